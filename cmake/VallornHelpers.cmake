@@ -1,0 +1,22 @@
+# Helper functions shared by every library and test folder.
+
+# vallorn_warnings(<target>): the warning level every target of the package uses.
+function(vallorn_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra)
+endfunction()
+
+# vallorn_add_test(<name> SOURCES <files...> LIBS <targets...>)
+# Builds a GoogleTest executable and registers its cases with CTest.
+function(vallorn_add_test name)
+  cmake_parse_arguments(ARG "" "WORKING_DIRECTORY" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
+  vallorn_warnings(${name})
+  if(NOT ARG_WORKING_DIRECTORY)
+    set(ARG_WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+  endif()
+  gtest_discover_tests(${name}
+    WORKING_DIRECTORY ${ARG_WORKING_DIRECTORY}
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "VALLORN_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}/data")
+endfunction()

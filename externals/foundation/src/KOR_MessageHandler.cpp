@@ -1,0 +1,234 @@
+/*	Message routing to console and log file. */
+#include "KOR_MessageHandler.h"
+
+#include <cstdio>
+#include <ctime>
+#include <fstream>
+#include <iostream>
+#include <vector>
+
+#include <unistd.h>
+
+#include "KOR_FormatText.h"
+#include "KOR_Path.h"
+#include "KOR_FileUtils.h"
+
+namespace KOR {
+
+/*! Labels of the log file, eleven characters each (indexed by msg_type_t). */
+static const char * const MSG_LABELS[] = {
+	"[Progress]\t",
+	"[Progress]\t",
+	"[Warning ]\t",
+	"[Error   ]\t",
+	"[Debug   ]\t"
+};
+
+/*! Separator written before the messages of a continued run. */
+static const char * const LOGFILE_CONTINUED_SEPARATOR = "\n----------- continued -------------\n";
+
+/*! Set while the holder is being destroyed, so that handlers do not touch it. */
+static bool g_storeDestroyed = false;
+
+
+void message(const std::string & msg, msg_type_t t, const char * func_id, int verbose_level) {
+#pragma omp master
+	{
+		MessageHandlerStore::instance().messageHandler()->msg(msg, t, func_id, verbose_level);
+	}
+}
+
+
+void message(const FormatText & msg, msg_type_t t, const char * func_id, int verbose_level) {
+#pragma omp master
+	{
+		MessageHandlerStore::instance().messageHandler()->msg(msg.str(), t, func_id, verbose_level);
+	}
+}
+
+
+// *** MessageHandler ***
+
+MessageHandler::MessageHandler() {
+	setConsoleTextColor(CONSOLE_BRIGHT_WHITE);
+}
+
+
+MessageHandler::~MessageHandler() {
+	closeLogFile();
+	if (!g_storeDestroyed) {
+		MessageHandlerStore & store = MessageHandlerStore::instance();
+		if (store.m_current == this)
+			store.setDefaultMessageHandler();
+	}
+}
+
+
+void MessageHandler::msg(const std::string & msg, msg_type_t t, const char * func_id, int verbose_level) {
+	if (t < MSG_PROGRESS || t > MSG_DEBUG)
+		return;
+	const bool alwaysShown = (t == MSG_ERROR || t == MSG_DEBUG);
+	// reject cheaply before reading the clock or building texts
+	if (!alwaysShown && verbose_level > m_verbosityLevelLogfile && verbose_level > m_verbosityLevelConsole)
+		return;
+
+	const bool toConsole = alwaysShown || verbose_level <= m_verbosityLevelConsole;
+	const bool toLog = m_logfile && (alwaysShown || (verbose_level != 0 && verbose_level <= m_verbosityLevelLogfile));
+
+	std::string indent;
+	if (m_indentation > 0)
+		indent.assign(2*static_cast<std::size_t>(m_indentation), ' ');
+
+	if (toLog) {
+		if (t == MSG_CONTINUED) {
+			*m_logfile << msg;
+		}
+		else {
+			// time stamp
+			std::string stamp;
+			if (!m_timeFormat.empty()) {
+				std::time_t now = std::time(nullptr);
+				std::tm local;
+				localtime_r(&now, &local);
+				std::vector<char> buf(m_timeFormat.size() + 500);
+				std::size_t len = std::strftime(buf.data(), buf.size(), m_timeFormat.c_str(), &local);
+				stamp.assign(buf.data(), len);
+				stamp += '\t';
+			}
+			// function id column
+			std::string column;
+			if (func_id != nullptr)
+				column = func_id;
+			if (m_functionIdColumnWidth > 0 && column.size() < static_cast<std::size_t>(m_functionIdColumnWidth))
+				column.append(static_cast<std::size_t>(m_functionIdColumnWidth) - column.size(), ' ');
+			column += '\t';
+			std::string prefix = stamp + MSG_LABELS[t] + column + indent;
+			// every inner line feed gets the full prefix
+			std::string text;
+			text.reserve(msg.size());
+			for (std::size_t i = 0; i < msg.size(); ++i) {
+				text += msg[i];
+				if (msg[i] == '\n' && i + 1 < msg.size())
+					text += prefix;
+			}
+			*m_logfile << prefix << text;
+			if (t != MSG_PROGRESS)
+				*m_logfile << '\n';
+		}
+	}
+
+	if (toConsole) {
+		switch (t) {
+			case MSG_PROGRESS:
+				printConsole(indent + msg);
+				break;
+			case MSG_CONTINUED:
+				printConsole(msg);
+				break;
+			case MSG_WARNING:
+				setConsoleTextColor(CONSOLE_BRIGHT_YELLOW);
+				printConsole(indent + msg + "\n");
+				setConsoleTextColor(CONSOLE_BRIGHT_WHITE);
+				break;
+			case MSG_ERROR:
+				setConsoleTextColor(CONSOLE_BRIGHT_RED);
+				printConsole(indent + msg + "\n");
+				setConsoleTextColor(CONSOLE_BRIGHT_WHITE);
+				break;
+			case MSG_DEBUG:
+				setConsoleTextColor(CONSOLE_BRIGHT_MAGENTA);
+				printConsole(indent + msg + "\n");
+				setConsoleTextColor(CONSOLE_BRIGHT_WHITE);
+				break;
+		}
+	}
+
+	if (m_logfile)
+		m_logfile->flush();
+}
+
+
+bool MessageHandler::openLogFile(const std::string & logfile, bool append, std::string & errmsg) {
+	closeLogFile();
+	if (logfile.empty() || m_verbosityLevelLogfile == 0)
+		return true;
+	Path p(logfile);
+	m_logfile.reset(createOutputFile(p, append ? std::ios_base::app : std::ios_base::trunc));
+	if (append)
+		*m_logfile << LOGFILE_CONTINUED_SEPARATOR << std::endl;
+	if (!m_logfile->good()) {
+		closeLogFile();
+		errmsg = "Cannot open/create logfile '" + logfile + "'.";
+		return false;
+	}
+	return true;
+}
+
+
+void MessageHandler::closeLogFile() {
+	if (m_logfile) {
+		m_logfile->close();
+		m_logfile.reset();
+	}
+}
+
+
+void MessageHandler::printConsole(const std::string & text) {
+	// the Linux console takes UTF-8 bytes as they are
+	std::fwrite(text.data(), 1, text.size(), stdout);
+	std::fflush(stdout);
+}
+
+
+void MessageHandler::setupUtf8Console() {
+	// terminals on this platform use UTF-8 already; no font or code page to set
+}
+
+
+void MessageHandler::setConsoleTextColor(int textAttribute) {
+	static const bool isTerminal = ::isatty(STDOUT_FILENO) != 0;
+	if (!isTerminal)
+		return;
+	// map the attribute bits (8 intensity, 4 red, 2 green, 1 blue) to an ANSI colour
+	int ansi = 30 + ((textAttribute & 4) ? 1 : 0) + ((textAttribute & 2) ? 2 : 0) + ((textAttribute & 1) ? 4 : 0);
+	if (textAttribute == CONSOLE_BRIGHT_WHITE || textAttribute == CONSOLE_WHITE) {
+		std::fputs("\033[0m", stdout); // normal text: the terminal's own colours
+		return;
+	}
+	std::fprintf(stdout, "\033[%s%dm", (textAttribute & 8) ? "1;" : "", ansi);
+}
+
+
+// *** MessageHandlerStore ***
+
+MessageHandlerStore & MessageHandlerStore::instance() {
+	static MessageHandlerStore store; // thread-safe one-time initialisation
+	return store;
+}
+
+
+MessageHandlerStore::MessageHandlerStore() :
+	m_default(new MessageHandler)
+{
+	m_current = m_default.get();
+}
+
+
+MessageHandlerStore::~MessageHandlerStore() {
+	m_current = m_default.get();
+	g_storeDestroyed = true;
+	m_default.reset();
+	m_current = nullptr;
+}
+
+
+void MessageHandlerStore::setMessageHandler(MessageHandler * handler) {
+	m_current = handler == nullptr ? m_default.get() : handler;
+}
+
+
+void MessageHandlerStore::setDefaultMessageHandler() {
+	m_current = m_default.get();
+}
+
+} // namespace KOR

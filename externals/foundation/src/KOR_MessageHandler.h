@@ -1,0 +1,147 @@
+/*	The process-wide message handler.
+
+	Every progress report, warning, error and debug text goes through
+	KOR::message(), which forwards it (on the OpenMP master thread only) to the
+	installed MessageHandler. The handler decides by type and verbosity level
+	whether the message reaches the console, the log file or both:
+
+	- errors and debug messages always reach both;
+	- progress, continued and warning messages reach the console when their level
+	  is not above the console threshold (default 4), and the log file when their
+	  level is not 0 and not above the log-file threshold (default 2).
+
+	Log line: time stamp, tab, type label, function id left-aligned in 40 columns,
+	tab, two blanks per indentation level, text.
+*/
+#ifndef KOR_MessageHandlerH
+#define KOR_MessageHandlerH
+
+#include <iosfwd>
+#include <memory>
+#include <string>
+
+namespace KOR {
+
+class FormatText;
+
+/*! Message types. */
+enum msg_type_t {
+	MSG_PROGRESS	= 0,	///< Progress text; carries its own line ends.
+	MSG_CONTINUED	= 1,	///< Continues the line a progress message began.
+	MSG_WARNING		= 2,	///< Warning; a line end is added.
+	MSG_ERROR		= 3,	///< Error; always shown; a line end is added.
+	MSG_DEBUG		= 4		///< Debug output; always shown; a line end is added.
+};
+
+/*! Sends a message to the current handler (only on the OpenMP master thread;
+	other threads' messages are dropped). The function does not filter.
+	\param msg Message text (UTF-8).
+	\param t Message type.
+	\param func_id Function id such as "[Path::parentPath]", may be nullptr.
+	\param verbose_level Smaller means more important; -1 passes every threshold.
+*/
+void message(const std::string & msg, msg_type_t t, const char * func_id, int verbose_level);
+
+/*! Same as above; the text is formatted on the master thread only. */
+void message(const FormatText & msg, msg_type_t t, const char * func_id, int verbose_level);
+
+
+/*! Writes messages to the console and the log file. Derived handlers (GUI programs)
+	override msg() and may override openLogFile().
+*/
+class MessageHandler {
+public:
+	/*! Console text attributes (bit 8 intensity, 4 red, 2 green, 1 blue). */
+	enum ConsoleColor {
+		CONSOLE_WHITE			= 7,
+		CONSOLE_BRIGHT_RED		= 12,
+		CONSOLE_BRIGHT_MAGENTA	= 13,
+		CONSOLE_BRIGHT_YELLOW	= 14,
+		CONSOLE_BRIGHT_WHITE	= 15
+	};
+
+	/*! Defaults: column width 40, console level 4, log level 2; sets console colour 15. */
+	MessageHandler();
+	/*! Closes the log file; if this handler is installed, the default handler becomes current. */
+	virtual ~MessageHandler();
+
+	MessageHandler(const MessageHandler &) = delete;
+	MessageHandler & operator=(const MessageHandler &) = delete;
+
+	/*! Writes one message to console and/or log file according to type and thresholds. */
+	virtual void msg(const std::string & msg, msg_type_t t, const char * func_id, int verbose_level);
+
+	/*! Opens the log file (closing an open one first).
+		\param logfile File name (UTF-8); empty: no log file.
+		\param append Appends to an existing file (with a separator line) when true.
+		\param errmsg Set to "Cannot open/create logfile '<name>'." on failure.
+		\return true on success or when no log file is wanted (empty name, log level 0).
+	*/
+	virtual bool openLogFile(const std::string & logfile, bool append, std::string & errmsg);
+
+	/*! Closes and releases the log file stream, if any. */
+	void closeLogFile();
+
+	void setConsoleVerbosityLevel(int level) { m_verbosityLevelConsole = level; }
+	void setLogfileVerbosityLevel(int level) { m_verbosityLevelLogfile = level; }
+	int consoleVerbosityLevel() const { return m_verbosityLevelConsole; }
+	int logfileVerbosityLevel() const { return m_verbosityLevelLogfile; }
+
+	/*! Indentation level + 1 (two blanks per level). Master thread only. */
+	void increaseIndentation() { ++m_indentation; }
+	/*! Indentation level - 1. */
+	void decreaseIndentation() { --m_indentation; }
+	int indentation() const { return m_indentation; }
+
+	/*! Writes the text to standard output and flushes it. */
+	static void printConsole(const std::string & text);
+	/*! Prepares the console for UTF-8 output (nothing to do on a UTF-8 terminal). */
+	static void setupUtf8Console();
+	/*! Sets the console text colour (ANSI sequences, only when standard output is a terminal). */
+	static void setConsoleTextColor(int textAttribute);
+
+	/*! Text member kept for derived handlers; unused by the base class. */
+	std::string		m_contextName;
+	/*! Width of the function-id column in the log file. */
+	int				m_functionIdColumnWidth = 40;
+
+protected:
+	/*! Console verbosity threshold. */
+	int				m_verbosityLevelConsole = 4;
+	/*! Log-file verbosity threshold. */
+	int				m_verbosityLevelLogfile = 2;
+	/*! Log file stream, nullptr when no log file is open. */
+	std::unique_ptr<std::ofstream>	m_logfile;
+	/*! Time-stamp format (strftime language); empty: no time stamp. */
+	std::string		m_timeFormat = "%Y-%m-%d %H:%M:%S";
+	/*! Indentation level. */
+	int				m_indentation = 0;
+};
+
+
+/*! Holder of the process-wide default handler and the current handler. */
+class MessageHandlerStore {
+public:
+	/*! The holder, created on first use (thread-safe). */
+	static MessageHandlerStore & instance();
+
+	/*! The current handler (never nullptr). */
+	MessageHandler * messageHandler() const { return m_current; }
+	/*! Installs a handler (not owned; caller keeps it alive while installed). */
+	void setMessageHandler(MessageHandler * handler);
+	/*! Makes the default handler current again. */
+	void setDefaultMessageHandler();
+
+	~MessageHandlerStore();
+
+private:
+	MessageHandlerStore();
+
+	std::unique_ptr<MessageHandler>	m_default;
+	MessageHandler *				m_current = nullptr; ///< Not owned.
+	friend class MessageHandler;
+};
+
+} // namespace KOR
+
+#endif // KOR_MessageHandlerH
