@@ -1,0 +1,178 @@
+/*	Command-line parser of every program of the package.
+
+	A program registers its options (short flag, long name, description,
+	value description, default value), parses the command line once, lets the
+	parser handle the standard flags and then asks for flags, option values and
+	positional arguments:
+
+		KOR::ArgParser args;
+		args.addOption('o', "output", "Output file.", "file", "");
+		args.m_appname = "MyTool";
+		args.parse(argc, argv);
+		if (args.processStandardFlags(std::cout))
+			return 0;
+		std::string out = args.option("output");
+
+	Command-line forms: "--name", "--name=value", "-c", "-c=value". An option
+	whose default value is "true" or "false" is a flag; a flag given without a
+	value becomes "true". Unknown options never fail the parse, they are
+	collected in m_optionsLeft. A value must be joined with '=': "--name value"
+	gives the option no value and makes "value" a positional argument.
+*/
+#ifndef KOR_ArgParserH
+#define KOR_ArgParserH
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace KOR {
+
+/*! Command-line parser with help page, man page and four standard flags
+	("help", "man-page", "cmd-line", "options-left").
+
+	Calling order: construct; addOption(); set the texts; parse();
+	processStandardFlags() (end the program when it returns true); then query
+	flags, options and arguments.
+*/
+class ArgParser {
+public:
+	/*! One registered option. */
+	struct OptionType {
+		/*! Builds the record with an empty value; the flag marker follows from the default value. */
+		OptionType(char shortFlag, const std::string & longName, const std::string & description,
+				   const std::string & descriptionValue, const std::string & defaultValue);
+
+		/*! Short flag character, 0 when the option has none. */
+		char		m_shortFlag;
+		/*! Long name (the text after "--"). */
+		std::string m_longName;
+		/*! Description, line feeds separate paragraphs. */
+		std::string m_description;
+		/*! Default value, returned while no value was given. */
+		std::string m_defaultValue;
+		/*! Value from the command line; empty until given. */
+		std::string m_value;
+		/*! Form of the value shown in the help, e.g. "true|false". */
+		std::string m_descriptionValue;
+		/*! True when the default value is exactly "true" or "false": the option is a flag. */
+		bool		m_isFlag;
+		/*! Reserved marker, always false, not used by the parser. */
+		bool		m_reserved;
+	};
+
+	/*! Registers the four standard flags; application name "<application>". */
+	ArgParser();
+	/*! Virtual, derived parsers extend the option set. */
+	virtual ~ArgParser();
+
+	/*! Appends an option.
+		\param shortFlag Short flag character; 0 (or a blank) for none.
+		\param longName Long name without the leading "--".
+		\param description Help text; line feeds start new paragraphs.
+		\param descriptionValue Form of the value shown in the help ("true|false" for flags).
+		\param defaultValue Default value; "true" or "false" makes the option a flag.
+		Registering an option whose short flag (when it has one) or long name is already
+		registered is a programming error and throws KOR::Exception
+		"Overwriting existing option '%1' / '%2' not allowed." ("[ArgParser::addOption]").
+	*/
+	void addOption(char shortFlag, const std::string & longName, const std::string & description,
+				   const std::string & descriptionValue, const std::string & defaultValue);
+
+	/*! Index of an option: by short flag when shortFlag is not 0, otherwise by exact
+		(case-sensitive) long name. Returns the number of options when none matches.
+	*/
+	unsigned int optionIndex(char shortFlag, const std::string & longName) const;
+	/*! Index of the option with this long name, the number of options when unknown. */
+	unsigned int optionIndex(const std::string & longName) const { return optionIndex(0, longName); }
+
+	/*! True when the option's value, or its default when no value was given, is exactly "true".
+		Throws "Option '%1' has not been defined with addOption()." ("[ArgParser::hasOption]")
+		for an unknown name.
+	*/
+	bool flagEnabled(const std::string & longName) const;
+	/*! True when a value was given on the command line (the value is not empty).
+		Throws for an unknown name, as flagEnabled().
+	*/
+	bool hasOption(const std::string & longName) const;
+	/*! Same as above, the option selected by its short flag. */
+	bool hasOption(char shortFlag) const;
+	/*! The given value, or the default value when none was given. Throws for an unknown name. */
+	const std::string & option(const std::string & longName) const;
+	/*! Same as above, the option selected by its short flag. */
+	const std::string & option(char shortFlag) const;
+
+	/*! Replaces the value of an option as if it had been given on the command line.
+		Throws "Unknown option '--%1'." ("[ArgParser::setOption]") for an unknown name.
+	*/
+	void setOption(const std::string & longName, const std::string & value);
+
+	/*! Parses the command line: fills the option values, m_args and m_optionsLeft.
+		\param argc Number of arguments, at least 1.
+		\param argv Argument texts (UTF-8); argv[0] is the program name.
+		Call once; a later occurrence of an option replaces an earlier one.
+	*/
+	virtual void parse(int argc, const char * const argv[]);
+
+	/*! The command line as understood: the arguments joined by blanks, then one line
+		(line feed and blank) per given flag and per given value option.
+	*/
+	std::string commandLine() const;
+
+	/*! Writes the help page: syntax line, flags and options wrapped at 79 columns with
+		descriptions starting after column 20.
+	*/
+	virtual void printHelp(std::ostream & out) const;
+
+	/*! Writes the man page in troff source form. */
+	virtual void printManPage(std::ostream & out) const;
+
+	/*! Handles the standard flags: prints the command line ("cmd-line") and the options
+		left ("options-left"), the help page ("help") or the man page ("man-page").
+		\return True after the help or man page was printed: the program should end now.
+		A standard exception on the way is reported to std::cerr and gives false.
+	*/
+	virtual bool processStandardFlags(std::ostream & out) const;
+
+	/*! Application name used in help, man page and messages. */
+	std::string					m_appname;
+	/*! Replaces the standard argument summary "[flags] [options] arg1 arg2 ..." when not empty. */
+	std::string					m_syntaxArguments;
+	/*! Version text in the man-page header. */
+	std::string					m_manVersionString;
+	/*! Manual name in the man-page header. */
+	std::string					m_manManualName;
+	/*! One-line description (man page NAME section). */
+	std::string					m_manShortDescription;
+	/*! Release date in the man-page header. */
+	std::string					m_manReleaseDate;
+	/*! Long description (man page DESCRIPTION section). */
+	std::string					m_manLongDescription;
+	/*! Free text for derived parsers; not used by this class. */
+	std::string					m_userText;
+
+	/*! Arguments that start with '-' but name no registered option, in command-line order. */
+	std::vector<std::string>	m_optionsLeft;
+	/*! The program name followed by the positional arguments, in command-line order. */
+	std::vector<std::string>	m_args;
+
+protected:
+	/*! Writes the "Flags:" section (nothing when there are no flags). */
+	void printFlags(std::ostream & out, unsigned int lineWidth, unsigned int descriptionColumn) const;
+	/*! Writes the "Options:" section (nothing when there are no value options). */
+	void printOptions(std::ostream & out, unsigned int lineWidth, unsigned int descriptionColumn) const;
+
+	/*! The option record for a long name; throws "[ArgParser::hasOption]" when unknown. */
+	const OptionType & optionRecord(const std::string & longName) const;
+	/*! The option record for a short flag; throws "[ArgParser::hasOption]" when unknown. */
+	const OptionType & optionRecord(char shortFlag) const;
+
+	/*! Registered options in registration order. Derived parsers may remove entries
+		before parsing.
+	*/
+	std::vector<OptionType>		m_options;
+};
+
+} // namespace KOR
+
+#endif // KOR_ArgParserH
