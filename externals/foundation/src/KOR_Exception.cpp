@@ -38,9 +38,8 @@ const char * Exception::what() const noexcept {
 void Exception::writeMessageStackToError() const {
 #pragma omp master
 	{
-		MessageHandler * handler = MessageHandlerStore::instance().messageHandler();
 		for (const MsgInfo & info : m_msgStack)
-			handler->msg(info.m_what, MSG_ERROR, info.m_where.c_str(), 1);
+			message(info.m_what, MSG_ERROR, info.m_where.c_str(), 1);
 	}
 }
 

@@ -38,6 +38,7 @@ public:
 	/*! Copy of the previous exception's stack with a new outermost entry msg.str(). */
 	Exception(const Exception & previous, const FormatText & msg, const std::string & where);
 
+	/*! Plain destructor (the class is copyable and thrown by value). */
 	~Exception() noexcept override;
 
 	/*! The message text of the outermost entry (empty text when the stack is empty). */

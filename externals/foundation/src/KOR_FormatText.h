@@ -54,8 +54,10 @@ public:
 	FormatText & arg(const Path & p, int fieldWidth = 0, bool alignLeft = false);
 	/*! Adds a unit argument (its name), see KOR_Unit.h. */
 	FormatText & arg(const Unit & u, int fieldWidth = 0, bool alignLeft = false);
-	/*! Adds a multi-language text argument, see KOR_MultiLanguageString.h. */
-	FormatText & arg(const MultiLanguageString & s, int fieldWidth = 0, bool alignLeft = false);
+	/*! Adds the English ("en") text of a multi-language text, without falling back to the
+		language-independent text, right aligned in the field width. See KOR_MultiLanguageString.h.
+	*/
+	FormatText & arg(const MultiLanguageString & s, int fieldWidth = 0);
 
 	/*! Returns the text with all placeholders substituted. */
 	std::string str() const;

@@ -5,6 +5,7 @@
 #include <ctime>
 #include <fstream>
 #include <iostream>
+#include <typeinfo>
 #include <vector>
 
 #include <unistd.h>
@@ -27,14 +28,23 @@ static const char * const MSG_LABELS[] = {
 /*! Separator written before the messages of a continued run. */
 static const char * const LOGFILE_CONTINUED_SEPARATOR = "\n----------- continued -------------\n";
 
-/*! Set while the holder is being destroyed, so that handlers do not touch it. */
+/*! The holder while it exists (nullptr before its creation and after its destruction). */
+static MessageHandlerStore * g_store = nullptr;
+
+/*! Set once the holder has been destroyed at process exit: messages sent later (from
+	destructors of other static objects) have no handler left and are dropped.
+*/
 static bool g_storeDestroyed = false;
+
+/*! Size of the time-stamp buffer kept on the stack; longer formats get a heap buffer. */
+static const std::size_t TIME_STAMP_STACK_BUFFER_SIZE = 1024;
 
 
 void message(const std::string & msg, msg_type_t t, const char * func_id, int verbose_level) {
 #pragma omp master
 	{
-		MessageHandlerStore::instance().messageHandler()->msg(msg, t, func_id, verbose_level);
+		if (!g_storeDestroyed)
+			MessageHandlerStore::instance().messageHandler()->msg(msg, t, func_id, verbose_level);
 	}
 }
 
@@ -42,7 +52,13 @@ void message(const std::string & msg, msg_type_t t, const char * func_id, int ve
 void message(const FormatText & msg, msg_type_t t, const char * func_id, int verbose_level) {
 #pragma omp master
 	{
-		MessageHandlerStore::instance().messageHandler()->msg(msg.str(), t, func_id, verbose_level);
+		if (!g_storeDestroyed) {
+			MessageHandler * handler = MessageHandlerStore::instance().messageHandler();
+			// The base handler would drop the message anyway: skip building the text.
+			// Derived handlers filter by their own rules and always get the text.
+			if (typeid(*handler) != typeid(MessageHandler) || !handler->isFilteredOut(t, verbose_level))
+				handler->msg(msg.str(), t, func_id, verbose_level);
+		}
 	}
 }
 
@@ -56,21 +72,27 @@ MessageHandler::MessageHandler() {
 
 MessageHandler::~MessageHandler() {
 	closeLogFile();
-	if (!g_storeDestroyed) {
-		MessageHandlerStore & store = MessageHandlerStore::instance();
-		if (store.m_current == this)
-			store.setDefaultMessageHandler();
-	}
+	// nothing to reinstall before the holder exists or after it is gone (the holder clears
+	// g_store before it destroys its own default handler)
+	if (g_store != nullptr && g_store->m_current == this)
+		g_store->setDefaultMessageHandler();
+}
+
+
+bool MessageHandler::isFilteredOut(msg_type_t t, int verbose_level) const {
+	if (t < MSG_PROGRESS || t > MSG_DEBUG)
+		return true;
+	if (t == MSG_ERROR || t == MSG_DEBUG)
+		return false;
+	return verbose_level > m_verbosityLevelLogfile && verbose_level > m_verbosityLevelConsole;
 }
 
 
 void MessageHandler::msg(const std::string & msg, msg_type_t t, const char * func_id, int verbose_level) {
-	if (t < MSG_PROGRESS || t > MSG_DEBUG)
+	// reject cheaply before reading the clock or building texts
+	if (isFilteredOut(t, verbose_level))
 		return;
 	const bool alwaysShown = (t == MSG_ERROR || t == MSG_DEBUG);
-	// reject cheaply before reading the clock or building texts
-	if (!alwaysShown && verbose_level > m_verbosityLevelLogfile && verbose_level > m_verbosityLevelConsole)
-		return;
 
 	const bool toConsole = alwaysShown || verbose_level <= m_verbosityLevelConsole;
 	const bool toLog = m_logfile && (alwaysShown || (verbose_level != 0 && verbose_level <= m_verbosityLevelLogfile));
@@ -85,14 +107,22 @@ void MessageHandler::msg(const std::string & msg, msg_type_t t, const char * fun
 		}
 		else {
 			// time stamp
+			// time stamp; one that does not fit the buffer comes out empty, the tab stays
 			std::string stamp;
 			if (!m_timeFormat.empty()) {
 				std::time_t now = std::time(nullptr);
 				std::tm local;
 				localtime_r(&now, &local);
-				std::vector<char> buf(m_timeFormat.size() + 500);
-				std::size_t len = std::strftime(buf.data(), buf.size(), m_timeFormat.c_str(), &local);
-				stamp.assign(buf.data(), len);
+				const std::size_t bufSize = m_timeFormat.size() + 500;
+				char stackBuf[TIME_STAMP_STACK_BUFFER_SIZE];
+				std::vector<char> heapBuf;
+				char * buf = stackBuf;
+				if (bufSize > TIME_STAMP_STACK_BUFFER_SIZE) {
+					heapBuf.resize(bufSize);
+					buf = heapBuf.data();
+				}
+				std::size_t len = std::strftime(buf, bufSize, m_timeFormat.c_str(), &local);
+				stamp.assign(buf, len);
 				stamp += '\t';
 			}
 			// function id column
@@ -152,11 +182,17 @@ bool MessageHandler::openLogFile(const std::string & logfile, bool append, std::
 	closeLogFile();
 	if (logfile.empty() || m_verbosityLevelLogfile == 0)
 		return true;
-	Path p(logfile);
-	m_logfile.reset(createOutputFile(p, append ? std::ios_base::app : std::ios_base::trunc));
-	if (append)
-		*m_logfile << LOGFILE_CONTINUED_SEPARATOR << std::endl;
-	if (!m_logfile->good()) {
+	try {
+		Path p(logfile);
+		m_logfile.reset(createOutputFile(p, append ? std::ios_base::app : std::ios_base::trunc));
+		if (m_logfile && append)
+			*m_logfile << LOGFILE_CONTINUED_SEPARATOR << std::endl;
+	}
+	catch (...) {
+		// a name that cannot be turned into a path is reported like a file that cannot be opened
+		m_logfile.reset();
+	}
+	if (!m_logfile || !m_logfile->good()) {
 		closeLogFile();
 		errmsg = "Cannot open/create logfile '" + logfile + "'.";
 		return false;
@@ -186,8 +222,9 @@ void MessageHandler::setupUtf8Console() {
 
 
 void MessageHandler::setConsoleTextColor(int textAttribute) {
-	static const bool isTerminal = ::isatty(STDOUT_FILENO) != 0;
-	if (!isTerminal)
+	// asked every time: standard output may be redirected while the program runs, and a
+	// file or pipe must not receive escape sequences
+	if (::isatty(STDOUT_FILENO) == 0)
 		return;
 	// map the attribute bits (8 intensity, 4 red, 2 green, 1 blue) to an ANSI colour
 	int ansi = 30 + ((textAttribute & 4) ? 1 : 0) + ((textAttribute & 2) ? 2 : 0) + ((textAttribute & 1) ? 4 : 0);
@@ -196,6 +233,25 @@ void MessageHandler::setConsoleTextColor(int textAttribute) {
 		return;
 	}
 	std::fprintf(stdout, "\033[%s%dm", (textAttribute & 8) ? "1;" : "", ansi);
+}
+
+
+// *** IndentationGuard ***
+
+IndentationGuard::IndentationGuard() {
+#pragma omp master
+	{
+		if (!g_storeDestroyed) {
+			m_handler = MessageHandlerStore::instance().messageHandler();
+			m_handler->increaseIndentation();
+		}
+	}
+}
+
+
+IndentationGuard::~IndentationGuard() {
+	if (m_handler != nullptr)
+		m_handler->decreaseIndentation();
 }
 
 
@@ -211,13 +267,15 @@ MessageHandlerStore::MessageHandlerStore() :
 	m_default(new MessageHandler)
 {
 	m_current = m_default.get();
+	g_store = this;
 }
 
 
 MessageHandlerStore::~MessageHandlerStore() {
 	m_current = m_default.get();
 	g_storeDestroyed = true;
-	m_default.reset();
+	g_store = nullptr;
+	m_default.reset(); // closes its log file
 	m_current = nullptr;
 }
 

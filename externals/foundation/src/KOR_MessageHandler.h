@@ -42,7 +42,9 @@ enum msg_type_t {
 */
 void message(const std::string & msg, msg_type_t t, const char * func_id, int verbose_level);
 
-/*! Same as above; the text is formatted on the master thread only. */
+/*! Same as above; the text is formatted on the master thread only, and not at all when the
+	current handler is a plain MessageHandler that would drop the message (isFilteredOut()).
+*/
 void message(const FormatText & msg, msg_type_t t, const char * func_id, int verbose_level);
 
 
@@ -68,8 +70,22 @@ public:
 	MessageHandler(const MessageHandler &) = delete;
 	MessageHandler & operator=(const MessageHandler &) = delete;
 
-	/*! Writes one message to console and/or log file according to type and thresholds. */
+	/*! Writes one message to console and/or log file according to type and thresholds.
+		Log line: time stamp and tab, type label ("[Progress]\t", "[Warning ]\t", "[Error   ]\t",
+		"[Debug   ]\t"), function id left-aligned in m_functionIdColumnWidth columns (blanks when
+		func_id is nullptr) and tab, two blanks per indentation level, text; every inner line of a
+		multi-line text repeats this prefix. Warnings, errors and debug texts get a line end, progress
+		texts carry their own; MSG_CONTINUED texts are written alone. Level-0 progress, continued and
+		warning messages go to the console only. The log file is flushed after each message.
+		A message that isFilteredOut() returns before the clock is read or any text is built.
+	*/
 	virtual void msg(const std::string & msg, msg_type_t t, const char * func_id, int verbose_level);
+
+	/*! True when msg() of this class writes nothing for a message of this type and level:
+		an unknown type, or a progress, continued or warning message whose level is above
+		both thresholds. Errors and debug messages are never filtered out.
+	*/
+	bool isFilteredOut(msg_type_t t, int verbose_level) const;
 
 	/*! Opens the log file (closing an open one first).
 		\param logfile File name (UTF-8); empty: no log file.
@@ -82,22 +98,35 @@ public:
 	/*! Closes and releases the log file stream, if any. */
 	void closeLogFile();
 
+	/*! Sets the console threshold: progress, continued and warning messages reach the console
+		when their level is not above it.
+	*/
 	void setConsoleVerbosityLevel(int level) { m_verbosityLevelConsole = level; }
+	/*! Sets the log-file threshold: progress, continued and warning messages of a level other
+		than 0 reach the log file when their level is not above it. With 0, openLogFile() opens no file.
+	*/
 	void setLogfileVerbosityLevel(int level) { m_verbosityLevelLogfile = level; }
+	/*! The console threshold (default 4); read by code that composes optional messages only when they would be shown. */
 	int consoleVerbosityLevel() const { return m_verbosityLevelConsole; }
+	/*! The log-file threshold (default 2). */
 	int logfileVerbosityLevel() const { return m_verbosityLevelLogfile; }
 
-	/*! Indentation level + 1 (two blanks per level). Master thread only. */
+	/*! Indentation level + 1 (two blanks per level). Master thread only; see also IndentationGuard. */
 	void increaseIndentation() { ++m_indentation; }
-	/*! Indentation level - 1. */
+	/*! Indentation level - 1. Master thread only. */
 	void decreaseIndentation() { --m_indentation; }
+	/*! The indentation level (0 or less: no indentation). */
 	int indentation() const { return m_indentation; }
+	/*! Sets the indentation level. Master thread only. */
+	void setIndentation(int level) { m_indentation = level; }
 
-	/*! Writes the text to standard output and flushes it. */
+	/*! Writes the text (UTF-8 bytes, unchanged) to standard output and flushes it. */
 	static void printConsole(const std::string & text);
 	/*! Prepares the console for UTF-8 output (nothing to do on a UTF-8 terminal). */
 	static void setupUtf8Console();
-	/*! Sets the console text colour (ANSI sequences, only when standard output is a terminal). */
+	/*! Sets the console text colour (ANSI sequences, only when standard output is a terminal;
+		15 and 7 restore the terminal's normal colours).
+	*/
 	static void setConsoleTextColor(int textAttribute);
 
 	/*! Text member kept for derived handlers; unused by the base class. */
@@ -127,11 +156,19 @@ public:
 
 	/*! The current handler (never nullptr). */
 	MessageHandler * messageHandler() const { return m_current; }
-	/*! Installs a handler (not owned; caller keeps it alive while installed). */
+	/*! Installs a handler (not owned; caller keeps it alive while installed, or destroys it,
+		which reinstalls the default handler). nullptr reinstalls the default handler.
+		Call outside parallel regions.
+	*/
 	void setMessageHandler(MessageHandler * handler);
+	/*! Same as setMessageHandler(). */
+	void setHandler(MessageHandler * handler) { setMessageHandler(handler); }
 	/*! Makes the default handler current again. */
 	void setDefaultMessageHandler();
 
+	/*! Makes the default handler current and destroys it (closing its log file). Runs at process
+		exit; messages sent after it are dropped.
+	*/
 	~MessageHandlerStore();
 
 private:
@@ -140,6 +177,32 @@ private:
 	std::unique_ptr<MessageHandler>	m_default;
 	MessageHandler *				m_current = nullptr; ///< Not owned.
 	friend class MessageHandler;
+};
+
+
+/*! Raises the indentation of the current message handler for the lifetime of the guard:
+
+		KOR::message("Reading materials.\n", KOR::MSG_PROGRESS, FUNC_ID, 2);
+		{
+			KOR::IndentationGuard indent;
+			... messages here are indented one level deeper, also when an exception leaves the block
+		}
+
+	Only the OpenMP master thread changes the indentation; a guard made on another thread does nothing.
+	The handler that was raised is the one lowered again (not owned; it must outlive the guard).
+*/
+class IndentationGuard {
+public:
+	/*! Raises the current handler's indentation by one (master thread only). */
+	IndentationGuard();
+	/*! Lowers the indentation of the handler raised by the constructor. */
+	~IndentationGuard();
+
+	IndentationGuard(const IndentationGuard &) = delete;
+	IndentationGuard & operator=(const IndentationGuard &) = delete;
+
+private:
+	MessageHandler * m_handler = nullptr; ///< Not owned; nullptr when nothing was raised.
 };
 
 } // namespace KOR

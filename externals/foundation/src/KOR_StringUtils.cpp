@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstring>
+#include <iomanip>
 #include <limits>
 #include <locale>
 #include <sstream>
@@ -16,10 +17,22 @@
 namespace KOR {
 
 const char * const NAN_STRING = "1.#QNAN";
+/*! Length of NAN_STRING. */
+static const std::size_t NAN_STRING_LENGTH = 7;
 const char * const TRIM_CHARACTERS = " \t\r";
 
-/*! Message of all failed conversions. */
+/*! Message of all failed number conversions. */
 static const char * const MSG_CANNOT_CONVERT = "Could not convert '%1' into value.";
+/*! Message of a failed bool conversion. */
+static const char * const MSG_CANNOT_CONVERT_BOOL = "Could not convert '%1' into bool.";
+/*! Message of a word in a number list that is not a number (%1 the word, %2 its zero-based position). */
+static const char * const MSG_INVALID_NUMBER_IN_LIST = "'%1' at character pos #%2 is not a valid number.";
+/*! Message of an unreadable version text. */
+static const char * const MSG_BAD_VERSION = "Cannot parse version string '%1'";
+/*! Message of a content line before the first keyword line. */
+static const char * const MSG_EXPECTED_KEYWORD = "Expected keyword/section title!";
+/*! Message of a content line before the first section title. */
+static const char * const MSG_EXPECTED_SECTION = "Expected section header in first non-empty line:\n'%1'";
 
 template <typename T>
 static T string2integer(const std::string & str) {
@@ -43,6 +56,15 @@ unsigned int string2val<unsigned int>(const std::string & str) {
 	if (pos != std::string::npos && str[pos] == '-')
 		throw Exception(FormatText(MSG_CANNOT_CONVERT).arg(str), "[string2val]");
 	return string2integer<unsigned int>(str);
+}
+
+template <>
+bool string2val<bool>(const std::string & str) {
+	if (str == "true" || str == "1")
+		return true;
+	if (str == "false" || str == "0")
+		return false;
+	throw Exception(FormatText(MSG_CANNOT_CONVERT_BOOL).arg(str), "[KOR::string2val<bool>]");
 }
 
 template <>
@@ -80,6 +102,19 @@ std::string val2string(double val) {
 	return strm.str();
 }
 
+std::string val2string(double val, int precision) {
+	if (std::isnan(val))
+		return NAN_STRING;
+	std::ostringstream strm;
+	strm.imbue(std::locale::classic());
+	strm << std::setprecision(precision < 0 ? 6 : precision) << val;
+	return strm.str();
+}
+
+std::string intToString(int val) {
+	return val2string(val);
+}
+
 
 /*! Whitespace of number lists. */
 static inline bool isNumberListSpace(char c) {
@@ -113,14 +148,20 @@ void string2valueVector(const std::string & str, std::vector<double> & vec) {
 		std::size_t start = i;
 		while (i < n && !isNumberListSpace(text[i]))
 			++i;
-		double val = 0;
 		const char * first = text + start;
 		const char * last = text + i;
+		// our own NaN text, as val2string writes it, reads back as NaN (the parser alone
+		// would stop at the '#' and silently give 1)
+		if (static_cast<std::size_t>(last - first) == NAN_STRING_LENGTH && std::memcmp(first, NAN_STRING, NAN_STRING_LENGTH) == 0) {
+			vec.push_back(std::numeric_limits<double>::quiet_NaN());
+			continue;
+		}
+		double val = 0;
 		fast_float::from_chars_result res{first, std::errc::invalid_argument};
 		if (!startsWithNanOrInf(first, last))
 			res = fast_float::from_chars(first, last, val);
 		if (res.ec != std::errc() && res.ec != std::errc::result_out_of_range)
-			throw Exception(FormatText("Invalid number '%1' at position %2.")
+			throw Exception(FormatText(MSG_INVALID_NUMBER_IN_LIST)
 							.arg(std::string(first, last)).arg(start), "[KOR::string2valueVector]");
 		vec.push_back(val);
 	}
@@ -140,8 +181,27 @@ void decode_version_number(const std::string & versionString, unsigned int & maj
 		major = string2val<unsigned int>(tokens[0]);
 	}
 	catch (Exception &) {
-		throw Exception(FormatText("Cannot parse version string '%1'").arg(versionString), "[decode_version_number]");
+		// the conversion error itself is of no use to the reader of the message
+		throw Exception(FormatText(MSG_BAD_VERSION).arg(versionString), "[decode_version_number]");
 	}
+}
+
+
+bool decode_version_number(const std::string & versionString, unsigned int & major, unsigned int & minor) {
+	std::vector<std::string> parts;
+	splitAnyOf(versionString, parts, ".", SF_TRIM_TOKENS);
+	if (parts.size() < 2)
+		return false;
+	try {
+		unsigned int ma = string2val<unsigned int>(parts[0]);
+		unsigned int mi = string2val<unsigned int>(parts[1]);
+		major = ma;
+		minor = mi;
+	}
+	catch (Exception &) {
+		return false;
+	}
+	return true;
 }
 
 
@@ -207,23 +267,22 @@ std::size_t splitAnyOf(const std::string & str, std::vector<std::string> & token
 	if (str.empty())
 		return 0;
 	std::string token;
-	bool hadQuote = false;
 	bool quoted = false;
 	auto flush = [&]() {
-		if (hadQuote)
+		// a token with quotes (escaped ones included) loses the quotes at its ends first,
+		// so blanks outside the quotes keep them in the token
+		if (quotes && token.find('"') != std::string::npos)
 			trimInPlace(token, "\"");
 		if (trim)
 			trimInPlace(token, " \t\r\n");
 		if (!token.empty() || keepEmpty)
 			tokens.push_back(token);
 		token.clear();
-		hadQuote = false;
 	};
 	for (std::size_t i = 0; i < str.size(); ++i) {
 		char c = str[i];
 		if (quotes && c == '"' && !(i > 0 && str[i-1] == '\\')) {
 			quoted = !quoted;
-			hadQuote = true;
 			token += c;
 			continue;
 		}
@@ -309,7 +368,7 @@ void explode_section(const std::string & str, const std::string & keyword, std::
 			continue;
 		}
 		if (blocks.empty())
-			throw Exception("Expected keyword/section title!", "[explode_section]");
+			throw Exception(MSG_EXPECTED_KEYWORD, "[explode_section]");
 		blocks.back() += line;
 		blocks.back() += '\n';
 	}
@@ -339,7 +398,7 @@ void explode_sections(const std::vector<std::string> & lines, const std::vector<
 			continue;
 		}
 		if (current == sectionTitles.size())
-			throw Exception(FormatText("Expected section header in first non-empty line:\n'%1'").arg(line),
+			throw Exception(FormatText(MSG_EXPECTED_SECTION).arg(line),
 							"[KOR::explode_sections]");
 		sections[current].push_back(line);
 	}
@@ -488,16 +547,28 @@ static bool decodeUtf8(const std::string & s, std::wstring & out) {
 	return valid;
 }
 
+/*! The text up to its first zero character (the whole text when it holds none):
+	conversions treat a text as a zero-terminated C text.
+*/
+template <typename StringT>
+static StringT upToFirstZero(const StringT & s) {
+	std::size_t pos = s.find(typename StringT::value_type(0));
+	return pos == StringT::npos ? s : s.substr(0, pos);
+}
+
 std::wstring UTF8ToWstring(const std::string & utf8str) {
 	std::wstring result;
 	if (utf8str.empty())
 		return result;
-	decodeUtf8(utf8str, result);
+	decodeUtf8(upToFirstZero(utf8str), result);
 	return result;
 }
 
-std::string WstringToUTF8(const std::wstring & wide) {
+std::string WstringToUTF8(const std::wstring & wideText) {
 	std::string out;
+	if (wideText.empty())
+		return out;
+	const std::wstring wide = upToFirstZero(wideText);
 	out.reserve(wide.size());
 	for (wchar_t wc : wide) {
 		unsigned long cp = static_cast<unsigned long>(wc);
@@ -529,11 +600,12 @@ std::wstring ANSIToWstring(const std::string & ansiString, unsigned int codePage
 	std::wstring result;
 	if (ansiString.empty())
 		return result;
-	if (decodeUtf8(ansiString, result))
+	const std::string text = upToFirstZero(ansiString);
+	if (decodeUtf8(text, result))
 		return result;
 	// not UTF-8: take the bytes as ISO 8859-1
 	result.clear();
-	for (char c : ansiString)
+	for (char c : text)
 		result += static_cast<wchar_t>(static_cast<unsigned char>(c));
 	return result;
 }
@@ -542,12 +614,18 @@ std::wstring ANSIToWstring(const std::string & ansiString, unsigned int codePage
 std::string systemErrorMessage(int errorCode) {
 	if (errorCode == 0)
 		errorCode = errno;
+	const std::string noText = "Cannot retrieve error message with id " + std::to_string(errorCode);
+#if defined(__GLIBC__) && (__GLIBC__ > 2 || (__GLIBC__ == 2 && __GLIBC_MINOR__ >= 32))
+	// the C library makes up "Unknown error N" for codes it does not know: that is no system text
+	if (strerrorname_np(errorCode) == nullptr)
+		return noText;
+#endif
 	char buf[512];
 	buf[0] = '\0';
 	// GNU strerror_r returns the text (possibly not in buf)
 	const char * text = strerror_r(errorCode, buf, sizeof(buf));
 	if (text == nullptr || *text == '\0')
-		return "Cannot retrieve error message with id " + std::to_string(errorCode);
+		return noText;
 	return text;
 }
 

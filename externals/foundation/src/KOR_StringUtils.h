@@ -20,10 +20,21 @@ extern const char * const NAN_STRING;
 /*! Default trim set: blank, tab and carriage return. */
 extern const char * const TRIM_CHARACTERS;
 
-/*! Converts a text into a value. Integers: leading whitespace skipped, reading stops
-	at the first character that cannot continue the number ("12abc" gives 12).
-	Doubles: no leading whitespace or '+', trailing characters ignored, "1.#QNAN" is NaN.
-	Throws "Could not convert '%1' into value.".
+/*! Converts a text into a value (only the specialisations below exist).
+
+	- int, unsigned int: standard stream extraction in the classic locale; leading
+	  whitespace is skipped and reading stops at the first character that cannot continue
+	  the number ("12abc" gives 12, "3.7" gives 3). An unsigned value refuses a leading '-'
+	  (stream extraction would wrap "-1" around to 4294967295).
+	  Throws "Could not convert '%1' into value." ("[string2val]") when no number can be read
+	  or it does not fit the type.
+	- double: exactly "1.#QNAN" gives a quiet NaN; otherwise locale-independent parsing with
+	  '.' as decimal point: no leading whitespace and no leading '+'; "nan", "inf" and
+	  "infinity" (any case, optional '-') are accepted; characters after the number are
+	  ignored ("1.5abc" gives 1.5); values beyond the double range become infinity or zero.
+	  Throws "Could not convert '%1' into value." ("[KOR::string2val<double>]").
+	- bool: exactly "true" or "1" give true, "false" or "0" give false; any other text throws
+	  "Could not convert '%1' into bool." ("[KOR::string2val<bool>]").
 */
 template <typename T>
 T string2val(const std::string & str);
@@ -31,24 +42,44 @@ T string2val(const std::string & str);
 template <> int string2val<int>(const std::string & str);
 template <> unsigned int string2val<unsigned int>(const std::string & str);
 template <> double string2val<double>(const std::string & str);
+template <> bool string2val<bool>(const std::string & str);
 
 /*! Decimal text of an integer. */
 std::string val2string(int val);
 /*! Decimal text of an unsigned integer. */
 std::string val2string(unsigned int val);
-/*! Text of a double in default stream format (6 significant digits); NaN gives "1.#QNAN". */
+/*! Text of a double in default stream format (6 significant digits, fixed or scientific
+	notation as the stream chooses, no trailing zeros); NaN gives "1.#QNAN".
+*/
 std::string val2string(double val);
+/*! Text of a double in default stream format with the given number of significant digits
+	(negative: 6); NaN gives "1.#QNAN".
+*/
+std::string val2string(double val, int precision);
+/*! Decimal text of an integer (same as val2string(int)). */
+std::string intToString(int val);
 
-/*! Reads a whitespace-separated list of numbers (blank, tab, line feed, carriage return).
-	The vector is replaced. Throws with function id "[KOR::string2valueVector]" naming
-	the offending token and its zero-based character position.
+/*! Reads a list of numbers separated by blanks, tabs, line feeds or carriage returns
+	(vertical tab and form feed are no separators). The vector is cleared first; an empty
+	text gives an empty vector. Each word is read as by string2val<double> ("1.#QNAN" gives
+	NaN, characters after a valid number are ignored), except that the words "nan" and "inf"
+	are no numbers here.
+	Throws "'%1' at character pos #%2 is not a valid number." ("[KOR::string2valueVector]")
+	with the word and its zero-based character position; the vector then holds the values
+	read before it.
 */
 void string2valueVector(const std::string & str, std::vector<double> & vec);
 
-/*! Reads "major.minor.patch" (missing parts give 0).
-	Throws "Cannot parse version string '%1'" ("[decode_version_number]").
+/*! Reads "major.minor.patch" (split at '.', parts trimmed, empty parts dropped; a missing
+	minor or patch gives 0). Throws "Cannot parse version string '%1'" ("[decode_version_number]")
+	when a part cannot be read as an unsigned number, also for an empty text.
 */
 void decode_version_number(const std::string & versionString, unsigned int & major, unsigned int & minor, unsigned int & patch);
+/*! Reads the first two numbers of "major.minor[...]" (split at '.', parts trimmed of blanks,
+	tabs, carriage returns and line feeds, empty parts dropped). Never throws.
+	\return false (outputs unchanged) when there are fewer than two parts or one does not convert.
+*/
+bool decode_version_number(const std::string & versionString, unsigned int & major, unsigned int & minor);
 
 /*! Splits at a separator, dropping empty tokens; with trim, tokens are trimmed after the
 	emptiness test. No token at all yields one empty token. Returns the token count.
@@ -113,16 +144,22 @@ std::string toLowerCopy(std::string s);
 /*! Upper-case copy (ASCII letters only in the C locale). */
 std::string toUpperCopy(std::string s);
 
-/*! UTF-8 to wide text; invalid sequences become U+FFFD. */
+/*! UTF-8 to wide text (on this platform: one wchar_t per code point); invalid sequences
+	become U+FFFD. The text is read up to its first zero byte, like a C text.
+*/
 std::wstring UTF8ToWstring(const std::string & utf8str);
-/*! Wide text to UTF-8; invalid code points become U+FFFD. */
-std::string WstringToUTF8(const std::wstring & wide);
+/*! Wide text to UTF-8; invalid code points (surrogates, beyond U+10FFFF) become U+FFFD.
+	The text is read up to its first zero character.
+*/
+std::string WstringToUTF8(const std::wstring & wideText);
 /*! Text in the local encoding to wide text. Valid UTF-8 (the encoding of this platform)
 	is decoded as UTF-8, other texts as ISO 8859-1. Only the low 8 bits of codePage are used.
 */
 std::wstring ANSIToWstring(const std::string & ansiString, unsigned int codePage = 0);
 
-/*! The system's text for an error code (0: the calling thread's errno). Never throws. */
+/*! The system's text for an error code (0: the calling thread's errno); for a code the system
+	has no text for, "Cannot retrieve error message with id " and the code. Never throws.
+*/
 std::string systemErrorMessage(int errorCode = 0);
 
 } // namespace KOR
