@@ -16,6 +16,7 @@ function(vallorn_add_test name)
     set(ARG_WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
   endif()
   gtest_discover_tests(${name}
+    TEST_PREFIX "${name}."
     WORKING_DIRECTORY ${ARG_WORKING_DIRECTORY}
     DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "VALLORN_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}/data")
