@@ -1,0 +1,377 @@
+/*	Benchmarks of the math kernel's factorisations and solutions at solver sizes.
+
+	1D: 200 elements with 2 equations, block-tridiagonal (ADI lines, direct solver).
+	2D: 100 x 100 elements with 2 equations (20000 unknowns), 5-point stencil:
+	ILU(0) on both sparse storage schemes, ILUT, and the band LU with the
+	half bandwidth 201 of the natural numbering.
+
+	Only the operation is timed (manual timing): a factorisation first restores
+	the matrix values outside the timed region. Every problem has a known
+	solution x (b = A x); the counter "error" reports the largest deviation of
+	the last solve from it (exact for the direct factorisations; for the
+	incomplete ones it shows the preconditioner's quality instead).
+*/
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <random>
+#include <sstream>
+#include <vector>
+
+#include <KORMK_BandMatrix.h>
+#include <KORMK_BlockTridiagMatrix.h>
+#include <KORMK_ILUT.h>
+#include <KORMK_SparseMatrixCSR.h>
+#include <KORMK_SparseMatrixEID.h>
+#include <KORMK_VectorOperations.h>
+
+namespace {
+
+const unsigned int NEQ = 2;			///< Equations per element.
+const unsigned int LINE = 200;		///< Elements of the 1D problem.
+const unsigned int GRID = 100;		///< Elements per direction of the 2D problem.
+
+typedef std::chrono::high_resolution_clock Clock;
+
+double seconds(Clock::time_point a, Clock::time_point b) {
+	return std::chrono::duration<double>(b - a).count();
+}
+
+double maxError(const std::vector<double> & a, const std::vector<double> & b) {
+	double e = 0;
+	for (std::size_t i = 0; i < a.size(); ++i)
+		e = std::max(e, std::fabs(a[i] - b[i]));
+	return e;
+}
+
+/*! The 2D problem: EID pattern of the 5-point stencil with NEQ equations, values of a
+	diffusion-like operator (diagonally dominant, coupled equations), solution x, b = A x.
+*/
+struct Problem2D {
+	Problem2D() {
+		const unsigned int N = GRID*GRID;
+		n = N*NEQ;
+		epr = 5*NEQ;
+		std::vector<unsigned int> idx;
+		idx.reserve(static_cast<std::size_t>(n)*epr);
+		for (unsigned int j = 0; j < GRID; ++j)
+			for (unsigned int i = 0; i < GRID; ++i)
+				for (unsigned int q = 0; q < NEQ; ++q) {
+					std::vector<unsigned int> elems = {i + GRID*j};
+					if (j > 0) elems.push_back(i + GRID*(j - 1));
+					if (i > 0) elems.push_back(i - 1 + GRID*j);
+					if (i + 1 < GRID) elems.push_back(i + 1 + GRID*j);
+					if (j + 1 < GRID) elems.push_back(i + GRID*(j + 1));
+					std::vector<unsigned int> cols;
+					for (unsigned int e : elems)
+						for (unsigned int v = 0; v < NEQ; ++v)
+							cols.push_back(e*NEQ + v);
+					std::sort(cols.begin(), cols.end());
+					cols.resize(epr, cols.back());
+					idx.insert(idx.end(), cols.begin(), cols.end());
+				}
+		A.resize(n, epr, idx.data());
+		std::mt19937 gen(42);
+		std::uniform_real_distribution<double> u(0.5, 1.0);
+		for (unsigned int r = 0; r < n; ++r) {
+			double offSum = 0;
+			unsigned int diagPos = 0;
+			for (unsigned int p = 0; p < epr; ++p) {
+				const unsigned int pos = r*epr + p;
+				if (p > 0 && idx[pos] == idx[pos - 1])
+					continue;
+				if (idx[pos] == r) {
+					diagPos = pos;
+					continue;
+				}
+				const double v = -u(gen);
+				A.data()[pos] = v;
+				offSum += std::fabs(v);
+			}
+			A.data()[diagPos] = offSum + 0.1;
+		}
+		x.resize(n);
+		for (unsigned int i = 0; i < n; ++i)
+			x[i] = std::sin(0.01*i) + 2.0;
+		b.resize(n);
+		A.multiply(x.data(), b.data());
+		values.assign(A.data(), A.data() + A.dataSize());
+	}
+
+	unsigned int n;
+	unsigned int epr;
+	KORMK::SparseMatrixEID A;
+	std::vector<double> values;	///< unfactorised values of A
+	std::vector<double> x, b;
+};
+
+const Problem2D & problem2D() {
+	static const Problem2D p;
+	return p;
+}
+
+/*! The 1D problem: block-tridiagonal with the extra blocks of one-sided boundary stencils. */
+struct Problem1D {
+	explicit Problem1D(bool pivoting) {
+		M.resize(LINE, NEQ, pivoting);
+		std::mt19937 gen(7);
+		std::uniform_real_distribution<double> u(-1.0, 1.0);
+		for (double & v : M.m_data)
+			v = u(gen);
+		for (unsigned int i = 0; i < LINE; ++i)
+			for (unsigned int p = 0; p < NEQ; ++p)
+				M.D(i)[p + p*NEQ] += 6.0;
+		const unsigned int n = LINE*NEQ;
+		x.resize(n);
+		for (unsigned int i = 0; i < n; ++i)
+			x[i] = std::cos(0.05*i);
+		// b = A x including the extra blocks L0 (row 0, column 2) and U(n-1) (row n-1, column n-3)
+		b.resize(n);
+		M.multiply(x.data(), b.data());
+		for (unsigned int p = 0; p < NEQ; ++p)
+			for (unsigned int q = 0; q < NEQ; ++q) {
+				b[p] += M.L(0)[p + q*NEQ]*x[2*NEQ + q];
+				b[(LINE - 1)*NEQ + p] += M.U(LINE - 1)[p + q*NEQ]*x[(LINE - 3)*NEQ + q];
+			}
+		values = M.m_data;
+	}
+	KORMK::BlockTridiagMatrix M;
+	std::vector<double> values;
+	std::vector<double> x, b;
+};
+
+
+void BM_BlockTridiagFactor(benchmark::State & state) {
+	Problem1D p(state.range(0) != 0);
+	for (auto _ : state) {
+		std::copy(p.values.begin(), p.values.end(), p.M.m_data.begin());
+		Clock::time_point t0 = Clock::now();
+		int res = p.M.lu();
+		Clock::time_point t1 = Clock::now();
+		benchmark::DoNotOptimize(res);
+		state.SetIterationTime(seconds(t0, t1));
+	}
+	std::vector<double> y = p.b;
+	p.M.backsolve(y.data());
+	state.counters["error"] = maxError(y, p.x);
+}
+BENCHMARK(BM_BlockTridiagFactor)->Arg(0)->Arg(1)->ArgName("pivoting")->UseManualTime();
+
+
+void BM_BlockTridiagSolve(benchmark::State & state) {
+	Problem1D p(state.range(0) != 0);
+	p.M.lu();
+	std::vector<double> y(p.b.size());
+	for (auto _ : state) {
+		std::copy(p.b.begin(), p.b.end(), y.begin());
+		Clock::time_point t0 = Clock::now();
+		p.M.backsolve(y.data());
+		Clock::time_point t1 = Clock::now();
+		benchmark::ClobberMemory();
+		state.SetIterationTime(seconds(t0, t1));
+	}
+	state.counters["error"] = maxError(y, p.x);
+}
+BENCHMARK(BM_BlockTridiagSolve)->Arg(0)->Arg(1)->ArgName("pivoting")->UseManualTime();
+
+
+void BM_ILU0FactorEID(benchmark::State & state) {
+	const Problem2D & p = problem2D();
+	KORMK::SparseMatrixEID A(p.A);
+	for (auto _ : state) {
+		std::copy(p.values.begin(), p.values.end(), A.data());
+		Clock::time_point t0 = Clock::now();
+		int res = A.ilu();
+		Clock::time_point t1 = Clock::now();
+		benchmark::DoNotOptimize(res);
+		state.SetIterationTime(seconds(t0, t1));
+	}
+}
+BENCHMARK(BM_ILU0FactorEID)->UseManualTime();
+
+
+void BM_ILU0SolveEID(benchmark::State & state) {
+	const Problem2D & p = problem2D();
+	KORMK::SparseMatrixEID A(p.A);
+	A.ilu();
+	std::vector<double> y(p.n);
+	for (auto _ : state) {
+		std::copy(p.b.begin(), p.b.end(), y.begin());
+		Clock::time_point t0 = Clock::now();
+		A.backsolveILU(y.data());
+		Clock::time_point t1 = Clock::now();
+		benchmark::ClobberMemory();
+		state.SetIterationTime(seconds(t0, t1));
+	}
+	state.counters["error"] = maxError(y, p.x);
+}
+BENCHMARK(BM_ILU0SolveEID)->UseManualTime();
+
+
+void BM_ILU0FactorCSR(benchmark::State & state) {
+	const Problem2D & p = problem2D();
+	KORMK::SparseMatrixCSR A;
+	A.resizeFromEID(p.n, p.epr, p.A.index().data());
+	for (auto _ : state) {
+		A.parseFromEID(p.n, p.epr, p.A.index().data(), p.values.data());
+		Clock::time_point t0 = Clock::now();
+		int res = A.ilu();
+		Clock::time_point t1 = Clock::now();
+		benchmark::DoNotOptimize(res);
+		state.SetIterationTime(seconds(t0, t1));
+	}
+}
+BENCHMARK(BM_ILU0FactorCSR)->UseManualTime();
+
+
+void BM_ILU0SolveCSR(benchmark::State & state) {
+	const Problem2D & p = problem2D();
+	KORMK::SparseMatrixCSR A;
+	A.resizeFromEID(p.n, p.epr, p.A.index().data());
+	A.parseFromEID(p.n, p.epr, p.A.index().data(), p.values.data());
+	A.ilu();
+	std::vector<double> y(p.n);
+	for (auto _ : state) {
+		std::copy(p.b.begin(), p.b.end(), y.begin());
+		Clock::time_point t0 = Clock::now();
+		A.backsolveILU(y.data());
+		Clock::time_point t1 = Clock::now();
+		benchmark::ClobberMemory();
+		state.SetIterationTime(seconds(t0, t1));
+	}
+	state.counters["error"] = maxError(y, p.x);
+}
+BENCHMARK(BM_ILU0SolveCSR)->UseManualTime();
+
+
+void BM_ILUTFactor(benchmark::State & state) {
+	// allocates its factor rows per factorisation by design
+	const Problem2D & p = problem2D();
+	KORMK::SparseMatrixCSR A;
+	A.resizeFromEID(p.n, p.epr, p.A.index().data());
+	A.parseFromEID(p.n, p.epr, p.A.index().data(), p.values.data());
+	KORMK::SparseRows view;
+	view.setView(A);
+	KORMK::ILUFactors F;
+	std::ostringstream out;
+	for (auto _ : state) {
+		KORMK::freeILUFactors(F);
+		Clock::time_point t0 = Clock::now();
+		int res = KORMK::ilut(view, F, static_cast<int>(state.range(0)), 0.001, out);
+		Clock::time_point t1 = Clock::now();
+		benchmark::DoNotOptimize(res);
+		state.SetIterationTime(seconds(t0, t1));
+	}
+	std::vector<double> y(p.n);
+	KORMK::iluSolve(p.b.data(), y.data(), F);
+	state.counters["error"] = maxError(y, p.x);
+}
+BENCHMARK(BM_ILUTFactor)->Arg(5)->Arg(20)->ArgName("lfil")->UseManualTime();
+
+
+void BM_ILUTSolve(benchmark::State & state) {
+	const Problem2D & p = problem2D();
+	KORMK::SparseMatrixCSR A;
+	A.resizeFromEID(p.n, p.epr, p.A.index().data());
+	A.parseFromEID(p.n, p.epr, p.A.index().data(), p.values.data());
+	KORMK::SparseRows view;
+	view.setView(A);
+	KORMK::ILUFactors F;
+	std::ostringstream out;
+	KORMK::ilut(view, F, static_cast<int>(state.range(0)), 0.001, out);
+	std::vector<double> y(p.n);
+	for (auto _ : state) {
+		Clock::time_point t0 = Clock::now();
+		KORMK::iluSolve(p.b.data(), y.data(), F);
+		Clock::time_point t1 = Clock::now();
+		benchmark::ClobberMemory();
+		state.SetIterationTime(seconds(t0, t1));
+	}
+	state.counters["error"] = maxError(y, p.x);
+}
+BENCHMARK(BM_ILUTSolve)->Arg(5)->Arg(20)->ArgName("lfil")->UseManualTime();
+
+
+/*! Band form of the 2D problem: half bandwidth NEQ * GRID + NEQ - 1 = 201. */
+struct Band2D {
+	Band2D() {
+		const Problem2D & p = problem2D();
+		const unsigned int hbw = NEQ*GRID + NEQ - 1;
+		M.resize(p.n, hbw, hbw, std::min(2*hbw, p.n - 1));
+		for (unsigned int r = 0; r < p.n; ++r)
+			for (unsigned int k = 0; k < p.epr; ++k) {
+				const unsigned int pos = r*p.epr + k;
+				if (k > 0 && p.A.index()[pos] == p.A.index()[pos - 1])
+					continue;
+				M(r, p.A.index()[pos]) = p.values[pos];
+			}
+		values = M.m_data;
+	}
+	BandMatrix M;
+	std::vector<double> values;
+};
+
+
+void BM_BandFactor(benchmark::State & state) {
+	const Problem2D & p = problem2D();
+	Band2D band;
+	for (auto _ : state) {
+		std::copy(band.values.begin(), band.values.end(), band.M.m_data.begin());
+		Clock::time_point t0 = Clock::now();
+		int res = band.M.lu();
+		Clock::time_point t1 = Clock::now();
+		benchmark::DoNotOptimize(res);
+		state.SetIterationTime(seconds(t0, t1));
+	}
+	std::vector<double> y = p.b;
+	band.M.backsolve(y.data());
+	state.counters["error"] = maxError(y, p.x);
+}
+BENCHMARK(BM_BandFactor)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+
+void BM_BandSolve(benchmark::State & state) {
+	const Problem2D & p = problem2D();
+	Band2D band;
+	band.M.lu();
+	std::vector<double> y(p.n);
+	for (auto _ : state) {
+		std::copy(p.b.begin(), p.b.end(), y.begin());
+		Clock::time_point t0 = Clock::now();
+		band.M.backsolve(y.data());
+		Clock::time_point t1 = Clock::now();
+		benchmark::ClobberMemory();
+		state.SetIterationTime(seconds(t0, t1));
+	}
+	state.counters["error"] = maxError(y, p.x);
+}
+BENCHMARK(BM_BandSolve)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+
+void BM_MultiplyEID(benchmark::State & state) {
+	const Problem2D & p = problem2D();
+	std::vector<double> y(p.n);
+	for (auto _ : state) {
+		p.A.multiply(p.x.data(), y.data());
+		benchmark::ClobberMemory();
+	}
+	state.counters["error"] = maxError(y, p.b);
+}
+BENCHMARK(BM_MultiplyEID);
+
+
+void BM_AddScaledVector(benchmark::State & state) {
+	const unsigned int n = problem2D().n;
+	std::vector<double> x(n, 1.0), y(n, 2.0);
+	for (auto _ : state) {
+		KORMK::addScaledVector(n, 0.5, x.data(), y.data());
+		benchmark::ClobberMemory();
+	}
+}
+BENCHMARK(BM_AddScaledVector);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,121 @@
+/*	Shared helpers of the math kernel tests: dense reference arithmetic,
+	deterministic random numbers, stencil patterns built independently of the
+	library, and a message handler that records what it receives.
+*/
+#ifndef MathKernelTestHelpersH
+#define MathKernelTestHelpersH
+
+#include <algorithm>
+#include <cmath>
+#include <random>
+#include <string>
+#include <vector>
+
+#include <KOR_MessageHandler.h>
+
+namespace MKTest {
+
+/*! Dense row-major reference matrix: A[i*n + j]. */
+struct Dense {
+	explicit Dense(unsigned int n_) : n(n_), a(static_cast<std::size_t>(n_)*n_, 0.0) {}
+	double & operator()(unsigned int i, unsigned int j) { return a[static_cast<std::size_t>(i)*n + j]; }
+	double operator()(unsigned int i, unsigned int j) const { return a[static_cast<std::size_t>(i)*n + j]; }
+
+	std::vector<double> times(const std::vector<double> & x) const {
+		std::vector<double> y(n, 0.0);
+		for (unsigned int i = 0; i < n; ++i) {
+			long double s = 0;
+			for (unsigned int j = 0; j < n; ++j)
+				s += static_cast<long double>((*this)(i, j))*x[j];
+			y[i] = static_cast<double>(s);
+		}
+		return y;
+	}
+
+	unsigned int n;
+	std::vector<double> a;
+};
+
+/*! Deterministic uniform numbers in [lo, hi). */
+class Random {
+public:
+	explicit Random(unsigned int seed = 12345) : m_gen(seed) {}
+	double operator()(double lo = -1.0, double hi = 1.0) {
+		return std::uniform_real_distribution<double>(lo, hi)(m_gen);
+	}
+	std::vector<double> vector(std::size_t n, double lo = -1.0, double hi = 1.0) {
+		std::vector<double> v(n);
+		for (double & d : v)
+			d = (*this)(lo, hi);
+		return v;
+	}
+private:
+	std::mt19937 m_gen;
+};
+
+/*! Largest |a_i - b_i| relative to max(1, |b_i|). */
+inline double maxRelDiff(const std::vector<double> & a, const std::vector<double> & b) {
+	double d = 0;
+	for (std::size_t i = 0; i < a.size() && i < b.size(); ++i)
+		d = std::max(d, std::fabs(a[i] - b[i])/std::max(1.0, std::fabs(b[i])));
+	return d;
+}
+
+/*! EID index pattern (ascending, padded) of a 5-point stencil on an I x J grid with
+	natural numbering p = i + I*j and neq equations per element; every equation of an
+	element couples with all equations of itself and of its face neighbours.
+	Written independently of StructuredGridPattern.
+*/
+inline std::vector<unsigned int> stencilPatternEID(unsigned int I, unsigned int J, unsigned int neq, unsigned int & epr) {
+	epr = 5*neq;
+	std::vector<unsigned int> idx;
+	for (unsigned int j = 0; j < J; ++j)
+		for (unsigned int i = 0; i < I; ++i)
+			for (unsigned int q = 0; q < neq; ++q) {
+				std::vector<unsigned int> elems;
+				elems.push_back(i + I*j);
+				if (i > 0) elems.push_back(i - 1 + I*j);
+				if (i + 1 < I) elems.push_back(i + 1 + I*j);
+				if (j > 0) elems.push_back(i + I*(j - 1));
+				if (j + 1 < J) elems.push_back(i + I*(j + 1));
+				std::vector<unsigned int> cols;
+				for (unsigned int e : elems)
+					for (unsigned int v = 0; v < neq; ++v)
+						cols.push_back(e*neq + v);
+				std::sort(cols.begin(), cols.end());
+				while (cols.size() < epr)
+					cols.push_back(cols.back());
+				idx.insert(idx.end(), cols.begin(), cols.end());
+			}
+	return idx;
+}
+
+/*! One recorded message. */
+struct Message {
+	std::string text;
+	KOR::msg_type_t type;
+	std::string functionId;
+	int level;
+};
+
+/*! Message handler that records every message it receives (and prints nothing).
+	Installs itself on construction and restores the default handler on destruction.
+*/
+class CaptureHandler : public KOR::MessageHandler {
+public:
+	CaptureHandler() { KOR::MessageHandlerStore::instance().setMessageHandler(this); }
+	~CaptureHandler() override { KOR::MessageHandlerStore::instance().setDefaultMessageHandler(); }
+	void msg(const std::string & text, KOR::msg_type_t t, const char * func_id, int verbose_level) override {
+		m_messages.push_back(Message{text, t, func_id != nullptr ? func_id : "", verbose_level});
+	}
+	/*! Number of messages with exactly this text. */
+	std::size_t count(const std::string & text) const {
+		return static_cast<std::size_t>(std::count_if(m_messages.begin(), m_messages.end(),
+			[&](const Message & m) { return m.text == text; }));
+	}
+	std::vector<Message> m_messages;
+};
+
+} // namespace MKTest
+
+#endif // MathKernelTestHelpersH
