@@ -1,0 +1,106 @@
+/*	Small helpers shared by the unit tests of every library:
+	- expectKORException(): runs a callable and checks the KOR::Exception it throws
+	  (outermost message and function id);
+	- CapturingMessageHandler: installs itself as message handler and records every message;
+	- TempDir: a fresh directory below the system's temporary directory, removed at the end.
+*/
+#ifndef VallornTestSupportH
+#define VallornTestSupportH
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <stdlib.h>
+
+#include <gtest/gtest.h>
+
+#include <KOR_Exception.h>
+#include <KOR_MessageHandler.h>
+
+namespace VallornTest {
+
+/*! Runs f and checks that it throws KOR::Exception whose outermost entry has the given
+	message and function id. An empty funcId skips the function id check.
+*/
+template <typename F>
+void expectKORException(F f, const std::string & msg, const std::string & funcId) {
+	try {
+		f();
+		ADD_FAILURE() << "no exception, expected: " << msg;
+	}
+	catch (KOR::Exception & ex) {
+		EXPECT_EQ(std::string(ex.what()), msg);
+		if (!funcId.empty()) {
+			ASSERT_FALSE(ex.messageStack().empty());
+			EXPECT_EQ(ex.messageStack().back().m_where, funcId);
+		}
+	}
+}
+
+
+/*! Installs itself as the process-wide message handler while alive and records every message. */
+class CapturingMessageHandler : public KOR::MessageHandler {
+public:
+	struct Entry {
+		std::string			text;
+		KOR::msg_type_t		type;
+		std::string			id;
+		int					level;
+	};
+	CapturingMessageHandler() { KOR::MessageHandlerStore::instance().setMessageHandler(this); }
+	~CapturingMessageHandler() override { KOR::MessageHandlerStore::instance().setDefaultMessageHandler(); }
+	void msg(const std::string & m, KOR::msg_type_t t, const char * id, int level) override {
+		entries.push_back(Entry{m, t, id == nullptr ? "" : id, level});
+	}
+	/*! Number of recorded messages of a type. */
+	std::size_t count(KOR::msg_type_t t) const {
+		std::size_t n = 0;
+		for (const Entry & e : entries)
+			if (e.type == t)
+				++n;
+		return n;
+	}
+	std::vector<Entry> entries;
+};
+
+
+/*! A fresh, uniquely named directory below the system's temporary directory
+	(symbolic links resolved), removed with its content on destruction.
+*/
+class TempDir {
+public:
+	explicit TempDir(const std::string & prefix = "vallorn_test") {
+		std::string tmpl = (std::filesystem::temp_directory_path() / (prefix + "_XXXXXX")).string();
+		if (mkdtemp(&tmpl[0]) == nullptr)
+			throw std::runtime_error("cannot create temporary directory");
+		m_path = std::filesystem::canonical(tmpl);
+	}
+	~TempDir() {
+		std::error_code ec;
+		std::filesystem::remove_all(m_path, ec);
+	}
+	TempDir(const TempDir &) = delete;
+	TempDir & operator=(const TempDir &) = delete;
+
+	/*! Full path (UTF-8) of an entry inside the directory. */
+	std::string path(const std::string & name) const { return (m_path / name).string(); }
+	/*! Writes a file (bytes as given) and returns its full path. */
+	std::string writeFile(const std::string & name, const std::string & content) const {
+		const std::string fname = path(name);
+		std::ofstream(fname, std::ios::binary) << content;
+		return fname;
+	}
+	/*! Reads a whole file as bytes. */
+	static std::string readFile(const std::string & fname) {
+		std::ifstream in(fname, std::ios::binary);
+		return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+	}
+
+	std::filesystem::path m_path;
+};
+
+} // namespace VallornTest
+
+#endif // VallornTestSupportH
