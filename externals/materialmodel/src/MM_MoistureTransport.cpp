@@ -1,0 +1,411 @@
+/*	Moisture transport section: liquid and vapour transport and the Kirchhoff potential. */
+#include "MM_MoistureTransport.h"
+
+#include <algorithm>
+#include <cmath>
+#include <ostream>
+
+#include <KOR_Exception.h>
+#include <KOR_FormatText.h>
+#include <KOR_MessageHandler.h>
+
+#include "MM_Material.h"
+#include "MM_SplineAccess.h"
+#include "MM_Utils.h"
+
+namespace MM {
+
+namespace {
+
+const char * const MSG_READ_CONTEXT			= "Error reading moisture transport material data!";
+const char * const MSG_TOO_FEW_LINES		= "Error reading data for function '%1' because too less lines left.";
+const char * const MSG_TEXT_FUNCTION_ERROR	= "Error reading data for function '%1' while %2.";
+const char * const MSG_WRITE_DIRECTION		= "Invalid material transport direction type!";
+const char * const MSG_INITIALIZING			= "Initializing moisture transport functions.\n";
+const char * const MSG_NO_LIQUID_FUNCTION	= "Material is not water tight and no liquid transport function is given!";
+const char * const MSG_INVALID_DIRECTION	= "Invalid value for material direction.";
+const char * const MSG_PREPARE_CONTEXT		= "Error initializing moisture transport functionality for calculation.";
+const char * const MSG_REQUIRE_KLEFF		= "Require KLEFF parameter for denormalization of Kl_Thetal spline.";
+const char * const MSG_INVALID_KLEFF		= "Invalid KLEFF value (%1 s) for denormalization of Kl_Thetal spline, must be > 0 s.";
+const char * const MSG_DENORM_KL			= "Denormalizing Kl(Theta_l) spline.\n";
+const char * const MSG_REQUIRE_DLEFF		= "Require DLEFF parameter for denormalization of Dl_Thetal spline.";
+const char * const MSG_INVALID_DLEFF		= "Invalid DLEFF value (%1 m2/s) for denormalization of Dl_Thetal spline, must be > 0 m2/s.";
+const char * const MSG_DENORM_DL			= "Denormalizing Dl(Theta_l) spline.\n";
+const char * const MSG_REQUIRE_MEW			= "Require MEW parameter for denormalization of Kv_Thetal spline.";
+const char * const MSG_INVALID_MEW			= "Invalid MEW value (%1 -) for denormalization of Kv_Thetal spline, must be > 0.";
+const char * const MSG_DENORM_KV			= "Denormalizing Kv(Theta_l) spline.\n";
+const char * const MSG_DENORM_PARAMETER		= "Invalid or missing parameter %1 for denormalization of %2 spline.";
+const char * const MSG_KL_NOT_MONOTONIC		= "Check for monotonic liquid conductivity function failed for material '%1'. Invalid spline data for lgKl(Thetal), found negative slope in interval #%2.";
+const char * const MSG_DL_NOT_MONOTONIC		= "Check for monotonic liquid conductivity function failed for material '%1'. Invalid spline data for lgDl(Thetal), found negative slope in interval #%2.";
+const char * const MSG_GENERATING_PSI		= "Generating Kirchhoff potential functions.\n";
+const char * const MSG_CONVERTING_KL		= "Converting: Kl -> Psi\n";
+const char * const MSG_CONVERTING_DL		= "Converting: Dl -> Psi\n";
+const char * const MSG_PSI_ERROR			= "Error while generating Psi spline!";
+
+const char * const FUNCTION_CATEGORY		= "MoistureTransport::Functions";
+const char * const SECTION_KEYWORD			= "MOISTURE_TRANSPORT";
+const char * const MODEL_TEXT				= "standard vapor diffusion model";
+
+/*! Tolerance of the normalisation tests. */
+const double CHECK_TOLERANCE = 0.001;
+/*! A normalised liquid (vapour) function starts (ends) at or below this log10 value. */
+const double NORMALIZED_LOG_LIMIT = -5;
+/*! Smallest vapour permeability of the mew models in s. */
+const double KV_MIN = 1e-20;
+/*! Vapour permeability of still air in s: Dv / (Rv T) at the reference temperature. */
+const double KV_AIR = DIFFUSION_COEFF_AIR/(GAS_CONSTANT_VAPOR*DIFFUSION_REFERENCE_TEMPERATURE);
+
+/*! Grid of the Kl integration: log10(-pl) from 10 down to 0 in 1000 steps. */
+const double PSI_LOG_PL_START = 10;
+const int PSI_STEPS = 1000;
+const double PSI_LOG_STEP = 0.01;
+/*! Liquid pressure up to which the over-saturated range is integrated (Kl path), Pa. */
+const double PSI_OVERSATURATION_PRESSURE = 200000;
+/*! Liquid pressure of the end point of the Dl path, Pa. */
+const double PSI_DL_END_PRESSURE = 1000;
+
+} // namespace
+
+
+MoistureTransport::MoistureTransport() :
+	m_liquidModel(LM_NONE),
+	m_vaporModel(VM_NONE),
+	m_mewConstant(0),
+	m_thetaPor(0)
+{
+	clear();
+}
+
+
+void MoistureTransport::clear() {
+	MaterialFunctionBase::clear();
+	m_liquidModel = LM_NONE;
+	m_vaporModel = VM_NONE;
+	for (KOR::LinearSpline & f : m_functions)
+		f.clear();
+	m_kirchhoffFunction.clear();
+}
+
+
+void MoistureTransport::read(const std::vector<std::string> & lines) {
+	SectionReadOptions options;
+	options.functionCategory = FUNCTION_CATEGORY;
+	options.functions = m_functions;
+	options.functionCount = NUM_F;
+	options.funcId = "[MoistureTransport::read]";
+	options.contextMessage = MSG_READ_CONTEXT;
+	options.legacyModelLines = true;
+	options.tooFewLinesMessage = MSG_TOO_FEW_LINES;
+	options.textFormFunctionMessage = MSG_TEXT_FUNCTION_ERROR;
+	readSectionLines(lines, options);
+}
+
+
+void MoistureTransport::read(const std::string & data) {
+	SectionReadOptions options;
+	options.functionCategory = FUNCTION_CATEGORY;
+	options.functions = m_functions;
+	options.functionCount = NUM_F;
+	options.funcId = "[MoistureTransport::read]";
+	options.contextMessage = MSG_READ_CONTEXT;
+	options.legacyModelLines = true;
+	options.tooFewLinesMessage = MSG_TOO_FEW_LINES;
+	options.textFormFunctionMessage = MSG_TEXT_FUNCTION_ERROR;
+	readSectionText(data, options);
+}
+
+
+void MoistureTransport::readBinary(std::istream & in) {
+	readFunctionsBinary(in, m_functions, NUM_F, true);
+}
+
+
+void MoistureTransport::write(std::ostream & out, unsigned int indent, int direction, bool writeEmpty) const {
+	const char * const FUNC_ID = "[MoistureTransport::write]";
+	try {
+		std::string title;
+		if (!directionalSectionTitle(SECTION_KEYWORD, direction, title)) {
+			bool anyPoints = false;
+			for (const KOR::LinearSpline & f : m_functions)
+				anyPoints = anyPoints || !f.empty();
+			if (anyPoints || !m_modelData.empty() || writeEmpty)
+				out << '\n' << std::string(indent, ' ') << '[' << SECTION_KEYWORD;
+			KOR::message(MSG_WRITE_DIRECTION, KOR::MSG_ERROR, FUNC_ID, -1);
+			return;
+		}
+		writeSection(out, indent, title, m_functions, NUM_F, FUNCTION_CATEGORY, writeEmpty, true, 0);
+	}
+	catch (std::exception & ex) {
+		KOR::message(ex.what(), KOR::MSG_ERROR, FUNC_ID, 1);
+	}
+}
+
+
+void MoistureTransport::writeBinary(std::ostream & out) const {
+	writeFunctionsBinary(out, m_functions, NUM_F, true);
+}
+
+
+double MoistureTransport::Kl(double Theta_l) const {
+	return std::pow(10.0, m_functions[F_lgKl_Thetal].value(Theta_l));
+}
+
+
+double MoistureTransport::Kv(double Theta_l, double RH) const {
+	switch (m_vaporModel) {
+		case VM_KV_FUNCTION :
+			return std::pow(10.0, m_functions[F_lgKv_Thetal].value(Theta_l));
+		case VM_MEW_FUNCTION : {
+			const double mu = m_functions[F_mew_RH].value(RH);
+			const double kv = KV_AIR/mu*(m_thetaPor - Theta_l)/m_thetaPor;
+			return std::max(kv, KV_MIN);
+		}
+		case VM_MEW_CONSTANT : {
+			const double kv = KV_AIR/m_mewConstant*(m_thetaPor - Theta_l)/m_thetaPor;
+			return std::max(kv, KV_MIN);
+		}
+		default :
+			return 0;
+	}
+}
+
+
+double MoistureTransport::kirchhoffPotential(double Theta_l) const {
+	return m_kirchhoffFunction.value(Theta_l);
+}
+
+
+void MoistureTransport::prepareCalculation(const Material & mat, int direction) {
+	const char * const FUNC_ID = "[MoistureTransport::prepareCalculation]";
+	m_liquidModel = LM_NONE;
+	m_vaporModel = VM_NONE;
+	m_kirchhoffFunction.clear();
+	KOR::message(MSG_INITIALIZING, KOR::MSG_PROGRESS, FUNC_ID, 3);
+	KOR::IndentationGuard indent;
+	try {
+		denormalize(mat);
+
+		const int flags = mat.m_identification.m_flags;
+		if (!(flags & (MaterialIdentification::AIR | MaterialIdentification::WATER_TIGHT))) {
+			if (!m_functions[F_lgKl_Thetal].empty())
+				m_liquidModel = LM_KL_FUNCTION;
+			else if (!m_functions[F_lgDl_Thetal].empty())
+				m_liquidModel = LM_DL_FUNCTION;
+			else
+				throw KOR::Exception(MSG_NO_LIQUID_FUNCTION, FUNC_ID);
+			checkLiquidFunctionMonotony(mat);
+			prepareKichhoffPotential(mat);
+		}
+
+		if (!(flags & MaterialIdentification::VAPOR_TIGHT)) {
+			if (flags & MaterialIdentification::AIR)
+				m_thetaPor = 1.0;
+			else {
+				if (!mat.checkStorageParameter(Material::MP_THETA_POR, MODEL_TEXT, FUNC_ID, MIN_POSITIVE_PARAMETER, MAX_DOUBLE))
+					return;
+				m_thetaPor = mat.m_paraStorage[Material::MP_THETA_POR].m_value;
+			}
+			if (!m_functions[F_lgKv_Thetal].empty())
+				m_vaporModel = VM_KV_FUNCTION;
+			else if (!m_functions[F_mew_RH].empty())
+				m_vaporModel = VM_MEW_FUNCTION;
+			else {
+				Material::ParaTransport mewPara;
+				switch (direction) {
+					case 0 : mewPara = Material::MP_MEW; break;
+					case 1 : mewPara = Material::MP_MEW_V; break;
+					case 2 : mewPara = Material::MP_MEW_W; break;
+					default :
+						throw KOR::Exception(MSG_INVALID_DIRECTION, FUNC_ID);
+				}
+				if (!mat.checkTransportParameter(mewPara, MODEL_TEXT, FUNC_ID, MIN_POSITIVE_PARAMETER, MAX_DOUBLE))
+					return;
+				m_mewConstant = mat.m_paraTransport[mewPara].m_value;
+				m_vaporModel = VM_MEW_CONSTANT;
+			}
+		}
+	}
+	catch (KOR::Exception & ex) {
+		throw KOR::Exception(ex, MSG_PREPARE_CONTEXT, FUNC_ID);
+	}
+}
+
+
+void MoistureTransport::denormalize(const Material & mat) {
+	const char * const FUNC_ID = "[MoistureTransport::denormalize]";
+	const double thetaEff = mat.m_paraStorage[Material::MP_THETA_EFF].m_value;
+
+	// liquid functions: from (0, <= -5) up to (1, 0), relative to the value at effective saturation
+	// the moisture axis is scaled by THETA_EFF (THETA_POR for lgKv): without it the
+	// function would collapse into a single point, that is a constant
+	const KOR::Parameter & effPara = mat.m_paraStorage[Material::MP_THETA_EFF];
+	const bool thetaEffValid = !effPara.m_name.empty() && effPara.m_value > 0;
+	const KOR::Parameter & porPara = mat.m_paraStorage[Material::MP_THETA_POR];
+	const bool thetaPorValid = !porPara.m_name.empty() && porPara.m_value > 0;
+
+	auto denormalizeLiquid = [&](KOR::LinearSpline & f, const KOR::Parameter & p, const char * msgRequire,
+								 const char * msgInvalid, const char * msgDone, const char * functionName)
+	{
+		if (f.empty())
+			return;
+		if (!(std::fabs(f.x().front()) <= CHECK_TOLERANCE && std::fabs(f.x().back() - 1) <= CHECK_TOLERANCE &&
+			  std::fabs(f.y().back()) <= CHECK_TOLERANCE && f.y().front() <= NORMALIZED_LOG_LIMIT))
+			return;
+		if (p.m_name.empty())
+			throw KOR::Exception(msgRequire, FUNC_ID);
+		if (!(p.m_value > 0))
+			throw KOR::Exception(KOR::FormatText(msgInvalid).arg(p.m_value), FUNC_ID);
+		if (!thetaEffValid)
+			throw KOR::Exception(KOR::FormatText(MSG_DENORM_PARAMETER).arg("THETA_EFF").arg(functionName), FUNC_ID);
+		std::vector<double> x = f.x();
+		std::vector<double> y = f.y();
+		const double shift = std::log10(p.m_value);
+		for (double & v : x)
+			v *= thetaEff;
+		for (double & v : y)
+			v += shift;
+		KOR::message(msgDone, KOR::MSG_PROGRESS, FUNC_ID, 3);
+		f.setValues(x, y);
+	};
+	denormalizeLiquid(m_functions[F_lgKl_Thetal], mat.m_paraTransport[Material::MP_KLEFF],
+					  MSG_REQUIRE_KLEFF, MSG_INVALID_KLEFF, MSG_DENORM_KL, "lgKl(Theta_l)");
+	denormalizeLiquid(m_functions[F_lgDl_Thetal], mat.m_paraTransport[Material::MP_DLEFF],
+					  MSG_REQUIRE_DLEFF, MSG_INVALID_DLEFF, MSG_DENORM_DL, "lgDl(Theta_l)");
+
+	// vapour function: from (0, 0) down to (1, <= -5), relative to the permeability of the dry material
+	KOR::LinearSpline & fv = m_functions[F_lgKv_Thetal];
+	if (!fv.empty() &&
+		std::fabs(fv.x().front()) <= CHECK_TOLERANCE && std::fabs(fv.x().back() - 1) <= CHECK_TOLERANCE &&
+		std::fabs(fv.y().front()) <= CHECK_TOLERANCE && fv.y().back() <= NORMALIZED_LOG_LIMIT)
+	{
+		const KOR::Parameter & mew = mat.m_paraTransport[Material::MP_MEW];
+		if (mew.m_name.empty())
+			throw KOR::Exception(MSG_REQUIRE_MEW, FUNC_ID);
+		if (!(mew.m_value > 0))
+			throw KOR::Exception(KOR::FormatText(MSG_INVALID_MEW).arg(mew.m_value), FUNC_ID);
+		if (!thetaPorValid)
+			throw KOR::Exception(KOR::FormatText(MSG_DENORM_PARAMETER).arg("THETA_POR").arg("lgKv(Theta_l)"), FUNC_ID);
+		const double thetaPor = porPara.m_value;
+		const double shift = std::log10(KV_AIR/mew.m_value);
+		std::vector<double> x = fv.x();
+		std::vector<double> y = fv.y();
+		for (double & v : x)
+			v *= thetaPor;
+		for (double & v : y)
+			v += shift;
+		KOR::message(MSG_DENORM_KV, KOR::MSG_PROGRESS, FUNC_ID, 3);
+		fv.setValues(x, y);
+	}
+}
+
+
+void MoistureTransport::checkLiquidFunctionMonotony(const Material & mat) const {
+	const char * const FUNC_ID = "[MoistureTransport::checkLiquidFunctionMonotony]";
+	const KOR::LinearSpline * f = nullptr;
+	const char * msg = nullptr;
+	std::string name;
+	if (m_liquidModel == LM_KL_FUNCTION) {
+		f = &m_functions[F_lgKl_Thetal];
+		msg = MSG_KL_NOT_MONOTONIC;
+		name = mat.m_identification.m_name.string("en", true);
+	}
+	else if (m_liquidModel == LM_DL_FUNCTION) {
+		f = &m_functions[F_lgDl_Thetal];
+		msg = MSG_DL_NOT_MONOTONIC;
+		name = mat.m_filename.isValid() ? mat.m_filename.filename().str() : std::string();
+	}
+	else
+		return;
+	const std::vector<double> & s = f->slopes();
+	for (std::size_t i = 0; i < s.size(); ++i) {
+		if (s[i] < 0) {
+			KOR::FormatText text(msg);
+			text.arg(name).arg(static_cast<unsigned int>(i));
+			if (strictMaterialChecks())
+				throw KOR::Exception(text, FUNC_ID);
+			KOR::message(text, KOR::MSG_WARNING, FUNC_ID, 1);
+			return;
+		}
+	}
+}
+
+
+void MoistureTransport::prepareKichhoffPotential(const Material & mat) {
+	const char * const FUNC_ID = "[MoistureTransport::prepareKichhoffPotential]";
+	KOR::message(MSG_GENERATING_PSI, KOR::MSG_PROGRESS, FUNC_ID, 3);
+	KOR::IndentationGuard indent;
+	m_kirchhoffFunction.clear();
+	if (m_liquidModel != LM_KL_FUNCTION && m_liquidModel != LM_DL_FUNCTION)
+		return; // no liquid transport: nothing to build
+
+	const MoistureStorage & storage = mat.m_moistureStorage;
+	const double T = PREPARATION_TEMPERATURE;
+	std::vector<double> theta(1, 0.0);
+	std::vector<double> psi(1, 0.0);
+	try {
+		if (m_liquidModel == LM_KL_FUNCTION) {
+			KOR::message(MSG_CONVERTING_KL, KOR::MSG_PROGRESS, FUNC_ID, 3);
+			const KOR::LinearSpline & lgKl = m_functions[F_lgKl_Thetal];
+			theta.reserve(PSI_STEPS + 3);
+			psi.reserve(PSI_STEPS + 3);
+			double pl0 = -std::pow(10.0, PSI_LOG_PL_START);
+			double theta0 = storage.Thetal_pl(pl0, T);
+			double K0 = std::pow(10.0, lgKl.value(theta0));
+			for (int k = 1; k <= PSI_STEPS; ++k) {
+				const double pl = -std::pow(10.0, PSI_LOG_PL_START - PSI_LOG_STEP*k);
+				const double th = storage.Thetal_pl(pl, T);
+				const double K = std::pow(10.0, lgKl.value(th));
+				const double p = psi.back() + (K + K0)*0.5*(pl - pl0);
+				// only rising moisture contents are kept; otherwise the next trapezoid
+				// starts again at the last accepted point
+				if (th > theta.back()) {
+					theta.push_back(th);
+					psi.push_back(p);
+					pl0 = pl;
+					theta0 = th;
+					K0 = K;
+				}
+			}
+			const double thetaEff = mat.m_paraStorage[Material::MP_THETA_EFF].m_value;
+			if (thetaEff - theta0 > 1e-6) {
+				const double p = psi.back() + (0 - pl0)*K0;
+				theta.push_back(thetaEff);
+				psi.push_back(p);
+			}
+			const double p = psi.back() + K0*PSI_OVERSATURATION_PRESSURE;
+			theta.push_back(storage.Thetal_pl(PSI_OVERSATURATION_PRESSURE, T));
+			psi.push_back(p);
+		}
+		else {
+			KOR::message(MSG_CONVERTING_DL, KOR::MSG_PROGRESS, FUNC_ID, 3);
+			const KOR::LinearSpline & lgDl = m_functions[F_lgDl_Thetal];
+			double m0 = 0;
+			double D0 = 0;
+			for (std::size_t i = 1; i < lgDl.size(); ++i) {
+				const double xi = lgDl.x()[i];
+				// diffusivity times the density of water
+				const double D = std::pow(10.0, lgDl.y()[i] + 3);
+				const double p = psi.back() + (D + D0)*0.5*(xi - m0);
+				theta.push_back(xi);
+				psi.push_back(p);
+				m0 = xi;
+				D0 = D;
+			}
+			const double theta1 = storage.Thetal_pl(PSI_DL_END_PRESSURE, T);
+			const double p = psi.back() + (theta1 - m0)*D0;
+			theta.push_back(theta1);
+			psi.push_back(p);
+		}
+		m_kirchhoffFunction.setValues(theta, psi);
+	}
+	catch (KOR::Exception & ex) {
+		m_kirchhoffFunction.clear();
+		throw KOR::Exception(ex, MSG_PSI_ERROR, FUNC_ID);
+	}
+	if (!m_kirchhoffFunction.valid()) {
+		m_kirchhoffFunction.clear();
+		throw KOR::Exception(MSG_PSI_ERROR, FUNC_ID);
+	}
+}
+
+} // namespace MM
