@@ -1,18 +1,22 @@
 /*	Small helpers shared by the unit tests of every library:
 	- expectKORException(): runs a callable and checks the KOR::Exception it throws
-	  (outermost message and function id);
+	  (outermost message and function id); returns it for checks of the inner entries;
 	- CapturingMessageHandler: installs itself as message handler and records every message;
+	- StdoutCapture: collects what is written to standard output meanwhile;
 	- TempDir: a fresh directory below the system's temporary directory, removed at the end.
 */
 #ifndef VallornTestSupportH
 #define VallornTestSupportH
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -23,9 +27,12 @@ namespace VallornTest {
 
 /*! Runs f and checks that it throws KOR::Exception whose outermost entry has the given
 	message and function id. An empty funcId skips the function id check.
+	Returns the caught exception, so that a test can check the inner entries of its message
+	stack as well; when f throws nothing (already a failure), an exception with the single
+	entry "no exception" is returned.
 */
 template <typename F>
-void expectKORException(F f, const std::string & msg, const std::string & funcId) {
+KOR::Exception expectKORException(F f, const std::string & msg, const std::string & funcId) {
 	try {
 		f();
 		ADD_FAILURE() << "no exception, expected: " << msg;
@@ -33,10 +40,14 @@ void expectKORException(F f, const std::string & msg, const std::string & funcId
 	catch (KOR::Exception & ex) {
 		EXPECT_EQ(std::string(ex.what()), msg);
 		if (!funcId.empty()) {
-			ASSERT_FALSE(ex.messageStack().empty());
-			EXPECT_EQ(ex.messageStack().back().m_where, funcId);
+			EXPECT_FALSE(ex.messageStack().empty());
+			if (!ex.messageStack().empty()) {
+				EXPECT_EQ(ex.messageStack().back().m_where, funcId);
+			}
 		}
+		return ex;
 	}
+	return KOR::Exception("no exception", "");
 }
 
 
@@ -62,7 +73,58 @@ public:
 				++n;
 		return n;
 	}
+	/*! The texts of all recorded messages, in order. */
+	std::vector<std::string> texts() const {
+		std::vector<std::string> t;
+		for (const Entry & e : entries)
+			t.push_back(e.text);
+		return t;
+	}
 	std::vector<Entry> entries;
+};
+
+
+/*! Redirects standard output (the file descriptor, so C and C++ output alike) into a
+	temporary file from construction until finish() or destruction.
+*/
+class StdoutCapture {
+public:
+	StdoutCapture() {
+		std::fflush(stdout);
+		m_file = std::tmpfile();
+		if (m_file == nullptr)
+			throw std::runtime_error("cannot create temporary file");
+		m_saved = ::dup(STDOUT_FILENO);
+		::dup2(::fileno(m_file), STDOUT_FILENO);
+	}
+	~StdoutCapture() { finish(); }
+	StdoutCapture(const StdoutCapture &) = delete;
+	StdoutCapture & operator=(const StdoutCapture &) = delete;
+
+	/*! Restores standard output and returns everything written meanwhile
+		(later calls return the same text).
+	*/
+	std::string finish() {
+		if (m_saved == -1)
+			return m_text;
+		std::fflush(stdout);
+		::dup2(m_saved, STDOUT_FILENO);
+		::close(m_saved);
+		m_saved = -1;
+		std::rewind(m_file);
+		char buf[4096];
+		std::size_t n;
+		while ((n = std::fread(buf, 1, sizeof(buf), m_file)) > 0)
+			m_text.append(buf, n);
+		std::fclose(m_file);
+		m_file = nullptr;
+		return m_text;
+	}
+
+private:
+	std::FILE *	m_file = nullptr;
+	int			m_saved = -1;
+	std::string	m_text;
 };
 
 

@@ -1,0 +1,138 @@
+/*	Reading and checking the construction grid. */
+#include "VALLORN_Disc.h"
+
+#include <algorithm>
+
+#include <tinyxml.h>
+
+#include "KOR_Exception.h"
+#include "KOR_FormatText.h"
+#include "KOR_MessageHandler.h"
+#include "KOR_Unit.h"
+
+#include "VALLORN_XMLElements.h"
+
+namespace VALLORN {
+
+namespace {
+
+const char * const MSG_X_MISSING			= "Invalid discretization found in section 'Discretization', x-steps vector is missing.";
+const char * const MSG_Y_MISSING			= "Invalid discretization found in section 'Discretization', y-steps vector is missing.";
+const char * const MSG_Z_MISSING			= "Invalid discretization found in section 'Discretization', z-steps vector is missing.";
+const char * const MSG_X_NONPOSITIVE		= "Invalid discretization found in section 'Discretization', x-steps vector contains negative or zero width.";
+const char * const MSG_Y_NONPOSITIVE		= "Invalid discretization found in section 'Discretization', y-steps vector contains negative or zero width.";
+const char * const MSG_Z_NONPOSITIVE		= "Invalid discretization found in section 'Discretization', z-steps vector contains negative or zero width.";
+const char * const MSG_INVALID_DISC			= "Disc has invalid parameters.";
+const char * const MSG_UNKNOWN_PARAMETER	= "Unknown parameter '%1' in 'Discretization' section.";
+const char * const MSG_UNKNOWN_ELEMENT		= "Unknown element '%1' in 'Discretization' section.";
+const char * const MSG_INVALID_FORMAT		= "Invalid format of xml element '%1' in section 'Discretization'";
+const char * const MSG_INVALID_FORMAT_STD	= "%1\nInvalid format of xml element '%2' in section 'Discretization'";
+
+/*! Reads a step vector element: text, a blank and the optional unit joined into one text. */
+void readSteps(const TiXmlElement * e, KOR::UnitVector & steps) {
+	const char * unit = e->Attribute("unit");
+	std::string text = xmlElementText(e) + " " + (unit != nullptr ? std::string(unit) : std::string());
+	steps.read(text, true);
+}
+
+double minimumValue(const KOR::UnitVector & v) {
+	return *std::min_element(v.m_values.begin(), v.m_values.end());
+}
+
+} // namespace
+
+
+Disc::Disc() {
+	m_xSteps.m_unit = KOR::Unit("m");
+	m_ySteps.m_unit = KOR::Unit("m");
+	m_ySteps.m_values.assign(1, 1.0);
+	m_zSteps.m_unit = KOR::Unit("m");
+	m_zSteps.m_values.assign(1, 1.0);
+	m_thetaZ.set("ThetaZ", 0, KOR::Unit("Deg"));
+}
+
+
+void Disc::readXML(const TiXmlElement * element) {
+	const char * const FUNC_ID = "[Disc::readXML]";
+	for (const TiXmlElement * c = element->FirstChildElement(); c != nullptr; c = c->NextSiblingElement()) {
+		const std::string cName = c->ValueStr();
+		try {
+			if (cName == "XSteps")
+				readSteps(c, m_xSteps);
+			else if (cName == "YSteps")
+				readSteps(c, m_ySteps);
+			else if (cName == "ZSteps")
+				readSteps(c, m_zSteps);
+			else if (cName == "KOR:Parameter") {
+				std::string name, unit;
+				double value;
+				readParameterElement(c, name, unit, value);
+				if (name == "ThetaZ")
+					setParameterFromElement(m_thetaZ, name, value, unit, FUNC_ID);
+				else
+					KOR::message(KOR::FormatText(MSG_UNKNOWN_PARAMETER).arg(name), KOR::MSG_WARNING, nullptr, -1);
+			}
+			else
+				KOR::message(KOR::FormatText(MSG_UNKNOWN_ELEMENT).arg(cName), KOR::MSG_WARNING, nullptr, -1);
+		}
+		catch (KOR::Exception & ex) {
+			throw KOR::Exception(ex, KOR::FormatText(MSG_INVALID_FORMAT).arg(cName), FUNC_ID);
+		}
+		catch (std::exception & ex) {
+			throw KOR::Exception(KOR::FormatText(MSG_INVALID_FORMAT_STD).arg(ex.what()).arg(cName), FUNC_ID);
+		}
+	}
+	if (m_xSteps.empty())
+		throw KOR::Exception(MSG_X_MISSING, FUNC_ID);
+}
+
+
+void Disc::checkParameters() const {
+	const char * const FUNC_ID = "[Disc::checkParameters]";
+	try {
+		if (m_xSteps.empty())
+			throw KOR::Exception(MSG_X_MISSING, FUNC_ID);
+		if (m_ySteps.empty())
+			throw KOR::Exception(MSG_Y_MISSING, FUNC_ID);
+		if (m_zSteps.empty())
+			throw KOR::Exception(MSG_Z_MISSING, FUNC_ID);
+		if (minimumValue(m_xSteps) <= 0)
+			throw KOR::Exception(MSG_X_NONPOSITIVE, FUNC_ID);
+		if (minimumValue(m_ySteps) <= 0)
+			throw KOR::Exception(MSG_Y_NONPOSITIVE, FUNC_ID);
+		// a single z width of exactly 0 is the rotation-symmetric case
+		if (m_zSteps.size() == 1) {
+			if (m_zSteps.m_values[0] < 0)
+				throw KOR::Exception(MSG_Z_NONPOSITIVE, FUNC_ID);
+		}
+		else if (minimumValue(m_zSteps) <= 0)
+			throw KOR::Exception(MSG_Z_NONPOSITIVE, FUNC_ID);
+	}
+	catch (KOR::Exception & ex) {
+		throw KOR::Exception(ex, MSG_INVALID_DISC, FUNC_ID);
+	}
+}
+
+
+Range Disc::fullRange() const {
+	const char * const FUNC_ID = "[Disc::fullRange]";
+	if (m_xSteps.empty())
+		throw KOR::Exception(MSG_X_MISSING, FUNC_ID);
+	if (m_ySteps.empty())
+		throw KOR::Exception(MSG_Y_MISSING, FUNC_ID);
+	if (m_zSteps.empty())
+		throw KOR::Exception(MSG_Z_MISSING, FUNC_ID);
+	return Range(0, 0, 0,
+				 static_cast<unsigned int>(m_xSteps.size() - 1),
+				 static_cast<unsigned int>(m_ySteps.size() - 1),
+				 static_cast<unsigned int>(m_zSteps.size() - 1));
+}
+
+
+Disc::geometry_t Disc::geometryType() const {
+	if (m_zSteps.size() == 1)
+		return m_zSteps.m_values[0] == 0.0 ? G_RSym : G_2D;
+	return G_3D;
+}
+
+} // namespace VALLORN

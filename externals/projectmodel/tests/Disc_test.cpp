@@ -1,0 +1,119 @@
+/*	Tests of the construction grid section. */
+#include <gtest/gtest.h>
+
+#include "VALLORN_Disc.h"
+
+#include "XMLTestHelpers.h"
+
+using namespace VALLORN;
+using VallornTest::MessageRecorder;
+using VallornTest::XmlDoc;
+using VallornTest::expectKorException;
+using VallornTest::stackTexts;
+
+TEST(Disc, defaults) {
+	Disc d;
+	EXPECT_TRUE(d.m_xSteps.empty());
+	EXPECT_EQ(d.m_xSteps.m_unit.name(), "m");
+	ASSERT_EQ(d.m_ySteps.size(), 1u);
+	EXPECT_EQ(d.m_ySteps.m_values[0], 1);
+	ASSERT_EQ(d.m_zSteps.size(), 1u);
+	EXPECT_EQ(d.m_thetaZ.m_name, "ThetaZ");
+	EXPECT_EQ(d.m_thetaZ.m_value, 0);
+	EXPECT_EQ(d.m_thetaZ.m_ioUnit.name(), "Deg");
+	EXPECT_EQ(d.geometryType(), Disc::G_2D);
+}
+
+TEST(Disc, readConvertsUnitsAndWarnsOnUnknown) {
+	MessageRecorder rec;
+	XmlDoc doc(
+		"<Discretization>"
+		"<XSteps unit=\"mm\">10 20 50</XSteps>"
+		"<YSteps>0.5 0.25</YSteps>"
+		"<ZSteps unit=\"m\">0</ZSteps>"
+		"<KOR:Parameter name=\"ThetaZ\" unit=\"Deg\">90</KOR:Parameter>"
+		"<KOR:Parameter name=\"ThetaX\" unit=\"Deg\">90</KOR:Parameter>"
+		"<Grid/>"
+		"</Discretization>");
+	Disc d;
+	d.readXML(doc.root());
+	ASSERT_EQ(d.m_xSteps.size(), 3u);
+	EXPECT_NEAR(d.m_xSteps.m_values[0], 0.01, 1e-15);
+	EXPECT_NEAR(d.m_xSteps.m_values[2], 0.05, 1e-15);
+	EXPECT_EQ(d.m_xSteps.m_unit.name(), "m");
+	ASSERT_EQ(d.m_ySteps.size(), 2u);
+	EXPECT_EQ(d.m_ySteps.m_values[1], 0.25);
+	EXPECT_NEAR(d.m_thetaZ.get_value("Deg"), 90, 1e-9);
+	EXPECT_EQ(d.geometryType(), Disc::G_RSym);
+	std::vector<MessageRecorder::Entry> w = rec.ofType(KOR::MSG_WARNING);
+	ASSERT_EQ(w.size(), 2u);
+	EXPECT_EQ(w[0].text, "Unknown parameter 'ThetaX' in 'Discretization' section.");
+	EXPECT_EQ(w[1].text, "Unknown element 'Grid' in 'Discretization' section.");
+	EXPECT_EQ(w[0].funcId, "");
+	EXPECT_EQ(w[0].level, -1);
+	EXPECT_EQ(d.fullRange(), Range(0, 0, 0, 2, 1, 0));
+}
+
+TEST(Disc, readErrors) {
+	{
+		XmlDoc doc("<Discretization><YSteps>1 2</YSteps></Discretization>");
+		Disc d;
+		KOR::Exception ex = expectKorException([&] { d.readXML(doc.root()); });
+		EXPECT_STREQ(ex.what(), "Invalid discretization found in section 'Discretization', x-steps vector is missing.");
+		EXPECT_EQ(ex.messageStack().back().m_where, "[Disc::readXML]");
+	}
+	{
+		XmlDoc doc("<Discretization><XSteps unit=\"parsec\">1 2</XSteps></Discretization>");
+		Disc d;
+		KOR::Exception ex = expectKorException([&] { d.readXML(doc.root()); });
+		ASSERT_EQ(ex.messageStack().size(), 2u);
+		EXPECT_EQ(stackTexts(ex)[1], "Invalid format of xml element 'XSteps' in section 'Discretization'");
+	}
+	{
+		XmlDoc doc("<Discretization><XSteps>0.1</XSteps><KOR:Parameter name=\"ThetaZ\">1</KOR:Parameter></Discretization>");
+		Disc d;
+		KOR::Exception ex = expectKorException([&] { d.readXML(doc.root()); });
+		ASSERT_EQ(ex.messageStack().size(), 1u);
+		const std::string what = ex.what();
+		EXPECT_NE(what.find("Missing 'unit' attribute"), std::string::npos) << what;
+		EXPECT_NE(what.find("\nInvalid format of xml element 'KOR:Parameter' in section 'Discretization'"), std::string::npos) << what;
+	}
+}
+
+TEST(Disc, checkAndGeometry) {
+	struct Case { std::vector<double> x, y, z; const char * msg; Disc::geometry_t geo; };
+	const Case cases[] = {
+		{ {0.1}, {1}, {1},			nullptr, Disc::G_2D },
+		{ {0.1}, {1}, {0},			nullptr, Disc::G_RSym },
+		{ {0.1}, {1}, {0.2},		nullptr, Disc::G_2D },
+		{ {0.1}, {1}, {0.1, 0.1},	nullptr, Disc::G_3D },
+		{ {0.1}, {1}, {0, 0.1},		"Invalid discretization found in section 'Discretization', z-steps vector contains negative or zero width.", Disc::G_3D },
+		{ {0.1}, {1}, {-0.1},		"Invalid discretization found in section 'Discretization', z-steps vector contains negative or zero width.", Disc::G_2D },
+		{ {0.1}, {1}, {},			"Invalid discretization found in section 'Discretization', z-steps vector is missing.", Disc::G_3D },
+		{ {}, {1}, {1},				"Invalid discretization found in section 'Discretization', x-steps vector is missing.", Disc::G_2D },
+		{ {0.1}, {}, {1},			"Invalid discretization found in section 'Discretization', y-steps vector is missing.", Disc::G_2D },
+		{ {0.1, 0}, {1}, {1},		"Invalid discretization found in section 'Discretization', x-steps vector contains negative or zero width.", Disc::G_2D },
+		{ {0.1}, {1, -2}, {1},		"Invalid discretization found in section 'Discretization', y-steps vector contains negative or zero width.", Disc::G_2D },
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.msg == nullptr ? "valid" : c.msg);
+		Disc d;
+		d.m_xSteps.m_values = c.x;
+		d.m_ySteps.m_values = c.y;
+		d.m_zSteps.m_values = c.z;
+		EXPECT_EQ(d.geometryType(), c.geo);
+		if (c.msg == nullptr) {
+			EXPECT_NO_THROW(d.checkParameters());
+			continue;
+		}
+		KOR::Exception ex = expectKorException([&] { d.checkParameters(); });
+		ASSERT_EQ(ex.messageStack().size(), 2u);
+		EXPECT_EQ(stackTexts(ex)[0], c.msg);
+		EXPECT_EQ(stackTexts(ex)[1], "Disc has invalid parameters.");
+		EXPECT_EQ(ex.messageStack()[1].m_where, "[Disc::checkParameters]");
+	}
+	Disc d;
+	KOR::Exception ex = expectKorException([&] { d.fullRange(); });
+	EXPECT_STREQ(ex.what(), "Invalid discretization found in section 'Discretization', x-steps vector is missing.");
+	EXPECT_EQ(ex.messageStack().back().m_where, "[Disc::fullRange]");
+}
