@@ -73,6 +73,14 @@ public:
 				++n;
 		return n;
 	}
+	/*! Number of recorded messages with exactly this text. */
+	std::size_t countText(const std::string & text) const {
+		std::size_t n = 0;
+		for (const Entry & e : entries)
+			if (e.text == text)
+				++n;
+		return n;
+	}
 	/*! The texts of all recorded messages, in order. */
 	std::vector<std::string> texts() const {
 		std::vector<std::string> t;
@@ -154,8 +162,8 @@ public:
 		std::ofstream(fname, std::ios::binary) << content;
 		return fname;
 	}
-	/*! Reads a whole file as bytes. */
-	static std::string readFile(const std::string & fname) {
+	/*! Reads a whole file as bytes (empty when it cannot be opened). */
+	static std::string readFile(const std::filesystem::path & fname) {
 		std::ifstream in(fname, std::ios::binary);
 		return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 	}

@@ -15,15 +15,14 @@
 #include "KOR_ArgParser.h"
 #include "KOR_Exception.h"
 
-namespace {
+#include <VallornTestSupport.h>
 
-/*! Runs parse() on a vector of texts (the first is the program name). */
-void parseArgs(KOR::ArgParser & parser, const std::vector<std::string> & args) {
-	std::vector<const char *> argv;
-	for (const std::string & a : args)
-		argv.push_back(a.c_str());
-	parser.parse(static_cast<int>(argv.size()), argv.data());
-}
+#include "FoundationTestHelpers.h"
+
+using KORTest::parseArgs;
+using VallornTest::expectKORException;
+
+namespace {
 
 /*! Parser with two flags (one with short flag) and two value options. */
 class ArgParserTest : public ::testing::Test {
@@ -38,20 +37,6 @@ protected:
 
 	KOR::ArgParser	m_parser;
 };
-
-/*! Expects that the call throws a KOR::Exception with this message and function id. */
-template <typename F>
-void expectException(F f, const std::string & msg, const std::string & funcId) {
-	try {
-		f();
-		FAIL() << "expected exception '" << msg << "'";
-	}
-	catch (KOR::Exception & ex) {
-		EXPECT_EQ(ex.what(), msg);
-		ASSERT_FALSE(ex.messageStack().empty());
-		EXPECT_EQ(ex.messageStack().back().m_where, funcId);
-	}
-}
 
 } // namespace
 
@@ -135,15 +120,15 @@ TEST_F(ArgParserTest, QueriesFallBackToDefaults) {
 TEST_F(ArgParserTest, UnknownOptionQueriesThrow) {
 	const std::string funcId = "[ArgParser::hasOption]";
 	const std::string msg = "Option 'nope' has not been defined with addOption().";
-	expectException([&]() { m_parser.flagEnabled("nope"); }, msg, funcId);
-	expectException([&]() { m_parser.hasOption("nope"); }, msg, funcId);
-	expectException([&]() { m_parser.option("nope"); }, msg, funcId);
+	expectKORException([&]() { m_parser.flagEnabled("nope"); }, msg, funcId);
+	expectKORException([&]() { m_parser.hasOption("nope"); }, msg, funcId);
+	expectKORException([&]() { m_parser.option("nope"); }, msg, funcId);
 	const std::string msgFlag = "Option 'z' has not been defined with addOption().";
-	expectException([&]() { m_parser.hasOption('z'); }, msgFlag, funcId);
-	expectException([&]() { m_parser.option('z'); }, msgFlag, funcId);
+	expectKORException([&]() { m_parser.hasOption('z'); }, msgFlag, funcId);
+	expectKORException([&]() { m_parser.option('z'); }, msgFlag, funcId);
 	// long names are case-sensitive
-	expectException([&]() { m_parser.option("Output"); },
-					"Option 'Output' has not been defined with addOption().", funcId);
+	expectKORException([&]() { m_parser.option("Output"); },
+					   "Option 'Output' has not been defined with addOption().", funcId);
 }
 
 
@@ -172,14 +157,14 @@ TEST_F(ArgParserTest, DuplicateOptionThrowsInsteadOfEndingTheProcess) {
 	const std::string funcId = "[ArgParser::addOption]";
 	const unsigned int count = m_parser.optionIndex(0, "no such option");
 	// same short flag ('a' is 97)
-	expectException([&]() { m_parser.addOption('a', "again", "", "true|false", "false"); },
-					"Overwriting existing option '97' / 'again' not allowed.", funcId);
+	expectKORException([&]() { m_parser.addOption('a', "again", "", "true|false", "false"); },
+					   "Overwriting existing option '97' / 'again' not allowed.", funcId);
 	// same long name without short flag
-	expectException([&]() { m_parser.addOption(0, "help", "", "true|false", "false"); },
-					"Overwriting existing option '0' / 'help' not allowed.", funcId);
+	expectKORException([&]() { m_parser.addOption(0, "help", "", "true|false", "false"); },
+					   "Overwriting existing option '0' / 'help' not allowed.", funcId);
 	// same long name with a new short flag would leave the new record unreachable
-	expectException([&]() { m_parser.addOption('h', "output", "", "file", ""); },
-					"Overwriting existing option '104' / 'output' not allowed.", funcId);
+	expectKORException([&]() { m_parser.addOption('h', "output", "", "file", ""); },
+					   "Overwriting existing option '104' / 'output' not allowed.", funcId);
 	g_exitForbidden = false;
 	// nothing was added, the parser remains usable
 	EXPECT_EQ(m_parser.optionIndex(0, "no such option"), count);
@@ -221,7 +206,7 @@ TEST_F(ArgParserTest, SetOption) {
 	m_parser.setOption("output", "result.txt");
 	EXPECT_TRUE(m_parser.hasOption("output"));
 	EXPECT_EQ(m_parser.option('o'), "result.txt");
-	expectException([&]() { m_parser.setOption("nope", "x"); }, "Unknown option '--nope'.", "[ArgParser::setOption]");
+	expectKORException([&]() { m_parser.setOption("nope", "x"); }, "Unknown option '--nope'.", "[ArgParser::setOption]");
 }
 
 

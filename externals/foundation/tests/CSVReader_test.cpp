@@ -2,9 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -13,7 +10,10 @@
 #include "KOR_Exception.h"
 #include "KOR_Path.h"
 
-namespace fs = std::filesystem;
+#include <VallornTestSupport.h>
+
+using VallornTest::expectKORException;
+
 using Strings = std::vector<std::string>;
 
 namespace {
@@ -149,47 +149,24 @@ TEST(CSVReader, BadValues) {
 }
 
 TEST(CSVReader, ReadFiles) {
-	std::string tmpl = (fs::temp_directory_path() / "kor_csvreader_test_XXXXXX").string();
-	ASSERT_NE(mkdtemp(&tmpl[0]), nullptr);
-	const fs::path dir = tmpl;
-	KOR::Path file((dir / "Klima Daten.tsv").string());
-	{
-		std::ofstream out(file.str(), std::ios_base::binary);
-		out << "Time [h]\tTemperature [C]\r\n0\t5.5\r\n1\t6\r\n";
-	}
+	const VallornTest::TempDir dir("kor_csvreader_test");
+	KOR::Path file(dir.writeFile("Klima Daten.tsv", "Time [h]\tTemperature [C]\r\n0\t5.5\r\n1\t6\r\n"));
 	KOR::CSVReader r;
 	r.read(file, false, true);
 	EXPECT_EQ(r.m_captions, (Strings{ "Time", "Temperature" }));
 	EXPECT_EQ(r.m_nRows, 2u);
 	EXPECT_EQ(r.m_values[1], (std::vector<double>{ 1.0, 6.0 }));
 
-	KOR::Path missing((dir / "missing.tsv").string());
-	try {
-		r.read(missing, false, false);
-		ADD_FAILURE();
-	}
-	catch (KOR::Exception & ex) {
-		ASSERT_EQ(ex.messageStack().size(), 2u);
-		EXPECT_EQ(ex.messageStack()[0].m_what, "File doesn't exist or cannot open/access file.");
-		EXPECT_EQ(ex.messageStack()[0].m_where, "[CSVReader::read]");
-		EXPECT_EQ(ex.messageStack()[1].m_what, "Error reading file '" + missing.str() + "'.");
-		EXPECT_EQ(ex.messageStack()[1].m_where, "[CSVReader::read]");
-	}
+	KOR::Path missing(dir.path("missing.tsv"));
+	const KOR::Exception exMissing = expectKORException([&]{ r.read(missing, false, false); },
+														"Error reading file '" + missing.str() + "'.", "[CSVReader::read]");
+	ASSERT_EQ(exMissing.messageStack().size(), 2u);
+	EXPECT_EQ(exMissing.messageStack()[0].m_what, "File doesn't exist or cannot open/access file.");
+	EXPECT_EQ(exMissing.messageStack()[0].m_where, "[CSVReader::read]");
 
-	KOR::Path bad((dir / "bad.tsv").string());
-	{
-		std::ofstream out(bad.str());
-		out << "a\tb\n1\n";
-	}
-	try {
-		r.read(bad, false, false);
-		ADD_FAILURE();
-	}
-	catch (KOR::Exception & ex) {
-		ASSERT_EQ(ex.messageStack().size(), 2u);
-		EXPECT_EQ(ex.messageStack()[0].m_what, "Wrong number of columns in line #1!");
-		EXPECT_EQ(ex.messageStack()[1].m_what, "Error reading file '" + bad.str() + "'.");
-	}
-	std::error_code ec;
-	fs::remove_all(dir, ec);
+	KOR::Path bad(dir.writeFile("bad.tsv", "a\tb\n1\n"));
+	const KOR::Exception exBad = expectKORException([&]{ r.read(bad, false, false); },
+													"Error reading file '" + bad.str() + "'.", "[CSVReader::read]");
+	ASSERT_EQ(exBad.messageStack().size(), 2u);
+	EXPECT_EQ(exBad.messageStack()[0].m_what, "Wrong number of columns in line #1!");
 }

@@ -10,6 +10,10 @@
 #include "KOR_Color.h"
 #include "KOR_Exception.h"
 
+#include <VallornTestSupport.h>
+
+using VallornTest::expectKORException;
+
 namespace {
 
 /*! "r,g,b,a" of a colour, for compact comparisons. */
@@ -70,14 +74,7 @@ TEST(Color, FromHtml) {
 TEST(Color, FromHtmlErrors) {
 	for (const std::string text : {"", "#", "#xyz", "red", "# ", "99999999999", "#1ffffffff"}) {
 		SCOPED_TRACE("'" + text + "'");
-		try {
-			KOR::Color::fromHtml(text);
-			FAIL() << "expected exception";
-		}
-		catch (KOR::Exception & ex) {
-			EXPECT_STREQ(ex.what(), "Cannot convert string into a color.");
-			EXPECT_EQ(ex.messageStack().back().m_where, "[Color::fromHtml]");
-		}
+		expectKORException([&]{ KOR::Color::fromHtml(text); }, "Cannot convert string into a color.", "[Color::fromHtml]");
 	}
 }
 
@@ -137,18 +134,12 @@ TEST(Color, ReadErrors) {
 	for (const Case & c : cases) {
 		SCOPED_TRACE(c.m_data);
 		KOR::Color col;
-		try {
-			col.read(c.m_data);
-			FAIL() << "expected exception";
-		}
-		catch (KOR::Exception & ex) {
-			// the conversion's own message is not kept
-			ASSERT_EQ(ex.messageStack().size(), 2u);
-			EXPECT_EQ(ex.messageStack()[0].m_what, c.m_inner);
-			EXPECT_EQ(ex.messageStack()[0].m_where, "[Color::read]");
-			EXPECT_EQ(ex.messageStack()[1].m_what, "Error reading colour from data:\n" + c.m_data);
-			EXPECT_EQ(ex.messageStack()[1].m_where, "[Color::read]");
-		}
+		const KOR::Exception ex = expectKORException([&]{ col.read(c.m_data); },
+													 "Error reading colour from data:\n" + c.m_data, "[Color::read]");
+		// the conversion's own message is not kept
+		ASSERT_EQ(ex.messageStack().size(), 2u);
+		EXPECT_EQ(ex.messageStack()[0].m_what, c.m_inner);
+		EXPECT_EQ(ex.messageStack()[0].m_where, "[Color::read]");
 		EXPECT_EQ(components(col), c.m_before);
 	}
 }

@@ -4,38 +4,21 @@
 */
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-#include <unistd.h>
 #include <omp.h>
 
 #include "KOR_Exception.h"
 #include "KOR_FormatText.h"
 #include "KOR_MessageHandler.h"
 
+#include <VallornTestSupport.h>
+
+#include "FoundationTestHelpers.h"
+
 namespace {
-
-/*! Records every message it receives, with the thread that sent it. */
-class RecordingHandler : public KOR::MessageHandler {
-public:
-	struct Record {
-		std::string		text;
-		KOR::msg_type_t	type;
-		std::string		funcId;
-		int				level;
-		int				thread;
-	};
-
-	void msg(const std::string & text, KOR::msg_type_t t, const char * func_id, int level) override {
-#pragma omp critical (RecordingHandler)
-		m_records.push_back(Record{text, t, func_id != nullptr ? func_id : "(null)", level, omp_get_thread_num()});
-	}
-
-	std::vector<Record> m_records;
-};
 
 /*! Installs a recording handler for the lifetime of the fixture. */
 class ExceptionMessages : public ::testing::Test {
@@ -43,7 +26,7 @@ protected:
 	void SetUp() override { KOR::MessageHandlerStore::instance().setMessageHandler(&m_rec); }
 	void TearDown() override { KOR::MessageHandlerStore::instance().setDefaultMessageHandler(); }
 
-	RecordingHandler m_rec;
+	KORTest::RecordingHandler m_rec;
 };
 
 /*! Low-level failure, wrapped twice on its way up, as the package's code does it. */
@@ -193,22 +176,7 @@ TEST_F(ExceptionMessages, WriteMessageStackOnlyOnTheMasterThread) {
 TEST(ExceptionConsole, WriteMessageStackThroughTheDefaultHandler) {
 	KOR::MessageHandlerStore::instance().setDefaultMessageHandler();
 	KOR::Exception ex(KOR::Exception("inner cause", "[I::i]"), "outer context", "[O::o]");
-	// capture standard output
-	std::fflush(stdout);
-	std::FILE * tmp = std::tmpfile();
-	ASSERT_NE(tmp, nullptr);
-	int saved = ::dup(STDOUT_FILENO);
-	::dup2(::fileno(tmp), STDOUT_FILENO);
+	VallornTest::StdoutCapture cap;
 	ex.writeMessageStackToError();
-	std::fflush(stdout);
-	::dup2(saved, STDOUT_FILENO);
-	::close(saved);
-	std::rewind(tmp);
-	std::string out;
-	char buf[256];
-	std::size_t n;
-	while ((n = std::fread(buf, 1, sizeof(buf), tmp)) > 0)
-		out.append(buf, n);
-	std::fclose(tmp);
-	EXPECT_EQ(out, "inner cause\nouter context\n");
+	EXPECT_EQ(cap.finish(), "inner cause\nouter context\n");
 }

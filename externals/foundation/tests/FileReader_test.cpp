@@ -1,9 +1,6 @@
 /*	Tests of KOR::FileReader: line ends, chunking, byte-order marks, markers, limits and errors. */
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <sstream>
 #include <stdexcept>
@@ -15,28 +12,15 @@
 #include "KOR_MessageHandler.h"
 #include "KOR_Path.h"
 
-namespace fs = std::filesystem;
+#include <VallornTestSupport.h>
+
+using VallornTest::expectKORException;
+
 using KOR::FileReader;
 using KOR::Path;
 using Lines = std::vector<std::string>;
 
 namespace {
-
-/*! Records every message. */
-class CapturingHandler : public KOR::MessageHandler {
-public:
-	struct Entry {
-		std::string			text;
-		KOR::msg_type_t		type;
-		std::string			id;
-	};
-	CapturingHandler() { KOR::MessageHandlerStore::instance().setMessageHandler(this); }
-	~CapturingHandler() override { KOR::MessageHandlerStore::instance().setDefaultMessageHandler(); }
-	void msg(const std::string & m, KOR::msg_type_t t, const char * id, int) override {
-		entries.push_back(Entry{m, t, id == nullptr ? "" : id});
-	}
-	std::vector<Entry> entries;
-};
 
 /*! Processor that throws on a chosen line. */
 class FailingProcessor : public KOR::AbstractFileReaderDataProcessor {
@@ -73,25 +57,14 @@ public:
 	int plain = 0;
 };
 
+/*! Files in a fresh temporary directory. */
 class FileReaderTest : public ::testing::Test {
 protected:
-	void SetUp() override {
-		std::string tmpl = (fs::temp_directory_path() / "kor_filereader_test_XXXXXX").string();
-		ASSERT_NE(mkdtemp(&tmpl[0]), nullptr);
-		m_dir = tmpl;
-	}
-	void TearDown() override {
-		std::error_code ec;
-		fs::remove_all(m_dir, ec);
-	}
 	/*! Writes the bytes into a new file and returns its path. */
 	Path file(const std::string & name, const std::string & content) const {
-		Path p((m_dir / name).string());
-		std::ofstream out(p.str(), std::ios_base::binary);
-		out << content;
-		return p;
+		return Path(m_dir.writeFile(name, content));
 	}
-	fs::path m_dir;
+	VallornTest::TempDir m_dir{"kor_filereader_test"};
 };
 
 /*! Lines of the text through the line loop with the given chunk size. */
@@ -171,49 +144,25 @@ TEST(FileReaderLineEnds, StartInsideALineEnd) {
 TEST(FileReaderLoop, Errors) {
 	const char * const ID = "[FileReader::readFunct]";
 	std::istringstream in("a\nb\nc\n");
-	try {
-		FileReader::readFunct(in, nullptr, 16, Lines(), 0, nullptr, 0);
-		ADD_FAILURE();
-	}
-	catch (KOR::Exception & ex) {
-		EXPECT_STREQ(ex.what(), "Data processor not valid");
-		EXPECT_EQ(ex.messageStack().back().m_where, ID);
-	}
+	expectKORException([&]{ FileReader::readFunct(in, nullptr, 16, Lines(), 0, nullptr, 0); },
+					   "Data processor not valid", ID);
 	Lines lines;
 	KOR::FileReaderDataProcessorLinesVector proc(&lines);
 	std::istringstream failed("x");
 	failed.setstate(std::ios_base::failbit);
-	try {
-		FileReader::readFunct(failed, &proc, 16, Lines(), 0, nullptr, 0);
-		ADD_FAILURE();
-	}
-	catch (KOR::Exception & ex) {
-		EXPECT_STREQ(ex.what(), "Invalid input stream state");
-		EXPECT_EQ(ex.messageStack().back().m_where, ID);
-	}
+	expectKORException([&]{ FileReader::readFunct(failed, &proc, 16, Lines(), 0, nullptr, 0); },
+					   "Invalid input stream state", ID);
 	// processor errors: a KOR::Exception gets a message added, others become one
 	FailingProcessor korFail(2, true);
-	try {
-		FileReader::readFunct(in, &korFail, 16, Lines(), 0, nullptr, 0);
-		ADD_FAILURE();
-	}
-	catch (KOR::Exception & ex) {
-		ASSERT_EQ(ex.messageStack().size(), 2u);
-		EXPECT_EQ(ex.messageStack()[0].m_what, "Bad record 'b'.");
-		EXPECT_EQ(ex.messageStack()[1].m_what, "Error reading file.");
-		EXPECT_EQ(ex.messageStack()[1].m_where, ID);
-	}
+	const KOR::Exception korEx = expectKORException([&]{ FileReader::readFunct(in, &korFail, 16, Lines(), 0, nullptr, 0); },
+													"Error reading file.", ID);
+	ASSERT_EQ(korEx.messageStack().size(), 2u);
+	EXPECT_EQ(korEx.messageStack()[0].m_what, "Bad record 'b'.");
 	std::istringstream in2("a\nb\n");
 	FailingProcessor stdFail(1, false);
-	try {
-		FileReader::readFunct(in2, &stdFail, 16, Lines(), 0, nullptr, 0);
-		ADD_FAILURE();
-	}
-	catch (KOR::Exception & ex) {
-		ASSERT_EQ(ex.messageStack().size(), 1u);
-		EXPECT_STREQ(ex.what(), "record failure");
-		EXPECT_EQ(ex.messageStack()[0].m_where, ID);
-	}
+	const KOR::Exception stdEx = expectKORException([&]{ FileReader::readFunct(in2, &stdFail, 16, Lines(), 0, nullptr, 0); },
+													"record failure", ID);
+	EXPECT_EQ(stdEx.messageStack().size(), 1u);
 }
 
 TEST(FileReaderLoop, LineLimitCountsFromProcessorState) {
@@ -315,27 +264,15 @@ TEST_F(FileReaderTest, Markers) {
 }
 
 TEST_F(FileReaderTest, ReadAllFailures) {
-	Path missing((m_dir / "missing.txt").string());
+	Path missing(m_dir.path("missing.txt"));
 	Lines lines;
-	try {
-		FileReader::readAllLines(missing, lines);
-		ADD_FAILURE();
-	}
-	catch (KOR::Exception & ex) {
-		EXPECT_EQ(ex.what(), "Cannot open input file '" + missing.str() + "' for reading");
-		EXPECT_EQ(ex.messageStack().back().m_where, "[FileReader::readAll]");
-	}
+	expectKORException([&]{ FileReader::readAllLines(missing, lines); },
+					   "Cannot open input file '" + missing.str() + "' for reading", "[FileReader::readAll]");
 	Path p = file("data.txt", "r1\nr2\nr3\n");
 	FailingProcessor proc(3, true);
-	try {
-		FileReader::readAll(p, &proc);
-		ADD_FAILURE();
-	}
-	catch (KOR::Exception & ex) {
-		ASSERT_EQ(ex.messageStack().size(), 2u);
-		EXPECT_EQ(ex.messageStack()[0].m_what, "Bad record 'r3'.");
-		EXPECT_EQ(ex.messageStack()[1].m_what, "Error reading file.");
-	}
+	const KOR::Exception ex = expectKORException([&]{ FileReader::readAll(p, &proc); }, "Error reading file.", "");
+	ASSERT_EQ(ex.messageStack().size(), 2u);
+	EXPECT_EQ(ex.messageStack()[0].m_what, "Bad record 'r3'.");
 }
 
 
@@ -384,7 +321,7 @@ TEST_F(FileReaderTest, ReadFirstSkipsBytes) {
 	EXPECT_EQ(bom.readFirst(0, 1, nullptr), FileReader::READ_END_OF_FILE);
 	EXPECT_EQ(bom.m_firstLines, (Lines{ "x", "y" })); // the mark counts into the skipped bytes
 
-	CapturingHandler handler;
+	VallornTest::CapturingMessageHandler handler;
 	Path shortFile = file("short.txt", "0123456789");
 	FileReader tooShort(shortFile, 4096);
 	EXPECT_EQ(tooShort.readFirst(0, 16, nullptr), FileReader::READ_END_OF_FILE);
@@ -397,55 +334,31 @@ TEST_F(FileReaderTest, ReadFirstSkipsBytes) {
 
 TEST_F(FileReaderTest, ReadFirstErrors) {
 	const char * const ID = "[FileReader::readFirst]";
-	Path missing((m_dir / "missing.txt").string());
+	Path missing(m_dir.path("missing.txt"));
 	FileReader none(missing, 4096);
 	EXPECT_FALSE(none.valid());
-	try {
-		none.readFirst(0, 0, nullptr);
-		ADD_FAILURE();
-	}
-	catch (KOR::Exception & ex) {
-		EXPECT_EQ(ex.what(), "Cannot open input file: " + missing.str());
-		EXPECT_EQ(ex.messageStack().back().m_where, ID);
-	}
+	expectKORException([&]{ none.readFirst(0, 0, nullptr); }, "Cannot open input file: " + missing.str(), ID);
 
 	Path tiny = file("tiny.txt", "ab\n");
 	FileReader small(tiny, 4096);
-	try {
-		small.readFirst(0, 0, nullptr);
-		ADD_FAILURE();
-	}
-	catch (KOR::Exception & ex) {
-		ASSERT_EQ(ex.messageStack().size(), 2u);
-		EXPECT_EQ(ex.messageStack()[0].m_what, "Error reading requested number of bytes from file.");
-		EXPECT_EQ(ex.messageStack()[0].m_where, "[FileReader::firstBytes]");
-		EXPECT_EQ(ex.messageStack()[1].m_what, "Error reading file header from file: " + tiny.str() + ".");
-		EXPECT_EQ(ex.messageStack()[1].m_where, ID);
-	}
+	const KOR::Exception ex = expectKORException([&]{ small.readFirst(0, 0, nullptr); },
+												 "Error reading file header from file: " + tiny.str() + ".", ID);
+	ASSERT_EQ(ex.messageStack().size(), 2u);
+	EXPECT_EQ(ex.messageStack()[0].m_what, "Error reading requested number of bytes from file.");
+	EXPECT_EQ(ex.messageStack()[0].m_where, "[FileReader::firstBytes]");
 
 	// a directory is no file
-	FileReader dir(Path(m_dir.string()), 4096);
+	FileReader dir(Path(m_dir.m_path.string()), 4096);
 	EXPECT_FALSE(dir.valid());
-	try {
-		dir.firstBytes(2);
-		ADD_FAILURE();
-	}
-	catch (KOR::Exception & ex) {
-		EXPECT_STREQ(ex.what(), "Invalid file path or error opening file for reading.");
-		EXPECT_EQ(ex.messageStack().back().m_where, "[FileReader::firstBytes]");
-	}
+	expectKORException([&]{ dir.firstBytes(2); },
+					   "Invalid file path or error opening file for reading.", "[FileReader::firstBytes]");
 }
 
 TEST_F(FileReaderTest, FirstBytes) {
 	FileReader reader(file("bytes.bin", std::string("\x01\x02\x03\xFF", 4)), 4096);
 	EXPECT_EQ(reader.firstBytes(3), (std::vector<unsigned char>{ 1, 2, 3 }));
 	EXPECT_EQ(reader.firstBytes(4), (std::vector<unsigned char>{ 1, 2, 3, 255 })); // back at the start
-	try {
-		reader.firstBytes(5);
-		ADD_FAILURE();
-	}
-	catch (KOR::Exception & ex) {
-		EXPECT_STREQ(ex.what(), "Error reading requested number of bytes from file.");
-	}
+	expectKORException([&]{ reader.firstBytes(5); },
+					   "Error reading requested number of bytes from file.", "[FileReader::firstBytes]");
 	EXPECT_EQ(reader.firstBytes(1), (std::vector<unsigned char>{ 1 })); // usable after the failure
 }

@@ -2,11 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <fstream>
-#include <functional>
 #include <limits>
 #include <memory>
 #include <sstream>
@@ -19,22 +16,11 @@
 #include "KOR_Path.h"
 #include "KOR_Version.h"
 
-namespace fs = std::filesystem;
+#include <VallornTestSupport.h>
+
+using VallornTest::expectKORException;
 
 namespace {
-
-/*! Expects a KOR::Exception with the given outermost message and function id. */
-void expectKorError(const std::function<void()> & f, const std::string & what, const std::string & where) {
-	try {
-		f();
-		ADD_FAILURE() << "expected KOR::Exception '" << what << "'";
-	}
-	catch (KOR::Exception & ex) {
-		EXPECT_EQ(ex.what(), what);
-		ASSERT_FALSE(ex.messageStack().empty());
-		EXPECT_EQ(ex.messageStack().back().m_where, where);
-	}
-}
 
 /*! Magic word of four characters, first character in the lowest byte. */
 constexpr std::uint32_t magic(const char (&s)[5]) {
@@ -62,23 +48,6 @@ std::string countBytes(std::uint32_t n) {
 	std::memcpy(&s[0], &n, 4);
 	return s;
 }
-
-/*! Records every message. */
-class CapturingHandler : public KOR::MessageHandler {
-public:
-	struct Entry {
-		std::string			text;
-		KOR::msg_type_t		type;
-		std::string			id;
-		int					level;
-	};
-	CapturingHandler() { KOR::MessageHandlerStore::instance().setMessageHandler(this); }
-	~CapturingHandler() override { KOR::MessageHandlerStore::instance().setDefaultMessageHandler(); }
-	void msg(const std::string & m, KOR::msg_type_t t, const char * id, int level) override {
-		entries.push_back(Entry{m, t, id == nullptr ? "" : id, level});
-	}
-	std::vector<Entry> entries;
-};
 
 } // namespace
 
@@ -156,7 +125,7 @@ TEST(VersionHeader, Errors) {
 	for (const Case & c : cases) {
 		SCOPED_TRACE(c.data);
 		std::stringstream s(c.data);
-		expectKorError([&] { KOR::Version::read(s, BIN1, SECOND, TXT1, SECOND, isBinary, major, minor); }, c.message, ID);
+		expectKORException([&] { KOR::Version::read(s, BIN1, SECOND, TXT1, SECOND, isBinary, major, minor); }, c.message, ID);
 	}
 }
 
@@ -171,7 +140,7 @@ TEST(VersionHeader, CompilerVersion) {
 	id.pop_back();
 	EXPECT_EQ(id.find_first_not_of("0123456789"), std::string::npos);
 
-	CapturingHandler handler;
+	VallornTest::CapturingMessageHandler handler;
 	KOR::Version::printCompilerVersion();
 	ASSERT_EQ(handler.entries.size(), 1u);
 	EXPECT_EQ(handler.entries[0].text, text);
@@ -198,8 +167,8 @@ TEST(VersionHeader, LesserVersionNumber) {
 	const char * bad[][2] = { {"6.1", "6.1.0"}, {"6.1.0", "x.1.0"}, {"", "1.2.3"} };
 	for (const auto & b : bad) {
 		SCOPED_TRACE(std::string(b[0]) + " / " + b[1]);
-		expectKorError([&] { KOR::Version::lesserVersionNumber(b[0], b[1]); },
-					   "Bad version numbers.", "[Version::lesserVersionNumber]");
+		expectKORException([&] { KOR::Version::lesserVersionNumber(b[0], b[1]); },
+						   "Bad version numbers.", "[Version::lesserVersionNumber]");
 	}
 }
 
@@ -232,7 +201,7 @@ TEST(BinaryVector, CountsAndErrors) {
 	// count 3 above a maximum of 2: nothing after the count is read
 	std::stringstream s(countBytes(3) + std::string(24, 'x'));
 	std::vector<double> v = { 1.0 };
-	expectKorError([&] { KOR::read_vector_binary(s, v, 2); }, "Vector length exceeds given maximum!", ID);
+	expectKORException([&] { KOR::read_vector_binary(s, v, 2); }, "Vector length exceeds given maximum!", ID);
 	EXPECT_EQ(s.tellg(), std::streampos(4));
 	EXPECT_EQ(v.size(), 1u);
 
@@ -242,9 +211,9 @@ TEST(BinaryVector, CountsAndErrors) {
 	EXPECT_TRUE(v.empty());
 
 	std::stringstream empty;
-	expectKorError([&] { KOR::read_vector_binary(empty, v, 10); }, "Error reading from input stream!", ID);
+	expectKORException([&] { KOR::read_vector_binary(empty, v, 10); }, "Error reading from input stream!", ID);
 	std::stringstream shortCount(std::string("\x01\x00", 2));
-	expectKorError([&] { KOR::read_vector_binary(shortCount, v, 10); }, "Error reading from input stream!", ID);
+	expectKORException([&] { KOR::read_vector_binary(shortCount, v, 10); }, "Error reading from input stream!", ID);
 
 	// data shorter than the count: vector sized, stream tells
 	std::stringstream truncated(countBytes(2) + std::string(8, '\0'));
@@ -270,8 +239,8 @@ TEST(BinaryString, LengthPrefixed) {
 
 	std::stringstream tooLong(countBytes(11) + "hello world");
 	std::string out;
-	expectKorError([&] { KOR::read_string_binary(tooLong, out, 10); },
-				   "String length exceeds given maximum!", "[read_string_binary]");
+	expectKORException([&] { KOR::read_string_binary(tooLong, out, 10); },
+					   "String length exceeds given maximum!", "[read_string_binary]");
 }
 
 TEST(BinaryString, Terminated) {
@@ -287,17 +256,17 @@ TEST(BinaryString, Terminated) {
 	EXPECT_EQ(abc.tellg(), std::streampos(8));
 
 	std::stringstream zero(countBytes(0));
-	expectKorError([&] { KOR::read_string_binary_with_termination_character(zero, out, 10); },
-				   "Invalid string length, must be > 0!", ID);
+	expectKORException([&] { KOR::read_string_binary_with_termination_character(zero, out, 10); },
+					   "Invalid string length, must be > 0!", ID);
 	std::stringstream big(countBytes(11) + std::string(11, 'a'));
-	expectKorError([&] { KOR::read_string_binary_with_termination_character(big, out, 10); },
-				   "String length exceeds given maximum!", ID);
+	expectKORException([&] { KOR::read_string_binary_with_termination_character(big, out, 10); },
+					   "String length exceeds given maximum!", ID);
 	std::stringstream noTerm(countBytes(3) + "abc");
-	expectKorError([&] { KOR::read_string_binary_with_termination_character(noTerm, out, 10); },
-				   "Invalid string format, missing termination character!", ID);
+	expectKORException([&] { KOR::read_string_binary_with_termination_character(noTerm, out, 10); },
+					   "Invalid string format, missing termination character!", ID);
 	std::stringstream ended(countBytes(3) + "ab");
-	expectKorError([&] { KOR::read_string_binary_with_termination_character(ended, out, 10); },
-				   "Invalid string format, missing termination character!", ID);
+	expectKORException([&] { KOR::read_string_binary_with_termination_character(ended, out, 10); },
+					   "Invalid string format, missing termination character!", ID);
 }
 
 
@@ -365,8 +334,8 @@ TEST(BufferForm, PointerFormsMatchReferenceForms) {
 	EXPECT_EQ(u2, u);
 	std::vector<double> wrong(3);
 	pb = b.data();
-	expectKorError([&] { KOR::deserializeVector(&pb, wrong); },
-				   "Invalid vector size 2, expected 3.", "KOR::deserializeVector(double)");
+	expectKORException([&] { KOR::deserializeVector(&pb, wrong); },
+					   "Invalid vector size 2, expected 3.", "KOR::deserializeVector(double)");
 }
 
 TEST(BufferForm, SizeMismatch) {
@@ -376,8 +345,8 @@ TEST(BufferForm, SizeMismatch) {
 
 	std::vector<double> five(5, 0.0);
 	pos = buffer.data();
-	expectKorError([&] { KOR::deserializeVector(pos, five); },
-				   "Invalid vector size 4, expected 5.", "KOR::deserializeVector(double)");
+	expectKORException([&] { KOR::deserializeVector(pos, five); },
+					   "Invalid vector size 4, expected 5.", "KOR::deserializeVector(double)");
 	EXPECT_EQ(pos, static_cast<void *>(buffer.data())); // position unchanged
 	KOR::recreateVector(pos, five);
 	EXPECT_EQ(five, (std::vector<double>{ 1, 2, 3, 4 }));
@@ -387,32 +356,19 @@ TEST(BufferForm, SizeMismatch) {
 	KOR::serializeVector(pos, std::vector<unsigned int>{ 1, 2 });
 	std::vector<unsigned int> three(3, 0u);
 	pos = ubuffer.data();
-	expectKorError([&] { KOR::deserializeVector(pos, three); },
-				   "Invalid vector size 2, expected 3.", "KOR::deserializeVector(unsigned int)");
+	expectKORException([&] { KOR::deserializeVector(pos, three); },
+					   "Invalid vector size 2, expected 3.", "KOR::deserializeVector(unsigned int)");
 }
 
 
 // *** File streams ***
 
+/*! Files in a fresh temporary directory. */
 class FileStreams : public ::testing::Test {
 protected:
-	void SetUp() override {
-		std::string tmpl = (fs::temp_directory_path() / "kor_fileutils_test_XXXXXX").string();
-		ASSERT_NE(mkdtemp(&tmpl[0]), nullptr);
-		m_dir = tmpl;
-	}
-	void TearDown() override {
-		std::error_code ec;
-		fs::remove_all(m_dir, ec);
-	}
-	KOR::Path in(const std::string & rel) const { return KOR::Path((m_dir / rel).string()); }
-	static std::string content(const KOR::Path & p) {
-		std::ifstream f(p.str(), std::ios_base::binary);
-		std::stringstream s;
-		s << f.rdbuf();
-		return s.str();
-	}
-	fs::path m_dir;
+	KOR::Path in(const std::string & rel) const { return KOR::Path(m_dir.path(rel)); }
+	static std::string content(const KOR::Path & p) { return VallornTest::TempDir::readFile(p.str()); }
+	VallornTest::TempDir m_dir{"kor_fileutils_test"};
 };
 
 TEST_F(FileStreams, CreateOutputFileModes) {
@@ -446,7 +402,7 @@ TEST_F(FileStreams, CreateOutputFileModes) {
 }
 
 TEST_F(FileStreams, FailuresLeaveFailedStreams) {
-	std::unique_ptr<std::ofstream> dirStream(KOR::createOutputFile(KOR::Path(m_dir.string()), std::ios_base::trunc));
+	std::unique_ptr<std::ofstream> dirStream(KOR::createOutputFile(KOR::Path(m_dir.m_path.string()), std::ios_base::trunc));
 	ASSERT_NE(dirStream, nullptr);
 	EXPECT_TRUE(dirStream->fail());
 	*dirStream << "ignored"; // writes into a failed stream are ignored

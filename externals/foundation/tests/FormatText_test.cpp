@@ -12,6 +12,10 @@
 #include "KOR_Exception.h"
 #include "KOR_FormatText.h"
 
+#include <VallornTestSupport.h>
+
+using VallornTest::expectKORException;
+
 namespace {
 
 struct ParseCase {
@@ -79,15 +83,9 @@ TEST(FormatText, PlaceholderNumberTooLargeThrows) {
 	const std::vector<std::string> digits = { "99999999999", "4294967296" };
 	for (const std::string & d : digits) {
 		SCOPED_TRACE(d);
-		try {
-			KOR::FormatText ft("Value %" + d + " here");
-			FAIL() << "no exception";
-		}
-		catch (KOR::Exception & ex) {
-			EXPECT_STREQ(ex.what(), ("Could not convert '" + d + "' into value.").c_str());
-			ASSERT_EQ(ex.messageStack().size(), 1u);
-			EXPECT_EQ(ex.messageStack()[0].m_where, "[string2val]");
-		}
+		const KOR::Exception ex = expectKORException([&]{ KOR::FormatText ft("Value %" + d + " here"); },
+													 "Could not convert '" + d + "' into value.", "[string2val]");
+		EXPECT_EQ(ex.messageStack().size(), 1u);
 	}
 }
 

@@ -17,23 +17,11 @@
 #include "KOR_Physics.h"
 #include "KOR_ScalarFunction.h"
 
-namespace {
+#include <VallornTestSupport.h>
 
-/*! Keeps the generator's progress messages off the console and records them. */
-class CapturingHandler : public KOR::MessageHandler {
-public:
-	struct Msg {
-		std::string		text;
-		KOR::msg_type_t	type;
-		std::string		funcId;
-		int				level;
-	};
-	CapturingHandler() { KOR::MessageHandlerStore::instance().setMessageHandler(this); }
-	void msg(const std::string & msg, KOR::msg_type_t t, const char * func_id, int verbose_level) override {
-		m_msgs.push_back(Msg{msg, t, func_id ? func_id : "", verbose_level});
-	}
-	std::vector<Msg> m_msgs;
-};
+using VallornTest::expectKORException;
+
+namespace {
 
 /*! A scalar function from a lambda, counting its evaluations. */
 class LambdaFunction : public KOR::ScalarFunction {
@@ -70,7 +58,8 @@ void expectWithinTolerance(const KOR::LinearSpline & s, const std::function<doub
 
 
 TEST(LinearSplineGenerator, SquareFunctionMeetsToleranceEverywhere) {
-	CapturingHandler handler;
+	// keeps the generator's progress messages off the console and records them
+	VallornTest::CapturingMessageHandler handler;
 	auto f = [](double x) { return x * x; };
 	LambdaFunction fn(f);
 	KOR::LinearSplineGenerator gen;
@@ -86,18 +75,18 @@ TEST(LinearSplineGenerator, SquareFunctionMeetsToleranceEverywhere) {
 	EXPECT_LT(gen.size(), 1000u);
 	EXPECT_GT(gen.size(), 20u);
 
-	ASSERT_FALSE(handler.m_msgs.empty());
-	EXPECT_EQ(handler.m_msgs.front().text, "Starting spline generation with 2 points, reltol = 0.0001, abstol = 1e-05.\n");
-	for (const CapturingHandler::Msg & m : handler.m_msgs) {
+	ASSERT_FALSE(handler.entries.empty());
+	EXPECT_EQ(handler.entries.front().text, "Starting spline generation with 2 points, reltol = 0.0001, abstol = 1e-05.\n");
+	for (const VallornTest::CapturingMessageHandler::Entry & m : handler.entries) {
 		EXPECT_EQ(m.type, KOR::MSG_PROGRESS);
 		EXPECT_EQ(m.level, 3);
-		EXPECT_EQ(m.funcId, "[LinearSplineGenerator::generate]");
+		EXPECT_EQ(m.id, "[LinearSplineGenerator::generate]");
 	}
 }
 
 TEST(LinearSplineGenerator, NegativeCapillaryPressureCurveKeepsInnerPoints) {
 	// capillary pressure over relative humidity: negative, steep towards dry states
-	CapturingHandler handler;
+	VallornTest::CapturingMessageHandler handler;
 	auto pc = [](double phi) { return KOR::capillaryPressureFromRelHumidity(phi, 293.15); };
 	LambdaFunction fn(pc);
 	KOR::LinearSplineGenerator gen;
@@ -110,7 +99,7 @@ TEST(LinearSplineGenerator, NegativeCapillaryPressureCurveKeepsInnerPoints) {
 
 TEST(LinearSplineGenerator, MirroredFunctionGivesMirroredTable) {
 	// the tolerance test uses magnitudes only, so -f must give the same points as f
-	CapturingHandler handler;
+	VallornTest::CapturingMessageHandler handler;
 	auto f = [](double x) { return std::exp(x) + std::sin(3 * x); };
 	LambdaFunction pos(f);
 	LambdaFunction neg([&](double x) { return -f(x); });
@@ -125,7 +114,7 @@ TEST(LinearSplineGenerator, MirroredFunctionGivesMirroredTable) {
 
 TEST(LinearSplineGenerator, NegativeRangeIsRefined) {
 	// the "too narrow to split" test relates the half width to the larger end magnitude
-	CapturingHandler handler;
+	VallornTest::CapturingMessageHandler handler;
 	auto f = [](double x) { return x * x; };
 	LambdaFunction fn(f);
 	KOR::LinearSplineGenerator gen;
@@ -135,21 +124,21 @@ TEST(LinearSplineGenerator, NegativeRangeIsRefined) {
 }
 
 TEST(LinearSplineGenerator, ExistingPointsWidenTheRange) {
-	CapturingHandler handler;
+	VallornTest::CapturingMessageHandler handler;
 	auto f = [](double x) { return x * x * x; };
 	LambdaFunction fn(f);
 	KOR::LinearSplineGenerator gen;
 	gen.m_x = {-1, 12};
 	gen.m_y = {f(-1), f(12)};
 	gen.generate(fn, 0, 10, 1e-4, 1e-4, 10000, false);
-	ASSERT_FALSE(handler.m_msgs.empty());
-	EXPECT_EQ(handler.m_msgs.front().text, "Spline data already existing in generator, using min/max values: -1/12");
+	ASSERT_FALSE(handler.entries.empty());
+	EXPECT_EQ(handler.entries.front().text, "Spline data already existing in generator, using min/max values: -1/12");
 	expectWithinTolerance(gen, f, -1, 12, 1e-4, 1e-4);
 }
 
 TEST(LinearSplineGenerator, ConvergedExistingPointsAreKept) {
 	// a linear function: every interval of the existing table passes at once
-	CapturingHandler handler;
+	VallornTest::CapturingMessageHandler handler;
 	LambdaFunction fn([](double x) { return 2 * x + 1; });
 	KOR::LinearSplineGenerator gen;
 	gen.m_x = {0, 1, 3, 7};
@@ -166,7 +155,7 @@ TEST(LinearSplineGenerator, ThinningDoesNotUndoTheLastSplit) {
 	// A dip whose midpoint error e lies between the two tolerance bands:
 	// relTol * f(m) < e (split) and e < relTol * interpolated value (thinned again).
 	// Splitting and thinning the same interval in turn must not go on for ever.
-	CapturingHandler handler;
+	VallornTest::CapturingMessageHandler handler;
 	// (a kink at 2 keeps the point 2, so the split interval is [0, 2] again after thinning)
 	auto f = [](double x) {
 		return (x <= 2) ? x - 0.4 * std::max(0.0, 1 - std::fabs(x - 1)) : 2 + 5 * (x - 2);
@@ -181,7 +170,7 @@ TEST(LinearSplineGenerator, ThinningDoesNotUndoTheLastSplit) {
 }
 
 TEST(LinearSplineGenerator, PointLimitEndsWithTrue) {
-	CapturingHandler handler;
+	VallornTest::CapturingMessageHandler handler;
 	LambdaFunction fn([](double x) { return std::sqrt(x); });
 	KOR::LinearSplineGenerator gen;
 	EXPECT_TRUE(gen.generate(fn, 0, 1, 1e-14, 0, 50, false));
@@ -189,24 +178,18 @@ TEST(LinearSplineGenerator, PointLimitEndsWithTrue) {
 }
 
 TEST(LinearSplineGenerator, FailuresLeavePreviousPoints) {
-	CapturingHandler handler;
+	VallornTest::CapturingMessageHandler handler;
 	KOR::LinearSplineGenerator gen;
 	gen.m_x = {0, 1};
 	gen.m_y = {4, 5};
 
 	LambdaFunction square([](double x) { return x * x; });
-	try {
-		gen.generate(square, 3, 3, 1e-5, 1e-4, 100, false);	// widened to [0, 3]: valid
-		gen.m_x = {0, 1};
-		gen.m_y = {4, 5};
-		KOR::LinearSplineGenerator empty;
-		empty.generate(square, 3, 3, 1e-5, 1e-4, 100, false);
-		ADD_FAILURE() << "empty interval accepted";
-	}
-	catch (KOR::Exception & ex) {
-		EXPECT_STREQ(ex.what(), "Invalid interval (xMin must be < than xMax)!");
-		EXPECT_EQ(ex.messageStack().back().m_where, "[LinearSplineGenerator::generate]");
-	}
+	gen.generate(square, 3, 3, 1e-5, 1e-4, 100, false);	// widened to [0, 3]: valid
+	gen.m_x = {0, 1};
+	gen.m_y = {4, 5};
+	KOR::LinearSplineGenerator empty;
+	expectKORException([&]{ empty.generate(square, 3, 3, 1e-5, 1e-4, 100, false); },
+					   "Invalid interval (xMin must be < than xMax)!", "[LinearSplineGenerator::generate]");
 
 	LambdaFunction failing([](double x) -> double {
 		if (x > 0.3)
@@ -221,17 +204,12 @@ TEST(LinearSplineGenerator, FailuresLeavePreviousPoints) {
 	KOR::LinearSplineGenerator narrow;
 	narrow.m_x = {1, std::nextafter(1.0, 2.0)};
 	narrow.m_y = {0, 1};
-	try {
-		narrow.generate(square, 1, 1, 1e-5, 1e-4, 100, true);
-		ADD_FAILURE() << "no exception";
-	}
-	catch (KOR::Exception & ex) {
-		EXPECT_STREQ(ex.what(), "Division by zero while adding spline points!");
-	}
+	expectKORException([&]{ narrow.generate(square, 1, 1, 1e-5, 1e-4, 100, true); },
+					   "Division by zero while adding spline points!", "");
 }
 
 TEST(LinearSplineGenerator, StaticFormSetsTargetSpline) {
-	CapturingHandler handler;
+	VallornTest::CapturingMessageHandler handler;
 	auto f = [](double x) { return std::log(1 + x); };
 	LambdaFunction fn(f);
 	KOR::LinearSpline target;

@@ -16,29 +16,11 @@
 #include "KOR_LinearSpline.h"
 #include "KOR_MessageHandler.h"
 
-namespace {
+#include <VallornTestSupport.h>
 
-/*! Records every message instead of printing it; installed while it lives. */
-class CapturingHandler : public KOR::MessageHandler {
-public:
-	struct Msg {
-		std::string		text;
-		KOR::msg_type_t	type;
-		std::string		funcId;
-		int				level;
-	};
-	CapturingHandler() { KOR::MessageHandlerStore::instance().setMessageHandler(this); }
-	void msg(const std::string & msg, KOR::msg_type_t t, const char * func_id, int verbose_level) override {
-		m_msgs.push_back(Msg{msg, t, func_id ? func_id : "", verbose_level});
-	}
-	std::vector<std::string> texts() const {
-		std::vector<std::string> t;
-		for (const Msg & m : m_msgs)
-			t.push_back(m.text);
-		return t;
-	}
-	std::vector<Msg> m_msgs;
-};
+using VallornTest::expectKORException;
+
+namespace {
 
 KOR::LinearSpline makeSpline(const std::vector<double> & x, const std::vector<double> & y,
 							 unsigned int method = KOR::LinearSpline::EM_CONSTANT)
@@ -47,20 +29,6 @@ KOR::LinearSpline makeSpline(const std::vector<double> & x, const std::vector<do
 	s.setValues(x, y);
 	s.m_extrapolationMethod = method;
 	return s;
-}
-
-/*! Expects the call to throw KOR::Exception with exactly this outermost message and function id. */
-template <typename F>
-void expectKORException(F f, const std::string & msg, const std::string & funcId) {
-	try {
-		f();
-		ADD_FAILURE() << "no exception, expected: " << msg;
-	}
-	catch (KOR::Exception & ex) {
-		ASSERT_FALSE(ex.messageStack().empty());
-		EXPECT_EQ(ex.messageStack().back().m_what, msg);
-		EXPECT_EQ(ex.messageStack().back().m_where, funcId);
-	}
 }
 
 } // namespace
@@ -96,22 +64,22 @@ TEST(LinearSplineClean, RepeatedXValuesAreMergedWithWarnings) {
 	};
 	for (const Case & c : cases) {
 		SCOPED_TRACE(c.name);
-		CapturingHandler handler;
+		VallornTest::CapturingMessageHandler handler;
 		std::vector<double> newX, newY;
 		KOR::LinearSpline::eliminateConsecutive(c.x, c.y, newX, newY);
 		EXPECT_EQ(newX, c.expectedX);
 		EXPECT_EQ(newY, c.expectedY);
 		EXPECT_EQ(handler.texts(), c.expectedWarnings);
-		for (const CapturingHandler::Msg & m : handler.m_msgs) {
+		for (const VallornTest::CapturingMessageHandler::Entry & m : handler.entries) {
 			EXPECT_EQ(m.type, KOR::MSG_WARNING);
 			EXPECT_EQ(m.level, 3);
-			EXPECT_EQ(m.funcId, "[LinearSpline::eliminateConsecutive]");
+			EXPECT_EQ(m.id, "[LinearSpline::eliminateConsecutive]");
 		}
 	}
 }
 
 TEST(LinearSplineClean, OutputMayBeTheInput) {
-	CapturingHandler handler;
+	VallornTest::CapturingMessageHandler handler;
 	std::vector<double> x = {0, 1, 1, 2};
 	std::vector<double> y = {0, 1, 5, 2};
 	KOR::LinearSpline::eliminateConsecutive(x, y, x, y);
@@ -123,16 +91,16 @@ TEST(LinearSplineClean, OutputMayBeTheInput) {
 // *** setValues and computeSlopes ***
 
 TEST(LinearSplineSetValues, BadInputFailsWithItsMessage) {
-	CapturingHandler handler;
+	VallornTest::CapturingMessageHandler handler;
 	KOR::LinearSpline s;
 	const std::string id = "[LinearSpline::setValues]";
 	expectKORException([&]{ s.setValues({0, 1}, {0}); }, "X and Y vector size mismatch.", id);
 	expectKORException([&]{ s.setValues({}, {}); }, "Input vectors are empty.", id);
 	expectKORException([&]{ s.setValues({0, 2, 1}, {0, 1, 2}); },
-		"Error generating spline for linear interpolation: X values are not strictly monotonic increasing (at position/index 1).", id);
+					   "Error generating spline for linear interpolation: X values are not strictly monotonic increasing (at position/index 1).", id);
 	const double nan = std::numeric_limits<double>::quiet_NaN();
 	expectKORException([&]{ s.setValues({0, nan, 1}, {0, 1, 2}); },
-		"Error generating spline for linear interpolation: X values are not strictly monotonic increasing (at position/index 0).", id);
+					   "Error generating spline for linear interpolation: X values are not strictly monotonic increasing (at position/index 0).", id);
 	EXPECT_FALSE(s.valid());
 }
 
@@ -147,7 +115,7 @@ TEST(LinearSplineSetValues, ResetsExtrapolationAndAcceptsOwnArrays) {
 }
 
 TEST(LinearSplineSetValues, AllEqualXLeavesOnePoint) {
-	CapturingHandler handler;
+	VallornTest::CapturingMessageHandler handler;
 	KOR::LinearSpline s = makeSpline({2, 2, 2}, {1, 2, 3});
 	ASSERT_TRUE(s.valid());
 	EXPECT_EQ(s.size(), 1u);
@@ -296,7 +264,7 @@ TEST(LinearSplineRead, BadNumberPassesTheConversionError) {
 }
 
 TEST(LinearSplineRead, CleansAndKeepsExtrapolationMethod) {
-	CapturingHandler handler;
+	VallornTest::CapturingMessageHandler handler;
 	KOR::LinearSpline s;
 	s.m_extrapolationMethod = KOR::LinearSpline::EM_LINEAR;
 	std::string err;
@@ -304,7 +272,7 @@ TEST(LinearSplineRead, CleansAndKeepsExtrapolationMethod) {
 	EXPECT_EQ(s.x(), (std::vector<double>{0, 1, 2}));
 	EXPECT_EQ(s.y(), (std::vector<double>{0, 1, 3}));
 	EXPECT_DOUBLE_EQ(s.value(3), 5);	// linear extrapolation still on
-	EXPECT_EQ(handler.m_msgs.size(), 2u);
+	EXPECT_EQ(handler.entries.size(), 2u);
 }
 
 TEST(LinearSplineWrite, TwoLeftAlignedLines) {

@@ -1,14 +1,13 @@
 /*	Tests of opening and closing the message handler's log file. */
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "KOR_MessageHandler.h"
 #include "KOR_Path.h"
+
+#include <VallornTestSupport.h>
 
 namespace fs = std::filesystem;
 
@@ -27,25 +26,12 @@ std::string warningLine(const std::string & id, const std::string & text) {
 	return "[Warning ]\t" + column + "\t" + text + "\n";
 }
 
+/*! Log files in a fresh temporary directory. */
 class LogFileTest : public ::testing::Test {
 protected:
-	void SetUp() override {
-		std::string tmpl = (fs::temp_directory_path() / "kor_logfile_test_XXXXXX").string();
-		ASSERT_NE(mkdtemp(&tmpl[0]), nullptr);
-		m_dir = tmpl;
-	}
-	void TearDown() override {
-		std::error_code ec;
-		fs::remove_all(m_dir, ec);
-	}
-	std::string logName(const std::string & name) const { return (m_dir / name).string(); }
-	static std::string content(const std::string & name) {
-		std::ifstream f(name, std::ios_base::binary);
-		std::stringstream s;
-		s << f.rdbuf();
-		return s.str();
-	}
-	fs::path m_dir;
+	std::string logName(const std::string & name) const { return m_dir.path(name); }
+	static std::string content(const std::string & name) { return VallornTest::TempDir::readFile(name); }
+	VallornTest::TempDir m_dir{"kor_logfile_test"};
 };
 
 } // namespace
@@ -65,11 +51,7 @@ TEST_F(LogFileTest, NoLogFileWanted) {
 }
 
 TEST_F(LogFileTest, TruncateStartsEmpty) {
-	const std::string name = logName("screenlog.txt");
-	{
-		std::ofstream old(name);
-		old << "previous run\n";
-	}
+	const std::string name = m_dir.writeFile("screenlog.txt", "previous run\n");
 	PlainLogHandler h;
 	std::string err;
 	ASSERT_TRUE(h.openLogFile(name, false, err));
@@ -80,11 +62,7 @@ TEST_F(LogFileTest, TruncateStartsEmpty) {
 }
 
 TEST_F(LogFileTest, AppendWritesSeparatorBetweenBlankLines) {
-	const std::string name = logName("screenlog.txt");
-	{
-		std::ofstream old(name);
-		old << "previous run\n";
-	}
+	const std::string name = m_dir.writeFile("screenlog.txt", "previous run\n");
 	PlainLogHandler h;
 	std::string err;
 	ASSERT_TRUE(h.openLogFile(name, true, err));

@@ -15,21 +15,13 @@
 #include "KOR_Math.h"
 #include "KOR_Physics.h"
 
+#include <VallornTestSupport.h>
+
+using VallornTest::expectKORException;
+
 namespace {
 
 const double NaN = std::numeric_limits<double>::quiet_NaN();
-
-template <typename F>
-void expectKORException(F f, const std::string & msg, const std::string & funcId) {
-	try {
-		f();
-		ADD_FAILURE() << "no exception, expected: " << msg;
-	}
-	catch (KOR::Exception & ex) {
-		EXPECT_EQ(std::string(ex.what()), msg);
-		EXPECT_EQ(ex.messageStack().back().m_where, funcId);
-	}
-}
 
 } // namespace
 

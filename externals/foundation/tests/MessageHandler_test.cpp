@@ -8,67 +8,25 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-#include <unistd.h>
 #include <omp.h>
 
 #include "KOR_FormatText.h"
 #include "KOR_MessageHandler.h"
 
+#include <VallornTestSupport.h>
+
+#include "FoundationTestHelpers.h"
+
 namespace {
 
-/*! Redirects standard output (the file descriptor, so C and C++ output alike) into a
-	temporary file until finish() or destruction.
-*/
-class StdoutCapture {
-public:
-	StdoutCapture() {
-		std::fflush(stdout);
-		m_file = std::tmpfile();
-		if (m_file == nullptr)
-			throw std::runtime_error("cannot create temporary file");
-		m_saved = ::dup(STDOUT_FILENO);
-		::dup2(::fileno(m_file), STDOUT_FILENO);
-	}
-	~StdoutCapture() { finish(); }
-
-	/*! Restores standard output and returns everything written meanwhile. */
-	std::string finish() {
-		if (m_saved == -1)
-			return m_text;
-		std::fflush(stdout);
-		::dup2(m_saved, STDOUT_FILENO);
-		::close(m_saved);
-		m_saved = -1;
-		std::rewind(m_file);
-		char buf[4096];
-		std::size_t n;
-		while ((n = std::fread(buf, 1, sizeof(buf), m_file)) > 0)
-			m_text.append(buf, n);
-		std::fclose(m_file);
-		m_file = nullptr;
-		return m_text;
-	}
-
-private:
-	std::FILE *	m_file = nullptr;
-	int			m_saved = -1;
-	std::string	m_text;
-};
-
-std::string readFile(const std::filesystem::path & p) {
-	std::ifstream in(p, std::ios::binary);
-	std::stringstream strm;
-	strm << in.rdbuf();
-	return strm.str();
-}
+using KORTest::RecordingHandler;
+using VallornTest::StdoutCapture;
 
 /*! Splits a text into lines, each keeping its line feed. */
 std::vector<std::string> linesOf(const std::string & text) {
@@ -111,26 +69,6 @@ public:
 	explicit StampFormatHandler(const std::string & format) { m_timeFormat = format; }
 };
 
-/*! Records every message it receives, with the thread that sent it. */
-class RecordingHandler : public KOR::MessageHandler {
-public:
-	struct Record {
-		std::string		text;
-		KOR::msg_type_t	type;
-		std::string		funcId;
-		bool			hasFuncId;
-		int				level;
-		int				thread;
-	};
-
-	void msg(const std::string & text, KOR::msg_type_t t, const char * func_id, int level) override {
-#pragma omp critical (RecordingHandler)
-		m_records.push_back(Record{text, t, func_id != nullptr ? func_id : "", func_id != nullptr,
-								   level, omp_get_thread_num()});
-	}
-
-	std::vector<Record> m_records;
-};
 
 
 /*! A handler with its log file in a fresh temporary directory. The handler is installed
@@ -138,18 +76,8 @@ public:
 */
 class MessageHandlerLog : public ::testing::Test {
 protected:
-	void SetUp() override {
-		m_dir = std::filesystem::temp_directory_path() /
-				("kor_msg_test_" + std::to_string(::getpid()) + "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-		std::filesystem::remove_all(m_dir);
-		std::filesystem::create_directories(m_dir);
-		m_logPath = m_dir / "screenlog.txt";
-	}
-
 	void TearDown() override {
 		KOR::MessageHandlerStore::instance().setDefaultMessageHandler();
-		std::error_code ec;
-		std::filesystem::remove_all(m_dir, ec);
 	}
 
 	/*! Opens the log of the handler (truncating) and installs the handler. */
@@ -159,10 +87,10 @@ protected:
 		KOR::MessageHandlerStore::instance().setMessageHandler(&h);
 	}
 
-	std::string log() const { return readFile(m_logPath); }
+	std::string log() const { return VallornTest::TempDir::readFile(m_logPath); }
 
-	std::filesystem::path m_dir;
-	std::filesystem::path m_logPath;
+	VallornTest::TempDir	m_dir{"kor_msg_test"};
+	std::filesystem::path	m_logPath = m_dir.m_path / "screenlog.txt";
 };
 
 } // namespace
@@ -470,7 +398,7 @@ TEST_F(MessageHandlerLog, AppendWritesSeparatorTruncateStartsEmpty) {
 		StdoutCapture cap;
 		h.msg("x", KOR::MSG_ERROR, nullptr, 1);
 	}
-	std::string text = readFile(m_logPath);
+	std::string text = VallornTest::TempDir::readFile(m_logPath);
 	const std::string head = "previous run\n\n----------- continued -------------\n\n";
 	ASSERT_EQ(text.substr(0, head.size()), head);
 	EXPECT_EQ(withoutTimeStamp(text.substr(head.size())), "[Error   ]\t" + BLANKS40 + "\tx\n");
@@ -478,13 +406,13 @@ TEST_F(MessageHandlerLog, AppendWritesSeparatorTruncateStartsEmpty) {
 	{
 		KOR::MessageHandler h;
 		ASSERT_TRUE(h.openLogFile(m_logPath.string(), false, err)) << err;
-		EXPECT_EQ(readFile(m_logPath), "");
+		EXPECT_EQ(VallornTest::TempDir::readFile(m_logPath), "");
 	}
 }
 
 
 TEST_F(MessageHandlerLog, LogFileThatCannotBeCreated) {
-	const std::string name = (m_dir / "missing_dir" / "log.txt").string();
+	const std::string name = (m_dir.m_path / "missing_dir" / "log.txt").string();
 	KOR::MessageHandler h;
 	KOR::MessageHandlerStore::instance().setMessageHandler(&h);
 	std::string err;
@@ -498,7 +426,7 @@ TEST_F(MessageHandlerLog, LogFileThatCannotBeCreated) {
 
 
 TEST_F(MessageHandlerLog, ReopeningAndClosing) {
-	const std::filesystem::path second = m_dir / "second.txt";
+	const std::filesystem::path second = m_dir.m_path / "second.txt";
 	KOR::MessageHandler h;
 	openLog(h);
 	std::string err;
@@ -509,7 +437,7 @@ TEST_F(MessageHandlerLog, ReopeningAndClosing) {
 	KOR::message("to none", KOR::MSG_ERROR, nullptr, 1);
 	EXPECT_EQ(cap.finish(), "to second\nto none\n");
 	EXPECT_EQ(log(), "");
-	EXPECT_EQ(linesOf(readFile(second)).size(), 1u);
+	EXPECT_EQ(linesOf(VallornTest::TempDir::readFile(second)).size(), 1u);
 }
 
 

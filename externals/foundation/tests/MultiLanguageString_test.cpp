@@ -13,6 +13,10 @@
 #include "KOR_FormatText.h"
 #include "KOR_MultiLanguageString.h"
 
+#include <VallornTestSupport.h>
+
+using VallornTest::expectKORException;
+
 namespace {
 
 /*! All language entries of a value (without "all"). */
@@ -95,22 +99,8 @@ TEST(MultiLanguageString, AllIsNoLanguageId) {
 	KOR::MultiLanguageString s("en:Hello");
 	for (const std::string id : {"all", "ALL", "All"}) {
 		SCOPED_TRACE(id);
-		try {
-			s.string(id, true);
-			FAIL() << "expected exception";
-		}
-		catch (KOR::Exception & ex) {
-			EXPECT_EQ(ex.what(), msg);
-			EXPECT_EQ(ex.messageStack().back().m_where, "[MultiLanguageString::string]");
-		}
-		try {
-			s.setString("text", id);
-			FAIL() << "expected exception";
-		}
-		catch (KOR::Exception & ex) {
-			EXPECT_EQ(ex.what(), msg);
-			EXPECT_EQ(ex.messageStack().back().m_where, "[MultiLanguageString::setString]");
-		}
+		expectKORException([&]{ s.string(id, true); }, msg, "[MultiLanguageString::string]");
+		expectKORException([&]{ s.setString("text", id); }, msg, "[MultiLanguageString::setString]");
 	}
 	EXPECT_EQ(s.string("en"), "Hello");
 	EXPECT_EQ(s.allText(), "en:Hello");

@@ -14,26 +14,11 @@
 #include "KOR_Parameter.h"
 #include "KOR_Unit.h"
 
-namespace {
+#include <VallornTestSupport.h>
 
 using KOR::Parameter;
 using KOR::Unit;
-
-/*! Runs f and checks that it throws KOR::Exception with that outermost message and function id. */
-template <typename F>
-void expectError(F f, const std::string & msg, const std::string & where) {
-	try {
-		f();
-		ADD_FAILURE() << "expected exception '" << msg << "'";
-	}
-	catch (KOR::Exception & ex) {
-		EXPECT_EQ(ex.what(), msg);
-		ASSERT_FALSE(ex.messageStack().empty());
-		EXPECT_EQ(ex.messageStack().back().m_where, where);
-	}
-}
-
-} // namespace
+using VallornTest::expectKORException;
 
 
 TEST(Parameter, HoldsTheValueInTheBaseUnit) {
@@ -58,7 +43,7 @@ TEST(Parameter, HoldsTheValueInTheBaseUnit) {
 	EXPECT_EQ(n.m_value, 7);
 	EXPECT_EQ(n.toString(true), "7 undefined");
 
-	expectError([]{ Parameter("T", 1, "furlong"); }, "Unit 'furlong' not found.", "[Unit::Unit]");
+	expectKORException([]{ Parameter("T", 1, "furlong"); }, "Unit 'furlong' not found.", "[Unit::Unit]");
 
 	p.clear();
 	EXPECT_TRUE(p.m_name.empty());
@@ -123,7 +108,7 @@ TEST(Parameter, SettingFromText) {
 		EXPECT_EQ(p.m_ioUnit, before.m_ioUnit);
 	}
 	EXPECT_FALSE(p.set("G", "5")); // no error text wanted
-	expectError([&]{ p.set("G", "5 parsec"); }, "Unit 'parsec' not found.", "[Unit::Unit]");
+	expectKORException([&]{ p.set("G", "5 parsec"); }, "Unit 'parsec' not found.", "[Unit::Unit]");
 	EXPECT_EQ(p.m_name, before.m_name);
 	EXPECT_EQ(p.m_ioUnit, before.m_ioUnit);
 }
@@ -131,24 +116,18 @@ TEST(Parameter, SettingFromText) {
 
 TEST(Parameter, ConversionFailureNamesTheParameter) {
 	Parameter p("Length", 1, "m");
-	try {
-		p.get_value(Unit("s"));
-		FAIL() << "expected exception";
-	}
-	catch (KOR::Exception & ex) {
-		ASSERT_EQ(ex.messageStack().size(), 2u);
-		EXPECT_EQ(ex.messageStack()[0].m_what, "Can't relate unit [m] to [s]!");
-		EXPECT_EQ(ex.messageStack()[0].m_where, "[UnitList::relate_units]");
-		EXPECT_EQ(ex.messageStack()[1].m_what, "Error converting unit in parameter 'Length'.");
-		EXPECT_EQ(ex.messageStack()[1].m_where, "[Parameter::get_value]");
-	}
+	const KOR::Exception ex = expectKORException([&]{ p.get_value(Unit("s")); },
+												 "Error converting unit in parameter 'Length'.", "[Parameter::get_value]");
+	ASSERT_EQ(ex.messageStack().size(), 2u);
+	EXPECT_EQ(ex.messageStack()[0].m_what, "Can't relate unit [m] to [s]!");
+	EXPECT_EQ(ex.messageStack()[0].m_where, "[UnitList::relate_units]");
 	// an unset parameter gives the default without converting
 	Parameter unset;
 	unset.m_value = 5;
 	EXPECT_EQ(unset.value_or_default(Unit("s"), 42), 42);
 	EXPECT_EQ(unset.get_value(Unit("s"), 43), 43);
 	EXPECT_EQ(p.value_or_default(Unit("mm"), 42), 1000);
-	expectError([&]{ p.value_or_default(Unit("s"), 42); }, "Error converting unit in parameter 'Length'.", "[Parameter::get_value]");
+	expectKORException([&]{ p.value_or_default(Unit("s"), 42); }, "Error converting unit in parameter 'Length'.", "[Parameter::get_value]");
 }
 
 
@@ -180,23 +159,23 @@ TEST(Parameter, RangeChecks) {
 		if (c.error == nullptr)
 			EXPECT_NO_THROW(check());
 		else
-			expectError(check, c.error, "[Parameter::test]");
+			expectKORException(check, c.error, "[Parameter::test]");
 	}
 }
 
 
 TEST(Parameter, RangeChecksRequireNameAndUnit) {
 	const Parameter t("T", 20, "C");
-	expectError([&]{ t.checkIfValueIsLowerBound(Parameter("T", 1, "m"), true); },
-				"Invalid or unrecognized unit in parameter 'T' (must be convertible into m)",
-				"[Parameter::checkIfValueIsLowerBound]");
-	expectError([&]{ t.checkIfValueIsUpperBound(Parameter("T", 1, "mm"), true); },
-				"Invalid or unrecognized unit in parameter 'T' (must be convertible into m)",
-				"[Parameter::checkIfValueIsUpperBound]");
-	expectError([&]{ t.checkIfValueIsLowerBound(Parameter("Tmax", 25, "C"), true); },
-				"Tmax is required", "[Parameter::checkIfValueIsLowerBound]");
-	expectError([&]{ Parameter().checkIfValueIsUpperBound(Parameter("T", 25, "C"), true); },
-				"T is required", "[Parameter::checkIfValueIsUpperBound]");
+	expectKORException([&]{ t.checkIfValueIsLowerBound(Parameter("T", 1, "m"), true); },
+					   "Invalid or unrecognized unit in parameter 'T' (must be convertible into m)",
+					   "[Parameter::checkIfValueIsLowerBound]");
+	expectKORException([&]{ t.checkIfValueIsUpperBound(Parameter("T", 1, "mm"), true); },
+					   "Invalid or unrecognized unit in parameter 'T' (must be convertible into m)",
+					   "[Parameter::checkIfValueIsUpperBound]");
+	expectKORException([&]{ t.checkIfValueIsLowerBound(Parameter("Tmax", 25, "C"), true); },
+					   "Tmax is required", "[Parameter::checkIfValueIsLowerBound]");
+	expectKORException([&]{ Parameter().checkIfValueIsUpperBound(Parameter("T", 25, "C"), true); },
+					   "T is required", "[Parameter::checkIfValueIsUpperBound]");
 
 	// a NaN fails every kind of test; unknown kinds pass
 	Parameter nan("N", std::numeric_limits<double>::quiet_NaN(), "m");
@@ -208,8 +187,8 @@ TEST(Parameter, RangeChecksRequireNameAndUnit) {
 	}
 	EXPECT_NO_THROW(nan.test(bound, 4));
 	// the bound's value appears in its own unit with six significant digits
-	expectError([&]{ Parameter("L", 2, "m").test(Parameter("L", 1.23456789, "mm"), 0); },
-				"Parameter 'L' out of range (must be < 1.23457 mm).", "[Parameter::test]");
+	expectKORException([&]{ Parameter("L", 2, "m").test(Parameter("L", 1.23456789, "mm"), 0); },
+					   "Parameter 'L' out of range (must be < 1.23457 mm).", "[Parameter::test]");
 }
 
 
@@ -274,7 +253,7 @@ TEST(Flag, StateFromText) {
 	for (const char * text : invalid) {
 		SCOPED_TRACE(text);
 		KOR::Flag f("old", true);
-		expectError([&]{ f.set("G", text); }, std::string("Invalid value '") + text + "' for flag 'G'!", "[Flag::set]");
+		expectKORException([&]{ f.set("G", text); }, std::string("Invalid value '") + text + "' for flag 'G'!", "[Flag::set]");
 		EXPECT_EQ(f.m_name, "G");
 		EXPECT_TRUE(f.m_state);
 	}

@@ -1,10 +1,8 @@
 /*	Tests of KOR::Path: normalisation, joining, parts, placeholders and file-system operations. */
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -14,67 +12,35 @@
 #include "KOR_MessageHandler.h"
 #include "KOR_Path.h"
 
+#include <VallornTestSupport.h>
+
 namespace fs = std::filesystem;
 using KOR::Path;
+using VallornTest::expectKORException;
 
 namespace {
 
-/*! Expects a KOR::Exception with the given outermost message and function id. */
-void expectKorError(const std::function<void()> & f, const std::string & what, const std::string & where) {
-	try {
-		f();
-		ADD_FAILURE() << "expected KOR::Exception '" << what << "'";
-	}
-	catch (KOR::Exception & ex) {
-		EXPECT_EQ(ex.what(), what);
-		ASSERT_FALSE(ex.messageStack().empty());
-		EXPECT_EQ(ex.messageStack().back().m_where, where);
-	}
-}
-
-/*! Installs itself as message handler and records every message. */
-class CapturingHandler : public KOR::MessageHandler {
-public:
-	struct Entry {
-		std::string			text;
-		KOR::msg_type_t		type;
-		std::string			id;
-		int					level;
-	};
-	CapturingHandler() { KOR::MessageHandlerStore::instance().setMessageHandler(this); }
-	~CapturingHandler() override { KOR::MessageHandlerStore::instance().setDefaultMessageHandler(); }
-	void msg(const std::string & m, KOR::msg_type_t t, const char * id, int level) override {
-		entries.push_back(Entry{m, t, id == nullptr ? "" : id, level});
-	}
-	std::vector<Entry> entries;
-};
-
-/*! A fresh temporary directory, removed with its content; the current directory is
-	restored on destruction.
+/*! A fresh temporary directory, removed with its content (its path has no symbolic links,
+	as the current directory is reported without them); the current directory is restored
+	at the end.
 */
 class TempDirTest : public ::testing::Test {
 protected:
-	void SetUp() override {
-		std::string tmpl = (fs::temp_directory_path() / "kor_path_test_XXXXXX").string();
-		ASSERT_NE(mkdtemp(&tmpl[0]), nullptr);
-		m_dir = fs::canonical(tmpl); // the current directory is reported without symbolic links
-		m_savedCwd = fs::current_path();
-	}
+	void SetUp() override { m_savedCwd = fs::current_path(); }
 	void TearDown() override {
 		std::error_code ec;
 		fs::current_path(m_savedCwd, ec);
-		fs::remove_all(m_dir, ec);
 	}
 	/*! Path of an entry inside the temporary directory. */
-	Path in(const std::string & rel) const { return Path((m_dir / rel).string()); }
+	Path in(const std::string & rel) const { return Path(m_dir.path(rel)); }
 	/*! Writes a small file. */
 	void writeFile(const Path & p, const std::string & content) const {
 		std::ofstream out(p.str(), std::ios_base::binary);
 		out << content;
 	}
 
-	fs::path	m_dir;
-	fs::path	m_savedCwd;
+	VallornTest::TempDir	m_dir{"kor_path_test"};
+	fs::path				m_savedCwd;
 };
 
 } // namespace
@@ -221,7 +187,7 @@ TEST(PathParts, Filename) {
 		SCOPED_TRACE(c.in);
 		EXPECT_EQ(Path(c.in).filename().str(), c.out);
 	}
-	expectKorError([] { Path().filename(); }, "Invalid path: ''", "[Path::filename]");
+	expectKORException([] { Path().filename(); }, "Invalid path: ''", "[Path::filename]");
 }
 
 TEST(PathParts, ParentPath) {
@@ -237,8 +203,8 @@ TEST(PathParts, ParentPath) {
 		SCOPED_TRACE(c.in);
 		EXPECT_EQ(Path(c.in).parentPath().str(), c.out);
 	}
-	expectKorError([] { Path().parentPath(); }, "Invalid path: ''", "[Path::parentPath]");
-	expectKorError([] { Path("C:").parentPath(); }, "No parent possible.", "[Path::parentPath]");
+	expectKORException([] { Path().parentPath(); }, "Invalid path: ''", "[Path::parentPath]");
+	expectKORException([] { Path("C:").parentPath(); }, "No parent possible.", "[Path::parentPath]");
 }
 
 TEST(PathParts, ExtensionAndDrive) {
@@ -337,19 +303,19 @@ TEST(PathPlaceholders, Nested) {
 TEST(PathPlaceholders, Errors) {
 	const char * const ID = "[Path::withReplacedPlaceholders]";
 	const std::map<std::string, Path> map = { { "Data", Path("C:/db") } };
-	expectKorError([&] { Path("sub/${Data}").withReplacedPlaceholders(map); },
-				   "Cannot add absolute path 'C:/db' (from replacing placeholder '${Data}') to path part 'sub'.", ID);
-	expectKorError([&] { Path("${Other}/x").withReplacedPlaceholders(map); },
-				   "Unknown or undefined path placeholder '${Other}'. Known placeholders are:\n${Data} = C:/db", ID);
+	expectKORException([&] { Path("sub/${Data}").withReplacedPlaceholders(map); },
+					   "Cannot add absolute path 'C:/db' (from replacing placeholder '${Data}') to path part 'sub'.", ID);
+	expectKORException([&] { Path("${Other}/x").withReplacedPlaceholders(map); },
+					   "Unknown or undefined path placeholder '${Other}'. Known placeholders are:\n${Data} = C:/db", ID);
 	// a placeholder must be a whole component
-	expectKorError([&] { Path("x${Data}").withReplacedPlaceholders(map); },
-				   "Unknown or undefined path placeholder '${Data}'. Known placeholders are:\n${Data} = C:/db", ID);
+	expectKORException([&] { Path("x${Data}").withReplacedPlaceholders(map); },
+					   "Unknown or undefined path placeholder '${Data}'. Known placeholders are:\n${Data} = C:/db", ID);
 	const std::map<std::string, Path> two = { { "A", Path("/a") }, { "B", Path("/b") } };
-	expectKorError([&] { Path("$(C)/x").withReplacedPlaceholders(two); },
-				   "Unknown or undefined path placeholder '$(C)'. Known placeholders are:\n$(A) = /a\n$(B) = /b", ID);
+	expectKORException([&] { Path("$(C)/x").withReplacedPlaceholders(two); },
+					   "Unknown or undefined path placeholder '$(C)'. Known placeholders are:\n$(A) = /a\n$(B) = /b", ID);
 	const std::map<std::string, Path> empty = { { "Data", Path("") } };
-	expectKorError([&] { Path("${Data}/x").withReplacedPlaceholders(empty); },
-				   "Path for placeholder 'Data' is empty.", ID);
+	expectKORException([&] { Path("${Data}/x").withReplacedPlaceholders(empty); },
+					   "Path for placeholder 'Data' is empty.", ID);
 }
 
 TEST(PathPlaceholders, CyclesAreRefused) {
@@ -375,7 +341,7 @@ TEST(PathPlaceholders, CyclesAreRefused) {
 	};
 	for (const Case & c : cases) {
 		SCOPED_TRACE(c.path);
-		expectKorError([&] { Path(c.path).withReplacedPlaceholders(c.map); }, c.message, ID);
+		expectKORException([&] { Path(c.path).withReplacedPlaceholders(c.map); }, c.message, ID);
 	}
 	// a cyclic entry that the path does not use does no harm
 	const std::map<std::string, Path> unused = { { "A", Path("${A}/x") }, { "B", Path("/b") } };
@@ -401,10 +367,10 @@ TEST(PathEditorOperations, SubBranch) {
 	EXPECT_EQ(Path("C:/a/b/c").subBranch(2, 0).str(), "b/c");
 	EXPECT_EQ(Path("x/y").subBranch(0, 0).str(), "x/y");
 	const char * const ID = "[Path::subBranch]";
-	expectKorError([] { Path().subBranch(1, 1); }, "Invalid path: ''", ID);
-	expectKorError([] { Path("a/b").subBranch(0, 3); }, "Insufficient branches for given count.", ID);
-	expectKorError([] { Path("a/b").subBranch(2, 0); }, "Illegal index for branch start.", ID);
-	expectKorError([] { Path("a/b").subBranch(1, 2); }, "Start index or count too large.", ID);
+	expectKORException([] { Path().subBranch(1, 1); }, "Invalid path: ''", ID);
+	expectKORException([] { Path("a/b").subBranch(0, 3); }, "Insufficient branches for given count.", ID);
+	expectKORException([] { Path("a/b").subBranch(2, 0); }, "Illegal index for branch start.", ID);
+	expectKORException([] { Path("a/b").subBranch(1, 2); }, "Start index or count too large.", ID);
 }
 
 TEST(PathEditorOperations, PlaceholderPrefix) {
@@ -445,7 +411,7 @@ TEST(PathEditorOperations, RelativePath) {
 		SCOPED_TRACE(std::string(c.path) + " relative to " + c.base);
 		EXPECT_EQ(Path(c.path).relativePath(Path(c.base)).str(), c.out);
 	}
-	CapturingHandler handler;
+	VallornTest::CapturingMessageHandler handler;
 	EXPECT_EQ(Path("D:/x").relativePath(Path("C:/p")).str(), "D:/x");
 	ASSERT_EQ(handler.entries.size(), 1u);
 	EXPECT_EQ(handler.entries[0].text, "Cannot create relative paths: Different drives.");
@@ -520,13 +486,13 @@ TEST_F(PathFileSystem, MakePath) {
 	EXPECT_FALSE(Path().makePath());
 
 	// relative paths resolve against the current directory
-	fs::current_path(m_dir);
+	fs::current_path(m_dir.m_path);
 	EXPECT_TRUE(Path("rel/a").makePath());
 	EXPECT_TRUE(in("rel/a").isDirectory());
 }
 
 TEST_F(PathFileSystem, MakePathReportsSystemError) {
-	CapturingHandler handler;
+	VallornTest::CapturingMessageHandler handler;
 	Path tooLong = in(std::string(300, 'x'));
 	EXPECT_FALSE(tooLong.makePath());
 	ASSERT_EQ(handler.entries.size(), 1u);
@@ -554,7 +520,7 @@ TEST_F(PathFileSystem, CurrentAndAbsolute) {
 
 	EXPECT_TRUE(Path::setCurrent(in("work")));
 	EXPECT_EQ(fs::current_path(), fs::path(in("work").str()));
-	CapturingHandler handler;
+	VallornTest::CapturingMessageHandler handler;
 	EXPECT_FALSE(Path::setCurrent(in("missing")));
 	ASSERT_EQ(handler.entries.size(), 1u);
 	EXPECT_EQ(handler.entries[0].text, "Path not found");
@@ -566,7 +532,7 @@ TEST_F(PathFileSystem, CurrentDirectoryGone) {
 	ASSERT_TRUE(gone.makePath());
 	fs::current_path(gone.str());
 	fs::remove(gone.str());
-	CapturingHandler handler;
+	VallornTest::CapturingMessageHandler handler;
 	EXPECT_EQ(Path::current().str(), "");
 	ASSERT_EQ(handler.entries.size(), 1u);
 	EXPECT_EQ(handler.entries[0].text, "Couldn't deduce user directory. ");
@@ -601,7 +567,7 @@ TEST_F(PathFileSystem, Move) {
 	EXPECT_FALSE(a.exists());
 	EXPECT_TRUE(in("moved/b/g.txt").isFile());
 
-	CapturingHandler handler;
+	VallornTest::CapturingMessageHandler handler;
 	EXPECT_FALSE(in("missing").move(in("elsewhere")));
 	ASSERT_EQ(handler.entries.size(), 1u);
 	EXPECT_EQ(handler.entries[0].id, "[Path::move]");
@@ -628,7 +594,7 @@ TEST_F(PathFileSystem, CopyAndRemove) {
 	EXPECT_TRUE(in("copy/a.txt").isFile());
 	EXPECT_TRUE(in("copy/sub/b.txt").isFile());
 	// into itself: refused without message
-	CapturingHandler handler;
+	VallornTest::CapturingMessageHandler handler;
 	EXPECT_FALSE(src.copy(src / "sub/deeper"));
 	EXPECT_FALSE(in("missing").copy(in("x")));
 	EXPECT_FALSE(src.copy(in("c.txt"))); // a directory onto a file
@@ -653,7 +619,7 @@ TEST_F(PathFileSystem, RemoveStepsOutOfTheTree) {
 	fs::current_path(tree.str());
 	EXPECT_TRUE(in("tree").remove());
 	EXPECT_FALSE(in("tree").exists());
-	EXPECT_EQ(Path(fs::current_path().string()).str(), Path(m_dir.string()).str());
+	EXPECT_EQ(Path(fs::current_path().string()).str(), Path(m_dir.m_path.string()).str());
 
 	// a current directory outside the removed tree stays where it is
 	ASSERT_TRUE(in("t2/x").makePath());

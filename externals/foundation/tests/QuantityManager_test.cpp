@@ -3,10 +3,7 @@
 */
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <filesystem>
-#include <fstream>
-#include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -16,56 +13,14 @@
 #include "KOR_Quantity.h"
 #include "KOR_QuantityManager.h"
 
+#include <VallornTestSupport.h>
+
+using VallornTest::expectKORException;
+
 namespace {
 
 using KOR::Quantity;
 using KOR::QuantityManager;
-
-/*! Runs f and checks that it throws KOR::Exception with that outermost message and function id. */
-template <typename F>
-KOR::Exception expectError(F f, const std::string & msg, const std::string & where) {
-	try {
-		f();
-		ADD_FAILURE() << "expected exception '" << msg << "'";
-	}
-	catch (KOR::Exception & ex) {
-		EXPECT_EQ(ex.what(), msg);
-		if (!ex.messageStack().empty()) {
-			EXPECT_EQ(ex.messageStack().back().m_where, where);
-		}
-		return ex;
-	}
-	return KOR::Exception("none", "");
-}
-
-/*! Collects the messages sent while it is installed. */
-class RecordingHandler : public KOR::MessageHandler {
-public:
-	struct Entry { std::string text; KOR::msg_type_t type; std::string funcId; int level; };
-	RecordingHandler() { KOR::MessageHandlerStore::instance().setMessageHandler(this); }
-	~RecordingHandler() override { KOR::MessageHandlerStore::instance().setDefaultMessageHandler(); }
-	void msg(const std::string & text, KOR::msg_type_t t, const char * funcId, int level) override {
-		m_entries.push_back(Entry{text, t, funcId == nullptr ? "" : funcId, level});
-	}
-	std::vector<Entry> m_entries;
-};
-
-/*! A fresh directory below the system's temporary directory, removed at the end. */
-class TempDir {
-public:
-	TempDir() {
-		std::mt19937_64 rng(static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count()));
-		m_path = std::filesystem::temp_directory_path() / ("kor_quantity_test_" + std::to_string(rng()));
-		std::filesystem::create_directories(m_path);
-	}
-	~TempDir() { std::error_code ec; std::filesystem::remove_all(m_path, ec); }
-	std::string file(const std::string & name, const std::string & content) const {
-		const std::string fname = (m_path / name).string();
-		std::ofstream(fname, std::ios::binary) << content;
-		return fname;
-	}
-	std::filesystem::path m_path;
-};
 
 const char * const TEMPERATURE_LINE = "STATE Temperature [C] {#C04000} 'Temperature'";
 
@@ -79,10 +34,10 @@ TEST(Quantity, TypeKeywords) {
 		EXPECT_STREQ(Quantity::type2string(i), keywords[i]);
 		EXPECT_EQ(Quantity::string2type(keywords[i]), i);
 	}
-	expectError([]{ Quantity::type2string(6); }, "Invalid quantity type index 6.", "[Quantity::type2string]");
-	expectError([]{ Quantity::type2string(-1); }, "Invalid quantity type index -1.", "[Quantity::type2string]");
-	expectError([]{ Quantity::string2type("state"); }, "Cannot convert quantity string 'state' to type.", "[Quantity::string2type]");
-	expectError([]{ Quantity::string2type("STATE "); }, "Cannot convert quantity string 'STATE ' to type.", "[Quantity::string2type]");
+	expectKORException([]{ Quantity::type2string(6); }, "Invalid quantity type index 6.", "[Quantity::type2string]");
+	expectKORException([]{ Quantity::type2string(-1); }, "Invalid quantity type index -1.", "[Quantity::type2string]");
+	expectKORException([]{ Quantity::string2type("state"); }, "Cannot convert quantity string 'state' to type.", "[Quantity::string2type]");
+	expectKORException([]{ Quantity::string2type("STATE "); }, "Cannot convert quantity string 'STATE ' to type.", "[Quantity::string2type]");
 
 	const Quantity key(Quantity::QT_FLUX, "X");
 	EXPECT_TRUE(key.m_description.empty());
@@ -140,7 +95,7 @@ TEST(QuantityData, FormatErrors) {
 	for (const auto & c : cases) {
 		SCOPED_TRACE(c.line);
 		Quantity q;
-		KOR::Exception ex = expectError([&]{ KOR::QuantityData::read(q, c.line); }, c.message, ID);
+		KOR::Exception ex = expectKORException([&]{ KOR::QuantityData::read(q, c.line); }, c.message, ID);
 		if (c.inner != nullptr) {
 			ASSERT_EQ(ex.messageStack().size(), 2u);
 			EXPECT_EQ(ex.messageStack()[0].m_where, c.inner);
@@ -157,8 +112,8 @@ TEST(QuantityManager, AddAndLookUp) {
 	m.addQuantity(Quantity(Quantity::QT_STATE, "Temperature", "T", KOR::Unit("C")));
 	m.addQuantity(Quantity(Quantity::QT_BCFLUX, "HeatFlux", "", KOR::Unit("W/m2")));
 	m.addQuantity(Quantity(Quantity::QT_STATE, "HeatFlux", "", KOR::Unit("W/m2")));
-	expectError([&]{ m.addQuantity(Quantity(Quantity::QT_STATE, "Temperature")); },
-				"Quantity with ID name 'Temperature' already exists in list.", "[QuantityManager::addQuantity]");
+	expectKORException([&]{ m.addQuantity(Quantity(Quantity::QT_STATE, "Temperature")); },
+					   "Quantity with ID name 'Temperature' already exists in list.", "[QuantityManager::addQuantity]");
 	ASSERT_EQ(m.size(), 4u);
 
 	EXPECT_EQ(m.index(Quantity::QT_STATE, "Temperature"), 1u);
@@ -166,7 +121,7 @@ TEST(QuantityManager, AddAndLookUp) {
 	EXPECT_EQ(m.index(Quantity::QT_FLUX, "Temperature"), 0xFFFFFFFFu);
 	EXPECT_EQ(m.index(Quantity::QT_STATE, "temperature"), QuantityManager::NOT_FOUND);
 	EXPECT_EQ(m.quantity(Quantity::QT_STATE, "Temperature").m_description, "T");
-	expectError([&]{ m.quantity(Quantity::QT_LOAD, "X"); }, "Unknown quantity 'LOAD::X'.", "[QuantityManager::quantity]");
+	expectKORException([&]{ m.quantity(Quantity::QT_LOAD, "X"); }, "Unknown quantity 'LOAD::X'.", "[QuantityManager::quantity]");
 
 	// all types of a name, ordered by type; the first in list order
 	std::set<Quantity> all = m.quantitiesWithName("HeatFlux");
@@ -177,8 +132,8 @@ TEST(QuantityManager, AddAndLookUp) {
 	EXPECT_TRUE(m.quantitiesWithName("Nothing").empty());
 	EXPECT_EQ(m.firstQuantityWithName("HeatFlux").m_type, Quantity::QT_FLUX);
 	EXPECT_EQ(&Quantity::firstQuantityWithName(m, "Temperature"), &m[1]);
-	expectError([&]{ m.firstQuantityWithName("Nothing"); },
-				"Unknown or undefined quantity 'Nothing' (check/regenerate quantity list).", "[Quantity::firstQuantityWithName]");
+	expectKORException([&]{ m.firstQuantityWithName("Nothing"); },
+					   "Unknown or undefined quantity 'Nothing' (check/regenerate quantity list).", "[Quantity::firstQuantityWithName]");
 
 	// copies are independent
 	QuantityManager copy = m;
@@ -190,7 +145,7 @@ TEST(QuantityManager, AddAndLookUp) {
 
 TEST(QuantityManager, ReadReplacesSameTypeAndName) {
 	QuantityManager m;
-	RecordingHandler handler;
+	VallornTest::CapturingMessageHandler handler;
 	m.read(std::string("# default list\r\n") + TEMPERATURE_LINE + "\r\n"
 		   "\r\n"
 		   "   \t\n"
@@ -198,7 +153,7 @@ TEST(QuantityManager, ReadReplacesSameTypeAndName) {
 		   "#STATE Commented [C]\n"
 		   "BCFLUX HeatFlux [W/m2]");
 	ASSERT_EQ(m.size(), 3u);
-	EXPECT_TRUE(handler.m_entries.empty());
+	EXPECT_TRUE(handler.entries.empty());
 	EXPECT_EQ(m[0].m_name, "Temperature");
 	EXPECT_EQ(m[1].m_description, "Heat flux");
 	EXPECT_EQ(m[1].m_color.argb(), 0xFFFF0000u);
@@ -212,18 +167,18 @@ TEST(QuantityManager, ReadReplacesSameTypeAndName) {
 	EXPECT_EQ(m[1].m_color.argb(), KOR::Color().argb());
 	EXPECT_EQ(m.index(Quantity::QT_FLUX, "HeatFlux"), 1u);
 	EXPECT_EQ(m[3].m_name, "Pressure");
-	ASSERT_EQ(handler.m_entries.size(), 1u);
-	EXPECT_EQ(handler.m_entries[0].text, "Replacing quantity 'FLUX::HeatFlux' with new definition.\n");
-	EXPECT_EQ(handler.m_entries[0].type, KOR::MSG_PROGRESS);
-	EXPECT_EQ(handler.m_entries[0].funcId, "QuantityManager::read");
-	EXPECT_EQ(handler.m_entries[0].level, 1);
+	ASSERT_EQ(handler.entries.size(), 1u);
+	EXPECT_EQ(handler.entries[0].text, "Replacing quantity 'FLUX::HeatFlux' with new definition.\n");
+	EXPECT_EQ(handler.entries[0].type, KOR::MSG_PROGRESS);
+	EXPECT_EQ(handler.entries[0].id, "QuantityManager::read");
+	EXPECT_EQ(handler.entries[0].level, 1);
 }
 
 
 TEST(QuantityManager, ReadErrorNamesTheLineAndKeepsEarlierLines) {
 	QuantityManager m;
-	KOR::Exception ex = expectError([&]{ m.read("STATE A [m]\n  STATE B [m] 'x  \r\nSTATE C [m]\n"); },
-				"Cannot read quantity definition from line 'STATE B [m] 'x'.", "[QuantityManager::read]");
+	KOR::Exception ex = expectKORException([&]{ m.read("STATE A [m]\n  STATE B [m] 'x  \r\nSTATE C [m]\n"); },
+										   "Cannot read quantity definition from line 'STATE B [m] 'x'.", "[QuantityManager::read]");
 	ASSERT_EQ(ex.messageStack().size(), 2u);
 	EXPECT_EQ(ex.messageStack()[0].m_what, "Mismatching format in line 'STATE B [m] 'x', only found a single '.");
 	EXPECT_EQ(m.size(), 1u);
@@ -232,20 +187,20 @@ TEST(QuantityManager, ReadErrorNamesTheLineAndKeepsEarlierLines) {
 
 
 TEST(QuantityManager, ReadFromFile) {
-	TempDir dir;
-	const std::string good = dir.file("quantities.txt", std::string("\xEF\xBB\xBF# list\n") + TEMPERATURE_LINE + "\nFLUX F [W/m2]\n");
+	const VallornTest::TempDir dir("kor_quantity_test");
+	const std::string good = dir.writeFile("quantities.txt", std::string("\xEF\xBB\xBF# list\n") + TEMPERATURE_LINE + "\nFLUX F [W/m2]\n");
 	QuantityManager m;
 	m.readFromFile(KOR::Path(good));
 	ASSERT_EQ(m.size(), 2u);
 	EXPECT_EQ(m[0].m_name, "Temperature");
 
-	const std::string missing = (dir.m_path / "none.txt").string();
-	expectError([&]{ m.readFromFile(KOR::Path(missing)); },
-				"Cannot open quantity file '" + KOR::Path(missing).str() + "'.", "[QuantityManager::readFromFile]");
+	const std::string missing = dir.path("none.txt");
+	expectKORException([&]{ m.readFromFile(KOR::Path(missing)); },
+					   "Cannot open quantity file '" + KOR::Path(missing).str() + "'.", "[QuantityManager::readFromFile]");
 
-	const std::string bad = dir.file("bad.txt", "STATE X [nounit]\n");
-	KOR::Exception ex = expectError([&]{ m.readFromFile(KOR::Path(bad)); },
-				"Error reading quantity file '" + KOR::Path(bad).str() + "'.", "[QuantityManager::readFromFile]");
+	const std::string bad = dir.writeFile("bad.txt", "STATE X [nounit]\n");
+	KOR::Exception ex = expectKORException([&]{ m.readFromFile(KOR::Path(bad)); },
+										   "Error reading quantity file '" + KOR::Path(bad).str() + "'.", "[QuantityManager::readFromFile]");
 	ASSERT_EQ(ex.messageStack().size(), 4u);
 	EXPECT_EQ(ex.messageStack()[0].m_what, "Unit 'nounit' not found.");
 	EXPECT_EQ(ex.messageStack()[2].m_what, "Cannot read quantity definition from line 'STATE X [nounit]'.");

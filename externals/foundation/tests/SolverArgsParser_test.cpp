@@ -14,58 +14,41 @@
 #include "KOR_MessageHandler.h"
 #include "KOR_SolverArgsParser.h"
 
+#include <VallornTestSupport.h>
+
+#include "FoundationTestHelpers.h"
+
+using KORTest::parseArgs;
+using VallornTest::expectKORException;
+
 namespace {
 
-/*! Runs parse() on a vector of texts (the first is the program name). */
-void parseArgs(KOR::SolverArgsParser & parser, const std::vector<std::string> & args) {
-	std::vector<const char *> argv;
-	for (const std::string & a : args)
-		argv.push_back(a.c_str());
-	parser.parse(static_cast<int>(argv.size()), argv.data());
-}
-
-/*! Message handler that records messages instead of printing them. */
-class RecordingMessageHandler : public KOR::MessageHandler {
-public:
-	struct Entry {
-		std::string			m_text;
-		KOR::msg_type_t		m_type;
-		std::string			m_funcId;
-	};
-	void msg(const std::string & msg, KOR::msg_type_t t, const char * func_id, int /*verbose_level*/) override {
-		m_entries.push_back(Entry{msg, t, func_id == nullptr ? std::string() : std::string(func_id)});
-	}
-	std::vector<Entry>	m_entries;
-};
-
-/*! Installs a recording message handler for the time of a test; keeps the
+/*! Records the messages of a test instead of printing them; keeps the
 	OpenMP thread count of the process unchanged.
 */
 class SolverArgsParserTest : public ::testing::Test {
 protected:
 	void SetUp() override {
 		m_maxThreads = omp_get_max_threads();
-		KOR::MessageHandlerStore::instance().setMessageHandler(&m_handler);
 		m_parser.m_appname = "VallornSolver";
 	}
 	void TearDown() override {
-		KOR::MessageHandlerStore::instance().setDefaultMessageHandler();
 		omp_set_num_threads(m_maxThreads);
 	}
 
 	/*! Messages reported so far, each as "text @ function id". */
 	std::vector<std::string> reported() const {
 		std::vector<std::string> texts;
-		for (const auto & e : m_handler.m_entries) {
-			EXPECT_EQ(e.m_type, KOR::MSG_ERROR);
-			texts.push_back(e.m_text + " @ " + e.m_funcId);
+		for (const auto & e : m_handler.entries) {
+			EXPECT_EQ(e.type, KOR::MSG_ERROR);
+			texts.push_back(e.text + " @ " + e.id);
 		}
 		return texts;
 	}
 
-	RecordingMessageHandler	m_handler;
-	KOR::SolverArgsParser	m_parser;
-	int						m_maxThreads = 1;
+	VallornTest::CapturingMessageHandler	m_handler;
+	KOR::SolverArgsParser					m_parser;
+	int										m_maxThreads = 1;
 };
 
 /*! Message stack of an exception thrown by parse(), innermost first; empty when none. */
@@ -144,14 +127,7 @@ TEST_F(SolverArgsParserTest, TableOperationsAboveLastIndex) {
 	};
 	for (const Case & c : cases) {
 		SCOPED_TRACE(c.m_funcId);
-		try {
-			(m_parser.*c.m_op)(idx);
-			FAIL() << "expected exception";
-		}
-		catch (KOR::Exception & ex) {
-			EXPECT_STREQ(ex.what(), "Missing implementation.");
-			EXPECT_EQ(ex.messageStack().back().m_where, c.m_funcId);
-		}
+		expectKORException([&]{ (m_parser.*c.m_op)(idx); }, "Missing implementation.", c.m_funcId);
 	}
 }
 
@@ -283,7 +259,7 @@ TEST_F(SolverArgsParserTest, RestartFlag) {
 	EXPECT_EQ(m_parser.m_restartTime, -1);
 	std::stringstream err;
 	EXPECT_FALSE(m_parser.handleErrors(err));
-	EXPECT_TRUE(m_handler.m_entries.empty());
+	EXPECT_TRUE(m_handler.entries.empty());
 }
 
 
@@ -347,7 +323,7 @@ TEST_F(SolverArgsParserTest, VerbosityLevelCheck) {
 	};
 	for (const Case & c : cases) {
 		SCOPED_TRACE(c.m_arg);
-		m_handler.m_entries.clear();
+		m_handler.entries.clear();
 		KOR::SolverArgsParser parser;
 		parser.m_appname = "VallornSolver";
 		parseArgs(parser, {"solver", c.m_arg, "p.v6p"});

@@ -16,25 +16,11 @@
 #include "KOR_Exception.h"
 #include "KOR_StringUtils.h"
 
+#include <VallornTestSupport.h>
+
+using VallornTest::expectKORException;
+
 using Strings = std::vector<std::string>;
-
-namespace {
-
-/*! Runs f, expects a KOR::Exception with exactly this message and function id. */
-template <typename F>
-void expectThrow(F f, const std::string & message, const std::string & funcId) {
-	try {
-		f();
-		ADD_FAILURE() << "no exception, expected '" << message << "'";
-	}
-	catch (KOR::Exception & ex) {
-		EXPECT_EQ(std::string(ex.what()), message);
-		ASSERT_FALSE(ex.messageStack().empty());
-		EXPECT_EQ(ex.messageStack().back().m_where, funcId);
-	}
-}
-
-} // namespace
 
 
 // *** Number conversion ***
@@ -57,7 +43,7 @@ TEST(StringToInt, FailuresNameTheText) {
 	const Strings bad = { "abc", "", " ", "-", "x12", "2147483648", "-2147483649", "99999999999" };
 	for (const std::string & t : bad) {
 		SCOPED_TRACE("'" + t + "'");
-		expectThrow([&]() { KOR::string2val<int>(t); }, "Could not convert '" + t + "' into value.", "[string2val]");
+		expectKORException([&]() { KOR::string2val<int>(t); }, "Could not convert '" + t + "' into value.", "[string2val]");
 	}
 }
 
@@ -71,7 +57,7 @@ TEST(StringToUnsigned, RangeAndSign) {
 	const Strings bad = { "-1", "  -1", "-0", "4294967296", "", "u" };
 	for (const std::string & t : bad) {
 		SCOPED_TRACE("'" + t + "'");
-		expectThrow([&]() { KOR::string2val<unsigned int>(t); }, "Could not convert '" + t + "' into value.", "[string2val]");
+		expectKORException([&]() { KOR::string2val<unsigned int>(t); }, "Could not convert '" + t + "' into value.", "[string2val]");
 	}
 }
 
@@ -104,8 +90,8 @@ TEST(StringToDouble, Failures) {
 	const Strings bad = { " 1.5", "+1", "", "e5", "-", "abc", ".", "\t2" };
 	for (const std::string & t : bad) {
 		SCOPED_TRACE("'" + t + "'");
-		expectThrow([&]() { KOR::string2val<double>(t); }, "Could not convert '" + t + "' into value.",
-					"[KOR::string2val<double>]");
+		expectKORException([&]() { KOR::string2val<double>(t); }, "Could not convert '" + t + "' into value.",
+						   "[KOR::string2val<double>]");
 	}
 }
 
@@ -118,8 +104,8 @@ TEST(StringToBool, ExactWordsOnly) {
 	const Strings bad = { "True", "yes", " 1", "2", "", "false " };
 	for (const std::string & t : bad) {
 		SCOPED_TRACE("'" + t + "'");
-		expectThrow([&]() { KOR::string2val<bool>(t); }, "Could not convert '" + t + "' into bool.",
-					"[KOR::string2val<bool>]");
+		expectKORException([&]() { KOR::string2val<bool>(t); }, "Could not convert '" + t + "' into bool.",
+						   "[KOR::string2val<bool>]");
 	}
 }
 
@@ -211,9 +197,9 @@ TEST(NumberList, WordsThatAreNoNumbers) {
 	for (const Case & c : cases) {
 		SCOPED_TRACE(c.text);
 		std::vector<double> v;
-		expectThrow([&]() { KOR::string2valueVector(c.text, v); },
-					std::string("'") + c.word + "' at character pos #" + std::to_string(c.pos) + " is not a valid number.",
-					"[KOR::string2valueVector]");
+		expectKORException([&]() { KOR::string2valueVector(c.text, v); },
+						   std::string("'") + c.word + "' at character pos #" + std::to_string(c.pos) + " is not a valid number.",
+						   "[KOR::string2valueVector]");
 	}
 	// the values before the failure are kept
 	std::vector<double> v;
@@ -242,16 +228,10 @@ TEST(VersionNumber, ThreeParts) {
 	for (const std::string & t : bad) {
 		SCOPED_TRACE("'" + t + "'");
 		unsigned int ma, mi, pa;
-		try {
-			KOR::decode_version_number(t, ma, mi, pa);
-			ADD_FAILURE() << "no exception";
-		}
-		catch (KOR::Exception & ex) {
-			EXPECT_EQ(std::string(ex.what()), "Cannot parse version string '" + t + "'");
-			// the conversion error is not kept
-			ASSERT_EQ(ex.messageStack().size(), 1u);
-			EXPECT_EQ(ex.messageStack()[0].m_where, "[decode_version_number]");
-		}
+		const KOR::Exception ex = expectKORException([&]{ KOR::decode_version_number(t, ma, mi, pa); },
+													 "Cannot parse version string '" + t + "'", "[decode_version_number]");
+		// the conversion error is not kept
+		EXPECT_EQ(ex.messageStack().size(), 1u);
 	}
 }
 
@@ -445,8 +425,8 @@ TEST(ExplodeSection, BlocksPerKeywordLine) {
 	// the keyword is compared case-sensitively; content before the first keyword line fails
 	for (const char * bad : { "X = 1\n[MODEL]\n", "[model]\nX = 1\n" }) {
 		SCOPED_TRACE(bad);
-		expectThrow([&]() { KOR::explode_section(bad, "MODEL", blocks); }, "Expected keyword/section title!",
-					"[explode_section]");
+		expectKORException([&]() { KOR::explode_section(bad, "MODEL", blocks); }, "Expected keyword/section title!",
+						   "[explode_section]");
 	}
 }
 
@@ -478,11 +458,11 @@ TEST(ExplodeSections, LinesPerTitle) {
 
 TEST(ExplodeSections, ContentBeforeTheFirstTitle) {
 	std::vector<Strings> sections;
-	expectThrow([&]() { KOR::explode_sections({ "  ", "# c", "content", "[HEADER]" }, { "HEADER" }, sections, ";#"); },
-				"Expected section header in first non-empty line:\n'content'", "[KOR::explode_sections]");
+	expectKORException([&]() { KOR::explode_sections({ "  ", "# c", "content", "[HEADER]" }, { "HEADER" }, sections, ";#"); },
+					   "Expected section header in first non-empty line:\n'content'", "[KOR::explode_sections]");
 	// without comment characters a '#' line is content
-	expectThrow([&]() { KOR::explode_sections({ "# c", "[HEADER]" }, { "HEADER" }, sections, ""); },
-				"Expected section header in first non-empty line:\n'# c'", "[KOR::explode_sections]");
+	expectKORException([&]() { KOR::explode_sections({ "# c", "[HEADER]" }, { "HEADER" }, sections, ""); },
+					   "Expected section header in first non-empty line:\n'# c'", "[KOR::explode_sections]");
 }
 
 

@@ -14,6 +14,10 @@
 #include "KOR_StopWatch.h"
 #include "KOR_Time.h"
 
+#include <VallornTestSupport.h>
+
+using VallornTest::expectKORException;
+
 namespace {
 
 const double SPY = 31536000;
@@ -25,18 +29,6 @@ int daysBeforeMonth(int m) {
 	for (int i = 0; i < m; ++i)
 		d += lengths[i];
 	return d;
-}
-
-template <typename F>
-void expectKORException(F f, const std::string & msg, const std::string & funcId) {
-	try {
-		f();
-		ADD_FAILURE() << "no exception, expected: " << msg;
-	}
-	catch (KOR::Exception & ex) {
-		EXPECT_EQ(std::string(ex.what()), msg);
-		EXPECT_EQ(ex.messageStack().back().m_where, funcId);
-	}
 }
 
 } // namespace

@@ -17,6 +17,10 @@
 #include "KOR_Unit.h"
 #include "KOR_UnitList.h"
 
+#include <VallornTestSupport.h>
+
+using VallornTest::expectKORException;
+
 namespace {
 
 using KOR::Unit;
@@ -25,20 +29,6 @@ using KOR::UnitData;
 
 /*! The micro sign (U+00B5) in UTF-8. */
 const std::string MICRO = "\xC2\xB5";
-
-/*! Runs f and checks that it throws KOR::Exception with that outermost message and function id. */
-template <typename F>
-void expectError(F f, const std::string & msg, const std::string & where) {
-	try {
-		f();
-		ADD_FAILURE() << "expected exception '" << msg << "'";
-	}
-	catch (KOR::Exception & ex) {
-		EXPECT_EQ(ex.what(), msg);
-		ASSERT_FALSE(ex.messageStack().empty());
-		EXPECT_EQ(ex.messageStack().back().m_where, where);
-	}
-}
 
 /*! Converts v from unit a to unit b by name through the process-wide list. */
 double conv(double v, const std::string & a, const std::string & b) {
@@ -161,12 +151,12 @@ TEST(UnitList, FindResolvesAliasesAndIsCaseSensitive) {
 
 
 TEST(Unit, LookupErrorsNameTheUnitAndKeepTheOldValue) {
-	expectError([]{ Unit u("KG"); }, "Unit 'KG' not found.", "[Unit::Unit]");
-	expectError([]{ Unit u(281u); }, "Unit index 281 out of range 0..280.", "[Unit::Unit]");
+	expectKORException([]{ Unit u("KG"); }, "Unit 'KG' not found.", "[Unit::Unit]");
+	expectKORException([]{ Unit u(281u); }, "Unit index 281 out of range 0..280.", "[Unit::Unit]");
 	Unit u("m");
-	expectError([&]{ u.set("l/m2a"); }, "Unit 'l/m2a' not found.", "[Unit::set]");
+	expectKORException([&]{ u.set("l/m2a"); }, "Unit 'l/m2a' not found.", "[Unit::set]");
 	EXPECT_EQ(u.name(), "m");
-	expectError([&]{ u.set(1000u); }, "Unit index 1000 out of range 0..280.", "[Unit::set]");
+	expectKORException([&]{ u.set(1000u); }, "Unit index 1000 out of range 0..280.", "[Unit::set]");
 	EXPECT_EQ(u.id(), 1u);
 	u.set(280u);
 	EXPECT_EQ(u.name(), "Pas");
@@ -175,8 +165,8 @@ TEST(Unit, LookupErrorsNameTheUnitAndKeepTheOldValue) {
 	EXPECT_EQ(Unit(u.baseUnitIndex()).name(), "K");
 	EXPECT_EQ(Unit().id(), 0u);
 	EXPECT_EQ(Unit().name(), "undefined");
-	expectError([]{ UnitList::instance().retrieve(281); },
-				"[UnitList::retrieve]  Unit index 281 out of range 0..280!", "[UnitList::retrieve]");
+	expectKORException([]{ UnitList::instance().retrieve(281); },
+					   "[UnitList::retrieve]  Unit index 281 out of range 0..280!", "[UnitList::retrieve]");
 }
 
 
@@ -306,10 +296,10 @@ TEST(UnitList, RelationsOfUnits) {
 	EXPECT_EQ(f, 1.0);
 	EXPECT_EQ(op, unsigned(Unit::OP_NONE));
 
-	expectError([]{ conv(1, "m", "s"); }, "Can't relate unit [m] to [s]!", "[UnitList::relate_units]");
-	expectError([]{ conv(1, "---", "-"); }, "Can't relate unit [---] to [-]!", "[UnitList::relate_units]");
-	expectError([&]{ Unit("m").relationTo(Unit("kg"), f, op); }, "Can't relate unit [m] to [kg]!", "[UnitList::relate_units]");
-	expectError([&]{ Unit("m").relationTo(281u, f, op); }, "Unit index 281 out of range 0..280.", "[Unit::Unit]");
+	expectKORException([]{ conv(1, "m", "s"); }, "Can't relate unit [m] to [s]!", "[UnitList::relate_units]");
+	expectKORException([]{ conv(1, "---", "-"); }, "Can't relate unit [---] to [-]!", "[UnitList::relate_units]");
+	expectKORException([&]{ Unit("m").relationTo(Unit("kg"), f, op); }, "Can't relate unit [m] to [kg]!", "[UnitList::relate_units]");
+	expectKORException([&]{ Unit("m").relationTo(281u, f, op); }, "Unit index 281 out of range 0..280.", "[Unit::Unit]");
 }
 
 
@@ -335,19 +325,19 @@ TEST(UnitList, SquareRootAndLogarithmicUnits) {
 
 	const UnitList & list = UnitList::instance();
 	double v = -1;
-	expectError([&]{ list.convert(Unit("s"), Unit("sqrt(s)"), v); },
-				"Trying to take square root of negative number!", "[UnitList::convert_special]");
+	expectKORException([&]{ list.convert(Unit("s"), Unit("sqrt(s)"), v); },
+					   "Trying to take square root of negative number!", "[UnitList::convert_special]");
 	EXPECT_EQ(v, -1);
 	v = -1;
-	expectError([&]{ list.convert(Unit("min"), Unit("sqrt(h)"), v); },
-				"Trying to take square root of negative number!", "[UnitList::convert_special]");
+	expectKORException([&]{ list.convert(Unit("min"), Unit("sqrt(h)"), v); },
+					   "Trying to take square root of negative number!", "[UnitList::convert_special]");
 	v = 0;
-	expectError([&]{ list.convert(Unit("kg/m3"), Unit("log(kg/m3)"), v); },
-				"Trying to take logarithm of zero or negative number!", "[UnitList::convert_special]");
+	expectKORException([&]{ list.convert(Unit("kg/m3"), Unit("log(kg/m3)"), v); },
+					   "Trying to take logarithm of zero or negative number!", "[UnitList::convert_special]");
 	EXPECT_EQ(v, 0);
 	v = -5;
-	expectError([&]{ list.convert(Unit("g/m3"), Unit("log(mg/m3)"), v); },
-				"Trying to take logarithm of zero or negative number!", "[UnitList::convert_special]");
+	expectKORException([&]{ list.convert(Unit("g/m3"), Unit("log(mg/m3)"), v); },
+					   "Trying to take logarithm of zero or negative number!", "[UnitList::convert_special]");
 	// 10^v goes through the checked power function
 	v = 50.5;
 	try {
@@ -359,7 +349,7 @@ TEST(UnitList, SquareRootAndLogarithmicUnits) {
 	}
 	EXPECT_EQ(v, 50.5);
 	// a unit-less conversion between two logarithmic units of other families still fails
-	expectError([]{ conv(1, "log(kg/m3)", "s"); }, "Can't relate unit [log(kg/m3)] to [s]!", "[UnitList::relate_units]");
+	expectKORException([]{ conv(1, "log(kg/m3)", "s"); }, "Can't relate unit [log(kg/m3)] to [s]!", "[UnitList::relate_units]");
 }
 
 
@@ -384,16 +374,16 @@ TEST(UnitList, RelationErrorsOfMixedOperations) {
 	EXPECT_EQ(op, unsigned(Unit::OP_NONE));
 
 	const std::string ID = "[UnitList::relate_units]";
-	expectError([&]{ list.relate_units(list.find("C"), list.find("Y"), f, op); },
-				"* and / operations not allowed when using + and - operations! (tried to convert [C] to [Y] )!", ID);
-	expectError([&]{ list.relate_units(list.find("Y"), list.find("C"), f, op); },
-				"+ and - operations not allowed when using * and / operations! (tried to convert [Y] to [C] )!", ID);
-	expectError([&]{ list.relate_units(list.find("K"), list.find("W"), f, op); },
-				"Div by zero! (tried to convert [K] to [W] )!", ID);
-	expectError([&]{ list.relate_units(list.find("Y"), list.find("W"), f, op); },
-				"Div by zero! (tried to convert [Y] to [W] )!", ID);
-	expectError([&]{ list.relate_units(list.find("undefined"), list.find("K"), f, op); },
-				"Can't relate unit [undefined] to [K]!", ID);
+	expectKORException([&]{ list.relate_units(list.find("C"), list.find("Y"), f, op); },
+					   "* and / operations not allowed when using + and - operations! (tried to convert [C] to [Y] )!", ID);
+	expectKORException([&]{ list.relate_units(list.find("Y"), list.find("C"), f, op); },
+					   "+ and - operations not allowed when using * and / operations! (tried to convert [Y] to [C] )!", ID);
+	expectKORException([&]{ list.relate_units(list.find("K"), list.find("W"), f, op); },
+					   "Div by zero! (tried to convert [K] to [W] )!", ID);
+	expectKORException([&]{ list.relate_units(list.find("Y"), list.find("W"), f, op); },
+					   "Div by zero! (tried to convert [Y] to [W] )!", ID);
+	expectKORException([&]{ list.relate_units(list.find("undefined"), list.find("K"), f, op); },
+					   "Can't relate unit [undefined] to [K]!", ID);
 }
 
 
@@ -422,12 +412,12 @@ TEST(UnitList, ReadingUnitTables) {
 	double v = 3;
 	list.convert(4u, 2u, v);
 	EXPECT_DOUBLE_EQ(v, 9.0);
-	expectError([&]{ list.retrieve(6); }, "[UnitList::retrieve]  Unit index 6 out of range 0..5!", "[UnitList::retrieve]");
+	expectKORException([&]{ list.retrieve(6); }, "[UnitList::retrieve]  Unit index 6 out of range 0..5!", "[UnitList::retrieve]");
 
 	// duplicates fail, whether base or derived; the units before stay
-	expectError([&]{ list.readText("a * 2 b\nc * 3 b\n"); }, "Duplicate unit 'b' defined.", "[UnitList::read]");
+	expectKORException([&]{ list.readText("a * 2 b\nc * 3 b\n"); }, "Duplicate unit 'b' defined.", "[UnitList::read]");
 	EXPECT_EQ(list.size(), 3u);
-	expectError([&]{ list.readText("a * 2 b\na\n"); }, "Duplicate unit 'a' defined.", "[UnitList::read]");
+	expectKORException([&]{ list.readText("a * 2 b\na\n"); }, "Duplicate unit 'a' defined.", "[UnitList::read]");
 
 	// an empty text empties the list; a failed stream reads nothing
 	EXPECT_FALSE(list.readText(""));
@@ -449,7 +439,7 @@ TEST(UnitList, PointerListRefusesDuplicates) {
 	l.add(p);
 	l.add(nullptr);
 	l.add(nullptr); // several null pointers are allowed
-	expectError([&]{ l.add(p); }, "Pointer already exists in the list.", "[ptr_list<T>::add]");
+	expectKORException([&]{ l.add(p); }, "Pointer already exists in the list.", "[ptr_list<T>::add]");
 	EXPECT_EQ(l.size(), 3u);
 	l.erase(l.begin(), l.begin() + 1);
 	EXPECT_EQ(l.size(), 2u);
@@ -485,12 +475,12 @@ TEST(UnitList, IntegralUnits) {
 		EXPECT_EQ(UnitList::integralQuantity(Unit(c.unit), c.space, c.time).name(), c.expected);
 	}
 	const std::string ID = "[UnitList::integralQuantity]";
-	expectError([]{ UnitList::integralQuantity(Unit("K"), false, true); }, "Cannot obtain integral unit for base unit K.", ID);
-	expectError([]{ UnitList::integralQuantity(Unit("C"), true, false); }, "Cannot obtain integral unit for base unit K.", ID);
-	expectError([]{ UnitList::integralQuantity(Unit("W/m2K"), true, true); }, "Cannot obtain integral unit for base unit W/m2K.", ID);
-	expectError([]{ UnitList::integralQuantity(Unit("m2"), true, false); }, "Cannot obtain integral unit for base unit m2.", ID);
+	expectKORException([]{ UnitList::integralQuantity(Unit("K"), false, true); }, "Cannot obtain integral unit for base unit K.", ID);
+	expectKORException([]{ UnitList::integralQuantity(Unit("C"), true, false); }, "Cannot obtain integral unit for base unit K.", ID);
+	expectKORException([]{ UnitList::integralQuantity(Unit("W/m2K"), true, true); }, "Cannot obtain integral unit for base unit W/m2K.", ID);
+	expectKORException([]{ UnitList::integralQuantity(Unit("m2"), true, false); }, "Cannot obtain integral unit for base unit m2.", ID);
 	// a rule that leads to a name outside the list fails as the name lookup does
-	expectError([]{ UnitList::integralQuantity(Unit("L/m2s"), true, false); }, "Unit 'L/s' not found.", "[Unit::Unit]");
+	expectKORException([]{ UnitList::integralQuantity(Unit("L/m2s"), true, false); }, "Unit 'L/s' not found.", "[Unit::Unit]");
 }
 
 

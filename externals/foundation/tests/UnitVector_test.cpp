@@ -12,24 +12,14 @@
 #include "KOR_Unit.h"
 #include "KOR_UnitVector.h"
 
+#include <VallornTestSupport.h>
+
+using VallornTest::expectKORException;
+
 namespace {
 
 using KOR::Unit;
 using KOR::UnitVector;
-
-/*! Runs f and checks that it throws KOR::Exception with that outermost message and function id. */
-template <typename F>
-void expectError(F f, const std::string & msg, const std::string & where) {
-	try {
-		f();
-		ADD_FAILURE() << "expected exception '" << msg << "'";
-	}
-	catch (KOR::Exception & ex) {
-		EXPECT_EQ(ex.what(), msg);
-		ASSERT_FALSE(ex.messageStack().empty());
-		EXPECT_EQ(ex.messageStack().back().m_where, where);
-	}
-}
 
 /*! A vector of the values in the named unit. */
 UnitVector vec(std::initializer_list<double> values, const std::string & unit) {
@@ -94,11 +84,11 @@ TEST(UnitVector, ReadErrors) {
 	const char * noValues[] = { "", "   ", "m 1 2", "1,5 m", "abc" };
 	for (const char * text : noValues) {
 		SCOPED_TRACE(text);
-		expectError([&]{ v.read(text, true); }, NO_VALUES, "[UnitVector::read]");
+		expectKORException([&]{ v.read(text, true); }, NO_VALUES, "[UnitVector::read]");
 		EXPECT_TRUE(v.m_values.empty());
 	}
 	v = vec({1}, "s");
-	expectError([&]{ v.read("1 2 parsec", true); }, "Invalid vector unit 'parsec'!", "[UnitVector::read]");
+	expectKORException([&]{ v.read("1 2 parsec", true); }, "Invalid vector unit 'parsec'!", "[UnitVector::read]");
 	expectValues(v, {1, 2});
 	EXPECT_EQ(v.m_unit.name(), "s");
 }
@@ -122,7 +112,7 @@ TEST(UnitVector, LinearConversions) {
 		expectValues(v, {c.e1, c.e2});
 	}
 	UnitVector v = vec({1, 2}, "m");
-	expectError([&]{ v.convert(Unit("s")); }, "Can't relate unit [m] to [s]!", "[UnitList::relate_units]");
+	expectKORException([&]{ v.convert(Unit("s")); }, "Can't relate unit [m] to [s]!", "[UnitList::relate_units]");
 	EXPECT_EQ(v.m_unit.name(), "m");
 	expectValues(v, {1, 2});
 	v.convert(Unit("m"));
@@ -162,13 +152,13 @@ TEST(UnitVector, LogarithmicAndSquareRootConversions) {
 
 	// a failing element leaves the whole vector unchanged
 	v = vec({4, -1}, "s");
-	expectError([&]{ v.convert(Unit("sqrt(s)")); }, "Conversion error (square-root of negative number)!",
-				"[UnitVector::convert_special]");
+	expectKORException([&]{ v.convert(Unit("sqrt(s)")); }, "Conversion error (square-root of negative number)!",
+					   "[UnitVector::convert_special]");
 	EXPECT_EQ(v.m_unit.name(), "s");
 	expectValues(v, {4, -1});
 	double x = -1;
-	expectError([&]{ v.convert_special(Unit("sqrt(h)"), x); }, "Conversion error (square-root of negative number)!",
-				"[UnitVector::convert_special]");
+	expectKORException([&]{ v.convert_special(Unit("sqrt(h)"), x); }, "Conversion error (square-root of negative number)!",
+					   "[UnitVector::convert_special]");
 	EXPECT_EQ(x, -1);
 	x = 7200;
 	v.convert_special(Unit("sqrt(h)"), x);
@@ -187,7 +177,7 @@ TEST(UnitVector, ClearResizeAndCompare) {
 	EXPECT_EQ(v.size(), 3u);
 	EXPECT_EQ(v.m_unit.name(), "mm");
 	expectValues(v, {1.5, 1.5, 1.5});
-	expectError([&]{ v.resize(1, 0, "parsec"); }, "Unit 'parsec' not found.", "[Unit::set]");
+	expectKORException([&]{ v.resize(1, 0, "parsec"); }, "Unit 'parsec' not found.", "[Unit::set]");
 	EXPECT_EQ(v.size(), 3u);
 	EXPECT_EQ(v.m_unit.name(), "mm");
 

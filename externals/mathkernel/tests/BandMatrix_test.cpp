@@ -12,7 +12,11 @@
 #include <KORMK_BandMatrix.h>
 #include <KORMK_SparseMatrixEID.h>
 
+#include <VallornTestSupport.h>
+
 #include "MathKernelTestHelpers.h"
+
+using VallornTest::expectKORException;
 
 namespace {
 
@@ -25,18 +29,6 @@ void randomBand(BandMatrix & B, MKTest::Dense & D, MKTest::Random & rnd, double 
 			B(i, j) = v;
 			D(i, j) = v;
 		}
-}
-
-template <typename F>
-void expectException(F f, const std::string & msg, const std::string & funcId) {
-	try {
-		f();
-		ADD_FAILURE() << "no exception, expected '" << msg << "'";
-	}
-	catch (KOR::Exception & ex) {
-		EXPECT_EQ(msg, ex.what());
-		EXPECT_EQ(funcId, ex.messageStack().back().m_where);
-	}
 }
 
 } // namespace
@@ -117,10 +109,10 @@ TEST(BandMatrix, EqualMagnitudeKeepsUpperRow) {
 
 TEST(BandMatrix, MisuseErrors) {
 	BandMatrix empty;
-	expectException([&]() { empty.lu(); }, "Matrix is empty.", "[BandMatrix::lu]");
+	expectKORException([&]() { empty.lu(); }, "Matrix is empty.", "[BandMatrix::lu]");
 	BandMatrix B(5, 1, 1, 2);
 	B.m_pivots.resize(3);
-	expectException([&]() { B.lu(); }, "Mismatching sizes of matrix (n = 5) and pivots vector (size = 3).", "[BandMatrix::lu]");
+	expectKORException([&]() { B.lu(); }, "Mismatching sizes of matrix (n = 5) and pivots vector (size = 3).", "[BandMatrix::lu]");
 }
 
 
@@ -177,9 +169,9 @@ TEST(BandMatrix, SerializationRoundTrip) {
 							   new BandMatrix(7, 2, 2, 3), new BandMatrix(7, 2, 1, 2)})
 	{
 		p = buf.data();
-		expectException([&]() { other->deserialize(&p); },
-						"Invalid matrix dimensions in binary data storage (target matrix not properly resized?).",
-						"[BandMatrix::deserialize]");
+		expectKORException([&]() { other->deserialize(&p); },
+						   "Invalid matrix dimensions in binary data storage (target matrix not properly resized?).",
+						   "[BandMatrix::deserialize]");
 		delete other;
 	}
 	// other type codes
@@ -187,8 +179,8 @@ TEST(BandMatrix, SerializationRoundTrip) {
 		std::vector<char> bad = buf;
 		bad[0] = code;
 		p = bad.data();
-		expectException([&]() { R.deserialize(&p); }, "Invalid matrix type in binary data storage.",
-						"[BandMatrix::deserialize]");
+		expectKORException([&]() { R.deserialize(&p); }, "Invalid matrix type in binary data storage.",
+						   "[BandMatrix::deserialize]");
 		EXPECT_EQ(bad.data(), p);
 	}
 	// a pivot pointing outside the matrix would make backsolve write out of bounds
@@ -198,7 +190,7 @@ TEST(BandMatrix, SerializationRoundTrip) {
 		std::memcpy(bad.data() + 17 + 8*7*A.m_ldim + 4*2, &piv, 4);
 		BandMatrix S(7, 2, 1, 3);
 		p = bad.data();
-		expectException([&]() { S.deserialize(&p); }, "Inconsistent binary matrix data.", "[BandMatrix::deserialize]");
+		expectKORException([&]() { S.deserialize(&p); }, "Inconsistent binary matrix data.", "[BandMatrix::deserialize]");
 		EXPECT_EQ(std::vector<double>(S.m_data.size(), 0.0), S.m_data);
 	}
 }

@@ -29,6 +29,16 @@ std::vector<double> refMatVec(unsigned int n, const std::vector<double> & A, con
 	return y;
 }
 
+/*! B = A X for column-major blocks (reference), column by column. */
+std::vector<double> refBlockProduct(unsigned int n, const std::vector<double> & A, const std::vector<double> & X) {
+	std::vector<double> B(static_cast<std::size_t>(n)*n);
+	for (unsigned int c = 0; c < n; ++c) {
+		std::vector<double> col = refMatVec(n, A, X.data() + c*n);
+		std::copy(col.begin(), col.end(), B.begin() + c*n);
+	}
+	return B;
+}
+
 } // namespace
 
 
@@ -47,11 +57,7 @@ TEST_P(DenseKernelSizes, FactorAndSolveWithoutPivoting) {
 
 	// block solve: B = A X for a random X gives X back, column by column
 	const std::vector<double> X = rnd.vector(static_cast<std::size_t>(n)*n);
-	std::vector<double> B(static_cast<std::size_t>(n)*n);
-	for (unsigned int c = 0; c < n; ++c) {
-		std::vector<double> col = refMatVec(n, A, X.data() + c*n);
-		std::copy(col.begin(), col.end(), B.begin() + c*n);
-	}
+	std::vector<double> B = refBlockProduct(n, A, X);
 	denseSolveBlock(n, F.data(), B.data());
 	EXPECT_LT(MKTest::maxRelDiff(B, X), 1e-13);
 }
@@ -76,11 +82,7 @@ TEST_P(DenseKernelSizes, FactorAndSolveWithPivoting) {
 	EXPECT_LT(MKTest::maxRelDiff(bb, x), 1e-11);
 
 	const std::vector<double> X = rnd.vector(static_cast<std::size_t>(n)*n);
-	std::vector<double> B(static_cast<std::size_t>(n)*n);
-	for (unsigned int c = 0; c < n; ++c) {
-		std::vector<double> col = refMatVec(n, A, X.data() + c*n);
-		std::copy(col.begin(), col.end(), B.begin() + c*n);
-	}
+	std::vector<double> B = refBlockProduct(n, A, X);
 	denseSolveBlockPivot(n, F.data(), piv.data(), B.data());
 	EXPECT_LT(MKTest::maxRelDiff(B, X), 1e-11);
 

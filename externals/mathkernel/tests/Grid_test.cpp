@@ -13,7 +13,7 @@
 
 #include <KORMK_Grid.h>
 
-#include "MathKernelTestHelpers.h"
+#include <VallornTestSupport.h>
 
 using KOR::Grid;
 
@@ -92,7 +92,7 @@ void expectConsistentResult(const Grid & before, const Grid & g) {
 
 
 TEST(Grid, LineOfNodes) {
-	MKTest::CaptureHandler capture;
+	VallornTest::CapturingMessageHandler capture;
 	// positions 0 .. 5 on a line, caller order scrambled
 	Grid g = gridFromPositions({Pos(3, 0, 0), Pos(0, 0, 0), Pos(5, 0, 0), Pos(1, 0, 0), Pos(4, 0, 0), Pos(2, 0, 0)});
 	const Grid before = g;
@@ -116,7 +116,7 @@ TEST(Grid, LineOfNodes) {
 
 
 TEST(Grid, UnconnectedPartsGiveTwoDomains) {
-	MKTest::CaptureHandler capture;
+	VallornTest::CapturingMessageHandler capture;
 	// part A: nodes 0, 2, 4 on a line; part B: nodes 1, 3
 	Grid g;
 	g.m_adjacency = { {2}, {3}, {0, 4}, {1}, {2} };
@@ -131,10 +131,10 @@ TEST(Grid, UnconnectedPartsGiveTwoDomains) {
 	EXPECT_EQ(3u, domains[1].firstNumber);
 	EXPECT_EQ(4u, domains[1].lastNumber);
 	EXPECT_EQ(1u, domains[1].halfBandwidth);
-	ASSERT_EQ(1u, capture.count("Starting new domain after 3 nodes.\n"));
-	for (const MKTest::Message & m : capture.m_messages)
+	ASSERT_EQ(1u, capture.countText("Starting new domain after 3 nodes.\n"));
+	for (const VallornTest::CapturingMessageHandler::Entry & m : capture.entries)
 		if (m.text == "Starting new domain after 3 nodes.\n") {
-			EXPECT_EQ("[KOR::Grid::CMK]", m.functionId);
+			EXPECT_EQ("[KOR::Grid::CMK]", m.id);
 			EXPECT_EQ(KOR::MSG_PROGRESS, m.type);
 			EXPECT_EQ(1, m.level);
 		}
@@ -162,7 +162,7 @@ TEST(Grid, TiesGoToTheSmallerNodeIndex) {
 
 
 TEST(Grid, RectilinearLoopOrders) {
-	MKTest::CaptureHandler capture;
+	VallornTest::CapturingMessageHandler capture;
 	struct Case {
 		int I, J, K;
 		const char * msg;
@@ -179,13 +179,13 @@ TEST(Grid, RectilinearLoopOrders) {
 	};
 	for (const Case & c : cases) {
 		SCOPED_TRACE(c.msg);
-		capture.m_messages.clear();
+		capture.entries.clear();
 		const std::vector<Pos> cells = box(c.I, c.J, c.K);
 		Grid g = gridFromPositions(cells);
 		std::vector<unsigned int> W(cells.size());
 		EXPECT_EQ(c.result, g.rectilinearNumbering(static_cast<unsigned int>(cells.size()), 0, W));
-		ASSERT_EQ(1u, capture.count(c.msg));
-		EXPECT_EQ("[Grid::rectilinearNumbering]", capture.m_messages.back().functionId);
+		ASSERT_EQ(1u, capture.countText(c.msg));
+		EXPECT_EQ("[Grid::rectilinearNumbering]", capture.entries.back().id);
 		// the numbers follow the loop order, and the full box has exactly that half bandwidth
 		const int ext[3] = {c.I, c.J, c.K};
 		for (unsigned int x = 0; x < cells.size(); ++x) {
@@ -200,12 +200,12 @@ TEST(Grid, RectilinearLoopOrders) {
 
 
 TEST(Grid, SmallGridsReachTheirBandwidths) {
-	MKTest::CaptureHandler capture;
+	VallornTest::CapturingMessageHandler capture;
 	struct Case { int I, J, K; unsigned int hbw; };
 	// 1D: 1; a 10 x 3 strip: its width; a 4 x 4 square: 4; a 3 x 4 x 5 box: at most 12
 	for (const Case & c : std::vector<Case>{ {7, 1, 1, 1}, {1, 8, 1, 1}, {10, 3, 1, 3}, {4, 4, 1, 4}, {3, 4, 5, 12} }) {
 		SCOPED_TRACE(std::to_string(c.I) + " x " + std::to_string(c.J) + " x " + std::to_string(c.K));
-		capture.m_messages.clear();
+		capture.entries.clear();
 		Grid g = gridFromPositions(box(c.I, c.J, c.K));
 		const Grid before = g;
 		const int indentation = capture.indentation();
@@ -217,13 +217,13 @@ TEST(Grid, SmallGridsReachTheirBandwidths) {
 			EXPECT_EQ(c.hbw, g.maxHalfBandwidth());
 		}
 		expectConsistentResult(before, g);
-		EXPECT_EQ(1u, capture.count("Optimizing numbering in domain #1.\n"));
+		EXPECT_EQ(1u, capture.countText("Optimizing numbering in domain #1.\n"));
 	}
 }
 
 
 TEST(Grid, OnlyTheImprovableDomainIsRenumbered) {
-	MKTest::CaptureHandler capture;
+	VallornTest::CapturingMessageHandler capture;
 	// domain A: nodes 0, 1, 2 on a line at i = 2, 1, 0 (optimal already)
 	// domain B: nodes 3 ... 7 on a line, node 3 in the middle: i(5) < i(4) < i(3) < i(6) < i(7)
 	Grid g;
@@ -238,19 +238,19 @@ TEST(Grid, OnlyTheImprovableDomainIsRenumbered) {
 	EXPECT_EQ((std::vector<unsigned int>{0, 1, 2, 5, 4, 3, 6, 7}), g.m_numbering);
 	expectConsistentResult(before, g);
 
-	EXPECT_EQ(1u, capture.count("Optimizing numbering in domain #1.\n"));
-	EXPECT_EQ(1u, capture.count("Optimizing numbering in domain #2.\n"));
-	EXPECT_EQ(1u, capture.count("Domain element range: 0..2, size = 3\n"));
-	EXPECT_EQ(1u, capture.count("Domain element range: 3..7, size = 5\n"));
-	EXPECT_EQ(2u, capture.count("Optimizing CMK numbering starting from node:\n"));
-	EXPECT_EQ(2u, capture.count("Numbering Order: col, stack, row [IKJ] (loop order)\n"));
-	for (const MKTest::Message & m : capture.m_messages)
+	EXPECT_EQ(1u, capture.countText("Optimizing numbering in domain #1.\n"));
+	EXPECT_EQ(1u, capture.countText("Optimizing numbering in domain #2.\n"));
+	EXPECT_EQ(1u, capture.countText("Domain element range: 0..2, size = 3\n"));
+	EXPECT_EQ(1u, capture.countText("Domain element range: 3..7, size = 5\n"));
+	EXPECT_EQ(2u, capture.countText("Optimizing CMK numbering starting from node:\n"));
+	EXPECT_EQ(2u, capture.countText("Numbering Order: col, stack, row [IKJ] (loop order)\n"));
+	for (const VallornTest::CapturingMessageHandler::Entry & m : capture.entries)
 		if (m.text.find("Optimizing") == 0 || m.text.find("Domain element") == 0 || m.text.find(" -> hbw = ") != std::string::npos) {
-			EXPECT_EQ("[Grid::generate]", m.functionId) << m.text;
+			EXPECT_EQ("[Grid::generate]", m.id) << m.text;
 		}
 	// the two line ends of each domain are tried as start nodes
-	EXPECT_EQ(4u, std::count_if(capture.m_messages.begin(), capture.m_messages.end(),
-		[](const MKTest::Message & m) { return m.text.find(" -> hbw = 1\n") != std::string::npos; }));
+	EXPECT_EQ(4u, std::count_if(capture.entries.begin(), capture.entries.end(),
+		[](const VallornTest::CapturingMessageHandler::Entry & m) { return m.text.find(" -> hbw = 1\n") != std::string::npos; }));
 }
 
 

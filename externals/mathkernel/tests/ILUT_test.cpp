@@ -48,6 +48,30 @@ MKTest::Dense stencilMatrix(unsigned int I, unsigned int J, MKTest::Random & rnd
 	return D;
 }
 
+/*! A CSR copy of a dense matrix and the row view of it that ilut() reads
+	(the view points into A, so the pair is not copied).
+*/
+struct ViewedCSR {
+	explicit ViewedCSR(const MKTest::Dense & D) {
+		csrFromDense(D, A);
+		view.setView(A);
+	}
+	ViewedCSR(const ViewedCSR &) = delete;
+	ViewedCSR & operator=(const ViewedCSR &) = delete;
+
+	SparseMatrixCSR	A;
+	SparseRows		view;
+};
+
+/*! Solves D y = D x in place with the factors and returns the largest relative
+	deviation of y from x.
+*/
+double iluSolveError(const MKTest::Dense & D, const ILUFactors & F, const std::vector<double> & x) {
+	std::vector<double> b = D.times(x);
+	iluSolve(b.data(), b.data(), F);
+	return MKTest::maxRelDiff(b, x);
+}
+
 unsigned int totalEntries(const SparseRows & R) {
 	unsigned int s = 0;
 	for (unsigned int c : R.nnzrow)
@@ -61,13 +85,10 @@ unsigned int totalEntries(const SparseRows & R) {
 TEST(ILUT, WithoutDroppingFactorsAreExact) {
 	MKTest::Random rnd(1);
 	const MKTest::Dense D = stencilMatrix(6, 5, rnd);
-	SparseMatrixCSR A;
-	csrFromDense(D, A);
-	SparseRows view;
-	view.setView(A);
+	ViewedCSR m(D);
 	ILUFactors F;
 	std::ostringstream out;
-	ASSERT_EQ(0, ilut(view, F, static_cast<int>(D.n), 0.0, out));
+	ASSERT_EQ(0, ilut(m.view, F, static_cast<int>(D.n), 0.0, out));
 	EXPECT_TRUE(out.str().empty());
 	const std::vector<double> x = rnd.vector(D.n);
 	const std::vector<double> b = D.times(x);
@@ -79,42 +100,33 @@ TEST(ILUT, WithoutDroppingFactorsAreExact) {
 	iluSolve(w.data(), w.data(), F);
 	EXPECT_EQ(z, w);
 	// fill-in happened: the factors hold more entries than the strict parts of A
-	EXPECT_GT(totalEntries(F.L) + totalEntries(F.U) + D.n, A.nnz());
+	EXPECT_GT(totalEntries(F.L) + totalEntries(F.U) + D.n, m.A.nnz());
 }
 
 
 TEST(ILUT, ViewSeesRefilledValues) {
 	MKTest::Random rnd(2);
 	MKTest::Dense D = stencilMatrix(4, 4, rnd);
-	SparseMatrixCSR A;
-	csrFromDense(D, A);
-	SparseRows view;
-	view.setView(A);
+	ViewedCSR m(D);
 	// scale the values after the view was made: the factors follow
-	for (unsigned int k = 0; k < A.dataSize(); ++k)
-		A.data()[k] *= 2.0;
+	for (unsigned int k = 0; k < m.A.dataSize(); ++k)
+		m.A.data()[k] *= 2.0;
 	for (double & a : D.a)
 		a *= 2.0;
 	ILUFactors F;
 	std::ostringstream out;
-	ASSERT_EQ(0, ilut(view, F, 16, 0.0, out));
-	const std::vector<double> x = rnd.vector(16);
-	std::vector<double> b = D.times(x);
-	iluSolve(b.data(), b.data(), F);
-	EXPECT_LT(MKTest::maxRelDiff(b, x), 1e-12);
+	ASSERT_EQ(0, ilut(m.view, F, 16, 0.0, out));
+	EXPECT_LT(iluSolveError(D, F, rnd.vector(16)), 1e-12);
 }
 
 
 TEST(ILUT, LfilZeroIsADiagonalPreconditioner) {
 	MKTest::Random rnd(3);
 	const MKTest::Dense D = stencilMatrix(5, 3, rnd);
-	SparseMatrixCSR A;
-	csrFromDense(D, A);
-	SparseRows view;
-	view.setView(A);
+	ViewedCSR m(D);
 	ILUFactors F;
 	std::ostringstream out;
-	ASSERT_EQ(0, ilut(view, F, 0, 0.001, out));
+	ASSERT_EQ(0, ilut(m.view, F, 0, 0.001, out));
 	EXPECT_EQ(0u, totalEntries(F.L));
 	EXPECT_EQ(0u, totalEntries(F.U));
 	std::vector<double> b = rnd.vector(D.n), z(D.n);
@@ -133,13 +145,10 @@ TEST(ILUT, LfilKeepsTheLargestEntries) {
 		D(i, i) = 10.0;
 	D(3, 0) = 1.0; D(3, 1) = -5.0; D(3, 2) = 2.0;
 	D(0, 3) = 0.5; D(1, 3) = -0.25;
-	SparseMatrixCSR A;
-	csrFromDense(D, A);
-	SparseRows view;
-	view.setView(A);
+	ViewedCSR m(D);
 	ILUFactors F;
 	std::ostringstream out;
-	ASSERT_EQ(0, ilut(view, F, 1, 0.0, out));
+	ASSERT_EQ(0, ilut(m.view, F, 1, 0.0, out));
 	ASSERT_EQ(1u, F.L.nnzrow[3]);
 	EXPECT_EQ(1u, F.L.ja[3][0]);
 	EXPECT_DOUBLE_EQ(-5.0/10.0, F.L.ma[3][0]); // multiplier a(3,1) / u(1,1)
@@ -155,23 +164,17 @@ TEST(ILUT, FillInAtTheThresholdIsKept) {
 	D(0, 0) = 1; D(0, 1) = 1;
 	D(1, 1) = 1;
 	D(2, 0) = 1; D(2, 2) = 1;
-	SparseMatrixCSR A;
-	csrFromDense(D, A);
-	SparseRows view;
-	view.setView(A);
+	ViewedCSR m(D);
 	std::ostringstream out;
 	{
 		ILUFactors F;
-		ASSERT_EQ(0, ilut(view, F, 3, 1.0, out)); // |fill| == tnorm: kept
+		ASSERT_EQ(0, ilut(m.view, F, 3, 1.0, out)); // |fill| == tnorm: kept
 		EXPECT_EQ(2u, F.L.nnzrow[2]);
-		std::vector<double> x = {1, 2, 3};
-		std::vector<double> b = D.times(x);
-		iluSolve(b.data(), b.data(), F);
-		EXPECT_LT(MKTest::maxRelDiff(b, x), 1e-15);
+		EXPECT_LT(iluSolveError(D, F, {1, 2, 3}), 1e-15);
 	}
 	{
 		ILUFactors F;
-		ASSERT_EQ(0, ilut(view, F, 3, 1.0000001, out)); // just above: dropped
+		ASSERT_EQ(0, ilut(m.view, F, 3, 1.0000001, out)); // just above: dropped
 		EXPECT_EQ(1u, F.L.nnzrow[2]);
 	}
 }
@@ -183,12 +186,9 @@ TEST(ILUT, FailuresReportCodeAndMessage) {
 	{
 		MKTest::Dense D(2);
 		D(0, 0) = 1; D(1, 1) = 1;
-		SparseMatrixCSR A;
-		csrFromDense(D, A);
-		SparseRows view;
-		view.setView(A);
+		ViewedCSR m(D);
 		ILUFactors F;
-		EXPECT_EQ(-1, ilut(view, F, -1, 0.001, out));
+		EXPECT_EQ(-1, ilut(m.view, F, -1, 0.001, out));
 		EXPECT_EQ("ilut: Illegal value for lfil.\n", out.str());
 	}
 	// a row of zeros and a row without entries
@@ -222,12 +222,9 @@ TEST(ILUT, FailuresReportCodeAndMessage) {
 		out.str("");
 		MKTest::Dense D(2);
 		D(0, 0) = 1; D(0, 1) = 1; D(1, 0) = 1; D(1, 1) = 1;
-		SparseMatrixCSR A;
-		csrFromDense(D, A);
-		SparseRows view;
-		view.setView(A);
+		ViewedCSR m(D);
 		ILUFactors F;
-		EXPECT_EQ(-2, ilut(view, F, 2, 0.0, out));
+		EXPECT_EQ(-2, ilut(m.view, F, 2, 0.0, out));
 		EXPECT_EQ("zero diagonal encountered.\n", out.str());
 		EXPECT_EQ(1u, F.U.nnzrow[0]); // row 0 was completed
 		EXPECT_EQ(0u, F.L.nnzrow[1]);
@@ -243,20 +240,14 @@ TEST(ILUT, FailuresReportCodeAndMessage) {
 TEST(ILUT, RefactorisationReusesTheRecord) {
 	MKTest::Random rnd(8);
 	const MKTest::Dense D = stencilMatrix(3, 3, rnd);
-	SparseMatrixCSR A;
-	csrFromDense(D, A);
-	SparseRows view;
-	view.setView(A);
+	ViewedCSR m(D);
 	ILUFactors F;
 	std::ostringstream out;
-	ASSERT_EQ(0, ilut(view, F, 9, 0.0, out));
+	ASSERT_EQ(0, ilut(m.view, F, 9, 0.0, out));
 	freeILUFactors(F);
-	ASSERT_EQ(0, ilut(view, F, 9, 0.0, out));
-	ASSERT_EQ(0, ilut(view, F, 9, 0.0, out)); // a filled record is emptied first
-	const std::vector<double> x = rnd.vector(9);
-	std::vector<double> b = D.times(x);
-	iluSolve(b.data(), b.data(), F);
-	EXPECT_LT(MKTest::maxRelDiff(b, x), 1e-13);
+	ASSERT_EQ(0, ilut(m.view, F, 9, 0.0, out));
+	ASSERT_EQ(0, ilut(m.view, F, 9, 0.0, out)); // a filled record is emptied first
+	EXPECT_LT(iluSolveError(D, F, rnd.vector(9)), 1e-13);
 }
 
 

@@ -1,6 +1,6 @@
 /*	Shared helpers of the math kernel tests: dense reference arithmetic,
-	deterministic random numbers, stencil patterns built independently of the
-	library, and a message handler that records what it receives.
+	deterministic random numbers and stencil patterns built independently of the
+	library. Exception checks and message capture come from VallornTestSupport.h.
 */
 #ifndef MathKernelTestHelpersH
 #define MathKernelTestHelpersH
@@ -8,10 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <random>
-#include <string>
 #include <vector>
-
-#include <KOR_MessageHandler.h>
 
 namespace MKTest {
 
@@ -89,32 +86,6 @@ inline std::vector<unsigned int> stencilPatternEID(unsigned int I, unsigned int 
 			}
 	return idx;
 }
-
-/*! One recorded message. */
-struct Message {
-	std::string text;
-	KOR::msg_type_t type;
-	std::string functionId;
-	int level;
-};
-
-/*! Message handler that records every message it receives (and prints nothing).
-	Installs itself on construction and restores the default handler on destruction.
-*/
-class CaptureHandler : public KOR::MessageHandler {
-public:
-	CaptureHandler() { KOR::MessageHandlerStore::instance().setMessageHandler(this); }
-	~CaptureHandler() override { KOR::MessageHandlerStore::instance().setDefaultMessageHandler(); }
-	void msg(const std::string & text, KOR::msg_type_t t, const char * func_id, int verbose_level) override {
-		m_messages.push_back(Message{text, t, func_id != nullptr ? func_id : "", verbose_level});
-	}
-	/*! Number of messages with exactly this text. */
-	std::size_t count(const std::string & text) const {
-		return static_cast<std::size_t>(std::count_if(m_messages.begin(), m_messages.end(),
-			[&](const Message & m) { return m.text == text; }));
-	}
-	std::vector<Message> m_messages;
-};
 
 } // namespace MKTest
 

@@ -19,7 +19,11 @@
 #include <KORMK_SparseMatrixCSR.h>
 #include <KORMK_SparseMatrixEID.h>
 
+#include <VallornTestSupport.h>
+
 #include "MathKernelTestHelpers.h"
+
+using VallornTest::expectKORException;
 
 using namespace KORMK;
 
@@ -29,20 +33,6 @@ const char * const MSG_NO_ELEMENT_PREFIX = "Index out of range. No element at ";
 const char * const MSG_INCONSISTENT = "Inconsistent binary matrix data.";
 const char * const MSG_INVALID_TYPE = "Invalid matrix type in binary data storage.";
 const char * const MSG_INVALID_DIMS = "Invalid matrix dimensions in binary data storage (target matrix not properly resized?).";
-
-/*! Runs f and checks that it throws KOR::Exception with the message and function id. */
-template <typename F>
-void expectException(F f, const std::string & msg, const std::string & funcId) {
-	try {
-		f();
-		ADD_FAILURE() << "no exception, expected '" << msg << "'";
-	}
-	catch (KOR::Exception & ex) {
-		EXPECT_EQ(msg, ex.what());
-		ASSERT_FALSE(ex.messageStack().empty());
-		EXPECT_EQ(funcId, ex.messageStack().back().m_where);
-	}
-}
 
 /*! Dense copy of a sparse matrix. */
 MKTest::Dense toDense(const SparseMatrix & A) {
@@ -152,8 +142,8 @@ TEST(SparseMatrixEID, ResizeRejectsInvalidPatterns) {
 	for (const Case & c : cases) {
 		SCOPED_TRACE(c.name);
 		SparseMatrixEID A;
-		expectException([&]() { A.resize(c.n, c.epr, c.idx.empty() ? nullptr : c.idx.data()); },
-						c.msg, "[SparseMatrixEID::resize]");
+		expectKORException([&]() { A.resize(c.n, c.epr, c.idx.empty() ? nullptr : c.idx.data()); },
+						   c.msg, "[SparseMatrixEID::resize]");
 		EXPECT_EQ(0u, A.dimension()); // unchanged on error
 	}
 }
@@ -172,8 +162,8 @@ TEST(SparseMatrixEID, PaddedRowAccess) {
 	EXPECT_EQ(2.5, A.value(1, 5));
 	EXPECT_EQ(0.0, A.value(1, 7));
 	EXPECT_EQ(A.dataSize(), A.storageIndex(1, 7));
-	expectException([&]() { A(1, 7) = 1; }, "Index out of range. No element at (1,7) in sparsity pattern.",
-					"[SparseMatrixEID::setValue]");
+	expectKORException([&]() { A(1, 7) = 1; }, "Index out of range. No element at (1,7) in sparsity pattern.",
+					   "[SparseMatrixEID::setValue]");
 	// addIdentity touches the first diagonal entry only; row 1 has none
 	A.addIdentity();
 	EXPECT_EQ(1.0, A.value(0, 0));
@@ -187,8 +177,8 @@ TEST(SparseMatrixCSR, ResizeAndAccess) {
 	SparseMatrixCSR empty;
 	const unsigned int ia[] = {0, 2, 3};
 	const unsigned int ja[] = {0, 1, 1};
-	expectException([&]() { empty.resize(0, 3, ia, ja); }, "Invalid input in n or nnz.", "[SparseMatrixCSR::resize]");
-	expectException([&]() { empty.resize(2, 0, ia, ja); }, "Invalid input in n or nnz.", "[SparseMatrixCSR::resize]");
+	expectKORException([&]() { empty.resize(0, 3, ia, ja); }, "Invalid input in n or nnz.", "[SparseMatrixCSR::resize]");
+	expectKORException([&]() { empty.resize(2, 0, ia, ja); }, "Invalid input in n or nnz.", "[SparseMatrixCSR::resize]");
 
 	SparseMatrixCSR A(2, 3, ia, ja);
 	EXPECT_FALSE(A.hasTransposedPattern());
@@ -196,8 +186,8 @@ TEST(SparseMatrixCSR, ResizeAndAccess) {
 	EXPECT_EQ(1u, A.storageIndex(0, 1));
 	EXPECT_EQ(3u, A.storageIndex(1, 0));
 	EXPECT_EQ(0.0, A.value(1, 0));
-	expectException([&]() { A(1, 0) = 1; }, "Index out of range. No element at (1,0) in sparsity pattern.",
-					"[SparseMatrixCSR::operator()]");
+	expectKORException([&]() { A(1, 0) = 1; }, "Index out of range. No element at (1,0) in sparsity pattern.",
+					   "[SparseMatrixCSR::operator()]");
 	A.addIdentity();
 	EXPECT_EQ(1.0, A.value(0, 0));
 	EXPECT_EQ(4.0, A.value(0, 1));
@@ -224,20 +214,20 @@ TEST(SparseMatrixCSR, ConversionFromEID) {
 	C.parseFromEID(4, 3, idx.data(), val.data());
 	EXPECT_EQ((std::vector<double>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}), std::vector<double>(C.data(), C.data() + C.dataSize()));
 
-	expectException([&]() { SparseMatrixCSR X; X.resizeFromEID(0, 3, idx.data()); }, "Invalid input in n.", "[SparseMatrixCSR::resizeFromEID]");
-	expectException([&]() { SparseMatrixCSR X; X.resizeFromEID(4, 0, idx.data()); }, "Invalid input in elementsPerRow.", "[SparseMatrixCSR::resizeFromEID]");
-	expectException([&]() { SparseMatrixCSR X; X.resizeFromEID(4, 3, nullptr); }, "Invalid input in indices.", "[SparseMatrixCSR::resizeFromEID]");
+	expectKORException([&]() { SparseMatrixCSR X; X.resizeFromEID(0, 3, idx.data()); }, "Invalid input in n.", "[SparseMatrixCSR::resizeFromEID]");
+	expectKORException([&]() { SparseMatrixCSR X; X.resizeFromEID(4, 0, idx.data()); }, "Invalid input in elementsPerRow.", "[SparseMatrixCSR::resizeFromEID]");
+	expectKORException([&]() { SparseMatrixCSR X; X.resizeFromEID(4, 3, nullptr); }, "Invalid input in indices.", "[SparseMatrixCSR::resizeFromEID]");
 
 	const char * wrongSize = "Wrong matrix size! Call 'resizeFromEID' before parsing!";
 	const char * fid = "[SparseMatrixCSR::parseFromEID]";
-	expectException([&]() { C.parseFromEID(3, 3, idx.data(), val.data()); }, wrongSize, fid);
-	expectException([&]() { C.parseFromEID(4, 2, idx.data(), val.data()); }, wrongSize, fid); // 8 < nnz
-	expectException([&]() { C.parseFromEID(4, 3, nullptr, val.data()); }, "Invalid input in indices.", fid);
-	expectException([&]() { C.parseFromEID(4, 3, idx.data(), nullptr); }, "Invalid input in data.", fid);
+	expectKORException([&]() { C.parseFromEID(3, 3, idx.data(), val.data()); }, wrongSize, fid);
+	expectKORException([&]() { C.parseFromEID(4, 2, idx.data(), val.data()); }, wrongSize, fid); // 8 < nnz
+	expectKORException([&]() { C.parseFromEID(4, 3, nullptr, val.data()); }, "Invalid input in indices.", fid);
+	expectKORException([&]() { C.parseFromEID(4, 3, idx.data(), nullptr); }, "Invalid input in data.", fid);
 	std::vector<unsigned int> fewer = { 0, 0, 0,   0, 1, 2,   1, 2, 3,   2, 3, 3 };
-	expectException([&]() { C.parseFromEID(4, 3, fewer.data(), val.data()); }, wrongSize, fid);
+	expectKORException([&]() { C.parseFromEID(4, 3, fewer.data(), val.data()); }, wrongSize, fid);
 	std::vector<unsigned int> more = { 0, 1, 2,   0, 1, 2,   1, 2, 3,   2, 3, 3 };
-	expectException([&]() { C.parseFromEID(4, 3, more.data(), val.data()); }, wrongSize, fid);
+	expectKORException([&]() { C.parseFromEID(4, 3, more.data(), val.data()); }, wrongSize, fid);
 }
 
 
@@ -567,14 +557,14 @@ TEST(SparseMatrixSerialization, WrongTypeAndShapeAreRefused) {
 	SparseMatrixCSR S(*C);
 	for (std::vector<char> * buf : {&csrBuf, &bandBuf}) {
 		void * p = buf->data();
-		expectException([&]() { E.deserialize(&p); }, MSG_INVALID_TYPE, "[SparseMatrixEID::deserialize]");
-		expectException([&]() { E.recreate(&p); }, MSG_INVALID_TYPE, "[SparseMatrixEID::recreate]");
+		expectKORException([&]() { E.deserialize(&p); }, MSG_INVALID_TYPE, "[SparseMatrixEID::deserialize]");
+		expectKORException([&]() { E.recreate(&p); }, MSG_INVALID_TYPE, "[SparseMatrixEID::recreate]");
 		EXPECT_EQ(buf->data(), p); // position unchanged
 	}
 	for (std::vector<char> * buf : {&eidBuf, &bandBuf}) {
 		void * p = buf->data();
-		expectException([&]() { S.deserialize(&p); }, MSG_INVALID_TYPE, "[SparseMatrixCSR::deserialize]");
-		expectException([&]() { S.recreate(&p); }, MSG_INVALID_TYPE, "[SparseMatrixCSR::recreate]");
+		expectKORException([&]() { S.deserialize(&p); }, MSG_INVALID_TYPE, "[SparseMatrixCSR::deserialize]");
+		expectKORException([&]() { S.recreate(&p); }, MSG_INVALID_TYPE, "[SparseMatrixCSR::recreate]");
 	}
 
 	// another n
@@ -583,11 +573,11 @@ TEST(SparseMatrixSerialization, WrongTypeAndShapeAreRefused) {
 	std::vector<unsigned int> idx = MKTest::stencilPatternEID(2, 2, 2, epr);
 	small.resize(8, epr, idx.data());
 	void * p = eidBuf.data();
-	expectException([&]() { small.deserialize(&p); }, MSG_INVALID_DIMS, "[SparseMatrixEID::deserialize]");
+	expectKORException([&]() { small.deserialize(&p); }, MSG_INVALID_DIMS, "[SparseMatrixEID::deserialize]");
 	SparseMatrixCSR smallCSR;
 	smallCSR.resizeFromEID(8, epr, idx.data());
 	p = csrBuf.data();
-	expectException([&]() { smallCSR.deserialize(&p); }, MSG_INVALID_DIMS, "[SparseMatrixCSR::deserialize]");
+	expectKORException([&]() { smallCSR.deserialize(&p); }, MSG_INVALID_DIMS, "[SparseMatrixCSR::deserialize]");
 
 	// same n and nnz but a column-wise pattern the target does not have: count mismatch
 	SparseMatrixCSR T;
@@ -595,9 +585,9 @@ TEST(SparseMatrixSerialization, WrongTypeAndShapeAreRefused) {
 	std::vector<char> tBuf = serializeChecked(T);
 	std::vector<double> before(S.data(), S.data() + S.dataSize());
 	p = tBuf.data();
-	expectException([&]() { S.deserialize(&p); },
-					"Invalid vector size " + std::to_string(C->dimension() + 1) + ", expected 0.",
-					"KOR::deserializeVector(unsigned int)");
+	expectKORException([&]() { S.deserialize(&p); },
+					   "Invalid vector size " + std::to_string(C->dimension() + 1) + ", expected 0.",
+					   "KOR::deserializeVector(unsigned int)");
 	EXPECT_EQ(before, std::vector<double>(S.data(), S.data() + S.dataSize())); // nothing overwritten
 	EXPECT_EQ(tBuf.data(), p);
 }
@@ -638,7 +628,7 @@ TEST(SparseMatrixSerialization, CorruptCountsFailCleanly) {
 		// recreate into an existing matrix: must stay as it was
 		SparseMatrixCSR R(*C);
 		void * p = buf.data();
-		expectException([&]() { R.recreate(&p); }, MSG_INCONSISTENT, "[SparseMatrixCSR::recreate]");
+		expectKORException([&]() { R.recreate(&p); }, MSG_INCONSISTENT, "[SparseMatrixCSR::recreate]");
 		EXPECT_EQ(buf.data(), p);
 		EXPECT_EQ(C->ia(), R.ia());
 		EXPECT_EQ(C->ja(), R.ja());
@@ -661,7 +651,7 @@ TEST(SparseMatrixSerialization, CorruptCountsFailCleanly) {
 		SparseMatrixEID R;
 		smallEID(R);
 		void * p = buf.data();
-		expectException([&]() { R.recreate(&p); }, MSG_INCONSISTENT, "[SparseMatrixEID::recreate]");
+		expectKORException([&]() { R.recreate(&p); }, MSG_INCONSISTENT, "[SparseMatrixEID::recreate]");
 		EXPECT_EQ(buf.data(), p);
 		EXPECT_EQ(A.index(), R.index());
 		EXPECT_EQ(0, std::memcmp(A.data(), R.data(), 8*size));
@@ -674,9 +664,9 @@ TEST(SparseMatrixSerialization, CorruptCountsFailCleanly) {
 		SparseMatrixEID R;
 		smallEID(R);
 		void * p = buf.data();
-		expectException([&]() { R.deserialize(&p); },
-						"Invalid vector size " + std::to_string(size - 2) + ", expected " + std::to_string(size) + ".",
-						"KOR::deserializeVector(double)");
+		expectKORException([&]() { R.deserialize(&p); },
+						   "Invalid vector size " + std::to_string(size - 2) + ", expected " + std::to_string(size) + ".",
+						   "KOR::deserializeVector(double)");
 		EXPECT_EQ(buf.data(), p);
 	}
 	// deserialize: a corrupted column index is refused before anything is overwritten
@@ -686,7 +676,7 @@ TEST(SparseMatrixSerialization, CorruptCountsFailCleanly) {
 		SparseMatrixCSR R(*C);
 		std::fill(R.data(), R.data() + nnz, 0.5);
 		void * p = buf.data();
-		expectException([&]() { R.deserialize(&p); }, MSG_INCONSISTENT, "[SparseMatrixCSR::deserialize]");
+		expectKORException([&]() { R.deserialize(&p); }, MSG_INCONSISTENT, "[SparseMatrixCSR::deserialize]");
 		EXPECT_EQ(C->ja(), R.ja());
 		EXPECT_EQ(0.5, R.data()[0]);
 	}
