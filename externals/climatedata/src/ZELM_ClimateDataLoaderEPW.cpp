@@ -1,0 +1,169 @@
+/*	EPW weather file reader.
+
+	EPW files hold a location line, six further header lines and 8760 comma-separated
+	data lines of one year. Only the quantities the transport models use are taken;
+	EPW files have no rain series in the unit needed, so rain is stored as missing.
+*/
+#include "ZELM_ClimateDataLoader.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+
+#include "KOR_Exception.h"
+#include "KOR_FileUtils.h"
+#include "KOR_FormatText.h"
+#include "KOR_StringUtils.h"
+
+#include "ZELM_TextLines.h"
+
+namespace ZELM {
+
+namespace {
+
+const char * const FUNC_ID_EPW = "[ClimateDataLoader::readClimateDataEPW]";
+
+const char * const MSG_FILE_NOT_ACCESSIBLE	= "Climate data file '%1' does not exist or is not accessible.";
+const char * const MSG_ERROR_READING_FILE	= "Error reading file '%1'.";
+const char * const MSG_ERROR_LINE1			= "Error reading line 1.";
+const char * const MSG_BAD_LINE1			= "Error reading line 1, bad format.";
+const char * const MSG_ERROR_HOUR			= "Error reading file '%1' for hour %2.";
+
+/*! Minimum number of fields of the location line and of a data line. */
+const std::size_t LOCATION_FIELDS = 10;
+const std::size_t DATA_FIELDS = 35;
+
+/*! A data field, the quantity it fills and the value that marks a missing entry. */
+struct EPWField {
+	unsigned int	field;
+	int				quantity;	///< component_t, or -1 for the sky cover
+	double			missingMarker;
+};
+
+const EPWField EPW_FIELDS[] = {
+	{  6, ClimateDataLoader::CQ_TEMPERATURE,				99.9 },
+	{  8, ClimateDataLoader::CQ_RELATIVE_HUMIDITY,			999 },
+	{  9, ClimateDataLoader::CQ_AIR_PRESSURE,				999999 },
+	{ 12, ClimateDataLoader::CQ_LONGWAVE_COUNTER_RADIATION,	9999 },
+	{ 14, ClimateDataLoader::CQ_DIRECT_RADIATION,			9999 },
+	{ 15, ClimateDataLoader::CQ_DIFFUSE_RADIATION,			9999 },
+	{ 20, ClimateDataLoader::CQ_WIND_DIRECTION,				999 },
+	{ 21, ClimateDataLoader::CQ_WIND_VELOCITY,				999 },
+	{ 22, -1,												99 }
+};
+
+/*! Values within this distance of a missing marker count as missing. */
+const double MARKER_TOLERANCE = 1e-10;
+
+/*! A field without the double quotes of the CSV form and without surrounding blanks. */
+std::string unquoted(const std::string & field) {
+	std::string s;
+	s.reserve(field.size());
+	for (char c : field)
+		if (c != '"')
+			s += c;
+	KOR::trimInPlace(s);
+	return s;
+}
+
+/*! Number of a field (blanks around it allowed). */
+double number(const std::string & field) {
+	return KOR::string2val<double>(KOR::trimmedCopy(field));
+}
+
+} // namespace
+
+
+void ClimateDataLoader::readClimateDataEPW(const KOR::Path & fname, bool headerOnly) {
+	const char * const FUNC_ID = FUNC_ID_EPW;
+	std::ifstream in;
+	if (!KOR::openInputFile(in, fname))
+		throw KOR::Exception(KOR::FormatText(MSG_FILE_NOT_ACCESSIBLE).arg(fname), FUNC_ID);
+
+	try {
+		// *** location line ***
+		std::string line;
+		if (!detail::readLine(in, line))
+			throw KOR::Exception(MSG_ERROR_LINE1, FUNC_ID);
+		KOR::trimInPlace(line);
+		std::vector<std::string> fields;
+		KOR::splitCSVLine(line, fields);
+		if (fields.size() < LOCATION_FIELDS)
+			throw KOR::Exception(MSG_BAD_LINE1, FUNC_ID);
+		m_city = unquoted(fields[1]);
+		m_country = unquoted(fields[3]);
+		m_source = unquoted(fields[4]);
+		m_wmoCode = unquoted(fields[5]);
+		m_latitudeInDegree = number(unquoted(fields[6]));
+		m_longitudeInDegree = number(unquoted(fields[7]));
+		// kept as real number: EPW files of half-hour zones give e.g. 5.5
+		m_timeZone = number(unquoted(fields[8]));
+		m_elevation = number(unquoted(fields[9]));
+
+		// *** header lines 2 to 8 ***
+		for (unsigned int i = 2; i <= 5; ++i)
+			detail::readLine(in, line);
+		if (detail::readLine(in, line)) {
+			KOR::splitCSVLine(line, fields);
+			if (fields.size() == 2)
+				m_comment = KOR::trimmedCopy(fields[1]);
+		}
+		if (detail::readLine(in, line)) {
+			KOR::splitCSVLine(line, fields);
+			if (fields.size() == 2) {
+				std::string second = KOR::trimmedCopy(fields[1]);
+				if (!second.empty())
+					m_comment += "\n" + second;
+			}
+			// line 7 is the second comment line: the data periods line follows
+			if (!fields.empty() && fields[0].size() > 7 && fields[0].find("COMMENTS") != std::string::npos)
+				detail::readLine(in, line);
+		}
+
+		if (headerOnly)
+			return;
+
+		// *** data lines ***
+		for (unsigned int q = 0; q < NUM_CQ; ++q) {
+			m_data[q].clear();
+			m_data[q].reserve(HOURS_PER_YEAR);
+		}
+		m_skyCover.clear();
+		m_skyCover.reserve(HOURS_PER_YEAR);
+		m_dataTimePoints.clear();
+		m_startYear = -9999;
+
+		for (unsigned int i = 0; i < HOURS_PER_YEAR; ++i) {
+			fields.clear();
+			if (detail::readLine(in, line)) {
+				KOR::trimInPlace(line);
+				KOR::splitCSVLine(line, fields);
+			}
+			if (fields.size() < DATA_FIELDS)
+				throw KOR::Exception(KOR::FormatText(MSG_ERROR_HOUR).arg(fname).arg(i), FUNC_ID);
+			try {
+				if (m_startYear == -9999)
+					m_startYear = KOR::string2val<int>(fields[0]);
+				for (const EPWField & f : EPW_FIELDS) {
+					double val = number(fields[f.field]);
+					if (std::fabs(val - f.missingMarker) < MARKER_TOLERANCE)
+						val = MISSING_VALUE;
+					if (f.quantity < 0)
+						m_skyCover.push_back(val);
+					else
+						m_data[f.quantity].push_back(val);
+				}
+			}
+			catch (KOR::Exception & ex) {
+				throw KOR::Exception(ex, KOR::FormatText(MSG_ERROR_HOUR).arg(fname).arg(i), FUNC_ID);
+			}
+		}
+		m_data[CQ_RAIN].assign(HOURS_PER_YEAR, MISSING_VALUE);
+		updateQuantityFlags();
+	}
+	catch (KOR::Exception & ex) {
+		throw KOR::Exception(ex, KOR::FormatText(MSG_ERROR_READING_FILE).arg(fname), FUNC_ID);
+	}
+}
+
+} // namespace ZELM

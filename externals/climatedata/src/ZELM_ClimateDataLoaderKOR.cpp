@@ -1,0 +1,242 @@
+/*	Binary climate container (".c6b"): reader and writer.
+
+	Layout (little-endian): "CLDF", "RLZ!", version word (major 1 in the low byte),
+	4 reserved bytes, a u32 count of key-value header texts, the texts as u32 length
+	and bytes, then the nine series and the time points, each as u32 count and raw
+	doubles. The climate databases, the station server downloads and the climate
+	data manager all use this layout.
+*/
+#include "ZELM_ClimateDataLoader.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <fstream>
+#include <istream>
+
+#include "KOR_Exception.h"
+#include "KOR_FileUtils.h"
+#include "KOR_FormatText.h"
+#include "KOR_MessageHandler.h"
+#include "KOR_StringUtils.h"
+
+namespace ZELM {
+
+namespace {
+
+const char * const FUNC_ID_READ = "[ClimateDataLoader::readClimateDataKOR]";
+
+const char * const MSG_WRONG_FIRST_MAGIC	= "Wrong first magic number!";
+const char * const MSG_WRONG_SECOND_MAGIC	= "Wrong second magic number!";
+const char * const MSG_UNSUPPORTED_VERSION	= "Unsupported file version.";
+const char * const MSG_INVALID_KEY_VALUE	= "Invalid key-value format.";
+const char * const MSG_INVALID_HEADER_VALUE	= "Invalid value in header text '%1'.";
+const char * const MSG_MISSING_CITY			= "Missing CITY name.";
+const char * const MSG_VECTOR_LENGTH		= "Error reading data file, data vector #%1 has length %2, but should have length %3 as all previous vectors.";
+const char * const MSG_TRUNCATED			= "Unexpected end of data while reading %1 (starting at byte offset %2).";
+const char * const MSG_READ_FAILED			= "Error reading %1 (starting at byte offset %2).";
+const char * const MSG_HOURLY_LENGTH		= "Climate data without time points must hold 8760 hourly values per quantity, but the data vectors hold %1 values.";
+
+/*! Magic words of the container, in file order. */
+const char MAGIC_FIRST[4]	= { 'C', 'L', 'D', 'F' };
+const char MAGIC_SECOND[4]	= { 'R', 'L', 'Z', '!' };
+/*! Supported major version (low byte of the version word). */
+const unsigned char MAJOR_VERSION = 1;
+
+/*! Longest accepted header text in bytes. */
+const std::uint32_t MAX_HEADER_TEXT = 2000;
+/*! Longest accepted series (values). */
+const std::uint32_t MAX_SERIES_LENGTH = 10000000;
+
+/*! Number of header texts the writer writes. */
+const std::uint32_t WRITTEN_HEADER_TEXTS = 10;
+
+/*! Current read position, -1 when the stream cannot tell. */
+std::streamoff position(std::istream & in) {
+	return static_cast<std::streamoff>(in.tellg());
+}
+
+/*! Decimal text of a byte offset, "?" when the stream could not tell it. */
+std::string offsetText(std::streamoff offset) {
+	return offset >= 0 ? std::to_string(static_cast<long long>(offset)) : std::string("?");
+}
+
+/*! Throws the truncation message when the stream has failed on the item that
+	started at offset start.
+*/
+void checkStream(std::istream & in, const std::string & item, std::streamoff start) {
+	if (!in)
+		throw KOR::Exception(KOR::FormatText(MSG_TRUNCATED).arg(item).arg(offsetText(start)), FUNC_ID_READ);
+}
+
+/*! Reads a length-prefixed series of doubles; failures name the item and its offset. */
+void readSeries(std::istream & in, std::vector<double> & vec, const std::string & item) {
+	std::streamoff start = position(in);
+	try {
+		KOR::read_vector_binary(in, vec, MAX_SERIES_LENGTH);
+	}
+	catch (KOR::Exception & ex) {
+		throw KOR::Exception(ex, KOR::FormatText(MSG_READ_FAILED).arg(item).arg(offsetText(start)),
+							 FUNC_ID_READ);
+	}
+	checkStream(in, item, start);
+}
+
+/*! Time zone text: integral zones as decimal integer (the form every reader knows),
+	half-hour zones with their fraction.
+*/
+std::string timeZoneText(double tz) {
+	if (std::floor(tz) == tz && std::fabs(tz) < 1e6)
+		return KOR::val2string(static_cast<int>(tz));
+	return KOR::val2string(tz);
+}
+
+} // namespace
+
+
+void ClimateDataLoader::readClimateDataKOR(std::istream & in, bool headerOnly) {
+	const char * const FUNC_ID = FUNC_ID_READ;
+
+	// *** file header ***
+	char magic[4] = { 0, 0, 0, 0 };
+	in.read(magic, 4);
+	if (!in || std::memcmp(magic, MAGIC_FIRST, 4) != 0)
+		throw KOR::Exception(MSG_WRONG_FIRST_MAGIC, FUNC_ID);
+	in.read(magic, 4);
+	if (!in || std::memcmp(magic, MAGIC_SECOND, 4) != 0)
+		throw KOR::Exception(MSG_WRONG_SECOND_MAGIC, FUNC_ID);
+	unsigned char version[4] = { 0, 0, 0, 0 };
+	in.read(reinterpret_cast<char *>(version), 4);
+	checkStream(in, "the version word", 8);
+	if (version[0] != MAJOR_VERSION)
+		throw KOR::Exception(MSG_UNSUPPORTED_VERSION, FUNC_ID);
+	in.ignore(4);
+	std::uint32_t nHeaderTexts = 0;
+	in.read(reinterpret_cast<char *>(&nHeaderTexts), sizeof(nHeaderTexts));
+	checkStream(in, "the number of header texts", 12);
+
+	// *** key-value header texts ***
+	for (std::uint32_t i = 0; i < nHeaderTexts; ++i) {
+		std::streamoff start = position(in);
+		std::string itemName = "header text #" + std::to_string(i + 1);
+		std::string text;
+		try {
+			KOR::read_string_binary(in, text, MAX_HEADER_TEXT);
+		}
+		catch (KOR::Exception & ex) {
+			throw KOR::Exception(ex, KOR::FormatText(MSG_READ_FAILED).arg(itemName).arg(offsetText(start)),
+								 FUNC_ID);
+		}
+		checkStream(in, itemName, start);
+
+		std::vector<std::string> tokens;
+		KOR::splitAnyOf(text, tokens, "=", KOR::SF_KEEP_EMPTY | KOR::SF_TRIM_TOKENS);
+		if (tokens.empty())
+			throw KOR::Exception(MSG_INVALID_KEY_VALUE, FUNC_ID);
+		const std::string & key = tokens[0];
+		std::string value;
+		if (tokens.size() == 1) {
+			if (key != "COMMENT")
+				throw KOR::Exception(MSG_INVALID_KEY_VALUE, FUNC_ID);
+			m_comment.clear();
+			continue;
+		}
+		else if (tokens.size() == 2) {
+			value = tokens[1];
+		}
+		else {
+			if (key != "COMMENT")
+				throw KOR::Exception(MSG_INVALID_KEY_VALUE, FUNC_ID);
+			value = tokens[1];
+			for (std::size_t k = 2; k < tokens.size(); ++k) {
+				if (!tokens[k].empty())
+					value += "=" + tokens[k];
+			}
+		}
+
+		try {
+			if (key == "COUNTRY")
+				m_country = value;
+			else if (key == "CITY")
+				m_city = value;
+			else if (key == "WMO")
+				m_wmoCode = value;
+			else if (key == "SOURCE")
+				m_source = value;
+			else if (key == "TIMEZONE")
+				// kept as real number: half-hour zones must not lose their half hour
+				m_timeZone = KOR::string2val<double>(value);
+			else if (key == "LATITUDE")
+				m_latitudeInDegree = KOR::string2val<double>(value);
+			else if (key == "LONGITUDE")
+				m_longitudeInDegree = KOR::string2val<double>(value);
+			else if (key == "STARTYEAR")
+				m_startYear = KOR::string2val<int>(value);
+			else if (key == "ELEVATION") {
+				// read as integer (64.5 gives 64 m); the writer's NaN text stays NaN
+				if (value == KOR::NAN_STRING)
+					m_elevation = KOR::string2val<double>(value);
+				else
+					m_elevation = KOR::string2val<int>(value);
+			}
+			else if (key == "COMMENT")
+				m_comment = value;
+		}
+		catch (KOR::Exception & ex) {
+			throw KOR::Exception(ex, KOR::FormatText(MSG_INVALID_HEADER_VALUE).arg(text), FUNC_ID);
+		}
+	}
+
+	if (m_city.empty()) {
+		KOR::message(MSG_MISSING_CITY, KOR::MSG_WARNING, FUNC_ID, 1);
+		m_city = "---";
+	}
+
+	if (headerOnly)
+		return;
+
+	// *** data ***
+	m_skyCover.clear();
+	for (unsigned int q = 0; q < NUM_CQ; ++q) {
+		readSeries(in, m_data[q], "data vector #" + std::to_string(q));
+		if (q > 0 && m_data[q].size() != m_data[0].size())
+			throw KOR::Exception(KOR::FormatText(MSG_VECTOR_LENGTH).arg(q).arg(m_data[q].size()).arg(m_data[0].size()), FUNC_ID);
+	}
+	readSeries(in, m_dataTimePoints, "the time points vector");
+	// hourly data are indexed directly by the hour of the year: refuse any other length
+	if (m_dataTimePoints.empty() && m_data[0].size() != HOURS_PER_YEAR)
+		throw KOR::Exception(KOR::FormatText(MSG_HOURLY_LENGTH).arg(m_data[0].size()), FUNC_ID);
+
+	updateQuantityFlags();
+}
+
+
+void ClimateDataLoader::writeClimateDataKOR(const KOR::Path & fname) const {
+	std::ofstream out;
+	if (!KOR::openOutputFile(out, fname, std::ios_base::binary | std::ios_base::trunc))
+		return;
+	out.write(MAGIC_FIRST, 4);
+	out.write(MAGIC_SECOND, 4);
+	const std::uint32_t versionWord = MAJOR_VERSION;
+	const std::uint32_t reserved = 0;
+	out.write(reinterpret_cast<const char *>(&versionWord), 4);
+	out.write(reinterpret_cast<const char *>(&reserved), 4);
+	out.write(reinterpret_cast<const char *>(&WRITTEN_HEADER_TEXTS), 4);
+
+	KOR::write_binary_string(out, "COUNTRY=" + m_country);
+	KOR::write_binary_string(out, "CITY=" + m_city);
+	KOR::write_binary_string(out, "WMO=" + m_wmoCode);
+	KOR::write_binary_string(out, "SOURCE=" + m_source);
+	KOR::write_binary_string(out, "TIMEZONE=" + timeZoneText(m_timeZone));
+	KOR::write_binary_string(out, "LATITUDE=" + KOR::val2string(m_latitudeInDegree));
+	KOR::write_binary_string(out, "LONGITUDE=" + KOR::val2string(m_longitudeInDegree));
+	KOR::write_binary_string(out, "STARTYEAR=" + KOR::val2string(m_startYear));
+	KOR::write_binary_string(out, "ELEVATION=" + KOR::val2string(m_elevation));
+	KOR::write_binary_string(out, "COMMENT=" + m_comment);
+
+	for (unsigned int q = 0; q < NUM_CQ; ++q)
+		KOR::write_vector_binary(out, m_data[q]);
+	KOR::write_vector_binary(out, m_dataTimePoints);
+}
+
+} // namespace ZELM

@@ -1,0 +1,157 @@
+/*	Tests of the EPW reader on small synthetic weather files written by the tests. */
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "KOR_Exception.h"
+
+#include "ZELM_ClimateDataLoader.h"
+
+#include "ClimateTestUtils.h"
+
+using ZELM::ClimateDataLoader;
+
+namespace {
+
+const char * const FID = "[ClimateDataLoader::readClimateDataEPW]";
+
+/*! Values of the synthetic year at hour i. */
+double temperature(unsigned int i)	{ return -5.0 + (i % 24); }
+double humidity(unsigned int i)		{ return 50.0 + (i % 40); }
+double pressure(unsigned int i)		{ return 100000.0 + i; }
+double longwave(unsigned int i)		{ return 300.0 + (i % 10); }
+double directNormal(unsigned int i)	{ return (i % 500) * 1.0; }
+double diffuse(unsigned int i)		{ return (i % 200) * 1.0; }
+double windDir(unsigned int i)		{ return (i % 360) * 1.0; }
+double windSpeed(unsigned int i)	{ return (i % 10) / 2.0; }
+double skyCover(unsigned int i)		{ return (i % 11) * 1.0; }
+
+/*! A synthetic EPW file with the given number of data lines. */
+std::string epw(unsigned int hours, const std::string & timeZone = "1.0", const std::string & line7 = "COMMENTS 2,Second comment",
+				unsigned int missingTemperatureHour = 99999)
+{
+	std::ostringstream s;
+	s << "LOCATION,\"Testville, North\",-,Testland,Synthetic source,012345,51.05,13.75," << timeZone << ",112.0\r\n";
+	s << "DESIGN CONDITIONS,0\n";
+	s << "TYPICAL/EXTREME PERIODS,0\n";
+	s << "GROUND TEMPERATURES,0\n";
+	s << "HOLIDAYS/DAYLIGHT SAVINGS,No,0,0,0\n";
+	s << "COMMENTS 1, Synthetic data for tests \n";
+	s << line7 << "\n";
+	if (line7.find("COMMENTS") != std::string::npos)
+		s << "DATA PERIODS,1,1,Data,Sunday, 1/ 1,12/31\n";
+	for (unsigned int i = 0; i < hours; ++i) {
+		unsigned int day = i / 24;
+		s << 2009 + (i > 8000 ? 1 : 0) << "," << 1 + day / 31 % 12 << "," << 1 + day % 28 << "," << 1 + i % 24 << ",60,?9?9?9?9E0?9?9?9?9*9?9?9?9?9?9?9?9?9*_*9*9*9?9*9,";
+		s << (i == missingTemperatureHour ? 99.9 : temperature(i)) << ",0.5," << humidity(i) << "," << pressure(i) << ",0,0,"
+		  << longwave(i) << ",0," << directNormal(i) << "," << diffuse(i) << ",0,0,0,0,"
+		  << windDir(i) << "," << windSpeed(i) << "," << skyCover(i) << ",5,9999,999999,9,999999999,0,0.1,0,88,0.0,1.0,0.0\r\n";
+	}
+	return s.str();
+}
+
+} // namespace
+
+
+TEST(EPWReader, FullYear) {
+	climatetest::TempDir dir;
+	const std::string fname = dir.write("year.epw", epw(8760, "1.0", "COMMENTS 2,Second comment", 5));
+	ClimateDataLoader l;
+	l.m_dataTimePoints = { 1, 2 };
+	l.readClimateData(fname, false);
+	EXPECT_EQ(l.m_city, "Testville, North");	// quoted field with a comma, quotes removed
+	EXPECT_EQ(l.m_country, "Testland");
+	EXPECT_EQ(l.m_source, "Synthetic source");
+	EXPECT_EQ(l.m_wmoCode, "012345");
+	EXPECT_DOUBLE_EQ(l.m_latitudeInDegree, 51.05);
+	EXPECT_DOUBLE_EQ(l.m_longitudeInDegree, 13.75);
+	EXPECT_DOUBLE_EQ(l.m_timeZone, 1);
+	EXPECT_DOUBLE_EQ(l.m_elevation, 112);
+	EXPECT_EQ(l.m_comment, "Synthetic data for tests\nSecond comment");
+	EXPECT_EQ(l.m_startYear, 2009);
+	EXPECT_TRUE(l.m_dataTimePoints.empty());
+	ASSERT_EQ(l.m_skyCover.size(), 8760u);
+	for (unsigned int q = 0; q < ClimateDataLoader::NUM_CQ; ++q)
+		ASSERT_EQ(l.m_data[q].size(), 8760u);
+	for (unsigned int i : { 0u, 1u, 4u, 6u, 4000u, 8759u }) {
+		SCOPED_TRACE(i);
+		EXPECT_DOUBLE_EQ(l.m_data[ClimateDataLoader::CQ_TEMPERATURE][i], temperature(i));
+		EXPECT_DOUBLE_EQ(l.m_data[ClimateDataLoader::CQ_RELATIVE_HUMIDITY][i], humidity(i));
+		EXPECT_DOUBLE_EQ(l.m_data[ClimateDataLoader::CQ_AIR_PRESSURE][i], pressure(i));
+		EXPECT_DOUBLE_EQ(l.m_data[ClimateDataLoader::CQ_LONGWAVE_COUNTER_RADIATION][i], longwave(i));
+		EXPECT_DOUBLE_EQ(l.m_data[ClimateDataLoader::CQ_DIRECT_RADIATION][i], directNormal(i));
+		EXPECT_DOUBLE_EQ(l.m_data[ClimateDataLoader::CQ_DIFFUSE_RADIATION][i], diffuse(i));
+		EXPECT_DOUBLE_EQ(l.m_data[ClimateDataLoader::CQ_WIND_DIRECTION][i], windDir(i));
+		EXPECT_DOUBLE_EQ(l.m_data[ClimateDataLoader::CQ_WIND_VELOCITY][i], windSpeed(i));
+		EXPECT_DOUBLE_EQ(l.m_data[ClimateDataLoader::CQ_RAIN][i], -9999);
+		EXPECT_DOUBLE_EQ(l.m_skyCover[i], skyCover(i));
+	}
+	// the missing marker 99.9 becomes -9999
+	EXPECT_EQ(l.m_data[ClimateDataLoader::CQ_TEMPERATURE][5], -9999);
+	EXPECT_EQ(l.m_quantityFlags[ClimateDataLoader::CQ_TEMPERATURE], 2);
+	EXPECT_EQ(l.m_firstProblemIndex[ClimateDataLoader::CQ_TEMPERATURE].first, 5);
+	EXPECT_EQ(l.m_quantityFlags[ClimateDataLoader::CQ_RAIN], 1 | 2);
+	EXPECT_EQ(l.m_quantityFlags[ClimateDataLoader::CQ_DIRECT_RADIATION], 0);
+	EXPECT_NO_THROW(l.setTime(2009, 1000));
+}
+
+
+TEST(EPWReader, HeaderOnlyAndHalfHourZones) {
+	climatetest::TempDir dir;
+	ClimateDataLoader l;
+	l.m_data[0] = { 1, 2 };
+	// a half-hour zone (India) keeps its half hour
+	l.readClimateData(dir.write("india.epw", epw(3, "5.5")), true);
+	EXPECT_DOUBLE_EQ(l.m_timeZone, 5.5);
+	EXPECT_EQ(l.m_city, "Testville, North");
+	EXPECT_EQ(l.m_data[0], std::vector<double>({ 1, 2 }));
+	l.readClimateData(dir.write("nf.epw", epw(0, "-3.5")), true);
+	EXPECT_DOUBLE_EQ(l.m_timeZone, -3.5);
+}
+
+
+TEST(EPWReader, WithoutSecondCommentLine) {
+	// line 7 is the data periods line itself: the data start at line 8
+	climatetest::TempDir dir;
+	ClimateDataLoader l;
+	l.readClimateData(dir.write("nocomment.epw", epw(8760, "1", "DATA PERIODS,1,1,Data,Sunday, 1/ 1,12/31")), false);
+	EXPECT_EQ(l.m_comment, "Synthetic data for tests");
+	EXPECT_DOUBLE_EQ(l.m_data[ClimateDataLoader::CQ_TEMPERATURE][0], temperature(0));
+}
+
+
+TEST(EPWReader, ShortAndBrokenFiles) {
+	climatetest::TempDir dir;
+	ClimateDataLoader l;
+	const std::string fname = dir.write("short.epw", epw(8000));
+	KOR::Exception ex = climatetest::expectThrow([&]() { l.readClimateDataEPW(fname, false); });
+	ASSERT_EQ(ex.messageStack().size(), 2u);
+	EXPECT_EQ(ex.messageStack()[0].m_what, "Error reading file '" + fname + "' for hour 8000.");
+	EXPECT_EQ(ex.messageStack()[1].m_what, "Error reading file '" + fname + "'.");
+	EXPECT_EQ(ex.messageStack()[1].m_where, FID);
+
+	// a field that is no number: the hour and the file are named
+	std::string broken = epw(8760);
+	std::size_t pos = broken.find("\n2009,1,1,1,60,");
+	pos = broken.find("\n", pos + 1);	// line of hour 1
+	std::size_t field6 = pos + 1;
+	for (int i = 0; i < 6; ++i)
+		field6 = broken.find(',', field6) + 1;
+	broken.replace(field6, broken.find(',', field6) - field6, "warm");
+	const std::string bname = dir.write("broken.epw", broken);
+	ex = climatetest::expectThrow([&]() { l.readClimateDataEPW(bname, false); });
+	EXPECT_EQ(std::string(ex.what()), "Error reading file '" + bname + "'.");
+	EXPECT_TRUE(climatetest::stackHas(ex, "Error reading file '" + bname + "' for hour 1.")) << climatetest::stackText(ex);
+	EXPECT_TRUE(climatetest::stackHas(ex, "Could not convert 'warm' into value.")) << climatetest::stackText(ex);
+
+	climatetest::expectError([&]() { l.readClimateDataEPW(dir.write("empty.epw", ""), false); },
+							 "Error reading file '" + dir.file("empty.epw") + "'.", FID);
+	ex = climatetest::expectThrow([&]() { l.readClimateDataEPW(dir.write("bad1.epw", "LOCATION,a,b\n"), false); });
+	EXPECT_EQ(ex.messageStack()[0].m_what, "Error reading line 1, bad format.");
+	ex = climatetest::expectThrow([&]() { l.readClimateDataEPW(dir.write("empty2.epw", ""), true); });
+	EXPECT_EQ(ex.messageStack()[0].m_what, "Error reading line 1.");
+	// a binary file is refused, not read
+	ex = climatetest::expectThrow([&]() { l.readClimateData(dir.write("bin.epw", std::string("CLDFRLZ!\x01\0\0\0", 12)), false); });
+	EXPECT_EQ(std::string(ex.what()), "Error reading climate data file.");
+}

@@ -1,0 +1,173 @@
+/*	Tests of the one-quantity climate readers: ".ccd" text files and table columns,
+	with their result codes and error texts.
+*/
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "KOR_Exception.h"
+#include "KOR_Unit.h"
+
+#include "ZELM_ClimateDataLoader.h"
+
+#include "ClimateTestUtils.h"
+
+using ZELM::ClimateDataLoader;
+
+namespace {
+
+/*! Result of one reader call. */
+struct CCDResult {
+	int							code;
+	std::vector<double>			tp;
+	std::vector<double>			values;
+	std::string					comment;
+	std::string					quantity;
+	KOR::Unit					unit;
+	std::string					errorLine;
+};
+
+CCDResult readCCD(const std::string & fname) {
+	CCDResult r;
+	r.code = ClimateDataLoader::readCCDFile(fname, r.tp, r.values, r.comment, r.quantity, r.unit, r.errorLine);
+	return r;
+}
+
+CCDResult readColumn(const std::string & ref) {
+	CCDResult r;
+	r.code = ClimateDataLoader::readCSVDataColumn(ref, r.tp, r.values, r.quantity, r.unit, r.errorLine);
+	return r;
+}
+
+} // namespace
+
+
+TEST(OneQuantityFiles, CCDFile) {
+	climatetest::TempDir dir;
+	const std::string fname = dir.write("t.ccd",
+		"# Outdoor temperature\r\n"
+		"#\n"
+		"\n"
+		"#   measured at the station\n"
+		"   \t\n"
+		"TEMPER   C   further words\n"
+		"# a comment line after the header\n"
+		"0 00:00:00 5.0\n"
+		"\n"
+		"0 01:00:00 6.5   # a note\n"
+		"1 00:00:30\t-2\r\n");
+	CCDResult r = readCCD(fname);
+	ASSERT_EQ(r.code, 0) << r.errorLine;
+	EXPECT_EQ(r.tp, std::vector<double>({ 0, 3600, 86430 }));
+	EXPECT_EQ(r.values, std::vector<double>({ 5.0, 6.5, -2 }));
+	EXPECT_EQ(r.comment, "Outdoor temperature\nmeasured at the station\n");
+	EXPECT_EQ(r.quantity, "TEMPER");
+	EXPECT_EQ(r.unit.name(), "C");
+}
+
+
+TEST(OneQuantityFiles, CCDErrors) {
+	climatetest::TempDir dir;
+	struct Case {
+		const char *	content;
+		int				code;
+		const char *	errorLine;
+	};
+	const Case cases[] = {
+		{ "#c\n\nTEMPER\n0 00:00:00 1\n",						2, "#  3: TEMPER" },
+		{ "T C\n0 00:00:00 1\n0 00:00:00 2\n",					3, "#  3: 0 00:00:00 2" },
+		{ "T C\n0 01:00:00 1\n0 00:30:00 2\n",					3, "#  3: 0 00:30:00 2" },
+		{ "T C\n0 01:00:00 5.0 x\n",							4, "#  2: 0 01:00:00 5.0 x" },
+		{ "T C\n0 01:00 5.0\n",									4, "#  2: 0 01:00 5.0" },
+		{ "T C\n0 01:00:00.5 5.0\n",							4, "#  2: 0 01:00:00.5 5.0" },
+		{ "T C\n0 01:00:00 5.0 6\n",							4, "#  2: 0 01:00:00 5.0 6" },
+		{ "T C\n0 01:00:00 abc # note\n",						4, "#  2: 0 01:00:00 abc # note" },
+		{ "T C\n99999999999 00:00:00 1\n",						4, "#  2: 99999999999 00:00:00 1" },
+		{ "T C\n30000 00:00:00 1\n",							4, "#  2: 30000 00:00:00 1" }	// beyond 32-bit seconds
+	};
+	int i = 0;
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.content);
+		CCDResult r = readCCD(dir.write("e" + std::to_string(i++) + ".ccd", c.content));
+		EXPECT_EQ(r.code, c.code);
+		EXPECT_EQ(r.errorLine, c.errorLine);
+	}
+
+	// a file without header line: success with nothing read
+	CCDResult r = readCCD(dir.write("empty.ccd", "# only a comment\n\n"));
+	EXPECT_EQ(r.code, 0);
+	EXPECT_TRUE(r.tp.empty());
+	EXPECT_TRUE(r.quantity.empty());
+
+	EXPECT_EQ(readCCD(dir.file("missing.ccd")).code, 1);
+
+	// an unknown unit leaves the reader with the unit list's error
+	climatetest::expectError([&]() { readCCD(dir.write("u.ccd", "T furlongs\n0 00:00:00 1\n")); },
+							 "Unit 'furlongs' not found.", "[Unit::set]");
+}
+
+
+TEST(OneQuantityFiles, TableColumn) {
+	climatetest::TempDir dir;
+	const std::string tsv = dir.write("table.tsv",
+		"Time [h]\tTemperature [C]\tRelative humidity [%]\n"
+		"0\t5\t80\n"
+		"1\t6\t75\n"
+		"2.5\t7\t70\n");
+	CCDResult r = readColumn(tsv);
+	ASSERT_EQ(r.code, 0);
+	EXPECT_EQ(r.tp, std::vector<double>({ 0, 3600, 9000 }));
+	EXPECT_EQ(r.values, std::vector<double>({ 5, 6, 7 }));
+	EXPECT_EQ(r.quantity, "Temperature");
+	EXPECT_EQ(r.unit.name(), "C");
+
+	r = readColumn(tsv + "?2");
+	ASSERT_EQ(r.code, 0);
+	EXPECT_EQ(r.values, std::vector<double>({ 80, 75, 70 }));
+	EXPECT_EQ(r.quantity, "Relative humidity");
+	EXPECT_EQ(r.unit.name(), "%");
+
+	r = readColumn(tsv + "?3");
+	EXPECT_EQ(r.code, 2);
+	EXPECT_EQ(r.errorLine, "");
+	// the column given separately
+	CCDResult c;
+	c.code = ClimateDataLoader::readCSVDataColumn(tsv, 2, c.tp, c.values, c.quantity, c.unit, c.errorLine);
+	ASSERT_EQ(c.code, 0);
+	EXPECT_EQ(c.values, std::vector<double>({ 80, 75, 70 }));
+	EXPECT_EQ(c.tp, std::vector<double>({ 0, 3600, 9000 }));
+
+	const std::string csv = dir.write("table.csv", "Time [d],Rain\n0,1.5\n1,0\n");
+	r = readColumn(csv);
+	ASSERT_EQ(r.code, 0);
+	EXPECT_EQ(r.tp, std::vector<double>({ 0, 86400 }));
+	EXPECT_EQ(r.values, std::vector<double>({ 1.5, 0 }));
+	EXPECT_EQ(r.unit.name(), "-");
+
+	r = readColumn(dir.write("badunit.tsv", "Time [h]\tX [parsec]\n0\t1\n"));
+	EXPECT_EQ(r.code, 2);
+	EXPECT_EQ(r.errorLine, "Undefined/unknown value unit.");
+	r = readColumn(dir.write("notime.tsv", "Time\tX [C]\n0\t1\n"));
+	EXPECT_EQ(r.code, 2);
+
+	EXPECT_EQ(readColumn(dir.file("missing.tsv")).code, 1);
+	EXPECT_EQ(readColumn(dir.write("one.tsv", "Time [h]\n0\n")).code, 2);
+	// unreadable rows and a time column that is no time: code 4, the error goes to the log
+	climatetest::RecordingHandler messages;
+	EXPECT_EQ(readColumn(dir.write("ragged.tsv", "Time [h]\tX [C]\n0\t1\n1\n")).code, 4);
+	EXPECT_EQ(readColumn(dir.write("nottime.tsv", "Time [C]\tX [C]\n0\t1\n")).code, 4);
+	EXPECT_FALSE(messages.m_entries.empty());
+}
+
+
+TEST(OneQuantityFiles, ErrorMessages) {
+	EXPECT_EQ(ClimateDataLoader::errorMessage(0, "f.ccd", "x"), "");
+	EXPECT_EQ(ClimateDataLoader::errorMessage(1, "/data/f.ccd", "x"), "Cannot open file '/data/f.ccd'.");
+	EXPECT_EQ(ClimateDataLoader::errorMessage(2, "f.ccd", "#  3: TEMPER"), "Bad header format in line #  3: TEMPER");
+	EXPECT_EQ(ClimateDataLoader::errorMessage(3, "f.ccd", "#  4: l"),
+			  "Invalid time point (non monotonic increasing or duplicate time point in line #  4: l");
+	EXPECT_EQ(ClimateDataLoader::errorMessage(4, "f.ccd", "#  5: l"), "Invalid format of line #  5: l");
+	EXPECT_EQ(ClimateDataLoader::errorMessage(17, "f.ccd", "L"),
+			  "Unknown error in line L\n(ZELM developers should add error text here!)");
+}
