@@ -1,0 +1,35 @@
+/*	Base of the integrators with error control (CVODE, implicit Euler, ADI,
+	Runge-Kutta 4/5): the error tolerances and the stop time.
+*/
+#ifndef TIVANO_IntegratorErrorControlledH
+#define TIVANO_IntegratorErrorControlledH
+
+#include <vector>
+
+#include "TIVANO_IntegratorInterface.h"
+
+namespace TIVANO {
+
+/*! Integrator with relative and absolute error tolerances and an optional stop
+	time. The simulation model sets the members after construction, before init().
+*/
+class IntegratorErrorControlled : public IntegratorInterface {
+public:
+	/*! Sets the defaults below. */
+	IntegratorErrorControlled();
+	/*! Frees absTolVec. */
+	~IntegratorErrorControlled() override;
+
+	/*! Relative tolerance. */
+	double				relTol = 1e-5;
+	/*! Absolute tolerance, used when absTolVec is empty. */
+	double				absTol = 1e-6;
+	/*! One absolute tolerance per unknown; when filled it replaces absTol. */
+	std::vector<double>	absTolVec;
+	/*! Time [s] that a step must not pass; 0 means none. */
+	double				stopTime = 0;
+};
+
+} // namespace TIVANO
+
+#endif // TIVANO_IntegratorErrorControlledH

@@ -1,0 +1,160 @@
+/*	Explicit Euler integrator. */
+#include "TIVANO_IntegratorExplicitEuler.h"
+
+#include <algorithm>
+#include <iomanip>
+
+#include <KOR_Exception.h>
+#include <KOR_MessageHandler.h>
+#include <KOR_Path.h>
+#include <KOR_Time.h>
+
+#include "TIVANO_ModelInterface.h"
+#include "TIVANO_ProfilingTimers.h"
+#include "TIVANO_SolverUtils.h"
+
+namespace TIVANO {
+
+static const char * const MSG_INITIALIZING		= "Initializing Explicit Euler integrator\n";
+static const char * const MSG_INIT_START_TIME	= "Error initializing the model: failed setting the start time.";
+static const char * const MSG_INIT_STATES		= "Error initializing the model: failed setting the initial states.";
+static const char * const MSG_INIT_YDOT			= "Error initializing the model: failed retrieving time derivatives of initial solution.";
+static const char * const MSG_STEPS				=
+		"Integrator: Steps                          =                          %1\n";
+static const char * const MSG_FUNCTION_EVALS	=
+		"Integrator: Function evaluation            = %1 (%2 %%)  %3\n";
+
+static const char * const STATS_FILE_NAME = "integrator_ExplicitEuler_stats.tsv";
+
+/*! Step sizes below this are written in scientific notation. */
+static const double SMALL_STEP = 1e-5;
+
+/*! Step result of a model call: -2 for a recoverable error (1), -1 for any other failure. */
+static int stepFailure(int modelResult) {
+	return (modelResult == 1) ? -2 : -1;
+}
+
+
+IntegratorExplicitEuler::IntegratorExplicitEuler() {
+}
+
+
+IntegratorExplicitEuler::~IntegratorExplicitEuler() {
+}
+
+
+void IntegratorExplicitEuler::init(ModelInterface * model, double t0, const double * y0,
+								   LESInterface * /*lesSolver*/, PrecondInterface * /*precond*/,
+								   JacobianInterface * /*jacobian*/)
+{
+	const char * const FUNC_ID = "[IntegratorExplicitEuler::init]";
+	KOR::message(MSG_INITIALIZING, KOR::MSG_PROGRESS, FUNC_ID, 1);
+	m_model = model;
+	m_t = t0;
+	if (m_dt == 0)
+		m_dt = model->initialTimeStep();
+	m_n = model->unknownCount();
+	m_y.assign(y0, y0 + m_n);
+	m_yPrev.assign(m_n, 0);
+	m_ydot.assign(m_n, 0);
+	m_yOut.assign(m_n, 0);
+
+	if (model->setTime(t0) != 0)
+		throw KOR::Exception(MSG_INIT_START_TIME, FUNC_ID);
+	++m_functionEvals;
+	if (model->setY(m_y.data()) != 0)
+		throw KOR::Exception(MSG_INIT_STATES, FUNC_ID);
+	if (model->ydot(m_ydot.data()) != 0)
+		throw KOR::Exception(MSG_INIT_YDOT, FUNC_ID);
+
+	ProfilingTimers::resetAll();
+}
+
+
+int IntegratorExplicitEuler::step() {
+	int res;
+	ProfilingTimers::start(ProfilingTimers::TI_RHS_EVALUATION);
+	if (m_model->currentTime() != m_t) {
+		++m_functionEvals;
+		if ((res = m_model->setY(m_y.data())) != 0) {
+			ProfilingTimers::stop(ProfilingTimers::TI_RHS_EVALUATION);
+			return stepFailure(res);
+		}
+	}
+	if ((res = m_model->setTime(m_t + m_dt)) == 0) {
+		++m_functionEvals;
+		if ((res = m_model->setY(m_y.data())) == 0)
+			res = m_model->ydot(m_ydot.data());
+	}
+	ProfilingTimers::stop(ProfilingTimers::TI_RHS_EVALUATION);
+	if (res != 0)
+		return stepFailure(res);
+
+	m_y.swap(m_yPrev);
+	for (unsigned int i=0; i<m_n; ++i)
+		m_y[i] = m_yPrev[i] + m_dt*m_ydot[i];
+
+	ProfilingTimers::start(ProfilingTimers::TI_RHS_EVALUATION);
+	++m_functionEvals;
+	res = m_model->setY(m_y.data());
+	ProfilingTimers::stop(ProfilingTimers::TI_RHS_EVALUATION);
+	if (res != 0)
+		return stepFailure(res);
+
+	++m_steps;
+	m_t += m_dt;
+	return StepSuccess;
+}
+
+
+const double * IntegratorExplicitEuler::y_out(double t) {
+	if (t == m_t)
+		return m_y.data();
+	double a = (m_t - std::min(t, m_t))/m_dt;
+	for (unsigned int i=0; i<m_n; ++i)
+		m_yOut[i] = (1 - a)*m_y[i] + a*m_yPrev[i];
+	return m_yOut.data();
+}
+
+
+void IntegratorExplicitEuler::writeStatisticsHeader(const KOR::Path & logDirectory, bool doRestart) {
+	m_statsFile = openStatisticsFile(logDirectory, STATS_FILE_NAME, doRestart);
+	if (!m_statsFile || doRestart)
+		return;
+	std::ostream & out = *m_statsFile;
+	out << std::right << std::setw(25) << "Time [s]\t"
+		<< std::setw(7) << "NSteps\t"
+		<< std::setw(7) << "NRhsEvals\t"
+		<< std::setw(14) << "StepSize [s]" << std::endl;
+}
+
+
+void IntegratorExplicitEuler::writeStatistics() {
+	if (!m_statsFile)
+		return;
+	std::ostream & out = *m_statsFile;
+	out << std::right << std::fixed << std::setprecision(4) << std::setw(25) << m_t << '\t'
+		<< std::setw(7) << m_steps << '\t'
+		<< std::setw(10) << m_functionEvals << '\t';
+	if (m_dt < SMALL_STEP)
+		out << std::scientific << std::setprecision(5);
+	else
+		out << std::fixed << std::setprecision(4);
+	out << std::setw(14) << m_dt << std::endl;
+}
+
+
+void IntegratorExplicitEuler::writeMetrics(double totalSeconds, std::ostream * metricsFile) {
+	const char * const FUNC_ID = "[IntegratorExplicitEuler::writeMetrics]";
+	std::string ustr = KOR::Time::fittingTimeUnit(totalSeconds);
+	double tRhs = ProfilingTimers::total(ProfilingTimers::TI_RHS_EVALUATION);
+	writeMetricsCountLine(MSG_STEPS, m_steps, FUNC_ID);
+	writeMetricsTimeLine(MSG_FUNCTION_EVALS, tRhs, totalSeconds, ustr, m_functionEvals, FUNC_ID);
+	if (metricsFile != nullptr) {
+		*metricsFile << "IntegratorSteps=" << m_steps << '\n'
+					 << "IntegratorFunctionEvals=" << m_functionEvals << '\n'
+					 << "IntegratorTimeFunctionEvals=" << tRhs << '\n';
+	}
+}
+
+} // namespace TIVANO

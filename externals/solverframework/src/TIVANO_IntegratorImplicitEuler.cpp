@@ -1,0 +1,463 @@
+/*	Implicit Euler integrator with modified Newton iteration and error control. */
+#include "TIVANO_IntegratorImplicitEuler.h"
+
+#include <algorithm>
+#include <cmath>
+#include <iomanip>
+#include <sstream>
+
+#include <KOR_Exception.h>
+#include <KOR_FormatText.h>
+#include <KOR_MessageHandler.h>
+#include <KOR_Path.h>
+#include <KOR_Time.h>
+
+#include "TIVANO_JacobianInterface.h"
+#include "TIVANO_LESInterface.h"
+#include "TIVANO_ModelInterface.h"
+#include "TIVANO_PrecondInterface.h"
+#include "TIVANO_ProfilingTimers.h"
+#include "TIVANO_SolverUtils.h"
+
+namespace TIVANO {
+
+static const char * const MSG_INITIALIZING		= "Initializing Implicit Euler integrator\n";
+static const char * const MSG_MISSING_LES		= "Expected valid pointer to LES-solver object.";
+static const char * const MSG_INIT_SET_TIME		= "Error initializing the model in setTime(): failed setting the start time.";
+static const char * const MSG_INIT_SET_Y		= "Error initializing the model in setY(): failed setting the initial states.";
+static const char * const MSG_INIT_YDOT			= "Error initializing the model in ydot(): failed setting the initial states.";
+static const char * const MSG_ABSTOLVEC_SIZE	= "Invalid size of absTolVec.";
+static const char * const MSG_NONLIN_CONV_COEF	= "Setting NonlinConvCoef to %1.\n";
+static const char * const MSG_MAX_NONLIN_ITERS	= "Setting MaxNonLinIters to %1.\n";
+static const char * const MSG_ABORT				= "Aborting simulation (signaled from within model).";
+static const char * const MSG_EXTRAPOLATION		= "Reducing time step, residual of extrapolation was  %1.";
+static const char * const MSG_STEP_TOO_SMALL	= "Time step too small (rounding errors occur).";
+static const char * const MSG_DIVERGING_LARGE	= "Diverging (delta t ratio = %1), residual/delta norms have become too large!";
+static const char * const MSG_TOO_MANY_ITERS	= "Too many Newton iterations, reducing time step!";
+static const char * const MSG_TOO_MANY_RETRY	= "Too many Newton iterations (delta t ratio = %1), but we retry with Jacobian computed for predicted solution!";
+static const char * const MSG_DIVERGING			= "Diverging (delta t ratio = %1)!";
+static const char * const MSG_ERROR_TEST		= "Error test failed with |err| = %1 (max = %2 in element %3).";
+static const char * const MSG_STEPS				=
+		"Integrator: Steps                          =                          %1\n";
+static const char * const MSG_NEWTON_ITERS		=
+		"Integrator: Newton iterations              =                          %1\n";
+static const char * const MSG_NEWTON_FAILS		=
+		"Integrator: Newton convergence failures    =                          %1\n";
+static const char * const MSG_ERR_FAILS			=
+		"Integrator: Error test failures            =                          %1\n";
+static const char * const MSG_FUNCTION_EVALS	=
+		"Integrator: Function evaluation (Newton)   = %1 (%2 %%)  %3\n";
+static const char * const MSG_LES_SETUP			=
+		"Integrator: LES setup                      = %1 (%2 %%)  %3\n";
+static const char * const MSG_LES_SOLVE			=
+		"Integrator: LES solve                      = %1 (%2 %%)  %3\n";
+
+static const char * const STATS_FILE_NAME = "integrator_ImplicitEuler_stats.tsv";
+
+/*! Largest residual norm of the predictor that is still iterated upon. */
+static const double MAX_PREDICTOR_RESIDUAL = 300000;
+/*! Largest Newton correction norm before the iteration counts as diverged. */
+static const double MAX_DELTA_NORM = 10000;
+/*! Largest ratio between step size and the matrix's step size for reuse. */
+static const double MAX_DT_RATIO = 1.3;
+/*! Converged Newton solves after which a matrix is reused only for the same step size. */
+static const unsigned int MAX_STEPS_SINCE_JAC = 200;
+/*! Converged solves since the last set-up below which small growth factors are dropped. */
+static const unsigned int MIN_STEPS_FOR_SMALL_GROWTH = 20;
+/*! Growth factors below this are dropped (when the matrix is fresh). */
+static const double MIN_GROWTH = 1.5;
+/*! Largest step growth within a step. */
+static const double MAX_GROWTH = 10;
+/*! Largest step reduction factor after a failed error test. */
+static const double MAX_REDUCTION = 0.2;
+/*! Step sizes below this are written in scientific notation. */
+static const double SMALL_STEP = 1e-5;
+/*! Verbosity of warnings and iteration table. */
+static const int WARNING_LEVEL = 3;
+
+
+IntegratorImplicitEuler::IntegratorImplicitEuler() {
+}
+
+
+IntegratorImplicitEuler::~IntegratorImplicitEuler() {
+}
+
+
+void IntegratorImplicitEuler::init(ModelInterface * model, double t0, const double * y0,
+								   LESInterface * lesSolver, PrecondInterface * precond, JacobianInterface * jacobian)
+{
+	const char * const FUNC_ID = "[IntegratorImplicitEuler::init]";
+	KOR::message(MSG_INITIALIZING, KOR::MSG_PROGRESS, FUNC_ID, 1);
+	if (lesSolver == nullptr)
+		throw KOR::Exception(MSG_MISSING_LES, FUNC_ID);
+	m_model = model;
+	m_lesSolver = lesSolver;
+	m_precond = precond;
+
+	m_t = t0;
+	m_dt = m_dtProposed = m_dtJac = model->initialTimeStep();
+	m_n = model->unknownCount();
+	m_y.assign(y0, y0 + m_n);
+	m_ydot.assign(m_n, 0);
+	m_yPrev.assign(m_n, 0);
+	m_ydotPrev.assign(m_n, 0);
+	m_yPred.assign(m_n, 0);
+	m_residual.assign(m_n, 0);
+	m_delta.assign(m_n, 0);
+	m_weights.assign(m_n, 0);
+	m_errVec.assign(m_n, 0);
+	m_yOut.assign(m_n, 0);
+
+	if (model->setTime(t0) != 0)
+		throw KOR::Exception(MSG_INIT_SET_TIME, FUNC_ID);
+	if (model->setY(m_y.data()) != 0)
+		throw KOR::Exception(MSG_INIT_SET_Y, FUNC_ID);
+	++m_functionEvals;
+	if (model->ydot(m_ydot.data()) != 0)
+		throw KOR::Exception(MSG_INIT_YDOT, FUNC_ID);
+
+	if (!absTolVec.empty() && absTolVec.size() != m_n)
+		throw KOR::Exception(MSG_ABSTOLVEC_SIZE, FUNC_ID);
+
+	KOR::message(KOR::FormatText(MSG_NONLIN_CONV_COEF).arg(nonlinConvCoef), KOR::MSG_PROGRESS, FUNC_ID, 1);
+	KOR::message(KOR::FormatText(MSG_MAX_NONLIN_ITERS).arg(maxNonLinIters), KOR::MSG_PROGRESS, FUNC_ID, 1);
+
+	lesSolver->init(model, this, precond, jacobian);
+	if (jacobian != nullptr)
+		jacobian->init(model);
+	if (precond != nullptr)
+		precond->init(model, this, jacobian);
+
+	m_itersSinceJac = 0;
+	m_stepsSinceJac = 0;
+	// the first attempt after init() always sets up the iteration matrix: after a repeated
+	// init() the linear solver holds no valid matrix (it was sized anew), even though
+	// Newton iterations have been counted before
+	m_forceJacobian = true;
+	ProfilingTimers::resetAll();
+}
+
+
+void IntegratorImplicitEuler::handleErrors(int result) const {
+	if (result == ModelInterface::CalculationAbort)
+		throw KOR::Exception(MSG_ABORT, "[IntegratorImplicitEuler::handleErrors]");
+}
+
+
+void IntegratorImplicitEuler::computeWeights() {
+	if (m_model->hasErrorWeightsFunction()) {
+		m_model->calculateErrorWeights(m_y.data(), m_weights.data());
+		return;
+	}
+	const bool useVector = !absTolVec.empty();
+	for (unsigned int i=0; i<m_n; ++i) {
+		double atol = useVector ? absTolVec[i] : absTol;
+		m_weights[i] = 1/(std::fabs(m_y[i])*relTol + atol);
+	}
+}
+
+
+void IntegratorImplicitEuler::evaluateResidual() {
+	handleErrors(m_model->setY(m_y.data()));
+	++m_functionEvals;
+	handleErrors(m_model->ydot(m_ydot.data()));
+	for (unsigned int i=0; i<m_n; ++i)
+		m_residual[i] = m_y[i] - m_yPrev[i] - m_dt*m_ydot[i];
+	computeWeights();
+	m_residualNorm = weightedRMSNorm(m_n, m_residual.data(), m_weights.data());
+}
+
+
+void IntegratorImplicitEuler::decreaseTimeStepNonLinearFailure() {
+	m_dtProposed = m_dt/2;
+	if (m_t + m_dt == m_t)
+		throw KOR::Exception(MSG_STEP_TOO_SMALL, "[IntegratorImplicitEuler::decreaseTimeStepNonLinearFailure]");
+}
+
+
+int IntegratorImplicitEuler::step() {
+	const char * const FUNC_ID = "[IntegratorImplicitEuler::step]";
+	m_y.swap(m_yPrev);
+	m_ydot.swap(m_ydotPrev);
+	m_growthLimit = MAX_GROWTH;
+
+	for (;;) {
+		// attempt with the proposed step, fitted to the stop time
+		m_itersThisAttempt = 0;
+		m_dt = limitStepToStopTime(m_t, m_dtProposed, stopTime, m_stepEndsAtStopTime);
+		double tTrial = m_stepEndsAtStopTime ? stopTime : m_t + m_dt;
+		handleErrors(m_model->setTime(tTrial));
+
+		// predictor
+		for (unsigned int i=0; i<m_n; ++i)
+			m_y[i] = m_yPrev[i] + m_dt*m_ydotPrev[i];
+		std::copy(m_y.begin(), m_y.end(), m_yPred.begin());
+		ProfilingTimers::start(ProfilingTimers::TI_RHS_EVALUATION);
+		evaluateResidual();
+		ProfilingTimers::stop(ProfilingTimers::TI_RHS_EVALUATION);
+		writeIterationStats(0, 0, 0);
+
+		if (m_residualNorm > MAX_PREDICTOR_RESIDUAL) {
+			if (messageWanted(WARNING_LEVEL))
+				KOR::message(KOR::FormatText(MSG_EXTRAPOLATION).arg(m_residualNorm), KOR::MSG_WARNING, FUNC_ID,
+							 WARNING_LEVEL);
+			decreaseTimeStepNonLinearFailure();
+			continue;
+		}
+
+		int res = solveNonLinearSystem();
+		if (res == 0) {
+			if (!errorTest())
+				continue;
+			double g = std::max(std::min(m_growthLimit, 1/(std::sqrt(6*m_errNorm) + 1e-6)), 1.0);
+			if (g < MIN_GROWTH && m_stepsSinceJac < MIN_STEPS_FOR_SMALL_GROWTH)
+				g = 1;
+			m_dtProposed = std::min(g*m_dtProposed, maxTimeStep);
+			double tPrev = m_t;
+			m_t = m_stepEndsAtStopTime ? stopTime : m_t + m_dt;
+			if (stopTime != 0 && tPrev < stopTime && m_t > stopTime)
+				m_t = stopTime; // rounding must not carry the time past the stop time
+			++m_steps;
+			return StepSuccess;
+		}
+		if (res == 1)
+			m_forceJacobian = true;
+		else
+			decreaseTimeStepNonLinearFailure();
+	}
+}
+
+
+int IntegratorImplicitEuler::solveNonLinearSystem() {
+	m_matrixCurrent = false;
+	double ratio = m_dt/m_dtJac;
+	bool reuse = m_newtonIters > 0 && !m_forceJacobian && ratio >= 1/MAX_DT_RATIO && ratio <= MAX_DT_RATIO &&
+				 (m_stepsSinceJac <= MAX_STEPS_SINCE_JAC || m_dt == m_dtJac);
+	if (!reuse) {
+		m_matrixCurrent = true;
+		m_forceJacobian = false;
+		// matrix at the predicted state; the result of the set-up is not examined
+		ProfilingTimers::start(ProfilingTimers::TI_LES_SETUP);
+		m_lesSolver->setup(m_y.data(), m_ydot.data(), nullptr, m_dt);
+		ProfilingTimers::stop(ProfilingTimers::TI_LES_SETUP);
+		++m_jacSetups;
+		m_dtJac = m_dt;
+		m_convRate = 1.0;
+		m_stepsSinceJac = 0;
+	}
+	int res = newtonIteration();
+	if (res == 0) {
+		for (unsigned int i=0; i<m_n; ++i)
+			m_ydot[i] = (m_y[i] - m_yPrev[i])/m_dt;
+	}
+	return res;
+}
+
+
+void IntegratorImplicitEuler::warnNewton(const char * msg, bool withRatio, const char * funcId) const {
+	if (!messageWanted(WARNING_LEVEL))
+		return;
+	if (withRatio)
+		KOR::message(KOR::FormatText(msg).arg(m_dt/m_dtJac), KOR::MSG_WARNING, funcId, WARNING_LEVEL);
+	else
+		KOR::message(msg, KOR::MSG_WARNING, funcId, WARNING_LEVEL);
+}
+
+
+int IntegratorImplicitEuler::newtonIteration() {
+	const char * const FUNC_ID = "[IntegratorImplicitEuler::newtonIteration]";
+	double prevDeltaNorm = 1;
+	double prevResNorm = m_residualNorm;
+	for (;;) {
+		for (unsigned int i=0; i<m_n; ++i)
+			m_delta[i] = -m_residual[i];
+		ProfilingTimers::start(ProfilingTimers::TI_LES_SOLVE);
+		m_lesSolver->solve(m_delta.data());
+		ProfilingTimers::stop(ProfilingTimers::TI_LES_SOLVE);
+		++m_newtonIters;
+		++m_itersThisAttempt;
+
+		if (m_dt != m_dtJac) {
+			double scale = m_dtJac/m_dt;
+			for (unsigned int i=0; i<m_n; ++i)
+				m_delta[i] *= scale;
+		}
+
+		double deltaNorm = weightedRMSNorm(m_n, m_delta.data(), m_weights.data());
+		if (deltaNorm > MAX_DELTA_NORM) {
+			++m_divergedFails;
+			warnNewton(MSG_DIVERGING_LARGE, true, FUNC_ID);
+			return m_matrixCurrent ? 2 : 1;
+		}
+
+		for (unsigned int i=0; i<m_n; ++i)
+			m_y[i] += m_delta[i];
+		double deltaRate = deltaNorm/prevDeltaNorm;
+		if (m_itersThisAttempt > 1)
+			m_convRate = std::max(deltaRate, 0.3*m_convRate);
+
+		if (std::min(m_convRate, 1.0)*deltaNorm/nonlinConvCoef*0.5 <= 1) {
+			writeIterationStats(0, deltaNorm, deltaRate);
+			++m_stepsSinceJac;
+			return 0;
+		}
+
+		if (m_itersThisAttempt >= static_cast<unsigned int>(std::max(maxNonLinIters, 0))) {
+			++m_convFails;
+			m_itersThisAttempt = 0;
+			if (m_matrixCurrent) {
+				warnNewton(MSG_TOO_MANY_ITERS, false, FUNC_ID);
+				return 3;
+			}
+			m_forceJacobian = true;
+			warnNewton(MSG_TOO_MANY_RETRY, true, FUNC_ID);
+			return 1;
+		}
+
+		ProfilingTimers::start(ProfilingTimers::TI_RHS_EVALUATION);
+		evaluateResidual();
+		ProfilingTimers::stop(ProfilingTimers::TI_RHS_EVALUATION);
+		double resRate = m_residualNorm/prevResNorm;
+		writeIterationStats(resRate, deltaNorm, deltaRate);
+
+		if (m_itersThisAttempt > 3 && resRate > 1 && deltaRate > 1) {
+			warnNewton(MSG_DIVERGING, true, FUNC_ID);
+			++m_divergedFails;
+			return m_matrixCurrent ? 2 : 1;
+		}
+		prevDeltaNorm = deltaNorm;
+		prevResNorm = m_residualNorm;
+	}
+}
+
+
+bool IntegratorImplicitEuler::errorTest() {
+	const char * const FUNC_ID = "[IntegratorImplicitEuler::errorTest()]";
+	double maxErr = -1;
+	unsigned int maxIdx = 0;
+	for (unsigned int i=0; i<m_n; ++i) {
+		m_errVec[i] = std::fabs(m_y[i] - m_yPred[i])/2;
+		double werr = m_weights[i]*m_errVec[i];
+		if (werr > maxErr) {
+			maxErr = werr;
+			maxIdx = i;
+		}
+	}
+	m_errNorm = weightedRMSNorm(m_n, m_errVec.data(), m_weights.data());
+	if (m_errNorm < 1)
+		return true;
+
+	++m_errTestFails;
+	if (messageWanted(WARNING_LEVEL))
+		KOR::message(KOR::FormatText(MSG_ERROR_TEST).arg(m_errNorm).arg(maxErr).arg(maxIdx),
+					 KOR::MSG_WARNING, FUNC_ID, WARNING_LEVEL);
+	m_dtProposed = std::min(MAX_REDUCTION, 1/(std::sqrt(6*m_errNorm) + 1e-6))*m_dt;
+	if (m_t + m_dtProposed == m_t)
+		throw KOR::Exception(MSG_STEP_TOO_SMALL, FUNC_ID);
+	m_growthLimit = 1;
+	return false;
+}
+
+
+void IntegratorImplicitEuler::writeIterationStats(double resRate, double deltaNorm, double deltaRate) {
+	const char * const FUNC_ID = "[IntegratorImplicitEuler::writeIterationStats]";
+	if (!messageWanted(WARNING_LEVEL))
+		return;
+	if (m_newtonIters == 0 && m_steps == 0) {
+		std::ostringstream header;
+		header << std::left
+			   << std::setw(6) << "Steps " << std::setw(7) << "TIters " << std::setw(11) << "t_{n+1} "
+			   << std::setw(11) << "dt " << std::setw(7) << "NIters " << std::setw(7) << "NItJac "
+			   << std::setw(13) << "NStepsJac " << std::setw(13) << "JacCurrent " << std::setw(12) << "ResNorm "
+			   << std::setw(12) << "CRateRes " << std::setw(12) << "DeltaNorm " << std::setw(14) << "CRateDelta "
+			   << "\n";
+		KOR::message(header.str(), KOR::MSG_PROGRESS, FUNC_ID, WARNING_LEVEL);
+	}
+	std::ostringstream row;
+	row << std::left
+		<< std::setw(6) << m_steps << std::setw(7) << m_newtonIters
+		<< std::setw(11) << KOR::Time::durationText(m_t + m_dt) << std::setw(11) << m_dt
+		<< std::setw(7) << m_itersThisAttempt << std::setw(7) << m_itersSinceJac
+		<< std::setw(13) << m_stepsSinceJac << std::setw(13) << (m_matrixCurrent ? "true" : "false")
+		<< std::setprecision(3)
+		<< std::setw(12) << m_residualNorm << std::setw(12) << resRate
+		<< std::setw(12) << deltaNorm << std::setw(14) << deltaRate << "\n";
+	KOR::message(row.str(), KOR::MSG_PROGRESS, FUNC_ID, WARNING_LEVEL);
+}
+
+
+const double * IntegratorImplicitEuler::y_out(double t) {
+	if (t == m_t)
+		return m_y.data();
+	double a = (m_t - std::min(t, m_t))/m_dt;
+	for (unsigned int i=0; i<m_n; ++i)
+		m_yOut[i] = a*m_yPrev[i] + (1 - a)*m_y[i];
+	return m_yOut.data();
+}
+
+
+void IntegratorImplicitEuler::writeStatisticsHeader(const KOR::Path & logDirectory, bool doRestart) {
+	m_statsFile = openStatisticsFile(logDirectory, STATS_FILE_NAME, doRestart);
+	if (!m_statsFile || doRestart)
+		return;
+	std::ostream & out = *m_statsFile;
+	out << std::right << std::setw(25) << "Time [s]" << '\t'
+		<< std::setw(10) << "Steps" << '\t'
+		<< std::setw(10) << "RhsEvals" << '\t'
+		<< std::setw(11) << "NJacEvals" << '\t'
+		<< std::setw(8) << "NIters" << '\t'
+		<< std::setw(11) << "NDiverged" << '\t'
+		<< std::setw(11) << "NConvFails" << '\t'
+		<< std::setw(11) << "NErrFails" << '\t'
+		<< std::setw(14) << "StepSize [s]" << std::endl;
+}
+
+
+void IntegratorImplicitEuler::writeStatistics() {
+	if (!m_statsFile)
+		return;
+	std::ostream & out = *m_statsFile;
+	out << std::right << std::fixed << std::setprecision(4) << std::setw(25) << m_t << '\t'
+		<< std::setw(10) << m_steps << '\t'
+		<< std::setw(10) << m_functionEvals << '\t'
+		<< std::setw(11) << m_jacSetups << '\t'
+		<< std::setw(8) << m_newtonIters << '\t'
+		<< std::setw(11) << m_divergedFails << '\t'
+		<< std::setw(11) << m_convFails << '\t'
+		<< std::setw(11) << m_errTestFails << '\t';
+	if (m_dt < SMALL_STEP)
+		out << std::scientific << std::setprecision(8);
+	else
+		out << std::fixed << std::setprecision(6);
+	out << std::setw(14) << m_dt << std::endl;
+}
+
+
+void IntegratorImplicitEuler::writeMetrics(double totalSeconds, std::ostream * metricsFile) {
+	const char * const FUNC_ID = "[IntegratorImplicitEuler::writeMetrics]";
+	std::string ustr = KOR::Time::fittingTimeUnit(totalSeconds);
+	double tRhs = ProfilingTimers::total(ProfilingTimers::TI_RHS_EVALUATION);
+	double tSetup = ProfilingTimers::total(ProfilingTimers::TI_LES_SETUP);
+	double tSolve = ProfilingTimers::total(ProfilingTimers::TI_LES_SOLVE);
+	writeMetricsCountLine(MSG_STEPS, m_steps, FUNC_ID);
+	writeMetricsCountLine(MSG_NEWTON_ITERS, m_newtonIters, FUNC_ID);
+	writeMetricsCountLine(MSG_NEWTON_FAILS, m_convFails + m_divergedFails, FUNC_ID);
+	writeMetricsCountLine(MSG_ERR_FAILS, m_errTestFails, FUNC_ID);
+	writeMetricsTimeLine(MSG_FUNCTION_EVALS, tRhs, totalSeconds, ustr, m_functionEvals, FUNC_ID);
+	writeMetricsTimeLine(MSG_LES_SETUP, tSetup, totalSeconds, ustr, m_jacSetups, FUNC_ID);
+	writeMetricsTimeLine(MSG_LES_SOLVE, tSolve, totalSeconds, ustr, m_newtonIters, FUNC_ID);
+	if (metricsFile != nullptr) {
+		*metricsFile << "IntegratorSteps=" << m_steps << '\n'
+					 << "IntegratorNewtonConvFails=" << m_convFails + m_divergedFails << '\n'
+					 << "IntegratorErrorTestFails=" << m_errTestFails << '\n'
+					 << "IntegratorFunctionEvals=" << m_functionEvals << '\n'
+					 << "IntegratorTimeFunctionEvals=" << tRhs << '\n'
+					 << "IntegratorLESSetup=" << m_jacSetups << '\n'
+					 << "IntegratorTimeLESSetup=" << tSetup << '\n'
+					 << "IntegratorLESSolve=" << m_newtonIters << '\n'
+					 << "IntegratorTimeLESSolve=" << tSolve << '\n';
+	}
+}
+
+} // namespace TIVANO

@@ -1,0 +1,2 @@
+/*	Base of the sparse Jacobians (interface only). */
+#include "TIVANO_JacobianSparse.h"

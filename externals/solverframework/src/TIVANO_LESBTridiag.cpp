@@ -1,0 +1,121 @@
+/*	Block-tridiagonal direct linear equation solver. */
+#include "TIVANO_LESBTridiag.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <KOR_Exception.h>
+#include <KOR_FormatText.h>
+#include <KOR_MessageHandler.h>
+
+#include "TIVANO_CVodeLinearSolvers.h"
+#include "TIVANO_IntegratorImplicitEuler.h"
+#include "TIVANO_IntegratorSundialsCVODE.h"
+#include "TIVANO_ModelInterface.h"
+
+namespace TIVANO {
+
+static const char * const MSG_PRECOND_IGNORED	= "LESBTridiag solver is chosen: Preconditioner will be ignored.";
+static const char * const MSG_WRONG_INTEGRATOR	=
+		"Error initializing BlockTridiag linear solver: solver is only defined for CVODE, IDA or implicit Euler integrator.";
+static const char * const MSG_WRONG_SIZE		=
+		"Error initializing BlockTridiag linear solver: the model has %1 unknowns, expected %2 blocks of size %3.";
+
+/*! Elements three apart never share a block row, so three colour groups suffice. */
+static const unsigned int COLOR_GROUPS = 3;
+
+
+LESBTridiag::LESBTridiag(unsigned int blockCount, unsigned int blockSize) :
+	m_blockCount(blockCount), m_blockSize(blockSize)
+{
+}
+
+
+void LESBTridiag::init(ModelInterface * model, IntegratorInterface * integrator,
+					   PrecondInterface * precond, JacobianInterface * /*jacobian*/)
+{
+	const char * const FUNC_ID = "[LESBTridiag::init]";
+	m_integrator = integrator;
+	m_model = model;
+	if (precond != nullptr)
+		KOR::message(MSG_PRECOND_IGNORED, KOR::MSG_WARNING, FUNC_ID, -1);
+	// CVODE integrator: the block-tridiagonal module generates the Jacobian and factorises
+	if (IntegratorSundialsCVODE * cvode = dynamic_cast<IntegratorSundialsCVODE*>(integrator)) {
+		m_ownMatrix = false;
+		checkCVodeAttach(attachCVodeBTridiag(cvode, static_cast<int>(m_blockCount), static_cast<int>(m_blockSize)),
+						 "CVBTridiag", FUNC_ID);
+		return;
+	}
+	m_ownMatrix = dynamic_cast<IntegratorImplicitEuler*>(integrator) != nullptr;
+	if (!m_ownMatrix)
+		throw KOR::Exception(MSG_WRONG_INTEGRATOR, FUNC_ID);
+	m_n = model->unknownCount();
+	// the blocks must cover the unknowns exactly, else generation and solution
+	// would work beyond the vectors
+	if (m_n != m_blockCount*m_blockSize)
+		throw KOR::Exception(KOR::FormatText(MSG_WRONG_SIZE).arg(m_n).arg(m_blockCount).arg(m_blockSize), FUNC_ID);
+	m_A.resize(m_blockCount, m_blockSize);
+	m_yPert.assign(m_n, 0);
+	m_fPert.assign(m_n, 0);
+	m_incr.assign(m_n, 0);
+}
+
+
+int LESBTridiag::setup(const double * y, const double * ydot, const double * /*residual*/, double gamma) {
+	if (!m_ownMatrix)
+		return 0;
+	const unsigned int N = m_blockCount;
+	const unsigned int m = m_blockSize;
+	std::copy(y, y + m_n, m_yPert.begin());
+	for (unsigned int g=0; g<COLOR_GROUPS; ++g) {
+		for (unsigned int q=0; q<m; ++q) {
+			for (unsigned int k=g; k<N; k+=COLOR_GROUPS) {
+				unsigned int j = k*m + q;
+				m_incr[j] = std::fabs(y[j])*m_epsRel + m_epsAbs;
+				m_yPert[j] = y[j] + m_incr[j];
+			}
+			// results of the evaluation are not examined
+			m_model->setY(m_yPert.data());
+			m_model->ydot(m_fPert.data());
+			++m_nRHSEvals;
+			for (unsigned int k=g; k<N; k+=COLOR_GROUPS) {
+				unsigned int j = k*m + q;
+				double c = -gamma/m_incr[j];
+				m_yPert[j] = y[j];
+				for (unsigned int p=0; p<m; ++p) {
+					unsigned int pos = p + q*m;
+					unsigned int r;
+					if (k > 0) {
+						r = (k - 1)*m + p;
+						m_A.U(k - 1)[pos] = (m_fPert[r] - ydot[r])*c;
+					}
+					if (k == 2) {
+						r = p;
+						m_A.L(0)[pos] = (m_fPert[r] - ydot[r])*c;
+					}
+					r = k*m + p;
+					m_A.D(k)[pos] = (m_fPert[r] - ydot[r])*c + (r == j ? 1 : 0);
+					if (k + 1 < N) {
+						r = (k + 1)*m + p;
+						m_A.L(k + 1)[pos] = (m_fPert[r] - ydot[r])*c;
+					}
+					if (k + 3 == N) {
+						r = (N - 1)*m + p;
+						m_A.U(N - 1)[pos] = (m_fPert[r] - ydot[r])*c;
+					}
+				}
+			}
+		}
+	}
+	int result = m_A.factorize();
+	++m_nJacEvals;
+	return result;
+}
+
+
+void LESBTridiag::solve(double * b) {
+	if (m_ownMatrix)
+		m_A.backsolve(b);
+}
+
+} // namespace TIVANO

@@ -1,0 +1,57 @@
+/*	Block-tridiagonal direct linear equation solver.
+
+	For models whose elements form one chain, with m unknowns per element, the
+	Jacobian is block-tridiagonal plus one extra block in the first and last
+	block rows (one-sided stencils reaching two elements into the interior).
+	With the implicit Euler integrator the solver generates the blocks by
+	difference quotients in three colour groups (3 m model evaluations), forms
+	M = I - gamma J, factorises it block-wise and solves with the factors.
+*/
+#ifndef TIVANO_LESBTridiagH
+#define TIVANO_LESBTridiagH
+
+#include <vector>
+
+#include <KORMK_BlockTridiagMatrix.h>
+
+#include "TIVANO_LESInterfaceDirect.h"
+
+namespace TIVANO {
+
+/*! Block-tridiagonal direct solver with N blocks of size m (N m unknowns). */
+class LESBTridiag : public LESInterfaceDirect {
+public:
+	/*! \param blockCount Number of blocks N. \param blockSize Block size m. */
+	LESBTridiag(unsigned int blockCount, unsigned int blockSize);
+
+	/*! Binds the solver; a preconditioner is ignored with a warning. Only the implicit
+		Euler integrator is served; any other integrator, and a model whose number of
+		unknowns is not N m, throw ("[LESBTridiag::init]").
+	*/
+	void init(ModelInterface * model, IntegratorInterface * integrator,
+			  PrecondInterface * precond, JacobianInterface * jacobian) override;
+	/*! Builds and factorises M = I - gamma J at y.
+		\return 0 on success, -1 for fewer than 4 blocks, the 1-based block of a singular diagonal block.
+	*/
+	int setup(const double * y, const double * ydot, const double * residual, double gamma) override;
+	/*! Replaces b by the solution of M x = b. */
+	void solve(double * b) override;
+
+	/*! Number of blocks. */
+	unsigned int				m_blockCount;
+	/*! Block size. */
+	unsigned int				m_blockSize;
+	/*! The iteration matrix (factors after setup()). */
+	KORMK::BlockTridiagMatrix	m_A;
+
+private:
+	unsigned int			m_n = 0;
+	bool					m_ownMatrix = false;
+	std::vector<double>		m_yPert;
+	std::vector<double>		m_fPert;
+	std::vector<double>		m_incr;
+};
+
+} // namespace TIVANO
+
+#endif // TIVANO_LESBTridiagH

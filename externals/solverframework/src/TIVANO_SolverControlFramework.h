@@ -1,0 +1,161 @@
+/*	The run loop of a time integration.
+
+	SolverControlFramework takes the solver components from the model or
+	supplies defaults, initialises the integrator for a fresh start or from the
+	restart file, steps the integrator to the model's end time, tells the model
+	about each completed step, writes the outputs at the times the output
+	scheduler gives, keeps the restart file, reports progress through a hook and
+	writes the components' statistics tables and the final statistics report.
+
+	Restart file "restart.bin": a plain sequence of little-endian blocks without
+	header, each holding the time (8-byte double), the word count m = n + s/8
+	(32-bit unsigned), the n states and the model's s/8 words of own state
+	(TIVANO_SolverControlFrameworkRestart.cpp).
+*/
+#ifndef TIVANO_SolverControlFrameworkH
+#define TIVANO_SolverControlFrameworkH
+
+#include <iosfwd>
+#include <memory>
+#include <vector>
+
+#include <KOR_Path.h>
+#include <KOR_StopWatch.h>
+
+namespace TIVANO {
+
+class ModelInterface;
+class IntegratorInterface;
+class LESInterface;
+class PrecondInterface;
+class JacobianInterface;
+class OutputScheduler;
+
+/*! Runs the integration of one model (see file comment).
+
+	Use: construct with the model, set the public settings, call exactly one of
+	restart(0), restart(-1) or restartFrom(), then writeStatistics(), then destroy.
+	Single-threaded: all calls into the model and the components come from the
+	calling thread.
+*/
+class SolverControlFramework {
+public:
+	/*! Starts the three timers and attaches the model (setModel()) when it is not nullptr. */
+	explicit SolverControlFramework(ModelInterface * model = nullptr);
+	/*! Deletes only the components that setModel() created itself. */
+	virtual ~SolverControlFramework();
+
+	SolverControlFramework(const SolverControlFramework &) = delete;
+	SolverControlFramework & operator=(const SolverControlFramework &) = delete;
+
+	/*! Progress hook, called for every output time (outputTime true) and after every
+		step (false). Does nothing here; graphical front ends refresh their view in it.
+	*/
+	virtual void writeProgress(double t, bool outputTime);
+
+	/*! Attaches the model (not owned) and chooses the components: the model's
+		integrator, linear solver, preconditioner, Jacobian and output scheduler, asked
+		in this order, with defaults where the model gives none. Frees the defaults of
+		an earlier call. Throws KOR::Exception ("[SolverControlFramework::setModel]").
+	*/
+	void setModel(ModelInterface * model);
+
+	/*! Mode 0: fresh start from the model's start time; mode -1: continue from the
+		last block of the restart file (which is rewritten from a temporary copy).
+		Then runs to the end time, unless stopAfterInit is set.
+		Throws KOR::Exception ("[SolverControlFramework::restart]").
+	*/
+	void restart(int mode);
+	/*! Continues from the last restart block before time t [s] (the last block when t
+		lies after all blocks) and runs to the end time; the restart file is not rewritten.
+		Throws KOR::Exception ("[SolverControlFramework::restartFrom]").
+	*/
+	void restartFrom(double t);
+	/*! The run loop from time t0 [s]; the integrator must have been initialised at t0.
+		Throws KOR::Exception ("[SolverControlFramework::run]").
+	*/
+	void run(double t0);
+
+	/*! Final statistics report on the console and into "summary.txt" in the log directory. */
+	void writeStatistics();
+	/*! Version lines of the framework and the numerical libraries. */
+	static void printVersionInfo();
+	/*! Lists the time of every block of the restart file at the path. Errors are reported
+		as error messages.
+	*/
+	static void printRestartFileInfo(const KOR::Path & restartFile);
+
+	/*! Writes one restart block for time t [s] and the n states y (see file comment).
+		Never throws: a file that cannot be opened gives a warning and the run goes on.
+	*/
+	void appendRestartInfo(double t, const double * y);
+	/*! Reads one restart block: mode -1 the last block, mode -2 the last block before
+		time T [s] (the first block for T at or before it, the last block for T after
+		all blocks). Every block passed is also written to copyStream when given.
+		\param time Receives the block's time.
+		\param values Receives the block's m words (resized to m).
+		\return true on success; failures are reported as error messages.
+	*/
+	bool readRestartFile(int mode, double T, double & time, std::vector<double> & values, std::ostream * copyStream);
+
+	/*! Directory of "summary.txt" and the components' statistics tables; empty means none. */
+	KOR::Path				logDirectory;
+	/*! Path of the restart file; empty means no restart blocks. */
+	KOR::Path				restartFilename;
+	/*! Periodic restart writing: 0 off (only the final block), 1 each block replaces the
+		file, 2 each block is appended (all blocks are kept).
+	*/
+	int						restartFileMode = 1;
+	/*! Stop after the integrator has been initialised. */
+	bool					stopAfterInit = false;
+	/*! Write the components' statistics after every step, not only after steps with outputs. */
+	bool					stepStatistics = false;
+	/*! Wall-clock interval between timed restart checkpoints [s]. */
+	double					restartWriteInterval = 5.0;
+
+	/*! The model (not owned). */
+	ModelInterface *		m_model = nullptr;
+	/*! The integrator in use. */
+	IntegratorInterface *	m_integrator = nullptr;
+	/*! The linear equation solver in use, may be nullptr. */
+	LESInterface *			m_lesSolver = nullptr;
+	/*! The model's preconditioner, may be nullptr. */
+	PrecondInterface *		m_precond = nullptr;
+	/*! The model's Jacobian, may be nullptr. */
+	JacobianInterface *		m_jacobian = nullptr;
+	/*! The output scheduler in use. */
+	OutputScheduler *		m_outputScheduler = nullptr;
+
+protected:
+	/*! Continues from the last block: reads it through a temporary copy and rewrites
+		the restart file from that copy. Fills time and values.
+	*/
+	void readLastBlockAndRewrite(double & time, std::vector<double> & values);
+	/*! Initialises the integrator at time t with the states, wrapping its errors. */
+	void initIntegrator(double t, const double * y, const char * funcId);
+	/*! Hands the model data after the states to the model after checking their size. */
+	void restoreModelData(std::vector<double> & values, const char * funcId);
+
+	/*! Wall-clock time of the run. */
+	KOR::WallClockTimer		m_runTimer;
+	/*! Time since the last restart checkpoint. */
+	KOR::WallClockTimer		m_checkpointTimer;
+	/*! Time since the restart file was last saved to its backup. */
+	KOR::WallClockTimer		m_backupTimer;
+	/*! Interval between backups of the restart file [ms]. */
+	double					m_backupIntervalMs = 600000;
+
+	/*! Integrator created by setModel(). */
+	std::unique_ptr<IntegratorInterface>	m_ownIntegrator;
+	/*! Linear solver created by setModel(). */
+	std::unique_ptr<LESInterface>			m_ownLesSolver;
+	/*! Output scheduler created by setModel(). */
+	std::unique_ptr<OutputScheduler>		m_ownOutputScheduler;
+
+	/*! Buffer for the model's own state in restart blocks, sized at the start of a run. */
+	std::vector<double>		m_modelDataBuffer;
+};
+
+} // namespace TIVANO
+
+#endif // TIVANO_SolverControlFrameworkH

@@ -1,0 +1,307 @@
+/*	Restart file of the run loop: writing blocks, reading the last block or the
+	block before a time, rewriting the file when a run continues, listing the
+	stored times.
+
+	Block layout (little-endian, no file header): time t (8 bytes), word count
+	m = n + s/8 (uint32), the n states, the model's s/8 words of own state.
+	All blocks of a file have the size of the first one; offsets are computed
+	with 64-bit arithmetic so that files beyond 2 GiB can be read.
+*/
+#include "TIVANO_SolverControlFramework.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <fstream>
+#include <iomanip>
+#include <sstream>
+
+#include <KOR_Exception.h>
+#include <KOR_FileUtils.h>
+#include <KOR_FormatText.h>
+#include <KOR_MessageHandler.h>
+
+#include "TIVANO_ModelInterface.h"
+
+namespace TIVANO {
+
+static const char * const MSG_CANNOT_OPEN_FOR_WRITING	=
+		"Cannot open restart file '%1' for writing, trying again shortly.";
+/*! Kept as text object: it is sent for every block, and a literal would be copied each time. */
+static const std::string MSG_WROTE_RESTART_FILE			= "Wrote restart file.\n";
+static const char * const MSG_CANNOT_OPEN_FOR_READING	= "Cannot open restart file '%1' for reading.";
+static const char * const MSG_FIRST_BLOCK				= "Failed to read first block in restart file.";
+static const char * const MSG_SIZE_MISMATCH				=
+		"Size mismatch between restart file (n = %1) and size returned by model (n = %2)";
+static const char * const MSG_ERROR_SEEKING				= "Error seeking.";
+static const char * const MSG_LAST_BLOCK				= "Error reading last block in restart file.";
+static const char * const MSG_BLOCK_AFTER				= "Error reading block after time t = %1 in restart file.";
+static const char * const MSG_ERROR_READING_RESTART		= "Error reading restart data.";
+static const char * const MSG_COPY_FAILED				= "Couldn't copy temporary file '%1' to '%2'.";
+static const char * const MSG_TIME_POINTS				= "Time points stored in restart file:\n";
+
+/*! Bytes of the block header: time (8) and word count (4). */
+static const std::uint64_t BLOCK_HEADER_SIZE = 12;
+/*! Blocks with a time above T minus this count as after T. */
+static const double BLOCK_TIME_TOLERANCE = 1e-10;
+/*! Extension of the restart file's backup. */
+static const char * const BACKUP_EXTENSION = ".bak";
+/*! Extension added for the temporary copy of a continued run. */
+static const char * const TEMPORARY_EXTENSION = "tmp";
+
+namespace {
+
+/*! Size in bytes of a block of m words. */
+std::uint64_t blockSize(std::uint32_t m) {
+	return BLOCK_HEADER_SIZE + 8*static_cast<std::uint64_t>(m);
+}
+
+/*! Error message without function id, always shown. */
+void reportError(const std::string & msg) {
+	KOR::message(msg, KOR::MSG_ERROR, nullptr, -1);
+}
+
+/*! Reads the time and the word count of a block. */
+bool readBlockHeader(std::istream & in, double & t, std::uint32_t & m) {
+	in.read(reinterpret_cast<char*>(&t), sizeof(double));
+	in.read(reinterpret_cast<char*>(&m), sizeof(std::uint32_t));
+	return static_cast<bool>(in);
+}
+
+/*! Reads m words into values (sized m by the caller). */
+bool readBlockWords(std::istream & in, std::vector<double> & values) {
+	in.read(reinterpret_cast<char*>(values.data()), static_cast<std::streamsize>(values.size()*sizeof(double)));
+	return static_cast<bool>(in);
+}
+
+void writeBlock(std::ostream & out, double t, const std::vector<double> & values) {
+	std::uint32_t m = static_cast<std::uint32_t>(values.size());
+	out.write(reinterpret_cast<const char*>(&t), sizeof(double));
+	out.write(reinterpret_cast<const char*>(&m), sizeof(std::uint32_t));
+	out.write(reinterpret_cast<const char*>(values.data()), static_cast<std::streamsize>(values.size()*sizeof(double)));
+}
+
+/*! Copies count bytes from the start of in into out. */
+void copyBytes(std::istream & in, std::ostream & out, std::uint64_t count) {
+	in.clear();
+	in.seekg(0);
+	char buffer[65536];
+	while (count > 0 && in) {
+		std::streamsize chunk = static_cast<std::streamsize>(std::min<std::uint64_t>(count, sizeof(buffer)));
+		in.read(buffer, chunk);
+		out.write(buffer, in.gcount());
+		count -= static_cast<std::uint64_t>(in.gcount());
+	}
+}
+
+/*! Time of a block as listed: fixed with 3 decimals in 6 characters and a unit. */
+std::string restartTimeText(double t) {
+	double value;
+	const char * unit;
+	if (t < 60)				{ value = t;			unit = " s"; }
+	else if (t < 3600)		{ value = t/60;			unit = " min"; }
+	else if (t < 86400)		{ value = t/3600;		unit = " h"; }
+	else if (t < 3.1536e7)	{ value = t/86400;		unit = " d"; }
+	else					{ value = t/3.1536e7;	unit = " a"; }
+	std::ostringstream strm;
+	strm << std::fixed << std::setprecision(3) << std::setw(6) << std::right << value << unit;
+	return strm.str();
+}
+
+} // namespace
+
+
+void SolverControlFramework::appendRestartInfo(double t, const double * y) {
+	const char * const FUNC_ID = "[SolverControlFramework::appendRestartInfo]";
+	if (!restartFilename.isValid())
+		return;
+
+	// periodic backup of the file; when all blocks are kept (mode 2) the file is
+	// copied, so that it keeps its blocks and the backup holds all of them as well
+	if (m_backupTimer.elapsed() > m_backupIntervalMs && restartFilename.exists()) {
+		KOR::Path backup = restartFilename + BACKUP_EXTENSION;
+		if (restartFileMode == 2)
+			restartFilename.copy(backup);
+		else
+			restartFilename.move(backup);
+		m_backupTimer.start();
+	}
+
+	std::ofstream out;
+	std::ios_base::openmode mode = std::ios_base::binary |
+			(restartFileMode == 2 ? std::ios_base::app : std::ios_base::trunc);
+	if (!KOR::openOutputFile(out, restartFilename, mode)) {
+		KOR::message(KOR::FormatText(MSG_CANNOT_OPEN_FOR_WRITING).arg(restartFilename), KOR::MSG_WARNING, FUNC_ID, 1);
+		return;
+	}
+
+	const unsigned int n = m_model->unknownCount();
+	const std::size_t modelWords = m_model->serializationSize()/8;
+	std::uint32_t m = static_cast<std::uint32_t>(n + modelWords);
+	out.write(reinterpret_cast<const char*>(&t), sizeof(double));
+	out.write(reinterpret_cast<const char*>(&m), sizeof(std::uint32_t));
+	out.write(reinterpret_cast<const char*>(y), static_cast<std::streamsize>(n*sizeof(double)));
+	if (modelWords > 0) {
+		// the buffer is sized at the start of the run; resize() allocates only when the
+		// model changed its size since
+		m_modelDataBuffer.resize(modelWords);
+		std::fill(m_modelDataBuffer.begin(), m_modelDataBuffer.end(), 0.0);
+		void * dataPtr = m_modelDataBuffer.data();
+		m_model->serialize(&dataPtr);
+		out.write(reinterpret_cast<const char*>(m_modelDataBuffer.data()),
+				  static_cast<std::streamsize>(modelWords*sizeof(double)));
+	}
+	out.close();
+	KOR::message(MSG_WROTE_RESTART_FILE, KOR::MSG_PROGRESS, FUNC_ID, 2);
+}
+
+
+bool SolverControlFramework::readRestartFile(int mode, double T, double & time, std::vector<double> & values,
+											 std::ostream * copyStream)
+{
+	std::ifstream in;
+	if (!KOR::openInputFile(in, restartFilename, std::ios_base::binary)) {
+		reportError(KOR::FormatText(MSG_CANNOT_OPEN_FOR_READING).arg(restartFilename).str());
+		return false;
+	}
+
+	double firstTime;
+	std::uint32_t m;
+	if (!readBlockHeader(in, firstTime, m)) {
+		reportError(MSG_FIRST_BLOCK);
+		return false;
+	}
+	// the count must fit the model before anything is read into buffers of that size
+	const unsigned int n = m_model->unknownCount();
+	const std::uint64_t expected = n + static_cast<std::uint64_t>(m_model->serializationSize()/8);
+	if (m != expected) {
+		reportError(KOR::FormatText(MSG_SIZE_MISMATCH).arg(m).arg(n).str());
+		return false;
+	}
+	std::vector<double> work(m);
+	if (!readBlockWords(in, work)) {
+		reportError(MSG_FIRST_BLOCK);
+		return false;
+	}
+	values.resize(m);
+	const std::uint64_t bsize = blockSize(m);
+
+	if (mode == -1) {
+		// the last complete block; an incomplete block at the end (a write that was cut
+		// short) is not part of the file's content
+		in.seekg(0, std::ios_base::end);
+		std::uint64_t fileSize = static_cast<std::uint64_t>(in.tellg());
+		std::uint64_t blockCount = fileSize/bsize;
+		in.seekg(static_cast<std::streamoff>((blockCount - 1)*bsize), std::ios_base::beg);
+		if (!in)
+			reportError(MSG_ERROR_SEEKING);
+		double lastTime;
+		std::uint32_t lastCount;
+		if (!readBlockHeader(in, lastTime, lastCount)) {
+			reportError(MSG_LAST_BLOCK);
+			return false;
+		}
+		if (lastCount != m) {
+			reportError(KOR::FormatText(MSG_SIZE_MISMATCH).arg(lastCount).arg(n).str());
+			return false;
+		}
+		if (!readBlockWords(in, values)) {
+			reportError(MSG_LAST_BLOCK);
+			return false;
+		}
+		time = lastTime;
+		if (copyStream != nullptr)
+			copyBytes(in, *copyStream, blockCount*bsize);
+		return true;
+	}
+
+	// mode -2: the last block before T; work holds the words of the kept block
+	in.seekg(0, std::ios_base::beg);
+	double keptTime = firstTime;
+	std::vector<double> next(m);
+	for (std::uint64_t k=0; ; ++k) {
+		double blockTime = 0;
+		std::uint32_t count = 0;
+		in.read(reinterpret_cast<char*>(&blockTime), sizeof(double));
+		// the block after T is found, or the file ends (also within a block that was
+		// cut short): the kept block is the latest complete one before T
+		bool takeKept = !in || blockTime > T - BLOCK_TIME_TOLERANCE;
+		if (!takeKept) {
+			in.read(reinterpret_cast<char*>(&count), sizeof(std::uint32_t));
+			takeKept = !in;
+		}
+		if (!takeKept && count != m) {
+			reportError(KOR::FormatText(MSG_SIZE_MISMATCH).arg(count).arg(n).str());
+			reportError(KOR::FormatText(MSG_BLOCK_AFTER).arg(keptTime).str());
+			return false;
+		}
+		if (!takeKept)
+			takeKept = !readBlockWords(in, next);
+		if (takeKept) {
+			values.swap(work);
+			time = keptTime;
+			return true;
+		}
+		work.swap(next);
+		keptTime = blockTime;
+		if (copyStream != nullptr)
+			writeBlock(*copyStream, blockTime, work);
+		in.seekg(static_cast<std::streamoff>((k + 1)*bsize), std::ios_base::beg);
+	}
+}
+
+
+void SolverControlFramework::readLastBlockAndRewrite(double & time, std::vector<double> & values) {
+	const char * const FUNC_ID = "[SolverControlFramework::restart]";
+	KOR::Path tmpPath = restartFilename;
+	tmpPath.addExtension(TEMPORARY_EXTENSION);
+
+	std::ofstream tmpOut;
+	KOR::openOutputFile(tmpOut, tmpPath, std::ios_base::binary | std::ios_base::trunc);
+	bool ok = readRestartFile(-1, 0, time, values, &tmpOut);
+	bool tmpWritten = tmpOut.good();
+	tmpOut.close();
+	if (!ok)
+		throw KOR::Exception(MSG_ERROR_READING_RESTART, FUNC_ID);
+
+	// the restart file is only rewritten from a complete temporary copy
+	std::ifstream tmpIn;
+	if (!tmpWritten || !KOR::openInputFile(tmpIn, tmpPath, std::ios_base::binary))
+		throw KOR::Exception(KOR::FormatText(MSG_COPY_FAILED).arg(tmpPath).arg(restartFilename), FUNC_ID);
+	std::ofstream out;
+	KOR::openOutputFile(out, restartFilename, std::ios_base::binary | std::ios_base::trunc);
+	out << tmpIn.rdbuf();
+	if (!out.good())
+		throw KOR::Exception(KOR::FormatText(MSG_COPY_FAILED).arg(tmpPath).arg(restartFilename), FUNC_ID);
+}
+
+
+void SolverControlFramework::printRestartFileInfo(const KOR::Path & restartFile) {
+	const char * const FUNC_ID = "[SolverControlFramework::printRestartFileInfo]";
+	std::ifstream in;
+	if (!KOR::openInputFile(in, restartFile, std::ios_base::binary)) {
+		KOR::message(KOR::FormatText(MSG_CANNOT_OPEN_FOR_READING).arg(restartFile), KOR::MSG_ERROR, FUNC_ID, -1);
+		return;
+	}
+	double t;
+	std::uint32_t m;
+	if (!readBlockHeader(in, t, m)) {
+		KOR::message(MSG_FIRST_BLOCK, KOR::MSG_ERROR, FUNC_ID, -1);
+		return;
+	}
+	KOR::message(MSG_TIME_POINTS, KOR::MSG_PROGRESS, FUNC_ID, 1);
+	const std::uint64_t bsize = blockSize(m);
+	for (std::uint64_t k=0; ; ++k) {
+		in.seekg(static_cast<std::streamoff>(k*bsize), std::ios_base::beg);
+		if (!in)
+			break;
+		in.read(reinterpret_cast<char*>(&t), sizeof(double));
+		if (!in)
+			break;
+		std::ostringstream line;
+		line << std::setw(10) << std::right << restartTimeText(t) << "\n";
+		KOR::message(line.str(), KOR::MSG_PROGRESS, nullptr, -1);
+	}
+}
+
+} // namespace TIVANO

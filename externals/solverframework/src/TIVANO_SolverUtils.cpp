@@ -1,0 +1,75 @@
+/*	Helpers shared by the solver components. */
+#include "TIVANO_SolverUtils.h"
+
+#include <cmath>
+
+#include <KOR_FileUtils.h>
+#include <KOR_FormatText.h>
+#include <KOR_MessageHandler.h>
+#include <KOR_Path.h>
+#include <KOR_Time.h>
+
+namespace TIVANO {
+
+std::unique_ptr<std::ofstream> openStatisticsFile(const KOR::Path & logDirectory, const char * fileName, bool append) {
+	if (!logDirectory.isValid())
+		return std::unique_ptr<std::ofstream>();
+	return std::unique_ptr<std::ofstream>(KOR::createOutputFile(logDirectory / fileName, append));
+}
+
+
+bool messageWanted(int verbosityLevel) {
+	const KOR::MessageHandler * handler = KOR::MessageHandlerStore::instance().messageHandler();
+	return verbosityLevel <= handler->consoleVerbosityLevel() || verbosityLevel <= handler->logfileVerbosityLevel();
+}
+
+
+double percentage(double part, double total) {
+	if (total <= 0)
+		return 0;
+	return 100*part/total;
+}
+
+
+void writeMetricsTimeLine(const char * format, double seconds, double totalSeconds, const std::string & unit,
+						  unsigned int count, const char * funcId)
+{
+	KOR::message(KOR::FormatText(format)
+				 .arg(KOR::Time::durationInUnitText(seconds, unit), 13)
+				 .arg(percentage(seconds, totalSeconds), 5, 'f', 2)
+				 .arg(count, 8), KOR::MSG_PROGRESS, funcId, 1);
+}
+
+
+void writeMetricsCountLine(const char * format, unsigned int count, const char * funcId) {
+	KOR::message(KOR::FormatText(format).arg(count, 8), KOR::MSG_PROGRESS, funcId, 1);
+}
+
+
+double limitStepToStopTime(double t, double dt, double stopTime, bool & endsAtStopTime) {
+	/*! Relative shortfall below which a step is stretched to the stop time. */
+	const double STOP_TIME_TOLERANCE = 1e-10;
+	endsAtStopTime = false;
+	if (stopTime == 0 || stopTime <= t)
+		return dt;
+	double rest = stopTime - t;
+	if (dt >= rest*(1 - STOP_TIME_TOLERANCE)) {
+		endsAtStopTime = true;
+		return rest;
+	}
+	return dt;
+}
+
+
+double weightedRMSNorm(unsigned int n, const double * v, const double * w) {
+	if (n == 0)
+		return 0;
+	double sum = 0;
+	for (unsigned int i=0; i<n; ++i) {
+		double a = v[i]*w[i];
+		sum += a*a;
+	}
+	return std::sqrt(sum/n);
+}
+
+} // namespace TIVANO

@@ -1,0 +1,400 @@
+/*	Sparse difference-quotient Jacobians in EID and CSR storage. */
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <set>
+
+#include <KOR_Exception.h>
+#include <KORMK_SparseMatrixCSR.h>
+#include <KORMK_SparseMatrixEID.h>
+
+#include <TIVANO_JacobianSparseCSR.h>
+#include <TIVANO_JacobianSparseEID.h>
+
+#include "SolverTestModels.h"
+
+using namespace SolverTest;
+using TIVANO::JacobianSparseEID;
+using TIVANO::JacobianSparseCSR;
+
+namespace {
+
+/*! Sparsity pattern as sorted column sets per row. */
+typedef std::vector<std::set<unsigned int> > Pattern;
+
+Pattern tridiagonalPattern(unsigned int n) {
+	Pattern p(n);
+	for (unsigned int i=0; i<n; ++i) {
+		if (i > 0) p[i].insert(i-1);
+		p[i].insert(i);
+		if (i + 1 < n) p[i].insert(i+1);
+	}
+	return p;
+}
+
+/*! EID index array: each row padded with its last column up to the longest row. */
+std::vector<unsigned int> eidIndex(const Pattern & p, unsigned int & elementsPerRow) {
+	elementsPerRow = 0;
+	for (const auto & row : p)
+		elementsPerRow = std::max(elementsPerRow, static_cast<unsigned int>(row.size()));
+	std::vector<unsigned int> idx;
+	for (const auto & row : p) {
+		std::vector<unsigned int> cols(row.begin(), row.end());
+		while (cols.size() < elementsPerRow)
+			cols.push_back(cols.back());
+		idx.insert(idx.end(), cols.begin(), cols.end());
+	}
+	return idx;
+}
+
+void csrArrays(const Pattern & p, std::vector<unsigned int> & ia, std::vector<unsigned int> & ja) {
+	ia.assign(1, 0);
+	ja.clear();
+	for (const auto & row : p) {
+		ja.insert(ja.end(), row.begin(), row.end());
+		ia.push_back(static_cast<unsigned int>(ja.size()));
+	}
+}
+
+void transposedArrays(const Pattern & p, std::vector<unsigned int> & iaT, std::vector<unsigned int> & jaT) {
+	unsigned int n = static_cast<unsigned int>(p.size());
+	Pattern t(n);
+	for (unsigned int i=0; i<n; ++i)
+		for (unsigned int j : p[i])
+			t[j].insert(i);
+	csrArrays(t, iaT, jaT);
+}
+
+/*! A linear model whose matrix has the pattern, with distinct non-zero values. */
+void fillModel(LinearModel & model, const Pattern & p) {
+	for (unsigned int i=0; i<p.size(); ++i) {
+		model.m_y0[i] = 0.5 + 0.1*i;
+		for (unsigned int j : p[i])
+			model.A(i, j) = (i == j) ? -4.0 - i : 1.0 + 0.25*j - 0.1*i;
+	}
+}
+
+/*! Evaluates the model at its initial states into ydot. */
+std::vector<double> derivativesAtStart(LinearModel & model) {
+	std::vector<double> f(model.unknownCount());
+	model.setTime(0);
+	model.setY(model.initialStates());
+	model.ydot(f.data());
+	return f;
+}
+
+void expectMatrixEquals(const KORMK::SparseMatrix & J, LinearModel & model, const Pattern & p) {
+	for (unsigned int i=0; i<p.size(); ++i)
+		for (unsigned int j : p[i])
+			EXPECT_NEAR(J.value(i, j), model.A(i, j), 1e-5) << "(" << i << "," << j << ")";
+}
+
+} // namespace
+
+
+TEST(JacobianSparseEID, TridiagonalColorsBandwidthAndValues) {
+	const unsigned int n = 10;
+	Pattern p = tridiagonalPattern(n);
+	unsigned int m;
+	std::vector<unsigned int> idx = eidIndex(p, m);
+	LinearModel model(n);
+	fillModel(model, p);
+	std::vector<double> f = derivativesAtStart(model);
+
+	struct Case { int type; unsigned int evaluations; };
+	const Case cases[] = { { JacobianSparseEID::CT_NONE, n }, { JacobianSparseEID::CT_BANDWIDTH, 3 },
+						   { JacobianSparseEID::CT_COLORS, 3 } };
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.type);
+		for (bool patternFlag : { true, false }) {
+			SCOPED_TRACE(patternFlag);
+			JacobianSparseEID jac(n, m, idx.data(), patternFlag);
+			jac.setColoringType(c.type);
+			if (c.type == JacobianSparseEID::CT_BANDWIDTH) {
+				EXPECT_EQ(jac.bandwidth(), 3u);
+			}
+			if (c.type == JacobianSparseEID::CT_COLORS) {
+				ASSERT_EQ(jac.colorArrays().size(), 3u);
+				EXPECT_EQ(jac.colorArrays()[0], (std::vector<unsigned int>{0, 3, 6, 9}));
+			}
+			jac.init(&model);
+			unsigned int callsBefore = model.m_ydotCalls;
+			EXPECT_EQ(jac.setup(0, model.initialStates(), f.data(), nullptr, 0.1), 0);
+			EXPECT_EQ(model.m_ydotCalls - callsBefore, c.evaluations);
+			EXPECT_EQ(jac.nRHSEvals(), c.evaluations);
+			expectMatrixEquals(jac, model, p);
+		}
+	}
+}
+
+
+TEST(JacobianSparseEID, DiagonalPatternNeedsOneEvaluation) {
+	const unsigned int n = 6;
+	Pattern p(n);
+	for (unsigned int i=0; i<n; ++i)
+		p[i].insert(i);
+	unsigned int m;
+	std::vector<unsigned int> idx = eidIndex(p, m);
+	LinearModel model(n);
+	fillModel(model, p);
+	std::vector<double> f = derivativesAtStart(model);
+	JacobianSparseEID jac(n, m, idx.data(), true);
+	jac.setColoringType(JacobianSparseEID::CT_COLORS);
+	EXPECT_EQ(jac.colorArrays().size(), 1u);
+	jac.init(&model);
+	jac.setup(0, model.initialStates(), f.data(), nullptr, 0);
+	EXPECT_EQ(jac.nRHSEvals(), 1u);
+	expectMatrixEquals(jac, model, p);
+}
+
+
+TEST(JacobianSparseEID, DensePatternGivesColorN) {
+	// every column shares a row with all earlier ones: colours 1 ... n, the last one n
+	const unsigned int n = 4;
+	Pattern p(n);
+	for (unsigned int i=0; i<n; ++i)
+		for (unsigned int j=0; j<n; ++j)
+			p[i].insert(j);
+	unsigned int m;
+	std::vector<unsigned int> idx = eidIndex(p, m);
+	JacobianSparseEID jac(n, m, idx.data(), true);
+	jac.setColoringType(JacobianSparseEID::CT_COLORS);
+	ASSERT_EQ(jac.colorArrays().size(), n);
+	EXPECT_EQ(jac.colorArrays()[n-1], std::vector<unsigned int>{n-1});
+}
+
+
+TEST(JacobianSparseEID, PaddedRowsContributeOnlyDistinctEntries) {
+	// an arrow pattern: row 0 couples to all, the other rows only to 0 and themselves,
+	// so rows 1 ... n-1 are padded
+	const unsigned int n = 5;
+	Pattern p(n);
+	for (unsigned int j=0; j<n; ++j) {
+		p[0].insert(j);
+		p[j].insert(0);
+		p[j].insert(j);
+	}
+	unsigned int m;
+	std::vector<unsigned int> idx = eidIndex(p, m);
+	ASSERT_EQ(m, n);
+	LinearModel model(n);
+	fillModel(model, p);
+	std::vector<double> f = derivativesAtStart(model);
+	JacobianSparseEID jac(n, m, idx.data(), true);
+	jac.setColoringType(JacobianSparseEID::CT_COLORS);
+	// row 0 holds every column, so every column needs its own colour
+	EXPECT_EQ(jac.colorArrays().size(), n);
+	jac.setColoringType(JacobianSparseEID::CT_BANDWIDTH);
+	EXPECT_EQ(jac.bandwidth(), 2*(n-1) + 1);
+	jac.setColoringType(JacobianSparseEID::CT_COLORS);
+	jac.init(&model);
+	jac.setup(0, model.initialStates(), f.data(), nullptr, 0);
+	expectMatrixEquals(jac, model, p);
+	// padding entries keep the value 0
+	for (unsigned int r=1; r<n; ++r)
+		for (unsigned int k=2; k<m; ++k)
+			EXPECT_EQ(jac.data()[r*m + k], 0.0);
+}
+
+
+TEST(JacobianSparseEID, ProductAndPatternCopy) {
+	const unsigned int n = 7;
+	Pattern p = tridiagonalPattern(n);
+	unsigned int m;
+	std::vector<unsigned int> idx = eidIndex(p, m);
+	LinearModel model(n);
+	fillModel(model, p);
+	std::vector<double> f = derivativesAtStart(model);
+	JacobianSparseEID jac(n, m, idx.data(), true);
+	jac.setColoringType(JacobianSparseEID::CT_COLORS);
+	jac.init(&model);
+	jac.setup(0, model.initialStates(), f.data(), nullptr, 0);
+	std::vector<double> v(n), Jv(n);
+	for (unsigned int i=0; i<n; ++i)
+		v[i] = 1.0 - 0.3*i;
+	EXPECT_EQ(jac.jacTimesVec(v.data(), Jv.data()), 0);
+	for (unsigned int i=0; i<n; ++i) {
+		double expected = 0;
+		for (unsigned int j=0; j<n; ++j)
+			expected += model.A(i, j)*v[j];
+		EXPECT_NEAR(Jv[i], expected, 1e-5);
+	}
+	std::unique_ptr<KORMK::SparseMatrix> copy = jac.createPatternCopy();
+	ASSERT_NE(dynamic_cast<KORMK::SparseMatrixEID*>(copy.get()), nullptr);
+	EXPECT_EQ(copy->dimension(), n);
+	EXPECT_EQ(copy->dataSize(), jac.dataSize());
+	for (unsigned int i=0; i<n; ++i)
+		for (unsigned int j=0; j<n; ++j) {
+			EXPECT_EQ(copy->storageIndex(i, j), jac.storageIndex(i, j));
+			EXPECT_EQ(copy->value(i, j), 0.0);
+		}
+	EXPECT_EQ(jac.sparseMatrix(), static_cast<KORMK::SparseMatrix*>(&jac));
+}
+
+
+TEST(JacobianSparseEID, InitRefusesModelOfOtherSize) {
+	Pattern p = tridiagonalPattern(4);
+	unsigned int m;
+	std::vector<unsigned int> idx = eidIndex(p, m);
+	JacobianSparseEID jac(4, m, idx.data(), true);
+	LinearModel model(5);
+	try {
+		jac.init(&model);
+		FAIL() << "expected an exception";
+	}
+	catch (KOR::Exception & ex) {
+		EXPECT_STREQ(ex.what(), "Mismatching dimensions in JacobianSparseEID and model.");
+		ASSERT_FALSE(ex.messageStack().empty());
+		EXPECT_EQ(ex.messageStack().back().m_where, "[JacobianSparseEID::init]");
+	}
+}
+
+
+TEST(JacobianSparseEID, SerializationRoundTrip) {
+	const unsigned int n = 6;
+	Pattern p = tridiagonalPattern(n);
+	unsigned int m;
+	std::vector<unsigned int> idx = eidIndex(p, m);
+	LinearModel model(n);
+	fillModel(model, p);
+	std::vector<double> f = derivativesAtStart(model);
+	JacobianSparseEID jac(n, m, idx.data(), true);
+	jac.setColoringType(JacobianSparseEID::CT_COLORS);
+	jac.init(&model);
+	jac.setup(0, model.initialStates(), f.data(), nullptr, 0);
+	jac.setup(0, model.initialStates(), f.data(), nullptr, 0);
+
+	std::vector<char> buffer(jac.serializationSize());
+	void * ptr = buffer.data();
+	jac.serialize(&ptr);
+	EXPECT_EQ(static_cast<char*>(ptr) - buffer.data(), static_cast<std::ptrdiff_t>(buffer.size()));
+	// the counter is the last 4 bytes
+	std::uint32_t counter;
+	std::memcpy(&counter, buffer.data() + buffer.size() - 4, 4);
+	EXPECT_EQ(counter, 6u);
+
+	// into an object of the same pattern, through its matrix base
+	JacobianSparseEID other(n, m, idx.data(), true);
+	KORMK::SparseMatrix * asMatrix = &other;
+	void * in = buffer.data();
+	asMatrix->deserialize(&in);
+	EXPECT_EQ(in, ptr);
+	EXPECT_EQ(other.nRHSEvals(), 6u);
+	expectMatrixEquals(other, model, p);
+
+	// recreation into an empty-pattern object of another size
+	unsigned int m2;
+	std::vector<unsigned int> idx2 = eidIndex(tridiagonalPattern(3), m2);
+	JacobianSparseEID fresh(3, m2, idx2.data(), true);
+	in = buffer.data();
+	fresh.recreate(&in);
+	EXPECT_EQ(fresh.dimension(), n);
+	EXPECT_EQ(fresh.nRHSEvals(), 6u);
+	expectMatrixEquals(fresh, model, p);
+
+	// a target of another shape refuses the data, with the matrix's message kept
+	JacobianSparseEID wrong(3, m2, idx2.data(), true);
+	in = buffer.data();
+	try {
+		wrong.deserialize(&in);
+		FAIL() << "expected an exception";
+	}
+	catch (KOR::Exception & ex) {
+		EXPECT_STREQ(ex.what(), "Error in Sparse Jacobian EID deserialization.");
+		ASSERT_GE(ex.messageStack().size(), 2u);
+		EXPECT_EQ(ex.messageStack().back().m_where, "[JacobianSparseEID::deserialize]");
+	}
+}
+
+
+TEST(JacobianSparseCSR, ColorsFromTransposedPattern) {
+	// a pattern that is not structurally symmetric: row 0 couples to column 2,
+	// row 2 does not couple to column 0
+	const unsigned int n = 5;
+	Pattern p = tridiagonalPattern(n);
+	p[0].insert(2);
+	std::vector<unsigned int> ia, ja, iaT, jaT;
+	csrArrays(p, ia, ja);
+	transposedArrays(p, iaT, jaT);
+	LinearModel model(n);
+	fillModel(model, p);
+	std::vector<double> f = derivativesAtStart(model);
+
+	JacobianSparseCSR jac(n, static_cast<unsigned int>(ja.size()), ia.data(), ja.data(), iaT.data(), jaT.data());
+	jac.init(&model);
+	jac.setup(0, model.initialStates(), f.data(), nullptr, 0);
+	EXPECT_EQ(jac.nRHSEvals(), jac.colorArrays().size());
+	expectMatrixEquals(jac, model, p);
+
+	// without the transposed pattern the rows of column 2 come from row 2's own list,
+	// so the entry (0, 2) is never generated
+	JacobianSparseCSR symmetric(n, static_cast<unsigned int>(ja.size()), ia.data(), ja.data());
+	symmetric.init(&model);
+	symmetric.setup(0, model.initialStates(), f.data(), nullptr, 0);
+	EXPECT_EQ(symmetric.value(0, 2), 0.0);
+	EXPECT_NEAR(symmetric.value(1, 2), model.A(1, 2), 1e-5);
+}
+
+
+TEST(JacobianSparseCSR, InitSerializationAndErrors) {
+	const unsigned int n = 8;
+	Pattern p = tridiagonalPattern(n);
+	std::vector<unsigned int> ia, ja;
+	csrArrays(p, ia, ja);
+	LinearModel model(n);
+	fillModel(model, p);
+	std::vector<double> f = derivativesAtStart(model);
+	JacobianSparseCSR jac(n, static_cast<unsigned int>(ja.size()), ia.data(), ja.data());
+	{
+		MessageCollector messages;
+		jac.init(&model);
+		EXPECT_TRUE(messages.contains("SparseMatrix: generating color arrays\n"));
+		EXPECT_TRUE(messages.contains("  3 colors\n"));
+		EXPECT_EQ(messages.find("  3")->id, "[JacobianSparseCSR::init]");
+	}
+	jac.setup(0, model.initialStates(), f.data(), nullptr, 0);
+	expectMatrixEquals(jac, model, p);
+
+	std::vector<char> buffer(jac.serializationSize());
+	void * ptr = buffer.data();
+	jac.serialize(&ptr);
+	EXPECT_EQ(static_cast<char*>(ptr) - buffer.data(), static_cast<std::ptrdiff_t>(buffer.size()));
+	JacobianSparseCSR other(n, static_cast<unsigned int>(ja.size()), ia.data(), ja.data());
+	void * in = buffer.data();
+	other.deserialize(&in);
+	EXPECT_EQ(other.nRHSEvals(), 3u);
+	expectMatrixEquals(other, model, p);
+
+	std::unique_ptr<KORMK::SparseMatrix> copy = jac.createPatternCopy();
+	ASSERT_NE(dynamic_cast<KORMK::SparseMatrixCSR*>(copy.get()), nullptr);
+	EXPECT_EQ(copy->dataSize(), jac.dataSize());
+	EXPECT_EQ(copy->value(1, 1), 0.0);
+
+	LinearModel wrongSize(n + 1);
+	try {
+		jac.init(&wrongSize);
+		FAIL() << "expected an exception";
+	}
+	catch (KOR::Exception & ex) {
+		EXPECT_STREQ(ex.what(), "Mismatching dimensions in JacobianSparseCSR and model.");
+		EXPECT_EQ(ex.messageStack().back().m_where, "[JacobianSparseCSR::init]");
+	}
+
+	std::vector<unsigned int> ia3, ja3;
+	csrArrays(tridiagonalPattern(3), ia3, ja3);
+	JacobianSparseCSR small(3, static_cast<unsigned int>(ja3.size()), ia3.data(), ja3.data());
+	in = buffer.data();
+	try {
+		small.deserialize(&in);
+		FAIL() << "expected an exception";
+	}
+	catch (KOR::Exception & ex) {
+		EXPECT_STREQ(ex.what(), "Error in Sparse Jacobian CSR deserialization.");
+		EXPECT_GE(ex.messageStack().size(), 2u);
+	}
+	in = buffer.data();
+	small.recreate(&in);
+	EXPECT_EQ(small.dimension(), n);
+	expectMatrixEquals(small, model, p);
+}

@@ -1,0 +1,454 @@
+/*	Restart file of the solver framework: block layout per writing mode,
+	continued runs, block selection by time, size checks, backups, listing and
+	large files.
+*/
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <KOR_Exception.h>
+#include <KOR_Path.h>
+
+#include <TIVANO_IntegratorExplicitEuler.h>
+#include <TIVANO_IntegratorImplicitEuler.h>
+#include <TIVANO_SolverControlFramework.h>
+
+#include "SolverTestModels.h"
+
+using namespace SolverTest;
+using namespace TIVANO;
+
+namespace {
+
+struct Block {
+	double					m_t;
+	std::uint32_t			m_m;
+	std::vector<double>		m_words;
+};
+
+/*! All complete blocks of a restart file, stepping by the size of the first block. */
+std::vector<Block> readBlocks(const std::string & path) {
+	std::string data = readFile(path);
+	std::vector<Block> blocks;
+	if (data.size() < 12)
+		return blocks;
+	std::uint32_t m;
+	std::memcpy(&m, data.data() + 8, 4);
+	std::size_t size = 12 + 8*std::size_t(m);
+	for (std::size_t pos = 0; pos + size <= data.size(); pos += size) {
+		Block b;
+		std::memcpy(&b.m_t, data.data() + pos, 8);
+		std::memcpy(&b.m_m, data.data() + pos + 8, 4);
+		b.m_words.resize(m);
+		std::memcpy(b.m_words.data(), data.data() + pos + 12, 8*std::size_t(m));
+		blocks.push_back(b);
+	}
+	return blocks;
+}
+
+void writeBlocks(const std::string & path, const std::vector<Block> & blocks) {
+	std::ofstream out(path, std::ios::binary);
+	for (const Block & b : blocks) {
+		out.write(reinterpret_cast<const char*>(&b.m_t), 8);
+		out.write(reinterpret_cast<const char*>(&b.m_m), 4);
+		out.write(reinterpret_cast<const char*>(b.m_words.data()), std::streamsize(8*b.m_words.size()));
+	}
+}
+
+/*! Framework whose backup interval can be shortened. */
+class TestFramework : public SolverControlFramework {
+public:
+	explicit TestFramework(ModelInterface * model) : SolverControlFramework(model) {}
+	void setBackupInterval(double ms) { m_backupIntervalMs = ms; }
+};
+
+/*! Decay model integrated by explicit Euler with dt = 1/8 to t = 1, outputs every 1/4. */
+struct EulerRun {
+	EulerRun() : model({1.0, 2.0}), scheduler(0.25) {
+		model.m_tEnd = 1;
+		model.m_dt0 = 0.125;
+		model.m_integrator = &integrator;
+		model.m_scheduler = &scheduler;
+	}
+	void run(const std::string & restartFile, int mode, double backupMs = 600000) {
+		TestFramework framework(&model);
+		framework.restartFilename = KOR::Path(restartFile);
+		framework.restartFileMode = mode;
+		framework.restartWriteInterval = 1e6; // no timed checkpoints
+		framework.setBackupInterval(backupMs);
+		framework.restart(0);
+	}
+	DecayModel					model;
+	IntegratorExplicitEuler		integrator;
+	IntervalScheduler			scheduler;
+};
+
+void expectError(const std::function<void()> & call, const char * what, const char * where) {
+	try {
+		call();
+		ADD_FAILURE() << "expected an exception";
+	}
+	catch (KOR::Exception & ex) {
+		EXPECT_STREQ(ex.what(), what);
+		EXPECT_EQ(ex.messageStack().back().m_where, where);
+	}
+}
+
+} // namespace
+
+
+TEST(RestartFile, BlocksPerWritingMode) {
+	struct Case { int mode; std::vector<double> times; };
+	const Case cases[] = {
+		{ 0, { 1.0 } },
+		{ 1, { 1.0 } },
+		// after every step with outputs, at the end both the checkpoint and the final block
+		{ 2, { 0.25, 0.5, 0.75, 1.0, 1.0 } }
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.mode);
+		TempDir dir;
+		EulerRun r;
+		r.model.m_ownStateWords = 1;
+		r.model.m_ownState = 42;
+		r.run(dir.path("restart.bin"), c.mode);
+		std::vector<Block> blocks = readBlocks(dir.path("restart.bin"));
+		ASSERT_EQ(blocks.size(), c.times.size());
+		EXPECT_EQ(std::filesystem::file_size(dir.path("restart.bin")), blocks.size()*(12 + 8*3));
+		for (std::size_t k=0; k<blocks.size(); ++k) {
+			EXPECT_EQ(blocks[k].m_t, c.times[k]);
+			EXPECT_EQ(blocks[k].m_m, 3u) << "two states and one word of model data";
+			// explicit Euler states at t = 8 k'/8: (1 - dt k)^(t/dt)
+			double steps = blocks[k].m_t/0.125;
+			EXPECT_NEAR(blocks[k].m_words[0], std::pow(1 - 0.125, steps), 1e-14);
+			EXPECT_NEAR(blocks[k].m_words[1], std::pow(1 - 0.25, steps), 1e-14);
+			EXPECT_EQ(blocks[k].m_words[2], 42.0);
+		}
+		EXPECT_EQ(r.model.m_checkpoints, 1u) << "one checkpoint: the end time";
+	}
+}
+
+
+TEST(RestartFile, ModelWithoutOwnState) {
+	TempDir dir;
+	EulerRun r;
+	r.run(dir.path("restart.bin"), 1);
+	EXPECT_EQ(std::filesystem::file_size(dir.path("restart.bin")), 12u + 8u*2u);
+}
+
+
+TEST(RestartFile, FreshStartTruncatesStopAfterInitDoesNot) {
+	TempDir dir;
+	const std::string path = dir.path("restart.bin");
+	std::ofstream(path) << "previous";
+	{
+		EulerRun r;
+		TestFramework framework(&r.model);
+		framework.restartFilename = KOR::Path(path);
+		framework.stopAfterInit = true;
+		MessageCollector messages;
+		framework.restart(0);
+		EXPECT_TRUE(messages.contains("Stopping after successful initialization of integrator.\n"));
+		EXPECT_EQ(readFile(path), "previous");
+		EXPECT_TRUE(r.model.m_outputTimes.empty());
+	}
+	EulerRun r;
+	r.model.m_tEnd = 0; // no step: the file stays empty after truncation
+	r.run(path, 1);
+	EXPECT_EQ(std::filesystem::file_size(path), 0u);
+}
+
+
+TEST(RestartFile, ContinuedRunMatchesUninterruptedRun) {
+	const double T = 0.1;
+	auto makeModel = [](HeatModel1D & model, IntegratorImplicitEuler & integrator, IntervalScheduler & scheduler) {
+		model.m_dt0 = 1e-5;
+		integrator.relTol = 1e-6;
+		integrator.absTol = 1e-9;
+		model.m_integrator = &integrator;
+		model.m_scheduler = &scheduler;
+		model.m_ownStateWords = 2;
+	};
+	// uninterrupted
+	HeatModel1D full(10);
+	IntegratorImplicitEuler fullIntegrator;
+	IntervalScheduler scheduler(0.01);
+	makeModel(full, fullIntegrator, scheduler);
+	full.m_tEnd = T;
+	{
+		TempDir dir;
+		SolverControlFramework framework(&full);
+		framework.restartFilename = KOR::Path(dir.path("restart.bin"));
+		framework.restart(0);
+	}
+
+	// stopped at T/2, then continued from its restart file
+	TempDir dir;
+	const std::string path = dir.path("restart.bin");
+	{
+		HeatModel1D first(10);
+		IntegratorImplicitEuler integrator;
+		makeModel(first, integrator, scheduler);
+		first.m_tEnd = T/2;
+		first.m_ownState = 7;
+		SolverControlFramework framework(&first);
+		framework.logDirectory = KOR::Path(dir.m_path.string());
+		framework.restartFilename = KOR::Path(path);
+		framework.restart(0);
+		ASSERT_EQ(readBlocks(path).back().m_t, T/2);
+	}
+	HeatModel1D second(10);
+	IntegratorImplicitEuler integrator;
+	makeModel(second, integrator, scheduler);
+	second.m_tEnd = T;
+	SolverControlFramework framework(&second);
+	framework.logDirectory = KOR::Path(dir.m_path.string());
+	framework.restartFilename = KOR::Path(path);
+	framework.restart(-1);
+
+	EXPECT_EQ(second.m_deserializeCalls, 1u);
+	EXPECT_EQ(second.m_ownState, 7.0) << "the model's own state comes back";
+	ASSERT_FALSE(second.m_outputTimes.empty());
+	EXPECT_GT(second.m_outputTimes.front(), T/2) << "no outputs for the start time of a continued run";
+	EXPECT_DOUBLE_EQ(second.m_stepCompletedTimes.front(), T/2);
+	ASSERT_EQ(second.m_outputTimes.back(), full.m_outputTimes.back());
+	const std::vector<double> & a = full.m_outputStates.back();
+	const std::vector<double> & b = second.m_outputStates.back();
+	for (unsigned int i=0; i<10; ++i) {
+		EXPECT_NEAR(b[i], a[i], 1e-3*a[4]);
+		EXPECT_NEAR(b[i], full.exact(i, T), 2e-3*a[4]);
+	}
+	// the statistics tables are continued, not restarted
+	std::vector<std::string> lines = readLines(dir.path("integrator_ImplicitEuler_stats.tsv"));
+	EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+							[](const std::string & l) { return l.find("Time [s]") != std::string::npos; }), 1);
+	EXPECT_TRUE(std::filesystem::exists(path + ".tmp")) << "the temporary copy stays";
+}
+
+
+TEST(RestartFile, BlockSelectionByTime) {
+	TempDir dir;
+	const std::string path = dir.path("restart.bin");
+	writeBlocks(path, { {10, 1, {1.0}}, {20, 1, {2.0}}, {30, 1, {3.0}} });
+	struct Case { double T; double expectedTime; };
+	const Case cases[] = {
+		{ 5, 10 },		// before the first block: the first block
+		{ 10, 10 },
+		{ 20, 10 },		// equal to the second block's time: the block before it
+		{ 25, 20 },
+		{ 30, 20 },
+		{ 130, 30 }		// after the last block: the last block
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.T);
+		DecayModel model({1.0});
+		IntegratorExplicitEuler integrator;
+		model.m_integrator = &integrator;
+		SolverControlFramework framework(&model);
+		framework.restartFilename = KOR::Path(path);
+		framework.stopAfterInit = true;
+		framework.restartFrom(c.T);
+		EXPECT_EQ(integrator.t(), c.expectedTime);
+		EXPECT_EQ(integrator.y_out(integrator.t())[0], c.expectedTime/10);
+	}
+	EXPECT_EQ(readBlocks(path).size(), 3u) << "restartFrom leaves the file unchanged";
+}
+
+
+TEST(RestartFile, SizeChecks) {
+	TempDir dir;
+	const std::string path = dir.path("restart.bin");
+	writeBlocks(path, { {10, 2, {1.0, 2.0}}, {20, 2, {3.0, 4.0}} });
+	MessageCollector messages;
+
+	DecayModel bigger({1.0, 2.0, 3.0});
+	IntegratorExplicitEuler integrator;
+	bigger.m_integrator = &integrator;
+	SolverControlFramework framework(&bigger);
+	framework.restartFilename = KOR::Path(path);
+	expectError([&] { framework.restart(-1); }, "Error reading restart data.", "[SolverControlFramework::restart]");
+	expectError([&] { framework.restartFrom(15); }, "Reading of restart file failed.", "[SolverControlFramework::restartFrom]");
+	const MessageCollector::Entry * e =
+			messages.find("Size mismatch between restart file (n = 2) and size returned by model (n = 3)");
+	ASSERT_NE(e, nullptr);
+	EXPECT_EQ(e->type, KOR::MSG_ERROR);
+	EXPECT_EQ(e->id, "");
+	EXPECT_EQ(readBlocks(path).size(), 2u) << "a refused file keeps its content";
+
+	// a model with another amount of own state is refused the same way
+	DecayModel withState({1.0});
+	withState.m_ownStateWords = 2;
+	withState.m_integrator = &integrator;
+	SolverControlFramework f2(&withState);
+	f2.restartFilename = KOR::Path(path);
+	messages.entries.clear();
+	expectError([&] { f2.restart(-1); }, "Error reading restart data.", "[SolverControlFramework::restart]");
+	EXPECT_NE(messages.find("Size mismatch between restart file (n = 2) and size returned by model (n = 1)"), nullptr);
+}
+
+
+TEST(RestartFile, BlockWithWrongWordCountIsRefused) {
+	// the last block claims more words than the model has; the buffers must not overflow
+	TempDir dir;
+	const std::string path = dir.path("restart.bin");
+	writeBlocks(path, { {10, 2, {1.0, 2.0}}, {20, 5, {3.0, 4.0}} });
+	MessageCollector messages;
+	DecayModel model({1.0, 2.0});
+	IntegratorExplicitEuler integrator;
+	model.m_integrator = &integrator;
+	SolverControlFramework framework(&model);
+	framework.restartFilename = KOR::Path(path);
+	expectError([&] { framework.restart(-1); }, "Error reading restart data.", "[SolverControlFramework::restart]");
+	EXPECT_NE(messages.find("Size mismatch between restart file (n = 5) and size returned by model (n = 2)"), nullptr);
+	messages.entries.clear();
+	expectError([&] { framework.restartFrom(100); }, "Reading of restart file failed.", "[SolverControlFramework::restartFrom]");
+	EXPECT_NE(messages.find("Error reading block after time t = 10 in restart file."), nullptr);
+}
+
+
+TEST(RestartFile, IncompleteLastBlockIsDropped) {
+	TempDir dir;
+	const std::string path = dir.path("restart.bin");
+	writeBlocks(path, { {10, 1, {1.0}}, {20, 1, {2.0}} });
+	{
+		std::ofstream out(path, std::ios::binary | std::ios::app);
+		double t = 30;
+		out.write(reinterpret_cast<const char*>(&t), 8); // a block cut short after its time
+	}
+	DecayModel model({1.0});
+	IntegratorExplicitEuler integrator;
+	model.m_integrator = &integrator;
+	SolverControlFramework framework(&model);
+	framework.restartFilename = KOR::Path(path);
+	framework.stopAfterInit = true;
+	framework.restart(-1);
+	EXPECT_EQ(integrator.t(), 20);
+	EXPECT_EQ(std::filesystem::file_size(path), 2u*20u) << "rewritten with the complete blocks only";
+	framework.restartFrom(100);
+	EXPECT_EQ(integrator.t(), 20);
+}
+
+
+TEST(RestartFile, TemporaryCopyFailureKeepsTheFile) {
+	TempDir dir;
+	const std::string path = dir.path("restart.bin");
+	writeBlocks(path, { {10, 1, {1.0}} });
+	std::filesystem::create_directory(path + ".tmp"); // cannot be written as a file
+	DecayModel model({1.0});
+	IntegratorExplicitEuler integrator;
+	model.m_integrator = &integrator;
+	SolverControlFramework framework(&model);
+	framework.restartFilename = KOR::Path(path);
+	std::string expected = "Couldn't copy temporary file '" + path + ".tmp' to '" + path + "'.";
+	expectError([&] { framework.restart(-1); }, expected.c_str(), "[SolverControlFramework::restart]");
+	EXPECT_EQ(readBlocks(path).size(), 1u);
+}
+
+
+TEST(RestartFile, MissingFileAndUnwritableFile) {
+	TempDir dir;
+	MessageCollector messages;
+	DecayModel model({1.0});
+	IntegratorExplicitEuler integrator;
+	model.m_integrator = &integrator;
+	SolverControlFramework framework(&model);
+	framework.restartFilename = KOR::Path(dir.path("missing.bin"));
+	expectError([&] { framework.restart(-1); }, "Error reading restart data.", "[SolverControlFramework::restart]");
+	EXPECT_TRUE(messages.contains("Cannot open restart file '" + dir.path("missing.bin") + "' for reading."));
+
+	// a restart file that cannot be written gives a warning and the run goes on
+	EulerRun r;
+	messages.entries.clear();
+	const std::string unwritable = dir.path("nodir/restart.bin");
+	r.run(unwritable, 1);
+	const MessageCollector::Entry * w =
+			messages.find("Cannot open restart file '" + unwritable + "' for writing, trying again shortly.");
+	ASSERT_NE(w, nullptr);
+	EXPECT_EQ(w->type, KOR::MSG_WARNING);
+	EXPECT_EQ(w->id, "[SolverControlFramework::appendRestartInfo]");
+	EXPECT_EQ(r.model.m_outputTimes.size(), 5u);
+}
+
+
+TEST(RestartFile, BackupKeepsAllBlocksInAppendMode) {
+	// with a zero backup interval every block triggers a backup
+	TempDir dir;
+	const std::string path = dir.path("restart.bin");
+	EulerRun r;
+	r.run(path, 2, 0);
+	EXPECT_EQ(readBlocks(path).size(), 5u) << "the backup must not take blocks away";
+	EXPECT_EQ(readBlocks(path + ".bak").size(), 4u) << "the backup holds all blocks before the last one";
+
+	TempDir dir1;
+	EulerRun r1;
+	r1.run(dir1.path("restart.bin"), 1, 0);
+	EXPECT_EQ(readBlocks(dir1.path("restart.bin")).size(), 1u);
+	EXPECT_EQ(readBlocks(dir1.path("restart.bin.bak")).size(), 1u);
+}
+
+
+TEST(RestartFile, ListingOfTimePoints) {
+	TempDir dir;
+	const std::string path = dir.path("restart.bin");
+	writeBlocks(path, { {30, 1, {0}}, {90, 1, {0}}, {7200, 1, {0}}, {2*86400, 1, {0}}, {6.3072e7, 1, {0}} });
+	MessageCollector messages;
+	SolverControlFramework::printRestartFileInfo(KOR::Path(path));
+	ASSERT_EQ(messages.entries.size(), 6u);
+	EXPECT_EQ(messages.entries[0].text, "Time points stored in restart file:\n");
+	EXPECT_EQ(messages.entries[0].id, "[SolverControlFramework::printRestartFileInfo]");
+	EXPECT_EQ(messages.entries[1].text, "  30.000 s\n");
+	EXPECT_EQ(messages.entries[2].text, " 1.500 min\n");
+	EXPECT_EQ(messages.entries[3].text, "   2.000 h\n");
+	EXPECT_EQ(messages.entries[4].text, "   2.000 d\n");
+	EXPECT_EQ(messages.entries[5].text, "   2.000 a\n");
+	EXPECT_EQ(messages.entries[5].level, -1);
+
+	const std::string partial = dir.path("partial.bin");
+	std::ofstream(partial, std::ios::binary) << "1234567";
+	messages.entries.clear();
+	SolverControlFramework::printRestartFileInfo(KOR::Path(partial));
+	ASSERT_EQ(messages.entries.size(), 1u);
+	EXPECT_EQ(messages.entries[0].text, "Failed to read first block in restart file.");
+	EXPECT_EQ(messages.entries[0].type, KOR::MSG_ERROR);
+
+	messages.entries.clear();
+	SolverControlFramework::printRestartFileInfo(KOR::Path(dir.path("none.bin")));
+	ASSERT_EQ(messages.entries.size(), 1u);
+	EXPECT_EQ(messages.entries[0].text, "Cannot open restart file '" + dir.path("none.bin") + "' for reading.");
+}
+
+
+TEST(RestartFile, LastBlockBeyondFourGiB) {
+	// a sparse file of more than 4 GiB: one state per block, 20 bytes a block
+	TempDir dir;
+	const std::string path = dir.path("restart.bin");
+	const std::uint64_t blockCount = (std::uint64_t(1) << 32)/20 + 2;
+	{
+		std::ofstream out(path, std::ios::binary);
+		Block first{1, 1, {11}}, last{2, 1, {22}};
+		out.write(reinterpret_cast<const char*>(&first.m_t), 8);
+		out.write(reinterpret_cast<const char*>(&first.m_m), 4);
+		out.write(reinterpret_cast<const char*>(first.m_words.data()), 8);
+		out.seekp(std::streamoff((blockCount - 1)*20));
+		out.write(reinterpret_cast<const char*>(&last.m_t), 8);
+		out.write(reinterpret_cast<const char*>(&last.m_m), 4);
+		out.write(reinterpret_cast<const char*>(last.m_words.data()), 8);
+	}
+	struct stat st;
+	ASSERT_EQ(::stat(path.c_str(), &st), 0);
+	ASSERT_EQ(std::uint64_t(st.st_size), blockCount*20);
+	if (std::uint64_t(st.st_blocks)*512 > (std::uint64_t(1) << 24))
+		GTEST_SKIP() << "the file system does not store sparse files";
+
+	DecayModel model({1.0});
+	IntegratorExplicitEuler integrator;
+	model.m_integrator = &integrator;
+	SolverControlFramework framework(&model);
+	framework.restartFilename = KOR::Path(path);
+	double time = 0;
+	std::vector<double> values;
+	ASSERT_TRUE(framework.readRestartFile(-1, 0, time, values, nullptr));
+	EXPECT_EQ(time, 2);
+	ASSERT_EQ(values.size(), 1u);
+	EXPECT_EQ(values[0], 22);
+}

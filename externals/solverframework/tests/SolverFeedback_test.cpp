@@ -1,0 +1,119 @@
+/*	Progress lines and "progress.tsv" of the solver feedback. */
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include <KOR_Time.h>
+
+#include <TIVANO_SolverFeedback.h>
+
+#include "SolverTestModels.h"
+
+using namespace SolverTest;
+
+namespace {
+
+const char * const HEADER = "Simtime     Simdate           Realtime    MeanSpeed    CurrentSpeed ETC\n";
+
+/*! Messages of the feedback only. */
+std::vector<std::string> feedbackLines(const MessageCollector & messages) {
+	std::vector<std::string> lines;
+	for (const auto & e : messages.entries)
+		if (e.id == "[SolverFeedback::writeFeedback]")
+			lines.push_back(e.text);
+	return lines;
+}
+
+} // namespace
+
+
+TEST(SolverFeedback, HeaderAndTitleLines) {
+	MessageCollector messages;
+	messages.setConsoleVerbosityLevel(2); // every call writes a line
+	DecayModel model({1.0});
+	std::ostringstream progress;
+	SolverFeedback feedback;
+	feedback.setup(&progress, 0, 1000, "project.v6p", 0, 0, &model);
+	EXPECT_EQ(progress.str(), "   Simtime [s] \t   Realtime [s]\t Percentage [%]\n");
+	for (int k=1; k<=45; ++k)
+		feedback.writeFeedback(k, false);
+	std::vector<std::string> lines = feedbackLines(messages);
+	ASSERT_EQ(lines.size(), 45u);
+	EXPECT_EQ(lines[0].rfind(HEADER, 0), 0u) << "the first line is preceded by the header";
+	for (int k : {1, 2, 19, 21, 39, 41})
+		EXPECT_EQ(lines[k].find("Simtime"), std::string::npos) << k;
+	EXPECT_EQ(lines[20].rfind("project.v6p\n", 0), 0u) << "the 21st line is preceded by the title";
+	EXPECT_EQ(lines[40].rfind(HEADER, 0), 0u) << "the 41st line is preceded by the header";
+	EXPECT_EQ(messages.entries.front().level, 1);
+
+	// the line itself: durations and the model's calendar text
+	std::string line = lines[1];
+	std::string expectedStart = KOR::Time::durationText(2);
+	expectedStart += std::string(11 - expectedStart.size(), ' ') + " " + model.simTimeToDateText(2) + " ";
+	EXPECT_EQ(line.rfind(expectedStart, 0), 0u) << line;
+	EXPECT_EQ(line.back(), '\n');
+}
+
+
+TEST(SolverFeedback, ProgressRowsAndIntermediateLines) {
+	MessageCollector messages;
+	messages.setConsoleVerbosityLevel(2);
+	DecayModel model({1.0});
+	std::ostringstream progress;
+	SolverFeedback feedback;
+	feedback.setup(&progress, 0, 200, "title", 0, 0, &model);
+	feedback.writeFeedback(0, false);	// at the time origin: a line, no row
+	feedback.writeFeedback(50, true);	// intermediate: marked, no row
+	feedback.writeFeedback(100, false);
+	std::vector<std::string> lines = feedbackLines(messages);
+	ASSERT_EQ(lines.size(), 3u);
+	EXPECT_EQ(lines[1].substr(lines[1].size() - 3), " *\n");
+	EXPECT_NE(lines[2].substr(lines[2].size() - 3), " *\n");
+
+	std::vector<std::string> rows;
+	std::istringstream in(progress.str());
+	for (std::string r; std::getline(in, r); )
+		rows.push_back(r);
+	ASSERT_EQ(rows.size(), 2u) << progress.str();
+	ASSERT_EQ(rows[1].size(), 15u*3 + 2);
+	EXPECT_EQ(rows[1].substr(0, 15), "            100");
+	EXPECT_EQ(rows[1][15], '\t');
+	EXPECT_EQ(rows[1].substr(32), "             50");
+}
+
+
+TEST(SolverFeedback, StandingSimulationHasNoEstimate) {
+	MessageCollector messages;
+	messages.setConsoleVerbosityLevel(2);
+	DecayModel model({1.0});
+	SolverFeedback feedback;
+	feedback.setup(nullptr, 0, 1000, "title", 0, 0, &model);
+	// all calls within the first window, at the same simulation time
+	feedback.writeFeedback(5, false);
+	feedback.writeFeedback(5, false);
+	std::vector<std::string> lines = feedbackLines(messages);
+	ASSERT_EQ(lines.size(), 2u);
+	const std::string & last = lines[1];
+	EXPECT_EQ(last.substr(last.size() - 4), "---\n");
+	std::string zeroSpeed = KOR::Time::durationText(0) + "/s";
+	EXPECT_NE(last.find(zeroSpeed), std::string::npos) << last;
+}
+
+
+TEST(SolverFeedback, LowVerbosityThrottlesCloseLines) {
+	MessageCollector messages;
+	messages.setConsoleVerbosityLevel(1);
+	DecayModel model({1.0});
+	std::ostringstream progress;
+	SolverFeedback feedback;
+	// the wall-clock time of an earlier run as offset
+	feedback.setup(&progress, 0, 1000, "title", 3600, 0, &model);
+	feedback.writeFeedback(10, false);
+	feedback.writeFeedback(20, false);
+	feedback.writeFeedback(30, false);
+	// within half a second of wall-clock time nothing is written
+	EXPECT_TRUE(feedbackLines(messages).empty());
+	EXPECT_EQ(progress.str().find('\n'), progress.str().size() - 1) << "only the header";
+	feedback.writeFeedbackIfDue(40); // 15 s have not passed
+	EXPECT_TRUE(feedbackLines(messages).empty());
+}
