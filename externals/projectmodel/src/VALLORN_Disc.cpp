@@ -28,11 +28,17 @@ const char * const MSG_UNKNOWN_ELEMENT		= "Unknown element '%1' in 'Discretizati
 const char * const MSG_INVALID_FORMAT		= "Invalid format of xml element '%1' in section 'Discretization'";
 const char * const MSG_INVALID_FORMAT_STD	= "%1\nInvalid format of xml element '%2' in section 'Discretization'";
 
-/*! Reads a step vector element: text, a blank and the optional unit joined into one text. */
+/*! Reads a step vector element: text, a blank and the optional unit joined into one text;
+	the widths end in m. On failure the vector is unchanged.
+*/
 void readSteps(const TiXmlElement * e, KOR::UnitVector & steps) {
 	const char * unit = e->Attribute("unit");
 	std::string text = xmlElementText(e) + " " + (unit != nullptr ? std::string(unit) : std::string());
-	steps.read(text, true);
+	KOR::UnitVector v = steps;
+	v.read(text, true);
+	// widths are lengths: a unit of another quantity ("s") must not pass as metres
+	v.convert(KOR::Unit("m"));
+	steps = v;
 }
 
 double minimumValue(const KOR::UnitVector & v) {

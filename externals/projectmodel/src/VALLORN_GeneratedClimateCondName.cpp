@@ -54,4 +54,9 @@ std::string generatedClimateCondName(int conditionType, const InterfaceModelKey 
 	}
 }
 
+
+std::string generatedClimateCondName(int conditionType, const InterfaceModelKey & key, const Interface & iface) {
+	return generatedClimateCondName(conditionType, key, iface.m_name);
+}
+
 } // namespace VALLORN

@@ -15,6 +15,8 @@
 
 namespace VALLORN {
 
+class Interface;
+
 /*! The ID name of the climate condition of type conditionType (ClimateCond::condition_t)
 	that the interface model of the key generates for the interface named interfaceName.
 	Empty for keys without a generated climate (detailed, external, none types, ASHRAE 160
@@ -22,6 +24,9 @@ namespace VALLORN {
 */
 std::string generatedClimateCondName(int conditionType, const InterfaceModelKey & key,
 									 const std::string & interfaceName);
+
+/*! Same as above with the name of the interface. */
+std::string generatedClimateCondName(int conditionType, const InterfaceModelKey & key, const Interface & iface);
 
 } // namespace VALLORN
 

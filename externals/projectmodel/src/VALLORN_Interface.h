@@ -255,7 +255,9 @@ public:
 
 	/*! For an interface with a heat conduction boundary condition of kind PipeCollectorModel:
 		sorts and de-duplicates the element indices, sets the element area, and writes the
-		pipe angle fraction of every element of the interface.
+		pipe angle fraction of every element of the interface: the part of the full circle the
+		face spans seen from the pipe centre. The sides present tell full (four sides), half
+		(three) or quarter pipes (two); the centre of a cut pipe lies on the cut.
 		\param elements Boundary elements of the simulation model, indexed by element index;
 			every element index of the interface must be a valid position.
 		Throws KOR::Exception ("[Interface::updatePipeParameters]") when the assigned sides do

@@ -1,0 +1,165 @@
+/*	The Init section: defaults, reading and checks. */
+#include "VALLORN_Init.h"
+
+#include <sstream>
+
+#include <tinyxml.h>
+
+#include "KOR_Exception.h"
+#include "KOR_FormatText.h"
+#include "KOR_MessageHandler.h"
+
+#include "VALLORN_KeywordList.h"
+#include "VALLORN_XMLElements.h"
+
+namespace VALLORN {
+
+namespace {
+
+const char * const MSG_UNKNOWN_INIT_CHILD		= "Unknown element '%1' in 'Init' section.";
+const char * const MSG_INVALID_FORMAT			= "Invalid format of xml element '%1' in section 'Init'";
+const char * const MSG_INVALID_FORMAT_STD		= "%1\nInvalid format of xml element '%2' in section 'Init'";
+const char * const MSG_EXPECTED_MODULE			= "Expected child element 'Module'in element '%1'.";
+const char * const MSG_INVALID_LAMBDA			= "Invalid parameter value for LambdaSelection property.";
+const char * const MSG_INVALID_INTEGER			= "Invalid parameter value for '%1' property.";
+const char * const MSG_INVALID_INIT				= "Init has invalid parameters.";
+
+const char * const CATEGORY_PARA		= "Init::para_t";
+const char * const CATEGORY_INTPARA		= "Init::intpara_t";
+const char * const CATEGORY_FLAG		= "Init::flag_t";
+const char * const CATEGORY_DIC			= "Init::defaultInitialCondition_t";
+const char * const CATEGORY_LAMBDA		= "Init::lambdaSelection_t";
+
+/*! Reads the Module children of a FluxModules or SourceModules element into the map. */
+void readModules(const TiXmlElement * e, std::map<std::string, std::string> & modules, const char * funcId) {
+	for (const TiXmlElement * m = e->FirstChildElement(); m != nullptr; m = m->NextSiblingElement()) {
+		if (m->ValueStr() != "Module")
+			throw KOR::Exception(KOR::FormatText(MSG_EXPECTED_MODULE).arg(e->ValueStr()), funcId);
+		std::string overrides, id;
+		xmlAttributeText(m, "overrides", false, overrides, id);
+		modules[id] = overrides;
+	}
+}
+
+/*! Reads a parameter element into the entry of the array selected by its name in the category. */
+void readParameterInto(const TiXmlElement * e, const char * category, KOR::Parameter * array, const char * funcId) {
+	std::string name, unit;
+	double value;
+	readParameterElement(e, name, unit, value);
+	const int idx = KeywordList::Enumeration(category, name);
+	setParameterFromElement(array[idx], KeywordList::Keyword(category, idx), value, unit, funcId);
+}
+
+} // namespace
+
+
+Init::Init() :
+	balanceEquationModule("BEHeat")
+{
+	interval.m_para[Interval::P_Duration] = KOR::Parameter(KeywordList::Keyword("Interval::para_t", Interval::P_Duration), 5, "d");
+	para[P_IsothermalTRef] = KOR::Parameter(KeywordList::Keyword(CATEGORY_PARA, P_IsothermalTRef), 20, "C");
+	para[P_Albedo] = KOR::Parameter(KeywordList::Keyword(CATEGORY_PARA, P_Albedo), 0.2, "---");
+	intPara[IP_StartYear].set(KeywordList::Keyword(CATEGORY_INTPARA, IP_StartYear), 2007);
+	const flag_t onFlags[] = { F_UseKirchhoffPotential, F_PreventOverfilling, F_UseStrictMaterialChecks, F_UseUpperTemperatureLimit };
+	for (flag_t f : onFlags)
+		flags[f].set(KeywordList::Keyword(CATEGORY_FLAG, f), true);
+	const flag_t offFlags[] = { F_UseBouyancyLiquid, F_UseBouyancyGas };
+	for (flag_t f : offFlags)
+		flags[f].set(KeywordList::Keyword(CATEGORY_FLAG, f), false);
+	defaultInitialConditions[DIC_DefaultTemperature] =
+		KOR::Parameter(KeywordList::Keyword(CATEGORY_DIC, DIC_DefaultTemperature), 20, "C");
+	defaultInitialConditions[DIC_DefaultRelativeHumidity] =
+		KOR::Parameter(KeywordList::Keyword(CATEGORY_DIC, DIC_DefaultRelativeHumidity), 80, "%");
+}
+
+
+void Init::readXML(const TiXmlElement * element) {
+	const char * const FUNC_ID = "[Init::readXML]";
+	for (const TiXmlElement * c = element->FirstChildElement(); c != nullptr; c = c->NextSiblingElement()) {
+		const std::string cName = c->ValueStr();
+		try {
+			if (cName == "SimulationParameter")
+				readGeneralParametersXML(c);
+			else if (cName == "SolverParameter")
+				solverSettings.readXML(c);
+			else if (cName == "ModelSettingsSalt")
+				modelSettingsSalt.readXML(c);
+			else if (cName == "ModelSettingsVOC")
+				modelSettingsVOC.readXML(c);
+			else
+				KOR::message(KOR::FormatText(MSG_UNKNOWN_INIT_CHILD).arg(cName), KOR::MSG_WARNING, nullptr, -1);
+		}
+		catch (KOR::Exception & ex) {
+			throw KOR::Exception(ex, KOR::FormatText(MSG_INVALID_FORMAT).arg(cName), FUNC_ID);
+		}
+		catch (std::exception & ex) {
+			throw KOR::Exception(KOR::FormatText(MSG_INVALID_FORMAT_STD).arg(ex.what()).arg(cName), FUNC_ID);
+		}
+	}
+}
+
+
+void Init::readGeneralParametersXML(const TiXmlElement * element) {
+	const char * const FUNC_ID = "[Init::readGeneralParametersXML]";
+	for (const TiXmlElement * c = element->FirstChildElement(); c != nullptr; c = c->NextSiblingElement()) {
+		const std::string cName = c->ValueStr();
+		try {
+			if (cName == "BalanceEquationModule")
+				balanceEquationModule = xmlElementText(c);
+			else if (cName == "FluxModules")
+				readModules(c, fluxModules, FUNC_ID);
+			else if (cName == "SourceModules")
+				readModules(c, sourceModules, FUNC_ID);
+			else if (cName == "Interval")
+				interval.readXML(c);
+			else if (cName == "ClimateDataFilePath")
+				climateDataFilePath = KOR::Path(xmlElementText(c));
+			else if (cName == "KOR:Parameter")
+				readParameterInto(c, CATEGORY_PARA, para, FUNC_ID);
+			else if (cName == "KOR:Flag") {
+				std::string name, text;
+				xmlAttributeText(c, "name", false, name, text);
+				const int idx = KeywordList::Enumeration(CATEGORY_FLAG, name);
+				flags[idx].set(KeywordList::Keyword(CATEGORY_FLAG, idx), text);
+			}
+			else if (cName == "DefaultInitialCondition")
+				readParameterInto(c, CATEGORY_DIC, defaultInitialConditions, FUNC_ID);
+			else if (cName == "LambdaSelection") {
+				try {
+					lambdaSelection = KeywordList::Enumeration(CATEGORY_LAMBDA, xmlElementText(c));
+				}
+				catch (KOR::Exception & ex) {
+					throw KOR::Exception(ex, MSG_INVALID_LAMBDA, FUNC_ID);
+				}
+			}
+			else if (KeywordList::HasKeyword(CATEGORY_INTPARA, cName)) {
+				std::stringstream strm(xmlElementText(c));
+				int val;
+				if (!(strm >> val))
+					throw KOR::Exception(KOR::FormatText(MSG_INVALID_INTEGER).arg(cName), FUNC_ID);
+				const int idx = KeywordList::Enumeration(CATEGORY_INTPARA, cName);
+				intPara[idx].set(KeywordList::Keyword(CATEGORY_INTPARA, idx), val);
+			}
+			else
+				throw KOR::Exception(KOR::FormatText(MSG_UNKNOWN_INIT_CHILD).arg(cName), FUNC_ID);
+		}
+		catch (KOR::Exception & ex) {
+			throw KOR::Exception(ex, KOR::FormatText(MSG_INVALID_FORMAT).arg(cName), FUNC_ID);
+		}
+		catch (std::exception & ex) {
+			throw KOR::Exception(KOR::FormatText(MSG_INVALID_FORMAT_STD).arg(ex.what()).arg(cName), FUNC_ID);
+		}
+	}
+}
+
+
+void Init::checkParameters() const {
+	try {
+		interval.checkParameters();
+	}
+	catch (KOR::Exception & ex) {
+		throw KOR::Exception(ex, MSG_INVALID_INIT, "[Init::checkParameters]");
+	}
+}
+
+} // namespace VALLORN
