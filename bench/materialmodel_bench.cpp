@@ -84,76 +84,55 @@ const std::vector<double> & contents() {
 	return c;
 }
 
+/*! Evaluates eval for every state of the table per iteration (results kept from being
+	optimised away); items processed are the evaluations.
+*/
+template <typename Eval>
+void evaluateTable(benchmark::State & state, const std::vector<double> & table, Eval eval) {
+	for (auto _ : state)
+		for (double v : table)
+			benchmark::DoNotOptimize(eval(v));
+	state.SetItemsProcessed(state.iterations()*TABLE_SIZE);
+}
+
 void BM_Thetal_pl(benchmark::State & state) {
 	const MM::MoistureStorage & s = material(true).m_moistureStorage;
-	const std::vector<double> & p = pressures();
-	for (auto _ : state)
-		for (double pl : p)
-			benchmark::DoNotOptimize(s.Thetal_pl(pl, 293.15));
-	state.SetItemsProcessed(state.iterations()*TABLE_SIZE);
+	evaluateTable(state, pressures(), [&s](double pl) { return s.Thetal_pl(pl, 293.15); });
 }
 
 void BM_pl_Thetal_inverseFunction(benchmark::State & state) {
 	const MM::MoistureStorage & s = material(true).m_moistureStorage;
-	const std::vector<double> & c = contents();
-	for (auto _ : state)
-		for (double th : c)
-			benchmark::DoNotOptimize(s.pl_Thetal(th, 293.15, -1e5));
-	state.SetItemsProcessed(state.iterations()*TABLE_SIZE);
+	evaluateTable(state, contents(), [&s](double th) { return s.pl_Thetal(th, 293.15, -1e5); });
 }
 
 void BM_pl_Thetal_iterative(benchmark::State & state) {
 	const MM::MoistureStorage & s = material(false).m_moistureStorage;
-	const std::vector<double> & c = contents();
-	for (auto _ : state)
-		for (double th : c)
-			benchmark::DoNotOptimize(s.pl_Thetal(th, 293.15, -1e5));
-	state.SetItemsProcessed(state.iterations()*TABLE_SIZE);
+	evaluateTable(state, contents(), [&s](double th) { return s.pl_Thetal(th, 293.15, -1e5); });
 }
 
 void BM_Kl(benchmark::State & state) {
 	const MM::MoistureTransport & t = material(true).m_moistureTransport[0];
-	const std::vector<double> & c = contents();
-	for (auto _ : state)
-		for (double th : c)
-			benchmark::DoNotOptimize(t.Kl(th));
-	state.SetItemsProcessed(state.iterations()*TABLE_SIZE);
+	evaluateTable(state, contents(), [&t](double th) { return t.Kl(th); });
 }
 
 void BM_Kv(benchmark::State & state) {
 	const MM::MoistureTransport & t = material(true).m_moistureTransport[0];
-	const std::vector<double> & c = contents();
-	for (auto _ : state)
-		for (double th : c)
-			benchmark::DoNotOptimize(t.Kv(th, th*3));
-	state.SetItemsProcessed(state.iterations()*TABLE_SIZE);
+	evaluateTable(state, contents(), [&t](double th) { return t.Kv(th, th*3); });
 }
 
 void BM_kirchhoffPotential(benchmark::State & state) {
 	const MM::MoistureTransport & t = material(true).m_moistureTransport[0];
-	const std::vector<double> & c = contents();
-	for (auto _ : state)
-		for (double th : c)
-			benchmark::DoNotOptimize(t.kirchhoffPotential(th));
-	state.SetItemsProcessed(state.iterations()*TABLE_SIZE);
+	evaluateTable(state, contents(), [&t](double th) { return t.kirchhoffPotential(th); });
 }
 
 void BM_lambda(benchmark::State & state) {
 	const MM::ThermalTransport & t = material(true).m_thermalTransport[0];
-	const std::vector<double> & c = contents();
-	for (auto _ : state)
-		for (double th : c)
-			benchmark::DoNotOptimize(t.lambda(th, 283.15, 0.1*th));
-	state.SetItemsProcessed(state.iterations()*TABLE_SIZE);
+	evaluateTable(state, contents(), [&t](double th) { return t.lambda(th, 283.15, 0.1*th); });
 }
 
 void BM_Kg(benchmark::State & state) {
 	const MM::AirTransport & a = material(true).m_airTransport[0];
-	const std::vector<double> & c = contents();
-	for (auto _ : state)
-		for (double th : c)
-			benchmark::DoNotOptimize(a.Kg(th));
-	state.SetItemsProcessed(state.iterations()*TABLE_SIZE);
+	evaluateTable(state, contents(), [&a](double th) { return a.Kg(th); });
 }
 
 } // namespace

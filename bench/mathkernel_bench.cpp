@@ -46,6 +46,34 @@ double maxError(const std::vector<double> & a, const std::vector<double> & b) {
 	return e;
 }
 
+/*! Times factorisations: restore() (untimed) puts the unfactorised values back before
+	every timed factor() call, whose result is kept from being optimised away.
+*/
+template <typename Restore, typename Factor>
+void timeFactorisations(benchmark::State & state, Restore restore, Factor factor) {
+	timeFactorisations(state, [&]() { restore(); },
+					   [&]() { return factor(); });
+}
+
+/*! Times solutions: prepare() (untimed) sets up the right-hand side before every timed solve(). */
+template <typename Prepare, typename Solve>
+void timeSolutions(benchmark::State & state, Prepare prepare, Solve solve) {
+	for (auto _ : state) {
+		prepare();
+		Clock::time_point t0 = Clock::now();
+		solve();
+		Clock::time_point t1 = Clock::now();
+		benchmark::ClobberMemory();
+		state.SetIterationTime(seconds(t0, t1));
+	}
+}
+
+/*! As above with y reset to the right-hand side b before every solve. */
+template <typename Solve>
+void timeSolutions(benchmark::State & state, const std::vector<double> & b, std::vector<double> & y, Solve solve) {
+	timeSolutions(state, [&]() { std::copy(b.begin(), b.end(), y.begin()); }, solve);
+}
+
 /*! The 2D problem: EID pattern of the 5-point stencil with NEQ equations, values of a
 	diffusion-like operator (diagonally dominant, coupled equations), solution x, b = A x.
 */
@@ -112,6 +140,12 @@ const Problem2D & problem2D() {
 	return p;
 }
 
+/*! Sizes A to the pattern of the 2D problem and fills in its unfactorised values. */
+void fillCSR(const Problem2D & p, KORMK::SparseMatrixCSR & A) {
+	A.resizeFromEID(p.n, p.epr, p.A.index().data());
+	A.parseFromEID(p.n, p.epr, p.A.index().data(), p.values.data());
+}
+
 /*! The 1D problem: block-tridiagonal with the extra blocks of one-sided boundary stencils. */
 struct Problem1D {
 	explicit Problem1D(bool pivoting) {
@@ -145,14 +179,8 @@ struct Problem1D {
 
 void BM_BlockTridiagFactor(benchmark::State & state) {
 	Problem1D p(state.range(0) != 0);
-	for (auto _ : state) {
-		std::copy(p.values.begin(), p.values.end(), p.M.m_data.begin());
-		Clock::time_point t0 = Clock::now();
-		int res = p.M.lu();
-		Clock::time_point t1 = Clock::now();
-		benchmark::DoNotOptimize(res);
-		state.SetIterationTime(seconds(t0, t1));
-	}
+	timeFactorisations(state, [&]() { std::copy(p.values.begin(), p.values.end(), p.M.m_data.begin()); },
+					   [&]() { return p.M.lu(); });
 	std::vector<double> y = p.b;
 	p.M.backsolve(y.data());
 	state.counters["error"] = maxError(y, p.x);
@@ -164,14 +192,7 @@ void BM_BlockTridiagSolve(benchmark::State & state) {
 	Problem1D p(state.range(0) != 0);
 	p.M.lu();
 	std::vector<double> y(p.b.size());
-	for (auto _ : state) {
-		std::copy(p.b.begin(), p.b.end(), y.begin());
-		Clock::time_point t0 = Clock::now();
-		p.M.backsolve(y.data());
-		Clock::time_point t1 = Clock::now();
-		benchmark::ClobberMemory();
-		state.SetIterationTime(seconds(t0, t1));
-	}
+	timeSolutions(state, p.b, y, [&]() { p.M.backsolve(y.data()); });
 	state.counters["error"] = maxError(y, p.x);
 }
 BENCHMARK(BM_BlockTridiagSolve)->Arg(0)->Arg(1)->ArgName("pivoting")->UseManualTime();
@@ -180,14 +201,8 @@ BENCHMARK(BM_BlockTridiagSolve)->Arg(0)->Arg(1)->ArgName("pivoting")->UseManualT
 void BM_ILU0FactorEID(benchmark::State & state) {
 	const Problem2D & p = problem2D();
 	KORMK::SparseMatrixEID A(p.A);
-	for (auto _ : state) {
-		std::copy(p.values.begin(), p.values.end(), A.data());
-		Clock::time_point t0 = Clock::now();
-		int res = A.ilu();
-		Clock::time_point t1 = Clock::now();
-		benchmark::DoNotOptimize(res);
-		state.SetIterationTime(seconds(t0, t1));
-	}
+	timeFactorisations(state, [&]() { std::copy(p.values.begin(), p.values.end(), A.data()); },
+					   [&]() { return A.ilu(); });
 }
 BENCHMARK(BM_ILU0FactorEID)->UseManualTime();
 
@@ -197,14 +212,7 @@ void BM_ILU0SolveEID(benchmark::State & state) {
 	KORMK::SparseMatrixEID A(p.A);
 	A.ilu();
 	std::vector<double> y(p.n);
-	for (auto _ : state) {
-		std::copy(p.b.begin(), p.b.end(), y.begin());
-		Clock::time_point t0 = Clock::now();
-		A.backsolveILU(y.data());
-		Clock::time_point t1 = Clock::now();
-		benchmark::ClobberMemory();
-		state.SetIterationTime(seconds(t0, t1));
-	}
+	timeSolutions(state, p.b, y, [&]() { A.backsolveILU(y.data()); });
 	state.counters["error"] = maxError(y, p.x);
 }
 BENCHMARK(BM_ILU0SolveEID)->UseManualTime();
@@ -214,14 +222,8 @@ void BM_ILU0FactorCSR(benchmark::State & state) {
 	const Problem2D & p = problem2D();
 	KORMK::SparseMatrixCSR A;
 	A.resizeFromEID(p.n, p.epr, p.A.index().data());
-	for (auto _ : state) {
-		A.parseFromEID(p.n, p.epr, p.A.index().data(), p.values.data());
-		Clock::time_point t0 = Clock::now();
-		int res = A.ilu();
-		Clock::time_point t1 = Clock::now();
-		benchmark::DoNotOptimize(res);
-		state.SetIterationTime(seconds(t0, t1));
-	}
+	timeFactorisations(state, [&]() { A.parseFromEID(p.n, p.epr, p.A.index().data(), p.values.data()); },
+					   [&]() { return A.ilu(); });
 }
 BENCHMARK(BM_ILU0FactorCSR)->UseManualTime();
 
@@ -229,18 +231,10 @@ BENCHMARK(BM_ILU0FactorCSR)->UseManualTime();
 void BM_ILU0SolveCSR(benchmark::State & state) {
 	const Problem2D & p = problem2D();
 	KORMK::SparseMatrixCSR A;
-	A.resizeFromEID(p.n, p.epr, p.A.index().data());
-	A.parseFromEID(p.n, p.epr, p.A.index().data(), p.values.data());
+	fillCSR(p, A);
 	A.ilu();
 	std::vector<double> y(p.n);
-	for (auto _ : state) {
-		std::copy(p.b.begin(), p.b.end(), y.begin());
-		Clock::time_point t0 = Clock::now();
-		A.backsolveILU(y.data());
-		Clock::time_point t1 = Clock::now();
-		benchmark::ClobberMemory();
-		state.SetIterationTime(seconds(t0, t1));
-	}
+	timeSolutions(state, p.b, y, [&]() { A.backsolveILU(y.data()); });
 	state.counters["error"] = maxError(y, p.x);
 }
 BENCHMARK(BM_ILU0SolveCSR)->UseManualTime();
@@ -250,20 +244,13 @@ void BM_ILUTFactor(benchmark::State & state) {
 	// allocates its factor rows per factorisation by design
 	const Problem2D & p = problem2D();
 	KORMK::SparseMatrixCSR A;
-	A.resizeFromEID(p.n, p.epr, p.A.index().data());
-	A.parseFromEID(p.n, p.epr, p.A.index().data(), p.values.data());
+	fillCSR(p, A);
 	KORMK::SparseRows view;
 	view.setView(A);
 	KORMK::ILUFactors F;
 	std::ostringstream out;
-	for (auto _ : state) {
-		KORMK::freeILUFactors(F);
-		Clock::time_point t0 = Clock::now();
-		int res = KORMK::ilut(view, F, static_cast<int>(state.range(0)), 0.001, out);
-		Clock::time_point t1 = Clock::now();
-		benchmark::DoNotOptimize(res);
-		state.SetIterationTime(seconds(t0, t1));
-	}
+	timeFactorisations(state, [&]() { KORMK::freeILUFactors(F); },
+					   [&]() { return KORMK::ilut(view, F, static_cast<int>(state.range(0)), 0.001, out); });
 	std::vector<double> y(p.n);
 	KORMK::iluSolve(p.b.data(), y.data(), F);
 	state.counters["error"] = maxError(y, p.x);
@@ -274,21 +261,14 @@ BENCHMARK(BM_ILUTFactor)->Arg(5)->Arg(20)->ArgName("lfil")->UseManualTime();
 void BM_ILUTSolve(benchmark::State & state) {
 	const Problem2D & p = problem2D();
 	KORMK::SparseMatrixCSR A;
-	A.resizeFromEID(p.n, p.epr, p.A.index().data());
-	A.parseFromEID(p.n, p.epr, p.A.index().data(), p.values.data());
+	fillCSR(p, A);
 	KORMK::SparseRows view;
 	view.setView(A);
 	KORMK::ILUFactors F;
 	std::ostringstream out;
 	KORMK::ilut(view, F, static_cast<int>(state.range(0)), 0.001, out);
 	std::vector<double> y(p.n);
-	for (auto _ : state) {
-		Clock::time_point t0 = Clock::now();
-		KORMK::iluSolve(p.b.data(), y.data(), F);
-		Clock::time_point t1 = Clock::now();
-		benchmark::ClobberMemory();
-		state.SetIterationTime(seconds(t0, t1));
-	}
+	timeSolutions(state, [&]() { }, [&]() { KORMK::iluSolve(p.b.data(), y.data(), F); });
 	state.counters["error"] = maxError(y, p.x);
 }
 BENCHMARK(BM_ILUTSolve)->Arg(5)->Arg(20)->ArgName("lfil")->UseManualTime();
@@ -317,14 +297,8 @@ struct Band2D {
 void BM_BandFactor(benchmark::State & state) {
 	const Problem2D & p = problem2D();
 	Band2D band;
-	for (auto _ : state) {
-		std::copy(band.values.begin(), band.values.end(), band.M.m_data.begin());
-		Clock::time_point t0 = Clock::now();
-		int res = band.M.lu();
-		Clock::time_point t1 = Clock::now();
-		benchmark::DoNotOptimize(res);
-		state.SetIterationTime(seconds(t0, t1));
-	}
+	timeFactorisations(state, [&]() { std::copy(band.values.begin(), band.values.end(), band.M.m_data.begin()); },
+					   [&]() { return band.M.lu(); });
 	std::vector<double> y = p.b;
 	band.M.backsolve(y.data());
 	state.counters["error"] = maxError(y, p.x);
@@ -337,14 +311,7 @@ void BM_BandSolve(benchmark::State & state) {
 	Band2D band;
 	band.M.lu();
 	std::vector<double> y(p.n);
-	for (auto _ : state) {
-		std::copy(p.b.begin(), p.b.end(), y.begin());
-		Clock::time_point t0 = Clock::now();
-		band.M.backsolve(y.data());
-		Clock::time_point t1 = Clock::now();
-		benchmark::ClobberMemory();
-		state.SetIterationTime(seconds(t0, t1));
-	}
+	timeSolutions(state, p.b, y, [&]() { band.M.backsolve(y.data()); });
 	state.counters["error"] = maxError(y, p.x);
 }
 BENCHMARK(BM_BandSolve)->UseManualTime()->Unit(benchmark::kMicrosecond);

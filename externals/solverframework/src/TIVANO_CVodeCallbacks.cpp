@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <new>
 
 #include <nvector/nvector_serial.h>
 #include <sunlinsol/sunlinsol_klu.h>
@@ -401,7 +402,11 @@ SUNNonlinearSolver createTimedNonlinearSolver(CVodeData & data, SUNNonlinearSolv
 	SUNNonlinearSolver NLS = SUNNonlinSolNewEmpty(data.m_ctx.get());
 	if (NLS == nullptr)
 		return nullptr;
-	NLS->content = new TimedNLSContent{inner, &data};
+	NLS->content = new (std::nothrow) TimedNLSContent{inner, &data};
+	if (NLS->content == nullptr) {
+		SUNNonlinSolFreeEmpty(NLS);
+		return nullptr;
+	}
 	NLS->ops->gettype			= nlsGetType;
 	NLS->ops->initialize		= nlsInitialize;
 	NLS->ops->setup				= nlsSetup;
@@ -423,7 +428,11 @@ SUNLinearSolver createTimedLinearSolver(CVodeData & data, SUNLinearSolver inner)
 	SUNLinearSolver S = SUNLinSolNewEmpty(data.m_ctx.get());
 	if (S == nullptr)
 		return nullptr;
-	S->content = new TimedLSContent{inner, &data};
+	S->content = new (std::nothrow) TimedLSContent{inner, &data};
+	if (S->content == nullptr) {
+		SUNLinSolFreeEmpty(S);
+		return nullptr;
+	}
 	S->ops->gettype		= lsGetType;
 	S->ops->getid		= lsGetID;
 	S->ops->initialize	= lsInitialize;

@@ -120,10 +120,6 @@ struct CVodeData {
 		of the CSR Jacobian; empty for compressed rows (same order).
 	*/
 	std::vector<sunindextype>	m_kluValuePosition;
-	/*! Block count of the block-tridiagonal module. */
-	unsigned int				m_blockCount = 0;
-	/*! Block size of the block-tridiagonal module. */
-	unsigned int				m_blockSize = 0;
 
 	/*! Model evaluations of the difference-quotient Jacobians (never reset by CVODE). */
 	long						m_jacRhsEvals = 0;
@@ -151,7 +147,6 @@ struct CVodeData {
 	/*! Work vectors of n values for difference quotients. */
 	std::vector<double>			m_yWork;
 	std::vector<double>			m_fWork;
-	std::vector<double>			m_fWork2;
 
 	/*! Current counter totals: the base plus CVODE's readings since the last
 		(re-)initialisation.

@@ -40,10 +40,12 @@ static const char * const MSG_MEMORY_ERROR		= "%1 memory initialization error (p
 static const char * const MSG_INPUT_ERROR		= "%1 init error (wrong input?)";
 static const char * const MSG_INIT_ERROR		= "%1 init error";
 static const char * const MSG_LES_INIT_ERROR	= "Error initializing linear equation solver.";
+static const char * const MSG_ATTACH_CODE		= "Attaching %1 to CVODE returned %2.";
 
 static const char * const MSG_PRECOND_SIDE		=
 		"Error initialising preconditioner for %1 linear equation solver: Preconditioner attribute 'Left', 'Right' or 'Both is enforced.";
 static const char * const MSG_EPS_LIN			= "Setting EpsLin (eplifac,linIterConvCoeff) to %1.\n";
+static const char * const MSG_EPS_LIN_FAILED	= "CVODE call CVodeSetEpsLin failed with %1.";
 
 static const char * const BTRIDIAG_MODULE		= "CVBTRIDIAG";
 static const char * const BTRIDIAG_FUNCTION		= "CVBTridiag";
@@ -351,12 +353,7 @@ int attachCVodeBTridiag(IntegratorSundialsCVODE * integrator, int blockCount, in
 						 const_cast<char*>(MSG_BTRIDIAG_MEM_FAIL), d);
 		return CVODE_ATTACH_MEM_FAIL;
 	}
-	int result = attachMatrixSolver(*d, std::move(A), std::move(inner), btridiagJacobian, CVLS_KIND_BTRIDIAG);
-	if (result == CVODE_ATTACH_SUCCESS) {
-		d->m_blockCount = static_cast<unsigned int>(blockCount);
-		d->m_blockSize = static_cast<unsigned int>(blockSize);
-	}
-	return result;
+	return attachMatrixSolver(*d, std::move(A), std::move(inner), btridiagJacobian, CVLS_KIND_BTRIDIAG);
 }
 
 
@@ -538,7 +535,7 @@ void attachCVodeKrylov(IntegratorSundialsCVODE * integrator, LESInterfaceIterati
 		KOR::message(KOR::FormatText(MSG_EPS_LIN).arg(solver.linIterConvCoeff), KOR::MSG_PROGRESS, funcId, 1);
 		int flag = setCVodeEpsLin(integrator, solver.linIterConvCoeff);
 		if (flag != CVLS_SUCCESS)
-			throw KOR::Exception(KOR::FormatText("CVODE call CVodeSetEpsLin failed with %1.").arg(cvodeLinFlagText(flag)),
+			throw KOR::Exception(KOR::FormatText(MSG_EPS_LIN_FAILED).arg(cvodeLinFlagText(flag)),
 								 funcId);
 	}
 }
@@ -553,7 +550,10 @@ void checkCVodeAttach(int result, const char * moduleName, const char * funcId) 
 	else if (result == CVODE_ATTACH_ILL_INPUT)
 		text = MSG_INPUT_ERROR;
 	KOR::message(KOR::FormatText(text).arg(moduleName), KOR::MSG_ERROR, funcId, -1);
-	throw KOR::Exception(MSG_LES_INIT_ERROR, funcId);
+	// the code itself is kept as inner entry of the message stack
+	throw KOR::Exception(KOR::Exception(KOR::FormatText(MSG_ATTACH_CODE).arg(moduleName).arg(cvodeLinFlagText(result)),
+										funcId),
+						 MSG_LES_INIT_ERROR, funcId);
 }
 
 } // namespace TIVANO

@@ -45,6 +45,7 @@ static const char * const MSG_OWN_JTIMES				= "Registering own Jacobian implemen
 static const char * const MSG_DQ_JTIMES					= "Using DQ-Approximation for J*v function.\n";
 static const char * const MSG_INIT_PRECOND				= "Initializing Preconditioner implementation\n";
 static const char * const MSG_CVODE_INIT_ERROR			= "CVodeInit init error.";
+static const char * const MSG_CVODE_INIT_CODE			= "CVodeInit returned %1 at t=%2 s.";
 static const char * const MSG_INVALID_ABSTOLVEC			= "Invalid size of absTolVec.";
 static const char * const MSG_PRECOND_REGISTRATION		=
 		"Error registering CVSpilsPrecSetupFn_f and/or CVSpilsPrecSolveFn_f.";
@@ -56,6 +57,8 @@ static const char * const MSG_SUNDIALS_ALLOCATION		= "Cannot create the SUNDIALS
 static const char * const MSG_CANNOT_INTERPOLATE		= "Cannot interpolate values.";
 static const char * const MSG_GETDKY_FAILED				= "CVodeGetDky failed with %1 at t=%2 s (last step from t=%3 s to t=%4 s).";
 static const char * const MSG_STEP_FAILED				= "CVODE step failed with %1 at t=%2 s.";
+static const char * const MSG_STOP_TIME_REACHED		=
+		"Cannot step on: the stop time t=%1 s is not after the current time t=%2 s.";
 static const char * const MSG_NOT_INITIALIZED			= "Integrator not initialized.";
 static const char * const MSG_INVALID_STATE_DATA		= "Invalid CVODE integrator state data.";
 static const char * const MSG_STATE_SIZE_MISMATCH		=
@@ -160,7 +163,6 @@ void IntegratorSundialsCVODE::init(ModelInterface * model, double t0, const doub
 	data->m_ewt = newVector(n, ctx, FUNC_ID);
 	data->m_yWork.assign(n, 0);
 	data->m_fWork.assign(n, 0);
-	data->m_fWork2.assign(n, 0);
 
 	KOR::message(MSG_INITIALIZING, KOR::MSG_PROGRESS, FUNC_ID, 1);
 	KOR::IndentationGuard indent;
@@ -179,7 +181,7 @@ void IntegratorSundialsCVODE::init(ModelInterface * model, double t0, const doub
 
 	int flag = CVodeInit(mem, IntegratorSundialsCVODE_f, t0, data->m_y.get());
 	if (flag != CV_SUCCESS)
-		throw KOR::Exception(KOR::Exception(KOR::FormatText("CVodeInit returned %1 at t=%2 s.")
+		throw KOR::Exception(KOR::Exception(KOR::FormatText(MSG_CVODE_INIT_CODE)
 											.arg(cvodeFlagText(flag)).arg(t0), FUNC_ID),
 							 MSG_CVODE_INIT_ERROR, FUNC_ID);
 	// a run reports the time since its integrator was initialised
@@ -277,9 +279,15 @@ int IntegratorSundialsCVODE::step() {
 		throw KOR::Exception(MSG_NOT_INITIALIZED, FUNC_ID);
 	CVodeData & d = *m_data;
 	void * mem = d.m_mem.get();
-	// failures of the stop time are reported through the error handler and end the step below
-	if (stopTime != 0)
+	if (stopTime != 0) {
+		// CVODE would drop a stop time that is not ahead and step past it
+		if (stopTime <= d.m_t) {
+			KOR::message(KOR::FormatText(MSG_STOP_TIME_REACHED).arg(stopTime).arg(d.m_t), KOR::MSG_ERROR, FUNC_ID, -1);
+			return -1;
+		}
+		// failures are reported through the error handler and end the step below
 		CVodeSetStopTime(mem, stopTime);
+	}
 	double tReturned = d.m_t;
 	int flag = CVode(mem, d.m_model->endTime(), d.m_y.get(), &tReturned, CV_ONE_STEP);
 	// CVODE has (re)started its linear solver counters now

@@ -2,6 +2,7 @@
 	outputs, restart checkpoints and statistics lines.
 */
 #include "TIVANO_SolverControlFramework.h"
+#include "TIVANO_IntegratorSundialsCVODE.h"
 
 #include <exception>
 #include <fstream>
@@ -24,8 +25,6 @@
 
 namespace TIVANO {
 
-static const char * const MSG_NO_DEFAULT_INTEGRATOR	=
-		"The model provides no integrator and the default CVODE integrator is not available.";
 static const char * const MSG_LES_FOR_EXPLICIT		=
 		"Providing LES solvers for explicit integrators is not needed and hence treated as an error.";
 static const char * const MSG_EXPLICIT_NO_LES		= "Explicit intergrators to not require LES solvers.\n";
@@ -76,8 +75,11 @@ void SolverControlFramework::setModel(ModelInterface * model) {
 	m_outputScheduler = nullptr;
 
 	m_integrator = model->integratorInterface();
-	if (m_integrator == nullptr)
-		throw KOR::Exception(MSG_NO_DEFAULT_INTEGRATOR, FUNC_ID);
+	if (m_integrator == nullptr) {
+		// CVODE is the default integrator; the framework owns it
+		m_ownIntegrator.reset(new IntegratorSundialsCVODE);
+		m_integrator = m_ownIntegrator.get();
+	}
 
 	// the model may create its preconditioner while answering this call
 	m_lesSolver = model->lesInterface();

@@ -1,5 +1,6 @@
 /*	Final statistics report and version lines of the run loop. */
 #include "TIVANO_SolverControlFramework.h"
+#include "TIVANO_SundialsUtils.h"
 
 #include <fstream>
 #include <memory>
@@ -30,10 +31,6 @@ static const char * const SUMMARY_FILE_NAME = "summary.txt";
 
 /*! Version of the solver framework. */
 static const char * const FRAMEWORK_VERSION = "1.1.0";
-/*! Version of the integrator library the framework was written for. */
-static const char * const SUNDIALS_VERSION = "2.6.2";
-/*! Version of the sparse solver library the framework was written for. */
-static const int SUITESPARSE_VERSION[3] = { 4, 5, 4 };
 
 /*! Separator line of the report: 78 '-' characters. */
 static std::string separatorLine() {
@@ -86,9 +83,12 @@ void SolverControlFramework::writeStatistics() {
 void SolverControlFramework::printVersionInfo() {
 	const char * const FUNC_ID = "[SolverControlFramework::printVersionInfo]";
 	KOR::message(KOR::FormatText(MSG_FRAMEWORK_VERSION).arg(FRAMEWORK_VERSION), KOR::MSG_PROGRESS, FUNC_ID, 1);
-	KOR::message(KOR::FormatText(MSG_SUNDIALS_VERSION).arg(SUNDIALS_VERSION), KOR::MSG_PROGRESS, FUNC_ID, 1);
+	// the versions of the libraries actually linked
+	KOR::message(KOR::FormatText(MSG_SUNDIALS_VERSION).arg(sundialsVersion()), KOR::MSG_PROGRESS, FUNC_ID, 1);
+	int ssMain = 0, ssSub = 0, ssSubSub = 0;
+	suiteSparseVersion(ssMain, ssSub, ssSubSub);
 	KOR::message(KOR::FormatText(MSG_SUITESPARSE_VERSION)
-				 .arg(SUITESPARSE_VERSION[0]).arg(SUITESPARSE_VERSION[1]).arg(SUITESPARSE_VERSION[2]),
+				 .arg(ssMain).arg(ssSub).arg(ssSubSub),
 				 KOR::MSG_PROGRESS, FUNC_ID, 1);
 }
 

@@ -20,6 +20,8 @@
 #include <TIVANO_SUNBTridiag.h>
 #include <TIVANO_SundialsHandles.h>
 
+#include <VallornTestSupport.h>
+
 #include "CVODETestModels.h"
 
 using namespace TIVANO;
@@ -215,4 +217,41 @@ TEST(CVODEBTridiag, HeatEquationWithTwoFields) {
 	integrate(model, btridiag, t, y);
 	for (unsigned int k=0; k<model.unknownCount(); ++k)
 		EXPECT_NEAR(y[k], model.exact(k, model.m_tEnd), 1e-6);
+}
+
+
+TEST(CVODEBTridiag, FailuresInsideTheJacobian) {
+	// the first Jacobian is generated from model call 3 on (call 1: the initial
+	// derivatives, call 2: the first Newton residual)
+	{
+		CVODETest::CVBoundaryStencilModel model(5);
+		model.m_tEnd = 0.1;
+		model.m_failAtCall = 5;
+		model.m_failCode = 1;
+		LESBTridiag btridiag(5, 2);
+		LESDense dense;
+		CVODETest::CVBoundaryStencilModel reference(5);
+		reference.m_tEnd = 0.1;
+		std::vector<double> t, y, tRef, yRef;
+		// a recoverable failure: CVODE retries with a smaller step and gets there
+		integrate(model, btridiag, t, y);
+		integrate(reference, dense, tRef, yRef);
+		for (std::size_t k=0; k<y.size(); ++k)
+			EXPECT_NEAR(y[k], yRef[k], 1e-6*std::fabs(yRef[k]) + 1e-10);
+	}
+	{
+		CVODETest::CVBoundaryStencilModel model(5);
+		model.m_failAtCall = 5;
+		model.m_failCode = 2;
+		LESBTridiag btridiag(5, 2);
+		IntegratorSundialsCVODE integrator;
+		VallornTest::CapturingMessageHandler messages;
+		integrator.init(&model, 0, model.initialStates(), &btridiag, nullptr, nullptr);
+		EXPECT_EQ(integrator.step(), -1);
+		bool reported = false;
+		for (const auto & e : messages.entries)
+			if (e.type == KOR::MSG_ERROR && e.text.find("The Jacobian routine failed in an unrecoverable manner.") != std::string::npos)
+				reported = true;
+		EXPECT_TRUE(reported);
+	}
 }

@@ -270,6 +270,13 @@ TEST(CVODEIntegrator, StopTimeIsNotPassed) {
 	}
 	EXPECT_EQ(integrator.t(), 0.25);
 	EXPECT_NEAR(integrator.y_out(0.25)[0], std::exp(-0.25), 1e-4);
+	// stepping on without a later stop time is refused (CVODE would pass it unnoticed)
+	{
+		VallornTest::CapturingMessageHandler messages;
+		EXPECT_EQ(integrator.step(), -1);
+		EXPECT_EQ(messages.countText("Cannot step on: the stop time t=0.25 s is not after the current time t=0.25 s."), 1u);
+		EXPECT_EQ(integrator.t(), 0.25);
+	}
 	// the next communication interval
 	integrator.stopTime = 0.5;
 	while (integrator.t() < 0.5)

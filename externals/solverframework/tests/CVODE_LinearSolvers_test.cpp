@@ -341,8 +341,12 @@ TEST(CVODEModules, AttachErrorsNameModuleAndThrow) {
 		std::unique_ptr<LESInterface> les(c.m_make());
 		IntegratorSundialsCVODE integrator;
 		VallornTest::CapturingMessageHandler messages;
-		VallornTest::expectKORException([&]() { integrator.init(&model, 0, model.initialStates(), les.get(), nullptr, nullptr); },
-										"Error initializing linear equation solver.", c.m_funcId);
+		KOR::Exception ex = VallornTest::expectKORException(
+					[&]() { integrator.init(&model, 0, model.initialStates(), les.get(), nullptr, nullptr); },
+					"Error initializing linear equation solver.", c.m_funcId);
+		// the inner entry names the result code
+		ASSERT_EQ(ex.messageStack().size(), 2u);
+		EXPECT_NE(ex.messageStack()[0].m_what.find("CVLS_ILL_INPUT (-3)"), std::string::npos) << ex.messageStack()[0].m_what;
 		ASSERT_EQ(messages.countText(c.m_message), 1u);
 		for (const auto & e : messages.entries)
 			if (e.text == c.m_message) {

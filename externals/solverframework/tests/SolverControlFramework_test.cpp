@@ -3,9 +3,13 @@
 */
 #include <gtest/gtest.h>
 
+#include <sundials/sundials_config.h>
+#include <suitesparse/SuiteSparse_config.h>
+
 #include <KOR_Exception.h>
 #include <KOR_Path.h>
 
+#include <TIVANO_IntegratorSundialsCVODE.h>
 #include <TIVANO_IntegratorADI.h>
 #include <TIVANO_IntegratorExplicitEuler.h>
 #include <TIVANO_IntegratorImplicitEuler.h>
@@ -65,10 +69,14 @@ TEST(SolverControlFramework, ComponentSelection) {
 	messages.setConsoleVerbosityLevel(2);
 	DecayModel model({1.0});
 
-	// nothing from the model: the default integrator would be the CVODE integrator,
-	// which this library does not contain
-	expectMessageStack([&] { SolverControlFramework noComponents(&model); },
-					   { "The model provides no integrator and the default CVODE integrator is not available." });
+	// nothing from the model: the framework creates and owns the CVODE integrator
+	// and a dense solver for it
+	{
+		SolverControlFramework defaults(&model);
+		ASSERT_NE(defaults.m_integrator, nullptr);
+		EXPECT_NE(dynamic_cast<IntegratorSundialsCVODE*>(defaults.m_integrator), nullptr);
+		EXPECT_NE(dynamic_cast<LESDense*>(defaults.m_lesSolver), nullptr);
+	}
 
 	// implicit integrator without solver: a dense solver of the framework; hourly outputs
 	IntegratorImplicitEuler implicitEuler;
@@ -344,8 +352,11 @@ TEST(SolverControlFramework, VersionLines) {
 	SolverControlFramework::printVersionInfo();
 	ASSERT_EQ(messages.entries.size(), 3u);
 	EXPECT_EQ(messages.entries[0].text, "Integrator Framework Version                     1.1.0\n");
-	EXPECT_EQ(messages.entries[1].text, "SUNDIALS Version                                 2.6.2\n");
-	EXPECT_EQ(messages.entries[2].text, "Suite Sparse Version                             4.5.4\n");
+	// the versions of the libraries this program is linked with, from their own headers
+	EXPECT_EQ(messages.entries[1].text, "SUNDIALS Version                                 " SUNDIALS_VERSION "\n");
+	EXPECT_EQ(messages.entries[2].text, "Suite Sparse Version                             "
+			  + std::to_string(SUITESPARSE_MAIN_VERSION) + "." + std::to_string(SUITESPARSE_SUB_VERSION) + "."
+			  + std::to_string(SUITESPARSE_SUBSUB_VERSION) + "\n");
 	for (const auto & e : messages.entries) {
 		EXPECT_EQ(e.text.find_first_not_of(' ', e.text.find("Version") + 7), 49u) << "value in column 50";
 		EXPECT_EQ(e.id, "[SolverControlFramework::printVersionInfo]");
