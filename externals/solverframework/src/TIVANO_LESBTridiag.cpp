@@ -8,6 +8,7 @@
 #include <KOR_FormatText.h>
 #include <KOR_MessageHandler.h>
 
+#include "TIVANO_BTridiagSmallSystem.h"
 #include "TIVANO_CVodeLinearSolvers.h"
 #include "TIVANO_IntegratorImplicitEuler.h"
 #include "TIVANO_IntegratorSundialsCVODE.h"
@@ -55,6 +56,8 @@ void LESBTridiag::init(ModelInterface * model, IntegratorInterface * integrator,
 	if (m_n != m_blockCount*m_blockSize)
 		throw KOR::Exception(KOR::FormatText(MSG_WRONG_SIZE).arg(m_n).arg(m_blockCount).arg(m_blockSize), FUNC_ID);
 	m_A.resize(m_blockCount, m_blockSize);
+	// too few block rows for the block factorisation: factorise a dense copy
+	m_dense.resize(m_blockCount < BTRIDIAG_MIN_BLOCK_ROWS ? m_n : 0);
 	m_yPert.assign(m_n, 0);
 	m_fPert.assign(m_n, 0);
 	m_incr.assign(m_n, 0);
@@ -107,15 +110,25 @@ int LESBTridiag::setup(const double * y, const double * ydot, const double * /*r
 			}
 		}
 	}
-	int result = m_A.factorize();
+	int result;
+	if (N >= BTRIDIAG_MIN_BLOCK_ROWS)
+		result = m_A.factorize();
+	else {
+		copyBlockTridiagToDense(m_A, m_dense);
+		result = m_dense.lu();
+	}
 	++m_nJacEvals;
 	return result;
 }
 
 
 void LESBTridiag::solve(double * b) {
-	if (m_ownMatrix)
+	if (!m_ownMatrix)
+		return;
+	if (m_blockCount >= BTRIDIAG_MIN_BLOCK_ROWS)
 		m_A.backsolve(b);
+	else
+		m_dense.backsolve(b);
 }
 
 } // namespace TIVANO

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include <KORMK_BlockTridiagMatrix.h>
+#include <KORMK_DenseMatrix.h>
 
 #include "TIVANO_LESInterfaceDirect.h"
 
@@ -31,7 +32,8 @@ public:
 	void init(ModelInterface * model, IntegratorInterface * integrator,
 			  PrecondInterface * precond, JacobianInterface * jacobian) override;
 	/*! Builds and factorises M = I - gamma J at y.
-		\return 0 on success, -1 for fewer than 4 blocks, the 1-based block of a singular diagonal block.
+		Fewer than 4 block rows are factorised as a dense copy with pivoting.
+		\return 0 on success, else the 1-based block (dense copy: column) of the failing pivot.
 	*/
 	int setup(const double * y, const double * ydot, const double * residual, double gamma) override;
 	/*! Replaces b by the solution of M x = b. */
@@ -47,6 +49,8 @@ public:
 private:
 	unsigned int			m_n = 0;
 	bool					m_ownMatrix = false;
+	/*! Dense copy and factors for fewer than 4 block rows. */
+	KORMK::DenseMatrix		m_dense;
 	std::vector<double>		m_yPert;
 	std::vector<double>		m_fPert;
 	std::vector<double>		m_incr;

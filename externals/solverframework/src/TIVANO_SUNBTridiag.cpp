@@ -9,10 +9,12 @@
 #include <KORMK_BlockTridiagMatrix.h>
 #include <KORMK_DenseMatrix.h>
 
+#include "TIVANO_BTridiagSmallSystem.h"
+
 namespace TIVANO {
 
 /*! Fewest block rows of the block factorisation; smaller matrices go dense. */
-static const unsigned int MIN_BLOCK_ROWS = 4;
+static const unsigned int MIN_BLOCK_ROWS = BTRIDIAG_MIN_BLOCK_ROWS;
 
 namespace {
 
@@ -137,13 +139,6 @@ inline BTridiagSolverContent & lsContent(SUNLinearSolver S) {
 	return *static_cast<BTridiagSolverContent*>(S->content);
 }
 
-/*! Copies block (bi, bj) into the dense matrix. */
-void copyBlock(const double * B, unsigned int m, unsigned int bi, unsigned int bj, KORMK::DenseMatrix & D) {
-	for (unsigned int q=0; q<m; ++q)
-		for (unsigned int p=0; p<m; ++p)
-			D(bi*m + p, bj*m + q) = B[p + q*m];
-}
-
 SUNLinearSolver_Type lsGetType(SUNLinearSolver /*S*/) {
 	return SUNLINEARSOLVER_DIRECT;
 }
@@ -172,22 +167,8 @@ int lsSetup(SUNLinearSolver S, SUNMatrix A) {
 	if (M.m_n >= MIN_BLOCK_ROWS)
 		result = M.lu();
 	else {
-		const unsigned int nb = M.m_n;
-		const unsigned int m = M.m_m;
-		KORMK::DenseMatrix & D = c.m_dense;
-		std::fill(D.m_data.begin(), D.m_data.end(), 0.0);
-		for (unsigned int i=0; i<nb; ++i) {
-			copyBlock(M.D(i), m, i, i, D);
-			if (i > 0)
-				copyBlock(M.L(i), m, i, i - 1, D);
-			if (i + 1 < nb)
-				copyBlock(M.U(i), m, i, i + 1, D);
-		}
-		if (nb == 3) {
-			copyBlock(M.L(0), m, 0, 2, D);
-			copyBlock(M.U(2), m, 2, 0, D);
-		}
-		result = D.lu();
+		copyBlockTridiagToDense(M, c.m_dense);
+		result = c.m_dense.lu();
 	}
 	c.m_lastFlag = result;
 	return (result == 0) ? SUNLS_SUCCESS : SUNLS_LUFACT_FAIL;

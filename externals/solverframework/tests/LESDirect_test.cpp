@@ -4,6 +4,7 @@
 */
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -178,9 +179,38 @@ TEST(LESBTridiag, FewerThanFourBlocksAndWrongSize) {
 	for (unsigned int i=0; i<6; ++i)
 		model.A(i, i) = -1;
 	std::vector<double> f(6, 0);
-	LESBTridiag three(3, 2);
-	three.init(&model, &integrator, nullptr, nullptr);
-	EXPECT_EQ(three.setup(model.initialStates(), f.data(), nullptr, 0.1), -1);
+
+	// one to three block rows (too few for the block factorisation) are factorised
+	// as a dense copy: the solve gives x back from b = (I - gamma A) x
+	for (unsigned int blocks = 1; blocks <= 3; ++blocks) {
+		SCOPED_TRACE(blocks);
+		const unsigned int n = 2*blocks;
+		LinearModel small(n);
+		for (unsigned int i=0; i<n; ++i) {
+			small.A(i, i) = -2.0 - 0.1*i;
+			if (i + 1 < n) small.A(i, i + 1) = 0.7;
+			if (i > 0) small.A(i, i - 1) = 0.4;
+			if (i + 2 < n) small.A(i, i + 2) = 0.2; // coupling into the next block
+		}
+		std::vector<double> fs(n, 0);
+		small.setY(small.initialStates());
+		small.ydot(fs.data());
+		LESBTridiag les(blocks, 2);
+		les.init(&small, &integrator, nullptr, nullptr);
+		const double gamma = 0.3;
+		ASSERT_EQ(les.setup(small.initialStates(), fs.data(), nullptr, gamma), 0);
+		std::vector<double> x(n), b(n);
+		for (unsigned int i=0; i<n; ++i)
+			x[i] = std::cos(0.5 + i);
+		for (unsigned int i=0; i<n; ++i) {
+			b[i] = x[i];
+			for (unsigned int j=0; j<n; ++j)
+				b[i] -= gamma*small.A(i, j)*x[j];
+		}
+		les.solve(b.data());
+		for (unsigned int i=0; i<n; ++i)
+			EXPECT_NEAR(b[i], x[i], 1e-6) << i;
+	}
 
 	LESBTridiag mismatch(4, 2);
 	try {
