@@ -1,6 +1,10 @@
 /*	Small helpers shared by the unit tests of every library:
 	- expectKORException(): runs a callable and checks the KOR::Exception it throws
 	  (outermost message and function id); returns it for checks of the inner entries;
+	- catchKORException(): runs a callable and returns the KOR::Exception it throws, unchecked;
+	- stackText(), stackHas(), stackTexts(): the messages of an exception's stack, for checks of inner entries;
+	- expectStackTexts(): checks the whole stack of messages, empty expected entries matching any message;
+	- expectStdException(): runs a callable that must throw a standard exception (no KOR::Exception);
 	- CapturingMessageHandler: installs itself as message handler and records every message;
 	- StdoutCapture: collects what is written to standard output meanwhile;
 	- TempDir: a fresh directory below the system's temporary directory, removed at the end.
@@ -51,6 +55,95 @@ KOR::Exception expectKORException(F f, const std::string & msg, const std::strin
 }
 
 
+/*! Runs f and returns the KOR::Exception it throws, for tests that check inner entries
+	of the message stack only. Throwing nothing or another exception type is a test failure
+	(an exception with empty message and function id is returned then).
+*/
+template <typename F>
+KOR::Exception catchKORException(F f) {
+	try {
+		f();
+	}
+	catch (KOR::Exception & ex) {
+		return ex;
+	}
+	catch (std::exception & ex) {
+		ADD_FAILURE() << "expected KOR::Exception, got std::exception: " << ex.what();
+		return KOR::Exception("", "");
+	}
+	ADD_FAILURE() << "expected KOR::Exception, nothing was thrown";
+	return KOR::Exception("", "");
+}
+
+
+/*! The messages of an exception's stack, innermost first, joined by " | " (for failure output). */
+inline std::string stackText(const KOR::Exception & ex) {
+	std::string s;
+	for (const KOR::Exception::MsgInfo & m : ex.messageStack()) {
+		if (!s.empty())
+			s += " | ";
+		s += m.m_what;
+	}
+	return s;
+}
+
+
+/*! True when one message of the exception's stack equals the text exactly. */
+inline bool stackHas(const KOR::Exception & ex, const std::string & text) {
+	for (const KOR::Exception::MsgInfo & m : ex.messageStack())
+		if (m.m_what == text)
+			return true;
+	return false;
+}
+
+
+/*! The messages of an exception's stack, innermost first (for comparing whole stacks). */
+inline std::vector<std::string> stackTexts(const KOR::Exception & ex) {
+	std::vector<std::string> texts;
+	for (const KOR::Exception::MsgInfo & m : ex.messageStack())
+		texts.push_back(m.m_what);
+	return texts;
+}
+
+
+/*! Checks the messages of an exception's stack, innermost first, against expected; an empty
+	expected entry matches any message. Returns false (a failure is recorded) when the number of
+	messages differs, so that a caller can stop with ASSERT_TRUE(expectStackTexts(...)).
+*/
+inline bool expectStackTexts(const KOR::Exception & ex, const std::vector<std::string> & expected) {
+	const std::vector<std::string> texts = stackTexts(ex);
+	EXPECT_EQ(texts.size(), expected.size()) << ex.msgStack();
+	if (texts.size() != expected.size())
+		return false;
+	for (std::size_t i = 0; i < texts.size(); ++i) {
+		if (!expected[i].empty()) {
+			EXPECT_EQ(texts[i], expected[i]) << "stack entry " << i;
+		}
+	}
+	return true;
+}
+
+
+/*! Runs f, which must throw a standard exception that is no KOR::Exception, and returns its
+	what() text. A KOR::Exception or no exception is a test failure (the empty text is returned then).
+*/
+template <typename F>
+std::string expectStdException(F f) {
+	try {
+		f();
+	}
+	catch (KOR::Exception & ex) {
+		ADD_FAILURE() << "expected a standard exception, got KOR::Exception: " << ex.msgStack();
+		return std::string();
+	}
+	catch (std::exception & ex) {
+		return ex.what();
+	}
+	ADD_FAILURE() << "expected a standard exception, nothing was thrown";
+	return std::string();
+}
+
+
 /*! Installs itself as the process-wide message handler while alive and records every message. */
 class CapturingMessageHandler : public KOR::MessageHandler {
 public:
@@ -73,6 +166,14 @@ public:
 				++n;
 		return n;
 	}
+	/*! Number of recorded messages of a type with exactly this text. */
+	std::size_t count(KOR::msg_type_t t, const std::string & text) const {
+		std::size_t n = 0;
+		for (const Entry & e : entries)
+			if (e.type == t && e.text == text)
+				++n;
+		return n;
+	}
 	/*! Number of recorded messages with exactly this text. */
 	std::size_t countText(const std::string & text) const {
 		std::size_t n = 0;
@@ -80,6 +181,22 @@ public:
 			if (e.text == text)
 				++n;
 		return n;
+	}
+	/*! The recorded messages of a type, in order. */
+	std::vector<Entry> ofType(KOR::msg_type_t t) const {
+		std::vector<Entry> res;
+		for (const Entry & e : entries)
+			if (e.type == t)
+				res.push_back(e);
+		return res;
+	}
+	/*! The texts of the recorded messages of a type, in order. */
+	std::vector<std::string> texts(KOR::msg_type_t t) const {
+		std::vector<std::string> res;
+		for (const Entry & e : entries)
+			if (e.type == t)
+				res.push_back(e.text);
+		return res;
 	}
 	/*! The texts of all recorded messages, in order. */
 	std::vector<std::string> texts() const {

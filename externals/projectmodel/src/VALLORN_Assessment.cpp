@@ -8,6 +8,7 @@
 #include "KOR_MessageHandler.h"
 
 #include "VALLORN_KeywordList.h"
+#include "VALLORN_ReadChildElements.h"
 #include "VALLORN_OutputGrid.h"
 #include "VALLORN_Outputs.h"
 #include "VALLORN_XMLElements.h"
@@ -63,38 +64,30 @@ OutputFile internalFile(const std::string & name, const char * grid, const char 
 
 void Assessment::readXML(const TiXmlElement * element) {
 	const char * const FUNC_ID = "[Assessment::readXML]";
-	for (const TiXmlElement * c = element->FirstChildElement(); c != nullptr; c = c->NextSiblingElement()) {
-		const std::string cName = c->ValueStr();
-		try {
-			if (cName != "AssessmentTypes")
-				throw KOR::Exception(KOR::FormatText(MSG_UNKNOWN_TAG).arg(cName), FUNC_ID);
-			// keywords separated by ',': empty pieces are skipped, pieces are not trimmed
-			const std::string text = xmlElementText(c);
-			std::string::size_type start = 0;
-			while (start <= text.size()) {
-				std::string::size_type end = text.find(',', start);
-				if (end == std::string::npos)
-					end = text.size();
-				const std::string piece = text.substr(start, end - start);
-				start = end + 1;
-				if (piece.empty())
-					continue;
-				try {
-					m_assessmentTypes.insert(static_cast<AssessmentType>(
-						KeywordList::Enumeration("Assessment::AssessmentType", piece)));
-				}
-				catch (KOR::Exception & ex) {
-					throw KOR::Exception(ex, KOR::FormatText(MSG_INVALID_KEYWORD).arg(piece), FUNC_ID);
-				}
+	readChildElements(element, MSG_READING_ELEMENT, MSG_READING_ELEMENT_STD, FUNC_ID,
+		[&](const TiXmlElement * c, const std::string & cName) {
+		if (cName != "AssessmentTypes")
+			throw KOR::Exception(KOR::FormatText(MSG_UNKNOWN_TAG).arg(cName), FUNC_ID);
+		// keywords separated by ',': empty pieces are skipped, pieces are not trimmed
+		const std::string text = xmlElementText(c);
+		std::string::size_type start = 0;
+		while (start <= text.size()) {
+			std::string::size_type end = text.find(',', start);
+			if (end == std::string::npos)
+				end = text.size();
+			const std::string piece = text.substr(start, end - start);
+			start = end + 1;
+			if (piece.empty())
+				continue;
+			try {
+				m_assessmentTypes.insert(static_cast<AssessmentType>(
+					KeywordList::Enumeration("Assessment::AssessmentType", piece)));
+			}
+			catch (KOR::Exception & ex) {
+				throw KOR::Exception(ex, KOR::FormatText(MSG_INVALID_KEYWORD).arg(piece), FUNC_ID);
 			}
 		}
-		catch (KOR::Exception & ex) {
-			throw KOR::Exception(ex, KOR::FormatText(MSG_READING_ELEMENT).arg(cName), FUNC_ID);
-		}
-		catch (std::exception & ex) {
-			throw KOR::Exception(KOR::FormatText(MSG_READING_ELEMENT_STD).arg(ex.what()).arg(cName), FUNC_ID);
-		}
-	}
+	});
 }
 
 

@@ -8,7 +8,9 @@
 #include "KOR_StringUtils.h"
 
 #include "VALLORN_Disc.h"
+#include "VALLORN_KeywordElements.h"
 #include "VALLORN_KeywordList.h"
+#include "VALLORN_ReadChildElements.h"
 #include "VALLORN_XMLElements.h"
 
 namespace VALLORN {
@@ -40,9 +42,7 @@ const char * const MSG_INVALID_ASSIGNMENT	= "Assignment with name '%1' and range
 void Assignment::readXML(const TiXmlElement * element) {
 	const char * const FUNC_ID = "[Assignment::readXML]";
 
-	const char * attrib = element->Attribute("type");
-	if (attrib == nullptr)
-		throw KOR::Exception(MSG_NO_TYPE, FUNC_ID);
+	const char * attrib = requiredAttribute(element, "type", MSG_NO_TYPE, FUNC_ID);
 	try {
 		m_type = static_cast<type_t>(KeywordList::Enumeration("Assignment::type_t", attrib));
 	}
@@ -64,46 +64,38 @@ void Assignment::readXML(const TiXmlElement * element) {
 		throw KOR::Exception(ex, MSG_INVALID_LOCATION, FUNC_ID);
 	}
 
-	for (const TiXmlElement * c = element->FirstChildElement(); c != nullptr; c = c->NextSiblingElement()) {
-		const std::string cName = c->ValueStr();
-		try {
-			if (cName == "Reference")
-				m_reference = xmlElementText(c);
-			else if (cName == "AssignmentName" || cName == "Name")
-				m_name = xmlElementText(c);
-			else if (cName == "Range")
-				m_range.readXML(c);
-			else if (cName == "KOR:Point3D") {
-				unsigned int id;
-				std::string hint;
-				double x, y, z;
-				readPoint3DElement(c, id, hint, x, y, z);
-				m_x = x;
-				m_y = y;
-				m_z = z;
+	readChildElements(element, MSG_READING_ELEMENT, MSG_READING_ELEMENT_STD, FUNC_ID,
+		[&](const TiXmlElement * c, const std::string & cName) {
+		if (cName == "Reference")
+			m_reference = xmlElementText(c);
+		else if (cName == "AssignmentName" || cName == "Name")
+			m_name = xmlElementText(c);
+		else if (cName == "Range")
+			m_range.readXML(c);
+		else if (cName == "KOR:Point3D") {
+			unsigned int id;
+			std::string hint;
+			double x, y, z;
+			readPoint3DElement(c, id, hint, x, y, z);
+			m_x = x;
+			m_y = y;
+			m_z = z;
+		}
+		else if (cName == "Mapping")
+			m_anisotropyInitType = static_cast<AnisotropyInitType>(
+				KeywordList::Enumeration("Assignment::AnisotropyInitType", xmlElementText(c)));
+		else if (cName == "DirectionRotationMatrix") {
+			for (const TiXmlElement * m = c->FirstChildElement(); m != nullptr; m = m->NextSiblingElement()) {
+				const char * idText = m->Attribute("elementID");
+				int elementId = KOR::string2val<int>(idText != nullptr ? std::string(idText) : std::string());
+				RotationMatrix mat;
+				mat.read(xmlElementText(m));
+				m_rotationMatrices[elementId] = mat;
 			}
-			else if (cName == "Mapping")
-				m_anisotropyInitType = static_cast<AnisotropyInitType>(
-					KeywordList::Enumeration("Assignment::AnisotropyInitType", xmlElementText(c)));
-			else if (cName == "DirectionRotationMatrix") {
-				for (const TiXmlElement * m = c->FirstChildElement(); m != nullptr; m = m->NextSiblingElement()) {
-					const char * idText = m->Attribute("elementID");
-					int elementId = KOR::string2val<int>(idText != nullptr ? std::string(idText) : std::string());
-					RotationMatrix mat;
-					mat.read(xmlElementText(m));
-					m_rotationMatrices[elementId] = mat;
-				}
-			}
-			else
-				throw KOR::Exception(KOR::FormatText(MSG_UNKNOWN_TAG).arg(cName), FUNC_ID);
 		}
-		catch (KOR::Exception & ex) {
-			throw KOR::Exception(ex, KOR::FormatText(MSG_READING_ELEMENT).arg(cName), FUNC_ID);
-		}
-		catch (std::exception & ex) {
-			throw KOR::Exception(KOR::FormatText(MSG_READING_ELEMENT_STD).arg(ex.what()).arg(cName), FUNC_ID);
-		}
-	}
+		else
+			throw KOR::Exception(KOR::FormatText(MSG_UNKNOWN_TAG).arg(cName), FUNC_ID);
+	});
 }
 
 

@@ -1,16 +1,15 @@
 /*	Boundary conditions: one flux across the outer surface of the construction. */
 #include "VALLORN_BoundaryCond.h"
 
-#include <locale>
-#include <sstream>
-
 #include <tinyxml.h>
 
 #include "KOR_Exception.h"
 #include "KOR_FormatText.h"
-#include "KOR_MessageHandler.h"
 
+#include "VALLORN_ClimateCondLinks.h"
+#include "VALLORN_KeywordElements.h"
 #include "VALLORN_KeywordList.h"
+#include "VALLORN_KeywordParameterChecks.h"
 #include "VALLORN_XMLElements.h"
 
 namespace VALLORN {
@@ -28,7 +27,6 @@ const char * const CATEGORY_CC			= "ClimateCond::condition_t";
 const char * const MSG_EXPECTED_NAME	= "Expected 'name' attribute in BoundaryCondition.";
 const char * const MSG_EXPECTED_TYPE	= "Expected 'type' attribute in BoundaryCondition.";
 const char * const MSG_EXPECTED_KIND	= "Expected 'kind' attribute in BoundaryCondition.";
-const char * const MSG_INVALID_INTPARA	= "Invalid parameter value for '%1' property.";
 const char * const MSG_UNKNOWN_TAG		= "Unknown XML tag with name '%1' in BoundaryCondition element.";
 const char * const MSG_ERROR_READING	= "Error reading BoundaryCondition element.";
 
@@ -36,12 +34,8 @@ const char * const MSG_PIPE_DIAMETER	= "Pipe diameter must be larger than twice 
 const char * const MSG_ERROR_IN_BC		= "Error in boundary condition '%1' with type '%2'.";
 
 const char * const MSG_INVALID_CC_TYPE	= "Invalid climate condition assignment with name '%1', should be of type '%2'";
-const char * const MSG_CC_NOT_FOUND		= "Could not find climate condition with type '%1' and name '%2'!";
 const char * const MSG_AUTO_GENERATING	= "Auto-generating CC '%1' for constant value: %2, referenced from  BC '%3'\n";
 const char * const MSG_ERROR_LINKING	= "Error linking climate conditions to boundary condtions!";
-
-/*! Name of the constant parameter of generated climate conditions. */
-const char * const CONSTANT_PARAMETER_NAME = "Constant";
 
 } // namespace
 
@@ -88,55 +82,31 @@ BoundaryCond & BoundaryCond::operator=(const BoundaryCond & other) {
 
 
 void BoundaryCond::relinkGenerated(const BoundaryCond & other) {
-	const ClimateCond * otherBegin = other.m_generatedClimateConds.data();
-	const ClimateCond * otherEnd = otherBegin + other.m_generatedClimateConds.size();
-	for (int i = 0; i < ClimateCond::NUM_C; ++i) {
-		const ClimateCond * link = other.m_climateConds[i];
-		if (link != nullptr && link >= otherBegin && link < otherEnd)
-			m_climateConds[i] = m_generatedClimateConds.data() + (link - otherBegin);
-		else
-			m_climateConds[i] = link;
-	}
+	relinkGeneratedClimateConds(other.m_generatedClimateConds, other.m_climateConds,
+								m_generatedClimateConds, m_climateConds, ClimateCond::NUM_C);
 }
 
 
 void BoundaryCond::readXML(const TiXmlElement * element) {
 	const char * const FUNC_ID = "[BoundaryCond::readXML]";
 
-	const char * attrib = element->Attribute("name");
-	if (attrib == nullptr)
-		throw KOR::Exception(MSG_EXPECTED_NAME, FUNC_ID);
-	m_name = attrib;
-	attrib = element->Attribute("type");
-	if (attrib == nullptr)
-		throw KOR::Exception(MSG_EXPECTED_TYPE, FUNC_ID);
-	m_type = static_cast<condition_t>(KeywordList::Enumeration(CATEGORY_CONDITION, attrib));
-	attrib = element->Attribute("kind");
-	if (attrib == nullptr)
-		throw KOR::Exception(MSG_EXPECTED_KIND, FUNC_ID);
-	m_kind = static_cast<kind_t>(KeywordList::Enumeration(CATEGORY_KIND, attrib));
+	m_name = requiredAttribute(element, "name", MSG_EXPECTED_NAME, FUNC_ID);
+	m_type = static_cast<condition_t>(KeywordList::Enumeration(CATEGORY_CONDITION,
+								requiredAttribute(element, "type", MSG_EXPECTED_TYPE, FUNC_ID)));
+	m_kind = static_cast<kind_t>(KeywordList::Enumeration(CATEGORY_KIND,
+								requiredAttribute(element, "kind", MSG_EXPECTED_KIND, FUNC_ID)));
 
 	try {
 		for (const TiXmlElement * c = element->FirstChildElement(); c != nullptr; c = c->NextSiblingElement()) {
 			const std::string & tag = c->ValueStr();
 			if (tag == "KOR:Parameter") {
-				std::string name, unit;
-				double value = 0;
-				readParameterElement(c, name, unit, value);
-				const int idx = KeywordList::Enumeration(CATEGORY_PARA, name);
-				setParameterFromElement(m_para[idx], KeywordList::Keyword(CATEGORY_PARA, idx), value, unit, FUNC_ID);
+				readKeywordParameter(c, CATEGORY_PARA, m_para, FUNC_ID);
 			}
-			else if (tag == "KOR:Flag" || tag == "Output") {
-				std::string name, text;
-				xmlAttributeText(c, "name", false, name, text);
-				if (tag == "KOR:Flag") {
-					const int idx = KeywordList::Enumeration(CATEGORY_FLAG, name);
-					m_flag[idx].set(KeywordList::Keyword(CATEGORY_FLAG, idx), text);
-				}
-				else {
-					const int idx = KeywordList::Enumeration(CATEGORY_OUTPUT, name);
-					m_outputs[idx].set(KeywordList::Keyword(CATEGORY_OUTPUT, idx), text);
-				}
+			else if (tag == "KOR:Flag") {
+				readKeywordFlag(c, CATEGORY_FLAG, m_flag);
+			}
+			else if (tag == "Output") {
+				readKeywordFlag(c, CATEGORY_OUTPUT, m_outputs);
 			}
 			else if (tag == "CCReference") {
 				std::string type, text;
@@ -154,13 +124,7 @@ void BoundaryCond::readXML(const TiXmlElement * element) {
 				m_contactConditionName = xmlElementText(c);
 			}
 			else if (KeywordList::HasKeyword(CATEGORY_INTPARA, tag)) {
-				std::istringstream strm(xmlElementText(c));
-				strm.imbue(std::locale::classic());
-				int value = 0;
-				if (!(strm >> value))
-					throw KOR::Exception(KOR::FormatText(MSG_INVALID_INTPARA).arg(tag), FUNC_ID);
-				const int idx = KeywordList::Enumeration(CATEGORY_INTPARA, tag);
-				m_intPara[idx].set(KeywordList::Keyword(CATEGORY_INTPARA, idx), value);
+				readKeywordIntParameter(c, CATEGORY_INTPARA, m_intPara, FUNC_ID);
 			}
 			else {
 				throw KOR::Exception(KOR::FormatText(MSG_UNKNOWN_TAG).arg(tag), FUNC_ID);
@@ -178,21 +142,18 @@ void BoundaryCond::checkParameters() const {
 	if (m_type != C_HeatConduction || m_kind != K_PipeCollectorModel)
 		return;
 
-	// the value must be given under its keyword, convertible into the limit's unit and above it
-	auto requireAbove = [this](para_t p, double limit, const char * unit) {
-		m_para[p].checkIfValueIsUpperBound(KOR::Parameter(KeywordList::Keyword(CATEGORY_PARA, p), limit, unit), false);
-	};
+	const KeywordParameterChecks check(m_para, CATEGORY_PARA);
 
 	try {
-		requireAbove(P_PipeCollectorDiameter, 0, "m");
-		requireAbove(P_PipeCollectorThermalConductivity, 0, "W/mK");
-		requireAbove(P_PipeCollectorThickness, 0, "m");
+		check.above(P_PipeCollectorDiameter, 0, "m");
+		check.above(P_PipeCollectorThermalConductivity, 0, "W/mK");
+		check.above(P_PipeCollectorThickness, 0, "m");
 		if (m_otherInterfaceReference.empty() && !isFlagOn(F_FluidSettingsHeatPipe))
-			requireAbove(P_PipeCollectorFluidHeatCapacity, 0, "J/kgK");
-		requireAbove(P_PipeCollectorLength, 0, "m");
-		requireAbove(P_PipeCollectorModelFraction, 0, "%");
+			check.above(P_PipeCollectorFluidHeatCapacity, 0, "J/kgK");
+		check.above(P_PipeCollectorLength, 0, "m");
+		check.above(P_PipeCollectorModelFraction, 0, "%");
 		if (isFlagOn(F_FluidSettingsHeatPipe) && m_intPara[IP_HP_GlycolKind].m_value != 0)
-			requireAbove(P_PipeCollectorGlycolContent, 0, "%");
+			check.above(P_PipeCollectorGlycolContent, 0, "%");
 		if (m_para[P_PipeCollectorDiameter].m_value <= 2 * m_para[P_PipeCollectorThickness].m_value)
 			throw KOR::Exception(MSG_PIPE_DIAMETER, FUNC_ID);
 	}
@@ -210,41 +171,10 @@ void BoundaryCond::assignClimateCond(const std::vector<ClimateCond> & ccList) {
 	m_generatedClimateConds.resize(ClimateCond::NUM_C);
 
 	try {
-		for (int i = 0; i < ClimateCond::NUM_C; ++i) {
-			const std::string & ref = m_ccReferences[i];
-			if (ref.empty())
-				continue;
-
-			const ClimateCond * found = nullptr;
-			for (const ClimateCond & cc : ccList) {
-				if (cc.m_name == ref) {
-					found = &cc;
-					break;
-				}
-			}
-			if (found != nullptr) {
-				if (found->m_type != i)
-					throw KOR::Exception(KOR::FormatText(MSG_INVALID_CC_TYPE).arg(ref)
-										 .arg(KeywordList::Keyword(CATEGORY_CC, i)), FUNC_ID);
-				m_climateConds[i] = found;
-				continue;
-			}
-
-			// no condition of that name: a constant "value unit"
-			KOR::Parameter constant;
-			if (!constant.set(CONSTANT_PARAMETER_NAME, ref))
-				throw KOR::Exception(KOR::FormatText(MSG_CC_NOT_FOUND)
-									 .arg(KeywordList::Keyword(CATEGORY_CC, i)).arg(ref), FUNC_ID);
-			KOR::message(KOR::FormatText(MSG_AUTO_GENERATING).arg(KeywordList::Keyword(CATEGORY_CC, i))
-						 .arg(constant.toString(true)).arg(m_name), KOR::MSG_PROGRESS, FUNC_ID, 1);
-			ClimateCond generated;
-			generated.m_type = static_cast<ClimateCond::condition_t>(i);
-			generated.m_kind = ClimateCond::K_Constant;
-			generated.m_para[ClimateCond::P_ConstantValue] = constant;
-			generated.prepareCalculation();
-			m_generatedClimateConds[i] = generated;
-			m_climateConds[i] = &m_generatedClimateConds[i];
-		}
+		for (int i = 0; i < ClimateCond::NUM_C; ++i)
+			if (!m_ccReferences[i].empty())
+				linkClimateCondReference(ccList, m_ccReferences[i], i, MSG_INVALID_CC_TYPE, MSG_AUTO_GENERATING,
+										 m_name, FUNC_ID, m_generatedClimateConds[i], m_climateConds[i]);
 	}
 	catch (KOR::Exception & ex) {
 		throw KOR::Exception(ex, MSG_ERROR_LINKING, FUNC_ID);

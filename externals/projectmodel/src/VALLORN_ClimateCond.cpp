@@ -20,7 +20,9 @@
 #include "KOR_UnitList.h"
 #include "KOR_UnitVector.h"
 
+#include "VALLORN_KeywordElements.h"
 #include "VALLORN_KeywordList.h"
+#include "VALLORN_ReadChildElements.h"
 #include "VALLORN_XMLElements.h"
 
 namespace VALLORN {
@@ -127,52 +129,30 @@ void ClimateCond::readXML(const TiXmlElement * element) {
 	const char * const FUNC_ID = "[ClimateCond::readXML]";
 
 	// required attributes; their errors are not wrapped
-	const char * attrib = element->Attribute("name");
-	if (attrib == nullptr)
-		throw KOR::Exception(MSG_EXPECTED_NAME, FUNC_ID);
-	m_name = attrib;
-	attrib = element->Attribute("type");
-	if (attrib == nullptr)
-		throw KOR::Exception(MSG_EXPECTED_TYPE, FUNC_ID);
-	m_type = static_cast<condition_t>(KeywordList::Enumeration(CATEGORY_CONDITION, attrib));
-	attrib = element->Attribute("kind");
-	if (attrib == nullptr)
-		throw KOR::Exception(MSG_EXPECTED_KIND, FUNC_ID);
-	m_kind = static_cast<kind_t>(KeywordList::Enumeration(CATEGORY_KIND, attrib));
+	m_name = requiredAttribute(element, "name", MSG_EXPECTED_NAME, FUNC_ID);
+	m_type = static_cast<condition_t>(KeywordList::Enumeration(CATEGORY_CONDITION,
+								requiredAttribute(element, "type", MSG_EXPECTED_TYPE, FUNC_ID)));
+	m_kind = static_cast<kind_t>(KeywordList::Enumeration(CATEGORY_KIND,
+								requiredAttribute(element, "kind", MSG_EXPECTED_KIND, FUNC_ID)));
 
-	for (const TiXmlElement * c = element->FirstChildElement(); c != nullptr; c = c->NextSiblingElement()) {
-		const std::string & tag = c->ValueStr();
-		try {
-			if (tag == "KOR:Parameter") {
-				std::string name, unit;
-				double value = 0;
-				readParameterElement(c, name, unit, value);
-				const int idx = KeywordList::Enumeration(CATEGORY_PARA, name);
-				setParameterFromElement(m_para[idx], KeywordList::Keyword(CATEGORY_PARA, idx), value, unit, FUNC_ID);
-			}
-			else if (tag == "KOR:Flag") {
-				std::string name, text;
-				xmlAttributeText(c, "name", false, name, text);
-				const int idx = KeywordList::Enumeration(CATEGORY_FLAG, name);
-				m_flag[idx].set(KeywordList::Keyword(CATEGORY_FLAG, idx), text);
-			}
-			else if (tag == "Filename") {
-				m_filename = KOR::Path(xmlElementText(c));
-			}
-			else if (tag == "Species") {
-				m_species = xmlElementText(c);
-			}
-			else {
-				throw KOR::Exception(KOR::FormatText(MSG_UNKNOWN_TAG).arg(tag), FUNC_ID);
-			}
+	readChildElements(element, MSG_ERROR_READING_CHILD, MSG_ERROR_READING_CHILD_STD, FUNC_ID,
+		[&](const TiXmlElement * c, const std::string & tag) {
+		if (tag == "KOR:Parameter") {
+			readKeywordParameter(c, CATEGORY_PARA, m_para, FUNC_ID);
 		}
-		catch (KOR::Exception & ex) {
-			throw KOR::Exception(ex, KOR::FormatText(MSG_ERROR_READING_CHILD).arg(tag), FUNC_ID);
+		else if (tag == "KOR:Flag") {
+			readKeywordFlag(c, CATEGORY_FLAG, m_flag);
 		}
-		catch (std::exception & ex) {
-			throw KOR::Exception(KOR::FormatText(MSG_ERROR_READING_CHILD_STD).arg(ex.what()).arg(tag), FUNC_ID);
+		else if (tag == "Filename") {
+			m_filename = KOR::Path(xmlElementText(c));
 		}
-	}
+		else if (tag == "Species") {
+			m_species = xmlElementText(c);
+		}
+		else {
+			throw KOR::Exception(KOR::FormatText(MSG_UNKNOWN_TAG).arg(tag), FUNC_ID);
+		}
+	});
 }
 
 

@@ -50,6 +50,31 @@ const std::vector<double> * outdoorRelativeHumidity(const ZELM::ClimateDataLoade
 	return climate == nullptr ? nullptr : &climate->m_data[ZELM::ClimateDataLoader::CQ_RELATIVE_HUMIDITY];
 }
 
+/*! The outdoor temperature series of the climate data, with the time points of the data in t (the
+	standard hourly year when the data carry none) and the 24 h running mean of the temperature in T24;
+	nullptr when there is no data or the running mean cannot be formed.
+*/
+const std::vector<double> * outdoorTemperatureAndDailyMean(const ZELM::ClimateDataLoader * climate,
+														   std::vector<double> & t, std::vector<double> & T24)
+{
+	const std::vector<double> * T = outdoorTemperature(climate);
+	if (T == nullptr)
+		return nullptr;
+	t = climate->m_dataTimePoints;
+	if (!runningMean(t, *T, 24, T24))
+		return nullptr;
+	return T;
+}
+
+/*! Stores the computed temperature and relative humidity series (see storeSeries()); returns true. */
+bool storeTemperatureAndHumidity(ClimateCond & temperature, ClimateCond & relativeHumidity, const std::vector<double> & t,
+								 const std::vector<double> & T, const std::vector<double> & RH)
+{
+	storeSeries(temperature, t, T);
+	storeSeries(relativeHumidity, t, RH);
+	return true;
+}
+
 } // namespace
 
 
@@ -170,12 +195,9 @@ bool ashrae160SimplifiedIndoorClimate(ClimateCond & temperature, ClimateCond & r
 									  const ZELM::ClimateDataLoader * climate,
 									  const ASHRAE160SimplifiedParameters & para)
 {
-	const std::vector<double> * T = outdoorTemperature(climate);
-	if (T == nullptr)
-		return false;
-	std::vector<double> t = climate->m_dataTimePoints;
-	std::vector<double> T24, Td;
-	if (!runningMean(t, *T, 24, T24) || !blockMean(t, *T, 24, Td))
+	std::vector<double> t, T24, Td;
+	const std::vector<double> * T = outdoorTemperatureAndDailyMean(climate, t, T24);
+	if (T == nullptr || !blockMean(t, *T, 24, Td))
 		return false;
 
 	const std::size_t n = T->size();
@@ -197,9 +219,7 @@ bool ashrae160SimplifiedIndoorClimate(ClimateCond & temperature, ClimateCond & r
 		else
 			RHi[i] = (Td[i] + 50) / 100;
 	}
-	storeSeries(temperature, t, Ti);
-	storeSeries(relativeHumidity, t, RHi);
-	return true;
+	return storeTemperatureAndHumidity(temperature, relativeHumidity, t, Ti, RHi);
 }
 
 
@@ -207,13 +227,10 @@ bool ashrae160IntermediateIndoorClimate(ClimateCond & temperature, ClimateCond &
 										const ZELM::ClimateDataLoader * climate,
 										const ASHRAE160IntermediateParameters & para)
 {
-	const std::vector<double> * T = outdoorTemperature(climate);
+	std::vector<double> t, T24;
+	const std::vector<double> * T = outdoorTemperatureAndDailyMean(climate, t, T24);
 	const std::vector<double> * phi = outdoorRelativeHumidity(climate);
-	if (T == nullptr || T->empty() || phi->size() != T->size())
-		return false;
-	std::vector<double> t = climate->m_dataTimePoints;
-	std::vector<double> T24;
-	if (!runningMean(t, *T, 24, T24))
+	if (T == nullptr || phi->size() != T->size())
 		return false;
 	const std::size_t n = T->size();
 	std::vector<double> pv(n);
@@ -276,9 +293,7 @@ bool ashrae160IntermediateIndoorClimate(ClimateCond & temperature, ClimateCond &
 			rh = std::min(rh, para.m_humiditySetpoint);
 		RHi[i] = std::min(rh, 1.0);
 	}
-	storeSeries(temperature, t, Ti);
-	storeSeries(relativeHumidity, t, RHi);
-	return true;
+	return storeTemperatureAndHumidity(temperature, relativeHumidity, t, Ti, RHi);
 }
 
 
@@ -286,12 +301,9 @@ bool wta2014IndoorClimate(ClimateCond & temperature, ClimateCond & relativeHumid
 						  const ZELM::ClimateDataLoader * climate,
 						  const WTA2014IndoorParameters & para)
 {
-	const std::vector<double> * T = outdoorTemperature(climate);
+	std::vector<double> t, T24;
+	const std::vector<double> * T = outdoorTemperatureAndDailyMean(climate, t, T24);
 	if (T == nullptr)
-		return false;
-	std::vector<double> t = climate->m_dataTimePoints;
-	std::vector<double> T24;
-	if (!runningMean(t, *T, 24, T24))
 		return false;
 	const double TL = para.m_lowTemperature;
 	const double TH = para.m_highTemperature;
@@ -318,9 +330,7 @@ bool wta2014IndoorClimate(ClimateCond & temperature, ClimateCond & relativeHumid
 			RHi[i] = (1 - w) * RL / 100 + w * RH / 100;
 		}
 	}
-	storeSeries(temperature, t, Ti);
-	storeSeries(relativeHumidity, t, RHi);
-	return true;
+	return storeTemperatureAndHumidity(temperature, relativeHumidity, t, Ti, RHi);
 }
 
 
@@ -328,13 +338,10 @@ bool wta2025IndoorClimate(ClimateCond & temperature, ClimateCond & relativeHumid
 						  const ZELM::ClimateDataLoader * climate,
 						  const WTA2025IndoorParameters & para)
 {
-	const std::vector<double> * T = outdoorTemperature(climate);
+	std::vector<double> t, T24;
+	const std::vector<double> * T = outdoorTemperatureAndDailyMean(climate, t, T24);
 	const std::vector<double> * phi = outdoorRelativeHumidity(climate);
 	if (T == nullptr || phi->size() != T->size())
-		return false;
-	std::vector<double> t = climate->m_dataTimePoints;
-	std::vector<double> T24;
-	if (!runningMean(t, *T, 24, T24))
 		return false;
 	const std::size_t n = T->size();
 	std::vector<double> rho(n);
@@ -377,9 +384,7 @@ bool wta2025IndoorClimate(ClimateCond & temperature, ClimateCond & relativeHumid
 		Ti[i] = Tk;
 		RHi[i] = (X / 1000 + rhod[i]) * GAS_CONSTANT_VAPOR * Tk / KOR::saturationVaporPressure(Tk);
 	}
-	storeSeries(temperature, t, Ti);
-	storeSeries(relativeHumidity, t, RHi);
-	return true;
+	return storeTemperatureAndHumidity(temperature, relativeHumidity, t, Ti, RHi);
 }
 
 
@@ -409,9 +414,7 @@ bool wta2025GroundClimate(ClimateCond & temperature, ClimateCond & relativeHumid
 	for (std::size_t i = 0; i < n; ++i)
 		Tg[i] = damping * amp * std::cos(2 * KOR::PI * (t[i] / SECONDS_PER_HOUR - para.m_phaseShift) / HOURS_PER_YEAR
 										 - para.m_depth * k) + Tm + KELVIN_OFFSET;
-	storeSeries(temperature, t, Tg);
-	storeSeries(relativeHumidity, t, RHg);
-	return true;
+	return storeTemperatureAndHumidity(temperature, relativeHumidity, t, Tg, RHg);
 }
 
 } // namespace VALLORN

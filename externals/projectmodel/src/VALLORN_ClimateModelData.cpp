@@ -212,20 +212,28 @@ bool ClimateModelDataDIN4108CriticalGround::setupClimateConds() {
 }
 
 
+// *** Generated standards ***
+
+std::set<int> ClimateModelDataGenerated::requiredClimateConds() const {
+	return TEMPERATURE_AND_HUMIDITY;
+}
+
+
+bool ClimateModelDataGenerated::setupClimateConds() {
+	return setupGeneratedConds(*this);
+}
+
+
 // *** ASHRAE 160 simplified ***
 
 ClimateModelDataASHRAE160SimplifiedIndoor::ClimateModelDataASHRAE160SimplifiedIndoor(
 	const InterfaceModelKey & identification, const std::string & interfaceName,
 	const InterfaceDataIndoorASHRAE160Simplified * record) :
-	ClimateModelDataBase(identification, interfaceName)
+	ClimateModelDataGenerated(identification, interfaceName)
 {
 	const InterfaceDataIndoorASHRAE160Simplified r = record != nullptr ? *record : InterfaceDataIndoorASHRAE160Simplified();
 	m_para.m_cooling = r.m_cooling;
 }
-
-std::set<int> ClimateModelDataASHRAE160SimplifiedIndoor::requiredClimateConds() const { return TEMPERATURE_AND_HUMIDITY; }
-
-bool ClimateModelDataASHRAE160SimplifiedIndoor::setupClimateConds() { return setupGeneratedConds(*this); }
 
 bool ClimateModelDataASHRAE160SimplifiedIndoor::generateClimateData(std::vector<ClimateCond> & conditions,
 	const ZELM::ClimateDataLoader * climate, const ClimateDataExport & exportRequest)
@@ -241,7 +249,7 @@ bool ClimateModelDataASHRAE160SimplifiedIndoor::generateClimateData(std::vector<
 ClimateModelDataASHRAE160IntermediateIndoor::ClimateModelDataASHRAE160IntermediateIndoor(
 	const InterfaceModelKey & identification, const std::string & interfaceName,
 	const InterfaceDataIndoorASHRAE160Intermediate * record) :
-	ClimateModelDataBase(identification, interfaceName)
+	ClimateModelDataGenerated(identification, interfaceName)
 {
 	const InterfaceDataIndoorASHRAE160Intermediate r = record != nullptr ? *record : InterfaceDataIndoorASHRAE160Intermediate();
 	m_para.m_occupancy = r.m_occupancy;
@@ -256,10 +264,6 @@ ClimateModelDataASHRAE160IntermediateIndoor::ClimateModelDataASHRAE160Intermedia
 	m_para.m_humiditySetpoint = r.m_humiditySetpoint;
 }
 
-std::set<int> ClimateModelDataASHRAE160IntermediateIndoor::requiredClimateConds() const { return TEMPERATURE_AND_HUMIDITY; }
-
-bool ClimateModelDataASHRAE160IntermediateIndoor::setupClimateConds() { return setupGeneratedConds(*this); }
-
 bool ClimateModelDataASHRAE160IntermediateIndoor::generateClimateData(std::vector<ClimateCond> & conditions,
 	const ZELM::ClimateDataLoader * climate, const ClimateDataExport & exportRequest)
 {
@@ -273,7 +277,7 @@ bool ClimateModelDataASHRAE160IntermediateIndoor::generateClimateData(std::vecto
 
 ClimateModelDataWTA2014Indoor::ClimateModelDataWTA2014Indoor(const InterfaceModelKey & identification,
 	const std::string & interfaceName, const InterfaceDataIndoorWTA2014 * record) :
-	ClimateModelDataBase(identification, interfaceName)
+	ClimateModelDataGenerated(identification, interfaceName)
 {
 	const InterfaceDataIndoorWTA2014 r = record != nullptr ? *record : InterfaceDataIndoorWTA2014(Interface::NUM_WTA);
 	m_para.m_highTemperature = r.m_highTemperature;
@@ -281,10 +285,6 @@ ClimateModelDataWTA2014Indoor::ClimateModelDataWTA2014Indoor(const InterfaceMode
 	m_para.m_highRelativeHumidity = r.m_highRelativeHumidity;
 	m_para.m_lowRelativeHumidity = r.m_lowRelativeHumidity;
 }
-
-std::set<int> ClimateModelDataWTA2014Indoor::requiredClimateConds() const { return TEMPERATURE_AND_HUMIDITY; }
-
-bool ClimateModelDataWTA2014Indoor::setupClimateConds() { return setupGeneratedConds(*this); }
 
 bool ClimateModelDataWTA2014Indoor::generateClimateData(std::vector<ClimateCond> & conditions,
 	const ZELM::ClimateDataLoader * climate, const ClimateDataExport & exportRequest)
@@ -299,7 +299,7 @@ bool ClimateModelDataWTA2014Indoor::generateClimateData(std::vector<ClimateCond>
 
 ClimateModelDataWTA2025Indoor::ClimateModelDataWTA2025Indoor(const InterfaceModelKey & identification,
 	const std::string & interfaceName, const InterfaceDataIndoorWTA2025 * record) :
-	ClimateModelDataBase(identification, interfaceName)
+	ClimateModelDataGenerated(identification, interfaceName)
 {
 	const InterfaceDataIndoorWTA2025 r = record != nullptr ? *record : InterfaceDataIndoorWTA2025(Interface::WTA_IndoorWTANormalLoad);
 	m_para.m_maxIndoorTemperature = r.m_maxIndoorTemperature;
@@ -312,10 +312,6 @@ ClimateModelDataWTA2025Indoor::ClimateModelDataWTA2025Indoor(const InterfaceMode
 	m_para.m_moistureExcessHigh = r.m_moistureExcessHigh;
 	m_para.m_limitTemperature = r.m_cooling;
 }
-
-std::set<int> ClimateModelDataWTA2025Indoor::requiredClimateConds() const { return TEMPERATURE_AND_HUMIDITY; }
-
-bool ClimateModelDataWTA2025Indoor::setupClimateConds() { return setupGeneratedConds(*this); }
 
 bool ClimateModelDataWTA2025Indoor::generateClimateData(std::vector<ClimateCond> & conditions,
 	const ZELM::ClimateDataLoader * climate, const ClimateDataExport & exportRequest)
@@ -330,7 +326,7 @@ bool ClimateModelDataWTA2025Indoor::generateClimateData(std::vector<ClimateCond>
 
 ClimateModelDataWTA2025Ground::ClimateModelDataWTA2025Ground(const InterfaceModelKey & identification,
 	const std::string & interfaceName, const InterfaceDataGround * record) :
-	ClimateModelDataBase(identification, interfaceName)
+	ClimateModelDataGenerated(identification, interfaceName)
 {
 	const InterfaceDataGround r = record != nullptr ? *record : InterfaceDataGround(Interface::CTG_GroundWTA_6_2_2025);
 	m_para.m_depth = r.m_depth;
@@ -338,10 +334,6 @@ ClimateModelDataWTA2025Ground::ClimateModelDataWTA2025Ground(const InterfaceMode
 	m_para.m_phaseShift = r.m_phaseShift;
 	m_para.m_relativeHumidity = r.m_wtaRelativeHumidity;
 }
-
-std::set<int> ClimateModelDataWTA2025Ground::requiredClimateConds() const { return TEMPERATURE_AND_HUMIDITY; }
-
-bool ClimateModelDataWTA2025Ground::setupClimateConds() { return setupGeneratedConds(*this); }
 
 bool ClimateModelDataWTA2025Ground::generateClimateData(std::vector<ClimateCond> & conditions,
 	const ZELM::ClimateDataLoader * climate, const ClimateDataExport & exportRequest)

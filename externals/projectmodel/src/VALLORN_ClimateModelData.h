@@ -13,7 +13,7 @@
 	temperature, constant humidity), and the five generated standards
 	ClimateModelDataASHRAE160SimplifiedIndoor, ClimateModelDataASHRAE160IntermediateIndoor,
 	ClimateModelDataWTA2014Indoor, ClimateModelDataWTA2025Indoor and
-	ClimateModelDataWTA2025Ground. Failures are reported by false results; errors of the
+	ClimateModelDataWTA2025Ground (derived from ClimateModelDataGenerated). Failures are reported by false results; errors of the
 	called parts (units, splines, files) pass through as KOR::Exception.
 */
 #ifndef VALLORN_ClimateModelDataH
@@ -157,88 +157,83 @@ public:
 };
 
 
+/*! Base of the generated standards: temperature and relative humidity computed from the location
+	data by a formula. Both are required and defined under their generated names as ZELM
+	conditions, and they always need generation (generateClimateData() of the derived class).
+*/
+class ClimateModelDataGenerated : public ClimateModelDataBase {
+public:
+	using ClimateModelDataBase::ClimateModelDataBase;
+	/*! Temperature and relative humidity. */
+	std::set<int> requiredClimateConds() const override;
+	bool setupClimateConds() override;
+	bool needsNoGeneration(const std::vector<ClimateCond> &, const ZELM::ClimateDataLoader *,
+						   const ClimateDataExport &) const override { return false; }
+};
+
+
 /*! Indoor climate after ASHRAE 160, simplified method (generated from the location data). */
-class ClimateModelDataASHRAE160SimplifiedIndoor : public ClimateModelDataBase {
+class ClimateModelDataASHRAE160SimplifiedIndoor : public ClimateModelDataGenerated {
 public:
 	/*! Copies the parameters of the record (its defaults when record is nullptr). */
 	ClimateModelDataASHRAE160SimplifiedIndoor(const InterfaceModelKey & identification, const std::string & interfaceName,
 											  const InterfaceDataIndoorASHRAE160Simplified * record);
-	std::set<int> requiredClimateConds() const override;
-	bool setupClimateConds() override;
 	bool generateClimateData(std::vector<ClimateCond> & conditions, const ZELM::ClimateDataLoader * climate,
 							 const ClimateDataExport & exportRequest) override;
-	bool needsNoGeneration(const std::vector<ClimateCond> &, const ZELM::ClimateDataLoader *,
-						   const ClimateDataExport &) const override { return false; }
 
 	ASHRAE160SimplifiedParameters	m_para;
 };
 
 
 /*! Indoor climate after ASHRAE 160, intermediate method (generated from the location data). */
-class ClimateModelDataASHRAE160IntermediateIndoor : public ClimateModelDataBase {
+class ClimateModelDataASHRAE160IntermediateIndoor : public ClimateModelDataGenerated {
 public:
 	/*! Copies the parameters of the record (its defaults when record is nullptr). */
 	ClimateModelDataASHRAE160IntermediateIndoor(const InterfaceModelKey & identification, const std::string & interfaceName,
 												const InterfaceDataIndoorASHRAE160Intermediate * record);
-	std::set<int> requiredClimateConds() const override;
-	bool setupClimateConds() override;
 	bool generateClimateData(std::vector<ClimateCond> & conditions, const ZELM::ClimateDataLoader * climate,
 							 const ClimateDataExport & exportRequest) override;
-	bool needsNoGeneration(const std::vector<ClimateCond> &, const ZELM::ClimateDataLoader *,
-						   const ClimateDataExport &) const override { return false; }
 
 	ASHRAE160IntermediateParameters	m_para;
 };
 
 
 /*! Indoor climate after WTA 6-2 (2014) (generated from the location data). */
-class ClimateModelDataWTA2014Indoor : public ClimateModelDataBase {
+class ClimateModelDataWTA2014Indoor : public ClimateModelDataGenerated {
 public:
 	/*! Copies the parameters of the record (its defaults when record is nullptr). */
 	ClimateModelDataWTA2014Indoor(const InterfaceModelKey & identification, const std::string & interfaceName,
 								  const InterfaceDataIndoorWTA2014 * record);
-	std::set<int> requiredClimateConds() const override;
-	bool setupClimateConds() override;
 	bool generateClimateData(std::vector<ClimateCond> & conditions, const ZELM::ClimateDataLoader * climate,
 							 const ClimateDataExport & exportRequest) override;
-	bool needsNoGeneration(const std::vector<ClimateCond> &, const ZELM::ClimateDataLoader *,
-						   const ClimateDataExport &) const override { return false; }
 
 	WTA2014IndoorParameters			m_para;
 };
 
 
 /*! Indoor climate after WTA 6-2 (2025) (generated from the location data). */
-class ClimateModelDataWTA2025Indoor : public ClimateModelDataBase {
+class ClimateModelDataWTA2025Indoor : public ClimateModelDataGenerated {
 public:
 	/*! Copies the parameters of the record (its defaults when record is nullptr). */
 	ClimateModelDataWTA2025Indoor(const InterfaceModelKey & identification, const std::string & interfaceName,
 								  const InterfaceDataIndoorWTA2025 * record);
-	std::set<int> requiredClimateConds() const override;
-	bool setupClimateConds() override;
 	bool generateClimateData(std::vector<ClimateCond> & conditions, const ZELM::ClimateDataLoader * climate,
 							 const ClimateDataExport & exportRequest) override;
-	bool needsNoGeneration(const std::vector<ClimateCond> &, const ZELM::ClimateDataLoader *,
-						   const ClimateDataExport &) const override { return false; }
 
 	WTA2025IndoorParameters			m_para;
 };
 
 
 /*! Ground climate after WTA 6-2 (2025) (generated from the location data). */
-class ClimateModelDataWTA2025Ground : public ClimateModelDataBase {
+class ClimateModelDataWTA2025Ground : public ClimateModelDataGenerated {
 public:
 	/*! Copies depth, diffusivity, phase shift and WTA humidity of the record (the ground type 3
 		record's values when record is nullptr).
 	*/
 	ClimateModelDataWTA2025Ground(const InterfaceModelKey & identification, const std::string & interfaceName,
 								  const InterfaceDataGround * record);
-	std::set<int> requiredClimateConds() const override;
-	bool setupClimateConds() override;
 	bool generateClimateData(std::vector<ClimateCond> & conditions, const ZELM::ClimateDataLoader * climate,
 							 const ClimateDataExport & exportRequest) override;
-	bool needsNoGeneration(const std::vector<ClimateCond> &, const ZELM::ClimateDataLoader *,
-						   const ClimateDataExport &) const override { return false; }
 
 	WTA2025GroundParameters			m_para;
 };

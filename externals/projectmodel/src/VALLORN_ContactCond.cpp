@@ -9,7 +9,9 @@
 #include "KOR_Physics.h"
 #include "KOR_Unit.h"
 
+#include "VALLORN_KeywordElements.h"
 #include "VALLORN_KeywordList.h"
+#include "VALLORN_KeywordParameterChecks.h"
 #include "VALLORN_XMLElements.h"
 
 namespace VALLORN {
@@ -66,15 +68,10 @@ double stillAirVaporPermeability() {
 void ContactCond::readXML(const TiXmlElement * element) {
 	const char * const FUNC_ID = "[ContactCond::readXML]";
 
-	const char * attrib = element->Attribute("name");
-	if (attrib == nullptr)
-		throw KOR::Exception(MSG_EXPECTED_NAME, FUNC_ID);
-	m_name = attrib;
-	attrib = element->Attribute("type");
-	if (attrib == nullptr)
-		throw KOR::Exception(MSG_EXPECTED_TYPE, FUNC_ID);
-	m_type = static_cast<condition_t>(KeywordList::Enumeration(CATEGORY_CONDITION, attrib));
-	attrib = element->Attribute("kind");
+	m_name = requiredAttribute(element, "name", MSG_EXPECTED_NAME, FUNC_ID);
+	m_type = static_cast<condition_t>(KeywordList::Enumeration(CATEGORY_CONDITION,
+								requiredAttribute(element, "type", MSG_EXPECTED_TYPE, FUNC_ID)));
+	const char * attrib = element->Attribute("kind");
 	if (attrib != nullptr)
 		m_kind = static_cast<kind_t>(KeywordList::Enumeration(CATEGORY_KIND, attrib));
 	else if (m_type != C_Foil && m_type != C_AdditionalResistance)
@@ -88,8 +85,7 @@ void ContactCond::readXML(const TiXmlElement * element) {
 				double value = 0;
 				readParameterElement(c, name, unit, value);
 				try {
-					const int idx = KeywordList::Enumeration(CATEGORY_PARA, name);
-					setParameterFromElement(m_para[idx], KeywordList::Keyword(CATEGORY_PARA, idx), value, unit, FUNC_ID);
+					setKeywordParameter(m_para, CATEGORY_PARA, name, value, unit, FUNC_ID);
 				}
 				catch (KOR::Exception & ex) {
 					throw KOR::Exception(ex, KOR::FormatText(MSG_UNKNOWN_PARA).arg(name), FUNC_ID);
@@ -99,8 +95,7 @@ void ContactCond::readXML(const TiXmlElement * element) {
 				std::string name, text;
 				xmlAttributeText(c, "name", false, name, text);
 				try {
-					const int idx = KeywordList::Enumeration(CATEGORY_FLAG, name);
-					m_flag[idx].set(KeywordList::Keyword(CATEGORY_FLAG, idx), text);
+					setKeywordFlag(m_flag, CATEGORY_FLAG, name, text);
 				}
 				catch (KOR::Exception & ex) {
 					throw KOR::Exception(ex, KOR::FormatText(MSG_UNKNOWN_FLAG).arg(name), FUNC_ID);
@@ -138,15 +133,7 @@ void ContactCond::readXML(const TiXmlElement * element) {
 void ContactCond::checkParameters() const {
 	const char * const FUNC_ID = "[ContactCond::checkParameters]";
 
-	auto bound = [](para_t p, double limit, const char * unit) {
-		return KOR::Parameter(KeywordList::Keyword(CATEGORY_PARA, p), limit, unit);
-	};
-	auto atLeast = [&](para_t p, double limit, const char * unit) {
-		m_para[p].checkIfValueIsUpperBound(bound(p, limit, unit), true);
-	};
-	auto above = [&](para_t p, double limit, const char * unit) {
-		m_para[p].checkIfValueIsUpperBound(bound(p, limit, unit), false);
-	};
+	const KeywordParameterChecks check(m_para, CATEGORY_PARA);
 	auto given = [&](para_t p) { return !m_para[p].m_name.empty(); };
 	auto fail = [&](const char * msg) { throw KOR::Exception(msg, FUNC_ID); };
 
@@ -173,14 +160,14 @@ void ContactCond::checkParameters() const {
 		switch (m_type) {
 			case C_AirMaterialBoundary :
 				if (m_kind == K_Exchange) {
-					atLeast(P_HeatExchangeCoefficient, 0, "W/m2K");
-					atLeast(P_VaporExchangeCoefficient, 0, "s/m");
+					check.atLeast(P_HeatExchangeCoefficient, 0, "W/m2K");
+					check.atLeast(P_VaporExchangeCoefficient, 0, "s/m");
 				}
 				else if (m_kind == K_ExchangeVelocityDependent) {
-					atLeast(P_HeatExchangeCoefficient, 0, "W/m2K");
-					atLeast(P_HeatExchangeSlope, 0, "J/m3K");
-					atLeast(P_VaporExchangeCoefficient, 0, "s/m");
-					atLeast(P_VaporExchangeSlope, 0, "s2/m2");
+					check.atLeast(P_HeatExchangeCoefficient, 0, "W/m2K");
+					check.atLeast(P_HeatExchangeSlope, 0, "J/m3K");
+					check.atLeast(P_VaporExchangeCoefficient, 0, "s/m");
+					check.atLeast(P_VaporExchangeSlope, 0, "s2/m2");
 				}
 				else
 					fail(MSG_INVALID_KIND);
@@ -191,7 +178,7 @@ void ContactCond::checkParameters() const {
 					fail(MSG_MISSING_FOIL_NAME);
 				if (!given(P_VaporDiffusionSD))
 					fail(MSG_MISSING_SD);
-				atLeast(P_VaporDiffusionSD, 0, "m");
+				check.atLeast(P_VaporDiffusionSD, 0, "m");
 				if (m_kind != NUM_K)
 					fail(MSG_INVALID_KIND);
 				break;
@@ -213,25 +200,25 @@ void ContactCond::checkParameters() const {
 				if (m_kind != NUM_K)
 					fail(MSG_INVALID_KIND);
 				if (given(P_HeatConductionResistance))
-					above(P_HeatConductionResistance, 0, "m2K/W");
+					check.above(P_HeatConductionResistance, 0, "m2K/W");
 				if (given(P_VaporDiffusionSD)) {
 					if (given(P_VaporDiffusionResistance))
 						fail(MSG_SD_AND_RESISTANCE);
-					atLeast(P_VaporDiffusionSD, 0, "m");
+					check.atLeast(P_VaporDiffusionSD, 0, "m");
 				}
 				if (given(P_VaporDiffusionResistance))
-					above(P_VaporDiffusionResistance, 0, "m/s");
+					check.above(P_VaporDiffusionResistance, 0, "m/s");
 				if (given(P_WaterConductionResistance))
-					above(P_WaterConductionResistance, 0, "m/s");
+					check.above(P_WaterConductionResistance, 0, "m/s");
 				if (given(P_AirConvectionResistance))
-					above(P_AirConvectionResistance, 0, "m/s");
+					check.above(P_AirConvectionResistance, 0, "m/s");
 				if (given(P_SaltDiffusionResistance))
-					above(P_SaltDiffusionResistance, 0, "m2s/kg");
+					check.above(P_SaltDiffusionResistance, 0, "m2s/kg");
 				break;
 
 			case C_VOCMassTransfer :
 				// a mass transfer coefficient is a velocity, the unit of its keyword
-				atLeast(P_VOCMassTransferCoefficient, 0, "m/s");
+				check.atLeast(P_VOCMassTransferCoefficient, 0, "m/s");
 				break;
 
 			default :

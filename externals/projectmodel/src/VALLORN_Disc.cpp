@@ -10,6 +10,7 @@
 #include "KOR_MessageHandler.h"
 #include "KOR_Unit.h"
 
+#include "VALLORN_ReadChildElements.h"
 #include "VALLORN_XMLElements.h"
 
 namespace VALLORN {
@@ -45,6 +46,16 @@ double minimumValue(const KOR::UnitVector & v) {
 	return *std::min_element(v.m_values.begin(), v.m_values.end());
 }
 
+/*! Throws the missing-steps error (with the caller's funcId) when a direction has no step. */
+void requireAllSteps(const Disc & d, const char * funcId) {
+	if (d.m_xSteps.empty())
+		throw KOR::Exception(MSG_X_MISSING, funcId);
+	if (d.m_ySteps.empty())
+		throw KOR::Exception(MSG_Y_MISSING, funcId);
+	if (d.m_zSteps.empty())
+		throw KOR::Exception(MSG_Z_MISSING, funcId);
+}
+
 } // namespace
 
 
@@ -60,34 +71,26 @@ Disc::Disc() {
 
 void Disc::readXML(const TiXmlElement * element) {
 	const char * const FUNC_ID = "[Disc::readXML]";
-	for (const TiXmlElement * c = element->FirstChildElement(); c != nullptr; c = c->NextSiblingElement()) {
-		const std::string cName = c->ValueStr();
-		try {
-			if (cName == "XSteps")
-				readSteps(c, m_xSteps);
-			else if (cName == "YSteps")
-				readSteps(c, m_ySteps);
-			else if (cName == "ZSteps")
-				readSteps(c, m_zSteps);
-			else if (cName == "KOR:Parameter") {
-				std::string name, unit;
-				double value;
-				readParameterElement(c, name, unit, value);
-				if (name == "ThetaZ")
-					setParameterFromElement(m_thetaZ, name, value, unit, FUNC_ID);
-				else
-					KOR::message(KOR::FormatText(MSG_UNKNOWN_PARAMETER).arg(name), KOR::MSG_WARNING, nullptr, -1);
-			}
+	readChildElements(element, MSG_INVALID_FORMAT, MSG_INVALID_FORMAT_STD, FUNC_ID,
+		[&](const TiXmlElement * c, const std::string & cName) {
+		if (cName == "XSteps")
+			readSteps(c, m_xSteps);
+		else if (cName == "YSteps")
+			readSteps(c, m_ySteps);
+		else if (cName == "ZSteps")
+			readSteps(c, m_zSteps);
+		else if (cName == "KOR:Parameter") {
+			std::string name, unit;
+			double value;
+			readParameterElement(c, name, unit, value);
+			if (name == "ThetaZ")
+				setParameterFromElement(m_thetaZ, name, value, unit, FUNC_ID);
 			else
-				KOR::message(KOR::FormatText(MSG_UNKNOWN_ELEMENT).arg(cName), KOR::MSG_WARNING, nullptr, -1);
+				KOR::message(KOR::FormatText(MSG_UNKNOWN_PARAMETER).arg(name), KOR::MSG_WARNING, nullptr, -1);
 		}
-		catch (KOR::Exception & ex) {
-			throw KOR::Exception(ex, KOR::FormatText(MSG_INVALID_FORMAT).arg(cName), FUNC_ID);
-		}
-		catch (std::exception & ex) {
-			throw KOR::Exception(KOR::FormatText(MSG_INVALID_FORMAT_STD).arg(ex.what()).arg(cName), FUNC_ID);
-		}
-	}
+		else
+			KOR::message(KOR::FormatText(MSG_UNKNOWN_ELEMENT).arg(cName), KOR::MSG_WARNING, nullptr, -1);
+	});
 	if (m_xSteps.empty())
 		throw KOR::Exception(MSG_X_MISSING, FUNC_ID);
 }
@@ -96,12 +99,7 @@ void Disc::readXML(const TiXmlElement * element) {
 void Disc::checkParameters() const {
 	const char * const FUNC_ID = "[Disc::checkParameters]";
 	try {
-		if (m_xSteps.empty())
-			throw KOR::Exception(MSG_X_MISSING, FUNC_ID);
-		if (m_ySteps.empty())
-			throw KOR::Exception(MSG_Y_MISSING, FUNC_ID);
-		if (m_zSteps.empty())
-			throw KOR::Exception(MSG_Z_MISSING, FUNC_ID);
+		requireAllSteps(*this, FUNC_ID);
 		if (minimumValue(m_xSteps) <= 0)
 			throw KOR::Exception(MSG_X_NONPOSITIVE, FUNC_ID);
 		if (minimumValue(m_ySteps) <= 0)
@@ -122,12 +120,7 @@ void Disc::checkParameters() const {
 
 Range Disc::fullRange() const {
 	const char * const FUNC_ID = "[Disc::fullRange]";
-	if (m_xSteps.empty())
-		throw KOR::Exception(MSG_X_MISSING, FUNC_ID);
-	if (m_ySteps.empty())
-		throw KOR::Exception(MSG_Y_MISSING, FUNC_ID);
-	if (m_zSteps.empty())
-		throw KOR::Exception(MSG_Z_MISSING, FUNC_ID);
+	requireAllSteps(*this, FUNC_ID);
 	return Range(0, 0, 0,
 				 static_cast<unsigned int>(m_xSteps.size() - 1),
 				 static_cast<unsigned int>(m_ySteps.size() - 1),

@@ -1,18 +1,17 @@
 /*	Field conditions: volume sources and field effects inside the construction. */
 #include "VALLORN_FieldCond.h"
 
-#include <locale>
-#include <sstream>
-
 #include <tinyxml.h>
 
 #include "KOR_Exception.h"
 #include "KOR_FormatText.h"
-#include "KOR_MessageHandler.h"
 #include "KOR_Unit.h"
 #include "KOR_UnitList.h"
 
+#include "VALLORN_ClimateCondLinks.h"
+#include "VALLORN_KeywordElements.h"
 #include "VALLORN_KeywordList.h"
+#include "VALLORN_KeywordParameterChecks.h"
 #include "VALLORN_XMLElements.h"
 
 namespace VALLORN {
@@ -37,7 +36,6 @@ const double Q50_PRESSURE_DIFFERENCE	= 50;
 
 const char * const MSG_EXPECTED_NAME	= "Expected 'name' attribute in FieldCondition.";
 const char * const MSG_EXPECTED_TYPE	= "Expected 'type' attribute in FieldCondition.";
-const char * const MSG_INVALID_INTPARA	= "Invalid parameter value for '%1' property.";
 const char * const MSG_UNKNOWN_TAG		= "Unknown XML tag with name '%1' in FieldCondition element.";
 const char * const MSG_ERROR_READING	= "Error reading FieldCondition element.";
 
@@ -48,15 +46,20 @@ const char * const MSG_ERROR_IN_FC		= "Error in field condition '%1' with type '
 const char * const MSG_INVALID_CC_TYPE	= "Invalid climate condition assignment with name '%1', should be of type '%2'";
 const char * const MSG_INVALID_ADD_CC_TYPE = "Invalid additional climate condition assignment with name '%1', "
 											 "should be of type '%2'";
-const char * const MSG_CC_NOT_FOUND		= "Could not find climate condition with type '%1' and name '%2'!";
 const char * const MSG_AUTO_GENERATING	= "Auto-generating CC '%1' for constant value: %2, referenced from  FC '%3'\n";
 const char * const MSG_ERROR_LINKING	= "Error linking climate conditions to field condtions!";
 
-/*! Name of the constant parameter of generated climate conditions. */
-const char * const CONSTANT_PARAMETER_NAME = "Constant";
-
 /*! Returned by elementData() for elements without a record. */
 const FieldCond::WaterColumn NO_WATER_COLUMN;
+
+/*! The map key of grid element (i, j, k). */
+FieldCond::ElementIndex elementIndex(unsigned int i, unsigned int j, unsigned int k) {
+	FieldCond::ElementIndex key;
+	key.i = i;
+	key.j = j;
+	key.k = k;
+	return key;
+}
 
 } // namespace
 
@@ -119,29 +122,17 @@ FieldCond & FieldCond::operator=(const FieldCond & other) {
 
 
 void FieldCond::relinkGenerated(const FieldCond & other) {
-	const ClimateCond * otherBegin = other.m_generatedClimateConds.data();
-	const ClimateCond * otherEnd = otherBegin + other.m_generatedClimateConds.size();
-	for (int i = 0; i < NUM_CLIMATE_LINKS; ++i) {
-		const ClimateCond * link = other.m_climateConds[i];
-		if (link != nullptr && link >= otherBegin && link < otherEnd)
-			m_climateConds[i] = m_generatedClimateConds.data() + (link - otherBegin);
-		else
-			m_climateConds[i] = link;
-	}
+	relinkGeneratedClimateConds(other.m_generatedClimateConds, other.m_climateConds,
+								m_generatedClimateConds, m_climateConds, NUM_CLIMATE_LINKS);
 }
 
 
 void FieldCond::readXML(const TiXmlElement * element) {
 	const char * const FUNC_ID = "[FieldCond::readXML]";
 
-	const char * attrib = element->Attribute("name");
-	if (attrib == nullptr)
-		throw KOR::Exception(MSG_EXPECTED_NAME, FUNC_ID);
-	m_name = attrib;
-	attrib = element->Attribute("type");
-	if (attrib == nullptr)
-		throw KOR::Exception(MSG_EXPECTED_TYPE, FUNC_ID);
-	m_type = static_cast<condition_t>(KeywordList::Enumeration(CATEGORY_CONDITION, attrib));
+	m_name = requiredAttribute(element, "name", MSG_EXPECTED_NAME, FUNC_ID);
+	m_type = static_cast<condition_t>(KeywordList::Enumeration(CATEGORY_CONDITION,
+								requiredAttribute(element, "type", MSG_EXPECTED_TYPE, FUNC_ID)));
 
 	try {
 		for (const TiXmlElement * c = element->FirstChildElement(); c != nullptr; c = c->NextSiblingElement()) {
@@ -158,15 +149,11 @@ void FieldCond::readXML(const TiXmlElement * element) {
 											value / Q50_PRESSURE_DIFFERENCE, KCL_UNIT, FUNC_ID);
 				}
 				else {
-					const int idx = KeywordList::Enumeration(CATEGORY_PARA, name);
-					setParameterFromElement(m_para[idx], KeywordList::Keyword(CATEGORY_PARA, idx), value, unit, FUNC_ID);
+					setKeywordParameter(m_para, CATEGORY_PARA, name, value, unit, FUNC_ID);
 				}
 			}
 			else if (tag == "KOR:Flag") {
-				std::string name, text;
-				xmlAttributeText(c, "name", false, name, text);
-				const int idx = KeywordList::Enumeration(CATEGORY_FLAG, name);
-				m_flag[idx].set(KeywordList::Keyword(CATEGORY_FLAG, idx), text);
+				readKeywordFlag(c, CATEGORY_FLAG, m_flag);
 			}
 			else if (tag == "CCReference") {
 				std::string type, text;
@@ -193,13 +180,7 @@ void FieldCond::readXML(const TiXmlElement * element) {
 				m_otherInterfaceReference = xmlElementText(c);
 			}
 			else if (KeywordList::HasKeyword(CATEGORY_INTPARA, tag)) {
-				std::istringstream strm(xmlElementText(c));
-				strm.imbue(std::locale::classic());
-				int value = 0;
-				if (!(strm >> value))
-					throw KOR::Exception(KOR::FormatText(MSG_INVALID_INTPARA).arg(tag), FUNC_ID);
-				const int idx = KeywordList::Enumeration(CATEGORY_INTPARA, tag);
-				m_intPara[idx].set(KeywordList::Keyword(CATEGORY_INTPARA, idx), value);
+				readKeywordIntParameter(c, CATEGORY_INTPARA, m_intPara, FUNC_ID);
 			}
 			else {
 				throw KOR::Exception(KOR::FormatText(MSG_UNKNOWN_TAG).arg(tag), FUNC_ID);
@@ -215,23 +196,7 @@ void FieldCond::readXML(const TiXmlElement * element) {
 void FieldCond::checkParameters() const {
 	const char * const FUNC_ID = "[FieldCond::checkParameters]";
 
-	// range tests: the parameter must be given under its keyword and convertible into the unit
-	auto bound = [](para_t p, double limit, const char * unit) {
-		return KOR::Parameter(KeywordList::Keyword(CATEGORY_PARA, p), limit, unit);
-	};
-	auto atLeast = [&](para_t p, double limit, const char * unit) {
-		m_para[p].checkIfValueIsUpperBound(bound(p, limit, unit), true);
-	};
-	auto atMost = [&](para_t p, double limit, const char * unit) {
-		m_para[p].checkIfValueIsLowerBound(bound(p, limit, unit), true);
-	};
-	auto above = [&](para_t p, double limit, const char * unit) {
-		m_para[p].checkIfValueIsUpperBound(bound(p, limit, unit), false);
-	};
-	auto between0And1 = [&](para_t p, const char * unit) {
-		atLeast(p, 0, unit);
-		atMost(p, 1, unit);
-	};
+	const KeywordParameterChecks check(m_para, CATEGORY_PARA);
 
 	try {
 		if (m_type < 0 || m_type >= NUM_C)
@@ -244,52 +209,52 @@ void FieldCond::checkParameters() const {
 					if (!limitT.m_name.empty() && limitT.m_ioUnit.baseUnitIndex() != KOR::Unit("K").baseUnitIndex())
 						throw KOR::Exception(KOR::FormatText(MSG_INVALID_UNIT).arg(limitT.m_name), FUNC_ID);
 					if (!m_para[P_LimitDeltaT].m_name.empty())
-						above(P_LimitDeltaT, 0, "K");
+						check.above(P_LimitDeltaT, 0, "K");
 				}
 				break;
 
 			case C_LongWaveRadiation :
 				if (isFlagOn(F_LongWaveRadiationX)) {
-					between0And1(P_LeftEmissionCoefficient, "-");
-					between0And1(P_RightEmissionCoefficient, "-");
+					check.between0And1(P_LeftEmissionCoefficient, "-");
+					check.between0And1(P_RightEmissionCoefficient, "-");
 				}
 				if (isFlagOn(F_LongWaveRadiationY)) {
-					between0And1(P_TopEmissionCoefficient, "-");
-					between0And1(P_BottomEmissionCoefficient, "-");
+					check.between0And1(P_TopEmissionCoefficient, "-");
+					check.between0And1(P_BottomEmissionCoefficient, "-");
 				}
 				if (isFlagOn(F_LongWaveRadiationZ)) {
-					between0And1(P_BackEmissionCoefficient, "-");
-					between0And1(P_FrontEmissionCoefficient, "-");
+					check.between0And1(P_BackEmissionCoefficient, "-");
+					check.between0And1(P_FrontEmissionCoefficient, "-");
 				}
 				break;
 
 			case C_ConvectiveSource :
-				atLeast(P_ConvectiveSourcekCL, 0, KCL_UNIT);
-				atLeast(P_ConvectiveSourceHeight, 0, "m");
-				atLeast(P_ConvectiveSourcePressure, 0, "Pa");
+				check.atLeast(P_ConvectiveSourcekCL, 0, KCL_UNIT);
+				check.atLeast(P_ConvectiveSourceHeight, 0, "m");
+				check.atLeast(P_ConvectiveSourcePressure, 0, "Pa");
 				break;
 
 			case C_RainSource :
-				between0And1(P_RainFraction, "---");
+				check.between0And1(P_RainFraction, "---");
 				break;
 
 			case C_HeatExchanger :
-				atLeast(P_HeatTransferCoefficient, 0, "W/K");
+				check.atLeast(P_HeatTransferCoefficient, 0, "W/K");
 				break;
 
 			case C_WaterConvection :
-				between0And1(P_Damping, "---");
-				atLeast(P_PhysicalHeight, 0, "m");
+				check.between0And1(P_Damping, "---");
+				check.atLeast(P_PhysicalHeight, 0, "m");
 				break;
 
 			case C_VolumeAbsorption : {
-				between0And1(P_Reflection, "---");
-				atLeast(P_Extinction, 0, "1/m");
+				check.between0And1(P_Reflection, "---");
+				check.atLeast(P_Extinction, 0, "1/m");
 				const KOR::Parameter & weight = m_para[P_Extinction2Weight];
 				if (!weight.m_name.empty())
-					between0And1(P_Extinction2Weight, "---");
+					check.between0And1(P_Extinction2Weight, "---");
 				if (!m_para[P_Extinction2].m_name.empty() || weight.value_or_default(KOR::Unit("---"), 0) > 0)
-					atLeast(P_Extinction2, 0, "1/m");
+					check.atLeast(P_Extinction2, 0, "1/m");
 			} break;
 
 			default :	// WaterSource, AirChange, GroundWaterFlow, VOCSource: nothing to test
@@ -312,28 +277,8 @@ void FieldCond::assignClimateCond(const std::vector<ClimateCond> & ccList) {
 	// links slot to the first condition named ref (of the required quantity), or to a generated
 	// constant; a wrong quantity throws typeMsg
 	auto link = [&](int slot, const std::string & ref, int quantity, const char * typeMsg) {
-		for (const ClimateCond & cc : ccList) {
-			if (cc.m_name != ref)
-				continue;
-			if (cc.m_type != quantity)
-				throw KOR::Exception(KOR::FormatText(typeMsg).arg(ref).arg(KeywordList::Keyword(CATEGORY_CC, quantity)),
-									 FUNC_ID);
-			m_climateConds[slot] = &cc;
-			return;
-		}
-		KOR::Parameter constant;
-		if (!constant.set(CONSTANT_PARAMETER_NAME, ref))
-			throw KOR::Exception(KOR::FormatText(MSG_CC_NOT_FOUND)
-								 .arg(KeywordList::Keyword(CATEGORY_CC, quantity)).arg(ref), FUNC_ID);
-		KOR::message(KOR::FormatText(MSG_AUTO_GENERATING).arg(KeywordList::Keyword(CATEGORY_CC, quantity))
-					 .arg(constant.toString(true)).arg(m_name), KOR::MSG_PROGRESS, FUNC_ID, 1);
-		ClimateCond generated;
-		generated.m_type = static_cast<ClimateCond::condition_t>(quantity);
-		generated.m_kind = ClimateCond::K_Constant;
-		generated.m_para[ClimateCond::P_ConstantValue] = constant;
-		generated.prepareCalculation();
-		m_generatedClimateConds[slot] = generated;
-		m_climateConds[slot] = &m_generatedClimateConds[slot];
+		linkClimateCondReference(ccList, ref, quantity, typeMsg, MSG_AUTO_GENERATING, m_name, FUNC_ID,
+								 m_generatedClimateConds[slot], m_climateConds[slot]);
 	};
 
 	try {
@@ -352,11 +297,7 @@ void FieldCond::assignClimateCond(const std::vector<ClimateCond> & ccList) {
 
 
 std::array<double, 3> FieldCond::elementVector(unsigned int i, unsigned int j, unsigned int k) const {
-	ElementIndex key;
-	key.i = i;
-	key.j = j;
-	key.k = k;
-	const auto it = elementDepths.find(key);
+	const auto it = elementDepths.find(elementIndex(i, j, k));
 	if (it == elementDepths.end())
 		return std::array<double, 3>{{0, 0, 0}};
 	return it->second;
@@ -364,11 +305,7 @@ std::array<double, 3> FieldCond::elementVector(unsigned int i, unsigned int j, u
 
 
 const FieldCond::WaterColumn & FieldCond::elementData(unsigned int i, unsigned int j, unsigned int k) const {
-	ElementIndex key;
-	key.i = i;
-	key.j = j;
-	key.k = k;
-	const auto it = waterColumns.find(key);
+	const auto it = waterColumns.find(elementIndex(i, j, k));
 	if (it == waterColumns.end())
 		return NO_WATER_COLUMN;
 	return it->second;

@@ -9,7 +9,9 @@
 #include "KOR_FormatText.h"
 #include "KOR_MessageHandler.h"
 
+#include "VALLORN_KeywordElements.h"
 #include "VALLORN_KeywordList.h"
+#include "VALLORN_ReadChildElements.h"
 #include "VALLORN_XMLElements.h"
 
 namespace VALLORN {
@@ -41,15 +43,6 @@ void readModules(const TiXmlElement * e, std::map<std::string, std::string> & mo
 	}
 }
 
-/*! Reads a parameter element into the entry of the array selected by its name in the category. */
-void readParameterInto(const TiXmlElement * e, const char * category, KOR::Parameter * array, const char * funcId) {
-	std::string name, unit;
-	double value;
-	readParameterElement(e, name, unit, value);
-	const int idx = KeywordList::Enumeration(category, name);
-	setParameterFromElement(array[idx], KeywordList::Keyword(category, idx), value, unit, funcId);
-}
-
 } // namespace
 
 
@@ -75,81 +68,61 @@ Init::Init() :
 
 void Init::readXML(const TiXmlElement * element) {
 	const char * const FUNC_ID = "[Init::readXML]";
-	for (const TiXmlElement * c = element->FirstChildElement(); c != nullptr; c = c->NextSiblingElement()) {
-		const std::string cName = c->ValueStr();
-		try {
-			if (cName == "SimulationParameter")
-				readGeneralParametersXML(c);
-			else if (cName == "SolverParameter")
-				solverSettings.readXML(c);
-			else if (cName == "ModelSettingsSalt")
-				modelSettingsSalt.readXML(c);
-			else if (cName == "ModelSettingsVOC")
-				modelSettingsVOC.readXML(c);
-			else
-				KOR::message(KOR::FormatText(MSG_UNKNOWN_INIT_CHILD).arg(cName), KOR::MSG_WARNING, nullptr, -1);
-		}
-		catch (KOR::Exception & ex) {
-			throw KOR::Exception(ex, KOR::FormatText(MSG_INVALID_FORMAT).arg(cName), FUNC_ID);
-		}
-		catch (std::exception & ex) {
-			throw KOR::Exception(KOR::FormatText(MSG_INVALID_FORMAT_STD).arg(ex.what()).arg(cName), FUNC_ID);
-		}
-	}
+	readChildElements(element, MSG_INVALID_FORMAT, MSG_INVALID_FORMAT_STD, FUNC_ID,
+		[&](const TiXmlElement * c, const std::string & cName) {
+		if (cName == "SimulationParameter")
+			readGeneralParametersXML(c);
+		else if (cName == "SolverParameter")
+			solverSettings.readXML(c);
+		else if (cName == "ModelSettingsSalt")
+			modelSettingsSalt.readXML(c);
+		else if (cName == "ModelSettingsVOC")
+			modelSettingsVOC.readXML(c);
+		else
+			KOR::message(KOR::FormatText(MSG_UNKNOWN_INIT_CHILD).arg(cName), KOR::MSG_WARNING, nullptr, -1);
+	});
 }
 
 
 void Init::readGeneralParametersXML(const TiXmlElement * element) {
 	const char * const FUNC_ID = "[Init::readGeneralParametersXML]";
-	for (const TiXmlElement * c = element->FirstChildElement(); c != nullptr; c = c->NextSiblingElement()) {
-		const std::string cName = c->ValueStr();
-		try {
-			if (cName == "BalanceEquationModule")
-				balanceEquationModule = xmlElementText(c);
-			else if (cName == "FluxModules")
-				readModules(c, fluxModules, FUNC_ID);
-			else if (cName == "SourceModules")
-				readModules(c, sourceModules, FUNC_ID);
-			else if (cName == "Interval")
-				interval.readXML(c);
-			else if (cName == "ClimateDataFilePath")
-				climateDataFilePath = KOR::Path(xmlElementText(c));
-			else if (cName == "KOR:Parameter")
-				readParameterInto(c, CATEGORY_PARA, para, FUNC_ID);
-			else if (cName == "KOR:Flag") {
-				std::string name, text;
-				xmlAttributeText(c, "name", false, name, text);
-				const int idx = KeywordList::Enumeration(CATEGORY_FLAG, name);
-				flags[idx].set(KeywordList::Keyword(CATEGORY_FLAG, idx), text);
+	readChildElements(element, MSG_INVALID_FORMAT, MSG_INVALID_FORMAT_STD, FUNC_ID,
+		[&](const TiXmlElement * c, const std::string & cName) {
+		if (cName == "BalanceEquationModule")
+			balanceEquationModule = xmlElementText(c);
+		else if (cName == "FluxModules")
+			readModules(c, fluxModules, FUNC_ID);
+		else if (cName == "SourceModules")
+			readModules(c, sourceModules, FUNC_ID);
+		else if (cName == "Interval")
+			interval.readXML(c);
+		else if (cName == "ClimateDataFilePath")
+			climateDataFilePath = KOR::Path(xmlElementText(c));
+		else if (cName == "KOR:Parameter")
+			readKeywordParameter(c, CATEGORY_PARA, para, FUNC_ID);
+		else if (cName == "KOR:Flag")
+			readKeywordFlag(c, CATEGORY_FLAG, flags);
+		else if (cName == "DefaultInitialCondition")
+			readKeywordParameter(c, CATEGORY_DIC, defaultInitialConditions, FUNC_ID);
+		else if (cName == "LambdaSelection") {
+			try {
+				lambdaSelection = KeywordList::Enumeration(CATEGORY_LAMBDA, xmlElementText(c));
 			}
-			else if (cName == "DefaultInitialCondition")
-				readParameterInto(c, CATEGORY_DIC, defaultInitialConditions, FUNC_ID);
-			else if (cName == "LambdaSelection") {
-				try {
-					lambdaSelection = KeywordList::Enumeration(CATEGORY_LAMBDA, xmlElementText(c));
-				}
-				catch (KOR::Exception & ex) {
-					throw KOR::Exception(ex, MSG_INVALID_LAMBDA, FUNC_ID);
-				}
+			catch (KOR::Exception & ex) {
+				throw KOR::Exception(ex, MSG_INVALID_LAMBDA, FUNC_ID);
 			}
-			else if (KeywordList::HasKeyword(CATEGORY_INTPARA, cName)) {
-				std::stringstream strm(xmlElementText(c));
-				int val;
-				if (!(strm >> val))
-					throw KOR::Exception(KOR::FormatText(MSG_INVALID_INTEGER).arg(cName), FUNC_ID);
-				const int idx = KeywordList::Enumeration(CATEGORY_INTPARA, cName);
-				intPara[idx].set(KeywordList::Keyword(CATEGORY_INTPARA, idx), val);
-			}
-			else
-				throw KOR::Exception(KOR::FormatText(MSG_UNKNOWN_INIT_CHILD).arg(cName), FUNC_ID);
 		}
-		catch (KOR::Exception & ex) {
-			throw KOR::Exception(ex, KOR::FormatText(MSG_INVALID_FORMAT).arg(cName), FUNC_ID);
+		else if (KeywordList::HasKeyword(CATEGORY_INTPARA, cName)) {
+			std::stringstream strm(xmlElementText(c));
+			int val;
+			if (!(strm >> val))
+				throw KOR::Exception(KOR::FormatText(MSG_INVALID_INTEGER).arg(cName), FUNC_ID);
+			const int idx = KeywordList::Enumeration(CATEGORY_INTPARA, cName);
+			intPara[idx].set(KeywordList::Keyword(CATEGORY_INTPARA, idx), val);
 		}
-		catch (std::exception & ex) {
-			throw KOR::Exception(KOR::FormatText(MSG_INVALID_FORMAT_STD).arg(ex.what()).arg(cName), FUNC_ID);
-		}
-	}
+		else
+			throw KOR::Exception(KOR::FormatText(MSG_UNKNOWN_INIT_CHILD).arg(cName), FUNC_ID);
+	});
 }
 
 

@@ -7,6 +7,7 @@
 #include "KOR_FormatText.h"
 #include "KOR_MessageHandler.h"
 
+#include "VALLORN_KeywordElements.h"
 #include "VALLORN_KeywordList.h"
 #include "VALLORN_XMLElements.h"
 
@@ -49,14 +50,9 @@ const int WARNING_LEVEL = 1;
 void InitialCond::readXML(const TiXmlElement * element) {
 	const char * const FUNC_ID = "[InitialCond::readXML]";
 
-	const char * attrib = element->Attribute("name");
-	if (attrib == nullptr)
-		throw KOR::Exception(MSG_EXPECTED_NAME, FUNC_ID);
-	m_name = attrib;
-	attrib = element->Attribute("type");
-	if (attrib == nullptr)
-		throw KOR::Exception(MSG_EXPECTED_TYPE, FUNC_ID);
-	m_type = static_cast<condition_t>(KeywordList::Enumeration(CATEGORY_CONDITION, attrib));
+	m_name = requiredAttribute(element, "name", MSG_EXPECTED_NAME, FUNC_ID);
+	m_type = static_cast<condition_t>(KeywordList::Enumeration(CATEGORY_CONDITION,
+								requiredAttribute(element, "type", MSG_EXPECTED_TYPE, FUNC_ID)));
 
 	try {
 		for (const TiXmlElement * c = element->FirstChildElement(); c != nullptr; c = c->NextSiblingElement()) {

@@ -14,7 +14,9 @@
 #include "VALLORN_InterfaceData.h"
 #include "VALLORN_InterfaceModelBase.h"
 #include "VALLORN_InterfaceModelKey.h"
+#include "VALLORN_KeywordElements.h"
 #include "VALLORN_KeywordList.h"
+#include "VALLORN_ReadChildElements.h"
 #include "VALLORN_XMLElements.h"
 
 namespace VALLORN {
@@ -146,60 +148,40 @@ Interface::~Interface() = default;
 void Interface::readXML(const TiXmlElement * element) {
 	const char * const FUNC_ID = "[Interface::readXML]";
 
-	const char * attrib = element->Attribute("name");
-	if (attrib == nullptr)
-		throw KOR::Exception(MSG_NO_NAME, FUNC_ID);
-	m_name = attrib;
-	attrib = element->Attribute("type");
-	if (attrib == nullptr)
-		throw KOR::Exception(MSG_NO_TYPE, FUNC_ID);
-	m_type = static_cast<type_t>(KeywordList::Enumeration("Interface::type_t", attrib));
+	m_name = requiredAttribute(element, "name", MSG_NO_NAME, FUNC_ID);
+	m_type = static_cast<type_t>(KeywordList::Enumeration("Interface::type_t",
+								requiredAttribute(element, "type", MSG_NO_TYPE, FUNC_ID)));
 	m_otherSideType = NUM_OS;
 
-	for (const TiXmlElement * c = element->FirstChildElement(); c != nullptr; c = c->NextSiblingElement()) {
-		const std::string cName = c->ValueStr();
-		try {
-			if (cName == "BCReference")
-				m_bcReferences.push_back(xmlElementText(c));
-			else if (cName == "KOR:Parameter") {
-				std::string name, unit;
-				double value;
-				readParameterElement(c, name, unit, value);
-				const int idx = KeywordList::Enumeration(CATEGORY_PARA, name);
-				setParameterFromElement(m_para[idx], KeywordList::Keyword(CATEGORY_PARA, idx), value, unit, FUNC_ID);
-			}
-			else if (cName == "KOR:Flag") {
-				std::string name, text;
-				xmlAttributeText(c, "name", false, name, text);
-				const int idx = KeywordList::Enumeration(CATEGORY_FLAG, name);
-				m_flag[idx].set(KeywordList::Keyword(CATEGORY_FLAG, idx), text);
-			}
-			else if (cName == "ClimateTypeIndoor")
-				readEnum(c, "Interface::climateTypeIndoor_t", m_climateTypeIndoor);
-			else if (cName == "IndoorWTAType")
-				readEnum(c, "Interface::indoorWTAType_t", m_indoorWTAType);
-			else if (cName == "IndoorASHRAE160OccupancyType")
-				readEnum(c, "Interface::indoorASHRAE160Occupancy_t", m_ashrae160Occupancy);
-			else if (cName == "IndoorASHRAE160VentilationType")
-				readEnum(c, "Interface::indoorASHRAE160Ventilation_t", m_ashrae160Ventilation);
-			else if (cName == "ClimateTypeOutdoor")
-				readEnum(c, "Interface::climateTypeOutdoor_t", m_climateTypeOutdoor);
-			else if (cName == "ClimateTypeGround")
-				readEnum(c, "Interface::climateTypeGround_t", m_climateTypeGround);
-			else if (cName == "FMUInterfaceType")
-				readEnum(c, "Interface::fmuInterface_t", m_fmuInterfaceType);
-			else if (cName == "OtherSideType")
-				readEnum(c, "Interface::otherSideType_t", m_otherSideType);
-			else
-				throw KOR::Exception(KOR::FormatText(MSG_UNKNOWN_TAG).arg(cName), FUNC_ID);
+	readChildElements(element, MSG_READING_ELEMENT, MSG_READING_ELEMENT_STD, FUNC_ID,
+		[&](const TiXmlElement * c, const std::string & cName) {
+		if (cName == "BCReference")
+			m_bcReferences.push_back(xmlElementText(c));
+		else if (cName == "KOR:Parameter") {
+			readKeywordParameter(c, CATEGORY_PARA, m_para, FUNC_ID);
 		}
-		catch (KOR::Exception & ex) {
-			throw KOR::Exception(ex, KOR::FormatText(MSG_READING_ELEMENT).arg(cName), FUNC_ID);
+		else if (cName == "KOR:Flag") {
+			readKeywordFlag(c, CATEGORY_FLAG, m_flag);
 		}
-		catch (std::exception & ex) {
-			throw KOR::Exception(KOR::FormatText(MSG_READING_ELEMENT_STD).arg(ex.what()).arg(cName), FUNC_ID);
-		}
-	}
+		else if (cName == "ClimateTypeIndoor")
+			readEnum(c, "Interface::climateTypeIndoor_t", m_climateTypeIndoor);
+		else if (cName == "IndoorWTAType")
+			readEnum(c, "Interface::indoorWTAType_t", m_indoorWTAType);
+		else if (cName == "IndoorASHRAE160OccupancyType")
+			readEnum(c, "Interface::indoorASHRAE160Occupancy_t", m_ashrae160Occupancy);
+		else if (cName == "IndoorASHRAE160VentilationType")
+			readEnum(c, "Interface::indoorASHRAE160Ventilation_t", m_ashrae160Ventilation);
+		else if (cName == "ClimateTypeOutdoor")
+			readEnum(c, "Interface::climateTypeOutdoor_t", m_climateTypeOutdoor);
+		else if (cName == "ClimateTypeGround")
+			readEnum(c, "Interface::climateTypeGround_t", m_climateTypeGround);
+		else if (cName == "FMUInterfaceType")
+			readEnum(c, "Interface::fmuInterface_t", m_fmuInterfaceType);
+		else if (cName == "OtherSideType")
+			readEnum(c, "Interface::otherSideType_t", m_otherSideType);
+		else
+			throw KOR::Exception(KOR::FormatText(MSG_UNKNOWN_TAG).arg(cName), FUNC_ID);
+	});
 
 	if (m_otherSideType == NUM_OS) {
 		switch (m_type) {

@@ -7,6 +7,7 @@
 #include "KOR_FormatText.h"
 #include "KOR_MessageHandler.h"
 
+#include "VALLORN_ReadChildElements.h"
 #include "VALLORN_XMLElements.h"
 
 namespace VALLORN {
@@ -25,23 +26,15 @@ const int WARNING_LEVEL = 1;
 
 void ModelSettingsSalt::readXML(const TiXmlElement * element) {
 	const char * const FUNC_ID = "[ModelSettingsSalt::readXML]";
-	for (const TiXmlElement * c = element->FirstChildElement(); c != nullptr; c = c->NextSiblingElement()) {
-		const std::string & tag = c->ValueStr();
-		try {
-			if (tag == "SaltDatabase")
-				m_saltDatabase = KOR::Path(xmlElementText(c));
-			else if (tag == "SaltSpeciesIDs")
-				m_saltSpeciesIDs = xmlElementText(c);
-			else
-				KOR::message(KOR::FormatText(MSG_UNKNOWN_ELEMENT).arg(tag), KOR::MSG_WARNING, nullptr, WARNING_LEVEL);
-		}
-		catch (KOR::Exception & ex) {
-			throw KOR::Exception(ex, KOR::FormatText(MSG_INVALID_FORMAT).arg(tag), FUNC_ID);
-		}
-		catch (std::exception & ex) {
-			throw KOR::Exception(KOR::FormatText(MSG_INVALID_FORMAT_STD).arg(ex.what()).arg(tag), FUNC_ID);
-		}
-	}
+	readChildElements(element, MSG_INVALID_FORMAT, MSG_INVALID_FORMAT_STD, FUNC_ID,
+		[&](const TiXmlElement * c, const std::string & tag) {
+		if (tag == "SaltDatabase")
+			m_saltDatabase = KOR::Path(xmlElementText(c));
+		else if (tag == "SaltSpeciesIDs")
+			m_saltSpeciesIDs = xmlElementText(c);
+		else
+			KOR::message(KOR::FormatText(MSG_UNKNOWN_ELEMENT).arg(tag), KOR::MSG_WARNING, nullptr, WARNING_LEVEL);
+	});
 }
 
 } // namespace VALLORN

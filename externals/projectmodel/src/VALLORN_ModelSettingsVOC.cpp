@@ -8,6 +8,7 @@
 #include "KOR_MessageHandler.h"
 #include "KOR_StringUtils.h"
 
+#include "VALLORN_ReadChildElements.h"
 #include "VALLORN_XMLElements.h"
 
 namespace VALLORN {
@@ -33,37 +34,29 @@ const int WARNING_LEVEL = 1;
 
 void ModelSettingsVOC::readXML(const TiXmlElement * element) {
 	const char * const FUNC_ID = "[ModelSettingsVOC::readXML]";
-	for (const TiXmlElement * c = element->FirstChildElement(); c != nullptr; c = c->NextSiblingElement()) {
-		const std::string & tag = c->ValueStr();
-		try {
-			if (tag == "VOCDatabase") {
-				m_vocDatabase = KOR::Path(xmlElementText(c));
-			}
-			else if (tag == "VOCID") {
-				m_vocID = xmlElementText(c);
-			}
-			else if (tag == "MaterialMapping") {
-				const std::string text = xmlElementText(c);
-				const std::size_t pos = text.find(MAPPING_SEPARATOR);
-				if (text.size() <= 1 || pos == std::string::npos)
-					throw KOR::Exception(KOR::FormatText(MSG_INVALID_MAPPING).arg(text), FUNC_ID);
-				std::string key = text.substr(0, pos);
-				std::string value = text.substr(pos + 2);
-				KOR::trimInPlace(key, MAPPING_TRIM_CHARACTERS);
-				KOR::trimInPlace(value, MAPPING_TRIM_CHARACTERS);
-				m_materialMapping[key] = value;
-			}
-			else {
-				KOR::message(KOR::FormatText(MSG_UNKNOWN_ELEMENT).arg(tag), KOR::MSG_WARNING, nullptr, WARNING_LEVEL);
-			}
+	readChildElements(element, MSG_INVALID_FORMAT, MSG_INVALID_FORMAT_STD, FUNC_ID,
+		[&](const TiXmlElement * c, const std::string & tag) {
+		if (tag == "VOCDatabase") {
+			m_vocDatabase = KOR::Path(xmlElementText(c));
 		}
-		catch (KOR::Exception & ex) {
-			throw KOR::Exception(ex, KOR::FormatText(MSG_INVALID_FORMAT).arg(tag), FUNC_ID);
+		else if (tag == "VOCID") {
+			m_vocID = xmlElementText(c);
 		}
-		catch (std::exception & ex) {
-			throw KOR::Exception(KOR::FormatText(MSG_INVALID_FORMAT_STD).arg(ex.what()).arg(tag), FUNC_ID);
+		else if (tag == "MaterialMapping") {
+			const std::string text = xmlElementText(c);
+			const std::size_t pos = text.find(MAPPING_SEPARATOR);
+			if (text.size() <= 1 || pos == std::string::npos)
+				throw KOR::Exception(KOR::FormatText(MSG_INVALID_MAPPING).arg(text), FUNC_ID);
+			std::string key = text.substr(0, pos);
+			std::string value = text.substr(pos + 2);
+			KOR::trimInPlace(key, MAPPING_TRIM_CHARACTERS);
+			KOR::trimInPlace(value, MAPPING_TRIM_CHARACTERS);
+			m_materialMapping[key] = value;
 		}
-	}
+		else {
+			KOR::message(KOR::FormatText(MSG_UNKNOWN_ELEMENT).arg(tag), KOR::MSG_WARNING, nullptr, WARNING_LEVEL);
+		}
+	});
 }
 
 } // namespace VALLORN

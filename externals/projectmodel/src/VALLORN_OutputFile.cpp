@@ -7,6 +7,7 @@
 #include "KOR_FormatText.h"
 #include "KOR_MessageHandler.h"
 
+#include "VALLORN_KeywordElements.h"
 #include "VALLORN_KeywordList.h"
 #include "VALLORN_OutputGrid.h"
 #include "VALLORN_XMLElements.h"
@@ -33,10 +34,7 @@ const char * const QUANTITY_NEW_NAME	= "ThermalLoadGroundWaterFlow";
 
 void OutputFile::readXML(const TiXmlElement * element) {
 	const char * const FUNC_ID = "[OutputFile::readXML]";
-	const char * name = element->Attribute("name");
-	if (name == nullptr)
-		throw KOR::Exception(MSG_MISSING_NAME, FUNC_ID);
-	m_name = name;
+	m_name = requiredAttribute(element, "name", MSG_MISSING_NAME, FUNC_ID);
 	try {
 		for (const TiXmlElement * c = element->FirstChildElement(); c != nullptr; c = c->NextSiblingElement()) {
 			const std::string & cName = c->ValueStr();

@@ -11,6 +11,7 @@
 #include "KOR_MessageHandler.h"
 #include "KOR_Unit.h"
 
+#include "VALLORN_KeywordElements.h"
 #include "VALLORN_KeywordList.h"
 
 namespace VALLORN {
@@ -43,10 +44,7 @@ inline bool startGiven(const Interval & iv) {
 
 void OutputGrid::readXML(const TiXmlElement * element) {
 	const char * const FUNC_ID = "[OutputGrid::readXML]";
-	const char * name = element->Attribute("name");
-	if (name == nullptr)
-		throw KOR::Exception(MSG_MISSING_NAME, FUNC_ID);
-	m_name = name;
+	m_name = requiredAttribute(element, "name", MSG_MISSING_NAME, FUNC_ID);
 	try {
 		for (const TiXmlElement * c = element->FirstChildElement(); c != nullptr; c = c->NextSiblingElement()) {
 			if (c->ValueStr() != "Interval")

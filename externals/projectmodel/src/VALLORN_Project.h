@@ -169,6 +169,17 @@ public:
 
 // *** Template members ***
 
+/*! Index of the first definition in list, at or after from, whose m_name is name; list.size() when
+	there is none.
+*/
+template <typename T>
+std::size_t firstIndexWithName(const std::vector<T> & list, const std::string & name, std::size_t from = 0) {
+	for (std::size_t i = from; i < list.size(); ++i)
+		if (list[i].m_name == name)
+			return i;
+	return list.size();
+}
+
 template <typename T>
 void Project::extractUsedDefinition(std::vector<T> & result, const std::vector<T> & list, int type) const {
 	const char * const FUNC_ID = "[ModelImpl::extractUsedDefinition]";
@@ -176,23 +187,15 @@ void Project::extractUsedDefinition(std::vector<T> & result, const std::vector<T
 	for (const Assignment & a : assignments.m_assignments) {
 		if (a.m_type != type)
 			continue;
-		std::size_t first = list.size();
-		for (std::size_t i = 0; i < list.size(); ++i) {
-			if (list[i].m_name == a.m_reference) {
-				first = i;
-				break;
-			}
-		}
+		const std::size_t first = firstIndexWithName(list, a.m_reference);
 		if (first == list.size())
 			throw KOR::Exception(KOR::FormatText("Invalid assignment '%1' with type '%2'. Check the ID names of your assignments!")
 								 .arg(a.m_reference).arg(KeywordList::Description("Assignment::type_t", type)), FUNC_ID);
 		used.insert(a.m_reference);
-		for (std::size_t i = first + 1; i < list.size(); ++i) {
-			if (list[i].m_name == a.m_reference)
-				throw KOR::Exception(KOR::FormatText("Ambiguous assignment '%1' with type '%2'. Check whether there are "
-									 "multiple definitions (materials, conditions, etc.) of the same identification name!")
-									 .arg(a.m_reference).arg(KeywordList::Description("Assignment::type_t", type)), FUNC_ID);
-		}
+		if (firstIndexWithName(list, a.m_reference, first + 1) != list.size())
+			throw KOR::Exception(KOR::FormatText("Ambiguous assignment '%1' with type '%2'. Check whether there are "
+								 "multiple definitions (materials, conditions, etc.) of the same identification name!")
+								 .arg(a.m_reference).arg(KeywordList::Description("Assignment::type_t", type)), FUNC_ID);
 	}
 	result.clear();
 	for (const T & d : list)

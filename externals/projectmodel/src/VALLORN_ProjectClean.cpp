@@ -62,13 +62,7 @@ void Project::extractUsedMaterials(std::vector<MaterialReference> & result, bool
 	for (const Assignment & a : assignments.m_assignments) {
 		if (a.m_type != Assignment::AT_Material || a.m_reference == VOID_MATERIAL)
 			continue;
-		std::size_t first = list.size();
-		for (std::size_t i = 0; i < list.size(); ++i) {
-			if (list[i].m_name == a.m_reference) {
-				first = i;
-				break;
-			}
-		}
+		const std::size_t first = firstIndexWithName(list, a.m_reference);
 		if (first == list.size()) {
 			if (ignoreMissing)
 				continue;
@@ -80,9 +74,8 @@ void Project::extractUsedMaterials(std::vector<MaterialReference> & result, bool
 				alreadyUsed = true;
 		if (!alreadyUsed)
 			result.push_back(list[first]);
-		for (std::size_t i = first + 1; i < list.size(); ++i)
-			if (list[i].m_name == a.m_reference)
-				throw KOR::Exception(KOR::FormatText(MSG_AMBIGUOUS_MATERIAL).arg(a.locationDescription()).arg(a.m_reference), FUNC_ID);
+		if (firstIndexWithName(list, a.m_reference, first + 1) != list.size())
+			throw KOR::Exception(KOR::FormatText(MSG_AMBIGUOUS_MATERIAL).arg(a.locationDescription()).arg(a.m_reference), FUNC_ID);
 	}
 }
 

@@ -5,6 +5,8 @@
 
 #include "KOR_Exception.h"
 
+#include "VALLORN_KeywordElements.h"
+
 namespace VALLORN {
 
 namespace {
@@ -25,14 +27,8 @@ const double ZERO_DURATION = 1e-10;
 
 void Schedule::readXML(const TiXmlElement * element) {
 	const char * const FUNC_ID = "[Schedule::readXML]";
-	const char * attrib = element->Attribute("name");
-	if (attrib == nullptr)
-		throw KOR::Exception(MSG_MISSING_NAME, FUNC_ID);
-	m_name = attrib;
-	attrib = element->Attribute("enabled");
-	if (attrib == nullptr)
-		throw KOR::Exception(MSG_MISSING_ENABLED, FUNC_ID);
-	const std::string enabled(attrib);
+	m_name = requiredAttribute(element, "name", MSG_MISSING_NAME, FUNC_ID);
+	const std::string enabled(requiredAttribute(element, "enabled", MSG_MISSING_ENABLED, FUNC_ID));
 	m_enabled = (enabled == "true" || enabled == "1");
 
 	const TiXmlElement * c = element->FirstChildElement();

@@ -7,7 +7,9 @@
 #include "KOR_FormatText.h"
 #include "KOR_MessageHandler.h"
 
+#include "VALLORN_KeywordElements.h"
 #include "VALLORN_KeywordList.h"
+#include "VALLORN_ReadChildElements.h"
 #include "VALLORN_XMLElements.h"
 
 namespace VALLORN {
@@ -69,45 +71,30 @@ SolverSettings::SolverSettings() {
 
 void SolverSettings::readXML(const TiXmlElement * element) {
 	const char * const FUNC_ID = "[SolverSettings::readXML]";
-	for (const TiXmlElement * c = element->FirstChildElement(); c != nullptr; c = c->NextSiblingElement()) {
-		const std::string & tag = c->ValueStr();
-		try {
-			if (tag == "Integrator") {
-				m_integrator = static_cast<integrator_t>(
-					lookupChoice(CATEGORY_INTEGRATOR, xmlElementText(c), MSG_INVALID_INTEGRATOR, FUNC_ID));
-			}
-			else if (tag == "LESSolver") {
-				m_lesSolver = static_cast<lesSolver_t>(
-					lookupChoice(CATEGORY_LES, xmlElementText(c), MSG_INVALID_LES, FUNC_ID));
-			}
-			else if (tag == "Preconditioner") {
-				m_preconditioner = static_cast<precond_t>(
-					lookupChoice(CATEGORY_PRECOND, xmlElementText(c), MSG_INVALID_PRECOND, FUNC_ID));
-			}
-			else if (tag == "KOR:Parameter") {
-				std::string name, unit;
-				double value = 0;
-				readParameterElement(c, name, unit, value);
-				const int idx = KeywordList::Enumeration(CATEGORY_PARA, name);
-				setParameterFromElement(m_para[idx], KeywordList::Keyword(CATEGORY_PARA, idx), value, unit, FUNC_ID);
-			}
-			else if (tag == "KOR:Flag") {
-				std::string name, text;
-				xmlAttributeText(c, "name", false, name, text);
-				const int idx = KeywordList::Enumeration(CATEGORY_FLAG, name);
-				m_flag[idx].set(KeywordList::Keyword(CATEGORY_FLAG, idx), text);
-			}
-			else {
-				KOR::message(KOR::FormatText(MSG_UNKNOWN_ELEMENT).arg(tag), KOR::MSG_WARNING, nullptr, WARNING_LEVEL);
-			}
+	readChildElements(element, MSG_INVALID_FORMAT, MSG_INVALID_FORMAT_STD, FUNC_ID,
+		[&](const TiXmlElement * c, const std::string & tag) {
+		if (tag == "Integrator") {
+			m_integrator = static_cast<integrator_t>(
+				lookupChoice(CATEGORY_INTEGRATOR, xmlElementText(c), MSG_INVALID_INTEGRATOR, FUNC_ID));
 		}
-		catch (KOR::Exception & ex) {
-			throw KOR::Exception(ex, KOR::FormatText(MSG_INVALID_FORMAT).arg(tag), FUNC_ID);
+		else if (tag == "LESSolver") {
+			m_lesSolver = static_cast<lesSolver_t>(
+				lookupChoice(CATEGORY_LES, xmlElementText(c), MSG_INVALID_LES, FUNC_ID));
 		}
-		catch (std::exception & ex) {
-			throw KOR::Exception(KOR::FormatText(MSG_INVALID_FORMAT_STD).arg(ex.what()).arg(tag), FUNC_ID);
+		else if (tag == "Preconditioner") {
+			m_preconditioner = static_cast<precond_t>(
+				lookupChoice(CATEGORY_PRECOND, xmlElementText(c), MSG_INVALID_PRECOND, FUNC_ID));
 		}
-	}
+		else if (tag == "KOR:Parameter") {
+			readKeywordParameter(c, CATEGORY_PARA, m_para, FUNC_ID);
+		}
+		else if (tag == "KOR:Flag") {
+			readKeywordFlag(c, CATEGORY_FLAG, m_flag);
+		}
+		else {
+			KOR::message(KOR::FormatText(MSG_UNKNOWN_ELEMENT).arg(tag), KOR::MSG_WARNING, nullptr, WARNING_LEVEL);
+		}
+	});
 }
 
 

@@ -4,12 +4,13 @@
 #include "VALLORN_Assessment.h"
 #include "VALLORN_Outputs.h"
 
+#include "VallornTestSupport.h"
 #include "XMLTestHelpers.h"
 
 using namespace VALLORN;
-using VallornTest::MessageRecorder;
+using VallornTest::CapturingMessageHandler;
 using VallornTest::XmlDoc;
-using VallornTest::expectKorException;
+using VallornTest::catchKORException;
 using VallornTest::stackTexts;
 
 namespace {
@@ -45,7 +46,7 @@ TEST(Assessment, readErrors) {
 	{
 		XmlDoc doc("<Assessments><AssessmentTypes>MoldGrowth,MouldGrowth</AssessmentTypes></Assessments>");
 		Assessment a;
-		KOR::Exception ex = expectKorException([&] { a.readXML(doc.root()); });
+		KOR::Exception ex = catchKORException([&] { a.readXML(doc.root()); });
 		std::vector<std::string> t = stackTexts(ex);
 		ASSERT_EQ(t.size(), 3u);
 		EXPECT_EQ(ex.messageStack()[0].m_where, "[KeywordList::Enumeration]");
@@ -58,13 +59,13 @@ TEST(Assessment, readErrors) {
 		// pieces are not trimmed
 		XmlDoc doc("<Assessments><AssessmentTypes>MoldGrowth, IceCriteriaDIN4108</AssessmentTypes></Assessments>");
 		Assessment a;
-		KOR::Exception ex = expectKorException([&] { a.readXML(doc.root()); });
+		KOR::Exception ex = catchKORException([&] { a.readXML(doc.root()); });
 		EXPECT_EQ(stackTexts(ex)[1], "Invalid keyword  IceCriteriaDIN4108 in 'AssessmentTypes' element in Assessment.");
 	}
 	{
 		XmlDoc doc("<Assessments><Mould/></Assessments>");
 		Assessment a;
-		KOR::Exception ex = expectKorException([&] { a.readXML(doc.root()); });
+		KOR::Exception ex = catchKORException([&] { a.readXML(doc.root()); });
 		std::vector<std::string> t = stackTexts(ex);
 		ASSERT_EQ(t.size(), 2u);
 		EXPECT_EQ(t[0], "Unknown XML tag with name 'Mould' in Assessment element.");
@@ -85,7 +86,7 @@ TEST(Assessment, checkModuleAndReservedGridNames) {
 	}
 	for (const char * m : { "BEHeat", "BEMoisture", "beheatmoisture", "" }) {
 		SCOPED_TRACE(m);
-		KOR::Exception ex = expectKorException([&] { a.checkParameters(m, grids); });
+		KOR::Exception ex = catchKORException([&] { a.checkParameters(m, grids); });
 		EXPECT_STREQ(ex.what(), "Currently, all assessments require hygrothermal simulation, i.e. heat and moisture balance equations!");
 		EXPECT_EQ(ex.messageStack().back().m_where, "[Assessment::checkParameters]");
 	}
@@ -96,7 +97,7 @@ TEST(Assessment, checkModuleAndReservedGridNames) {
 		std::vector<OutputGrid> g2 = grids;
 		g2.push_back(OutputGrid());
 		g2.back().m_name = reserved;
-		KOR::Exception ex = expectKorException([&] { a.checkParameters("BEHeatMoisture", g2); });
+		KOR::Exception ex = catchKORException([&] { a.checkParameters("BEHeatMoisture", g2); });
 		EXPECT_EQ(std::string(ex.what()), std::string("Project contains an output grid with the reserved name '") + reserved +
 				  "', which is not allowed when assessments are configured!");
 		EXPECT_NO_THROW(none.checkParameters("BEHeatMoisture", g2));
@@ -104,7 +105,7 @@ TEST(Assessment, checkModuleAndReservedGridNames) {
 }
 
 TEST(Assessment, generateOutputs) {
-	MessageRecorder rec;
+	CapturingMessageHandler rec;
 	Assessment a = readAssessment("MoistureAccumulation,MoldGrowth");
 	Outputs o;
 	a.generateOutputs(o, 0);
@@ -121,11 +122,11 @@ TEST(Assessment, generateOutputs) {
 	EXPECT_EQ(rh.m_timeType, OutputFile::OTT_None);
 	EXPECT_EQ(a.m_internalOutputs[Assessment::AT_MoistureAccumulation].size(), 2u);
 	EXPECT_EQ(a.m_internalOutputs[Assessment::AT_MoldGrowth][1].m_name, "Internal_MouldCheckRH");
-	std::vector<MessageRecorder::Entry> p = rec.ofType(KOR::MSG_PROGRESS);
+	std::vector<CapturingMessageHandler::Entry> p = rec.ofType(KOR::MSG_PROGRESS);
 	ASSERT_EQ(p.size(), 2u);
 	EXPECT_EQ(p[0].text, "Creating output file 'Internal_MoistMassIntegral'.\n");
 	EXPECT_EQ(p[1].text, "Creating output files for mould assessment.\n");
-	EXPECT_EQ(p[1].funcId, "[Assessment::generateOutputs]");
+	EXPECT_EQ(p[1].id, "[Assessment::generateOutputs]");
 	EXPECT_EQ(p[1].level, 1);
 
 	// the internal grids are valid and give an output every year and every hour from 0 on

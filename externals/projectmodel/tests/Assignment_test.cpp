@@ -8,11 +8,13 @@
 #include "VALLORN_Range.h"
 #include "VALLORN_RotationMatrix.h"
 
+#include "VallornTestSupport.h"
 #include "XMLTestHelpers.h"
 
 using namespace VALLORN;
 using VallornTest::XmlDoc;
-using VallornTest::expectKorException;
+using VallornTest::catchKORException;
+using VallornTest::expectStackTexts;
 using VallornTest::stackTexts;
 
 namespace {
@@ -65,15 +67,15 @@ TEST(Range, readXMLErrorNamesText) {
 		SCOPED_TRACE(xml);
 		XmlDoc doc(xml);
 		Range r;
-		KOR::Exception ex = expectKorException([&] { r.readXML(doc.root()); });
+		KOR::Exception ex = catchKORException([&] { r.readXML(doc.root()); });
 		EXPECT_EQ(ex.messageStack().back().m_where, "[Range::readXML]");
 	}
 	XmlDoc doc("<Range>1 2 3</Range>");
 	Range r;
-	KOR::Exception ex = expectKorException([&] { r.readXML(doc.root()); });
+	KOR::Exception ex = catchKORException([&] { r.readXML(doc.root()); });
 	EXPECT_STREQ(ex.what(), "Error reading range '1 2 3'.");
 	XmlDoc empty("<Range/>");
-	ex = expectKorException([&] { r.readXML(empty.root()); });
+	ex = catchKORException([&] { r.readXML(empty.root()); });
 	EXPECT_STREQ(ex.what(), "Error reading range ''.");
 	EXPECT_EQ(r, Range());
 }
@@ -105,12 +107,12 @@ TEST(RotationMatrix, readForms) {
 
 TEST(RotationMatrix, rowWiderThanMatrixIsRejected) {
 	RotationMatrix m;
-	KOR::Exception ex = expectKorException([&] { m.read("[1, 2, 3; 4, 5, 6]"); });
+	KOR::Exception ex = catchKORException([&] { m.read("[1, 2, 3; 4, 5, 6]"); });
 	EXPECT_STREQ(ex.what(), "Row #1 of rotation matrix '[1, 2, 3; 4, 5, 6]' holds more than 2 values.");
 	EXPECT_EQ(ex.messageStack().back().m_where, "[RotationMatrix::read]");
-	ex = expectKorException([&] { m.read("[1, x]"); });
+	ex = catchKORException([&] { m.read("[1, x]"); });
 	EXPECT_STREQ(ex.what(), "Row #1 of rotation matrix '[1, x]' holds more than 1 values.");
-	ex = expectKorException([&] { m.read("[1, x; 0, 1]"); });
+	ex = catchKORException([&] { m.read("[1, x; 0, 1]"); });
 	EXPECT_STREQ(ex.what(), "Could not convert 'x' into value.");
 }
 
@@ -200,20 +202,14 @@ TEST(Assignment, readErrors) {
 		SCOPED_TRACE(c.xml);
 		XmlDoc doc(c.xml);
 		Assignment a;
-		KOR::Exception ex = expectKorException([&] { a.readXML(doc.root()); });
-		std::vector<std::string> texts = stackTexts(ex);
-		ASSERT_EQ(texts.size(), c.stack.size()) << ex.msgStack();
-		for (std::size_t i = 0; i < texts.size(); ++i) {
-			if (!c.stack[i].empty()) {
-				EXPECT_EQ(texts[i], c.stack[i]);
-			}
-		}
+		KOR::Exception ex = catchKORException([&] { a.readXML(doc.root()); });
+		ASSERT_TRUE(expectStackTexts(ex, c.stack));
 		EXPECT_EQ(ex.messageStack().back().m_where, "[Assignment::readXML]");
 	}
 	// the point element reports with a standard exception, which is turned into a KOR::Exception
 	XmlDoc doc("<Assignment type=\"Output\" location=\"Coordinate\"><KOR:Point3D>1 2</KOR:Point3D></Assignment>");
 	Assignment a;
-	KOR::Exception ex = expectKorException([&] { a.readXML(doc.root()); });
+	KOR::Exception ex = catchKORException([&] { a.readXML(doc.root()); });
 	ASSERT_EQ(ex.messageStack().size(), 1u);
 	const std::string what = ex.what();
 	EXPECT_EQ(what.rfind("Error in XML file, line 1: ", 0), 0u) << what;
@@ -246,7 +242,7 @@ TEST(Assignment, checkAgainstGrid) {
 			EXPECT_NO_THROW(a.checkParameters(disc));
 			continue;
 		}
-		KOR::Exception ex = expectKorException([&] { a.checkParameters(disc); });
+		KOR::Exception ex = catchKORException([&] { a.checkParameters(disc); });
 		ASSERT_EQ(ex.messageStack().size(), 2u);
 		EXPECT_EQ(stackTexts(ex)[0], c.msg);
 		EXPECT_EQ(stackTexts(ex)[1], "Assignment with name 'Brick' and range '" + c.r.encodedString() + "' has invalid parameters.");
@@ -257,10 +253,10 @@ TEST(Assignment, checkAgainstGrid) {
 	p.m_location = Assignment::AL_Coordinate;
 	EXPECT_NO_THROW(p.checkParameters(disc));
 	p.m_x = -0.001;
-	KOR::Exception ex = expectKorException([&] { p.checkParameters(disc); });
+	KOR::Exception ex = catchKORException([&] { p.checkParameters(disc); });
 	EXPECT_EQ(stackTexts(ex)[0], "Invalid x-coordinate.");
 	p.m_x = 0;
 	p.m_z = -1;
-	ex = expectKorException([&] { p.checkParameters(disc); });
+	ex = catchKORException([&] { p.checkParameters(disc); });
 	EXPECT_EQ(stackTexts(ex)[0], "Invalid z-coordinate.");
 }

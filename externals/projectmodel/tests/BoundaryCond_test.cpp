@@ -3,12 +3,13 @@
 
 #include "VALLORN_BoundaryCond.h"
 
+#include "VallornTestSupport.h"
 #include "XMLTestHelpers.h"
 
 using VALLORN::BoundaryCond;
 using VALLORN::ClimateCond;
 using VallornTest::XmlDoc;
-using VallornTest::expectKorException;
+using VallornTest::catchKORException;
 using VallornTest::expectStdException;
 using VallornTest::stackTexts;
 
@@ -112,7 +113,7 @@ TEST(BoundaryCond, ReadXMLErrors) {
 		SCOPED_TRACE(c.xml);
 		XmlDoc doc(c.xml);
 		BoundaryCond bc;
-		KOR::Exception ex = expectKorException([&] { bc.readXML(doc.root()); });
+		KOR::Exception ex = catchKORException([&] { bc.readXML(doc.root()); });
 		EXPECT_EQ(stackTexts(ex), c.stack);
 		EXPECT_EQ(ex.messageStack().back().m_where, "[BoundaryCond::readXML]");
 	}
@@ -180,7 +181,7 @@ TEST(BoundaryCond, PipeCollectorChecks) {
 	}
 	for (const Case & c : cases) {
 		SCOPED_TRACE(c.label);
-		KOR::Exception ex = expectKorException([&] { c.bc.checkParameters(); });
+		KOR::Exception ex = catchKORException([&] { c.bc.checkParameters(); });
 		EXPECT_EQ(stackTexts(ex), (std::vector<std::string>{c.inner,
 					"Error in boundary condition 'Pipe' with type 'Heat conduction'."}));
 		EXPECT_EQ(ex.messageStack().back().m_where, "[BoundaryCond::checkParameters]");
@@ -217,7 +218,7 @@ TEST(BoundaryCond, AssignClimateCondByNameAndConstant) {
 	bc.m_ccReferences[ClimateCond::C_GasPressure] = "101325 Pa";
 	bc.m_ccReferences[ClimateCond::C_SkyTemperature] = "25 C";
 
-	VallornTest::MessageRecorder rec;
+	VallornTest::CapturingMessageHandler rec;
 	bc.assignClimateCond(list);
 	ASSERT_EQ(bc.m_generatedClimateConds.size(), 31u);
 	EXPECT_EQ(bc.m_climateConds[ClimateCond::C_Temperature], &list[0]);
@@ -237,7 +238,7 @@ TEST(BoundaryCond, AssignClimateCondByNameAndConstant) {
 	ASSERT_EQ(progress.size(), 1u);
 	EXPECT_EQ(progress[0].text, "Auto-generating CC 'SkyTemperature' for constant value: 25 C, referenced from  BC 'Wall'\n");
 	EXPECT_EQ(progress[0].level, 1);
-	EXPECT_EQ(progress[0].funcId, "[BoundaryCond::assignClimateCond]");
+	EXPECT_EQ(progress[0].id, "[BoundaryCond::assignClimateCond]");
 
 	// linking again keeps the 31 generated entries and overwrites the constant
 	bc.m_ccReferences[ClimateCond::C_SkyTemperature] = "-10 C";
@@ -263,7 +264,7 @@ TEST(BoundaryCond, AssignClimateCondErrors) {
 		BoundaryCond bc;
 		bc.m_name = "bc";
 		bc.m_ccReferences[c.quantity] = c.ref;
-		KOR::Exception ex = expectKorException([&] { bc.assignClimateCond(list); });
+		KOR::Exception ex = catchKORException([&] { bc.assignClimateCond(list); });
 		std::vector<std::string> texts = stackTexts(ex);
 		ASSERT_GE(texts.size(), 2u);
 		EXPECT_EQ(texts[texts.size() - 2], c.inner);
@@ -278,7 +279,7 @@ TEST(BoundaryCond, CopiesLinkTheirOwnGeneratedConditions) {
 	BoundaryCond bc;
 	bc.m_ccReferences[ClimateCond::C_Temperature] = "20 C";
 	bc.m_ccReferences[ClimateCond::C_RelativeHumidity] = "RH";
-	VallornTest::MessageRecorder rec;
+	VallornTest::CapturingMessageHandler rec;
 	bc.assignClimateCond(list);
 
 	BoundaryCond copy(bc);

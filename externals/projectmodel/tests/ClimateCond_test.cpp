@@ -12,11 +12,12 @@
 
 #include "VALLORN_ClimateCond.h"
 
+#include "VallornTestSupport.h"
 #include "XMLTestHelpers.h"
 
 using VALLORN::ClimateCond;
 using VallornTest::XmlDoc;
-using VallornTest::expectKorException;
+using VallornTest::catchKORException;
 using VallornTest::stackTexts;
 
 namespace {
@@ -142,7 +143,7 @@ TEST(ClimateCond, ReadXMLAttributeErrorsAreNotWrapped) {
 		SCOPED_TRACE(c.xml);
 		XmlDoc doc(c.xml);
 		ClimateCond cc;
-		KOR::Exception ex = expectKorException([&] { cc.readXML(doc.root()); });
+		KOR::Exception ex = catchKORException([&] { cc.readXML(doc.root()); });
 		EXPECT_EQ(stackTexts(ex), std::vector<std::string>{c.msg});
 	}
 }
@@ -151,7 +152,7 @@ TEST(ClimateCond, ReadXMLChildErrorsNameTheTag) {
 	{
 		XmlDoc doc("<ClimateCondition name=\"a\" type=\"Temperature\" kind=\"Constant\"><Value>1</Value></ClimateCondition>");
 		ClimateCond cc;
-		KOR::Exception ex = expectKorException([&] { cc.readXML(doc.root()); });
+		KOR::Exception ex = catchKORException([&] { cc.readXML(doc.root()); });
 		EXPECT_EQ(stackTexts(ex), (std::vector<std::string>{
 			"Unknown XML tag with name 'Value' in ClimateCondition element.",
 			"Error reading element 'Value' in ClimateCondition element."}));
@@ -161,7 +162,7 @@ TEST(ClimateCond, ReadXMLChildErrorsNameTheTag) {
 		XmlDoc doc("<ClimateCondition name=\"a\" type=\"Temperature\" kind=\"Constant\">"
 				   "<KOR:Flag name=\"Cyclic\">maybe</KOR:Flag></ClimateCondition>");
 		ClimateCond cc;
-		KOR::Exception ex = expectKorException([&] { cc.readXML(doc.root()); });
+		KOR::Exception ex = catchKORException([&] { cc.readXML(doc.root()); });
 		ASSERT_EQ(ex.messageStack().size(), 2u);
 		EXPECT_EQ(ex.messageStack()[0].m_where, "[Flag::set]");
 		EXPECT_STREQ(ex.what(), "Error reading element 'KOR:Flag' in ClimateCondition element.");
@@ -170,7 +171,7 @@ TEST(ClimateCond, ReadXMLChildErrorsNameTheTag) {
 		XmlDoc doc("<ClimateCondition name=\"a\" type=\"Temperature\" kind=\"Constant\">\n"
 				   "<KOR:Flag>true</KOR:Flag></ClimateCondition>");
 		ClimateCond cc;
-		KOR::Exception ex = expectKorException([&] { cc.readXML(doc.root()); });
+		KOR::Exception ex = catchKORException([&] { cc.readXML(doc.root()); });
 		EXPECT_EQ(stackTexts(ex), std::vector<std::string>{
 			"Error in XML file, line 2: Missing 'name' attribute in element.\n"
 			"Error reading element 'KOR:Flag in ClimateCondition element."});
@@ -331,15 +332,15 @@ TEST(ClimateCond, TabulatedInterpolationAndSteps) {
 
 TEST(ClimateCond, TabulatedOutOfRange) {
 	ClimateCond cc = tabulatedTemperature({1, 2}, {10, 20}, false, false, true, 2020);
-	KOR::Exception ex = expectKorException([&] { cc.calcCurrentValue(2020, 7200.5); });
+	KOR::Exception ex = catchKORException([&] { cc.calcCurrentValue(2020, 7200.5); });
 	EXPECT_STREQ(ex.what(), "Time point 7200.500000 s out of range 3600.000000..7200.000000 s "
 							"of climatic data for climate condition 'T'.");
 	EXPECT_EQ(ex.messageStack().back().m_where, "[ClimateCond::calcCurrentValue]");
-	ex = expectKorException([&] { cc.calcCurrentValue(2020, 3599); });
+	ex = catchKORException([&] { cc.calcCurrentValue(2020, 3599); });
 	EXPECT_STREQ(ex.what(), "Time point 3599.000000 s out of range 3600.000000..7200.000000 s "
 							"of climatic data for climate condition 'T'.");
 	// a year before the data's start year lies before the data (no wrap to a later time)
-	ex = expectKorException([&] { cc.calcCurrentValue(2019, 5000); });
+	ex = catchKORException([&] { cc.calcCurrentValue(2019, 5000); });
 	EXPECT_STREQ(ex.what(), "Time point -31531000.000000 s out of range 3600.000000..7200.000000 s "
 							"of climatic data for climate condition 'T'.");
 
@@ -406,7 +407,7 @@ TEST(ClimateCond, SetDataErrors) {
 		cc.m_type = ClimateCond::C_Temperature;
 		cc.m_flag[ClimateCond::F_Cyclic].set("Cyclic", c.cyclic);
 		std::vector<double> values(c.t.size(), 1.0);
-		KOR::Exception ex = expectKorException([&] {
+		KOR::Exception ex = catchKORException([&] {
 			cc.setData(2020, c.t, values, "Temperature", KOR::Unit("K")); });
 		std::vector<std::string> texts = stackTexts(ex);
 		// the spline's own inner messages are the foundation's business; compare the outer ones
@@ -418,7 +419,7 @@ TEST(ClimateCond, SetDataErrors) {
 }
 
 TEST(ClimateCond, SetDataWarnsOnQuantityMismatch) {
-	VallornTest::MessageRecorder rec;
+	VallornTest::CapturingMessageHandler rec;
 	ClimateCond cc;
 	cc.m_type = ClimateCond::C_Temperature;
 	cc.setData(2020, {0, 3600}, {50, 60}, "RelativeHumidity", KOR::Unit("%"));
@@ -426,7 +427,7 @@ TEST(ClimateCond, SetDataWarnsOnQuantityMismatch) {
 	ASSERT_EQ(warnings.size(), 1u);
 	EXPECT_EQ(warnings[0].text, "Quantity of climate data file 'RelativeHumidity' does not match requested "
 								"quantity 'Temperature' of climate condition definition.");
-	EXPECT_EQ(warnings[0].funcId, "[ClimateCond::setData]");
+	EXPECT_EQ(warnings[0].id, "[ClimateCond::setData]");
 	EXPECT_EQ(warnings[0].level, 1);
 	EXPECT_EQ(cc.m_data.m_y, (std::vector<double>{0.5, 0.6}));	// stored anyway
 }
@@ -508,7 +509,7 @@ TEST(ClimateCond, PrepareErrors) {
 	}
 	for (Case & c : cases) {
 		SCOPED_TRACE(c.msg);
-		KOR::Exception ex = expectKorException([&] { c.cc.prepareCalculation(); });
+		KOR::Exception ex = catchKORException([&] { c.cc.prepareCalculation(); });
 		EXPECT_EQ(stackTexts(ex), std::vector<std::string>{c.msg});
 		EXPECT_EQ(ex.messageStack().back().m_where, "[ClimateCond::prepareCalculation]");
 	}
@@ -523,10 +524,10 @@ TEST(ClimateCond, WriteCCDFile) {
 	cc.m_type = ClimateCond::C_Temperature;
 	cc.setData(2020, {0, 3600, 90000, 126245.5}, {20, 21.5, -3, 1e-7}, "Temperature", KOR::Unit("C"));
 
-	const std::filesystem::path file = dir.path() / "T.ccd";
+	const std::filesystem::path file = dir.m_path / "T.ccd";
 	cc.writeCCDFile(KOR::Path(file.string()), "Indoor climate data generated for interface 'A_B'\n\n  second line\t\r\n",
 					true);
-	EXPECT_EQ(VallornTest::readFile(file),
+	EXPECT_EQ(VallornTest::TempDir::readFile(file),
 			  "# Indoor climate data generated for interface 'A_B'\n"
 			  "# second line\n"
 			  "\n"
@@ -538,7 +539,7 @@ TEST(ClimateCond, WriteCCDFile) {
 
 	// base unit and an empty header; the file is truncated first
 	cc.writeCCDFile(KOR::Path(file.string()), "", false);
-	EXPECT_EQ(VallornTest::readFile(file),
+	EXPECT_EQ(VallornTest::TempDir::readFile(file),
 			  "# \n"
 			  "\n"
 			  "Temperature K\n"
@@ -553,13 +554,13 @@ TEST(ClimateCond, WriteCCDFileFailureIsReported) {
 	ClimateCond cc;
 	cc.m_type = ClimateCond::C_RelativeHumidity;
 	cc.setData(2020, {0, 3600}, {50, 60}, "RelativeHumidity", KOR::Unit("%"));
-	const std::filesystem::path file = dir.path() / "missing_dir" / "RH.ccd";
-	KOR::Exception ex = expectKorException([&] { cc.writeCCDFile(KOR::Path(file.string()), "h", true); });
+	const std::filesystem::path file = dir.m_path / "missing_dir" / "RH.ccd";
+	KOR::Exception ex = catchKORException([&] { cc.writeCCDFile(KOR::Path(file.string()), "h", true); });
 	EXPECT_EQ(std::string(ex.what()), "Cannot open climate data file '" + KOR::Path(file.string()).str() + "' for writing.");
 	EXPECT_EQ(ex.messageStack().back().m_where, "[ClimateCond::writeCCDFile]");
 	EXPECT_FALSE(std::filesystem::exists(file));
 	// a directory in place of the file cannot be written either
-	ex = expectKorException([&] { cc.writeCCDFile(KOR::Path(dir.path().string()), "h", true); });
+	ex = catchKORException([&] { cc.writeCCDFile(KOR::Path(dir.m_path.string()), "h", true); });
 	EXPECT_EQ(ex.messageStack().back().m_where, "[ClimateCond::writeCCDFile]");
-	EXPECT_TRUE(std::filesystem::is_directory(dir.path()));
+	EXPECT_TRUE(std::filesystem::is_directory(dir.m_path));
 }

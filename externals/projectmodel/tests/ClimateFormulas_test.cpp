@@ -15,21 +15,15 @@
 #include "VALLORN_ClimateCond.h"
 #include "VALLORN_ClimateFormulas.h"
 
+#include "ProjectTestFixtures.h"
+
 using namespace VALLORN;
+using VallornTest::constantYear;
 
 namespace {
 
 const double HOUR = 3600;
 const int DAYS_PER_MONTH[12] = { 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31 };
-
-/*! Standard hourly year (no time points) with constant temperature (C) and humidity (%). */
-ZELM::ClimateDataLoader constantYear(double T, double phi) {
-	ZELM::ClimateDataLoader c;
-	c.m_data[ZELM::ClimateDataLoader::CQ_TEMPERATURE].assign(8760, T);
-	c.m_data[ZELM::ClimateDataLoader::CQ_RELATIVE_HUMIDITY].assign(8760, phi);
-	c.m_dataTimePoints.clear();
-	return c;
-}
 
 /*! Hourly year whose temperature equals the month number (0 in January ... 11 in December). */
 ZELM::ClimateDataLoader monthStepYear() {

@@ -10,10 +10,12 @@
 #include "VALLORN_Interface.h"
 #include "VALLORN_InterfaceData.h"
 
-#include "XMLTestHelpers.h"
+#include "ProjectTestFixtures.h"
+#include "VallornTestSupport.h"
 
 using namespace VALLORN;
 using VallornTest::TempDir;
+using VallornTest::constantYear;
 
 namespace {
 
@@ -21,14 +23,6 @@ const InterfaceModelKey KEY_USER_INDOOR(0, 7, 3, 4);
 const InterfaceModelKey KEY_DIN_INDOOR(0, 2, 3, 4);
 const InterfaceModelKey KEY_WTA_INDOOR(0, 3, 3, 4);
 const InterfaceModelKey KEY_CRITICAL_GROUND(3, 8, 3, 2);
-
-ZELM::ClimateDataLoader constantYear(double T, double phi) {
-	ZELM::ClimateDataLoader c;
-	c.m_data[ZELM::ClimateDataLoader::CQ_TEMPERATURE].assign(8760, T);
-	c.m_data[ZELM::ClimateDataLoader::CQ_RELATIVE_HUMIDITY].assign(8760, phi);
-	c.m_dataTimePoints.clear();
-	return c;
-}
 
 /*! The defined conditions as a project list. */
 std::vector<ClimateCond> asList(const ClimateModelDataBase & m) {
@@ -146,16 +140,16 @@ TEST(ClimateModelData, exportFilesAndHeader) {
 	std::vector<ClimateCond> conds = asList(g);
 	ZELM::ClimateDataLoader clim = constantYear(10, 80);
 	ClimateDataExport exp;
-	exp.m_directory = dir.path().string();
+	exp.m_directory = dir.m_path.string();
 	exp.m_useWrittenFiles = true;
 	ASSERT_TRUE(g.generateClimateData(conds, &clim, exp));
-	const std::filesystem::path tFile = dir.path() / "A_B_C_GroundTemperatureWTA2025.ccd";
-	const std::filesystem::path rhFile = dir.path() / "A_B_C_GroundRelativeHumidityWTA2025.ccd";
+	const std::filesystem::path tFile = dir.m_path / "A_B_C_GroundTemperatureWTA2025.ccd";
+	const std::filesystem::path rhFile = dir.m_path / "A_B_C_GroundRelativeHumidityWTA2025.ccd";
 	ASSERT_TRUE(std::filesystem::exists(tFile));
 	ASSERT_TRUE(std::filesystem::exists(rhFile));
 	EXPECT_EQ(conds[0].m_kind, ClimateCond::K_TabulatedData);
 	EXPECT_EQ(std::filesystem::path(conds[0].m_filename.str()), tFile);
-	const std::string text = VallornTest::readFile(tFile);
+	const std::string text = VallornTest::TempDir::readFile(tFile);
 	EXPECT_NE(text.find("Ground climate data generated for interface 'A_B_C'"), std::string::npos) << text;
 	// constant outdoor temperature: no amplitude, the ground stays at the mean of 10 C
 	EXPECT_NEAR(conds[0].m_data.y()[4000], 283.15, 1e-9);
@@ -164,10 +158,10 @@ TEST(ClimateModelData, exportFilesAndHeader) {
 	// without the flag the files are written but the conditions keep their data file
 	TempDir dir2;
 	std::vector<ClimateCond> conds2 = asList(g);
-	exp.m_directory = dir2.path().string();
+	exp.m_directory = dir2.m_path.string();
 	exp.m_useWrittenFiles = false;
 	ASSERT_TRUE(g.generateClimateData(conds2, &clim, exp));
-	EXPECT_TRUE(std::filesystem::exists(dir2.path() / "A_B_C_GroundTemperatureWTA2025.ccd"));
+	EXPECT_TRUE(std::filesystem::exists(dir2.m_path / "A_B_C_GroundTemperatureWTA2025.ccd"));
 	EXPECT_TRUE(conds2[0].m_filename.str().empty());
 
 	// the indoor header
@@ -175,9 +169,9 @@ TEST(ClimateModelData, exportFilesAndHeader) {
 	ClimateModelDataASHRAE160SimplifiedIndoor a(InterfaceModelKey(0, 5, 3, 4), "Wall", nullptr);
 	a.setupClimateConds();
 	std::vector<ClimateCond> conds3 = asList(a);
-	exp.m_directory = dir3.path().string();
+	exp.m_directory = dir3.m_path.string();
 	ASSERT_TRUE(a.generateClimateData(conds3, &clim, exp));
-	const std::string text3 = VallornTest::readFile(dir3.path() / "Wall_IndoorTemperatureASHRAE160Simplified.ccd");
+	const std::string text3 = VallornTest::TempDir::readFile(dir3.m_path / "Wall_IndoorTemperatureASHRAE160Simplified.ccd");
 	EXPECT_NE(text3.find("Indoor climate data generated for interface 'Wall'"), std::string::npos) << text3;
 }
 

@@ -8,11 +8,12 @@
 #include "VALLORN_OutputGrid.h"
 #include "VALLORN_ReadRangeXML.h"
 
+#include "VallornTestSupport.h"
 #include "XMLTestHelpers.h"
 
 using namespace VALLORN;
 using VallornTest::XmlDoc;
-using VallornTest::expectKorException;
+using VallornTest::catchKORException;
 using VallornTest::stackTexts;
 
 namespace {
@@ -33,7 +34,7 @@ struct Probe {
 TEST(ReadRangeXML, numbersEntriesAndLines) {
 	XmlDoc doc("<List>\n  <A/>\n  <!-- comment -->\n  text\n  <B/>\n  <Bad/>\n</List>");
 	std::vector<Probe> list(2);
-	KOR::Exception ex = expectKorException([&] { read_range_XML(doc.root()->FirstChildElement(), list); });
+	KOR::Exception ex = catchKORException([&] { read_range_XML(doc.root()->FirstChildElement(), list); });
 	EXPECT_STREQ(ex.what(), "Error reading entry 5: bad probe Please check line: 6.");
 	EXPECT_EQ(ex.messageStack().back().m_where, "[read_range_XML]");
 	ASSERT_EQ(list.size(), 4u);	// earlier entries stay, the new ones follow
@@ -69,7 +70,7 @@ TEST(Conditions, readErrors) {
 	{
 		XmlDoc doc("<Conditions><Weather/></Conditions>");
 		Conditions c;
-		KOR::Exception ex = expectKorException([&] { c.readXML(doc.root()); });
+		KOR::Exception ex = catchKORException([&] { c.readXML(doc.root()); });
 		std::vector<std::string> t = stackTexts(ex);
 		ASSERT_EQ(t.size(), 2u);
 		EXPECT_EQ(ex.messageStack()[0].m_where, "[KeywordList::Enumeration]");
@@ -86,7 +87,7 @@ TEST(Conditions, readErrors) {
 				   "<Interface type=\"Detailed\"/>\n"
 				   "</Interfaces></Conditions>");
 		Conditions c;
-		KOR::Exception ex = expectKorException([&] { c.readXML(doc.root()); });
+		KOR::Exception ex = catchKORException([&] { c.readXML(doc.root()); });
 		std::vector<std::string> t = stackTexts(ex);
 		ASSERT_EQ(t.size(), 3u);
 		EXPECT_EQ(t[0], "Expected 'name' attribute in element 'Interface'.");
@@ -102,7 +103,7 @@ TEST(Conditions, checkOrder) {
 	c.interfaces.resize(1);
 	c.interfaces[0].m_name = "I";
 	c.interfaces[0].m_para[Interface::P_Orientation] = KOR::Parameter("Orientation", 400, "Deg");
-	KOR::Exception ex = expectKorException([&] { c.checkParameters(); });
+	KOR::Exception ex = catchKORException([&] { c.checkParameters(); });
 	EXPECT_EQ(stackTexts(ex).back(), "Conditions have invalid parameters.");
 	EXPECT_EQ(stackTexts(ex)[stackTexts(ex).size() - 2], "Error in Interface definition 'I'.");
 	EXPECT_EQ(ex.messageStack().back().m_where, "[Conditions::checkParameters]");
@@ -110,7 +111,7 @@ TEST(Conditions, checkOrder) {
 	XmlDoc kc("<ContactCondition name=\"K\" type=\"VOCMassTransfer\" kind=\"Exchange\"/>");
 	c.contactConditions.resize(1);
 	c.contactConditions[0].readXML(kc.root());
-	ex = expectKorException([&] { c.checkParameters(); });
+	ex = catchKORException([&] { c.checkParameters(); });
 	std::vector<std::string> t = stackTexts(ex);
 	for (const std::string & s : t)
 		EXPECT_EQ(s.find("Interface definition"), std::string::npos) << s;
@@ -143,7 +144,7 @@ TEST(Materials, replacesAndAssignmentsAppend) {
 	d.m_xSteps.m_values = { 0.1, 0.1 };
 	EXPECT_NO_THROW(as.checkParameters(d));
 	d.m_xSteps.m_values = { 0.1 };
-	KOR::Exception ex = expectKorException([&] { as.checkParameters(d); });
+	KOR::Exception ex = catchKORException([&] { as.checkParameters(d); });
 	EXPECT_EQ(stackTexts(ex).back(), "Assignments have invalid parameters.");
 	EXPECT_EQ(stackTexts(ex)[0], "Invalid attribute 'right' in Range.");
 	EXPECT_EQ(ex.messageStack().back().m_where, "[Assignments::checkParameters]");

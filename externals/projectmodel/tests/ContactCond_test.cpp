@@ -3,11 +3,12 @@
 
 #include "VALLORN_ContactCond.h"
 
+#include "VallornTestSupport.h"
 #include "XMLTestHelpers.h"
 
 using VALLORN::ContactCond;
 using VallornTest::XmlDoc;
-using VallornTest::expectKorException;
+using VallornTest::catchKORException;
 using VallornTest::expectStdException;
 using VallornTest::stackTexts;
 
@@ -95,7 +96,7 @@ TEST(ContactCond, KindAttributeOptionalOnlyForFoilAndAdditionalResistance) {
 
 	XmlDoc adaptive("<ContactCondition name=\"a\" type=\"FoilAdaptive\"/>");
 	ContactCond a;
-	KOR::Exception ex = expectKorException([&] { a.readXML(adaptive.root()); });
+	KOR::Exception ex = catchKORException([&] { a.readXML(adaptive.root()); });
 	EXPECT_EQ(stackTexts(ex), std::vector<std::string>{"Expected 'kind' attribute in ContactCondition."});
 	EXPECT_EQ(ex.messageStack().back().m_where, "[ContactCond::readXML]");
 }
@@ -134,7 +135,7 @@ TEST(ContactCond, ReadErrors) {
 		SCOPED_TRACE(c.xml);
 		XmlDoc doc(c.xml);
 		ContactCond kc;
-		KOR::Exception ex = expectKorException([&] { kc.readXML(doc.root()); });
+		KOR::Exception ex = catchKORException([&] { kc.readXML(doc.root()); });
 		std::vector<std::string> texts = stackTexts(ex);
 		ASSERT_GE(texts.size(), c.outer.size());
 		EXPECT_EQ(std::vector<std::string>(texts.end() - c.outer.size(), texts.end()), c.outer);
@@ -207,7 +208,7 @@ TEST(ContactCond, CheckErrors) {
 
 	for (const Case & c : cases) {
 		SCOPED_TRACE(c.label);
-		KOR::Exception ex = expectKorException([&] { c.kc.checkParameters(); });
+		KOR::Exception ex = catchKORException([&] { c.kc.checkParameters(); });
 		EXPECT_EQ(stackTexts(ex), (std::vector<std::string>{c.inner, "Error in contact condition 'KC'!"}));
 		EXPECT_EQ(ex.messageStack().back().m_where, "[ContactCond::checkParameters]");
 	}
@@ -240,7 +241,7 @@ TEST(ContactCond, VOCMassTransferCoefficientIsAVelocity) {
 	kc.checkParameters();
 	// a diffusivity unit is refused
 	setPara(kc, ContactCond::P_VOCMassTransferCoefficient, "VOCMassTransferCoefficient", 0.002, "m2/s");
-	KOR::Exception ex = expectKorException([&] { kc.checkParameters(); });
+	KOR::Exception ex = catchKORException([&] { kc.checkParameters(); });
 	EXPECT_EQ(stackTexts(ex)[0], "Invalid or unrecognized unit in parameter 'VOCMassTransferCoefficient' "
 								 "(must be convertible into m/s)");
 }

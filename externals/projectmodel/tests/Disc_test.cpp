@@ -3,12 +3,13 @@
 
 #include "VALLORN_Disc.h"
 
+#include "VallornTestSupport.h"
 #include "XMLTestHelpers.h"
 
 using namespace VALLORN;
-using VallornTest::MessageRecorder;
+using VallornTest::CapturingMessageHandler;
 using VallornTest::XmlDoc;
-using VallornTest::expectKorException;
+using VallornTest::catchKORException;
 using VallornTest::stackTexts;
 
 TEST(Disc, defaults) {
@@ -25,7 +26,7 @@ TEST(Disc, defaults) {
 }
 
 TEST(Disc, readConvertsUnitsAndWarnsOnUnknown) {
-	MessageRecorder rec;
+	CapturingMessageHandler rec;
 	XmlDoc doc(
 		"<Discretization>"
 		"<XSteps unit=\"mm\">10 20 50</XSteps>"
@@ -45,11 +46,11 @@ TEST(Disc, readConvertsUnitsAndWarnsOnUnknown) {
 	EXPECT_EQ(d.m_ySteps.m_values[1], 0.25);
 	EXPECT_NEAR(d.m_thetaZ.get_value("Deg"), 90, 1e-9);
 	EXPECT_EQ(d.geometryType(), Disc::G_RSym);
-	std::vector<MessageRecorder::Entry> w = rec.ofType(KOR::MSG_WARNING);
+	std::vector<CapturingMessageHandler::Entry> w = rec.ofType(KOR::MSG_WARNING);
 	ASSERT_EQ(w.size(), 2u);
 	EXPECT_EQ(w[0].text, "Unknown parameter 'ThetaX' in 'Discretization' section.");
 	EXPECT_EQ(w[1].text, "Unknown element 'Grid' in 'Discretization' section.");
-	EXPECT_EQ(w[0].funcId, "");
+	EXPECT_EQ(w[0].id, "");
 	EXPECT_EQ(w[0].level, -1);
 	EXPECT_EQ(d.fullRange(), Range(0, 0, 0, 2, 1, 0));
 }
@@ -58,21 +59,21 @@ TEST(Disc, readErrors) {
 	{
 		XmlDoc doc("<Discretization><YSteps>1 2</YSteps></Discretization>");
 		Disc d;
-		KOR::Exception ex = expectKorException([&] { d.readXML(doc.root()); });
+		KOR::Exception ex = catchKORException([&] { d.readXML(doc.root()); });
 		EXPECT_STREQ(ex.what(), "Invalid discretization found in section 'Discretization', x-steps vector is missing.");
 		EXPECT_EQ(ex.messageStack().back().m_where, "[Disc::readXML]");
 	}
 	{
 		XmlDoc doc("<Discretization><XSteps unit=\"parsec\">1 2</XSteps></Discretization>");
 		Disc d;
-		KOR::Exception ex = expectKorException([&] { d.readXML(doc.root()); });
+		KOR::Exception ex = catchKORException([&] { d.readXML(doc.root()); });
 		ASSERT_EQ(ex.messageStack().size(), 2u);
 		EXPECT_EQ(stackTexts(ex)[1], "Invalid format of xml element 'XSteps' in section 'Discretization'");
 	}
 	{
 		XmlDoc doc("<Discretization><XSteps>0.1</XSteps><KOR:Parameter name=\"ThetaZ\">1</KOR:Parameter></Discretization>");
 		Disc d;
-		KOR::Exception ex = expectKorException([&] { d.readXML(doc.root()); });
+		KOR::Exception ex = catchKORException([&] { d.readXML(doc.root()); });
 		ASSERT_EQ(ex.messageStack().size(), 1u);
 		const std::string what = ex.what();
 		EXPECT_NE(what.find("Missing 'unit' attribute"), std::string::npos) << what;
@@ -106,14 +107,14 @@ TEST(Disc, checkAndGeometry) {
 			EXPECT_NO_THROW(d.checkParameters());
 			continue;
 		}
-		KOR::Exception ex = expectKorException([&] { d.checkParameters(); });
+		KOR::Exception ex = catchKORException([&] { d.checkParameters(); });
 		ASSERT_EQ(ex.messageStack().size(), 2u);
 		EXPECT_EQ(stackTexts(ex)[0], c.msg);
 		EXPECT_EQ(stackTexts(ex)[1], "Disc has invalid parameters.");
 		EXPECT_EQ(ex.messageStack()[1].m_where, "[Disc::checkParameters]");
 	}
 	Disc d;
-	KOR::Exception ex = expectKorException([&] { d.fullRange(); });
+	KOR::Exception ex = catchKORException([&] { d.fullRange(); });
 	EXPECT_STREQ(ex.what(), "Invalid discretization found in section 'Discretization', x-steps vector is missing.");
 	EXPECT_EQ(ex.messageStack().back().m_where, "[Disc::fullRange]");
 }

@@ -5,12 +5,13 @@
 
 #include "VALLORN_FieldCond.h"
 
+#include "VallornTestSupport.h"
 #include "XMLTestHelpers.h"
 
 using VALLORN::ClimateCond;
 using VALLORN::FieldCond;
 using VallornTest::XmlDoc;
-using VallornTest::expectKorException;
+using VallornTest::catchKORException;
 using VallornTest::stackTexts;
 
 namespace {
@@ -115,7 +116,7 @@ TEST(FieldCond, ReadXMLErrors) {
 		SCOPED_TRACE(c.xml);
 		XmlDoc doc(c.xml);
 		FieldCond fc;
-		KOR::Exception ex = expectKorException([&] { fc.readXML(doc.root()); });
+		KOR::Exception ex = catchKORException([&] { fc.readXML(doc.root()); });
 		std::vector<std::string> texts = stackTexts(ex);
 		ASSERT_GE(texts.size(), c.outer.size());
 		EXPECT_EQ(std::vector<std::string>(texts.end() - c.outer.size(), texts.end()), c.outer);
@@ -133,7 +134,7 @@ TEST(FieldCond, CheckLongWaveRadiation) {
 	fc.checkParameters();	// both limits included
 
 	setPara(fc, FieldCond::P_BottomEmissionCoefficient, "BottomEmissionCoefficient", 1.01, "-");
-	KOR::Exception ex = expectKorException([&] { fc.checkParameters(); });
+	KOR::Exception ex = catchKORException([&] { fc.checkParameters(); });
 	EXPECT_EQ(stackTexts(ex), (std::vector<std::string>{
 		"Parameter 'BottomEmissionCoefficient' out of range (must be <= 1 -).",
 		"Error in field condition 'FC' with type 'Long wave radiation exchange in cavity'."}));
@@ -194,7 +195,7 @@ TEST(FieldCond, CheckErrorsByType) {
 	}
 	for (const Case & c : cases) {
 		SCOPED_TRACE(c.label);
-		KOR::Exception ex = expectKorException([&] { c.fc.checkParameters(); });
+		KOR::Exception ex = catchKORException([&] { c.fc.checkParameters(); });
 		std::vector<std::string> texts = stackTexts(ex);
 		ASSERT_EQ(texts.size(), 2u);
 		EXPECT_EQ(texts[0], c.inner);
@@ -229,7 +230,7 @@ TEST(FieldCond, ConditionalChecksPass) {
 TEST(FieldCond, CheckWithoutTypeFailsWithKeywordListError) {
 	FieldCond fc;
 	fc.m_name = "none";
-	KOR::Exception ex = expectKorException([&] { fc.checkParameters(); });
+	KOR::Exception ex = catchKORException([&] { fc.checkParameters(); });
 	const std::string what = ex.what();
 	EXPECT_NE(what.find("enumeration type 'FieldCond::condition_t' and index '11'"), std::string::npos) << what;
 }
@@ -244,7 +245,7 @@ TEST(FieldCond, AssignClimateCond) {
 	fc.m_ccReferences[ClimateCond::C_EnergySource] = "100 W/m3";
 	fc.m_additionalCCReferences[FieldCond::AC_AmbientTemperature] = "5 C";
 
-	VallornTest::MessageRecorder rec;
+	VallornTest::CapturingMessageHandler rec;
 	fc.assignClimateCond(list);
 	ASSERT_EQ(fc.m_generatedClimateConds.size(), 32u);
 	EXPECT_EQ(fc.m_climateConds[ClimateCond::C_Temperature], &list[0]);
@@ -288,7 +289,7 @@ TEST(FieldCond, AssignClimateCondErrors) {
 			fc.m_ccReferences[c.slot] = c.ref;
 		else
 			fc.m_additionalCCReferences[c.slot - ClimateCond::NUM_C] = c.ref;
-		KOR::Exception ex = expectKorException([&] { fc.assignClimateCond(list); });
+		KOR::Exception ex = catchKORException([&] { fc.assignClimateCond(list); });
 		EXPECT_EQ(stackTexts(ex), (std::vector<std::string>{c.inner, "Error linking climate conditions to field condtions!"}));
 		EXPECT_EQ(ex.messageStack().back().m_where, "[FieldCond::assignClimateCond]");
 	}

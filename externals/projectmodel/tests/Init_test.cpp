@@ -3,12 +3,14 @@
 
 #include "VALLORN_Init.h"
 
+#include "VallornTestSupport.h"
 #include "XMLTestHelpers.h"
 
 using namespace VALLORN;
-using VallornTest::MessageRecorder;
+using VallornTest::CapturingMessageHandler;
 using VallornTest::XmlDoc;
-using VallornTest::expectKorException;
+using VallornTest::catchKORException;
+using VallornTest::expectStackTexts;
 using VallornTest::stackTexts;
 
 namespace {
@@ -49,7 +51,7 @@ TEST(Init, defaults) {
 }
 
 TEST(Init, readSimulationParameters) {
-	MessageRecorder rec;
+	CapturingMessageHandler rec;
 	XmlDoc doc(initWith(
 		"<BalanceEquationModule>BEHeatMoisture</BalanceEquationModule>"
 		"<FluxModules><Module overrides=\"FluxA\">MyFlux</Module><Module overrides=\"FluxB\">MyFlux</Module></FluxModules>"
@@ -126,21 +128,15 @@ TEST(Init, readErrors) {
 		SCOPED_TRACE(c.xml);
 		XmlDoc doc(c.xml);
 		Init i;
-		KOR::Exception ex = expectKorException([&] { i.readXML(doc.root()); });
-		std::vector<std::string> texts = stackTexts(ex);
-		ASSERT_EQ(texts.size(), c.stack.size()) << ex.msgStack();
-		for (std::size_t k = 0; k < texts.size(); ++k) {
-			if (!c.stack[k].empty()) {
-				EXPECT_EQ(texts[k], c.stack[k]);
-			}
-		}
+		KOR::Exception ex = catchKORException([&] { i.readXML(doc.root()); });
+		ASSERT_TRUE(expectStackTexts(ex, c.stack));
 		EXPECT_EQ(ex.messageStack().back().m_where, "[Init::readXML]");
-		EXPECT_EQ(ex.messageStack()[texts.size() - 2].m_where, "[Init::readGeneralParametersXML]");
+		EXPECT_EQ(ex.messageStack()[ex.messageStack().size() - 2].m_where, "[Init::readGeneralParametersXML]");
 	}
 	// a Module without "overrides": the attribute error, a line feed and the element message
 	XmlDoc doc(initWith("<FluxModules><Module>X</Module></FluxModules>"));
 	Init i;
-	KOR::Exception ex = expectKorException([&] { i.readXML(doc.root()); });
+	KOR::Exception ex = catchKORException([&] { i.readXML(doc.root()); });
 	std::vector<std::string> texts = stackTexts(ex);
 	ASSERT_EQ(texts.size(), 2u);
 	EXPECT_EQ(texts[0].rfind("Error in XML file, line 1: Missing 'overrides' attribute", 0), 0u) << texts[0];
@@ -151,7 +147,7 @@ TEST(Init, readErrors) {
 TEST(Init, checkInterval) {
 	Init i;
 	i.interval.m_para[Interval::P_End] = KOR::Parameter("End", 3, "d");	// End and Duration
-	KOR::Exception ex = expectKorException([&] { i.checkParameters(); });
+	KOR::Exception ex = catchKORException([&] { i.checkParameters(); });
 	ASSERT_EQ(ex.messageStack().size(), 2u);
 	EXPECT_EQ(ex.messageStack()[0].m_where, "[Interval::checkParameters]");
 	EXPECT_EQ(stackTexts(ex)[1], "Init has invalid parameters.");

@@ -3,11 +3,12 @@
 
 #include "VALLORN_InitialCond.h"
 
+#include "VallornTestSupport.h"
 #include "XMLTestHelpers.h"
 
 using VALLORN::InitialCond;
 using VallornTest::XmlDoc;
-using VallornTest::expectKorException;
+using VallornTest::catchKORException;
 using VallornTest::stackTexts;
 
 namespace {
@@ -26,7 +27,7 @@ TEST(InitialCond, ReadXML) {
 	XmlDoc doc("<InitialCondition name=\"Start T\" type=\"Temperature\">"
 			   "<KOR:Parameter name=\"Value\" unit=\"C\">20</KOR:Parameter>"
 			   "<Reference>Na+</Reference></InitialCondition>");
-	VallornTest::MessageRecorder rec;
+	VallornTest::CapturingMessageHandler rec;
 	InitialCond ic;
 	ic.readXML(doc.root());
 	EXPECT_EQ(ic.m_name, "Start T");
@@ -41,7 +42,7 @@ TEST(InitialCond, ReadXML) {
 TEST(InitialCond, ParameterOfAnotherNameIsTakenAfterAWarning) {
 	XmlDoc doc("<InitialCondition name=\"a\" type=\"RelativeHumidity\">"
 			   "<KOR:Parameter name=\"Temperature\" unit=\"%\">80</KOR:Parameter></InitialCondition>");
-	VallornTest::MessageRecorder rec;
+	VallornTest::CapturingMessageHandler rec;
 	InitialCond ic;
 	ic.readXML(doc.root());
 	EXPECT_EQ(ic.m_value.m_name, "Value");
@@ -68,7 +69,7 @@ TEST(InitialCond, ReadErrors) {
 		SCOPED_TRACE(c.xml);
 		XmlDoc doc(c.xml);
 		InitialCond ic;
-		KOR::Exception ex = expectKorException([&] { ic.readXML(doc.root()); });
+		KOR::Exception ex = catchKORException([&] { ic.readXML(doc.root()); });
 		std::vector<std::string> texts = stackTexts(ex);
 		// the unit list may stack its own context below; compare the outer messages
 		ASSERT_GE(texts.size(), c.stack.size());
@@ -106,7 +107,7 @@ TEST(InitialCond, CheckErrors) {
 	};
 	for (const Case & c : cases) {
 		SCOPED_TRACE(c.msg);
-		KOR::Exception ex = expectKorException([&] { c.ic.checkParameters(); });
+		KOR::Exception ex = catchKORException([&] { c.ic.checkParameters(); });
 		EXPECT_EQ(stackTexts(ex), std::vector<std::string>{c.msg});
 		EXPECT_EQ(ex.messageStack().back().m_where, "[InitialCond::checkParameters]");
 	}
@@ -128,7 +129,7 @@ TEST(InitialCond, ImplausibleTemperaturesOnlyWarn) {
 	};
 	for (const Case & c : cases) {
 		SCOPED_TRACE(c.value);
-		VallornTest::MessageRecorder rec;
+		VallornTest::CapturingMessageHandler rec;
 		initialCond(InitialCond::C_Temperature, c.value, c.unit).checkParameters();
 		const auto warnings = rec.ofType(KOR::MSG_WARNING);
 		if (c.warning == nullptr) {
@@ -137,7 +138,7 @@ TEST(InitialCond, ImplausibleTemperaturesOnlyWarn) {
 		else {
 			ASSERT_EQ(warnings.size(), 1u);
 			EXPECT_EQ(warnings[0].text, c.warning);
-			EXPECT_EQ(warnings[0].funcId, "[InitialCond::checkParameters]");
+			EXPECT_EQ(warnings[0].id, "[InitialCond::checkParameters]");
 		}
 	}
 }

@@ -12,6 +12,7 @@
 #include "VALLORN_InterfaceModelBase.h"
 #include "VALLORN_InterfaceModelKey.h"
 
+#include "ProjectTestFixtures.h"
 #include "XMLTestHelpers.h"
 
 using namespace VALLORN;
@@ -207,10 +208,7 @@ TEST(InterfaceModel, adaptiveIndoorAndCompletion) {
 	std::vector<ClimateCond> project;
 	for (const auto & e : w.interfaceModel()->generatedClimateConds())
 		project.push_back(e.second);
-	ZELM::ClimateDataLoader clim;
-	clim.m_data[ZELM::ClimateDataLoader::CQ_TEMPERATURE].assign(8760, 20);		// running mean 20: high values
-	clim.m_data[ZELM::ClimateDataLoader::CQ_RELATIVE_HUMIDITY].assign(8760, 70);
-	clim.m_dataTimePoints.clear();
+	const ZELM::ClimateDataLoader clim = VallornTest::constantYear(20, 70);	// running mean 20: high values
 	std::vector<ClimateCond> missing;
 	EXPECT_FALSE(w.interfaceModel()->completeClimateData(missing, &clim, true, ClimateDataExport()));
 	ASSERT_TRUE(w.interfaceModel()->completeClimateData(project, &clim, true, ClimateDataExport()));

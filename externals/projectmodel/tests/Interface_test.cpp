@@ -9,11 +9,13 @@
 #include "VALLORN_InterfaceData.h"
 #include "VALLORN_InterfaceModelBase.h"
 
+#include "VallornTestSupport.h"
 #include "XMLTestHelpers.h"
 
 using namespace VALLORN;
 using VallornTest::XmlDoc;
-using VallornTest::expectKorException;
+using VallornTest::catchKORException;
+using VallornTest::expectStackTexts;
 using VallornTest::stackTexts;
 
 namespace {
@@ -108,19 +110,13 @@ TEST(Interface, readErrors) {
 		SCOPED_TRACE(c.xml);
 		XmlDoc doc(c.xml);
 		Interface i;
-		KOR::Exception ex = expectKorException([&] { i.readXML(doc.root()); });
-		std::vector<std::string> texts = stackTexts(ex);
-		ASSERT_EQ(texts.size(), c.stack.size()) << ex.msgStack();
-		for (std::size_t k = 0; k < texts.size(); ++k) {
-			if (!c.stack[k].empty()) {
-				EXPECT_EQ(texts[k], c.stack[k]);
-			}
-		}
+		KOR::Exception ex = catchKORException([&] { i.readXML(doc.root()); });
+		ASSERT_TRUE(expectStackTexts(ex, c.stack));
 	}
 	// missing flag name: the element reader's standard exception becomes one message
 	XmlDoc doc("<Interface name=\"A\" type=\"Detailed\"><KOR:Flag>true</KOR:Flag></Interface>");
 	Interface i;
-	KOR::Exception ex = expectKorException([&] { i.readXML(doc.root()); });
+	KOR::Exception ex = catchKORException([&] { i.readXML(doc.root()); });
 	ASSERT_EQ(ex.messageStack().size(), 1u);
 	EXPECT_NE(std::string(ex.what()).find("\nError reading element 'KOR:Flag in 'Interface' element."), std::string::npos);
 }
@@ -160,7 +156,7 @@ TEST(Interface, checkParameters) {
 			EXPECT_NO_THROW(i.checkParameters());
 			continue;
 		}
-		KOR::Exception ex = expectKorException([&] { i.checkParameters(); });
+		KOR::Exception ex = catchKORException([&] { i.checkParameters(); });
 		ASSERT_EQ(ex.messageStack().size(), 2u);
 		EXPECT_EQ(stackTexts(ex)[1], "Error in Interface definition 'I'.");
 		EXPECT_EQ(ex.messageStack()[1].m_where, "[Interface::checkParameters]");
@@ -168,7 +164,7 @@ TEST(Interface, checkParameters) {
 	Interface i;
 	i.m_name = "I";
 	i.m_type = Interface::IT_External;
-	KOR::Exception ex = expectKorException([&] { i.checkParameters(); });
+	KOR::Exception ex = catchKORException([&] { i.checkParameters(); });
 	EXPECT_EQ(stackTexts(ex)[0], "Area is required");
 }
 
@@ -297,13 +293,13 @@ TEST(Interface, groundParameterUnitErrorIsRaised) {
 	i.m_type = Interface::IT_GroundContact;
 	i.m_climateTypeGround = Interface::CTG_GroundWTA_6_2_2025;
 	i.m_para[Interface::P_GroundDepth] = KOR::Parameter("GroundDepth", 2, "s");
-	KOR::Exception ex = expectKorException([&] { i.createInterfaceData(); });
+	KOR::Exception ex = catchKORException([&] { i.createInterfaceData(); });
 	EXPECT_EQ(stackTexts(ex).back(), "Error converting unit in parameter 'GroundDepth'.");
 
 	XmlDoc doc("<Interface name=\"F\" type=\"GroundContact\"><ClimateTypeGround>GroundDIN4108_3_Critical</ClimateTypeGround>"
 			   "<KOR:Parameter name=\"OutdoorVaporTransferCoefficient\" unit=\"W/m2K\">1</KOR:Parameter></Interface>");
 	Interface j;
-	ex = expectKorException([&] { j.readXML(doc.root()); });
+	ex = catchKORException([&] { j.readXML(doc.root()); });
 	std::vector<std::string> t = stackTexts(ex);
 	ASSERT_GE(t.size(), 2u);
 	EXPECT_EQ(t[t.size() - 2], "Error converting unit in parameter 'OutdoorVaporTransferCoefficient'.");
@@ -316,7 +312,7 @@ TEST(Interface, groundParameterUnitErrorIsRaised) {
 	k.m_type = Interface::IT_EngineeringIndoor;
 	k.m_climateTypeIndoor = Interface::CTI_IndoorUserData;
 	k.m_para[Interface::P_CustomIndoorTemperature] = KOR::Parameter("CustomIndoorTemperature", 2, "m");
-	ex = expectKorException([&] { k.createInterfaceData(); });
+	ex = catchKORException([&] { k.createInterfaceData(); });
 	EXPECT_EQ(stackTexts(ex).back(), "Error converting unit in parameter 'CustomIndoorTemperature'.");
 }
 
@@ -338,7 +334,7 @@ TEST(Interface, assignBoundaryCond) {
 	EXPECT_EQ(i.m_boundaryConditions[BoundaryCond::C_VaporDiffusion][0], &bcs[1]);
 
 	i.m_bcReferences = { "hc" };
-	KOR::Exception ex = expectKorException([&] { i.assignBoundaryCond(bcs); });
+	KOR::Exception ex = catchKORException([&] { i.assignBoundaryCond(bcs); });
 	ASSERT_EQ(ex.messageStack().size(), 2u);
 	EXPECT_EQ(stackTexts(ex)[0], "Boundary condition 'hc' referenced from interface 'I' not defined.");
 	EXPECT_EQ(stackTexts(ex)[1], "Error assigning boundary conditions to interface.");
@@ -551,7 +547,7 @@ TEST(InterfacePipe, errors) {
 				f.face(1, true, 1.25, 1); f.face(1, false, 1.25, 1.5); f.face(1, false, 1.75, 1.5);
 				break;
 		}
-		KOR::Exception ex = expectKorException([&] { f.iface.updatePipeParameters(f.elements); });
+		KOR::Exception ex = catchKORException([&] { f.iface.updatePipeParameters(f.elements); });
 		EXPECT_STREQ(ex.what(), c.msg);
 		EXPECT_EQ(ex.messageStack().back().m_where, "[Interface::updatePipeParameters]");
 	}
@@ -559,7 +555,7 @@ TEST(InterfacePipe, errors) {
 	PipeFixture f(1.0);
 	f.face(0, true, 1, 1.25);
 	f.iface.m_elementIndices.push_back(7);
-	KOR::Exception ex = expectKorException([&] { f.iface.updatePipeParameters(f.elements); });
+	KOR::Exception ex = catchKORException([&] { f.iface.updatePipeParameters(f.elements); });
 	EXPECT_STREQ(ex.what(), "Element index 7 of interface 'Collector' is outside the list of 1 boundary elements.");
 }
 

@@ -5,11 +5,12 @@
 
 #include "VALLORN_Interval.h"
 
+#include "VallornTestSupport.h"
 #include "XMLTestHelpers.h"
 
 using VALLORN::Interval;
 using VallornTest::XmlDoc;
-using VallornTest::expectKorException;
+using VallornTest::catchKORException;
 using VallornTest::stackTexts;
 
 namespace {
@@ -77,7 +78,7 @@ TEST(Interval, ReadErrors) {
 		SCOPED_TRACE(c.xml);
 		XmlDoc doc(c.xml);
 		Interval iv;
-		KOR::Exception ex = expectKorException([&] { iv.readXML(doc.root()); });
+		KOR::Exception ex = catchKORException([&] { iv.readXML(doc.root()); });
 		// one new message, not a stack
 		EXPECT_EQ(stackTexts(ex), std::vector<std::string>{c.msg});
 		EXPECT_EQ(ex.messageStack().back().m_where, "[Interval::readXML]");
@@ -98,7 +99,7 @@ TEST(Interval, CheckParametersInOrder) {
 	};
 	for (const Case & c : cases) {
 		SCOPED_TRACE(c.msg);
-		KOR::Exception ex = expectKorException([&] { c.iv.checkParameters(); });
+		KOR::Exception ex = catchKORException([&] { c.iv.checkParameters(); });
 		EXPECT_STREQ(ex.what(), c.msg);
 		EXPECT_EQ(ex.messageStack().back().m_where, "[Interval::checkParameters]");
 	}

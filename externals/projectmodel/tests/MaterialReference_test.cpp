@@ -3,11 +3,12 @@
 
 #include "VALLORN_MaterialReference.h"
 
+#include "VallornTestSupport.h"
 #include "XMLTestHelpers.h"
 
 using VALLORN::MaterialReference;
 using VallornTest::XmlDoc;
-using VallornTest::expectKorException;
+using VallornTest::catchKORException;
 using VallornTest::stackTexts;
 
 TEST(MaterialReference, Defaults) {
@@ -48,7 +49,7 @@ TEST(MaterialReference, Errors) {
 	{
 		XmlDoc doc("<MaterialReference name=\"a\" color=\"#zz\">m.m6</MaterialReference>");
 		MaterialReference m;
-		KOR::Exception ex = expectKorException([&] { m.readXML(doc.root()); });
+		KOR::Exception ex = catchKORException([&] { m.readXML(doc.root()); });
 		std::vector<std::string> texts = stackTexts(ex);
 		ASSERT_EQ(texts.size(), 2u);	// the colour error is kept below
 		EXPECT_EQ(texts[1], "Error decoding color from string '#zz'.");
@@ -58,7 +59,7 @@ TEST(MaterialReference, Errors) {
 	{
 		XmlDoc doc("<MaterialReference name=\"a\" hatchCode=\"dots\">m.m6</MaterialReference>");
 		MaterialReference m;
-		KOR::Exception ex = expectKorException([&] { m.readXML(doc.root()); });
+		KOR::Exception ex = catchKORException([&] { m.readXML(doc.root()); });
 		EXPECT_EQ(stackTexts(ex), std::vector<std::string>{"Error decoding hatch code from string 'dots'."});
 		EXPECT_EQ(ex.messageStack()[0].m_where, "[MaterialReference::readXML]");
 	}

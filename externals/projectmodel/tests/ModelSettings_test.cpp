@@ -4,12 +4,13 @@
 #include "VALLORN_ModelSettingsSalt.h"
 #include "VALLORN_ModelSettingsVOC.h"
 
+#include "VallornTestSupport.h"
 #include "XMLTestHelpers.h"
 
 using VALLORN::ModelSettingsSalt;
 using VALLORN::ModelSettingsVOC;
 using VallornTest::XmlDoc;
-using VallornTest::expectKorException;
+using VallornTest::catchKORException;
 using VallornTest::stackTexts;
 
 TEST(ModelSettingsSalt, DefaultsAndReading) {
@@ -21,7 +22,7 @@ TEST(ModelSettingsSalt, DefaultsAndReading) {
 
 	XmlDoc doc("<ModelSettingsSalt><SaltDatabase>${Install Directory}/salts/</SaltDatabase>"
 			   "<SaltSpeciesIDs>Na+ Cl- NaCl</SaltSpeciesIDs><Other/></ModelSettingsSalt>");
-	VallornTest::MessageRecorder rec;
+	VallornTest::CapturingMessageHandler rec;
 	s.readXML(doc.root());
 	EXPECT_EQ(s.m_saltDatabase, KOR::Path("${Install Directory}/salts/"));
 	EXPECT_EQ(s.m_saltSpeciesIDs, "Na+ Cl- NaCl");
@@ -54,14 +55,14 @@ TEST(ModelSettingsVOC, Errors) {
 		SCOPED_TRACE(text);
 		XmlDoc doc(std::string("<ModelSettingsVOC><MaterialMapping>") + text + "</MaterialMapping></ModelSettingsVOC>");
 		ModelSettingsVOC v;
-		KOR::Exception ex = expectKorException([&] { v.readXML(doc.root()); });
+		KOR::Exception ex = catchKORException([&] { v.readXML(doc.root()); });
 		EXPECT_EQ(stackTexts(ex), (std::vector<std::string>{
 			"Invalid format of value'" + std::string(text) + "' for 'MaterialMapping' parameter, expected == separator.",
 			"Invalid format of xml element 'MaterialMapping' in section 'ModelSettingsVOC'"}));
 		EXPECT_EQ(ex.messageStack().back().m_where, "[ModelSettingsVOC::readXML]");
 	}
 	XmlDoc doc("<ModelSettingsVOC><Unknown/></ModelSettingsVOC>");
-	VallornTest::MessageRecorder rec;
+	VallornTest::CapturingMessageHandler rec;
 	ModelSettingsVOC v;
 	v.readXML(doc.root());
 	ASSERT_EQ(rec.ofType(KOR::MSG_WARNING).size(), 1u);

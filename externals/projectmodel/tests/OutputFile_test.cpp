@@ -4,16 +4,18 @@
 #include "VALLORN_OutputFile.h"
 #include "VALLORN_OutputGrid.h"
 
+#include "VallornTestSupport.h"
 #include "XMLTestHelpers.h"
 
 using namespace VALLORN;
-using VallornTest::MessageRecorder;
+using VallornTest::CapturingMessageHandler;
 using VallornTest::XmlDoc;
-using VallornTest::expectKorException;
+using VallornTest::catchKORException;
+using VallornTest::expectStackTexts;
 using VallornTest::stackTexts;
 
 TEST(OutputFile, readAndRename) {
-	MessageRecorder rec;
+	CapturingMessageHandler rec;
 	XmlDoc doc("<OutputFile name=\"heat\">"
 			   "<Quantity unit=\"W/m2\">ThermalLoadMediaFlow</Quantity>"
 			   "<TimeType>Integral</TimeType><SpaceType>Mean</SpaceType>"
@@ -27,9 +29,9 @@ TEST(OutputFile, readAndRename) {
 	EXPECT_EQ(f.m_spaceType, OutputFile::OST_Mean);
 	EXPECT_EQ(f.m_gridName, "hourly");
 	ASSERT_EQ(rec.ofType(KOR::MSG_WARNING).size(), 1u);
-	EXPECT_EQ(rec.m_entries[0].text, "Renaming output quantity 'ThermalLoadMediaFlow' -> 'ThermalLoadGroundWaterFlow'.\n");
-	EXPECT_EQ(rec.m_entries[0].funcId, "[OutputFile::readXML]");
-	EXPECT_EQ(rec.m_entries[0].level, 1);
+	EXPECT_EQ(rec.entries[0].text, "Renaming output quantity 'ThermalLoadMediaFlow' -> 'ThermalLoadGroundWaterFlow'.\n");
+	EXPECT_EQ(rec.entries[0].id, "[OutputFile::readXML]");
+	EXPECT_EQ(rec.entries[0].level, 1);
 }
 
 TEST(OutputFile, defaultsAndCopy) {
@@ -67,14 +69,8 @@ TEST(OutputFile, readErrors) {
 		SCOPED_TRACE(c.xml);
 		XmlDoc doc(c.xml);
 		OutputFile f;
-		KOR::Exception ex = expectKorException([&] { f.readXML(doc.root()); });
-		std::vector<std::string> texts = stackTexts(ex);
-		ASSERT_EQ(texts.size(), c.stack.size()) << ex.msgStack();
-		for (std::size_t i = 0; i < texts.size(); ++i) {
-			if (!c.stack[i].empty()) {
-				EXPECT_EQ(texts[i], c.stack[i]);
-			}
-		}
+		KOR::Exception ex = catchKORException([&] { f.readXML(doc.root()); });
+		ASSERT_TRUE(expectStackTexts(ex, c.stack));
 		EXPECT_EQ(ex.messageStack().back().m_where, "[OutputFile::readXML]");
 	}
 }
@@ -90,7 +86,7 @@ TEST(OutputFile, assignGridTakesFirstOfName) {
 	f.assignGrid(grids);
 	EXPECT_EQ(f.m_grid, &grids[1]);
 	f.m_gridName = "B";
-	KOR::Exception ex = expectKorException([&] { f.assignGrid(grids); });
+	KOR::Exception ex = catchKORException([&] { f.assignGrid(grids); });
 	EXPECT_STREQ(ex.what(), "Output grid 'B' referenced from output file 'out' is not defined.");
 	EXPECT_EQ(ex.messageStack().back().m_where, "[OutputFile::assignGrid]");
 }

@@ -7,12 +7,13 @@
 
 #include "VALLORN_OutputGrid.h"
 
+#include "VallornTestSupport.h"
 #include "XMLTestHelpers.h"
 
 using namespace VALLORN;
-using VallornTest::MessageRecorder;
+using VallornTest::CapturingMessageHandler;
 using VallornTest::XmlDoc;
-using VallornTest::expectKorException;
+using VallornTest::catchKORException;
 using VallornTest::stackTexts;
 
 namespace {
@@ -113,7 +114,7 @@ TEST(OutputGrid, emptyGrid) {
 	EXPECT_EQ(g.nextOutputTime(0), LARGEST);
 	EXPECT_FALSE(g.isActive(0));
 	EXPECT_NO_THROW(g.setupIntervals());
-	KOR::Exception ex = expectKorException([&] { g.checkParameters(); });
+	KOR::Exception ex = catchKORException([&] { g.checkParameters(); });
 	EXPECT_STREQ(ex.what(), "Output Grid 'none' does not have any intervals.");
 	EXPECT_EQ(ex.messageStack().back().m_where, "[OutputGrid::checkParameters]");
 }
@@ -132,7 +133,7 @@ TEST(OutputGrid, uncheckedStepDoesNotHang) {
 }
 
 TEST(OutputGrid, startWarningsAndChecks) {
-	MessageRecorder rec;
+	CapturingMessageHandler rec;
 	OutputGrid g = readGrid(
 		"<OutputGrid name=\"G\">"
 		"<Interval><KOR:Parameter name=\"Duration\" unit=\"d\">1</KOR:Parameter>"
@@ -142,25 +143,25 @@ TEST(OutputGrid, startWarningsAndChecks) {
 		"<KOR:Parameter name=\"StepSize\" unit=\"h\">1</KOR:Parameter></Interval>"
 		"<Interval><KOR:Parameter name=\"Duration\" unit=\"d\">1</KOR:Parameter></Interval>"
 		"</OutputGrid>");
-	KOR::Exception ex = expectKorException([&] { g.checkParameters(); });
+	KOR::Exception ex = catchKORException([&] { g.checkParameters(); });
 	EXPECT_STREQ(ex.what(), "Interval #3 in Output Grid 'G' does not have a STEPSIZE  parameter.");
 	ASSERT_EQ(rec.ofType(KOR::MSG_WARNING).size(), 1u);
-	MessageRecorder::Entry w = rec.ofType(KOR::MSG_WARNING)[0];
+	CapturingMessageHandler::Entry w = rec.ofType(KOR::MSG_WARNING)[0];
 	EXPECT_EQ(w.text, "Interval #2 in output grid 'G' defines a start time '5 d' which is ignored. "
 					  "Only the first interval may define a start time.");
-	EXPECT_EQ(w.funcId, "[OutputGrid::checkParameters]");
+	EXPECT_EQ(w.id, "[OutputGrid::checkParameters]");
 	EXPECT_EQ(w.level, -1);
 
 	g.m_intervals[2].m_para[Interval::P_StepSize] = KOR::Parameter("StepSize", 0, "h");
-	ex = expectKorException([&] { g.checkParameters(); });
+	ex = catchKORException([&] { g.checkParameters(); });
 	EXPECT_STREQ(ex.what(), "STEPSIZE  parameter of interval #3 in Output Grid 'G' is <= 0 (which is invalid).");
 
-	rec.m_entries.clear();
+	rec.entries.clear();
 	g.setupIntervals();
 	EXPECT_EQ(g.m_intervals[1].m_para[Interval::P_Start].m_value, 1 * D);	// ignores the 5 d
 	EXPECT_EQ(g.m_intervals[2].m_para[Interval::P_Start].m_value, 2 * D);
 	ASSERT_EQ(rec.ofType(KOR::MSG_WARNING).size(), 1u);
-	EXPECT_EQ(rec.ofType(KOR::MSG_WARNING)[0].funcId, "[OutputGrid::setupIntervals]");
+	EXPECT_EQ(rec.ofType(KOR::MSG_WARNING)[0].id, "[OutputGrid::setupIntervals]");
 
 	// an invalid interval other than the last
 	OutputGrid bad = readGrid(
@@ -168,10 +169,10 @@ TEST(OutputGrid, startWarningsAndChecks) {
 		"<Interval><KOR:Parameter name=\"StepSize\" unit=\"h\">1</KOR:Parameter></Interval>"
 		"<Interval><KOR:Parameter name=\"StepSize\" unit=\"h\">1</KOR:Parameter></Interval>"
 		"</OutputGrid>");
-	ex = expectKorException([&] { bad.checkParameters(); });
+	ex = catchKORException([&] { bad.checkParameters(); });
 	ASSERT_EQ(ex.messageStack().size(), 2u);
 	EXPECT_EQ(stackTexts(ex)[1], "Interval #1 from Output Grid 'B' has invalid parameters.");
-	ex = expectKorException([&] { bad.setupIntervals(); });
+	ex = catchKORException([&] { bad.setupIntervals(); });
 	EXPECT_EQ(ex.messageStack().size(), 1u);	// the first interval's error is not wrapped
 	EXPECT_EQ(ex.messageStack()[0].m_where, "[Interval::checkParameters]");
 }
@@ -180,14 +181,14 @@ TEST(OutputGrid, readErrors) {
 	{
 		XmlDoc doc("<OutputGrid><Interval/></OutputGrid>");
 		OutputGrid g;
-		KOR::Exception ex = expectKorException([&] { g.readXML(doc.root()); });
+		KOR::Exception ex = catchKORException([&] { g.readXML(doc.root()); });
 		EXPECT_STREQ(ex.what(), "Missing name attribute in OutputGrid definition.");
 		EXPECT_EQ(ex.messageStack().size(), 1u);
 	}
 	{
 		XmlDoc doc("<OutputGrid name=\"G\"><Interval/><Step/></OutputGrid>");
 		OutputGrid g;
-		KOR::Exception ex = expectKorException([&] { g.readXML(doc.root()); });
+		KOR::Exception ex = catchKORException([&] { g.readXML(doc.root()); });
 		ASSERT_EQ(ex.messageStack().size(), 2u);
 		EXPECT_EQ(stackTexts(ex)[0], "Unknown XML tag with name 'Step' in OutputGrid.");
 		EXPECT_EQ(stackTexts(ex)[1], "Error reading OutputGrid data.");
@@ -196,7 +197,7 @@ TEST(OutputGrid, readErrors) {
 	{
 		XmlDoc doc("<OutputGrid name=\"G\"><Interval><KOR:Parameter name=\"Stride\" unit=\"h\">1</KOR:Parameter></Interval></OutputGrid>");
 		OutputGrid g;
-		KOR::Exception ex = expectKorException([&] { g.readXML(doc.root()); });
+		KOR::Exception ex = catchKORException([&] { g.readXML(doc.root()); });
 		EXPECT_STREQ(ex.what(), "Error reading OutputGrid data.");
 	}
 }

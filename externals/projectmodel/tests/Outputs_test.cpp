@@ -4,12 +4,14 @@
 #include "VALLORN_KeywordList.h"
 #include "VALLORN_Outputs.h"
 
+#include "VallornTestSupport.h"
 #include "XMLTestHelpers.h"
 
 using namespace VALLORN;
 using VallornTest::XmlDoc;
-using VallornTest::expectKorException;
+using VallornTest::catchKORException;
 using VallornTest::expectStdException;
+using VallornTest::expectStackTexts;
 using VallornTest::stackTexts;
 
 namespace {
@@ -60,7 +62,7 @@ TEST(Outputs, readSection) {
 	ASSERT_EQ(o.files.size(), 1u);
 	EXPECT_EQ(o.files[0].m_gridName, "hourly");
 	// a parameter read without unit has no unit to compare with the bounds
-	KOR::Exception ex = expectKorException([&] { o.checkParameters(); });
+	KOR::Exception ex = catchKORException([&] { o.checkParameters(); });
 	EXPECT_EQ(ex.messageStack()[0].m_where, "[Parameter::checkIfValueIsUpperBound]");
 	// with its unit, and a realistic reference temperature of thermal expansion, the check passes
 	o.para[Outputs::P_HygricExpansionRHRef] = KOR::Parameter("HygricExpansionRHRef", 50, "%");
@@ -77,7 +79,7 @@ TEST(Outputs, timeUnits) {
 	}
 	XmlDoc doc("<Outputs><KOR:Unit name=\"TimeUnit\">m</KOR:Unit></Outputs>");
 	Outputs o;
-	KOR::Exception ex = expectKorException([&] { o.readXML(doc.root()); });
+	KOR::Exception ex = catchKORException([&] { o.readXML(doc.root()); });
 	ASSERT_EQ(ex.messageStack().size(), 2u);
 	EXPECT_EQ(stackTexts(ex)[0], "Unit 'm' in 'Outputs' section is not a time unit.");
 	EXPECT_EQ(stackTexts(ex)[1], "Error reading Outputs element.");
@@ -111,14 +113,8 @@ TEST(Outputs, readErrors) {
 		SCOPED_TRACE(c.xml);
 		XmlDoc doc(c.xml);
 		Outputs o;
-		KOR::Exception ex = expectKorException([&] { o.readXML(doc.root()); });
-		std::vector<std::string> texts = stackTexts(ex);
-		ASSERT_EQ(texts.size(), c.stack.size()) << ex.msgStack();
-		for (std::size_t i = 0; i < texts.size(); ++i) {
-			if (!c.stack[i].empty()) {
-				EXPECT_EQ(texts[i], c.stack[i]);
-			}
-		}
+		KOR::Exception ex = catchKORException([&] { o.readXML(doc.root()); });
+		ASSERT_TRUE(expectStackTexts(ex, c.stack));
 	}
 	// missing attributes of the element readers pass as standard exceptions
 	XmlDoc doc("<Outputs><KOR:Flag>true</KOR:Flag></Outputs>");
@@ -153,7 +149,7 @@ TEST(Outputs, checkRanges) {
 			EXPECT_NO_THROW(o.checkParameters());
 			continue;
 		}
-		KOR::Exception ex = expectKorException([&] { o.checkParameters(); });
+		KOR::Exception ex = catchKORException([&] { o.checkParameters(); });
 		ASSERT_EQ(ex.messageStack().size(), 2u);
 		EXPECT_EQ(ex.messageStack()[0].m_where, "[Parameter::test]");
 		EXPECT_EQ(stackTexts(ex)[1], "Outputs have invalid parameters.");
@@ -163,6 +159,6 @@ TEST(Outputs, checkRanges) {
 	Outputs o;
 	o.grids.resize(1);
 	o.grids[0].m_name = "empty";
-	KOR::Exception ex = expectKorException([&] { o.checkParameters(); });
+	KOR::Exception ex = catchKORException([&] { o.checkParameters(); });
 	EXPECT_EQ(stackTexts(ex)[0], "Output Grid 'empty' does not have any intervals.");
 }

@@ -7,11 +7,13 @@
 
 #include "VALLORN_Project.h"
 
-#include "XMLTestHelpers.h"
+#include "ProjectTestFixtures.h"
+#include "VallornTestSupport.h"
 
 using namespace VALLORN;
-using VallornTest::MessageRecorder;
-using VallornTest::expectKorException;
+using VallornTest::idNames;
+using VallornTest::CapturingMessageHandler;
+using VallornTest::catchKORException;
 
 namespace {
 
@@ -33,20 +35,6 @@ T named(const std::string & name) {
 	return t;
 }
 
-template <typename T>
-std::vector<std::string> idNames(const std::vector<T> & list) {
-	std::vector<std::string> t;
-	for (const T & d : list)
-		t.push_back(d.m_name);
-	return t;
-}
-
-std::vector<std::string> texts(const std::vector<MessageRecorder::Entry> & entries) {
-	std::vector<std::string> t;
-	for (const MessageRecorder::Entry & e : entries)
-		t.push_back(e.text);
-	return t;
-}
 
 /*! A valid initial condition of the name. */
 InitialCond initialCondition(const std::string & name) {
@@ -61,26 +49,26 @@ InitialCond initialCondition(const std::string & name) {
 
 
 TEST(ProjectClean, materialsByFirstUse) {
-	MessageRecorder rec;
+	CapturingMessageHandler rec;
 	Project p;
 	p.materials.m_materialReferences = { named<MaterialReference>("A"), named<MaterialReference>("B"), named<MaterialReference>("C") };
 	p.assignments.m_assignments = { assign(Assignment::AT_Material, "C"), assign(Assignment::AT_Material, "VOID"),
 									assign(Assignment::AT_Material, "A"), assign(Assignment::AT_Material, "C") };
 	p.clean();
 	EXPECT_EQ(idNames(p.materials.m_materialReferences), (std::vector<std::string>{ "C", "A" }));
-	std::vector<std::string> progress = texts(rec.ofType(KOR::MSG_PROGRESS));
+	std::vector<std::string> progress = rec.texts(KOR::MSG_PROGRESS);
 	EXPECT_EQ(progress[1], "2 materials (of 3) used:\n");
 	EXPECT_EQ(progress[2], "  * C\n");
 	EXPECT_EQ(progress[3], "  * A\n");
-	EXPECT_EQ(rec.ofType(KOR::MSG_PROGRESS)[2].funcId, "[Project::clean]");
+	EXPECT_EQ(rec.ofType(KOR::MSG_PROGRESS)[2].id, "[Project::clean]");
 
 	Project v;
 	v.materials.m_materialReferences = { named<MaterialReference>("A") };
 	v.assignments.m_assignments = { assign(Assignment::AT_Material, "VOID") };
-	rec.m_entries.clear();
+	rec.entries.clear();
 	v.clean();
 	EXPECT_TRUE(v.materials.m_materialReferences.empty());
-	EXPECT_EQ(texts(rec.ofType(KOR::MSG_PROGRESS))[1], "0 materials (of 1) used:\n");
+	EXPECT_EQ(rec.texts(KOR::MSG_PROGRESS)[1], "0 materials (of 1) used:\n");
 }
 
 TEST(ProjectClean, materialErrors) {
@@ -88,31 +76,31 @@ TEST(ProjectClean, materialErrors) {
 	p.materials.m_materialReferences = { named<MaterialReference>("A"), named<MaterialReference>("A") };
 	p.assignments.m_assignments = { assign(Assignment::AT_Material, "B") };
 	std::vector<MaterialReference> used;
-	KOR::Exception ex = expectKorException([&] { p.extractUsedMaterials(used, false); });
+	KOR::Exception ex = catchKORException([&] { p.extractUsedMaterials(used, false); });
 	EXPECT_STREQ(ex.what(), "Invalid material assignment '[0, 0, 0] - [0, 0, 0]' with name 'B'. Check the ID names of your assignments!");
 	EXPECT_EQ(ex.messageStack().back().m_where, "[Project::extractUsedMaterials]");
 	EXPECT_NO_THROW(p.extractUsedMaterials(used, true));
 	EXPECT_TRUE(used.empty());
 	p.assignments.m_assignments = { assign(Assignment::AT_Material, "A", Assignment::AL_Left) };
-	ex = expectKorException([&] { p.extractUsedMaterials(used, false); });
+	ex = catchKORException([&] { p.extractUsedMaterials(used, false); });
 	EXPECT_STREQ(ex.what(), "Ambiguous material assignment '[0, 0, 0] - [0, 0, 0] : Left'. Check whether there are multiple materials with the name 'A'!");
 }
 
 TEST(ProjectClean, failedStepsAreCollected) {
-	MessageRecorder rec;
+	CapturingMessageHandler rec;
 	const int indentation = KOR::MessageHandlerStore::instance().messageHandler()->indentation();
 	Project p;
 	p.conditions.interfaces = { named<Interface>("I1") };
 	p.conditions.fieldConditions = { named<FieldCond>("F1"), named<FieldCond>("F1") };
 	p.assignments.m_assignments = { assign(Assignment::AT_Interface, "Missing", Assignment::AL_Left),
 									assign(Assignment::AT_FieldCondition, "F1") };
-	KOR::Exception ex = expectKorException([&] { p.clean(); });
+	KOR::Exception ex = catchKORException([&] { p.clean(); });
 	// only the text of the last failure (step 4) is in the exception; both were reported
 	EXPECT_EQ(std::string(ex.what()), std::string("Error during cleaning Vallorn project structure.\n") +
 			  "Wrong field condition assignment! Ambiguous assignment 'F1' with type 'Field condition (Source/Sink)'. "
 			  "Check whether there are multiple definitions (materials, conditions, etc.) of the same identification name!\n");
 	EXPECT_EQ(ex.messageStack().back().m_where, "[Project::clean]");
-	const std::vector<std::string> errors = texts(rec.ofType(KOR::MSG_ERROR));
+	const std::vector<std::string> errors = rec.texts(KOR::MSG_ERROR);
 	EXPECT_NE(std::find(errors.begin(), errors.end(), "Invalid interface assignment!"), errors.end());
 	EXPECT_NE(std::find(errors.begin(), errors.end(), "Wrong field condition assignment!"), errors.end());
 	EXPECT_NE(std::find(errors.begin(), errors.end(),
@@ -125,7 +113,7 @@ TEST(ProjectClean, failedStepsAreCollected) {
 	Project q;
 	q.conditions.interfaces = { named<Interface>("I1") };
 	q.assignments.m_assignments = { assign(Assignment::AT_Interface, "Missing", Assignment::AL_Left) };
-	ex = expectKorException([&] { q.clean(); });
+	ex = catchKORException([&] { q.clean(); });
 	EXPECT_EQ(std::string(ex.what()), std::string("Error during cleaning Vallorn project structure.\n") +
 			  "Invalid interface assignment! Invalid assignment 'Missing' with type 'Construction Interface/Surface'. "
 			  "Check the ID names of your assignments!\n");
@@ -133,7 +121,7 @@ TEST(ProjectClean, failedStepsAreCollected) {
 }
 
 TEST(ProjectClean, boundaryAndContactConditions) {
-	MessageRecorder rec;
+	CapturingMessageHandler rec;
 	Project p;
 	Interface iface = named<Interface>("Wall");
 	iface.m_bcReferences = { "Outside", "Inside", "Nowhere", "Outside" };
@@ -152,7 +140,7 @@ TEST(ProjectClean, boundaryAndContactConditions) {
 	ASSERT_EQ(rec.ofType(KOR::MSG_WARNING).size(), 1u);
 	EXPECT_EQ(rec.ofType(KOR::MSG_WARNING)[0].text,
 			  "Boundary condition with id name 'Nowhere' referenced from interface 'Wall' is not defined.");
-	EXPECT_EQ(rec.ofType(KOR::MSG_WARNING)[0].funcId, "[Project::extractUsedBoundaryCondition]");
+	EXPECT_EQ(rec.ofType(KOR::MSG_WARNING)[0].id, "[Project::extractUsedBoundaryCondition]");
 	// the foil is named by a boundary condition that step 6 removes: it stays
 	EXPECT_EQ(idNames(p.conditions.contactConditions), (std::vector<std::string>{ "Joint", "Foil" }));
 }
@@ -215,8 +203,8 @@ TEST(ProjectClean, initialConditionsAreChecked) {
 	bad.m_type = InitialCond::C_Temperature;	// no value
 	p.conditions.initialConditions = { initialCondition("T"), bad, initialCondition("Spare") };
 	p.assignments.m_assignments = { assign(Assignment::AT_InitialCondition, "T"), assign(Assignment::AT_InitialCondition, "Bad") };
-	MessageRecorder rec;
-	KOR::Exception ex = expectKorException([&] { p.clean(); });
+	CapturingMessageHandler rec;
+	KOR::Exception ex = catchKORException([&] { p.clean(); });
 	EXPECT_EQ(std::string(ex.what()).find("Error during cleaning Vallorn project structure.\nWrong initial condition assignment! "), 0u)
 		<< ex.what();
 	EXPECT_EQ(idNames(p.conditions.initialConditions), (std::vector<std::string>{ "T", "Bad" }));	// already reduced
@@ -242,8 +230,8 @@ TEST(ProjectClean, outputsAndGrids) {
 	q.outputs.files = { g };
 	q.outputs.grids = { named<OutputGrid>("daily") };
 	q.assignments.m_assignments = { assign(Assignment::AT_Output, "T") };
-	MessageRecorder rec;
-	KOR::Exception ex = expectKorException([&] { q.clean(); });
+	CapturingMessageHandler rec;
+	KOR::Exception ex = catchKORException([&] { q.clean(); });
 	EXPECT_EQ(std::string(ex.what()), "Error during cleaning Vallorn project structure.\nInvalid output grid reference in output file! "
 			  "Output grid with id name 'weekly' referenced from output file 'T' is not defined.");
 	EXPECT_EQ(idNames(q.outputs.grids), (std::vector<std::string>{ "daily" }));

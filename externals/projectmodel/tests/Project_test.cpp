@@ -4,18 +4,20 @@
 */
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 
 #include <gtest/gtest.h>
 
 #include "VALLORN_Project.h"
 
-#include "XMLTestHelpers.h"
+#include "ProjectTestFixtures.h"
+#include "VallornTestSupport.h"
 
 using namespace VALLORN;
-using VallornTest::MessageRecorder;
+using VallornTest::idNames;
+using VallornTest::CapturingMessageHandler;
 using VallornTest::TempDir;
-using VallornTest::expectKorException;
+using VallornTest::catchKORException;
+using VallornTest::expectStackTexts;
 using VallornTest::stackTexts;
 
 namespace {
@@ -28,29 +30,6 @@ std::string fixture(const char * name) {
 	return (base / "project" / name).string();
 }
 
-/*! Writes text to a file of the directory and returns its path. */
-std::string writeFile(const TempDir & dir, const char * name, const std::string & text) {
-	const std::filesystem::path p = dir.path() / name;
-	std::ofstream out(p, std::ios::binary);
-	out << text;
-	return p.string();
-}
-
-std::vector<std::string> names(const std::vector<MessageRecorder::Entry> & entries) {
-	std::vector<std::string> t;
-	for (const MessageRecorder::Entry & e : entries)
-		t.push_back(e.text);
-	return t;
-}
-
-template <typename T>
-std::vector<std::string> idNames(const std::vector<T> & list) {
-	std::vector<std::string> t;
-	for (const T & d : list)
-		t.push_back(d.m_name);
-	return t;
-}
-
 const char * const WRAPPER_START = "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<VallornProject fileVersion=\"6.1\">\n";
 const char * const WRAPPER_END = "</VallornProject>\n";
 
@@ -58,7 +37,7 @@ const char * const WRAPPER_END = "</VallornProject>\n";
 
 
 TEST(Project, endToEndFixture) {
-	MessageRecorder rec;
+	CapturingMessageHandler rec;
 	Project p;
 	p.readXML(fixture("wall_17.v6p"), false);
 
@@ -101,7 +80,7 @@ TEST(Project, endToEndFixture) {
 	EXPECT_NO_THROW(p.checkParameters());
 
 	// --- clean-up
-	rec.m_entries.clear();
+	rec.entries.clear();
 	p.clean();
 	EXPECT_EQ(idNames(p.materials.m_materialReferences), (std::vector<std::string>{ "Plaster", "Brick" }));	// order of first use
 	EXPECT_EQ(idNames(p.conditions.interfaces), (std::vector<std::string>{ "Inside", "Outside" }));
@@ -115,7 +94,7 @@ TEST(Project, endToEndFixture) {
 	EXPECT_TRUE(p.init.climateDataFilePath.str().empty());	// nothing needs the location climate
 	EXPECT_EQ(idNames(p.outputs.files), (std::vector<std::string>{ "Temperature profile" }));
 	EXPECT_EQ(idNames(p.outputs.grids), (std::vector<std::string>{ "hourly" }));
-	const std::vector<std::string> progress = names(rec.ofType(KOR::MSG_PROGRESS));
+	const std::vector<std::string> progress = rec.texts(KOR::MSG_PROGRESS);
 	ASSERT_FALSE(progress.empty());
 	EXPECT_EQ(progress[0], "Removed unused definitions from project\n");
 	EXPECT_EQ(progress[1], "2 materials (of 3) used:\n");
@@ -183,10 +162,10 @@ TEST(Project, endToEndFixture) {
 
 TEST(Project, headerOnlyAndSectionsInAnyOrder) {
 	TempDir dir;
-	const std::string broken = writeFile(dir, "broken_3.v6p", std::string(WRAPPER_START) +
+	const std::string broken = dir.writeFile("broken_3.v6p", std::string(WRAPPER_START) +
 		"<Conditions><Weather/></Conditions>\n"
 		"<ProjectInfo><ProjectName>Header</ProjectName><Notes>x</Notes></ProjectInfo>\n" + WRAPPER_END);
-	MessageRecorder rec;
+	CapturingMessageHandler rec;
 	Project p;
 	p.readXML(broken, true);
 	EXPECT_EQ(p.projectInfo[Project::PI_ProjectName], "Header");
@@ -194,16 +173,16 @@ TEST(Project, headerOnlyAndSectionsInAnyOrder) {
 	EXPECT_EQ(p.fileNameId, 3u);
 	ASSERT_EQ(rec.ofType(KOR::MSG_WARNING).size(), 1u);
 	EXPECT_EQ(rec.ofType(KOR::MSG_WARNING)[0].text, "Unknown element 'Notes' in ProjectInfo section.");
-	EXPECT_EQ(rec.ofType(KOR::MSG_WARNING)[0].funcId, "[Project::readProjectInfoXML]");
+	EXPECT_EQ(rec.ofType(KOR::MSG_WARNING)[0].id, "[Project::readProjectInfoXML]");
 
 	// only the first Init is read; later elements of a name win within ProjectInfo
-	const std::string two = writeFile(dir, "two.v6p", std::string(WRAPPER_START) +
+	const std::string two = dir.writeFile("two.v6p", std::string(WRAPPER_START) +
 		"<Init><SimulationParameter><BalanceEquationModule>First</BalanceEquationModule></SimulationParameter></Init>\n"
 		"<Init><SimulationParameter><BalanceEquationModule>Second</BalanceEquationModule></SimulationParameter></Init>\n"
 		"<ProjectInfo><Comment>one</Comment><Comment>two</Comment></ProjectInfo>\n"
 		"<DirectoryPlaceholders><Placeholder name=\"A\">/x</Placeholder><Placeholder>/y</Placeholder>"
 		"<Placeholder name=\"A\">/z</Placeholder><Folder/></DirectoryPlaceholders>\n" + WRAPPER_END);
-	rec.m_entries.clear();
+	rec.entries.clear();
 	Project q;
 	q.readXML(two, false);
 	EXPECT_EQ(q.init.balanceEquationModule, "First");
@@ -211,11 +190,11 @@ TEST(Project, headerOnlyAndSectionsInAnyOrder) {
 	EXPECT_EQ(q.fileNameId, 0u);	// the temporary directory's name holds a '_' and a number
 	ASSERT_EQ(q.placeholders.size(), 1u);
 	EXPECT_EQ(q.placeholders["A"].str(), "/z");
-	EXPECT_EQ(names(rec.ofType(KOR::MSG_WARNING)), (std::vector<std::string>{
+	EXPECT_EQ(rec.texts(KOR::MSG_WARNING), (std::vector<std::string>{
 		"Missing 'name' attribute in Placeholder element.", "Unknown element 'Folder' in DirectoryPlaceholders section." }));
 
 	// a document without elements reads without error
-	const std::string empty = writeFile(dir, "empty.v6p", "<?xml version=\"1.0\" ?>\n<!-- nothing -->\n");
+	const std::string empty = dir.writeFile("empty.v6p", "<?xml version=\"1.0\" ?>\n<!-- nothing -->\n");
 	Project e;
 	EXPECT_NO_THROW(e.readXML(empty, false));
 	EXPECT_TRUE(e.fileVersion.empty());
@@ -261,23 +240,17 @@ TEST(Project, malformedFiles) {
 	};
 	for (const Case & c : cases) {
 		SCOPED_TRACE(c.name);
-		const std::string path = writeFile(dir, c.name, c.text);
+		const std::string path = dir.writeFile(c.name, c.text);
 		Project p;
-		KOR::Exception ex = expectKorException([&] { p.readXML(path, false); });
-		std::vector<std::string> texts = stackTexts(ex);
-		ASSERT_EQ(texts.size(), c.stack.size()) << ex.msgStack();
-		for (std::size_t k = 0; k < texts.size(); ++k) {
-			if (!c.stack[k].empty()) {
-				EXPECT_EQ(texts[k], c.stack[k]);
-			}
-		}
+		KOR::Exception ex = catchKORException([&] { p.readXML(path, false); });
+		ASSERT_TRUE(expectStackTexts(ex, c.stack));
 		EXPECT_EQ(ex.messageStack().back().m_where, c.outerId);
 	}
 
 	// not well-formed: the parser's line and description
-	const std::string broken = writeFile(dir, "broken.v6p", "<?xml version=\"1.0\" ?>\n<VallornProject>\n<Init>\n</VallornProject>\n");
+	const std::string broken = dir.writeFile("broken.v6p", "<?xml version=\"1.0\" ?>\n<VallornProject>\n<Init>\n</VallornProject>\n");
 	Project p;
-	KOR::Exception ex = expectKorException([&] { p.readXML(broken, false); });
+	KOR::Exception ex = catchKORException([&] { p.readXML(broken, false); });
 	const std::string what = ex.what();
 	EXPECT_EQ(what.rfind("Error in line ", 0), 0u) << what;
 	EXPECT_NE(what.find(" of project file:\n"), std::string::npos) << what;
@@ -285,13 +258,13 @@ TEST(Project, malformedFiles) {
 	EXPECT_TRUE(p.projectFile.empty());	// the project is unchanged
 
 	// a missing file
-	ex = expectKorException([&] { p.readXML((dir.path() / "missing.v6p").string(), false); });
+	ex = catchKORException([&] { p.readXML((dir.m_path / "missing.v6p").string(), false); });
 	EXPECT_EQ(std::string(ex.what()).rfind("Error in line ", 0), 0u);
 
 	// a missing attribute of an element reader arrives with its line
-	const std::string attr = writeFile(dir, "param.v6p", std::string(WRAPPER_START) +
+	const std::string attr = dir.writeFile("param.v6p", std::string(WRAPPER_START) +
 		"<Init>\n<SimulationParameter>\n<KOR:Parameter unit=\"C\">20</KOR:Parameter>\n</SimulationParameter>\n</Init>\n" + WRAPPER_END);
-	ex = expectKorException([&] { p.readXML(attr, false); });
+	ex = catchKORException([&] { p.readXML(attr, false); });
 	{
 		std::vector<std::string> texts = stackTexts(ex);
 		ASSERT_EQ(texts.size(), 2u) << ex.msgStack();
@@ -305,7 +278,7 @@ TEST(Project, checkStopsAtFirstSection) {
 	Project p;
 	p.init.interval.m_para[Interval::P_Duration].clear();	// neither End nor Duration
 	p.outputs.grids.resize(1);								// also invalid, but checked later
-	KOR::Exception ex = expectKorException([&] { p.checkParameters(); });
+	KOR::Exception ex = catchKORException([&] { p.checkParameters(); });
 	std::vector<std::string> t = stackTexts(ex);
 	ASSERT_EQ(t.size(), 3u);
 	EXPECT_EQ(ex.messageStack()[0].m_where, "[Interval::checkParameters]");
@@ -315,6 +288,6 @@ TEST(Project, checkStopsAtFirstSection) {
 
 	// the discretisation of a default project has no x steps
 	Project q;
-	ex = expectKorException([&] { q.checkParameters(); });
+	ex = catchKORException([&] { q.checkParameters(); });
 	EXPECT_EQ(stackTexts(ex)[1], "Disc has invalid parameters.");
 }

@@ -3,12 +3,13 @@
 
 #include "VALLORN_Schedule.h"
 
+#include "VallornTestSupport.h"
 #include "XMLTestHelpers.h"
 
 using VALLORN::Interval;
 using VALLORN::Schedule;
 using VallornTest::XmlDoc;
-using VallornTest::expectKorException;
+using VallornTest::catchKORException;
 using VallornTest::stackTexts;
 
 namespace {
@@ -139,11 +140,11 @@ TEST(Schedule, ReadErrors) {
 		SCOPED_TRACE(c.xml);
 		XmlDoc doc(c.xml);
 		Schedule s;
-		KOR::Exception ex = expectKorException([&] { s.readXML(doc.root()); });
+		KOR::Exception ex = catchKORException([&] { s.readXML(doc.root()); });
 		EXPECT_EQ(stackTexts(ex), c.stack);
 	}
 	XmlDoc doc("<Schedule name=\"a\" enabled=\"true\"/>");
 	Schedule s;
-	KOR::Exception ex = expectKorException([&] { s.readXML(doc.root()); });
+	KOR::Exception ex = catchKORException([&] { s.readXML(doc.root()); });
 	EXPECT_EQ(ex.messageStack().back().m_where, "[Schedule::readXML]");
 }

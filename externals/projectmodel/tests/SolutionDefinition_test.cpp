@@ -3,10 +3,10 @@
 
 #include "VALLORN_SolutionDefinition.h"
 
-#include "XMLTestHelpers.h"
+#include "VallornTestSupport.h"
 
 using VALLORN::SolutionDefinition;
-using VallornTest::expectKorException;
+using VallornTest::catchKORException;
 using VallornTest::stackTexts;
 
 TEST(SolutionDefinition, CheckParameters) {
@@ -24,7 +24,7 @@ TEST(SolutionDefinition, CheckParameters) {
 	for (const Case & c : cases) {
 		SCOPED_TRACE(c.msg);
 		sd.m_concentrations = c.conc;
-		KOR::Exception ex = expectKorException([&] { sd.checkParameters(); });
+		KOR::Exception ex = catchKORException([&] { sd.checkParameters(); });
 		EXPECT_EQ(stackTexts(ex), (std::vector<std::string>{c.msg, "Error in solution definition 'NaCl solution'!"}));
 		for (const auto & m : ex.messageStack())
 			EXPECT_EQ(m.m_where, "[SolutionDefinition::checkParameters]");

@@ -3,11 +3,12 @@
 
 #include "VALLORN_SolverSettings.h"
 
+#include "VallornTestSupport.h"
 #include "XMLTestHelpers.h"
 
 using VALLORN::SolverSettings;
 using VallornTest::XmlDoc;
-using VallornTest::expectKorException;
+using VallornTest::catchKORException;
 using VallornTest::stackTexts;
 
 TEST(SolverSettings, Defaults) {
@@ -55,7 +56,7 @@ TEST(SolverSettings, ReadXML) {
 			   "<KOR:Flag name=\"UseStabilityLimitDetection\">false</KOR:Flag>"
 			   "<Comment>ignored</Comment>"
 			   "</SolverParameter>");
-	VallornTest::MessageRecorder rec;
+	VallornTest::CapturingMessageHandler rec;
 	SolverSettings s;
 	s.readXML(doc.root());
 	EXPECT_EQ(s.m_integrator, SolverSettings::I_CVODE);
@@ -67,7 +68,7 @@ TEST(SolverSettings, ReadXML) {
 	const auto warnings = rec.ofType(KOR::MSG_WARNING);
 	ASSERT_EQ(warnings.size(), 1u);
 	EXPECT_EQ(warnings[0].text, "Unknown element 'Comment' in 'SolverParameter' section.");
-	EXPECT_EQ(warnings[0].funcId, "");
+	EXPECT_EQ(warnings[0].id, "");
 
 	// an empty element keeps all defaults
 	XmlDoc empty("<SolverParameter/>");
@@ -104,7 +105,7 @@ TEST(SolverSettings, ReadErrors) {
 		SCOPED_TRACE(c.xml);
 		XmlDoc doc(c.xml);
 		SolverSettings s;
-		KOR::Exception ex = expectKorException([&] { s.readXML(doc.root()); });
+		KOR::Exception ex = catchKORException([&] { s.readXML(doc.root()); });
 		EXPECT_EQ(stackTexts(ex), c.stack);
 		EXPECT_EQ(ex.messageStack().back().m_where, "[SolverSettings::readXML]");
 	}
@@ -112,7 +113,7 @@ TEST(SolverSettings, ReadErrors) {
 	// children read before the failure are kept
 	XmlDoc doc("<SolverParameter><Integrator>ADI</Integrator><LESSolver>x</LESSolver></SolverParameter>");
 	SolverSettings s;
-	expectKorException([&] { s.readXML(doc.root()); });
+	catchKORException([&] { s.readXML(doc.root()); });
 	EXPECT_EQ(s.m_integrator, SolverSettings::I_ADI);
 }
 

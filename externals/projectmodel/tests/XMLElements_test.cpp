@@ -6,6 +6,7 @@
 
 #include "VALLORN_XMLElements.h"
 
+#include "VallornTestSupport.h"
 #include "XMLTestHelpers.h"
 
 using VallornTest::XmlDoc;
