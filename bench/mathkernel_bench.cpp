@@ -51,8 +51,14 @@ double maxError(const std::vector<double> & a, const std::vector<double> & b) {
 */
 template <typename Restore, typename Factor>
 void timeFactorisations(benchmark::State & state, Restore restore, Factor factor) {
-	timeFactorisations(state, [&]() { restore(); },
-					   [&]() { return factor(); });
+	for (auto _ : state) {
+		restore();
+		Clock::time_point t0 = Clock::now();
+		int res = factor();
+		Clock::time_point t1 = Clock::now();
+		benchmark::DoNotOptimize(res);
+		state.SetIterationTime(seconds(t0, t1));
+	}
 }
 
 /*! Times solutions: prepare() (untimed) sets up the right-hand side before every timed solve(). */
@@ -240,19 +246,30 @@ void BM_ILU0SolveCSR(benchmark::State & state) {
 BENCHMARK(BM_ILU0SolveCSR)->UseManualTime();
 
 
+/*! The 2D problem in CSR form with the row view and the factors of ILUT. */
+struct ILUTProblem {
+	explicit ILUTProblem(const Problem2D & p) {
+		fillCSR(p, A);
+		view.setView(A);
+	}
+	ILUTProblem(const ILUTProblem &) = delete;
+	ILUTProblem & operator=(const ILUTProblem &) = delete;
+
+	KORMK::SparseMatrixCSR	A;
+	KORMK::SparseRows		view;	///< rows of A (refers to A)
+	KORMK::ILUFactors		F;
+	std::ostringstream		out;	///< ILUT's messages
+};
+
+
 void BM_ILUTFactor(benchmark::State & state) {
 	// allocates its factor rows per factorisation by design
 	const Problem2D & p = problem2D();
-	KORMK::SparseMatrixCSR A;
-	fillCSR(p, A);
-	KORMK::SparseRows view;
-	view.setView(A);
-	KORMK::ILUFactors F;
-	std::ostringstream out;
-	timeFactorisations(state, [&]() { KORMK::freeILUFactors(F); },
-					   [&]() { return KORMK::ilut(view, F, static_cast<int>(state.range(0)), 0.001, out); });
+	ILUTProblem t(p);
+	timeFactorisations(state, [&]() { KORMK::freeILUFactors(t.F); },
+					   [&]() { return KORMK::ilut(t.view, t.F, static_cast<int>(state.range(0)), 0.001, t.out); });
 	std::vector<double> y(p.n);
-	KORMK::iluSolve(p.b.data(), y.data(), F);
+	KORMK::iluSolve(p.b.data(), y.data(), t.F);
 	state.counters["error"] = maxError(y, p.x);
 }
 BENCHMARK(BM_ILUTFactor)->Arg(5)->Arg(20)->ArgName("lfil")->UseManualTime();
@@ -260,15 +277,10 @@ BENCHMARK(BM_ILUTFactor)->Arg(5)->Arg(20)->ArgName("lfil")->UseManualTime();
 
 void BM_ILUTSolve(benchmark::State & state) {
 	const Problem2D & p = problem2D();
-	KORMK::SparseMatrixCSR A;
-	fillCSR(p, A);
-	KORMK::SparseRows view;
-	view.setView(A);
-	KORMK::ILUFactors F;
-	std::ostringstream out;
-	KORMK::ilut(view, F, static_cast<int>(state.range(0)), 0.001, out);
+	ILUTProblem t(p);
+	KORMK::ilut(t.view, t.F, static_cast<int>(state.range(0)), 0.001, t.out);
 	std::vector<double> y(p.n);
-	timeSolutions(state, [&]() { }, [&]() { KORMK::iluSolve(p.b.data(), y.data(), F); });
+	timeSolutions(state, [&]() { }, [&]() { KORMK::iluSolve(p.b.data(), y.data(), t.F); });
 	state.counters["error"] = maxError(y, p.x);
 }
 BENCHMARK(BM_ILUTSolve)->Arg(5)->Arg(20)->ArgName("lfil")->UseManualTime();

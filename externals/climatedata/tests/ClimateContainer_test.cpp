@@ -15,11 +15,9 @@
 
 #include "ZELM_ClimateDataLoader.h"
 
-#include "ClimateTestUtils.h"
+#include <VallornTestSupport.h>
 
 using ZELM::ClimateDataLoader;
-using climatetest::expectError;
-using climatetest::expectThrow;
 
 namespace {
 
@@ -86,7 +84,7 @@ void readBytes(ClimateDataLoader & l, const std::string & bytes, bool headerOnly
 
 
 TEST(ClimateContainer, WriterByteLayout) {
-	climatetest::TempDir dir;
+	VallornTest::TempDir dir;
 	ClimateDataLoader l;
 	l.m_country = "Germany";
 	l.m_city = "Dresden";
@@ -102,11 +100,10 @@ TEST(ClimateContainer, WriterByteLayout) {
 	for (unsigned int q = 0; q < 9; ++q)
 		l.m_data[q] = s[q];
 	l.m_dataTimePoints = { 0, 3600, 7200 };
-	const std::string fname = dir.file("layout.c6b");
+	const std::string fname = dir.path("layout.c6b");
 	l.writeClimateDataKOR(fname);
 
-	std::ifstream in(fname, std::ios::binary);
-	std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+	const std::string bytes = VallornTest::TempDir::readFile(fname);
 	const std::string expected = container(
 		{ "COUNTRY=Germany", "CITY=Dresden", "WMO=10488", "SOURCE=synthetic", "TIMEZONE=1", "LATITUDE=52.5167",
 		  "LONGITUDE=13.75", "STARTYEAR=2011", "ELEVATION=112", "COMMENT=a comment" },
@@ -122,7 +119,7 @@ TEST(ClimateContainer, WriterByteLayout) {
 
 
 TEST(ClimateContainer, RoundTripHourlyData) {
-	climatetest::TempDir dir;
+	VallornTest::TempDir dir;
 	ClimateDataLoader a;
 	a.m_country = "Deutschland";
 	a.m_city = "Test City";
@@ -138,7 +135,7 @@ TEST(ClimateContainer, RoundTripHourlyData) {
 	for (unsigned int q = 0; q < 9; ++q)
 		a.m_data[q] = s[q];
 	a.m_data[0][17] = -9999;
-	const std::string fname = dir.file("year.c6b");
+	const std::string fname = dir.path("year.c6b");
 	a.writeClimateDataKOR(fname);
 
 	ClimateDataLoader b;
@@ -180,19 +177,19 @@ TEST(ClimateContainer, HeaderTexts) {
 	readBytes(l, container({ "CITY=Y", "COMMENT" }, s, tp));
 	EXPECT_EQ(l.m_comment, "");
 
-	expectError([&]() { readBytes(l, container({ "CITY" }, s, tp)); }, "Invalid key-value format.", FID);
-	expectError([&]() { readBytes(l, container({ "CITY=a=b" }, s, tp)); }, "Invalid key-value format.", FID);
-	expectError([&]() { readBytes(l, container({ "" }, s, tp)); }, "Invalid key-value format.", FID);
-	KOR::Exception ex = expectThrow([&]() { readBytes(l, container({ "CITY=a", "LATITUDE=north" }, s, tp)); });
+	VallornTest::expectKORException([&]() { readBytes(l, container({ "CITY" }, s, tp)); }, "Invalid key-value format.", FID);
+	VallornTest::expectKORException([&]() { readBytes(l, container({ "CITY=a=b" }, s, tp)); }, "Invalid key-value format.", FID);
+	VallornTest::expectKORException([&]() { readBytes(l, container({ "" }, s, tp)); }, "Invalid key-value format.", FID);
+	KOR::Exception ex = VallornTest::catchKORException([&]() { readBytes(l, container({ "CITY=a", "LATITUDE=north" }, s, tp)); });
 	EXPECT_EQ(std::string(ex.what()), "Invalid value in header text 'LATITUDE=north'.");
 	EXPECT_EQ(ex.messageStack().front().m_what, "Could not convert 'north' into value.");
-	expectError([&]() { readBytes(l, container({ std::string(2001, 'C') }, s, tp)); },
+	VallornTest::expectKORException([&]() { readBytes(l, container({ std::string(2001, 'C') }, s, tp)); },
 				"Error reading header text #1 (starting at byte offset 20).", FID);
 }
 
 
 TEST(ClimateContainer, MissingCityAndEmptyHeader) {
-	climatetest::RecordingHandler messages;
+	VallornTest::CapturingMessageHandler messages;
 	const std::vector<std::vector<double> > s = series(2);
 	ClimateDataLoader l;
 	readBytes(l, container({ "COUNTRY=Z" }, s, { 0, 1 }));
@@ -230,21 +227,21 @@ TEST(ClimateContainer, RefusedContents) {
 	ClimateDataLoader l;
 	std::vector<std::vector<double> > s = series(4);
 	s[3].pop_back();
-	expectError([&]() { readBytes(l, container({ "CITY=a" }, s, { 0, 1, 2, 3 })); },
+	VallornTest::expectKORException([&]() { readBytes(l, container({ "CITY=a" }, s, { 0, 1, 2, 3 })); },
 				"Error reading data file, data vector #3 has length 3, but should have length 4 as all previous vectors.", FID);
 
 	std::string bytes = container({ "CITY=a" }, series(1), { 0 });
 	std::string wrong = bytes;
 	wrong[2] = 'X';
-	expectError([&]() { readBytes(l, wrong); }, "Wrong first magic number!", FID);
+	VallornTest::expectKORException([&]() { readBytes(l, wrong); }, "Wrong first magic number!", FID);
 	wrong = bytes;
 	wrong[7] = '?';
-	expectError([&]() { readBytes(l, wrong); }, "Wrong second magic number!", FID);
-	expectError([&]() { readBytes(l, container({ "CITY=a" }, series(1), { 0 }, 2)); }, "Unsupported file version.", FID);
+	VallornTest::expectKORException([&]() { readBytes(l, wrong); }, "Wrong second magic number!", FID);
+	VallornTest::expectKORException([&]() { readBytes(l, container({ "CITY=a" }, series(1), { 0 }, 2)); }, "Unsupported file version.", FID);
 	wrong = bytes;
 	wrong[9] = 7;	// bytes 9 to 11 of the version word are not checked
 	EXPECT_NO_THROW(readBytes(l, wrong));
-	expectError([&]() { readBytes(l, "PK\x03\x04 a zip file"); }, "Wrong first magic number!", FID);
+	VallornTest::expectKORException([&]() { readBytes(l, "PK\x03\x04 a zip file"); }, "Wrong first magic number!", FID);
 }
 
 
@@ -253,7 +250,7 @@ TEST(ClimateContainer, HourlySeriesMustHoldOneYear) {
 	ClimateDataLoader l;
 	for (std::size_t n : { std::size_t(0), std::size_t(100), std::size_t(8761) }) {
 		SCOPED_TRACE(n);
-		expectError([&]() { readBytes(l, container({ "CITY=a" }, series(n), {})); },
+		VallornTest::expectKORException([&]() { readBytes(l, container({ "CITY=a" }, series(n), {})); },
 					"Climate data without time points must hold 8760 hourly values per quantity, but the data vectors hold "
 					+ std::to_string(n) + " values.", FID);
 	}
@@ -270,29 +267,29 @@ TEST(ClimateContainer, TruncatedFilesGiveErrorsWithOffsets) {
 	for (std::size_t len = 0; len < bytes.size(); ++len) {
 		SCOPED_TRACE(len);
 		ClimateDataLoader l;
-		KOR::Exception ex = expectThrow([&]() { readBytes(l, bytes.substr(0, len)); });
+		KOR::Exception ex = VallornTest::catchKORException([&]() { readBytes(l, bytes.substr(0, len)); });
 		EXPECT_EQ(ex.messageStack().back().m_where, FID);
 	}
 	ClimateDataLoader l;
 	// cut inside the time points: the message names them and where they start
 	const std::size_t timePointsStart = bytes.size() - 4 - 3 * 8;
-	expectError([&]() { readBytes(l, bytes.substr(0, bytes.size() - 5)); },
+	VallornTest::expectKORException([&]() { readBytes(l, bytes.substr(0, bytes.size() - 5)); },
 				"Unexpected end of data while reading the time points vector (starting at byte offset "
 				+ std::to_string(timePointsStart) + ").", FID);
 	// cut inside the second header text
-	expectError([&]() { readBytes(l, bytes.substr(0, 20 + 4 + 14 + 6)); },
+	VallornTest::expectKORException([&]() { readBytes(l, bytes.substr(0, 20 + 4 + 14 + 6)); },
 				"Unexpected end of data while reading header text #2 (starting at byte offset 38).", FID);
 }
 
 
 TEST(ClimateContainer, FileErrorsNameTheFile) {
-	climatetest::TempDir dir;
+	VallornTest::TempDir dir;
 	const std::string bytes = container({ "CITY=Truncated" }, series(3), { 0, 60, 120 });
-	const std::string fname = dir.write("cut.c6b", bytes.substr(0, bytes.size() - 10));
+	const std::string fname = dir.writeFile("cut.c6b", bytes.substr(0, bytes.size() - 10));
 	ClimateDataLoader l;
-	KOR::Exception ex = expectThrow([&]() { l.readClimateData(fname, false); });
+	KOR::Exception ex = VallornTest::catchKORException([&]() { l.readClimateData(fname, false); });
 	EXPECT_EQ(std::string(ex.what()), "Error reading climate data file.");
-	EXPECT_TRUE(climatetest::stackHas(ex, "Error reading file '" + fname + "'.")) << climatetest::stackText(ex);
+	EXPECT_TRUE(VallornTest::stackHas(ex, "Error reading file '" + fname + "'.")) << VallornTest::stackText(ex);
 }
 
 

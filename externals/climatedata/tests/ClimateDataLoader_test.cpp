@@ -12,11 +12,9 @@
 
 #include "ZELM_ClimateDataLoader.h"
 
-#include "ClimateTestUtils.h"
+#include <VallornTestSupport.h>
 
 using ZELM::ClimateDataLoader;
-using climatetest::expectError;
-using climatetest::expectThrow;
 
 namespace {
 
@@ -130,16 +128,16 @@ TEST(ClimateDataLoader, HourlyDataOfWrongLengthAreRefused) {
 		ClimateDataLoader l = hourlyLoader();
 		l.m_data[ClimateDataLoader::CQ_WIND_VELOCITY].resize(n);
 		l.m_currentData[0] = 123;
-		expectError([&]() { l.setTime(0, YEAR - 1); },
+		VallornTest::expectKORException([&]() { l.setTime(0, YEAR - 1); },
 			"Hourly climate data without time points must hold 8760 values per quantity, but quantity #5 holds "
 			+ std::to_string(n) + " values.", "[ClimateDataLoader::setTime]");
 		EXPECT_EQ(l.m_currentData[0], 123); // unchanged on failure
 	}
 	ClimateDataLoader empty;
-	expectThrow([&]() { empty.setTime(0, 0); });
+	VallornTest::catchKORException([&]() { empty.setTime(0, 0); });
 	ClimateDataLoader l = hourlyLoader();
-	expectError([&]() { l.setTime(0, std::nan("")); }, "Invalid time point (not a finite number).", "[ClimateDataLoader::setTime]");
-	expectThrow([&]() { l.setTime(0, HUGE_VAL); });
+	VallornTest::expectKORException([&]() { l.setTime(0, std::nan("")); }, "Invalid time point (not a finite number).", "[ClimateDataLoader::setTime]");
+	VallornTest::catchKORException([&]() { l.setTime(0, HUGE_VAL); });
 }
 
 
@@ -169,20 +167,20 @@ TEST(ClimateDataLoader, TimePointsCyclicAndAbsolute) {
 	abs.setTime(1999, YEAR + YEAR / 4);		// the same moment counted from the year before
 	EXPECT_DOUBLE_EQ(abs.m_currentData[T], 5);
 	abs.m_currentData[T] = -1;
-	KOR::Exception ex = expectThrow([&]() { abs.setTime(2001, 1); });
+	KOR::Exception ex = VallornTest::catchKORException([&]() { abs.setTime(2001, 1); });
 	EXPECT_EQ(ex.messageStack().back().m_where, "[ClimateDataLoader::setTime]");
 	EXPECT_NE(std::string(ex.what()).find("Time point out of range of time points vector (2001;1), data available for interval"),
 			  std::string::npos) << ex.what();
 	EXPECT_NE(std::string(ex.what()).find("start year of simulation 2001, start year of climate data 2000."), std::string::npos);
 	EXPECT_DOUBLE_EQ(abs.m_currentData[T], -1);
-	expectThrow([&]() { abs.setTime(1999, 0); });
+	VallornTest::catchKORException([&]() { abs.setTime(1999, 0); });
 }
 
 
 TEST(ClimateDataLoader, TimePointSizeMismatch) {
 	ClimateDataLoader l = timePointLoader({ 0, 3600, 7200 }, { 1, 2, 3 });
 	l.m_data[ClimateDataLoader::CQ_RAIN].pop_back();
-	expectError([&]() { l.setTime(2007, 100); }, "Mismatching sizes of time points vector and data vectors.",
+	VallornTest::expectKORException([&]() { l.setTime(2007, 100); }, "Mismatching sizes of time points vector and data vectors.",
 				"[ClimateDataLoader::setTime]");
 }
 
@@ -190,16 +188,16 @@ TEST(ClimateDataLoader, TimePointSizeMismatch) {
 TEST(ClimateDataLoader, CheckForValidCyclicData) {
 	const char * const FID = "[ClimateDataLoader::checkForValidCyclicData]";
 	ClimateDataLoader l;
-	expectError([&]() { l.checkForValidCyclicData(); }, "Missing data, at least two time points are required.", FID);
+	VallornTest::expectKORException([&]() { l.checkForValidCyclicData(); }, "Missing data, at least two time points are required.", FID);
 	l.m_dataTimePoints = { 0 };
-	expectError([&]() { l.checkForValidCyclicData(); }, "Missing data, at least two time points are required.", FID);
+	VallornTest::expectKORException([&]() { l.checkForValidCyclicData(); }, "Missing data, at least two time points are required.", FID);
 	l.m_dataTimePoints = { 0, YEAR + 1 };
-	expectError([&]() { l.checkForValidCyclicData(); }, "Time points must not exceed 365 d for cyclic use.", FID);
+	VallornTest::expectKORException([&]() { l.checkForValidCyclicData(); }, "Time points must not exceed 365 d for cyclic use.", FID);
 	l.m_dataTimePoints = { 0, YEAR };
-	expectError([&]() { l.checkForValidCyclicData(); }, "Must not have time point 0 d and 365 d for cyclic use.", FID);
+	VallornTest::expectKORException([&]() { l.checkForValidCyclicData(); }, "Must not have time point 0 d and 365 d for cyclic use.", FID);
 	l.m_dataTimePoints = { 1, YEAR };
 	EXPECT_NO_THROW(l.checkForValidCyclicData());
-	expectError([&]() { ClimateDataLoader::checkForValidCyclicData({ 0, YEAR }); },
+	VallornTest::expectKORException([&]() { ClimateDataLoader::checkForValidCyclicData({ 0, YEAR }); },
 				"Must not have time point 0 d and 365 d for cyclic use.", FID);
 	EXPECT_NO_THROW(ClimateDataLoader::checkForValidCyclicData({ 0, YEAR - 3600 }));
 }
@@ -256,26 +254,26 @@ TEST(ClimateDataLoader, QuantityFlags) {
 
 
 TEST(ClimateDataLoader, ReaderChoiceAndErrors) {
-	climatetest::TempDir dir;
+	VallornTest::TempDir dir;
 	ClimateDataLoader l;
-	KOR::Exception ex = expectThrow([&]() { l.readClimateData(dir.write("x.txt", "data"), false); });
+	KOR::Exception ex = VallornTest::catchKORException([&]() { l.readClimateData(dir.writeFile("x.txt", "data"), false); });
 	EXPECT_EQ(std::string(ex.what()), "Error reading climate data file.");
 	EXPECT_EQ(ex.messageStack().back().m_where, "[ClimateDataLoader::readClimateData]");
 	ASSERT_EQ(ex.messageStack().size(), 2u);
 	EXPECT_EQ(ex.messageStack()[0].m_what, "Unknown/unsupported climate data file format.");
 	EXPECT_EQ(ex.messageStack()[0].m_where, "[ClimateDataLoader::readClimateData]");
 
-	const std::string missing = dir.file("missing.C6B");	// the extension is compared without case
-	ex = expectThrow([&]() { l.readClimateData(missing, false); });
+	const std::string missing = dir.path("missing.C6B");	// the extension is compared without case
+	ex = VallornTest::catchKORException([&]() { l.readClimateData(missing, false); });
 	EXPECT_EQ(std::string(ex.what()), "Error reading climate data file.");
 	EXPECT_EQ(ex.messageStack()[0].m_what, "Climate data file '" + missing + "' does not exist or is not accessible.");
 	EXPECT_EQ(ex.messageStack()[0].m_where, "[ClimateDataLoader::readClimateDataKOR]");
 
 	for (const char * name : { "missing.epw", "missing.WAC", "missing.dat" }) {
 		SCOPED_TRACE(name);
-		ex = expectThrow([&]() { l.readClimateData(dir.file(name), true); });
+		ex = VallornTest::catchKORException([&]() { l.readClimateData(dir.path(name), true); });
 		EXPECT_EQ(std::string(ex.what()), "Error reading climate data file.");
-		EXPECT_EQ(ex.messageStack()[0].m_what, "Climate data file '" + dir.file(name) + "' does not exist or is not accessible.");
+		EXPECT_EQ(ex.messageStack()[0].m_what, "Climate data file '" + dir.path(name) + "' does not exist or is not accessible.");
 	}
 }
 

@@ -8,7 +8,7 @@
 
 #include "ZELM_ClimateDataLoader.h"
 
-#include "ClimateTestUtils.h"
+#include <VallornTestSupport.h>
 
 using ZELM::ClimateDataLoader;
 
@@ -55,8 +55,8 @@ std::string epw(unsigned int hours, const std::string & timeZone = "1.0", const 
 
 
 TEST(EPWReader, FullYear) {
-	climatetest::TempDir dir;
-	const std::string fname = dir.write("year.epw", epw(8760, "1.0", "COMMENTS 2,Second comment", 5));
+	VallornTest::TempDir dir;
+	const std::string fname = dir.writeFile("year.epw", epw(8760, "1.0", "COMMENTS 2,Second comment", 5));
 	ClimateDataLoader l;
 	l.m_dataTimePoints = { 1, 2 };
 	l.readClimateData(fname, false);
@@ -98,34 +98,34 @@ TEST(EPWReader, FullYear) {
 
 
 TEST(EPWReader, HeaderOnlyAndHalfHourZones) {
-	climatetest::TempDir dir;
+	VallornTest::TempDir dir;
 	ClimateDataLoader l;
 	l.m_data[0] = { 1, 2 };
 	// a half-hour zone (India) keeps its half hour
-	l.readClimateData(dir.write("india.epw", epw(3, "5.5")), true);
+	l.readClimateData(dir.writeFile("india.epw", epw(3, "5.5")), true);
 	EXPECT_DOUBLE_EQ(l.m_timeZone, 5.5);
 	EXPECT_EQ(l.m_city, "Testville, North");
 	EXPECT_EQ(l.m_data[0], std::vector<double>({ 1, 2 }));
-	l.readClimateData(dir.write("nf.epw", epw(0, "-3.5")), true);
+	l.readClimateData(dir.writeFile("nf.epw", epw(0, "-3.5")), true);
 	EXPECT_DOUBLE_EQ(l.m_timeZone, -3.5);
 }
 
 
 TEST(EPWReader, WithoutSecondCommentLine) {
 	// line 7 is the data periods line itself: the data start at line 8
-	climatetest::TempDir dir;
+	VallornTest::TempDir dir;
 	ClimateDataLoader l;
-	l.readClimateData(dir.write("nocomment.epw", epw(8760, "1", "DATA PERIODS,1,1,Data,Sunday, 1/ 1,12/31")), false);
+	l.readClimateData(dir.writeFile("nocomment.epw", epw(8760, "1", "DATA PERIODS,1,1,Data,Sunday, 1/ 1,12/31")), false);
 	EXPECT_EQ(l.m_comment, "Synthetic data for tests");
 	EXPECT_DOUBLE_EQ(l.m_data[ClimateDataLoader::CQ_TEMPERATURE][0], temperature(0));
 }
 
 
 TEST(EPWReader, ShortAndBrokenFiles) {
-	climatetest::TempDir dir;
+	VallornTest::TempDir dir;
 	ClimateDataLoader l;
-	const std::string fname = dir.write("short.epw", epw(8000));
-	KOR::Exception ex = climatetest::expectThrow([&]() { l.readClimateDataEPW(fname, false); });
+	const std::string fname = dir.writeFile("short.epw", epw(8000));
+	KOR::Exception ex = VallornTest::catchKORException([&]() { l.readClimateDataEPW(fname, false); });
 	ASSERT_EQ(ex.messageStack().size(), 2u);
 	EXPECT_EQ(ex.messageStack()[0].m_what, "Error reading file '" + fname + "' for hour 8000.");
 	EXPECT_EQ(ex.messageStack()[1].m_what, "Error reading file '" + fname + "'.");
@@ -139,19 +139,19 @@ TEST(EPWReader, ShortAndBrokenFiles) {
 	for (int i = 0; i < 6; ++i)
 		field6 = broken.find(',', field6) + 1;
 	broken.replace(field6, broken.find(',', field6) - field6, "warm");
-	const std::string bname = dir.write("broken.epw", broken);
-	ex = climatetest::expectThrow([&]() { l.readClimateDataEPW(bname, false); });
+	const std::string bname = dir.writeFile("broken.epw", broken);
+	ex = VallornTest::catchKORException([&]() { l.readClimateDataEPW(bname, false); });
 	EXPECT_EQ(std::string(ex.what()), "Error reading file '" + bname + "'.");
-	EXPECT_TRUE(climatetest::stackHas(ex, "Error reading file '" + bname + "' for hour 1.")) << climatetest::stackText(ex);
-	EXPECT_TRUE(climatetest::stackHas(ex, "Could not convert 'warm' into value.")) << climatetest::stackText(ex);
+	EXPECT_TRUE(VallornTest::stackHas(ex, "Error reading file '" + bname + "' for hour 1.")) << VallornTest::stackText(ex);
+	EXPECT_TRUE(VallornTest::stackHas(ex, "Could not convert 'warm' into value.")) << VallornTest::stackText(ex);
 
-	climatetest::expectError([&]() { l.readClimateDataEPW(dir.write("empty.epw", ""), false); },
-							 "Error reading file '" + dir.file("empty.epw") + "'.", FID);
-	ex = climatetest::expectThrow([&]() { l.readClimateDataEPW(dir.write("bad1.epw", "LOCATION,a,b\n"), false); });
+	VallornTest::expectKORException([&]() { l.readClimateDataEPW(dir.writeFile("empty.epw", ""), false); },
+							 "Error reading file '" + dir.path("empty.epw") + "'.", FID);
+	ex = VallornTest::catchKORException([&]() { l.readClimateDataEPW(dir.writeFile("bad1.epw", "LOCATION,a,b\n"), false); });
 	EXPECT_EQ(ex.messageStack()[0].m_what, "Error reading line 1, bad format.");
-	ex = climatetest::expectThrow([&]() { l.readClimateDataEPW(dir.write("empty2.epw", ""), true); });
+	ex = VallornTest::catchKORException([&]() { l.readClimateDataEPW(dir.writeFile("empty2.epw", ""), true); });
 	EXPECT_EQ(ex.messageStack()[0].m_what, "Error reading line 1.");
 	// a binary file is refused, not read
-	ex = climatetest::expectThrow([&]() { l.readClimateData(dir.write("bin.epw", std::string("CLDFRLZ!\x01\0\0\0", 12)), false); });
+	ex = VallornTest::catchKORException([&]() { l.readClimateData(dir.writeFile("bin.epw", std::string("CLDFRLZ!\x01\0\0\0", 12)), false); });
 	EXPECT_EQ(std::string(ex.what()), "Error reading climate data file.");
 }

@@ -11,7 +11,7 @@
 
 #include "ZELM_ClimateDataLoader.h"
 
-#include "ClimateTestUtils.h"
+#include <VallornTestSupport.h>
 
 using ZELM::ClimateDataLoader;
 
@@ -44,8 +44,8 @@ CCDResult readColumn(const std::string & ref) {
 
 
 TEST(OneQuantityFiles, CCDFile) {
-	climatetest::TempDir dir;
-	const std::string fname = dir.write("t.ccd",
+	VallornTest::TempDir dir;
+	const std::string fname = dir.writeFile("t.ccd",
 		"# Outdoor temperature\r\n"
 		"#\n"
 		"\n"
@@ -68,7 +68,7 @@ TEST(OneQuantityFiles, CCDFile) {
 
 
 TEST(OneQuantityFiles, CCDErrors) {
-	climatetest::TempDir dir;
+	VallornTest::TempDir dir;
 	struct Case {
 		const char *	content;
 		int				code;
@@ -89,28 +89,28 @@ TEST(OneQuantityFiles, CCDErrors) {
 	int i = 0;
 	for (const Case & c : cases) {
 		SCOPED_TRACE(c.content);
-		CCDResult r = readCCD(dir.write("e" + std::to_string(i++) + ".ccd", c.content));
+		CCDResult r = readCCD(dir.writeFile("e" + std::to_string(i++) + ".ccd", c.content));
 		EXPECT_EQ(r.code, c.code);
 		EXPECT_EQ(r.errorLine, c.errorLine);
 	}
 
 	// a file without header line: success with nothing read
-	CCDResult r = readCCD(dir.write("empty.ccd", "# only a comment\n\n"));
+	CCDResult r = readCCD(dir.writeFile("empty.ccd", "# only a comment\n\n"));
 	EXPECT_EQ(r.code, 0);
 	EXPECT_TRUE(r.tp.empty());
 	EXPECT_TRUE(r.quantity.empty());
 
-	EXPECT_EQ(readCCD(dir.file("missing.ccd")).code, 1);
+	EXPECT_EQ(readCCD(dir.path("missing.ccd")).code, 1);
 
 	// an unknown unit leaves the reader with the unit list's error
-	climatetest::expectError([&]() { readCCD(dir.write("u.ccd", "T furlongs\n0 00:00:00 1\n")); },
+	VallornTest::expectKORException([&]() { readCCD(dir.writeFile("u.ccd", "T furlongs\n0 00:00:00 1\n")); },
 							 "Unit 'furlongs' not found.", "[Unit::set]");
 }
 
 
 TEST(OneQuantityFiles, TableColumn) {
-	climatetest::TempDir dir;
-	const std::string tsv = dir.write("table.tsv",
+	VallornTest::TempDir dir;
+	const std::string tsv = dir.writeFile("table.tsv",
 		"Time [h]\tTemperature [C]\tRelative humidity [%]\n"
 		"0\t5\t80\n"
 		"1\t6\t75\n"
@@ -138,26 +138,26 @@ TEST(OneQuantityFiles, TableColumn) {
 	EXPECT_EQ(c.values, std::vector<double>({ 80, 75, 70 }));
 	EXPECT_EQ(c.tp, std::vector<double>({ 0, 3600, 9000 }));
 
-	const std::string csv = dir.write("table.csv", "Time [d],Rain\n0,1.5\n1,0\n");
+	const std::string csv = dir.writeFile("table.csv", "Time [d],Rain\n0,1.5\n1,0\n");
 	r = readColumn(csv);
 	ASSERT_EQ(r.code, 0);
 	EXPECT_EQ(r.tp, std::vector<double>({ 0, 86400 }));
 	EXPECT_EQ(r.values, std::vector<double>({ 1.5, 0 }));
 	EXPECT_EQ(r.unit.name(), "-");
 
-	r = readColumn(dir.write("badunit.tsv", "Time [h]\tX [parsec]\n0\t1\n"));
+	r = readColumn(dir.writeFile("badunit.tsv", "Time [h]\tX [parsec]\n0\t1\n"));
 	EXPECT_EQ(r.code, 2);
 	EXPECT_EQ(r.errorLine, "Undefined/unknown value unit.");
-	r = readColumn(dir.write("notime.tsv", "Time\tX [C]\n0\t1\n"));
+	r = readColumn(dir.writeFile("notime.tsv", "Time\tX [C]\n0\t1\n"));
 	EXPECT_EQ(r.code, 2);
 
-	EXPECT_EQ(readColumn(dir.file("missing.tsv")).code, 1);
-	EXPECT_EQ(readColumn(dir.write("one.tsv", "Time [h]\n0\n")).code, 2);
+	EXPECT_EQ(readColumn(dir.path("missing.tsv")).code, 1);
+	EXPECT_EQ(readColumn(dir.writeFile("one.tsv", "Time [h]\n0\n")).code, 2);
 	// unreadable rows and a time column that is no time: code 4, the error goes to the log
-	climatetest::RecordingHandler messages;
-	EXPECT_EQ(readColumn(dir.write("ragged.tsv", "Time [h]\tX [C]\n0\t1\n1\n")).code, 4);
-	EXPECT_EQ(readColumn(dir.write("nottime.tsv", "Time [C]\tX [C]\n0\t1\n")).code, 4);
-	EXPECT_FALSE(messages.m_entries.empty());
+	VallornTest::CapturingMessageHandler messages;
+	EXPECT_EQ(readColumn(dir.writeFile("ragged.tsv", "Time [h]\tX [C]\n0\t1\n1\n")).code, 4);
+	EXPECT_EQ(readColumn(dir.writeFile("nottime.tsv", "Time [C]\tX [C]\n0\t1\n")).code, 4);
+	EXPECT_FALSE(messages.entries.empty());
 }
 
 

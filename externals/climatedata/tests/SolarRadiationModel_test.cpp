@@ -14,7 +14,7 @@
 #include "ZELM_ClimateDataLoader.h"
 #include "ZELM_SolarRadiationModel.h"
 
-#include "ClimateTestUtils.h"
+#include <VallornTestSupport.h>
 
 using ZELM::ClimateDataLoader;
 using ZELM::SolarRadiationModel;
@@ -85,7 +85,7 @@ TEST(SolarRadiationModel, AddSurface) {
 	EXPECT_EQ(dir, 0);
 	EXPECT_EQ(dif, 0);
 	EXPECT_EQ(ang, 0);
-	climatetest::expectError([&]() { m.radiationLoad(3, dir, dif, ang); }, "Invalid surface ID 3.",
+	VallornTest::expectKORException([&]() { m.radiationLoad(3, dir, dif, ang); }, "Invalid surface ID 3.",
 							 "[SolarRadiationModel::radiationLoad]");
 }
 
@@ -346,7 +346,7 @@ TEST(SolarRadiationModel, ClimateErrorsPassThrough) {
 	SolarRadiationModel m;
 	m.addSurface(0, 0);
 	// no climate data loaded: the loader refuses to interpolate
-	climatetest::expectError([&]() { m.setTime(2020, 1000); },
+	VallornTest::expectKORException([&]() { m.setTime(2020, 1000); },
 		"Hourly climate data without time points must hold 8760 values per quantity, but quantity #0 holds 0 values.",
 		"[ClimateDataLoader::setTime]");
 }

@@ -13,7 +13,7 @@
 #include "ZELM_ClimateDataLoader.h"
 #include "ZELM_SolarRadiationModel.h"
 
-#include "ClimateTestUtils.h"
+#include <VallornTestSupport.h>
 
 using ZELM::ClimateDataLoader;
 
@@ -95,19 +95,19 @@ TEST(TestReferenceYear, ValueFromParaString) {
 	const char * const VF = "[ZELM::ClimateDataLoader::valueFromParaString]";
 	EXPECT_DOUBLE_EQ(ClimateDataLoader::valueFromParaString("Rechtswert : 4201500 Meter"), 4201500);
 	EXPECT_DOUBLE_EQ(ClimateDataLoader::valueFromParaString("Hoehe:\t-12.5m"), -12.5);
-	climatetest::expectError([]() { ClimateDataLoader::valueFromParaString(""); }, "Invalid header.\n", VF);
-	climatetest::expectError([]() { ClimateDataLoader::valueFromParaString("Rechtswert 4201500"); }, "Invalid header.\n", VF);
-	climatetest::expectError([]() { ClimateDataLoader::valueFromParaString("Rechtswert : Meter"); },
+	VallornTest::expectKORException([]() { ClimateDataLoader::valueFromParaString(""); }, "Invalid header.\n", VF);
+	VallornTest::expectKORException([]() { ClimateDataLoader::valueFromParaString("Rechtswert 4201500"); }, "Invalid header.\n", VF);
+	VallornTest::expectKORException([]() { ClimateDataLoader::valueFromParaString("Rechtswert : Meter"); },
 		"Invalid header line 'Rechtswert : Meter', expected format <keyword> : <value> <unit>.\n", VF);
-	climatetest::expectError([]() { ClimateDataLoader::valueFromParaString("Rechtswert :   "); },
+	VallornTest::expectKORException([]() { ClimateDataLoader::valueFromParaString("Rechtswert :   "); },
 		"Invalid header line 'Rechtswert :   ', expected format <keyword> : <value> <unit>.\n", VF);
 }
 
 
 TEST(TestReferenceYear, FullYear) {
-	climatetest::TempDir dir;
+	VallornTest::TempDir dir;
 	// 8760 rows, an empty line, then text that is never read
-	const std::string fname = dir.write("TRY2015_test.dat", dat(8760, header("4201500", "2893500")) + "\n   trailing text\n");
+	const std::string fname = dir.writeFile("TRY2015_test.dat", dat(8760, header("4201500", "2893500")) + "\n   trailing text\n");
 	ClimateDataLoader l;
 	l.m_wmoCode = "kept";
 	l.m_startYear = 1990;
@@ -162,7 +162,7 @@ TEST(TestReferenceYear, FullYear) {
 
 
 TEST(TestReferenceYear, Errors) {
-	climatetest::TempDir dir;
+	VallornTest::TempDir dir;
 	struct Case {
 		std::string name;
 		std::string content;
@@ -183,12 +183,12 @@ TEST(TestReferenceYear, Errors) {
 	ClimateDataLoader l;
 	for (const Case & c : cases) {
 		SCOPED_TRACE(c.name);
-		const std::string fname = dir.write(c.name + ".dat", c.content);
-		KOR::Exception ex = climatetest::expectThrow([&]() { l.readClimateDataBBSRDat(fname, false); });
-		EXPECT_TRUE(climatetest::stackHas(ex, c.inner)) << climatetest::stackText(ex);
+		const std::string fname = dir.writeFile(c.name + ".dat", c.content);
+		KOR::Exception ex = VallornTest::catchKORException([&]() { l.readClimateDataBBSRDat(fname, false); });
+		EXPECT_TRUE(VallornTest::stackHas(ex, c.inner)) << VallornTest::stackText(ex);
 		EXPECT_EQ(std::string(ex.what()), "Error reading file '" + fname + "'.");
 		EXPECT_EQ(ex.messageStack().back().m_where, FID);
 	}
-	climatetest::expectError([&]() { l.readClimateDataBBSRDat(dir.file("none.dat"), false); },
-		"Climate data file '" + dir.file("none.dat") + "' does not exist or is not accessible.", FID);
+	VallornTest::expectKORException([&]() { l.readClimateDataBBSRDat(dir.path("none.dat"), false); },
+		"Climate data file '" + dir.path("none.dat") + "' does not exist or is not accessible.", FID);
 }

@@ -12,7 +12,7 @@
 #include "ZELM_ClimateDataLoader.h"
 #include "ZELM_SolarRadiationModel.h"
 
-#include "ClimateTestUtils.h"
+#include <VallornTestSupport.h>
 
 using ZELM::ClimateDataLoader;
 using ZELM::SolarRadiationModel;
@@ -83,11 +83,11 @@ std::vector<std::vector<std::string> > hourlyRows() {
 
 
 TEST(WACReader, HourlyAnnualData) {
-	climatetest::TempDir dir;
+	VallornTest::TempDir dir;
 	WAC w;
 	w.rows = hourlyRows();
 	w.rows[3][2] = "-9999";		// a missing humidity stays missing, not -999900 %
-	const std::string fname = dir.write("year.wac", w.text());
+	const std::string fname = dir.writeFile("year.wac", w.text());
 	ClimateDataLoader l;
 	l.m_skyCover = { 1 };
 	l.readClimateData(fname, false);
@@ -137,7 +137,7 @@ TEST(WACReader, HourlyAnnualData) {
 
 
 TEST(WACReader, TimeStampedSeries) {
-	climatetest::TempDir dir;
+	VallornTest::TempDir dir;
 	WAC w;
 	w.timeStep = "0.5";
 	w.captions = { "TA", "HREL", "ISDH", "ISD", "TIME", "WV" };
@@ -146,7 +146,7 @@ TEST(WACReader, TimeStampedSeries) {
 		w.rows.push_back({ std::to_string(k), "0.8", "0", "0", stamp(2010, 59 * 86400 + k * 1800), "3" });
 	w.rows.push_back({ "9", "0.8", "200", "40", stamp(2011, 59 * 86400 + 43200), "3" });
 	ClimateDataLoader l;
-	l.readClimateData(dir.write("series.wac", w.text()), false);
+	l.readClimateData(dir.writeFile("series.wac", w.text()), false);
 	EXPECT_EQ(l.m_startYear, 2010);
 	ASSERT_EQ(l.m_dataTimePoints.size(), 6u);
 	for (unsigned int k = 0; k < 5; ++k)
@@ -172,35 +172,35 @@ TEST(WACReader, TimeStampedSeries) {
 
 
 TEST(WACReader, HeaderRules) {
-	climatetest::TempDir dir;
+	VallornTest::TempDir dir;
 	ClimateDataLoader l;
 	WAC w;
 	w.rows = { { stamp(2010, 0), "1", "0.5", "100", "50", "0", "1", "300", "1000", "0" } };
 	w.timeZone = "23";
-	l.readClimateData(dir.write("tz23.wac", w.text()), true);
+	l.readClimateData(dir.writeFile("tz23.wac", w.text()), true);
 	EXPECT_DOUBLE_EQ(l.m_timeZone, -1);
 	w.timeZone = "5.5";		// half-hour zones are not truncated
-	l.readClimateData(dir.write("tz55.wac", w.text()), true);
+	l.readClimateData(dir.writeFile("tz55.wac", w.text()), true);
 	EXPECT_DOUBLE_EQ(l.m_timeZone, 5.5);
 	w.timeZone = "13.5";
-	l.readClimateData(dir.write("tz135.wac", w.text()), true);
+	l.readClimateData(dir.writeFile("tz135.wac", w.text()), true);
 	EXPECT_DOUBLE_EQ(l.m_timeZone, -10.5);
 
 	w.timeZone = "1";
 	w.headerCount = 12;	// further header lines are ignored
-	l.readClimateData(dir.write("n12.wac", w.text()), false);
+	l.readClimateData(dir.writeFile("n12.wac", w.text()), false);
 	EXPECT_EQ(l.m_data[ClimateDataLoader::CQ_TEMPERATURE], std::vector<double>({ 1 }));
 
 	w.headerCount = 9;
-	KOR::Exception ex = climatetest::expectThrow([&]() { l.readClimateDataWAC(dir.write("n9.wac", w.text()), true); });
+	KOR::Exception ex = VallornTest::catchKORException([&]() { l.readClimateDataWAC(dir.writeFile("n9.wac", w.text()), true); });
 	EXPECT_EQ(ex.messageStack()[0].m_what, "Missing header lines, expected at least 9 lines.");
-	EXPECT_EQ(std::string(ex.what()), "Error reading file '" + dir.file("n9.wac") + "'.");
+	EXPECT_EQ(std::string(ex.what()), "Error reading file '" + dir.path("n9.wac") + "'.");
 	EXPECT_EQ(ex.messageStack().back().m_where, FID);
 }
 
 
 TEST(WACReader, Errors) {
-	climatetest::TempDir dir;
+	VallornTest::TempDir dir;
 	ClimateDataLoader l;
 	struct Case {
 		std::string		name;
@@ -248,27 +248,27 @@ TEST(WACReader, Errors) {
 
 	for (const Case & c : cases) {
 		SCOPED_TRACE(c.name);
-		const std::string fname = dir.write(c.name + ".wac", c.wac.text());
-		KOR::Exception ex = climatetest::expectThrow([&]() { l.readClimateDataWAC(fname, false); });
-		EXPECT_TRUE(climatetest::stackHas(ex, c.inner)) << climatetest::stackText(ex);
+		const std::string fname = dir.writeFile(c.name + ".wac", c.wac.text());
+		KOR::Exception ex = VallornTest::catchKORException([&]() { l.readClimateDataWAC(fname, false); });
+		EXPECT_TRUE(VallornTest::stackHas(ex, c.inner)) << VallornTest::stackText(ex);
 		EXPECT_EQ(std::string(ex.what()), "Error reading file '" + fname + "'.");
 	}
 
 	// foreign and truncated headers
-	KOR::Exception ex = climatetest::expectThrow([&]() { l.readClimateDataWAC(dir.write("epw.wac", "LOCATION,x\n"), false); });
+	KOR::Exception ex = VallornTest::catchKORException([&]() { l.readClimateDataWAC(dir.writeFile("epw.wac", "LOCATION,x\n"), false); });
 	EXPECT_EQ(ex.messageStack()[0].m_what, "Invalid file format, expected WAC in line 1.");
-	ex = climatetest::expectThrow([&]() { l.readClimateDataWAC(dir.write("n.wac", "WAC\nmany\n"), false); });
+	ex = VallornTest::catchKORException([&]() { l.readClimateDataWAC(dir.writeFile("n.wac", "WAC\nmany\n"), false); });
 	EXPECT_EQ(ex.messageStack()[1].m_what, "Error reading number of header lines from line 2.");
-	ex = climatetest::expectThrow([&]() { l.readClimateDataWAC(dir.write("cut.wac", "WAC\n10\ncity\ncomment\n"), false); });
+	ex = VallornTest::catchKORException([&]() { l.readClimateDataWAC(dir.writeFile("cut.wac", "WAC\n10\ncity\ncomment\n"), false); });
 	EXPECT_EQ(ex.messageStack()[0].m_what, "Expected header lines (offset) 10, but got an error reading line #5.");
-	ex = climatetest::expectThrow([&]() { l.readClimateDataWAC(dir.write("huge.wac", "WAC\n4294967295\ncity\n"), false); });
+	ex = VallornTest::catchKORException([&]() { l.readClimateDataWAC(dir.writeFile("huge.wac", "WAC\n4294967295\ncity\n"), false); });
 	EXPECT_EQ(ex.messageStack()[0].m_what, "Expected header lines (offset) 4294967295, but got an error reading line #4.");
 	std::string noCaptions = base.text();
 	noCaptions = noCaptions.substr(0, noCaptions.find("TIME\t"));
-	ex = climatetest::expectThrow([&]() { l.readClimateDataWAC(dir.write("nocap.wac", noCaptions), false); });
+	ex = VallornTest::catchKORException([&]() { l.readClimateDataWAC(dir.writeFile("nocap.wac", noCaptions), false); });
 	EXPECT_EQ(ex.messageStack()[0].m_what, "Error reading last header line with table captions.");
 	WAC badHeader = base;
 	badHeader.timeZone = "CET";
-	ex = climatetest::expectThrow([&]() { l.readClimateDataWAC(dir.write("tz.wac", badHeader.text()), false); });
+	ex = VallornTest::catchKORException([&]() { l.readClimateDataWAC(dir.writeFile("tz.wac", badHeader.text()), false); });
 	EXPECT_EQ(ex.messageStack()[1].m_what, "Invalid value in header line #8 'CET\tTime zone [h]'.");
 }

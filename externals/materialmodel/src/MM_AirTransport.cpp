@@ -61,24 +61,14 @@ void AirTransport::clear() {
 
 
 void AirTransport::read(const std::vector<std::string> & lines) {
-	SectionReadOptions options;
-	options.functionCategory = FUNCTION_CATEGORY;
-	options.functions = m_functions;
-	options.functionCount = NUM_F;
-	options.funcId = "[AirTransport::read]";
-	options.contextMessage = MSG_READ_CONTEXT;
-	readSectionLines(lines, options);
+	readSectionLines(lines, SectionReadOptions(FUNCTION_CATEGORY, m_functions, NUM_F, "[AirTransport::read]",
+											MSG_READ_CONTEXT));
 }
 
 
 void AirTransport::read(const std::string & data) {
-	SectionReadOptions options;
-	options.functionCategory = FUNCTION_CATEGORY;
-	options.functions = m_functions;
-	options.functionCount = NUM_F;
-	options.funcId = "[AirTransport::read]";
-	options.contextMessage = MSG_READ_CONTEXT;
-	readSectionText(data, options);
+	readSectionText(data, SectionReadOptions(FUNCTION_CATEGORY, m_functions, NUM_F, "[AirTransport::read]",
+											MSG_READ_CONTEXT));
 }
 
 
@@ -88,16 +78,8 @@ void AirTransport::readBinary(std::istream & in) {
 
 
 void AirTransport::write(std::ostream & out, unsigned int indent, int direction, bool writeEmpty) const {
-	const char * const FUNC_ID = "[AirTransport::write]";
-	try {
-		std::string title;
-		if (!directionalSectionTitle(SECTION_KEYWORD, direction, title))
-			throw KOR::Exception(MSG_WRITE_DIRECTION, FUNC_ID);
-		writeSection(out, indent, title, m_functions, NUM_F, FUNCTION_CATEGORY, writeEmpty, true, 0);
-	}
-	catch (std::exception & ex) {
-		KOR::message(ex.what(), KOR::MSG_ERROR, FUNC_ID, 1);
-	}
+	writeDirectionalSection(out, indent, SECTION_KEYWORD, direction, m_functions, NUM_F, FUNCTION_CATEGORY,
+							writeEmpty, "[AirTransport::write]", MSG_WRITE_DIRECTION);
 }
 
 

@@ -21,8 +21,6 @@ namespace MM {
 
 namespace {
 
-const char * const MSG_EXPECTED_KEYWORD			= "Expected keyword, got '%1'!";
-const char * const MSG_MISSING_VALUE			= "Missing value for keyword '%1'!";
 const char * const MSG_ERROR_READING_FUNCTION	= "Error reading data for function '%1'.";
 const char * const MSG_UNKNOWN_FUNCTION_START	= "Unknown function type '";
 const char * const MSG_INVALID_KEYWORD			= "Invalid or deprecated keyword '%1' in this section!";
@@ -297,27 +295,13 @@ void MaterialFunctionBase::readKeywordLines(const std::vector<std::string> & lin
 		if (isBlank(line))
 			continue;
 		std::string keyword, value;
-		if (!KOR::splitKeyValue(line, keyword, value))
-			throw KOR::Exception(KOR::FormatText(MSG_EXPECTED_KEYWORD).arg(line), FUNC_ID);
-		KOR::trimInPlace(value);
-		if (value.empty())
-			throw KOR::Exception(KOR::FormatText(MSG_MISSING_VALUE).arg(keyword), FUNC_ID);
+		splitKeywordLine(line, keyword, value, FUNC_ID);
 
 		if (keyword == KW_FUNCTION) {
 			std::string xLine, yLine;
-			if (textForm) {
-				if (i + 1 < lines.size())
-					xLine = lines[i+1];
-				if (i + 2 < lines.size())
-					yLine = lines[i+2];
-			}
-			else {
-				if (i + 2 >= lines.size())
-					throw KOR::Exception(KOR::FormatText(options.tooFewLinesMessage != nullptr ?
-						options.tooFewLinesMessage : MSG_ERROR_READING_FUNCTION).arg(value), FUNC_ID);
-				xLine = lines[i+1];
-				yLine = lines[i+2];
-			}
+			if (!functionValueLines(lines, i, textForm, xLine, yLine))
+				throw KOR::Exception(KOR::FormatText(options.tooFewLinesMessage != nullptr ?
+					options.tooFewLinesMessage : MSG_ERROR_READING_FUNCTION).arg(value), FUNC_ID);
 			i += 2;
 			if (!KeywordList::KeywordExists(options.functionCategory, value)) {
 				KOR::message(std::string(MSG_UNKNOWN_FUNCTION_START) + value + "'.", KOR::MSG_WARNING, FUNC_ID, 3);
@@ -371,6 +355,24 @@ void MaterialFunctionBase::readSectionText(const std::string & data, const Secti
 	}
 	catch (KOR::Exception & ex) {
 		throw KOR::Exception(ex, options.contextMessage, options.funcId);
+	}
+}
+
+
+void MaterialFunctionBase::writeDirectionalSection(std::ostream & out, unsigned int indent, const char * sectionKeyword,
+												   int direction, const KOR::LinearSpline * functions,
+												   unsigned int functionCount, const char * functionCategory,
+												   bool writeEmpty, const char * funcId,
+												   const char * directionMessage) const
+{
+	try {
+		std::string title;
+		if (!directionalSectionTitle(sectionKeyword, direction, title))
+			throw KOR::Exception(directionMessage, funcId);
+		writeSection(out, indent, title, functions, functionCount, functionCategory, writeEmpty, true, 0);
+	}
+	catch (std::exception & ex) {
+		KOR::message(ex.what(), KOR::MSG_ERROR, funcId, 1);
 	}
 }
 

@@ -80,6 +80,17 @@ public:
 protected:
 	/*! Describes the differences between the section readers. */
 	struct SectionReadOptions {
+		/*! Sets the fields every section reader gives; the remaining ones as passed or
+			their defaults (texts are not owned and must outlive the options).
+		*/
+		SectionReadOptions(const char * category, KOR::LinearSpline * funcs, unsigned int count,
+						   const char * readerFuncId, const char * context, bool legacyModels = false,
+						   const char * tooFewLines = nullptr, const char * textFormFunction = nullptr) :
+			functionCategory(category), functions(funcs), functionCount(count), funcId(readerFuncId),
+			contextMessage(context), legacyModelLines(legacyModels), tooFewLinesMessage(tooFewLines),
+			textFormFunctionMessage(textFormFunction)
+		{}
+
 		/*! Keyword category of the section's functions. */
 		const char *		functionCategory = nullptr;
 		/*! Functions of the section (not owned). */
@@ -117,6 +128,15 @@ protected:
 					  const KOR::LinearSpline * functions, unsigned int functionCount,
 					  const char * functionCategory, bool writeEmpty, bool writeModels,
 					  int precision) const;
+
+	/*! Writes a section whose title carries the transport direction suffix; both an invalid
+		direction (directionMessage) and a writing error are reported as error messages under
+		funcId, nothing is thrown.
+	*/
+	void writeDirectionalSection(std::ostream & out, unsigned int indent, const char * sectionKeyword,
+								 int direction, const KOR::LinearSpline * functions, unsigned int functionCount,
+								 const char * functionCategory, bool writeEmpty, const char * funcId,
+								 const char * directionMessage) const;
 
 	/*! Reads the functions in index order and then the model identifiers (when withModels). */
 	void readFunctionsBinary(std::istream & in, KOR::LinearSpline * functions, unsigned int count, bool withModels);

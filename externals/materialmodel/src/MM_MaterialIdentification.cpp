@@ -13,13 +13,13 @@
 #include <KOR_Time.h>
 
 #include "MM_KeywordList.h"
+#include "MM_Utils.h"
 
 namespace MM {
 
 namespace {
 
 const char * const MSG_EXPECTED_KEYWORD			= "Expected keyword, got '%1'!";
-const char * const MSG_MISSING_VALUE			= "Missing value for keyword '%1'!";
 const char * const MSG_INVALID_KEYWORD			= "Invalid keyword found in identification section '%1'.";
 const char * const MSG_INVALID_PARAMETER_VALUE	= "Invalid parameter value '%1' for keyword '%2'!";
 const char * const MSG_ERROR_READING_SECTION	= "Error reading material identification section!";
@@ -134,11 +134,7 @@ void MaterialIdentification::read(const std::vector<std::string> & lines) {
 void MaterialIdentification::readLine(const std::string & line) {
 	const char * const FUNC_ID = "[MaterialIdentification::readLine]";
 	std::string keyword, value;
-	if (!KOR::splitKeyValue(line, keyword, value))
-		throw KOR::Exception(KOR::FormatText(MSG_EXPECTED_KEYWORD).arg(line), FUNC_ID);
-	KOR::trimInPlace(value);
-	if (value.empty())
-		throw KOR::Exception(KOR::FormatText(MSG_MISSING_VALUE).arg(keyword), FUNC_ID);
+	splitKeywordLine(line, keyword, value, FUNC_ID);
 
 	if (!KeywordList::KeywordExists(CAT_IDENT, keyword)) {
 		KOR::message(KOR::FormatText(MSG_INVALID_KEYWORD).arg(keyword), KOR::MSG_WARNING, FUNC_ID, 2);

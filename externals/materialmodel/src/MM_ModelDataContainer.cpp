@@ -15,8 +15,6 @@ namespace MM {
 
 namespace {
 
-const char * const MSG_EXPECTED_KEYWORD			= "Expected keyword, got '%1'!";
-const char * const MSG_MISSING_VALUE			= "Missing value for keyword '%1'!";
 const char * const MSG_ERROR_READING_FUNCTION	= "Error reading data for function '%1'.";
 const char * const MSG_DUPLICATE_FUNCTION		= "Duplicate definition of function '%1' within model data block. Overwriting previous definition.\n";
 const char * const MSG_DUPLICATE_PARAMETER		= "Duplicate definition of parameter '%1' within model data block. Overwriting previous definition.\n";
@@ -54,30 +52,15 @@ void ModelDataContainer::readLines(const std::vector<std::string> & lines, bool 
 			if (!textForm && line.find(MODEL_TAG) != std::string::npos)
 				continue;
 			std::string keyword, value;
-			if (!KOR::splitKeyValue(line, keyword, value))
-				throw KOR::Exception(KOR::FormatText(MSG_EXPECTED_KEYWORD).arg(line), FUNC_ID);
-			KOR::trimInPlace(value);
-			if (value.empty())
-				throw KOR::Exception(KOR::FormatText(MSG_MISSING_VALUE).arg(keyword), FUNC_ID);
+			splitKeywordLine(line, keyword, value, FUNC_ID);
 
 			if (keyword == KW_TYPE) {
 				m_type = value;
 			}
 			else if (keyword == KW_FUNCTION) {
 				std::string xLine, yLine;
-				if (textForm) {
-					// a missing line reads as empty text, which the spline reader refuses
-					if (i + 1 < lines.size())
-						xLine = lines[i+1];
-					if (i + 2 < lines.size())
-						yLine = lines[i+2];
-				}
-				else {
-					if (i + 2 >= lines.size())
-						throw KOR::Exception(KOR::FormatText(MSG_ERROR_READING_FUNCTION).arg(value), FUNC_ID);
-					xLine = lines[i+1];
-					yLine = lines[i+2];
-				}
+				if (!functionValueLines(lines, i, textForm, xLine, yLine))
+					throw KOR::Exception(KOR::FormatText(MSG_ERROR_READING_FUNCTION).arg(value), FUNC_ID);
 				i += 2;
 				if (m_functions.find(value) != m_functions.end())
 					KOR::message(KOR::FormatText(MSG_DUPLICATE_FUNCTION).arg(value), KOR::MSG_PROGRESS, FUNC_ID, 2);

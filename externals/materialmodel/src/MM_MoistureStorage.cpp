@@ -83,6 +83,15 @@ const double GAUSS_REL_TOL		= 1e-4;
 const unsigned int GAUSS_MAX_POINTS = 10000;
 const double GAUSS_INTEGRATION_TOL = 1e-7;
 
+/*! Multiplies either the x values (scaleX) or the y values of a spline by a factor. */
+void scaleSplineValues(KOR::LinearSpline & f, double factor, bool scaleX) {
+	std::vector<double> x = f.x();
+	std::vector<double> y = f.y();
+	for (double & v : scaleX ? x : y)
+		v *= factor;
+	f.setValues(x, y);
+}
+
 } // namespace
 
 
@@ -107,26 +116,14 @@ void MoistureStorage::clear() {
 
 
 void MoistureStorage::read(const std::vector<std::string> & lines) {
-	SectionReadOptions options;
-	options.functionCategory = FUNCTION_CATEGORY;
-	options.functions = m_functions;
-	options.functionCount = NUM_F;
-	options.funcId = "[MoistureStorage::read]";
-	options.contextMessage = MSG_READ_CONTEXT;
-	options.legacyModelLines = true;
-	readSectionLines(lines, options);
+	readSectionLines(lines, SectionReadOptions(FUNCTION_CATEGORY, m_functions, NUM_F, "[MoistureStorage::read]",
+											MSG_READ_CONTEXT, true));
 }
 
 
 void MoistureStorage::read(const std::string & data) {
-	SectionReadOptions options;
-	options.functionCategory = FUNCTION_CATEGORY;
-	options.functions = m_functions;
-	options.functionCount = NUM_F;
-	options.funcId = "[MoistureStorage::read]";
-	options.contextMessage = MSG_READ_CONTEXT;
-	options.legacyModelLines = true;
-	readSectionText(data, options);
+	readSectionText(data, SectionReadOptions(FUNCTION_CATEGORY, m_functions, NUM_F, "[MoistureStorage::read]",
+											MSG_READ_CONTEXT, true));
 }
 
 
@@ -396,11 +393,7 @@ void MoistureStorage::denormalize(const Material & mat) {
 		std::fabs(f0.y().front() - 1) <= CHECK_TOLERANCE &&
 		std::fabs(f0.y().back()) <= CHECK_TOLERANCE)
 	{
-		std::vector<double> x = f0.x();
-		std::vector<double> y = f0.y();
-		for (double & v : y)
-			v *= thetaEff;
-		f0.setValues(x, y);
+		scaleSplineValues(f0, thetaEff, false);
 		KOR::message(MSG_DENORM_THETAL_PC, KOR::MSG_PROGRESS, FUNC_ID, 2);
 	}
 	KOR::LinearSpline & f1 = m_functions[F_pC_Thetal_de];
@@ -409,11 +402,7 @@ void MoistureStorage::denormalize(const Material & mat) {
 		std::fabs(f1.x().back() - 1) <= CHECK_TOLERANCE &&
 		std::fabs(f1.y().back()) <= CHECK_TOLERANCE)
 	{
-		std::vector<double> x = f1.x();
-		std::vector<double> y = f1.y();
-		for (double & v : x)
-			v *= thetaEff;
-		f1.setValues(x, y);
+		scaleSplineValues(f1, thetaEff, true);
 		KOR::message(MSG_DENORM_PC_THETAL, KOR::MSG_PROGRESS, FUNC_ID, 2);
 	}
 }

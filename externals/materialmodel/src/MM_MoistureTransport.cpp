@@ -88,30 +88,14 @@ void MoistureTransport::clear() {
 
 
 void MoistureTransport::read(const std::vector<std::string> & lines) {
-	SectionReadOptions options;
-	options.functionCategory = FUNCTION_CATEGORY;
-	options.functions = m_functions;
-	options.functionCount = NUM_F;
-	options.funcId = "[MoistureTransport::read]";
-	options.contextMessage = MSG_READ_CONTEXT;
-	options.legacyModelLines = true;
-	options.tooFewLinesMessage = MSG_TOO_FEW_LINES;
-	options.textFormFunctionMessage = MSG_TEXT_FUNCTION_ERROR;
-	readSectionLines(lines, options);
+	readSectionLines(lines, SectionReadOptions(FUNCTION_CATEGORY, m_functions, NUM_F, "[MoistureTransport::read]",
+											MSG_READ_CONTEXT, true, MSG_TOO_FEW_LINES, MSG_TEXT_FUNCTION_ERROR));
 }
 
 
 void MoistureTransport::read(const std::string & data) {
-	SectionReadOptions options;
-	options.functionCategory = FUNCTION_CATEGORY;
-	options.functions = m_functions;
-	options.functionCount = NUM_F;
-	options.funcId = "[MoistureTransport::read]";
-	options.contextMessage = MSG_READ_CONTEXT;
-	options.legacyModelLines = true;
-	options.tooFewLinesMessage = MSG_TOO_FEW_LINES;
-	options.textFormFunctionMessage = MSG_TEXT_FUNCTION_ERROR;
-	readSectionText(data, options);
+	readSectionText(data, SectionReadOptions(FUNCTION_CATEGORY, m_functions, NUM_F, "[MoistureTransport::read]",
+											MSG_READ_CONTEXT, true, MSG_TOO_FEW_LINES, MSG_TEXT_FUNCTION_ERROR));
 }
 
 

@@ -42,24 +42,14 @@ void ThermalStorage::clear() {
 
 
 void ThermalStorage::read(const std::vector<std::string> & lines) {
-	SectionReadOptions options;
-	options.functionCategory = FUNCTION_CATEGORY;
-	options.functions = m_functions;
-	options.functionCount = NUM_F;
-	options.funcId = "[ThermalStorage::read]";
-	options.contextMessage = MSG_READ_CONTEXT;
-	readSectionLines(lines, options);
+	readSectionLines(lines, SectionReadOptions(FUNCTION_CATEGORY, m_functions, NUM_F, "[ThermalStorage::read]",
+											MSG_READ_CONTEXT));
 }
 
 
 void ThermalStorage::read(const std::string & data) {
-	SectionReadOptions options;
-	options.functionCategory = FUNCTION_CATEGORY;
-	options.functions = m_functions;
-	options.functionCount = NUM_F;
-	options.funcId = "[ThermalStorage::read]";
-	options.contextMessage = MSG_READ_CONTEXT;
-	readSectionText(data, options);
+	readSectionText(data, SectionReadOptions(FUNCTION_CATEGORY, m_functions, NUM_F, "[ThermalStorage::read]",
+											MSG_READ_CONTEXT));
 }
 
 

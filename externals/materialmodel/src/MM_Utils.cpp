@@ -7,6 +7,8 @@
 #include <ostream>
 
 #include <KOR_Exception.h>
+#include <KOR_FormatText.h>
+#include <KOR_StringUtils.h>
 #include <KOR_LinearSpline.h>
 
 #include "MM_SplineAccess.h"
@@ -18,7 +20,9 @@ namespace {
 /*! Process-wide strict-check switch (read while materials are prepared). */
 std::atomic<bool> g_strictMaterialChecks(false);
 
-const char * const MSG_NOT_FINITE = "Function values must be finite numbers.";
+const char * const MSG_NOT_FINITE			= "Function values must be finite numbers.";
+const char * const MSG_EXPECTED_KEYWORD		= "Expected keyword, got '%1'!";
+const char * const MSG_MISSING_VALUE		= "Missing value for keyword '%1'!";
 
 /*! Text of the function entry keyword. */
 const char * const FUNCTION_ENTRY_TEXT = "FUNCTION = ";
@@ -106,6 +110,30 @@ std::vector<std::string> splitLines(const std::string & text) {
 		pos = lf + 1;
 	}
 	return lines;
+}
+
+void splitKeywordLine(const std::string & line, std::string & keyword, std::string & value, const char * funcId) {
+	if (!KOR::splitKeyValue(line, keyword, value))
+		throw KOR::Exception(KOR::FormatText(MSG_EXPECTED_KEYWORD).arg(line), funcId);
+	KOR::trimInPlace(value);
+	if (value.empty())
+		throw KOR::Exception(KOR::FormatText(MSG_MISSING_VALUE).arg(keyword), funcId);
+}
+
+
+bool functionValueLines(const std::vector<std::string> & lines, std::size_t i, bool textForm,
+						std::string & xLine, std::string & yLine)
+{
+	if (textForm) {
+		xLine = i + 1 < lines.size() ? lines[i+1] : std::string();
+		yLine = i + 2 < lines.size() ? lines[i+2] : std::string();
+		return true;
+	}
+	if (i + 2 >= lines.size())
+		return false;
+	xLine = lines[i+1];
+	yLine = lines[i+2];
+	return true;
 }
 
 } // namespace MM

@@ -77,6 +77,19 @@ bool strictMaterialChecks();
 void readFunctionValues(KOR::LinearSpline & spline, const std::string & xLine, const std::string & yLine,
 						const char * funcId);
 
+/*! Splits a "KEYWORD = value" line into keyword and trimmed value.
+	Throws KOR::Exception with function id funcId: "Expected keyword, got '<line>'!" for a line
+	without '=', "Missing value for keyword '<keyword>'!" for an empty value.
+*/
+void splitKeywordLine(const std::string & line, std::string & keyword, std::string & value, const char * funcId);
+
+/*! Fetches the x and y lines of the function entry at line index i (the two lines after it).
+	In the text form a missing line reads as empty text (which the spline reader refuses);
+	otherwise false is returned when fewer than two lines follow.
+*/
+bool functionValueLines(const std::vector<std::string> & lines, std::size_t i, bool textForm,
+						std::string & xLine, std::string & yLine);
+
 /*! Section keyword of a transport section for a material direction: the base keyword for
 	direction 0, with "_V" for 1 and "_W" for 2. Returns false for any other direction.
 */

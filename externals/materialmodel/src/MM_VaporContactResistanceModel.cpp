@@ -16,8 +16,6 @@ namespace MM {
 
 namespace {
 
-const char * const MSG_EXPECTED_KEYWORD			= "Expected keyword, got '%1'!";
-const char * const MSG_MISSING_VALUE			= "Missing value for keyword '%1'!";
 const char * const MSG_UNKNOWN_FUNCTION			= "Unknown function type '%1'.";
 const char * const MSG_ERROR_READING_FUNCTION	= "Error reading data for function '%1'.";
 const char * const MSG_INVALID_KEYWORD			= "Invalid or deprecated keyword '%1' in this section!";
@@ -80,11 +78,7 @@ void VaporContactResistanceModel::readLines(const std::vector<std::string> & lin
 		if (isBlank(line))
 			continue;
 		std::string keyword, value;
-		if (!KOR::splitKeyValue(line, keyword, value))
-			throw KOR::Exception(KOR::FormatText(MSG_EXPECTED_KEYWORD).arg(line), FUNC_ID);
-		KOR::trimInPlace(value);
-		if (value.empty())
-			throw KOR::Exception(KOR::FormatText(MSG_MISSING_VALUE).arg(keyword), FUNC_ID);
+		splitKeywordLine(line, keyword, value, FUNC_ID);
 
 		if (KeywordList::KeywordExists(PARAM_CATEGORY, keyword)) {
 			int idx = KeywordList::Enumeration(PARAM_CATEGORY, keyword);
@@ -92,18 +86,8 @@ void VaporContactResistanceModel::readLines(const std::vector<std::string> & lin
 		}
 		else if (keyword == KW_FUNCTION) {
 			std::string xLine, yLine;
-			if (textForm) {
-				if (i + 1 < lines.size())
-					xLine = lines[i+1];
-				if (i + 2 < lines.size())
-					yLine = lines[i+2];
-			}
-			else {
-				if (i + 2 >= lines.size())
-					throw KOR::Exception(KOR::FormatText(MSG_ERROR_READING_FUNCTION).arg(value), FUNC_ID);
-				xLine = lines[i+1];
-				yLine = lines[i+2];
-			}
+			if (!functionValueLines(lines, i, textForm, xLine, yLine))
+				throw KOR::Exception(KOR::FormatText(MSG_ERROR_READING_FUNCTION).arg(value), FUNC_ID);
 			i += 2;
 			if (!KeywordList::KeywordExists(FUNCTION_CATEGORY, value)) {
 				KOR::message(KOR::FormatText(MSG_UNKNOWN_FUNCTION).arg(value), KOR::MSG_WARNING, FUNC_ID, 3);

@@ -1,13 +1,10 @@
-/*	Helpers shared by the tests of the material model: a message recorder,
-	temporary directories and small builders.
+/*	Helpers shared by the tests of the material model: a message recorder that
+	nests (restores the handler installed before it) and matches message parts,
+	and small builders. Temporary directories come from VallornTestSupport.h.
 */
 #ifndef MM_TestHelpersH
 #define MM_TestHelpersH
 
-#include <atomic>
-#include <chrono>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -66,31 +63,6 @@ public:
 	std::vector<Message> m_messages;
 	/*! Handler installed before this one (not owned). */
 	KOR::MessageHandler * m_previous = nullptr;
-};
-
-/*! A fresh temporary directory, removed with its content on destruction. */
-class TempDir {
-public:
-	TempDir() {
-		static std::atomic<unsigned int> counter(0);
-		auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
-		m_path = std::filesystem::temp_directory_path() /
-				 ("mm_test_" + std::to_string(stamp) + "_" + std::to_string(++counter));
-		std::filesystem::create_directories(m_path);
-	}
-	~TempDir() {
-		std::error_code ec;
-		std::filesystem::remove_all(m_path, ec);
-	}
-	/*! Writes a file with the content into the directory; returns its path text. */
-	std::string write(const std::string & name, const std::string & content) const {
-		std::string p = (m_path / name).string();
-		std::ofstream out(p, std::ios::binary);
-		out << content;
-		return p;
-	}
-	std::string path(const std::string & name) const { return (m_path / name).string(); }
-	std::filesystem::path m_path;
 };
 
 /*! Sets a parameter by name, value and unit name. */

@@ -13,11 +13,13 @@
 
 #include <MM_Material.h>
 
+#include <VallornTestSupport.h>
+
 #include "MM_TestHelpers.h"
 
 using MM::Material;
 using MMTest::MessageRecorder;
-using MMTest::TempDir;
+using VallornTest::TempDir;
 using MMTest::setPara;
 
 namespace {
@@ -45,7 +47,7 @@ const std::string MINIMAL_BODY =
 */
 std::vector<std::string> readFailure(const std::string & name, const std::string & content, Material & m) {
 	TempDir dir;
-	std::string p = dir.write(name, content);
+	std::string p = dir.writeFile(name, content);
 	try {
 		m.read(KOR::Path(p));
 	}
@@ -191,11 +193,11 @@ TEST(Material, FileNameWithoutId) {
 	// a number in a directory name is no material ID
 	TempDir dir;
 	std::filesystem::create_directories(dir.m_path / "set_2");
-	std::string p = dir.write("set_2/Brick.m6", V6_HEADER + MINIMAL_BODY);
+	std::string p = dir.writeFile("set_2/Brick.m6", V6_HEADER + MINIMAL_BODY);
 	Material d;
 	d.read(KOR::Path(p));
 	EXPECT_EQ(d.m_id, 0);
-	std::string q = dir.write("set_2/Brick_77.m6", V6_HEADER + MINIMAL_BODY);
+	std::string q = dir.writeFile("set_2/Brick_77.m6", V6_HEADER + MINIMAL_BODY);
 	d.read(KOR::Path(q));
 	EXPECT_EQ(d.m_id, 77);
 }
@@ -254,7 +256,7 @@ TEST(Material, BrokenFiles) {
 TEST(Material, ErrorStackOfBadParameterLine) {
 	MessageRecorder rec;
 	TempDir dir;
-	std::string p = dir.write("Brick_5.m6", V6_HEADER + MINIMAL_BODY + "RHO = 2000\n");
+	std::string p = dir.writeFile("Brick_5.m6", V6_HEADER + MINIMAL_BODY + "RHO = 2000\n");
 	Material m;
 	try {
 		m.read(KOR::Path(p));

@@ -13,7 +13,6 @@
 
 static const char * const MSG_EMPTY				= "Matrix is empty.";
 static const char * const MSG_PIVOT_SIZE		= "Mismatching sizes of matrix (n = %1) and pivots vector (size = %2).";
-static const char * const MSG_INVALID_TYPE		= "Invalid matrix type in binary data storage.";
 static const char * const MSG_INVALID_DIMENSIONS = "Invalid matrix dimensions in binary data storage (target matrix not properly resized?).";
 static const char * const MSG_INCONSISTENT		= "Inconsistent binary matrix data.";
 
@@ -207,8 +206,7 @@ void BandMatrix::serialize(void ** dataPtr) const {
 
 void BandMatrix::deserialize(void ** dataPtr) {
 	void * p = *dataPtr;
-	if (BinaryBuffer::read<uint8_t>(&p) != BAND_TYPE_CODE)
-		throw KOR::Exception(MSG_INVALID_TYPE, FUNC_DESERIALIZE);
+	BinaryBuffer::readMatrixTypeCode(&p, BAND_TYPE_CODE, FUNC_DESERIALIZE);
 	const int32_t n = BinaryBuffer::read<int32_t>(&p);
 	const int32_t mu = BinaryBuffer::read<int32_t>(&p);
 	const int32_t ml = BinaryBuffer::read<int32_t>(&p);

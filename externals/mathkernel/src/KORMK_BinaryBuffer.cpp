@@ -8,6 +8,7 @@ namespace KORMK {
 namespace BinaryBuffer {
 
 static const char * const MSG_INVALID_VECTOR_SIZE = "Invalid vector size %1, expected %2.";
+static const char * const MSG_INVALID_TYPE = "Invalid matrix type in binary data storage.";
 static const char * const FUNC_ID_DOUBLE = "KOR::deserializeVector(double)";
 static const char * const FUNC_ID_UINT   = "KOR::deserializeVector(unsigned int)";
 
@@ -21,6 +22,12 @@ void serializeVector(void ** dataPtr, const std::vector<double> & vec) {
 void serializeVector(void ** dataPtr, const std::vector<unsigned int> & vec) {
 	write<uint32_t>(dataPtr, static_cast<uint32_t>(vec.size()));
 	writeArray(dataPtr, vec.data(), vec.size());
+}
+
+
+void readMatrixTypeCode(void ** dataPtr, uint8_t expected, const char * funcId) {
+	if (read<uint8_t>(dataPtr) != expected)
+		throw KOR::Exception(MSG_INVALID_TYPE, funcId);
 }
 
 

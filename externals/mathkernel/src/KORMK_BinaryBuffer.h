@@ -91,6 +91,22 @@ inline const void * skipCountedVector(const void * dataPtr, std::size_t elementS
 	return static_cast<const char*>(dataPtr) + countedVectorSize(peekCount(dataPtr), elementSize);
 }
 
+/*! Reads a counted vector into vec (resized to the stored count) and advances the position.
+	The count is not checked: callers validate it first (peekCount(), checkVectorCount()).
+*/
+template <typename T>
+inline void readCountedVector(void ** dataPtr, std::vector<T> & vec) {
+	const uint32_t count = read<uint32_t>(dataPtr);
+	vec.resize(count);
+	readArray(dataPtr, vec.data(), count);
+}
+
+/*! Reads the one-byte matrix type code of a binary matrix record and advances the position.
+	Throws KOR::Exception "Invalid matrix type in binary data storage." (function id funcId)
+	when it differs from the expected code.
+*/
+void readMatrixTypeCode(void ** dataPtr, uint8_t expected, const char * funcId);
+
 } // namespace BinaryBuffer
 } // namespace KORMK
 

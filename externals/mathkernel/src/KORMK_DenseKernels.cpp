@@ -7,6 +7,7 @@
 #include "KORMK_DenseKernels.h"
 
 #include <cmath>
+#include <type_traits>
 #include <utility>
 
 namespace KORMK {
@@ -107,16 +108,25 @@ void matVec(unsigned int nRuntime, const double * A, const double * x, double * 
 	}
 }
 
+/*! Calls kernel(std::integral_constant<unsigned int, N>()) with N the block size n for the
+	sizes with unrolled kernels (2, 3, 4) and N = 0 (run-time size) otherwise; resolved at
+	compile time into a plain switch, nothing is allocated or called indirectly.
+*/
+template <typename Kernel>
+inline auto dispatchBlockSize(unsigned int n, Kernel && kernel) {
+	switch (n) {
+		case 2 : return kernel(std::integral_constant<unsigned int, 2>());
+		case 3 : return kernel(std::integral_constant<unsigned int, 3>());
+		case 4 : return kernel(std::integral_constant<unsigned int, 4>());
+		default: return kernel(std::integral_constant<unsigned int, 0>());
+	}
+}
+
 } // namespace
 
 
 int denseFactor(unsigned int n, double * A) {
-	switch (n) {
-		case 2 : return factor<2>(n, A);
-		case 3 : return factor<3>(n, A);
-		case 4 : return factor<4>(n, A);
-		default: return factor<0>(n, A);
-	}
+	return dispatchBlockSize(n, [&](auto N) { return factor<decltype(N)::value>(n, A); });
 }
 
 
@@ -155,12 +165,7 @@ int denseFactorPivot(unsigned int n, double * A, unsigned int * piv) {
 
 
 void denseSolve(unsigned int n, const double * F, double * b) {
-	switch (n) {
-		case 2 : solve<2>(n, F, b); break;
-		case 3 : solve<3>(n, F, b); break;
-		case 4 : solve<4>(n, F, b); break;
-		default: solve<0>(n, F, b);
-	}
+	dispatchBlockSize(n, [&](auto N) { return solve<decltype(N)::value>(n, F, b); });
 }
 
 
@@ -173,12 +178,7 @@ void denseSolvePivot(unsigned int n, const double * F, const unsigned int * piv,
 
 
 void denseSolveBlock(unsigned int n, const double * F, double * B) {
-	switch (n) {
-		case 2 : solveBlock<2>(n, F, B); break;
-		case 3 : solveBlock<3>(n, F, B); break;
-		case 4 : solveBlock<4>(n, F, B); break;
-		default: solveBlock<0>(n, F, B);
-	}
+	dispatchBlockSize(n, [&](auto N) { return solveBlock<decltype(N)::value>(n, F, B); });
 }
 
 
@@ -189,34 +189,19 @@ void denseSolveBlockPivot(unsigned int n, const double * F, const unsigned int *
 
 
 void denseSubtractProduct(unsigned int n, const double * A, const double * B, double * C) {
-	switch (n) {
-		case 2 : subtractProduct<2>(n, A, B, C); break;
-		case 3 : subtractProduct<3>(n, A, B, C); break;
-		case 4 : subtractProduct<4>(n, A, B, C); break;
-		default: subtractProduct<0>(n, A, B, C);
-	}
+	dispatchBlockSize(n, [&](auto N) { return subtractProduct<decltype(N)::value>(n, A, B, C); });
 }
 
 
 void denseSubtractMatVec(unsigned int n, const double * A, const double * x, double * y) {
-	switch (n) {
-		case 2 : subtractMatVec<2>(n, A, x, y); break;
-		case 3 : subtractMatVec<3>(n, A, x, y); break;
-		case 4 : subtractMatVec<4>(n, A, x, y); break;
-		default: subtractMatVec<0>(n, A, x, y);
-	}
+	dispatchBlockSize(n, [&](auto N) { return subtractMatVec<decltype(N)::value>(n, A, x, y); });
 }
 
 
 void denseMatVec(unsigned int n, const double * A, const double * x, double * y) {
 	if (n == 0)
 		return;
-	switch (n) {
-		case 2 : matVec<2>(n, A, x, y); break;
-		case 3 : matVec<3>(n, A, x, y); break;
-		case 4 : matVec<4>(n, A, x, y); break;
-		default: matVec<0>(n, A, x, y);
-	}
+	dispatchBlockSize(n, [&](auto N) { return matVec<decltype(N)::value>(n, A, x, y); });
 }
 
 

@@ -155,28 +155,32 @@ int ilut(const SparseRows & A, ILUFactors & factors, int lfil, double tol, std::
 		// 2. unpack: L part in slots 0 ..., diagonal in slot i, U part in slots i+1 ...
 		unsigned int lenl = 0;
 		unsigned int lenu = 0;
+		// a new entry of column col in the L part (col < i) or the U part (col > i)
+		auto addLower = [&](unsigned int col, double value) {
+			jbuf[lenl] = col;
+			w[lenl] = value;
+			iw[col] = static_cast<int>(lenl);
+			++lenl;
+		};
+		auto addUpper = [&](unsigned int col, double value) {
+			const unsigned int jpos = i + 1 + lenu;
+			jbuf[jpos] = col;
+			w[jpos] = value;
+			iw[col] = static_cast<int>(jpos);
+			++lenu;
+		};
 		jbuf[i] = i;
 		w[i] = 0.0;
 		iw[i] = static_cast<int>(i);
 		for (unsigned int p = 0; p < count; ++p) {
 			const unsigned int col = cols[p];
 			const double t = vals[p];
-			if (col < i) {
-				jbuf[lenl] = col;
-				w[lenl] = t;
-				iw[col] = static_cast<int>(lenl);
-				++lenl;
-			}
-			else if (col == i) {
+			if (col < i)
+				addLower(col, t);
+			else if (col == i)
 				w[i] = t;
-			}
-			else {
-				const unsigned int jpos = i + 1 + lenu;
-				jbuf[jpos] = col;
-				w[jpos] = t;
-				iw[col] = static_cast<int>(jpos);
-				++lenu;
-			}
+			else
+				addUpper(col, t);
 		}
 
 		// 3. elimination with the rows of U, lowest column first
@@ -208,19 +212,10 @@ int ilut(const SparseRows & A, ILUFactors & factors, int lfil, double tol, std::
 				}
 				if (std::fabs(f) < tnorm)
 					continue; // small fill-in is dropped
-				if (c < i) {
-					jbuf[lenl] = c;
-					w[lenl] = f;
-					iw[c] = static_cast<int>(lenl);
-					++lenl;
-				}
-				else {
-					const unsigned int upos = i + 1 + lenu;
-					jbuf[upos] = c;
-					w[upos] = f;
-					iw[c] = static_cast<int>(upos);
-					++lenu;
-				}
+				if (c < i)
+					addLower(c, f);
+				else
+					addUpper(c, f);
 			}
 		}
 

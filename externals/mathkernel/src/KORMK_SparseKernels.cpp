@@ -85,6 +85,41 @@ void multiplyEIDGeneric(unsigned int n, unsigned int e, const unsigned int * ind
 	}
 }
 
+/*! ILU(0) in place on a CSR matrix with sorted rows, the two variants differing only in
+	how the rows below the pivot row are found: forEachRowBelow(i, pd, rowEnd, eliminate)
+	calls eliminate(k) for every row k > i with an entry in column i (pd: position of the
+	diagonal of row i, rowEnd: end of row i). Returns 0, or the 1-based row of the first
+	unusable or missing pivot. Resolved at compile time (no indirect calls).
+*/
+template <typename ForEachRowBelow>
+int iluCSRRows(unsigned int n, const unsigned int * ia, const unsigned int * ja, double * values,
+			   ForEachRowBelow forEachRowBelow)
+{
+	if (n == 0)
+		return 0;
+	for (unsigned int i = 0; i + 1 < n; ++i) {
+		const unsigned int rowEnd = ia[i+1];
+		const unsigned int pd = findColumn(ja, ia[i], rowEnd, i);
+		if (pd == rowEnd || !usablePivot(values[pd]))
+			return static_cast<int>(i + 1);
+		const double r = 1.0/values[pd];
+		for (unsigned int p = pd + 1; p < rowEnd; ++p)
+			values[p] *= r;
+		forEachRowBelow(i, pd, rowEnd, [&](unsigned int k) {
+			const unsigned int kEnd = ia[k+1];
+			const unsigned int q = findColumn(ja, ia[k], kEnd, i);
+			if (q == kEnd)
+				return; // structural zero a(k,i): nothing to eliminate
+			eliminateRow(ja, values, values[q], pd + 1, rowEnd, q + 1, kEnd);
+		});
+	}
+	const unsigned int last = n - 1;
+	const unsigned int pd = findColumn(ja, ia[last], ia[n], last);
+	if (pd == ia[n] || !usablePivot(values[pd]))
+		return static_cast<int>(n);
+	return 0;
+}
+
 } // namespace
 
 
@@ -110,64 +145,27 @@ void multiplyCSR(unsigned int n, const unsigned int * ia, const unsigned int * j
 
 
 int iluCSR(unsigned int n, const unsigned int * ia, const unsigned int * ja, double * values) {
-	if (n == 0)
-		return 0;
-	for (unsigned int i = 0; i + 1 < n; ++i) {
-		const unsigned int rowEnd = ia[i+1];
-		const unsigned int pd = findColumn(ja, ia[i], rowEnd, i);
-		if (pd == rowEnd || !usablePivot(values[pd]))
-			return static_cast<int>(i + 1);
-		const double r = 1.0/values[pd];
-		for (unsigned int p = pd + 1; p < rowEnd; ++p)
-			values[p] *= r;
-		// rows k > i with an entry in column i are the columns k > i of row i (symmetric pattern)
-		for (unsigned int p = pd + 1; p < rowEnd; ++p) {
-			const unsigned int k = ja[p];
-			const unsigned int kEnd = ia[k+1];
-			const unsigned int q = findColumn(ja, ia[k], kEnd, i);
-			if (q == kEnd)
-				continue; // structural zero a(k,i): nothing to eliminate
-			eliminateRow(ja, values, values[q], pd + 1, rowEnd, q + 1, kEnd);
-		}
-	}
-	const unsigned int last = n - 1;
-	const unsigned int pd = findColumn(ja, ia[last], ia[n], last);
-	if (pd == ia[n] || !usablePivot(values[pd]))
-		return static_cast<int>(n);
-	return 0;
+	// rows k > i with an entry in column i are the columns k > i of row i (symmetric pattern)
+	return iluCSRRows(n, ia, ja, values,
+		[ja](unsigned int /*i*/, unsigned int pd, unsigned int rowEnd, auto && eliminate) {
+			for (unsigned int p = pd + 1; p < rowEnd; ++p)
+				eliminate(ja[p]);
+		});
 }
 
 
 int iluCSRTransposed(unsigned int n, const unsigned int * ia, const unsigned int * ja,
 					 const unsigned int * iaT, const unsigned int * jaT, double * values)
 {
-	if (n == 0)
-		return 0;
-	for (unsigned int i = 0; i + 1 < n; ++i) {
-		const unsigned int rowEnd = ia[i+1];
-		const unsigned int pd = findColumn(ja, ia[i], rowEnd, i);
-		if (pd == rowEnd || !usablePivot(values[pd]))
-			return static_cast<int>(i + 1);
-		const double r = 1.0/values[pd];
-		for (unsigned int p = pd + 1; p < rowEnd; ++p)
-			values[p] *= r;
-		// rows k > i with an entry in column i, from the column-wise pattern
-		for (unsigned int t = iaT[i]; t < iaT[i+1]; ++t) {
-			const unsigned int k = jaT[t];
-			if (k <= i)
-				continue;
-			const unsigned int kEnd = ia[k+1];
-			const unsigned int q = findColumn(ja, ia[k], kEnd, i);
-			if (q == kEnd)
-				continue;
-			eliminateRow(ja, values, values[q], pd + 1, rowEnd, q + 1, kEnd);
-		}
-	}
-	const unsigned int last = n - 1;
-	const unsigned int pd = findColumn(ja, ia[last], ia[n], last);
-	if (pd == ia[n] || !usablePivot(values[pd]))
-		return static_cast<int>(n);
-	return 0;
+	// rows k > i with an entry in column i, from the column-wise pattern
+	return iluCSRRows(n, ia, ja, values,
+		[iaT, jaT](unsigned int i, unsigned int /*pd*/, unsigned int /*rowEnd*/, auto && eliminate) {
+			for (unsigned int t = iaT[i]; t < iaT[i+1]; ++t) {
+				const unsigned int k = jaT[t];
+				if (k > i)
+					eliminate(k);
+			}
+		});
 }
 
 

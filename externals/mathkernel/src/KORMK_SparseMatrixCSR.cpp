@@ -18,7 +18,6 @@ static const char * const MSG_INVALID_INDICES		= "Invalid input in indices.";
 static const char * const MSG_INVALID_DATA			= "Invalid input in data.";
 static const char * const MSG_WRONG_SIZE			= "Wrong matrix size! Call 'resizeFromEID' before parsing!";
 static const char * const MSG_NO_ELEMENT			= "Index out of range. No element at (%1,%2) in sparsity pattern.";
-static const char * const MSG_INVALID_TYPE			= "Invalid matrix type in binary data storage.";
 static const char * const MSG_INVALID_DIMENSIONS	= "Invalid matrix dimensions in binary data storage (target matrix not properly resized?).";
 static const char * const MSG_INCONSISTENT			= "Inconsistent binary matrix data.";
 
@@ -50,13 +49,18 @@ bool validCompressedPattern(unsigned int n, unsigned int nnz,
 	return true;
 }
 
-/*! Reads a counted vector at p into vec (resized) and advances p. */
-template <typename T>
-void readCounted(void ** p, std::vector<T> & vec) {
-	uint32_t count = BinaryBuffer::read<uint32_t>(p);
-	vec.resize(count);
-	BinaryBuffer::readArray(p, vec.data(), count);
-}
+/*! The five counted arrays of a binary record, read in stored order (counts validated before). */
+struct RecordArrays {
+	explicit RecordArrays(void ** p) {
+		BinaryBuffer::readCountedVector(p, values);
+		BinaryBuffer::readCountedVector(p, ia);
+		BinaryBuffer::readCountedVector(p, ja);
+		BinaryBuffer::readCountedVector(p, iaT);
+		BinaryBuffer::readCountedVector(p, jaT);
+	}
+	std::vector<double>			values;
+	std::vector<unsigned int>	ia, ja, iaT, jaT;
+};
 
 } // namespace
 
@@ -221,8 +225,7 @@ void SparseMatrixCSR::deserialize(void ** dataPtr) {
 	// Everything is checked on a copy of the position; the matrix changes only
 	// once the whole record has been found valid.
 	void * p = *dataPtr;
-	if (BinaryBuffer::read<uint8_t>(&p) != MT_CSR)
-		throw KOR::Exception(MSG_INVALID_TYPE, FUNC_DESERIALIZE);
+	BinaryBuffer::readMatrixTypeCode(&p, MT_CSR, FUNC_DESERIALIZE);
 	uint32_t n = BinaryBuffer::read<uint32_t>(&p);
 	uint32_t nnz = BinaryBuffer::read<uint32_t>(&p);
 	if (n != m_n || nnz != m_nnz)
@@ -238,31 +241,24 @@ void SparseMatrixCSR::deserialize(void ** dataPtr) {
 		q = BinaryBuffer::skipCountedVector(q, sizeof(unsigned int));
 	}
 
-	std::vector<double> values;
-	std::vector<unsigned int> ia, ja, iaT, jaT;
-	readCounted(&p, values);
-	readCounted(&p, ia);
-	readCounted(&p, ja);
-	readCounted(&p, iaT);
-	readCounted(&p, jaT);
-	if (!validCompressedPattern(n, nnz, ia, ja) ||
-		(m_transposed && !validCompressedPattern(n, nnz, iaT, jaT)))
+	RecordArrays r(&p);
+	if (!validCompressedPattern(n, nnz, r.ia, r.ja) ||
+		(m_transposed && !validCompressedPattern(n, nnz, r.iaT, r.jaT)))
 	{
 		throw KOR::Exception(MSG_INCONSISTENT, FUNC_DESERIALIZE);
 	}
-	m_data.swap(values);
-	m_ia.swap(ia);
-	m_ja.swap(ja);
-	m_iaT.swap(iaT);
-	m_jaT.swap(jaT);
+	m_data.swap(r.values);
+	m_ia.swap(r.ia);
+	m_ja.swap(r.ja);
+	m_iaT.swap(r.iaT);
+	m_jaT.swap(r.jaT);
 	*dataPtr = p;
 }
 
 
 void SparseMatrixCSR::recreate(void ** dataPtr) {
 	void * p = *dataPtr;
-	if (BinaryBuffer::read<uint8_t>(&p) != MT_CSR)
-		throw KOR::Exception(MSG_INVALID_TYPE, FUNC_RECREATE);
+	BinaryBuffer::readMatrixTypeCode(&p, MT_CSR, FUNC_RECREATE);
 	uint32_t n = BinaryBuffer::read<uint32_t>(&p);
 	uint32_t nnz = BinaryBuffer::read<uint32_t>(&p);
 
@@ -294,26 +290,20 @@ void SparseMatrixCSR::recreate(void ** dataPtr) {
 	if (!consistent)
 		throw KOR::Exception(MSG_INCONSISTENT, FUNC_RECREATE);
 
-	std::vector<double> values;
-	std::vector<unsigned int> ia, ja, iaT, jaT;
-	readCounted(&p, values);
-	readCounted(&p, ia);
-	readCounted(&p, ja);
-	readCounted(&p, iaT);
-	readCounted(&p, jaT);
-	const bool transposed = !iaT.empty() && !jaT.empty();
-	if (!validCompressedPattern(n, nnz, ia, ja) ||
-		(transposed && !validCompressedPattern(n, nnz, iaT, jaT)))
+	RecordArrays r(&p);
+	const bool transposed = !r.iaT.empty() && !r.jaT.empty();
+	if (!validCompressedPattern(n, nnz, r.ia, r.ja) ||
+		(transposed && !validCompressedPattern(n, nnz, r.iaT, r.jaT)))
 	{
 		throw KOR::Exception(MSG_INCONSISTENT, FUNC_RECREATE);
 	}
 	m_n = n;
 	m_nnz = nnz;
-	m_data.swap(values);
-	m_ia.swap(ia);
-	m_ja.swap(ja);
-	m_iaT.swap(iaT);
-	m_jaT.swap(jaT);
+	m_data.swap(r.values);
+	m_ia.swap(r.ia);
+	m_ja.swap(r.ja);
+	m_iaT.swap(r.iaT);
+	m_jaT.swap(r.jaT);
 	m_transposed = transposed;
 	*dataPtr = p;
 }

@@ -16,7 +16,6 @@ static const char * const MSG_INDEX_MINUS_ONE		= "Invalid index array, use of -1
 static const char * const MSG_INDEX_NOT_MONOTONIC	= "Invalid index array, column indices must increase monotonically within each matrix row.";
 static const char * const MSG_INDEX_BAD_PADDING		= "Invalid index array, once an invalid (double) column matrix has found, all following column indices must be the same.";
 static const char * const MSG_NO_ELEMENT			= "Index out of range. No element at (%1,%2) in sparsity pattern.";
-static const char * const MSG_INVALID_TYPE			= "Invalid matrix type in binary data storage.";
 static const char * const MSG_INVALID_DIMENSIONS	= "Invalid matrix dimensions in binary data storage (target matrix not properly resized?).";
 static const char * const MSG_INCONSISTENT			= "Inconsistent binary matrix data.";
 
@@ -62,13 +61,6 @@ IndexFault validateIndexArray(unsigned int n, unsigned int e, const unsigned int
 		}
 	}
 	return IF_None;
-}
-
-template <typename T>
-void readCounted(void ** p, std::vector<T> & vec) {
-	uint32_t count = BinaryBuffer::read<uint32_t>(p);
-	vec.resize(count);
-	BinaryBuffer::readArray(p, vec.data(), count);
 }
 
 } // namespace
@@ -184,8 +176,7 @@ void SparseMatrixEID::serialize(void ** dataPtr) const {
 void SparseMatrixEID::deserialize(void ** dataPtr) {
 	// checked on a copy of the position; the matrix changes only when all is valid
 	void * p = *dataPtr;
-	if (BinaryBuffer::read<uint8_t>(&p) != MT_EID)
-		throw KOR::Exception(MSG_INVALID_TYPE, FUNC_DESERIALIZE);
+	BinaryBuffer::readMatrixTypeCode(&p, MT_EID, FUNC_DESERIALIZE);
 	uint32_t n = BinaryBuffer::read<uint32_t>(&p);
 	uint32_t e = BinaryBuffer::read<uint32_t>(&p);
 	if (n != m_n || e != m_elementsPerRow)
@@ -197,8 +188,8 @@ void SparseMatrixEID::deserialize(void ** dataPtr) {
 
 	std::vector<double> values;
 	std::vector<unsigned int> index;
-	readCounted(&p, values);
-	readCounted(&p, index);
+	BinaryBuffer::readCountedVector(&p, values);
+	BinaryBuffer::readCountedVector(&p, index);
 	if (validateIndexArray(n, e, index.data(), true) != IF_None)
 		throw KOR::Exception(MSG_INCONSISTENT, FUNC_DESERIALIZE);
 	m_data.swap(values);
@@ -209,8 +200,7 @@ void SparseMatrixEID::deserialize(void ** dataPtr) {
 
 void SparseMatrixEID::recreate(void ** dataPtr) {
 	void * p = *dataPtr;
-	if (BinaryBuffer::read<uint8_t>(&p) != MT_EID)
-		throw KOR::Exception(MSG_INVALID_TYPE, FUNC_RECREATE);
+	BinaryBuffer::readMatrixTypeCode(&p, MT_EID, FUNC_RECREATE);
 	uint32_t n = BinaryBuffer::read<uint32_t>(&p);
 	uint32_t e = BinaryBuffer::read<uint32_t>(&p);
 	// both arrays must hold n * elementsPerRow entries; checked before reading
@@ -226,8 +216,8 @@ void SparseMatrixEID::recreate(void ** dataPtr) {
 
 	std::vector<double> values;
 	std::vector<unsigned int> index;
-	readCounted(&p, values);
-	readCounted(&p, index);
+	BinaryBuffer::readCountedVector(&p, values);
+	BinaryBuffer::readCountedVector(&p, index);
 	if (validateIndexArray(n, e, index.data(), true) != IF_None)
 		throw KOR::Exception(MSG_INCONSISTENT, FUNC_RECREATE);
 	m_n = n;

@@ -17,6 +17,8 @@
 #include "KOR_StringUtils.h"
 #include "KOR_Version.h"
 
+#include "MORVA_BinaryIO.h"
+
 namespace MORVA {
 
 static_assert(sizeof(GeoFile::Element) == 48, "element rows must match the 48-byte file record");
@@ -26,6 +28,10 @@ static_assert(offsetof(GeoFile::Element, x) == 8 && offsetof(GeoFile::Element, i
 static_assert(offsetof(GeoFile::Side, orientation) == 44, "side record layout");
 
 namespace {
+
+using BinaryIO::magic;
+using BinaryIO::position;
+using BinaryIO::writeRaw;
 
 const char * const MSG_INVALID_FILENAME		= "Missing or invalid filename.";
 const char * const MSG_WRONG_EXTENSION		= "Invalid filename (extension) of geometry file '%1', should have been '%2'!\n";
@@ -53,7 +59,6 @@ const char * const MSG_CORRUPT_SIDES		= "Currupt sides table!";
 const char * const MSG_TOO_MANY_MATERIALS	= "Number of materials in materials table > 100000, binary file probably corrupt!";
 const char * const MSG_BAD_WIDTH			= "Zero or negative element width in %1 direction";
 const char * const MSG_READ_BINARY			= "Error on read binary geometry data.";
-const char * const MSG_TRUNCATED			= "Unexpected end of data while reading %1 (starting at byte offset %2).";
 const char * const MSG_HASH_FAILED			= "Error writing geometry data.";
 const char * const MSG_ROW_OUTSIDE_GRID		= "Element #%1 (row %2 of the element table) has row index j = %3 outside the grid of %4 rows.";
 const char * const MSG_OPEN_FOR_READING		= "Couldn't open geometry file '%1'.";
@@ -65,13 +70,6 @@ const char * const MSG_BINARY_READ			= "Error reading binary geometry data.";
 const char * const MSG_ASCII_READ			= "Error reading ASCII geometry file!";
 const char * const MSG_READ_FILE			= "Error reading geometry file '%1'.";
 
-/*! Magic word of four characters, first character in the lowest byte. */
-constexpr std::uint32_t magic(const char (&s)[5]) {
-	return static_cast<std::uint32_t>(static_cast<unsigned char>(s[0])) |
-		   static_cast<std::uint32_t>(static_cast<unsigned char>(s[1])) << 8 |
-		   static_cast<std::uint32_t>(static_cast<unsigned char>(s[2])) << 16 |
-		   static_cast<std::uint32_t>(static_cast<unsigned char>(s[3])) << 24;
-}
 const std::uint32_t MAGIC_BINARY	= magic("V6GB");
 const std::uint32_t MAGIC_ASCII		= magic("V6GA");
 const std::uint32_t MAGIC_SECOND	= magic("RLZ!");
@@ -137,22 +135,46 @@ KOR::Path adjustedName(const KOR::Path & fname, bool binary) {
 	return p;
 }
 
-/*! Current read position, -1 when the stream cannot tell. */
-std::streamoff position(std::istream & in) {
-	return static_cast<std::streamoff>(in.tellg());
-}
+/*! Function id of the binary reader, also of its truncation errors. */
+const char * const FUNC_ID_READ_BINARY = "[GeoFile::readBinaryGeometryData]";
 
 /*! Throws the truncation message when the stream failed on the item that started at offset start. */
 void checkStream(std::istream & in, const char * item, std::streamoff start) {
-	if (!in)
-		throw KOR::Exception(KOR::FormatText(MSG_TRUNCATED).arg(item)
-							 .arg(start >= 0 ? std::to_string(static_cast<long long>(start)) : std::string("?")),
-							 "[GeoFile::readBinaryGeometryData]");
+	BinaryIO::checkStream(in, item, start, FUNC_ID_READ_BINARY);
 }
 
+/*! Reads a counted vector (KOR::read_vector_binary); a short stream fails with the truncation message. */
 template <typename T>
-void writeRaw(std::ostream & out, const T & v) {
-	out.write(reinterpret_cast<const char *>(&v), sizeof(T));
+void readTable(std::istream & in, std::vector<T> & v, std::uint32_t maxSize, const char * item) {
+	const std::streamoff start = position(in);
+	KOR::read_vector_binary(in, v, maxSize);
+	checkStream(in, item, start);
+}
+
+/*! The field in which former-generation element and side records differ. */
+void setV5Specific(GeoFile::Element & e, const ElementRecordV5 & rec) {
+	e.matnr = rec.matID;
+}
+void setV5Specific(GeoFile::Side & s, const SideRecordV5 & rec) {
+	s.orientation = rec.flag != 0 ? 1 : 0;
+}
+
+/*! Converts former-generation element or side records into rows; every row lies in the plane z. */
+template <typename Row, typename Record>
+void convertV5Records(const std::vector<Record> & records, double z, std::vector<Row> & rows) {
+	rows.resize(records.size());
+	for (std::size_t r = 0; r < records.size(); ++r) {
+		const Record & rec = records[r];
+		Row & row = rows[r];
+		row = Row();
+		row.n = rec.n;
+		row.x = rec.x;
+		row.y = rec.y;
+		row.z = z;
+		row.i = rec.i;
+		row.j = rec.j;
+		setV5Specific(row, rec);
+	}
 }
 
 template <typename T>
@@ -168,6 +190,40 @@ void risingGrid(const std::vector<double> & widths, std::vector<double> & center
 		centers.push_back(lines.back() + w / 2);
 		lines.push_back(lines.back() + w);
 	}
+}
+
+/*! Appends the widths of one direction of an ASCII grid table, with centres and grid lines
+	rising from 0; a zero width throws zeroWidthMessage.
+*/
+void appendRisingGrid(const std::vector<double> & widths, const char * zeroWidthMessage, const char * funcId,
+					  std::vector<double> & widthsOut, std::vector<double> & centers, std::vector<double> & lines)
+{
+	lines.assign(1, 0.0);
+	for (double w : widths) {
+		if (w == 0)
+			throw KOR::Exception(zeroWidthMessage, funcId);
+		widthsOut.push_back(w);
+		centers.push_back(lines.back() + w / 2);
+		lines.push_back(lines.back() + w);
+	}
+}
+
+/*! Parses one row of the ASCII element or side table: number, position, grid indices (without
+	z and k in a planar grid) and the last field (material or orientation); rows must be numbered
+	consecutively from 0, otherwise corruptMessage is thrown.
+*/
+template <typename Row, typename Last>
+void parseTableRow(std::istream & strm, bool planar, Last Row::* last, std::vector<Row> & rows,
+				   const char * corruptMessage, const char * funcId)
+{
+	Row r;
+	if (planar)
+		strm >> r.n >> r.x >> r.y >> r.i >> r.j >> r.*last;
+	else
+		strm >> r.n >> r.x >> r.y >> r.z >> r.i >> r.j >> r.k >> r.*last;
+	if (r.n != rows.size())
+		throw KOR::Exception(corruptMessage, funcId);
+	rows.push_back(r);
 }
 
 } // namespace
@@ -416,26 +472,12 @@ void GeoFile::parseGeometryData(const std::vector<std::string> & lines) {
 					if (m_xGridLines.empty()) {
 						if (widths.empty())
 							throw KOR::Exception(MSG_NO_WIDTHS_X, FUNC_ID);
-						m_xGridLines.assign(1, 0.0);
-						for (double x : widths) {
-							if (x == 0)
-								throw KOR::Exception(MSG_ZERO_WIDTH_X, FUNC_ID);
-							m_xWidths.push_back(x);
-							m_xCenters.push_back(m_xGridLines.back() + x / 2);
-							m_xGridLines.push_back(m_xGridLines.back() + x);
-						}
+						appendRisingGrid(widths, MSG_ZERO_WIDTH_X, FUNC_ID, m_xWidths, m_xCenters, m_xGridLines);
 					}
 					else if (m_yGridLines.empty()) {
 						if (widths.empty())
 							throw KOR::Exception(MSG_NO_WIDTHS_Y, FUNC_ID);
-						m_yGridLines.assign(1, 0.0);
-						for (double y : widths) {
-							if (y == 0)
-								throw KOR::Exception(MSG_ZERO_WIDTH_Y, FUNC_ID);
-							m_yWidths.push_back(y);
-							m_yCenters.push_back(m_yGridLines.back() + y / 2);
-							m_yGridLines.push_back(m_yGridLines.back() + y);
-						}
+						appendRisingGrid(widths, MSG_ZERO_WIDTH_Y, FUNC_ID, m_yWidths, m_yCenters, m_yGridLines);
 					}
 					else if (m_zGridLines.empty()) {
 						if (widths.empty())
@@ -459,27 +501,13 @@ void GeoFile::parseGeometryData(const std::vector<std::string> & lines) {
 					updateGeometryType();
 				} break;
 
-				case ELEMENTS : {
-					Element e;
-					if (m_zWidths.size() < 2)
-						strm >> e.n >> e.x >> e.y >> e.i >> e.j >> e.matnr;
-					else
-						strm >> e.n >> e.x >> e.y >> e.z >> e.i >> e.j >> e.k >> e.matnr;
-					if (e.n != m_elements.size())
-						throw KOR::Exception(MSG_CORRUPT_ELEMENTS, FUNC_ID);
-					m_elements.push_back(e);
-				} break;
+				case ELEMENTS :
+					parseTableRow(strm, m_zWidths.size() < 2, &Element::matnr, m_elements, MSG_CORRUPT_ELEMENTS, FUNC_ID);
+					break;
 
-				case SIDES : {
-					Side s;
-					if (m_zWidths.size() < 2)
-						strm >> s.n >> s.x >> s.y >> s.i >> s.j >> s.orientation;
-					else
-						strm >> s.n >> s.x >> s.y >> s.z >> s.i >> s.j >> s.k >> s.orientation;
-					if (s.n != m_sides.size())
-						throw KOR::Exception(MSG_CORRUPT_SIDES, FUNC_ID);
-					m_sides.push_back(s);
-				} break;
+				case SIDES :
+					parseTableRow(strm, m_zWidths.size() < 2, &Side::orientation, m_sides, MSG_CORRUPT_SIDES, FUNC_ID);
+					break;
 			}
 		}
 		reverseYDirection();
@@ -491,7 +519,7 @@ void GeoFile::parseGeometryData(const std::vector<std::string> & lines) {
 
 
 void GeoFile::readBinaryGeometryData(std::istream & in) {
-	const char * const FUNC_ID = "[GeoFile::readBinaryGeometryData]";
+	const char * const FUNC_ID = FUNC_ID_READ_BINARY;
 	try {
 		std::streamoff start = position(in);
 		std::uint32_t nMaterials = 0;
@@ -523,9 +551,7 @@ void GeoFile::readBinaryGeometryData(std::istream & in) {
 			{ &m_zWidths, &m_zCenters, &m_zGridLines, "z", "the z widths" }
 		};
 		for (const Direction & d : directions) {
-			start = position(in);
-			KOR::read_vector_binary(in, *d.widths, MAX_WIDTHS);
-			checkStream(in, d.item, start);
+			readTable(in, *d.widths, MAX_WIDTHS, d.item);
 			const bool singleZ = (d.widths == &m_zWidths && d.widths->size() == 1);
 			for (double w : *d.widths) {
 				// only a single z width may be 0 (rotation-symmetric grid); NaN is refused as well
@@ -536,49 +562,17 @@ void GeoFile::readBinaryGeometryData(std::istream & in) {
 		}
 
 		if (m_majorFileVersion > 5) {
-			start = position(in);
-			KOR::read_vector_binary(in, m_elements, MAX_ELEMENTS);
-			checkStream(in, "the element geometry table", start);
-			start = position(in);
-			KOR::read_vector_binary(in, m_sides, MAX_SIDES);
-			checkStream(in, "the side geometry table", start);
+			readTable(in, m_elements, MAX_ELEMENTS, "the element geometry table");
+			readTable(in, m_sides, MAX_SIDES, "the side geometry table");
 		}
 		else {
 			const double z = m_zWidths.empty() ? 0 : m_zWidths[0] / 2;
 			std::vector<ElementRecordV5> elements;
-			start = position(in);
-			KOR::read_vector_binary(in, elements, MAX_ELEMENTS);
-			checkStream(in, "the element geometry table", start);
-			m_elements.resize(elements.size());
-			for (std::size_t r = 0; r < elements.size(); ++r) {
-				const ElementRecordV5 & rec = elements[r];
-				Element & e = m_elements[r];
-				e = Element();
-				e.n = rec.n;
-				e.x = rec.x;
-				e.y = rec.y;
-				e.z = z;
-				e.i = rec.i;
-				e.j = rec.j;
-				e.matnr = rec.matID;
-			}
+			readTable(in, elements, MAX_ELEMENTS, "the element geometry table");
+			convertV5Records(elements, z, m_elements);
 			std::vector<SideRecordV5> sides;
-			start = position(in);
-			KOR::read_vector_binary(in, sides, MAX_SIDES);
-			checkStream(in, "the side geometry table", start);
-			m_sides.resize(sides.size());
-			for (std::size_t r = 0; r < sides.size(); ++r) {
-				const SideRecordV5 & rec = sides[r];
-				Side & s = m_sides[r];
-				s = Side();
-				s.n = rec.n;
-				s.x = rec.x;
-				s.y = rec.y;
-				s.z = z;
-				s.i = rec.i;
-				s.j = rec.j;
-				s.orientation = rec.flag != 0 ? 1 : 0;
-			}
+			readTable(in, sides, MAX_SIDES, "the side geometry table");
+			convertV5Records(sides, z, m_sides);
 		}
 		updateGeometryType();
 		reverseYDirection();

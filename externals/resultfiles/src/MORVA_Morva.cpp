@@ -21,9 +21,17 @@
 #include "KOR_UnitList.h"
 #include "KOR_Version.h"
 
+#include "MORVA_BinaryIO.h"
+
 namespace MORVA {
 
 namespace {
+
+using BinaryIO::checkStream;
+using BinaryIO::magic;
+using BinaryIO::offsetText;
+using BinaryIO::position;
+using BinaryIO::writeRaw;
 
 const char * const MSG_INVALID_FILENAME		= "Missing or invalid filename.";
 const char * const MSG_NO_FILENAME			= "No filename or invalid file path given.";
@@ -90,15 +98,7 @@ const char * const MSG_GEOMETRY_DATA		= "Error reading geometry data:\n";
 const char * const MSG_HDR_END_CORRUPT		= "Binary header data corrupt!";
 const char * const MSG_HDR_END_FAILED		= "Binary header data corrupt! Failed to read HDR_END tag.";
 const char * const MSG_READ_PRE_V6			= "Error reading binary header (pre V6 version).";
-const char * const MSG_TRUNCATED			= "Unexpected end of data while reading %1 (starting at byte offset %2).";
 
-/*! Magic word of four characters, first character in the lowest byte. */
-constexpr std::uint32_t magic(const char (&s)[5]) {
-	return static_cast<std::uint32_t>(static_cast<unsigned char>(s[0])) |
-		   static_cast<std::uint32_t>(static_cast<unsigned char>(s[1])) << 8 |
-		   static_cast<std::uint32_t>(static_cast<unsigned char>(s[2])) << 16 |
-		   static_cast<std::uint32_t>(static_cast<unsigned char>(s[3])) << 24;
-}
 const std::uint32_t MAGIC_BINARY	= magic("V6OB");
 const std::uint32_t MAGIC_ASCII		= magic("V6OA");
 const std::uint32_t MAGIC_SECOND	= magic("RLZ!");
@@ -135,26 +135,10 @@ const KOR::Unit & secondsUnit() {
 	return seconds;
 }
 
-/*! Byte offset as text ("?" when unknown). */
-std::string offsetText(std::streamoff offset) {
-	return offset >= 0 ? std::to_string(static_cast<long long>(offset)) : std::string("?");
-}
-
-/*! Throws the truncation message when the stream failed on the item that started at offset start. */
-void checkStream(std::istream & in, const std::string & item, std::streamoff start, const char * funcId) {
-	if (!in)
-		throw KOR::Exception(KOR::FormatText(MSG_TRUNCATED).arg(item).arg(offsetText(start)), funcId);
-}
-
-template <typename T>
-void writeRaw(std::ostream & out, const T & v) {
-	out.write(reinterpret_cast<const char *>(&v), sizeof(T));
-}
-
 /*! Reads a raw value; a short stream fails with the truncation message. */
 template <typename T>
 void readRaw(std::istream & in, T & v, const char * item, const char * funcId) {
-	std::streamoff start = static_cast<std::streamoff>(in.tellg());
+	std::streamoff start = position(in);
 	in.read(reinterpret_cast<char *>(&v), sizeof(T));
 	checkStream(in, item, start, funcId);
 }
@@ -163,7 +147,7 @@ void readRaw(std::istream & in, T & v, const char * item, const char * funcId) {
 void readProperty(std::istream & in, std::string & s, std::uint32_t maxLength, const char * keyword,
 				  bool terminated, const char * funcId)
 {
-	std::streamoff start = static_cast<std::streamoff>(in.tellg());
+	std::streamoff start = position(in);
 	try {
 		if (terminated)
 			KOR::read_string_binary_with_termination_character(in, s, maxLength);
@@ -178,7 +162,7 @@ void readProperty(std::istream & in, std::string & s, std::uint32_t maxLength, c
 
 /*! Reads the INDICES list; failures become "Error reading element/sides numbers vector: ...". */
 void readIndices(std::istream & in, std::vector<unsigned int> & indices, const char * funcId) {
-	std::streamoff start = static_cast<std::streamoff>(in.tellg());
+	std::streamoff start = position(in);
 	try {
 		KOR::read_vector_binary(in, indices, MAX_INDICES);
 		checkStream(in, "INDICES", start, funcId);
@@ -418,29 +402,18 @@ void Morva::openAndReadHeader(const KOR::Path & fname, std::ifstream & in, KOR::
 			m_majorFileVersion = 5;
 			m_minorFileVersion = 0;
 			m_isBinary = text.find(PRE_V6_BINARY) != std::string::npos;
-			if (m_isBinary) {
-				try {
+		}
+
+		if (m_isBinary) {
+			try {
+				if (versionHeader) {
+					readBinaryHeader(in);
+				}
+				else {
 					in.clear();
 					in.seekg(PRE_V6_TEXT_BLOCK);
 					readBinaryHeaderPreV6(in);
 				}
-				catch (KOR::Exception & ex) {
-					throw KOR::Exception(ex, MSG_BINARY_HEADER, FUNC_ID);
-				}
-			}
-			else {
-				in.close();
-				try {
-					readASCIIHeader(notifier);
-				}
-				catch (KOR::Exception & ex) {
-					throw KOR::Exception(ex, MSG_ASCII_HEADER, FUNC_ID);
-				}
-			}
-		}
-		else if (m_isBinary) {
-			try {
-				readBinaryHeader(in);
 			}
 			catch (KOR::Exception & ex) {
 				throw KOR::Exception(ex, MSG_BINARY_HEADER, FUNC_ID);

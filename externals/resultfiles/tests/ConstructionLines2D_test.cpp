@@ -12,32 +12,31 @@
 #include "MORVA_ConstructionLines2D.h"
 #include "MORVA_GeoFile.h"
 
-#include "ResultTestUtils.h"
+#include <VallornTestSupport.h>
 
 using MORVA::ConstructionLines2D;
 using MORVA::GeoFile;
 
 namespace {
 
+/*! Centres and grid lines rising from 0 of one direction's widths. */
+void risingGrid(const std::vector<double> & widths, std::vector<double> & centers, std::vector<double> & lines) {
+	double pos = 0;
+	lines.push_back(0);
+	for (double w : widths) {
+		centers.push_back(pos + w / 2);
+		pos += w;
+		lines.push_back(pos);
+	}
+}
+
 /*! A grid with the given x and y widths (centres and grid lines rising from 0). */
 GeoFile grid(const std::vector<double> & xw, const std::vector<double> & yw) {
 	GeoFile g;
 	g.m_xWidths = xw;
 	g.m_yWidths = yw;
-	double x = 0;
-	g.m_xGridLines.push_back(0);
-	for (double w : xw) {
-		g.m_xCenters.push_back(x + w / 2);
-		x += w;
-		g.m_xGridLines.push_back(x);
-	}
-	double y = 0;
-	g.m_yGridLines.push_back(0);
-	for (double w : yw) {
-		g.m_yCenters.push_back(y + w / 2);
-		y += w;
-		g.m_yGridLines.push_back(y);
-	}
+	risingGrid(xw, g.m_xCenters, g.m_xGridLines);
+	risingGrid(yw, g.m_yCenters, g.m_yGridLines);
 	return g;
 }
 
@@ -148,15 +147,15 @@ TEST(ConstructionLines2D, IndicesOutsideTheGridAreRefused) {
 	addElement(g, 2, 0, 0);
 	ConstructionLines2D c;
 	c.m_verticalBoundaryLines.push_back({ 1, 2, 3 });
-	resulttest::expectError([&]() { c.generate(g); },
+	VallornTest::expectKORException([&]() { c.generate(g); },
 		"Element #1 (row 1 of the element table) has grid indices i = 2, j = 0 outside the grid of 2 x 1 cells.", FID);
 	EXPECT_EQ(c.m_verticalBoundaryLines.size(), 1u);	// unchanged on failure
 	g.m_elements[1].i = 1;
 	g.m_elements[1].j = 4000000000u;
-	resulttest::expectError([&]() { c.generate(g); },
+	VallornTest::expectKORException([&]() { c.generate(g); },
 		"Element #1 (row 1 of the element table) has grid indices i = 1, j = 4000000000 outside the grid of 2 x 1 cells.", FID);
 	g.m_elements[1].j = 0;
 	g.m_xGridLines.pop_back();
-	resulttest::expectError([&]() { c.generate(g); },
+	VallornTest::expectKORException([&]() { c.generate(g); },
 		"Grid lines do not fit the grid: 2 x grid lines for 2 columns, 2 y grid lines for 1 rows.", FID);
 }

@@ -16,30 +16,18 @@
 
 #include "MORVA_GeoFile.h"
 
-#include "ResultTestUtils.h"
+#include <VallornTestSupport.h>
+
+#include "ResultFilesTestHelpers.h"
 
 using MORVA::GeoFile;
 
 namespace {
 
-std::string pad(const std::string & s, std::size_t w) {
-	return s.size() >= w ? s : s + std::string(w - s.size(), ' ');
-}
-
-std::string fileBytes(const std::string & fname) {
-	std::ifstream in(fname, std::ios::binary);
-	return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-void putU32(std::string & s, std::uint32_t v) {
-	for (int i = 0; i < 4; ++i)
-		s += static_cast<char>((v >> (8 * i)) & 0xFF);
-}
-void putDouble(std::string & s, double d) {
-	char b[8];
-	std::memcpy(b, &d, 8);
-	s.append(b, 8);
-}
+using ResultFilesTest::pad;
+using ResultFilesTest::putDouble;
+using ResultFilesTest::putU32;
+using VallornTest::TempDir;
 
 /*! A small two-dimensional geometry: two materials, 2 x 1 cells, one side. */
 GeoFile smallGeometry() {
@@ -113,16 +101,16 @@ TEST(GeoFile, AdjustFileName) {
 		EXPECT_EQ(g.m_filename.str(), c.expected);
 	}
 	g.m_filename = KOR::Path();
-	resulttest::expectError([&]() { g.adjustFileName(); }, "Missing or invalid filename.", "[GeoFile::adjustFileName]");
+	VallornTest::expectKORException([&]() { g.adjustFileName(); }, "Missing or invalid filename.", "[GeoFile::adjustFileName]");
 }
 
 
 TEST(GeoFile, AsciiTextOfTwoDimensionalGeometry) {
-	resulttest::TempDir dir;
+	VallornTest::TempDir dir;
 	GeoFile g = smallGeometry();
-	g.m_filename = dir.file("geo.g6a");
+	g.m_filename = dir.path("geo.g6a");
 	g.write();
-	const std::string text = fileBytes(dir.file("geo.g6a"));
+	const std::string text = TempDir::readFile(dir.path("geo.g6a"));
 	std::string expected = "V6GARLZ! 007.000";
 	expected += "\nTABLE  MATERIALS\n";
 	expected += pad("1", 10) + " " + pad(std::to_string(0xFF102030u), 10) + " Brick\n";
@@ -167,12 +155,12 @@ TEST(GeoFile, AsciiTextOfThreeDimensionalGeometry) {
 
 
 TEST(GeoFile, BinaryBytes) {
-	resulttest::TempDir dir;
+	VallornTest::TempDir dir;
 	GeoFile g = smallGeometry();
 	g.m_isBinary = true;
-	g.m_filename = dir.file("geo.g6b");
+	g.m_filename = dir.path("geo.g6b");
 	g.write();
-	const std::string bytes = fileBytes(dir.file("geo.g6b"));
+	const std::string bytes = TempDir::readFile(dir.path("geo.g6b"));
 	std::string expected = "V6GBRLZ!";
 	putU32(expected, 7);
 	putU32(expected, 0);
@@ -206,12 +194,12 @@ TEST(GeoFile, BinaryBytes) {
 
 
 TEST(GeoFile, RoundTripsInBothForms) {
-	resulttest::TempDir dir;
+	VallornTest::TempDir dir;
 	for (bool binary : { false, true }) {
 		SCOPED_TRACE(binary);
 		GeoFile g = smallGeometry();
 		g.m_isBinary = binary;
-		g.m_filename = dir.file("round");
+		g.m_filename = dir.path("round");
 		g.adjustFileName();
 		g.write();
 
@@ -243,7 +231,7 @@ TEST(GeoFile, RoundTripsInBothForms) {
 		GeoFile other = smallGeometry();
 		other.m_materials.resize(1);
 		other.m_isBinary = binary;
-		other.m_filename = dir.file(binary ? "other.g6b" : "other.g6a");
+		other.m_filename = dir.path(binary ? "other.g6b" : "other.g6a");
 		other.write();
 		r.read(other.m_filename);
 		EXPECT_EQ(r.m_materials.size(), 1u);
@@ -253,40 +241,40 @@ TEST(GeoFile, RoundTripsInBothForms) {
 
 
 TEST(GeoFile, WriteChecks) {
-	resulttest::TempDir dir;
-	resulttest::RecordingHandler messages;
+	VallornTest::TempDir dir;
+	VallornTest::CapturingMessageHandler messages;
 	GeoFile g = smallGeometry();
 	g.m_isBinary = true;
-	g.m_filename = dir.file("wrong.g6a");
-	resulttest::expectError([&]() { g.write(); },
-		"Invalid filename (extension) of geometry file '" + dir.file("wrong.g6a") + "', should have been '" + dir.file("wrong.g6b") + "'!\n",
+	g.m_filename = dir.path("wrong.g6a");
+	VallornTest::expectKORException([&]() { g.write(); },
+		"Invalid filename (extension) of geometry file '" + dir.path("wrong.g6a") + "', should have been '" + dir.path("wrong.g6b") + "'!\n",
 		"[GeoFile::write]");
-	EXPECT_FALSE(std::ifstream(dir.file("wrong.g6a")).good());	// nothing was created
+	EXPECT_FALSE(std::ifstream(dir.path("wrong.g6a")).good());	// nothing was created
 
 	// without sides: the ASCII form warns, the binary form refuses
 	g.m_sides.clear();
-	g.m_filename = dir.file("nosides.g6b");
-	KOR::Exception ex = resulttest::expectThrow([&]() { g.write(); });
-	EXPECT_EQ(std::string(ex.what()), "Error writing binary geometry file '" + dir.file("nosides.g6b") + "'.");
+	g.m_filename = dir.path("nosides.g6b");
+	KOR::Exception ex = VallornTest::catchKORException([&]() { g.write(); });
+	EXPECT_EQ(std::string(ex.what()), "Error writing binary geometry file '" + dir.path("nosides.g6b") + "'.");
 	EXPECT_EQ(ex.messageStack()[0].m_what, "Missing side geometry data.");
 	g.m_isBinary = false;
-	g.m_filename = dir.file("nosides.g6a");
+	g.m_filename = dir.path("nosides.g6a");
 	g.write();
 	EXPECT_EQ(messages.count(KOR::MSG_WARNING, "Missing side geometry data (no sides specified, flux outputs won't be possible)."), 1u);
-	EXPECT_EQ(fileBytes(dir.file("nosides.g6a")).find("SIDES"), std::string::npos);
+	EXPECT_EQ(TempDir::readFile(dir.path("nosides.g6a")).find("SIDES"), std::string::npos);
 
 	const char * const FID = "[GeoFile::writeGeometryData]";
 	std::ostringstream out;
 	GeoFile empty = smallGeometry();
 	empty.m_materials.clear();
-	resulttest::expectError([&]() { empty.writeGeometryData(out, nullptr); }, "Missing data in materials table.", FID);
+	VallornTest::expectKORException([&]() { empty.writeGeometryData(out, nullptr); }, "Missing data in materials table.", FID);
 	empty = smallGeometry();
 	empty.m_yWidths.clear();
-	resulttest::expectError([&]() { empty.writeGeometryData(out, nullptr); }, "Missing y-grid discretization data.", FID);
+	VallornTest::expectKORException([&]() { empty.writeGeometryData(out, nullptr); }, "Missing y-grid discretization data.", FID);
 	empty = smallGeometry();
 	empty.m_elements.clear();
-	resulttest::expectError([&]() { empty.writeBinaryGeometryData(out); }, "Missing element geometry data.", "[GeoFile::writeBinaryGeometryData]");
-	resulttest::expectError([&]() { empty.hashCode(); }, "Error writing geometry data.", "[GeoFile::hashCode]");
+	VallornTest::expectKORException([&]() { empty.writeBinaryGeometryData(out); }, "Missing element geometry data.", "[GeoFile::writeBinaryGeometryData]");
+	VallornTest::expectKORException([&]() { empty.hashCode(); }, "Error writing geometry data.", "[GeoFile::hashCode]");
 }
 
 
@@ -366,7 +354,7 @@ TEST(GeoFile, ParserErrors) {
 		SCOPED_TRACE(c.inner);
 		GeoFile g;
 		g.m_majorFileVersion = 7;
-		KOR::Exception ex = resulttest::expectThrow([&]() { g.parseGeometryData(c.lines); });
+		KOR::Exception ex = VallornTest::catchKORException([&]() { g.parseGeometryData(c.lines); });
 		EXPECT_EQ(std::string(ex.what()), "Error on parse geometry data.");
 		EXPECT_EQ(ex.messageStack().back().m_where, "[GeoFile::parseGeometryData]");
 		EXPECT_EQ(ex.messageStack().front().m_what, c.inner);
@@ -394,7 +382,7 @@ TEST(GeoFile, RowReversalOfVersion6) {
 	// a row index outside the grid cannot be reversed
 	GeoFile bad;
 	bad.m_majorFileVersion = 6;
-	KOR::Exception ex = resulttest::expectThrow([&]() {
+	KOR::Exception ex = VallornTest::catchKORException([&]() {
 		bad.parseGeometryData({ "TABLE  GRID", "1", "0.1 0.2", "1", "TABLE  ELEMENT_GEOMETRY", "0 0.5 0.05 0 5 0" });
 	});
 	EXPECT_EQ(ex.messageStack().front().m_what, "Element #0 (row 0 of the element table) has row index j = 5 outside the grid of 2 rows.");
@@ -423,7 +411,7 @@ TEST(GeoFile, BinaryReader) {
 		GeoFile t;
 		t.m_majorFileVersion = 7;
 		std::istringstream cut(tables.substr(0, len));
-		KOR::Exception ex = resulttest::expectThrow([&]() { t.readBinaryGeometryData(cut); });
+		KOR::Exception ex = VallornTest::catchKORException([&]() { t.readBinaryGeometryData(cut); });
 		EXPECT_EQ(std::string(ex.what()), "Error on read binary geometry data.");
 	}
 
@@ -441,7 +429,7 @@ TEST(GeoFile, BinaryReader) {
 		GeoFile t;
 		t.m_majorFileVersion = 7;
 		std::istringstream strm(c.bytes);
-		KOR::Exception ex = resulttest::expectThrow([&]() { t.readBinaryGeometryData(strm); });
+		KOR::Exception ex = VallornTest::catchKORException([&]() { t.readBinaryGeometryData(strm); });
 		EXPECT_EQ(ex.messageStack().front().m_what, c.inner);
 	}
 	// a single z width of 0 is accepted
@@ -458,7 +446,7 @@ TEST(GeoFile, BinaryReader) {
 	GeoFile t;
 	t.m_majorFileVersion = 7;
 	std::istringstream hugeIn(huge);
-	KOR::Exception ex = resulttest::expectThrow([&]() { t.readBinaryGeometryData(hugeIn); });
+	KOR::Exception ex = VallornTest::catchKORException([&]() { t.readBinaryGeometryData(hugeIn); });
 	EXPECT_EQ(ex.messageStack().front().m_what, "Vector length exceeds given maximum!");
 	EXPECT_EQ(ex.messageStack().front().m_where, "[read_vector_binary]");
 }
@@ -497,70 +485,70 @@ TEST(GeoFile, FormerGenerationBinaryRecords) {
 
 
 TEST(GeoFile, ReaderErrors) {
-	resulttest::TempDir dir;
+	VallornTest::TempDir dir;
 	const char * const FID = "[GeoFile::read]";
 	GeoFile g;
-	const std::string missing = dir.file("missing.g6b");
-	KOR::Exception ex = resulttest::expectThrow([&]() { g.read(missing); });
+	const std::string missing = dir.path("missing.g6b");
+	KOR::Exception ex = VallornTest::catchKORException([&]() { g.read(missing); });
 	EXPECT_EQ(std::string(ex.what()), "Couldn't open geometry file '" + missing + "'.");
 	EXPECT_EQ(ex.messageStack().size(), 1u);
 
-	const std::string foreign = dir.write("foreign.g6a", "V6OARLZ! 007.000\nTYPE = FIELD\n");
-	ex = resulttest::expectThrow([&]() { g.read(foreign); });
+	const std::string foreign = dir.writeFile("foreign.g6a", "V6OARLZ! 007.000\nTYPE = FIELD\n");
+	ex = VallornTest::catchKORException([&]() { g.read(foreign); });
 	EXPECT_EQ(std::string(ex.what()), "Error reading geometry file '" + foreign + "'.");
-	EXPECT_TRUE(resulttest::stackHas(ex, "Couldn't read magic file header, invalid or unrecognized file format."));
+	EXPECT_TRUE(VallornTest::stackHas(ex, "Couldn't read magic file header, invalid or unrecognized file format."));
 	EXPECT_EQ(ex.messageStack().back().m_where, FID);
 
 	for (const char * version : { "\x05", "\x08" }) {
 		std::string b = "V6GBRLZ!";
 		b += version;
 		b += std::string(7, '\0');
-		const std::string f = dir.write("v.g6b", b);
-		ex = resulttest::expectThrow([&]() { g.read(f); });
-		EXPECT_TRUE(resulttest::stackHas(ex, "Unknown major file version, not able to read this format!")) << resulttest::stackText(ex);
+		const std::string f = dir.writeFile("v.g6b", b);
+		ex = VallornTest::catchKORException([&]() { g.read(f); });
+		EXPECT_TRUE(VallornTest::stackHas(ex, "Unknown major file version, not able to read this format!")) << VallornTest::stackText(ex);
 	}
-	const std::string a5 = dir.write("v5.g6a", "V6GARLZ! 005.000\n");
-	ex = resulttest::expectThrow([&]() { g.read(a5); });
-	EXPECT_TRUE(resulttest::stackHas(ex, "Unknown file version, not able to read this format!"));
+	const std::string a5 = dir.writeFile("v5.g6a", "V6GARLZ! 005.000\n");
+	ex = VallornTest::catchKORException([&]() { g.read(a5); });
+	EXPECT_TRUE(VallornTest::stackHas(ex, "Unknown file version, not able to read this format!"));
 
 	// element indices outside the grid are refused when the outline is derived
 	GeoFile out = smallGeometry();
 	out.m_elements[1].i = 5;
-	out.m_filename = dir.file("outside.g6a");
+	out.m_filename = dir.path("outside.g6a");
 	out.write();
-	ex = resulttest::expectThrow([&]() { g.read(out.m_filename); });
+	ex = VallornTest::catchKORException([&]() { g.read(out.m_filename); });
 	EXPECT_EQ(std::string(ex.what()), "Error reading geometry file '" + out.m_filename.str() + "'.");
-	EXPECT_TRUE(resulttest::stackHas(ex,
-		"Element #1 (row 1 of the element table) has grid indices i = 5, j = 0 outside the grid of 2 x 1 cells.")) << resulttest::stackText(ex);
+	EXPECT_TRUE(VallornTest::stackHas(ex,
+		"Element #1 (row 1 of the element table) has grid indices i = 5, j = 0 outside the grid of 2 x 1 cells.")) << VallornTest::stackText(ex);
 
 	// truncated binary file
 	GeoFile bin = smallGeometry();
 	bin.m_isBinary = true;
-	bin.m_filename = dir.file("cut.g6b");
+	bin.m_filename = dir.path("cut.g6b");
 	bin.write();
-	const std::string bytes = fileBytes(dir.file("cut.g6b"));
-	const std::string cut = dir.write("cut2.g6b", bytes.substr(0, bytes.size() - 20));
-	ex = resulttest::expectThrow([&]() { g.read(cut); });
-	EXPECT_TRUE(resulttest::stackHas(ex, "Error reading binary geometry data."));
-	EXPECT_NE(resulttest::stackText(ex).find("Unexpected end of data while reading the side geometry table (starting at byte offset"),
-			  std::string::npos) << resulttest::stackText(ex);
+	const std::string bytes = TempDir::readFile(dir.path("cut.g6b"));
+	const std::string cut = dir.writeFile("cut2.g6b", bytes.substr(0, bytes.size() - 20));
+	ex = VallornTest::catchKORException([&]() { g.read(cut); });
+	EXPECT_TRUE(VallornTest::stackHas(ex, "Error reading binary geometry data."));
+	EXPECT_NE(VallornTest::stackText(ex).find("Unexpected end of data while reading the side geometry table (starting at byte offset"),
+			  std::string::npos) << VallornTest::stackText(ex);
 }
 
 
 TEST(GeoFile, DamagedBytesGiveErrorsNotCrashes) {
 	// every byte of a small binary geometry file set to 0x00 and to 0xFF: the reader either
 	// reads it or throws a KOR::Exception, never anything else
-	resulttest::TempDir dir;
+	VallornTest::TempDir dir;
 	GeoFile g = smallGeometry();
 	g.m_isBinary = true;
-	g.m_filename = dir.file("geo.g6b");
+	g.m_filename = dir.path("geo.g6b");
 	g.write();
-	const std::string bytes = fileBytes(dir.file("geo.g6b"));
+	const std::string bytes = TempDir::readFile(dir.path("geo.g6b"));
 	for (std::size_t pos = 0; pos < bytes.size(); ++pos) {
 		for (char value : { '\0', '\xFF' }) {
 			std::string damaged = bytes;
 			damaged[pos] = value;
-			const std::string f = dir.write("damaged.g6b", damaged);
+			const std::string f = dir.writeFile("damaged.g6b", damaged);
 			GeoFile r;
 			try {
 				r.read(f);

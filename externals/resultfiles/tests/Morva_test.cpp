@@ -19,32 +19,20 @@
 #include "MORVA_GeoFile.h"
 #include "MORVA_Morva.h"
 
-#include "ResultTestUtils.h"
+#include <VallornTestSupport.h>
+
+#include "ResultFilesTestHelpers.h"
 
 using MORVA::Morva;
 using MORVA::GeoFile;
 
 namespace {
 
-std::string pad(const std::string & s, std::size_t w) {
-	return s.size() >= w ? s : s + std::string(w - s.size(), ' ');
-}
-
-std::string fileBytes(const std::string & fname) {
-	std::ifstream in(fname, std::ios::binary);
-	return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-void putU32(std::string & s, std::uint32_t v) {
-	for (int i = 0; i < 4; ++i)
-		s += static_cast<char>((v >> (8 * i)) & 0xFF);
-}
-void putI32(std::string & s, std::int32_t v) { putU32(s, static_cast<std::uint32_t>(v)); }
-void putDouble(std::string & s, double d) {
-	char b[8];
-	std::memcpy(b, &d, 8);
-	s.append(b, 8);
-}
+using ResultFilesTest::pad;
+using ResultFilesTest::putDouble;
+using ResultFilesTest::putU32;
+using ResultFilesTest::putI32;
+using VallornTest::TempDir;
 void putString(std::string & s, const std::string & t) {
 	putU32(s, static_cast<std::uint32_t>(t.size()));
 	s += t;
@@ -145,7 +133,7 @@ TEST(Morva, AdjustFileName) {
 		EXPECT_EQ(m.m_filename.str(), c.expected);
 	}
 	m.m_filename = KOR::Path();
-	resulttest::expectError([&]() { m.adjustFileName(); }, "Missing or invalid filename.", "[Morva::adjustFileName]");
+	VallornTest::expectKORException([&]() { m.adjustFileName(); }, "Missing or invalid filename.", "[Morva::adjustFileName]");
 }
 
 
@@ -167,11 +155,11 @@ TEST(Morva, ValuesPerTimePoint) {
 
 
 TEST(Morva, BinaryHeaderBytesAndRecords) {
-	resulttest::TempDir dir;
+	VallornTest::TempDir dir;
 	Morva m;
-	fieldOutput(m, dir.file("t.v6b"), true);
+	fieldOutput(m, dir.path("t.v6b"), true);
 	writeSeries(m, 3);
-	const std::string b = fileBytes(dir.file("t.v6b"));
+	const std::string b = TempDir::readFile(dir.path("t.v6b"));
 	EXPECT_EQ(b.substr(0, 8), "V6OBRLZ!");
 	EXPECT_EQ(getU32(b, 8), 7u);
 	EXPECT_EQ(getU32(b, 12), 0u);
@@ -205,11 +193,11 @@ TEST(Morva, BinaryHeaderBytesAndRecords) {
 
 
 TEST(Morva, AsciiHeaderAndDataLines) {
-	resulttest::TempDir dir;
+	VallornTest::TempDir dir;
 	Morva m;
-	fieldOutput(m, dir.file("t.v6o"), false);
+	fieldOutput(m, dir.path("t.v6o"), false);
 	writeSeries(m, 2);
-	std::istringstream text(fileBytes(dir.file("t.v6o")));
+	std::istringstream text(TempDir::readFile(dir.path("t.v6o")));
 	std::vector<std::string> lines;
 	std::string line;
 	while (std::getline(text, line))
@@ -237,28 +225,28 @@ TEST(Morva, AsciiHeaderAndDataLines) {
 
 	// precision and fixed notation apply to the data lines
 	Morva p;
-	fieldOutput(p, dir.file("p.v6o"), false);
+	fieldOutput(p, dir.path("p.v6o"), false);
 	p.m_asciiPrecision = 3;
 	p.m_numberFormat = std::ios_base::fixed;
 	p.writeHeader();
 	p.appendData(5400, std::vector<double>({ 1.0 / 3, 2, 1e5 }));
 	p.closeFile();
-	const std::string ptext = fileBytes(dir.file("p.v6o"));
+	const std::string ptext = TempDir::readFile(dir.path("p.v6o"));
 	EXPECT_NE(ptext.find("\n" + pad("1.500", 12) + " \t" + pad("0.333", 15) + "\t" + pad("2.000", 15) + "\t" + pad("100000.000", 15) + "\t\n"),
 			  std::string::npos) << ptext;
 
 	Morva bad;
-	fieldOutput(bad, dir.file("bad.v6o"), false);
+	fieldOutput(bad, dir.path("bad.v6o"), false);
 	bad.m_type = Morva::T_UNDEFINED;
-	resulttest::expectError([&]() { bad.writeHeader(); }, "Invalid/undefined type.", "[Morva::type2string]");
+	VallornTest::expectKORException([&]() { bad.writeHeader(); }, "Invalid/undefined type.", "[Morva::type2string]");
 }
 
 
 TEST(Morva, RoundTripsInBothForms) {
-	resulttest::TempDir dir;
+	VallornTest::TempDir dir;
 	for (bool binary : { true, false }) {
 		SCOPED_TRACE(binary);
-		const std::string fname = dir.file(binary ? "r.v6b" : "r.v6o");
+		const std::string fname = dir.path(binary ? "r.v6b" : "r.v6o");
 		Morva w;
 		fieldOutput(w, fname, binary);
 		writeSeries(w, 5);
@@ -310,12 +298,12 @@ TEST(Morva, RoundTripsInBothForms) {
 
 
 TEST(Morva, BinaryDataOffsetOfTimeIndex) {
-	resulttest::TempDir dir;
-	const std::string fname = dir.file("o.v6b");
+	VallornTest::TempDir dir;
+	const std::string fname = dir.path("o.v6b");
 	Morva w;
 	fieldOutput(w, fname, true);
 	writeSeries(w, 3);
-	std::string b = fileBytes(fname);
+	std::string b = TempDir::readFile(fname);
 	const std::uint32_t offset = getU32(b, 16);
 	// change the values of time index 1 in the file: they sit at offset + 40
 	std::string v;
@@ -328,15 +316,15 @@ TEST(Morva, BinaryDataOffsetOfTimeIndex) {
 	EXPECT_EQ(d[0], 11);
 	EXPECT_EQ(d[2], 33);
 	EXPECT_EQ(r.data(2)[0], 2.5);
-	resulttest::expectError([&]() { r.data(3); }, "Invalid time index 3, the file holds 3 time points.", "[Morva::data]");
+	VallornTest::expectKORException([&]() { r.data(3); }, "Invalid time index 3, the file holds 3 time points.", "[Morva::data]");
 }
 
 
 TEST(Morva, AppendAfterReopening) {
-	resulttest::TempDir dir;
+	VallornTest::TempDir dir;
 	for (bool binary : { true, false }) {
 		SCOPED_TRACE(binary);
-		const std::string fname = dir.file(binary ? "a.v6b" : "a.v6o");
+		const std::string fname = dir.path(binary ? "a.v6b" : "a.v6o");
 		Morva w;
 		fieldOutput(w, fname, binary);
 		w.m_asciiPrecision = 4;
@@ -356,27 +344,27 @@ TEST(Morva, AppendAfterReopening) {
 		EXPECT_DOUBLE_EQ(r.data(2)[0], 9.125);
 	}
 	Morva none;
-	KOR::Exception ex = resulttest::expectThrow([&]() { none.reopenForWriting(dir.file("missing.v6b")); });
-	EXPECT_EQ(std::string(ex.what()), "Error reading Morva file '" + dir.file("missing.v6b") + "'");
+	KOR::Exception ex = VallornTest::catchKORException([&]() { none.reopenForWriting(dir.path("missing.v6b")); });
+	EXPECT_EQ(std::string(ex.what()), "Error reading Morva file '" + dir.path("missing.v6b") + "'");
 	EXPECT_EQ(ex.messageStack().back().m_where, "[Morva::reopenForWriting]");
 }
 
 
 TEST(Morva, IncompleteLastRecord) {
-	resulttest::TempDir dir;
-	resulttest::RecordingHandler messages;
-	const std::string fname = dir.file("cut.v6b");
+	VallornTest::TempDir dir;
+	VallornTest::CapturingMessageHandler messages;
+	const std::string fname = dir.path("cut.v6b");
 	Morva w;
 	fieldOutput(w, fname, true);
 	writeSeries(w, 4);
-	const std::string b = fileBytes(fname);
+	const std::string b = TempDir::readFile(fname);
 	std::ofstream(fname, std::ios::binary | std::ios::trunc) << b.substr(0, b.size() - 10);
 	// the complete records are read, the broken one is left out with a warning
 	Morva r;
 	r.read(fname);
 	EXPECT_EQ(r.m_timepoints.size(), 3u);
-	EXPECT_EQ(messages.m_entries.size(), 1u);
-	EXPECT_EQ(messages.m_entries[0].type, KOR::MSG_WARNING);
+	EXPECT_EQ(messages.entries.size(), 1u);
+	EXPECT_EQ(messages.entries[0].type, KOR::MSG_WARNING);
 	// appending after a run that stopped while writing realigns the file first
 	Morva c;
 	c.reopenForWriting(fname);
@@ -392,43 +380,43 @@ TEST(Morva, IncompleteLastRecord) {
 
 
 TEST(Morva, WriteChecks) {
-	resulttest::TempDir dir;
+	VallornTest::TempDir dir;
 	Morva m;
-	fieldOutput(m, dir.file("x.v6o"), true);
-	resulttest::expectError([&]() { m.appendData(0, std::vector<double>({ 1, 2, 3 })); }, "File not opened for writing.",
+	fieldOutput(m, dir.path("x.v6o"), true);
+	VallornTest::expectKORException([&]() { m.appendData(0, std::vector<double>({ 1, 2, 3 })); }, "File not opened for writing.",
 							"[Morva::appendData]");
-	resulttest::expectError([&]() { m.writeHeader(); },
-		"Invalid filename (extension) of output file '" + dir.file("x.v6o") + "', should have been '" + dir.file("x.v6b") + "'!\n",
+	VallornTest::expectKORException([&]() { m.writeHeader(); },
+		"Invalid filename (extension) of output file '" + dir.path("x.v6o") + "', should have been '" + dir.path("x.v6b") + "'!\n",
 		"[Morva::writeHeader]");
-	EXPECT_FALSE(std::ifstream(dir.file("x.v6o")).good());
+	EXPECT_FALSE(std::ifstream(dir.path("x.v6o")).good());
 	m.m_filename = KOR::Path();
-	resulttest::expectError([&]() { m.writeHeader(); }, "Invalid filename or no filename set.", "[Morva::writeHeader]");
-	m.m_filename = dir.file("nodir/x.v6b");
-	resulttest::expectError([&]() { m.writeHeader(); }, "Couldn't open output file '" + dir.file("nodir/x.v6b") + "'.",
+	VallornTest::expectKORException([&]() { m.writeHeader(); }, "Invalid filename or no filename set.", "[Morva::writeHeader]");
+	m.m_filename = dir.path("nodir/x.v6b");
+	VallornTest::expectKORException([&]() { m.writeHeader(); }, "Couldn't open output file '" + dir.path("nodir/x.v6b") + "'.",
 							"[Morva::writeHeader]");
 
 	Morva t;
-	fieldOutput(t, dir.file("t.v6b"), true);
+	fieldOutput(t, dir.path("t.v6b"), true);
 	t.m_timeUnit = "C";
 	t.writeHeader();
-	KOR::Exception ex = resulttest::expectThrow([&]() { t.appendData(0, std::vector<double>({ 1, 2, 3 })); });
+	KOR::Exception ex = VallornTest::catchKORException([&]() { t.appendData(0, std::vector<double>({ 1, 2, 3 })); });
 	EXPECT_EQ(std::string(ex.what()), "Invalid time unit in Morva container.");
 	t.m_timeUnit = "h";
-	resulttest::expectError([&]() { t.appendData(0, std::vector<double>({ 1, 2 })); },
+	VallornTest::expectKORException([&]() { t.appendData(0, std::vector<double>({ 1, 2 })); },
 		"Number of values 2 does not match the number of values per time point 3.", "[Morva::appendData]");
 	t.closeFile();
 
 	// a file that was read is written back only after its values were loaded
 	Morva w;
-	fieldOutput(w, dir.file("w.v6b"), true);
+	fieldOutput(w, dir.path("w.v6b"), true);
 	writeSeries(w, 2);
 	Morva r;
-	r.read(dir.file("w.v6b"));
-	resulttest::expectError([&]() { r.write(); },
+	r.read(dir.path("w.v6b"));
+	VallornTest::expectKORException([&]() { r.write(); },
 		"Vector of values for time index 0 does not hold the right amount of values: has 0, should be 3.",
 		"[Morva::checkDataConsistency]");
 	r.m_values.pop_back();
-	resulttest::expectError([&]() { r.write(); }, "Time points and value vector have different sizes: 2 <-> 1 elements.",
+	VallornTest::expectKORException([&]() { r.write(); }, "Time points and value vector have different sizes: 2 <-> 1 elements.",
 							"[Morva::checkDataConsistency]");
 }
 
@@ -453,12 +441,12 @@ TEST(Morva, TruncateData) {
 
 
 TEST(Morva, AsciiHeaderRules) {
-	resulttest::TempDir dir;
+	VallornTest::TempDir dir;
 	auto header = [](const std::string & body) {
 		return "V6OARLZ! 007.000\n" + body + "\n3600 \t1.5\t2.5\t\n  \t \n7200\t3\t4\n";
 	};
 	Morva m;
-	m.read(dir.write("a.v6o", header(
+	m.read(dir.writeFile("a.v6o", header(
 		"TYPE          = FLUX\n"
 		"TIME_UNIT     = h\n"
 		"TIME_UNIT     =\n"					// nothing after '=': skipped
@@ -487,11 +475,11 @@ TEST(Morva, AsciiHeaderRules) {
 	EXPECT_TRUE(m.m_valueLines[0].empty());	// the text is released once parsed
 
 	Morva lower;
-	lower.read(dir.write("b.v6o", header("TYPE = flux\nTIME_UNIT = s\nSPACE_TYPE = MEAN\nINDICES = 1 2 3 ")), true);
+	lower.read(dir.writeFile("b.v6o", header("TYPE = flux\nTIME_UNIT = s\nSPACE_TYPE = MEAN\nINDICES = 1 2 3 ")), true);
 	EXPECT_EQ(lower.m_type, Morva::T_UNDEFINED);	// matching is case-sensitive
 	EXPECT_EQ(lower.m_valuesPerTimePoint, 1u);		// MEAN of a type other than REFERENCE: one value
 	Morva ref;
-	ref.read(dir.write("c.v6o", header("TYPE = REFERENCE\nTIME_UNIT = s\nSPACE_TYPE = MEAN\nINDICES = 1 2 3 4")), true);
+	ref.read(dir.writeFile("c.v6o", header("TYPE = REFERENCE\nTIME_UNIT = s\nSPACE_TYPE = MEAN\nINDICES = 1 2 3 4")), true);
 	EXPECT_EQ(ref.m_valuesPerTimePoint, 4u);
 	EXPECT_EQ(ref.m_dataFormat, Morva::DF_TIME_SERIES);
 
@@ -506,83 +494,83 @@ TEST(Morva, AsciiHeaderRules) {
 	for (const Case & c : cases) {
 		SCOPED_TRACE(c.body);
 		Morva e;
-		const std::string f = dir.write("e.v6o", "V6OARLZ! 007.000\n" + c.body + "\n");
+		const std::string f = dir.writeFile("e.v6o", "V6OARLZ! 007.000\n" + c.body + "\n");
 		if (c.inner.empty()) {
 			EXPECT_NO_THROW(e.read(f, true));
 			continue;
 		}
-		KOR::Exception ex = resulttest::expectThrow([&]() { e.read(f, true); });
-		EXPECT_TRUE(resulttest::stackHas(ex, c.inner)) << resulttest::stackText(ex);
-		EXPECT_TRUE(resulttest::stackHas(ex, "Error on reading ASCII header from file."));
+		KOR::Exception ex = VallornTest::catchKORException([&]() { e.read(f, true); });
+		EXPECT_TRUE(VallornTest::stackHas(ex, c.inner)) << VallornTest::stackText(ex);
+		EXPECT_TRUE(VallornTest::stackHas(ex, "Error on reading ASCII header from file."));
 		EXPECT_EQ(std::string(ex.what()), "Error reading Morva file '" + f + "'");
 	}
 	// a value that is no number in a data line
 	Morva d;
-	KOR::Exception ex = resulttest::expectThrow([&]() {
-		d.read(dir.write("d.v6o", "V6OARLZ! 007.000\nTIME_UNIT = s\nINDICES = 1\n\n  x1 \t 2\n"));
+	KOR::Exception ex = VallornTest::catchKORException([&]() {
+		d.read(dir.writeFile("d.v6o", "V6OARLZ! 007.000\nTIME_UNIT = s\nINDICES = 1\n\n  x1 \t 2\n"));
 	});
-	EXPECT_TRUE(resulttest::stackHas(ex, "Error parsing time point from line '  x1 \t 2', using substr 'x1'.")) << resulttest::stackText(ex);
-	EXPECT_TRUE(resulttest::stackHas(ex, "Error extracting data from line '  x1 \t 2'."));
-	EXPECT_TRUE(resulttest::stackHas(ex, "Error reading ASCII data."));
+	EXPECT_TRUE(VallornTest::stackHas(ex, "Error parsing time point from line '  x1 \t 2', using substr 'x1'.")) << VallornTest::stackText(ex);
+	EXPECT_TRUE(VallornTest::stackHas(ex, "Error extracting data from line '  x1 \t 2'."));
+	EXPECT_TRUE(VallornTest::stackHas(ex, "Error reading ASCII data."));
 	// too few values at a time point
 	Morva f;
-	f.read(dir.write("f.v6o", "V6OARLZ! 007.000\nTIME_UNIT = s\nSPACE_TYPE = SINGLE\nINDICES = 1 2\n\n0 \t1\t\n"));
-	resulttest::expectError([&]() { f.data(0); },
+	f.read(dir.writeFile("f.v6o", "V6OARLZ! 007.000\nTIME_UNIT = s\nSPACE_TYPE = SINGLE\nINDICES = 1 2\n\n0 \t1\t\n"));
+	VallornTest::expectKORException([&]() { f.data(0); },
 		"Not enough values for time index 0 in output file, only got 1 values, but needed 2.", "[Morva::data]");
 }
 
 
 TEST(Morva, BinaryHeaderChecks) {
-	resulttest::TempDir dir;
+	VallornTest::TempDir dir;
 	Morva m;
 	std::string bytes = binaryHeader(4, { 1, 2, 3, 4 }, Morva::ST_SINGLE);
 	putDouble(bytes, 2);
 	for (int i = 0; i < 4; ++i)
 		putDouble(bytes, i);
-	m.read(dir.write("ok.v6b", bytes));
+	m.read(dir.writeFile("ok.v6b", bytes));
 	EXPECT_EQ(m.m_timepoints, std::vector<double>({ 7200 }));
 	EXPECT_EQ(m.m_quantityKeyword, "QKW");
 	EXPECT_EQ(m.m_startYear, 2000);
 
-	KOR::Exception ex = resulttest::expectThrow([&]() { m.read(dir.write("n.v6b", binaryHeader(5, { 1, 2, 3, 4 }, Morva::ST_SINGLE)), true); });
-	EXPECT_TRUE(resulttest::stackHas(ex, "Number of values in data section 5  defined at header start does not match number of values "
-										 "computed from INDICES and SPACE_TYPE = 4.")) << resulttest::stackText(ex);
-	EXPECT_TRUE(resulttest::stackHas(ex, "Error reading binary header."));
-	EXPECT_TRUE(resulttest::stackHas(ex, "Error on reading binary header from file."));
+	KOR::Exception ex = VallornTest::catchKORException([&]() { m.read(dir.writeFile("n.v6b", binaryHeader(5, { 1, 2, 3, 4 }, Morva::ST_SINGLE)), true); });
+	EXPECT_TRUE(VallornTest::stackHas(ex, "Number of values in data section 5  defined at header start does not match number of values "
+										 "computed from INDICES and SPACE_TYPE = 4.")) << VallornTest::stackText(ex);
+	EXPECT_TRUE(VallornTest::stackHas(ex, "Error reading binary header."));
+	EXPECT_TRUE(VallornTest::stackHas(ex, "Error on reading binary header from file."));
 
-	ex = resulttest::expectThrow([&]() { m.read(dir.write("o.v6b", binaryHeader(1, { 1 }, Morva::ST_MEAN, false)), true); });
-	EXPECT_TRUE(resulttest::stackHas(ex, "Data section offset defined at header start does not match file offset after reading header section."));
+	ex = VallornTest::catchKORException([&]() { m.read(dir.writeFile("o.v6b", binaryHeader(1, { 1 }, Morva::ST_MEAN, false)), true); });
+	EXPECT_TRUE(VallornTest::stackHas(ex, "Data section offset defined at header start does not match file offset after reading header section."));
 
 	std::string longUnit = binaryHeader(1, { 1 }, Morva::ST_SINGLE, true, std::string(101, 's'));
-	ex = resulttest::expectThrow([&]() { m.read(dir.write("u.v6b", longUnit), true); });
-	EXPECT_TRUE(resulttest::stackHas(ex, "Error reading TIME_UNIT property in header: String length exceeds given maximum!"))
-		<< resulttest::stackText(ex);
+	ex = VallornTest::catchKORException([&]() { m.read(dir.writeFile("u.v6b", longUnit), true); });
+	EXPECT_TRUE(VallornTest::stackHas(ex, "Error reading TIME_UNIT property in header: String length exceeds given maximum!"))
+		<< VallornTest::stackText(ex);
 
 	// every cut-off header is refused with an error naming the file, never read as valid
 	const std::string full = binaryHeader(2, { 7, 8 }, Morva::ST_SINGLE);
 	for (std::size_t len = 0; len < full.size(); ++len) {
 		SCOPED_TRACE(len);
-		const std::string f = dir.write("cut.v6b", full.substr(0, len));
-		ex = resulttest::expectThrow([&]() { m.read(f); });
+		const std::string f = dir.writeFile("cut.v6b", full.substr(0, len));
+		ex = VallornTest::catchKORException([&]() { m.read(f); });
 		EXPECT_EQ(std::string(ex.what()), "Error reading Morva file '" + f + "'");
 	}
-	ex = resulttest::expectThrow([&]() { m.read(dir.write("cut.v6b", full.substr(0, 40))); });
-	EXPECT_TRUE(resulttest::stackHas(ex, "Error reading GEO_FILE property in header: Unexpected end of data while reading GEO_FILE "
-										 "(starting at byte offset 37).")) << resulttest::stackText(ex);
+	ex = VallornTest::catchKORException([&]() { m.read(dir.writeFile("cut.v6b", full.substr(0, 40))); });
+	EXPECT_TRUE(VallornTest::stackHas(ex, "Error reading GEO_FILE property in header: Unexpected end of data while reading GEO_FILE "
+										 "(starting at byte offset 37).")) << VallornTest::stackText(ex);
 
-	ex = resulttest::expectThrow([&]() { m.read(dir.write("zip.v6b", "PK\x03\x04 certainly no output file at all, but long enough")); });
-	EXPECT_TRUE(resulttest::stackHas(ex, "File format not recognized!"));
-	ex = resulttest::expectThrow([&]() { m.read(dir.file("none.v6b")); });
-	EXPECT_TRUE(resulttest::stackHas(ex, "File '" + dir.file("none.v6b") + "' doesn't exist."));
-	ex = resulttest::expectThrow([&]() { m.read(KOR::Path()); });
-	EXPECT_TRUE(resulttest::stackHas(ex, "No filename or invalid file path given."));
+	ex = VallornTest::catchKORException([&]() { m.read(dir.writeFile("zip.v6b", "PK\x03\x04 certainly no output file at all, but long enough")); });
+	EXPECT_TRUE(VallornTest::stackHas(ex, "File format not recognized!"));
+	ex = VallornTest::catchKORException([&]() { m.read(dir.path("none.v6b")); });
+	EXPECT_TRUE(VallornTest::stackHas(ex, "File '" + dir.path("none.v6b") + "' doesn't exist."));
+	ex = VallornTest::catchKORException([&]() { m.read(KOR::Path()); });
+	EXPECT_TRUE(VallornTest::stackHas(ex, "No filename or invalid file path given."));
 }
 
 
 TEST(Morva, DataVectorAndMessages) {
-	resulttest::RecordingHandler messages;
+	VallornTest::CapturingMessageHandler messages;
 	Morva m;
-	resulttest::expectError([&]() { m.dataVector(); }, "No data in output file.", "[Morva::dataVector]");
+	VallornTest::expectKORException([&]() { m.dataVector(); }, "No data in output file.", "[Morva::dataVector]");
 	m.m_timeUnit = "h";
 	m.m_indices = { 1 };
 	m.m_spaceType = Morva::ST_SINGLE;
@@ -591,14 +579,14 @@ TEST(Morva, DataVectorAndMessages) {
 	m.m_timepoints = { 0, 3600, 1800 };
 	m.m_values = { { 1 }, { 2 }, { 3 } };
 	EXPECT_EQ(m.dataVector(), std::vector<double>({ 1, 2, 3 }));
-	ASSERT_EQ(messages.m_entries.size(), 1u);
-	EXPECT_EQ(messages.m_entries[0].type, KOR::MSG_DEBUG);
-	EXPECT_EQ(messages.m_entries[0].text, "Time value   0.500 h    follows   1.000 h   , not monotonically increasing time points found.");
+	ASSERT_EQ(messages.entries.size(), 1u);
+	EXPECT_EQ(messages.entries[0].type, KOR::MSG_DEBUG);
+	EXPECT_EQ(messages.entries[0].text, "Time value   0.500 h    follows   1.000 h   , not monotonically increasing time points found.");
 }
 
 
 TEST(Morva, DetermineDataFormat) {
-	resulttest::RecordingHandler messages;
+	VallornTest::CapturingMessageHandler messages;
 	GeoFile g;
 	g.m_majorFileVersion = 7;
 	g.m_xWidths = { 1, 1, 1 };
@@ -625,7 +613,7 @@ TEST(Morva, DetermineDataFormat) {
 	EXPECT_EQ(m.determineDataFormat(g), Morva::DF_2D_FIELD);
 	m.m_indices = { 3 };
 	EXPECT_EQ(m.determineDataFormat(g), Morva::DF_TIME_SERIES);
-	EXPECT_TRUE(messages.m_entries.empty());
+	EXPECT_TRUE(messages.entries.empty());
 
 	m.m_indices = { 0, 6 };
 	EXPECT_EQ(m.determineDataFormat(g), Morva::DF_UNDEFINED);
@@ -644,8 +632,8 @@ TEST(Morva, DetermineDataFormat) {
 
 
 TEST(Morva, FormerGenerationAscii) {
-	resulttest::TempDir dir;
-	resulttest::RecordingHandler messages;
+	VallornTest::TempDir dir;
+	VallornTest::CapturingMessageHandler messages;
 	const std::string text =
 		"Vallorn 5 Output file (ASCII)\n"
 		"TYPE          = FIELD\n"
@@ -668,7 +656,7 @@ TEST(Morva, FormerGenerationAscii) {
 		"\n"
 		"1 \t0.5\t0.75\t\n";
 	Morva m;
-	m.read(dir.write("old.out", text));
+	m.read(dir.writeFile("old.out", text));
 	EXPECT_EQ(m.m_majorFileVersion, 5u);
 	EXPECT_FALSE(m.m_isBinary);
 	EXPECT_EQ(m.m_quantity, "Moisture content");
@@ -689,7 +677,7 @@ TEST(Morva, FormerGenerationAscii) {
 
 
 TEST(Morva, FormerGenerationBinary) {
-	resulttest::TempDir dir;
+	VallornTest::TempDir dir;
 	std::string b = "Vallorn 5 Output file - binary";
 	b.resize(40, ' ');
 	putI32(b, 1);								// FLUX
@@ -723,7 +711,7 @@ TEST(Morva, FormerGenerationBinary) {
 	putDouble(b, 2); putDouble(b, 11); putDouble(b, 21); putDouble(b, 31);
 
 	Morva m;
-	m.read(dir.write("old.bin", b));
+	m.read(dir.writeFile("old.bin", b));
 	EXPECT_EQ(m.m_majorFileVersion, 5u);
 	EXPECT_TRUE(m.m_isBinary);
 	EXPECT_EQ(m.m_type, Morva::T_FLUX);
@@ -743,27 +731,27 @@ TEST(Morva, FormerGenerationBinary) {
 	std::string s;
 	putU32(s, static_cast<std::uint32_t>(geo.size() + 4));
 	wrongSize.replace(sizePos, 4, s);
-	KOR::Exception ex = resulttest::expectThrow([&]() { m.read(dir.write("old2.bin", wrongSize)); });
-	EXPECT_TRUE(resulttest::stackHas(ex, "[Morva::readBinaryHeader]  Size mismatch in geometry section!")) << resulttest::stackText(ex);
-	EXPECT_TRUE(resulttest::stackHas(ex, "Error reading binary header (pre V6 version)."));
+	KOR::Exception ex = VallornTest::catchKORException([&]() { m.read(dir.writeFile("old2.bin", wrongSize)); });
+	EXPECT_TRUE(VallornTest::stackHas(ex, "[Morva::readBinaryHeader]  Size mismatch in geometry section!")) << VallornTest::stackText(ex);
+	EXPECT_TRUE(VallornTest::stackHas(ex, "Error reading binary header (pre V6 version)."));
 	std::string wrongTag = b;
 	wrongTag.replace(wrongTag.find("HDR_END"), 7, "HDR_BAD");
-	ex = resulttest::expectThrow([&]() { m.read(dir.write("old3.bin", wrongTag)); });
-	EXPECT_TRUE(resulttest::stackHas(ex, "Binary header data corrupt!")) << resulttest::stackText(ex);
+	ex = VallornTest::catchKORException([&]() { m.read(dir.writeFile("old3.bin", wrongTag)); });
+	EXPECT_TRUE(VallornTest::stackHas(ex, "Binary header data corrupt!")) << VallornTest::stackText(ex);
 	// every cut-off header is refused
 	const std::size_t headerEnd = b.find("HDR_END") + 8;
 	for (std::size_t len = 40; len < headerEnd; len += 7) {
 		SCOPED_TRACE(len);
-		const std::string f = dir.write("cut.bin", b.substr(0, len));
-		resulttest::expectThrow([&]() { m.read(f); });
+		const std::string f = dir.writeFile("cut.bin", b.substr(0, len));
+		VallornTest::catchKORException([&]() { m.read(f); });
 	}
 }
 
 
 TEST(Morva, BinaryFilesBeyondFourGiB) {
 	// a sparse file: the records between the first and the last are zeros on disk
-	resulttest::TempDir dir;
-	const std::string fname = dir.file("big.v6b");
+	VallornTest::TempDir dir;
+	const std::string fname = dir.path("big.v6b");
 	Morva w;
 	w.m_filename = fname;
 	w.m_isBinary = true;
@@ -813,16 +801,16 @@ TEST(Morva, BinaryFilesBeyondFourGiB) {
 TEST(Morva, DamagedBytesGiveErrorsNotCrashes) {
 	// every byte of a small binary output file set to 0x00 and to 0xFF: reading it and its
 	// values either works or throws a KOR::Exception, never anything else
-	resulttest::TempDir dir;
+	VallornTest::TempDir dir;
 	Morva w;
-	fieldOutput(w, dir.file("d.v6b"), true);
+	fieldOutput(w, dir.path("d.v6b"), true);
 	writeSeries(w, 2);
-	const std::string bytes = fileBytes(dir.file("d.v6b"));
+	const std::string bytes = TempDir::readFile(dir.path("d.v6b"));
 	for (std::size_t pos = 0; pos < bytes.size(); ++pos) {
 		for (char value : { '\0', '\xFF' }) {
 			std::string damaged = bytes;
 			damaged[pos] = value;
-			const std::string f = dir.write("damaged.v6b", damaged);
+			const std::string f = dir.writeFile("damaged.v6b", damaged);
 			Morva r;
 			try {
 				r.read(f);
@@ -842,11 +830,11 @@ TEST(Morva, DamagedBytesGiveErrorsNotCrashes) {
 
 
 TEST(Morva, ObjectsMoveIntoContainers) {
-	resulttest::TempDir dir;
+	VallornTest::TempDir dir;
 	std::vector<Morva> outputs;
 	for (unsigned int k = 0; k < 5; ++k) {
 		outputs.emplace_back();
-		fieldOutput(outputs.back(), dir.file("m" + std::to_string(k) + ".v6b"), true);
+		fieldOutput(outputs.back(), dir.path("m" + std::to_string(k) + ".v6b"), true);
 		outputs.back().writeHeader();	// the open stream moves with the object when the vector grows
 	}
 	for (Morva & m : outputs) {
@@ -854,7 +842,7 @@ TEST(Morva, ObjectsMoveIntoContainers) {
 		m.closeFile();
 	}
 	Morva r;
-	r.read(dir.file("m0.v6b"));
+	r.read(dir.path("m0.v6b"));
 	EXPECT_EQ(r.m_timepoints.size(), 1u);
 	EXPECT_EQ(r.data(0)[2], 3);
 }
