@@ -1,0 +1,247 @@
+/*	VallornSolver: runs one simulation of one project file from the command line.
+
+	The program parses its options, answers the informational ones (help, man
+	page, version, restart information), creates the output directory layout
+	below the output root, opens the log file "screenlog.txt", initialises the
+	simulation model and hands it to the solver framework, which integrates it
+	in time and writes outputs, restart blocks and statistics.
+
+	Exit code 0 after success or an informational option, 1 after a command-line
+	error or any error that stops the run. Before it ends, the program waits for
+	one key press unless "close-on-exit" is given; it never waits when standard
+	input is not a terminal (started from a script, by another program or
+	detached).
+*/
+
+#include <cstdio>
+#include <exception>
+#include <iostream>
+#include <string>
+
+#include <omp.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <KOR_Exception.h>
+#include <KOR_FormatText.h>
+#include <KOR_MessageHandler.h>
+#include <KOR_Path.h>
+#include <KOR_StringUtils.h>
+
+#include <TIVANO_SolverControlFramework.h>
+
+#include <VALLORN_MODEL_Directories.h>
+#include <VALLORN_MODEL_Model.h>
+#include <VALLORN_MODEL_ModelImpl.h>
+
+#include "VALLORN_ArgParser.h"
+
+namespace {
+
+const char * const FUNC_ID = "[main]";
+
+// Version text of the program (man page header).
+const char * const PROGRAM_VERSION = "6.1.8";
+
+// Banner: title line, credit and contact lines, blank line.
+const char * const BANNER =
+	"VALLORN 6 Solver - Parallel Version\n"
+	"Simulation of coupled heat, air, moisture, salt and pollutant transport\n"
+	"in porous building constructions.\n"
+	"Developed and maintained by the Vallorn development team.\n"
+	"Questions and error reports: see the documentation that came with this program.\n"
+	"\n";
+
+const char * const MSG_CRITICAL_ERROR		= "Critical error, simulation aborted.";
+const char * const MSG_NO_LOG_FILE			= "Cannot create log file, outputs will only be printed on screen.";
+const char * const MSG_THREADS				= "OpenMP parallelization enabled: using %1 thread(s)\n\n";
+const char * const MSG_THREADS_FROM_ENV		= "Number of threads selected from variable OMP_NUM_THREADS = %1\n\n";
+const char * const MSG_INIT_COMPLETE		= "Model initialization complete.\n\n";
+const char * const MSG_CREATING_FRAMEWORK	= "Creating solver framework\n";
+const char * const MSG_CONTINUING			= "Continuing computation from last recorded check point\n\n";
+const char * const MSG_PRESS_KEY			= "Press any key to continue . . . ";
+
+// File names within the run directories.
+const char * const SCREENLOG_FILE			= "screenlog.txt";
+const char * const RESTART_FILE				= "restart.bin";
+
+// Width of the function-id column of the log file for this program.
+const int FUNCTION_ID_COLUMN_WIDTH			= 48;
+
+// Restart modes of TIVANO::SolverControlFramework::restart() and periodic restart writing off.
+const int RESTART_CONTINUE_LAST_BLOCK		= -1;
+const int RESTART_FRESH_START				= 0;
+const int PERIODIC_RESTART_WRITING_OFF		= 0;
+
+
+/*! Waits for one key press, but only when standard input is a terminal: without a terminal
+	(scripts, continuous integration, a detached start) nobody could press a key.
+*/
+void waitForKeyPress() {
+	if (!::isatty(STDIN_FILENO))
+		return;
+	termios saved;
+	if (::tcgetattr(STDIN_FILENO, &saved) != 0)
+		return;
+	// non-canonical mode without echo: one key is enough, no Enter needed; switched before the
+	// prompt appears, so that a key typed right after the prompt is not held back
+	termios raw = saved;
+	raw.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO));
+	raw.c_cc[VMIN] = 1;
+	raw.c_cc[VTIME] = 0;
+	if (::tcsetattr(STDIN_FILENO, TCSANOW, &raw) != 0)
+		return;
+	std::cout << MSG_PRESS_KEY << std::flush;
+	char c;
+	(void)::read(STDIN_FILENO, &c, 1);
+	::tcsetattr(STDIN_FILENO, TCSANOW, &saved);
+	std::cout << std::endl;
+}
+
+
+/*! True when close-on-exit was given on a parsed (or partly parsed) command line. Never throws. */
+bool closeOnExitRequested(const VALLORN::ArgParser & args) {
+	try {
+		return args.flagEnabled(KOR::SolverArgsParser::OPT_CLOSE_ON_EXIT);
+	}
+	catch (...) {
+		return false;
+	}
+}
+
+
+/*! Number of threads of an OpenMP parallel region with the runtime's current settings. */
+int openMPTeamSize() {
+	int teamSize = 1;
+#pragma omp parallel
+	{
+#pragma omp master
+		teamSize = omp_get_num_threads();
+	}
+	return teamSize;
+}
+
+
+/*! Sends the banner as one progress message. */
+void printBannerMessage() {
+	KOR::message(BANNER, KOR::MSG_PROGRESS, FUNC_ID, 1);
+}
+
+
+/*! The program steps from creating the model to the end of the run.
+	\param pauseOnExit Set from the command line as soon as it is parsed (also when parsing fails).
+	\return The exit code.
+	Throws KOR::Exception and standard exceptions; main() reports them.
+*/
+int runSolver(int argc, char * argv[], bool & pauseOnExit) {
+	VALLORN_MODEL::Model model;
+	VALLORN::ArgParser args;
+	try {
+		args.parse(argc, argv);
+	}
+	catch (...) {
+		// the option values are read before the typed values fail, so close-on-exit is known
+		pauseOnExit = !closeOnExitRequested(args);
+		throw;
+	}
+	args.m_manVersionString = PROGRAM_VERSION;
+	pauseOnExit = !closeOnExitRequested(args);
+
+	// help, man page, command line, options left
+	if (args.processStandardFlags(std::cout))
+		return 0;
+
+	if (args.flagEnabled(KOR::SolverArgsParser::OPT_VERSION)) {
+		std::cout << BANNER << std::endl;
+		VALLORN_MODEL::ModelImpl::printVersionStrings();
+		TIVANO::SolverControlFramework::printVersionInfo();
+		return 0;
+	}
+
+	if (args.handleErrors(std::cerr))
+		return 1;
+
+	model.setupDirectories(args, args.m_executablePath, args.m_projectFile);
+	const VALLORN_MODEL::Directories & dirs = model.directories();
+
+	if (args.flagEnabled(KOR::SolverArgsParser::OPT_RESTART_INFO)) {
+		TIVANO::SolverControlFramework::printRestartFileInfo(dirs.m_varDir / RESTART_FILE);
+		return 0;
+	}
+
+	const KOR::Path logFile = dirs.m_logDir / SCREENLOG_FILE;
+	// handleErrors() has checked that the level is an integer from 0 to 4
+	const int verbosityLevel = KOR::string2val<int>(args.option(KOR::SolverArgsParser::OPT_VERBOSITY_LEVEL));
+	KOR::MessageHandler * handler = KOR::MessageHandlerStore::instance().messageHandler();
+	handler->setConsoleVerbosityLevel(verbosityLevel);
+	handler->m_functionIdColumnWidth = FUNCTION_ID_COLUMN_WIDTH;
+	std::string errmsg;
+	if (!handler->openLogFile(logFile.str(), args.m_restart, errmsg)) {
+		KOR::message(errmsg, KOR::MSG_WARNING, FUNC_ID, 1);
+		KOR::message(MSG_NO_LOG_FILE, KOR::MSG_WARNING, FUNC_ID, 1);
+	}
+
+	printBannerMessage();
+	VALLORN_MODEL::ModelImpl::printVersionStrings();
+	TIVANO::SolverControlFramework::printVersionInfo();
+	KOR::message("\n", KOR::MSG_PROGRESS, FUNC_ID, 1);
+
+	// A count of 0 means the OpenMP default (OMP_NUM_THREADS), the same as no count at all:
+	// the runtime keeps its setting and the model uses the team size of a parallel region.
+	const bool threadCountGiven = args.hasOption(KOR::SolverArgsParser::OPT_NUM_THREADS) &&
+								  args.m_numParallelThreads > 0;
+	if (!threadCountGiven && args.m_numParallelThreads <= 0)
+		args.m_numParallelThreads = openMPTeamSize();
+	KOR::message(KOR::FormatText(MSG_THREADS).arg(args.m_numParallelThreads), KOR::MSG_PROGRESS, FUNC_ID, 1);
+	if (!threadCountGiven)
+		KOR::message(KOR::FormatText(MSG_THREADS_FROM_ENV).arg(args.m_numParallelThreads), KOR::MSG_PROGRESS, FUNC_ID, 1);
+
+	model.init(args);
+
+	KOR::message(MSG_INIT_COMPLETE, KOR::MSG_PROGRESS, FUNC_ID, 1);
+	KOR::message(MSG_CREATING_FRAMEWORK, KOR::MSG_PROGRESS, FUNC_ID, 1);
+
+	TIVANO::SolverControlFramework framework(model.modelInterface());
+	framework.stepStatistics = args.flagEnabled(KOR::SolverArgsParser::OPT_STEP_STATS);
+	framework.logDirectory = dirs.m_logDir;
+	framework.stopAfterInit = args.flagEnabled(KOR::SolverArgsParser::OPT_TEST_INIT);
+	framework.restartFilename = dirs.m_varDir / RESTART_FILE;
+	if (args.flagEnabled(KOR::SolverArgsParser::OPT_DISABLE_PERIODIC_RESTART))
+		framework.restartFileMode = PERIODIC_RESTART_WRITING_OFF;
+
+	if (args.m_restart) {
+		KOR::message(MSG_CONTINUING, KOR::MSG_PROGRESS, FUNC_ID, 1);
+		framework.restart(RESTART_CONTINUE_LAST_BLOCK);
+	}
+	else
+		framework.restart(RESTART_FRESH_START);
+
+	if (!framework.stopAfterInit)
+		framework.writeStatistics();
+	return 0;
+}
+
+} // namespace
+
+
+int main(int argc, char * argv[]) {
+	KOR::MessageHandler::setupUtf8Console();
+	bool pauseOnExit = true;
+	int exitCode = 1;
+	try {
+		exitCode = runSolver(argc, argv, pauseOnExit);
+	}
+	catch (KOR::Exception & ex) {
+		ex.writeMessageStackToError();
+		KOR::message(MSG_CRITICAL_ERROR, KOR::MSG_ERROR, FUNC_ID, 0);
+		exitCode = 1;
+	}
+	catch (std::exception & ex) {
+		KOR::message(ex.what(), KOR::MSG_ERROR, FUNC_ID, 0);
+		KOR::message(MSG_CRITICAL_ERROR, KOR::MSG_ERROR, FUNC_ID, 0);
+		exitCode = 1;
+	}
+	if (pauseOnExit)
+		waitForKeyPress();
+	return exitCode;
+}

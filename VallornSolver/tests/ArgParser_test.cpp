@@ -1,0 +1,152 @@
+/*	Tests of the console solver's command-line parser: option table, texts and
+	the missing "restart-from" option.
+*/
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+#include <VallornTestSupport.h>
+
+#include "VALLORN_ArgParser.h"
+
+namespace {
+
+typedef KOR::SolverArgsParser SAP;
+
+/*! Parses a command line given as words. */
+void parseWords(VALLORN::ArgParser & args, std::vector<std::string> words) {
+	std::vector<const char *> argv;
+	for (const std::string & w : words)
+		argv.push_back(w.c_str());
+	args.parse(static_cast<int>(argv.size()), argv.data());
+}
+
+} // namespace
+
+
+TEST(ArgParserTest, ProgramTexts) {
+	VALLORN::ArgParser args;
+	EXPECT_EQ(args.m_appname, "VallornSolver");
+	EXPECT_EQ(args.m_manShortDescription, "Command line solver for VALLORN 6");
+}
+
+
+TEST(ArgParserTest, OptionTextsByIndex) {
+	VALLORN::ArgParser args;
+	struct Row {
+		unsigned int	index;
+		const char *	description;
+		const char *	valueDescription;
+	};
+	const Row rows[] = {
+		{ SAP::OPT_VERSION, "Show solver version info.", "true|false" },
+		{ SAP::OPT_VERBOSITY_LEVEL, "Level of output detail (0-3).", "0-4" },
+		{ SAP::OPT_NUM_THREADS, "Number of threads to use by the solver, 0 means use of OMP_NUM_THREADS environment variable.",
+		  "0...<MaxNumThreads>" },
+		{ SAP::OPT_INTEGRATOR, "Specify an alternative integrator engine.", "auto|CVODE|IMPLICITEULER|ADI|RK|EXPLICITEULER" },
+		{ SAP::OPT_LES_SOLVER, "Specify an alternative linear equation system solver: ADI, BTridiag, Band, Dense, GMRES, BiCGStab",
+		  "auto|ADI|BTridiag|Band|KLU|GMRES|BiCGStab" },
+		{ SAP::OPT_PRECONDITIONER, "Specify an alternative preconditioner for iterative solver: Band(<half-bandwidth>), "
+		  "ILU(0|<#-highest-values>), ADI, ADIBOTH, ADISPARSE.", "auto|Band|ILU|ADI|ADIBOTH|ADISPARSE" }
+	};
+	for (const Row & r : rows) {
+		SCOPED_TRACE(r.index);
+		EXPECT_EQ(args.description(r.index), r.description);
+		EXPECT_EQ(args.descriptionValue(r.index), r.valueDescription);
+	}
+	VallornTest::expectKORException([&]() { args.description(15); }, "Missing implementation.", "[SolverArgsParser::description]");
+	VallornTest::expectKORException([&]() { args.descriptionValue(15); }, "Missing implementation.",
+									"[SolverArgsParser::descriptionValue]");
+}
+
+
+TEST(ArgParserTest, AcceptedValueLists) {
+	VALLORN::ArgParser args;
+	EXPECT_EQ(args.options(SAP::OPT_LES_SOLVER),
+			  (std::vector<std::string>{ "auto", "ADI", "BTridiag", "Band", "Dense", "KLU", "GMRES", "BiCGStab" }));
+	EXPECT_EQ(args.options(SAP::OPT_PRECONDITIONER),
+			  (std::vector<std::string>{ "Band", "ILU", "ADI", "ADIBOTH", "ADISPARSE" }));
+	EXPECT_EQ(args.options(SAP::OPT_INTEGRATOR), (std::vector<std::string>{ "auto", "CVode", "ImplicitEuler", "RK" }));
+	EXPECT_EQ(args.options(SAP::OPT_VERBOSITY_LEVEL), (std::vector<std::string>{ "0", "1", "2", "3" }));
+	EXPECT_EQ(args.options(SAP::OPT_CLOSE_ON_EXIT), (std::vector<std::string>{ "true", "false" }));
+	EXPECT_TRUE(args.options(SAP::OPT_OUTPUT_DIR).empty());
+	EXPECT_TRUE(args.options(SAP::OPT_NUM_THREADS).empty());
+}
+
+
+TEST(ArgParserTest, RestartFromIsUnknown) {
+	VALLORN::ArgParser args;
+	EXPECT_FALSE(args.isDefined(SAP::OPT_RESTART_FROM));
+	parseWords(args, { "VallornSolver", "--restart-from=10 d", "p.v6p" });
+	EXPECT_FALSE(args.m_restart);
+	EXPECT_FALSE(args.m_restartFrom);
+	ASSERT_EQ(args.m_optionsLeft.size(), 1u);
+	EXPECT_EQ(args.m_optionsLeft[0], "--restart-from=10 d");
+	EXPECT_EQ(args.m_projectFile.str(), "p.v6p");
+	std::ostringstream err;
+	EXPECT_FALSE(args.handleErrors(err));
+}
+
+
+TEST(ArgParserTest, HelpListsComponentOptionsLastWithOwnTexts) {
+	VALLORN::ArgParser args;
+	std::ostringstream help;
+	args.printHelp(help);
+	const std::string text = help.str();
+	EXPECT_EQ(text.find("Syntax: VallornSolver [options] <project file>\n\n"), 0u);
+	EXPECT_EQ(text.find("restart-from"), std::string::npos);
+	const std::size_t integrator = text.find("--integrator=");
+	const std::size_t lesSolver = text.find("--les-solver=");
+	const std::size_t precond = text.find("--precond=");
+	const std::size_t numThreads = text.find("--num-threads=");
+	ASSERT_NE(integrator, std::string::npos);
+	ASSERT_NE(lesSolver, std::string::npos);
+	ASSERT_NE(precond, std::string::npos);
+	ASSERT_NE(numThreads, std::string::npos);
+	// moved to the end of the table, in this order
+	EXPECT_LT(numThreads, integrator);
+	EXPECT_LT(integrator, lesSolver);
+	EXPECT_LT(lesSolver, precond);
+	EXPECT_NE(text.find("IMPLICITEULER"), std::string::npos);
+	EXPECT_NE(text.find("ADISPARSE"), std::string::npos);
+	EXPECT_NE(text.find("> VallornSolver --les-solver=GMRES(30) --precond=Band(1) <project file>\n"), std::string::npos);
+}
+
+
+TEST(ArgParserTest, ShortFlagsAndDefaults) {
+	VALLORN::ArgParser args;
+	parseWords(args, { "VallornSolver", "-x", "-t", "-o=out dir", "p.v6p" });
+	EXPECT_TRUE(args.flagEnabled(SAP::OPT_CLOSE_ON_EXIT));
+	EXPECT_TRUE(args.flagEnabled(SAP::OPT_TEST_INIT));
+	EXPECT_FALSE(args.flagEnabled(SAP::OPT_RESTART));
+	EXPECT_TRUE(args.hasOption(SAP::OPT_OUTPUT_DIR));
+	EXPECT_EQ(args.option(SAP::OPT_OUTPUT_DIR), "out dir");
+	EXPECT_EQ(args.option(SAP::OPT_VERBOSITY_LEVEL), "1");
+	EXPECT_EQ(args.option(SAP::OPT_INTEGRATOR), "auto");
+	EXPECT_EQ(args.option(SAP::OPT_PRECONDITIONER), "auto");
+}
+
+
+TEST(ArgParserTest, BlankOutputDirCountsAsGiven) {
+	struct Case {
+		std::vector<std::string>	words;
+		bool						given;
+		std::string					value;
+	};
+	const Case cases[] = {
+		{ { "VallornSolver", "-o=  ", "p.v6p" }, true, "  " },
+		{ { "VallornSolver", "--output-dir=", "p.v6p" }, true, " " },
+		{ { "VallornSolver", "-o", "p.v6p" }, true, " " },
+		{ { "VallornSolver", "-o=  ", "--output-dir=runs", "p.v6p" }, true, "runs" },
+		{ { "VallornSolver", "-o=runs", "-o=", "p.v6p" }, true, " " },
+		{ { "VallornSolver", "p.v6p" }, false, "" }
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.words[1]);
+		VALLORN::ArgParser args;
+		parseWords(args, c.words);
+		EXPECT_EQ(args.hasOption(SAP::OPT_OUTPUT_DIR), c.given);
+		EXPECT_EQ(args.option(SAP::OPT_OUTPUT_DIR), c.value);
+		EXPECT_EQ(args.m_projectFile.str(), "p.v6p");
+	}
+}

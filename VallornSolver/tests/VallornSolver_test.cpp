@@ -1,0 +1,365 @@
+/*	Tests of the console solver as a user meets it: the built program is run with
+	command lines and its output, exit code and the directories it creates are
+	checked. One test runs the program on a pseudo terminal to check when it waits
+	for a key press before it ends.
+*/
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <VallornTestSupport.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char * const SOLVER = VALLORN_SOLVER_EXE;
+const char * const PRESS_KEY_PROMPT = "Press any key to continue . . . ";
+
+/*! Output and exit code of one program run. */
+struct RunResult {
+	int			exitCode = -1;
+	std::string	output;		///< standard output and standard error together
+};
+
+/*! Quotes a word for the shell. */
+std::string shellQuote(const std::string & s) {
+	std::string q = "'";
+	for (char c : s) {
+		if (c == '\'')
+			q += "'\\''";
+		else
+			q += c;
+	}
+	return q + "'";
+}
+
+/*! Runs the solver with the arguments in the working directory, standard input from /dev/null
+	(no terminal), with extra environment assignments ("NAME=value"). A guard ends a program that
+	does not end by itself (exit code 124).
+*/
+RunResult runSolver(const std::vector<std::string> & args, const fs::path & workDir,
+					const std::vector<std::string> & env = {})
+{
+	VallornTest::TempDir outDir("vallorn_solver_out");
+	const fs::path outFile = outDir.m_path / "output.txt";
+	std::string cmd = "cd " + shellQuote(workDir.string()) + " && env";
+	for (const std::string & e : env)
+		cmd += " " + shellQuote(e);
+	cmd += " timeout 60 " + shellQuote(SOLVER);
+	for (const std::string & a : args)
+		cmd += " " + shellQuote(a);
+	cmd += " < /dev/null > " + shellQuote(outFile.string()) + " 2>&1";
+	RunResult r;
+	const int status = std::system(cmd.c_str());
+	r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+	r.output = VallornTest::TempDir::readFile(outFile);
+	return r;
+}
+
+/*! True when the text contains the part. */
+bool contains(const std::string & text, const std::string & part) {
+	return text.find(part) != std::string::npos;
+}
+
+/*! Number of entries in a directory. */
+std::size_t entryCount(const fs::path & dir) {
+	std::size_t n = 0;
+	for (auto it = fs::directory_iterator(dir); it != fs::directory_iterator(); ++it)
+		++n;
+	return n;
+}
+
+/*! True when the root holds the three run subdirectories. */
+bool hasRunLayout(const fs::path & root) {
+	return fs::is_directory(root / "log") && fs::is_directory(root / "var") && fs::is_directory(root / "results");
+}
+
+} // namespace
+
+
+TEST(VallornSolverTest, HelpAndManPageWithoutProject) {
+	VallornTest::TempDir work;
+	RunResult help = runSolver({ "--help" }, work.m_path);
+	EXPECT_EQ(help.exitCode, 0);
+	EXPECT_EQ(help.output.find("Syntax: VallornSolver [options] <project file>\n"), 0u) << help.output;
+	EXPECT_TRUE(contains(help.output, "--close-on-exit"));
+	EXPECT_FALSE(contains(help.output, "restart-from"));
+
+	RunResult man = runSolver({ "--man-page" }, work.m_path);
+	EXPECT_EQ(man.exitCode, 0);
+	EXPECT_TRUE(contains(man.output, ".TH \"VALLORNSOLVER\" 1")) << man.output;
+	EXPECT_TRUE(contains(man.output, "Command line solver for VALLORN 6"));
+	EXPECT_EQ(entryCount(work.m_path), 0u);
+}
+
+
+TEST(VallornSolverTest, VersionWithoutProject) {
+	VallornTest::TempDir work;
+	for (const char * flag : { "--version", "-v" }) {
+		SCOPED_TRACE(flag);
+		RunResult r = runSolver({ flag }, work.m_path);
+		EXPECT_EQ(r.exitCode, 0) << r.output;
+		EXPECT_EQ(r.output.find("VALLORN 6 Solver - Parallel Version\n"), 0u) << r.output;
+		EXPECT_TRUE(contains(r.output, "Vallorn model and file format library version    6.1.8\n"));
+		EXPECT_TRUE(contains(r.output, "Salt library version                             1.0.0\n"));
+		EXPECT_FALSE(contains(r.output, "Missing or invalid project file argument."));
+	}
+	EXPECT_EQ(entryCount(work.m_path), 0u);
+}
+
+
+TEST(VallornSolverTest, CommandLineErrors) {
+	VallornTest::TempDir work;
+	const std::string project = work.writeFile("c.v6p", "<VallornProject/>");
+	struct Case {
+		std::vector<std::string>	args;
+		std::string					message;
+		bool						parseError;	///< reported as critical error
+	};
+	const Case cases[] = {
+		{ {}, "Missing or invalid project file argument.", false },
+		{ { "-x" }, "Missing or invalid project file argument.", false },
+		{ { "--verbosity-level=5", project }, "Invalid argument for option '--verbosity-level', number must be in the range 0..4.", false },
+		{ { "--verbosity-level=-1", project }, "Invalid argument for option '--verbosity-level', number must be in the range 0..4.", false },
+		{ { "--verbosity-level=high", project }, "Invalid argument for option '--verbosity-level'.", false },
+		{ { "--num-threads=abc", project }, "Invalid value to '--num-threads' option.", true },
+		{ { "--help", "--num-threads=-2" }, "Invalid value to '--num-threads' option.", true },
+		{ { "--les-solver=GMRES)30(", project }, "Invalid format of --les-solver option, argument was 'GMRES)30('.", true }
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.message);
+		RunResult r = runSolver(c.args, work.m_path);
+		EXPECT_EQ(r.exitCode, 1) << r.output;
+		EXPECT_TRUE(contains(r.output, c.message)) << r.output;
+		if (c.parseError) {
+			EXPECT_TRUE(contains(r.output, "Critical error, simulation aborted.")) << r.output;
+			EXPECT_FALSE(contains(r.output, "Syntax:"));
+		}
+		else {
+			EXPECT_TRUE(contains(r.output, "Use 'VallornSolver --help' for help.")) << r.output;
+		}
+		// no run directory is created for a rejected command line
+		EXPECT_FALSE(fs::exists(work.m_path / "c"));
+	}
+}
+
+
+TEST(VallornSolverTest, MissingProjectFile) {
+	VallornTest::TempDir work;
+	RunResult r = runSolver({ "-x", "nothing.v6p" }, work.m_path);
+	EXPECT_EQ(r.exitCode, 1);
+	EXPECT_TRUE(contains(r.output, "Project file 'nothing.v6p' does not exist (or access denied).")) << r.output;
+	EXPECT_TRUE(contains(r.output, "Initialization of Vallorn Model for project 'nothing.v6p' failed.")) << r.output;
+	EXPECT_TRUE(contains(r.output, "Critical error, simulation aborted.")) << r.output;
+	EXPECT_EQ(entryCount(work.m_path), 0u);
+}
+
+
+TEST(VallornSolverTest, DirectoryLayout) {
+	VallornTest::TempDir work;
+	fs::create_directories(work.m_path / "a/b");
+	const std::string project = work.writeFile("a/b/c.v6p", "<VallornProject/>");
+	const fs::path absoluteRoot = work.m_path / "elsewhere/run1";
+	struct Case {
+		std::vector<std::string>	args;
+		fs::path					root;
+	};
+	const Case cases[] = {
+		{ { project }, work.m_path / "a/b/c" },							// no output-dir: project path without extension
+		{ { "a/b/c.v6p" }, work.m_path / "a/b/c" },						// relative project path
+		{ { "--output-dir=out/x", project }, work.m_path / "a/b/out/x" },	// relative root below the project directory
+		{ { "-o=" + absoluteRoot.string(), "a/b/c.v6p" }, absoluteRoot }	// absolute root unchanged
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.root.string());
+		std::vector<std::string> args{ "--restart-info" };
+		args.insert(args.end(), c.args.begin(), c.args.end());
+		RunResult r = runSolver(args, work.m_path);
+		EXPECT_EQ(r.exitCode, 0) << r.output;
+		EXPECT_TRUE(hasRunLayout(c.root)) << r.output;
+		// restart-info opens no log file
+		EXPECT_FALSE(fs::exists(c.root / "log/screenlog.txt"));
+		EXPECT_TRUE(contains(r.output, "restart.bin")) << r.output;
+	}
+	// the working directory only holds what the cases created
+	EXPECT_FALSE(fs::exists(work.m_path / "out"));
+
+	RunResult blank = runSolver({ "-x", "-o=   ", project }, work.m_path);
+	EXPECT_EQ(blank.exitCode, 1);
+	EXPECT_TRUE(contains(blank.output, "Empty output path specified with -o option.")) << blank.output;
+}
+
+
+TEST(VallornSolverTest, LogFileAndThreadLines) {
+	VallornTest::TempDir work;
+	const std::string project = work.writeFile("c.v6p", "<VallornProject/>");
+	struct Case {
+		std::vector<std::string>	args;
+		std::string					threadLine;
+		bool						fromEnvironment;
+	};
+	const Case cases[] = {
+		{ { "-x", project }, "OpenMP parallelization enabled: using 3 thread(s)\n", true },
+		{ { "-x", "--num-threads=0", project }, "OpenMP parallelization enabled: using 3 thread(s)\n", true },
+		{ { "-x", "-n=2", project }, "OpenMP parallelization enabled: using 2 thread(s)\n", false }
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.threadLine);
+		RunResult r = runSolver(c.args, work.m_path, { "OMP_NUM_THREADS=3" });
+		EXPECT_TRUE(contains(r.output, "VALLORN 6 Solver - Parallel Version")) << r.output;
+		EXPECT_TRUE(contains(r.output, c.threadLine)) << r.output;
+		EXPECT_EQ(contains(r.output, "Number of threads selected from variable OMP_NUM_THREADS = 3\n"), c.fromEnvironment)
+			<< r.output;
+		EXPECT_FALSE(contains(r.output, "using 0 thread(s)"));
+
+		const std::string log = VallornTest::TempDir::readFile(work.m_path / "c/log/screenlog.txt");
+		EXPECT_TRUE(contains(log, "VALLORN 6 Solver - Parallel Version")) << log;
+		// the log file keeps its own threshold: the level-2 details of the set-up are there
+		EXPECT_TRUE(contains(log, "Executable path:")) << log;
+		EXPECT_FALSE(contains(r.output, "Executable path:"));
+		if (r.exitCode != 0) {
+			EXPECT_EQ(r.exitCode, 1);
+			EXPECT_TRUE(contains(r.output, "Critical error, simulation aborted.")) << r.output;
+			EXPECT_TRUE(contains(log, "Critical error, simulation aborted.")) << log;
+		}
+	}
+}
+
+
+TEST(VallornSolverTest, LogFileAppendedOnRestart) {
+	VallornTest::TempDir work;
+	const std::string project = work.writeFile("c.v6p", "<VallornProject/>");
+	const fs::path log = work.m_path / "c/log/screenlog.txt";
+	auto bannerCount = [&]() {
+		const std::string text = VallornTest::TempDir::readFile(log);
+		std::size_t n = 0;
+		for (std::size_t pos = text.find("VALLORN 6 Solver"); pos != std::string::npos; pos = text.find("VALLORN 6 Solver", pos + 1))
+			++n;
+		return n;
+	};
+	runSolver({ "-x", project }, work.m_path);
+	EXPECT_EQ(bannerCount(), 1u);
+	runSolver({ "-x", "--restart", project }, work.m_path);
+	EXPECT_EQ(bannerCount(), 2u);
+	runSolver({ "-x", "-r", project }, work.m_path);
+	EXPECT_EQ(bannerCount(), 3u);
+	runSolver({ "-x", project }, work.m_path);
+	EXPECT_EQ(bannerCount(), 1u);
+}
+
+
+TEST(VallornSolverTest, CommandLineListingContinues) {
+	VallornTest::TempDir work;
+	RunResult r = runSolver({ "--cmd-line", "--options-left", "--unknown-option", "--version" }, work.m_path);
+	EXPECT_EQ(r.exitCode, 0) << r.output;
+	EXPECT_TRUE(contains(r.output, "Command line: ")) << r.output;
+	EXPECT_TRUE(contains(r.output, "Options left:\n--unknown-option")) << r.output;
+	EXPECT_TRUE(contains(r.output, "VALLORN 6 Solver - Parallel Version")) << r.output;
+}
+
+
+namespace {
+
+/*! Output and exit code of a run on a pseudo terminal, and whether it asked for a key. */
+struct TerminalRun {
+	int			exitCode = -1;
+	std::string	output;
+	bool		prompted = false;
+};
+
+/*! Runs the solver with a pseudo terminal as standard input, output and error. When the
+	program asks for a key, one key is typed. A guard kills a program that neither ends nor
+	prompts.
+*/
+TerminalRun runOnTerminal(const std::vector<std::string> & args, const fs::path & workDir) {
+	TerminalRun r;
+	int master = -1;
+	const pid_t pid = ::forkpty(&master, nullptr, nullptr, nullptr);
+	if (pid < 0) {
+		ADD_FAILURE() << "forkpty failed";
+		return r;
+	}
+	if (pid == 0) {
+		if (::chdir(workDir.c_str()) != 0)
+			::_exit(127);
+		std::vector<char *> argv;
+		argv.push_back(const_cast<char *>(SOLVER));
+		for (const std::string & a : args)
+			argv.push_back(const_cast<char *>(a.c_str()));
+		argv.push_back(nullptr);
+		::execv(SOLVER, argv.data());
+		::_exit(127);
+	}
+	const int GUARD_MS = 60000;
+	for (;;) {
+		pollfd pfd{ master, POLLIN, 0 };
+		const int ready = ::poll(&pfd, 1, GUARD_MS);
+		if (ready <= 0) {
+			ADD_FAILURE() << "program neither ended nor prompted; output so far:\n" << r.output;
+			::kill(pid, SIGKILL);
+			break;
+		}
+		char buf[4096];
+		const ssize_t n = ::read(master, buf, sizeof(buf));
+		if (n <= 0)
+			break;	// the program closed the terminal
+		r.output.append(buf, static_cast<std::size_t>(n));
+		if (!r.prompted && contains(r.output, PRESS_KEY_PROMPT)) {
+			r.prompted = true;
+			const char key = 'k';
+			if (::write(master, &key, 1) != 1)
+				ADD_FAILURE() << "cannot type a key";
+		}
+	}
+	int status = 0;
+	::waitpid(pid, &status, 0);
+	::close(master);
+	r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+	return r;
+}
+
+} // namespace
+
+
+TEST(VallornSolverTest, WaitForKeyOnlyOnTerminalWithoutCloseOnExit) {
+	VallornTest::TempDir work;
+	// no terminal: never waits, with or without close-on-exit (runSolver reads /dev/null)
+	RunResult noTerminal = runSolver({}, work.m_path);
+	EXPECT_EQ(noTerminal.exitCode, 1);
+	EXPECT_FALSE(contains(noTerminal.output, PRESS_KEY_PROMPT));
+
+	// on a terminal: waits for one key unless close-on-exit is given, on every exit path
+	struct Case {
+		std::vector<std::string>	args;
+		int							exitCode;
+		bool						prompted;
+	};
+	const Case cases[] = {
+		{ { "--version" }, 0, true },
+		{ { "--version", "-x" }, 0, false },
+		{ {}, 1, true },								// command-line error
+		{ { "--close-on-exit" }, 1, false },
+		{ { "-x", "--num-threads=abc", "p.v6p" }, 1, false },	// failure during parsing
+		{ { "--num-threads=abc", "p.v6p" }, 1, true }
+	};
+	for (const Case & c : cases) {
+		std::string trace;
+		for (const std::string & a : c.args)
+			trace += a + " ";
+		SCOPED_TRACE(trace);
+		TerminalRun r = runOnTerminal(c.args, work.m_path);
+		EXPECT_EQ(r.exitCode, c.exitCode) << r.output;
+		EXPECT_EQ(r.prompted, c.prompted) << r.output;
+	}
+}

@@ -1,0 +1,67 @@
+#include "VALLORN_MODEL_AbstractModuleBE.h"
+
+#include <KOR_Exception.h>
+#include <KOR_FormatText.h>
+
+#include <VALLORN_KeywordList.h>
+
+namespace VALLORN_MODEL {
+
+namespace {
+const char * const MISSING_INITIAL_CONDITION = "Missing initial condition of type '%1' for element %2 (grid cell %3,%4).";
+}
+
+
+void AbstractModuleBE::updateYdot(unsigned int element, double * ydot, int direction) {
+	const int n = numberOfBalanceEquations();
+	if (n <= 0)
+		return;
+	ModuleModelInterface & m = *moduleModel();
+	const ElementData & elem = (*m.m_elementTable)[element];
+	const std::vector<double> & summed = m.elementSourceSums[element];
+	for (int i = 0; i < n; ++i) {
+		double F = 0;
+		for (int s = 0; s < 6; ++s) {
+			const SideData * side = elem.sides[s];
+			if (side == nullptr)
+				continue;
+			const bool dirRestricted = (direction >= 0 && direction <= 2);
+			const bool sideHasDir = (side->orientation >= 0 && side->orientation <= 2);
+			if (dirRestricted && sideHasDir && side->orientation != direction)
+				continue;
+			const double q = m.sideFluxes[side->n][i] * side->area;
+			// even positions are the lower sides x-, y-, z-: what flows in through them is positive
+			if (s % 2 == 0)
+				F += q;
+			else
+				F -= q;
+		}
+		ydot[i] = F / elem.V + summed[i];
+	}
+}
+
+
+const VALLORN::InitialCond * AbstractModuleBE::findInitialCond(const ElementData & elem, const std::set<int> & types,
+															   bool required)
+{
+	const char * const FUNC_ID = "[AbstractModuleBE::findInitialCond]";
+	for (auto it = elem.initialConditions.rbegin(); it != elem.initialConditions.rend(); ++it) {
+		if (*it != nullptr && types.count(static_cast<int>((*it)->m_type)) > 0)
+			return *it;
+	}
+	if (!required)
+		return nullptr;
+	const int smallest = types.empty() ? 0 : *types.begin();
+	throw KOR::Exception(KOR::FormatText(MISSING_INITIAL_CONDITION)
+		.arg(VALLORN::KeywordList::Keyword("InitialCond::condition_t", smallest))
+		.arg(elem.n).arg(elem.i).arg(elem.j), FUNC_ID);
+}
+
+
+const VALLORN::InitialCond * AbstractModuleBE::findInitialCond(const ElementData & elem, int type, bool required) {
+	std::set<int> types;
+	types.insert(type);
+	return findInitialCond(elem, types, required);
+}
+
+} // namespace VALLORN_MODEL

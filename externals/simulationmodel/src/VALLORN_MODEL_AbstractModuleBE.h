@@ -1,0 +1,55 @@
+/*	Base of the balance-equation modules.
+
+	A balance-equation module owns the n unknowns of every element (the
+	conserved quantities of its physics, in the order of its balance-equation
+	ids), turns them into the element's state quantities and, with the one
+	shared updateYdot(), turns the summed side fluxes and element sources into
+	the time derivatives of the ODE system.
+*/
+#ifndef VALLORN_MODEL_AbstractModuleBEH
+#define VALLORN_MODEL_AbstractModuleBEH
+
+#include <set>
+
+#include <VALLORN_InitialCond.h>
+
+#include "VALLORN_MODEL_AbstractModule.h"
+
+namespace VALLORN_MODEL {
+
+/*! Base of the balance-equation modules (see file comment). */
+class AbstractModuleBE : public AbstractModule {
+public:
+	/*! Number of unknowns per element. */
+	virtual int numberOfBalanceEquations() const = 0;
+	/*! Writes numberOfBalanceEquations() ids into ids, in the order of the unknowns. */
+	virtual void balanceEquationIds(unsigned int * ids) const = 0;
+	/*! Writes the element's initial unknowns to y (its block of the initial state vector) and
+		sets the states that follow from them. Throws KOR::Exception.
+	*/
+	virtual void setInitialConditions(unsigned int element, double * y) = 0;
+	/*! Computes the element's states from its unknowns y; 0 on success, otherwise a non-zero set of
+		failure bits (the integrator retries with a smaller step).
+	*/
+	virtual int updateStates(unsigned int element, const double * y) = 0;
+	/*! Writes the element's n time derivatives: per equation i the summed fluxes (slot i of the side
+		value vectors) entering through the lower sides minus those leaving through the upper sides,
+		times area, divided by the element volume, plus the element's summed source i.
+		\param direction 0, 1 or 2 counts only sides of that direction; 3 counts every side.
+		Allocates nothing.
+	*/
+	virtual void updateYdot(unsigned int element, double * ydot, int direction);
+
+	/*! The initial condition of the element whose type is in types; of several the one assigned
+		last. Returns nullptr when none matches and required is false; throws KOR::Exception
+		("[AbstractModuleBE::findInitialCond]") when none matches and required is true.
+	*/
+	static const VALLORN::InitialCond * findInitialCond(const ElementData & elem, const std::set<int> & types,
+														bool required);
+	/*! Same for a single condition type. */
+	static const VALLORN::InitialCond * findInitialCond(const ElementData & elem, int type, bool required);
+};
+
+} // namespace VALLORN_MODEL
+
+#endif // VALLORN_MODEL_AbstractModuleBEH

@@ -1,0 +1,72 @@
+/*	Facade of the simulation model.
+
+	Programs (console solver, graphical solver, co-simulation library) never
+	create the model directly: they hold one Model, which owns exactly one
+	ModelImpl, set up its directories, initialise it and hand its ODE interface
+	to the solver framework.
+*/
+#ifndef VALLORN_MODEL_ModelH
+#define VALLORN_MODEL_ModelH
+
+#include <memory>
+
+#include <KOR_Path.h>
+
+namespace KOR {
+	class SolverArgsParser;
+}
+
+namespace TIVANO {
+	class ModelInterface;
+}
+
+namespace VALLORN_MODEL {
+
+class ModelImpl;
+class Directories;
+
+/*! Owns one simulation model (see file comment). Not copyable. */
+class Model {
+public:
+	/*! Creates the model, which becomes VALLORN_MODEL::currentModel. */
+	Model();
+	/*! Deletes the model (closing its files). */
+	~Model();
+
+	Model(const Model &) = delete;
+	Model & operator=(const Model &) = delete;
+
+	/*! Checks the project file, stores the project directory and file name in the model and
+		creates the output directories.
+		\param args Parsed command line; the option "output-dir" gives the output root.
+		\param executablePath Path of the program (not used here; kept for the programs' symmetry).
+		\param projectFile Project file as given on the command line.
+		Throws KOR::Exception ("[Model::setupDirectories]"): "Project file '%1' does not exist (or
+		access denied).", "Empty output path specified with -o option.", and a directory failure
+		under "Initialization of Vallorn Model for project '%1' failed.".
+	*/
+	void setupDirectories(const KOR::SolverArgsParser & args, const KOR::Path & executablePath,
+						  const KOR::Path & projectFile);
+
+	/*! The model's output directories. */
+	const Directories & directories() const;
+
+	/*! Runs the whole model set-up and creates the solver components; hands the thread count of
+		the command line to the integrator. Throws KOR::Exception.
+	*/
+	void init(const KOR::SolverArgsParser & args);
+
+	/*! The model as solver framework interface (not owned), nullptr without model. */
+	TIVANO::ModelInterface * modelInterface();
+
+	/*! The model itself (not owned), nullptr without model. */
+	ModelImpl * impl() { return m_impl.get(); }
+
+private:
+	/*! The owned model. */
+	std::unique_ptr<ModelImpl>	m_impl;
+};
+
+} // namespace VALLORN_MODEL
+
+#endif // VALLORN_MODEL_ModelH

@@ -1,0 +1,185 @@
+/*	Simulation model: construction, set-up sequence and version listing. */
+#include "VALLORN_MODEL_ModelImpl.h"
+
+#include <algorithm>
+
+#include <KOR_Exception.h>
+#include <KOR_FileUtils.h>
+#include <KOR_FormatText.h>
+#include <KOR_MessageHandler.h>
+#include <KOR_SolverArgsParser.h>
+#include <KOR_StringUtils.h>
+#include <KOR_Version.h>
+
+namespace VALLORN_MODEL {
+
+ModelImpl * currentModel = nullptr;
+
+// Messages of init()
+static const char * const MSG_EXECUTABLE_PATH		= "Executable path:    '%1'\n";
+static const char * const MSG_INSTALL_DIRECTORY		= "Install directory   '%1'\n";
+static const char * const MSG_PROJECT_FILE			= "Project file:       '%1'\n";
+static const char * const MSG_PROJECT_DIRECTORY		= "Project directory:  '%1'\n";
+static const char * const MSG_OUTPUT_ROOT			= "Output root dir:    '%1'\n";
+static const char * const MSG_OUTPUT_DIRECTORIES	= "Project specific output directories:\n";
+static const char * const MSG_LOG_DIRECTORY			= "log directory:      '%1'\n";
+static const char * const MSG_VAR_DIRECTORY			= "var/data directory: '%1'\n";
+static const char * const MSG_RESULTS_DIRECTORY		= "results directory:  '%1'\n";
+static const char * const MSG_READING_PROJECT		= "Reading project file  : %1\n";
+static const char * const MSG_PROJECT_READ			= "Project read successfully.\n";
+static const char * const MSG_PATH_PLACEHOLDERS		= "Path Placeholders\n";
+static const char * const MSG_PLACEHOLDER			= "%1 -> %2\n";
+
+// Messages of setupCalculation()
+static const char * const MSG_INITIALIZING_MODEL	= "Initializing model\n";
+static const char * const MSG_SETUP_ERROR			= "Error during model setup.";
+static const char * const MSG_CANNOT_CREATE_PROGRESS = "Cannot create progress file '%1'.";
+
+// Placeholders entered before the project file is read.
+static const char * const PLACEHOLDER_PROJECT_DIR	= "Project Directory";
+static const char * const PLACEHOLDER_INSTALL_DIR	= "Install Directory";
+// Width of the name column of the placeholder listing.
+static const int PLACEHOLDER_NAME_WIDTH				= 25;
+
+// Optional user quantity list in the project directory.
+static const char * const USER_QUANTITY_FILE		= "quantities.txt";
+// Progress file in the log directory.
+static const char * const PROGRESS_FILE				= "progress.tsv";
+
+// Version listing: label column width and the library versions.
+static const unsigned int VERSION_LABEL_WIDTH		= 49;
+static const char * const VERSION_TABLE[][2] = {
+	{ "Vallorn model and file format library version",	"6.1.8" },
+	{ "Material model and file format library version",	"6.2.0" },
+	{ "KOR library version",							"5.0.0" },
+	{ "MORVA library version",							"7.1.5" },
+	{ "ZELM library version",							"1.2.0" },
+	{ "Osmid library version",							"1.3.1" },
+	{ "Fenra library version",							"1.6.0" },
+	{ "Salt library version",							"1.0.0" },
+	{ "Pollutant library version",						"1.3.0" }
+};
+
+
+ModelImpl::ModelImpl() {
+	// last step: the new model becomes the one the modules work on
+	currentModel = this;
+}
+
+
+ModelImpl::~ModelImpl() {
+	// Solver components, output files and modules are released here, before the progress
+	// stream, once the model creates them.
+	m_progressStream.reset();
+}
+
+
+void ModelImpl::printVersionStrings() {
+	const char * const FUNC_ID = "[ModelImpl::printVersionStrings]";
+	KOR::Version::printCompilerVersion();
+	KOR::message("\n", KOR::MSG_PROGRESS, FUNC_ID, 1);
+	for (const auto & row : VERSION_TABLE) {
+		std::string label(row[0]);
+		if (label.size() < VERSION_LABEL_WIDTH)
+			label.resize(VERSION_LABEL_WIDTH, ' ');
+		KOR::message(label + row[1] + "\n", KOR::MSG_PROGRESS, FUNC_ID, 1);
+	}
+	KOR::message("\n", KOR::MSG_PROGRESS, FUNC_ID, 1);
+}
+
+
+void ModelImpl::init(const KOR::SolverArgsParser & args) {
+	const char * const FUNC_ID = "[ModelImpl::init]";
+
+	const KOR::Path installDir = args.m_executablePath.isValid() ? args.m_executablePath.parentPath() : KOR::Path();
+
+	KOR::message(KOR::FormatText(MSG_EXECUTABLE_PATH).arg(args.m_executablePath), KOR::MSG_PROGRESS, FUNC_ID, 2);
+	KOR::message(KOR::FormatText(MSG_INSTALL_DIRECTORY).arg(installDir), KOR::MSG_PROGRESS, FUNC_ID, 2);
+	KOR::message(KOR::FormatText(MSG_PROJECT_FILE).arg(args.m_projectFile), KOR::MSG_PROGRESS, FUNC_ID, 1);
+	KOR::message(KOR::FormatText(MSG_PROJECT_DIRECTORY).arg(projectDirectory), KOR::MSG_PROGRESS, FUNC_ID, 2);
+	KOR::message(KOR::FormatText(MSG_OUTPUT_ROOT).arg(directories.m_rootDir), KOR::MSG_PROGRESS, FUNC_ID, 1);
+	KOR::message(MSG_OUTPUT_DIRECTORIES, KOR::MSG_PROGRESS, FUNC_ID, 2);
+	{
+		KOR::IndentationGuard indent;
+		KOR::message(KOR::FormatText(MSG_LOG_DIRECTORY).arg(directories.m_logDir), KOR::MSG_PROGRESS, FUNC_ID, 2);
+		KOR::message(KOR::FormatText(MSG_VAR_DIRECTORY).arg(directories.m_varDir), KOR::MSG_PROGRESS, FUNC_ID, 2);
+		KOR::message(KOR::FormatText(MSG_RESULTS_DIRECTORY).arg(directories.m_resultsDir), KOR::MSG_PROGRESS, FUNC_ID, 2);
+	}
+
+	project.placeholders[PLACEHOLDER_PROJECT_DIR] = directories.m_baseDir;
+	project.placeholders[PLACEHOLDER_INSTALL_DIR] = installDir;
+
+	KOR::message(KOR::FormatText(MSG_READING_PROJECT).arg(projectFileName), KOR::MSG_PROGRESS, FUNC_ID, 1);
+	project.readXML((projectDirectory / projectFileName).str(), false);
+	KOR::message(MSG_PROJECT_READ, KOR::MSG_PROGRESS, FUNC_ID, 1);
+
+	KOR::message(MSG_PATH_PLACEHOLDERS, KOR::MSG_PROGRESS, FUNC_ID, 2);
+	{
+		KOR::IndentationGuard indent;
+		for (const auto & entry : project.placeholders)
+			KOR::message(KOR::FormatText(MSG_PLACEHOLDER).arg(entry.first, PLACEHOLDER_NAME_WIDTH, true).arg(entry.second),
+						 KOR::MSG_PROGRESS, FUNC_ID, 2);
+	}
+
+	loadBuiltInQuantities();
+	const KOR::Path userQuantities = directories.m_baseDir / USER_QUANTITY_FILE;
+	if (userQuantities.isFile())
+		quantityManager.readFromFile(userQuantities);
+
+	// every internal flux quantity also exists as boundary flux quantity
+	const std::vector<KOR::Quantity> definitions = quantityManager.quantities();
+	for (const KOR::Quantity & q : definitions) {
+		if (q.m_type != KOR::Quantity::QT_FLUX)
+			continue;
+		KOR::Quantity boundaryFlux = q;
+		boundaryFlux.m_type = KOR::Quantity::QT_BCFLUX;
+		quantityManager.addQuantity(boundaryFlux);
+	}
+
+	setupCalculation(args);
+}
+
+
+void ModelImpl::setupCalculation(const KOR::SolverArgsParser & args) {
+	const char * const FUNC_ID = "[ModelImpl::setupCalculation]";
+	try {
+		KOR::message(MSG_INITIALIZING_MODEL, KOR::MSG_PROGRESS, FUNC_ID, 1);
+		KOR::IndentationGuard indent;
+
+		setupSolverParameter(args);
+		setupSaltModel();
+		setupEquations();
+		setupDefinitions();
+		setupMaterials();
+		if (KOR::nocaseFind(project.init.balanceEquationModule, "Pollutant") != std::string::npos)
+			setupPollutants();
+		setupClimateData();
+		setupConnections();
+		setupModules();
+		setupAuxiliaryModelData();
+		setupQuantities();
+		setupDiscretization();
+		setupDataStorage();
+		setupOutputs(args.m_restart);
+
+		// progress file, truncated also on a restart
+		const KOR::Path progressFile = directories.m_logDir / PROGRESS_FILE;
+		m_progressStream.reset(new std::ofstream);
+		if (!KOR::openOutputFile(*m_progressStream, progressFile))
+			throw KOR::Exception(KOR::FormatText(MSG_CANNOT_CREATE_PROGRESS).arg(progressFile), FUNC_ID);
+		setupSolverFeedback();
+
+		composeInitialConditions();
+		checkModulesForRuntimeExceptions();
+
+		m_yLast = m_y0;
+		m_t = -1;
+		m_timeChanged = false;
+		m_statesChanged = false;
+	}
+	catch (KOR::Exception & ex) {
+		throw KOR::Exception(ex, MSG_SETUP_ERROR, FUNC_ID);
+	}
+}
+
+} // namespace VALLORN_MODEL

@@ -1,0 +1,173 @@
+/*	Simulation model: the parts that this build does not contain yet.
+
+	The set-up sequence calls every step in its fixed order. The steps below
+	(solver parameters, balance equations, modules, quantities and storage,
+	climate values, salt and pollutant models, outputs, progress feedback and the
+	ODE evaluation) are not part of this build. Each one refuses to run with an
+	error that names it, so a run stops during the set-up with "Error during
+	model setup." instead of integrating with missing parts. Where a step has
+	nothing to do for a project (no output assignments, no salt balance), it
+	returns, exactly as the complete step would.
+
+	When a step is implemented, its definition moves from here into the source
+	file of its concern.
+*/
+#include "VALLORN_MODEL_ModelImpl.h"
+
+#include <KOR_Exception.h>
+#include <KOR_FormatText.h>
+
+namespace VALLORN_MODEL {
+
+static const char * const MSG_NOT_AVAILABLE = "The model operation '%1' is not available in this version of the solver.";
+
+/*! Throws the error for an operation that this build does not contain. */
+[[noreturn]] static void throwNotAvailable(const char * operation, const char * funcId) {
+	throw KOR::Exception(KOR::FormatText(MSG_NOT_AVAILABLE).arg(operation), funcId);
+}
+
+
+// *** Set-up steps ***
+
+void ModelImpl::setupSolverParameter(const KOR::SolverArgsParser & /*args*/) {
+	throwNotAvailable("setupSolverParameter", "[ModelImpl::setupSolverParameter]");
+}
+
+void ModelImpl::setupSaltModel() {
+	throwNotAvailable("setupSaltModel", "[ModelImpl::setupSaltModel]");
+}
+
+void ModelImpl::setupEquations() {
+	throwNotAvailable("setupEquations", "[ModelImpl::setupEquations]");
+}
+
+void ModelImpl::setupPollutants() {
+	throwNotAvailable("Pollutants::init", "[Pollutants::init]");
+}
+
+void ModelImpl::setupClimateData() {
+	throwNotAvailable("setupClimateData", "[ModelImpl::setupClimateData]");
+}
+
+void ModelImpl::setupModules() {
+	throwNotAvailable("setupModules", "[ModelImpl::setupModules]");
+}
+
+void ModelImpl::setupAuxiliaryModelData() {
+	throwNotAvailable("setupAuxiliaryModelData", "[ModelImpl::setupAuxiliaryModelData]");
+}
+
+void ModelImpl::setupQuantities() {
+	throwNotAvailable("setupQuantities", "[ModelImpl::setupQuantities]");
+}
+
+void ModelImpl::setupDataStorage() {
+	throwNotAvailable("setupDataStorage", "[ModelImpl::setupDataStorage]");
+}
+
+void ModelImpl::setupOutputs(bool /*restart*/) {
+	throwNotAvailable("setupOutputs", "[ModelImpl::setupOutputs]");
+}
+
+void ModelImpl::setupSolverFeedback() {
+	throwNotAvailable("SolverFeedback::setup", "[ModelImpl::setupCalculation]");
+}
+
+void ModelImpl::composeInitialConditions() {
+	throwNotAvailable("setInitialConditions", "[ModelImpl::setupCalculation]");
+}
+
+void ModelImpl::checkModulesForRuntimeExceptions() {
+	throwNotAvailable("prepareCalculations", "[ModelImpl::setupCalculation]");
+}
+
+
+// *** Parts of other steps ***
+
+void ModelImpl::initSaltSolutions() {
+	// without salt balance there are no salt solutions to create
+	if ((balanceEquationFlags & BE_SALT) == 0)
+		return;
+	throwNotAvailable("Salts::initSolutions", "[Salts::initSolutions]");
+}
+
+
+std::vector<LayerInfo> ModelImpl::collectLayerList() const {
+	throwNotAvailable("collectLayerList", "[ModelImpl::collectLayerList]");
+}
+
+
+void ModelImpl::assignOutputFiles(KOR::matrix_3d<ElementData> & /*elementMatrix*/, int /*direction*/,
+								  KOR::matrix_3d<SideData> & /*sideMatrix*/)
+{
+	// without output assignments there is nothing to assign
+	for (const VALLORN::Assignment & a : project.assignments.m_assignments) {
+		if (a.m_type == VALLORN::Assignment::AT_Output)
+			throwNotAvailable("assignOutputFiles", "[ModelImpl::assignOutputFiles]");
+	}
+}
+
+
+// *** ODE model interface ***
+
+unsigned int ModelImpl::unknownCount() const {
+	return systemSize;
+}
+
+const double * ModelImpl::initialStates() const {
+	return m_y0.data();
+}
+
+double ModelImpl::startTime() const {
+	throwNotAvailable("startTime", "[ModelImpl::startTime]");
+}
+
+double ModelImpl::initialTimeStep() const {
+	throwNotAvailable("initialTimeStep", "[ModelImpl::initialTimeStep]");
+}
+
+double ModelImpl::endTime() const {
+	throwNotAvailable("endTime", "[ModelImpl::endTime]");
+}
+
+int ModelImpl::setTime(double /*t*/) {
+	throwNotAvailable("setTime", "[ModelImpl::setTime]");
+}
+
+double ModelImpl::currentTime() const {
+	return m_t;
+}
+
+int ModelImpl::setY(const double * /*y*/) {
+	throwNotAvailable("setY", "[ModelImpl::setY]");
+}
+
+int ModelImpl::ydot(double * /*ydot*/) {
+	throwNotAvailable("ydot", "[ModelImpl::ydot]");
+}
+
+void ModelImpl::setDirection(int direction) {
+	m_adiDirection = direction;
+}
+
+int ModelImpl::direction() const {
+	return m_adiDirection;
+}
+
+const unsigned int * ModelImpl::elementOrderX() {
+	throwNotAvailable("elementOrderX", "[ModelImpl::elementOrderX]");
+}
+
+const unsigned int * ModelImpl::elementOrderY() {
+	throwNotAvailable("elementOrderY", "[ModelImpl::elementOrderY]");
+}
+
+unsigned int ModelImpl::elementCount() const {
+	return m_elementCount;
+}
+
+unsigned int ModelImpl::equationsPerElement() const {
+	return balanceEquationCount;
+}
+
+} // namespace VALLORN_MODEL

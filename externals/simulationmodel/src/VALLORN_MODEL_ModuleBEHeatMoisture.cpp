@@ -1,0 +1,458 @@
+#include "VALLORN_MODEL_ModuleBEHeatMoisture.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <omp.h>
+
+#include <KOR_Exception.h>
+#include <KOR_FormatText.h>
+#include <KOR_MessageHandler.h>
+#include <KOR_Physics.h>
+
+#include <MM_Material.h>
+
+#include "VALLORN_MODEL_DirectionalProperties.h"
+
+namespace VALLORN_MODEL {
+
+namespace {
+const char * const KIRCHHOFF_AND_ICE = "Cannot use Kirchhoff-potential and ice model at the same time!";
+const char * const MWU_NOT_MONOTONIC = "mwu(T) generation error: invalid mwu(T)=%1 kg/m3 at T=%2 C because monotonic increasing moisture content rule is violated. Try dropping some spline points from your MRC function of material '%3'.";
+const char * const ICE_MAPPING_INVALID = "Error generating ice mapping function for moisture content %1 kg/m3 (idx = %2)";
+const char * const ICE_MAPPING_FAILED = "Error generating ice function mapping.";
+const char * const THETAL_FAILED = "ModuleBEMoisture::updateThetal(...) signaled error in element #%1";
+const char * const NEGATIVE_ICE = "ModuleBEMoisture::iceModelCalculation2(...) resulted in negative ice mass.";
+const char * const ICE_CALCULATION_FAILED = "ModuleBEMoisture::iceModelCalculation(...) signaled error";
+
+const double CW = 4180;			// J/kgK liquid water
+const double CI = 2108;			// J/kgK ice
+const double ICE_OFFSET = 232417;	// J/kg
+const double T0 = 273.15;
+const double RHO_ICE = 916.7;
+const double RV = 461.89;
+const unsigned int ICE_LEVELS = 400;
+
+typedef MM::MaterialIdentification MI;
+inline bool hasFlag(const MM::Material & m, int flag) { return (m.m_identification.m_flags & flag) != 0; }
+inline bool moistureTight(const MM::Material & m) { return hasFlag(m, MI::VAPOR_TIGHT) && hasFlag(m, MI::WATER_TIGHT); }
+inline bool given(const KOR::Parameter & p) { return !p.m_name.empty(); }
+inline double rhoC(const MM::Material & m) {
+	return m.m_paraStorage[MM::Material::MP_RHO].m_value*m.m_paraStorage[MM::Material::MP_CE].m_value;
+}
+inline bool verbose(int level) {
+	if (omp_get_thread_num() != 0)
+		return false;
+	const KOR::MessageHandler * mh = KOR::MessageHandlerStore::instance().messageHandler();
+	return mh != nullptr && mh->consoleVerbosityLevel() >= level;
+}
+inline double expansionTRef() {
+	const ModuleSettings & s = moduleModel()->m_settings;
+	return s.thermalExpansionTRefGiven ? s.thermalExpansionTRef : 293.15;
+}
+} // namespace
+
+
+double ModuleBEHeatMoisture::freezingPressure(double T) {
+	return 1000*((CW - CI)*(T*std::log(T/T0) - (T - T0)) + 1220.940874977119*(T - T0));
+}
+
+
+double ModuleBEHeatMoisture::unfrozenWaterMassDensity(const MM::Material & mat, double pf, double T) {
+	if (hasFlag(mat, MI::AIR))
+		return 0;
+	if (!mat.m_moistureStorage.hasMwuFunction())
+		return 1000*mat.m_moistureStorage.Thetal_pl(pf, T);
+	return mat.m_moistureStorage.mwu_T(T);
+}
+
+
+void ModuleBEHeatMoisture::temperatureFromEnergyDensity(const MM::Material & mat, double m, double & E, double & T,
+														bool upperLimit)
+{
+	const double C = CW*m + rhoC(mat);
+	T = E/C;
+	if (T < 150) {
+		T = 150;
+		E = C*T;
+	}
+	if (upperLimit && (mat.capabilities() & (MM::Material::CAP_VAPOR | MM::Material::CAP_LIQUID)) != 0 && T > 373.15) {
+		T = 373.15;
+		E = C*T;
+	}
+}
+
+
+void ModuleBEHeatMoisture::quantityDescriptions(QuantityDescriptionSet & d) const {
+	ModuleBEMoisture::quantityDescriptions(d);
+	std::vector<const char *> names = {"Temperature", "ThermalConductivity", "EnergyDensity"};
+	if (moduleModel()->m_settings.useIce) {
+		names.push_back("IceMassDensity");
+		names.push_back("IceVolumeRatio");
+	}
+	for (const char * n : {"TotalExpansion", "ThermalExpansion", "TotalExpansion_X", "ThermalExpansion_X",
+						   "TotalExpansion_Y", "ThermalExpansion_Y", "TotalExpansion_Z", "ThermalExpansion_Z",
+						   "GasPressure"})
+		names.push_back(n);
+	for (const char * n : names)
+		d.insert(QuantityDescription(KOR::Quantity::QT_STATE, n, BEID_NONE));
+}
+
+
+void ModuleBEHeatMoisture::resolveQuantityIndices() {
+	ModuleBEMoisture::resolveQuantityIndices();
+	const int S = KOR::Quantity::QT_STATE;
+	m_slotTemperature = quantityIndex(S, "Temperature");
+	m_slotThermalConductivity = quantityIndex(S, "ThermalConductivity");
+	m_slotEnergyDensity = quantityIndex(S, "EnergyDensity");
+	if (moduleModel()->m_settings.useIce)
+		iceModelInit();
+	else
+		m_slotIceMassDensity = m_slotIceVolumeRatio = static_cast<unsigned int>(-1);
+	m_slotTotalExpansion = quantityIndex(S, "TotalExpansion");
+	m_slotThermalExpansion = quantityIndex(S, "ThermalExpansion");
+	m_slotTotalExpansionX = quantityIndex(S, "TotalExpansion_X");
+	m_slotThermalExpansionX = quantityIndex(S, "ThermalExpansion_X");
+	m_slotTotalExpansionY = quantityIndex(S, "TotalExpansion_Y");
+	m_slotThermalExpansionY = quantityIndex(S, "ThermalExpansion_Y");
+	m_slotTotalExpansionZ = quantityIndex(S, "TotalExpansion_Z");
+	m_slotThermalExpansionZ = quantityIndex(S, "ThermalExpansion_Z");
+	m_slotGasPressure = quantityIndex(S, "GasPressure");
+}
+
+
+void ModuleBEHeatMoisture::iceModelInit() {
+	const char * const FUNC_ID = "[ModuleBEHeatMoisture::iceModelInit]";
+	const ModuleModelInterface & m = *moduleModel();
+	if (m.m_settings.useKirchhoffPotential)
+		throw KOR::Exception(KIRCHHOFF_AND_ICE, FUNC_ID);
+	m_slotIceMassDensity = quantityIndex(KOR::Quantity::QT_STATE, "IceMassDensity");
+	m_slotIceVolumeRatio = quantityIndex(KOR::Quantity::QT_STATE, "IceVolumeRatio");
+	if (m.m_materialTable == nullptr)
+		return;
+	const unsigned int NPOINTS = 602;
+	std::vector<double> Tgrid(NPOINTS), uw(NPOINTS), E(NPOINTS);
+	for (const MM::Material & mat : *m.m_materialTable) {
+		if (moistureTight(mat))
+			continue;
+		Tgrid[0] = T0 - 200;
+		uw[0] = 0;
+		for (unsigned int i = 0; i <= 600; ++i) {
+			const double T = (i == 600) ? T0 : T0 - 60*std::pow(1 - i/600.0, 4);
+			const double u = unfrozenWaterMassDensity(mat, freezingPressure(T), T);
+			if (u < uw[i])
+				throw KOR::Exception(KOR::FormatText(MWU_NOT_MONOTONIC).arg(u).arg(T - T0)
+					.arg(mat.m_identification.m_name.string("en", true)), FUNC_ID);
+			Tgrid[i + 1] = T;
+			uw[i + 1] = u;
+		}
+		std::vector<KOR::LinearSpline> & splines = m_iceMappingFunctions[&mat];
+		splines.resize(ICE_LEVELS + 1);
+		const double thetaEff = mat.m_paraStorage[MM::Material::MP_THETA_EFF].m_value;
+		const double rc = rhoC(mat);
+		try {
+			for (unsigned int k = 0; k <= ICE_LEVELS; ++k) {
+				const double mk = std::min(1000*thetaEff, 1000*thetaEff*k/ICE_LEVELS);
+				for (unsigned int j = 0; j < NPOINTS; ++j) {
+					const double ice = std::max(mk - uw[j], 0.0);
+					E[j] = ((mk - ice)*CW + rc + ice*CI)*Tgrid[j] + ICE_OFFSET*ice;
+				}
+				splines[k].setValues(E, Tgrid);
+				if (!splines[k].valid())
+					throw KOR::Exception(KOR::FormatText(ICE_MAPPING_INVALID).arg(mk).arg(k), FUNC_ID);
+			}
+		}
+		catch (KOR::Exception & ex) {
+			throw KOR::Exception(ex, ICE_MAPPING_FAILED, FUNC_ID);
+		}
+		catch (std::exception &) {
+			throw KOR::Exception(ICE_MAPPING_FAILED, FUNC_ID);
+		}
+	}
+}
+
+
+int ModuleBEHeatMoisture::iceModelCalculation(const MM::Material * mat, double m, double E, double thetaMax,
+											  double & mUw, double & T) const
+{
+	auto it = m_iceMappingFunctions.find(mat);
+	if (it == m_iceMappingFunctions.end())
+		return 1;	// material without mapping functions (not in the model's material table)
+	const std::vector<KOR::LinearSpline> & splines = it->second;
+	const double delta = 1000*thetaMax/ICE_LEVELS;
+	const unsigned int k = static_cast<unsigned int>(std::floor(m/delta));
+	if (k >= ICE_LEVELS)
+		T = splines[ICE_LEVELS].value(E);
+	else {
+		const double w = ((k + 1)*delta - m)/delta;
+		T = (1 - w)*splines[k + 1].value(E) + w*splines[k].value(E);
+	}
+	mUw = std::min(m, unfrozenWaterMassDensity(*mat, freezingPressure(T), T));
+	return 0;
+}
+
+
+void ModuleBEHeatMoisture::setInitialConditions(unsigned int element, double * y) {
+	const ModuleModelInterface & m = *moduleModel();
+	const ElementData & elem = (*m.m_elementTable)[element];
+	const double Tinit = findInitialCond(elem, VALLORN::InitialCond::C_Temperature, true)->m_value.m_value;
+	const double m0 = computeInitialMoistureMassDensity(elem, Tinit);
+	const double rc = rhoC(*elem.mat);
+	if (Tinit < T0 && m.m_settings.useIce)
+		y[0] = (CI*m0 + rc)*Tinit + ICE_OFFSET*m0;
+	else
+		y[0] = (CW*m0 + rc)*Tinit;
+	y[1] = m0;
+}
+
+
+int ModuleBEHeatMoisture::updateStates(unsigned int element, const double * y) {
+	const char * const FUNC_ID = "[ModuleBEHeatMoisture::updateStates]";
+	ModuleModelInterface & model = *moduleModel();
+	const ModuleSettings & set = model.m_settings;
+	const ElementData & elem = (*model.m_elementTable)[element];
+	const MM::Material & mat = *elem.mat;
+	std::vector<double> & st = model.elementStates[element];
+
+	double E = y[0];
+	double m = y[1];
+	double theta, thetaMax;
+	const int res = updateThetal(mat, m, theta, thetaMax, set.preventOverfilling && !set.useIce);
+	if (res != 0) {
+		if (verbose(3))
+			KOR::message(KOR::FormatText(THETAL_FAILED).arg(element), KOR::MSG_WARNING, FUNC_ID, 3);
+		return res;
+	}
+	double T;
+	temperatureFromEnergyDensity(mat, m, E, T, set.useUpperTemperatureLimit);
+	const double rc = rhoC(mat);
+
+	double ml = m;
+	if (set.useIce) {
+		double ice = 0;
+		if (thetaMax != 0 && theta > 0 && T < T0) {
+			if (hasFlag(mat, MI::AIR)) {
+				const double Tf = (E - ICE_OFFSET*m)/(CI*m + rc);
+				if (Tf <= T0) {
+					ice = m;
+					ml = 0;
+				}
+				else {
+					ice = ((CW*m + rc)*T0 - E)/((CW - CI)*T0 - ICE_OFFSET);
+					ml = m - ice;
+				}
+			}
+			else if (unfrozenWaterMassDensity(mat, freezingPressure(T), T) < m) {
+				double Tice;
+				if (iceModelCalculation(&mat, m, E, thetaMax, ml, Tice) != 0) {
+					if (verbose(3))
+						KOR::message(ICE_CALCULATION_FAILED, KOR::MSG_WARNING, FUNC_ID, 3);
+					return 1;
+				}
+				T = Tice;
+				ice = m - ml;
+				if (ice < -1e-5) {
+					if (verbose(3))
+						KOR::message(NEGATIVE_ICE, KOR::MSG_WARNING, FUNC_ID, 3);
+					return 1;
+				}
+				if (ice < 0) {
+					ice = 0;
+					ml = m;
+				}
+			}
+		}
+		st[m_slotIceMassDensity] = ice;
+	}
+
+	double pl = st[m_slotLiquidPressure], phi, pv, pc;
+	computeMoistureStates(mat, m, T, pl, phi, pv, pc);
+	const double rhoV = pv/(RV*T);
+	double vaporMass, liquidMass, liquidContent;
+	if (hasFlag(mat, MI::AIR)) {
+		const double rhoVs = KOR::saturationVaporPressure(T)/(RV*T);
+		if (ml > rhoVs) {
+			liquidMass = (ml - rhoVs)/(1 - rhoVs/1000);
+			vaporMass = ml - liquidMass;
+			liquidContent = liquidMass/1000;
+		}
+		else {
+			liquidMass = 0;
+			liquidContent = 0;
+			vaporMass = ml;
+		}
+	}
+	else {
+		vaporMass = std::max(mat.m_paraStorage[MM::Material::MP_THETA_POR].m_value - theta, 0.0)*rhoV;
+		liquidMass = ml - vaporMass;
+		liquidContent = ml/1000;
+	}
+	st[m_slotEnergyDensity] = E;
+	st[m_slotTemperature] = T;
+	st[m_slotMoistureMassDensity] = m;
+	st[m_slotRelativeHumidity] = phi;
+	st[m_slotCapillaryPressure] = pc;
+	st[m_slotLiquidPressure] = pl;
+	st[m_slotVaporPressure] = pv;
+	st[m_slotVaporMassDensity] = vaporMass;
+	st[m_slotIntrinsicVaporMassDensity] = rhoV;
+	st[m_slotLiquidMassDensity] = liquidMass;
+	st[m_slotLiquidContent] = liquidContent;
+	if ((model.m_balanceEquationBits & BEID_AIR) == 0)
+		st[m_slotGasPressure] = 287.1*1.205*T + pv;
+	st[m_slotTotalLiquidPressurePotential] = set.useBuoyancyLiquid ? pl + 9.807*1000*elem.y : pl;
+
+	ModuleBEMoisture::updateTransportCoefficients(element);
+
+	if (set.useIce)
+		st[m_slotThermalConductivity] = mat.m_thermalTransport[0].lambda(st[m_slotLiquidMassDensity]/1000, T,
+																		 st[m_slotIceMassDensity]/RHO_ICE);
+	else
+		st[m_slotThermalConductivity] = mat.m_thermalTransport[0].lambda(theta, T, 0);
+	return 0;
+}
+
+
+void ModuleBEHeatMoisture::updateOutputQuantities(unsigned int element) {
+	ModuleBEMoisture::updateOutputQuantities(element);
+	ModuleModelInterface & model = *moduleModel();
+	const ElementData & elem = (*model.m_elementTable)[element];
+	std::vector<double> & st = model.elementStates[element];
+	if (model.m_settings.useIce) {
+		const double thetaEff = elem.mat->m_paraStorage[MM::Material::MP_THETA_EFF].m_value;
+		st[m_slotIceVolumeRatio] = thetaEff > 0 ? st[m_slotIceMassDensity]/(RHO_ICE*thetaEff) : 0.0;
+		st[m_slotDegreeOfSaturation] = st[m_slotLiquidVolumeRatio] + st[m_slotIceVolumeRatio];
+	}
+	else
+		st[m_slotDegreeOfSaturation] = st[m_slotLiquidVolumeRatio];
+	if (st[m_slotDegreeOfSaturation] > 0.3) {
+		st[m_slotDegreeOfSaturationOver30] = st[m_slotDegreeOfSaturation] - 0.3;
+		if (st[m_slotTemperature] < 268.15)
+			st[m_slotIceCriteriaDIN4108_3] = 1;
+	}
+	else
+		st[m_slotDegreeOfSaturationOver30] = 0;
+
+	st[m_slotThermalExpansion] = st[m_slotThermalExpansionX] = st[m_slotThermalExpansionY] = st[m_slotThermalExpansionZ] = 0;
+	if (elem.mat != nullptr && given(elem.mat->m_paraMechanical[MM::Material::MP_ALPHA])) {
+		const double eps = elem.mat->m_paraMechanical[MM::Material::MP_ALPHA].valueInIOUnit()
+						   *(st[m_slotTemperature] - expansionTRef());
+		st[m_slotThermalExpansion] = eps*(elem.dx + elem.dy + elem.dz)/3;
+		st[m_slotThermalExpansionX] = eps*elem.dx;
+		st[m_slotThermalExpansionY] = eps*elem.dy;
+		st[m_slotThermalExpansionZ] = eps*elem.dz;
+	}
+	st[m_slotTotalExpansion] = st[m_slotHygricExpansion] + st[m_slotThermalExpansion];
+	st[m_slotTotalExpansionX] = st[m_slotHygricExpansionX] + st[m_slotThermalExpansionX];
+	st[m_slotTotalExpansionY] = st[m_slotHygricExpansionY] + st[m_slotThermalExpansionY];
+	st[m_slotTotalExpansionZ] = st[m_slotHygricExpansionZ] + st[m_slotThermalExpansionZ];
+}
+
+
+// *** Anisotropic variant ***
+
+void ModuleBEHeatMoistureAnisotropic::quantityDescriptions(QuantityDescriptionSet & d) const {
+	ModuleBEMoistureAnisotropic::quantityDescriptions(d);
+	for (const char * n : {"EnergyDensity", "Temperature", "ThermalConductivity", "ThermalConductivity_Y",
+						   "ThermalConductivity_Z", "TotalExpansion", "ThermalExpansion", "TotalExpansion_X",
+						   "ThermalExpansion_X", "TotalExpansion_Y", "ThermalExpansion_Y", "TotalExpansion_Z",
+						   "ThermalExpansion_Z"})
+		d.insert(QuantityDescription(KOR::Quantity::QT_STATE, n, BEID_NONE));
+}
+
+
+void ModuleBEHeatMoistureAnisotropic::resolveQuantityIndices() {
+	ModuleBEMoistureAnisotropic::resolveQuantityIndices();
+	const int S = KOR::Quantity::QT_STATE;
+	m_slotTemperature = quantityIndex(S, "Temperature");
+	m_slotEnergyDensity = quantityIndex(S, "EnergyDensity");
+	m_slotThermalConductivity = quantityIndex(S, "ThermalConductivity");
+	m_slotThermalConductivityY = quantityIndex(S, "ThermalConductivity_Y");
+	m_slotThermalConductivityZ = quantityIndex(S, "ThermalConductivity_Z");
+	m_slotTotalExpansion = quantityIndex(S, "TotalExpansion");
+	m_slotThermalExpansion = quantityIndex(S, "ThermalExpansion");
+	m_slotTotalExpansionX = quantityIndex(S, "TotalExpansion_X");
+	m_slotThermalExpansionX = quantityIndex(S, "ThermalExpansion_X");
+	m_slotTotalExpansionY = quantityIndex(S, "TotalExpansion_Y");
+	m_slotThermalExpansionY = quantityIndex(S, "ThermalExpansion_Y");
+	m_slotTotalExpansionZ = quantityIndex(S, "TotalExpansion_Z");
+	m_slotThermalExpansionZ = quantityIndex(S, "ThermalExpansion_Z");
+}
+
+
+void ModuleBEHeatMoistureAnisotropic::setInitialConditions(unsigned int element, double * y) {
+	const ElementData & elem = (*moduleModel()->m_elementTable)[element];
+	const double Tinit = findInitialCond(elem, VALLORN::InitialCond::C_Temperature, true)->m_value.m_value;
+	const double m0 = computeInitialMoistureMassDensity(elem, Tinit);
+	y[0] = (CW*m0 + rhoC(*elem.mat))*Tinit;
+	y[1] = m0;
+}
+
+
+int ModuleBEHeatMoistureAnisotropic::updateStates(unsigned int element, const double * y) {
+	ModuleModelInterface & model = *moduleModel();
+	const ModuleSettings & set = model.m_settings;
+	const ElementData & elem = (*model.m_elementTable)[element];
+	const MM::Material & mat = *elem.mat;
+	std::vector<double> & st = model.elementStates[element];
+
+	double E = y[0];
+	double m = y[1];
+	double theta, thetaMax;
+	const int res = updateThetal(mat, m, theta, thetaMax, set.preventOverfilling);
+	if (res != 0)
+		return res;
+	double T;
+	ModuleBEHeatMoisture::temperatureFromEnergyDensity(mat, m, E, T, set.useUpperTemperatureLimit);
+	double pl = st[m_slotLiquidPressure], phi, pv, pc;
+	computeMoistureStates(mat, m, T, pl, phi, pv, pc);
+	const double rhoV = pv/(RV*T);
+	// vapour fills the pore volume not taken by liquid water, as in the isotropic module
+	const double vaporMass = std::max(mat.m_paraStorage[MM::Material::MP_THETA_POR].m_value - theta, 0.0)*rhoV;
+	const double liquidMass = m - vaporMass;
+	st[m_slotEnergyDensity] = E;
+	st[m_slotTemperature] = T;
+	st[m_slotMoistureMassDensity] = m;
+	st[m_slotRelativeHumidity] = phi;
+	st[m_slotCapillaryPressure] = pc;
+	st[m_slotLiquidPressure] = pl;
+	st[m_slotVaporPressure] = pv;
+	st[m_slotVaporMassDensity] = vaporMass;
+	st[m_slotIntrinsicVaporMassDensity] = rhoV;
+	st[m_slotLiquidMassDensity] = liquidMass;
+	st[m_slotLiquidContent] = liquidMass/1000;
+	st[m_slotTotalLiquidPressurePotential] = pl;
+	updateTransportCoefficients(element);
+	st[m_slotThermalConductivity] = directionalThermalConductivity(mat, elem, 0, theta, T, 0);
+	st[m_slotThermalConductivityY] = directionalThermalConductivity(mat, elem, 1, theta, T, 0);
+	st[m_slotThermalConductivityZ] = directionalThermalConductivity(mat, elem, 2, theta, T, 0);
+	return 0;
+}
+
+
+void ModuleBEHeatMoistureAnisotropic::updateOutputQuantities(unsigned int element) {
+	ModuleBEMoistureAnisotropic::updateOutputQuantities(element);
+	ModuleModelInterface & model = *moduleModel();
+	const ElementData & elem = (*model.m_elementTable)[element];
+	std::vector<double> & st = model.elementStates[element];
+	st[m_slotThermalExpansion] = st[m_slotThermalExpansionX] = st[m_slotThermalExpansionY] = st[m_slotThermalExpansionZ] = 0;
+	if (elem.mat != nullptr) {
+		double a[3];
+		for (int d = 0; d < 3; ++d)
+			a[d] = directionalThermalExpansionCoefficient(*elem.mat, elem, d);
+		const double mean = (a[0] + a[1] + a[2])/3;
+		if (std::fabs(mean) > 1e-10) {
+			const double dT = st[m_slotTemperature] - expansionTRef();
+			st[m_slotThermalExpansion] = dT*mean*(elem.dx + elem.dy + elem.dz)/3;
+			st[m_slotThermalExpansionX] = dT*a[0]*elem.dx;
+			st[m_slotThermalExpansionY] = dT*a[1]*elem.dy;
+			st[m_slotThermalExpansionZ] = dT*a[2]*elem.dz;
+		}
+	}
+	st[m_slotTotalExpansion] = st[m_slotHygricExpansion] + st[m_slotThermalExpansion];
+	st[m_slotTotalExpansionX] = st[m_slotHygricExpansionX] + st[m_slotThermalExpansionX];
+	st[m_slotTotalExpansionY] = st[m_slotHygricExpansionY] + st[m_slotThermalExpansionY];
+	st[m_slotTotalExpansionZ] = st[m_slotHygricExpansionZ] + st[m_slotThermalExpansionZ];
+}
+
+} // namespace VALLORN_MODEL

@@ -1,0 +1,129 @@
+/*	Coupled heat and moisture balance with ice model.
+
+	Two unknowns per element: the energy density E [J/m3] and the moisture mass
+	density m [kg/m3] (liquid, vapour and ice). Energy density of an element:
+	E = (rho c + 4180 m_l + 2108 m_i) T + 232417 m_i, m_i the ice mass density.
+	With the project flag UseIce moisture below 0 C is split into unfrozen water
+	and ice by the material's unfrozen-water function; the energy-temperature
+	relation is then inverted with precomputed mapping splines per material
+	(401 moisture levels between 0 and THETA_EFF).
+
+	The anisotropic variant has no ice model and keeps directional transport
+	coefficients and conductivities.
+*/
+#ifndef VALLORN_MODEL_ModuleBEHeatMoistureH
+#define VALLORN_MODEL_ModuleBEHeatMoistureH
+
+#include <map>
+#include <vector>
+
+#include <KOR_LinearSpline.h>
+
+#include "VALLORN_MODEL_ModuleBEMoisture.h"
+
+namespace VALLORN_MODEL {
+
+/*! Energy and moisture balance with ice model (identifier "BEHeatMoisture"). */
+class ModuleBEHeatMoisture : public ModuleBEMoisture {
+public:
+	const char * identifier() const override { return "BEHeatMoisture"; }
+	const char * description() const override { return "Energy and Moisture Balance Equations (KOR)"; }
+	/*! The moisture quantities, Temperature, ThermalConductivity, EnergyDensity, the ice quantities
+		(with UseIce), the total and thermal expansions and GasPressure.
+	*/
+	void quantityDescriptions(QuantityDescriptionSet & descriptions) const override;
+	/*! The moisture slots, the heat slots; with UseIce builds the ice mapping functions. */
+	void resolveQuantityIndices() override;
+	/*! Moisture outputs, ice volume ratio and saturation degree, thermal and total expansion. */
+	void updateOutputQuantities(unsigned int element) override;
+	int numberOfBalanceEquations() const override { return 2; }
+	void balanceEquationIds(unsigned int * ids) const override { ids[0] = BEID_HEAT; ids[1] = BEID_MOISTURE; }
+	/*! y[0] energy density (all moisture frozen below 273.15 K with UseIce), y[1] moisture mass
+		density from the element's initial conditions. Throws KOR::Exception.
+	*/
+	void setInitialConditions(unsigned int element, double * y) override;
+	/*! All states of the element from (E, m); returns non-zero (retry with a smaller step) for an
+		unusable state, never throws for state values. Allocates nothing except optional warnings.
+	*/
+	int updateStates(unsigned int element, const double * y) override;
+
+	/*! Builds the ice mapping functions of every material. Throws KOR::Exception
+		("[ModuleBEHeatMoisture::iceModelInit]").
+	*/
+	void iceModelInit();
+	/*! Unfrozen water mass density mUw and temperature T of material mat at moisture mass density m,
+		energy density E and maximum content thetaMax. Returns 0, or 1 for a material without mapping
+		functions. Allocates nothing.
+	*/
+	int iceModelCalculation(const MM::Material * mat, double m, double E, double thetaMax,
+							double & mUw, double & T) const;
+	/*! Unfrozen water mass density [kg/m3] at freezing-curve pressure pf and temperature T. */
+	static double unfrozenWaterMassDensity(const MM::Material & mat, double pf, double T);
+	/*! Liquid pressure [Pa] in equilibrium with ice at temperature T [K]. */
+	static double freezingPressure(double T);
+	/*! T = E/(4180 m + rho c), clamped to 150 K (and, with upperLimit, to 373.15 K for materials with
+		moisture capabilities); E is set to the clamped value's energy density.
+	*/
+	static void temperatureFromEnergyDensity(const MM::Material & mat, double m, double & E, double & T,
+											 bool upperLimit);
+
+protected:
+	unsigned int m_slotTemperature = 0;
+	unsigned int m_slotThermalConductivity = 0;
+	unsigned int m_slotEnergyDensity = 0;
+	unsigned int m_slotIceMassDensity = static_cast<unsigned int>(-1);
+	unsigned int m_slotIceVolumeRatio = static_cast<unsigned int>(-1);
+	unsigned int m_slotTotalExpansion = 0;
+	unsigned int m_slotThermalExpansion = 0;
+	unsigned int m_slotTotalExpansionX = 0;
+	unsigned int m_slotThermalExpansionX = 0;
+	unsigned int m_slotTotalExpansionY = 0;
+	unsigned int m_slotThermalExpansionY = 0;
+	unsigned int m_slotTotalExpansionZ = 0;
+	unsigned int m_slotThermalExpansionZ = 0;
+	unsigned int m_slotGasPressure = 0;
+
+	/*! Per material: 401 splines energy density -> temperature (built by iceModelInit). */
+	std::map<const MM::Material *, std::vector<KOR::LinearSpline> >	m_iceMappingFunctions;
+};
+
+
+/*! Energy and moisture balance with directional properties, no ice (identifier "BEHeatMoistureAnisotropic"). */
+class ModuleBEHeatMoistureAnisotropic : public ModuleBEMoistureAnisotropic {
+public:
+	const char * identifier() const override { return "BEHeatMoistureAnisotropic"; }
+	const char * description() const override { return "Energy and Moisture Balance Equations (KOR)"; }
+	/*! The anisotropic moisture quantities, EnergyDensity, Temperature, the three conductivities and
+		the total and thermal expansions.
+	*/
+	void quantityDescriptions(QuantityDescriptionSet & descriptions) const override;
+	/*! Moisture slots, then Temperature, EnergyDensity, ThermalConductivity, _Y, _Z, expansions. */
+	void resolveQuantityIndices() override;
+	/*! Anisotropic moisture outputs, then directional thermal and total expansions. */
+	void updateOutputQuantities(unsigned int element) override;
+	int numberOfBalanceEquations() const override { return 2; }
+	void balanceEquationIds(unsigned int * ids) const override { ids[0] = BEID_HEAT; ids[1] = BEID_MOISTURE; }
+	/*! y[0] = (4180 m0 + rho c) T0, y[1] = m0. Throws KOR::Exception. */
+	void setInitialConditions(unsigned int element, double * y) override;
+	/*! All states of the element from (E, m); non-zero result for an unusable state. */
+	int updateStates(unsigned int element, const double * y) override;
+
+private:
+	unsigned int m_slotTemperature = 0;
+	unsigned int m_slotEnergyDensity = 0;
+	unsigned int m_slotThermalConductivity = 0;
+	unsigned int m_slotThermalConductivityY = 0;
+	unsigned int m_slotThermalConductivityZ = 0;
+	unsigned int m_slotTotalExpansion = 0;
+	unsigned int m_slotThermalExpansion = 0;
+	unsigned int m_slotTotalExpansionX = 0;
+	unsigned int m_slotThermalExpansionX = 0;
+	unsigned int m_slotTotalExpansionY = 0;
+	unsigned int m_slotThermalExpansionY = 0;
+	unsigned int m_slotTotalExpansionZ = 0;
+	unsigned int m_slotThermalExpansionZ = 0;
+};
+
+} // namespace VALLORN_MODEL
+
+#endif // VALLORN_MODEL_ModuleBEHeatMoistureH

@@ -1,0 +1,175 @@
+#include "VALLORN_MODEL_ModuleFluxLiquidConvection.h"
+
+#include <KOR_Math.h>
+
+#include <MM_Material.h>
+#include <VALLORN_ContactCond.h>
+
+#include "VALLORN_MODEL_DirectionalProperties.h"
+#include "VALLORN_MODEL_ModuleFluxVaporDiffusion.h"
+
+namespace VALLORN_MODEL {
+
+namespace {
+const char * const CLIPPING_LIQUID = "Applying clipping to liquid conduction flux due to overfilling of target element #%3. ThetaL = %1  m3/m3, ThetaEff = %2 m3/m3";
+const char * const CLIPPING_LIQUID_ANISOTROPIC = "Applying clipping to liquid conduction flux due to overfilling of target element. ThetaL = %1  m3/m3, ThetaEff = %2 m3/m3";
+
+/*! Values at or below this mark a coefficient or pressure that does not exist (-1e100). */
+const double NOT_EXISTING_LIMIT = -1e99;
+
+inline bool hasFlag(const MM::Material * m, int flag) {
+	return m != nullptr && (m->m_identification.m_flags & flag) != 0;
+}
+} // namespace
+
+
+void ModuleFluxLiquidConvection::quantityDescriptions(QuantityDescriptionSet & descriptions) const {
+	descriptions.insert(QuantityDescription(KOR::Quantity::QT_FLUX, "FluxLiquidConvection", BEID_MOISTURE));
+}
+
+
+void ModuleFluxLiquidConvection::resolveQuantityIndices() {
+	m_withTemperature = (moduleModel()->m_balanceEquationBits & BEID_HEAT) != 0;
+	if (m_withTemperature)
+		m_slotTemperature = quantityIndex(KOR::Quantity::QT_STATE, "Temperature");
+	m_slotKirchhoffPotential = quantityIndex(KOR::Quantity::QT_STATE, "KirchhoffPotentialLiquidFlux");
+	m_slotLiquidPermeability = quantityIndex(KOR::Quantity::QT_STATE, "LiquidPermeability");
+	m_slotLiquidPressure = quantityIndex(KOR::Quantity::QT_STATE, "LiquidPressure");
+	m_slotLiquidContent = quantityIndex(KOR::Quantity::QT_STATE, "LiquidContent");
+	m_slotFluxLiquidConvection = quantityIndex(KOR::Quantity::QT_FLUX, "FluxLiquidConvection");
+}
+
+
+void ModuleFluxLiquidConvection::computeFlux(const SideData & side, unsigned int slotK, unsigned int slotPhi,
+											 bool anisotropic)
+{
+	typedef VALLORN::ContactCond CC;
+	typedef MM::MaterialIdentification MI;
+	ModuleModelInterface & m = *moduleModel();
+	double & result = m.sideFluxes[side.n][m_slotFluxLiquidConvection];
+	result = 0;
+	const CC * cc = side.assignedContactCond;
+	if (cc != nullptr && cc->blocksFlux(CC::FK_LiquidWater))
+		return;
+
+	const ElementData & eL = *side.elementLeft;
+	const ElementData & eR = *side.elementRight;
+	const std::vector<double> & sL = m.elementStates[eL.n];
+	const std::vector<double> & sR = m.elementStates[eR.n];
+	const bool gravity = m.m_settings.useBuoyancyLiquid;
+	const double GL = gravity ? 1000.0*9.807*eL.y : 0.0;
+	const double GR = gravity ? 1000.0*9.807*eR.y : 0.0;
+	const double d = side.distance;
+	const double Rw = (cc != nullptr) ? cc->m_resistances[CC::R_WaterConduction] : 0.0;
+
+	double g = 0;
+	const bool airL = hasFlag(eL.mat, MI::AIR);
+	const bool airR = hasFlag(eR.mat, MI::AIR);
+	if (cc != nullptr && cc->m_type == CC::C_AirMaterialBoundary && cc->isFlagOn(CC::F_AirBoundaryLiquid)
+		&& airL != airR && !hasFlag(airL ? eR.mat : eL.mat, MI::WATER_TIGHT))
+	{
+		// liquid exchange between a material and an air layer
+		const bool matLeft = !airL;
+		const std::vector<double> & sMat = matLeft ? sL : sR;
+		const std::vector<double> & sAir = matLeft ? sR : sL;
+		const ElementData & eMat = matLeft ? eL : eR;
+		double K = sMat[slotK];
+		if (Rw > 0)
+			K = K / (Rw*K/d + 1);
+		const double Ga = matLeft ? GR : GL;
+		if (matLeft)
+			g = (sMat[m_slotLiquidPressure] + GL - Ga)*K/d;
+		else
+			g = (Ga - GR - sMat[m_slotLiquidPressure])*K/d;
+		const bool outOfAir = (!matLeft && g > 0) || (matLeft && g < 0);
+		const bool intoAir = (!matLeft && g < 0) || (matLeft && g > 0);
+		if (outOfAir)
+			g *= KOR::smoothStep(sAir[m_slotLiquidContent], 1e-4);
+		else if (intoAir)
+			g *= KOR::smoothStep(sMat[m_slotLiquidContent]
+								 - eMat.mat->m_paraStorage[MM::Material::MP_THETA_EFF].m_value, 1e-4);
+	}
+	else {
+		if (hasFlag(eL.mat, MI::WATER_TIGHT) || hasFlag(eR.mat, MI::WATER_TIGHT))
+			return;
+		// coefficients or pressures marked as not existing (air layers, materials without
+		// liquid transport) mean no transport
+		if (sL[slotK] <= NOT_EXISTING_LIMIT || sR[slotK] <= NOT_EXISTING_LIMIT ||
+			sL[m_slotLiquidPressure] <= NOT_EXISTING_LIMIT || sR[m_slotLiquidPressure] <= NOT_EXISTING_LIMIT)
+			return;
+		const double wl = side.widthFractionLeft;
+		const double wr = side.widthFractionRight;
+		double Km = wr*sR[slotK] + wl*sL[slotK];
+		if (!m.m_settings.useKirchhoffPotential || Rw > 0) {
+			if (Rw > 0)
+				Km = Km / (Km*Rw/d + 1);
+			g = (sL[m_slotLiquidPressure] - sR[m_slotLiquidPressure])*Km/d + (GL - GR)*Km/d;
+		}
+		else {
+			double c = 0;
+			if (eL.mat != eR.mat) {
+				const double ps = wr*sR[m_slotLiquidPressure] + wl*sL[m_slotLiquidPressure];
+				const double TI = m.m_settings.isothermalTRef;
+				const double Ts = m_withTemperature ? wr*sR[m_slotTemperature] + wl*sL[m_slotTemperature] : TI;
+				const double thL = eL.mat->m_moistureStorage.Thetal_pl(ps, Ts);
+				const double thR = eR.mat->m_moistureStorage.Thetal_pl(ps, Ts);
+				if (anisotropic)
+					c = directionalKirchhoffPotential(*eL.mat, eL, side.orientation, thL)
+						- directionalKirchhoffPotential(*eR.mat, eR, side.orientation, thR);
+				else
+					c = eL.mat->m_moistureTransport[0].kirchhoffPotential(thL)
+						- eR.mat->m_moistureTransport[0].kirchhoffPotential(thR);
+			}
+			g = Km*(GL - GR)/d + (sL[slotPhi] - sR[slotPhi] - c)/d;
+		}
+	}
+	if (m.m_settings.preventOverfilling) {
+		if (anisotropic)
+			g = overfillingClipping(g, side, m_slotLiquidContent, CLIPPING_LIQUID_ANISOTROPIC,
+									"[ModuleFluxLiquidConvectionAnisotropic::updateFlux]", false);
+		else
+			g = overfillingClipping(g, side, m_slotLiquidContent, CLIPPING_LIQUID,
+									"[ModuleFluxLiquidConvection::updateFlux]", true);
+	}
+	result = g;
+}
+
+
+void ModuleFluxLiquidConvection::updateFlux(unsigned int side) {
+	const SideData & s = (*moduleModel()->m_sideTable)[side];
+	computeFlux(s, m_slotLiquidPermeability, m_slotKirchhoffPotential, false);
+}
+
+
+void ModuleFluxLiquidConvectionAnisotropic::resolveQuantityIndices() {
+	m_withTemperature = (moduleModel()->m_balanceEquationBits & BEID_HEAT) != 0;
+	if (m_withTemperature)
+		m_slotTemperature = quantityIndex(KOR::Quantity::QT_STATE, "Temperature");
+	m_slotLiquidContent = quantityIndex(KOR::Quantity::QT_STATE, "LiquidContent");
+	m_slotLiquidPressure = quantityIndex(KOR::Quantity::QT_STATE, "LiquidPressure");
+	m_slotFluxLiquidConvection = quantityIndex(KOR::Quantity::QT_FLUX, "FluxLiquidConvection");
+	m_slotKirchhoffPotential = quantityIndex(KOR::Quantity::QT_STATE, "KirchhoffPotentialLiquidFlux");
+	m_slotKirchhoffPotentialY = quantityIndex(KOR::Quantity::QT_STATE, "KirchhoffPotentialLiquidFlux_Y");
+	m_slotKirchhoffPotentialZ = quantityIndex(KOR::Quantity::QT_STATE, "KirchhoffPotentialLiquidFlux_Z");
+	m_slotLiquidPermeability = quantityIndex(KOR::Quantity::QT_STATE, "LiquidPermeability");
+	m_slotLiquidPermeabilityY = quantityIndex(KOR::Quantity::QT_STATE, "LiquidPermeability_Y");
+	m_slotLiquidPermeabilityZ = quantityIndex(KOR::Quantity::QT_STATE, "LiquidPermeability_Z");
+}
+
+
+void ModuleFluxLiquidConvectionAnisotropic::updateFlux(unsigned int side) {
+	const SideData & s = (*moduleModel()->m_sideTable)[side];
+	unsigned int slotK = m_slotLiquidPermeability;
+	unsigned int slotPhi = m_slotKirchhoffPotential;
+	if (s.orientation == 1) {
+		slotK = m_slotLiquidPermeabilityY;
+		slotPhi = m_slotKirchhoffPotentialY;
+	}
+	else if (s.orientation == 2) {
+		slotK = m_slotLiquidPermeabilityZ;
+		slotPhi = m_slotKirchhoffPotentialZ;
+	}
+	computeFlux(s, slotK, slotPhi, true);
+}
+
+} // namespace VALLORN_MODEL

@@ -1,0 +1,34 @@
+#include "VALLORN_MODEL_ModuleFluxMoistureEnthalpy.h"
+
+namespace VALLORN_MODEL {
+
+void ModuleFluxMoistureEnthalpy::quantityDescriptions(QuantityDescriptionSet & descriptions) const {
+	descriptions.insert(QuantityDescription(KOR::Quantity::QT_FLUX, "FluxEnthalpyLiquidConvection", BEID_HEAT));
+	descriptions.insert(QuantityDescription(KOR::Quantity::QT_FLUX, "FluxEnthalpyVaporDiffusion", BEID_HEAT));
+}
+
+
+void ModuleFluxMoistureEnthalpy::resolveQuantityIndices() {
+	m_slotTemperature = quantityIndex(KOR::Quantity::QT_STATE, "Temperature");
+	m_slotFluxVaporDiffusion = quantityIndex(KOR::Quantity::QT_FLUX, "FluxVaporDiffusion");
+	m_slotFluxLiquidConvection = quantityIndex(KOR::Quantity::QT_FLUX, "FluxLiquidConvection");
+	m_slotFluxEnthalpyLiquidConvection = quantityIndex(KOR::Quantity::QT_FLUX, "FluxEnthalpyLiquidConvection");
+	m_slotFluxEnthalpyVaporDiffusion = quantityIndex(KOR::Quantity::QT_FLUX, "FluxEnthalpyVaporDiffusion");
+}
+
+
+void ModuleFluxMoistureEnthalpy::updateFlux(unsigned int side) {
+	ModuleModelInterface & m = *moduleModel();
+	const SideData & s = (*m.m_sideTable)[side];
+	std::vector<double> & v = m.sideFluxes[side];
+	v[m_slotFluxEnthalpyLiquidConvection] = 0;
+	v[m_slotFluxEnthalpyVaporDiffusion] = 0;
+	const double jl = v[m_slotFluxLiquidConvection];
+	const double jv = v[m_slotFluxVaporDiffusion];
+	const double Tl = m.elementStates[(jl > 0 ? s.elementLeft : s.elementRight)->n][m_slotTemperature];
+	const double Tv = m.elementStates[(jv > 0 ? s.elementLeft : s.elementRight)->n][m_slotTemperature];
+	v[m_slotFluxEnthalpyLiquidConvection] = 4180.0*Tl*jl;
+	v[m_slotFluxEnthalpyVaporDiffusion] = (2050.0*Tv + 3080000.0)*jv;
+}
+
+} // namespace VALLORN_MODEL

@@ -1,0 +1,113 @@
+/*	The part of the simulation model that the computation modules see.
+
+	Modules keep nothing but quantity slots and reach everything else (element
+	and side tables, value vectors, project settings, materials) through the
+	process-wide current model. This class holds exactly that view: the
+	simulation model derives from it (or fills one), and test programs fill a
+	small one by hand.
+
+	Value vectors: per element one vector of doubles indexed by STATE slot, per
+	side one vector indexed by FLUX slot (internal sides) or BCFLUX slot
+	(boundary sides), per element one vector indexed by SOURCE slot and beside
+	it the summed sources of the balance equations.
+
+	Only one model can be current at a time. The constructor makes the new
+	object current; the destructor clears the pointer when it still points to
+	the object.
+*/
+#ifndef VALLORN_MODEL_ModuleModelInterfaceH
+#define VALLORN_MODEL_ModuleModelInterfaceH
+
+#include <vector>
+
+#include <KOR_Quantity.h>
+
+#include "VALLORN_MODEL_ElementData.h"
+
+namespace MM {
+	class Material;
+}
+
+namespace VALLORN_MODEL {
+
+/*! Project settings read by the modules (Init flags and parameters, Outputs parameters), in base units.
+	A parameter that is not given keeps its "given" flag false.
+*/
+struct ModuleSettings {
+	bool	useKirchhoffPotential		= false;	///< Init flag UseKirchhoffPotential set.
+	bool	useBuoyancyLiquid			= false;	///< Init flag UseBouyancyLiquid set.
+	bool	useBuoyancyGas				= false;	///< Init flag UseBouyancyGas set.
+	bool	preventOverfilling			= false;	///< Init flag PreventOverfilling set.
+	bool	useIce						= false;	///< Init flag UseIce set.
+	bool	useUpperTemperatureLimit	= false;	///< Init flag UseUpperTemperatureLimit set.
+
+	bool	isothermalTRefGiven			= false;	///< Init parameter IsothermalTRef given.
+	double	isothermalTRef				= 293.15;	///< IsothermalTRef in K.
+
+	/*! Init::lambdaSelection_t: 0 LambdaDry, 1 LambdaDesign, 2 LambdaMoistureDependent. */
+	int		lambdaSelection				= 0;
+
+	bool	thermalExpansionTRefGiven	= false;	///< Outputs parameter ThermalExpansionTRef given.
+	double	thermalExpansionTRef		= 293.15;	///< ThermalExpansionTRef in K.
+	bool	maximumHygricRHGiven		= false;	///< Outputs parameter MaximumHygricRH given.
+	double	maximumHygricRH				= 0.95;		///< MaximumHygricRH as fraction.
+	bool	hygricExpansionRHRefGiven	= false;	///< Outputs parameter HygricExpansionRHRef given.
+	double	hygricExpansionRHRef		= 0.8;		///< HygricExpansionRHRef as fraction.
+};
+
+
+/*! Module-facing part of the simulation model (see file comment). Not copyable. */
+class ModuleModelInterface {
+public:
+	/*! Bit of m_contactConditionFlags: some contact condition has the kind ExchangeVelocityDependent. */
+	static const unsigned int VELOCITY_DEPENDENT_CONTACT = 0x1;
+
+	/*! Empty view; becomes the current model. */
+	ModuleModelInterface();
+	/*! Clears the current-model pointer when it points to this object. */
+	virtual ~ModuleModelInterface();
+
+	ModuleModelInterface(const ModuleModelInterface &) = delete;
+	ModuleModelInterface & operator=(const ModuleModelInterface &) = delete;
+
+	/*! The current model (nullptr when none). */
+	static ModuleModelInterface * current() { return m_current; }
+	/*! Makes the given model current (nullptr allowed). */
+	static void setCurrent(ModuleModelInterface * model) { m_current = model; }
+
+	/*! Slot of the quantity (type STATE, FLUX, BCFLUX or SOURCE and ID name) in the element value
+		vectors (STATE), the side value vectors (FLUX, BCFLUX) or the element source vectors (SOURCE).
+		Throws KOR::Exception when no module provides the quantity.
+	*/
+	virtual unsigned int resolveQuantityIndex(const KOR::Quantity & q) const = 0;
+
+	/*! Element table (not owned); entry n is element n, never resized during a run. */
+	std::vector<ElementData> *			m_elementTable = nullptr;
+	/*! Side table (not owned); entry n is side n, never resized during a run. */
+	std::vector<SideData> *				m_sideTable = nullptr;
+	/*! Materials of the model in project order (not owned). */
+	const std::vector<MM::Material> *	m_materialTable = nullptr;
+
+	/*! Per element: values by STATE slot. */
+	std::vector<std::vector<double> >	elementStates;
+	/*! Per side: values by FLUX slot (internal sides) or BCFLUX slot (boundary sides). */
+	std::vector<std::vector<double> >	sideFluxes;
+	/*! Per element: values by SOURCE slot (module sources behind the first n slots). */
+	std::vector<std::vector<double> >	elementSources;
+	/*! Per element: the n summed sources of the balance equations. */
+	std::vector<std::vector<double> >	elementSourceSums;
+
+	/*! Or of the balance-equation ids of the BE module, plus the air bit with the air balance. */
+	unsigned int						m_balanceEquationBits = 0;
+	/*! Bit set of contact condition properties (VELOCITY_DEPENDENT_CONTACT). */
+	unsigned int						m_contactConditionFlags = 0;
+	/*! Project settings. */
+	ModuleSettings						m_settings;
+
+private:
+	static ModuleModelInterface *		m_current;
+};
+
+} // namespace VALLORN_MODEL
+
+#endif // VALLORN_MODEL_ModuleModelInterfaceH

@@ -1,0 +1,227 @@
+#include "VALLORN_MODEL_ModuleRegistry.h"
+
+#include <memory>
+
+#include <KOR_Exception.h>
+#include <KOR_FormatText.h>
+#include <KOR_MessageHandler.h>
+
+#include <VALLORN_BoundaryCond.h>
+#include <VALLORN_FieldCond.h>
+#include <VALLORN_KeywordList.h>
+
+#include "VALLORN_MODEL_ModuleBEHeat.h"
+#include "VALLORN_MODEL_ModuleBEHeatMoisture.h"
+#include "VALLORN_MODEL_ModuleBEMoisture.h"
+#include "VALLORN_MODEL_ModuleFluxAirConvectionEnthalpy.h"
+#include "VALLORN_MODEL_ModuleFluxAirConvectionMoistureEnthalpy.h"
+#include "VALLORN_MODEL_ModuleFluxHeatConduction.h"
+#include "VALLORN_MODEL_ModuleFluxLiquidConvection.h"
+#include "VALLORN_MODEL_ModuleFluxMoistureEnthalpy.h"
+#include "VALLORN_MODEL_ModuleFluxVaporDiffusion.h"
+
+namespace VALLORN_MODEL {
+
+namespace {
+const char * const UNKNOWN_BE = "There is no BE module known with identifier '%1'.";
+const char * const UNKNOWN_FLUX = "There is no flux module known with identifier '%1'.";
+const char * const UNKNOWN_SOURCE = "There is no source module known with identifier '%1'.";
+const char * const MISMATCHING_IDENTIFIER = "Module instantiated for identifier '%1' returns mismatching identifier '%2'.";
+const char * const BC_IGNORED = "Boundary condition '%1' is ignored because required balance equation is not enabled.";
+const char * const BC_UNSUPPORTED = "Invalid or unsupported boundary condition type '%1'.";
+const char * const FC_IGNORED = "Field condition '%1' is ignored because required balance equation is not enabled.";
+const char * const FC_UNSUPPORTED = "Implementation (source module) missing for field condition '%1'.";
+
+const unsigned int HEAT = 0x80000000u;
+const unsigned int MOISTURE = 0x40000000u;
+const unsigned int VOC = 0x20000000u;
+const unsigned int AIR = 0x10000000u;
+const unsigned int SALT = 0x08000000u;
+
+/*! Throws the mismatch error when the module's identifier differs from the requested one. */
+template <typename T>
+T * checked(T * module, const std::string & identifier, const char * funcId) {
+	std::unique_ptr<T> guard(module);
+	if (identifier != module->identifier())
+		throw KOR::Exception(KOR::FormatText(MISMATCHING_IDENTIFIER).arg(identifier).arg(module->identifier()), funcId);
+	return guard.release();
+}
+} // namespace
+
+
+AbstractModuleBE * ModuleRegistry::createModuleBE(const std::string & identifier) {
+	const char * const FUNC_ID = "[ModuleRegistry::createModuleBE]";
+	AbstractModuleBE * m = nullptr;
+	if (identifier == "BEHeat")							m = new ModuleBEHeat;
+	else if (identifier == "BEMoisture")				m = new ModuleBEMoisture;
+	else if (identifier == "BEHeatMoisture")			m = new ModuleBEHeatMoisture;
+	else if (identifier == "BEHeatAnisotropic")			m = new ModuleBEHeatAnisotropic;
+	else if (identifier == "BEMoistureAnisotropic")		m = new ModuleBEMoistureAnisotropic;
+	else if (identifier == "BEHeatMoistureAnisotropic")	m = new ModuleBEHeatMoistureAnisotropic;
+	else
+		throw KOR::Exception(KOR::FormatText(UNKNOWN_BE).arg(identifier), FUNC_ID);
+	return checked(m, identifier, FUNC_ID);
+}
+
+
+AbstractModuleFlux * ModuleRegistry::createModuleFlux(const std::string & identifier) {
+	const char * const FUNC_ID = "[ModuleRegistry::createModuleFlux]";
+	AbstractModuleFlux * m = nullptr;
+	if (identifier == "FluxHeatConduction")						m = new ModuleFluxHeatConduction;
+	else if (identifier == "FluxVaporDiffusion")				m = new ModuleFluxVaporDiffusion;
+	else if (identifier == "FluxLiquidConvection")				m = new ModuleFluxLiquidConvection;
+	else if (identifier == "FluxMoistureEnthalpy")				m = new ModuleFluxMoistureEnthalpy;
+	else if (identifier == "FluxAirConvectionEnthalpy")			m = new ModuleFluxAirConvectionEnthalpy;
+	else if (identifier == "FluxAirConvectionMoistureEnthalpy")	m = new ModuleFluxAirConvectionMoistureEnthalpy;
+	else if (identifier == "FluxHeatConductionAnisotropic")		m = new ModuleFluxHeatConductionAnisotropic;
+	else if (identifier == "FluxVaporDiffusionAnisotropic")		m = new ModuleFluxVaporDiffusionAnisotropic;
+	else if (identifier == "FluxLiquidConvectionAnisotropic")	m = new ModuleFluxLiquidConvectionAnisotropic;
+	else
+		throw KOR::Exception(KOR::FormatText(UNKNOWN_FLUX).arg(identifier), FUNC_ID);
+	return checked(m, identifier, FUNC_ID);
+}
+
+
+AbstractModuleSource * ModuleRegistry::createModuleSource(const std::string & identifier) {
+	const char * const FUNC_ID = "[ModuleRegistry::createModuleSource]";
+	throw KOR::Exception(KOR::FormatText(UNKNOWN_SOURCE).arg(identifier), FUNC_ID);
+}
+
+
+bool ModuleRegistry::isAnisotropicModule(const std::string & id) {
+	return id == "BEHeatAnisotropic" || id == "BEMoistureAnisotropic" || id == "BEHeatMoistureAnisotropic"
+		|| id == "BEHeatAirMoistureAnisotropic";
+}
+
+
+bool ModuleRegistry::includesAirBalance(const std::string & id) {
+	return id == "BEHeatAir" || id == "BEHeatAirMoisture" || id == "BEHeatAirMoistureAnisotropic"
+		|| id == "BEAirPollutant" || id == "BEHeatAirPollutant";
+}
+
+
+void ModuleRegistry::standardFluxModuleIdentifiers(unsigned int bits, bool anisotropic, std::set<std::string> & ids) {
+	if (bits & HEAT)
+		ids.insert(anisotropic ? "FluxHeatConductionAnisotropic" : "FluxHeatConduction");
+	if (bits & MOISTURE) {
+		if (anisotropic) {
+			ids.insert("FluxLiquidConvectionAnisotropic");
+			ids.insert("FluxVaporDiffusionAnisotropic");
+		}
+		else {
+			ids.insert("FluxLiquidConvection");
+			ids.insert("FluxVaporDiffusion");
+		}
+		if (bits & HEAT)
+			ids.insert("FluxMoistureEnthalpy");
+	}
+	if (bits & AIR) {
+		if (bits & HEAT)
+			ids.insert("FluxAirConvectionEnthalpy");
+		if (bits & MOISTURE) {
+			ids.insert("FluxAirConvectionMoisture");
+			if (bits & HEAT)
+				ids.insert("FluxAirConvectionMoistureEnthalpy");
+		}
+		if (bits & VOC)
+			ids.insert("FluxAirConvectionVOC");
+	}
+	if (bits & SALT)
+		ids.insert("FluxSaltTransport");
+	if (bits & VOC)
+		ids.insert("FluxVOCDiffusion");
+}
+
+
+void ModuleRegistry::retrieveBoundaryFluxModuleIdentifier(const VALLORN::BoundaryCond & bc, unsigned int bits,
+														  bool anisotropic, std::set<std::string> & ids)
+{
+	const char * const FUNC_ID = "[ModuleRegistry::retrieveBoundaryFluxModuleIdentifier]";
+	typedef VALLORN::BoundaryCond BC;
+	unsigned int needs = 0;
+	switch (bc.m_type) {
+		case BC::C_HeatConduction :
+		case BC::C_ShortWaveRadiation :
+		case BC::C_LongWaveRadiation :	needs = HEAT; break;
+		case BC::C_VaporDiffusion :
+		case BC::C_WindDrivenRain :
+		case BC::C_WaterContact :		needs = MOISTURE; break;
+		case BC::C_AirConvection :		needs = AIR; break;
+		case BC::C_VOCDiffusion :		needs = VOC; break;
+		case BC::C_SolutionContact :	needs = SALT; break;
+		default :
+			// the keyword lookup itself refuses types without keyword
+			throw KOR::Exception(KOR::FormatText(BC_UNSUPPORTED)
+				.arg(VALLORN::KeywordList::Keyword("BoundaryCond::condition_t", bc.m_type)), FUNC_ID);
+	}
+	if ((bits & needs) == 0) {
+		KOR::message(KOR::FormatText(BC_IGNORED).arg(bc.m_name), KOR::MSG_WARNING, FUNC_ID, -1);
+		return;
+	}
+	switch (bc.m_type) {
+		case BC::C_HeatConduction :		ids.insert("BCFluxHeatConduction"); break;
+		case BC::C_VaporDiffusion :
+			ids.insert("BCFluxVaporDiffusion");
+			ids.insert("BCFluxMoistureEnthalpy");
+			break;
+		case BC::C_WindDrivenRain :
+			ids.insert("BCFluxRain");
+			if (bits & HEAT)
+				ids.insert("BCFluxRainEnthalpy");
+			break;
+		case BC::C_ShortWaveRadiation :	ids.insert("BCFluxShortWaveRadiation"); break;
+		case BC::C_LongWaveRadiation :	ids.insert("BCFluxLongWaveRadiation"); break;
+		case BC::C_WaterContact :
+			ids.insert(anisotropic ? "BCFluxWaterContactAnisotropic" : "BCFluxWaterContact");
+			ids.insert("BCFluxMoistureEnthalpy");
+			break;
+		case BC::C_AirConvection :
+			if (bits & HEAT)
+				ids.insert("BCFluxAirConvectionEnthalpy");
+			if (bits & MOISTURE) {
+				ids.insert("BCFluxAirConvectionMoisture");
+				if (bits & HEAT)
+					ids.insert("BCFluxAirConvectionMoistureEnthalpy");
+			}
+			if (bits & VOC)
+				ids.insert("BCFluxAirConvectionVOC");
+			break;
+		case BC::C_VOCDiffusion :		ids.insert("BCFluxVOCDiffusion"); break;
+		case BC::C_SolutionContact :	ids.insert("BCFluxSolutionContact"); break;
+		default : break;
+	}
+}
+
+
+void ModuleRegistry::retrieveSourceModuleIdentifier(const VALLORN::FieldCond & fc, unsigned int bits,
+													std::set<std::string> & ids)
+{
+	const char * const FUNC_ID = "[ModuleRegistry::retrieveSourceModuleIdentifier]";
+	typedef VALLORN::FieldCond FC;
+	if (bits & SALT)
+		ids.insert("SourceSaltCrystallization");
+	unsigned int needs = 0;
+	const char * id = nullptr;
+	switch (fc.m_type) {
+		case FC::C_EnergySource :		needs = HEAT; id = "SourceEnergy"; break;
+		case FC::C_WaterSource :		needs = MOISTURE; id = "SourceMoisture"; break;
+		case FC::C_LongWaveRadiation :	needs = HEAT; id = "SourceLongWaveRadExchange"; break;
+		case FC::C_AirChange :			needs = HEAT | MOISTURE | VOC; id = "SourceAirChange"; break;
+		case FC::C_ConvectiveSource :	needs = HEAT | MOISTURE; id = "SourceWTAConvectionModel"; break;
+		case FC::C_GroundWaterFlow :	needs = HEAT; id = "SourceGroundWaterFlow"; break;
+		case FC::C_VOCSource :			needs = VOC; id = "SourceVOC"; break;
+		case FC::C_RainSource :			needs = HEAT | MOISTURE; id = "SourceRainPenetration"; break;
+		case FC::C_HeatExchanger :		needs = HEAT; id = "SourceHeatExchanger"; break;
+		case FC::C_WaterConvection :	needs = HEAT; id = "SourceWaterConvection"; break;
+		case FC::C_VolumeAbsorption :	needs = HEAT; id = "SourceVolumeAbsorption"; break;
+		default :
+			throw KOR::Exception(KOR::FormatText(FC_UNSUPPORTED).arg(fc.m_name), FUNC_ID);
+	}
+	if ((bits & needs) == 0) {
+		KOR::message(KOR::FormatText(FC_IGNORED).arg(fc.m_name), KOR::MSG_WARNING, FUNC_ID, -1);
+		return;
+	}
+	ids.insert(id);
+}
+
+} // namespace VALLORN_MODEL

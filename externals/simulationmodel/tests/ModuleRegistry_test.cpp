@@ -1,0 +1,100 @@
+// Module registry: creation by identifier, unknown identifiers, standard and boundary selections.
+
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include <VallornTestSupport.h>
+
+#include <VALLORN_BoundaryCond.h>
+#include <VALLORN_FieldCond.h>
+
+#include "VALLORN_MODEL_AbstractModuleBE.h"
+#include "VALLORN_MODEL_ModuleRegistry.h"
+
+using namespace VALLORN_MODEL;
+
+TEST(ModuleRegistryTest, CreatesModulesByIdentifier) {
+	for (const char * id : {"BEHeat", "BEMoisture", "BEHeatMoisture", "BEHeatAnisotropic", "BEMoistureAnisotropic",
+							"BEHeatMoistureAnisotropic"}) {
+		std::unique_ptr<AbstractModuleBE> m(ModuleRegistry::createModuleBE(id));
+		EXPECT_STREQ(m->identifier(), id);
+	}
+	for (const char * id : {"FluxHeatConduction", "FluxVaporDiffusion", "FluxLiquidConvection", "FluxMoistureEnthalpy",
+							"FluxAirConvectionEnthalpy", "FluxHeatConductionAnisotropic",
+							"FluxVaporDiffusionAnisotropic", "FluxLiquidConvectionAnisotropic"}) {
+		std::unique_ptr<AbstractModuleFlux> m(ModuleRegistry::createModuleFlux(id));
+		EXPECT_STREQ(m->identifier(), id);
+		EXPECT_FALSE(m->isBoundaryFlux());
+	}
+	std::unique_ptr<AbstractModuleBE> hm(ModuleRegistry::createModuleBE("BEHeatMoisture"));
+	EXPECT_EQ(hm->numberOfBalanceEquations(), 2);
+	unsigned int ids[2];
+	hm->balanceEquationIds(ids);
+	EXPECT_EQ(ids[0], 0x80000000u);
+	EXPECT_EQ(ids[1], 0x40000000u);
+}
+
+
+TEST(ModuleRegistryTest, UnknownIdentifiers) {
+	VallornTest::expectKORException([]() { ModuleRegistry::createModuleBE("BEAir"); },
+		"There is no BE module known with identifier 'BEAir'.", "[ModuleRegistry::createModuleBE]");
+	VallornTest::expectKORException([]() { ModuleRegistry::createModuleBE("beheat"); },
+		"There is no BE module known with identifier 'beheat'.", "[ModuleRegistry::createModuleBE]");
+	VallornTest::expectKORException([]() { ModuleRegistry::createModuleFlux("FluxHeat"); },
+		"There is no flux module known with identifier 'FluxHeat'.", "[ModuleRegistry::createModuleFlux]");
+	VallornTest::expectKORException([]() { ModuleRegistry::createModuleSource("SourceX"); },
+		"There is no source module known with identifier 'SourceX'.", "[ModuleRegistry::createModuleSource]");
+}
+
+
+TEST(ModuleRegistryTest, StandardFluxSelection) {
+	std::set<std::string> ids;
+	ModuleRegistry::standardFluxModuleIdentifiers(0x80000000u | 0x40000000u, false, ids);
+	EXPECT_EQ(ids, (std::set<std::string>{"FluxHeatConduction", "FluxLiquidConvection", "FluxMoistureEnthalpy",
+										  "FluxVaporDiffusion"}));
+	ids.clear();
+	ModuleRegistry::standardFluxModuleIdentifiers(0x80000000u | 0x20000000u | 0x10000000u, false, ids);
+	EXPECT_EQ(ids, (std::set<std::string>{"FluxAirConvectionEnthalpy", "FluxAirConvectionVOC", "FluxHeatConduction",
+										  "FluxVOCDiffusion"}));
+	EXPECT_TRUE(ModuleRegistry::includesAirBalance("BEHeatAirPollutant"));
+	EXPECT_FALSE(ModuleRegistry::includesAirBalance("BEHeat"));
+	EXPECT_TRUE(ModuleRegistry::isAnisotropicModule("BEHeatAirMoistureAnisotropic"));
+	EXPECT_FALSE(ModuleRegistry::isAnisotropicModule("BEHeatanisotropic"));
+}
+
+
+TEST(ModuleRegistryTest, BoundaryAndSourceSelection) {
+	VallornTest::CapturingMessageHandler capture;
+	VALLORN::BoundaryCond bc;
+	bc.m_name = "Outside";
+	std::set<std::string> ids;
+	bc.m_type = VALLORN::BoundaryCond::C_VaporDiffusion;
+	ModuleRegistry::retrieveBoundaryFluxModuleIdentifier(bc, 0x40000000u, false, ids);
+	EXPECT_EQ(ids, (std::set<std::string>{"BCFluxMoistureEnthalpy", "BCFluxVaporDiffusion"}));
+	ids.clear();
+	bc.m_type = VALLORN::BoundaryCond::C_WindDrivenRain;
+	ModuleRegistry::retrieveBoundaryFluxModuleIdentifier(bc, 0x40000000u, true, ids);
+	EXPECT_EQ(ids, (std::set<std::string>{"BCFluxRain"}));
+	ids.clear();
+	bc.m_type = VALLORN::BoundaryCond::C_AirConvection;
+	ModuleRegistry::retrieveBoundaryFluxModuleIdentifier(bc, 0x10000000u | 0x20000000u, false, ids);
+	EXPECT_EQ(ids, (std::set<std::string>{"BCFluxAirConvectionVOC"}));
+	ids.clear();
+	bc.m_type = VALLORN::BoundaryCond::C_HeatConduction;
+	ModuleRegistry::retrieveBoundaryFluxModuleIdentifier(bc, 0x40000000u, false, ids);
+	EXPECT_TRUE(ids.empty());
+	EXPECT_EQ(capture.count(KOR::MSG_WARNING,
+		"Boundary condition 'Outside' is ignored because required balance equation is not enabled."), 1u);
+
+	VALLORN::FieldCond fc;
+	fc.m_name = "Heater";
+	fc.m_type = VALLORN::FieldCond::C_EnergySource;
+	ModuleRegistry::retrieveSourceModuleIdentifier(fc, 0x80000000u | 0x08000000u, ids);
+	ModuleRegistry::retrieveSourceModuleIdentifier(fc, 0x80000000u | 0x08000000u, ids);
+	EXPECT_EQ(ids, (std::set<std::string>{"SourceEnergy", "SourceSaltCrystallization"}));
+	ids.clear();
+	fc.m_type = VALLORN::FieldCond::C_AirChange;
+	ModuleRegistry::retrieveSourceModuleIdentifier(fc, 0x20000000u, ids);
+	EXPECT_EQ(ids, (std::set<std::string>{"SourceAirChange"}));
+}
