@@ -51,6 +51,13 @@ inline void eliminateRow(const unsigned int * idx, double * a, double m,
 	}
 }
 
+/*! Fewest rows for which the EID product runs on the whole thread team. Below this the
+	region runs on one thread: starting a team costs more than the product of a small
+	matrix (a 120-row GMRES run took hundreds of times longer on 15 threads than on one).
+	Each row is summed by one thread in either case, so the result does not change.
+*/
+static const long long EID_PARALLEL_MIN_ROWS = 2048;
+
 /*! Row sum of an EID row with a compile-time width, in entry order. */
 template <unsigned int E>
 inline double eidRowSum(const unsigned int * col, const double * v, const double * b) {
@@ -64,7 +71,7 @@ inline double eidRowSum(const unsigned int * col, const double * v, const double
 template <unsigned int E>
 void multiplyEIDFixed(unsigned int n, const unsigned int * index, const double * values, const double * b, double * res) {
 	const long long rows = static_cast<long long>(n);
-#pragma omp parallel for schedule(static)
+#pragma omp parallel for schedule(static) if(rows >= EID_PARALLEL_MIN_ROWS)
 	for (long long i = 0; i < rows; ++i) {
 		const std::size_t offset = static_cast<std::size_t>(i)*E;
 		res[i] = eidRowSum<E>(index + offset, values + offset, b);
@@ -73,7 +80,7 @@ void multiplyEIDFixed(unsigned int n, const unsigned int * index, const double *
 
 void multiplyEIDGeneric(unsigned int n, unsigned int e, const unsigned int * index, const double * values, const double * b, double * res) {
 	const long long rows = static_cast<long long>(n);
-#pragma omp parallel for schedule(static)
+#pragma omp parallel for schedule(static) if(rows >= EID_PARALLEL_MIN_ROWS)
 	for (long long i = 0; i < rows; ++i) {
 		const std::size_t offset = static_cast<std::size_t>(i)*e;
 		const unsigned int * col = index + offset;

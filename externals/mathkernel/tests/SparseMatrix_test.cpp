@@ -235,10 +235,12 @@ TEST(SparseMatrixCSR, ConversionFromEID) {
 
 TEST(SparseMatrix, ProductsMatchDenseAndThreadCount) {
 	MKTest::Random rnd;
-	// widths 5, 7, 10, 14, 15 have unrolled forms; 3 and 20 use the loop
+	// widths 5, 7, 10, 14, 15 have unrolled forms; 3 and 20 use the loop; the last
+	// cases are large enough for the product to run on the whole thread team
 	struct Case { unsigned int I, J, neq, width; };
 	for (const Case & c : std::vector<Case>{ {6, 1, 1, 3}, {5, 4, 1, 5}, {5, 4, 1, 7}, {4, 3, 2, 10},
-											 {4, 3, 2, 14}, {3, 3, 3, 15}, {5, 2, 4, 20} })
+											 {4, 3, 2, 14}, {3, 3, 3, 15}, {5, 2, 4, 20},
+											 {60, 40, 1, 5}, {40, 30, 2, 10}, {50, 50, 1, 3} })
 	{
 		unsigned int epr = 0;
 		const std::vector<unsigned int> stencil = MKTest::stencilPatternEID(c.I, c.J, c.neq, epr);
