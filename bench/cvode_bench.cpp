@@ -53,11 +53,13 @@ struct Components {
 
 typedef std::function<void(Components &, CVTestModel &)> Maker;
 
-std::unique_ptr<JacobianSparseCSR> csrJacobian(const CVTestModel & model) {
+/*! Gives the path a CSR Jacobian with the model's sparsity pattern, owned by the components. */
+void useCSRJacobian(Components & c, const CVTestModel & model) {
 	std::vector<unsigned int> ia, ja;
 	jacobianPattern(model, ia, ja);
-	return std::unique_ptr<JacobianSparseCSR>(
+	c.m_jacobianOwned.reset(
 				new JacobianSparseCSR(model.unknownCount(), static_cast<unsigned int>(ja.size()), ia.data(), ja.data()));
+	c.m_jacobian = c.m_jacobianOwned.get();
 }
 
 /*! Integrates a fresh model with the path; only the integration is timed. */
@@ -131,24 +133,21 @@ void BM_Heat1D_BTridiag(benchmark::State & state) {
 void BM_Heat1D_KLU(benchmark::State & state) {
 	runPath<CVHeatModel1D>(state, heat1D, [](Components & c, CVTestModel & m) {
 		c.m_les.reset(new LESKLU);
-		c.m_jacobianOwned = csrJacobian(m);
-		c.m_jacobian = c.m_jacobianOwned.get();
+		useCSRJacobian(c, m);
 	});
 }
 void BM_Heat1D_GMRES_Band(benchmark::State & state) {
 	runPath<CVHeatModel1D>(state, heat1D, [](Components & c, CVTestModel & m) {
 		c.m_les.reset(new LESGMRES);
 		c.m_precond.reset(new PrecondBand(2, 2, PrecondInterface::PS_LEFT));
-		c.m_jacobianOwned = csrJacobian(m);
-		c.m_jacobian = c.m_jacobianOwned.get();
+		useCSRJacobian(c, m);
 	});
 }
 void BM_Heat1D_GMRES_ILU(benchmark::State & state) {
 	runPath<CVHeatModel1D>(state, heat1D, [](Components & c, CVTestModel & m) {
 		c.m_les.reset(new LESGMRES);
 		c.m_precond.reset(new PrecondILU(PrecondInterface::PS_LEFT));
-		c.m_jacobianOwned = csrJacobian(m);
-		c.m_jacobian = c.m_jacobianOwned.get();
+		useCSRJacobian(c, m);
 	});
 }
 
@@ -158,8 +157,7 @@ void BM_Heat2D_Band(benchmark::State & state) {
 void BM_Heat2D_KLU(benchmark::State & state) {
 	runPath<CVHeatModel2D>(state, heat2D, [](Components & c, CVTestModel & m) {
 		c.m_les.reset(new LESKLU);
-		c.m_jacobianOwned = csrJacobian(m);
-		c.m_jacobian = c.m_jacobianOwned.get();
+		useCSRJacobian(c, m);
 	});
 }
 void BM_Heat2D_GMRES(benchmark::State & state) {
@@ -169,8 +167,7 @@ void BM_Heat2D_GMRES_ILU(benchmark::State & state) {
 	runPath<CVHeatModel2D>(state, heat2D, [](Components & c, CVTestModel & m) {
 		c.m_les.reset(new LESGMRES);
 		c.m_precond.reset(new PrecondILU(PrecondInterface::PS_LEFT));
-		c.m_jacobianOwned = csrJacobian(m);
-		c.m_jacobian = c.m_jacobianOwned.get();
+		useCSRJacobian(c, m);
 	});
 }
 void BM_Heat2D_GMRES_ADI(benchmark::State & state) {

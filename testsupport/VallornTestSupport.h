@@ -12,6 +12,8 @@
 #ifndef VallornTestSupportH
 #define VallornTestSupportH
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -287,6 +289,18 @@ public:
 
 	std::filesystem::path m_path;
 };
+
+
+/*! Largest absolute deviation |y[i] - model.exact(i, t)| of the n values y from a model
+	problem's known solution (any type with a member double exact(unsigned int, double)).
+*/
+template <typename Model>
+double maxErrorFromExact(const Model & model, const double * y, unsigned int n, double t) {
+	double err = 0;
+	for (unsigned int i=0; i<n; ++i)
+		err = std::max(err, std::fabs(y[i] - model.exact(i, t)));
+	return err;
+}
 
 } // namespace VallornTest
 

@@ -125,6 +125,43 @@ static void dqScales(CVodeData & d, N_Vector fy, double & srur, double & minInc)
 }
 
 
+/*! What one difference-quotient Jacobian evaluation works with: the state and its
+	time derivatives given by CVODE, CVODE's error weights, the record's work vectors
+	(yWork holding a copy of the state) and the increment scales. Only views into
+	vectors owned by CVODE and the record: nothing is allocated.
+*/
+struct DQColumns {
+	const double *	y;
+	const double *	fy;
+	const double *	w;
+	double *		yWork;
+	double *		fWork;
+	double			srur;
+	double			minInc;
+
+	/*! Increment of the difference quotient for unknown j. */
+	double increment(unsigned int j) const {
+		return std::max(srur*std::fabs(y[j]), minInc/w[j]);
+	}
+};
+
+
+/*! Starts a difference-quotient Jacobian: computes the scales (dqScales()) and copies
+	the state into the record's work vector.
+*/
+static DQColumns beginDQ(CVodeData & d, N_Vector y, N_Vector fy) {
+	DQColumns dq;
+	dqScales(d, fy, dq.srur, dq.minInc);
+	dq.y = N_VGetArrayPointer(y);
+	dq.fy = N_VGetArrayPointer(fy);
+	dq.w = N_VGetArrayPointer(d.m_ewt.get());
+	dq.yWork = d.m_yWork.data();
+	dq.fWork = d.m_fWork.data();
+	std::copy(dq.y, dq.y + d.m_n, dq.yWork);
+	return dq;
+}
+
+
 /*! One model evaluation of a difference-quotient Jacobian (timer 5, counted). */
 static int evaluateForJacobian(CVodeData & d, double t, const double * y, double * f) {
 	ProfilingTimers::start(ProfilingTimers::TI_RHS_JACOBIAN);
@@ -142,27 +179,20 @@ static int denseJacobianImpl(realtype t, N_Vector y, N_Vector fy, SUNMatrix J, v
 {
 	CVodeData & d = *static_cast<CVodeData*>(userData);
 	ProfilingTimers::start(ProfilingTimers::TI_JACOBIAN);
-	double srur, minInc;
-	dqScales(d, fy, srur, minInc);
+	const DQColumns dq = beginDQ(d, y, fy);
 	const unsigned int n = d.m_n;
-	const double * yd = N_VGetArrayPointer(y);
-	const double * fyd = N_VGetArrayPointer(fy);
-	const double * w = N_VGetArrayPointer(d.m_ewt.get());
-	double * yWork = d.m_yWork.data();
-	double * fWork = d.m_fWork.data();
-	std::copy(yd, yd + n, yWork);
 	int result = 0;
 	for (unsigned int j=0; j<n; ++j) {
-		double inc = std::max(srur*std::fabs(yd[j]), minInc/w[j]);
-		yWork[j] = yd[j] + inc;
-		result = evaluateForJacobian(d, t, yWork, fWork);
-		yWork[j] = yd[j];
+		double inc = dq.increment(j);
+		dq.yWork[j] = dq.y[j] + inc;
+		result = evaluateForJacobian(d, t, dq.yWork, dq.fWork);
+		dq.yWork[j] = dq.y[j];
 		if (result != 0)
 			break;
 		double * col = SUNDenseMatrix_Column(J, j);
 		const double incInv = 1.0/inc;
 		for (unsigned int i=0; i<n; ++i)
-			col[i] = (fWork[i] - fyd[i])*incInv;
+			col[i] = (dq.fWork[i] - dq.fy[i])*incInv;
 	}
 	ProfilingTimers::stop(ProfilingTimers::TI_JACOBIAN);
 	return result;
@@ -201,35 +231,28 @@ static int bandJacobianImpl(realtype t, N_Vector y, N_Vector fy, SUNMatrix J, vo
 {
 	CVodeData & d = *static_cast<CVodeData*>(userData);
 	ProfilingTimers::start(ProfilingTimers::TI_JACOBIAN);
-	double srur, minInc;
-	dqScales(d, fy, srur, minInc);
+	const DQColumns dq = beginDQ(d, y, fy);
 	const unsigned int n = d.m_n;
 	const unsigned int mu = static_cast<unsigned int>(SUNBandMatrix_UpperBandwidth(J));
 	const unsigned int ml = static_cast<unsigned int>(SUNBandMatrix_LowerBandwidth(J));
-	const double * yd = N_VGetArrayPointer(y);
-	const double * fyd = N_VGetArrayPointer(fy);
-	const double * w = N_VGetArrayPointer(d.m_ewt.get());
-	double * yWork = d.m_yWork.data();
-	double * fWork = d.m_fWork.data();
-	std::copy(yd, yd + n, yWork);
 	const unsigned int width = mu + ml + 1;
 	const unsigned int groups = std::min(width, n);
 	int result = 0;
 	for (unsigned int g=0; g<groups && result == 0; ++g) {
 		for (unsigned int j=g; j<n; j+=width)
-			yWork[j] = yd[j] + std::max(srur*std::fabs(yd[j]), minInc/w[j]);
-		result = evaluateForJacobian(d, t, yWork, fWork);
+			dq.yWork[j] = dq.y[j] + dq.increment(j);
+		result = evaluateForJacobian(d, t, dq.yWork, dq.fWork);
 		for (unsigned int j=g; j<n; j+=width) {
-			yWork[j] = yd[j];
+			dq.yWork[j] = dq.y[j];
 			if (result != 0)
 				continue;
-			double inc = std::max(srur*std::fabs(yd[j]), minInc/w[j]);
+			double inc = dq.increment(j);
 			const double incInv = 1.0/inc;
 			double * col = SUNBandMatrix_Column(J, j);	// points at the diagonal
 			unsigned int i1 = (j > mu) ? j - mu : 0;
 			unsigned int i2 = std::min(j + ml, n - 1);
 			for (unsigned int i=i1; i<=i2; ++i)
-				col[static_cast<long>(i) - static_cast<long>(j)] = (fWork[i] - fyd[i])*incInv;
+				col[static_cast<long>(i) - static_cast<long>(j)] = (dq.fWork[i] - dq.fy[i])*incInv;
 		}
 	}
 	ProfilingTimers::stop(ProfilingTimers::TI_JACOBIAN);
@@ -279,31 +302,26 @@ static int btridiagJacobianImpl(realtype t, N_Vector y, N_Vector fy, SUNMatrix J
 {
 	CVodeData & d = *static_cast<CVodeData*>(userData);
 	ProfilingTimers::start(ProfilingTimers::TI_JACOBIAN);
-	double srur, minInc;
-	dqScales(d, fy, srur, minInc);
+	const DQColumns dq = beginDQ(d, y, fy);
 	KORMK::BlockTridiagMatrix & M = SUNBTridiagMatrix_Content(J);
 	const unsigned int nb = M.m_n;
 	const unsigned int m = M.m_m;
-	const double * yd = N_VGetArrayPointer(y);
-	const double * fyd = N_VGetArrayPointer(fy);
-	const double * w = N_VGetArrayPointer(d.m_ewt.get());
-	double * yWork = d.m_yWork.data();
-	double * fWork = d.m_fWork.data();
-	std::copy(yd, yd + d.m_n, yWork);
+	const double * fWork = dq.fWork;
+	const double * fyd = dq.fy;
 	int result = 0;
 	for (unsigned int g=0; g<BTRIDIAG_GROUPS && result == 0; ++g) {
 		for (unsigned int q=0; q<m && result == 0; ++q) {
 			for (unsigned int k=g; k<nb; k+=BTRIDIAG_GROUPS) {
 				unsigned int c = q + k*m;
-				yWork[c] = yd[c] + std::max(srur*std::fabs(yd[c]), minInc/w[c]);
+				dq.yWork[c] = dq.y[c] + dq.increment(c);
 			}
-			result = evaluateForJacobian(d, t, yWork, fWork);
+			result = evaluateForJacobian(d, t, dq.yWork, dq.fWork);
 			for (unsigned int k=g; k<nb; k+=BTRIDIAG_GROUPS) {
 				unsigned int c = q + k*m;
-				yWork[c] = yd[c];
+				dq.yWork[c] = dq.y[c];
 				if (result != 0)
 					continue;
-				const double incInv = 1.0/std::max(srur*std::fabs(yd[c]), minInc/w[c]);
+				const double incInv = 1.0/dq.increment(c);
 				if (k > 0)
 					fillBlockColumn(M.U(k - 1), m, q, (k - 1)*m, fWork, fyd, incInv);
 				if (k == 2)

@@ -28,7 +28,6 @@ static const char * const MSG_ABSTOLVEC_SIZE	= "Invalid size of absTolVec.";
 static const char * const MSG_NONLIN_CONV_COEF	= "Setting NonlinConvCoef to %1.\n";
 static const char * const MSG_MAX_NONLIN_ITERS	= "Setting MaxNonLinIters to %1.\n";
 static const char * const MSG_ABORT				= "Aborting simulation (signaled from within model).";
-static const char * const MSG_EXTRAPOLATION		= "Reducing time step, residual of extrapolation was  %1.";
 static const char * const MSG_STEP_TOO_SMALL	= "Time step too small (rounding errors occur).";
 static const char * const MSG_DIVERGING_LARGE	= "Diverging (delta t ratio = %1), residual/delta norms have become too large!";
 static const char * const MSG_TOO_MANY_ITERS	= "Too many Newton iterations, reducing time step!";
@@ -38,8 +37,6 @@ static const char * const MSG_ERROR_TEST		= "Error test failed with |err| = %1."
 
 static const char * const STATS_FILE_NAME = "integrator_ADI_stats.tsv";
 
-/*! Largest residual norm of the predictor or the final state that is still accepted. */
-static const double MAX_PREDICTOR_RESIDUAL = 300000;
 /*! Largest Newton correction norm before the iteration counts as diverged. */
 static const double MAX_DELTA_NORM = 10000;
 /*! Largest ratio between the step size and a matrix's step size for reuse. */
@@ -54,8 +51,6 @@ static const double MIN_GROWTH = 1.5;
 static const double MAX_GROWTH = 10;
 /*! Largest step reduction factor after a failed error test. */
 static const double MAX_REDUCTION = 0.2;
-/*! Step sizes below this are written in scientific notation. */
-static const double SMALL_STEP = 1e-5;
 /*! Verbosity of the warnings. */
 static const int WARNING_LEVEL = 3;
 
@@ -127,19 +122,12 @@ void IntegratorADI::handleErrors(int result) const {
 
 
 void IntegratorADI::computeWeights() {
-	if (m_model->hasErrorWeightsFunction()) {
-		m_model->calculateErrorWeights(m_y.data(), m_weights.data());
-		return;
-	}
-	const bool useVector = !absTolVec.empty();
-	for (unsigned int i=0; i<m_n; ++i) {
-		double atol = useVector ? absTolVec[i] : absTol;
-		m_weights[i] = 1/(std::fabs(m_y[i])*relTol + atol);
-	}
+	computeErrorWeights(*m_model, m_n, m_y.data(), m_weights.data());
 }
 
 
 void IntegratorADI::evaluateResidual() {
+	ProfilingTimers::start(ProfilingTimers::TI_RHS_EVALUATION);
 	handleErrors(m_model->setY(m_y.data()));
 	const double h2 = m_dt/2;
 	switch (m_model->direction()) {
@@ -164,6 +152,7 @@ void IntegratorADI::evaluateResidual() {
 	}
 	computeWeights();
 	m_residualNorm = weightedRMSNorm(m_n, m_residual.data(), m_weights.data());
+	ProfilingTimers::stop(ProfilingTimers::TI_RHS_EVALUATION);
 }
 
 
@@ -192,13 +181,8 @@ int IntegratorADI::step() {
 		// predictor, evaluated in the direction the model currently has
 		for (unsigned int i=0; i<m_n; ++i)
 			m_y[i] = m_yPrev[i] + m_dt*m_fPrev[i];
-		ProfilingTimers::start(ProfilingTimers::TI_RHS_EVALUATION);
 		evaluateResidual();
-		ProfilingTimers::stop(ProfilingTimers::TI_RHS_EVALUATION);
-		if (m_residualNorm > MAX_PREDICTOR_RESIDUAL) {
-			if (messageWanted(WARNING_LEVEL))
-				KOR::message(KOR::FormatText(MSG_EXTRAPOLATION).arg(m_residualNorm), KOR::MSG_WARNING, FUNC_ID,
-							 WARNING_LEVEL);
+		if (residualTooLarge(m_residualNorm, FUNC_ID, WARNING_LEVEL)) {
 			decreaseTimeStepNonLinearFailure();
 			continue;
 		}
@@ -206,9 +190,7 @@ int IntegratorADI::step() {
 		// first half step: implicit in direction 0
 		m_itersThisStage = 0;
 		m_model->setDirection(ModelInterfaceADI::ADI_X);
-		ProfilingTimers::start(ProfilingTimers::TI_RHS_EVALUATION);
 		evaluateResidual();
-		ProfilingTimers::stop(ProfilingTimers::TI_RHS_EVALUATION);
 		int res = solveNonLinearSystem();
 		if (res == 1) {
 			m_forceJacobian[0] = true;
@@ -224,9 +206,7 @@ int IntegratorADI::step() {
 		// second half step: implicit in direction 1
 		m_itersThisStage = 0;
 		m_model->setDirection(ModelInterfaceADI::ADI_Y);
-		ProfilingTimers::start(ProfilingTimers::TI_RHS_EVALUATION);
 		evaluateResidual();
-		ProfilingTimers::stop(ProfilingTimers::TI_RHS_EVALUATION);
 		res = solveNonLinearSystem();
 		if (res == 1) {
 			m_forceJacobian[1] = true;
@@ -239,13 +219,8 @@ int IntegratorADI::step() {
 
 		// derivatives in all directions at the new state
 		m_model->setDirection(ModelInterfaceADI::ADI_ALL);
-		ProfilingTimers::start(ProfilingTimers::TI_RHS_EVALUATION);
 		evaluateResidual();
-		ProfilingTimers::stop(ProfilingTimers::TI_RHS_EVALUATION);
-		if (m_residualNorm > MAX_PREDICTOR_RESIDUAL) {
-			if (messageWanted(WARNING_LEVEL))
-				KOR::message(KOR::FormatText(MSG_EXTRAPOLATION).arg(m_residualNorm), KOR::MSG_WARNING, FUNC_ID,
-							 WARNING_LEVEL);
+		if (residualTooLarge(m_residualNorm, FUNC_ID, WARNING_LEVEL)) {
 			decreaseTimeStepNonLinearFailure();
 			continue;
 		}
@@ -259,10 +234,7 @@ int IntegratorADI::step() {
 			g = 1;
 		}
 		m_dtProposed = std::min(g*m_dtProposed, maxTimeStep);
-		double tPrev = m_t;
-		m_t = m_stepEndsAtStopTime ? stopTime : m_t + m_dt;
-		if (stopTime != 0 && tPrev < stopTime && m_t > stopTime)
-			m_t = stopTime; // rounding must not carry the time past the stop time
+		m_t = timeAfterStep(m_t, m_dt, m_stepEndsAtStopTime);
 		++m_steps;
 		return StepSuccess;
 	}
@@ -291,20 +263,13 @@ int IntegratorADI::solveNonLinearSystem() {
 	if (res != 0)
 		return res;
 	// refresh the stage derivative at the converged state
-	ProfilingTimers::start(ProfilingTimers::TI_RHS_EVALUATION);
 	evaluateResidual();
-	ProfilingTimers::stop(ProfilingTimers::TI_RHS_EVALUATION);
 	return 0;
 }
 
 
 void IntegratorADI::warn(const char * msg, bool withRatio, int d, const char * funcId) const {
-	if (!messageWanted(WARNING_LEVEL))
-		return;
-	if (withRatio)
-		KOR::message(KOR::FormatText(msg).arg(m_dt/m_dtJac[d]), KOR::MSG_WARNING, funcId, WARNING_LEVEL);
-	else
-		KOR::message(msg, KOR::MSG_WARNING, funcId, WARNING_LEVEL);
+	warnIfWanted(msg, withRatio, m_dt, m_dtJac[d], funcId, WARNING_LEVEL);
 }
 
 
@@ -358,9 +323,7 @@ int IntegratorADI::newtonIteration() {
 			return 3;
 		}
 
-		ProfilingTimers::start(ProfilingTimers::TI_RHS_EVALUATION);
 		evaluateResidual();
-		ProfilingTimers::stop(ProfilingTimers::TI_RHS_EVALUATION);
 		double resRate = m_residualNorm/prevResNorm;
 
 		if (m_itersThisStage > 3 && resRate > 1 && deltaRate > 1) {
@@ -401,12 +364,7 @@ bool IntegratorADI::errorTest() {
 
 
 const double * IntegratorADI::y_out(double t) {
-	if (t == m_t)
-		return m_y.data();
-	double a = (m_t - std::min(t, m_t))/m_dt;
-	for (unsigned int i=0; i<m_n; ++i)
-		m_yOut[i] = a*m_yPrev[i] + (1 - a)*m_y[i];
-	return m_yOut.data();
+	return interpolateInLastStep(m_n, t, m_t, m_dt, m_y.data(), m_yPrev.data(), m_yOut.data());
 }
 
 
@@ -447,11 +405,7 @@ void IntegratorADI::writeStatistics() {
 		<< std::setw(14) << m_errNorm << '\t'
 		<< std::setw(11) << m_errSplitNorm << '\t'
 		<< std::setw(14) << m_errTrapNorm << '\t';
-	if (m_dt < SMALL_STEP)
-		out << std::scientific << std::setprecision(8);
-	else
-		out << std::fixed << std::setprecision(6);
-	out << std::setw(14) << m_dt << std::endl;
+	writeStepSizeColumn(out, m_dt, 8, 6);
 }
 
 } // namespace TIVANO

@@ -94,6 +94,10 @@ public:
 private:
 	void handleErrors(int result) const;
 	void computeWeights();
+	/*! setY(y), ydot() in the model's current direction, for a single direction the
+		residual of its half step, weights and residual norm (timed as right-hand side
+		evaluation); for all directions only the derivatives are refreshed.
+	*/
 	void evaluateResidual();
 	void decreaseTimeStepNonLinearFailure();
 	int solveNonLinearSystem();

@@ -28,6 +28,20 @@ public:
 	std::vector<double>	absTolVec;
 	/*! Time [s] that a step must not pass; 0 means none. */
 	double				stopTime = 0;
+
+protected:
+	/*! Error weights of the n unknowns y into weights: the model's own weights when it
+		provides them, otherwise 1/(|y_i| relTol + atol_i) with atol_i from absTolVec
+		when that is filled (then of size n), else absTol. Allocates nothing (called for
+		every Newton iteration).
+	*/
+	void computeErrorWeights(ModelInterface & model, unsigned int n, const double * y, double * weights) const;
+
+	/*! Time [s] reached by an accepted step of size dt [s] from t [s]: the stop time
+		itself when the step was fitted to it (endsAtStopTime, see limitStepToStopTime()),
+		otherwise t + dt, yet never past a stop time that lay ahead of t (rounding).
+	*/
+	double timeAfterStep(double t, double dt, bool endsAtStopTime) const;
 };
 
 } // namespace TIVANO

@@ -26,8 +26,6 @@ static const char * const MSG_FUNCTION_EVALS	=
 
 static const char * const STATS_FILE_NAME = "integrator_ExplicitEuler_stats.tsv";
 
-/*! Step sizes below this are written in scientific notation. */
-static const double SMALL_STEP = 1e-5;
 
 /*! Step result of a model call: -2 for a recoverable error (1), -1 for any other failure. */
 static int stepFailure(int modelResult) {
@@ -108,12 +106,7 @@ int IntegratorExplicitEuler::step() {
 
 
 const double * IntegratorExplicitEuler::y_out(double t) {
-	if (t == m_t)
-		return m_y.data();
-	double a = (m_t - std::min(t, m_t))/m_dt;
-	for (unsigned int i=0; i<m_n; ++i)
-		m_yOut[i] = (1 - a)*m_y[i] + a*m_yPrev[i];
-	return m_yOut.data();
+	return interpolateInLastStep(m_n, t, m_t, m_dt, m_y.data(), m_yPrev.data(), m_yOut.data());
 }
 
 
@@ -136,11 +129,7 @@ void IntegratorExplicitEuler::writeStatistics() {
 	out << std::right << std::fixed << std::setprecision(4) << std::setw(25) << m_t << '\t'
 		<< std::setw(7) << m_steps << '\t'
 		<< std::setw(10) << m_functionEvals << '\t';
-	if (m_dt < SMALL_STEP)
-		out << std::scientific << std::setprecision(5);
-	else
-		out << std::fixed << std::setprecision(4);
-	out << std::setw(14) << m_dt << std::endl;
+	writeStepSizeColumn(out, m_dt, 5, 4);
 }
 
 

@@ -30,7 +30,6 @@ static const char * const MSG_ABSTOLVEC_SIZE	= "Invalid size of absTolVec.";
 static const char * const MSG_NONLIN_CONV_COEF	= "Setting NonlinConvCoef to %1.\n";
 static const char * const MSG_MAX_NONLIN_ITERS	= "Setting MaxNonLinIters to %1.\n";
 static const char * const MSG_ABORT				= "Aborting simulation (signaled from within model).";
-static const char * const MSG_EXTRAPOLATION		= "Reducing time step, residual of extrapolation was  %1.";
 static const char * const MSG_STEP_TOO_SMALL	= "Time step too small (rounding errors occur).";
 static const char * const MSG_DIVERGING_LARGE	= "Diverging (delta t ratio = %1), residual/delta norms have become too large!";
 static const char * const MSG_TOO_MANY_ITERS	= "Too many Newton iterations, reducing time step!";
@@ -54,8 +53,6 @@ static const char * const MSG_LES_SOLVE			=
 
 static const char * const STATS_FILE_NAME = "integrator_ImplicitEuler_stats.tsv";
 
-/*! Largest residual norm of the predictor that is still iterated upon. */
-static const double MAX_PREDICTOR_RESIDUAL = 300000;
 /*! Largest Newton correction norm before the iteration counts as diverged. */
 static const double MAX_DELTA_NORM = 10000;
 /*! Largest ratio between step size and the matrix's step size for reuse. */
@@ -70,8 +67,6 @@ static const double MIN_GROWTH = 1.5;
 static const double MAX_GROWTH = 10;
 /*! Largest step reduction factor after a failed error test. */
 static const double MAX_REDUCTION = 0.2;
-/*! Step sizes below this are written in scientific notation. */
-static const double SMALL_STEP = 1e-5;
 /*! Verbosity of warnings and iteration table. */
 static const int WARNING_LEVEL = 3;
 
@@ -146,19 +141,12 @@ void IntegratorImplicitEuler::handleErrors(int result) const {
 
 
 void IntegratorImplicitEuler::computeWeights() {
-	if (m_model->hasErrorWeightsFunction()) {
-		m_model->calculateErrorWeights(m_y.data(), m_weights.data());
-		return;
-	}
-	const bool useVector = !absTolVec.empty();
-	for (unsigned int i=0; i<m_n; ++i) {
-		double atol = useVector ? absTolVec[i] : absTol;
-		m_weights[i] = 1/(std::fabs(m_y[i])*relTol + atol);
-	}
+	computeErrorWeights(*m_model, m_n, m_y.data(), m_weights.data());
 }
 
 
 void IntegratorImplicitEuler::evaluateResidual() {
+	ProfilingTimers::start(ProfilingTimers::TI_RHS_EVALUATION);
 	handleErrors(m_model->setY(m_y.data()));
 	++m_functionEvals;
 	handleErrors(m_model->ydot(m_ydot.data()));
@@ -166,6 +154,7 @@ void IntegratorImplicitEuler::evaluateResidual() {
 		m_residual[i] = m_y[i] - m_yPrev[i] - m_dt*m_ydot[i];
 	computeWeights();
 	m_residualNorm = weightedRMSNorm(m_n, m_residual.data(), m_weights.data());
+	ProfilingTimers::stop(ProfilingTimers::TI_RHS_EVALUATION);
 }
 
 
@@ -193,15 +182,10 @@ int IntegratorImplicitEuler::step() {
 		for (unsigned int i=0; i<m_n; ++i)
 			m_y[i] = m_yPrev[i] + m_dt*m_ydotPrev[i];
 		std::copy(m_y.begin(), m_y.end(), m_yPred.begin());
-		ProfilingTimers::start(ProfilingTimers::TI_RHS_EVALUATION);
 		evaluateResidual();
-		ProfilingTimers::stop(ProfilingTimers::TI_RHS_EVALUATION);
 		writeIterationStats(0, 0, 0);
 
-		if (m_residualNorm > MAX_PREDICTOR_RESIDUAL) {
-			if (messageWanted(WARNING_LEVEL))
-				KOR::message(KOR::FormatText(MSG_EXTRAPOLATION).arg(m_residualNorm), KOR::MSG_WARNING, FUNC_ID,
-							 WARNING_LEVEL);
+		if (residualTooLarge(m_residualNorm, FUNC_ID, WARNING_LEVEL)) {
 			decreaseTimeStepNonLinearFailure();
 			continue;
 		}
@@ -214,10 +198,7 @@ int IntegratorImplicitEuler::step() {
 			if (g < MIN_GROWTH && m_stepsSinceJac < MIN_STEPS_FOR_SMALL_GROWTH)
 				g = 1;
 			m_dtProposed = std::min(g*m_dtProposed, maxTimeStep);
-			double tPrev = m_t;
-			m_t = m_stepEndsAtStopTime ? stopTime : m_t + m_dt;
-			if (stopTime != 0 && tPrev < stopTime && m_t > stopTime)
-				m_t = stopTime; // rounding must not carry the time past the stop time
+			m_t = timeAfterStep(m_t, m_dt, m_stepEndsAtStopTime);
 			++m_steps;
 			return StepSuccess;
 		}
@@ -256,12 +237,7 @@ int IntegratorImplicitEuler::solveNonLinearSystem() {
 
 
 void IntegratorImplicitEuler::warnNewton(const char * msg, bool withRatio, const char * funcId) const {
-	if (!messageWanted(WARNING_LEVEL))
-		return;
-	if (withRatio)
-		KOR::message(KOR::FormatText(msg).arg(m_dt/m_dtJac), KOR::MSG_WARNING, funcId, WARNING_LEVEL);
-	else
-		KOR::message(msg, KOR::MSG_WARNING, funcId, WARNING_LEVEL);
+	warnIfWanted(msg, withRatio, m_dt, m_dtJac, funcId, WARNING_LEVEL);
 }
 
 
@@ -315,9 +291,7 @@ int IntegratorImplicitEuler::newtonIteration() {
 			return 1;
 		}
 
-		ProfilingTimers::start(ProfilingTimers::TI_RHS_EVALUATION);
 		evaluateResidual();
-		ProfilingTimers::stop(ProfilingTimers::TI_RHS_EVALUATION);
 		double resRate = m_residualNorm/prevResNorm;
 		writeIterationStats(resRate, deltaNorm, deltaRate);
 
@@ -388,12 +362,7 @@ void IntegratorImplicitEuler::writeIterationStats(double resRate, double deltaNo
 
 
 const double * IntegratorImplicitEuler::y_out(double t) {
-	if (t == m_t)
-		return m_y.data();
-	double a = (m_t - std::min(t, m_t))/m_dt;
-	for (unsigned int i=0; i<m_n; ++i)
-		m_yOut[i] = a*m_yPrev[i] + (1 - a)*m_y[i];
-	return m_yOut.data();
+	return interpolateInLastStep(m_n, t, m_t, m_dt, m_y.data(), m_yPrev.data(), m_yOut.data());
 }
 
 
@@ -426,11 +395,7 @@ void IntegratorImplicitEuler::writeStatistics() {
 		<< std::setw(11) << m_divergedFails << '\t'
 		<< std::setw(11) << m_convFails << '\t'
 		<< std::setw(11) << m_errTestFails << '\t';
-	if (m_dt < SMALL_STEP)
-		out << std::scientific << std::setprecision(8);
-	else
-		out << std::fixed << std::setprecision(6);
-	out << std::setw(14) << m_dt << std::endl;
+	writeStepSizeColumn(out, m_dt, 8, 6);
 }
 
 

@@ -84,7 +84,9 @@ private:
 	void handleErrors(int result) const;
 	/*! Recomputes the error weights from m_y. */
 	void computeWeights();
-	/*! setY(y), ydot(), residual = y - yPrev - dt ydot, weights and residual norm. */
+	/*! setY(y), ydot(), residual = y - yPrev - dt ydot, weights and residual norm
+		(timed as right-hand side evaluation).
+	*/
 	void evaluateResidual();
 	/*! Halves the step after a nonlinear failure; throws when the step no longer changes t. */
 	void decreaseTimeStepNonLinearFailure();

@@ -33,8 +33,6 @@ static const char * const MSG_FUNCTION_EVALS	=
 
 static const char * const STATS_FILE_NAME = "integrator_RK45_stats.tsv";
 
-/*! Step sizes below this are written in scientific notation. */
-static const double SMALL_STEP = 1e-5;
 /*! Smallest error norm (keeps the controller's powers finite). */
 static const double MIN_ERROR = 1e-20;
 /*! Safety factor of the controller. */
@@ -221,12 +219,7 @@ int IntegratorRungeKutta45::step() {
 
 
 const double * IntegratorRungeKutta45::y_out(double t) {
-	if (t == m_t)
-		return m_y.data();
-	double a = (m_t - std::min(t, m_t))/m_dt;
-	for (unsigned int i=0; i<m_n; ++i)
-		m_yOut[i] = (1 - a)*m_y[i] + a*m_yPrev[i];
-	return m_yOut.data();
+	return interpolateInLastStep(m_n, t, m_t, m_dt, m_y.data(), m_yPrev.data(), m_yOut.data());
 }
 
 
@@ -251,11 +244,7 @@ void IntegratorRungeKutta45::writeStatistics() {
 		<< std::setw(7) << m_steps << '\t'
 		<< std::setw(10) << m_functionEvals << '\t'
 		<< std::setw(10) << m_errTestFails << '\t';
-	if (m_dt < SMALL_STEP)
-		out << std::scientific << std::setprecision(5);
-	else
-		out << std::fixed << std::setprecision(4);
-	out << std::setw(14) << m_dt << std::endl;
+	writeStepSizeColumn(out, m_dt, 5, 4);
 }
 
 

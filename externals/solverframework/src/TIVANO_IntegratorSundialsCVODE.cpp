@@ -83,8 +83,6 @@ static const char * const MSG_METRICS_LES_SOLVE			=
 static const std::uint32_t STATE_MAGIC = 0x36535643;
 /*! Layout version of the saved state. */
 static const std::uint32_t STATE_VERSION = 1;
-/*! Step sizes below this are written in scientific notation in the statistics table. */
-static const double SMALL_STEP_SIZE = 1e-5;
 
 
 CVodeCounters CVodeData::currentCounters() const {
@@ -367,11 +365,7 @@ void IntegratorSundialsCVODE::writeStatistics() {
 		<< std::setw(11) << c.m_nonlinFails << '\t'
 		<< std::setw(11) << c.m_errTestFails << '\t'
 		<< std::setw(6) << d.m_lastOrder << '\t';
-	if (d.m_lastStep < SMALL_STEP_SIZE)
-		out << std::scientific << std::setprecision(8);
-	else
-		out << std::fixed << std::setprecision(6);
-	out << std::setw(14) << d.m_lastStep << std::endl;
+	writeStepSizeColumn(out, d.m_lastStep, 8, 6);
 }
 
 

@@ -4,6 +4,8 @@
 
 #include <memory>
 
+#include <KOR_Exception.h>
+
 #include "TIVANO_JacobianInterface.h"
 
 namespace KORMK {
@@ -25,6 +27,21 @@ public:
 	virtual KORMK::SparseMatrix * sparseMatrix() = 0;
 	/*! Read access to the Jacobian as its sparse matrix. */
 	virtual const KORMK::SparseMatrix * sparseMatrix() const = 0;
+
+protected:
+	/*! Runs readMatrix(), which reads the matrix part of serialised data (the storage's
+		own deserialize() or recreate()), and rethrows its failure with the message msg
+		and the function id funcId of the calling method on top.
+	*/
+	template <typename ReadMatrix>
+	static void readMatrixPart(ReadMatrix readMatrix, const char * msg, const char * funcId) {
+		try {
+			readMatrix();
+		}
+		catch (KOR::Exception & ex) {
+			throw KOR::Exception(ex, msg, funcId);
+		}
+	}
 };
 
 } // namespace TIVANO

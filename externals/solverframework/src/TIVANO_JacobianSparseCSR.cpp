@@ -124,28 +124,18 @@ void JacobianSparseCSR::serialize(void ** dataPtr) const {
 
 
 void JacobianSparseCSR::deserialize(void ** dataPtr) {
-	const char * const FUNC_ID = "[JacobianSparseCSR::deserialize]";
-	try {
-		KORMK::SparseMatrixCSR::deserialize(dataPtr);
-	}
-	catch (KOR::Exception & ex) {
-		throw KOR::Exception(ex, MSG_DESERIALIZATION, FUNC_ID);
-	}
+	readMatrixPart([&]() { KORMK::SparseMatrixCSR::deserialize(dataPtr); }, MSG_DESERIALIZATION,
+				   "[JacobianSparseCSR::deserialize]");
 	m_nRHSEvals = KORMK::BinaryBuffer::read<std::uint32_t>(dataPtr);
 }
 
 
 void JacobianSparseCSR::recreate(void ** dataPtr) {
-	const char * const FUNC_ID = "[JacobianSparseCSR::recreate]";
 	std::vector<unsigned int> previousIa = m_ia;
 	std::vector<unsigned int> previousJa = m_ja;
 	std::vector<unsigned int> previousJaT = m_jaT;
-	try {
-		KORMK::SparseMatrixCSR::recreate(dataPtr);
-	}
-	catch (KOR::Exception & ex) {
-		throw KOR::Exception(ex, MSG_RECREATION, FUNC_ID);
-	}
+	readMatrixPart([&]() { KORMK::SparseMatrixCSR::recreate(dataPtr); }, MSG_RECREATION,
+				   "[JacobianSparseCSR::recreate]");
 	m_nRHSEvals = KORMK::BinaryBuffer::read<std::uint32_t>(dataPtr);
 	// a changed pattern of a bound Jacobian invalidates colours and work vector sizes
 	if (m_model != nullptr && (previousIa != m_ia || previousJa != m_ja || previousJaT != m_jaT)) {

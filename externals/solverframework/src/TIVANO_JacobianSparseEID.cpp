@@ -209,26 +209,16 @@ void JacobianSparseEID::serialize(void ** dataPtr) const {
 
 
 void JacobianSparseEID::deserialize(void ** dataPtr) {
-	const char * const FUNC_ID = "[JacobianSparseEID::deserialize]";
-	try {
-		KORMK::SparseMatrixEID::deserialize(dataPtr);
-	}
-	catch (KOR::Exception & ex) {
-		throw KOR::Exception(ex, MSG_DESERIALIZATION, FUNC_ID);
-	}
+	readMatrixPart([&]() { KORMK::SparseMatrixEID::deserialize(dataPtr); }, MSG_DESERIALIZATION,
+				   "[JacobianSparseEID::deserialize]");
 	m_nRHSEvals = KORMK::BinaryBuffer::read<std::uint32_t>(dataPtr);
 }
 
 
 void JacobianSparseEID::recreate(void ** dataPtr) {
-	const char * const FUNC_ID = "[JacobianSparseEID::recreate]";
 	std::vector<unsigned int> previousIndex = m_index;
-	try {
-		KORMK::SparseMatrixEID::recreate(dataPtr);
-	}
-	catch (KOR::Exception & ex) {
-		throw KOR::Exception(ex, MSG_RECREATION, FUNC_ID);
-	}
+	readMatrixPart([&]() { KORMK::SparseMatrixEID::recreate(dataPtr); }, MSG_RECREATION,
+				   "[JacobianSparseEID::recreate]");
 	m_nRHSEvals = KORMK::BinaryBuffer::read<std::uint32_t>(dataPtr);
 	// a changed pattern invalidates the grouping and the sizes of the work vectors
 	if (previousIndex != m_index) {

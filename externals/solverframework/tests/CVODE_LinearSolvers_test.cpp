@@ -213,9 +213,7 @@ TEST_P(CVODESolverPath1D, ReproducesExactSolution) {
 	CVHeatModel1D model = makeHeat1D();
 	RunResult res = runPath(GetParam(), model);
 	ASSERT_FALSE(HasFailure());
-	double maxErr = 0;
-	for (unsigned int i=0; i<model.unknownCount(); ++i)
-		maxErr = std::max(maxErr, std::fabs(res.m_y[i] - model.exact(i, res.m_t)));
+	double maxErr = VallornTest::maxErrorFromExact(model, res.m_y.data(), model.unknownCount(), res.m_t);
 	// the solution has decayed to about 0.6; tolerances 1e-7 / 1e-10
 	EXPECT_LT(maxErr, 2e-5);
 }
@@ -308,9 +306,7 @@ TEST_P(CVODESolverPath2D, ReproducesExactSolution) {
 	model.m_tEnd = 0.02;
 	RunResult res = runPath(GetParam(), model);
 	ASSERT_FALSE(HasFailure());
-	double maxErr = 0;
-	for (unsigned int i=0; i<model.unknownCount(); ++i)
-		maxErr = std::max(maxErr, std::fabs(res.m_y[i] - model.exact(i, res.m_t)));
+	double maxErr = VallornTest::maxErrorFromExact(model, res.m_y.data(), model.unknownCount(), res.m_t);
 	EXPECT_LT(maxErr, 2e-5);
 }
 

@@ -23,11 +23,7 @@ double errorAt(double T, double h) {
 	for (unsigned int s=0; s<steps; ++s)
 		EXPECT_EQ(integrator.step(), 1);
 	EXPECT_NEAR(integrator.t(), T, 1e-9);
-	const double * y = integrator.y_out(integrator.t());
-	double err = 0;
-	for (unsigned int i=0; i<2; ++i)
-		err = std::max(err, std::fabs(y[i] - model.exact(i, integrator.t())));
-	return err;
+	return VallornTest::maxErrorFromExact(model, integrator.y_out(integrator.t()), 2, integrator.t());
 }
 
 } // namespace

@@ -56,11 +56,7 @@ double fixedStepError(double h) {
 	while (integrator.t() < T)
 		EXPECT_EQ(integrator.step(), 1);
 	EXPECT_EQ(integrator.t(), T);
-	const double * y = integrator.y_out(T);
-	double err = 0;
-	for (unsigned int i=0; i<2; ++i)
-		err = std::max(err, std::fabs(y[i] - model.exact(i, T)));
-	return err;
+	return VallornTest::maxErrorFromExact(model, integrator.y_out(T), 2, T);
 }
 
 } // namespace
@@ -280,6 +276,25 @@ TEST(IntegratorImplicitEuler, ModelAbortAndRecoverableErrors) {
 		model.m_failCode = 1;
 		EXPECT_EQ(integrator.step(), 1);
 	}
+}
+
+
+TEST(IntegratorImplicitEuler, LargePredictorResidualHalvesTheStepWithWarning) {
+	// y' = -1000 y with a first step of 1 s: the explicit predictor lands far off
+	DecayModel model({1000.0});
+	model.m_dt0 = 1;
+	LESDense les;
+	IntegratorImplicitEuler integrator;
+	MessageCollector messages;
+	messages.setConsoleVerbosityLevel(3);
+	integrator.init(&model, 0, model.initialStates(), &les, nullptr, nullptr);
+	ASSERT_EQ(integrator.step(), 1);
+	EXPECT_LE(integrator.dt(), 0.5);
+	const MessageCollector::Entry * e = messages.find("Reducing time step, residual of extrapolation was  ");
+	ASSERT_NE(e, nullptr);
+	EXPECT_EQ(e->type, KOR::MSG_WARNING);
+	EXPECT_EQ(e->id, "[IntegratorImplicitEuler::step]");
+	EXPECT_EQ(e->level, 3);
 }
 
 

@@ -30,11 +30,7 @@ double fixedStepError(double T, double h) {
 		EXPECT_DOUBLE_EQ(integrator.dt(), h);
 	}
 	EXPECT_NEAR(integrator.t(), T, 1e-9);
-	const double * y = integrator.y_out(integrator.t());
-	double err = 0;
-	for (unsigned int i=0; i<2; ++i)
-		err = std::max(err, std::fabs(y[i] - model.exact(i, integrator.t())));
-	return err;
+	return VallornTest::maxErrorFromExact(model, integrator.y_out(integrator.t()), 2, integrator.t());
 }
 
 } // namespace
@@ -71,10 +67,7 @@ TEST(IntegratorRungeKutta45, ErrorControlAndCounts) {
 	EXPECT_EQ(integrator.m_functionEvals, 1 + 6*(integrator.m_steps + integrator.m_errTestFails));
 	EXPECT_EQ(model.m_ydotCalls, 1 + 6*(integrator.m_steps + integrator.m_errTestFails));
 
-	const double * y = integrator.y_out(T);
-	double maxErr = 0;
-	for (unsigned int i=0; i<10; ++i)
-		maxErr = std::max(maxErr, std::fabs(y[i] - model.exact(i, T)));
+	double maxErr = VallornTest::maxErrorFromExact(model, integrator.y_out(T), 10, T);
 	// linear interpolation within the last (short) step dominates the error at T
 	EXPECT_LT(maxErr, 1e-4);
 	const double * yEnd = integrator.y_out(integrator.t());

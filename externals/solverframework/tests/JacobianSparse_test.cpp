@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <set>
 
 #include <KOR_Exception.h>
@@ -89,6 +90,31 @@ void expectMatrixEquals(const KORMK::SparseMatrix & J, LinearModel & model, cons
 		for (unsigned int j : p[i])
 			EXPECT_NEAR(J.value(i, j), model.A(i, j), 1e-5) << "(" << i << "," << j << ")";
 }
+
+/*! A tridiagonal EID Jacobian of n unknowns with colour grouping, bound to a linear
+	model filled on its pattern and set up once at the model's initial states.
+*/
+struct ColoredTridiagonalEID {
+	explicit ColoredTridiagonalEID(unsigned int n) :
+		p(tridiagonalPattern(n)), idx(eidIndex(p, m)), model(n)
+	{
+		fillModel(model, p);
+		f = derivativesAtStart(model);
+		jac.reset(new JacobianSparseEID(n, m, idx.data(), true));
+		jac->setColoringType(JacobianSparseEID::CT_COLORS);
+		jac->init(&model);
+		jac->setup(0, model.initialStates(), f.data(), nullptr, 0);
+	}
+
+	Pattern								p;
+	/*! Elements per row of the EID index. */
+	unsigned int						m = 0;
+	std::vector<unsigned int>			idx;
+	LinearModel							model;
+	/*! Derivatives at the initial states. */
+	std::vector<double>					f;
+	std::unique_ptr<JacobianSparseEID>	jac;
+};
 
 } // namespace
 
@@ -200,16 +226,9 @@ TEST(JacobianSparseEID, PaddedRowsContributeOnlyDistinctEntries) {
 
 TEST(JacobianSparseEID, ProductAndPatternCopy) {
 	const unsigned int n = 7;
-	Pattern p = tridiagonalPattern(n);
-	unsigned int m;
-	std::vector<unsigned int> idx = eidIndex(p, m);
-	LinearModel model(n);
-	fillModel(model, p);
-	std::vector<double> f = derivativesAtStart(model);
-	JacobianSparseEID jac(n, m, idx.data(), true);
-	jac.setColoringType(JacobianSparseEID::CT_COLORS);
-	jac.init(&model);
-	jac.setup(0, model.initialStates(), f.data(), nullptr, 0);
+	ColoredTridiagonalEID setUp(n);
+	LinearModel & model = setUp.model;
+	JacobianSparseEID & jac = *setUp.jac;
 	std::vector<double> v(n), Jv(n);
 	for (unsigned int i=0; i<n; ++i)
 		v[i] = 1.0 - 0.3*i;
@@ -253,17 +272,13 @@ TEST(JacobianSparseEID, InitRefusesModelOfOtherSize) {
 
 TEST(JacobianSparseEID, SerializationRoundTrip) {
 	const unsigned int n = 6;
-	Pattern p = tridiagonalPattern(n);
-	unsigned int m;
-	std::vector<unsigned int> idx = eidIndex(p, m);
-	LinearModel model(n);
-	fillModel(model, p);
-	std::vector<double> f = derivativesAtStart(model);
-	JacobianSparseEID jac(n, m, idx.data(), true);
-	jac.setColoringType(JacobianSparseEID::CT_COLORS);
-	jac.init(&model);
-	jac.setup(0, model.initialStates(), f.data(), nullptr, 0);
-	jac.setup(0, model.initialStates(), f.data(), nullptr, 0);
+	ColoredTridiagonalEID setUp(n);
+	const Pattern & p = setUp.p;
+	const unsigned int m = setUp.m;
+	const std::vector<unsigned int> & idx = setUp.idx;
+	LinearModel & model = setUp.model;
+	JacobianSparseEID & jac = *setUp.jac;
+	jac.setup(0, model.initialStates(), setUp.f.data(), nullptr, 0);
 
 	std::vector<char> buffer(jac.serializationSize());
 	void * ptr = buffer.data();
