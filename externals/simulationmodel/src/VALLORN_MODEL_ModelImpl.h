@@ -5,7 +5,8 @@
 	it through the facade VALLORN_MODEL::Model. The computation modules reach the
 	model (elements, sides, storage arrays, project, time) through the
 	process-wide pointer VALLORN_MODEL::currentModel, so the model's tables are
-	public members.
+	public members. The model is also the modules' ModuleModelInterface; each
+	module set-up step makes it current for both (makeCurrent()).
 
 	The set-up runs once (init(), then setupCalculation()) in a fixed order;
 	each step is a member function. The steps are implemented in several source
@@ -19,16 +20,24 @@
 	  interfaces and contact conditions to cells and faces;
 	- VALLORN_MODEL_ModelImplFieldConditions.cpp: element sets and geometric
 	  data of the field conditions;
+	- VALLORN_MODEL_ModelImplModules.cpp: balance-equation module and module
+	  selection;
+	- VALLORN_MODEL_ModelImplQuantities.cpp: quantity registry, slot lists,
+	  storage arrays, summation and auxiliary model data;
+	- VALLORN_MODEL_ModelImplSolver.cpp: solver parameters and solver components;
+	- VALLORN_MODEL_ModelImplClimate.cpp: climate data set-up and climate values;
+	- VALLORN_MODEL_ModelImplOutputs.cpp: output selection, result and geometry
+	  files, output evaluation and writing, layer list;
 	- VALLORN_MODEL_ModelImplPending.cpp: the steps that are not available in
-	  this build yet (solver parameters, balance equations and modules,
-	  quantities and storage, climate values, salt and pollutant models, outputs,
-	  and the ODE evaluation). Each of them refuses to run with a clear error, so
+	  this build yet (salt and pollutant models, progress feedback and the ODE
+	  evaluation). Each of them refuses to run with a clear error, so
 	  a run stops during the set-up instead of computing with missing parts.
 */
 #ifndef VALLORN_MODEL_ModelImplH
 #define VALLORN_MODEL_ModelImplH
 
 #include <fstream>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -45,11 +54,20 @@
 
 #include <ZELM_SolarRadiationModel.h>
 
+#include <TIVANO_IntegratorErrorControlled.h>
+#include <TIVANO_IntegratorInterface.h>
+#include <TIVANO_JacobianInterface.h>
+#include <TIVANO_LESInterface.h>
 #include <TIVANO_ModelInterfaceADI.h>
+#include <TIVANO_PrecondInterface.h>
 #include <TIVANO_OutputScheduler.h>
 
 #include "VALLORN_MODEL_Directories.h"
 #include "VALLORN_MODEL_ElementData.h"
+#include "VALLORN_MODEL_OutputData.h"
+#include "VALLORN_MODEL_AbstractModuleBE.h"
+#include "VALLORN_MODEL_ModuleModelInterface.h"
+#include "VALLORN_MODEL_QuantityDescription.h"
 
 namespace KOR {
 	class SolverArgsParser;
@@ -86,7 +104,7 @@ struct LayerInfo {
 	-> integrated by the solver framework -> destroyed. init() runs once; after a failed
 	init() the model may only be destroyed. Not copyable.
 */
-class ModelImpl : public TIVANO::OutputScheduler, public TIVANO::ModelInterfaceADI {
+class ModelImpl : public TIVANO::OutputScheduler, public TIVANO::ModelInterfaceADI, public ModuleModelInterface {
 public:
 	/*! Balance equation bits of balanceEquationFlags. */
 	enum BalanceEquationBits : unsigned int {
@@ -124,13 +142,18 @@ public:
 	*/
 	void setupCalculation(const KOR::SolverArgsParser & args);
 
-	/*! Integrator, linear equation solver and preconditioner choices and parameters. Not available yet. */
+	/*! Writes the command-line choices of integrator, linear equation solver and preconditioner
+		into the solver settings, checks the numerical parameters and fills in the automatic
+		convergence coefficients. Throws KOR::Exception ("[ModelImpl::setupSolverParameter]").
+	*/
 	void setupSolverParameter(const KOR::SolverArgsParser & args);
 	/*! Loads the built-in quantity definitions into the quantity manager. */
 	void loadBuiltInQuantities();
 	/*! Salt model set-up. Not available yet. */
 	void setupSaltModel();
-	/*! Balance equations and balanceEquationFlags. Not available yet. */
+	/*! Creates and checks the balance-equation module; sets balanceEquationCount, the ids, their
+		index and balanceEquationFlags. Throws KOR::Exception ("[ModelImpl::setupEquations]").
+	*/
 	void setupEquations();
 	/*! First pass over the definitions: range check of the assignments, clean-up, default
 		initial conditions, salt solutions, assessment outputs, detailed interfaces, parameter
@@ -143,26 +166,45 @@ public:
 	void setupMaterials();
 	/*! Pollutant model set-up (balance equation modules with "Pollutant"). Not available yet. */
 	void setupPollutants();
-	/*! Location climate data and climate conditions. Not available yet. */
+	/*! Location climate data, location-generated climate conditions, radiation surfaces,
+		tabulated climate data and the climate completion of the interface models.
+		Throws KOR::Exception ("[ModelImpl::setupClimateData]").
+	*/
 	void setupClimateData();
+	/*! Current values of every climate condition (and the radiation model's state) at the
+		model time m_t plus the START of the simulation interval. Called by the time setter.
+		Throws the climate conditions' and the radiation model's exceptions.
+	*/
+	void updateClimateConditions();
 	/*! Links conditions to climate conditions, boundary conditions and schedules, and checks
 		long-wave and driving-rain conditions against the location data.
 		Throws KOR::Exception ("[ModelImpl::setupConnections]").
 	*/
 	void setupConnections();
-	/*! Module selection and creation. Not available yet. */
+	/*! Selects, creates, checks and orders the flux and source modules.
+		Throws KOR::Exception ("[ModelImpl::setupModules]").
+	*/
 	void setupModules();
-	/*! Auxiliary model data of the interfaces. Not available yet. */
+	/*! Auxiliary model data of the interfaces from the boundary flux modules, and the foils of the
+		vapour diffusion conditions. Throws KOR::Exception ("[ModelImpl::setupQuantities]").
+	*/
 	void setupAuxiliaryModelData();
-	/*! Quantity registry and slot lists. Not available yet. */
+	/*! Quantity registry, slot lists with summation slots, and the slot resolution of every
+		module. Throws KOR::Exception ("[ModelImpl::setupQuantities]").
+	*/
 	void setupQuantities();
 	/*! Element and side tables, numbering, geometry summary and interface sides.
 		Throws KOR::Exception ("[ModelImpl::setupDiscretization]").
 	*/
 	void setupDiscretization();
-	/*! Storage arrays of the states, fluxes and sources. Not available yet. */
+	/*! Sizes the ODE vectors and the state, flux and source arrays by the slot counts. */
 	void setupDataStorage();
-	/*! Output files. Not available yet. */
+	/*! Output grids, one OutputData record and result file per output definition (created, or on
+		a restart reopened after checks), the geometry file, the time-reduction buffers and the
+		pipe-model outputs of the interfaces. On a restart the stored time point of "restart.bin"
+		is read before any file is touched. Throws KOR::Exception ("[ModelImpl::setupOutputs]",
+		"[ModelImpl::createMorvaFiles]", "[ModelImpl::createGeometryFile]").
+	*/
 	void setupOutputs(bool restart);
 	/*! Progress feedback ("progress.tsv" header). Not available yet. */
 	void setupSolverFeedback();
@@ -184,7 +226,9 @@ public:
 		balance not available yet.
 	*/
 	void initSaltSolutions();
-	/*! Material layers of a one-dimensional construction. Not available yet. */
+	/*! Material layers of a one-dimensional construction along x or y (empty otherwise): runs of
+		columns (rows) with the reference name of the last material assignment covering them.
+	*/
 	std::vector<LayerInfo> collectLayerList() const;
 
 	// *** Parts of the discretisation ***
@@ -221,8 +265,9 @@ public:
 		Throws KOR::Exception ("[ModelImpl::assignInterfacesOrContactConditions]").
 	*/
 	void assignInterfacesOrContactConditions(int type, int direction, KOR::matrix_3d<SideData> & sideMatrix);
-	/*! Output element and side sets of one orientation. Nothing to do without output assignments;
-		with output assignments not available yet.
+	/*! Adds the element or side numbers that the output assignments select in the side
+		direction (0 vertical, 1 horizontal, 2 frontal sides) to the output definitions.
+		Throws KOR::Exception ("[ModelImpl::assignOutputFiles]") and the matrix range error.
 	*/
 	void assignOutputFiles(KOR::matrix_3d<ElementData> & elementMatrix, int direction,
 						   KOR::matrix_3d<SideData> & sideMatrix);
@@ -338,6 +383,170 @@ public:
 	/*! Grid index of the outdoor surface element of a one-dimensional construction; -1 = none. */
 	int								outerSurfaceIndex = -1;
 
+	// *** Balance equations, modules and quantity slots ***
+	// (set by setupEquations, setupModules, setupQuantities and setupDataStorage)
+
+	/*! Makes this model the current one, both VALLORN_MODEL::currentModel and the modules'
+		ModuleModelInterface::current(), and points the module view at the model's tables.
+	*/
+	void makeCurrent();
+	/*! Slot of the quantity (type and ID name only) in the list of its type. Callable once
+		setupQuantities() has built the lists. Throws KOR::Exception ("[ModelImpl::resolveQuantityIndex]").
+	*/
+	unsigned int resolveQuantityIndex(const KOR::Quantity & q) const override;
+	/*! Sums the sources of one element per balance equation: writes elementSourceSums[element]
+		and the summation source slots 0 .. n-1 of elementSources[element]. Allocates nothing.
+	*/
+	void sumElementSources(unsigned int element);
+	/*! Sums the fluxes of one side per balance equation into the summation slots 0 .. n-1 of
+		sideFluxes[side] (boundary sides by the boundary-flux counts). Allocates nothing.
+	*/
+	void sumSideFluxes(unsigned int side);
+
+	/*! The balance-equation module (owned). */
+	std::unique_ptr<AbstractModuleBE>					balanceEquationModule;
+	/*! Internal and boundary flux modules in evaluation order (owned). */
+	std::vector<std::unique_ptr<AbstractModuleFlux> >	fluxModules;
+	/*! Source modules in evaluation order (owned). */
+	std::vector<std::unique_ptr<AbstractModuleSource> >	sourceModules;
+	/*! Balance-equation ids in the order of the unknowns of an element. */
+	std::vector<unsigned int>				balanceEquationIds;
+	/*! Position of each id in balanceEquationIds. */
+	std::map<unsigned int, unsigned int>	balanceEquationIndex;
+	/*! Every quantity the modules declared (ordered by name, then type). */
+	QuantityDescriptionSet					quantityRegistry;
+	/*! Slot lists; the position in a list is the slot index. */
+	std::vector<QuantityDescription>		stateQuantities;
+	std::vector<QuantityDescription>		fluxQuantities;
+	std::vector<QuantityDescription>		boundaryFluxQuantities;
+	std::vector<QuantityDescription>		sourceQuantities;
+	/*! Sizes of the slot lists (summation slots included). */
+	unsigned int							stateCount = 0;
+	unsigned int							fluxCount = 0;
+	unsigned int							boundaryFluxCount = 0;
+	unsigned int							sourceCount = 0;
+	/*! Per balance equation: number of flux, boundary-flux and source slots summed into it. */
+	std::vector<unsigned int>				fluxesPerBalanceEquation;
+	std::vector<unsigned int>				boundaryFluxesPerBalanceEquation;
+	std::vector<unsigned int>				sourcesPerBalanceEquation;
+	/*! Values of one output evaluation: max(element count, side count) entries. */
+	std::vector<double>						outputValueBuffer;
+
+	// *** Solver components ***
+	// (created on the first request from the solver settings, owned, handed out unchanged later)
+
+	/*! The time integrator chosen by the solver settings ("Creating Integrator").
+		Throws KOR::Exception ("[ModelInterfaceODE::integratorInterface]").
+	*/
+	TIVANO::IntegratorInterface * integratorInterface() override;
+	/*! The linear equation solver (nullptr for the explicit integrators); also creates the
+		preconditioner and the Jacobian. Throws KOR::Exception.
+	*/
+	TIVANO::LESInterface * lesInterface() override;
+	/*! Calls lesInterface(), then returns the preconditioner (may be nullptr). */
+	TIVANO::PrecondInterface * preconditionerInterface() override;
+	/*! The Jacobian: the preconditioner when it implements the Jacobian interface, else the
+		model's own (may be nullptr).
+	*/
+	TIVANO::JacobianInterface * jacobianInterface() override;
+	/*! Fills the integrator's absolute tolerance vector, one entry per unknown, by the kind of
+		each balance equation. Throws KOR::Exception ("[ModelInterfaceODE::createAbsTolErrorVector]").
+	*/
+	void createAbsTolErrorVector(TIVANO::IntegratorErrorControlled & integrator) const;
+
+	std::unique_ptr<TIVANO::IntegratorInterface>	m_integrator;
+	std::unique_ptr<TIVANO::LESInterface>			m_lesSolver;
+	std::unique_ptr<TIVANO::PrecondInterface>		m_preconditioner;
+	std::unique_ptr<TIVANO::JacobianInterface>		m_jacobian;
+
+	// *** Jacobian sparsity pattern and ADI orderings (built on demand after the discretisation) ***
+
+	/*! Builds the Jacobian sparsity pattern: the grid stencil plus the couplings of the water
+		columns of water convection field conditions, as EID (fixed entries per row) and as CSR
+		with its transpose. Needs the element table.
+	*/
+	void setupSparsityPattern();
+	/*! Builds the x-major and y-major element orderings of the ADI components. */
+	void setupADIOrderings();
+
+	/*! EID pattern: systemSize * eidEntriesPerRow column indices, row after row. */
+	std::vector<unsigned int>				eidIndices;
+	/*! Entries per row of the EID pattern; 0 until built. */
+	unsigned int							eidEntriesPerRow = 0;
+	/*! CSR pattern: row starts (systemSize + 1) and column indices, ascending per row. */
+	std::vector<unsigned int>				csrRowStart;
+	std::vector<unsigned int>				csrColumns;
+	/*! Transposed CSR pattern. */
+	std::vector<unsigned int>				csrTransposedRowStart;
+	std::vector<unsigned int>				csrTransposedColumns;
+	/*! Element numbers in x-major and in y-major order. */
+	std::vector<unsigned int>				adiOrderX;
+	std::vector<unsigned int>				adiOrderY;
+
+	// *** Outputs ***
+	// (set by setupOutputs; see VALLORN_MODEL_ModelImplOutputs.cpp)
+
+	/*! Writes the geometry file into the results directory.
+		\param geoFileName Receives the file name without directory.
+		\param geoFileHash Receives the hash of the geometry data.
+		Throws "Error writing geometry file '%1'." ("[ModelImpl::createGeometryFile]").
+	*/
+	void createGeometryFile(std::string & geoFileName, unsigned int & geoFileHash);
+	/*! Resolves the quantities of the output definitions and creates (restart: cuts back and
+		reopens) their files; called by setupOutputs() with the records created.
+		Throws KOR::Exception ("[ModelImpl::createMorvaFiles]").
+	*/
+	void createMorvaFiles(const std::string & geoFileName, unsigned int geoFileHash, bool restart);
+	/*! Restart output time: the time point stored in the first 8 bytes of "restart.bin" in the var
+		directory plus the START of the simulation interval, s. Throws KOR::Exception
+		("[ModelImpl::createMorvaFiles]") when the file cannot be read: the run cannot continue then.
+	*/
+	double restartOutputTime() const;
+	/*! Space reduction of a STATE or SOURCE output into outputValueBuffer. Allocates nothing. */
+	void evaluateElementOutput(OutputData & od, unsigned int definition);
+	/*! Space reduction of a FLUX or BCFLUX output into outputValueBuffer. Allocates nothing. */
+	void evaluateFluxOutput(OutputData & od, unsigned int definition);
+	/*! Flux value of a side for an output: internal sides their FLUX slot, boundary sides their
+		BCFLUX slot (0 without one), negated on upper boundaries under the boundary sign convention.
+	*/
+	double sideFluxValue(const OutputData & od, unsigned int side) const;
+	/*! Integral at output time t inside the current step into outputValueBuffer. */
+	void timeIntegralOutput(OutputData & od, double t);
+	/*! Time reduction after an accepted step ending at t (model time, s); sets lastStepTime = t. */
+	void integrateTimeReducedOutputs(double t);
+	/*! Values of one output at the current time into outputValueBuffer (base unit).
+		\param commit When true the time-reduction state moves on (written output).
+		\return true when the buffer holds values.
+		Throws "Unknown or unsupported quantity type." ("[ModelImpl::updateOutputDataForWriting]").
+	*/
+	bool updateOutputDataForWriting(OutputData & od, unsigned int definition, bool commit);
+	/*! Appends the values of every output whose grid is active (all with force) at the current
+		time, converted into the file's unit, and the pipe-model outputs.
+	*/
+	void writeOutputData(bool force);
+
+	/*! Writing at an output time needs the time setter, the evaluation and the solver feedback of
+		the model, which this build does not contain yet: refuses with the not-available error.
+	*/
+	void writeOutputs(double t, const double * y) override;
+	double nextOutputTime(double t) override;
+	TIVANO::OutputScheduler * outputScheduler() override;
+	/*! Moves every output file to its ".failure." name with a fresh header and writes the current
+		values once.
+	*/
+	void writeFailureOutputs() override;
+
+	/*! One record per output definition, in definition order (each owns its file). */
+	std::vector<OutputData>				outputData;
+	/*! One record per enabled pipe-model output of an interface (each owns its file). */
+	std::vector<InterfaceOutputData>	interfaceOutputs;
+	/*! Number of output definitions. */
+	unsigned int						outputDefinitionCount = 0;
+	/*! True when some output has a time type other than None. */
+	bool								timeReductionActive = false;
+	/*! Model time of the last completed step, s; -1 until the first time is set. */
+	double								lastStepTime = -1;
+
 private:
 	/*! Walks all faces of one orientation: fills the side matrix, assigns interfaces, contact
 		conditions and outputs and appends the kept faces to the side table.
@@ -363,6 +572,16 @@ private:
 	VALLORN::FieldCond::WaterColumnPoint bracketingElements(const KOR::matrix_3d<ElementData> & elementMatrix,
 		unsigned int x, unsigned int z, unsigned int j, unsigned int jEnd, double p, bool upwards) const;
 };
+
+
+/*! Summation flux of a balance equation ("TotalFlux" + suffix of the id) with the given type
+	(KOR::Quantity::QT_FLUX or QT_BCFLUX); unit W/m2 for heat, else kg/m2s; no colour.
+*/
+KOR::Quantity summationFluxDescription(unsigned int balanceEquationId, int type);
+/*! Summation source of a balance equation ("TotalSource" + suffix of the id) with the given type
+	(KOR::Quantity::QT_SOURCE); unit W/m3 for heat, else kg/m3s; no colour.
+*/
+KOR::Quantity summationSourceDescription(unsigned int balanceEquationId, int type);
 
 } // namespace VALLORN_MODEL
 

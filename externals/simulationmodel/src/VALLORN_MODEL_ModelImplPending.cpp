@@ -1,9 +1,8 @@
 /*	Simulation model: the parts that this build does not contain yet.
 
 	The set-up sequence calls every step in its fixed order. The steps below
-	(solver parameters, balance equations, modules, quantities and storage,
-	climate values, salt and pollutant models, outputs, progress feedback and the
-	ODE evaluation) are not part of this build. Each one refuses to run with an
+	(salt and pollutant models, progress feedback and the ODE evaluation) are
+	not part of this build. Each one refuses to run with an
 	error that names it, so a run stops during the set-up with "Error during
 	model setup." instead of integrating with missing parts. Where a step has
 	nothing to do for a project (no output assignments, no salt balance), it
@@ -29,44 +28,12 @@ static const char * const MSG_NOT_AVAILABLE = "The model operation '%1' is not a
 
 // *** Set-up steps ***
 
-void ModelImpl::setupSolverParameter(const KOR::SolverArgsParser & /*args*/) {
-	throwNotAvailable("setupSolverParameter", "[ModelImpl::setupSolverParameter]");
-}
-
 void ModelImpl::setupSaltModel() {
 	throwNotAvailable("setupSaltModel", "[ModelImpl::setupSaltModel]");
 }
 
-void ModelImpl::setupEquations() {
-	throwNotAvailable("setupEquations", "[ModelImpl::setupEquations]");
-}
-
 void ModelImpl::setupPollutants() {
 	throwNotAvailable("Pollutants::init", "[Pollutants::init]");
-}
-
-void ModelImpl::setupClimateData() {
-	throwNotAvailable("setupClimateData", "[ModelImpl::setupClimateData]");
-}
-
-void ModelImpl::setupModules() {
-	throwNotAvailable("setupModules", "[ModelImpl::setupModules]");
-}
-
-void ModelImpl::setupAuxiliaryModelData() {
-	throwNotAvailable("setupAuxiliaryModelData", "[ModelImpl::setupAuxiliaryModelData]");
-}
-
-void ModelImpl::setupQuantities() {
-	throwNotAvailable("setupQuantities", "[ModelImpl::setupQuantities]");
-}
-
-void ModelImpl::setupDataStorage() {
-	throwNotAvailable("setupDataStorage", "[ModelImpl::setupDataStorage]");
-}
-
-void ModelImpl::setupOutputs(bool /*restart*/) {
-	throwNotAvailable("setupOutputs", "[ModelImpl::setupOutputs]");
 }
 
 void ModelImpl::setupSolverFeedback() {
@@ -89,22 +56,6 @@ void ModelImpl::initSaltSolutions() {
 	if ((balanceEquationFlags & BE_SALT) == 0)
 		return;
 	throwNotAvailable("Salts::initSolutions", "[Salts::initSolutions]");
-}
-
-
-std::vector<LayerInfo> ModelImpl::collectLayerList() const {
-	throwNotAvailable("collectLayerList", "[ModelImpl::collectLayerList]");
-}
-
-
-void ModelImpl::assignOutputFiles(KOR::matrix_3d<ElementData> & /*elementMatrix*/, int /*direction*/,
-								  KOR::matrix_3d<SideData> & /*sideMatrix*/)
-{
-	// without output assignments there is nothing to assign
-	for (const VALLORN::Assignment & a : project.assignments.m_assignments) {
-		if (a.m_type == VALLORN::Assignment::AT_Output)
-			throwNotAvailable("assignOutputFiles", "[ModelImpl::assignOutputFiles]");
-	}
 }
 
 
@@ -152,14 +103,6 @@ void ModelImpl::setDirection(int direction) {
 
 int ModelImpl::direction() const {
 	return m_adiDirection;
-}
-
-const unsigned int * ModelImpl::elementOrderX() {
-	throwNotAvailable("elementOrderX", "[ModelImpl::elementOrderX]");
-}
-
-const unsigned int * ModelImpl::elementOrderY() {
-	throwNotAvailable("elementOrderY", "[ModelImpl::elementOrderY]");
 }
 
 unsigned int ModelImpl::elementCount() const {

@@ -13,6 +13,10 @@
 #include "VALLORN_MODEL_ModuleBEHeat.h"
 #include "VALLORN_MODEL_ModuleBEHeatMoisture.h"
 #include "VALLORN_MODEL_ModuleBEMoisture.h"
+#include "VALLORN_MODEL_ModuleBCFluxHeatConduction.h"
+#include "VALLORN_MODEL_ModuleBCFluxMoistureEnthalpy.h"
+#include "VALLORN_MODEL_ModuleBCFluxVaporDiffusion.h"
+#include "VALLORN_MODEL_ModuleBCFluxWaterContact.h"
 #include "VALLORN_MODEL_ModuleFluxAirConvectionEnthalpy.h"
 #include "VALLORN_MODEL_ModuleFluxAirConvectionMoistureEnthalpy.h"
 #include "VALLORN_MODEL_ModuleFluxHeatConduction.h"
@@ -76,6 +80,11 @@ AbstractModuleFlux * ModuleRegistry::createModuleFlux(const std::string & identi
 	else if (identifier == "FluxHeatConductionAnisotropic")		m = new ModuleFluxHeatConductionAnisotropic;
 	else if (identifier == "FluxVaporDiffusionAnisotropic")		m = new ModuleFluxVaporDiffusionAnisotropic;
 	else if (identifier == "FluxLiquidConvectionAnisotropic")	m = new ModuleFluxLiquidConvectionAnisotropic;
+	else if (identifier == "BCFluxHeatConduction")				m = new ModuleBCFluxHeatConduction;
+	else if (identifier == "BCFluxVaporDiffusion")				m = new ModuleBCFluxVaporDiffusion;
+	else if (identifier == "BCFluxWaterContact")				m = new ModuleBCFluxWaterContact;
+	else if (identifier == "BCFluxWaterContactAnisotropic")		m = new ModuleBCFluxWaterContactAnisotropic;
+	else if (identifier == "BCFluxMoistureEnthalpy")			m = new ModuleBCFluxMoistureEnthalpy;
 	else
 		throw KOR::Exception(KOR::FormatText(UNKNOWN_FLUX).arg(identifier), FUNC_ID);
 	return checked(m, identifier, FUNC_ID);

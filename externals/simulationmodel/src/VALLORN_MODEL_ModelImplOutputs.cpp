@@ -1,0 +1,915 @@
+/*	Simulation model: outputs.
+
+	- assignOutputFiles(): during the discretisation, the element or side numbers that the
+	  output assignments select, per output definition;
+	- setupOutputs(): output grids, one OutputData record and one result file per
+	  definition (created, or reopened and checked on a restart), the geometry file, the
+	  time-reduction buffers and the pipe-model outputs of the interfaces;
+	- the space reduction of element and flux outputs, the time reduction after each
+	  step, the values at an output time and their writing, the next output time and
+	  the failure outputs;
+	- collectLayerList(): material layers of a one-dimensional construction.
+
+	A restart never touches an existing result file before it is known that the run can
+	continue from the stored state: the restart file is read first, and every existing file
+	is checked against its definition before any file is cut back.
+*/
+#include "VALLORN_MODEL_ModelImpl.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <limits>
+#include <set>
+
+#include <KOR_Exception.h>
+#include <KOR_FileUtils.h>
+#include <KOR_FormatText.h>
+#include <KOR_Math.h>
+#include <KOR_MessageHandler.h>
+#include <KOR_StringUtils.h>
+#include <KOR_Unit.h>
+#include <KOR_UnitList.h>
+
+#include <MORVA_GeoFile.h>
+#include <MORVA_Morva.h>
+
+#include <VALLORN_Assignment.h>
+#include <VALLORN_BoundaryCond.h>
+#include <VALLORN_Interface.h>
+#include <VALLORN_KeywordList.h>
+#include <VALLORN_OutputFile.h>
+#include <VALLORN_OutputGrid.h>
+
+namespace VALLORN_MODEL {
+
+// Messages of assignOutputFiles()
+static const char * const MSG_ASSIGN_VERTICAL		= "Assigning output file definitions for vertical sides.";
+static const char * const MSG_ASSIGN_HORIZONTAL		= "Assigning output file definitions for horizontal sides.";
+static const char * const MSG_ASSIGN_FRONTAL		= "Assigning output file definitions for frontal sides.";
+static const char * const ERR_COORDINATE_OUTSIDE	= "Output file assignment '%1' to coordinate [%2,%3,%4] is outside of the defined geometry.";
+static const char * const ERR_UNKNOWN_QUANTITY		= "Unkown or undefined quantity in output file '%1'";
+static const char * const ERR_INVALID_LOCATION		= "Invalid assignment location '%1' for output of quantity '%2'.";
+
+// Messages of setupOutputs()
+static const char * const MSG_CREATING_FILES		= "Creating/opening output files";
+static const char * const ERR_NOT_ASSIGNED			= "Output file definition '%1' is not assigned to valid and used sides/elements. "
+	"Possibly the output was assigned to a side that has no interface assigned (hence this side would be adiabat/tight). "
+	"Consequently, the side was removed and flux outputs may not be defined, there.";
+static const char * const MSG_ENABLING_REDUCTION	= "Enabling computation of integral/min/max outputs because of output file '%1'. "
+	"Note: this requires some additional computation after each step.";
+static const char * const MSG_INTERFACE_FILE_NAME	= "%1 - %2";
+
+// Messages of createMorvaFiles()
+static const char * const MSG_NOT_GENERATED			= "Quantity with ID name '%1' is not being generated with current set of selected modules. Output is ignored.";
+static const char * const ERR_AMBIGUOUS				= "Ambiguous definition of quantities with ID name '%1' from selected modules (more than 2).";
+static const char * const ERR_NOT_FLUX_PAIR			= "Invalid definition of flux quantity. Expected quantities with ID name '%1' to be of type FLUX and BCFLUX.";
+static const char * const MSG_BCFLUX_NOT_GENERATED	= "Boundary flux with ID name '%1' is not being generated with current set of selected modules. "
+	"Output flux, if requested, will be always 0.";
+static const char * const ERR_INVALID_TYPE			= "Quantity '%1' does not have a valid type.";
+static const char * const ERR_INVALID_UNIT			= "Invalid unit %1 requested for output file %2.";
+static const char * const ERR_UNIT_NOT_CONVERTIBLE	= "Unit %1 requested for output file %2 cannot be converted to base unit %3 defined for output quantity %4.";
+static const char * const ERR_BCFLUX_INTERNAL		= "Quantity '%1' selects a boundary flux [BCFLUX] but is assigned to an internal side.";
+static const char * const MSG_BOUNDARY_CONVENTION	= "Output definition '%1' is only assigned to boundary sides, therefore boundary flux sign convention is used.";
+static const char * const MSG_FIELD_CONVENTION		= "Output definition '%1' is assigned to at least one internal side, therefore field flux sign convention is used.";
+static const char * const MSG_CANNOT_READ_EXISTING	= "Cannot read output file: '%1'. Expected existing file to append data to. A new file is created.";
+static const char * const ERR_MISMATCH_TYPES		= "Mismatching contents of existing Morva file and data to be appended: SPACE_TYPE or TIME_TYPE is different.";
+static const char * const ERR_MISMATCH_INDICES		= "Mismatching contents of existing Morva file and data to be appended: INDICES (selection) is different.";
+static const char * const ERR_MISMATCH_TIME_UNIT	= "Mismatching contents of existing Morva file and data to be appended: TIME_UNIT is different.";
+static const char * const ERR_MISMATCH_VALUE_UNIT	= "Mismatching contents of existing Morva file and data to be appended: VALUE_UNIT is different.";
+static const char * const ERR_INITIALIZING_FILE		= "Error initializing output file '%1'";
+static const char * const ERR_OPENING_FILE			= "Error opening/creating output file #%1, '%2'.";
+static const char * const ERR_RESTART_FILE			= "Cannot read the stored time point from restart file '%1'. The run cannot be continued; "
+	"existing output files are left unchanged.";
+
+// Messages of createGeometryFile() and the evaluation
+static const char * const ERR_WRITING_GEOMETRY		= "Error writing geometry file '%1'.";
+static const char * const ERR_UNSUPPORTED_TYPE		= "Unknown or unsupported quantity type.";
+static const char * const MSG_NOT_AVAILABLE			= "The model operation '%1' is not available in this version of the solver.";
+
+// Restart file of the solver framework in the var directory; its first 8 bytes hold the time point.
+static const char * const RESTART_FILE				= "restart.bin";
+// Text that marks the failure outputs.
+static const char * const FAILURE_MARK				= ".failure.";
+// Markers of the construction text in the project file that identifies the geometry.
+static const char * const MATERIALS_TAG				= "<Materials>";
+static const char * const DISCRETIZATION_END_TAG	= "</Discretization>";
+static const std::size_t MATERIALS_LINE_MIN			= 10;
+static const std::size_t DISCRETIZATION_LINE_MIN	= 16;
+// Tolerance of a coordinate on a cell border, m.
+static const double COORDINATE_TOLERANCE			= 1e-12;
+
+
+// *** Helpers ***
+
+/*! MORVA space type of a definition's space type: Min and Max are written as MEAN. */
+static int morvaSpaceType(int spaceType) {
+	switch (spaceType) {
+		case VALLORN::OutputFile::OST_Single :	return MORVA::Morva::ST_SINGLE;
+		case VALLORN::OutputFile::OST_Integral :	return MORVA::Morva::ST_INTEGRAL;
+		default :								return MORVA::Morva::ST_MEAN;
+	}
+}
+
+/*! MORVA time type of a definition's time type: Min and Max are written as MEAN. */
+static int morvaTimeType(int timeType) {
+	switch (timeType) {
+		case VALLORN::OutputFile::OTT_None :		return MORVA::Morva::TT_NONE;
+		case VALLORN::OutputFile::OTT_Integral :	return MORVA::Morva::TT_INTEGRAL;
+		default :								return MORVA::Morva::TT_MEAN;
+	}
+}
+
+/*! MORVA file type of a quantity type. */
+static int morvaFileType(int quantityType) {
+	switch (quantityType) {
+		case KOR::Quantity::QT_STATE :
+		case KOR::Quantity::QT_SOURCE :	return MORVA::Morva::T_FIELD;
+		case KOR::Quantity::QT_FLUX :
+		case KOR::Quantity::QT_BCFLUX :	return MORVA::Morva::T_FLUX;
+		default :						return MORVA::Morva::T_REFERENCE;
+	}
+}
+
+/*! Keyword of an assignment location, or its number when it has none. */
+static std::string locationKeyword(int location) {
+	if (location >= 0 && location < VALLORN::Assignment::NUM_AL)
+		return VALLORN::KeywordList::Keyword("Assignment::location_t", location);
+	return KOR::val2string(location);
+}
+
+/*! Index of the first cell whose cumulative step sum reaches the coordinate; -1 when none. */
+static int cellAtCoordinate(const std::vector<double> & steps, double coordinate) {
+	double sum = 0;
+	for (std::size_t i = 0; i < steps.size(); ++i) {
+		sum += steps[i];
+		if (coordinate <= sum + COORDINATE_TOLERANCE)
+			return static_cast<int>(i);
+	}
+	return -1;
+}
+
+/*! True when the file exists and its header can be read. */
+static bool readExistingFile(MORVA::Morva & existing, const KOR::Path & fname) {
+	if (!fname.isFile())
+		return false;
+	try {
+		existing.read(fname);
+	}
+	catch (KOR::Exception &) {
+		return false;
+	}
+	return true;
+}
+
+
+// *** Assignment of outputs to elements and sides ***
+
+void ModelImpl::assignOutputFiles(KOR::matrix_3d<ElementData> & elementMatrix, int direction,
+								  KOR::matrix_3d<SideData> & sideMatrix)
+{
+	const char * const FUNC_ID = "[ModelImpl::assignOutputFiles]";
+	const char * const heading = direction == 0 ? MSG_ASSIGN_VERTICAL : (direction == 1 ? MSG_ASSIGN_HORIZONTAL : MSG_ASSIGN_FRONTAL);
+	KOR::message(heading, KOR::MSG_PROGRESS, FUNC_ID, 1);
+	KOR::IndentationGuard indent;
+
+	typedef VALLORN::Assignment A;
+	for (const VALLORN::Assignment & a : project.assignments.m_assignments) {
+		if (a.m_type != A::AT_Output)
+			continue;
+
+		unsigned int x1 = a.m_range.m_left, x2 = a.m_range.m_right;
+		unsigned int y1 = a.m_range.m_bottom, y2 = a.m_range.m_top;
+		unsigned int z1 = a.m_range.m_back, z2 = a.m_range.m_front;
+		if (a.m_location == A::AL_Coordinate) {
+			const int i = cellAtCoordinate(project.discretization.m_xSteps.m_values, a.m_x);
+			const int j = cellAtCoordinate(project.discretization.m_ySteps.m_values, a.m_y);
+			const int k = cellAtCoordinate(project.discretization.m_zSteps.m_values, a.m_z);
+			if (i < 0 || j < 0 || k < 0)
+				throw KOR::Exception(KOR::FormatText(ERR_COORDINATE_OUTSIDE).arg(a.m_reference)
+									 .arg(a.m_x).arg(a.m_y).arg(a.m_z), FUNC_ID);
+			x1 = x2 = static_cast<unsigned int>(i);
+			y1 = y2 = static_cast<unsigned int>(j);
+			z1 = z2 = static_cast<unsigned int>(k);
+		}
+		else if (x1 == VALLORN::Range::UNSET || x2 == VALLORN::Range::UNSET || y1 == VALLORN::Range::UNSET ||
+				 y2 == VALLORN::Range::UNSET || z1 == VALLORN::Range::UNSET || z2 == VALLORN::Range::UNSET)
+		{
+			continue;	// incomplete ranges were dropped with a warning by the definition set-up
+		}
+
+		VALLORN::OutputFile * of = nullptr;
+		for (VALLORN::OutputFile & f : project.outputs.files)
+			if (f.m_name == a.m_reference) {
+				of = &f;
+				break;
+			}
+		if (of == nullptr)
+			continue;	// the definition set-up rejects assignments without definition
+
+		int quantityType = KOR::Quantity::NUM_QT;
+		std::string quantityName;
+		try {
+			const KOR::Quantity & q = quantityManager.firstQuantityWithName(of->m_quantity);
+			quantityType = q.m_type;
+			quantityName = q.m_name;
+		}
+		catch (KOR::Exception & ex) {
+			throw KOR::Exception(ex, KOR::FormatText(ERR_UNKNOWN_QUANTITY).arg(of->m_name), FUNC_ID);
+		}
+
+		const bool state = quantityType == KOR::Quantity::QT_STATE;
+		const bool source = quantityType == KOR::Quantity::QT_SOURCE;
+		const bool flux = quantityType == KOR::Quantity::QT_FLUX;
+		const bool bcflux = quantityType == KOR::Quantity::QT_BCFLUX;
+		const int loc = a.m_location;
+		bool admitted = false;
+		if (loc == A::AL_Element)
+			admitted = state || flux || source;
+		else if (loc >= A::AL_Left && loc <= A::AL_Front)
+			admitted = flux || bcflux;
+		else if (loc == A::AL_Coordinate)
+			admitted = state || source;
+		if (!admitted)
+			throw KOR::Exception(KOR::FormatText(ERR_INVALID_LOCATION).arg(locationKeyword(loc)).arg(quantityName), FUNC_ID);
+
+		const bool sideSelection = (loc != A::AL_Element && loc != A::AL_Coordinate) || flux;
+		auto addSide = [&](unsigned int i, unsigned int j, unsigned int k) {
+			const int n = sideMatrix.at(i, j, k).n;
+			if (n >= 0)
+				of->m_objectIndices.insert(static_cast<unsigned int>(n));
+		};
+		for (unsigned int k = z1; k <= z2; ++k)
+			for (unsigned int i = x1; i <= x2; ++i)
+				for (unsigned int j = y1; j <= y2; ++j) {
+					if (!sideSelection) {
+						const int n = elementMatrix.at(i, j, k).n;
+						if (n >= 0 && elementMatrix.at(i, j, k).mat != nullptr)
+							of->m_objectIndices.insert(static_cast<unsigned int>(n));
+						continue;
+					}
+					// range check of the cell, as for element outputs
+					elementMatrix.at(i, j, k);
+					const bool all = (loc == A::AL_Element);
+					if (direction == 0) {
+						if (all || loc == A::AL_Left)	addSide(i, j, k);
+						if (all || loc == A::AL_Right)	addSide(i + 1, j, k);
+					}
+					else if (direction == 1) {
+						if (all || loc == A::AL_Bottom)	addSide(i, j, k);
+						if (all || loc == A::AL_Top)	addSide(i, j + 1, k);
+					}
+					else {
+						if (all || loc == A::AL_Back)	addSide(i, j, k);
+						if (all || loc == A::AL_Front)	addSide(i, j, k + 1);
+					}
+				}
+	}
+}
+
+
+// *** Set-up ***
+
+double ModelImpl::restartOutputTime() const {
+	const char * const FUNC_ID = "[ModelImpl::createMorvaFiles]";
+	const KOR::Path restartFile = directories.m_varDir / RESTART_FILE;
+	std::ifstream in;
+	double t = 0;
+	if (!restartFile.isFile() || !KOR::openInputFile(in, restartFile, std::ios_base::in | std::ios_base::binary) ||
+		!in.read(reinterpret_cast<char *>(&t), sizeof(double)))
+	{
+		throw KOR::Exception(KOR::FormatText(ERR_RESTART_FILE).arg(restartFile), FUNC_ID);
+	}
+	const KOR::Parameter & start = project.init.interval.m_para[VALLORN::Interval::P_Start];
+	if (!start.m_name.empty())
+		t += start.m_value;
+	return t;
+}
+
+
+void ModelImpl::setupOutputs(bool restart) {
+	const char * const FUNC_ID = "[ModelImpl::setupOutputs]";
+	KOR::message(MSG_CREATING_FILES, KOR::MSG_PROGRESS, FUNC_ID, 1);
+	KOR::IndentationGuard indent;
+
+	// a run that cannot continue from its stored state must not touch any result file
+	if (restart)
+		restartOutputTime();
+
+	for (VALLORN::OutputGrid & g : project.outputs.grids)
+		g.setupIntervals();
+
+	for (const VALLORN::OutputFile & of : project.outputs.files)
+		if (of.m_objectIndices.empty())
+			throw KOR::Exception(KOR::FormatText(ERR_NOT_ASSIGNED).arg(of.m_name), FUNC_ID);
+
+	outputDefinitionCount = static_cast<unsigned int>(project.outputs.files.size());
+	outputData.clear();
+	outputData.resize(outputDefinitionCount);
+	for (unsigned int i = 0; i < outputDefinitionCount; ++i) {
+		OutputData & od = outputData[i];
+		od.file.reset(new MORVA::Morva);
+		od.timeType = project.outputs.files[i].m_timeType;
+		od.quantityIndex = -1;
+		od.boundaryQuantityIndex = -1;
+		od.quantityType = OutputData::UNRESOLVED_TYPE;
+		od.boundarySignConvention = true;
+		od.lastOutputTime = -1;
+	}
+
+	std::string geoFileName;
+	unsigned int geoFileHash = 0;
+	createGeometryFile(geoFileName, geoFileHash);
+	createMorvaFiles(geoFileName, geoFileHash, restart);
+
+	timeReductionActive = false;
+	for (OutputData & od : outputData) {
+		if (od.file == nullptr || od.timeType == VALLORN::OutputFile::OTT_None)
+			continue;
+		if (!timeReductionActive)
+			KOR::message(KOR::FormatText(MSG_ENABLING_REDUCTION).arg(od.file->m_filename), KOR::MSG_PROGRESS, FUNC_ID, 1);
+		const std::size_t n = od.file->m_spaceType == MORVA::Morva::ST_SINGLE ? od.file->m_indices.size() : 1;
+		double reset = 0;
+		if (od.timeType == VALLORN::OutputFile::OTT_Min)
+			reset = std::numeric_limits<double>::max();
+		else if (od.timeType == VALLORN::OutputFile::OTT_Max)
+			reset = std::numeric_limits<double>::lowest();
+		od.integrals.assign(n, reset);
+		od.lastValues.assign(n, reset);
+		od.lastOutputIntegrals.assign(n, 0);
+		od.lastOutputTime = -1;
+		timeReductionActive = true;
+	}
+
+	// pipe-model outputs of the interfaces
+	interfaceOutputs.clear();
+	const std::vector<VALLORN::Interface> & ifaces = project.conditions.interfaces;
+	for (std::size_t ii = 0; ii < ifaces.size(); ++ii) {
+		const VALLORN::Interface & iface = ifaces[ii];
+		if (iface.m_modelData == nullptr)
+			continue;
+		const VALLORN::BoundaryCond * pipe = nullptr;
+		for (const VALLORN::BoundaryCond * bc : iface.m_boundaryConditions[VALLORN::BoundaryCond::C_HeatConduction])
+			if (bc != nullptr && bc->m_kind == VALLORN::BoundaryCond::K_PipeCollectorModel)
+				pipe = bc;
+		if (pipe == nullptr)
+			continue;
+		for (int u = 0; u < VALLORN::BoundaryCond::NUM_O; ++u) {
+			if (!pipe->m_outputs[u].isEnabled())
+				continue;
+			KOR::Path fname;
+			try {
+				const char * keyword = VALLORN::KeywordList::Keyword("BoundaryCond::output_t", u);
+				std::unique_ptr<MORVA::Morva> file(new MORVA::Morva);
+				file->m_isBinary = project.outputs.binaryFormat.isEnabled();
+				file->m_asciiPrecision = project.outputs.intPara[VALLORN::Outputs::IP_AsciiPrecision].m_value;
+				file->m_filename = directories.m_resultsDir / KOR::FormatText(MSG_INTERFACE_FILE_NAME).arg(iface.m_name).arg(keyword).str();
+				file->adjustFileName();
+				fname = file->m_filename;
+				file->m_type = MORVA::Morva::T_FIELD;
+				file->m_spaceType = MORVA::Morva::ST_SINGLE;
+				file->m_timeType = MORVA::Morva::TT_NONE;
+				file->m_indices.assign(1, 0);
+				file->m_quantity = VALLORN::KeywordList::Description("BoundaryCond::output_t", u);
+				file->m_valueUnit = VALLORN::KeywordList::Unit("BoundaryCond::output_t", u);
+				file->m_quantityKeyword.clear();
+				file->m_projectFile = projectFileName.str();
+				file->m_timeUnit = project.outputs.timeUnit.name();
+				file->m_startYear = project.init.intPara[VALLORN::Init::IP_StartYear].m_value;
+				file->m_geoFilename = KOR::Path(geoFileName);
+				file->m_geoFileHash = geoFileHash;
+				if (restart)
+					file->reopenForWriting(fname);	// a copy: the object's own name is cleared on reopening
+				else
+					file->writeHeader();
+				InterfaceOutputData io;
+				io.file = std::move(file);
+				io.iface = &iface;
+				io.outputType = u;
+				interfaceOutputs.push_back(std::move(io));
+			}
+			catch (KOR::Exception & ex) {
+				throw KOR::Exception(ex, KOR::FormatText(ERR_OPENING_FILE).arg(static_cast<unsigned int>(ii)).arg(fname), FUNC_ID);
+			}
+		}
+	}
+
+	lastStepTime = -1;
+}
+
+
+void ModelImpl::createGeometryFile(std::string & geoFileName, unsigned int & geoFileHash) {
+	const char * const FUNC_ID = "[ModelImpl::createGeometryFile]";
+	MORVA::GeoFile geo;
+
+	// materials table in material order; elements refer to their material's position
+	for (const MM::Material & mat : materials) {
+		MORVA::GeoFile::Material row;
+		row.ID = static_cast<std::uint32_t>(mat.m_id);
+		row.color = mat.m_identification.m_color;
+		row.name = mat.m_identification.m_name.string("en", true);
+		geo.m_materials.push_back(row);
+	}
+	for (const ElementData & e : elements) {
+		MORVA::GeoFile::Element row;
+		row.n = static_cast<std::uint32_t>(e.n);
+		row.x = e.x;
+		row.y = e.y;
+		row.z = e.z;
+		row.i = static_cast<std::uint32_t>(e.i);
+		row.j = static_cast<std::uint32_t>(e.j);
+		row.k = static_cast<std::uint32_t>(e.k);
+		for (std::size_t m = 0; m < materials.size(); ++m)
+			if (e.mat == &materials[m])
+				row.matnr = static_cast<std::uint32_t>(m);
+		geo.m_elements.push_back(row);
+	}
+	for (const SideData & s : sides) {
+		MORVA::GeoFile::Side row;
+		row.n = static_cast<std::uint32_t>(s.n);
+		row.x = s.x;
+		row.y = s.y;
+		row.z = s.z;
+		row.i = static_cast<std::uint32_t>(s.i);
+		row.j = static_cast<std::uint32_t>(s.j);
+		row.k = static_cast<std::uint32_t>(s.k);
+		row.orientation = static_cast<std::uint32_t>(s.orientation);
+		geo.m_sides.push_back(row);
+	}
+	geo.m_xWidths = project.discretization.m_xSteps.m_values;
+	geo.m_yWidths = project.discretization.m_ySteps.m_values;
+	geo.m_zWidths = project.discretization.m_zSteps.m_values;
+	geo.m_isBinary = project.outputs.binaryFormat.isEnabled();
+
+	// the construction text of the project file (materials up to the discretisation) names the file
+	std::string construction;
+	{
+		std::ifstream in;
+		if (KOR::openInputFile(in, projectDirectory / projectFileName)) {
+			std::string line;
+			bool inside = false;
+			while (std::getline(in, line)) {
+				if (!inside) {
+					if (line.size() > MATERIALS_LINE_MIN && line.find(MATERIALS_TAG) != std::string::npos)
+						inside = true;
+					continue;
+				}
+				if (line.size() > DISCRETIZATION_LINE_MIN && line.find(DISCRETIZATION_END_TAG) != std::string::npos)
+					break;
+				construction += line;
+			}
+		}
+	}
+	const int constructionHash = KOR::SuperFastHash(construction);
+	geo.m_filename = directories.m_resultsDir /
+		(projectFileName.withoutExtension().str() + "_" + KOR::val2string(constructionHash));
+	geo.adjustFileName();
+
+	try {
+		geo.write();
+	}
+	catch (KOR::Exception & ex) {
+		throw KOR::Exception(ex, KOR::FormatText(ERR_WRITING_GEOMETRY).arg(geo.m_filename), FUNC_ID);
+	}
+	geoFileHash = geo.hashCode();
+	geoFileName = geo.m_filename.filename().str();
+}
+
+
+void ModelImpl::createMorvaFiles(const std::string & geoFileName, unsigned int geoFileHash, bool restart) {
+	const char * const FUNC_ID = "[ModelImpl::createMorvaFiles]";
+	const double restartTime = restart ? restartOutputTime() : 0;
+
+	// first pass: headers, quantity resolution and, on a restart, the checks of the existing
+	// files; no existing file is changed in this pass
+	std::vector<std::unique_ptr<MORVA::Morva> > existingFiles(outputDefinitionCount);
+	for (unsigned int i = 0; i < outputDefinitionCount; ++i) {
+		OutputData & od = outputData[i];
+		VALLORN::OutputFile & of = project.outputs.files[i];
+		MORVA::Morva & file = *od.file;
+		try {
+			file.m_isBinary = project.outputs.binaryFormat.isEnabled();
+			file.m_asciiPrecision = project.outputs.intPara[VALLORN::Outputs::IP_AsciiPrecision].m_value;
+			file.m_startYear = project.init.intPara[VALLORN::Init::IP_StartYear].m_value;
+			file.m_filename = directories.m_resultsDir / of.m_name;
+			file.adjustFileName();
+			file.m_projectFile = projectFileName.str();
+
+			const std::set<KOR::Quantity> candidates = quantityManager.quantitiesWithName(of.m_quantity);
+			if (candidates.empty()) {
+				KOR::message(KOR::FormatText(MSG_NOT_GENERATED).arg(of.m_quantity), KOR::MSG_WARNING, FUNC_ID, 1);
+				od.file.reset();
+				continue;
+			}
+			if (candidates.size() > 2)
+				throw KOR::Exception(KOR::FormatText(ERR_AMBIGUOUS).arg(of.m_quantity), FUNC_ID);
+			const KOR::Quantity & q = *candidates.begin();
+			if (candidates.size() == 2 &&
+				(q.m_type != KOR::Quantity::QT_FLUX || candidates.rbegin()->m_type != KOR::Quantity::QT_BCFLUX))
+			{
+				throw KOR::Exception(KOR::FormatText(ERR_NOT_FLUX_PAIR).arg(of.m_quantity), FUNC_ID);
+			}
+
+			try {
+				od.quantityIndex = static_cast<int>(resolveQuantityIndex(q));
+			}
+			catch (KOR::Exception &) {
+				KOR::message(KOR::FormatText(MSG_NOT_GENERATED).arg(of.m_quantity), KOR::MSG_WARNING, FUNC_ID, 1);
+				od.file.reset();
+				continue;
+			}
+			if (candidates.size() == 2) {
+				try {
+					od.boundaryQuantityIndex = static_cast<int>(resolveQuantityIndex(*candidates.rbegin()));
+				}
+				catch (KOR::Exception &) {
+					KOR::message(KOR::FormatText(MSG_BCFLUX_NOT_GENERATED).arg(of.m_quantity), KOR::MSG_WARNING, FUNC_ID, 1);
+					od.boundaryQuantityIndex = -1;
+				}
+			}
+			else
+				od.boundaryQuantityIndex = od.quantityIndex;
+
+			if (q.m_type >= OutputData::UNRESOLVED_TYPE || q.m_type < 0)
+				throw KOR::Exception(KOR::FormatText(ERR_INVALID_TYPE).arg(q.m_name), FUNC_ID);
+			file.m_type = morvaFileType(q.m_type);
+			od.quantityType = q.m_type;
+
+			file.m_spaceType = morvaSpaceType(of.m_spaceType);
+			file.m_timeType = morvaTimeType(of.m_timeType);
+			const KOR::Unit computed = KOR::UnitList::integralQuantity(q.m_unit,
+				of.m_spaceType == VALLORN::OutputFile::OST_Integral, of.m_timeType == VALLORN::OutputFile::OTT_Integral);
+			file.m_valueUnit = computed.name();
+			if (!of.m_unit.empty()) {
+				KOR::Unit requested;
+				try {
+					requested = KOR::Unit(of.m_unit);
+				}
+				catch (KOR::Exception & ex) {
+					throw KOR::Exception(ex, KOR::FormatText(ERR_INVALID_UNIT).arg(of.m_unit).arg(of.m_name), FUNC_ID);
+				}
+				if (requested.baseUnitIndex() != computed.baseUnitIndex())
+					throw KOR::Exception(KOR::FormatText(ERR_UNIT_NOT_CONVERTIBLE).arg(of.m_unit).arg(of.m_name)
+										 .arg(computed.name()).arg(q.m_name), FUNC_ID);
+				file.m_valueUnit = requested.name();
+			}
+
+			file.m_timeUnit = project.outputs.timeUnit.name();
+			file.m_quantity = q.m_description;
+			file.m_quantityKeyword = of.m_quantity;
+			file.m_indices.clear();
+			if (file.m_type == MORVA::Morva::T_FIELD || file.m_type == MORVA::Morva::T_FLUX)
+				file.m_indices.assign(of.m_objectIndices.begin(), of.m_objectIndices.end());
+
+			if (file.m_type == MORVA::Morva::T_FLUX) {
+				for (unsigned int s : of.m_objectIndices)
+					if (s < sides.size() && sides[s].assignedInterface == nullptr)
+						od.boundarySignConvention = false;
+				if (!od.boundarySignConvention && q.m_type == KOR::Quantity::QT_BCFLUX)
+					throw KOR::Exception(KOR::FormatText(ERR_BCFLUX_INTERNAL).arg(q.m_name), FUNC_ID);
+				KOR::message(KOR::FormatText(od.boundarySignConvention ? MSG_BOUNDARY_CONVENTION : MSG_FIELD_CONVENTION)
+							 .arg(of.m_name), KOR::MSG_PROGRESS, FUNC_ID, 1);
+			}
+
+			file.m_geoFilename = KOR::Path(geoFileName);
+			file.m_geoFileHash = geoFileHash;
+
+			if (restart) {
+				std::unique_ptr<MORVA::Morva> existing(new MORVA::Morva);
+				if (!readExistingFile(*existing, file.m_filename)) {
+					KOR::message(KOR::FormatText(MSG_CANNOT_READ_EXISTING).arg(file.m_filename), KOR::MSG_WARNING, FUNC_ID, 1);
+					continue;	// gets a new file in the second pass
+				}
+				// the existing header must describe the same output
+				if (existing->m_spaceType != file.m_spaceType || existing->m_timeType != file.m_timeType)
+				{
+					throw KOR::Exception(ERR_MISMATCH_TYPES, FUNC_ID);
+				}
+				if (existing->m_indices != file.m_indices)
+					throw KOR::Exception(ERR_MISMATCH_INDICES, FUNC_ID);
+				if (existing->m_timeUnit != file.m_timeUnit)
+					throw KOR::Exception(ERR_MISMATCH_TIME_UNIT, FUNC_ID);
+				if (!of.m_unit.empty() && existing->m_valueUnit != file.m_valueUnit)
+					throw KOR::Exception(ERR_MISMATCH_VALUE_UNIT, FUNC_ID);
+				existingFiles[i] = std::move(existing);
+			}
+		}
+		catch (KOR::Exception & ex) {
+			throw KOR::Exception(ex, KOR::FormatText(ERR_INITIALIZING_FILE).arg(of.m_name), FUNC_ID);
+		}
+	}
+
+	// second pass: create the files, or cut back and reopen the existing ones
+	for (unsigned int i = 0; i < outputDefinitionCount; ++i) {
+		OutputData & od = outputData[i];
+		if (od.file == nullptr)
+			continue;
+		MORVA::Morva & file = *od.file;
+		try {
+			MORVA::Morva * existing = existingFiles[i].get();
+			if (existing == nullptr) {
+				file.writeHeader();
+				continue;
+			}
+			if (restartTime > 0 && existing->truncateData(restartTime)) {
+				// the rewrite needs the values of every kept time point in memory
+				for (unsigned int k = 0; k < existing->m_timepoints.size(); ++k)
+					existing->data(k);
+				existing->m_filename = file.m_filename;
+				existing->write();
+				existing->closeFile();
+			}
+			existingFiles[i].reset();
+			// a copy: reopenForWriting() clears the object, its own file name included
+			const KOR::Path fname = file.m_filename;
+			file.reopenForWriting(fname);
+		}
+		catch (KOR::Exception & ex) {
+			throw KOR::Exception(ex, KOR::FormatText(ERR_OPENING_FILE).arg(i).arg(project.outputs.files[i].m_name), FUNC_ID);
+		}
+	}
+}
+
+
+// *** Evaluation ***
+
+void ModelImpl::evaluateElementOutput(OutputData & od, unsigned int definition) {
+	const VALLORN::OutputFile & of = project.outputs.files[definition];
+	const MORVA::Morva & file = *od.file;
+	const int slot = od.quantityIndex;
+	const std::vector<std::vector<double> > & values =
+		od.quantityType == KOR::Quantity::QT_SOURCE ? elementSources : elementStates;
+	double sum = 0, weights = 0;
+	double extreme = of.m_spaceType == VALLORN::OutputFile::OST_Min ? std::numeric_limits<double>::max()
+																  : std::numeric_limits<double>::lowest();
+	unsigned int k = 0;
+	for (unsigned int e : file.m_indices) {
+		const double v = values[e][slot];
+		const double V = elements[e].V;
+		switch (of.m_spaceType) {
+			case VALLORN::OutputFile::OST_Single :	outputValueBuffer[k] = v; break;
+			case VALLORN::OutputFile::OST_Min :		extreme = std::min(extreme, v); break;
+			case VALLORN::OutputFile::OST_Max :		extreme = std::max(extreme, v); break;
+			default :								sum += V * v; weights += V;
+		}
+		++k;
+	}
+	if (of.m_spaceType == VALLORN::OutputFile::OST_Mean)
+		outputValueBuffer[0] = weights > 0 ? sum / weights : 0;
+	else if (of.m_spaceType == VALLORN::OutputFile::OST_Integral)
+		outputValueBuffer[0] = sum;
+	else if (of.m_spaceType == VALLORN::OutputFile::OST_Min || of.m_spaceType == VALLORN::OutputFile::OST_Max)
+		outputValueBuffer[0] = extreme;
+}
+
+
+double ModelImpl::sideFluxValue(const OutputData & od, unsigned int side) const {
+	const SideData & s = sides[side];
+	if (s.assignedInterface == nullptr)
+		return sideFluxes[side][od.quantityIndex];
+	if (od.boundaryQuantityIndex < 0)
+		return 0;
+	const double v = sideFluxes[side][od.boundaryQuantityIndex];
+	// boundary flux sign convention: positive into the construction
+	return (od.boundarySignConvention && s.elementLeft != nullptr) ? -v : v;
+}
+
+
+void ModelImpl::evaluateFluxOutput(OutputData & od, unsigned int definition) {
+	const VALLORN::OutputFile & of = project.outputs.files[definition];
+	const MORVA::Morva & file = *od.file;
+	double sum = 0, weights = 0;
+	double extreme = of.m_spaceType == VALLORN::OutputFile::OST_Min ? std::numeric_limits<double>::max()
+																  : std::numeric_limits<double>::lowest();
+	unsigned int k = 0;
+	for (unsigned int s : file.m_indices) {
+		const double v = sideFluxValue(od, s);
+		const double A = sides[s].area;
+		switch (of.m_spaceType) {
+			case VALLORN::OutputFile::OST_Single :	outputValueBuffer[k] = v; break;
+			case VALLORN::OutputFile::OST_Min :		extreme = std::min(extreme, v); break;
+			case VALLORN::OutputFile::OST_Max :		extreme = std::max(extreme, v); break;
+			default :								sum += A * v; weights += A;
+		}
+		++k;
+	}
+	if (of.m_spaceType == VALLORN::OutputFile::OST_Mean)
+		outputValueBuffer[0] = weights > 0 ? sum / weights : 0;
+	else if (of.m_spaceType == VALLORN::OutputFile::OST_Integral)
+		outputValueBuffer[0] = sum;
+	else if (of.m_spaceType == VALLORN::OutputFile::OST_Min || of.m_spaceType == VALLORN::OutputFile::OST_Max)
+		outputValueBuffer[0] = extreme;
+}
+
+
+void ModelImpl::timeIntegralOutput(OutputData & od, double t) {
+	for (std::size_t j = 0; j < od.integrals.size(); ++j)
+		outputValueBuffer[j] = od.integrals[j] + (t - lastStepTime) * od.lastValues[j];
+}
+
+
+void ModelImpl::integrateTimeReducedOutputs(double t) {
+	for (unsigned int i = 0; i < outputData.size(); ++i) {
+		OutputData & od = outputData[i];
+		if (od.file == nullptr || od.timeType == VALLORN::OutputFile::OTT_None)
+			continue;
+		if (od.quantityType == KOR::Quantity::QT_STATE || od.quantityType == KOR::Quantity::QT_SOURCE)
+			evaluateElementOutput(od, i);
+		else if (od.quantityType == KOR::Quantity::QT_FLUX || od.quantityType == KOR::Quantity::QT_BCFLUX)
+			evaluateFluxOutput(od, i);
+		else
+			continue;
+		for (std::size_t j = 0; j < od.integrals.size(); ++j) {
+			switch (od.timeType) {
+				case VALLORN::OutputFile::OTT_Min : od.lastValues[j] = std::min(od.lastValues[j], outputValueBuffer[j]); break;
+				case VALLORN::OutputFile::OTT_Max : od.lastValues[j] = std::max(od.lastValues[j], outputValueBuffer[j]); break;
+				default :
+					od.integrals[j] += (t - lastStepTime) * outputValueBuffer[j];
+					od.lastValues[j] = outputValueBuffer[j];
+			}
+		}
+	}
+	lastStepTime = t;
+}
+
+
+bool ModelImpl::updateOutputDataForWriting(OutputData & od, unsigned int definition, bool commit) {
+	const char * const FUNC_ID = "[ModelImpl::updateOutputDataForWriting]";
+	const double t = m_t;
+	const int tt = od.timeType;
+	const bool reducedFromStart = tt == VALLORN::OutputFile::OTT_Mean || tt == VALLORN::OutputFile::OTT_Min ||
+								  tt == VALLORN::OutputFile::OTT_Max;
+	if (tt == VALLORN::OutputFile::OTT_None || (reducedFromStart && t == startTime())) {
+		switch (od.quantityType) {
+			case KOR::Quantity::QT_STATE :
+			case KOR::Quantity::QT_SOURCE :	evaluateElementOutput(od, definition); return true;
+			case KOR::Quantity::QT_FLUX :
+			case KOR::Quantity::QT_BCFLUX :	evaluateFluxOutput(od, definition); return true;
+			case OutputData::UNRESOLVED_TYPE : return false;
+			default : throw KOR::Exception(ERR_UNSUPPORTED_TYPE, FUNC_ID);
+		}
+	}
+	const std::size_t n = od.integrals.size();
+	switch (tt) {
+		case VALLORN::OutputFile::OTT_Integral :
+			if (od.quantityType < 0 || od.quantityType > KOR::Quantity::QT_SOURCE)
+				return false;
+			timeIntegralOutput(od, t);
+			return true;
+
+		case VALLORN::OutputFile::OTT_Mean : {
+			if (od.quantityType < 0 || od.quantityType > KOR::Quantity::QT_SOURCE)
+				return false;
+			timeIntegralOutput(od, t);
+			const double d = t - od.lastOutputTime;
+			if (d > 0) {
+				for (std::size_t j = 0; j < n; ++j) {
+					const double integral = outputValueBuffer[j];
+					outputValueBuffer[j] = (integral - od.lastOutputIntegrals[j]) / d;
+					if (commit)
+						od.lastOutputIntegrals[j] = integral;
+				}
+			}
+			if (commit)
+				od.lastOutputTime = t;
+			return true;
+		}
+
+		case VALLORN::OutputFile::OTT_Min :
+		case VALLORN::OutputFile::OTT_Max : {
+			const double reset = tt == VALLORN::OutputFile::OTT_Min ? std::numeric_limits<double>::max()
+																	: std::numeric_limits<double>::lowest();
+			for (std::size_t j = 0; j < n; ++j) {
+				outputValueBuffer[j] = od.lastValues[j];
+				if (commit) {
+					od.integrals[j] = reset;
+					od.lastValues[j] = reset;
+				}
+			}
+			return true;
+		}
+		default :
+			return false;
+	}
+}
+
+
+void ModelImpl::writeOutputData(bool force) {
+	// output quantities of the modules
+	if (balanceEquationModule != nullptr)
+		for (unsigned int e = 0; e < elements.size(); ++e)
+			balanceEquationModule->updateOutputQuantities(e);
+	for (auto & m : fluxModules)
+		for (unsigned int s = 0; s < sides.size(); ++s)
+			m->updateOutputQuantities(s);
+	for (auto & m : sourceModules)
+		for (unsigned int e = 0; e < elements.size(); ++e)
+			m->updateOutputQuantities(e);
+
+	const double x = m_t + project.init.interval.m_para[VALLORN::Interval::P_Start].m_value;
+	for (unsigned int i = 0; i < outputData.size(); ++i) {
+		OutputData & od = outputData[i];
+		if (od.file == nullptr)
+			continue;
+		const VALLORN::OutputFile & of = project.outputs.files[i];
+		if (!force && (of.m_grid == nullptr || !of.m_grid->isActive(x)))
+			continue;
+		if (!updateOutputDataForWriting(od, i, true))
+			continue;
+		const KOR::Unit target(od.file->m_valueUnit);
+		const KOR::Unit base(target.baseUnitIndex());
+		const std::size_t n = od.file->m_spaceType == MORVA::Morva::ST_SINGLE ? od.file->m_indices.size() : 1;
+		for (std::size_t j = 0; j < n; ++j)
+			KOR::UnitList::instance().convert(base, target, outputValueBuffer[j]);
+		od.file->appendData(x, outputValueBuffer.data());
+	}
+	for (InterfaceOutputData & io : interfaceOutputs) {
+		if (io.iface == nullptr || io.iface->m_modelData == nullptr)
+			continue;
+		const double v = io.iface->m_modelData->boundaryConditionOutput(io.outputType);
+		io.file->appendData(x, &v);
+	}
+}
+
+
+void ModelImpl::writeOutputs(double /*t*/, const double * /*y*/) {
+	// needs setTime(), setY(), ydot() and the solver feedback, which are not part of this build
+	throw KOR::Exception(KOR::FormatText(MSG_NOT_AVAILABLE).arg("writeOutputs"), "[ModelImpl::writeOutputs]");
+}
+
+
+double ModelImpl::nextOutputTime(double t) {
+	const double start = project.init.interval.m_para[VALLORN::Interval::P_Start].m_value;
+	double next = std::numeric_limits<double>::max();
+	for (const VALLORN::OutputGrid & g : project.outputs.grids)
+		next = std::min(next, g.nextOutputTime(t + start));
+	return next - start;
+}
+
+
+TIVANO::OutputScheduler * ModelImpl::outputScheduler() {
+	return this;
+}
+
+
+void ModelImpl::writeFailureOutputs() {
+	auto moveToFailureFile = [](MORVA::Morva & file) {
+		file.closeFile();
+		const KOR::Path failureName(file.m_filename.withoutExtension().str() + FAILURE_MARK + file.m_filename.extension());
+		file.m_filename = failureName;
+		file.writeHeader();
+	};
+	for (OutputData & od : outputData)
+		if (od.file != nullptr)
+			moveToFailureFile(*od.file);
+	for (InterfaceOutputData & io : interfaceOutputs)
+		if (io.file != nullptr)
+			moveToFailureFile(*io.file);
+	writeOutputData(true);
+}
+
+
+// *** Layers of a one-dimensional construction ***
+
+std::vector<LayerInfo> ModelImpl::collectLayerList() const {
+	std::vector<LayerInfo> layers;
+	const std::size_t nx = project.discretization.m_xSteps.m_values.size();
+	const std::size_t ny = project.discretization.m_ySteps.m_values.size();
+	const std::size_t nz = project.discretization.m_zSteps.m_values.size();
+	if (nz > 1)
+		return layers;
+	bool alongX;
+	if (nx >= 2 && ny == 1)
+		alongX = true;
+	else if (ny >= 2 && nx == 1)
+		alongX = false;
+	else
+		return layers;
+
+	const std::size_t n = alongX ? nx : ny;
+	std::vector<std::string> names(n);
+	for (const VALLORN::Assignment & a : project.assignments.m_assignments) {
+		if (a.m_type != VALLORN::Assignment::AT_Material)
+			continue;
+		const unsigned int first = alongX ? a.m_range.m_left : a.m_range.m_bottom;
+		const unsigned int last = alongX ? a.m_range.m_right : a.m_range.m_top;
+		if (first == VALLORN::Range::UNSET || last == VALLORN::Range::UNSET)
+			continue;
+		for (std::size_t c = first; c <= last && c < n; ++c)
+			names[c] = a.m_reference;
+	}
+	for (std::size_t c = 0; c < n; ++c) {
+		if (!layers.empty() && layers.back().name == names[c]) {
+			layers.back().lastIndex = static_cast<unsigned int>(c);
+			continue;
+		}
+		LayerInfo l;
+		l.name = names[c];
+		l.firstIndex = l.lastIndex = static_cast<unsigned int>(c);
+		layers.push_back(l);
+	}
+	return layers;
+}
+
+} // namespace VALLORN_MODEL

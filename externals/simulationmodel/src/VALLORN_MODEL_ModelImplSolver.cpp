@@ -1,0 +1,529 @@
+/*	Simulation model: solver parameters.
+
+	setupSolverParameter() writes the console solver's command-line choices of
+	integrator, linear equation solver and preconditioner into the model's copy of
+	the project's solver settings, checks the numerical parameters and fills in
+	the automatic convergence coefficients. The solver components themselves are
+	created later from these settings.
+*/
+#include "VALLORN_MODEL_ModelImpl.h"
+
+#include <cmath>
+
+#include <KOR_Exception.h>
+#include <KOR_FormatText.h>
+#include <KOR_MessageHandler.h>
+#include <KOR_SolverArgsParser.h>
+#include <KOR_StringUtils.h>
+
+#include <VALLORN_KeywordList.h>
+
+#include <TIVANO_IntegratorADI.h>
+#include <TIVANO_IntegratorExplicitEuler.h>
+#include <TIVANO_IntegratorImplicitEuler.h>
+#include <TIVANO_IntegratorRungeKutta45.h>
+#include <TIVANO_IntegratorSundialsCVODE.h>
+#include <TIVANO_LESBTridiag.h>
+#include <TIVANO_LESBand.h>
+#include <TIVANO_LESBiCGStab.h>
+#include <TIVANO_LESDense.h>
+#include <TIVANO_LESGMRES.h>
+#include <TIVANO_LESInterfaceIterative.h>
+#include <TIVANO_LESKLU.h>
+#include <TIVANO_JacobianSparseCSR.h>
+#include <TIVANO_JacobianSparseEID.h>
+#include <TIVANO_PrecondADI.h>
+#include <TIVANO_PrecondADISparse.h>
+#include <TIVANO_PrecondBand.h>
+#include <TIVANO_PrecondILU.h>
+#include <TIVANO_PrecondILUT.h>
+
+namespace VALLORN_MODEL {
+
+static const char * const MSG_INITIALIZING			= "Initializing Solver Parameter";
+static const char * const MSG_INVALID_INITIAL_DT	= "Invalid value for initial dt found.";
+static const char * const MSG_UNKNOWN_INTEGRATOR	= "Unknown/unsupported integrator '%1'.";
+static const char * const MSG_UNKNOWN_LES			= "Unknown/unsupported LES-solver '%1'.";
+static const char * const MSG_FORMAT_BTRIDIAG		= "Invalid format of --les-solver=BTRIDIAG option.";
+static const char * const MSG_FORMAT_DENSE			= "Invalid format of --les-solver=DENSE option.";
+static const char * const MSG_PRECOND_DIRECT		= "Cannot use --precond option with direct LES-solver.";
+static const char * const MSG_FORMAT_ADI			= "Invalid format of --precond=ADI option.";
+static const char * const MSG_FORMAT_ADIBOTH		= "Invalid format of --precond=ADIBOTH option.";
+static const char * const MSG_FORMAT_ADISPARSE		= "Invalid format of --precond=ADISPARSE option.";
+static const char * const MSG_UNKNOWN_PRECOND		= "Unknown/unsupported preconditioner '%1'.";
+static const char * const MSG_RELTOL				= "Error initializing solver: SolverParameter 'RelTol' is smaller than/ equal to zero.";
+static const char * const MSG_AUTO_NONLIN_PRODUCT	= "Automatically setting NonLinSolverConvCoeff to %1, so that product of reltol and factor is 1e-6.";
+static const char * const MSG_AUTO_NONLIN			= "Automatically setting NonLinSolverConvCoeff to %1";
+static const char * const MSG_NONLIN				= "Error initializing solver: SolverParameter 'NonLinSolverConvCoeff' is smaller than/ equal to zero.";
+static const char * const MSG_KRYLOV				= "Error initializing solver: SolverParameter 'MaxKrylovDim' is smaller than/ equal to zero.";
+static const char * const MSG_ABSTOL				= "Error initializing solver: SolverParameter '%1' must not be smaller than to zero.";
+static const char * const MSG_AUTO_ITERATIVE		= "Automatically setting IterativeSolverConvCoeff to %1";
+static const char * const MSG_ITERATIVE				= "Error initializing solver: SolverParameter 'IterativeSolverConvCoeff' is smaller than/ equal to zero.";
+
+// Messages of the solver components
+static const char * const MSG_CREATING_INTEGRATOR	= "Creating Integrator";
+static const char * const MSG_USING_CVODE			= "Using CVODE integrator.";
+static const char * const MSG_USING_EXPLICIT_EULER	= "Using Explicit Euler integrator.";
+static const char * const MSG_USING_IMPLICIT_EULER	= "Using Implicit Euler integrator.";
+static const char * const MSG_USING_ADI				= "Using ADI integrator.";
+static const char * const MSG_USING_RK				= "Using Runge-Kutta integrator.";
+static const char * const MSG_INTEGRATOR_ERROR		= "Error initializing integrator and setting integrator options.";
+static const char * const MSG_INVALID_BE_TYPE		= "Invalid balance equation type: '%1' found.";
+static const char * const MSG_CREATING_LES			= "Creating Linear Equation Solver Modules";
+static const char * const MSG_UNKNOWNS				= "Number of unknowns           : %1";
+static const char * const MSG_HALF_BANDWIDTH		= "Element-based half-Bandwidth : %1";
+static const char * const MSG_USING_BTRIDIAG		= "Using Block-Tridiagonal solver, with block dimension %1x%1!";
+static const char * const MSG_USING_BAND			= "Using generic Band solver with bandwidth %1!";
+static const char * const MSG_USING_DENSE			= "Using generic Dense solver!";
+static const char * const MSG_USING_GMRES			= "Using GMRES(%1) solver, %2.";
+static const char * const MSG_USING_BICGSTAB		= "Using BiCGStab(%1) solver, %2.";
+static const char * const MSG_PRECOND_IS_JACOBIAN	= "Preconditioner implements Jacobian interface";
+static const char * const TEXT_NO_PRECONDITIONER	= "no preconditioner";
+static const char * const MSG_USING_KLU				= "Using KLU sparse direct solver!";
+static const char * const MSG_CREATING_EID_JACOBIAN	= "Creating Sparse Jacobian Matrix with EID storage format.";
+static const char * const TEXT_BAND_PRECOND			= "band preconditioner with bandwidth (%1)";
+static const char * const TEXT_ILU0_PRECOND			= "ILU(0) preconditioner";
+static const char * const TEXT_ILUT_PRECOND			= "ILUT(%1) preconditioner";
+static const char * const TEXT_ADI_LEFT_PRECOND		= "ADI(left) preconditioner";
+static const char * const TEXT_ADI_BOTH_PRECOND		= "ADI(both) preconditioner";
+static const char * const TEXT_ADI_SPARSE_PRECOND	= "ADI(sparse) preconditioner";
+// Preconditioning sides of the solver framework: 2 left, 3 both.
+static const int PRECOND_LEFT						= 2;
+static const int PRECOND_BOTH						= 3;
+
+// Largest number of unknowns for the sparse direct solver (heat conduction alone) and for GMRES.
+static const unsigned int KLU_LIMIT					= 8000;
+static const unsigned int GMRES_LIMIT				= 15000;
+// Maximum number of CVODE steps.
+static const int CVODE_MAX_STEPS					= 100000000;
+
+// Newton convergence coefficient: target product with RelTol, and upper limit.
+static const double NONLIN_PRODUCT					= 1e-6;
+static const double NONLIN_LIMIT					= 0.1;
+// Relative tolerance when comparing the computed coefficient with its limit: 1e-6 / 1e-5
+// comes out just below 0.1 in floating point and must count as the limit.
+static const double NONLIN_LIMIT_REL_TOL			= 1e-9;
+// Default convergence coefficient of the iterative linear solvers.
+static const double ITERATIVE_DEFAULT				= 0.08;
+// Unit of the dimensionless coefficients.
+static const char * const UNIT_DIMENSIONLESS		= "---";
+// Keyword category of the solver parameters.
+static const char * const PARA_CATEGORY				= "SolverSettings::para_t";
+
+
+/*! Sets a solver parameter to a number from the command line: keyword as name, no unit. */
+static void setFromOption(VALLORN::SolverSettings & s, VALLORN::SolverSettings::para_t p, int value) {
+	s.m_para[p].set(VALLORN::KeywordList::Keyword(PARA_CATEGORY, p), static_cast<double>(value));
+}
+
+
+/*! Sets a dimensionless solver parameter (keyword as name, unit "---"). */
+static void setDimensionless(VALLORN::SolverSettings & s, VALLORN::SolverSettings::para_t p, double value) {
+	s.m_para[p].set(VALLORN::KeywordList::Keyword(PARA_CATEGORY, p), value, UNIT_DIMENSIONLESS);
+}
+
+
+/*! True when the parameter is given (its name is not empty). */
+static bool given(const KOR::Parameter & p) {
+	return !p.m_name.empty();
+}
+
+
+void ModelImpl::setupSolverParameter(const KOR::SolverArgsParser & args) {
+	const char * const FUNC_ID = "[ModelImpl::setupSolverParameter]";
+	typedef VALLORN::SolverSettings SS;
+	SS & s = project.init.solverSettings;
+
+	KOR::message(MSG_INITIALIZING, KOR::MSG_PROGRESS, FUNC_ID, 1);
+	KOR::IndentationGuard indent;
+
+	const KOR::Parameter & dt0 = s.m_para[SS::P_InitialTimeStep];
+	if (!given(dt0) || dt0.m_value < 0)
+		throw KOR::Exception(MSG_INVALID_INITIAL_DT, FUNC_ID);
+
+	// integrator
+	if (args.hasOption(KOR::SolverArgsParser::OPT_INTEGRATOR)) {
+		const std::string & name = args.option(KOR::SolverArgsParser::OPT_INTEGRATOR);
+		if (KOR::nocaseEqual(name, "CVODE"))				s.m_integrator = SS::I_CVODE;
+		else if (KOR::nocaseEqual(name, "ImplicitEuler"))	s.m_integrator = SS::I_ImplicitEuler;
+		else if (KOR::nocaseEqual(name, "ADI"))				s.m_integrator = SS::I_ADI;
+		else if (KOR::nocaseEqual(name, "RK"))				s.m_integrator = SS::I_RK;
+		else if (KOR::nocaseEqual(name, "ExplicitEuler"))	s.m_integrator = SS::I_ExplicitEuler;
+		else
+			throw KOR::Exception(KOR::FormatText(MSG_UNKNOWN_INTEGRATOR).arg(name), FUNC_ID);
+	}
+
+	// linear equation solver, the number in parentheses depends on the solver
+	if (!args.m_lesSolverName.empty()) {
+		const std::string & name = args.m_lesSolverName;
+		const int number = args.m_lesSolverOption;
+		const bool hasNumber = number >= 0;
+		if (KOR::nocaseEqual(name, "Band")) {
+			s.m_lesSolver = SS::LES_Band;
+			if (hasNumber)
+				setFromOption(s, SS::P_LESBandWidth, number);
+		}
+		else if (KOR::nocaseEqual(name, "BTridiag")) {
+			if (hasNumber)
+				throw KOR::Exception(MSG_FORMAT_BTRIDIAG, FUNC_ID);
+			s.m_lesSolver = SS::LES_BTridiag;
+		}
+		else if (KOR::nocaseEqual(name, "Dense")) {
+			if (hasNumber)
+				throw KOR::Exception(MSG_FORMAT_DENSE, FUNC_ID);
+			s.m_lesSolver = SS::LES_Dense;
+		}
+		else if (KOR::nocaseEqual(name, "KLU")) {
+			s.m_lesSolver = SS::LES_KLU; // a number has no meaning for KLU
+		}
+		else if (KOR::nocaseEqual(name, "GMRES")) {
+			s.m_lesSolver = SS::LES_GMRES;
+			if (hasNumber)
+				setFromOption(s, SS::P_MaxKrylovDim, number);
+		}
+		else if (KOR::nocaseEqual(name, "BiCGStab")) {
+			s.m_lesSolver = SS::LES_BiCGStab;
+			if (hasNumber)
+				setFromOption(s, SS::P_MaxKrylovDim, number);
+		}
+		else
+			throw KOR::Exception(KOR::FormatText(MSG_UNKNOWN_LES).arg(name), FUNC_ID);
+	}
+
+	// preconditioner, only with an iterative linear solver
+	if (!args.m_preconditionerName.empty()) {
+		if (s.m_lesSolver != SS::LES_GMRES && s.m_lesSolver != SS::LES_BiCGStab)
+			throw KOR::Exception(MSG_PRECOND_DIRECT, FUNC_ID);
+		const std::string & name = args.m_preconditionerName;
+		const int number = args.m_preconditionerOption;
+		const bool hasNumber = number >= 0;
+		if (KOR::nocaseEqual(name, "Band")) {
+			s.m_preconditioner = SS::PC_Band;
+			if (hasNumber)
+				setFromOption(s, SS::P_PreBandWidth, number);
+		}
+		else if (KOR::nocaseEqual(name, "ILU")) {
+			s.m_preconditioner = SS::PC_ILU;
+			if (hasNumber)
+				setFromOption(s, SS::P_PreILUWidth, number);
+		}
+		else if (KOR::nocaseEqual(name, "ADI")) {
+			if (hasNumber)
+				throw KOR::Exception(MSG_FORMAT_ADI, FUNC_ID);
+			s.m_preconditioner = SS::PC_ADI;
+		}
+		else if (KOR::nocaseEqual(name, "ADIBoth")) {
+			if (hasNumber)
+				throw KOR::Exception(MSG_FORMAT_ADIBOTH, FUNC_ID);
+			s.m_preconditioner = SS::PC_ADIBoth;
+		}
+		else if (KOR::nocaseEqual(name, "ADISparse")) {
+			if (hasNumber)
+				throw KOR::Exception(MSG_FORMAT_ADISPARSE, FUNC_ID);
+			s.m_preconditioner = SS::PC_ADISparse;
+		}
+		else
+			throw KOR::Exception(KOR::FormatText(MSG_UNKNOWN_PRECOND).arg(name), FUNC_ID);
+	}
+
+	// numerical parameters
+	const double relTol = s.m_para[SS::P_RelTol].m_value;
+	if (!(relTol > 0))
+		throw KOR::Exception(MSG_RELTOL, FUNC_ID);
+
+	KOR::Parameter & nonlin = s.m_para[SS::P_NonlinSolverConvCoeff];
+	if (!given(nonlin)) {
+		double c = NONLIN_PRODUCT / relTol;
+		if (c < NONLIN_LIMIT && std::fabs(c - NONLIN_LIMIT) > NONLIN_LIMIT_REL_TOL * NONLIN_LIMIT)
+			KOR::message(KOR::FormatText(MSG_AUTO_NONLIN_PRODUCT).arg(c), KOR::MSG_PROGRESS, FUNC_ID, 1);
+		else {
+			c = NONLIN_LIMIT;
+			KOR::message(KOR::FormatText(MSG_AUTO_NONLIN).arg(c), KOR::MSG_PROGRESS, FUNC_ID, 1);
+		}
+		setDimensionless(s, SS::P_NonlinSolverConvCoeff, c);
+	}
+	else if (!(nonlin.m_value > 0))
+		throw KOR::Exception(MSG_NONLIN, FUNC_ID);
+
+	if (static_cast<int>(s.m_para[SS::P_MaxKrylovDim].m_value) < 1)
+		throw KOR::Exception(MSG_KRYLOV, FUNC_ID);
+
+	const SS::para_t absTols[] = { SS::P_AbsTolEnergy, SS::P_AbsTolMoisture, SS::P_AbsTolAir,
+								   SS::P_AbsTolSalt, SS::P_AbsTolPollutant };
+	for (SS::para_t p : absTols) {
+		if (s.m_para[p].m_value < 0)
+			throw KOR::Exception(KOR::FormatText(MSG_ABSTOL).arg(VALLORN::KeywordList::Keyword(PARA_CATEGORY, p)),
+								 FUNC_ID);
+	}
+
+	KOR::Parameter & iterative = s.m_para[SS::P_IterativeSolverConvCoeff];
+	if (!given(iterative)) {
+		KOR::message(KOR::FormatText(MSG_AUTO_ITERATIVE).arg(ITERATIVE_DEFAULT), KOR::MSG_PROGRESS, FUNC_ID, 1);
+		setDimensionless(s, SS::P_IterativeSolverConvCoeff, ITERATIVE_DEFAULT);
+	}
+	else if (!(iterative.m_value > 0))
+		throw KOR::Exception(MSG_ITERATIVE, FUNC_ID);
+}
+
+
+void ModelImpl::createAbsTolErrorVector(TIVANO::IntegratorErrorControlled & integrator) const {
+	const char * const FUNC_ID = "[ModelInterfaceODE::createAbsTolErrorVector]";
+	typedef VALLORN::SolverSettings SS;
+	const SS & s = project.init.solverSettings;
+
+	// tolerance of each balance equation of an element, by the kind bits of its id
+	std::vector<double> perEquation;
+	for (unsigned int id : balanceEquationIds) {
+		SS::para_t p;
+		if (id & BE_HEAT)				p = SS::P_AbsTolEnergy;
+		else if (id & BE_MOISTURE)		p = SS::P_AbsTolMoisture;
+		else if (id & BE_AIR)			p = SS::P_AbsTolAir;
+		else if (id & BE_SALT)			p = SS::P_AbsTolSalt;
+		else if (id & BE_POLLUTANT)		p = SS::P_AbsTolPollutant;
+		else
+			throw KOR::Exception(KOR::FormatText(MSG_INVALID_BE_TYPE).arg(static_cast<int>(id)), FUNC_ID);
+		perEquation.push_back(s.m_para[p].m_value);
+	}
+	integrator.absTolVec.resize(systemSize);
+	const std::size_t n = perEquation.size();
+	for (std::size_t i = 0; i < systemSize && n > 0; ++i)
+		integrator.absTolVec[i] = perEquation[i % n];
+}
+
+
+TIVANO::IntegratorInterface * ModelImpl::integratorInterface() {
+	const char * const FUNC_ID = "[ModelInterfaceODE::integratorInterface]";
+	if (m_integrator)
+		return m_integrator.get();
+
+	typedef VALLORN::SolverSettings SS;
+	const SS & s = project.init.solverSettings;
+	const double relTol = s.m_para[SS::P_RelTol].m_value;
+	const double maxStep = s.m_para[SS::P_MaxTimeStep].m_value;
+	const double nonlinCoeff = s.m_para[SS::P_NonlinSolverConvCoeff].m_value;
+	const int maxNonlinIter = static_cast<int>(s.m_para[SS::P_MaxNonlinIter].m_value);
+
+	KOR::message(MSG_CREATING_INTEGRATOR, KOR::MSG_PROGRESS, FUNC_ID, 1);
+	KOR::IndentationGuard indent;
+	try {
+		switch (s.m_integrator) {
+			case SS::I_ExplicitEuler : {
+				KOR::message(MSG_USING_EXPLICIT_EULER, KOR::MSG_PROGRESS, FUNC_ID, 1);
+				m_integrator.reset(new TIVANO::IntegratorExplicitEuler);
+			} break;
+
+			case SS::I_ImplicitEuler : {
+				KOR::message(MSG_USING_IMPLICIT_EULER, KOR::MSG_PROGRESS, FUNC_ID, 1);
+				std::unique_ptr<TIVANO::IntegratorImplicitEuler> integ(new TIVANO::IntegratorImplicitEuler);
+				createAbsTolErrorVector(*integ);
+				integ->relTol = relTol;
+				integ->maxTimeStep = maxStep;
+				integ->nonlinConvCoef = nonlinCoeff;
+				integ->maxNonLinIters = maxNonlinIter;
+				m_integrator = std::move(integ);
+			} break;
+
+			case SS::I_ADI : {
+				KOR::message(MSG_USING_ADI, KOR::MSG_PROGRESS, FUNC_ID, 1);
+				std::unique_ptr<TIVANO::IntegratorADI> integ(new TIVANO::IntegratorADI);
+				createAbsTolErrorVector(*integ);
+				integ->relTol = relTol;
+				integ->maxTimeStep = maxStep;
+				integ->nonlinConvCoef = nonlinCoeff;
+				integ->maxNonLinIters = maxNonlinIter;
+				m_integrator = std::move(integ);
+			} break;
+
+			case SS::I_RK : {
+				KOR::message(MSG_USING_RK, KOR::MSG_PROGRESS, FUNC_ID, 1);
+				std::unique_ptr<TIVANO::IntegratorRungeKutta45> integ(new TIVANO::IntegratorRungeKutta45(0));
+				createAbsTolErrorVector(*integ);
+				integ->relTol = relTol;
+				integ->maxTimeStep = maxStep;
+				m_integrator = std::move(integ);
+			} break;
+
+			default : { // CVODE and Auto
+				KOR::message(MSG_USING_CVODE, KOR::MSG_PROGRESS, FUNC_ID, 1);
+				std::unique_ptr<TIVANO::IntegratorSundialsCVODE> integ(new TIVANO::IntegratorSundialsCVODE);
+				createAbsTolErrorVector(*integ);
+				integ->relTol = relTol;
+				integ->maxStep = maxStep;
+				integ->minStep = s.m_para[SS::P_MinTimeStep].m_value;
+				integ->maxOrder = static_cast<int>(s.m_para[SS::P_MaxOrder].m_value);
+				integ->maxSteps = CVODE_MAX_STEPS;
+				integ->nonlinConvCoef = nonlinCoeff;
+				integ->maxNonLinIters = maxNonlinIter;
+				integ->stabLimDet = s.m_flag[SS::F_UseStabilityLimitDetection].isEnabled();
+				m_integrator = std::move(integ);
+			}
+		}
+	}
+	catch (KOR::Exception & ex) {
+		throw KOR::Exception(ex, MSG_INTEGRATOR_ERROR, FUNC_ID);
+	}
+	return m_integrator.get();
+}
+
+
+TIVANO::LESInterface * ModelImpl::lesInterface() {
+	const char * const FUNC_ID = "[ModelInterfaceODE::lesInterface]";
+	if (m_lesSolver)
+		return m_lesSolver.get();
+
+	typedef VALLORN::SolverSettings SS;
+	SS & s = project.init.solverSettings;
+	if (s.m_integrator == SS::I_ExplicitEuler || s.m_integrator == SS::I_RK)
+		return nullptr;
+
+	const unsigned int n = systemSize;
+	const unsigned int b = balanceEquationCount;
+	KOR::message(MSG_CREATING_LES, KOR::MSG_PROGRESS, FUNC_ID, 1);
+	KOR::IndentationGuard indent;
+	KOR::message(KOR::FormatText(MSG_UNKNOWNS).arg(n), KOR::MSG_PROGRESS, FUNC_ID, 1);
+	KOR::message(KOR::FormatText(MSG_HALF_BANDWIDTH).arg(halfBandwidth), KOR::MSG_PROGRESS, FUNC_ID, 1);
+
+	// band widths
+	const int defaultWidth = (halfBandwidth + 1) * static_cast<int>(b) - 1;
+	const KOR::Parameter & lesBand = s.m_para[SS::P_LESBandWidth];
+	const int lesHalfBandwidth = given(lesBand) ? static_cast<int>(lesBand.m_value) : defaultWidth;
+	const unsigned int krylovDim = static_cast<unsigned int>(s.m_para[SS::P_MaxKrylovDim].m_value);
+
+	// automatic choice, written back into the settings
+	if (s.m_lesSolver == SS::LES_Auto) {
+		if (gridDimension() == 0)
+			s.m_lesSolver = SS::LES_Band;
+		else {
+			s.m_preconditioner = SS::PC_ILU;
+			const bool heatOnly = balanceEquationModule && std::string(balanceEquationModule->identifier()) == "BEHeat";
+			if (heatOnly && n <= KLU_LIMIT) {
+				s.m_lesSolver = SS::LES_KLU;
+				s.m_preconditioner = SS::PC_None;
+			}
+			else
+				s.m_lesSolver = n <= GMRES_LIMIT ? SS::LES_GMRES : SS::LES_BiCGStab;
+		}
+	}
+
+	switch (s.m_lesSolver) {
+		case SS::LES_BTridiag :
+			KOR::message(KOR::FormatText(MSG_USING_BTRIDIAG).arg(b), KOR::MSG_PROGRESS, FUNC_ID, 1);
+			m_lesSolver.reset(new TIVANO::LESBTridiag(m_elementCount, b));
+			return m_lesSolver.get();
+
+		case SS::LES_Band : {
+			const unsigned int w = lesHalfBandwidth > 0 ? static_cast<unsigned int>(lesHalfBandwidth) : 0;
+			KOR::message(KOR::FormatText(MSG_USING_BAND).arg(2 * w + 1), KOR::MSG_PROGRESS, FUNC_ID, 1);
+			m_lesSolver.reset(new TIVANO::LESBand(w, w));
+			return m_lesSolver.get();
+		}
+
+		case SS::LES_Dense :
+			KOR::message(MSG_USING_DENSE, KOR::MSG_PROGRESS, FUNC_ID, 1);
+			m_lesSolver.reset(new TIVANO::LESDense);
+			return m_lesSolver.get();
+
+		case SS::LES_GMRES :
+		case SS::LES_BiCGStab :
+			break;
+
+		case SS::LES_KLU : {
+			KOR::message(MSG_USING_KLU, KOR::MSG_PROGRESS, FUNC_ID, 1);
+			m_lesSolver.reset(new TIVANO::LESKLU);
+			setupSparsityPattern();
+			m_jacobian.reset(new TIVANO::JacobianSparseCSR(n, static_cast<unsigned int>(csrColumns.size()),
+				csrRowStart.data(), csrColumns.data(), csrTransposedRowStart.data(), csrTransposedColumns.data()));
+			return m_lesSolver.get();
+		}
+
+		default : // iterative solvers
+			break;
+	}
+
+	std::unique_ptr<TIVANO::LESInterfaceIterative> iterative;
+	const bool gmres = s.m_lesSolver == SS::LES_GMRES;
+	if (gmres)
+		iterative.reset(new TIVANO::LESGMRES);
+	else
+		iterative.reset(new TIVANO::LESBiCGStab);
+	iterative->maxKrylovDim = krylovDim;
+	iterative->linIterConvCoeff = s.m_para[SS::P_IterativeSolverConvCoeff].m_value;
+	m_lesSolver = std::move(iterative);
+
+	// preconditioner; Auto counts as ILU here without changing the setting
+	const SS::precond_t p = s.m_preconditioner == SS::PC_Auto ? SS::PC_ILU : s.m_preconditioner;
+	if (p == SS::PC_Band || p == SS::PC_ILU || p == SS::PC_NoneWithJac) {
+		setupSparsityPattern();
+		KOR::message(MSG_CREATING_EID_JACOBIAN, KOR::MSG_PROGRESS, FUNC_ID, 1);
+		std::unique_ptr<TIVANO::JacobianSparseEID> jac(
+			new TIVANO::JacobianSparseEID(n, eidEntriesPerRow, eidIndices.data(), true));
+		jac->setColoringType(TIVANO::JacobianSparseEID::CT_COLORS);
+		m_jacobian = std::move(jac);
+	}
+
+	std::string precondText = TEXT_NO_PRECONDITIONER;
+	switch (p) {
+		case SS::PC_Band : {
+			const KOR::Parameter & preBand = s.m_para[SS::P_PreBandWidth];
+			const int w = given(preBand) ? static_cast<int>(preBand.m_value) : defaultWidth;
+			const unsigned int uw = w > 0 ? static_cast<unsigned int>(w) : 0;
+			m_preconditioner.reset(new TIVANO::PrecondBand(uw, uw, PRECOND_LEFT));
+			precondText = KOR::FormatText(TEXT_BAND_PRECOND).arg(2 * uw + 1).str();
+		} break;
+
+		case SS::PC_ILU : {
+			const KOR::Parameter & iluWidth = s.m_para[SS::P_PreILUWidth];
+			const int k = given(iluWidth) ? static_cast<int>(iluWidth.m_value) : 0;
+			if (k > 0) {
+				m_preconditioner.reset(new TIVANO::PrecondILUT(PRECOND_LEFT, k));
+				precondText = KOR::FormatText(TEXT_ILUT_PRECOND).arg(k).str();
+			}
+			else {
+				m_preconditioner.reset(new TIVANO::PrecondILU(PRECOND_LEFT));
+				precondText = TEXT_ILU0_PRECOND;
+			}
+		} break;
+
+		case SS::PC_ADI :
+		case SS::PC_ADIBoth : {
+			setupADIOrderings();
+			const bool both = p == SS::PC_ADIBoth;
+			m_preconditioner.reset(new TIVANO::PrecondADI(m_elementCount, b, both ? PRECOND_BOTH : PRECOND_LEFT));
+			precondText = both ? TEXT_ADI_BOTH_PRECOND : TEXT_ADI_LEFT_PRECOND;
+		} break;
+
+		case SS::PC_ADISparse :
+			setupSparsityPattern();
+			m_preconditioner.reset(new TIVANO::PrecondADISparse(m_elementCount, PRECOND_LEFT));
+			precondText = TEXT_ADI_SPARSE_PRECOND;
+			break;
+
+		default : // BTridiag, None, NoneWithJac: no preconditioner
+			break;
+	}
+
+	KOR::message(KOR::FormatText(gmres ? MSG_USING_GMRES : MSG_USING_BICGSTAB).arg(krylovDim).arg(precondText),
+				 KOR::MSG_PROGRESS, FUNC_ID, 1);
+	return m_lesSolver.get();
+}
+
+
+TIVANO::PrecondInterface * ModelImpl::preconditionerInterface() {
+	lesInterface();
+	return m_preconditioner.get();
+}
+
+
+TIVANO::JacobianInterface * ModelImpl::jacobianInterface() {
+	const char * const FUNC_ID = "[ModelInterfaceODE::jacobianInterface]";
+	if (project.init.solverSettings.m_integrator == VALLORN::SolverSettings::I_RK)
+		return m_jacobian.get();
+	TIVANO::JacobianInterface * precondJacobian = dynamic_cast<TIVANO::JacobianInterface *>(m_preconditioner.get());
+	if (precondJacobian != nullptr) {
+		KOR::message(MSG_PRECOND_IS_JACOBIAN, KOR::MSG_PROGRESS, FUNC_ID, 2);
+		return precondJacobian;
+	}
+	return m_jacobian.get();
+}
+
+} // namespace VALLORN_MODEL

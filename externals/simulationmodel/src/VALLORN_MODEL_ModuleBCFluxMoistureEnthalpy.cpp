@@ -1,0 +1,116 @@
+#include "VALLORN_MODEL_ModuleBCFluxMoistureEnthalpy.h"
+
+#include <KOR_Exception.h>
+
+#include <VALLORN_BoundaryCond.h>
+#include <VALLORN_ClimateCond.h>
+#include <VALLORN_Interface.h>
+
+#include "VALLORN_MODEL_BCFluxRoutines.h"
+
+namespace VALLORN_MODEL {
+
+namespace {
+const char * const NO_MOISTURE_FLUX = "Boundary flux module 'BCFluxMoistureEnthalpy' expects quantities 'FluxWaterContact' and/or 'FluxVaporDiffusion' to be computed.";
+
+typedef VALLORN::BoundaryCond BC;
+typedef VALLORN::ClimateCond CC;
+
+inline double current(const BC & bc, int type) {
+	const CC * c = bc.m_climateConds[type];
+	return c == nullptr ? 0.0 : c->m_currentValue;
+}
+
+/*! Slot of an optional quantity, NO_SLOT when the model does not compute it. */
+unsigned int optionalSlot(int type, const char * name) {
+	try {
+		return AbstractModule::quantityIndex(type, name);
+	}
+	catch (...) {
+		return ModuleBCFluxMoistureEnthalpy::NO_SLOT;
+	}
+}
+
+/*! True when the stored (direction-signed) flux g leaves the construction. */
+inline bool leavesConstruction(const SideData & s, double g) {
+	return (g > 0 && s.elementLeft != nullptr) || (g < 0 && s.elementRight != nullptr);
+}
+} // namespace
+
+
+void ModuleBCFluxMoistureEnthalpy::prepareCalculations(unsigned int side) {
+	const char * const FUNC_ID = "[ModuleBCFluxMoistureEnthalpy::prepareCalculations]";
+	const SideData & s = (*moduleModel()->m_sideTable)[side];
+	if (s.assignedInterface == nullptr)
+		return;
+	if (vaporFluxSlot != NO_SLOT) {
+		for (const BC * bc : s.assignedInterface->m_boundaryConditions[BC::C_VaporDiffusion])
+			requireBoundaryCondClimateReference(FUNC_ID, *bc, CC::C_Temperature);
+	}
+	if (liquidFluxSlot != NO_SLOT) {
+		for (const BC * bc : s.assignedInterface->m_boundaryConditions[BC::C_WaterContact])
+			requireBoundaryCondClimateReference(FUNC_ID, *bc, CC::C_Temperature);
+	}
+}
+
+
+void ModuleBCFluxMoistureEnthalpy::quantityDescriptions(QuantityDescriptionSet & descriptions) const {
+	descriptions.insert(QuantityDescription(KOR::Quantity::QT_BCFLUX, "FluxEnthalpyVaporDiffusion", BEID_HEAT));
+	descriptions.insert(QuantityDescription(KOR::Quantity::QT_BCFLUX, "FluxEnthalpyLiquidConvection", BEID_HEAT));
+}
+
+
+void ModuleBCFluxMoistureEnthalpy::resolveQuantityIndices() {
+	const char * const FUNC_ID = "[ModuleBCFluxMoistureEnthalpy::resolveQuantityIndices]";
+	if (moduleModel()->m_balanceEquationBits & BEID_HEAT)
+		temperatureSlot = quantityIndex(KOR::Quantity::QT_STATE, "Temperature");
+	else
+		temperatureSlot = NO_SLOT;
+	liquidFluxSlot = optionalSlot(KOR::Quantity::QT_BCFLUX, "FluxLiquidConvection");
+	vaporFluxSlot = optionalSlot(KOR::Quantity::QT_BCFLUX, "FluxVaporDiffusion");
+	liquidEnthalpySlot = quantityIndex(KOR::Quantity::QT_BCFLUX, "FluxEnthalpyLiquidConvection");
+	vaporEnthalpySlot = quantityIndex(KOR::Quantity::QT_BCFLUX, "FluxEnthalpyVaporDiffusion");
+	if (liquidFluxSlot == NO_SLOT && vaporFluxSlot == NO_SLOT)
+		throw KOR::Exception(NO_MOISTURE_FLUX, FUNC_ID);
+}
+
+
+void ModuleBCFluxMoistureEnthalpy::updateFlux(unsigned int side) {
+	ModuleModelInterface & m = *moduleModel();
+	const SideData & s = (*m.m_sideTable)[side];
+	std::vector<double> & values = m.sideFluxes[side];
+	values[vaporEnthalpySlot] = 0;
+	values[liquidEnthalpySlot] = 0;
+	if (s.extrapolationElement < 0)
+		return;
+	const double Tel = (temperatureSlot != NO_SLOT)
+		? m.elementStates[s.extrapolationElement][temperatureSlot] : m.m_settings.isothermalTRef;
+
+	double Hv = 0;
+	if (vaporFluxSlot != NO_SLOT) {
+		const double gv = values[vaporFluxSlot];
+		if (gv != 0) {
+			double T = Tel;
+			if (!leavesConstruction(s, gv)) {
+				const BC * bc = activeBoundaryCond(s, BC::C_VaporDiffusion);
+				// without a vapour condition in force the flux is 0 and this is not reached
+				T = (bc != nullptr) ? current(*bc, CC::C_Temperature) : Tel;
+			}
+			Hv = (2050 * T + 3080000) * gv;
+		}
+	}
+
+	double Hl = 0;
+	if (liquidFluxSlot != NO_SLOT) {
+		const double gl = values[liquidFluxSlot];
+		const BC * bc = activeBoundaryCond(s, BC::C_WaterContact);
+		if (bc != nullptr && gl != 0) {
+			const double T = leavesConstruction(s, gl) ? Tel : current(*bc, CC::C_Temperature);
+			Hl = 4180 * T * gl;
+		}
+	}
+	values[vaporEnthalpySlot] = Hv;
+	values[liquidEnthalpySlot] = Hl;
+}
+
+} // namespace VALLORN_MODEL
