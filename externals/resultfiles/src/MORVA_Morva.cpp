@@ -311,7 +311,9 @@ std::string Morva::timeType2string(int timeType) {
 
 // *** Reading ***
 
-void Morva::read(const KOR::Path & fname, bool headerOnly, KOR::ProgressNotifier * notifier) {
+// the file name is taken by value: callers may pass the object's own m_filename, which
+// reading clears
+void Morva::read(KOR::Path fname, bool headerOnly, KOR::ProgressNotifier * notifier) {
 	const char * const FUNC_ID = "[Morva::read]";
 	try {
 		std::ifstream in;
@@ -359,7 +361,7 @@ void Morva::read(const KOR::Path & fname, bool headerOnly, KOR::ProgressNotifier
 }
 
 
-void Morva::openAndReadHeader(const KOR::Path & fname, std::ifstream & in, KOR::ProgressNotifier * notifier) {
+void Morva::openAndReadHeader(KOR::Path fname, std::ifstream & in, KOR::ProgressNotifier * notifier) {
 	const char * const FUNC_ID = "[Morva::openAndReadHeader]";
 	if (!fname.isValid())
 		throw KOR::Exception(MSG_NO_FILENAME, FUNC_ID);
@@ -1111,7 +1113,7 @@ void Morva::closeFile() {
 }
 
 
-void Morva::reopenForWriting(const KOR::Path & fname) {
+void Morva::reopenForWriting(KOR::Path fname) {
 	const char * const FUNC_ID = "[Morva::reopenForWriting]";
 	// writer settings, not file content: they survive the header read
 	const int precision = m_asciiPrecision;

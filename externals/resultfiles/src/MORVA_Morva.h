@@ -93,13 +93,13 @@ public:
 		\param notifier Optional progress receiver.
 		Throws KOR::Exception "Error reading Morva file '%1'" ("[Morva::read]").
 	*/
-	void read(const KOR::Path & fname, bool headerOnly = false, KOR::ProgressNotifier * notifier = nullptr);
+	void read(KOR::Path fname, bool headerOnly = false, KOR::ProgressNotifier * notifier = nullptr);
 
 	/*! Clears the object, opens the stream on the file and reads the header.
 		For ASCII files the stream is closed again.
 		Throws KOR::Exception ("[Morva::openAndReadHeader]").
 	*/
-	void openAndReadHeader(const KOR::Path & fname, std::ifstream & in, KOR::ProgressNotifier * notifier);
+	void openAndReadHeader(KOR::Path fname, std::ifstream & in, KOR::ProgressNotifier * notifier);
 
 	/*! Reads the ASCII data lines from the data offset on (values kept as text until
 		needed). Throws "Error reading ASCII data." ("[Morva::readASCIIData]").
@@ -163,7 +163,7 @@ public:
 		values are not read). The ASCII number format and precision of this object are kept.
 		Throws KOR::Exception ("[Morva::reopenForWriting]").
 	*/
-	void reopenForWriting(const KOR::Path & fname);
+	void reopenForWriting(KOR::Path fname);
 
 	/*! Removes the time points (with values and value lines) at and after t.
 		The file is not touched.

@@ -342,6 +342,15 @@ TEST(Morva, AppendAfterReopening) {
 		ASSERT_EQ(r.m_timepoints.size(), 3u);
 		EXPECT_DOUBLE_EQ(r.m_timepoints[2], 7200);
 		EXPECT_DOUBLE_EQ(r.data(2)[0], 9.125);
+
+		// reopening and rereading under the object's own file name (which both clear)
+		r.reopenForWriting(r.m_filename);
+		EXPECT_EQ(r.m_filename.str(), KOR::Path(fname).str());
+		r.appendData(10800, std::vector<double>({ 1, 2, 3 }));
+		r.closeFile();
+		r.read(r.m_filename);
+		ASSERT_EQ(r.m_timepoints.size(), 4u);
+		EXPECT_DOUBLE_EQ(r.m_timepoints[3], 10800);
 	}
 	Morva none;
 	KOR::Exception ex = VallornTest::catchKORException([&]() { none.reopenForWriting(dir.path("missing.v6b")); });
