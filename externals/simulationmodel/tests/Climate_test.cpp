@@ -21,6 +21,8 @@
 
 #include <ZELM_ClimateDataLoader.h>
 
+#include <MORVA_Morva.h>
+
 #include "ModelSetupTestHelpers.h"
 
 using namespace ModelSetupTest;
@@ -474,4 +476,46 @@ TEST(SetupClimateDataTest, TabulatedDataErrors) {
 		EXPECT_NE(ex.messageStack()[ex.messageStack().size() - 2].m_what.find("Invalid time point"), std::string::npos)
 			<< VallornTest::stackText(ex);
 	}
+}
+
+
+TEST(SetupClimateDataTest, TabulatedDataFromOutputFile) {
+	// an output file of an earlier run as climate data: its first value per time point
+	VallornTest::TempDir data;
+	MORVA::Morva f;
+	f.m_filename = KOR::Path((data.m_path / "rh").string());
+	f.m_isBinary = false;
+	f.m_type = MORVA::Morva::T_FIELD;
+	f.m_spaceType = MORVA::Morva::ST_SINGLE;
+	f.m_timeType = MORVA::Morva::TT_NONE;
+	f.m_quantity = "Relative humidity";
+	f.m_quantityKeyword = "RelativeHumidity";
+	f.m_valueUnit = "%";
+	f.m_timeUnit = "h";
+	f.m_projectFile = "earlier.v6p";
+	f.m_startYear = 2007;
+	f.m_indices = { 4, 5 };
+	f.adjustFileName();
+	f.writeHeader();
+	f.appendData(0, std::vector<double>{ 50, 1 });
+	f.appendData(3600, std::vector<double>{ 70, 1 });
+	f.appendData(7200, std::vector<double>{ 60, 1 });
+	f.closeFile();
+
+	ClimateProject p("<Interval><KOR:Parameter name=\"Duration\" unit=\"h\">2</KOR:Parameter></Interval>",
+					 "<ClimateCondition name=\"RH\" type=\"RelativeHumidity\" kind=\"TabulatedData\"><Filename>" +
+					 f.m_filename.str() + "</Filename><KOR:Flag name=\"Cyclic\">false</KOR:Flag></ClimateCondition>", "");
+	ModelImpl & m = *p;
+	VallornTest::CapturingMessageHandler capture;
+	ASSERT_NO_THROW(m.setupClimateData());
+	// the file's quantity name is taken as the condition's keyword: no mismatch warning
+	for (const auto & e : capture.entries)
+		EXPECT_NE(e.type, KOR::MSG_WARNING) << e.text;
+	EXPECT_TRUE(climateCond(m, "RH")->isFlagOn(ClimateCond::F_ExtendData));
+	m.m_t = 1800;
+	m.updateClimateConditions();
+	EXPECT_NEAR(climateCond(m, "RH")->m_currentValue, 0.6, 1e-12);
+	m.m_t = 5400;
+	m.updateClimateConditions();
+	EXPECT_NEAR(climateCond(m, "RH")->m_currentValue, 0.65, 1e-12);
 }
