@@ -149,7 +149,10 @@ public:
 	void setupSolverParameter(const KOR::SolverArgsParser & args);
 	/*! Loads the built-in quantity definitions into the quantity manager. */
 	void loadBuiltInQuantities();
-	/*! Salt model set-up. Not available yet. */
+	/*! Salt model set-up: nothing when the balance-equation module identifier lacks "Salt"
+		(case ignored). Otherwise throws KOR::Exception ("[Salts::init]") under "Salt module
+		initialization failed.": the salt database is not part of this build.
+	*/
 	void setupSaltModel();
 	/*! Creates and checks the balance-equation module; sets balanceEquationCount, the ids, their
 		index and balanceEquationFlags. Throws KOR::Exception ("[ModelImpl::setupEquations]").
@@ -164,7 +167,10 @@ public:
 		Throws KOR::Exception ("[ModelImpl::setupMaterials]").
 	*/
 	void setupMaterials();
-	/*! Pollutant model set-up (balance equation modules with "Pollutant"). Not available yet. */
+	/*! Pollutant model set-up (balance equation modules with "Pollutant"). Checks the VOC
+		database path and VOC ID, then throws KOR::Exception ("[Pollutants::init]"): the
+		pollutant database is not part of this build.
+	*/
 	void setupPollutants();
 	/*! Location climate data, location-generated climate conditions, radiation surfaces,
 		tabulated climate data and the climate completion of the interface models.
@@ -223,7 +229,7 @@ public:
 	*/
 	void assignSchedule();
 	/*! Salt solutions of the initial conditions. Nothing to do without salt balance; with a salt
-		balance not available yet.
+		balance throws KOR::Exception ("[Salts::initSolutions]"), not available in this build.
 	*/
 	void initSaltSolutions();
 	/*! Material layers of a one-dimensional construction along x or y (empty otherwise): runs of
@@ -287,6 +293,29 @@ public:
 	double currentTime() const override;
 	int setY(const double * y) override;
 	int ydot(double * ydot) override;
+	/*! After an accepted step at t (model time, s) with states y: when outputs are time-reduced
+		or a module asks for it, evaluates the model at (t, y), updates the modules' output
+		quantities, runs the modules' post-step work and integrates the time-reduced outputs.
+		Throws the exceptions of ydot() and of the modules.
+	*/
+	void stepCompleted(double t, const double * y) override;
+	/*! Date and time text of model time t (s): the interval's StartYear and START + t. */
+	std::string simTimeToDateText(double t) const override;
+	/*! Bytes of the model's own state: 8 per time-reduction integral of all output records. */
+	std::size_t serializationSize() const override;
+	/*! Copies the integrals of all output records, record after record, to *dataPtr (not moved). */
+	void serialize(void ** dataPtr) const override;
+	/*! Reads the integrals back from *dataPtr (not moved); the buffer must come from serialize()
+		of a model with the same outputs.
+	*/
+	void deserialize(void ** dataPtr) override;
+	/*! True when the solver flag EnableAutoIntegratorReinitHeuristic is given and on. */
+	bool autoIntegratorReinitHeuristicEnabled() const override;
+	/*! Writes the time and, for temperature, relative humidity, liquid content and liquid
+		pressure potential, the smallest and largest finite value with their elements. Never throws
+		for a quantity the model does not compute ("quantity not available" line).
+	*/
+	void writeStateDiagnostics(std::ostream & out) const override;
 
 	// *** TIVANO::ModelInterfaceADI ***
 

@@ -1,11 +1,11 @@
 /*	Simulation model: the parts that this build does not contain yet.
 
 	The set-up sequence calls every step in its fixed order. The steps below
-	(salt and pollutant models, progress feedback and the ODE evaluation) are
+	(progress feedback and the ODE evaluation) are
 	not part of this build. Each one refuses to run with an
 	error that names it, so a run stops during the set-up with "Error during
 	model setup." instead of integrating with missing parts. Where a step has
-	nothing to do for a project (no output assignments, no salt balance), it
+	nothing to do for a project (no output assignments), it
 	returns, exactly as the complete step would.
 
 	When a step is implemented, its definition moves from here into the source
@@ -28,14 +28,6 @@ static const char * const MSG_NOT_AVAILABLE = "The model operation '%1' is not a
 
 // *** Set-up steps ***
 
-void ModelImpl::setupSaltModel() {
-	throwNotAvailable("setupSaltModel", "[ModelImpl::setupSaltModel]");
-}
-
-void ModelImpl::setupPollutants() {
-	throwNotAvailable("Pollutants::init", "[Pollutants::init]");
-}
-
 void ModelImpl::setupSolverFeedback() {
 	throwNotAvailable("SolverFeedback::setup", "[ModelImpl::setupCalculation]");
 }
@@ -49,16 +41,6 @@ void ModelImpl::checkModulesForRuntimeExceptions() {
 }
 
 
-// *** Parts of other steps ***
-
-void ModelImpl::initSaltSolutions() {
-	// without salt balance there are no salt solutions to create
-	if ((balanceEquationFlags & BE_SALT) == 0)
-		return;
-	throwNotAvailable("Salts::initSolutions", "[Salts::initSolutions]");
-}
-
-
 // *** ODE model interface ***
 
 unsigned int ModelImpl::unknownCount() const {
@@ -69,32 +51,8 @@ const double * ModelImpl::initialStates() const {
 	return m_y0.data();
 }
 
-double ModelImpl::startTime() const {
-	throwNotAvailable("startTime", "[ModelImpl::startTime]");
-}
-
-double ModelImpl::initialTimeStep() const {
-	throwNotAvailable("initialTimeStep", "[ModelImpl::initialTimeStep]");
-}
-
-double ModelImpl::endTime() const {
-	throwNotAvailable("endTime", "[ModelImpl::endTime]");
-}
-
-int ModelImpl::setTime(double /*t*/) {
-	throwNotAvailable("setTime", "[ModelImpl::setTime]");
-}
-
 double ModelImpl::currentTime() const {
 	return m_t;
-}
-
-int ModelImpl::setY(const double * /*y*/) {
-	throwNotAvailable("setY", "[ModelImpl::setY]");
-}
-
-int ModelImpl::ydot(double * /*ydot*/) {
-	throwNotAvailable("ydot", "[ModelImpl::ydot]");
 }
 
 void ModelImpl::setDirection(int direction) {

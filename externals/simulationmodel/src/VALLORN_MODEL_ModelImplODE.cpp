@@ -1,0 +1,437 @@
+/*	Simulation model: the ODE model interface.
+
+	Times and sizes of the integration, the time and state setters, the
+	evaluation of the time derivatives and the work after every accepted step.
+
+	ydot() evaluates in two OpenMP parallel regions: the first brings element
+	states, fluxes and sources to the current states (full update after a time
+	change, partial update of the changed elements after a state change), the
+	second computes the derivatives of all elements. Work is shared out by static
+	scheduling, so each element and side is written by exactly one thread.
+	Barriers separate state update, module preparation, flux and source update.
+
+	An exception inside a parallel region never leaves it: the thread that
+	catches it keeps the first one (wrapped as below), every thread still meets
+	every barrier, and the exception is rethrown from ydot() after the region.
+	Nothing is allocated on the evaluation path except on such a failure.
+*/
+#include "VALLORN_MODEL_ModelImpl.h"
+
+#include <cmath>
+#include <cstring>
+#include <ostream>
+#include <exception>
+
+#include <omp.h>
+
+#include <KOR_Exception.h>
+#include <KOR_FormatText.h>
+#include <KOR_MessageHandler.h>
+#include <KOR_Time.h>
+
+#include <VALLORN_Interval.h>
+#include <VALLORN_SolverSettings.h>
+
+#include "VALLORN_MODEL_BCFluxRoutines.h"
+
+namespace VALLORN_MODEL {
+
+static const char * const UPDATE_VARIABLES_FUNC_ID	= "[ModelImpl::updateVariables]";
+static const char * const MSG_ERROR_UPDATING		= "Error updating variables.";
+static const char * const MSG_MATH_OR_PHYSICS		= "Found some issues in math code or physics code, set breakpoint here for debugging!\n%1";
+static const char * const MSG_UNKNOWN_EXCEPTION		= "unknown exception";
+static const char * const DIAG_ELEMENT				= "#%1 grid=(%2,%3,%4) center=(%5,%6,%7) material='%8'";
+static const char * const MSG_POST_STEP				= "Post-Step Algorithm (output integration/air flow update) evaluated at t=%1 [%2]\n";
+static const char * const STEP_COMPLETED_FUNC_ID	= "[ModelImpl::stepCompleted]]";
+static const char * const NO_MATERIAL				= "<no material>";
+
+namespace {
+
+/*! Update modes of the first region. */
+enum UpdateMode {
+	UM_NONE,		///< Neither time nor states changed: nothing to update.
+	UM_PARTIAL,		///< Only the states changed: only changed elements get new states.
+	UM_FULL			///< The time changed: every element gets new states.
+};
+
+/*! The first failure of an evaluation, shared by the threads of a parallel region. */
+struct RegionFailure {
+	/*! The first exception caught (wrapped), null when none. */
+	std::exception_ptr	error;
+	/*! Set together with error; read by the threads to skip the rest of the work. */
+	volatile bool		failed = false;
+
+	/*! Stores the currently handled exception, wrapped, when no other is stored yet.
+		Call from inside a catch block.
+	*/
+	void catchCurrent() {
+		std::exception_ptr wrapped;
+		try {
+			throw;
+		}
+		catch (KOR::Exception & ex) {
+			wrapped = std::make_exception_ptr(KOR::Exception(ex, MSG_ERROR_UPDATING, UPDATE_VARIABLES_FUNC_ID));
+		}
+		catch (std::exception & ex) {
+			wrapped = std::make_exception_ptr(KOR::Exception(KOR::FormatText(MSG_MATH_OR_PHYSICS).arg(ex.what()),
+															 UPDATE_VARIABLES_FUNC_ID));
+		}
+		catch (...) {
+			wrapped = std::make_exception_ptr(KOR::Exception(KOR::FormatText(MSG_MATH_OR_PHYSICS).arg(MSG_UNKNOWN_EXCEPTION),
+															 UPDATE_VARIABLES_FUNC_ID));
+		}
+		#pragma omp critical(VALLORN_MODEL_ModelImplODE_failure)
+		{
+			if (!failed) {
+				error = wrapped;
+				failed = true;
+			}
+		}
+	}
+};
+
+
+/*! True when one of the n unknowns differs; a NaN on either side counts as different. */
+inline bool blockChanged(const double * a, const double * b, unsigned int n) {
+	for (unsigned int i = 0; i < n; ++i)
+		if (!(a[i] == b[i]))
+			return true;
+	return false;
+}
+
+
+/*! The variable update of the first region, run by every thread of the team (the worksharing
+	loops bind to the enclosing region). Returns 0, or 1/2 for recoverable/unrecoverable state
+	errors, identically in all threads. Exceptions are recorded in failure, never thrown.
+	\param errorBits Shared or-combination of the state error bits (0 on entry).
+*/
+int updateVariables(ModelImpl & m, UpdateMode mode, RegionFailure & failure, int & errorBits) {
+	const int elementCount = static_cast<int>(m.m_elementCount);
+	const unsigned int n = m.balanceEquationCount;
+	const unsigned int sourceCount = m.sourceCount;
+	AbstractModuleBE & be = *m.balanceEquationModule;
+
+	// 1. element states
+	int bits = 0;
+	#pragma omp for schedule(static)
+	for (int e = 0; e < elementCount; ++e) {
+		if (failure.failed)
+			continue;
+		const double * y = m.m_y.data() + static_cast<std::size_t>(e) * n;
+		if (mode == UM_PARTIAL && !blockChanged(y, m.m_yLast.data() + static_cast<std::size_t>(e) * n, n))
+			continue;
+		try {
+			double * src = m.elementSources[e].data();
+			for (unsigned int s = 0; s < sourceCount; ++s)
+				src[s] = 0;
+			bits |= be.updateStates(static_cast<unsigned int>(e), y);
+		}
+		catch (...) {
+			failure.catchCurrent();
+		}
+	}
+	#pragma omp atomic
+	errorBits |= bits;
+	#pragma omp barrier
+	// every thread passes every barrier below; after a failure the work is only skipped
+	const bool statesFailed = errorBits != 0;
+
+	// 2. module preparation (single-threaded)
+	#pragma omp master
+	if (!statesFailed && !failure.failed) {
+		try {
+			for (std::unique_ptr<AbstractModuleFlux> & f : m.fluxModules)
+				f->prepareEvaluation();
+			for (std::unique_ptr<AbstractModuleSource> & s : m.sourceModules)
+				s->prepareEvaluation();
+		}
+		catch (...) {
+			failure.catchCurrent();
+		}
+	}
+	#pragma omp barrier
+
+	// 3. fluxes: boundary sides by the boundary-flux modules, internal sides by the others
+	const int sideCount = static_cast<int>(m.sides.size());
+	#pragma omp for schedule(static)
+	for (int s = 0; s < sideCount; ++s) {
+		if (statesFailed || failure.failed)
+			continue;
+		try {
+			const bool boundary = m.sides[s].assignedInterface != nullptr;
+			for (std::unique_ptr<AbstractModuleFlux> & f : m.fluxModules)
+				if (f->isBoundaryFlux() == boundary)
+					f->updateFlux(static_cast<unsigned int>(s));
+			m.sumSideFluxes(static_cast<unsigned int>(s));
+		}
+		catch (...) {
+			failure.catchCurrent();
+		}
+	}
+	// (implicit barrier of the loop)
+
+	// 5. sources
+	#pragma omp for schedule(static)
+	for (int e = 0; e < elementCount; ++e) {
+		if (statesFailed || failure.failed || sourceCount == 0)
+			continue;
+		try {
+			for (std::unique_ptr<AbstractModuleSource> & src : m.sourceModules)
+				src->updateSources(static_cast<unsigned int>(e));
+			m.sumElementSources(static_cast<unsigned int>(e));
+		}
+		catch (...) {
+			failure.catchCurrent();
+		}
+	}
+	if (statesFailed)
+		return (errorBits & 2) ? 2 : 1;
+	return 0;
+}
+
+} // namespace
+
+
+double ModelImpl::startTime() const {
+	return 0;
+}
+
+
+double ModelImpl::initialTimeStep() const {
+	return project.init.solverSettings.m_para[VALLORN::SolverSettings::P_InitialTimeStep].m_value;
+}
+
+
+double ModelImpl::endTime() const {
+	const KOR::Parameter * p = project.init.interval.m_para;
+	if (!p[VALLORN::Interval::P_End].m_name.empty())
+		return p[VALLORN::Interval::P_End].m_value - p[VALLORN::Interval::P_Start].m_value;
+	return p[VALLORN::Interval::P_Duration].m_value;
+}
+
+
+int ModelImpl::setTime(double t) {
+	if (m_t == -1) {
+		m_t = t;
+		m_timeChanged = true;
+		setModuleModelTime(t);
+		updateClimateConditions();
+		lastStepTime = t;
+		for (OutputData & od : outputData)
+			od.lastOutputTime = t;
+		return 0;
+	}
+	if (t == m_t)
+		return 0;
+	m_t = t;
+	m_timeChanged = true;
+	setModuleModelTime(t);
+	updateClimateConditions();
+	return 0;
+}
+
+
+int ModelImpl::setY(const double * y) {
+	std::copy(y, y + systemSize, m_y.begin());
+	m_statesChanged = true;
+	return 0;
+}
+
+
+int ModelImpl::ydot(double * ydot) {
+	RegionFailure failure;
+	int result = 0;
+	int errorBits = 0;
+
+	// first region: element states, fluxes and sources; the mode is decided once, before the
+	// team starts, so that every thread meets the same barriers
+	const UpdateMode mode = m_timeChanged ? UM_FULL : (m_statesChanged ? UM_PARTIAL : UM_NONE);
+	if (mode != UM_NONE) {
+		#pragma omp parallel
+		{
+			const int res = updateVariables(*this, mode, failure, errorBits);
+			if (res != 0) {
+				#pragma omp critical(VALLORN_MODEL_ModelImplODE_result)
+				result = res;
+			}
+		}
+		// the states of this evaluation become the last-evaluation states (also after an error)
+		m_y.swap(m_yLast);
+		m_timeChanged = false;
+		m_statesChanged = false;
+	}
+	if (failure.error)
+		std::rethrow_exception(failure.error);
+	if (result != 0)
+		return result;
+
+	// the storage set-up sizes the state vectors only; the derivative vector gets its size on
+	// the first evaluation (once, not per call)
+	if (m_ydot.size() != systemSize)
+		m_ydot.assign(systemSize, 0.0);
+
+	// second region: derivatives of all elements
+	const int elementCount = static_cast<int>(m_elementCount);
+	const int size = static_cast<int>(systemSize);
+	const unsigned int n = balanceEquationCount;
+	const int direction = m_adiDirection;
+	AbstractModuleBE & be = *balanceEquationModule;
+	#pragma omp parallel
+	{
+		#pragma omp for schedule(static)
+		for (int e = 0; e < elementCount; ++e) {
+			if (failure.failed)
+				continue;
+			try {
+				be.updateYdot(static_cast<unsigned int>(e), m_ydot.data() + static_cast<std::size_t>(e) * n, direction);
+			}
+			catch (...) {
+				failure.catchCurrent();
+			}
+		}
+		// (implicit barrier of the loop)
+		if (ydot != nullptr && !failure.failed) {
+			#pragma omp for schedule(static)
+			for (int i = 0; i < size; ++i)
+				ydot[i] = m_ydot[i];
+		}
+	}
+	if (failure.error)
+		std::rethrow_exception(failure.error);
+	return 0;
+}
+
+void ModelImpl::stepCompleted(double t, const double * y) {
+	const bool integrate = timeReductionActive && lastStepTime != -1;
+	// every module is asked, so that each can note the step
+	bool needed = balanceEquationModule->needsPostStepUpdate(t);
+	for (std::unique_ptr<AbstractModuleFlux> & f : fluxModules)
+		needed = f->needsPostStepUpdate(t) || needed;
+	for (std::unique_ptr<AbstractModuleSource> & s : sourceModules)
+		needed = s->needsPostStepUpdate(t) || needed;
+	if (!integrate && !needed)
+		return;
+
+	const KOR::MessageHandler * handler = KOR::MessageHandlerStore::instance().messageHandler();
+	if (handler != nullptr && handler->consoleVerbosityLevel() >= 4)
+		KOR::message(KOR::FormatText(MSG_POST_STEP).arg(t).arg(KOR::Time(2000, t).toTOYFormat(0)),
+					 KOR::MSG_PROGRESS, STEP_COMPLETED_FUNC_ID, 4);
+
+	// the model's variables now belong to the accepted state
+	setTime(t);
+	setY(y);
+	ydot(m_ydot.data());
+
+	for (unsigned int e = 0; e < m_elementCount; ++e)
+		balanceEquationModule->updateOutputQuantities(e);
+	for (std::unique_ptr<AbstractModuleFlux> & f : fluxModules)
+		for (unsigned int s = 0; s < sides.size(); ++s)
+			f->updateOutputQuantities(s);
+	for (std::unique_ptr<AbstractModuleSource> & src : sourceModules)
+		for (unsigned int e = 0; e < m_elementCount; ++e)
+			src->updateOutputQuantities(e);
+
+	if (needed) {
+		balanceEquationModule->postStepUpdate(t);
+		for (std::unique_ptr<AbstractModuleFlux> & f : fluxModules)
+			f->postStepUpdate(t);
+		for (std::unique_ptr<AbstractModuleSource> & s : sourceModules)
+			s->postStepUpdate(t);
+	}
+	if (integrate)
+		integrateTimeReducedOutputs(t);
+	lastStepTime = t;
+}
+
+std::string ModelImpl::simTimeToDateText(double t) const {
+	const int year = project.init.intPara[VALLORN::Init::IP_StartYear].m_value;
+	return KOR::Time(year, project.init.interval.m_para[VALLORN::Interval::P_Start].m_value + t).shortDateTimeText();
+}
+
+
+std::size_t ModelImpl::serializationSize() const {
+	std::size_t count = 0;
+	for (const OutputData & od : outputData)
+		count += od.integrals.size();
+	return count * sizeof(double);
+}
+
+
+void ModelImpl::serialize(void ** dataPtr) const {
+	char * p = static_cast<char *>(*dataPtr);
+	for (const OutputData & od : outputData) {
+		const std::size_t bytes = od.integrals.size() * sizeof(double);
+		if (bytes == 0)
+			continue;
+		std::memcpy(p, od.integrals.data(), bytes);
+		p += bytes;
+	}
+}
+
+
+void ModelImpl::deserialize(void ** dataPtr) {
+	const char * p = static_cast<const char *>(*dataPtr);
+	for (OutputData & od : outputData) {
+		const std::size_t bytes = od.integrals.size() * sizeof(double);
+		if (bytes == 0)
+			continue;
+		std::memcpy(od.integrals.data(), p, bytes);
+		p += bytes;
+	}
+}
+
+
+bool ModelImpl::autoIntegratorReinitHeuristicEnabled() const {
+	return project.init.solverSettings.m_flag[VALLORN::SolverSettings::F_EnableAutoIntegratorReinitHeuristic].isEnabled();
+}
+
+/*! Text of one element for the state diagnostics. */
+static std::string diagnosticsElementText(const ElementData & e) {
+	const std::string material = e.mat != nullptr ? e.mat->nameEnglish() : std::string(NO_MATERIAL);
+	return KOR::FormatText(DIAG_ELEMENT).arg(e.n).arg(e.i).arg(e.j).arg(e.k)
+		.arg(e.x).arg(e.y).arg(e.z).arg(material).str();
+}
+
+
+void ModelImpl::writeStateDiagnostics(std::ostream & out) const {
+	out << "Model state diagnostics at t=" << m_t << " s (" << simTimeToDateText(m_t) << ")\n";
+	static const char * const NAMES[] = { "Temperature", "RelativeHumidity", "LiquidContent", "TotalLiquidPressurePotential" };
+	static const char * const UNITS[] = { "K", "-", "m3/m3", "Pa" };
+	for (unsigned int q = 0; q < 4; ++q) {
+		unsigned int slot = 0;
+		try {
+			slot = resolveQuantityIndex(KOR::Quantity(KOR::Quantity::QT_STATE, NAMES[q]));
+		}
+		catch (...) {
+			out << "  " << NAMES[q] << ": quantity not available\n";
+			continue;
+		}
+		int minElement = -1, maxElement = -1;
+		double minValue = 0, maxValue = 0;
+		for (unsigned int e = 0; e < m_elementCount; ++e) {
+			if (e >= elementStates.size() || slot >= elementStates[e].size())
+				break;
+			const double v = elementStates[e][slot];
+			if (!std::isfinite(v))
+				continue;
+			if (minElement == -1 || v < minValue) {
+				minValue = v;
+				minElement = static_cast<int>(e);
+			}
+			if (maxElement == -1 || v > maxValue) {
+				maxValue = v;
+				maxElement = static_cast<int>(e);
+			}
+		}
+		if (minElement == -1) {
+			out << "  " << NAMES[q] << ": no finite values available\n";
+			continue;
+		}
+		out << "  " << NAMES[q] << " min=" << minValue << " " << UNITS[q] << " at "
+			<< diagnosticsElementText(elements[minElement]) << "\n";
+		out << "  " << NAMES[q] << " max=" << maxValue << " " << UNITS[q] << " at "
+			<< diagnosticsElementText(elements[maxElement]) << "\n";
+	}
+}
+
+} // namespace VALLORN_MODEL
