@@ -17,6 +17,8 @@
 */
 #include "VALLORN_MODEL_ModelImpl.h"
 
+#include <cassert>
+
 #include <cmath>
 #include <cstring>
 #include <ostream>
@@ -265,10 +267,8 @@ int ModelImpl::ydot(double * ydot) {
 	if (result != 0)
 		return result;
 
-	// the storage set-up sizes the state vectors only; the derivative vector gets its size on
-	// the first evaluation (once, not per call)
-	if (m_ydot.size() != systemSize)
-		m_ydot.assign(systemSize, 0.0);
+	// the derivative vector is sized by the storage set-up
+	assert(m_ydot.size() == systemSize);
 
 	// second region: derivatives of all elements
 	const int elementCount = static_cast<int>(m_elementCount);

@@ -294,6 +294,7 @@ void ModelImpl::setupDataStorage() {
 	m_y0.assign(systemSize, 0.0);
 	m_y.assign(systemSize, 0.0);
 	m_yLast.assign(systemSize, 0.0);
+	m_ydot.assign(systemSize, 0.0);
 
 	const unsigned int n = balanceEquationCount;
 	elementStates.assign(m_elementCount, std::vector<double>(stateCount, 0.0));
