@@ -34,6 +34,11 @@ static const char * const MSG_PLACEHOLDER			= "%1 -> %2\n";
 static const char * const MSG_INITIALIZING_MODEL	= "Initializing model\n";
 static const char * const MSG_SETUP_ERROR			= "Error during model setup.";
 static const char * const MSG_CANNOT_CREATE_PROGRESS = "Cannot create progress file '%1'.";
+static const char * const MSG_COMPOSING_INITIAL		= "Composing initial condition vector\n";
+static const char * const MSG_INPUT_CHECKS			= "Input value checks\n";
+static const char * const MSG_CHECK_MODULES			= "Checking modules for runtime exceptions before starting calculation.\n";
+static const char * const MSG_CHECK_SOURCES			= "Checking sources for runtime exceptions before starting calculation.\n";
+static const char * const MSG_CHECK_FLUXES			= "Checking flux modules for runtime exceptions before starting calculation.\n";
 
 // Placeholders entered before the project file is read.
 static const char * const PLACEHOLDER_PROJECT_DIR	= "Project Directory";
@@ -64,6 +69,7 @@ static const char * const VERSION_TABLE[][2] = {
 ModelImpl::ModelImpl() {
 	// last step: the new model becomes the one the modules work on
 	currentModel = this;
+	ModuleModelInterface::setCurrent(this);
 }
 
 
@@ -170,7 +176,11 @@ void ModelImpl::setupCalculation(const KOR::SolverArgsParser & args) {
 		setupSolverFeedback();
 
 		composeInitialConditions();
-		checkModulesForRuntimeExceptions();
+		{
+			KOR::message(MSG_INPUT_CHECKS, KOR::MSG_PROGRESS, FUNC_ID, 1);
+			KOR::IndentationGuard checksIndent;
+			checkModulesForRuntimeExceptions();
+		}
 
 		m_yLast = m_y0;
 		m_t = -1;
@@ -179,6 +189,44 @@ void ModelImpl::setupCalculation(const KOR::SolverArgsParser & args) {
 	}
 	catch (KOR::Exception & ex) {
 		throw KOR::Exception(ex, MSG_SETUP_ERROR, FUNC_ID);
+	}
+}
+
+
+void ModelImpl::setupSolverFeedback() {
+	m_feedback.setup(m_progressStream.get(), startTime(), endTime(), projectFileName.str(), this);
+}
+
+
+void ModelImpl::composeInitialConditions() {
+	const char * const FUNC_ID = "[ModelImpl::setupCalculation]";
+	KOR::message(MSG_COMPOSING_INITIAL, KOR::MSG_PROGRESS, FUNC_ID, 1);
+	const unsigned int n = balanceEquationCount;
+	for (unsigned int e = 0; e < m_elementCount; ++e)
+		balanceEquationModule->setInitialConditions(e, m_y0.data() + static_cast<std::size_t>(e) * n);
+}
+
+
+void ModelImpl::checkModulesForRuntimeExceptions() {
+	const char * const FUNC_ID = "[ModelImpl::setupCalculation]";
+	makeCurrent();
+	KOR::message(MSG_CHECK_MODULES, KOR::MSG_PROGRESS, FUNC_ID, 1);
+	for (unsigned int e = 0; e < m_elementCount; ++e)
+		balanceEquationModule->prepareCalculations(e);
+
+	KOR::message(MSG_CHECK_SOURCES, KOR::MSG_PROGRESS, FUNC_ID, 1);
+	for (std::unique_ptr<AbstractModuleSource> & src : sourceModules)
+		for (unsigned int e = 0; e < m_elementCount; ++e)
+			src->prepareCalculations(e);
+
+	KOR::message(MSG_CHECK_FLUXES, KOR::MSG_PROGRESS, FUNC_ID, 1);
+	for (std::unique_ptr<AbstractModuleFlux> & f : fluxModules) {
+		const bool boundaryModule = f->isBoundaryFlux();
+		for (unsigned int s = 0; s < sides.size(); ++s) {
+			const bool boundarySide = sides[s].assignedInterface != nullptr;
+			if (boundaryModule == boundarySide)
+				f->prepareCalculations(s);
+		}
 	}
 }
 

@@ -28,10 +28,9 @@
 	- VALLORN_MODEL_ModelImplClimate.cpp: climate data set-up and climate values;
 	- VALLORN_MODEL_ModelImplOutputs.cpp: output selection, result and geometry
 	  files, output evaluation and writing, layer list;
-	- VALLORN_MODEL_ModelImplPending.cpp: the steps that are not available in
-	  this build yet (salt and pollutant models, progress feedback and the ODE
-	  evaluation). Each of them refuses to run with a clear error, so
-	  a run stops during the set-up instead of computing with missing parts.
+	- VALLORN_MODEL_ModelImplODE.cpp: the model as ODE system (time and state
+	  setters, right-hand side, step completion, state serialisation);
+	- VALLORN_MODEL_ModelImplSalt.cpp: salt and pollutant set-up.
 */
 #ifndef VALLORN_MODEL_ModelImplH
 #define VALLORN_MODEL_ModelImplH
@@ -61,6 +60,7 @@
 #include <TIVANO_ModelInterfaceADI.h>
 #include <TIVANO_PrecondInterface.h>
 #include <TIVANO_OutputScheduler.h>
+#include <TIVANO_SolverFeedback.h>
 
 #include "VALLORN_MODEL_Directories.h"
 #include "VALLORN_MODEL_ElementData.h"
@@ -212,11 +212,16 @@ public:
 		"[ModelImpl::createMorvaFiles]", "[ModelImpl::createGeometryFile]").
 	*/
 	void setupOutputs(bool restart);
-	/*! Progress feedback ("progress.tsv" header). Not available yet. */
+	/*! Progress feedback: "progress.tsv" header and wall-clock timer. */
 	void setupSolverFeedback();
-	/*! Initial state vector from the balance-equation module. Not available yet. */
+	/*! Initial state vector, element by element, from the balance-equation module.
+		Throws the module's KOR::Exception for a missing or invalid initial condition.
+	*/
 	void composeInitialConditions();
-	/*! prepareCalculations of every module on its elements or sides. Not available yet. */
+	/*! prepareCalculations of the balance-equation module and the source modules on every
+		element, of the boundary-flux modules on every boundary side and of the internal flux
+		modules on every internal side. Throws the modules' KOR::Exception.
+	*/
 	void checkModulesForRuntimeExceptions();
 
 	// *** Parts of the definition and connection set-up ***
@@ -402,6 +407,8 @@ public:
 
 	/*! The "progress.tsv" stream (owned). */
 	std::unique_ptr<std::ofstream>	m_progressStream;
+	/*! Console and "progress.tsv" progress lines of the run. */
+	TIVANO::SolverFeedback			m_feedback;
 
 	// *** One-dimensional construction data ***
 
@@ -554,8 +561,8 @@ public:
 	*/
 	void writeOutputData(bool force);
 
-	/*! Writing at an output time needs the time setter, the evaluation and the solver feedback of
-		the model, which this build does not contain yet: refuses with the not-available error.
+	/*! At output time t (model time, s) with states y: sets time and states, evaluates the model
+		once, writes one progress line and appends the values of the outputs whose grid is active.
 	*/
 	void writeOutputs(double t, const double * y) override;
 	double nextOutputTime(double t) override;

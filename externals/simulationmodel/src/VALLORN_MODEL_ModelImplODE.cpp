@@ -194,6 +194,41 @@ int updateVariables(ModelImpl & m, UpdateMode mode, RegionFailure & failure, int
 } // namespace
 
 
+unsigned int ModelImpl::unknownCount() const {
+	return systemSize;
+}
+
+
+const double * ModelImpl::initialStates() const {
+	return m_y0.data();
+}
+
+
+double ModelImpl::currentTime() const {
+	return m_t;
+}
+
+
+void ModelImpl::setDirection(int direction) {
+	m_adiDirection = direction;
+}
+
+
+int ModelImpl::direction() const {
+	return m_adiDirection;
+}
+
+
+unsigned int ModelImpl::elementCount() const {
+	return m_elementCount;
+}
+
+
+unsigned int ModelImpl::equationsPerElement() const {
+	return balanceEquationCount;
+}
+
+
 double ModelImpl::startTime() const {
 	return 0;
 }
@@ -221,6 +256,9 @@ int ModelImpl::setTime(double t) {
 		lastStepTime = t;
 		for (OutputData & od : outputData)
 			od.lastOutputTime = t;
+		// the mean speed of the progress lines is counted from here
+		m_feedback.m_simTimeOrigin = t;
+		m_feedback.m_realTimeOffset = 0;
 		return 0;
 	}
 	if (t == m_t)
@@ -290,6 +328,18 @@ int ModelImpl::ydot(double * ydot) {
 			}
 		}
 		// (implicit barrier of the loop)
+		#pragma omp master
+		{
+			if (!failure.failed) {
+				try {
+					m_feedback.writeFeedbackIfDue(m_t);
+				}
+				catch (...) {
+					failure.catchCurrent();
+				}
+			}
+		}
+		#pragma omp barrier
 		if (ydot != nullptr && !failure.failed) {
 			#pragma omp for schedule(static)
 			for (int i = 0; i < size; ++i)

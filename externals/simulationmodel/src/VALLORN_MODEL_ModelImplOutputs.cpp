@@ -16,6 +16,8 @@
 */
 #include "VALLORN_MODEL_ModelImpl.h"
 
+#include <TIVANO_ProfilingTimers.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -45,20 +47,20 @@
 namespace VALLORN_MODEL {
 
 // Messages of assignOutputFiles()
-static const char * const MSG_ASSIGN_VERTICAL		= "Assigning output file definitions for vertical sides.";
-static const char * const MSG_ASSIGN_HORIZONTAL		= "Assigning output file definitions for horizontal sides.";
-static const char * const MSG_ASSIGN_FRONTAL		= "Assigning output file definitions for frontal sides.";
+static const char * const MSG_ASSIGN_VERTICAL		= "Assigning output file definitions for vertical sides.\n";
+static const char * const MSG_ASSIGN_HORIZONTAL		= "Assigning output file definitions for horizontal sides.\n";
+static const char * const MSG_ASSIGN_FRONTAL		= "Assigning output file definitions for frontal sides.\n";
 static const char * const ERR_COORDINATE_OUTSIDE	= "Output file assignment '%1' to coordinate [%2,%3,%4] is outside of the defined geometry.";
 static const char * const ERR_UNKNOWN_QUANTITY		= "Unkown or undefined quantity in output file '%1'";
 static const char * const ERR_INVALID_LOCATION		= "Invalid assignment location '%1' for output of quantity '%2'.";
 
 // Messages of setupOutputs()
-static const char * const MSG_CREATING_FILES		= "Creating/opening output files";
+static const char * const MSG_CREATING_FILES		= "Creating/opening output files\n";
 static const char * const ERR_NOT_ASSIGNED			= "Output file definition '%1' is not assigned to valid and used sides/elements. "
 	"Possibly the output was assigned to a side that has no interface assigned (hence this side would be adiabat/tight). "
 	"Consequently, the side was removed and flux outputs may not be defined, there.";
 static const char * const MSG_ENABLING_REDUCTION	= "Enabling computation of integral/min/max outputs because of output file '%1'. "
-	"Note: this requires some additional computation after each step.";
+	"Note: this requires some additional computation after each step.\n";
 static const char * const MSG_INTERFACE_FILE_NAME	= "%1 - %2";
 
 // Messages of createMorvaFiles()
@@ -71,8 +73,8 @@ static const char * const ERR_INVALID_TYPE			= "Quantity '%1' does not have a va
 static const char * const ERR_INVALID_UNIT			= "Invalid unit %1 requested for output file %2.";
 static const char * const ERR_UNIT_NOT_CONVERTIBLE	= "Unit %1 requested for output file %2 cannot be converted to base unit %3 defined for output quantity %4.";
 static const char * const ERR_BCFLUX_INTERNAL		= "Quantity '%1' selects a boundary flux [BCFLUX] but is assigned to an internal side.";
-static const char * const MSG_BOUNDARY_CONVENTION	= "Output definition '%1' is only assigned to boundary sides, therefore boundary flux sign convention is used.";
-static const char * const MSG_FIELD_CONVENTION		= "Output definition '%1' is assigned to at least one internal side, therefore field flux sign convention is used.";
+static const char * const MSG_BOUNDARY_CONVENTION	= "Output definition '%1' is only assigned to boundary sides, therefore boundary flux sign convention is used.\n";
+static const char * const MSG_FIELD_CONVENTION		= "Output definition '%1' is assigned to at least one internal side, therefore field flux sign convention is used.\n";
 static const char * const MSG_CANNOT_READ_EXISTING	= "Cannot read output file: '%1'. Expected existing file to append data to. A new file is created.";
 static const char * const ERR_MISMATCH_TYPES		= "Mismatching contents of existing Morva file and data to be appended: SPACE_TYPE or TIME_TYPE is different.";
 static const char * const ERR_MISMATCH_INDICES		= "Mismatching contents of existing Morva file and data to be appended: INDICES (selection) is different.";
@@ -86,7 +88,6 @@ static const char * const ERR_RESTART_FILE			= "Cannot read the stored time poin
 // Messages of createGeometryFile() and the evaluation
 static const char * const ERR_WRITING_GEOMETRY		= "Error writing geometry file '%1'.";
 static const char * const ERR_UNSUPPORTED_TYPE		= "Unknown or unsupported quantity type.";
-static const char * const MSG_NOT_AVAILABLE			= "The model operation '%1' is not available in this version of the solver.";
 
 // Restart file of the solver framework in the var directory; its first 8 bytes hold the time point.
 static const char * const RESTART_FILE				= "restart.bin";
@@ -833,9 +834,17 @@ void ModelImpl::writeOutputData(bool force) {
 }
 
 
-void ModelImpl::writeOutputs(double /*t*/, const double * /*y*/) {
-	// needs setTime(), setY(), ydot() and the solver feedback, which are not part of this build
-	throw KOR::Exception(KOR::FormatText(MSG_NOT_AVAILABLE).arg("writeOutputs"), "[ModelImpl::writeOutputs]");
+void ModelImpl::writeOutputs(double t, const double * y) {
+	// the evaluation counts as model evaluation, the rest as output writing
+	TIVANO::startTimer(TIVANO::ProfilingTimers::TI_RHS_EVALUATION);
+	setTime(t);
+	setY(y);
+	ydot(nullptr);
+	TIVANO::stopTimer(TIVANO::ProfilingTimers::TI_RHS_EVALUATION);
+	TIVANO::startTimer(TIVANO::ProfilingTimers::TI_OUTPUT_WRITING);
+	m_feedback.writeFeedback(t, false);
+	writeOutputData(false);
+	TIVANO::stopTimer(TIVANO::ProfilingTimers::TI_OUTPUT_WRITING);
 }
 
 

@@ -40,7 +40,7 @@
 
 namespace VALLORN_MODEL {
 
-static const char * const MSG_INITIALIZING			= "Initializing Solver Parameter";
+static const char * const MSG_INITIALIZING			= "Initializing Solver Parameter\n";
 static const char * const MSG_INVALID_INITIAL_DT	= "Invalid value for initial dt found.";
 static const char * const MSG_UNKNOWN_INTEGRATOR	= "Unknown/unsupported integrator '%1'.";
 static const char * const MSG_UNKNOWN_LES			= "Unknown/unsupported LES-solver '%1'.";
@@ -52,35 +52,35 @@ static const char * const MSG_FORMAT_ADIBOTH		= "Invalid format of --precond=ADI
 static const char * const MSG_FORMAT_ADISPARSE		= "Invalid format of --precond=ADISPARSE option.";
 static const char * const MSG_UNKNOWN_PRECOND		= "Unknown/unsupported preconditioner '%1'.";
 static const char * const MSG_RELTOL				= "Error initializing solver: SolverParameter 'RelTol' is smaller than/ equal to zero.";
-static const char * const MSG_AUTO_NONLIN_PRODUCT	= "Automatically setting NonLinSolverConvCoeff to %1, so that product of reltol and factor is 1e-6.";
-static const char * const MSG_AUTO_NONLIN			= "Automatically setting NonLinSolverConvCoeff to %1";
+static const char * const MSG_AUTO_NONLIN_PRODUCT	= "Automatically setting NonLinSolverConvCoeff to %1, so that product of reltol and factor is 1e-6.\n";
+static const char * const MSG_AUTO_NONLIN			= "Automatically setting NonLinSolverConvCoeff to %1\n";
 static const char * const MSG_NONLIN				= "Error initializing solver: SolverParameter 'NonLinSolverConvCoeff' is smaller than/ equal to zero.";
 static const char * const MSG_KRYLOV				= "Error initializing solver: SolverParameter 'MaxKrylovDim' is smaller than/ equal to zero.";
 static const char * const MSG_ABSTOL				= "Error initializing solver: SolverParameter '%1' must not be smaller than to zero.";
-static const char * const MSG_AUTO_ITERATIVE		= "Automatically setting IterativeSolverConvCoeff to %1";
+static const char * const MSG_AUTO_ITERATIVE		= "Automatically setting IterativeSolverConvCoeff to %1\n";
 static const char * const MSG_ITERATIVE				= "Error initializing solver: SolverParameter 'IterativeSolverConvCoeff' is smaller than/ equal to zero.";
 
 // Messages of the solver components
-static const char * const MSG_CREATING_INTEGRATOR	= "Creating Integrator";
-static const char * const MSG_USING_CVODE			= "Using CVODE integrator.";
-static const char * const MSG_USING_EXPLICIT_EULER	= "Using Explicit Euler integrator.";
-static const char * const MSG_USING_IMPLICIT_EULER	= "Using Implicit Euler integrator.";
-static const char * const MSG_USING_ADI				= "Using ADI integrator.";
-static const char * const MSG_USING_RK				= "Using Runge-Kutta integrator.";
+static const char * const MSG_CREATING_INTEGRATOR	= "Creating Integrator\n";
+static const char * const MSG_USING_CVODE			= "Using CVODE integrator.\n";
+static const char * const MSG_USING_EXPLICIT_EULER	= "Using Explicit Euler integrator.\n";
+static const char * const MSG_USING_IMPLICIT_EULER	= "Using Implicit Euler integrator.\n";
+static const char * const MSG_USING_ADI				= "Using ADI integrator.\n";
+static const char * const MSG_USING_RK				= "Using Runge-Kutta integrator.\n";
 static const char * const MSG_INTEGRATOR_ERROR		= "Error initializing integrator and setting integrator options.";
 static const char * const MSG_INVALID_BE_TYPE		= "Invalid balance equation type: '%1' found.";
-static const char * const MSG_CREATING_LES			= "Creating Linear Equation Solver Modules";
-static const char * const MSG_UNKNOWNS				= "Number of unknowns           : %1";
-static const char * const MSG_HALF_BANDWIDTH		= "Element-based half-Bandwidth : %1";
-static const char * const MSG_USING_BTRIDIAG		= "Using Block-Tridiagonal solver, with block dimension %1x%1!";
-static const char * const MSG_USING_BAND			= "Using generic Band solver with bandwidth %1!";
-static const char * const MSG_USING_DENSE			= "Using generic Dense solver!";
-static const char * const MSG_USING_GMRES			= "Using GMRES(%1) solver, %2.";
-static const char * const MSG_USING_BICGSTAB		= "Using BiCGStab(%1) solver, %2.";
-static const char * const MSG_PRECOND_IS_JACOBIAN	= "Preconditioner implements Jacobian interface";
+static const char * const MSG_CREATING_LES			= "Creating Linear Equation Solver Modules\n";
+static const char * const MSG_UNKNOWNS				= "Number of unknowns           : %1\n";
+static const char * const MSG_HALF_BANDWIDTH		= "Element-based half-Bandwidth : %1\n";
+static const char * const MSG_USING_BTRIDIAG		= "Using Block-Tridiagonal solver, with block dimension %1x%1!\n";
+static const char * const MSG_USING_BAND			= "Using generic Band solver with bandwidth %1!\n";
+static const char * const MSG_USING_DENSE			= "Using generic Dense solver!\n";
+static const char * const MSG_USING_GMRES			= "Using GMRES(%1) solver, %2.\n";
+static const char * const MSG_USING_BICGSTAB		= "Using BiCGStab(%1) solver, %2.\n";
+static const char * const MSG_PRECOND_IS_JACOBIAN	= "Preconditioner implements Jacobian interface\n";
 static const char * const TEXT_NO_PRECONDITIONER	= "no preconditioner";
-static const char * const MSG_USING_KLU				= "Using KLU sparse direct solver!";
-static const char * const MSG_CREATING_EID_JACOBIAN	= "Creating Sparse Jacobian Matrix with EID storage format.";
+static const char * const MSG_USING_KLU				= "Using KLU sparse direct solver!\n";
+static const char * const MSG_CREATING_EID_JACOBIAN	= "Creating Sparse Jacobian Matrix with EID storage format.\n";
 static const char * const TEXT_BAND_PRECOND			= "band preconditioner with bandwidth (%1)";
 static const char * const TEXT_ILU0_PRECOND			= "ILU(0) preconditioner";
 static const char * const TEXT_ILUT_PRECOND			= "ILUT(%1) preconditioner";

@@ -139,15 +139,23 @@ TEST(ModelSaltTest, PollutantBalanceGetsClearError) {
 
 
 TEST(ModelSaltTest, SetupSequenceOfWall1D) {
-	// without salt the set-up passes the salt and pollutant steps and stops later
+	// without salt the set-up passes the salt and pollutant steps and completes
 	{
 		VallornTest::TempDir dir;
 		VallornTest::CapturingMessageHandler capture;
-		KOR::Exception ex = runInit(writeWall1D(dir, std::string()));
-		EXPECT_FALSE(VallornTest::stackHas(ex, SALT_INIT_FAILED)) << ex.msgStack();
-		EXPECT_FALSE(VallornTest::stackHas(ex, SALT_NOT_AVAILABLE)) << ex.msgStack();
-		for (const KOR::Exception::MsgInfo & e : ex.messageStack())
-			EXPECT_EQ(e.m_where.find("Salt"), std::string::npos) << ex.msgStack();
+		const std::string projectFile = writeWall1D(dir, std::string());
+		KOR::SolverArgsParser args;
+		std::vector<const char *> argv = { "VallornSolver", projectFile.c_str() };
+		args.parse(static_cast<int>(argv.size()), argv.data());
+		VALLORN_MODEL::Model model;
+		model.setupDirectories(args, args.m_executablePath, args.m_projectFile);
+		try {
+			model.init(args);
+		}
+		catch (KOR::Exception & ex) {
+			ADD_FAILURE() << ex.msgStack();
+		}
+		EXPECT_NE(model.modelInterface(), nullptr);
 	}
 	// with a salt balance the set-up stops in the salt set-up, before the balance equations
 	{

@@ -205,8 +205,8 @@ TEST(AssignOutputFilesTest, ElementSideAndCoordinateSelections) {
 	EXPECT_EQ(definition(m, "QL").m_objectIndices, sidesAt({ 0, 1, 2 }));
 	EXPECT_EQ(definition(m, "QR").m_objectIndices, sidesAt({ 1, 2, 3 }));
 	EXPECT_EQ(definition(m, "P").m_objectIndices, std::set<unsigned int>{ elementInColumn(m, 0) });
-	for (const char * text : { "Assigning output file definitions for vertical sides.",
-							   "Assigning output file definitions for horizontal sides." })
+	for (const char * text : { "Assigning output file definitions for vertical sides.\n",
+							   "Assigning output file definitions for horizontal sides.\n" })
 		EXPECT_TRUE(hasMessage(capture, text, KOR::MSG_PROGRESS)) << text;
 }
 
@@ -264,11 +264,11 @@ TEST(SetupOutputsTest, FilesHeadersAndMessages) {
 	EXPECT_TRUE(hasMessage(capture, "Quantity with ID name 'MoistureMassDensity' is not being generated with current set "
 							"of selected modules. Output is ignored.", KOR::MSG_WARNING));
 	EXPECT_TRUE(hasMessage(capture, "Output definition 'Q' is assigned to at least one internal side, therefore field flux "
-							"sign convention is used.", KOR::MSG_PROGRESS));
+							"sign convention is used.\n", KOR::MSG_PROGRESS));
 	EXPECT_TRUE(hasMessage(capture, "Output definition 'QL' is only assigned to boundary sides, therefore boundary flux "
-							"sign convention is used.", KOR::MSG_PROGRESS));
+							"sign convention is used.\n", KOR::MSG_PROGRESS));
 	EXPECT_TRUE(hasMessage(capture, "Enabling computation of integral/min/max outputs because of output file '" + results +
-							"/Q.v6o'. Note: this requires some additional computation after each step.", KOR::MSG_PROGRESS));
+							"/Q.v6o'. Note: this requires some additional computation after each step.\n", KOR::MSG_PROGRESS));
 	EXPECT_TRUE(m.timeReductionActive);
 	EXPECT_FALSE(m.outputData[1].boundarySignConvention);
 	EXPECT_TRUE(m.outputData[2].boundarySignConvention);
@@ -714,10 +714,7 @@ TEST_F(RestartTest, UnreadableFileIsStartedAnew) {
 }
 
 
-TEST(OutputEvaluationTest, WritingAtOutputTimesNotAvailableYet) {
+TEST(OutputEvaluationTest, ModelIsItsOwnOutputScheduler) {
 	ModelImpl m;
-	const double y[1] = { 0 };
-	VallornTest::expectKORException([&]() { m.writeOutputs(0, y); },
-		"The model operation 'writeOutputs' is not available in this version of the solver.", "[ModelImpl::writeOutputs]");
 	EXPECT_EQ(m.outputScheduler(), &m);
 }

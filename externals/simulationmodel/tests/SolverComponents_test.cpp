@@ -73,7 +73,7 @@ TEST(SolverComponents, DefaultIntegratorIsCVODEWithSettingsAndTolerances) {
 	VallornTest::CapturingMessageHandler log;
 	TIVANO::IntegratorInterface * integ = m->integratorInterface();
 	ASSERT_NE(integ, nullptr);
-	EXPECT_EQ(log.texts(KOR::MSG_PROGRESS), (std::vector<std::string>{ "Creating Integrator", "Using CVODE integrator." }));
+	EXPECT_EQ(log.texts(KOR::MSG_PROGRESS), (std::vector<std::string>{ "Creating Integrator\n", "Using CVODE integrator.\n" }));
 
 	TIVANO::IntegratorSundialsCVODE * cvode = dynamic_cast<TIVANO::IntegratorSundialsCVODE *>(integ);
 	ASSERT_NE(cvode, nullptr);
@@ -101,11 +101,11 @@ TEST(SolverComponents, DefaultIntegratorIsCVODEWithSettingsAndTolerances) {
 TEST(SolverComponents, IntegratorKinds) {
 	struct Case { SS::integrator_t kind; std::string message; std::string identifier; };
 	const Case cases[] = {
-		{ SS::I_CVODE,			"Using CVODE integrator.",				"" },
-		{ SS::I_ExplicitEuler,	"Using Explicit Euler integrator.",		"Explicit Euler" },
-		{ SS::I_ImplicitEuler,	"Using Implicit Euler integrator.",		"Implicit Euler (ODE)" },
-		{ SS::I_ADI,			"Using ADI integrator.",				"ADI" },
-		{ SS::I_RK,				"Using Runge-Kutta integrator.",		"Runge-Kutta (RK45)" }
+		{ SS::I_CVODE,			"Using CVODE integrator.\n",				"" },
+		{ SS::I_ExplicitEuler,	"Using Explicit Euler integrator.\n",		"Explicit Euler" },
+		{ SS::I_ImplicitEuler,	"Using Implicit Euler integrator.\n",		"Implicit Euler (ODE)" },
+		{ SS::I_ADI,			"Using ADI integrator.\n",				"ADI" },
+		{ SS::I_RK,				"Using Runge-Kutta integrator.\n",		"Runge-Kutta (RK45)" }
 	};
 	for (const Case & c : cases) {
 		SCOPED_TRACE(c.message);
@@ -154,9 +154,9 @@ TEST(SolverComponents, OneDimensionalDefaultIsBandSolver) {
 	ASSERT_NE(les, nullptr);
 	EXPECT_NE(dynamic_cast<TIVANO::LESBand *>(les), nullptr);
 	// half-bandwidth (h + 1) * b - 1 = 3, full bandwidth 7
-	EXPECT_EQ(log.texts(KOR::MSG_PROGRESS), (std::vector<std::string>{ "Creating Linear Equation Solver Modules",
-		"Number of unknowns           : 20", "Element-based half-Bandwidth : 1",
-		"Using generic Band solver with bandwidth 7!" }));
+	EXPECT_EQ(log.texts(KOR::MSG_PROGRESS), (std::vector<std::string>{ "Creating Linear Equation Solver Modules\n",
+		"Number of unknowns           : 20\n", "Element-based half-Bandwidth : 1\n",
+		"Using generic Band solver with bandwidth 7!\n" }));
 	EXPECT_EQ(m->project.init.solverSettings.m_lesSolver, SS::LES_Band);
 	EXPECT_EQ(m->project.init.solverSettings.m_preconditioner, SS::PC_Auto);
 	EXPECT_EQ(m->preconditionerInterface(), nullptr);
@@ -169,11 +169,11 @@ TEST(SolverComponents, OneDimensionalDefaultIsBandSolver) {
 TEST(SolverComponents, ChosenLinearSolvers) {
 	struct Case { SS::lesSolver_t les; SS::precond_t precond; double band; std::string message; };
 	const Case cases[] = {
-		{ SS::LES_Band,		SS::PC_Auto,	5,	"Using generic Band solver with bandwidth 11!" },
-		{ SS::LES_BTridiag,	SS::PC_Auto,	-1,	"Using Block-Tridiagonal solver, with block dimension 2x2!" },
-		{ SS::LES_Dense,	SS::PC_Auto,	-1,	"Using generic Dense solver!" },
-		{ SS::LES_GMRES,	SS::PC_None,	-1,	"Using GMRES(10) solver, no preconditioner." },
-		{ SS::LES_BiCGStab,	SS::PC_BTridiag, -1, "Using BiCGStab(10) solver, no preconditioner." }
+		{ SS::LES_Band,		SS::PC_Auto,	5,	"Using generic Band solver with bandwidth 11!\n" },
+		{ SS::LES_BTridiag,	SS::PC_Auto,	-1,	"Using Block-Tridiagonal solver, with block dimension 2x2!\n" },
+		{ SS::LES_Dense,	SS::PC_Auto,	-1,	"Using generic Dense solver!\n" },
+		{ SS::LES_GMRES,	SS::PC_None,	-1,	"Using GMRES(10) solver, no preconditioner.\n" },
+		{ SS::LES_BiCGStab,	SS::PC_BTridiag, -1, "Using BiCGStab(10) solver, no preconditioner.\n" }
 	};
 	for (const Case & c : cases) {
 		SCOPED_TRACE(c.message);
@@ -216,11 +216,11 @@ TEST(SolverComponents, ExplicitIntegratorsHaveNoLinearSolver) {
 TEST(SolverComponents, AutomaticChoiceOnTwoDimensionalGrids) {
 	struct Case { std::string be; unsigned int unknowns; int rows; SS::lesSolver_t les; SS::precond_t precond; std::string last; };
 	const Case cases[] = {
-		{ "BEHeat",			8000,  10, SS::LES_KLU,		SS::PC_None,	"Using KLU sparse direct solver!" },
-		{ "BEHeat",			8001,  3,  SS::LES_GMRES,	SS::PC_ILU,		"Using GMRES(10) solver, ILU(0) preconditioner." },
-		{ "BEHeat",			15001, 7,  SS::LES_BiCGStab,	SS::PC_ILU,		"Using BiCGStab(10) solver, ILU(0) preconditioner." },
-		{ "BEHeatMoisture",	12000, 10, SS::LES_GMRES,	SS::PC_ILU,		"Using GMRES(10) solver, ILU(0) preconditioner." },
-		{ "BEHeatMoisture",	20000, 10, SS::LES_BiCGStab,	SS::PC_ILU,		"Using BiCGStab(10) solver, ILU(0) preconditioner." }
+		{ "BEHeat",			8000,  10, SS::LES_KLU,		SS::PC_None,	"Using KLU sparse direct solver!\n" },
+		{ "BEHeat",			8001,  3,  SS::LES_GMRES,	SS::PC_ILU,		"Using GMRES(10) solver, ILU(0) preconditioner.\n" },
+		{ "BEHeat",			15001, 7,  SS::LES_BiCGStab,	SS::PC_ILU,		"Using BiCGStab(10) solver, ILU(0) preconditioner.\n" },
+		{ "BEHeatMoisture",	12000, 10, SS::LES_GMRES,	SS::PC_ILU,		"Using GMRES(10) solver, ILU(0) preconditioner.\n" },
+		{ "BEHeatMoisture",	20000, 10, SS::LES_BiCGStab,	SS::PC_ILU,		"Using BiCGStab(10) solver, ILU(0) preconditioner.\n" }
 	};
 	for (const Case & c : cases) {
 		SCOPED_TRACE(c.be + " " + std::to_string(c.unknowns));
@@ -242,7 +242,7 @@ TEST(SolverComponents, AutomaticChoiceOnTwoDimensionalGrids) {
 		}
 		else {
 			EXPECT_NE(dynamic_cast<TIVANO::JacobianSparseEID *>(m->jacobianInterface()), nullptr);
-			EXPECT_EQ(log.countText("Creating Sparse Jacobian Matrix with EID storage format."), 1u);
+			EXPECT_EQ(log.countText("Creating Sparse Jacobian Matrix with EID storage format.\n"), 1u);
 			EXPECT_NE(m->preconditionerInterface(), nullptr);
 		}
 	}
@@ -272,12 +272,12 @@ TEST(SolverComponents, Preconditioners) {
 			s.m_para[c.para].set(VALLORN::KeywordList::Keyword("SolverSettings::para_t", c.para), c.value);
 		VallornTest::CapturingMessageHandler log;
 		ASSERT_NE(m->lesInterface(), nullptr);
-		EXPECT_EQ(log.texts(KOR::MSG_PROGRESS).back(), "Using GMRES(10) solver, " + c.text + ".");
+		EXPECT_EQ(log.texts(KOR::MSG_PROGRESS).back(), "Using GMRES(10) solver, " + c.text + ".\n");
 		ASSERT_NE(m->preconditionerInterface(), nullptr);
 		if (c.jacobianIsPrecond) {
 			EXPECT_EQ(static_cast<void *>(dynamic_cast<TIVANO::PrecondInterface *>(m->jacobianInterface())),
 					  static_cast<void *>(m->preconditionerInterface()));
-			EXPECT_EQ(log.countText("Preconditioner implements Jacobian interface"), 1u);
+			EXPECT_EQ(log.countText("Preconditioner implements Jacobian interface\n"), 1u);
 			EXPECT_EQ(m->adiOrderX.size(), 12u);
 		}
 	}

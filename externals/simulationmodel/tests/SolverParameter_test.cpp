@@ -50,8 +50,8 @@ TEST(SolverParameter, DefaultsGiveAutomaticCoefficients) {
 	VallornTest::CapturingMessageHandler log;
 	f.setup();
 	// default RelTol 1e-5: 1e-6 / 1e-5 is the limit 0.1 itself, so the short message is printed
-	EXPECT_EQ(log.texts(KOR::MSG_PROGRESS), (std::vector<std::string>{ "Initializing Solver Parameter",
-		"Automatically setting NonLinSolverConvCoeff to 0.1" }));
+	EXPECT_EQ(log.texts(KOR::MSG_PROGRESS), (std::vector<std::string>{ "Initializing Solver Parameter\n",
+		"Automatically setting NonLinSolverConvCoeff to 0.1\n" }));
 	const KOR::Parameter & nonlin = f.settings().m_para[SS::P_NonlinSolverConvCoeff];
 	EXPECT_EQ(nonlin.m_name, "NonlinSolverConvCoeff");
 	EXPECT_DOUBLE_EQ(nonlin.m_value, 0.1);
@@ -70,10 +70,10 @@ TEST(SolverParameter, DefaultsGiveAutomaticCoefficients) {
 TEST(SolverParameter, NonlinearCoefficientFollowsRelTol) {
 	struct Case { double relTol; double coeff; std::string message; };
 	const Case cases[] = {
-		{ 1e-4, 0.01, "Automatically setting NonLinSolverConvCoeff to 0.01, so that product of reltol and factor is 1e-6." },
-		{ 1e-5, 0.1,  "Automatically setting NonLinSolverConvCoeff to 0.1" },
-		{ 1e-7, 0.1,  "Automatically setting NonLinSolverConvCoeff to 0.1" },
-		{ 2e-6, 0.1,  "Automatically setting NonLinSolverConvCoeff to 0.1" }
+		{ 1e-4, 0.01, "Automatically setting NonLinSolverConvCoeff to 0.01, so that product of reltol and factor is 1e-6.\n" },
+		{ 1e-5, 0.1,  "Automatically setting NonLinSolverConvCoeff to 0.1\n" },
+		{ 1e-7, 0.1,  "Automatically setting NonLinSolverConvCoeff to 0.1\n" },
+		{ 2e-6, 0.1,  "Automatically setting NonLinSolverConvCoeff to 0.1\n" }
 	};
 	for (const Case & c : cases) {
 		SCOPED_TRACE(c.relTol);
@@ -99,7 +99,7 @@ TEST(SolverParameter, IterativeCoefficientFilledInWhenNotGiven) {
 	f.settings().m_para[SS::P_IterativeSolverConvCoeff].clear();
 	VallornTest::CapturingMessageHandler log;
 	f.setup();
-	EXPECT_EQ(log.texts(KOR::MSG_PROGRESS).back(), "Automatically setting IterativeSolverConvCoeff to 0.08");
+	EXPECT_EQ(log.texts(KOR::MSG_PROGRESS).back(), "Automatically setting IterativeSolverConvCoeff to 0.08\n");
 	const KOR::Parameter & iterative = f.settings().m_para[SS::P_IterativeSolverConvCoeff];
 	EXPECT_EQ(iterative.m_name, "IterativeSolverConvCoeff");
 	EXPECT_DOUBLE_EQ(iterative.m_value, 0.08);
