@@ -63,6 +63,7 @@ void ModelImpl::makeCurrent() {
 	m_elementTable = &elements;
 	m_sideTable = &sides;
 	m_materialTable = &materials;
+	m_solarRadiationModel = &solarRadiationModel;
 	m_balanceEquationBits = balanceEquationFlags;
 	m_contactConditionFlags = contactConditionFlags;
 

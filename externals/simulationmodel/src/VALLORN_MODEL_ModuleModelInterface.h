@@ -28,6 +28,10 @@ namespace MM {
 	class Material;
 }
 
+namespace ZELM {
+	class SolarRadiationModel;
+}
+
 namespace VALLORN_MODEL {
 
 /*! Project settings read by the modules (Init flags and parameters, Outputs parameters), in base units.
@@ -87,6 +91,10 @@ public:
 	std::vector<SideData> *				m_sideTable = nullptr;
 	/*! Materials of the model in project order (not owned). */
 	const std::vector<MM::Material> *	m_materialTable = nullptr;
+	/*! The model's sun position and surface radiation at its current time (not owned; nullptr in
+		a view without one). Read-only for the modules.
+	*/
+	const ZELM::SolarRadiationModel *	m_solarRadiationModel = nullptr;
 
 	/*! Per element: values by STATE slot. */
 	std::vector<std::vector<double> >	elementStates;

@@ -14,7 +14,11 @@
 #include "VALLORN_MODEL_ModuleBEHeatMoisture.h"
 #include "VALLORN_MODEL_ModuleBEMoisture.h"
 #include "VALLORN_MODEL_ModuleBCFluxHeatConduction.h"
+#include "VALLORN_MODEL_ModuleBCFluxLongWaveRadiation.h"
 #include "VALLORN_MODEL_ModuleBCFluxMoistureEnthalpy.h"
+#include "VALLORN_MODEL_ModuleBCFluxRain.h"
+#include "VALLORN_MODEL_ModuleBCFluxRainEnthalpy.h"
+#include "VALLORN_MODEL_ModuleBCFluxShortWaveRadiation.h"
 #include "VALLORN_MODEL_ModuleBCFluxVaporDiffusion.h"
 #include "VALLORN_MODEL_ModuleBCFluxWaterContact.h"
 #include "VALLORN_MODEL_ModuleFluxAirConvectionEnthalpy.h"
@@ -85,6 +89,10 @@ AbstractModuleFlux * ModuleRegistry::createModuleFlux(const std::string & identi
 	else if (identifier == "BCFluxWaterContact")				m = new ModuleBCFluxWaterContact;
 	else if (identifier == "BCFluxWaterContactAnisotropic")		m = new ModuleBCFluxWaterContactAnisotropic;
 	else if (identifier == "BCFluxMoistureEnthalpy")			m = new ModuleBCFluxMoistureEnthalpy;
+	else if (identifier == "BCFluxShortWaveRadiation")			m = new ModuleBCFluxShortWaveRadiation;
+	else if (identifier == "BCFluxLongWaveRadiation")			m = new ModuleBCFluxLongWaveRadiation;
+	else if (identifier == "BCFluxRain")						m = new ModuleBCFluxRain;
+	else if (identifier == "BCFluxRainEnthalpy")				m = new ModuleBCFluxRainEnthalpy;
 	else
 		throw KOR::Exception(KOR::FormatText(UNKNOWN_FLUX).arg(identifier), FUNC_ID);
 	return checked(m, identifier, FUNC_ID);
