@@ -10,6 +10,12 @@
 	scheduling, so each element and side is written by exactly one thread.
 	Barriers separate state update, module preparation, flux and source update.
 
+	When the team would have one thread only, the region bodies run directly in
+	the calling thread: their worksharing constructs are then orphaned and run
+	serially, in the same order. This spares the runtime's team start and the
+	wake-up system call that every barrier of a team makes, which cost as much
+	as the element work of a small one-dimensional model.
+
 	An exception inside a parallel region never leaves it: the thread that
 	catches it keeps the first one (wrapped as below), every thread still meets
 	every barrier, and the exception is rethrown from ydot() after the region.
@@ -91,6 +97,15 @@ struct RegionFailure {
 		}
 	}
 };
+
+
+/*! True when a parallel region opened here would run with one thread: no thread count above
+	one is set and no enclosing active region exists (whose team orphaned worksharing constructs
+	would bind to).
+*/
+inline bool singleThreadTeam() {
+	return omp_get_max_threads() == 1 && !omp_in_parallel();
+}
 
 
 /*! True when one of the n unknowns differs; a NaN on either side counts as different. */
@@ -286,14 +301,20 @@ int ModelImpl::ydot(double * ydot) {
 	// first region: element states, fluxes and sources; the mode is decided once, before the
 	// team starts, so that every thread meets the same barriers
 	const UpdateMode mode = m_timeChanged ? UM_FULL : (m_statesChanged ? UM_PARTIAL : UM_NONE);
+	const bool serial = singleThreadTeam();
 	if (mode != UM_NONE) {
-		#pragma omp parallel
-		{
+		auto updateRegion = [&]() {
 			const int res = updateVariables(*this, mode, failure, errorBits);
 			if (res != 0) {
 				#pragma omp critical(VALLORN_MODEL_ModelImplODE_result)
 				result = res;
 			}
+		};
+		if (serial)
+			updateRegion();
+		else {
+			#pragma omp parallel
+			updateRegion();
 		}
 		// the states of this evaluation become the last-evaluation states (also after an error)
 		m_y.swap(m_yLast);
@@ -314,8 +335,7 @@ int ModelImpl::ydot(double * ydot) {
 	const unsigned int n = balanceEquationCount;
 	const int direction = m_adiDirection;
 	AbstractModuleBE & be = *balanceEquationModule;
-	#pragma omp parallel
-	{
+	auto derivativeRegion = [&]() {
 		#pragma omp for schedule(static)
 		for (int e = 0; e < elementCount; ++e) {
 			if (failure.failed)
@@ -345,6 +365,12 @@ int ModelImpl::ydot(double * ydot) {
 			for (int i = 0; i < size; ++i)
 				ydot[i] = m_ydot[i];
 		}
+	};
+	if (serial)
+		derivativeRegion();
+	else {
+		#pragma omp parallel
+		derivativeRegion();
 	}
 	if (failure.error)
 		std::rethrow_exception(failure.error);
