@@ -402,6 +402,10 @@ public:
 	bool							m_timeChanged = false;
 	/*! ADI flux direction: 0 x, 1 y, 2 z, 3 all. */
 	int								m_adiDirection = 3;
+	/*! Fewest elements per thread of the evaluation's parallel regions: a model with fewer
+		elements than twice this number evaluates in the calling thread.
+	*/
+	unsigned int					minElementsPerThread = 200;
 
 	// *** Progress ***
 

@@ -10,11 +10,14 @@
 	scheduling, so each element and side is written by exactly one thread.
 	Barriers separate state update, module preparation, flux and source update.
 
-	When the team would have one thread only, the region bodies run directly in
-	the calling thread: their worksharing constructs are then orphaned and run
-	serially, in the same order. This spares the runtime's team start and the
-	wake-up system call that every barrier of a team makes, which cost as much
-	as the element work of a small one-dimensional model.
+	A region's team has the thread count of the run, but no more threads than
+	the elements keep busy (minElementsPerThread each): the barriers of a team
+	cost several microseconds, more than the work of a few dozen elements, and
+	threads that wait at barriers of a small model only slow down a loaded
+	machine. When the team would have one thread only, the region bodies run
+	directly in the calling thread: their worksharing constructs are then
+	orphaned and run serially, in the same order. This spares the runtime's team
+	start and the wake-up system call that every barrier of a team makes.
 
 	An exception inside a parallel region never leaves it: the thread that
 	catches it keeps the first one (wrapped as below), every thread still meets
@@ -23,6 +26,7 @@
 */
 #include "VALLORN_MODEL_ModelImpl.h"
 
+#include <algorithm>
 #include <cassert>
 
 #include <cmath>
@@ -99,12 +103,13 @@ struct RegionFailure {
 };
 
 
-/*! True when a parallel region opened here would run with one thread: no thread count above
-	one is set and no enclosing active region exists (whose team orphaned worksharing constructs
-	would bind to).
+/*! Thread count of the evaluation regions: the run's thread count, limited so that every thread
+	has at least minElementsPerThread elements (at least one thread).
 */
-inline bool singleThreadTeam() {
-	return omp_get_max_threads() == 1 && !omp_in_parallel();
+inline int evaluationTeamSize(unsigned int elementCount, unsigned int minElementsPerThread) {
+	const unsigned int perThread = std::max(1u, minElementsPerThread);
+	const int useful = static_cast<int>(std::max(1u, elementCount / perThread));
+	return std::min(omp_get_max_threads(), useful);
 }
 
 
@@ -301,7 +306,10 @@ int ModelImpl::ydot(double * ydot) {
 	// first region: element states, fluxes and sources; the mode is decided once, before the
 	// team starts, so that every thread meets the same barriers
 	const UpdateMode mode = m_timeChanged ? UM_FULL : (m_statesChanged ? UM_PARTIAL : UM_NONE);
-	const bool serial = singleThreadTeam();
+	// a one-thread team runs in the calling thread, unless an enclosing active region exists
+	// (whose team the orphaned worksharing constructs would bind to)
+	const int teamSize = evaluationTeamSize(m_elementCount, minElementsPerThread);
+	const bool serial = teamSize == 1 && !omp_in_parallel();
 	if (mode != UM_NONE) {
 		auto updateRegion = [&]() {
 			const int res = updateVariables(*this, mode, failure, errorBits);
@@ -313,7 +321,7 @@ int ModelImpl::ydot(double * ydot) {
 		if (serial)
 			updateRegion();
 		else {
-			#pragma omp parallel
+			#pragma omp parallel num_threads(teamSize)
 			updateRegion();
 		}
 		// the states of this evaluation become the last-evaluation states (also after an error)
@@ -369,7 +377,7 @@ int ModelImpl::ydot(double * ydot) {
 	if (serial)
 		derivativeRegion();
 	else {
-		#pragma omp parallel
+		#pragma omp parallel num_threads(teamSize)
 		derivativeRegion();
 	}
 	if (failure.error)

@@ -73,6 +73,8 @@ protected:
 		m_model.reset(new ModuleSetupModel("BEHeat"));
 		m_model->setupUpToStorage();
 		ModelImpl & m = **m_model;
+		// three elements: let every element have its own thread, so that the parallel path runs
+		m.minElementsPerThread = 1;
 		ASSERT_EQ(m.m_elementCount, 3u);
 		ASSERT_EQ(m.balanceEquationCount, 1u);
 		m_slotT = m.resolveQuantityIndex(KOR::Quantity(KOR::Quantity::QT_STATE, "Temperature"));
@@ -113,7 +115,38 @@ protected:
 	std::vector<double>						m_y;
 };
 
+/*! Flux module that notes the largest team it was evaluated in. */
+class TeamSizeFlux : public VALLORN_MODEL::AbstractModuleFlux {
+public:
+	const char * identifier() const override { return "TeamSizeFlux"; }
+	void quantityDescriptions(VALLORN_MODEL::QuantityDescriptionSet &) const override {}
+	void resolveQuantityIndices() override {}
+	void updateFlux(unsigned int) override {
+		int n = omp_get_num_threads();
+		int seen = m_largestTeam.load();
+		while (n > seen && !m_largestTeam.compare_exchange_weak(seen, n)) {}
+	}
+	std::atomic<int>	m_largestTeam{0};
+};
+
 } // namespace
+
+
+TEST_F(HeatWall, TeamSizeFollowsElementsPerThread) {
+	ModelImpl & m = **m_model;
+	TeamSizeFlux * probe = new TeamSizeFlux;
+	m.fluxModules.emplace_back(probe);
+	struct Case { unsigned int minElementsPerThread; int expectedTeam; };
+	// three elements and four threads: one per element, or all in the calling thread
+	for (const Case & c : { Case{ 1, 3 }, Case{ 2, 1 }, Case{ 200, 1 } }) {
+		SCOPED_TRACE(c.minElementsPerThread);
+		m.minElementsPerThread = c.minElementsPerThread;
+		probe->m_largestTeam = 0;
+		const std::vector<double> d = evaluate(4, 10.0 * c.minElementsPerThread, m_y);
+		EXPECT_EQ(probe->m_largestTeam.load(), c.expectedTeam);
+		EXPECT_EQ(d, evaluate(1, 10.0 * c.minElementsPerThread + 1, m_y));
+	}
+}
 
 
 TEST_F(HeatWall, TimesAndSetters) {
