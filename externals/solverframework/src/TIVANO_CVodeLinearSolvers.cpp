@@ -8,7 +8,6 @@
 #include <cvode/cvode.h>
 #include <cvode/cvode_ls.h>
 #include <nvector/nvector_serial.h>
-#include <sunlinsol/sunlinsol_band.h>
 #include <sunlinsol/sunlinsol_dense.h>
 #include <sunlinsol/sunlinsol_klu.h>
 #include <sunlinsol/sunlinsol_spbcgs.h>
@@ -31,6 +30,7 @@
 #include "TIVANO_ModelInterface.h"
 #include "TIVANO_PrecondInterface.h"
 #include "TIVANO_ProfilingTimers.h"
+#include "TIVANO_SUNBandLU.h"
 #include "TIVANO_SUNBTridiag.h"
 #include "TIVANO_SundialsUtils.h"
 
@@ -278,7 +278,9 @@ int attachCVodeBand(IntegratorSundialsCVODE * integrator, unsigned int n, unsign
 	SUNMatrixHolder A(SUNBandMatrix(n, mu, ml, ctx));
 	if (!A)
 		return CVODE_ATTACH_MEM_FAIL;
-	SUNLinearSolverHolder inner(SUNLinSol_Band(d->m_y.get(), A.get(), ctx));
+	// our compiled matrix kernels and band LU (the saved Jacobian, a clone, gets the kernels too)
+	installFastBandMatrixOps(A.get());
+	SUNLinearSolverHolder inner(SUNLinSol_BandLU(A.get(), ctx));
 	if (!inner)
 		return CVODE_ATTACH_MEM_FAIL;
 	return attachMatrixSolver(*d, std::move(A), std::move(inner), bandJacobian, CVLS_KIND_BAND);

@@ -22,6 +22,7 @@
 
 #include "TIVANO_CVodeCallbacks.h"
 #include "TIVANO_CVodeData.h"
+#include "TIVANO_FastSerialVectorOps.h"
 #include "TIVANO_JacobianInterface.h"
 #include "TIVANO_LESInterface.h"
 #include "TIVANO_LESInterfaceIterative.h"
@@ -111,11 +112,15 @@ CVodeCounters CVodeData::currentCounters() const {
 }
 
 
-/*! Creates a serial vector of n values or throws. */
+/*! Creates a serial vector of n values with our compiled kernels or throws.
+	CVODE and its solvers clone their vectors from the state vector, so they
+	all get the kernels.
+*/
 static NVectorHolder newVector(unsigned int n, SUNContext ctx, const char * funcId) {
 	NVectorHolder v(N_VNew_Serial(static_cast<sunindextype>(n), ctx));
 	if (!v)
 		throw KOR::Exception(KOR::FormatText(MSG_SUNDIALS_ALLOCATION).arg("N_Vector"), funcId);
+	installFastSerialVectorOps(v.get());
 	return v;
 }
 

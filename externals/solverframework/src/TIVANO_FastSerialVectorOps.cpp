@@ -1,0 +1,480 @@
+/*	Compiled kernels of the serial N_Vector operations. */
+#include "TIVANO_FastSerialVectorOps.h"
+
+#include <cfloat>
+#include <cmath>
+
+#include <nvector/nvector_serial.h>
+
+namespace TIVANO {
+
+namespace {
+
+inline sunindextype len(N_Vector v) {
+	return NV_LENGTH_S(v);
+}
+
+inline realtype * dat(N_Vector v) {
+	return NV_DATA_S(v);
+}
+
+/*! Sum of (x_i w_i)^2 over all i, in index order. */
+inline realtype weightedSquareSum(N_Vector x, N_Vector w) {
+	const sunindextype n = len(x);
+	const realtype * xd = dat(x);
+	const realtype * wd = dat(w);
+	realtype sum = 0;
+	for (sunindextype i=0; i<n; ++i) {
+		const realtype p = xd[i]*wd[i];
+		sum += p*p;
+	}
+	return sum;
+}
+
+/*! Sum of (x_i w_i)^2 over the i with id_i > 0, in index order. */
+inline realtype weightedSquareSumMask(N_Vector x, N_Vector w, N_Vector id) {
+	const sunindextype n = len(x);
+	const realtype * xd = dat(x);
+	const realtype * wd = dat(w);
+	const realtype * idd = dat(id);
+	realtype sum = 0;
+	for (sunindextype i=0; i<n; ++i) {
+		if (idd[i] > 0) {
+			const realtype p = xd[i]*wd[i];
+			sum += p*p;
+		}
+	}
+	return sum;
+}
+
+inline realtype rms(realtype sum, sunindextype n) {
+	return std::sqrt(sum/static_cast<realtype>(n));
+}
+
+
+// *** standard operations ***
+
+/*! z = a x + b y */
+void linearSum(realtype a, N_Vector x, realtype b, N_Vector y, N_Vector z) {
+	const sunindextype n = len(z);
+	const realtype * xd = dat(x);
+	const realtype * yd = dat(y);
+	realtype * zd = dat(z);
+	if (a == 1) {
+		if (b == 1) {
+			for (sunindextype i=0; i<n; ++i)
+				zd[i] = xd[i] + yd[i];
+		}
+		else if (b == -1) {
+			for (sunindextype i=0; i<n; ++i)
+				zd[i] = xd[i] - yd[i];
+		}
+		else {
+			for (sunindextype i=0; i<n; ++i)
+				zd[i] = xd[i] + b*yd[i];
+		}
+	}
+	else if (b == 1) {
+		for (sunindextype i=0; i<n; ++i)
+			zd[i] = a*xd[i] + yd[i];
+	}
+	else {
+		for (sunindextype i=0; i<n; ++i)
+			zd[i] = a*xd[i] + b*yd[i];
+	}
+}
+
+/*! z_i = c */
+void constant(realtype c, N_Vector z) {
+	const sunindextype n = len(z);
+	realtype * zd = dat(z);
+	for (sunindextype i=0; i<n; ++i)
+		zd[i] = c;
+}
+
+/*! z_i = x_i y_i */
+void prod(N_Vector x, N_Vector y, N_Vector z) {
+	const sunindextype n = len(z);
+	const realtype * xd = dat(x);
+	const realtype * yd = dat(y);
+	realtype * zd = dat(z);
+	for (sunindextype i=0; i<n; ++i)
+		zd[i] = xd[i]*yd[i];
+}
+
+/*! z_i = x_i / y_i */
+void quotient(N_Vector x, N_Vector y, N_Vector z) {
+	const sunindextype n = len(z);
+	const realtype * xd = dat(x);
+	const realtype * yd = dat(y);
+	realtype * zd = dat(z);
+	for (sunindextype i=0; i<n; ++i)
+		zd[i] = xd[i]/yd[i];
+}
+
+/*! z = c x */
+void scale(realtype c, N_Vector x, N_Vector z) {
+	const sunindextype n = len(z);
+	const realtype * xd = dat(x);
+	realtype * zd = dat(z);
+	if (xd == zd) {
+		if (c == 1)
+			return;
+		for (sunindextype i=0; i<n; ++i)
+			zd[i] *= c;
+	}
+	else if (c == 1) {
+		for (sunindextype i=0; i<n; ++i)
+			zd[i] = xd[i];
+	}
+	else if (c == -1) {
+		for (sunindextype i=0; i<n; ++i)
+			zd[i] = -xd[i];
+	}
+	else {
+		for (sunindextype i=0; i<n; ++i)
+			zd[i] = c*xd[i];
+	}
+}
+
+/*! z_i = |x_i| */
+void absolute(N_Vector x, N_Vector z) {
+	const sunindextype n = len(z);
+	const realtype * xd = dat(x);
+	realtype * zd = dat(z);
+	for (sunindextype i=0; i<n; ++i)
+		zd[i] = std::fabs(xd[i]);
+}
+
+/*! z_i = 1 / x_i */
+void inv(N_Vector x, N_Vector z) {
+	const sunindextype n = len(z);
+	const realtype * xd = dat(x);
+	realtype * zd = dat(z);
+	for (sunindextype i=0; i<n; ++i)
+		zd[i] = 1/xd[i];
+}
+
+/*! z_i = x_i + b */
+void addConst(N_Vector x, realtype b, N_Vector z) {
+	const sunindextype n = len(z);
+	const realtype * xd = dat(x);
+	realtype * zd = dat(z);
+	for (sunindextype i=0; i<n; ++i)
+		zd[i] = xd[i] + b;
+}
+
+/*! Sum of x_i y_i */
+realtype dotProd(N_Vector x, N_Vector y) {
+	const sunindextype n = len(x);
+	const realtype * xd = dat(x);
+	const realtype * yd = dat(y);
+	realtype sum = 0;
+	for (sunindextype i=0; i<n; ++i)
+		sum += xd[i]*yd[i];
+	return sum;
+}
+
+/*! max |x_i| (0 for an empty vector) */
+realtype maxNorm(N_Vector x) {
+	const sunindextype n = len(x);
+	const realtype * xd = dat(x);
+	realtype m = 0;
+	for (sunindextype i=0; i<n; ++i) {
+		const realtype a = std::fabs(xd[i]);
+		if (a > m)
+			m = a;
+	}
+	return m;
+}
+
+/*! sqrt(sum (x_i w_i)^2 / n) */
+realtype wrmsNorm(N_Vector x, N_Vector w) {
+	return rms(weightedSquareSum(x, w), len(x));
+}
+
+/*! sqrt(sum over id_i > 0 of (x_i w_i)^2 / n) */
+realtype wrmsNormMask(N_Vector x, N_Vector w, N_Vector id) {
+	return rms(weightedSquareSumMask(x, w, id), len(x));
+}
+
+/*! min x_i (the largest real number for an empty vector) */
+realtype minimum(N_Vector x) {
+	const sunindextype n = len(x);
+	const realtype * xd = dat(x);
+	realtype m = BIG_REAL;
+	for (sunindextype i=0; i<n; ++i) {
+		if (xd[i] < m)
+			m = xd[i];
+	}
+	return m;
+}
+
+/*! sqrt(sum (x_i w_i)^2) */
+realtype wl2Norm(N_Vector x, N_Vector w) {
+	return std::sqrt(weightedSquareSum(x, w));
+}
+
+/*! Sum of |x_i| */
+realtype l1Norm(N_Vector x) {
+	const sunindextype n = len(x);
+	const realtype * xd = dat(x);
+	realtype sum = 0;
+	for (sunindextype i=0; i<n; ++i)
+		sum += std::fabs(xd[i]);
+	return sum;
+}
+
+/*! z_i = 1 if |x_i| >= c, else 0 */
+void compare(realtype c, N_Vector x, N_Vector z) {
+	const sunindextype n = len(z);
+	const realtype * xd = dat(x);
+	realtype * zd = dat(z);
+	for (sunindextype i=0; i<n; ++i)
+		zd[i] = (std::fabs(xd[i]) >= c) ? 1 : 0;
+}
+
+/*! z_i = 1 / x_i where x_i is not 0 (z_i is left alone where it is);
+	true when no x_i is 0.
+*/
+booleantype invTest(N_Vector x, N_Vector z) {
+	const sunindextype n = len(z);
+	const realtype * xd = dat(x);
+	realtype * zd = dat(z);
+	bool allNonZero = true;
+	for (sunindextype i=0; i<n; ++i) {
+		if (xd[i] == 0)
+			allNonZero = false;
+		else
+			zd[i] = 1/xd[i];
+	}
+	return allNonZero ? SUNTRUE : SUNFALSE;
+}
+
+/*! Constraint test of x against c: c_i = 2 needs x_i > 0, 1 needs x_i >= 0,
+	-1 needs x_i <= 0, -2 needs x_i < 0, 0 nothing. m_i = 1 where the test
+	fails, else 0; true when all pass.
+*/
+booleantype constrMask(N_Vector c, N_Vector x, N_Vector m) {
+	const sunindextype n = len(x);
+	const realtype * cd = dat(c);
+	const realtype * xd = dat(x);
+	realtype * md = dat(m);
+	bool allPassed = true;
+	for (sunindextype i=0; i<n; ++i) {
+		const realtype ci = cd[i];
+		const realtype xi = xd[i];
+		bool failed = false;
+		if (ci == 2)
+			failed = !(xi > 0);
+		else if (ci == 1)
+			failed = !(xi >= 0);
+		else if (ci == -1)
+			failed = !(xi <= 0);
+		else if (ci == -2)
+			failed = !(xi < 0);
+		md[i] = failed ? 1 : 0;
+		if (failed)
+			allPassed = false;
+	}
+	return allPassed ? SUNTRUE : SUNFALSE;
+}
+
+/*! min of num_i / denom_i over the i with denom_i != 0 (the largest real
+	number when there is none).
+*/
+realtype minQuotient(N_Vector num, N_Vector denom) {
+	const sunindextype n = len(num);
+	const realtype * nd = dat(num);
+	const realtype * dd = dat(denom);
+	realtype m = BIG_REAL;
+	for (sunindextype i=0; i<n; ++i) {
+		if (dd[i] == 0)
+			continue;
+		const realtype q = nd[i]/dd[i];
+		if (q < m)
+			m = q;
+	}
+	return m;
+}
+
+
+// *** fused operations ***
+
+/*! z = sum c_j X_j; z may be any of the X_j. */
+int linearCombination(int nvec, realtype * c, N_Vector * X, N_Vector z) {
+	if (nvec < 1)
+		return -1;
+	const sunindextype n = len(z);
+	realtype * zd = dat(z);
+	const realtype * x0 = dat(X[0]);
+	const realtype c0 = c[0];
+	if (nvec == 1) {
+		for (sunindextype i=0; i<n; ++i)
+			zd[i] = c0*x0[i];
+		return 0;
+	}
+	const realtype * x1 = dat(X[1]);
+	const realtype c1 = c[1];
+	if (nvec == 2) {
+		for (sunindextype i=0; i<n; ++i)
+			zd[i] = c0*x0[i] + c1*x1[i];
+		return 0;
+	}
+	const realtype * x2 = dat(X[2]);
+	const realtype c2 = c[2];
+	if (nvec == 3) {
+		for (sunindextype i=0; i<n; ++i)
+			zd[i] = c0*x0[i] + c1*x1[i] + c2*x2[i];
+		return 0;
+	}
+	// element by element, so that z may be any of the inputs
+	for (sunindextype i=0; i<n; ++i) {
+		realtype s = c0*x0[i] + c1*x1[i] + c2*x2[i];
+		for (int j=3; j<nvec; ++j)
+			s += c[j]*dat(X[j])[i];
+		zd[i] = s;
+	}
+	return 0;
+}
+
+/*! Z_j = a_j x + Y_j */
+int scaleAddMulti(int nvec, realtype * a, N_Vector x, N_Vector * Y, N_Vector * Z) {
+	if (nvec < 1)
+		return -1;
+	const sunindextype n = len(x);
+	const realtype * xd = dat(x);
+	for (int j=0; j<nvec; ++j) {
+		const realtype aj = a[j];
+		const realtype * yd = dat(Y[j]);
+		realtype * zd = dat(Z[j]);
+		for (sunindextype i=0; i<n; ++i)
+			zd[i] = aj*xd[i] + yd[i];
+	}
+	return 0;
+}
+
+/*! d_j = x . Y_j */
+int dotProdMulti(int nvec, N_Vector x, N_Vector * Y, realtype * d) {
+	if (nvec < 1)
+		return -1;
+	for (int j=0; j<nvec; ++j)
+		d[j] = dotProd(x, Y[j]);
+	return 0;
+}
+
+
+// *** vector array operations ***
+
+/*! Z_j = a X_j + b Y_j */
+int linearSumVectorArray(int nvec, realtype a, N_Vector * X, realtype b, N_Vector * Y, N_Vector * Z) {
+	if (nvec < 1)
+		return -1;
+	for (int j=0; j<nvec; ++j)
+		linearSum(a, X[j], b, Y[j], Z[j]);
+	return 0;
+}
+
+/*! Z_j = c_j X_j */
+int scaleVectorArray(int nvec, realtype * c, N_Vector * X, N_Vector * Z) {
+	if (nvec < 1)
+		return -1;
+	for (int j=0; j<nvec; ++j)
+		scale(c[j], X[j], Z[j]);
+	return 0;
+}
+
+/*! Z_j = c */
+int constVectorArray(int nvec, realtype c, N_Vector * Z) {
+	if (nvec < 1)
+		return -1;
+	for (int j=0; j<nvec; ++j)
+		constant(c, Z[j]);
+	return 0;
+}
+
+/*! nrm_j = wrms(X_j, W_j) */
+int wrmsNormVectorArray(int nvec, N_Vector * X, N_Vector * W, realtype * nrm) {
+	if (nvec < 1)
+		return -1;
+	for (int j=0; j<nvec; ++j)
+		nrm[j] = wrmsNorm(X[j], W[j]);
+	return 0;
+}
+
+/*! nrm_j = masked wrms(X_j, W_j, id) */
+int wrmsNormMaskVectorArray(int nvec, N_Vector * X, N_Vector * W, N_Vector id, realtype * nrm) {
+	if (nvec < 1)
+		return -1;
+	for (int j=0; j<nvec; ++j)
+		nrm[j] = wrmsNormMask(X[j], W[j], id);
+	return 0;
+}
+
+
+// *** local reductions (a serial vector is all local) ***
+
+realtype wsqrSumLocal(N_Vector x, N_Vector w) {
+	return weightedSquareSum(x, w);
+}
+
+realtype wsqrSumMaskLocal(N_Vector x, N_Vector w, N_Vector id) {
+	return weightedSquareSumMask(x, w, id);
+}
+
+} // namespace
+
+
+bool installFastSerialVectorOps(N_Vector v) {
+	if (v == nullptr || v->ops == nullptr || v->ops->nvgetvectorid == nullptr || v->content == nullptr
+		|| N_VGetVectorID(v) != SUNDIALS_NVEC_SERIAL)
+		return false;
+	N_Vector_Ops ops = v->ops;
+	ops->nvlinearsum		= linearSum;
+	ops->nvconst			= constant;
+	ops->nvprod				= prod;
+	ops->nvdiv				= quotient;
+	ops->nvscale			= scale;
+	ops->nvabs				= absolute;
+	ops->nvinv				= inv;
+	ops->nvaddconst			= addConst;
+	ops->nvdotprod			= dotProd;
+	ops->nvmaxnorm			= maxNorm;
+	ops->nvwrmsnorm			= wrmsNorm;
+	ops->nvwrmsnormmask		= wrmsNormMask;
+	ops->nvmin				= minimum;
+	ops->nvwl2norm			= wl2Norm;
+	ops->nvl1norm			= l1Norm;
+	ops->nvcompare			= compare;
+	ops->nvinvtest			= invTest;
+	ops->nvconstrmask		= constrMask;
+	ops->nvminquotient		= minQuotient;
+
+	ops->nvlinearcombination	= linearCombination;
+	ops->nvscaleaddmulti		= scaleAddMulti;
+	ops->nvdotprodmulti			= dotProdMulti;
+
+	ops->nvlinearsumvectorarray		= linearSumVectorArray;
+	ops->nvscalevectorarray			= scaleVectorArray;
+	ops->nvconstvectorarray			= constVectorArray;
+	ops->nvwrmsnormvectorarray		= wrmsNormVectorArray;
+	ops->nvwrmsnormmaskvectorarray	= wrmsNormMaskVectorArray;
+
+	ops->nvdotprodlocal		= dotProd;
+	ops->nvmaxnormlocal		= maxNorm;
+	ops->nvminlocal			= minimum;
+	ops->nvl1normlocal		= l1Norm;
+	ops->nvinvtestlocal		= invTest;
+	ops->nvconstrmasklocal	= constrMask;
+	ops->nvminquotientlocal	= minQuotient;
+	ops->nvwsqrsumlocal		= wsqrSumLocal;
+	ops->nvwsqrsummasklocal	= wsqrSumMaskLocal;
+	return true;
+}
+
+
+bool hasFastSerialVectorOps(N_Vector v) {
+	return v != nullptr && v->ops != nullptr && v->ops->nvwrmsnorm == wrmsNorm;
+}
+
+} // namespace TIVANO

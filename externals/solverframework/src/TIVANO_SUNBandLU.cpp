@@ -1,0 +1,444 @@
+/*	Band LU linear solver and band matrix kernels. */
+#include "TIVANO_SUNBandLU.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <new>
+#include <vector>
+
+#include <nvector/nvector_serial.h>
+#include <sunmatrix/sunmatrix_band.h>
+
+namespace TIVANO {
+
+sunindextype bandLUFactor(realtype * const * cols, sunindextype n, sunindextype mu, sunindextype ml,
+						  sunindextype smu, sunindextype * pivots)
+{
+	if (n <= 0)
+		return 0;
+	// clear the rows that take the fill-in of the row exchanges
+	if (smu > mu) {
+		for (sunindextype j=0; j<n; ++j)
+			std::fill(cols[j], cols[j] + (smu - mu), 0.0);
+	}
+	for (sunindextype k=0; k+1<n; ++k) {
+		// column k from the diagonal down: row k + i at colK[i]
+		realtype * const colK = cols[k] + smu;
+		const sunindextype rows = std::min(n - 1, k + ml) - k;
+
+		// pivot: largest magnitude, the upper row on ties
+		sunindextype p = 0;
+		realtype maxAbs = std::fabs(colK[0]);
+		for (sunindextype i=1; i<=rows; ++i) {
+			const realtype v = std::fabs(colK[i]);
+			if (v > maxAbs) {
+				maxAbs = v;
+				p = i;
+			}
+		}
+		pivots[k] = k + p;
+		if (colK[p] == 0)
+			return k + 1;
+		if (p != 0)
+			std::swap(colK[p], colK[0]);
+
+		// negated multipliers
+		const realtype mult = -1/colK[0];
+		for (sunindextype i=1; i<=rows; ++i)
+			colK[i] *= mult;
+
+		// exchange and update the columns right of k within the stored upper band
+		const sunindextype lastCol = std::min(k + smu, n - 1);
+		for (sunindextype j=k+1; j<=lastCol; ++j) {
+			// row k + i of column j at colJ[i]
+			realtype * const colJ = cols[j] + smu + k - j;
+			if (p != 0)
+				std::swap(colJ[p], colJ[0]);
+			const realtype akj = colJ[0];
+			if (akj != 0) {
+				for (sunindextype i=1; i<=rows; ++i)
+					colJ[i] += akj*colK[i];
+			}
+		}
+	}
+	pivots[n - 1] = n - 1;
+	if (cols[n - 1][smu] == 0)
+		return n;
+	return 0;
+}
+
+
+namespace {
+
+// *** solve with the factors ***
+//
+// Forward and backward substitution column by column, in the order of the
+// factorisation. For the common small bandwidths the values that a column
+// updates are kept in a window of registers (templates on the bandwidth); the
+// operations and their order on every value are the same as in the plain
+// loops, so both give the same results.
+
+/*! Forward substitution (row exchanges and L) from column k0 on. */
+void forwardPlain(const realtype * const * cols, sunindextype n, sunindextype ml, sunindextype smu,
+				  const sunindextype * pivots, realtype * b, sunindextype k0)
+{
+	for (sunindextype k=k0; k+1<n; ++k) {
+		const sunindextype l = pivots[k];
+		const realtype bk = b[l];
+		if (l != k) {
+			b[l] = b[k];
+			b[k] = bk;
+		}
+		if (bk == 0)
+			continue;
+		const realtype * const colK = cols[k] + smu;
+		const sunindextype rows = std::min(n - 1, k + ml) - k;
+		realtype * const bb = b + k;
+		for (sunindextype i=1; i<=rows; ++i)
+			bb[i] += bk*colK[i];
+	}
+}
+
+/*! Forward substitution for lower bandwidth ML: v[i] holds b[k + i]. */
+template <int ML>
+void forwardWindow(const realtype * const * cols, sunindextype n, sunindextype smu,
+				   const sunindextype * pivots, realtype * b)
+{
+	if (n <= ML + 1) {
+		forwardPlain(cols, n, ML, smu, pivots, b, 0);
+		return;
+	}
+	realtype v[ML + 1];
+	for (int i=0; i<=ML; ++i)
+		v[i] = b[i];
+	sunindextype k = 0;
+	for (; k+ML+1<n; ++k) {
+		const sunindextype p = pivots[k] - k;
+		if (p != 0) {
+			for (int i=1; i<=ML; ++i) {
+				if (p == i)
+					std::swap(v[0], v[i]);
+			}
+		}
+		const realtype bk = v[0];
+		b[k] = bk;
+		if (bk != 0) {
+			const realtype * const colK = cols[k] + smu;
+			for (int i=1; i<=ML; ++i)
+				v[i] += bk*colK[i];
+		}
+		for (int i=0; i<ML; ++i)
+			v[i] = v[i + 1];
+		// rows below the window are untouched so far
+		v[ML] = b[k + ML + 1];
+	}
+	for (int i=0; i<=ML; ++i)
+		b[k + i] = v[i];
+	forwardPlain(cols, n, ML, smu, pivots, b, k);
+}
+
+/*! Backward substitution with U from column k0 down to 0. */
+void backwardPlain(const realtype * const * cols, sunindextype smu, realtype * b, sunindextype k0) {
+	for (sunindextype k=k0; k>=0; --k) {
+		const realtype * const colK = cols[k] + smu;
+		b[k] /= colK[0];
+		const realtype bk = -b[k];
+		const sunindextype first = std::max<sunindextype>(k - smu, 0);
+		for (sunindextype i=first; i<k; ++i)
+			b[i] += bk*colK[i - k];
+	}
+}
+
+/*! Backward substitution for stored upper bandwidth SMU: cur holds b[k], w[i] holds b[k - 1 - i]. */
+template <int SMU>
+void backwardWindow(const realtype * const * cols, sunindextype n, realtype * b) {
+	if (n <= SMU + 1) {
+		backwardPlain(cols, SMU, b, n - 1);
+		return;
+	}
+	sunindextype k = n - 1;
+	realtype cur = b[k];
+	realtype w[SMU];
+	for (int i=0; i<SMU; ++i)
+		w[i] = b[k - 1 - i];
+	for (; k>=SMU; --k) {
+		const realtype * const colK = cols[k] + SMU;
+		const realtype xk = cur/colK[0];
+		b[k] = xk;
+		const realtype m = -xk;
+		for (int i=0; i<SMU; ++i)
+			w[i] += m*colK[-1 - i];
+		cur = w[0];
+		for (int i=0; i+1<SMU; ++i)
+			w[i] = w[i + 1];
+		// the last load is a dummy that is never written back
+		w[SMU - 1] = b[(k - 1 - SMU >= 0) ? k - 1 - SMU : 0];
+	}
+	b[k] = cur;
+	for (sunindextype i=0; i<k; ++i)
+		b[k - 1 - i] = w[i];
+	backwardPlain(cols, SMU, b, k);
+}
+
+} // namespace
+
+
+void bandLUSolve(const realtype * const * cols, sunindextype n, sunindextype ml, sunindextype smu,
+				 const sunindextype * pivots, realtype * b)
+{
+	if (n <= 0)
+		return;
+	switch (ml) {
+		case 1 : forwardWindow<1>(cols, n, smu, pivots, b); break;
+		case 2 : forwardWindow<2>(cols, n, smu, pivots, b); break;
+		case 3 : forwardWindow<3>(cols, n, smu, pivots, b); break;
+		case 4 : forwardWindow<4>(cols, n, smu, pivots, b); break;
+		case 5 : forwardWindow<5>(cols, n, smu, pivots, b); break;
+		case 6 : forwardWindow<6>(cols, n, smu, pivots, b); break;
+		case 7 : forwardWindow<7>(cols, n, smu, pivots, b); break;
+		case 8 : forwardWindow<8>(cols, n, smu, pivots, b); break;
+		default : forwardPlain(cols, n, ml, smu, pivots, b, 0);
+	}
+	switch (smu) {
+		case 1 : backwardWindow<1>(cols, n, b); break;
+		case 2 : backwardWindow<2>(cols, n, b); break;
+		case 3 : backwardWindow<3>(cols, n, b); break;
+		case 4 : backwardWindow<4>(cols, n, b); break;
+		case 5 : backwardWindow<5>(cols, n, b); break;
+		case 6 : backwardWindow<6>(cols, n, b); break;
+		case 7 : backwardWindow<7>(cols, n, b); break;
+		case 8 : backwardWindow<8>(cols, n, b); break;
+		case 9 : backwardWindow<9>(cols, n, b); break;
+		case 10 : backwardWindow<10>(cols, n, b); break;
+		case 11 : backwardWindow<11>(cols, n, b); break;
+		case 12 : backwardWindow<12>(cols, n, b); break;
+		case 13 : backwardWindow<13>(cols, n, b); break;
+		case 14 : backwardWindow<14>(cols, n, b); break;
+		case 15 : backwardWindow<15>(cols, n, b); break;
+		case 16 : backwardWindow<16>(cols, n, b); break;
+		default : backwardPlain(cols, smu, b, n - 1);
+	}
+}
+
+
+/*! The plain loops of bandLUSolve(), for comparisons in tests. */
+void bandLUSolvePlain(const realtype * const * cols, sunindextype n, sunindextype ml, sunindextype smu,
+					  const sunindextype * pivots, realtype * b)
+{
+	if (n <= 0)
+		return;
+	forwardPlain(cols, n, ml, smu, pivots, b, 0);
+	backwardPlain(cols, smu, b, n - 1);
+}
+
+
+namespace {
+
+// *** matrix kernels ***
+
+inline SUNMatrixContent_Band bandContent(SUNMatrix A) {
+	return SM_CONTENT_B(A);
+}
+
+inline bool isBand(SUNMatrix A) {
+	return A != nullptr && A->ops != nullptr && A->ops->getid != nullptr && A->content != nullptr
+			&& SUNMatGetID(A) == SUNMATRIX_BAND;
+}
+
+inline bool sameShape(SUNMatrix A, SUNMatrix B) {
+	const SUNMatrixContent_Band a = bandContent(A);
+	const SUNMatrixContent_Band b = bandContent(B);
+	return a->M == b->M && a->N == b->N && a->mu == b->mu && a->ml == b->ml && a->s_mu == b->s_mu
+			&& a->ldim == b->ldim && a->ldata == b->ldata;
+}
+
+SUNMatrix matClone(SUNMatrix A) {
+	const SUNMatrixContent_Band a = bandContent(A);
+	SUNMatrix B = SUNBandMatrixStorage(a->N, a->mu, a->ml, a->s_mu, A->sunctx);
+	if (B == nullptr)
+		return nullptr;
+	std::fill(SM_DATA_B(B), SM_DATA_B(B) + SM_LDATA_B(B), 0.0);
+	installFastBandMatrixOps(B);
+	return B;
+}
+
+int matZero(SUNMatrix A) {
+	std::fill(SM_DATA_B(A), SM_DATA_B(A) + SM_LDATA_B(A), 0.0);
+	return SUNMAT_SUCCESS;
+}
+
+/*! B = A */
+int matCopy(SUNMatrix A, SUNMatrix B) {
+	if (!isBand(B) || !sameShape(A, B))
+		return SUNMatCopy_Band(A, B);
+	std::memcpy(SM_DATA_B(B), SM_DATA_B(A), static_cast<std::size_t>(SM_LDATA_B(A))*sizeof(realtype));
+	return SUNMAT_SUCCESS;
+}
+
+/*! A = c A + B */
+int matScaleAdd(realtype c, SUNMatrix A, SUNMatrix B) {
+	if (!isBand(B) || !sameShape(A, B))
+		return SUNMatScaleAdd_Band(c, A, B);
+	realtype * a = SM_DATA_B(A);
+	const realtype * b = SM_DATA_B(B);
+	const sunindextype len = SM_LDATA_B(A);
+	for (sunindextype i=0; i<len; ++i)
+		a[i] = c*a[i] + b[i];
+	return SUNMAT_SUCCESS;
+}
+
+/*! A = c A + I */
+int matScaleAddI(realtype c, SUNMatrix A) {
+	const SUNMatrixContent_Band a = bandContent(A);
+	realtype * d = a->data;
+	const sunindextype len = a->ldata;
+	for (sunindextype i=0; i<len; ++i)
+		d[i] *= c;
+	const sunindextype diagCount = std::min(a->M, a->N);
+	for (sunindextype j=0; j<diagCount; ++j)
+		a->cols[j][a->s_mu] += 1;
+	return SUNMAT_SUCCESS;
+}
+
+
+// *** linear solver ***
+
+/*! Content of the band LU solver. */
+struct BandLUContent {
+	/*! Dimension of the matrices it solves. */
+	sunindextype				m_n = 0;
+	/*! Row exchanges of the last factorisation. */
+	std::vector<sunindextype>	m_pivots;
+	/*! Result of the last call: 0, an error code or the failing column. */
+	sunindextype				m_lastFlag = 0;
+};
+
+inline BandLUContent & lsContent(SUNLinearSolver S) {
+	return *static_cast<BandLUContent*>(S->content);
+}
+
+/*! True when A is a square band matrix of size n with enough stored upper bandwidth. */
+bool fitsSolver(SUNMatrix A, sunindextype n) {
+	if (!isBand(A))
+		return false;
+	const SUNMatrixContent_Band a = bandContent(A);
+	return a->M == n && a->N == n && a->s_mu >= std::min(n - 1, a->mu + a->ml);
+}
+
+SUNLinearSolver_Type lsGetType(SUNLinearSolver /*S*/) {
+	return SUNLINEARSOLVER_DIRECT;
+}
+
+SUNLinearSolver_ID lsGetID(SUNLinearSolver /*S*/) {
+	return SUNLINEARSOLVER_CUSTOM;
+}
+
+int lsInitialize(SUNLinearSolver S) {
+	lsContent(S).m_lastFlag = 0;
+	return SUNLS_SUCCESS;
+}
+
+int lsSetup(SUNLinearSolver S, SUNMatrix A) {
+	BandLUContent & c = lsContent(S);
+	if (!fitsSolver(A, c.m_n)) {
+		c.m_lastFlag = SUNLS_ILL_INPUT;
+		return SUNLS_ILL_INPUT;
+	}
+	const SUNMatrixContent_Band a = bandContent(A);
+	c.m_lastFlag = bandLUFactor(a->cols, a->N, a->mu, a->ml, a->s_mu, c.m_pivots.data());
+	return (c.m_lastFlag == 0) ? SUNLS_SUCCESS : SUNLS_LUFACT_FAIL;
+}
+
+int lsSolve(SUNLinearSolver S, SUNMatrix A, N_Vector x, N_Vector b, realtype /*tol*/) {
+	BandLUContent & c = lsContent(S);
+	if (x == nullptr || b == nullptr || !fitsSolver(A, c.m_n)) {
+		c.m_lastFlag = SUNLS_ILL_INPUT;
+		return SUNLS_ILL_INPUT;
+	}
+	realtype * xd = N_VGetArrayPointer(x);
+	const realtype * bd = N_VGetArrayPointer(b);
+	if (xd == nullptr || bd == nullptr) {
+		c.m_lastFlag = SUNLS_MEM_NULL;
+		return SUNLS_MEM_NULL;
+	}
+	if (xd != bd)
+		std::memcpy(xd, bd, static_cast<std::size_t>(c.m_n)*sizeof(realtype));
+	const SUNMatrixContent_Band a = bandContent(A);
+	bandLUSolve(a->cols, a->N, a->ml, a->s_mu, c.m_pivots.data(), xd);
+	c.m_lastFlag = SUNLS_SUCCESS;
+	return SUNLS_SUCCESS;
+}
+
+sunindextype lsLastFlag(SUNLinearSolver S) {
+	return lsContent(S).m_lastFlag;
+}
+
+int lsSpace(SUNLinearSolver S, long int * lenrw, long int * leniw) {
+	*lenrw = 0;
+	*leniw = 2 + static_cast<long int>(lsContent(S).m_n);
+	return SUNLS_SUCCESS;
+}
+
+int lsFree(SUNLinearSolver S) {
+	if (S == nullptr)
+		return SUNLS_SUCCESS;
+	delete static_cast<BandLUContent*>(S->content);
+	S->content = nullptr;
+	SUNLinSolFreeEmpty(S);
+	return SUNLS_SUCCESS;
+}
+
+} // namespace
+
+
+bool installFastBandMatrixOps(SUNMatrix A) {
+	if (!isBand(A))
+		return false;
+	A->ops->clone		= matClone;
+	A->ops->zero		= matZero;
+	A->ops->copy		= matCopy;
+	A->ops->scaleadd	= matScaleAdd;
+	A->ops->scaleaddi	= matScaleAddI;
+	return true;
+}
+
+
+bool hasFastBandMatrixOps(SUNMatrix A) {
+	return A != nullptr && A->ops != nullptr && A->ops->scaleaddi == matScaleAddI;
+}
+
+
+SUNLinearSolver SUNLinSol_BandLU(SUNMatrix A, SUNContext ctx) {
+	if (!isBand(A) || SM_ROWS_B(A) != SM_COLUMNS_B(A) || !fitsSolver(A, SM_COLUMNS_B(A)))
+		return nullptr;
+	SUNLinearSolver S = SUNLinSolNewEmpty(ctx);
+	if (S == nullptr)
+		return nullptr;
+	BandLUContent * c = new (std::nothrow) BandLUContent;
+	if (c == nullptr) {
+		SUNLinSolFreeEmpty(S);
+		return nullptr;
+	}
+	c->m_n = SM_COLUMNS_B(A);
+	try {
+		c->m_pivots.assign(static_cast<std::size_t>(c->m_n), 0);
+	}
+	catch (std::bad_alloc &) {
+		delete c;
+		SUNLinSolFreeEmpty(S);
+		return nullptr;
+	}
+	S->content = c;
+	S->ops->gettype		= lsGetType;
+	S->ops->getid		= lsGetID;
+	S->ops->initialize	= lsInitialize;
+	S->ops->setup		= lsSetup;
+	S->ops->solve		= lsSolve;
+	S->ops->lastflag	= lsLastFlag;
+	S->ops->space		= lsSpace;
+	S->ops->free		= lsFree;
+	return S;
+}
+
+} // namespace TIVANO
