@@ -18,7 +18,12 @@
 	spent in it where the statistics hold one. The right-hand-side evaluations of
 	CVODE and those of the difference-quotient Jacobians are counted apart.
 
-	Usage: solver_year_bench [work directory] [solver options]
+	With "--example=NAME" the benchmark runs the shipped example project
+	data/examples/NAME/NAME.v6p instead (e.g. ExteriorWall: one year of a
+	masonry wall under outdoor climate with sun and driving rain); the examples
+	folder is copied into the work directory first.
+
+	Usage: solver_year_bench [work directory] [--example=NAME] [solver options]
 	Without a work directory the run happens in a fresh temporary directory that
 	is removed afterwards; a given directory is created and kept (project,
 	climate files and results stay for inspection). Solver options (arguments
@@ -36,6 +41,7 @@
 #include <iostream>
 #include <map>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -57,6 +63,8 @@ namespace {
 
 // Directory with the brick and insulation material files (set by the build).
 const char * const MATERIALS_DIR = VALLORN_BENCH_MATERIALS_DIR;
+// The shipped example projects (set by the build).
+const char * const EXAMPLES_DIR = VALLORN_BENCH_EXAMPLES_DIR;
 const char * const BRICK_FILE = "Brick_17.m6";
 const char * const INSULATION_FILE = "Insulation_23.m6";
 
@@ -383,8 +391,12 @@ int main(int argc, char * argv[]) {
 	bool keep = false;
 	fs::path workDir;
 	std::vector<std::string> solverOptions;
+	std::string example;
+	const std::string EXAMPLE_OPTION = "--example=";
 	for (int i = 1; i < argc; ++i) {
-		if (argv[i][0] == '-')
+		if (std::string(argv[i]).compare(0, EXAMPLE_OPTION.size(), EXAMPLE_OPTION) == 0)
+			example = std::string(argv[i]).substr(EXAMPLE_OPTION.size());
+		else if (argv[i][0] == '-')
 			solverOptions.push_back(argv[i]);
 		else if (!keep) {
 			workDir = fs::absolute(argv[i]);
@@ -396,11 +408,20 @@ int main(int argc, char * argv[]) {
 	int exitCode = 0;
 	try {
 		fs::create_directories(workDir);
-		writeClimateFiles(workDir);
-		writeProject(workDir);
+		fs::path projectFile = workDir / PROJECT_FILE;
+		if (example.empty()) {
+			writeClimateFiles(workDir);
+			writeProject(workDir);
+		}
+		else {
+			fs::copy(EXAMPLES_DIR, workDir / "examples", fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+			projectFile = workDir / "examples" / example / (example + ".v6p");
+			if (!fs::exists(projectFile))
+				throw std::runtime_error("No example project '" + projectFile.string() + "'.");
+		}
 
 		const auto start = std::chrono::steady_clock::now();
-		const fs::path logDir = runProject(workDir / PROJECT_FILE, fs::absolute(argv[0]).string(), solverOptions);
+		const fs::path logDir = runProject(projectFile, fs::absolute(argv[0]).string(), solverOptions);
 		const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
 		std::map<std::string, std::string> s = readSummary(logDir / "summary.txt");
@@ -408,8 +429,12 @@ int main(int argc, char * argv[]) {
 		std::string optionText;
 		for (const std::string & o : solverOptions)
 			optionText += " " + o;
-		std::printf("solver_year_bench: 1D wall, %d elements, BEHeatMoisture, one year, hourly outdoor climate, 1 thread%s\n",
-					BRICK_ELEMENTS + INSULATION_ELEMENTS, optionText.empty() ? ", automatic solver choice" : optionText.c_str());
+		if (example.empty())
+			std::printf("solver_year_bench: 1D wall, %d elements, BEHeatMoisture, one year, hourly outdoor climate, 1 thread%s\n",
+						BRICK_ELEMENTS + INSULATION_ELEMENTS, optionText.empty() ? ", automatic solver choice" : optionText.c_str());
+		else
+			std::printf("solver_year_bench: example %s, 1 thread%s\n", example.c_str(),
+						optionText.empty() ? ", automatic solver choice" : optionText.c_str());
 		std::printf("  wall time (set-up and run)       %10.3f s\n", wall);
 		std::printf("  wall time (solver framework)     %10s s\n", get("WallClockTime").c_str());
 		std::printf("  steps                            %10s\n", get("IntegratorSteps").c_str());

@@ -1,0 +1,115 @@
+/*	The shipped example projects, run with the built console solver as a user runs
+	them: each must complete with exit code 0 and leave its log, statistics,
+	geometry and result files. The examples are copied into a temporary folder
+	first (with the shared materials folder beside them), so the source tree is
+	never written to. Where an example has an independent answer, the result is
+	compared with it.
+*/
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <sys/wait.h>
+
+#include <gtest/gtest.h>
+
+#include <VallornTestSupport.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char * const SOLVER = VALLORN_SOLVER_EXE;
+const char * const EXAMPLES = VALLORN_EXAMPLES_DIR;
+
+/*! Copies the examples into a temporary folder and runs one of them. */
+class ExampleRun : public ::testing::Test {
+protected:
+	void SetUp() override {
+		fs::copy(EXAMPLES, m_work.m_path, fs::copy_options::recursive);
+	}
+
+	/*! Runs the solver on <name>/<name>.v6p with one thread; returns the exit code and keeps the
+		console output in m_output.
+	*/
+	int run(const std::string & name) {
+		const fs::path dir = m_work.m_path / name;
+		const fs::path outFile = m_work.m_path / (name + ".out");
+		const std::string cmd = "cd '" + dir.string() + "' && timeout 600 '" + SOLVER + "' -x --num-threads=1 '" +
+								name + ".v6p' < /dev/null > '" + outFile.string() + "' 2>&1";
+		const int status = std::system(cmd.c_str());
+		m_output = VallornTest::TempDir::readFile(outFile);
+		return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+	}
+
+	/*! The output root of an example run. */
+	fs::path root(const std::string & name) const { return m_work.m_path / name / name; }
+
+	/*! Checks the files that every completed run leaves. */
+	void expectRunFiles(const std::string & name) const {
+		const fs::path r = root(name);
+		for (const char * f : { "log/screenlog.txt", "log/summary.txt", "log/progress.tsv", "log/GeometryInfo.txt",
+								"log/integrator_cvode_stats.tsv", "var/restart.bin" })
+			EXPECT_TRUE(fs::is_regular_file(r / f)) << f;
+		unsigned int geometryFiles = 0, resultFiles = 0;
+		for (const fs::directory_entry & e : fs::directory_iterator(r / "results")) {
+			if (e.path().extension() == ".g6a")
+				++geometryFiles;
+			if (e.path().extension() == ".v6o")
+				++resultFiles;
+		}
+		EXPECT_EQ(geometryFiles, 1u);
+		EXPECT_GT(resultFiles, 0u);
+		const std::string summary = VallornTest::TempDir::readFile(r / "log/summary.txt");
+		EXPECT_NE(summary.find("IntegratorSteps="), std::string::npos) << summary;
+	}
+
+	VallornTest::TempDir	m_work;
+	std::string				m_output;
+};
+
+/*! Time and values of the last data line of an ASCII result file. */
+std::vector<double> lastValues(const fs::path & file, double & time) {
+	std::ifstream in(file);
+	std::string line, last;
+	while (std::getline(in, line))
+		if (!line.empty() && line.find('=') == std::string::npos)
+			last = line;
+	std::istringstream strm(last);
+	strm >> time;
+	std::vector<double> values;
+	double v;
+	while (strm >> v)
+		values.push_back(v);
+	return values;
+}
+
+} // namespace
+
+
+TEST_F(ExampleRun, Wall1DReachesTheSteadyStateOfItsLayers) {
+	ASSERT_EQ(run("Wall1D"), 0) << m_output;
+	expectRunFiles("Wall1D");
+	EXPECT_NE(m_output.find("Solver statistics"), std::string::npos) << m_output;
+
+	// after a year under constant climates the heat flow is close to the steady one of the dry
+	// layers: plaster 20 mm (0.7 W/mK), brick 240 mm (0.6), mineral wool 100 mm (0.04),
+	// plaster 15 mm (0.7), surface coefficients 25 and 8 W/m2K, 0 C outside and 20 C inside
+	const double R = 1.0/25 + 0.020/0.7 + 0.240/0.6 + 0.100/0.04 + 0.015/0.7 + 1.0/8;
+	const double q = 20.0 / R;
+	double t = 0;
+	const std::vector<double> inside = lastValues(root("Wall1D") / "results/Surface temperature inside.v6o", t);
+	ASSERT_EQ(inside.size(), 1u);
+	EXPECT_NEAR(t, 8760, 1e-6);
+	// the innermost element lies just behind the surface; the moist brick conducts a little more
+	EXPECT_NEAR(inside[0], 20.0 - q / 8, 0.05);
+}
+
+
+TEST_F(ExampleRun, Section2DCompletes) {
+	ASSERT_EQ(run("Section2D"), 0) << m_output;
+	expectRunFiles("Section2D");
+}
