@@ -45,6 +45,16 @@ protected:
 		return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 	}
 
+	/*! Replaces a text of an example's project file (which must contain it). */
+	void editProject(const std::string & name, const std::string & from, const std::string & to) {
+		const fs::path file = m_work.m_path / name / (name + ".v6p");
+		std::string text = VallornTest::TempDir::readFile(file);
+		const std::size_t pos = text.find(from);
+		ASSERT_NE(pos, std::string::npos) << from;
+		text.replace(pos, from.size(), to);
+		std::ofstream(file) << text;
+	}
+
 	/*! The output root of an example run. */
 	fs::path root(const std::string & name) const { return m_work.m_path / name / name; }
 
@@ -70,6 +80,25 @@ protected:
 	VallornTest::TempDir	m_work;
 	std::string				m_output;
 };
+
+/*! Time and values of every data line of an ASCII result file. */
+std::vector<std::vector<double> > allValues(const fs::path & file) {
+	std::ifstream in(file);
+	std::string line;
+	std::vector<std::vector<double> > rows;
+	while (std::getline(in, line)) {
+		if (line.empty() || line.find('=') != std::string::npos || line.find("V6O") == 0)
+			continue;
+		std::istringstream strm(line);
+		std::vector<double> row;
+		double v;
+		while (strm >> v)
+			row.push_back(v);
+		if (!row.empty())
+			rows.push_back(row);
+	}
+	return rows;
+}
 
 /*! Time and values of the last data line of an ASCII result file. */
 std::vector<double> lastValues(const fs::path & file, double & time) {
@@ -112,4 +141,66 @@ TEST_F(ExampleRun, Wall1DReachesTheSteadyStateOfItsLayers) {
 TEST_F(ExampleRun, Section2DCompletes) {
 	ASSERT_EQ(run("Section2D"), 0) << m_output;
 	expectRunFiles("Section2D");
+}
+
+
+TEST_F(ExampleRun, ExteriorWallYearUnderSunAndRain) {
+	ASSERT_EQ(run("ExteriorWall"), 0) << m_output;
+	expectRunFiles("ExteriorWall");
+	const fs::path results = root("ExteriorWall") / "results";
+
+	// hourly means: the absorbed rain never exceeds the rain that reaches the surface
+	const std::vector<std::vector<double> > load = allValues(results / "Rain load normal to the surface.v6o");
+	const std::vector<std::vector<double> > absorbed = allValues(results / "Rain absorbed at the surface.v6o");
+	ASSERT_EQ(load.size(), absorbed.size());
+	ASSERT_GT(load.size(), 8700u);
+	double loadSum = 0, absorbedSum = 0;
+	for (std::size_t i = 0; i < load.size(); ++i) {
+		ASSERT_EQ(load[i].size(), 2u);
+		EXPECT_LE(absorbed[i][1], load[i][1] + 1e-9) << "hour " << load[i][0];
+		EXPECT_GE(absorbed[i][1], 0) << "hour " << load[i][0];
+		loadSum += load[i][1];
+		absorbedSum += absorbed[i][1];
+	}
+	// a west-south-west facade of a rainy mid-European site gets rain, mm = kg/m2 per year
+	EXPECT_GT(loadSum, 20);
+	EXPECT_GT(absorbedSum, 0.5 * loadSum);
+
+	// the sun shines on the facade by day only, and its absorbed radiation is never negative
+	const std::vector<std::vector<double> > sun = allValues(results / "Short-wave radiation absorbed outside.v6o");
+	double sunSum = 0;
+	for (const std::vector<double> & row : sun) {
+		EXPECT_GE(row[1], 0) << "hour " << row[0];
+		sunSum += row[1];
+	}
+	// kWh/m2 per year: well above nothing, well below the horizontal global radiation of the site
+	EXPECT_GT(sunSum / 1000, 200);
+	EXPECT_LT(sunSum / 1000, 1100);
+}
+
+
+TEST_F(ExampleRun, WallFacingTheRainTakesUpMoreWater) {
+	// two months of winter, once facing south-west (the rainy wind side of the site), once north-east
+	const std::string duration = "<KOR:Parameter name=\"Duration\" unit=\"a\">1</KOR:Parameter>";
+	const std::string shorter = "<KOR:Parameter name=\"Duration\" unit=\"d\">60</KOR:Parameter>";
+	const std::string orientation = "<KOR:Parameter name=\"Orientation\" unit=\"Deg\">225</KOR:Parameter>";
+	editProject("ExteriorWall", duration, shorter);
+	ASSERT_EQ(run("ExteriorWall"), 0) << m_output;
+	double t = 0;
+	const double windward = lastValues(root("ExteriorWall") / "results/Moisture mass brick.v6o", t).at(0);
+	const std::vector<std::vector<double> > windwardRain = allValues(root("ExteriorWall") / "results/Rain absorbed at the surface.v6o");
+
+	fs::remove_all(root("ExteriorWall"));
+	editProject("ExteriorWall", orientation, "<KOR:Parameter name=\"Orientation\" unit=\"Deg\">45</KOR:Parameter>");
+	ASSERT_EQ(run("ExteriorWall"), 0) << m_output;
+	const double lee = lastValues(root("ExteriorWall") / "results/Moisture mass brick.v6o", t).at(0);
+	const std::vector<std::vector<double> > leeRain = allValues(root("ExteriorWall") / "results/Rain absorbed at the surface.v6o");
+
+	double windwardSum = 0, leeSum = 0;
+	for (const std::vector<double> & row : windwardRain)
+		windwardSum += row.at(1);
+	for (const std::vector<double> & row : leeRain)
+		leeSum += row.at(1);
+	EXPECT_GT(windwardSum, 2 * leeSum);
+	EXPECT_GT(windward, lee);
 }
