@@ -321,13 +321,16 @@ def generate():
 	dew = [0.0] * HOURS
 	rel_hum = [0.0] * HOURS
 	cloud_smooth = 0.75
+	depression = 2.0
 	for k in range(HOURS):
 		doy = (k + 1) * 3600.0 / 86400.0
 		win = season_winter(doy)
 		cloud_smooth += a_sm * (tenths[k] / 10.0 - cloud_smooth)
-		depression = (3.2 + 4.6 * (1.0 - win)) * (1.0 - 0.8 * cloud_smooth) + 0.6 + 0.6 * humid_noise.next()
+		target = (3.2 + 4.6 * (1.0 - win)) * (1.0 - 0.8 * cloud_smooth) + 0.6 + 0.6 * humid_noise.next()
 		if precip[k] > 0:
-			depression = 0.4
+			target = 0.4
+		# the air moistens and dries over a few hours, not from one hour to the next
+		depression += 0.4 * (target - depression)
 		td = t_smooth[k] - max(0.2, depression)
 		td = min(td, temperature[k])
 		# one decimal as in the file; relative humidity from the rounded values
