@@ -81,6 +81,13 @@ void ModuleBCFluxRain::prepareCalculations(unsigned int side) {
 				requireBoundaryCondClimateReference(FUNC_ID, *bc, CC::C_RainFluxHorizontal);
 				requireBoundaryCondClimateReference(FUNC_ID, *bc, CC::C_WindDirection);
 				requireBoundaryCondClimateReference(FUNC_ID, *bc, CC::C_WindVelocity);
+				// the factors of the rain model: without them the rain load would silently be 0
+				if (bc->m_kind == BC::K_ASHRAE160RainModel) {
+					requireBoundaryCondParameter(FUNC_ID, *bc, BC::P_RainExposureFactor);
+					requireBoundaryCondParameter(FUNC_ID, *bc, BC::P_RainDepositionFactor);
+				}
+				else if (iface.m_para[VALLORN::Interface::P_Inclination].m_value > KOR::PI * 45 / 180)
+					requireBoundaryCondParameter(FUNC_ID, *bc, BC::P_ExposureCoefficient);
 				break;
 			default :
 				throw KOR::Exception(KOR::FormatText(INVALID_KIND).arg(bc->m_name), FUNC_ID);

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <VALLORN_KeywordList.h>
+
 #include <VallornTestSupport.h>
 
 #include <KOR_MessageHandler.h>
@@ -471,6 +473,35 @@ TEST_F(BCRainTest, RainPrepareErrors) {
 	rain.m_kind = BC::K_StandardRainModel;
 	model.lowerInterface.m_boundaryConditions[BC::C_WindDrivenRain] = {&rain, &second};
 	expectError(" Invalid kind type of the boundary condition 'Second'!");
+}
+
+
+TEST_F(BCRainTest, RainModelsRequireTheirFactors) {
+	const char * const ID = "[ModuleBCFluxRain::prepareCalculations]";
+	auto missing = [&](int parameter) {
+		const std::string d = VALLORN::KeywordList::Description("BoundaryCond::para_t", parameter);
+		VallornTest::expectKORException([&]() { rainModule.prepareCalculations(model.lowerSide); },
+			"Missing parameter '" + d + "' [" + d + "] in boundary condition 'Rain'.", ID);
+	};
+	// without its factors a rain model would give no rain at all, silently
+	rain.m_kind = BC::K_ASHRAE160RainModel;
+	rain.m_para[BC::P_RainExposureFactor].clear();
+	missing(BC::P_RainExposureFactor);
+	rain.m_para[BC::P_RainExposureFactor].set("RainExposureFactor", 1.2);
+	rain.m_para[BC::P_RainDepositionFactor].clear();
+	missing(BC::P_RainDepositionFactor);
+	rain.m_para[BC::P_RainDepositionFactor].set("RainDepositionFactor", 0.35);
+	rain.m_para[BC::P_ExposureCoefficient].clear();
+	EXPECT_NO_THROW(rainModule.prepareCalculations(model.lowerSide));	// not used by this model
+
+	// the standard model uses its exposure coefficient on surfaces steeper than 45 degrees only
+	rain.m_kind = BC::K_StandardRainModel;
+	missing(BC::P_ExposureCoefficient);
+	model.lowerInterface.m_para[IF::P_Inclination].set("Inclination", PI/4);
+	EXPECT_NO_THROW(rainModule.prepareCalculations(model.lowerSide));
+	rain.m_para[BC::P_RainExposureFactor].clear();
+	rain.m_para[BC::P_RainDepositionFactor].clear();
+	EXPECT_NO_THROW(rainModule.prepareCalculations(model.lowerSide));
 }
 
 
