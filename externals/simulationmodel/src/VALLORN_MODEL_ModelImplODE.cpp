@@ -461,6 +461,9 @@ void ModelImpl::deserialize(void ** dataPtr) {
 			continue;
 		std::memcpy(od.integrals.data(), p, bytes);
 		p += bytes;
+		// a check point is written right after the outputs of its time: the mean of the next
+		// output counts from these integrals, not from the start of the simulation
+		od.lastOutputIntegrals = od.integrals;
 	}
 }
 

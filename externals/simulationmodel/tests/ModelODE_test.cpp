@@ -378,6 +378,36 @@ TEST(ModelODESerialization, IntegralsRoundTrip) {
 }
 
 
+TEST(ModelODESerialization, MeanAfterContinuingCountsFromTheCheckPoint) {
+	ModuleSetupModel model("BEHeat");
+	ModelImpl & m = *model;
+	m.outputData.resize(1);
+	m.outputValueBuffer.assign(1, 0);
+	VALLORN_MODEL::OutputData & od = m.outputData[0];
+	od.timeType = VALLORN::OutputFile::OTT_Mean;
+	od.quantityType = KOR::Quantity::QT_STATE;
+	// check point at 2 h, right after the output of that time: the value was 4 so far
+	od.integrals = { 2 * 3600.0 * 4 };
+	std::vector<unsigned char> buffer(m.serializationSize(), 0);
+	void * p = buffer.data();
+	m.serialize(&p);
+
+	// the continued run: a fresh record, the integrals from the check point, then one hour at 3
+	od.integrals = { 0 };
+	od.lastOutputIntegrals = { 0 };
+	od.lastValues = { 0 };
+	m.deserialize(&p);
+	m.setTime(2 * 3600.0);
+	od.integrals[0] += 3600.0 * 3;
+	od.lastValues[0] = 3;
+	m.lastStepTime = 3 * 3600.0;
+	m.m_t = 3 * 3600.0;
+	ASSERT_TRUE(m.updateOutputDataForWriting(od, 0, true));
+	// the mean of the hour since the check point, not the mean since the start over one hour
+	EXPECT_DOUBLE_EQ(m.outputValueBuffer[0], 3);
+}
+
+
 TEST(ModelODESettings, SolverSettingsAndDateText) {
 	ModuleSetupModel model("BEHeat");
 	ModelImpl & m = *model;
