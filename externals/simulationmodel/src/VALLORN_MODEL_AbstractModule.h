@@ -68,17 +68,30 @@ public:
 /*! Base of the internal flux modules. */
 class AbstractModuleFlux : public AbstractModule {
 public:
+	/*! An internal flux module. */
+	AbstractModuleFlux() : m_boundaryFlux(false) {}
 	/*! Computes the module's fluxes of one side and writes them into the side's value vector. */
 	virtual void updateFlux(unsigned int side) = 0;
-	/*! False for internal flux modules, true for boundary flux modules. */
-	virtual bool isBoundaryFlux() const { return false; }
+	/*! False for internal flux modules, true for boundary flux modules (those derived from
+		AbstractModuleBCFlux). Fixed at construction: the model asks it for every side of
+		every evaluation, so it is a plain member read rather than a virtual call.
+	*/
+	bool isBoundaryFlux() const { return m_boundaryFlux; }
+
+protected:
+	/*! For AbstractModuleBCFlux. */
+	explicit AbstractModuleFlux(bool boundaryFlux) : m_boundaryFlux(boundaryFlux) {}
+
+private:
+	const bool	m_boundaryFlux;
 };
 
 
 /*! Base of the boundary flux modules. */
 class AbstractModuleBCFlux : public AbstractModuleFlux {
 public:
-	bool isBoundaryFlux() const override { return true; }
+	/*! A boundary flux module. */
+	AbstractModuleBCFlux() : AbstractModuleFlux(true) {}
 	/*! Per-interface state of the module (a new object owned by the caller), or nullptr (base). */
 	virtual VALLORN::Interface::ModelData * createModelData(VALLORN::Interface & /*iface*/) { return nullptr; }
 };

@@ -192,10 +192,12 @@ int updateVariables(ModelImpl & m, UpdateMode mode, RegionFailure & failure, int
 	}
 	// (implicit barrier of the loop)
 
-	// 5. sources
+	// 5. sources; without source modules every source slot and sum stays 0 (the slots of the
+	// updated elements were cleared above), so there is nothing to sum
+	const bool noSources = sourceCount == 0 || m.sourceModules.empty();
 	#pragma omp for schedule(static)
 	for (int e = 0; e < elementCount; ++e) {
-		if (statesFailed || failure.failed || sourceCount == 0)
+		if (statesFailed || failure.failed || noSources)
 			continue;
 		try {
 			for (std::unique_ptr<AbstractModuleSource> & src : m.sourceModules)

@@ -76,7 +76,8 @@ void ModuleBEHeatMoisture::temperatureFromEnergyDensity(const MM::Material & mat
 		T = 150;
 		E = C*T;
 	}
-	if (upperLimit && (mat.capabilities() & (MM::Material::CAP_VAPOR | MM::Material::CAP_LIQUID)) != 0 && T > 373.15) {
+	// the temperature test first: the material's capabilities are needed only above the limit
+	if (upperLimit && T > 373.15 && (mat.capabilities() & (MM::Material::CAP_VAPOR | MM::Material::CAP_LIQUID)) != 0) {
 		T = 373.15;
 		E = C*T;
 	}
