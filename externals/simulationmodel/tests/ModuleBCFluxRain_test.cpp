@@ -120,6 +120,7 @@ TEST_F(BCRainTest, RainLoadOfTheRainModels) {
 		{"imposed", BC::K_ImposedFlux, PI/2, 1.0, 1e-4},
 		{"standard, facing the wind", BC::K_StandardRainModel, PI/2, 1.0, standard},
 		{"standard, 45 degrees: horizontal rain", BC::K_StandardRainModel, PI*45/180, 1.0, Rh},
+		{"standard, just steeper than 45 degrees: wind formula", BC::K_StandardRainModel, PI*45/180 + 1e-9, 1.0, standard},
 		{"standard, flat roof", BC::K_StandardRainModel, 0, 1.0 + PI, Rh},
 		{"standard, wind from behind", BC::K_StandardRainModel, PI/2, 0.6 + PI, 0},
 		{"ASHRAE 160, facing the wind", BC::K_ASHRAE160RainModel, PI/2, 1.0, ashrae},
@@ -328,7 +329,8 @@ TEST_F(BCRainTest, EnthalpyAndRunoffCooling) {
 		{"frost, part runs off", 268.15, 0.9, 3e-5, 1e-4},
 		{"heavy run-off", 283.15, 0.8, 0, 100},
 		{"all absorbed", 283.15, 0.8, 1e-4, 1e-4},
-		{"warm rain", 300.15, 1.0, 1e-5, 5e-4}
+		{"warm rain", 300.15, 1.0, 1e-5, 5e-4},
+		{"air at the freezing point: the warm-air formula", 273.15, 0.9, 3e-5, 1e-4}
 	};
 	for (const Case & c : cases) {
 		SCOPED_TRACE(c.what);
