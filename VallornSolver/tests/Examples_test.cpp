@@ -102,18 +102,13 @@ std::vector<std::vector<double> > allValues(const fs::path & file) {
 
 /*! Time and values of the last data line of an ASCII result file. */
 std::vector<double> lastValues(const fs::path & file, double & time) {
-	std::ifstream in(file);
-	std::string line, last;
-	while (std::getline(in, line))
-		if (!line.empty() && line.find('=') == std::string::npos)
-			last = line;
-	std::istringstream strm(last);
-	strm >> time;
-	std::vector<double> values;
-	double v;
-	while (strm >> v)
-		values.push_back(v);
-	return values;
+	const std::vector<std::vector<double> > rows = allValues(file);
+	if (rows.empty()) {
+		time = -1;
+		return std::vector<double>();
+	}
+	time = rows.back().front();
+	return std::vector<double>(rows.back().begin() + 1, rows.back().end());
 }
 
 } // namespace

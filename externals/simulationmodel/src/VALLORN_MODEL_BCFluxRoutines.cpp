@@ -154,7 +154,7 @@ double rainLoadNormal(const VALLORN::Interface & iface, const VALLORN::BoundaryC
 			const double Rh = current(CC::C_RainFluxHorizontal);
 			if (Rh == 0)
 				return 0;
-			if (iface.m_para[VALLORN::Interface::P_Inclination].m_value <= 3.141592653589793 * 45 / 180)
+			if (iface.m_para[VALLORN::Interface::P_Inclination].m_value <= STANDARD_RAIN_MODEL_HORIZONTAL_INCLINATION)
 				return Rh;
 			const double c = std::cos(current(CC::C_WindDirection) - iface.m_para[VALLORN::Interface::P_Orientation].m_value);
 			if (c <= 0)

@@ -84,6 +84,11 @@ const VALLORN::BoundaryCond * activeBoundaryCond(const SideData & side, int type
 */
 const VALLORN::FieldCond * activeFieldCond(const ElementData & elem, int type);
 
+/*! Inclination (rad) up to which the standard rain model gives a surface the horizontal rain
+	(45 degrees); steeper surfaces take wind-driven rain.
+*/
+constexpr double STANDARD_RAIN_MODEL_HORIZONTAL_INCLINATION = 3.141592653589793 * 45 / 180;
+
 /*! Rain flux density normal to the interface surface in kg/m2s for a rain boundary condition of kind
 	ImposedFlux, StandardRainModel or ASHRAE160RainModel (current climate values, interface orientation
 	and inclination in rad). Throws "Unsupported rain model kind '%1'." ("[rainLoadNormal]") for

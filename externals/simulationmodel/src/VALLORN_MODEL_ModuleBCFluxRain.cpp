@@ -86,7 +86,7 @@ void ModuleBCFluxRain::prepareCalculations(unsigned int side) {
 					requireBoundaryCondParameter(FUNC_ID, *bc, BC::P_RainExposureFactor);
 					requireBoundaryCondParameter(FUNC_ID, *bc, BC::P_RainDepositionFactor);
 				}
-				else if (iface.m_para[VALLORN::Interface::P_Inclination].m_value > KOR::PI * 45 / 180)
+				else if (iface.m_para[VALLORN::Interface::P_Inclination].m_value > STANDARD_RAIN_MODEL_HORIZONTAL_INCLINATION)
 					requireBoundaryCondParameter(FUNC_ID, *bc, BC::P_ExposureCoefficient);
 				break;
 			default :
