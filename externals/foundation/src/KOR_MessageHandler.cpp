@@ -70,6 +70,14 @@ MessageHandler::MessageHandler() {
 }
 
 
+MessageHandler::MessageHandler(bool consoleOutput) :
+	m_consoleOutput(consoleOutput)
+{
+	if (m_consoleOutput)
+		setConsoleTextColor(CONSOLE_BRIGHT_WHITE);
+}
+
+
 MessageHandler::~MessageHandler() {
 	closeLogFile();
 	// nothing to reinstall before the holder exists or after it is gone (the holder clears
@@ -94,7 +102,7 @@ void MessageHandler::msg(const std::string & msg, msg_type_t t, const char * fun
 		return;
 	const bool alwaysShown = (t == MSG_ERROR || t == MSG_DEBUG);
 
-	const bool toConsole = alwaysShown || verbose_level <= m_verbosityLevelConsole;
+	const bool toConsole = m_consoleOutput && (alwaysShown || verbose_level <= m_verbosityLevelConsole);
 	const bool toLog = m_logfile && (alwaysShown || (verbose_level != 0 && verbose_level <= m_verbosityLevelLogfile));
 
 	std::string indent;

@@ -64,6 +64,11 @@ public:
 
 	/*! Defaults: column width 40, console level 4, log level 2; sets console colour 15. */
 	MessageHandler();
+	/*! With consoleOutput false the handler never writes to the console (standard output), not
+		even errors, and leaves the console colours alone: for libraries loaded by other programs,
+		whose messages go to the log file only. Otherwise as the default constructor.
+	*/
+	explicit MessageHandler(bool consoleOutput);
 	/*! Closes the log file; if this handler is installed, the default handler becomes current. */
 	virtual ~MessageHandler();
 
@@ -145,6 +150,8 @@ protected:
 	std::string		m_timeFormat = "%Y-%m-%d %H:%M:%S";
 	/*! Indentation level. */
 	int				m_indentation = 0;
+	/*! False: nothing is written to the console (see MessageHandler(bool)). */
+	bool			m_consoleOutput = true;
 };
 
 
