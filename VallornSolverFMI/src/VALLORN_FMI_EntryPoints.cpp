@@ -192,7 +192,7 @@ fmi2Status getNone(fmi2Component c, const fmi2ValueReference vr[], size_t nvr, T
 	if (vr == nullptr || value == nullptr)
 		return nullArgument(*inst, function);
 	const KOR::Exception ex(KOR::FormatText(noSuchMsg).arg(vr[0]), ENTRY_FUNC_ID);
-	return failed(*inst, ex, KOR::FormatText(errorMsg).arg(vr[0]).arg(static_cast<int>(value[0])).str());
+	return failed(*inst, ex, KOR::FormatText(errorMsg).arg(vr[0]).arg(static_cast<int>(value[0])).str() + " " + ex.what());
 }
 
 /*! Common part of fmi2SetInteger and fmi2SetBoolean: there are no such variables. */
@@ -211,7 +211,7 @@ fmi2Status setNone(fmi2Component c, const fmi2ValueReference vr[], size_t nvr, c
 	if (vr == nullptr || value == nullptr)
 		return nullArgument(*inst, function);
 	const KOR::Exception ex(KOR::FormatText(noSuchMsg).arg(vr[0]), ENTRY_FUNC_ID);
-	return failed(*inst, ex, KOR::FormatText(errorMsg).arg(vr[0]).arg(static_cast<int>(value[0])).str());
+	return failed(*inst, ex, KOR::FormatText(errorMsg).arg(vr[0]).arg(static_cast<int>(value[0])).str() + " " + ex.what());
 }
 
 /*! Reads the unsigned 64-bit little-endian number at p. */
@@ -415,7 +415,7 @@ fmi2Status fmi2GetReal(fmi2Component c, const fmi2ValueReference vr[], size_t nv
 			inst->m_model->getRealParameter(vr[i], value[i]);
 		}
 		catch (KOR::Exception & ex) {
-			return failed(*inst, ex, KOR::FormatText(MSG_GET_REAL).arg(vr[i]).arg(value[i]).str());
+			return failed(*inst, ex, KOR::FormatText(MSG_GET_REAL).arg(vr[i]).arg(value[i]).str() + " " + ex.what());
 		}
 	}
 	return fmi2OK;
@@ -448,7 +448,7 @@ fmi2Status fmi2GetString(fmi2Component c, const fmi2ValueReference vr[], size_t 
 		}
 		const KOR::Exception ex(KOR::FormatText(MSG_NO_STRING).arg(vr[i]), ENTRY_FUNC_ID);
 		// the entry is an output: it holds no text that could be shown
-		return failed(*inst, ex, KOR::FormatText(MSG_GET_STRING).arg(vr[i]).arg("<output>").str());
+		return failed(*inst, ex, KOR::FormatText(MSG_GET_STRING).arg(vr[i]).arg("<output>").str() + " " + ex.what());
 	}
 	return fmi2OK;
 }
@@ -468,7 +468,7 @@ fmi2Status fmi2SetReal(fmi2Component c, const fmi2ValueReference vr[], size_t nv
 			inst->setReal(vr[i], value[i]);
 		}
 		catch (KOR::Exception & ex) {
-			return failed(*inst, ex, KOR::FormatText(MSG_SET_REAL).arg(vr[i]).arg(value[i]).str());
+			return failed(*inst, ex, KOR::FormatText(MSG_SET_REAL).arg(vr[i]).arg(value[i]).str() + " " + ex.what());
 		}
 	}
 	return fmi2OK;
@@ -498,7 +498,7 @@ fmi2Status fmi2SetString(fmi2Component c, const fmi2ValueReference vr[], size_t 
 		const std::string text = value[i] == nullptr ? std::string() : std::string(value[i]);
 		if (vr[i] != VALLORN_FMI::RESULT_ROOT_VALUE_REFERENCE) {
 			const KOR::Exception ex(KOR::FormatText(MSG_NO_STRING).arg(vr[i]), ENTRY_FUNC_ID);
-			return failed(*inst, ex, KOR::FormatText(MSG_SET_STRING).arg(vr[i]).arg(text).str());
+			return failed(*inst, ex, KOR::FormatText(MSG_SET_STRING).arg(vr[i]).arg(text).str() + " " + ex.what());
 		}
 		if (inst->m_state != InstanceDataCommon::Instantiated) {
 			const KOR::Exception ex(MSG_ROOT_FIXED, ENTRY_FUNC_ID);

@@ -493,6 +493,7 @@ void InstanceData::computeFMUStateSize() {
 		size += mi->jacobianInterface()->serializationSize();
 	size += mi->serializationSize();
 	size += outputReductionStateSize(*m_model->impl());
+	size += m_model->writtenValuesSize();
 	m_fmuStateSize = size;
 }
 
@@ -510,7 +511,9 @@ void InstanceData::serializeFMUState(unsigned char * block) {
 		mi->jacobianInterface()->serialize(&pos);
 	unsigned char * modelPart = static_cast<unsigned char *>(pos);
 	mi->serialize(&pos);
-	serializeOutputReductionState(*m_model->impl(), modelPart + mi->serializationSize());
+	unsigned char * ownPart = modelPart + mi->serializationSize();
+	serializeOutputReductionState(*m_model->impl(), ownPart);
+	m_model->serializeWrittenValues(ownPart + outputReductionStateSize(*m_model->impl()));
 }
 
 
@@ -527,7 +530,9 @@ void InstanceData::deserializeFMUState(const unsigned char * block) {
 		mi->jacobianInterface()->deserialize(&pos);
 	const unsigned char * modelPart = static_cast<const unsigned char *>(pos);
 	mi->deserialize(&pos);
-	deserializeOutputReductionState(*m_model->impl(), modelPart + mi->serializationSize());
+	const unsigned char * ownPart = modelPart + mi->serializationSize();
+	deserializeOutputReductionState(*m_model->impl(), ownPart);
+	m_model->deserializeWrittenValues(ownPart + outputReductionStateSize(*m_model->impl()));
 	// values read now belong to the restored state
 	m_model->updateToIntegratorState();
 }

@@ -1,6 +1,8 @@
 /*	Model wrapper of a co-simulation instance. */
 #include "VALLORN_MODEL_VallornModelFMU.h"
 
+#include <cstring>
+
 #include <KOR_Exception.h>
 #include <KOR_FormatText.h>
 #include <KOR_Unit.h>
@@ -50,7 +52,15 @@ void VallornModelFMU::setVariables(const std::vector<VALLORN_FMI::Variable> & va
 	m_inputs.clear();
 	m_outputs.clear();
 	m_interfaceOutputs.clear();
+	m_writtenValues.clear();
+	const ModelImpl & model = *impl();
 	for (const VALLORN_FMI::Variable & v : variables) {
+		// one entry per time-reduced output from the start: the FMU state holds them all
+		if (v.kind == VALLORN_FMI::Variable::Output && v.index < model.outputData.size() &&
+			model.outputData[v.index].timeType != VALLORN::OutputFile::OTT_None)
+		{
+			m_writtenValues[v.valueReference] = std::make_pair(-1.0, 0.0);
+		}
 		switch (v.kind) {
 			case VALLORN_FMI::Variable::Input :				m_inputs[v.valueReference] = v; break;
 			case VALLORN_FMI::Variable::Output :			m_outputs[v.valueReference] = v; break;
@@ -88,6 +98,13 @@ void VallornModelFMU::getRealParameter(unsigned int vr, double & value) {
 			const VALLORN_FMI::Variable & v = it->second;
 			if (v.index >= model.outputData.size() || model.outputData[v.index].file == nullptr)
 				throw KOR::Exception(KOR::FormatText(MSG_NOT_EVALUATED).arg(v.name), FUNC_ID);
+			std::map<unsigned int, std::pair<double, double> >::const_iterator w = m_writtenValues.find(vr);
+			if (w != m_writtenValues.end() && w->second.first == model.m_t &&
+				model.outputData[v.index].lastOutputTime == model.m_t)
+			{
+				value = fromBaseUnit(v.unit, w->second.second);
+				return;
+			}
 			if (!model.updateOutputDataForWriting(model.outputData[v.index], v.index, false) ||
 				model.outputValueBuffer.empty())
 			{
@@ -154,7 +171,41 @@ void VallornModelFMU::updateToIntegratorState() {
 
 void VallornModelFMU::writeOutputs(double t, const double * y) {
 	makeCurrent();
-	impl()->writeOutputs(t, y);
+	ModelImpl & model = *impl();
+	for (const std::pair<const unsigned int, VALLORN_FMI::Variable> & o : m_outputs) {
+		const unsigned int i = o.second.index;
+		if (i >= model.outputData.size() || model.outputData[i].file == nullptr ||
+			model.outputData[i].timeType == VALLORN::OutputFile::OTT_None)
+		{
+			continue;
+		}
+		std::map<unsigned int, std::pair<double, double> >::iterator w = m_writtenValues.find(o.first);
+		if (w != m_writtenValues.end() && model.updateOutputDataForWriting(model.outputData[i], i, false) &&
+			!model.outputValueBuffer.empty())
+		{
+			w->second = std::make_pair(t, model.outputValueBuffer[0]);
+		}
+	}
+	model.writeOutputs(t, y);
+}
+
+
+void VallornModelFMU::serializeWrittenValues(unsigned char * p) const {
+	for (const std::pair<const unsigned int, std::pair<double, double> > & w : m_writtenValues) {
+		const double v[2] = { w.second.first, w.second.second };
+		std::memcpy(p, v, sizeof(v));
+		p += sizeof(v);
+	}
+}
+
+
+void VallornModelFMU::deserializeWrittenValues(const unsigned char * p) {
+	for (std::pair<const unsigned int, std::pair<double, double> > & w : m_writtenValues) {
+		double v[2];
+		std::memcpy(v, p, sizeof(v));
+		p += sizeof(v);
+		w.second = std::make_pair(v[0], v[1]);
+	}
 }
 
 } // namespace VALLORN_MODEL

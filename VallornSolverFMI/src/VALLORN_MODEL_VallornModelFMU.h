@@ -9,6 +9,7 @@
 #ifndef VALLORN_MODEL_VallornModelFMUH
 #define VALLORN_MODEL_VallornModelFMUH
 
+#include <cstddef>
 #include <map>
 #include <vector>
 
@@ -53,14 +54,27 @@ public:
 	void setTime(double t, bool flag) override;
 	/*! Sets time and states to the integrator's and evaluates the model once. */
 	void updateToIntegratorState() override;
-	/*! Writes the project's output files for time t (model time, s) and states y. */
+	/*! Writes the project's output files for time t (model time, s) and states y; the model must
+		have been evaluated at (t, y). Keeps the values of the time-reduced outputs at t first:
+		writing starts their next interval, so that evaluating them at t afterwards would give
+		no mean (Mean) or the reset extreme (Min, Max) instead of the written value.
+	*/
 	void writeOutputs(double t, const double * y);
+
+	/*! Bytes of the kept values of the time-reduced outputs in an FMU state. */
+	std::size_t writtenValuesSize() const { return m_writtenValues.size() * 2 * sizeof(double); }
+	/*! Copies the kept values to p (writtenValuesSize() bytes). */
+	void serializeWrittenValues(unsigned char * p) const;
+	/*! Restores the kept values from p. */
+	void deserializeWrittenValues(const unsigned char * p);
 
 private:
 	/*! Value reference -> variable, per kind. */
 	std::map<unsigned int, VALLORN_FMI::Variable>	m_inputs;
 	std::map<unsigned int, VALLORN_FMI::Variable>	m_outputs;
 	std::map<unsigned int, VALLORN_FMI::Variable>	m_interfaceOutputs;
+	/*! Time-reduced outputs: value reference -> (model time, value in the base unit) of the last write. */
+	std::map<unsigned int, std::pair<double, double> >	m_writtenValues;
 };
 
 } // namespace VALLORN_MODEL
