@@ -100,6 +100,17 @@ void setElementText(TiXmlElement * e, const std::string & text) {
 	e->LinkEndChild(new TiXmlText(text));
 }
 
+/*! The first element of that name below e (depth first), nullptr when none. */
+TiXmlElement * findElement(TiXmlElement * e, const std::string & name) {
+	for (TiXmlElement * c = e->FirstChildElement(); c != nullptr; c = c->NextSiblingElement()) {
+		if (c->ValueStr() == name)
+			return c;
+		if (TiXmlElement * found = findElement(c, name))
+			return found;
+	}
+	return nullptr;
+}
+
 /*! The value of attribute "name", empty when missing. */
 std::string nameAttribute(const TiXmlElement * e) {
 	const char * n = e->Attribute("name");
@@ -170,7 +181,7 @@ void pack(const fs::path & projectFile, const fs::path & library, const fs::path
 			}
 		}
 		else if (tag == "Init") {
-			TiXmlElement * c = section->FirstChildElement("ClimateDataFilePath");
+			TiXmlElement * c = findElement(section, "ClimateDataFilePath");
 			if (c != nullptr && !locationClimate.empty())
 				setElementText(c, locationClimate);
 		}

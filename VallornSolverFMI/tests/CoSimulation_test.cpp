@@ -832,3 +832,181 @@ TEST_F(CoSimulation, AgreesWithTheConsoleSolver) {
 		EXPECT_NEAR(fmu, console, 2e-3 * std::fabs(console) + 1e-3) << v.name;
 	}
 }
+
+
+// *** Logging, model exchange, start time, status ***
+
+TEST_F(CoSimulation, LoggingFollowsTheSwitch) {
+	// only 1 switches logging on
+	fmi2Component c = fmi().instantiate("quiet", fmi2CoSimulation, md().guid.c_str(), s_unit->resourceLocation().c_str(),
+										&m_callbacks, fmi2False, 2);
+	ASSERT_NE(c, nullptr);
+	m_instances.push_back(c);
+	EXPECT_EQ(fmi().setupExperiment(c, fmi2False, 0, 0, fmi2False, 0), fmi2OK);
+	EXPECT_TRUE(m_log.entries.empty()) << m_log.text();
+	// the switch's own message comes before the switch
+	const fmi2String categories[] = { "progress", "error" };
+	EXPECT_EQ(fmi().setDebugLogging(c, fmi2True, 2, categories), fmi2OK);
+	EXPECT_TRUE(m_log.entries.empty()) << m_log.text();
+	EXPECT_EQ(fmi().doStep(c, 0, HOUR, fmi2True), fmi2Error);
+	EXPECT_FALSE(m_log.entries.empty());
+	m_log.entries.clear();
+	EXPECT_EQ(fmi().setDebugLogging(c, fmi2False, 0, nullptr), fmi2OK);
+	EXPECT_TRUE(m_log.contains("fmi2SetDebugLogging: logging switched false.")) << m_log.text();
+	m_log.entries.clear();
+	EXPECT_EQ(fmi().doStep(c, 0, HOUR, fmi2True), fmi2Error);
+	EXPECT_TRUE(m_log.entries.empty()) << m_log.text();
+}
+
+
+TEST_F(CoSimulation, ModelExchangeInstanceHasNoStates) {
+	fmi2Component c = fmi().instantiate("me", fmi2ModelExchange, md().guid.c_str(), s_unit->resourceLocation().c_str(),
+										&m_callbacks, fmi2False, fmi2True);
+	ASSERT_NE(c, nullptr);
+	m_instances.push_back(c);
+	initialise(c, m_root.m_path.string());
+	fmi2FMUstate state = nullptr;
+	EXPECT_EQ(fmi().getFMUstate(c, &state), fmi2Error);
+	EXPECT_EQ(state, nullptr);
+	EXPECT_TRUE(m_log.contains("fmi2GetFMUstate is called though FMU was not yet completely set up")) << m_log.text();
+	fmi2EventInfo info;
+	info.newDiscreteStatesNeeded = fmi2True;
+	info.terminateSimulation = fmi2True;
+	EXPECT_EQ(fmi().newDiscreteStates(c, &info), fmi2OK);
+	EXPECT_EQ(info.newDiscreteStatesNeeded, fmi2False);
+	EXPECT_EQ(info.terminateSimulation, fmi2True);
+	fmi2Boolean enterEventMode = fmi2True, terminate = fmi2True;
+	EXPECT_EQ(fmi().completedIntegratorStep(c, fmi2True, &enterEventMode, &terminate), fmi2OK);
+	EXPECT_EQ(enterEventMode, fmi2False);
+	EXPECT_EQ(terminate, fmi2False);
+}
+
+
+TEST_F(CoSimulation, StartTimeShiftsTheTimeAxis) {
+	const double start = 86400;
+	fmi2Component shifted = instantiate("shifted");
+	fmi2Component plain = instantiate("plain");
+	ASSERT_NE(shifted, nullptr);
+	ASSERT_NE(plain, nullptr);
+	initialise(shifted, m_root.m_path.string(), start);
+	initialise(plain, m_root.m_path.string());
+	steps(shifted, start, 2);
+	steps(plain, 0, 2);
+	// constant climates: the same wall two hours after its start
+	EXPECT_EQ(outputs(shifted), outputs(plain));
+	double t = 0;
+	EXPECT_EQ(fmi().getRealStatus(shifted, fmi2LastSuccessfulTime, &t), fmi2OK);
+	EXPECT_EQ(t, start + 2*HOUR);
+	// a step of size 0 at the current time does nothing; one ending before it is refused
+	EXPECT_EQ(fmi().doStep(shifted, start + 2*HOUR, 0, fmi2True), fmi2OK) << m_log.text();
+	EXPECT_EQ(fmi().doStep(shifted, start, HOUR, fmi2True), fmi2Error);
+	EXPECT_TRUE(m_log.contains("reset from integrator time point 7200 to the new communication interval end 3600 is not supported"))
+		<< m_log.text();
+	EXPECT_EQ(fmi().doStep(shifted, start, -HOUR, fmi2True), fmi2Error);
+}
+
+
+TEST_F(CoSimulation, StatusFunctionsAnswerOnlyWhatTheyKnow) {
+	fmi2Component c = instantiate();
+	ASSERT_NE(c, nullptr);
+	initialise(c, m_root.m_path.string());
+	steps(c, 0, 1);
+	fmi2Status status = fmi2Fatal;
+	EXPECT_EQ(fmi().getStatus(c, fmi2DoStepStatus, &status), fmi2Discard);
+	EXPECT_EQ(status, fmi2Fatal);
+	fmi2Boolean terminated = fmi2True;
+	EXPECT_EQ(fmi().getBooleanStatus(c, fmi2Terminated, &terminated), fmi2OK);
+	EXPECT_EQ(terminated, fmi2False);
+	fmi2Integer i = 7;
+	EXPECT_EQ(fmi().getIntegerStatus(c, fmi2DoStepStatus, &i), fmi2Discard);
+	EXPECT_EQ(i, 7);
+	fmi2String s = nullptr;
+	EXPECT_EQ(fmi().getStringStatus(c, fmi2PendingStatus, &s), fmi2Discard);
+	const fmi2ValueReference vr = ref(HEAT_FLUX_OUTSIDE);
+	const fmi2Integer order = 1;
+	double d = 0;
+	EXPECT_EQ(fmi().getRealOutputDerivatives(c, &vr, 1, &order, &d), fmi2Error);
+	EXPECT_EQ(fmi().getDirectionalDerivative(c, &vr, 1, &vr, 1, &d, &d), fmi2Warning);
+}
+
+
+TEST_F(CoSimulation, EmptyResultRootMeansTheHomeDirectory) {
+	const char * saved = std::getenv("HOME");
+	const std::string savedHome = saved != nullptr ? saved : "";
+	::setenv("HOME", m_root.m_path.c_str(), 1);
+	fmi2Component c = instantiate();
+	ASSERT_NE(c, nullptr);
+	const fmi2Status initStatus = fmi().enterInitializationMode(c);
+	if (saved != nullptr)
+		::setenv("HOME", savedHome.c_str(), 1);
+	else
+		::unsetenv("HOME");
+	ASSERT_EQ(initStatus, fmi2OK) << m_log.text();
+	const fmi2ValueReference vr = 42;
+	fmi2String root = nullptr;
+	ASSERT_EQ(fmi().getString(c, &vr, 1, &root), fmi2OK);
+	EXPECT_EQ(std::string(root), m_root.path("Vallorn6"));
+	EXPECT_TRUE(fs::is_directory(m_root.m_path / "Vallorn6"));
+}
+
+
+// *** The packer ***
+
+namespace {
+
+/*! Runs the packer on a project into a unit tree; returns its exit code, its error output in err. */
+int runPacker(const fs::path & project, const fs::path & tree, std::string & err) {
+	const fs::path errFile = tree.parent_path() / "packer.err";
+	const std::string cmd = std::string("'") + VALLORN_PACKER_EXE + "' '" + project.string() + "' '" + VALLORN_FMI_LIBRARY +
+							"' '" + tree.string() + "' > /dev/null 2> '" + errFile.string() + "'";
+	const int status = std::system(cmd.c_str());
+	err = VallornTest::TempDir::readFile(errFile);
+	return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+} // namespace
+
+TEST_F(CoSimulation, PackerPacksAProjectWithClimateFiles) {
+	// ExteriorWall reads an EPW location climate and a rain data file
+	const fs::path tree = m_root.m_path / "tree";
+	std::string err;
+	ASSERT_EQ(runPacker(fs::path(VALLORN_EXAMPLES_DIR) / "ExteriorWall/ExteriorWall.v6p", tree, err), 0) << err;
+	EXPECT_TRUE(fs::is_regular_file(tree / "modelDescription.xml"));
+	EXPECT_TRUE(fs::is_regular_file(tree / "binaries/linux64/VallornSolverFMI.so"));
+	const std::string project = VallornTest::TempDir::readFile(tree / "resources/Project.v6p");
+	EXPECT_NE(project.find("${Project Directory}/climate/Vallornheim.epw"), std::string::npos);
+	EXPECT_NE(project.find("${Project Directory}/materials/ClayBrick_101.m6"), std::string::npos);
+
+	// the unpacked unit runs (its own copy of the library)
+	FMUImport::Unit unit(UNIT_FILE, (m_root.m_path / "unused").string());
+	const FMUImport::ModelDescription md = FMUImport::readModelDescription((tree / "modelDescription.xml").string());
+	EXPECT_EQ(md.guid, unit.md.guid);
+	fmi2Component c = unit.fmi.instantiate("exterior", fmi2CoSimulation, md.guid.c_str(),
+										   ("file://" + (tree / "resources").string()).c_str(), &m_callbacks, fmi2False, fmi2True);
+	ASSERT_NE(c, nullptr);
+	const std::string root = m_root.path("results");
+	const fmi2String rootText = root.c_str();
+	const fmi2ValueReference vr = 42;
+	EXPECT_EQ(unit.fmi.setString(c, &vr, 1, &rootText), fmi2OK);
+	EXPECT_EQ(unit.fmi.enterInitializationMode(c), fmi2OK) << m_log.text();
+	EXPECT_EQ(unit.fmi.exitInitializationMode(c), fmi2OK);
+	EXPECT_EQ(unit.fmi.doStep(c, 0, HOUR, fmi2True), fmi2OK) << m_log.text();
+	unit.fmi.freeInstance(c);
+}
+
+
+TEST_F(CoSimulation, PackerReportsBadInput) {
+	std::string err;
+	// a material file that is not there
+	fs::copy(fs::path(VALLORN_EXAMPLES_DIR) / "Wall1D", m_root.m_path / "Wall1D", fs::copy_options::recursive);
+	EXPECT_EQ(runPacker(m_root.m_path / "Wall1D/Wall1D.v6p", m_root.m_path / "tree", err), 1);
+	EXPECT_NE(err.find("Packing the co-simulation unit failed."), std::string::npos) << err;
+	EXPECT_NE(err.find("materials/LimePlaster_103.m6"), std::string::npos) << err;
+
+	// a unit directory that holds something already
+	fs::create_directories(m_root.m_path / "full");
+	m_root.writeFile("full/x", "x");
+	EXPECT_EQ(runPacker(fs::path(VALLORN_EXAMPLES_DIR) / "Wall1D/Wall1D.v6p", m_root.m_path / "full", err), 1);
+	EXPECT_NE(err.find("exists and is not empty"), std::string::npos) << err;
+	EXPECT_EQ(VallornTest::TempDir::readFile(m_root.m_path / "full/x"), "x");
+}
