@@ -148,6 +148,26 @@ InstanceData * instanceOf(fmi2Component c) {
 	return static_cast<InstanceData *>(c);
 }
 
+/*! Runs f(instance) under the library's lock; fmi2Error for a null instance. */
+template <typename F>
+fmi2Status underLock(fmi2Component c, F f) {
+	InstanceData * inst = instanceOf(c);
+	if (inst == nullptr)
+		return fmi2Error;
+	std::lock_guard<std::recursive_mutex> lock(libraryLock());
+	return f(inst);
+}
+
+/*! Runs f(instance) inside the entry guard; fmi2Error for a null instance. */
+template <typename F>
+fmi2Status guarded(fmi2Component c, F f) {
+	InstanceData * inst = instanceOf(c);
+	if (inst == nullptr)
+		return fmi2Error;
+	EntryGuard guard(*inst);
+	return f(inst);
+}
+
 /*! True when the instance's state is one of the allowed; otherwise logs the refusal. */
 bool stateAllows(const InstanceData & inst, const char * function, std::initializer_list<State> allowed) {
 	for (State s : allowed)
@@ -163,6 +183,21 @@ fmi2Status nullArgument(const InstanceData & inst, const char * function) {
 	return fmi2Error;
 }
 
+/*! True when an array of n values (not null unless n is 0) fits the model's available values;
+	otherwise logs why not.
+*/
+bool valueCountFits(const InstanceData & inst, const char * function, size_t n, std::size_t available, const void * array) {
+	if (n > available) {
+		inst.logger(fmi2Error, CATEGORY_ERROR, KOR::FormatText(MSG_TOO_MANY_STATES).arg(function).arg(n).arg(available));
+		return false;
+	}
+	if (n > 0 && array == nullptr) {
+		nullArgument(inst, function);
+		return false;
+	}
+	return true;
+}
+
 /*! Writes the exception's messages to the instance's log, logs msg and returns fmi2Error. */
 fmi2Status failed(const InstanceData & inst, const KOR::Exception & ex, const std::string & msg) {
 	ex.writeMessageStackToError();
@@ -176,42 +211,24 @@ const std::initializer_list<State> READABLE = { InstanceDataCommon::Initializati
 const std::initializer_list<State> SETTABLE = { InstanceDataCommon::Instantiated, InstanceDataCommon::InitializationMode,
 												InstanceDataCommon::StepMode };
 
-/*! Common part of fmi2GetInteger and fmi2GetBoolean: there are no such variables. */
+/*! fmi2GetInteger, fmi2GetBoolean, fmi2SetInteger and fmi2SetBoolean: the unit has no such
+	variables, so any value reference is an error (none is fine).
+*/
 template <typename T>
-fmi2Status getNone(fmi2Component c, const fmi2ValueReference vr[], size_t nvr, T value[], const char * function,
-				   const char * noSuchMsg, const char * errorMsg)
+fmi2Status noSuchVariable(fmi2Component c, const fmi2ValueReference vr[], size_t nvr, const T value[],
+						  const char * function, std::initializer_list<State> allowed, const char * noSuchMsg,
+						  const char * errorMsg)
 {
-	InstanceData * inst = instanceOf(c);
-	if (inst == nullptr)
-		return fmi2Error;
-	EntryGuard guard(*inst);
-	if (!stateAllows(*inst, function, READABLE))
-		return fmi2Error;
-	if (nvr == 0)
-		return fmi2OK;
-	if (vr == nullptr || value == nullptr)
-		return nullArgument(*inst, function);
-	const KOR::Exception ex(KOR::FormatText(noSuchMsg).arg(vr[0]), ENTRY_FUNC_ID);
-	return failed(*inst, ex, KOR::FormatText(errorMsg).arg(vr[0]).arg(static_cast<int>(value[0])).str() + " " + ex.what());
-}
-
-/*! Common part of fmi2SetInteger and fmi2SetBoolean: there are no such variables. */
-template <typename T>
-fmi2Status setNone(fmi2Component c, const fmi2ValueReference vr[], size_t nvr, const T value[], const char * function,
-				   const char * noSuchMsg, const char * errorMsg)
-{
-	InstanceData * inst = instanceOf(c);
-	if (inst == nullptr)
-		return fmi2Error;
-	EntryGuard guard(*inst);
-	if (!stateAllows(*inst, function, SETTABLE))
-		return fmi2Error;
-	if (nvr == 0)
-		return fmi2OK;
-	if (vr == nullptr || value == nullptr)
-		return nullArgument(*inst, function);
-	const KOR::Exception ex(KOR::FormatText(noSuchMsg).arg(vr[0]), ENTRY_FUNC_ID);
-	return failed(*inst, ex, KOR::FormatText(errorMsg).arg(vr[0]).arg(static_cast<int>(value[0])).str() + " " + ex.what());
+	return guarded(c, [&](InstanceData * inst) {
+		if (!stateAllows(*inst, function, allowed))
+			return fmi2Error;
+		if (nvr == 0)
+			return fmi2OK;
+		if (vr == nullptr || value == nullptr)
+			return nullArgument(*inst, function);
+		const KOR::Exception ex(KOR::FormatText(noSuchMsg).arg(vr[0]), ENTRY_FUNC_ID);
+		return failed(*inst, ex, KOR::FormatText(errorMsg).arg(vr[0]).arg(static_cast<int>(value[0])).str() + " " + ex.what());
+	});
 }
 
 /*! Reads the unsigned 64-bit little-endian number at p. */
@@ -238,20 +255,18 @@ const char * fmi2GetVersion(void) {
 
 
 fmi2Status fmi2SetDebugLogging(fmi2Component c, fmi2Boolean loggingOn, size_t nCategories, const fmi2String categories[]) {
-	InstanceData * inst = instanceOf(c);
-	if (inst == nullptr)
-		return fmi2Error;
-	std::lock_guard<std::recursive_mutex> lock(libraryLock());
-	inst->logger(fmi2OK, CATEGORY_PROGRESS, KOR::FormatText(MSG_LOGGING).arg(loggingOn ? "true" : "false"));
-	inst->m_loggingOn = (loggingOn == fmi2True);
-	if (inst->m_loggingOn) {
-		if (nCategories > 0 && categories == nullptr)
-			return nullArgument(*inst, "fmi2SetDebugLogging");
-		inst->m_loggingCategories.clear();
-		for (size_t i = 0; i < nCategories; ++i)
-			inst->m_loggingCategories.push_back(categories[i] == nullptr ? std::string() : std::string(categories[i]));
-	}
-	return fmi2OK;
+	return underLock(c, [&](InstanceData * inst) {
+		inst->logger(fmi2OK, CATEGORY_PROGRESS, KOR::FormatText(MSG_LOGGING).arg(loggingOn ? "true" : "false"));
+		inst->m_loggingOn = (loggingOn == fmi2True);
+		if (inst->m_loggingOn) {
+			if (nCategories > 0 && categories == nullptr)
+				return nullArgument(*inst, "fmi2SetDebugLogging");
+			inst->m_loggingCategories.clear();
+			for (size_t i = 0; i < nCategories; ++i)
+				inst->m_loggingCategories.push_back(categories[i] == nullptr ? std::string() : std::string(categories[i]));
+		}
+		return fmi2OK;
+	});
 }
 
 
@@ -309,363 +324,333 @@ void fmi2FreeInstance(fmi2Component c) {
 fmi2Status fmi2SetupExperiment(fmi2Component c, fmi2Boolean /*toleranceDefined*/, fmi2Real /*tolerance*/,
 							   fmi2Real startTime, fmi2Boolean /*stopTimeDefined*/, fmi2Real /*stopTime*/)
 {
-	InstanceData * inst = instanceOf(c);
-	if (inst == nullptr)
-		return fmi2Error;
-	EntryGuard guard(*inst);
-	if (!stateAllows(*inst, "fmi2SetupExperiment", { InstanceDataCommon::Instantiated }))
-		return fmi2Error;
-	inst->logger(fmi2OK, CATEGORY_PROGRESS, MSG_SETUP);
-	inst->m_startTime = startTime;
-	return fmi2OK;
+	return guarded(c, [&](InstanceData * inst) {
+		if (!stateAllows(*inst, "fmi2SetupExperiment", { InstanceDataCommon::Instantiated }))
+			return fmi2Error;
+		inst->logger(fmi2OK, CATEGORY_PROGRESS, MSG_SETUP);
+		inst->m_startTime = startTime;
+		return fmi2OK;
+	});
 }
 
 
 fmi2Status fmi2EnterInitializationMode(fmi2Component c) {
-	InstanceData * inst = instanceOf(c);
-	if (inst == nullptr)
-		return fmi2Error;
-	EntryGuard guard(*inst);
-	if (!stateAllows(*inst, "fmi2EnterInitializationMode", { InstanceDataCommon::Instantiated }))
-		return fmi2Error;
-	inst->logger(fmi2OK, CATEGORY_PROGRESS, MSG_ENTER_INIT);
-	try {
-		inst->init();
-		if (!inst->m_modelExchange)
-			inst->computeFMUStateSize();
-		inst->m_state = InstanceDataCommon::InitializationMode;
-		return fmi2OK;
-	}
-	catch (KOR::Exception & ex) {
-		inst->m_state = InstanceDataCommon::Failed;
-		inst->m_fmuStateSize = 0;
-		return failed(*inst, ex, MSG_INIT_FAILED);
-	}
-	catch (std::exception & ex) {
-		inst->m_state = InstanceDataCommon::Failed;
-		inst->m_fmuStateSize = 0;
-		return failed(*inst, KOR::Exception(ex.what(), ENTRY_FUNC_ID), MSG_INIT_FAILED);
-	}
+	return guarded(c, [&](InstanceData * inst) {
+		if (!stateAllows(*inst, "fmi2EnterInitializationMode", { InstanceDataCommon::Instantiated }))
+			return fmi2Error;
+		inst->logger(fmi2OK, CATEGORY_PROGRESS, MSG_ENTER_INIT);
+		try {
+			inst->init();
+			if (!inst->m_modelExchange)
+				inst->computeFMUStateSize();
+			inst->m_state = InstanceDataCommon::InitializationMode;
+			return fmi2OK;
+		}
+		catch (KOR::Exception & ex) {
+			inst->m_state = InstanceDataCommon::Failed;
+			inst->m_fmuStateSize = 0;
+			return failed(*inst, ex, MSG_INIT_FAILED);
+		}
+		catch (std::exception & ex) {
+			inst->m_state = InstanceDataCommon::Failed;
+			inst->m_fmuStateSize = 0;
+			return failed(*inst, KOR::Exception(ex.what(), ENTRY_FUNC_ID), MSG_INIT_FAILED);
+		}
+	});
 }
 
 
 fmi2Status fmi2ExitInitializationMode(fmi2Component c) {
-	InstanceData * inst = instanceOf(c);
-	if (inst == nullptr)
-		return fmi2Error;
-	EntryGuard guard(*inst);
-	if (!stateAllows(*inst, "fmi2ExitInitializationMode", { InstanceDataCommon::InitializationMode }))
-		return fmi2Error;
-	inst->logger(fmi2OK, CATEGORY_PROGRESS, MSG_EXIT_INIT);
-	inst->m_state = InstanceDataCommon::StepMode;
-	return fmi2OK;
+	return guarded(c, [&](InstanceData * inst) {
+		if (!stateAllows(*inst, "fmi2ExitInitializationMode", { InstanceDataCommon::InitializationMode }))
+			return fmi2Error;
+		inst->logger(fmi2OK, CATEGORY_PROGRESS, MSG_EXIT_INIT);
+		inst->m_state = InstanceDataCommon::StepMode;
+		return fmi2OK;
+	});
 }
 
 
 fmi2Status fmi2Terminate(fmi2Component c) {
-	InstanceData * inst = instanceOf(c);
-	if (inst == nullptr)
-		return fmi2Error;
-	EntryGuard guard(*inst);
-	if (!stateAllows(*inst, "fmi2Terminate", { InstanceDataCommon::InitializationMode, InstanceDataCommon::StepMode,
-											   InstanceDataCommon::StepFailed }))
-		return fmi2Error;
-	inst->logger(fmi2OK, CATEGORY_PROGRESS, MSG_TERMINATE);
-	const TIVANO::IntegratorSundialsCVODE * cvode =
-		dynamic_cast<const TIVANO::IntegratorSundialsCVODE *>(inst->m_model->impl()->m_integrator.get());
-	if (cvode != nullptr)
-		KOR::message(KOR::FormatText(MSG_STATISTICS).arg(cvode->numSteps()).arg(cvode->numRhsEvals()),
-					 KOR::MSG_PROGRESS, ENTRY_FUNC_ID, 1);
-	inst->m_state = InstanceDataCommon::Terminated;
-	return fmi2OK;
+	return guarded(c, [&](InstanceData * inst) {
+		if (!stateAllows(*inst, "fmi2Terminate", { InstanceDataCommon::InitializationMode, InstanceDataCommon::StepMode,
+												   InstanceDataCommon::StepFailed }))
+			return fmi2Error;
+		inst->logger(fmi2OK, CATEGORY_PROGRESS, MSG_TERMINATE);
+		const TIVANO::IntegratorSundialsCVODE * cvode =
+			dynamic_cast<const TIVANO::IntegratorSundialsCVODE *>(inst->m_model->impl()->m_integrator.get());
+		if (cvode != nullptr)
+			KOR::message(KOR::FormatText(MSG_STATISTICS).arg(cvode->numSteps()).arg(cvode->numRhsEvals()),
+						 KOR::MSG_PROGRESS, ENTRY_FUNC_ID, 1);
+		inst->m_state = InstanceDataCommon::Terminated;
+		return fmi2OK;
+	});
 }
 
 
 fmi2Status fmi2Reset(fmi2Component c) {
-	InstanceData * inst = instanceOf(c);
-	if (inst == nullptr)
-		return fmi2Error;
-	EntryGuard guard(*inst);
-	try {
-		inst->reset();
-		inst->logger(fmi2OK, CATEGORY_PROGRESS, MSG_RESET);
-		return fmi2OK;
-	}
-	catch (std::exception & ex) {
-		inst->m_state = InstanceDataCommon::Failed;
-		inst->logger(fmi2Error, CATEGORY_ERROR, KOR::FormatText(MSG_RESET_FAILED).arg(ex.what()));
-		return fmi2Error;
-	}
+	return guarded(c, [&](InstanceData * inst) {
+		try {
+			inst->reset();
+			inst->logger(fmi2OK, CATEGORY_PROGRESS, MSG_RESET);
+			return fmi2OK;
+		}
+		catch (std::exception & ex) {
+			inst->m_state = InstanceDataCommon::Failed;
+			inst->logger(fmi2Error, CATEGORY_ERROR, KOR::FormatText(MSG_RESET_FAILED).arg(ex.what()));
+			return fmi2Error;
+		}
+	});
 }
 
 
 fmi2Status fmi2GetReal(fmi2Component c, const fmi2ValueReference vr[], size_t nvr, fmi2Real value[]) {
-	InstanceData * inst = instanceOf(c);
-	if (inst == nullptr)
-		return fmi2Error;
-	EntryGuard guard(*inst);
-	if (!stateAllows(*inst, "fmi2GetReal", READABLE))
-		return fmi2Error;
-	if (nvr > 0 && (vr == nullptr || value == nullptr))
-		return nullArgument(*inst, "fmi2GetReal");
-	for (size_t i = 0; i < nvr; ++i) {
-		try {
-			if (inst->m_modelExchange)
-				inst->preAccessHook();
-			inst->m_model->getRealParameter(vr[i], value[i]);
+	return guarded(c, [&](InstanceData * inst) {
+		if (!stateAllows(*inst, "fmi2GetReal", READABLE))
+			return fmi2Error;
+		if (nvr > 0 && (vr == nullptr || value == nullptr))
+			return nullArgument(*inst, "fmi2GetReal");
+		for (size_t i = 0; i < nvr; ++i) {
+			try {
+				if (inst->m_modelExchange)
+					inst->preAccessHook();
+				inst->m_model->getRealParameter(vr[i], value[i]);
+			}
+			catch (KOR::Exception & ex) {
+				return failed(*inst, ex, KOR::FormatText(MSG_GET_REAL).arg(vr[i]).arg(value[i]).str() + " " + ex.what());
+			}
 		}
-		catch (KOR::Exception & ex) {
-			return failed(*inst, ex, KOR::FormatText(MSG_GET_REAL).arg(vr[i]).arg(value[i]).str() + " " + ex.what());
-		}
-	}
-	return fmi2OK;
+		return fmi2OK;
+	});
 }
 
 
 fmi2Status fmi2GetInteger(fmi2Component c, const fmi2ValueReference vr[], size_t nvr, fmi2Integer value[]) {
-	return getNone(c, vr, nvr, value, "fmi2GetInteger", MSG_NO_INTEGER, MSG_GET_INTEGER);
+	return noSuchVariable(c, vr, nvr, value, "fmi2GetInteger", READABLE, MSG_NO_INTEGER, MSG_GET_INTEGER);
 }
 
 
 fmi2Status fmi2GetBoolean(fmi2Component c, const fmi2ValueReference vr[], size_t nvr, fmi2Boolean value[]) {
-	return getNone(c, vr, nvr, value, "fmi2GetBoolean", MSG_NO_BOOLEAN, MSG_GET_BOOLEAN);
+	return noSuchVariable(c, vr, nvr, value, "fmi2GetBoolean", READABLE, MSG_NO_BOOLEAN, MSG_GET_BOOLEAN);
 }
 
 
 fmi2Status fmi2GetString(fmi2Component c, const fmi2ValueReference vr[], size_t nvr, fmi2String value[]) {
-	InstanceData * inst = instanceOf(c);
-	if (inst == nullptr)
-		return fmi2Error;
-	EntryGuard guard(*inst);
-	if (!stateAllows(*inst, "fmi2GetString", READABLE))
-		return fmi2Error;
-	if (nvr > 0 && (vr == nullptr || value == nullptr))
-		return nullArgument(*inst, "fmi2GetString");
-	for (size_t i = 0; i < nvr; ++i) {
-		if (vr[i] == VALLORN_FMI::RESULT_ROOT_VALUE_REFERENCE) {
-			value[i] = inst->m_resultRootDir.c_str();
-			continue;
+	return guarded(c, [&](InstanceData * inst) {
+		if (!stateAllows(*inst, "fmi2GetString", READABLE))
+			return fmi2Error;
+		if (nvr > 0 && (vr == nullptr || value == nullptr))
+			return nullArgument(*inst, "fmi2GetString");
+		for (size_t i = 0; i < nvr; ++i) {
+			if (vr[i] == VALLORN_FMI::RESULT_ROOT_VALUE_REFERENCE) {
+				value[i] = inst->m_resultRootDir.c_str();
+				continue;
+			}
+			const KOR::Exception ex(KOR::FormatText(MSG_NO_STRING).arg(vr[i]), ENTRY_FUNC_ID);
+			// the entry is an output: it holds no text that could be shown
+			return failed(*inst, ex, KOR::FormatText(MSG_GET_STRING).arg(vr[i]).arg("<output>").str() + " " + ex.what());
 		}
-		const KOR::Exception ex(KOR::FormatText(MSG_NO_STRING).arg(vr[i]), ENTRY_FUNC_ID);
-		// the entry is an output: it holds no text that could be shown
-		return failed(*inst, ex, KOR::FormatText(MSG_GET_STRING).arg(vr[i]).arg("<output>").str() + " " + ex.what());
-	}
-	return fmi2OK;
+		return fmi2OK;
+	});
 }
 
 
 fmi2Status fmi2SetReal(fmi2Component c, const fmi2ValueReference vr[], size_t nvr, const fmi2Real value[]) {
-	InstanceData * inst = instanceOf(c);
-	if (inst == nullptr)
-		return fmi2Error;
-	EntryGuard guard(*inst);
-	if (!stateAllows(*inst, "fmi2SetReal", SETTABLE))
-		return fmi2Error;
-	if (nvr > 0 && (vr == nullptr || value == nullptr))
-		return nullArgument(*inst, "fmi2SetReal");
-	for (size_t i = 0; i < nvr; ++i) {
-		try {
-			inst->setReal(vr[i], value[i]);
+	return guarded(c, [&](InstanceData * inst) {
+		if (!stateAllows(*inst, "fmi2SetReal", SETTABLE))
+			return fmi2Error;
+		if (nvr > 0 && (vr == nullptr || value == nullptr))
+			return nullArgument(*inst, "fmi2SetReal");
+		for (size_t i = 0; i < nvr; ++i) {
+			try {
+				inst->setReal(vr[i], value[i]);
+			}
+			catch (KOR::Exception & ex) {
+				return failed(*inst, ex, KOR::FormatText(MSG_SET_REAL).arg(vr[i]).arg(value[i]).str() + " " + ex.what());
+			}
 		}
-		catch (KOR::Exception & ex) {
-			return failed(*inst, ex, KOR::FormatText(MSG_SET_REAL).arg(vr[i]).arg(value[i]).str() + " " + ex.what());
-		}
-	}
-	return fmi2OK;
+		return fmi2OK;
+	});
 }
 
 
 fmi2Status fmi2SetInteger(fmi2Component c, const fmi2ValueReference vr[], size_t nvr, const fmi2Integer value[]) {
-	return setNone(c, vr, nvr, value, "fmi2SetInteger", MSG_NO_INTEGER, MSG_SET_INTEGER);
+	return noSuchVariable(c, vr, nvr, value, "fmi2SetInteger", SETTABLE, MSG_NO_INTEGER, MSG_SET_INTEGER);
 }
 
 
 fmi2Status fmi2SetBoolean(fmi2Component c, const fmi2ValueReference vr[], size_t nvr, const fmi2Boolean value[]) {
-	return setNone(c, vr, nvr, value, "fmi2SetBoolean", MSG_NO_BOOLEAN, MSG_SET_BOOLEAN);
+	return noSuchVariable(c, vr, nvr, value, "fmi2SetBoolean", SETTABLE, MSG_NO_BOOLEAN, MSG_SET_BOOLEAN);
 }
 
 
 fmi2Status fmi2SetString(fmi2Component c, const fmi2ValueReference vr[], size_t nvr, const fmi2String value[]) {
-	InstanceData * inst = instanceOf(c);
-	if (inst == nullptr)
-		return fmi2Error;
-	EntryGuard guard(*inst);
-	if (!stateAllows(*inst, "fmi2SetString", SETTABLE))
-		return fmi2Error;
-	if (nvr > 0 && (vr == nullptr || value == nullptr))
-		return nullArgument(*inst, "fmi2SetString");
-	for (size_t i = 0; i < nvr; ++i) {
-		const std::string text = value[i] == nullptr ? std::string() : std::string(value[i]);
-		if (vr[i] != VALLORN_FMI::RESULT_ROOT_VALUE_REFERENCE) {
-			const KOR::Exception ex(KOR::FormatText(MSG_NO_STRING).arg(vr[i]), ENTRY_FUNC_ID);
-			return failed(*inst, ex, KOR::FormatText(MSG_SET_STRING).arg(vr[i]).arg(text).str() + " " + ex.what());
+	return guarded(c, [&](InstanceData * inst) {
+		if (!stateAllows(*inst, "fmi2SetString", SETTABLE))
+			return fmi2Error;
+		if (nvr > 0 && (vr == nullptr || value == nullptr))
+			return nullArgument(*inst, "fmi2SetString");
+		for (size_t i = 0; i < nvr; ++i) {
+			const std::string text = value[i] == nullptr ? std::string() : std::string(value[i]);
+			if (vr[i] != VALLORN_FMI::RESULT_ROOT_VALUE_REFERENCE) {
+				const KOR::Exception ex(KOR::FormatText(MSG_NO_STRING).arg(vr[i]), ENTRY_FUNC_ID);
+				return failed(*inst, ex, KOR::FormatText(MSG_SET_STRING).arg(vr[i]).arg(text).str() + " " + ex.what());
+			}
+			if (inst->m_state != InstanceDataCommon::Instantiated) {
+				const KOR::Exception ex(MSG_ROOT_FIXED, ENTRY_FUNC_ID);
+				return failed(*inst, ex, KOR::FormatText(MSG_SET_STRING).arg(vr[i]).arg(text).str() + " " + MSG_ROOT_FIXED);
+			}
+			inst->m_resultRootDir = text;
 		}
-		if (inst->m_state != InstanceDataCommon::Instantiated) {
-			const KOR::Exception ex(MSG_ROOT_FIXED, ENTRY_FUNC_ID);
-			return failed(*inst, ex, KOR::FormatText(MSG_SET_STRING).arg(vr[i]).arg(text).str() + " " + MSG_ROOT_FIXED);
-		}
-		inst->m_resultRootDir = text;
-	}
-	return fmi2OK;
+		return fmi2OK;
+	});
 }
 
 
 fmi2Status fmi2GetFMUstate(fmi2Component c, fmi2FMUstate * FMUstate) {
-	InstanceData * inst = instanceOf(c);
-	if (inst == nullptr)
-		return fmi2Error;
-	EntryGuard guard(*inst);
-	if (inst->m_fmuStateSize == 0) {
-		inst->logger(fmi2Error, CATEGORY_ERROR, MSG_STATE_NOT_READY);
-		return fmi2Error;
-	}
-	if (FMUstate == nullptr)
-		return nullArgument(*inst, "fmi2GetFMUstate");
-	try {
-		unsigned char * block = nullptr;
-		if (*FMUstate != nullptr) {
-			block = inst->registeredState(*FMUstate);
-			if (block == nullptr) {
-				inst->logger(fmi2Error, CATEGORY_ERROR, KOR::FormatText(MSG_STATE_INVALID).arg("fmi2GetFMUstate"));
-				return fmi2Error;
+	return guarded(c, [&](InstanceData * inst) {
+		if (inst->m_fmuStateSize == 0) {
+			inst->logger(fmi2Error, CATEGORY_ERROR, MSG_STATE_NOT_READY);
+			return fmi2Error;
+		}
+		if (FMUstate == nullptr)
+			return nullArgument(*inst, "fmi2GetFMUstate");
+		try {
+			unsigned char * block = nullptr;
+			if (*FMUstate != nullptr) {
+				block = inst->registeredState(*FMUstate);
+				if (block == nullptr) {
+					inst->logger(fmi2Error, CATEGORY_ERROR, KOR::FormatText(MSG_STATE_INVALID).arg("fmi2GetFMUstate"));
+					return fmi2Error;
+				}
+				inst->serializeFMUState(block);
+				return fmi2OK;
 			}
-			inst->serializeFMUState(block);
+			block = inst->newState();
+			try {
+				inst->serializeFMUState(block);
+			}
+			catch (...) {
+				inst->releaseState(block);
+				throw;
+			}
+			*FMUstate = block;
 			return fmi2OK;
 		}
-		block = inst->newState();
-		try {
-			inst->serializeFMUState(block);
+		catch (KOR::Exception & ex) {
+			return failed(*inst, ex, KOR::FormatText(MSG_STATE_FAILED).arg("fmi2GetFMUstate").arg(ex.what()).str());
 		}
-		catch (...) {
-			inst->releaseState(block);
-			throw;
+		catch (std::exception & ex) {
+			return failed(*inst, KOR::Exception(ex.what(), ENTRY_FUNC_ID),
+						  KOR::FormatText(MSG_STATE_FAILED).arg("fmi2GetFMUstate").arg(ex.what()).str());
 		}
-		*FMUstate = block;
-		return fmi2OK;
-	}
-	catch (KOR::Exception & ex) {
-		return failed(*inst, ex, KOR::FormatText(MSG_STATE_FAILED).arg("fmi2GetFMUstate").arg(ex.what()).str());
-	}
-	catch (std::exception & ex) {
-		return failed(*inst, KOR::Exception(ex.what(), ENTRY_FUNC_ID),
-					  KOR::FormatText(MSG_STATE_FAILED).arg("fmi2GetFMUstate").arg(ex.what()).str());
-	}
+	});
 }
 
 
 fmi2Status fmi2SetFMUstate(fmi2Component c, fmi2FMUstate FMUstate) {
-	InstanceData * inst = instanceOf(c);
-	if (inst == nullptr)
-		return fmi2Error;
-	EntryGuard guard(*inst);
-	const unsigned char * block = inst->registeredState(FMUstate);
-	if (block == nullptr || inst->m_fmuStateSize == 0) {
-		inst->logger(fmi2Error, CATEGORY_ERROR, KOR::FormatText(MSG_STATE_INVALID).arg("fmi2SetFMUstate"));
-		return fmi2Error;
-	}
-	try {
-		inst->deserializeFMUState(block);
-		if (inst->m_state == InstanceDataCommon::StepFailed)
-			inst->m_state = InstanceDataCommon::StepMode;
-		return fmi2OK;
-	}
-	catch (KOR::Exception & ex) {
-		inst->m_state = InstanceDataCommon::StepFailed;
-		return failed(*inst, ex, KOR::FormatText(MSG_STATE_FAILED).arg("fmi2SetFMUstate").arg(ex.what()).str());
-	}
-	catch (std::exception & ex) {
-		inst->m_state = InstanceDataCommon::StepFailed;
-		return failed(*inst, KOR::Exception(ex.what(), ENTRY_FUNC_ID),
-					  KOR::FormatText(MSG_STATE_FAILED).arg("fmi2SetFMUstate").arg(ex.what()).str());
-	}
+	return guarded(c, [&](InstanceData * inst) {
+		const unsigned char * block = inst->registeredState(FMUstate);
+		if (block == nullptr || inst->m_fmuStateSize == 0) {
+			inst->logger(fmi2Error, CATEGORY_ERROR, KOR::FormatText(MSG_STATE_INVALID).arg("fmi2SetFMUstate"));
+			return fmi2Error;
+		}
+		try {
+			inst->deserializeFMUState(block);
+			if (inst->m_state == InstanceDataCommon::StepFailed)
+				inst->m_state = InstanceDataCommon::StepMode;
+			return fmi2OK;
+		}
+		catch (KOR::Exception & ex) {
+			inst->m_state = InstanceDataCommon::StepFailed;
+			return failed(*inst, ex, KOR::FormatText(MSG_STATE_FAILED).arg("fmi2SetFMUstate").arg(ex.what()).str());
+		}
+		catch (std::exception & ex) {
+			inst->m_state = InstanceDataCommon::StepFailed;
+			return failed(*inst, KOR::Exception(ex.what(), ENTRY_FUNC_ID),
+						  KOR::FormatText(MSG_STATE_FAILED).arg("fmi2SetFMUstate").arg(ex.what()).str());
+		}
+	});
 }
 
 
 fmi2Status fmi2FreeFMUstate(fmi2Component c, fmi2FMUstate * FMUstate) {
-	InstanceData * inst = instanceOf(c);
-	if (inst == nullptr)
-		return fmi2Error;
-	EntryGuard guard(*inst);
-	if (FMUstate == nullptr)
+	return guarded(c, [&](InstanceData * inst) {
+		if (FMUstate == nullptr)
+			return fmi2OK;
+		if (inst->registeredState(*FMUstate) == nullptr) {
+			inst->logger(fmi2Error, CATEGORY_ERROR, KOR::FormatText(MSG_STATE_INVALID).arg("fmi2FreeFMUstate"));
+			return fmi2Error;
+		}
+		inst->releaseState(*FMUstate);
+		*FMUstate = nullptr;
 		return fmi2OK;
-	if (inst->registeredState(*FMUstate) == nullptr) {
-		inst->logger(fmi2Error, CATEGORY_ERROR, KOR::FormatText(MSG_STATE_INVALID).arg("fmi2FreeFMUstate"));
-		return fmi2Error;
-	}
-	inst->releaseState(*FMUstate);
-	*FMUstate = nullptr;
-	return fmi2OK;
+	});
 }
 
 
 fmi2Status fmi2SerializedFMUstateSize(fmi2Component c, fmi2FMUstate FMUstate, size_t * size) {
-	InstanceData * inst = instanceOf(c);
-	if (inst == nullptr)
-		return fmi2Error;
-	EntryGuard guard(*inst);
-	if (inst->registeredState(FMUstate) == nullptr) {
-		inst->logger(fmi2Error, CATEGORY_ERROR, KOR::FormatText(MSG_STATE_INVALID).arg("fmi2SerializedFMUstateSize"));
-		return fmi2Error;
-	}
-	if (size == nullptr)
-		return nullArgument(*inst, "fmi2SerializedFMUstateSize");
-	*size = static_cast<size_t>(inst->m_fmuStateSize);
-	return fmi2OK;
+	return guarded(c, [&](InstanceData * inst) {
+		if (inst->registeredState(FMUstate) == nullptr) {
+			inst->logger(fmi2Error, CATEGORY_ERROR, KOR::FormatText(MSG_STATE_INVALID).arg("fmi2SerializedFMUstateSize"));
+			return fmi2Error;
+		}
+		if (size == nullptr)
+			return nullArgument(*inst, "fmi2SerializedFMUstateSize");
+		*size = static_cast<size_t>(inst->m_fmuStateSize);
+		return fmi2OK;
+	});
 }
 
 
 fmi2Status fmi2SerializeFMUstate(fmi2Component c, fmi2FMUstate FMUstate, fmi2Byte serializedState[], size_t size) {
-	InstanceData * inst = instanceOf(c);
-	if (inst == nullptr)
-		return fmi2Error;
-	EntryGuard guard(*inst);
-	const unsigned char * block = inst->registeredState(FMUstate);
-	if (block == nullptr) {
-		inst->logger(fmi2Error, CATEGORY_ERROR, KOR::FormatText(MSG_STATE_INVALID).arg("fmi2SerializeFMUstate"));
-		return fmi2Error;
-	}
-	if (serializedState == nullptr)
-		return nullArgument(*inst, "fmi2SerializeFMUstate");
-	if (size < inst->m_fmuStateSize) {
-		inst->logger(fmi2Error, CATEGORY_ERROR, KOR::FormatText(MSG_BUFFER_SMALL).arg(size).arg(static_cast<std::size_t>(inst->m_fmuStateSize)));
-		return fmi2Error;
-	}
-	std::memcpy(serializedState, block, static_cast<std::size_t>(inst->m_fmuStateSize));
-	return fmi2OK;
+	return guarded(c, [&](InstanceData * inst) {
+		const unsigned char * block = inst->registeredState(FMUstate);
+		if (block == nullptr) {
+			inst->logger(fmi2Error, CATEGORY_ERROR, KOR::FormatText(MSG_STATE_INVALID).arg("fmi2SerializeFMUstate"));
+			return fmi2Error;
+		}
+		if (serializedState == nullptr)
+			return nullArgument(*inst, "fmi2SerializeFMUstate");
+		if (size < inst->m_fmuStateSize) {
+			inst->logger(fmi2Error, CATEGORY_ERROR, KOR::FormatText(MSG_BUFFER_SMALL).arg(size).arg(static_cast<std::size_t>(inst->m_fmuStateSize)));
+			return fmi2Error;
+		}
+		std::memcpy(serializedState, block, static_cast<std::size_t>(inst->m_fmuStateSize));
+		return fmi2OK;
+	});
 }
 
 
 fmi2Status fmi2DeSerializeFMUstate(fmi2Component c, const fmi2Byte serializedState[], size_t size, fmi2FMUstate * FMUstate) {
-	InstanceData * inst = instanceOf(c);
-	if (inst == nullptr)
-		return fmi2Error;
-	EntryGuard guard(*inst);
-	if (FMUstate == nullptr || serializedState == nullptr)
-		return nullArgument(*inst, "fmi2DeSerializeFMUstate");
-	unsigned char * block = nullptr;
-	if (*FMUstate != nullptr) {
-		block = inst->registeredState(*FMUstate);
-		if (block == nullptr) {
-			inst->logger(fmi2Error, CATEGORY_ERROR, KOR::FormatText(MSG_STATE_INVALID).arg("fmi2DeSerializeFMUstate"));
+	return guarded(c, [&](InstanceData * inst) {
+		if (FMUstate == nullptr || serializedState == nullptr)
+			return nullArgument(*inst, "fmi2DeSerializeFMUstate");
+		unsigned char * block = nullptr;
+		if (*FMUstate != nullptr) {
+			block = inst->registeredState(*FMUstate);
+			if (block == nullptr) {
+				inst->logger(fmi2Error, CATEGORY_ERROR, KOR::FormatText(MSG_STATE_INVALID).arg("fmi2DeSerializeFMUstate"));
+				return fmi2Error;
+			}
+		}
+		const std::size_t expected = static_cast<std::size_t>(inst->m_fmuStateSize);
+		if (expected == 0 || size != expected) {
+			inst->logger(fmi2Error, CATEGORY_ERROR, KOR::FormatText(MSG_SIZE_MISMATCH).arg(size).arg(expected));
 			return fmi2Error;
 		}
-	}
-	const std::size_t expected = static_cast<std::size_t>(inst->m_fmuStateSize);
-	if (expected == 0 || size != expected) {
-		inst->logger(fmi2Error, CATEGORY_ERROR, KOR::FormatText(MSG_SIZE_MISMATCH).arg(size).arg(expected));
-		return fmi2Error;
-	}
-	const std::uint64_t header = readLittleEndian64(reinterpret_cast<const unsigned char *>(serializedState));
-	if (header != inst->m_fmuStateSize) {
-		inst->logger(fmi2Error, CATEGORY_ERROR, KOR::FormatText(MSG_HEADER_MISMATCH).arg(static_cast<std::size_t>(header)).arg(expected));
-		return fmi2Error;
-	}
-	if (block == nullptr) {
-		block = inst->newState();
-		*FMUstate = block;
-	}
-	std::memcpy(block, serializedState, expected);
-	return fmi2OK;
+		const std::uint64_t header = readLittleEndian64(reinterpret_cast<const unsigned char *>(serializedState));
+		if (header != inst->m_fmuStateSize) {
+			inst->logger(fmi2Error, CATEGORY_ERROR, KOR::FormatText(MSG_HEADER_MISMATCH).arg(static_cast<std::size_t>(header)).arg(expected));
+			return fmi2Error;
+		}
+		if (block == nullptr) {
+			block = inst->newState();
+			*FMUstate = block;
+		}
+		std::memcpy(block, serializedState, expected);
+		return fmi2OK;
+	});
 }
 
 
@@ -673,280 +658,228 @@ fmi2Status fmi2GetDirectionalDerivative(fmi2Component c, const fmi2ValueReferenc
 										const fmi2ValueReference /*vKnown_ref*/[], size_t /*nKnown*/,
 										const fmi2Real /*dvKnown*/[], fmi2Real /*dvUnknown*/[])
 {
-	InstanceData * inst = instanceOf(c);
-	if (inst == nullptr)
-		return fmi2Error;
-	std::lock_guard<std::recursive_mutex> lock(libraryLock());
-	inst->logger(fmi2Warning, CATEGORY_WARNING, MSG_DIRECTIONAL);
-	return fmi2Warning;
+	return underLock(c, [&](InstanceData * inst) {
+		inst->logger(fmi2Warning, CATEGORY_WARNING, MSG_DIRECTIONAL);
+		return fmi2Warning;
+	});
 }
 
 
 fmi2Status fmi2SetRealInputDerivatives(fmi2Component c, const fmi2ValueReference /*vr*/[], size_t nvr,
 									   const fmi2Integer /*order*/[], const fmi2Real /*value*/[])
 {
-	InstanceData * inst = instanceOf(c);
-	if (inst == nullptr)
-		return fmi2Error;
-	std::lock_guard<std::recursive_mutex> lock(libraryLock());
-	inst->logger(fmi2OK, CATEGORY_PROGRESS, KOR::FormatText(MSG_INPUT_DERIVS).arg(nvr));
-	return fmi2OK;
+	return underLock(c, [&](InstanceData * inst) {
+		inst->logger(fmi2OK, CATEGORY_PROGRESS, KOR::FormatText(MSG_INPUT_DERIVS).arg(nvr));
+		return fmi2OK;
+	});
 }
 
 
 fmi2Status fmi2GetRealOutputDerivatives(fmi2Component c, const fmi2ValueReference /*vr*/[], size_t nvr,
 										const fmi2Integer /*order*/[], fmi2Real /*value*/[])
 {
-	InstanceData * inst = instanceOf(c);
-	if (inst == nullptr)
+	return underLock(c, [&](InstanceData * inst) {
+		if (nvr == 0)
+			return fmi2OK;
+		inst->logger(fmi2Error, CATEGORY_ERROR, KOR::FormatText(MSG_OUTPUT_DERIVS).arg(nvr));
 		return fmi2Error;
-	std::lock_guard<std::recursive_mutex> lock(libraryLock());
-	if (nvr == 0)
-		return fmi2OK;
-	inst->logger(fmi2Error, CATEGORY_ERROR, KOR::FormatText(MSG_OUTPUT_DERIVS).arg(nvr));
-	return fmi2Error;
+	});
 }
 
 
 fmi2Status fmi2DoStep(fmi2Component c, fmi2Real currentCommunicationPoint, fmi2Real communicationStepSize,
 					  fmi2Boolean noSetFMUStatePriorToCurrentPoint)
 {
-	InstanceData * inst = instanceOf(c);
-	if (inst == nullptr)
-		return fmi2Error;
-	EntryGuard guard(*inst);
-	if (!stateAllows(*inst, "fmi2DoStep", { InstanceDataCommon::StepMode }))
-		return fmi2Error;
-	if (noSetFMUStatePriorToCurrentPoint == fmi2True)
-		inst->makeModelCurrent();
-	if (!std::isfinite(currentCommunicationPoint) || !std::isfinite(communicationStepSize) || communicationStepSize < 0) {
-		inst->logger(fmi2Error, CATEGORY_ERROR, KOR::FormatText(MSG_BAD_STEP).arg(currentCommunicationPoint).arg(communicationStepSize));
-		return fmi2Error;
-	}
-	try {
-		inst->integrateTo(currentCommunicationPoint + communicationStepSize - inst->m_startTime);
-		return fmi2OK;
-	}
-	catch (KOR::Exception & ex) {
-		inst->m_state = InstanceDataCommon::StepFailed;
-		return failed(*inst, ex, KOR::FormatText(MSG_DO_STEP_FAILED).arg(ex.what()).str());
-	}
+	return guarded(c, [&](InstanceData * inst) {
+		if (!stateAllows(*inst, "fmi2DoStep", { InstanceDataCommon::StepMode }))
+			return fmi2Error;
+		if (noSetFMUStatePriorToCurrentPoint == fmi2True)
+			inst->makeModelCurrent();
+		if (!std::isfinite(currentCommunicationPoint) || !std::isfinite(communicationStepSize) || communicationStepSize < 0) {
+			inst->logger(fmi2Error, CATEGORY_ERROR, KOR::FormatText(MSG_BAD_STEP).arg(currentCommunicationPoint).arg(communicationStepSize));
+			return fmi2Error;
+		}
+		try {
+			inst->integrateTo(currentCommunicationPoint + communicationStepSize - inst->m_startTime);
+			return fmi2OK;
+		}
+		catch (KOR::Exception & ex) {
+			inst->m_state = InstanceDataCommon::StepFailed;
+			return failed(*inst, ex, KOR::FormatText(MSG_DO_STEP_FAILED).arg(ex.what()).str());
+		}
+	});
 }
 
 
 fmi2Status fmi2CancelStep(fmi2Component c) {
-	InstanceData * inst = instanceOf(c);
-	if (inst == nullptr)
+	return underLock(c, [&](InstanceData * inst) {
+		inst->logger(fmi2Error, CATEGORY_ERROR, MSG_CANCEL);
 		return fmi2Error;
-	std::lock_guard<std::recursive_mutex> lock(libraryLock());
-	inst->logger(fmi2Error, CATEGORY_ERROR, MSG_CANCEL);
-	return fmi2Error;
+	});
 }
 
 
 fmi2Status fmi2GetStatus(fmi2Component c, const fmi2StatusKind s, fmi2Status * /*value*/) {
-	InstanceData * inst = instanceOf(c);
-	if (inst == nullptr)
-		return fmi2Error;
-	std::lock_guard<std::recursive_mutex> lock(libraryLock());
-	inst->logger(fmi2Warning, CATEGORY_WARNING, KOR::FormatText(MSG_STATUS).arg("fmi2GetStatus").arg(static_cast<int>(s)));
-	return fmi2Discard;
+	return underLock(c, [&](InstanceData * inst) {
+		inst->logger(fmi2Warning, CATEGORY_WARNING, KOR::FormatText(MSG_STATUS).arg("fmi2GetStatus").arg(static_cast<int>(s)));
+		return fmi2Discard;
+	});
 }
 
 
 fmi2Status fmi2GetRealStatus(fmi2Component c, const fmi2StatusKind s, fmi2Real * value) {
-	InstanceData * inst = instanceOf(c);
-	if (inst == nullptr)
-		return fmi2Error;
-	EntryGuard guard(*inst);
-	if (s == fmi2LastSuccessfulTime && value != nullptr && inst->m_fmuStateSize != 0 &&
-		inst->m_model->impl()->m_integrator != nullptr)
-	{
-		*value = inst->m_model->impl()->m_integrator->t() + inst->m_startTime;
-		return fmi2OK;
-	}
-	inst->logger(fmi2Warning, CATEGORY_WARNING, KOR::FormatText(MSG_STATUS).arg("fmi2GetRealStatus").arg(static_cast<int>(s)));
-	return fmi2Discard;
+	return guarded(c, [&](InstanceData * inst) {
+		if (s == fmi2LastSuccessfulTime && value != nullptr && inst->m_fmuStateSize != 0 &&
+			inst->m_model->impl()->m_integrator != nullptr)
+		{
+			*value = inst->m_model->impl()->m_integrator->t() + inst->m_startTime;
+			return fmi2OK;
+		}
+		inst->logger(fmi2Warning, CATEGORY_WARNING, KOR::FormatText(MSG_STATUS).arg("fmi2GetRealStatus").arg(static_cast<int>(s)));
+		return fmi2Discard;
+	});
 }
 
 
 fmi2Status fmi2GetIntegerStatus(fmi2Component c, const fmi2StatusKind s, fmi2Integer * /*value*/) {
-	InstanceData * inst = instanceOf(c);
-	if (inst == nullptr)
-		return fmi2Error;
-	std::lock_guard<std::recursive_mutex> lock(libraryLock());
-	inst->logger(fmi2Warning, CATEGORY_WARNING, KOR::FormatText(MSG_STATUS).arg("fmi2GetIntegerStatus").arg(static_cast<int>(s)));
-	return fmi2Discard;
+	return underLock(c, [&](InstanceData * inst) {
+		inst->logger(fmi2Warning, CATEGORY_WARNING, KOR::FormatText(MSG_STATUS).arg("fmi2GetIntegerStatus").arg(static_cast<int>(s)));
+		return fmi2Discard;
+	});
 }
 
 
 fmi2Status fmi2GetBooleanStatus(fmi2Component c, const fmi2StatusKind s, fmi2Boolean * value) {
-	InstanceData * inst = instanceOf(c);
-	if (inst == nullptr)
-		return fmi2Error;
-	std::lock_guard<std::recursive_mutex> lock(libraryLock());
-	if (s == fmi2Terminated && value != nullptr) {
-		// the unit never asks the importer to stop
-		*value = fmi2False;
-		return fmi2OK;
-	}
-	inst->logger(fmi2Warning, CATEGORY_WARNING, KOR::FormatText(MSG_STATUS).arg("fmi2GetBooleanStatus").arg(static_cast<int>(s)));
-	return fmi2Discard;
+	return underLock(c, [&](InstanceData * inst) {
+		if (s == fmi2Terminated && value != nullptr) {
+			// the unit never asks the importer to stop
+			*value = fmi2False;
+			return fmi2OK;
+		}
+		inst->logger(fmi2Warning, CATEGORY_WARNING, KOR::FormatText(MSG_STATUS).arg("fmi2GetBooleanStatus").arg(static_cast<int>(s)));
+		return fmi2Discard;
+	});
 }
 
 
 fmi2Status fmi2GetStringStatus(fmi2Component c, const fmi2StatusKind s, fmi2String * /*value*/) {
-	InstanceData * inst = instanceOf(c);
-	if (inst == nullptr)
-		return fmi2Error;
-	std::lock_guard<std::recursive_mutex> lock(libraryLock());
-	inst->logger(fmi2Warning, CATEGORY_WARNING, KOR::FormatText(MSG_STATUS).arg("fmi2GetStringStatus").arg(static_cast<int>(s)));
-	return fmi2Discard;
+	return underLock(c, [&](InstanceData * inst) {
+		inst->logger(fmi2Warning, CATEGORY_WARNING, KOR::FormatText(MSG_STATUS).arg("fmi2GetStringStatus").arg(static_cast<int>(s)));
+		return fmi2Discard;
+	});
 }
 
 
 fmi2Status fmi2EnterEventMode(fmi2Component c) {
-	InstanceData * inst = instanceOf(c);
-	if (inst == nullptr)
-		return fmi2Error;
-	std::lock_guard<std::recursive_mutex> lock(libraryLock());
-	inst->logger(fmi2OK, CATEGORY_PROGRESS, MSG_EVENT_MODE);
-	return fmi2OK;
+	return underLock(c, [&](InstanceData * inst) {
+		inst->logger(fmi2OK, CATEGORY_PROGRESS, MSG_EVENT_MODE);
+		return fmi2OK;
+	});
 }
 
 
 fmi2Status fmi2NewDiscreteStates(fmi2Component c, fmi2EventInfo * eventInfo) {
-	InstanceData * inst = instanceOf(c);
-	if (inst == nullptr)
-		return fmi2Error;
-	std::lock_guard<std::recursive_mutex> lock(libraryLock());
-	if (eventInfo == nullptr)
-		return nullArgument(*inst, "fmi2NewDiscreteStates");
-	eventInfo->newDiscreteStatesNeeded = fmi2False;
-	inst->logger(fmi2OK, CATEGORY_PROGRESS, KOR::FormatText(MSG_NEW_STATES).arg(inst->m_tInput));
-	return fmi2OK;
+	return underLock(c, [&](InstanceData * inst) {
+		if (eventInfo == nullptr)
+			return nullArgument(*inst, "fmi2NewDiscreteStates");
+		eventInfo->newDiscreteStatesNeeded = fmi2False;
+		inst->logger(fmi2OK, CATEGORY_PROGRESS, KOR::FormatText(MSG_NEW_STATES).arg(inst->m_tInput));
+		return fmi2OK;
+	});
 }
 
 
 fmi2Status fmi2EnterContinuousTimeMode(fmi2Component c) {
-	InstanceData * inst = instanceOf(c);
-	if (inst == nullptr)
-		return fmi2Error;
-	std::lock_guard<std::recursive_mutex> lock(libraryLock());
-	inst->logger(fmi2OK, CATEGORY_PROGRESS, MSG_CONT_MODE);
-	return fmi2OK;
+	return underLock(c, [&](InstanceData * inst) {
+		inst->logger(fmi2OK, CATEGORY_PROGRESS, MSG_CONT_MODE);
+		return fmi2OK;
+	});
 }
 
 
 fmi2Status fmi2CompletedIntegratorStep(fmi2Component c, fmi2Boolean /*noSetFMUStatePriorToCurrentPoint*/,
 									   fmi2Boolean * enterEventMode, fmi2Boolean * terminateSimulation)
 {
-	InstanceData * inst = instanceOf(c);
-	if (inst == nullptr)
-		return fmi2Error;
-	EntryGuard guard(*inst);
-	if (enterEventMode == nullptr || terminateSimulation == nullptr)
-		return nullArgument(*inst, "fmi2CompletedIntegratorStep");
-	*enterEventMode = fmi2False;
-	inst->logger(fmi2OK, CATEGORY_PROGRESS, MSG_STEP_COMPLETED);
-	try {
-		inst->preAccessHook();
-		inst->m_model->completedIntegratorStep(inst->m_tInput, inst->m_yInput.data());
-		*terminateSimulation = fmi2False;
-		return fmi2OK;
-	}
-	catch (KOR::Exception & ex) {
-		*terminateSimulation = fmi2True;
-		return failed(*inst, ex, MSG_STEP_COMPLETED_ERROR);
-	}
+	return guarded(c, [&](InstanceData * inst) {
+		if (enterEventMode == nullptr || terminateSimulation == nullptr)
+			return nullArgument(*inst, "fmi2CompletedIntegratorStep");
+		*enterEventMode = fmi2False;
+		inst->logger(fmi2OK, CATEGORY_PROGRESS, MSG_STEP_COMPLETED);
+		try {
+			inst->preAccessHook();
+			inst->m_model->completedIntegratorStep(inst->m_tInput, inst->m_yInput.data());
+			*terminateSimulation = fmi2False;
+			return fmi2OK;
+		}
+		catch (KOR::Exception & ex) {
+			*terminateSimulation = fmi2True;
+			return failed(*inst, ex, MSG_STEP_COMPLETED_ERROR);
+		}
+	});
 }
 
 
 fmi2Status fmi2SetTime(fmi2Component c, fmi2Real time) {
-	InstanceData * inst = instanceOf(c);
-	if (inst == nullptr)
-		return fmi2Error;
-	std::lock_guard<std::recursive_mutex> lock(libraryLock());
-	inst->logger(fmi2OK, CATEGORY_PROGRESS, KOR::FormatText(MSG_SET_TIME).arg(time));
-	inst->m_tInput = time;
-	return fmi2OK;
+	return underLock(c, [&](InstanceData * inst) {
+		inst->logger(fmi2OK, CATEGORY_PROGRESS, KOR::FormatText(MSG_SET_TIME).arg(time));
+		inst->m_tInput = time;
+		return fmi2OK;
+	});
 }
 
 
 fmi2Status fmi2SetContinuousStates(fmi2Component c, const fmi2Real x[], size_t nx) {
-	InstanceData * inst = instanceOf(c);
-	if (inst == nullptr)
-		return fmi2Error;
-	std::lock_guard<std::recursive_mutex> lock(libraryLock());
-	inst->logger(fmi2OK, CATEGORY_PROGRESS, KOR::FormatText(MSG_SET_STATES).arg(nx).arg(inst->m_yInput.size()));
-	if (nx > inst->m_yInput.size()) {
-		inst->logger(fmi2Error, CATEGORY_ERROR, KOR::FormatText(MSG_TOO_MANY_STATES).arg("fmi2SetContinuousStates").arg(nx).arg(inst->m_yInput.size()));
-		return fmi2Error;
-	}
-	if (nx > 0 && x == nullptr)
-		return nullArgument(*inst, "fmi2SetContinuousStates");
-	std::copy(x, x + nx, inst->m_yInput.begin());
-	return fmi2OK;
+	return underLock(c, [&](InstanceData * inst) {
+		inst->logger(fmi2OK, CATEGORY_PROGRESS, KOR::FormatText(MSG_SET_STATES).arg(nx).arg(inst->m_yInput.size()));
+		if (!valueCountFits(*inst, "fmi2SetContinuousStates", nx, inst->m_yInput.size(), x))
+			return fmi2Error;
+		std::copy(x, x + nx, inst->m_yInput.begin());
+		return fmi2OK;
+	});
 }
 
 
 fmi2Status fmi2GetEventIndicators(fmi2Component c, fmi2Real /*eventIndicators*/[], size_t ni) {
-	InstanceData * inst = instanceOf(c);
-	if (inst == nullptr)
-		return fmi2Error;
-	std::lock_guard<std::recursive_mutex> lock(libraryLock());
-	inst->logger(fmi2OK, CATEGORY_PROGRESS, KOR::FormatText(MSG_EVENT_INDICATORS).arg(ni));
-	return fmi2OK;
+	return underLock(c, [&](InstanceData * inst) {
+		inst->logger(fmi2OK, CATEGORY_PROGRESS, KOR::FormatText(MSG_EVENT_INDICATORS).arg(ni));
+		return fmi2OK;
+	});
 }
 
 
 fmi2Status fmi2GetContinuousStates(fmi2Component c, fmi2Real x[], size_t nx) {
-	InstanceData * inst = instanceOf(c);
-	if (inst == nullptr)
-		return fmi2Error;
-	std::lock_guard<std::recursive_mutex> lock(libraryLock());
-	inst->logger(fmi2OK, CATEGORY_PROGRESS, KOR::FormatText(MSG_GET_STATES).arg(nx).arg(inst->m_yInput.size()));
-	if (nx > inst->m_yInput.size()) {
-		inst->logger(fmi2Error, CATEGORY_ERROR, KOR::FormatText(MSG_TOO_MANY_STATES).arg("fmi2GetContinuousStates").arg(nx).arg(inst->m_yInput.size()));
-		return fmi2Error;
-	}
-	if (nx > 0 && x == nullptr)
-		return nullArgument(*inst, "fmi2GetContinuousStates");
-	std::copy(inst->m_yInput.begin(), inst->m_yInput.begin() + static_cast<std::ptrdiff_t>(nx), x);
-	return fmi2OK;
+	return underLock(c, [&](InstanceData * inst) {
+		inst->logger(fmi2OK, CATEGORY_PROGRESS, KOR::FormatText(MSG_GET_STATES).arg(nx).arg(inst->m_yInput.size()));
+		if (!valueCountFits(*inst, "fmi2GetContinuousStates", nx, inst->m_yInput.size(), x))
+			return fmi2Error;
+		std::copy(inst->m_yInput.begin(), inst->m_yInput.begin() + static_cast<std::ptrdiff_t>(nx), x);
+		return fmi2OK;
+	});
 }
 
 
 fmi2Status fmi2GetNominalsOfContinuousStates(fmi2Component c, fmi2Real /*x_nominal*/[], size_t nx) {
-	InstanceData * inst = instanceOf(c);
-	if (inst == nullptr)
-		return fmi2Error;
-	std::lock_guard<std::recursive_mutex> lock(libraryLock());
-	inst->logger(fmi2OK, CATEGORY_PROGRESS, KOR::FormatText(MSG_NOMINALS).arg(nx));
-	return fmi2OK;
+	return underLock(c, [&](InstanceData * inst) {
+		inst->logger(fmi2OK, CATEGORY_PROGRESS, KOR::FormatText(MSG_NOMINALS).arg(nx));
+		return fmi2OK;
+	});
 }
 
 
 fmi2Status fmi2GetDerivatives(fmi2Component c, fmi2Real derivatives[], size_t nx) {
-	InstanceData * inst = instanceOf(c);
-	if (inst == nullptr)
-		return fmi2Error;
-	EntryGuard guard(*inst);
-	inst->logger(fmi2OK, CATEGORY_PROGRESS, KOR::FormatText(MSG_DERIVATIVES).arg(nx).arg(inst->m_ydotOutput.size()));
-	if (nx > inst->m_ydotOutput.size()) {
-		inst->logger(fmi2Error, CATEGORY_ERROR, KOR::FormatText(MSG_TOO_MANY_STATES).arg("fmi2GetDerivatives").arg(nx).arg(inst->m_ydotOutput.size()));
-		return fmi2Error;
-	}
-	if (nx > 0 && derivatives == nullptr)
-		return nullArgument(*inst, "fmi2GetDerivatives");
-	try {
-		inst->preAccessHook();
-	}
-	catch (KOR::Exception & ex) {
-		return failed(*inst, ex, KOR::FormatText(MSG_DERIVATIVES_ERROR).arg(ex.what()).str());
-	}
-	std::copy(inst->m_ydotOutput.begin(), inst->m_ydotOutput.begin() + static_cast<std::ptrdiff_t>(nx), derivatives);
-	return fmi2OK;
+	return guarded(c, [&](InstanceData * inst) {
+		inst->logger(fmi2OK, CATEGORY_PROGRESS, KOR::FormatText(MSG_DERIVATIVES).arg(nx).arg(inst->m_ydotOutput.size()));
+		if (!valueCountFits(*inst, "fmi2GetDerivatives", nx, inst->m_ydotOutput.size(), derivatives))
+			return fmi2Error;
+		try {
+			inst->preAccessHook();
+		}
+		catch (KOR::Exception & ex) {
+			return failed(*inst, ex, KOR::FormatText(MSG_DERIVATIVES_ERROR).arg(ex.what()).str());
+		}
+		std::copy(inst->m_ydotOutput.begin(), inst->m_ydotOutput.begin() + static_cast<std::ptrdiff_t>(nx), derivatives);
+		return fmi2OK;
+	});
 }
 
 } // extern "C"

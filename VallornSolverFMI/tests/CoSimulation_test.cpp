@@ -145,25 +145,6 @@ std::string commandOutput(const std::string & cmd) {
 	return out;
 }
 
-/*! Time and values of every data line of an ASCII result file. */
-std::vector<std::vector<double> > resultRows(const fs::path & file) {
-	std::ifstream in(file);
-	std::string line;
-	std::vector<std::vector<double> > rows;
-	while (std::getline(in, line)) {
-		if (line.empty() || line.find('=') != std::string::npos || line.find("V6O") == 0)
-			continue;
-		std::istringstream strm(line);
-		std::vector<double> row;
-		double v;
-		while (strm >> v)
-			row.push_back(v);
-		if (!row.empty())
-			rows.push_back(row);
-	}
-	return rows;
-}
-
 } // namespace
 
 
@@ -823,7 +804,7 @@ TEST_F(CoSimulation, AgreesWithTheConsoleSolver) {
 			continue;
 		std::string fileName = v.name;
 		std::replace(fileName.begin(), fileName.end(), '_', ' ');
-		const std::vector<std::vector<double> > rows = resultRows(project.parent_path() / "Project/results" / (fileName + ".v6o"));
+		const std::vector<std::vector<double> > rows = VallornTest::resultFileRows(project.parent_path() / "Project/results" / (fileName + ".v6o"));
 		ASSERT_FALSE(rows.empty()) << fileName;
 		ASSERT_EQ(rows.back().size(), 2u) << fileName;
 		EXPECT_NEAR(rows.back()[0], 48, 1e-9) << fileName;
