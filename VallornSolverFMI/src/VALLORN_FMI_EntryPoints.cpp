@@ -46,6 +46,7 @@ const char * const MSG_WRONG_STATE		= "%1: not allowed while the instance is %2.
 const char * const MSG_LOGGING			= "fmi2SetDebugLogging: logging switched %1.";
 const char * const MSG_FREE				= "fmi2FreeInstance: Model instance deleted.";
 const char * const MSG_SETUP			= "fmi2SetupExperiment: Call of setup experiment.";
+const char * const MSG_BAD_START		= "fmi2SetupExperiment: invalid start time %1.";
 const char * const MSG_ENTER_INIT		= "fmi2EnterInitializationMode: Go into initialization mode.";
 const char * const MSG_INIT_FAILED		= "Model initialization failed.";
 const char * const MSG_EXIT_INIT		= "fmi2ExitInitializationMode: Go out from initialization mode.";
@@ -328,6 +329,10 @@ fmi2Status fmi2SetupExperiment(fmi2Component c, fmi2Boolean /*toleranceDefined*/
 		if (!stateAllows(*inst, "fmi2SetupExperiment", { InstanceDataCommon::Instantiated }))
 			return fmi2Error;
 		inst->logger(fmi2OK, CATEGORY_PROGRESS, MSG_SETUP);
+		if (!std::isfinite(startTime)) {
+			inst->logger(fmi2Error, CATEGORY_ERROR, KOR::FormatText(MSG_BAD_START).arg(startTime));
+			return fmi2Error;
+		}
 		inst->m_startTime = startTime;
 		return fmi2OK;
 	});

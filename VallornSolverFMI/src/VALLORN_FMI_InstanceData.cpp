@@ -413,7 +413,8 @@ void InstanceData::init() {
 		KOR::message(MSG_FINISHED, KOR::MSG_PROGRESS, INIT_FUNC_ID, 1);
 	}
 	catch (KOR::Exception & ex) {
-		logger(fmi2Error, CATEGORY_ERROR, KOR::FormatText(MSG_EXCEPTION_TEXT).arg(ex.what()));
+		// the whole chain, innermost cause first: the importer sees no log file
+		logger(fmi2Error, CATEGORY_ERROR, KOR::FormatText(MSG_EXCEPTION_TEXT).arg(ex.msgStack()));
 		throw KOR::Exception(ex, MSG_EXCEPTION, INIT_FUNC_ID);
 	}
 	catch (std::exception & ex) {
@@ -467,7 +468,8 @@ void InstanceData::integrateTo(double tEnd) {
 		m_model->updateToIntegratorState();
 	}
 	catch (KOR::Exception & ex) {
-		logger(fmi2Error, CATEGORY_ERROR, KOR::FormatText(MSG_EXCEPTION_TEXT).arg(ex.what()));
+		// the whole chain, innermost cause first: the importer sees no log file
+		logger(fmi2Error, CATEGORY_ERROR, KOR::FormatText(MSG_EXCEPTION_TEXT).arg(ex.msgStack()));
 		throw KOR::Exception(ex, MSG_EXCEPTION, INTEGRATE_FUNC_ID);
 	}
 	catch (std::exception & ex) {

@@ -619,7 +619,9 @@ TEST_F(CoSimulation, MissingProjectIsReported) {
 	const fmi2String text = root.c_str();
 	ASSERT_EQ(fmi().setString(c, &vr, 1, &text), fmi2OK);
 	EXPECT_EQ(fmi().enterInitializationMode(c), fmi2Error);
-	EXPECT_TRUE(m_log.contains("Exception caught: Error creating project/ output directories.")) << m_log.text();
+	// the importer learns the cause, not only the outermost message
+	EXPECT_TRUE(m_log.contains("Error creating project/ output directories.")) << m_log.text();
+	EXPECT_TRUE(m_log.contains("Project file '" + m_root.path("nowhere") + "/Project.v6p' does not exist")) << m_log.text();
 }
 
 
@@ -663,6 +665,22 @@ TEST_F(CoSimulation, RestoredStateReproducesTheOutputs) {
 	steps(c, t, 5);
 	EXPECT_EQ(outputs(c), after);
 	EXPECT_EQ(fmi().freeFMUstate(c, &state), fmi2OK);
+}
+
+
+TEST_F(CoSimulation, StateOfTheStartRepeatsTheFirstSteps) {
+	fmi2Component c = instantiate();
+	ASSERT_NE(c, nullptr);
+	initialise(c, m_root.m_path.string());
+	fmi2FMUstate start = nullptr;
+	ASSERT_EQ(fmi().getFMUstate(c, &start), fmi2OK) << m_log.text();
+	const std::vector<double> initial = outputs(c);
+	steps(c, 0, 3);
+	const std::vector<double> after = outputs(c);
+	ASSERT_EQ(fmi().setFMUstate(c, start), fmi2OK) << m_log.text();
+	EXPECT_EQ(outputs(c), initial);
+	steps(c, 0, 3);
+	EXPECT_EQ(outputs(c), after);
 }
 
 
@@ -884,6 +902,10 @@ TEST_F(CoSimulation, StartTimeShiftsTheTimeAxis) {
 	EXPECT_TRUE(m_log.contains("reset from integrator time point 7200 to the new communication interval end 3600 is not supported"))
 		<< m_log.text();
 	EXPECT_EQ(fmi().doStep(shifted, start, -HOUR, fmi2True), fmi2Error);
+
+	fmi2Component nan = instantiate("nan");
+	ASSERT_NE(nan, nullptr);
+	EXPECT_EQ(fmi().setupExperiment(nan, fmi2False, 0, std::nan(""), fmi2False, 0), fmi2Error);
 }
 
 
