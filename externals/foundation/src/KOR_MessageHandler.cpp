@@ -66,15 +66,12 @@ void message(const FormatText & msg, msg_type_t t, const char * func_id, int ver
 // *** MessageHandler ***
 
 MessageHandler::MessageHandler() {
-	setConsoleTextColor(CONSOLE_BRIGHT_WHITE);
 }
 
 
 MessageHandler::MessageHandler(bool consoleOutput) :
 	m_consoleOutput(consoleOutput)
 {
-	if (m_consoleOutput)
-		setConsoleTextColor(CONSOLE_BRIGHT_WHITE);
 }
 
 
@@ -156,6 +153,12 @@ void MessageHandler::msg(const std::string & msg, msg_type_t t, const char * fun
 	}
 
 	if (toConsole) {
+		// the console's normal colours before the first text (not at construction: a handler that
+		// never writes to the console leaves it alone)
+		if (!m_consoleColorsSet) {
+			setConsoleTextColor(CONSOLE_BRIGHT_WHITE);
+			m_consoleColorsSet = true;
+		}
 		switch (t) {
 			case MSG_PROGRESS:
 				printConsole(indent + msg);
