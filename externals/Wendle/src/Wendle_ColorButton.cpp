@@ -13,6 +13,7 @@ ColorButton::ColorButton(QWidget * parent) :
 	m_color(Qt::white)
 {
 	setMinimumWidth(40);
+	setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 	connect(this, &QPushButton::clicked, this, &ColorButton::onClicked);
 }
 
@@ -21,6 +22,12 @@ void ColorButton::setColor(const QColor & color) {
 	m_color = color;
 	setToolTip(color.name(color.alpha() == 255 ? QColor::HexRgb : QColor::HexArgb));
 	update();
+}
+
+
+QSize ColorButton::sizeHint() const {
+	const QSize h = QPushButton::sizeHint();
+	return QSize(qMax(80, 3*h.height()), h.height());
 }
 
 

@@ -16,6 +16,8 @@ public:
 	/*! Shows the colour (no signal). */
 	void setColor(const QColor & color);
 	const QColor & color() const { return m_color; }
+	/*! A swatch a little wider than high, not stretched across a form. */
+	QSize sizeHint() const override;
 	/*! True: the colour dialog offers an alpha channel. */
 	void setAlphaEnabled(bool enabled) { m_alphaEnabled = enabled; }
 

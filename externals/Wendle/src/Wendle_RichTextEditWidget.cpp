@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QColorDialog>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QTextList>
 #include <QToolBar>
@@ -65,6 +66,17 @@ RichTextEditWidget::RichTextEditWidget(QWidget * parent) :
 
 	connect(m_edit, &QTextEdit::currentCharFormatChanged, this, &RichTextEditWidget::onCursorFormatChanged);
 	connect(m_edit, &QTextEdit::textChanged, this, &RichTextEditWidget::textChanged);
+}
+
+
+/*! Lines of text the widget asks room for. */
+static const int PREFERRED_TEXT_LINES = 6;
+
+QSize RichTextEditWidget::sizeHint() const {
+	const int frame = 2*m_edit->frameWidth() + 2*static_cast<int>(m_edit->document()->documentMargin());
+	const int text = PREFERRED_TEXT_LINES*m_edit->fontMetrics().lineSpacing() + frame;
+	const int bar = m_toolBar->isVisible() || !isVisible() ? m_toolBar->sizeHint().height() : 0;
+	return QSize(300, bar + text);
 }
 
 

@@ -22,6 +22,10 @@ public:
 	void setHtmlText(const QString & html);
 	/*! Read-only hides the tool bar. */
 	void setReadOnly(bool readOnly);
+	/*! Room for the tool bar and about six lines of text (a plain QTextEdit asks for far more
+		and leaves an empty area below a short text).
+	*/
+	QSize sizeHint() const override;
 	/*! The text edit. */
 	QTextEdit * textEdit() const { return m_edit; }
 

@@ -125,7 +125,6 @@ struct InputForm {
 
 		Wendle::RichTextEditWidget * text = new Wendle::RichTextEditWidget(&form);
 		text->setHtmlText(QStringLiteral("<p>Solid brick, <b>fired clay</b>, made-up values.</p>"));
-		text->setMinimumHeight(90);
 		lay->addRow(QStringLiteral("Description"), text);
 
 		form.resize(560, form.sizeHint().height());
