@@ -33,12 +33,7 @@ void ParameterEdit::setup(QComboBox * unitCombo, const KOR::Unit & unit, double 
 	if (m_unitCombo != nullptr)
 		disconnect(m_unitCombo, nullptr, this, nullptr);
 	m_unitCombo = unitCombo;
-	m_range.m_unit = unit;
-	m_range.m_min = minVal;
-	m_range.m_max = maxVal;
-	m_range.m_text = toolTip;
-	m_range.m_minAllowed = minValueAllowed;
-	m_range.m_maxAllowed = maxValueAllowed;
+	m_range.set(unit, minVal, maxVal, toolTip, minValueAllowed, maxValueAllowed);
 	m_shownUnit = unit;
 	populateUnitCombo(unitCombo, unit);
 	m_range.applyTo(*this, m_shownUnit);
@@ -59,15 +54,8 @@ void ParameterEdit::onUnitChanged(int index) {
 	const KOR::Unit newUnit(m_unitCombo->itemData(index).toUInt());
 	if (newUnit == m_shownUnit)
 		return;
-	const bool wasValid = isValid() && !text().trimmed().isEmpty();
-	const QString oldText = text();
-	double v = value();
-	UnitRange::convert(v, m_shownUnit, newUnit);
+	m_range.switchUnit(*this, m_shownUnit, newUnit);
 	m_shownUnit = newUnit;
-	m_range.applyTo(*this, m_shownUnit);
-	setValue(v);
-	if (!wasValid)
-		setText(oldText);
 }
 
 

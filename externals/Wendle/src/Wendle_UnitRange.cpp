@@ -8,6 +8,7 @@
 #include <KOR_UnitList.h>
 
 #include "Wendle_ValidatingInputBase.h"
+#include "Wendle_ValidatingLineEdit.h"
 
 namespace Wendle {
 
@@ -46,6 +47,17 @@ void UnitRange::applyTo(ValidatingInputBase & field, const KOR::Unit & displayUn
 	if (hiAllowed && std::isfinite(hi))
 		hi += std::fabs(hi)*BOUND_TOLERANCE;
 	field.setup(lo, hi, m_text, loAllowed, hiAllowed);
+}
+
+void UnitRange::switchUnit(ValidatingLineEdit & field, const KOR::Unit & from, const KOR::Unit & to) const {
+	const QString oldText = field.text();
+	const bool keepText = !field.isValid() || oldText.trimmed().isEmpty();
+	double v = field.value();
+	convert(v, from, to);
+	applyTo(field, to);
+	field.setValue(v);
+	if (keepText)
+		field.setText(oldText);
 }
 
 } // namespace Wendle

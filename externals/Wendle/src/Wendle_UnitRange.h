@@ -9,9 +9,20 @@
 namespace Wendle {
 
 class ValidatingInputBase;
+class ValidatingLineEdit;
 
 /*! The range of a unit field as its owner gave it (in m_unit). */
 struct UnitRange {
+	/*! Takes the range as the owner gives it. */
+	void set(const KOR::Unit & unit, double minVal, double maxVal, const QString & text, bool minAllowed, bool maxAllowed) {
+		m_unit = unit;
+		m_min = minVal;
+		m_max = maxVal;
+		m_text = text;
+		m_minAllowed = minAllowed;
+		m_maxAllowed = maxAllowed;
+	}
+
 	/*! Converts the value from one unit into another; false when they do not convert. */
 	static bool convert(double & value, const KOR::Unit & from, const KOR::Unit & to);
 
@@ -20,6 +31,11 @@ struct UnitRange {
 		value typed at the bound in another unit is not lost to rounding.
 	*/
 	void applyTo(ValidatingInputBase & field, const KOR::Unit & displayUnit) const;
+
+	/*! Shows the field in another unit: the range as applyTo(), the kept number converted;
+		a rejected or empty text stays for the user to mend.
+	*/
+	void switchUnit(ValidatingLineEdit & field, const KOR::Unit & from, const KOR::Unit & to) const;
 
 	KOR::Unit	m_unit;
 	double		m_min = 0;

@@ -27,12 +27,7 @@ ValidatingLineEditUnit::ValidatingLineEditUnit(QWidget * parent) :
 void ValidatingLineEditUnit::setup(const KOR::Unit & unit, double minVal, double maxVal, const QString & toolTip,
 								   bool minValueAllowed, bool maxValueAllowed)
 {
-	m_range.m_unit = unit;
-	m_range.m_min = minVal;
-	m_range.m_max = maxVal;
-	m_range.m_text = toolTip;
-	m_range.m_minAllowed = minValueAllowed;
-	m_range.m_maxAllowed = maxValueAllowed;
+	m_range.set(unit, minVal, maxVal, toolTip, minValueAllowed, maxValueAllowed);
 	m_unit = unit;
 	m_unitLabel->setText(QString::fromStdString(unit.name()));
 	m_range.applyTo(*m_edit, m_unit);
@@ -45,16 +40,9 @@ void ValidatingLineEditUnit::changeUnit(const KOR::Unit & unit) {
 	double probe = 1;
 	if (!UnitRange::convert(probe, m_range.m_unit, unit))
 		return;
-	const bool wasValid = m_edit->isValid();
-	const QString oldText = m_edit->text();
-	const double v = value(unit);
+	m_range.switchUnit(*m_edit, m_unit, unit);
 	m_unit = unit;
 	m_unitLabel->setText(QString::fromStdString(unit.name()));
-	m_range.applyTo(*m_edit, m_unit);
-	// the value goes along into the new unit; a rejected (or empty) text stays for the user
-	m_edit->setValue(v);
-	if (!wasValid || oldText.trimmed().isEmpty())
-		m_edit->setText(oldText);
 }
 
 
