@@ -15,6 +15,7 @@
 
 #include <KOR_ArgParser.h>
 
+#include <Wendle_LanguageHandler.h>
 #include <Wendle_Settings.h>
 
 #include <VallornTestSupport.h>
@@ -184,6 +185,37 @@ TEST_F(SettingsStore, TheTextEditorGetsTheFileAsOneArgument) {
 	EXPECT_FALSE(s.openFileInTextEditor(nullptr, name));
 	ASSERT_EQ(handler.entries.size(), 1u);
 	EXPECT_EQ(handler.entries[0].type, KOR::MSG_ERROR);
+}
+
+} // namespace
+
+namespace {
+
+TEST(LanguageHandler, StoredLanguageSystemFallbackAndTranslators) {
+	Wendle::LanguageHandler & lh = Wendle::LanguageHandler::instance();
+	lh.setup(QString::fromLatin1(ORG), QStringLiteral("Wendle Language Test"), QStringLiteral("WendleTest"));
+	QSettings(QString::fromLatin1(ORG), QStringLiteral("Wendle Language Test")).clear();
+	// nothing stored: the system's language, English when it names none
+	const QString system = QLocale::system().name().section(QLatin1Char('_'), 0, 0);
+	EXPECT_EQ(Wendle::LanguageHandler::langId(), (system.isEmpty() || system == QLatin1String("C")) ? QStringLiteral("en") : system);
+	Wendle::LanguageHandler::setLangId(QStringLiteral("de"));
+	EXPECT_EQ(Wendle::LanguageHandler::langId(), QStringLiteral("de"));
+	EXPECT_EQ(QSettings(QString::fromLatin1(ORG), QStringLiteral("Wendle Language Test")).value(Wendle::Settings::KEY_LANGID).toString(),
+			  QStringLiteral("de"));
+
+	// a language without its translation file: a warning that names the file, the program goes on
+	VallornTest::CapturingMessageHandler handler;
+	lh.installTranslator(QStringLiteral("de"));
+	EXPECT_EQ(lh.installedLangId(), QStringLiteral("de"));
+	ASSERT_EQ(handler.entries.size(), 1u);
+	EXPECT_EQ(handler.entries[0].type, KOR::MSG_WARNING);
+	EXPECT_NE(handler.entries[0].text.find("WendleTest_de.qm"), std::string::npos) << handler.entries[0].text;
+	EXPECT_EQ(QLocale().language(), QLocale::German);
+	// English needs none
+	lh.installTranslator(QStringLiteral("en"));
+	EXPECT_EQ(handler.entries.size(), 1u);
+	EXPECT_EQ(QLocale().language(), QLocale::English);
+	QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
 }
 
 } // namespace

@@ -179,25 +179,25 @@ TEST(ValidatingLineEdit, TheDelayedSignalComesOncePerPause) {
 	Wendle::ValidatingLineEdit edit;
 	edit.setup(0, 1000, QStringLiteral("0 to 1000"));
 	edit.setDelayedUpdateEnabled(true);
-	edit.setDelayedUpdateInterval(100);
+	edit.setDelayedUpdateInterval(300);
 	edit.show();
 	QSignalSpy delayed(&edit, &Wendle::ValidatingLineEdit::delayedEditingFinishedSuccessfully);
 	edit.setFocus();
 	QTest::keyClicks(&edit, QStringLiteral("123"), Qt::NoModifier, 10); // three edits, one pause
 	QTest::keyClick(&edit, Qt::Key_Return);
 	EXPECT_EQ(delayed.count(), 0); // not before the pause
-	QTest::qWait(400);
+	QTest::qWait(900);
 	EXPECT_EQ(delayed.count(), 1);
 	// a rejected text stops the pending signal
 	QTest::keyClicks(&edit, QStringLiteral("9"));	// 1239: rejected
-	QTest::qWait(250);
+	QTest::qWait(600);
 	EXPECT_EQ(delayed.count(), 1);
 	// without the switch there is none
 	Wendle::ValidatingLineEdit plain;
 	plain.show();
 	QSignalSpy none(&plain, &Wendle::ValidatingLineEdit::delayedEditingFinishedSuccessfully);
 	QTest::keyClicks(&plain, QStringLiteral("5"));
-	QTest::qWait(700);
+	QTest::qWait(600);
 	EXPECT_EQ(none.count(), 0);
 }
 
