@@ -5,7 +5,8 @@
 	The unit directory (created; it must not exist yet, or be empty) receives
 	- modelDescription.xml: the variables that the library offers for this project, numbered by
 	  the library's own code after the project was set up as the library sets it up;
-	- binaries/linux64/VallornSolverFMI.so: a copy of the library;
+	- binaries/linux64/VallornSolverFMI.so: a copy of the library, with the package's shared
+	  libraries it needs (found beside it, names set by the build) next to it;
 	- resources/Project.v6p: the project, its material and climate files referring to the copies
 	  in resources/materials and resources/climate ("${Project Directory}/...").
 	Zipping the tree (a standard zip with the three entries at its top) gives the unit file;
@@ -19,6 +20,7 @@
 #include <iostream>
 #include <map>
 #include <set>
+#include <sstream>
 #include <string>
 
 #include <unistd.h>
@@ -55,6 +57,8 @@ const char * const MSG_WRITE_FAILED		= "Cannot write '%1'.";
 const char * const MSG_FAILED			= "Packing the co-simulation unit failed.";
 
 const char * const RESOURCE_PREFIX		= "${Project Directory}/";
+// File names of the package's shared libraries that the library needs, ':' between them.
+const char * const BUNDLED_LIBRARIES	= VALLORN_FMI_BUNDLED_LIBRARIES;
 
 /*! Copies referenced files into one resources subdirectory under unique names. */
 class ResourceCopier {
@@ -210,6 +214,19 @@ void pack(const fs::path & projectFile, const fs::path & library, const fs::path
 	if (ec)
 		throw KOR::Exception(KOR::FormatText(MSG_COPY_FAILED).arg(library.string()).arg(libraryCopy.string())
 							 .arg(ec.message()), FUNC_ID);
+	std::istringstream bundled(BUNDLED_LIBRARIES);
+	std::string name;
+	while (std::getline(bundled, name, ':')) {
+		if (name.empty())
+			continue;
+		const fs::path source = library.parent_path() / name;
+		if (!fs::is_regular_file(source))
+			throw KOR::Exception(KOR::FormatText(MSG_NO_LIBRARY).arg(source.string()), FUNC_ID);
+		fs::copy_file(source, binaries / name, fs::copy_options::overwrite_existing, ec);
+		if (ec)
+			throw KOR::Exception(KOR::FormatText(MSG_COPY_FAILED).arg(source.string()).arg((binaries / name).string())
+								 .arg(ec.message()), FUNC_ID);
+	}
 
 	// the model description
 	VALLORN_FMI::ModelDescriptionInfo info;

@@ -160,6 +160,10 @@ TEST_F(CoSimulation, LibraryExportsTheFunctionsOnly) {
 		names.insert(name);
 	}
 	EXPECT_EQ(names.size(), 44u) << symbols;
+	// the unit carries the package's own shared libraries beside the library, which finds them there
+	const std::string dependencies = commandOutput("env -u LD_LIBRARY_PATH ldd '" + s_unit->libraryPath() + "'");
+	EXPECT_EQ(dependencies.find("not found"), std::string::npos) << dependencies;
+	EXPECT_NE(dependencies.find(s_unit->directory() + "/binaries/linux64/libfoundation.so"), std::string::npos) << dependencies;
 	EXPECT_STREQ(fmi().getTypesPlatform(), "default");
 	EXPECT_STREQ(fmi().getVersion(), "2.0");
 }
