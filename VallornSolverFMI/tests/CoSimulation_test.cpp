@@ -1016,4 +1016,17 @@ TEST_F(CoSimulation, PackerReportsBadInput) {
 	EXPECT_EQ(runPacker(fs::path(VALLORN_EXAMPLES_DIR) / "Wall1D/Wall1D.v6p", m_root.m_path / "full", err), 1);
 	EXPECT_NE(err.find("exists and is not empty"), std::string::npos) << err;
 	EXPECT_EQ(VallornTest::TempDir::readFile(m_root.m_path / "full/x"), "x");
+
+	// two outputs whose names are the same once blanks become '_'
+	fs::copy(s_unit->directory() + "/resources", m_root.m_path / "clash", fs::copy_options::recursive);
+	const fs::path clash = m_root.m_path / "clash/Project.v6p";
+	std::string text = VallornTest::TempDir::readFile(clash);
+	for (const std::string & from : { std::string("\"Heat flux inside\""), std::string(">Heat flux inside<") }) {
+		const std::string to = from.front() + std::string("Heat_flux_outside") + from.back();
+		for (std::size_t pos = text.find(from); pos != std::string::npos; pos = text.find(from, pos))
+			text.replace(pos, from.size(), to);
+	}
+	std::ofstream(clash) << text;
+	EXPECT_EQ(runPacker(clash, m_root.m_path / "clash_tree", err), 1);
+	EXPECT_NE(err.find("Variable name 'Heat_flux_outside' is used twice (value references 106 and 107)"), std::string::npos) << err;
 }
