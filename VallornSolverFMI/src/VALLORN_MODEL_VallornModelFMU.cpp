@@ -81,6 +81,7 @@ void VallornModelFMU::setRealParameter(unsigned int vr, double value) {
 		const KOR::Unit & unit = cc.m_para[VALLORN::ClimateCond::P_ConstantValue].m_ioUnit;
 		KOR::UnitList::instance().convert(unit, KOR::Unit(unit.baseUnitIndex()), value);
 		cc.m_currentValue = value;
+		m_inputsChanged = true;
 	}
 	catch (KOR::Exception & ex) {
 		throw KOR::Exception(ex, KOR::FormatText(MSG_SET_FAILED).arg(vr).arg(ex.what()), FUNC_ID);
@@ -94,6 +95,12 @@ void VallornModelFMU::getRealParameter(unsigned int vr, double & value) {
 		makeCurrent();
 		ModelImpl & model = *impl();
 		std::map<unsigned int, VALLORN_FMI::Variable>::const_iterator it = m_outputs.find(vr);
+		if (m_inputsChanged && (it != m_outputs.end() || m_interfaceOutputs.count(vr) != 0)) {
+			// the climate changed without the time: evaluate as for a new time point
+			model.m_timeChanged = true;
+			model.ydot(nullptr);
+			m_inputsChanged = false;
+		}
 		if (it != m_outputs.end()) {
 			const VALLORN_FMI::Variable & v = it->second;
 			if (v.index >= model.outputData.size() || model.outputData[v.index].file == nullptr)
@@ -166,6 +173,7 @@ void VallornModelFMU::updateToIntegratorState() {
 	model.setTime(t);
 	model.setY(integrator->y_out(t));
 	model.ydot(nullptr);
+	m_inputsChanged = false;
 }
 
 

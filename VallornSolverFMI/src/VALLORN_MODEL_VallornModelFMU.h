@@ -37,8 +37,9 @@ public:
 		variable reference %1." for a value reference that is no input.
 	*/
 	void setRealParameter(unsigned int vr, double value) override;
-	/*! Reads a variable: an output evaluated at the current state in its unit, an input's current
-		value in the base unit, an interface output in its unit. Throws KOR::Exception
+	/*! Reads a variable: an output evaluated at the current state in its unit (after inputs were
+		set, the model is evaluated again first, so that outputs follow their inputs at once), an
+		input's current value in the base unit, an interface output in its unit. Throws KOR::Exception
 		("[VallornModelFMU::getRealParameter]") "Error getting real parameter with id %1: %2!" on top of
 		"Invalid input value reference %1.", "Output '%1' is not evaluated by the model.",
 		"Output '%1' has no value at the current time." or "Error converting to target unit '%1'.".
@@ -73,6 +74,8 @@ private:
 	std::map<unsigned int, VALLORN_FMI::Variable>	m_inputs;
 	std::map<unsigned int, VALLORN_FMI::Variable>	m_outputs;
 	std::map<unsigned int, VALLORN_FMI::Variable>	m_interfaceOutputs;
+	/*! Set when an input changed since the model's last evaluation. */
+	bool											m_inputsChanged = false;
 	/*! Time-reduced outputs: value reference -> (model time, value in the base unit) of the last write. */
 	std::map<unsigned int, std::pair<double, double> >	m_writtenValues;
 };

@@ -341,6 +341,9 @@ TEST_F(CoSimulation, InputsChangeTheResults) {
 	setReal(cold, OUTDOOR_TEMPERATURE, -10);
 	// an input reads back in its base unit
 	EXPECT_NEAR(real(cold, OUTDOOR_TEMPERATURE), 263.15, 1e-9);
+	// the outputs follow at once: 25 W/m2K (-10 - 20) K at the wall's initial 20 C
+	EXPECT_NEAR(real(cold, HEAT_FLUX_OUTSIDE), -750, 1);
+	EXPECT_NEAR(real(warm, HEAT_FLUX_OUTSIDE), -500, 1);
 	steps(warm, 0, 12);
 	steps(cold, 0, 12);
 	EXPECT_LT(real(cold, SURFACE_TEMPERATURE), real(warm, SURFACE_TEMPERATURE) - 0.01);
