@@ -273,8 +273,12 @@ TEST_F(CoSimulation, InstantiateRefusesBadArguments) {
 	EXPECT_TRUE(m_log.entries.empty());
 
 	// a wrong GUID is refused and reported even with logging off
-	const std::string lowerCaseGuid = [] { std::string g = md().guid; for (char & ch : g) ch = static_cast<char>(std::tolower(ch)); return g; }();
-	for (const std::string & guid : { std::string(GUID_OF_UNIT_UNKNOWN), md().guid.substr(1), md().guid + " " }) {
+	// the comparison is exact: case, braces and length count
+	std::string otherCase = md().guid;
+	for (char & ch : otherCase)
+		ch = static_cast<char>(std::islower(static_cast<unsigned char>(ch)) ? std::toupper(ch) : std::tolower(ch));
+	ASSERT_NE(otherCase, md().guid);
+	for (const std::string & guid : { std::string(GUID_OF_UNIT_UNKNOWN), md().guid.substr(1), md().guid + " ", otherCase }) {
 		m_log.entries.clear();
 		EXPECT_EQ(fmi().instantiate("a", fmi2CoSimulation, guid.c_str(), s_unit->resourceLocation().c_str(),
 									&m_callbacks, fmi2False, fmi2False), nullptr) << guid;
@@ -282,7 +286,6 @@ TEST_F(CoSimulation, InstantiateRefusesBadArguments) {
 		EXPECT_EQ(m_log.entries[0].status, fmi2Error);
 		EXPECT_EQ(m_log.entries[0].message, "fmi2Instantiate: Invalid/mismatching guid.");
 	}
-	(void)lowerCaseGuid;
 
 	// an empty name: reported only with logging on
 	m_log.entries.clear();
