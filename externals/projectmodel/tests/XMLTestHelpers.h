@@ -1,5 +1,6 @@
 /*	XML fixtures of the data-model tests: a document parsed from a string, whose root element
-	is handed to the readXML() functions under test. The general helpers (exceptions, messages,
+	is handed to the readXML() functions under test, and a parent element for the writeXML()
+	functions under test whose children are printed in one line. The general helpers (exceptions, messages,
 	temporary directories) are those of VallornTestSupport.h.
 */
 #ifndef XMLTestHelpersH
@@ -23,6 +24,30 @@ public:
 private:
 	TiXmlDocument m_doc;
 };
+
+/*! A parent element for the writers under test; text() prints what they appended, without
+	indentation and line breaks (the separator comment keeps its own two line feeds).
+*/
+class WrittenXml {
+public:
+	WrittenXml() : m_root("VallornProject") {}
+	TiXmlElement * root() { return &m_root; }
+	std::string text() const {
+		TiXmlPrinter printer;
+		printer.SetIndent("");
+		printer.SetLineBreak("");
+		for (const TiXmlNode * c = m_root.FirstChild(); c != nullptr; c = c->NextSibling())
+			c->Accept(&printer);
+		return printer.Str();
+	}
+private:
+	TiXmlElement m_root;
+};
+
+/*! The separator comment as printed. */
+inline std::string separatorText() {
+	return "<!--\n" + std::string(100, '~') + "\n-->";
+}
 
 } // namespace VallornTest
 
