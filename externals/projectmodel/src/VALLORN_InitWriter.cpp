@@ -159,12 +159,14 @@ void ModelSettingsVOC::writeXML(TiXmlElement * parent) const {
 
 void Interval::writeXML(TiXmlElement * parent) const {
 	TiXmlElement * e = KOR::appendSingleAttributeElement(parent, "Interval", nullptr, std::string(), std::string());
+	// the reader starts from a start at 0 d; a start at 0 in another unit is written, so that
+	// the unit in which it is shown survives (a NaN is not 0 and is written as well)
+	const KOR::Parameter & defaultStart = Interval().m_para[P_Start];
 	for (int i = 0; i < NUM_P; ++i) {
 		const KOR::Parameter & p = m_para[i];
 		if (p.m_name.empty())
 			continue;
-		// a start at 0 is what the reader assumes (a NaN is not 0 and is written)
-		if (i == P_Start && p.m_value == 0)
+		if (i == P_Start && p.m_value == 0 && p.m_ioUnit == defaultStart.m_ioUnit && p.m_name == defaultStart.m_name)
 			continue;
 		writeParameterXML(e, p);
 	}

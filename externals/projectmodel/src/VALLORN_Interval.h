@@ -47,7 +47,7 @@ public:
 	void readXML(const TiXmlElement * element);
 
 	/*! Appends an "Interval" element with one "KOR:Parameter" per given parameter in index
-		order (values in their units); a Start of 0 is left out, as the reader assumes it.
+		order (values in their units); a Start of 0 d is left out, as the reader assumes it.
 	*/
 	void writeXML(TiXmlElement * parent) const;
 

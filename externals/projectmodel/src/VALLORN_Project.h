@@ -94,8 +94,10 @@ public:
 	*/
 	void writeXML(const std::string & fileName, bool writeCompleteForm) const;
 
-	/*! Appends the ProjectInfo section and its separator, unless the comment and both time
-		stamps are empty.
+	/*! Appends the ProjectInfo section and its separator, unless all its texts are empty:
+		attributes "created" and "lastEdited" when given, the elements "Comment", "ProjectName",
+		"ConstructionID", "UserName", "Company", "Description" and "Location" (also when empty),
+		and "VariantBaseProject" with "VariantDescription" when there is a base project.
 	*/
 	void writeProjectInfoXML(TiXmlElement * root) const;
 

@@ -83,7 +83,12 @@ void Project::writeXML(const std::string & fileName, bool writeCompleteForm) con
 
 
 void Project::writeProjectInfoXML(TiXmlElement * root) const {
-	if (projectInfo[PI_Comment].empty() && projectInfo[PI_created].empty() && projectInfo[PI_lastEdited].empty())
+	// any text counts: a project that has a name or a description but no comment and no time
+	// stamps must not lose them on saving
+	bool empty = true;
+	for (const std::string & text : projectInfo)
+		empty = empty && text.empty();
+	if (empty)
 		return;
 	TiXmlElement * e = beginSectionXML(root, nullptr, "ProjectInfo");
 	if (!projectInfo[PI_created].empty())

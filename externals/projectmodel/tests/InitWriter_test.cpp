@@ -164,7 +164,9 @@ TEST(IntervalWriter, startZeroIsLeftOut) {
 	const double nan = std::numeric_limits<double>::quiet_NaN();
 	const struct { double start; const char * unit; const char * text; } cases[] = {
 		{ 0, "d", "<Interval><KOR:Parameter name=\"End\" unit=\"h\">12.5</KOR:Parameter></Interval>" },
-		{ 0, "h", "<Interval><KOR:Parameter name=\"End\" unit=\"h\">12.5</KOR:Parameter></Interval>" },
+		// a start at 0 in another unit than the reader's default keeps its unit
+		{ 0, "h", "<Interval><KOR:Parameter name=\"Start\" unit=\"h\">0</KOR:Parameter>"
+				  "<KOR:Parameter name=\"End\" unit=\"h\">12.5</KOR:Parameter></Interval>" },
 		{ 1.5, "d", "<Interval><KOR:Parameter name=\"Start\" unit=\"d\">1.5</KOR:Parameter>"
 					"<KOR:Parameter name=\"End\" unit=\"h\">12.5</KOR:Parameter></Interval>" },
 		{ nan, "d", "<Interval><KOR:Parameter name=\"Start\" unit=\"d\">1.#QNAN</KOR:Parameter>"
@@ -181,6 +183,7 @@ TEST(IntervalWriter, startZeroIsLeftOut) {
 		back.readXML(x.root()->FirstChildElement());
 		EXPECT_EQ(back.m_para[VALLORN::Interval::P_End].m_value, 45000);
 		EXPECT_EQ(std::isnan(back.m_para[VALLORN::Interval::P_Start].m_value), std::isnan(c.start));
+		EXPECT_EQ(back.m_para[VALLORN::Interval::P_Start].m_ioUnit.name(), c.unit);
 	}
 }
 

@@ -114,10 +114,16 @@ TEST(ProjectWriter, emptyProjectIsTheBareFrame) {
 
 TEST(ProjectWriter, projectInfo) {
 	VALLORN::Project p;
-	p.projectInfo[VALLORN::Project::PI_ProjectName] = "Wall";
 	WrittenXml nothing;
 	p.writeProjectInfoXML(nothing.root());
-	EXPECT_EQ(nothing.text(), "");	// a name alone is not enough
+	EXPECT_EQ(nothing.text(), "");
+
+	// a name alone is kept (without comment and time stamps)
+	p.projectInfo[VALLORN::Project::PI_ProjectName] = "Wall";
+	WrittenXml name;
+	p.writeProjectInfoXML(name.root());
+	EXPECT_EQ(name.text(), "<ProjectInfo><Comment /><ProjectName>Wall</ProjectName>"
+						   "<ConstructionID /><UserName /><Company /><Description /><Location /></ProjectInfo>" + separatorText());
 
 	p.projectInfo[VALLORN::Project::PI_created] = "01.01.2025 10:00:00";
 	WrittenXml created;
