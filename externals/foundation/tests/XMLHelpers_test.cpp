@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 #include <tinyxml.h>
 
+#include <VallornXMLTestSupport.h>
+
 #include "KOR_StringUtils.h"
 #include "KOR_XMLHelpers.h"
 
@@ -20,14 +22,7 @@ class Root {
 public:
 	Root() : m_root("root") {}
 	TiXmlElement * node() { return &m_root; }
-	std::string text() const {
-		TiXmlPrinter printer;
-		printer.SetIndent("");
-		printer.SetLineBreak("");
-		for (const TiXmlNode * c = m_root.FirstChild(); c != nullptr; c = c->NextSibling())
-			c->Accept(&printer);
-		return printer.Str();
-	}
+	std::string text() const { return VallornTest::printedChildren(m_root); }
 private:
 	TiXmlElement m_root;
 };

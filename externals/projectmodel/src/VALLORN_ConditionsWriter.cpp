@@ -22,27 +22,6 @@ const char * const COMMENT_CONDITIONS = "Conditions data, specifies how construc
 
 const char * const CATEGORY_CC = "ClimateCond::condition_t";
 
-/*! Appends every given parameter of the array. */
-void writeGivenParameters(TiXmlElement * e, const KOR::Parameter * paras, int n) {
-	for (int i = 0; i < n; ++i)
-		if (!paras[i].m_name.empty())
-			writeParameterXML(e, paras[i]);
-}
-
-/*! Appends every given flag of the array. */
-void writeGivenFlags(TiXmlElement * e, const KOR::Flag * flags, int n) {
-	for (int i = 0; i < n; ++i)
-		if (!flags[i].m_name.empty())
-			writeFlagXML(e, flags[i]);
-}
-
-/*! Appends every given integer parameter of the array. */
-void writeGivenIntParameters(TiXmlElement * e, const KOR::IntegerParameter * paras, int n) {
-	for (int i = 0; i < n; ++i)
-		if (!paras[i].m_name.empty())
-			writeIntParameterXML(e, paras[i]);
-}
-
 /*! Appends an element with the text when the text is not empty. */
 void writeTextIfGiven(TiXmlElement * e, const char * elementName, const std::string & text) {
 	if (!text.empty())
@@ -137,7 +116,7 @@ void Interface::writeXML(TiXmlElement * parent) const {
 			continue;
 		writeParameterXML(e, p);
 	}
-	writeGivenFlags(e, m_flag, NUM_F);
+	writeFlagsXML(e, m_flag, nullptr, NUM_F, true);
 	for (const std::string & ref : m_bcReferences)
 		KOR::appendSingleAttributeElement(e, "BCReference", nullptr, std::string(), ref);
 	writeChoice(e, "ClimateTypeIndoor", "Interface::climateTypeIndoor_t", m_climateTypeIndoor, NUM_CTI);
@@ -169,12 +148,9 @@ void ClimateCond::writeXML(TiXmlElement * parent) const {
 	if (m_filename.isValid())
 		KOR::appendSingleAttributeElement(e, "Filename", nullptr, std::string(), m_filename.str());
 	writeTextIfGiven(e, "Species", m_species);
-	for (int i = 0; i < NUM_P; ++i)
-		if (!m_para[i].m_name.empty() && m_para[i] != defaults.m_para[i])
-			writeParameterXML(e, m_para[i]);
-	for (int i = 0; i < NUM_F; ++i)
-		if (!m_flag[i].m_name.empty() && m_flag[i] != defaults.m_flag[i])
-			writeFlagXML(e, m_flag[i]);
+	// in both forms only what differs from a fresh climate condition
+	writeParametersXML(e, m_para, defaults.m_para, NUM_P, false);
+	writeFlagsXML(e, m_flag, defaults.m_flag, NUM_F, false);
 }
 
 
@@ -184,13 +160,13 @@ void BoundaryCond::writeXML(TiXmlElement * parent, bool /*writeCompleteForm*/) c
 	e->SetAttribute("type", KeywordList::Keyword("BoundaryCond::condition_t", m_type));
 	e->SetAttribute("kind", KeywordList::Keyword("BoundaryCond::kind_t", m_kind));
 	writeTextIfGiven(e, "Schedule", m_scheduleName);
-	writeGivenParameters(e, m_para, NUM_P);
-	writeGivenFlags(e, m_flag, NUM_F);
+	writeParametersXML(e, m_para, nullptr, NUM_P, true);
+	writeFlagsXML(e, m_flag, nullptr, NUM_F, true);
 	for (int i = 0; i < NUM_O; ++i)
 		if (!m_outputs[i].m_name.empty())
 			KOR::appendSingleAttributeElement(e, "Output", "name", m_outputs[i].m_name,
 											  m_outputs[i].isEnabled() ? "true" : "false");
-	writeGivenIntParameters(e, m_intPara, NUM_IP);
+	writeIntParametersXML(e, m_intPara, nullptr, NUM_IP, true);
 	for (int j = 0; j < ClimateCond::NUM_C; ++j)
 		writeClimateReference(e, CATEGORY_CC, j, m_ccReferences[j]);
 	writeTextIfGiven(e, "OtherInterfaceReference", m_otherInterfaceReference);
@@ -213,9 +189,9 @@ void FieldCond::writeXML(TiXmlElement * parent) const {
 	TiXmlElement * e = KOR::appendSingleAttributeElement(parent, "FieldCondition", "name", m_name, std::string());
 	e->SetAttribute("type", KeywordList::Keyword("FieldCond::condition_t", m_type));
 	writeTextIfGiven(e, "Schedule", m_scheduleName);
-	writeGivenParameters(e, m_para, NUM_P);
-	writeGivenIntParameters(e, m_intPara, NUM_IP);
-	writeGivenFlags(e, m_flag, NUM_F);
+	writeParametersXML(e, m_para, nullptr, NUM_P, true);
+	writeIntParametersXML(e, m_intPara, nullptr, NUM_IP, true);
+	writeFlagsXML(e, m_flag, nullptr, NUM_F, true);
 	for (int j = 0; j < ClimateCond::NUM_C; ++j)
 		writeClimateReference(e, CATEGORY_CC, j, m_ccReferences[j]);
 	writeClimateReference(e, "FieldCond::additionalClimate_t", AC_AmbientTemperature,
@@ -231,8 +207,8 @@ void ContactCond::writeXML(TiXmlElement * parent) const {
 	e->SetAttribute("type", KeywordList::Keyword("ContactCond::condition_t", m_type));
 	if (m_kind != NUM_K)
 		e->SetAttribute("kind", KeywordList::Keyword("ContactCond::kind_t", m_kind));
-	writeGivenParameters(e, m_para, NUM_P);
-	writeGivenFlags(e, m_flag, NUM_F);
+	writeParametersXML(e, m_para, nullptr, NUM_P, true);
+	writeFlagsXML(e, m_flag, nullptr, NUM_F, true);
 	for (int i = 0; i < NUM_FUN; ++i)
 		if (!m_functions[i].x().empty())
 			KOR::appendLinearSplineElement(e, KeywordList::Keyword("ContactCond::function_t", i), "linear",

@@ -83,12 +83,8 @@ void Init::writeSimulationParameterXML(TiXmlElement * parent, bool writeComplete
 		interval.writeXML(e);
 	if (climateDataFilePath.isValid())
 		KOR::appendSingleAttributeElement(e, "ClimateDataFilePath", nullptr, std::string(), climateDataFilePath.str());
-	for (int i = 0; i < NUM_P; ++i)
-		if (!para[i].m_name.empty() && (writeCompleteForm || para[i] != defaults.para[i]))
-			writeParameterXML(e, para[i]);
-	for (int i = 0; i < NUM_IP; ++i)
-		if (!intPara[i].m_name.empty() && (writeCompleteForm || intPara[i] != defaults.intPara[i]))
-			writeIntParameterXML(e, intPara[i]);
+	writeParametersXML(e, para, defaults.para, NUM_P, writeCompleteForm);
+	writeIntParametersXML(e, intPara, defaults.intPara, NUM_IP, writeCompleteForm);
 	for (int i = 0; i < NUM_F; ++i) {
 		if (!writeCompleteForm && flags[i] == defaults.flags[i])
 			continue;
@@ -124,12 +120,8 @@ void SolverSettings::writeXML(TiXmlElement * parent, bool writeCompleteForm) con
 	// "Auto" is written as it is: the reader takes it, and a saved project keeps its choice
 	if (writeCompleteForm || m_preconditioner != PC_Auto)
 		writeKeywordElementXML(e, "Preconditioner", "SolverSettings::precond_t", m_preconditioner);
-	for (int i = 0; i < NUM_P; ++i)
-		if (!m_para[i].m_name.empty() && (writeCompleteForm || m_para[i] != defaults.m_para[i]))
-			writeParameterXML(e, m_para[i]);
-	for (int i = 0; i < NUM_F; ++i)
-		if (!m_flag[i].m_name.empty() && (writeCompleteForm || m_flag[i] != defaults.m_flag[i]))
-			writeFlagXML(e, m_flag[i]);
+	writeParametersXML(e, m_para, defaults.m_para, NUM_P, writeCompleteForm);
+	writeFlagsXML(e, m_flag, defaults.m_flag, NUM_F, writeCompleteForm);
 }
 
 

@@ -71,12 +71,8 @@ void Outputs::writeXML(TiXmlElement * root, bool writeCompleteForm) const {
 		return;
 	TiXmlElement * e = beginSectionXML(root, COMMENT_OUTPUTS, "Outputs");
 	KOR::appendComment(e, COMMENT_GENERAL);
-	for (int i = 0; i < NUM_P; ++i)
-		if (!para[i].m_name.empty() && (writeCompleteForm || para[i] != defaults.para[i]))
-			writeParameterXML(e, para[i]);
-	for (int i = 0; i < NUM_IP; ++i)
-		if (!intPara[i].m_name.empty() && (writeCompleteForm || intPara[i] != defaults.intPara[i]))
-			writeIntParameterXML(e, intPara[i]);
+	writeParametersXML(e, para, defaults.para, NUM_P, writeCompleteForm);
+	writeIntParametersXML(e, intPara, defaults.intPara, NUM_IP, writeCompleteForm);
 	KOR::appendSingleAttributeElement(e, "KOR:Unit", "name", "TimeUnit", timeUnit.name());
 	if (!binaryFormat.m_name.empty())
 		KOR::appendSingleAttributeElement(e, "KOR:Flag", "name", "BinaryFormat", binaryFormat.m_state ? "true" : "false");

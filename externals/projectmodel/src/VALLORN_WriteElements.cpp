@@ -12,6 +12,23 @@
 
 namespace VALLORN {
 
+namespace {
+
+/*! Writes the given entries of the array that are to be written in the form (see writeParametersXML()). */
+template <typename T, typename W>
+void writeEntries(TiXmlNode * parent, const T * entries, const T * defaults, int n, bool writeCompleteForm, W write) {
+	for (int i = 0; i < n; ++i) {
+		if (entries[i].m_name.empty())
+			continue;
+		if (defaults != nullptr && !writeCompleteForm && !(entries[i] != defaults[i]))
+			continue;
+		write(parent, entries[i]);
+	}
+}
+
+} // namespace
+
+
 void writeParameterXML(TiXmlNode * parent, const KOR::Parameter & para) {
 	KOR::appendParameterElementValue(parent, para.m_name, para.m_ioUnit.name(), para.valueInIOUnit());
 }
@@ -24,6 +41,25 @@ void writeIntParameterXML(TiXmlNode * parent, const KOR::IntegerParameter & para
 
 void writeFlagXML(TiXmlNode * parent, const KOR::Flag & flag) {
 	KOR::appendSingleAttributeElement(parent, "KOR:Flag", "name", flag.m_name, flag.isEnabled() ? "true" : "false");
+}
+
+
+void writeParametersXML(TiXmlNode * parent, const KOR::Parameter * paras, const KOR::Parameter * defaults, int n,
+						bool writeCompleteForm)
+{
+	writeEntries(parent, paras, defaults, n, writeCompleteForm, writeParameterXML);
+}
+
+
+void writeIntParametersXML(TiXmlNode * parent, const KOR::IntegerParameter * paras, const KOR::IntegerParameter * defaults,
+						   int n, bool writeCompleteForm)
+{
+	writeEntries(parent, paras, defaults, n, writeCompleteForm, writeIntParameterXML);
+}
+
+
+void writeFlagsXML(TiXmlNode * parent, const KOR::Flag * flags, const KOR::Flag * defaults, int n, bool writeCompleteForm) {
+	writeEntries(parent, flags, defaults, n, writeCompleteForm, writeFlagXML);
 }
 
 

@@ -35,6 +35,20 @@ void writeIntParameterXML(TiXmlNode * parent, const KOR::IntegerParameter & para
 */
 void writeFlagXML(TiXmlNode * parent, const KOR::Flag & flag);
 
+/*! Appends every given parameter of the array (name not empty) in index order; with defaults
+	(an array of the same size) and writeCompleteForm false only those that differ from their
+	default. \param defaults nullptr: every given parameter.
+*/
+void writeParametersXML(TiXmlNode * parent, const KOR::Parameter * paras, const KOR::Parameter * defaults, int n,
+						bool writeCompleteForm);
+
+/*! As writeParametersXML() for integer parameters. */
+void writeIntParametersXML(TiXmlNode * parent, const KOR::IntegerParameter * paras, const KOR::IntegerParameter * defaults,
+						   int n, bool writeCompleteForm);
+
+/*! As writeParametersXML() for flags. */
+void writeFlagsXML(TiXmlNode * parent, const KOR::Flag * flags, const KOR::Flag * defaults, int n, bool writeCompleteForm);
+
 /*! Appends an element whose text is the keyword of index in the keyword list category.
 	Throws the keyword list's error for an index without keyword.
 */

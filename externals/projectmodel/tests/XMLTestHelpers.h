@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 #include <tinyxml.h>
 
+#include <VallornXMLTestSupport.h>
+
 namespace VallornTest {
 
 /*! A parsed XML document; root() is its root element (the fixture under test). */
@@ -32,14 +34,7 @@ class WrittenXml {
 public:
 	WrittenXml() : m_root("VallornProject") {}
 	TiXmlElement * root() { return &m_root; }
-	std::string text() const {
-		TiXmlPrinter printer;
-		printer.SetIndent("");
-		printer.SetLineBreak("");
-		for (const TiXmlNode * c = m_root.FirstChild(); c != nullptr; c = c->NextSibling())
-			c->Accept(&printer);
-		return printer.Str();
-	}
+	std::string text() const { return printedChildren(m_root); }
 private:
 	TiXmlElement m_root;
 };
