@@ -256,3 +256,25 @@ TEST(ProjectWriter, valueWithoutKeywordWritesNoFile) {
 					   "[KeywordList::Keyword]");
 	EXPECT_FALSE(fs::exists(file));
 }
+
+
+// Texts with markup characters, line breaks, tabs and non-ASCII letters come back unchanged.
+TEST(ProjectWriter, textsComeBackUnchanged) {
+	CapturingMessageHandler rec;
+	TempDir dir;
+	VALLORN::Project p;
+	const std::string comment = "Line 1 & <2>\nLine \"3\"\t'4' Grüße, 25 °C";
+	p.projectInfo[VALLORN::Project::PI_Comment] = comment;
+	VALLORN::MaterialReference m;
+	m.m_name = "Brick \"old\" & <new>";
+	m.m_filePath = KOR::Path("/data/ä ö/brick_1.m6");
+	p.materials.m_materialReferences.push_back(m);
+	const std::string file = dir.path("texts.v6p");
+	p.writeXML(file, false);
+	VALLORN::Project back;
+	back.readXML(file, false);
+	EXPECT_EQ(back.projectInfo[VALLORN::Project::PI_Comment], comment);
+	ASSERT_EQ(back.materials.m_materialReferences.size(), 1u);
+	EXPECT_EQ(back.materials.m_materialReferences[0].m_name, m.m_name);
+	EXPECT_EQ(back.materials.m_materialReferences[0].m_filePath.str(), m.m_filePath.str());
+}
