@@ -89,8 +89,8 @@ public:
 		\param writeCompleteForm When true, values equal to the defaults of a freshly constructed
 			object are written as well; when false (compact form) they are left out.
 		Throws KOR::Exception "Error writing project file '%1'" ("[Project::writeXML]") when the
-		file cannot be written, and the keyword list's error for an enumeration value without
-		keyword (no file is written then).
+		file cannot be written, and on top of the keyword list's error for an enumeration value
+		without keyword (no file is written then).
 	*/
 	void writeXML(const std::string & fileName, bool writeCompleteForm) const;
 

@@ -55,15 +55,21 @@ void Project::writeXML(const std::string & fileName, bool writeCompleteForm) con
 	root->SetAttribute("xmlns", PROJECT_NAMESPACE);
 	root->SetAttribute("fileVersion", PROJECT_FILE_VERSION);
 
-	writeProjectInfoXML(root);
-	writeDirectoryPlaceholdersXML(root);
-	init.writeXML(root, writeCompleteForm);
-	materials.writeXML(root, writeCompleteForm);
-	discretization.writeXML(root);
-	conditions.writeXML(root, writeCompleteForm);
-	outputs.writeXML(root, writeCompleteForm);
-	assignments.writeXML(root, writeCompleteForm);
-	assessment.writeXML(root, writeCompleteForm);
+	try {
+		writeProjectInfoXML(root);
+		writeDirectoryPlaceholdersXML(root);
+		init.writeXML(root, writeCompleteForm);
+		materials.writeXML(root, writeCompleteForm);
+		discretization.writeXML(root);
+		conditions.writeXML(root, writeCompleteForm);
+		outputs.writeXML(root, writeCompleteForm);
+		assignments.writeXML(root, writeCompleteForm);
+		assessment.writeXML(root, writeCompleteForm);
+	}
+	catch (KOR::Exception & ex) {
+		// an enumeration value without keyword: nothing has reached the file yet
+		throw KOR::Exception(ex, KOR::FormatText(MSG_WRITE_ERROR).arg(fileName), "[Project::writeXML]");
+	}
 
 	TiXmlPrinter printer;
 	doc.Accept(&printer);

@@ -251,9 +251,9 @@ TEST(ProjectWriter, valueWithoutKeywordWritesNoFile) {
 	VALLORN::Assignment a;	// type and location undefined
 	p.assignments.m_assignments.push_back(a);
 	const std::string file = dir.path("p.v6p");
-	expectKORException([&] { p.writeXML(file, false); },
-					   "Cannot determine keyword for enumeration type 'Assignment::type_t' and index '6'.",
-					   "[KeywordList::Keyword]");
+	const KOR::Exception ex = expectKORException([&] { p.writeXML(file, false); },
+												 "Error writing project file '" + file + "'", "[Project::writeXML]");
+	EXPECT_TRUE(VallornTest::stackHas(ex, "Cannot determine keyword for enumeration type 'Assignment::type_t' and index '6'."));
 	EXPECT_FALSE(fs::exists(file));
 }
 
