@@ -1,6 +1,7 @@
 /*	Fenra: Pitzer ion-interaction activity model. */
 #include "SALT_LIB_Fenra.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <sstream>
@@ -81,35 +82,54 @@ std::int32_t ionIndex(const std::vector<Fenra::Ion> & ions, const std::string & 
 	return -1;
 }
 
+
+/*! Adds the terms of one beta(k) with its exponent: beta e^-x to B^phi, beta g(x) to B and
+	beta g'(x) to I B'; one exponential serves all three, and an unused term costs nothing.
+*/
+inline void addBetaTerm(double beta, double alpha, double sqrtI, double & Bphi, double & B, double & IBprime) {
+	if (beta == 0)
+		return;
+	const double x = alpha * sqrtI;
+	if (x == 0) {
+		Bphi += beta;
+		return;
+	}
+	const double e = std::exp(-x);
+	const double invx2 = 1 / (x * x);
+	Bphi += beta * e;
+	B += beta * 2 * (1 - (1 + x) * e) * invx2;
+	IBprime += beta * 2 * ((1 + x + 0.5 * x * x) * e - 1) * invx2;
+}
+
 } // namespace
 
 
-double Fenra::TemperatureFunction::value(double T) const {
-	double v = a[0] + a[1] * (1/T - INV_T_REF) + a[2] * std::log(T / T_REF) + a[3] * (T - T_REF)
-			+ a[4] * (T*T - T_REF_SQUARED);
-	// skipped when not used, so that T = 225 K gives no 0 * infinity
-	if (a[5] != 0)
-		v += a[5] * std::log(T - T_LOG_OFFSET);
-	return v;
+Fenra::TemperatureFunction::Terms::Terms(double T) :
+	invT(1/T - INV_T_REF),
+	lnT(std::log(T / T_REF)),
+	dT(T - T_REF),
+	dT2(T*T - T_REF_SQUARED),
+	lnT225(std::log(T - T_LOG_OFFSET))
+{
 }
 
 
-void Fenra::IonPair::update(double T, double I, double sqrtI) {
+void Fenra::IonPair::update(const TemperatureFunction::Terms & T, double I, double sqrtI) {
 	const double b0 = beta0.value(T);
-	const double b1 = beta1.value(T);
-	const double b2 = beta2.value(T);
-	const double b3 = beta3.value(T);
 	valueC = C.value(T);
-	const double x1 = alpha1 * sqrtI;
-	const double x2 = alpha2 * sqrtI;
-	const double x3 = alpha3 * sqrtI;
-	Bphi = b0 + b1 * std::exp(-x1) + b2 * std::exp(-x2) + b3 * std::exp(-x3);
-	B = b0 + b1 * gFunction(x1) + b2 * gFunction(x2) + b3 * gFunction(x3);
-	Bprime = (b1 * gPrimeFunction(x1) + b2 * gPrimeFunction(x2) + b3 * gPrimeFunction(x3)) / I;
+	Bphi = b0;
+	B = b0;
+	double IBprime = 0;
+	addBetaTerm(beta1.value(T), alpha1, sqrtI, Bphi, B, IBprime);
+	addBetaTerm(beta2.value(T), alpha2, sqrtI, Bphi, B, IBprime);
+	addBetaTerm(beta3.value(T), alpha3, sqrtI, Bphi, B, IBprime);
+	Bprime = IBprime / I;
 }
 
 
-void Fenra::IonPairSameKind::update(double T, double I, double sqrtI, double Aphi, const std::vector<Ion> & ions) {
+void Fenra::IonPairSameKind::update(const TemperatureFunction::Terms & T, double I, double sqrtI, double Aphi,
+									const std::vector<Ion> & ions, const double * J0, const double * J0prime)
+{
 	const double th = theta.value(T);
 	const int zi = ions[static_cast<std::size_t>(index1)].z;
 	const int zj = ions[static_cast<std::size_t>(index2)].z;
@@ -119,10 +139,8 @@ void Fenra::IonPairSameKind::update(double T, double I, double sqrtI, double Aph
 		const double xij = 6.0 * zi * zj * Aphi * sqrtI;
 		const double xii = 6.0 * zi * zi * Aphi * sqrtI;
 		const double xjj = 6.0 * zj * zj * Aphi * sqrtI;
-		double Jij, Jii, Jjj, Jpij, Jpii, Jpjj;
-		jFunction(xij, Jij, Jpij);
-		jFunction(xii, Jii, Jpii);
-		jFunction(xjj, Jjj, Jpjj);
+		const double Jij = J0[zi * zj], Jii = J0[zi * zi], Jjj = J0[zj * zj];
+		const double Jpij = J0prime[zi * zj], Jpii = J0prime[zi * zi], Jpjj = J0prime[zj * zj];
 		const double zz = static_cast<double>(zi * zj);
 		Etheta = zz / (4 * I) * (Jij - 0.5 * Jii - 0.5 * Jjj);
 		EthetaPrime = zz / (8 * I * I) * (xij * Jpij - 0.5 * xii * Jpii - 0.5 * xjj * Jpjj) - Etheta / I;
@@ -133,7 +151,7 @@ void Fenra::IonPairSameKind::update(double T, double I, double sqrtI, double Aph
 }
 
 
-void Fenra::IonTriple::update(double T) {
+void Fenra::IonTriple::update(const TemperatureFunction::Terms & T) {
 	valuePsi = psi.value(T);
 }
 
@@ -200,6 +218,11 @@ bool Fenra::init(const std::string & initString, std::string & errmsg,
 		p.index1 = ionIndex(m_ions, p.name1);
 		p.index2 = ionIndex(m_ions, p.name2);
 		if (p.index1 != -1 && p.index2 != -1) {
+			// the mixing terms are defined for ions of one sign only (and index J0 by z_i z_j > 0)
+			if (m_ions[static_cast<std::size_t>(p.index1)].z * m_ions[static_cast<std::size_t>(p.index2)].z < 0) {
+				errmsg = "Ions '" + p.name1 + "' and '" + p.name2 + "' of a same-kind ion pair have charges of different sign!";
+				return false;
+			}
 			p.kind = m_ions[static_cast<std::size_t>(p.index1)].kind;
 			keptSameKind.push_back(p);
 		}
@@ -258,6 +281,26 @@ bool Fenra::init(const std::string & initString, std::string & errmsg,
 		m_salts.swap(rebuilt);
 	}
 
+	// prepared: the charge products whose J0 the mixing terms need
+	m_chargeProducts.clear();
+	int maxProduct = 0;
+	for (const IonPairSameKind & p : m_sameKindPairs) {
+		const int zi = m_ions[static_cast<std::size_t>(p.index1)].z;
+		const int zj = m_ions[static_cast<std::size_t>(p.index2)].z;
+		if (zi == zj)
+			continue;
+		for (int k : { zi * zj, zi * zi, zj * zj }) {
+			bool known = false;
+			for (int c : m_chargeProducts)
+				known = known || c == k;
+			if (!known)
+				m_chargeProducts.push_back(k);
+			maxProduct = std::max(maxProduct, k);
+		}
+	}
+	m_J0.assign(static_cast<std::size_t>(maxProduct) + 1, 0.0);
+	m_J0prime.assign(static_cast<std::size_t>(maxProduct) + 1, 0.0);
+
 	// prepared: the triples of the osmotic sum of every same-kind pair
 	m_sameKindTriples.resize(m_sameKindPairs.size());
 	for (std::size_t p=0; p<m_sameKindPairs.size(); ++p) {
@@ -303,9 +346,10 @@ void Fenra::calculate(double T, const double * molal, double & lnaw, double * ln
 			throw std::runtime_error(strm.str());
 		}
 	}
+	const TemperatureFunction::Terms terms(T);
 	const std::size_t nSalts = m_salts.size();
 	for (std::size_t s=0; s<nSalts; ++s)
-		lnK[s] = m_salts[s].lnK.value(T);
+		lnK[s] = m_salts[s].lnK.value(terms);
 
 	double I = 0;
 	double Z = 0;
@@ -325,11 +369,13 @@ void Fenra::calculate(double T, const double * molal, double & lnaw, double * ln
 	const double Aphi = aPhi(T);
 
 	for (IonPair & p : m_ionPairs)
-		p.update(T, I, sqrtI);
+		p.update(terms, I, sqrtI);
 	for (IonTriple & t : m_triples)
-		t.update(T);
+		t.update(terms);
+	for (int k : m_chargeProducts)
+		jFunction(6 * k * Aphi * sqrtI, m_J0[static_cast<std::size_t>(k)], m_J0prime[static_cast<std::size_t>(k)]);
 	for (IonPairSameKind & p : m_sameKindPairs)
-		p.update(T, I, sqrtI, Aphi, m_ions);
+		p.update(terms, I, sqrtI, Aphi, m_ions, m_J0.data(), m_J0prime.data());
 
 	double sumM = 0;
 	for (std::size_t i=0; i<nIons; ++i)
@@ -370,13 +416,15 @@ void Fenra::jFunction(double x, double & J0, double & J0prime) {
 	double z, dz;
 	if (x < 1) {
 		a = CHEBYSHEV_SMALL_X;
-		z = 4 * std::pow(x, 0.2) - 2;
-		dz = 4 * std::pow(x, -0.8) / 5;
+		const double x02 = std::pow(x, 0.2);
+		z = 4 * x02 - 2;
+		dz = 4 * (x02 / x) / 5;		// 4 x^-0.8 / 5
 	}
 	else {
 		a = CHEBYSHEV_LARGE_X;
-		z = (40 * std::pow(x, -0.1) - 22) / 9;
-		dz = -4.0 / 9 * std::pow(x, -1.1);
+		const double xm01 = std::pow(x, -0.1);
+		z = (40 * xm01 - 22) / 9;
+		dz = -4.0 / 9 * (xm01 / x);	// -(4/9) x^-1.1
 	}
 	// Clenshaw recurrences of the series and of its derivative in z
 	double b0 = 0, b1 = 0, b2 = 0;

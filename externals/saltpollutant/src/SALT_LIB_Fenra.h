@@ -42,7 +42,25 @@ public:
 		+ a4 (T^2 - 298.15^2) + a5 ln(T - 225).
 	*/
 	struct TemperatureFunction {
-		double value(double T) const;
+		/*! The terms of the function at one temperature, computed once per evaluation and
+			shared by every function (so the logarithms are taken once).
+		*/
+		struct Terms {
+			explicit Terms(double T);
+			double invT;	///< 1/T - 1/298.15
+			double lnT;		///< ln(T/298.15)
+			double dT;		///< T - 298.15
+			double dT2;		///< T^2 - 298.15^2
+			double lnT225;	///< ln(T - 225)
+		};
+		double value(double T) const { return value(Terms(T)); }
+		double value(const Terms & t) const {
+			double v = a[0] + a[1] * t.invT + a[2] * t.lnT + a[3] * t.dT + a[4] * t.dT2;
+			// skipped when not used, so that T = 225 K gives no 0 * infinity
+			if (a[5] != 0)
+				v += a[5] * t.lnT225;
+			return v;
+		}
 		double a[6] = {};
 	};
 
@@ -56,7 +74,7 @@ public:
 	/*! A cation-anion pair. */
 	struct IonPair {
 		/*! Evaluates beta0 to beta3 and C at T and B^phi, B, B' at the ionic strength I. */
-		void update(double T, double I, double sqrtI);
+		void update(const TemperatureFunction::Terms & T, double I, double sqrtI);
 
 		std::string			name1;
 		std::string			name2;
@@ -70,8 +88,12 @@ public:
 
 	/*! Two ions of the same sign. */
 	struct IonPairSameKind {
-		/*! Evaluates theta at T and the mixing terms Phi^phi, Phi, Phi'. */
-		void update(double T, double I, double sqrtI, double Aphi, const std::vector<Ion> & ions);
+		/*! Evaluates theta at T and the mixing terms Phi^phi, Phi, Phi'.
+			\param J0, J0prime J0(x) and J0'(x) at x = 6 k A_phi sqrt(I), indexed by the charge
+				product k (filled for every product the pair needs).
+		*/
+		void update(const TemperatureFunction::Terms & T, double I, double sqrtI, double Aphi,
+					const std::vector<Ion> & ions, const double * J0, const double * J0prime);
 
 		std::int32_t		kind = 0;
 		std::string			name1;
@@ -85,7 +107,7 @@ public:
 	/*! Three ions, two of one sign and one of the other. */
 	struct IonTriple {
 		/*! Evaluates psi at T. */
-		void update(double T);
+		void update(const TemperatureFunction::Terms & T);
 
 		std::int32_t		kind = 0;	///< Kind of the middle ion.
 		std::string			name1, name2, name3;
@@ -107,7 +129,7 @@ public:
 	/*! Copies the five lists in and narrows them with the init string (ion and salt names
 		separated by blanks; empty: all ions and every complete salt).
 		\param emptySalts Empties the salt list instead of copying it.
-		\return false with the reason in errmsg.
+		\return false with the reason in errmsg; also for a same-kind pair of a cation and an anion.
 	*/
 	bool init(const std::string & initString, std::string & errmsg,
 			  const std::vector<Ion> & ions, const std::vector<IonPair> & pairs,
@@ -155,6 +177,13 @@ private:
 	std::vector<IonPairSameKind>	m_sameKindPairs;
 	std::vector<IonTriple>			m_triples;
 	std::vector<Salt>				m_salts;
+	/*! Charge products z_i z_j, z_i^2, z_j^2 of the same-kind pairs of unequal charge: J0 is
+		evaluated once per product and evaluation.
+	*/
+	std::vector<int>				m_chargeProducts;
+	/*! J0 and J0' per charge product (workspace sized by init()). */
+	std::vector<double>				m_J0;
+	std::vector<double>				m_J0prime;
 	/*! Per same-kind pair: the triples of its osmotic sum and the position of the third ion in them. */
 	std::vector<std::vector<std::pair<std::size_t, std::int32_t> > >	m_sameKindTriples;
 };

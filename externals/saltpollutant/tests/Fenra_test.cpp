@@ -437,6 +437,15 @@ const InitErrorCase INIT_ERRORS[] = {
 	{ "SaltTwice",			"Na+ Cl- Halite Halite", "Salt 'Halite' defined twice!" },
 };
 
+TEST(FenraInit, SameKindPairOfOppositeChargesIsRefused) {
+	Fenra f;
+	std::string err;
+	EXPECT_FALSE(f.init("", err, { ion("Na+", 0, 1), ion("SO4-2", 1, -2) },
+						{ pair("Na+", "SO4-2", 0.01958, 1.113, 0, 2, 0, 0.001757) },
+						{ sameKind("Na+", "SO4-2", 0.02) }, {}, {}, false));
+	EXPECT_EQ(err, "Ions 'Na+' and 'SO4-2' of a same-kind ion pair have charges of different sign!");
+}
+
 INSTANTIATE_TEST_SUITE_P(Strings, FenraInitErrors, ::testing::ValuesIn(INIT_ERRORS),
 	[](const ::testing::TestParamInfo<InitErrorCase> & info) { return std::string(info.param.name); });
 
