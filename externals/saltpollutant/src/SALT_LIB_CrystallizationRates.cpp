@@ -100,18 +100,29 @@ void SaltLibrary::crystallizationRates(unsigned int n, double /*T*/, const doubl
 			for (const DissociationEntry & e : bf->m_dissociationEntries) {
 				if (e.m_speciesIndex < 0 || static_cast<std::size_t>(e.m_speciesIndex) >= m_dbIndexMap.size())
 					throw std::runtime_error("Invalid species index in dissociation vector for solid '" + sf->m_ID + "'.");
-				if (e.m_speciesIndex != 0 && m_singleSaltModel) {
-					const double rho0 = massDensities[0];
-					if (rho0 < DISSOLVED_LIMIT) {
-						t = rho0;
-						if (rho0 < DISSOLVED_REFUSE)
-							allowed = false;
-					}
-					if (w != 0 && moistureMassDensity < MOISTURE_LIMIT) {
-						t = std::min(0.1 * moistureMassDensity, t);
-						if (moistureMassDensity < MOISTURE_REFUSE)
-							allowed = false;
-					}
+				// the dissolved mass that feeds the solid: the dissolved salt in the single-salt
+				// model, the ion of the entry in the mixture model
+				double rhoDissolved;
+				if (m_singleSaltModel) {
+					if (e.m_speciesIndex == 0)
+						continue;
+					rhoDissolved = massDensities[0];
+				}
+				else {
+					const int k = m_dbIndexMap[static_cast<std::size_t>(e.m_speciesIndex)];
+					if (k < 0)
+						continue;
+					rhoDissolved = massDensities[k];
+				}
+				if (rhoDissolved < DISSOLVED_LIMIT) {
+					t = std::min(rhoDissolved, t);
+					if (rhoDissolved < DISSOLVED_REFUSE)
+						allowed = false;
+				}
+				if (w != 0 && moistureMassDensity < MOISTURE_LIMIT) {
+					t = std::min(0.1 * moistureMassDensity, t);
+					if (moistureMassDensity < MOISTURE_REFUSE)
+						allowed = false;
 				}
 			}
 			if (allowed) {

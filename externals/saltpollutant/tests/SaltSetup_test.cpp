@@ -8,8 +8,11 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
+
+#include <omp.h>
 
 #include <KOR_MessageHandler.h>
 
@@ -326,6 +329,13 @@ TEST_F(SaltSetup, MixturePrecipitationTakesTheIonsOutOfTheSolution) {
 	EXPECT_NEAR(rates[2], 0.5e-7, 1e-20);
 	EXPECT_NEAR(rates[0] / rates[1], 22.98977 / 35.453, 1e-12);
 	EXPECT_NEAR(rates[0] + rates[1] + rates[2] + water, 0, 1e-20);
+	// an ion that is nearly used up limits the precipitation as the dissolved salt does
+	const double littleChloride[3] = { 1, 5e-5, 0 };
+	m_lib.crystallizationRates(3, 293.15, littleChloride, 20, S, lnK, 0.9, 0.2, 0.2, rates, water);
+	EXPECT_NEAR(rates[2], 0.5 * 0.5e-7, 1e-20);
+	const double noChloride[3] = { 1, 5e-7, 0 };
+	m_lib.crystallizationRates(3, 293.15, noChloride, 20, S, lnK, 0.9, 0.2, 0.2, rates, water);
+	EXPECT_EQ(rates[2], 0);
 }
 
 
@@ -339,6 +349,41 @@ TEST_F(SaltSetup, NoSolidsTouchesOnlyTheZeroedEntries) {
 	EXPECT_EQ(rates[0], 0);
 	EXPECT_EQ(rates[1], 5);
 	EXPECT_EQ(water, 0);
+}
+
+
+TEST_F(SaltSetup, OneLibraryPerThreadGivesTheSerialResults) {
+	load();
+	ASSERT_TRUE(setup("Na2SO4(aq) Thenardite Mirabilite")) << m_err;
+	const int nThreads = 4;
+	std::vector<std::unique_ptr<SaltLibrary> > libs;
+	for (int i=0; i<nThreads; ++i) {
+		libs.emplace_back(new SaltLibrary);
+		std::string err, ids = "Na2SO4(aq) Thenardite Mirabilite";
+		std::vector<const Species *> list;
+		ASSERT_TRUE(libs.back()->readDatabase(testDatabase(), err)) << err;
+		ASSERT_TRUE(libs.back()->initSpecies(err)) << err;
+		ASSERT_TRUE(libs.back()->initCalculation(ids, list, err)) << err;
+	}
+	// serial reference on the fixture's library
+	const int n = 400;
+	std::vector<double> serial(n), parallel(n);
+	auto evaluate = [](SaltLibrary & lib, int i) {
+		const double b = 0.01 + 4.0 * i / n;
+		const double m[2] = { lib.m_stoichCoeffs[0] * b, lib.m_stoichCoeffs[1] * b };
+		double lnaw, lna[2], S[2], lnK[2], rates[3], water;
+		lib.m_fenra->calculate(278.15 + 0.05 * i, m, lnaw, lna, S, lnK);
+		const double rho[3] = { 30 * b, 1, 1 };
+		lib.crystallizationRates(3, 293.15, rho, 20, S, lnK, std::exp(lnaw), 0.1, 0.3, rates, water);
+		return lnaw + rates[1] + rates[2] + water;
+	};
+	for (int i=0; i<n; ++i)
+		serial[i] = evaluate(m_lib, i);
+	#pragma omp parallel for num_threads(nThreads) schedule(static)
+	for (int i=0; i<n; ++i)
+		parallel[i] = evaluate(*libs[omp_get_thread_num()], i);
+	for (int i=0; i<n; ++i)
+		EXPECT_EQ(parallel[i], serial[i]) << i;
 }
 
 } // namespace
