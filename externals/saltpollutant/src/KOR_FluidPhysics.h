@@ -99,6 +99,9 @@ public:
 	FluidPropertyTable	heatCapacityTables[2];
 };
 
+/*! The heat carrier of the boundary-flux and source modules that carry fluids. */
+typedef FluidPhysics HeatCarrierFluid;
+
 } // namespace KOR
 
 #endif // KOR_FluidPhysicsH

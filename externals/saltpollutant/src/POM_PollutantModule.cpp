@@ -25,6 +25,7 @@ const char * const TABLE_VOC_DATA = "VOC_DATA";
 const char * const TABLE_VOC_MATERIAL_DATA = "VOC_MATERIAL_DATA";
 
 const char * const MSG_CANNOT_OPEN = "Couldn't open database '%1'.";
+const char * const MSG_CANNOT_READ = "Error reading database '%1'.";
 const char * const MSG_EXPECTED_TABLE = "Expected table keyword 'TABLE', got line '%1'.";
 const char * const MSG_MISSING_TABLE_ID = "Missing table id after keyword 'TABLE' in line '%1'.";
 const char * const MSG_ERROR_VOC_DATA = "Error reading table VOC_DATA: %1";
@@ -68,6 +69,9 @@ void PollutantModule::readDatabase(const KOR::Path & path) {
 			throw KOR::Exception(KOR::FormatText(MSG_EXPECTED_TABLE).arg(line), FUNC_ID);
 		tables.back().second += line + "\n";
 	}
+	// a directory or an unreadable file opens but cannot be read: no silent empty database
+	if (in.bad())
+		throw KOR::Exception(KOR::FormatText(MSG_CANNOT_READ).arg(path), FUNC_ID);
 
 	std::string errmsg;
 	for (const auto & t : tables) {

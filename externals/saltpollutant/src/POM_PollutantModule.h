@@ -38,8 +38,9 @@ namespace POM {
 class PollutantModule {
 public:
 	/*! Clears the module and reads the file. Throws KOR::Exception ("[PollutantModule::readDatabase]")
-		when the file cannot be opened ("Couldn't open database '<path>'."), for content before the
-		first table, a header without table id, and a table that cannot be read.
+		when the file cannot be opened ("Couldn't open database '<path>'.") or read (a directory),
+		for content before the first table, a header that ends after "TABLE", and a table that
+		cannot be read. Tables with other ids are reported on the standard error stream and skipped.
 	*/
 	void readDatabase(const KOR::Path & path);
 	/*! Builds vocDataRefs and vocMatTable for the VOCs and materials.

@@ -88,6 +88,11 @@ bool SaltLibrary::readDatabase(const std::string & path, std::string & errmsg) {
 		}
 		tables.back().second += line + "\n";
 	}
+	// a directory or an unreadable file opens but cannot be read: no silent empty database
+	if (in.bad()) {
+		errmsg = "[SaltLibrary::readDatabase]  Error reading salt database '" + path + "'!";
+		return false;
+	}
 
 	// the records refer to each other by pointers: refilled tables invalidate every link
 	if (!tables.empty())

@@ -304,6 +304,8 @@ TEST(PollutantDatabase, MissingFileAndUnknownTablesAndRepeatedTables) {
 		"Couldn't open database '/nonexistent/x.vdb'.", "[PollutantModule::readDatabase]");
 
 	VallornTest::TempDir dir;
+	VallornTest::expectKORException([&]() { pm.readDatabase(KOR::Path(dir.m_path.string())); },
+		"Error reading database '" + dir.m_path.string() + "'.", "[PollutantModule::readDatabase]");
 	const std::string voc1 = "ENTITY First\nundefined\nundefined\n0.1\n800\n293.15\n0.05\n293.15\n7e-6\n";
 	const std::string voc2 = "ENTITY Second\nundefined\nundefined\n0.2\n800\n293.15\n0.05\n293.15\n7e-6\n";
 	const std::string path = dir.writeFile("db.vdb",

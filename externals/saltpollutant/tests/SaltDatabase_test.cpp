@@ -221,6 +221,15 @@ TEST(SaltDatabase, MissingFileIsReported) {
 }
 
 
+TEST(SaltDatabase, DirectoryIsNoEmptyDatabase) {
+	VallornTest::TempDir dir;
+	SaltLibrary lib;
+	std::string err;
+	EXPECT_FALSE(lib.readDatabase(dir.m_path.string(), err));
+	EXPECT_EQ(err, "[SaltLibrary::readDatabase]  Error reading salt database '" + dir.m_path.string() + "'!");
+}
+
+
 TEST(SaltDatabase, WordInSplineLineThrows) {
 	VallornTest::TempDir dir;
 	const std::string path = dir.writeFile("db.sdb",
