@@ -35,18 +35,7 @@ bool readRecords(const std::string & tableText, std::deque<T> & records, const c
 
 
 bool splitAtKeyword(const std::string & text, std::vector<std::string> & entries, const std::string & keyword) {
-	entries.clear();
-	for (const std::string & line : SALT_LIB::splitLines(text)) {
-		if (!line.empty() && line[0] == '#')
-			continue;
-		if (line.find(keyword) != std::string::npos)
-			entries.push_back(line + "\n");
-		else if (entries.empty())
-			return false;
-		else
-			entries.back() += line + "\n";
-	}
-	return true;
+	return SALT_LIB::splitEntries(text, entries, keyword, true);
 }
 
 

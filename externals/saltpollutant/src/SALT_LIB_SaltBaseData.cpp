@@ -10,20 +10,44 @@
 
 namespace SALT_LIB {
 
-bool SaltBaseData::read(const std::string & entry, std::string & errmsg) {
-	const std::vector<std::string> lines = splitLines(entry);
+bool readEntryHead(const std::vector<std::string> & lines, const char * funcId, std::string & name,
+				   std::string & dissociation, std::string & errmsg)
+{
 	const std::string line1 = lines.empty() ? std::string() : lines[0];
 	const std::size_t pos = line1.find(ENTITY_KEYWORD);
 	if (pos == std::string::npos) {
-		errmsg += std::string("[SaltBaseData::read]  Expected keyword '") + ENTITY_KEYWORD + "' in line '" + line1 + "'.\n";
+		errmsg += std::string(funcId) + "  Expected keyword '" + ENTITY_KEYWORD + "' in line '" + line1 + "'.\n";
 		return false;
 	}
-	m_name = KOR::trimmedCopy(line1.substr(pos + std::string(ENTITY_KEYWORD).size()));
+	name = KOR::trimmedCopy(line1.substr(pos + std::string(ENTITY_KEYWORD).size()));
 	if (lines.size() < 2) {
-		errmsg += "[SaltBaseData::read]  Missing dissociation information in entry '" + m_name + "'.\n";
+		errmsg += std::string(funcId) + "  Missing dissociation information in entry '" + name + "'.\n";
 		return false;
 	}
-	m_dissociationString = KOR::trimmedCopy(lines[1]);
+	dissociation = KOR::trimmedCopy(lines[1]);
+	return true;
+}
+
+
+bool readSplineSection(const std::vector<std::string> & lines, std::size_t & i, const char * funcId,
+					   KOR::LinearSpline & spline, std::string & errmsg)
+{
+	const std::string xLine = i + 1 < lines.size() ? lines[i+1] : std::string();
+	const std::string yLine = i + 2 < lines.size() ? lines[i+2] : std::string();
+	i += 2;
+	std::string splineErr;
+	if (!spline.readValues(xLine, yLine, splineErr)) {
+		errmsg += splineErr + "\n" + funcId + "  Expected linear spline function data!\n";
+		return false;
+	}
+	return true;
+}
+
+
+bool SaltBaseData::read(const std::string & entry, std::string & errmsg) {
+	const std::vector<std::string> lines = splitLines(entry);
+	if (!readEntryHead(lines, "[SaltBaseData::read]", m_name, m_dissociationString, errmsg))
+		return false;
 	const std::string line3 = lines.size() > 2 ? lines[2] : std::string();
 	std::istringstream in3(line3);
 	double molarMass, v2, v3;
@@ -46,15 +70,9 @@ bool SaltBaseData::read(const std::string & entry, std::string & errmsg) {
 			m_anhydrateName = argument;
 		}
 		else if (keyword == "Function") {
-			const std::string xLine = i + 1 < lines.size() ? lines[i+1] : std::string();
-			const std::string yLine = i + 2 < lines.size() ? lines[i+2] : std::string();
-			i += 2;
 			KOR::LinearSpline spline;
-			std::string splineErr;
-			if (!spline.readValues(xLine, yLine, splineErr)) {
-				errmsg += splineErr + "\n" + "[SaltBaseData::read]  Expected linear spline function data!\n";
+			if (!readSplineSection(lines, i, "[SaltBaseData::read]", spline, errmsg))
 				return false;
-			}
 			if (argument != "Hdiss") {
 				errmsg += "[SaltBaseData::read]  Expected linear spline function id, got '" + argument + "'!\n";
 				return false;
@@ -97,31 +115,8 @@ void SaltBaseData::clear() {
 
 
 bool SaltBaseData::updateReferences(const SaltLibrary & lib, std::string & errmsg) {
-	m_dissociationEntries.clear();
-	std::istringstream in(m_dissociationString);
-	int coefficient;
-	std::string id;
-	while (in >> coefficient >> id) {
-		if (id == "H2O") {
-			m_hydrateWaterCount = coefficient;
-			continue;
-		}
-		const Species * s = lib.findSpecies(id);
-		if (s == nullptr) {
-			errmsg += "[SaltBaseData::updateReferences]  Ion species '" + id + "' in dissoziation string is unknown in database!\n";
-			return false;
-		}
-		DissociationEntry e;
-		e.m_species = s;
-		e.m_speciesIndex = static_cast<int>(s->m_index);
-		e.m_coefficient = coefficient;
-		m_dissociationEntries.push_back(e);
-	}
-	if (m_dissociationEntries.size() < 2) {
-		errmsg += "[SaltBaseData::updateReferences]  Invalid dissoziation information for solution species '" + m_name + "'!\n";
-		return false;
-	}
-	return true;
+	return resolveDissociation(lib, m_dissociationString, &m_hydrateWaterCount, false, "[SaltBaseData::updateReferences]",
+							   m_name, m_dissociationEntries, errmsg);
 }
 
 

@@ -63,6 +63,21 @@ public:
 	std::vector<std::int32_t>		m_hydratePartners;
 };
 
+/*! The common head of a base data or solution entry: line 1 holds "ENTITY" and the name (the
+	trimmed text after the keyword), line 2 the dissociation string (trimmed).
+	\param funcId Prefix of the messages, e.g. "[SaltBaseData::read]".
+	\return false with "Expected keyword ..." or "Missing dissociation information ..." appended.
+*/
+bool readEntryHead(const std::vector<std::string> & lines, const char * funcId, std::string & name,
+				   std::string & dissociation, std::string & errmsg);
+
+/*! Reads the x and y lines that follow line i of an entry (missing lines read as empty) into
+	spline and advances i past them.
+	\return false with the spline's message and "Expected linear spline function data!" appended.
+*/
+bool readSplineSection(const std::vector<std::string> & lines, std::size_t & i, const char * funcId,
+					   KOR::LinearSpline & spline, std::string & errmsg);
+
 } // namespace SALT_LIB
 
 #endif // SALT_LIB_SaltBaseDataH

@@ -41,23 +41,9 @@ template <typename T>
 bool readPitzerEntries(const std::string & tableText, std::vector<T> & table, const PitzerTableMessages & msgs,
 					   std::string & errmsg)
 {
-	std::vector<std::string> entries;
-	if (!splitEntries(tableText, entries, ENTITY_KEYWORD)) {
-		errmsg += std::string(msgs.missingKeyword) + ENTITY_KEYWORD + "'.\n";
-		return false;
-	}
-	table.clear();
-	for (const std::string & entry : entries) {
-		T record;
-		record.clear();
-		const bool ok = record.read(entry, errmsg);
-		table.push_back(record);
-		if (!ok) {
-			errmsg += msgs.entryFailed;
-			return false;
-		}
-	}
-	return true;
+	return readEntryTable(tableText, table, errmsg,
+		[&msgs](std::string & err) { err += std::string(msgs.missingKeyword) + ENTITY_KEYWORD + "'.\n"; },
+		[&msgs](std::string & err, const std::string &) { err += msgs.entryFailed; });
 }
 
 } // namespace

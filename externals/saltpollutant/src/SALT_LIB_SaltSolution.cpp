@@ -5,6 +5,7 @@
 
 #include <KOR_StringUtils.h>
 
+#include "SALT_LIB_SaltBaseData.h"
 #include "SALT_LIB_SaltLibrary.h"
 #include "SALT_LIB_TextUtils.h"
 
@@ -12,18 +13,8 @@ namespace SALT_LIB {
 
 bool SaltSolution::read(const std::string & entry, std::string & errmsg) {
 	const std::vector<std::string> lines = splitLines(entry);
-	const std::string line1 = lines.empty() ? std::string() : lines[0];
-	const std::size_t pos = line1.find(ENTITY_KEYWORD);
-	if (pos == std::string::npos) {
-		errmsg += std::string("[SaltSolution::read]  Expected keyword '") + ENTITY_KEYWORD + "' in line '" + line1 + "'.\n";
+	if (!readEntryHead(lines, "[SaltSolution::read]", m_name, m_dissociationString, errmsg))
 		return false;
-	}
-	m_name = KOR::trimmedCopy(line1.substr(pos + std::string(ENTITY_KEYWORD).size()));
-	if (lines.size() < 2) {
-		errmsg += "[SaltSolution::read]  Missing dissociation information in entry '" + m_name + "'.\n";
-		return false;
-	}
-	m_dissociationString = KOR::trimmedCopy(lines[1]);
 	if (lines.size() < 3) {
 		errmsg += "[SaltSolution::read]  Missing solid species IDs in entry '" + m_name + "'.\n";
 		return false;
@@ -50,15 +41,9 @@ bool SaltSolution::read(const std::string & entry, std::string & errmsg) {
 			errmsg += "[SaltSolution::read]  Expected keyword 'Function' in line '" + line + "'.\n";
 			return false;
 		}
-		const std::string xLine = i + 1 < lines.size() ? lines[i+1] : std::string();
-		const std::string yLine = i + 2 < lines.size() ? lines[i+2] : std::string();
-		i += 2;
 		KOR::LinearSpline spline;
-		std::string splineErr;
-		if (!spline.readValues(xLine, yLine, splineErr)) {
-			errmsg += splineErr + "\n" + "[SaltSolution::read]  Expected linear spline function data!\n";
+		if (!readSplineSection(lines, i, "[SaltSolution::read]", spline, errmsg))
 			return false;
-		}
 		if (id == "density")				m_density = spline;
 		else if (id == "cT")				m_cT = spline;
 		else if (id == "csat")				m_csat = spline;
@@ -82,31 +67,8 @@ void SaltSolution::clear() {
 
 
 bool SaltSolution::updateReferences(const SaltLibrary & lib, std::string & errmsg) {
-	m_dissociationEntries.clear();
-	std::istringstream in(m_dissociationString);
-	int coefficient;
-	std::string id;
-	while (in >> coefficient >> id) {
-		const Species * s = lib.findSpecies(id);
-		if (s == nullptr) {
-			errmsg += "[SaltSolution::updateReferences]  Ion species '" + id + "' in dissoziation string is unknown in database!\n";
-			return false;
-		}
-		if (s->m_type != Species::ION) {
-			errmsg += "[SaltSolution::updateReferences]  Species '" + id + "' in dissoziation string is not defined as ion!\n";
-			return false;
-		}
-		DissociationEntry e;
-		e.m_species = s;
-		e.m_speciesIndex = static_cast<int>(s->m_index);
-		e.m_coefficient = coefficient;
-		m_dissociationEntries.push_back(e);
-	}
-	if (m_dissociationEntries.size() < 2) {
-		errmsg += "[SaltSolution::updateReferences]  Invalid dissoziation information for solution species '" + m_name + "'!\n";
-		return false;
-	}
-	return true;
+	return resolveDissociation(lib, m_dissociationString, nullptr, true, "[SaltSolution::updateReferences]",
+							   m_name, m_dissociationEntries, errmsg);
 }
 
 

@@ -7,6 +7,8 @@
 
 #include <KOR_StringUtils.h>
 
+#include "SALT_LIB_SaltLibrary.h"
+
 namespace SALT_LIB {
 
 namespace {
@@ -76,6 +78,41 @@ void Species::clearLinks() {
 	m_saltBaseData = nullptr;
 	m_pitzerSalt = nullptr;
 	m_pitzerIon = nullptr;
+}
+
+bool resolveDissociation(const SaltLibrary & lib, const std::string & dissociation, double * waterCount,
+						 bool ionsOnly, const char * funcId, const std::string & recordName,
+						 std::vector<DissociationEntry> & entries, std::string & errmsg)
+{
+	entries.clear();
+	std::istringstream in(dissociation);
+	int coefficient;
+	std::string id;
+	while (in >> coefficient >> id) {
+		if (waterCount != nullptr && id == "H2O") {
+			*waterCount = coefficient;
+			continue;
+		}
+		const Species * s = lib.findSpecies(id);
+		if (s == nullptr) {
+			errmsg += std::string(funcId) + "  Ion species '" + id + "' in dissoziation string is unknown in database!\n";
+			return false;
+		}
+		if (ionsOnly && s->m_type != Species::ION) {
+			errmsg += std::string(funcId) + "  Species '" + id + "' in dissoziation string is not defined as ion!\n";
+			return false;
+		}
+		DissociationEntry e;
+		e.m_species = s;
+		e.m_speciesIndex = static_cast<int>(s->m_index);
+		e.m_coefficient = coefficient;
+		entries.push_back(e);
+	}
+	if (entries.size() < 2) {
+		errmsg += std::string(funcId) + "  Invalid dissoziation information for solution species '" + recordName + "'!\n";
+		return false;
+	}
+	return true;
 }
 
 } // namespace SALT_LIB

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <iosfwd>
 #include <string>
+#include <vector>
 
 namespace SALT_LIB {
 
@@ -79,6 +80,21 @@ struct DissociationEntry {
 	/*! Stoichiometric coefficient. */
 	int				m_coefficient = 0;
 };
+
+class SaltLibrary;
+
+/*! Resolves a dissociation string (pairs of a whole-number coefficient and a species ID, read
+	until a pair cannot be read) into entries of the library's species table.
+	\param waterCount Receives the coefficient of an "H2O" pair (a later one replaces an earlier
+		one); nullptr: "H2O" is looked up like any species.
+	\param ionsOnly Every species must be of type ION.
+	\param funcId Prefix of the messages, e.g. "[SaltSolution::updateReferences]".
+	\param recordName Name of the record in the message for fewer than two entries.
+	\return false with the reason appended to errmsg.
+*/
+bool resolveDissociation(const SaltLibrary & lib, const std::string & dissociation, double * waterCount,
+						 bool ionsOnly, const char * funcId, const std::string & recordName,
+						 std::vector<DissociationEntry> & entries, std::string & errmsg);
 
 } // namespace SALT_LIB
 

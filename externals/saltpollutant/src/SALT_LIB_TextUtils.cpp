@@ -21,9 +21,13 @@ std::vector<std::string> splitLines(const std::string & text) {
 }
 
 
-bool splitEntries(const std::string & text, std::vector<std::string> & entries, const std::string & keyword) {
+bool splitEntries(const std::string & text, std::vector<std::string> & entries, const std::string & keyword,
+				  bool skipComments)
+{
 	entries.clear();
 	for (const std::string & line : splitLines(text)) {
+		if (skipComments && !line.empty() && line[0] == '#')
+			continue;
 		if (line.find(keyword) != std::string::npos)
 			entries.push_back(line + "\n");
 		else if (entries.empty())

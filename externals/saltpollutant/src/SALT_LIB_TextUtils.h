@@ -18,10 +18,12 @@ std::vector<std::string> splitLines(const std::string & text);
 	keyword is empty) begins a new entry made of the line and a line feed; every other line
 	and a line feed is appended to the last entry.
 	\param entries Emptied first.
+	\param skipComments Skips non-empty lines that begin with '#' (the VOC database's rule).
 	\return false when a line comes before the first entry; true otherwise (also for an
 		empty text, which gives no entries).
 */
-bool splitEntries(const std::string & text, std::vector<std::string> & entries, const std::string & keyword);
+bool splitEntries(const std::string & text, std::vector<std::string> & entries, const std::string & keyword,
+				  bool skipComments = false);
 
 /*! True when the line is made only of blanks and tabs (or is empty). */
 bool isBlankLine(const std::string & line);
