@@ -49,7 +49,10 @@ void SaltLibrary::crystallizationRates(unsigned int n, double /*T*/, const doubl
 {
 	std::fill(rates, rates + n, 0.0);
 	waterRate = 0;
-	const double c = liquidVolumeFraction / (liquidVolumeFraction + freeVolumeFraction);
+	// share of the pore space that holds solution; a pore space without solution and without
+	// free volume (filled with crystals) holds none, instead of giving 0/0
+	const double poreVolume = liquidVolumeFraction + freeVolumeFraction;
+	const double c = poreVolume > 0 ? liquidVolumeFraction / poreVolume : 0.0;
 	const std::size_t first = static_cast<std::size_t>(m_firstSolidIndex);
 
 	// hydrate transitions between solids of one anhydrate

@@ -87,7 +87,7 @@ public:
 		\param lnK Per solid in solid order (from Fenra::calculate).
 		\param relHum Water activity of the pore solution including the pore-size effect.
 		\param liquidVolumeFraction, freeVolumeFraction Pore volume fractions of the solution and
-			of the free pore space.
+			of the free pore space (both 0: the pores hold no solution).
 		\param rates Out: mass rate per calculation species in kg/(m3 s).
 		\param waterRate Out: rate of the liquid water in kg/(m3 s).
 		Throws std::runtime_error for missing kinetics, equal hydrate water counts or a bad

@@ -291,6 +291,17 @@ TEST_F(SulfateRates, HydrationAndDehydrationConserveMass) {
 }
 
 
+TEST_F(SulfateRates, PoresWithoutSolutionOrFreeVolumeGiveFiniteRates) {
+	const double rho[3] = { 10, 1, 1 };
+	const double S[2] = { 3, 3 };
+	m_lib.crystallizationRates(3, 293.15, rho, 20, S, LN_K, 1.1 * A_EQ, 0, 0, m_rates, m_water);
+	// no solution: nothing precipitates; the hydrate transition runs at its full rate
+	EXPECT_NEAR(m_rates[1], -0.001 * 0.1 * 0.14204197, 1e-15);
+	EXPECT_NEAR(m_rates[0], 0, 1e-20);
+	EXPECT_NEAR(massChange(), 0, 1e-15);
+}
+
+
 TEST_F(SulfateRates, HydratePrecipitationBindsWater) {
 	rates(1, 3, A_EQ);
 	const double r = 2 * 1e-7 / 0.32219477 * 0.25;
