@@ -176,6 +176,8 @@ const SetupErrorCase SETUP_ERRORS[] = {
 	{ "SolutionWithoutEntry", "NaCl(aq)", "ENTITY NaCl(aq)", "ENTITY NaCl(solution)",
 	  "[Species::solutionData]  Missing cross reference or data for species 'NaCl(aq)'!\n"
 	  "Required solution data for species 'NaCl(aq)' not available!" },
+	{ "IonWithoutEquilibriumData", "NaCl(aq) Halite", "-1 35.453\n0.1", "-1 35.453\n-1e-100",
+	  "Couldn't find ion definition for 'Cl-'!\nError initializing Osmid library!" },
 	{ "IonWithoutPitzerData", "Na+ Cl-", "ENTITY Cl- ANION", "ENTITY Br- ANION",
 	  "[Species::pitzerIon]  Missing cross reference or data for species 'Cl-'!" },
 };
@@ -188,6 +190,36 @@ TEST_F(SaltSetup, SolidWithoutAnhydrateNameIsRefused) {
 	load("Anhydrate NaCl", "");
 	EXPECT_FALSE(setup("NaCl(aq) Halite"));
 	EXPECT_EQ(m_err, "Definition for solid species 'Halite' misses chemical name of anhydrate.");
+}
+
+
+TEST(Osmid, SelectsIonsInInitStringOrderAndKeepsTheirPairs) {
+	SALT_LIB::Osmid osmid;
+	std::vector<SALT_LIB::Osmid::Ion> ions(3);
+	ions[0].name = "Na+";	ions[0].kind = SALT_LIB::PitzerIon::CATION;
+	ions[1].name = "Cl-";	ions[1].kind = SALT_LIB::PitzerIon::ANION;
+	ions[2].name = "K+";	ions[2].kind = SALT_LIB::PitzerIon::CATION;
+	std::vector<SALT_LIB::Osmid::IonPair> pairs(2);
+	pairs[0].name1 = "Na+";	pairs[0].name2 = "Cl-";
+	pairs[1].name1 = "K+";	pairs[1].name2 = "Cl-";
+	std::string err;
+	ASSERT_TRUE(osmid.init("Cl- Na+", err, ions, pairs)) << err;
+	ASSERT_EQ(osmid.m_ions.size(), 2u);
+	EXPECT_EQ(osmid.m_ions[0].name, "Cl-");
+	EXPECT_EQ(osmid.m_cationCount, 1);
+	EXPECT_EQ(osmid.m_anionCount, 1);
+	ASSERT_EQ(osmid.m_ionPairs.size(), 1u);
+	EXPECT_EQ(osmid.m_ionPairs[0].index1, 1);
+	EXPECT_EQ(osmid.m_ionPairs[0].index2, 0);
+	// an unknown name leaves the full lists
+	EXPECT_FALSE(osmid.init("Na+ Br-", err, ions, pairs));
+	EXPECT_EQ(err, "Couldn't find ion definition for 'Br-'!");
+	EXPECT_EQ(osmid.m_ions.size(), 3u);
+	EXPECT_EQ(osmid.m_ionPairs.size(), 2u);
+	// an empty init string selects nothing
+	EXPECT_TRUE(osmid.init("", err, ions, pairs));
+	EXPECT_TRUE(osmid.m_ions.empty());
+	EXPECT_TRUE(osmid.m_ionPairs.empty());
 }
 
 
