@@ -23,10 +23,6 @@ const double SURFACE_VALUE_COEFFICIENT = 100000;
 typedef VALLORN::BoundaryCond BC;
 typedef VALLORN::ClimateCond CC;
 
-inline double current(const BC & bc, int type) {
-	const CC * c = bc.m_climateConds[type];
-	return c == nullptr ? 0.0 : c->m_currentValue;
-}
 } // namespace
 
 
@@ -84,7 +80,7 @@ double ModuleBCFluxHeatConduction::heatFluxIntoConstruction(const VALLORN::Bound
 	double h;
 	switch (bc.m_kind) {
 		case BC::K_ImposedFlux :
-			return current(bc, CC::C_HeatFlux);
+			return currentClimateValue(bc, CC::C_HeatFlux);
 		case BC::K_SurfaceValue :
 			h = SURFACE_VALUE_COEFFICIENT;
 			break;
@@ -92,13 +88,13 @@ double ModuleBCFluxHeatConduction::heatFluxIntoConstruction(const VALLORN::Bound
 			h = bc.m_para[BC::P_ExchangeCoefficient].m_value;
 			break;
 		case BC::K_ExchangeVelocity :
-			h = KOR::f_pow(current(bc, CC::C_WindVelocity), bc.m_para[BC::P_ExchangeExponent].m_value)
+			h = KOR::f_pow(currentClimateValue(bc, CC::C_WindVelocity), bc.m_para[BC::P_ExchangeExponent].m_value)
 				* bc.m_para[BC::P_ExchangeSlope].m_value + bc.m_para[BC::P_ExchangeCoefficient].m_value;
 			break;
 		default :	// refused by prepareCalculations()
 			return 0;
 	}
-	double q = (current(bc, CC::C_Temperature) - T) * h;
+	double q = (currentClimateValue(bc, CC::C_Temperature) - T) * h;
 	const KOR::IntegerParameter & hc = bc.m_intPara[BC::IP_HeatingCooling];
 	if (!hc.m_name.empty()) {
 		if (hc.m_value == 1)

@@ -24,10 +24,6 @@ const double DELTA_AIR = 2.662e-5 / (461.89 * 293.15);
 typedef VALLORN::BoundaryCond BC;
 typedef VALLORN::ClimateCond CC;
 
-inline double current(const BC & bc, int type) {
-	const CC * c = bc.m_climateConds[type];
-	return c == nullptr ? 0.0 : c->m_currentValue;
-}
 } // namespace
 
 
@@ -37,12 +33,7 @@ void ModuleBCFluxVaporDiffusion::prepareCalculations(unsigned int side) {
 	if (s.assignedInterface == nullptr)
 		return;
 	for (const BC * bc : s.assignedInterface->m_boundaryConditions[BC::C_VaporDiffusion]) {
-		if (bc->isFlagOn(BC::F_UseVaporPressure))
-			requireBoundaryCondClimateReference(FUNC_ID, *bc, CC::C_VaporPressure);
-		else {
-			requireBoundaryCondClimateReference(FUNC_ID, *bc, CC::C_Temperature);
-			requireBoundaryCondClimateReference(FUNC_ID, *bc, CC::C_RelativeHumidity);
-		}
+		requireVaporClimateReferences(FUNC_ID, *bc);
 		switch (bc->m_kind) {
 			case BC::K_Exchange :
 				requireBoundaryCondParameter(FUNC_ID, *bc, BC::P_ExchangeCoefficient);
@@ -91,19 +82,19 @@ void ModuleBCFluxVaporDiffusion::updateFlux(unsigned int side) {
 
 	double pa, phiA;
 	if (bc->isFlagOn(BC::F_UseVaporPressure)) {
-		pa = current(*bc, CC::C_VaporPressure);
+		pa = currentClimateValue(*bc, CC::C_VaporPressure);
 		phiA = 0;
 	}
 	else {
-		phiA = current(*bc, CC::C_RelativeHumidity);
-		pa = KOR::saturationVaporPressure(current(*bc, CC::C_Temperature)) * phiA;
+		phiA = currentClimateValue(*bc, CC::C_RelativeHumidity);
+		pa = KOR::saturationVaporPressure(currentClimateValue(*bc, CC::C_Temperature)) * phiA;
 	}
 
 	double beta = 0;
 	if (bc->m_kind == BC::K_Exchange)
 		beta = bc->m_para[BC::P_ExchangeCoefficient].m_value;
 	else if (bc->m_kind == BC::K_ExchangeVelocity)
-		beta = KOR::f_pow(current(*bc, CC::C_WindVelocity), bc->m_para[BC::P_ExchangeExponent].m_value)
+		beta = KOR::f_pow(currentClimateValue(*bc, CC::C_WindVelocity), bc->m_para[BC::P_ExchangeExponent].m_value)
 			* bc->m_para[BC::P_ExchangeSlope].m_value + bc->m_para[BC::P_ExchangeCoefficient].m_value;
 	if (beta == 0)
 		return;
