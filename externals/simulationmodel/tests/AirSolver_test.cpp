@@ -341,19 +341,43 @@ TEST(AirSolver, NoConvergenceRestoresThePressures) {
 }
 
 
-TEST(AirSolver, MissingOutsidePressureIsNamedAtInit) {
+/*	Conditions the balance cannot use are named when the solver is set up, not found missing at
+	some later time of the run (or ignored, which would silently carry no air).
+*/
+TEST(AirSolver, UnusableConditionsAreNamedAtInit) {
+	struct Case { const char * name; const char * message; const char * funcId; };
+	const Case cases[] = {
+		{ "no outside pressure", "Invalid reference in boundary condition 'lower air'", "[AirSolver::buildAirMatrix]" },
+		{ "no coefficient", "Missing parameter 'Exchange coefficient for still air'", "[AirSolver::init]" },
+		{ "other kind", "Invalid kind type of the boundary condition 'lower air'", "[AirSolver::init]" }
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.name);
+		AirRow row;
+		row.build({ 0.01, 0.01 }, { 1e-5, 1e-5 });
+		row.exchange(true, 1e-3, P0);
+		if (c.name == cases[0].name)
+			row.m_lowerBC.m_climateConds[CC::C_GasPressure] = nullptr;
+		else if (c.name == cases[1].name)
+			row.m_lowerBC.m_para[BC::P_ExchangeCoefficient] = KOR::Parameter();
+		else
+			row.m_lowerBC.m_kind = BC::K_ImposedFlux;
+		try {
+			row.solver();
+			ADD_FAILURE() << "no error";
+		}
+		catch (KOR::Exception & ex) {
+			EXPECT_NE(ex.msgStack().find(c.message), std::string::npos) << ex.msgStack();
+			EXPECT_EQ(ex.messageStack().back().m_where, c.funcId);
+		}
+	}
+	// an air-tight boundary element needs nothing
 	AirRow row;
-	row.build({ 0.01, 0.01 }, { 1e-5, 1e-5 });
+	const MM::Material & tight = row.addMaterial(MM::MaterialIdentification::AIR_TIGHT);
+	row.build({ 0.01, 0.01 }, { 1e-5, 1e-5 }, 0, { &tight, &tight });
 	row.exchange(true, 1e-3, P0);
 	row.m_lowerBC.m_climateConds[CC::C_GasPressure] = nullptr;
-	try {
-		row.solver();
-		FAIL() << "no error";
-	}
-	catch (KOR::Exception & ex) {
-		EXPECT_NE(ex.msgStack().find("Invalid reference in boundary condition 'lower air'"), std::string::npos) << ex.msgStack();
-		EXPECT_EQ(ex.messageStack().back().m_where, "[AirSolver::buildAirMatrix]");
-	}
+	EXPECT_NO_THROW(row.solver());
 }
 
 

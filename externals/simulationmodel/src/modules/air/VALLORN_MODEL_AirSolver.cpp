@@ -1,6 +1,7 @@
 #include "VALLORN_MODEL_AirSolver.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <exception>
 
@@ -82,8 +83,9 @@ void AirSolver::init() {
 		if (s.assignedInterface == nullptr || airTight(*boundaryElement(s)))
 			continue;
 		for (const BC * bc : s.assignedInterface->m_boundaryConditions[BC::C_AirConvection]) {
+			// the balance knows the exchange kind only: any other would silently carry no air
 			if (bc->m_kind != BC::K_Exchange)
-				continue;
+				throwInvalidBoundaryCondKind(FUNC_ID, *bc);
 			requireBoundaryCondParameter(FUNC_ID, *bc, BC::P_ExchangeCoefficient);
 			requireBoundaryCondClimateReference("[AirSolver::buildAirMatrix]", *bc, CC::C_GasPressure);
 		}
@@ -255,6 +257,9 @@ double AirSolver::updateNorm() const {
 
 void AirSolver::updateAirFlowField(double t) {
 	const char * const FUNC_ID = "[AirSolver::updateAirFlowField]";
+	// the share of the run spent here is reported by the benchmarks
+	const std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
+	++m_updateCount;
 	m_time = t;
 	std::copy(m_pressure.begin(), m_pressure.end(), m_previousPressure.begin());
 	try {
@@ -277,6 +282,7 @@ void AirSolver::updateAirFlowField(double t) {
 	}
 	for (unsigned int j = 0; j < m_sideCount; ++j)
 		m_sideFlux[j] = buildAirMatrix(j);
+	m_updateSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 } // namespace VALLORN_MODEL

@@ -59,7 +59,10 @@ public:
 	AirSolver & operator=(const AirSolver &) = delete;
 
 	/*! Sizes pressures (101325 Pa), update, side fluxes and matrix. Standard exceptions while sizing
-		are reported ("[AirSolver::init]") and thrown on.
+		are reported ("[AirSolver::init]") and thrown on. Then checks every AirConvection condition of
+		a boundary side whose element is not AIR_TIGHT: kind Exchange ("Invalid kind type ..."), an
+		ExchangeCoefficient ("[AirSolver::init]") and a GasPressure reference
+		("[AirSolver::buildAirMatrix]"); throws KOR::Exception naming the condition.
 	*/
 	void init();
 
@@ -88,6 +91,10 @@ public:
 	const std::vector<double> & sideFluxes() const { return m_sideFlux; }
 	/*! Time of the last update (-1 before the first), s. */
 	double time() const { return m_time; }
+	/*! Number of pressure-field updates so far. */
+	unsigned long updateCount() const { return m_updateCount; }
+	/*! Wall-clock time spent in the updates so far, s. */
+	double updateSeconds() const { return m_updateSeconds; }
 
 private:
 	/*! Whether the element's material is flagged AIR_TIGHT. */
@@ -117,6 +124,8 @@ private:
 	double										m_relTol;
 	unsigned int								m_n;
 	unsigned int								m_sideCount;
+	unsigned long								m_updateCount = 0;
+	double										m_updateSeconds = 0;
 };
 
 } // namespace VALLORN_MODEL
