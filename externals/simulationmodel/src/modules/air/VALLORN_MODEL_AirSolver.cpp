@@ -8,6 +8,7 @@
 #include <KOR_Exception.h>
 #include <KOR_FormatText.h>
 #include <KOR_MessageHandler.h>
+#include <KOR_Physics.h>
 
 #include <MM_Material.h>
 
@@ -27,10 +28,6 @@ const char * const ZERO_PIVOT_LAST = "Error while decomposition of pressure fiel
 const char * const ZERO_PIVOT = "Error while decomposition of pressure field update matrix! Zero element found in diagonal (column k: %1)!";
 const char * const NOT_CONVERGED = "Error in air balance: Newton iteration did not converge after %1 iterations!";
 
-/*! Gas constant of dry air, J/(kg K). */
-const double R_AIR = 287.1;
-/*! Gravity, m/s2. */
-const double GRAVITY = 9.807;
 /*! Floor of the side conductance in the fluxes, s/m: keeps a nearly impermeable side coupled. */
 const double FLUX_CONDUCTANCE_FLOOR = 1e-23;
 /*! Floor of the side conductance in the matrix, s/m: keeps the pivots of nearly impermeable
@@ -152,9 +149,9 @@ double AirSolver::buildAirMatrix(unsigned int side) const {
 	const double K = conductance(s, FLUX_CONDUCTANCE_FLOOR);
 	double m = -K*(m_pressure[U.n] - m_pressure[L.n])/s.distance;
 	if (s.orientation == 1 && m_buoyancy) {
-		const double rhoL = REFERENCE_PRESSURE/(R_AIR*m_elementStates[L.n][m_temperatureSlot]);
-		const double rhoU = REFERENCE_PRESSURE/(R_AIR*m_elementStates[U.n][m_temperatureSlot]);
-		m -= K*GRAVITY*(s.widthFractionLeft*rhoL + s.widthFractionRight*rhoU);
+		const double rhoL = REFERENCE_PRESSURE/(KOR::R_AIR*m_elementStates[L.n][m_temperatureSlot]);
+		const double rhoU = REFERENCE_PRESSURE/(KOR::R_AIR*m_elementStates[U.n][m_temperatureSlot]);
+		m -= K*KOR::GRAVITY*(s.widthFractionLeft*rhoL + s.widthFractionRight*rhoU);
 	}
 	return m;
 }

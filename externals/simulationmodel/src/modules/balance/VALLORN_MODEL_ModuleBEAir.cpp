@@ -4,14 +4,13 @@
 #include <cmath>
 #include <cstdlib>
 
+#include <KOR_Physics.h>
+
 #include "VALLORN_MODEL_BCFluxRoutines.h"
 
 namespace VALLORN_MODEL {
 
 namespace {
-/*! Air density used to turn mass fluxes into velocities, kg/m3. */
-const double RHO_AIR = 1.205;
-
 /*! Largest difference of the numbers of neighbouring elements (half bandwidth of the numbering). */
 unsigned int halfBandwidth(const std::vector<ElementData> & elements) {
 	int b = 0;
@@ -89,7 +88,7 @@ void ModuleBEAir::updateAirFlow() {
 				v2 += v*v;
 			}
 		}
-		st[m_slotAirVelocityMagnitude] = std::sqrt(v2)/(2*RHO_AIR);
+		st[m_slotAirVelocityMagnitude] = std::sqrt(v2)/(2*KOR::RHO_AIR);
 	}
 	const std::vector<SideData> & sides = *m.m_sideTable;
 	for (unsigned int j = 0; j < sides.size(); ++j)

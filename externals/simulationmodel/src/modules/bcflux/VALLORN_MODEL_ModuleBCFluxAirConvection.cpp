@@ -1,5 +1,7 @@
 #include "VALLORN_MODEL_ModuleBCFluxAirConvection.h"
 
+#include <KOR_Physics.h>
+
 #include <MM_Material.h>
 
 #include <VALLORN_BoundaryCond.h>
@@ -12,15 +14,6 @@ namespace VALLORN_MODEL {
 namespace {
 typedef VALLORN::BoundaryCond BC;
 typedef VALLORN::ClimateCond CC;
-
-/*! Specific heat capacity of dry air, J/(kg K). */
-const double CP_AIR = 1006;
-/*! Vapour enthalpy h_v = CP_VAPOR T + H_EVAPORATION, J/kg. */
-const double CP_VAPOR = 2050;
-const double H_EVAPORATION = 3080000;
-/*! Gas constants of water vapour and of dry air, J/(kg K). */
-const double R_VAPOR = 461.89;
-const double R_AIR = 287.1;
 
 /*! Whether the side's boundary element carries no air (AIR_TIGHT material). */
 inline bool airTightBoundary(const SideData & s) {
@@ -42,15 +35,35 @@ inline double upwindTemperature(const SideData & s, const BC & bc, double x, uns
 		return currentClimateValue(bc, CC::C_Temperature);
 	return moduleModel()->elementStates[boundaryElement(s)->n][temperatureSlot];
 }
+
+/*! Both enthalpy modules need the Temperature reference of every condition they may read. */
+void requireTemperatures(unsigned int side, const char * funcId) {
+	for (const BC * bc : conditionsToCheck(side))
+		requireBoundaryCondClimateReference(funcId, *bc, CC::C_Temperature);
+}
+
+/*! Stores the enthalpy (cp T + h0) g of the mass flux g in massFluxSlot that crosses the side with
+	the air (T upwind by the air flux); 0 without condition in force or at an air-tight element.
+*/
+void storeCarriedEnthalpy(unsigned int side, unsigned int fluxSlot, unsigned int massFluxSlot, unsigned int airFluxSlot,
+						  unsigned int temperatureSlot, double cp, double h0)
+{
+	ModuleModelInterface & m = *moduleModel();
+	const SideData & s = (*m.m_sideTable)[side];
+	std::vector<double> & v = m.sideFluxes[side];
+	v[fluxSlot] = 0;
+	const BC * bc = activeBoundaryCond(s, BC::C_AirConvection);
+	if (bc == nullptr || airTightBoundary(s))
+		return;
+	v[fluxSlot] = (cp*upwindTemperature(s, *bc, v[airFluxSlot], temperatureSlot) + h0)*v[massFluxSlot];
+}
 } // namespace
 
 
 // *** ModuleBCFluxAirConvectionEnthalpy ***
 
 void ModuleBCFluxAirConvectionEnthalpy::prepareCalculations(unsigned int side) {
-	for (const BC * bc : conditionsToCheck(side))
-		requireBoundaryCondClimateReference("[ModuleBCFluxAirConvectionEnthalpy::prepareCalculations]", *bc,
-											CC::C_Temperature);
+	requireTemperatures(side, "[ModuleBCFluxAirConvectionEnthalpy::prepareCalculations]");
 }
 
 
@@ -67,15 +80,7 @@ void ModuleBCFluxAirConvectionEnthalpy::resolveQuantityIndices() {
 
 
 void ModuleBCFluxAirConvectionEnthalpy::updateFlux(unsigned int side) {
-	ModuleModelInterface & m = *moduleModel();
-	const SideData & s = (*m.m_sideTable)[side];
-	std::vector<double> & v = m.sideFluxes[side];
-	v[fluxSlot] = 0;
-	const BC * bc = activeBoundaryCond(s, BC::C_AirConvection);
-	if (bc == nullptr || airTightBoundary(s))
-		return;
-	const double x = v[airFluxSlot];
-	v[fluxSlot] = CP_AIR*upwindTemperature(s, *bc, x, temperatureSlot)*x;
+	storeCarriedEnthalpy(side, fluxSlot, airFluxSlot, airFluxSlot, temperatureSlot, KOR::C_AIR, 0);
 }
 
 
@@ -124,16 +129,14 @@ void ModuleBCFluxAirConvectionMoisture::updateFlux(unsigned int side) {
 		pv = st[vaporPressureSlot];
 		pg = st[gasPressureSlot];
 	}
-	v[fluxSlot] = pv/R_VAPOR*R_AIR/pg*x;
+	v[fluxSlot] = pv/KOR::R_VAPOR*KOR::R_AIR/pg*x;
 }
 
 
 // *** ModuleBCFluxAirConvectionMoistureEnthalpy ***
 
 void ModuleBCFluxAirConvectionMoistureEnthalpy::prepareCalculations(unsigned int side) {
-	for (const BC * bc : conditionsToCheck(side))
-		requireBoundaryCondClimateReference("[ModuleBCFluxAirConvectionMoistureEnthalpy::prepareCalculations]", *bc,
-											CC::C_Temperature);
+	requireTemperatures(side, "[ModuleBCFluxAirConvectionMoistureEnthalpy::prepareCalculations]");
 }
 
 
@@ -151,15 +154,7 @@ void ModuleBCFluxAirConvectionMoistureEnthalpy::resolveQuantityIndices() {
 
 
 void ModuleBCFluxAirConvectionMoistureEnthalpy::updateFlux(unsigned int side) {
-	ModuleModelInterface & m = *moduleModel();
-	const SideData & s = (*m.m_sideTable)[side];
-	std::vector<double> & v = m.sideFluxes[side];
-	v[fluxSlot] = 0;
-	const BC * bc = activeBoundaryCond(s, BC::C_AirConvection);
-	if (bc == nullptr || airTightBoundary(s))
-		return;
-	const double T = upwindTemperature(s, *bc, v[airFluxSlot], temperatureSlot);
-	v[fluxSlot] = (CP_VAPOR*T + H_EVAPORATION)*v[vaporFluxSlot];
+	storeCarriedEnthalpy(side, fluxSlot, vaporFluxSlot, airFluxSlot, temperatureSlot, KOR::C_VAPOR, KOR::H_EVAP);
 }
 
 } // namespace VALLORN_MODEL

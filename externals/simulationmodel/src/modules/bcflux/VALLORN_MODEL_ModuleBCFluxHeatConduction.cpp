@@ -28,10 +28,7 @@ typedef VALLORN::ClimateCond CC;
 
 void ModuleBCFluxHeatConduction::prepareCalculations(unsigned int side) {
 	const char * const FUNC_ID = "[ModuleBCFluxHeatConduction::prepareCalculations]";
-	const SideData & s = (*moduleModel()->m_sideTable)[side];
-	if (s.assignedInterface == nullptr)
-		return;
-	for (const BC * bc : s.assignedInterface->m_boundaryConditions[BC::C_HeatConduction]) {
+	for (const BC * bc : sideBoundaryConds((*moduleModel()->m_sideTable)[side], BC::C_HeatConduction)) {
 		switch (bc->m_kind) {
 			case BC::K_SurfaceValue :
 				requireBoundaryCondClimateReference(FUNC_ID, *bc, CC::C_Temperature);

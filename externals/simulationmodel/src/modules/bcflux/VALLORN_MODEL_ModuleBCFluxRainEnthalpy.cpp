@@ -34,10 +34,7 @@ inline double rainTemperature(double T, double phi) {
 
 void ModuleBCFluxRainEnthalpy::prepareCalculations(unsigned int side) {
 	const char * const FUNC_ID = "[ModuleBCFluxRainEnthalpy::prepareCalculations]";
-	const SideData & s = (*moduleModel()->m_sideTable)[side];
-	if (s.assignedInterface == nullptr)
-		return;
-	for (const BC * bc : s.assignedInterface->m_boundaryConditions[BC::C_WindDrivenRain]) {
+	for (const BC * bc : sideBoundaryConds((*moduleModel()->m_sideTable)[side], BC::C_WindDrivenRain)) {
 		requireBoundaryCondClimateReference(FUNC_ID, *bc, CC::C_Temperature);
 		requireBoundaryCondClimateReference(FUNC_ID, *bc, CC::C_RelativeHumidity);
 	}

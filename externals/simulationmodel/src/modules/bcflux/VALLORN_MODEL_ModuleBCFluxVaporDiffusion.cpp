@@ -29,10 +29,7 @@ typedef VALLORN::ClimateCond CC;
 
 void ModuleBCFluxVaporDiffusion::prepareCalculations(unsigned int side) {
 	const char * const FUNC_ID = "[ModuleBCFluxVaporDiffusion::prepareCalculations]";
-	const SideData & s = (*moduleModel()->m_sideTable)[side];
-	if (s.assignedInterface == nullptr)
-		return;
-	for (const BC * bc : s.assignedInterface->m_boundaryConditions[BC::C_VaporDiffusion]) {
+	for (const BC * bc : sideBoundaryConds((*moduleModel()->m_sideTable)[side], BC::C_VaporDiffusion)) {
 		requireVaporClimateReferences(FUNC_ID, *bc);
 		switch (bc->m_kind) {
 			case BC::K_Exchange :

@@ -25,10 +25,7 @@ typedef VALLORN::ClimateCond CC;
 
 void ModuleBCFluxWaterContact::prepareCalculations(unsigned int side) {
 	const char * const FUNC_ID = "[ModuleBCFluxWaterContact::prepareCalculations]";
-	const SideData & s = (*moduleModel()->m_sideTable)[side];
-	if (s.assignedInterface == nullptr)
-		return;
-	for (const BC * bc : s.assignedInterface->m_boundaryConditions[BC::C_WaterContact]) {
+	for (const BC * bc : sideBoundaryConds((*moduleModel()->m_sideTable)[side], BC::C_WaterContact)) {
 		switch (bc->m_kind) {
 			case BC::K_SurfaceValue :
 			case BC::K_HydrostaticProfile :

@@ -1,12 +1,8 @@
 #include "VALLORN_MODEL_ModuleFluxAirConvectionMoisture.h"
 
-namespace VALLORN_MODEL {
+#include <KOR_Physics.h>
 
-namespace {
-/*! Gas constants of water vapour and of dry air, J/(kg K). */
-const double R_VAPOR = 461.89;
-const double R_AIR = 287.1;
-} // namespace
+namespace VALLORN_MODEL {
 
 
 void ModuleFluxAirConvectionMoisture::quantityDescriptions(QuantityDescriptionSet & descriptions) const {
@@ -32,7 +28,7 @@ void ModuleFluxAirConvectionMoisture::updateFlux(unsigned int side) {
 	v[m_slotFluxVaporConvection] = 0;
 	const double ja = v[m_slotFluxAirConvection];
 	const std::vector<double> & up = m.elementStates[(ja > 0 ? s.elementLeft : s.elementRight)->n];
-	v[m_slotFluxVaporConvection] = up[m_slotVaporPressure]/R_VAPOR*R_AIR/up[m_slotGasPressure]*ja;
+	v[m_slotFluxVaporConvection] = up[m_slotVaporPressure]/KOR::R_VAPOR*KOR::R_AIR/up[m_slotGasPressure]*ja;
 }
 
 } // namespace VALLORN_MODEL
