@@ -412,3 +412,27 @@ TEST(ModuleBEAir, UpdateAirFlowWritesTheAirQuantities) {
 	}
 	EXPECT_GT(row.state(0, "GasPressureOffset"), row.state(2, "GasPressureOffset"));
 }
+
+
+/*	The anisotropic air balance hands the solver the permeability of every direction: a column
+	along y with a much smaller permeability in y than in x carries the y value's flux.
+*/
+TEST(ModuleBEAir, AnisotropicBalanceUsesTheDirectionalPermeabilities) {
+	for (int dir : { 0, 1, 2 }) {
+		SCOPED_TRACE(dir);
+		AirRow row;
+		row.build({ 0.02, 0.02 }, { 1e-3, 1e-3 }, dir);
+		for (unsigned int i = 0; i < 2; ++i) {
+			row.state(i, "AirPermeability_Y") = 2e-6;
+			row.state(i, "AirPermeability_Z") = 5e-7;
+		}
+		row.exchange(true, 1, P0 + 10);
+		row.exchange(false, 1, P0);
+		VALLORN_MODEL::ModuleBEAirAnisotropic air;
+		air.resolveQuantityIndices();
+		air.updateAirFlow();
+		const double K[3] = { 1e-3, 2e-6, 5e-7 };
+		const double m = 10/(2.0 + 0.02/K[dir]);
+		EXPECT_NEAR(row.flux(0, "FluxAirConvection"), m, 1e-7*m);
+	}
+}

@@ -4,6 +4,8 @@
 	- Darcy flow through a layer between two AirConvection exchange conditions: the flux
 	  dp/(1/c0 + 1/cL + sum d_j/K) on every side, the air mass balance of every element, and
 	  the flux and gas pressure as the result files give them;
+	- a two-dimensional section where the air detours around an air-tight element: mass
+	  balance over all sides of every element;
 	- steady heat transport by conduction and air flow through a homogeneous layer against
 	  the closed-form profile T0 + (TL - T0)(exp(Pe x/L) - 1)/(exp(Pe) - 1), infiltration and
 	  exfiltration;
@@ -142,6 +144,78 @@ INSTANTIATE_TEST_SUITE_P(Exchange, PhysicsAirFlowDarcy, ::testing::Values(
 	DarcyRun{ "ExchangeSpansHalfCell", 0, 0, 10 },
 	DarcyRun{ "WeakExchangeReverse", 1e-4, 3e-4, -25 }),
 	[](const ::testing::TestParamInfo<DarcyRun> & info) { return std::string(info.param.name); });
+
+
+/*	A 3 x 3 section whose middle element is air-tight, between a higher pressure on the left and
+	the reference pressure on the right: the air detours through the upper and lower rows, so the
+	sides in y carry air as well. The air-tight element's sides carry nothing, every element
+	balances over all its sides, what enters on the left leaves on the right, and the upper and
+	lower rows carry the same (symmetry).
+*/
+TEST(PhysicsAirFlow, AirDetoursAroundAnAirTightElement) {
+	const double K = 1e-5, d = 0.05, dp = 20;
+	ModelRun run;
+	Project p;
+	p.simulationParameter = "<BalanceEquationModule>BEHeatAir</BalanceEquationModule><LambdaSelection>LambdaDry</LambdaSelection>"
+		"<Interval>" + param("Duration", 1, "h") + "</Interval>"
+		"<DefaultInitialCondition name=\"DefaultTemperature\" unit=\"C\">20</DefaultInitialCondition>";
+	p.solverParameter = param("MaxTimeStep", 10, "min");
+	p.materials = run.material("Insulation", "Insulation.m6", airMaterial(30, 1000, 0.04, K)) +
+				  run.material("Tight", "Tight.m6", materialText("Tight", "AIR_TIGHT", "[STORAGE_BASE_PARAMETERS]\n"
+					  "  RHO                      = 30 kg/m3\n  CE                       = 1000 J/kgK\n"
+					  "  THETA_POR                = 0.95 m3/m3\n  THETA_EFF                = 0.9 m3/m3\n\n"
+					  "[TRANSPORT_BASE_PARAMETERS]\n  LAMBDA                   = 0.04 W/mK\n  MEW                      = 1 -\n"));
+	p.xSteps.assign(3, d);
+	p.ySteps.assign(3, d);
+	p.interfaces = interfaceXML("Left", { "Left air" }) + interfaceXML("Right", { "Right air" });
+	p.climateConditions = constantClimate("T", "Temperature", 20, "C") +
+						  constantClimate("p left", "GasPressure", P0 + dp, "Pa") +
+						  constantClimate("p right", "GasPressure", P0, "Pa");
+	p.boundaryConditions = airExchangeBC("Left air", 1e-3, "p left", "T") + airExchangeBC("Right air", 1e-3, "p right", "T");
+	p.assignments = assignment("Material", "Element", "Insulation", 0, 0, 2, 2) +
+					assignment("Material", "Element", "Tight", 1, 1, 1, 1) +
+					assignment("Interface", "Left", "Left", 0, 0, 0, 2) +
+					assignment("Interface", "Right", "Right", 2, 0, 2, 2);
+	ASSERT_TRUE(run.run(p));
+
+	VALLORN_MODEL::ModelImpl & m = run.model();
+	ASSERT_EQ(m.elements.size(), 9u);
+	const std::vector<double> f = airFluxes(run);
+	double maxFlux = 0;
+	for (double v : f)
+		maxFlux = std::max(maxFlux, std::fabs(v));
+	ASSERT_GT(maxFlux, 1e-4);
+	const double tol = 1e-7*maxFlux;
+	double in = 0, out = 0, yFlux = 0;
+	std::vector<double> rowFlux(3, 0.0);
+	for (const VALLORN_MODEL::ElementData & e : m.elements) {
+		double balance = 0;
+		for (int pos = 0; pos < 6; ++pos) {
+			const VALLORN_MODEL::SideData * s = e.sides[pos];
+			if (s == nullptr)
+				continue;
+			const double mA = f[s->n]*s->area;
+			balance += (pos % 2) ? mA : -mA;
+			if (e.i == 1 && e.j == 1) {
+				EXPECT_EQ(f[s->n], 0) << "side " << s->n;
+			}
+			if (s->assignedInterface != nullptr && pos == 0)
+				in += mA;
+			if (s->assignedInterface != nullptr && pos == 1)
+				out += mA;
+			if (pos == 3 && s->assignedInterface == nullptr)
+				yFlux = std::max(yFlux, std::fabs(f[s->n]));
+			if (pos == 1 && e.i == 0)
+				rowFlux[e.j] = f[s->n];
+		}
+		EXPECT_NEAR(balance, 0, tol) << "element " << e.i << "," << e.j;
+	}
+	EXPECT_NEAR(in, out, tol);
+	EXPECT_GT(in, 0);
+	EXPECT_GT(yFlux, 0.05*maxFlux);
+	EXPECT_NEAR(rowFlux[0], rowFlux[2], tol);
+	EXPECT_EQ(rowFlux[1], 0);
+}
 
 
 /*	Steady conduction with air flow through a homogeneous 100 mm layer of insulation, surface
