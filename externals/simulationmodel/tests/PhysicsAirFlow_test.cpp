@@ -361,3 +361,48 @@ TEST(PhysicsAirFlow, ExfiltrationWetsTheColdSide) {
 	for (unsigned int i = 0; i < leaky.size(); ++i)
 		EXPECT_NEAR(leakyAnisotropic[i], leaky[i], 1e-3*leaky[i] + 1e-4) << "element " << i;
 }
+
+
+/*	With the air balance every material that lets air pass needs air transport data: a material
+	without KG stops the set-up with a message naming it; the same material flagged AIR_TIGHT
+	needs none and the run completes without air flow.
+*/
+TEST(PhysicsAirFlow, MaterialWithoutAirTransportData) {
+	const std::string noKG = "[STORAGE_BASE_PARAMETERS]\n"
+		"  RHO                      = 30 kg/m3\n  CE                       = 1000 J/kgK\n"
+		"  THETA_POR                = 0.95 m3/m3\n  THETA_EFF                = 0.9 m3/m3\n\n"
+		"[TRANSPORT_BASE_PARAMETERS]\n  LAMBDA                   = 0.04 W/mK\n  MEW                      = 1 -\n";
+	for (const char * flags : { "", "AIR_TIGHT" }) {
+		SCOPED_TRACE(flags);
+		ModelRun run;
+		Project p;
+		p.simulationParameter = "<BalanceEquationModule>BEHeatAir</BalanceEquationModule><LambdaSelection>LambdaDry</LambdaSelection>"
+			"<Interval>" + param("Duration", 1, "h") + "</Interval>"
+			"<DefaultInitialCondition name=\"DefaultTemperature\" unit=\"C\">20</DefaultInitialCondition>";
+		p.materials = run.material("Board", "Board.m6", materialText("Closed board", flags, noKG));
+		p.xSteps.assign(4, 0.01);
+		p.interfaces = interfaceXML("Left", { "Left air" });
+		p.climateConditions = constantClimate("T", "Temperature", 20, "C") +
+							  constantClimate("p", "GasPressure", P0 + 5, "Pa");
+		p.boundaryConditions = airExchangeBC("Left air", 1e-3, "p", "T");
+		p.assignments = assignment("Material", "Element", "Board", 0, 0, 3, 0) +
+						assignment("Interface", "Left", "Left", 0, 0, 0, 0);
+		if (std::string(flags).empty()) {
+			try {
+				run.runOrThrow(p);
+				ADD_FAILURE() << "material without air transport data accepted";
+			}
+			catch (KOR::Exception & ex) {
+				// the material model's own air transport preparation refuses it first
+				EXPECT_NE(ex.msgStack().find("KG is necessary for air flow model."), std::string::npos) << ex.msgStack();
+				EXPECT_NE(ex.msgStack().find("Error initializing material 'Closed board'."), std::string::npos)
+					<< ex.msgStack();
+			}
+		}
+		else {
+			ASSERT_TRUE(run.run(p));
+			for (double f : airFluxes(run))
+				EXPECT_EQ(f, 0);
+		}
+	}
+}
