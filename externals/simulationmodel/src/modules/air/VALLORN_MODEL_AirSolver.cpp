@@ -95,26 +95,25 @@ bool AirSolver::airTight(const ElementData & e) {
 }
 
 
-double AirSolver::exchangeCoefficients(const SideData & s, double * cpext) const {
+double AirSolver::exchangeCoefficients(const SideData & s, const double * pe) const {
 	const char * const FUNC_ID = "[AirSolver::buildAirMatrix]";
-	double c = 0;
-	if (cpext != nullptr)
-		*cpext = 0;
+	double sum = 0;
 	for (const BC * bc : s.assignedInterface->m_boundaryConditions[BC::C_AirConvection]) {
 		if (bc->m_kind != BC::K_Exchange)
 			continue;
 		if (bc->schedule != nullptr && !bc->schedule->isActive(m_time))
 			continue;
-		const double ci = bc->m_para[BC::P_ExchangeCoefficient].m_value;
-		c += ci;
-		if (cpext != nullptr) {
-			const CC * pext = bc->m_climateConds[CC::C_GasPressure];
-			if (pext == nullptr)
-				throwInvalidBoundaryCondClimateReference(FUNC_ID, CC::C_GasPressure, *bc);
-			*cpext += ci*pext->m_currentValue;
+		const double c = bc->m_para[BC::P_ExchangeCoefficient].m_value;
+		if (pe == nullptr) {
+			sum += c;
+			continue;
 		}
+		const CC * pext = bc->m_climateConds[CC::C_GasPressure];
+		if (pext == nullptr)
+			throwInvalidBoundaryCondClimateReference(FUNC_ID, CC::C_GasPressure, *bc);
+		sum += c*(pext->m_currentValue - *pe);
 	}
-	return c;
+	return sum;
 }
 
 
@@ -134,10 +133,8 @@ double AirSolver::buildAirMatrix(unsigned int side) const {
 		const ElementData & e = *boundaryElement(s);
 		if (airTight(e))
 			return 0;
-		double cpext;
-		const double c = exchangeCoefficients(s, &cpext);
 		// c (p_ext - p_e) flows into e: against the coordinate direction when e is the lower element
-		const double into = cpext - c*m_pressure[e.n];
+		const double into = exchangeCoefficients(s, &m_pressure[e.n]);
 		return s.elementLeft != nullptr ? -into : into;
 	}
 	if (s.elementLeft == nullptr || s.elementRight == nullptr)

@@ -99,10 +99,12 @@ public:
 private:
 	/*! Whether the element's material is flagged AIR_TIGHT. */
 	static bool airTight(const ElementData & e);
-	/*! Sum of the exchange coefficients of the contributing AirConvection conditions of the side's
-		interface; with pext also the sum of c * p_ext (throws for a missing GasPressure reference).
+	/*! Without pe: the sum of the exchange coefficients c of the contributing AirConvection
+		conditions of the side's interface (Exchange kind, schedule active). With the boundary
+		element's pressure pe: the sum of c (p_ext - pe), the air flowing into the element (throws
+		for a missing GasPressure reference).
 	*/
-	double exchangeCoefficients(const SideData & s, double * cpext) const;
+	double exchangeCoefficients(const SideData & s, const double * pe) const;
 	/*! Series mean of the two half-element permeabilities with the given floor (0 when both are 0). */
 	double conductance(const SideData & s, double floor) const;
 
