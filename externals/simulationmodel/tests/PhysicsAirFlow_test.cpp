@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include "PhysicsTestSupport.h"
+#include "VALLORN_MODEL_ModuleBEAir.h"
 
 using namespace PhysicsTest;
 
@@ -132,6 +133,19 @@ TEST_P(PhysicsAirFlowDarcy, FluxBalanceAndOutputs) {
 				out += (pos % 2 ? 1 : -1)*f[e.sides[pos]->n]*e.sides[pos]->area;
 		EXPECT_NEAR(out, 0, 1e-7*std::fabs(m)) << "element " << e.n;
 	}
+	// the field follows changes of the model time only: the same time reuses it
+	const VALLORN_MODEL::ModuleBEAir * air =
+		dynamic_cast<const VALLORN_MODEL::ModuleBEAir *>(model.balanceEquationModule.get());
+	ASSERT_NE(air, nullptr);
+	ASSERT_NE(air->airSolver(), nullptr);
+	const unsigned long updates = air->airSolver()->updateCount();
+	const double t = air->airSolver()->time();
+	model.setTime(t);
+	EXPECT_EQ(air->airSolver()->updateCount(), updates);
+	model.setTime(t + 1);
+	EXPECT_EQ(air->airSolver()->updateCount(), updates + 1);
+	EXPECT_EQ(air->airSolver()->time(), t + 1);
+
 	// boundary flux outputs count positive into the construction: -m at the right surface
 	std::unique_ptr<MORVA::Morva> flux = run.result("air flux");
 	EXPECT_NEAR(run.valuesAt(*flux, 7200)[0], -m, 1e-7*std::fabs(m));
