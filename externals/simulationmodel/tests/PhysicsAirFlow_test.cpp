@@ -29,17 +29,21 @@ namespace {
 
 const double P0 = 101325;
 
-/*! Heat-only material with air permeability KG (s). */
-std::string airMaterial(double rho, double ce, double lambda, double kg) {
-	return materialText("Insulation", "", "[STORAGE_BASE_PARAMETERS]\n"
+/*! Heat-only material with air permeability KG (s); kg 0 gives no air transport data. */
+std::string airMaterial(double rho, double ce, double lambda, double kg, const std::string & name = "Insulation",
+						const std::string & flags = "")
+{
+	std::string s = "[STORAGE_BASE_PARAMETERS]\n"
 		"  RHO                      = " + num(rho) + " kg/m3\n"
 		"  CE                       = " + num(ce) + " J/kgK\n"
 		"  THETA_POR                = 0.95 m3/m3\n"
 		"  THETA_EFF                = 0.9 m3/m3\n\n"
 		"[TRANSPORT_BASE_PARAMETERS]\n"
 		"  LAMBDA                   = " + num(lambda) + " W/mK\n"
-		"  MEW                      = 1 -\n"
-		"  KG                       = " + num(kg) + " s\n");
+		"  MEW                      = 1 -\n";
+	if (kg > 0)
+		s += "  KG                       = " + num(kg) + " s\n";
+	return materialText(name, flags, s);
 }
 
 /*! AirConvection exchange condition with outside pressure and temperature (and humidity). */
@@ -175,10 +179,7 @@ TEST(PhysicsAirFlow, AirDetoursAroundAnAirTightElement) {
 		"<DefaultInitialCondition name=\"DefaultTemperature\" unit=\"C\">20</DefaultInitialCondition>";
 	p.solverParameter = param("MaxTimeStep", 10, "min");
 	p.materials = run.material("Insulation", "Insulation.m6", airMaterial(30, 1000, 0.04, K)) +
-				  run.material("Tight", "Tight.m6", materialText("Tight", "AIR_TIGHT", "[STORAGE_BASE_PARAMETERS]\n"
-					  "  RHO                      = 30 kg/m3\n  CE                       = 1000 J/kgK\n"
-					  "  THETA_POR                = 0.95 m3/m3\n  THETA_EFF                = 0.9 m3/m3\n\n"
-					  "[TRANSPORT_BASE_PARAMETERS]\n  LAMBDA                   = 0.04 W/mK\n  MEW                      = 1 -\n"));
+				  run.material("Tight", "Tight.m6", airMaterial(30, 1000, 0.04, 0, "Tight", "AIR_TIGHT"));
 	p.xSteps.assign(3, d);
 	p.ySteps.assign(3, d);
 	p.interfaces = interfaceXML("Left", { "Left air" }) + interfaceXML("Right", { "Right air" });
@@ -382,10 +383,6 @@ TEST(PhysicsAirFlow, ExfiltrationWetsTheColdSide) {
 	needs none and the run completes without air flow.
 */
 TEST(PhysicsAirFlow, MaterialWithoutAirTransportData) {
-	const std::string noKG = "[STORAGE_BASE_PARAMETERS]\n"
-		"  RHO                      = 30 kg/m3\n  CE                       = 1000 J/kgK\n"
-		"  THETA_POR                = 0.95 m3/m3\n  THETA_EFF                = 0.9 m3/m3\n\n"
-		"[TRANSPORT_BASE_PARAMETERS]\n  LAMBDA                   = 0.04 W/mK\n  MEW                      = 1 -\n";
 	for (const char * flags : { "", "AIR_TIGHT" }) {
 		SCOPED_TRACE(flags);
 		ModelRun run;
@@ -393,7 +390,7 @@ TEST(PhysicsAirFlow, MaterialWithoutAirTransportData) {
 		p.simulationParameter = "<BalanceEquationModule>BEHeatAir</BalanceEquationModule><LambdaSelection>LambdaDry</LambdaSelection>"
 			"<Interval>" + param("Duration", 1, "h") + "</Interval>"
 			"<DefaultInitialCondition name=\"DefaultTemperature\" unit=\"C\">20</DefaultInitialCondition>";
-		p.materials = run.material("Board", "Board.m6", materialText("Closed board", flags, noKG));
+		p.materials = run.material("Board", "Board.m6", airMaterial(30, 1000, 0.04, 0, "Closed board", flags));
 		p.xSteps.assign(4, 0.01);
 		p.interfaces = interfaceXML("Left", { "Left air" });
 		p.climateConditions = constantClimate("T", "Temperature", 20, "C") +
