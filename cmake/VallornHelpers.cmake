@@ -23,3 +23,13 @@ function(vallorn_add_test name)
     DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "VALLORN_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}/data")
 endfunction()
+
+# vallorn_shared_library(<target>): settings of the package's shared libraries. Calls inside
+# the library are bound inside it (no interposition), so they cost what they cost in a
+# static library; the build tree finds the library through the run path CMake sets.
+function(vallorn_shared_library target)
+  target_compile_options(${target} PRIVATE -fno-semantic-interposition)
+  set_target_properties(${target} PROPERTIES
+    VERSION ${PROJECT_VERSION}
+    SOVERSION ${PROJECT_VERSION_MAJOR})
+endfunction()

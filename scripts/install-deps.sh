@@ -14,6 +14,16 @@ PACKAGES=(
   libtinyxml-dev
   libsundials-dev
   libsuitesparse-dev
+  # graphical programs and their headless tests
+  qtbase5-dev
+  libqt5svg5-dev
+  libqt5opengl5-dev
+  libqwt-qt5-dev
+  libquazip1-qt5-dev
+  xvfb
+  xauth
+  poppler-utils
+  fonts-dejavu-core
 )
 
 SUDO=""
