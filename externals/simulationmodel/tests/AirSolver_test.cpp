@@ -18,6 +18,8 @@
 
 #include <KOR_Exception.h>
 
+#include <VallornTestSupport.h>
+
 #include <VALLORN_BoundaryCond.h>
 #include <VALLORN_ClimateCond.h>
 #include <VALLORN_Interface.h>
@@ -206,10 +208,12 @@ INSTANTIATE_TEST_SUITE_P(Chains, AirSolverDarcy, ::testing::Values(
 
 
 TEST(AirSolver, ReferencePressureEverywhereGivesNoFlow) {
+	VallornTest::CapturingMessageHandler capture;
 	AirRow row;
 	row.build({ 0.01, 0.02, 0.01 }, { 1e-5, 1e-6, 1e-5 });
 	row.exchange(true, 1e-3, P0);
 	std::unique_ptr<AirSolver> s = row.solver();
+	EXPECT_EQ(capture.count(KOR::MSG_WARNING), 0u);
 	s->updateAirFlowField(1);
 	for (double p : s->pressures())
 		EXPECT_DOUBLE_EQ(p, P0);
@@ -230,10 +234,21 @@ TEST(AirSolver, SingleElementTakesOutsidePressure) {
 }
 
 
+/*	A construction part without any exchange condition has no pressure level: the set-up warns,
+	naming its size, an element and the material, and the first update fails with the zero pivot
+	of the last column. Parts of a single element (or with an exchange condition) are no concern.
+*/
 TEST(AirSolver, WithoutExchangeConditionThePressureLevelIsUndefined) {
+	VallornTest::CapturingMessageHandler capture;
 	AirRow row;
 	row.build({ 0.01, 0.01, 0.01 }, { 1e-5, 1e-5, 1e-5 });
+	row.materials[0].m_identification.m_name.setString("Open board", "en");
 	std::unique_ptr<AirSolver> s = row.solver();
+	ASSERT_EQ(capture.count(KOR::MSG_WARNING), 1u);
+	EXPECT_EQ(capture.entries.back().text, "The air pressure of the 3 connected air-permeable elements around element #0 "
+		"(material 'Open board') has no reference level: none of their boundary sides carries an AirConvection "
+		"condition of kind Exchange. The pressure field cannot be solved.");
+	EXPECT_EQ(capture.entries.back().id, "[AirSolver::init]");
 	try {
 		s->updateAirFlowField(1);
 		FAIL() << "singular pressure system accepted";

@@ -27,6 +27,9 @@ const char * const INIT_FAILED = "Caught exception while initialising air flow s
 const char * const ZERO_PIVOT_LAST = "Error while decomposition of pressure field update matrix! Zero element found in diagonal (last element)!";
 const char * const ZERO_PIVOT = "Error while decomposition of pressure field update matrix! Zero element found in diagonal (column k: %1)!";
 const char * const NOT_CONVERGED = "Error in air balance: Newton iteration did not converge after %1 iterations!";
+const char * const NO_REFERENCE_PRESSURE = "The air pressure of the %1 connected air-permeable elements around element #%2 "
+	"(material '%3') has no reference level: none of their boundary sides carries an AirConvection condition of "
+	"kind Exchange. The pressure field cannot be solved.";
 
 /*! Floor of the side conductance in the fluxes, s/m: keeps a nearly impermeable side coupled. */
 const double FLUX_CONDUCTANCE_FLOOR = 1e-23;
@@ -85,6 +88,48 @@ void AirSolver::init() {
 				throwInvalidBoundaryCondKind(FUNC_ID, *bc);
 			requireBoundaryCondParameter(FUNC_ID, *bc, BC::P_ExchangeCoefficient);
 			requireBoundaryCondClimateReference("[AirSolver::buildAirMatrix]", *bc, CC::C_GasPressure);
+		}
+	}
+	warnAboutRegionsWithoutReference();
+}
+
+
+void AirSolver::warnAboutRegionsWithoutReference() const {
+	const char * const FUNC_ID = "[AirSolver::init]";
+	// connected parts of air-permeable elements; a part of two or more elements without any exchange
+	// condition has a singular pressure system, which the factorisation reports without naming it
+	std::vector<int> part(m_n, -1);
+	std::vector<unsigned int> stack;
+	for (unsigned int start = 0; start < m_n; ++start) {
+		if (part[start] != -1 || airTight(m_elements[start]))
+			continue;
+		part[start] = static_cast<int>(start);
+		stack.assign(1, start);
+		unsigned int count = 0;
+		bool reference = false;
+		while (!stack.empty()) {
+			const ElementData & e = m_elements[stack.back()];
+			stack.pop_back();
+			++count;
+			for (const SideData * s : e.sides) {
+				if (s == nullptr)
+					continue;
+				if (s->assignedInterface != nullptr) {
+					for (const BC * bc : s->assignedInterface->m_boundaryConditions[BC::C_AirConvection])
+						reference = reference || bc->m_kind == BC::K_Exchange;
+					continue;
+				}
+				const ElementData * other = (s->elementLeft == &e) ? s->elementRight : s->elementLeft;
+				if (other == nullptr || airTight(*other) || part[other->n] != -1)
+					continue;
+				part[other->n] = static_cast<int>(start);
+				stack.push_back(static_cast<unsigned int>(other->n));
+			}
+		}
+		if (!reference && count > 1) {
+			const MM::Material * mat = m_elements[start].mat;
+			KOR::message(KOR::FormatText(NO_REFERENCE_PRESSURE).arg(count).arg(start)
+						 .arg(mat != nullptr ? mat->nameEnglish() : std::string()), KOR::MSG_WARNING, FUNC_ID, -1);
 		}
 	}
 }

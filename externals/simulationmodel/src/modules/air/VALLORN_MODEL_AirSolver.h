@@ -97,6 +97,11 @@ public:
 	double updateSeconds() const { return m_updateSeconds; }
 
 private:
+	/*! Warns ("[AirSolver::init]") about every connected part of two or more air-permeable elements
+		without an AirConvection exchange condition: its pressure has no reference level, and the first
+		update fails with a zero pivot.
+	*/
+	void warnAboutRegionsWithoutReference() const;
 	/*! Whether the element's material is flagged AIR_TIGHT. */
 	static bool airTight(const ElementData & e);
 	/*! Without pe: the sum of the exchange coefficients c of the contributing AirConvection
