@@ -119,7 +119,8 @@ void exportProfiles(const std::string & dir, const std::string & stem, const std
 	if (!r)
 		throw std::runtime_error(KOR::FormatText(MSG_CANNOT_WRITE).arg(points.string()).str());
 	// first lines: what the columns are, for the plot script's titles and axes
-	const std::string head = "# " + caseName + "\t" + ref.label + "\t" + ref.valueUnit + "\t" + ref.timeUnit + "\n";
+	const std::string head = "# " + caseName + "\t" + ref.label + "\t" + ref.valueUnit + "\t" + ref.timeUnit + "\t" +
+							 ref.tolerance.text() + "\n";
 	p << head << "x_m";
 	r << head << "x_" << ref.positionUnit;
 	for (double t : ref.times) {
