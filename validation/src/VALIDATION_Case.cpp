@@ -1,12 +1,13 @@
 /*	Reading of case files and discovery of case folders. */
 #include "VALIDATION_Case.h"
+#include "VALIDATION_TextLines.h"
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <stdexcept>
 
 #include <KOR_FormatText.h>
+#include <KOR_StringUtils.h>
 
 namespace fs = std::filesystem;
 
@@ -22,14 +23,6 @@ const char * const MSG_INCOMPLETE			= "%1: a case needs a PROJECT and at least o
 const char * const MSG_NO_PROJECT			= "%1: project file '%2' not found.";
 const char * const MSG_NOT_A_FOLDER			= "'%1' is not a folder.";
 
-std::string trim(const std::string & s) {
-	const std::size_t a = s.find_first_not_of(" \t\r");
-	if (a == std::string::npos)
-		return std::string();
-	const std::size_t b = s.find_last_not_of(" \t\r");
-	return s.substr(a, b - a + 1);
-}
-
 } // namespace
 
 
@@ -40,22 +33,15 @@ std::string Case::id() const {
 
 Case readCase(const std::string & dir) {
 	const fs::path file = fs::path(dir) / CASE_FILE_NAME;
-	std::ifstream in(file);
-	if (!in)
-		throw std::runtime_error(KOR::FormatText(MSG_CANNOT_OPEN).arg(file.string()).str());
+	const std::vector<TextLine> lines = contentLines(file.string(), MSG_CANNOT_OPEN);
 	Case c;
 	c.dir = dir;
 	std::vector<std::string> referenceFiles;
-	std::string line;
-	unsigned int lineNo = 0;
-	while (std::getline(in, line)) {
-		++lineNo;
-		const std::string t = trim(line);
-		if (t.empty() || t[0] == '#')
-			continue;
+	for (const TextLine & line : lines) {
+		const std::string & t = line.text;
 		const std::size_t eq = t.find('=');
-		const std::string key = (eq == std::string::npos) ? std::string() : trim(t.substr(0, eq));
-		const std::string value = (eq == std::string::npos) ? std::string() : trim(t.substr(eq + 1));
+		const std::string key = (eq == std::string::npos) ? std::string() : KOR::trimmedCopy(t.substr(0, eq));
+		const std::string value = (eq == std::string::npos) ? std::string() : KOR::trimmedCopy(t.substr(eq + 1));
 		if (key == "NAME" && !value.empty())
 			c.name = value;
 		else if (key == "PROJECT" && !value.empty())
@@ -63,7 +49,7 @@ Case readCase(const std::string & dir) {
 		else if (key == "REFERENCE" && !value.empty())
 			referenceFiles.push_back(value);
 		else
-			throw std::runtime_error(KOR::FormatText(MSG_BAD_LINE).arg(file.string()).arg(lineNo).arg(t).str());
+			throw std::runtime_error(KOR::FormatText(MSG_BAD_LINE).arg(file.string()).arg(line.number).arg(t).str());
 	}
 	if (c.project.empty() || referenceFiles.empty())
 		throw std::runtime_error(KOR::FormatText(MSG_INCOMPLETE).arg(file.string()).str());

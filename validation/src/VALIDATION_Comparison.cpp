@@ -31,14 +31,10 @@ const char * const MSG_NOT_A_PROFILE		= "'%1' holds no profile (it has %2 values
 const char * const MSG_MISSING_TIME			= "'%1' has no output at %2 %3 (it has %4 output times, the last at %5 %3)";
 const char * const MSG_OUTSIDE				= "reference position %1 %2 lies outside the profile of '%3' (%4 to %5 m)";
 
-/*! Error text from a foundation exception: its messages, innermost first. */
+/*! Error text from a foundation exception: its messages, innermost first, on one line. */
 std::string exceptionText(const KOR::Exception & ex) {
-	std::string s;
-	for (const KOR::Exception::MsgInfo & m : ex.messageStack()) {
-		if (!s.empty())
-			s += " ";
-		s += m.m_what;
-	}
+	std::string s = ex.msgStack();
+	std::replace(s.begin(), s.end(), '\n', ' ');
 	return s;
 }
 

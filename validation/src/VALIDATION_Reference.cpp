@@ -1,13 +1,14 @@
 /*	Reading of reference files. */
 #include "VALIDATION_Reference.h"
+#include "VALIDATION_TextLines.h"
 
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 #include <sstream>
 #include <stdexcept>
 
 #include <KOR_FormatText.h>
+#include <KOR_StringUtils.h>
 #include <KOR_UnitList.h>
 
 namespace VALIDATION {
@@ -26,14 +27,6 @@ const char * const MSG_TOLERANCE_UNIT		= "%1: tolerance unit '%2' does not fit t
 const char * const MSG_UNKNOWN_UNIT			= "%1: unknown %2 unit '%3'.";
 const char * const MSG_WRONG_COLUMNS		= "%1 values for %2 times";
 const char * const MSG_TIMES_NOT_RISING		= "the times must rise from column to column";
-
-std::string trim(const std::string & s) {
-	const std::size_t a = s.find_first_not_of(" \t\r");
-	if (a == std::string::npos)
-		return std::string();
-	const std::size_t b = s.find_last_not_of(" \t\r");
-	return s.substr(a, b - a + 1);
-}
 
 double parseNumber(const std::string & token) {
 	std::size_t used = 0;
@@ -104,19 +97,12 @@ std::string numberText(double v) {
 
 
 Reference readReference(const std::string & path) {
-	std::ifstream in(path);
-	if (!in)
-		throw std::runtime_error(KOR::FormatText(MSG_CANNOT_OPEN).arg(path).str());
+	const std::vector<TextLine> lines = contentLines(path, MSG_CANNOT_OPEN);
 	Reference r;
 	r.file = path;
 	bool inTable = false, haveTimes = false, haveTolerance = false;
-	std::string line;
-	unsigned int lineNo = 0;
-	while (std::getline(in, line)) {
-		++lineNo;
-		const std::string t = trim(line);
-		if (t.empty() || t[0] == '#')
-			continue;
+	for (const TextLine & line : lines) {
+		const std::string & t = line.text;
 		try {
 			if (inTable) {
 				std::istringstream row(t);
@@ -151,8 +137,8 @@ Reference readReference(const std::string & path) {
 			const std::size_t eq = t.find('=');
 			if (eq == std::string::npos)
 				throw std::runtime_error(KOR::FormatText(MSG_NO_KEYWORD_LINE).arg(t).str());
-			const std::string key = trim(t.substr(0, eq));
-			const std::string value = trim(t.substr(eq + 1));
+			const std::string key = KOR::trimmedCopy(t.substr(0, eq));
+			const std::string value = KOR::trimmedCopy(t.substr(eq + 1));
 			if (key == "LABEL")					r.label = value;
 			else if (key == "RESULT_FILE")		r.resultFile = value;
 			else if (key == "QUANTITY")			r.quantity = value;
@@ -180,7 +166,7 @@ Reference readReference(const std::string & path) {
 				throw std::runtime_error(KOR::FormatText(MSG_UNKNOWN_KEYWORD).arg(key).str());
 		}
 		catch (std::runtime_error & ex) {
-			throw std::runtime_error(KOR::FormatText(MSG_AT_LINE).arg(path).arg(lineNo).arg(ex.what()).str());
+			throw std::runtime_error(KOR::FormatText(MSG_AT_LINE).arg(path).arg(line.number).arg(ex.what()).str());
 		}
 	}
 	const std::pair<const char *, const std::string *> required[] = {

@@ -3,6 +3,7 @@
 	quantity the largest deviation against its tolerance and the verdict. Exit code 0 only when
 	every case passes, 1 when one fails, 2 for wrong options or unreadable case files.
 */
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -39,7 +40,8 @@ const char * const MSG_UNKNOWN_OPTION	= "Unknown option '%1' (see --help).";
 const char * const MSG_NO_CASES			= "No validation case (folder with '%1') found below '%2'.";
 const char * const MSG_RUNNING			= "Running %1 (%2) ...";
 const char * const MSG_SOLVER_FAILED	= "the solver stopped with exit code %1 (console output in '%2')";
-const char * const MSG_CASE_VERDICT		= "%1: %2";
+const char * const MSG_CASE_PASSED		= "%1: PASS, at most %2 % of a tolerance used";
+const char * const MSG_CASE_FAILED		= "%1: FAIL";
 const char * const MSG_TOTAL			= "%1 passed, %2 failed";
 const char * const MSG_ERROR			= "Error: %1";
 
@@ -132,6 +134,7 @@ int main(int argc, char * argv[]) {
 		}
 		const std::string resultsDir = (runDir / c.id() / "results").string();
 		bool casePassed = true;
+		double worstShare = 0;
 		for (const VALIDATION::Reference & ref : c.references) {
 			VALIDATION::Comparison cmp;
 			if (runError.empty())
@@ -139,6 +142,7 @@ int main(int argc, char * argv[]) {
 			else
 				cmp.error = runError;
 			casePassed = casePassed && cmp.passed;
+			worstShare = std::max(worstShare, cmp.worstShare);
 			table += VALIDATION::summaryRow(c.name, ref, cmp);
 			if (o.details && cmp.error.empty())
 				details += "\n" + VALIDATION::detailTable(c.name, ref, cmp);
@@ -153,7 +157,9 @@ int main(int argc, char * argv[]) {
 				}
 			}
 		}
-		verdicts.push_back(KOR::FormatText(MSG_CASE_VERDICT).arg(c.name).arg(casePassed ? "PASS" : "FAIL").str());
+		verdicts.push_back(casePassed
+			? KOR::FormatText(MSG_CASE_PASSED).arg(c.name).arg(100*worstShare, 0, 'f', 1).str()
+			: KOR::FormatText(MSG_CASE_FAILED).arg(c.name).str());
 		if (casePassed)
 			++passed;
 		else

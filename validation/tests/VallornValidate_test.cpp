@@ -76,7 +76,7 @@ TEST_F(VallornValidate, PassingCaseInWorkFolder) {
 	EXPECT_TRUE(has("Running Hand-made case (Test.v6p) ...")) << m_output;
 	EXPECT_TRUE(has("| Hand-made case | test profile | +0.2 kg/m3 |")) << m_output;
 	EXPECT_TRUE(has("| 0.5 kg/m3 | 40 % (60 % inside) | PASS |")) << m_output;
-	EXPECT_TRUE(has("Hand-made case: PASS\n1 passed, 0 failed\n")) << m_output;
+	EXPECT_TRUE(has("Hand-made case: PASS, at most 40.0 % of a tolerance used\n1 passed, 0 failed\n")) << m_output;
 	// the run happened in the work folder; the case folder has no results
 	EXPECT_TRUE(fs::is_regular_file(m_dir.m_path / "work" / "Test" / "Test" / "results" / "profile.v6o"));
 	EXPECT_FALSE(fs::exists(m_dir.m_path / "case" / "Test"));
@@ -87,7 +87,7 @@ TEST_F(VallornValidate, FailingCaseAndResultsAlreadyThere) {
 	makeCase(0.6, 0);
 	EXPECT_EQ(run("--solver='" + m_solver + "' '" + caseDir() + "'"), 1) << m_output;
 	EXPECT_TRUE(has("| 120 % (20 % outside) | FAIL |")) << m_output;
-	EXPECT_TRUE(has("1 passed, 0 failed") == false && has("0 passed, 1 failed")) << m_output;
+	EXPECT_TRUE(has("Hand-made case: FAIL\n0 passed, 1 failed\n")) << m_output;
 	// the results the run left in the case folder are compared again without the solver
 	EXPECT_EQ(run("--no-run --solver=/nonexistent '" + caseDir() + "'"), 1) << m_output;
 	EXPECT_FALSE(has("Running")) << m_output;
