@@ -294,13 +294,16 @@ def hamstad2():
         worst = max(worst, abs(dpsi / HS_D - (w - 19.5)))
     print("HAMSTAD 2: Kirchhoff potential from the conductivity: largest error %.2g kg/m3 of equivalent moisture content"
           % worst)
-    write_material(os.path.join(HERE, "Hamstad2", "Conductivity", "materials", "Hamstad2Conductivity_903.m6"),
-                   hamstad2_text("HAMSTAD 2 material, conductivity", "given as lgKl(Theta_l) = lg(D dw/dp_l)",
-                                 function_lines("lgKl(Theta_l)", th_grid, lg_k)))
+    # the same material in both cases that take the transport from the conductivity, so that each
+    # case folder is complete in itself
+    text = hamstad2_text("HAMSTAD 2 material, conductivity", "given as lgKl(Theta_l) = lg(D dw/dp_l)",
+                         function_lines("lgKl(Theta_l)", th_grid, lg_k))
+    for case in ("Conductivity", "LiquidPressure"):
+        write_material(os.path.join(HERE, "Hamstad2", case, "materials", "Hamstad2Conductivity_903.m6"), text)
 
 
 if __name__ == "__main__":
-    for d in ("EN15026", "Hamstad2/Diffusivity", "Hamstad2/Conductivity"):
+    for d in ("EN15026", "Hamstad2/Diffusivity", "Hamstad2/Conductivity", "Hamstad2/LiquidPressure"):
         os.makedirs(os.path.join(HERE, d, "materials"), exist_ok=True)
     en15026()
     hamstad2()

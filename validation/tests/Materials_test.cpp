@@ -74,6 +74,7 @@ TEST(ValidationMaterials, HamstadTwoVariantsMakeTheConstantDiffusivity) {
 		{ "Hamstad2/Diffusivity/materials/Hamstad2Diffusivity_902.m6", 1e-6 },
 		// the potential integrated over the liquid pressure through both tables
 		{ "Hamstad2/Conductivity/materials/Hamstad2Conductivity_903.m6", 0.01 },
+		{ "Hamstad2/LiquidPressure/materials/Hamstad2Conductivity_903.m6", 0.01 },
 	};
 	const double D = 6e-10;
 	for (const Variant & v : variants) {
@@ -95,5 +96,15 @@ TEST(ValidationMaterials, HamstadTwoVariantsMakeTheConstantDiffusivity) {
 			worst = std::max(worst, std::fabs((t.kirchhoffPotential(w/1000) - psi0)/D - (w - 19.5)));
 		}
 		EXPECT_LT(worst, v.bound);		// kg/m3, tolerance of the case 0.5 kg/m3
+		// without the Kirchhoff potential the flux takes the conductivity itself: D dw/dp_l
+		if (t.hasKlFunction()) {
+			double worstK = 0;
+			for (int i = 0; i <= 1000; ++i) {
+				const double w = 19.5 + (84.8 - 19.5)*i/1000;
+				const double dwdpl = 0.869*116/HS_C*std::pow(w/116, 1.869/0.869);
+				worstK = std::max(worstK, std::fabs(t.Kl(w/1000)/(D*dwdpl) - 1));
+			}
+			EXPECT_LT(worstK, 1e-4);
+		}
 	}
 }

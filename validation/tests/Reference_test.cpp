@@ -98,8 +98,8 @@ TEST(ShippedReferences, EN15026EndsAreTheSurfaceAndInitialStates) {
 
 TEST(ShippedCases, EveryCaseReadsWithItsProjectAndReferences) {
 	const std::vector<std::string> dirs = VALIDATION::findCases(SUITE);
-	ASSERT_EQ(dirs.size(), 3u);
-	const char * const ids[] = { "EN15026", "Hamstad2Conductivity", "Hamstad2Diffusivity" };
+	ASSERT_EQ(dirs.size(), 4u);
+	const char * const ids[] = { "EN15026", "Hamstad2Conductivity", "Hamstad2Diffusivity", "Hamstad2LiquidPressure" };
 	for (std::size_t i = 0; i < dirs.size(); ++i) {
 		const VALIDATION::Case c = VALIDATION::readCase(dirs[i]);
 		EXPECT_EQ(c.id(), ids[i]);
