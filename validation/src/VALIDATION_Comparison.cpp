@@ -160,7 +160,7 @@ Comparison compare(const Reference & ref, const std::string & resultsDir) {
 				found = static_cast<int>(k);
 		if (found < 0) {
 			const double last = result.m_timepoints.empty() ? 0.0
-				: result.m_timepoints.back() * ref.times[ti] / (t != 0 ? t : 1.0);
+				: result.m_timepoints.back() / ref.secondsPerTimeUnit;
 			c.error = KOR::FormatText(MSG_MISSING_TIME).arg(ref.resultFile).arg(ref.times[ti]).arg(ref.timeUnit)
 					  .arg((unsigned int)result.m_timepoints.size()).arg(last).str();
 			c.simulated.clear();

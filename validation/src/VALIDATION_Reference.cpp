@@ -189,6 +189,7 @@ Reference readReference(const std::string & path) {
 	const double tf = factorTo(path, "time", r.timeUnit, "s");
 	for (double x : r.positions)
 		r.positionsMeters.push_back(x * xf);
+	r.secondsPerTimeUnit = tf;
 	for (double t : r.times)
 		r.timesSeconds.push_back(t * tf);
 	return r;

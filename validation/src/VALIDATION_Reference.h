@@ -54,6 +54,8 @@ struct Reference {
 	std::string						positionUnit;
 	std::string						timeUnit;
 	Tolerance						tolerance;
+	/*! Seconds per time unit. */
+	double							secondsPerTimeUnit = 1;
 	/*! Output times as written (in timeUnit) and in s. */
 	std::vector<double>				times;
 	std::vector<double>				timesSeconds;

@@ -88,6 +88,9 @@ int main(int argc, char * argv[]) {
 	}
 	if (o.folders.empty())
 		o.folders.push_back(VALLORN_VALIDATION_DIR);
+	// the solver starts in the case's folder: a relative path must not change its meaning
+	if (o.solver.find('/') != std::string::npos)
+		o.solver = fs::absolute(o.solver).string();
 
 	std::vector<VALIDATION::Case> cases;
 	try {

@@ -67,7 +67,7 @@ const Case CASES[] = {
 	{ "JustOutsideAbsolute",	"MoistureMassDensity",	"kg/m3", 1,		{ 1, 2 },	2,	0.51,	"0.5 kg/m3",	-1,		true,	false,	"",							1.02 },
 	// 2.5 % of the reference 70 kg/m3 at 50 mm and 2 h is 1.75 kg/m3
 	{ "JustOutsideRelative",	"MoistureMassDensity",	"kg/m3", 1,		{ 1, 2 },	3,	-1.785,	"2.5 %",		-1,		true,	false,	"",							1.02 },
-	{ "MissingOutputTime",		"MoistureMassDensity",	"kg/m3", 1,		{ 1 },		2,	0,		"0.5 kg/m3",	-1,		true,	false,	"has no output at 2 h",		0 },
+	{ "MissingOutputTime",		"MoistureMassDensity",	"kg/m3", 1,		{ 1 },		2,	0,		"0.5 kg/m3",	-1,		true,	false,	"has no output at 2 h (it has 1 output times, the last at 1 h)", 0 },
 	{ "MissingResultFile",		"MoistureMassDensity",	"kg/m3", 1,		{ 1, 2 },	2,	0,		"0.5 kg/m3",	-1,		false,	false,	"not found",				0 },
 	{ "WrongUnits",				"MoistureMassDensity",	"%",	 1,		{ 1, 2 },	2,	0,		"0.5 kg/m3",	-1,		true,	false,	"holds values in '%', which cannot be compared with the reference in 'kg/m3'", 0 },
 	{ "ConvertibleUnits",		"MoistureMassDensity",	"g/m3",	 1000,	{ 1, 2 },	2,	0,		"0.5 kg/m3",	-1,		true,	true,	"",							0 },

@@ -95,6 +95,18 @@ TEST_F(VallornValidate, FailingCaseAndResultsAlreadyThere) {
 }
 
 
+TEST_F(VallornValidate, RelativePathsFromTheCurrentFolder) {
+	makeCase(0.1, 0);
+	const std::string out = m_dir.path("out.txt");
+	const std::string cmd = "cd '" + m_dir.m_path.string() + "' && '" + VALIDATE +
+							"' --solver=./solver.sh --work=work case > out.txt 2>&1 < /dev/null";
+	const int status = std::system(cmd.c_str());
+	m_output = VallornTest::TempDir::readFile(out);
+	EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 0) << m_output;
+	EXPECT_TRUE(has("| Hand-made case | test profile | +0.1 kg/m3 |")) << m_output;
+}
+
+
 TEST_F(VallornValidate, SolverFailureFailsTheCase) {
 	makeCase(0, 3);
 	EXPECT_EQ(run("--solver='" + m_solver + "' --work='" + m_dir.path("work") + "' '" + caseDir() + "'"), 1) << m_output;
