@@ -76,7 +76,7 @@ def main(argv):
             d = [interpolate(sx, sv, r[0]) - r[k + 1] for r in ref]
             dev.plot([r[0] for r in ref], d, "o-", color=line.get_color(), markersize=4)
         ax.set_ylabel("%s (%s)" % (label, unit))
-        ax.set_title("%s: %s" % (case, label))
+        ax.set_title(case, fontsize=11)
         ax.grid(True, alpha=0.3)
         ax.legend(fontsize=8)
         dev.axhline(0, color="black", linewidth=0.8)
