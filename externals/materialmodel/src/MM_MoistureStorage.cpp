@@ -213,9 +213,9 @@ double MoistureStorage::pC_Thetal_iterative(double Theta_l, double x0) const {
 		// away from the root; from a start inside a flat piece wider than one step it then
 		// swings between two points for ever. Such a step becomes the largest step towards
 		// the root.
-		if ((f > 0 && !(d > 0)) || (f < 0 && !(d < 0)))
-			d = (f > 0) ? 1.1 : -1.1;
 		d = std::min(1.1, std::max(-1.1, d));
+		if (!(f*d > 0))
+			d = std::copysign(1.1, f);
 		xn = std::max(lo, x + d);
 		const double r = (xn - x)/(std::fabs(x)*1e-10 + 1e-12);
 		if (r*r < 1)
