@@ -3,9 +3,12 @@
 	Tabulated material functions, climate series, schedules and boundary-condition
 	curves are all held as a LinearSpline and evaluated by linear interpolation,
 	with constant or linear extrapolation beyond the table. The spline keeps one
-	precomputed slope per interval, so evaluation is a binary search and one
-	multiply-add; evaluation allocates nothing and is safe to call from several
-	threads on the same (const) spline.
+	precomputed slope per interval and an index of the intervals over a uniform
+	grid of the x range (one grid cell per interval), so that evaluation finds
+	the interval of x in one step in place of a binary search over the whole
+	table: the same interval as that search, and so the same value. Evaluation
+	allocates nothing and is safe to call from several threads on the same
+	(const) spline.
 
 	Life cycle: a spline is invalid until computeSlopes() succeeds (through
 	setValues() or readValues()/read()). setValues() and clear() reset the
@@ -14,6 +17,8 @@
 #ifndef KOR_LinearSplineH
 #define KOR_LinearSplineH
 
+#include <cstddef>
+#include <cstdint>
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -159,6 +164,21 @@ public:
 	std::vector<double>		m_slope;
 	/*! True after a successful slope computation. */
 	bool					m_valid;
+
+private:
+	/*! Index of the first x value not below x (std::lower_bound() over m_x), found through the
+		uniform grid index when x lies inside the table.
+	*/
+	std::size_t lowerIndex(double x) const;
+	/*! Builds the grid index of the intervals (by computeSlopes()). */
+	void buildIntervalIndex();
+
+	/*! Per cell b of the uniform grid over [x front, x back], and its end: the index of the
+		first x value not below the cell's start; empty without intervals.
+	*/
+	std::vector<std::uint32_t>	m_cellStart;
+	/*! Number of grid cells divided by the width of the x range. */
+	double					m_cellScale = 0;
 };
 
 } // namespace KOR
