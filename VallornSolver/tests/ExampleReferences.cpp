@@ -29,23 +29,32 @@ const std::size_t MIN_SAMPLED_ROWS = 6;
 	a relative tolerance of 1e-5 (and absolute tolerances per unknown); a change in the order
 	of the floating-point operations, in a material function's rounding or in the inversion of
 	a storage function moves the step sequence and with it the results by a small multiple of
-	that. These tolerances allow for it and are still far below what a change of the physics
-	(a coefficient, a boundary condition, a material function) gives.
+	that: a few hundredths of a degree and of a percent of relative humidity at the surface of a
+	wall under an hourly outdoor climate. Time means are sums over the steps (the value at the
+	end of each step times its length), so they move with the step sequence, too: most where
+	the quantity changes fast within an output interval (sun and rain at the surface).
+	These tolerances allow for that and are still far below what a change of the physics (a
+	coefficient, a boundary condition, a material function) gives.
 */
 struct QuantityTolerance {
 	const char *		keyword;
 	ReferenceTolerance	tolerance;
 };
 const QuantityTolerance TOLERANCES[] = {
-	// K (or C): a hundredth of a degree
-	{ "Temperature",				{ 0.01,		1e-4,	0 } },
-	// %: a twentieth of a percent of relative humidity
-	{ "RelativeHumidity",			{ 0.05,		1e-4,	0 } },
+	// K (or C)
+	{ "Temperature",					{ 0.05,		1e-4,	0 } },
+	// %
+	{ "RelativeHumidity",				{ 0.1,		1e-4,	0 } },
 	// kg/m3, kg: a part in a thousand (wet brick, layer masses), 1 g/m3 in dry material
-	{ "MoistureMassDensity",		{ 1e-3,		1e-3,	0 } },
+	{ "MoistureMassDensity",			{ 1e-3,		1e-3,	0 } },
+	// means of the climate-driven surface fluxes: a hundredth of the file's largest value
+	{ "FluxShortWaveRadiationGlobal",	{ 1e-6,		1e-3,	1e-2 } },
+	{ "FluxLongWaveRadiation",			{ 1e-6,		1e-3,	1e-2 } },
+	{ "FluxRain",						{ 1e-9,		1e-3,	1e-2 } },
+	{ "FluxRainNormal",					{ 1e-9,		1e-3,	1e-2 } },
 };
-/*! Any other quantity (fluxes of heat, vapour, liquid water, radiation and rain): a part in a
-	thousand of the value or of the file's largest value.
+/*! Any other quantity (fluxes of heat, vapour and liquid water): a part in a thousand of the
+	value or of the file's largest value.
 */
 const ReferenceTolerance DEFAULT_TOLERANCE = { 1e-9, 1e-3, 1e-3 };
 

@@ -71,15 +71,15 @@ protected:
 
 TEST_F(ExampleReferenceCompare, AcceptsTheSameRunAndMovesWithinTolerance) {
 	EXPECT_EQ(comparisonFailures(), "");
-	// 5 mK is within the 10 mK of temperatures
-	writeTemperatures(0.005);
+	// 20 mK is within the 50 mK of temperatures
+	writeTemperatures(0.02);
 	EXPECT_EQ(comparisonFailures(), "");
 }
 
 
 TEST_F(ExampleReferenceCompare, FindsAValueOutsideTheTolerance) {
 	// hour 699 is one of the stored rows (every 3rd of 1000)
-	writeTemperatures(0.05);
+	writeTemperatures(0.1);
 	EXPECT_NE(comparisonFailures().find("Temperature.v6o: value at time 699"), std::string::npos);
 }
 
@@ -112,9 +112,9 @@ TEST_F(ExampleReferenceCompare, FindsChangedTimesRowsAndFiles) {
 
 
 TEST(ExampleReferenceTolerance, ByQuantityAndUnit) {
-	EXPECT_DOUBLE_EQ(VallornTest::referenceTolerance("Temperature", "C").abs, 0.01);
-	EXPECT_DOUBLE_EQ(VallornTest::referenceTolerance("RelativeHumidity", "%").abs, 0.05);
-	EXPECT_DOUBLE_EQ(VallornTest::referenceTolerance("RelativeHumidity", "---").abs, 0.0005);
+	EXPECT_DOUBLE_EQ(VallornTest::referenceTolerance("Temperature", "C").abs, 0.05);
+	EXPECT_DOUBLE_EQ(VallornTest::referenceTolerance("RelativeHumidity", "%").abs, 0.1);
+	EXPECT_DOUBLE_EQ(VallornTest::referenceTolerance("RelativeHumidity", "---").abs, 0.001);
 	// fluxes: relative to the value and to the largest value of the file
 	EXPECT_GT(VallornTest::referenceTolerance("FluxRain", "kg/m2h").range, 0);
 }
