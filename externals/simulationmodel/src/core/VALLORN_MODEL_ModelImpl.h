@@ -596,6 +596,10 @@ public:
 	bool								timeReductionActive = false;
 	/*! Model time of the last completed step, s; -1 until the first time is set. */
 	double								lastStepTime = -1;
+	/*! All side numbers in tiles of the grid (by the side's first element; side order within a
+		tile): the order of the flux loop of ydot(), set by setupDataStorage().
+	*/
+	std::vector<unsigned int>			sideEvaluationOrder;
 	/*! True when the time-reduced outputs depend only on the states of postStepElements and the
 		fluxes of postStepSides: no source modules, no air balance, and only flux modules whose
 		fluxes follow from the states of a side's own elements.

@@ -187,18 +187,20 @@ int updateVariables(ModelImpl & m, UpdateMode mode, RegionFailure & failure, int
 	}
 	#pragma omp barrier
 
-	// 3. fluxes: boundary sides by the boundary-flux modules, internal sides by the others
+	// 3. fluxes: boundary sides by the boundary-flux modules, internal sides by the others, in
+	// the order of the elements
 	const int sideCount = static_cast<int>(m.sides.size());
 	#pragma omp for schedule(static)
-	for (int s = 0; s < sideCount; ++s) {
+	for (int k = 0; k < sideCount; ++k) {
 		if (statesFailed || failure.failed)
 			continue;
+		const unsigned int s = m.sideEvaluationOrder[static_cast<std::size_t>(k)];
 		try {
 			const bool boundary = m.sides[s].assignedInterface != nullptr;
 			for (std::unique_ptr<AbstractModuleFlux> & f : m.fluxModules)
 				if (f->isBoundaryFlux() == boundary)
-					f->updateFlux(static_cast<unsigned int>(s));
-			m.sumSideFluxes(static_cast<unsigned int>(s));
+					f->updateFlux(s);
+			m.sumSideFluxes(s);
 		}
 		catch (...) {
 			failure.catchCurrent();
