@@ -7,6 +7,9 @@ Cases:
   year          the one-year 1D wall of solver_year_bench (project written by that program)
   en15026       bench/EN15026Like: one year of a thick single layer under a climate step
   exteriorwall  data/examples/ExteriorWall: one year under sun and rain, hourly outputs
+  exteriorwall-norestart  the same without the restart block written at every output time
+                (--disable-periodic-restart-file-writing): the difference is the share of
+                the restart writing
   section100    bench/Section100x100: 2D, 100 x 100 elements, 30 days
 
 With --vs COMMIT the same runs are made with a second build of an older commit, built in a
@@ -31,6 +34,8 @@ import time
 
 REPO = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 ALL_CASES = ["year", "en15026", "exteriorwall", "section100"]
+# solver options of a case beyond the thread count
+CASE_OPTIONS = {"exteriorwall-norestart": ["--disable-periodic-restart-file-writing"]}
 
 
 def log(msg):
@@ -65,7 +70,7 @@ def prepare_cases(work, cases, current_build):
         elif c == "en15026":
             shutil.copytree(os.path.join(REPO, "bench", "EN15026Like"), os.path.join(work, "bench", "EN15026Like"))
             projects[c] = os.path.join(work, "bench", "EN15026Like", "EN15026Like.v6p")
-        elif c == "exteriorwall":
+        elif c in ("exteriorwall", "exteriorwall-norestart"):
             projects[c] = os.path.join(work, "data", "examples", "ExteriorWall", "ExteriorWall.v6p")
         elif c == "section100":
             shutil.copytree(os.path.join(REPO, "bench", "Section100x100"), os.path.join(work, "bench", "Section100x100"))
@@ -89,13 +94,13 @@ def read_summary(project):
     return values
 
 
-def run_once(exe, project, threads, timeout):
+def run_once(exe, project, threads, timeout, options):
     """One run in a child process; returns the figures of the run."""
     root = os.path.splitext(project)[0]
     shutil.rmtree(root, ignore_errors=True)
     env = dict(os.environ, OMP_NUM_THREADS=str(threads))
     start = time.monotonic()
-    p = subprocess.Popen([exe, "-x", f"--num-threads={threads}", os.path.basename(project)],
+    p = subprocess.Popen([exe, "-x", f"--num-threads={threads}"] + options + [os.path.basename(project)],
                          cwd=os.path.dirname(project), env=env, stdin=subprocess.DEVNULL,
                          stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     try:
@@ -176,12 +181,12 @@ def main():
                 for k in range(a.runs):
                     for name, exe in builds:
                         log(f"{c}, {t} thread(s), {name}, run {k + 1}/{a.runs} ...")
-                        r = run_once(exe, projects[name][c], t, a.timeout)
+                        r = run_once(exe, projects[name][c], t, a.timeout, CASE_OPTIONS.get(c, []))
                         if r["exit"] != 0:
                             log(f"  exit code {r['exit']}")
                         results.setdefault((c, t, name), []).append(r)
 
-        head = f"{'case':<13} {'thr':>3} {'build':<8} {'wall s':>8} {'CPU s':>8} {'steps':>8} {'RHS':>9} " \
+        head = f"{'case':<22} {'thr':>3} {'build':<8} {'wall s':>8} {'CPU s':>8} {'steps':>8} {'RHS':>9} " \
                f"{'err.fails':>9} {'peak MB':>8}"
         if len(builds) == 2:
             head += f" {'wall b/c':>8} {'CPU b/c':>8}"
@@ -191,7 +196,7 @@ def main():
             for t in threads:
                 for name, _ in builds:
                     runs = results[(c, t, name)]
-                    line = (f"{c:<13} {t:>3} {name:<8} {fmt(median_of(runs, 'wall'), '8.2f')} "
+                    line = (f"{c:<22} {t:>3} {name:<8} {fmt(median_of(runs, 'wall'), '8.2f')} "
                             f"{fmt(median_of(runs, 'cpu'), '8.2f')} {fmt(median_of(runs, 'steps'), '8.0f')} "
                             f"{fmt(median_of(runs, 'rhs'), '9.0f')} {fmt(median_of(runs, 'errfails'), '9.0f')} "
                             f"{fmt(median_of(runs, 'mem'), '8.1f')}")
@@ -206,7 +211,7 @@ def main():
                     w = {t: median_of(results[(c, t, name)], "wall") for t in threads}
                     t0 = threads[0]
                     speedups = ", ".join(f"{t}: {w[t0] / w[t]:.2f}x" for t in threads[1:])
-                    print(f"{'':<13} {'':>3} {name:<8} wall speed-up over {t0} thread(s): {speedups}")
+                    print(f"{'':<22} {'':>3} {name:<8} wall speed-up over {t0} thread(s): {speedups}")
         if a.keep:
             log(f"work folder kept: {tmp}")
     finally:

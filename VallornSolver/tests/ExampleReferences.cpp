@@ -210,6 +210,11 @@ void writeNumbers(std::ostream & out, const char * tag, const double * v, std::s
 } // namespace
 
 
+std::vector<std::vector<double> > resultFileRows(const fs::path & file) {
+	return readResultTable(file).rows;
+}
+
+
 ReferenceTolerance referenceTolerance(const std::string & quantityKeyword, const std::string & unit) {
 	for (const QuantityTolerance & q : TOLERANCES) {
 		if (quantityKeyword != q.keyword)

@@ -13,6 +13,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace VallornTest {
 
@@ -30,6 +31,9 @@ struct ReferenceTolerance {
 	in the given unit.
 */
 ReferenceTolerance referenceTolerance(const std::string & quantityKeyword, const std::string & unit);
+
+/*! Time and values of every data line of an ASCII result file (empty when there is none). */
+std::vector<std::vector<double> > resultFileRows(const std::filesystem::path & file);
 
 /*! Writes the reference of the result files in resultsDir to referenceFile. */
 void writeExampleReference(const std::filesystem::path & resultsDir, const std::filesystem::path & referenceFile);

@@ -99,21 +99,7 @@ protected:
 
 /*! Time and values of every data line of an ASCII result file. */
 std::vector<std::vector<double> > allValues(const fs::path & file) {
-	std::ifstream in(file);
-	std::string line;
-	std::vector<std::vector<double> > rows;
-	while (std::getline(in, line)) {
-		if (line.empty() || line.find('=') != std::string::npos || line.find("V6O") == 0)
-			continue;
-		std::istringstream strm(line);
-		std::vector<double> row;
-		double v;
-		while (strm >> v)
-			row.push_back(v);
-		if (!row.empty())
-			rows.push_back(row);
-	}
-	return rows;
+	return VallornTest::resultFileRows(file);
 }
 
 /*! Time and values of the last data line of an ASCII result file. */

@@ -38,8 +38,7 @@ static const std::size_t MAX_INDEXED_POINTS = 0xffffffffu;
 /*! Width of one number column in the text form. */
 static const int TEXT_COLUMN_WIDTH = 15;
 
-/*! Kept out of line so that the evaluation functions stay small. */
-[[noreturn]] static void throwNotInitialized(const char * funcId) {
+void LinearSpline::throwNotInitialized(const char * funcId) {
 	throw Exception(MSG_NOT_INITIALIZED, funcId);
 }
 
@@ -173,29 +172,6 @@ void LinearSpline::buildIntervalIndex() {
 }
 
 
-std::size_t LinearSpline::lowerIndex(double x) const {
-	const std::size_t n = m_x.size();
-	const std::size_t cells = m_cellStart.empty() ? 0 : m_cellStart.size() - 1;
-	// written so that a NaN takes the binary search
-	if (cells > 0 && x >= m_x.front() && x <= m_x.back()) {
-		std::size_t b = static_cast<std::size_t>((x - m_x.front()) * m_cellScale);
-		if (b >= cells)
-			b = cells - 1;
-		const std::size_t lo = m_cellStart[b];
-		const std::size_t hi = m_cellStart[b + 1];
-		if (lo <= hi && hi < n) {
-			const std::size_t k = static_cast<std::size_t>(
-				std::lower_bound(m_x.begin() + static_cast<std::ptrdiff_t>(lo),
-								 m_x.begin() + static_cast<std::ptrdiff_t>(hi) + 1, x) - m_x.begin());
-			// x may sit a rounding error outside its cell: then the search below decides
-			if (k < n && x <= m_x[k] && (k == 0 || m_x[k-1] < x))
-				return k;
-		}
-	}
-	return static_cast<std::size_t>(std::lower_bound(m_x.begin(), m_x.end(), x) - m_x.begin());
-}
-
-
 void LinearSpline::eliminateConsecutive(const std::vector<double> & x, const std::vector<double> & y,
 										std::vector<double> & newX, std::vector<double> & newY)
 {
@@ -234,43 +210,6 @@ void LinearSpline::eliminateConsecutive(const std::vector<double> & x, const std
 	}
 	newX.swap(keptX);
 	newY.swap(keptY);
-}
-
-
-double LinearSpline::value(double x) const {
-	if (!m_valid)
-		throwNotInitialized("[LinearSpline::value]");
-	const std::size_t n = m_y.size();
-
-	if (m_xStep != 0) {
-		// direct index into an equidistant table
-		const double d = (x - m_xOffset) / m_xStep;
-		if (d < 0)
-			return m_y.front();
-		if (d < static_cast<double>(m_slope.size())) {
-			const std::uint32_t i = static_cast<std::uint32_t>(d);
-			return m_y[i] + m_slope[i] * (x - m_xOffset - i * m_xStep);
-		}
-		return m_y.back();
-	}
-
-	if (n == 1)
-		return m_y[0];
-
-	if (x > m_x.back()) {
-		if (m_extrapolationMethod == EM_LINEAR)
-			return m_y.back() + (x - m_x.back()) * m_slope.back();
-		return m_y.back();
-	}
-
-	const std::size_t k = lowerIndex(x);
-	if (k == 0) {
-		if (m_extrapolationMethod == EM_LINEAR)
-			return m_y[0] + (x - m_x[0]) * m_slope[0];
-		return m_y[0];
-	}
-	const double t = (x - m_x[k-1]) / (m_x[k] - m_x[k-1]);
-	return (1 - t) * m_y[k-1] + t * m_y[k];
 }
 
 

@@ -108,6 +108,20 @@ std::string brickMaterial() {
 		"      0.6              1.5\n");
 }
 
+/*! Interfaces "Outside" (0 C, 80 %; 25 W/m2K, 1e-7 s/m) and "Inside" (20 C, the given
+	relative humidity in %; 8 W/m2K, 3e-8 s/m) of a wall with heat and vapour exchange.
+*/
+void exchangingSurfaces(Project & p, double insideRelativeHumidity) {
+	p.interfaces = interfaceXML("Outside", { "Outside heat", "Outside vapour" }) +
+				   interfaceXML("Inside", { "Inside heat", "Inside vapour" });
+	p.climateConditions = constantClimate("T out", "Temperature", 0, "C") +
+						  constantClimate("RH out", "RelativeHumidity", 80, "%") +
+						  constantClimate("T in", "Temperature", 20, "C") +
+						  constantClimate("RH in", "RelativeHumidity", insideRelativeHumidity, "%");
+	p.boundaryConditions = heatExchangeBC("Outside heat", 25, "T out") + vaporExchangeBC("Outside vapour", 1e-7, "T out", "RH out") +
+						   heatExchangeBC("Inside heat", 8, "T in") + vaporExchangeBC("Inside vapour", 3e-8, "T in", "RH in");
+}
+
 /*! Moisture content in a sealed layer 0 <= x <= L with constant diffusivity D at time t when it
 	started with theta1 for x < L/2 and theta2 above:
 	mean + (theta1 - theta2) sum 2/(n pi) sin(n pi/2) cos(n pi x/L) exp(-n^2 pi^2 D t/L^2).
@@ -380,14 +394,7 @@ TEST(PhysicsMoisture, HeatAndMoistureBalanceOfExchangingWall) {
 	p.materials = run.material("Brick", "Brick.m6", brickMaterial());
 	p.xSteps = layerSteps(0.05, 1.3, 20);
 	const unsigned int n = static_cast<unsigned int>(p.xSteps.size());
-	p.interfaces = interfaceXML("Outside", { "Outside heat", "Outside vapour" }) +
-				   interfaceXML("Inside", { "Inside heat", "Inside vapour" });
-	p.climateConditions = constantClimate("T out", "Temperature", 0, "C") +
-						  constantClimate("RH out", "RelativeHumidity", 80, "%") +
-						  constantClimate("T in", "Temperature", 20, "C") +
-						  constantClimate("RH in", "RelativeHumidity", 60, "%");
-	p.boundaryConditions = heatExchangeBC("Outside heat", 25, "T out") + vaporExchangeBC("Outside vapour", 1e-7, "T out", "RH out") +
-						   heatExchangeBC("Inside heat", 8, "T in") + vaporExchangeBC("Inside vapour", 3e-8, "T in", "RH in");
+	exchangingSurfaces(p, 60);
 	p.outputGrids = outputGrid("hourly", 3600);
 	p.outputFiles = outputFile("water", "MoistureMassDensity", "kg", "Integral", "None", "hourly") +
 					outputFile("energy", "EnergyDensity", "J", "Integral", "None", "hourly") +
@@ -537,14 +544,7 @@ TEST(PhysicsMoisture, TimeReducedOutputsOfTheOutputElementsAloneEqualThoseOfACom
 		"<DefaultInitialCondition name=\"DefaultRelativeHumidity\" unit=\"%\">90</DefaultInitialCondition>";
 	p.xSteps = layerSteps(0.1, 1.3, 20);
 	const unsigned int n = static_cast<unsigned int>(p.xSteps.size());
-	p.interfaces = interfaceXML("Outside", { "Outside heat", "Outside vapour" }) +
-				   interfaceXML("Inside", { "Inside heat", "Inside vapour" });
-	p.climateConditions = constantClimate("T out", "Temperature", 0, "C") +
-						  constantClimate("RH out", "RelativeHumidity", 80, "%") +
-						  constantClimate("T in", "Temperature", 20, "C") +
-						  constantClimate("RH in", "RelativeHumidity", 40, "%");
-	p.boundaryConditions = heatExchangeBC("Outside heat", 25, "T out") + vaporExchangeBC("Outside vapour", 1e-7, "T out", "RH out") +
-						   heatExchangeBC("Inside heat", 8, "T in") + vaporExchangeBC("Inside vapour", 3e-8, "T in", "RH in");
+	exchangingSurfaces(p, 40);
 	p.outputGrids = outputGrid("hourly", 3600);
 	const char * const NAMES[] = { "gv out", "q in", "qc out", "T out mean", "RH in max", "T in min", "gv in integral" };
 	// (name, quantity, unit, space type, time type, grid)

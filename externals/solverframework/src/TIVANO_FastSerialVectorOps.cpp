@@ -22,11 +22,15 @@ inline realtype * dat(N_Vector v) {
 }
 
 
-/*! Vectors of at least this length are worked on in REDUCTION_BLOCKS fixed blocks, shared out
-	among the OpenMP team; shorter ones in one loop on the calling thread (a parallel region
-	costs a few microseconds, more than a loop over a few thousand values).
+/*! Vectors of at least this length are worked on in REDUCTION_BLOCKS fixed blocks; shorter
+	ones in one loop.
 */
 const sunindextype BLOCKED_MIN_LENGTH = 8192;
+/*! The blocks of vectors of at least this length are shared out among the OpenMP team: the
+	start of a parallel region, and waking the waiting threads of the team, costs more than
+	the loops over shorter vectors.
+*/
+const sunindextype TEAM_MIN_LENGTH = 65536;
 /*! Number of fixed blocks of a long vector: reductions add the blocks' partial results in
 	block order, so that they do not depend on the thread count.
 */
@@ -37,15 +41,15 @@ inline sunindextype blockStart(sunindextype n, int b) {
 	return n / REDUCTION_BLOCKS * b + std::min<sunindextype>(b, n % REDUCTION_BLOCKS);
 }
 
-/*! True when the blocks of a long vector may run on a team: more than one thread and no
-	enclosing parallel region.
+/*! True when the blocks of a vector of length n run on the team: a long vector, more than one
+	thread and no enclosing parallel region.
 */
-inline bool teamAvailable() {
-	return omp_get_max_threads() > 1 && !omp_in_parallel();
+inline bool onTeam(sunindextype n) {
+	return n >= TEAM_MIN_LENGTH && omp_get_max_threads() > 1 && !omp_in_parallel();
 }
 
 /*! Runs f(begin, end) over [0, n): in one call for a short vector, block by block for a long
-	one (on the team where there is one).
+	one (on the team for a very long one).
 */
 template <typename F>
 inline void forRange(sunindextype n, F f) {
@@ -53,7 +57,7 @@ inline void forRange(sunindextype n, F f) {
 		f(0, n);
 		return;
 	}
-	#pragma omp parallel for schedule(static) if(teamAvailable())
+	#pragma omp parallel for schedule(static) if(onTeam(n))
 	for (int b = 0; b < REDUCTION_BLOCKS; ++b)
 		f(blockStart(n, b), blockStart(n, b + 1));
 }
@@ -67,7 +71,7 @@ inline T reduceRange(sunindextype n, T init, F f, C combine) {
 	if (n < BLOCKED_MIN_LENGTH)
 		return f(0, n);
 	T partial[REDUCTION_BLOCKS];
-	#pragma omp parallel for schedule(static) if(teamAvailable())
+	#pragma omp parallel for schedule(static) if(onTeam(n))
 	for (int b = 0; b < REDUCTION_BLOCKS; ++b)
 		partial[b] = f(blockStart(n, b), blockStart(n, b + 1));
 	T result = init;

@@ -16,9 +16,9 @@
 	access stay the library's.
 
 	Vectors of 8192 values and more (2D and 3D models) are worked on in 64
-	fixed blocks, which the threads of the OpenMP team share when there is a
-	team (and no enclosing parallel region); shorter vectors in one loop on the
-	calling thread, without a parallel region. Reductions (dot products, norms,
+	fixed blocks; from 65536 values on the threads of the OpenMP team share the
+	blocks when there is a team (and no enclosing parallel region). Shorter
+	vectors run in one loop on the calling thread, without a parallel region. Reductions (dot products, norms,
 	sums) add up within a block in index order and then the 64 block results in
 	block order, also on one thread: their results do not depend on the thread
 	count. (Short vectors add up in index order.)

@@ -259,15 +259,15 @@ TEST_F(FastSerialVectorOps, ReductionsMatchPlainLoopsAndLibrary) {
 }
 
 
-/*	Long vectors (2D and 3D models) are worked on in fixed blocks by the OpenMP team: the
-	results must be the same bits on 1, 2 and 8 threads, the element-wise operations those of
-	the plain loops, the sums those of the plain loops up to rounding (they add up block by
-	block). Lengths just below, at and above the blocked length, and one that does not divide
-	into the blocks evenly.
+/*	Long vectors (2D and 3D models) are worked on in fixed blocks, very long ones by the
+	OpenMP team: the results must be the same bits on 1, 2 and 8 threads, the element-wise
+	operations those of the plain loops, the sums those of the plain loops up to rounding (they
+	add up block by block). Lengths just below and at the blocked length, on the team, and ones
+	that do not divide into the blocks evenly.
 */
 TEST_F(FastSerialVectorOps, LongVectorsGiveTheSameBitsOnEveryThreadCount) {
 	const int threadsBefore = omp_get_max_threads();
-	for (unsigned int n : {8191u, 8192u, 20000u, 100003u}) {
+	for (unsigned int n : {8191u, 8192u, 20001u, 100003u}) {
 		SCOPED_TRACE(n);
 		N_Vector x = fast(n, 5 + n);
 		N_Vector w = fast(n, 23 + n);
