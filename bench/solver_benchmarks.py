@@ -5,7 +5,9 @@ error-test failures, peak memory).
 
 Cases:
   year          the one-year 1D wall of solver_year_bench (project written by that program)
-  en15026       bench/EN15026Like: one year of a thick single layer under a climate step
+  en15026       the EN 15026 case of the validation suite (validation/EN15026) where the tree
+                has it, else bench/EN15026Like: one year of a thick single layer under a
+                climate step
   exteriorwall  data/examples/ExteriorWall: one year under sun and rain, hourly outputs
   exteriorwall-norestart  the same without the restart block written at every output time
                 (--disable-periodic-restart-file-writing): the difference is the share of
@@ -68,8 +70,13 @@ def prepare_cases(work, cases, current_build):
             subprocess.run([exe, d, "--setup-only"], check=True, stdout=subprocess.DEVNULL)
             projects[c] = os.path.join(d, "WallYear.v6p")
         elif c == "en15026":
-            shutil.copytree(os.path.join(REPO, "bench", "EN15026Like"), os.path.join(work, "bench", "EN15026Like"))
-            projects[c] = os.path.join(work, "bench", "EN15026Like", "EN15026Like.v6p")
+            validation = os.path.join(REPO, "validation", "EN15026")
+            if os.path.isfile(os.path.join(validation, "EN15026.v6p")):
+                shutil.copytree(validation, os.path.join(work, "validation", "EN15026"))
+                projects[c] = os.path.join(work, "validation", "EN15026", "EN15026.v6p")
+            else:
+                shutil.copytree(os.path.join(REPO, "bench", "EN15026Like"), os.path.join(work, "bench", "EN15026Like"))
+                projects[c] = os.path.join(work, "bench", "EN15026Like", "EN15026Like.v6p")
         elif c in ("exteriorwall", "exteriorwall-norestart"):
             projects[c] = os.path.join(work, "data", "examples", "ExteriorWall", "ExteriorWall.v6p")
         elif c == "section100":

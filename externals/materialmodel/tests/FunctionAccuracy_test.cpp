@@ -9,8 +9,7 @@
 	Largest relative deviations found over the table of materials: conductivities 9e-15,
 	pC from a pC(Theta_l) table 4e-15, the exact inverse against the converged iteration 8e-14;
 	the inverse fed back into the storage function gives the moisture content again to 7e-16
-	of THETA_EFF, also on both sides of a plateau of the storage function (where the iteration
-	it replaces does not converge).
+	of THETA_EFF, also on both sides of a plateau of the storage function.
 */
 #include <gtest/gtest.h>
 
@@ -80,8 +79,7 @@ const char * const KV_TABLE_MATERIAL =
 	"[HEAT_TRANSPORT]\n  FUNCTION                 = lambda(Theta_l)\n      0      0.18\n      1.2    1.9\n";
 
 /*! A storage function with a plateau (the same content over a range of pressures): the
-	inverse jumps there. (The secant iteration, which the inverse replaces, stops at the
-	plateau with a content up to 0.06 m3/m3 off.)
+	inverse jumps there.
 */
 const char * const PLATEAU_MATERIAL =
 	"V6MARLZ! 006.002\n\n[IDENTIFICATION]\n  NAME                     = en:Plateau\n  CATEGORY                 = MISC\n\n"
@@ -197,7 +195,7 @@ TEST_P(FunctionAccuracy, LiquidPressureIsTheInverseOfTheStorageFunction) {
 			continue;
 		const double pl = ms.pl_Thetal(theta, T, -1e6);
 		ASSERT_LT(pl, 0) << theta;
-		// the iteration does not get off a plateau: there the round trip alone tells
+		// with a plateau the round trip alone is checked
 		const bool plateau = std::string(GetParam().name) == "StoragePlateau";
 		double direct;
 		if (!f1.empty())
