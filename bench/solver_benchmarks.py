@@ -127,13 +127,16 @@ def run_once(exe, project, threads, timeout, options):
         except (KeyError, ValueError):
             return None
 
+    # RHS: the integrator's, those of the difference-quotient Jacobians and the model's own
+    # (outputs, after steps); older builds do not count the model's own
     rhs = count("IntegratorFunctionEvals")
-    for extra in ("LESRHSEvals", "ModelRHSEvals"):
+    for extra in ("LESRHSEvals", "LESRHSEvalsJacGeneration", "ModelRHSEvals"):
         if rhs is not None and count(extra) is not None:
             rhs += count(extra)
     return {
         "exit": p.returncode, "wall": wall, "cpu": ru.ru_utime + ru.ru_stime, "mem": ru.ru_maxrss / 1024.0,
         "steps": count("IntegratorSteps"), "rhs": rhs, "errfails": count("IntegratorErrorTestFails"),
+        "modelrhs": count("ModelRHSEvals") is not None,
     }
 
 
@@ -199,13 +202,17 @@ def main():
             head += f" {'wall b/c':>8} {'CPU b/c':>8}"
         print(head)
         print("-" * len(head))
+        any_uncounted = False
         for c in cases:
             for t in threads:
                 for name, _ in builds:
                     runs = results[(c, t, name)]
+                    uncounted = not all(r["modelrhs"] for r in runs)
+                    any_uncounted = any_uncounted or uncounted
+                    rhs = fmt(median_of(runs, 'rhs'), '8.0f') + ("*" if uncounted else " ")
                     line = (f"{c:<22} {t:>3} {name:<8} {fmt(median_of(runs, 'wall'), '8.2f')} "
                             f"{fmt(median_of(runs, 'cpu'), '8.2f')} {fmt(median_of(runs, 'steps'), '8.0f')} "
-                            f"{fmt(median_of(runs, 'rhs'), '9.0f')} {fmt(median_of(runs, 'errfails'), '9.0f')} "
+                            f"{rhs} {fmt(median_of(runs, 'errfails'), '9.0f')} "
                             f"{fmt(median_of(runs, 'mem'), '8.1f')}")
                     if len(builds) == 2 and name == "current":
                         base = results[(c, t, "base")]
@@ -219,6 +226,8 @@ def main():
                     t0 = threads[0]
                     speedups = ", ".join(f"{t}: {w[t0] / w[t]:.2f}x" for t in threads[1:])
                     print(f"{'':<22} {'':>3} {name:<8} wall speed-up over {t0} thread(s): {speedups}")
+        if any_uncounted:
+            print("* without the model's own evaluations (at outputs, after steps), which that build does not count")
         if a.keep:
             log(f"work folder kept: {tmp}")
     finally:
