@@ -3,7 +3,9 @@
 	geometry and result files. The examples are copied into a temporary folder
 	first (with the shared materials folder beside them), so the source tree is
 	never written to. Where an example has an independent answer, the result is
-	compared with it.
+	compared with it; every shipped example's result files are also compared with
+	the stored references of references/ (ExampleReferences.h), within the
+	tolerance of each quantity.
 */
 #include <algorithm>
 #include <cstdlib>
@@ -19,12 +21,15 @@
 
 #include <VallornTestSupport.h>
 
+#include "ExampleReferences.h"
+
 namespace fs = std::filesystem;
 
 namespace {
 
 const char * const SOLVER = VALLORN_SOLVER_EXE;
 const char * const EXAMPLES = VALLORN_EXAMPLES_DIR;
+const char * const REFERENCES = VALLORN_REFERENCES_DIR;
 
 /*! Copies the examples into a temporary folder and runs one of them. */
 class ExampleRun : public ::testing::Test {
@@ -54,6 +59,17 @@ protected:
 		ASSERT_NE(pos, std::string::npos) << from;
 		text.replace(pos, from.size(), to);
 		std::ofstream(file) << text;
+	}
+
+	/*! Compares the result files of a run of the unchanged example with the stored reference
+		(or writes the reference, see writingExampleReferences()).
+	*/
+	void expectMatchesReference(const std::string & name) const {
+		const fs::path ref = fs::path(REFERENCES) / (name + ".ref");
+		if (VallornTest::writingExampleReferences())
+			VallornTest::writeExampleReference(root(name) / "results", ref);
+		else
+			VallornTest::expectMatchesExampleReference(root(name) / "results", ref);
 	}
 
 	/*! The output root of an example run. */
@@ -117,12 +133,14 @@ TEST_F(ExampleRun, Wall1DReachesTheSteadyStateOfItsLayers) {
 	EXPECT_NEAR(t, 8760, 1e-6);
 	// the innermost element lies just behind the surface; the moist brick conducts a little more
 	EXPECT_NEAR(inside[0], 20.0 - q / 8, 0.05);
+	expectMatchesReference("Wall1D");
 }
 
 
 TEST_F(ExampleRun, Section2DCompletes) {
 	ASSERT_EQ(run("Section2D"), 0) << m_output;
 	expectRunFiles("Section2D");
+	expectMatchesReference("Section2D");
 }
 
 
@@ -158,6 +176,7 @@ TEST_F(ExampleRun, ExteriorWallYearUnderSunAndRain) {
 	// kWh/m2 per year: well above nothing, well below the horizontal global radiation of the site
 	EXPECT_GT(sunSum / 1000, 200);
 	EXPECT_LT(sunSum / 1000, 1100);
+	expectMatchesReference("ExteriorWall");
 }
 
 
