@@ -215,6 +215,7 @@ TEST_F(ExampleRun, WallFacingTheRainTakesUpMoreWater) {
 TEST_F(ExampleRun, Exfiltration1DWetsTheColdSideInWinter) {
 	ASSERT_EQ(run("Exfiltration1D"), 0) << m_output;
 	expectRunFiles("Exfiltration1D");
+	expectMatchesReference("Exfiltration1D");
 	const fs::path results = root("Exfiltration1D") / "results";
 
 	// 6 Pa over 1/c_in + 1/c_out + (L - half surface cells)/KG, in kg/m2h
