@@ -438,8 +438,11 @@ int runDiscretiser(KOR::ArgParser & args) {
 			error(MSG_SEL_SECOND_COORD);
 			return 3;
 		}
-		first[0] = withoutCharacters(first[0], "[()]");
-		second[2] = withoutCharacters(second[2], "[()]");
+		// brackets around each coordinate and around the pair
+		for (std::vector<std::string> * c : {&first, &second}) {
+			(*c)[0] = withoutCharacters((*c)[0], "[()]");
+			(*c)[2] = withoutCharacters((*c)[2], "[()]");
+		}
 		int v[6];
 		try {
 			for (int i = 0; i < 3; ++i) {
