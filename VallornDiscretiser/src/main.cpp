@@ -28,10 +28,10 @@
 #include <vector>
 
 #include <sys/stat.h>
-#include <termios.h>
 #include <unistd.h>
 
 #include <KOR_ArgParser.h>
+#include <KOR_Console.h>
 #include <KOR_Exception.h>
 #include <KOR_FormatText.h>
 #include <KOR_MessageHandler.h>
@@ -107,7 +107,6 @@ const char * const MSG_WRITING				= "Writing project to '%1'\n";
 const char * const MSG_TEMP_FILE			= "Cannot create a temporary file beside '%1': %2";
 const char * const MSG_REPLACE_FILE			= "Cannot replace '%1' by the written project: %2";
 const char * const MSG_CRITICAL_ERROR		= "Critical error, discretisation aborted.";
-const char * const MSG_PRESS_KEY			= "Press any key to continue . . . ";
 
 const char * const MODE_AUTO = "auto";
 const char * const MODE_VARI = "vari";
@@ -123,29 +122,6 @@ const double LOWEST_ANALYTIC_STRETCH = -3.2;
 
 const char * const DIR_LETTERS[3] = {"X", "Y", "Z"};
 const char * const DIR_NAMES[3] = {"x", "y", "z"};
-
-
-/*! Waits for one key press, but only when standard input is a terminal: without a terminal
-	(scripts, continuous integration, a detached start) nobody could press a key.
-*/
-void waitForKeyPress() {
-	if (!::isatty(STDIN_FILENO))
-		return;
-	termios saved;
-	if (::tcgetattr(STDIN_FILENO, &saved) != 0)
-		return;
-	termios raw = saved;
-	raw.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO));
-	raw.c_cc[VMIN] = 1;
-	raw.c_cc[VTIME] = 0;
-	if (::tcsetattr(STDIN_FILENO, TCSANOW, &raw) != 0)
-		return;
-	std::cout << MSG_PRESS_KEY << std::flush;
-	char c;
-	(void)::read(STDIN_FILENO, &c, 1);
-	::tcsetattr(STDIN_FILENO, TCSANOW, &saved);
-	std::cout << std::endl;
-}
 
 
 void progress(const std::string & msg, int level = 1) {
@@ -738,6 +714,6 @@ int main(int argc, char * argv[]) {
 		exitCode = 1;
 	}
 	if (pauseOnExit)
-		waitForKeyPress();
+		KOR::waitForKeyPress();
 	return exitCode;
 }
