@@ -14,11 +14,15 @@
 #include "VALLORN_DiscGrids.h"
 #include "VALLORN_MaterialReference.h"
 
+#include "DiscTestHelpers.h"
 #include "VallornTestSupport.h"
 
 using namespace VALLORN;
 using VallornTest::CapturingMessageHandler;
 using VallornTest::expectKORException;
+using DiscTest::assignment;
+using DiscTest::ranges;
+using DiscTest::steps;
 
 namespace {
 
@@ -34,28 +38,6 @@ std::vector<double> join(std::initializer_list<std::vector<double> > parts) {
 }
 
 double total(const std::vector<double> & v) { return std::accumulate(v.begin(), v.end(), 0.0); }
-
-Assignment assignment(Assignment::type_t type, Assignment::location_t loc, const std::string & ref, const Range & r) {
-	Assignment a;
-	a.m_type = type;
-	a.m_location = loc;
-	a.m_reference = ref;
-	a.m_range = r;
-	return a;
-}
-
-KOR::UnitVector steps(const std::vector<double> & v) {
-	KOR::UnitVector u;
-	u.m_values = v;
-	return u;
-}
-
-std::vector<std::string> ranges(const std::vector<Assignment> & list) {
-	std::vector<std::string> r;
-	for (const Assignment & a : list)
-		r.push_back(a.m_range.encodedString());
-	return r;
-}
 
 } // namespace
 
@@ -263,14 +245,6 @@ TEST(Disc, discretizeDirectionStopsAtTheFirstCellNotWiderThanTheMinimum) {
 
 class AutoDisc : public ::testing::Test {
 protected:
-	void SetUp() override {
-		for (const char * n : {"A", "B"}) {
-			MaterialReference m;
-			m.m_name = n;
-			m_materials.push_back(m);
-		}
-	}
-
 	void run(int mask, double sMin, double stretch) {
 		Disc::updateDiscAssignmentGrid(static_cast<unsigned int>(m_x.size()), static_cast<unsigned int>(m_y.size()),
 									   static_cast<unsigned int>(m_z.size()), m_list, m_materials, m_grid);
@@ -278,7 +252,7 @@ protected:
 	}
 
 	CapturingMessageHandler			m_messages;
-	std::vector<MaterialReference>	m_materials;
+	std::vector<MaterialReference>	m_materials = DiscTest::materials({"A", "B"});
 	Disc::AssignmentGrid			m_grid;
 	KOR::UnitVector					m_x, m_y = steps({1}), m_z = steps({1});
 	std::vector<Assignment>			m_list;

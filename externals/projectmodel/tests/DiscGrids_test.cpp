@@ -7,31 +7,15 @@
 #include "VALLORN_DiscGrids.h"
 #include "VALLORN_MaterialReference.h"
 
+#include "DiscTestHelpers.h"
 #include "VallornTestSupport.h"
 
 using namespace VALLORN;
 using VallornTest::expectKORException;
+using DiscTest::assignment;
+using DiscTest::materials;
 
 namespace {
-
-Assignment assignment(Assignment::type_t type, Assignment::location_t loc, const std::string & ref, const Range & r) {
-	Assignment a;
-	a.m_type = type;
-	a.m_location = loc;
-	a.m_reference = ref;
-	a.m_range = r;
-	return a;
-}
-
-std::vector<MaterialReference> materials(std::initializer_list<const char *> names) {
-	std::vector<MaterialReference> list;
-	for (const char * n : names) {
-		MaterialReference m;
-		m.m_name = n;
-		list.push_back(m);
-	}
-	return list;
-}
 
 typedef std::set<unsigned int> Set;
 

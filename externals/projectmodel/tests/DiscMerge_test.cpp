@@ -5,36 +5,17 @@
 #include "VALLORN_DiscGrids.h"
 #include "VALLORN_MaterialReference.h"
 
+#include "DiscTestHelpers.h"
+
 using namespace VALLORN;
+using DiscTest::assignment;
+using DiscTest::steps;
 
 namespace {
-
-Assignment assignment(Assignment::type_t type, Assignment::location_t loc, const std::string & ref, const Range & r) {
-	Assignment a;
-	a.m_type = type;
-	a.m_location = loc;
-	a.m_reference = ref;
-	a.m_range = r;
-	return a;
-}
-
-KOR::UnitVector steps(const std::vector<double> & v) {
-	KOR::UnitVector u;
-	u.m_values = v;
-	return u;
-}
 
 /*! A grid of columns and rows with the assignments; merge() runs the operation on it. */
 class Merge : public ::testing::Test {
 protected:
-	void SetUp() override {
-		for (const char * n : {"A", "B"}) {
-			MaterialReference m;
-			m.m_name = n;
-			m_materials.push_back(m);
-		}
-	}
-
 	void merge(int mask) {
 		Disc::AssignmentGrid grid;
 		Disc::updateDiscAssignmentGrid(static_cast<unsigned int>(m_x.size()), static_cast<unsigned int>(m_y.size()),
@@ -42,14 +23,9 @@ protected:
 		Disc::mergeEqualNeighbours(grid, m_x, m_y, m_z, m_list, mask, m_range);
 	}
 
-	std::vector<std::string> ranges() const {
-		std::vector<std::string> r;
-		for (const Assignment & a : m_list)
-			r.push_back(a.m_range.encodedString());
-		return r;
-	}
+	std::vector<std::string> ranges() const { return DiscTest::ranges(m_list); }
 
-	std::vector<MaterialReference>	m_materials;
+	std::vector<MaterialReference>	m_materials = DiscTest::materials({"A", "B"});
 	KOR::UnitVector					m_x, m_y = steps({1}), m_z = steps({1});
 	std::vector<Assignment>			m_list;
 	Range							m_range;
