@@ -15,12 +15,15 @@
 
 #include <gtest/gtest.h>
 
+#include <VallornProgramSupport.h>
 #include <VallornTestSupport.h>
 
 #include "VALLORN_Assignment.h"
 #include "VALLORN_Project.h"
 
 namespace fs = std::filesystem;
+
+using VallornTest::shellQuote;
 
 namespace {
 
@@ -76,17 +79,6 @@ struct RunResult {
 	int			exitCode = -1;
 	std::string	output;
 };
-
-std::string shellQuote(const std::string & s) {
-	std::string q = "'";
-	for (char c : s) {
-		if (c == '\'')
-			q += "'\\''";
-		else
-			q += c;
-	}
-	return q + "'";
-}
 
 bool contains(const std::string & text, const std::string & part) {
 	return text.find(part) != std::string::npos;
@@ -400,3 +392,32 @@ TEST_P(DiscretiserError, endsWithMessageAndExitCodeAndLeavesTheProject) {
 INSTANTIATE_TEST_SUITE_P(CommandLine, DiscretiserError, ::testing::ValuesIn(ERROR_CASES), errorCaseName);
 
 } // namespace
+
+
+TEST(DiscretiserTerminal, waitsForAKeyOnATerminalUnlessCloseOnExit) {
+	VallornTest::TempDir work;
+	work.writeFile("p.v6p", TWO_LAYERS);
+	struct Case {
+		std::vector<std::string>	args;
+		int							exitCode;
+		bool						prompted;
+	};
+	const Case cases[] = {
+		{{"p.v6p"}, 0, true},
+		{{"-q", "p.v6p"}, 0, false},
+		{{}, 1, true},							// missing project file
+		{{"--close-on-exit"}, 1, false},
+		{{"-c=(0,0)", "p.v6p"}, 1, true},		// a selection error
+		{{"-m=equi", "-q", "p.v6p"}, 1, false},	// the critical error
+		{{"--help"}, 0, true}
+	};
+	for (const Case & c : cases) {
+		std::string trace;
+		for (const std::string & a : c.args)
+			trace += a + " ";
+		SCOPED_TRACE(trace);
+		const VallornTest::TerminalRun r = VallornTest::runOnTerminal(DISCRETISER, c.args, work.m_path);
+		EXPECT_EQ(r.exitCode, c.exitCode) << r.output;
+		EXPECT_EQ(r.prompted, c.prompted) << r.output;
+	}
+}
