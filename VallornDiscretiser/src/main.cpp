@@ -290,6 +290,26 @@ unsigned int & firstOf(int d, VALLORN::Range & r) { return d == 0 ? r.m_left : (
 unsigned int & lastOf(int d, VALLORN::Range & r) { return d == 0 ? r.m_right : (d == 1 ? r.m_top : r.m_front); }
 
 
+/*! Splits each cell of the working range in direction d (0 x, 1 y, 2 z) once: splitCell gets the
+	range narrowed to that cell, whose index is moved past the cells inserted before it, and changes
+	the step vectors; the range's last index of d then covers all new cells.
+*/
+template <typename SplitCell>
+void splitEachCell(const KOR::UnitVector (&steps)[3], int d, VALLORN::Range & range, SplitCell splitCell) {
+	const unsigned int first = firstOf(d, range);
+	const unsigned int cells = lastOf(d, range) - first + 1;
+	unsigned int inserted = 0;
+	for (unsigned int c = 0; c < cells; ++c) {
+		VALLORN::Range cell = range;
+		firstOf(d, cell) = lastOf(d, cell) = first + inserted;
+		const std::size_t before = steps[d].size();
+		splitCell(cell);
+		inserted += static_cast<unsigned int>(steps[d].size() - before + 1);
+	}
+	lastOf(d, range) = first + inserted - 1;
+}
+
+
 /*! The run after the command line was parsed; returns the exit code. Throws for the errors
 	that end in "Critical error, discretisation aborted.".
 */
@@ -598,19 +618,10 @@ int runDiscretiser(KOR::ArgParser & args) {
 				const int discMode = (args.flagEnabled(flagName(lower[d])) ? 1 : 0) |
 									 (args.flagEnabled(flagName(upper[d])) ? 2 : 0);
 				progress(KOR::FormatText(MSG_DISC_DIRECTION).arg(DIR_LETTERS[d]), 2);
-				// every cell of the range once, the index moved past the cells inserted before it
-				const unsigned int first = firstOf(d, range);
-				const unsigned int cells = lastOf(d, range) - first + 1;
-				unsigned int inserted = 0;
-				for (unsigned int c = 0; c < cells; ++c) {
-					VALLORN::Range cell = range;
-					firstOf(d, cell) = lastOf(d, cell) = first + inserted;
-					const std::size_t before = steps[d].size();
+				splitEachCell(steps, d, range, [&](VALLORN::Range & cell) {
 					VALLORN::Disc::discretizeDirection(steps[0], steps[1], steps[2], assignments, 1 << d, cell, false,
 													   discMode, minimum[d], maximum[d], stretch[d], false);
-					inserted += static_cast<unsigned int>(steps[d].size() - before + 1);
-				}
-				lastOf(d, range) = first + inserted - 1;
+				});
 			}
 		}
 		catch (KOR::Exception & ex) {
@@ -624,15 +635,11 @@ int runDiscretiser(KOR::ArgParser & args) {
 			else {
 				progress(KOR::FormatText(MSG_DISC_DIRECTION).arg("X"), 2);
 				KOR::IndentationGuard indent;
-				const unsigned int first = range.m_left;
-				const unsigned int cells = range.m_right - first + 1;
 				double total = 0;
-				for (unsigned int i = first; i <= range.m_right; ++i)
+				for (unsigned int i = range.m_left; i <= range.m_right; ++i)
 					total += steps[0].m_values[i];
-				unsigned int inserted = 0;
-				for (unsigned int c = 0; c < cells; ++c) {
-					const unsigned int idx = first + inserted;
-					const double w = steps[0].m_values[idx];
+				splitEachCell(steps, 0, range, [&](VALLORN::Range & cell) {
+					const double w = steps[0].m_values[cell.m_left];
 					double target;
 					if (countPerCell)
 						target = w / elementCount;
@@ -640,14 +647,9 @@ int runDiscretiser(KOR::ArgParser & args) {
 						target = total / elementCount;
 					else
 						target = w / std::max(1.0, std::floor(w / equiWidth + 0.5));
-					VALLORN::Range cell = range;
-					cell.m_left = cell.m_right = idx;
-					const std::size_t before = steps[0].size();
 					VALLORN::Disc::discretizeDirection(steps[0], steps[1], steps[2], assignments, 1, cell, true, 0,
 													   target, UNLIMITED, stretch[0], false);
-					inserted += static_cast<unsigned int>(steps[0].size() - before + 1);
-				}
-				range.m_right = first + inserted - 1;
+				});
 			}
 		}
 		catch (KOR::Exception & ex) {
