@@ -4,6 +4,11 @@
 	each a width in m. A single z step of width exactly 0 marks a rotation-symmetric
 	construction, a single z step of another width a plane (2D) one, and several z steps
 	a three-dimensional one. The rotation parameter ThetaZ is only stored here.
+
+	The static operations build the index grids of the assignments (VALLORN_DiscGrids.h), join
+	equal neighbouring grid lines and generate finer grids; they work on step vectors and
+	assignment lists passed in (copies of a project's, in the editor and the discretiser) and
+	address directions as a mask: 1 x, 2 y, 4 z.
 */
 #ifndef VALLORN_DiscH
 #define VALLORN_DiscH

@@ -25,6 +25,7 @@ const char * const MSG_INVALID_RATIO		= "Invalid ratio %1 of the geometric serie
 const char * const MSG_INVALID_STEEPNESS	= "Invalid steepness %1 of the stretch function, must be larger than 0.";
 const char * const MSG_CELLS_OUTSIDE		= "Cells %1 to %2 lie outside the %3 steps.";
 const char * const MSG_RANGE_OUTSIDE		= "Range %1 lies outside the grid of %2 x %3 x %4 cells.";
+const char * const MSG_GRID_MISMATCH		= "The assignment grid of %1 x %2 x %3 cells does not belong to the grid of %4 x %5 x %6 cells.";
 
 const char * const MSG_UPDATING_BID_GRID	= "Updating boundary ID grid\n";
 const char * const MSG_DISC_COLUMNS			= "Discretization columns\n";
@@ -383,8 +384,10 @@ void Disc::autoDisc(const AssignmentGrid & grid, KOR::UnitVector & xSteps, KOR::
 	const unsigned int nx = static_cast<unsigned int>(xSteps.size());
 	const unsigned int ny = static_cast<unsigned int>(ySteps.size());
 	const unsigned int nz = static_cast<unsigned int>(zSteps.size());
-	if (grid.m_nx != nx || grid.m_ny != ny || grid.m_nz != nz ||
-		(range.m_left <= range.m_right && range.m_right >= nx) ||
+	if (grid.m_nx != nx || grid.m_ny != ny || grid.m_nz != nz)
+		throw KOR::Exception(KOR::FormatText(MSG_GRID_MISMATCH).arg(grid.m_nx).arg(grid.m_ny).arg(grid.m_nz)
+							 .arg(nx).arg(ny).arg(nz), FUNC_ID);
+	if ((range.m_left <= range.m_right && range.m_right >= nx) ||
 		(range.m_bottom <= range.m_top && range.m_top >= ny) ||
 		(range.m_back <= range.m_front && range.m_front >= nz))
 	{

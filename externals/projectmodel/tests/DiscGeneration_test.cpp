@@ -292,16 +292,18 @@ TEST_F(AutoDisc, finerTowardsInterfacesAndMaterialNeighbours) {
 	EXPECT_NE(std::find(texts.begin(), texts.end(), "6 elements\n"), texts.end());
 }
 
-TEST_F(AutoDisc, aRangeOutsideTheGridIsRefused) {
+TEST_F(AutoDisc, aRangeOutsideTheGridOrAGridOfOtherStepsIsRefused) {
 	m_x = steps({0.05, 0.2});
 	m_range = Range(0, 0, 0, 2, 0, 0);
-	bool thrown = false;
-	try {
-		run(1, 0.01, 2);
-	}
-	catch (KOR::Exception &) {
-		thrown = true;
-	}
-	EXPECT_TRUE(thrown);
+	expectKORException([&]() { run(1, 0.01, 2); }, "Range [0, 0, 0] - [2, 0, 0] lies outside the grid of 2 x 1 x 1 cells.",
+					   "[Disc::autoDisc]");
 	EXPECT_EQ(m_x.m_values, std::vector<double>({0.05, 0.2}));
+
+	// the assignment grid must belong to the step vectors
+	m_range = Range(0, 0, 0, 1, 0, 0);
+	Disc::updateDiscAssignmentGrid(2, 1, 1, m_list, m_materials, m_grid);
+	m_x = steps({0.05, 0.2, 0.1});
+	expectKORException([&]() { Disc::autoDisc(m_grid, m_x, m_y, m_z, m_list, 1, m_range, 0.01, UNLIMITED, 2, true); },
+					   "The assignment grid of 2 x 1 x 1 cells does not belong to the grid of 3 x 1 x 1 cells.",
+					   "[Disc::autoDisc]");
 }
