@@ -292,6 +292,26 @@ TEST_F(AutoDisc, finerTowardsInterfacesAndMaterialNeighbours) {
 	EXPECT_NE(std::find(texts.begin(), texts.end(), "6 elements\n"), texts.end());
 }
 
+TEST_F(AutoDisc, stackPlanesTowardsTheFrontInterfaceAndTheNeighbourMaterial) {
+	m_x = steps({1});
+	m_z = steps({0.05, 0.2});
+	m_list = {assignment(Assignment::AT_Material, Assignment::AL_Element, "A", Range(0, 0, 0, 0, 0, 0)),
+			  assignment(Assignment::AT_Material, Assignment::AL_Element, "B", Range(0, 0, 1, 0, 0, 1)),
+			  assignment(Assignment::AT_Interface, Assignment::AL_Front, "I", Range(0, 0, 1, 0, 0, 1))};
+	m_range = Range(0, 0, 0, 0, 0, 1);
+	run(4, 0.01, 2);
+	// plane 0: fine towards B only (mode 2): 10 20 leave 20, 20 joins: 40/3, reversed;
+	// plane 1: fine at both sides (mode 3)
+	const std::vector<double> expected = join({repeat(0.04 / 3, 3), {0.01}, {0.01, 0.02, 0.04, 0.06, 0.04, 0.02, 0.01}});
+	ASSERT_EQ(m_z.size(), expected.size());
+	for (std::size_t i = 0; i < expected.size(); ++i)
+		EXPECT_NEAR(m_z.m_values[i], expected[i], 1e-12) << i;
+	EXPECT_EQ(ranges(m_list), std::vector<std::string>({"0 0 0 0 0 3", "0 0 4 0 0 10", "0 0 10 0 0 10"}));
+	EXPECT_EQ(m_range.m_front, 10u);
+	const std::vector<std::string> texts = m_messages.texts();
+	EXPECT_NE(std::find(texts.begin(), texts.end(), "  Discretizing stack plane 0 (dx=0.05) with discMode 2 into "), texts.end());
+}
+
 TEST_F(AutoDisc, aRangeOutsideTheGridOrAGridOfOtherStepsIsRefused) {
 	m_x = steps({0.05, 0.2});
 	m_range = Range(0, 0, 0, 2, 0, 0);
