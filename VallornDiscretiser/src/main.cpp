@@ -286,6 +286,14 @@ void minMax(const std::vector<double> & steps, unsigned int first, unsigned int 
 }
 
 
+/*! The selection as entered, in the bracket form of VALLORN::Range::toString() (also with negative numbers). */
+std::string selectionText(const int v[6]) {
+	std::stringstream strm;
+	strm << "[" << v[0] << ", " << v[1] << ", " << v[2] << "] - [" << v[3] << ", " << v[4] << ", " << v[5] << "]";
+	return strm.str();
+}
+
+
 unsigned int & firstOf(int d, VALLORN::Range & r) { return d == 0 ? r.m_left : (d == 1 ? r.m_bottom : r.m_back); }
 unsigned int & lastOf(int d, VALLORN::Range & r) { return d == 0 ? r.m_right : (d == 1 ? r.m_top : r.m_front); }
 
@@ -418,6 +426,7 @@ int runDiscretiser(KOR::ArgParser & args) {
 							   static_cast<unsigned int>(disc.m_zSteps.size())};
 	VALLORN::Range selection(0, 0, 0, n[0] - 1, n[1] - 1, n[2] - 1);
 	const bool selectionGiven = args.hasOption(optionName(Keywords::O_Selection));
+	int v[6] = {0, 0, 0, 0, 0, 0};	// the selection as entered
 	if (selectionGiven) {
 		const std::vector<std::string> coords = splitKeepingEmpty(args.option(optionName(Keywords::O_Selection)), ';');
 		if (coords.size() != 2) {
@@ -439,7 +448,6 @@ int runDiscretiser(KOR::ArgParser & args) {
 			(*c)[0] = withoutCharacters((*c)[0], "[()]");
 			(*c)[2] = withoutCharacters((*c)[2], "[()]");
 		}
-		int v[6];
 		try {
 			for (int i = 0; i < 3; ++i) {
 				v[i] = strictValue<int>(first[i]);
@@ -450,19 +458,13 @@ int runDiscretiser(KOR::ArgParser & args) {
 			error(MSG_SEL_NUMBERS);
 			return 4;
 		}
-		for (int i = 0; i < 6; ++i) {
-			if (v[i] < 0 || static_cast<unsigned int>(v[i]) >= n[i % 3]) {
-				std::stringstream strm;
-				strm << "[" << v[0] << ", " << v[1] << ", " << v[2] << "] - [" << v[3] << ", " << v[4] << ", " << v[5] << "]";
-				error(KOR::FormatText(MSG_SEL_OUTSIDE).arg(strm.str()).arg(n[0]).arg(n[1]).arg(n[2]));
-				return 1;
-			}
-		}
-		// the coordinates as entered: first > last makes that direction invalid
+		// the coordinates as entered: first > last makes that direction invalid (checked against the grid below)
 		selection.set(static_cast<unsigned int>(v[0]), static_cast<unsigned int>(v[1]), static_cast<unsigned int>(v[2]),
 					  static_cast<unsigned int>(v[3]), static_cast<unsigned int>(v[4]), static_cast<unsigned int>(v[5]));
 	}
-	if (n[0] > 0 && n[1] > 0 && n[2] > 0)
+	if (selectionGiven)
+		progress(KOR::FormatText(MSG_RANGE).arg(selectionText(v)));
+	else if (n[0] > 0 && n[1] > 0 && n[2] > 0)
 		progress(KOR::FormatText(MSG_RANGE).arg(selection.toString()));
 
 	// *** stretch factors ***
@@ -486,6 +488,14 @@ int runDiscretiser(KOR::ArgParser & args) {
 	if (n[0] == 0 || n[1] == 0 || n[2] == 0) {
 		error(MSG_EMPTY_STEPS);
 		return 8;
+	}
+	if (selectionGiven) {
+		for (int i = 0; i < 6; ++i) {
+			if (v[i] < 0 || static_cast<unsigned int>(v[i]) >= n[i % 3]) {
+				error(KOR::FormatText(MSG_SEL_OUTSIDE).arg(selectionText(v)).arg(n[0]).arg(n[1]).arg(n[2]));
+				return 1;
+			}
+		}
 	}
 
 	// *** direction ***

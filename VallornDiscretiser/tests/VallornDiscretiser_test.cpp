@@ -357,7 +357,11 @@ const ErrorCase ERROR_CASES[] = {
 	{"selectionSecondCoordinateShort", {"-c=(0,0,0);(1,0)"}, 3, "Please add a valid second coordinate"},
 	{"selectionLetter", {"-c=(0,a,0);(1,0,0)"}, 4, "Invalid selection given on commandline! Please check selection string."},
 	{"selectionOutsideGrid", {"-c=(0,0,0);(2,0,0)"}, 1, "lies outside the grid of 2 x 1 x 1 elements."},
-	{"selectionNegative", {"-c=(-1,0,0);(1,0,0)"}, 1, "lies outside the grid"},
+	{"selectionNegative", {"-c=(-1,0,0);(1,0,0)"}, 1,
+	 "Invalid selection given on commandline! The range [-1, 0, 0] - [1, 0, 0] lies outside the grid of 2 x 1 x 1 elements."},
+	// an empty grid is reported as such, also with a selection
+	{"noGridWithSelection", {"-c=(0,0,0);(1,0,0)"}, 8, "Invalid discretisation for x, y, z in project file found.",
+	 "<VallornProject fileVersion=\"6.1\"><Materials/></VallornProject>"},
 	{"stretchXNotANumber", {"--stretchX=abc"}, 5, "Invalid value for stretch x factor submitted to parser."},
 	{"stretchYNotANumber", {"-G=abc"}, 6, "Invalid value for stretch y factor submitted to parser."},
 	{"stretchZNotANumber", {"-H=abc"}, 7, "Invalid value for stretch z factor submitted to parser."},
