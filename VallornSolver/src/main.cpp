@@ -27,6 +27,7 @@
 #include <string>
 
 #include <omp.h>
+#include <unistd.h>
 
 #include <KOR_Console.h>
 #include <KOR_Exception.h>
