@@ -29,51 +29,44 @@ namespace {
 
 const char * const DISCRETISER = VALLORN_DISCRETISER_EXE;
 
+/*! A project with the materials A and B, the grid and the assignments. */
+std::string projectText(const std::string & grid, const std::string & assignments) {
+	return "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n"
+		   "<VallornProject fileVersion=\"6.1\">\n"
+		   "<Materials>\n"
+		   "  <MaterialReference name=\"A\" color=\"#ff0000\">A.m6</MaterialReference>\n"
+		   "  <MaterialReference name=\"B\" color=\"#00ff00\">B.m6</MaterialReference>\n"
+		   "</Materials>\n"
+		   "<Discretization>\n" + grid + "</Discretization>\n"
+		   "<Assignments>\n" + assignments + "</Assignments>\n"
+		   "</VallornProject>\n";
+}
+
 /*! Two layers side by side (x): material A 50 mm, material B 200 mm, one row and one stack
 	plane of 1 m, interfaces on the outer left and right sides, an output over both layers.
 */
-const char * const TWO_LAYERS =
-	"<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n"
-	"<VallornProject fileVersion=\"6.1\">\n"
-	"<Materials>\n"
-	"  <MaterialReference name=\"A\" color=\"#ff0000\">A.m6</MaterialReference>\n"
-	"  <MaterialReference name=\"B\" color=\"#00ff00\">B.m6</MaterialReference>\n"
-	"</Materials>\n"
-	"<Discretization>\n"
+const std::string TWO_LAYERS_TEXT = projectText(
 	"  <XSteps unit=\"mm\">50 200</XSteps>\n"
 	"  <YSteps unit=\"m\">1</YSteps>\n"
-	"  <ZSteps unit=\"m\">1</ZSteps>\n"
-	"</Discretization>\n"
-	"<Assignments>\n"
+	"  <ZSteps unit=\"m\">1</ZSteps>\n",
 	"  <Assignment type=\"Material\" location=\"Element\"><Reference>A</Reference><Range>0 0 0 0</Range></Assignment>\n"
 	"  <Assignment type=\"Material\" location=\"Element\"><Reference>B</Reference><Range>1 0 1 0</Range></Assignment>\n"
 	"  <Assignment type=\"Interface\" location=\"Left\"><Reference>Outside</Reference><Range>0 0 0 0</Range></Assignment>\n"
 	"  <Assignment type=\"Interface\" location=\"Right\"><Reference>Inside</Reference><Range>1 0 1 0</Range></Assignment>\n"
-	"  <Assignment type=\"Output\" location=\"Element\"><Reference>Profile</Reference><Range>0 0 1 0</Range></Assignment>\n"
-	"</Assignments>\n"
-	"</VallornProject>\n";
+	"  <Assignment type=\"Output\" location=\"Element\"><Reference>Profile</Reference><Range>0 0 1 0</Range></Assignment>\n");
+const char * const TWO_LAYERS = TWO_LAYERS_TEXT.c_str();
 
 /*! Two layers on top of each other (y): material A in row 0 (50 mm), B in row 1 (200 mm), over two
 	columns of 50 and 200 mm that hold the same in every row; an interface at the bottom.
 */
-const char * const TWO_ROWS =
-	"<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n"
-	"<VallornProject fileVersion=\"6.1\">\n"
-	"<Materials>\n"
-	"  <MaterialReference name=\"A\" color=\"#ff0000\">A.m6</MaterialReference>\n"
-	"  <MaterialReference name=\"B\" color=\"#00ff00\">B.m6</MaterialReference>\n"
-	"</Materials>\n"
-	"<Discretization>\n"
+const std::string TWO_ROWS_TEXT = projectText(
 	"  <XSteps unit=\"m\">0.05 0.2</XSteps>\n"
 	"  <YSteps unit=\"m\">0.05 0.2</YSteps>\n"
-	"  <ZSteps unit=\"m\">1</ZSteps>\n"
-	"</Discretization>\n"
-	"<Assignments>\n"
+	"  <ZSteps unit=\"m\">1</ZSteps>\n",
 	"  <Assignment type=\"Material\" location=\"Element\"><Reference>A</Reference><Range>0 0 1 0</Range></Assignment>\n"
 	"  <Assignment type=\"Material\" location=\"Element\"><Reference>B</Reference><Range>0 1 1 1</Range></Assignment>\n"
-	"  <Assignment type=\"Interface\" location=\"Bottom\"><Reference>Ground</Reference><Range>0 0 1 0</Range></Assignment>\n"
-	"</Assignments>\n"
-	"</VallornProject>\n";
+	"  <Assignment type=\"Interface\" location=\"Bottom\"><Reference>Ground</Reference><Range>0 0 1 0</Range></Assignment>\n");
+const char * const TWO_ROWS = TWO_ROWS_TEXT.c_str();
 
 struct RunResult {
 	int			exitCode = -1;
