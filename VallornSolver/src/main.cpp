@@ -27,9 +27,9 @@
 #include <string>
 
 #include <omp.h>
-#include <termios.h>
 #include <unistd.h>
 
+#include <KOR_Console.h>
 #include <KOR_Exception.h>
 #include <KOR_FormatText.h>
 #include <KOR_MessageHandler.h>
@@ -67,7 +67,6 @@ const char * const MSG_THREADS_FROM_ENV		= "Number of threads selected from vari
 const char * const MSG_INIT_COMPLETE		= "Model initialization complete.\n\n";
 const char * const MSG_CREATING_FRAMEWORK	= "Creating solver framework\n";
 const char * const MSG_CONTINUING			= "Continuing computation from last recorded check point\n\n";
-const char * const MSG_PRESS_KEY			= "Press any key to continue . . . ";
 
 // File names within the run directories.
 const char * const SCREENLOG_FILE			= "screenlog.txt";
@@ -80,31 +79,6 @@ const int FUNCTION_ID_COLUMN_WIDTH			= 48;
 const int RESTART_CONTINUE_LAST_BLOCK		= -1;
 const int RESTART_FRESH_START				= 0;
 const int PERIODIC_RESTART_WRITING_OFF		= 0;
-
-
-/*! Waits for one key press, but only when standard input is a terminal: without a terminal
-	(scripts, continuous integration, a detached start) nobody could press a key.
-*/
-void waitForKeyPress() {
-	if (!::isatty(STDIN_FILENO))
-		return;
-	termios saved;
-	if (::tcgetattr(STDIN_FILENO, &saved) != 0)
-		return;
-	// non-canonical mode without echo: one key is enough, no Enter needed; switched before the
-	// prompt appears, so that a key typed right after the prompt is not held back
-	termios raw = saved;
-	raw.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO));
-	raw.c_cc[VMIN] = 1;
-	raw.c_cc[VTIME] = 0;
-	if (::tcsetattr(STDIN_FILENO, TCSANOW, &raw) != 0)
-		return;
-	std::cout << MSG_PRESS_KEY << std::flush;
-	char c;
-	(void)::read(STDIN_FILENO, &c, 1);
-	::tcsetattr(STDIN_FILENO, TCSANOW, &saved);
-	std::cout << std::endl;
-}
 
 
 /*! True when close-on-exit was given on a parsed (or partly parsed) command line. Never throws. */
@@ -263,6 +237,6 @@ int main(int argc, char * argv[]) {
 		exitCode = 1;
 	}
 	if (pauseOnExit)
-		waitForKeyPress();
+		KOR::waitForKeyPress();
 	return exitCode;
 }
