@@ -121,8 +121,9 @@ struct EmfWalker {
 						EXPECT_TRUE(live[ih]);
 						brush = brushes[ih];
 					}
-					else if (ih < 0x80000000u)
+					else if (ih < 0x80000000u) {
 						EXPECT_TRUE(live[ih]) << "selected a deleted object";
+					}
 					break;
 				}
 				case EMR_POLYPOLYGON:

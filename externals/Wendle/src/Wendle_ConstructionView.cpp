@@ -67,7 +67,9 @@ void paintConstruction(QPainter * painter, const QRectF & rect, const Constructi
 		double mx = layersRect.left() + m.m_pos * pxPerM;
 		painter->setPen(m.m_pen);
 		painter->drawLine(QPointF(mx, layersRect.top()), QPointF(mx, layersRect.bottom()));
-		painter->drawText(QRectF(mx + 2, layersRect.top(), layersRect.width(), line), Qt::AlignLeft | Qt::AlignTop, m.m_label);
+		// the label beside the line, clear of the layers' top edge
+		painter->drawText(QRectF(mx + 0.3 * line, layersRect.top() + 0.2 * line, layersRect.width(), line),
+						  Qt::AlignLeft | Qt::AlignTop, m.m_label);
 	}
 	painter->restore();
 }

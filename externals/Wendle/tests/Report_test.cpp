@@ -15,6 +15,7 @@
 #include <QPdfWriter>
 #include <QProcess>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextDocument>
@@ -373,4 +374,38 @@ TEST(ReportPreview, RunThroughTheHarnessAndSavePdf) {
 						  {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"), pdf,
 						   QDir(shotDir).filePath(QStringLiteral("wendle_report_page"))});
 	}
+}
+
+TEST(ConstructionView, LayersInProportionToTheirWidths) {
+	ConstructionViewSetup1D s;
+	s.m_layers = {{0.1, QStringLiteral("a"), QColor(200, 0, 0), 1},
+				  {0.3, QStringLiteral("b"), QColor(0, 200, 0), 2},
+				  {0.1, QStringLiteral("c"), QColor(0, 0, 200), 3}};
+	s.m_options = 0; // no names, no dimensions: only the layers
+	QImage img(500, 200, QImage::Format_RGB32);
+	img.fill(Qt::white);
+	{
+		QPainter p(&img);
+		paintConstruction(&p, QRectF(0, 0, 500, 200), s);
+	}
+	// 0.5 m on 500 px: the layers span 0..100, 100..400, 400..500
+	const int y = 150;
+	EXPECT_EQ(QColor(img.pixel(50, y)), QColor(200, 0, 0));
+	EXPECT_EQ(QColor(img.pixel(250, y)), QColor(0, 200, 0));
+	EXPECT_EQ(QColor(img.pixel(450, y)), QColor(0, 0, 200));
+	EXPECT_EQ(QColor(img.pixel(105, y)), QColor(0, 200, 0));
+	EXPECT_EQ(QColor(img.pixel(395, y)), QColor(0, 200, 0));
+
+	// the widget draws through the same routine
+	ConstructionView view;
+	view.setData(s);
+	view.resize(508, 208);
+	QSignalSpy resized(&view, &ConstructionView::resized);
+	view.show();
+	view.resize(508, 209);
+	EXPECT_GE(resized.count(), 1);
+	view.resize(508, 208);
+	QImage shot = view.grab().toImage();
+	EXPECT_EQ(QColor(shot.pixel(4 + 250, 4 + y)), QColor(0, 200, 0));
+	EXPECT_EQ(QColor(shot.pixel(4 + 50, 4 + y)), QColor(200, 0, 0));
 }
