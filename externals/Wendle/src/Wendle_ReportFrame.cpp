@@ -4,6 +4,7 @@
 #include <QBuffer>
 #include <QImage>
 #include <QPainter>
+#include <QTextDocument>
 
 namespace Wendle {
 
@@ -54,6 +55,26 @@ bool ReportFrameItemBase::renderItemToPng(QByteArray & png) {
 	QBuffer buffer(&png);
 	buffer.open(QIODevice::WriteOnly);
 	return image.save(&buffer, "PNG");
+}
+
+
+void ReportFrameItemDocumentBase::drawItem(QPainter * painter, const QPointF & pos) {
+	if (!m_document)
+		setCurrentRect();
+	painter->save();
+	painter->translate(pos);
+	m_document->drawContents(painter);
+	painter->restore();
+}
+
+void ReportFrameItemDocumentBase::appendDocumentBlock(QList<SemanticBlock> & blocks, SemanticBlock::Kind kind,
+													  const QString & typeName) const {
+	SemanticBlock b;
+	b.kind = kind;
+	b.typeName = typeName;
+	if (m_document)
+		b.description = m_document->toPlainText();
+	blocks.push_back(b);
 }
 
 

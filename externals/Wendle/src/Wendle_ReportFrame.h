@@ -96,6 +96,20 @@ protected:
 	QRectF			m_currentRect;
 };
 
+/*! An item drawn from a text document that setCurrentRect() lays out (texts, tables). */
+class ReportFrameItemDocumentBase : public ReportFrameItemBase {
+public:
+	using ReportFrameItemBase::ReportFrameItemBase;
+	/*! Draws the document (laid out first when it is not yet). */
+	void drawItem(QPainter * painter, const QPointF & pos) override;
+
+protected:
+	/*! Appends a block of the kind with the document's plain text. */
+	void appendDocumentBlock(QList<SemanticBlock> & blocks, SemanticBlock::Kind kind, const QString & typeName) const;
+
+	std::shared_ptr<QTextDocument>	m_document;		///< laid out by setCurrentRect()
+};
+
 /*! Base of every report frame: owns its items. A derived frame's update() appends its
 	items and then calls this update(), which lays them out.
 */

@@ -196,7 +196,7 @@ QList<double> Table::rowBoundaries(QTextDocument * document) const {
 
 ReportFrameItemTable::ReportFrameItemTable(Table * table, QPaintDevice * paintDevice, double width,
 										   double spaceBefore, double spaceAfter, bool splittable) :
-	ReportFrameItemBase(paintDevice, width, spaceBefore, spaceAfter, splittable), m_table(table)
+	ReportFrameItemDocumentBase(paintDevice, width, spaceBefore, spaceAfter, splittable), m_table(table)
 {
 }
 
@@ -205,12 +205,7 @@ QString ReportFrameItemTable::posText() const {
 }
 
 void ReportFrameItemTable::appendSemanticBlocks(QList<SemanticBlock> & blocks) const {
-	SemanticBlock b;
-	b.kind = SemanticBlock::Table;
-	b.typeName = QStringLiteral("ReportFrameItemTable");
-	if (m_document)
-		b.description = m_document->toPlainText();
-	blocks.push_back(b);
+	appendDocumentBlock(blocks, SemanticBlock::Table, QStringLiteral("ReportFrameItemTable"));
 }
 
 void ReportFrameItemTable::setCurrentRect() {
@@ -219,15 +214,6 @@ void ReportFrameItemTable::setCurrentRect() {
 	m_breaks = m_table->rowBoundaries(m_document.get());
 	const int headerRows = m_table->headerRows();
 	m_headerHeight = headerRows > 0 && headerRows <= m_breaks.size() ? m_breaks[headerRows - 1] : 0;
-}
-
-void ReportFrameItemTable::drawItem(QPainter * painter, const QPointF & pos) {
-	if (!m_document)
-		setCurrentRect();
-	painter->save();
-	painter->translate(pos);
-	m_document->drawContents(painter);
-	painter->restore();
 }
 
 } // namespace Wendle

@@ -120,13 +120,12 @@ private:
 };
 
 /*! Report item of a table (which stays owned by the frame); splits between rows. */
-class ReportFrameItemTable : public ReportFrameItemBase {
+class ReportFrameItemTable : public ReportFrameItemDocumentBase {
 public:
 	ReportFrameItemTable(Table * table, QPaintDevice * paintDevice, double width, double spaceBefore,
 						 double spaceAfter, bool splittable);
 	QString posText() const override;
 	void appendSemanticBlocks(QList<SemanticBlock> & blocks) const override;
-	void drawItem(QPainter * painter, const QPointF & pos) override;
 	void setCurrentRect() override;
 	QList<double> breakPositions() const override { return m_breaks; }
 	double repeatedHeaderHeight() const override { return m_headerHeight; }
@@ -137,7 +136,6 @@ public:
 private:
 	Table *							m_table;	///< not owned
 	QFont							m_font;
-	std::shared_ptr<QTextDocument>	m_document;
 	QList<double>					m_breaks;
 	double							m_headerHeight = 0;
 };

@@ -65,7 +65,7 @@ QFont TextFrame::fontOfCurrentBlock() const {
 
 ReportFrameItemTextFrame::ReportFrameItemTextFrame(TextFrame * textFrame, QPaintDevice * paintDevice, double width,
 												   double spaceBefore, double spaceAfter, bool splittable) :
-	ReportFrameItemBase(paintDevice, width, spaceBefore, spaceAfter, splittable), m_textFrame(textFrame)
+	ReportFrameItemDocumentBase(paintDevice, width, spaceBefore, spaceAfter, splittable), m_textFrame(textFrame)
 {
 }
 
@@ -74,26 +74,12 @@ QString ReportFrameItemTextFrame::posText() const {
 }
 
 void ReportFrameItemTextFrame::appendSemanticBlocks(QList<SemanticBlock> & blocks) const {
-	SemanticBlock b;
-	b.kind = SemanticBlock::Text;
-	b.typeName = QStringLiteral("ReportFrameItemTextFrame");
-	if (m_document)
-		b.description = m_document->toPlainText();
-	blocks.push_back(b);
+	appendDocumentBlock(blocks, SemanticBlock::Text, QStringLiteral("ReportFrameItemTextFrame"));
 }
 
 void ReportFrameItemTextFrame::setCurrentRect() {
 	m_document.reset(m_textFrame->createDocument(m_paintDevice, m_width));
 	m_currentRect = QRectF(QPointF(0, 0), m_document->size());
-}
-
-void ReportFrameItemTextFrame::drawItem(QPainter * painter, const QPointF & pos) {
-	if (!m_document)
-		setCurrentRect();
-	painter->save();
-	painter->translate(pos);
-	m_document->drawContents(painter);
-	painter->restore();
 }
 
 QList<double> ReportFrameItemTextFrame::breakPositions() const {

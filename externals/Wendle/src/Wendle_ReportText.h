@@ -50,19 +50,17 @@ private:
 };
 
 /*! Report item of a text frame (which stays owned by the frame). Splits between lines. */
-class ReportFrameItemTextFrame : public ReportFrameItemBase {
+class ReportFrameItemTextFrame : public ReportFrameItemDocumentBase {
 public:
 	ReportFrameItemTextFrame(TextFrame * textFrame, QPaintDevice * paintDevice, double width,
 							 double spaceBefore, double spaceAfter, bool splittable);
 	QString posText() const override;
 	void appendSemanticBlocks(QList<SemanticBlock> & blocks) const override;
-	void drawItem(QPainter * painter, const QPointF & pos) override;
 	void setCurrentRect() override;
 	QList<double> breakPositions() const override;
 
 private:
 	TextFrame *						m_textFrame;	///< not owned
-	std::shared_ptr<QTextDocument>	m_document;		///< laid out by setCurrentRect()
 };
 
 } // namespace Wendle

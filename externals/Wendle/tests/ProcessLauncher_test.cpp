@@ -102,6 +102,22 @@ protected:
 		return d;
 	}
 
+	/*! Checks what the probe recorded: the arguments verbatim, the working directory,
+		a lowered priority, nothing run by a shell.
+	*/
+	void expectProbeRun(const QString & record, const QString & wd) const {
+		ProbeRecord rec;
+		ASSERT_TRUE(readRecord(record, rec));
+		EXPECT_EQ(rec.args, AWKWARD_ARGS);
+		EXPECT_EQ(QFileInfo(rec.cwd).canonicalFilePath(), QFileInfo(wd).canonicalFilePath());
+		errno = 0;
+		int parentNice = getpriority(PRIO_PROCESS, 0);
+		EXPECT_TRUE(rec.nice > parentNice || (rec.nice == 19 && parentNice == 19))
+			<< "child " << rec.nice << ", parent " << parentNice;
+		EXPECT_FALSE(QFileInfo::exists(QDir(wd).filePath(QStringLiteral("INJECTED"))));
+		EXPECT_FALSE(QFileInfo::exists(QStringLiteral("INJECTED")));
+	}
+
 	QTemporaryDir	m_dir;
 };
 
@@ -113,17 +129,7 @@ TEST_F(ProcessLauncherTest, DetachedArgumentsDirectoryAndPriority) {
 	ProcessHandle h = ProcessLauncher::startDetached(QStringLiteral(LAUNCHER_PROBE),
 													 probeArgs(record, QStringLiteral("-"), 0, AWKWARD_ARGS), wd);
 	ASSERT_TRUE(h.isValid());
-	ProbeRecord rec;
-	ASSERT_TRUE(readRecord(record, rec));
-	EXPECT_EQ(rec.args, AWKWARD_ARGS);
-	EXPECT_EQ(QFileInfo(rec.cwd).canonicalFilePath(), QFileInfo(wd).canonicalFilePath());
-	errno = 0;
-	int parentNice = getpriority(PRIO_PROCESS, 0);
-	EXPECT_TRUE(rec.nice > parentNice || (rec.nice == 19 && parentNice == 19))
-		<< "child " << rec.nice << ", parent " << parentNice;
-	// nothing was run by a shell
-	EXPECT_FALSE(QFileInfo::exists(QDir(wd).filePath(QStringLiteral("INJECTED"))));
-	EXPECT_FALSE(QFileInfo::exists(QStringLiteral("INJECTED")));
+	expectProbeRun(record, wd);
 }
 
 TEST_F(ProcessLauncherTest, AttachedJobArgumentsAndExitCode) {
@@ -135,13 +141,7 @@ TEST_F(ProcessLauncherTest, AttachedJobArgumentsAndExitCode) {
 	ASSERT_TRUE(spy.wait(10000));
 	EXPECT_EQ(spy.at(0).at(0).toInt(), 3);
 	EXPECT_FALSE(job->isRunning());
-	ProbeRecord rec;
-	ASSERT_TRUE(readRecord(record, rec));
-	EXPECT_EQ(rec.args, AWKWARD_ARGS);
-	EXPECT_EQ(QFileInfo(rec.cwd).canonicalFilePath(), QFileInfo(wd).canonicalFilePath());
-	errno = 0;
-	int parentNice = getpriority(PRIO_PROCESS, 0);
-	EXPECT_TRUE(rec.nice > parentNice || (rec.nice == 19 && parentNice == 19));
+	expectProbeRun(record, wd);
 }
 
 TEST_F(ProcessLauncherTest, TerminateStopsAJob) {
