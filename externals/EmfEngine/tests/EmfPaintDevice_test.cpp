@@ -5,6 +5,7 @@
 */
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 
 #include <QClipboard>
@@ -18,6 +19,10 @@
 #include <QtEndian>
 
 #include <KOR_MessageHandler.h>
+
+#include <qwt_plot.h>
+#include <qwt_plot_curve.h>
+#include <qwt_plot_renderer.h>
 
 #include <VallornTestSupport.h>
 
@@ -279,4 +284,45 @@ TEST(EmfPaintDevice, UnwritablePathIsAnError) {
 	ASSERT_EQ(handler.entries.size(), 1u);
 	EXPECT_EQ(handler.entries[0].id, "[EmfPaintDevice::finish]");
 	EXPECT_NE(handler.entries[0].text.find("chart.emf"), std::string::npos);
+}
+
+TEST(EmfPaintDevice, ChartRenderedByQwt) {
+	// a whole chart: clipped curves, scales, rotated axis title, legend-free
+	QwtPlot plot;
+	plot.setTitle(QStringLiteral("Temperature"));
+	plot.setAxisTitle(QwtPlot::yLeft, QStringLiteral("θ [°C]"));
+	plot.setAxisTitle(QwtPlot::xBottom, QStringLiteral("t [h]"));
+	plot.setCanvasBackground(Qt::white);
+	QwtPlotCurve * curve = new QwtPlotCurve(QStringLiteral("inside"));
+	QVector<QPointF> pts;
+	for (int i = 0; i <= 48; ++i)
+		pts << QPointF(i, 20 + 5 * std::sin(i / 4.0));
+	curve->setSamples(pts);
+	curve->setPen(QPen(Qt::red, 2));
+	curve->attach(&plot);
+	plot.resize(400, 300);
+	plot.replot();
+	EmfPaintDevice dev(QSize(400, 300), QString());
+	{
+		QPainter painter(&dev);
+		QwtPlotRenderer renderer;
+		renderer.render(&plot, &painter, QRectF(0, 0, 400, 300));
+	}
+	EmfWalker w;
+	w.walk(dev.data());
+	EXPECT_EQ(w.bounds, QRect(0, 0, 400, 300));
+	EXPECT_GE(w.strokes, 3); // curve, scales, ticks
+	// a text may come in runs of one script each ("θ [°" and "C]")
+	QString all;
+	for (const QString & t : w.texts)
+		all += t;
+	EXPECT_TRUE(all.contains(QStringLiteral("Temperature")));
+	EXPECT_TRUE(all.contains(QStringLiteral("θ [°C]")));
+	// the rotated axis title has a font with an escapement of 90°
+	bool rotated = false;
+	for (const Record & r : w.records)
+		if (r.type == EMR_EXTCREATEFONTINDIRECTW)
+			rotated = rotated || i32(r.bytes, 20) == 900;
+
+	EXPECT_TRUE(rotated);
 }
