@@ -14,7 +14,7 @@
 namespace QwtAddons {
 
 double VectorFieldSample::magnitude() const {
-	return std::sqrt(u * u + v * v);
+	return std::sqrt(vx * vx + vy * vy);
 }
 
 VectorFieldArrowSymbol::VectorFieldArrowSymbol(Style style, double headWidth, double headLength, double tailWidth) :
@@ -182,7 +182,7 @@ QVector<PlotVectorField::Arrow> PlotVectorField::arrows(const QwtScaleMap & xMap
 	if (!testPaintAttribute(FilterVectors)) {
 		for (int i = from; i <= to; ++i) {
 			VectorFieldSample s = series->sample(static_cast<size_t>(i));
-			result.push_back(toArrow(xMap.transform(s.x), yMap.transform(s.y), s.u, s.v));
+			result.push_back(toArrow(xMap.transform(s.x), yMap.transform(s.y), s.vx, s.vy));
 		}
 		return result;
 	}
@@ -196,8 +196,8 @@ QVector<PlotVectorField::Arrow> PlotVectorField::arrows(const QwtScaleMap & xMap
 		if (px < 0 || py < 0 || px >= canvasRect.width() || py >= canvasRect.height())
 			continue;
 		Cell & c = cells[std::make_pair(static_cast<int>(px / n), static_cast<int>(py / n))];
-		c.u += s.u;
-		c.v += s.v;
+		c.u += s.vx;
+		c.v += s.vy;
 		++c.n;
 	}
 	for (const auto & kv : cells) {

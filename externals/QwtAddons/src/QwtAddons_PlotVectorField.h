@@ -1,7 +1,7 @@
 /*	A plot item that draws a vector field as arrows (velocity, vapour or heat flux).
 
 	Qwt 6.1.4 has no vector-field item; this one fills the gap until the package moves to
-	a Qwt that has one. Each sample is a position (x, y) with a vector (u, v) in plot
+	a Qwt that has one. Each sample is a position (x, y) with a vector (vx, vy) in plot
 	coordinates. The arrow's length in pixels is arrowLength() of the vector's magnitude,
 	its direction the vector's on the screen. With the raster filter on, the canvas is
 	split into square cells and each cell shows one arrow: the mean of the samples in it.
@@ -28,8 +28,8 @@ namespace QwtAddons {
 struct VectorFieldSample {
 	double x = 0;
 	double y = 0;
-	double u = 0;	///< vector component along x
-	double v = 0;	///< vector component along y
+	double vx = 0;	///< vector component along x
+	double vy = 0;	///< vector component along y
 	/*! Length of the vector. */
 	double magnitude() const;
 };
@@ -57,6 +57,19 @@ private:
 	double	m_headWidth;
 	double	m_headLength;
 	double	m_tailWidth;
+};
+
+/*! A thin arrow: a line with two head strokes. */
+class VectorFieldThinArrow : public VectorFieldArrowSymbol {
+public:
+	explicit VectorFieldThinArrow(double headWidth = 6) : VectorFieldArrowSymbol(Thin, headWidth, headWidth * 4 / 3, 0) {}
+};
+
+/*! A filled arrow with a tail. */
+class VectorFieldArrow : public VectorFieldArrowSymbol {
+public:
+	explicit VectorFieldArrow(double headWidth = 6, double tailWidth = 1) :
+		VectorFieldArrowSymbol(Filled, headWidth, headWidth * 4 / 3, tailWidth) {}
 };
 
 /*! The vector-field plot item. */
