@@ -15,6 +15,7 @@
 #include <qwt_plot_canvas.h>
 #include <qwt_plot_renderer.h>
 #include <qwt_scale_map.h>
+#include <qwt_scale_widget.h>
 
 #include <VallornGuiTestSupport.h>
 
@@ -36,6 +37,7 @@ struct TestPlot {
 		plot.setAxisAutoScale(QwtPlot::yLeft, false);
 		plot.resize(600, 500);
 		plot.show();
+		EXPECT_TRUE(QTest::qWaitForWindowExposed(&plot));
 		plot.replot();
 		QCoreApplication::processEvents();
 	}
@@ -221,6 +223,14 @@ struct TrackerPlot : TestPlot {
 	QPoint canvasPos(double x, double y) const {
 		return QPoint(qRound(xMap().transform(x)), qRound(yMap().transform(y)));
 	}
+	/*! Moves the mouse over the canvas; on a real display the move arrives later, so
+		wait (at most 2 s) until the tracker has seen it.
+	*/
+	void moveMouse(const QPoint & pos) {
+		QTest::mouseMove(plot.canvas(), pos);
+		for (int i = 0; i < 200 && tracker->trackerPosition() != pos; ++i)
+			QTest::qWait(10);
+	}
 };
 
 } // namespace
@@ -242,8 +252,7 @@ TEST(PlotTracker, RowsAndNearestFollowTheMouse) {
 	for (const Move & m : moves) {
 		SCOPED_TRACE(m.x);
 		QPoint pos = t.canvasPos(m.x, m.y);
-		QTest::mouseMove(t.plot.canvas(), pos);
-		QCoreApplication::processEvents();
+		t.moveMouse(pos);
 		ASSERT_EQ(t.tracker->trackerPosition(), pos);
 		QRect box = t.tracker->trackerRect(QFont());
 		ASSERT_FALSE(box.isEmpty());
@@ -272,7 +281,7 @@ TEST(PlotTracker, OptOutAndOutsideTheCurves) {
 	// a near-corner cursor keeps the box inside the canvas
 	t.falling->setTrackerEnabled(true);
 	QPoint corner = t.canvasPos(9.9, 0.1);
-	QTest::mouseMove(t.plot.canvas(), corner);
+	t.moveMouse(corner);
 	QRect box = t.tracker->trackerRect(QFont());
 	EXPECT_TRUE(t.plot.canvas()->rect().contains(box));
 }
@@ -299,12 +308,15 @@ TEST(PlotTracker, ScreenshotVectorFieldWithTracker) {
 	field->setMagnitudeScaleFactor(25);
 	field->setIndicatorOrigin(PlotVectorField::OriginCenter);
 	field->attach(&t.plot);
+	// room for the arrows at the borders and for the last scale label
+	t.plot.setAxisScale(QwtPlot::xBottom, -0.6, 10.6);
+	t.plot.setAxisScale(QwtPlot::yLeft, -0.6, 10.6);
+	t.plot.axisWidget(QwtPlot::xBottom)->setMinBorderDist(0, 16);
 	t.plot.resize(700, 520);
 	t.plot.updateLayout();
 	t.plot.replot();
 	QCoreApplication::processEvents();
-	QTest::mouseMove(t.plot.canvas(), t.canvasPos(3.2, 3.6));
-	QCoreApplication::processEvents();
+	t.moveMouse(t.canvasPos(3.2, 3.6));
 	VallornGuiTest::screenshot(&t.plot, QStringLiteral("qwtaddons_vectorfield_tracker"));
 	EXPECT_EQ(t.tracker->currentRows().size(), 2);
 }
