@@ -645,11 +645,16 @@ static void copyFileContent(const fs::path & from, const fs::path & to) {
 	std::ifstream in(from, std::ios_base::binary);
 	if (!in)
 		throw std::system_error(errno, std::generic_category(), from.string());
+	const bool isNew = !fs::exists(to, ec);
 	replaceFileSafely(Path(to.string()), [&](std::ostream & out) {
 		out << in.rdbuf();
 		if (in.bad())
 			throw std::system_error(EIO, std::generic_category(), from.string());
 	});
+	// a new copy gets the source's access bits (an executable stays one); a replaced
+	// file keeps its own
+	if (isNew)
+		fs::permissions(to, fs::status(from).permissions(), ec);
 }
 
 /*! Copies the content of a directory into another (which exists): files and file links

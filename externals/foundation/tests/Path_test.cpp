@@ -668,8 +668,16 @@ TEST_F(PathFileSystem, CopyOntoItselfKeepsTheFile) {
 TEST_F(PathFileSystem, CopyOverExistingFileIsAtomic) {
 	writeFile(in("new.txt"), "new content");
 	writeFile(in("old.txt"), "old");
+	fs::permissions(in("new.txt").str(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec);
+	fs::permissions(in("old.txt").str(), fs::perms::owner_read | fs::perms::owner_write);
 	ASSERT_TRUE(in("new.txt").copy(in("old.txt")));
 	EXPECT_EQ(VallornTest::TempDir::readFile(in("old.txt").str()), "new content");
+	// the replaced file keeps its access bits, a new copy gets the source's
+	EXPECT_EQ(fs::status(in("old.txt").str()).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+	ASSERT_TRUE(in("new.txt").copy(in("fresh.txt")));
+	EXPECT_EQ(fs::status(in("fresh.txt").str()).permissions(),
+			  fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec);
+	fs::remove(in("fresh.txt").str());
 	// no temporary file stays beside it
 	int n = 0;
 	for (const fs::directory_entry & e : fs::directory_iterator(m_dir.m_path)) {
