@@ -117,7 +117,7 @@ bool EmfPaintEngine::begin(QPaintDevice * device) {
 	// the device context starts with transparent text background, baseline alignment
 	simpleRecord(EMR_SETBKMODE, {BK_TRANSPARENT});
 	simpleRecord(EMR_SETTEXTALIGN, {TA_BASELINE});
-	if (m_keepRaster) {
+	if (m_keepRaster && !m_size.isEmpty()) {
 		if (m_raster.size() != m_size) {
 			m_raster = QImage(m_size, QImage::Format_ARGB32_Premultiplied);
 			m_raster.fill(Qt::white);

@@ -326,3 +326,14 @@ TEST(EmfPaintDevice, ChartRenderedByQwt) {
 
 	EXPECT_TRUE(rotated);
 }
+
+TEST(EmfPaintDevice, EmptySizeGivesAValidEmptyPicture) {
+	EmfPaintDevice dev(QSize(0, 0), QString());
+	{
+		QPainter p(&dev);
+		p.fillRect(QRect(0, 0, 10, 10), Qt::red);
+	}
+	EmfWalker w;
+	w.walk(dev.data());
+	EXPECT_EQ(w.records.back().type, EMR_EOF);
+}

@@ -13,6 +13,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPrinter>
 #include <QProcess>
 #include <QSettings>
 #include <QSignalSpy>
@@ -200,6 +201,32 @@ TEST(Report, PageCountOfFixedItems) {
 	if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty())
 		GTEST_SKIP() << "pdfinfo missing";
 	EXPECT_EQ(pdfPages(fname), 5);
+}
+
+TEST(Report, PrinterAndNotification) {
+	QTemporaryDir dir;
+	const QString fname = dir.filePath(QStringLiteral("printed.pdf"));
+	FixedReport report;
+	report.setFrames();
+	// counts the pages and stops after the second
+	struct StopAfterTwo : Notification {
+		int last = 0;
+		void notify(int page, int pages) override { last = page; EXPECT_EQ(pages, 5); }
+		bool aborted() const override { return last >= 2; }
+	} stop;
+	{
+		QPrinter printer(QPrinter::HighResolution);
+		printer.setOutputFormat(QPrinter::PdfFormat);
+		printer.setOutputFileName(fname);
+		printer.setResolution(300);
+		printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+										  QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter));
+		EXPECT_EQ(report.print(&printer, QFont(), &stop), 2);
+	}
+	EXPECT_EQ(stop.last, 2);
+	if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty())
+		GTEST_SKIP() << "pdfinfo missing";
+	EXPECT_EQ(pdfPages(fname), 2);
 }
 
 TEST(Report, PiecesOfFixedItems) {
