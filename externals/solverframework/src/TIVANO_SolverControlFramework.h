@@ -15,8 +15,10 @@
 #ifndef TIVANO_SolverControlFrameworkH
 #define TIVANO_SolverControlFrameworkH
 
+#include <csignal>
 #include <iosfwd>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <KOR_Path.h>
@@ -85,6 +87,15 @@ public:
 	*/
 	static void printRestartFileInfo(const KOR::Path & restartFile);
 
+	/*! Reads the last complete block of a restart file without a model (a program checks a
+		file with it before a run continues). An incomplete block at the end is dropped.
+		Nothing is allocated before the file size has been checked against the block's count.
+		\param time Receives the block's time.
+		\param words Receives the block's m words.
+		\return Empty on success, otherwise the reason why no block could be read.
+	*/
+	static std::string readLastBlock(const KOR::Path & file, double & time, std::vector<double> & words);
+
 	/*! Writes one restart block for time t [s] and the n states y (see file comment).
 		Never throws: a file that cannot be opened gives a warning and the run goes on.
 	*/
@@ -112,6 +123,15 @@ public:
 	bool					stepStatistics = false;
 	/*! Wall-clock interval between timed restart checkpoints [s]. */
 	double					restartWriteInterval = 5.0;
+	/*! Stop request, polled after every step: when it points to a value other than 0, the
+		run ends after that step with a restart block at its time in every writing mode
+		(stoppedOnRequest() gives true afterwards). The console program points it to the
+		flag of its signal handlers; nullptr (the default) is never polled.
+	*/
+	const volatile std::sig_atomic_t * stopRequest = nullptr;
+
+	/*! True when the last run() ended on the stop request before the end time. */
+	bool stoppedOnRequest() const { return m_stoppedOnRequest; }
 
 	/*! The model (not owned). */
 	ModelInterface *		m_model = nullptr;
@@ -131,6 +151,8 @@ protected:
 		the restart file from that copy. Fills time and values.
 	*/
 	void readLastBlockAndRewrite(double & time, std::vector<double> & values);
+	/*! Throws when a restart time lies outside the model's simulation interval. */
+	void checkRestartTime(double t, const char * funcId) const;
 	/*! Initialises the integrator at time t with the states, wrapping its errors. */
 	void initIntegrator(double t, const double * y, const char * funcId);
 	/*! Hands the model data after the states to the model after checking their size. */
@@ -152,6 +174,8 @@ protected:
 	/*! Output scheduler created by setModel(). */
 	std::unique_ptr<OutputScheduler>		m_ownOutputScheduler;
 
+	/*! Set when run() ended on the stop request. */
+	bool					m_stoppedOnRequest = false;
 	/*! Buffer for the model's own state in restart blocks, sized at the start of a run. */
 	std::vector<double>		m_modelDataBuffer;
 };
