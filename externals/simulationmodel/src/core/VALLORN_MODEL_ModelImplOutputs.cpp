@@ -95,6 +95,8 @@ static const char * const REASON_VALUE_TOO_LARGE	= "value %1 of its last block (
 static const char * const REASON_TOO_FEW_VALUES		= "its blocks hold %1 values, fewer than the %2 states of the model: the file belongs to another project";
 static const char * const REASON_SIZE_MISMATCH		= "its blocks hold %1 values, the model needs %2 (%3 states and %4 values of time-integrated outputs): "
 	"the file belongs to another project, or outputs with time integration were added or removed";
+static const char * const ERR_TOO_MANY_ROWS			= "Output grid '%1' would write %2 rows within the simulation interval, more than %3: "
+	"check the unit of its step size.";
 static const char * const ERR_CUT_BACK				= "Cannot cut back output file '%1' to the restart time: %2";
 
 // Messages of createGeometryFile() and the evaluation
@@ -106,6 +108,8 @@ static const char * const RESTART_FILE				= "restart.bin";
 // Largest magnitude of a state value (energy, mass densities) that a restart block may hold;
 // physical states stay many orders of magnitude below it.
 static const double MAX_STATE_MAGNITUDE				= 1e15;
+// Largest number of rows that an output grid may write in one simulation.
+static const double MAX_OUTPUT_ROWS					= 1e9;
 // Times within this distance of the end time count as the end time, s.
 static const double END_TIME_TOLERANCE				= 1e-8;
 // Rows up to this distance after the restart time are kept when no output follows it, s.
@@ -168,6 +172,26 @@ static int cellAtCoordinate(const std::vector<double> & steps, double coordinate
 			return static_cast<int>(i);
 	}
 	return -1;
+}
+
+/*! Refuses an output grid that would write more than MAX_OUTPUT_ROWS rows within the
+	simulation from start over duration (absolute times, s): such a grid is a unit mistake
+	and would fill the disk.
+*/
+static void checkOutputRowCount(const VALLORN::OutputGrid & g, double start, double duration, const char * funcId) {
+	const double end = start + duration;
+	double rows = 0;
+	for (const VALLORN::Interval & iv : g.m_intervals) {
+		const double step = iv.m_para[VALLORN::Interval::P_StepSize].m_value;
+		const double from = std::max(iv.m_para[VALLORN::Interval::P_Start].m_value, start);
+		const double to = std::min(iv.endTime(), end);
+		if (!(step > 0) || !(to >= from))
+			continue;
+		rows += (to - from) / step + 1;
+	}
+	if (rows > MAX_OUTPUT_ROWS)
+		throw KOR::Exception(KOR::FormatText(ERR_TOO_MANY_ROWS).arg(g.m_name).arg(rows, 0, 'g', 3)
+							 .arg(MAX_OUTPUT_ROWS, 0, 'g', 3), funcId);
 }
 
 /*! True when the file exists and its header can be read. */
@@ -380,8 +404,11 @@ void ModelImpl::setupOutputs(bool restart) {
 	if (restart)
 		readContinuationBlock();
 
-	for (VALLORN::OutputGrid & g : project.outputs.grids)
+	for (VALLORN::OutputGrid & g : project.outputs.grids) {
 		g.setupIntervals();
+		checkOutputRowCount(g, project.init.interval.m_para[VALLORN::Interval::P_Start].m_value,
+							endTime(), FUNC_ID);
+	}
 
 	for (const VALLORN::OutputFile & of : project.outputs.files)
 		if (of.m_objectIndices.empty())
