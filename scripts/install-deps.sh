@@ -14,6 +14,8 @@ PACKAGES=(
   libtinyxml-dev
   libsundials-dev
   libsuitesparse-dev
+  clang
+  libomp-dev
 )
 
 SUDO=""
