@@ -66,26 +66,56 @@ public:
 	void setBackupInterval(double ms) { m_backupIntervalMs = ms; }
 };
 
+/*! Decay model that blocks the place of the temporary restart file at one output time, as a
+	full disk or a vanished directory would, and that raises a stop request after one step.
+*/
+class DisturbedDecayModel : public DecayModel {
+public:
+	explicit DisturbedDecayModel(const std::vector<double> & y0) : DecayModel(y0) {}
+	void writeOutputs(double t, const double * y) override {
+		DecayModel::writeOutputs(t, y);
+		if (!m_blockTemporaryAt.empty() && t >= 0.5 - 1e-12)
+			std::filesystem::create_directory(m_blockTemporaryAt);
+	}
+	void stepCompleted(double t, const double * y) override {
+		DecayModel::stepCompleted(t, y);
+		if (m_stopAfter > 0 && t >= m_stopAfter - 1e-12)
+			m_stopFlag = 1;
+	}
+	std::string						m_blockTemporaryAt;
+	double							m_stopAfter = 0;
+	volatile std::sig_atomic_t		m_stopFlag = 0;
+};
+
+
 /*! Decay model integrated by explicit Euler with dt = 1/8 to t = 1, outputs every 1/4. */
-struct EulerRun {
-	EulerRun() : model({1.0, 2.0}), scheduler(0.25) {
+template <class Model>
+struct EulerRunOf {
+	EulerRunOf() : model({1.0, 2.0}), scheduler(0.25) {
 		model.m_tEnd = 1;
 		model.m_dt0 = 0.125;
 		model.m_integrator = &integrator;
 		model.m_scheduler = &scheduler;
 	}
-	void run(const std::string & restartFile, int mode, double backupMs = 600000) {
+	/*! A fresh start (restartMode 0) or a continuation (-1); stop: the stop request polled. */
+	void run(const std::string & restartFile, int mode, double backupMs = 600000, int restartMode = 0,
+			 const volatile std::sig_atomic_t * stop = nullptr)
+	{
 		TestFramework framework(&model);
 		framework.restartFilename = KOR::Path(restartFile);
 		framework.restartFileMode = mode;
 		framework.restartWriteInterval = 1e6; // no timed checkpoints
 		framework.setBackupInterval(backupMs);
-		framework.restart(0);
+		framework.stopRequest = stop;
+		framework.restart(restartMode);
+		stopped = framework.stoppedOnRequest();
 	}
-	DecayModel					model;
+	Model						model;
 	IntegratorExplicitEuler		integrator;
 	IntervalScheduler			scheduler;
+	bool						stopped = false;
 };
+typedef EulerRunOf<DecayModel> EulerRun;
 
 void expectError(const std::function<void()> & call, const char * what, const char * where) {
 	try {
@@ -460,48 +490,15 @@ TEST(RestartFile, LastBlockBeyondFourGiB) {
 }
 
 
-namespace {
-
-/*! Decay model that blocks the place of the temporary restart file at one output time, as a
-	full disk or a vanished directory would, and that raises a stop request after one step.
-*/
-class DisturbedDecayModel : public DecayModel {
-public:
-	explicit DisturbedDecayModel(const std::vector<double> & y0) : DecayModel(y0) {}
-	void writeOutputs(double t, const double * y) override {
-		DecayModel::writeOutputs(t, y);
-		if (!m_blockTemporaryAt.empty() && t >= 0.5 - 1e-12)
-			std::filesystem::create_directory(m_blockTemporaryAt);
-	}
-	void stepCompleted(double t, const double * y) override {
-		DecayModel::stepCompleted(t, y);
-		if (m_stopAfter > 0 && t >= m_stopAfter - 1e-12)
-			m_stopFlag = 1;
-	}
-	std::string						m_blockTemporaryAt;
-	double							m_stopAfter = 0;
-	volatile std::sig_atomic_t		m_stopFlag = 0;
-};
-
-} // namespace
 
 
 TEST(RestartFile, CheckpointThatCannotBeWrittenKeepsThePreviousOne) {
 	TempDir dir;
 	const std::string path = dir.path("restart.bin");
 	MessageCollector messages;
-	DisturbedDecayModel model({1.0, 2.0});
-	IntegratorExplicitEuler integrator;
-	IntervalScheduler scheduler(0.25);
-	model.m_tEnd = 1;
-	model.m_dt0 = 0.125;
-	model.m_integrator = &integrator;
-	model.m_scheduler = &scheduler;
-	model.m_blockTemporaryAt = path + ".tmp";
-	SolverControlFramework framework(&model);
-	framework.restartFilename = KOR::Path(path);
-	framework.restartWriteInterval = 1e6;
-	framework.restart(0);
+	EulerRunOf<DisturbedDecayModel> r;
+	r.model.m_blockTemporaryAt = path + ".tmp";
+	r.run(path, 1);
 
 	// the blocks from 0.5 on could not be written: the file holds the complete block of 0.25
 	std::vector<Block> blocks = readBlocks(path);
@@ -524,48 +521,27 @@ TEST_P(StopRequest, EndsAfterTheStepWithACheckpointAndContinues) {
 	TempDir dir;
 	const std::string path = dir.path("restart.bin");
 	MessageCollector messages;
-	DisturbedDecayModel model({1.0, 2.0});
-	IntegratorExplicitEuler integrator;
-	IntervalScheduler scheduler(0.25);
-	model.m_tEnd = 1;
-	model.m_dt0 = 0.125;
-	model.m_integrator = &integrator;
-	model.m_scheduler = &scheduler;
-	model.m_stopAfter = 0.375;	// between two output times
-	SolverControlFramework framework(&model);
-	framework.restartFilename = KOR::Path(path);
-	framework.restartFileMode = mode;
-	framework.restartWriteInterval = 1e6;
-	framework.stopRequest = &model.m_stopFlag;
-	framework.restart(0);
-	EXPECT_TRUE(framework.stoppedOnRequest());
-	EXPECT_EQ(model.m_outputTimes, std::vector<double>({ 0, 0.25 }));
-	EXPECT_EQ(model.m_stepCompletedTimes.back(), 0.375) << "no step after the request";
+	EulerRunOf<DisturbedDecayModel> stopped;
+	stopped.model.m_stopAfter = 0.375;	// between two output times
+	stopped.run(path, mode, 600000, 0, &stopped.model.m_stopFlag);
+	EXPECT_TRUE(stopped.stopped);
+	EXPECT_EQ(stopped.model.m_outputTimes, std::vector<double>({ 0, 0.25 }));
+	EXPECT_EQ(stopped.model.m_stepCompletedTimes.back(), 0.375) << "no step after the request";
 	std::vector<Block> blocks = readBlocks(path);
 	ASSERT_FALSE(blocks.empty());
 	EXPECT_EQ(blocks.back().m_t, 0.375);
-	EXPECT_NE(messages.find("Run stopped on request at t=0.375 (" + model.simTimeToDateText(0.375) +
+	EXPECT_NE(messages.find("Run stopped on request at t=0.375 (" + stopped.model.simTimeToDateText(0.375) +
 							") after a completed step; the restart file holds this time, continue with --restart."), nullptr);
 
-	DecayModel second({1.0, 2.0});
-	IntegratorExplicitEuler integrator2;
-	IntervalScheduler scheduler2(0.25);
-	second.m_tEnd = 1;
-	second.m_dt0 = 0.125;
-	second.m_integrator = &integrator2;
-	second.m_scheduler = &scheduler2;
-	SolverControlFramework continued(&second);
-	continued.restartFilename = KOR::Path(path);
-	continued.restartFileMode = mode;
-	continued.restartWriteInterval = 1e6;
-	continued.restart(-1);
-	EXPECT_FALSE(continued.stoppedOnRequest());
-	std::vector<double> times = model.m_outputTimes;
-	times.insert(times.end(), second.m_outputTimes.begin(), second.m_outputTimes.end());
+	EulerRun continued;
+	continued.run(path, mode, 600000, -1);
+	EXPECT_FALSE(continued.stopped);
+	std::vector<double> times = stopped.model.m_outputTimes;
+	times.insert(times.end(), continued.model.m_outputTimes.begin(), continued.model.m_outputTimes.end());
 	EXPECT_EQ(times, full.model.m_outputTimes) << "no output time lost or written twice";
-	ASSERT_EQ(second.m_outputStates.size(), 3u);
+	ASSERT_EQ(continued.model.m_outputStates.size(), 3u);
 	for (unsigned int i = 0; i < 2; ++i)
-		EXPECT_DOUBLE_EQ(second.m_outputStates.back()[i], full.model.m_outputStates.back()[i]);
+		EXPECT_DOUBLE_EQ(continued.model.m_outputStates.back()[i], full.model.m_outputStates.back()[i]);
 	EXPECT_EQ(readBlocks(path).back().m_t, 1.0);
 }
 
