@@ -10,7 +10,12 @@
 	Restart file "restart.bin": a plain sequence of little-endian blocks without
 	header, each holding the time (8-byte double), the word count m = n + s/8
 	(32-bit unsigned), the n states and the model's s/8 words of own state
-	(TIVANO_SolverControlFrameworkRestart.cpp).
+	(TIVANO_SolverControlFrameworkRestart.cpp). A replaced file is replaced by
+	renaming a complete temporary file, never rewritten in place.
+
+	A program may point stopRequest to a flag (set by its signal handlers): the
+	run then ends after the step in which the flag is found set, with a restart
+	block at that step's time.
 */
 #ifndef TIVANO_SolverControlFrameworkH
 #define TIVANO_SolverControlFrameworkH
@@ -63,7 +68,8 @@ public:
 	void setModel(ModelInterface * model);
 
 	/*! Mode 0: fresh start from the model's start time; mode -1: continue from the
-		last block of the restart file (which is rewritten from a temporary copy).
+		last block of the restart file (which is replaced by a temporary copy of its
+		complete blocks); its time must lie inside the model's interval.
 		Then runs to the end time, unless stopAfterInit is set.
 		Throws KOR::Exception ("[SolverControlFramework::restart]").
 	*/
@@ -97,7 +103,8 @@ public:
 	static std::string readLastBlock(const KOR::Path & file, double & time, std::vector<double> & words);
 
 	/*! Writes one restart block for time t [s] and the n states y (see file comment).
-		Never throws: a file that cannot be opened gives a warning and the run goes on.
+		Never throws: a file that cannot be opened or written completely gives a warning,
+		the previous check point stays and the run goes on.
 	*/
 	void appendRestartInfo(double t, const double * y);
 	/*! Reads one restart block: mode -1 the last block, mode -2 the last block before

@@ -6,6 +6,11 @@
 	m = n + s/8 (uint32), the n states, the model's s/8 words of own state.
 	All blocks of a file have the size of the first one; offsets are computed
 	with 64-bit arithmetic so that files beyond 2 GiB can be read.
+
+	A block that replaces the file (modes 0 and 1), and the copy made when a run
+	continues, are written to "restart.bin.tmp" beside it and take the file's place
+	by renaming: at every moment the file on disk holds a complete check point. An
+	appended block (mode 2) that cannot be written completely is taken off again.
 */
 #include "TIVANO_SolverControlFramework.h"
 

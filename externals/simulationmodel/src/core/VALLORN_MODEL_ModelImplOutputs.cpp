@@ -11,8 +11,12 @@
 	- collectLayerList(): material layers of a one-dimensional construction.
 
 	A restart never touches an existing result file before it is known that the run can
-	continue from the stored state: the restart file is read first, and every existing file
-	is checked against its definition before any file is cut back.
+	continue from the stored state: the last block of the restart file is read and checked
+	first (complete, of the model's size, time inside the simulation, values finite), and
+	every existing file is checked against its definition before any file is cut back.
+	Each file then keeps its rows up to the restart time byte for byte (rows after it and
+	a torn last row are cut off by shortening the file), so the continued run adds its rows
+	without a gap or a double row. A restart file that ends at the end time changes nothing.
 */
 #include "VALLORN_MODEL_ModelImpl.h"
 
