@@ -20,8 +20,12 @@
 
 	With "--example=NAME" the benchmark runs the shipped example project
 	data/examples/NAME/NAME.v6p instead (e.g. ExteriorWall: one year of a
-	masonry wall under outdoor climate with sun and driving rain); the examples
-	folder is copied into the work directory first.
+	masonry wall under outdoor climate with sun and driving rain; Exfiltration1D:
+	one year of air leaking out through an insulated wall, with the air pressure
+	field solved at every change of the model time); the examples folder is
+	copied into the work directory first. For projects with air flow the
+	benchmark also prints the number of pressure-field updates and the time and
+	share of the run spent in them.
 
 	Usage: solver_year_bench [work directory] [--example=NAME] [solver options]
 	Without a work directory the run happens in a fresh temporary directory that
@@ -56,6 +60,8 @@
 
 #include <VALLORN_MODEL_Directories.h>
 #include <VALLORN_MODEL_Model.h>
+#include <VALLORN_MODEL_ModelImpl.h>
+#include <VALLORN_MODEL_ModuleBEAir.h>
 
 namespace fs = std::filesystem;
 
@@ -349,11 +355,18 @@ std::map<std::string, std::string> readSummary(const fs::path & file) {
 }
 
 
+/*! Figures of the air pressure-field solver of a run (zero without air flow). */
+struct AirFieldFigures {
+	unsigned long	updates = 0;
+	double			seconds = 0;
+};
+
+
 /*! Runs the project as the console solver does, on one thread, with the solver settings of the
 	project (automatic choice). Returns the run root with the log directory.
 */
 fs::path runProject(const fs::path & projectFile, const std::string & executable,
-					const std::vector<std::string> & solverOptions)
+					const std::vector<std::string> & solverOptions, AirFieldFigures & air)
 {
 	const std::string project = projectFile.string();
 	std::vector<const char *> argv{ executable.c_str(), "--num-threads=1" };
@@ -381,6 +394,12 @@ fs::path runProject(const fs::path & projectFile, const std::string & executable
 	framework.restartFilename = dirs.m_varDir / "restart.bin";
 	framework.restart(0);
 	framework.writeStatistics();
+	const VALLORN_MODEL::ModuleBEAir * be =
+		dynamic_cast<const VALLORN_MODEL::ModuleBEAir *>(model.impl()->balanceEquationModule.get());
+	if (be != nullptr && be->airSolver() != nullptr) {
+		air.updates = be->airSolver()->updateCount();
+		air.seconds = be->airSolver()->updateSeconds();
+	}
 	return fs::path(dirs.m_logDir.str());
 }
 
@@ -421,7 +440,8 @@ int main(int argc, char * argv[]) {
 		}
 
 		const auto start = std::chrono::steady_clock::now();
-		const fs::path logDir = runProject(projectFile, fs::absolute(argv[0]).string(), solverOptions);
+		AirFieldFigures air;
+		const fs::path logDir = runProject(projectFile, fs::absolute(argv[0]).string(), solverOptions, air);
 		const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
 		std::map<std::string, std::string> s = readSummary(logDir / "summary.txt");
@@ -452,6 +472,11 @@ int main(int argc, char * argv[]) {
 		std::printf("  factorisations                   %10s   (%s s)\n", get("LESSetups").c_str(),
 					get("LESTimeJacEvals").c_str());
 		std::printf("  output writing                   %10s s\n", get("FrameworkTimeWriteOutputs").c_str());
+		if (air.updates > 0) {
+			const double frameworkWall = std::atof(get("WallClockTime").c_str());
+			std::printf("  air pressure-field updates       %10lu   (%.3f s, %.1f %% of the solver framework)\n",
+						air.updates, air.seconds, frameworkWall > 0 ? 100*air.seconds/frameworkWall : 0.0);
+		}
 		if (keep)
 			std::printf("  summary file                     %s\n", (logDir / "summary.txt").string().c_str());
 	}

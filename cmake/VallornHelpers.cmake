@@ -5,10 +5,10 @@ function(vallorn_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra)
 endfunction()
 
-# vallorn_add_test(<name> SOURCES <files...> LIBS <targets...>)
-# Builds a GoogleTest executable and registers its cases with CTest.
+# vallorn_add_test(<name> SOURCES <files...> LIBS <targets...> [LABELS <labels...>])
+# Builds a GoogleTest executable and registers its cases with CTest (with the CTest labels given).
 function(vallorn_add_test name)
-  cmake_parse_arguments(ARG "" "WORKING_DIRECTORY" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "WORKING_DIRECTORY" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
   # shared test helpers (VallornTestSupport.h)
@@ -21,5 +21,15 @@ function(vallorn_add_test name)
     TEST_PREFIX "${name}."
     WORKING_DIRECTORY ${ARG_WORKING_DIRECTORY}
     DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "VALLORN_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}/data")
+    PROPERTIES ENVIRONMENT "VALLORN_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}/data" LABELS "${ARG_LABELS}")
+endfunction()
+
+# vallorn_shared_library(<target>): settings of the package's shared libraries. Calls inside
+# the library are bound inside it (no interposition), so they cost what they cost in a
+# static library; the build tree finds the library through the run path CMake sets.
+function(vallorn_shared_library target)
+  target_compile_options(${target} PRIVATE -fno-semantic-interposition)
+  set_target_properties(${target} PROPERTIES
+    VERSION ${PROJECT_VERSION}
+    SOVERSION ${PROJECT_VERSION_MAJOR})
 endfunction()

@@ -16,6 +16,16 @@ PACKAGES=(
   libsuitesparse-dev
   clang
   libomp-dev
+  # graphical programs and their headless tests
+  qtbase5-dev
+  libqt5svg5-dev
+  libqt5opengl5-dev
+  libqwt-qt5-dev
+  libquazip1-qt5-dev
+  xvfb
+  xauth
+  poppler-utils
+  fonts-dejavu-core
 )
 
 SUDO=""

@@ -5,6 +5,7 @@
 	never written to. Where an example has an independent answer, the result is
 	compared with it.
 */
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -198,4 +199,54 @@ TEST_F(ExampleRun, WallFacingTheRainTakesUpMoreWater) {
 		leeSum += row.at(1);
 	EXPECT_GT(windwardSum, 2 * leeSum);
 	EXPECT_GT(windward, lee);
+}
+
+
+/*	Exfiltration through an insulated wall: the air flux is the Darcy flux through the series of
+	the lining's leaks, the insulation and the wind barrier, the same at both surfaces every hour,
+	and the convected vapour exceeds the diffusing vapour. In winter the cold side of the
+	insulation collects far more water than in the same wall without the indoor overpressure.
+*/
+TEST_F(ExampleRun, Exfiltration1DWetsTheColdSideInWinter) {
+	ASSERT_EQ(run("Exfiltration1D"), 0) << m_output;
+	expectRunFiles("Exfiltration1D");
+	const fs::path results = root("Exfiltration1D") / "results";
+
+	// 6 Pa over 1/c_in + 1/c_out + (L - half surface cells)/KG, in kg/m2h
+	const double m = 6.0/(1/1e-5 + 1/1e-3 + (0.12 - 0.00075)/8e-5)*3600;
+	const std::vector<std::vector<double> > in = allValues(results / "Air flux inside.v6o");
+	const std::vector<std::vector<double> > out = allValues(results / "Air flux outside.v6o");
+	ASSERT_EQ(in.size(), out.size());
+	ASSERT_GT(in.size(), 8700u);
+	// the air field is first solved when the time moves on from the start: no flux at hour 0
+	EXPECT_EQ(in.front()[0], 0);
+	EXPECT_EQ(in.front()[1], 0);
+	for (std::size_t i = 1; i < in.size(); ++i) {
+		// boundary sign convention (positive into the wall): the air enters inside and leaves outside
+		EXPECT_NEAR(in[i][1], m, 0.005*m) << "hour " << in[i][0];
+		EXPECT_NEAR(out[i][1], -in[i][1], 1e-6*m) << "hour " << in[i][0];
+	}
+	const std::vector<std::vector<double> > convected = allValues(results / "Convected vapour flux inside.v6o");
+	const std::vector<std::vector<double> > diffusing = allValues(results / "Diffusing vapour flux inside.v6o");
+	double convectedSum = 0, diffusingSum = 0;
+	for (std::size_t i = 0; i < convected.size(); ++i) {
+		convectedSum += convected[i][1];
+		diffusingSum += diffusing.at(i)[1];
+	}
+	EXPECT_GT(convectedSum, 3*diffusingSum);
+
+	auto winterPeak = [&]() {
+		double peak = 0;
+		for (const std::vector<double> & row : allValues(root("Exfiltration1D") / "results/Moisture mass density cold side.v6o"))
+			if (row[0] < 90*24)
+				peak = std::max(peak, row[1]);
+		return peak;
+	};
+	const double leaky = winterPeak();
+	fs::remove_all(root("Exfiltration1D"));
+	editProject("Exfiltration1D", "<KOR:Parameter name=\"ConstantValue\" unit=\"Pa\">101331</KOR:Parameter>",
+				"<KOR:Parameter name=\"ConstantValue\" unit=\"Pa\">101325</KOR:Parameter>");
+	ASSERT_EQ(run("Exfiltration1D"), 0) << m_output;
+	const double tight = winterPeak();
+	EXPECT_GT(leaky, 5*tight) << "with exfiltration " << leaky << " kg/m3, without " << tight << " kg/m3";
 }

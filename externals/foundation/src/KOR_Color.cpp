@@ -114,7 +114,8 @@ static std::string hexColorText(unsigned int value, int minDigits) {
 
 
 std::string Color::toHtml() const {
-	return hexColorText(argb(), 6);
+	// all eight digits: a shorter text of a colour with alpha 0 would read back opaque
+	return hexColorText(argb(), 8);
 }
 
 

@@ -46,8 +46,9 @@ public:
 	/*! Packed value blue + green*2^8 + red*2^16 + alpha*2^24 (0xAARRGGBB for components 0..255). */
 	unsigned int argb() const;
 
-	/*! "#" and the lower-case hexadecimal digits of argb(), at least 6 digits, zero-filled.
-		An opaque colour gives 8 digits; alpha 0 gives 6 digits, which fromHtml() reads with alpha 255.
+	/*! "#" and the lower-case hexadecimal digits of argb(), zero-filled to 8 digits, so that
+		fromHtml() reads every colour back with its alpha (also alpha 0, which a 6-digit text
+		would turn into 255).
 	*/
 	std::string toHtml() const;
 	/*! "#" and the lower-case hexadecimal digits of argb(): 8 digits when alpha is not 0,

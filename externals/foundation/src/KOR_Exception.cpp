@@ -38,6 +38,8 @@ const char * Exception::what() const noexcept {
 void Exception::writeMessageStackToError() const {
 #pragma omp master
 	{
+		// one block: no message of another thread comes between the entries
+		std::lock_guard<std::recursive_mutex> lock(MessageHandlerStore::messageMutex());
 		for (const MsgInfo & info : m_msgStack)
 			message(info.m_what, MSG_ERROR, info.m_where.c_str(), 1);
 	}

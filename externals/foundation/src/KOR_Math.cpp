@@ -1,6 +1,9 @@
-/*	Failure paths of the checked functions, matrix index errors and SuperFastHash. */
+/*	Failure paths of the checked functions, matrix index errors, the mean of two angles and
+	SuperFastHash.
+*/
 #include "KOR_Math.h"
 
+#include <cmath>
 #include <cstdint>
 
 #include "KOR_Exception.h"
@@ -94,6 +97,27 @@ int SuperFastHash(const char * data, int len) {
 	hash ^= hash << 25;
 	hash += hash >> 6;
 	return static_cast<int>(hash);
+}
+
+
+double meanAngle(double angle1Deg, double angle2Deg) {
+	const double PI = 3.14159265358979323846;
+	const double DEG = PI / 180;
+	const double s = (std::sin(angle1Deg * DEG) + std::sin(angle2Deg * DEG)) / 2;
+	const double c = (std::cos(angle1Deg * DEG) + std::cos(angle2Deg * DEG)) / 2;
+	double angle = 0;
+	if (c > 0)
+		angle = std::atan(s / c);
+	else if (c < 0)
+		angle = std::atan(s / c) + (s >= 0 ? PI : -PI);
+	else if (s > 0)
+		angle = PI / 2;
+	else if (s < 0)
+		angle = -PI / 2;
+	angle /= DEG;
+	if (angle < 0)
+		angle += 360;
+	return angle;
 }
 
 

@@ -102,6 +102,13 @@ inline bool equalWithinTolerance(double a, double b) {
 }
 
 
+/*! Mean direction of two angles in degrees (the direction of the sum of their unit vectors),
+	in [0, 360]: the mean of 30 and 60 is 45, the mean of 350 and 10 points north (0, or 360
+	through rounding). Two opposite angles have no mean direction and give 0.
+*/
+double meanAngle(double angle1Deg, double angle2Deg);
+
+
 /*! Three-dimensional array of nx * ny * nz elements addressed (x, y, z), stored as nz
 	arrays of ny arrays of nx elements (z outermost). Used for the construction grid
 	during the model set-up.

@@ -43,6 +43,7 @@ static const std::size_t TIME_STAMP_STACK_BUFFER_SIZE = 1024;
 void message(const std::string & msg, msg_type_t t, const char * func_id, int verbose_level) {
 #pragma omp master
 	{
+		std::lock_guard<std::recursive_mutex> lock(MessageHandlerStore::messageMutex());
 		if (!g_storeDestroyed)
 			MessageHandlerStore::instance().messageHandler()->msg(msg, t, func_id, verbose_level);
 	}
@@ -52,6 +53,7 @@ void message(const std::string & msg, msg_type_t t, const char * func_id, int ve
 void message(const FormatText & msg, msg_type_t t, const char * func_id, int verbose_level) {
 #pragma omp master
 	{
+		std::lock_guard<std::recursive_mutex> lock(MessageHandlerStore::messageMutex());
 		if (!g_storeDestroyed) {
 			MessageHandler * handler = MessageHandlerStore::instance().messageHandler();
 			// The base handler would drop the message anyway: skip building the text.
@@ -71,10 +73,11 @@ MessageHandler::MessageHandler() {
 
 
 MessageHandler::~MessageHandler() {
+	std::lock_guard<std::recursive_mutex> lock(MessageHandlerStore::messageMutex());
 	closeLogFile();
 	// nothing to reinstall before the holder exists or after it is gone (the holder clears
 	// g_store before it destroys its own default handler)
-	if (g_store != nullptr && g_store->m_current == this)
+	if (g_store != nullptr && g_store->m_current.load() == this)
 		g_store->setDefaultMessageHandler();
 }
 
@@ -241,6 +244,7 @@ void MessageHandler::setConsoleTextColor(int textAttribute) {
 IndentationGuard::IndentationGuard() {
 #pragma omp master
 	{
+		std::lock_guard<std::recursive_mutex> lock(MessageHandlerStore::messageMutex());
 		if (!g_storeDestroyed) {
 			m_handler = MessageHandlerStore::instance().messageHandler();
 			m_handler->increaseIndentation();
@@ -250,8 +254,10 @@ IndentationGuard::IndentationGuard() {
 
 
 IndentationGuard::~IndentationGuard() {
-	if (m_handler != nullptr)
+	if (m_handler != nullptr) {
+		std::lock_guard<std::recursive_mutex> lock(MessageHandlerStore::messageMutex());
 		m_handler->decreaseIndentation();
+	}
 }
 
 
@@ -263,30 +269,41 @@ MessageHandlerStore & MessageHandlerStore::instance() {
 }
 
 
+std::recursive_mutex & MessageHandlerStore::messageMutex() {
+	// created on first use and never destroyed: messages may still be sent from destructors
+	// of static objects after the holder is gone
+	static std::recursive_mutex * mutex = new std::recursive_mutex;
+	return *mutex;
+}
+
+
 MessageHandlerStore::MessageHandlerStore() :
 	m_default(new MessageHandler)
 {
-	m_current = m_default.get();
+	m_current.store(m_default.get());
 	g_store = this;
 }
 
 
 MessageHandlerStore::~MessageHandlerStore() {
-	m_current = m_default.get();
+	std::lock_guard<std::recursive_mutex> lock(messageMutex());
+	m_current.store(m_default.get());
 	g_storeDestroyed = true;
 	g_store = nullptr;
 	m_default.reset(); // closes its log file
-	m_current = nullptr;
+	m_current.store(nullptr);
 }
 
 
 void MessageHandlerStore::setMessageHandler(MessageHandler * handler) {
-	m_current = handler == nullptr ? m_default.get() : handler;
+	std::lock_guard<std::recursive_mutex> lock(messageMutex());
+	m_current.store(handler == nullptr ? m_default.get() : handler, std::memory_order_release);
 }
 
 
 void MessageHandlerStore::setDefaultMessageHandler() {
-	m_current = m_default.get();
+	std::lock_guard<std::recursive_mutex> lock(messageMutex());
+	m_current.store(m_default.get(), std::memory_order_release);
 }
 
 } // namespace KOR

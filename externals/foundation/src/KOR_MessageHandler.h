@@ -12,12 +12,24 @@
 
 	Log line: time stamp, tab, type label, function id left-aligned in 40 columns,
 	tab, two blanks per indentation level, text.
+
+	Threads: one process-wide recursive lock (MessageHandlerStore::messageMutex())
+	is held while a message is written, while an exception's message stack is
+	written, while a handler is installed or removed and while an installed handler
+	is destroyed. Messages of several threads (for example a Qt worker thread and the
+	GUI thread) therefore come out whole, one after the other, and a handler is never
+	switched or destroyed in the middle of a message. A handler's msg() must not wait
+	for another thread (no blocking queued call into the GUI thread): that thread may
+	itself be waiting for the lock. Messages of OpenMP threads other than the master
+	thread are still dropped.
 */
 #ifndef KOR_MessageHandlerH
 #define KOR_MessageHandlerH
 
+#include <atomic>
 #include <iosfwd>
 #include <memory>
+#include <mutex>
 #include <string>
 
 namespace KOR {
@@ -64,7 +76,10 @@ public:
 
 	/*! Defaults: column width 40, console level 4, log level 2; sets console colour 15. */
 	MessageHandler();
-	/*! Closes the log file; if this handler is installed, the default handler becomes current. */
+	/*! Closes the log file; if this handler is installed, the default handler becomes current.
+		Runs under the message lock. A derived handler that is installed should make the default
+		handler current in its own destructor, before its own members are gone.
+	*/
 	virtual ~MessageHandler();
 
 	MessageHandler(const MessageHandler &) = delete;
@@ -154,17 +169,27 @@ public:
 	/*! The holder, created on first use (thread-safe). */
 	static MessageHandlerStore & instance();
 
-	/*! The current handler (never nullptr). */
-	MessageHandler * messageHandler() const { return m_current; }
+	/*! The current handler (never nullptr). Readers that only query thresholds may call this
+		without the lock; writing goes through KOR::message().
+	*/
+	MessageHandler * messageHandler() const { return m_current.load(std::memory_order_acquire); }
 	/*! Installs a handler (not owned; caller keeps it alive while installed, or destroys it,
 		which reinstalls the default handler). nullptr reinstalls the default handler.
-		Call outside parallel regions.
+		Waits until a message being written by another thread is complete.
 	*/
 	void setMessageHandler(MessageHandler * handler);
 	/*! Same as setMessageHandler(). */
 	void setHandler(MessageHandler * handler) { setMessageHandler(handler); }
-	/*! Makes the default handler current again. */
+	/*! Makes the default handler current again (under the message lock). */
 	void setDefaultMessageHandler();
+
+	/*! The process-wide recursive lock of all message output. Held by KOR::message(),
+		Exception::writeMessageStackToError() (so that a stack comes out as one block),
+		handler installation and removal and the destructor of MessageHandler. Code that writes
+		several messages that belong together may hold it as well. Exists for the whole process
+		life, also while static objects are destroyed at exit.
+	*/
+	static std::recursive_mutex & messageMutex();
 
 	/*! Makes the default handler current and destroys it (closing its log file). Runs at process
 		exit; messages sent after it are dropped.
@@ -175,7 +200,7 @@ private:
 	MessageHandlerStore();
 
 	std::unique_ptr<MessageHandler>	m_default;
-	MessageHandler *				m_current = nullptr; ///< Not owned.
+	std::atomic<MessageHandler *>	m_current{nullptr}; ///< Not owned.
 	friend class MessageHandler;
 };
 

@@ -724,10 +724,10 @@ bool Path::canCreateRelativePath(const Path & other, std::string & errText) cons
 
 Path Path::relativePath(const Path & baseDirectory) const {
 	std::string errText;
-	if (!canCreateRelativePath(baseDirectory, errText)) {
-		message(FormatText(MSG_RELATIVE_FAILED).arg(errText), MSG_DEBUG, "[Path::relativePath]", 1);
-		return *this;
-	}
+	// an unchanged path would pass for a relative one and name a file that does not exist
+	// once it is glued to a placeholder directory
+	if (!canCreateRelativePath(baseDirectory, errText))
+		throw Exception(FormatText(MSG_RELATIVE_FAILED).arg(errText), "[Path::relativePath]");
 	Path a = absolutePath();
 	Path b = baseDirectory.absolutePath();
 	if (a.m_path == b.m_path)

@@ -245,9 +245,10 @@ public:
 	*/
 	bool canCreateRelativePath(const Path & other, std::string & errText) const;
 	/*! This path relative to the base directory ("C:/p/m/b.m6" relative to "C:/p" is
-		"m/b.m6"). When no relative path can be built, a debug message is sent
-		("[Path::relativePath]") and the path is returned unchanged; equal absolute
-		texts also return the path unchanged. Never throws.
+		"m/b.m6"); equal absolute texts return the path unchanged.
+		When no relative path can be built (see canCreateRelativePath()), throws
+		KOR::Exception "Cannot create relative paths: %1" ("[Path::relativePath]") with the
+		reason: callers fall back to the absolute path, or ask canCreateRelativePath() first.
 	*/
 	Path relativePath(const Path & baseDirectory) const;
 

@@ -111,6 +111,26 @@ std::string val2string(double val, int precision) {
 	return strm.str();
 }
 
+std::string val2stringExact(double val) {
+	if (std::isnan(val))
+		return NAN_STRING;
+	if (std::isinf(val))
+		return val > 0 ? "inf" : "-inf";
+	// 17 significant digits always suffice for an IEEE double; fewer give the shorter text
+	// that people wrote
+	const int MIN_DIGITS = 6;
+	const int MAX_DIGITS = 17;
+	std::string text;
+	for (int digits = MIN_DIGITS; digits <= MAX_DIGITS; ++digits) {
+		text = val2string(val, digits);
+		double back = 0;
+		const fast_float::from_chars_result res = fast_float::from_chars(text.data(), text.data() + text.size(), back);
+		if (res.ec == std::errc() && back == val)
+			break;
+	}
+	return text;
+}
+
 std::string intToString(int val) {
 	return val2string(val);
 }

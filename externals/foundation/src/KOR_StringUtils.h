@@ -56,6 +56,12 @@ std::string val2string(double val);
 	(negative: 6); NaN gives "1.#QNAN".
 */
 std::string val2string(double val, int precision);
+/*! Shortest text of a double in default stream format (at least 6 significant digits, at most
+	17) that string2val<double>() reads back to exactly the same value; NaN gives "1.#QNAN",
+	infinities "inf" and "-inf". For values that hold geometry (grid widths, coordinates) and
+	table points, which must not change when a file is saved and read again.
+*/
+std::string val2stringExact(double val);
 /*! Decimal text of an integer (same as val2string(int)). */
 std::string intToString(int val);
 

@@ -80,20 +80,25 @@ TEST(Color, FromHtmlErrors) {
 
 
 TEST(Color, HtmlTextRoundTrip) {
-	const std::vector<unsigned int> values = { 0xFFFF8000u, 0x80123456u, 0x01ABCDEFu, 0xFF000000u, 0x10FFFFFFu };
+	// every alpha reads back as written, also 0 (fully transparent) and the small alphas whose
+	// hexadecimal text would otherwise be shorter than eight digits
+	const std::vector<unsigned int> values = { 0xFFFF8000u, 0x80123456u, 0x01ABCDEFu, 0xFF000000u, 0x10FFFFFFu,
+											   0x00FF8000u, 0x00000000u, 0x01010101u, 0x0F000000u };
 	for (unsigned int v : values) {
 		KOR::Color c(v);
 		SCOPED_TRACE(c.toHtml());
 		EXPECT_EQ(KOR::Color::fromHtml(c.toHtml()), c);
-		EXPECT_EQ(KOR::Color::fromHtml(c.hexText()), c);
+		EXPECT_EQ(c.toHtml().size(), 9u);
 	}
 	EXPECT_EQ(KOR::Color(0xFFFF8000u).toHtml(), "#ffff8000");
-	// alpha 0 is written with six digits, which read back as opaque
 	KOR::Color transparent(0x00FF8000u);
-	EXPECT_EQ(transparent.toHtml(), "#ff8000");
+	EXPECT_EQ(transparent.toHtml(), "#00ff8000");
+	EXPECT_EQ(components(KOR::Color::fromHtml(transparent.toHtml())), "255,128,0,0");
+	// the default colour of a material reference (all components 1)
+	EXPECT_EQ(KOR::Color().toHtml(), "#01010101");
+	// hexText() keeps its six digits for alpha 0 (opaque again when read)
 	EXPECT_EQ(transparent.hexText(), "#ff8000");
-	EXPECT_EQ(components(KOR::Color::fromHtml(transparent.toHtml())), "255,128,0,255");
-	EXPECT_EQ(KOR::Color(0x01000000u).toHtml(), "#1000000");
+	EXPECT_EQ(components(KOR::Color::fromHtml(transparent.hexText())), "255,128,0,255");
 	EXPECT_EQ(KOR::Color(0x01000000u).hexText(), "#01000000");
 }
 

@@ -148,6 +148,24 @@ TEST(Math, MatrixAndRectangle) {
 
 // *** Hash ***
 
+// The mean direction of two angles, in every quadrant and across north.
+TEST(Math, MeanAngle) {
+	const struct { double a, b, mean; } cases[] = {
+		{ 30, 60, 45 }, { 60, 30, 45 }, { 150, 170, 160 }, { 200, 220, 210 }, { 280, 300, 290 },
+		{ 0, 0, 0 }, { 90, 90, 90 }, { 270, 270, 270 }, { 10, 350 + 360, 0 }, { -30, 30, 0 },
+	};
+	for (const auto & c : cases) {
+		const double m = KOR::meanAngle(c.a, c.b);
+		EXPECT_NEAR(std::fmod(m, 360.0), c.mean, 1e-9) << c.a << " " << c.b;
+		EXPECT_GE(m, 0);
+		EXPECT_LE(m, 360);
+	}
+	// across north: 0 or, through rounding of a tiny negative angle, 360
+	const double north = KOR::meanAngle(350, 10);
+	EXPECT_TRUE(north < 1e-9 || north > 360 - 1e-9) << north;
+}
+
+
 TEST(Math, SuperFastHash) {
 	// reference values of an independent implementation of the published algorithm,
 	// covering the block loop and the three tail lengths (with bytes above 127)

@@ -12,9 +12,13 @@
 #include <fstream>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <omp.h>
+#include <atomic>
+
+#include "KOR_Exception.h"
 
 #include "KOR_FormatText.h"
 #include "KOR_MessageHandler.h"
@@ -522,6 +526,129 @@ TEST(MessageHandlerThreads, OnlyTheMasterThreadWrites) {
 
 
 // *** Indentation guard ***
+
+/*! Records messages without any lock of its own and counts calls that overlap: writes one
+	character at a time with a yield in between, so that two threads inside msg() at once
+	would interleave their texts or be caught by the overlap counter. Makes the default
+	handler current in its destructor while its own records still exist.
+*/
+class UnguardedHandler : public KOR::MessageHandler {
+public:
+	~UnguardedHandler() override {
+		if (KOR::MessageHandlerStore::instance().messageHandler() == this)
+			KOR::MessageHandlerStore::instance().setDefaultMessageHandler();
+	}
+	void msg(const std::string & text, KOR::msg_type_t, const char *, int) override {
+		if (m_inside.fetch_add(1) != 0)
+			++m_overlaps;
+		std::string copy;
+		for (char c : text) {
+			copy += c;
+			std::this_thread::yield();
+		}
+		m_texts.push_back(copy);
+		m_inside.fetch_sub(1);
+	}
+	std::vector<std::string>	m_texts;
+	std::atomic<int>			m_inside{0};
+	std::atomic<int>			m_overlaps{0};
+};
+
+/*! The text of message m of thread t: its own name repeated, so that a torn text shows. */
+std::string threadMessage(int t, int m) {
+	std::string name = "t" + std::to_string(t) + "m" + std::to_string(m) + ";";
+	std::string text;
+	for (int i = 0; i < 8; ++i)
+		text += name;
+	return text;
+}
+
+TEST(MessageHandlerThreads, MessagesOfSeveralThreadsArriveWholeWhileTheHandlerIsSwitched) {
+	const int THREADS = 4;
+	const int MESSAGES = 150;
+	UnguardedHandler a;
+	UnguardedHandler b;
+	std::atomic<bool> running{true};
+	std::vector<std::thread> senders;
+	for (int t = 0; t < THREADS; ++t) {
+		senders.emplace_back([t]() {
+			for (int m = 0; m < MESSAGES; ++m) {
+				if (m % 2 == 0)
+					KOR::message(threadMessage(t, m), KOR::MSG_PROGRESS, "[sender]", 100);
+				else
+					KOR::message(KOR::FormatText("%1").arg(threadMessage(t, m)), KOR::MSG_PROGRESS, "[sender]", 100);
+			}
+		});
+	}
+	// the handler is switched, and short-lived handlers come and go, while the threads send
+	// (level 100: what reaches the default handler in between is filtered out there)
+	std::thread switcher([&]() {
+		int i = 0;
+		while (running) {
+			if (i % 3 == 2) {
+				UnguardedHandler shortLived;
+				KOR::MessageHandlerStore::instance().setMessageHandler(&shortLived);
+				std::this_thread::yield();
+			}
+			else
+				KOR::MessageHandlerStore::instance().setMessageHandler(i % 3 == 0 ? &a : &b);
+			++i;
+		}
+	});
+	for (std::thread & s : senders)
+		s.join();
+	running = false;
+	switcher.join();
+	KOR::MessageHandlerStore::instance().setDefaultMessageHandler();
+
+	EXPECT_EQ(a.m_overlaps.load(), 0);
+	EXPECT_EQ(b.m_overlaps.load(), 0);
+	std::vector<std::string> all = a.m_texts;
+	all.insert(all.end(), b.m_texts.begin(), b.m_texts.end());
+	std::sort(all.begin(), all.end());
+	for (const std::string & text : all) {
+		std::string name = text.substr(0, text.find(';') + 1);
+		std::string whole;
+		for (int i = 0; i < 8; ++i)
+			whole += name;
+		EXPECT_EQ(text, whole);
+	}
+	// no message was delivered twice (some reached the short-lived handlers)
+	EXPECT_TRUE(std::adjacent_find(all.begin(), all.end()) == all.end());
+	EXPECT_LE(all.size(), static_cast<std::size_t>(THREADS*MESSAGES));
+}
+
+TEST(MessageHandlerThreads, AnExceptionStackComesOutAsOneBlock) {
+	UnguardedHandler rec;
+	KOR::MessageHandlerStore::instance().setMessageHandler(&rec);
+	KOR::Exception inner("stack inner", "[inner]");
+	KOR::Exception middle(inner, "stack middle", "[middle]");
+	KOR::Exception outer(middle, "stack outer", "[outer]");
+	const int STACKS = 40;
+	std::thread writer([&]() {
+		for (int i = 0; i < STACKS; ++i)
+			outer.writeMessageStackToError();
+	});
+	std::thread other([]() {
+		for (int m = 0; m < 3*STACKS; ++m)
+			KOR::message(threadMessage(9, m), KOR::MSG_PROGRESS, "[other]", 100);
+	});
+	writer.join();
+	other.join();
+	KOR::MessageHandlerStore::instance().setDefaultMessageHandler();
+
+	ASSERT_EQ(rec.m_texts.size(), static_cast<std::size_t>(3*STACKS + 3*STACKS));
+	int stacks = 0;
+	for (std::size_t i = 0; i < rec.m_texts.size(); ++i) {
+		if (rec.m_texts[i] != "stack inner")
+			continue;
+		ASSERT_LT(i + 2, rec.m_texts.size());
+		EXPECT_EQ(rec.m_texts[i + 1], "stack middle");
+		EXPECT_EQ(rec.m_texts[i + 2], "stack outer");
+		++stacks;
+	}
+	EXPECT_EQ(stacks, STACKS);
+}
 
 TEST(IndentationGuard, RaisesForItsScopeAlsoWhenAnExceptionLeaves) {
 	KOR::MessageHandler h;

@@ -411,12 +411,20 @@ TEST(PathEditorOperations, RelativePath) {
 		SCOPED_TRACE(std::string(c.path) + " relative to " + c.base);
 		EXPECT_EQ(Path(c.path).relativePath(Path(c.base)).str(), c.out);
 	}
-	VallornTest::CapturingMessageHandler handler;
-	EXPECT_EQ(Path("D:/x").relativePath(Path("C:/p")).str(), "D:/x");
-	ASSERT_EQ(handler.entries.size(), 1u);
-	EXPECT_EQ(handler.entries[0].text, "Cannot create relative paths: Different drives.");
-	EXPECT_EQ(handler.entries[0].type, KOR::MSG_DEBUG);
-	EXPECT_EQ(handler.entries[0].id, "[Path::relativePath]");
+	// no relative path: an error the caller sees, never the path passed off as relative
+	struct Bad { const char * path; const char * base; const char * reason; };
+	const Bad bad[] = {
+		{ "D:/x",	"C:/p",	"Different drives." },
+		{ "",		"C:/p",	"Empty/invalid path." },
+		{ "C:/p/x",	"",		"Other path argument is an empty/invalid path." },
+	};
+	for (const Bad & b : bad) {
+		SCOPED_TRACE(std::string(b.path) + " relative to " + b.base);
+		VallornTest::CapturingMessageHandler handler;
+		VallornTest::expectKORException([&]() { Path(b.path).relativePath(Path(b.base)); },
+			std::string("Cannot create relative paths: ") + b.reason, "[Path::relativePath]");
+		EXPECT_TRUE(handler.entries.empty()); // the caller decides what to tell
+	}
 
 	std::string err;
 	EXPECT_FALSE(Path().canCreateRelativePath(Path("/a"), err));

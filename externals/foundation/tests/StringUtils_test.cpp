@@ -133,6 +133,29 @@ TEST(ValueToString, DefaultStreamForm) {
 }
 
 
+// The exact form: the shortest text of at least 6 significant digits that reads back to the
+// same double, so a value that was typed with few digits keeps its short text.
+TEST(ValueToString, ExactFormIsShortAndReadsBack) {
+	struct Case { double value; const char * text; };
+	const std::vector<Case> cases = {
+		{ 2.5, "2.5" }, { 0.1, "0.1" }, { 1234567.0, "1234567" }, { 0.123456789, "0.123456789" },
+		{ 1e-5, "1e-05" }, { 0.65 * 0.001, "0.0006500000000000001" }, { 1.0/3.0, "0.3333333333333333" },
+		{ 0.0, "0" }, { -0.0, "-0" }, { 5e-324, "4.94066e-324" },
+		{ std::numeric_limits<double>::infinity(), "inf" }, { -std::numeric_limits<double>::infinity(), "-inf" },
+		{ std::numeric_limits<double>::quiet_NaN(), "1.#QNAN" },
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.text);
+		EXPECT_EQ(KOR::val2stringExact(c.value), c.text);
+	}
+	for (double v = 1e-9; v < 1e9; v *= 1.0731) {
+		EXPECT_EQ(KOR::string2val<double>(KOR::val2stringExact(v)), v);
+		EXPECT_EQ(KOR::string2val<double>(KOR::val2stringExact(-v / 3)), -v / 3);
+	}
+	EXPECT_TRUE(std::isinf(KOR::string2val<double>(KOR::val2stringExact(std::numeric_limits<double>::infinity()))));
+}
+
+
 TEST(ValueToString, RoundTrips) {
 	// NaN survives a write and read
 	EXPECT_TRUE(std::isnan(KOR::string2val<double>(KOR::val2string(std::numeric_limits<double>::quiet_NaN()))));

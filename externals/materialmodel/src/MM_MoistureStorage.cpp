@@ -208,7 +208,14 @@ double MoistureStorage::pC_Thetal_iterative(double Theta_l, double x0) const {
 			f1 = f0.value(x1) - Theta_l;
 		}
 		double d = -f/(f - f1 + 1e-20)*(x - x1);
+		// The storage function never rises with log pC, so the root lies at larger log pC when
+		// f > 0. On a flat piece of the table the secant has no slope and its step may point
+		// away from the root; from a start inside a flat piece wider than one step it then
+		// swings between two points for ever. Such a step becomes the largest step towards
+		// the root.
 		d = std::min(1.1, std::max(-1.1, d));
+		if (!(f*d > 0))
+			d = std::copysign(1.1, f);
 		xn = std::max(lo, x + d);
 		const double r = (xn - x)/(std::fabs(x)*1e-10 + 1e-12);
 		if (r*r < 1)

@@ -162,6 +162,33 @@ TEST(MoistureStorage, IterativeInversionDetails) {
 }
 
 
+/*	A storage table with flat pieces (equal moisture contents at neighbouring points, as a table
+	of a closed-form function printed to a few digits has near saturation): the iteration that
+	starts on a flat piece, as the first evaluation of a run does from the liquid pressure 0,
+	must leave it towards the root instead of swinging between two points of it.
+*/
+TEST(MoistureStorage, IterativeInversionLeavesFlatPieces) {
+	struct Case { const char * name; const char * x; const char * y; double theta, start, expected; };
+	const Case cases[] = {
+		{ "flat at saturation, start at pC 1 Pa",	"0 2 12",		"0.3 0.3 0",			0.15, 0,	7 },
+		{ "flat at saturation, start inside",		"0 2 12",		"0.3 0.3 0",			0.06, 1.5,	10 },
+		{ "flat in the middle, start inside",		"0 3 5 8 12",	"0.3 0.2 0.2 0.1 0",	0.15, 4,	6.5 },
+		{ "flat in the middle, start beyond",		"0 3 5 8 12",	"0.3 0.2 0.2 0.1 0",	0.25, 11.5,	1.5 },
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.name);
+		MessageRecorder rec;
+		Material m = materialThetaEff(0.3);
+		MoistureStorage s;
+		s.read(std::vector<std::string>{ "FUNCTION = Theta_l(pC)_de", c.x, c.y });
+		s.prepareCalculation(m, true);
+		EXPECT_NEAR(s.pC_Thetal_iterative(c.theta, c.start), c.expected, 1e-8);
+		EXPECT_NEAR(std::log10(-s.pl_Thetal(c.theta, T20, 0)), c.expected, 1e-8);
+		EXPECT_EQ(rec.count(KOR::MSG_WARNING, "Error converging on rMRC calculation"), 0);
+	}
+}
+
+
 TEST(MoistureStorage, DenormalisationAndEndExtension) {
 	MessageRecorder rec;
 	Material m = materialThetaEff(0.3);

@@ -58,6 +58,12 @@ public:
 	*/
 	void readXML(const TiXmlElement * element);
 
+	/*! Appends an empty comment and the "Assessments" element with "AssessmentTypes" (the
+		keywords in ascending order, joined by ","); nothing when no type is chosen. Both project
+		file forms are the same; no separator follows this last section.
+	*/
+	void writeXML(TiXmlElement * root, bool writeCompleteForm) const;
+
 	/*! Only when assessments are configured: the balance equation module must solve heat and
 		moisture, and no project grid may carry one of the reserved internal grid names.
 		Throws KOR::Exception ("[Assessment::checkParameters]").

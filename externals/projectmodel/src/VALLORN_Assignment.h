@@ -70,6 +70,13 @@ public:
 	*/
 	void readXML(const TiXmlElement * element);
 
+	/*! Appends an empty comment and an "Assignment" element: attributes "type" and "location",
+		"Reference" (always), "AssignmentName" when given, for materials "Mapping" (in the
+		complete form or when not UUU) and the user rotation matrices, then the point
+		("KOR:Point3D") of a Coordinate assignment or the "Range" of any other.
+	*/
+	void writeXML(TiXmlElement * parent, bool writeCompleteForm) const;
+
 	/*! Checks the point (Coordinate) or the range against the grid of disc.
 		Throws KOR::Exception ("[Assignment::checkParameters]") on top of
 		"Assignment with name '%1' and range '%2' has invalid parameters.".

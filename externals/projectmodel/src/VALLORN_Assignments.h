@@ -24,6 +24,12 @@ public:
 	*/
 	void readXML(const TiXmlElement * element);
 
+	/*! Appends the comment "List of all assignments of materials and conditions", the
+		"Assignments" element with every assignment and the separator comment; nothing for an
+		empty list.
+	*/
+	void writeXML(TiXmlElement * root, bool writeCompleteForm) const;
+
 	/*! Checks every assignment against the grid of disc. Throws KOR::Exception
 		("[Assignments::checkParameters]") on top of "Assignments have invalid parameters.".
 	*/

@@ -149,6 +149,13 @@ public:
 	*/
 	void assignClimateCond(const std::vector<ClimateCond> & ccList);
 
+	/*! Appends an empty comment and a "BoundaryCondition" element: attributes "name", "type",
+		"kind", then "Schedule", every given parameter, flag, output and integer parameter, one
+		"CCReference" per climate reference and the other-interface and contact condition names.
+		Both project file forms are the same (the flag is not used).
+	*/
+	void writeXML(TiXmlElement * parent, bool writeCompleteForm) const;
+
 	/*! True when the flag is given and on. */
 	bool isFlagOn(flag_t f) const { return m_flag[f].isEnabled(); }
 

@@ -163,6 +163,12 @@ public:
 	*/
 	void prepareCalculation();
 
+	/*! Appends an empty comment and a "ClimateCondition" element: attributes "name", "type" and
+		"kind", "Filename" and "Species" when given, and the parameters and flags that are given
+		and differ from those of a default-constructed climate condition.
+	*/
+	void writeXML(TiXmlElement * parent) const;
+
 	/*! Computes the value at a time and stores it in m_currentValue, clipped by
 		MaxClippingValue and MinClippingValue when given. Allocates nothing.
 		\param year Calendar year of the simulation time axis.

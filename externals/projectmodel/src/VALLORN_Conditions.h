@@ -47,6 +47,19 @@ public:
 	*/
 	void readXML(const TiXmlElement * element);
 
+	/*! Appends the comment "Conditions data, specifies how construction interacts with
+		environment", the "Conditions" element with the non-empty lists (Interfaces, Schedules,
+		ClimateConditions, BoundaryConditions, InitialConditions, FieldConditions,
+		ContactConditions, SolutionDefinitions, each behind an empty comment) and the separator
+		comment; nothing when all lists are empty. Both forms give the same section.
+	*/
+	void writeXML(TiXmlElement * root, bool writeCompleteForm) const;
+
+	/*! Appends an empty comment and the list element of one list with its definitions; nothing
+		for an empty list. SolutionDefinitions has no file form: its element stays empty.
+	*/
+	void writeListXML(TiXmlElement * parent, conditionList_t list, bool writeCompleteForm) const;
+
 	/*! Checks contact, field, initial and boundary conditions, interfaces and solution
 		definitions, list by list in this order. Throws KOR::Exception
 		("[Conditions::checkParameters]") on top of "Conditions have invalid parameters.".

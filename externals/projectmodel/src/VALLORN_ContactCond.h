@@ -128,6 +128,12 @@ public:
 	/*! True when the contact lets no flux of that kind through (fluxKind_t). Allocates nothing. */
 	bool blocksFlux(int fluxKind) const;
 
+	/*! Appends an empty comment and a "ContactCondition" element: attributes "name", "type" and
+		"kind" (when defined), every given parameter and flag, the non-empty functions as linear
+		splines ("---" over "m") and "FoilName" when given.
+	*/
+	void writeXML(TiXmlElement * parent) const;
+
 	/*! True for every type except AirMaterialBoundary (the no-type value included). */
 	bool isNotAirMaterialBoundary() const { return m_type != C_AirMaterialBoundary; }
 	/*! Same as isNotAirMaterialBoundary() (the name the flux modules use). */

@@ -41,6 +41,13 @@ public:
 	*/
 	void readXML(const TiXmlElement * element);
 
+	/*! Appends the comment "Discretization data (grid and sketches)", the "Discretization"
+		element and the separator comment, unless the grid equals the default one: "XSteps" when
+		there are x steps, "YSteps" and "ZSteps" unless they are the single width 1, each with
+		the attribute "unit" and the widths written exactly, and "ThetaZ" when not 0.
+	*/
+	void writeXML(TiXmlElement * root) const;
+
 	/*! Checks that every step vector holds values and that the widths are positive (a single z
 		width of exactly 0 passes). Throws KOR::Exception ("[Disc::checkParameters]") on top of
 		"Disc has invalid parameters.".

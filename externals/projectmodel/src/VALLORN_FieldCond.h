@@ -188,6 +188,12 @@ public:
 	*/
 	const WaterColumn & elementData(unsigned int i, unsigned int j, unsigned int k) const;
 
+	/*! Appends an empty comment and a "FieldCondition" element: attributes "name" and "type",
+		"Schedule", every given parameter, integer parameter and flag, the climate references
+		(the ambient temperature last) and the sensor output and other-interface references.
+	*/
+	void writeXML(TiXmlElement * parent) const;
+
 	/*! True when the flag is given and on. */
 	bool isFlagOn(flag_t f) const { return m_flag[f].isEnabled(); }
 

@@ -93,6 +93,22 @@ public:
 	*/
 	void readGeneralParametersXML(const TiXmlElement * element);
 
+	/*! Appends the comment "Model data, solver settings, general parameters", the "Init" element
+		(SimulationParameter, SolverParameter, ModelSettingsSalt, ModelSettingsVOC) and the
+		separator comment; nothing when the section equals a default-constructed one.
+		\param writeCompleteForm When false, values equal to the defaults are left out.
+	*/
+	void writeXML(TiXmlElement * root, bool writeCompleteForm) const;
+
+	/*! Appends the "SimulationParameter" element (always, when the section is written). */
+	void writeSimulationParameterXML(TiXmlElement * parent, bool writeCompleteForm) const;
+
+	/*! True when any written member differs: modules and overrides, interval, flags, parameters,
+		integer parameters, default initial conditions, climate file (path text), lambda
+		selection, salt, pollutant and solver settings.
+	*/
+	bool operator!=(const Init & other) const;
+
 	/*! Checks the interval. Throws KOR::Exception ("[Init::checkParameters]") on top of
 		"Init has invalid parameters.".
 	*/

@@ -48,6 +48,11 @@ public:
 	*/
 	void readXML(const TiXmlElement * element);
 
+	/*! Appends an empty comment and an "InitialCondition" element: attributes "name" and "type",
+		"Reference" when given, and the value as "KOR:Parameter" named "Value".
+	*/
+	void writeXML(TiXmlElement * parent) const;
+
 	/*! Checks that the value is given and plausible for the type (base units); implausible
 		temperatures only give warnings. Throws KOR::Exception ("[InitialCond::checkParameters]")
 		at the first fault.

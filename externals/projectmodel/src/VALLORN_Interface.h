@@ -229,6 +229,12 @@ public:
 	/*! Destroys the model data and releases the interface model. */
 	~Interface();
 
+	/*! Appends an "Interface" element: attributes "name" and "type", the given parameters (not
+		Orientation 0 Deg and Inclination 90 Deg), the given flags, one "BCReference" per
+		boundary condition name and the defined climate type and model choices.
+	*/
+	void writeXML(TiXmlElement * parent) const;
+
 	/*! Reads an "Interface" element (attributes "name" and "type" required; children
 		"BCReference", "KOR:Parameter", "KOR:Flag" and the climate type elements), creates the
 		interface model for the interface's key and lets it generate its conditions.

@@ -46,6 +46,11 @@ public:
 	*/
 	void readXML(const TiXmlElement * element);
 
+	/*! Appends an "Interval" element with one "KOR:Parameter" per given parameter in index
+		order (values in their units); a Start of 0 d is left out, as the reader assumes it.
+	*/
+	void writeXML(TiXmlElement * parent) const;
+
 	/*! Checks the parameters in a fixed order and throws KOR::Exception
 		("[Interval::checkParameters]") at the first fault: Start missing or negative, both End
 		and Duration, a negative Duration, neither End nor Duration, a negative End, End before Start.

@@ -31,6 +31,12 @@ public:
 	*/
 	void readXML(const TiXmlElement * element);
 
+	/*! Appends a "MaterialReference" element (nothing when the file path is empty): attribute
+		"name", then "color" (KOR::Color::toHtml()) and "hatchCode" in the complete form or when
+		they differ from the defaults, and the file path with its placeholder as text.
+	*/
+	void writeXML(TiXmlElement * parent, bool writeCompleteForm) const;
+
 	/*! Name that material assignments refer to. */
 	std::string		m_name;
 	/*! Material file (may start with a placeholder). */

@@ -22,6 +22,12 @@ public:
 	*/
 	void readXML(const TiXmlElement * element);
 
+	/*! Appends the comment "List of all materials used in this construction", the "Materials"
+		element with one "MaterialReference" per entry and the separator comment; nothing for an
+		empty list.
+	*/
+	void writeXML(TiXmlElement * root, bool writeCompleteForm) const;
+
 	/*! Accepts the list as it is (no material reference is rejected here). */
 	void checkParameters() const {}
 

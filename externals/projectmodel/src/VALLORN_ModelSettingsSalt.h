@@ -31,6 +31,11 @@ public:
 	*/
 	void readXML(const TiXmlElement * element);
 
+	/*! Appends a "ModelSettingsSalt" element with "SaltDatabase" and "SaltSpeciesIDs" (each when
+		not empty), unless both are empty. Both project file forms are the same.
+	*/
+	void writeXML(TiXmlElement * parent) const;
+
 	/*! True when the salt database (path text) or the species IDs differ; the members that the
 		project file does not hold are not compared.
 	*/

@@ -31,6 +31,11 @@ public:
 	*/
 	void readXML(const TiXmlElement * element);
 
+	/*! Appends a "ModelSettingsVOC" element with "VOCDatabase", "VOCID" (each when not empty) and
+		one "MaterialMapping" "material == data set" per entry, unless all are empty.
+	*/
+	void writeXML(TiXmlElement * parent) const;
+
 	/*! True when the database (path text), the pollutant ID or the material mapping differ. */
 	bool operator!=(const ModelSettingsVOC & other) const {
 		return m_vocDatabase != other.m_vocDatabase || m_vocID != other.m_vocID ||

@@ -55,6 +55,11 @@ public:
 	*/
 	void readXML(const TiXmlElement * element);
 
+	/*! Appends an "OutputFile" element: attribute "name", "Quantity" (attribute "unit" when the
+		unit is not empty), "TimeType" and "SpaceType" when set, "OutputGrid" when named.
+	*/
+	void writeXML(TiXmlElement * parent) const;
+
 	/*! Links the definition to the first grid of the list with its grid name.
 		\param grids The project's output grids; must outlive the link and stay unresized.
 		Throws KOR::Exception "Output grid '%1' referenced from output file '%2' is not defined."

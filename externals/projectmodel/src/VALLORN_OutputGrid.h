@@ -32,6 +32,11 @@ public:
 	*/
 	void readXML(const TiXmlElement * element);
 
+	/*! Appends an "OutputGrid" element (attribute "name") with one "Interval" per interval;
+		nothing for a grid without name and intervals.
+	*/
+	void writeXML(TiXmlElement * parent) const;
+
 	/*! Checks that there are intervals, that each is valid and has a positive STEPSIZE; warns
 		about start times of intervals after the first. Throws KOR::Exception
 		("[OutputGrid::checkParameters]").

@@ -52,6 +52,19 @@ public:
 	*/
 	void readXML(const TiXmlElement * element);
 
+	/*! True when the names of the output files and of the output grids (in order), the binary
+		format flag, the time unit, the parameters and the integer parameter are equal.
+	*/
+	bool operator==(const Outputs & other) const;
+
+	/*! Appends the comment "Contains definitions of output files and schedules for outputs.",
+		the "Outputs" element (general parameters, "TimeUnit", "BinaryFormat", the output grids
+		and the output files, each list behind its comment) and the separator comment; nothing
+		when the section equals a default-constructed one (operator==).
+		\param writeCompleteForm When false, parameters equal to the defaults are left out.
+	*/
+	void writeXML(TiXmlElement * root, bool writeCompleteForm) const;
+
 	/*! Checks MaximumHygricRH and HygricExpansionRHRef (0 to 100 %), ThermalExpansionTRef
 		(0 to 100 C) where given, and every output grid. Output definitions are not checked.
 		Throws KOR::Exception ("[Outputs::checkParameters]") on top of "Outputs have invalid

@@ -81,6 +81,38 @@ public:
 	/*! Reads a DirectoryPlaceholders element (faulty children give warnings and are skipped). */
 	void readDirectoryPlaceholdersXML(const TiXmlElement * element);
 
+	/*! Writes the project as a project file: the root "VallornProject" (attributes "xmlns" and
+		"fileVersion" "6.1") and the sections ProjectInfo, DirectoryPlaceholders, Init, Materials,
+		Discretization, Conditions, Outputs, Assignments and Assessments, each only when it holds
+		something, each behind a comment with its description and followed by a separator comment.
+		\param fileName The file name (UTF-8).
+		\param writeCompleteForm When true, values equal to the defaults of a freshly constructed
+			object are written as well; when false (compact form) they are left out.
+		Throws KOR::Exception "Error writing project file '%1'" ("[Project::writeXML]") when the
+		file cannot be written, and on top of the keyword list's error for an enumeration value
+		without keyword (no file is written then).
+	*/
+	void writeXML(const std::string & fileName, bool writeCompleteForm) const;
+
+	/*! Appends the ProjectInfo section and its separator, unless all its texts are empty:
+		attributes "created" and "lastEdited" when given, the elements "Comment", "ProjectName",
+		"ConstructionID", "UserName", "Company", "Description" and "Location" (also when empty),
+		and "VariantBaseProject" with "VariantDescription" when there is a base project.
+	*/
+	void writeProjectInfoXML(TiXmlElement * root) const;
+
+	/*! Appends the DirectoryPlaceholders section: the directories of the placeholders that
+		collectUsedPlaceholders() gives, without "Project Directory" and "Install Directory".
+		A used placeholder missing from the map gives a warning and is skipped.
+	*/
+	void writeDirectoryPlaceholdersXML(TiXmlElement * root) const;
+
+	/*! Names of the placeholders that the files of the project begin with (material files,
+		climate condition files, the location climate file, the salt and pollutant databases),
+		ordered and without repetition.
+	*/
+	std::set<std::string> collectUsedPlaceholders() const;
+
 	/*! Checks Init, Materials, Conditions, Discretization, Assignments (against the
 		discretisation) and Outputs in this order. Throws KOR::Exception
 		("[Project::checkParameters]") on top of "Project has invalid/missing parameters.".

@@ -53,6 +53,9 @@ public:
 	*/
 	void readXML(const TiXmlElement * element);
 
+	/*! Appends a "Range" element whose text is encodedString(). */
+	void writeXML(TiXmlElement * parent) const;
+
 	bool operator==(const Range & other) const {
 		return m_left == other.m_left && m_bottom == other.m_bottom && m_back == other.m_back &&
 			   m_right == other.m_right && m_top == other.m_top && m_front == other.m_front;

@@ -30,6 +30,9 @@ public:
 	*/
 	void readXML(const TiXmlElement * element);
 
+	/*! Appends a "Schedule" element (attributes "name", "enabled") with one "Interval" per interval. */
+	void writeXML(TiXmlElement * parent) const;
+
 	/*! True when the schedule is enabled and t lies in one of its intervals (both ends included,
 		with a relative and absolute tolerance of 1e-12), or when the last interval is open (neither
 		End nor a non-zero Duration) and has started. Const, allocates nothing.

@@ -95,6 +95,12 @@ public:
 	*/
 	void readXML(const TiXmlElement * element);
 
+	/*! Appends a "SolverParameter" element, unless everything equals the defaults: "Integrator"
+		and "Preconditioner" in the complete form or when not Auto, "LESSolver" when not Auto,
+		then the given parameters and flags (in the compact form only those that differ).
+	*/
+	void writeXML(TiXmlElement * parent, bool writeCompleteForm) const;
+
 	/*! True when the integrator, the linear equation solver, the preconditioner, any of the
 		parameters (KOR::Parameter::operator!=) or any of the flags differ.
 	*/

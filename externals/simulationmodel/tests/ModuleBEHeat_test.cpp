@@ -1,5 +1,6 @@
 // Heat balance modules: initial energy density, temperature, conductivity by lambda selection,
-// directional conductivities (also when they follow the temperature), thermal expansion, errors.
+// directional conductivities (also when they follow the temperature), thermal expansion, errors;
+// the heat balance with air flow (air permeability, initial pressure, errors naming the element).
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 
 #include "ModuleTestModel.h"
 #include "VALLORN_MODEL_ModuleBEHeat.h"
+#include "VALLORN_MODEL_ModuleBEHeatAir.h"
 
 using namespace VALLORN_MODEL;
 using VallornTest::ModuleTestModel;
@@ -200,4 +202,66 @@ TEST_F(HeatBalanceTest, LastAssignedInitialConditionWins) {
 	m.setInitialConditions(0, &y0);
 	EXPECT_DOUBLE_EQ(y0, 1800*850*300.0);
 	EXPECT_STREQ(m.description(), "Energy Balance Equation (KOR)");
+}
+
+
+// *** Heat balance with air flow ***
+
+namespace {
+
+class HeatAirBalanceTest : public HeatBalanceTest {
+protected:
+	void SetUp() override {
+		HeatBalanceTest::SetUp();
+		model.declare(KOR::Quantity::QT_STATE, {"GasPressure", "GasPressureOffset", "AirPermeability",
+			"AirVelocityMagnitude"});
+		model.declare(KOR::Quantity::QT_FLUX, {"FluxAirConvection"});
+		model.allocate();
+		mat->m_airTransport[0].m_kgDry = 3e-5;
+	}
+};
+
+} // namespace
+
+
+/*	The air permeability is the dry value Kg(0) of the material, 0 for AIR_TIGHT material; the
+	heat part is that of ModuleBEHeat and the gas pressure starts at 101325 Pa.
+*/
+TEST_F(HeatAirBalanceTest, PermeabilityAndInitialPressure) {
+	ModuleBEHeatAir m;
+	EXPECT_EQ(m.numberOfBalanceEquations(), 1);
+	QuantityDescriptionSet d;
+	m.quantityDescriptions(d);
+	EXPECT_EQ(d.count(QuantityDescription(KOR::Quantity::QT_STATE, "AirPermeability", BEID_NONE)), 1u);
+	EXPECT_EQ(d.count(QuantityDescription(KOR::Quantity::QT_BCFLUX, "FluxAirConvection", BEID_AIR)), 1u);
+	m.resolveQuantityIndices();
+	double y0 = 0;
+	m.setInitialConditions(0, &y0);
+	EXPECT_DOUBLE_EQ(y0, 1800*850*283.15);
+	EXPECT_EQ(model.state(0, "GasPressure"), 101325.0);
+	const double u = 1800*850*290.0;
+	EXPECT_EQ(m.updateStates(0, &u), 0);
+	EXPECT_DOUBLE_EQ(model.state(0, "Temperature"), 290.0);
+	EXPECT_EQ(model.state(0, "AirPermeability"), 3e-5);
+
+	mat->m_identification.m_flags |= MM::MaterialIdentification::AIR_TIGHT;
+	EXPECT_EQ(m.updateStates(0, &u), 0);
+	EXPECT_EQ(model.state(0, "AirPermeability"), 0.0);
+}
+
+
+TEST_F(HeatAirBalanceTest, InitialConditionErrorNamesTheElement) {
+	model.elements[1].initialConditions.clear();
+	ModuleBEHeatAir m;
+	m.resolveQuantityIndices();
+	double y0 = 0;
+	try {
+		m.setInitialConditions(1, &y0);
+		FAIL() << "no error";
+	}
+	catch (KOR::Exception & ex) {
+		EXPECT_EQ(ex.messageStack().back().m_what, "Error computing initial conditions in element #1.");
+		EXPECT_EQ(ex.messageStack().back().m_where, "[ModuleBEHeatAir::setInitialConditions]");
+		EXPECT_GE(ex.messageStack().size(), 2u);
+	}
 }

@@ -10,23 +10,40 @@
 #include <VALLORN_FieldCond.h>
 
 #include "VALLORN_MODEL_AbstractModuleBE.h"
+#include "VALLORN_MODEL_ModuleBEAir.h"
 #include "VALLORN_MODEL_ModuleRegistry.h"
 
 using namespace VALLORN_MODEL;
 
 TEST(ModuleRegistryTest, CreatesModulesByIdentifier) {
 	for (const char * id : {"BEHeat", "BEMoisture", "BEHeatMoisture", "BEHeatAnisotropic", "BEMoistureAnisotropic",
-							"BEHeatMoistureAnisotropic"}) {
+							"BEHeatMoistureAnisotropic", "BEHeatAir", "BEHeatAirMoisture",
+							"BEHeatAirMoistureAnisotropic"}) {
 		std::unique_ptr<AbstractModuleBE> m(ModuleRegistry::createModuleBE(id));
 		EXPECT_STREQ(m->identifier(), id);
 	}
 	for (const char * id : {"FluxHeatConduction", "FluxVaporDiffusion", "FluxLiquidConvection", "FluxMoistureEnthalpy",
-							"FluxAirConvectionEnthalpy", "FluxHeatConductionAnisotropic",
+							"FluxAirConvectionEnthalpy", "FluxAirConvectionMoisture",
+							"FluxAirConvectionMoistureEnthalpy", "FluxHeatConductionAnisotropic",
 							"FluxVaporDiffusionAnisotropic", "FluxLiquidConvectionAnisotropic"}) {
 		std::unique_ptr<AbstractModuleFlux> m(ModuleRegistry::createModuleFlux(id));
 		EXPECT_STREQ(m->identifier(), id);
 		EXPECT_FALSE(m->isBoundaryFlux());
 	}
+	for (const char * id : {"BCFluxAirConvectionEnthalpy", "BCFluxAirConvectionMoisture",
+							"BCFluxAirConvectionMoistureEnthalpy"}) {
+		std::unique_ptr<AbstractModuleFlux> m(ModuleRegistry::createModuleFlux(id));
+		EXPECT_STREQ(m->identifier(), id);
+		EXPECT_TRUE(m->isBoundaryFlux());
+	}
+	// the modules with air solve the air field alongside: they are air balances as well
+	for (const char * id : {"BEHeatAir", "BEHeatAirMoisture", "BEHeatAirMoistureAnisotropic"}) {
+		std::unique_ptr<AbstractModuleBE> m(ModuleRegistry::createModuleBE(id));
+		EXPECT_NE(dynamic_cast<ModuleBEAir *>(m.get()), nullptr) << id;
+		EXPECT_TRUE(ModuleRegistry::includesAirBalance(id));
+	}
+	std::unique_ptr<AbstractModuleBE> ha(ModuleRegistry::createModuleBE("BEHeatAir"));
+	EXPECT_EQ(ha->numberOfBalanceEquations(), 1);
 	std::unique_ptr<AbstractModuleBE> hm(ModuleRegistry::createModuleBE("BEHeatMoisture"));
 	EXPECT_EQ(hm->numberOfBalanceEquations(), 2);
 	unsigned int ids[2];
@@ -97,4 +114,26 @@ TEST(ModuleRegistryTest, BoundaryAndSourceSelection) {
 	fc.m_type = VALLORN::FieldCond::C_AirChange;
 	ModuleRegistry::retrieveSourceModuleIdentifier(fc, 0x20000000u, ids);
 	EXPECT_EQ(ids, (std::set<std::string>{"SourceAirChange"}));
+}
+
+
+/*	The heat-air-moisture balance: the standard fluxes and an AirConvection condition select the
+	air convection modules, and every selected identifier names a module the registry creates.
+*/
+TEST(ModuleRegistryTest, HeatAirMoistureSelectionCanBeCreated) {
+	const unsigned int bits = 0x80000000u | 0x40000000u | 0x10000000u;
+	std::set<std::string> ids;
+	ModuleRegistry::standardFluxModuleIdentifiers(bits, false, ids);
+	VALLORN::BoundaryCond bc;
+	bc.m_name = "Outside air";
+	bc.m_type = VALLORN::BoundaryCond::C_AirConvection;
+	ModuleRegistry::retrieveBoundaryFluxModuleIdentifier(bc, bits, false, ids);
+	EXPECT_EQ(ids, (std::set<std::string>{"BCFluxAirConvectionEnthalpy", "BCFluxAirConvectionMoisture",
+		"BCFluxAirConvectionMoistureEnthalpy", "FluxAirConvectionEnthalpy", "FluxAirConvectionMoisture",
+		"FluxAirConvectionMoistureEnthalpy", "FluxHeatConduction", "FluxLiquidConvection", "FluxMoistureEnthalpy",
+		"FluxVaporDiffusion"}));
+	for (const std::string & id : ids) {
+		std::unique_ptr<AbstractModuleFlux> m(ModuleRegistry::createModuleFlux(id));
+		EXPECT_EQ(m->isBoundaryFlux(), id.compare(0, 2, "BC") == 0) << id;
+	}
 }

@@ -93,6 +93,10 @@ void ModelImpl::makeCurrent() {
 	const KOR::Parameter & rhRef = outPara[VALLORN::Outputs::P_HygricExpansionRHRef];
 	s.hygricExpansionRHRefGiven = !rhRef.m_name.empty();
 	s.hygricExpansionRHRef = s.hygricExpansionRHRefGiven ? rhRef.m_value : defaults.hygricExpansionRHRef;
+
+	const KOR::Parameter * const solverPara = init.solverSettings.m_para;
+	s.absTolAir = solverPara[VALLORN::SolverSettings::P_AbsTolAir].m_value;
+	s.relTol = solverPara[VALLORN::SolverSettings::P_RelTol].m_value;
 }
 
 

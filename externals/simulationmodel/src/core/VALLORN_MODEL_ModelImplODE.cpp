@@ -45,6 +45,7 @@
 #include <VALLORN_SolverSettings.h>
 
 #include "VALLORN_MODEL_BCFluxRoutines.h"
+#include "VALLORN_MODEL_ModuleBEAir.h"
 
 namespace VALLORN_MODEL {
 
@@ -289,6 +290,9 @@ int ModelImpl::setTime(double t) {
 	m_timeChanged = true;
 	setModuleModelTime(t);
 	updateClimateConditions();
+	// the quasi-steady air field follows every change of time, not every evaluation
+	if (ModuleBEAir * air = dynamic_cast<ModuleBEAir *>(balanceEquationModule.get()))
+		air->updateAirFlow();
 	return 0;
 }
 

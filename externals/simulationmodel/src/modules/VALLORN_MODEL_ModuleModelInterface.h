@@ -57,6 +57,9 @@ struct ModuleSettings {
 	double	maximumHygricRH				= 0.95;		///< MaximumHygricRH as fraction.
 	bool	hygricExpansionRHRefGiven	= false;	///< Outputs parameter HygricExpansionRHRef given.
 	double	hygricExpansionRHRef		= 0.8;		///< HygricExpansionRHRef as fraction.
+
+	double	absTolAir					= 1e-6;		///< Solver parameter AbsTolAir, Pa in the air pressure norm.
+	double	relTol						= 1e-5;		///< Solver parameter RelTol.
 };
 
 

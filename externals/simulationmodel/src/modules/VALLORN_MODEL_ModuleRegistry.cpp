@@ -11,8 +11,10 @@
 #include <VALLORN_KeywordList.h>
 
 #include "VALLORN_MODEL_ModuleBEHeat.h"
+#include "VALLORN_MODEL_ModuleBEHeatAir.h"
 #include "VALLORN_MODEL_ModuleBEHeatMoisture.h"
 #include "VALLORN_MODEL_ModuleBEMoisture.h"
+#include "VALLORN_MODEL_ModuleBCFluxAirConvection.h"
 #include "VALLORN_MODEL_ModuleBCFluxHeatConduction.h"
 #include "VALLORN_MODEL_ModuleBCFluxLongWaveRadiation.h"
 #include "VALLORN_MODEL_ModuleBCFluxMoistureEnthalpy.h"
@@ -22,6 +24,7 @@
 #include "VALLORN_MODEL_ModuleBCFluxVaporDiffusion.h"
 #include "VALLORN_MODEL_ModuleBCFluxWaterContact.h"
 #include "VALLORN_MODEL_ModuleFluxAirConvectionEnthalpy.h"
+#include "VALLORN_MODEL_ModuleFluxAirConvectionMoisture.h"
 #include "VALLORN_MODEL_ModuleFluxAirConvectionMoistureEnthalpy.h"
 #include "VALLORN_MODEL_ModuleFluxHeatConduction.h"
 #include "VALLORN_MODEL_ModuleFluxLiquidConvection.h"
@@ -60,12 +63,17 @@ T * checked(T * module, const std::string & identifier, const char * funcId) {
 AbstractModuleBE * ModuleRegistry::createModuleBE(const std::string & identifier) {
 	const char * const FUNC_ID = "[ModuleRegistry::createModuleBE]";
 	AbstractModuleBE * m = nullptr;
+	// the combined modules with air are handed over through their primary base
 	if (identifier == "BEHeat")							m = new ModuleBEHeat;
+	else if (identifier == "BEHeatAir")					m = static_cast<ModuleBEHeat *>(new ModuleBEHeatAir);
 	else if (identifier == "BEMoisture")				m = new ModuleBEMoisture;
 	else if (identifier == "BEHeatMoisture")			m = new ModuleBEHeatMoisture;
+	else if (identifier == "BEHeatAirMoisture")			m = static_cast<ModuleBEHeatMoisture *>(new ModuleBEHeatAirMoisture);
 	else if (identifier == "BEHeatAnisotropic")			m = new ModuleBEHeatAnisotropic;
 	else if (identifier == "BEMoistureAnisotropic")		m = new ModuleBEMoistureAnisotropic;
 	else if (identifier == "BEHeatMoistureAnisotropic")	m = new ModuleBEHeatMoistureAnisotropic;
+	else if (identifier == "BEHeatAirMoistureAnisotropic")
+		m = static_cast<ModuleBEHeatMoistureAnisotropic *>(new ModuleBEHeatAirMoistureAnisotropic);
 	else
 		throw KOR::Exception(KOR::FormatText(UNKNOWN_BE).arg(identifier), FUNC_ID);
 	return checked(m, identifier, FUNC_ID);
@@ -80,6 +88,7 @@ AbstractModuleFlux * ModuleRegistry::createModuleFlux(const std::string & identi
 	else if (identifier == "FluxLiquidConvection")				m = new ModuleFluxLiquidConvection;
 	else if (identifier == "FluxMoistureEnthalpy")				m = new ModuleFluxMoistureEnthalpy;
 	else if (identifier == "FluxAirConvectionEnthalpy")			m = new ModuleFluxAirConvectionEnthalpy;
+	else if (identifier == "FluxAirConvectionMoisture")			m = new ModuleFluxAirConvectionMoisture;
 	else if (identifier == "FluxAirConvectionMoistureEnthalpy")	m = new ModuleFluxAirConvectionMoistureEnthalpy;
 	else if (identifier == "FluxHeatConductionAnisotropic")		m = new ModuleFluxHeatConductionAnisotropic;
 	else if (identifier == "FluxVaporDiffusionAnisotropic")		m = new ModuleFluxVaporDiffusionAnisotropic;
@@ -88,6 +97,9 @@ AbstractModuleFlux * ModuleRegistry::createModuleFlux(const std::string & identi
 	else if (identifier == "BCFluxVaporDiffusion")				m = new ModuleBCFluxVaporDiffusion;
 	else if (identifier == "BCFluxWaterContact")				m = new ModuleBCFluxWaterContact;
 	else if (identifier == "BCFluxWaterContactAnisotropic")		m = new ModuleBCFluxWaterContactAnisotropic;
+	else if (identifier == "BCFluxAirConvectionEnthalpy")		m = new ModuleBCFluxAirConvectionEnthalpy;
+	else if (identifier == "BCFluxAirConvectionMoisture")		m = new ModuleBCFluxAirConvectionMoisture;
+	else if (identifier == "BCFluxAirConvectionMoistureEnthalpy")	m = new ModuleBCFluxAirConvectionMoistureEnthalpy;
 	else if (identifier == "BCFluxMoistureEnthalpy")			m = new ModuleBCFluxMoistureEnthalpy;
 	else if (identifier == "BCFluxShortWaveRadiation")			m = new ModuleBCFluxShortWaveRadiation;
 	else if (identifier == "BCFluxLongWaveRadiation")			m = new ModuleBCFluxLongWaveRadiation;

@@ -9,6 +9,7 @@
 #include <KOR_FormatText.h>
 #include <KOR_Math.h>
 #include <KOR_MessageHandler.h>
+#include <KOR_Physics.h>
 
 #include <MM_Material.h>
 
@@ -143,10 +144,7 @@ const VALLORN::FieldCond * activeFieldCond(const ElementData & elem, int type) {
 double rainLoadNormal(const VALLORN::Interface & iface, const VALLORN::BoundaryCond & bc) {
 	typedef VALLORN::ClimateCond CC;
 	typedef VALLORN::BoundaryCond BC;
-	auto current = [&bc](int type) {
-		const CC * c = bc.m_climateConds[type];
-		return c == nullptr ? 0.0 : c->m_currentValue;
-	};
+	auto current = [&bc](int type) { return currentClimateValue(bc, type); };
 	switch (bc.m_kind) {
 		case BC::K_ImposedFlux :
 			return current(CC::C_RainFluxNormal);
@@ -251,6 +249,47 @@ bool materialHasFlag(const MM::Material * mat, int flag) {
 
 double directionSignedFlux(const SideData & side, double g) {
 	return side.elementLeft != nullptr ? -g : g;
+}
+
+
+const ElementData * boundaryElement(const SideData & side) {
+	return side.elementLeft != nullptr ? side.elementLeft : side.elementRight;
+}
+
+
+bool entersConstruction(const SideData & side, double x) {
+	return side.elementLeft != nullptr ? x < 0 : x > 0;
+}
+
+
+const std::vector<const VALLORN::BoundaryCond *> & sideBoundaryConds(const SideData & side, int type) {
+	static const std::vector<const VALLORN::BoundaryCond *> NONE;
+	return side.assignedInterface == nullptr ? NONE : side.assignedInterface->m_boundaryConditions[type];
+}
+
+
+double currentClimateValue(const VALLORN::BoundaryCond & bc, int climateType) {
+	const VALLORN::ClimateCond * c = bc.m_climateConds[climateType];
+	return c == nullptr ? 0.0 : c->m_currentValue;
+}
+
+
+void requireVaporClimateReferences(const char * funcId, const VALLORN::BoundaryCond & bc) {
+	if (bc.isFlagOn(VALLORN::BoundaryCond::F_UseVaporPressure))
+		requireBoundaryCondClimateReference(funcId, bc, VALLORN::ClimateCond::C_VaporPressure);
+	else {
+		requireBoundaryCondClimateReference(funcId, bc, VALLORN::ClimateCond::C_Temperature);
+		requireBoundaryCondClimateReference(funcId, bc, VALLORN::ClimateCond::C_RelativeHumidity);
+	}
+}
+
+
+double ambientVaporPressure(const VALLORN::BoundaryCond & bc) {
+	typedef VALLORN::ClimateCond CC;
+	if (bc.isFlagOn(VALLORN::BoundaryCond::F_UseVaporPressure))
+		return currentClimateValue(bc, CC::C_VaporPressure);
+	return KOR::saturationVaporPressure(currentClimateValue(bc, CC::C_Temperature))
+		* currentClimateValue(bc, CC::C_RelativeHumidity);
 }
 
 

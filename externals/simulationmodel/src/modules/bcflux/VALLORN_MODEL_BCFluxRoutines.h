@@ -20,6 +20,7 @@
 #define VALLORN_MODEL_BCFluxRoutinesH
 
 #include <string>
+#include <vector>
 
 namespace MM {
 	class Material;
@@ -139,6 +140,34 @@ bool materialHasFlag(const MM::Material * mat, int flag);
 	coordinate direction: -g when the side has an elementLeft, else g.
 */
 double directionSignedFlux(const SideData & side, double g);
+
+/*! The side's boundary element: elementLeft, else elementRight (nullptr when neither exists). */
+const ElementData * boundaryElement(const SideData & side);
+
+/*! True when a direction-signed flux x (positive in the positive coordinate direction) enters the
+	construction: x < 0 at a side with elementLeft (upper boundary), x > 0 without (lower boundary).
+*/
+bool entersConstruction(const SideData & side, double x);
+
+/*! The boundary conditions of the type (BoundaryCond::condition_t) at the side's interface, in list
+	order; an empty list for a side without interface.
+*/
+const std::vector<const VALLORN::BoundaryCond *> & sideBoundaryConds(const SideData & side, int type);
+
+/*! Current value (base unit) of the condition's climate reference of the type (ClimateCond::condition_t);
+	0 when the condition has no such reference (set-up requires the references a module reads).
+*/
+double currentClimateValue(const VALLORN::BoundaryCond & bc, int climateType);
+
+/*! Requires the climate references of the ambient vapour state: VaporPressure with the flag
+	UseVaporPressure, else Temperature and then RelativeHumidity. Throws the invalid-reference error.
+*/
+void requireVaporClimateReferences(const char * funcId, const VALLORN::BoundaryCond & bc);
+
+/*! Ambient vapour pressure in Pa: the VaporPressure reference with UseVaporPressure, else the
+	saturation pressure of the Temperature reference times the RelativeHumidity reference (fraction).
+*/
+double ambientVaporPressure(const VALLORN::BoundaryCond & bc);
 
 } // namespace VALLORN_MODEL
 

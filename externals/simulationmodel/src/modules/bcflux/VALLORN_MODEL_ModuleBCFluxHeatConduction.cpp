@@ -23,19 +23,12 @@ const double SURFACE_VALUE_COEFFICIENT = 100000;
 typedef VALLORN::BoundaryCond BC;
 typedef VALLORN::ClimateCond CC;
 
-inline double current(const BC & bc, int type) {
-	const CC * c = bc.m_climateConds[type];
-	return c == nullptr ? 0.0 : c->m_currentValue;
-}
 } // namespace
 
 
 void ModuleBCFluxHeatConduction::prepareCalculations(unsigned int side) {
 	const char * const FUNC_ID = "[ModuleBCFluxHeatConduction::prepareCalculations]";
-	const SideData & s = (*moduleModel()->m_sideTable)[side];
-	if (s.assignedInterface == nullptr)
-		return;
-	for (const BC * bc : s.assignedInterface->m_boundaryConditions[BC::C_HeatConduction]) {
+	for (const BC * bc : sideBoundaryConds((*moduleModel()->m_sideTable)[side], BC::C_HeatConduction)) {
 		switch (bc->m_kind) {
 			case BC::K_SurfaceValue :
 				requireBoundaryCondClimateReference(FUNC_ID, *bc, CC::C_Temperature);
@@ -84,7 +77,7 @@ double ModuleBCFluxHeatConduction::heatFluxIntoConstruction(const VALLORN::Bound
 	double h;
 	switch (bc.m_kind) {
 		case BC::K_ImposedFlux :
-			return current(bc, CC::C_HeatFlux);
+			return currentClimateValue(bc, CC::C_HeatFlux);
 		case BC::K_SurfaceValue :
 			h = SURFACE_VALUE_COEFFICIENT;
 			break;
@@ -92,13 +85,13 @@ double ModuleBCFluxHeatConduction::heatFluxIntoConstruction(const VALLORN::Bound
 			h = bc.m_para[BC::P_ExchangeCoefficient].m_value;
 			break;
 		case BC::K_ExchangeVelocity :
-			h = KOR::f_pow(current(bc, CC::C_WindVelocity), bc.m_para[BC::P_ExchangeExponent].m_value)
+			h = KOR::f_pow(currentClimateValue(bc, CC::C_WindVelocity), bc.m_para[BC::P_ExchangeExponent].m_value)
 				* bc.m_para[BC::P_ExchangeSlope].m_value + bc.m_para[BC::P_ExchangeCoefficient].m_value;
 			break;
 		default :	// refused by prepareCalculations()
 			return 0;
 	}
-	double q = (current(bc, CC::C_Temperature) - T) * h;
+	double q = (currentClimateValue(bc, CC::C_Temperature) - T) * h;
 	const KOR::IntegerParameter & hc = bc.m_intPara[BC::IP_HeatingCooling];
 	if (!hc.m_name.empty()) {
 		if (hc.m_value == 1)

@@ -14,10 +14,6 @@ namespace {
 typedef VALLORN::BoundaryCond BC;
 typedef VALLORN::ClimateCond CC;
 
-inline double current(const BC & bc, int type) {
-	const CC * c = bc.m_climateConds[type];
-	return c == nullptr ? 0.0 : c->m_currentValue;
-}
 } // namespace
 
 
@@ -69,15 +65,15 @@ double ModuleBCFluxLongWaveRadiation::radiationIntoConstruction(const BC & bc, d
 	const double emission = epsilon * STEFAN_BOLTZMANN * T2*T2;
 	switch (bc.m_kind) {
 		case BC::K_ImposedFlux :
-			return epsilon * current(bc, CC::C_LWRadiationFlux) - emission;
+			return epsilon * currentClimateValue(bc, CC::C_LWRadiationFlux) - emission;
 		case BC::K_LongWaveComponents : {
 			// view factors of sky and ground for a surface tilted by the inclination
 			const double b = 0.5 * inclination;
 			const double cb = std::cos(b);
-			double q = (epsilon * current(bc, CC::C_LWRadiationSkyEmission) - emission) * cb*cb;
+			double q = (epsilon * currentClimateValue(bc, CC::C_LWRadiationSkyEmission) - emission) * cb*cb;
 			if (bc.isFlagOn(BC::F_IncludeGround)) {
 				const double sb = std::sin(b);
-				q += (epsilon * current(bc, CC::C_LWRadiationGroundEmission) - emission) * sb*sb;
+				q += (epsilon * currentClimateValue(bc, CC::C_LWRadiationGroundEmission) - emission) * sb*sb;
 			}
 			return q;
 		}

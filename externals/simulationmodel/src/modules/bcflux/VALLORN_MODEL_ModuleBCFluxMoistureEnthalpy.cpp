@@ -16,10 +16,6 @@ const char * const NO_MOISTURE_FLUX = "Boundary flux module 'BCFluxMoistureEntha
 typedef VALLORN::BoundaryCond BC;
 typedef VALLORN::ClimateCond CC;
 
-inline double current(const BC & bc, int type) {
-	const CC * c = bc.m_climateConds[type];
-	return c == nullptr ? 0.0 : c->m_currentValue;
-}
 
 /*! Slot of an optional quantity, NO_SLOT when the model does not compute it. */
 unsigned int optionalSlot(int type, const char * name) {
@@ -94,7 +90,7 @@ void ModuleBCFluxMoistureEnthalpy::updateFlux(unsigned int side) {
 			if (!leavesConstruction(s, gv)) {
 				const BC * bc = activeBoundaryCond(s, BC::C_VaporDiffusion);
 				// without a vapour condition in force the flux is 0 and this is not reached
-				T = (bc != nullptr) ? current(*bc, CC::C_Temperature) : Tel;
+				T = (bc != nullptr) ? currentClimateValue(*bc, CC::C_Temperature) : Tel;
 			}
 			Hv = (2050 * T + 3080000) * gv;
 		}
@@ -105,7 +101,7 @@ void ModuleBCFluxMoistureEnthalpy::updateFlux(unsigned int side) {
 		const double gl = values[liquidFluxSlot];
 		const BC * bc = activeBoundaryCond(s, BC::C_WaterContact);
 		if (bc != nullptr && gl != 0) {
-			const double T = leavesConstruction(s, gl) ? Tel : current(*bc, CC::C_Temperature);
+			const double T = leavesConstruction(s, gl) ? Tel : currentClimateValue(*bc, CC::C_Temperature);
 			Hl = 4180 * T * gl;
 		}
 	}

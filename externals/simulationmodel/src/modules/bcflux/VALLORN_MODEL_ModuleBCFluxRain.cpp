@@ -33,10 +33,6 @@ const double OVERFILLING_RAMP = 0.0001 * 2.0;
 typedef VALLORN::BoundaryCond BC;
 typedef VALLORN::ClimateCond CC;
 
-inline double current(const BC & bc, int type) {
-	const CC * c = bc.m_climateConds[type];
-	return c == nullptr ? 0.0 : c->m_currentValue;
-}
 
 /*! Divisor f of the liquid conductivity at the surface: max(1, SurfaceLiquidFraction) when given,
 	else 1. Returns true when the surface is reduced (given and f differs from 1 by more than 1e-10).
@@ -48,11 +44,6 @@ inline bool reducedSurface(const BC & bc, double & f) {
 		return false;
 	f = std::max(1.0, p.m_value);
 	return f < 1 - 1e-10 || f > 1 + 1e-10;
-}
-
-/*! The side's boundary element: elementLeft, else elementRight. */
-inline const ElementData * boundaryElement(const SideData & s) {
-	return s.elementLeft != nullptr ? s.elementLeft : s.elementRight;
 }
 } // namespace
 
@@ -131,7 +122,7 @@ void ModuleBCFluxRain::updateFlux(unsigned int side) {
 	if (bc == nullptr || elem == nullptr || elem->mat == nullptr || s.extrapolationElement < 0)
 		return;
 	// snow: nothing is taken up and nothing runs off
-	if (bc->m_para[BC::P_MinRainTemperature].m_value >= current(*bc, CC::C_Temperature))
+	if (bc->m_para[BC::P_MinRainTemperature].m_value >= currentClimateValue(*bc, CC::C_Temperature))
 		return;
 	const double g = rainLoadNormal(*s.assignedInterface, *bc);
 	if (g == 0)

@@ -22,10 +22,6 @@ const double ALPHA_FILM = 200;
 typedef VALLORN::BoundaryCond BC;
 typedef VALLORN::ClimateCond CC;
 
-inline double current(const BC & bc, int type) {
-	const CC * c = bc.m_climateConds[type];
-	return c == nullptr ? 0.0 : c->m_currentValue;
-}
 
 /*! Temperature of the falling rain in K from air temperature T (K) and relative humidity phi (0..1). */
 inline double rainTemperature(double T, double phi) {
@@ -38,10 +34,7 @@ inline double rainTemperature(double T, double phi) {
 
 void ModuleBCFluxRainEnthalpy::prepareCalculations(unsigned int side) {
 	const char * const FUNC_ID = "[ModuleBCFluxRainEnthalpy::prepareCalculations]";
-	const SideData & s = (*moduleModel()->m_sideTable)[side];
-	if (s.assignedInterface == nullptr)
-		return;
-	for (const BC * bc : s.assignedInterface->m_boundaryConditions[BC::C_WindDrivenRain]) {
+	for (const BC * bc : sideBoundaryConds((*moduleModel()->m_sideTable)[side], BC::C_WindDrivenRain)) {
 		requireBoundaryCondClimateReference(FUNC_ID, *bc, CC::C_Temperature);
 		requireBoundaryCondClimateReference(FUNC_ID, *bc, CC::C_RelativeHumidity);
 	}
@@ -76,7 +69,7 @@ void ModuleBCFluxRainEnthalpy::updateFlux(unsigned int side) {
 	const double a = directionSignedFlux(s, values[rainFluxSlot]);
 	const double g = directionSignedFlux(s, values[normalRainSlot]);
 	const double runoff = g - a;
-	const double Tr = rainTemperature(current(*bc, CC::C_Temperature), current(*bc, CC::C_RelativeHumidity));
+	const double Tr = rainTemperature(currentClimateValue(*bc, CC::C_Temperature), currentClimateValue(*bc, CC::C_RelativeHumidity));
 	const double Ts = m.elementStates[s.extrapolationElement][temperatureSlot];
 
 	// without run-off the film factor vanishes and the water would leave at Ts: no exchange

@@ -24,10 +24,6 @@ typedef VALLORN::BoundaryCond BC;
 typedef VALLORN::ClimateCond CC;
 typedef ZELM::ClimateDataLoader CDL;
 
-inline double current(const BC & bc, int type) {
-	const CC * c = bc.m_climateConds[type];
-	return c == nullptr ? 0.0 : c->m_currentValue;
-}
 } // namespace
 
 
@@ -96,7 +92,7 @@ void ModuleBCFluxShortWaveRadiation::updateFlux(unsigned int side) {
 	double direct = 0;
 	double diffuse = 0;
 	if (bc->m_kind == BC::K_ImposedFlux)
-		direct = a * current(*bc, CC::C_SWRadiationImposed);
+		direct = a * currentClimateValue(*bc, CC::C_SWRadiationImposed);
 	else if (bc->m_kind == BC::K_StandardRadiationModel && m.m_solarRadiationModel != nullptr) {
 		double incidence;	// not needed here
 		m.m_solarRadiationModel->radiationLoad(static_cast<unsigned int>(s.assignedInterface->solarSurfaceId),

@@ -24,25 +24,13 @@ const double DELTA_AIR = 2.662e-5 / (461.89 * 293.15);
 typedef VALLORN::BoundaryCond BC;
 typedef VALLORN::ClimateCond CC;
 
-inline double current(const BC & bc, int type) {
-	const CC * c = bc.m_climateConds[type];
-	return c == nullptr ? 0.0 : c->m_currentValue;
-}
 } // namespace
 
 
 void ModuleBCFluxVaporDiffusion::prepareCalculations(unsigned int side) {
 	const char * const FUNC_ID = "[ModuleBCFluxVaporDiffusion::prepareCalculations]";
-	const SideData & s = (*moduleModel()->m_sideTable)[side];
-	if (s.assignedInterface == nullptr)
-		return;
-	for (const BC * bc : s.assignedInterface->m_boundaryConditions[BC::C_VaporDiffusion]) {
-		if (bc->isFlagOn(BC::F_UseVaporPressure))
-			requireBoundaryCondClimateReference(FUNC_ID, *bc, CC::C_VaporPressure);
-		else {
-			requireBoundaryCondClimateReference(FUNC_ID, *bc, CC::C_Temperature);
-			requireBoundaryCondClimateReference(FUNC_ID, *bc, CC::C_RelativeHumidity);
-		}
+	for (const BC * bc : sideBoundaryConds((*moduleModel()->m_sideTable)[side], BC::C_VaporDiffusion)) {
+		requireVaporClimateReferences(FUNC_ID, *bc);
 		switch (bc->m_kind) {
 			case BC::K_Exchange :
 				requireBoundaryCondParameter(FUNC_ID, *bc, BC::P_ExchangeCoefficient);
@@ -91,19 +79,19 @@ void ModuleBCFluxVaporDiffusion::updateFlux(unsigned int side) {
 
 	double pa, phiA;
 	if (bc->isFlagOn(BC::F_UseVaporPressure)) {
-		pa = current(*bc, CC::C_VaporPressure);
+		pa = currentClimateValue(*bc, CC::C_VaporPressure);
 		phiA = 0;
 	}
 	else {
-		phiA = current(*bc, CC::C_RelativeHumidity);
-		pa = KOR::saturationVaporPressure(current(*bc, CC::C_Temperature)) * phiA;
+		phiA = currentClimateValue(*bc, CC::C_RelativeHumidity);
+		pa = KOR::saturationVaporPressure(currentClimateValue(*bc, CC::C_Temperature)) * phiA;
 	}
 
 	double beta = 0;
 	if (bc->m_kind == BC::K_Exchange)
 		beta = bc->m_para[BC::P_ExchangeCoefficient].m_value;
 	else if (bc->m_kind == BC::K_ExchangeVelocity)
-		beta = KOR::f_pow(current(*bc, CC::C_WindVelocity), bc->m_para[BC::P_ExchangeExponent].m_value)
+		beta = KOR::f_pow(currentClimateValue(*bc, CC::C_WindVelocity), bc->m_para[BC::P_ExchangeExponent].m_value)
 			* bc->m_para[BC::P_ExchangeSlope].m_value + bc->m_para[BC::P_ExchangeCoefficient].m_value;
 	if (beta == 0)
 		return;

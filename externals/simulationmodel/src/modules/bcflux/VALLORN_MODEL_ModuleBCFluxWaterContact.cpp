@@ -20,19 +20,12 @@ const double RHO_W_G = 1000 * 9.81;
 typedef VALLORN::BoundaryCond BC;
 typedef VALLORN::ClimateCond CC;
 
-inline double current(const BC & bc, int type) {
-	const CC * c = bc.m_climateConds[type];
-	return c == nullptr ? 0.0 : c->m_currentValue;
-}
 } // namespace
 
 
 void ModuleBCFluxWaterContact::prepareCalculations(unsigned int side) {
 	const char * const FUNC_ID = "[ModuleBCFluxWaterContact::prepareCalculations]";
-	const SideData & s = (*moduleModel()->m_sideTable)[side];
-	if (s.assignedInterface == nullptr)
-		return;
-	for (const BC * bc : s.assignedInterface->m_boundaryConditions[BC::C_WaterContact]) {
+	for (const BC * bc : sideBoundaryConds((*moduleModel()->m_sideTable)[side], BC::C_WaterContact)) {
 		switch (bc->m_kind) {
 			case BC::K_SurfaceValue :
 			case BC::K_HydrostaticProfile :
@@ -91,7 +84,7 @@ void ModuleBCFluxWaterContact::computeFlux(unsigned int side, const char * funcI
 	switch (bc->m_kind) {
 		case BC::K_SurfaceValue :
 		case BC::K_HydrostaticProfile : {
-			double pl = RHO_W_G * current(*bc, CC::C_PressureHead);
+			double pl = RHO_W_G * currentClimateValue(*bc, CC::C_PressureHead);
 			if (bc->m_kind == BC::K_HydrostaticProfile) {
 				pl -= RHO_W_G * elem.dy;
 				if (pl < 0)
@@ -106,7 +99,7 @@ void ModuleBCFluxWaterContact::computeFlux(unsigned int side, const char * funcI
 			break;
 		}
 		case BC::K_ImposedFlux :
-			g = current(*bc, CC::C_WaterFlux);
+			g = currentClimateValue(*bc, CC::C_WaterFlux);
 			break;
 		default :
 			break;

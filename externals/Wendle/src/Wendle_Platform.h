@@ -1,0 +1,22 @@
+/*	Set-up every graphical program and the GUI test harness runs once the QApplication
+	(or QGuiApplication) exists.
+*/
+#ifndef Wendle_PlatformH
+#define Wendle_PlatformH
+
+namespace Wendle {
+
+/*! Makes the program behave alike on every machine:
+	- the Windows fonts the forms name map to the DejaVu fonts (Consolas and Courier New
+	  to DejaVu Sans Mono, Helvetica and Roboto to DejaVu Sans);
+	- the C library writes and reads numbers with a decimal point (setlocale(LC_NUMERIC, "C"),
+	  which QApplication's constructor changes to the user's locale; XML writers would
+	  otherwise write decimal commas);
+	- file names and local 8-bit texts are UTF-8, also when LANG is unset.
+	Call after the application object is created.
+*/
+void setupPlatform();
+
+} // namespace Wendle
+
+#endif // Wendle_PlatformH

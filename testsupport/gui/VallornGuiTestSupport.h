@@ -1,0 +1,80 @@
+/*	Helpers of the GUI tests (programs made with vallorn_add_gui_test, whose main creates
+	the application object, see VallornGuiTestMain.cpp):
+
+	- answerNextMessageBox(): runs code that opens a message box, clicks a button of it and
+	  gives back its text; fails the test instead of hanging when no box appears;
+	- watchNextMessageBox(): the same without failing, for tests that expect no box;
+	- handleNextDialog(): runs code that opens a modal dialog, fills it and accepts or
+	  rejects it; fails when no dialog appears;
+	- renderToPng(): draws a widget into a PNG file;
+	- screenshot(): with VALLORN_SCREENSHOT_DIR set, saves the widget's window as
+	  <dir>/<name>.png: grabbed from the screen on a real display (Xvfb), drawn otherwise.
+*/
+#ifndef VallornGuiTestSupportH
+#define VallornGuiTestSupportH
+
+#include <functional>
+
+#include <QMessageBox>
+#include <QString>
+
+class QDialog;
+class QWidget;
+
+namespace VallornGuiTest {
+
+/*! Time a helper waits for a box or dialog to appear, in milliseconds. */
+const int DEFAULT_MODAL_TIMEOUT_MS = 5000;
+
+/*! What watchNextMessageBox() saw. */
+struct MessageBoxSeen {
+	bool		appeared = false;
+	QString		title;
+	QString		text;
+};
+
+/*! Runs opener; when a QMessageBox becomes the active modal widget, prepare (may be empty)
+	is called with it (to tick its check box, for example) and the button is clicked. A box
+	that appears after timeoutMs is closed (test failure), so nothing hangs.
+*/
+MessageBoxSeen watchNextMessageBox(const std::function<void()> & opener, QMessageBox::StandardButton button,
+								   const std::function<void(QMessageBox *)> & prepare = nullptr,
+								   int timeoutMs = DEFAULT_MODAL_TIMEOUT_MS);
+
+/*! As watchNextMessageBox(); no box within the time is a test failure. Returns its text. */
+QString answerNextMessageBox(const std::function<void()> & opener, QMessageBox::StandardButton button,
+							 const std::function<void(QMessageBox *)> & prepare = nullptr,
+							 int timeoutMs = DEFAULT_MODAL_TIMEOUT_MS);
+
+/*! Runs opener; when a modal QDialog appears, fill (may be empty) is called with it, then it
+	is accepted or rejected. No dialog within the time is a test failure.
+	\return true when a dialog was handled.
+*/
+bool handleNextDialog(const std::function<void()> & opener, const std::function<void(QDialog *)> & fill, bool accept,
+					  int timeoutMs = DEFAULT_MODAL_TIMEOUT_MS);
+
+/*! Lays the widget out (shown on the current platform) and draws it into a PNG file.
+	\return true when the file was written.
+*/
+bool renderToPng(QWidget * widget, const QString & filename);
+
+/*! With VALLORN_SCREENSHOT_DIR set: shows the widget's window and saves it as
+	<dir>/<name>.png, grabbed from the screen with its frame when the platform is a real
+	display, drawn by renderToPng() on the offscreen platform. Without the variable nothing
+	happens. \return the file written, empty when none.
+*/
+QString screenshot(QWidget * widget, const QString & name);
+
+} // namespace VallornGuiTest
+
+#include <ostream>
+
+#include <QColor>
+#include <QSize>
+
+/*! Readable Qt values in GoogleTest messages. */
+inline void PrintTo(const QString & s, std::ostream * os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QSize & s, std::ostream * os) { *os << s.width() << "x" << s.height(); }
+inline void PrintTo(const QColor & c, std::ostream * os) { *os << c.name(QColor::HexArgb).toStdString(); }
+
+#endif // VallornGuiTestSupportH
