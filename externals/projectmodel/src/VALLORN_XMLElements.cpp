@@ -66,8 +66,10 @@ void readParameterElement(const TiXmlElement * element, std::string & name, std:
 	catch (KOR::Exception & ex) {
 		throw xmlError(element, std::string(MSG_PARA_VALUE) + ex.what());
 	}
-	// NaN and infinity read as numbers, but no parameter of a project can take them
-	if (!std::isfinite(value))
+	// NaN and infinity read as numbers, but no parameter of a project can take them; the
+	// package's own text of an unset value ("1.#QNAN", as the writers give it) is left to
+	// the checks of the parameter's owner
+	if (!std::isfinite(value) && KOR::trimmedCopy(xmlElementText(element)) != KOR::NAN_STRING)
 		throw xmlError(element, KOR::FormatText(MSG_PARA_NOT_FINITE).arg(xmlElementText(element)).arg(name).str());
 }
 
