@@ -24,10 +24,11 @@ cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_FLAGS="$FLAGS" -DCMAKE_C_FLAGS="$FLAGS" \
   -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
   -DVALLORN_BUILD_BENCHMARKS=OFF "${launcher[@]}"
-nice cmake --build "$BUILD" -j"$JOBS"
-
-# leaks of the numerical libraries at exit are not faults of this package
+# leaks of the numerical and GUI libraries at exit are not faults of this package; the
+# options hold for the test discovery of the build as well
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0:abort_on_error=1:strict_string_checks=1}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
+nice cmake --build "$BUILD" -j"$JOBS"
+
 cd "$BUILD"
 ctest --output-on-failure -j"$JOBS" "$@"
