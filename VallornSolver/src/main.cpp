@@ -16,19 +16,27 @@
 	one key press unless "close-on-exit" is given; it never waits when standard
 	input is not a terminal (started from a script, by another program or
 	detached).
+
+	The threads of the OpenMP team wait passively (they sleep at a barrier
+	instead of spinning), unless OMP_WAIT_POLICY is given: on a machine whose
+	processors are all busy, spinning threads take the processors from the very
+	threads they wait for, and a model evaluation with barriers then takes a
+	hundred times as long. The runtime reads the policy when the program
+	starts, so the program starts itself once more with the policy set.
 */
 
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <iostream>
 #include <string>
 
 #include <omp.h>
 #include <signal.h>
-#include <termios.h>
 #include <unistd.h>
 
+#include <KOR_Console.h>
 #include <KOR_Exception.h>
 #include <KOR_FormatText.h>
 #include <KOR_MessageHandler.h>
@@ -66,7 +74,6 @@ const char * const MSG_THREADS_FROM_ENV		= "Number of threads selected from vari
 const char * const MSG_INIT_COMPLETE		= "Model initialization complete.\n\n";
 const char * const MSG_CREATING_FRAMEWORK	= "Creating solver framework\n";
 const char * const MSG_CONTINUING			= "Continuing computation from last recorded check point\n\n";
-const char * const MSG_PRESS_KEY			= "Press any key to continue . . . ";
 const char * const MSG_NOTHING_TO_CONTINUE	= "The restart file ends at the end time: the run is complete, there is nothing to continue. No file was changed.\n";
 const char * const MSG_STOPPED_BY_SIGNAL	= "Stopped by signal %1; continue the run with --restart.";
 
@@ -103,31 +110,6 @@ void installStopHandlers() {
 	action.sa_flags = SA_RESETHAND;
 	::sigaction(SIGTERM, &action, nullptr);
 	::sigaction(SIGINT, &action, nullptr);
-}
-
-
-/*! Waits for one key press, but only when standard input is a terminal: without a terminal
-	(scripts, continuous integration, a detached start) nobody could press a key.
-*/
-void waitForKeyPress() {
-	if (!::isatty(STDIN_FILENO))
-		return;
-	termios saved;
-	if (::tcgetattr(STDIN_FILENO, &saved) != 0)
-		return;
-	// non-canonical mode without echo: one key is enough, no Enter needed; switched before the
-	// prompt appears, so that a key typed right after the prompt is not held back
-	termios raw = saved;
-	raw.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO));
-	raw.c_cc[VMIN] = 1;
-	raw.c_cc[VTIME] = 0;
-	if (::tcsetattr(STDIN_FILENO, TCSANOW, &raw) != 0)
-		return;
-	std::cout << MSG_PRESS_KEY << std::flush;
-	char c;
-	(void)::read(STDIN_FILENO, &c, 1);
-	::tcsetattr(STDIN_FILENO, TCSANOW, &saved);
-	std::cout << std::endl;
 }
 
 
@@ -265,10 +247,23 @@ int runSolver(int argc, char * argv[], bool & pauseOnExit) {
 	return 0;
 }
 
+/*! Starts the program anew with OMP_WAIT_POLICY=PASSIVE when the variable is not set (see
+	the file comment); returns only when it is set already or the start fails (the run then
+	goes on with the runtime's default policy).
+*/
+void restartWithPassiveWaiting(char * argv[]) {
+	if (std::getenv("OMP_WAIT_POLICY") != nullptr)
+		return;
+	if (::setenv("OMP_WAIT_POLICY", "PASSIVE", 0) != 0)
+		return;
+	::execv("/proc/self/exe", argv);
+}
+
 } // namespace
 
 
 int main(int argc, char * argv[]) {
+	restartWithPassiveWaiting(argv);
 	KOR::MessageHandler::setupUtf8Console();
 	bool pauseOnExit = true;
 	int exitCode = 1;
@@ -286,6 +281,6 @@ int main(int argc, char * argv[]) {
 		exitCode = 1;
 	}
 	if (pauseOnExit)
-		waitForKeyPress();
+		KOR::waitForKeyPress();
 	return exitCode;
 }

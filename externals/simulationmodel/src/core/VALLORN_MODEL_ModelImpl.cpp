@@ -169,6 +169,7 @@ void ModelImpl::setupCalculation(const KOR::SolverArgsParser & args) {
 		setupOutputs(args.m_restart);
 		if (m_continuationFinished)
 			return;	// a finished run: nothing to compute, no file to touch
+		setupPostStepEvaluation();
 
 		// progress file, truncated also on a restart
 		const KOR::Path progressFile = directories.m_logDir / PROGRESS_FILE;
