@@ -12,10 +12,10 @@
 
 	Exit code 0 after success, an informational option or a continuation of a run
 	that is already complete, 1 after a command-line error or any error that stops
-	the run, 128 + the signal number after a stop by SIGTERM or SIGINT. Before it ends, the program waits for
-	one key press unless "close-on-exit" is given; it never waits when standard
-	input is not a terminal (started from a script, by another program or
-	detached).
+	the run, 128 + the signal number after a stop by SIGTERM or SIGINT. Before it
+	ends, the program waits for one key press unless "close-on-exit" is given; it
+	never waits when standard input is not a terminal (started from a script, by
+	another program or detached).
 
 	The threads of the OpenMP team wait passively (they sleep at a barrier
 	instead of spinning), unless OMP_WAIT_POLICY is given: on a machine whose
