@@ -6,11 +6,16 @@
 	simulation model and hands it to the solver framework, which integrates it
 	in time and writes outputs, restart blocks and statistics.
 
-	Exit code 0 after success or an informational option, 1 after a command-line
-	error or any error that stops the run. Before it ends, the program waits for
-	one key press unless "close-on-exit" is given; it never waits when standard
-	input is not a terminal (started from a script, by another program or
-	detached).
+	SIGTERM (a batch system's stop) and SIGINT (Ctrl+C) end the run after the
+	current step, with a last restart block and complete result rows; a second
+	signal ends the program at once.
+
+	Exit code 0 after success, an informational option or a continuation of a run
+	that is already complete, 1 after a command-line error or any error that stops
+	the run, 128 + the signal number after a stop by SIGTERM or SIGINT. Before it
+	ends, the program waits for one key press unless "close-on-exit" is given; it
+	never waits when standard input is not a terminal (started from a script, by
+	another program or detached).
 
 	The threads of the OpenMP team wait passively (they sleep at a barrier
 	instead of spinning), unless OMP_WAIT_POLICY is given: on a machine whose
@@ -20,6 +25,7 @@
 	starts, so the program starts itself once more with the policy set.
 */
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -27,6 +33,7 @@
 #include <string>
 
 #include <omp.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <KOR_Console.h>
@@ -67,6 +74,11 @@ const char * const MSG_THREADS_FROM_ENV		= "Number of threads selected from vari
 const char * const MSG_INIT_COMPLETE		= "Model initialization complete.\n\n";
 const char * const MSG_CREATING_FRAMEWORK	= "Creating solver framework\n";
 const char * const MSG_CONTINUING			= "Continuing computation from last recorded check point\n\n";
+const char * const MSG_NOTHING_TO_CONTINUE	= "The restart file ends at the end time: the run is complete, there is nothing to continue. No file was changed.\n";
+const char * const MSG_STOPPED_BY_SIGNAL	= "Stopped by signal %1; continue the run with --restart.";
+
+// Exit codes after a stop by a signal: this base plus the signal number (shell convention).
+const int EXIT_CODE_SIGNAL_BASE			= 128;
 
 // File names within the run directories.
 const char * const SCREENLOG_FILE			= "screenlog.txt";
@@ -79,6 +91,26 @@ const int FUNCTION_ID_COLUMN_WIDTH			= 48;
 const int RESTART_CONTINUE_LAST_BLOCK		= -1;
 const int RESTART_FRESH_START				= 0;
 const int PERIODIC_RESTART_WRITING_OFF		= 0;
+
+
+/*! Number of the stop signal received, 0 while none; polled by the solver framework. */
+volatile std::sig_atomic_t stopSignal = 0;
+
+extern "C" void onStopSignal(int signalNumber) {
+	stopSignal = signalNumber;
+}
+
+/*! SIGTERM and SIGINT set stopSignal once; the handlers reset themselves, so that a second
+	signal ends the program the usual way.
+*/
+void installStopHandlers() {
+	struct sigaction action;
+	action.sa_handler = onStopSignal;
+	sigemptyset(&action.sa_mask);
+	action.sa_flags = SA_RESETHAND;
+	::sigaction(SIGTERM, &action, nullptr);
+	::sigaction(SIGINT, &action, nullptr);
+}
 
 
 /*! True when close-on-exit was given on a parsed (or partly parsed) command line. Never throws. */
@@ -179,6 +211,10 @@ int runSolver(int argc, char * argv[], bool & pauseOnExit) {
 		KOR::message(KOR::FormatText(MSG_THREADS_FROM_ENV).arg(args.m_numParallelThreads), KOR::MSG_PROGRESS, FUNC_ID, 1);
 
 	model.init(args);
+	if (args.m_restart && model.impl() != nullptr && model.impl()->continuationFinished()) {
+		KOR::message(MSG_NOTHING_TO_CONTINUE, KOR::MSG_PROGRESS, FUNC_ID, 0);
+		return 0;
+	}
 
 	KOR::message(MSG_INIT_COMPLETE, KOR::MSG_PROGRESS, FUNC_ID, 1);
 	KOR::message(MSG_CREATING_FRAMEWORK, KOR::MSG_PROGRESS, FUNC_ID, 1);
@@ -191,6 +227,9 @@ int runSolver(int argc, char * argv[], bool & pauseOnExit) {
 	if (args.flagEnabled(KOR::SolverArgsParser::OPT_DISABLE_PERIODIC_RESTART))
 		framework.restartFileMode = PERIODIC_RESTART_WRITING_OFF;
 
+	framework.stopRequest = &stopSignal;
+	installStopHandlers();
+
 	if (args.m_restart) {
 		KOR::message(MSG_CONTINUING, KOR::MSG_PROGRESS, FUNC_ID, 1);
 		framework.restart(RESTART_CONTINUE_LAST_BLOCK);
@@ -200,6 +239,11 @@ int runSolver(int argc, char * argv[], bool & pauseOnExit) {
 
 	if (!framework.stopAfterInit)
 		framework.writeStatistics();
+	if (framework.stoppedOnRequest()) {
+		const int signalNumber = stopSignal;
+		KOR::message(KOR::FormatText(MSG_STOPPED_BY_SIGNAL).arg(signalNumber), KOR::MSG_ERROR, FUNC_ID, 0);
+		return EXIT_CODE_SIGNAL_BASE + signalNumber;
+	}
 	return 0;
 }
 
