@@ -13,6 +13,7 @@
 #include <KOR_UnitList.h>
 
 #include "Plv_DateScaleDraw.h"
+#include "Plv_Utilities.h"
 #include "Plv_XMLUtils.h"
 
 namespace PLV {
@@ -21,22 +22,6 @@ namespace {
 
 // the default zero of a date-time axis whose zero is unset
 const QDateTime DEFAULT_DATE_TIME_ZERO(QDate(2001, 1, 1), QTime(0, 0), Qt::UTC);
-
-template <typename T>
-bool storeIfChanged(T & stored, const T & value) {
-	if (stored == value)
-		return false;
-	stored = value;
-	return true;
-}
-
-// doubles compare exactly, a NaN counting as different
-bool storeIfChanged(double & stored, double value) {
-	if (stored == value)
-		return false;
-	stored = value;
-	return true;
-}
 
 QDateTime unsetDateTime() {
 	QDateTime dt;
@@ -257,6 +242,23 @@ bool AbstractCartesianChartModel::setAxisData(AxisPosition position, const AxisI
 	m_axisInformation[position] = info;
 	emit axisChanged(position, AxisTitleText);
 	return true;
+}
+
+
+void AbstractCartesianChartModel::convertFixedRange(AxisPosition position, const KOR::Unit & from, const KOR::Unit & to) {
+	if (from.id() == 0 || to.id() == 0 || from == to || axisData(position, AxisAutoscale).toBool())
+		return;
+	double minimum = axisData(position, AxisMinimum).toDouble();
+	double maximum = axisData(position, AxisMaximum).toDouble();
+	try {
+		KOR::UnitList::instance().convert(from, to, minimum);
+		KOR::UnitList::instance().convert(from, to, maximum);
+	}
+	catch (KOR::Exception &) {
+		return;	// a range that does not convert stays as it is
+	}
+	setAxisData(minimum, position, AxisMinimum);
+	setAxisData(maximum, position, AxisMaximum);
 }
 
 

@@ -109,6 +109,11 @@ public:
 protected:
 	void clearCachedData() override;
 	void readProperties(const TiXmlElement * element) override;
+	/*! Converts the fixed range of an axis (autoscale off) from one unit into another and
+		stores it through the virtual setAxisData(), minimum first. Nothing happens with
+		autoscale on, an undefined or unchanged unit, or units that do not convert.
+	*/
+	void convertFixedRange(AxisPosition position, const KOR::Unit & from, const KOR::Unit & to);
 
 	/*! The three axes, index = AxisPosition. */
 	AxisInformation		m_axisInformation[3];

@@ -8,6 +8,7 @@
 #include <KOR_FormatText.h>
 #include <KOR_MessageHandler.h>
 
+#include "Plv_Utilities.h"
 #include "Plv_XMLUtils.h"
 
 namespace PLV {
@@ -22,14 +23,6 @@ bool toIntChecked(const QVariant & value, int & result) {
 	bool ok = false;
 	result = value.toInt(&ok);
 	return ok;
-}
-
-template <typename T>
-bool storeIfChanged(T & stored, const T & value) {
-	if (stored == value)
-		return false;
-	stored = value;
-	return true;
 }
 
 } // namespace

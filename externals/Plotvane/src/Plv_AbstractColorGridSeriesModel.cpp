@@ -10,6 +10,7 @@
 #include <KOR_MessageHandler.h>
 #include <KOR_StringUtils.h>
 
+#include "Plv_Utilities.h"
 #include "Plv_XMLUtils.h"
 
 namespace PLV {
@@ -17,13 +18,6 @@ namespace PLV {
 namespace {
 
 const double NaN = std::numeric_limits<double>::quiet_NaN();
-
-double toDoubleOrNaN(const TiXmlElement * e) {
-	const std::string t = XMLUtils::text(e);
-	if (t == "NaN")
-		return NaN;
-	return KOR::string2val<double>(t);
-}
 
 } // namespace
 
@@ -78,14 +72,7 @@ QVariant AbstractColorGridSeriesModel::seriesData(int seriesIndex, int role) con
 		case ColorGridValueRange: {
 			const double dataMin = seriesData(seriesIndex, ColorGridDataMinimum).toDouble();
 			const double dataMax = seriesData(seriesIndex, ColorGridDataMaximum).toDouble();
-			double minimum = dataMin, maximum = dataMax;
-			if (!m_autoScale) {
-				minimum = std::isnan(m_minimumZ) ? dataMin : m_minimumZ;
-				maximum = std::isnan(m_maximumZ) ? dataMax : m_maximumZ;
-			}
-			if (minimum >= maximum)
-				maximum = minimum + 1;
-			return QVariant::fromValue(Range(minimum, maximum));
+			return QVariant::fromValue(valueRange(m_autoScale, m_minimumZ, m_maximumZ, dataMin, dataMax));
 		}
 		case ColorGridContourInterval: {
 			if (!std::isnan(m_contourInterval))
@@ -182,19 +169,13 @@ void AbstractColorGridSeriesModel::writeXML(TiXmlElement * element) const {
 	const QPen defPen;
 	TiXmlElement * props = new TiXmlElement("ColorGridProperties");
 	element->LinkEndChild(props);
-	auto writeNaNable = [&](const char * name, double v) {
-		if (!std::isnan(v))
-			appendDouble(props, name, v);
-		else if (all)
-			appendText(props, name, std::string("NaN"));
-	};
 	if (all || !m_colorBarVisible)				appendBool(props, "ColorBarVisible", m_colorBarVisible);
 	if (all || !m_autoScale)					appendBool(props, "AutoScale", m_autoScale);
-	writeNaNable("MinimumZ", m_minimumZ);
-	writeNaNable("MaximumZ", m_maximumZ);
+	appendDoubleOrNaN(props, "MinimumZ", m_minimumZ, all);
+	appendDoubleOrNaN(props, "MaximumZ", m_maximumZ, all);
 	if (all || m_interpolationMode != 1)		appendInt(props, "InterpolationMode", m_interpolationMode);
 	if (all || m_displayMode != 1)				appendInt(props, "DisplayMode", m_displayMode);
-	writeNaNable("ContourInterval", m_contourInterval);
+	appendDoubleOrNaN(props, "ContourInterval", m_contourInterval, all);
 	if (all || m_contourPen.width() != defPen.width())	appendInt(props, "ContourPenWidth", m_contourPen.width());
 	if (all || m_contourPen.style() != defPen.style())	appendInt(props, "ContourPenStyle", static_cast<int>(m_contourPen.style()));
 	if (all || m_contourPen.color().name() != defPen.color().name())	appendText(props, "ContourPenColor", m_contourPen.color().name());

@@ -8,22 +8,10 @@
 #include <KOR_StringUtils.h>
 
 #include "Plv_SeriesPalette.h"
+#include "Plv_Utilities.h"
 #include "Plv_XMLUtils.h"
 
 namespace PLV {
-
-namespace {
-
-template <typename T>
-bool storeIfChanged(T & stored, const T & value) {
-	if (stored == value)
-		return false;
-	stored = value;
-	return true;
-}
-
-} // namespace
-
 
 AbstractLineSeriesModel::LineInformation::LineInformation() :
 	m_pen(QBrush(Qt::black), 2.0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin),

@@ -10,6 +10,7 @@
 #include <KOR_MessageHandler.h>
 #include <KOR_StringUtils.h>
 
+#include "Plv_Utilities.h"
 #include "Plv_XMLUtils.h"
 
 namespace PLV {
@@ -17,13 +18,6 @@ namespace PLV {
 namespace {
 
 const double NaN = std::numeric_limits<double>::quiet_NaN();
-
-double toDoubleOrNaN(const TiXmlElement * e) {
-	const std::string t = XMLUtils::text(e);
-	if (t == "NaN")
-		return NaN;
-	return KOR::string2val<double>(t);
-}
 
 } // namespace
 
@@ -81,14 +75,7 @@ QVariant AbstractVectorFieldSeriesModel::seriesData(int seriesIndex, int role) c
 		case VectorFieldValueRange: {
 			const double magMin = seriesData(seriesIndex, VectorFieldMagnitudeMinimum).toDouble();
 			const double magMax = seriesData(seriesIndex, VectorFieldMagnitudeMaximum).toDouble();
-			double minimum = magMin, maximum = magMax;
-			if (!m_autoScale) {
-				minimum = std::isnan(m_minimumZ) ? magMin : m_minimumZ;
-				maximum = std::isnan(m_maximumZ) ? magMax : m_maximumZ;
-			}
-			if (minimum >= maximum)
-				maximum = minimum + 1;
-			return QVariant::fromValue(Range(minimum, maximum));
+			return QVariant::fromValue(valueRange(m_autoScale, m_minimumZ, m_maximumZ, magMin, magMax));
 		}
 		default:
 			return QVariant();
@@ -187,16 +174,10 @@ void AbstractVectorFieldSeriesModel::writeXML(TiXmlElement * element) const {
 	const bool all = m_writeAll;
 	TiXmlElement * props = new TiXmlElement("VectorPlotProperties");
 	element->LinkEndChild(props);
-	auto writeNaNable = [&](const char * name, double v) {
-		if (!std::isnan(v))
-			appendDouble(props, name, v);
-		else if (all)
-			appendText(props, name, std::string("NaN"));
-	};
 	if (all || !m_colorBarVisible)				appendBool(props, "ColorBarVisible", m_colorBarVisible);
 	if (all || !m_autoScale)					appendBool(props, "AutoScale", m_autoScale);
-	writeNaNable("MinimumZ", m_minimumZ);
-	writeNaNable("MaximumZ", m_maximumZ);
+	appendDoubleOrNaN(props, "MinimumZ", m_minimumZ, all);
+	appendDoubleOrNaN(props, "MaximumZ", m_maximumZ, all);
 	if (all || !m_rasterEnabled)				appendBool(props, "RasterEnabled", m_rasterEnabled);
 	appendInt(props, "RasterSize", m_rasterSize);
 	if (all || !m_coloredArrowsEnabled)			appendBool(props, "ColoredArrowsEnabled", m_coloredArrowsEnabled);

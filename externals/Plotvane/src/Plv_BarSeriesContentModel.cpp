@@ -166,27 +166,11 @@ bool BarSeriesContentModel::setAxisData(const QVariant & value, AxisPosition pos
 		return true;
 	}
 
-	auto convertRange = [this](AxisPosition p, const KOR::Unit & from, const KOR::Unit & to) {
-		if (from.id() == 0 || to.id() == 0 || from == to || axisData(p, AxisAutoscale).toBool())
-			return;
-		double minimum = axisData(p, AxisMinimum).toDouble();
-		double maximum = axisData(p, AxisMaximum).toDouble();
-		try {
-			KOR::UnitList::instance().convert(from, to, minimum);
-			KOR::UnitList::instance().convert(from, to, maximum);
-		}
-		catch (KOR::Exception &) {
-			return;
-		}
-		setAxisData(minimum, p, AxisMinimum);
-		setAxisData(maximum, p, AxisMaximum);
-	};
-
 	if (position == XAxis) {
 		if (m_xValues.m_unit.id() != 0) {
 			convertXValues();
 			if (!axisData(XAxis, AxisAutoscale).toBool() && !axisData(XAxis, AxisDateTimeEnabled).toBool())
-				convertRange(XAxis, m_xValues.m_unit, KOR::Unit(axisData(XAxis, AxisUnit).toUInt()));
+				convertFixedRange(XAxis, m_xValues.m_unit, KOR::Unit(axisData(XAxis, AxisUnit).toUInt()));
 		}
 		emit axisChanged(XAxis, role);
 		return true;
@@ -196,7 +180,7 @@ bool BarSeriesContentModel::setAxisData(const QVariant & value, AxisPosition pos
 	for (KOR::UnitVector & v : m_yValues)
 		if (v.m_unit != L)
 			v.convert(L);
-	convertRange(YAxis, first, L);
+	convertFixedRange(YAxis, first, L);
 	emit axisChanged(YAxis, role);
 	return true;
 }

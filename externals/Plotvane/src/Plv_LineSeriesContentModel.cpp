@@ -230,26 +230,10 @@ bool LineSeriesContentModel::setAxisData(const QVariant & value, AxisPosition po
 			if (target.id() != 0)
 				m_yValues[i]->convert(target);
 		}
-		// fixed ranges follow the unit
-		auto convertRange = [this](AxisPosition p, const KOR::Unit & from, const KOR::Unit & to) {
-			if (from.id() == 0 || to.id() == 0 || from == to || axisData(p, AxisAutoscale).toBool())
-				return;
-			double minimum = axisData(p, AxisMinimum).toDouble();
-			double maximum = axisData(p, AxisMaximum).toDouble();
-			try {
-				KOR::UnitList::instance().convert(from, to, minimum);
-				KOR::UnitList::instance().convert(from, to, maximum);
-			}
-			catch (KOR::Exception &) {
-				return;
-			}
-			setAxisData(minimum, p, AxisMinimum);
-			setAxisData(maximum, p, AxisMaximum);
-		};
 		if (!dateTime)
-			convertRange(XAxis, oldXAxisUnit, xUnit);
-		convertRange(YAxis, oldLeft, leftUnit);
-		convertRange(Y2Axis, oldRight, rightUnit);
+			convertFixedRange(XAxis, oldXAxisUnit, xUnit);
+		convertFixedRange(YAxis, oldLeft, leftUnit);
+		convertFixedRange(Y2Axis, oldRight, rightUnit);
 	}
 	emit axisChanged(position, role);
 	return true;

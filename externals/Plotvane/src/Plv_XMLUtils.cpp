@@ -1,5 +1,8 @@
 #include "Plv_XMLUtils.h"
 
+#include <cmath>
+#include <limits>
+
 #include <tinyxml.h>
 
 #include <KOR_StringUtils.h>
@@ -59,6 +62,22 @@ unsigned int toUInt(const TiXmlElement * e) {
 
 double toDouble(const TiXmlElement * e) {
 	return KOR::string2val<double>(text(e));
+}
+
+
+double toDoubleOrNaN(const TiXmlElement * e) {
+	const std::string t = text(e);
+	if (t == "NaN")
+		return std::numeric_limits<double>::quiet_NaN();
+	return KOR::string2val<double>(t);
+}
+
+
+void appendDoubleOrNaN(TiXmlElement * parent, const char * name, double value, bool writeAll) {
+	if (!std::isnan(value))
+		appendDouble(parent, name, value);
+	else if (writeAll)
+		appendText(parent, name, std::string("NaN"));
 }
 
 

@@ -37,6 +37,12 @@ int toInt(const TiXmlElement * e);
 unsigned int toUInt(const TiXmlElement * e);
 /*! The element's text as double; throws the foundation's conversion error. */
 double toDouble(const TiXmlElement * e);
+/*! The element's text as double; the text "NaN" gives NaN. */
+double toDoubleOrNaN(const TiXmlElement * e);
+/*! Appends the double (shortest exact text) when it is not NaN; a NaN is written as "NaN"
+	only when writeAll is set, otherwise nothing is appended.
+*/
+void appendDoubleOrNaN(TiXmlElement * parent, const char * name, double value, bool writeAll);
 /*! The element's text as boolean ("true"/"1", "false"/"0"); throws otherwise. */
 bool toBool(const TiXmlElement * e);
 /*! The element's text as colour (a colour name or "#rrggbb"); invalid colour for other texts. */
