@@ -455,3 +455,60 @@ TEST(PlotScaleItem, TicksStayOnTheCanvasEdgesAfterAResize) {
 		EXPECT_FALSE(tickInMiddle);
 	}
 }
+
+TEST(PlotSpectrogram, BoundaryLinesAreClippedToTheRect) {
+	TestSpectrogram s;
+	MORVA::ConstructionLines2D lines(KOR::Unit(1u));
+	lines.m_horizontalMaterialLines.push_back({-0.1, 0, 10});	// one pixel below the bottom edge
+	lines.m_horizontalMaterialLines.push_back({5, -5, 20});		// longer than the canvas
+	lines.m_verticalBoundaryLines.push_back({5, 0, 10});		// thick
+	s.setConstructionLines(lines);
+	s.setConstructionLinePen(QPen(Qt::red, 1));
+	QImage image(100, 102, QImage::Format_ARGB32);
+	image.fill(Qt::white);
+	{
+		QPainter painter(&image);
+		s.drawBoundaryLines(&painter, QRectF(0, 0, 100, 100), map(0, 10, 0, 100), map(0, 10, 100, 0));
+	}
+	EXPECT_EQ(QColor(image.pixel(20, 101)), QColor(Qt::white));	// one pixel below the rect: not drawn
+	EXPECT_EQ(QColor(image.pixel(0, 50)), QColor(Qt::red));		// clipped at the left edge
+	EXPECT_EQ(QColor(image.pixel(99, 50)), QColor(Qt::red));
+	EXPECT_EQ(QColor(image.pixel(50, 20)), QColor(Qt::red));		// the thick vertical line
+	EXPECT_EQ(QColor(image.pixel(49, 20)), QColor(Qt::red));		// two pixels wide
+	s.setConstructionLinePen(Qt::NoPen);
+	image.fill(Qt::white);
+	{
+		QPainter painter(&image);
+		s.drawBoundaryLines(&painter, QRectF(0, 0, 100, 100), map(0, 10, 0, 100), map(0, 10, 100, 0));
+	}
+	EXPECT_EQ(QColor(image.pixel(50, 20)), QColor(Qt::white));
+}
+
+TEST(PlotMarker, TakesEverySettingOfTheRecord) {
+	PLV::Marker m;
+	m.m_markerType = 1;
+	m.m_xPos = 3;
+	m.m_yPos = 4.5;
+	m.m_xAxisID = QwtPlot::xTop;
+	m.m_yAxisID = QwtPlot::yRight;
+	m.m_label = "limit";
+	m.m_labelFont = QFont("Serif", 14);
+	m.m_labelAlignment = Qt::AlignRight | Qt::AlignTop;
+	m.m_labelOrientation = Qt::Horizontal;
+	m.m_spacing = 3;
+	m.m_pen = QPen(Qt::blue, 2, Qt::DotLine);
+	m.m_zOrder = 7;
+	PLV::PlotMarker marker;
+	marker.setProperties(m);
+	EXPECT_EQ(marker.lineStyle(), QwtPlotMarker::HLine);
+	EXPECT_EQ(marker.value(), QPointF(3, 4.5));
+	EXPECT_EQ(marker.xAxis(), int(QwtPlot::xTop));
+	EXPECT_EQ(marker.yAxis(), int(QwtPlot::yRight));
+	EXPECT_EQ(marker.label().text(), QString("limit"));
+	EXPECT_EQ(marker.label().font().pointSize(), 14);
+	EXPECT_EQ(marker.labelAlignment(), Qt::AlignRight | Qt::AlignTop);
+	EXPECT_EQ(marker.labelOrientation(), Qt::Horizontal);
+	EXPECT_EQ(marker.spacing(), 3);
+	EXPECT_EQ(marker.linePen(), QPen(Qt::blue, 2, Qt::DotLine));
+	EXPECT_EQ(marker.z(), 7);
+}
