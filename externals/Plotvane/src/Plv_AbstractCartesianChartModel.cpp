@@ -262,6 +262,18 @@ void AbstractCartesianChartModel::convertFixedRange(AxisPosition position, const
 }
 
 
+bool AbstractCartesianChartModel::storeAxisDataSilently(const QVariant & value, AxisPosition position, int role, bool & changed) {
+	const QVariant before = axisData(position, role);
+	bool stored;
+	{
+		const QSignalBlocker blocker(this);
+		stored = AbstractCartesianChartModel::setAxisData(value, position, role);
+	}
+	changed = stored && axisData(position, role) != before;
+	return stored;
+}
+
+
 // *** markers ***
 
 QVariant AbstractCartesianChartModel::markerData(int markerIndex, int role) const {

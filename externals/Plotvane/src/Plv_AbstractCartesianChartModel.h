@@ -114,6 +114,11 @@ protected:
 		autoscale on, an undefined or unchanged unit, or units that do not convert.
 	*/
 	void convertFixedRange(AxisPosition position, const KOR::Unit & from, const KOR::Unit & to);
+	/*! Stores an axis value through this class's setAxisData() with the model's signals
+		blocked. \param changed Set to true when the stored value differs from the old one.
+		eturn the result of setAxisData().
+	*/
+	bool storeAxisDataSilently(const QVariant & value, AxisPosition position, int role, bool & changed);
 
 	/*! The three axes, index = AxisPosition. */
 	AxisInformation		m_axisInformation[3];

@@ -201,17 +201,12 @@ bool LineSeriesContentModel::setAxisData(const QVariant & value, AxisPosition po
 		}
 	}
 
-	const QVariant before = axisData(position, role);
-	bool stored;
-	{
-		const QSignalBlocker blocker(this);
-		stored = AbstractCartesianChartModel::setAxisData(value, position, role);
-	}
-	if (!stored)
+	bool changed = false;
+	if (!storeAxisDataSilently(value, position, role, changed))
 		return false;
 	if (m_xValues.empty()) {
 		// no values to convert: the value is stored, a bound chart must still learn of it
-		if (axisData(position, role) != before)
+		if (changed)
 			emit axisChanged(position, role);
 		return true;
 	}
