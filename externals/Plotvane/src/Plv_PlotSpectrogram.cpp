@@ -417,6 +417,20 @@ void PlotSpectrogram::drawContourLines(QPainter * painter, const QwtScaleMap & x
 }
 
 
+double PlotSpectrogram::triangleInterpolate(const MORVA::GeoFile::Element & e1, const MORVA::GeoFile::Element & e2,
+											const MORVA::GeoFile::Element & e3, double v1, double v2, double v3, double x, double y)
+{
+	const double dx2 = e2.x - e1.x, dy2 = e2.y - e1.y;
+	const double dx3 = e3.x - e1.x, dy3 = e3.y - e1.y;
+	const double det = dx2 * dy3 - dx3 * dy2;
+	if (det == 0)
+		return NaN;
+	const double a = ((v2 - v1) * dy3 - (v3 - v1) * dy2) / det;
+	const double b = (dx2 * (v3 - v1) - dx3 * (v2 - v1)) / det;
+	return v1 + a * (x - e1.x) + b * (y - e1.y);
+}
+
+
 void PlotSpectrogram::drawBoundaryLines(QPainter * painter, const QRectF & rect, const QwtScaleMap & xMap, const QwtScaleMap & yMap) const {
 	if (m_constructionLinePen.style() == Qt::NoPen)
 		return;

@@ -17,6 +17,7 @@
 #include <qwt_plot_spectrogram.h>
 
 #include <MORVA_ConstructionLines2D.h>
+#include <MORVA_GeoFile.h>
 
 #include "Plv_ColorGrid3DData.h"
 #include "Plv_Export.h"
@@ -87,6 +88,11 @@ protected:
 	QwtRasterData::ContourLines renderContourLines(const QRectF & rect, const QSize & raster) const override;
 	void drawContourLines(QPainter * painter, const QwtScaleMap & xMap, const QwtScaleMap & yMap,
 						  const QwtRasterData::ContourLines & lines) const override;
+	/*! The value at (x, y) of the plane through the three element centres carrying the three
+		values; NaN when the centres lie on one line.
+	*/
+	static double triangleInterpolate(const MORVA::GeoFile::Element & e1, const MORVA::GeoFile::Element & e2,
+									  const MORVA::GeoFile::Element & e3, double v1, double v2, double v3, double x, double y);
 	/*! Thin lines with the pen, thick lines with twice its width, clipped to the rect. */
 	void drawBoundaryLines(QPainter * painter, const QRectF & rect, const QwtScaleMap & xMap, const QwtScaleMap & yMap) const;
 

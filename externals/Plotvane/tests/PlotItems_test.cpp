@@ -181,6 +181,14 @@ public:
 	using PLV::PlotSpectrogram::drawContourLines;
 };
 
+/*! Reaches the plane interpolation of element centres. */
+struct TestSpectrogramPlane : public PLV::PlotSpectrogram {
+	static double plane(const MORVA::GeoFile::Element & a, const MORVA::GeoFile::Element & b, const MORVA::GeoFile::Element & c,
+						double va, double vb, double vc, double x, double y) {
+		return triangleInterpolate(a, b, c, va, vb, vc, x, y);
+	}
+};
+
 // two cells of widths 1 and 3 in x, one row of height 2
 const double X2[] = { 0, 1, 4 };
 const double Y1[] = { 0, 2 };
@@ -511,4 +519,17 @@ TEST(PlotMarker, TakesEverySettingOfTheRecord) {
 	EXPECT_EQ(marker.spacing(), 3);
 	EXPECT_EQ(marker.linePen(), QPen(Qt::blue, 2, Qt::DotLine));
 	EXPECT_EQ(marker.z(), 7);
+}
+
+TEST(PlotSpectrogram, PlaneThroughThreeElementCentres) {
+	MORVA::GeoFile::Element a, b, c;
+	a.x = 0; a.y = 0;
+	b.x = 2; b.y = 0;
+	c.x = 0; c.y = 4;
+	// the plane v = 1 + 3 x + 0.5 y
+	EXPECT_DOUBLE_EQ(TestSpectrogramPlane::plane(a, b, c, 1, 7, 3, 1, 2), 5);
+	EXPECT_DOUBLE_EQ(TestSpectrogramPlane::plane(a, b, c, 1, 7, 3, 2, 0), 7);
+	MORVA::GeoFile::Element d;
+	d.x = 4; d.y = 0;
+	EXPECT_TRUE(std::isnan(TestSpectrogramPlane::plane(a, b, d, 1, 2, 3, 1, 1)));	// on one line
 }
