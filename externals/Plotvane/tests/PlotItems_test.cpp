@@ -533,3 +533,31 @@ TEST(PlotSpectrogram, PlaneThroughThreeElementCentres) {
 	d.x = 4; d.y = 0;
 	EXPECT_TRUE(std::isnan(TestSpectrogramPlane::plane(a, b, d, 1, 2, 3, 1, 1)));	// on one line
 }
+
+TEST(PlotSpectrogram, TheOtherTriangleCases) {
+	// values on the x coordinates 0 and 1 in two rows at y 0..1 and 1..2: the corner rows are
+	// row 0, the mean of both rows and row 1
+	const double X[] = { 0, 1 };
+	const double Y[] = { 0, 1, 2 };
+	auto segments = [&](const double * v, bool ignoreOnLevel) {
+		TestSpectrogram s;
+		EXPECT_TRUE(s.setData(new PLV::ColorGrid3DData(2, X, 3, Y, 2, 2, v), true));
+		s.setConrecFlag(QwtRasterData::IgnoreAllVerticesOnLevel, ignoreOnLevel);
+		return s.contourLines(QRectF(0, 0, 1, 2), QSize(10, 10), { 1.0 }).value(1.0);
+	};
+	// lower cell corners 1, 0, 2, 1 (centre 1): cases 1, 5, 2 and 10; upper cell corners 1, 2,
+	// 4, 1 (centre 2): case 3
+	const double onLevel[] = { 1, 0, 1, 4 };
+	EXPECT_EQ(segments(onLevel, false).size(), 2 * 5);
+	EXPECT_EQ(segments(onLevel, true).size(), 2 * 4);	// case 10 left out
+	// lower cell corners 1, 3, -5, 3 (centre 0.5): cases 4, 9, 8 and 6; upper cell corners
+	// 3, -5, -13, 5 (centre -2.5): cases 9, 8 and 7
+	const double straddle[] = { 1, 3, 5, -13 };
+	const QPolygonF lines = segments(straddle, true);
+	ASSERT_EQ(lines.size(), 2 * 7);
+	// case 4 of the first triangle: from P1 to the crossing on the edge from the centre
+	// (0.5, 0.5, 0.5) to P2 (1, 0, 3), a fifth of the way: (0.6, 0.4)
+	EXPECT_EQ(lines[0], QPointF(0, 0));
+	EXPECT_NEAR(lines[1].x(), 0.6, 1e-12);
+	EXPECT_NEAR(lines[1].y(), 0.4, 1e-12);
+}
