@@ -36,13 +36,14 @@ QColor AbstractLineSeriesModel::colorFromIndex(unsigned int index) {
 
 
 void AbstractLineSeriesModel::checkIndex(int seriesIndex) const {
-	if (seriesIndex < 0 || seriesIndex >= m_lineInformation.size())
+	if (!validIndex(seriesIndex))
 		throw std::out_of_range("series index out of range");
 }
 
 
 QVariant AbstractLineSeriesModel::seriesData(int seriesIndex, int role) const {
-	checkIndex(seriesIndex);
+	if (!validIndex(seriesIndex))
+		return QVariant();
 	const LineInformation & l = m_lineInformation[seriesIndex];
 	switch (role) {
 		case SeriesTitle:
@@ -66,7 +67,9 @@ QVariant AbstractLineSeriesModel::seriesData(int seriesIndex, int role) const {
 
 
 bool AbstractLineSeriesModel::setSeriesData(const QVariant & value, int seriesIndex, int role) {
-	checkIndex(seriesIndex);
+	// an index outside the series list is refused
+	if (!validIndex(seriesIndex))
+		return false;
 	LineInformation & l = m_lineInformation[seriesIndex];
 	bool changed = false;
 	switch (role) {

@@ -64,7 +64,9 @@ public:
 	ChartSeriesInfos::SeriesType chartType() const override { return ChartSeriesInfos::LineSeries; }
 	/*! Number of appearance records. */
 	int seriesCount() const override { return m_lineInformation.size(); }
+	/*! The role's value; invalid for an index outside the series list or a role outside the table. */
 	QVariant seriesData(int seriesIndex, int role) const override;
+	/*! Sets a role; an index outside the series list is refused with false. */
 	bool setSeriesData(const QVariant & value, int seriesIndex, int role) override;
 	void writeXML(TiXmlElement * element) const override;
 
@@ -97,6 +99,7 @@ protected:
 	QList<LineInformation>	m_lineInformation;
 
 private:
+	bool validIndex(int seriesIndex) const { return seriesIndex >= 0 && seriesIndex < m_lineInformation.size(); }
 	void checkIndex(int seriesIndex) const;
 };
 

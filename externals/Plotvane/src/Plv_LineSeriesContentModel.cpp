@@ -54,7 +54,7 @@ double LineSeriesContentModel::xOffset() const {
 QVariant LineSeriesContentModel::seriesData(int seriesIndex, int role) const {
 	if (role == SeriesValueCount) {
 		if (seriesIndex < 0 || seriesIndex >= seriesCount())
-			throw std::out_of_range("series index out of range");
+			return QVariant();
 		return static_cast<int>(m_xValues[static_cast<std::size_t>(seriesIndex)]->size());
 	}
 	return AbstractLineSeriesModel::seriesData(seriesIndex, role);

@@ -73,6 +73,8 @@ INSTANTIATE_TEST_SUITE_P(Table, AxisRoles, ::testing::Values(
 	AxisRoleCase{"MajorSteps", Y, 14, []{ return QVariant(4); }, true, "axisChanged(1,14)", []{ return QVariant(4); }},
 	AxisRoleCase{"MajorStepsNoNumber", Y, 14, []{ return QVariant("four"); }, false, "", []{ return QVariant(8); }},
 	AxisRoleCase{"UnitOutsideTheList", Y, 15, []{ return QVariant(1000000u); }, false, "", []{ return QVariant(0u); }},
+	AxisRoleCase{"LabelFontAsText", Y, 9, []{ return QVariant(QFont("Serif", 13).toString()); }, true, "axisChanged(1,9)",
+				 []{ return QVariant(QFont("Serif", 13)); }},
 	AxisRoleCase{"TitleFontNoFont", X, 8, []{ return QVariant(); }, false, "", []{ return QVariant(QFont()); }},
 	AxisRoleCase{"GridPenWidthHalved", Y2, 18, []{ return QVariant(4); }, true, "axisChanged(2,18)", []{ return QVariant(4); }},
 	AxisRoleCase{"GridPenWidthUnchanged", X, 18, []{ return QVariant(2); }, true, "", []{ return QVariant(2); }},

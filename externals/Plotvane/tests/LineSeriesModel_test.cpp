@@ -96,6 +96,11 @@ TEST(LineSeriesContent, ValuesAreDrawnInTheAxisUnits) {
 	EXPECT_NEAR(model.yValues(1)[0], 0.0, 1e-12);
 	EXPECT_NEAR(model.yValues(1)[2], 2.0, 1e-12);
 	EXPECT_FALSE(model.setSeriesData(5, 1, AbstractLineSeriesModel::SeriesValueCount));
+	// indices outside the series list are refused
+	EXPECT_FALSE(model.setSeriesData(3, 2, AbstractLineSeriesModel::SeriesLineWidth));
+	EXPECT_FALSE(model.setSeriesData(3, -1, AbstractLineSeriesModel::SeriesLineWidth));
+	EXPECT_FALSE(model.seriesData(2, AbstractLineSeriesModel::SeriesLineWidth).isValid());
+	EXPECT_FALSE(model.seriesData(2, AbstractLineSeriesModel::SeriesValueCount).isValid());
 }
 
 TEST(LineSeriesContent, DateTimeAxisInMillisecondsSinceTheEpoch) {
