@@ -1,0 +1,186 @@
+/*	Charts as a user sees them: a line chart on a date-time axis with a gap of missing
+	values and markers, and a colour grid with labelled contour lines and construction lines,
+	both built from the chart models. Under scripts/gui-screenshots.sh the window is saved
+	as "plotvane-charts.png".
+*/
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include <QDateTime>
+#include <QDir>
+#include <QHBoxLayout>
+#include <QImage>
+#include <QWidget>
+
+#include <qwt_color_map.h>
+#include <qwt_plot.h>
+#include <qwt_plot_grid.h>
+#include <qwt_scale_widget.h>
+
+#include <KOR_Unit.h>
+#include <KOR_UnitVector.h>
+
+#include <Plv_AbstractColorGridSeriesModel.h>
+#include <Plv_ColorMap.h>
+#include <Plv_DateScaleDraw.h>
+#include <Plv_LineSeriesContentModel.h>
+#include <Plv_PlotCurve.h>
+#include <Plv_PlotSpectrogram.h>
+
+#include <VallornGuiTestSupport.h>
+#include <VallornTestSupport.h>
+
+namespace {
+
+const double NaN = std::numeric_limits<double>::quiet_NaN();
+
+/*! The line chart of a content model on a date-time x axis. */
+QwtPlot * lineChart(PLV::LineSeriesContentModel & model, QWidget * parent) {
+	auto * plot = new QwtPlot(parent);
+	plot->setTitle(model.data(PLV::AbstractChartModel::TitleText).toString());
+	plot->setCanvasBackground(Qt::white);
+	auto * dateDraw = new PLV::DateScaleDraw;
+	dateDraw->setDateFormats(model.axisData(PLV::AbstractChartModel::XAxis, PLV::AbstractChartModel::AxisDateTimeFormats).toStringList());
+	plot->setAxisScaleDraw(QwtPlot::xBottom, dateDraw);
+	plot->setAxisScaleEngine(QwtPlot::xBottom, new PLV::DateScaleEngine);
+	plot->setAxisTitle(QwtPlot::yLeft, model.axisData(PLV::AbstractChartModel::YAxis, PLV::AbstractChartModel::AxisDisplayTitleText).toString());
+	auto * grid = new QwtPlotGrid;
+	grid->setPen(model.axisData(PLV::AbstractChartModel::XAxis, PLV::AbstractChartModel::AxisGridPen).value<QPen>());
+	grid->attach(plot);
+	for (int i = 0; i < model.seriesCount(); ++i) {
+		auto * curve = new PLV::PlotCurve(model.seriesData(i, PLV::AbstractLineSeriesModel::SeriesTitle).toString());
+		curve->setPen(model.seriesData(i, PLV::AbstractLineSeriesModel::SeriesPen).value<QPen>());
+		curve->setRenderHint(QwtPlotItem::RenderAntialiased, true);
+		curve->setNaNCheck(true);
+		curve->setRawSamples(model.xValues(static_cast<unsigned int>(i)), model.yValues(static_cast<unsigned int>(i)),
+							 model.seriesData(i, PLV::AbstractLineSeriesModel::SeriesValueCount).toInt());
+		curve->attach(plot);
+	}
+	for (int i = 0; i < model.markerCount(); ++i) {
+		auto * marker = new PLV::PlotMarker;
+		marker->setProperties(model.markerData(i, PLV::AbstractCartesianChartModel::MarkerRecord).value<PLV::Marker>());
+		marker->attach(plot);
+	}
+	return plot;
+}
+
+/*! A colour grid of 12 x 8 cells of unequal widths with a warm spot and a wall outline. */
+struct GridData {
+	std::vector<double> x, y, values;
+	GridData() {
+		for (int i = 0; i <= 12; ++i)
+			x.push_back(i < 6 ? i * 0.05 : 0.3 + (i - 6) * 0.1);
+		for (int j = 0; j <= 8; ++j)
+			y.push_back(j * 0.1);
+		for (int j = 0; j < 8; ++j)
+			for (int i = 0; i < 12; ++i) {
+				const double cx = 0.5 * (x[i] + x[i + 1]), cy = 0.5 * (y[j] + y[j + 1]);
+				values.push_back(20 - 25 * cx + 8 * std::exp(-((cx - 0.5) * (cx - 0.5) + (cy - 0.4) * (cy - 0.4)) / 0.02));
+			}
+		values[11] = NaN;	// one cell without value
+	}
+};
+
+QwtPlot * colorGridChart(const GridData & g, QWidget * parent) {
+	auto * plot = new QwtPlot(parent);
+	plot->setTitle("Temperature field [C]");
+	plot->setCanvasBackground(Qt::white);
+	PLV::ColorMap map;
+	map.setLinearMap(QColor("#0000ff"), QColor("#ff0000"), 10);
+	auto * s = new PLV::PlotSpectrogram("Temperature");
+	auto * data = new PLV::ColorGrid3DData(static_cast<unsigned int>(g.x.size()), g.x.data(),
+										   static_cast<unsigned int>(g.y.size()), g.y.data(), 12, 8, g.values.data());
+	data->setInterval(Qt::ZAxis, QwtInterval(5, 25));
+	s->setColorMap(PLV::ColorMapCreator::createColorMap(map, false));
+	s->setData(data, true);
+	s->setDisplayMode(QwtPlotSpectrogram::ContourMode, true);
+	s->setDefaultContourPen(QPen(Qt::black, 1));
+	QList<double> levels;
+	for (double l = 6; l < 25; l += 2)
+		levels << l;
+	s->setContourLevels(levels);
+	s->setLabelStep(2);
+	s->setLabelPlacement(PLV::PlotSpectrogram::LabelHighest);
+	s->setLabelBackground(QBrush(QColor(255, 255, 255, 200)));
+	MORVA::ConstructionLines2D lines(KOR::Unit("m"));
+	lines.m_verticalMaterialLines.push_back({0.3, 0, 0.8});
+	lines.m_verticalBoundaryLines.push_back({0.0, 0, 0.8});
+	lines.m_verticalBoundaryLines.push_back({0.9, 0, 0.8});
+	lines.m_horizontalBoundaryLines.push_back({0.0, 0, 0.9});
+	lines.m_horizontalBoundaryLines.push_back({0.8, 0, 0.9});
+	s->setConstructionLines(lines);
+	s->setConstructionLinePen(QPen(Qt::black, 1));
+	s->attach(plot);
+	plot->setAxisScale(QwtPlot::xBottom, 0, 0.9);
+	plot->setAxisScale(QwtPlot::yLeft, 0, 0.8);
+	plot->setAxisTitle(QwtPlot::xBottom, "x [m]");
+	plot->setAxisTitle(QwtPlot::yLeft, "y [m]");
+	// colour bar
+	plot->enableAxis(QwtPlot::yRight);
+	QwtScaleWidget * bar = plot->axisWidget(QwtPlot::yRight);
+	bar->setColorBarEnabled(true);
+	bar->setColorMap(QwtInterval(5, 25), PLV::ColorMapCreator::createColorMap(map, false));
+	plot->setAxisScale(QwtPlot::yRight, 5, 25);
+	return plot;
+}
+
+} // namespace
+
+TEST(PlotvaneCharts, LineChartAndColourGrid) {
+	VallornTest::CapturingMessageHandler handler;
+	// a day of hourly temperatures with a gap of three missing hours, in h since 1 March 2021
+	PLV::LineSeriesContentModel model;
+	model.setData("Outdoor climate", PLV::AbstractChartModel::TitleText);
+	model.setAxisData("Temperature [$unit]", PLV::AbstractChartModel::YAxis, PLV::AbstractChartModel::AxisTitleText);
+	model.setAxisData(QDateTime(QDate(2021, 3, 1), QTime(0, 0), Qt::UTC), PLV::AbstractChartModel::XAxis,
+					  PLV::AbstractChartModel::AxisDateTimeZero);
+	model.setAxisData(true, PLV::AbstractChartModel::XAxis, PLV::AbstractChartModel::AxisDateTimeEnabled);
+	std::vector<double> t, temp, rh;
+	for (int h = 0; h <= 48; ++h) {
+		t.push_back(h);
+		const bool missing = h >= 14 && h <= 16;
+		temp.push_back(missing ? NaN : 5 + 6 * std::sin((h - 9) * 3.14159265 / 12));
+		rh.push_back(70 - 20 * std::sin((h - 9) * 3.14159265 / 12));
+	}
+	model.addDataSet(KOR::UnitVector(t.begin(), t.end(), KOR::Unit("h")), KOR::UnitVector(temp.begin(), temp.end(), KOR::Unit("C")), "Air temperature");
+	model.addDataSet(KOR::UnitVector(t.begin(), t.end(), KOR::Unit("h")), KOR::UnitVector(rh.begin(), rh.end(), KOR::Unit("C")), "Dew point (shifted)");
+	for (int i = 0; i < 2; ++i)
+		model.setSeriesData(2, i, PLV::AbstractLineSeriesModel::SeriesLineWidth);
+	PLV::Marker noon;
+	noon.m_xPos = model.xValues(0)[12];
+	noon.m_label = "noon";
+	noon.m_pen = QPen(QColor("#4daf4a"), 2, Qt::DashLine);
+	model.insertMarker(0, noon);
+	PLV::Marker freezing;
+	freezing.m_markerType = 1;
+	freezing.m_yPos = 0;
+	freezing.m_label = "0 C";
+	freezing.m_labelAlignment = Qt::AlignRight | Qt::AlignTop;
+	freezing.m_labelOrientation = Qt::Horizontal;
+	freezing.m_pen = QPen(QColor("#377eb8"), 1);
+	model.insertMarker(1, freezing);
+	// the second series is a dew point in C, drawn on the left axis next to the temperature
+	for (std::size_t i = 0; i < rh.size(); ++i)
+		rh[i] = temp[i] - 4 - 0.05 * rh[i];
+	model.setValues(1, KOR::UnitVector(t.begin(), t.end(), KOR::Unit("h")), KOR::UnitVector(rh.begin(), rh.end(), KOR::Unit("C")));
+
+	GridData grid;
+	QWidget window;
+	window.setWindowTitle("Plotvane charts");
+	auto * layout = new QHBoxLayout(&window);
+	layout->addWidget(lineChart(model, &window));
+	layout->addWidget(colorGridChart(grid, &window));
+	window.resize(1200, 500);
+
+	const QString file = QDir::temp().filePath("plotvane-charts-test.png");
+	ASSERT_TRUE(VallornGuiTest::renderToPng(&window, file));
+	const QImage image(file);
+	EXPECT_GE(image.width(), 1200);
+	VallornGuiTest::screenshot(&window, "plotvane-charts");
+	QFile::remove(file);
+	EXPECT_TRUE(handler.entries.empty()) << handler.entries[0].text;
+}
