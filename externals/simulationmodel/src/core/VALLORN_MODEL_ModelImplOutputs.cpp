@@ -834,6 +834,16 @@ void ModelImpl::writeOutputData(bool force) {
 }
 
 
+bool ModelImpl::currentOutputValue(unsigned int definition, double & value) {
+	if (definition >= outputData.size() || outputValueBuffer.empty())
+		return false;
+	if (!updateOutputDataForWriting(outputData[definition], definition, false))
+		return false;
+	value = outputValueBuffer[0];
+	return true;
+}
+
+
 void ModelImpl::writeOutputs(double t, const double * y) {
 	// the evaluation counts as model evaluation, the rest as output writing
 	TIVANO::startTimer(TIVANO::ProfilingTimers::TI_RHS_EVALUATION);

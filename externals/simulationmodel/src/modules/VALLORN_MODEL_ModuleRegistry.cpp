@@ -30,6 +30,8 @@
 #include "VALLORN_MODEL_ModuleFluxLiquidConvection.h"
 #include "VALLORN_MODEL_ModuleFluxMoistureEnthalpy.h"
 #include "VALLORN_MODEL_ModuleFluxVaporDiffusion.h"
+#include "VALLORN_MODEL_ModuleSourceEnergy.h"
+#include "VALLORN_MODEL_ModuleSourceMoisture.h"
 
 namespace VALLORN_MODEL {
 
@@ -113,7 +115,12 @@ AbstractModuleFlux * ModuleRegistry::createModuleFlux(const std::string & identi
 
 AbstractModuleSource * ModuleRegistry::createModuleSource(const std::string & identifier) {
 	const char * const FUNC_ID = "[ModuleRegistry::createModuleSource]";
-	throw KOR::Exception(KOR::FormatText(UNKNOWN_SOURCE).arg(identifier), FUNC_ID);
+	AbstractModuleSource * m = nullptr;
+	if (identifier == "SourceEnergy")					m = new ModuleSourceEnergy;
+	else if (identifier == "SourceMoisture")			m = new ModuleSourceMoisture;
+	else
+		throw KOR::Exception(KOR::FormatText(UNKNOWN_SOURCE).arg(identifier), FUNC_ID);
+	return checked(m, identifier, FUNC_ID);
 }
 
 
