@@ -153,6 +153,8 @@ struct Project {
 		ContactConditions.
 	*/
 	std::string interfaces, climateConditions, boundaryConditions, initialConditions, contactConditions;
+	/*! Children of FieldConditions. */
+	std::string fieldConditions;
 	/*! Children of OutputGrids and OutputFiles. */
 	std::string outputGrids, outputFiles;
 	/*! Assignment elements. */
@@ -174,6 +176,8 @@ struct Project {
 			s += "<BoundaryConditions>" + boundaryConditions + "</BoundaryConditions>";
 		if (!initialConditions.empty())
 			s += "<InitialConditions>" + initialConditions + "</InitialConditions>";
+		if (!fieldConditions.empty())
+			s += "<FieldConditions>" + fieldConditions + "</FieldConditions>";
 		if (!contactConditions.empty())
 			s += "<ContactConditions>" + contactConditions + "</ContactConditions>";
 		s += "</Conditions>\n";
