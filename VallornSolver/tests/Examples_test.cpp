@@ -140,6 +140,45 @@ TEST_F(ExampleRun, Section2DCompletes) {
 }
 
 
+TEST_F(ExampleRun, HeatedScreedPassesTheWaterThroughItsPipeChain) {
+	ASSERT_EQ(run("HeatedScreed2D"), 0) << m_output;
+	expectRunFiles("HeatedScreed2D");
+	const fs::path results = root("HeatedScreed2D") / "results";
+	auto last = [&](const std::string & file) {
+		double t = 0;
+		const std::vector<double> v = lastValues(results / (file + ".v6o"), t);
+		EXPECT_NEAR(t, 14 * 24, 1e-6) << file;
+		return v.empty() ? 0.0 : v[0];
+	};
+	// each pipe takes the water the pipe before it returns, and every run cools it further
+	double supply = 35, released = 0;
+	for (const char * pipe : { "Pipe 1", "Pipe 2", "Pipe 3" }) {
+		SCOPED_TRACE(pipe);
+		const double in = last(std::string(pipe) + " - PipeCollectorT0");
+		const double out = last(std::string(pipe) + " - PipeCollectorTr");
+		const double Q = last(std::string(pipe) + " - PipeCollectorQdot");
+		EXPECT_NEAR(in, supply, 1e-3);
+		EXPECT_LT(out, in);
+		EXPECT_GT(Q, 0);
+		released += Q;
+		supply = out;
+	}
+	// the water's heat capacity at these temperatures lies between 4178 and 4182 J/kgK: what the
+	// chain releases is what the water brings in minus what it takes back
+	EXPECT_NEAR(released / (0.015 * (35 - supply)), 4180, 3);
+	// after two weeks the floor is close to its steady state: the 1 m of each 30 m run inside the
+	// section delivers what leaves through the floor and into the basement (flows counted into
+	// the construction)
+	const double room = last("Heat flow to the room"), basement = last("Heat flow to the basement");
+	EXPECT_LT(room, 0);
+	EXPECT_LT(basement, 0);
+	EXPECT_NEAR(released / 30, -(room + basement), 0.02 * released / 30);
+	// most of the heat goes up: the insulation keeps the basement's share small
+	EXPECT_LT(room, 2 * basement);
+	EXPECT_GT(last("Floor surface temperature"), 20);
+}
+
+
 TEST_F(ExampleRun, ExteriorWallYearUnderSunAndRain) {
 	ASSERT_EQ(run("ExteriorWall"), 0) << m_output;
 	expectRunFiles("ExteriorWall");
