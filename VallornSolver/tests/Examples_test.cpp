@@ -179,6 +179,30 @@ TEST_F(ExampleRun, HeatedScreedPassesTheWaterThroughItsPipeChain) {
 }
 
 
+TEST_F(ExampleRun, RainPenetrationDepositsItsShareOfTheRainBehindTheRender) {
+	ASSERT_EQ(run("RainPenetration1D"), 0) << m_output;
+	expectRunFiles("RainPenetration1D");
+	const fs::path results = root("RainPenetration1D") / "results";
+	// hour by hour the deposited water is at most 1 % of the rain on the facade (1 m2), less
+	// only in snow hours
+	const std::vector<std::vector<double> > load = allValues(results / "Rain load normal to the surface.v6o");
+	const std::vector<std::vector<double> > deposited = allValues(results / "Rain deposited behind the render.v6o");
+	ASSERT_EQ(load.size(), deposited.size());
+	ASSERT_GT(load.size(), 2000u);
+	for (std::size_t i = 0; i < load.size(); ++i)
+		ASSERT_LE(deposited[i].at(1), 0.01 * load[i].at(1) * (1 + 1e-9) + 1e-12) << "hour " << load[i][0];
+	double t = 0;
+	const double total = lastValues(results / "Rain deposited behind the render in total.v6o", t).at(0);
+	const double rain = lastValues(results / "Rain load normal in total.v6o", t).at(0);
+	EXPECT_NEAR(t, 90 * 24, 1e-6);
+	EXPECT_GT(rain, 5);	// kg/m2 (mm) of driving rain in three months on the rainy side
+	EXPECT_LE(total, 0.01 * rain * (1 + 1e-6));
+	EXPECT_GT(total, 0.009 * rain);
+	// the water behind the render raises the humidity there above the initial 80 %
+	EXPECT_GT(lastValues(results / "Relative humidity behind the render.v6o", t).at(0), 80);
+}
+
+
 TEST_F(ExampleRun, ExteriorWallYearUnderSunAndRain) {
 	ASSERT_EQ(run("ExteriorWall"), 0) << m_output;
 	expectRunFiles("ExteriorWall");
