@@ -48,19 +48,6 @@ std::string wetMaterial() {
 		"      0.8              1.7\n");
 }
 
-/*! Material file of a heat-only material. */
-std::string dryMaterial(const std::string & name, double rho, double ce, double lambda) {
-	return materialText(name, "", "[STORAGE_BASE_PARAMETERS]\n"
-		"  RHO                      = " + num(rho) + " kg/m3\n"
-		"  CE                       = " + num(ce) + " J/kgK\n"
-		"  THETA_POR                = 0.2 m3/m3\n"
-		"  THETA_EFF                = 0.15 m3/m3\n\n"
-		"[TRANSPORT_BASE_PARAMETERS]\n"
-		"  LAMBDA                   = " + num(lambda) + " W/mK\n"
-		"  MEW                      = 20 -\n"
-		"  KG                       = 1e-10 s\n");
-}
-
 /*! Running balance of every balance equation of a model, step by step: the stored amount
 	(states times volumes), the time integrals (trapezoidal rule) of the boundary fluxes into the
 	construction and of the summed sources, and the gross exchange (integral of the absolute side
@@ -216,7 +203,7 @@ TEST(PhysicsSources, HeatedPipeInSlab) {
 		"<Interval>" + param("Duration", duration, "s") + "</Interval>"
 		"<DefaultInitialCondition name=\"DefaultTemperature\" unit=\"C\">20</DefaultInitialCondition>";
 	p.solverParameter = param("MaxTimeStep", 2, "min") + param("RelTol", 1e-7, "---");
-	p.materials = run.material("Screed", "Screed.m6", dryMaterial("Screed", 2000, 1000, 1.4));
+	p.materials = run.material("Screed", "Screed.m6", heatMaterial("Screed", 2000, 1000, 1.4));
 	p.xSteps = std::vector<double>(5, 0.02);
 	p.ySteps = std::vector<double>(5, 0.02);
 	p.interfaces = interfaceXML("Top", { "Top heat" }) + interfaceXML("Bottom", { "Bottom heat" }) +

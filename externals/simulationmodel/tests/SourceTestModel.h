@@ -76,14 +76,7 @@ public:
 	}
 
 	/*! A schedule active during [start, start + duration] seconds. */
-	static VALLORN::Schedule scheduleFor(double start, double duration) {
-		VALLORN::Schedule s;
-		s.m_name = "S";
-		VALLORN::Interval iv;
-		iv.setStartAndDuration(start, duration, KOR::Unit("s"));
-		s.m_intervals.push_back(iv);
-		return s;
-	}
+	static VALLORN::Schedule scheduleFor(double start, double duration) { return VallornTest::scheduleFor(start, duration); }
 
 	std::vector<VALLORN::FieldCond>		fieldConds;
 	std::vector<VALLORN::OutputFile>	outputs;
