@@ -30,7 +30,11 @@
 	benchmark also prints the number of pressure-field updates and the time and
 	share of the run spent in them.
 
-	Usage: solver_year_bench [work directory] [--example=NAME] [solver options]
+	With "--setup-only" the benchmark only writes the project and its climate files
+	into the given work directory and ends (the benchmark driver runs them with
+	the console solvers of the builds it compares).
+
+	Usage: solver_year_bench [work directory] [--example=NAME] [--setup-only] [solver options]
 	Without a work directory the run happens in a fresh temporary directory that
 	is removed afterwards; a given directory is created and kept (project,
 	climate files and results stay for inspection). Solver options (arguments
@@ -462,9 +466,12 @@ int main(int argc, char * argv[]) {
 	fs::path workDir;
 	std::vector<std::string> solverOptions;
 	std::string example;
+	bool setupOnly = false;
 	const std::string EXAMPLE_OPTION = "--example=";
 	for (int i = 1; i < argc; ++i) {
-		if (std::string(argv[i]).compare(0, EXAMPLE_OPTION.size(), EXAMPLE_OPTION) == 0)
+		if (std::string(argv[i]) == "--setup-only")
+			setupOnly = true;
+		else if (std::string(argv[i]).compare(0, EXAMPLE_OPTION.size(), EXAMPLE_OPTION) == 0)
 			example = std::string(argv[i]).substr(EXAMPLE_OPTION.size());
 		else if (argv[i][0] == '-')
 			solverOptions.push_back(argv[i]);
@@ -472,6 +479,10 @@ int main(int argc, char * argv[]) {
 			workDir = fs::absolute(argv[i]);
 			keep = true;
 		}
+	}
+	if (setupOnly && (!keep || !example.empty())) {
+		std::cerr << "--setup-only needs a work directory and no example.\n";
+		return 1;
 	}
 	if (!keep)
 		workDir = fs::temp_directory_path() / ("solver_year_bench_" + std::to_string(::getpid()));
@@ -482,6 +493,10 @@ int main(int argc, char * argv[]) {
 		if (example.empty()) {
 			writeClimateFiles(workDir);
 			writeProject(workDir);
+			if (setupOnly) {
+				std::printf("%s\n", projectFile.string().c_str());
+				return 0;
+			}
 		}
 		else {
 			fs::copy(EXAMPLES_DIR, workDir / "examples", fs::copy_options::recursive | fs::copy_options::overwrite_existing);

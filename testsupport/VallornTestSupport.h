@@ -7,7 +7,8 @@
 	- expectStdException(): runs a callable that must throw a standard exception (no KOR::Exception);
 	- CapturingMessageHandler: installs itself as message handler and records every message;
 	- StdoutCapture: collects what is written to standard output meanwhile;
-	- TempDir: a fresh directory below the system's temporary directory, removed at the end.
+	- TempDir: a fresh directory below the system's temporary directory, removed at the end;
+	- resultFileRows(): time and values of the data lines of an ASCII result file.
 */
 #ifndef VallornTestSupportH
 #define VallornTestSupportH
@@ -17,6 +18,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -253,6 +255,28 @@ private:
 	int			m_saved = -1;
 	std::string	m_text;
 };
+
+
+/*! Time and values of every data line of an ASCII result file (header lines, which hold '=' or
+	begin with the file magic, are skipped); empty when the file cannot be read.
+*/
+inline std::vector<std::vector<double> > resultFileRows(const std::filesystem::path & file) {
+	std::ifstream in(file);
+	std::string line;
+	std::vector<std::vector<double> > rows;
+	while (std::getline(in, line)) {
+		if (line.empty() || line.find('=') != std::string::npos || line.find("V6O") == 0)
+			continue;
+		std::istringstream strm(line);
+		std::vector<double> row;
+		double v;
+		while (strm >> v)
+			row.push_back(v);
+		if (!row.empty())
+			rows.push_back(row);
+	}
+	return rows;
+}
 
 
 /*! A fresh, uniquely named directory below the system's temporary directory

@@ -11,9 +11,17 @@
 	one key press unless "close-on-exit" is given; it never waits when standard
 	input is not a terminal (started from a script, by another program or
 	detached).
+
+	The threads of the OpenMP team wait passively (they sleep at a barrier
+	instead of spinning), unless OMP_WAIT_POLICY is given: on a machine whose
+	processors are all busy, spinning threads take the processors from the very
+	threads they wait for, and a model evaluation with barriers then takes a
+	hundred times as long. The runtime reads the policy when the program
+	starts, so the program starts itself once more with the policy set.
 */
 
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <iostream>
 #include <string>
@@ -221,10 +229,23 @@ int runSolver(int argc, char * argv[], bool & pauseOnExit) {
 	return 0;
 }
 
+/*! Starts the program anew with OMP_WAIT_POLICY=PASSIVE when the variable is not set (see
+	the file comment); returns only when it is set already or the start fails (the run then
+	goes on with the runtime's default policy).
+*/
+void restartWithPassiveWaiting(char * argv[]) {
+	if (std::getenv("OMP_WAIT_POLICY") != nullptr)
+		return;
+	if (::setenv("OMP_WAIT_POLICY", "PASSIVE", 0) != 0)
+		return;
+	::execv("/proc/self/exe", argv);
+}
+
 } // namespace
 
 
 int main(int argc, char * argv[]) {
+	restartWithPassiveWaiting(argv);
 	KOR::MessageHandler::setupUtf8Console();
 	bool pauseOnExit = true;
 	int exitCode = 1;

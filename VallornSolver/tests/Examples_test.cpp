@@ -3,7 +3,9 @@
 	geometry and result files. The examples are copied into a temporary folder
 	first (with the shared materials folder beside them), so the source tree is
 	never written to. Where an example has an independent answer, the result is
-	compared with it.
+	compared with it; every shipped example's result files are also compared with
+	the stored references of references/ (ExampleReferences.h), within the
+	tolerance of each quantity.
 */
 #include <algorithm>
 #include <cstdlib>
@@ -19,12 +21,15 @@
 
 #include <VallornTestSupport.h>
 
+#include "ExampleReferences.h"
+
 namespace fs = std::filesystem;
 
 namespace {
 
 const char * const SOLVER = VALLORN_SOLVER_EXE;
 const char * const EXAMPLES = VALLORN_EXAMPLES_DIR;
+const char * const REFERENCES = VALLORN_REFERENCES_DIR;
 
 /*! Copies the examples into a temporary folder and runs one of them. */
 class ExampleRun : public ::testing::Test {
@@ -56,6 +61,17 @@ protected:
 		std::ofstream(file) << text;
 	}
 
+	/*! Compares the result files of a run of the unchanged example with the stored reference
+		(or writes the reference, see writingExampleReferences()).
+	*/
+	void expectMatchesReference(const std::string & name) const {
+		const fs::path ref = fs::path(REFERENCES) / (name + ".ref");
+		if (VallornTest::writingExampleReferences())
+			VallornTest::writeExampleReference(root(name) / "results", ref);
+		else
+			VallornTest::expectMatchesExampleReference(root(name) / "results", ref);
+	}
+
 	/*! The output root of an example run. */
 	fs::path root(const std::string & name) const { return m_work.m_path / name / name; }
 
@@ -84,21 +100,7 @@ protected:
 
 /*! Time and values of every data line of an ASCII result file. */
 std::vector<std::vector<double> > allValues(const fs::path & file) {
-	std::ifstream in(file);
-	std::string line;
-	std::vector<std::vector<double> > rows;
-	while (std::getline(in, line)) {
-		if (line.empty() || line.find('=') != std::string::npos || line.find("V6O") == 0)
-			continue;
-		std::istringstream strm(line);
-		std::vector<double> row;
-		double v;
-		while (strm >> v)
-			row.push_back(v);
-		if (!row.empty())
-			rows.push_back(row);
-	}
-	return rows;
+	return VallornTest::resultFileRows(file);
 }
 
 /*! Time and values of the last data line of an ASCII result file. */
@@ -131,12 +133,14 @@ TEST_F(ExampleRun, Wall1DReachesTheSteadyStateOfItsLayers) {
 	EXPECT_NEAR(t, 8760, 1e-6);
 	// the innermost element lies just behind the surface; the moist brick conducts a little more
 	EXPECT_NEAR(inside[0], 20.0 - q / 8, 0.05);
+	expectMatchesReference("Wall1D");
 }
 
 
 TEST_F(ExampleRun, Section2DCompletes) {
 	ASSERT_EQ(run("Section2D"), 0) << m_output;
 	expectRunFiles("Section2D");
+	expectMatchesReference("Section2D");
 }
 
 
@@ -235,6 +239,7 @@ TEST_F(ExampleRun, ExteriorWallYearUnderSunAndRain) {
 	// kWh/m2 per year: well above nothing, well below the horizontal global radiation of the site
 	EXPECT_GT(sunSum / 1000, 200);
 	EXPECT_LT(sunSum / 1000, 1100);
+	expectMatchesReference("ExteriorWall");
 }
 
 
@@ -273,6 +278,7 @@ TEST_F(ExampleRun, WallFacingTheRainTakesUpMoreWater) {
 TEST_F(ExampleRun, Exfiltration1DWetsTheColdSideInWinter) {
 	ASSERT_EQ(run("Exfiltration1D"), 0) << m_output;
 	expectRunFiles("Exfiltration1D");
+	expectMatchesReference("Exfiltration1D");
 	const fs::path results = root("Exfiltration1D") / "results";
 
 	// 6 Pa over 1/c_in + 1/c_out + (L - half surface cells)/KG, in kg/m2h

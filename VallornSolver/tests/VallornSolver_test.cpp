@@ -5,6 +5,7 @@
 */
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -362,4 +363,64 @@ TEST(VallornSolverTest, WaitForKeyOnlyOnTerminalWithoutCloseOnExit) {
 		EXPECT_EQ(r.exitCode, c.exitCode) << r.output;
 		EXPECT_EQ(r.prompted, c.prompted) << r.output;
 	}
+}
+
+
+/*	The OpenMP team waits passively unless the user chose a policy (the runtime prints its
+	settings with OMP_DISPLAY_ENV).
+*/
+TEST(VallornSolverTest, TeamWaitsPassivelyUnlessAPolicyIsGiven) {
+	VallornTest::TempDir work;
+	RunResult r = runSolver({ "--version" }, work.m_path, { "OMP_DISPLAY_ENV=true" });
+	EXPECT_EQ(r.exitCode, 0) << r.output;
+	EXPECT_TRUE(contains(r.output, "OMP_WAIT_POLICY = 'PASSIVE'")) << r.output;
+	r = runSolver({ "--version" }, work.m_path, { "OMP_DISPLAY_ENV=true", "OMP_WAIT_POLICY=ACTIVE" });
+	EXPECT_EQ(r.exitCode, 0) << r.output;
+	EXPECT_TRUE(contains(r.output, "OMP_WAIT_POLICY = 'ACTIVE'")) << r.output;
+	EXPECT_FALSE(contains(r.output, "OMP_WAIT_POLICY = 'PASSIVE'")) << r.output;
+}
+
+
+/*	A 2D section of 64 x 64 elements (8192 unknowns: the model evaluation and the vector
+	operations of the integrator run on the team) gives the same result files, bit for bit, on
+	1, 2 and 8 threads: every element and side is evaluated by the same formulas whatever thread
+	takes it, and the sums of the norms and dot products run over fixed blocks.
+*/
+TEST(VallornSolverTest, ResultFilesDoNotDependOnTheThreadCount) {
+	const char * data = std::getenv("VALLORN_TEST_DATA");
+	ASSERT_NE(data, nullptr);
+	std::string project = VallornTest::TempDir::readFile(fs::path(data) / "Section64x64.v6p");
+	const std::string materials = "${Project Directory}/../../data/examples/materials";
+	const std::size_t pos = project.find(materials);
+	ASSERT_NE(pos, std::string::npos);
+	project.replace(pos, materials.size(), VALLORN_EXAMPLE_MATERIALS);
+
+	VallornTest::TempDir work;
+	std::vector<std::map<std::string, std::string> > results;
+	for (int threads : { 1, 2, 8 }) {
+		SCOPED_TRACE(threads);
+		const fs::path dir = work.m_path / ("threads" + std::to_string(threads));
+		fs::create_directories(dir);
+		work.writeFile(("threads" + std::to_string(threads)) + "/Section64x64.v6p", project);
+		const RunResult r = runSolver({ "-x", "--num-threads=" + std::to_string(threads), "Section64x64.v6p" }, dir);
+		ASSERT_EQ(r.exitCode, 0) << r.output;
+		std::map<std::string, std::string> files;
+		for (const fs::directory_entry & e : fs::directory_iterator(dir / "Section64x64" / "results")) {
+			if (e.path().extension() != ".v6o")
+				continue;
+			// without the header line of the creation time
+			std::string text = VallornTest::TempDir::readFile(e.path());
+			const std::size_t c = text.find("CREATED");
+			if (c != std::string::npos)
+				text.erase(c, text.find('\n', c) - c);
+			files[e.path().filename().string()] = text;
+		}
+		EXPECT_EQ(files.size(), 7u);
+		results.push_back(files);
+	}
+	for (std::size_t k = 1; k < results.size(); ++k)
+		for (const std::pair<const std::string, std::string> & f : results[0]) {
+			ASSERT_EQ(results[k].count(f.first), 1u) << f.first;
+			EXPECT_TRUE(results[k].at(f.first) == f.second) << f.first << " differs on " << (k == 1 ? 2 : 8) << " threads";
+		}
 }

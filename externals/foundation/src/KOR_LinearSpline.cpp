@@ -2,6 +2,7 @@
 #include "KOR_LinearSpline.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <iomanip>
 #include <istream>
@@ -31,11 +32,13 @@ static const char * const MSG_BINARY_INCOMPLETE		= "Binary spline data incomplet
 /*! Verbosity level of the duplicate warnings. */
 static const int DUPLICATE_WARNING_LEVEL = 3;
 
+/*! Largest table with an interval index (its entries are 32-bit). */
+static const std::size_t MAX_INDEXED_POINTS = 0xffffffffu;
+
 /*! Width of one number column in the text form. */
 static const int TEXT_COLUMN_WIDTH = 15;
 
-/*! Kept out of line so that the evaluation functions stay small. */
-[[noreturn]] static void throwNotInitialized(const char * funcId) {
+void LinearSpline::throwNotInitialized(const char * funcId) {
 	throw Exception(MSG_NOT_INITIALIZED, funcId);
 }
 
@@ -56,6 +59,8 @@ void LinearSpline::clear() {
 	m_x.clear();
 	m_y.clear();
 	m_slope.clear();
+	m_cellStart.clear();
+	m_cellScale = 0;
 	m_valid = false;
 }
 
@@ -119,6 +124,8 @@ void LinearSpline::read(const std::string & xdata, const std::string & ydata) {
 bool LinearSpline::computeSlopes(std::string & errmsg) {
 	m_valid = false;
 	m_slope.clear();
+	m_cellStart.clear();
+	m_cellScale = 0;
 	const std::size_t n = m_x.size();
 	if (n == 0 || n != m_y.size()) {
 		errmsg = MSG_INVALID_DIMENSIONS;
@@ -138,8 +145,30 @@ bool LinearSpline::computeSlopes(std::string & errmsg) {
 	m_slope.resize(n - 1);
 	for (std::size_t i = 0; i + 1 < n; ++i)
 		m_slope[i] = (m_y[i+1] - m_y[i]) / (m_x[i+1] - m_x[i]);
+	buildIntervalIndex();
 	m_valid = true;
 	return true;
+}
+
+
+void LinearSpline::buildIntervalIndex() {
+	const std::size_t n = m_x.size();
+	m_cellStart.clear();
+	m_cellScale = 0;
+	if (n < 2 || n > MAX_INDEXED_POINTS)
+		return;
+	const std::size_t cells = n - 1;
+	const double width = m_x.back() - m_x.front();
+	const double scale = static_cast<double>(cells) / width;
+	if (!(width > 0) || !std::isfinite(scale))
+		return;
+	m_cellStart.resize(cells + 1);
+	for (std::size_t b = 0; b < cells; ++b) {
+		const double start = m_x.front() + static_cast<double>(b) / scale;
+		m_cellStart[b] = static_cast<std::uint32_t>(std::lower_bound(m_x.begin(), m_x.end(), start) - m_x.begin());
+	}
+	m_cellStart[cells] = static_cast<std::uint32_t>(n - 1);
+	m_cellScale = scale;
 }
 
 
@@ -184,43 +213,6 @@ void LinearSpline::eliminateConsecutive(const std::vector<double> & x, const std
 }
 
 
-double LinearSpline::value(double x) const {
-	if (!m_valid)
-		throwNotInitialized("[LinearSpline::value]");
-	const std::size_t n = m_y.size();
-
-	if (m_xStep != 0) {
-		// direct index into an equidistant table
-		const double d = (x - m_xOffset) / m_xStep;
-		if (d < 0)
-			return m_y.front();
-		if (d < static_cast<double>(m_slope.size())) {
-			const std::uint32_t i = static_cast<std::uint32_t>(d);
-			return m_y[i] + m_slope[i] * (x - m_xOffset - i * m_xStep);
-		}
-		return m_y.back();
-	}
-
-	if (n == 1)
-		return m_y[0];
-
-	if (x > m_x.back()) {
-		if (m_extrapolationMethod == EM_LINEAR)
-			return m_y.back() + (x - m_x.back()) * m_slope.back();
-		return m_y.back();
-	}
-
-	const std::size_t k = static_cast<std::size_t>(std::lower_bound(m_x.begin(), m_x.end(), x) - m_x.begin());
-	if (k == 0) {
-		if (m_extrapolationMethod == EM_LINEAR)
-			return m_y[0] + (x - m_x[0]) * m_slope[0];
-		return m_y[0];
-	}
-	const double t = (x - m_x[k-1]) / (m_x[k] - m_x[k-1]);
-	return (1 - t) * m_y[k-1] + t * m_y[k];
-}
-
-
 double LinearSpline::stepValue(double x) const {
 	if (!m_valid)
 		throwNotInitialized("[LinearSpline::stepValue]");
@@ -229,7 +221,7 @@ double LinearSpline::stepValue(double x) const {
 		return m_y[0];
 	if (x > m_x.back())
 		return m_y.back();
-	const std::size_t k = static_cast<std::size_t>(std::lower_bound(m_x.begin(), m_x.end(), x) - m_x.begin());
+	const std::size_t k = lowerIndex(x);
 	if (k == 0)
 		return m_y[0];
 	if (x == m_x[k])
@@ -244,7 +236,7 @@ double LinearSpline::slope(double x) const {
 	const std::size_t n = m_y.size();
 	if (n == 1)
 		return 0;
-	const std::size_t k = static_cast<std::size_t>(std::lower_bound(m_x.begin(), m_x.end(), x) - m_x.begin());
+	const std::size_t k = lowerIndex(x);
 	if (k <= 1)
 		return m_slope.front();
 	if (k < n - 1)
@@ -260,6 +252,8 @@ void LinearSpline::swap(LinearSpline & other) noexcept {
 	m_x.swap(other.m_x);
 	m_y.swap(other.m_y);
 	m_slope.swap(other.m_slope);
+	m_cellStart.swap(other.m_cellStart);
+	std::swap(m_cellScale, other.m_cellScale);
 	std::swap(m_valid, other.m_valid);
 }
 

@@ -3,9 +3,12 @@
 	Tabulated material functions, climate series, schedules and boundary-condition
 	curves are all held as a LinearSpline and evaluated by linear interpolation,
 	with constant or linear extrapolation beyond the table. The spline keeps one
-	precomputed slope per interval, so evaluation is a binary search and one
-	multiply-add; evaluation allocates nothing and is safe to call from several
-	threads on the same (const) spline.
+	precomputed slope per interval and an index of the intervals over a uniform
+	grid of the x range (one grid cell per interval), so that evaluation finds
+	the interval of x in one step in place of a binary search over the whole
+	table: the same interval as that search, and so the same value. Evaluation
+	allocates nothing and is safe to call from several threads on the same
+	(const) spline.
 
 	Life cycle: a spline is invalid until computeSlopes() succeeds (through
 	setValues() or readValues()/read()). setValues() and clear() reset the
@@ -14,6 +17,9 @@
 #ifndef KOR_LinearSplineH
 #define KOR_LinearSplineH
 
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -159,7 +165,86 @@ public:
 	std::vector<double>		m_slope;
 	/*! True after a successful slope computation. */
 	bool					m_valid;
+
+private:
+	/*! Throws "Linear spline not properly initialized!" with the function id. */
+	[[noreturn]] static void throwNotInitialized(const char * funcId);
+	/*! Index of the first x value not below x (std::lower_bound() over m_x), found through the
+		uniform grid index when x lies inside the table.
+	*/
+	std::size_t lowerIndex(double x) const;
+	/*! Builds the grid index of the intervals (by computeSlopes()). */
+	void buildIntervalIndex();
+
+	/*! Per cell b of the uniform grid over [x front, x back], and its end: the index of the
+		first x value not below the cell's start; empty without intervals.
+	*/
+	std::vector<std::uint32_t>	m_cellStart;
+	/*! Number of grid cells divided by the width of the x range. */
+	double					m_cellScale = 0;
 };
+
+
+// the evaluation is inline: the material functions call it for every element and evaluation
+
+inline std::size_t LinearSpline::lowerIndex(double x) const {
+	const std::size_t n = m_x.size();
+	const std::size_t cells = m_cellStart.empty() ? 0 : m_cellStart.size() - 1;
+	// written so that a NaN takes the binary search
+	if (cells > 0 && x >= m_x.front() && x <= m_x.back()) {
+		std::size_t b = static_cast<std::size_t>((x - m_x.front()) * m_cellScale);
+		if (b >= cells)
+			b = cells - 1;
+		const std::size_t lo = m_cellStart[b];
+		const std::size_t hi = m_cellStart[b + 1];
+		if (lo <= hi && hi < n) {
+			const std::size_t k = static_cast<std::size_t>(
+				std::lower_bound(m_x.begin() + static_cast<std::ptrdiff_t>(lo),
+								 m_x.begin() + static_cast<std::ptrdiff_t>(hi) + 1, x) - m_x.begin());
+			// x may sit a rounding error outside its cell: then the search below decides
+			if (k < n && x <= m_x[k] && (k == 0 || m_x[k-1] < x))
+				return k;
+		}
+	}
+	return static_cast<std::size_t>(std::lower_bound(m_x.begin(), m_x.end(), x) - m_x.begin());
+}
+
+
+inline double LinearSpline::value(double x) const {
+	if (!m_valid)
+		throwNotInitialized("[LinearSpline::value]");
+	const std::size_t n = m_y.size();
+
+	if (m_xStep != 0) {
+		// direct index into an equidistant table
+		const double d = (x - m_xOffset) / m_xStep;
+		if (d < 0)
+			return m_y.front();
+		if (d < static_cast<double>(m_slope.size())) {
+			const std::uint32_t i = static_cast<std::uint32_t>(d);
+			return m_y[i] + m_slope[i] * (x - m_xOffset - i * m_xStep);
+		}
+		return m_y.back();
+	}
+
+	if (n == 1)
+		return m_y[0];
+
+	if (x > m_x.back()) {
+		if (m_extrapolationMethod == EM_LINEAR)
+			return m_y.back() + (x - m_x.back()) * m_slope.back();
+		return m_y.back();
+	}
+
+	const std::size_t k = lowerIndex(x);
+	if (k == 0) {
+		if (m_extrapolationMethod == EM_LINEAR)
+			return m_y[0] + (x - m_x[0]) * m_slope[0];
+		return m_y[0];
+	}
+	const double t = (x - m_x[k-1]) / (m_x[k] - m_x[k-1]);
+	return (1 - t) * m_y[k-1] + t * m_y[k];
+}
 
 } // namespace KOR
 

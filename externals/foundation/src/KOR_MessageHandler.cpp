@@ -68,7 +68,12 @@ void message(const FormatText & msg, msg_type_t t, const char * func_id, int ver
 // *** MessageHandler ***
 
 MessageHandler::MessageHandler() {
-	setConsoleTextColor(CONSOLE_BRIGHT_WHITE);
+}
+
+
+MessageHandler::MessageHandler(bool consoleOutput) :
+	m_consoleOutput(consoleOutput)
+{
 }
 
 
@@ -97,7 +102,7 @@ void MessageHandler::msg(const std::string & msg, msg_type_t t, const char * fun
 		return;
 	const bool alwaysShown = (t == MSG_ERROR || t == MSG_DEBUG);
 
-	const bool toConsole = alwaysShown || verbose_level <= m_verbosityLevelConsole;
+	const bool toConsole = m_consoleOutput && (alwaysShown || verbose_level <= m_verbosityLevelConsole);
 	const bool toLog = m_logfile && (alwaysShown || (verbose_level != 0 && verbose_level <= m_verbosityLevelLogfile));
 
 	std::string indent;
@@ -151,6 +156,12 @@ void MessageHandler::msg(const std::string & msg, msg_type_t t, const char * fun
 	}
 
 	if (toConsole) {
+		// the console's normal colours before the first text (not at construction: a handler that
+		// never writes to the console leaves it alone)
+		if (!m_consoleColorsSet) {
+			setConsoleTextColor(CONSOLE_BRIGHT_WHITE);
+			m_consoleColorsSet = true;
+		}
 		switch (t) {
 			case MSG_PROGRESS:
 				printConsole(indent + msg);

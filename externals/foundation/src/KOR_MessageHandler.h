@@ -74,8 +74,15 @@ public:
 		CONSOLE_BRIGHT_WHITE	= 15
 	};
 
-	/*! Defaults: column width 40, console level 4, log level 2; sets console colour 15. */
+	/*! Defaults: column width 40, console level 4, log level 2; console colour 15 is set before
+		the first console text.
+	*/
 	MessageHandler();
+	/*! With consoleOutput false the handler never writes to the console (standard output), not
+		even errors or colour changes: for libraries loaded by other programs, whose messages go to
+		the log file only. Otherwise as the default constructor.
+	*/
+	explicit MessageHandler(bool consoleOutput);
 	/*! Closes the log file; if this handler is installed, the default handler becomes current.
 		Runs under the message lock. A derived handler that is installed should make the default
 		handler current in its own destructor, before its own members are gone.
@@ -160,6 +167,10 @@ protected:
 	std::string		m_timeFormat = "%Y-%m-%d %H:%M:%S";
 	/*! Indentation level. */
 	int				m_indentation = 0;
+	/*! False: nothing is written to the console (see MessageHandler(bool)). */
+	bool			m_consoleOutput = true;
+	/*! Set once the console colours were set before the first console text. */
+	bool			m_consoleColorsSet = false;
 };
 
 

@@ -1,6 +1,7 @@
 /*	Tests of KOR::LinearSpline: cleaning of repeated x values, slope computation,
 	interpolation and extrapolation of exactly representable functions, the text
-	and binary forms and their error paths.
+	and binary forms and their error paths, and the interval search of the grid
+	index against a plain scan.
 */
 #include <gtest/gtest.h>
 
@@ -369,4 +370,132 @@ TEST(LinearSplineBinary, DamagedDataFailsAndLeavesSplineUnchanged) {
 		EXPECT_THROW(s.readBinary(buf), KOR::Exception);
 		EXPECT_EQ(s.y(), original.y());
 	}
+}
+
+
+// *** Interval search through the grid index ***
+
+namespace {
+
+/*! First index with !(x[i] < v), by a linear scan (what std::lower_bound gives). */
+std::size_t scanLowerIndex(const std::vector<double> & x, double v) {
+	std::size_t k = 0;
+	while (k < x.size() && x[k] < v)
+		++k;
+	return k;
+}
+
+/*! The value of the spline at v, computed with the interval of the linear scan. */
+double scanValue(const KOR::LinearSpline & s, double v) {
+	const std::vector<double> & x = s.x();
+	const std::vector<double> & y = s.y();
+	if (y.size() == 1)
+		return y[0];
+	const bool linear = s.m_extrapolationMethod == KOR::LinearSpline::EM_LINEAR;
+	if (v > x.back())
+		return linear ? y.back() + (v - x.back()) * s.slopes().back() : y.back();
+	const std::size_t k = scanLowerIndex(x, v);
+	if (k == 0)
+		return linear ? y[0] + (v - x[0]) * s.slopes()[0] : y[0];
+	const double t = (v - x[k-1]) / (x[k] - x[k-1]);
+	return (1 - t) * y[k-1] + t * y[k];
+}
+
+struct GridCase {
+	const char *		name;
+	std::vector<double>	x;
+};
+
+/*! Grids from uniform to strongly graded and clustered, as material, climate and generated
+	tables have them.
+*/
+std::vector<GridCase> gridCases() {
+	std::vector<GridCase> cases;
+	cases.push_back({ "TwoPoints", { -1, 2 } });
+	cases.push_back({ "Uniform", {} });
+	for (int i = 0; i <= 50; ++i)
+		cases.back().x.push_back(0.5 * i);
+	// a moisture axis: 1e-6 ... 0.3 m3/m3, dense at the dry end (as a Kirchhoff potential table)
+	cases.push_back({ "Geometric", { 0 } });
+	for (double v = 1e-6; v < 0.3; v *= 1.05)
+		cases.back().x.push_back(v);
+	// most points within a tiny part of the range, a few far out
+	cases.push_back({ "Clustered", { -1e6 } });
+	for (int i = 0; i < 200; ++i)
+		cases.back().x.push_back(1 + 1e-9 * i);
+	cases.back().x.push_back(3e7);
+	// a material table in log pC
+	cases.push_back({ "LogPC", { 0, 2, 3, 4, 4.5, 5, 5.5, 6, 6.44, 6.84, 7.15, 7.48, 7.97, 8.5, 9, 10, 12 } });
+	return cases;
+}
+
+class LinearSplineIndex : public ::testing::TestWithParam<GridCase> {};
+
+} // namespace
+
+
+TEST_P(LinearSplineIndex, FindsTheIntervalOfTheBinarySearch) {
+	const std::vector<double> & x = GetParam().x;
+	std::vector<double> y;
+	for (std::size_t i = 0; i < x.size(); ++i)
+		y.push_back(std::sin(0.7 * static_cast<double>(i)) + 0.01 * static_cast<double>(i));
+	// probes: every point and its neighbouring doubles, midpoints, points outside, a NaN, and
+	// pseudo-random points over the range
+	std::vector<double> probes;
+	for (std::size_t i = 0; i < x.size(); ++i) {
+		probes.push_back(x[i]);
+		probes.push_back(std::nextafter(x[i], -INFINITY));
+		probes.push_back(std::nextafter(x[i], INFINITY));
+		if (i + 1 < x.size())
+			probes.push_back(0.5 * (x[i] + x[i+1]));
+	}
+	const double lo = x.front(), hi = x.back(), w = hi - lo;
+	for (double v : { lo - 1, lo - w, hi + 1, hi + w })
+		probes.push_back(v);
+	std::uint32_t state = 12345u;
+	for (int i = 0; i < 2000; ++i) {
+		state = state * 1664525u + 1013904223u;
+		probes.push_back(lo + w * (state / 4294967296.0));
+	}
+	for (unsigned int method : { KOR::LinearSpline::EM_CONSTANT, KOR::LinearSpline::EM_LINEAR }) {
+		const KOR::LinearSpline s = makeSpline(x, y, method);
+		// copies and swapped splines carry their index along
+		KOR::LinearSpline copy = s, swapped;
+		swapped.swap(copy);
+		for (double v : probes) {
+			SCOPED_TRACE(v);
+			const double expected = scanValue(s, v);
+			// bit for bit: the same interval and the same arithmetic
+			EXPECT_EQ(s.value(v), expected);
+			EXPECT_EQ(swapped.value(v), expected);
+		}
+	}
+	const KOR::LinearSpline s = makeSpline(x, y);
+	const double nan = std::numeric_limits<double>::quiet_NaN();
+	EXPECT_EQ(s.value(nan), y.front());
+	// slope and step value use the same search
+	for (std::size_t i = 0; i + 1 < x.size(); ++i) {
+		const double mid = 0.5 * (x[i] + x[i+1]);
+		EXPECT_EQ(s.slope(mid), s.slopes()[i]) << i;
+		EXPECT_EQ(s.stepValue(mid), y[i]) << i;
+	}
+}
+
+INSTANTIATE_TEST_SUITE_P(Grids, LinearSplineIndex, ::testing::ValuesIn(gridCases()),
+						 [](const ::testing::TestParamInfo<GridCase> & info) { return std::string(info.param.name); });
+
+
+TEST(LinearSplineIndex, NewPointsGetANewIndex) {
+	KOR::LinearSpline s = makeSpline({ 0, 1, 2, 3 }, { 0, 10, 20, 30 });
+	EXPECT_EQ(s.value(2.5), 25);
+	// points changed directly, then the slopes computed again (as the class asks for)
+	s.m_x = { 0, 100, 200, 300 };
+	std::string err;
+	ASSERT_TRUE(s.computeSlopes(err));
+	EXPECT_EQ(s.value(250), 25);
+	EXPECT_EQ(s.value(2.5), 0.25);
+	s.setValues({ 10, 20 }, { 1, 2 });
+	EXPECT_EQ(s.value(15), 1.5);
+	s.clear();
+	EXPECT_THROW(s.value(15), KOR::Exception);
 }

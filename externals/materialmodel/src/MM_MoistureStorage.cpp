@@ -112,6 +112,7 @@ void MoistureStorage::clear() {
 	m_overSaturationSlope = OVERSATURATION_SLOPE;
 	for (KOR::LinearSpline & f : m_functions)
 		f.clear();
+	m_logPCInverse.clear();
 }
 
 
@@ -178,8 +179,10 @@ double MoistureStorage::pl_Thetal(double Theta_l, double T, double plGuess) cons
 	if (m_type == ST_PC_SPLINE) {
 		const KOR::LinearSpline & f1 = m_functions[F_pC_Thetal_de];
 		if (!f1.empty())
-			return -std::pow(10.0, f1.value(Theta_l));
-		return -std::pow(10.0, pC_Thetal_iterative(Theta_l, std::log10(std::max(-plGuess, 1.0))));
+			return -pow10(f1.value(Theta_l));
+		if (m_logPCInverse.valid())
+			return -pow10(logPCFromInverse(Theta_l));
+		return -pow10(pC_Thetal_iterative(Theta_l, std::log10(std::max(-plGuess, 1.0))));
 	}
 	if (m_reverseFunction.empty())
 		return 0;
@@ -229,6 +232,36 @@ double MoistureStorage::pC_Thetal_iterative(double Theta_l, double x0) const {
 }
 
 
+double MoistureStorage::logPCFromInverse(double Theta_l) const {
+	if (Theta_l == 0)
+		return LOG_PC_ZERO_MOISTURE;
+	const double lo = (m_limitPressure < 0) ? std::log10(-m_limitPressure) : 0;
+	return std::max(lo, m_logPCInverse.value(Theta_l));
+}
+
+
+void MoistureStorage::prepareInverseFunction() {
+	m_logPCInverse.clear();
+	const KOR::LinearSpline & f0 = m_functions[F_Thetal_pC_de];
+	if (m_type != ST_PC_SPLINE || !m_functions[F_pC_Thetal_de].empty() || !f0.valid() || f0.size() < 2)
+		return;
+	// Theta_l falls with log pC: the inverse passes through the same points in reverse order.
+	// Where the content stays the same over a range of pressures (a plateau), the inverse jumps
+	// there: the wetter end of the plateau moves up by the smallest step of a double, so that
+	// every other content gets the pressure of its own interval. A rising piece (invalid data,
+	// warned about by the checks) has no inverse: the iteration stays then.
+	std::vector<double> theta(f0.y().rbegin(), f0.y().rend());
+	const std::vector<double> logPC(f0.x().rbegin(), f0.x().rend());
+	for (std::size_t i = 0; i + 1 < theta.size(); ++i) {
+		if (theta[i+1] == theta[i])
+			theta[i+1] = std::nextafter(theta[i], std::numeric_limits<double>::infinity());
+		else if (!(theta[i] < theta[i+1]))
+			return;
+	}
+	m_logPCInverse.setValues(theta, logPC);
+}
+
+
 double MoistureStorage::mwu_T(double T) const {
 	return m_functions[F_mwu_T].value(T);
 }
@@ -247,6 +280,7 @@ void MoistureStorage::prepareCalculation(const Material & mat, bool moistureCalc
 		// a failed preparation must not leave a storage function that is evaluated later
 		m_type = ST_NONE;
 		m_reverseFunction.clear();
+		m_logPCInverse.clear();
 		if (moistureCalculation)
 			throw KOR::Exception(ex, MSG_PREPARE_CONTEXT, FUNC_ID);
 		KOR::message(MSG_PREPARE_CONTEXT, KOR::MSG_ERROR, FUNC_ID, -1);
@@ -272,6 +306,7 @@ void MoistureStorage::prepareStorageFunction(const Material & mat, bool moisture
 	KOR::LinearSpline & f1 = m_functions[F_pC_Thetal_de];
 	KOR::LinearSpline & f2 = m_functions[F_Thetal_RH];
 	m_reverseFunction.clear();
+	m_logPCInverse.clear();
 
 	if (!f0.empty()) {
 		m_type = ST_PC_SPLINE;
@@ -354,6 +389,7 @@ void MoistureStorage::prepareStorageFunction(const Material & mat, bool moisture
 		m_saturationLimit = m_thetaEff;
 		m_limitPressure = 0;
 	}
+	prepareInverseFunction();
 
 	// numerical favourability of the high-moisture end of the storage function
 	if (m_thetaEff > 0) {

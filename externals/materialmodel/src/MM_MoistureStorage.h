@@ -65,7 +65,9 @@ public:
 	double Thetal_pl(double pl, double T) const;
 
 	/*! Liquid pressure in Pa at the moisture content Theta_l in m3/m3 and temperature T in K.
-		\param plGuess Start value of the iterative inversion (Pa), used only without pC(Theta_l).
+		Without pC(Theta_l) the pressure comes from the exact inverse of the piecewise-linear
+		Theta_l(pC) (m_logPCInverse) where Theta_l(pC) does not rise, else from the iteration.
+		\param plGuess Start value of the iterative inversion (Pa), used only when it runs.
 		Throws KOR::Exception "Unsupported type of moisture storage function or missing
 		initialization." ("[MoistureStorage::pl_Thetal]") when there is no storage function.
 	*/
@@ -121,12 +123,21 @@ public:
 	double				m_limitPressure;
 	/*! Reverse function RH(Theta_l) of the RH spline type. */
 	KOR::LinearSpline	m_reverseFunction;
+	/*! log pC over Theta_l: the exact inverse of a falling Theta_l(pC) (the same points in
+		reverse order, a plateau as a jump) when no pC(Theta_l) is given; empty otherwise (set by
+		preparation).
+	*/
+	KOR::LinearSpline	m_logPCInverse;
 	/*! Van Genuchten model (not supported by the preparation; parameters stay empty). */
 	MrcVG				m_mrcVG;
 
 private:
 	/*! The preparation steps after the initial reset (throw on failure). */
 	void prepareStorageFunction(const Material & mat, bool moistureCalculation);
+	/*! Builds m_logPCInverse where Theta_l(pC) has an exact inverse and no pC(Theta_l) is given. */
+	void prepareInverseFunction();
+	/*! log pC at Theta_l from m_logPCInverse, with the limits of pC_Thetal_iterative(). */
+	double logPCFromInverse(double Theta_l) const;
 };
 
 } // namespace MM

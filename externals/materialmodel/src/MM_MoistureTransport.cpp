@@ -131,14 +131,14 @@ void MoistureTransport::writeBinary(std::ostream & out) const {
 
 
 double MoistureTransport::Kl(double Theta_l) const {
-	return std::pow(10.0, m_functions[F_lgKl_Thetal].value(Theta_l));
+	return pow10(m_functions[F_lgKl_Thetal].value(Theta_l));
 }
 
 
 double MoistureTransport::Kv(double Theta_l, double RH) const {
 	switch (m_vaporModel) {
 		case VM_KV_FUNCTION :
-			return std::pow(10.0, m_functions[F_lgKv_Thetal].value(Theta_l));
+			return pow10(m_functions[F_lgKv_Thetal].value(Theta_l));
 		case VM_MEW_FUNCTION : {
 			const double mu = m_functions[F_mew_RH].value(RH);
 			const double kv = KV_AIR/mu*(m_thetaPor - Theta_l)/m_thetaPor;

@@ -1,6 +1,7 @@
 /*	Shared constants and small helpers of the material model.
 
 	- physical constants used by the storage and transport functions,
+	- the power of ten of the logarithmic material functions,
 	- the column layout helpers of the material file writer,
 	- the decoding of the version text of the material file header,
 	- the process-wide switch for strict material checks,
@@ -9,6 +10,7 @@
 #ifndef MM_UtilsH
 #define MM_UtilsH
 
+#include <cmath>
 #include <cstdint>
 #include <iosfwd>
 #include <string>
@@ -34,6 +36,15 @@ const double PREPARATION_TEMPERATURE = 293.15;
 const double MAX_DOUBLE				= 1.7976931348623157e308;
 /*! Smallest accepted value of parameters that must be positive. */
 const double MIN_POSITIVE_PARAMETER	= 1e-20;
+
+/*! ln 10. */
+const double LN10					= 2.302585092994045684;
+
+/*! 10^x for the logarithmic material functions (conductivities, capillary pressures), by one
+	exponential: a general power costs about twice as much, and the two differ by a few units of
+	the last digit (relative deviation below 1e-14 for |x| < 30).
+*/
+inline double pow10(double x) { return std::exp(LN10*x); }
 
 /*! Column width used by all keyword lines of the material file writer. */
 const unsigned int KEYWORD_COLUMN_WIDTH = 24;

@@ -108,6 +108,20 @@ std::string brickMaterial() {
 		"      0.6              1.5\n");
 }
 
+/*! Interfaces "Outside" (0 C, 80 %; 25 W/m2K, 1e-7 s/m) and "Inside" (20 C, the given
+	relative humidity in %; 8 W/m2K, 3e-8 s/m) of a wall with heat and vapour exchange.
+*/
+void exchangingSurfaces(Project & p, double insideRelativeHumidity) {
+	p.interfaces = interfaceXML("Outside", { "Outside heat", "Outside vapour" }) +
+				   interfaceXML("Inside", { "Inside heat", "Inside vapour" });
+	p.climateConditions = constantClimate("T out", "Temperature", 0, "C") +
+						  constantClimate("RH out", "RelativeHumidity", 80, "%") +
+						  constantClimate("T in", "Temperature", 20, "C") +
+						  constantClimate("RH in", "RelativeHumidity", insideRelativeHumidity, "%");
+	p.boundaryConditions = heatExchangeBC("Outside heat", 25, "T out") + vaporExchangeBC("Outside vapour", 1e-7, "T out", "RH out") +
+						   heatExchangeBC("Inside heat", 8, "T in") + vaporExchangeBC("Inside vapour", 3e-8, "T in", "RH in");
+}
+
 /*! Moisture content in a sealed layer 0 <= x <= L with constant diffusivity D at time t when it
 	started with theta1 for x < L/2 and theta2 above:
 	mean + (theta1 - theta2) sum 2/(n pi) sin(n pi/2) cos(n pi x/L) exp(-n^2 pi^2 D t/L^2).
@@ -380,14 +394,7 @@ TEST(PhysicsMoisture, HeatAndMoistureBalanceOfExchangingWall) {
 	p.materials = run.material("Brick", "Brick.m6", brickMaterial());
 	p.xSteps = layerSteps(0.05, 1.3, 20);
 	const unsigned int n = static_cast<unsigned int>(p.xSteps.size());
-	p.interfaces = interfaceXML("Outside", { "Outside heat", "Outside vapour" }) +
-				   interfaceXML("Inside", { "Inside heat", "Inside vapour" });
-	p.climateConditions = constantClimate("T out", "Temperature", 0, "C") +
-						  constantClimate("RH out", "RelativeHumidity", 80, "%") +
-						  constantClimate("T in", "Temperature", 20, "C") +
-						  constantClimate("RH in", "RelativeHumidity", 60, "%");
-	p.boundaryConditions = heatExchangeBC("Outside heat", 25, "T out") + vaporExchangeBC("Outside vapour", 1e-7, "T out", "RH out") +
-						   heatExchangeBC("Inside heat", 8, "T in") + vaporExchangeBC("Inside vapour", 3e-8, "T in", "RH in");
+	exchangingSurfaces(p, 60);
 	p.outputGrids = outputGrid("hourly", 3600);
 	p.outputFiles = outputFile("water", "MoistureMassDensity", "kg", "Integral", "None", "hourly") +
 					outputFile("energy", "EnergyDensity", "J", "Integral", "None", "hourly") +
@@ -518,4 +525,84 @@ TEST(PhysicsMoisture, HeatAndMoistureBalanceOfExchangingWall) {
 	EXPECT_GT(gvIn.back(), 0);
 	EXPECT_LT(gvOut.back(), 0);
 	EXPECT_EQ(run.m_log.count(KOR::MSG_ERROR), 0u);
+}
+
+
+/*	After every step the time-reduced outputs need the states and fluxes at the accepted state.
+	The model evaluates only the elements and sides that they read when every flux is local to
+	its side; the outputs must be exactly those of a complete evaluation of the model (the same
+	functions at the same states). A brick wall dries and takes up heat over two days; the
+	outputs read the surface sides (means and an integral of fluxes) and surface elements (mean,
+	maximum and minimum of states).
+*/
+TEST(PhysicsMoisture, TimeReducedOutputsOfTheOutputElementsAloneEqualThoseOfACompleteEvaluation) {
+	Project p;
+	const double duration = 2*86400.0;
+	p.simulationParameter = "<BalanceEquationModule>BEHeatMoisture</BalanceEquationModule>"
+		"<Interval>" + param("Duration", duration, "s") + "</Interval>"
+		"<DefaultInitialCondition name=\"DefaultTemperature\" unit=\"C\">5</DefaultInitialCondition>"
+		"<DefaultInitialCondition name=\"DefaultRelativeHumidity\" unit=\"%\">90</DefaultInitialCondition>";
+	p.xSteps = layerSteps(0.1, 1.3, 20);
+	const unsigned int n = static_cast<unsigned int>(p.xSteps.size());
+	exchangingSurfaces(p, 40);
+	p.outputGrids = outputGrid("hourly", 3600);
+	const char * const NAMES[] = { "gv out", "q in", "qc out", "T out mean", "RH in max", "T in min", "gv in integral" };
+	// (name, quantity, unit, space type, time type, grid)
+	p.outputFiles = outputFile(NAMES[0], "FluxVaporDiffusion", "kg/m2s", "Mean", "Mean", "hourly") +
+					outputFile(NAMES[1], "TotalFluxHeat", "W/m2", "Mean", "Mean", "hourly") +
+					outputFile(NAMES[2], "FluxHeatConduction", "W/m2", "Mean", "Mean", "hourly") +
+					outputFile(NAMES[3], "Temperature", "C", "Mean", "Mean", "hourly") +
+					outputFile(NAMES[4], "RelativeHumidity", "%", "Mean", "Max", "hourly") +
+					outputFile(NAMES[5], "Temperature", "C", "Mean", "Min", "hourly") +
+					outputFile(NAMES[6], "FluxVaporDiffusion", "kg/m2", "Mean", "Integral", "hourly");
+	std::vector<std::vector<std::vector<double> > > results[2];
+	std::size_t localEvaluations[2] = { 0, 0 }, completeEvaluations[2] = { 0, 0 };
+	for (int complete = 0; complete < 2; ++complete) {
+		SCOPED_TRACE(complete ? "complete evaluation" : "output elements alone");
+		ModelRun run;
+		Project q = p;
+		q.materials = run.material("Brick", "Brick.m6", brickMaterial());
+		q.assignments = assignment("Material", "Element", "Brick", 0, 0, n - 1, 0) +
+						assignment("Interface", "Left", "Outside", 0, 0, 0, 0) +
+						assignment("Interface", "Right", "Inside", n - 1, 0, n - 1, 0) +
+						assignment("Output", "Left", NAMES[0], 0, 0, 0, 0) +
+						assignment("Output", "Right", NAMES[1], n - 1, 0, n - 1, 0) +
+						assignment("Output", "Left", NAMES[2], 0, 0, 0, 0) +
+						assignment("Output", "Element", NAMES[3], 0, 0, 0, 0) +
+						assignment("Output", "Element", NAMES[4], n - 1, 0, n - 1, 0) +
+						assignment("Output", "Element", NAMES[5], n - 1, 0, n - 1, 0) +
+						assignment("Output", "Right", NAMES[6], n - 1, 0, n - 1, 0);
+		ASSERT_TRUE(run.run(q, nullptr, [&](VALLORN_MODEL::ModelImpl & m) {
+			// the outputs read the two surface sides and the two surface elements only
+			EXPECT_TRUE(m.postStepEvaluationLocal);
+			EXPECT_EQ(m.postStepElements, (std::vector<unsigned int>{ 0, n - 1 }));
+			ASSERT_EQ(m.postStepSides.size(), 2u);
+			for (unsigned int s : m.postStepSides)
+				EXPECT_NE(m.sides[s].assignedInterface, nullptr);
+			if (complete)
+				m.postStepEvaluationLocal = false;
+		}));
+		localEvaluations[complete] = run.model().postStepLocalEvaluations;
+		completeEvaluations[complete] = run.model().outsideRhsEvaluations;
+		for (const char * name : NAMES) {
+			std::unique_ptr<MORVA::Morva> f = run.result(name);
+			std::vector<std::vector<double> > rows;
+			for (unsigned int i = 0; i < f->m_timepoints.size(); ++i)
+				rows.push_back(run.valuesAt(*f, f->m_timepoints[i]));
+			results[complete].push_back(rows);
+		}
+	}
+	// one complete evaluation per output time (49) in both runs, and one per step in the other
+	EXPECT_GT(localEvaluations[0], 49u);
+	EXPECT_EQ(completeEvaluations[0], 49u);
+	EXPECT_EQ(localEvaluations[1], 0u);
+	EXPECT_EQ(completeEvaluations[1], 49u + localEvaluations[0]);
+	for (std::size_t k = 0; k < results[0].size(); ++k) {
+		SCOPED_TRACE(NAMES[k]);
+		ASSERT_EQ(results[0][k].size(), 49u);
+		EXPECT_EQ(results[0][k], results[1][k]);
+	}
+	// the outputs are not trivially equal: the wall takes up heat inside and gives off vapour outside
+	EXPECT_GT(results[0][1].back().at(0), 1);
+	EXPECT_LT(results[0][0].back().at(0), 0);
 }

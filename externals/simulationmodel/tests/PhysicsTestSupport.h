@@ -265,9 +265,11 @@ public:
 	/*! Writes the project and runs set-up and integration in this process. Returns false (and
 		records a failure with the message stack) when the run throws.
 	*/
-	bool run(const Project & project, StepObservingFramework::StepFunction afterStep = nullptr) {
+	bool run(const Project & project, StepObservingFramework::StepFunction afterStep = nullptr,
+			 const std::function<void(VALLORN_MODEL::ModelImpl &)> & beforeIntegration = nullptr)
+	{
 		try {
-			runOrThrow(project, afterStep);
+			runOrThrow(project, afterStep, beforeIntegration);
 		}
 		catch (KOR::Exception & ex) {
 			ADD_FAILURE() << "model run failed:\n" << ex.msgStack();
@@ -277,9 +279,12 @@ public:
 	}
 
 	/*! Writes the project and runs set-up and integration in this process; afterStep, when
-		given, is called with the accepted state after every integrator step.
+		given, is called with the accepted state after every integrator step, beforeIntegration
+		with the model between set-up and integration.
 	*/
-	void runOrThrow(const Project & project, StepObservingFramework::StepFunction afterStep = nullptr) {
+	void runOrThrow(const Project & project, StepObservingFramework::StepFunction afterStep = nullptr,
+					const std::function<void(VALLORN_MODEL::ModelImpl &)> & beforeIntegration = nullptr)
+	{
 		const std::string projectFile = m_dir.writeFile("physics.v6p", project.text());
 		const std::string outputDir = "--output-dir=" + (m_dir.m_path / "run").string();
 		const char * argv[] = { "VallornSolver", "--num-threads=1", "-x", outputDir.c_str(), projectFile.c_str() };
@@ -288,6 +293,8 @@ public:
 		m_model.reset(new VALLORN_MODEL::Model);
 		m_model->setupDirectories(args, args.m_executablePath, args.m_projectFile);
 		m_model->init(args);
+		if (beforeIntegration)
+			beforeIntegration(*m_model->impl());
 		StepObservingFramework framework(m_model->modelInterface(), afterStep);
 		const VALLORN_MODEL::Directories & dirs = m_model->directories();
 		framework.logDirectory = dirs.m_logDir;

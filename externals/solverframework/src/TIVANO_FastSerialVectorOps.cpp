@@ -1,8 +1,11 @@
 /*	Compiled kernels of the serial N_Vector operations. */
 #include "TIVANO_FastSerialVectorOps.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
+
+#include <omp.h>
 
 #include <nvector/nvector_serial.h>
 
@@ -18,34 +21,99 @@ inline realtype * dat(N_Vector v) {
 	return NV_DATA_S(v);
 }
 
-/*! Sum of (x_i w_i)^2 over all i, in index order. */
-inline realtype weightedSquareSum(N_Vector x, N_Vector w) {
-	const sunindextype n = len(x);
-	const realtype * xd = dat(x);
-	const realtype * wd = dat(w);
-	realtype sum = 0;
-	for (sunindextype i=0; i<n; ++i) {
-		const realtype p = xd[i]*wd[i];
-		sum += p*p;
-	}
-	return sum;
+
+/*! Vectors of at least this length are worked on in REDUCTION_BLOCKS fixed blocks; shorter
+	ones in one loop.
+*/
+const sunindextype BLOCKED_MIN_LENGTH = 8192;
+/*! The blocks of vectors of at least this length are shared out among the OpenMP team: the
+	start of a parallel region, and waking the waiting threads of the team, costs more than
+	the loops over shorter vectors.
+*/
+const sunindextype TEAM_MIN_LENGTH = 65536;
+/*! Number of fixed blocks of a long vector: reductions add the blocks' partial results in
+	block order, so that they do not depend on the thread count.
+*/
+const int REDUCTION_BLOCKS = 64;
+
+/*! Start index of block b of a vector of length n (b = REDUCTION_BLOCKS gives n). */
+inline sunindextype blockStart(sunindextype n, int b) {
+	return n / REDUCTION_BLOCKS * b + std::min<sunindextype>(b, n % REDUCTION_BLOCKS);
 }
 
-/*! Sum of (x_i w_i)^2 over the i with id_i > 0, in index order. */
-inline realtype weightedSquareSumMask(N_Vector x, N_Vector w, N_Vector id) {
-	const sunindextype n = len(x);
+/*! True when the blocks of a vector of length n run on the team: a long vector, more than one
+	thread and no enclosing parallel region.
+*/
+inline bool onTeam(sunindextype n) {
+	return n >= TEAM_MIN_LENGTH && omp_get_max_threads() > 1 && !omp_in_parallel();
+}
+
+/*! Runs f(begin, end) over [0, n): in one call for a short vector, block by block for a long
+	one (on the team for a very long one).
+*/
+template <typename F>
+inline void forRange(sunindextype n, F f) {
+	if (n < BLOCKED_MIN_LENGTH) {
+		f(0, n);
+		return;
+	}
+	#pragma omp parallel for schedule(static) if(onTeam(n))
+	for (int b = 0; b < REDUCTION_BLOCKS; ++b)
+		f(blockStart(n, b), blockStart(n, b + 1));
+}
+
+/*! Reduction over [0, n): f(begin, end) gives the result of a range (in index order), combine()
+	joins two results. A long vector's block results are joined in block order, also on one
+	thread, so that the result does not depend on the thread count.
+*/
+template <typename T, typename F, typename C>
+inline T reduceRange(sunindextype n, T init, F f, C combine) {
+	if (n < BLOCKED_MIN_LENGTH)
+		return f(0, n);
+	T partial[REDUCTION_BLOCKS];
+	#pragma omp parallel for schedule(static) if(onTeam(n))
+	for (int b = 0; b < REDUCTION_BLOCKS; ++b)
+		partial[b] = f(blockStart(n, b), blockStart(n, b + 1));
+	T result = init;
+	for (int b = 0; b < REDUCTION_BLOCKS; ++b)
+		result = combine(result, partial[b]);
+	return result;
+}
+
+inline realtype plus(realtype a, realtype b) { return a + b; }
+
+/*! Sum of (x_i w_i)^2 over all i (in index order, by blocks for a long vector). */
+inline realtype weightedSquareSum(N_Vector x, N_Vector w) {
 	const realtype * xd = dat(x);
 	const realtype * wd = dat(w);
-	const realtype * idd = dat(id);
-	realtype sum = 0;
-	for (sunindextype i=0; i<n; ++i) {
-		if (idd[i] > 0) {
+	return reduceRange<realtype>(len(x), 0, [=](sunindextype b, sunindextype e) {
+		realtype sum = 0;
+		for (sunindextype i=b; i<e; ++i) {
 			const realtype p = xd[i]*wd[i];
 			sum += p*p;
 		}
-	}
-	return sum;
+		return sum;
+	}, plus);
 }
+
+
+/*! Sum of (x_i w_i)^2 over the i with id_i > 0 (in index order, by blocks for a long vector). */
+inline realtype weightedSquareSumMask(N_Vector x, N_Vector w, N_Vector id) {
+	const realtype * xd = dat(x);
+	const realtype * wd = dat(w);
+	const realtype * idd = dat(id);
+	return reduceRange<realtype>(len(x), 0, [=](sunindextype b, sunindextype e) {
+		realtype sum = 0;
+		for (sunindextype i=b; i<e; ++i) {
+			if (idd[i] > 0) {
+				const realtype p = xd[i]*wd[i];
+				sum += p*p;
+			}
+		}
+		return sum;
+	}, plus);
+}
+
 
 inline realtype rms(realtype sum, sunindextype n) {
 	return std::sqrt(sum/static_cast<realtype>(n));
@@ -56,246 +124,282 @@ inline realtype rms(realtype sum, sunindextype n) {
 
 /*! z = a x + b y */
 void linearSum(realtype a, N_Vector x, realtype b, N_Vector y, N_Vector z) {
-	const sunindextype n = len(z);
 	const realtype * xd = dat(x);
 	const realtype * yd = dat(y);
 	realtype * zd = dat(z);
-	if (a == 1) {
-		if (b == 1) {
-			for (sunindextype i=0; i<n; ++i)
-				zd[i] = xd[i] + yd[i];
+	forRange(len(z), [=](sunindextype lo, sunindextype hi) {
+		if (a == 1) {
+			if (b == 1) {
+				for (sunindextype i=lo; i<hi; ++i)
+					zd[i] = xd[i] + yd[i];
+			}
+			else if (b == -1) {
+				for (sunindextype i=lo; i<hi; ++i)
+					zd[i] = xd[i] - yd[i];
+			}
+			else {
+				for (sunindextype i=lo; i<hi; ++i)
+					zd[i] = xd[i] + b*yd[i];
+			}
 		}
-		else if (b == -1) {
-			for (sunindextype i=0; i<n; ++i)
-				zd[i] = xd[i] - yd[i];
+		else if (b == 1) {
+			for (sunindextype i=lo; i<hi; ++i)
+				zd[i] = a*xd[i] + yd[i];
 		}
 		else {
-			for (sunindextype i=0; i<n; ++i)
-				zd[i] = xd[i] + b*yd[i];
+			for (sunindextype i=lo; i<hi; ++i)
+				zd[i] = a*xd[i] + b*yd[i];
 		}
-	}
-	else if (b == 1) {
-		for (sunindextype i=0; i<n; ++i)
-			zd[i] = a*xd[i] + yd[i];
-	}
-	else {
-		for (sunindextype i=0; i<n; ++i)
-			zd[i] = a*xd[i] + b*yd[i];
-	}
+	});
 }
+
 
 /*! z_i = c */
 void constant(realtype c, N_Vector z) {
-	const sunindextype n = len(z);
 	realtype * zd = dat(z);
-	for (sunindextype i=0; i<n; ++i)
-		zd[i] = c;
+	forRange(len(z), [=](sunindextype lo, sunindextype hi) {
+		for (sunindextype i=lo; i<hi; ++i)
+			zd[i] = c;
+	});
 }
+
 
 /*! z_i = x_i y_i */
 void prod(N_Vector x, N_Vector y, N_Vector z) {
-	const sunindextype n = len(z);
 	const realtype * xd = dat(x);
 	const realtype * yd = dat(y);
 	realtype * zd = dat(z);
-	for (sunindextype i=0; i<n; ++i)
-		zd[i] = xd[i]*yd[i];
+	forRange(len(z), [=](sunindextype lo, sunindextype hi) {
+		for (sunindextype i=lo; i<hi; ++i)
+			zd[i] = xd[i]*yd[i];
+	});
 }
+
 
 /*! z_i = x_i / y_i */
 void quotient(N_Vector x, N_Vector y, N_Vector z) {
-	const sunindextype n = len(z);
 	const realtype * xd = dat(x);
 	const realtype * yd = dat(y);
 	realtype * zd = dat(z);
-	for (sunindextype i=0; i<n; ++i)
-		zd[i] = xd[i]/yd[i];
+	forRange(len(z), [=](sunindextype lo, sunindextype hi) {
+		for (sunindextype i=lo; i<hi; ++i)
+			zd[i] = xd[i]/yd[i];
+	});
 }
+
 
 /*! z = c x */
 void scale(realtype c, N_Vector x, N_Vector z) {
-	const sunindextype n = len(z);
 	const realtype * xd = dat(x);
 	realtype * zd = dat(z);
-	if (xd == zd) {
-		if (c == 1)
-			return;
-		for (sunindextype i=0; i<n; ++i)
-			zd[i] *= c;
-	}
-	else if (c == 1) {
-		for (sunindextype i=0; i<n; ++i)
-			zd[i] = xd[i];
-	}
-	else if (c == -1) {
-		for (sunindextype i=0; i<n; ++i)
-			zd[i] = -xd[i];
-	}
-	else {
-		for (sunindextype i=0; i<n; ++i)
-			zd[i] = c*xd[i];
-	}
+	if (xd == zd && c == 1)
+		return;
+	forRange(len(z), [=](sunindextype lo, sunindextype hi) {
+		if (xd == zd) {
+			for (sunindextype i=lo; i<hi; ++i)
+				zd[i] *= c;
+		}
+		else if (c == 1) {
+			for (sunindextype i=lo; i<hi; ++i)
+				zd[i] = xd[i];
+		}
+		else if (c == -1) {
+			for (sunindextype i=lo; i<hi; ++i)
+				zd[i] = -xd[i];
+		}
+		else {
+			for (sunindextype i=lo; i<hi; ++i)
+				zd[i] = c*xd[i];
+		}
+	});
 }
+
 
 /*! z_i = |x_i| */
 void absolute(N_Vector x, N_Vector z) {
-	const sunindextype n = len(z);
 	const realtype * xd = dat(x);
 	realtype * zd = dat(z);
-	for (sunindextype i=0; i<n; ++i)
-		zd[i] = std::fabs(xd[i]);
+	forRange(len(z), [=](sunindextype lo, sunindextype hi) {
+		for (sunindextype i=lo; i<hi; ++i)
+			zd[i] = std::fabs(xd[i]);
+	});
 }
+
 
 /*! z_i = 1 / x_i */
 void inv(N_Vector x, N_Vector z) {
-	const sunindextype n = len(z);
 	const realtype * xd = dat(x);
 	realtype * zd = dat(z);
-	for (sunindextype i=0; i<n; ++i)
-		zd[i] = 1/xd[i];
+	forRange(len(z), [=](sunindextype lo, sunindextype hi) {
+		for (sunindextype i=lo; i<hi; ++i)
+			zd[i] = 1/xd[i];
+	});
 }
+
 
 /*! z_i = x_i + b */
 void addConst(N_Vector x, realtype b, N_Vector z) {
-	const sunindextype n = len(z);
 	const realtype * xd = dat(x);
 	realtype * zd = dat(z);
-	for (sunindextype i=0; i<n; ++i)
-		zd[i] = xd[i] + b;
+	forRange(len(z), [=](sunindextype lo, sunindextype hi) {
+		for (sunindextype i=lo; i<hi; ++i)
+			zd[i] = xd[i] + b;
+	});
 }
+
 
 /*! Sum of x_i y_i */
 realtype dotProd(N_Vector x, N_Vector y) {
-	const sunindextype n = len(x);
 	const realtype * xd = dat(x);
 	const realtype * yd = dat(y);
-	realtype sum = 0;
-	for (sunindextype i=0; i<n; ++i)
-		sum += xd[i]*yd[i];
-	return sum;
+	return reduceRange<realtype>(len(x), 0, [=](sunindextype lo, sunindextype hi) {
+		realtype sum = 0;
+		for (sunindextype i=lo; i<hi; ++i)
+			sum += xd[i]*yd[i];
+		return sum;
+	}, plus);
 }
+
 
 /*! max |x_i| (0 for an empty vector) */
 realtype maxNorm(N_Vector x) {
-	const sunindextype n = len(x);
 	const realtype * xd = dat(x);
-	realtype m = 0;
-	for (sunindextype i=0; i<n; ++i) {
-		const realtype a = std::fabs(xd[i]);
-		if (a > m)
-			m = a;
-	}
-	return m;
+	return reduceRange<realtype>(len(x), 0, [=](sunindextype lo, sunindextype hi) {
+		realtype m = 0;
+		for (sunindextype i=lo; i<hi; ++i) {
+			const realtype a = std::fabs(xd[i]);
+			if (a > m)
+				m = a;
+		}
+		return m;
+	}, [](realtype a, realtype b) { return b > a ? b : a; });
 }
+
 
 /*! sqrt(sum (x_i w_i)^2 / n) */
 realtype wrmsNorm(N_Vector x, N_Vector w) {
 	return rms(weightedSquareSum(x, w), len(x));
 }
 
+
 /*! sqrt(sum over id_i > 0 of (x_i w_i)^2 / n) */
 realtype wrmsNormMask(N_Vector x, N_Vector w, N_Vector id) {
 	return rms(weightedSquareSumMask(x, w, id), len(x));
 }
 
+
 /*! min x_i (the largest real number for an empty vector) */
 realtype minimum(N_Vector x) {
-	const sunindextype n = len(x);
 	const realtype * xd = dat(x);
-	realtype m = BIG_REAL;
-	for (sunindextype i=0; i<n; ++i) {
-		if (xd[i] < m)
-			m = xd[i];
-	}
-	return m;
+	return reduceRange<realtype>(len(x), BIG_REAL, [=](sunindextype lo, sunindextype hi) {
+		realtype m = BIG_REAL;
+		for (sunindextype i=lo; i<hi; ++i) {
+			if (xd[i] < m)
+				m = xd[i];
+		}
+		return m;
+	}, [](realtype a, realtype b) { return b < a ? b : a; });
 }
+
 
 /*! sqrt(sum (x_i w_i)^2) */
 realtype wl2Norm(N_Vector x, N_Vector w) {
 	return std::sqrt(weightedSquareSum(x, w));
 }
 
+
 /*! Sum of |x_i| */
 realtype l1Norm(N_Vector x) {
-	const sunindextype n = len(x);
 	const realtype * xd = dat(x);
-	realtype sum = 0;
-	for (sunindextype i=0; i<n; ++i)
-		sum += std::fabs(xd[i]);
-	return sum;
+	return reduceRange<realtype>(len(x), 0, [=](sunindextype lo, sunindextype hi) {
+		realtype sum = 0;
+		for (sunindextype i=lo; i<hi; ++i)
+			sum += std::fabs(xd[i]);
+		return sum;
+	}, plus);
 }
+
 
 /*! z_i = 1 if |x_i| >= c, else 0 */
 void compare(realtype c, N_Vector x, N_Vector z) {
-	const sunindextype n = len(z);
 	const realtype * xd = dat(x);
 	realtype * zd = dat(z);
-	for (sunindextype i=0; i<n; ++i)
-		zd[i] = (std::fabs(xd[i]) >= c) ? 1 : 0;
+	forRange(len(z), [=](sunindextype lo, sunindextype hi) {
+		for (sunindextype i=lo; i<hi; ++i)
+			zd[i] = (std::fabs(xd[i]) >= c) ? 1 : 0;
+	});
 }
+
 
 /*! z_i = 1 / x_i where x_i is not 0 (z_i is left alone where it is);
 	true when no x_i is 0.
 */
 booleantype invTest(N_Vector x, N_Vector z) {
-	const sunindextype n = len(z);
 	const realtype * xd = dat(x);
 	realtype * zd = dat(z);
-	bool allNonZero = true;
-	for (sunindextype i=0; i<n; ++i) {
-		if (xd[i] == 0)
-			allNonZero = false;
-		else
-			zd[i] = 1/xd[i];
-	}
+	const bool allNonZero = reduceRange<bool>(len(z), true, [=](sunindextype lo, sunindextype hi) {
+		bool ok = true;
+		for (sunindextype i=lo; i<hi; ++i) {
+			if (xd[i] == 0)
+				ok = false;
+			else
+				zd[i] = 1/xd[i];
+		}
+		return ok;
+	}, [](bool a, bool b) { return a && b; });
 	return allNonZero ? SUNTRUE : SUNFALSE;
 }
+
 
 /*! Constraint test of x against c: c_i = 2 needs x_i > 0, 1 needs x_i >= 0,
 	-1 needs x_i <= 0, -2 needs x_i < 0, 0 nothing. m_i = 1 where the test
 	fails, else 0; true when all pass.
 */
 booleantype constrMask(N_Vector c, N_Vector x, N_Vector m) {
-	const sunindextype n = len(x);
 	const realtype * cd = dat(c);
 	const realtype * xd = dat(x);
 	realtype * md = dat(m);
-	bool allPassed = true;
-	for (sunindextype i=0; i<n; ++i) {
-		const realtype ci = cd[i];
-		const realtype xi = xd[i];
-		bool failed = false;
-		if (ci == 2)
-			failed = !(xi > 0);
-		else if (ci == 1)
-			failed = !(xi >= 0);
-		else if (ci == -1)
-			failed = !(xi <= 0);
-		else if (ci == -2)
-			failed = !(xi < 0);
-		md[i] = failed ? 1 : 0;
-		if (failed)
-			allPassed = false;
-	}
+	const bool allPassed = reduceRange<bool>(len(x), true, [=](sunindextype lo, sunindextype hi) {
+		bool passed = true;
+		for (sunindextype i=lo; i<hi; ++i) {
+			const realtype ci = cd[i];
+			const realtype xi = xd[i];
+			bool failed = false;
+			if (ci == 2)
+				failed = !(xi > 0);
+			else if (ci == 1)
+				failed = !(xi >= 0);
+			else if (ci == -1)
+				failed = !(xi <= 0);
+			else if (ci == -2)
+				failed = !(xi < 0);
+			md[i] = failed ? 1 : 0;
+			if (failed)
+				passed = false;
+		}
+		return passed;
+	}, [](bool a, bool b) { return a && b; });
 	return allPassed ? SUNTRUE : SUNFALSE;
 }
+
 
 /*! min of num_i / denom_i over the i with denom_i != 0 (the largest real
 	number when there is none).
 */
 realtype minQuotient(N_Vector num, N_Vector denom) {
-	const sunindextype n = len(num);
 	const realtype * nd = dat(num);
 	const realtype * dd = dat(denom);
-	realtype m = BIG_REAL;
-	for (sunindextype i=0; i<n; ++i) {
-		if (dd[i] == 0)
-			continue;
-		const realtype q = nd[i]/dd[i];
-		if (q < m)
-			m = q;
-	}
-	return m;
+	return reduceRange<realtype>(len(num), BIG_REAL, [=](sunindextype lo, sunindextype hi) {
+		realtype m = BIG_REAL;
+		for (sunindextype i=lo; i<hi; ++i) {
+			if (dd[i] == 0)
+				continue;
+			const realtype q = nd[i]/dd[i];
+			if (q < m)
+				m = q;
+		}
+		return m;
+	}, [](realtype a, realtype b) { return b < a ? b : a; });
 }
 
 
@@ -305,54 +409,58 @@ realtype minQuotient(N_Vector num, N_Vector denom) {
 int linearCombination(int nvec, realtype * c, N_Vector * X, N_Vector z) {
 	if (nvec < 1)
 		return -1;
-	const sunindextype n = len(z);
 	realtype * zd = dat(z);
-	const realtype * x0 = dat(X[0]);
-	const realtype c0 = c[0];
-	if (nvec == 1) {
-		for (sunindextype i=0; i<n; ++i)
-			zd[i] = c0*x0[i];
-		return 0;
-	}
-	const realtype * x1 = dat(X[1]);
-	const realtype c1 = c[1];
-	if (nvec == 2) {
-		for (sunindextype i=0; i<n; ++i)
-			zd[i] = c0*x0[i] + c1*x1[i];
-		return 0;
-	}
-	const realtype * x2 = dat(X[2]);
-	const realtype c2 = c[2];
-	if (nvec == 3) {
-		for (sunindextype i=0; i<n; ++i)
-			zd[i] = c0*x0[i] + c1*x1[i] + c2*x2[i];
-		return 0;
-	}
-	// element by element, so that z may be any of the inputs
-	for (sunindextype i=0; i<n; ++i) {
-		realtype s = c0*x0[i] + c1*x1[i] + c2*x2[i];
-		for (int j=3; j<nvec; ++j)
-			s += c[j]*dat(X[j])[i];
-		zd[i] = s;
-	}
+	forRange(len(z), [=](sunindextype lo, sunindextype hi) {
+		const realtype * x0 = dat(X[0]);
+		const realtype c0 = c[0];
+		if (nvec == 1) {
+			for (sunindextype i=lo; i<hi; ++i)
+				zd[i] = c0*x0[i];
+			return;
+		}
+		const realtype * x1 = dat(X[1]);
+		const realtype c1 = c[1];
+		if (nvec == 2) {
+			for (sunindextype i=lo; i<hi; ++i)
+				zd[i] = c0*x0[i] + c1*x1[i];
+			return;
+		}
+		const realtype * x2 = dat(X[2]);
+		const realtype c2 = c[2];
+		if (nvec == 3) {
+			for (sunindextype i=lo; i<hi; ++i)
+				zd[i] = c0*x0[i] + c1*x1[i] + c2*x2[i];
+			return;
+		}
+		// element by element, so that z may be any of the inputs
+		for (sunindextype i=lo; i<hi; ++i) {
+			realtype s = c0*x0[i] + c1*x1[i] + c2*x2[i];
+			for (int j=3; j<nvec; ++j)
+				s += c[j]*dat(X[j])[i];
+			zd[i] = s;
+		}
+	});
 	return 0;
 }
+
 
 /*! Z_j = a_j x + Y_j */
 int scaleAddMulti(int nvec, realtype * a, N_Vector x, N_Vector * Y, N_Vector * Z) {
 	if (nvec < 1)
 		return -1;
-	const sunindextype n = len(x);
 	const realtype * xd = dat(x);
-	for (int j=0; j<nvec; ++j) {
-		const realtype aj = a[j];
-		const realtype * yd = dat(Y[j]);
-		realtype * zd = dat(Z[j]);
-		for (sunindextype i=0; i<n; ++i)
-			zd[i] = aj*xd[i] + yd[i];
-	}
+	forRange(len(x), [=](sunindextype lo, sunindextype hi) {
+		for (int j=0; j<nvec; ++j) {
+			const realtype aj = a[j];
+			const realtype * yd = dat(Y[j]);
+			realtype * zd = dat(Z[j]);
+			for (sunindextype i=lo; i<hi; ++i)
+				zd[i] = aj*xd[i] + yd[i];
+		}
+	});
 	return 0;
 }
+
 
 /*! d_j = x . Y_j */
 int dotProdMulti(int nvec, N_Vector x, N_Vector * Y, realtype * d) {
@@ -375,6 +483,7 @@ int linearSumVectorArray(int nvec, realtype a, N_Vector * X, realtype b, N_Vecto
 	return 0;
 }
 
+
 /*! Z_j = c_j X_j */
 int scaleVectorArray(int nvec, realtype * c, N_Vector * X, N_Vector * Z) {
 	if (nvec < 1)
@@ -383,6 +492,7 @@ int scaleVectorArray(int nvec, realtype * c, N_Vector * X, N_Vector * Z) {
 		scale(c[j], X[j], Z[j]);
 	return 0;
 }
+
 
 /*! Z_j = c */
 int constVectorArray(int nvec, realtype c, N_Vector * Z) {
@@ -393,6 +503,7 @@ int constVectorArray(int nvec, realtype c, N_Vector * Z) {
 	return 0;
 }
 
+
 /*! nrm_j = wrms(X_j, W_j) */
 int wrmsNormVectorArray(int nvec, N_Vector * X, N_Vector * W, realtype * nrm) {
 	if (nvec < 1)
@@ -401,6 +512,7 @@ int wrmsNormVectorArray(int nvec, N_Vector * X, N_Vector * W, realtype * nrm) {
 		nrm[j] = wrmsNorm(X[j], W[j]);
 	return 0;
 }
+
 
 /*! nrm_j = masked wrms(X_j, W_j, id) */
 int wrmsNormMaskVectorArray(int nvec, N_Vector * X, N_Vector * W, N_Vector id, realtype * nrm) {

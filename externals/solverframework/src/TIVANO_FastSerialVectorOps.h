@@ -11,10 +11,17 @@
 	vector that CVODE and its solvers clone from ours uses these kernels too.
 
 	Every kernel computes what the SUNDIALS documentation gives for the
-	operation, element by element in index order (the reductions add up in
-	index order, too), and none allocates memory. Outputs may be the same
-	vectors as inputs. Creation, cloning, destruction, space and array access
-	stay the library's.
+	operation, element by element, and none allocates memory. Outputs may be
+	the same vectors as inputs. Creation, cloning, destruction, space and array
+	access stay the library's.
+
+	Vectors of 8192 values and more (2D and 3D models) are worked on in 64
+	fixed blocks; from 65536 values on the threads of the OpenMP team share the
+	blocks when there is a team (and no enclosing parallel region). Shorter
+	vectors run in one loop on the calling thread, without a parallel region. Reductions (dot products, norms,
+	sums) add up within a block in index order and then the 64 block results in
+	block order, also on one thread: their results do not depend on the thread
+	count. (Short vectors add up in index order.)
 */
 #ifndef TIVANO_FastSerialVectorOpsH
 #define TIVANO_FastSerialVectorOpsH

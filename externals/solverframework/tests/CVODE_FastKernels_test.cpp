@@ -12,6 +12,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <omp.h>
 
 #include <nvector/nvector_serial.h>
 #include <sundials/sundials_context.h>
@@ -255,6 +256,67 @@ TEST_F(FastSerialVectorOps, ReductionsMatchPlainLoopsAndLibrary) {
 		EXPECT_EQ(N_VMin(x), N_VMin_Serial(xl));
 		expectValues(x, xv);
 	}
+}
+
+
+/*	Long vectors (2D and 3D models) are worked on in fixed blocks, very long ones by the
+	OpenMP team: the results must be the same bits on 1, 2 and 8 threads, the element-wise
+	operations those of the plain loops, the sums those of the plain loops up to rounding (they
+	add up block by block). Lengths just below and at the blocked length, on the team, and ones
+	that do not divide into the blocks evenly.
+*/
+TEST_F(FastSerialVectorOps, LongVectorsGiveTheSameBitsOnEveryThreadCount) {
+	const int threadsBefore = omp_get_max_threads();
+	for (unsigned int n : {8191u, 8192u, 20001u, 100003u}) {
+		SCOPED_TRACE(n);
+		N_Vector x = fast(n, 5 + n);
+		N_Vector w = fast(n, 23 + n);
+		N_Vector id = fast(n, 47 + n, true);
+		N_Vector z = fast(n, 1);
+		N_Vector y = fast(n, 2);
+		const std::vector<double> xv = values(x), wv = values(w), iv = values(id);
+		double dot = 0, sq = 0, l1 = 0, sqMask = 0;
+		for (unsigned int i=0; i<n; ++i) {
+			dot += xv[i]*wv[i];
+			sq += (xv[i]*wv[i])*(xv[i]*wv[i]);
+			if (iv[i] > 0)
+				sqMask += (xv[i]*wv[i])*(xv[i]*wv[i]);
+			l1 += std::fabs(xv[i]);
+		}
+		std::vector<std::vector<double> > first;
+		for (int threads : {1, 2, 8}) {
+			SCOPED_TRACE(threads);
+			omp_set_num_threads(threads);
+			std::vector<double> r = { N_VDotProd(x, w), N_VWrmsNorm(x, w), N_VWrmsNormMask(x, w, id), N_VL1Norm(x),
+									  N_VMaxNorm(x), N_VMin(x), N_VMinQuotient(x, w), N_VWSqrSumLocal(x, w) };
+			N_VLinearSum(0.5, x, -2.0, w, z);
+			std::vector<double> zv = values(z);
+			for (unsigned int i=0; i<n; ++i)
+				ASSERT_EQ(zv[i], 0.5*xv[i] - 2.0*wv[i]) << i;
+			N_Vector X[] = { x, w, id, z };
+			realtype c[] = { 1.5, -0.25, 2.0, 0.125 };
+			ASSERT_EQ(N_VLinearCombination(4, c, X, y), 0);
+			const std::vector<double> yv = values(y);
+			for (unsigned int i=0; i<n; ++i)
+				ASSERT_EQ(yv[i], 1.5*xv[i] - 0.25*wv[i] + 2.0*iv[i] + 0.125*zv[i]) << i;
+			r.push_back(N_VInvTest(id, z) ? 1.0 : 0.0);
+			const std::vector<double> invv = values(z);
+			r.insert(r.end(), invv.begin(), invv.end());
+			EXPECT_NEAR(r[0], dot, 1e-13*l1);
+			EXPECT_NEAR(r[1], std::sqrt(sq/n), 1e-14*std::sqrt(sq/n));
+			EXPECT_NEAR(r[2], std::sqrt(sqMask/n), 1e-14*std::sqrt(sqMask/n));
+			EXPECT_NEAR(r[3], l1, 1e-14*l1);
+			if (first.empty())
+				first.push_back(r);
+			else
+				EXPECT_EQ(r, first.front());
+		}
+		// short vectors add up in index order; long ones block by block, on every thread count
+		if (n < 8192) {
+			EXPECT_EQ(first.front()[0], dot);
+		}
+	}
+	omp_set_num_threads(threadsBefore);
 }
 
 

@@ -167,6 +167,7 @@ void ModelImpl::setupCalculation(const KOR::SolverArgsParser & args) {
 		setupDiscretization();
 		setupDataStorage();
 		setupOutputs(args.m_restart);
+		setupPostStepEvaluation();
 
 		// progress file, truncated also on a restart
 		const KOR::Path progressFile = directories.m_logDir / PROGRESS_FILE;

@@ -299,11 +299,21 @@ public:
 	int setY(const double * y) override;
 	int ydot(double * ydot) override;
 	/*! After an accepted step at t (model time, s) with states y: when outputs are time-reduced
-		or a module asks for it, evaluates the model at (t, y), updates the modules' output
+		or a module asks for it, brings the model to (t, y), updates the modules' output
 		quantities, runs the modules' post-step work and integrates the time-reduced outputs.
+		When a module asks for post-step work, or the time-reduced outputs cannot be evaluated
+		locally (postStepEvaluationLocal), the whole model is evaluated (ydot()); otherwise only
+		the states of postStepElements and the fluxes of postStepSides are updated, with the same
+		functions and so with the same values, and the next ydot() updates every element.
 		Throws the exceptions of ydot() and of the modules.
 	*/
 	void stepCompleted(double t, const double * y) override;
+	/*! Chooses how stepCompleted() evaluates the time-reduced outputs: fills postStepElements and
+		postStepSides and sets postStepEvaluationLocal. Call after the outputs are resolved.
+	*/
+	void setupPostStepEvaluation();
+	/*! Writes the counts of the model evaluations outside the integrator (console and summary). */
+	void writeMetrics(double totalSeconds, std::ostream * metricsFile) override;
 	/*! Date and time text of model time t (s): the interval's StartYear and START + t. */
 	std::string simTimeToDateText(double t) const override;
 	/*! Bytes of the model's own state: 8 per time-reduction integral of all output records. */
@@ -590,6 +600,23 @@ public:
 	bool								timeReductionActive = false;
 	/*! Model time of the last completed step, s; -1 until the first time is set. */
 	double								lastStepTime = -1;
+	/*! All side numbers in tiles of the grid (by the side's first element; side order within a
+		tile): the order of the flux loop of ydot(), set by setupDataStorage().
+	*/
+	std::vector<unsigned int>			sideEvaluationOrder;
+	/*! True when the time-reduced outputs depend only on the states of postStepElements and the
+		fluxes of postStepSides: no source modules, no air balance, and only flux modules whose
+		fluxes follow from the states of a side's own elements.
+	*/
+	bool								postStepEvaluationLocal = false;
+	/*! Elements whose states the time-reduced outputs read (directly or through their sides), ascending. */
+	std::vector<unsigned int>			postStepElements;
+	/*! Sides whose fluxes the time-reduced outputs read, ascending. */
+	std::vector<unsigned int>			postStepSides;
+	/*! Complete model evaluations outside the integrator (at output times, after steps). */
+	std::size_t							outsideRhsEvaluations = 0;
+	/*! Evaluations of the time-reduced outputs' elements and sides alone, after steps. */
+	std::size_t							postStepLocalEvaluations = 0;
 
 private:
 	/*! Walks all faces of one orientation: fills the side matrix, assigns interfaces, contact

@@ -57,6 +57,20 @@ static const char * const DIAG_ELEMENT				= "#%1 grid=(%2,%3,%4) center=(%5,%6,%
 static const char * const MSG_POST_STEP				= "Post-Step Algorithm (output integration/air flow update) evaluated at t=%1 [%2]\n";
 static const char * const STEP_COMPLETED_FUNC_ID	= "[ModelImpl::stepCompleted]]";
 static const char * const NO_MATERIAL				= "<no material>";
+static const char * const MSG_POST_STEP_STATES		= "Invalid states of element #%1 after the accepted step at t=%2 s.";
+static const char * const MSG_METRICS_OUTSIDE_RHS	= "Model: RHS evaluations outside the integrator = %1\n";
+static const char * const MSG_METRICS_LOCAL_POST_STEP = "Model: output-only evaluations after steps   = %1\n";
+
+/*! Flux modules whose flux on a side follows from the states of the side's elements (and the
+	climate) alone: the time-reduced outputs of these can be evaluated side by side.
+*/
+static const char * const SIDE_LOCAL_FLUX_MODULES[] = {
+	"FluxHeatConduction", "FluxHeatConductionAnisotropic", "FluxVaporDiffusion", "FluxVaporDiffusionAnisotropic",
+	"FluxLiquidConvection", "FluxLiquidConvectionAnisotropic", "FluxMoistureEnthalpy",
+	"BCFluxHeatConduction", "BCFluxVaporDiffusion", "BCFluxMoistureEnthalpy", "BCFluxLongWaveRadiation",
+	"BCFluxShortWaveRadiation", "BCFluxRain", "BCFluxRainEnthalpy", "BCFluxWaterContact",
+	"BCFluxWaterContactAnisotropic"
+};
 
 namespace {
 
@@ -174,18 +188,20 @@ int updateVariables(ModelImpl & m, UpdateMode mode, RegionFailure & failure, int
 	}
 	#pragma omp barrier
 
-	// 3. fluxes: boundary sides by the boundary-flux modules, internal sides by the others
+	// 3. fluxes: boundary sides by the boundary-flux modules, internal sides by the others, in
+	// the order of the elements
 	const int sideCount = static_cast<int>(m.sides.size());
 	#pragma omp for schedule(static)
-	for (int s = 0; s < sideCount; ++s) {
+	for (int k = 0; k < sideCount; ++k) {
 		if (statesFailed || failure.failed)
 			continue;
+		const unsigned int s = m.sideEvaluationOrder[static_cast<std::size_t>(k)];
 		try {
 			const bool boundary = m.sides[s].assignedInterface != nullptr;
 			for (std::unique_ptr<AbstractModuleFlux> & f : m.fluxModules)
 				if (f->isBoundaryFlux() == boundary)
-					f->updateFlux(static_cast<unsigned int>(s));
-			m.sumSideFluxes(static_cast<unsigned int>(s));
+					f->updateFlux(s);
+			m.sumSideFluxes(s);
 		}
 		catch (...) {
 			failure.catchCurrent();
@@ -410,16 +426,45 @@ void ModelImpl::stepCompleted(double t, const double * y) {
 	// the model's variables now belong to the accepted state
 	setTime(t);
 	setY(y);
-	ydot(m_ydot.data());
-
-	for (unsigned int e = 0; e < m_elementCount; ++e)
-		balanceEquationModule->updateOutputQuantities(e);
-	for (std::unique_ptr<AbstractModuleFlux> & f : fluxModules)
-		for (unsigned int s = 0; s < sides.size(); ++s)
-			f->updateOutputQuantities(s);
-	for (std::unique_ptr<AbstractModuleSource> & src : sourceModules)
+	if (needed || !postStepEvaluationLocal) {
+		ydot(m_ydot.data());
+		++outsideRhsEvaluations;
 		for (unsigned int e = 0; e < m_elementCount; ++e)
-			src->updateOutputQuantities(e);
+			balanceEquationModule->updateOutputQuantities(e);
+		for (std::unique_ptr<AbstractModuleFlux> & f : fluxModules)
+			for (unsigned int s = 0; s < sides.size(); ++s)
+				f->updateOutputQuantities(s);
+		for (std::unique_ptr<AbstractModuleSource> & src : sourceModules)
+			for (unsigned int e = 0; e < m_elementCount; ++e)
+				src->updateOutputQuantities(e);
+	}
+	else {
+		// the elements and sides of the time-reduced outputs only, in the order of a full update
+		// (states, module preparation, fluxes); the other elements keep the states of the last
+		// evaluation, so the next evaluation must update every element
+		const unsigned int n = balanceEquationCount;
+		for (unsigned int e : postStepElements) {
+			const int res = balanceEquationModule->updateStates(e, m_y.data() + static_cast<std::size_t>(e) * n);
+			if (res != 0)
+				throw KOR::Exception(KOR::FormatText(MSG_POST_STEP_STATES).arg(e).arg(t), STEP_COMPLETED_FUNC_ID);
+		}
+		for (std::unique_ptr<AbstractModuleFlux> & f : fluxModules)
+			f->prepareEvaluation();
+		for (unsigned int s : postStepSides) {
+			const bool boundary = sides[s].assignedInterface != nullptr;
+			for (std::unique_ptr<AbstractModuleFlux> & f : fluxModules)
+				if (f->isBoundaryFlux() == boundary)
+					f->updateFlux(s);
+			sumSideFluxes(s);
+		}
+		m_timeChanged = true;
+		++postStepLocalEvaluations;
+		for (unsigned int e : postStepElements)
+			balanceEquationModule->updateOutputQuantities(e);
+		for (std::unique_ptr<AbstractModuleFlux> & f : fluxModules)
+			for (unsigned int s : postStepSides)
+				f->updateOutputQuantities(s);
+	}
 
 	if (needed) {
 		balanceEquationModule->postStepUpdate(t);
@@ -431,6 +476,63 @@ void ModelImpl::stepCompleted(double t, const double * y) {
 	if (integrate)
 		integrateTimeReducedOutputs(t);
 	lastStepTime = t;
+}
+
+
+void ModelImpl::setupPostStepEvaluation() {
+	postStepEvaluationLocal = false;
+	postStepElements.clear();
+	postStepSides.clear();
+	if (!timeReductionActive || !sourceModules.empty() || (balanceEquationFlags & BE_AIR) != 0)
+		return;
+	for (const std::unique_ptr<AbstractModuleFlux> & f : fluxModules)
+		if (std::find(std::begin(SIDE_LOCAL_FLUX_MODULES), std::end(SIDE_LOCAL_FLUX_MODULES),
+					  std::string(f->identifier())) == std::end(SIDE_LOCAL_FLUX_MODULES))
+			return;
+
+	std::vector<bool> elementUsed(m_elementCount, false), sideUsed(sides.size(), false);
+	for (const OutputData & od : outputData) {
+		if (od.file == nullptr || od.timeType == VALLORN::OutputFile::OTT_None)
+			continue;
+		if (od.quantityType == KOR::Quantity::QT_STATE) {
+			for (unsigned int e : od.file->m_indices)
+				if (e < m_elementCount)
+					elementUsed[e] = true;
+		}
+		else if (od.quantityType == KOR::Quantity::QT_FLUX || od.quantityType == KOR::Quantity::QT_BCFLUX) {
+			for (unsigned int s : od.file->m_indices) {
+				if (s >= sides.size())
+					continue;
+				sideUsed[s] = true;
+				const SideData & side = sides[s];
+				for (const ElementData * e : { side.elementLeft, side.elementRight })
+					if (e != nullptr)
+						elementUsed[e->n] = true;
+				if (side.extrapolationElement >= 0)
+					elementUsed[static_cast<unsigned int>(side.extrapolationElement)] = true;
+			}
+		}
+		else if (od.quantityType != OutputData::UNRESOLVED_TYPE)
+			return;		// sources and other kinds: complete evaluation
+	}
+	for (unsigned int e = 0; e < m_elementCount; ++e)
+		if (elementUsed[e])
+			postStepElements.push_back(e);
+	for (unsigned int s = 0; s < sides.size(); ++s)
+		if (sideUsed[s])
+			postStepSides.push_back(s);
+	postStepEvaluationLocal = true;
+}
+
+
+void ModelImpl::writeMetrics(double /*totalSeconds*/, std::ostream * metricsFile) {
+	const char * const FUNC_ID = "[ModelImpl::writeMetrics]";
+	KOR::message(KOR::FormatText(MSG_METRICS_OUTSIDE_RHS).arg(outsideRhsEvaluations, 13), KOR::MSG_PROGRESS, FUNC_ID, 1);
+	KOR::message(KOR::FormatText(MSG_METRICS_LOCAL_POST_STEP).arg(postStepLocalEvaluations, 13),
+				 KOR::MSG_PROGRESS, FUNC_ID, 1);
+	if (metricsFile != nullptr)
+		*metricsFile << "ModelRHSEvals=" << outsideRhsEvaluations << '\n'
+					 << "ModelPostStepOutputEvals=" << postStepLocalEvaluations << '\n';
 }
 
 std::string ModelImpl::simTimeToDateText(double t) const {

@@ -853,6 +853,7 @@ void ModelImpl::writeOutputs(double t, const double * y) {
 	setTime(t);
 	setY(y);
 	ydot(nullptr);
+	++outsideRhsEvaluations;
 	TIVANO::stopTimer(TIVANO::ProfilingTimers::TI_RHS_EVALUATION);
 	TIVANO::startTimer(TIVANO::ProfilingTimers::TI_OUTPUT_WRITING);
 	m_feedback.writeFeedback(t, false);

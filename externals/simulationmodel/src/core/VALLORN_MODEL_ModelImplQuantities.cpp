@@ -302,12 +302,39 @@ void ModelImpl::setupDataStorage() {
 	elementSources.assign(m_elementCount, std::vector<double>(sourceCount, 0.0));
 	elementSourceSums.assign(m_elementCount, std::vector<double>(n, 0.0));
 
-	// one value array per side, in side order: boundary sides hold the boundary-flux slots,
-	// internal sides the flux slots; every module addresses them as sideFluxes[side][slot]
+	// the flux loop of the evaluation walks the sides tile by tile: the side table runs column
+	// by column, the element table row by row, so that a walk in the order of either fetches
+	// the data of far-apart objects at every side of a 2D or 3D grid; within a tile of
+	// SIDE_TILE x SIDE_TILE cells (by the first element of each side) both lie close together
+	const unsigned int SIDE_TILE = 16;
+	struct TileKey {
+		int k, j, i;
+		bool operator<(const TileKey & o) const {
+			return k != o.k ? k < o.k : (j != o.j ? j < o.j : i < o.i);
+		}
+	};
+	std::vector<TileKey> keys(sides.size());
+	for (unsigned int s = 0; s < sides.size(); ++s) {
+		const SideData & d = sides[s];
+		const ElementData * e = d.elementLeft;
+		if (e == nullptr || (d.elementRight != nullptr && d.elementRight->n < e->n))
+			e = d.elementRight;
+		keys[s] = e == nullptr ? TileKey{ 0, 0, 0 }
+							   : TileKey{ e->k, e->j / static_cast<int>(SIDE_TILE), e->i / static_cast<int>(SIDE_TILE) };
+	}
+	sideEvaluationOrder.resize(sides.size());
+	for (unsigned int s = 0; s < sides.size(); ++s)
+		sideEvaluationOrder[s] = s;
+	std::stable_sort(sideEvaluationOrder.begin(), sideEvaluationOrder.end(),
+					 [&](unsigned int a, unsigned int b) { return keys[a] < keys[b]; });
+
+	// one value array per side: boundary sides hold the boundary-flux slots, internal sides the
+	// flux slots; every module addresses them as sideFluxes[side][slot]. They are allocated in
+	// the order of the flux loop, so that it finds them one after the other in memory.
 	sideFluxes.clear();
-	sideFluxes.reserve(sides.size());
-	for (const SideData & s : sides)
-		sideFluxes.push_back(std::vector<double>(s.assignedInterface != nullptr ? boundaryFluxCount : fluxCount, 0.0));
+	sideFluxes.resize(sides.size());
+	for (unsigned int s : sideEvaluationOrder)
+		sideFluxes[s].assign(sides[s].assignedInterface != nullptr ? boundaryFluxCount : fluxCount, 0.0);
 
 	outputValueBuffer.assign(std::max<std::size_t>(m_elementCount, sideCount), 0.0);
 }

@@ -1,0 +1,53 @@
+/*	Stored reference results of the example projects.
+
+	A reference file holds, for every ASCII result file (*.v6o) of one example run, the
+	quantity keyword and unit, the number of rows and columns, the minimum, maximum and mean of
+	every column over all rows, and every row at a fixed stride (at most 400 rows and
+	4000 values per file, the last row always). The example tests compare each run with its
+	reference: the same files, the same output times, and every value within the tolerance of
+	its quantity (referenceTolerance()). A run with the environment variable VALLORN_WRITE_REFERENCES set
+	writes the references instead (into the source tree), for a deliberate change of results.
+*/
+#ifndef ExampleReferencesH
+#define ExampleReferencesH
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace VallornTest {
+
+/*! Absolute and relative tolerance of one quantity, and a part of the largest magnitude of the
+	file's values (for fluxes that pass through zero). A value v matches the reference r when
+	|v - r| <= abs + rel*|r| + range*max|r|.
+*/
+struct ReferenceTolerance {
+	double abs;
+	double rel;
+	double range;
+};
+
+/*! The tolerance of the values of a result file of the quantity keyword (e.g. "Temperature")
+	in the given unit.
+*/
+ReferenceTolerance referenceTolerance(const std::string & quantityKeyword, const std::string & unit);
+
+/*! Time and values of every data line of an ASCII result file (empty when there is none). */
+std::vector<std::vector<double> > resultFileRows(const std::filesystem::path & file);
+
+/*! Writes the reference of the result files in resultsDir to referenceFile. */
+void writeExampleReference(const std::filesystem::path & resultsDir, const std::filesystem::path & referenceFile);
+
+/*! Compares the result files in resultsDir with the reference (gtest failures name the file,
+	the row time, the column and both values). Every reference file must be there and no file
+	may be missing from the reference.
+*/
+void expectMatchesExampleReference(const std::filesystem::path & resultsDir,
+								   const std::filesystem::path & referenceFile);
+
+/*! True when the references are to be written instead of compared (VALLORN_WRITE_REFERENCES). */
+bool writingExampleReferences();
+
+} // namespace VallornTest
+
+#endif // ExampleReferencesH
