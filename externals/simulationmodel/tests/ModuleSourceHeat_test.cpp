@@ -133,13 +133,17 @@ TEST_F(HeatSourceTest, HeatExchangerSpreadsItsHeatAndLeavesTheEnergySourceAlone)
 TEST_F(HeatSourceTest, ControlledHeatingSwitchesAfterStepsWithHysteresis) {
 	build({0.1, 0.1}, {280, 280});
 	model.addOutput("T_SensorSurfaceInside", "Temperature");
-	model.addFieldCond(FC::C_EnergySource, "Floor", {0});
+	FC & floor = model.addFieldCond(FC::C_EnergySource, "Floor", {0});
+	// the floor heating only comes into force later: the sensor is found all the same
+	const VALLORN::Schedule winter = SourceTestModel::scheduleFor(1e6, 1e6);
+	floor.schedule = &winter;
 	ModuleSourceControlledHeating module;
 	module.resolveQuantityIndices();
 	module.prepareCalculations(1);	// no energy source there: no sensor yet
 	module.postStepUpdate(0);
 	EXPECT_EQ(module.heatingPower(), 0);
 	module.prepareCalculations(0);
+	floor.schedule = nullptr;
 	// (time s, sensor K, power afterwards W/m3)
 	struct Step { double t; double Ts; double power; };
 	const Step steps[] = {

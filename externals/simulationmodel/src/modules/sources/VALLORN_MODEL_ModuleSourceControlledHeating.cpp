@@ -6,6 +6,7 @@
 #include <VALLORN_OutputFile.h>
 
 #include "VALLORN_MODEL_BCFluxRoutines.h"
+#include "VALLORN_MODEL_SourceRoutines.h"
 
 namespace VALLORN_MODEL {
 
@@ -27,7 +28,12 @@ typedef VALLORN::FieldCond FC;
 
 void ModuleSourceControlledHeating::prepareCalculations(unsigned int element) {
 	const char * const FUNC_ID = "[ModuleSourceControlledHeating::prepareCalculations]";
-	if (activeFieldCond((*moduleModel()->m_elementTable)[element], FC::C_EnergySource) == nullptr)
+	// every energy source counts, also one under a schedule not in force now: without the sensor
+	// the heating would never switch on once that source comes into force
+	bool hasSource = false;
+	forEachFieldCondOfType((*moduleModel()->m_elementTable)[element], FC::C_EnergySource,
+						   [&hasSource](const FC &) { hasSource = true; });
+	if (!hasSource)
 		return;
 	m_sensorOutput = sensorOutputNumber(SENSOR_PREFIX);
 	if (m_sensorOutput < 0)

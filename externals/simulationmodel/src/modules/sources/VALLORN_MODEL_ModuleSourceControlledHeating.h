@@ -22,7 +22,8 @@ class ModuleSourceControlledHeating : public ModuleSourceEnergy {
 public:
 	const char * identifier() const override { return "SourceControlledHeating"; }
 	const char * description() const override { return "An energy source that depends on a temperature sensor (KOR)"; }
-	/*! Finds the sensor output for an element with an energy-source field condition in force.
+	/*! Finds the sensor output for an element with an energy-source field condition (in force or
+		under a schedule).
 		Throws KOR::Exception ("[ModuleSourceControlledHeating::prepareCalculations]").
 	*/
 	void prepareCalculations(unsigned int element) override;
