@@ -8,6 +8,7 @@
 	  fluxes (the pipe sides included) over the run.
 */
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -112,10 +113,10 @@ std::string fieldCondition(const std::string & name, const std::string & type, c
 
 /*	Wall of 200 mm between 0 C, 80 % outside and 20 C, 50 % inside (heat and vapour exchange),
 	started at 10 C and 40 %; elements 6 to 9 (60 to 100 mm) carry a heat source of 400 W/m3,
-	elements 12 to 14 a water source of 2 g/h spread over their volume (UseSource), run for two
-	days. The heat source delivers 400 W/m3 times its volume, the water source its mass flow;
+	elements 12 to 14 a water source of 2 g/h spread over their volume (UseSource), elements 15
+	to 17 a heat exchanger with water at 2 C (2 W/K); run for two days. The heat source delivers 400 W/m3 times its volume, the water source its mass flow;
 	the water enters as liquid at the element temperature, so its enthalpy is part of the heat
-	sources.
+	sources, and so is the heat exchanger's own load beside the energy source's.
 */
 TEST(PhysicsSources, EnergyAndWaterBalanceWithSources) {
 	ModelRun run;
@@ -135,41 +136,47 @@ TEST(PhysicsSources, EnergyAndWaterBalanceWithSources) {
 						  constantClimate("T in", "Temperature", 20, "C") +
 						  constantClimate("RH in", "RelativeHumidity", 50, "%") +
 						  constantClimate("Heat", "EnergySource", 400, "W/m3") +
-						  constantClimate("Leak", "MassFlowRate", 2e-3 / 3600, "kg/s");
+						  constantClimate("Leak", "MassFlowRate", 2e-3 / 3600, "kg/s") +
+						  constantClimate("Coil water", "Temperature", 2, "C");
 	p.boundaryConditions = heatExchangeBC("Outside heat", 25, "T out") + vaporExchangeBC("Outside vapour", 1e-7, "T out", "RH out") +
 						   heatExchangeBC("Inside heat", 8, "T in") + vaporExchangeBC("Inside vapour", 3e-8, "T in", "RH in");
 	p.fieldConditions = fieldCondition("Heater", "EnergySource", "<CCReference type=\"EnergySource\">Heat</CCReference>") +
-		fieldCondition("Wetting", "WaterSource", flag("UseSource", true) + "<CCReference type=\"MassFlowRate\">Leak</CCReference>");
+		fieldCondition("Wetting", "WaterSource", flag("UseSource", true) + "<CCReference type=\"MassFlowRate\">Leak</CCReference>") +
+		fieldCondition("Coil", "HeatExchanger", param("HeatTransferCoefficient", 2, "W/K") +
+					   "<CCReference type=\"Temperature\">Coil water</CCReference>");
 	p.assignments = assignment("Material", "Element", "Masonry", 0, 0, 19, 0) +
 					assignment("Interface", "Left", "Outside", 0, 0, 0, 0) +
 					assignment("Interface", "Right", "Inside", 19, 0, 19, 0) +
 					assignment("FieldCondition", "Element", "Heater", 6, 0, 9, 0) +
-					assignment("FieldCondition", "Element", "Wetting", 12, 0, 14, 0);
+					assignment("FieldCondition", "Element", "Wetting", 12, 0, 14, 0) +
+					assignment("FieldCondition", "Element", "Coil", 15, 0, 17, 0);
 	RunningBalance balance;
-	double heatSourceIntegral = 0, waterSourceIntegral = 0, lastHeat = 0, lastWater = 0, lastT = 0;
-	bool first = true;
+	// time integrals (trapezoidal rule, at the balance's time points) of the single source slots
+	const std::vector<std::string> slotNames = { "ThermalLoad", "ThermalLoadHeatExchanger", "MoistureLoadEnthalpy", "MoistureLoad" };
+	std::vector<double> slotIntegral(slotNames.size(), 0.0), lastSlot;
+	double lastT = 0;
+	auto slotSums = [&](VALLORN_MODEL::ModelImpl & m) {
+		std::vector<double> sums;
+		for (const std::string & name : slotNames) {
+			const unsigned int slot = m.resolveQuantityIndex(KOR::Quantity(KOR::Quantity::QT_SOURCE, name));
+			double q = 0;
+			for (const VALLORN_MODEL::ElementData & e : m.elements)
+				q += e.V * m.elementSources[e.n][slot];
+			sums.push_back(q);
+		}
+		return sums;
+	};
 	ASSERT_TRUE(run.run(p, [&](double t, const double * y) {
 		VALLORN_MODEL::ModelImpl & m = run.model();
-		if (first)
+		if (lastSlot.empty()) {
 			balance.record(m, 0, m.m_y0.data());
+			lastSlot = slotSums(m);
+		}
 		balance.record(m, t, y);
-		const unsigned int heat = m.resolveQuantityIndex(KOR::Quantity(KOR::Quantity::QT_SOURCE, "ThermalLoad"));
-		const unsigned int water = m.resolveQuantityIndex(KOR::Quantity(KOR::Quantity::QT_SOURCE, "MoistureLoad"));
-		double qh = 0, qw = 0;
-		for (const VALLORN_MODEL::ElementData & e : m.elements) {
-			qh += e.V * m.elementSources[e.n][heat];
-			qw += e.V * m.elementSources[e.n][water];
-		}
-		if (first) {
-			// the sources do not change in time: the first step starts with the same values
-			lastHeat = qh;
-			lastWater = qw;
-		}
-		heatSourceIntegral += 0.5 * (t - lastT) * (qh + lastHeat);
-		waterSourceIntegral += 0.5 * (t - lastT) * (qw + lastWater);
-		first = false;
-		lastHeat = qh;
-		lastWater = qw;
+		const std::vector<double> sums = slotSums(m);
+		for (std::size_t k = 0; k < sums.size(); ++k)
+			slotIntegral[k] += 0.5 * (t - lastT) * (sums[k] + lastSlot[k]);
+		lastSlot = sums;
 		lastT = t;
 	}));
 	const VALLORN_MODEL::ModelImpl & m = run.model();
@@ -180,11 +187,14 @@ TEST(PhysicsSources, EnergyAndWaterBalanceWithSources) {
 	}
 	// the sources deliver what their densities say: 400 W/m3 over 40 mm of 1 m2, 2 g/h
 	const double T = balance.lastTime;
-	EXPECT_NEAR(heatSourceIntegral, 400 * 0.04 * T, 1e-9 * 400 * 0.04 * T);
-	EXPECT_NEAR(waterSourceIntegral, 2e-3 / 3600 * T, 1e-9 * 2e-3 / 3600 * T);
-	// and the water source's enthalpy is the rest of the heat sources
+	EXPECT_NEAR(slotIntegral[0], 400 * 0.04 * T, 1e-9 * 400 * 0.04 * T);
+	EXPECT_NEAR(slotIntegral[3], 2e-3 / 3600 * T, 1e-9 * 2e-3 / 3600 * T);
+	// the heat balance takes the energy source, the heat exchanger (which cools its elements, the
+	// coil being colder than the wall) and the enthalpy of the water source, each in its own slot
 	const unsigned int iHeat = m.balanceEquationIndex.at(VALLORN_MODEL::ModelImpl::BE_HEAT);
-	EXPECT_GT(balance.sources[iHeat] - heatSourceIntegral, 2e-3 / 3600 * T * 4180 * 273.15);
+	EXPECT_LT(slotIntegral[1], 0);
+	EXPECT_GT(slotIntegral[2], 2e-3 / 3600 * T * 4180 * 273.15);
+	EXPECT_NEAR(balance.sources[iHeat], slotIntegral[0] + slotIntegral[1] + slotIntegral[2], 1e-9 * balance.gross[iHeat]);
 	EXPECT_EQ(run.m_log.count(KOR::MSG_ERROR), 0u);
 }
 
