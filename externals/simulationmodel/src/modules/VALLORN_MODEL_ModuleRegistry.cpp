@@ -129,13 +129,13 @@ AbstractModuleSource * ModuleRegistry::createModuleSource(const std::string & id
 	else if (identifier == "SourceMoisture")			m = new ModuleSourceMoisture;
 	else if (identifier == "SourceLongWaveRadExchange")	m = new ModuleSourceLongWaveRadExchange;
 	else if (identifier == "SourceControlledHeating")	m = new ModuleSourceControlledHeating;
-	else if (identifier == "SourceHeatExchanger")	m = new ModuleSourceHeatExchanger;
+	else if (identifier == "SourceHeatExchanger")		m = new ModuleSourceHeatExchanger;
 	else if (identifier == "SourceVolumeAbsorption")	m = new ModuleSourceVolumeAbsorption;
-	else if (identifier == "SourceAirChange")	m = new ModuleSourceAirChange;
+	else if (identifier == "SourceAirChange")			m = new ModuleSourceAirChange;
 	else if (identifier == "SourceWTAConvectionModel")	m = new ModuleSourceWTAConvectionModel;
-	else if (identifier == "SourceGroundWaterFlow")	m = new ModuleSourceGroundWaterFlow;
-	else if (identifier == "SourceRainPenetration")	m = new ModuleSourceRainPenetration;
-	else if (identifier == "SourceWaterConvection")	m = new ModuleSourceWaterConvection;
+	else if (identifier == "SourceGroundWaterFlow")		m = new ModuleSourceGroundWaterFlow;
+	else if (identifier == "SourceRainPenetration")		m = new ModuleSourceRainPenetration;
+	else if (identifier == "SourceWaterConvection")		m = new ModuleSourceWaterConvection;
 	else
 		throw KOR::Exception(KOR::FormatText(UNKNOWN_SOURCE).arg(identifier), FUNC_ID);
 	return checked(m, identifier, FUNC_ID);
