@@ -199,6 +199,37 @@ TEST(PhysicsSources, EnergyAndWaterBalanceWithSources) {
 }
 
 
+/*	A project whose water source under a schedule lacks its rate: the schedule is not in force at
+	the start, yet the set-up refuses the project with a message that names the field condition,
+	rather than letting the run meet the gap when the schedule begins.
+*/
+TEST(PhysicsSources, ScheduledSourceWithoutReferenceStopsTheSetUp) {
+	ModelRun run;
+	Project p;
+	p.simulationParameter = "<BalanceEquationModule>BEHeatMoisture</BalanceEquationModule>"
+		"<Interval>" + param("Duration", 2, "d") + "</Interval>";
+	p.materials = run.material("Masonry", "Masonry.m6", wetMaterial());
+	p.xSteps = std::vector<double>(5, 0.02);
+	p.climateConditions = constantClimate("Leak", "WaterSource", 1e-6, "kg/m3s");
+	p.schedules = "<Schedule name=\"Second day\" enabled=\"true\"><Interval>" + param("Start", 1, "d") + param("Duration", 1, "d") +
+				  "</Interval></Schedule>";
+	p.fieldConditions = fieldCondition("Leak", "WaterSource", "<CCReference type=\"WaterSource\">Leak</CCReference>") +
+		fieldCondition("Burst", "WaterSource", "<Schedule>Second day</Schedule>");
+	p.assignments = assignment("Material", "Element", "Masonry", 0, 0, 4, 0) +
+					assignment("FieldCondition", "Element", "Leak", 1, 0, 3, 0) +
+					assignment("FieldCondition", "Element", "Burst", 2, 0, 2, 0);
+	try {
+		run.runOrThrow(p);
+		ADD_FAILURE() << "the set-up accepted a scheduled water source without its rate";
+	}
+	catch (KOR::Exception & ex) {
+		const std::string msg = ex.msgStack();
+		EXPECT_NE(msg.find("Missing reference in field condition 'Burst' with type 'Simple liquid water source'."),
+				  std::string::npos) << msg;
+	}
+}
+
+
 /*	Slab of 100 x 100 mm (five by five cells of 20 mm, depth 1 m) with a pipe in the centre
 	cell: outer diameter 16 mm, wall 2 mm, lambda_p 0.35 W/mK, length 20 m, water (4180 J/kgK)
 	at 0.01 kg/s entering at 35 C, inner coefficient 500 W/m2K. Top surface 8 W/m2K to 20 C,

@@ -167,8 +167,8 @@ struct Project {
 		ContactConditions.
 	*/
 	std::string interfaces, climateConditions, boundaryConditions, initialConditions, contactConditions;
-	/*! Children of FieldConditions. */
-	std::string fieldConditions;
+	/*! Children of FieldConditions and of Schedules. */
+	std::string fieldConditions, schedules;
 	/*! Children of OutputGrids and OutputFiles. */
 	std::string outputGrids, outputFiles;
 	/*! Assignment elements. */
@@ -190,6 +190,8 @@ struct Project {
 			s += "<BoundaryConditions>" + boundaryConditions + "</BoundaryConditions>";
 		if (!initialConditions.empty())
 			s += "<InitialConditions>" + initialConditions + "</InitialConditions>";
+		if (!schedules.empty())
+			s += "<Schedules>" + schedules + "</Schedules>";
 		if (!fieldConditions.empty())
 			s += "<FieldConditions>" + fieldConditions + "</FieldConditions>";
 		if (!contactConditions.empty())
