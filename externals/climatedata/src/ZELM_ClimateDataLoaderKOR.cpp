@@ -33,6 +33,7 @@ const char * const MSG_INVALID_KEY_VALUE	= "Invalid key-value format.";
 const char * const MSG_INVALID_HEADER_VALUE	= "Invalid value in header text '%1'.";
 const char * const MSG_MISSING_CITY			= "Missing CITY name.";
 const char * const MSG_VECTOR_LENGTH		= "Error reading data file, data vector #%1 has length %2, but should have length %3 as all previous vectors.";
+const char * const MSG_NOT_FINITE		= "Value %1 of data vector #%2 is not a finite number.";
 const char * const MSG_TRUNCATED			= "Unexpected end of data while reading %1 (starting at byte offset %2).";
 const char * const MSG_READ_FAILED			= "Error reading %1 (starting at byte offset %2).";
 const char * const MSG_HOURLY_LENGTH		= "Climate data without time points must hold 8760 hourly values per quantity, but the data vectors hold %1 values.";
@@ -201,6 +202,9 @@ void ClimateDataLoader::readClimateDataKOR(std::istream & in, bool headerOnly) {
 		readSeries(in, m_data[q], "data vector #" + std::to_string(q));
 		if (q > 0 && m_data[q].size() != m_data[0].size())
 			throw KOR::Exception(KOR::FormatText(MSG_VECTOR_LENGTH).arg(q).arg(m_data[q].size()).arg(m_data[0].size()), FUNC_ID);
+		for (std::size_t k = 0; k < m_data[q].size(); ++k)
+			if (!std::isfinite(m_data[q][k]))
+				throw KOR::Exception(KOR::FormatText(MSG_NOT_FINITE).arg(static_cast<unsigned int>(k + 1)).arg(q), FUNC_ID);
 	}
 	readSeries(in, m_dataTimePoints, "the time points vector");
 	// hourly data are indexed directly by the hour of the year: refuse any other length

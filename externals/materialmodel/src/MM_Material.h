@@ -208,6 +208,11 @@ public:
 private:
 	/*! Computes the capability bits from the sections and flags. */
 	int computeCapabilities() const;
+	/*! Refuses base parameters outside their physical ranges (porosity above 1, densities,
+		capacities or conductivities not positive, negative transport coefficients) and any
+		that is not a finite number. Throws KOR::Exception ("[Material::checkBaseParameterRanges]").
+	*/
+	void checkBaseParameterRanges() const;
 };
 
 } // namespace MM

@@ -167,6 +167,8 @@ void ModelImpl::setupCalculation(const KOR::SolverArgsParser & args) {
 		setupDiscretization();
 		setupDataStorage();
 		setupOutputs(args.m_restart);
+		if (m_continuationFinished)
+			return;	// a finished run: nothing to compute, no file to touch
 		setupPostStepEvaluation();
 
 		// progress file, truncated also on a restart
