@@ -456,6 +456,10 @@ public:
 		setupQuantities() has built the lists. Throws KOR::Exception ("[ModelImpl::resolveQuantityIndex]").
 	*/
 	unsigned int resolveQuantityIndex(const KOR::Quantity & q) const override;
+	/*! The first value of output definition number definition (updateOutputDataForWriting()
+		without commit); false when it has none or the number is out of range.
+	*/
+	bool currentOutputValue(unsigned int definition, double & value) override;
 	/*! Sums the sources of one element per balance equation: writes elementSourceSums[element]
 		and the summation source slots 0 .. n-1 of elementSources[element]. Allocates nothing.
 	*/

@@ -975,9 +975,22 @@ void ModelImpl::writeOutputData(bool force) {
 	for (InterfaceOutputData & io : interfaceOutputs) {
 		if (io.iface == nullptr || io.iface->m_modelData == nullptr)
 			continue;
-		const double v = io.iface->m_modelData->boundaryConditionOutput(io.outputType);
+		// the pipe model keeps base units (K, W); the file carries its own unit (C for temperatures)
+		double v = io.iface->m_modelData->boundaryConditionOutput(io.outputType);
+		const KOR::Unit target(io.file->m_valueUnit);
+		KOR::UnitList::instance().convert(KOR::Unit(target.baseUnitIndex()), target, v);
 		io.file->appendData(x, &v);
 	}
+}
+
+
+bool ModelImpl::currentOutputValue(unsigned int definition, double & value) {
+	if (definition >= outputData.size() || outputValueBuffer.empty())
+		return false;
+	if (!updateOutputDataForWriting(outputData[definition], definition, false))
+		return false;
+	value = outputValueBuffer[0];
+	return true;
 }
 
 
