@@ -38,6 +38,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -129,6 +130,15 @@ public:
 		messages ("[ModelImpl::printVersionStrings]", level 1).
 	*/
 	static void printVersionStrings();
+
+	/*! Names of the output quantities a project offers: a temporary model of the project runs
+		the set-up of balance equations, modules and quantities and yields the names of its
+		quantities and the summation flux of every balance equation (sorted, no duplicates).
+		The current model (currentModel and the modules' current model) is the one it was
+		before on return, also when the set-up throws; its exceptions pass unchanged.
+		Must not run while another model of the process is being evaluated.
+	*/
+	static std::set<std::string> availableOutputQuantities(const VALLORN::Project & project);
 
 	// *** Set-up sequence ***
 
