@@ -225,6 +225,28 @@ bool decode_version_number(const std::string & versionString, unsigned int & maj
 }
 
 
+bool decodeVersionNumber(const std::string & versionString, unsigned int & major, unsigned int & minor,
+						 unsigned int & patch)
+{
+	std::vector<std::string> parts;
+	splitAnyOf(versionString, parts, ".", SF_TRIM_TOKENS);
+	if (parts.size() < 3)
+		return false;
+	try {
+		unsigned int ma = string2val<unsigned int>(parts[0]);
+		unsigned int mi = string2val<unsigned int>(parts[1]);
+		unsigned int pa = string2val<unsigned int>(parts[2]);
+		major = ma;
+		minor = mi;
+		patch = pa;
+	}
+	catch (Exception &) {
+		return false;
+	}
+	return true;
+}
+
+
 /*! Shared splitter of splitText and splitToList. */
 template <typename Container>
 static std::size_t splitTextImpl(const std::string & str, Container & tokens, char separator, bool trim) {
