@@ -13,6 +13,7 @@
 #include <KOR_Unit.h>
 
 #include <MM_Material.h>
+#include <MM_MaterialFileName.h>
 
 #include "VallornTestSupport.h"
 
@@ -418,3 +419,21 @@ TEST(MaterialCategoryHatching, DefaultHatchingByMainCategory) {
 }
 
 } // namespace
+
+
+TEST(MaterialFileName, IdentifierReplacesOrIsAdded) {
+	const std::pair<const char *, const char *> cases[] = {
+		{ "brick.m6", "brick_10042.m6" },
+		{ "brick_10001.m6", "brick_10042.m6" },
+		{ "sub/brick_old_1.m6", "sub/brick_10042.m6" },
+		{ "lime_plaster.tar.m6", "lime_10042.m6" },
+		{ "dir.d/brick.m6", "dir.d/brick_10042.m6" },
+		// directory names do not take part
+		{ "my_data/brick.m6", "my_data/brick_10042.m6" },
+		{ "my_data/brick_7.m6", "my_data/brick_10042.m6" },
+		{ "set.v2/brick", "" },
+		{ "brick", "" }
+	};
+	for (const auto & c : cases)
+		EXPECT_EQ(MM::materialFileNameWithId(KOR::Path(c.first), 10042).str(), c.second) << c.first;
+}
