@@ -596,6 +596,27 @@ bool noThermalErrors(const std::vector<MaterialCheckResult> & results) {
 }
 
 
+int checkSeverity(const MaterialCheckResult & r) {
+	if (r.m_error)
+		return r.m_warning ? 2 : 3;
+	return r.m_warning ? 1 : 0;
+}
+
+
+int maxCheckSeverity(const std::vector<MaterialCheckResult> & results) {
+	int s = 0;
+	for (const MaterialCheckResult & r : results)
+		s = std::max(s, checkSeverity(r));
+	return s;
+}
+
+
+bool isRelevantLiquidTransportFinding(const MaterialCheckResult & r, const Material & mat) {
+	const bool klData = hasPoints(mat.m_moistureTransport[0].m_functions[MoistureTransport::F_lgKl_Thetal]);
+	return (r.m_subject == MCS_KlThetaL && klData) || (r.m_subject == MCS_DlThetaL && !klData);
+}
+
+
 bool hasSteepHighMoistureTransition(const MoistureStorage & storage, double thetaEff,
 									double & slopeRatio, double & share)
 {

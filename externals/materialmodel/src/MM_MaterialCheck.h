@@ -130,6 +130,15 @@ bool noHygrothermalErrors(const std::vector<MaterialCheckResult> & results);
 /*! Same as noHygrothermalErrors() for the thermal transport and thermal storage groups. */
 bool noThermalErrors(const std::vector<MaterialCheckResult> & results);
 
+/*! Severity of a finding: 0 valid (no flag), 1 warning, 2 potential error (both flags), 3 error. */
+int checkSeverity(const MaterialCheckResult & r);
+/*! The largest severity of the findings, 0 for an empty list. */
+int maxCheckSeverity(const std::vector<MaterialCheckResult> & results);
+/*! True for a finding about the liquid transport function the solver uses: lgKl(Theta_l) when
+	the material has Kl(Theta_l) data, lgDl(Theta_l) when it has none.
+*/
+bool isRelevantLiquidTransportFinding(const MaterialCheckResult & r, const Material & mat);
+
 /*! Tests whether the high-moisture end of the storage function (first segment of
 	Theta_l(pC), else last segment of Theta_l(RH)) holds at least half of thetaEff and is
 	steep enough (slope ratio against 1e-4 per Pa of at least 100) to force very small
