@@ -27,6 +27,20 @@ void checkRange(const Assignment & a, bool withZ, const char * funcId) {
 		throw KOR::Exception(KOR::FormatText(MSG_UNSET_RANGE).arg(a.m_name).arg(a.m_reference), funcId);
 }
 
+/*! Copies the assignments of other kinds into others and collects the (checked) material ones. */
+void splitMaterials(const std::vector<Assignment> & list, bool withZ, const char * funcId,
+					std::vector<Assignment> & others, std::vector<const Assignment *> & materials)
+{
+	for (const Assignment & a : list) {
+		if (a.m_type == Assignment::AT_Material) {
+			checkRange(a, withZ, funcId);
+			materials.push_back(&a);
+		}
+		else
+			others.push_back(a);
+	}
+}
+
 /*! Compresses equal neighbouring columns and rows of a grid [x][y] and splits the kept cells. */
 LayerRectangles compressAndSplit(const std::vector<std::vector<std::string> > & grid) {
 	LayerRectangles res;
@@ -208,14 +222,7 @@ std::vector<Assignment> mergeAssignments(const std::vector<Assignment> & list) {
 std::vector<Assignment> simplifyAssignments(const std::vector<Assignment> & list) {
 	std::vector<Assignment> result;
 	std::vector<const Assignment *> materials;
-	for (const Assignment & a : list) {
-		if (a.m_type == Assignment::AT_Material) {
-			checkRange(a, false, "[simplifyAssignments]");
-			materials.push_back(&a);
-		}
-		else
-			result.push_back(a);
-	}
+	splitMaterials(list, false, "[simplifyAssignments]", result, materials);
 	if (materials.empty())
 		return list;
 
@@ -283,14 +290,7 @@ std::vector<Assignment> mergeAssignmentBoxes(const std::vector<Assignment> & lis
 std::vector<Assignment> simplifyAssignmentBoxes(const std::vector<Assignment> & list) {
 	std::vector<Assignment> result;
 	std::vector<const Assignment *> materials;
-	for (const Assignment & a : list) {
-		if (a.m_type == Assignment::AT_Material) {
-			checkRange(a, true, "[simplifyAssignmentBoxes]");
-			materials.push_back(&a);
-		}
-		else
-			result.push_back(a);
-	}
+	splitMaterials(list, true, "[simplifyAssignmentBoxes]", result, materials);
 	if (materials.empty())
 		return list;
 	for (const Assignment & box : stackBoxes(materials))

@@ -159,6 +159,10 @@ public:
 	void setupSolverParameter(const KOR::SolverArgsParser & args);
 	/*! Loads the built-in quantity definitions into the quantity manager. */
 	void loadBuiltInQuantities();
+	/*! Adds a boundary flux quantity (QT_BCFLUX) for every internal flux quantity of the
+		quantity manager: every internal flux may also cross a boundary.
+	*/
+	void addBoundaryFluxQuantities();
 	/*! Salt model set-up: nothing when the balance-equation module identifier lacks "Salt"
 		(case ignored). Otherwise throws KOR::Exception ("[Salts::init]") under "Salt module
 		initialization failed.": the salt database is not part of this build.

@@ -33,15 +33,7 @@ std::set<std::string> ModelImpl::availableOutputQuantities(const VALLORN::Projec
 	model.reset(new ModelImpl);
 	model->project = project;
 	model->loadBuiltInQuantities();
-	// every internal flux may also be a boundary flux
-	const std::vector<KOR::Quantity> definitions = model->quantityManager.quantities();
-	for (const KOR::Quantity & q : definitions) {
-		if (q.m_type != KOR::Quantity::QT_FLUX)
-			continue;
-		KOR::Quantity boundaryFlux = q;
-		boundaryFlux.m_type = KOR::Quantity::QT_BCFLUX;
-		model->quantityManager.addQuantity(boundaryFlux);
-	}
+	model->addBoundaryFluxQuantities();
 
 	model->setupEquations();
 	model->setupModules();
