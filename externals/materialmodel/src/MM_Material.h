@@ -160,6 +160,8 @@ public:
 		\param binary The binary form is not offered; true throws.
 		\param writeEmpty Also write every keyword without value (such a file is not
 			meant to be read back).
+		The text is composed before the file is opened: a code without keyword throws the
+		keyword list's exception and leaves an existing file as it was.
 		Throws KOR::Exception "No filename given." or "Couldn't write material file '%1'."
 		("[Material::write]").
 	*/

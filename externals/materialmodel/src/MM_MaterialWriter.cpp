@@ -205,12 +205,16 @@ void Material::write(const KOR::Path & fname, bool binary, bool writeEmpty) {
 		KOR::message(KOR::FormatText(MSG_RENAMING).arg(m_filename).arg(corrected), KOR::MSG_PROGRESS, FUNC_ID, 2);
 	m_filename = corrected;
 
+	// the whole text first: a value without keyword throws before the file is touched
+	std::ostringstream text;
+	text << FILE_HEADER;
+	writeASCII(text, 0, writeEmpty);
+
 	// binary mode: every line ends with a single line feed on all platforms
 	std::ofstream out;
 	if (!KOR::openOutputFile(out, corrected, std::ios_base::trunc | std::ios_base::binary))
 		throw KOR::Exception(KOR::FormatText(MSG_CANNOT_WRITE).arg(corrected), FUNC_ID);
-	out << FILE_HEADER;
-	writeASCII(out, 0, writeEmpty);
+	out << text.str();
 	out.flush();
 	if (!out)
 		throw KOR::Exception(KOR::FormatText(MSG_CANNOT_WRITE).arg(corrected), FUNC_ID);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include <KOR_Exception.h>
@@ -383,6 +384,14 @@ TEST(MaterialWriter, Errors) {
 	catch (KOR::Exception & ex) {
 		EXPECT_TRUE(VallornTest::stackHas(ex, "Couldn't write material file '" + missing + "'."));
 	}
+
+	// a code without keyword throws before an existing file is touched
+	const std::string existing = dir.path("old_3.m6");
+	std::ofstream(existing) << "previous content";
+	Material bad;
+	bad.m_identification.m_samplingMethod = 9;
+	EXPECT_THROW(bad.write(KOR::Path(existing), false, false), KOR::Exception);
+	EXPECT_EQ(readText(existing), "previous content");
 
 	// the binary form is refused and writes nothing
 	EXPECT_THROW(m.write(KOR::Path(dir.path("bin_1.m6")), true, false), KOR::Exception);
