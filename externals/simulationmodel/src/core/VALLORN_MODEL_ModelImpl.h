@@ -39,6 +39,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -136,6 +137,15 @@ public:
 	*/
 	static void printVersionStrings();
 
+	/*! Names of the output quantities a project offers: a temporary model of the project runs
+		the set-up of balance equations, modules and quantities and yields the names of its
+		quantities and the summation flux of every balance equation (sorted, no duplicates).
+		The current model (currentModel and the modules' current model) is the one it was
+		before on return, also when the set-up throws; its exceptions pass unchanged.
+		Must not run while another model of the process is being evaluated.
+	*/
+	static std::set<std::string> availableOutputQuantities(const VALLORN::Project & project);
+
 	// *** Set-up sequence ***
 
 	/*! Paths and placeholders, the project, the quantity definitions, then setupCalculation().
@@ -155,6 +165,10 @@ public:
 	void setupSolverParameter(const KOR::SolverArgsParser & args);
 	/*! Loads the built-in quantity definitions into the quantity manager. */
 	void loadBuiltInQuantities();
+	/*! Adds a boundary flux quantity (QT_BCFLUX) for every internal flux quantity of the
+		quantity manager: every internal flux may also cross a boundary.
+	*/
+	void addBoundaryFluxQuantities();
 	/*! Salt model set-up: nothing when the balance-equation module identifier lacks "Salt"
 		(case ignored). Otherwise throws KOR::Exception ("[Salts::init]") under "Salt module
 		initialization failed.": the salt database is not part of this build.
