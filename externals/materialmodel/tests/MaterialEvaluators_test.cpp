@@ -116,7 +116,8 @@ TEST(MaterialEvaluators, LiquidConductivityAndDiffusivity) {
 	Material m;
 	m.m_moistureTransport[0].m_functions[MM::MoistureTransport::F_lgKl_Thetal].setValues({0, 0.1, 0.2, 0.3}, {-14, -11, -9, -7.5});
 	m.m_moistureStorage.m_functions[MM::MoistureStorage::F_pC_Thetal_de].setValues({0, 0.3}, {6, 0});
-	EXPECT_DOUBLE_EQ(MM::liquidConductivityEvaluator(m)(0.2), 1e-9);
+	// 10^x is evaluated as one exponential, exact to a few units of the last digit
+	EXPECT_NEAR(MM::liquidConductivityEvaluator(m)(0.2), 1e-9, 1e-13*1e-9);
 	const double slope = (1e6 - 1)/0.3;
 	EXPECT_NEAR(MM::liquidDiffusivityEvaluator(m)(0.2), slope*1e-9/1000, 1e-18);
 	// without pC(Theta_l) no diffusivity can be derived
