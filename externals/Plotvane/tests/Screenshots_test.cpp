@@ -12,7 +12,7 @@
 
 #include <QDateTime>
 #include <QDir>
-#include <QHBoxLayout>
+#include <QGridLayout>
 #include <QImage>
 #include <QWidget>
 
@@ -139,13 +139,13 @@ QwtPlot * colorGridChart(const GridData & g, QWidget * parent) {
 	return plot;
 }
 
-/*! The heat flux -grad T of the colour grid's temperature on a point grid of 5 cm. */
+/*! The heat flux -grad T of the colour grid's temperature on a point grid of 2 cm. */
 class HeatFluxModel : public PLV::AbstractVectorFieldSeriesModel {
 public:
 	HeatFluxModel() : PLV::AbstractVectorFieldSeriesModel(nullptr) {
-		for (int j = 0; j < 16; ++j)
-			for (int i = 0; i < 18; ++i) {
-				const double x = 0.025 + 0.05 * i, y = 0.025 + 0.05 * j;
+		for (int j = 0; j < 40; ++j)
+			for (int i = 0; i < 45; ++i) {
+				const double x = 0.01 + 0.02 * i, y = 0.01 + 0.02 * j;
 				double dx = 0, dy = 0;
 				temperature(x, y, dx, dy);
 				m_x.push_back(x);
@@ -266,22 +266,22 @@ TEST(PlotvaneCharts, LineChartColourGridAndVectorField) {
 
 	GridData grid;
 	HeatFluxModel flux;
-	flux.setSeriesData(20, 0, PLV::AbstractVectorFieldSeriesModel::VectorFieldRasterSize);
-	flux.setSeriesData(0.6, 0, PLV::AbstractVectorFieldSeriesModel::VectorFieldArrowScaleFactor);
+	flux.setSeriesData(30, 0, PLV::AbstractVectorFieldSeriesModel::VectorFieldRasterSize);
+	flux.setSeriesData(0.8, 0, PLV::AbstractVectorFieldSeriesModel::VectorFieldArrowScaleFactor);
 	flux.setSeriesData(4, 0, PLV::AbstractVectorFieldSeriesModel::VectorFieldMinimumArrowLength);
-	flux.setSeriesData(32, 0, PLV::AbstractVectorFieldSeriesModel::VectorFieldMaximumArrowLength);
+	flux.setSeriesData(28, 0, PLV::AbstractVectorFieldSeriesModel::VectorFieldMaximumArrowLength);
 	QWidget window;
 	window.setWindowTitle("Plotvane charts");
-	auto * layout = new QHBoxLayout(&window);
-	layout->addWidget(lineChart(model, &window));
-	layout->addWidget(colorGridChart(grid, &window));
-	layout->addWidget(vectorFieldChart(flux, &window));
-	window.resize(1650, 500);
+	auto * layout = new QGridLayout(&window);
+	layout->addWidget(lineChart(model, &window), 0, 0, 1, 2);
+	layout->addWidget(colorGridChart(grid, &window), 1, 0);
+	layout->addWidget(vectorFieldChart(flux, &window), 1, 1);
+	window.resize(1400, 950);
 
 	const QString file = QDir::temp().filePath("plotvane-charts-test.png");
 	ASSERT_TRUE(VallornGuiTest::renderToPng(&window, file));
 	const QImage image(file);
-	EXPECT_GE(image.width(), 1650);
+	EXPECT_GE(image.width(), 1400);
 	VallornGuiTest::screenshot(&window, "plotvane-charts");
 	QFile::remove(file);
 	EXPECT_TRUE(handler.entries.empty()) << handler.entries[0].text;
