@@ -96,6 +96,17 @@ struct GridData {
 	}
 };
 
+/*! The wall of the grid: outer surfaces and one layer joint at x = 0.3 m. */
+MORVA::ConstructionLines2D wallOutline() {
+	MORVA::ConstructionLines2D lines(KOR::Unit("m"));
+	lines.m_verticalMaterialLines.push_back({0.3, 0, 0.8});
+	lines.m_verticalBoundaryLines.push_back({0.0, 0, 0.8});
+	lines.m_verticalBoundaryLines.push_back({0.9, 0, 0.8});
+	lines.m_horizontalBoundaryLines.push_back({0.0, 0, 0.9});
+	lines.m_horizontalBoundaryLines.push_back({0.8, 0, 0.9});
+	return lines;
+}
+
 QwtPlot * colorGridChart(const GridData & g, QWidget * parent) {
 	auto * plot = new QwtPlot(parent);
 	plot->setTitle("Temperature field [C]");
@@ -117,13 +128,7 @@ QwtPlot * colorGridChart(const GridData & g, QWidget * parent) {
 	s->setLabelStep(2);
 	s->setLabelPlacement(PLV::PlotSpectrogram::LabelHighest);
 	s->setLabelBackground(QBrush(QColor(255, 255, 255, 200)));
-	MORVA::ConstructionLines2D lines(KOR::Unit("m"));
-	lines.m_verticalMaterialLines.push_back({0.3, 0, 0.8});
-	lines.m_verticalBoundaryLines.push_back({0.0, 0, 0.8});
-	lines.m_verticalBoundaryLines.push_back({0.9, 0, 0.8});
-	lines.m_horizontalBoundaryLines.push_back({0.0, 0, 0.9});
-	lines.m_horizontalBoundaryLines.push_back({0.8, 0, 0.9});
-	s->setConstructionLines(lines);
+	s->setConstructionLines(wallOutline());
 	s->setConstructionLinePen(QPen(Qt::black, 1));
 	s->attach(plot);
 	plot->setAxisScale(QwtPlot::xBottom, 0, 0.9);
@@ -201,13 +206,7 @@ QwtPlot * vectorFieldChart(const HeatFluxModel & model, QWidget * parent) {
 	}
 	else
 		field->setArrowColor(model.seriesData(0, M::VectorFieldUniformArrowColor).value<QColor>());
-	MORVA::ConstructionLines2D lines(KOR::Unit("m"));
-	lines.m_verticalMaterialLines.push_back({0.3, 0, 0.8});
-	lines.m_verticalBoundaryLines.push_back({0.0, 0, 0.8});
-	lines.m_verticalBoundaryLines.push_back({0.9, 0, 0.8});
-	lines.m_horizontalBoundaryLines.push_back({0.0, 0, 0.9});
-	lines.m_horizontalBoundaryLines.push_back({0.8, 0, 0.9});
-	field->setConstructionLines(lines);
+	field->setConstructionLines(wallOutline());
 	field->setConstructionLinePen(QPen(Qt::gray, 1));
 	field->attach(plot);
 	plot->setAxisScale(QwtPlot::xBottom, 0, 0.9);
