@@ -145,6 +145,28 @@ QwtGraphic PlotCurve::legendIcon(int, const QSizeF & size) const {
 }
 
 
+QwtAddons::TrackerInfo PlotCurve::trackerInfoAt(const QPointF & plotPos) const {
+	if (m_lockCount > 0)
+		return QwtAddons::TrackerInfo();	// the arrays may be reallocated meanwhile
+	return QwtAddons::curveTrackerInfoAt(this, plotPos);
+}
+
+
+QString PlotCurve::trackerValueText(const QwtAddons::TrackerInfo & info) const {
+	return QString("%L1: %2").arg(info.value, 6, 'f', 2, QLatin1Char(' ')).arg(title().text());
+}
+
+
+QString PlotCurve::trackerData() const {
+	return title().text();
+}
+
+
+QString PlotCurve::trackerRowText(const QwtAddons::TrackerInfo & info) const {
+	return trackerValueText(info);
+}
+
+
 void PlotCurve::drawSeries(QPainter * painter, const QwtScaleMap & xMap, const QwtScaleMap & yMap,
 						   const QRectF & canvasRect, int from, int to) const
 {

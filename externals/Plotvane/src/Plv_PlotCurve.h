@@ -16,14 +16,18 @@
 #include <qwt_plot_layout.h>
 #include <qwt_plot_marker.h>
 
+#include <QwtAddons_TrackerInterface.h>
+
 #include "Plv_Export.h"
 #include "Plv_Marker.h"
 #include "Plv_SeriesDataEmpty.h"
 
 namespace PLV {
 
-/*! Curve on raw arrays with a lock and an optional NaN check. */
-class PLV_EXPORT PlotCurve : public QwtPlotCurve {
+/*! Curve on raw arrays with a lock and an optional NaN check, listed by the plot tracker
+	with its value interpolated at the cursor's x.
+*/
+class PLV_EXPORT PlotCurve : public QwtPlotCurve, public QwtAddons::PlotItemTrackerInterface {
 public:
 	PlotCurve();
 	explicit PlotCurve(const QString & title);
@@ -58,6 +62,19 @@ public:
 	/*! The range of the samples ignoring NaN coordinates; invalid while locked or without samples. */
 	QRectF boundingRect() const override;
 	QwtGraphic legendIcon(int index, const QSizeF & size) const override;
+
+	/*! The curve's value interpolated at the position's x, in the pen colour; nothing while
+		locked or where the curve has no segment.
+	*/
+	QwtAddons::TrackerInfo trackerInfoAt(const QPointF & plotPos) const override;
+	/*! "<value>: <title>", the value in the locale's format, fixed with 2 decimals, right
+		aligned in 6 characters.
+	*/
+	QString trackerValueText(const QwtAddons::TrackerInfo & info) const override;
+	/*! The curve title. */
+	QString trackerData() const override;
+	/*! The value text alone: it already names the curve. */
+	QString trackerRowText(const QwtAddons::TrackerInfo & info) const override;
 
 protected:
 	void drawSeries(QPainter * painter, const QwtScaleMap & xMap, const QwtScaleMap & yMap,

@@ -14,18 +14,14 @@
 #include <KOR_FormatText.h>
 #include <KOR_MessageHandler.h>
 
+#include "Plv_ConstructionLineDrawing.h"
+#include "Plv_Utilities.h"
+
 namespace PLV {
 
 namespace {
 
 const double NaN = std::numeric_limits<double>::quiet_NaN();
-
-// a transformed coordinate truncated to an integer; values outside the integer range give INT_MIN
-int truncated(double v) {
-	if (!(v >= INT_MIN && v <= INT_MAX))
-		return INT_MIN;
-	return static_cast<int>(v);
-}
 
 // the triangle cases: vertex states (0 below, 1 on, 2 above the level) of V1, V2, V3
 const int TRIANGLE_CASES[3][3][3] = {
@@ -219,8 +215,8 @@ QImage PlotSpectrogram::renderImage(const QwtScaleMap & xMap, const QwtScaleMap 
 		KOR::message("Invalid data/z-value range.", KOR::MSG_ERROR, "[PlvSpectrogramChart::renderImage]", 1);
 		return image;
 	}
-	const int left = truncated(rect.left());
-	const int top = truncated(rect.top());
+	const int left = truncatedPixel(rect.left());
+	const int top = truncatedPixel(rect.top());
 	const int right = left + image.width();		// exclusive
 	const int bottom = top + image.height();	// exclusive
 	if (rgbMap && cmap != nullptr) {
@@ -234,10 +230,10 @@ QImage PlotSpectrogram::renderImage(const QwtScaleMap & xMap, const QwtScaleMap 
 				continue;
 			const double x1 = xMap.transform(m_xGrid[c]), x2 = xMap.transform(m_xGrid[c + 1]);
 			const double y1 = yMap.transform(m_yGrid[r]), y2 = yMap.transform(m_yGrid[r + 1]);
-			const int colFrom = std::max(truncated(std::min(x1, x2)), left);
-			const int colTo = std::min(truncated(std::max(x1, x2)), right);
-			const int rowFrom = std::max(truncated(std::min(y1, y2)), top);
-			const int rowTo = std::min(truncated(std::max(y1, y2)), bottom);
+			const int colFrom = std::max(truncatedPixel(std::min(x1, x2)), left);
+			const int colTo = std::min(truncatedPixel(std::max(x1, x2)), right);
+			const int rowFrom = std::max(truncatedPixel(std::min(y1, y2)), top);
+			const int rowTo = std::min(truncatedPixel(std::max(y1, y2)), bottom);
 			for (int py = rowFrom; py < rowTo; ++py) {
 				const double y = yMap.invTransform(py);
 				QRgb * line = reinterpret_cast<QRgb *>(image.scanLine(py - top));
@@ -351,7 +347,7 @@ std::vector<int> PlotSpectrogram::labelAnchors(const QPolygonF & lines, const Qw
 	int leftmost = -1, rightmost = -1, lowest = -1, highest = -1;
 	for (int k = 0; k + 1 < n; k += 2) {
 		const QPointF & p = lines[k];
-		const QPoint screen(truncated(xMap.transform(p.x())), truncated(yMap.transform(p.y())));
+		const QPoint screen(truncatedPixel(xMap.transform(p.x())), truncatedPixel(yMap.transform(p.y())));
 		if (screen.x() < labelArea.left() || screen.x() > labelArea.right() ||
 			screen.y() < labelArea.top() || screen.y() > labelArea.bottom())
 			continue;
@@ -404,7 +400,7 @@ void PlotSpectrogram::drawContourLines(QPainter * painter, const QwtScaleMap & x
 			if (q.x() - p.x() < 0)
 				angle -= 180;
 			painter->save();
-			painter->translate(truncated(xMap.transform(p.x())), truncated(yMap.transform(p.y())));
+			painter->translate(truncatedPixel(xMap.transform(p.x())), truncatedPixel(yMap.transform(p.y())));
 			painter->rotate(angle);
 			painter->translate(offset, 0.1 * textRect.top());
 			painter->setPen(Qt::NoPen);
@@ -432,40 +428,7 @@ double PlotSpectrogram::triangleInterpolate(const MORVA::GeoFile::Element & e1, 
 
 
 void PlotSpectrogram::drawBoundaryLines(QPainter * painter, const QRectF & rect, const QwtScaleMap & xMap, const QwtScaleMap & yMap) const {
-	if (m_constructionLinePen.style() == Qt::NoPen)
-		return;
-	auto horizontal = [&](const std::vector<MORVA::ConstructionLines2D::Line> & list) {
-		for (const MORVA::ConstructionLines2D::Line & l : list) {
-			const int py = truncated(yMap.transform(l.pos));
-			if (py < rect.top() || py > rect.bottom())
-				continue;
-			const double a = xMap.transform(l.start), b = xMap.transform(l.end);
-			const int from = truncated(std::max(std::min(a, b), rect.left()));
-			const int to = truncated(std::min(std::max(a, b), rect.right()));
-			painter->drawLine(from, py, to, py);
-		}
-	};
-	auto vertical = [&](const std::vector<MORVA::ConstructionLines2D::Line> & list) {
-		for (const MORVA::ConstructionLines2D::Line & l : list) {
-			const int px = truncated(xMap.transform(l.pos));
-			if (px < rect.left() || px > rect.right())
-				continue;
-			const double a = yMap.transform(l.start), b = yMap.transform(l.end);
-			const int from = truncated(std::max(std::min(a, b), rect.top()));
-			const int to = truncated(std::min(std::max(a, b), rect.bottom()));
-			painter->drawLine(px, from, px, to);
-		}
-	};
-	painter->save();
-	painter->setPen(m_constructionLinePen);
-	horizontal(m_constructionLines.m_horizontalMaterialLines);
-	vertical(m_constructionLines.m_verticalMaterialLines);
-	QPen thick(m_constructionLinePen);
-	thick.setWidthF(2 * m_constructionLinePen.widthF());
-	painter->setPen(thick);
-	horizontal(m_constructionLines.m_horizontalBoundaryLines);
-	vertical(m_constructionLines.m_verticalBoundaryLines);
-	painter->restore();
+	drawConstructionLines(painter, m_constructionLines, m_constructionLinePen, rect, xMap, yMap, ConstructionLineClip());
 }
 
 } // namespace PLV

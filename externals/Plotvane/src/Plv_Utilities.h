@@ -2,6 +2,7 @@
 #ifndef Plv_UtilitiesH
 #define Plv_UtilitiesH
 
+#include <climits>
 #include <cmath>
 
 #include <QPair>
@@ -31,6 +32,15 @@ inline QPair<double, double> valueRange(bool autoScale, double minimumZ, double 
 	if (minimum >= maximum)
 		maximum = minimum + 1;
 	return QPair<double, double>(minimum, maximum);
+}
+
+/*! A transformed coordinate truncated to an integer pixel; values outside the integer range
+	(and NaN) give INT_MIN.
+*/
+inline int truncatedPixel(double v) {
+	if (!(v >= INT_MIN && v <= INT_MAX))
+		return INT_MIN;
+	return static_cast<int>(v);
 }
 
 } // namespace PLV

@@ -1,6 +1,7 @@
 /*	The plot items: curves on raw arrays (lock, NaN runs, bounding rectangle, legend icon,
-	data reduction), the colour-grid item (row, corner and pixel values, contours, labels,
-	construction lines) and the in-canvas scale item, drawn offscreen.
+	tracker texts, data reduction), the colour-grid item (row, corner and pixel values,
+	contours, labels, construction lines), the vector-field item (clamped arrows, construction
+	lines under the arrows) and the in-canvas scale item, drawn offscreen.
 */
 #include <cmath>
 #include <limits>
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QLocale>
 #include <QPainter>
 
 #include <qwt_color_map.h>
@@ -23,6 +25,9 @@
 #include <Plv_PlotCurve.h>
 #include <Plv_PlotScaleItem.h>
 #include <Plv_PlotSpectrogram.h>
+#include <Plv_PlotVectorField.h>
+
+#include <QwtAddons_PlotTracker.h>
 
 #include <VallornTestSupport.h>
 
@@ -97,6 +102,7 @@ TEST(PlotCurve, ALockedCurveNeverReadsItsArrays) {
 	EXPECT_EQ(curve.data()->sample(5), QPointF(0, 0));
 	EXPECT_EQ(curve.data()->boundingRect(), QRectF(0, 0, 0, 0));
 	EXPECT_EQ(curve.x(1), 0.0);
+	EXPECT_FALSE(curve.trackerInfoAt(QPointF(1, 2)).valid);
 	QString error;
 	const double x2[] = { 5, 6 };
 	EXPECT_FALSE(curve.setRawSamples(x2, x2, 2, error));
@@ -134,6 +140,82 @@ TEST(PlotCurve, LegendIconOfAPlainCurveIsItsPenColour) {
 	EXPECT_EQ(QColor(image.pixel(1, 1)), QColor(Qt::red));
 	EXPECT_EQ(QColor(image.pixel(6, 4)), QColor(Qt::red));
 	EXPECT_TRUE(curve.legendIcon(0, QSizeF(0, 6)).isNull());
+}
+
+namespace {
+
+/*! One tracker text: locale, value, text. */
+struct TrackerTextCase {
+	const char *	name;
+	QLocale::Language	language;
+	double			value;
+	const char *	text;
+};
+
+void PrintTo(const TrackerTextCase & c, std::ostream * os) { *os << c.name; }
+
+class TrackerText : public ::testing::TestWithParam<TrackerTextCase> {
+protected:
+	void TearDown() override { QLocale::setDefault(m_saved); }
+	QLocale m_saved;
+};
+
+} // namespace
+
+TEST_P(TrackerText, ValueRightAlignedThenTitle) {
+	QLocale::setDefault(QLocale(GetParam().language));
+	PLV::PlotCurve curve("T");
+	QwtAddons::TrackerInfo info;
+	info.valid = true;
+	info.value = GetParam().value;
+	EXPECT_EQ(curve.trackerValueText(info), QString::fromUtf8(GetParam().text));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, TrackerText, ::testing::Values(
+	TrackerTextCase{ "Rounded",		QLocale::English, 3.14159,	"  3.14: T" },
+	TrackerTextCase{ "Negative",	QLocale::English, -2.5,		" -2.50: T" },
+	TrackerTextCase{ "Wider",		QLocale::English, 12345.678, "12,345.68: T" },
+	TrackerTextCase{ "German",		QLocale::German,  1.5,		"  1,50: T" }
+), [](const ::testing::TestParamInfo<TrackerTextCase> & i) { return std::string(i.param.name); });
+
+TEST(PlotCurve, TrackerRowIsTheInterpolatedValueAndTheTitle) {
+	const QLocale saved;
+	QLocale::setDefault(QLocale(QLocale::English));
+	const double x[] = { 0, 2, 4 };
+	const double y[] = { 0, 4, NaN };
+	QwtPlot plot;
+	plot.setAxisScale(QwtPlot::xBottom, 0, 4);
+	plot.setAxisScale(QwtPlot::yLeft, 0, 4);
+	plot.resize(200, 100);
+	auto * curve = new PLV::PlotCurve("Air");
+	curve->setPen(QPen(Qt::blue));
+	curve->setNaNCheck(true);
+	curve->setRawSamples(x, y, 3);
+	curve->attach(&plot);
+	plot.replot();
+
+	const QwtAddons::TrackerInfo info = curve->trackerInfoAt(QPointF(1, 0.5));
+	ASSERT_TRUE(info.valid);
+	EXPECT_DOUBLE_EQ(info.value, 2.0);
+	EXPECT_DOUBLE_EQ(info.distance, 1.5);
+	EXPECT_EQ(info.color, QColor(Qt::blue));
+	EXPECT_FALSE(curve->trackerInfoAt(QPointF(3, 0)).valid);	// the segment to a NaN value
+	EXPECT_FALSE(curve->trackerInfoAt(QPointF(5, 0)).valid);	// beyond the curve
+
+	// the tracker shows the value text alone: it already names the curve
+	QwtAddons::PlotTracker tracker(&plot);
+	const QPoint pos(plot.canvasMap(QwtPlot::xBottom).transform(1), plot.canvasMap(QwtPlot::yLeft).transform(2));
+	const QList<QwtAddons::TrackerRow> rows = tracker.trackerDataAt(pos);
+	ASSERT_EQ(rows.size(), 1);
+	const QwtAddons::TrackerInfo atPixel = curve->trackerInfoAt(tracker.plotPosition(pos));
+	EXPECT_NEAR(atPixel.value, 2.0, 0.1);
+	EXPECT_EQ(rows[0].text, curve->trackerValueText(atPixel));
+	EXPECT_TRUE(rows[0].text.endsWith(": Air"));
+	EXPECT_EQ(rows[0].text.count("Air"), 1);
+	EXPECT_EQ(rows[0].color, QColor(Qt::blue));
+	curve->lockData();
+	EXPECT_TRUE(tracker.trackerDataAt(pos).isEmpty());
+	QLocale::setDefault(saved);
 }
 
 TEST(DataReductionCurveFitter, RaisesTheToleranceUntil500PointsRemain) {
@@ -560,4 +642,174 @@ TEST(PlotSpectrogram, TheOtherTriangleCases) {
 	EXPECT_EQ(lines[0], QPointF(0, 0));
 	EXPECT_NEAR(lines[1].x(), 0.6, 1e-12);
 	EXPECT_NEAR(lines[1].y(), 0.4, 1e-12);
+}
+
+
+// *** vector field ***
+
+TEST(PlotVectorField, DefaultsArrowShapesAndColour) {
+	PLV::PlotVectorField field("flux");
+	EXPECT_EQ(field.title().text(), QString("flux"));
+	EXPECT_TRUE(field.testRenderHint(QwtPlotItem::RenderAntialiased));
+	EXPECT_EQ(field.boundaryPen(), QPen(Qt::black));
+	EXPECT_EQ(field.maximumArrowLength(), 50.0);
+	EXPECT_EQ(field.minimumArrowLength(), 0.0);
+	EXPECT_FALSE(field.rasterEnabled());
+	field.setRasterEnabled(true);
+	EXPECT_TRUE(field.testPaintAttribute(QwtAddons::PlotVectorField::FilterVectors));
+
+	field.setArrowAttributes(false, 40, 2, 5);
+	ASSERT_NE(field.symbol(), nullptr);
+	EXPECT_EQ(field.symbol()->style(), QwtAddons::VectorFieldArrowSymbol::Filled);
+	EXPECT_EQ(field.symbol()->headWidth(), 6.0);
+	EXPECT_EQ(field.symbol()->tailWidth(), 1.0);
+	EXPECT_EQ(field.maximumArrowLength(), 40.0);
+	EXPECT_EQ(field.minimumArrowLength(), 2.0);
+	EXPECT_EQ(field.magnitudeScaleFactor(), 5.0);
+	field.setArrowAttributes(true, 50, 0, 1);
+	EXPECT_EQ(field.symbol()->style(), QwtAddons::VectorFieldArrowSymbol::Thin);
+	EXPECT_EQ(field.symbol()->headWidth(), 6.0);
+
+	field.setArrowColor(QColor("#3050c0"));
+	EXPECT_EQ(field.pen().color(), QColor("#3050c0"));
+	EXPECT_EQ(field.brush().color(), QColor("#3050c0"));
+	EXPECT_EQ(field.arrowColor(), QColor("#3050c0"));
+}
+
+namespace {
+
+/*! One clamped arrow: magnitude scaled to pixels, the length drawn. */
+struct ArrowCase {
+	const char *	name;
+	double			magnitude;
+	double			length;
+};
+
+void PrintTo(const ArrowCase & c, std::ostream * os) { *os << c.name; }
+
+class ArrowLength : public ::testing::TestWithParam<ArrowCase> {};
+
+} // namespace
+
+// scale factor 2 pixels per unit, lengths between 3 and 50 pixels
+TEST_P(ArrowLength, IsClampedButAZeroVectorStaysInvisible) {
+	PLV::PlotVectorField field;
+	field.setArrowAttributes(true, 50, 3, 2);
+	EXPECT_DOUBLE_EQ(field.arrowLength(GetParam().magnitude), GetParam().length);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ArrowLength, ::testing::Values(
+	ArrowCase{ "Zero",			0,		0 },
+	ArrowCase{ "Tiny",			1e-9,	3 },
+	ArrowCase{ "BelowMinimum",	0.1,	3 },
+	ArrowCase{ "AtMinimum",		1.5,	3 },
+	ArrowCase{ "Between",		10,		20 },
+	ArrowCase{ "AtMaximum",		25,		50 },
+	ArrowCase{ "AboveMaximum",	40,		50 }
+), [](const ::testing::TestParamInfo<ArrowCase> & i) { return std::string(i.param.name); });
+
+namespace {
+
+/*! Leftmost and rightmost column of a pixel not white in rows y0..y1; (-1, -1) for none. */
+std::pair<int, int> inkColumns(const QImage & image, int y0, int y1) {
+	std::pair<int, int> c(-1, -1);
+	for (int y = y0; y <= y1; ++y)
+		for (int x = 0; x < image.width(); ++x)
+			if (QColor(image.pixel(x, y)) != QColor(Qt::white)) {
+				if (c.first < 0 || x < c.first)
+					c.first = x;
+				c.second = std::max(c.second, x);
+			}
+	return c;
+}
+
+} // namespace
+
+TEST(PlotVectorField, ArrowsOfPoint2ZeroAnd80PixelsAreDrawn3NotAtAllAnd50Long) {
+	// one pixel per unit; the arrows start at x = 20 and point right
+	PLV::PlotVectorField field;
+	field.setArrowAttributes(true, 50, 3, 1);
+	field.setIndicatorOrigin(QwtAddons::PlotVectorField::OriginTail);
+	field.setRenderHint(QwtPlotItem::RenderAntialiased, false);
+	field.setArrowColor(Qt::red);
+	field.setRasterEnabled(false);
+	field.setSamples({ {20, 50, 0.2, 0}, {20, 30, 0, 0}, {20, 10, 80, 0} });
+	const QwtScaleMap xm = map(0, 200, 0, 200), ym = map(0, 60, 60, 0);
+	const QVector<QwtAddons::PlotVectorField::Arrow> arrows = field.arrows(xm, ym, QRectF(0, 0, 200, 60), 0, -1);
+	ASSERT_EQ(arrows.size(), 3);
+	EXPECT_DOUBLE_EQ(std::hypot(arrows[0].dx, arrows[0].dy), 3.0);
+	EXPECT_DOUBLE_EQ(std::hypot(arrows[1].dx, arrows[1].dy), 0.0);
+	EXPECT_DOUBLE_EQ(std::hypot(arrows[2].dx, arrows[2].dy), 50.0);
+
+	QImage image(200, 60, QImage::Format_ARGB32);
+	image.fill(Qt::white);
+	{
+		QPainter painter(&image);
+		field.drawSeries(&painter, xm, ym, QRectF(0, 0, 200, 60), 0, -1);
+	}
+	const std::pair<int, int> shortArrow = inkColumns(image, 6, 14);	// at y = 50: row 10
+	const std::pair<int, int> zero = inkColumns(image, 26, 34);
+	const std::pair<int, int> longArrow = inkColumns(image, 46, 54);
+	EXPECT_EQ(shortArrow.first, 20);
+	EXPECT_NEAR(shortArrow.second - shortArrow.first, 3, 1);
+	EXPECT_EQ(zero.first, -1);
+	EXPECT_EQ(longArrow.first, 20);
+	EXPECT_NEAR(longArrow.second - longArrow.first, 50, 1);
+}
+
+TEST(PlotVectorField, ConstructionLinesReachOnePixelBeyondTheCanvas) {
+	// rect 100 x 100 pixels in an image with room around it; 10 pixels per unit
+	MORVA::ConstructionLines2D lines(KOR::Unit(1u));
+	lines.m_horizontalMaterialLines.push_back({-0.1, 0, 10});	// one pixel below the bottom edge
+	lines.m_horizontalMaterialLines.push_back({10, 0, 10});		// on the top edge
+	lines.m_verticalMaterialLines.push_back({10.1, 0, 10});		// one pixel right of the right edge
+	lines.m_horizontalBoundaryLines.push_back({-0.3, 0, 10});	// three pixels below: never drawn
+	const QwtScaleMap xm = map(0, 10, 0, 100), ym = map(0, 10, 100, 0);
+	auto draw = [&](auto & item) {
+		item.setConstructionLines(lines);
+		item.setConstructionLinePen(QPen(Qt::red, 1));
+		QImage image(106, 106, QImage::Format_ARGB32);
+		image.fill(Qt::white);
+		{
+			QPainter painter(&image);
+			item.drawBoundaryLines(&painter, QRectF(0, 0, 100, 100), xm, ym);
+		}
+		return image;
+	};
+	PLV::PlotVectorField field;
+	const QImage byField = draw(field);
+	EXPECT_EQ(QColor(byField.pixel(20, 101)), QColor(Qt::red));
+	EXPECT_EQ(QColor(byField.pixel(20, 0)), QColor(Qt::red));
+	EXPECT_EQ(QColor(byField.pixel(101, 50)), QColor(Qt::red));
+	EXPECT_EQ(QColor(byField.pixel(20, 103)), QColor(Qt::white));
+	TestSpectrogram grid;
+	const QImage byGrid = draw(grid);
+	EXPECT_EQ(QColor(byGrid.pixel(20, 101)), QColor(Qt::white));
+	EXPECT_EQ(QColor(byGrid.pixel(20, 0)), QColor(Qt::red));
+	EXPECT_EQ(QColor(byGrid.pixel(101, 50)), QColor(Qt::white));
+}
+
+TEST(PlotVectorField, ArrowsLieOnTopOfSharpConstructionLines) {
+	auto plot = plotOf(0, 10, 0, 5);
+	auto * field = new PLV::PlotVectorField;
+	field->setArrowAttributes(true, 50, 0, 10);
+	field->setIndicatorOrigin(QwtAddons::PlotVectorField::OriginTail);
+	field->setArrowColor(Qt::blue);
+	field->setSamples({ {3, 2.475, 6, 0} });	// 60 pixels, drawn 50 long from (60, 50.5)
+	MORVA::ConstructionLines2D lines(KOR::Unit(1u));
+	lines.m_verticalMaterialLines.push_back({5, 0, 5});		// crosses the arrow at x = 100
+	lines.m_verticalMaterialLines.push_back({9, 0, 5});		// beyond the arrow's end
+	field->setConstructionLines(lines);
+	field->setConstructionLinePen(QPen(Qt::red, 1));
+	field->attach(plot.get());
+	const QImage image = render(*plot);
+	const int row = 50;
+	const QColor crossing(image.pixel(100, row));	// the arrow over the line
+	EXPECT_GT(crossing.blue(), 200);
+	EXPECT_LT(crossing.red(), 60);
+	EXPECT_EQ(QColor(image.pixel(100, 20)), QColor(Qt::red));	// the line, not antialiased
+	EXPECT_EQ(QColor(image.pixel(99, 20)), QColor(Qt::white));
+	EXPECT_EQ(QColor(image.pixel(101, 20)), QColor(Qt::white));
+	EXPECT_EQ(QColor(image.pixel(180, row)), QColor(Qt::red));
+	EXPECT_EQ(QColor(image.pixel(140, row)), QColor(Qt::white));	// the arrow ends at 110
 }

@@ -1,7 +1,7 @@
 /*	Charts as a user sees them: a line chart on a date-time axis with a gap of missing
-	values and markers, and a colour grid with labelled contour lines and construction lines,
-	both built from the chart models. Under scripts/gui-screenshots.sh the window is saved
-	as "plotvane-charts.png".
+	values and markers, a colour grid with labelled contour lines and construction lines, and
+	the heat flux of that grid as a vector field coloured by magnitude, all built from the
+	chart models. Under scripts/gui-screenshots.sh the window is saved as "plotvane-charts.png".
 */
 #include <cmath>
 #include <limits>
@@ -12,7 +12,7 @@
 
 #include <QDateTime>
 #include <QDir>
-#include <QHBoxLayout>
+#include <QGridLayout>
 #include <QImage>
 #include <QWidget>
 
@@ -25,11 +25,13 @@
 #include <KOR_UnitVector.h>
 
 #include <Plv_AbstractColorGridSeriesModel.h>
+#include <Plv_AbstractVectorFieldSeriesModel.h>
 #include <Plv_ColorMap.h>
 #include <Plv_DateScaleDraw.h>
 #include <Plv_LineSeriesContentModel.h>
 #include <Plv_PlotCurve.h>
 #include <Plv_PlotSpectrogram.h>
+#include <Plv_PlotVectorField.h>
 
 #include <VallornGuiTestSupport.h>
 #include <VallornTestSupport.h>
@@ -68,6 +70,14 @@ QwtPlot * lineChart(PLV::LineSeriesContentModel & model, QWidget * parent) {
 	return plot;
 }
 
+/*! The temperature of the colour grid at a point, and its gradient. */
+double temperature(double x, double y, double & dTdx, double & dTdy) {
+	const double e = 8 * std::exp(-((x - 0.5) * (x - 0.5) + (y - 0.4) * (y - 0.4)) / 0.02);
+	dTdx = -25 - e * 2 * (x - 0.5) / 0.02;
+	dTdy = -e * 2 * (y - 0.4) / 0.02;
+	return 20 - 25 * x + e;
+}
+
 /*! A colour grid of 12 x 8 cells of unequal widths with a warm spot and a wall outline. */
 struct GridData {
 	std::vector<double> x, y, values;
@@ -79,11 +89,23 @@ struct GridData {
 		for (int j = 0; j < 8; ++j)
 			for (int i = 0; i < 12; ++i) {
 				const double cx = 0.5 * (x[i] + x[i + 1]), cy = 0.5 * (y[j] + y[j + 1]);
-				values.push_back(20 - 25 * cx + 8 * std::exp(-((cx - 0.5) * (cx - 0.5) + (cy - 0.4) * (cy - 0.4)) / 0.02));
+				double dx = 0, dy = 0;
+				values.push_back(temperature(cx, cy, dx, dy));
 			}
 		values[11] = NaN;	// one cell without value
 	}
 };
+
+/*! The wall of the grid: outer surfaces and one layer joint at x = 0.3 m. */
+MORVA::ConstructionLines2D wallOutline() {
+	MORVA::ConstructionLines2D lines(KOR::Unit("m"));
+	lines.m_verticalMaterialLines.push_back({0.3, 0, 0.8});
+	lines.m_verticalBoundaryLines.push_back({0.0, 0, 0.8});
+	lines.m_verticalBoundaryLines.push_back({0.9, 0, 0.8});
+	lines.m_horizontalBoundaryLines.push_back({0.0, 0, 0.9});
+	lines.m_horizontalBoundaryLines.push_back({0.8, 0, 0.9});
+	return lines;
+}
 
 QwtPlot * colorGridChart(const GridData & g, QWidget * parent) {
 	auto * plot = new QwtPlot(parent);
@@ -106,13 +128,7 @@ QwtPlot * colorGridChart(const GridData & g, QWidget * parent) {
 	s->setLabelStep(2);
 	s->setLabelPlacement(PLV::PlotSpectrogram::LabelHighest);
 	s->setLabelBackground(QBrush(QColor(255, 255, 255, 200)));
-	MORVA::ConstructionLines2D lines(KOR::Unit("m"));
-	lines.m_verticalMaterialLines.push_back({0.3, 0, 0.8});
-	lines.m_verticalBoundaryLines.push_back({0.0, 0, 0.8});
-	lines.m_verticalBoundaryLines.push_back({0.9, 0, 0.8});
-	lines.m_horizontalBoundaryLines.push_back({0.0, 0, 0.9});
-	lines.m_horizontalBoundaryLines.push_back({0.8, 0, 0.9});
-	s->setConstructionLines(lines);
+	s->setConstructionLines(wallOutline());
 	s->setConstructionLinePen(QPen(Qt::black, 1));
 	s->attach(plot);
 	plot->setAxisScale(QwtPlot::xBottom, 0, 0.9);
@@ -128,9 +144,88 @@ QwtPlot * colorGridChart(const GridData & g, QWidget * parent) {
 	return plot;
 }
 
+/*! The heat flux -grad T of the colour grid's temperature on a point grid of 2 cm. */
+class HeatFluxModel : public PLV::AbstractVectorFieldSeriesModel {
+public:
+	HeatFluxModel() : PLV::AbstractVectorFieldSeriesModel(nullptr) {
+		for (int j = 0; j < 40; ++j)
+			for (int i = 0; i < 45; ++i) {
+				const double x = 0.01 + 0.02 * i, y = 0.01 + 0.02 * j;
+				double dx = 0, dy = 0;
+				temperature(x, y, dx, dy);
+				m_x.push_back(x);
+				m_y.push_back(y);
+				m_u.push_back(-dx);
+				m_v.push_back(-dy);
+			}
+	}
+	int seriesCount() const override { return 1; }
+	QVariant seriesData(int seriesIndex, int role) const override {
+		switch (role) {
+			case VectorFieldPointCount:	return static_cast<unsigned int>(m_u.size());
+			case VectorFieldXValues:	return QVariant::fromValue<const double *>(m_x.data());
+			case VectorFieldYValues:	return QVariant::fromValue<const double *>(m_y.data());
+			case VectorFieldUValues:	return QVariant::fromValue<const double *>(m_u.data());
+			case VectorFieldVValues:	return QVariant::fromValue<const double *>(m_v.data());
+			default:					return PLV::AbstractVectorFieldSeriesModel::seriesData(seriesIndex, role);
+		}
+	}
+	void calculateValueRange() override {}
+	std::vector<double> m_x, m_y, m_u, m_v;
+};
+
+/*! The vector field of the model, configured from its roles as the chart does. */
+QwtPlot * vectorFieldChart(const HeatFluxModel & model, QWidget * parent) {
+	using M = PLV::AbstractVectorFieldSeriesModel;
+	auto * plot = new QwtPlot(parent);
+	plot->setTitle("Heat flux [W/m2]");
+	plot->setCanvasBackground(Qt::white);
+	auto * field = new PLV::PlotVectorField("Heat flux");
+	QVector<QwtAddons::VectorFieldSample> samples;
+	const unsigned int n = model.seriesData(0, M::VectorFieldPointCount).toUInt();
+	const double * x = model.seriesData(0, M::VectorFieldXValues).value<const double *>();
+	const double * y = model.seriesData(0, M::VectorFieldYValues).value<const double *>();
+	const double * u = model.seriesData(0, M::VectorFieldUValues).value<const double *>();
+	const double * v = model.seriesData(0, M::VectorFieldVValues).value<const double *>();
+	for (unsigned int i = 0; i < n; ++i)
+		samples.push_back({ x[i], y[i], u[i], v[i] });
+	field->setSamples(samples);
+	field->setRasterEnabled(model.seriesData(0, M::VectorFieldRasterEnabled).toBool());
+	field->setRasterSize(model.seriesData(0, M::VectorFieldRasterSize).toInt());
+	field->setIndicatorOrigin(static_cast<QwtAddons::PlotVectorField::IndicatorOrigin>(
+								  model.seriesData(0, M::VectorFieldIndicatorOrigin).toInt()));
+	field->setArrowAttributes(model.seriesData(0, M::VectorFieldThinArrow).toBool(),
+							  model.seriesData(0, M::VectorFieldMaximumArrowLength).toDouble(),
+							  model.seriesData(0, M::VectorFieldMinimumArrowLength).toDouble(),
+							  model.seriesData(0, M::VectorFieldArrowScaleFactor).toDouble());
+	const PLV::Range range = model.seriesData(0, M::VectorFieldValueRange).value<PLV::Range>();
+	const PLV::ColorMap map = model.seriesData(0, M::VectorFieldColorMap).value<PLV::ColorMap>();
+	if (model.seriesData(0, M::VectorFieldColoredArrowsEnabled).toBool()) {
+		field->setColorMap(PLV::ColorMapCreator::createColorMap(map, false));
+		field->setMagnitudeRange(QwtInterval(range.first, range.second));
+	}
+	else
+		field->setArrowColor(model.seriesData(0, M::VectorFieldUniformArrowColor).value<QColor>());
+	field->setConstructionLines(wallOutline());
+	field->setConstructionLinePen(QPen(Qt::gray, 1));
+	field->attach(plot);
+	plot->setAxisScale(QwtPlot::xBottom, 0, 0.9);
+	plot->setAxisScale(QwtPlot::yLeft, 0, 0.8);
+	plot->setAxisTitle(QwtPlot::xBottom, "x [m]");
+	plot->setAxisTitle(QwtPlot::yLeft, "y [m]");
+	if (model.seriesData(0, M::VectorFieldColorBarVisible).toBool()) {
+		plot->enableAxis(QwtPlot::yRight);
+		QwtScaleWidget * bar = plot->axisWidget(QwtPlot::yRight);
+		bar->setColorBarEnabled(true);
+		bar->setColorMap(QwtInterval(range.first, range.second), PLV::ColorMapCreator::createColorMap(map, false));
+		plot->setAxisScale(QwtPlot::yRight, range.first, range.second);
+	}
+	return plot;
+}
+
 } // namespace
 
-TEST(PlotvaneCharts, LineChartAndColourGrid) {
+TEST(PlotvaneCharts, LineChartColourGridAndVectorField) {
 	VallornTest::CapturingMessageHandler handler;
 	// a day of hourly temperatures with a gap of three missing hours, in h since 1 March 2021
 	PLV::LineSeriesContentModel model;
@@ -169,17 +264,23 @@ TEST(PlotvaneCharts, LineChartAndColourGrid) {
 	model.setValues(1, KOR::UnitVector(t.begin(), t.end(), KOR::Unit("h")), KOR::UnitVector(rh.begin(), rh.end(), KOR::Unit("C")));
 
 	GridData grid;
+	HeatFluxModel flux;
+	flux.setSeriesData(30, 0, PLV::AbstractVectorFieldSeriesModel::VectorFieldRasterSize);
+	flux.setSeriesData(0.8, 0, PLV::AbstractVectorFieldSeriesModel::VectorFieldArrowScaleFactor);
+	flux.setSeriesData(4, 0, PLV::AbstractVectorFieldSeriesModel::VectorFieldMinimumArrowLength);
+	flux.setSeriesData(28, 0, PLV::AbstractVectorFieldSeriesModel::VectorFieldMaximumArrowLength);
 	QWidget window;
 	window.setWindowTitle("Plotvane charts");
-	auto * layout = new QHBoxLayout(&window);
-	layout->addWidget(lineChart(model, &window));
-	layout->addWidget(colorGridChart(grid, &window));
-	window.resize(1200, 500);
+	auto * layout = new QGridLayout(&window);
+	layout->addWidget(lineChart(model, &window), 0, 0, 1, 2);
+	layout->addWidget(colorGridChart(grid, &window), 1, 0);
+	layout->addWidget(vectorFieldChart(flux, &window), 1, 1);
+	window.resize(1400, 950);
 
 	const QString file = QDir::temp().filePath("plotvane-charts-test.png");
 	ASSERT_TRUE(VallornGuiTest::renderToPng(&window, file));
 	const QImage image(file);
-	EXPECT_GE(image.width(), 1200);
+	EXPECT_GE(image.width(), 1400);
 	VallornGuiTest::screenshot(&window, "plotvane-charts");
 	QFile::remove(file);
 	EXPECT_TRUE(handler.entries.empty()) << handler.entries[0].text;

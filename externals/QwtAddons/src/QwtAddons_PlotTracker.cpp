@@ -72,7 +72,7 @@ QList<TrackerRow> PlotTracker::trackerDataAt(const QPoint & pos) const {
 		if (!info.valid)
 			continue;
 		TrackerRow row;
-		row.text = tr("%1: %2").arg(tracked->trackerData(), tracked->trackerValueText(info));
+		row.text = tracked->trackerRowText(info);
 		row.color = info.color;
 		if (info.distance < best) {
 			best = info.distance;

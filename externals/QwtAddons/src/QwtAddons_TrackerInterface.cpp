@@ -4,10 +4,16 @@
 #include <cmath>
 #include <limits>
 
+#include <QCoreApplication>
+
 namespace QwtAddons {
 
 QString PlotItemTrackerInterface::trackerValueText(const TrackerInfo & info) const {
 	return info.valid ? QString::number(info.value, 'g', 4) : QString();
+}
+
+QString PlotItemTrackerInterface::trackerRowText(const TrackerInfo & info) const {
+	return QCoreApplication::translate("QwtAddons::PlotTracker", "%1: %2").arg(trackerData(), trackerValueText(info));
 }
 
 double interpolatedValueAt(const QwtPlotCurve * curve, Qt::Orientation orientation, double value) {
@@ -35,16 +41,20 @@ double interpolatedValueAt(const QwtPlotCurve * curve, Qt::Orientation orientati
 	return nan;
 }
 
-TrackerInfo TrackedCurve::trackerInfoAt(const QPointF & plotPos) const {
+TrackerInfo curveTrackerInfoAt(const QwtPlotCurve * curve, const QPointF & plotPos) {
 	TrackerInfo info;
-	double y = interpolatedValueAt(this, Qt::Horizontal, plotPos.x());
+	double y = interpolatedValueAt(curve, Qt::Horizontal, plotPos.x());
 	if (std::isnan(y))
 		return info;
 	info.valid = true;
 	info.value = y;
 	info.distance = std::abs(y - plotPos.y());
-	info.color = pen().color();
+	info.color = curve->pen().color();
 	return info;
+}
+
+TrackerInfo TrackedCurve::trackerInfoAt(const QPointF & plotPos) const {
+	return curveTrackerInfoAt(this, plotPos);
 }
 
 } // namespace QwtAddons

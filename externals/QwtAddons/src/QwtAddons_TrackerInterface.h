@@ -33,6 +33,10 @@ public:
 	virtual QString trackerValueText(const TrackerInfo & info) const;
 	/*! Title of the item's row. */
 	virtual QString trackerData() const = 0;
+	/*! The whole text of the item's row (default: "<trackerData()>: <trackerValueText()>");
+		items whose value text already names them return it alone.
+	*/
+	virtual QString trackerRowText(const TrackerInfo & info) const;
 
 	/*! Opt-in flag: only enabled items are listed. */
 	void setTrackerEnabled(bool on) { m_trackerEnabled = on; }
@@ -49,6 +53,12 @@ private:
 		segment does (outside the curve, or an empty curve).
 */
 double interpolatedValueAt(const QwtPlotCurve * curve, Qt::Orientation orientation, double value);
+
+/*! What a curve tells the tracker at a plot position: its interpolated value at the
+	position's x (interpolatedValueAt()), the distance to the position's y and the pen colour;
+	invalid where no segment holds the x.
+*/
+TrackerInfo curveTrackerInfoAt(const QwtPlotCurve * curve, const QPointF & plotPos);
 
 /*! A curve listed by the tracker with its value interpolated at the cursor's x. */
 class TrackedCurve : public QwtPlotCurve, public PlotItemTrackerInterface {
