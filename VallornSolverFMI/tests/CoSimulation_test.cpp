@@ -47,16 +47,25 @@ class CoSimulation : public ::testing::Test {
 protected:
 	static void SetUpTestSuite() {
 		s_dir = new VallornTest::TempDir("vallorn_fmu");
-		s_unit = new FMUImport::Unit(UNIT_FILE, (s_dir->m_path / "unit").string());
+		// a unit that cannot be unpacked or loaded fails every case (an exception thrown here
+		// would only mark the cases as skipped)
+		try {
+			s_unit = new FMUImport::Unit(UNIT_FILE, (s_dir->m_path / "unit").string());
+		}
+		catch (std::exception & ex) {
+			s_unitError = ex.what();
+		}
 	}
 	static void TearDownTestSuite() {
 		delete s_unit;
 		delete s_dir;
 		s_unit = nullptr;
 		s_dir = nullptr;
+		s_unitError.clear();
 	}
 
 	void SetUp() override {
+		ASSERT_NE(s_unit, nullptr) << "the unit " << UNIT_FILE << " does not load: " << s_unitError;
 		m_callbacks = FMUImport::callbacks(m_log);
 	}
 	void TearDown() override {
@@ -121,6 +130,7 @@ protected:
 
 	static VallornTest::TempDir *	s_dir;
 	static FMUImport::Unit *		s_unit;
+	static std::string				s_unitError;
 
 	Log							m_log;
 	fmi2CallbackFunctions		m_callbacks;
@@ -130,6 +140,7 @@ protected:
 
 VallornTest::TempDir * CoSimulation::s_dir = nullptr;
 FMUImport::Unit * CoSimulation::s_unit = nullptr;
+std::string CoSimulation::s_unitError;
 
 /*! Runs a command through the shell and returns its standard output. */
 std::string commandOutput(const std::string & cmd) {
@@ -163,7 +174,8 @@ TEST_F(CoSimulation, LibraryExportsTheFunctionsOnly) {
 	// the unit carries the package's own shared libraries beside the library, which finds them there
 	const std::string dependencies = commandOutput("env -u LD_LIBRARY_PATH ldd '" + s_unit->libraryPath() + "'");
 	EXPECT_EQ(dependencies.find("not found"), std::string::npos) << dependencies;
-	EXPECT_NE(dependencies.find(s_unit->directory() + "/binaries/linux64/libfoundation.so"), std::string::npos) << dependencies;
+	for (const char * lib : { "libfoundation.so", "libresultfiles.so" })
+		EXPECT_NE(dependencies.find(s_unit->directory() + "/binaries/linux64/" + lib), std::string::npos) << dependencies;
 	EXPECT_STREQ(fmi().getTypesPlatform(), "default");
 	EXPECT_STREQ(fmi().getVersion(), "2.0");
 }
