@@ -46,7 +46,7 @@ std::string shellQuote(const std::string & s) {
 }
 
 /*! Runs the solver with the arguments in the working directory, standard input from /dev/null
-	(no terminal), with extra environment assignments ("NAME=value"). A guard ends a program that
+	(no terminal), with extra environment words for env ("NAME=value"; "-u", "NAME" removes one). A guard ends a program that
 	does not end by itself (exit code 124).
 */
 RunResult runSolver(const std::vector<std::string> & args, const fs::path & workDir,
@@ -202,6 +202,39 @@ TEST(VallornSolverTest, DirectoryLayout) {
 }
 
 
+/*! Mistakes on the command line are named, and the run goes on with what could be used: the
+	set-up of the example Wall1D (test-init) ends with exit code 0 and the project file is the one
+	the user meant.
+*/
+TEST(VallornSolverTest, CommandLineMistakesWarnAndTheRunGoesOn) {
+	VallornTest::TempDir work;
+	const std::string project = std::string(VALLORN_EXAMPLES_DIR) + "/Wall1D/Wall1D.v6p";
+	const std::string outDir = "-o=" + (work.m_path / "out").string();
+	struct Case {
+		std::vector<std::string>	args;
+		std::vector<std::string>	warnings;
+	};
+	const Case cases[] = {
+		{ { "-x", "-t", outDir, "--num-thread=2", project },
+		  { "Unknown option '--num-thread=2' is ignored; did you mean '--num-threads'?" } },
+		{ { "-x", "-t", outDir, "--num-threads", "2", project },
+		  { "Option '--num-threads' is followed by a blank instead of '=': '2' is ignored (neither option value "
+			"nor project file); write '--num-threads=2'." } },
+		{ { "-x", "-t", outDir, project, "--verbosity=2", "--frobnicate" },
+		  { "Unknown option '--verbosity=2' is ignored; did you mean '--verbosity-level'?",
+			"Unknown option '--frobnicate' is ignored." } }
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.args[3]);
+		const RunResult r = runSolver(c.args, work.m_path);
+		EXPECT_EQ(r.exitCode, 0) << r.output;
+		for (const std::string & w : c.warnings)
+			EXPECT_TRUE(contains(r.output, w)) << w << "\n" << r.output;
+		EXPECT_TRUE(hasRunLayout(work.m_path / "out")) << r.output;
+	}
+}
+
+
 TEST(VallornSolverTest, LogFileAndThreadLines) {
 	VallornTest::TempDir work;
 	const std::string project = work.writeFile("c.v6p", "<VallornProject/>");
@@ -223,6 +256,7 @@ TEST(VallornSolverTest, LogFileAndThreadLines) {
 		EXPECT_EQ(contains(r.output, "Number of threads selected from variable OMP_NUM_THREADS = 3\n"), c.fromEnvironment)
 			<< r.output;
 		EXPECT_FALSE(contains(r.output, "using 0 thread(s)"));
+		EXPECT_FALSE(contains(r.output, "all 3 cores are used"));
 
 		const std::string log = VallornTest::TempDir::readFile(work.m_path / "c/log/screenlog.txt");
 		EXPECT_TRUE(contains(log, "VALLORN 6 Solver - Parallel Version")) << log;
@@ -235,6 +269,17 @@ TEST(VallornSolverTest, LogFileAndThreadLines) {
 			EXPECT_TRUE(contains(log, "Critical error, simulation aborted.")) << log;
 		}
 	}
+}
+
+
+TEST(VallornSolverTest, ThreadLineWithoutVariableSaysAllCores) {
+	VallornTest::TempDir work;
+	const std::string project = work.writeFile("c.v6p", "<VallornProject/>");
+	const RunResult r = runSolver({ "-x", project }, work.m_path, { "-u", "OMP_NUM_THREADS" });
+	EXPECT_FALSE(contains(r.output, "OMP_NUM_THREADS =")) << r.output;
+	EXPECT_TRUE(contains(r.output, "Number of threads neither given with --num-threads nor in variable "
+								   "OMP_NUM_THREADS: all ")) << r.output;
+	EXPECT_TRUE(contains(r.output, " cores are used\n")) << r.output;
 }
 
 
