@@ -469,3 +469,94 @@ TEST(VallornSolverTest, ResultFilesDoNotDependOnTheThreadCount) {
 			EXPECT_TRUE(results[k].at(f.first) == f.second) << f.first << " differs on " << (k == 1 ? 2 : 8) << " threads";
 		}
 }
+
+
+/*! One edit of the example Wall1D (its project, a material or an added climate file) and what
+	the run must say about it.
+*/
+struct UnitCase {
+	const char *				name;
+	const char *				file;		///< below the copied examples folder
+	const char *				from;
+	const char *				to;
+	bool						refused;
+	std::vector<std::string>	messages;	///< parts of the output ("%DIR%" is the examples folder)
+};
+
+/*! The example Wall1D with a climate file for its outdoor temperature, copied into a fresh folder. */
+class WrongUnitTest : public ::testing::TestWithParam<UnitCase> {
+protected:
+	void SetUp() override {
+		fs::copy(fs::path(VALLORN_EXAMPLES_DIR) / "Wall1D", m_work.m_path / "Wall1D", fs::copy_options::recursive);
+		fs::copy(VALLORN_EXAMPLE_MATERIALS, m_work.m_path / "materials", fs::copy_options::recursive);
+		m_work.writeFile("Wall1D/Outdoor.ccd", "Temperature   C\n\n0 00:00:00  -2\n0 12:00:00  4\n");
+		replaceIn("Wall1D/Wall1D.v6p",
+				  "<ClimateCondition name=\"Outdoor temperature\" type=\"Temperature\" kind=\"Constant\">\n"
+				  "\t\t\t\t<KOR:Parameter name=\"ConstantValue\" unit=\"C\">0</KOR:Parameter>",
+				  "<ClimateCondition name=\"Outdoor temperature\" type=\"Temperature\" kind=\"TabulatedData\">\n"
+				  "\t\t\t\t<Filename>${Project Directory}/Outdoor.ccd</Filename>\n"
+				  "\t\t\t\t<KOR:Flag name=\"Cyclic\">true</KOR:Flag>");
+	}
+
+	void replaceIn(const std::string & file, const std::string & from, const std::string & to) {
+		const fs::path path = m_work.m_path / file;
+		std::string text = VallornTest::TempDir::readFile(path);
+		const std::size_t pos = text.find(from);
+		ASSERT_NE(pos, std::string::npos) << file << ": " << from;
+		text.replace(pos, from.size(), to);
+		m_work.writeFile(file, text);
+	}
+
+	VallornTest::TempDir m_work;
+};
+
+TEST_P(WrongUnitTest, OtherDimensionStopsTheRunConvertingUnitRuns) {
+	const UnitCase & c = GetParam();
+	replaceIn(c.file, c.from, c.to);
+	const RunResult r = runSolver({ "-x", (m_work.m_path / "Wall1D/Wall1D.v6p").string() }, m_work.m_path);
+	for (std::string m : c.messages) {
+		const std::size_t dir = m.find("%DIR%");
+		if (dir != std::string::npos)
+			m.replace(dir, 5, m_work.m_path.string());
+		EXPECT_TRUE(contains(r.output, m)) << m << "\n" << r.output;
+	}
+	bool results = false;
+	if (fs::is_directory(m_work.m_path / "Wall1D/Wall1D/results"))
+		for (const fs::directory_entry & e : fs::directory_iterator(m_work.m_path / "Wall1D/Wall1D/results"))
+			results = results || e.path().extension() == ".v6o";
+	if (c.refused) {
+		EXPECT_NE(r.exitCode, 0) << r.output;
+		EXPECT_FALSE(results) << "results written although the run was refused";
+	}
+	else {
+		EXPECT_EQ(r.exitCode, 0) << r.output;
+		EXPECT_TRUE(results);
+	}
+}
+
+INSTANTIATE_TEST_SUITE_P(FileKinds, WrongUnitTest, ::testing::Values(
+	UnitCase{ "ProjectBoundaryCondition", "Wall1D/Wall1D.v6p",
+		"<KOR:Parameter name=\"ExchangeCoefficient\" unit=\"W/m2K\">25", "<KOR:Parameter name=\"ExchangeCoefficient\" unit=\"W/mK\">25",
+		true, { "Error in project file '%DIR%/Wall1D/Wall1D.v6p':",
+				"Parameter 'ExchangeCoefficient' is given in unit 'W/mK', which does not convert to the expected unit 'W/m2K'." } },
+	UnitCase{ "ProjectVapourCoefficient", "Wall1D/Wall1D.v6p",
+		"<KOR:Parameter name=\"ExchangeCoefficient\" unit=\"s/m\">1.2e-7", "<KOR:Parameter name=\"ExchangeCoefficient\" unit=\"m/s\">1.2e-7",
+		true, { "Parameter 'ExchangeCoefficient' is given in unit 'm/s', which does not convert to the expected unit 's/m'." } },
+	UnitCase{ "ProjectKeywordParameter", "Wall1D/Wall1D.v6p",
+		"<KOR:Parameter name=\"Duration\" unit=\"a\">1", "<KOR:Parameter name=\"Duration\" unit=\"m\">1",
+		true, { "Error in project file '%DIR%/Wall1D/Wall1D.v6p':",
+				"Parameter 'Duration' is given in unit 'm', which does not convert to the expected unit 'd'." } },
+	UnitCase{ "MaterialConductivity", "materials/ClayBrick_101.m6", "0.6 W/mK", "0.6 W/m2K",
+		true, { "Parameter 'LAMBDA' is given in unit 'W/m2K', which does not convert to the expected unit 'W/mK'.",
+				"materials/ClayBrick_101.m6'." } },
+	UnitCase{ "MaterialDensity", "materials/ClayBrick_101.m6", "1800 kg/m3", "1800 kg/m2",
+		true, { "Parameter 'RHO' is given in unit 'kg/m2', which does not convert to the expected unit 'kg/m3'." } },
+	UnitCase{ "ClimateFile", "Wall1D/Outdoor.ccd", "Temperature   C", "Temperature   W/m2",
+		true, { "Parameter 'Temperature' is given in unit 'W/m2', which does not convert to the expected unit 'C'.",
+				"Wrong unit in climate data file '%DIR%/Wall1D/Outdoor.ccd'." } },
+	UnitCase{ "MaterialKiloJoule", "materials/ClayBrick_101.m6", "850 J/kgK", "0.85 kJ/kgK", false, {} },
+	UnitCase{ "ClimateFileKelvin", "Wall1D/Outdoor.ccd", "Temperature   C\n\n0 00:00:00  -2\n0 12:00:00  4",
+		"Temperature   K\n\n0 00:00:00  271.15\n0 12:00:00  277.15", false, {} },
+	UnitCase{ "ProjectDurationInDays", "Wall1D/Wall1D.v6p",
+		"<KOR:Parameter name=\"Duration\" unit=\"a\">1", "<KOR:Parameter name=\"Duration\" unit=\"d\">20", false, {} }
+), [](const ::testing::TestParamInfo<UnitCase> & info) { return std::string(info.param.name); });

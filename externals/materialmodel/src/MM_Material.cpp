@@ -14,6 +14,7 @@
 #include <KOR_MessageHandler.h>
 #include <KOR_StringUtils.h>
 #include <KOR_Unit.h>
+#include <KOR_UnitDimension.h>
 
 #include "MM_KeywordList.h"
 #include "MM_Utils.h"
@@ -50,6 +51,32 @@ const char * const CAT_SECTIONS_PREV6	= "Material::SectionsPreV6";
 const char * const CAT_PARA_STORAGE		= "Material::ParaStorage";
 const char * const CAT_PARA_TRANSPORT	= "Material::ParaTransport";
 const char * const CAT_PARA_MECHANICAL	= "Material::ParaMechanical";
+
+/*! Units of the storage base parameters, by enumeration value. */
+const char * const STORAGE_UNITS[] = { "kg/m3", "J/kgK", "m3/m3", "m3/m3", "m3/m3", "m3/m3", "m3/m3" };
+/*! Units of the transport base parameters LAMBDA, AW, MEW, SD, KLEFF, DLEFF, KG; the same
+	seven follow twice more (the _V and _W variants), then LAMBDA_DESIGN. MEW is dimensionless
+	and written "-", which the unit list does not know: it is not checked.
+*/
+const char * const TRANSPORT_UNITS[] = { "W/mK", "kg/m2s05", nullptr, "m", "s", "m2/s", "s" };
+const int TRANSPORT_VARIANT_COUNT = 3;
+const char * const LAMBDA_DESIGN_UNIT = "W/mK";
+
+/*! The unit a base parameter of a category must convert to, nullptr when it is not checked. */
+const char * baseParameterUnit(const char * category, int index) {
+	if (index < 0)
+		return nullptr;
+	const int storageCount = static_cast<int>(std::size(STORAGE_UNITS));
+	const int transportCount = static_cast<int>(std::size(TRANSPORT_UNITS));
+	if (std::strcmp(category, CAT_PARA_STORAGE) == 0)
+		return index < storageCount ? STORAGE_UNITS[index] : nullptr;
+	if (std::strcmp(category, CAT_PARA_TRANSPORT) == 0) {
+		if (index < transportCount * TRANSPORT_VARIANT_COUNT)
+			return TRANSPORT_UNITS[index % transportCount];
+		return index == transportCount * TRANSPORT_VARIANT_COUNT ? LAMBDA_DESIGN_UNIT : nullptr;
+	}
+	return nullptr;
+}
 
 /*! Magic words of the material file header. */
 const char * const MAGIC_V6_ASCII	= "V6MA";
@@ -356,6 +383,10 @@ void Material::readASCIIParameterFromLine(const std::string & line) {
 		std::string errmsg;
 		if (!para->set(keyword, value, &errmsg))
 			throw KOR::Exception(KOR::FormatText(MSG_INVALID_ARGUMENT).arg(keyword).arg(value), FUNC_ID);
+		// a unit of another dimension would be taken for a value it is not (W/m2K for W/mK)
+		const char * expectedUnit = baseParameterUnit(cat, KeywordList::Enumeration(cat, keyword));
+		if (expectedUnit != nullptr && para->m_ioUnit.id() != 0)
+			KOR::requireUnitDimension(keyword, para->m_ioUnit.name(), expectedUnit, FUNC_ID);
 	}
 	catch (KOR::Exception & ex) {
 		throw KOR::Exception(ex, MSG_ERROR_BASE_PARAMS, FUNC_ID);
