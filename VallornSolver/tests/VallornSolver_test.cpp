@@ -560,3 +560,34 @@ INSTANTIATE_TEST_SUITE_P(FileKinds, WrongUnitTest, ::testing::Values(
 	UnitCase{ "ProjectDurationInDays", "Wall1D/Wall1D.v6p",
 		"<KOR:Parameter name=\"Duration\" unit=\"a\">1", "<KOR:Parameter name=\"Duration\" unit=\"d\">20", false, {} }
 ), [](const ::testing::TestParamInfo<UnitCase> & info) { return std::string(info.param.name); });
+
+
+/*! Elements that no material assignment covers are named once before the run, as ranges. */
+TEST(VallornSolverTest, UncoveredElementsAreNamedOnce) {
+	VallornTest::TempDir work;
+	fs::copy(fs::path(VALLORN_EXAMPLES_DIR) / "Wall1D", work.m_path / "Wall1D", fs::copy_options::recursive);
+	fs::copy(VALLORN_EXAMPLE_MATERIALS, work.m_path / "materials", fs::copy_options::recursive);
+	const fs::path project = work.m_path / "Wall1D/Wall1D.v6p";
+	std::string text = VallornTest::TempDir::readFile(project);
+	// the brick starts two elements later, the mineral wool ends three elements earlier
+	for (const std::pair<const char *, const char *> & edit : { std::make_pair("<Range>10 0 45 0</Range>", "<Range>12 0 45 0</Range>"),
+															  std::make_pair("<Range>46 0 69 0</Range>", "<Range>46 0 66 0</Range>") }) {
+		const std::size_t pos = text.find(edit.first);
+		ASSERT_NE(pos, std::string::npos) << edit.first;
+		text.replace(pos, std::string(edit.first).size(), edit.second);
+	}
+	work.writeFile("Wall1D/Wall1D.v6p", text);
+
+	const RunResult r = runSolver({ "-x", "-t", project.string() }, work.m_path);
+	const std::string warning = "Construction elements without material assignment (left out of the construction, "
+								"ranges 'left bottom right top'): 10 0 11 0, 67 0 69 0.";
+	const std::size_t first = r.output.find(warning);
+	EXPECT_NE(first, std::string::npos) << r.output;
+	EXPECT_EQ(r.output.find(warning, first + 1), std::string::npos) << "warned more than once\n" << r.output;
+
+	// the unchanged example has every element covered
+	work.writeFile("Wall1D/Wall1D.v6p", VallornTest::TempDir::readFile(fs::path(VALLORN_EXAMPLES_DIR) / "Wall1D/Wall1D.v6p"));
+	const RunResult clean = runSolver({ "-x", "-t", project.string() }, work.m_path);
+	EXPECT_EQ(clean.exitCode, 0) << clean.output;
+	EXPECT_FALSE(contains(clean.output, "without material assignment")) << clean.output;
+}
