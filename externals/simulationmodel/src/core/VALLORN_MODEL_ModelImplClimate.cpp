@@ -23,7 +23,6 @@
 #include <KOR_MessageHandler.h>
 #include <KOR_StringUtils.h>
 #include <KOR_Unit.h>
-#include <KOR_UnitDimension.h>
 
 #include <MORVA_Morva.h>
 
@@ -53,9 +52,6 @@ static const char * const MSG_CCD_FILE				= "%1\n";
 
 // Errors of setupClimateData()
 static const char * const ERR_CLIMATE_FILE_UNIT		= "Wrong unit in climate data file '%1'.";
-static const char * const CATEGORY_CLIMATE_CONDITION	= "ClimateCond::condition_t";
-static const char * const WATER_VOLUME_FLUX_UNIT	= "l/m2s";
-static const char * const WATER_MASS_FLUX_UNIT		= "kg/m2s";
 static const char * const ERR_CONTAINER_NOT_READ	= "Climate data container file '%1' (with full path '%2') could not be read correctly!";
 static const char * const ERR_MISSING_LONGITUDE		= "Missing Longitude parameter (since custom location is selected).";
 static const char * const ERR_MISSING_LATITUDE		= "Missing Latitude parameter (since custom location is selected).";
@@ -141,13 +137,9 @@ static void readTabulatedClimateData(VALLORN::ClimateCond & cc, const KOR::Path 
 	if (result != ZELM::ClimateDataLoader::RR_SUCCESS)
 		throw KOR::Exception(ZELM::ClimateDataLoader::errorMessage(result, fullPath, errorLine), FUNC_ID);
 
-	// the file's unit must convert to the unit of the condition's quantity; water fluxes are
-	// given as volume (l/m2s) or as mass (kg/m2s) of water per area and time
+	// the file's unit must convert to the unit of the condition's quantity
 	try {
-		const std::string expected = VALLORN::KeywordList::Unit(CATEGORY_CLIMATE_CONDITION, cc.m_type);
-		if (!(expected == WATER_VOLUME_FLUX_UNIT && KOR::sameUnitDimension(unit.name(), WATER_MASS_FLUX_UNIT)))
-			KOR::requireUnitDimension(VALLORN::KeywordList::Keyword(CATEGORY_CLIMATE_CONDITION, cc.m_type), unit.name(),
-									  expected, FUNC_ID);
+		VALLORN::ClimateCond::requireQuantityUnit(cc.m_type, unit.name(), FUNC_ID);
 	}
 	catch (KOR::Exception & ex) {
 		throw KOR::Exception(ex, KOR::FormatText(ERR_CLIMATE_FILE_UNIT).arg(fullPath.str()), FUNC_ID);
