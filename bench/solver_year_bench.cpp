@@ -22,8 +22,11 @@
 	data/examples/NAME/NAME.v6p instead (e.g. ExteriorWall: one year of a
 	masonry wall under outdoor climate with sun and driving rain; Exfiltration1D:
 	one year of air leaking out through an insulated wall, with the air pressure
-	field solved at every change of the model time); the examples folder is
-	copied into the work directory first. For projects with air flow the
+	field solved at every change of the model time; HeatedScreed2D: floor heating
+	with a chain of three water pipes, which the benchmark turns into one heating
+	season, 1 October to 30 April, with an hourly supply temperature from a
+	heating curve of the benchmark's outdoor temperature and a night setback);
+	the examples folder is copied into the work directory first. For projects with air flow the
 	benchmark also prints the number of pressure-field updates and the time and
 	share of the run spent in them.
 
@@ -178,6 +181,54 @@ void writeClimateFiles(const fs::path & dir) {
 						  + RH_NOISE * rhNoise.value(h);
 		return rh < RH_MIN ? RH_MIN : (rh > RH_MAX ? RH_MAX : rh);
 	});
+}
+
+
+/*! Replaces the one occurrence of from in text by to; throws when it is not there. */
+void replaceOnce(std::string & text, const std::string & from, const std::string & to) {
+	const std::size_t pos = text.find(from);
+	if (pos == std::string::npos || text.find(from, pos + 1) != std::string::npos)
+		throw std::runtime_error("Example project text not found once: " + from);
+	text.replace(pos, from.size(), to);
+}
+
+
+/*! Turns the floor heating example into one heating season (1 October to 30 April): an hourly supply
+	temperature from a heating curve, 20 C + 0.8 (20 C - outdoor temperature) between 25 and 40 C,
+	lowered to 25 C from 22 to 6 h, in a ".ccd" file next to the project.
+*/
+void makeHeatingSeason(const fs::path & projectFile) {
+	const DailyNoise tNoise(17u);
+	writeHourlyClimateFile(projectFile.parent_path() / "supply_temperature.ccd", "Temperature", "C", [&](int h) {
+		const double yearPhase = 2 * PI * (h - 15 * 24) / HOURS_PER_YEAR;
+		const double dayPhase = 2 * PI * (h % 24 - 9) / 24.0;
+		const double tOut = T_MEAN - T_ANNUAL_AMPLITUDE * std::cos(yearPhase) + T_DAILY_AMPLITUDE * std::sin(dayPhase)
+							+ T_NOISE * tNoise.value(h);
+		const int hourOfDay = h % 24;
+		if (hourOfDay >= 22 || hourOfDay < 6)
+			return 25.0;
+		const double t = 20 + 0.8 * (20 - tOut);
+		return t < 25 ? 25.0 : (t > 40 ? 40.0 : t);
+	});
+	std::ifstream in(projectFile);
+	std::stringstream text;
+	text << in.rdbuf();
+	std::string project = text.str();
+	replaceOnce(project, "<KOR:Parameter name=\"Start\" unit=\"d\">0</KOR:Parameter>",
+				"<KOR:Parameter name=\"Start\" unit=\"d\">273</KOR:Parameter>");
+	replaceOnce(project, "<KOR:Parameter name=\"Duration\" unit=\"d\">14</KOR:Parameter>",
+				"<KOR:Parameter name=\"Duration\" unit=\"d\">212</KOR:Parameter>");
+	replaceOnce(project,
+		"<ClimateCondition name=\"Supply temperature\" type=\"Temperature\" kind=\"Constant\">\n"
+		"\t\t\t\t<KOR:Parameter name=\"ConstantValue\" unit=\"C\">35</KOR:Parameter>",
+		"<ClimateCondition name=\"Supply temperature\" type=\"Temperature\" kind=\"TabulatedData\">\n"
+		"\t\t\t\t<Filename>${Project Directory}/supply_temperature.ccd</Filename>\n"
+		"\t\t\t\t<KOR:Flag name=\"UseInterpolation\">true</KOR:Flag>\n"
+		"\t\t\t\t<KOR:Flag name=\"Cyclic\">true</KOR:Flag>");
+	std::ofstream out(projectFile);
+	out << project;
+	if (!out)
+		throw std::runtime_error("Cannot write project file '" + projectFile.string() + "'.");
 }
 
 
@@ -452,6 +503,8 @@ int main(int argc, char * argv[]) {
 			projectFile = workDir / "examples" / example / (example + ".v6p");
 			if (!fs::exists(projectFile))
 				throw std::runtime_error("No example project '" + projectFile.string() + "'.");
+			if (example == "HeatedScreed2D")
+				makeHeatingSeason(projectFile);
 		}
 
 		const auto start = std::chrono::steady_clock::now();

@@ -14,6 +14,8 @@ PACKAGES=(
   libtinyxml-dev
   libsundials-dev
   libsuitesparse-dev
+  clang
+  libomp-dev
   # graphical programs and their headless tests
   qtbase5-dev
   libqt5svg5-dev

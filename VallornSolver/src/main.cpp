@@ -6,11 +6,16 @@
 	simulation model and hands it to the solver framework, which integrates it
 	in time and writes outputs, restart blocks and statistics.
 
-	Exit code 0 after success or an informational option, 1 after a command-line
-	error or any error that stops the run. Before it ends, the program waits for
-	one key press unless "close-on-exit" is given; it never waits when standard
-	input is not a terminal (started from a script, by another program or
-	detached).
+	SIGTERM (a batch system's stop) and SIGINT (Ctrl+C) end the run after the
+	current step, with a last restart block and complete result rows; a second
+	signal ends the program at once.
+
+	Exit code 0 after success, an informational option or a continuation of a run
+	that is already complete, 1 after a command-line error or any error that stops
+	the run, 128 + the signal number after a stop by SIGTERM or SIGINT. Before it
+	ends, the program waits for one key press unless "close-on-exit" is given; it
+	never waits when standard input is not a terminal (started from a script, by
+	another program or detached).
 
 	The threads of the OpenMP team wait passively (they sleep at a barrier
 	instead of spinning), unless OMP_WAIT_POLICY is given: on a machine whose
@@ -20,6 +25,7 @@
 	starts, so the program starts itself once more with the policy set.
 */
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -27,9 +33,10 @@
 #include <string>
 
 #include <omp.h>
-#include <termios.h>
+#include <signal.h>
 #include <unistd.h>
 
+#include <KOR_Console.h>
 #include <KOR_Exception.h>
 #include <KOR_FormatText.h>
 #include <KOR_MessageHandler.h>
@@ -69,7 +76,11 @@ const char * const MSG_THREADS_ALL_CORES	= "Number of threads neither given with
 const char * const MSG_INIT_COMPLETE		= "Model initialization complete.\n\n";
 const char * const MSG_CREATING_FRAMEWORK	= "Creating solver framework\n";
 const char * const MSG_CONTINUING			= "Continuing computation from last recorded check point\n\n";
-const char * const MSG_PRESS_KEY			= "Press any key to continue . . . ";
+const char * const MSG_NOTHING_TO_CONTINUE	= "The restart file ends at the end time: the run is complete, there is nothing to continue. No file was changed.\n";
+const char * const MSG_STOPPED_BY_SIGNAL	= "Stopped by signal %1; continue the run with --restart.";
+
+// Exit codes after a stop by a signal: this base plus the signal number (shell convention).
+const int EXIT_CODE_SIGNAL_BASE			= 128;
 
 // File names within the run directories.
 const char * const SCREENLOG_FILE			= "screenlog.txt";
@@ -84,28 +95,23 @@ const int RESTART_FRESH_START				= 0;
 const int PERIODIC_RESTART_WRITING_OFF		= 0;
 
 
-/*! Waits for one key press, but only when standard input is a terminal: without a terminal
-	(scripts, continuous integration, a detached start) nobody could press a key.
+/*! Number of the stop signal received, 0 while none; polled by the solver framework. */
+volatile std::sig_atomic_t stopSignal = 0;
+
+extern "C" void onStopSignal(int signalNumber) {
+	stopSignal = signalNumber;
+}
+
+/*! SIGTERM and SIGINT set stopSignal once; the handlers reset themselves, so that a second
+	signal ends the program the usual way.
 */
-void waitForKeyPress() {
-	if (!::isatty(STDIN_FILENO))
-		return;
-	termios saved;
-	if (::tcgetattr(STDIN_FILENO, &saved) != 0)
-		return;
-	// non-canonical mode without echo: one key is enough, no Enter needed; switched before the
-	// prompt appears, so that a key typed right after the prompt is not held back
-	termios raw = saved;
-	raw.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO));
-	raw.c_cc[VMIN] = 1;
-	raw.c_cc[VTIME] = 0;
-	if (::tcsetattr(STDIN_FILENO, TCSANOW, &raw) != 0)
-		return;
-	std::cout << MSG_PRESS_KEY << std::flush;
-	char c;
-	(void)::read(STDIN_FILENO, &c, 1);
-	::tcsetattr(STDIN_FILENO, TCSANOW, &saved);
-	std::cout << std::endl;
+void installStopHandlers() {
+	struct sigaction action;
+	action.sa_handler = onStopSignal;
+	sigemptyset(&action.sa_mask);
+	action.sa_flags = SA_RESETHAND;
+	::sigaction(SIGTERM, &action, nullptr);
+	::sigaction(SIGINT, &action, nullptr);
 }
 
 
@@ -214,6 +220,10 @@ int runSolver(int argc, char * argv[], bool & pauseOnExit) {
 	}
 
 	model.init(args);
+	if (args.m_restart && model.impl() != nullptr && model.impl()->continuationFinished()) {
+		KOR::message(MSG_NOTHING_TO_CONTINUE, KOR::MSG_PROGRESS, FUNC_ID, 0);
+		return 0;
+	}
 
 	KOR::message(MSG_INIT_COMPLETE, KOR::MSG_PROGRESS, FUNC_ID, 1);
 	KOR::message(MSG_CREATING_FRAMEWORK, KOR::MSG_PROGRESS, FUNC_ID, 1);
@@ -226,6 +236,9 @@ int runSolver(int argc, char * argv[], bool & pauseOnExit) {
 	if (args.flagEnabled(KOR::SolverArgsParser::OPT_DISABLE_PERIODIC_RESTART))
 		framework.restartFileMode = PERIODIC_RESTART_WRITING_OFF;
 
+	framework.stopRequest = &stopSignal;
+	installStopHandlers();
+
 	if (args.m_restart) {
 		KOR::message(MSG_CONTINUING, KOR::MSG_PROGRESS, FUNC_ID, 1);
 		framework.restart(RESTART_CONTINUE_LAST_BLOCK);
@@ -235,6 +248,11 @@ int runSolver(int argc, char * argv[], bool & pauseOnExit) {
 
 	if (!framework.stopAfterInit)
 		framework.writeStatistics();
+	if (framework.stoppedOnRequest()) {
+		const int signalNumber = stopSignal;
+		KOR::message(KOR::FormatText(MSG_STOPPED_BY_SIGNAL).arg(signalNumber), KOR::MSG_ERROR, FUNC_ID, 0);
+		return EXIT_CODE_SIGNAL_BASE + signalNumber;
+	}
 	return 0;
 }
 
@@ -272,6 +290,6 @@ int main(int argc, char * argv[]) {
 		exitCode = 1;
 	}
 	if (pauseOnExit)
-		waitForKeyPress();
+		KOR::waitForKeyPress();
 	return exitCode;
 }

@@ -155,6 +155,71 @@ TEST_F(ExampleRun, Section2DCompletes) {
 }
 
 
+TEST_F(ExampleRun, HeatedScreedPassesTheWaterThroughItsPipeChain) {
+	ASSERT_EQ(run("HeatedScreed2D"), 0) << m_output;
+	expectRunFiles("HeatedScreed2D");
+	expectMatchesReference("HeatedScreed2D");
+	const fs::path results = root("HeatedScreed2D") / "results";
+	auto last = [&](const std::string & file) {
+		double t = 0;
+		const std::vector<double> v = lastValues(results / (file + ".v6o"), t);
+		EXPECT_NEAR(t, 14 * 24, 1e-6) << file;
+		return v.empty() ? 0.0 : v[0];
+	};
+	// each pipe takes the water the pipe before it returns, and every run cools it further
+	double supply = 35, released = 0;
+	for (const char * pipe : { "Pipe 1", "Pipe 2", "Pipe 3" }) {
+		SCOPED_TRACE(pipe);
+		const double in = last(std::string(pipe) + " - PipeCollectorT0");
+		const double out = last(std::string(pipe) + " - PipeCollectorTr");
+		const double Q = last(std::string(pipe) + " - PipeCollectorQdot");
+		EXPECT_NEAR(in, supply, 1e-3);
+		EXPECT_LT(out, in);
+		EXPECT_GT(Q, 0);
+		released += Q;
+		supply = out;
+	}
+	// the water's heat capacity at these temperatures lies between 4178 and 4182 J/kgK: what the
+	// chain releases is what the water brings in minus what it takes back
+	EXPECT_NEAR(released / (0.015 * (35 - supply)), 4180, 3);
+	// after two weeks the floor is close to its steady state: the 1 m of each 30 m run inside the
+	// section delivers what leaves through the floor and into the basement (flows counted into
+	// the construction)
+	const double room = last("Heat flow to the room"), basement = last("Heat flow to the basement");
+	EXPECT_LT(room, 0);
+	EXPECT_LT(basement, 0);
+	EXPECT_NEAR(released / 30, -(room + basement), 0.02 * released / 30);
+	// most of the heat goes up: the insulation keeps the basement's share small
+	EXPECT_LT(room, 2 * basement);
+	EXPECT_GT(last("Floor surface temperature"), 20);
+}
+
+
+TEST_F(ExampleRun, RainPenetrationDepositsItsShareOfTheRainBehindTheRender) {
+	ASSERT_EQ(run("RainPenetration1D"), 0) << m_output;
+	expectRunFiles("RainPenetration1D");
+	expectMatchesReference("RainPenetration1D");
+	const fs::path results = root("RainPenetration1D") / "results";
+	// hour by hour the deposited water is at most 1 % of the rain on the facade (1 m2), less
+	// only in snow hours
+	const std::vector<std::vector<double> > load = allValues(results / "Rain load normal to the surface.v6o");
+	const std::vector<std::vector<double> > deposited = allValues(results / "Rain deposited behind the render.v6o");
+	ASSERT_EQ(load.size(), deposited.size());
+	ASSERT_GT(load.size(), 2000u);
+	for (std::size_t i = 0; i < load.size(); ++i)
+		ASSERT_LE(deposited[i].at(1), 0.01 * load[i].at(1) * (1 + 1e-9) + 1e-12) << "hour " << load[i][0];
+	double t = 0;
+	const double total = lastValues(results / "Rain deposited behind the render in total.v6o", t).at(0);
+	const double rain = lastValues(results / "Rain load normal in total.v6o", t).at(0);
+	EXPECT_NEAR(t, 90 * 24, 1e-6);
+	EXPECT_GT(rain, 5);	// kg/m2 (mm) of driving rain in three months on the rainy side
+	EXPECT_LE(total, 0.01 * rain * (1 + 1e-6));
+	EXPECT_GT(total, 0.009 * rain);
+	// the water behind the render raises the humidity there above the initial 80 %
+	EXPECT_GT(lastValues(results / "Relative humidity behind the render.v6o", t).at(0), 80);
+}
+
+
 TEST_F(ExampleRun, ExteriorWallYearUnderSunAndRain) {
 	ASSERT_EQ(run("ExteriorWall"), 0) << m_output;
 	expectRunFiles("ExteriorWall");

@@ -9,41 +9,28 @@
 #include <string>
 #include <vector>
 
-#include <fcntl.h>
-#include <poll.h>
-#include <pty.h>
-#include <signal.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include <VallornProgramSupport.h>
 #include <VallornTestSupport.h>
 
 namespace fs = std::filesystem;
 
+using VallornTest::PRESS_KEY_PROMPT;
+using VallornTest::TerminalRun;
+using VallornTest::shellQuote;
+
 namespace {
 
 const char * const SOLVER = VALLORN_SOLVER_EXE;
-const char * const PRESS_KEY_PROMPT = "Press any key to continue . . . ";
 
 /*! Output and exit code of one program run. */
 struct RunResult {
 	int			exitCode = -1;
 	std::string	output;		///< standard output and standard error together
 };
-
-/*! Quotes a word for the shell. */
-std::string shellQuote(const std::string & s) {
-	std::string q = "'";
-	for (char c : s) {
-		if (c == '\'')
-			q += "'\\''";
-		else
-			q += c;
-	}
-	return q + "'";
-}
 
 /*! Runs the solver with the arguments in the working directory, standard input from /dev/null
 	(no terminal), with extra environment words for env ("NAME=value"; "-u", "NAME" removes one). A guard ends a program that
@@ -315,69 +302,6 @@ TEST(VallornSolverTest, CommandLineListingContinues) {
 }
 
 
-namespace {
-
-/*! Output and exit code of a run on a pseudo terminal, and whether it asked for a key. */
-struct TerminalRun {
-	int			exitCode = -1;
-	std::string	output;
-	bool		prompted = false;
-};
-
-/*! Runs the solver with a pseudo terminal as standard input, output and error. When the
-	program asks for a key, one key is typed. A guard kills a program that neither ends nor
-	prompts.
-*/
-TerminalRun runOnTerminal(const std::vector<std::string> & args, const fs::path & workDir) {
-	TerminalRun r;
-	int master = -1;
-	const pid_t pid = ::forkpty(&master, nullptr, nullptr, nullptr);
-	if (pid < 0) {
-		ADD_FAILURE() << "forkpty failed";
-		return r;
-	}
-	if (pid == 0) {
-		if (::chdir(workDir.c_str()) != 0)
-			::_exit(127);
-		std::vector<char *> argv;
-		argv.push_back(const_cast<char *>(SOLVER));
-		for (const std::string & a : args)
-			argv.push_back(const_cast<char *>(a.c_str()));
-		argv.push_back(nullptr);
-		::execv(SOLVER, argv.data());
-		::_exit(127);
-	}
-	const int GUARD_MS = 60000;
-	for (;;) {
-		pollfd pfd{ master, POLLIN, 0 };
-		const int ready = ::poll(&pfd, 1, GUARD_MS);
-		if (ready <= 0) {
-			ADD_FAILURE() << "program neither ended nor prompted; output so far:\n" << r.output;
-			::kill(pid, SIGKILL);
-			break;
-		}
-		char buf[4096];
-		const ssize_t n = ::read(master, buf, sizeof(buf));
-		if (n <= 0)
-			break;	// the program closed the terminal
-		r.output.append(buf, static_cast<std::size_t>(n));
-		if (!r.prompted && contains(r.output, PRESS_KEY_PROMPT)) {
-			r.prompted = true;
-			const char key = 'k';
-			if (::write(master, &key, 1) != 1)
-				ADD_FAILURE() << "cannot type a key";
-		}
-	}
-	int status = 0;
-	::waitpid(pid, &status, 0);
-	::close(master);
-	r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-	return r;
-}
-
-} // namespace
-
-
 TEST(VallornSolverTest, WaitForKeyOnlyOnTerminalWithoutCloseOnExit) {
 	VallornTest::TempDir work;
 	// no terminal: never waits, with or without close-on-exit (runSolver reads /dev/null)
@@ -404,7 +328,7 @@ TEST(VallornSolverTest, WaitForKeyOnlyOnTerminalWithoutCloseOnExit) {
 		for (const std::string & a : c.args)
 			trace += a + " ";
 		SCOPED_TRACE(trace);
-		TerminalRun r = runOnTerminal(c.args, work.m_path);
+		TerminalRun r = VallornTest::runOnTerminal(SOLVER, c.args, work.m_path);
 		EXPECT_EQ(r.exitCode, c.exitCode) << r.output;
 		EXPECT_EQ(r.prompted, c.prompted) << r.output;
 	}

@@ -105,8 +105,13 @@ public:
 	/*! Writes the loader as binary climate container: header, ten key-value texts
 		(COUNTRY, CITY, WMO, SOURCE, TIMEZONE, LATITUDE, LONGITUDE, STARTYEAR,
 		ELEVATION, COMMENT), the nine series and the time points.
-		Reports and throws nothing: when the file cannot be opened, nothing is written.
+		Writes only what the reader accepts: header texts of at most 2000 bytes, no '='
+		in a value other than the comment, nine series of equal length (at most 10,000,000
+		values), 8760 hourly values without time points or one time point per value.
 		The target directory must exist.
+		Throws KOR::Exception ("[ClimateDataLoader::writeClimateDataKOR]") for data the
+		reader would refuse (before the file is touched), a file that cannot be opened and
+		a failed write.
 	*/
 	void writeClimateDataKOR(const KOR::Path & fname) const;
 

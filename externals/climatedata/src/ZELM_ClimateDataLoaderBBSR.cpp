@@ -32,6 +32,7 @@ const char * const MSG_MISSING_HEADER		= "Missing header lines.\n";
 const char * const MSG_MISSING_STARS		= "Error reading last header line with ***.";
 const char * const MSG_MISSING_DATA			= "Missing data, only got %1 values, expected 8760 hourly values.";
 const char * const MSG_INVALID_DATA_LINE	= "Invalid data line: %1, invalid number of columns (expected 17).";
+const char * const MSG_NOT_FINITE_LINE		= "Line %1 holds a value that is not a finite number: '%2'.";
 const char * const MSG_DATA_LINE_NUMBERS	= "Error reading numbers of data line #%1 (hour %2): '%3'.";
 const char * const MSG_INVALID_HEADER		= "Invalid header.\n";
 const char * const MSG_INVALID_HEADER_LINE	= "Invalid header line '%1', expected format <keyword> : <value> <unit>.\n";
@@ -190,6 +191,9 @@ void ClimateDataLoader::readClimateDataBBSRDat(const KOR::Path & fname, bool hea
 			}
 			if (values.size() != ROW_VALUES)
 				throw KOR::Exception(KOR::FormatText(MSG_INVALID_DATA_LINE).arg(line), FUNC_ID);
+			for (double v : values)
+				if (!std::isfinite(v))
+					throw KOR::Exception(KOR::FormatText(MSG_NOT_FINITE_LINE).arg(lineNo).arg(line), FUNC_ID);
 			m_data[CQ_TEMPERATURE].push_back(values[COL_TEMPERATURE]);
 			m_data[CQ_AIR_PRESSURE].push_back(scaled(values[COL_PRESSURE], 100));
 			m_data[CQ_WIND_DIRECTION].push_back(values[COL_WIND_DIRECTION]);

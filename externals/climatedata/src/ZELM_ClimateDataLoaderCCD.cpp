@@ -7,6 +7,7 @@
 */
 #include "ZELM_ClimateDataLoader.h"
 
+#include <cmath>
 #include <cstdint>
 #include <fstream>
 #include <limits>
@@ -34,6 +35,7 @@ const char * const MSG_BAD_LINE			= "Invalid format of line %1";
 const char * const MSG_UNKNOWN_ERROR	= "Unknown error in line %1\n(ZELM developers should add error text here!)";
 const char * const MSG_UNKNOWN_UNIT		= "Undefined/unknown value unit.";
 const char * const MSG_ROW_TOO_SHORT	= "Row #%1 of the table holds only %2 values.";
+const char * const MSG_NOT_FINITE_ROW		= "data row %1: a value that is not a finite number";
 
 /*! Unit of a table column without unit. */
 const char * const NO_UNIT = "-";
@@ -230,6 +232,10 @@ int ClimateDataLoader::readCSVDataColumn(const KOR::Path & filePath, unsigned in
 			if (row.size() <= column)
 				throw KOR::Exception(KOR::FormatText(MSG_ROW_TOO_SHORT).arg(r + 1).arg(row.size()),
 									 "[ClimateDataLoader::readCSVDataColumn]");
+			if (!std::isfinite(row[0]) || !std::isfinite(row[column])) {
+				errorLine = KOR::FormatText(MSG_NOT_FINITE_ROW).arg(static_cast<unsigned int>(r + 1)).str();
+				return RR_BAD_LINE;
+			}
 			double t = row[0];
 			units.convert(timeUnitS, seconds, t);
 			timePoints.push_back(t);

@@ -28,6 +28,7 @@ const char * const MSG_ERROR_READING_FILE	= "Error reading file '%1'.";
 const char * const MSG_ERROR_LINE1			= "Error reading line 1.";
 const char * const MSG_BAD_LINE1			= "Error reading line 1, bad format.";
 const char * const MSG_ERROR_HOUR			= "Error reading file '%1' for hour %2.";
+const char * const MSG_NOT_FINITE			= "Value '%1' in field %2 of line %3 of '%4' is not a finite number.";
 
 /*! Minimum number of fields of the location line and of a data line. */
 const std::size_t LOCATION_FIELDS = 10;
@@ -83,7 +84,12 @@ void ClimateDataLoader::readClimateDataEPW(const KOR::Path & fname, bool headerO
 	try {
 		// *** location line ***
 		std::string line;
-		if (!detail::readLine(in, line))
+		unsigned int lineNo = 0;
+		auto readCounted = [&](std::string & l) {
+			++lineNo;
+			return detail::readLine(in, l);
+		};
+		if (!readCounted(line))
 			throw KOR::Exception(MSG_ERROR_LINE1, FUNC_ID);
 		KOR::trimInPlace(line);
 		std::vector<std::string> fields;
@@ -102,13 +108,13 @@ void ClimateDataLoader::readClimateDataEPW(const KOR::Path & fname, bool headerO
 
 		// *** header lines 2 to 8 ***
 		for (unsigned int i = 2; i <= 5; ++i)
-			detail::readLine(in, line);
-		if (detail::readLine(in, line)) {
+			readCounted(line);
+		if (readCounted(line)) {
 			KOR::splitCSVLine(line, fields);
 			if (fields.size() == 2)
 				m_comment = KOR::trimmedCopy(fields[1]);
 		}
-		if (detail::readLine(in, line)) {
+		if (readCounted(line)) {
 			KOR::splitCSVLine(line, fields);
 			if (fields.size() == 2) {
 				std::string second = KOR::trimmedCopy(fields[1]);
@@ -117,7 +123,7 @@ void ClimateDataLoader::readClimateDataEPW(const KOR::Path & fname, bool headerO
 			}
 			// line 7 is the second comment line: the data periods line follows
 			if (!fields.empty() && fields[0].size() > 7 && fields[0].find("COMMENTS") != std::string::npos)
-				detail::readLine(in, line);
+				readCounted(line);
 		}
 
 		if (headerOnly)
@@ -135,7 +141,7 @@ void ClimateDataLoader::readClimateDataEPW(const KOR::Path & fname, bool headerO
 
 		for (unsigned int i = 0; i < HOURS_PER_YEAR; ++i) {
 			fields.clear();
-			if (detail::readLine(in, line)) {
+			if (readCounted(line)) {
 				KOR::trimInPlace(line);
 				KOR::splitCSVLine(line, fields);
 			}
@@ -146,6 +152,9 @@ void ClimateDataLoader::readClimateDataEPW(const KOR::Path & fname, bool headerO
 					m_startYear = KOR::string2val<int>(fields[0]);
 				for (const EPWField & f : EPW_FIELDS) {
 					double val = number(fields[f.field]);
+					if (!std::isfinite(val))
+						throw KOR::Exception(KOR::FormatText(MSG_NOT_FINITE).arg(KOR::trimmedCopy(fields[f.field]))
+											 .arg(f.field + 1).arg(lineNo).arg(fname), FUNC_ID);
 					if (std::fabs(val - f.missingMarker) < MARKER_TOLERANCE)
 						val = MISSING_VALUE;
 					if (f.quantity < 0)

@@ -33,6 +33,7 @@ const char * const MSG_INVALID_KEY_VALUE	= "Invalid key-value format.";
 const char * const MSG_INVALID_HEADER_VALUE	= "Invalid value in header text '%1'.";
 const char * const MSG_MISSING_CITY			= "Missing CITY name.";
 const char * const MSG_VECTOR_LENGTH		= "Error reading data file, data vector #%1 has length %2, but should have length %3 as all previous vectors.";
+const char * const MSG_NOT_FINITE		= "Value %1 of data vector #%2 is not a finite number.";
 const char * const MSG_TRUNCATED			= "Unexpected end of data while reading %1 (starting at byte offset %2).";
 const char * const MSG_READ_FAILED			= "Error reading %1 (starting at byte offset %2).";
 const char * const MSG_HOURLY_LENGTH		= "Climate data without time points must hold 8760 hourly values per quantity, but the data vectors hold %1 values.";
@@ -201,6 +202,9 @@ void ClimateDataLoader::readClimateDataKOR(std::istream & in, bool headerOnly) {
 		readSeries(in, m_data[q], "data vector #" + std::to_string(q));
 		if (q > 0 && m_data[q].size() != m_data[0].size())
 			throw KOR::Exception(KOR::FormatText(MSG_VECTOR_LENGTH).arg(q).arg(m_data[q].size()).arg(m_data[0].size()), FUNC_ID);
+		for (std::size_t k = 0; k < m_data[q].size(); ++k)
+			if (!std::isfinite(m_data[q][k]))
+				throw KOR::Exception(KOR::FormatText(MSG_NOT_FINITE).arg(static_cast<unsigned int>(k + 1)).arg(q), FUNC_ID);
 	}
 	readSeries(in, m_dataTimePoints, "the time points vector");
 	// hourly data are indexed directly by the hour of the year: refuse any other length
@@ -211,10 +215,58 @@ void ClimateDataLoader::readClimateDataKOR(std::istream & in, bool headerOnly) {
 }
 
 
+namespace {
+
+const char * const FUNC_ID_WRITE = "[ClimateDataLoader::writeClimateDataKOR]";
+
+const char * const MSG_CANNOT_OPEN_WRITE	= "Couldn't open climate data file '%1' for writing.";
+const char * const MSG_WRITE_FAILED			= "Error writing climate data file '%1'.";
+const char * const MSG_HEADER_TOO_LONG		= "Header text %1 is %2 bytes long, but at most %3 bytes can be stored.";
+const char * const MSG_EQUALS_IN_VALUE		= "Header value of %1 must not contain '=' (value '%2').";
+const char * const MSG_SERIES_TOO_LONG		= "Data vector #%1 holds %2 values, but at most %3 values can be stored.";
+const char * const MSG_TIME_POINTS_LENGTH	= "The time points vector has length %1, but the data vectors have length %2.";
+
+} // namespace
+
+
 void ClimateDataLoader::writeClimateDataKOR(const KOR::Path & fname) const {
+	const char * const FUNC_ID = FUNC_ID_WRITE;
+
+	// *** validation: nothing is written that the reader would refuse ***
+	const std::pair<const char *, std::string> header[WRITTEN_HEADER_TEXTS] = {
+		{ "COUNTRY", m_country }, { "CITY", m_city }, { "WMO", m_wmoCode }, { "SOURCE", m_source },
+		{ "TIMEZONE", timeZoneText(m_timeZone) }, { "LATITUDE", KOR::val2string(m_latitudeInDegree) },
+		{ "LONGITUDE", KOR::val2string(m_longitudeInDegree) }, { "STARTYEAR", KOR::val2string(m_startYear) },
+		{ "ELEVATION", KOR::val2string(m_elevation) }, { "COMMENT", m_comment }
+	};
+	std::vector<std::string> texts;
+	for (const auto & kv : header) {
+		const std::string key(kv.first);
+		if (key != "COMMENT" && kv.second.find('=') != std::string::npos)
+			throw KOR::Exception(KOR::FormatText(MSG_EQUALS_IN_VALUE).arg(key).arg(kv.second), FUNC_ID);
+		texts.push_back(key + "=" + kv.second);
+		if (texts.back().size() > MAX_HEADER_TEXT)
+			throw KOR::Exception(KOR::FormatText(MSG_HEADER_TOO_LONG).arg(key).arg(texts.back().size())
+								 .arg(static_cast<unsigned int>(MAX_HEADER_TEXT)), FUNC_ID);
+	}
+	for (unsigned int q = 0; q < NUM_CQ; ++q) {
+		if (m_data[q].size() > MAX_SERIES_LENGTH)
+			throw KOR::Exception(KOR::FormatText(MSG_SERIES_TOO_LONG).arg(q).arg(m_data[q].size())
+								 .arg(static_cast<unsigned int>(MAX_SERIES_LENGTH)), FUNC_ID);
+		if (q > 0 && m_data[q].size() != m_data[0].size())
+			throw KOR::Exception(KOR::FormatText(MSG_VECTOR_LENGTH).arg(q).arg(m_data[q].size()).arg(m_data[0].size()), FUNC_ID);
+	}
+	if (m_dataTimePoints.empty()) {
+		if (m_data[0].size() != HOURS_PER_YEAR)
+			throw KOR::Exception(KOR::FormatText(MSG_HOURLY_LENGTH).arg(m_data[0].size()), FUNC_ID);
+	}
+	else if (m_dataTimePoints.size() != m_data[0].size())
+		throw KOR::Exception(KOR::FormatText(MSG_TIME_POINTS_LENGTH).arg(m_dataTimePoints.size()).arg(m_data[0].size()), FUNC_ID);
+
+	// *** writing ***
 	std::ofstream out;
 	if (!KOR::openOutputFile(out, fname, std::ios_base::binary | std::ios_base::trunc))
-		return;
+		throw KOR::Exception(KOR::FormatText(MSG_CANNOT_OPEN_WRITE).arg(fname), FUNC_ID);
 	out.write(MAGIC_FIRST, 4);
 	out.write(MAGIC_SECOND, 4);
 	const std::uint32_t versionWord = MAJOR_VERSION;
@@ -222,21 +274,14 @@ void ClimateDataLoader::writeClimateDataKOR(const KOR::Path & fname) const {
 	out.write(reinterpret_cast<const char *>(&versionWord), 4);
 	out.write(reinterpret_cast<const char *>(&reserved), 4);
 	out.write(reinterpret_cast<const char *>(&WRITTEN_HEADER_TEXTS), 4);
-
-	KOR::write_binary_string(out, "COUNTRY=" + m_country);
-	KOR::write_binary_string(out, "CITY=" + m_city);
-	KOR::write_binary_string(out, "WMO=" + m_wmoCode);
-	KOR::write_binary_string(out, "SOURCE=" + m_source);
-	KOR::write_binary_string(out, "TIMEZONE=" + timeZoneText(m_timeZone));
-	KOR::write_binary_string(out, "LATITUDE=" + KOR::val2string(m_latitudeInDegree));
-	KOR::write_binary_string(out, "LONGITUDE=" + KOR::val2string(m_longitudeInDegree));
-	KOR::write_binary_string(out, "STARTYEAR=" + KOR::val2string(m_startYear));
-	KOR::write_binary_string(out, "ELEVATION=" + KOR::val2string(m_elevation));
-	KOR::write_binary_string(out, "COMMENT=" + m_comment);
-
+	for (const std::string & t : texts)
+		KOR::write_binary_string(out, t);
 	for (unsigned int q = 0; q < NUM_CQ; ++q)
 		KOR::write_vector_binary(out, m_data[q]);
 	KOR::write_vector_binary(out, m_dataTimePoints);
+	out.close();
+	if (out.fail())
+		throw KOR::Exception(KOR::FormatText(MSG_WRITE_FAILED).arg(fname), FUNC_ID);
 }
 
 } // namespace ZELM

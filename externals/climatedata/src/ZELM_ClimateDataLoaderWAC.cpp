@@ -48,6 +48,7 @@ const char * const MSG_EMPTY_LINE			= "Missing data, empty line encountered in d
 const char * const MSG_COLUMN_COUNT			= "Error reading data line #%1 (total line #%2); not enough columns (expected %3 columns, got %4 columns)!";
 const char * const MSG_DATE_TIME			= "Error parsing date/time entry in line #%1 (total line #%2)";
 const char * const MSG_VALUE				= "Error reading value in column '%1' of data line #%2 (total line #%3).";
+const char * const MSG_NOT_FINITE			= "Value '%1' is not a finite number.";
 const char * const MSG_GLOBAL_BELOW_DIFFUSE	= "Error in line #%1 (total line #%2): global radiation intensity must not be smaller than diffuse radiation intensity!";
 
 /*! Layout of the "TIME" column of time-stamped series. */
@@ -235,7 +236,10 @@ void ClimateDataLoader::readClimateDataWAC(const KOR::Path & fname, bool headerO
 					if (col == -1)
 						return MISSING_VALUE;
 					currentColumn = col;
-					return KOR::string2val<double>(KOR::trimmedCopy(fields[static_cast<unsigned int>(col)]));
+					const double v = KOR::string2val<double>(KOR::trimmedCopy(fields[static_cast<unsigned int>(col)]));
+					if (!std::isfinite(v))
+						throw KOR::Exception(KOR::FormatText(MSG_NOT_FINITE).arg(KOR::trimmedCopy(fields[static_cast<unsigned int>(col)])), "[ClimateDataLoader::dataValue]");
+					return v;
 				};
 				m_data[CQ_TEMPERATURE].push_back(value(colTA));
 				m_data[CQ_RELATIVE_HUMIDITY].push_back(scaled(value(colHREL), 100));

@@ -313,3 +313,80 @@ TEST(ClimateContainer, DamagedBytesGiveErrorsNotCrashes) {
 		}
 	}
 }
+
+
+namespace {
+
+/*! A loader with three time-stamped values per series that the writer accepts. */
+ClimateDataLoader writableLoader() {
+	ClimateDataLoader l;
+	l.m_city = "Dresden";
+	l.m_comment = "a = b";
+	const std::vector<std::vector<double> > s = series(3);
+	for (unsigned int q = 0; q < 9; ++q)
+		l.m_data[q] = s[q];
+	l.m_dataTimePoints = { 0, 3600, 7200 };
+	return l;
+}
+
+struct RefusedWrite {
+	const char *							name;
+	void									(*change)(ClimateDataLoader &);
+	std::string								message;
+};
+
+class ClimateContainerRefusedWrite : public ::testing::TestWithParam<RefusedWrite> {};
+
+} // namespace
+
+
+TEST_P(ClimateContainerRefusedWrite, ThrowsAndLeavesTheFileAlone) {
+	VallornTest::TempDir dir;
+	const std::string fname = dir.writeFile("old.c6b", "previous content");
+	ClimateDataLoader l = writableLoader();
+	GetParam().change(l);
+	VallornTest::expectKORException([&]() { l.writeClimateDataKOR(fname); }, GetParam().message,
+									"[ClimateDataLoader::writeClimateDataKOR]");
+	EXPECT_EQ(VallornTest::TempDir::readFile(fname), "previous content");
+}
+
+INSTANTIATE_TEST_SUITE_P(Contents, ClimateContainerRefusedWrite, ::testing::Values(
+	RefusedWrite{ "LongComment", [](ClimateDataLoader & l) { l.m_comment = std::string(1993, 'x'); },
+				  "Header text COMMENT is 2001 bytes long, but at most 2000 bytes can be stored." },
+	RefusedWrite{ "LongCity", [](ClimateDataLoader & l) { l.m_city = std::string(2000, 'x'); },
+				  "Header text CITY is 2005 bytes long, but at most 2000 bytes can be stored." },
+	RefusedWrite{ "EqualsInCity", [](ClimateDataLoader & l) { l.m_city = "a=b"; },
+				  "Header value of CITY must not contain '=' (value 'a=b')." },
+	RefusedWrite{ "UnequalSeries", [](ClimateDataLoader & l) { l.m_data[4].push_back(1); },
+				  "Error reading data file, data vector #4 has length 4, but should have length 3 as all previous vectors." },
+	RefusedWrite{ "HourlyNotOneYear", [](ClimateDataLoader & l) { l.m_dataTimePoints.clear(); },
+				  "Climate data without time points must hold 8760 hourly values per quantity, but the data vectors hold 3 values." },
+	RefusedWrite{ "TimePointsCount", [](ClimateDataLoader & l) { l.m_dataTimePoints.pop_back(); },
+				  "The time points vector has length 2, but the data vectors have length 3." }
+), [](const ::testing::TestParamInfo<RefusedWrite> & info) { return std::string(info.param.name); });
+
+
+TEST(ClimateContainer, WriterLimitsAndFileErrors) {
+	VallornTest::TempDir dir;
+	// the longest accepted comment and a comment with '=' come back unchanged
+	ClimateDataLoader l = writableLoader();
+	l.m_comment = std::string(1992, 'y');
+	l.m_latitudeInDegree = std::nan("");
+	const std::string fname = dir.path("limit.c6b");
+	l.writeClimateDataKOR(fname);
+	ClimateDataLoader back;
+	back.readClimateData(fname, false);
+	EXPECT_EQ(back.m_comment, l.m_comment);
+	EXPECT_TRUE(std::isnan(back.m_latitudeInDegree));
+	EXPECT_EQ(back.m_dataTimePoints, l.m_dataTimePoints);
+
+	const std::string missing = dir.path("no/such/dir/c.c6b");
+	VallornTest::expectKORException([&]() { writableLoader().writeClimateDataKOR(missing); },
+									"Couldn't open climate data file '" + missing + "' for writing.",
+									"[ClimateDataLoader::writeClimateDataKOR]");
+	// a full device: the write fails after opening
+	if (std::ifstream("/dev/full").good())
+		VallornTest::expectKORException([&]() { writableLoader().writeClimateDataKOR(std::string("/dev/full")); },
+										"Error writing climate data file '/dev/full'.",
+										"[ClimateDataLoader::writeClimateDataKOR]");
+}

@@ -155,3 +155,25 @@ TEST(EPWReader, ShortAndBrokenFiles) {
 	ex = VallornTest::catchKORException([&]() { l.readClimateData(dir.writeFile("bin.epw", std::string("CLDFRLZ!\x01\0\0\0", 12)), false); });
 	EXPECT_EQ(std::string(ex.what()), "Error reading climate data file.");
 }
+
+
+TEST(EPWReader, NonFiniteValuesAreRefusedWithTheirLine) {
+	// numbers that parse but are no values: each is named with its field, line and file
+	VallornTest::TempDir dir;
+	for (const char * text : { "inf", "-inf", "nan", "1e999" }) {
+		SCOPED_TRACE(text);
+		std::string data = epw(8760);
+		std::size_t pos = data.find("\n2009,1,1,1,60,");
+		pos = data.find("\n", pos + 1);	// line of hour 1, line 10 of the file
+		std::size_t field7 = pos + 1;
+		for (int i = 0; i < 6; ++i)
+			field7 = data.find(',', field7) + 1;
+		data.replace(field7, data.find(',', field7) - field7, text);
+		const std::string fname = dir.writeFile("nonfinite.epw", data);
+		ClimateDataLoader l;
+		KOR::Exception ex = VallornTest::catchKORException([&]() { l.readClimateDataEPW(fname, false); });
+		EXPECT_EQ(std::string(ex.what()), "Error reading file '" + fname + "'.");
+		EXPECT_TRUE(VallornTest::stackHas(ex, "Value '" + std::string(text) + "' in field 7 of line 10 of '" + fname +
+										  "' is not a finite number.")) << VallornTest::stackText(ex);
+	}
+}

@@ -13,6 +13,10 @@
 #include <set>
 #include <sstream>
 #include <system_error>
+#include <cstdlib>
+#include <fstream>
+
+#include <pwd.h>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -20,6 +24,7 @@
 #include "KOR_Exception.h"
 #include "KOR_FormatText.h"
 #include "KOR_MessageHandler.h"
+#include "KOR_SafeFile.h"
 #include "KOR_StringUtils.h"
 
 namespace fs = std::filesystem;
@@ -40,6 +45,9 @@ static const char * const MSG_MOVE_FAILED				= "Error while move directory '%1' 
 static const char * const MSG_COPY_FAILED				= "Error while copying '%1'.\n'%2' !";
 static const char * const MSG_REMOVE_FAILED				= "Error while removing '%1'.\n'%2' !";
 static const char * const MSG_REMOVE_MISSING			= "Cannot remove '%1'.\n'File doesn't exist' !";
+static const char * const MSG_REMOVE_REFUSED			= "Refusing to remove '%1': %2";
+static const char * const ERR_REMOVE_TOO_SHORT			= "'%1' is the root or a directory directly below it.";
+static const char * const ERR_REMOVE_HOME				= "it is the home directory '%1' or a directory above it.";
 static const char * const MSG_CHDIR_NOT_FOUND			= "Path not found";
 static const char * const MSG_CHDIR_INVALID				= "Invalid path";
 static const char * const MSG_CHDIR_UNKNOWN				= "Unknown error";
@@ -626,47 +634,186 @@ bool Path::move(const Path & target) const {
 	return true;
 }
 
+/*! Copies one file's content (links followed) onto the destination: a new file is
+	written directly, an existing one is replaced through replaceFileSafely(), so a
+	failed copy leaves it as it was. Copying a file onto itself does nothing.
+*/
+static void copyFileContent(const fs::path & from, const fs::path & to) {
+	std::error_code ec;
+	if (fs::exists(to, ec) && fs::equivalent(from, to, ec))
+		return;
+	std::ifstream in(from, std::ios_base::binary);
+	if (!in)
+		throw std::system_error(errno, std::generic_category(), from.string());
+	const bool isNew = !fs::exists(to, ec);
+	replaceFileSafely(Path(to.string()), [&](std::ostream & out) {
+		out << in.rdbuf();
+		if (in.bad())
+			throw std::system_error(EIO, std::generic_category(), from.string());
+	});
+	// a new copy gets the source's access bits (an executable stays one); a replaced
+	// file keeps its own
+	if (isNew)
+		fs::permissions(to, fs::status(from).permissions(), ec);
+}
+
+/*! Copies the content of a directory into another (which exists): files and file links
+	as files, directory links recreated as links (not entered), subdirectories recursively.
+*/
+static void copyTreeContent(const fs::path & from, const fs::path & to) {
+	for (const fs::directory_entry & e : fs::directory_iterator(from)) {
+		fs::path dst = to / e.path().filename();
+		fs::file_status own = e.symlink_status();
+		if (fs::is_symlink(own)) {
+			std::error_code ec;
+			if (fs::is_directory(fs::status(e.path(), ec)) || !fs::exists(e.path(), ec)) {
+				// a link into a directory (or nowhere) stays a link with the same target text
+				fs::path linkTarget = fs::read_symlink(e.path());
+				if (fs::is_symlink(fs::symlink_status(dst, ec)) || fs::exists(dst, ec))
+					fs::remove(dst);
+				fs::create_symlink(linkTarget, dst);
+				continue;
+			}
+			copyFileContent(e.path(), dst);
+		}
+		else if (fs::is_directory(own)) {
+			fs::create_directories(dst);
+			copyTreeContent(e.path(), dst);
+		}
+		else if (fs::is_regular_file(own))
+			copyFileContent(e.path(), dst);
+		// sockets, pipes and devices are not copied
+	}
+}
+
 bool Path::copy(const Path & target) const {
 	const char * const FUNC_ID = "[Path::copy]";
 	if (!isValid() || !target.isValid() || !exists())
 		return false;
 	Path src = absolutePath();
 	Path dst = target.absolutePath();
-	if (!src.isValid() || !dst.isValid() || src.isPrefixOf(dst))
+	if (!src.isValid() || !dst.isValid())
 		return false;
-	std::error_code ec;
 	if (src.isFile()) {
+		// a file copied onto itself (the same file under any name) stays as it is
+		std::error_code ec;
 		fs::path to(dst.m_path);
 		if (dst.isDirectory())
 			to /= fs::path(src.m_path).filename();
-		fs::copy_file(fs::path(src.m_path), to, fs::copy_options::overwrite_existing, ec);
+		if (fs::exists(to, ec) && fs::equivalent(fs::path(src.m_path), to, ec))
+			return true;
 	}
-	else {
-		if (dst.exists() && !dst.isDirectory())
-			return false;
-		fs::create_directories(fs::path(dst.m_path), ec);
-		if (!ec)
-			fs::copy(fs::path(src.m_path), fs::path(dst.m_path),
-					 fs::copy_options::recursive | fs::copy_options::overwrite_existing, ec);
+	if (src.isPrefixOf(dst))
+		return false;
+	try {
+		if (src.isFile()) {
+			fs::path to(dst.m_path);
+			if (dst.isDirectory())
+				to /= fs::path(src.m_path).filename();
+			copyFileContent(fs::path(src.m_path), to);
+		}
+		else {
+			if (dst.exists() && !dst.isDirectory())
+				return false;
+			fs::create_directories(fs::path(dst.m_path));
+			copyTreeContent(fs::path(src.m_path), fs::path(dst.m_path));
+		}
 	}
-	if (ec) {
-		reportError(FormatText(MSG_COPY_FAILED).arg(m_path).arg(ec.message()).str(), FUNC_ID);
+	catch (Exception & ex) {
+		reportError(FormatText(MSG_COPY_FAILED).arg(m_path).arg(ex.what()).str(), FUNC_ID);
+		return false;
+	}
+	catch (std::exception & ex) {
+		reportError(FormatText(MSG_COPY_FAILED).arg(m_path).arg(ex.what()).str(), FUNC_ID);
 		return false;
 	}
 	return true;
 }
 
+/*! The home directories of the user: $HOME and the password database's entry. */
+static std::vector<Path> homeDirectories() {
+	std::vector<Path> homes;
+	if (const char * h = std::getenv("HOME"))
+		if (*h != '\0')
+			homes.push_back(Path(h));
+	if (const struct passwd * pw = ::getpwuid(::getuid()))
+		if (pw->pw_dir != nullptr && *pw->pw_dir != '\0')
+			homes.push_back(Path(pw->pw_dir));
+	std::vector<Path> all;
+	for (const Path & h : homes) {
+		all.push_back(h.absolutePath());
+		std::error_code ec;
+		fs::path canon = fs::weakly_canonical(fs::path(h.str()), ec);
+		if (!ec)
+			all.push_back(Path(canon.string()));
+	}
+	return all;
+}
+
+/*! Why a removal of the absolute path must be refused, empty when it may go ahead. */
+static std::string protectedReason(const Path & p, const std::vector<Path> & homes) {
+	// "/" counts as a component: "/tmp" has two, "/tmp/x" three
+	std::vector<std::string> comps;
+	std::stringstream strm(p.str());
+	std::string c;
+	while (std::getline(strm, c, '/'))
+		if (!c.empty())
+			comps.push_back(c);
+	if (comps.size() < 2)
+		return FormatText(ERR_REMOVE_TOO_SHORT).arg(p.str()).str();
+	for (const Path & h : homes) {
+		std::string hs = h.str();
+		const std::string & ps = p.str();
+		if (ps == hs || (hs.size() > ps.size() && hs.compare(0, ps.size(), ps) == 0 && hs[ps.size()] == '/'))
+			return FormatText(ERR_REMOVE_HOME).arg(hs).str();
+	}
+	return std::string();
+}
+
+std::string Path::removalRefusedReason() const {
+	if (!isValid())
+		return ERR_EMPTY_PATH;
+	Path abs = absolutePath();
+	if (!abs.isValid() || !abs.isAbsolute())
+		return ERR_NO_ABSOLUTE;
+	// a trailing ".." ("/tmp/..") is left by the normalisation: resolve every one here
+	std::string lexical = fs::path(abs.str()).lexically_normal().string();
+	abs = Path(lexical.empty() ? std::string("/") : lexical);
+	std::vector<Path> homes = homeDirectories();
+	std::string reason = protectedReason(abs, homes);
+	if (!reason.empty())
+		return reason;
+	// the entry actually removed: the canonical parent with the own name (a link
+	// is removed itself, so its target does not matter)
+	fs::path a(abs.str());
+	std::error_code ec;
+	fs::path parent = fs::weakly_canonical(a.parent_path(), ec);
+	if (ec)
+		return ec.message();
+	Path canon((parent / a.filename()).string());
+	return protectedReason(canon, homes);
+}
+
 bool Path::remove(bool quiet) const {
 	const char * const FUNC_ID = "[Path::remove]";
-	if (!exists()) {
+	std::error_code ec;
+	// a link counts as existing, also when it points nowhere: it is removed itself
+	bool isLink = isValid() && fs::is_symlink(fs::symlink_status(fs::path(m_path), ec));
+	if (!isLink && !exists()) {
 		if (!quiet)
 			reportError(FormatText(MSG_REMOVE_MISSING).arg(m_path).str(), FUNC_ID);
+		return false;
+	}
+	std::string refused = removalRefusedReason();
+	if (!refused.empty()) {
+		// reported also when quiet: a refused removal is never an expected outcome
+		reportError(FormatText(MSG_REMOVE_REFUSED).arg(m_path).arg(refused).str(), FUNC_ID);
 		return false;
 	}
 	// a directory that holds the current directory cannot be removed from inside
 	Path abs = absolutePath();
 	Path cwd = current();
-	if (abs.isValid() && cwd.isValid()) {
+	if (!isLink && abs.isValid() && cwd.isValid()) {
 		std::vector<std::string> a = abs.components();
 		std::vector<std::string> c = cwd.components();
 		if (a.size() <= c.size() && abs.isPrefixOf(cwd)) {
@@ -681,9 +828,11 @@ bool Path::remove(bool quiet) const {
 			}
 		}
 	}
-	std::error_code ec;
 	try {
-		fs::remove_all(fs::path(m_path), ec);
+		if (isLink)
+			fs::remove(fs::path(m_path), ec);
+		else
+			fs::remove_all(fs::path(m_path), ec); // does not follow links inside the tree
 	}
 	catch (std::exception & ex) {
 		if (!quiet)

@@ -226,18 +226,33 @@ public:
 	bool move(const Path & target) const;
 	/*! Copies a file (to the target file, or into an existing target directory) or
 		the content of a directory (into the target directory, created when missing),
-		overwriting existing files.
+		overwriting existing files. The copy is independent of the source: a link to a
+		file is copied as the file, a link to a directory (or a dangling link) inside a
+		copied tree is recreated as a link with the same target and not entered. An
+		existing file is overwritten through replaceFileSafely(), so a failed copy
+		leaves it unchanged; a file copied onto itself (the same file under any name)
+		is left as it is and counts as success.
 		\return true on success; false without message when the source does not exist
 			or the target lies on the source's branch; false after an error message
 			("[Path::copy]") when the copy fails.
 	*/
 	bool copy(const Path & target) const;
-	/*! Removes the file or the directory tree permanently. When the current directory
-		lies in the tree, the path's parent becomes the current directory first.
-		\param quiet No error message when true.
+	/*! Removes the file or the directory tree permanently; a symbolic link (also a
+		dangling one) is removed itself, links inside a tree are not followed. When the
+		current directory lies in the tree, the path's parent becomes the current
+		directory first. Refuses, with an error message also when quiet, every path for
+		which removalRefusedReason() gives a reason.
+		\param quiet No error message when true (except for a refusal).
 		\return true on success.
 	*/
 	bool remove(bool quiet = false) const;
+	/*! Why remove() refuses this path, empty when it may remove it. Both the absolute
+		form and the canonical form (the canonical parent with the own name) are
+		checked: refused are the root, paths with fewer than two names below "/"
+		("/home", "/tmp"), the home directory (\$HOME and the password database's) and
+		every directory above it, and paths without an absolute form.
+	*/
+	std::string removalRefusedReason() const;
 
 	/*! True when a relative path between this path and the other can be built
 		(both valid, both have an absolute form, same drive).

@@ -207,20 +207,48 @@ void decode_version_number(const std::string & versionString, unsigned int & maj
 }
 
 
-bool decode_version_number(const std::string & versionString, unsigned int & major, unsigned int & minor) {
+/*! Reads the first n parts of a version text (split at '.', trimmed, empty parts dropped) as
+	unsigned numbers into numbers; false, numbers unchanged, when there are fewer parts or one
+	does not convert.
+*/
+static bool decodeVersionParts(const std::string & versionString, std::size_t n, unsigned int * numbers) {
 	std::vector<std::string> parts;
 	splitAnyOf(versionString, parts, ".", SF_TRIM_TOKENS);
-	if (parts.size() < 2)
+	if (parts.size() < n)
 		return false;
+	std::vector<unsigned int> values;
 	try {
-		unsigned int ma = string2val<unsigned int>(parts[0]);
-		unsigned int mi = string2val<unsigned int>(parts[1]);
-		major = ma;
-		minor = mi;
+		for (std::size_t i = 0; i < n; ++i)
+			values.push_back(string2val<unsigned int>(parts[i]));
 	}
 	catch (Exception &) {
 		return false;
 	}
+	for (std::size_t i = 0; i < n; ++i)
+		numbers[i] = values[i];
+	return true;
+}
+
+
+bool decode_version_number(const std::string & versionString, unsigned int & major, unsigned int & minor) {
+	unsigned int v[2];
+	if (!decodeVersionParts(versionString, 2, v))
+		return false;
+	major = v[0];
+	minor = v[1];
+	return true;
+}
+
+
+bool decodeVersionNumber(const std::string & versionString, unsigned int & major, unsigned int & minor,
+						 unsigned int & patch)
+{
+	unsigned int v[3];
+	if (!decodeVersionParts(versionString, 3, v))
+		return false;
+	major = v[0];
+	minor = v[1];
+	patch = v[2];
 	return true;
 }
 

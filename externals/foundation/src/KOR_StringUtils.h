@@ -86,6 +86,14 @@ void decode_version_number(const std::string & versionString, unsigned int & maj
 	\return false (outputs unchanged) when there are fewer than two parts or one does not convert.
 */
 bool decode_version_number(const std::string & versionString, unsigned int & major, unsigned int & minor);
+/*! The editing programs' form of the three-number decoding: reads the first three numbers of
+	"major.minor.patch[...]" like the two-number form (parts trimmed, empty parts dropped,
+	further parts ignored). Never throws; unlike decode_version_number() above a missing part
+	is no 0 but a failure.
+	\return false (outputs unchanged) when there are fewer than three parts or one does not convert.
+*/
+bool decodeVersionNumber(const std::string & versionString, unsigned int & major, unsigned int & minor,
+						 unsigned int & patch);
 
 /*! Splits at a separator, dropping empty tokens; with trim, tokens are trimmed after the
 	emptiness test. No token at all yields one empty token. Returns the token count.

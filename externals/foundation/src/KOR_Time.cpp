@@ -1,6 +1,7 @@
 /*	Simulation calendar times, date parsing and time texts. */
 #include "KOR_Time.h"
 
+#include <algorithm>
 #include <cmath>
 #include <ctime>
 #include <iomanip>
@@ -36,12 +37,42 @@ static const int MONTH_START[12] = { 0, 31, 59, 90, 120, 151, 181, 212, 243, 273
 static const double MAX_YEAR_LOOP = 1000;
 
 
+/*! Years are kept within this distance from year 0: a time beyond it (a count of seconds
+	of no physical meaning) is clamped to the first or last second of the limit year, so
+	that the year always fits its integer and every loop over years ends.
+*/
+static const int MAX_ABS_YEAR = 10000000;
+
+/*! Limit of the whole seconds that the texts compute with (within a 64-bit integer). */
+static const double MAX_WHOLE_SECONDS = 9.0e18;
+
+
+/*! Whole seconds of a value as 64-bit integer: NaN gives 0, values beyond the integer range
+	are clamped (a plain conversion of them is undefined).
+*/
+static long long wholeSeconds(double seconds) {
+	if (std::isnan(seconds))
+		return 0;
+	return static_cast<long long>(std::max(-MAX_WHOLE_SECONDS, std::min(MAX_WHOLE_SECONDS, seconds)));
+}
+
+
 /*! Moves whole years into the year while the seconds are negative. */
 static void borrowYears(int & year, double & seconds) {
 	if (!(seconds < 0) || std::isinf(seconds))
 		return;
+	if (year < -MAX_ABS_YEAR) {
+		year = -MAX_ABS_YEAR;
+		seconds = 0;
+		return;
+	}
 	if (seconds < -MAX_YEAR_LOOP * Time::SECONDS_PER_YEAR) {
 		const double years = std::ceil(-seconds / Time::SECONDS_PER_YEAR);
+		if (static_cast<double>(year) - years < -MAX_ABS_YEAR) {
+			year = -MAX_ABS_YEAR;
+			seconds = 0;
+			return;
+		}
 		year -= static_cast<int>(years);
 		seconds += years * Time::SECONDS_PER_YEAR;
 	}
@@ -56,8 +87,18 @@ static void borrowYears(int & year, double & seconds) {
 static void carryYears(int & year, double & seconds, bool strict) {
 	if (std::isinf(seconds) || std::isnan(seconds))
 		return;
+	if (year > MAX_ABS_YEAR) {
+		year = MAX_ABS_YEAR;
+		seconds = std::min(seconds, Time::SECONDS_PER_YEAR - 1);
+		return;
+	}
 	if (seconds > MAX_YEAR_LOOP * Time::SECONDS_PER_YEAR) {
 		const double years = std::floor(seconds / Time::SECONDS_PER_YEAR) - 1;
+		if (static_cast<double>(year) + years > MAX_ABS_YEAR) {
+			year = MAX_ABS_YEAR;
+			seconds = Time::SECONDS_PER_YEAR - 1;
+			return;
+		}
 		year += static_cast<int>(years);
 		seconds -= years * Time::SECONDS_PER_YEAR;
 	}
@@ -166,7 +207,7 @@ std::string Time::toDateTimeFormat(char separator) const {
 	double s = m_seconds;
 	carryYears(year, s, false);
 	const int month = splitMonth(s);
-	const long long secs = static_cast<long long>(s);
+	const long long secs = wholeSeconds(s);
 	const long long day = secs / 86400;
 	const long long secondsOfDay = secs - 86400 * day;
 	std::ostringstream out;
@@ -385,7 +426,7 @@ std::string Time::fittingTimeUnit(double seconds) {
 
 
 std::string Time::timeOfDayText(double seconds) {
-	long long s = static_cast<long long>(seconds) % 86400;
+	long long s = wholeSeconds(seconds) % 86400;
 	if (s < 0)
 		s += 86400;
 	const long long h = s / 3600;
@@ -406,7 +447,7 @@ std::string Time::shortDateTimeText() const {
 	double s = m_seconds;
 	carryYears(year, s, false);
 	const int month = splitMonth(s);
-	const long long day = static_cast<long long>(s / 86400);
+	const long long day = wholeSeconds(s / 86400);
 	const double secondsOfDay = s - day * 86400.0;
 	int yy = year % 100;
 	if (yy < 0)
@@ -440,7 +481,7 @@ static void appendPart(std::ostringstream & out, bool & written, long long numbe
 
 
 std::string Time::toTOYFormat(int format) const {
-	const long long total = static_cast<long long>(m_seconds);
+	const long long total = wholeSeconds(m_seconds);
 	const long long SPY = static_cast<long long>(SECONDS_PER_YEAR);
 	std::ostringstream out;
 	out << std::right;
@@ -460,7 +501,7 @@ std::string Time::toTOYFormat(int format) const {
 			appendPart(out, written, rest / 60, 2, " minute", ", ", true);
 			appendPart(out, written, rest % 60, 2, " second", " and ", true);
 			if (format == 0 && m_seconds > 0 && m_seconds < 1)
-				appendPart(out, written, static_cast<long long>(m_seconds * 1000), 3, " milli-second", " and ", true);
+				appendPart(out, written, wholeSeconds(m_seconds * 1000), 3, " milli-second", " and ", true);
 		} break;
 
 		case 2 :

@@ -126,37 +126,9 @@ void Version::printCompilerVersion() {
 	message(compilerVersionText(), MSG_PROGRESS, "[Version::printCompilerVersion]", 1);
 }
 
-/*! Reads "major.minor.patch": parts trimmed, empty parts dropped, at least three
-	parts that are unsigned numbers.
-*/
-static bool decodeThreeNumbers(const std::string & text, unsigned int numbers[3]) {
-	std::vector<std::string> parts;
-	std::string part;
-	for (std::size_t i = 0; i <= text.size(); ++i) {
-		if (i == text.size() || text[i] == '.') {
-			trimInPlace(part, " \t\r\n");
-			if (!part.empty())
-				parts.push_back(part);
-			part.clear();
-		}
-		else
-			part += text[i];
-	}
-	if (parts.size() < 3)
-		return false;
-	try {
-		for (int i = 0; i < 3; ++i)
-			numbers[i] = string2val<unsigned int>(parts[static_cast<std::size_t>(i)]);
-	}
-	catch (Exception &) {
-		return false;
-	}
-	return true;
-}
-
 bool Version::lesserVersionNumber(const std::string & version, const std::string & otherVersion) {
 	unsigned int a[3], b[3];
-	if (!decodeThreeNumbers(version, a) || !decodeThreeNumbers(otherVersion, b))
+	if (!decodeVersionNumber(version, a[0], a[1], a[2]) || !decodeVersionNumber(otherVersion, b[0], b[1], b[2]))
 		throw Exception(MSG_BAD_VERSIONS, "[Version::lesserVersionNumber]");
 	for (int i = 0; i < 3; ++i) {
 		if (a[i] < b[i])

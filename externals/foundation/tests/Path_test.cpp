@@ -1,6 +1,7 @@
 /*	Tests of KOR::Path: normalisation, joining, parts, placeholders and file-system operations. */
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -616,6 +617,147 @@ TEST_F(PathFileSystem, CopyAndRemove) {
 	ASSERT_EQ(handler.entries.size(), 1u);
 	EXPECT_EQ(handler.entries[0].text, "Cannot remove '" + in("copy").str() + "'.\n'File doesn't exist' !");
 	EXPECT_EQ(handler.entries[0].id, "[Path::remove]");
+}
+
+TEST_F(PathFileSystem, CopyKeepsLinksIndependent) {
+	// src/ holds a file, a link to a file outside, a link to a directory outside and a
+	// dangling link
+	ASSERT_TRUE(in("outside/dir").makePath());
+	writeFile(in("outside/file.txt"), "outside file");
+	writeFile(in("outside/dir/inner.txt"), "inner");
+	ASSERT_TRUE(in("src").makePath());
+	writeFile(in("src/own.txt"), "own");
+	fs::create_symlink(in("outside/file.txt").str(), in("src/filelink.txt").str());
+	fs::create_symlink("../outside/dir", in("src/dirlink").str());
+	fs::create_symlink("nowhere", in("src/dangling").str());
+
+	ASSERT_TRUE(in("src").copy(in("copy")));
+	// a file link becomes a file of its own
+	EXPECT_FALSE(fs::is_symlink(in("copy/filelink.txt").str()));
+	EXPECT_EQ(VallornTest::TempDir::readFile(in("copy/filelink.txt").str()), "outside file");
+	// directory links and dangling links stay links with their target text, not entered
+	ASSERT_TRUE(fs::is_symlink(in("copy/dirlink").str()));
+	EXPECT_EQ(fs::read_symlink(in("copy/dirlink").str()).string(), "../outside/dir");
+	ASSERT_TRUE(fs::is_symlink(in("copy/dangling").str()));
+	EXPECT_EQ(fs::read_symlink(in("copy/dangling").str()).string(), "nowhere");
+
+	// removing the copy removes the links, not what they point to
+	EXPECT_TRUE(in("copy").remove());
+	EXPECT_FALSE(fs::exists(fs::symlink_status(in("copy").str())));
+	EXPECT_EQ(VallornTest::TempDir::readFile(in("outside/dir/inner.txt").str()), "inner");
+	EXPECT_EQ(VallornTest::TempDir::readFile(in("outside/file.txt").str()), "outside file");
+
+	// a link itself is removed, also a dangling one; the target stays
+	EXPECT_TRUE(in("src/dirlink").remove());
+	EXPECT_FALSE(fs::exists(fs::symlink_status(in("src/dirlink").str())));
+	EXPECT_TRUE(in("outside/dir/inner.txt").isFile());
+	EXPECT_TRUE(in("src/dangling").remove());
+	EXPECT_FALSE(fs::exists(fs::symlink_status(in("src/dangling").str())));
+}
+
+TEST_F(PathFileSystem, CopyOntoItselfKeepsTheFile) {
+	writeFile(in("db.sdb"), "salt data");
+	fs::create_symlink("db.sdb", in("alias.sdb").str());
+	// the same file under its own name, through a link, and into its own directory
+	EXPECT_TRUE(in("db.sdb").copy(in("alias.sdb")));
+	EXPECT_TRUE(in("alias.sdb").copy(in("db.sdb")));
+	EXPECT_EQ(VallornTest::TempDir::readFile(in("db.sdb").str()), "salt data");
+	EXPECT_TRUE(fs::is_symlink(in("alias.sdb").str()));
+}
+
+TEST_F(PathFileSystem, CopyOverExistingFileIsAtomic) {
+	writeFile(in("new.txt"), "new content");
+	writeFile(in("old.txt"), "old");
+	fs::permissions(in("new.txt").str(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec);
+	fs::permissions(in("old.txt").str(), fs::perms::owner_read | fs::perms::owner_write);
+	ASSERT_TRUE(in("new.txt").copy(in("old.txt")));
+	EXPECT_EQ(VallornTest::TempDir::readFile(in("old.txt").str()), "new content");
+	// the replaced file keeps its access bits, a new copy gets the source's
+	EXPECT_EQ(fs::status(in("old.txt").str()).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+	ASSERT_TRUE(in("new.txt").copy(in("fresh.txt")));
+	EXPECT_EQ(fs::status(in("fresh.txt").str()).permissions(),
+			  fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec);
+	fs::remove(in("fresh.txt").str());
+	// no temporary file stays beside it
+	int n = 0;
+	for (const fs::directory_entry & e : fs::directory_iterator(m_dir.m_path)) {
+		(void)e;
+		++n;
+	}
+	EXPECT_EQ(n, 2);
+}
+
+/*! Removal guard: paths whose removal is refused. Checked through the reason only (a
+	guard that failed here must not wipe the machine); the real refusals below use a
+	home directory inside the temporary directory.
+*/
+struct GuardCase {
+	const char *	name;
+	std::string		path;		///< absolute, or relative to the current directory
+	bool			refused;
+};
+
+class PathRemoveGuard : public TempDirTest, public ::testing::WithParamInterface<GuardCase> {};
+
+TEST_P(PathRemoveGuard, Reason) {
+	const GuardCase & c = GetParam();
+	// ".." stops at the root, so enough of them from the temporary directory reach "/"
+	fs::current_path(m_dir.m_path);
+	std::string reason = Path(c.path).removalRefusedReason();
+	EXPECT_EQ(!reason.empty(), c.refused) << c.path << ": " << reason;
+}
+
+static std::string homeDir() {
+	const char * h = std::getenv("HOME");
+	return h != nullptr ? h : "/root";
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, PathRemoveGuard, ::testing::Values(
+	GuardCase{"Root", "/", true},
+	GuardCase{"RootDoubled", "//", true},
+	GuardCase{"Home", "/home", true},
+	GuardCase{"Tmp", "/tmp", true},
+	GuardCase{"RootByDots", "/tmp/../", true},
+	GuardCase{"RelativeUpToRoot", "../../../../../../../../../..", true},
+	GuardCase{"RelativeToTmp", "../../../../../../../../../../tmp", true},
+	GuardCase{"UserHome", homeDir(), true},
+	GuardCase{"UserHomeSlash", homeDir() + "/", true},
+	GuardCase{"UserHomeParent", homeDir() + "/..", true},
+	GuardCase{"BelowTmp", "/tmp/vallorn_no_such_entry", false},
+	GuardCase{"Empty", "", true},
+	GuardCase{"RelativeEntry", "some_file", false}),
+	[](const ::testing::TestParamInfo<GuardCase> & info) { return std::string(info.param.name); });
+
+TEST_F(PathFileSystem, RemoveRefusesHomeAndAbove) {
+	// a home directory inside the temporary directory: refusals touch nothing
+	const char * savedHome = std::getenv("HOME");
+	std::string saved = savedHome != nullptr ? savedHome : "";
+	ASSERT_TRUE(in("users/me/work").makePath());
+	writeFile(in("users/me/work/keep.txt"), "keep");
+	setenv("HOME", in("users/me").str().c_str(), 1);
+	// a link to the home directory is removed itself, the home stays
+	fs::create_symlink(in("users/me").str(), in("homelink").str());
+
+	VallornTest::CapturingMessageHandler handler;
+	EXPECT_FALSE(in("users/me").remove(true));
+	EXPECT_FALSE(in("users").remove(true));
+	EXPECT_FALSE(Path(in("users/me/work").str() + "/../..").remove(true));
+	// through a link to the home's parent: the canonical form is refused too
+	fs::create_symlink(in("users").str(), in("userslink").str());
+	EXPECT_FALSE(Path(in("userslink").str() + "/me").remove(true));
+	EXPECT_EQ(handler.entries.size(), 4u); // reported although quiet
+	if (!handler.entries.empty()) {
+		EXPECT_EQ(handler.entries[0].id, "[Path::remove]");
+	}
+	EXPECT_EQ(VallornTest::TempDir::readFile(in("users/me/work/keep.txt").str()), "keep");
+
+	EXPECT_TRUE(in("homelink").remove());
+	EXPECT_TRUE(in("users/me/work/keep.txt").isFile());
+	EXPECT_TRUE(in("users/me/work").remove());
+	if (savedHome != nullptr)
+		setenv("HOME", saved.c_str(), 1);
+	else
+		unsetenv("HOME");
 }
 
 TEST_F(PathFileSystem, RemoveStepsOutOfTheTree) {

@@ -281,6 +281,31 @@ TEST(VersionNumber, TwoParts) {
 }
 
 
+TEST(VersionNumber, ThreePartsWithoutException) {
+	struct Case { const char * text; unsigned int major, minor, patch; };
+	const Case good[] = {
+		{ "6.2.0", 6, 2, 0 }, { " 6 .\t1 . 10\n", 6, 1, 10 }, { "6..1..2", 6, 1, 2 }, { "7.0.1.99", 7, 0, 1 }
+	};
+	for (const Case & c : good) {
+		SCOPED_TRACE(c.text);
+		unsigned int ma = 0, mi = 0, pa = 0;
+		EXPECT_TRUE(KOR::decodeVersionNumber(c.text, ma, mi, pa));
+		EXPECT_EQ(ma, c.major);
+		EXPECT_EQ(mi, c.minor);
+		EXPECT_EQ(pa, c.patch);
+	}
+	// a missing part is a failure here (the throwing form reads it as 0)
+	for (const char * t : { "6.1", "", "6.1.x", "x.1.2", "..", "6.1." }) {
+		SCOPED_TRACE(t);
+		unsigned int ma = 77, mi = 77, pa = 77;
+		EXPECT_FALSE(KOR::decodeVersionNumber(t, ma, mi, pa));
+		EXPECT_EQ(ma, 77u);
+		EXPECT_EQ(mi, 77u);
+		EXPECT_EQ(pa, 77u);
+	}
+}
+
+
 // *** Splitters ***
 
 TEST(SplitText, TokensAndTrimming) {

@@ -65,6 +65,47 @@ TEST(Time, NegativeSecondsBorrowYears) {
 	EXPECT_EQ(f.m_year, 0);
 }
 
+TEST(Time, YearsThatDoNotFitAreClamped) {
+	// counts of seconds far beyond any calendar: the year stays within ten million years of
+	// year 0 (an int holds it), the seconds within the year, and every text can be made
+	const double inf = std::numeric_limits<double>::infinity();
+	struct Case { int year; double seconds; int expectedYear; };
+	const Case cases[] = {
+		{ 2000, -1e25, -10000000 },
+		{ 2000, -1e300, -10000000 },
+		{ std::numeric_limits<int>::min(), -1, -10000000 },
+		{ 2000, 1e25, 10000000 },
+		{ std::numeric_limits<int>::max(), 5, 10000000 },
+		{ 2000, -3.2e14, -10000000 },	// 10.1 million years before 2000
+		{ 2000, -3.0e14, 2000 - 9512938 },	// 9.5 million years: still a calendar year
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.seconds);
+		KOR::Time t(c.year, c.seconds);
+		const std::string date = t.toDateTimeFormat('.');
+		const std::string shortDate = t.shortDateTimeText();
+		EXPECT_FALSE(date.empty());
+		EXPECT_FALSE(shortDate.empty());
+		t.toTOYFormat(1);	// no undefined conversion of the seconds
+		if (c.seconds < 0) {
+			EXPECT_EQ(t.m_year, c.expectedYear);
+			EXPECT_GE(t.m_seconds, 0);
+		}
+		else {
+			EXPECT_NE(date.find(std::to_string(c.expectedYear)), std::string::npos) << date;
+		}
+	}
+	for (double s : { inf, -inf, std::nan("") }) {
+		SCOPED_TRACE(s);
+		KOR::Time t(2000, s);
+		EXPECT_FALSE(t.toDateTimeFormat('.').empty());
+		EXPECT_FALSE(t.shortDateTimeText().empty());
+		t.toTOYFormat(0);
+		t.toTOYFormat(3);
+		EXPECT_FALSE(KOR::Time::timeOfDayText(s).empty());
+	}
+}
+
 TEST(Time, UnsetTime) {
 	const KOR::Time t;
 	EXPECT_EQ(t.m_year, KOR::Time::UNSET_YEAR);

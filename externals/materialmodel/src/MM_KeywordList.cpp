@@ -336,6 +336,16 @@ int KeywordList::categoryIndex(const char * const category) {
 }
 
 
+std::string KeywordList::keywordText(int categoryIdx, int value) {
+	if (categoryIdx < 0 || categoryIdx >= CATEGORY_COUNT)
+		return "KEYWORD_ERROR_STRING: Invalid type index";
+	const Entry * e = findEntry(CATEGORIES[categoryIdx], value);
+	if (e == nullptr)
+		return "KEYWORD_ERROR_STRING: Invalid type index";
+	return e->forms;
+}
+
+
 int KeywordList::categoryCount() {
 	return CATEGORY_COUNT;
 }

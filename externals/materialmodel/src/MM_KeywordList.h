@@ -47,6 +47,26 @@ public:
 	*/
 	static int MaxIndex(const char * const category);
 
+	/*! The whole entry text of an enumeration value (all forms, separated by blanks).
+		\param categoryIdx Position of the category (categoryIndex()).
+		\return "KEYWORD_ERROR_STRING: Invalid type index" for a pair without entry.
+	*/
+	static std::string keywordText(int categoryIdx, int value);
+
+	/*! Description of an enumeration value for the material editor.
+		\param noDescription When not nullptr, cleared first and set when the entry has no
+			description of its own: the entry text (all forms) is returned then.
+		Throws KOR::Exception "Cannot determine description for enumeration type '%1' and
+		index '%2'." ("[KeywordList::Description]") for a pair without entry.
+	*/
+	static std::string Description(const char * const category, int value, bool * noDescription = nullptr);
+
+	/*! Default unit of an enumeration value, the empty text for entries without unit.
+		Throws KOR::Exception "Cannot determine default unit for enumeration type '%1' and
+		index '%2'." ("[KeywordList::Unit]") for a pair without entry.
+	*/
+	static std::string Unit(const char * const category, int value);
+
 	/*! Position of the category in the table, -1 when unknown. */
 	static int categoryIndex(const char * const category);
 

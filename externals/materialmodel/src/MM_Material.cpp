@@ -1,10 +1,13 @@
 /*	A material data set: reading, preparation and capabilities. */
 #include "MM_Material.h"
 
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <limits>
+#include <utility>
 
 #include <KOR_Exception.h>
 #include <KOR_FileReader.h>
@@ -45,38 +48,17 @@ const char * const MSG_ERROR_INITIALIZING	= "Error initializing material '%1'.";
 const char * const MSG_PARAMETER_MISSING	= "Parameter %1 missing for %2.";
 const char * const MSG_PARAMETER_TOO_SMALL	= "Parameter %1 (=%2) should be >= %3.";
 const char * const MSG_PARAMETER_TOO_LARGE	= "Parameter %1 (=%2) should be <= %3.";
+const char * const MSG_PARAMETER_OUT_OF_RANGE	= "Parameter %1 = %2 (base units) lies outside its physical range: it must be %3.";
+const char * const MSG_PARAMETER_NOT_FINITE		= "Parameter %1 is not a finite number.";
+const char * const MSG_TABLE_OUT_OF_RANGE		= "Value %1 of the %2 values of function %3 is %4, outside its physical range: %5.";
+/*! Largest magnitude of a capillary pressure exponent log10(pC / Pa) in a table. */
+const double MAX_LOG10_PC						= 15;
 
 const char * const CAT_SECTIONS			= "Material::Sections";
 const char * const CAT_SECTIONS_PREV6	= "Material::SectionsPreV6";
 const char * const CAT_PARA_STORAGE		= "Material::ParaStorage";
 const char * const CAT_PARA_TRANSPORT	= "Material::ParaTransport";
 const char * const CAT_PARA_MECHANICAL	= "Material::ParaMechanical";
-
-/*! Units of the storage base parameters, by enumeration value. */
-const char * const STORAGE_UNITS[] = { "kg/m3", "J/kgK", "m3/m3", "m3/m3", "m3/m3", "m3/m3", "m3/m3" };
-/*! Units of the transport base parameters LAMBDA, AW, MEW, SD, KLEFF, DLEFF, KG; the same
-	seven follow twice more (the _V and _W variants), then LAMBDA_DESIGN. MEW is dimensionless
-	and written "-", which the unit list does not know: it is not checked.
-*/
-const char * const TRANSPORT_UNITS[] = { "W/mK", "kg/m2s05", nullptr, "m", "s", "m2/s", "s" };
-const int TRANSPORT_VARIANT_COUNT = 3;
-const char * const LAMBDA_DESIGN_UNIT = "W/mK";
-
-/*! The unit a base parameter of a category must convert to, nullptr when it is not checked. */
-const char * baseParameterUnit(const char * category, int index) {
-	if (index < 0)
-		return nullptr;
-	const int storageCount = static_cast<int>(std::size(STORAGE_UNITS));
-	const int transportCount = static_cast<int>(std::size(TRANSPORT_UNITS));
-	if (std::strcmp(category, CAT_PARA_STORAGE) == 0)
-		return index < storageCount ? STORAGE_UNITS[index] : nullptr;
-	if (std::strcmp(category, CAT_PARA_TRANSPORT) == 0) {
-		if (index < transportCount * TRANSPORT_VARIANT_COUNT)
-			return TRANSPORT_UNITS[index % transportCount];
-		return index == transportCount * TRANSPORT_VARIANT_COUNT ? LAMBDA_DESIGN_UNIT : nullptr;
-	}
-	return nullptr;
-}
 
 /*! Magic words of the material file header. */
 const char * const MAGIC_V6_ASCII	= "V6MA";
@@ -331,10 +313,77 @@ void Material::readASCII(const std::vector<std::string> & lines, bool preV6) {
 
 		m_vaporContactResistance.read(v6[MS_VAPOR_CONTACT_RESISTANCE]);
 		m_measuredData.read(v6[MS_MEASURED_DATA]);
+		checkBaseParameterRanges();
 	}
 	catch (KOR::Exception & ex) {
 		throw KOR::Exception(ex, KOR::FormatText(MSG_ERROR_READING_FILE).arg(m_filename), FUNC_ID);
 	}
+}
+
+
+void Material::checkBaseParameterRanges() const {
+	const char * const FUNC_ID = "[Material::checkBaseParameterRanges]";
+	// a value that no material can have makes every result meaningless: refused at reading
+	struct Range { const KOR::Parameter & para; double low; bool lowIncluded; double high; const char * meaning; };
+	const double inf = std::numeric_limits<double>::infinity();
+	const Range ranges[] = {
+		{ m_paraStorage[MP_RHO],			0, false, inf,	"> 0 kg/m3" },
+		{ m_paraStorage[MP_CE],				0, false, inf,	"> 0 J/kgK" },
+		{ m_paraStorage[MP_THETA_POR],		0, false, 1,	"> 0 and <= 1 m3/m3" },
+		{ m_paraStorage[MP_THETA_EFF],		0, true, 1,		"0 to 1 m3/m3" },
+		{ m_paraStorage[MP_THETA_CAP],		0, true, 1,		"0 to 1 m3/m3" },
+		{ m_paraStorage[MP_THETA_LIM_HYG],	0, true, 1,		"0 to 1 m3/m3" },
+		{ m_paraStorage[MP_THETA_80],		0, true, 1,		"0 to 1 m3/m3" },
+		{ m_paraTransport[MP_LAMBDA],		0, false, inf,	"> 0 W/mK" },
+		{ m_paraTransport[MP_LAMBDA_V],		0, false, inf,	"> 0 W/mK" },
+		{ m_paraTransport[MP_LAMBDA_W],		0, false, inf,	"> 0 W/mK" },
+		{ m_paraTransport[MP_LAMBDA_DESIGN],0, false, inf,	"> 0 W/mK" },
+		{ m_paraTransport[MP_AW],			0, true, inf,	">= 0 kg/m2s05" },
+		{ m_paraTransport[MP_MEW],			0, true, inf,	">= 0" },
+		{ m_paraTransport[MP_SD],			0, true, inf,	">= 0 m" },
+		{ m_paraTransport[MP_KLEFF],		0, true, inf,	">= 0 s" },
+		{ m_paraTransport[MP_DLEFF],		0, true, inf,	">= 0 m2/s" },
+		{ m_paraTransport[MP_KG],			0, true, inf,	">= 0 s" },
+	};
+	for (const Range & r : ranges) {
+		if (r.para.m_name.empty())
+			continue;
+		const double v = r.para.m_value;
+		const bool ok = std::isfinite(v) && (r.lowIncluded ? v >= r.low : v > r.low) && v <= r.high;
+		if (!ok)
+			throw KOR::Exception(KOR::FormatText(MSG_PARAMETER_OUT_OF_RANGE).arg(r.para.m_name).arg(v).arg(r.meaning), FUNC_ID);
+	}
+	// moisture storage tables: capillary pressures as log10(pC / Pa), moisture contents and
+	// relative humidities as fractions; 10^MAX_LOG10_PC Pa lies far beyond any suction that
+	// a pore can hold, and larger exponents overflow when the pressure is computed
+	struct Axis { int function; bool x; double low; double high; const char * meaning; };
+	const Axis axes[] = {
+		{ MoistureStorage::F_Thetal_pC_de, true,  -MAX_LOG10_PC, MAX_LOG10_PC, "log10(pC) within -15 to 15" },
+		{ MoistureStorage::F_Thetal_pC_de, false, 0, 1, "moisture content 0 to 1 m3/m3" },
+		{ MoistureStorage::F_pC_Thetal_de, true,  0, 1, "moisture content 0 to 1 m3/m3" },
+		{ MoistureStorage::F_pC_Thetal_de, false, -MAX_LOG10_PC, MAX_LOG10_PC, "log10(pC) within -15 to 15" },
+		{ MoistureStorage::F_Thetal_RH, true,  0, 1, "relative humidity 0 to 1" },
+		{ MoistureStorage::F_Thetal_RH, false, 0, 1, "moisture content 0 to 1 m3/m3" },
+	};
+	for (const Axis & a : axes) {
+		const KOR::LinearSpline & f = m_moistureStorage.m_functions[a.function];
+		const std::vector<double> & values = a.x ? f.x() : f.y();
+		for (std::size_t i = 0; i < values.size(); ++i)
+			if (!(values[i] >= a.low && values[i] <= a.high))
+				throw KOR::Exception(KOR::FormatText(MSG_TABLE_OUT_OF_RANGE).arg(static_cast<unsigned int>(i + 1))
+									 .arg(a.x ? "x" : "y").arg(KeywordList::Keyword("MoistureStorage::Functions", a.function))
+									 .arg(values[i]).arg(a.meaning), FUNC_ID);
+	}
+
+	// every other base parameter that is given must at least be a number
+	const std::pair<const KOR::Parameter *, int> lists[] = {
+		{ m_paraStorage, static_cast<int>(NUM_MP_STORAGE) },
+		{ m_paraTransport, static_cast<int>(NUM_MP_TRANSPORT) },
+		{ m_paraMechanical, static_cast<int>(NUM_MP_MECHANICAL) } };
+	for (const auto & list : lists)
+		for (int i = 0; i < list.second; ++i)
+			if (!list.first[i].m_name.empty() && !std::isfinite(list.first[i].m_value))
+				throw KOR::Exception(KOR::FormatText(MSG_PARAMETER_NOT_FINITE).arg(list.first[i].m_name), FUNC_ID);
 }
 
 
@@ -383,10 +432,11 @@ void Material::readASCIIParameterFromLine(const std::string & line) {
 		std::string errmsg;
 		if (!para->set(keyword, value, &errmsg))
 			throw KOR::Exception(KOR::FormatText(MSG_INVALID_ARGUMENT).arg(keyword).arg(value), FUNC_ID);
-		// a unit of another dimension would be taken for a value it is not (W/m2K for W/mK)
-		const char * expectedUnit = baseParameterUnit(cat, KeywordList::Enumeration(cat, keyword));
-		if (expectedUnit != nullptr && para->m_ioUnit.id() != 0)
-			KOR::requireUnitDimension(keyword, para->m_ioUnit.name(), expectedUnit, FUNC_ID);
+		// a unit of another dimension than the keyword's would be taken for a value it is not
+		// (W/m2K for W/mK)
+		if (para->m_ioUnit.id() != 0)
+			KOR::requireUnitDimension(keyword, para->m_ioUnit.name(),
+									  KeywordList::Unit(cat, KeywordList::Enumeration(cat, keyword)), FUNC_ID);
 	}
 	catch (KOR::Exception & ex) {
 		throw KOR::Exception(ex, MSG_ERROR_BASE_PARAMS, FUNC_ID);

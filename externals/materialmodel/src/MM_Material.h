@@ -8,6 +8,7 @@
 #ifndef MM_MaterialH
 #define MM_MaterialH
 
+#include <iosfwd>
 #include <string>
 #include <vector>
 
@@ -143,6 +144,40 @@ public:
 	*/
 	void readASCIIParameterFromLine(const std::string & line);
 
+	/*! Reads a material from a text held in memory (the lines after a file header), as
+		readASCII() does with the lines of a file. Throws KOR::Exception.
+	*/
+	void readFromString(const std::string & text, bool preV6);
+
+	/*! Splits the text at line feeds and hands every line in order to
+		readASCIIParameterFromLine(). Throws KOR::Exception.
+	*/
+	void readASCIIParameterLines(const std::string & text);
+
+	/*! Writes the material file. The file name always carries the extension "m6": the
+		corrected path becomes the material's file name (with a progress message when it
+		differs from the given one), and an empty identification date becomes today's date.
+		\param binary The binary form is not offered; true throws.
+		\param writeEmpty Also write every keyword without value (such a file is not
+			meant to be read back).
+		The text is composed before the file is opened: a code without keyword throws the
+		keyword list's exception and leaves an existing file as it was.
+		Throws KOR::Exception "No filename given." or "Couldn't write material file '%1'."
+		("[Material::write]").
+	*/
+	void write(const KOR::Path & fname, bool binary, bool writeEmpty);
+
+	/*! write(fname, false, false), then fname becomes the material's file name. */
+	void writeFile(const KOR::Path & fname);
+
+	/*! Writes all sections (identification, base parameters, function sections). */
+	void writeASCII(std::ostream & out, unsigned int indent, bool writeEmpty);
+
+	/*! Writes the three base-parameter sections; a section without given parameter is
+		left out unless writeEmpty is set.
+	*/
+	void writeASCIIParameters(std::ostream & out, unsigned int indent, bool writeEmpty) const;
+
 	/*! Resets the material: file name, ID, version, identification, all base parameters and
 		all function sections (so that a repeated read() keeps nothing of an earlier file);
 		the highest direction becomes 3 and the capability cache -1.
@@ -208,6 +243,11 @@ public:
 private:
 	/*! Computes the capability bits from the sections and flags. */
 	int computeCapabilities() const;
+	/*! Refuses base parameters outside their physical ranges (porosity above 1, densities,
+		capacities or conductivities not positive, negative transport coefficients) and any
+		that is not a finite number. Throws KOR::Exception ("[Material::checkBaseParameterRanges]").
+	*/
+	void checkBaseParameterRanges() const;
 };
 
 } // namespace MM

@@ -8,6 +8,7 @@
 #ifndef MM_MaterialCategoryH
 #define MM_MaterialCategoryH
 
+#include <iosfwd>
 #include <string>
 
 namespace MM {
@@ -49,6 +50,13 @@ public:
 
 	/*! Back to the default-constructed state. */
 	void clear();
+
+	/*! Writes the category value (no line end): the keywords of the first category and,
+		when given, of the second and (after a second) the third, separated by blanks; the
+		free text when the first category is 0.
+		Throws the keyword list's KOR::Exception for a category number without keyword.
+	*/
+	static std::ostream & write(std::ostream & out, const MaterialCategory & category);
 
 	/*! Hatching index (category "MaterialIdentification::HatchingType") of the first category. */
 	int defaultHatching() const;

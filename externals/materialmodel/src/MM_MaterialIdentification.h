@@ -8,6 +8,7 @@
 #ifndef MM_MaterialIdentificationH
 #define MM_MaterialIdentificationH
 
+#include <iosfwd>
 #include <string>
 #include <vector>
 
@@ -133,6 +134,13 @@ public:
 	void read(const std::vector<std::string> & lines);
 	/*! Reads one V6 identification line "KEYWORD = value". Throws KOR::Exception. */
 	void readLine(const std::string & line);
+
+	/*! Writes the identification section (header, keyword lines, a closing empty line).
+		An empty date is first set to today's date ("%d.%m.%y") and kept.
+		\param indent Blanks ahead of the section header; keyword lines get two more.
+		\param writeEmpty Also write the lines of empty texts and zero codes.
+	*/
+	void write(std::ostream & out, unsigned int indent, bool writeEmpty);
 
 	/*! Reads the lines of a pre-V6 identification section, then sets the hatching from the
 		category. Throws KOR::Exception.

@@ -61,6 +61,18 @@ public:
 	*/
 	Assignment() = default;
 
+	/*! An assignment of the kind: all six range indices 0, empty reference and name, no
+		rotation matrices, point (0, 0, 0), mapping UUU. The location stays unset (NUM_AL).
+	*/
+	explicit Assignment(type_t type);
+
+	/*! Equal when kind, location, range (all six indices) and reference are equal. */
+	bool operator==(const Assignment & other) const {
+		return m_type == other.m_type && m_location == other.m_location && m_range == other.m_range &&
+			   m_reference == other.m_reference;
+	}
+	bool operator!=(const Assignment & other) const { return !operator==(other); }
+
 	/*! Reads an assignment element: attributes "type" and "location" (required), children
 		"Reference", "AssignmentName" or "Name", "Range", "KOR:Point3D", "Mapping" and
 		"DirectionRotationMatrix".

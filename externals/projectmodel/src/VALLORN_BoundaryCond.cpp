@@ -25,6 +25,8 @@ const char * const CATEGORY_FLAG		= "BoundaryCond::flag_t";
 const char * const CATEGORY_OUTPUT		= "BoundaryCond::output_t";
 const char * const CATEGORY_CC			= "ClimateCond::condition_t";
 
+const char * const MSG_NEGATIVE_COEFFICIENT		= "Parameter '%1' of boundary condition '%2' must not be negative (%3 in base units).";
+const char * const MSG_COEFFICIENT_ABOVE_ONE		= "Parameter '%1' of boundary condition '%2' must not exceed 1 (%3).";
 const char * const MSG_EXPECTED_NAME	= "Expected 'name' attribute in BoundaryCondition.";
 const char * const MSG_EXPECTED_TYPE	= "Expected 'type' attribute in BoundaryCondition.";
 const char * const MSG_EXPECTED_KIND	= "Expected 'kind' attribute in BoundaryCondition.";
@@ -155,6 +157,23 @@ void BoundaryCond::readXML(const TiXmlElement * element) {
 
 void BoundaryCond::checkParameters() const {
 	const char * const FUNC_ID = "[BoundaryCond::checkParameters]";
+	// coefficients that cannot be negative, of every kind; a negative exchange coefficient
+	// would pump heat or moisture against the difference that drives it
+	const para_t nonNegative[] = { P_ExchangeCoefficient, P_ExposureCoefficient, P_RainExposureFactor,
+								   P_RainDepositionFactor, P_SurfaceAbsorptionCoefficient,
+								   P_SurfaceEmissionCoefficient, P_SDValue };
+	for (para_t p : nonNegative) {
+		const KOR::Parameter & para = m_para[p];
+		if (!para.m_name.empty() && !(para.m_value >= 0))
+			throw KOR::Exception(KOR::FormatText(MSG_NEGATIVE_COEFFICIENT).arg(para.m_name).arg(m_name)
+								 .arg(para.m_value), FUNC_ID);
+	}
+	for (para_t p : { P_SurfaceAbsorptionCoefficient, P_SurfaceEmissionCoefficient }) {
+		const KOR::Parameter & para = m_para[p];
+		if (!para.m_name.empty() && para.m_value > 1)
+			throw KOR::Exception(KOR::FormatText(MSG_COEFFICIENT_ABOVE_ONE).arg(para.m_name).arg(m_name)
+								 .arg(para.m_value), FUNC_ID);
+	}
 	if (m_type != C_HeatConduction || m_kind != K_PipeCollectorModel)
 		return;
 

@@ -38,6 +38,9 @@ const char * const CATEGORY_FLAG		= "ClimateCond::flag_t";
 /*! Prefix of the ID names of location climate conditions. */
 const char * const LOCATION_REFERENCE_PREFIX = "[current location]::";
 
+const char * const MSG_TEMPERATURE_BELOW_ZERO_K	= "Climate condition '%1' has a temperature below absolute zero (%2 K).";
+const char * const MSG_VALUE_NOT_FINITE		= "Climate condition '%1' has a constant value that is not a finite number.";
+const char * const MSG_RH_OUTSIDE				= "Climate condition '%1' has a relative humidity of %2 %%, outside 0 to 100 %%.";
 const char * const MSG_EXPECTED_NAME		= "Expected 'name' attribute in ClimateCondition.";
 const char * const MSG_EXPECTED_TYPE		= "Expected 'type' attribute in ClimateCondition.";
 const char * const MSG_EXPECTED_KIND		= "Expected 'kind' attribute in ClimateCondition.";
@@ -407,6 +410,20 @@ void ClimateCond::writeCCDFile(const KOR::Path & path, const std::string & heade
 		path.remove(true);
 		throw;
 	}
+}
+
+void ClimateCond::checkParameters() const {
+	const char * const FUNC_ID = "[ClimateCond::checkParameters]";
+	const KOR::Parameter & value = m_para[P_ConstantValue];
+	if (m_kind != K_Constant || value.m_name.empty())
+		return;
+	if (!std::isfinite(value.m_value))
+		throw KOR::Exception(KOR::FormatText(MSG_VALUE_NOT_FINITE).arg(m_name), FUNC_ID);
+	// values are held in base units: K and the fraction 0..1
+	if (m_type == C_Temperature && value.m_value < 0)
+		throw KOR::Exception(KOR::FormatText(MSG_TEMPERATURE_BELOW_ZERO_K).arg(m_name).arg(value.m_value), FUNC_ID);
+	if (m_type == C_RelativeHumidity && (value.m_value < 0 || value.m_value > 1))
+		throw KOR::Exception(KOR::FormatText(MSG_RH_OUTSIDE).arg(m_name).arg(value.m_value * 100), FUNC_ID);
 }
 
 } // namespace VALLORN

@@ -141,6 +141,11 @@ public:
 		wrapped, errors of a child are wrapped in a message naming its tag.
 	*/
 	void readXML(const TiXmlElement * element);
+	/*! A constant value that no climate can take is refused: a temperature below absolute
+		zero, a relative humidity outside 0 to 100 %. Throws KOR::Exception
+		("[ClimateCond::checkParameters]").
+	*/
+	void checkParameters() const;
 
 	/*! Stores the data of a TabulatedData condition.
 		\param startYear Calendar year at which the time axis begins.

@@ -62,6 +62,7 @@ void Conditions::checkParameters() const {
 		checkAll(contactConditions);
 		checkAll(fieldConditions);
 		checkAll(initialConditions);
+		checkAll(climateConditions);
 		checkAll(boundaryConditions);
 		checkAll(interfaces);
 		checkAll(solutionDefinitions);

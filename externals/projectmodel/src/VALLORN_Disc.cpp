@@ -2,6 +2,9 @@
 #include "VALLORN_Disc.h"
 
 #include <algorithm>
+#include <cmath>
+#include <stdexcept>
+#include <string>
 
 #include <tinyxml.h>
 
@@ -17,6 +20,7 @@ namespace VALLORN {
 
 namespace {
 
+const char * const MSG_STEP_NOT_FINITE		= "Width %1 of '%2' is not a finite number.";
 const char * const MSG_X_MISSING			= "Invalid discretization found in section 'Discretization', x-steps vector is missing.";
 const char * const MSG_Y_MISSING			= "Invalid discretization found in section 'Discretization', y-steps vector is missing.";
 const char * const MSG_Z_MISSING			= "Invalid discretization found in section 'Discretization', z-steps vector is missing.";
@@ -39,6 +43,10 @@ void readSteps(const TiXmlElement * e, KOR::UnitVector & steps) {
 	v.read(text, true);
 	// widths are lengths: a unit of another quantity ("s") must not pass as metres
 	v.convert(KOR::Unit("m"));
+	for (std::size_t i = 0; i < v.m_values.size(); ++i)
+		if (!std::isfinite(v.m_values[i]))
+			throw std::runtime_error("Error in XML file, line " + std::to_string(e->Row()) + ": " +
+				KOR::FormatText(MSG_STEP_NOT_FINITE).arg(static_cast<unsigned int>(i + 1)).arg(e->ValueStr()).str());
 	steps = v;
 }
 

@@ -1,6 +1,8 @@
 /*	Initial conditions: the starting value of one state quantity. */
 #include "VALLORN_InitialCond.h"
 
+#include <cmath>
+
 #include <tinyxml.h>
 
 #include "KOR_Exception.h"
@@ -33,6 +35,8 @@ const char * const MSG_TEMPERATURE_HIGH	= "Initial condition '%1' has probably a
 const char * const MSG_VOLUMETRIC		= "Initial condition '%1' has an invalid volumetric content (< 0 m3/m3).";
 const char * const MSG_MASS_BY_MASS		= "Initial condition '%1' has an invalid mass content (< 0 kg/kg).";
 const char * const MSG_RH_NEGATIVE		= "Initial condition '%1' has an invalid relative humidity (< 0 %%).";
+const char * const MSG_BELOW_ABSOLUTE_ZERO	= "Initial condition '%1' has a temperature below absolute zero (%2 K).";
+const char * const MSG_NOT_FINITE			= "Initial condition '%1' has a value that is not a finite number.";
 const char * const MSG_RH_ABOVE_ONE		= "Initial condition '%1' has an invalid relative humidity (> 100 %%).";
 const char * const MSG_PC				= "Initial condition '%1' has an invalid capillary pressure (>= 0 Pa).";
 const char * const MSG_MASS_DENSITY		= "Initial condition '%1' has an invalid mass density (< 0 kg/m3).";
@@ -91,8 +95,12 @@ void InitialCond::checkParameters() const {
 	if (m_value.m_name.empty())
 		fail(MSG_NO_VALUE);
 	const double v = m_value.m_value;
+	if (!std::isfinite(v))
+		fail(MSG_NOT_FINITE);
 	switch (m_type) {
 		case C_Temperature :
+			if (v < 0)
+				throw KOR::Exception(KOR::FormatText(MSG_BELOW_ABSOLUTE_ZERO).arg(m_name).arg(v), FUNC_ID);
 			if (v <= TEMPERATURE_LOW_LIMIT)
 				KOR::message(KOR::FormatText(MSG_TEMPERATURE_LOW).arg(m_name), KOR::MSG_WARNING, FUNC_ID, WARNING_LEVEL);
 			if (v >= TEMPERATURE_HIGH_LIMIT)

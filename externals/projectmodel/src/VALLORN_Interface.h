@@ -281,6 +281,16 @@ public:
 	static void generateDetailedInterface(const Interface & source, Interface & target,
 										  std::vector<BoundaryCond> & bcList, std::vector<ClimateCond> & ccList);
 
+	/*! Creates the interface's model for its key (releasing the previous one) and sets it up:
+		the model takes over the interface's data, generates its conditions and appends the
+		names of the generated boundary conditions to the references. An External interface
+		gets its model but keeps the references it has.
+		Throws KOR::Exception "Cannot create model for interface '%1'."
+		("[Interface::setInterfaceModel]") when the key has no model; errors of the parameter
+		record pass unchanged.
+	*/
+	void setInterfaceModel();
+
 	/*! The interface model (not owned; nullptr when there is none). */
 	InterfaceModelBase * interfaceModel() const { return m_interfaceModel.get(); }
 

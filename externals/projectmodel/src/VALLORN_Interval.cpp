@@ -1,6 +1,8 @@
 /*	A time span of the project. */
 #include "VALLORN_Interval.h"
 
+#include <cmath>
+
 #include <tinyxml.h>
 
 #include "KOR_Exception.h"
@@ -17,6 +19,7 @@ namespace {
 
 const char * const CATEGORY_PARA = "Interval::para_t";
 
+const char * const MSG_NOT_FINITE			= "Parameter '%1' of the interval is not a finite number.";
 const char * const MSG_EXPECTED_PARAMETER	= "Expected element 'KOR:Parameter' in 'Interval' element.";
 const char * const MSG_ERROR_READING_PARA	= "%1\nError reading KOR:Parameter element in 'Interval' element.";
 const char * const MSG_NO_START				= "Interval has no START parameter (specified or generated).";
@@ -60,6 +63,9 @@ void Interval::checkParameters() const {
 	const KOR::Parameter & duration = m_para[P_Duration];
 	if (start.m_name.empty())
 		throw KOR::Exception(MSG_NO_START, FUNC_ID);
+	for (const KOR::Parameter * p : { &start, &end, &duration })
+		if (!p->m_name.empty() && !std::isfinite(p->m_value))
+			throw KOR::Exception(KOR::FormatText(MSG_NOT_FINITE).arg(p->m_name), FUNC_ID);
 	if (start.m_value < 0)
 		throw KOR::Exception(MSG_INVALID_START, FUNC_ID);
 	if (!duration.m_name.empty()) {

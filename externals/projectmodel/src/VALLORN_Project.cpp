@@ -1,7 +1,14 @@
 /*	Reading and checking a project file. */
 #include "VALLORN_Project.h"
 
+#include <fstream>
+#include <iterator>
+#include <string>
+
 #include <tinyxml.h>
+
+#include "KOR_FileUtils.h"
+#include "KOR_Path.h"
 
 #include "KOR_StringUtils.h"
 
@@ -18,6 +25,70 @@ const char * const MSG_UNKNOWN_INFO_ELEMENT		= "Unknown element '%1' in ProjectI
 const char * const MSG_MISSING_ATTRIBUTE		= "Missing '%1' attribute in Placeholder element.";
 const char * const MSG_UNKNOWN_PLACEHOLDER_ELEM	= "Unknown element '%1' in DirectoryPlaceholders section.";
 const char * const MSG_INVALID_PROJECT			= "Project has invalid/missing parameters.";
+const char * const MSG_NESTED_TOO_DEEP			=
+	"Error in line %1 of project file '%2': elements are nested deeper than %3 levels.";
+
+/*! Deepest nesting of elements that a project file may have; a project needs fewer than 20
+	levels. The parser descends recursively, so an unlimited depth would overflow the stack.
+*/
+const unsigned int MAX_ELEMENT_DEPTH = 256;
+
+/*! Line in which the element nesting of an XML text first exceeds maxDepth levels, 0 when it
+	never does. Comments, CDATA sections, declarations, processing instructions and quoted
+	attribute values are skipped; end tags and empty-element tags close their level.
+*/
+unsigned int lineBeyondDepth(const std::string & text, unsigned int maxDepth) {
+	unsigned int depth = 0;
+	unsigned int line = 1;
+	const std::size_t n = text.size();
+	// moves i past the first occurrence of the marker, counting the lines passed
+	auto skipPast = [&](std::size_t & i, const char * marker) {
+		const std::size_t end = text.find(marker, i);
+		const std::size_t stop = end == std::string::npos ? n : end + std::char_traits<char>::length(marker);
+		for (; i < stop; ++i)
+			if (text[i] == '\n')
+				++line;
+	};
+	for (std::size_t i = 0; i < n; ) {
+		const char c = text[i];
+		if (c == '\n')
+			++line;
+		if (c != '<') {
+			++i;
+			continue;
+		}
+		if (text.compare(i, 4, "<!--") == 0) { skipPast(i, "-->"); continue; }
+		if (text.compare(i, 9, "<![CDATA[") == 0) { skipPast(i, "]]>"); continue; }
+		if (text.compare(i, 2, "<?") == 0) { skipPast(i, "?>"); continue; }
+		if (text.compare(i, 2, "<!") == 0) { skipPast(i, ">"); continue; }
+		const bool endTag = i + 1 < n && text[i + 1] == '/';
+		// to the end of the tag, quoted attribute values skipped
+		std::size_t j = i + 1;
+		char quote = 0;
+		for (; j < n; ++j) {
+			const char d = text[j];
+			if (d == '\n')
+				++line;
+			if (quote != 0) {
+				if (d == quote)
+					quote = 0;
+			}
+			else if (d == '"' || d == '\'')
+				quote = d;
+			else if (d == '>')
+				break;
+		}
+		const bool emptyElement = j < n && j > i + 1 && text[j - 1] == '/';
+		if (endTag) {
+			if (depth > 0)
+				--depth;
+		}
+		else if (!emptyElement && ++depth > maxDepth)
+			return line;
+		i = j + 1;
+	}
+	return 0;
+}
 
 /*! Element names of the ProjectInfo items, indexed by Project::projectInfo_t. */
 const char * const PROJECT_INFO_NAMES[Project::NUM_PI] = {
@@ -32,6 +103,16 @@ void Project::readXML(const std::string & fileName, bool headerOnly) {
 	const char * const FUNC_ID = "[Project::readXML]";
 	// the file is opened by its UTF-8 name (file names are byte strings here); the parser
 	// detects the encoding of the content
+	{
+		// the nesting is checked on the text before the parser sees it
+		std::ifstream in;
+		if (KOR::openInputFile(in, KOR::Path(fileName), std::ios_base::binary)) {
+			const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+			const unsigned int line = lineBeyondDepth(text, MAX_ELEMENT_DEPTH);
+			if (line != 0)
+				throw KOR::Exception(KOR::FormatText(MSG_NESTED_TOO_DEEP).arg(line).arg(fileName).arg(MAX_ELEMENT_DEPTH), FUNC_ID);
+		}
+	}
 	TiXmlDocument doc;
 	if (!doc.LoadFile(fileName, TIXML_DEFAULT_ENCODING))
 		throw KOR::Exception(KOR::FormatText(MSG_PARSE_ERROR).arg(doc.ErrorRow()).arg(doc.ErrorDesc()), FUNC_ID);

@@ -119,6 +119,17 @@ public:
 	*/
 	void checkParameters() const;
 
+	/*! The checks the editing program runs on a project it loads: the discretisation, then the
+		assignments against it. Throws KOR::Exception "Project has invalid/missing parameters."
+		("[Project::GUISanityChecks]") on top of the failed check's exception.
+	*/
+	void GUISanityChecks() const;
+
+	/*! Every assignment of the kind whose reference is oldName gets newName; the order and
+		all other fields stay.
+	*/
+	void renameAssignmentReferences(Assignment::type_t type, const std::string & oldName, const std::string & newName);
+
 	/*! Replaces every definition list by the definitions the project uses and reports the
 		counts; empties the location climate file when nothing needs it. Every step runs; each
 		failure is reported as error messages and keeps that step's list.

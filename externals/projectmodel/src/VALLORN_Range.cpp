@@ -1,6 +1,7 @@
 /*	Text forms of grid cell ranges. */
 #include "VALLORN_Range.h"
 
+#include <algorithm>
 #include <istream>
 #include <sstream>
 #include <utility>
@@ -16,6 +17,7 @@ namespace VALLORN {
 
 namespace {
 const char * const MSG_READ_RANGE = "Error reading range '%1'.";
+const char * const MSG_RANGE_FORMAT = "Invalid or unsupported range format '%1'";
 }
 
 void Range::set(unsigned int x1, unsigned int y1, unsigned int z1, unsigned int x2, unsigned int y2, unsigned int z2) {
@@ -25,6 +27,30 @@ void Range::set(unsigned int x1, unsigned int y1, unsigned int z1, unsigned int 
 	m_right = x2;
 	m_top = y2;
 	m_front = z2;
+}
+
+
+Range Range::fromString(const std::string & text) {
+	const char * const FUNC_ID = "[Range::fromString]";
+	std::stringstream strm(text);
+	Range r;
+	if (!(strm >> r))
+		throw KOR::Exception(KOR::FormatText(MSG_RANGE_FORMAT).arg(text), FUNC_ID);
+	return r;
+}
+
+
+bool Range::operator<(const Range & other) const {
+	const unsigned int a[6] = {m_left, m_bottom, m_back, m_right, m_top, m_front};
+	const unsigned int b[6] = {other.m_left, other.m_bottom, other.m_back, other.m_right, other.m_top, other.m_front};
+	return std::lexicographical_compare(a, a + 6, b, b + 6);
+}
+
+
+bool Range::contains(const Range & other) const {
+	return m_left <= other.m_left && other.m_right <= m_right &&
+		   m_bottom <= other.m_bottom && other.m_top <= m_top &&
+		   m_back <= other.m_back && other.m_front <= m_front;
 }
 
 

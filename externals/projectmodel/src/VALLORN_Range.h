@@ -39,6 +39,13 @@ public:
 	*/
 	void set(unsigned int x1, unsigned int y1, unsigned int z1, unsigned int x2, unsigned int y2, unsigned int z2);
 
+	/*! Reads the project-file form (four or six numbers, see operator>>); in each direction
+		the smaller number becomes the first index.
+		Throws KOR::Exception "Invalid or unsupported range format '%1'" ("[Range::fromString]")
+		with the text when fewer than four numbers can be read.
+	*/
+	static Range fromString(const std::string & text);
+
 	/*! The message form "[x1, y1, z1] - [x2, y2, z2]". */
 	std::string toString() const;
 
@@ -61,6 +68,12 @@ public:
 			   m_right == other.m_right && m_top == other.m_top && m_front == other.m_front;
 	}
 	bool operator!=(const Range & other) const { return !operator==(other); }
+
+	/*! Lexicographic order over first x, y, z, then last x, y, z (an ordering key). */
+	bool operator<(const Range & other) const;
+
+	/*! True when other lies inside this range in all three directions (bounds inclusive). */
+	bool contains(const Range & other) const;
 
 	/*! First x index (column): the left side of the box (x1). */
 	unsigned int	m_left		= UNSET;

@@ -1,6 +1,7 @@
 /*	Readers of the element forms in which the project file stores foundation types. */
 #include "VALLORN_XMLElements.h"
 
+#include <cmath>
 #include <locale>
 #include <sstream>
 #include <stdexcept>
@@ -8,6 +9,7 @@
 #include <tinyxml.h>
 
 #include "KOR_Exception.h"
+#include "KOR_FormatText.h"
 #include "KOR_Parameter.h"
 #include "KOR_StringUtils.h"
 #include "KOR_Unit.h"
@@ -22,6 +24,8 @@ const char * const MSG_LINE_PREFIX = "Error in XML file, line ";
 const char * const MSG_PARA_MISSING_NAME	= "Missing 'name' attribute in KOR:Parameter element.";
 const char * const MSG_PARA_MISSING_UNIT	= "Missing 'unit' attribute in KOR:Parameter element.";
 const char * const MSG_PARA_VALUE			= "Cannot read value in KOR:Parameter element.";
+const char * const MSG_PARA_NOT_FINITE		= "Value '%1' of parameter '%2' is not a finite number.";
+const char * const MSG_VECTOR_NOT_FINITE	= "Value %1 ('%2') of '%3' is not a finite number.";
 const char * const MSG_VECTOR_MISSING_NAME	= "Missing 'name' attribute in KOR:UnitVector element.";
 const char * const MSG_VECTOR_MISSING_UNIT	= "Missing 'unit' attribute in KOR:UnitVector element.";
 const char * const MSG_SPLINE_MISSING_NAME	= "Missing 'name' attribute in KOR:LinearSpline element.";
@@ -62,6 +66,11 @@ void readParameterElement(const TiXmlElement * element, std::string & name, std:
 	catch (KOR::Exception & ex) {
 		throw xmlError(element, std::string(MSG_PARA_VALUE) + ex.what());
 	}
+	// NaN and infinity read as numbers, but no parameter of a project can take them; the
+	// package's own text of an unset value ("1.#QNAN", as the writers give it) is left to
+	// the checks of the parameter's owner
+	if (!std::isfinite(value) && KOR::trimmedCopy(xmlElementText(element)) != KOR::NAN_STRING)
+		throw xmlError(element, KOR::FormatText(MSG_PARA_NOT_FINITE).arg(xmlElementText(element)).arg(name).str());
 }
 
 
@@ -85,6 +94,10 @@ void readUnitVectorElement(const TiXmlElement * element, bool skipName, std::str
 	catch (KOR::Exception & ex) {
 		throw xmlError(element, ex.what());
 	}
+	for (std::size_t i = 0; i < values.size(); ++i)
+		if (!std::isfinite(values[i]))
+			throw xmlError(element, KOR::FormatText(MSG_VECTOR_NOT_FINITE).arg(static_cast<unsigned int>(i + 1))
+						   .arg(values[i]).arg(skipName ? element->ValueStr() : name).str());
 }
 
 

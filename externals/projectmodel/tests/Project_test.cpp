@@ -273,6 +273,37 @@ TEST(Project, malformedFiles) {
 }
 
 
+TEST(Project, deepNestingIsRefusedBeforeParsing) {
+	TempDir dir;
+	// 100 000 nested elements would overflow the parser's stack; the check names the line
+	// of the first element too deep
+	std::string deep = "<?xml version=\"1.0\" ?>\n<VallornProject>\n<!-- <a><b><c> in a comment -->\n";
+	for (int i = 0; i < 100000; ++i)
+		deep += "<a x=\"<b>\">";
+	deep += "\n</VallornProject>\n";
+	const std::string path = dir.writeFile("deep.v6p", deep);
+	Project p;
+	KOR::Exception ex = catchKORException([&] { p.readXML(path, false); });
+	EXPECT_EQ(std::string(ex.what()), "Error in line 4 of project file '" + path +
+			  "': elements are nested deeper than 256 levels.");
+	EXPECT_EQ(ex.messageStack().back().m_where, "[Project::readXML]");
+
+	// wide files of many levels below the limit, empty elements and end tags pass the check
+	std::string wide = "<?xml version=\"1.0\" ?>\n<VallornProject>\n";
+	for (int i = 0; i < 5000; ++i)
+		wide += "<ProjectInfo><Comment><![CDATA[<x><y>]]></Comment></ProjectInfo><Unknown/>\n";
+	std::string nested;
+	for (int i = 0; i < 250; ++i)
+		nested += "<a>";
+	for (int i = 0; i < 250; ++i)
+		nested += "</a>";
+	wide += "<Extra>" + nested + "</Extra>\n</VallornProject>\n";
+	const std::string widePath = dir.writeFile("wide.v6p", wide);
+	Project q;
+	EXPECT_NO_THROW(q.readXML(widePath, true));
+}
+
+
 TEST(Project, checkStopsAtFirstSection) {
 	Project p;
 	p.init.interval.m_para[Interval::P_Duration].clear();	// neither End nor Duration

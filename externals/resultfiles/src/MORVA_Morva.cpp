@@ -48,6 +48,9 @@ const char * const MSG_MATERIAL_MISSING		= "Error in geometry data, element #%1 
 const char * const MSG_FILE_READER			= "Error reading file with FileReader.";
 const char * const MSG_ASCII_DATA			= "Error reading ASCII data.";
 const char * const MSG_EXTRACT_LINE			= "Error extracting data from line '%1'.";
+const char * const MSG_CUT_BACK_READ		= "Cannot read the data rows of '%1' to cut them back.";
+const char * const MSG_CUT_BACK_TIME		= "Row %1 of the data of '%2' has no readable time: '%3'.";
+const char * const MSG_CUT_BACK_VERSION		= "Former-generation file '%1' cannot be continued.";
 const char * const MSG_PARSE_TIME			= "Error parsing time point from line '%1', using substr '%2'.";
 const char * const MSG_READ_BINARY_DATA		= "Error on read binary data.";
 const char * const MSG_INCOMPLETE_RECORD	= "Incomplete data record at byte offset %1 of file '%2' ignored (file size %3 bytes, record size %4 bytes).";
@@ -738,6 +741,66 @@ void Morva::addValueLine(const std::string & line) {
 	m_timepoints.push_back(t);
 	m_valueLines.push_back(end == std::string::npos ? std::string() : line.substr(end));
 	m_values.emplace_back();
+}
+
+
+std::uint64_t Morva::dataSizeUpTo(double t) const {
+	const char * const FUNC_ID = "[Morva::dataSizeUpTo]";
+	if (m_majorFileVersion < 6)
+		throw KOR::Exception(KOR::FormatText(MSG_CUT_BACK_VERSION).arg(m_filename), FUNC_ID);
+	const KOR::Unit timeUnit = timeUnitForConversion(FUNC_ID);
+	std::ifstream in;
+	if (!KOR::openInputFile(in, m_filename, std::ios_base::binary))
+		throw KOR::Exception(KOR::FormatText(MSG_CUT_BACK_READ).arg(m_filename), FUNC_ID);
+	in.seekg(0, std::ios_base::end);
+	const std::streamoff end = in.tellg();
+	const std::uint64_t fileSize = end > 0 ? static_cast<std::uint64_t>(end) : 0;
+	if (fileSize <= m_dataOffset)
+		return fileSize;
+
+	if (m_isBinary) {
+		const std::uint64_t recordSize = 8ull * (1ull + computeValuesPerTimePoint());
+		const std::uint64_t records = (fileSize - m_dataOffset) / recordSize;
+		for (std::uint64_t k = 0; k < records; ++k) {
+			const std::uint64_t pos = m_dataOffset + k * recordSize;
+			in.seekg(static_cast<std::streamoff>(pos));
+			double rowTime = 0;
+			in.read(reinterpret_cast<char *>(&rowTime), sizeof(double));
+			if (!in)
+				throw KOR::Exception(KOR::FormatText(MSG_CUT_BACK_READ).arg(m_filename), FUNC_ID);
+			KOR::UnitList::instance().convert(timeUnit, secondsUnit(), rowTime);
+			if (!(rowTime <= t))
+				return pos;
+		}
+		return m_dataOffset + records * recordSize;
+	}
+
+	in.seekg(static_cast<std::streamoff>(m_dataOffset));
+	std::uint64_t pos = m_dataOffset;
+	std::string line;
+	for (unsigned int row = 1; std::getline(in, line); ++row) {
+		// a last line without its line end is a row that was cut short
+		if (in.eof())
+			return pos;
+		const std::uint64_t next = pos + line.size() + 1;
+		const std::size_t first = line.find_first_not_of(" \t\r");
+		if (first != std::string::npos) {
+			const std::size_t stop = line.find_first_of(" \t\r", first);
+			const std::string timeText = line.substr(first, stop == std::string::npos ? std::string::npos : stop - first);
+			double rowTime = 0;
+			try {
+				rowTime = KOR::string2val<double>(timeText);
+			}
+			catch (KOR::Exception &) {
+				throw KOR::Exception(KOR::FormatText(MSG_CUT_BACK_TIME).arg(row).arg(m_filename).arg(line), FUNC_ID);
+			}
+			KOR::UnitList::instance().convert(timeUnit, secondsUnit(), rowTime);
+			if (!(rowTime <= t))
+				return pos;
+		}
+		pos = next;
+	}
+	return pos;
 }
 
 

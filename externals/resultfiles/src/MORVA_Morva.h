@@ -171,6 +171,15 @@ public:
 	*/
 	bool truncateData(double t);
 
+	/*! Size in bytes that the file whose header was read last (read() or openAndReadHeader())
+		keeps when its data are cut back to the rows with a time at or before t [s]: the rows
+		after the first row beyond t, and an incomplete last row (a write that was cut short),
+		are not part of it. The file is not changed. Current-generation files only.
+		Throws KOR::Exception ("[Morva::dataSizeUpTo]") when the file cannot be read or a
+		complete ASCII row has no readable time.
+	*/
+	std::uint64_t dataSizeUpTo(double t) const;
+
 	/*! Takes one ASCII data line: the time (converted into s) and the unparsed rest.
 		Empty and blank lines are ignored.
 		Throws "Error parsing time point from line '%1', using substr '%2'." ("[Morva::addValueLine]").

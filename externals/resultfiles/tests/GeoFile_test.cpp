@@ -18,6 +18,8 @@
 
 #include <VallornTestSupport.h>
 
+#include <KOR_FileReader.h>
+
 #include "ResultFilesTestHelpers.h"
 
 using MORVA::GeoFile;
@@ -560,4 +562,31 @@ TEST(GeoFile, DamagedBytesGiveErrorsNotCrashes) {
 			}
 		}
 	}
+}
+
+
+TEST(GeoFile, TextFormErrorsAndProgressThroughTheReader) {
+	VallornTest::TempDir dir;
+	struct Progress : public KOR::ProgressNotifier {
+		void notify(double fraction) override { last = fraction; ++calls; }
+		double	last = -1;
+		int		calls = 0;
+	};
+	// the text parser's error comes with an empty message of the reader inside the file message
+	const std::string broken = dir.writeFile("broken.g6a", "V6GARLZ! 007.000\nTABLE  GRID\n0.1 0 0.2\n");
+	GeoFile g;
+	KOR::Exception ex = VallornTest::catchKORException([&]() { g.read(broken); });
+	VallornTest::expectStackTexts(ex, { "Zero element width in x direction", "Error on parse geometry data.", "",
+										"Error reading geometry file '" + broken + "'." });
+	EXPECT_EQ(ex.messageStack()[2].m_where, "[GeoFile::read]");
+
+	// a readable text file reports its progress to the handler
+	GeoFile small = smallGeometry();
+	small.m_filename = dir.path("progress.g6a");
+	small.write();
+	Progress progress;
+	GeoFile r;
+	r.read(small.m_filename, &progress);
+	EXPECT_GT(progress.calls, 0);
+	EXPECT_EQ(r.m_materials.size(), 2u);
 }

@@ -20,15 +20,7 @@ typedef VALLORN::ClimateCond CC;
 
 namespace {
 
-/*! A schedule active during [start, start + duration] seconds. */
-VALLORN::Schedule scheduleFor(double start, double duration) {
-	VALLORN::Schedule s;
-	s.m_name = "S";
-	VALLORN::Interval iv;
-	iv.setStartAndDuration(start, duration, KOR::Unit("s"));
-	s.m_intervals.push_back(iv);
-	return s;
-}
+using VallornTest::scheduleFor;
 
 class BCFluxRoutinesTest : public ::testing::Test {
 protected:

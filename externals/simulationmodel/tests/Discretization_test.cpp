@@ -3,12 +3,15 @@
 	constructions. Expected values are worked out by hand from the step widths.
 */
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <set>
 
 #include <gtest/gtest.h>
 
 #include <VallornTestSupport.h>
+
+#include <VALLORN_Assignment.h>
 
 #include "ModelSetupTestHelpers.h"
 
@@ -407,5 +410,33 @@ TEST(DiscretizationTest, GridDimension) {
 		m.usedExtentY = c.y;
 		m.usedExtentZ = c.z;
 		EXPECT_EQ(m.gridDimension(), c.dimension);
+	}
+}
+
+
+TEST(DiscretizationTest, LongGridIsSetUpInLinearTime) {
+	// 100 000 columns of 0.1 mm of the second material behind the three elements of the
+	// project: the side positions are the grid lines (independent answer: i times the width),
+	// and the set-up takes about a second instead of the minutes that summing the steps for
+	// every side took
+	const std::size_t extra = 100000;
+	TestModel m("Wall1D.v6p");
+	std::vector<double> & x = m->project.discretization.m_xSteps.m_values;
+	const std::size_t first = x.size();
+	const double firstWidth = x[0] + x[1] + x[2];
+	x.resize(first + extra, 1e-4);
+	for (VALLORN::Assignment & a : m->project.assignments.m_assignments)
+		if (a.m_type == VALLORN::Assignment::AT_Material && a.m_range.m_left == 2)
+			a.m_range.m_right = static_cast<unsigned int>(first + extra - 1);
+	const auto start = std::chrono::steady_clock::now();
+	m.setupAll();
+	const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+	EXPECT_LT(seconds, 30.0);
+	ASSERT_EQ(m->elements.size(), first + extra);
+	for (std::size_t i : { first, first + 1000, first + extra - 1 }) {	// internal sides
+		SCOPED_TRACE(i);
+		const SideData * s = sideAt(*m, 0, static_cast<int>(i), 0);
+		ASSERT_NE(s, nullptr);
+		EXPECT_NEAR(s->x, firstWidth + double(i - first) * 1e-4, 1e-9);
 	}
 }

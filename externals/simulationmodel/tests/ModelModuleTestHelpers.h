@@ -23,14 +23,7 @@ public:
 		// moisture balances need the reference temperature of the isothermal calculation
 		m_model->project.init.para[VALLORN::Init::P_IsothermalTRef].set("IsothermalTRef", 293.15);
 		m_model->loadBuiltInQuantities();
-		const std::vector<KOR::Quantity> definitions = m_model->quantityManager.quantities();
-		for (const KOR::Quantity & q : definitions) {
-			if (q.m_type != KOR::Quantity::QT_FLUX)
-				continue;
-			KOR::Quantity boundaryFlux = q;
-			boundaryFlux.m_type = KOR::Quantity::QT_BCFLUX;
-			m_model->quantityManager.addQuantity(boundaryFlux);
-		}
+		m_model->addBoundaryFluxQuantities();
 	}
 
 	/*! Balance equation and module selection. */

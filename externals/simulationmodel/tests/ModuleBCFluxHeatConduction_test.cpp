@@ -165,10 +165,11 @@ TEST_F(BCHeatConductionTest, PrepareChecksReferencesAndParameters) {
 	VallornTest::expectKORException([&]() { module.prepareCalculations(model.lowerSide); },
 		"Invalid kind type of the boundary condition 'Outside' with type 'Heat conduction'.", PREPARE_ID);
 
+	// the pipe kind starts with its fluid heat capacity (at the start of a chain, without fluid properties)
 	bc.m_kind = BC::K_PipeCollectorModel;
 	VallornTest::expectKORException([&]() { module.prepareCalculations(model.lowerSide); },
-		"Boundary condition 'Outside': the pipe collector model is not available in this version of the solver.",
-		PREPARE_ID);
+		"Missing parameter 'Pipe collector model: heat capacity of fluid' [Pipe collector model: heat capacity of "
+		"fluid] in boundary condition 'Outside'.", PREPARE_ID);
 }
 
 

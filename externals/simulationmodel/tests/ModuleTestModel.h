@@ -16,11 +16,25 @@
 #include <KOR_Exception.h>
 #include <KOR_FormatText.h>
 
+#include <KOR_Unit.h>
+
 #include <MM_Material.h>
+
+#include <VALLORN_Schedule.h>
 
 #include "VALLORN_MODEL_ModuleModelInterface.h"
 
 namespace VallornTest {
+
+/*! A schedule active during [start, start + duration] seconds. */
+inline VALLORN::Schedule scheduleFor(double start, double duration) {
+	VALLORN::Schedule s;
+	s.m_name = "S";
+	VALLORN::Interval iv;
+	iv.setStartAndDuration(start, duration, KOR::Unit("s"));
+	s.m_intervals.push_back(iv);
+	return s;
+}
 
 class ModuleTestModel : public VALLORN_MODEL::ModuleModelInterface {
 public:

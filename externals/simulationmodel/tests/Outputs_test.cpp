@@ -3,8 +3,12 @@
 	the next output time, layer lists and restarts (existing results are cut back only
 	when the run can continue, and never damaged otherwise).
 */
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
+#include <map>
 #include <iostream>
 #include <limits>
 #include <memory>
@@ -160,12 +164,21 @@ bool hasMessage(const VallornTest::CapturingMessageHandler & capture, const std:
 	return false;
 }
 
-/*! Writes the solver framework's restart file with a stored time point. */
-void writeRestartFile(ModelImpl & m, double t) {
+/*! One block of the solver framework's restart file: time, word count, words. */
+std::string restartBlock(double t, const std::vector<double> & words) {
+	const std::uint32_t m = static_cast<std::uint32_t>(words.size());
+	std::string b(reinterpret_cast<const char *>(&t), sizeof(double));
+	b.append(reinterpret_cast<const char *>(&m), sizeof(std::uint32_t));
+	b.append(reinterpret_cast<const char *>(words.data()), words.size() * sizeof(double));
+	return b;
+}
+
+/*! Writes the solver framework's restart file with one block for time t (model time), states
+	of the value 1 for the model's unknowns and extraWords more words.
+*/
+void writeRestartFile(ModelImpl & m, double t, unsigned int extraWords = 0) {
 	std::ofstream out((m.directories.m_varDir / "restart.bin").str(), std::ios::binary);
-	out.write(reinterpret_cast<const char *>(&t), sizeof(double));
-	const double moreState[2] = { 1, 2 };
-	out.write(reinterpret_cast<const char *>(moreState), sizeof(moreState));
+	out << restartBlock(t, std::vector<double>(m.unknownCount() + extraWords, 1.0));
 }
 
 } // namespace
@@ -528,8 +541,10 @@ TEST_F(RestartTest, MismatchLeavesEveryResultUntouched) {
 
 TEST_F(RestartTest, RestartCutsBackAndAppends) {
 	std::unique_ptr<WallModel> w = restartModel("W/m2");
-	// stored time 1 h after START (1 h): output time 2 h, so 1 h is kept and 2, 3 and 4 h are removed
+	// stored time 1 h after START (1 h): output time 2 h; its row was written before the block,
+	// so 1 h and 2 h are kept, 3 and 4 h are removed and the continued run writes 3 h next
 	writeRestartFile(**w, 3600);
+	const std::string before = fileBytes(results + "/T.v6o");
 	VallornTest::CapturingMessageHandler capture;
 	try {
 		(**w).setupOutputs(true);
@@ -538,17 +553,146 @@ TEST_F(RestartTest, RestartCutsBackAndAppends) {
 		FAIL() << ex.msgStack();
 	}
 	ModelImpl & m = **w;
-	m.outputData[0].file->appendData(7200, std::vector<double>(3, 42));
+	EXPECT_FALSE(m.continuationFinished());
+	EXPECT_EQ(m.nextOutputTime(3600), 7200);
+	m.outputData[0].file->appendData(10800, std::vector<double>(3, 42));
 	m.outputData[0].file->closeFile();
 
 	MORVA::Morva t;
 	t.read(KOR::Path(results + "/T.v6o"));
-	ASSERT_EQ(t.m_timepoints.size(), 2u);
+	ASSERT_EQ(t.m_timepoints.size(), 3u);
 	EXPECT_DOUBLE_EQ(t.m_timepoints[0], 3600);
 	EXPECT_DOUBLE_EQ(t.m_timepoints[1], 7200);
-	EXPECT_DOUBLE_EQ(t.data(1)[0], 42);
+	EXPECT_DOUBLE_EQ(t.m_timepoints[2], 10800);
+	EXPECT_DOUBLE_EQ(t.data(2)[0], 42);
 	EXPECT_DOUBLE_EQ(t.data(0)[2], 1);
+	EXPECT_DOUBLE_EQ(t.data(1)[2], 2);
+	// the kept rows are the old bytes, unchanged
+	const std::string after = fileBytes(results + "/T.v6o");
+	const std::size_t rowStart = after.rfind('\n', after.size() - 2) + 1;
+	EXPECT_EQ(after.substr(0, rowStart), before.substr(0, rowStart));
 }
+
+
+TEST_F(RestartTest, TornLastRowIsDroppedAndRowsAfterTheBlockAreCut) {
+	std::unique_ptr<WallModel> w = restartModel("W/m2");
+	// a disk that ran full in the middle of the 4 h row; the block lies at 3 h (model time 2 h)
+	const std::string full = fileBytes(results + "/T.v6o");
+	const std::size_t lastRow = full.rfind('\n', full.size() - 2) + 1;
+	std::ofstream(results + "/T.v6o", std::ios::binary) << full.substr(0, lastRow + 4);
+	writeRestartFile(**w, 7200);
+	VallornTest::CapturingMessageHandler capture;
+	ASSERT_NO_THROW((**w).setupOutputs(true));
+	ModelImpl & m = **w;
+	m.outputData[0].file->appendData(14400, std::vector<double>(3, 4));
+	m.outputData[0].file->closeFile();
+	MORVA::Morva t;
+	t.read(KOR::Path(results + "/T.v6o"));
+	ASSERT_EQ(t.m_timepoints.size(), 4u);
+	EXPECT_EQ(t.m_timepoints, std::vector<double>({ 3600, 7200, 10800, 14400 }));
+	for (unsigned int k = 0; k < 4; ++k)
+		EXPECT_DOUBLE_EQ(t.data(k)[1], k + 1) << k;
+}
+
+
+TEST_F(RestartTest, LastOfSeveralBlocksGivesTheRestartTime) {
+	// a file that keeps all blocks: the last one counts, not the first
+	std::unique_ptr<WallModel> w = restartModel("W/m2");
+	ModelImpl & m = **w;
+	const std::vector<double> states(m.unknownCount(), 1.0);
+	std::ofstream((m.directories.m_varDir / "restart.bin").str(), std::ios::binary)
+		<< restartBlock(0, states) << restartBlock(3600, states) << restartBlock(7200, states)
+		<< restartBlock(7300, states).substr(0, 20);
+	VallornTest::CapturingMessageHandler capture;
+	ASSERT_NO_THROW(m.setupOutputs(true));
+	EXPECT_EQ(m.m_continuationTime, 7200);
+	for (VALLORN_MODEL::OutputData & od : m.outputData)
+		od.file->closeFile();
+	MORVA::Morva t;
+	t.read(KOR::Path(results + "/T.v6o"));
+	EXPECT_EQ(t.m_timepoints, std::vector<double>({ 3600, 7200, 10800 }));
+}
+
+
+TEST_F(RestartTest, FinishedRunChangesNothing) {
+	std::unique_ptr<WallModel> w = restartModel("W/m2");
+	writeRestartFile(**w, 86400);
+	const std::string before = fileBytes(results + "/T.v6o");
+	const std::string beforeQ = fileBytes(results + "/Q.v6o");
+	VallornTest::CapturingMessageHandler capture;
+	ASSERT_NO_THROW((**w).setupOutputs(true));
+	EXPECT_TRUE((**w).continuationFinished());
+	EXPECT_EQ(fileBytes(results + "/T.v6o"), before);
+	EXPECT_EQ(fileBytes(results + "/Q.v6o"), beforeQ);
+}
+
+
+/*! A damaged or foreign restart file and the reason that its refusal names. */
+struct DamagedRestartCase {
+	const char *	name;
+	/*! Content of the restart file from the model's state count n. */
+	std::string		(*content)(unsigned int n);
+	const char *	reason;
+};
+
+std::string emptyFile(unsigned int) { return std::string(); }
+std::string truncatedBlock(unsigned int n) { return restartBlock(3600, std::vector<double>(n, 1.0)).substr(0, 12 + 8); }
+std::string foreignProject(unsigned int n) { return restartBlock(3600, std::vector<double>(n + 7, 1.0)); }
+std::string fewerStates(unsigned int n) { return restartBlock(3600, std::vector<double>(n - 1, 1.0)); }
+std::string nanTime(unsigned int n) { return restartBlock(std::nan(""), std::vector<double>(n, 1.0)); }
+std::string timeBeforeStart(unsigned int n) { return restartBlock(-1e6, std::vector<double>(n, 1.0)); }
+std::string timeAfterEnd(unsigned int n) { return restartBlock(1e9, std::vector<double>(n, 1.0)); }
+std::string infiniteState(unsigned int n) {
+	std::vector<double> y(n, 1.0);
+	y[n / 2] = -std::numeric_limits<double>::infinity();
+	return restartBlock(3600, y);
+}
+std::string hugeState(unsigned int n) {
+	std::vector<double> y(n, 1.0);
+	y[0] = 1e300;
+	return restartBlock(3600, y);
+}
+std::string blocksOfTwoSizes(unsigned int n) {
+	return restartBlock(0, std::vector<double>(n, 1.0)) + restartBlock(3600, std::vector<double>(n + 1, 1.0));
+}
+
+class DamagedRestartTest : public RestartTest, public ::testing::WithParamInterface<DamagedRestartCase> {};
+
+TEST_P(DamagedRestartTest, RefusedWithReasonAndEveryFileUnchanged) {
+	const DamagedRestartCase & c = GetParam();
+	std::unique_ptr<WallModel> w = restartModel("W/m2");
+	ModelImpl & m = **w;
+	const std::string restartFile = varDir + "/restart.bin";
+	const std::string content = c.content(m.unknownCount());
+	std::ofstream(restartFile, std::ios::binary) << content;
+	std::map<std::string, std::string> before;
+	for (const auto & e : std::filesystem::directory_iterator(results))
+		before[e.path().string()] = fileBytes(e.path().string());
+	VallornTest::CapturingMessageHandler capture;
+	KOR::Exception ex = VallornTest::catchKORException([&]() { m.setupOutputs(true); });
+	const std::string text = ex.what();
+	EXPECT_EQ(text.find("Restart file '" + restartFile + "' cannot be used: "), 0u) << text;
+	EXPECT_NE(text.find(c.reason), std::string::npos) << text;
+	EXPECT_NE(text.find("existing output files are left unchanged."), std::string::npos) << text;
+	std::map<std::string, std::string> after;
+	for (const auto & e : std::filesystem::directory_iterator(results))
+		after[e.path().string()] = fileBytes(e.path().string());
+	EXPECT_EQ(after, before);
+	EXPECT_EQ(fileBytes(restartFile), content);
+}
+
+INSTANTIATE_TEST_SUITE_P(Restart, DamagedRestartTest, ::testing::Values(
+	DamagedRestartCase{ "Empty", emptyFile, "the file holds no complete block (0 bytes)" },
+	DamagedRestartCase{ "TruncatedBlock", truncatedBlock, "the file holds no complete block (20 bytes)" },
+	DamagedRestartCase{ "ForeignProject", foreignProject, "the file belongs to another project" },
+	DamagedRestartCase{ "FewerStatesThanTheModel", fewerStates, "fewer than the" },
+	DamagedRestartCase{ "NaNTime", nanTime, "which is not a finite number" },
+	DamagedRestartCase{ "TimeBeforeStart", timeBeforeStart, "outside the simulation interval from 0 s to 86400 s" },
+	DamagedRestartCase{ "TimeAfterEnd", timeAfterEnd, "outside the simulation interval from 0 s to 86400 s" },
+	DamagedRestartCase{ "InfiniteState", infiniteState, "-inf, not a finite number" },
+	DamagedRestartCase{ "HugeState", hugeState, "beyond any state of the model" },
+	DamagedRestartCase{ "BlocksOfTwoSizes", blocksOfTwoSizes, "its blocks differ in size" }),
+	[](const ::testing::TestParamInfo<DamagedRestartCase> & info) { return std::string(info.param.name); });
 
 
 TEST(OutputEvaluationTest, TimeReductionOverSteps) {
@@ -710,7 +854,7 @@ TEST_F(RestartTest, UnreadableFileIsStartedAnew) {
 	EXPECT_EQ(q.m_quantityKeyword, "FluxHeatConduction");
 	MORVA::Morva t;
 	t.read(KOR::Path(results + "/T.v6o"));
-	EXPECT_EQ(t.m_timepoints.size(), 1u);
+	EXPECT_EQ(t.m_timepoints, std::vector<double>({ 3600, 7200 })) << "kept up to the restart time, 2 h";
 }
 
 

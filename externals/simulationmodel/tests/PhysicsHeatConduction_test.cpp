@@ -25,19 +25,6 @@ using namespace PhysicsTest;
 
 namespace {
 
-/*! Material file text of a heat-only material. */
-std::string heatMaterial(const std::string & name, double rho, double ce, double lambda) {
-	return materialText(name, "", "[STORAGE_BASE_PARAMETERS]\n"
-		"  RHO                      = " + num(rho) + " kg/m3\n"
-		"  CE                       = " + num(ce) + " J/kgK\n"
-		"  THETA_POR                = 0.5 m3/m3\n"
-		"  THETA_EFF                = 0.4 m3/m3\n\n"
-		"[TRANSPORT_BASE_PARAMETERS]\n"
-		"  LAMBDA                   = " + num(lambda) + " W/mK\n"
-		"  MEW                      = 10 -\n"
-		"  KG                       = 1e-9 s\n");
-}
-
 /*! Temperature in K of a value in C. */
 inline double kelvin(double c) { return c + 273.15; }
 

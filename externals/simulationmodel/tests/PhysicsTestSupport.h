@@ -139,6 +139,20 @@ inline std::string materialText(const std::string & name, const std::string & fl
 }
 
 
+/*! Material file text of a heat-only material. */
+inline std::string heatMaterial(const std::string & name, double rho, double ce, double lambda) {
+	return materialText(name, "", "[STORAGE_BASE_PARAMETERS]\n"
+		"  RHO                      = " + num(rho) + " kg/m3\n"
+		"  CE                       = " + num(ce) + " J/kgK\n"
+		"  THETA_POR                = 0.5 m3/m3\n"
+		"  THETA_EFF                = 0.4 m3/m3\n\n"
+		"[TRANSPORT_BASE_PARAMETERS]\n"
+		"  LAMBDA                   = " + num(lambda) + " W/mK\n"
+		"  MEW                      = 10 -\n"
+		"  KG                       = 1e-9 s\n");
+}
+
+
 /*! The sections of a project file; text() joins them into a whole project. */
 struct Project {
 	/*! Children of SimulationParameter (BalanceEquationModule, Interval, flags ...). */
@@ -153,6 +167,8 @@ struct Project {
 		ContactConditions.
 	*/
 	std::string interfaces, climateConditions, boundaryConditions, initialConditions, contactConditions;
+	/*! Children of FieldConditions and of Schedules. */
+	std::string fieldConditions, schedules;
 	/*! Children of OutputGrids and OutputFiles. */
 	std::string outputGrids, outputFiles;
 	/*! Assignment elements. */
@@ -174,6 +190,10 @@ struct Project {
 			s += "<BoundaryConditions>" + boundaryConditions + "</BoundaryConditions>";
 		if (!initialConditions.empty())
 			s += "<InitialConditions>" + initialConditions + "</InitialConditions>";
+		if (!schedules.empty())
+			s += "<Schedules>" + schedules + "</Schedules>";
+		if (!fieldConditions.empty())
+			s += "<FieldConditions>" + fieldConditions + "</FieldConditions>";
 		if (!contactConditions.empty())
 			s += "<ContactConditions>" + contactConditions + "</ContactConditions>";
 		s += "</Conditions>\n";

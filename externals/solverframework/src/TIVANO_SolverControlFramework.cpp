@@ -41,6 +41,10 @@ static const char * const MSG_RUNNING				= "Running solver from time t=%1 (%2)\n
 static const char * const MSG_STEP_FAILED			= "Error during integrator step call.";
 static const char * const MSG_OUTPUT_TIME			=
 		"Output scheduler returned output time %1, which is <= last output time %2.";
+static const char * const MSG_STOPPED_ON_REQUEST	=
+		"Run stopped on request at t=%1 (%2) after a completed step; the restart file holds this time, continue with --restart.";
+static const char * const MSG_INVALID_RESTART_TIME	=
+		"The restart time t=%1 lies outside the simulation interval from %2 to %3.";
 static const char * const MSG_INTEGRATION_ERROR		= "Error during integration.";
 static const char * const MSG_STD_INTEGRATION_ERROR	= "%1\nError during integration.";
 
@@ -130,6 +134,15 @@ void SolverControlFramework::restoreModelData(std::vector<double> & values, cons
 }
 
 
+void SolverControlFramework::checkRestartTime(double t, const char * funcId) const {
+	const double tStart = m_model->startTime();
+	const double tEnd = m_model->endTime();
+	// a time beyond the interval would run the loop backwards or not at all
+	if (!(t >= tStart - TIME_TOLERANCE && t <= tEnd + TIME_TOLERANCE))
+		throw KOR::Exception(KOR::FormatText(MSG_INVALID_RESTART_TIME).arg(t).arg(tStart).arg(tEnd), funcId);
+}
+
+
 void SolverControlFramework::restart(int mode) {
 	const char * const FUNC_ID = "[SolverControlFramework::restart]";
 	if (m_model == nullptr || m_integrator == nullptr || m_outputScheduler == nullptr)
@@ -154,6 +167,7 @@ void SolverControlFramework::restart(int mode) {
 		double time = 0;
 		std::vector<double> values;
 		readLastBlockAndRewrite(time, values);
+		checkRestartTime(time, FUNC_ID);
 		initIntegrator(time, values.data(), FUNC_ID);
 		restoreModelData(values, FUNC_ID);
 		if (stopAfterInit) {
@@ -177,6 +191,7 @@ void SolverControlFramework::restartFrom(double t) {
 	std::vector<double> values(m_model->unknownCount() + m_model->serializationSize()/8);
 	if (!readRestartFile(-2, t, time, values, nullptr))
 		throw KOR::Exception(MSG_READING_RESTART_FAILED, FUNC_ID);
+	checkRestartTime(time, FUNC_ID);
 	initIntegrator(time, values.data(), FUNC_ID);
 	if (stopAfterInit) {
 		KOR::message(MSG_STOPPING_AFTER_INIT, KOR::MSG_PROGRESS, FUNC_ID, 1);
@@ -201,6 +216,7 @@ void SolverControlFramework::run(double t0) {
 	double tOut = m_outputScheduler->nextOutputTime(t0);
 	m_runTimer.start();
 	m_checkpointTimer.start();
+	m_stoppedOnRequest = false;
 
 	// the buffer for the model's own state in restart blocks, sized once for the run
 	m_modelDataBuffer.assign(m_model->serializationSize()/8, 0.0);
@@ -264,8 +280,20 @@ void SolverControlFramework::run(double t0) {
 			writeProgress(t, false);
 
 			if (t < tEnd) {
-				if (outputsWritten && restartFileMode != 0)
+				const bool blockWritten = outputsWritten && restartFileMode != 0;
+				if (blockWritten)
 					appendRestartInfo(t, y);
+				if (stopRequest != nullptr && *stopRequest != 0) {
+					// a stop from outside (batch system, Ctrl+C): the result rows up to t are
+					// complete, the last check point is at t whatever the writing mode says
+					m_model->restartCheckpoint(checkpointIntervalMs);
+					if (!blockWritten)
+						appendRestartInfo(t, y);
+					m_stoppedOnRequest = true;
+					KOR::message(KOR::FormatText(MSG_STOPPED_ON_REQUEST).arg(t).arg(m_model->simTimeToDateText(t)),
+								 KOR::MSG_WARNING, FUNC_ID, 0);
+					break;
+				}
 				continue;
 			}
 			// the final block is written in every mode, at the end time itself

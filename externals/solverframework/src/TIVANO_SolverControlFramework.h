@@ -10,13 +10,20 @@
 	Restart file "restart.bin": a plain sequence of little-endian blocks without
 	header, each holding the time (8-byte double), the word count m = n + s/8
 	(32-bit unsigned), the n states and the model's s/8 words of own state
-	(TIVANO_SolverControlFrameworkRestart.cpp).
+	(TIVANO_SolverControlFrameworkRestart.cpp). A replaced file is replaced by
+	renaming a complete temporary file, never rewritten in place.
+
+	A program may point stopRequest to a flag (set by its signal handlers): the
+	run then ends after the step in which the flag is found set, with a restart
+	block at that step's time.
 */
 #ifndef TIVANO_SolverControlFrameworkH
 #define TIVANO_SolverControlFrameworkH
 
+#include <csignal>
 #include <iosfwd>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <KOR_Path.h>
@@ -61,7 +68,8 @@ public:
 	void setModel(ModelInterface * model);
 
 	/*! Mode 0: fresh start from the model's start time; mode -1: continue from the
-		last block of the restart file (which is rewritten from a temporary copy).
+		last block of the restart file (which is replaced by a temporary copy of its
+		complete blocks); its time must lie inside the model's interval.
 		Then runs to the end time, unless stopAfterInit is set.
 		Throws KOR::Exception ("[SolverControlFramework::restart]").
 	*/
@@ -85,8 +93,18 @@ public:
 	*/
 	static void printRestartFileInfo(const KOR::Path & restartFile);
 
+	/*! Reads the last complete block of a restart file without a model (a program checks a
+		file with it before a run continues). An incomplete block at the end is dropped.
+		Nothing is allocated before the file size has been checked against the block's count.
+		\param time Receives the block's time.
+		\param words Receives the block's m words.
+		\return Empty on success, otherwise the reason why no block could be read.
+	*/
+	static std::string readLastBlock(const KOR::Path & file, double & time, std::vector<double> & words);
+
 	/*! Writes one restart block for time t [s] and the n states y (see file comment).
-		Never throws: a file that cannot be opened gives a warning and the run goes on.
+		Never throws: a file that cannot be opened or written completely gives a warning,
+		the previous check point stays and the run goes on.
 	*/
 	void appendRestartInfo(double t, const double * y);
 	/*! Reads one restart block: mode -1 the last block, mode -2 the last block before
@@ -112,6 +130,15 @@ public:
 	bool					stepStatistics = false;
 	/*! Wall-clock interval between timed restart checkpoints [s]. */
 	double					restartWriteInterval = 5.0;
+	/*! Stop request, polled after every step: when it points to a value other than 0, the
+		run ends after that step with a restart block at its time in every writing mode
+		(stoppedOnRequest() gives true afterwards). The console program points it to the
+		flag of its signal handlers; nullptr (the default) is never polled.
+	*/
+	const volatile std::sig_atomic_t * stopRequest = nullptr;
+
+	/*! True when the last run() ended on the stop request before the end time. */
+	bool stoppedOnRequest() const { return m_stoppedOnRequest; }
 
 	/*! The model (not owned). */
 	ModelInterface *		m_model = nullptr;
@@ -131,6 +158,8 @@ protected:
 		the restart file from that copy. Fills time and values.
 	*/
 	void readLastBlockAndRewrite(double & time, std::vector<double> & values);
+	/*! Throws when a restart time lies outside the model's simulation interval. */
+	void checkRestartTime(double t, const char * funcId) const;
 	/*! Initialises the integrator at time t with the states, wrapping its errors. */
 	void initIntegrator(double t, const double * y, const char * funcId);
 	/*! Hands the model data after the states to the model after checking their size. */
@@ -152,6 +181,8 @@ protected:
 	/*! Output scheduler created by setModel(). */
 	std::unique_ptr<OutputScheduler>		m_ownOutputScheduler;
 
+	/*! Set when run() ended on the stop request. */
+	bool					m_stoppedOnRequest = false;
 	/*! Buffer for the model's own state in restart blocks, sized at the start of a run. */
 	std::vector<double>		m_modelDataBuffer;
 };

@@ -6,12 +6,18 @@
 	m = n + s/8 (uint32), the n states, the model's s/8 words of own state.
 	All blocks of a file have the size of the first one; offsets are computed
 	with 64-bit arithmetic so that files beyond 2 GiB can be read.
+
+	A block that replaces the file (modes 0 and 1), and the copy made when a run
+	continues, are written to "restart.bin.tmp" beside it and take the file's place
+	by renaming: at every moment the file on disk holds a complete check point. An
+	appended block (mode 2) that cannot be written completely is taken off again.
 */
 #include "TIVANO_SolverControlFramework.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <iomanip>
 #include <sstream>
@@ -37,7 +43,16 @@ static const char * const MSG_ERROR_SEEKING				= "Error seeking.";
 static const char * const MSG_LAST_BLOCK				= "Error reading last block in restart file.";
 static const char * const MSG_BLOCK_AFTER				= "Error reading block after time t = %1 in restart file.";
 static const char * const MSG_ERROR_READING_RESTART		= "Error reading restart data.";
+static const char * const MSG_WRITING_FAILED			=
+		"Cannot write restart file '%1' completely, the previous check point is kept.";
 static const char * const MSG_COPY_FAILED				= "Couldn't copy temporary file '%1' to '%2'.";
+static const char * const MSG_TIME_NOT_FINITE		= "The restart block holds a time that is not a finite number.";
+static const char * const MSG_VALUE_NOT_FINITE		=
+		"The restart block at time t = %1 holds a value that is not a finite number (word %2 of %3).";
+static const char * const REASON_CANNOT_OPEN		= "the file does not exist or cannot be opened";
+static const char * const REASON_NO_BLOCK			= "the file holds no complete block (%1 bytes)";
+static const char * const REASON_DIFFERENT_SIZES	= "its blocks differ in size (%1 and %2 values): the file is damaged";
+static const char * const REASON_READ_FAILED		= "its last block cannot be read";
 static const char * const MSG_TIME_POINTS				= "Time points stored in restart file:\n";
 
 /*! Bytes of the block header: time (8) and word count (4). */
@@ -81,6 +96,23 @@ void writeBlock(std::ostream & out, double t, const std::vector<double> & values
 	out.write(reinterpret_cast<const char*>(values.data()), static_cast<std::streamsize>(values.size()*sizeof(double)));
 }
 
+/*! True when the time and every word of a block are finite numbers; reports the first
+	that is not.
+*/
+bool blockIsFinite(double t, const std::vector<double> & values) {
+	if (!std::isfinite(t)) {
+		reportError(MSG_TIME_NOT_FINITE);
+		return false;
+	}
+	for (std::size_t i = 0; i < values.size(); ++i)
+		if (!std::isfinite(values[i])) {
+			reportError(KOR::FormatText(MSG_VALUE_NOT_FINITE).arg(t).arg(static_cast<unsigned int>(i + 1))
+						.arg(static_cast<unsigned int>(values.size())).str());
+			return false;
+		}
+	return true;
+}
+
 /*! Copies count bytes from the start of in into out. */
 void copyBytes(std::istream & in, std::ostream & out, std::uint64_t count) {
 	in.clear();
@@ -92,6 +124,37 @@ void copyBytes(std::istream & in, std::ostream & out, std::uint64_t count) {
 		out.write(buffer, in.gcount());
 		count -= static_cast<std::uint64_t>(in.gcount());
 	}
+}
+
+/*! File-system path of a path. */
+std::filesystem::path fsPath(const KOR::Path & p) {
+	return std::filesystem::u8path(p.str());
+}
+
+/*! Replaces the file to by the file from in one rename (atomic on one file system). */
+bool replaceFile(const KOR::Path & from, const KOR::Path & to) {
+	std::error_code ec;
+	std::filesystem::rename(fsPath(from), fsPath(to), ec);
+	return !ec;
+}
+
+/*! Makes the current file the backup without a moment in which either is missing or
+	partly written: a hard link (or, where links are not possible, a copy) beside the
+	backup replaces it by renaming.
+*/
+void keepAsBackup(const KOR::Path & file, const KOR::Path & backup) {
+	KOR::Path staged = backup;
+	staged.addExtension(TEMPORARY_EXTENSION);
+	std::error_code ec;
+	std::filesystem::remove(fsPath(staged), ec);
+	ec.clear();
+	std::filesystem::create_hard_link(fsPath(file), fsPath(staged), ec);
+	if (ec) {
+		ec.clear();
+		std::filesystem::copy_file(fsPath(file), fsPath(staged), std::filesystem::copy_options::overwrite_existing, ec);
+	}
+	if (!ec)
+		replaceFile(staged, backup);
 }
 
 /*! Time of a block as listed: fixed with 3 decimals in 6 characters and a unit. */
@@ -117,20 +180,31 @@ void SolverControlFramework::appendRestartInfo(double t, const double * y) {
 		return;
 
 	// periodic backup of the file; when all blocks are kept (mode 2) the file is
-	// copied, so that it keeps its blocks and the backup holds all of them as well
-	if (m_backupTimer.elapsed() > m_backupIntervalMs && restartFilename.exists()) {
-		KOR::Path backup = restartFilename + BACKUP_EXTENSION;
-		if (restartFileMode == 2)
-			restartFilename.copy(backup);
-		else
-			restartFilename.move(backup);
+	// copied, so that it keeps its blocks and the backup holds all of them as well;
+	// otherwise the block it holds becomes the backup once the new block is complete
+	const bool append = restartFileMode == 2;
+	const bool backupDue = m_backupTimer.elapsed() > m_backupIntervalMs && restartFilename.exists();
+	if (backupDue && append) {
+		restartFilename.copy(restartFilename + BACKUP_EXTENSION);
 		m_backupTimer.start();
 	}
 
+	// a replaced block is written beside the file and takes its place by renaming, so
+	// that the file on disk always holds a complete block (the last or the one before)
+	KOR::Path target = restartFilename;
+	if (!append)
+		target.addExtension(TEMPORARY_EXTENSION);
+	std::uint64_t sizeBefore = 0;
+	if (append && restartFilename.isFile()) {
+		std::error_code ec;
+		sizeBefore = std::filesystem::file_size(fsPath(restartFilename), ec);
+		if (ec)
+			sizeBefore = 0;
+	}
+
 	std::ofstream out;
-	std::ios_base::openmode mode = std::ios_base::binary |
-			(restartFileMode == 2 ? std::ios_base::app : std::ios_base::trunc);
-	if (!KOR::openOutputFile(out, restartFilename, mode)) {
+	std::ios_base::openmode mode = std::ios_base::binary | (append ? std::ios_base::app : std::ios_base::trunc);
+	if (!KOR::openOutputFile(out, target, mode)) {
 		KOR::message(KOR::FormatText(MSG_CANNOT_OPEN_FOR_WRITING).arg(restartFilename), KOR::MSG_WARNING, FUNC_ID, 1);
 		return;
 	}
@@ -152,6 +226,27 @@ void SolverControlFramework::appendRestartInfo(double t, const double * y) {
 				  static_cast<std::streamsize>(modelWords*sizeof(double)));
 	}
 	out.close();
+	std::error_code ec;
+	if (!out) {
+		// a full disk: the blocks before stay readable; an appended part of a block is
+		// taken off again, so that the next block starts at a block boundary
+		if (append)
+			std::filesystem::resize_file(fsPath(restartFilename), sizeBefore, ec);
+		else
+			std::filesystem::remove(fsPath(target), ec);
+		KOR::message(KOR::FormatText(MSG_WRITING_FAILED).arg(restartFilename), KOR::MSG_WARNING, FUNC_ID, 1);
+		return;
+	}
+	if (!append) {
+		if (backupDue) {
+			keepAsBackup(restartFilename, restartFilename + BACKUP_EXTENSION);
+			m_backupTimer.start();
+		}
+		if (!replaceFile(target, restartFilename)) {
+			KOR::message(KOR::FormatText(MSG_WRITING_FAILED).arg(restartFilename), KOR::MSG_WARNING, FUNC_ID, 1);
+			return;
+		}
+	}
 	KOR::message(MSG_WROTE_RESTART_FILE, KOR::MSG_PROGRESS, FUNC_ID, 2);
 }
 
@@ -209,6 +304,8 @@ bool SolverControlFramework::readRestartFile(int mode, double T, double & time, 
 			reportError(MSG_LAST_BLOCK);
 			return false;
 		}
+		if (!blockIsFinite(lastTime, values))
+			return false;
 		time = lastTime;
 		if (copyStream != nullptr)
 			copyBytes(in, *copyStream, blockCount*bsize);
@@ -238,6 +335,8 @@ bool SolverControlFramework::readRestartFile(int mode, double T, double & time, 
 		if (!takeKept)
 			takeKept = !readBlockWords(in, next);
 		if (takeKept) {
+			if (!blockIsFinite(keptTime, work))
+				return false;
 			values.swap(work);
 			time = keptTime;
 			return true;
@@ -251,6 +350,33 @@ bool SolverControlFramework::readRestartFile(int mode, double T, double & time, 
 }
 
 
+std::string SolverControlFramework::readLastBlock(const KOR::Path & file, double & time, std::vector<double> & words) {
+	std::ifstream in;
+	if (!file.isFile() || !KOR::openInputFile(in, file, std::ios_base::binary))
+		return REASON_CANNOT_OPEN;
+	in.seekg(0, std::ios_base::end);
+	const std::streamoff end = in.tellg();
+	const std::uint64_t fileSize = end > 0 ? static_cast<std::uint64_t>(end) : 0;
+	in.seekg(0);
+	double firstTime = 0;
+	std::uint32_t m = 0;
+	if (fileSize < BLOCK_HEADER_SIZE || !readBlockHeader(in, firstTime, m) || fileSize < blockSize(m))
+		return KOR::FormatText(REASON_NO_BLOCK).arg(std::to_string(fileSize)).str();
+	const std::uint64_t bsize = blockSize(m);
+	const std::uint64_t blockCount = fileSize/bsize;
+	in.seekg(static_cast<std::streamoff>((blockCount - 1)*bsize));
+	std::uint32_t lastCount = 0;
+	if (!readBlockHeader(in, time, lastCount))
+		return REASON_READ_FAILED;
+	if (lastCount != m)
+		return KOR::FormatText(REASON_DIFFERENT_SIZES).arg(m).arg(lastCount).str();
+	words.resize(m);
+	if (!readBlockWords(in, words))
+		return REASON_READ_FAILED;
+	return std::string();
+}
+
+
 void SolverControlFramework::readLastBlockAndRewrite(double & time, std::vector<double> & values) {
 	const char * const FUNC_ID = "[SolverControlFramework::restart]";
 	KOR::Path tmpPath = restartFilename;
@@ -259,19 +385,14 @@ void SolverControlFramework::readLastBlockAndRewrite(double & time, std::vector<
 	std::ofstream tmpOut;
 	KOR::openOutputFile(tmpOut, tmpPath, std::ios_base::binary | std::ios_base::trunc);
 	bool ok = readRestartFile(-1, 0, time, values, &tmpOut);
-	bool tmpWritten = tmpOut.good();
 	tmpOut.close();
+	const bool tmpWritten = static_cast<bool>(tmpOut);
 	if (!ok)
 		throw KOR::Exception(MSG_ERROR_READING_RESTART, FUNC_ID);
 
-	// the restart file is only rewritten from a complete temporary copy
-	std::ifstream tmpIn;
-	if (!tmpWritten || !KOR::openInputFile(tmpIn, tmpPath, std::ios_base::binary))
-		throw KOR::Exception(KOR::FormatText(MSG_COPY_FAILED).arg(tmpPath).arg(restartFilename), FUNC_ID);
-	std::ofstream out;
-	KOR::openOutputFile(out, restartFilename, std::ios_base::binary | std::ios_base::trunc);
-	out << tmpIn.rdbuf();
-	if (!out.good())
+	// the restart file is only replaced by a complete temporary copy, and by renaming:
+	// it never exists in a partly written state
+	if (!tmpWritten || !tmpPath.isFile() || !replaceFile(tmpPath, restartFilename))
 		throw KOR::Exception(KOR::FormatText(MSG_COPY_FAILED).arg(tmpPath).arg(restartFilename), FUNC_ID);
 }
 

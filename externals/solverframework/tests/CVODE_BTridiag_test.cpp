@@ -183,6 +183,8 @@ void integrate(CVODETest::CVTestModel & model, LESInterface & les, std::vector<d
 	}
 	const double * yt = integrator.y_out(model.endTime());
 	y.assign(yt, yt + model.unknownCount());
+	// the counters come from the integrator, which ends with this function
+	les.updateStatistics();
 }
 
 } // namespace
@@ -203,7 +205,6 @@ TEST(CVODEBTridiag, FollowsDenseModuleForEveryChainLength) {
 		EXPECT_EQ(tBT.size(), tDense.size());
 		for (std::size_t k=0; k<yDense.size(); ++k)
 			EXPECT_NEAR(yBT[k], yDense[k], 1e-8*std::fabs(yDense[k]) + 1e-12) << k;
-		btridiag.updateStatistics();
 		EXPECT_EQ(btridiag.m_nRHSEvals, 6*btridiag.m_nJacEvals);
 	}
 }

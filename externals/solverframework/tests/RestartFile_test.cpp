@@ -6,6 +6,10 @@
 
 #include <sys/stat.h>
 
+#include <cmath>
+#include <csignal>
+#include <limits>
+
 #include <KOR_Exception.h>
 #include <KOR_Path.h>
 
@@ -62,26 +66,56 @@ public:
 	void setBackupInterval(double ms) { m_backupIntervalMs = ms; }
 };
 
+/*! Decay model that blocks the place of the temporary restart file at one output time, as a
+	full disk or a vanished directory would, and that raises a stop request after one step.
+*/
+class DisturbedDecayModel : public DecayModel {
+public:
+	explicit DisturbedDecayModel(const std::vector<double> & y0) : DecayModel(y0) {}
+	void writeOutputs(double t, const double * y) override {
+		DecayModel::writeOutputs(t, y);
+		if (!m_blockTemporaryAt.empty() && t >= 0.5 - 1e-12)
+			std::filesystem::create_directory(m_blockTemporaryAt);
+	}
+	void stepCompleted(double t, const double * y) override {
+		DecayModel::stepCompleted(t, y);
+		if (m_stopAfter > 0 && t >= m_stopAfter - 1e-12)
+			m_stopFlag = 1;
+	}
+	std::string						m_blockTemporaryAt;
+	double							m_stopAfter = 0;
+	volatile std::sig_atomic_t		m_stopFlag = 0;
+};
+
+
 /*! Decay model integrated by explicit Euler with dt = 1/8 to t = 1, outputs every 1/4. */
-struct EulerRun {
-	EulerRun() : model({1.0, 2.0}), scheduler(0.25) {
+template <class Model>
+struct EulerRunOf {
+	EulerRunOf() : model({1.0, 2.0}), scheduler(0.25) {
 		model.m_tEnd = 1;
 		model.m_dt0 = 0.125;
 		model.m_integrator = &integrator;
 		model.m_scheduler = &scheduler;
 	}
-	void run(const std::string & restartFile, int mode, double backupMs = 600000) {
+	/*! A fresh start (restartMode 0) or a continuation (-1); stop: the stop request polled. */
+	void run(const std::string & restartFile, int mode, double backupMs = 600000, int restartMode = 0,
+			 const volatile std::sig_atomic_t * stop = nullptr)
+	{
 		TestFramework framework(&model);
 		framework.restartFilename = KOR::Path(restartFile);
 		framework.restartFileMode = mode;
 		framework.restartWriteInterval = 1e6; // no timed checkpoints
 		framework.setBackupInterval(backupMs);
-		framework.restart(0);
+		framework.stopRequest = stop;
+		framework.restart(restartMode);
+		stopped = framework.stoppedOnRequest();
 	}
-	DecayModel					model;
+	Model						model;
 	IntegratorExplicitEuler		integrator;
 	IntervalScheduler			scheduler;
+	bool						stopped = false;
 };
+typedef EulerRunOf<DecayModel> EulerRun;
 
 void expectError(const std::function<void()> & call, const char * what, const char * where) {
 	try {
@@ -222,7 +256,7 @@ TEST(RestartFile, ContinuedRunMatchesUninterruptedRun) {
 	std::vector<std::string> lines = readLines(dir.path("integrator_ImplicitEuler_stats.tsv"));
 	EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
 							[](const std::string & l) { return l.find("Time [s]") != std::string::npos; }), 1);
-	EXPECT_TRUE(std::filesystem::exists(path + ".tmp")) << "the temporary copy stays";
+	EXPECT_FALSE(std::filesystem::exists(path + ".tmp")) << "the temporary copy has replaced the file";
 }
 
 
@@ -242,6 +276,7 @@ TEST(RestartFile, BlockSelectionByTime) {
 	for (const Case & c : cases) {
 		SCOPED_TRACE(c.T);
 		DecayModel model({1.0});
+		model.m_tEnd = 100;
 		IntegratorExplicitEuler integrator;
 		model.m_integrator = &integrator;
 		SolverControlFramework framework(&model);
@@ -316,6 +351,7 @@ TEST(RestartFile, IncompleteLastBlockIsDropped) {
 		out.write(reinterpret_cast<const char*>(&t), 8); // a block cut short after its time
 	}
 	DecayModel model({1.0});
+	model.m_tEnd = 100;
 	IntegratorExplicitEuler integrator;
 	model.m_integrator = &integrator;
 	SolverControlFramework framework(&model);
@@ -451,4 +487,110 @@ TEST(RestartFile, LastBlockBeyondFourGiB) {
 	EXPECT_EQ(time, 2);
 	ASSERT_EQ(values.size(), 1u);
 	EXPECT_EQ(values[0], 22);
+}
+
+
+
+
+TEST(RestartFile, CheckpointThatCannotBeWrittenKeepsThePreviousOne) {
+	TempDir dir;
+	const std::string path = dir.path("restart.bin");
+	MessageCollector messages;
+	EulerRunOf<DisturbedDecayModel> r;
+	r.model.m_blockTemporaryAt = path + ".tmp";
+	r.run(path, 1);
+
+	// the blocks from 0.5 on could not be written: the file holds the complete block of 0.25
+	std::vector<Block> blocks = readBlocks(path);
+	ASSERT_EQ(blocks.size(), 1u);
+	EXPECT_EQ(std::filesystem::file_size(path), 12u + 2u*8u);
+	EXPECT_EQ(blocks[0].m_t, 0.25);
+	EXPECT_TRUE(messages.contains("Cannot open restart file '" + path + "' for writing, trying again shortly."));
+}
+
+
+/*! Stop requests in every writing mode: the run ends after the step, the last block is at its time. */
+class StopRequest : public ::testing::TestWithParam<int> {};
+
+TEST_P(StopRequest, EndsAfterTheStepWithACheckpointAndContinues) {
+	const int mode = GetParam();
+	EulerRun full;
+	TempDir fullDir;
+	full.run(fullDir.path("restart.bin"), mode);
+
+	TempDir dir;
+	const std::string path = dir.path("restart.bin");
+	MessageCollector messages;
+	EulerRunOf<DisturbedDecayModel> stopped;
+	stopped.model.m_stopAfter = 0.375;	// between two output times
+	stopped.run(path, mode, 600000, 0, &stopped.model.m_stopFlag);
+	EXPECT_TRUE(stopped.stopped);
+	EXPECT_EQ(stopped.model.m_outputTimes, std::vector<double>({ 0, 0.25 }));
+	EXPECT_EQ(stopped.model.m_stepCompletedTimes.back(), 0.375) << "no step after the request";
+	std::vector<Block> blocks = readBlocks(path);
+	ASSERT_FALSE(blocks.empty());
+	EXPECT_EQ(blocks.back().m_t, 0.375);
+	EXPECT_NE(messages.find("Run stopped on request at t=0.375 (" + stopped.model.simTimeToDateText(0.375) +
+							") after a completed step; the restart file holds this time, continue with --restart."), nullptr);
+
+	EulerRun continued;
+	continued.run(path, mode, 600000, -1);
+	EXPECT_FALSE(continued.stopped);
+	std::vector<double> times = stopped.model.m_outputTimes;
+	times.insert(times.end(), continued.model.m_outputTimes.begin(), continued.model.m_outputTimes.end());
+	EXPECT_EQ(times, full.model.m_outputTimes) << "no output time lost or written twice";
+	ASSERT_EQ(continued.model.m_outputStates.size(), 3u);
+	for (unsigned int i = 0; i < 2; ++i)
+		EXPECT_DOUBLE_EQ(continued.model.m_outputStates.back()[i], full.model.m_outputStates.back()[i]);
+	EXPECT_EQ(readBlocks(path).back().m_t, 1.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(RestartFile, StopRequest, ::testing::Values(0, 1, 2),
+	[](const ::testing::TestParamInfo<int> & info) { return "Mode" + std::to_string(info.param); });
+
+
+TEST(RestartFile, NonFiniteBlocksAndTimesOutsideTheRunAreRefused) {
+	struct Case { const char * name; double t; double y; const char * message; };
+	const double nan = std::nan("");
+	const double inf = std::numeric_limits<double>::infinity();
+	const Case cases[] = {
+		{ "NaN time",		nan,	1.0,	"The restart block holds a time that is not a finite number." },
+		{ "infinite state",	0.5,	-inf,	"The restart block at time t = 0.5 holds a value that is not a finite number (word 1 of 1)." },
+		{ "NaN state",		0.5,	nan,	"The restart block at time t = 0.5 holds a value that is not a finite number (word 1 of 1)." },
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.name);
+		TempDir dir;
+		const std::string path = dir.path("restart.bin");
+		writeBlocks(path, { {0.25, 1, {1.0}}, {c.t, 1, {c.y}} });
+		const std::string before = readFile(path);
+		MessageCollector messages;
+		DecayModel model({1.0});
+		IntegratorExplicitEuler integrator;
+		model.m_integrator = &integrator;
+		SolverControlFramework framework(&model);
+		framework.restartFilename = KOR::Path(path);
+		expectError([&] { framework.restart(-1); }, "Error reading restart data.", "[SolverControlFramework::restart]");
+		EXPECT_NE(messages.find(c.message), nullptr);
+		EXPECT_EQ(readFile(path), before);
+	}
+	for (double t : { -1e6, 1e9, -1e25 }) {
+		SCOPED_TRACE(t);
+		TempDir dir;
+		const std::string path = dir.path("restart.bin");
+		writeBlocks(path, { {t, 1, {1.0}} });
+		DecayModel model({1.0});
+		IntegratorExplicitEuler integrator;
+		model.m_integrator = &integrator;
+		SolverControlFramework framework(&model);
+		framework.restartFilename = KOR::Path(path);
+		try {
+			framework.restart(-1);
+			ADD_FAILURE() << "expected an exception";
+		}
+		catch (KOR::Exception & ex) {
+			EXPECT_NE(std::string(ex.what()).find("lies outside the simulation interval from 0 to 1."), std::string::npos) << ex.what();
+		}
+		EXPECT_TRUE(model.m_outputTimes.empty());
+	}
 }

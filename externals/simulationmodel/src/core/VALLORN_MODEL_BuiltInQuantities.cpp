@@ -128,4 +128,16 @@ void ModelImpl::loadBuiltInQuantities() {
 	quantityManager.read(BUILT_IN_QUANTITIES);
 }
 
+
+void ModelImpl::addBoundaryFluxQuantities() {
+	const std::vector<KOR::Quantity> definitions = quantityManager.quantities();
+	for (const KOR::Quantity & q : definitions) {
+		if (q.m_type != KOR::Quantity::QT_FLUX)
+			continue;
+		KOR::Quantity boundaryFlux = q;
+		boundaryFlux.m_type = KOR::Quantity::QT_BCFLUX;
+		quantityManager.addQuantity(boundaryFlux);
+	}
+}
+
 } // namespace VALLORN_MODEL

@@ -143,14 +143,7 @@ void ModelImpl::init(const KOR::SolverArgsParser & args) {
 		quantityManager.readFromFile(userQuantities);
 
 	// every internal flux quantity also exists as boundary flux quantity
-	const std::vector<KOR::Quantity> definitions = quantityManager.quantities();
-	for (const KOR::Quantity & q : definitions) {
-		if (q.m_type != KOR::Quantity::QT_FLUX)
-			continue;
-		KOR::Quantity boundaryFlux = q;
-		boundaryFlux.m_type = KOR::Quantity::QT_BCFLUX;
-		quantityManager.addQuantity(boundaryFlux);
-	}
+	addBoundaryFluxQuantities();
 
 	setupCalculation(args);
 }
@@ -177,6 +170,8 @@ void ModelImpl::setupCalculation(const KOR::SolverArgsParser & args) {
 		setupDiscretization();
 		setupDataStorage();
 		setupOutputs(args.m_restart);
+		if (m_continuationFinished)
+			return;	// a finished run: nothing to compute, no file to touch
 		setupPostStepEvaluation();
 
 		// progress file, truncated also on a restart

@@ -35,9 +35,11 @@
 #ifndef VALLORN_MODEL_ModelImplH
 #define VALLORN_MODEL_ModelImplH
 
+#include <cstdint>
 #include <fstream>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -71,6 +73,11 @@
 
 namespace KOR {
 	class SolverArgsParser;
+}
+
+namespace MORVA {
+	class GeoFile;
+	class Morva;
 }
 
 namespace VALLORN_MODEL {
@@ -130,6 +137,15 @@ public:
 	*/
 	static void printVersionStrings();
 
+	/*! Names of the output quantities a project offers: a temporary model of the project runs
+		the set-up of balance equations, modules and quantities and yields the names of its
+		quantities and the summation flux of every balance equation (sorted, no duplicates).
+		The current model (currentModel and the modules' current model) is the one it was
+		before on return, also when the set-up throws; its exceptions pass unchanged.
+		Must not run while another model of the process is being evaluated.
+	*/
+	static std::set<std::string> availableOutputQuantities(const VALLORN::Project & project);
+
 	// *** Set-up sequence ***
 
 	/*! Paths and placeholders, the project, the quantity definitions, then setupCalculation().
@@ -149,6 +165,10 @@ public:
 	void setupSolverParameter(const KOR::SolverArgsParser & args);
 	/*! Loads the built-in quantity definitions into the quantity manager. */
 	void loadBuiltInQuantities();
+	/*! Adds a boundary flux quantity (QT_BCFLUX) for every internal flux quantity of the
+		quantity manager: every internal flux may also cross a boundary.
+	*/
+	void addBoundaryFluxQuantities();
 	/*! Salt model set-up: nothing when the balance-equation module identifier lacks "Salt"
 		(case ignored). Otherwise throws KOR::Exception ("[Salts::init]") under "Salt module
 		initialization failed.": the salt database is not part of this build.
@@ -207,11 +227,17 @@ public:
 	void setupDataStorage();
 	/*! Output grids, one OutputData record and result file per output definition (created, or on
 		a restart reopened after checks), the geometry file, the time-reduction buffers and the
-		pipe-model outputs of the interfaces. On a restart the stored time point of "restart.bin"
-		is read before any file is touched. Throws KOR::Exception ("[ModelImpl::setupOutputs]",
-		"[ModelImpl::createMorvaFiles]", "[ModelImpl::createGeometryFile]").
+		pipe-model outputs of the interfaces. On a restart the last block of "restart.bin" is
+		read and checked completely before any file is touched; the result files are then cut
+		back to the rows at or before its time. When that time is the end time, nothing is
+		touched and continuationFinished() gives true. Throws KOR::Exception
+		("[ModelImpl::setupOutputs]", "[ModelImpl::createMorvaFiles]", "[ModelImpl::createGeometryFile]").
 	*/
 	void setupOutputs(bool restart);
+	/*! True after a set-up for a restart whose restart file ends at the end time: the run is
+		complete, there is nothing to continue and no file was changed.
+	*/
+	bool continuationFinished() const { return m_continuationFinished; }
 	/*! Progress feedback: "progress.tsv" header and wall-clock timer. */
 	void setupSolverFeedback();
 	/*! Initial state vector, element by element, from the balance-equation module.
@@ -444,6 +470,10 @@ public:
 		setupQuantities() has built the lists. Throws KOR::Exception ("[ModelImpl::resolveQuantityIndex]").
 	*/
 	unsigned int resolveQuantityIndex(const KOR::Quantity & q) const override;
+	/*! The first value of output definition number definition (updateOutputDataForWriting()
+		without commit); false when it has none or the number is out of range.
+	*/
+	bool currentOutputValue(unsigned int definition, double & value) override;
 	/*! Sums the sources of one element per balance equation: writes elementSourceSums[element]
 		and the summation source slots 0 .. n-1 of elementSources[element]. Allocates nothing.
 	*/
@@ -536,22 +566,42 @@ public:
 	// *** Outputs ***
 	// (set by setupOutputs; see VALLORN_MODEL_ModelImplOutputs.cpp)
 
-	/*! Writes the geometry file into the results directory.
+	/*! Composes the geometry file of the results directory (written by writeGeometryFile()).
+		\param geo Receives the geometry tables and the file name.
 		\param geoFileName Receives the file name without directory.
 		\param geoFileHash Receives the hash of the geometry data.
-		Throws "Error writing geometry file '%1'." ("[ModelImpl::createGeometryFile]").
 	*/
-	void createGeometryFile(std::string & geoFileName, unsigned int & geoFileHash);
-	/*! Resolves the quantities of the output definitions and creates (restart: cuts back and
-		reopens) their files; called by setupOutputs() with the records created.
+	void createGeometryFile(MORVA::GeoFile & geo, std::string & geoFileName, unsigned int & geoFileHash);
+	/*! Writes the geometry file. Throws "Error writing geometry file '%1'." ("[ModelImpl::createGeometryFile]"). */
+	void writeGeometryFile(const MORVA::GeoFile & geo);
+	/*! Resolves the quantities of the output definitions; on a restart reads the header of every
+		existing file and checks it against its definition. Changes no file.
+		\param existingFiles Receives per definition the header of the existing file (restart), or nullptr.
 		Throws KOR::Exception ("[ModelImpl::createMorvaFiles]").
 	*/
-	void createMorvaFiles(const std::string & geoFileName, unsigned int geoFileHash, bool restart);
-	/*! Restart output time: the time point stored in the first 8 bytes of "restart.bin" in the var
-		directory plus the START of the simulation interval, s. Throws KOR::Exception
-		("[ModelImpl::createMorvaFiles]") when the file cannot be read: the run cannot continue then.
+	void resolveMorvaFiles(const std::string & geoFileName, unsigned int geoFileHash, bool restart,
+						   std::vector<std::unique_ptr<MORVA::Morva> > & existingFiles);
+	/*! Creates the files of the output definitions, or (restart) cuts the existing ones back to
+		the kept sizes and reopens them; called by setupOutputs() after resolveMorvaFiles().
+		Throws KOR::Exception ("[ModelImpl::createMorvaFiles]").
 	*/
-	double restartOutputTime() const;
+	void createMorvaFiles(std::vector<std::unique_ptr<MORVA::Morva> > & existingFiles,
+						  const std::vector<std::uint64_t> & keptSizes);
+	/*! Reads the last complete block of "restart.bin" in the var directory and checks what can be
+		checked before the outputs are known: a complete block, its time finite and inside the
+		simulation interval, every value finite and of a possible size. Sets the continuation
+		time. Throws KOR::Exception ("[ModelImpl::createMorvaFiles]") naming the file and the reason.
+	*/
+	void readContinuationBlock();
+	/*! Checks the block's size against the model (states and time-integrated outputs), once
+		the outputs are resolved. Throws like readContinuationBlock().
+	*/
+	void checkContinuationBlockSize() const;
+	/*! Rows of existing result files with a time (absolute, s) at or below this value are kept
+		on a restart: the continuation time plus half the distance to the first output time of
+		the continued run, so that times rounded in the files are still assigned correctly.
+	*/
+	double continuationCutTime();
 	/*! Space reduction of a STATE or SOURCE output into outputValueBuffer. Allocates nothing. */
 	void evaluateElementOutput(OutputData & od, unsigned int definition);
 	/*! Space reduction of a FLUX or BCFLUX output into outputValueBuffer. Allocates nothing. */
@@ -596,6 +646,14 @@ public:
 	bool								timeReductionActive = false;
 	/*! Model time of the last completed step, s; -1 until the first time is set. */
 	double								lastStepTime = -1;
+	/*! Restart: model time of the last block of the restart file, s; -1 for a fresh start.
+		The means of the first outputs after it count from this time.
+	*/
+	double								m_continuationTime = -1;
+	/*! Restart: number of values of that block. */
+	std::size_t							m_continuationWords = 0;
+	/*! Restart: the block lies at the end time, there is nothing to continue. */
+	bool								m_continuationFinished = false;
 	/*! All side numbers in tiles of the grid (by the side's first element; side order within a
 		tile): the order of the flux loop of ydot(), set by setupDataStorage().
 	*/

@@ -96,6 +96,20 @@ static double sumOfSteps(const std::vector<double> & steps, std::size_t count) {
 }
 
 
+/*! Coordinates of the grid lines of a step vector: entry i is the sum of the first i steps
+	(added in the same order as sumOfSteps(), so the values are the same), n + 1 entries.
+*/
+static std::vector<double> gridLines(const std::vector<double> & steps) {
+	std::vector<double> lines(steps.size() + 1, 0.0);
+	double s = 0;
+	for (std::size_t i = 0; i < steps.size(); ++i) {
+		s += steps[i];
+		lines[i + 1] = s;
+	}
+	return lines;
+}
+
+
 /*! Sum of all entries of a step vector. */
 static double sumOfSteps(const std::vector<double> & steps) {
 	return sumOfSteps(steps, steps.size());
@@ -374,6 +388,11 @@ unsigned int ModelImpl::setupSides(KOR::matrix_3d<ElementData> & elementMatrix, 
 	const unsigned int sy = ny + (orientation == 1 ? 1 : 0);
 	const unsigned int sz = nz + (orientation == 2 ? 1 : 0);
 	KOR::matrix_3d<SideData> sideMatrix(sx, sy, sz);
+	// grid line coordinates once: summing the steps for every side would make the set-up
+	// quadratic in the number of grid lines
+	const std::vector<double> xLines = gridLines(xSteps);
+	const std::vector<double> yLines = gridLines(ySteps);
+	const std::vector<double> zLines = gridLines(zSteps);
 
 	for (unsigned int k = 0; k < sz; ++k)
 		for (unsigned int j = 0; j < sy; ++j)
@@ -385,12 +404,12 @@ unsigned int ModelImpl::setupSides(KOR::matrix_3d<ElementData> & elementMatrix, 
 				s.k = static_cast<int>(k);
 
 				// face plane coordinate in its own direction, cell centres in the two others
-				const double xCentre = (i < nx) ? sumOfSteps(xSteps, i) + xSteps[i] / 2 : 0;
-				const double yCentre = (j < ny) ? sumOfSteps(ySteps, j) + ySteps[j] / 2 : 0;
-				const double zCentre = (k < nz) ? sumOfSteps(zSteps, k) + zSteps[k] / 2 : 0;
-				s.x = (orientation == 0) ? sumOfSteps(xSteps, i) : xCentre;
-				s.y = (orientation == 1) ? sumOfSteps(ySteps, j) : yCentre;
-				s.z = (orientation == 2) ? sumOfSteps(zSteps, k) : zCentre;
+				const double xCentre = (i < nx) ? xLines[i] + xSteps[i] / 2 : 0;
+				const double yCentre = (j < ny) ? yLines[j] + ySteps[j] / 2 : 0;
+				const double zCentre = (k < nz) ? zLines[k] + zSteps[k] / 2 : 0;
+				s.x = (orientation == 0) ? xLines[std::min<std::size_t>(i, xSteps.size())] : xCentre;
+				s.y = (orientation == 1) ? yLines[std::min<std::size_t>(j, ySteps.size())] : yCentre;
+				s.z = (orientation == 2) ? zLines[std::min<std::size_t>(k, zSteps.size())] : zCentre;
 
 				// elements on the lower-index and the higher-index side
 				const int li = static_cast<int>(i) - (orientation == 0 ? 1 : 0);
@@ -430,7 +449,7 @@ unsigned int ModelImpl::setupSides(KOR::matrix_3d<ElementData> & elementMatrix, 
 				}
 				else if (orientation == 1) {
 					if (rotationSymmetric) {
-						const double r1 = sumOfSteps(xSteps, i);
+						const double r1 = xLines[i];
 						const double r2 = r1 + xSteps[i];
 						s.area = (r2 * r2 - r1 * r1) * PI_RINGS;
 					}

@@ -64,6 +64,9 @@ void ModelImpl::makeCurrent() {
 	m_sideTable = &sides;
 	m_materialTable = &materials;
 	m_solarRadiationModel = &solarRadiationModel;
+	m_fieldConditionTable = &project.conditions.fieldConditions;
+	m_interfaceTable = &project.conditions.interfaces;
+	m_outputDefinitionTable = &project.outputs.files;
 	m_balanceEquationBits = balanceEquationFlags;
 	m_contactConditionFlags = contactConditionFlags;
 
@@ -97,6 +100,10 @@ void ModelImpl::makeCurrent() {
 	const KOR::Parameter * const solverPara = init.solverSettings.m_para;
 	s.absTolAir = solverPara[VALLORN::SolverSettings::P_AbsTolAir].m_value;
 	s.relTol = solverPara[VALLORN::SolverSettings::P_RelTol].m_value;
+
+	const VALLORN::Disc & disc = project.discretization;
+	s.geometryType = static_cast<int>(disc.geometryType());
+	s.firstStepZ = disc.m_zSteps.m_values.empty() ? defaults.firstStepZ : disc.m_zSteps.m_values.front();
 }
 
 

@@ -570,8 +570,11 @@ void ModelImpl::deserialize(void ** dataPtr) {
 		std::memcpy(od.integrals.data(), p, bytes);
 		p += bytes;
 		// a check point is written right after the outputs of its time: the mean of the next
-		// output counts from these integrals, not from the start of the simulation
+		// output counts from these integrals and from the block's time, not from the start
+		// of the simulation
 		od.lastOutputIntegrals = od.integrals;
+		if (m_continuationTime >= 0)
+			od.lastOutputTime = m_continuationTime;
 	}
 }
 

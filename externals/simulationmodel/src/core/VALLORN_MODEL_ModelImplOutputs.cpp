@@ -11,16 +11,22 @@
 	- collectLayerList(): material layers of a one-dimensional construction.
 
 	A restart never touches an existing result file before it is known that the run can
-	continue from the stored state: the restart file is read first, and every existing file
-	is checked against its definition before any file is cut back.
+	continue from the stored state: the last block of the restart file is read and checked
+	first (complete, of the model's size, time inside the simulation, values finite), and
+	every existing file is checked against its definition before any file is cut back.
+	Each file then keeps its rows up to the restart time byte for byte (rows after it and
+	a torn last row are cut off by shortening the file), so the continued run adds its rows
+	without a gap or a double row. A restart file that ends at the end time changes nothing.
 */
 #include "VALLORN_MODEL_ModelImpl.h"
 
 #include <TIVANO_ProfilingTimers.h>
+#include <TIVANO_SolverControlFramework.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <limits>
 #include <set>
@@ -84,13 +90,34 @@ static const char * const ERR_INITIALIZING_FILE		= "Error initializing output fi
 static const char * const ERR_OPENING_FILE			= "Error opening/creating output file #%1, '%2'.";
 static const char * const ERR_RESTART_FILE			= "Cannot read the stored time point from restart file '%1'. The run cannot be continued; "
 	"existing output files are left unchanged.";
+static const char * const ERR_RESTART_REFUSED		= "Restart file '%1' cannot be used: %2. The run cannot be continued; "
+	"existing output files are left unchanged.";
+static const char * const REASON_TIME_NOT_FINITE	= "its last block has the time %1, which is not a finite number";
+static const char * const REASON_TIME_OUTSIDE		= "its last block has the time %1 s, outside the simulation interval from 0 s to %2 s";
+static const char * const REASON_VALUE_NOT_FINITE	= "value %1 of its last block (time %2 s) is %3, not a finite number";
+static const char * const REASON_VALUE_TOO_LARGE	= "value %1 of its last block (time %2 s) is %3, beyond any state of the model";
+static const char * const REASON_TOO_FEW_VALUES		= "its blocks hold %1 values, fewer than the %2 states of the model: the file belongs to another project";
+static const char * const REASON_SIZE_MISMATCH		= "its blocks hold %1 values, the model needs %2 (%3 states and %4 values of time-integrated outputs): "
+	"the file belongs to another project, or outputs with time integration were added or removed";
+static const char * const ERR_TOO_MANY_ROWS			= "Output grid '%1' would write %2 rows within the simulation interval, more than %3: "
+	"check the unit of its step size.";
+static const char * const ERR_CUT_BACK				= "Cannot cut back output file '%1' to the restart time: %2";
 
 // Messages of createGeometryFile() and the evaluation
 static const char * const ERR_WRITING_GEOMETRY		= "Error writing geometry file '%1'.";
 static const char * const ERR_UNSUPPORTED_TYPE		= "Unknown or unsupported quantity type.";
 
-// Restart file of the solver framework in the var directory; its first 8 bytes hold the time point.
+// Restart file of the solver framework in the var directory.
 static const char * const RESTART_FILE				= "restart.bin";
+// Largest magnitude of a state value (energy, mass densities) that a restart block may hold;
+// physical states stay many orders of magnitude below it.
+static const double MAX_STATE_MAGNITUDE				= 1e15;
+// Largest number of rows that an output grid may write in one simulation.
+static const double MAX_OUTPUT_ROWS					= 1e9;
+// Times within this distance of the end time count as the end time, s.
+static const double END_TIME_TOLERANCE				= 1e-8;
+// Rows up to this distance after the restart time are kept when no output follows it, s.
+static const double CUT_MARGIN_WITHOUT_OUTPUT		= 0.5;
 // Text that marks the failure outputs.
 static const char * const FAILURE_MARK				= ".failure.";
 // Markers of the construction text in the project file that identifies the geometry.
@@ -151,17 +178,57 @@ static int cellAtCoordinate(const std::vector<double> & steps, double coordinate
 	return -1;
 }
 
+/*! Refuses an output grid that would write more than MAX_OUTPUT_ROWS rows within the
+	simulation from start over duration (absolute times, s): such a grid is a unit mistake
+	and would fill the disk.
+*/
+static void checkOutputRowCount(const VALLORN::OutputGrid & g, double start, double duration, const char * funcId) {
+	const double end = start + duration;
+	double rows = 0;
+	for (const VALLORN::Interval & iv : g.m_intervals) {
+		const double step = iv.m_para[VALLORN::Interval::P_StepSize].m_value;
+		const double from = std::max(iv.m_para[VALLORN::Interval::P_Start].m_value, start);
+		const double to = std::min(iv.endTime(), end);
+		if (!(step > 0) || !(to >= from))
+			continue;
+		rows += (to - from) / step + 1;
+	}
+	if (rows > MAX_OUTPUT_ROWS)
+		throw KOR::Exception(KOR::FormatText(ERR_TOO_MANY_ROWS).arg(g.m_name).arg(rows, 0, 'g', 3)
+							 .arg(MAX_OUTPUT_ROWS, 0, 'g', 3), funcId);
+}
+
 /*! True when the file exists and its header can be read. */
 static bool readExistingFile(MORVA::Morva & existing, const KOR::Path & fname) {
 	if (!fname.isFile())
 		return false;
 	try {
-		existing.read(fname);
+		// the header only: the rows are cut back by their byte positions, also a torn last row
+		existing.read(fname, true);
 	}
 	catch (KOR::Exception &) {
 		return false;
 	}
 	return true;
+}
+
+
+/*! Shortens a file to size bytes. Throws KOR::Exception ("[ModelImpl::createMorvaFiles]"). */
+static void shortenFile(const KOR::Path & fname, std::uint64_t size) {
+	std::error_code ec;
+	std::filesystem::resize_file(std::filesystem::u8path(fname.str()), size, ec);
+	if (ec)
+		throw KOR::Exception(KOR::FormatText(ERR_CUT_BACK).arg(fname).arg(ec.message()), "[ModelImpl::createMorvaFiles]");
+}
+
+/*! Cuts an existing result file back to its rows at or before cutTime (absolute, s). */
+static void cutBackFile(const KOR::Path & fname, double cutTime) {
+	MORVA::Morva existing;
+	if (!readExistingFile(existing, fname))
+		return;	// reopening reports the file
+	const std::uint64_t kept = existing.dataSizeUpTo(cutTime);
+	if (kept < existing.m_fileSize)
+		shortenFile(fname, kept);
 }
 
 
@@ -272,20 +339,60 @@ void ModelImpl::assignOutputFiles(KOR::matrix_3d<ElementData> & elementMatrix, i
 
 // *** Set-up ***
 
-double ModelImpl::restartOutputTime() const {
+void ModelImpl::readContinuationBlock() {
 	const char * const FUNC_ID = "[ModelImpl::createMorvaFiles]";
 	const KOR::Path restartFile = directories.m_varDir / RESTART_FILE;
-	std::ifstream in;
-	double t = 0;
-	if (!restartFile.isFile() || !KOR::openInputFile(in, restartFile, std::ios_base::in | std::ios_base::binary) ||
-		!in.read(reinterpret_cast<char *>(&t), sizeof(double)))
-	{
+	if (!restartFile.isFile())
 		throw KOR::Exception(KOR::FormatText(ERR_RESTART_FILE).arg(restartFile), FUNC_ID);
+	auto refuse = [&](const std::string & reason) {
+		return KOR::Exception(KOR::FormatText(ERR_RESTART_REFUSED).arg(restartFile).arg(reason), FUNC_ID);
+	};
+
+	double t = 0;
+	std::vector<double> words;
+	const std::string reason = TIVANO::SolverControlFramework::readLastBlock(restartFile, t, words);
+	if (!reason.empty())
+		throw refuse(reason);
+	if (!std::isfinite(t))
+		throw refuse(KOR::FormatText(REASON_TIME_NOT_FINITE).arg(t).str());
+	const double tEnd = endTime();
+	if (!(t >= startTime() && t <= tEnd + END_TIME_TOLERANCE))
+		throw refuse(KOR::FormatText(REASON_TIME_OUTSIDE).arg(t).arg(tEnd).str());
+	const unsigned int n = unknownCount();
+	if (words.size() < n)
+		throw refuse(KOR::FormatText(REASON_TOO_FEW_VALUES).arg(static_cast<unsigned int>(words.size())).arg(n).str());
+	for (std::size_t i = 0; i < words.size(); ++i) {
+		if (!std::isfinite(words[i]))
+			throw refuse(KOR::FormatText(REASON_VALUE_NOT_FINITE).arg(static_cast<unsigned int>(i + 1)).arg(t).arg(words[i]).str());
+		// the integrals of time-reduced outputs follow the states; min/max outputs hold the
+		// largest double as their reset value
+		if (i < n && std::fabs(words[i]) > MAX_STATE_MAGNITUDE)
+			throw refuse(KOR::FormatText(REASON_VALUE_TOO_LARGE).arg(static_cast<unsigned int>(i + 1)).arg(t).arg(words[i]).str());
 	}
-	const KOR::Parameter & start = project.init.interval.m_para[VALLORN::Interval::P_Start];
-	if (!start.m_name.empty())
-		t += start.m_value;
-	return t;
+	m_continuationTime = t;
+	m_continuationWords = words.size();
+}
+
+
+void ModelImpl::checkContinuationBlockSize() const {
+	const char * const FUNC_ID = "[ModelImpl::createMorvaFiles]";
+	const std::size_t modelWords = serializationSize() / 8;
+	const unsigned int n = unknownCount();
+	if (m_continuationWords != n + modelWords) {
+		const KOR::Path restartFile = directories.m_varDir / RESTART_FILE;
+		const std::string reason = KOR::FormatText(REASON_SIZE_MISMATCH).arg(static_cast<unsigned int>(m_continuationWords))
+			.arg(static_cast<unsigned int>(n + modelWords)).arg(n).arg(static_cast<unsigned int>(modelWords)).str();
+		throw KOR::Exception(KOR::FormatText(ERR_RESTART_REFUSED).arg(restartFile).arg(reason), FUNC_ID);
+	}
+}
+
+
+double ModelImpl::continuationCutTime() {
+	const double start = project.init.interval.m_para[VALLORN::Interval::P_Start].m_value;
+	const double t = m_continuationTime;
+	const double next = nextOutputTime(t);
+	const double margin = (std::isfinite(next) && next > t) ? 0.5 * (next - t) : CUT_MARGIN_WITHOUT_OUTPUT;
+	return start + t + margin;
 }
 
 
@@ -295,11 +402,17 @@ void ModelImpl::setupOutputs(bool restart) {
 	KOR::IndentationGuard indent;
 
 	// a run that cannot continue from its stored state must not touch any result file
+	m_continuationTime = -1;
+	m_continuationWords = 0;
+	m_continuationFinished = false;
 	if (restart)
-		restartOutputTime();
+		readContinuationBlock();
 
-	for (VALLORN::OutputGrid & g : project.outputs.grids)
+	for (VALLORN::OutputGrid & g : project.outputs.grids) {
 		g.setupIntervals();
+		checkOutputRowCount(g, project.init.interval.m_para[VALLORN::Interval::P_Start].m_value,
+							endTime(), FUNC_ID);
+	}
 
 	for (const VALLORN::OutputFile & of : project.outputs.files)
 		if (of.m_objectIndices.empty())
@@ -321,8 +434,10 @@ void ModelImpl::setupOutputs(bool restart) {
 
 	std::string geoFileName;
 	unsigned int geoFileHash = 0;
-	createGeometryFile(geoFileName, geoFileHash);
-	createMorvaFiles(geoFileName, geoFileHash, restart);
+	MORVA::GeoFile geo;
+	createGeometryFile(geo, geoFileName, geoFileHash);
+	std::vector<std::unique_ptr<MORVA::Morva> > existingFiles;
+	resolveMorvaFiles(geoFileName, geoFileHash, restart, existingFiles);
 
 	timeReductionActive = false;
 	for (OutputData & od : outputData) {
@@ -342,6 +457,30 @@ void ModelImpl::setupOutputs(bool restart) {
 		od.lastOutputTime = -1;
 		timeReductionActive = true;
 	}
+
+	// a restart changes files only after its block has passed every check, and only to cut
+	// away what the continued run writes again; a finished run changes nothing
+	std::vector<std::uint64_t> keptSizes(existingFiles.size(), 0);
+	if (restart) {
+		checkContinuationBlockSize();
+		if (m_continuationTime >= endTime() - END_TIME_TOLERANCE) {
+			m_continuationFinished = true;
+			return;
+		}
+		const double cutTime = continuationCutTime();
+		for (std::size_t i = 0; i < existingFiles.size(); ++i) {
+			if (existingFiles[i] == nullptr)
+				continue;
+			try {
+				keptSizes[i] = existingFiles[i]->dataSizeUpTo(cutTime);
+			}
+			catch (KOR::Exception & ex) {
+				throw KOR::Exception(ex, KOR::FormatText(ERR_CUT_BACK).arg(existingFiles[i]->m_filename).arg(ex.what()), FUNC_ID);
+			}
+		}
+	}
+	writeGeometryFile(geo);
+	createMorvaFiles(existingFiles, keptSizes);
 
 	// pipe-model outputs of the interfaces
 	interfaceOutputs.clear();
@@ -380,8 +519,10 @@ void ModelImpl::setupOutputs(bool restart) {
 				file->m_startYear = project.init.intPara[VALLORN::Init::IP_StartYear].m_value;
 				file->m_geoFilename = KOR::Path(geoFileName);
 				file->m_geoFileHash = geoFileHash;
-				if (restart)
+				if (restart) {
+					cutBackFile(fname, continuationCutTime());
 					file->reopenForWriting(fname);	// a copy: the object's own name is cleared on reopening
+				}
 				else
 					file->writeHeader();
 				InterfaceOutputData io;
@@ -400,9 +541,7 @@ void ModelImpl::setupOutputs(bool restart) {
 }
 
 
-void ModelImpl::createGeometryFile(std::string & geoFileName, unsigned int & geoFileHash) {
-	const char * const FUNC_ID = "[ModelImpl::createGeometryFile]";
-	MORVA::GeoFile geo;
+void ModelImpl::createGeometryFile(MORVA::GeoFile & geo, std::string & geoFileName, unsigned int & geoFileHash) {
 
 	// materials table in material order; elements refer to their material's position
 	for (const MM::Material & mat : materials) {
@@ -466,25 +605,31 @@ void ModelImpl::createGeometryFile(std::string & geoFileName, unsigned int & geo
 	geo.m_filename = directories.m_resultsDir /
 		(projectFileName.withoutExtension().str() + "_" + KOR::val2string(constructionHash));
 	geo.adjustFileName();
+	geoFileHash = geo.hashCode();
+	geoFileName = geo.m_filename.filename().str();
+}
 
+
+void ModelImpl::writeGeometryFile(const MORVA::GeoFile & geo) {
+	const char * const FUNC_ID = "[ModelImpl::createGeometryFile]";
 	try {
 		geo.write();
 	}
 	catch (KOR::Exception & ex) {
 		throw KOR::Exception(ex, KOR::FormatText(ERR_WRITING_GEOMETRY).arg(geo.m_filename), FUNC_ID);
 	}
-	geoFileHash = geo.hashCode();
-	geoFileName = geo.m_filename.filename().str();
 }
 
 
-void ModelImpl::createMorvaFiles(const std::string & geoFileName, unsigned int geoFileHash, bool restart) {
+void ModelImpl::resolveMorvaFiles(const std::string & geoFileName, unsigned int geoFileHash, bool restart,
+								  std::vector<std::unique_ptr<MORVA::Morva> > & existingFiles)
+{
 	const char * const FUNC_ID = "[ModelImpl::createMorvaFiles]";
-	const double restartTime = restart ? restartOutputTime() : 0;
 
-	// first pass: headers, quantity resolution and, on a restart, the checks of the existing
-	// files; no existing file is changed in this pass
-	std::vector<std::unique_ptr<MORVA::Morva> > existingFiles(outputDefinitionCount);
+	// headers, quantity resolution and, on a restart, the checks of the existing files;
+	// no existing file is changed here
+	existingFiles.clear();
+	existingFiles.resize(outputDefinitionCount);
 	for (unsigned int i = 0; i < outputDefinitionCount; ++i) {
 		OutputData & od = outputData[i];
 		VALLORN::OutputFile & of = project.outputs.files[i];
@@ -601,7 +746,14 @@ void ModelImpl::createMorvaFiles(const std::string & geoFileName, unsigned int g
 		}
 	}
 
-	// second pass: create the files, or cut back and reopen the existing ones
+}
+
+
+void ModelImpl::createMorvaFiles(std::vector<std::unique_ptr<MORVA::Morva> > & existingFiles,
+								 const std::vector<std::uint64_t> & keptSizes)
+{
+	const char * const FUNC_ID = "[ModelImpl::createMorvaFiles]";
+	// create the files, or cut back and reopen the existing ones
 	for (unsigned int i = 0; i < outputDefinitionCount; ++i) {
 		OutputData & od = outputData[i];
 		if (od.file == nullptr)
@@ -613,14 +765,9 @@ void ModelImpl::createMorvaFiles(const std::string & geoFileName, unsigned int g
 				file.writeHeader();
 				continue;
 			}
-			if (restartTime > 0 && existing->truncateData(restartTime)) {
-				// the rewrite needs the values of every kept time point in memory
-				for (unsigned int k = 0; k < existing->m_timepoints.size(); ++k)
-					existing->data(k);
-				existing->m_filename = file.m_filename;
-				existing->write();
-				existing->closeFile();
-			}
+			// one shortening of the file: the kept rows stay byte for byte as they are
+			if (keptSizes[i] < existing->m_fileSize)
+				shortenFile(file.m_filename, keptSizes[i]);
 			existingFiles[i].reset();
 			// a copy: reopenForWriting() clears the object, its own file name included
 			const KOR::Path fname = file.m_filename;
@@ -828,9 +975,22 @@ void ModelImpl::writeOutputData(bool force) {
 	for (InterfaceOutputData & io : interfaceOutputs) {
 		if (io.iface == nullptr || io.iface->m_modelData == nullptr)
 			continue;
-		const double v = io.iface->m_modelData->boundaryConditionOutput(io.outputType);
+		// the pipe model keeps base units (K, W); the file carries its own unit (C for temperatures)
+		double v = io.iface->m_modelData->boundaryConditionOutput(io.outputType);
+		const KOR::Unit target(io.file->m_valueUnit);
+		KOR::UnitList::instance().convert(KOR::Unit(target.baseUnitIndex()), target, v);
 		io.file->appendData(x, &v);
 	}
+}
+
+
+bool ModelImpl::currentOutputValue(unsigned int definition, double & value) {
+	if (definition >= outputData.size() || outputValueBuffer.empty())
+		return false;
+	if (!updateOutputDataForWriting(outputData[definition], definition, false))
+		return false;
+	value = outputValueBuffer[0];
+	return true;
 }
 
 

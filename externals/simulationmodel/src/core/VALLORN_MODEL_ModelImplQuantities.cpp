@@ -12,6 +12,7 @@
 	sizes the value arrays by the slot counts.
 */
 #include "VALLORN_MODEL_ModelImpl.h"
+#include "VALLORN_MODEL_PipeConnections.h"
 
 #include <algorithm>
 
@@ -376,8 +377,8 @@ void ModelImpl::setupAuxiliaryModelData() {
 			break;
 		}
 	}
-	// No boundary flux module of this build creates pipe model data, so there are no pipe
-	// connections to check and the interface order stays as it is.
+	// pipe chains: checked, and the interfaces put into flow order before the sides link to them
+	orderPipeInterfaces(project.conditions.interfaces, FUNC_ID);
 }
 
 

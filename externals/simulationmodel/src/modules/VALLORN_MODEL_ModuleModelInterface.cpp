@@ -13,4 +13,8 @@ ModuleModelInterface::~ModuleModelInterface() {
 		m_current = nullptr;
 }
 
+bool ModuleModelInterface::currentOutputValue(unsigned int /*definition*/, double & /*value*/) {
+	return false;
+}
+
 } // namespace VALLORN_MODEL

@@ -32,6 +32,12 @@ namespace ZELM {
 	class SolarRadiationModel;
 }
 
+namespace VALLORN {
+	class FieldCond;
+	class Interface;
+	class OutputFile;
+}
+
 namespace VALLORN_MODEL {
 
 /*! Project settings read by the modules (Init flags and parameters, Outputs parameters), in base units.
@@ -60,6 +66,11 @@ struct ModuleSettings {
 
 	double	absTolAir					= 1e-6;		///< Solver parameter AbsTolAir, Pa in the air pressure norm.
 	double	relTol						= 1e-5;		///< Solver parameter RelTol.
+
+	/*! Disc::geometry_t of the construction: 0 plane, 1 rotation symmetric, 2 three-dimensional. */
+	int		geometryType				= 0;
+	/*! Width of the first z step (the depth of a two-dimensional model), m. */
+	double	firstStepZ					= 1.0;
 };
 
 
@@ -88,6 +99,13 @@ public:
 	*/
 	virtual unsigned int resolveQuantityIndex(const KOR::Quantity & q) const = 0;
 
+	/*! Current value (base unit) of the first entry of output definition number definition,
+		evaluated from the current states without moving its time reduction on. Returns false
+		when the output has no value now (also for a number out of range); the base knows no
+		outputs. Master thread only (it uses the model's output buffer).
+	*/
+	virtual bool currentOutputValue(unsigned int definition, double & value);
+
 	/*! Element table (not owned); entry n is element n, never resized during a run. */
 	std::vector<ElementData> *			m_elementTable = nullptr;
 	/*! Side table (not owned); entry n is side n, never resized during a run. */
@@ -98,6 +116,14 @@ public:
 		a view without one). Read-only for the modules.
 	*/
 	const ZELM::SolarRadiationModel *	m_solarRadiationModel = nullptr;
+	/*! Field conditions of the model in project order (not owned; nullptr in a view without).
+		Source modules write only their run-time members, single-threaded.
+	*/
+	std::vector<VALLORN::FieldCond> *	m_fieldConditionTable = nullptr;
+	/*! Interfaces of the model, pipes in flow order (not owned; nullptr in a view without). */
+	std::vector<VALLORN::Interface> *	m_interfaceTable = nullptr;
+	/*! Output definitions of the model in project order (not owned; nullptr in a view without). */
+	const std::vector<VALLORN::OutputFile> *	m_outputDefinitionTable = nullptr;
 
 	/*! Per element: values by STATE slot. */
 	std::vector<std::vector<double> >	elementStates;

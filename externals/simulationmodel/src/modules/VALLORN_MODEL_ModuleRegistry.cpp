@@ -30,6 +30,17 @@
 #include "VALLORN_MODEL_ModuleFluxLiquidConvection.h"
 #include "VALLORN_MODEL_ModuleFluxMoistureEnthalpy.h"
 #include "VALLORN_MODEL_ModuleFluxVaporDiffusion.h"
+#include "VALLORN_MODEL_ModuleSourceEnergy.h"
+#include "VALLORN_MODEL_ModuleSourceMoisture.h"
+#include "VALLORN_MODEL_ModuleSourceLongWaveRadExchange.h"
+#include "VALLORN_MODEL_ModuleSourceControlledHeating.h"
+#include "VALLORN_MODEL_ModuleSourceHeatExchanger.h"
+#include "VALLORN_MODEL_ModuleSourceVolumeAbsorption.h"
+#include "VALLORN_MODEL_ModuleSourceAirChange.h"
+#include "VALLORN_MODEL_ModuleSourceWTAConvectionModel.h"
+#include "VALLORN_MODEL_ModuleSourceGroundWaterFlow.h"
+#include "VALLORN_MODEL_ModuleSourceRainPenetration.h"
+#include "VALLORN_MODEL_ModuleSourceWaterConvection.h"
 
 namespace VALLORN_MODEL {
 
@@ -113,7 +124,21 @@ AbstractModuleFlux * ModuleRegistry::createModuleFlux(const std::string & identi
 
 AbstractModuleSource * ModuleRegistry::createModuleSource(const std::string & identifier) {
 	const char * const FUNC_ID = "[ModuleRegistry::createModuleSource]";
-	throw KOR::Exception(KOR::FormatText(UNKNOWN_SOURCE).arg(identifier), FUNC_ID);
+	AbstractModuleSource * m = nullptr;
+	if (identifier == "SourceEnergy")					m = new ModuleSourceEnergy;
+	else if (identifier == "SourceMoisture")			m = new ModuleSourceMoisture;
+	else if (identifier == "SourceLongWaveRadExchange")	m = new ModuleSourceLongWaveRadExchange;
+	else if (identifier == "SourceControlledHeating")	m = new ModuleSourceControlledHeating;
+	else if (identifier == "SourceHeatExchanger")		m = new ModuleSourceHeatExchanger;
+	else if (identifier == "SourceVolumeAbsorption")	m = new ModuleSourceVolumeAbsorption;
+	else if (identifier == "SourceAirChange")			m = new ModuleSourceAirChange;
+	else if (identifier == "SourceWTAConvectionModel")	m = new ModuleSourceWTAConvectionModel;
+	else if (identifier == "SourceGroundWaterFlow")		m = new ModuleSourceGroundWaterFlow;
+	else if (identifier == "SourceRainPenetration")		m = new ModuleSourceRainPenetration;
+	else if (identifier == "SourceWaterConvection")		m = new ModuleSourceWaterConvection;
+	else
+		throw KOR::Exception(KOR::FormatText(UNKNOWN_SOURCE).arg(identifier), FUNC_ID);
+	return checked(m, identifier, FUNC_ID);
 }
 
 

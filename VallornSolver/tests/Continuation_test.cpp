@@ -1,0 +1,392 @@
+/*	Interrupted and continued runs of the console solver on the shipped example
+	ExteriorWall, shortened to ten days: the solver process is killed (SIGKILL) or
+	stopped (SIGTERM) while it runs, then "--restart" finishes the run. The result
+	files must then hold the row times of an uninterrupted run, without a gap or a
+	double row, and values within the solver tolerance of it; damaged restart
+	files are refused without a change to any file, and a finished run given
+	"--restart" changes nothing.
+*/
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <VallornTestSupport.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char * const SOLVER = VALLORN_SOLVER_EXE;
+const char * const EXAMPLES = VALLORN_EXAMPLES_DIR;
+const char * const PROJECT = "ExteriorWall.v6p";
+/*! A result file with one row per hour whose rows show how far the run has come. */
+const char * const WATCHED_FILE = "Heat flux inside.v6o";
+/*! Rows of a result file of the ten-day run: hours 0 to 240. */
+const std::size_t ROWS_OF_THE_RUN = 241;
+
+/*! Bytes of a file, empty when it cannot be read. */
+std::string fileBytes(const fs::path & p) {
+	std::ifstream in(p, std::ios::binary);
+	return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+/*! Content of every regular file below a directory, by path relative to it. */
+std::map<std::string, std::string> snapshot(const fs::path & dir) {
+	std::map<std::string, std::string> files;
+	for (const fs::directory_entry & e : fs::recursive_directory_iterator(dir))
+		if (e.is_regular_file())
+			files[fs::relative(e.path(), dir).string()] = fileBytes(e.path());
+	return files;
+}
+
+/*! Data rows of an ASCII result file (time first); a row without its line end counts too. */
+std::vector<std::vector<double> > rowsOf(const fs::path & file) {
+	std::istringstream in(fileBytes(file));
+	std::string line;
+	std::vector<std::vector<double> > rows;
+	bool header = true;
+	while (std::getline(in, line)) {
+		if (header) {
+			header = !line.empty();	// the header ends with an empty line
+			continue;
+		}
+		std::istringstream strm(line);
+		std::vector<double> row;
+		double v;
+		while (strm >> v)
+			row.push_back(v);
+		if (!row.empty())
+			rows.push_back(row);
+	}
+	return rows;
+}
+
+/*! Number of line ends in a file. */
+std::size_t lineCount(const fs::path & file) {
+	const std::string bytes = fileBytes(file);
+	return static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n'));
+}
+
+/*! Time of the last complete block of a restart file; NaN without one. */
+double lastBlockTime(const fs::path & file) {
+	const std::string b = fileBytes(file);
+	if (b.size() < 12)
+		return std::nan("");
+	std::uint32_t m;
+	std::memcpy(&m, b.data() + 8, 4);
+	const std::size_t size = 12 + 8 * std::size_t(m);
+	if (b.size() < size)
+		return std::nan("");
+	double t;
+	std::memcpy(&t, b.data() + (b.size() / size - 1) * size, 8);
+	return t;
+}
+
+
+/*! A copy of the example in a temporary folder, run with the built solver. */
+class ContinuationTest : public ::testing::Test {
+protected:
+	void SetUp() override {
+		fs::copy(EXAMPLES, m_work.m_path, fs::copy_options::recursive);
+		m_dir = m_work.m_path / "ExteriorWall";
+		setDuration("10");
+	}
+
+	/*! Sets the duration of the simulation in days. */
+	void setDuration(const std::string & days) {
+		const fs::path file = m_dir / PROJECT;
+		std::string text = fileBytes(file);
+		const std::string key = "<KOR:Parameter name=\"Duration\" unit=\"";
+		const std::size_t pos = text.find(key);
+		ASSERT_NE(pos, std::string::npos);
+		const std::size_t end = text.find("</KOR:Parameter>", pos);
+		text.replace(pos, end - pos, key + "d\">" + days);
+		std::ofstream(file, std::ios::binary) << text;
+	}
+
+	fs::path root() const { return m_dir / "ExteriorWall"; }
+	fs::path results() const { return root() / "results"; }
+	fs::path restartFile() const { return root() / "var" / "restart.bin"; }
+
+	/*! Starts the solver (one thread, no pause at the end) with output into "<name>.out". */
+	pid_t start(bool restart) {
+		const std::string out = (m_work.m_path / ("run" + std::to_string(++m_runs) + ".out")).string();
+		const pid_t pid = ::fork();
+		if (pid == 0) {
+			if (::chdir(m_dir.c_str()) != 0)
+				::_exit(126);
+			const int fd = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+			const int nullIn = ::open("/dev/null", O_RDONLY);
+			if (fd < 0 || nullIn < 0)
+				::_exit(126);
+			::dup2(nullIn, STDIN_FILENO);
+			::dup2(fd, STDOUT_FILENO);
+			::dup2(fd, STDERR_FILENO);
+			if (restart)
+				::execl(SOLVER, SOLVER, "-x", "--num-threads=1", "--restart", PROJECT, static_cast<char *>(nullptr));
+			else
+				::execl(SOLVER, SOLVER, "-x", "--num-threads=1", PROJECT, static_cast<char *>(nullptr));
+			::_exit(127);
+		}
+		m_lastOutput = out;
+		return pid;
+	}
+
+	/*! Waits for the process; its exit code, or 128 + the signal that ended it. The console
+		output is kept in m_output. A process that does not end within a minute is killed.
+	*/
+	int wait(pid_t pid) {
+		int status = 0;
+		const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+		while (::waitpid(pid, &status, WNOHANG) == 0) {
+			if (std::chrono::steady_clock::now() > deadline) {
+				::kill(pid, SIGKILL);
+				::waitpid(pid, &status, 0);
+				ADD_FAILURE() << "the solver did not end";
+				break;
+			}
+			std::this_thread::sleep_for(std::chrono::milliseconds(2));
+		}
+		m_output = fileBytes(m_lastOutput);
+		return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+	}
+
+	/*! Runs the solver to its end. */
+	int run(bool restart) { return wait(start(restart)); }
+
+	/*! Waits until the watched result file has at least rows lines or the process ended.
+		\return false when the process ended before.
+	*/
+	bool waitForRows(pid_t pid, std::size_t rows) {
+		const fs::path watched = results() / WATCHED_FILE;
+		const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+		while (std::chrono::steady_clock::now() < deadline) {
+			int status = 0;
+			if (::waitpid(pid, &status, WNOHANG) == pid) {
+				m_endedEarly = true;
+				return false;
+			}
+			if (fs::exists(watched) && lineCount(watched) >= rows)
+				return true;
+			std::this_thread::sleep_for(std::chrono::microseconds(200));
+		}
+		return false;
+	}
+
+	/*! Result rows of every result file of an uninterrupted run of the same project. */
+	std::map<std::string, std::vector<std::vector<double> > > uninterruptedResults() {
+		VallornTest::TempDir other;
+		fs::copy(EXAMPLES, other.m_path, fs::copy_options::recursive);
+		fs::copy_file(m_dir / PROJECT, other.m_path / "ExteriorWall" / PROJECT, fs::copy_options::overwrite_existing);
+		const fs::path saved = m_dir;
+		m_dir = other.m_path / "ExteriorWall";
+		const int rc = run(false);
+		EXPECT_EQ(rc, 0) << m_output;
+		std::map<std::string, std::vector<std::vector<double> > > rows;
+		for (const fs::directory_entry & e : fs::directory_iterator(m_dir / "ExteriorWall" / "results"))
+			if (e.path().extension() == ".v6o")
+				rows[e.path().filename().string()] = rowsOf(e.path());
+		m_dir = saved;
+		return rows;
+	}
+
+	/*! Every result file has the row times of the reference, each row complete, and values
+		within the solver tolerance: 1 % of the largest magnitude of the file (integrator steps
+		differ after a continuation).
+		\param stopTimes Times of checkpoints written between two output times (a stop by a
+			signal): the first mean after such a time counts from it, so that row of a time-mean
+			file is a mean over a shorter time and is not compared.
+	*/
+	void expectResultsLike(const std::map<std::string, std::vector<std::vector<double> > > & reference,
+						   const std::vector<double> & stopTimes = std::vector<double>())
+	{
+		ASSERT_FALSE(reference.empty());
+		for (const auto & ref : reference) {
+			SCOPED_TRACE(ref.first);
+			const fs::path file = results() / ref.first;
+			const std::string bytes = fileBytes(file);
+			const bool timeMean = bytes.find("TIME_TYPE     = MEAN") != std::string::npos;
+			ASSERT_FALSE(bytes.empty());
+			EXPECT_EQ(bytes.back(), '\n') << "no torn last row";
+			const std::vector<std::vector<double> > rows = rowsOf(file);
+			ASSERT_EQ(rows.size(), ref.second.size());
+			double scale = 0;
+			for (const std::vector<double> & r : ref.second)
+				for (std::size_t j = 1; j < r.size(); ++j)
+					scale = std::max(scale, std::fabs(r[j]));
+			for (std::size_t i = 0; i < rows.size(); ++i) {
+				ASSERT_EQ(rows[i].size(), ref.second[i].size()) << "row " << i;
+				EXPECT_EQ(rows[i][0], ref.second[i][0]) << "row " << i;
+				bool shortenedMean = false;
+				for (double t : stopTimes)
+					shortenedMean = shortenedMean || (timeMean && rows[i][0] == std::ceil(t / 3600) && rows[i][0] * 3600 > t);
+				if (shortenedMean)
+					continue;
+				for (std::size_t j = 1; j < rows[i].size(); ++j)
+					EXPECT_NEAR(rows[i][j], ref.second[i][j], 0.01 * scale + 1e-12) << "row " << i << ", column " << j;
+			}
+		}
+	}
+
+	VallornTest::TempDir	m_work;
+	fs::path				m_dir;
+	std::string				m_output;
+	std::string				m_lastOutput;
+	unsigned int			m_runs = 0;
+	bool					m_endedEarly = false;
+};
+
+} // namespace
+
+
+TEST_F(ContinuationTest, KilledAtSeveralPointsAndContinued) {
+	const auto reference = uninterruptedResults();
+	ASSERT_EQ(reference.at(WATCHED_FILE).size(), ROWS_OF_THE_RUN);
+	// SIGKILL leaves no chance to tidy up: whatever is on disk must be enough to go on
+	bool restart = false;
+	for (std::size_t rows : { 40u, 110u, 180u }) {
+		SCOPED_TRACE(rows);
+		const pid_t pid = start(restart);
+		if (waitForRows(pid, rows)) {
+			::kill(pid, SIGKILL);
+			EXPECT_EQ(wait(pid), 128 + SIGKILL);
+		}
+		else
+			ASSERT_EQ(wait(pid), 0) << "ended before it could be killed: " << m_output;
+		const double t = lastBlockTime(restartFile());
+		ASSERT_TRUE(std::isfinite(t)) << "no complete checkpoint on disk after the kill";
+		restart = true;
+	}
+	ASSERT_EQ(run(true), 0) << m_output;
+	expectResultsLike(reference);
+	EXPECT_DOUBLE_EQ(lastBlockTime(restartFile()), 10 * 86400.0);
+}
+
+
+TEST_F(ContinuationTest, StopBySignalEndsAfterTheStepAndContinues) {
+	const auto reference = uninterruptedResults();
+	std::vector<double> stopTimes;
+	struct Case { int signal; std::size_t rows; };
+	for (const Case & c : { Case{ SIGTERM, 60 }, Case{ SIGINT, 150 } }) {
+		SCOPED_TRACE(c.signal);
+		const pid_t pid = start(c.signal != SIGTERM);
+		ASSERT_TRUE(waitForRows(pid, c.rows)) << "ended before the signal";
+		::kill(pid, c.signal);
+		EXPECT_EQ(wait(pid), 128 + c.signal) << m_output;
+		EXPECT_NE(m_output.find("Stopped by signal " + std::to_string(c.signal) + "; continue the run with --restart."),
+				  std::string::npos) << m_output;
+		// complete rows up to the checkpoint, and the checkpoint at the stop
+		const double t = lastBlockTime(restartFile());
+		ASSERT_TRUE(std::isfinite(t));
+		EXPECT_LT(t, 10 * 86400.0);
+		const std::vector<std::vector<double> > rows = rowsOf(results() / WATCHED_FILE);
+		ASSERT_FALSE(rows.empty());
+		EXPECT_EQ(fileBytes(results() / WATCHED_FILE).back(), '\n');
+		EXPECT_LE(rows.back()[0] * 3600, t + 1e-6);
+		EXPECT_GT(rows.back()[0] * 3600, t - 3600);
+		stopTimes.push_back(t);
+	}
+	ASSERT_EQ(run(true), 0) << m_output;
+	expectResultsLike(reference, stopTimes);
+}
+
+
+TEST_F(ContinuationTest, LongerRunContinuesWithoutGapAndFinishedRunStaysAsItIs) {
+	ASSERT_EQ(run(false), 0) << m_output;
+	// a finished run: nothing to continue, no file changes
+	const auto before = snapshot(root() / "results");
+	const std::string restartBefore = fileBytes(restartFile());
+	EXPECT_EQ(run(true), 0) << m_output;
+	EXPECT_NE(m_output.find("there is nothing to continue"), std::string::npos) << m_output;
+	EXPECT_EQ(snapshot(root() / "results"), before);
+	EXPECT_EQ(fileBytes(restartFile()), restartBefore);
+
+	// the same run made longer continues from its end: the row of the restart time stays once
+	setDuration("12");
+	const auto reference = uninterruptedResults();
+	ASSERT_EQ(run(true), 0) << m_output;
+	expectResultsLike(reference);
+}
+
+
+TEST_F(ContinuationTest, TornResultFilesAfterAnOlderCheckpoint) {
+	const auto reference = uninterruptedResults();
+	// a checkpoint from the middle of the run, then the run went on and the disk ran full:
+	// every result file ends in a torn row long after the checkpoint
+	const pid_t pid = start(false);
+	ASSERT_TRUE(waitForRows(pid, 100));
+	::kill(pid, SIGTERM);
+	ASSERT_EQ(wait(pid), 128 + SIGTERM) << m_output;
+	const std::string checkpoint = fileBytes(restartFile());
+	ASSERT_EQ(run(true), 0) << m_output;
+	std::ofstream(restartFile(), std::ios::binary) << checkpoint;
+	const double stopTime = lastBlockTime(restartFile());
+	for (const fs::directory_entry & e : fs::directory_iterator(results())) {
+		if (e.path().extension() != ".v6o")
+			continue;
+		const std::string bytes = fileBytes(e.path());
+		const std::size_t cut = bytes.rfind('\n', bytes.size() * 9 / 10);
+		std::ofstream(e.path(), std::ios::binary) << bytes.substr(0, cut + 4);
+	}
+	ASSERT_EQ(run(true), 0) << m_output;
+	expectResultsLike(reference, { stopTime });
+}
+
+
+TEST_F(ContinuationTest, DamagedRestartFilesAreRefusedWithoutAChange) {
+	ASSERT_EQ(run(false), 0) << m_output;
+	const std::string good = fileBytes(restartFile());
+	std::uint32_t m;
+	std::memcpy(&m, good.data() + 8, 4);
+	const std::size_t blockSize = 12 + 8 * std::size_t(m);
+	std::string nanTime = good.substr(good.size() - blockSize);
+	const double nan = std::nan("");
+	std::memcpy(&nanTime[0], &nan, 8);
+	std::string hugeState = good.substr(good.size() - blockSize);
+	const double huge = 1e300, half = 5 * 86400.0;
+	std::memcpy(&hugeState[0], &half, 8);
+	std::memcpy(&hugeState[12], &huge, 8);
+	std::string otherProject = good.substr(0, 8);
+	const std::uint32_t otherCount = m + 3;
+	otherProject.append(reinterpret_cast<const char *>(&otherCount), 4);
+	otherProject.append(std::string(8 * std::size_t(otherCount), '\0'));
+
+	struct Case { const char * name; std::string content; const char * reason; };
+	const Case cases[] = {
+		{ "empty", std::string(), "the file holds no complete block (0 bytes)" },
+		{ "truncated block", good.substr(0, blockSize / 2), "the file holds no complete block" },
+		{ "another project", otherProject, "the file belongs to another project" },
+		{ "NaN time", nanTime, "which is not a finite number" },
+		{ "state of 1e300", hugeState, "beyond any state of the model" },
+	};
+	// with a longer duration the run could go on: only the checks can stop it
+	setDuration("20");
+	const auto before = snapshot(root() / "results");
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.name);
+		std::ofstream(restartFile(), std::ios::binary) << c.content;
+		EXPECT_EQ(run(true), 1) << m_output;
+		// the output root lies beside the project, named after it
+		EXPECT_NE(m_output.find("Restart file 'ExteriorWall/var/restart.bin' cannot be used: "), std::string::npos)
+			<< m_output;
+		EXPECT_NE(m_output.find(c.reason), std::string::npos) << m_output;
+		EXPECT_EQ(snapshot(root() / "results"), before);
+		EXPECT_EQ(fileBytes(restartFile()), c.content);
+	}
+}

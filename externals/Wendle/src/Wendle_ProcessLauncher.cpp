@@ -1,0 +1,192 @@
+/*	Starting programs without a shell at lowered priority; /proc for their state. */
+#include "Wendle_ProcessLauncher.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace Wendle {
+
+/*! Name of the coreutils program that lowers the priority and runs the program. */
+static const char * const NICE_PROGRAM = "nice";
+
+/*! Index of the start time among the fields behind the command name of /proc/<pid>/stat
+	(field 22 overall; the state, field 3, has index 0).
+*/
+static const int STAT_START_TIME_INDEX = 19;
+
+namespace {
+
+/*! The fields of /proc/<pid>/stat behind the command name (which may hold blanks and
+	parentheses, so the text is split after the last ')'); empty when there is no such
+	process.
+*/
+QList<QByteArray> statFields(qint64 pid) {
+	if (pid <= 0)
+		return QList<QByteArray>();
+	QFile f(QStringLiteral("/proc/%1/stat").arg(pid));
+	if (!f.open(QIODevice::ReadOnly))
+		return QList<QByteArray>();
+	QByteArray text = f.readAll();
+	int close = text.lastIndexOf(')');
+	if (close < 0)
+		return QList<QByteArray>();
+	return text.mid(close + 1).simplified().split(' ');
+}
+
+/*! The program path: a bare name is looked up on PATH (empty when it is not there). */
+QString resolveProgram(const QString & program) {
+	if (program.isEmpty() || program.contains(QLatin1Char('/')))
+		return program;
+	return QStandardPaths::findExecutable(program);
+}
+
+/*! True when the path names an executable file. */
+bool isExecutableFile(const QString & path) {
+	QFileInfo info(path);
+	return !path.isEmpty() && info.isFile() && info.isExecutable();
+}
+
+} // namespace
+
+
+QString ProcessLauncher::commandFor(const QString & program, const QStringList & arguments, int niceIncrement,
+									QStringList & runArguments) {
+	if (niceIncrement <= 0) {
+		runArguments = arguments;
+		return program;
+	}
+	QString nice = QStandardPaths::findExecutable(QString::fromLatin1(NICE_PROGRAM));
+	if (nice.isEmpty()) {
+		runArguments = arguments;
+		return program;
+	}
+	runArguments = QStringList() << QStringLiteral("-n") << QString::number(niceIncrement) << QStringLiteral("--")
+								 << program;
+	runArguments << arguments;
+	return nice;
+}
+
+ProcessHandle ProcessLauncher::startDetached(const QString & programPath, const QStringList & arguments,
+											 const QString & workingDirectory, int niceIncrement) {
+	ProcessHandle h;
+	// nice would start and then end in an error of its own: check the program first
+	const QString program = resolveProgram(programPath);
+	if (!isExecutableFile(program))
+		return h;
+	QStringList runArgs;
+	QString runProgram = commandFor(program, arguments, niceIncrement, runArgs);
+	qint64 pid = 0;
+	if (!QProcess::startDetached(runProgram, runArgs, workingDirectory, &pid) || pid <= 0)
+		return h;
+	h.pid = pid;
+	h.startTime = processStartTime(pid);
+	return h;
+}
+
+bool ProcessLauncher::startDetachedUnlessRunning(ProcessHandle & held, const QString & program,
+												 const QStringList & arguments, const QString & workingDirectory,
+												 int niceIncrement) {
+	if (isRunning(held))
+		return false;
+	held = startDetached(program, arguments, workingDirectory, niceIncrement);
+	return held.isValid();
+}
+
+ProcessJob * ProcessLauncher::start(const QString & programPath, const QStringList & arguments,
+									const QString & workingDirectory, int niceIncrement, QObject * parent) {
+	ProcessJob * job = new ProcessJob(parent);
+	const QString program = resolveProgram(programPath);
+	QStringList runArgs;
+	QString runProgram = commandFor(program, arguments, niceIncrement, runArgs);
+	if (!workingDirectory.isEmpty())
+		job->m_process->setWorkingDirectory(workingDirectory);
+	job->m_process->setProcessChannelMode(QProcess::ForwardedChannels);
+	job->m_running = true;
+	if (!isExecutableFile(program)) {
+		// report the failure from the event loop, as a start failure of QProcess would be
+		job->m_error = QObject::tr("Cannot run '%1'.").arg(programPath);
+		QMetaObject::invokeMethod(job, [job]() {
+			job->m_running = false;
+			emit job->finished(ProcessJob::EXIT_CODE_ABNORMAL);
+		}, Qt::QueuedConnection);
+		return job;
+	}
+	job->m_process->start(runProgram, runArgs);
+	if (job->m_process->waitForStarted()) {
+		job->m_handle.pid = job->m_process->processId();
+		job->m_handle.startTime = processStartTime(job->m_handle.pid);
+	}
+	return job;
+}
+
+bool ProcessLauncher::isRunning(const ProcessHandle & handle) {
+	if (!handle.isValid())
+		return false;
+	QList<QByteArray> fields = statFields(handle.pid);
+	if (fields.size() <= STAT_START_TIME_INDEX)
+		return false;
+	const QByteArray & state = fields[0];
+	if (state == "Z" || state == "X" || state == "x")
+		return false; // ended, waiting to be reaped
+	return fields[STAT_START_TIME_INDEX].toULongLong() == handle.startTime;
+}
+
+quint64 ProcessLauncher::processStartTime(qint64 pid) {
+	QList<QByteArray> fields = statFields(pid);
+	if (fields.size() <= STAT_START_TIME_INDEX)
+		return 0;
+	return fields[STAT_START_TIME_INDEX].toULongLong();
+}
+
+QString ProcessLauncher::findExecutable(const QString & baseName, const QString & installDirectory) {
+	if (baseName.isEmpty())
+		return QString();
+	if (baseName.contains(QLatin1Char('/'))) {
+		QFileInfo info(baseName);
+		return info.isFile() && info.isExecutable() ? info.absoluteFilePath() : QString();
+	}
+	const QString name = baseName + executableSuffix();
+	if (!installDirectory.isEmpty()) {
+		QFileInfo info(QDir(installDirectory).filePath(name));
+		if (info.isFile() && info.isExecutable())
+			return info.absoluteFilePath();
+	}
+	return QStandardPaths::findExecutable(name);
+}
+
+
+ProcessJob::ProcessJob(QObject * parent) : QObject(parent), m_process(new QProcess(this)) {
+	connect(m_process, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), this, &ProcessJob::onFinished);
+	connect(m_process, &QProcess::errorOccurred, this, &ProcessJob::onError);
+}
+
+void ProcessJob::terminate() {
+	if (m_process->state() != QProcess::NotRunning)
+		m_process->terminate();
+}
+
+void ProcessJob::onFinished(int exitCode, QProcess::ExitStatus status) {
+	if (!m_running)
+		return;
+	m_running = false;
+	if (status == QProcess::CrashExit) {
+		if (m_error.isEmpty())
+			m_error = m_process->errorString();
+		emit finished(EXIT_CODE_ABNORMAL);
+	}
+	else
+		emit finished(exitCode);
+}
+
+void ProcessJob::onError(QProcess::ProcessError error) {
+	m_error = m_process->errorString();
+	// a program that never started sends no finished() of its own
+	if (error == QProcess::FailedToStart && m_running) {
+		m_running = false;
+		emit finished(EXIT_CODE_ABNORMAL);
+	}
+}
+
+} // namespace Wendle

@@ -1,0 +1,136 @@
+/*	Starting the solver, the post-processing program and the external tools.
+
+	Programs are started from a program path and a list of arguments, never from a
+	command text: no shell sees the arguments, so blanks, quotes, "$(...)", ";" or
+	"%PROJECT%" in a file name arrive as they are. The priority is lowered in the new
+	process before the program runs (the coreutils program "nice" is started and
+	replaces itself by the program), so every thread the program creates runs at the
+	lowered priority.
+
+	A started program is identified by its process id and the start time the kernel
+	recorded for it: a process id that was reused by another process does not count
+	as the program still running.
+*/
+#ifndef Wendle_ProcessLauncherH
+#define Wendle_ProcessLauncherH
+
+#include <QObject>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+namespace Wendle {
+
+/*! What identifies a started process: its id and its start time (clock ticks since the
+	system's boot, field 22 of /proc/<pid>/stat). A default handle names no process.
+*/
+struct ProcessHandle {
+	qint64		pid = 0;
+	quint64		startTime = 0;
+	/*! True when the handle names a process that was started. */
+	bool isValid() const { return pid > 0; }
+};
+
+class ProcessJob;
+
+/*! Starts programs with argument lists at lowered priority, and tells whether they run. */
+class ProcessLauncher {
+public:
+	/*! Priority increment of runs started from the programs (nice value added). */
+	static constexpr int DEFAULT_NICE_INCREMENT = 10;
+
+	/*! Starts the program detached (it goes on running when the caller ends).
+		\param program Path of the executable (see findExecutable()); a bare name is
+			looked up on PATH.
+		\param arguments Arguments, each passed as one argument as it is.
+		\param workingDirectory Working directory of the program; empty: the caller's.
+		\param niceIncrement Added to the nice value (0: unchanged priority).
+		\return The handle; an invalid one when the program could not be started.
+	*/
+	static ProcessHandle startDetached(const QString & program, const QStringList & arguments,
+									   const QString & workingDirectory,
+									   int niceIncrement = DEFAULT_NICE_INCREMENT);
+
+	/*! Starts the program detached unless the one held is still running: a program is not
+		started twice. Nothing is raised (there is no portable way to raise another
+		program's window).
+		\param held The handle of the program started before; replaced by the new one.
+		\return true when a new process was started, false when the held one still runs
+			or the start failed (held then names no process).
+	*/
+	static bool startDetachedUnlessRunning(ProcessHandle & held, const QString & program,
+										   const QStringList & arguments, const QString & workingDirectory,
+										   int niceIncrement = DEFAULT_NICE_INCREMENT);
+
+	/*! Starts the program attached to the caller, for queues of runs with a Stop button.
+		Same arguments as startDetached(); the job belongs to the parent.
+	*/
+	static ProcessJob * start(const QString & program, const QStringList & arguments,
+							  const QString & workingDirectory, int niceIncrement = DEFAULT_NICE_INCREMENT,
+							  QObject * parent = nullptr);
+
+	/*! True while the process named by the handle runs: its /proc entry exists, its state
+		is not zombie or dead, and its start time is the one recorded at launch.
+	*/
+	static bool isRunning(const ProcessHandle & handle);
+
+	/*! Start time of a process (field 22 of /proc/<pid>/stat), 0 when there is no such
+		process.
+	*/
+	static quint64 processStartTime(qint64 pid);
+
+	/*! Path of an executable: the base name (with executableSuffix()) in the installation
+		directory when it is an executable file there, else found on PATH; empty when
+		neither has it. A base name with a '/' is taken as a path and returned when it is
+		an executable file.
+	*/
+	static QString findExecutable(const QString & baseName, const QString & installDirectory);
+
+	/*! Suffix of executable files on this platform: empty. */
+	static QString executableSuffix() { return QString(); }
+
+	/*! The program and arguments actually run for a start with the given nice increment:
+		"nice -n <n> -- program args..." for an increment above 0, else the program itself.
+		\return the program to run; arguments receives its argument list.
+	*/
+	static QString commandFor(const QString & program, const QStringList & arguments, int niceIncrement,
+							  QStringList & runArguments);
+};
+
+/*! A program started attached by ProcessLauncher::start(): tells when it ends and can stop it. */
+class ProcessJob : public QObject {
+	Q_OBJECT
+public:
+	/*! Exit code reported by finished() when the program crashed, was killed or did not start. */
+	static constexpr int EXIT_CODE_ABNORMAL = -1;
+
+	/*! True until finished() was sent. */
+	bool isRunning() const { return m_running; }
+	/*! Handle of the running process (invalid when it did not start). */
+	ProcessHandle handle() const { return m_handle; }
+	/*! Description of the last error (start failure or crash), empty otherwise. */
+	QString errorString() const { return m_error; }
+
+public slots:
+	/*! Asks the program to end (SIGTERM); finished() follows when it has ended. */
+	void terminate();
+
+signals:
+	/*! The program ended with this exit code (EXIT_CODE_ABNORMAL: crashed, killed or not started). */
+	void finished(int exitCode);
+
+private:
+	friend class ProcessLauncher;
+	explicit ProcessJob(QObject * parent);
+	void onFinished(int exitCode, QProcess::ExitStatus status);
+	void onError(QProcess::ProcessError error);
+
+	QProcess *		m_process;		///< owned as child
+	ProcessHandle	m_handle;
+	bool			m_running = false;
+	QString			m_error;
+};
+
+} // namespace Wendle
+
+#endif // Wendle_ProcessLauncherH

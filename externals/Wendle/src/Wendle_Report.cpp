@@ -1,0 +1,230 @@
+/*	Report: frames, settings, pagination and printing. */
+#include "Wendle_Report.h"
+
+#include <algorithm>
+
+#include <QFontMetricsF>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPrinter>
+#include <QSettings>
+#include <QTextDocument>
+
+#include "Wendle_ReportFrame.h"
+
+namespace Wendle {
+
+/*! Size of the page header's text relative to the body text. */
+static const double PAGE_HEADER_FONT_FACTOR = 0.8;
+
+void ReportSettingsBase::readSettings(QSettings & settings) {
+	settings.beginGroup(QStringLiteral("Report"));
+	const QStringList ids = settings.value(QStringLiteral("Frames")).toStringList();
+	if (settings.contains(QStringLiteral("Frames"))) {
+		m_frames.clear();
+		for (const QString & id : ids)
+			m_frames.insert(id.toInt());
+	}
+	m_outerFrameWidth = settings.value(QStringLiteral("OuterFrameWidth"), m_outerFrameWidth).toDouble();
+	m_innerFrameWidth = settings.value(QStringLiteral("InnerFrameWidth"), m_innerFrameWidth).toDouble();
+	settings.endGroup();
+}
+
+void ReportSettingsBase::writeSettings(QSettings & settings) const {
+	settings.beginGroup(QStringLiteral("Report"));
+	QStringList ids;
+	for (int id : m_frames)
+		ids << QString::number(id);
+	settings.setValue(QStringLiteral("Frames"), ids);
+	settings.setValue(QStringLiteral("OuterFrameWidth"), m_outerFrameWidth);
+	settings.setValue(QStringLiteral("InnerFrameWidth"), m_innerFrameWidth);
+	settings.endGroup();
+}
+
+void ReportSettingsBase::setFrameId(int id, bool on) {
+	if (on)
+		m_frames.insert(id);
+	else
+		m_frames.erase(id);
+}
+
+
+Report::Report(ReportSettingsBase * settings, int baseFontSize, QObject * parent) :
+	QObject(parent), m_settings(settings), m_textDocument(new QTextDocument(this))
+{
+	m_font.setPointSize(baseFontSize);
+}
+
+Report::~Report() = default;
+
+void Report::registerFrame(ReportFrameBase * frame, int id) {
+	m_frames.emplace_back(id, std::unique_ptr<ReportFrameBase>(frame));
+}
+
+void Report::cleanFrameList() {
+	m_frames.clear();
+}
+
+std::vector<int> Report::frameIds() const {
+	std::vector<int> ids;
+	for (const auto & f : m_frames)
+		ids.push_back(f.first);
+	return ids;
+}
+
+void Report::updateFrames(QPaintDevice * paintDevice, double width) {
+	m_layoutDevice = paintDevice;
+	m_deviceDpi = paintDevice->logicalDpiY();
+	m_scale = m_deviceDpi / 72.0;
+	m_size = QSize(qRound(width), paintDevice->height());
+	m_textDocument->setDefaultFont(m_font);
+	for (auto & f : m_frames) {
+		f.second->clearItems();
+		f.second->update(paintDevice, width);
+	}
+}
+
+std::vector<std::vector<ReportPagePiece>> Report::paginate(double pageHeight) const {
+	std::vector<std::vector<ReportPagePiece>> pages(1);
+	double y = 0;
+	auto newPage = [&]() {
+		pages.emplace_back();
+		y = 0;
+	};
+	for (const auto & f : m_frames) {
+		if (!m_settings->hasFrameId(f.first))
+			continue;
+		for (ReportFrameItemBase * item : f.second->allItems()) {
+			const double h = item->currentRect().height();
+			if (y > 0)
+				y += item->spaceBefore();
+			if (y + h > pageHeight && y > 0 && !item->isSplittable())
+				newPage(); // moves whole
+			double top = 0; // part of the item placed so far
+			while (top < h) {
+				// a continued piece repeats the header (unless it would fill the page)
+				double header = top > 0 ? item->repeatedHeaderHeight() : 0;
+				if (header >= pageHeight / 2)
+					header = 0;
+				double room = pageHeight - y - header;
+				double rest = h - top;
+				if (rest <= room) {
+					pages.back().push_back(ReportPagePiece{item, y, top, rest, header});
+					y += header + rest;
+					break;
+				}
+				double cut = top + room; // an item that may not split, or splits anywhere
+				const QList<double> breaks = item->breakPositions();
+				if (item->isSplittable() && !breaks.isEmpty()) {
+					// the last break on this page; none: the item goes on on a new page
+					double best = -1;
+					for (double b : breaks)
+						if (b > top && b <= top + room)
+							best = std::max(best, b);
+					if (best > 0)
+						cut = best;
+					else if (y > 0) {
+						newPage();
+						continue;
+					}
+				}
+				else if (!item->isSplittable() && y > 0) {
+					newPage();
+					continue;
+				}
+				pages.back().push_back(ReportPagePiece{item, y, top, cut - top, header});
+				top = cut;
+				newPage();
+			}
+			y += item->spaceAfter();
+			if (y >= pageHeight)
+				newPage();
+		}
+	}
+	if (pages.size() > 1 && pages.back().empty())
+		pages.pop_back();
+	return pages;
+}
+
+void Report::drawPage(QPainter * painter, const std::vector<ReportPagePiece> & page, double pageWidth) const {
+	for (const ReportPagePiece & piece : page) {
+		const QPointF origin = piece.item->currentRect().topLeft();
+		if (piece.headerHeight > 0) {
+			painter->save();
+			painter->setClipRect(QRectF(0, piece.y, pageWidth, piece.headerHeight));
+			piece.item->drawItem(painter, QPointF(0, piece.y) - origin);
+			painter->restore();
+		}
+		const double top = piece.y + piece.headerHeight;
+		painter->save();
+		painter->setClipRect(QRectF(0, top, pageWidth, piece.sliceHeight));
+		piece.item->drawItem(painter, QPointF(0, top - piece.sliceTop) - origin);
+		painter->restore();
+	}
+}
+
+double Report::pageHeaderHeight() const {
+	if (m_pageHeader.isEmpty())
+		return 0;
+	QFont f = m_font;
+	f.setPointSizeF(f.pointSizeF() * PAGE_HEADER_FONT_FACTOR);
+	QFontMetricsF fm(f, m_layoutDevice);
+	return fm.height() * 2;
+}
+
+void Report::drawPageHeader(QPainter * painter, double pageWidth) const {
+	if (m_pageHeader.isEmpty())
+		return;
+	const double h = pageHeaderHeight();
+	painter->save();
+	QFont f = m_font;
+	f.setPointSizeF(f.pointSizeF() * PAGE_HEADER_FONT_FACTOR);
+	painter->setFont(f);
+	painter->setPen(Qt::darkGray);
+	painter->drawText(QRectF(0, 0, pageWidth, h / 2), Qt::AlignLeft | Qt::AlignVCenter, m_pageHeader);
+	painter->setPen(QPen(Qt::darkGray, 0));
+	painter->drawLine(QPointF(0, h * 0.6), QPointF(pageWidth, h * 0.6));
+	painter->restore();
+}
+
+std::vector<std::vector<ReportPagePiece>> Report::layoutPages(QPaintDevice * paintDevice, double width, double height) {
+	m_layoutDevice = paintDevice;
+	updateFrames(paintDevice, width);
+	return paginate(height - pageHeaderHeight());
+}
+
+void Report::drawFullPage(QPainter * painter, const std::vector<ReportPagePiece> & page, double pageWidth) const {
+	drawPageHeader(painter, pageWidth);
+	painter->save();
+	painter->translate(0, pageHeaderHeight());
+	drawPage(painter, page, pageWidth);
+	painter->restore();
+}
+
+int Report::printTo(QPagedPaintDevice * device, const QFont & font, Notification * notification) {
+	m_font = font;
+	QPainter painter;
+	if (!painter.begin(device))
+		return 0;
+	std::vector<std::vector<ReportPagePiece>> pages = layoutPages(device, device->width(), device->height());
+	int printed = 0;
+	for (std::size_t i = 0; i < pages.size(); ++i) {
+		if (i > 0)
+			device->newPage();
+		drawFullPage(&painter, pages[i], device->width());
+		++printed;
+		if (notification != nullptr) {
+			notification->notify(printed, static_cast<int>(pages.size()));
+			if (notification->aborted())
+				break;
+		}
+	}
+	painter.end();
+	return printed;
+}
+
+int Report::print(QPrinter * printer, const QFont & font, Notification * notification) {
+	return printTo(printer, font, notification);
+}
+
+} // namespace Wendle

@@ -1,0 +1,43 @@
+/*	Test program of the launcher tests: records how it was started.
+
+	launcher_probe <record file> <hold file or -> <exit code> [arguments...]
+
+	Writes its working directory, its nice value and every argument after the third
+	(each as "<length>:<bytes>" on a line) into <record file> (complete when it appears:
+	written beside it and renamed), then runs while <hold file> exists (at most 30 s)
+	and ends with <exit code>.
+*/
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <thread>
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+int main(int argc, char * argv[]) {
+	if (argc < 4)
+		return 2;
+	const std::string record = argv[1];
+	const std::string hold = argv[2];
+	char cwd[4096];
+	if (getcwd(cwd, sizeof(cwd)) == nullptr)
+		cwd[0] = '\0';
+	errno = 0;
+	int niceValue = getpriority(PRIO_PROCESS, 0);
+	{
+		std::ofstream out(record + ".part", std::ios_base::binary);
+		out << "cwd " << cwd << "\n" << "nice " << niceValue << "\n";
+		for (int i = 4; i < argc; ++i) {
+			std::string a = argv[i];
+			out << a.size() << ":" << a << "\n";
+		}
+	}
+	std::rename((record + ".part").c_str(), record.c_str());
+	for (int i = 0; i < 3000 && hold != "-" && access(hold.c_str(), F_OK) == 0; ++i)
+		std::this_thread::sleep_for(std::chrono::milliseconds(10));
+	return std::atoi(argv[3]);
+}

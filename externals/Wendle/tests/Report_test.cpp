@@ -1,0 +1,438 @@
+/*	Tests of the report framework: pagination of items of fixed height (page count from
+	the PDF's own header via pdfinfo), tables cut between rows, moving items, only the
+	selected frames, a second layout equal to the first, the PNG of an item, semantic
+	blocks in item order, and the preview run through the harness. With
+	VALLORN_SCREENSHOT_DIR set, the PDF's pages are turned into PNG files there.
+*/
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QProcess>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTextDocument>
+#include <QVBoxLayout>
+
+#include <VallornGuiTestSupport.h>
+
+#include "Wendle_ConstructionView.h"
+#include "Wendle_Report.h"
+#include "Wendle_ReportFrame.h"
+#include "Wendle_ReportPreview.h"
+#include "Wendle_ReportTable.h"
+#include "Wendle_ReportText.h"
+
+using namespace Wendle;
+
+namespace {
+
+/*! An item whose height is a fraction of the device's height; draws a filled box. */
+class FixedItem : public ReportFrameItemBase {
+public:
+	FixedItem(QPaintDevice * device, double width, double fraction, bool splittable, QColor color) :
+		ReportFrameItemBase(device, width, 0, 0, splittable), m_fraction(fraction), m_color(color) {}
+	void drawItem(QPainter * painter, const QPointF & pos) override {
+		painter->fillRect(m_currentRect.translated(pos), m_color);
+	}
+	void setCurrentRect() override {
+		m_currentRect = QRectF(0, 0, m_width, m_fraction * m_paintDevice->height());
+	}
+	using ReportFrameItemBase::renderItemToPng;
+
+private:
+	double	m_fraction;
+	QColor	m_color;
+};
+
+/*! A frame made of fixed items. */
+class FixedFrame : public ReportFrameBase {
+public:
+	FixedFrame(Report * r, std::vector<std::pair<double, bool>> items) :
+		ReportFrameBase(r, r->textDocument()), m_specs(std::move(items)) {}
+	void update(QPaintDevice * device, double width) override {
+		for (const auto & s : m_specs)
+			addItem(new FixedItem(device, width, s.first, s.second, s.second ? Qt::cyan : Qt::darkYellow));
+		ReportFrameBase::update(device, width);
+	}
+	std::vector<std::pair<double, bool>> m_specs;
+};
+
+/*! Items 0.6 (whole), 0.6 (whole), 1.5 (split anywhere), 0.95 (whole) of a page:
+	page 1: the first; page 2: the second and 0.4 of the third; page 3: 1.0 of the third;
+	page 4: its last 0.1; page 5: the fourth (0.1 + 0.95 > 1). Five pages.
+*/
+class FixedReport : public Report {
+public:
+	FixedReport() : Report(new ReportSettingsBase, 10) {
+		reportSettings()->m_frames = {1, 2};
+	}
+	void setReportData(const ReportData *) override {}
+	void setFrames() override {
+		registerFrame(new FixedFrame(this, {{0.6, false}, {0.6, false}}), 1);
+		registerFrame(new FixedFrame(this, {{1.5, true}, {0.95, false}}), 2);
+		registerFrame(new FixedFrame(this, {{0.3, false}}), 3); // not selected
+	}
+};
+
+/*! Page count of a PDF read by pdfinfo; -1 when it cannot be read. */
+int pdfPages(const QString & fname) {
+	QProcess p;
+	p.start(QStandardPaths::findExecutable(QStringLiteral("pdfinfo")), {fname});
+	if (!p.waitForFinished(20000))
+		return -1;
+	for (const QString & line : QString::fromUtf8(p.readAllStandardOutput()).split('\n'))
+		if (line.startsWith(QStringLiteral("Pages:")))
+			return line.mid(6).trimmed().toInt();
+	return -1;
+}
+
+void setupPdf(QPdfWriter & writer) {
+	writer.setResolution(300);
+	writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+									 QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter));
+}
+
+/*! The data of the test report: the number of table rows. */
+using TableRows = ReportData1<int>;
+
+/*! A heading with a paragraph, a table longer than a page (splittable), a construction. */
+class TestReport : public Report {
+public:
+	enum FrameIds { HEADING = 1, TABLE = 2, CONSTRUCTION = 3 };
+	TestReport() : Report(new ReportSettingsBase, 10) {
+		reportSettings()->m_frames = {HEADING, TABLE, CONSTRUCTION};
+	}
+	void setReportData(const ReportData * data) override {
+		m_rows = static_cast<const TableRows *>(data)->m_1;
+	}
+	void setFrames() override;
+	int m_rows = 0;
+};
+
+class HeadingFrame : public ReportFrameBase {
+public:
+	HeadingFrame(Report * r) : ReportFrameBase(r, r->textDocument()), m_text(r->textDocument()) {
+		m_text.setText(htmlCaptionFormat(QStringLiteral("Moisture assessment of the north wall"), FormatTags::H1) +
+					   htmlCaptionFormat(QStringLiteral("Hourly climate of the reference year; construction "
+														"from inside to outside."), smallerFormatTag(FormatTags::H4)));
+	}
+	void update(QPaintDevice * device, double width) override {
+		addItem(new ReportFrameItemTextFrame(&m_text, device, width, 0, report()->spacing(report()->m_spacing2), false));
+		ReportFrameBase::update(device, width);
+	}
+	TextFrame m_text;
+};
+
+class TableFrame : public ReportFrameBase {
+public:
+	TableFrame(TestReport * r) : ReportFrameBase(r, r->textDocument()), m_rows(r->m_rows) {}
+	void update(QPaintDevice * device, double width) override {
+		TablePrepare prep;
+		m_table.set(prep.get(3, m_rows + 1, 1, 100));
+		m_table.setFixedColumnSizes({20, 40, 40});
+		m_table.setCellText(0, 0, QStringLiteral("<b>Hour</b>"), Qt::AlignCenter);
+		m_table.setCellText(1, 0, QStringLiteral("<b>Temperature [°C]</b>"), Qt::AlignCenter);
+		m_table.setCellText(2, 0, QStringLiteral("<b>Relative humidity [%]</b>"), Qt::AlignCenter);
+		for (int c = 0; c < 3; ++c) {
+			m_table.cell(c, 0).setBackgroundColor(QColor(220, 225, 240));
+			m_table.cell(c, 0).setBorderWidth(TableCell::BottomBorder, report()->reportSettings()->m_outerFrameWidth);
+		}
+		for (int r = 1; r <= m_rows; ++r) {
+			m_table.setCellText(0, r, QString::number(r), Qt::AlignRight);
+			m_table.setCellText(1, r, QString::number(20 + 0.1 * r, 'f', 1), Qt::AlignRight);
+			m_table.setCellText(2, r, QString::number(50 + (r % 7), 'f', 0), Qt::AlignRight);
+		}
+		addItem(new ReportFrameItemTable(&m_table, device, width, 0, report()->spacing(report()->m_spacing2), true));
+		ReportFrameBase::update(device, width);
+	}
+	int m_rows;
+	Table m_table;
+};
+
+class ConstructionFrame : public ReportFrameBase {
+public:
+	ConstructionFrame(Report * r) : ReportFrameBase(r, r->textDocument()) {}
+	void update(QPaintDevice * device, double width) override {
+		ConstructionViewSetup1D s;
+		s.m_layers = {{0.015, QStringLiteral("Lime plaster"), QColor(240, 230, 200), 1},
+					  {0.365, QStringLiteral("Solid brick"), QColor(200, 90, 60), 2},
+					  {0.06, QStringLiteral("Mineral wool"), QColor(250, 240, 120), 3},
+					  {0.02, QStringLiteral("Render"), QColor(200, 200, 200), 4}};
+		s.m_leftLabel = QStringLiteral("Inside");
+		s.m_rightLabel = QStringLiteral("Outside");
+		s.m_markers = {{0.38, QPen(Qt::red, 0), QStringLiteral("Dew point")}};
+		s.m_rangeStart = 0.30;
+		s.m_rangeEnd = 0.38;
+		// not horizontal: two thirds of the width high, moved whole to the next page
+		addItem(new ReportFrameItemConstructionView(s, device, width, false, report()->spacing(report()->m_spacing1), 0, false));
+		ReportFrameBase::update(device, width);
+	}
+};
+
+void TestReport::setFrames() {
+	registerFrame(new HeadingFrame(this), HEADING);
+	registerFrame(new TableFrame(this), TABLE);
+	registerFrame(new ConstructionFrame(this), CONSTRUCTION);
+}
+
+} // namespace
+
+TEST(Report, PageCountOfFixedItems) {
+	QTemporaryDir dir;
+	const QString fname = dir.filePath(QStringLiteral("fixed.pdf"));
+	FixedReport report;
+	report.setFrames();
+	int printed = 0;
+	{
+		QPdfWriter writer(fname);
+		setupPdf(writer);
+		printed = report.printTo(&writer, QFont());
+	}
+	EXPECT_EQ(printed, 5);
+	if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty())
+		GTEST_SKIP() << "pdfinfo missing";
+	EXPECT_EQ(pdfPages(fname), 5);
+}
+
+TEST(Report, PrinterAndNotification) {
+	QTemporaryDir dir;
+	const QString fname = dir.filePath(QStringLiteral("printed.pdf"));
+	FixedReport report;
+	report.setFrames();
+	// counts the pages and stops after the second
+	struct StopAfterTwo : Notification {
+		int last = 0;
+		void notify(int page, int pages) override { last = page; EXPECT_EQ(pages, 5); }
+		bool aborted() const override { return last >= 2; }
+	} stop;
+	{
+		QPrinter printer(QPrinter::HighResolution);
+		printer.setOutputFormat(QPrinter::PdfFormat);
+		printer.setOutputFileName(fname);
+		printer.setResolution(300);
+		printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+										  QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter));
+		EXPECT_EQ(report.print(&printer, QFont(), &stop), 2);
+	}
+	EXPECT_EQ(stop.last, 2);
+	if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty())
+		GTEST_SKIP() << "pdfinfo missing";
+	EXPECT_EQ(pdfPages(fname), 2);
+}
+
+TEST(Report, PiecesOfFixedItems) {
+	FixedReport report;
+	report.setFrames();
+	QImage device(1000, 2000, QImage::Format_RGB32);
+	report.updateFrames(&device, 1000);
+	auto pages = report.paginate(2000);
+	ASSERT_EQ(pages.size(), 5u);
+	// page 2: the second item whole, then the split one from its top
+	ASSERT_EQ(pages[1].size(), 2u);
+	EXPECT_DOUBLE_EQ(pages[1][1].y, 1200);
+	EXPECT_DOUBLE_EQ(pages[1][1].sliceTop, 0);
+	EXPECT_DOUBLE_EQ(pages[1][1].sliceHeight, 800);
+	ASSERT_EQ(pages[2].size(), 1u);
+	EXPECT_DOUBLE_EQ(pages[2][0].sliceTop, 800);
+	EXPECT_DOUBLE_EQ(pages[2][0].sliceHeight, 2000);
+	EXPECT_DOUBLE_EQ(pages[3][0].sliceHeight, 200);
+	EXPECT_DOUBLE_EQ(pages[4][0].y, 0);
+	// selecting the third frame adds it after the last item: 0.95 + 0.3 does not fit
+	report.reportSettings()->setFrameId(3, true);
+	report.updateFrames(&device, 1000);
+	EXPECT_EQ(report.paginate(2000).size(), 6u);
+	// deselecting the second leaves the first two items
+	report.reportSettings()->setFrameId(2, false);
+	report.reportSettings()->setFrameId(3, false);
+	EXPECT_EQ(report.paginate(2000).size(), 2u);
+}
+
+TEST(Report, TableSplitsBetweenRowsAndLayoutRepeats) {
+	TestReport report;
+	TableRows rows(120);
+	report.setReportData(&rows);
+	report.setFrames();
+	QImage device(1800, 2600, QImage::Format_RGB32);
+	device.setDotsPerMeterX(qRound(300 / 0.0254));
+	device.setDotsPerMeterY(qRound(300 / 0.0254));
+	report.updateFrames(&device, device.width());
+	auto first = report.paginate(device.height());
+	ASSERT_GE(first.size(), 3u);
+	// every cut of the table lies on a row boundary
+	int tablePieces = 0;
+	for (const auto & page : first)
+		for (const ReportPagePiece & piece : page)
+			if (dynamic_cast<ReportFrameItemTable *>(piece.item) != nullptr) {
+				++tablePieces;
+				double end = piece.sliceTop + piece.sliceHeight;
+				if (end < piece.item->currentRect().height() - 0.5) {
+					bool onBoundary = false;
+					for (double b : piece.item->breakPositions())
+						onBoundary = onBoundary || std::abs(b - end) < 1e-6;
+					EXPECT_TRUE(onBoundary) << "cut at " << end;
+				}
+				EXPECT_LE(piece.y + piece.headerHeight + piece.sliceHeight, device.height() + 1e-6);
+				// the header row is repeated above every continued piece
+				EXPECT_EQ(piece.headerHeight > 0, piece.sliceTop > 0);
+				if (piece.sliceTop > 0) {
+					EXPECT_DOUBLE_EQ(piece.headerHeight, piece.item->breakPositions().front());
+				}
+			}
+	EXPECT_GE(tablePieces, 2);
+	// the construction (not splittable) is whole on one page
+	int constructionPieces = 0;
+	for (const auto & page : first)
+		for (const ReportPagePiece & piece : page)
+			if (dynamic_cast<ReportFrameItemConstructionView *>(piece.item) != nullptr) {
+				++constructionPieces;
+				EXPECT_DOUBLE_EQ(piece.sliceHeight, piece.item->currentRect().height());
+			}
+	EXPECT_EQ(constructionPieces, 1);
+
+	// a second layout gives the same pages (items are dropped before each update)
+	report.updateFrames(&device, device.width());
+	auto second = report.paginate(device.height());
+	ASSERT_EQ(second.size(), first.size());
+	for (std::size_t p = 0; p < first.size(); ++p) {
+		ASSERT_EQ(second[p].size(), first[p].size());
+		for (std::size_t i = 0; i < first[p].size(); ++i) {
+			EXPECT_DOUBLE_EQ(second[p][i].y, first[p][i].y);
+			EXPECT_DOUBLE_EQ(second[p][i].sliceHeight, first[p][i].sliceHeight);
+		}
+	}
+}
+
+TEST(Report, ItemPngAndSemanticBlocks) {
+	QImage device(400, 600, QImage::Format_RGB32);
+	FixedItem item(&device, 300, 0.25, false, QColor(10, 120, 200));
+	item.setCurrentRect();
+	QByteArray png;
+	ASSERT_TRUE(item.renderItemToPng(png));
+	QImage img = QImage::fromData(png, "PNG");
+	EXPECT_EQ(img.size(), QSize(300, 150));
+	EXPECT_EQ(QColor(img.pixel(150, 75)), QColor(10, 120, 200));
+
+	TestReport report;
+	TableRows rows(3);
+	report.setReportData(&rows);
+	report.setFrames();
+	report.updateFrames(&device, device.width());
+	// the items of all frames on one tall page, in layout order
+	QList<SemanticBlock> all;
+	auto pages = report.paginate(1e9);
+	ASSERT_EQ(pages.size(), 1u);
+	for (const ReportPagePiece & piece : pages[0])
+		piece.item->appendSemanticBlocks(all);
+	ASSERT_EQ(all.size(), 3);
+	EXPECT_EQ(all[0].kind, SemanticBlock::Text);
+	EXPECT_TRUE(all[0].description.contains(QStringLiteral("Moisture assessment")));
+	EXPECT_EQ(all[1].kind, SemanticBlock::Table);
+	EXPECT_TRUE(all[1].description.contains(QStringLiteral("Relative humidity")));
+	EXPECT_EQ(all[2].kind, SemanticBlock::Image);
+	EXPECT_FALSE(QImage::fromData(all[2].imageBytes, "PNG").isNull());
+}
+
+TEST(Report, SettingsRoundTrip) {
+	QTemporaryDir dir;
+	QSettings store(dir.filePath(QStringLiteral("report.ini")), QSettings::IniFormat);
+	ReportSettingsBase a;
+	a.m_frames = {2, 5};
+	a.m_outerFrameWidth = 1.5;
+	a.writeSettings(store);
+	ReportSettingsBase b;
+	b.readSettings(store);
+	EXPECT_EQ(b.m_frames, (std::set<int>{2, 5}));
+	EXPECT_DOUBLE_EQ(b.m_outerFrameWidth, 1.5);
+	EXPECT_TRUE(b.hasFrameId(5));
+	EXPECT_FALSE(b.hasFrameId(1));
+}
+
+TEST(ReportPreview, RunThroughTheHarnessAndSavePdf) {
+	TestReport report;
+	TableRows rows(90);
+	QTemporaryDir dir;
+	const QString shotDir = qEnvironmentVariable("VALLORN_SCREENSHOT_DIR");
+	const QString pdf = shotDir.isEmpty() ? dir.filePath(QStringLiteral("report.pdf"))
+										  : QDir(shotDir).filePath(QStringLiteral("wendle_report.pdf"));
+	ReportPreview preview(&report, &rows);
+	preview.set(QStringLiteral("North wall"), QStringLiteral("north_wall.vlr"), QStringLiteral("31.12.2026"),
+				QStringLiteral("Report preview"));
+	ReportPreviewPageWidget * options = new ReportPreviewPageWidget;
+	QVBoxLayout * lay = new QVBoxLayout(options);
+	QCheckBox * tableBox = new QCheckBox(QStringLiteral("Climate table"));
+	QCheckBox * constructionBox = new QCheckBox(QStringLiteral("Construction"));
+	lay->addWidget(tableBox);
+	lay->addWidget(constructionBox);
+	lay->addStretch();
+	preview.addPage(QStringLiteral("Contents"), options);
+	preview.registerCheckBox(tableBox, TestReport::TABLE);
+	preview.registerCheckBox(constructionBox, TestReport::CONSTRUCTION);
+	EXPECT_TRUE(tableBox->isChecked());
+
+	int pagesWithTable = 0, pagesWithoutTable = 0;
+	bool handled = VallornGuiTest::handleNextDialog([&]() { preview.exec(); }, [&](QDialog * dlg) {
+		EXPECT_EQ(dlg, &preview);
+		pagesWithTable = preview.pages().size();
+		VallornGuiTest::screenshot(dlg, QStringLiteral("wendle_report_preview"));
+		tableBox->setChecked(false);
+		pagesWithoutTable = preview.pages().size();
+		tableBox->setChecked(true);
+	}, false);
+	EXPECT_TRUE(handled);
+	EXPECT_GE(pagesWithTable, 3);
+	EXPECT_EQ(pagesWithoutTable, 1);
+
+	ASSERT_TRUE(preview.savePdf(pdf));
+	if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty())
+		GTEST_SKIP() << "pdfinfo missing";
+	const int pages = pdfPages(pdf);
+	EXPECT_GE(pages, 3);
+	if (!shotDir.isEmpty()) {
+		QProcess::execute(QStandardPaths::findExecutable(QStringLiteral("pdftoppm")),
+						  {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"), pdf,
+						   QDir(shotDir).filePath(QStringLiteral("wendle_report_page"))});
+	}
+}
+
+TEST(ConstructionView, LayersInProportionToTheirWidths) {
+	ConstructionViewSetup1D s;
+	s.m_layers = {{0.1, QStringLiteral("a"), QColor(200, 0, 0), 1},
+				  {0.3, QStringLiteral("b"), QColor(0, 200, 0), 2},
+				  {0.1, QStringLiteral("c"), QColor(0, 0, 200), 3}};
+	s.m_options = 0; // no names, no dimensions: only the layers
+	QImage img(500, 200, QImage::Format_RGB32);
+	img.fill(Qt::white);
+	{
+		QPainter p(&img);
+		paintConstruction(&p, QRectF(0, 0, 500, 200), s);
+	}
+	// 0.5 m on 500 px: the layers span 0..100, 100..400, 400..500
+	const int y = 150;
+	EXPECT_EQ(QColor(img.pixel(50, y)), QColor(200, 0, 0));
+	EXPECT_EQ(QColor(img.pixel(250, y)), QColor(0, 200, 0));
+	EXPECT_EQ(QColor(img.pixel(450, y)), QColor(0, 0, 200));
+	EXPECT_EQ(QColor(img.pixel(105, y)), QColor(0, 200, 0));
+	EXPECT_EQ(QColor(img.pixel(395, y)), QColor(0, 200, 0));
+
+	// the widget draws through the same routine
+	ConstructionView view;
+	view.setData(s);
+	view.resize(508, 208);
+	QSignalSpy resized(&view, &ConstructionView::resized);
+	view.show();
+	view.resize(508, 209);
+	EXPECT_GE(resized.count(), 1);
+	view.resize(508, 208);
+	QImage shot = view.grab().toImage();
+	EXPECT_EQ(QColor(shot.pixel(4 + 250, 4 + y)), QColor(0, 200, 0));
+	EXPECT_EQ(QColor(shot.pixel(4 + 50, 4 + y)), QColor(200, 0, 0));
+}

@@ -1,0 +1,38 @@
+/*	Replacing a file so that it is never left half written.
+
+	Project files, material files and the discretiser's output are written through
+	replaceFileSafely(): the new content goes into a temporary file beside the target,
+	which is renamed over the target only when it is complete and on the disk. A writer
+	that fails midway, a full disk or a crash leave the previous file as it was.
+*/
+#ifndef KOR_SafeFileH
+#define KOR_SafeFileH
+
+#include <functional>
+#include <iosfwd>
+
+#include "KOR_Path.h"
+
+namespace KOR {
+
+/*! Writes a file through a temporary file and replaces the target atomically.
+
+	Steps: a symbolic link at the path is resolved first, so the file it points to is
+	replaced and the link stays; a temporary file is created exclusively in the target's
+	directory with the target's access bits (0666 less the umask for a new file); the
+	writer fills it; it is flushed and synchronised to the disk, renamed over the target,
+	and the directory is synchronised.
+
+	\param path The file to create or replace.
+	\param writer Writes the complete new content into the stream (binary mode). It may
+		throw; a stream in a failed state after it returns counts as a failure.
+	\throws KOR::Exception ("[replaceFileSafely]") naming the file and the reason when
+		the temporary cannot be made, written, synchronised or renamed; an exception of
+		the writer is passed on. In every failure the target is unchanged and the
+		temporary file is gone.
+*/
+void replaceFileSafely(const Path & path, const std::function<void(std::ostream &)> & writer);
+
+} // namespace KOR
+
+#endif // KOR_SafeFileH

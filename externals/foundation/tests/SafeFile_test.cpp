@@ -1,0 +1,99 @@
+/*	Tests of KOR::replaceFileSafely: the new content arrives complete, a failing writer
+	leaves the old file byte for byte, no temporary file stays behind, links and access
+	bits are kept.
+*/
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+
+#include <sys/stat.h>
+
+#include "KOR_Exception.h"
+#include "KOR_SafeFile.h"
+
+#include <VallornTestSupport.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+/*! Names of the entries of a directory (to see that no temporary stayed). */
+std::vector<std::string> entries(const fs::path & dir) {
+	std::vector<std::string> names;
+	for (const fs::directory_entry & e : fs::directory_iterator(dir))
+		names.push_back(e.path().filename().string());
+	std::sort(names.begin(), names.end());
+	return names;
+}
+
+} // namespace
+
+TEST(ReplaceFileSafely, NewAndExistingFile) {
+	VallornTest::TempDir dir("kor_safefile");
+	const std::string f = dir.path("project.vlr");
+	KOR::replaceFileSafely(KOR::Path(f), [](std::ostream & out) { out << "first"; });
+	EXPECT_EQ(VallornTest::TempDir::readFile(f), "first");
+	// a longer and then a shorter content: nothing of the old one remains
+	KOR::replaceFileSafely(KOR::Path(f), [](std::ostream & out) { out << std::string(200000, 'x'); });
+	EXPECT_EQ(VallornTest::TempDir::readFile(f), std::string(200000, 'x'));
+	KOR::replaceFileSafely(KOR::Path(f), [](std::ostream & out) { out << "ab"; });
+	EXPECT_EQ(VallornTest::TempDir::readFile(f), "ab");
+	EXPECT_EQ(entries(dir.m_path), std::vector<std::string>{"project.vlr"});
+}
+
+TEST(ReplaceFileSafely, FailingWriterLeavesTheOldFile) {
+	VallornTest::TempDir dir("kor_safefile");
+	const std::string old = std::string("old\0content\n", 12) + std::string(70000, 'o');
+	const std::string f = dir.writeFile("data.m6", old);
+
+	// throws midway, after more than one buffer went to the temporary file
+	EXPECT_THROW(KOR::replaceFileSafely(KOR::Path(f), [](std::ostream & out) {
+		out << std::string(150000, 'n');
+		throw std::runtime_error("disk on fire");
+	}), std::runtime_error);
+	EXPECT_EQ(VallornTest::TempDir::readFile(f), old);
+	EXPECT_EQ(entries(dir.m_path), std::vector<std::string>{"data.m6"});
+
+	// a writer that leaves the stream failed counts as a failure too
+	try {
+		KOR::replaceFileSafely(KOR::Path(f), [](std::ostream & out) {
+			out << "partial";
+			out.setstate(std::ios_base::failbit);
+		});
+		FAIL() << "no exception";
+	}
+	catch (KOR::Exception & ex) {
+		EXPECT_EQ(ex.messageStack().back().m_where, "[replaceFileSafely]");
+	}
+	EXPECT_EQ(VallornTest::TempDir::readFile(f), old);
+	EXPECT_EQ(entries(dir.m_path), std::vector<std::string>{"data.m6"});
+}
+
+TEST(ReplaceFileSafely, KeepsLinkAndAccessBits) {
+	VallornTest::TempDir dir("kor_safefile");
+	const std::string real = dir.writeFile("real.txt", "old");
+	ASSERT_EQ(::chmod(real.c_str(), 0640), 0);
+	fs::create_symlink("real.txt", dir.path("link.txt"));
+
+	KOR::replaceFileSafely(KOR::Path(dir.path("link.txt")), [](std::ostream & out) { out << "new"; });
+	EXPECT_TRUE(fs::is_symlink(dir.path("link.txt")));
+	EXPECT_EQ(VallornTest::TempDir::readFile(real), "new");
+	struct stat st;
+	ASSERT_EQ(::stat(real.c_str(), &st), 0);
+	EXPECT_EQ(st.st_mode & 07777, 0640u);
+}
+
+TEST(ReplaceFileSafely, UnwritableDirectoryIsAnError) {
+	VallornTest::TempDir dir("kor_safefile");
+	try {
+		KOR::replaceFileSafely(KOR::Path(dir.path("missing/dir/file.txt")), [](std::ostream & out) { out << "x"; });
+		FAIL() << "no exception";
+	}
+	catch (KOR::Exception & ex) {
+		EXPECT_NE(std::string(ex.what()).find("missing/dir/file.txt"), std::string::npos) << ex.what();
+	}
+	EXPECT_FALSE(fs::exists(dir.path("missing")));
+}

@@ -1,0 +1,6 @@
+/*	Fuzz target: EPW climate files. */
+#include "VallornFuzzClimate.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t * data, std::size_t size) {
+	return VallornFuzz::fuzzClimateFile(data, size, "climate.epw", &ZELM::ClimateDataLoader::readClimateDataEPW);
+}

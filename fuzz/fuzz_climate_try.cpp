@@ -1,0 +1,6 @@
+/*	Fuzz target: test reference year climate files. */
+#include "VallornFuzzClimate.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t * data, std::size_t size) {
+	return VallornFuzz::fuzzClimateFile(data, size, "climate.dat", &ZELM::ClimateDataLoader::readClimateDataBBSRDat);
+}
