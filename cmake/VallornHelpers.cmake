@@ -17,7 +17,10 @@ function(vallorn_add_test name)
   if(NOT ARG_WORKING_DIRECTORY)
     set(ARG_WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
   endif()
+  # the CTest names are the GoogleTest names (readable ones from the name generators), without
+  # the printed parameter values
   gtest_discover_tests(${name}
+    NO_PRETTY_VALUES
     TEST_PREFIX "${name}."
     WORKING_DIRECTORY ${ARG_WORKING_DIRECTORY}
     DISCOVERY_TIMEOUT 60

@@ -26,6 +26,10 @@ PACKAGES=(
   xauth
   poppler-utils
   fonts-dejavu-core
+  # the result-file reading examples of docs/first-project.md, run by the tests
+  python3-numpy
+  python3-pandas
+  gnuplot-nox
 )
 
 SUDO=""

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include <KOR_FormatText.h>
 #include <KOR_StringUtils.h>
 
 namespace VALLORN {
@@ -20,6 +21,49 @@ static const char * const PRECOND_DESCRIPTION =
 static const char * const INTEGRATOR_VALUES	= "auto|CVODE|IMPLICITEULER|ADI|RK|EXPLICITEULER";
 static const char * const LES_SOLVER_VALUES	= "auto|ADI|BTridiag|Band|KLU|GMRES|BiCGStab";
 static const char * const PRECOND_VALUES	= "auto|Band|ILU|ADI|ADIBOTH|ADISPARSE";
+
+// Warnings about the command line.
+static const char * const MSG_OPTION_LEFT			= "Unknown option '%1' is ignored.";
+static const char * const MSG_OPTION_LEFT_CLOSEST	= "Unknown option '%1' is ignored; did you mean '--%2'?";
+static const char * const MSG_VALUE_AFTER_BLANK		= "Option '%1' is followed by a blank instead of '=': "
+													  "'%2' is ignored (neither option value nor project file); "
+													  "write '%1=%2'.";
+static const char * const MSG_EXTRA_ARGUMENT		= "Argument '%1' is ignored: the project file is '%2'.";
+static const char * const MSG_VALUE_AFTER_BLANK_KEPT	= "Option '%1' is followed by a blank instead of '=': "
+														  "'%2' is taken as the project file; write '%1=<value>' "
+														  "to give the option a value.";
+
+// An unknown long name is taken for a misspelling of a registered one when at most this many
+// characters are to be changed, or when one name begins with the other and the shorter one
+// has at least MIN_PREFIX_LENGTH characters ("--verbosity" for "--verbosity-level").
+static const std::size_t MAX_EDIT_DISTANCE			= 2;
+static const std::size_t MIN_PREFIX_LENGTH			= 4;
+
+
+/*! Number of characters to insert, remove or replace to turn a into b. */
+static std::size_t editDistance(const std::string & a, const std::string & b) {
+	std::vector<std::size_t> row(b.size() + 1);
+	for (std::size_t j = 0; j <= b.size(); ++j)
+		row[j] = j;
+	for (std::size_t i = 1; i <= a.size(); ++i) {
+		std::size_t diagonal = row[0];
+		row[0] = i;
+		for (std::size_t j = 1; j <= b.size(); ++j) {
+			const std::size_t above = row[j];
+			row[j] = std::min({ row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0u : 1u) });
+			diagonal = above;
+		}
+	}
+	return row[b.size()];
+}
+
+
+/*! True when the shorter text begins the longer one and has at least MIN_PREFIX_LENGTH characters. */
+static bool beginsOneAnother(const std::string & a, const std::string & b) {
+	const std::string & shorter = (a.size() < b.size()) ? a : b;
+	const std::string & longer = (a.size() < b.size()) ? b : a;
+	return shorter.size() >= MIN_PREFIX_LENGTH && longer.compare(0, shorter.size(), shorter) == 0;
+}
 
 
 ArgParser::ArgParser() {
@@ -40,6 +84,56 @@ ArgParser::ArgParser() {
 
 
 void ArgParser::parse(int argc, const char * const argv[]) {
+	m_optionWarnings.clear();
+	// A value option without '=' followed by a word that is no option: the word was meant as
+	// the option's value. It is kept out of the positional arguments, so that it is not taken
+	// for the project file, unless it is the only positional word of the line ("-o p.v6p"). The
+	// same for "true" or "false" after a flag.
+	std::vector<int> strayWords;
+	int positionalWords = 0;
+	for (int i = 1; i < argc && argv != nullptr; ++i) {
+		if (argv[i] == nullptr)
+			continue;
+		const std::string arg(argv[i]);
+		if (arg.empty() || arg[0] != '-') {
+			++positionalWords;
+			continue;
+		}
+		if (i + 1 >= argc || argv[i + 1] == nullptr)
+			continue;
+		const std::string next(argv[i + 1]);
+		if (arg.size() < 2 || arg.find('=') != std::string::npos || next.empty() || next[0] == '-')
+			continue;
+		const unsigned int idx = (arg[1] == '-') ? optionIndex(0, arg.substr(2))
+												 : (arg.size() == 2 ? optionIndex(arg[1], std::string())
+																	: static_cast<unsigned int>(m_options.size()));
+		if (idx == m_options.size())
+			continue;
+		if (m_options[idx].m_isFlag && next != "true" && next != "false")
+			continue;
+		strayWords.push_back(i + 1);
+	}
+	const bool keepLastAsProject = !strayWords.empty() && positionalWords == static_cast<int>(strayWords.size());
+	std::vector<const char *> kept;
+	std::vector<std::string> valueWarnings;
+	for (int i = 0; i < argc && argv != nullptr; ++i) {
+		const bool stray = std::find(strayWords.begin(), strayWords.end(), i) != strayWords.end();
+		if (!stray) {
+			kept.push_back(argv[i]);
+			continue;
+		}
+		const std::string option(argv[i - 1]);
+		const std::string value(argv[i]);
+		if (keepLastAsProject && i == strayWords.back()) {
+			kept.push_back(argv[i]);
+			valueWarnings.push_back(KOR::FormatText(MSG_VALUE_AFTER_BLANK_KEPT).arg(option).arg(value).str());
+		}
+		else
+			valueWarnings.push_back(KOR::FormatText(MSG_VALUE_AFTER_BLANK).arg(option).arg(value).str());
+	}
+	argc = static_cast<int>(kept.size());
+	argv = kept.data();
+
 	// The parser drops blank option values, which would make "-o= " mean "no output-dir".
 	// Find the last output-dir word and remember whether its value is blank.
 	const std::string longForm = "--" + keyword(OPT_OUTPUT_DIR);
@@ -59,9 +153,51 @@ void ArgParser::parse(int argc, const char * const argv[]) {
 		KOR::trimInPlace(value, " \t\r");
 		blankOutputDir = value.empty();
 	}
-	KOR::SolverArgsParser::parse(argc, argv);
+	// the options left are collected before the typed values are checked: the warnings are
+	// complete also when the parse throws
+	try {
+		KOR::SolverArgsParser::parse(argc, argv);
+	}
+	catch (...) {
+		addOptionWarnings(valueWarnings);
+		throw;
+	}
+	addOptionWarnings(valueWarnings);
 	if (blankOutputDir)
 		setOption(keyword(OPT_OUTPUT_DIR), blankValue.empty() ? std::string(" ") : blankValue);
+}
+
+
+void ArgParser::addOptionWarnings(const std::vector<std::string> & valueWarnings) {
+	for (const std::string & word : m_optionsLeft) {
+		const std::string closest = closestOption(word);
+		m_optionWarnings.push_back(closest.empty() ? KOR::FormatText(MSG_OPTION_LEFT).arg(word).str()
+												   : KOR::FormatText(MSG_OPTION_LEFT_CLOSEST).arg(word).arg(closest).str());
+	}
+	m_optionWarnings.insert(m_optionWarnings.end(), valueWarnings.begin(), valueWarnings.end());
+	// m_args[0] is the program, m_args[1] the project file
+	for (std::size_t i = 2; i < m_args.size(); ++i)
+		m_optionWarnings.push_back(KOR::FormatText(MSG_EXTRA_ARGUMENT).arg(m_args[i]).arg(m_args[1]).str());
+}
+
+
+std::string ArgParser::closestOption(const std::string & word) const {
+	std::string name = word.substr(0, word.find('='));
+	const std::size_t nameStart = name.find_first_not_of('-');
+	if (nameStart == std::string::npos)
+		return std::string();
+	name.erase(0, nameStart);
+	std::string closest;
+	std::size_t closestDistance = std::string::npos;
+	for (const OptionType & o : m_options) {
+		const std::size_t distance = editDistance(name, o.m_longName);
+		const bool near = (distance <= MAX_EDIT_DISTANCE && distance < name.size()) || beginsOneAnother(name, o.m_longName);
+		if (near && distance < closestDistance) {
+			closest = o.m_longName;
+			closestDistance = distance;
+		}
+	}
+	return closest;
 }
 
 

@@ -20,7 +20,8 @@ namespace VALLORN {
 
 	Use as KOR::SolverArgsParser: construct, parse(), processStandardFlags(),
 	handleErrors(), then query the options by their KOR::SolverArgsParser index.
-	The class adds no data members.
+	parse() also writes one warning text per word of the command line that it
+	could not use (m_optionWarnings): the program prints them, the run goes on.
 */
 class ArgParser : public KOR::SolverArgsParser {
 public:
@@ -34,9 +35,24 @@ public:
 		given with an empty or blank value ("-o", "-o=", "--output-dir= ") counts as given, with
 		that blank value, so that the directory set-up reports the empty output path instead of
 		silently using the default output root.
+		A registered option written with a blank instead of '=' before its value ("--num-threads 4",
+		"-o dir", "-x true") leaves the option without value; the word after it is not taken as a
+		positional argument (so not as the project file) and a warning names the form to write.
+		Every option left (m_optionsLeft) gets a warning that names the closest registered option
+		when one is near; every positional word after the project file gets one as well.
 		Throws as KOR::SolverArgsParser::parse().
 	*/
 	void parse(int argc, const char * const argv[]) override;
+
+	/*! The registered long option name nearest to the name of an unknown option word
+		("--num-thread=2" gives "num-threads"), empty when none is near enough to be meant.
+	*/
+	std::string closestOption(const std::string & word) const;
+
+	/*! Warnings about the command line: one per option left, one per option whose value was
+		written after a blank, one per positional word after the project file. Filled by parse().
+	*/
+	std::vector<std::string> m_optionWarnings;
 
 	/*! Description of an option: own texts for "les-solver" and "precond", the base's otherwise.
 		Throws "Missing implementation." for an index above 14 (as the base).
@@ -52,6 +68,11 @@ public:
 	std::vector<std::string> options(unsigned int index) const override;
 
 private:
+	/*! Appends a warning per option left, then the warnings about values after a blank, then
+		one per positional word after the project file.
+	*/
+	void addOptionWarnings(const std::vector<std::string> & valueWarnings);
+
 	/*! Removes the option with this keyword from the option table, if it is there. */
 	void removeOption(const std::string & keyword);
 };

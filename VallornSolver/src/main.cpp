@@ -71,6 +71,8 @@ const char * const MSG_CRITICAL_ERROR		= "Critical error, simulation aborted.";
 const char * const MSG_NO_LOG_FILE			= "Cannot create log file, outputs will only be printed on screen.";
 const char * const MSG_THREADS				= "OpenMP parallelization enabled: using %1 thread(s)\n\n";
 const char * const MSG_THREADS_FROM_ENV		= "Number of threads selected from variable OMP_NUM_THREADS = %1\n\n";
+const char * const MSG_THREADS_ALL_CORES	= "Number of threads neither given with --num-threads nor in variable "
+											  "OMP_NUM_THREADS: all %1 cores are used\n\n";
 const char * const MSG_INIT_COMPLETE		= "Model initialization complete.\n\n";
 const char * const MSG_CREATING_FRAMEWORK	= "Creating solver framework\n";
 const char * const MSG_CONTINUING			= "Continuing computation from last recorded check point\n\n";
@@ -172,6 +174,10 @@ int runSolver(int argc, char * argv[], bool & pauseOnExit) {
 		return 0;
 	}
 
+	// misspelt options and values after a blank: the run goes on, but the user learns what was not used
+	for (const std::string & warning : args.m_optionWarnings)
+		KOR::message(warning, KOR::MSG_WARNING, FUNC_ID, 0);
+
 	if (args.handleErrors(std::cerr))
 		return 1;
 
@@ -207,8 +213,11 @@ int runSolver(int argc, char * argv[], bool & pauseOnExit) {
 	if (!threadCountGiven && args.m_numParallelThreads <= 0)
 		args.m_numParallelThreads = openMPTeamSize();
 	KOR::message(KOR::FormatText(MSG_THREADS).arg(args.m_numParallelThreads), KOR::MSG_PROGRESS, FUNC_ID, 1);
-	if (!threadCountGiven)
-		KOR::message(KOR::FormatText(MSG_THREADS_FROM_ENV).arg(args.m_numParallelThreads), KOR::MSG_PROGRESS, FUNC_ID, 1);
+	if (!threadCountGiven) {
+		const bool fromEnvironment = std::getenv("OMP_NUM_THREADS") != nullptr;
+		KOR::message(KOR::FormatText(fromEnvironment ? MSG_THREADS_FROM_ENV : MSG_THREADS_ALL_CORES)
+					 .arg(args.m_numParallelThreads), KOR::MSG_PROGRESS, FUNC_ID, 1);
+	}
 
 	model.init(args);
 	if (args.m_restart && model.impl() != nullptr && model.impl()->continuationFinished()) {

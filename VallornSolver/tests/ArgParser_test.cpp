@@ -150,3 +150,78 @@ TEST(ArgParserTest, BlankOutputDirCountsAsGiven) {
 		EXPECT_EQ(args.m_projectFile.str(), "p.v6p");
 	}
 }
+
+
+TEST(ArgParserTest, ClosestRegisteredOption) {
+	VALLORN::ArgParser args;
+	const std::pair<const char *, const char *> cases[] = {
+		{ "--num-thread=2", "num-threads" },
+		{ "--numthreads=2", "num-threads" },
+		{ "--verbosity=3", "verbosity-level" },
+		{ "--close-on-exti", "close-on-exit" },
+		{ "--outputdir=runs", "output-dir" },
+		{ "--restart-from=10 d", "restart" },
+		{ "--frobnicate", "" },
+		{ "--x", "" },
+		{ "-q", "" },
+		{ "--", "" }
+	};
+	for (const auto & c : cases) {
+		SCOPED_TRACE(c.first);
+		EXPECT_EQ(args.closestOption(c.first), c.second);
+	}
+}
+
+
+/*! One command line with the warnings, the project file and the thread option it must give. */
+struct CommandLineWarningCase {
+	const char *				name;
+	std::vector<std::string>	words;
+	std::vector<std::string>	warnings;
+	std::string					projectFile;
+	bool						threadsGiven;
+};
+
+class ArgParserWarningTest : public ::testing::TestWithParam<CommandLineWarningCase> {};
+
+TEST_P(ArgParserWarningTest, OneWarningPerUnusedWord) {
+	const CommandLineWarningCase & c = GetParam();
+	VALLORN::ArgParser args;
+	parseWords(args, c.words);
+	EXPECT_EQ(args.m_optionWarnings, c.warnings);
+	EXPECT_EQ(args.m_projectFile.str(), c.projectFile);
+	EXPECT_EQ(args.hasOption(SAP::OPT_NUM_THREADS), c.threadsGiven);
+}
+
+INSTANTIATE_TEST_SUITE_P(CommandLines, ArgParserWarningTest, ::testing::Values(
+	CommandLineWarningCase{ "Clean", { "VallornSolver", "-x", "--num-threads=2", "p.v6p" }, {}, "p.v6p", true },
+	CommandLineWarningCase{ "MisspeltOption", { "VallornSolver", "--num-thread=2", "p.v6p" },
+		{ "Unknown option '--num-thread=2' is ignored; did you mean '--num-threads'?" }, "p.v6p", false },
+	CommandLineWarningCase{ "TwoUnknownOptions", { "VallornSolver", "--frobnicate", "p.v6p", "--verbosity=2" },
+		{ "Unknown option '--frobnicate' is ignored.",
+		  "Unknown option '--verbosity=2' is ignored; did you mean '--verbosity-level'?" }, "p.v6p", false },
+	CommandLineWarningCase{ "ValueAfterBlankLong", { "VallornSolver", "--num-threads", "4", "p.v6p" },
+		{ "Option '--num-threads' is followed by a blank instead of '=': '4' is ignored (neither option value "
+		  "nor project file); write '--num-threads=4'." }, "p.v6p", false },
+	CommandLineWarningCase{ "ValueAfterBlankShortAfterProject", { "VallornSolver", "p.v6p", "-n", "4" },
+		{ "Option '-n' is followed by a blank instead of '=': '4' is ignored (neither option value "
+		  "nor project file); write '-n=4'." }, "p.v6p", false },
+	CommandLineWarningCase{ "FlagValueAfterBlank", { "VallornSolver", "-x", "true", "p.v6p" },
+		{ "Option '-x' is followed by a blank instead of '=': 'true' is ignored (neither option value "
+		  "nor project file); write '-x=true'." }, "p.v6p", false },
+	CommandLineWarningCase{ "FlagBeforeProject", { "VallornSolver", "-x", "p.v6p" }, {}, "p.v6p", false },
+	CommandLineWarningCase{ "OnlyWordStaysProject", { "VallornSolver", "-n", "p.v6p" },
+		{ "Option '-n' is followed by a blank instead of '=': 'p.v6p' is taken as the project file; "
+		  "write '-n=<value>' to give the option a value." }, "p.v6p", false },
+	CommandLineWarningCase{ "UnknownOptionWithBlankValue", { "VallornSolver", "--threads", "4", "p.v6p" },
+		{ "Unknown option '--threads' is ignored.",
+		  "Argument 'p.v6p' is ignored: the project file is '4'." }, "4", false }
+), [](const ::testing::TestParamInfo<CommandLineWarningCase> & info) { return std::string(info.param.name); });
+
+
+TEST(ArgParserTest, WarningsCompleteWhenTypedValueFails) {
+	VALLORN::ArgParser args;
+	EXPECT_THROW(parseWords(args, { "VallornSolver", "--num-thread=2", "--num-threads=-1", "p.v6p" }), KOR::Exception);
+	ASSERT_EQ(args.m_optionWarnings.size(), 1u);
+	EXPECT_EQ(args.m_optionWarnings[0], "Unknown option '--num-thread=2' is ignored; did you mean '--num-threads'?");
+}

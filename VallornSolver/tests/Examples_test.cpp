@@ -94,6 +94,15 @@ protected:
 		EXPECT_NE(summary.find("IntegratorSteps="), std::string::npos) << summary;
 	}
 
+	/*! The shipped examples run without a single warning: a warning a user cannot mend in the
+		example teaches to overlook warnings. Checked on the log file, which marks every warning.
+	*/
+	void expectNoWarnings(const std::string & name) const {
+		const std::string log = VallornTest::TempDir::readFile(root(name) / "log/screenlog.txt");
+		std::size_t pos = log.find("[Warning ]");
+		EXPECT_EQ(pos, std::string::npos) << log.substr(pos == std::string::npos ? 0 : pos, 300);
+	}
+
 	VallornTest::TempDir	m_work;
 	std::string				m_output;
 };
@@ -120,6 +129,7 @@ std::vector<double> lastValues(const fs::path & file, double & time) {
 TEST_F(ExampleRun, Wall1DReachesTheSteadyStateOfItsLayers) {
 	ASSERT_EQ(run("Wall1D"), 0) << m_output;
 	expectRunFiles("Wall1D");
+	expectNoWarnings("Wall1D");
 	EXPECT_NE(m_output.find("Solver statistics"), std::string::npos) << m_output;
 
 	// after a year under constant climates the heat flow is close to the steady one of the dry
@@ -140,6 +150,7 @@ TEST_F(ExampleRun, Wall1DReachesTheSteadyStateOfItsLayers) {
 TEST_F(ExampleRun, Section2DCompletes) {
 	ASSERT_EQ(run("Section2D"), 0) << m_output;
 	expectRunFiles("Section2D");
+	expectNoWarnings("Section2D");
 	expectMatchesReference("Section2D");
 }
 
@@ -212,6 +223,7 @@ TEST_F(ExampleRun, RainPenetrationDepositsItsShareOfTheRainBehindTheRender) {
 TEST_F(ExampleRun, ExteriorWallYearUnderSunAndRain) {
 	ASSERT_EQ(run("ExteriorWall"), 0) << m_output;
 	expectRunFiles("ExteriorWall");
+	expectNoWarnings("ExteriorWall");
 	const fs::path results = root("ExteriorWall") / "results";
 
 	// hourly means: the absorbed rain never exceeds the rain that reaches the surface
@@ -280,6 +292,7 @@ TEST_F(ExampleRun, WallFacingTheRainTakesUpMoreWater) {
 TEST_F(ExampleRun, Exfiltration1DWetsTheColdSideInWinter) {
 	ASSERT_EQ(run("Exfiltration1D"), 0) << m_output;
 	expectRunFiles("Exfiltration1D");
+	expectNoWarnings("Exfiltration1D");
 	expectMatchesReference("Exfiltration1D");
 	const fs::path results = root("Exfiltration1D") / "results";
 

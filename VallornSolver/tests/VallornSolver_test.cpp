@@ -33,7 +33,7 @@ struct RunResult {
 };
 
 /*! Runs the solver with the arguments in the working directory, standard input from /dev/null
-	(no terminal), with extra environment assignments ("NAME=value"). A guard ends a program that
+	(no terminal), with extra environment words for env ("NAME=value"; "-u", "NAME" removes one). A guard ends a program that
 	does not end by itself (exit code 124).
 */
 RunResult runSolver(const std::vector<std::string> & args, const fs::path & workDir,
@@ -189,6 +189,39 @@ TEST(VallornSolverTest, DirectoryLayout) {
 }
 
 
+/*! Mistakes on the command line are named, and the run goes on with what could be used: the
+	set-up of the example Wall1D (test-init) ends with exit code 0 and the project file is the one
+	the user meant.
+*/
+TEST(VallornSolverTest, CommandLineMistakesWarnAndTheRunGoesOn) {
+	VallornTest::TempDir work;
+	const std::string project = std::string(VALLORN_EXAMPLES_DIR) + "/Wall1D/Wall1D.v6p";
+	const std::string outDir = "-o=" + (work.m_path / "out").string();
+	struct Case {
+		std::vector<std::string>	args;
+		std::vector<std::string>	warnings;
+	};
+	const Case cases[] = {
+		{ { "-x", "-t", outDir, "--num-thread=2", project },
+		  { "Unknown option '--num-thread=2' is ignored; did you mean '--num-threads'?" } },
+		{ { "-x", "-t", outDir, "--num-threads", "2", project },
+		  { "Option '--num-threads' is followed by a blank instead of '=': '2' is ignored (neither option value "
+			"nor project file); write '--num-threads=2'." } },
+		{ { "-x", "-t", outDir, project, "--verbosity=2", "--frobnicate" },
+		  { "Unknown option '--verbosity=2' is ignored; did you mean '--verbosity-level'?",
+			"Unknown option '--frobnicate' is ignored." } }
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.args[3]);
+		const RunResult r = runSolver(c.args, work.m_path);
+		EXPECT_EQ(r.exitCode, 0) << r.output;
+		for (const std::string & w : c.warnings)
+			EXPECT_TRUE(contains(r.output, w)) << w << "\n" << r.output;
+		EXPECT_TRUE(hasRunLayout(work.m_path / "out")) << r.output;
+	}
+}
+
+
 TEST(VallornSolverTest, LogFileAndThreadLines) {
 	VallornTest::TempDir work;
 	const std::string project = work.writeFile("c.v6p", "<VallornProject/>");
@@ -210,6 +243,7 @@ TEST(VallornSolverTest, LogFileAndThreadLines) {
 		EXPECT_EQ(contains(r.output, "Number of threads selected from variable OMP_NUM_THREADS = 3\n"), c.fromEnvironment)
 			<< r.output;
 		EXPECT_FALSE(contains(r.output, "using 0 thread(s)"));
+		EXPECT_FALSE(contains(r.output, "all 3 cores are used"));
 
 		const std::string log = VallornTest::TempDir::readFile(work.m_path / "c/log/screenlog.txt");
 		EXPECT_TRUE(contains(log, "VALLORN 6 Solver - Parallel Version")) << log;
@@ -222,6 +256,17 @@ TEST(VallornSolverTest, LogFileAndThreadLines) {
 			EXPECT_TRUE(contains(log, "Critical error, simulation aborted.")) << log;
 		}
 	}
+}
+
+
+TEST(VallornSolverTest, ThreadLineWithoutVariableSaysAllCores) {
+	VallornTest::TempDir work;
+	const std::string project = work.writeFile("c.v6p", "<VallornProject/>");
+	const RunResult r = runSolver({ "-x", project }, work.m_path, { "-u", "OMP_NUM_THREADS" });
+	EXPECT_FALSE(contains(r.output, "OMP_NUM_THREADS =")) << r.output;
+	EXPECT_TRUE(contains(r.output, "Number of threads neither given with --num-threads nor in variable "
+								   "OMP_NUM_THREADS: all ")) << r.output;
+	EXPECT_TRUE(contains(r.output, " cores are used\n")) << r.output;
 }
 
 
@@ -347,4 +392,132 @@ TEST(VallornSolverTest, ResultFilesDoNotDependOnTheThreadCount) {
 			ASSERT_EQ(results[k].count(f.first), 1u) << f.first;
 			EXPECT_TRUE(results[k].at(f.first) == f.second) << f.first << " differs on " << (k == 1 ? 2 : 8) << " threads";
 		}
+}
+
+
+/*! One edit of the example Wall1D (its project, a material or an added climate file) and what
+	the run must say about it.
+*/
+struct UnitCase {
+	const char *				name;
+	const char *				file;		///< below the copied examples folder
+	const char *				from;
+	const char *				to;
+	bool						refused;
+	std::vector<std::string>	messages;	///< parts of the output ("%DIR%" is the examples folder)
+};
+
+/*! The example Wall1D with a climate file for its outdoor temperature, copied into a fresh folder. */
+class WrongUnitTest : public ::testing::TestWithParam<UnitCase> {
+protected:
+	void SetUp() override {
+		fs::copy(fs::path(VALLORN_EXAMPLES_DIR) / "Wall1D", m_work.m_path / "Wall1D", fs::copy_options::recursive);
+		fs::copy(VALLORN_EXAMPLE_MATERIALS, m_work.m_path / "materials", fs::copy_options::recursive);
+		m_work.writeFile("Wall1D/Outdoor.ccd", "Temperature   C\n\n0 00:00:00  -2\n0 12:00:00  4\n");
+		replaceIn("Wall1D/Wall1D.v6p",
+				  "<ClimateCondition name=\"Outdoor temperature\" type=\"Temperature\" kind=\"Constant\">\n"
+				  "\t\t\t\t<KOR:Parameter name=\"ConstantValue\" unit=\"C\">0</KOR:Parameter>",
+				  "<ClimateCondition name=\"Outdoor temperature\" type=\"Temperature\" kind=\"TabulatedData\">\n"
+				  "\t\t\t\t<Filename>${Project Directory}/Outdoor.ccd</Filename>\n"
+				  "\t\t\t\t<KOR:Flag name=\"Cyclic\">true</KOR:Flag>");
+	}
+
+	void replaceIn(const std::string & file, const std::string & from, const std::string & to) {
+		const fs::path path = m_work.m_path / file;
+		std::string text = VallornTest::TempDir::readFile(path);
+		const std::size_t pos = text.find(from);
+		ASSERT_NE(pos, std::string::npos) << file << ": " << from;
+		text.replace(pos, from.size(), to);
+		m_work.writeFile(file, text);
+	}
+
+	VallornTest::TempDir m_work;
+};
+
+TEST_P(WrongUnitTest, OtherDimensionStopsTheRunConvertingUnitRuns) {
+	const UnitCase & c = GetParam();
+	replaceIn(c.file, c.from, c.to);
+	const RunResult r = runSolver({ "-x", (m_work.m_path / "Wall1D/Wall1D.v6p").string() }, m_work.m_path);
+	for (std::string m : c.messages) {
+		const std::size_t dir = m.find("%DIR%");
+		if (dir != std::string::npos)
+			m.replace(dir, 5, m_work.m_path.string());
+		EXPECT_TRUE(contains(r.output, m)) << m << "\n" << r.output;
+	}
+	bool results = false;
+	if (fs::is_directory(m_work.m_path / "Wall1D/Wall1D/results"))
+		for (const fs::directory_entry & e : fs::directory_iterator(m_work.m_path / "Wall1D/Wall1D/results"))
+			results = results || e.path().extension() == ".v6o";
+	if (c.refused) {
+		EXPECT_NE(r.exitCode, 0) << r.output;
+		EXPECT_FALSE(results) << "results written although the run was refused";
+	}
+	else {
+		EXPECT_EQ(r.exitCode, 0) << r.output;
+		EXPECT_TRUE(results);
+	}
+}
+
+INSTANTIATE_TEST_SUITE_P(FileKinds, WrongUnitTest, ::testing::Values(
+	UnitCase{ "ProjectBoundaryCondition", "Wall1D/Wall1D.v6p",
+		"<KOR:Parameter name=\"ExchangeCoefficient\" unit=\"W/m2K\">25", "<KOR:Parameter name=\"ExchangeCoefficient\" unit=\"W/mK\">25",
+		true, { "Error in project file '%DIR%/Wall1D/Wall1D.v6p':",
+				"Parameter 'ExchangeCoefficient' is given in unit 'W/mK', which does not convert to the expected unit 'W/m2K'." } },
+	UnitCase{ "ProjectVapourCoefficient", "Wall1D/Wall1D.v6p",
+		"<KOR:Parameter name=\"ExchangeCoefficient\" unit=\"s/m\">1.2e-7", "<KOR:Parameter name=\"ExchangeCoefficient\" unit=\"m/s\">1.2e-7",
+		true, { "Parameter 'ExchangeCoefficient' is given in unit 'm/s', which does not convert to the expected unit 's/m'." } },
+	UnitCase{ "ProjectKeywordParameter", "Wall1D/Wall1D.v6p",
+		"<KOR:Parameter name=\"Duration\" unit=\"a\">1", "<KOR:Parameter name=\"Duration\" unit=\"m\">1",
+		true, { "Error in project file '%DIR%/Wall1D/Wall1D.v6p':",
+				"Parameter 'Duration' is given in unit 'm', which does not convert to the expected unit 'd'." } },
+	UnitCase{ "ProjectClimateConstant", "Wall1D/Wall1D.v6p",
+		"<KOR:Parameter name=\"ConstantValue\" unit=\"%\">80", "<KOR:Parameter name=\"ConstantValue\" unit=\"C\">80",
+		true, { "Parameter 'RelativeHumidity' is given in unit 'C', which does not convert to the expected unit '%'." } },
+	UnitCase{ "ProjectInitialCondition", "Wall1D/Wall1D.v6p",
+		"<KOR:Parameter name=\"Value\" unit=\"C\">20", "<KOR:Parameter name=\"Value\" unit=\"Pa\">20",
+		true, { "Parameter 'Value' is given in unit 'Pa', which does not convert to the expected unit 'C'." } },
+	UnitCase{ "MaterialConductivity", "materials/ClayBrick_101.m6", "0.6 W/mK", "0.6 W/m2K",
+		true, { "Parameter 'LAMBDA' is given in unit 'W/m2K', which does not convert to the expected unit 'W/mK'.",
+				"materials/ClayBrick_101.m6'." } },
+	UnitCase{ "MaterialDensity", "materials/ClayBrick_101.m6", "1800 kg/m3", "1800 kg/m2",
+		true, { "Parameter 'RHO' is given in unit 'kg/m2', which does not convert to the expected unit 'kg/m3'." } },
+	UnitCase{ "ClimateFile", "Wall1D/Outdoor.ccd", "Temperature   C", "Temperature   W/m2",
+		true, { "Parameter 'Temperature' is given in unit 'W/m2', which does not convert to the expected unit 'C'.",
+				"Wrong unit in climate data file '%DIR%/Wall1D/Outdoor.ccd'." } },
+	UnitCase{ "MaterialKiloJoule", "materials/ClayBrick_101.m6", "850 J/kgK", "0.85 kJ/kgK", false, {} },
+	UnitCase{ "ClimateFileKelvin", "Wall1D/Outdoor.ccd", "Temperature   C\n\n0 00:00:00  -2\n0 12:00:00  4",
+		"Temperature   K\n\n0 00:00:00  271.15\n0 12:00:00  277.15", false, {} },
+	UnitCase{ "ProjectDurationInDays", "Wall1D/Wall1D.v6p",
+		"<KOR:Parameter name=\"Duration\" unit=\"a\">1", "<KOR:Parameter name=\"Duration\" unit=\"d\">20", false, {} }
+), [](const ::testing::TestParamInfo<UnitCase> & info) { return std::string(info.param.name); });
+
+
+/*! Elements that no material assignment covers are named once before the run, as ranges. */
+TEST(VallornSolverTest, UncoveredElementsAreNamedOnce) {
+	VallornTest::TempDir work;
+	fs::copy(fs::path(VALLORN_EXAMPLES_DIR) / "Wall1D", work.m_path / "Wall1D", fs::copy_options::recursive);
+	fs::copy(VALLORN_EXAMPLE_MATERIALS, work.m_path / "materials", fs::copy_options::recursive);
+	const fs::path project = work.m_path / "Wall1D/Wall1D.v6p";
+	std::string text = VallornTest::TempDir::readFile(project);
+	// the brick starts two elements later, the mineral wool ends three elements earlier
+	for (const std::pair<const char *, const char *> & edit : { std::make_pair("<Range>10 0 45 0</Range>", "<Range>12 0 45 0</Range>"),
+															  std::make_pair("<Range>46 0 69 0</Range>", "<Range>46 0 66 0</Range>") }) {
+		const std::size_t pos = text.find(edit.first);
+		ASSERT_NE(pos, std::string::npos) << edit.first;
+		text.replace(pos, std::string(edit.first).size(), edit.second);
+	}
+	work.writeFile("Wall1D/Wall1D.v6p", text);
+
+	const RunResult r = runSolver({ "-x", "-t", project.string() }, work.m_path);
+	const std::string warning = "Construction elements without material assignment (left out of the construction, "
+								"ranges 'left bottom right top'): 10 0 11 0, 67 0 69 0.";
+	const std::size_t first = r.output.find(warning);
+	EXPECT_NE(first, std::string::npos) << r.output;
+	EXPECT_EQ(r.output.find(warning, first + 1), std::string::npos) << "warned more than once\n" << r.output;
+
+	// the unchanged example has every element covered
+	work.writeFile("Wall1D/Wall1D.v6p", VallornTest::TempDir::readFile(fs::path(VALLORN_EXAMPLES_DIR) / "Wall1D/Wall1D.v6p"));
+	const RunResult clean = runSolver({ "-x", "-t", project.string() }, work.m_path);
+	EXPECT_EQ(clean.exitCode, 0) << clean.output;
+	EXPECT_FALSE(contains(clean.output, "without material assignment")) << clean.output;
 }

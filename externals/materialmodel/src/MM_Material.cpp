@@ -17,6 +17,7 @@
 #include <KOR_MessageHandler.h>
 #include <KOR_StringUtils.h>
 #include <KOR_Unit.h>
+#include <KOR_UnitDimension.h>
 
 #include "MM_KeywordList.h"
 #include "MM_Utils.h"
@@ -431,6 +432,11 @@ void Material::readASCIIParameterFromLine(const std::string & line) {
 		std::string errmsg;
 		if (!para->set(keyword, value, &errmsg))
 			throw KOR::Exception(KOR::FormatText(MSG_INVALID_ARGUMENT).arg(keyword).arg(value), FUNC_ID);
+		// a unit of another dimension than the keyword's would be taken for a value it is not
+		// (W/m2K for W/mK)
+		if (para->m_ioUnit.id() != 0)
+			KOR::requireUnitDimension(keyword, para->m_ioUnit.name(),
+									  KeywordList::Unit(cat, KeywordList::Enumeration(cat, keyword)), FUNC_ID);
 	}
 	catch (KOR::Exception & ex) {
 		throw KOR::Exception(ex, MSG_ERROR_BASE_PARAMS, FUNC_ID);

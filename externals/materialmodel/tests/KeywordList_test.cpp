@@ -1,4 +1,5 @@
 /*	Tests of the material keyword list. */
+#include <cctype>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -204,7 +205,16 @@ INSTANTIATE_TEST_SUITE_P(Entries, KeywordTexts, ::testing::Values(
 	TextCase{ "MoistureStorage::ModelTypes", 1, "van Genuchten MRC-Model", false, "" },
 	TextCase{ "MoistureTransport::ModelTypes", 0, "Serial Parallel vapor transport model", false, "" },
 	TextCase{ "MoistureTransport::Functions", 0, "lgKl(Theta_l) lgKl(Ol)", true, "" }
-));
+), [](const ::testing::TestParamInfo<TextCase> & info) {
+	// "Material_ParaStorage_0": the category's letters and digits, '_' for its separator, and the index
+	std::string name;
+	for (const char * c = info.param.category; *c != '\0'; ++c)
+		if (std::isalnum(static_cast<unsigned char>(*c)))
+			name += *c;
+		else if (*c == ':' && c[1] == ':')
+			name += '_';
+	return name + "_" + std::to_string(info.param.index);
+});
 
 TEST(KeywordTexts, EveryEntryHasDescriptionAndUnit) {
 	// the whole table: no entry may run past the description and unit lists

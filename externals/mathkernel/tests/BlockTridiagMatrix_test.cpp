@@ -83,7 +83,11 @@ TEST_P(BlockTridiagSolve, SolvesExactly) {
 INSTANTIATE_TEST_SUITE_P(BlockSizes, BlockTridiagSolve, ::testing::Values(
 	BTCase{1, false, true}, BTCase{2, false, true}, BTCase{3, false, true}, BTCase{4, false, true}, BTCase{5, false, true},
 	BTCase{1, true, true},  BTCase{2, true, true},  BTCase{3, true, true},  BTCase{4, true, true},  BTCase{5, true, true},
-	BTCase{1, false, false}, BTCase{2, false, false}, BTCase{3, true, false}, BTCase{5, true, false}));
+	BTCase{1, false, false}, BTCase{2, false, false}, BTCase{3, true, false}, BTCase{5, true, false}),
+	[](const ::testing::TestParamInfo<BTCase> & info) {
+		return "m" + std::to_string(info.param.m) + (info.param.pivoting ? "_pivoting" : "_plain") +
+			   (info.param.extraBlocks ? "_extraBlocks" : "_tridiagonal");
+	});
 
 
 TEST(BlockTridiagMatrix, FewerThanFourBlockRows) {

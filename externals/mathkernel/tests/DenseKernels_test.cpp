@@ -130,7 +130,8 @@ TEST_P(DenseKernelSizes, ProductKernels) {
 	EXPECT_LT(MKTest::maxRelDiff(C, refC), 1e-14);
 }
 
-INSTANTIATE_TEST_SUITE_P(BlockSizes, DenseKernelSizes, ::testing::Values(1u, 2u, 3u, 4u, 5u, 7u));
+INSTANTIATE_TEST_SUITE_P(BlockSizes, DenseKernelSizes, ::testing::Values(1u, 2u, 3u, 4u, 5u, 7u),
+	[](const ::testing::TestParamInfo<unsigned int> & info) { return "n" + std::to_string(info.param); });
 
 
 TEST(DenseKernels, ZeroPivots) {

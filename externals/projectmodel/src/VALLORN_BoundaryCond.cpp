@@ -5,6 +5,7 @@
 
 #include "KOR_Exception.h"
 #include "KOR_FormatText.h"
+#include "KOR_UnitDimension.h"
 
 #include "VALLORN_ClimateCondLinks.h"
 #include "VALLORN_KeywordElements.h"
@@ -89,6 +90,16 @@ void BoundaryCond::relinkGenerated(const BoundaryCond & other) {
 }
 
 
+/*! The unit of the exchange coefficient of a condition type, nullptr when the type gives none. */
+static const char * exchangeCoefficientUnit(BoundaryCond::condition_t type) {
+	switch (type) {
+		case BoundaryCond::C_HeatConduction :	return "W/m2K";
+		case BoundaryCond::C_VaporDiffusion :	return "s/m";
+		default :								return nullptr;
+	}
+}
+
+
 void BoundaryCond::readXML(const TiXmlElement * element) {
 	const char * const FUNC_ID = "[BoundaryCond::readXML]";
 
@@ -132,6 +143,11 @@ void BoundaryCond::readXML(const TiXmlElement * element) {
 				throw KOR::Exception(KOR::FormatText(MSG_UNKNOWN_TAG).arg(tag), FUNC_ID);
 			}
 		}
+		// the exchange coefficient has no unit of its own: the condition type gives it
+		const char * exchangeUnit = exchangeCoefficientUnit(m_type);
+		const KOR::Parameter & exchange = m_para[P_ExchangeCoefficient];
+		if (exchangeUnit != nullptr && !exchange.m_name.empty())
+			KOR::requireUnitDimension(exchange.m_name, exchange.m_ioUnit.name(), exchangeUnit, FUNC_ID);
 	}
 	catch (KOR::Exception & ex) {
 		throw KOR::Exception(ex, MSG_ERROR_READING, FUNC_ID);

@@ -12,6 +12,7 @@
 #include "KOR_Exception.h"
 #include "KOR_FileUtils.h"
 #include "KOR_FormatText.h"
+#include "KOR_UnitDimension.h"
 #include "KOR_Math.h"
 #include "KOR_MessageHandler.h"
 #include "KOR_StringUtils.h"
@@ -74,6 +75,9 @@ const char * const MSG_CANNOT_WRITE_CCD		= "Error writing climate data file '%1'
 const int CCD_REFERENCE_YEAR = 2011;
 /*! Seconds per day. */
 const unsigned int SECONDS_PER_DAY = 86400;
+/*! Water fluxes are given as volume or as mass of water per area and time (1 l of water is 1 kg). */
+const char * const WATER_VOLUME_FLUX_UNIT	= "l/m2s";
+const char * const WATER_MASS_FLUX_UNIT		= "kg/m2s";
 
 /*! The keyword of a condition type, or the empty text for no type. */
 std::string typeKeyword(int type) {
@@ -156,6 +160,20 @@ void ClimateCond::readXML(const TiXmlElement * element) {
 			throw KOR::Exception(KOR::FormatText(MSG_UNKNOWN_TAG).arg(tag), FUNC_ID);
 		}
 	});
+	// a constant is a value of the condition's quantity
+	const KOR::Parameter & constant = m_para[P_ConstantValue];
+	if (m_kind == K_Constant && !constant.m_name.empty())
+		requireQuantityUnit(m_type, constant.m_ioUnit.name(), FUNC_ID);
+}
+
+
+void ClimateCond::requireQuantityUnit(int type, const std::string & unit, const char * funcId) {
+	if (type < 0 || type >= NUM_C)
+		return;
+	const std::string expected = KeywordList::Unit(CATEGORY_CONDITION, type);
+	if (expected == WATER_VOLUME_FLUX_UNIT && KOR::sameUnitDimension(unit, WATER_MASS_FLUX_UNIT))
+		return;
+	KOR::requireUnitDimension(typeKeyword(type), unit, expected, funcId);
 }
 
 

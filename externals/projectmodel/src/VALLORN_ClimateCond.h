@@ -128,6 +128,13 @@ public:
 	*/
 	static std::string locationClimateReference(int type);
 
+	/*! Throws KOR::Exception (KOR::requireUnitDimension(), with funcId) when a value of the
+		quantity of a condition type is given in a unit of another dimension than the type's unit
+		in the keyword list. Water fluxes convert between volume (l/m2s) and mass (kg/m2s) of
+		water. Nothing is checked for an empty unit or a type outside the list.
+	*/
+	static void requireQuantityUnit(int type, const std::string & unit, const char * funcId);
+
 	/*! Reads a "ClimateCondition" element: attributes name, type and kind (required), children
 		"KOR:Parameter", "KOR:Flag", "Filename" and "Species" in any order (later ones overwrite).
 		Throws KOR::Exception ("[ClimateCond::readXML]"); errors of the three attributes are not

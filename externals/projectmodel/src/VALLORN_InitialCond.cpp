@@ -7,6 +7,7 @@
 
 #include "KOR_Exception.h"
 #include "KOR_FormatText.h"
+#include "KOR_UnitDimension.h"
 #include "KOR_MessageHandler.h"
 
 #include "VALLORN_KeywordElements.h"
@@ -70,6 +71,8 @@ void InitialCond::readXML(const TiXmlElement * element) {
 				readParameterElement(c, name, unit, value);
 				if (name != VALUE_PARAMETER_NAME)
 					KOR::message(KOR::FormatText(MSG_UNEXPECTED_NAME).arg(name), KOR::MSG_WARNING, FUNC_ID, WARNING_LEVEL);
+				// the value is one of the condition's quantity
+				KOR::requireUnitDimension(VALUE_PARAMETER_NAME, unit, KeywordList::Unit(CATEGORY_CONDITION, m_type), FUNC_ID);
 				setParameterFromElement(m_value, VALUE_PARAMETER_NAME, value, unit, FUNC_ID);
 			}
 			else {

@@ -9,6 +9,7 @@
 #include "KOR_FormatText.h"
 #include "KOR_Unit.h"
 
+#include "VALLORN_KeywordElements.h"
 #include "VALLORN_KeywordList.h"
 #include "VALLORN_XMLElements.h"
 
@@ -46,8 +47,7 @@ void Interval::readXML(const TiXmlElement * element) {
 			std::string name, unit;
 			double value = 0;
 			readParameterElement(c, name, unit, value);
-			const int idx = KeywordList::Enumeration(CATEGORY_PARA, name);
-			setParameterFromElement(m_para[idx], KeywordList::Keyword(CATEGORY_PARA, idx), value, unit, FUNC_ID);
+			setKeywordParameter(m_para, CATEGORY_PARA, name, value, unit, FUNC_ID);
 		}
 		catch (std::exception & ex) {	// KOR::Exception included: the cause becomes part of one new message
 			throw KOR::Exception(KOR::FormatText(MSG_ERROR_READING_PARA).arg(ex.what()), FUNC_ID);

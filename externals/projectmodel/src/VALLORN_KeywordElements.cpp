@@ -9,6 +9,7 @@
 #include "KOR_Exception.h"
 #include "KOR_Flag.h"
 #include "KOR_FormatText.h"
+#include "KOR_UnitDimension.h"
 #include "KOR_IntegerParameter.h"
 #include "KOR_Parameter.h"
 
@@ -38,6 +39,8 @@ void setKeywordParameter(KOR::Parameter * paras, const char * category, const st
 						 double value, const std::string & unit, const char * funcId)
 {
 	const int idx = KeywordList::Enumeration(category, name);
+	// a unit of another dimension than the keyword's would be taken for a value it is not
+	KOR::requireUnitDimension(KeywordList::Keyword(category, idx), unit, KeywordList::Unit(category, idx), funcId);
 	setParameterFromElement(paras[idx], KeywordList::Keyword(category, idx), value, unit, funcId);
 }
 

@@ -31,7 +31,8 @@ const char * requiredAttribute(const TiXmlElement * element, const char * attrib
 
 /*! Stores a parameter value in paras[idx], idx being the enumeration value of name in the
 	keyword list category; the keyword becomes the parameter name (see setParameterFromElement()).
-	The lookup error of an unknown name is thrown unchanged.
+	The lookup error of an unknown name is thrown unchanged. A unit of another dimension than
+	the keyword's unit in the keyword list throws (KOR::requireUnitDimension(), with funcId).
 	\param paras Array indexed by the enumeration values of category.
 */
 void setKeywordParameter(KOR::Parameter * paras, const char * category, const std::string & name,

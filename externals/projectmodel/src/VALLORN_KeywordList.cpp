@@ -965,4 +965,14 @@ int KeywordList::CategoryIndex(const std::string & category) {
 	return categoryPosition(category);
 }
 
+int KeywordList::CategoryCount() {
+	return CATEGORY_COUNT;
+}
+
+const char * KeywordList::CategoryName(int position) {
+	if (position < 0 || position >= CATEGORY_COUNT)
+		return nullptr;
+	return CATEGORIES[position].m_name;
+}
+
 } // namespace VALLORN

@@ -108,6 +108,13 @@ public:
 	static int CategoryIndex(const char * category);
 	/*! Same as CategoryIndex(const char *); the whole string counts (embedded NULs included). */
 	static int CategoryIndex(const std::string & category);
+
+	/*! Number of categories in the fixed category table. Never throws. */
+	static int CategoryCount();
+	/*! Name of the category at a position of the table (0 to CategoryCount() - 1), nullptr
+		outside. Never throws.
+	*/
+	static const char * CategoryName(int position);
 };
 
 } // namespace VALLORN

@@ -7,6 +7,7 @@
 
 #include "KOR_Exception.h"
 #include "KOR_FormatText.h"
+#include "KOR_UnitDimension.h"
 
 #include "VALLORN_KeywordList.h"
 #include "VALLORN_ReadRangeXML.h"
@@ -81,8 +82,10 @@ void Outputs::readXML(const TiXmlElement * element) {
 				const std::string keyword = KeywordList::Keyword(CATEGORY_PARA, idx);
 				if (unit.empty())
 					para[idx].set(keyword, value);
-				else
+				else {
+					KOR::requireUnitDimension(keyword, unit, KeywordList::Unit(CATEGORY_PARA, idx), FUNC_ID);
 					setParameterFromElement(para[idx], keyword, value, unit, FUNC_ID);
+				}
 			}
 			else if (cName == "KOR:Unit") {
 				std::string name, text;

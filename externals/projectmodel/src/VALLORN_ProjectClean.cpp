@@ -11,6 +11,7 @@
 
 #include <functional>
 
+#include "VALLORN_InterfaceModelBase.h"
 #include "VALLORN_InterfaceModelKey.h"
 
 namespace VALLORN {
@@ -98,6 +99,21 @@ void Project::extractUsedContactConditions(std::vector<ContactCond> & result, co
 }
 
 
+/*! True when the interface's model generates a boundary condition with this ID name: the
+	engineering interfaces reference their generated conditions, which the project file does
+	not hold and which join the project when the interface becomes a detailed one.
+*/
+static bool generatedByInterface(const Interface & iface, const std::string & bcName) {
+	const InterfaceModelBase * model = iface.interfaceModel();
+	if (model == nullptr)
+		return false;
+	for (const auto & e : model->generatedBoundaryConds())
+		if (e.second.m_name == bcName)
+			return true;
+	return false;
+}
+
+
 void Project::extractUsedBoundaryCondition(std::vector<BoundaryCond> & result) const {
 	std::map<std::string, const BoundaryCond *> used; // ordered by ID name
 	for (const Interface & iface : conditions.interfaces) {
@@ -110,6 +126,8 @@ void Project::extractUsedBoundaryCondition(std::vector<BoundaryCond> & result) c
 				}
 			}
 			if (found == nullptr) {
+				if (generatedByInterface(iface, ref))
+					continue;
 				KOR::message(KOR::FormatText(MSG_BC_UNDEFINED).arg(ref).arg(iface.m_name), KOR::MSG_WARNING,
 							 "[Project::extractUsedBoundaryCondition]", 1);
 				continue;

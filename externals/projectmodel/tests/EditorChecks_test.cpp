@@ -1,6 +1,7 @@
 /*	Tests of the editor checks: file names, and the material check decided by the
 	model options of a project.
 */
+#include <cctype>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -43,7 +44,14 @@ INSTANTIATE_TEST_SUITE_P(Table, FileNames, ::testing::Values(
 	NameCase{ "what?", "character '?'" },
 	NameCase{ "con.txt", "reserved Windows device name 'CON'" }, NameCase{ "Lpt3", "reserved Windows device name 'LPT3'" },
 	NameCase{ "aux", "reserved Windows device name 'AUX'" }, NameCase{ "nul.tar.gz", "reserved Windows device name 'NUL'" }
-));
+), [](const ::testing::TestParamInfo<NameCase> & info) {
+	// the case number and the letters and digits of the name ("n3_COM10", "n6_" for the empty name)
+	std::string name = "n" + std::to_string(info.index) + "_";
+	for (char c : info.param.name)
+		if (std::isalnum(static_cast<unsigned char>(c)))
+			name += c;
+	return name;
+});
 
 
 namespace {

@@ -131,6 +131,7 @@ TEST(KeywordListTest, CategoryTableOrderAndCounts) {
 		SCOPED_TRACE(c.m_name);
 		EXPECT_EQ(KeywordList::CategoryIndex(c.m_name), static_cast<int>(i));
 		EXPECT_EQ(KeywordList::CategoryIndex(std::string(c.m_name)), static_cast<int>(i));
+		EXPECT_STREQ(KeywordList::CategoryName(static_cast<int>(i)), c.m_name);
 		EXPECT_EQ(KeywordList::MaxIndex(c.m_name), c.m_count - 1);
 		EXPECT_EQ(KeywordList::MaxIndex(std::string(c.m_name)), c.m_count - 1);
 		// the last index is valid, the next one is not
@@ -139,6 +140,9 @@ TEST(KeywordListTest, CategoryTableOrderAndCounts) {
 		total += c.m_count;
 	}
 	EXPECT_EQ(total, 408);
+	EXPECT_EQ(KeywordList::CategoryCount(), 56);
+	EXPECT_EQ(KeywordList::CategoryName(-1), nullptr);
+	EXPECT_EQ(KeywordList::CategoryName(56), nullptr);
 }
 
 

@@ -9,6 +9,7 @@
 
 #include "ProjectTestFixtures.h"
 #include "VallornTestSupport.h"
+#include "XMLTestHelpers.h"
 
 using namespace VALLORN;
 using VallornTest::idNames;
@@ -143,6 +144,24 @@ TEST(ProjectClean, boundaryAndContactConditions) {
 	EXPECT_EQ(rec.ofType(KOR::MSG_WARNING)[0].id, "[Project::extractUsedBoundaryCondition]");
 	// the foil is named by a boundary condition that step 6 removes: it stays
 	EXPECT_EQ(idNames(p.conditions.contactConditions), (std::vector<std::string>{ "Joint", "Foil" }));
+}
+
+TEST(ProjectClean, generatedReferencesOfEngineeringInterfacesAreNotMissing) {
+	CapturingMessageHandler rec;
+	Project p;
+	VallornTest::XmlDoc doc("<Interface name=\"Inside\" type=\"EngineeringIndoor\"><ClimateTypeIndoor>IndoorWTA</ClimateTypeIndoor>"
+							"<IndoorWTAType>IndoorWTANormalLoad</IndoorWTAType></Interface>");
+	Interface inside;
+	inside.readXML(doc.root());
+	ASSERT_FALSE(inside.m_bcReferences.empty());
+	// a reference the interface does not generate is still reported
+	inside.m_bcReferences.push_back("Inside:IndoorRain");
+	p.conditions.interfaces = { inside };
+	p.assignments.m_assignments = { assign(Assignment::AT_Interface, "Inside", Assignment::AL_Left) };
+	p.clean();
+	ASSERT_EQ(rec.ofType(KOR::MSG_WARNING).size(), 1u);
+	EXPECT_EQ(rec.ofType(KOR::MSG_WARNING)[0].text,
+			  "Boundary condition with id name 'Inside:IndoorRain' referenced from interface 'Inside' is not defined.");
 }
 
 TEST(ProjectClean, climateConditionsAndLocationClimate) {

@@ -107,9 +107,8 @@ TEST(Project, endToEndFixture) {
 	EXPECT_TRUE(contains("1 climate conditions (of 2) used:\n"));
 	EXPECT_TRUE(contains("1 output file definition (of 2) used:\n"));
 	EXPECT_TRUE(contains("1 output grids (of 2) used:\n"));
-	EXPECT_EQ(rec.ofType(KOR::MSG_WARNING).size(), 4u);	// two generated references per interface
-	EXPECT_EQ(rec.ofType(KOR::MSG_WARNING)[0].text,
-			  "Boundary condition with id name 'Inside:IndoorHeatConduction' referenced from interface 'Inside' is not defined.");
+	// the references that the engineering interfaces generate are no missing conditions
+	EXPECT_TRUE(rec.ofType(KOR::MSG_WARNING).empty()) << rec.ofType(KOR::MSG_WARNING)[0].text;
 	EXPECT_TRUE(rec.ofType(KOR::MSG_ERROR).empty());
 
 	// --- assessments add their internal outputs

@@ -58,7 +58,18 @@ TEST_P(J0Function, ChebyshevApproximationMatchesQuadrature) {
 }
 
 // both coefficient sets, near and far from the switch at x = 1
-INSTANTIATE_TEST_SUITE_P(Points, J0Function, ::testing::Values(0.01, 0.1, 0.5, 0.99, 1.0, 2.0, 5.0, 10.0, 50.0));
+INSTANTIATE_TEST_SUITE_P(Points, J0Function, ::testing::Values(0.01, 0.1, 0.5, 0.99, 1.0, 2.0, 5.0, 10.0, 50.0),
+	[](const ::testing::TestParamInfo<double> & info) {
+		// "x0_01", "x10": the point with '_' for the decimal point
+		std::string text = std::to_string(info.param);
+		text.erase(text.find_last_not_of('0') + 1);
+		if (!text.empty() && text.back() == '.')
+			text.pop_back();
+		for (char & c : text)
+			if (c == '.')
+				c = '_';
+		return "x" + text;
+	});
 
 
 TEST(J0Function, PublishedValueAtOne) {

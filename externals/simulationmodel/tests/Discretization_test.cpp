@@ -2,6 +2,7 @@
 	weights, geometry summary and the errors of small 1D, 2D and rotation-symmetric
 	constructions. Expected values are worked out by hand from the step widths.
 */
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <set>
@@ -320,8 +321,12 @@ TEST(DiscretizationTest, NumberingErrorsAndEdgeOnlyContact) {
 		for (const ElementData * nb : e.neighbors)
 			EXPECT_EQ(nb, nullptr);
 	EXPECT_TRUE(m->sides.empty());
-	// without interfaces every orientation warns once
-	EXPECT_EQ(capture.count(KOR::MSG_WARNING), 3u);
+	// without interfaces every orientation warns once; the two elements without material are
+	// named once as well
+	EXPECT_EQ(capture.count(KOR::MSG_WARNING), 4u);
+	const std::vector<std::string> warnings = capture.texts(KOR::MSG_WARNING);
+	EXPECT_EQ(std::count(warnings.begin(), warnings.end(), "Construction elements without material assignment (left out "
+						 "of the construction, ranges 'left bottom right top'): 1 0 1 0, 0 1 0 1."), 1);
 }
 
 

@@ -26,6 +26,7 @@ static const char * const MSG_LOG_DIRECTORY			= "log directory:      '%1'\n";
 static const char * const MSG_VAR_DIRECTORY			= "var/data directory: '%1'\n";
 static const char * const MSG_RESULTS_DIRECTORY		= "results directory:  '%1'\n";
 static const char * const MSG_READING_PROJECT		= "Reading project file  : %1\n";
+static const char * const MSG_PROJECT_NOT_READ		= "Error in project file '%1':";
 static const char * const MSG_PROJECT_READ			= "Project read successfully.\n";
 static const char * const MSG_PATH_PLACEHOLDERS		= "Path Placeholders\n";
 static const char * const MSG_PLACEHOLDER			= "%1 -> %2\n";
@@ -116,7 +117,16 @@ void ModelImpl::init(const KOR::SolverArgsParser & args) {
 	project.placeholders[PLACEHOLDER_INSTALL_DIR] = installDir;
 
 	KOR::message(KOR::FormatText(MSG_READING_PROJECT).arg(projectFileName), KOR::MSG_PROGRESS, FUNC_ID, 1);
-	project.readXML((projectDirectory / projectFileName).str(), false);
+	try {
+		project.readXML((projectDirectory / projectFileName).str(), false);
+	}
+	catch (KOR::Exception &) {
+		// the readers name element, line and parameter, the file is named here; the reader's
+		// exception passes on unchanged
+		KOR::message(KOR::FormatText(MSG_PROJECT_NOT_READ).arg((projectDirectory / projectFileName).str()),
+					 KOR::MSG_ERROR, FUNC_ID, 0);
+		throw;
+	}
 	KOR::message(MSG_PROJECT_READ, KOR::MSG_PROGRESS, FUNC_ID, 1);
 
 	KOR::message(MSG_PATH_PLACEHOLDERS, KOR::MSG_PROGRESS, FUNC_ID, 2);

@@ -51,6 +51,7 @@ static const char * const MSG_READING_CCD			= "Reading CCD files\n";
 static const char * const MSG_CCD_FILE				= "%1\n";
 
 // Errors of setupClimateData()
+static const char * const ERR_CLIMATE_FILE_UNIT		= "Wrong unit in climate data file '%1'.";
 static const char * const ERR_CONTAINER_NOT_READ	= "Climate data container file '%1' (with full path '%2') could not be read correctly!";
 static const char * const ERR_MISSING_LONGITUDE		= "Missing Longitude parameter (since custom location is selected).";
 static const char * const ERR_MISSING_LATITUDE		= "Missing Latitude parameter (since custom location is selected).";
@@ -135,6 +136,14 @@ static void readTabulatedClimateData(VALLORN::ClimateCond & cc, const KOR::Path 
 
 	if (result != ZELM::ClimateDataLoader::RR_SUCCESS)
 		throw KOR::Exception(ZELM::ClimateDataLoader::errorMessage(result, fullPath, errorLine), FUNC_ID);
+
+	// the file's unit must convert to the unit of the condition's quantity
+	try {
+		VALLORN::ClimateCond::requireQuantityUnit(cc.m_type, unit.name(), FUNC_ID);
+	}
+	catch (KOR::Exception & ex) {
+		throw KOR::Exception(ex, KOR::FormatText(ERR_CLIMATE_FILE_UNIT).arg(fullPath.str()), FUNC_ID);
+	}
 
 	cc.setData(startYear, timePoints, values, quantityName, unit);
 }

@@ -10,6 +10,7 @@
 
 #include <map>
 #include <set>
+#include <vector>
 
 #include <KOR_Exception.h>
 #include <KOR_FormatText.h>
@@ -46,6 +47,10 @@ static const char * const MSG_ASSIGNING_MATERIALS	= "Assigning materials\n";
 static const char * const MSG_SUMMARY_KEY			= "'%1' [%2]";
 static const char * const MSG_SUMMARY_LINE			= "%1\n";
 static const char * const MSG_SUMMARY_RANGE			= "  %1\n";
+static const char * const MSG_UNCOVERED_ELEMENTS	= "Construction elements without material assignment (left out of the "
+														  "construction, ranges 'left bottom right top'): %1.";
+static const char * const MSG_RANGE_2D				= "%1 %2 %3 %4";
+static const char * const MSG_RANGE_3D				= "%1 %2 %3 %4 (layer %5)";
 static const char * const MSG_NO_USER_MATRICES		= "No user matrices specified for assignment %1 in Range %2 but type "
 													  "'UserMatrix' was set in project file!. ";
 static const char * const MSG_MISSING_USER_MATRIX	= "No user direction matrix for grid cell %1 [%2,%3,%4] in material "
@@ -157,6 +162,9 @@ void ModelImpl::assignMaterials(KOR::matrix_3d<ElementData> & elementMatrix) {
 
 	// summary: key text -> range texts, keys in ascending order
 	std::map<std::string, std::vector<std::string> > summary;
+	// elements named by a material assignment (the void material included)
+	const unsigned int nz = elementMatrix.nz();
+	std::vector<char> covered(static_cast<std::size_t>(nx) * ny * nz, 0);
 
 	for (const VALLORN::Assignment & a : project.assignments.m_assignments) {
 		if (a.m_type != VALLORN::Assignment::AT_Material)
@@ -189,6 +197,7 @@ void ModelImpl::assignMaterials(KOR::matrix_3d<ElementData> & elementMatrix) {
 				for (unsigned int i = r.m_left; i <= r.m_right; ++i) {
 					ElementData & cell = elementMatrix.at(i, j, k);
 					cell.mat = mat;
+					covered[i + static_cast<std::size_t>(nx) * (j + static_cast<std::size_t>(ny) * k)] = 1;
 					// a later assignment replaces the direction mapping of an earlier one completely
 					for (double & d : cell.directionMatrix)
 						d = 0.0;
@@ -214,6 +223,27 @@ void ModelImpl::assignMaterials(KOR::matrix_3d<ElementData> & elementMatrix) {
 					}
 				}
 	}
+
+	// elements that no assignment names are left out of the construction: said once, with the
+	// runs of such elements along each row as ranges in the form of the project file
+	std::string uncovered;
+	for (unsigned int k = 0; k < nz; ++k)
+		for (unsigned int j = 0; j < ny; ++j)
+			for (unsigned int i = 0; i < nx; ++i) {
+				const std::size_t row = static_cast<std::size_t>(nx) * (j + static_cast<std::size_t>(ny) * k);
+				if (covered[row + i] != 0)
+					continue;
+				unsigned int last = i;
+				while (last + 1 < nx && covered[row + last + 1] == 0)
+					++last;
+				if (!uncovered.empty())
+					uncovered += ", ";
+				uncovered += (nz > 1) ? KOR::FormatText(MSG_RANGE_3D).arg(i).arg(j).arg(last).arg(j).arg(k).str()
+									  : KOR::FormatText(MSG_RANGE_2D).arg(i).arg(j).arg(last).arg(j).str();
+				i = last;
+			}
+	if (!uncovered.empty())
+		KOR::message(KOR::FormatText(MSG_UNCOVERED_ELEMENTS).arg(uncovered), KOR::MSG_WARNING, FUNC_ID, 0);
 
 	for (const auto & entry : summary) {
 		KOR::message(KOR::FormatText(MSG_SUMMARY_LINE).arg(entry.first), KOR::MSG_PROGRESS, FUNC_ID, 1);
