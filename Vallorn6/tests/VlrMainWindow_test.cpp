@@ -121,6 +121,8 @@ TEST_F(MainWindowTest, elevenDocksShownOnTheConstructionViewOnly) {
 	EXPECT_FALSE(m_window->action("actionViewShowConstruction")->isChecked());
 
 	// back with F6
+	m_window->activateWindow();
+	ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
 	QTest::keyClick(m_window.get(), Qt::Key_F6);
 	EXPECT_TRUE(m_window->findChild<QWidget *>("constructionWidget")->isVisible());
 	for (const char * name : DOCK_NAMES)
