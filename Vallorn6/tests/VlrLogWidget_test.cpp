@@ -1,5 +1,7 @@
 /*	The log view: what the user reads of messages and log files. */
+#include <QLabel>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -8,6 +10,9 @@
 
 #include <KOR_MessageHandler.h>
 
+#include <VallornGuiTestSupport.h>
+
+#include "VlrLogFileDialog.h"
 #include "VlrLogWidget.h"
 #include "VlrTestFixture.h"
 
@@ -110,6 +115,62 @@ TEST_F(LogWidgetTest, logFileLinesColouredByLabel) {
 
 	m_log->loadLogFile(dir.filePath("missing.log"));
 	EXPECT_EQ(m_log->textEdit()->toPlainText(), QString("Cannot open logfile '%1'.").arg(dir.filePath("missing.log")));
+}
+
+} // namespace
+
+
+namespace {
+
+class LogFileDialogTest : public VlrProgramFixture {
+protected:
+	void SetUp() override {
+		VlrProgramFixture::SetUp();
+		ASSERT_TRUE(m_dir.isValid());
+		m_logFile = m_dir.filePath("Vallorn6.log");
+		QFile f(m_logFile);
+		ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+		f.write("2026-12-31 10:00:00\t[Progress]\t[main]\tReading project.\n"
+				"2026-12-31 10:00:01\t[Error   ]\t[Project::readXML]\tError in line 3 of project file:\n"
+				"2026-12-31 10:00:01\t[Error   ]\t[Project::readXML]\tMissing <VallornProject> root element & header.\n");
+	}
+	QTemporaryDir		m_dir;
+	QString				m_logFile;
+	VlrProjectHandler	m_projectHandler;
+};
+
+TEST_F(LogFileDialogTest, plainFormShowsTheLogOnly) {
+	VlrLogFileDialog dlg;
+	dlg.setLogFile(m_logFile, QString(), false);
+	dlg.show();
+	EXPECT_EQ(dlg.windowTitle(), "Vallorn6.log");
+	EXPECT_FALSE(dlg.labelOpenFileError->isVisible());
+	EXPECT_FALSE(dlg.m_pushButtonOpenFileInTextEditor->isVisible());
+	EXPECT_FALSE(dlg.m_pushButtonReloadProject->isVisible());
+	EXPECT_FALSE(dlg.m_pushButtonHelp->isVisible());
+	EXPECT_TRUE(dlg.logWidget->textEdit()->toPlainText().contains("Missing <VallornProject> root element & header."));
+}
+
+TEST_F(LogFileDialogTest, loadFailedFormReloadsAndLeavesThreeLines) {
+	VlrLogWidget log;
+	QObject::connect(m_handler.get(), &VlrMessageHandler::msgReceived, &log, &VlrLogWidget::onMsgReceived);
+	const QString project = m_dir.filePath("walls/wall.v6p");
+	VlrLogFileDialog dlg;
+	dlg.setLogFile(m_logFile, project, true);
+	dlg.show();
+	EXPECT_TRUE(dlg.labelOpenFileError->isVisible());
+	EXPECT_EQ(dlg.labelOpenFileError->text(), QString("Error opening file '%1'.").arg(project));
+	EXPECT_TRUE(dlg.m_pushButtonOpenFileInTextEditor->isVisible());
+	EXPECT_TRUE(dlg.m_pushButtonReloadProject->isVisible());
+	EXPECT_FALSE(dlg.m_pushButtonHelp->isVisible());
+	VallornGuiTest::screenshot(&dlg, "Vallorn6_LogFileDialog_loadFailed");
+
+	QTest::mouseClick(dlg.m_pushButtonReloadProject, Qt::LeftButton);
+	EXPECT_FALSE(dlg.isVisible());
+	EXPECT_TRUE(m_projectHandler.m_reloadRequested);
+	EXPECT_EQ(log.textEdit()->toPlainText(), QString("------------------------------------------------------\n"
+													 "Reload project '%1'\n"
+													 "------------------------------------------------------").arg(project));
 }
 
 } // namespace
