@@ -5,6 +5,7 @@
 	KOR::QuantityManager (fields separated by tabs). A "quantities.txt" in the
 	project directory may replace single definitions.
 */
+#include "VALLORN_MODEL_BuiltInQuantities.h"
 #include "VALLORN_MODEL_ModelImpl.h"
 
 namespace VALLORN_MODEL {
@@ -122,6 +123,11 @@ static const char * const BUILT_IN_QUANTITIES =
 	"SOURCE\tWaterConvectionRealVelocity\t[m/s]\t{#804080}\t'Source: Real velocity of the water convection'\n"
 	"SOURCE\tWaterConvectionUsedVelocity\t[m/s]\t{#804080}\t'Source: Velocity used by the water convection'\n"
 	"SOURCE\tWaterConvectionDensityDifference\t[kg/m3]\t{#804080}\t'Source: Density difference of the water convection'\n";
+
+
+const char * builtInQuantityDefinitions() {
+	return BUILT_IN_QUANTITIES;
+}
 
 
 void ModelImpl::loadBuiltInQuantities() {

@@ -1,0 +1,601 @@
+#include "VlrMainWindow.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDockWidget>
+#include <QFile>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QProgressDialog>
+#include <QTextStream>
+#include <QToolButton>
+#include <QUndoStack>
+
+#include <KOR_Exception.h>
+#include <KOR_MessageHandler.h>
+#include <KOR_Color.h>
+#include <KOR_Quantity.h>
+
+#include <Wendle_Directories.h>
+
+#include "VlrButtonBar.h"
+#include "VlrConstants.h"
+#include "VlrLogWidget.h"
+#include "VlrMessageHandler.h"
+#include "VlrSettings.h"
+#include "VlrThreadBase.h"
+
+#include "placeholders/VlrCCBCListWidget.h"
+#include "placeholders/VlrConditionListWidget.h"
+#include "placeholders/VlrConstructionWidget.h"
+#include "placeholders/VlrInterfaceListWidget.h"
+#include "placeholders/VlrMaterialListWidget.h"
+#include "placeholders/VlrOutputGridListWidget.h"
+#include "placeholders/VlrOutputListWidget.h"
+#include "placeholders/VlrProjectPropertiesView.h"
+#include "placeholders/VlrScheduleListWidget.h"
+#include "placeholders/VlrSimulationView.h"
+#include "placeholders/VlrWelcomeScreen.h"
+
+VlrMainWindow * VlrMainWindow::m_self = nullptr;
+
+namespace {
+
+/*! One action of the window: object name, text, shortcut, tool tip, icon, checkable. */
+struct ActionDef {
+	const char * name;
+	const char * text;
+	const char * shortcut;
+	const char * toolTip;
+	const char * icon;
+	bool checkable;
+};
+
+const ActionDef ACTIONS[] = {
+	{ "actionFileNew", QT_TRANSLATE_NOOP("VlrMainWindow", "&New..."), "Ctrl+N", "", ":/gfx/actions/32x32/filenew_32x32.png", false },
+	{ "actionFileOpen", QT_TRANSLATE_NOOP("VlrMainWindow", "&Open..."), "Ctrl+O", "", ":/gfx/actions/32x32/fileopen_32x32.png", false },
+	{ "actionFileSave", QT_TRANSLATE_NOOP("VlrMainWindow", "&Save"), "Ctrl+S", "", ":/gfx/actions/32x32/filesave_32x32.png", false },
+	{ "actionFileSaveAs", QT_TRANSLATE_NOOP("VlrMainWindow", "Save &as..."), "Ctrl+Shift+S", "", "", false },
+	{ "actionFileExport", QT_TRANSLATE_NOOP("VlrMainWindow", "&Export project package..."), "Ctrl+E", "", "", false },
+	{ "actionFileClose", QT_TRANSLATE_NOOP("VlrMainWindow", "C&lose"), "", "", "", false },
+	{ "actionFileQuit", QT_TRANSLATE_NOOP("VlrMainWindow", "&Quit"), "Ctrl+Q", "", ":/gfx/actions/32x32/exit_32x32.png", false },
+	{ "actionFileRecentProjects", QT_TRANSLATE_NOOP("VlrMainWindow", "Recent &projects"), "", "", "", false },
+	{ "actionEditTextEditProject", QT_TRANSLATE_NOOP("VlrMainWindow", "&Open project in text editor"), "F2", "", ":/gfx/actions/32x32/edit_32x32.png", false },
+	{ "actionHelpAboutQt", QT_TRANSLATE_NOOP("VlrMainWindow", "About &Qt..."), "", "", "", false },
+	{ "actionHelpAboutVallorn", QT_TRANSLATE_NOOP("VlrMainWindow", "&About Vallorn..."), "", "", ":/gfx/actions/32x32/info_32x32.png", false },
+	{ "actionHelp2DInputDialogTest", QT_TRANSLATE_NOOP("VlrMainWindow", "2D Construction Dialog..."), "", "", "", false },
+	{ "actionFileImportV5Project", QT_TRANSLATE_NOOP("VlrMainWindow", "&Import Vallorn 5 project..."), "", "", "", false },
+	{ "actionFileImportMurvProject", QT_TRANSLATE_NOOP("VlrMainWindow", "Import &MURV project..."), "", "", "", false },
+	{ "actionFileImportWirtanaProject", QT_TRANSLATE_NOOP("VlrMainWindow", "Import &Wirtana project..."), "", "", "", false },
+	{ "actionViewShowSimulationView", QT_TRANSLATE_NOOP("VlrMainWindow", "&Simulation view"), "F7", "", ":/gfx/actions/64x64/sim_start.png", true },
+	{ "actionEditPreferences", QT_TRANSLATE_NOOP("VlrMainWindow", "&Preferences..."), "", "", "", false },
+	{ "actionFileReload", QT_TRANSLATE_NOOP("VlrMainWindow", "&Reload project"), "", "", ":/gfx/actions/24x24/reload.png", false },
+	{ "actionWindowToggleVisibilityAssignmentWindows", QT_TRANSLATE_NOOP("VlrMainWindow", "&Toggle visibility of all assignment windows"), "", "", "", false },
+	{ "actionEditCleanProject", QT_TRANSLATE_NOOP("VlrMainWindow", "&Clean project"), "Ctrl+Shift+C", "", "", false },
+	{ "actionFileCreateVariant", QT_TRANSLATE_NOOP("VlrMainWindow", "&Create variant..."), "", "", ":/gfx/actions/24x24/filesave.png", false },
+	{ "actionViewConstants", QT_TRANSLATE_NOOP("VlrMainWindow", "&View constants and built-in definitions..."), "", "", "", false },
+	{ "actionViewShowPreview3DWidget", QT_TRANSLATE_NOOP("VlrMainWindow", "3D &preview..."), "", "", "", false },
+	{ "actionViewShowProjectInformation", QT_TRANSLATE_NOOP("VlrMainWindow", "&Location and project description"), "F5", "", ":/gfx/views/64x64/Location_Climate_32x32.png", true },
+	{ "actionViewShowConstruction", QT_TRANSLATE_NOOP("VlrMainWindow", "&Construction editor"), "F6", "", ":/gfx/views/64x64/constructionView.png", true },
+	{ "actionViewExternalPostProcessing", QT_TRANSLATE_NOOP("VlrMainWindow", "External post-processing..."), "", "", ":/gfx/actions/32x32/Kelvane_32x32.png", false },
+	{ "actionHelpCheckForUpdates", QT_TRANSLATE_NOOP("VlrMainWindow", "Check for updates..."), "", "", "", false },
+	{ "actionRunSimulation", QT_TRANSLATE_NOOP("VlrMainWindow", "Run simulation..."), "F9", QT_TRANSLATE_NOOP("VlrMainWindow", "Starts the simulation..."), "", false },
+	{ "actionViewMaterialDatabase", QT_TRANSLATE_NOOP("VlrMainWindow", "&View material database"), "", "", "", false },
+	{ "actionHelpVisitDiscussionForum", QT_TRANSLATE_NOOP("VlrMainWindow", "Visit discussion forum..."), "", "", "", false },
+	{ "actionFileExportFMU", QT_TRANSLATE_NOOP("VlrMainWindow", "Export Functional Mock-up Unit..."), "", "", "", false },
+	{ "actionFileSaveAsTemplate", QT_TRANSLATE_NOOP("VlrMainWindow", "Save as &template..."), "", QT_TRANSLATE_NOOP("VlrMainWindow", "Saves the current project as template for new projects."), "", false },
+	{ "actionViewZelmeditor", QT_TRANSLATE_NOOP("VlrMainWindow", "External Climate Editor..."), "", QT_TRANSLATE_NOOP("VlrMainWindow", "External climate editor (ZelmEditor)"), ":/gfx/actions/32x32/ZelmEditor_32.png", false },
+	{ "actionMaterialStudy", QT_TRANSLATE_NOOP("VlrMainWindow", "Material study"), "", QT_TRANSLATE_NOOP("VlrMainWindow", "Write a PyVallorn material replacement study configuration."), "", false },
+	{ "actionFileOpenProjectDir", QT_TRANSLATE_NOOP("VlrMainWindow", "Go to project directory..."), "F8", QT_TRANSLATE_NOOP("VlrMainWindow", "Opens file manager with path to project file."), "", false },
+	{ "actionReportsProjectInformation", QT_TRANSLATE_NOOP("VlrMainWindow", "Project Information"), "", "", "", false },
+	{ "actionReportsOutputData", QT_TRANSLATE_NOOP("VlrMainWindow", "Assessment Report"), "", QT_TRANSLATE_NOOP("VlrMainWindow", "Show the report with the assessments currently available."), "", false },
+	{ "actionAssessment_settings", QT_TRANSLATE_NOOP("VlrMainWindow", "Assessment settings"), "", QT_TRANSLATE_NOOP("VlrMainWindow", "Settings for standard (not assignable) assessments"), "", false },
+	{ "actionVisit_tutorial_site", QT_TRANSLATE_NOOP("VlrMainWindow", "Visit tutorial site"), "", "", "", false },
+	{ "actionExport_X3D", QT_TRANSLATE_NOOP("VlrMainWindow", "Export 3D"), "", "", "", false },
+	{ "actionReportsInputData", QT_TRANSLATE_NOOP("VlrMainWindow", "Input Data"), "", QT_TRANSLATE_NOOP("VlrMainWindow", "Input Data for 1D and 2D"), "", false },
+	{ "actionShow_logfile", QT_TRANSLATE_NOOP("VlrMainWindow", "Show logfile"), "", QT_TRANSLATE_NOOP("VlrMainWindow", "Shows the current logfile"), "", false }
+};
+
+/*! One menu: object name, title, entries (action object names, "-" a rule, "menuLanguage" the sub-menu). */
+struct MenuDef {
+	const char * name;
+	const char * title;
+	QStringList entries;
+};
+
+const MenuDef MENUS[] = {
+	{ "menu_File", QT_TRANSLATE_NOOP("VlrMainWindow", "&File"), {
+		"actionFileNew", "actionFileOpen", "actionFileReload", "actionFileRecentProjects", "actionFileSave", "actionFileSaveAs",
+		"actionFileSaveAsTemplate", "actionFileCreateVariant", "actionFileClose", "-", "actionFileOpenProjectDir",
+		"actionFileImportV5Project", "actionFileImportMurvProject", "actionFileImportWirtanaProject", "actionFileExport",
+		"actionFileExportFMU", "actionExport_X3D", "-", "actionFileQuit" } },
+	{ "menu_Edit", QT_TRANSLATE_NOOP("VlrMainWindow", "Edi&t"), {
+		"actionEditTextEditProject", "actionEditCleanProject", "actionRunSimulation", "-", "-", "actionEditPreferences", "menuLanguage" } },
+	{ "menu_View", QT_TRANSLATE_NOOP("VlrMainWindow", "&View"), {
+		"actionViewShowProjectInformation", "actionViewShowConstruction", "actionViewShowSimulationView",
+		"actionViewShowPreview3DWidget", "-", "actionViewConstants", "actionViewMaterialDatabase" } },
+	{ "menu_Window", QT_TRANSLATE_NOOP("VlrMainWindow", "W&indow"), { "actionWindowToggleVisibilityAssignmentWindows", "-" } },
+	{ "menu_Tools", QT_TRANSLATE_NOOP("VlrMainWindow", "&Tools"), { "actionViewExternalPostProcessing", "actionViewZelmeditor" } },
+	{ "menu_Reports", QT_TRANSLATE_NOOP("VlrMainWindow", "Reports"), {
+		"actionReportsProjectInformation", "actionAssessment_settings", "actionReportsInputData", "actionReportsOutputData" } },
+	{ "menu_Help", QT_TRANSLATE_NOOP("VlrMainWindow", "&Help"), {
+		"actionHelpCheckForUpdates", "actionHelpVisitDiscussionForum", "actionVisit_tutorial_site", "actionShow_logfile", "-",
+		"actionHelpAboutVallorn", "actionHelpAboutQt", "actionHelp2DInputDialogTest" } }
+};
+
+} // namespace
+
+
+VlrMainWindow::VlrMainWindow() {
+	const char * const FUNC_ID = "[VlrMainWindow::VlrMainWindow]";
+	m_undoStack = new QUndoStack(this);
+	m_self = this;
+
+	setObjectName("VlrMainWindow");
+	resize(1087, 689);
+	setWindowIcon(QIcon(":/gfx/vallorn_icon_black_24x24.png"));
+	setCentralWidget(new QWidget(this));
+	centralWidget()->setObjectName("centralWidget");
+	createActionsAndMenus();
+
+	m_logWidget = new VlrLogWidget(this);
+	if (VlrMessageHandler * handler = dynamic_cast<VlrMessageHandler *>(KOR::MessageHandlerStore::instance().messageHandler()))
+		connect(handler, &VlrMessageHandler::msgReceived, m_logWidget, &VlrLogWidget::onMsgReceived);
+
+	QHBoxLayout * lay = new QHBoxLayout(centralWidget());
+	lay->setContentsMargins(0, 0, 0, 0);
+	lay->setSpacing(0);
+	m_welcomeScreen = new VlrWelcomeScreen(this);
+	lay->addWidget(m_welcomeScreen);
+	m_welcomeScreen->updateWelcomePage();
+
+	connect(&m_projectHandler, &VlrProjectHandler::updateActions, this, &VlrMainWindow::onUpdateActions);
+	connect(&m_projectHandler, &VlrProjectHandler::modified, this, &VlrMainWindow::onProjectModified);
+	connect(&m_projectHandler, &VlrProjectHandler::updateRecentProjects, this, &VlrMainWindow::onUpdateRecentProjects);
+	connect(m_welcomeScreen, &VlrWelcomeScreen::updateRecentList, this, &VlrMainWindow::onUpdateRecentProjects);
+
+	m_recentProjectsMenu = new QMenu(this);
+	action("actionFileRecentProjects")->setMenu(m_recentProjectsMenu);
+	onUpdateRecentProjects();
+
+	// the quantity list, known alike to program and solver
+	QFile quantities(":/quantities.txt");
+	if (quantities.open(QIODevice::ReadOnly | QIODevice::Text)) {
+		try {
+			VlrSettings::instance().m_quantityManager.read(QString::fromUtf8(quantities.readAll()).toStdString());
+		}
+		catch (KOR::Exception & ex) {
+			ex.writeMessageStackToError();
+		}
+	}
+	else
+		KOR::message("Error reading quantities.txt.", KOR::MSG_ERROR, FUNC_ID, -1);
+	try {
+		KOR::QuantityManager & qm = VlrSettings::instance().m_quantityManager;
+		qm.addQuantity(KOR::Quantity(KOR::Quantity::QT_FLUX, "TotalFluxHeat",
+									 tr("Summation flux for energy balance equation").toStdString(), "W/m2", KOR::Color::fromHtml("#FF0000")));
+		qm.addQuantity(KOR::Quantity(KOR::Quantity::QT_FLUX, "TotalFluxMoisture",
+									 tr("Summation flux for moisture balance equation").toStdString(), "kg/m2s", KOR::Color::fromHtml("#0000FF")));
+	}
+	catch (KOR::Exception & ex) {
+		ex.writeMessageStackToError();
+	}
+
+	m_buttonBar = new VlrButtonBar(this);
+	lay->addWidget(m_buttonBar);
+	m_buttonBar->toolButtonAbout->setDefaultAction(action("actionHelpAboutVallorn"));
+	m_buttonBar->toolButtonNew->setDefaultAction(action("actionFileNew"));
+	m_buttonBar->toolButtonOpen->setDefaultAction(action("actionFileOpen"));
+	m_buttonBar->toolButtonSave->setDefaultAction(action("actionFileSave"));
+	m_buttonBar->toolButtonViewProjectInformation->setDefaultAction(action("actionViewShowProjectInformation"));
+	m_buttonBar->toolButtonViewConstruction->setDefaultAction(action("actionViewShowConstruction"));
+	m_buttonBar->toolButtonViewSimulation->setDefaultAction(action("actionViewShowSimulationView"));
+	m_buttonBar->toolButtonExternalAnalysis->setDefaultAction(action("actionViewExternalPostProcessing"));
+	m_buttonBar->toolButtonQuit->setDefaultAction(action("actionFileQuit"));
+	action("actionViewShowConstruction")->setChecked(true);
+	connect(m_buttonBar, &VlrButtonBar::currentViewChanged, this, &VlrMainWindow::onNavigationBarViewChanged);
+
+	m_projectPropertiesView = new VlrProjectPropertiesView(this);
+	m_projectPropertiesView->setObjectName("projectPropertiesView");
+	lay->addWidget(m_projectPropertiesView);
+	m_constructionWidget = new VlrConstructionWidget(this);
+	m_constructionWidget->setObjectName("constructionWidget");
+	lay->addWidget(m_constructionWidget);
+	m_simulationView = new VlrSimulationView(this);
+	m_simulationView->setObjectName("simulationView");
+	lay->addWidget(m_simulationView);
+	lay->setStretchFactor(m_welcomeScreen, 1);
+	lay->setStretchFactor(m_projectPropertiesView, 1);
+	lay->setStretchFactor(m_constructionWidget, 1);
+	lay->setStretchFactor(m_simulationView, 1);
+
+	// undo and redo lead the Edit menu
+	QAction * undo = m_undoStack->createUndoAction(this, tr("Undo"));
+	undo->setObjectName("actionUndo");
+	undo->setIcon(QIcon(":/gfx/actions/24x24/undo.png"));
+	undo->setShortcut(QKeySequence("Ctrl+Z"));
+	QAction * redo = m_undoStack->createRedoAction(this, tr("Redo"));
+	redo->setObjectName("actionRedo");
+	redo->setShortcut(QKeySequence("Ctrl+Shift+Z"));
+	redo->setIcon(QIcon(":/gfx/actions/24x24/redo.png"));
+	QAction * firstEditEntry = m_menuEdit->actions().value(0);
+	m_menuEdit->insertAction(firstEditEntry, undo);
+	m_menuEdit->insertAction(firstEditEntry, redo);
+
+	for (QAction * a : m_menuReports->actions())
+		a->setEnabled(false);
+	m_menuReports->setEnabled(false);
+
+	m_buttonBar->toolButtonUndo->setDefaultAction(undo);
+	m_buttonBar->toolButtonRedo->setDefaultAction(redo);
+
+	createDocks();
+
+	QByteArray geometry, state;
+	VlrSettings::instance().readMainWindowSettings(geometry, state);
+	if (!state.isEmpty())
+		restoreState(state);
+	if (!geometry.isEmpty())
+		restoreGeometry(geometry);
+
+	onUpdateActions();
+
+	for (const auto & d : m_docks)
+		m_dockVisible[d.first] = VlrSettings::instance().m_visibleDockWidgets.contains(d.second);
+
+	addLanguageAction("en", "English");
+	addLanguageAction("de", "Deutsch");
+	addLanguageAction("fr", "Français");
+	addLanguageAction("cz", "Czech");
+	addLanguageAction("es", "Español");
+	addLanguageAction("it", "Italiano");
+
+	QFile styleSheet(":/style/V6.qss");
+	if (styleSheet.open(QIODevice::ReadOnly | QIODevice::Text))
+		setStyleSheet(QString::fromUtf8(styleSheet.readAll()));
+}
+
+
+VlrMainWindow::~VlrMainWindow() {
+	// a worker still queued (the window closed without closeEvent) is stopped and awaited:
+	// destroying a running QThread ends the process
+	for (VlrThreadBase * t : m_workerThreads) {
+		disconnect(t, nullptr, this, nullptr);
+		t->stop();
+		t->wait();
+		delete t;
+	}
+	m_workerThreads.clear();
+	delete m_undoStack;
+	m_undoStack = nullptr;
+	m_self = nullptr;
+}
+
+
+VlrMainWindow & VlrMainWindow::instance() {
+	if (m_self == nullptr)
+		throw KOR::Exception("You must not access VlrMainWindow::instance() when there is no VlrMainWindow instance (anylonger).",
+							 "[VlrMainWindow::instance]");
+	return *m_self;
+}
+
+
+void VlrMainWindow::addUndoCommand(QUndoCommand * command) {
+	VlrMainWindow & w = instance();
+	w.m_undoStack->push(command);
+	w.updateWindowTitle();
+}
+
+
+void VlrMainWindow::updateWindowTitle() {
+	QString name = m_projectHandler.projectFile().isEmpty() ? tr("unnamed.v6p") : QFileInfo(m_projectHandler.projectFile()).fileName();
+	if (m_projectHandler.isModified())
+		name += "*";
+	setWindowTitle(QString("Vallorn %1 - %2").arg(VERSION, name));
+}
+
+
+QAction * VlrMainWindow::action(const QString & objectName) const {
+	return findChild<QAction *>(objectName, Qt::FindDirectChildrenOnly);
+}
+
+
+void VlrMainWindow::createActionsAndMenus() {
+	for (const ActionDef & d : ACTIONS) {
+		QAction * a = new QAction(this);
+		a->setObjectName(d.name);
+		a->setText(tr(d.text));
+		if (*d.shortcut != 0)
+			a->setShortcut(QKeySequence(d.shortcut));
+		if (*d.toolTip != 0)
+			a->setToolTip(tr(d.toolTip));
+		if (*d.icon != 0)
+			a->setIcon(QIcon(d.icon));
+		a->setCheckable(d.checkable);
+	}
+	action("actionFileQuit")->setMenuRole(QAction::QuitRole);
+	action("actionHelpAboutQt")->setMenuRole(QAction::AboutQtRole);
+	action("actionHelpAboutVallorn")->setMenuRole(QAction::AboutRole);
+	action("actionEditPreferences")->setMenuRole(QAction::PreferencesRole);
+	connect(action("actionFileQuit"), &QAction::triggered, this, &VlrMainWindow::close);
+
+	QMenuBar * bar = menuBar();
+	bar->setObjectName("menuBar");
+	for (const MenuDef & m : MENUS) {
+		QMenu * menu = bar->addMenu(tr(m.title));
+		menu->setObjectName(m.name);
+		for (const QString & entry : m.entries) {
+			if (entry == "-")
+				menu->addSeparator();
+			else if (entry == "menuLanguage") {
+				m_menuLanguage = menu->addMenu(tr("&Application language"));
+				m_menuLanguage->setObjectName("menuLanguage");
+			}
+			else
+				menu->addAction(action(entry));
+		}
+	}
+	m_menuEdit = bar->findChild<QMenu *>("menu_Edit");
+	m_menuWindow = bar->findChild<QMenu *>("menu_Window");
+	m_menuReports = bar->findChild<QMenu *>("menu_Reports");
+	QMetaObject::connectSlotsByName(this);
+}
+
+
+QDockWidget * VlrMainWindow::addDock(QWidget * content, const char * objectName, const QString & title, Qt::DockWidgetArea area) {
+	QDockWidget * dock = new QDockWidget(title, this);
+	dock->setObjectName(objectName);
+	dock->setContentsMargins(0, 0, 0, 0);
+	dock->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
+	dock->setAllowedAreas(area == Qt::BottomDockWidgetArea ? Qt::BottomDockWidgetArea
+														   : Qt::RightDockWidgetArea | Qt::BottomDockWidgetArea);
+	dock->setWidget(content);
+	addDockWidget(area, dock);
+	m_menuWindow->addAction(dock->toggleViewAction());
+	return dock;
+}
+
+
+void VlrMainWindow::createDocks() {
+	VlrConstructionGraphicsView * view = m_constructionWidget->graphicsView();
+	m_materialListWidget = new VlrMaterialListWidget(view, this);
+	m_interfaceListWidget = new VlrInterfaceListWidget(view, this);
+	m_ccListWidget = new VlrCCBCListWidget(1, this);
+	m_bcListWidget = new VlrCCBCListWidget(0, this);
+	m_icListWidget = new VlrConditionListWidget(2, view, this);
+	m_kcListWidget = new VlrConditionListWidget(4, nullptr, this);
+	m_fcListWidget = new VlrConditionListWidget(3, nullptr, this);
+	m_scheduleListWidget = new VlrScheduleListWidget(this);
+	m_outputListWidget = new VlrOutputListWidget(view, this);
+	m_outputGridListWidget = new VlrOutputGridListWidget(this);
+
+	const Qt::DockWidgetArea R = Qt::RightDockWidgetArea;
+	QDockWidget * materials = addDock(m_materialListWidget, "MaterialsDockWidget", tr("Materials"), R);
+	QDockWidget * interfaces = addDock(m_interfaceListWidget, "InterfaceDockWidget", tr("Surfaces/Boundaries"), R);
+	QDockWidget * cc = addDock(m_ccListWidget, "CCDockWidget", tr("Climate Conditions"), R);
+	QDockWidget * bc = addDock(m_bcListWidget, "BCDockWidget", tr("Boundary Conditions"), R);
+	QDockWidget * ic = addDock(m_icListWidget, "ICDockWidget", tr("Initial Conditions"), R);
+	QDockWidget * kc = addDock(m_kcListWidget, "KCDockWidget", tr("Resistances/Contact Conditions"), R);
+	QDockWidget * fc = addDock(m_fcListWidget, "FCDockWidget", tr("Sources/Sinks"), R);
+	QDockWidget * schedules = addDock(m_scheduleListWidget, "ScheduleDockWidget", tr("Schedules"), R);
+	QDockWidget * outputs = addDock(m_outputListWidget, "OutputDockWidget", tr("Output Files"), R);
+	QDockWidget * grids = addDock(m_outputGridListWidget, "OutputGridsDockWidget", tr("Output Grids"), R);
+	QDockWidget * log = addDock(m_logWidget, "LogDockWidget", tr("Application Log"), Qt::BottomDockWidgetArea);
+
+	tabifyDockWidget(materials, outputs);
+	tabifyDockWidget(outputs, grids);
+	tabifyDockWidget(interfaces, cc);
+	tabifyDockWidget(cc, bc);
+	tabifyDockWidget(ic, kc);
+	tabifyDockWidget(kc, fc);
+	tabifyDockWidget(fc, schedules);
+	materials->raise();
+	interfaces->raise();
+	ic->raise();
+
+	m_materialListWidget->setDetailsPanelVisible(false);
+	m_interfaceListWidget->setDetailsPanelVisible(false);
+	m_outputListWidget->showAssignmentWindow(false);
+	m_icListWidget->showAssignmentWindow(false);
+	m_kcListWidget->showAssignmentWindow(false);
+	m_fcListWidget->showAssignmentWindow(false);
+	m_materialListWidget->resize(250, 300);
+
+	m_docks = {
+		{ materials, "Materials" }, { interfaces, "Interface" }, { outputs, "Output" }, { grids, "OutputGrids" },
+		{ cc, "CC" }, { bc, "BC" }, { ic, "IC" }, { kc, "KC" }, { fc, "FC" }, { schedules, "Schedule" }, { log, "Log" }
+	};
+}
+
+
+void VlrMainWindow::addLanguageAction(const QString & langId, const QString & label) {
+	const QString file = Wendle::Directories::translationsFilePath(langId);
+	if (langId != "en" && !QFileInfo(file).isFile()) {
+		KOR::message(QString("Language file '%1' missing.").arg(file).toStdString(), KOR::MSG_WARNING,
+					 "[VlrMainWindow::addLanguageAction]", -1);
+		return;
+	}
+	QAction * a = new QAction(label, this);
+	a->setData(langId);
+	a->setIcon(QIcon(QString(":/gfx/languages/%1.png").arg(langId)));
+	a->setIconVisibleInMenu(true);
+	connect(a, &QAction::triggered, this, &VlrMainWindow::onActionSwitchLanguage);
+	m_menuLanguage->addAction(a);
+	m_buttonBar->m_languageMenu->addAction(a);
+}
+
+
+void VlrMainWindow::onUpdateActions() {
+	const bool open = m_projectHandler.isValid();
+	for (QAction * a : m_menuReports->actions())
+		a->setEnabled(open);
+	m_menuReports->setEnabled(open);
+	m_welcomeScreen->setVisible(!open);
+	m_buttonBar->setVisible(open);
+	if (!open) {
+		m_projectPropertiesView->hide();
+		m_constructionWidget->hide();
+		m_simulationView->hide();
+		for (const auto & d : m_docks) {
+			d.first->hide();
+			d.first->toggleViewAction()->setEnabled(false);
+		}
+		setWindowTitle(QString("Vallorn %1").arg(VERSION));
+		m_welcomeScreen->updateWelcomePage();
+	}
+	else {
+		onNavigationBarViewChanged(m_buttonBar->currentView());
+		updateWindowTitle();
+	}
+}
+
+
+void VlrMainWindow::onUpdateRecentProjects() {
+	m_recentProjectsMenu->clear();
+	m_recentProjectActions.clear();
+	const QStringList & recent = VlrSettings::instance().m_recentProjects;
+	for (const QString & file : recent) {
+		QAction * a = m_recentProjectsMenu->addAction(file);
+		a->setData(file);
+		connect(a, &QAction::triggered, this, &VlrMainWindow::onActionOpenRecentFile);
+		m_recentProjectActions.append(a);
+	}
+	action("actionFileRecentProjects")->setEnabled(!recent.isEmpty());
+}
+
+
+void VlrMainWindow::onNavigationBarViewChanged(int view) {
+	m_projectPropertiesView->hide();
+	m_constructionWidget->hide();
+	m_simulationView->hide();
+	for (const auto & d : m_docks) {
+		const bool shown = view == 1 && m_dockVisible[d.first];
+		d.first->setVisible(shown);
+		d.first->toggleViewAction()->setEnabled(view == 1);
+	}
+	switch (view) {
+		case 0: m_projectPropertiesView->show(); break;
+		case 1: m_constructionWidget->show(); break;
+		case 2: m_simulationView->show(); break;
+		default: break;
+	}
+}
+
+
+void VlrMainWindow::switchView(int view, QAction * viewAction) {
+	if (m_buttonBar->currentView() == view)
+		viewAction->setChecked(true);
+	else
+		m_buttonBar->setCurrentView(view);
+}
+
+
+void VlrMainWindow::on_actionViewShowProjectInformation_triggered() {
+	switchView(0, action("actionViewShowProjectInformation"));
+}
+
+
+void VlrMainWindow::on_actionViewShowConstruction_triggered() {
+	switchView(1, action("actionViewShowConstruction"));
+}
+
+
+void VlrMainWindow::on_actionViewShowSimulationView_triggered() {
+	switchView(2, action("actionViewShowSimulationView"));
+}
+
+
+void VlrMainWindow::onProjectModified(int modificationType, void * data) {
+	(void)modificationType;
+	(void)data;
+}
+
+
+void VlrMainWindow::onActionSwitchLanguage() {
+	QAction * a = qobject_cast<QAction *>(sender());
+	if (a == nullptr)
+		return;
+	VlrSettings::instance().m_langId = a->data().toString();
+	QMessageBox::information(this, tr("Languange changed"), tr("Please restart the software to activate the new language!"));
+}
+
+
+void VlrMainWindow::onActionOpenRecentFile() {
+	// opening projects comes with the project handling
+}
+
+
+void VlrMainWindow::queueWorkerThread(VlrThreadBase * thread) {
+	m_workerThreads.append(thread);
+	startWorkerQueue();
+}
+
+
+void VlrMainWindow::startWorkerQueue() {
+	if (m_workerThreads.isEmpty() || m_workerThreads.front()->isRunning())
+		return;
+	VlrThreadBase * t = m_workerThreads.front();
+	connect(t, &QThread::finished, this, &VlrMainWindow::onWorkerThreadFinished, Qt::UniqueConnection);
+	t->fetch();
+	t->start(QThread::LowPriority);
+}
+
+
+void VlrMainWindow::onWorkerThreadFinished() {
+	if (m_workerThreads.isEmpty())
+		return;
+	if (m_materialDBWaitDialog != nullptr && m_materialDBWaitDialog->isVisible())
+		m_materialDBWaitDialog->accept();
+	VlrThreadBase * t = m_workerThreads.takeFirst();
+	t->store();
+	t->deleteLater();
+	startWorkerQueue();
+}
+
+
+bool VlrMainWindow::waitForMaterialDatabase() {
+	if (m_workerThreads.isEmpty() || !m_workerThreads.front()->isRunning())
+		return true;
+	if (m_materialDBWaitDialog == nullptr) {
+		m_materialDBWaitDialog = new QProgressDialog(tr("Please wait while material database is being read."), tr("Abort"), 0, 0, this);
+		m_materialDBWaitDialog->setAutoReset(false);
+		m_materialDBWaitDialog->setAutoClose(false);
+	}
+	return m_materialDBWaitDialog->exec() == QDialog::Accepted;
+}
+
+
+void VlrMainWindow::closeEvent(QCloseEvent * event) {
+	setFocus();
+	VlrSettings & settings = VlrSettings::instance();
+	if (m_projectHandler.isValid())
+		settings.m_lastProjectFile = m_projectHandler.projectFile();
+	else
+		settings.m_lastProjectFile.clear();
+
+	if (!m_workerThreads.isEmpty()) {
+		VlrThreadBase * t = m_workerThreads.front();
+		disconnect(t, &QThread::finished, this, &VlrMainWindow::onWorkerThreadFinished);
+		t->stop();
+		KOR::message("Waiting for worker thread to finish.\n", KOR::MSG_PROGRESS, "[VlrMainWindow::closeEvent]", 1);
+		KOR::MessageHandlerStore::instance().setDefaultMessageHandler();
+		// the readers look at their stop flag between files: wait until the thread has ended,
+		// a running QThread must not be destroyed; its results are not taken over
+		t->wait();
+		for (VlrThreadBase * queued : m_workerThreads)
+			delete queued;
+		m_workerThreads.clear();
+	}
+
+	QStringList visible;
+	const char * const ORDER[] = { "Materials", "Interface", "Output", "OutputGrids", "CC", "BC", "IC", "KC", "FC", "Schedule", "Log" };
+	for (const char * key : ORDER)
+		for (const auto & d : m_docks)
+			if (d.second == key && m_dockVisible[d.first])
+				visible.append(key);
+	settings.m_visibleDockWidgets = visible;
+	settings.write(saveGeometry(), saveState());
+	event->accept();
+}

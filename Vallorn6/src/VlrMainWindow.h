@@ -1,0 +1,124 @@
+/*	The main window of Vallorn6: menus, navigation bar, the three project views, the eleven
+	dock windows with the log, the undo stack and the worker-thread queue.
+*/
+#ifndef VlrMainWindowH
+#define VlrMainWindowH
+
+#include <map>
+
+#include <QList>
+#include <QMainWindow>
+
+#include "VlrProjectHandler.h"
+
+class QAction;
+class QDockWidget;
+class QMenu;
+class QProgressDialog;
+class QUndoCommand;
+class QUndoStack;
+
+class VlrButtonBar;
+class VlrCCBCListWidget;
+class VlrConditionListWidget;
+class VlrConstructionWidget;
+class VlrInterfaceListWidget;
+class VlrLogWidget;
+class VlrMaterialListWidget;
+class VlrOutputGridListWidget;
+class VlrOutputListWidget;
+class VlrProjectPropertiesView;
+class VlrScheduleListWidget;
+class VlrSimulationView;
+class VlrThreadBase;
+class VlrWelcomeScreen;
+
+/*! The one main window. */
+class VlrMainWindow : public QMainWindow {
+	Q_OBJECT
+public:
+	VlrMainWindow();
+	~VlrMainWindow() override;
+
+	/*! The one window; throws while none exists. */
+	static VlrMainWindow & instance();
+	/*! Pushes an edit onto the undo stack (which runs it) and updates the title. */
+	static void addUndoCommand(QUndoCommand * command);
+
+	/*! "Vallorn 6.1.8 - <file name>[*]", "unnamed.v6p" without file name. */
+	void updateWindowTitle();
+
+	/*! Appends a worker thread to the queue (the window takes it over) and starts the queue. */
+	void queueWorkerThread(VlrThreadBase * thread);
+	/*! True when no worker runs, else after the wait dialog ended accepted. */
+	bool waitForMaterialDatabase();
+
+	/*! Adds a language to the language menus, when its translation is there ("en" needs none). */
+	void addLanguageAction(const QString & langId, const QString & label);
+
+	/*! The action of an object name (for tests and later views); null when unknown. */
+	QAction * action(const QString & objectName) const;
+
+	VlrProjectHandler	m_projectHandler;
+
+public slots:
+	void onUpdateActions();
+	void onUpdateRecentProjects();
+	void onNavigationBarViewChanged(int view);
+	void onProjectModified(int modificationType, void * data);
+	void onWorkerThreadFinished();
+	void onActionSwitchLanguage();
+	void onActionOpenRecentFile();
+	void on_actionViewShowProjectInformation_triggered();
+	void on_actionViewShowConstruction_triggered();
+	void on_actionViewShowSimulationView_triggered();
+
+protected:
+	void closeEvent(QCloseEvent * event) override;
+
+private:
+	void createActionsAndMenus();
+	void createDocks();
+	QDockWidget * addDock(QWidget * content, const char * objectName, const QString & title, Qt::DockWidgetArea area);
+	/*! Switches the button bar to a view, or keeps the action checked when it is current. */
+	void switchView(int view, QAction * viewAction);
+	/*! Starts the first queued worker when it is not running. */
+	void startWorkerQueue();
+
+	QUndoStack *						m_undoStack = nullptr;
+	QMenu *								m_recentProjectsMenu = nullptr;
+	QList<QAction *>					m_recentProjectActions;
+	QList<VlrThreadBase *>				m_workerThreads;
+	VlrWelcomeScreen *					m_welcomeScreen = nullptr;
+	VlrButtonBar *						m_buttonBar = nullptr;
+	VlrProjectPropertiesView *			m_projectPropertiesView = nullptr;
+	VlrConstructionWidget *				m_constructionWidget = nullptr;
+	VlrSimulationView *					m_simulationView = nullptr;
+	QProgressDialog *					m_materialDBWaitDialog = nullptr;
+	VlrLogWidget *						m_logWidget = nullptr;
+
+	VlrMaterialListWidget *				m_materialListWidget = nullptr;
+	VlrInterfaceListWidget *			m_interfaceListWidget = nullptr;
+	VlrCCBCListWidget *					m_ccListWidget = nullptr;
+	VlrCCBCListWidget *					m_bcListWidget = nullptr;
+	VlrConditionListWidget *			m_icListWidget = nullptr;
+	VlrConditionListWidget *			m_kcListWidget = nullptr;
+	VlrConditionListWidget *			m_fcListWidget = nullptr;
+	VlrScheduleListWidget *				m_scheduleListWidget = nullptr;
+	VlrOutputListWidget *				m_outputListWidget = nullptr;
+	VlrOutputGridListWidget *			m_outputGridListWidget = nullptr;
+
+	/*! The docks in switching order, each with its key of "VisibleDockWidgets". */
+	QList<QPair<QDockWidget *, QString>>	m_docks;
+	/*! Whether a dock is shown while the construction view is current. */
+	std::map<QDockWidget *, bool>		m_dockVisible;
+
+	QMenu *								m_menuEdit = nullptr;
+	QMenu *								m_menuWindow = nullptr;
+	QMenu *								m_menuReports = nullptr;
+	QMenu *								m_menuLanguage = nullptr;
+
+	static VlrMainWindow *				m_self;
+};
+
+#endif // VlrMainWindowH

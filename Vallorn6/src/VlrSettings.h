@@ -1,0 +1,188 @@
+/*	The program settings of Vallorn6: directories, web addresses, tool paths, colours,
+	2D input and 3D preview preferences, the basic length unit and remembered properties.
+
+	One instance, created by main() before any window (construct, setDefaults(), read()),
+	reached everywhere through VlrSettings::instance(). Members are public data; their users
+	read and write them directly. Written only when the main window closes.
+*/
+#ifndef VlrSettingsH
+#define VlrSettingsH
+
+#include <functional>
+#include <map>
+#include <vector>
+#include <memory>
+
+#include <QColor>
+#include <QHash>
+#include <QMap>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+#include <QVariant>
+
+#include <KOR_QuantityManager.h>
+#include <KOR_Unit.h>
+
+#include <Wendle_Settings.h>
+#include <Wendle_ValidatingLineEditUnitManager.h>
+
+class QNetworkAccessManager;
+class QSettings;
+class VlrReportSettings;
+
+namespace Wendle {
+	class ValidatingLineEditUnit;
+}
+
+/*! Colour of selected construction elements, mirrored from VlrSettings. */
+extern QColor selectedElementsColor;
+/*! Colour of highlighted construction elements, mirrored from VlrSettings. */
+extern QColor highlightedElementsColor;
+
+/*! The settings of the main program. */
+class VlrSettings : public Wendle::Settings {
+public:
+	/*! Directories of the program; also the path placeholders "${name}". */
+	enum DirectoryType {
+		DT_MaterialDB,
+		DT_UserMaterialDB,
+		DT_ClimateDB,
+		DT_UserClimateDB,
+		DT_Examples,
+		DT_Templates,
+		DT_InstallDir,
+		NUM_DT
+	};
+
+	/*! Generic remembered properties (m_propertyMap). */
+	enum PropertyType {
+		PT_ConstructionViewGridLinesVisible,
+		PT_ConstructionViewEquidistantModeEnabled,
+		PT_LastImportDirectory,
+		PT_LastFileOpenDirectory,
+		PT_UseModernSolver,
+		PT_ClearResultDirBeforeStart,
+		PT_NumParallelThreads,
+		PT_NPWizardLastUsedClimateLocation,
+		PT_Restart_Realtime_Dt,
+		NUM_PT
+	};
+
+	/*! The program's web addresses. */
+	enum URLType {
+		UT_UpdateInfo,
+		UT_NewsFile,
+		UT_Forum,
+		UT_TutorialSite,
+		UT_HelpLeakageSource,
+		UT_HelpClimate,
+		UT_HelpMaterialDBDialog,
+		UT_HelpMaterialEdit,
+		UT_HelpOutputs,
+		UT_HelpProjectChecks,
+		NUM_UT
+	};
+
+	/*! An address in English and in German (empty: none). */
+	struct URLPair {
+		QString m_en;
+		QString m_de;
+	};
+
+	/*! Placeholder names of the directories, indexed by DirectoryType. */
+	static const char * const PLACEHOLDER_NAMES[NUM_DT];
+
+	VlrSettings(const QString & organization, const QString & applicationName);
+	~VlrSettings() override;
+
+	VlrSettings(const VlrSettings &) = delete;
+	VlrSettings & operator=(const VlrSettings &) = delete;
+
+	/*! The one instance. */
+	static VlrSettings & instance();
+
+	void setDefaults() override;
+	void read() override;
+	void readMainWindowSettings(QByteArray & geometry, QByteArray & state) override;
+	void write(QByteArray geometry, QByteArray state) override;
+
+	/*! The address of a type in the current language; when empty, the local help file. */
+	QString url(URLType type) const;
+	/*! Opens the help of a topic: the online page when it answers, else the local file. */
+	void openHelpPage(URLType type, const QString & anchor = QString());
+	/*! The local help file of a topic and language as file URL; empty when missing. */
+	static QString localHelpFileUrl(URLType type, const QString & langId);
+	/*! Key stem of an address type; empty for other values. */
+	static QString urlKeyName(int type);
+	/*! Key of a property type; empty for other values. */
+	static QString propertyKeyName(int type);
+	/*! True for help addresses that earlier releases stored and that no longer exist. */
+	static bool isOutdatedHelpUrl(const QString & url);
+	/*! Text of an output quantity type. */
+	static QString quantityTypeString(int type);
+
+	/*! Id for a new user material: above 10000, every built-in id and every user id. */
+	unsigned int newUserMaterialId() const;
+
+	/*! Registers a unit line edit and switches it to the basic length unit. */
+	void registerUnitEdit(Wendle::ValidatingLineEditUnit * edit);
+	/*! Sets the basic length unit of every registered unit edit. */
+	void setBasicLengthUnit(const KOR::Unit & unit);
+	void setColorHighlightedElements(const QColor & c);
+	void setColorSelectedElements(const QColor & c);
+	/*! Rebuilds m_frequentlyUsedQuantities from m_quantityUsageCounts. */
+	void updateFrequentlyUsedQuantities();
+
+	/*! Called with the address to open (default: the desktop's URL handler). */
+	std::function<void(const QUrl &)>	m_urlOpener;
+
+	std::map<DirectoryType, QString>	m_directories;
+	std::map<URLType, URLPair>			m_urls;
+	KOR::QuantityManager				m_quantityManager;
+	QString								m_kelvaneExecutable;
+	QString								m_7zExecutable;
+	QString								m_zelmEditorExecutable;
+	int									m_thumbNailSize = 150;
+	unsigned int						m_fontPointSize = 0;
+	QString								m_style;
+	/*! Ids of the built-in materials as loaded. */
+	std::vector<unsigned int>			m_materialDBIds;
+	/*! Ids of the user materials as loaded. */
+	std::vector<unsigned int>			m_userMaterialDBIds;
+	QStringList							m_visibleDockWidgets;
+	QMap<int, QVariant>					m_propertyMap;
+	QMap<QString, int>					m_quantityUsageCounts;
+	QStringList							m_frequentlyUsedQuantities;
+	bool								m_writeCompleteProject = false;
+	VlrReportSettings *					m_reportSettings = nullptr;
+	QNetworkAccessManager *				m_networkManager = nullptr;
+	QHash<QString, bool>				m_helpUrlReachable;
+	QSet<QString>						m_pendingHelpUrlChecks;
+	KOR::Unit							m_basicLengthUnit;
+	double								m_input2DAreaWidth = 5.0;
+	double								m_input2DAreaHeight = 5.0;
+	double								m_input2DSnapDistance = 0.2;
+	double								m_input2DAutoGridMergeTolerance = 0.0001;
+	double								m_preview3DWheelZoomFactor = 0.996;
+	QColor								m_preview3DBackgroundColor;
+	QColor								m_preview3DGridColor;
+	double								m_preview3DMaterialOpacity = 0.45;
+	double								m_preview3DInterfaceOpacity = 0.8;
+	double								m_preview3DInitialConditionOpacity = 0.55;
+	double								m_preview3DFieldConditionOpacity = 0.55;
+	double								m_preview3DContactConditionOpacity = 0.8;
+	bool								m_preview3DAutoFadeMaterialsForInitialConditions = true;
+	QColor								m_colorHighlightedElements;
+	QColor								m_colorSelectedElements;
+	Wendle::ValidatingLineEditUnitManager	m_unitManager;
+
+private:
+	/*! Opens an address (with anchor) through m_urlOpener; nothing when empty. */
+	void openUrl(const QString & address, const QString & anchor) const;
+
+	static VlrSettings * m_self;
+};
+
+#endif // VlrSettingsH

@@ -1,0 +1,12 @@
+#include "VlrReportSettings.h"
+
+#include <QSettings>
+
+void VlrReportSettings::read(QSettings & settings) {
+	(void)settings;
+}
+
+
+void VlrReportSettings::write(QSettings & settings) const {
+	(void)settings;
+}

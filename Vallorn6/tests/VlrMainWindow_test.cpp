@@ -1,0 +1,298 @@
+/*	The main window as the user drives it: menus, views and docks, the undo stack holder,
+	the worker queue and closing while a worker runs.
+*/
+#include <QAction>
+#include <QDockWidget>
+#include <QElapsedTimer>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMutex>
+#include <QPointer>
+#include <QTest>
+#include <QToolButton>
+#include <QUndoCommand>
+
+#include <VallornGuiTestSupport.h>
+
+#include "VlrButtonBar.h"
+#include "VlrMainWindow.h"
+#include "VlrTestFixture.h"
+#include "VlrThreadBase.h"
+
+namespace {
+
+const char * const DOCK_NAMES[] = {
+	"MaterialsDockWidget", "InterfaceDockWidget", "CCDockWidget", "BCDockWidget", "ICDockWidget", "KCDockWidget",
+	"FCDockWidget", "ScheduleDockWidget", "OutputDockWidget", "OutputGridsDockWidget", "LogDockWidget"
+};
+
+class MainWindowTest : public VlrProgramFixture {
+protected:
+	void SetUp() override {
+		VlrProgramFixture::SetUp();
+		m_window.reset(new VlrMainWindow);
+		m_window->show();
+		ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
+	}
+	void TearDown() override {
+		m_window.reset();
+		VlrProgramFixture::TearDown();
+	}
+	void openProject() {
+		VlrProjectHandlerTestAccess::createProject(m_window->m_projectHandler);
+		QApplication::processEvents();
+	}
+	QMenu * menu(const char * name) const { return m_window->menuBar()->findChild<QMenu *>(name); }
+	QDockWidget * dock(const char * name) const { return m_window->findChild<QDockWidget *>(name); }
+	VlrButtonBar * buttonBar() const { return m_window->findChild<VlrButtonBar *>(); }
+
+	std::unique_ptr<VlrMainWindow> m_window;
+};
+
+
+TEST_F(MainWindowTest, editMenuStartsWithUndoRedo) {
+	const QList<QAction *> entries = menu("menu_Edit")->actions();
+	ASSERT_GE(entries.size(), 5);
+	EXPECT_EQ(entries[0]->text(), "Undo");
+	EXPECT_EQ(entries[1]->text(), "Redo");
+	EXPECT_EQ(entries[2]->objectName(), "actionEditTextEditProject");
+	EXPECT_EQ(entries[0]->shortcut(), QKeySequence("Ctrl+Z"));
+	EXPECT_EQ(entries[1]->shortcut(), QKeySequence("Ctrl+Shift+Z"));
+	EXPECT_EQ(entries.back()->menu()->objectName(), "menuLanguage");
+}
+
+
+TEST_F(MainWindowTest, menusInMenuBarOrder) {
+	QStringList titles;
+	for (QAction * a : m_window->menuBar()->actions())
+		titles.append(a->text());
+	EXPECT_EQ(titles, (QStringList{ "&File", "Edi&t", "&View", "W&indow", "&Tools", "Reports", "&Help" }));
+}
+
+
+TEST_F(MainWindowTest, languageMenusOfferEnglishOnly) {
+	// no translation files are shipped yet
+	QMenu * languages = m_window->findChild<QMenu *>("menuLanguage");
+	ASSERT_NE(languages, nullptr);
+	ASSERT_EQ(languages->actions().size(), 1);
+	EXPECT_EQ(languages->actions().front()->text(), "English");
+	EXPECT_EQ(buttonBar()->m_languageMenu->actions().size(), 1);
+}
+
+
+TEST_F(MainWindowTest, reportsDisabledWithoutProject) {
+	QMenu * reports = menu("menu_Reports");
+	EXPECT_FALSE(reports->isEnabled());
+	for (QAction * a : reports->actions())
+		EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
+	openProject();
+	EXPECT_TRUE(reports->isEnabled());
+	for (QAction * a : reports->actions())
+		EXPECT_TRUE(a->isEnabled()) << a->objectName().toStdString();
+}
+
+
+TEST_F(MainWindowTest, startPageWithoutProjectTitleWithVersion) {
+	EXPECT_EQ(m_window->windowTitle(), "Vallorn 6.1.8");
+	for (const char * name : DOCK_NAMES)
+		EXPECT_FALSE(dock(name)->isVisible()) << name;
+	EXPECT_FALSE(buttonBar()->isVisible());
+}
+
+
+TEST_F(MainWindowTest, elevenDocksShownOnTheConstructionViewOnly) {
+	openProject();
+	for (const char * name : DOCK_NAMES) {
+		ASSERT_NE(dock(name), nullptr) << name;
+		EXPECT_TRUE(dock(name)->isVisible()) << name;
+	}
+	EXPECT_EQ(m_window->dockWidgetArea(dock("LogDockWidget")), Qt::BottomDockWidgetArea);
+	EXPECT_EQ(m_window->dockWidgetArea(dock("MaterialsDockWidget")), Qt::RightDockWidgetArea);
+	EXPECT_EQ(m_window->tabifiedDockWidgets(dock("MaterialsDockWidget")).size(), 2);
+
+	// the simulation view through its navigation button
+	QTest::mouseClick(buttonBar()->toolButtonViewSimulation, Qt::LeftButton);
+	for (const char * name : DOCK_NAMES) {
+		EXPECT_FALSE(dock(name)->isVisible()) << name;
+		EXPECT_FALSE(dock(name)->toggleViewAction()->isEnabled()) << name;
+	}
+	EXPECT_TRUE(m_window->findChild<QWidget *>("simulationView")->isVisible());
+	EXPECT_FALSE(m_window->findChild<QWidget *>("constructionWidget")->isVisible());
+	EXPECT_FALSE(m_window->action("actionViewShowConstruction")->isChecked());
+
+	// back with F6
+	m_window->activateWindow();
+	ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
+	QTest::keyClick(m_window.get(), Qt::Key_F6);
+	EXPECT_TRUE(m_window->findChild<QWidget *>("constructionWidget")->isVisible());
+	for (const char * name : DOCK_NAMES)
+		EXPECT_TRUE(dock(name)->isVisible()) << name;
+}
+
+
+TEST_F(MainWindowTest, retriggeringTheCurrentViewKeepsItChecked) {
+	openProject();
+	QAction * construction = m_window->action("actionViewShowConstruction");
+	ASSERT_TRUE(construction->isChecked());
+	construction->trigger(); // a checkable action unchecks itself first
+	EXPECT_TRUE(construction->isChecked());
+	EXPECT_EQ(buttonBar()->currentView(), 1);
+	EXPECT_TRUE(m_window->findChild<QWidget *>("constructionWidget")->isVisible());
+	QTest::mouseClick(buttonBar()->toolButtonViewProjectInformation, Qt::LeftButton);
+	EXPECT_EQ(buttonBar()->currentView(), 0);
+	EXPECT_TRUE(m_window->action("actionViewShowProjectInformation")->isChecked());
+	EXPECT_FALSE(construction->isChecked());
+}
+
+
+TEST_F(MainWindowTest, hiddenDocksStayHiddenOnTheConstructionView) {
+	m_window.reset();
+	m_settings->m_visibleDockWidgets = QStringList{ "Materials", "Log" };
+	QSettings(ORG, APP).setValue("VisibleDockWidgets", "Materials,Log");
+	m_window.reset(new VlrMainWindow);
+	m_window->show();
+	openProject();
+	EXPECT_TRUE(dock("MaterialsDockWidget")->isVisible());
+	EXPECT_TRUE(dock("LogDockWidget")->isVisible());
+	EXPECT_FALSE(dock("OutputGridsDockWidget")->isVisible());
+	EXPECT_FALSE(dock("FCDockWidget")->isVisible());
+}
+
+
+TEST_F(MainWindowTest, dockStateRoundTripThroughClosing) {
+	openProject();
+	m_window->removeDockWidget(dock("ScheduleDockWidget"));
+	m_window->addDockWidget(Qt::BottomDockWidgetArea, dock("ScheduleDockWidget"));
+	dock("ScheduleDockWidget")->show();
+	m_window->close();
+	m_window.reset(new VlrMainWindow);
+	m_window->show();
+	openProject();
+	EXPECT_EQ(m_window->dockWidgetArea(dock("ScheduleDockWidget")), Qt::BottomDockWidgetArea);
+	EXPECT_EQ(m_settings->m_visibleDockWidgets.join(","), "Materials,Interface,Output,OutputGrids,CC,BC,IC,KC,FC,Schedule,Log");
+}
+
+
+/*! An edit that marks the project modified, as every undo command does. */
+class TestCommand : public QUndoCommand {
+public:
+	TestCommand() : QUndoCommand("test edit") {}
+	void redo() override { VlrProjectHandler::instance().setModified(0); }
+	void undo() override { VlrProjectHandler::instance().setModified(0); }
+};
+
+TEST_F(MainWindowTest, undoCommandMarksTheTitle) {
+	openProject();
+	EXPECT_EQ(m_window->windowTitle(), "Vallorn 6.1.8 - unnamed.v6p");
+	VlrMainWindow::addUndoCommand(new TestCommand);
+	EXPECT_EQ(m_window->windowTitle(), "Vallorn 6.1.8 - unnamed.v6p*");
+	QAction * undo = menu("menu_Edit")->actions().front();
+	EXPECT_TRUE(undo->isEnabled());
+	EXPECT_EQ(undo->text(), "Undo test edit");
+}
+
+
+/*! A worker that records where its steps ran and which workers ran at the same time. */
+class RecordingThread : public VlrThreadBase {
+public:
+	RecordingThread(int id, QList<int> & order, QAtomicInt & running, QAtomicInt & maxRunning, int workMs) :
+		m_id(id), m_order(order), m_running(running), m_maxRunning(maxRunning), m_workMs(workMs) {}
+	void fetch() override { m_fetchThread = QThread::currentThread(); }
+	void store() override { m_storeThread = QThread::currentThread(); m_order.append(m_id); }
+	void run() override {
+		const int now = ++m_running;
+		int seen = m_maxRunning;
+		while (now > seen && !m_maxRunning.testAndSetOrdered(seen, now))
+			seen = m_maxRunning;
+		// the work in small steps, the stop flag checked between them, as the readers do between files
+		QElapsedTimer t;
+		t.start();
+		while (t.elapsed() < m_workMs && !stopRequested())
+			QThread::msleep(5);
+		--m_running;
+	}
+	int				m_id;
+	QList<int> &	m_order;
+	QAtomicInt &	m_running;
+	QAtomicInt &	m_maxRunning;
+	int				m_workMs;
+	QThread *		m_fetchThread = nullptr;
+	QThread *		m_storeThread = nullptr;
+};
+
+TEST_F(MainWindowTest, workerQueueRunsOneAtATimeInOrder) {
+	QList<int> order;
+	QAtomicInt running(0), maxRunning(0);
+	QList<QPointer<RecordingThread>> threads;
+	for (int i = 0; i < 3; ++i) {
+		RecordingThread * t = new RecordingThread(i, order, running, maxRunning, 60);
+		threads.append(t);
+		m_window->queueWorkerThread(t);
+	}
+	EXPECT_EQ(threads[0]->m_fetchThread, QThread::currentThread());
+	EXPECT_EQ(threads[1]->m_fetchThread, nullptr); // waits its turn
+	ASSERT_TRUE(waitUntil([&order]() { return order.size() == 3; }, 5000));
+	EXPECT_EQ(order, (QList<int>{ 0, 1, 2 }));
+	EXPECT_EQ(int(maxRunning), 1);
+	// finished workers are deleted through the event loop
+	EXPECT_TRUE(waitUntil([&threads]() { return threads[0].isNull() && threads[1].isNull() && threads[2].isNull(); }, 2000));
+}
+
+
+TEST_F(MainWindowTest, fetchAndStoreRunInTheGuiThread) {
+	QList<int> order;
+	QAtomicInt running(0), maxRunning(0);
+	RecordingThread * t = new RecordingThread(7, order, running, maxRunning, 10);
+	QThread * fetchThread = nullptr;
+	QThread * storeThread = nullptr;
+	m_window->queueWorkerThread(t);
+	fetchThread = t->m_fetchThread;
+	ASSERT_TRUE(waitUntil([&order]() { return order.size() == 1; }, 5000));
+	storeThread = t->m_storeThread;
+	EXPECT_EQ(fetchThread, QThread::currentThread());
+	EXPECT_EQ(storeThread, QThread::currentThread());
+}
+
+
+TEST_F(MainWindowTest, waitDialogEndsAcceptedWhenTheWorkerFinishes) {
+	QList<int> order;
+	QAtomicInt running(0), maxRunning(0);
+	m_window->queueWorkerThread(new RecordingThread(0, order, running, maxRunning, 300));
+	EXPECT_TRUE(m_window->waitForMaterialDatabase());
+	EXPECT_EQ(order.size(), 1);
+	EXPECT_TRUE(m_window->waitForMaterialDatabase()); // nothing running: at once
+}
+
+
+TEST_F(MainWindowTest, closingDuringASlowWorkerEndsItPromptly) {
+	QList<int> order;
+	QAtomicInt running(0), maxRunning(0);
+	QPointer<RecordingThread> slow = new RecordingThread(0, order, running, maxRunning, 20000);
+	QPointer<RecordingThread> queued = new RecordingThread(1, order, running, maxRunning, 20000);
+	m_window->queueWorkerThread(slow);
+	m_window->queueWorkerThread(queued);
+	ASSERT_TRUE(waitUntil([&slow]() { return slow->isRunning(); }, 2000));
+	QElapsedTimer t;
+	t.start();
+	EXPECT_TRUE(m_window->close());
+	EXPECT_LT(t.elapsed(), 1000);
+	// the threads have ended and are gone; their results were not taken over
+	EXPECT_TRUE(slow.isNull());
+	EXPECT_TRUE(queued.isNull());
+	EXPECT_TRUE(order.isEmpty());
+	EXPECT_EQ(int(running), 0);
+	KOR::MessageHandlerStore::instance().setMessageHandler(m_handler.get());
+}
+
+
+TEST_F(MainWindowTest, screenshotWithProjectAndDocks) {
+	openProject();
+	m_window->showMaximized();
+	QTest::qWait(100);
+	KOR::message("Reading materials.\n", KOR::MSG_PROGRESS, "[test]", 1);
+	KOR::message("Material file 'a&b.m6' has no <Identification> section.\n", KOR::MSG_WARNING, "[test]", 1);
+	QApplication::processEvents();
+	VallornGuiTest::screenshot(m_window.get(), "Vallorn6_MainWindow_docks");
+}
+
+} // namespace
