@@ -18,6 +18,8 @@
 
 #include "Plv_AbstractCartesianChartModel.h"
 #include "Plv_AbstractLineSeriesModel.h"
+#include "Plv_Legend.h"
+#include "Plv_LegendItem.h"
 #include "Plv_LineSeries.h"
 #include "Plv_Marker.h"
 #include "Plv_PlotCurve.h"
@@ -87,6 +89,8 @@ Chart::~Chart() {
 	qDeleteAll(m_series);
 	m_series.clear();
 	m_grid = nullptr;
+	m_legend = nullptr;
+	m_legendItem = nullptr;
 	m_model = nullptr;
 	// markers, inside scales, the current-time marker and the grid are deleted by the plot
 }
@@ -377,6 +381,84 @@ void Chart::onChartChanged(int role) {
 			setTitle(t);
 			break;
 		}
+		case 3:
+			if (m_model->data(3).toBool()) {
+				applyLegendPosition();
+				return;		// replotted there
+			}
+			removeLegends();
+			break;
+		case 4:
+			if (!m_model->data(3).toBool())
+				return;
+			applyLegendPosition();
+			return;
+		case 5:
+			if (!m_model->data(3).toBool() || m_model->data(4).toInt() != 4)
+				return;
+			if (m_legendItem == nullptr) {
+				reportFailedPrecondition("[Chart::onChartChanged]", "m_legendItem != nullptr");
+				return;
+			}
+			{
+				static const Qt::Alignment ALIGNMENTS[8] = {
+					Qt::AlignLeft | Qt::AlignVCenter, Qt::AlignTop | Qt::AlignLeft, Qt::AlignTop | Qt::AlignHCenter,
+					Qt::AlignTop | Qt::AlignRight, Qt::AlignRight | Qt::AlignVCenter, Qt::AlignBottom | Qt::AlignRight,
+					Qt::AlignBottom | Qt::AlignHCenter, Qt::AlignBottom | Qt::AlignLeft};
+				const int a = m_model->data(5).toInt();
+				m_legendItem->setAlignment(a >= 0 && a < 8 ? ALIGNMENTS[a] : Qt::Alignment());
+			}
+			break;
+		case 6:
+			if (m_legendItem != nullptr)
+				m_legendItem->setBorderPen(m_model->data(6).toBool() ? QPen(Qt::black) : QPen(Qt::NoPen));
+			break;
+		case 9:
+		case 10:
+			if (m_legendItem != nullptr) {
+				QColor c = m_model->data(9).value<QColor>();
+				c.setAlpha(static_cast<int>(m_model->data(10).toDouble() * 255));
+				m_legendItem->setBackgroundBrush(QBrush(c, Qt::SolidPattern));
+			}
+			break;
+		case 11:
+			if (m_legendItem != nullptr) {
+				const QSize off = m_model->data(11).toSize();
+				m_legendItem->setOffsetInCanvas(Qt::Horizontal, off.width());
+				m_legendItem->setOffsetInCanvas(Qt::Vertical, off.height());
+			}
+			break;
+		case 12: {
+			const unsigned int columns = m_model->data(12).toUInt();
+			if (m_legend != nullptr)
+				m_legend->setMaxColumns(columns);
+			if (m_legendItem != nullptr)
+				m_legendItem->setMaxColumns(columns);
+			break;
+		}
+		case 13: {
+			const int spacing = m_model->data(13).toInt();
+			if (m_legend != nullptr)
+				m_legend->setSpacing(spacing);
+			if (m_legendItem != nullptr)
+				m_legendItem->setItemSpacing(spacing);
+			break;
+		}
+		case 14: {
+			const QFont font = m_model->data(14).value<QFont>();
+			if (m_legend != nullptr) {
+				m_legend->setFont(font);
+				for (QwtPlotItem * item : itemList()) {
+					QwtText t = item->title();
+					t.setFont(font);
+					item->setTitle(t);
+				}
+				updateLegend();
+			}
+			if (m_legendItem != nullptr)
+				m_legendItem->setFont(font);
+			break;
+		}
 		case 7:
 		case 8:
 			if (m_model->chartType() == ChartSeriesInfos::LineSeries) {
@@ -403,6 +485,36 @@ void Chart::onChartChanged(int role) {
 			break;
 	}
 	replot();
+}
+
+void Chart::removeLegends() {
+	if (m_legend != nullptr) {
+		insertLegend(nullptr);		// deletes the legend widget
+		m_legend = nullptr;
+	}
+	if (m_legendItem != nullptr) {
+		m_legendItem->detach();
+		delete m_legendItem;
+		m_legendItem = nullptr;
+	}
+}
+
+void Chart::applyLegendPosition() {
+	prohibitUpdate();
+	const int pos = m_model->data(4).toInt();
+	const int current = m_legendItem != nullptr ? 4 : static_cast<int>(plotLayout()->legendPosition());
+	if (pos != current || (m_legend == nullptr && m_legendItem == nullptr)) {
+		removeLegends();
+		if (pos == 4) {
+			m_legendItem = new LegendItem;
+			m_legendItem->attach(this);
+		}
+		else if (pos >= 0 && pos < 4)
+			m_legend = new Legend(this, static_cast<QwtPlot::LegendPosition>(pos));
+	}
+	for (int role = 5; role <= 14; ++role)
+		onChartChanged(role);
+	allowUpdateAndReplot();
 }
 
 void Chart::updateCurrentTimeMarker() {

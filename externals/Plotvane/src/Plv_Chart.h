@@ -19,6 +19,8 @@ namespace PLV {
 
 class AbstractChartModel;
 class ChartSeries;
+class Legend;
+class LegendItem;
 class PlotMarker;
 class PlotScaleItem;
 
@@ -51,6 +53,10 @@ public:
 	const QwtPlotMarker * currentTimeMarker() const { return m_currentTimeMarker; }
 
 	QwtPlotGrid * grid() const { return m_grid; }
+	/*! The legend widget beside the canvas, or null. */
+	const Legend * legendWidget() const { return m_legend; }
+	/*! The legend inside the canvas, or null. */
+	const LegendItem * legendItem() const { return m_legendItem; }
 
 	/*! The fixed chart format (canvas frame, palette, layout, scale components). */
 	void configureChartFormat();
@@ -97,6 +103,8 @@ private:
 	bool decrementUpdateCounter(const char * funcId);
 	ChartAxis * axisOfPosition(int axisPosition);
 	void updateCurrentTimeMarker();
+	void removeLegends();
+	void applyLegendPosition();
 
 	AbstractChartModel *	m_model = nullptr;
 	int						m_noUpdateCounter = 0;
@@ -108,6 +116,8 @@ private:
 	ChartAxis				m_bottomAxis;
 	PlotScaleItem *			m_insideScales[4] = {nullptr, nullptr, nullptr, nullptr};
 	QwtPlotGrid *			m_grid = nullptr;
+	Legend *				m_legend = nullptr;
+	LegendItem *			m_legendItem = nullptr;
 	QwtPlotMarker *			m_currentTimeMarker = nullptr;
 };
 

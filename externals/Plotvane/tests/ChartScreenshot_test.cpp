@@ -1,6 +1,6 @@
 /*	The chart widget as a user sees it: a year of hourly air temperature (left axis) and
 	relative humidity (right axis) of the example climate on a date-time x axis, with a
-	marker. Saved as "plotvane-chart-climate.png" from the offscreen renderer, and through
+	marker and the legend inside the canvas. Saved as "plotvane-chart-climate.png" from the offscreen renderer, and through
 	the screenshot helper under scripts/gui-screenshots.sh.
 */
 #include <vector>
@@ -18,6 +18,7 @@
 #include <ZELM_ClimateDataLoader.h>
 
 #include <Plv_Chart.h>
+#include <Plv_LegendItem.h>
 #include <Plv_LineSeries.h>
 #include <Plv_LineSeriesContentModel.h>
 #include <Plv_Marker.h>
@@ -53,6 +54,14 @@ TEST(ChartScreenshot, ClimateYearOnADateTimeAxis) {
 	model.setSeriesData(QColor(30, 80, 200, 160), 1, 5);
 	model.setSeriesData(1, 1, 4);
 
+	model.setData(true, 3);
+	model.setData(4, 4);			// inside the canvas
+	model.setData(1, 5);			// top left
+	model.setData(true, 6);
+	model.setData(QColor(Qt::white), 9);
+	model.setData(0.8, 10);
+	model.setData(QSize(10, 10), 11);
+
 	PLV::Marker midsummer;
 	midsummer.m_xPos = static_cast<double>(QDateTime(QDate(2026, 6, 21), QTime(12, 0), Qt::UTC).toMSecsSinceEpoch());
 	midsummer.m_label = "21 June";
@@ -64,6 +73,7 @@ TEST(ChartScreenshot, ClimateYearOnADateTimeAxis) {
 	chart.setModel(&model);
 	ASSERT_EQ(chart.seriesCount(), 2u);
 	ASSERT_EQ(chart.markerCount(), 1u);
+	ASSERT_NE(chart.legendItem(), nullptr);
 	EXPECT_TRUE(chart.axis(PLV::ChartAxis::BottomAxis)->isDateTime());
 
 	const QString dir = qEnvironmentVariableIsSet("VALLORN_SCREENSHOT_DIR")

@@ -27,6 +27,8 @@
 #include <Plv_Chart.h>
 #include <Plv_ChartAxis.h>
 #include <Plv_DateScaleDraw.h>
+#include <Plv_Legend.h>
+#include <Plv_LegendItem.h>
 #include <Plv_LineSeries.h>
 #include <Plv_LineSeriesContentModel.h>
 #include <Plv_Marker.h>
@@ -297,6 +299,7 @@ TEST(ChartDeletedModel, SeriesStayButNeverReadTheFreedArrays) {
 		auto model = std::make_unique<LineSeriesContentModel>();
 		model->addDataSet(vec({0, 1, 2, 3}, "h"), vec({20, 25, 21, 24}, "C"), "Temperature");
 		model->setSeriesData(red, 0, 5);
+		model->setData(false, 3);	// no legend: its icon shows the curve colour without data
 		chart.setModel(model.get());
 		ASSERT_GT(pixelsOf(rendered(chart), red), 20) << "the curve is drawn while the model lives";
 	}
@@ -583,4 +586,131 @@ TEST(ChartDrawing, CurveColourAndCurrentTimeMarker) {
 	EXPECT_DOUBLE_EQ(chart.currentTimeMarker()->xValue(), 3600);
 	model.setData(false, 23);
 	EXPECT_EQ(chart.currentTimeMarker(), nullptr);
+}
+
+
+// *** legend ***
+
+TEST(ChartLegend, PositionsSwitchBetweenWidgetAndItem) {
+	LineSeriesContentModel model;
+	fillTwoSeries(model);
+	model.setData(true, 3);
+	model.setData(1, 4);
+	Chart chart;
+	chart.setModel(&model);
+	ASSERT_NE(chart.legendWidget(), nullptr);
+	EXPECT_EQ(chart.legendItem(), nullptr);
+	EXPECT_EQ(chart.plotLayout()->legendPosition(), QwtPlot::RightLegend);
+	EXPECT_EQ(chart.legend(), chart.legendWidget());
+
+	model.setData(2, 4);
+	ASSERT_NE(chart.legendWidget(), nullptr);
+	EXPECT_EQ(chart.plotLayout()->legendPosition(), QwtPlot::BottomLegend);
+
+	model.setData(4, 4);
+	EXPECT_EQ(chart.legendWidget(), nullptr);
+	EXPECT_EQ(chart.legend(), nullptr);
+	ASSERT_NE(chart.legendItem(), nullptr);
+	EXPECT_TRUE(chart.itemList(QwtPlotItem::Rtti_PlotLegend).contains(
+		const_cast<PLV::LegendItem *>(chart.legendItem())));
+
+	model.setData(false, 3);
+	EXPECT_EQ(chart.legendWidget(), nullptr);
+	EXPECT_EQ(chart.legendItem(), nullptr);
+	model.setData(0, 4);		// hidden: nothing appears
+	EXPECT_EQ(chart.legendWidget(), nullptr);
+	model.setData(true, 3);
+	ASSERT_NE(chart.legendWidget(), nullptr);
+	EXPECT_EQ(chart.plotLayout()->legendPosition(), QwtPlot::LeftLegend);
+}
+
+struct AlignmentCase {
+	const char *	name;
+	int				role;
+	Qt::Alignment	alignment;
+};
+
+class ChartLegendAlignment : public ::testing::TestWithParam<AlignmentCase> {};
+
+TEST_P(ChartLegendAlignment, InsideTheCanvas) {
+	LineSeriesContentModel model;
+	fillTwoSeries(model);
+	model.setData(true, 3);
+	model.setData(4, 4);
+	Chart chart;
+	chart.setModel(&model);
+	model.setData(GetParam().role, 5);
+	ASSERT_NE(chart.legendItem(), nullptr);
+	EXPECT_EQ(chart.legendItem()->alignment(), GetParam().alignment);
+}
+
+INSTANTIATE_TEST_SUITE_P(Roles, ChartLegendAlignment, ::testing::Values(
+	AlignmentCase{"LeftCentre", 0, Qt::AlignLeft | Qt::AlignVCenter},
+	AlignmentCase{"TopLeft", 1, Qt::AlignTop | Qt::AlignLeft},
+	AlignmentCase{"TopCentre", 2, Qt::AlignTop | Qt::AlignHCenter},
+	AlignmentCase{"TopRight", 3, Qt::AlignTop | Qt::AlignRight},
+	AlignmentCase{"RightCentre", 4, Qt::AlignRight | Qt::AlignVCenter},
+	AlignmentCase{"BottomRight", 5, Qt::AlignBottom | Qt::AlignRight},
+	AlignmentCase{"BottomCentre", 6, Qt::AlignBottom | Qt::AlignHCenter},
+	AlignmentCase{"BottomLeft", 7, Qt::AlignBottom | Qt::AlignLeft}
+), [](const ::testing::TestParamInfo<AlignmentCase> & i) { return std::string(i.param.name); });
+
+TEST(ChartLegend, ItemFrameBackgroundOffsetColumnsSpacingFont) {
+	LineSeriesContentModel model;
+	fillTwoSeries(model);
+	model.setData(true, 3);
+	model.setData(4, 4);
+	Chart chart;
+	chart.setModel(&model);
+	const PLV::LegendItem * item = chart.legendItem();
+	ASSERT_NE(item, nullptr);
+	model.setData(true, 6);
+	EXPECT_EQ(item->borderPen().style(), Qt::SolidLine);
+	EXPECT_EQ(item->borderPen().color(), QColor(Qt::black));
+	model.setData(false, 6);
+	EXPECT_EQ(item->borderPen().style(), Qt::NoPen);
+	model.setData(QColor(Qt::yellow), 9);
+	model.setData(0.5, 10);
+	EXPECT_EQ(item->backgroundBrush().color().rgb(), QColor(Qt::yellow).rgb());
+	EXPECT_EQ(item->backgroundBrush().color().alpha(), 127);
+	model.setData(QSize(12, 30), 11);
+	EXPECT_EQ(item->offsetInCanvas(Qt::Horizontal), 12);
+	EXPECT_EQ(item->offsetInCanvas(Qt::Vertical), 30);
+	model.setData(2, 12);
+	EXPECT_EQ(item->maxColumns(), 2u);
+	model.setData(7, 13);
+	EXPECT_EQ(item->itemSpacing(), 7);
+	QFont f;
+	f.setPixelSize(17);
+	model.setData(f, 14);
+	EXPECT_EQ(item->font().pixelSize(), 17);
+}
+
+TEST(ChartLegendDrawing, ItemSitsInItsCornerAtItsOffset) {
+	LineSeriesContentModel model;
+	fillTwoSeries(model);
+	model.setData(true, 3);
+	model.setData(4, 4);
+	model.setData(QColor(0, 200, 0), 9);
+	model.setData(1.0, 10);
+	model.setData(QSize(10, 10), 11);
+	Chart chart;
+	chart.resize(500, 400);
+	chart.setModel(&model);
+	const QColor green(0, 200, 0);
+	struct Corner { int role; bool right; bool bottom; };
+	for (Corner c : {Corner{1, false, false}, Corner{3, true, false}, Corner{5, true, true}, Corner{7, false, true}}) {
+		model.setData(c.role, 5);
+		const QImage img = rendered(chart);
+		const QRect canvas = chart.canvas()->geometry();
+		const int w = canvas.width() / 2, h = canvas.height() / 2;
+		const QRect tl(canvas.left(), canvas.top(), w, h);
+		const QRect quadrant = tl.translated(c.right ? w : 0, c.bottom ? h : 0);
+		EXPECT_GT(pixelsOf(img, green, quadrant), 100) << "corner role " << c.role;
+		EXPECT_EQ(pixelsOf(img, green, tl.translated(c.right ? 0 : w, c.bottom ? 0 : h)), 0) << "corner role " << c.role;
+		// the offset of 10 keeps a strip at the border free (the canvas frame takes a pixel or two)
+		const QRect strip = c.right ? QRect(canvas.right() - 6, canvas.top() + 1, 6, canvas.height() - 2)
+									: QRect(canvas.left() + 1, canvas.top() + 1, 6, canvas.height() - 2);
+		EXPECT_EQ(pixelsOf(img, green, strip), 0) << "corner role " << c.role;
+	}
 }
