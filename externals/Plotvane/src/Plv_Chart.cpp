@@ -23,6 +23,8 @@
 #include "Plv_LineSeries.h"
 #include "Plv_Marker.h"
 #include "Plv_PlotCurve.h"
+#include "Plv_PlotPanner.h"
+#include "Plv_PlotZoomer.h"
 #include "Plv_PlotScaleItem.h"
 
 namespace PLV {
@@ -76,6 +78,10 @@ Chart::Chart(QWidget * parent) :
 	right->setMargin(2);
 	right->setColorBarEnabled(false);
 	enableAxis(QwtPlot::yRight, false);
+
+	m_zoomer = new PlotZoomer(QwtPlot::xBottom, QwtPlot::yLeft, canvas(), &m_bottomAxis);
+	m_panner = new PlotPanner(canvas());
+	m_panner->setMouseButton(Qt::MiddleButton, Qt::NoModifier);
 
 	const QwtScaleDraw::Alignment insideAlignments[4] = {
 		QwtScaleDraw::TopScale, QwtScaleDraw::BottomScale, QwtScaleDraw::RightScale, QwtScaleDraw::LeftScale};
@@ -270,6 +276,10 @@ void Chart::resetView() {
 	configureChartFormat();
 	decrementUpdateCounter(FUNC_ID);
 	replot();
+
+	const double xMin = m_bottomAxis.minimum();
+	const double yMin = m_leftAxis.minimum();
+	m_zoomer->setZoomBase(QRectF(xMin, yMin, m_bottomAxis.maximum() - xMin, m_leftAxis.maximum() - yMin));
 }
 
 bool Chart::insertLineSeriesFromModel(int index) {

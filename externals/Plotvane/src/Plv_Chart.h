@@ -22,6 +22,8 @@ class ChartSeries;
 class Legend;
 class LegendItem;
 class PlotMarker;
+class PlotPanner;
+class PlotZoomer;
 class PlotScaleItem;
 
 /*! Chart widget showing exactly one chart model. */
@@ -53,6 +55,8 @@ public:
 	const QwtPlotMarker * currentTimeMarker() const { return m_currentTimeMarker; }
 
 	QwtPlotGrid * grid() const { return m_grid; }
+	PlotZoomer * zoomer() const { return m_zoomer; }
+	PlotPanner * panner() const { return m_panner; }
 	/*! The legend widget beside the canvas, or null. */
 	const Legend * legendWidget() const { return m_legend; }
 	/*! The legend inside the canvas, or null. */
@@ -118,6 +122,8 @@ private:
 	QwtPlotGrid *			m_grid = nullptr;
 	Legend *				m_legend = nullptr;
 	LegendItem *			m_legendItem = nullptr;
+	PlotZoomer *			m_zoomer = nullptr;
+	PlotPanner *			m_panner = nullptr;
 	QwtPlotMarker *			m_currentTimeMarker = nullptr;
 };
 

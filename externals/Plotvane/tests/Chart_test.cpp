@@ -10,7 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QImage>
+#include <QMouseEvent>
+#include <QTest>
 #include <QPainter>
 
 #include <qwt_plot_canvas.h>
@@ -33,6 +36,8 @@
 #include <Plv_LineSeriesContentModel.h>
 #include <Plv_Marker.h>
 #include <Plv_PlotCurve.h>
+#include <Plv_PlotPanner.h>
+#include <Plv_PlotZoomer.h>
 
 #include <VallornGuiTestSupport.h>
 #include <VallornTestSupport.h>
@@ -713,4 +718,141 @@ TEST(ChartLegendDrawing, ItemSitsInItsCornerAtItsOffset) {
 									: QRect(canvas.left() + 1, canvas.top() + 1, 6, canvas.height() - 2);
 		EXPECT_EQ(pixelsOf(img, green, strip), 0) << "corner role " << c.role;
 	}
+}
+
+
+// *** zoom and pan through the mouse ***
+
+namespace {
+
+void mouseEvent(QWidget * w, QEvent::Type type, QPoint p, Qt::MouseButton button, Qt::MouseButtons held,
+				Qt::KeyboardModifiers mods = Qt::NoModifier) {
+	QMouseEvent e(type, p, w->mapToGlobal(p), button, held, mods);
+	QCoreApplication::sendEvent(w, &e);
+}
+
+/*! Press, two moves with the button held, release. */
+void drag(QWidget * w, QPoint from, QPoint to, Qt::MouseButton button) {
+	mouseEvent(w, QEvent::MouseButtonPress, from, button, button);
+	mouseEvent(w, QEvent::MouseMove, (from + to) / 2, Qt::NoButton, button);
+	mouseEvent(w, QEvent::MouseMove, to, Qt::NoButton, button);
+	mouseEvent(w, QEvent::MouseButtonRelease, to, button, Qt::NoButton);
+}
+
+void click(QWidget * w, QPoint p, Qt::MouseButton button, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+	mouseEvent(w, QEvent::MouseButtonPress, p, button, button, mods);
+	mouseEvent(w, QEvent::MouseButtonRelease, p, button, Qt::NoButton, mods);
+}
+
+/*! A shown chart on a line model with fixed ranges x 0..100, left y 0..50, right y 0..200. */
+struct InteractiveChart {
+	LineSeriesContentModel model;
+	Chart chart;
+	InteractiveChart() {
+		model.addDataSet(vec({0, 50, 100}, "m"), vec({0, 25, 50}, "C"), "Left");
+		model.addDataSet(vec({0, 50, 100}, "m"), vec({0, 100, 200}, "%"), "Right");
+		model.setData(false, 3);
+		const double ranges[3][2] = {{0, 100}, {0, 50}, {0, 200}};
+		for (int p = 0; p < 3; ++p) {
+			const auto pos = static_cast<AbstractChartModel::AxisPosition>(p);
+			model.setAxisData(false, pos, 7);
+			model.setAxisData(ranges[p][0], pos, 4);
+			model.setAxisData(ranges[p][1], pos, 3);
+		}
+		chart.resize(600, 400);
+		chart.setModel(&model);
+		chart.show();
+		EXPECT_TRUE(QTest::qWaitForWindowExposed(&chart));
+	}
+	QWidget * canvas() { return chart.canvas(); }
+	double axis(AbstractChartModel::AxisPosition p, int role) { return model.axisData(p, role).toDouble(); }
+	bool autoScale(AbstractChartModel::AxisPosition p) { return model.axisData(p, 7).toBool(); }
+	/*! Values per pixel of the canvas, from its geometry and the old range. */
+	double xPerPixel(double range) { return range / (canvas()->contentsRect().width() - 1); }
+	double yPerPixel(double range) { return range / (canvas()->contentsRect().height() - 1); }
+};
+
+} // namespace
+
+TEST(ChartZoom, SmallDragsDoNotZoomNarrowDragsGrowTo51Pixels) {
+	InteractiveChart c;
+	drag(c.canvas(), QPoint(100, 100), QPoint(109, 109), Qt::LeftButton);
+	EXPECT_DOUBLE_EQ(c.axis(X, 4), 0);
+	EXPECT_DOUBLE_EQ(c.axis(X, 3), 100);
+	EXPECT_EQ(c.chart.zoomer()->zoomRectIndex(), 0u);
+
+	drag(c.canvas(), QPoint(100, 100), QPoint(110, 102), Qt::LeftButton);
+	ASSERT_EQ(c.chart.zoomer()->zoomRectIndex(), 1u);
+	const double xw = c.axis(X, 3) - c.axis(X, 4);
+	const double yh = c.axis(Y, 3) - c.axis(Y, 4);
+	EXPECT_NEAR(xw, 50 * c.xPerPixel(100), 0.03 * xw);
+	EXPECT_NEAR(yh, 50 * c.yPerPixel(50), 0.03 * yh);
+	// centred on the drag: x pixel 105 of the canvas
+	const double xCentre = 105 * c.xPerPixel(100);
+	EXPECT_NEAR((c.axis(X, 3) + c.axis(X, 4)) / 2, xCentre, 2 * c.xPerPixel(100));
+	EXPECT_FALSE(c.autoScale(X));
+	EXPECT_FALSE(c.autoScale(Y));
+	EXPECT_FALSE(c.autoScale(Y2));
+	// the right axis shows the same pixel rows: four times the left range
+	EXPECT_NEAR(c.axis(Y2, 3) - c.axis(Y2, 4), 4 * yh, 4 * c.yPerPixel(50) * 4);
+	// the chart follows the model
+	EXPECT_NEAR(c.chart.axis(ChartAxis::BottomAxis)->minimum(), c.axis(X, 4), 1e-9);
+}
+
+TEST(ChartZoom, RightClickStepsBackControlClickReturnsToTheBase) {
+	InteractiveChart c;
+	drag(c.canvas(), QPoint(50, 50), QPoint(300, 250), Qt::LeftButton);
+	const double firstMin = c.axis(X, 4), firstMax = c.axis(X, 3);
+	drag(c.canvas(), QPoint(60, 60), QPoint(200, 150), Qt::LeftButton);
+	ASSERT_EQ(c.chart.zoomer()->zoomRectIndex(), 2u);
+	click(c.canvas(), QPoint(100, 100), Qt::RightButton);
+	EXPECT_EQ(c.chart.zoomer()->zoomRectIndex(), 1u);
+	EXPECT_NEAR(c.axis(X, 4), firstMin, 1e-9);
+	EXPECT_NEAR(c.axis(X, 3), firstMax, 1e-9);
+
+	drag(c.canvas(), QPoint(60, 60), QPoint(200, 150), Qt::LeftButton);
+	click(c.canvas(), QPoint(100, 100), Qt::LeftButton, Qt::ControlModifier);
+	EXPECT_EQ(c.chart.zoomer()->zoomRectIndex(), 0u);
+	EXPECT_TRUE(c.autoScale(X));
+	EXPECT_TRUE(c.autoScale(Y));
+	EXPECT_TRUE(c.autoScale(Y2));
+	EXPECT_TRUE(c.chart.axis(ChartAxis::BottomAxis)->isAutoScaleEnabled());
+}
+
+TEST(ChartPan, MiddleDragWritesTheShiftedRanges) {
+	InteractiveChart c;
+	drag(c.canvas(), QPoint(300, 200), QPoint(250, 220), Qt::MiddleButton);
+	const double dx = 50 * c.xPerPixel(100);
+	const double dy = 20 * c.yPerPixel(50);
+	EXPECT_NEAR(c.axis(X, 4), dx, 0.05 * dx);
+	EXPECT_NEAR(c.axis(X, 3), 100 + dx, 0.05 * dx);
+	EXPECT_NEAR(c.axis(Y, 4), dy, 0.1 * dy);
+	EXPECT_NEAR(c.axis(Y, 3), 50 + dy, 0.1 * dy);
+	EXPECT_FALSE(c.autoScale(X));
+	EXPECT_EQ(c.chart.zoomer()->zoomRectIndex(), 0u) << "panning is no zoom";
+}
+
+TEST(ChartZoom, PickModeSelectsOnceThenZoomsAgain) {
+	InteractiveChart c;
+	int picks = 0;
+	QPointF picked;
+	QObject::connect(c.chart.zoomer(), static_cast<void (QwtPlotPicker::*)(const QPointF &)>(&QwtPlotPicker::selected),
+					 [&](const QPointF & p) { ++picks; picked = p; });
+	c.chart.zoomer()->enablePickMarkerPositionMode();
+	click(c.canvas(), QPoint(150, 100), Qt::LeftButton);
+	EXPECT_EQ(picks, 1);
+	EXPECT_NEAR(picked.x(), 150 * c.xPerPixel(100), 2 * c.xPerPixel(100));
+	EXPECT_FALSE(c.chart.zoomer()->pickMarkerPositionMode());
+	EXPECT_DOUBLE_EQ(c.axis(X, 4), 0) << "a pick is no zoom";
+	drag(c.canvas(), QPoint(50, 50), QPoint(300, 250), Qt::LeftButton);
+	EXPECT_EQ(picks, 1);
+	EXPECT_EQ(c.chart.zoomer()->zoomRectIndex(), 1u);
+}
+
+TEST(ChartZoom, LogarithmicLeftAxisAllowsTinyHeights) {
+	InteractiveChart c;
+	const double qwtMinimum = c.chart.zoomer()->minZoomSize().height();
+	c.model.setAxisData(true, Y, 5);
+	EXPECT_DOUBLE_EQ(c.chart.zoomer()->minZoomSize().height(), 1e-50);
+	EXPECT_GT(qwtMinimum, 1e-50);
 }
