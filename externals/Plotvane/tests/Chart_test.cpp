@@ -596,13 +596,27 @@ TEST(ChartDrawing, CurveColourAndCurrentTimeMarker) {
 
 // *** legend ***
 
-TEST(ChartLegend, PositionsSwitchBetweenWidgetAndItem) {
+namespace {
+
+/*! A chart on a two-series model with a visible legend at a position. */
+struct LegendChart {
 	LineSeriesContentModel model;
-	fillTwoSeries(model);
-	model.setData(true, 3);
-	model.setData(1, 4);
 	Chart chart;
-	chart.setModel(&model);
+	explicit LegendChart(int position) {
+		fillTwoSeries(model);
+		model.setData(true, 3);
+		model.setData(position, 4);
+		chart.resize(500, 400);
+		chart.setModel(&model);
+	}
+};
+
+} // namespace
+
+TEST(ChartLegend, PositionsSwitchBetweenWidgetAndItem) {
+	LegendChart c(1);
+	LineSeriesContentModel & model = c.model;
+	Chart & chart = c.chart;
 	ASSERT_NE(chart.legendWidget(), nullptr);
 	EXPECT_EQ(chart.legendItem(), nullptr);
 	EXPECT_EQ(chart.plotLayout()->legendPosition(), QwtPlot::RightLegend);
@@ -638,15 +652,10 @@ struct AlignmentCase {
 class ChartLegendAlignment : public ::testing::TestWithParam<AlignmentCase> {};
 
 TEST_P(ChartLegendAlignment, InsideTheCanvas) {
-	LineSeriesContentModel model;
-	fillTwoSeries(model);
-	model.setData(true, 3);
-	model.setData(4, 4);
-	Chart chart;
-	chart.setModel(&model);
-	model.setData(GetParam().role, 5);
-	ASSERT_NE(chart.legendItem(), nullptr);
-	EXPECT_EQ(chart.legendItem()->alignment(), GetParam().alignment);
+	LegendChart c(4);
+	c.model.setData(GetParam().role, 5);
+	ASSERT_NE(c.chart.legendItem(), nullptr);
+	EXPECT_EQ(c.chart.legendItem()->alignment(), GetParam().alignment);
 }
 
 INSTANTIATE_TEST_SUITE_P(Roles, ChartLegendAlignment, ::testing::Values(
@@ -661,13 +670,9 @@ INSTANTIATE_TEST_SUITE_P(Roles, ChartLegendAlignment, ::testing::Values(
 ), [](const ::testing::TestParamInfo<AlignmentCase> & i) { return std::string(i.param.name); });
 
 TEST(ChartLegend, ItemFrameBackgroundOffsetColumnsSpacingFont) {
-	LineSeriesContentModel model;
-	fillTwoSeries(model);
-	model.setData(true, 3);
-	model.setData(4, 4);
-	Chart chart;
-	chart.setModel(&model);
-	const PLV::LegendItem * item = chart.legendItem();
+	LegendChart c(4);
+	LineSeriesContentModel & model = c.model;
+	const PLV::LegendItem * item = c.chart.legendItem();
 	ASSERT_NE(item, nullptr);
 	model.setData(true, 6);
 	EXPECT_EQ(item->borderPen().style(), Qt::SolidLine);
@@ -692,16 +697,12 @@ TEST(ChartLegend, ItemFrameBackgroundOffsetColumnsSpacingFont) {
 }
 
 TEST(ChartLegendDrawing, ItemSitsInItsCornerAtItsOffset) {
-	LineSeriesContentModel model;
-	fillTwoSeries(model);
-	model.setData(true, 3);
-	model.setData(4, 4);
+	LegendChart lc(4);
+	LineSeriesContentModel & model = lc.model;
+	Chart & chart = lc.chart;
 	model.setData(QColor(0, 200, 0), 9);
 	model.setData(1.0, 10);
 	model.setData(QSize(10, 10), 11);
-	Chart chart;
-	chart.resize(500, 400);
-	chart.setModel(&model);
 	const QColor green(0, 200, 0);
 	struct Corner { int role; bool right; bool bottom; };
 	for (Corner c : {Corner{1, false, false}, Corner{3, true, false}, Corner{5, true, true}, Corner{7, false, true}}) {
