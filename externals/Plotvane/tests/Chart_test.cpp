@@ -318,6 +318,14 @@ TEST(ChartDeletedModel, SeriesStayButNeverReadTheFreedArrays) {
 	chart.show();
 	QImage grabbed = chart.grab().toImage();
 	EXPECT_EQ(pixelsOf(grabbed, red), 0);
+	// hovering and dragging over the canvas reads no data either
+	for (int x = 10; x < chart.canvas()->width(); x += 40) {
+		QMouseEvent move(QEvent::MouseMove, QPoint(x, 50), chart.canvas()->mapToGlobal(QPoint(x, 50)), Qt::NoButton,
+						 Qt::NoButton, Qt::NoModifier);
+		QCoreApplication::sendEvent(chart.canvas(), &move);
+	}
+	QCoreApplication::processEvents();
+	EXPECT_EQ(pixelsOf(chart.grab().toImage(), red), 0);
 
 	// a later model binds as usual
 	LineSeriesContentModel next;
