@@ -24,6 +24,7 @@
 #include "Plv_Marker.h"
 #include "Plv_PlotCurve.h"
 #include "Plv_PlotPanner.h"
+#include "Plv_PlotRescaler.h"
 #include "Plv_PlotZoomer.h"
 #include "Plv_PlotScaleItem.h"
 
@@ -82,6 +83,8 @@ Chart::Chart(QWidget * parent) :
 	m_zoomer = new PlotZoomer(QwtPlot::xBottom, QwtPlot::yLeft, canvas(), &m_bottomAxis);
 	m_panner = new PlotPanner(canvas());
 	m_panner->setMouseButton(Qt::MiddleButton, Qt::NoModifier);
+	m_rescaler = new PlotRescaler(this);
+	m_rescaler->setEnabled(false);
 
 	const QwtScaleDraw::Alignment insideAlignments[4] = {
 		QwtScaleDraw::TopScale, QwtScaleDraw::BottomScale, QwtScaleDraw::RightScale, QwtScaleDraw::LeftScale};
@@ -106,6 +109,7 @@ void Chart::setModel(AbstractChartModel * model) {
 		disconnect(m_model, nullptr, this, nullptr);
 	clearSeriesAndMarkers();
 	m_model = model;
+	m_rescaler->setEnabled(false);
 	if (m_model == nullptr) {
 		replot();
 		return;

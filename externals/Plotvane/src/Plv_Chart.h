@@ -23,6 +23,7 @@ class Legend;
 class LegendItem;
 class PlotMarker;
 class PlotPanner;
+class PlotRescaler;
 class PlotZoomer;
 class PlotScaleItem;
 
@@ -57,6 +58,7 @@ public:
 	QwtPlotGrid * grid() const { return m_grid; }
 	PlotZoomer * zoomer() const { return m_zoomer; }
 	PlotPanner * panner() const { return m_panner; }
+	PlotRescaler * rescaler() const { return m_rescaler; }
 	/*! The legend widget beside the canvas, or null. */
 	const Legend * legendWidget() const { return m_legend; }
 	/*! The legend inside the canvas, or null. */
@@ -125,6 +127,7 @@ private:
 	PlotZoomer *			m_zoomer = nullptr;
 	PlotPanner *			m_panner = nullptr;
 	QwtPlotMarker *			m_currentTimeMarker = nullptr;
+	PlotRescaler *			m_rescaler = nullptr;
 };
 
 } // namespace PLV

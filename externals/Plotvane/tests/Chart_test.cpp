@@ -37,6 +37,7 @@
 #include <Plv_Marker.h>
 #include <Plv_PlotCurve.h>
 #include <Plv_PlotPanner.h>
+#include <Plv_PlotRescaler.h>
 #include <Plv_PlotZoomer.h>
 
 #include <VallornGuiTestSupport.h>
@@ -865,3 +866,59 @@ TEST(ChartZoom, LogarithmicLeftAxisAllowsTinyHeights) {
 	EXPECT_DOUBLE_EQ(c.chart.zoomer()->minZoomSize().height(), 1e-50);
 	EXPECT_GT(qwtMinimum, 1e-50);
 }
+
+
+// *** rescaler ***
+
+struct RescalerCase {
+	const char *	name;
+	const char *	xUnit;
+	const char *	yUnit;
+	bool			adjustLeft;
+	double			ratio;
+};
+
+class ChartRescaler : public ::testing::TestWithParam<RescalerCase> {};
+
+TEST_P(ChartRescaler, AspectRatioIsTheUnitFactor) {
+	const RescalerCase & c = GetParam();
+	LineSeriesContentModel model;
+	model.addDataSet(vec({0, 1}, c.xUnit), vec({0, 1}, c.yUnit), "s");
+	Chart chart;
+	chart.setModel(&model);
+	EXPECT_FALSE(chart.rescaler()->isEnabled());
+	chart.rescaler()->setAdjustingLeftAxis(c.adjustLeft);
+	const int adjusted = c.adjustLeft ? QwtPlot::yLeft : QwtPlot::xBottom;
+	const int reference = c.adjustLeft ? QwtPlot::xBottom : QwtPlot::yLeft;
+	EXPECT_EQ(chart.rescaler()->referenceAxis(), reference);
+	EXPECT_DOUBLE_EQ(chart.rescaler()->aspectRatio(adjusted), c.ratio);
+	EXPECT_DOUBLE_EQ(chart.rescaler()->aspectRatio(QwtPlot::yRight), 0);
+}
+
+TEST(ChartRescalerScale, EqualLengthsPerPixelInMetresAndMillimetres) {
+	LineSeriesContentModel model;
+	model.addDataSet(vec({0, 2}, "m"), vec({0, 500}, "mm"), "s");
+	model.setAxisData(false, X, 7);
+	model.setAxisData(0.0, X, 4);
+	model.setAxisData(2.0, X, 3);
+	Chart chart;
+	chart.resize(500, 400);
+	chart.setModel(&model);
+	chart.show();
+	ASSERT_TRUE(QTest::qWaitForWindowExposed(&chart));
+	chart.rescaler()->setAdjustingLeftAxis(true);
+	chart.rescaler()->setEnabled(true);
+	chart.rescaler()->rescale();
+	chart.replot();
+	const QRect canvas = chart.canvas()->contentsRect();
+	const double metresPerPixelX = (chart.axisInterval(QwtPlot::xBottom).width()) / canvas.width();
+	const double metresPerPixelY = chart.axisInterval(QwtPlot::yLeft).width() / 1000.0 / canvas.height();
+	EXPECT_NEAR(metresPerPixelY, metresPerPixelX, 0.05 * metresPerPixelX);
+}
+
+INSTANTIATE_TEST_SUITE_P(Units, ChartRescaler, ::testing::Values(
+	RescalerCase{"LeftFollowsMetresMillimetres", "m", "mm", true, 0.001},
+	RescalerCase{"BottomFollowsMillimetresMetres", "mm", "m", false, 0.001},
+	RescalerCase{"SameUnit", "m", "m", true, 1},
+	RescalerCase{"UnrelatedUnitsKeepOne", "h", "C", true, 1}
+), [](const ::testing::TestParamInfo<RescalerCase> & i) { return std::string(i.param.name); });
