@@ -1,0 +1,820 @@
+#include "Plv_Chart.h"
+
+#include <cmath>
+
+#include <QDateTime>
+#include <QDebug>
+#include <QPalette>
+
+#include <qwt_plot_canvas.h>
+#include <qwt_plot_grid.h>
+#include <qwt_plot_marker.h>
+#include <qwt_scale_draw.h>
+#include <qwt_scale_widget.h>
+
+#include <KOR_Exception.h>
+#include <KOR_MessageHandler.h>
+#include <KOR_Unit.h>
+
+#include "Plv_AbstractCartesianChartModel.h"
+#include "Plv_AbstractLineSeriesModel.h"
+#include "Plv_Legend.h"
+#include "Plv_LegendItem.h"
+#include "Plv_LineSeries.h"
+#include "Plv_Marker.h"
+#include "Plv_PlotCurve.h"
+#include "Plv_PlotPanner.h"
+#include "Plv_PlotRescaler.h"
+#include "Plv_PlotZoomer.h"
+#include "Plv_PlotScaleItem.h"
+
+namespace PLV {
+
+namespace {
+
+const int ALL_CHART_ROLES = 25;		// chart roles 0..24
+const int ALL_AXIS_ROLES = 30;		// axis roles 0..29
+const int LINE_SERIES_FIRST_ROLE = 2;
+const int LINE_SERIES_LAST_ROLE = 15;
+
+/*! The unit of an axis position (axis role 15); id 0 is undefined. */
+KOR::Unit axisUnit(const AbstractChartModel * model, int position) {
+	return KOR::Unit(model->axisData(static_cast<AbstractChartModel::AxisPosition>(position), 15).toUInt());
+}
+
+} // namespace
+
+void Chart::reportFailedPrecondition(const char * funcId, const char * text) {
+	KOR::message(std::string("Precondition failed: ") + text, KOR::MSG_ERROR, funcId, -1);
+}
+
+Chart::Chart(QWidget * parent) :
+	QwtPlot(parent),
+	m_leftAxis(this, QwtPlot::yLeft),
+	m_rightAxis(this, QwtPlot::yRight),
+	m_topAxis(this, QwtPlot::xTop),
+	m_bottomAxis(this, QwtPlot::xBottom)
+{
+	m_grid = new QwtPlotGrid;
+
+	setAutoReplot(false);
+	setFrameStyle(QFrame::NoFrame);
+	setContentsMargins(0, 0, 0, 0);
+	setAutoFillBackground(true);
+	setCanvasBackground(QBrush(Qt::white));
+
+	setPlotLayout(new PlotLayout);
+	configureChartFormat();
+
+	m_grid->setMajorPen(QPen(QBrush(Qt::gray), 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+	m_grid->setMinorPen(QPen(QBrush(Qt::lightGray), 1, Qt::DotLine, Qt::SquareCap, Qt::BevelJoin));
+	m_grid->setZ(0);
+	m_grid->attach(this);
+
+	const int penAxes[] = {QwtPlot::xBottom, QwtPlot::yLeft, QwtPlot::yRight};
+	for (int id : penAxes)
+		axisScaleDraw(id)->setPenWidth(1);
+
+	QwtScaleWidget * right = axisWidget(QwtPlot::yRight);
+	right->setMargin(2);
+	right->setColorBarEnabled(false);
+	enableAxis(QwtPlot::yRight, false);
+
+	m_zoomer = new PlotZoomer(QwtPlot::xBottom, QwtPlot::yLeft, canvas(), &m_bottomAxis);
+	m_panner = new PlotPanner(canvas());
+	m_panner->setMouseButton(Qt::MiddleButton, Qt::NoModifier);
+	m_rescaler = new PlotRescaler(this);
+	m_rescaler->setEnabled(false);
+
+	const QwtScaleDraw::Alignment insideAlignments[4] = {
+		QwtScaleDraw::TopScale, QwtScaleDraw::BottomScale, QwtScaleDraw::RightScale, QwtScaleDraw::LeftScale};
+	for (int i = 0; i < 4; ++i) {
+		m_insideScales[i] = new PlotScaleItem(insideAlignments[i]);
+		m_insideScales[i]->attach(this);
+	}
+}
+
+Chart::~Chart() {
+	qDeleteAll(m_series);
+	m_series.clear();
+	m_grid = nullptr;
+	m_legend = nullptr;
+	m_legendItem = nullptr;
+	m_model = nullptr;
+	// markers, inside scales, the current-time marker and the grid are deleted by the plot
+}
+
+void Chart::setModel(AbstractChartModel * model) {
+	if (m_model != nullptr)
+		disconnect(m_model, nullptr, this, nullptr);
+	clearSeriesAndMarkers();
+	m_model = model;
+	m_rescaler->setEnabled(false);
+	if (m_model == nullptr) {
+		replot();
+		return;
+	}
+	using M = AbstractChartModel;
+	connect(m_model, &M::chartChanged, this, &Chart::onChartChanged);
+	connect(m_model, &M::axisChanged, this, &Chart::onAxisChanged);
+	connect(m_model, &M::seriesViewChanged, this, &Chart::onSeriesViewChanged);
+	connect(m_model, &M::seriesChanged, this, &Chart::onSeriesChanged);
+	connect(m_model, &M::seriesAboutToBeRemoved, this, &Chart::onSeriesAboutToBeRemoved);
+	connect(m_model, &M::seriesInserted, this, &Chart::onSeriesInserted);
+	connect(m_model, &M::markerDataChanged, this, &Chart::onMarkerDataChanged);
+	connect(m_model, &M::markerInserted, this, &Chart::onMarkerInserted);
+	connect(m_model, &M::markerAboutToBeRemoved, this, &Chart::onMarkerAboutToBeRemoved);
+	connect(m_model, &M::markerChanged, this, &Chart::onMarkerChanged);
+	connect(m_model, &M::modelAboutToBeReset, this, &Chart::onModelAboutToBeReset);
+	connect(m_model, &M::modelReset, this, &Chart::onSeriesModelReset);
+	connect(m_model, &M::modelAboutToBeChanged, this, &Chart::prohibitUpdate);
+	connect(m_model, &M::modelChanged, this, &Chart::allowUpdateAndReplot);
+	connect(m_model, &QObject::destroyed, this, &Chart::onModelAboutToBeDeleted);
+	resetView();
+}
+
+ChartAxis * Chart::axis(ChartAxis::AxisType type) {
+	return const_cast<ChartAxis *>(static_cast<const Chart *>(this)->axis(type));
+}
+
+const ChartAxis * Chart::axis(ChartAxis::AxisType type) const {
+	switch (type) {
+		case ChartAxis::LeftAxis: return &m_leftAxis;
+		case ChartAxis::RightAxis: return &m_rightAxis;
+		case ChartAxis::BottomAxis: return &m_bottomAxis;
+		case ChartAxis::TopAxis: return &m_topAxis;
+	}
+	return nullptr;
+}
+
+const ChartSeries * Chart::seriesAt(unsigned int index) const {
+	if (index >= static_cast<unsigned int>(m_series.size()))
+		return nullptr;
+	return m_series[static_cast<int>(index)];
+}
+
+const PlotMarker * Chart::markerAt(unsigned int index) const {
+	if (index >= static_cast<unsigned int>(m_markers.size()))
+		return nullptr;
+	return m_markers[static_cast<int>(index)];
+}
+
+void Chart::configureChartFormat() {
+	if (QwtPlotCanvas * c = qobject_cast<QwtPlotCanvas *>(canvas())) {
+		c->setLineWidth(1);
+		c->setFrameStyle(QFrame::Box);
+	}
+	QPalette pal = palette();
+	pal.setColor(QPalette::WindowText, Qt::black);
+	pal.setColor(QPalette::Dark, Qt::black);
+	setPalette(pal);
+
+	plotLayout()->setAlignCanvasToScales(true);
+	for (int id = 0; id < QwtPlot::axisCnt; ++id)
+		plotLayout()->setCanvasMargin(0, id);
+
+	const int formatted[] = {QwtPlot::yLeft, QwtPlot::yRight, QwtPlot::xBottom};
+	for (int id : formatted) {
+		QwtScaleWidget * w = axisWidget(id);
+		const bool colorBar = w->isColorBarEnabled();
+		QwtScaleDraw * draw = axisScaleDraw(id);
+		draw->enableComponent(QwtAbstractScaleDraw::Backbone, colorBar);
+		w->setMargin(colorBar ? 4 : 0);
+		draw->setTickLength(QwtScaleDiv::MinorTick, 2);
+		draw->setTickLength(QwtScaleDiv::MediumTick, 4);
+		draw->setTickLength(QwtScaleDiv::MajorTick, 6);
+	}
+}
+
+void Chart::setXAxisHeight(int height) {
+	axisScaleDraw(QwtPlot::xBottom)->setMinimumExtent(height);
+	updateLayout();
+}
+
+void Chart::setYAxisWidth(int width) {
+	axisScaleDraw(QwtPlot::yLeft)->setMinimumExtent(width);
+	updateLayout();
+}
+
+void Chart::clear() {
+	reportFailedPrecondition("[Chart::clear]", "Do not ever ever call this function!");
+}
+
+void Chart::replot() {
+	if (m_noUpdateCounter == 0)
+		QwtPlot::replot();
+}
+
+void Chart::prohibitUpdate() {
+	++m_noUpdateCounter;
+}
+
+bool Chart::decrementUpdateCounter(const char * funcId) {
+	if (!(m_noUpdateCounter > 0)) {
+		reportFailedPrecondition(funcId, "m_noUpdateCounter > 0");
+		return false;
+	}
+	--m_noUpdateCounter;
+	return true;
+}
+
+void Chart::allowUpdate() {
+	decrementUpdateCounter("[Chart::allowUpdate]");
+}
+
+void Chart::allowUpdateAndReplot() {
+	if (decrementUpdateCounter("[Chart::allowUpdateAndReplot]"))
+		replot();
+}
+
+void Chart::clearSeriesAndMarkers() {
+	qDeleteAll(m_series);
+	m_series.clear();
+	for (PlotMarker * m : m_markers) {
+		m->detach();
+		delete m;
+	}
+	m_markers.clear();
+}
+
+void Chart::resetView() {
+	const char * const FUNC_ID = "[Chart::resetView]";
+	++m_noUpdateCounter;
+	KOR::message("Chart view reset.\n", KOR::MSG_PROGRESS, FUNC_ID, 4);
+
+	axisWidget(QwtPlot::yRight)->setColorBarEnabled(false);
+
+	const int nSeries = m_model->seriesCount();
+	const ChartSeriesInfos::SeriesType type = m_model->chartType();
+	if (type == ChartSeriesInfos::LineSeries) {
+		for (int i = 0; i < nSeries; ++i) {
+			if (!insertLineSeriesFromModel(i)) {
+				KOR::message("Error creating line series from model, probably incomplete model implementation.",
+							 KOR::MSG_ERROR, FUNC_ID, -1);
+				--m_noUpdateCounter;
+				return;
+			}
+		}
+	}
+
+	for (int pos = 0; pos < 3; ++pos)
+		for (int role = 0; role < ALL_AXIS_ROLES; ++role)
+			onAxisChanged(pos, role);
+
+	if (!m_series.isEmpty() && type == ChartSeriesInfos::LineSeries)
+		for (int role = LINE_SERIES_FIRST_ROLE; role <= LINE_SERIES_LAST_ROLE; ++role)
+			onSeriesViewChanged(0, m_series.size() - 1, role);
+
+	for (int role = 0; role < ALL_CHART_ROLES; ++role)
+		onChartChanged(role);
+
+	for (int i = 0; i < m_model->markerCount(); ++i) {
+		if (!insertMarkerFromModel(static_cast<unsigned int>(i))) {
+			KOR::message("Error inserting marker from model, probably incomplete model implementation.",
+						 KOR::MSG_ERROR, FUNC_ID, -1);
+			--m_noUpdateCounter;
+			return;
+		}
+	}
+
+	configureChartFormat();
+	decrementUpdateCounter(FUNC_ID);
+	replot();
+
+	const double xMin = m_bottomAxis.minimum();
+	const double yMin = m_leftAxis.minimum();
+	m_zoomer->setZoomBase(QRectF(xMin, yMin, m_bottomAxis.maximum() - xMin, m_leftAxis.maximum() - yMin));
+}
+
+bool Chart::insertLineSeriesFromModel(int index) {
+	if (index < 0 || index > m_series.size()) {
+		reportFailedPrecondition("[Chart::insertLineSeriesFromModel]", "index <= m_series.size()");
+		return false;
+	}
+	AbstractLineSeriesModel * lineModel = qobject_cast<AbstractLineSeriesModel *>(m_model);
+	if (lineModel == nullptr)
+		return false;
+	try {
+		const bool left = m_model->seriesData(index, 6).toBool();
+		const QString title = m_model->seriesData(index, 2).toString();
+		const QPen pen = m_model->seriesData(index, 3).value<QPen>();
+		const KOR::Unit xUnit = axisUnit(m_model, 0);
+		const KOR::Unit yUnit = axisUnit(m_model, left ? 1 : 2);
+		if (xUnit.id() == 0 || yUnit.id() == 0) {
+			qDebug() << "Invalid xunit or yunit returned from LineSeriesModel.";
+			return false;
+		}
+		const int n = m_model->seriesData(index, 0).toInt();
+		const bool nanCheck = xUnit.baseUnitIndex() == KOR::Unit("m").baseUnitIndex();
+		LineSeries * series = new LineSeries(this, n, lineModel->xValues(static_cast<unsigned int>(index)),
+											 lineModel->yValues(static_cast<unsigned int>(index)), title, nanCheck,
+											 pen.color());
+		series->setPen(pen);
+		series->setBrush(m_model->seriesData(index, 15).value<QBrush>());
+		const int iconStyle = m_model->data(7).toInt();
+		series->setLegendIconStyle(iconStyle);
+		if (iconStyle == 1)
+			series->setLegendIconSize(QSize(m_model->data(8).toInt(), 9));
+		else
+			series->setLegendIconSize(QSize(9, 9));
+		series->setLegendIconVisible(m_model->seriesData(index, 11).toBool());
+		series->setMarkerStyle(m_model->seriesData(index, 8).toInt());
+		series->setMarkerFilled(m_model->seriesData(index, 13).toBool());
+		series->setMarkerColor(m_model->seriesData(index, 14).value<QColor>());
+		series->setMarkerSize(m_model->seriesData(index, 12).toUInt());
+		if (left)
+			series->attachToLeftAxis();
+		else
+			series->attachToRightAxis();
+		m_series.insert(index, series);
+		return true;
+	}
+	catch (...) {
+		qDebug() << "Exception caught while creating new line series.";
+		return false;
+	}
+}
+
+bool Chart::insertMarkerFromModel(unsigned int index) {
+	if (index > static_cast<unsigned int>(m_markers.size())) {
+		reportFailedPrecondition("[Chart::insertMarkerFromModel]", "index <= (unsigned int)m_markers.size()");
+		return false;
+	}
+	AbstractCartesianChartModel * cartesian = qobject_cast<AbstractCartesianChartModel *>(m_model);
+	if (cartesian == nullptr)
+		return false;
+	PlotMarker * marker = new PlotMarker;
+	marker->setProperties(m_model->markerData(static_cast<int>(index), 0).value<Marker>());
+	marker->attach(this);
+	m_markers.insert(static_cast<int>(index), marker);
+	return true;
+}
+
+bool Chart::removeSeries(unsigned int index) {
+	if (!(static_cast<int>(index) < m_series.size())) {
+		reportFailedPrecondition("[Chart::removeSeries]", "static_cast<int>(index) < m_series.size()");
+		return false;
+	}
+	delete m_series.takeAt(static_cast<int>(index));
+	return true;
+}
+
+bool Chart::removeMarker(unsigned int index) {
+	if (!(index < (unsigned int)m_markers.size())) {
+		reportFailedPrecondition("[Chart::removeMarker]", "index < (unsigned int)m_markers.size()");
+		return false;
+	}
+	PlotMarker * m = m_markers.takeAt(static_cast<int>(index));
+	m->detach();
+	delete m;
+	return true;
+}
+
+ChartAxis * Chart::axisOfPosition(int axisPosition) {
+	switch (axisPosition) {
+		case 0: return &m_bottomAxis;
+		case 1: return &m_leftAxis;
+		case 2: return &m_rightAxis;
+		default: return nullptr;
+	}
+}
+
+void Chart::onChartChanged(int role) {
+	if (m_model == nullptr)
+		return;
+	switch (role) {
+		case 0: {
+			QwtText t = title();
+			t.setText(m_model->data(2).toString());
+			setTitle(t);
+			break;
+		}
+		case 1: {
+			QwtText t = title();
+			t.setFont(m_model->data(1).value<QFont>());
+			setTitle(t);
+			break;
+		}
+		case 3:
+			if (m_model->data(3).toBool()) {
+				applyLegendPosition();
+				return;		// replotted there
+			}
+			removeLegends();
+			break;
+		case 4:
+			if (!m_model->data(3).toBool())
+				return;
+			applyLegendPosition();
+			return;
+		case 5:
+			if (!m_model->data(3).toBool() || m_model->data(4).toInt() != 4)
+				return;
+			if (m_legendItem == nullptr) {
+				reportFailedPrecondition("[Chart::onChartChanged]", "m_legendItem != nullptr");
+				return;
+			}
+			{
+				static const Qt::Alignment ALIGNMENTS[8] = {
+					Qt::AlignLeft | Qt::AlignVCenter, Qt::AlignTop | Qt::AlignLeft, Qt::AlignTop | Qt::AlignHCenter,
+					Qt::AlignTop | Qt::AlignRight, Qt::AlignRight | Qt::AlignVCenter, Qt::AlignBottom | Qt::AlignRight,
+					Qt::AlignBottom | Qt::AlignHCenter, Qt::AlignBottom | Qt::AlignLeft};
+				const int a = m_model->data(5).toInt();
+				m_legendItem->setAlignment(a >= 0 && a < 8 ? ALIGNMENTS[a] : Qt::Alignment());
+			}
+			break;
+		case 6:
+			if (m_legendItem != nullptr)
+				m_legendItem->setBorderPen(m_model->data(6).toBool() ? QPen(Qt::black) : QPen(Qt::NoPen));
+			break;
+		case 9:
+		case 10:
+			if (m_legendItem != nullptr) {
+				QColor c = m_model->data(9).value<QColor>();
+				c.setAlpha(static_cast<int>(m_model->data(10).toDouble() * 255));
+				m_legendItem->setBackgroundBrush(QBrush(c, Qt::SolidPattern));
+			}
+			break;
+		case 11:
+			if (m_legendItem != nullptr) {
+				const QSize off = m_model->data(11).toSize();
+				m_legendItem->setOffsetInCanvas(Qt::Horizontal, off.width());
+				m_legendItem->setOffsetInCanvas(Qt::Vertical, off.height());
+			}
+			break;
+		case 12: {
+			const unsigned int columns = m_model->data(12).toUInt();
+			if (m_legend != nullptr)
+				m_legend->setMaxColumns(columns);
+			if (m_legendItem != nullptr)
+				m_legendItem->setMaxColumns(columns);
+			break;
+		}
+		case 13: {
+			const int spacing = m_model->data(13).toInt();
+			if (m_legend != nullptr)
+				m_legend->setSpacing(spacing);
+			if (m_legendItem != nullptr)
+				m_legendItem->setItemSpacing(spacing);
+			break;
+		}
+		case 14: {
+			const QFont font = m_model->data(14).value<QFont>();
+			if (m_legend != nullptr) {
+				m_legend->setFont(font);
+				for (QwtPlotItem * item : itemList()) {
+					QwtText t = item->title();
+					t.setFont(font);
+					item->setTitle(t);
+				}
+				updateLegend();
+			}
+			if (m_legendItem != nullptr)
+				m_legendItem->setFont(font);
+			break;
+		}
+		case 7:
+		case 8:
+			if (m_model->chartType() == ChartSeriesInfos::LineSeries) {
+				const int style = m_model->data(7).toInt();
+				for (ChartSeries * s : m_series) {
+					LineSeries * ls = static_cast<LineSeries *>(s);
+					if (role == 7)
+						ls->setLegendIconStyle(style);
+					if (style == 1)
+						ls->setLegendIconSize(QSize(m_model->data(8).toInt(), 0));
+					else if (role == 7)
+						ls->setLegendIconSize(QSize(9, 9));
+				}
+			}
+			break;
+		case 18:
+			m_rightAxis.setTitleInverted(m_model->data(18).toBool());
+			break;
+		case 23:
+		case 24:
+			updateCurrentTimeMarker();
+			break;
+		default:
+			break;
+	}
+	replot();
+}
+
+void Chart::removeLegends() {
+	if (m_legend != nullptr) {
+		insertLegend(nullptr);		// deletes the legend widget
+		m_legend = nullptr;
+	}
+	if (m_legendItem != nullptr) {
+		m_legendItem->detach();
+		delete m_legendItem;
+		m_legendItem = nullptr;
+	}
+}
+
+void Chart::applyLegendPosition() {
+	prohibitUpdate();
+	const int pos = m_model->data(4).toInt();
+	const int current = m_legendItem != nullptr ? 4 : static_cast<int>(plotLayout()->legendPosition());
+	if (pos != current || (m_legend == nullptr && m_legendItem == nullptr)) {
+		removeLegends();
+		if (pos == 4) {
+			m_legendItem = new LegendItem;
+			m_legendItem->attach(this);
+		}
+		else if (pos >= 0 && pos < 4)
+			m_legend = new Legend(this, static_cast<QwtPlot::LegendPosition>(pos));
+	}
+	for (int role = 5; role <= 14; ++role)
+		onChartChanged(role);
+	allowUpdateAndReplot();
+}
+
+void Chart::updateCurrentTimeMarker() {
+	const KOR::Unit xUnit = axisUnit(m_model, 0);
+	const bool show = m_model->data(23).toBool() && xUnit.id() != 0
+					  && xUnit.baseUnitIndex() == KOR::Unit("s").baseUnitIndex();
+	if (!show) {
+		if (m_currentTimeMarker != nullptr) {
+			m_currentTimeMarker->detach();
+			delete m_currentTimeMarker;
+			m_currentTimeMarker = nullptr;
+		}
+		return;
+	}
+	if (m_currentTimeMarker == nullptr) {
+		m_currentTimeMarker = new QwtPlotMarker;
+		m_currentTimeMarker->setLineStyle(QwtPlotMarker::VLine);
+		m_currentTimeMarker->setLinePen(QPen(QBrush(Qt::black), 2, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+		m_currentTimeMarker->attach(this);
+	}
+	double x = m_model->data(24).toDouble();
+	try {
+		double fact = 1;
+		unsigned int op = 0;
+		KOR::Unit("s").relationTo(xUnit, fact, op);
+		if (op == KOR::Unit::OP_MULTIPLY)
+			x *= fact;
+		else if (op == KOR::Unit::OP_ADD)
+			x += fact;
+	}
+	catch (KOR::Exception &) {
+		// same base unit: cannot fail; keep seconds
+	}
+	if (m_model->axisData(AbstractChartModel::XAxis, 26).toBool())
+		x += static_cast<double>(m_model->axisData(AbstractChartModel::XAxis, 27).toDateTime().toMSecsSinceEpoch());
+	m_currentTimeMarker->setXValue(x);
+}
+
+void Chart::onAxisChanged(int axisPosition, int role) {
+	if (m_model == nullptr)
+		return;
+	ChartAxis * ax = axisOfPosition(axisPosition);
+	if (ax == nullptr) {
+		replot();
+		return;
+	}
+	const AbstractChartModel::AxisPosition pos = static_cast<AbstractChartModel::AxisPosition>(axisPosition);
+	auto value = [this, pos](int r) { return m_model->axisData(pos, r); };
+	auto fontOf = [](const QVariant & v) {
+		if (v.type() == QVariant::String) {
+			QFont f;
+			f.fromString(v.toString());
+			return f;
+		}
+		return v.value<QFont>();
+	};
+	switch (role) {
+		case 0:
+			ax->setVisible(value(0).toBool());
+			break;
+		case 1:
+		case 2:
+		case 15:
+			ax->setTitle(value(1).toString());
+			ax->setTitleSpacing(value(24).toInt());
+			break;
+		case 3:
+		case 4:
+		case 7:
+			if (value(7).toBool())
+				ax->setAutoScaleEnabled(true);
+			else
+				ax->setMinMax(value(4).toDouble(), value(3).toDouble());
+			updateAxes();
+			break;
+		case 5:
+			if (value(26).toBool())
+				break;
+			if (m_model->chartType() == ChartSeriesInfos::LineSeries) {
+				if (value(5).toBool())
+					ax->setLogarithmic();
+				else
+					ax->setLinear();
+			}
+			else if (value(5).toBool())
+				KOR::message("Cannot set logarithmic axis for colormap plot.", KOR::MSG_ERROR, "[Chart::onAxisChanged]", -1);
+			break;
+		case 8:
+			ax->setTitleFont(fontOf(value(8)));
+			ax->setTitleSpacing(value(24).toInt());
+			break;
+		case 9:
+			ax->setLabelFont(fontOf(value(9)));
+			break;
+		case 10:
+		case 11:
+			ax->setAxisLabelAlignment(value(10).toInt(), value(11).toInt());
+			break;
+		case 12:
+			ax->setAxisLabelRotation(value(12).toDouble());
+			break;
+		case 13:
+			ax->setAxisMaxMinor(value(13).toInt());
+			break;
+		case 14:
+			ax->setAxisMaxMajor(value(14).toInt());
+			break;
+		case 16:
+		case 20:
+			if (axisPosition == 0) {
+				m_grid->enableX(value(16).toBool());
+				m_grid->enableXMin(value(20).toBool());
+			}
+			else if (axisPosition == 1) {
+				m_grid->enableY(value(16).toBool());
+				m_grid->enableYMin(value(20).toBool());
+			}
+			break;
+		case 17:
+		case 18:
+		case 19:
+			m_grid->setMajorPen(m_model->axisData(AbstractChartModel::XAxis, 17).value<QPen>());
+			break;
+		case 21:
+		case 22:
+		case 23:
+			m_grid->setMinorPen(m_model->axisData(AbstractChartModel::XAxis, 21).value<QPen>());
+			break;
+		case 24:
+			ax->setTitleSpacing(value(24).toInt());
+			break;
+		case 25:
+			ax->setLabelSpacing(value(25).toInt());
+			break;
+		case 26:
+			if (axisPosition == 0)
+				m_bottomAxis.setDateTime(value(26).toBool());
+			break;
+		case 28:
+			if (value(26).toBool())
+				m_bottomAxis.setDateTimeFormats(value(28).toStringList());
+			break;
+		default:
+			break;
+	}
+	replot();
+}
+
+void Chart::onSeriesViewChanged(int start, int end, int role) {
+	if (m_model == nullptr || m_series.isEmpty())
+		return;
+	if (m_model->chartType() != ChartSeriesInfos::LineSeries)
+		return;		// the other chart kinds have no series here yet
+	if (role > LINE_SERIES_LAST_ROLE)
+		return;
+	if (start < 0 || end >= m_series.size() || start > end) {
+		reportFailedPrecondition("[Chart::onSeriesViewChanged]", "start <= end && end < m_series.size()");
+		return;
+	}
+	for (int i = start; i <= end; ++i) {
+		LineSeries * s = static_cast<LineSeries *>(m_series[i]);
+		const QVariant v = m_model->seriesData(i, role);
+		switch (role) {
+			case 1:
+			case 2: s->setTitle(m_model->seriesData(i, 2).toString()); break;
+			case 3: s->setPen(v.value<QPen>()); break;
+			case 4: s->setLineWidth(v.toInt()); break;
+			case 5: s->setColor(v.value<QColor>()); break;
+			case 6:
+				if (v.toBool())
+					s->attachToLeftAxis();
+				else
+					s->attachToRightAxis();
+				break;
+			case 7: s->setType(static_cast<QwtPlotCurve::CurveStyle>(v.toInt())); break;
+			case 8: s->setMarkerStyle(v.toInt()); break;
+			case 9: s->setInverted(v.toBool()); break;
+			case 11: s->setShowInLegend(v.toBool()); break;
+			case 12: s->setMarkerSize(v.toUInt()); break;
+			case 13: s->setMarkerFilled(v.toBool()); break;
+			case 14: s->setMarkerColor(v.value<QColor>()); break;
+			case 15: s->setBrush(v.value<QBrush>()); break;
+			default: break;
+		}
+	}
+	replot();
+}
+
+void Chart::onSeriesInserted(int start, int end) {
+	if (m_model == nullptr)
+		return;
+	if (m_model->chartType() != ChartSeriesInfos::LineSeries)
+		return;
+	for (int i = start; i <= end; ++i) {
+		if (!insertLineSeriesFromModel(i)) {
+			KOR::message("Precondition failed: Error in SeriesModel. Series cannot be inserted", KOR::MSG_ERROR,
+						 "Chart::onSeriesInserted", -1);
+			break;
+		}
+	}
+	replot();
+}
+
+void Chart::onSeriesAboutToBeRemoved(int start, int end) {
+	if (m_model == nullptr || m_model->chartType() != ChartSeriesInfos::LineSeries)
+		return;
+	for (int i = end; i >= start; --i)
+		if (i >= 0)
+			removeSeries(static_cast<unsigned int>(i));
+	replot();
+}
+
+void Chart::onSeriesAboutToBeChanged(int start, int end) {
+	if (start < 0 || end >= m_series.size()) {
+		reportFailedPrecondition("[Chart::onSeriesAboutToBeChanged]", "start >= 0 && end < m_series.size()");
+		return;
+	}
+	for (int i = start; i <= end; ++i)
+		m_series[i]->lockSeries();
+}
+
+void Chart::onSeriesChanged(int start, int end) {
+	if (m_model != nullptr && start >= 0 && start <= end && end < m_series.size()) {
+		AbstractLineSeriesModel * lineModel = qobject_cast<AbstractLineSeriesModel *>(m_model);
+		for (int i = start; i <= end; ++i) {
+			m_series[i]->unlockSeries();
+			if (lineModel != nullptr && m_model->chartType() == ChartSeriesInfos::LineSeries)
+				static_cast<LineSeries *>(m_series[i])->setData(m_model->seriesData(i, 0).toInt(),
+																lineModel->xValues(static_cast<unsigned int>(i)),
+																lineModel->yValues(static_cast<unsigned int>(i)));
+		}
+	}
+	replot();
+}
+
+void Chart::onMarkerDataChanged(unsigned int start, unsigned int end, int /*role*/) {
+	// every marker role is applied through the whole record
+	onMarkerChanged(start, end);
+}
+
+void Chart::onMarkerInserted(unsigned int start, unsigned int end) {
+	for (unsigned int i = start; i <= end; ++i) {
+		if (qobject_cast<AbstractCartesianChartModel *>(m_model) == nullptr) {
+			KOR::message("Precondition failed: Error in CartesianModel. Marker cannot be inserted", KOR::MSG_ERROR,
+						 "Chart::onMarkerInserted", -1);
+			break;
+		}
+		if (!insertMarkerFromModel(i))
+			break;
+	}
+	replot();
+}
+
+void Chart::onMarkerAboutToBeRemoved(unsigned int start, unsigned int end) {
+	for (unsigned int i = end + 1; i-- > start;)
+		removeMarker(i);
+	replot();
+}
+
+void Chart::onMarkerChanged(unsigned int start, unsigned int end) {
+	if (qobject_cast<AbstractCartesianChartModel *>(m_model) != nullptr) {
+		for (unsigned int i = start; i <= end && i < static_cast<unsigned int>(m_markers.size()); ++i)
+			m_markers[static_cast<int>(i)]->setProperties(m_model->markerData(static_cast<int>(i), 0).value<Marker>());
+	}
+	replot();
+}
+
+void Chart::onModelAboutToBeDeleted() {
+	KOR::message("Chart model about to be deleted, setting m_model pointer to nullptr.\n", KOR::MSG_PROGRESS,
+				 "[Chart::onModelAboutToBeDeleted]", 4);
+	m_model = nullptr;
+	// The line series read the model's arrays in place: lock them before anything can repaint,
+	// so that neither drawing nor the value lookups touch the freed arrays.
+	for (ChartSeries * s : m_series)
+		s->lockSeries();
+}
+
+void Chart::onModelAboutToBeReset() {
+	for (ChartSeries * s : m_series)
+		s->lockSeries();
+}
+
+void Chart::onSeriesModelReset() {
+	clearSeriesAndMarkers();
+	if (m_model != nullptr)
+		resetView();
+}
+
+} // namespace PLV

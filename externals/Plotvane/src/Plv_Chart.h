@@ -1,0 +1,135 @@
+/*	The chart widget: a Qwt plot bound to one chart model. It builds its series and markers
+	from the model, follows the model's signals and reads every property back through the
+	model's data roles. The chart never owns its model.
+*/
+#ifndef Plv_ChartH
+#define Plv_ChartH
+
+#include <QList>
+
+#include <qwt_plot.h>
+
+#include "Plv_ChartAxis.h"
+#include "Plv_Export.h"
+
+class QwtPlotGrid;
+class QwtPlotMarker;
+
+namespace PLV {
+
+class AbstractChartModel;
+class ChartSeries;
+class Legend;
+class LegendItem;
+class PlotMarker;
+class PlotPanner;
+class PlotRescaler;
+class PlotZoomer;
+class PlotScaleItem;
+
+/*! Chart widget showing exactly one chart model. */
+class PLV_EXPORT Chart : public QwtPlot {
+	Q_OBJECT
+public:
+	explicit Chart(QWidget * parent = nullptr);
+	/*! Deletes the series; the plot deletes its remaining items. The model is left alone. */
+	~Chart() override;
+
+	/*! Binds the chart to a model (null unbinds) and rebuilds everything. */
+	void setModel(AbstractChartModel * model);
+	AbstractChartModel * model() { return m_model; }
+	const AbstractChartModel * model() const { return m_model; }
+
+	/*! 1 left, 2 right, 3 bottom, 4 top; null for any other value. */
+	ChartAxis * axis(ChartAxis::AxisType type);
+	const ChartAxis * axis(ChartAxis::AxisType type) const;
+
+	/*! The series at index, null when index is not below the number of series. */
+	const ChartSeries * seriesAt(unsigned int index) const;
+	/*! Number of series. */
+	unsigned int seriesCount() const { return static_cast<unsigned int>(m_series.size()); }
+	/*! Number of markers. */
+	unsigned int markerCount() const { return static_cast<unsigned int>(m_markers.size()); }
+	/*! The marker at index, null when out of range. */
+	const PlotMarker * markerAt(unsigned int index) const;
+	/*! The marker at the current time, or null. */
+	const QwtPlotMarker * currentTimeMarker() const { return m_currentTimeMarker; }
+
+	QwtPlotGrid * grid() const { return m_grid; }
+	PlotZoomer * zoomer() const { return m_zoomer; }
+	PlotPanner * panner() const { return m_panner; }
+	PlotRescaler * rescaler() const { return m_rescaler; }
+	/*! The legend widget beside the canvas, or null. */
+	const Legend * legendWidget() const { return m_legend; }
+	/*! The legend inside the canvas, or null. */
+	const LegendItem * legendItem() const { return m_legendItem; }
+
+	/*! The fixed chart format (canvas frame, palette, layout, scale components). */
+	void configureChartFormat();
+	/*! Minimum extent of the bottom axis scale draw. */
+	void setXAxisHeight(int height);
+	/*! Minimum extent of the left axis scale draw. */
+	void setYAxisWidth(int width);
+	/*! Has no function; calling it is a programming error. */
+	void clear();
+
+	/*! Reports a failed precondition (a programming error) through the message handler. */
+	static void reportFailedPrecondition(const char * funcId, const char * text);
+
+public slots:
+	/*! Replots only while updates are not prohibited. */
+	virtual void replot() override;
+	void prohibitUpdate();
+	void allowUpdate();
+	void allowUpdateAndReplot();
+
+private slots:
+	void onChartChanged(int role);
+	void onAxisChanged(int axisPosition, int role);
+	void onSeriesViewChanged(int start, int end, int role);
+	void onSeriesInserted(int start, int end);
+	void onSeriesAboutToBeRemoved(int start, int end);
+	void onSeriesAboutToBeChanged(int start, int end);
+	void onSeriesChanged(int start, int end);
+	void onMarkerDataChanged(unsigned int start, unsigned int end, int role);
+	void onMarkerInserted(unsigned int start, unsigned int end);
+	void onMarkerAboutToBeRemoved(unsigned int start, unsigned int end);
+	void onMarkerChanged(unsigned int start, unsigned int end);
+	void onModelAboutToBeDeleted();
+	void onModelAboutToBeReset();
+	void onSeriesModelReset();
+
+private:
+	void resetView();
+	bool insertLineSeriesFromModel(int index);
+	bool insertMarkerFromModel(unsigned int index);
+	bool removeSeries(unsigned int index);
+	bool removeMarker(unsigned int index);
+	void clearSeriesAndMarkers();
+	bool decrementUpdateCounter(const char * funcId);
+	ChartAxis * axisOfPosition(int axisPosition);
+	void updateCurrentTimeMarker();
+	void removeLegends();
+	void applyLegendPosition();
+
+	AbstractChartModel *	m_model = nullptr;
+	int						m_noUpdateCounter = 0;
+	QList<ChartSeries *>	m_series;
+	QList<PlotMarker *>		m_markers;
+	ChartAxis				m_leftAxis;
+	ChartAxis				m_rightAxis;
+	ChartAxis				m_topAxis;
+	ChartAxis				m_bottomAxis;
+	PlotScaleItem *			m_insideScales[4] = {nullptr, nullptr, nullptr, nullptr};
+	QwtPlotGrid *			m_grid = nullptr;
+	Legend *				m_legend = nullptr;
+	LegendItem *			m_legendItem = nullptr;
+	PlotZoomer *			m_zoomer = nullptr;
+	PlotPanner *			m_panner = nullptr;
+	QwtPlotMarker *			m_currentTimeMarker = nullptr;
+	PlotRescaler *			m_rescaler = nullptr;
+};
+
+} // namespace PLV
+
+#endif // Plv_ChartH
