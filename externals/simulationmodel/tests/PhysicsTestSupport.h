@@ -159,6 +159,8 @@ struct Project {
 	std::string simulationParameter;
 	/*! Children of SolverParameter. */
 	std::string solverParameter;
+	/*! Further children of Init (model settings sections). */
+	std::string initSections;
 	/*! MaterialReference elements. */
 	std::string materials;
 	/*! Grid steps in m. */
@@ -179,7 +181,7 @@ struct Project {
 			"<Init><SimulationParameter>" + simulationParameter + "</SimulationParameter>";
 		if (!solverParameter.empty())
 			s += "<SolverParameter>" + solverParameter + "</SolverParameter>";
-		s += "</Init>\n<Materials>" + materials + "</Materials>\n"
+		s += initSections + "</Init>\n<Materials>" + materials + "</Materials>\n"
 			"<Discretization><XSteps unit=\"m\">" + numList(xSteps) + "</XSteps><YSteps unit=\"m\">" + numList(ySteps) +
 			"</YSteps><ZSteps unit=\"m\">" + numList(zSteps) + "</ZSteps></Discretization>\n<Conditions>";
 		if (!interfaces.empty())
