@@ -77,48 +77,59 @@ double crankRemaining(const std::vector<double> & roots, double Bi, double D, do
 	return s;
 }
 
+/*! Board of L = 10 mm (DM = 1e-7 m2/s, Km = 2, open porosity 0.5) holding 1e-3 kg/m3 of VOC,
+	emitting at its left surface into clean air at 23 C with the Biot number Bi, its right side
+	sealed; 0.1 mm surface cells; outputs of both phases per element every 0.1 L2/D.
+*/
+const double L = 0.01, DM = 1e-7, Km = 2, thetaPor = 0.5, C0 = 1e-3;
+const double D = Km*DM/(thetaPor + Km);
+const double tScale = L*L/D;
+const double duration = 2*tScale;
+
+Project emissionProject(ModelRun & run, double Bi) {
+	const double h = Bi*Km*DM/L;
+	run.m_dir.writeFile("vocs.vdb", vocDatabase(DM, Km));
+	Project p;
+	p.simulationParameter = "<BalanceEquationModule>BEPollutant</BalanceEquationModule>"
+		"<Interval>" + param("Duration", duration, "s") + "</Interval>";
+	p.initSections = "<ModelSettingsVOC><VOCDatabase>${Project Directory}/vocs.vdb</VOCDatabase><VOCID>Toluene</VOCID>"
+		"<MaterialMapping>Board==Board</MaterialMapping></ModelSettingsVOC>";
+	p.solverParameter = param("MaxTimeStep", tScale/50, "s");
+	p.materials = run.material("Board", "Board.m6", boardMaterial(thetaPor));
+	p.xSteps = layerSteps(L, 1.25, 30);
+	const unsigned int n = static_cast<unsigned int>(p.xSteps.size());
+	p.interfaces = interfaceXML("Room", { "Room VOC" });
+	p.climateConditions = constantClimate("Clean air", "VOCDensity", 0, "kg/m3") +
+						  constantClimate("T room", "Temperature", 23, "C");
+	p.boundaryConditions = "<BoundaryCondition name=\"Room VOC\" type=\"VOCDiffusion\" kind=\"Exchange\">" +
+		param("ExchangeCoefficient", h, "m/s") + "<CCReference type=\"VOCDensity\">Clean air</CCReference>"
+		"<CCReference type=\"Temperature\">T room</CCReference></BoundaryCondition>";
+	p.initialConditions = initialCondition("VOC0", "VOCMass", C0, "kg/m3");
+	p.outputGrids = outputGrid("grid", 0.1*tScale);
+	p.outputFiles = outputFile("gas", "VOCMassDensityGas", "kg/m3", "Single", "None", "grid") +
+					outputFile("adsorbed", "VOCMassDensityAdsorbed", "kg/m3", "Single", "None", "grid");
+	p.assignments = assignment("Material", "Element", "Board", 0, 0, n - 1, 0) +
+					assignment("Interface", "Left", "Room", 0, 0, 0, 0) +
+					assignment("InitialCondition", "Element", "VOC0", 0, 0, n - 1, 0) +
+					assignment("Output", "Element", "gas", 0, 0, n - 1, 0) +
+					assignment("Output", "Element", "adsorbed", 0, 0, n - 1, 0);
+	return p;
+}
+
 } // namespace
 
 
-/*	A board of 10 mm with toluene data (DM = 1e-7 m2/s, Km = 2, open porosity 0.5) holds
-	1e-3 kg/m3 of VOC, all adsorbed, and emits it at its left surface into clean air at 23 C
-	through the exchange coefficient h (m/s); its right side is sealed. The surface cells are
-	0.1 mm wide. Biot numbers h L / (Km DM) of 0.5 and 5; times from a tenth to twice L2/D.
+/*	The board of emissionProject(), all its VOC adsorbed at the start, with the Biot numbers
+	h L / (Km DM) 0.5 and 5; times from a tenth to twice L2/D.
 */
 TEST(PhysicsPollutant, BoardEmissionFollowsCrank) {
-	const double L = 0.01, DM = 1e-7, Km = 2, thetaPor = 0.5, C0 = 1e-3;
-	const double D = Km*DM/(thetaPor + Km);
-	const double tScale = L*L/D;
 	const std::vector<double> times = { 0.1*tScale, 0.3*tScale, 0.6*tScale, 1.0*tScale, 2.0*tScale };
 	for (double Bi : { 0.5, 5.0 }) {
 		SCOPED_TRACE(Bi);
-		const double h = Bi*Km*DM/L;
 		ModelRun run;
-		run.m_dir.writeFile("vocs.vdb", vocDatabase(DM, Km));
-		Project p;
-		p.simulationParameter = "<BalanceEquationModule>BEPollutant</BalanceEquationModule>"
-			"<Interval>" + param("Duration", times.back(), "s") + "</Interval>";
-		p.initSections = "<ModelSettingsVOC><VOCDatabase>${Project Directory}/vocs.vdb</VOCDatabase><VOCID>Toluene</VOCID>"
-			"<MaterialMapping>Board==Board</MaterialMapping></ModelSettingsVOC>";
-		p.solverParameter = param("MaxTimeStep", tScale/50, "s");
-		p.materials = run.material("Board", "Board.m6", boardMaterial(thetaPor));
-		p.xSteps = layerSteps(L, 1.25, 30);
+		const Project p = emissionProject(run, Bi);
 		const unsigned int n = static_cast<unsigned int>(p.xSteps.size());
-		p.interfaces = interfaceXML("Room", { "Room VOC" });
-		p.climateConditions = constantClimate("Clean air", "VOCDensity", 0, "kg/m3") +
-							  constantClimate("T room", "Temperature", 23, "C");
-		p.boundaryConditions = "<BoundaryCondition name=\"Room VOC\" type=\"VOCDiffusion\" kind=\"Exchange\">" +
-			param("ExchangeCoefficient", h, "m/s") + "<CCReference type=\"VOCDensity\">Clean air</CCReference>"
-			"<CCReference type=\"Temperature\">T room</CCReference></BoundaryCondition>";
-		p.initialConditions = initialCondition("VOC0", "VOCMass", C0, "kg/m3");
-		p.outputGrids = outputGrid("grid", 0.1*tScale);
-		p.outputFiles = outputFile("gas", "VOCMassDensityGas", "kg/m3", "Single", "None", "grid") +
-						outputFile("adsorbed", "VOCMassDensityAdsorbed", "kg/m3", "Single", "None", "grid");
-		p.assignments = assignment("Material", "Element", "Board", 0, 0, n - 1, 0) +
-						assignment("Interface", "Left", "Room", 0, 0, 0, 0) +
-						assignment("InitialCondition", "Element", "VOC0", 0, 0, n - 1, 0) +
-						assignment("Output", "Element", "gas", 0, 0, n - 1, 0) +
-						assignment("Output", "Element", "adsorbed", 0, 0, n - 1, 0);
+
 		// conservation at every accepted step: the VOC in the board (both phases) changes only by
 		// the surface flux; the exchange between the phases and the internal fluxes cancel
 		unsigned int steps = 0;
@@ -171,4 +182,25 @@ TEST(PhysicsPollutant, BoardEmissionFollowsCrank) {
 			EXPECT_NEAR(mass/(C0*L), crankRemaining(roots, Bi, D, L, t), 0.01);
 		}
 	}
+}
+
+
+/*	The emission run with one and with four threads: the element loops write disjoint data, so
+	the results agree to the last bit.
+*/
+TEST(PhysicsPollutant, ThreadCountDoesNotChangeTheEmission) {
+	std::vector<double> results[2];
+	for (unsigned int k = 0; k < 2; ++k) {
+		ModelRun run;
+		run.m_threads = k == 0 ? 1 : 4;
+		ASSERT_TRUE(run.run(emissionProject(run, 5.0)));
+		for (const char * output : { "gas", "adsorbed" }) {
+			std::unique_ptr<MORVA::Morva> f = run.result(output);
+			const std::vector<double> v = run.valuesAt(*f, duration);
+			results[k].insert(results[k].end(), v.begin(), v.end());
+		}
+	}
+	ASSERT_EQ(results[0].size(), results[1].size());
+	ASSERT_FALSE(results[0].empty());
+	EXPECT_EQ(results[0], results[1]);
 }

@@ -3,8 +3,8 @@
 	the solver framework, result files), and access to the result files and the model's
 	final state.
 
-	Every run uses one thread and records the messages instead of printing them, so that a
-	test sees warnings and errors of the run.
+	Every run uses one thread unless the test asks for more, and records the messages instead
+	of printing them, so that a test sees warnings and errors of the run.
 */
 #ifndef PhysicsTestSupportH
 #define PhysicsTestSupportH
@@ -291,7 +291,8 @@ public:
 	{
 		const std::string projectFile = m_dir.writeFile("physics.v6p", project.text());
 		const std::string outputDir = "--output-dir=" + (m_dir.m_path / "run").string();
-		const char * argv[] = { "VallornSolver", "--num-threads=1", "-x", outputDir.c_str(), projectFile.c_str() };
+		const std::string threadOption = "--num-threads=" + std::to_string(m_threads);
+		const char * argv[] = { "VallornSolver", threadOption.c_str(), "-x", outputDir.c_str(), projectFile.c_str() };
 		KOR::SolverArgsParser args;
 		args.parse(5, argv);
 		m_model.reset(new VALLORN_MODEL::Model);
@@ -343,6 +344,8 @@ public:
 	}
 
 	VallornTest::TempDir						m_dir;
+	/*! Thread count of the run (option num-threads). */
+	unsigned int								m_threads = 1;
 	/*! Records the messages of the run (nothing is printed). */
 	VallornTest::CapturingMessageHandler		m_log;
 	std::unique_ptr<VALLORN_MODEL::Model>		m_model;
