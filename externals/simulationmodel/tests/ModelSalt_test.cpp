@@ -1,6 +1,8 @@
 /*	Tests of the salt and pollutant set-up: a project without salt and pollutant
-	balance passes the steps untouched; a project that asks for either balance
-	stops with a clear error, because this build has no salt or pollutant database.
+	balance passes the steps untouched; a project that asks for a salt balance or a
+	combined pollutant balance stops with a clear error, because this build has
+	neither; the pollutant balance on its own maps the project's materials onto the
+	VOC database.
 */
 #include <filesystem>
 #include <fstream>
@@ -134,6 +136,71 @@ TEST(ModelSaltTest, PollutantBalanceGetsClearError) {
 		VallornTest::expectKORException([&]() { m.setupPollutants(); }, c.message, "[Pollutants::init]");
 		ASSERT_FALSE(capture.entries.empty());
 		EXPECT_EQ(capture.entries.front().text, "Setting up pollutant module\n");
+	}
+}
+
+
+/*	The pollutant balance on its own reads the VOC database and maps every material reference:
+	two references mapped to one database material both get its index, an unmapped one is
+	VOC-tight with a warning; a mapped porous material without open porosity is rejected, as
+	its gas phase would have no volume; the combined pollutant balances are not available.
+*/
+TEST(ModelSaltTest, PollutantSetupMapsEveryMaterial) {
+	const std::string database =
+		"TABLE VOC_MATERIAL_DATA\nENTITY\nToluene\nBoard\n1e-7\n2\n\nENTITY\nToluene\nBrick\n4e-7\n5\n\n"
+		"TABLE VOC_DATA\nENTITY Toluene\ntoluene\nC7H8\n0.09214 kg/mol\n867\n"
+		"273.15 293.15 313.15\n0.0396 0.109 0.262\n273.15 373.15\n7.6e-6 1.3e-5\n";
+	VallornTest::TempDir dir;
+	const std::string dbFile = dir.writeFile("vocs.vdb", database);
+	const std::uint32_t NONE = VALLORN_MODEL::ModuleModelInterface::NO_VOC_MATERIAL;
+
+	struct Case {
+		const char * module;
+		double porosityOfSecond;	// THETA_POR of the second material, 0 = not given
+		const char * error;			// nullptr: set-up succeeds
+	};
+	const Case cases[] = {
+		{ "BEPollutant",		0.4,	nullptr },
+		{ "BEPollutant",		0,		"Material 'Wall B' is mapped to VOC data but has no open porosity THETA_POR > 0, "
+										"which the pollutant model needs for its gas phase." },
+		{ "BEHeatPollutant",	0.4,	"The pollutant model is not available in this version of the solver." },
+		{ "BEAirPollutant",		0.4,	"The pollutant model is not available in this version of the solver." },
+		{ "BEHeatAirPollutant",	0.4,	"The pollutant model is not available in this version of the solver." },
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(std::string(c.module) + " / " + std::to_string(c.porosityOfSecond));
+		ModelImpl m;
+		m.project.init.balanceEquationModule = c.module;
+		VALLORN::ModelSettingsVOC & voc = m.project.init.modelSettingsVOC;
+		voc.m_vocDatabase = KOR::Path(dbFile);
+		voc.m_vocID = "Toluene";
+		voc.m_materialMapping = { { "Wall A", "Board" }, { "Wall B", "Board" }, { "Stone", "Brick" } };
+		for (const char * name : { "Wall A", "Wall B", "Plaster", "Stone" }) {
+			VALLORN::MaterialReference ref;
+			ref.m_name = name;
+			m.project.materials.m_materialReferences.push_back(ref);
+			m.materials.push_back(MM::Material());
+			m.materials.back().m_paraStorage[MM::Material::MP_THETA_POR].set("THETA_POR", 0.4);
+		}
+		if (c.porosityOfSecond == 0)
+			m.materials[1].m_paraStorage[MM::Material::MP_THETA_POR] = KOR::Parameter();
+		VallornTest::CapturingMessageHandler capture;
+		if (c.error != nullptr) {
+			VallornTest::expectKORException([&]() { m.setupPollutants(); }, c.error, "[Pollutants::init]");
+			EXPECT_EQ(m.m_pollutantModule, nullptr);
+			continue;
+		}
+		ASSERT_NO_THROW(m.setupPollutants());
+		EXPECT_EQ(m.m_pollutantModule, &m.pollutantModule);
+		m.m_materialTable = &m.materials;	// as the module set-up does
+		// database materials in ascending order: Board 0, Brick 1
+		EXPECT_EQ(m.m_vocMaterialIndex, (std::vector<std::uint32_t>{ 0, 0, NONE, 1 }));
+		for (unsigned int i = 0; i < 4; ++i)
+			EXPECT_EQ(m.vocMaterialIndex(&m.materials[i]), m.m_vocMaterialIndex[i]);
+		EXPECT_EQ(m.vocMaterialIndex(nullptr), NONE);
+		EXPECT_EQ(capture.count(KOR::MSG_WARNING, "Material 'Plaster' is not mapped to any dataset in VOC database. "
+												  "Hence, it is considered VOC-tight."), 1u);
+		EXPECT_EQ(m.pollutantModule.materialNames, (std::vector<std::string>{ "Board", "Brick" }));
 	}
 }
 

@@ -3,8 +3,8 @@
 	the solver framework, result files), and access to the result files and the model's
 	final state.
 
-	Every run uses one thread and records the messages instead of printing them, so that a
-	test sees warnings and errors of the run.
+	Every run uses one thread unless the test asks for more, and records the messages instead
+	of printing them, so that a test sees warnings and errors of the run.
 */
 #ifndef PhysicsTestSupportH
 #define PhysicsTestSupportH
@@ -159,6 +159,8 @@ struct Project {
 	std::string simulationParameter;
 	/*! Children of SolverParameter. */
 	std::string solverParameter;
+	/*! Further children of Init (model settings sections). */
+	std::string initSections;
 	/*! MaterialReference elements. */
 	std::string materials;
 	/*! Grid steps in m. */
@@ -179,7 +181,7 @@ struct Project {
 			"<Init><SimulationParameter>" + simulationParameter + "</SimulationParameter>";
 		if (!solverParameter.empty())
 			s += "<SolverParameter>" + solverParameter + "</SolverParameter>";
-		s += "</Init>\n<Materials>" + materials + "</Materials>\n"
+		s += initSections + "</Init>\n<Materials>" + materials + "</Materials>\n"
 			"<Discretization><XSteps unit=\"m\">" + numList(xSteps) + "</XSteps><YSteps unit=\"m\">" + numList(ySteps) +
 			"</YSteps><ZSteps unit=\"m\">" + numList(zSteps) + "</ZSteps></Discretization>\n<Conditions>";
 		if (!interfaces.empty())
@@ -289,7 +291,8 @@ public:
 	{
 		const std::string projectFile = m_dir.writeFile("physics.v6p", project.text());
 		const std::string outputDir = "--output-dir=" + (m_dir.m_path / "run").string();
-		const char * argv[] = { "VallornSolver", "--num-threads=1", "-x", outputDir.c_str(), projectFile.c_str() };
+		const std::string threadOption = "--num-threads=" + std::to_string(m_threads);
+		const char * argv[] = { "VallornSolver", threadOption.c_str(), "-x", outputDir.c_str(), projectFile.c_str() };
 		KOR::SolverArgsParser args;
 		args.parse(5, argv);
 		m_model.reset(new VALLORN_MODEL::Model);
@@ -341,6 +344,8 @@ public:
 	}
 
 	VallornTest::TempDir						m_dir;
+	/*! Thread count of the run (option num-threads). */
+	unsigned int								m_threads = 1;
 	/*! Records the messages of the run (nothing is printed). */
 	VallornTest::CapturingMessageHandler		m_log;
 	std::unique_ptr<VALLORN_MODEL::Model>		m_model;

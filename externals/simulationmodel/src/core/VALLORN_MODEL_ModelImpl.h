@@ -50,6 +50,8 @@
 
 #include <MM_Material.h>
 
+#include <POM_PollutantModule.h>
+
 #include <VALLORN_FieldCond.h>
 #include <VALLORN_Project.h>
 
@@ -187,9 +189,13 @@ public:
 		Throws KOR::Exception ("[ModelImpl::setupMaterials]").
 	*/
 	void setupMaterials();
-	/*! Pollutant model set-up (balance equation modules with "Pollutant"). Checks the VOC
-		database path and VOC ID, then throws KOR::Exception ("[Pollutants::init]"): the
-		pollutant database is not part of this build.
+	/*! Pollutant model set-up (balance equation modules with "Pollutant"), after the materials.
+		Checks the VOC database path and VOC ID; the pollutant balance combined with other balances
+		is not part of this build (KOR::Exception). Otherwise reads the VOC database, maps every
+		material reference through the VOC settings' material mapping (unmapped materials are
+		VOC-tight, with a warning), prepares pollutantModule for the VOC and the mapped database
+		materials and fills m_vocMaterialIndex for every mapped material. Rejects mapped porous
+		materials without open porosity THETA_POR > 0. Throws KOR::Exception ("[Pollutants::init]").
 	*/
 	void setupPollutants();
 	/*! Location climate data, location-generated climate conditions, radiation surfaces,
@@ -408,6 +414,8 @@ public:
 
 	/*! One material per material reference of the project, in reference order; filled once. */
 	std::vector<MM::Material>		materials;
+	/*! The VOC data of the pollutant balance, prepared by setupPollutants(); empty otherwise. */
+	POM::PollutantModule			pollutantModule;
 	/*! Element table: entry n holds element n; never resized after the discretisation. */
 	std::vector<ElementData>		elements;
 	/*! Side table: entry n holds side n; never resized after the discretisation. */

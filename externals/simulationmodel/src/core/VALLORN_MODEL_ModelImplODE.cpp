@@ -209,9 +209,10 @@ int updateVariables(ModelImpl & m, UpdateMode mode, RegionFailure & failure, int
 	}
 	// (implicit barrier of the loop)
 
-	// 5. sources; without source modules every source slot and sum stays 0 (the slots of the
-	// updated elements were cleared above), so there is nothing to sum
-	const bool noSources = sourceCount == 0 || m.sourceModules.empty();
+	// 5. sources; without source slots beside the summation slots every source slot and sum
+	// stays 0 (the slots of the updated elements were cleared above), so there is nothing to
+	// sum. The balance-equation module may write sources of its own (phase exchange).
+	const bool noSources = sourceCount <= m.balanceEquationCount;
 	#pragma omp for schedule(static)
 	for (int e = 0; e < elementCount; ++e) {
 		if (statesFailed || failure.failed || noSources)

@@ -18,6 +18,7 @@
 #ifndef VALLORN_MODEL_ModuleModelInterfaceH
 #define VALLORN_MODEL_ModuleModelInterfaceH
 
+#include <cstdint>
 #include <vector>
 
 #include <KOR_Quantity.h>
@@ -26,6 +27,10 @@
 
 namespace MM {
 	class Material;
+}
+
+namespace POM {
+	class PollutantModule;
 }
 
 namespace ZELM {
@@ -140,6 +145,19 @@ public:
 	unsigned int						m_contactConditionFlags = 0;
 	/*! Project settings. */
 	ModuleSettings						m_settings;
+
+	/*! Index of "no VOC data" in m_vocMaterialIndex. */
+	static constexpr std::uint32_t NO_VOC_MATERIAL = 0xFFFFFFFFu;
+	/*! The prepared pollutant module (not owned; nullptr without pollutant balance). Read-only. */
+	const POM::PollutantModule *		m_pollutantModule = nullptr;
+	/*! Per material of m_materialTable (by position): its material index in the pollutant module,
+		NO_VOC_MATERIAL for a VOC-tight material. Shorter than the material table when empty.
+	*/
+	std::vector<std::uint32_t>			m_vocMaterialIndex;
+	/*! The pollutant material index of a material of m_materialTable, NO_VOC_MATERIAL when it has
+		none (also for nullptr and for a material outside the table). Allocates nothing.
+	*/
+	std::uint32_t vocMaterialIndex(const MM::Material * mat) const;
 
 private:
 	static ModuleModelInterface *		m_current;

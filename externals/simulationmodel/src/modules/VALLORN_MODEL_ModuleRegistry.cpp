@@ -14,6 +14,7 @@
 #include "VALLORN_MODEL_ModuleBEHeatAir.h"
 #include "VALLORN_MODEL_ModuleBEHeatMoisture.h"
 #include "VALLORN_MODEL_ModuleBEMoisture.h"
+#include "VALLORN_MODEL_ModuleBEPollutant.h"
 #include "VALLORN_MODEL_ModuleBCFluxAirConvection.h"
 #include "VALLORN_MODEL_ModuleBCFluxHeatConduction.h"
 #include "VALLORN_MODEL_ModuleBCFluxLongWaveRadiation.h"
@@ -22,6 +23,7 @@
 #include "VALLORN_MODEL_ModuleBCFluxRainEnthalpy.h"
 #include "VALLORN_MODEL_ModuleBCFluxShortWaveRadiation.h"
 #include "VALLORN_MODEL_ModuleBCFluxVaporDiffusion.h"
+#include "VALLORN_MODEL_ModuleBCFluxVOCDiffusion.h"
 #include "VALLORN_MODEL_ModuleBCFluxWaterContact.h"
 #include "VALLORN_MODEL_ModuleFluxAirConvectionEnthalpy.h"
 #include "VALLORN_MODEL_ModuleFluxAirConvectionMoisture.h"
@@ -30,6 +32,7 @@
 #include "VALLORN_MODEL_ModuleFluxLiquidConvection.h"
 #include "VALLORN_MODEL_ModuleFluxMoistureEnthalpy.h"
 #include "VALLORN_MODEL_ModuleFluxVaporDiffusion.h"
+#include "VALLORN_MODEL_ModuleFluxVOCDiffusion.h"
 #include "VALLORN_MODEL_ModuleSourceEnergy.h"
 #include "VALLORN_MODEL_ModuleSourceMoisture.h"
 #include "VALLORN_MODEL_ModuleSourceLongWaveRadExchange.h"
@@ -85,6 +88,7 @@ AbstractModuleBE * ModuleRegistry::createModuleBE(const std::string & identifier
 	else if (identifier == "BEHeatMoistureAnisotropic")	m = new ModuleBEHeatMoistureAnisotropic;
 	else if (identifier == "BEHeatAirMoistureAnisotropic")
 		m = static_cast<ModuleBEHeatMoistureAnisotropic *>(new ModuleBEHeatAirMoistureAnisotropic);
+	else if (identifier == "BEPollutant")				m = new ModuleBEPollutant;
 	else
 		throw KOR::Exception(KOR::FormatText(UNKNOWN_BE).arg(identifier), FUNC_ID);
 	return checked(m, identifier, FUNC_ID);
@@ -104,6 +108,7 @@ AbstractModuleFlux * ModuleRegistry::createModuleFlux(const std::string & identi
 	else if (identifier == "FluxHeatConductionAnisotropic")		m = new ModuleFluxHeatConductionAnisotropic;
 	else if (identifier == "FluxVaporDiffusionAnisotropic")		m = new ModuleFluxVaporDiffusionAnisotropic;
 	else if (identifier == "FluxLiquidConvectionAnisotropic")	m = new ModuleFluxLiquidConvectionAnisotropic;
+	else if (identifier == "FluxVOCDiffusion")					m = new ModuleFluxVOCDiffusion;
 	else if (identifier == "BCFluxHeatConduction")				m = new ModuleBCFluxHeatConduction;
 	else if (identifier == "BCFluxVaporDiffusion")				m = new ModuleBCFluxVaporDiffusion;
 	else if (identifier == "BCFluxWaterContact")				m = new ModuleBCFluxWaterContact;
@@ -116,6 +121,7 @@ AbstractModuleFlux * ModuleRegistry::createModuleFlux(const std::string & identi
 	else if (identifier == "BCFluxLongWaveRadiation")			m = new ModuleBCFluxLongWaveRadiation;
 	else if (identifier == "BCFluxRain")						m = new ModuleBCFluxRain;
 	else if (identifier == "BCFluxRainEnthalpy")				m = new ModuleBCFluxRainEnthalpy;
+	else if (identifier == "BCFluxVOCDiffusion")				m = new ModuleBCFluxVOCDiffusion;
 	else
 		throw KOR::Exception(KOR::FormatText(UNKNOWN_FLUX).arg(identifier), FUNC_ID);
 	return checked(m, identifier, FUNC_ID);

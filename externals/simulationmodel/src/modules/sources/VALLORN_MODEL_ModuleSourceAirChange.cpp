@@ -1,5 +1,7 @@
 #include "VALLORN_MODEL_ModuleSourceAirChange.h"
 
+#include <KOR_Exception.h>
+#include <KOR_FormatText.h>
 #include <KOR_Physics.h>
 
 #include <VALLORN_ClimateCond.h>
@@ -23,13 +25,20 @@ inline double vaporEnthalpy(double T) { return 2050 * T + 3080000; }
 
 bool heatBalance() { return (moduleModel()->m_balanceEquationBits & BEID_HEAT) != 0; }
 bool moistureBalance() { return (moduleModel()->m_balanceEquationBits & BEID_MOISTURE) != 0; }
+bool pollutantBalance() { return (moduleModel()->m_balanceEquationBits & BEID_VOC_GAS) != 0; }
+
+const char * const VOC_LOAD_NOT_AVAILABLE = "The pollutant load of the air change in field condition '%1' is not "
+											"available in this version of the solver.";
 } // namespace
 
 
 void ModuleSourceAirChange::prepareCalculations(unsigned int element) {
 	const char * const FUNC_ID = "[ModuleSourceAirChange::prepareCalculations]";
-	const bool heat = heatBalance(), moisture = moistureBalance();
+	const bool heat = heatBalance(), moisture = moistureBalance(), pollutant = pollutantBalance();
 	forEachFieldCondOfType((*moduleModel()->m_elementTable)[element], FC::C_AirChange, [=](const FC & fc) {
+		// the air change would leave the pollutant balance without its load
+		if (pollutant)
+			throw KOR::Exception(KOR::FormatText(VOC_LOAD_NOT_AVAILABLE).arg(fc.m_name), FUNC_ID);
 		if (heat || moisture)
 			requireFieldCondClimateReference(FUNC_ID, fc, CC::C_Temperature);
 		if (moisture)
