@@ -159,6 +159,7 @@ TEST_F(ExampleRun, HeatedScreedPassesTheWaterThroughItsPipeChain) {
 	ASSERT_EQ(run("HeatedScreed2D"), 0) << m_output;
 	expectRunFiles("HeatedScreed2D");
 	expectMatchesReference("HeatedScreed2D");
+	expectNoWarnings("HeatedScreed2D");
 	const fs::path results = root("HeatedScreed2D") / "results";
 	auto last = [&](const std::string & file) {
 		double t = 0;
@@ -199,6 +200,7 @@ TEST_F(ExampleRun, RainPenetrationDepositsItsShareOfTheRainBehindTheRender) {
 	ASSERT_EQ(run("RainPenetration1D"), 0) << m_output;
 	expectRunFiles("RainPenetration1D");
 	expectMatchesReference("RainPenetration1D");
+	expectNoWarnings("RainPenetration1D");
 	const fs::path results = root("RainPenetration1D") / "results";
 	// hour by hour the deposited water is at most 1 % of the rain on the facade (1 m2), less
 	// only in snow hours
