@@ -37,7 +37,7 @@
 #include "placeholders/VlrProjectPropertiesView.h"
 #include "placeholders/VlrScheduleListWidget.h"
 #include "placeholders/VlrSimulationView.h"
-#include "placeholders/VlrWelcomeScreen.h"
+#include "VlrWelcomeScreen.h"
 
 VlrMainWindow * VlrMainWindow::m_self = nullptr;
 
