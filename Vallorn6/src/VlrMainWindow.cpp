@@ -255,6 +255,8 @@ VlrMainWindow::VlrMainWindow() {
 	QFile styleSheet(":/style/V6.qss");
 	if (styleSheet.open(QIODevice::ReadOnly | QIODevice::Text))
 		setStyleSheet(QString::fromUtf8(styleSheet.readAll()));
+
+	VlrSettings::instance().readWeatherStationDatabase();
 }
 
 
