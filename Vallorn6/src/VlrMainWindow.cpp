@@ -569,6 +569,45 @@ bool VlrMainWindow::waitForMaterialDatabase() {
 }
 
 
+QString VlrMainWindow::thumbnailPath() {
+	const QFileInfo project(m_projectHandler.projectFile());
+	const QString path = Wendle::Directories::userDataDir() + "/thumbs/" + project.fileName() + ".png";
+	const QFileInfo thumbnail(path);
+	if (!thumbnail.exists() || thumbnail.lastModified() < project.lastModified())
+		m_constructionWidget->graphicsView()->saveConstructionImage(path, VlrSettings::instance().m_thumbNailSize);
+	return path;
+}
+
+
+void VlrMainWindow::changeEvent(QEvent * event) {
+	const char * const FUNC_ID = "[VlrMainWindow::changeEvent]";
+	if (event->type() == QEvent::ActivationChange && isActiveWindow() && m_projectHandler.isValid()
+		&& !m_projectHandler.projectFile().isEmpty())
+	{
+		const QDateTime fileTime = QFileInfo(m_projectHandler.projectFile()).lastModified();
+		if (fileTime > m_projectHandler.lastReadTime()) {
+			KOR::message(QString("Last read time '%1', last modified '%2', asking for update.\n")
+							 .arg(m_projectHandler.lastReadTime().toString(Qt::TextDate), fileTime.toString(Qt::TextDate))
+							 .trimmed().toStdString(), KOR::MSG_PROGRESS, FUNC_ID, 4);
+			// the same change is not asked for again
+			m_projectHandler.updateLastReadTime();
+			if (QMessageBox::question(this, tr("Reload project file"),
+									  tr("The project file has been modified by an external application. When reloading this "
+										 "project file all unsaved changes will be lost. Reload modified project file?"),
+									  QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes)
+			{
+				// reading the project again comes with the project handling
+				KOR::message(QString("New last read time '%1'.\n").arg(m_projectHandler.lastReadTime().toString(Qt::TextDate))
+								 .toStdString(), KOR::MSG_PROGRESS, FUNC_ID, 4);
+				if (m_projectHandler.isValid())
+					thumbnailPath();
+			}
+		}
+	}
+	QMainWindow::changeEvent(event);
+}
+
+
 void VlrMainWindow::closeEvent(QCloseEvent * event) {
 	setFocus();
 	VlrSettings & settings = VlrSettings::instance();

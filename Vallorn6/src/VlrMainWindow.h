@@ -53,6 +53,11 @@ public:
 	/*! True when no worker runs, else after the wait dialog ended accepted. */
 	bool waitForMaterialDatabase();
 
+	/*! The thumbnail image of the project file (thumbs/<file name>.png below the user data
+		directory), rendered anew when missing or older than the project file.
+	*/
+	QString thumbnailPath();
+
 	/*! Adds a language to the language menus, when its translation is there ("en" needs none). */
 	void addLanguageAction(const QString & langId, const QString & label);
 
@@ -74,6 +79,8 @@ public slots:
 	void on_actionViewShowSimulationView_triggered();
 
 protected:
+	/*! On activation: asks to reload a project file that another program changed. */
+	void changeEvent(QEvent * event) override;
 	void closeEvent(QCloseEvent * event) override;
 
 private:

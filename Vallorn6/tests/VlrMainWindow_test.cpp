@@ -4,6 +4,9 @@
 #include <QAction>
 #include <QDockWidget>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMutex>
@@ -13,6 +16,8 @@
 #include <QUndoCommand>
 
 #include <VallornGuiTestSupport.h>
+
+#include <Wendle_Directories.h>
 
 #include "VlrButtonBar.h"
 #include "VlrMainWindow.h"
@@ -282,6 +287,82 @@ TEST_F(MainWindowTest, closingDuringASlowWorkerEndsItPromptly) {
 	EXPECT_TRUE(order.isEmpty());
 	EXPECT_EQ(int(running), 0);
 	KOR::MessageHandlerStore::instance().setMessageHandler(m_handler.get());
+}
+
+
+/*! A project file of the window, its last read time and its modification time set by hand. */
+class ExternalChangeTest : public MainWindowTest {
+protected:
+	void SetUp() override {
+		MainWindowTest::SetUp();
+		ASSERT_TRUE(m_tmp.isValid());
+		m_file = m_tmp.filePath("wall.v6p");
+		QFile f(m_file);
+		ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+		f.write("<VallornProject fileVersion=\"6.1.0\"/>\n");
+		f.close();
+		m_readTime = QDateTime::currentDateTime().addSecs(-60);
+		setFileTime(m_file, m_readTime);
+		VlrProjectHandlerTestAccess::createProject(m_window->m_projectHandler, m_file);
+		VlrProjectHandlerTestAccess::setLastReadTime(m_window->m_projectHandler, m_readTime);
+		QApplication::processEvents();
+	}
+	static void setFileTime(const QString & path, const QDateTime & t) {
+		QFile f(path);
+		ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+		ASSERT_TRUE(f.setFileTime(t, QFileDevice::FileModificationTime));
+	}
+	/*! The window becomes the active one, as when the user comes back to it. */
+	VallornGuiTest::MessageBoxSeen activate(QMessageBox::StandardButton answer) {
+		return VallornGuiTest::watchNextMessageBox([this]() {
+			QApplication::setActiveWindow(m_window.get());
+			QEvent e(QEvent::ActivationChange);
+			QApplication::sendEvent(m_window.get(), &e);
+		}, answer, nullptr, 500);
+	}
+
+	QTemporaryDir	m_tmp;
+	QString			m_file;
+	QDateTime		m_readTime;
+};
+
+
+TEST_F(ExternalChangeTest, changedFileAsksOnceOnActivation) {
+	EXPECT_FALSE(activate(QMessageBox::No).appeared);	// unchanged: no question
+
+	setFileTime(m_file, m_readTime.addSecs(30));	// another program saved it
+	const VallornGuiTest::MessageBoxSeen seen = activate(QMessageBox::No);
+	ASSERT_TRUE(seen.appeared);
+	EXPECT_EQ(seen.title, "Reload project file");
+	EXPECT_TRUE(seen.text.startsWith("The project file has been modified by an external application."));
+	EXPECT_FALSE(activate(QMessageBox::No).appeared);	// the same change is not asked for again
+
+	// a change less than 5 s after the one asked for is not reported; a later one is
+	setFileTime(m_file, m_readTime.addSecs(33));
+	EXPECT_FALSE(activate(QMessageBox::No).appeared);
+	setFileTime(m_file, m_readTime.addSecs(40));
+	EXPECT_TRUE(activate(QMessageBox::Yes).appeared);
+	EXPECT_TRUE(QFileInfo(Wendle::Directories::userDataDir() + "/thumbs/wall.v6p.png").exists());
+}
+
+
+TEST_F(ExternalChangeTest, thumbnailRenderedOnlyWhenMissingOrOlder) {
+	const QString thumb = m_window->thumbnailPath();
+	EXPECT_EQ(thumb, Wendle::Directories::userDataDir() + "/thumbs/wall.v6p.png");
+	ASSERT_TRUE(QFileInfo(thumb).exists());
+	EXPECT_EQ(QImage(thumb).width(), m_settings->m_thumbNailSize);
+
+	// newer than the project: kept as it is
+	const QDateTime newer = m_readTime.addSecs(10);
+	setFileTime(thumb, newer);
+	m_window->thumbnailPath();
+	EXPECT_EQ(QFileInfo(thumb).lastModified(), newer);
+
+	// older than the project: rendered anew
+	const QDateTime older = m_readTime.addSecs(-10);
+	setFileTime(thumb, older);
+	m_window->thumbnailPath();
+	EXPECT_GT(QFileInfo(thumb).lastModified(), m_readTime);
 }
 
 
