@@ -18,6 +18,8 @@
 #include <KOR_Color.h>
 #include <KOR_Quantity.h>
 
+#include <MM_Utils.h>
+
 #include <Wendle_Directories.h>
 
 #include "VlrButtonBar.h"
@@ -26,6 +28,7 @@
 #include "VlrMessageHandler.h"
 #include "VlrSettings.h"
 #include "VlrThreadBase.h"
+#include "VlrThreadMaterialDBUpdater.h"
 
 #include "placeholders/VlrCCBCListWidget.h"
 #include "placeholders/VlrConditionListWidget.h"
@@ -257,6 +260,11 @@ VlrMainWindow::VlrMainWindow() {
 		setStyleSheet(QString::fromUtf8(styleSheet.readAll()));
 
 	VlrSettings::instance().readWeatherStationDatabase();
+
+	// a liquid conductivity with a falling stretch warns here instead of failing
+	MM::setStrictMaterialChecks(false);
+	// the material databases are read in the background from here on
+	startMaterialDBUpdate(new VlrThreadMaterialDBUpdater);
 }
 
 

@@ -50,6 +50,8 @@ public:
 
 	/*! Appends a worker thread to the queue (the window takes it over) and starts the queue. */
 	void queueWorkerThread(VlrThreadBase * thread);
+	/*! True while workers are queued or running. */
+	bool hasQueuedWorkers() const { return !m_workerThreads.isEmpty(); }
 	/*! True when no worker runs, else after the wait dialog ended accepted. */
 	bool waitForMaterialDatabase();
 

@@ -442,10 +442,10 @@ unsigned int VlrSettings::newUserMaterialId() const {
 	// above the floor, every built-in id and every user id: a new user material never
 	// shadows a built-in one
 	unsigned int id = 10000;
-	for (unsigned int builtIn : m_materialDBIds)
-		id = std::max(id, builtIn);
-	for (unsigned int user : m_userMaterialDBIds)
-		id = std::max(id, user);
+	for (const VlrMaterialDBEntry & builtIn : m_materialDB)
+		id = std::max(id, static_cast<unsigned int>(std::max(0, builtIn.m_id)));
+	for (const VlrMaterialDBEntry & user : m_userMaterialDB)
+		id = std::max(id, static_cast<unsigned int>(std::max(0, user.m_id)));
 	return id + 1;
 }
 

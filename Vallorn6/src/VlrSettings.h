@@ -28,6 +28,7 @@
 #include <Wendle_Settings.h>
 #include <Wendle_ValidatingLineEditUnitManager.h>
 
+#include "VlrMaterialDBEntry.h"
 #include "VlrWeatherStation.h"
 
 class QNetworkAccessManager;
@@ -157,10 +158,10 @@ public:
 	int									m_thumbNailSize = 150;
 	unsigned int						m_fontPointSize = 0;
 	QString								m_style;
-	/*! Ids of the built-in materials as loaded. */
-	std::vector<unsigned int>			m_materialDBIds;
-	/*! Ids of the user materials as loaded. */
-	std::vector<unsigned int>			m_userMaterialDBIds;
+	/*! The built-in material database as loaded. */
+	std::vector<VlrMaterialDBEntry>		m_materialDB;
+	/*! The user material database as loaded. */
+	std::vector<VlrMaterialDBEntry>		m_userMaterialDB;
 	QStringList							m_visibleDockWidgets;
 	QMap<int, QVariant>					m_propertyMap;
 	QMap<QString, int>					m_quantityUsageCounts;

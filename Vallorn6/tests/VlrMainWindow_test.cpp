@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QDockWidget>
 #include <QElapsedTimer>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
@@ -23,6 +24,7 @@
 #include "VlrMainWindow.h"
 #include "VlrTestFixture.h"
 #include "VlrThreadBase.h"
+#include "VlrThreadMaterialDBUpdater.h"
 
 namespace {
 
@@ -38,6 +40,8 @@ protected:
 		m_window.reset(new VlrMainWindow);
 		m_window->show();
 		ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
+		// the material database reader queued by the constructor ends first
+		ASSERT_TRUE(waitUntil([this]() { return !m_window->hasQueuedWorkers(); }, 10000));
 	}
 	void TearDown() override {
 		m_window.reset();
@@ -287,6 +291,61 @@ TEST_F(MainWindowTest, closingDuringASlowWorkerEndsItPromptly) {
 	EXPECT_TRUE(order.isEmpty());
 	EXPECT_EQ(int(running), 0);
 	KOR::MessageHandlerStore::instance().setMessageHandler(m_handler.get());
+}
+
+
+TEST_F(MainWindowTest, materialDatabasesReadInTheBackground) {
+	// the reader of the window's start found the directories of this test empty
+	EXPECT_TRUE(m_settings->m_materialDB.empty());
+
+	QTemporaryDir tmp;
+	const QString examples = QString(VALLORN_SOURCE_DIR) + "/data/examples/materials";
+	QDir().mkpath(tmp.filePath("db/bricks"));
+	QDir().mkpath(tmp.filePath("user"));
+	ASSERT_TRUE(QFile::copy(examples + "/ClayBrick_101.m6", tmp.filePath("db/bricks/ClayBrick_101.m6")));
+	ASSERT_TRUE(QFile::copy(examples + "/MineralWool_102.m6", tmp.filePath("db/MineralWool_102.m6")));
+	ASSERT_TRUE(QFile::copy(examples + "/CementScreed_104.m6", tmp.filePath("db/bricks/Screed_104.m6")));
+	ASSERT_TRUE(QFile::copy(examples + "/LimePlaster_103.m6", tmp.filePath("user/MyPlaster_10001.m6")));
+	QFile bad(tmp.filePath("user/Broken_10002.m6"));
+	ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+	bad.write("not a material file\n");
+	bad.close();
+	m_settings->m_directories[VlrSettings::DT_MaterialDB] = tmp.filePath("db");
+	m_settings->m_directories[VlrSettings::DT_UserMaterialDB] = tmp.filePath("user");
+	QStringList errors;
+	QObject::connect(m_handler.get(), &VlrMessageHandler::msgReceived, [&errors](int type, const QString & text) {
+		if (type == KOR::MSG_ERROR)
+			errors.append(text);
+	});
+
+	startMaterialDBUpdate(new VlrThreadMaterialDBUpdater);
+	EXPECT_TRUE(m_window->waitForMaterialDatabase());
+	ASSERT_TRUE(waitUntil([this]() { return !m_window->hasQueuedWorkers(); }, 5000));
+
+	ASSERT_EQ(m_settings->m_materialDB.size(), 3u);
+	// in scan order: "MineralWool_102.m6" sorts before the folder "bricks"
+	EXPECT_EQ(m_settings->m_materialDB[0].m_id, 102);
+	EXPECT_EQ(m_settings->m_materialDB[1].m_id, 101);
+	EXPECT_EQ(m_settings->m_materialDB[1].m_filePath, tmp.filePath("db/bricks/ClayBrick_101.m6"));
+	EXPECT_TRUE(m_settings->m_materialDB[1].m_hygrothermal);
+	// a material without moisture functions is listed, for thermal calculations only
+	EXPECT_EQ(m_settings->m_materialDB[2].m_id, 104);
+	EXPECT_FALSE(m_settings->m_materialDB[2].m_hygrothermal);
+	ASSERT_EQ(m_settings->m_userMaterialDB.size(), 1u);
+	EXPECT_EQ(m_settings->m_userMaterialDB[0].m_id, 10001);
+	EXPECT_TRUE(m_settings->m_userMaterialDB[0].m_hygrothermal);
+	EXPECT_EQ(m_settings->newUserMaterialId(), 10002u);
+	EXPECT_EQ(errors, QStringList{ "Error reading material data file '" + tmp.filePath("user/Broken_10002.m6") + "'" });
+}
+
+
+TEST(MaterialDBUpdaterTest, stoppedReaderReadsNoFurtherFile) {
+	VlrThreadMaterialDBUpdater reader;
+	reader.m_materialDBDir = QString(VALLORN_SOURCE_DIR) + "/data/examples/materials";
+	reader.stop();
+	reader.run();
+	EXPECT_TRUE(reader.m_materialDB.empty());
+	EXPECT_TRUE(reader.m_unreadableFiles.isEmpty());
 }
 
 

@@ -245,11 +245,17 @@ TEST_F(SettingsTest, namesOfKeysAndTypes) {
 
 TEST_F(SettingsTest, newUserMaterialId) {
 	auto s = readWith({});
-	s->m_materialDBIds = { 1, 200, 2500 };
+	auto entries = [](std::initializer_list<int> ids) {
+		std::vector<VlrMaterialDBEntry> list;
+		for (int id : ids)
+			list.push_back(VlrMaterialDBEntry{ id, QString("m_%1.m6").arg(id), true });
+		return list;
+	};
+	s->m_materialDB = entries({ 1, 200, 2500 });
 	EXPECT_EQ(s->newUserMaterialId(), 10001u);
-	s->m_materialDBIds.push_back(12000);
+	s->m_materialDB.push_back(entries({ 12000 }).front());
 	EXPECT_EQ(s->newUserMaterialId(), 12001u);
-	s->m_userMaterialDBIds = { 10004, 13000 };
+	s->m_userMaterialDB = entries({ 10004, 13000 });
 	EXPECT_EQ(s->newUserMaterialId(), 13001u);
 }
 
