@@ -360,6 +360,8 @@ QString VlrWelcomeScreen::buildList() {
 			list += entryHtml("v6project", info.fileName(), path, hasThumbnail ? thumbnail : QString(),
 							  settings.m_thumbNailSize + 8, description);
 		}
+		if (recent.isEmpty())
+			list += "<p><i>" + tr("No project has been opened yet.") + "</i></p>";
 		return list;
 	}
 
@@ -384,6 +386,8 @@ QString VlrWelcomeScreen::buildList() {
 		list += entryHtml(examples ? "v6example" : "v6template", name, file, width >= 0 ? file + ".png" : QString(),
 						  width >= 0 ? width + 10 : settings.m_thumbNailSize + 8, description);
 	}
+	if (files.isEmpty())
+		list += "<p><i>" + (examples ? tr("No examples found.") : tr("No project templates saved yet.")) + "</i></p>";
 	return list;
 }
 

@@ -425,6 +425,13 @@ TEST_F(ExternalChangeTest, thumbnailRenderedOnlyWhenMissingOrOlder) {
 }
 
 
+TEST_F(MainWindowTest, screenshotOfTheStartPage) {
+	m_window->showMaximized();
+	QTest::qWait(100);
+	VallornGuiTest::screenshot(m_window.get(), "Vallorn6_MainWindow_startPage");
+}
+
+
 TEST_F(MainWindowTest, screenshotWithProjectAndDocks) {
 	openProject();
 	m_window->showMaximized();

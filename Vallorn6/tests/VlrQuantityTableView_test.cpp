@@ -131,3 +131,21 @@ TEST_F(QuantityTableTest, postProcessingStartsOnceWhileItRuns) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(QuantityTableTest, screenshotOfTheProgramsQuantities) {
+	QFile f(":/quantities.txt");
+	ASSERT_TRUE(f.open(QIODevice::ReadOnly | QIODevice::Text));
+	m_settings->m_quantityManager.clear();
+	m_settings->m_quantityManager.read(f.readAll().toStdString());
+	VlrQuantityTableView view;
+	setupQuantityTableView(&view);
+	adjustTableRowHeight(&view, true);
+	view.resize(900, 500);
+	view.show();
+	EXPECT_GT(view.model()->rowCount(), 10);
+	VallornGuiTest::screenshot(&view, "Vallorn6_QuantityTableView");
+}
+
+} // namespace

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
+#include <QVBoxLayout>
 #include <QLocale>
 #include <QPushButton>
 #include <QScreen>
@@ -167,6 +168,33 @@ TEST(LocaleAwareToDoubleTest, userLocaleThenCLocaleElseZero) {
 	EXPECT_DOUBLE_EQ(localeAwareToDouble("12.5"), 12.5);
 	EXPECT_DOUBLE_EQ(localeAwareToDouble(""), 0.0);
 	QLocale::setDefault(saved);
+}
+
+} // namespace
+
+namespace {
+
+TEST(SmallWidgetsScreenshotTest, helpDialogToolBarAndMap) {
+	VlrShowHelpDialog dlg;
+	dlg.textBrowser->setHtml("<h1>Outputs</h1><p>Each output file holds one quantity, averaged or integrated over the "
+							 "assigned elements, written at the output grid's intervals.</p><ul><li>Temperature</li>"
+							 "<li>Relative humidity</li></ul>");
+	dlg.show();
+	VallornGuiTest::screenshot(&dlg, "Vallorn6_ShowHelpDialog");
+
+	QWidget page;
+	QVBoxLayout * layout = new QVBoxLayout(&page);
+	VlrToolBar * bar = new VlrToolBar(&page);
+	QAction zoom(QIcon(":/gfx/actions/32x32/filenew_32x32.png"), "Zoom", &page);
+	QAction run(QIcon(":/gfx/actions/64x64/sim_start.png"), "Run simulation...", &page);
+	bar->addToolButton(&zoom);
+	bar->addSeparatorSpace();
+	bar->addActionButton(&run, 160);
+	layout->addWidget(bar);
+	layout->addWidget(new VlrScaledWorldMapPixmap(&page));
+	page.resize(520, 320);
+	page.show();
+	VallornGuiTest::screenshot(&page, "Vallorn6_ToolBarAndWorldMap");
 }
 
 } // namespace

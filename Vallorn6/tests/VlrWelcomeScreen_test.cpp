@@ -394,9 +394,14 @@ TEST_F(WelcomeScreenTest, failedNewsDownloadIsToldAndNotRepeated) {
 }
 
 
-TEST_F(WelcomeScreenTest, noNewsRequestWithoutAddress) {
+TEST_F(WelcomeScreenTest, emptyListsSaySoAndNoNewsRequestWithoutAddress) {
 	EXPECT_TRUE(m_settings->url(VlrSettings::UT_NewsFile).isEmpty());
 	EXPECT_FALSE(shownText().contains("Retrieving news"));
+	EXPECT_TRUE(shownText().contains("No project has been opened yet."));
+	showList("Examples/Validation cases");
+	EXPECT_TRUE(shownText().contains("No examples found."));
+	showList("Project templates");
+	EXPECT_TRUE(shownText().contains("No project templates saved yet."));
 }
 
 
@@ -527,6 +532,18 @@ TEST_F(WelcomeScreenTest, screenshotWithProjectsNewsAndUpdate) {
 	page().onUpdateInfoRetrieved(0, "6.2.0");
 	ASSERT_TRUE(waitUntil([&]() { return shownText().contains("salt transport"); }, 5000));
 	VallornGuiTest::screenshot(&page(), "welcome-screen");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(WelcomeScreenTest, screenshotOfTheShippedExamples) {
+	page().m_examplesDirectory = QString(VALLORN_SOURCE_DIR) + "/data/examples";
+	showList("Examples/Validation cases");
+	EXPECT_TRUE(shownText().contains("Wall1D - Wall1D.v6p"));
+	EXPECT_FALSE(shownText().contains("Project not readable"));
+	VallornGuiTest::screenshot(&page(), "welcome-screen-examples");
 }
 
 } // namespace

@@ -166,3 +166,19 @@ INSTANTIATE_TEST_SUITE_P(Spacings, GridLinesTest, ::testing::Values(
 ), [](const ::testing::TestParamInfo<GridCase> & i) { return std::string(i.param.name); });
 
 } // namespace
+
+namespace {
+
+TEST(ZoomMeshViewScreenshotTest, gridUnderAConstruction) {
+	CountingView v;
+	// a brick wall with insulation, 10 pixels per scene unit: minor lines 10 pixels apart
+	v.m_scene.addRect(QRectF(0, 0, 20, 15), QPen(Qt::black, 0), QBrush(QColor(200, 120, 80)));
+	v.m_scene.addRect(QRectF(20, 0, 8, 15), QPen(Qt::black, 0), QBrush(QColor(240, 230, 140)));
+	v.m_scene.setSceneRect(QRectF(-20, -15, 50, 35));
+	v.resize(500, 350);
+	v.show();
+	v.setZoomLevel(20);
+	VallornGuiTest::screenshot(&v, "Vallorn6_ZoomMeshGraphicsView");
+}
+
+} // namespace
