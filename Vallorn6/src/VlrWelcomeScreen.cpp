@@ -263,7 +263,9 @@ void VlrWelcomeScreen::updateWelcomePage() {
 		if (!newsUrl.isEmpty() && !m_newsFailed) {
 			if (!m_newsRequested) {
 				m_newsRequested = true;
-				m_networkManager->get(QNetworkRequest(QUrl(newsUrl)));
+				QNetworkRequest request{ QUrl(newsUrl) };
+				request.setTransferTimeout(m_newsTimeoutMs);
+				m_networkManager->get(request);
 			}
 			sideBar += "<i>" + tr("Retrieving news content from ") + newsHost().toHtmlEscaped() + "</i>";
 		}

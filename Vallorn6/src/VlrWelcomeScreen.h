@@ -55,6 +55,8 @@ public:
 	/*! The text view of the page. */
 	QTextBrowser * textBrowser() const { return m_textBrowser; }
 
+	/*! Time after which a news request without answer counts as failed, in milliseconds. */
+	int				m_newsTimeoutMs = 10000;
 	/*! Where the examples list looks: "examples" in the databases directory. */
 	QString			m_examplesDirectory;
 

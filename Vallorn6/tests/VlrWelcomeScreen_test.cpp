@@ -394,6 +394,18 @@ TEST_F(WelcomeScreenTest, failedNewsDownloadIsToldAndNotRepeated) {
 }
 
 
+TEST_F(WelcomeScreenTest, silentNewsServerCountsAsFailed) {
+	VlrLocalHttpServer server(0);
+	m_settings->m_urls[VlrSettings::UT_NewsFile].m_en = server.url();
+	m_settings->m_urls[VlrSettings::UT_NewsFile].m_de = server.url();
+	m_page.reset(new VlrWelcomeScreen);
+	m_page->m_newsTimeoutMs = 300;
+	m_page->updateWelcomePage();
+	EXPECT_TRUE(shownText().contains("Retrieving news content from 127.0.0.1"));
+	EXPECT_TRUE(waitUntil([&]() { return shownText().contains("unable to download news content from 127.0.0.1"); }, 3000));
+}
+
+
 TEST_F(WelcomeScreenTest, emptyListsSaySoAndNoNewsRequestWithoutAddress) {
 	EXPECT_TRUE(m_settings->url(VlrSettings::UT_NewsFile).isEmpty());
 	EXPECT_FALSE(shownText().contains("Retrieving news"));
