@@ -202,8 +202,8 @@ TEST_F(WelcomeScreenTest, recentThumbnailIsTheProjectLink) {
 
 
 TEST_F(WelcomeScreenTest, clickingAProjectLinkOpensItsFile) {
-	// blanks and "#" in a path must arrive as they are
-	const QString file = m_tmp.filePath("my projects/wall #2.v6p");
+	// blanks, "#", "&" and "%" in a path must arrive as they are
+	const QString file = m_tmp.filePath("my projects/wall #2 & 100%.v6p");
 	writeProject(file, "comment");
 	m_settings->m_recentProjects = QStringList{ file };
 	QSignalSpy spy(&page(), &VlrWelcomeScreen::openProject);
