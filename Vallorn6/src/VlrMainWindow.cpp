@@ -18,6 +18,8 @@
 #include <KOR_Color.h>
 #include <KOR_Quantity.h>
 
+#include <MM_Utils.h>
+
 #include <Wendle_Directories.h>
 
 #include "VlrButtonBar.h"
@@ -26,6 +28,7 @@
 #include "VlrMessageHandler.h"
 #include "VlrSettings.h"
 #include "VlrThreadBase.h"
+#include "VlrThreadMaterialDBUpdater.h"
 
 #include "placeholders/VlrCCBCListWidget.h"
 #include "placeholders/VlrConditionListWidget.h"
@@ -37,7 +40,7 @@
 #include "placeholders/VlrProjectPropertiesView.h"
 #include "placeholders/VlrScheduleListWidget.h"
 #include "placeholders/VlrSimulationView.h"
-#include "placeholders/VlrWelcomeScreen.h"
+#include "VlrWelcomeScreen.h"
 
 VlrMainWindow * VlrMainWindow::m_self = nullptr;
 
@@ -255,6 +258,13 @@ VlrMainWindow::VlrMainWindow() {
 	QFile styleSheet(":/style/V6.qss");
 	if (styleSheet.open(QIODevice::ReadOnly | QIODevice::Text))
 		setStyleSheet(QString::fromUtf8(styleSheet.readAll()));
+
+	VlrSettings::instance().readWeatherStationDatabase();
+
+	// a liquid conductivity with a falling stretch warns here instead of failing
+	MM::setStrictMaterialChecks(false);
+	// the material databases are read in the background from here on
+	startMaterialDBUpdate(new VlrThreadMaterialDBUpdater);
 }
 
 
@@ -564,6 +574,45 @@ bool VlrMainWindow::waitForMaterialDatabase() {
 		m_materialDBWaitDialog->setAutoClose(false);
 	}
 	return m_materialDBWaitDialog->exec() == QDialog::Accepted;
+}
+
+
+QString VlrMainWindow::thumbnailPath() {
+	const QFileInfo project(m_projectHandler.projectFile());
+	const QString path = Wendle::Directories::userDataDir() + "/thumbs/" + project.fileName() + ".png";
+	const QFileInfo thumbnail(path);
+	if (!thumbnail.exists() || thumbnail.lastModified() < project.lastModified())
+		m_constructionWidget->graphicsView()->saveConstructionImage(path, VlrSettings::instance().m_thumbNailSize);
+	return path;
+}
+
+
+void VlrMainWindow::changeEvent(QEvent * event) {
+	const char * const FUNC_ID = "[VlrMainWindow::changeEvent]";
+	if (event->type() == QEvent::ActivationChange && isActiveWindow() && m_projectHandler.isValid()
+		&& !m_projectHandler.projectFile().isEmpty())
+	{
+		const QDateTime fileTime = QFileInfo(m_projectHandler.projectFile()).lastModified();
+		if (fileTime > m_projectHandler.lastReadTime()) {
+			KOR::message(QString("Last read time '%1', last modified '%2', asking for update.\n")
+							 .arg(m_projectHandler.lastReadTime().toString(Qt::TextDate), fileTime.toString(Qt::TextDate))
+							 .trimmed().toStdString(), KOR::MSG_PROGRESS, FUNC_ID, 4);
+			// the same change is not asked for again
+			m_projectHandler.updateLastReadTime();
+			if (QMessageBox::question(this, tr("Reload project file"),
+									  tr("The project file has been modified by an external application. When reloading this "
+										 "project file all unsaved changes will be lost. Reload modified project file?"),
+									  QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes)
+			{
+				// reading the project again comes with the project handling
+				KOR::message(QString("New last read time '%1'.\n").arg(m_projectHandler.lastReadTime().toString(Qt::TextDate))
+								 .toStdString(), KOR::MSG_PROGRESS, FUNC_ID, 4);
+				if (m_projectHandler.isValid())
+					thumbnailPath();
+			}
+		}
+	}
+	QMainWindow::changeEvent(event);
 }
 
 

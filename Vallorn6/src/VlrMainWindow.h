@@ -50,8 +50,15 @@ public:
 
 	/*! Appends a worker thread to the queue (the window takes it over) and starts the queue. */
 	void queueWorkerThread(VlrThreadBase * thread);
+	/*! True while workers are queued or running. */
+	bool hasQueuedWorkers() const { return !m_workerThreads.isEmpty(); }
 	/*! True when no worker runs, else after the wait dialog ended accepted. */
 	bool waitForMaterialDatabase();
+
+	/*! The thumbnail image of the project file (thumbs/<file name>.png below the user data
+		directory), rendered anew when missing or older than the project file.
+	*/
+	QString thumbnailPath();
 
 	/*! Adds a language to the language menus, when its translation is there ("en" needs none). */
 	void addLanguageAction(const QString & langId, const QString & label);
@@ -74,6 +81,8 @@ public slots:
 	void on_actionViewShowSimulationView_triggered();
 
 protected:
+	/*! On activation: asks to reload a project file that another program changed. */
+	void changeEvent(QEvent * event) override;
 	void closeEvent(QCloseEvent * event) override;
 
 private:

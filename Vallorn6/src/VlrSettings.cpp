@@ -12,13 +12,17 @@
 
 #include <KOR_Exception.h>
 #include <KOR_MessageHandler.h>
+#include <KOR_MultiLanguageString.h>
 #include <KOR_UnitList.h>
+
+#include <ZELM_ClimateDataLoader.h>
 
 #include <Wendle_Directories.h>
 #include <Wendle_ProcessLauncher.h>
 #include <Wendle_ValidatingLineEditUnit.h>
 
 #include "placeholders/VlrReportSettings.h"
+#include "VlrDirectoryScan.h"
 
 QColor selectedElementsColor;
 QColor highlightedElementsColor;
@@ -438,10 +442,10 @@ unsigned int VlrSettings::newUserMaterialId() const {
 	// above the floor, every built-in id and every user id: a new user material never
 	// shadows a built-in one
 	unsigned int id = 10000;
-	for (unsigned int builtIn : m_materialDBIds)
-		id = std::max(id, builtIn);
-	for (unsigned int user : m_userMaterialDBIds)
-		id = std::max(id, user);
+	for (const VlrMaterialDBEntry & builtIn : m_materialDB)
+		id = std::max(id, static_cast<unsigned int>(std::max(0, builtIn.m_id)));
+	for (const VlrMaterialDBEntry & user : m_userMaterialDB)
+		id = std::max(id, static_cast<unsigned int>(std::max(0, user.m_id)));
 	return id + 1;
 }
 
@@ -494,4 +498,67 @@ void VlrSettings::openUrl(const QString & address, const QString & anchor) const
 		u.setFragment(anchor);
 	if (m_urlOpener)
 		m_urlOpener(u);
+}
+
+
+void VlrSettings::readWeatherStationDatabase() {
+	const char * const FUNC_ID = "[VlrSettings::readWeatherStationDatabase]";
+	m_weatherStationDB.clear();
+	const QStringList suffixes{ "epw", "c6b" };
+	QStringList files;
+
+	const QString builtInDir = m_directories[DT_ClimateDB];
+	if (!QFileInfo(builtInDir).isDir())
+		KOR::message(QString("Built-in climate data directory '%1' does not exist or is not accessible.").arg(builtInDir).toStdString(),
+					 KOR::MSG_ERROR, FUNC_ID, -1);
+	scanDirectoryRecursively(QDir(builtInDir), files, suffixes);
+	const int builtInCount = files.size();
+
+	const QString userDir = m_directories[DT_UserClimateDB];
+	if (QFileInfo(userDir).isDir())
+		scanDirectoryRecursively(QDir(userDir), files, suffixes);
+	else if (!QDir().mkpath(userDir))
+		KOR::message(QString("User climate data directory '%1' does not exist and cannot be created (permission denied?).")
+						 .arg(userDir).toStdString(), KOR::MSG_ERROR, FUNC_ID, -1);
+
+	const std::string langId = m_langId.toStdString();
+	for (int i = 0; i < files.size(); ++i) {
+		const bool builtIn = i < builtInCount;
+		try {
+			ZELM::ClimateDataLoader loader;
+			loader.readClimateData(KOR::Path(files[i].toStdString()), true);
+			// a header text without language pieces is everyone's text
+			const QString city = QString::fromStdString(KOR::MultiLanguageString(loader.m_city).string(langId, "en"));
+			const QString country = QString::fromStdString(KOR::MultiLanguageString(loader.m_country).string(langId, "en"));
+			VlrWeatherStation station;
+			station.m_name = QString("[%3] %1, %2").arg(city, country, QFileInfo(files[i]).fileName());
+			KOR::message(QString("Station: %1\n").arg(station.m_name.trimmed()).toStdString(), KOR::MSG_PROGRESS, FUNC_ID, 1);
+			station.m_city = city;
+			station.m_country = country;
+			station.m_source = QString::fromStdString(loader.m_source);
+			station.m_comment = QString::fromStdString(loader.m_comment);
+			// below a database directory the path begins with its placeholder
+			const QString dir = builtIn ? builtInDir : userDir;
+			QString path = files[i];
+			if (path.startsWith(dir) && path.size() > dir.size())
+				path = QString("${%1}/").arg(PLACEHOLDER_NAMES[builtIn ? DT_ClimateDB : DT_UserClimateDB]) + path.mid(dir.size() + 1);
+			station.m_filePath = KOR::Path(path.toStdString());
+			station.m_builtIn = builtIn;
+			station.m_longitude = loader.m_longitudeInDegree;
+			station.m_latitude = loader.m_latitudeInDegree;
+			station.m_elevation = loader.m_elevation;
+			station.m_timeZone = static_cast<int>(loader.m_timeZone);
+			m_weatherStationDB.push_back(station);
+		}
+		catch (std::exception &) {
+			KOR::message(QString("Error reading climate data file '%1'.").arg(files[i]).toStdString(), KOR::MSG_ERROR, FUNC_ID, -1);
+		}
+	}
+
+	std::sort(m_weatherStationDB.begin(), m_weatherStationDB.end(),
+			  [](const VlrWeatherStation & a, const VlrWeatherStation & b) {
+				  if (a.m_name != b.m_name)
+					  return a.m_name < b.m_name;
+				  return a.m_filePath.str() < b.m_filePath.str();
+			  });
 }

@@ -28,6 +28,9 @@
 #include <Wendle_Settings.h>
 #include <Wendle_ValidatingLineEditUnitManager.h>
 
+#include "VlrMaterialDBEntry.h"
+#include "VlrWeatherStation.h"
+
 class QNetworkAccessManager;
 class QSettings;
 class VlrReportSettings;
@@ -123,6 +126,12 @@ public:
 	/*! Text of an output quantity type. */
 	static QString quantityTypeString(int type);
 
+	/*! Rebuilds m_weatherStationDB from the headers of the climate files in the built-in and
+		the user climate database (the user's directory is created when missing); problems
+		are sent as error messages, never thrown.
+	*/
+	void readWeatherStationDatabase();
+
 	/*! Id for a new user material: above 10000, every built-in id and every user id. */
 	unsigned int newUserMaterialId() const;
 
@@ -141,16 +150,18 @@ public:
 	std::map<DirectoryType, QString>	m_directories;
 	std::map<URLType, URLPair>			m_urls;
 	KOR::QuantityManager				m_quantityManager;
+	/*! The climate files of both climate databases, ordered by name. */
+	std::vector<VlrWeatherStation>		m_weatherStationDB;
 	QString								m_kelvaneExecutable;
 	QString								m_7zExecutable;
 	QString								m_zelmEditorExecutable;
 	int									m_thumbNailSize = 150;
 	unsigned int						m_fontPointSize = 0;
 	QString								m_style;
-	/*! Ids of the built-in materials as loaded. */
-	std::vector<unsigned int>			m_materialDBIds;
-	/*! Ids of the user materials as loaded. */
-	std::vector<unsigned int>			m_userMaterialDBIds;
+	/*! The built-in material database as loaded. */
+	std::vector<VlrMaterialDBEntry>		m_materialDB;
+	/*! The user material database as loaded. */
+	std::vector<VlrMaterialDBEntry>		m_userMaterialDB;
 	QStringList							m_visibleDockWidgets;
 	QMap<int, QVariant>					m_propertyMap;
 	QMap<QString, int>					m_quantityUsageCounts;

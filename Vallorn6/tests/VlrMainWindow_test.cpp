@@ -4,6 +4,10 @@
 #include <QAction>
 #include <QDockWidget>
 #include <QElapsedTimer>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMutex>
@@ -14,10 +18,13 @@
 
 #include <VallornGuiTestSupport.h>
 
+#include <Wendle_Directories.h>
+
 #include "VlrButtonBar.h"
 #include "VlrMainWindow.h"
 #include "VlrTestFixture.h"
 #include "VlrThreadBase.h"
+#include "VlrThreadMaterialDBUpdater.h"
 
 namespace {
 
@@ -33,6 +40,8 @@ protected:
 		m_window.reset(new VlrMainWindow);
 		m_window->show();
 		ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
+		// the material database reader queued by the constructor ends first
+		ASSERT_TRUE(waitUntil([this]() { return !m_window->hasQueuedWorkers(); }, 10000));
 	}
 	void TearDown() override {
 		m_window.reset();
@@ -282,6 +291,144 @@ TEST_F(MainWindowTest, closingDuringASlowWorkerEndsItPromptly) {
 	EXPECT_TRUE(order.isEmpty());
 	EXPECT_EQ(int(running), 0);
 	KOR::MessageHandlerStore::instance().setMessageHandler(m_handler.get());
+}
+
+
+TEST_F(MainWindowTest, materialDatabasesReadInTheBackground) {
+	// the reader of the window's start found the directories of this test empty
+	EXPECT_TRUE(m_settings->m_materialDB.empty());
+
+	QTemporaryDir tmp;
+	const QString examples = QString(VALLORN_SOURCE_DIR) + "/data/examples/materials";
+	QDir().mkpath(tmp.filePath("db/bricks"));
+	QDir().mkpath(tmp.filePath("user"));
+	ASSERT_TRUE(QFile::copy(examples + "/ClayBrick_101.m6", tmp.filePath("db/bricks/ClayBrick_101.m6")));
+	ASSERT_TRUE(QFile::copy(examples + "/MineralWool_102.m6", tmp.filePath("db/MineralWool_102.m6")));
+	ASSERT_TRUE(QFile::copy(examples + "/CementScreed_104.m6", tmp.filePath("db/bricks/Screed_104.m6")));
+	ASSERT_TRUE(QFile::copy(examples + "/LimePlaster_103.m6", tmp.filePath("user/MyPlaster_10001.m6")));
+	QFile bad(tmp.filePath("user/Broken_10002.m6"));
+	ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+	bad.write("not a material file\n");
+	bad.close();
+	m_settings->m_directories[VlrSettings::DT_MaterialDB] = tmp.filePath("db");
+	m_settings->m_directories[VlrSettings::DT_UserMaterialDB] = tmp.filePath("user");
+	QStringList errors;
+	QObject::connect(m_handler.get(), &VlrMessageHandler::msgReceived, [&errors](int type, const QString & text) {
+		if (type == KOR::MSG_ERROR)
+			errors.append(text);
+	});
+
+	startMaterialDBUpdate(new VlrThreadMaterialDBUpdater);
+	EXPECT_TRUE(m_window->waitForMaterialDatabase());
+	ASSERT_TRUE(waitUntil([this]() { return !m_window->hasQueuedWorkers(); }, 5000));
+
+	ASSERT_EQ(m_settings->m_materialDB.size(), 3u);
+	// in scan order: "MineralWool_102.m6" sorts before the folder "bricks"
+	EXPECT_EQ(m_settings->m_materialDB[0].m_id, 102);
+	EXPECT_EQ(m_settings->m_materialDB[1].m_id, 101);
+	EXPECT_EQ(m_settings->m_materialDB[1].m_filePath, tmp.filePath("db/bricks/ClayBrick_101.m6"));
+	EXPECT_TRUE(m_settings->m_materialDB[1].m_hygrothermal);
+	// a material without moisture functions is listed, for thermal calculations only
+	EXPECT_EQ(m_settings->m_materialDB[2].m_id, 104);
+	EXPECT_FALSE(m_settings->m_materialDB[2].m_hygrothermal);
+	ASSERT_EQ(m_settings->m_userMaterialDB.size(), 1u);
+	EXPECT_EQ(m_settings->m_userMaterialDB[0].m_id, 10001);
+	EXPECT_TRUE(m_settings->m_userMaterialDB[0].m_hygrothermal);
+	EXPECT_EQ(m_settings->newUserMaterialId(), 10002u);
+	EXPECT_EQ(errors, QStringList{ "Error reading material data file '" + tmp.filePath("user/Broken_10002.m6") + "'" });
+}
+
+
+TEST(MaterialDBUpdaterTest, stoppedReaderReadsNoFurtherFile) {
+	VlrThreadMaterialDBUpdater reader;
+	reader.m_materialDBDir = QString(VALLORN_SOURCE_DIR) + "/data/examples/materials";
+	reader.stop();
+	reader.run();
+	EXPECT_TRUE(reader.m_materialDB.empty());
+	EXPECT_TRUE(reader.m_unreadableFiles.isEmpty());
+}
+
+
+/*! A project file of the window, its last read time and its modification time set by hand. */
+class ExternalChangeTest : public MainWindowTest {
+protected:
+	void SetUp() override {
+		MainWindowTest::SetUp();
+		ASSERT_TRUE(m_tmp.isValid());
+		m_file = m_tmp.filePath("wall.v6p");
+		QFile f(m_file);
+		ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+		f.write("<VallornProject fileVersion=\"6.1.0\"/>\n");
+		f.close();
+		m_readTime = QDateTime::currentDateTime().addSecs(-60);
+		setFileTime(m_file, m_readTime);
+		VlrProjectHandlerTestAccess::createProject(m_window->m_projectHandler, m_file);
+		VlrProjectHandlerTestAccess::setLastReadTime(m_window->m_projectHandler, m_readTime);
+		QApplication::processEvents();
+	}
+	static void setFileTime(const QString & path, const QDateTime & t) {
+		QFile f(path);
+		ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+		ASSERT_TRUE(f.setFileTime(t, QFileDevice::FileModificationTime));
+	}
+	/*! The window becomes the active one, as when the user comes back to it. */
+	VallornGuiTest::MessageBoxSeen activate(QMessageBox::StandardButton answer) {
+		return VallornGuiTest::watchNextMessageBox([this]() {
+			QApplication::setActiveWindow(m_window.get());
+			QEvent e(QEvent::ActivationChange);
+			QApplication::sendEvent(m_window.get(), &e);
+		}, answer, nullptr, 500);
+	}
+
+	QTemporaryDir	m_tmp;
+	QString			m_file;
+	QDateTime		m_readTime;
+};
+
+
+TEST_F(ExternalChangeTest, changedFileAsksOnceOnActivation) {
+	EXPECT_FALSE(activate(QMessageBox::No).appeared);	// unchanged: no question
+
+	setFileTime(m_file, m_readTime.addSecs(30));	// another program saved it
+	const VallornGuiTest::MessageBoxSeen seen = activate(QMessageBox::No);
+	ASSERT_TRUE(seen.appeared);
+	EXPECT_EQ(seen.title, "Reload project file");
+	EXPECT_TRUE(seen.text.startsWith("The project file has been modified by an external application."));
+	EXPECT_FALSE(activate(QMessageBox::No).appeared);	// the same change is not asked for again
+
+	// a change less than 5 s after the one asked for is not reported; a later one is
+	setFileTime(m_file, m_readTime.addSecs(33));
+	EXPECT_FALSE(activate(QMessageBox::No).appeared);
+	setFileTime(m_file, m_readTime.addSecs(40));
+	EXPECT_TRUE(activate(QMessageBox::Yes).appeared);
+	EXPECT_TRUE(QFileInfo(Wendle::Directories::userDataDir() + "/thumbs/wall.v6p.png").exists());
+}
+
+
+TEST_F(ExternalChangeTest, thumbnailRenderedOnlyWhenMissingOrOlder) {
+	const QString thumb = m_window->thumbnailPath();
+	EXPECT_EQ(thumb, Wendle::Directories::userDataDir() + "/thumbs/wall.v6p.png");
+	ASSERT_TRUE(QFileInfo(thumb).exists());
+	EXPECT_EQ(QImage(thumb).width(), m_settings->m_thumbNailSize);
+
+	// newer than the project: kept as it is
+	const QDateTime newer = m_readTime.addSecs(10);
+	setFileTime(thumb, newer);
+	m_window->thumbnailPath();
+	EXPECT_EQ(QFileInfo(thumb).lastModified(), newer);
+
+	// older than the project: rendered anew
+	const QDateTime older = m_readTime.addSecs(-10);
+	setFileTime(thumb, older);
+	m_window->thumbnailPath();
+	EXPECT_GT(QFileInfo(thumb).lastModified(), m_readTime);
+}
+
+
+TEST_F(MainWindowTest, screenshotOfTheStartPage) {
+	m_window->showMaximized();
+	QTest::qWait(100);
+	VallornGuiTest::screenshot(m_window.get(), "Vallorn6_MainWindow_startPage");
 }
 
 

@@ -6,7 +6,6 @@
 
 #include <QElapsedTimer>
 #include <QSettings>
-#include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
 
@@ -16,6 +15,7 @@
 #include <VallornGuiTestSupport.h>
 
 #include "VlrSettings.h"
+#include "VlrLocalHttpServer.h"
 
 namespace {
 
@@ -245,11 +245,17 @@ TEST_F(SettingsTest, namesOfKeysAndTypes) {
 
 TEST_F(SettingsTest, newUserMaterialId) {
 	auto s = readWith({});
-	s->m_materialDBIds = { 1, 200, 2500 };
+	auto entries = [](std::initializer_list<int> ids) {
+		std::vector<VlrMaterialDBEntry> list;
+		for (int id : ids)
+			list.push_back(VlrMaterialDBEntry{ id, QString("m_%1.m6").arg(id), true });
+		return list;
+	};
+	s->m_materialDB = entries({ 1, 200, 2500 });
 	EXPECT_EQ(s->newUserMaterialId(), 10001u);
-	s->m_materialDBIds.push_back(12000);
+	s->m_materialDB.push_back(entries({ 12000 }).front());
 	EXPECT_EQ(s->newUserMaterialId(), 12001u);
-	s->m_userMaterialDBIds = { 10004, 13000 };
+	s->m_userMaterialDB = entries({ 10004, 13000 });
 	EXPECT_EQ(s->newUserMaterialId(), 13001u);
 }
 
@@ -260,33 +266,6 @@ TEST_F(SettingsTest, secondInstanceIsRefused) {
 	EXPECT_EQ(&VlrSettings::instance(), s.get());
 }
 
-
-/*! A loopback HTTP server that answers every request with a fixed status, or never. */
-class HelpServer : public QObject {
-public:
-	explicit HelpServer(int status) : m_status(status) {
-		m_server.listen(QHostAddress::LocalHost);
-		QObject::connect(&m_server, &QTcpServer::newConnection, this, [this]() {
-			while (QTcpSocket * socket = m_server.nextPendingConnection()) {
-				QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket]() {
-					const QByteArray request = socket->readAll();
-					if (!request.contains("\r\n\r\n"))
-						return;
-					++m_requests;
-					if (m_status == 0)
-						return; // silent
-					socket->write(QString("HTTP/1.1 %1 X\r\nContent-Length: 0\r\nConnection: close\r\n\r\n").arg(m_status).toUtf8());
-					socket->disconnectFromHost();
-				});
-			}
-		});
-	}
-	QString url() const { return QString("http://127.0.0.1:%1/help.html").arg(m_server.serverPort()); }
-
-	QTcpServer	m_server;
-	int			m_status;
-	int			m_requests = 0;
-};
 
 struct HelpCase {
 	const char * name;
@@ -301,10 +280,10 @@ class OpenHelpPageTest : public SettingsTest, public ::testing::WithParamInterfa
 TEST_P(OpenHelpPageTest, onlineWhenReachableElseLocal) {
 	const HelpCase & c = GetParam();
 	auto s = readWith({});
-	HelpServer server(c.status);
+	VlrLocalHttpServer server(c.status);
 	QList<QUrl> opened;
 	s->m_urlOpener = [&opened](const QUrl & u) { opened.append(u); };
-	s->m_urls[VlrSettings::UT_HelpOutputs].m_en = server.url();
+	s->m_urls[VlrSettings::UT_HelpOutputs].m_en = server.url("/help.html");
 
 	// the local file of the topic, in a resources folder of its own
 	const QString localFile = VlrSettings::localHelpFileUrl(VlrSettings::UT_HelpOutputs, "en");
@@ -313,13 +292,13 @@ TEST_P(OpenHelpPageTest, onlineWhenReachableElseLocal) {
 	s->openHelpPage(VlrSettings::UT_HelpOutputs, "sect2"); // while pending: nothing
 	QElapsedTimer t;
 	t.start();
-	while (!s->m_helpUrlReachable.contains(server.url()) && t.elapsed() < 6000)
+	while (!s->m_helpUrlReachable.contains(server.url("/help.html")) && t.elapsed() < 6000)
 		QTest::qWait(20);
-	ASSERT_TRUE(s->m_helpUrlReachable.contains(server.url()));
-	EXPECT_EQ(server.m_requests, 1);
+	ASSERT_TRUE(s->m_helpUrlReachable.contains(server.url("/help.html")));
+	EXPECT_EQ(server.requests(), 1);
 	if (c.opensOnline) {
 		ASSERT_EQ(opened.size(), 1);
-		EXPECT_EQ(opened.front().toString(), server.url() + "#sect2");
+		EXPECT_EQ(opened.front().toString(), server.url("/help.html") + "#sect2");
 	}
 	else if (localFile.isEmpty()) {
 		EXPECT_TRUE(opened.isEmpty()); // no local help here: nothing opens
@@ -335,7 +314,7 @@ TEST_P(OpenHelpPageTest, onlineWhenReachableElseLocal) {
 	// the result is kept: a later call opens without asking again
 	opened.clear();
 	s->openHelpPage(VlrSettings::UT_HelpOutputs, QString());
-	EXPECT_EQ(server.m_requests, 1);
+	EXPECT_EQ(server.requests(), 1);
 	EXPECT_EQ(opened.size(), c.opensOnline || !localFile.isEmpty() ? 1 : 0);
 }
 
