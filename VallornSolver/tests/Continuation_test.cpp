@@ -99,11 +99,33 @@ double lastBlockTime(const fs::path & file) {
 }
 
 
+/*! Copies the shipped examples without the result folders of earlier runs in the
+	source tree (a folder named like a project file beside it), so that each test starts
+	from the projects alone.
+*/
+void copyExamples(const fs::path & target) {
+	for (fs::recursive_directory_iterator it(EXAMPLES), end; it != end; ++it) {
+		const fs::path rel = fs::relative(it->path(), EXAMPLES);
+		if (it->is_directory()) {
+			fs::path project = it->path();
+			project += ".v6p";
+			if (fs::exists(project)) {
+				it.disable_recursion_pending();
+				continue;
+			}
+			fs::create_directories(target / rel);
+		}
+		else
+			fs::copy_file(it->path(), target / rel, fs::copy_options::overwrite_existing);
+	}
+}
+
+
 /*! A copy of the example in a temporary folder, run with the built solver. */
 class ContinuationTest : public ::testing::Test {
 protected:
 	void SetUp() override {
-		fs::copy(EXAMPLES, m_work.m_path, fs::copy_options::recursive);
+		copyExamples(m_work.m_path);
 		m_dir = m_work.m_path / "ExteriorWall";
 		setDuration("10");
 	}
@@ -192,7 +214,7 @@ protected:
 	/*! Result rows of every result file of an uninterrupted run of the same project. */
 	std::map<std::string, std::vector<std::vector<double> > > uninterruptedResults() {
 		VallornTest::TempDir other;
-		fs::copy(EXAMPLES, other.m_path, fs::copy_options::recursive);
+		copyExamples(other.m_path);
 		fs::copy_file(m_dir / PROJECT, other.m_path / "ExteriorWall" / PROJECT, fs::copy_options::overwrite_existing);
 		const fs::path saved = m_dir;
 		m_dir = other.m_path / "ExteriorWall";
