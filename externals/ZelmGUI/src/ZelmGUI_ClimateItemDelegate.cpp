@@ -4,7 +4,20 @@
 
 #include <QPainter>
 
+#include "ZelmGUI_StationInformation.h"
+
 namespace ZELMGUI {
+
+QBitArray dataKindBits(const StationInformation & s) {
+	QBitArray bits(5);
+	bits.setBit(0, s.m_containsTemperature);
+	bits.setBit(1, s.m_containsRelHum);
+	bits.setBit(2, s.m_containsShortwaveRadiation);
+	bits.setBit(3, s.m_containsLongwaveRadiation);
+	bits.setBit(4, s.m_containsDrivingRain);
+	return bits;
+}
+
 
 ClimateItemDelegate::ClimateItemDelegate(Settings settings, QObject * parent) :
 	QItemDelegate(parent),

@@ -10,6 +10,13 @@
 
 namespace ZELMGUI {
 
+class StationInformation;
+
+/*! The five data kind bits of a station, as the tree models give them for the delegate:
+	temperature, relative humidity, short-wave radiation, long-wave radiation, driving rain.
+*/
+QBitArray dataKindBits(const StationInformation & station);
+
 /*! For a cell whose decoration is a bit array, one bar per set bit (bits 0 to 4) in the
 	colours of the settings; every other cell as usual.
 */

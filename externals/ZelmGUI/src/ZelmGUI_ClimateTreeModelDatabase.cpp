@@ -1,6 +1,8 @@
 #include "ZelmGUI_ClimateTreeModelDatabase.h"
 
 #include <QBitArray>
+
+#include "ZelmGUI_ClimateItemDelegate.h"
 #include <QDir>
 #include <QDirIterator>
 
@@ -89,8 +91,20 @@ void ClimateTreeModelDatabase::insertStation(int i) {
 
 void ClimateTreeModelDatabase::addItem(StationInformation station, bool /*flag*/) {
 	beginResetModel();
-	m_stations.push_back(std::move(station));
-	insertStation(static_cast<int>(m_stations.size()) - 1);
+	// a replaced file keeps its one leaf; only its record changes
+	const QString path = station.m_fileInfo.absoluteFilePath();
+	bool replaced = false;
+	if (!station.m_fileInfo.filePath().isEmpty())
+		for (StationInformation & s : m_stations)
+			if (!s.m_fileInfo.filePath().isEmpty() && s.m_fileInfo.absoluteFilePath() == path) {
+				s = std::move(station);
+				replaced = true;
+				break;
+			}
+	if (!replaced) {
+		m_stations.push_back(std::move(station));
+		insertStation(static_cast<int>(m_stations.size()) - 1);
+	}
 	endResetModel();
 }
 
@@ -217,13 +231,7 @@ QVariant ClimateTreeModelDatabase::data(const QModelIndex & index, int role) con
 		case Qt::DecorationRole: {
 			if (index.column() == 1)
 				return QVariant();
-			QBitArray bits(5);
-			bits.setBit(0, s->m_containsTemperature);
-			bits.setBit(1, s->m_containsRelHum);
-			bits.setBit(2, s->m_containsShortwaveRadiation);
-			bits.setBit(3, s->m_containsLongwaveRadiation);
-			bits.setBit(4, s->m_containsDrivingRain);
-			return bits;
+			return dataKindBits(*s);
 		}
 		case Qt::ForegroundRole:
 			return QColor(s->m_climateSource == CS_USER_DATABASE ? Qt::blue : Qt::black);

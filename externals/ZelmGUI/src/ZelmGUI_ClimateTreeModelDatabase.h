@@ -27,7 +27,9 @@ public:
 
 	/*! Rescans both databases (model reset). */
 	void updateData(Settings settings);
-	/*! Appends a station and inserts it into the tree (model reset). The flag is unused. */
+	/*! Appends a station and inserts it into the tree (model reset); a station whose file
+		is held already replaces that record and keeps its leaf. The flag is unused.
+	*/
 	void addItem(StationInformation station, bool flag);
 	/*! Which quantities a station needs to be enabled. */
 	void setViewFlags(bool shortwave, bool longwave, bool drivingRain);
