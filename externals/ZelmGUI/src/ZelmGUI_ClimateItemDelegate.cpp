@@ -43,6 +43,15 @@ QPixmap ClimateItemDelegate::createTypePixmap(const QBitArray & bits, const QRec
 }
 
 
+QSize ClimateItemDelegate::sizeHint(const QStyleOptionViewItem & option, const QModelIndex & index) const {
+	QSize size = QItemDelegate::sizeHint(option, index);
+	QVariant v = index.model() ? index.data(Qt::DecorationRole) : QVariant();
+	if (v.isValid() && v.canConvert<QBitArray>())
+		size.setWidth(std::max(size.width(), 40));
+	return size;
+}
+
+
 void ClimateItemDelegate::paint(QPainter * painter, const QStyleOptionViewItem & option, const QModelIndex & index) const {
 	QVariant v = index.model() ? index.data(Qt::DecorationRole) : QVariant();
 	if (v.isValid() && v.canConvert<QBitArray>()) {

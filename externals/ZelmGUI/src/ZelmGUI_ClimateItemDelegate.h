@@ -28,6 +28,9 @@ public:
 	/*! The bar pixmap: 36 wide, rect height - 2 high, white, one 6-pixel bar per set bit. */
 	QPixmap createTypePixmap(const QBitArray & bits, const QRect & rect) const;
 
+	/*! Room for the five bars in a cell with data kind bits. */
+	QSize sizeHint(const QStyleOptionViewItem & option, const QModelIndex & index) const override;
+
 protected:
 	void paint(QPainter * painter, const QStyleOptionViewItem & option, const QModelIndex & index) const override;
 

@@ -191,8 +191,10 @@ void ClimateLocationWidget::buildForm() {
 	m_widgetClimateView->setMinimumWidth(420);
 	prev->addWidget(m_widgetClimateView);
 	grid->addWidget(m_groupBoxPreview, 1, 2, 2, 1);
-	grid->setRowStretch(1, 1);
+	grid->setRowStretch(1, 3);
+	grid->setRowStretch(2, 2);
 	grid->setColumnStretch(0, 1);
+	grid->setColumnStretch(1, 1);
 }
 
 
@@ -366,7 +368,7 @@ void ClimateLocationWidget::updateDescription(const StationInformation & station
 				+ tr("Longitude") + ": <b>" + QString("%L1 Deg").arg(station.m_longitude, 0, 'f', 2) + " </b>, "
 				+ tr("Latitude") + ": <b>" + QString("%L1 Deg").arg(station.m_latitude, 0, 'f', 2) + " </b>, "
 				+ tr("Elevation") + ": <b>" + QString("%L1 m").arg(station.m_elevation, 0, 'f', 0) + " </b></p>";
-		html += "<p>" + station.m_comments.toHtmlEscaped() + "</p>";
+		html += "<p>" + station.m_comments.toHtmlEscaped().replace("\n", "<br>") + "</p>";
 	}
 	else
 		html += "<p>" + tr("No valid climate selected.") + "</p>";

@@ -33,7 +33,15 @@ std::pair<double, double> trapezoid(const std::vector<double> & t, const std::ve
 QwtPlot * makePlot(QWidget * parent, const char * name) {
 	QwtPlot * plot = new QwtPlot(parent);
 	plot->setObjectName(name);
-	plot->setMinimumSize(200, 130);
+	plot->setMinimumSize(200, 160);
+	// few, small tick labels: the charts are narrow previews
+	QFont labels = plot->axisFont(QwtPlot::yLeft);
+	labels.setPointSize(8);
+	for (int axis : {QwtPlot::yLeft, QwtPlot::xBottom}) {
+		plot->setAxisFont(axis, labels);
+		plot->setAxisMaxMajor(axis, 5);
+		plot->setAxisMaxMinor(axis, 2);
+	}
 	return plot;
 }
 
@@ -102,13 +110,12 @@ ClimateViewWidget::ClimateViewWidget(QWidget * parent) :
 		s.plot->hide();
 		setPlotWidget(s.plot);
 		s.plot->setAxisTitle(QwtPlot::xBottom, timeTitle);
+		// titles in one readable size that fits the preview's width
 		QwtText title(s.title);
-		if (s.plot == m_chartTemperature) {
-			QFont f = title.font();
-			f.setPointSize(14);
-			f.setBold(true);
-			title.setFont(f);
-		}
+		QFont f = title.font();
+		f.setPointSize(10);
+		f.setBold(true);
+		title.setFont(f);
 		s.plot->setTitle(title);
 	}
 

@@ -25,6 +25,8 @@ ZoomingTableView::ZoomingTableView(QWidget * parent) :
 	QFont f = font();
 	f.setPointSize(9);
 	setFont(f);
+	// compact rows that follow the font
+	verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
 	connect(horizontalHeader(), &QHeaderView::sectionClicked, this, &ZoomingTableView::onSectionClicked);
 }
 

@@ -341,10 +341,10 @@ TEST(ClimateTableDialog, titleAndCopyOfTheWholeTable) {
 	QString title;
 	bool handled = VallornGuiTest::handleNextDialog([&]() { dlg.show(&loader); }, [&](QDialog * d) {
 		title = d->windowTitle();
+		VallornGuiTest::screenshot(d, "ClimateTableViewDialog");
 		QToolButton * copy = d->findChild<QToolButton *>("toolButtonCopyToClipboard");
 		ASSERT_TRUE(copy);
 		QTest::mouseClick(copy, Qt::LeftButton);
-		VallornGuiTest::screenshot(d, "ClimateTableViewDialog");
 	}, true);
 	EXPECT_TRUE(handled);
 	EXPECT_EQ(title, "Climate table view Potsdam");

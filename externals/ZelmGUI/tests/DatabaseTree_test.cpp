@@ -131,6 +131,8 @@ TEST_F(DatabaseTree, addItemAppendsBelowExistingGroups) {
 	QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
 	model.updateData(m_settings);
 	StationInformation s = *model.stationFromIndex(model.itemByName("y"));
+	ZelmGUITest::writeContainer(m_settings.m_userClimateDatabaseDir + "/a/new/z.c6b");
+	s.readInfo(QFileInfo(m_settings.m_userClimateDatabaseDir + "/a/new/z.c6b"), CS_USER_DATABASE, true, false);
 	s.m_name = "z";
 	s.m_categories = QStringList() << "a" << "new";
 	model.addItem(s, true);
@@ -141,11 +143,21 @@ TEST_F(DatabaseTree, addItemAppendsBelowExistingGroups) {
 	EXPECT_EQ(model.index(0, 1, group).data().toString(), "z");
 	// a category equal to a station name descends into the station
 	StationInformation t = s;
+	ZelmGUITest::writeContainer(m_settings.m_userClimateDatabaseDir + "/a/y/w.c6b");
+	t.readInfo(QFileInfo(m_settings.m_userClimateDatabaseDir + "/a/y/w.c6b"), CS_USER_DATABASE, true, false);
 	t.m_name = "w";
 	t.m_categories = QStringList() << "a" << "y";
 	model.addItem(t, true);
 	QModelIndex y = model.itemByName("y");
 	EXPECT_EQ(model.rowCount(y), 1);
+
+	// the same file again replaces its record and keeps its one leaf
+	const std::size_t count = model.stations().size();
+	t.m_comments = "replaced";
+	model.addItem(t, true);
+	EXPECT_EQ(model.stations().size(), count);
+	EXPECT_EQ(model.rowCount(y), 1);
+	EXPECT_EQ(model.stationFromIndex(model.index(0, 1, y))->m_comments, "replaced");
 }
 
 TEST(ItemDelegate, barsInTheSettingsColours) {
