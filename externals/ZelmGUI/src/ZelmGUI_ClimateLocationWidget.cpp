@@ -403,6 +403,16 @@ void ClimateLocationWidget::updateLocationData(const StationInformation & statio
 }
 
 
+void ClimateLocationWidget::showClimateChoice(bool selectClimate) {
+	m_radioButtonNoClimateData->blockSignals(true);
+	m_radioButtonSelectClimate->blockSignals(true);
+	m_radioButtonNoClimateData->setChecked(!selectClimate);
+	m_radioButtonSelectClimate->setChecked(selectClimate);
+	m_radioButtonNoClimateData->blockSignals(false);
+	m_radioButtonSelectClimate->blockSignals(false);
+}
+
+
 void ClimateLocationWidget::updateFromProject(const KOR::Path & projectFile, const KOR::Path & climateFile,
 											  ClimateSource source) {
 	updateFromProject(projectFile, climateFile, climateFile, source);
@@ -418,12 +428,7 @@ void ClimateLocationWidget::updateFromProject(const KOR::Path & projectFile, con
 	const bool wasBlocked = signalsBlocked();
 	blockSignals(true);
 	if (climateFile.isValid() && (database || file)) {
-		m_radioButtonNoClimateData->blockSignals(true);
-		m_radioButtonSelectClimate->blockSignals(true);
-		m_radioButtonNoClimateData->setChecked(false);
-		m_radioButtonSelectClimate->setChecked(true);
-		m_radioButtonNoClimateData->blockSignals(false);
-		m_radioButtonSelectClimate->blockSignals(false);
+		showClimateChoice(true);
 		for (QWidget * w : std::initializer_list<QWidget *>{m_tabWidget, m_groupBoxLocation, m_groupBoxPreview, m_groupBoxDescription})
 			w->setVisible(true);
 		int target = 0;
@@ -447,12 +452,7 @@ void ClimateLocationWidget::updateFromProject(const KOR::Path & projectFile, con
 			m_tabWidget->setCurrentIndex(target);
 	}
 	else {
-		m_radioButtonNoClimateData->blockSignals(true);
-		m_radioButtonSelectClimate->blockSignals(true);
-		m_radioButtonNoClimateData->setChecked(true);
-		m_radioButtonSelectClimate->setChecked(false);
-		m_radioButtonNoClimateData->blockSignals(false);
-		m_radioButtonSelectClimate->blockSignals(false);
+		showClimateChoice(false);
 		m_lineEditClimateDataFilePath->setFilename(QString());
 		m_labelFileNameReference->clear();
 		on_radioButtonSelectClimate_toggled(false);

@@ -85,6 +85,8 @@ private:
 	void updateFileNameReference();
 	void updateLocationData(const StationInformation & station, double albedo);
 	void openWebsite(const QString & address);
+	/*! Checks one of the two climate radio buttons without their signals. */
+	void showClimateChoice(bool selectClimate);
 
 	StationInformation	m_climate;
 	Settings			m_settings;

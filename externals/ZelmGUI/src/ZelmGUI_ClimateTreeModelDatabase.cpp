@@ -1,8 +1,5 @@
 #include "ZelmGUI_ClimateTreeModelDatabase.h"
 
-#include <QBitArray>
-
-#include "ZelmGUI_ClimateItemDelegate.h"
 #include <QDir>
 #include <QDirIterator>
 
@@ -30,15 +27,14 @@ QStringList relativeDirectoryNames(const QString & root, const QString & dir) {
 
 
 ClimateTreeModelDatabase::ClimateTreeModelDatabase(QObject * parent) :
-	QAbstractItemModel(parent),
-	m_root(std::make_shared<Item>("World", true, std::weak_ptr<Item>()))
+	StationTreeModelBase(parent)
 {}
 
 
 void ClimateTreeModelDatabase::updateData(Settings settings) {
 	beginResetModel();
 	m_stations.clear();
-	m_root = std::make_shared<Item>("World", true, std::weak_ptr<Item>());
+	m_root = newRoot();
 	scan(settings.m_climateDatabaseDir, CS_DATABASE, settings.m_langId);
 	scan(settings.m_userClimateDatabaseDir, CS_USER_DATABASE, settings.m_langId);
 	for (std::size_t i = 0; i < m_stations.size(); ++i)
@@ -118,11 +114,6 @@ void ClimateTreeModelDatabase::setViewFlags(bool shortwave, bool longwave, bool 
 }
 
 
-ClimateTreeModelDatabase::Item * ClimateTreeModelDatabase::itemOf(const QModelIndex & index) const {
-	return index.isValid() ? static_cast<Item *>(index.internalPointer()) : m_root.get();
-}
-
-
 QModelIndex ClimateTreeModelDatabase::itemByFilename(const KOR::Path & filename) const {
 	if (rowCount() == 0)
 		return QModelIndex();
@@ -150,19 +141,6 @@ QModelIndex ClimateTreeModelDatabase::itemByName(const QString & name) const {
 }
 
 
-const StationInformation * ClimateTreeModelDatabase::stationFromIndex(const QModelIndex & index) const {
-	if (!index.isValid())
-		return nullptr;
-	const Item * item = itemOf(index);
-	if (item->isSection())
-		return nullptr;
-	int i = item->stationIndex();
-	if (i < 0 || i >= static_cast<int>(m_stations.size()))
-		return nullptr;
-	return &m_stations[static_cast<std::size_t>(i)];
-}
-
-
 QStringList ClimateTreeModelDatabase::namePath(const QModelIndex & index) const {
 	QStringList names;
 	for (QModelIndex i = index; i.isValid(); i = i.parent())
@@ -171,85 +149,22 @@ QStringList ClimateTreeModelDatabase::namePath(const QModelIndex & index) const 
 }
 
 
-QModelIndex ClimateTreeModelDatabase::index(int row, int column, const QModelIndex & parent) const {
-	if (!hasIndex(row, column, parent))
-		return QModelIndex();
-	std::shared_ptr<Item> child = itemOf(parent)->child(static_cast<unsigned int>(row));
-	return child ? createIndex(row, column, child.get()) : QModelIndex();
-}
-
-
-QModelIndex ClimateTreeModelDatabase::parent(const QModelIndex & index) const {
-	if (!index.isValid())
-		return QModelIndex();
-	std::shared_ptr<Item> p = itemOf(index)->parent();
-	if (!p || p == m_root)
-		return QModelIndex();
-	std::shared_ptr<Item> grand = p->parent();
-	int row = grand ? grand->childPos(p.get()) : 0;
-	if (row < 0)
-		return QModelIndex();
-	return createIndex(row, 0, p.get());
-}
-
-
-int ClimateTreeModelDatabase::rowCount(const QModelIndex & parent) const {
-	if (parent.isValid() && parent.column() != 0)
-		return 0;
-	return itemOf(parent)->childCount();
-}
-
-
-int ClimateTreeModelDatabase::columnCount(const QModelIndex & parent) const {
-	if (!parent.isValid())
-		return 2;
-	// two columns wherever a station stands, so that its name (column 1) is shown also
-	// when the level begins with a grouping item
-	const Item * item = itemOf(parent);
-	for (int i = 0; i < item->childCount(); ++i)
-		if (!item->child(static_cast<unsigned int>(i))->isSection())
-			return 2;
-	return 1;
-}
-
-
 QVariant ClimateTreeModelDatabase::data(const QModelIndex & index, int role) const {
-	if (!index.isValid())
-		return QVariant();
-	const Item * item = itemOf(index);
-	if (item->isSection()) {
-		if (role == Qt::DisplayRole && index.column() == 0)
-			return item->name();
-		return QVariant();
-	}
+	if (role == Qt::DisplayRole || role == Qt::DecorationRole)
+		return commonData(index, role);
 	const StationInformation * s = stationFromIndex(index);
-	if (!s)
+	if (s == nullptr)
 		return QVariant();
-	switch (role) {
-		case Qt::DisplayRole:
-			return index.column() == 1 ? QVariant(item->name()) : QVariant();
-		case Qt::DecorationRole: {
-			if (index.column() == 1)
-				return QVariant();
-			return dataKindBits(*s);
-		}
-		case Qt::ForegroundRole:
-			return QColor(s->m_climateSource == CS_USER_DATABASE ? Qt::blue : Qt::black);
-		case Qt::UserRole:
-			return s->m_fileInfo.absoluteFilePath();
-		default:
-			return QVariant();
-	}
+	if (role == Qt::ForegroundRole)
+		return QColor(s->m_climateSource == CS_USER_DATABASE ? Qt::blue : Qt::black);
+	if (role == Qt::UserRole)
+		return s->m_fileInfo.absoluteFilePath();
+	return QVariant();
 }
 
 
 Qt::ItemFlags ClimateTreeModelDatabase::flags(const QModelIndex & index) const {
-	if (!index.isValid())
-		return Qt::NoItemFlags;
-	Qt::ItemFlags f = QAbstractItemModel::flags(index);
-	const Item * item = itemOf(index);
-	if (item->isSection())
-		return f & ~Qt::ItemIsSelectable;
+	Qt::ItemFlags f = commonFlags(index);
 	const StationInformation * s = stationFromIndex(index);
 	if (s && ((m_needsShortwave && !s->m_containsShortwaveRadiation) || (m_needsLongwave && !s->m_containsLongwaveRadiation)
 			  || (m_needsDrivingRain && !s->m_containsDrivingRain)))

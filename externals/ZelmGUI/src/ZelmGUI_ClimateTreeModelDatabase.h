@@ -5,13 +5,12 @@
 #include <memory>
 #include <vector>
 
-#include <QAbstractItemModel>
-
 #include "KOR_Path.h"
 
 #include "ZelmGUI_Settings.h"
 #include "ZelmGUI_StationInformation.h"
 #include "ZelmGUI_StationTreeItem.h"
+#include "ZelmGUI_StationTreeModelBase.h"
 
 namespace ZELMGUI {
 
@@ -20,7 +19,7 @@ namespace ZELMGUI {
 	stations lacking a required quantity (view flags) are disabled. Files that cannot be
 	read are reported through the message handler and left out.
 */
-class ClimateTreeModelDatabase : public QAbstractItemModel {
+class ClimateTreeModelDatabase : public StationTreeModelBase<ClimateTreeModelDatabaseItem> {
 	Q_OBJECT
 public:
 	explicit ClimateTreeModelDatabase(QObject * parent);
@@ -38,18 +37,11 @@ public:
 	QModelIndex itemByFilename(const KOR::Path & filename) const;
 	/*! First item, depth first, with exactly this name (column 0), else invalid. */
 	QModelIndex itemByName(const QString & name) const;
-	/*! The record of a station leaf; null for an invalid index or a section. */
-	const StationInformation * stationFromIndex(const QModelIndex & index) const;
-
 	/*! Names from the top level down to the item (its identity in the tree). */
 	QStringList namePath(const QModelIndex & index) const;
 
 	const std::vector<StationInformation> & stations() const { return m_stations; }
 
-	QModelIndex index(int row, int column, const QModelIndex & parent = QModelIndex()) const override;
-	QModelIndex parent(const QModelIndex & index) const override;
-	int rowCount(const QModelIndex & parent = QModelIndex()) const override;
-	int columnCount(const QModelIndex & parent = QModelIndex()) const override;
 	QVariant data(const QModelIndex & index, int role = Qt::DisplayRole) const override;
 	Qt::ItemFlags flags(const QModelIndex & index) const override;
 	QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
@@ -59,11 +51,8 @@ private:
 
 	void scan(const QString & directory, ClimateSource source, const QString & langId);
 	void insertStation(int i);
-	Item * itemOf(const QModelIndex & index) const;
 	QModelIndex findByName(const QModelIndex & parent, const QString & name) const;
 
-	std::vector<StationInformation>	m_stations;
-	std::shared_ptr<Item>			m_root;
 	bool							m_needsShortwave = true;
 	bool							m_needsLongwave = false;
 	bool							m_needsDrivingRain = false;

@@ -2,9 +2,6 @@
 
 #include <map>
 
-#include <QBitArray>
-
-#include "ZelmGUI_ClimateItemDelegate.h"
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -28,9 +25,8 @@ typedef std::map<QString, ProvinceMap, NameLess>	CountryMap;
 
 
 ClimateTreeModelRemote::ClimateTreeModelRemote(Settings settings, QTreeView * view, QObject * parent) :
-	QAbstractItemModel(parent),
+	StationTreeModelBase(parent),
 	m_settings(std::move(settings)),
-	m_root(std::make_shared<Item>("World", true, std::weak_ptr<Item>())),
 	m_view(view)
 {}
 
@@ -61,7 +57,7 @@ void ClimateTreeModelRemote::update(const KOR::Path & catalogueFile, QWidget * p
 void ClimateTreeModelRemote::update(const QString & catalogue, QWidget * parent) {
 	beginResetModel();
 	m_stations.clear();
-	m_root = std::make_shared<Item>("World", true, std::weak_ptr<Item>());
+	m_root = newRoot();
 	if (catalogue.isEmpty()) {
 		endResetModel();
 		return;
@@ -113,80 +109,13 @@ void ClimateTreeModelRemote::update(const QString & catalogue, QWidget * parent)
 }
 
 
-ClimateTreeModelRemote::Item * ClimateTreeModelRemote::itemOf(const QModelIndex & index) const {
-	return index.isValid() ? static_cast<Item *>(index.internalPointer()) : m_root.get();
-}
-
-
-const StationInformation * ClimateTreeModelRemote::stationFromIndex(const QModelIndex & index) const {
-	if (!index.isValid())
-		return nullptr;
-	const Item * item = itemOf(index);
-	int i = item->stationIndex();
-	if (item->isSection() || i < 0 || i >= int(m_stations.size()))
-		return nullptr;
-	return &m_stations[std::size_t(i)];
-}
-
-
-QModelIndex ClimateTreeModelRemote::index(int row, int column, const QModelIndex & parent) const {
-	if (!hasIndex(row, column, parent))
-		return QModelIndex();
-	std::shared_ptr<Item> child = itemOf(parent)->child(row);
-	return child ? createIndex(row, column, child.get()) : QModelIndex();
-}
-
-
-QModelIndex ClimateTreeModelRemote::parent(const QModelIndex & index) const {
-	if (!index.isValid())
-		return QModelIndex();
-	std::shared_ptr<Item> p = itemOf(index)->parent();
-	if (!p || p == m_root)
-		return QModelIndex();
-	return createIndex(p->row(), 0, p.get());
-}
-
-
-int ClimateTreeModelRemote::rowCount(const QModelIndex & parent) const {
-	if (parent.isValid() && parent.column() != 0)
-		return 0;
-	return itemOf(parent)->childCount();
-}
-
-
-int ClimateTreeModelRemote::columnCount(const QModelIndex & parent) const {
-	if (!parent.isValid())
-		return 2;
-	const Item * item = itemOf(parent);
-	if (item->childCount() == 0 || item->child(0)->isSection())
-		return 1;
-	return 2;
-}
-
-
 QVariant ClimateTreeModelRemote::data(const QModelIndex & index, int role) const {
-	if (!index.isValid())
-		return QVariant();
-	const Item * item = itemOf(index);
-	if (item->isSection())
-		return (role == Qt::DisplayRole && index.column() == 0) ? QVariant(item->name()) : QVariant();
-	if (role == Qt::DisplayRole)
-		return index.column() == 1 ? QVariant(item->name()) : QVariant();
-	if (role == Qt::DecorationRole && index.column() != 1) {
-		const StationInformation * s = stationFromIndex(index);
-		if (!s)
-			return QVariant();
-		return dataKindBits(*s);
-	}
-	return QVariant();
+	return commonData(index, role);
 }
 
 
 Qt::ItemFlags ClimateTreeModelRemote::flags(const QModelIndex & index) const {
-	if (!index.isValid())
-		return Qt::NoItemFlags;
-	Qt::ItemFlags f = QAbstractItemModel::flags(index);
-	return itemOf(index)->isSection() ? (f & ~Qt::ItemIsSelectable) : f;
+	return commonFlags(index);
 }
 
 

@@ -5,13 +5,12 @@
 #include <memory>
 #include <vector>
 
-#include <QAbstractItemModel>
-
 #include "KOR_Path.h"
 
 #include "ZelmGUI_Settings.h"
 #include "ZelmGUI_StationInformation.h"
 #include "ZelmGUI_StationTreeItem.h"
+#include "ZelmGUI_StationTreeModelBase.h"
 
 class QTreeView;
 
@@ -20,7 +19,7 @@ namespace ZELMGUI {
 /*! Continent, country, province, city and station levels, each sorted by name; the
 	catalogue's entries that parse() rejects are left out.
 */
-class ClimateTreeModelRemote : public QAbstractItemModel {
+class ClimateTreeModelRemote : public StationTreeModelBase<ClimateTreeModelRemoteItem> {
 	Q_OBJECT
 public:
 	ClimateTreeModelRemote(Settings settings, QTreeView * view, QObject * parent);
@@ -33,24 +32,14 @@ public:
 	/*! Name shown for a continent; empty for values outside the enumeration. */
 	static QString continentNames(Continents continent);
 
-	/*! The record of a station leaf; null for an invalid index or a section. */
-	const StationInformation * stationFromIndex(const QModelIndex & index) const;
-
-	QModelIndex index(int row, int column, const QModelIndex & parent = QModelIndex()) const override;
-	QModelIndex parent(const QModelIndex & index) const override;
-	int rowCount(const QModelIndex & parent = QModelIndex()) const override;
-	int columnCount(const QModelIndex & parent = QModelIndex()) const override;
 	QVariant data(const QModelIndex & index, int role = Qt::DisplayRole) const override;
 	Qt::ItemFlags flags(const QModelIndex & index) const override;
 	QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
 private:
 	typedef ClimateTreeModelRemoteItem Item;
-	Item * itemOf(const QModelIndex & index) const;
 
-	std::vector<StationInformation>	m_stations;
 	Settings						m_settings;
-	std::shared_ptr<Item>			m_root;
 	QTreeView *						m_view;
 };
 
