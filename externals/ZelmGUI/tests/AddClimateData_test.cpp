@@ -186,6 +186,7 @@ TEST_F(AddClimateData, fileTabConvertsTheExampleUnderNameAndCategories) {
 	typeInto(category(1), "Germany");
 	typeInto(category(3), "Test");
 	EXPECT_EQ(QString::fromStdString(m_filePage->userClimateFile().str()), m_userDir + "/Germany/Test/Berlin.c6b");
+	VallornGuiTest::screenshot(m_dialog.get(), "AddClimateDataDialog_File");
 	QString shown = answerNextMessageBox([&]() { QTest::mouseClick(m_add, Qt::LeftButton); }, QMessageBox::Ok);
 	EXPECT_EQ(shown, "Climate data written to user database");
 	EXPECT_EQ(filesBelow(m_userDir), QStringList() << "Germany/Test/Berlin.c6b");
@@ -317,6 +318,7 @@ TEST_F(AddClimateData, remoteTabStoresTheDownload) {
 	EXPECT_EQ(m_dialog->findChild<QLabel *>("labelRainSum")->text(), "800.00 L");
 	EXPECT_EQ(m_dialog->findChild<QLineEdit *>("lineEditSelectedFile")->text(), "A");
 	ASSERT_TRUE(m_add->isEnabled());
+	VallornGuiTest::screenshot(m_dialog.get(), "AddClimateDataDialog_Remote");
 	QString shown = answerNextMessageBox([&]() { m_add->click(); }, QMessageBox::Ok);
 	EXPECT_EQ(shown, "Climate added to user database.");
 	// city and country come from the downloaded container
