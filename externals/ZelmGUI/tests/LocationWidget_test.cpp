@@ -187,6 +187,15 @@ TEST_F(LocationWidget, fileReferencesRelativeAndAbsolute) {
 	EXPECT_EQ(lastPath(), m_climateFile);
 }
 
+TEST_F(LocationWidget, emptyFileEntryReportsNothing) {
+	child<QTabWidget>("tabWidget")->setCurrentIndex(1);
+	QTest::qWait(20);
+	clickRadio("radioButtonAbsoluteFilePath");
+	clickRadio("radioButtonRelativeFilePathProjectDir");
+	EXPECT_EQ(m_path->count(), 0);
+	EXPECT_EQ(child<QLabel>("labelFileNameReference")->text(), "");
+}
+
 TEST_F(LocationWidget, unreadableFileShowsNoValidClimate) {
 	QString bad = m_dir.path() + "/project/bad.epw";
 	QFile f(bad);
