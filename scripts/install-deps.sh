@@ -26,6 +26,8 @@ PACKAGES=(
   xauth
   poppler-utils
   fonts-dejavu-core
+  # the tables behind the climate library's country table (externals/ZelmGUI/resources/make_country_codes.py)
+  iso-codes
   # the result-file reading examples of docs/first-project.md, run by the tests
   python3-numpy
   python3-pandas

@@ -1,0 +1,60 @@
+/*	Preview charts of one station's climate data. */
+#ifndef ZelmGUI_ClimateViewWidgetH
+#define ZelmGUI_ClimateViewWidgetH
+
+#include <array>
+#include <vector>
+
+#include <QString>
+#include <QWidget>
+
+#include "KOR_UnitVector.h"
+#include "ZELM_ClimateDataLoader.h"
+
+class QLabel;
+class QScrollArea;
+class QwtPlot;
+class QwtPlotCurve;
+
+namespace ZELMGUI {
+
+class StationInformation;
+
+/*! Five charts (temperature, short-wave radiation, relative humidity, long-wave counter
+	radiation, rain) over the time in days, with the annual mean temperature and the annual
+	rain load. Components without usable data give empty curves; numbers then show 0.
+*/
+class ClimateViewWidget : public QWidget {
+	Q_OBJECT
+public:
+	explicit ClimateViewWidget(QWidget * parent = nullptr);
+	~ClimateViewWidget() override;
+
+	/*! Shows the record's data; a record of the file shown last changes nothing. */
+	void setClimate(const StationInformation & station);
+
+	QwtPlot * chart(int component) const;
+	QwtPlotCurve * curve(int component) const { return m_curves[std::size_t(component)]; }
+	QString meanTemperatureText() const;
+	QString rainLoadText() const;
+
+private:
+	void setPlotWidget(QwtPlot * plot);
+
+	QLabel *			m_labelMeanTemperature;
+	QLabel *			m_labelRainLoad;
+	QScrollArea *		m_scrollArea;
+	QwtPlot *			m_chartTemperature;
+	QwtPlot *			m_chartShortwave;
+	QwtPlot *			m_chartRelHum;
+	QwtPlot *			m_chartLongwave;
+	QwtPlot *			m_chartRain;
+	std::array<QwtPlotCurve *, ZELM::ClimateDataLoader::NUM_CQ>		m_curves;
+	std::array<KOR::UnitVector, ZELM::ClimateDataLoader::NUM_CQ>	m_values;
+	std::vector<double>	m_timePoints;
+	QString				m_lastPath;
+};
+
+} // namespace ZELMGUI
+
+#endif // ZelmGUI_ClimateViewWidgetH

@@ -1,0 +1,119 @@
+/*	The preview charts of a station's climate data. */
+#include <QTemporaryDir>
+
+#include <qwt_plot.h>
+#include <qwt_plot_curve.h>
+#include <qwt_scale_div.h>
+
+#include <gtest/gtest.h>
+
+#include "VallornGuiTestSupport.h"
+#include "ZelmGUITestSupport.h"
+#include "ZelmGUI_ClimateViewWidget.h"
+#include "ZelmGUI_StationInformation.h"
+
+using namespace ZELMGUI;
+typedef ZELM::ClimateDataLoader Loader;
+
+namespace {
+
+StationInformation exampleStation() {
+	StationInformation s("en");
+	s.readInfo(QFileInfo(ZelmGUITest::exampleClimateFile()), CS_FILE_ABSOLUTE, true, false);
+	return s;
+}
+
+/*! A record with the given loader, as if read from the file name. */
+StationInformation stationWith(const Loader & loader, const QString & fileName) {
+	StationInformation s("en");
+	s.m_loader = loader;
+	s.m_loader.checkData();
+	s.m_fileInfo = QFileInfo(fileName);
+	s.m_hasData = true;
+	return s;
+}
+
+TEST(ClimateView, exampleMeanTemperatureAndNoRain) {
+	ClimateViewWidget view;
+	EXPECT_FALSE(view.chart(Loader::CQ_TEMPERATURE)->isVisibleTo(&view));
+	StationInformation s = exampleStation();
+	view.setClimate(s);
+
+	// trapezoidal mean of the loader's values over their hourly times (end of each hour)
+	const std::vector<double> & T = s.loader().m_data[Loader::CQ_TEMPERATURE];
+	double sum = 0;
+	for (std::size_t i = 1; i < T.size(); ++i)
+		sum += (T[i - 1] + T[i]) / 2 / 24;
+	double mean = sum / (8759 / 24.0);
+	EXPECT_EQ(view.meanTemperatureText(), QString("%1 C").arg(mean, 0, 'f', 2));
+	EXPECT_NEAR(mean, 9.4, 0.15);
+
+	EXPECT_EQ(view.curve(Loader::CQ_TEMPERATURE)->dataSize(), 8760u);
+	EXPECT_EQ(view.curve(Loader::CQ_DIRECT_RADIATION)->dataSize(), 8760u);
+	EXPECT_EQ(view.curve(Loader::CQ_RELATIVE_HUMIDITY)->dataSize(), 8760u);
+	EXPECT_EQ(view.curve(Loader::CQ_RAIN)->dataSize(), 0u);
+	EXPECT_EQ(view.rainLoadText(), "0 l/m2a");
+	QwtPlot * rain = view.chart(Loader::CQ_RAIN);
+	EXPECT_TRUE(rain->isVisibleTo(&view));
+	EXPECT_DOUBLE_EQ(rain->axisScaleDiv(QwtPlot::xBottom).lowerBound(), 0);
+	EXPECT_DOUBLE_EQ(rain->axisScaleDiv(QwtPlot::xBottom).upperBound(), 365);
+	EXPECT_EQ(view.curve(Loader::CQ_TEMPERATURE)->sample(0).x(), 1 / 24.0);
+}
+
+TEST(ClimateView, constantTemperatureAndRainLoad) {
+	Loader l;
+	for (auto & series : l.m_data)
+		series.assign(8760, 10.0);
+	l.m_data[Loader::CQ_RAIN].assign(8760, 0.5);
+	ClimateViewWidget view;
+	view.setClimate(stationWith(l, "/nonexistent/const.c6b"));
+	EXPECT_EQ(view.meanTemperatureText(), "10.00 C");
+	// 0.5 l/m2h over 8759 h between the first and the last point
+	EXPECT_EQ(view.rainLoadText(), QString("%1 l/m2a").arg(0.5 * 8759, 0, 'f', 0));
+}
+
+TEST(ClimateView, sameFileIsNotReadAgain) {
+	ClimateViewWidget view;
+	StationInformation s = exampleStation();
+	view.setClimate(s);
+	const QString text = view.meanTemperatureText();
+	StationInformation changed = s;
+	changed.m_loader.m_data[0].assign(8760, 30.0);
+	view.setClimate(changed);
+	EXPECT_EQ(view.meanTemperatureText(), text);
+}
+
+TEST(ClimateView, noUsableDataGivesEmptyChartsAndZeros) {
+	Loader l;
+	for (auto & series : l.m_data)
+		series.assign(8760, Loader::MISSING_VALUE);
+	StationInformation s = stationWith(l, "/nonexistent/empty.c6b");
+	s.m_hasData = false;
+	ClimateViewWidget view;
+	view.setClimate(s);
+	for (int q : {0, 1, 2, 3, 6, 8})
+		EXPECT_EQ(view.curve(q)->dataSize(), 0u) << q;
+	EXPECT_EQ(view.meanTemperatureText(), "0.00 C");
+	EXPECT_EQ(view.rainLoadText(), "0 l/m2a");
+}
+
+TEST(ClimateView, shortDataAndSingleTimePoint) {
+	Loader shortData;
+	for (auto & series : shortData.m_data)
+		series.assign(100, 10.0); // shorter than the 8760 hours of data without time points
+	ClimateViewWidget view;
+	view.setClimate(stationWith(shortData, "/nonexistent/short.c6b"));
+	EXPECT_EQ(view.curve(Loader::CQ_TEMPERATURE)->dataSize(), 0u);
+	EXPECT_EQ(view.meanTemperatureText(), "0.00 C");
+
+	Loader single;
+	single.m_dataTimePoints = {3600};
+	for (auto & series : single.m_data)
+		series.assign(1, 10.0);
+	view.setClimate(stationWith(single, "/nonexistent/single.c6b"));
+	EXPECT_EQ(view.meanTemperatureText(), "0.00 C");
+	// the time axis stays 0 .. 365 d once fixed
+	EXPECT_DOUBLE_EQ(view.chart(0)->axisScaleDiv(QwtPlot::xBottom).upperBound(), 365);
+}
+
+} // namespace
