@@ -203,6 +203,30 @@ public:
 						   std::string & comment, std::string & quantityName, KOR::Unit & unit,
 						   std::string & errorLine);
 
+	/*! Writes a one-quantity climate text file (".ccd") that readCCDFile() reads back:
+		the comment lines as "# " lines (one "# " line for an empty comment), an empty line,
+		the quantity line "<quantityName> <unit name>", then one line per point with the day
+		number, the time of day "hh:mm:ss" (a blank in place of the tens digit of an hour
+		below 10) and the value with six significant digits. Time points are written in
+		whole seconds (fractions are truncated).
+		\param fname Target file (truncated; removed again when writing fails).
+		\param timePoints Time points in s, one per value.
+		\param values Values in the given unit (written as they are).
+		\param comment Comment text; its non-empty lines, trimmed of blanks, tabs and
+			carriage returns, become the comment lines.
+		\param quantityName Quantity keyword: one word, not beginning with '#'.
+		\param unit Unit of the values (a unit of the unit list, not "undefined").
+		Throws KOR::Exception ("[ClimateDataLoader::writeCCDFile]") before the file is
+		touched for data the reader would refuse (sizes that differ, a quantity name or unit
+		that is not one word, a time point that is negative, beyond 2^31 - 1 s or whose whole
+		seconds do not increase strictly, a value that is not finite), and when the file
+		cannot be opened or written.
+	*/
+	static void writeCCDFile(const KOR::Path & fname,
+							 const std::vector<double> & timePoints, const std::vector<double> & values,
+							 const std::string & comment, const std::string & quantityName,
+							 const KOR::Unit & unit);
+
 	/*! Reads one column of a tab- or comma-separated table with captions and units
 		("Time [h]", "Temperature [C]").
 		\param fname Table path, optionally followed by "?N" to select column N
