@@ -151,7 +151,7 @@ bool isKnownFormat(const QString & file) {
 
 
 SavePlan prepare(const RmzFormatSpecification & spec, const QString & inputFile, const RmzLocation & location,
-				 SaveMode mode, const QString & chosenFile)
+				 SaveMode mode)
 {
 	const char * const FUNC_ID = "[RmzClimateFileWriter::prepare]";
 	auto fail = [&](const char * text) {
@@ -179,7 +179,6 @@ SavePlan prepare(const RmzFormatSpecification & spec, const QString & inputFile,
 	if (!reason.isEmpty())
 		throw KOR::Exception(reason.toStdString(), FUNC_ID);
 	plan.location = location;
-	const QString container = containerPath(chosenFile);
 	if (mode != AllToCCD) {
 		try {
 			plan.container = RmzClimateConverter::containerData(plan.parsed, location);
@@ -188,13 +187,11 @@ SavePlan prepare(const RmzFormatSpecification & spec, const QString & inputFile,
 			throw KOR::Exception(ex, ex.what(), FUNC_ID);
 		}
 	}
-	plan.targets = targets(mode, plan.parsed, container, plan.notes);
 	return plan;
 }
 
 
-SavePlan prepareKnownFormat(const QString & inputFile, const RmzLocation & location, SaveMode mode,
-							const QString & chosenFile)
+SavePlan prepareKnownFormat(const QString & inputFile, const RmzLocation & location, SaveMode mode)
 {
 	const char * const FUNC_ID = "[RmzClimateFileWriter::prepareKnownFormat]";
 	if (mode == AllToCCD)
@@ -220,8 +217,17 @@ SavePlan prepareKnownFormat(const QString & inputFile, const RmzLocation & locat
 	c.m_timeZone = location.timeZone;
 	c.m_elevation = std::round(location.elevation);
 	plan.location = location;
-	plan.targets.append(Target{ containerPath(chosenFile), -1 });
+	plan.knownFormat = true;
 	return plan;
+}
+
+
+void chooseTargets(SavePlan & plan, SaveMode mode, const QString & chosenFile) {
+	plan.notes.clear();
+	if (plan.knownFormat)
+		plan.targets = QList<Target>{ Target{ containerPath(chosenFile), -1 } };
+	else
+		plan.targets = targets(mode, plan.parsed, containerPath(chosenFile), plan.notes);
 }
 
 

@@ -57,12 +57,14 @@ struct SavePlan {
 	QList<Target>				targets;
 	/*! What cannot be written, one line each (shown to the user). */
 	QStringList					notes;
+	/*! Read from a file of a known format (only the container is written). */
+	bool						knownFormat = false;
 };
 
 /*! Checks a described climate text file and prepares what the save action writes.
 	\param spec The format specification of the column table.
 	\param inputFile The climate text file.
-	\param chosenFile The container name chosen by the user (".c6b" added when missing).
+	The targets are chosen afterwards, by chooseTargets().
 	Throws KOR::Exception ("[RmzClimateFileWriter::prepare]") whose message is the text
 	for the user: "No climate data for conversion selected!", "Data file doesn't contain
 	any valid climate data", "Not enough data", "Not enough data for a c6b format file"
@@ -70,15 +72,19 @@ struct SavePlan {
 	check's reason.
 */
 SavePlan prepare(const RmzFormatSpecification & spec, const QString & inputFile, const RmzLocation & location,
-				 SaveMode mode, const QString & chosenFile);
+				 SaveMode mode);
 
 /*! Prepares the save of a climate file of a known format ("epw", "wac", "c6b"), read
 	with the climate reader: the container with the location of the meta data page.
 	Throws KOR::Exception ("[RmzClimateFileWriter::prepareKnownFormat]") for a file the
 	reader refuses, the mode "all data to ccd files" and a location the check refuses.
 */
-SavePlan prepareKnownFormat(const QString & inputFile, const RmzLocation & location, SaveMode mode,
-							const QString & chosenFile);
+SavePlan prepareKnownFormat(const QString & inputFile, const RmzLocation & location, SaveMode mode);
+
+/*! Sets the targets and notes of a plan for the container name the user chose (".c6b" added
+	when missing), by targets(); a plan of a known format gets the container only.
+*/
+void chooseTargets(SavePlan & plan, SaveMode mode, const QString & chosenFile);
 
 /*! True for the extensions the climate reader reads without a format specification. */
 bool isKnownFormat(const QString & file);

@@ -73,13 +73,21 @@ CCD readCCD(const std::string & file) {
 
 QString q(const std::string & s) { return QString::fromStdString(s); }
 
+/*! The plan of a described file with the targets of the chosen name. */
+Writer::SavePlan makePlan(const RmzFormatSpecification & s, const std::string & input, const RmzLocation & l,
+					  Writer::SaveMode mode, const std::string & chosen) {
+	Writer::SavePlan p = Writer::prepare(s, q(input), l, mode);
+	Writer::chooseTargets(p, mode, q(chosen));
+	return p;
+}
+
 } // namespace
 
 TEST(RmzClimateFileWriter, ContainerAndOneQuantityFilesReadBack) {
 	VallornTest::TempDir dir;
 	const std::string input = dir.writeFile("climate.txt", TEXT);
-	const Writer::SavePlan plan = Writer::prepare(spec(COLUMNS, 2), q(input), location(),
-												  Writer::AllPossibleInC6bRestToCCD, q(dir.path("out")));
+	const Writer::SavePlan plan = makePlan(spec(COLUMNS, 2), input, location(),
+												  Writer::AllPossibleInC6bRestToCCD, dir.path("out"));
 	const QStringList written = Writer::write(plan, q(input));
 	EXPECT_EQ(written, QStringList({ q(dir.path("out.c6b")), q(dir.path("out_RainFluxNormal.ccd")),
 									 q(dir.path("out_SkyTemperature.ccd")) }));
@@ -134,7 +142,7 @@ class RmzClimateFileWriterModes : public ::testing::TestWithParam<ModeCase> {};
 TEST_P(RmzClimateFileWriterModes, WriteTheFilesOfTheirSaveType) {
 	VallornTest::TempDir dir;
 	const std::string input = dir.writeFile("climate.txt", TEXT);
-	const Writer::SavePlan plan = Writer::prepare(spec(COLUMNS, 2), q(input), location(), GetParam().mode, q(dir.path("out.c6b")));
+	const Writer::SavePlan plan = makePlan(spec(COLUMNS, 2), input, location(), GetParam().mode, dir.path("out.c6b"));
 	EXPECT_EQ(plan.notes.size(), GetParam().notes);
 	Writer::write(plan, q(input));
 	std::vector<std::string> expected = GetParam().files;
@@ -168,7 +176,7 @@ TEST(RmzClimateFileWriter, HourlyYearFrom3600KeepsNoTimePointsOthersKeepThem) {
 	for (bool fromHour1 : { true, false }) {
 		const std::string & text = fromHour1 ? hourly : fromZero;
 		const std::string input = dir.writeFile("climate.txt", text);
-		Writer::write(Writer::prepare(s, q(input), location(), Writer::OnlyC6b, q(dir.path("out.c6b"))), q(input));
+		Writer::write(makePlan(s, input, location(), Writer::OnlyC6b, dir.path("out.c6b")), q(input));
 		ClimateDataLoader c;
 		c.readClimateData(KOR::Path(dir.path("out.c6b")), false);
 		EXPECT_EQ(c.m_data[0].size(), 8760u);
@@ -195,8 +203,7 @@ TEST_P(RmzClimateFileWriterErrors, GiveTheirMessageAndWriteNothing) {
 		c.change(l);
 	VallornTest::catchKORException([&] {
 		try {
-			Writer::write(Writer::prepare(spec(c.columns, 1), q(input), l, Writer::AllPossibleInC6bRestToCCD,
-										  q(dir.path("out.c6b"))), q(input));
+			Writer::write(makePlan(spec(c.columns, 1), input, l, Writer::AllPossibleInC6bRestToCCD, dir.path("out.c6b")), q(input));
 		}
 		catch (KOR::Exception & ex) {
 			EXPECT_EQ(std::string(ex.what()), c.message);
@@ -238,8 +245,8 @@ TEST(RmzClimateFileWriter, FailureOfOneFileKeepsTheExistingFilesAndLeavesNoTempo
 	dir.writeFile("out_RainFluxNormal.ccd", "old rain");
 	// the sky temperature's name is taken by a directory: that file cannot take its name
 	std::filesystem::create_directories(dir.m_path / "out_SkyTemperature.ccd" / "inside");
-	const Writer::SavePlan plan = Writer::prepare(spec(COLUMNS, 2), q(input), location(),
-												  Writer::AllPossibleInC6bRestToCCD, q(dir.path("out.c6b")));
+	const Writer::SavePlan plan = makePlan(spec(COLUMNS, 2), input, location(),
+												  Writer::AllPossibleInC6bRestToCCD, dir.path("out.c6b"));
 	VallornTest::catchKORException([&] { Writer::write(plan, q(input)); });
 	EXPECT_EQ(VallornTest::TempDir::readFile(dir.path("out.c6b")), "old container");
 	EXPECT_EQ(VallornTest::TempDir::readFile(dir.path("out_RainFluxNormal.ccd")), "old rain");
@@ -257,7 +264,7 @@ TEST(RmzClimateFileWriter, FailureOfOneFileKeepsTheExistingFilesAndLeavesNoTempo
 TEST(RmzClimateFileWriter, TheInputFileIsNeverATarget) {
 	VallornTest::TempDir dir;
 	const std::string input = dir.writeFile("out_Temperature.ccd", TEXT);
-	const Writer::SavePlan plan = Writer::prepare(spec(COLUMNS, 2), q(input), location(), Writer::AllToCCD, q(dir.path("out")));
+	const Writer::SavePlan plan = makePlan(spec(COLUMNS, 2), input, location(), Writer::AllToCCD, dir.path("out"));
 	VallornTest::expectKORException([&] { Writer::write(plan, q(input)); },
 									"The climate text file '" + input + "' would be overwritten; choose another name.",
 									"[RmzClimateFileWriter::write]");
@@ -281,8 +288,10 @@ TEST(RmzClimateFileWriter, ExampleEPWConvertedAndReadBackEqual) {
 	l.longitude = original.m_longitudeInDegree;
 	l.timeZone = original.m_timeZone;
 	l.elevation = original.m_elevation;
-	EXPECT_THROW(Writer::prepareKnownFormat(epw, l, Writer::AllToCCD, q(dir.path("v"))), KOR::Exception);
-	const QStringList written = Writer::write(Writer::prepareKnownFormat(epw, l, Writer::OnlyC6b, q(dir.path("v"))), epw);
+	EXPECT_THROW(Writer::prepareKnownFormat(epw, l, Writer::AllToCCD), KOR::Exception);
+	Writer::SavePlan p = Writer::prepareKnownFormat(epw, l, Writer::AllPossibleInC6bRestToCCD);
+	Writer::chooseTargets(p, Writer::AllPossibleInC6bRestToCCD, q(dir.path("v")));
+	const QStringList written = Writer::write(p, epw);
 	ASSERT_EQ(written, QStringList{ q(dir.path("v.c6b")) });
 
 	ClimateDataLoader back;
