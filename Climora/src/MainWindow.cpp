@@ -106,6 +106,12 @@ MainWindow::MainWindow(QWidget * parent) :
 	connect(m_ui->pushButtonSaveFormat, &QPushButton::clicked, this, &MainWindow::on_pushButtonSaveFormat_clicked);
 	connect(m_ui->pushButtonSave, &QPushButton::clicked, this, &MainWindow::on_pushButtonSave_clicked);
 	connect(m_ui->pushButtonFinish, &QPushButton::clicked, this, &MainWindow::on_pushButtonFinish_clicked);
+	connect(m_ui->tabWidget, &QTabWidget::currentChanged, this, [this]() {
+		if (m_ui->tabWidget->currentWidget() == m_ui->tabSingleFile)
+			statusBar()->showMessage(m_ui->labelCursorPos->text());
+		else
+			statusBar()->clearMessage();
+	});
 	for (QRadioButton * r : { m_ui->radioButtonTab, m_ui->radioButtonSpace, m_ui->radioButtonComma, m_ui->radioButtonSemicolon, m_ui->radioButtonOther })
 		connect(r, &QRadioButton::toggled, this, [this](bool) { updateColumnMarks(); showCursor(); });
 	connect(m_ui->lineEditDivider, &QLineEdit::textChanged, this, [this]() { showCursor(); });
@@ -211,12 +217,13 @@ void MainWindow::setupForm() {
 	f.splitter->setChildrenCollapsible(false);
 	grid->addWidget(f.splitter, 3, 0, 1, 3);
 	grid->setRowStretch(3, 1);
+	grid->setColumnStretch(1, 1);
 	f.plainTextEditClimateFile = new RmzNumberedEditor(f.splitter);
 	f.plainTextEditClimateFile->setObjectName("plainTextEditClimateFile");
 	f.plainTextEditClimateFile->setMinimumWidth(400);
 	f.groupBoxFormat = new QGroupBox(f.splitter);
 	f.groupBoxFormat->setObjectName("groupBoxFormat");
-	f.groupBoxFormat->setMinimumWidth(350);
+	// no fixed minimum width: the layout keeps the group as wide as its texts need
 	QGridLayout * grid3 = new QGridLayout(f.groupBoxFormat);
 	grid3->setObjectName("gridLayout_3");
 	f.radioButtonColumnBased = new QRadioButton(f.groupBoxFormat);
@@ -228,11 +235,12 @@ void MainWindow::setupForm() {
 	f.spinBoxFirstDataRow = new QSpinBox(f.groupBoxFormat);
 	f.spinBoxFirstDataRow->setObjectName("spinBoxFirstDataRow");
 	f.spinBoxFirstDataRow->setMaximum(0);
+	// the first data row in a row of its own, so that the format names are never cut
 	grid3->addWidget(f.radioButtonColumnBased, 0, 0);
-	grid3->addWidget(f.radioButton_2, 0, 1);
-	grid3->addWidget(f.label_3, 0, 2);
-	grid3->addWidget(f.spinBoxFirstDataRow, 0, 3);
-	grid3->setColumnStretch(4, 1);
+	grid3->addWidget(f.radioButton_2, 0, 1, 1, 2);
+	grid3->addWidget(f.label_3, 1, 0);
+	grid3->addWidget(f.spinBoxFirstDataRow, 1, 1);
+	grid3->setColumnStretch(3, 1);
 
 	f.groupBoxColumnFormat = new QGroupBox(f.groupBoxFormat);
 	f.groupBoxColumnFormat->setObjectName("groupBoxColumnFormat");
@@ -295,7 +303,7 @@ void MainWindow::setupForm() {
 	colLayout->addLayout(row3);
 	colLayout->addWidget(f.tableWidgetColumns, 1);
 	colLayout->addLayout(row4);
-	grid3->addWidget(f.groupBoxColumnFormat, 1, 0, 1, 5);
+	grid3->addWidget(f.groupBoxColumnFormat, 2, 0, 1, 4);
 
 	f.groupBoxDividerFormat = new QGroupBox(f.groupBoxFormat);
 	f.groupBoxDividerFormat->setObjectName("groupBoxDividerFormat");
@@ -325,7 +333,7 @@ void MainWindow::setupForm() {
 	grid2->addWidget(f.radioButtonOther, 1, 2);
 	grid2->addWidget(f.lineEditDivider, 1, 3);
 	grid2->setColumnStretch(4, 1);
-	grid3->addWidget(f.groupBoxDividerFormat, 2, 0, 1, 5);
+	grid3->addWidget(f.groupBoxDividerFormat, 3, 0, 1, 4);
 
 	f.labelFormatMessage = newLabel("labelFormatMessage", f.tabSingleFile);
 	grid->addWidget(f.labelFormatMessage, 4, 0, 1, 3);
@@ -340,6 +348,11 @@ void MainWindow::setupForm() {
 	// *** page "CCD files" ***
 	f.tabCCDFiles = new QWidget;
 	f.tabCCDFiles->setObjectName("tabCCDFiles");
+	QVBoxLayout * ccdLayout = new QVBoxLayout(f.tabCCDFiles);
+	QLabel * ccdNote = newLabel("labelCCDFiles", f.tabCCDFiles);
+	ccdNote->setWordWrap(true);
+	ccdLayout->addWidget(ccdNote);
+	ccdLayout->addStretch(1);
 	f.tabWidget->addTab(f.tabCCDFiles, QString());
 
 	// *** page "Meta data and Save" ***
@@ -437,6 +450,7 @@ void MainWindow::setupForm() {
 	// the cursor position belongs to the file view: it is shown in the status bar as well
 	f.tabWidget->setCurrentIndex(0);
 	retranslateUi();
+
 }
 
 
@@ -496,6 +510,9 @@ void MainWindow::retranslateUi() {
 	f.comboBoxSaveType->setItemText(1, tr("only c6b file, rest neglected"));
 	f.comboBoxSaveType->setItemText(2, tr("all data to ccd files"));
 	f.pushButtonSave->setText(tr("Save"));
+	f.tabCCDFiles->findChild<QLabel *>("labelCCDFiles")->setText(
+		tr("One-quantity climate files (<name>_<quantity>.ccd) are written by \"Save\" on the page \"Meta data and Save\", "
+		   "with the save types \"all possible in c6b, rest to ccd\" and \"all data to ccd files\"."));
 }
 
 
@@ -618,7 +635,9 @@ void MainWindow::showCursor() {
 		width = qAbs(c2 - c1);
 	}
 	m_ui->labelCursorPos->setText(text);
-	statusBar()->showMessage(text);
+	// the editor lies on the first page, the label on the last: the status bar shows it beside the editor
+	if (m_ui->tabWidget->currentWidget() == m_ui->tabSingleFile)
+		statusBar()->showMessage(text);
 	if (!m_ui->radioButtonColumnBased->isChecked()) {
 		// divider format: the field under the cursor
 		const int divider = dividerCode();
