@@ -71,6 +71,13 @@ QTableWidgetItem * item(const QString & text, const QVariant & data = QVariant()
 	return i;
 }
 
+/*! The widget, with its object name. */
+template <typename T>
+T * named(T * widget, const char * name) {
+	widget->setObjectName(name);
+	return widget;
+}
+
 /*! A label for a grid. */
 QLabel * newLabel(const char * name, QWidget * parent) {
 	QLabel * l = new QLabel(parent);
@@ -190,8 +197,7 @@ void MainWindow::setupForm() {
 	grid5->setObjectName("gridLayout_5");
 	grid5->setSpacing(6);
 	grid5->setContentsMargins(11, 11, 11, 11);
-	f.tabWidget = new QTabWidget(central);
-	f.tabWidget->setObjectName("tabWidget");
+	f.tabWidget = named(new QTabWidget(central), "tabWidget");
 	grid5->addWidget(f.tabWidget, 0, 0);
 	setCentralWidget(central);
 
@@ -206,34 +212,27 @@ void MainWindow::setupForm() {
 	grid->addWidget(f.label, 0, 0, 1, 3);
 	f.label_2 = newLabel("label_2", f.tabSingleFile);
 	grid->addWidget(f.label_2, 1, 0);
-	f.widgetClimateFile = new Wendle::BrowseFilenameWidget(f.tabSingleFile);
-	f.widgetClimateFile->setObjectName("widgetClimateFile");
+	f.widgetClimateFile = named(new Wendle::BrowseFilenameWidget(f.tabSingleFile), "widgetClimateFile");
 	grid->addWidget(f.widgetClimateFile, 1, 1, 1, 2);
 	f.labelFormatType = newLabel("labelFormatType", f.tabSingleFile);
 	grid->addWidget(f.labelFormatType, 2, 0, 1, 3);
 
-	f.splitter = new QSplitter(Qt::Horizontal, f.tabSingleFile);
-	f.splitter->setObjectName("splitter");
+	f.splitter = named(new QSplitter(Qt::Horizontal, f.tabSingleFile), "splitter");
 	f.splitter->setChildrenCollapsible(false);
 	grid->addWidget(f.splitter, 3, 0, 1, 3);
 	grid->setRowStretch(3, 1);
 	grid->setColumnStretch(1, 1);
-	f.plainTextEditClimateFile = new RmzNumberedEditor(f.splitter);
-	f.plainTextEditClimateFile->setObjectName("plainTextEditClimateFile");
+	f.plainTextEditClimateFile = named(new RmzNumberedEditor(f.splitter), "plainTextEditClimateFile");
 	f.plainTextEditClimateFile->setMinimumWidth(400);
-	f.groupBoxFormat = new QGroupBox(f.splitter);
-	f.groupBoxFormat->setObjectName("groupBoxFormat");
+	f.groupBoxFormat = named(new QGroupBox(f.splitter), "groupBoxFormat");
 	// no fixed minimum width: the layout keeps the group as wide as its texts need
 	QGridLayout * grid3 = new QGridLayout(f.groupBoxFormat);
 	grid3->setObjectName("gridLayout_3");
-	f.radioButtonColumnBased = new QRadioButton(f.groupBoxFormat);
-	f.radioButtonColumnBased->setObjectName("radioButtonColumnBased");
+	f.radioButtonColumnBased = named(new QRadioButton(f.groupBoxFormat), "radioButtonColumnBased");
 	f.radioButtonColumnBased->setChecked(true);
-	f.radioButton_2 = new QRadioButton(f.groupBoxFormat);
-	f.radioButton_2->setObjectName("radioButton_2");
+	f.radioButton_2 = named(new QRadioButton(f.groupBoxFormat), "radioButton_2");
 	f.label_3 = newLabel("label_3", f.groupBoxFormat);
-	f.spinBoxFirstDataRow = new QSpinBox(f.groupBoxFormat);
-	f.spinBoxFirstDataRow->setObjectName("spinBoxFirstDataRow");
+	f.spinBoxFirstDataRow = named(new QSpinBox(f.groupBoxFormat), "spinBoxFirstDataRow");
 	f.spinBoxFirstDataRow->setMaximum(0);
 	// the first data row in a row of its own, so that the format names are never cut
 	grid3->addWidget(f.radioButtonColumnBased, 0, 0);
@@ -242,19 +241,15 @@ void MainWindow::setupForm() {
 	grid3->addWidget(f.spinBoxFirstDataRow, 1, 1);
 	grid3->setColumnStretch(3, 1);
 
-	f.groupBoxColumnFormat = new QGroupBox(f.groupBoxFormat);
-	f.groupBoxColumnFormat->setObjectName("groupBoxColumnFormat");
+	f.groupBoxColumnFormat = named(new QGroupBox(f.groupBoxFormat), "groupBoxColumnFormat");
 	QVBoxLayout * colLayout = new QVBoxLayout(f.groupBoxColumnFormat);
 	QHBoxLayout * row1 = new QHBoxLayout;
 	f.label_4 = newLabel("label_4", f.groupBoxColumnFormat);
-	f.spinBoxStartColumn = new QSpinBox(f.groupBoxColumnFormat);
-	f.spinBoxStartColumn->setObjectName("spinBoxStartColumn");
+	f.spinBoxStartColumn = named(new QSpinBox(f.groupBoxColumnFormat), "spinBoxStartColumn");
 	f.label_5 = newLabel("label_5", f.groupBoxColumnFormat);
-	f.spinBoxColumnWidth = new QSpinBox(f.groupBoxColumnFormat);
-	f.spinBoxColumnWidth->setObjectName("spinBoxColumnWidth");
+	f.spinBoxColumnWidth = named(new QSpinBox(f.groupBoxColumnFormat), "spinBoxColumnWidth");
 	f.label_6 = newLabel("label_6", f.groupBoxColumnFormat);
-	f.lineEditColumnName = new QLineEdit(f.groupBoxColumnFormat);
-	f.lineEditColumnName->setObjectName("lineEditColumnName");
+	f.lineEditColumnName = named(new QLineEdit(f.groupBoxColumnFormat), "lineEditColumnName");
 	row1->addWidget(f.label_4);
 	row1->addWidget(f.spinBoxStartColumn);
 	row1->addWidget(f.label_5);
@@ -263,38 +258,31 @@ void MainWindow::setupForm() {
 	row1->addWidget(f.lineEditColumnName, 1);
 	QHBoxLayout * row2 = new QHBoxLayout;
 	f.label_8 = newLabel("label_8", f.groupBoxColumnFormat);
-	f.comboBoxClimateType = new QComboBox(f.groupBoxColumnFormat);
-	f.comboBoxClimateType->setObjectName("comboBoxClimateType");
+	f.comboBoxClimateType = named(new QComboBox(f.groupBoxColumnFormat), "comboBoxClimateType");
 	f.comboBoxClimateType->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
 	f.comboBoxClimateType->setMinimumContentsLength(20);
 	f.label_9 = newLabel("label_9", f.groupBoxColumnFormat);
-	f.comboBoxUnit = new QComboBox(f.groupBoxColumnFormat);
-	f.comboBoxUnit->setObjectName("comboBoxUnit");
+	f.comboBoxUnit = named(new QComboBox(f.groupBoxColumnFormat), "comboBoxUnit");
 	f.comboBoxUnit->setMinimumContentsLength(6);
 	row2->addWidget(f.label_8);
 	row2->addWidget(f.comboBoxClimateType, 1);
 	row2->addWidget(f.label_9);
 	row2->addWidget(f.comboBoxUnit);
 	QHBoxLayout * row3 = new QHBoxLayout;
-	f.pushButtonAdd = new QPushButton(f.groupBoxColumnFormat);
-	f.pushButtonAdd->setObjectName("pushButtonAdd");
-	f.pushButtonRemove = new QPushButton(f.groupBoxColumnFormat);
-	f.pushButtonRemove->setObjectName("pushButtonRemove");
+	f.pushButtonAdd = named(new QPushButton(f.groupBoxColumnFormat), "pushButtonAdd");
+	f.pushButtonRemove = named(new QPushButton(f.groupBoxColumnFormat), "pushButtonRemove");
 	row3->addWidget(f.pushButtonAdd);
 	row3->addStretch(1);
 	row3->addWidget(f.pushButtonRemove);
-	f.tableWidgetColumns = new QTableWidget(0, NUM_TC, f.groupBoxColumnFormat);
-	f.tableWidgetColumns->setObjectName("tableWidgetColumns");
+	f.tableWidgetColumns = named(new QTableWidget(0, NUM_TC, f.groupBoxColumnFormat), "tableWidgetColumns");
 	f.tableWidgetColumns->setSelectionMode(QAbstractItemView::SingleSelection);
 	f.tableWidgetColumns->setSelectionBehavior(QAbstractItemView::SelectRows);
 	f.tableWidgetColumns->setCornerButtonEnabled(false);
 	f.tableWidgetColumns->horizontalHeader()->setStretchLastSection(true);
 	f.tableWidgetColumns->verticalHeader()->setVisible(false);
 	QHBoxLayout * row4 = new QHBoxLayout;
-	f.pushButtonLoadFormat = new QPushButton(f.groupBoxColumnFormat);
-	f.pushButtonLoadFormat->setObjectName("pushButtonLoadFormat");
-	f.pushButtonSaveFormat = new QPushButton(f.groupBoxColumnFormat);
-	f.pushButtonSaveFormat->setObjectName("pushButtonSaveFormat");
+	f.pushButtonLoadFormat = named(new QPushButton(f.groupBoxColumnFormat), "pushButtonLoadFormat");
+	f.pushButtonSaveFormat = named(new QPushButton(f.groupBoxColumnFormat), "pushButtonSaveFormat");
 	row4->addStretch(1);
 	row4->addWidget(f.pushButtonLoadFormat);
 	row4->addWidget(f.pushButtonSaveFormat);
@@ -305,24 +293,17 @@ void MainWindow::setupForm() {
 	colLayout->addLayout(row4);
 	grid3->addWidget(f.groupBoxColumnFormat, 2, 0, 1, 4);
 
-	f.groupBoxDividerFormat = new QGroupBox(f.groupBoxFormat);
-	f.groupBoxDividerFormat->setObjectName("groupBoxDividerFormat");
+	f.groupBoxDividerFormat = named(new QGroupBox(f.groupBoxFormat), "groupBoxDividerFormat");
 	QGridLayout * grid2 = new QGridLayout(f.groupBoxDividerFormat);
 	grid2->setObjectName("gridLayout_2");
 	f.label_7 = newLabel("label_7", f.groupBoxDividerFormat);
-	f.radioButtonTab = new QRadioButton(f.groupBoxDividerFormat);
-	f.radioButtonTab->setObjectName("radioButtonTab");
+	f.radioButtonTab = named(new QRadioButton(f.groupBoxDividerFormat), "radioButtonTab");
 	f.radioButtonTab->setChecked(true);
-	f.radioButtonSpace = new QRadioButton(f.groupBoxDividerFormat);
-	f.radioButtonSpace->setObjectName("radioButtonSpace");
-	f.radioButtonComma = new QRadioButton(f.groupBoxDividerFormat);
-	f.radioButtonComma->setObjectName("radioButtonComma");
-	f.radioButtonSemicolon = new QRadioButton(f.groupBoxDividerFormat);
-	f.radioButtonSemicolon->setObjectName("radioButtonSemicolon");
-	f.radioButtonOther = new QRadioButton(f.groupBoxDividerFormat);
-	f.radioButtonOther->setObjectName("radioButtonOther");
-	f.lineEditDivider = new QLineEdit(f.groupBoxDividerFormat);
-	f.lineEditDivider->setObjectName("lineEditDivider");
+	f.radioButtonSpace = named(new QRadioButton(f.groupBoxDividerFormat), "radioButtonSpace");
+	f.radioButtonComma = named(new QRadioButton(f.groupBoxDividerFormat), "radioButtonComma");
+	f.radioButtonSemicolon = named(new QRadioButton(f.groupBoxDividerFormat), "radioButtonSemicolon");
+	f.radioButtonOther = named(new QRadioButton(f.groupBoxDividerFormat), "radioButtonOther");
+	f.lineEditDivider = named(new QLineEdit(f.groupBoxDividerFormat), "lineEditDivider");
 	f.lineEditDivider->setMaxLength(1);
 	f.lineEditDivider->setMaximumWidth(40);
 	grid2->addWidget(f.label_7, 0, 0);
@@ -337,8 +318,7 @@ void MainWindow::setupForm() {
 
 	f.labelFormatMessage = newLabel("labelFormatMessage", f.tabSingleFile);
 	grid->addWidget(f.labelFormatMessage, 4, 0, 1, 3);
-	f.pushButtonFinish = new QPushButton(f.tabSingleFile);
-	f.pushButtonFinish->setObjectName("pushButtonFinish");
+	f.pushButtonFinish = named(new QPushButton(f.tabSingleFile), "pushButtonFinish");
 	QHBoxLayout * finishRow = new QHBoxLayout;
 	finishRow->addStretch(1);
 	finishRow->addWidget(f.pushButtonFinish);
@@ -366,48 +346,35 @@ void MainWindow::setupForm() {
 	QVBoxLayout * headerLayout = new QVBoxLayout(headerBox);
 	headerLayout->setContentsMargins(0, 0, 0, 0);
 	f.label_11 = newLabel("label_11", headerBox);
-	f.plainTextEditHeader = new RmzNumberedEditor(headerBox);
-	f.plainTextEditHeader->setObjectName("plainTextEditHeader");
+	f.plainTextEditHeader = named(new RmzNumberedEditor(headerBox), "plainTextEditHeader");
 	headerLayout->addWidget(f.label_11);
 	headerLayout->addWidget(f.plainTextEditHeader, 1);
-	f.groupBoxMetaData = new QGroupBox(splitter2);
-	f.groupBoxMetaData->setObjectName("groupBoxMetaData");
+	f.groupBoxMetaData = named(new QGroupBox(splitter2), "groupBoxMetaData");
 	QGridLayout * grid4 = new QGridLayout(f.groupBoxMetaData);
 	grid4->setObjectName("gridLayout_4");
 	f.labelCity = newLabel("labelCity", f.groupBoxMetaData);
-	f.lineEditCity = new QLineEdit(f.groupBoxMetaData);
-	f.lineEditCity->setObjectName("lineEditCity");
+	f.lineEditCity = named(new QLineEdit(f.groupBoxMetaData), "lineEditCity");
 	f.labelCountry = newLabel("labelCountry", f.groupBoxMetaData);
-	f.comboBoxCountry = new Wendle::ComboBoxCountries(f.groupBoxMetaData);
-	f.comboBoxCountry->setObjectName("comboBoxCountry");
+	f.comboBoxCountry = named(new Wendle::ComboBoxCountries(f.groupBoxMetaData), "comboBoxCountry");
 	f.labelWMOCode = newLabel("labelWMOCode", f.groupBoxMetaData);
-	f.lineEditWMOCode = new QLineEdit(f.groupBoxMetaData);
-	f.lineEditWMOCode->setObjectName("lineEditWMOCode");
+	f.lineEditWMOCode = named(new QLineEdit(f.groupBoxMetaData), "lineEditWMOCode");
 	f.labelSource = newLabel("labelSource", f.groupBoxMetaData);
-	f.lineEditSource = new QLineEdit(f.groupBoxMetaData);
-	f.lineEditSource->setObjectName("lineEditSource");
+	f.lineEditSource = named(new QLineEdit(f.groupBoxMetaData), "lineEditSource");
 	f.labelComment = newLabel("labelComment", f.groupBoxMetaData);
-	f.plainTextEditComment = new QPlainTextEdit(f.groupBoxMetaData);
-	f.plainTextEditComment->setObjectName("plainTextEditComment");
+	f.plainTextEditComment = named(new QPlainTextEdit(f.groupBoxMetaData), "plainTextEditComment");
 	f.plainTextEditComment->setMaximumHeight(100);
 	f.labelLongitude = newLabel("labelLongitude", f.groupBoxMetaData);
-	f.lineEditLongitude = new Wendle::ValidatingLineEdit(f.groupBoxMetaData);
-	f.lineEditLongitude->setObjectName("lineEditLongitude");
+	f.lineEditLongitude = named(new Wendle::ValidatingLineEdit(f.groupBoxMetaData), "lineEditLongitude");
 	f.labelLatitude = newLabel("labelLatitude", f.groupBoxMetaData);
-	f.lineEditLatitude = new Wendle::ValidatingLineEdit(f.groupBoxMetaData);
-	f.lineEditLatitude->setObjectName("lineEditLatitude");
+	f.lineEditLatitude = named(new Wendle::ValidatingLineEdit(f.groupBoxMetaData), "lineEditLatitude");
 	f.labelElevation = newLabel("labelElevation", f.groupBoxMetaData);
-	f.lineEditElevation = new Wendle::ValidatingLineEdit(f.groupBoxMetaData);
-	f.lineEditElevation->setObjectName("lineEditElevation");
+	f.lineEditElevation = named(new Wendle::ValidatingLineEdit(f.groupBoxMetaData), "lineEditElevation");
 	f.labelTimeZone = newLabel("labelTimeZone", f.groupBoxMetaData);
-	f.lineEditTimeZone = new Wendle::ValidatingLineEdit(f.groupBoxMetaData);
-	f.lineEditTimeZone->setObjectName("lineEditTimeZone");
+	f.lineEditTimeZone = named(new Wendle::ValidatingLineEdit(f.groupBoxMetaData), "lineEditTimeZone");
 	f.labelDescriptionFile = newLabel("labelDescriptionFile", f.groupBoxMetaData);
-	f.widgetDescriptionFile = new Wendle::BrowseFilenameWidget(f.groupBoxMetaData);
-	f.widgetDescriptionFile->setObjectName("widgetDescriptionFile");
+	f.widgetDescriptionFile = named(new Wendle::BrowseFilenameWidget(f.groupBoxMetaData), "widgetDescriptionFile");
 	f.widgetDescriptionFile->setMaximumHeight(22);
-	f.pushButtonWebBrowser = new QPushButton(f.groupBoxMetaData);
-	f.pushButtonWebBrowser->setObjectName("pushButtonWebBrowser");
+	f.pushButtonWebBrowser = named(new QPushButton(f.groupBoxMetaData), "pushButtonWebBrowser");
 	f.labelErrorMessage = newLabel("labelErrorMessage", f.groupBoxMetaData);
 	f.labelErrorMessage->setWordWrap(true);
 	QWidget * const rowWidgets[] = { f.lineEditCity, f.comboBoxCountry, f.lineEditWMOCode, f.lineEditSource,
@@ -433,13 +400,11 @@ void MainWindow::setupForm() {
 	hl6->setObjectName("horizontalLayout_6");
 	f.labelCursorPos = newLabel("labelCursorPos", f.tabMetaData);
 	f.labelCursorPos->setMaximumWidth(200);
-	f.comboBoxSaveType = new QComboBox(f.tabMetaData);
-	f.comboBoxSaveType->setObjectName("comboBoxSaveType");
+	f.comboBoxSaveType = named(new QComboBox(f.tabMetaData), "comboBoxSaveType");
 	f.comboBoxSaveType->setMinimumWidth(300);
 	for (int i = 0; i < 3; ++i)
 		f.comboBoxSaveType->addItem(QString());
-	f.pushButtonSave = new QPushButton(f.tabMetaData);
-	f.pushButtonSave->setObjectName("pushButtonSave");
+	f.pushButtonSave = named(new QPushButton(f.tabMetaData), "pushButtonSave");
 	hl6->addWidget(f.labelCursorPos);
 	hl6->addStretch(1);
 	hl6->addWidget(f.comboBoxSaveType);
@@ -732,13 +697,8 @@ void MainWindow::on_pushButtonAdd_clicked() {
 		QMessageBox::critical(this, tr("Cannot add column"), reason);
 		return;
 	}
-	RmzColumnSpecification column;
-	column.start = start;
-	column.width = width;
-	column.kind = kind;
-	column.unit = unit;
-	column.unitName = unitName;
-	appendColumn(column, m_ui->lineEditColumnName->text());
+	spec.addColumn(start, width, kind, unit, unitName);
+	appendColumn(spec.columns.last(), m_ui->lineEditColumnName->text());
 	updateColumnMarks();
 	updateFormatMessage();
 	updateMetaDataSettings();

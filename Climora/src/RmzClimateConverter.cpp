@@ -151,6 +151,19 @@ std::vector<double> convertedValues(const KOR::UnitVector & series, const KOR::U
 }
 
 
+void setLocation(ZELM::ClimateDataLoader & c, const RmzLocation & location) {
+	c.m_city = location.city.trimmed().toStdString();
+	c.m_country = location.country.trimmed().toStdString();
+	c.m_wmoCode = location.wmoCode.trimmed().toStdString();
+	c.m_source = location.source.trimmed().toStdString();
+	c.m_comment = location.comment.toStdString();
+	c.m_latitudeInDegree = location.latitude;
+	c.m_longitudeInDegree = location.longitude;
+	c.m_timeZone = location.timeZone;
+	c.m_elevation = std::round(location.elevation);	// the container keeps whole metres
+}
+
+
 ZELM::ClimateDataLoader containerData(const RmzParsedData & parsed, const RmzLocation & location) {
 	const char * const FUNC_ID = FUNC_ID_CONTAINER;
 	using ZELM::ClimateDataLoader;
@@ -165,15 +178,7 @@ ZELM::ClimateDataLoader containerData(const RmzParsedData & parsed, const RmzLoc
 								 .arg(RmzClimateDescription(s.first).name.toStdString()).arg(s.second.m_values.size()).arg(n), FUNC_ID);
 
 	ClimateDataLoader c;
-	c.m_city = location.city.trimmed().toStdString();
-	c.m_country = location.country.trimmed().toStdString();
-	c.m_wmoCode = location.wmoCode.trimmed().toStdString();
-	c.m_source = location.source.trimmed().toStdString();
-	c.m_comment = location.comment.toStdString();
-	c.m_latitudeInDegree = location.latitude;
-	c.m_longitudeInDegree = location.longitude;
-	c.m_timeZone = location.timeZone;
-	c.m_elevation = std::round(location.elevation);	// the container keeps whole metres
+	setLocation(c, location);
 	c.m_startYear = parsed.startYear;
 	if (!isHourlyYear(time))
 		c.m_dataTimePoints = time;

@@ -67,6 +67,11 @@ bool isHourlyYear(const std::vector<double> & timePoints);
 */
 ZELM::ClimateDataLoader containerData(const RmzParsedData & parsed, const RmzLocation & location);
 
+/*! Sets the location record of a container from the location (texts trimmed, elevation in
+	whole metres).
+*/
+void setLocation(ZELM::ClimateDataLoader & container, const RmzLocation & location);
+
 /*! The values of a series converted into a unit, missing values kept as -9999. */
 std::vector<double> convertedValues(const KOR::UnitVector & series, const KOR::Unit & target);
 

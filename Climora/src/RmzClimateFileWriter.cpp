@@ -206,16 +206,7 @@ SavePlan prepareKnownFormat(const QString & inputFile, const RmzLocation & locat
 	catch (KOR::Exception & ex) {
 		throw KOR::Exception(ex, KOR::FormatText(MSG_KNOWN_UNREADABLE).arg(inputFile.toStdString()), FUNC_ID);
 	}
-	ZELM::ClimateDataLoader & c = plan.container;
-	c.m_city = location.city.trimmed().toStdString();
-	c.m_country = location.country.trimmed().toStdString();
-	c.m_wmoCode = location.wmoCode.trimmed().toStdString();
-	c.m_source = location.source.trimmed().toStdString();
-	c.m_comment = location.comment.toStdString();
-	c.m_latitudeInDegree = location.latitude;
-	c.m_longitudeInDegree = location.longitude;
-	c.m_timeZone = location.timeZone;
-	c.m_elevation = std::round(location.elevation);
+	RmzClimateConverter::setLocation(plan.container, location);
 	plan.location = location;
 	plan.knownFormat = true;
 	return plan;
