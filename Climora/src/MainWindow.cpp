@@ -849,7 +849,7 @@ void MainWindow::on_pushButtonSave_clicked() {
 		else
 			plan = Writer::prepare(formatSpecification(), input, location(), mode);
 	}
-	catch (KOR::Exception & ex) {
+	catch (std::exception & ex) {	// KOR::Exception included
 		QMessageBox::critical(this, tr("Cannot save climate file"), QString::fromStdString(ex.what()));
 		return;
 	}
@@ -879,7 +879,7 @@ void MainWindow::on_pushButtonSave_clicked() {
 	try {
 		written = Writer::write(plan, input);
 	}
-	catch (KOR::Exception & ex) {
+	catch (std::exception & ex) {	// KOR::Exception included
 		QMessageBox::critical(this, tr("Cannot save climate file"), QString::fromStdString(ex.what()));
 		return;
 	}

@@ -2,6 +2,7 @@
 #include "RmzNumberedEditor.h"
 
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -17,8 +18,6 @@ const int SEPARATOR_WIDTH = 3;
 const int MARK_WIDTH = 2;
 /*! How much lighter than yellow the current line is. */
 const int CURRENT_LINE_LIGHTER = 160;
-/*! Text of the measurement lines. */
-const char * const MEASURE_TEXT = "AAAAAAAAAAAAAAAAAA";
 
 } // namespace
 
@@ -53,18 +52,6 @@ RmzNumberedEditor::RmzNumberedEditor(QWidget * parent) :
 	updateLineNumberAreaWidth();
 	highlightCurrentLine();
 
-	// measure the fixed pitch once: character width and the left edge of the first column
-	appendPlainText(MEASURE_TEXT);
-	appendPlainText(MEASURE_TEXT);
-	QTextCursor c(document());
-	const QRect first = cursorRect(c);
-	c.movePosition(QTextCursor::Right, QTextCursor::MoveAnchor, static_cast<int>(qstrlen(MEASURE_TEXT)));
-	const QRect last = cursorRect(c);
-	const double width = double(last.left() - first.left()) / double(qstrlen(MEASURE_TEXT));
-	if (width > 0)
-		m_charWidth = width;
-	m_firstColumnLeft = first.left() + horizontalScrollBar()->value();
-	clear();
 }
 
 
@@ -168,9 +155,18 @@ void RmzNumberedEditor::clearColumnMarks() {
 }
 
 
-QPair<int, int> RmzNumberedEditor::columnEdges(int startColumn, int width) const {
-	const double left = m_firstColumnLeft - horizontalScrollBar()->value() + startColumn * m_charWidth;
-	return qMakePair(qRound(left), qRound(left + width * m_charWidth));
+QPair<int, int> RmzNumberedEditor::columnEdges(int line, int startColumn, int width) const {
+	// taken from the laid-out line itself, when asked: exact for any font, and the edges move
+	// with the horizontal scrolling; beyond the line's end the blank's advance continues it
+	const QTextBlock block = document()->findBlockByNumber(qBound(0, line, blockCount() - 1));
+	const int length = qMax(0, block.length() - 1);
+	const double blank = QFontMetricsF(font()).horizontalAdvance(QLatin1Char(' '));
+	auto edge = [&](int column) {
+		QTextCursor c(block);
+		c.setPosition(block.position() + qMin(column, length));
+		return cursorRect(c).left() + qMax(0, column - length) * blank;
+	};
+	return qMakePair(qRound(edge(startColumn)), qRound(edge(startColumn + width)));
 }
 
 
@@ -189,7 +185,7 @@ void RmzNumberedEditor::paintEvent(QPaintEvent * event) {
 			y = 0;
 	}
 	for (const RmzColumnMark & m : m_marks) {
-		const QPair<int, int> edges = columnEdges(m.startColumn, m.width);
+		const QPair<int, int> edges = columnEdges(m.firstDataRow, m.startColumn, m.width);
 		painter.setPen(QPen(m.colour, MARK_WIDTH, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
 		painter.drawRect(edges.first, y, edges.second - edges.first, viewport()->height() - y);
 	}

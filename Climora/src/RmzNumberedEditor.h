@@ -67,10 +67,10 @@ public:
 	void clearColumnMarks();
 	/*! The marks. */
 	const QList<RmzColumnMark> & columnMarks() const { return m_marks; }
-	/*! Left and right pixel edge in the viewport of a column range, at the current
-		horizontal scroll position.
+	/*! Left and right pixel edge in the viewport of a column range (characters startColumn
+		to startColumn + width of a line), at the current horizontal scroll position.
 	*/
-	QPair<int, int> columnEdges(int startColumn, int width) const;
+	QPair<int, int> columnEdges(int line, int startColumn, int width) const;
 
 public slots:
 	/*! Sets the extra selections: the header highlight and, when editable, the current line. */
@@ -90,10 +90,6 @@ private:
 	int							m_headerRows = 0;
 	QColor						m_headerColour;
 	QList<RmzColumnMark>		m_marks;
-	/*! Character width in pixels (fixed-pitch font), measured at construction. */
-	double						m_charWidth = 8;
-	/*! Left edge of the first column in document coordinates, measured at construction. */
-	double						m_firstColumnLeft = 4;
 };
 
 #endif // RmzNumberedEditorH

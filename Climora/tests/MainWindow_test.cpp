@@ -279,11 +279,15 @@ TEST_F(ClimoraWindow, AddMarksTheColumnAndFillsTheTableRemoveTakesItAway) {
 	ASSERT_EQ(marks.size(), 3);
 	EXPECT_EQ(marks[2].startColumn, 10);
 	EXPECT_EQ(marks[2].colour, RmzClimateDescription(ClimateKind::RelativeHumidity).colour);
-	// a mark spans its characters: five characters are five character widths
-	const QPair<int, int> e1 = ui().plainTextEditClimateFile->columnEdges(10, 5);
-	const QPair<int, int> e0 = ui().plainTextEditClimateFile->columnEdges(0, 5);
-	EXPECT_EQ(e1.second - e1.first, e0.second - e0.first);
-	EXPECT_NEAR(e1.first - e0.first, 2 * (e0.second - e0.first), 1);
+	// a mark spans its characters in the first data row
+	RmzNumberedEditor * editor = ui().plainTextEditClimateFile;
+	QTextCursor at10(editor->document()->findBlockByNumber(2));
+	at10.movePosition(QTextCursor::Right, QTextCursor::MoveAnchor, 10);
+	QTextCursor at15 = at10;
+	at15.movePosition(QTextCursor::Right, QTextCursor::MoveAnchor, 5);
+	const QPair<int, int> edges = editor->columnEdges(2, 10, 5);
+	EXPECT_EQ(edges.first, editor->cursorRect(at10).left());
+	EXPECT_EQ(edges.second, editor->cursorRect(at15).left());
 
 	// the table's row selection enables Remove, which takes the row and its mark away
 	EXPECT_FALSE(ui().pushButtonRemove->isEnabled());
