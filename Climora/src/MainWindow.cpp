@@ -623,6 +623,7 @@ void MainWindow::on_actionClose_triggered() {
 void MainWindow::on_spinBoxFirstDataRow_valueChanged(int value) {
 	m_ui->plainTextEditClimateFile->setHeaderRows(0, value, QColor(RmzNumberedEditor::HEADER_COLOUR));
 	m_ui->plainTextEditHeader->setPlainText(QStringList(m_lines.mid(0, value)).join('\n'));
+	updateColumnMarks();
 }
 
 
@@ -711,7 +712,6 @@ void MainWindow::on_radioButtonColumnBased_toggled(bool checked) {
 	m_ui->groupBoxDividerFormat->setVisible(!checked);
 	m_ui->label_5->setEnabled(checked);
 	m_ui->spinBoxColumnWidth->setEnabled(checked);
-	m_ui->label_4->setText(checked ? tr("Start column") : tr("Field"));
 	updateColumnMarks();
 	showCursor();
 }

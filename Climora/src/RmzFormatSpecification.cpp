@@ -67,6 +67,8 @@ QStringList RmzFormatSpecification::timeUnitNames() {
 bool RmzFormatSpecification::isValid() const {
 	if (type == NoFormat || columns.isEmpty())
 		return false;
+	if (type == DividerFormat && (divider < MIN_DIVIDER_CODE || divider > MAX_DIVIDER_CODE))
+		return false;
 	for (const RmzColumnSpecification & c : columns)
 		if (c.width < 1 || !RmzClimateDescription::isKnownKind(c.kind))
 			return false;

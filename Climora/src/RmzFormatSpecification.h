@@ -50,8 +50,9 @@ public:
 	/*! Time units of time columns, in the order the unit box offers them. */
 	static QStringList timeUnitNames();
 
-	/*! True when the type is not NoFormat, there is at least one column, and every
-		column has a width of at least 1 and a known kind (0 to 34).
+	/*! True when the type is not NoFormat, there is at least one column, every column
+		has a width of at least 1 and a known kind (0 to 34), and the divider format has
+		a divider character.
 	*/
 	bool isValid() const;
 

@@ -155,4 +155,9 @@ TEST(RmzFormatSpecification, ValidityAndColumnAccess) {
 	EXPECT_EQ(s.column(1).width, 0);
 	s.columns[0].width = 0;
 	EXPECT_FALSE(s.isValid());
+	// the divider format needs a divider character
+	s = spec({ { 1, 0, 1, "C" } }, 0, RmzFormatSpecification::DividerFormat, 0);
+	EXPECT_FALSE(s.isValid());
+	s.divider = ';';
+	EXPECT_TRUE(s.isValid());
 }
