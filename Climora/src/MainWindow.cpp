@@ -71,6 +71,23 @@ QTableWidgetItem * item(const QString & text, const QVariant & data = QVariant()
 	return i;
 }
 
+/*! The text of an error for the user: the messages of a KOR::Exception from the outermost to
+	the innermost (each once), else what().
+*/
+QString messageText(const std::exception & ex) {
+	const KOR::Exception * korEx = dynamic_cast<const KOR::Exception *>(&ex);
+	if (korEx == nullptr)
+		return QString::fromStdString(ex.what());
+	QStringList lines;
+	const std::vector<KOR::Exception::MsgInfo> & stack = korEx->messageStack();
+	for (auto it = stack.rbegin(); it != stack.rend(); ++it) {
+		const QString line = QString::fromStdString(it->m_what);
+		if (!lines.contains(line))
+			lines << line;
+	}
+	return lines.join('\n');
+}
+
 /*! The widget, with its object name. */
 template <typename T>
 T * named(T * widget, const char * name) {
@@ -850,7 +867,7 @@ void MainWindow::on_pushButtonSave_clicked() {
 			plan = Writer::prepare(formatSpecification(), input, location(), mode);
 	}
 	catch (std::exception & ex) {	// KOR::Exception included
-		QMessageBox::critical(this, tr("Cannot save climate file"), QString::fromStdString(ex.what()));
+		QMessageBox::critical(this, tr("Cannot save climate file"), messageText(ex));
 		return;
 	}
 
@@ -880,7 +897,7 @@ void MainWindow::on_pushButtonSave_clicked() {
 		written = Writer::write(plan, input);
 	}
 	catch (std::exception & ex) {	// KOR::Exception included
-		QMessageBox::critical(this, tr("Cannot save climate file"), QString::fromStdString(ex.what()));
+		QMessageBox::critical(this, tr("Cannot save climate file"), messageText(ex));
 		return;
 	}
 	QString text = tr("Files written:\n%1").arg(written.join('\n'));

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -55,7 +56,7 @@ const char * const FIXTURE =
 */
 void handleModalSequence(const std::function<void()> & opener, const std::vector<std::function<void(QDialog *)> > & handlers) {
 	std::size_t next = 0;
-	QDialog * last = nullptr;
+	QPointer<QDialog> last;		// a guarded pointer: the next box may take the address of the last one
 	QTimer timer;
 	timer.setInterval(20);
 	QObject::connect(&timer, &QTimer::timeout, [&]() {
@@ -494,4 +495,27 @@ TEST_F(ClimoraWindow, Screenshot) {
 	VallornGuiTest::screenshot(&m_window, "Climora_MainWindow_Format");
 	fillMetaData();
 	VallornGuiTest::screenshot(&m_window, "Climora_MainWindow_MetaData");
+}
+
+TEST_F(ClimoraWindow, FailedWriteIsReportedAndKeepsTheExistingFiles) {
+	const QString input = fixture();
+	openFile(input);
+	describeFixture();
+	fillMetaData();
+	choose(ui().comboBoxSaveType, "all data to ccd files");
+	// the humidity file's name is taken by a directory with content: it cannot be replaced
+	m_dir.writeFile("Vallornheim_Temperature.ccd", "old temperatures");
+	std::filesystem::create_directories(m_dir.m_path / "Vallornheim_RelativeHumidity.ccd" / "inside");
+	const QString base = QString::fromStdString(m_dir.path("Vallornheim"));
+	QString title, question, errorTitle, error;
+	handleModalSequence([&] { QTest::mouseClick(ui().pushButtonSave, Qt::LeftButton); },
+						{ chooseFile(base), answerBox(title, question, QMessageBox::Yes), answerBox(errorTitle, error) });
+	EXPECT_EQ(title, "Replace files");
+	EXPECT_EQ(question, "These files exist already and will be replaced:\n" + base + "_Temperature.ccd\n" + base +
+			  "_RelativeHumidity.ccd\n\nReplace them?");
+	EXPECT_EQ(errorTitle, "Cannot save climate file");
+	EXPECT_TRUE(error.startsWith("Cannot rename '" + base + "_RelativeHumidity.ccd'")) << error.toStdString();
+	EXPECT_EQ(filesInDir(), (std::vector<std::string>{ "Vallornheim_RelativeHumidity.ccd", "Vallornheim_Temperature.ccd",
+													   "climate.txt" }));
+	EXPECT_EQ(VallornTest::TempDir::readFile(m_dir.path("Vallornheim_Temperature.ccd")), "old temperatures");
 }

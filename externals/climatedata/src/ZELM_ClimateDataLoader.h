@@ -107,7 +107,7 @@ public:
 		ELEVATION, COMMENT), the nine series and the time points.
 		Writes only what the reader accepts: header texts of at most 2000 bytes, no '='
 		in a value other than the comment, nine series of equal length (at most 10,000,000
-		values), 8760 hourly values without time points or one time point per value.
+		values, all finite), 8760 hourly values without time points or one time point per value.
 		The target directory must exist.
 		Throws KOR::Exception ("[ClimateDataLoader::writeClimateDataKOR]") for data the
 		reader would refuse (before the file is touched), a file that cannot be opened and
