@@ -696,7 +696,7 @@ void MainWindow::updateFormatMessage() {
 	if (checkContainerPossible(reason))
 		m_ui->labelFormatMessage->setText(tr("c6b file possible"));
 	else
-		m_ui->labelFormatMessage->setText(tr("c6b file not possible: '%1'").arg(reason));
+		m_ui->labelFormatMessage->setText(tr("c6b not file possible: '%1'").arg(reason));
 }
 
 
