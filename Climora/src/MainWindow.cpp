@@ -624,7 +624,7 @@ void MainWindow::showCursor() {
 		// divider format: the field under the cursor
 		const int divider = dividerCode();
 		const QString line = c.block().text();
-		start = divider == 0 ? 0 : RmzTextParser::fieldAtPosition(line, col, divider);
+		start = divider == 0 ? 0 : RmzTextParser::fieldAtPosition(line, c.hasSelection() ? start : col, divider);
 		width = 1;
 	}
 	m_ui->spinBoxStartColumn->setValue(start);
