@@ -107,7 +107,7 @@ public:
 		ELEVATION, COMMENT), the nine series and the time points.
 		Writes only what the reader accepts: header texts of at most 2000 bytes, no '='
 		in a value other than the comment, nine series of equal length (at most 10,000,000
-		values), 8760 hourly values without time points or one time point per value.
+		values, all finite), 8760 hourly values without time points or one time point per value.
 		The target directory must exist.
 		Throws KOR::Exception ("[ClimateDataLoader::writeClimateDataKOR]") for data the
 		reader would refuse (before the file is touched), a file that cannot be opened and
@@ -202,6 +202,30 @@ public:
 						   std::vector<double> & timePoints, std::vector<double> & values,
 						   std::string & comment, std::string & quantityName, KOR::Unit & unit,
 						   std::string & errorLine);
+
+	/*! Writes a one-quantity climate text file (".ccd") that readCCDFile() reads back:
+		the comment lines as "# " lines (one "# " line for an empty comment), an empty line,
+		the quantity line "<quantityName> <unit name>", then one line per point with the day
+		number, the time of day "hh:mm:ss" (a blank in place of the tens digit of an hour
+		below 10) and the value with six significant digits. Time points are written in
+		whole seconds (fractions are truncated).
+		\param fname Target file (truncated; removed again when writing fails).
+		\param timePoints Time points in s, one per value.
+		\param values Values in the given unit (written as they are).
+		\param comment Comment text; its non-empty lines, trimmed of blanks, tabs and
+			carriage returns, become the comment lines.
+		\param quantityName Quantity keyword: one word, not beginning with '#'.
+		\param unit Unit of the values (a unit of the unit list, not "undefined").
+		Throws KOR::Exception ("[ClimateDataLoader::writeCCDFile]") before the file is
+		touched for data the reader would refuse (sizes that differ, a quantity name or unit
+		that is not one word, a time point that is negative, beyond 2^31 - 1 s or whose whole
+		seconds do not increase strictly, a value that is not finite), and when the file
+		cannot be opened or written.
+	*/
+	static void writeCCDFile(const KOR::Path & fname,
+							 const std::vector<double> & timePoints, const std::vector<double> & values,
+							 const std::string & comment, const std::string & quantityName,
+							 const KOR::Unit & unit);
 
 	/*! Reads one column of a tab- or comma-separated table with captions and units
 		("Time [h]", "Temperature [C]").

@@ -20,6 +20,7 @@
 #include "KOR_FormatText.h"
 #include "KOR_MessageHandler.h"
 #include "KOR_StringUtils.h"
+#include "KOR_Time.h"
 #include "KOR_UnitList.h"
 
 #include "ZELM_TextLines.h"
@@ -171,6 +172,80 @@ int ClimateDataLoader::readCCDFile(const KOR::Path & fname,
 		values.push_back(value);
 	}
 	return RR_SUCCESS;
+}
+
+
+namespace {
+
+const char * const FUNC_ID_WRITE_CCD		= "[ClimateDataLoader::writeCCDFile]";
+
+const char * const MSG_CCD_SIZE_MISMATCH	= "%1 time points but %2 values.";
+const char * const MSG_CCD_BAD_QUANTITY		= "Quantity name '%1' is not one word.";
+const char * const MSG_CCD_BAD_UNIT			= "Unit '%1' cannot be written as the unit of a climate data file.";
+const char * const MSG_CCD_BAD_TIME			= "Time point #%1 (%2 s) is negative or beyond 2147483647 s.";
+const char * const MSG_CCD_NOT_INCREASING	= "Time point #%1 (%2 s) does not lie at least one second after the one before it.";
+const char * const MSG_CCD_BAD_VALUE		= "Value #%1 is not a finite number.";
+const char * const MSG_CCD_CANNOT_OPEN		= "Cannot open climate data file '%1' for writing.";
+const char * const MSG_CCD_CANNOT_WRITE		= "Error writing climate data file '%1'.";
+
+/*! Seconds per day of the day numbers of the data lines. */
+const std::int64_t CCD_SECONDS_PER_DAY = 86400;
+
+/*! True when the text is one word that the header line of a data file reads back. */
+bool isOneWord(const std::string & text) {
+	return !text.empty() && text.find_first_of(" \t\r\n\v\f") == std::string::npos;
+}
+
+} // namespace
+
+
+void ClimateDataLoader::writeCCDFile(const KOR::Path & fname,
+									 const std::vector<double> & timePoints, const std::vector<double> & values,
+									 const std::string & comment, const std::string & quantityName,
+									 const KOR::Unit & unit)
+{
+	const char * const FUNC_ID = FUNC_ID_WRITE_CCD;
+
+	// *** validation: nothing is written that readCCDFile() would refuse ***
+	if (timePoints.size() != values.size())
+		throw KOR::Exception(KOR::FormatText(MSG_CCD_SIZE_MISMATCH).arg(timePoints.size()).arg(values.size()), FUNC_ID);
+	if (!isOneWord(quantityName) || quantityName[0] == '#')
+		throw KOR::Exception(KOR::FormatText(MSG_CCD_BAD_QUANTITY).arg(quantityName), FUNC_ID);
+	if (unit.id() == 0 || !isOneWord(unit.name()))
+		throw KOR::Exception(KOR::FormatText(MSG_CCD_BAD_UNIT).arg(unit.name()), FUNC_ID);
+	std::vector<std::int64_t> seconds(timePoints.size());
+	for (std::size_t i = 0; i < timePoints.size(); ++i) {
+		const double tp = timePoints[i];
+		if (!(tp >= 0) || !(tp < static_cast<double>(std::numeric_limits<std::int32_t>::max()) + 1))
+			throw KOR::Exception(KOR::FormatText(MSG_CCD_BAD_TIME).arg(static_cast<unsigned int>(i + 1)).arg(tp), FUNC_ID);
+		seconds[i] = static_cast<std::int64_t>(tp); // whole seconds, as the data lines hold them
+		if (i > 0 && seconds[i] <= seconds[i - 1])
+			throw KOR::Exception(KOR::FormatText(MSG_CCD_NOT_INCREASING).arg(static_cast<unsigned int>(i + 1)).arg(tp), FUNC_ID);
+		if (!std::isfinite(values[i]))
+			throw KOR::Exception(KOR::FormatText(MSG_CCD_BAD_VALUE).arg(static_cast<unsigned int>(i + 1)), FUNC_ID);
+	}
+	std::vector<std::string> commentLines;
+	KOR::splitText(comment, commentLines, '\n', true);
+
+	// *** writing ***
+	std::ofstream out;
+	if (!KOR::openOutputFile(out, fname, std::ios_base::trunc))
+		throw KOR::Exception(KOR::FormatText(MSG_CCD_CANNOT_OPEN).arg(fname), FUNC_ID);
+	out.imbue(std::locale::classic());
+	for (const std::string & line : commentLines)
+		out << "# " << line << '\n';
+	out << '\n';
+	out << quantityName << ' ' << unit.name() << '\n';
+	for (std::size_t i = 0; i < seconds.size(); ++i) {
+		out << seconds[i] / CCD_SECONDS_PER_DAY << ' '
+			<< KOR::Time::timeOfDayText(static_cast<double>(seconds[i])) << ' ' << values[i] << '\n';
+	}
+	out.close();
+	if (out.fail()) {
+		// an incomplete file must not be mistaken for climate data
+		fname.remove(true);
+		throw KOR::Exception(KOR::FormatText(MSG_CCD_CANNOT_WRITE).arg(fname), FUNC_ID);
+	}
 }
 
 

@@ -255,6 +255,10 @@ void ClimateDataLoader::writeClimateDataKOR(const KOR::Path & fname) const {
 								 .arg(static_cast<unsigned int>(MAX_SERIES_LENGTH)), FUNC_ID);
 		if (q > 0 && m_data[q].size() != m_data[0].size())
 			throw KOR::Exception(KOR::FormatText(MSG_VECTOR_LENGTH).arg(q).arg(m_data[q].size()).arg(m_data[0].size()), FUNC_ID);
+		// the reader refuses values that are not finite
+		for (std::size_t k = 0; k < m_data[q].size(); ++k)
+			if (!std::isfinite(m_data[q][k]))
+				throw KOR::Exception(KOR::FormatText(MSG_NOT_FINITE).arg(static_cast<unsigned int>(k + 1)).arg(q), FUNC_ID);
 	}
 	if (m_dataTimePoints.empty()) {
 		if (m_data[0].size() != HOURS_PER_YEAR)

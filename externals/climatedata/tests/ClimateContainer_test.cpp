@@ -3,6 +3,8 @@
 */
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -362,7 +364,9 @@ INSTANTIATE_TEST_SUITE_P(Contents, ClimateContainerRefusedWrite, ::testing::Valu
 	RefusedWrite{ "HourlyNotOneYear", [](ClimateDataLoader & l) { l.m_dataTimePoints.clear(); },
 				  "Climate data without time points must hold 8760 hourly values per quantity, but the data vectors hold 3 values." },
 	RefusedWrite{ "TimePointsCount", [](ClimateDataLoader & l) { l.m_dataTimePoints.pop_back(); },
-				  "The time points vector has length 2, but the data vectors have length 3." }
+				  "The time points vector has length 2, but the data vectors have length 3." },
+	RefusedWrite{ "InfiniteValue", [](ClimateDataLoader & l) { l.m_data[1][2] = std::numeric_limits<double>::infinity(); },
+				  "Value 3 of data vector #1 is not a finite number." }
 ), [](const ::testing::TestParamInfo<RefusedWrite> & info) { return std::string(info.param.name); });
 
 

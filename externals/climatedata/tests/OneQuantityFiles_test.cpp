@@ -3,6 +3,9 @@
 */
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <filesystem>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -170,4 +173,74 @@ TEST(OneQuantityFiles, ErrorMessages) {
 	EXPECT_EQ(ClimateDataLoader::errorMessage(4, "f.ccd", "#  5: l"), "Invalid format of line #  5: l");
 	EXPECT_EQ(ClimateDataLoader::errorMessage(17, "f.ccd", "L"),
 			  "Unknown error in line L\n(ZELM developers should add error text here!)");
+}
+
+
+// *** Writing one-quantity files ***
+
+TEST(CCDWriter, WrittenFileReadsBackWithKeywordUnitCommentAndData) {
+	VallornTest::TempDir dir;
+	const std::string fname = dir.path("rain.ccd");
+	// any keyword and unit of the unit list; day numbers, hours above 9 and values of many magnitudes
+	const std::vector<double> tp = { 0, 1800, 86399, 86400, 31536000, 2147483647 };
+	const std::vector<double> values = { 0, 1.25, -3.5e-7, 12345.6, 1e30, -42 };
+	ClimateDataLoader::writeCCDFile(fname, tp, values, "City: Vallornheim\n\n  Source: test \r\n", "RainFluxNormal",
+									KOR::Unit(std::string("L/m2h")));
+	EXPECT_EQ(VallornTest::TempDir::readFile(fname).substr(0, 70),
+			  "# City: Vallornheim\n# Source: test\n\nRainFluxNormal L/m2h\n0  0:00:00 0\n");
+	const CCDResult r = readCCD(fname);
+	ASSERT_EQ(r.code, ClimateDataLoader::RR_SUCCESS) << r.errorLine;
+	EXPECT_EQ(r.quantity, "RainFluxNormal");
+	EXPECT_EQ(r.unit.name(), "L/m2h");
+	EXPECT_EQ(r.comment, "City: Vallornheim\nSource: test\n");
+	EXPECT_EQ(r.tp, tp);
+	ASSERT_EQ(r.values.size(), values.size());
+	for (std::size_t i = 0; i < values.size(); ++i)
+		EXPECT_NEAR(r.values[i], values[i], std::fabs(values[i]) * 1e-5) << i;
+}
+
+struct CCDWriterRefusal {
+	const char *			name;
+	std::vector<double>		tp;
+	std::vector<double>		values;
+	std::string				quantity;
+	std::string				unit;
+	std::string				message;
+};
+
+class CCDWriterRefuses : public ::testing::TestWithParam<CCDWriterRefusal> {};
+
+TEST_P(CCDWriterRefuses, DataItsReaderWouldRefuseAndLeavesNoFile) {
+	VallornTest::TempDir dir;
+	const std::string fname = dir.path("x.ccd");
+	const CCDWriterRefusal & c = GetParam();
+	VallornTest::expectKORException([&] {
+		ClimateDataLoader::writeCCDFile(fname, c.tp, c.values, "", c.quantity, c.unit.empty() ? KOR::Unit() : KOR::Unit(c.unit));
+	}, c.message, "[ClimateDataLoader::writeCCDFile]");
+	EXPECT_FALSE(std::filesystem::exists(fname));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, CCDWriterRefuses, ::testing::Values(
+	CCDWriterRefusal{ "SizeMismatch", { 0, 1 }, { 1 }, "Temperature", "C", "2 time points but 1 values." },
+	CCDWriterRefusal{ "TwoWordQuantity", { 0 }, { 1 }, "Air temperature", "C", "Quantity name 'Air temperature' is not one word." },
+	CCDWriterRefusal{ "EmptyQuantity", { 0 }, { 1 }, "", "C", "Quantity name '' is not one word." },
+	CCDWriterRefusal{ "CommentQuantity", { 0 }, { 1 }, "#T", "C", "Quantity name '#T' is not one word." },
+	CCDWriterRefusal{ "UndefinedUnit", { 0 }, { 1 }, "Temperature", "", "Unit 'undefined' cannot be written as the unit of a climate data file." },
+	CCDWriterRefusal{ "NegativeTime", { -1, 0 }, { 1, 2 }, "Temperature", "C", "Time point #1 (-1 s) is negative or beyond 2147483647 s." },
+	CCDWriterRefusal{ "TimeBeyond32Bit", { 0, 2147483648.0 }, { 1, 2 }, "Temperature", "C",
+					  "Time point #2 (2.14748e+09 s) is negative or beyond 2147483647 s." },
+	CCDWriterRefusal{ "SameWholeSecond", { 10, 10.5 }, { 1, 2 }, "Temperature", "C",
+					  "Time point #2 (10.5 s) does not lie at least one second after the one before it." },
+	CCDWriterRefusal{ "FallingTime", { 20, 10 }, { 1, 2 }, "Temperature", "C",
+					  "Time point #2 (10 s) does not lie at least one second after the one before it." },
+	CCDWriterRefusal{ "NotFinite", { 0, 1 }, { 1, std::numeric_limits<double>::quiet_NaN() }, "Temperature", "C",
+					  "Value #2 is not a finite number." }
+), [](const ::testing::TestParamInfo<CCDWriterRefusal> & info) { return std::string(info.param.name); });
+
+TEST(CCDWriter, UnopenableFileIsReported) {
+	VallornTest::TempDir dir;
+	const std::string fname = dir.path("missing_dir/x.ccd");
+	VallornTest::expectKORException([&] {
+		ClimateDataLoader::writeCCDFile(fname, { 0 }, { 1 }, "", "Temperature", KOR::Unit(std::string("C")));
+	}, "Cannot open climate data file '" + fname + "' for writing.", "[ClimateDataLoader::writeCCDFile]");
 }

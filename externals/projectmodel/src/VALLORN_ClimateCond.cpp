@@ -1,6 +1,7 @@
 /*	One climate quantity as a function of time. */
 #include "VALLORN_ClimateCond.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -20,6 +21,8 @@
 #include "KOR_Unit.h"
 #include "KOR_UnitList.h"
 #include "KOR_UnitVector.h"
+
+#include "ZELM_ClimateDataLoader.h"
 
 #include "VALLORN_KeywordElements.h"
 #include "VALLORN_KeywordList.h"
@@ -68,13 +71,6 @@ const char * const MSG_MISSING_KIND			= "Missing kind type in climate condition 
 
 const char * const MSG_OUT_OF_RANGE			= "Time point %1 s out of range %2..%3 s of climatic data for climate condition '%4'.";
 
-const char * const MSG_CANNOT_OPEN_CCD		= "Cannot open climate data file '%1' for writing.";
-const char * const MSG_CANNOT_WRITE_CCD		= "Error writing climate data file '%1'.";
-
-/*! Calendar year of the times whose time-of-day texts the data file lines carry. */
-const int CCD_REFERENCE_YEAR = 2011;
-/*! Seconds per day. */
-const unsigned int SECONDS_PER_DAY = 86400;
 /*! Water fluxes are given as volume or as mass of water per area and time (1 l of water is 1 kg). */
 const char * const WATER_VOLUME_FLUX_UNIT	= "l/m2s";
 const char * const WATER_MASS_FLUX_UNIT		= "kg/m2s";
@@ -86,16 +82,6 @@ std::string typeKeyword(int type) {
 	return KeywordList::Keyword(CATEGORY_CONDITION, type);
 }
 
-/*! Day number of a data file line: the time point truncated to a 32-bit integer, divided by
-	86400 as unsigned integer. Non-finite or out-of-range time points give day 0 rather than
-	undefined conversions.
-*/
-unsigned int dayNumber(double t) {
-	if (!(std::fabs(t) < 9e18))
-		return 0;
-	const std::int32_t truncated = static_cast<std::int32_t>(static_cast<std::int64_t>(t));
-	return static_cast<std::uint32_t>(truncated) / SECONDS_PER_DAY;
-}
 
 } // namespace
 
@@ -374,41 +360,16 @@ void ClimateCond::writeCCDFile(const KOR::Path & path, const std::string & heade
 	const KOR::Unit & fileUnit = convertToDefaultUnit ? defaultUnit : baseUnit;
 	const std::string keyword = KeywordList::Keyword(CATEGORY_CONDITION, m_type);
 
-	std::vector<std::string> headerLines;
-	KOR::splitText(header, headerLines, '\n', true);
-
-	std::ofstream out;
-	if (!KOR::openOutputFile(out, path, std::ios_base::trunc))
-		throw KOR::Exception(KOR::FormatText(MSG_CANNOT_OPEN_CCD).arg(path), FUNC_ID);
-	out.imbue(std::locale::classic());
-
+	std::vector<double> values(m_data.m_y.begin(), m_data.m_y.begin() + std::min(m_data.m_x.size(), m_data.m_y.size()));
+	if (convertToDefaultUnit)
+		for (double & value : values)
+			KOR::UnitList::instance().convert(baseUnit, defaultUnit, value);
+	const std::vector<double> timePoints(m_data.m_x.begin(), m_data.m_x.begin() + values.size());
 	try {
-		for (const std::string & line : headerLines)
-			out << "# " << line << '\n';
-		out << '\n';
-		out << keyword << ' ' << fileUnit.name() << '\n';
-		for (std::size_t i = 0; i < m_data.m_x.size() && i < m_data.m_y.size(); ++i) {
-			const double tp = m_data.m_x[i];
-			double value = m_data.m_y[i];
-			if (convertToDefaultUnit)
-				KOR::UnitList::instance().convert(baseUnit, defaultUnit, value);
-			KOR::Time tod(CCD_REFERENCE_YEAR, 0);
-			tod.addSeconds(tp);
-			out << dayNumber(tp) << ' ' << tod.timeOfDayText() << ' ' << value << '\n';
-		}
-		out.flush();
-		if (!out)
-			throw KOR::Exception(KOR::FormatText(MSG_CANNOT_WRITE_CCD).arg(path), FUNC_ID);
-		out.close();
-		if (out.fail())
-			throw KOR::Exception(KOR::FormatText(MSG_CANNOT_WRITE_CCD).arg(path), FUNC_ID);
+		ZELM::ClimateDataLoader::writeCCDFile(path, timePoints, values, header, keyword, fileUnit);
 	}
-	catch (KOR::Exception &) {
-		// an incomplete file must not be mistaken for generated data
-		if (out.is_open())
-			out.close();
-		path.remove(true);
-		throw;
+	catch (KOR::Exception & ex) {
+		throw KOR::Exception(ex, ex.what(), FUNC_ID);
 	}
 }
 

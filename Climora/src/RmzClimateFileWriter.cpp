@@ -1,0 +1,308 @@
+/*	Writing the climate files of the save action. */
+#include "RmzClimateFileWriter.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
+
+#include "KOR_Exception.h"
+#include "KOR_FormatText.h"
+
+#include "ZELM_ClimateDataLoader.h"
+
+#include "RmzClimateDescription.h"
+
+namespace RmzClimateFileWriter {
+
+namespace {
+
+const char * const FUNC_ID_WRITE = "[RmzClimateFileWriter::write]";
+
+const char * const MSG_INPUT_IS_TARGET	= "The climate text file '%1' would be overwritten; choose another name.";
+const char * const MSG_NO_TEMPORARY		= "Cannot create a temporary file in '%1': %2";
+const char * const MSG_WRITE_FAILED		= "Cannot write '%1'.";
+const char * const MSG_RENAME_FAILED	= "Cannot rename '%1' to '%2'.";
+const char * const MSG_NO_KEYWORD		= QT_TRANSLATE_NOOP("MainWindow", "'%1' has no quantity keyword and cannot be written into a one-quantity file.");
+const char * const MSG_ALL_MISSING		= QT_TRANSLATE_NOOP("MainWindow", "'%1' holds no value; no file is written for it.");
+
+const char * const CONTAINER_EXTENSION = "c6b";
+
+const char * const MSG_NO_CONVERSION	= QT_TRANSLATE_NOOP("MainWindow", "No climate data for conversion selected!");
+const char * const MSG_NO_VALID_DATA	= QT_TRANSLATE_NOOP("MainWindow", "Data file doesn't contain any valid climate data");
+const char * const MSG_NOT_ENOUGH		= QT_TRANSLATE_NOOP("MainWindow", "Not enough data");
+const char * const MSG_NO_CONTAINER		= QT_TRANSLATE_NOOP("MainWindow", "Not enough data for a c6b format file");
+const char * const MSG_KNOWN_NO_CCD		= QT_TRANSLATE_NOOP("MainWindow", "A climate file of a known format is converted into a climate container only; choose a save type with a c6b file.");
+const char * const MSG_KNOWN_UNREADABLE	= "Cannot read the climate file '%1'.";
+
+/*! The same file, also when one of the names does not exist yet. */
+bool sameFile(const QString & a, const QString & b) {
+	const QFileInfo fa(a), fb(b);
+	if (fa.exists() && fb.exists())
+		return fa.canonicalFilePath() == fb.canonicalFilePath();
+	return QDir::cleanPath(fa.absoluteFilePath()) == QDir::cleanPath(fb.absoluteFilePath());
+}
+
+/*! A new, empty temporary file beside the target; its name. */
+QString reserveTemporary(const QString & target, const char * funcId) {
+	const QFileInfo info(target);
+	QTemporaryFile tmp(info.absolutePath() + "/." + info.fileName() + ".XXXXXX");
+	tmp.setAutoRemove(false);
+	if (!tmp.open())
+		throw KOR::Exception(KOR::FormatText(MSG_NO_TEMPORARY).arg(info.absolutePath().toStdString())
+							 .arg(tmp.errorString().toStdString()), funcId);
+	// the file keeps the access rights of the file it replaces, a new one those of a new file
+	const QFileDevice::Permissions rights = info.exists() ? QFile::permissions(target)
+		: (QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+	tmp.setPermissions(rights);
+	return tmp.fileName();
+}
+
+/*! The points of a series with a value, in the kind's default unit. */
+void pointsWithValue(const RmzParsedData & parsed, int kind, std::vector<double> & timePoints, std::vector<double> & values) {
+	const std::vector<double> & time = parsed.series.at(ClimateKind::Time).m_values;
+	const std::vector<double> converted =
+		RmzClimateConverter::convertedValues(parsed.series.at(kind), RmzClimateDescription(kind).unit);
+	timePoints.clear();
+	values.clear();
+	for (std::size_t i = 0; i < converted.size() && i < time.size(); ++i)
+		if (!ZELM::ClimateDataLoader::isMissing(converted[i])) {
+			timePoints.push_back(time[i]);
+			values.push_back(converted[i]);
+		}
+}
+
+/*! Removes files, quietly. */
+void removeAll(const QStringList & files) {
+	for (const QString & f : files)
+		QFile::remove(f);
+}
+
+/*! Renames over an existing file (atomic on one file system). */
+bool renameOver(const QString & from, const QString & to) {
+	return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+}
+
+} // namespace
+
+
+bool entersNoContainerSeries(int kind) {
+	return kind == ClimateKind::RainFluxNormal || kind == ClimateKind::SWRadiationImposed ||
+		   kind == ClimateKind::LWRadiationFlux || kind == ClimateKind::SkyTemperature ||
+		   (kind >= ClimateKind::LWRadiationGroundEmission && kind <= ClimateKind::Velocity);
+}
+
+
+QString containerPath(const QString & chosen) {
+	if (QFileInfo(chosen).suffix() == CONTAINER_EXTENSION)
+		return chosen;
+	return chosen + "." + CONTAINER_EXTENSION;
+}
+
+
+QString ccdComment(const RmzLocation & location) {
+	QString comment = QString("City: %1\n").arg(location.city.trimmed());
+	if (!location.country.trimmed().isEmpty())
+		comment += QString("Country: %1\n").arg(location.country.trimmed());
+	if (!location.source.trimmed().isEmpty())
+		comment += QString("Source: %1\n").arg(location.source.trimmed());
+	return comment;
+}
+
+
+QList<Target> targets(SaveMode mode, const RmzParsedData & parsed, const QString & containerFile, QStringList & notes) {
+	QList<Target> list;
+	if (mode != AllToCCD)
+		list.append(Target{ containerFile, -1 });
+	if (mode == OnlyC6b)
+		return list;
+	const QFileInfo info(containerFile);
+	const QString stem = info.absolutePath() + "/" + info.completeBaseName();
+	for (const auto & s : parsed.series) {
+		const int kind = s.first;
+		if (kind == ClimateKind::Time || (mode == AllPossibleInC6bRestToCCD && !entersNoContainerSeries(kind)))
+			continue;
+		const RmzClimateDescription desc(kind);
+		if (desc.keyword.isEmpty()) {
+			notes.append(QCoreApplication::translate("MainWindow", MSG_NO_KEYWORD).arg(desc.name));
+			continue;
+		}
+		bool anyValue = false;
+		for (double v : s.second.m_values)
+			anyValue = anyValue || !ZELM::ClimateDataLoader::isMissing(v);
+		if (!anyValue) {
+			notes.append(QCoreApplication::translate("MainWindow", MSG_ALL_MISSING).arg(desc.name));
+			continue;
+		}
+		list.append(Target{ stem + "_" + desc.keyword + ".ccd", kind });
+	}
+	return list;
+}
+
+
+bool isKnownFormat(const QString & file) {
+	const QString suffix = QFileInfo(file).suffix();
+	return suffix == "epw" || suffix == "wac" || suffix == "c6b";
+}
+
+
+SavePlan prepare(const RmzFormatSpecification & spec, const QString & inputFile, const RmzLocation & location,
+				 SaveMode mode)
+{
+	const char * const FUNC_ID = "[RmzClimateFileWriter::prepare]";
+	auto fail = [&](const char * text) {
+		return KOR::Exception(QCoreApplication::translate("MainWindow", text).toStdString(), FUNC_ID);
+	};
+	if (!spec.isValid())
+		throw fail(MSG_NO_CONVERSION);
+	SavePlan plan;
+	try {
+		RmzTextParser parser(spec);
+		plan.parsed = parser.parse(KOR::Path(inputFile.toStdString()));
+	}
+	catch (KOR::Exception & ex) {
+		throw KOR::Exception(ex, ex.what(), FUNC_ID);
+	}
+	if (plan.parsed.series.empty())
+		throw fail(MSG_NO_VALID_DATA);
+	for (const auto & s : plan.parsed.series)
+		if (s.second.m_values.size() < 2)
+			throw fail(MSG_NOT_ENOUGH);
+	QString reason;
+	if (mode != AllToCCD && !RmzClimateConverter::checkContainerPossible(spec, reason))
+		throw fail(MSG_NO_CONTAINER);
+	reason = RmzClimateConverter::checkLocation(location);
+	if (!reason.isEmpty())
+		throw KOR::Exception(reason.toStdString(), FUNC_ID);
+	plan.location = location;
+	if (mode != AllToCCD) {
+		try {
+			plan.container = RmzClimateConverter::containerData(plan.parsed, location);
+		}
+		catch (KOR::Exception & ex) {
+			throw KOR::Exception(ex, ex.what(), FUNC_ID);
+		}
+	}
+	return plan;
+}
+
+
+SavePlan prepareKnownFormat(const QString & inputFile, const RmzLocation & location, SaveMode mode)
+{
+	const char * const FUNC_ID = "[RmzClimateFileWriter::prepareKnownFormat]";
+	if (mode == AllToCCD)
+		throw KOR::Exception(QCoreApplication::translate("MainWindow", MSG_KNOWN_NO_CCD).toStdString(), FUNC_ID);
+	const QString reason = RmzClimateConverter::checkLocation(location);
+	if (!reason.isEmpty())
+		throw KOR::Exception(reason.toStdString(), FUNC_ID);
+	SavePlan plan;
+	try {
+		plan.container.readClimateData(KOR::Path(inputFile.toStdString()), false);
+	}
+	catch (KOR::Exception & ex) {
+		throw KOR::Exception(ex, KOR::FormatText(MSG_KNOWN_UNREADABLE).arg(inputFile.toStdString()), FUNC_ID);
+	}
+	RmzClimateConverter::setLocation(plan.container, location);
+	plan.location = location;
+	plan.knownFormat = true;
+	return plan;
+}
+
+
+void chooseTargets(SavePlan & plan, SaveMode mode, const QString & chosenFile) {
+	plan.notes.clear();
+	if (plan.knownFormat)
+		plan.targets = QList<Target>{ Target{ containerPath(chosenFile), -1 } };
+	else
+		plan.targets = targets(mode, plan.parsed, containerPath(chosenFile), plan.notes);
+}
+
+
+QStringList write(const SavePlan & plan, const QString & inputFile) {
+	const char * const FUNC_ID = FUNC_ID_WRITE;
+	const QList<Target> & targets = plan.targets;
+	const RmzParsedData & parsed = plan.parsed;
+	const RmzLocation & location = plan.location;
+	for (const Target & t : targets)
+		if (sameFile(t.path, inputFile))
+			throw KOR::Exception(KOR::FormatText(MSG_INPUT_IS_TARGET).arg(inputFile.toStdString()), FUNC_ID);
+
+	// *** every file under a temporary name ***
+	QStringList temporaries;
+	try {
+		for (const Target & t : targets) {
+			temporaries.append(reserveTemporary(t.path, FUNC_ID));
+			const KOR::Path tmpPath(temporaries.back().toStdString());
+			try {
+				if (t.kind < 0)
+					plan.container.writeClimateDataKOR(tmpPath);
+				else {
+					std::vector<double> timePoints, values;
+					pointsWithValue(parsed, t.kind, timePoints, values);
+					const RmzClimateDescription desc(t.kind);
+					ZELM::ClimateDataLoader::writeCCDFile(tmpPath, timePoints, values, ccdComment(location).toStdString(),
+														  desc.keyword.toStdString(), desc.unit);
+				}
+			}
+			catch (KOR::Exception & ex) {
+				throw KOR::Exception(ex, KOR::FormatText(MSG_WRITE_FAILED).arg(t.path.toStdString()), FUNC_ID);
+			}
+		}
+	}
+	catch (...) {
+		removeAll(temporaries);
+		throw;
+	}
+
+	// *** the files that exist step aside, the temporaries take their names ***
+	QStringList backups;			// per target: the name its old file was moved to, empty when none
+	int placed = 0;
+	auto rollBack = [&]() {
+		for (int i = 0; i < placed; ++i) {
+			if (!backups[i].isEmpty())
+				renameOver(backups[i], targets[i].path);
+			else
+				QFile::remove(targets[i].path);
+		}
+		for (int i = placed; i < backups.size(); ++i)
+			if (!backups[i].isEmpty())
+				renameOver(backups[i], targets[i].path);
+		removeAll(temporaries);
+	};
+	for (const Target & t : targets) {
+		QString backup;
+		if (QFileInfo::exists(t.path)) {
+			try {
+				backup = reserveTemporary(t.path, FUNC_ID);
+			}
+			catch (...) {
+				rollBack();
+				throw;
+			}
+			if (!renameOver(t.path, backup)) {
+				QFile::remove(backup);
+				rollBack();
+				throw KOR::Exception(KOR::FormatText(MSG_RENAME_FAILED).arg(t.path.toStdString()).arg(backup.toStdString()), FUNC_ID);
+			}
+		}
+		backups.append(backup);
+	}
+	QStringList written;
+	for (int i = 0; i < targets.size(); ++i) {
+		if (!renameOver(temporaries[i], targets[i].path)) {
+			rollBack();
+			throw KOR::Exception(KOR::FormatText(MSG_RENAME_FAILED).arg(temporaries[i].toStdString())
+								 .arg(targets[i].path.toStdString()), FUNC_ID);
+		}
+		++placed;
+		written.append(targets[i].path);
+	}
+	removeAll(backups);
+	return written;
+}
+
+} // namespace RmzClimateFileWriter

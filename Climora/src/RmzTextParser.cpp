@@ -1,0 +1,262 @@
+/*	Climate text parser. */
+#include "RmzTextParser.h"
+
+#include <charconv>
+#include <cmath>
+#include <set>
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QRegularExpression>
+
+#include "KOR_Exception.h"
+#include "KOR_FormatText.h"
+
+#include "RmzClimateDescription.h"
+
+namespace {
+
+const char * const FUNC_ID_PARSE = "[RmzTextParser::parse]";
+
+const char * const MSG_INVALID_SPEC		= "The format specification is not valid.";
+const char * const MSG_SECOND_COLUMN	= "Two columns describe '%1'; a climate quantity may be given by one column only.";
+const char * const MSG_NOT_A_NUMBER		= "Line %1, column %2 (%3): '%4' is not a number.";
+const char * const MSG_NOT_A_MONTH		= "Line %1, column %2 (%3): '%4' is not a month number from 1 to 12.";
+const char * const MSG_TIME_NOT_AFTER	= "Line %1: the time point %2 s is not after the time point %3 s of line %4.";
+const char * const MSG_PROCESS_LINE		= "Error in FileReaderDataProcessorQStringList::processLine.\n %1";
+
+/*! Byte-order mark of UTF-8 texts. */
+const char * const UTF8_BOM = "\xEF\xBB\xBF";
+
+/*! Seconds per unit of the time units that scale a count. */
+double secondsPerTimeUnit(const QString & unitName) {
+	if (unitName == "s")	return 1;
+	if (unitName == "min")	return 60;
+	if (unitName == "h")	return 3600;
+	if (unitName == "d")	return 86400;
+	if (unitName == "a")	return 31536000;
+	return 0;
+}
+
+/*! Days of a 365-day year before the first day of each month. */
+const int DAYS_BEFORE_MONTH[12] = { 0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334 };
+
+/*! Range of the year numbers that a time column in "a" may hold instead of a count. */
+const double FIRST_FOUR_DIGIT_YEAR = 1000;
+const double LAST_FOUR_DIGIT_YEAR = 9999;
+
+/*! Reads a text that is wholly one finite number in C notation (an optional sign,
+	digits with an optional decimal point and exponent).
+*/
+bool wholeFiniteNumber(const QString & text, double & value) {
+	std::string s = text.toStdString();
+	if (!s.empty() && s[0] == '+')
+		s.erase(0, 1);
+	if (s.empty() || s[0] == '+')
+		return false;
+	const char * first = s.data();
+	const char * last = s.data() + s.size();
+	const std::from_chars_result r = std::from_chars(first, last, value, std::chars_format::general);
+	return r.ec == std::errc() && r.ptr == last && std::isfinite(value);
+}
+
+/*! True for a blank text and for "nan" in any letter case, the data cells without value. */
+bool isMissingText(const QString & text) {
+	return text.isEmpty() || text.compare("nan", Qt::CaseInsensitive) == 0;
+}
+
+/*! True for a blank or a tabulator. */
+bool isBlank(QChar c) {
+	return c == ' ' || c == '\t';
+}
+
+} // namespace
+
+
+void FileReaderDataProcessorQStringList::processLine(const std::string & line) {
+	try {
+		m_lines.append(QString::fromUtf8(line.data(), static_cast<int>(line.size())));
+	}
+	catch (std::exception & ex) {
+		throw KOR::Exception(KOR::FormatText(MSG_PROCESS_LINE).arg(ex.what()), "[FileReaderDataProcessorQStringList::processLine]");
+	}
+}
+
+
+RmzTextParser::RmzTextParser(const RmzFormatSpecification & spec, QObject * parent) :
+	QObject(parent),
+	m_spec(spec)
+{
+	for (int i = 0; i < m_spec.columns.size(); ++i) {
+		if (m_spec.columns[i].kind == ClimateKind::Time)
+			m_timeColumns.push_back(i);
+		else
+			m_dataColumns.push_back(i);
+	}
+}
+
+
+QStringList RmzTextParser::readLines(const KOR::Path & path) {
+	QStringList lines;
+	if (!path.exists())
+		return lines;
+	// read here rather than by the foundation's file reader, which takes two line feeds in a
+	// row as one line end: blank lines must keep their numbers, as the editor shows them
+	QFile file(QString::fromStdString(path.str()));
+	if (!file.open(QIODevice::ReadOnly))
+		return lines;
+	QByteArray bytes = file.readAll();
+	if (file.error() != QFileDevice::NoError)
+		return lines;
+	if (bytes.startsWith(UTF8_BOM))
+		bytes.remove(0, 3);
+	FileReaderDataProcessorQStringList processor(lines);
+	int begin = 0;
+	const int n = bytes.size();
+	for (int i = 0; i < n; ++i) {
+		const char c = bytes[i];
+		if (c != '\n' && c != '\r')
+			continue;
+		processor.processLine(std::string(bytes.constData() + begin, static_cast<std::size_t>(i - begin)));
+		if (c == '\r' && i + 1 < n && bytes[i + 1] == '\n')
+			++i;	// CR LF is one line end
+		begin = i + 1;
+	}
+	if (begin < n)
+		processor.processLine(std::string(bytes.constData() + begin, static_cast<std::size_t>(n - begin)));
+	return lines;
+}
+
+
+QStringList RmzTextParser::splitFields(const QString & line, int divider) {
+	const QString trimmed = line.trimmed();
+	if (divider == ' ')
+		return trimmed.split(QRegularExpression("[ \\t]+"));
+	return trimmed.split(QChar(divider));
+}
+
+
+int RmzTextParser::fieldAtPosition(const QString & line, int position, int divider) {
+	int lead = 0;
+	while (lead < line.size() && line[lead].isSpace())
+		++lead;
+	int field = 0;
+	for (int i = lead; i < position && i < line.size(); ++i) {
+		if (divider == ' ') {
+			// a run of blanks counts once, when it ends before the position
+			if (isBlank(line[i]) && i + 1 < line.size() && !isBlank(line[i + 1]) && i + 1 <= position)
+				++field;
+		}
+		else if (line[i] == QChar(divider))
+			++field;
+	}
+	return field;
+}
+
+
+RmzCellTable RmzTextParser::splitColumns(const QStringList & lines) const {
+	RmzCellTable table;
+	const int nColumns = m_spec.columns.size();
+	for (int c = 0; c < nColumns; ++c)
+		table.cells.append(QStringList());
+	for (int i = std::max(0, m_spec.firstDataRow); i < lines.size(); ++i) {
+		const QString & line = lines[i];
+		if (line.trimmed().isEmpty())
+			continue;
+		table.lineNumbers.push_back(i);
+		if (m_spec.type == RmzFormatSpecification::DividerFormat) {
+			const QStringList fields = splitFields(line, m_spec.divider);
+			for (int c = 0; c < nColumns; ++c) {
+				const int f = m_spec.columns[c].start;
+				table.cells[c].append(f >= 0 && f < fields.size() ? fields[f].trimmed() : QString());
+			}
+		}
+		else {
+			for (int c = 0; c < nColumns; ++c) {
+				const RmzColumnSpecification & col = m_spec.columns[c];
+				table.cells[c].append(line.mid(col.start, col.width).trimmed());
+			}
+		}
+	}
+	return table;
+}
+
+
+RmzParsedData RmzTextParser::parse(const KOR::Path & path) const {
+	const char * const FUNC_ID = FUNC_ID_PARSE;
+	if (!m_spec.isValid())
+		throw KOR::Exception(MSG_INVALID_SPEC, FUNC_ID);
+	std::set<int> dataKinds;
+	for (int c : m_dataColumns)
+		if (!dataKinds.insert(m_spec.columns[c].kind).second)
+			throw KOR::Exception(KOR::FormatText(MSG_SECOND_COLUMN)
+								 .arg(RmzClimateDescription(m_spec.columns[c].kind).name.toStdString()), FUNC_ID);
+
+	RmzParsedData result;
+	const QStringList lines = readLines(path);
+	if (lines.isEmpty())
+		return result;
+	const RmzCellTable table = splitColumns(lines);
+	if (table.lineNumbers.empty())
+		return result;
+
+	auto columnName = [&](int c) {
+		return RmzClimateDescription(m_spec.columns[c].kind).name.toStdString();
+	};
+	auto notANumber = [&](const char * msg, std::size_t row, int c) {
+		return KOR::Exception(KOR::FormatText(msg).arg(table.lineNumbers[row]).arg(c + 1).arg(columnName(c))
+							  .arg(table.cells[c][static_cast<int>(row)].toStdString()), FUNC_ID);
+	};
+
+	for (int c : m_dataColumns)
+		result.series[m_spec.columns[c].kind].m_unit = m_spec.columns[c].unit;
+	KOR::UnitVector & time = result.series[ClimateKind::Time];
+	time.m_unit = KOR::Unit(std::string("s"));
+
+	// counts that start at 1 (hour 1, day 1) become offsets from 0; decided on the first data row
+	std::vector<double> countOffset(m_spec.columns.size(), 0);
+	int yearColumn = -1;
+	for (int c : m_timeColumns) {
+		double v = 0;
+		if (!wholeFiniteNumber(table.cells[c][0], v))
+			throw notANumber(MSG_NOT_A_NUMBER, 0, c);
+		const QString & unitName = m_spec.columns[c].unitName;
+		if (unitName == "a" && yearColumn < 0 && v == std::floor(v) && v >= FIRST_FOUR_DIGIT_YEAR && v <= LAST_FOUR_DIGIT_YEAR) {
+			yearColumn = c;
+			result.startYear = static_cast<int>(v);
+			countOffset[c] = v;
+		}
+		else if (unitName != "M" && static_cast<long long>(v) == 1)
+			countOffset[c] = 1;
+	}
+
+	for (std::size_t r = 0; r < table.lineNumbers.size(); ++r) {
+		const int row = static_cast<int>(r);
+		double t = 0;
+		for (int c : m_timeColumns) {
+			double v = 0;
+			if (!wholeFiniteNumber(table.cells[c][row], v))
+				throw notANumber(MSG_NOT_A_NUMBER, r, c);
+			const QString & unitName = m_spec.columns[c].unitName;
+			if (unitName == "M") {
+				if (v != std::floor(v) || v < 1 || v > 12)
+					throw notANumber(MSG_NOT_A_MONTH, r, c);
+				t += DAYS_BEFORE_MONTH[static_cast<int>(v) - 1] * 86400.0;
+			}
+			else
+				t += (v - countOffset[c]) * secondsPerTimeUnit(unitName);
+		}
+		if (r > 0 && !(t > time.m_values.back()))
+			throw KOR::Exception(KOR::FormatText(MSG_TIME_NOT_AFTER).arg(table.lineNumbers[r]).arg(t)
+								 .arg(time.m_values.back()).arg(table.lineNumbers[r - 1]), FUNC_ID);
+		time.m_values.push_back(t);
+		for (int c : m_dataColumns) {
+			const QString & text = table.cells[c][row];
+			double v = MISSING_VALUE;
+			if (!isMissingText(text) && !wholeFiniteNumber(text, v))
+				throw notANumber(MSG_NOT_A_NUMBER, r, c);
+			result.series[m_spec.columns[c].kind].m_values.push_back(v);
+		}
+	}
+	return result;
+}

@@ -1,0 +1,521 @@
+/*	The climate data manager's window, driven as a user drives it on the offscreen
+	platform: open a climate file, select columns, choose their quantity and unit, add
+	and remove them, save and load the format, fill in the meta data and save through
+	the file dialog; and the message boxes of every refusal, with no file written.
+*/
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+
+#include <QComboBox>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
+#include <QTextBlock>
+#include <QTimer>
+
+#include "VallornGuiTestSupport.h"
+#include "VallornTestSupport.h"
+
+#include "KOR_Unit.h"
+
+#include "ZELM_ClimateDataLoader.h"
+
+#include "Wendle_BrowseFilenameWidget.h"
+#include "Wendle_ComboBoxCountries.h"
+#include "Wendle_ValidatingLineEdit.h"
+
+#include "MainWindow.h"
+#include "RmzClimateDescription.h"
+#include "RmzNumberedEditor.h"
+
+namespace {
+
+// two header lines, then hour (cols 0-3, right-aligned), temperature (4-9), humidity (10-14)
+const char * const FIXTURE =
+	"Vallornheim hourly data\n"
+	"   h  T[C] RH[%]\n"
+	"   1  12.5   80\n"
+	"   2  13.0   81\n"
+	"   9  14.5   83\n"
+	"  10  15.0   84\n";
+
+/*! Runs opener while the modal dialogs that appear are handed, one after the other, to the
+	handlers; each handler closes its dialog. Fails when fewer dialogs appear.
+*/
+void handleModalSequence(const std::function<void()> & opener, const std::vector<std::function<void(QDialog *)> > & handlers) {
+	std::size_t next = 0;
+	QPointer<QDialog> last;		// a guarded pointer: the next box may take the address of the last one
+	QTimer timer;
+	timer.setInterval(20);
+	QObject::connect(&timer, &QTimer::timeout, [&]() {
+		QWidget * w = QApplication::activeModalWidget();
+		if (w == nullptr)
+			for (QWidget * t : QApplication::topLevelWidgets())
+				if (t->isVisible() && t->isModal() && qobject_cast<QDialog *>(t) != nullptr)
+					w = t;
+		QDialog * dlg = qobject_cast<QDialog *>(w);
+		if (dlg == nullptr || dlg == last || !dlg->isVisible())
+			return;
+		last = dlg;
+		if (next < handlers.size())
+			handlers[next++](dlg);
+		else {
+			ADD_FAILURE() << "an unexpected dialog appeared: " << dlg->windowTitle().toStdString();
+			dlg->reject();
+		}
+	});
+	timer.start();
+	opener();
+	timer.stop();
+	EXPECT_EQ(next, handlers.size()) << "fewer dialogs appeared than expected";
+}
+
+/*! A handler that fills a file dialog with a name and accepts it. */
+std::function<void(QDialog *)> chooseFile(const QString & fname) {
+	return [fname](QDialog * dlg) {
+		QFileDialog * fd = qobject_cast<QFileDialog *>(dlg);
+		ASSERT_NE(fd, nullptr);
+		// typed into the name field, as a user does
+		QLineEdit * name = fd->findChild<QLineEdit *>("fileNameEdit");
+		ASSERT_NE(name, nullptr);
+		name->setText(fname);
+		static_cast<QDialog *>(fd)->accept();
+	};
+}
+
+/*! A handler that reads a message box's title and text and clicks a button. */
+std::function<void(QDialog *)> answerBox(QString & title, QString & text, QMessageBox::StandardButton button = QMessageBox::Ok) {
+	return [&title, &text, button](QDialog * dlg) {
+		QMessageBox * box = qobject_cast<QMessageBox *>(dlg);
+		ASSERT_NE(box, nullptr) << dlg->windowTitle().toStdString();
+		title = box->windowTitle();
+		text = box->text();
+		box->button(button)->click();
+	};
+}
+
+class ClimoraWindow : public ::testing::Test {
+protected:
+	void SetUp() override {
+		m_window.show();
+		ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_window));
+	}
+
+	const MainWindowForm & ui() const { return m_window.form(); }
+
+	QString fixture(const std::string & name = "climate.txt", const std::string & text = FIXTURE) {
+		return QString::fromStdString(m_dir.writeFile(name, text));
+	}
+
+	/*! Types the file name into the climate file field and presses return. */
+	void openFile(const QString & fname) {
+		QLineEdit * edit = ui().widgetClimateFile->lineEdit();
+		edit->clear();
+		QTest::keyClicks(edit, fname);
+		QTest::keyClick(edit, Qt::Key_Return);
+	}
+
+	/*! Clicks into the editor at a line and column and selects characters with shift and the
+		arrow key, as a user marks a column.
+	*/
+	void selectInEditor(int line, int column, int width) {
+		RmzNumberedEditor * editor = ui().plainTextEditClimateFile;
+		QTextCursor c(editor->document()->findBlockByNumber(line));
+		c.movePosition(QTextCursor::Right, QTextCursor::MoveAnchor, column);
+		editor->setTextCursor(c);
+		editor->setFocus();
+		for (int i = 0; i < width; ++i)
+			QTest::keyClick(editor->viewport(), Qt::Key_Right, Qt::ShiftModifier);
+	}
+
+	/*! Chooses an item of a combo box by its text, with the keyboard as a user does. */
+	static void choose(QComboBox * box, const QString & text) {
+		const int index = box->findText(text);
+		ASSERT_GE(index, 0) << text.toStdString();
+		box->setFocus();
+		box->setCurrentIndex(index);
+	}
+
+	/*! Selects a column, chooses type and unit and clicks Add. */
+	void addColumn(int line, int column, int width, int kind, const QString & unit, const QString & name = QString()) {
+		selectInEditor(line, column, width);
+		choose(ui().comboBoxClimateType, RmzClimateDescription(kind).name);
+		choose(ui().comboBoxUnit, unit);
+		ui().lineEditColumnName->setText(name);
+		QTest::mouseClick(ui().pushButtonAdd, Qt::LeftButton);
+	}
+
+	/*! The three columns of the fixture, first data row 2. */
+	void describeFixture() {
+		ui().spinBoxFirstDataRow->setValue(2);
+		addColumn(2, 0, 4, ClimateKind::Time, "h", "hour");
+		addColumn(2, 4, 6, ClimateKind::Temperature, "C", "T");
+		addColumn(2, 10, 5, ClimateKind::RelativeHumidity, "%", "RH");
+	}
+
+	/*! Types a text into a line edit and ends the editing with return. */
+	static void type(QLineEdit * edit, const QString & text) {
+		edit->setFocus();
+		edit->selectAll();
+		QTest::keyClicks(edit, text);
+		QTest::keyClick(edit, Qt::Key_Return);
+	}
+
+	void fillMetaData() {
+		QTest::mouseClick(ui().pushButtonFinish, Qt::LeftButton);
+		type(ui().lineEditCity, "Vallornheim");
+		type(ui().comboBoxCountry->lineEdit(), "Germany");
+		type(ui().lineEditLatitude, "50.5");
+		type(ui().lineEditLongitude, "9");
+		type(ui().lineEditElevation, "200");
+		type(ui().lineEditTimeZone, "1");
+	}
+
+	QStringList tableRow(int r) const {
+		QStringList cells;
+		for (int c = 0; c < ui().tableWidgetColumns->columnCount(); ++c)
+			cells << ui().tableWidgetColumns->item(r, c)->text();
+		return cells;
+	}
+
+	std::vector<std::string> filesInDir() const {
+		std::vector<std::string> names;
+		for (const auto & e : std::filesystem::directory_iterator(m_dir.m_path))
+			names.push_back(e.path().filename().string());
+		std::sort(names.begin(), names.end());
+		return names;
+	}
+
+	VallornTest::TempDir	m_dir;
+	MainWindow				m_window;
+};
+
+} // namespace
+
+
+TEST_F(ClimoraWindow, StartsWithNothingToDescribe) {
+	EXPECT_EQ(ui().tabWidget->currentWidget(), ui().tabSingleFile);
+	EXPECT_FALSE(ui().groupBoxColumnFormat->isEnabled());
+	EXPECT_FALSE(ui().pushButtonAdd->isEnabled());
+	EXPECT_FALSE(ui().pushButtonRemove->isEnabled());
+	EXPECT_FALSE(ui().pushButtonSave->isEnabled());
+	EXPECT_FALSE(ui().pushButtonWebBrowser->isEnabled());
+	EXPECT_FALSE(ui().groupBoxDividerFormat->isVisible());
+	EXPECT_EQ(ui().labelCursorPos->text(), "Col: 0   Row: 0");
+	ASSERT_EQ(ui().comboBoxClimateType->count(), 36);
+	EXPECT_EQ(ui().comboBoxClimateType->currentText(), "Unknown");
+	EXPECT_EQ(ui().comboBoxClimateType->itemText(34), "Dew point temperature");
+	EXPECT_FALSE(ui().comboBoxUnit->isEnabled());
+	EXPECT_EQ(ui().comboBoxSaveType->count(), 3);
+}
+
+TEST_F(ClimoraWindow, OpenedFileIsShownNumberedWithItsHeader) {
+	openFile(fixture());
+	RmzNumberedEditor * editor = ui().plainTextEditClimateFile;
+	EXPECT_EQ(editor->blockCount(), 6);
+	EXPECT_EQ(editor->document()->findBlockByNumber(4).text(), "   9  14.5   83");
+	EXPECT_EQ(ui().labelFormatType->text(), "Unknown format. Select data and specify format.");
+	EXPECT_TRUE(ui().groupBoxColumnFormat->isEnabled());
+	EXPECT_TRUE(ui().pushButtonAdd->isEnabled());
+	EXPECT_EQ(ui().spinBoxFirstDataRow->maximum(), 5);
+	ui().spinBoxFirstDataRow->setValue(2);
+	EXPECT_EQ(editor->headerRows(), 2);
+	EXPECT_EQ(ui().plainTextEditHeader->toPlainText(), "Vallornheim hourly data\n   h  T[C] RH[%]");
+	// a cursor move keeps the header highlight
+	selectInEditor(3, 2, 0);
+	EXPECT_EQ(editor->headerRows(), 2);
+	EXPECT_EQ(editor->extraSelections().size(), 1);
+
+	// a file of one line offers nothing to describe
+	openFile(fixture("one.txt", "only one line\n"));
+	EXPECT_FALSE(ui().pushButtonAdd->isEnabled());
+	// a file that cannot be read is reported and the editor keeps its content
+	const QString locked = fixture("locked.txt", "a\nb\n");
+	std::filesystem::permissions(locked.toStdString(), std::filesystem::perms::none);
+	if (!QFile(locked).open(QIODevice::ReadOnly)) {	// root reads every file
+		const QString text = VallornGuiTest::answerNextMessageBox([&] { openFile(locked); }, QMessageBox::Ok);
+		EXPECT_EQ(text, "Cannot open file '" + locked + "' for reading.");
+		EXPECT_EQ(editor->toPlainText(), "only one line");
+	}
+}
+
+TEST_F(ClimoraWindow, SelectionFillsStartAndWidthAlsoBeyondCharacter99) {
+	std::string text = "header\n";
+	for (int i = 0; i < 3; ++i)
+		text += std::string(110, ' ') + std::to_string(10 + i) + "  " + std::to_string(20 + i) + "\n";
+	openFile(fixture("wide.txt", text));
+	selectInEditor(1, 108, 4);
+	EXPECT_EQ(ui().spinBoxStartColumn->value(), 108);
+	EXPECT_EQ(ui().spinBoxColumnWidth->value(), 4);
+	EXPECT_EQ(ui().labelCursorPos->text(), "Col: 112   Row: 1  Sel: 108:1 - 112:1");
+}
+
+TEST_F(ClimoraWindow, AddMarksTheColumnAndFillsTheTableRemoveTakesItAway) {
+	openFile(fixture());
+	ui().spinBoxFirstDataRow->setValue(2);
+	addColumn(2, 0, 4, ClimateKind::Time, "h", "hour");
+	ASSERT_EQ(ui().tableWidgetColumns->rowCount(), 1);
+	EXPECT_EQ(tableRow(0), QStringList({ "0", "4", "Time", "h", "hour" }));
+	ASSERT_EQ(ui().plainTextEditClimateFile->columnMarks().size(), 1);
+	EXPECT_EQ(ui().labelFormatMessage->text(), "c6b not file possible: 'No temperature data.'");
+
+	addColumn(2, 4, 6, ClimateKind::Temperature, "K", "T");
+	EXPECT_EQ(tableRow(1), QStringList({ "4", "6", "Temperature", "K", "T" }));
+	EXPECT_EQ(ui().labelFormatMessage->text(), "c6b not file possible: 'No data for realtive humidity.'");
+	addColumn(2, 10, 5, ClimateKind::RelativeHumidity, "%", "RH");
+	EXPECT_EQ(ui().labelFormatMessage->text(), "c6b file possible");
+	const QList<RmzColumnMark> marks = ui().plainTextEditClimateFile->columnMarks();
+	ASSERT_EQ(marks.size(), 3);
+	EXPECT_EQ(marks[2].startColumn, 10);
+	EXPECT_EQ(marks[2].colour, RmzClimateDescription(ClimateKind::RelativeHumidity).colour);
+	// a mark spans its characters in the first data row
+	RmzNumberedEditor * editor = ui().plainTextEditClimateFile;
+	QTextCursor at10(editor->document()->findBlockByNumber(2));
+	at10.movePosition(QTextCursor::Right, QTextCursor::MoveAnchor, 10);
+	QTextCursor at15 = at10;
+	at15.movePosition(QTextCursor::Right, QTextCursor::MoveAnchor, 5);
+	const QPair<int, int> edges = editor->columnEdges(2, 10, 5);
+	EXPECT_EQ(edges.first, editor->cursorRect(at10).left());
+	EXPECT_EQ(edges.second, editor->cursorRect(at15).left());
+
+	// the table's row selection enables Remove, which takes the row and its mark away
+	EXPECT_FALSE(ui().pushButtonRemove->isEnabled());
+	ui().tableWidgetColumns->selectRow(1);
+	EXPECT_TRUE(ui().pushButtonRemove->isEnabled());
+	QTest::mouseClick(ui().pushButtonRemove, Qt::LeftButton);
+	EXPECT_EQ(ui().tableWidgetColumns->rowCount(), 2);
+	EXPECT_EQ(tableRow(1)[2], "Relative humidity");
+	EXPECT_EQ(ui().plainTextEditClimateFile->columnMarks().size(), 2);
+	EXPECT_EQ(ui().labelFormatMessage->text(), "c6b not file possible: 'No temperature data.'");
+}
+
+TEST_F(ClimoraWindow, AddRefusesWhatCannotBeParsed) {
+	openFile(fixture());
+	addColumn(2, 4, 6, ClimateKind::Temperature, "C");
+	struct Case { int kind; QString unit; int width; QString message; };
+	const Case cases[] = {
+		{ ClimateKind::Temperature, "K", 6, "'Temperature' is already described by another column." },
+		{ ClimateKind::Time, "Format", 4, "'Format' is no time unit; time columns are given in s, min, h, d, M or a." },
+		{ ClimateKind::RelativeHumidity, "%", 0, "The column width 0 is below 1." }
+	};
+	for (const Case & c : cases) {
+		selectInEditor(2, 0, c.width);
+		choose(ui().comboBoxClimateType, RmzClimateDescription(c.kind).name);
+		choose(ui().comboBoxUnit, c.unit);
+		VallornGuiTest::MessageBoxSeen seen = VallornGuiTest::watchNextMessageBox([&] { QTest::mouseClick(ui().pushButtonAdd, Qt::LeftButton); },
+																  QMessageBox::Ok);
+		EXPECT_EQ(seen.title, "Cannot add column");
+		EXPECT_EQ(seen.text, c.message);
+	}
+	// "Unknown" has no unit to choose and cannot be added either
+	selectInEditor(2, 10, 5);
+	choose(ui().comboBoxClimateType, "Unknown");
+	EXPECT_FALSE(ui().comboBoxUnit->isEnabled());
+	EXPECT_EQ(VallornGuiTest::answerNextMessageBox([&] { QTest::mouseClick(ui().pushButtonAdd, Qt::LeftButton); }, QMessageBox::Ok),
+			  "The climate type 35 is unknown.");
+	EXPECT_EQ(ui().tableWidgetColumns->rowCount(), 1);
+}
+
+TEST_F(ClimoraWindow, UnitBoxOffersTheUnitsOfTheQuantity) {
+	choose(ui().comboBoxClimateType, "Time");
+	QStringList units;
+	for (int i = 0; i < ui().comboBoxUnit->count(); ++i)
+		units << ui().comboBoxUnit->itemText(i);
+	EXPECT_EQ(units, QStringList({ "s", "min", "h", "d", "M", "a", "Format" }));
+	EXPECT_EQ(ui().comboBoxUnit->currentText(), "h");
+	choose(ui().comboBoxClimateType, "Air pressure");
+	EXPECT_EQ(ui().comboBoxUnit->currentText(), "Pa");
+	EXPECT_GE(ui().comboBoxUnit->findText("hPa"), 0);
+	EXPECT_LT(ui().comboBoxUnit->findText("C"), 0);
+}
+
+TEST_F(ClimoraWindow, FormatSavedAndLoadedThroughTheDialogs) {
+	openFile(fixture());
+	// nothing to save yet
+	VallornGuiTest::MessageBoxSeen seen = VallornGuiTest::watchNextMessageBox([&] { QTest::mouseClick(ui().pushButtonSaveFormat, Qt::LeftButton); },
+															  QMessageBox::Ok);
+	EXPECT_EQ(seen.title, "Cannot save format file");
+	EXPECT_EQ(seen.text, "No climate formats defined");
+
+	describeFixture();
+	const QString formatFile = QString::fromStdString(m_dir.path("format.txt"));
+	handleModalSequence([&] { QTest::mouseClick(ui().pushButtonSaveFormat, Qt::LeftButton); }, { chooseFile(formatFile) });
+	const std::string written = VallornTest::TempDir::readFile(formatFile.toStdString());
+	EXPECT_EQ(written.substr(0, 6), "0 2\n3\n");
+	EXPECT_NE(written.find("1 4 6 C " + std::to_string(KOR::Unit(std::string("C")).id()) + "\n"), std::string::npos);
+
+	// a table taken apart is rebuilt by loading
+	ui().spinBoxFirstDataRow->setValue(0);
+	for (int i = 0; i < 3; ++i) {
+		ui().tableWidgetColumns->selectRow(0);
+		QTest::mouseClick(ui().pushButtonRemove, Qt::LeftButton);
+	}
+	ASSERT_EQ(ui().tableWidgetColumns->rowCount(), 0);
+	handleModalSequence([&] { QTest::mouseClick(ui().pushButtonLoadFormat, Qt::LeftButton); }, { chooseFile(formatFile) });
+	ASSERT_EQ(ui().tableWidgetColumns->rowCount(), 3);
+	EXPECT_EQ(tableRow(1), QStringList({ "4", "6", "Temperature", "C", "" }));
+	EXPECT_EQ(ui().spinBoxFirstDataRow->value(), 2);
+	EXPECT_EQ(ui().plainTextEditClimateFile->columnMarks().size(), 3);
+
+	// a refused file changes nothing
+	const QString bad = fixture("bad.txt", "0 1\n1\n1 0 5 Celsius 1\n");
+	QString title, text;
+	handleModalSequence([&] { QTest::mouseClick(ui().pushButtonLoadFormat, Qt::LeftButton); },
+						{ chooseFile(bad), answerBox(title, text) });
+	EXPECT_EQ(title, "Cannot load format file");
+	EXPECT_EQ(text, "Format file '" + bad + "', line 3: The unit 'Celsius' is unknown.");
+	EXPECT_EQ(ui().tableWidgetColumns->rowCount(), 3);
+	EXPECT_EQ(ui().spinBoxFirstDataRow->value(), 2);
+	// a cancelled dialog neither
+	VallornGuiTest::handleNextDialog([&] { QTest::mouseClick(ui().pushButtonLoadFormat, Qt::LeftButton); }, nullptr, false);
+	EXPECT_EQ(ui().tableWidgetColumns->rowCount(), 3);
+}
+
+TEST_F(ClimoraWindow, DividerFormatTakesTheFieldUnderTheCursor) {
+	openFile(fixture("semi.txt", "h;T;RH\n1;12.5;80\n2;13;81\n"));
+	QTest::mouseClick(ui().radioButton_2, Qt::LeftButton);
+	EXPECT_TRUE(ui().groupBoxDividerFormat->isVisible());
+	EXPECT_TRUE(ui().groupBoxColumnFormat->isVisible());
+	QTest::mouseClick(ui().radioButtonSemicolon, Qt::LeftButton);
+	ui().spinBoxFirstDataRow->setValue(1);
+	addColumn(1, 0, 0, ClimateKind::Time, "h");
+	addColumn(1, 3, 0, ClimateKind::Temperature, "C");
+	addColumn(1, 8, 0, ClimateKind::RelativeHumidity, "%");
+	EXPECT_EQ(tableRow(1), QStringList({ "1", "1", "Temperature", "C", "" }));
+	EXPECT_EQ(tableRow(2), QStringList({ "2", "1", "Relative humidity", "%", "" }));
+	const RmzFormatSpecification spec = m_window.formatSpecification();
+	EXPECT_EQ(spec.type, RmzFormatSpecification::DividerFormat);
+	EXPECT_EQ(spec.divider, ';');
+	EXPECT_EQ(ui().labelFormatMessage->text(), "c6b file possible");
+}
+
+TEST_F(ClimoraWindow, SaveWritesTheContainerThroughAFilledDialog) {
+	const QString input = fixture();
+	openFile(input);
+	describeFixture();
+	EXPECT_FALSE(ui().pushButtonSave->isEnabled());
+	fillMetaData();
+	EXPECT_EQ(ui().tabWidget->currentWidget(), ui().tabMetaData);
+	ASSERT_TRUE(ui().pushButtonSave->isEnabled()) << ui().labelErrorMessage->text().toStdString();
+	choose(ui().comboBoxSaveType, "only c6b file, rest neglected");
+
+	const QString target = QString::fromStdString(m_dir.path("Vallornheim"));
+	QString title, text;
+	handleModalSequence([&] { QTest::mouseClick(ui().pushButtonSave, Qt::LeftButton); },
+						{ chooseFile(target), answerBox(title, text) });
+	EXPECT_EQ(title, "Climate files written");
+	EXPECT_EQ(text, "Files written:\n" + target + ".c6b");
+
+	ZELM::ClimateDataLoader c;
+	c.readClimateData(KOR::Path(m_dir.path("Vallornheim.c6b")), false);
+	EXPECT_EQ(c.m_city, "Vallornheim");
+	EXPECT_EQ(c.m_country, "Germany");
+	EXPECT_EQ(c.m_latitudeInDegree, 50.5);
+	EXPECT_EQ(c.m_elevation, 200);
+	EXPECT_EQ(c.m_dataTimePoints, (std::vector<double>{ 0, 3600, 8 * 3600, 9 * 3600 }));
+	EXPECT_EQ(c.m_data[ZELM::ClimateDataLoader::CQ_TEMPERATURE], (std::vector<double>{ 12.5, 13, 14.5, 15 }));
+	EXPECT_EQ(c.m_data[ZELM::ClimateDataLoader::CQ_RELATIVE_HUMIDITY], (std::vector<double>{ 80, 81, 83, 84 }));
+	EXPECT_EQ(VallornTest::TempDir::readFile(input.toStdString()), FIXTURE);
+
+	// saving again asks once before the existing file is replaced; No keeps it
+	std::filesystem::permissions(m_dir.path("Vallornheim.c6b"), std::filesystem::perms(0600));
+	const std::string before = VallornTest::TempDir::readFile(m_dir.path("Vallornheim.c6b"));
+	type(ui().lineEditCity, "Other");
+	handleModalSequence([&] { QTest::mouseClick(ui().pushButtonSave, Qt::LeftButton); },
+						{ chooseFile(target + ".c6b"), answerBox(title, text, QMessageBox::No) });
+	EXPECT_EQ(title, "Replace files");
+	EXPECT_EQ(text, "These files exist already and will be replaced:\n" + target + ".c6b\n\nReplace them?");
+	EXPECT_EQ(VallornTest::TempDir::readFile(m_dir.path("Vallornheim.c6b")), before);
+}
+
+TEST_F(ClimoraWindow, SaveOfAFileWithABadCellShowsTheLineAndWritesNothing) {
+	const std::string text = std::string(FIXTURE) + "  11  warm   85\n";
+	const QString input = fixture("climate.txt", text);
+	openFile(input);
+	describeFixture();
+	fillMetaData();
+	VallornGuiTest::MessageBoxSeen seen = VallornGuiTest::watchNextMessageBox([&] { QTest::mouseClick(ui().pushButtonSave, Qt::LeftButton); },
+															  QMessageBox::Ok);
+	EXPECT_EQ(seen.title, "Cannot save climate file");
+	EXPECT_EQ(seen.text, "Line 6, column 2 (Temperature): 'warm' is not a number.");
+	EXPECT_EQ(filesInDir(), std::vector<std::string>{ "climate.txt" });
+	EXPECT_EQ(VallornTest::TempDir::readFile(input.toStdString()), text);
+}
+
+TEST_F(ClimoraWindow, SaveButtonWaitsForCompleteMetaData) {
+	openFile(fixture());
+	describeFixture();
+	QTest::mouseClick(ui().pushButtonFinish, Qt::LeftButton);
+	EXPECT_FALSE(ui().pushButtonSave->isEnabled());
+	EXPECT_EQ(ui().labelErrorMessage->text(), "Enter the city.");
+	type(ui().lineEditCity, "Vallornheim");
+	EXPECT_EQ(ui().labelErrorMessage->text(), "Choose the country.");
+	type(ui().comboBoxCountry->lineEdit(), "Germany");
+	type(ui().lineEditLongitude, "200");	// out of range
+	EXPECT_EQ(ui().labelErrorMessage->text(), "Enter the longitude (-180 to 180 Deg).");
+	EXPECT_FALSE(ui().pushButtonSave->isEnabled());
+}
+
+TEST_F(ClimoraWindow, KnownFormatFillsTheLocationAndSavesTheContainer) {
+	const QString epw = QString(VALLORN_EXAMPLES_DIR) + "/ExteriorWall/climate/Vallornheim.epw";
+	openFile(epw);
+	EXPECT_EQ(ui().labelFormatType->text(), "Known format. No further format specification needed.");
+	EXPECT_EQ(ui().lineEditCity->text(), "Vallornheim");
+	EXPECT_EQ(ui().lineEditLatitude->value(), 50.5);
+	QTest::mouseClick(ui().pushButtonFinish, Qt::LeftButton);
+	type(ui().comboBoxCountry->lineEdit(), "Germany");
+	ASSERT_TRUE(ui().pushButtonSave->isEnabled()) << ui().labelErrorMessage->text().toStdString();
+	const QString target = QString::fromStdString(m_dir.path("v.c6b"));
+	QString title, text;
+	handleModalSequence([&] { QTest::mouseClick(ui().pushButtonSave, Qt::LeftButton); },
+						{ chooseFile(target), answerBox(title, text) });
+	EXPECT_EQ(text, "Files written:\n" + target);
+	ZELM::ClimateDataLoader original, back;
+	original.readClimateData(KOR::Path(epw.toStdString()), false);
+	back.readClimateData(KOR::Path(target.toStdString()), false);
+	EXPECT_EQ(back.m_data, original.m_data);
+}
+
+TEST_F(ClimoraWindow, Screenshot) {
+	openFile(fixture());
+	describeFixture();
+	selectInEditor(3, 4, 6);
+	VallornGuiTest::screenshot(&m_window, "Climora_MainWindow_Format");
+	fillMetaData();
+	VallornGuiTest::screenshot(&m_window, "Climora_MainWindow_MetaData");
+}
+
+TEST_F(ClimoraWindow, FailedWriteIsReportedAndKeepsTheExistingFiles) {
+	const QString input = fixture();
+	openFile(input);
+	describeFixture();
+	fillMetaData();
+	choose(ui().comboBoxSaveType, "all data to ccd files");
+	// the humidity file's name is taken by a directory with content: it cannot be replaced
+	m_dir.writeFile("Vallornheim_Temperature.ccd", "old temperatures");
+	std::filesystem::create_directories(m_dir.m_path / "Vallornheim_RelativeHumidity.ccd" / "inside");
+	const QString base = QString::fromStdString(m_dir.path("Vallornheim"));
+	QString title, question, errorTitle, error;
+	handleModalSequence([&] { QTest::mouseClick(ui().pushButtonSave, Qt::LeftButton); },
+						{ chooseFile(base), answerBox(title, question, QMessageBox::Yes), answerBox(errorTitle, error) });
+	EXPECT_EQ(title, "Replace files");
+	EXPECT_EQ(question, "These files exist already and will be replaced:\n" + base + "_Temperature.ccd\n" + base +
+			  "_RelativeHumidity.ccd\n\nReplace them?");
+	EXPECT_EQ(errorTitle, "Cannot save climate file");
+	EXPECT_TRUE(error.startsWith("Cannot rename '" + base + "_RelativeHumidity.ccd'")) << error.toStdString();
+	EXPECT_EQ(filesInDir(), (std::vector<std::string>{ "Vallornheim_RelativeHumidity.ccd", "Vallornheim_Temperature.ccd",
+													   "climate.txt" }));
+	EXPECT_EQ(VallornTest::TempDir::readFile(m_dir.path("Vallornheim_Temperature.ccd")), "old temperatures");
+}

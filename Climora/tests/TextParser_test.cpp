@@ -1,0 +1,197 @@
+/*	Climate text parser on small fixture files: fixed-width columns with header lines and
+	right-aligned counts, divider formats, time units, missing values and the errors that
+	name the line, the column and the cell.
+*/
+#include <gtest/gtest.h>
+
+#include "VallornTestSupport.h"
+
+#include "ClimoraTestFiles.h"
+#include "RmzClimateDescription.h"
+#include "RmzTextParser.h"
+
+using ClimoraTest::Col;
+using ClimoraTest::lines;
+using ClimoraTest::spec;
+
+namespace {
+
+const double MISSING = RmzTextParser::MISSING_VALUE;
+
+RmzParsedData parseText(const std::string & text, const RmzFormatSpecification & s) {
+	VallornTest::TempDir dir;
+	const std::string file = dir.writeFile("climate.txt", text);
+	return RmzTextParser(s).parse(KOR::Path(file));
+}
+
+std::vector<double> values(const RmzParsedData & d, int kind) {
+	auto it = d.series.find(kind);
+	return it == d.series.end() ? std::vector<double>() : it->second.m_values;
+}
+
+} // namespace
+
+// hour (width 4, right-aligned), temperature (6), relative humidity (4)
+const std::vector<Col> FIXED_COLUMNS = { { 0, 0, 4, "h" }, { 1, 4, 6, "C" }, { 2, 10, 4, "%" } };
+
+TEST(RmzTextParser, FixedWidthCutsAtThePositionsOfTheLineAsShown) {
+	// the header's time cell "2024" is a number: it must not become data; the blank line counts
+	const std::string text = lines({ "2024 Vallornheim station", "hour  temp  rh", "", "   1  12.5  80",
+									 "   9  13.0  81", "  10  13.5  82", "" });
+	const RmzParsedData d = parseText(text, spec(FIXED_COLUMNS, 3));
+	EXPECT_EQ(values(d, 0), (std::vector<double>{ 0, 8 * 3600., 9 * 3600. }));
+	EXPECT_EQ(values(d, 1), (std::vector<double>{ 12.5, 13.0, 13.5 }));
+	EXPECT_EQ(values(d, 2), (std::vector<double>{ 80, 81, 82 }));
+	EXPECT_EQ(d.series.at(0).m_unit.name(), "s");
+	EXPECT_EQ(d.series.at(1).m_unit.name(), "C");
+	EXPECT_EQ(d.startYear, 2007);
+
+	// the same data without header give the same series
+	const RmzParsedData plain = parseText(lines({ "   1  12.5  80", "   9  13.0  81", "  10  13.5  82" }), spec(FIXED_COLUMNS, 0));
+	EXPECT_EQ(plain.series.size(), d.series.size());
+	for (int kind : { 0, 1, 2 })
+		EXPECT_EQ(values(plain, kind), values(d, kind)) << kind;
+}
+
+TEST(RmzTextParser, LinesEndedByCarriageReturnsAreNumberedLikeLineFeeds) {
+	const RmzParsedData d = parseText("head\r\n\r\n   1  12.5  80\r   2  13.0  81\r\n", spec(FIXED_COLUMNS, 2));
+	EXPECT_EQ(values(d, 1), (std::vector<double>{ 12.5, 13.0 }));
+}
+
+TEST(RmzTextParser, SemicolonDividerKeepsEmptyFieldsAsMissingValues) {
+	const std::string text = lines({ "hour;T;RH", "1;12.5;80", "2;;81", " 3 ; 14 ; nan " });
+	const RmzParsedData d = parseText(text, spec({ { 0, 0, 1, "h" }, { 2, 2, 1, "%" }, { 1, 1, 1, "C" } }, 1,
+												 RmzFormatSpecification::DividerFormat, ';'));
+	EXPECT_EQ(values(d, 0), (std::vector<double>{ 0, 3600, 7200 }));
+	EXPECT_EQ(values(d, 1), (std::vector<double>{ 12.5, MISSING, 14 }));
+	EXPECT_EQ(values(d, 2), (std::vector<double>{ 80, 81, MISSING }));
+}
+
+TEST(RmzTextParser, SpaceDividerTakesRunsOfBlanksAndTabsAsOne) {
+	const std::string text = lines({ "  0 \t 12.5   80", "1 13\t\t81", "   2   14  82   " });
+	const RmzParsedData d = parseText(text, spec({ { 0, 0, 1, "h" }, { 1, 1, 1, "C" }, { 2, 2, 1, "%" } }, 0,
+												 RmzFormatSpecification::DividerFormat, ' '));
+	EXPECT_EQ(values(d, 0), (std::vector<double>{ 0, 3600, 7200 }));
+	EXPECT_EQ(values(d, 1), (std::vector<double>{ 12.5, 13, 14 }));
+	EXPECT_EQ(values(d, 2), (std::vector<double>{ 80, 81, 82 }));
+}
+
+TEST(RmzTextParser, FieldAtPositionFollowsTheDividers) {
+	const QString semicolons = "  1;22;;333";
+	EXPECT_EQ(RmzTextParser::fieldAtPosition(semicolons, 0, ';'), 0);
+	EXPECT_EQ(RmzTextParser::fieldAtPosition(semicolons, 2, ';'), 0);
+	EXPECT_EQ(RmzTextParser::fieldAtPosition(semicolons, 4, ';'), 1);
+	EXPECT_EQ(RmzTextParser::fieldAtPosition(semicolons, 7, ';'), 2);
+	EXPECT_EQ(RmzTextParser::fieldAtPosition(semicolons, 8, ';'), 3);
+	const QString blanks = " 1  22\t 333";
+	EXPECT_EQ(RmzTextParser::fieldAtPosition(blanks, 1, ' '), 0);
+	EXPECT_EQ(RmzTextParser::fieldAtPosition(blanks, 3, ' '), 0);
+	EXPECT_EQ(RmzTextParser::fieldAtPosition(blanks, 4, ' '), 1);
+	EXPECT_EQ(RmzTextParser::fieldAtPosition(blanks, 9, ' '), 2);
+	for (const QString & line : { semicolons, blanks }) {
+		const int divider = line == semicolons ? ';' : ' ';
+		const QStringList fields = RmzTextParser::splitFields(line, divider);
+		EXPECT_EQ(fields.last(), "333");
+		EXPECT_EQ(RmzTextParser::fieldAtPosition(line, line.size() - 1, divider), fields.size() - 1);
+	}
+}
+
+struct TimeUnitCase {
+	const char *				name;
+	std::vector<std::string>	units;		///< one time column per unit, in this order
+	std::vector<std::string>	rows;		///< the time cells of a row, blank separated
+	std::vector<double>			seconds;
+	int							startYear;
+};
+
+class RmzTextParserTimeUnits : public ::testing::TestWithParam<TimeUnitCase> {};
+
+TEST_P(RmzTextParserTimeUnits, TimeCellsBecomeSecondsOfTheStartYear) {
+	const TimeUnitCase & c = GetParam();
+	std::vector<Col> cols;
+	for (std::size_t i = 0; i < c.units.size(); ++i)
+		cols.push_back({ 0, static_cast<int>(i), 1, c.units[i] });
+	cols.push_back({ 1, static_cast<int>(c.units.size()), 1, "C" });
+	std::vector<std::string> text = { "time temperature" };
+	for (const std::string & r : c.rows)
+		text.push_back(r + " 20");
+	const RmzParsedData d = parseText(lines(text), spec(cols, 1, RmzFormatSpecification::DividerFormat, ' '));
+	EXPECT_EQ(values(d, 0), c.seconds);
+	EXPECT_EQ(d.startYear, c.startYear);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, RmzTextParserTimeUnits, ::testing::Values(
+	TimeUnitCase{ "HoursFromOne", { "h" }, { "1", "2", "3" }, { 0, 3600, 7200 }, 2007 },
+	TimeUnitCase{ "HoursFromZero", { "h" }, { "0", "1", "2" }, { 0, 3600, 7200 }, 2007 },
+	TimeUnitCase{ "HoursFromFive", { "h" }, { "5", "6" }, { 5 * 3600., 6 * 3600. }, 2007 },
+	TimeUnitCase{ "Seconds", { "s" }, { "3600", "7200.5" }, { 3600, 7200.5 }, 2007 },
+	TimeUnitCase{ "MinutesFromOne", { "min" }, { "1", "31" }, { 0, 1800 }, 2007 },
+	TimeUnitCase{ "DaysPlusHoursFromOne", { "d", "h" }, { "1 1", "1 24", "2 1" }, { 0, 23 * 3600., 86400 }, 2007 },
+	TimeUnitCase{ "DaysPlusHoursFromZeroAndFive", { "d", "h" }, { "2 5", "2 6" }, { 2 * 86400. + 5 * 3600., 2 * 86400. + 6 * 3600. }, 2007 },
+	TimeUnitCase{ "MonthDayHour", { "M", "d", "h" }, { "1 1 1", "2 1 1", "12 31 24" },
+				  { 0, 31 * 86400., 364 * 86400. + 23 * 3600. }, 2007 },
+	TimeUnitCase{ "FourDigitYears", { "a", "h" }, { "2010 0", "2010 1", "2011 0" }, { 0, 3600, 31536000 }, 2010 },
+	TimeUnitCase{ "YearCountsFromOne", { "a", "d" }, { "1 0", "2 0" }, { 0, 31536000 }, 2007 }
+), [](const ::testing::TestParamInfo<TimeUnitCase> & info) { return std::string(info.param.name); });
+
+TEST(RmzTextParser, MissingValueMarkersOfTheFileStayMissing) {
+	const RmzParsedData d = parseText(lines({ "1 -9999", "2 NaN", "3 4.5" }),
+									  spec({ { 0, 0, 1, "h" }, { 1, 1, 1, "C" } }, 0, RmzFormatSpecification::DividerFormat, ' '));
+	EXPECT_EQ(values(d, 1), (std::vector<double>{ MISSING, MISSING, 4.5 }));
+}
+
+TEST(RmzTextParser, MissingOrBlankFileGivesNoData) {
+	VallornTest::TempDir dir;
+	const RmzFormatSpecification s = spec(FIXED_COLUMNS);
+	EXPECT_TRUE(RmzTextParser(s).parse(KOR::Path(dir.path("none.txt"))).series.empty());
+	EXPECT_TRUE(RmzTextParser(s).parse(KOR::Path(dir.writeFile("blank.txt", "\n  \n\t\n"))).series.empty());
+	// only header lines
+	EXPECT_TRUE(RmzTextParser(spec(FIXED_COLUMNS, 2)).parse(KOR::Path(dir.writeFile("head.txt", "a\nb\n"))).series.empty());
+}
+
+struct ParseErrorCase {
+	const char *	name;
+	std::string		text;
+	std::string		message;
+};
+
+class RmzTextParserErrors : public ::testing::TestWithParam<ParseErrorCase> {};
+
+TEST_P(RmzTextParserErrors, BadCellsAndTimesNameTheLine) {
+	VallornTest::TempDir dir;
+	const std::string file = dir.writeFile("climate.txt", GetParam().text);
+	VallornTest::expectKORException([&] { RmzTextParser(spec(FIXED_COLUMNS, 1)).parse(KOR::Path(file)); },
+									GetParam().message, "[RmzTextParser::parse]");
+	EXPECT_EQ(VallornTest::TempDir::readFile(file), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, RmzTextParserErrors, ::testing::Values(
+	ParseErrorCase{ "TextCell", lines({ "head", "   1  12.5  80", "   2  warm  81" }),
+					"Line 2, column 2 (Temperature): 'warm' is not a number." },
+	ParseErrorCase{ "DecimalComma", lines({ "head", "   1   2,5  80" }), "Line 1, column 2 (Temperature): '2,5' is not a number." },
+	ParseErrorCase{ "TrailingLetters", lines({ "head", "   1  12.5  8x" }),
+					"Line 1, column 3 (Relative humidity): '8x' is not a number." },
+	ParseErrorCase{ "Infinity", lines({ "head", "   1   inf  80" }), "Line 1, column 2 (Temperature): 'inf' is not a number." },
+	ParseErrorCase{ "TimeCellNotANumber", lines({ "head", "   1  12.5  80", "", " 2h   13.0  80" }),
+					"Line 3, column 1 (Time): '2h' is not a number." },
+	ParseErrorCase{ "BlankTimeCell", lines({ "head", "   1  12.5  80", "      13.0  80" }),
+					"Line 2, column 1 (Time): '' is not a number." },
+	ParseErrorCase{ "TimeRepeated", lines({ "head", "   1  12.5  80", "   1  13.0  80" }),
+					"Line 2: the time point 0 s is not after the time point 0 s of line 1." },
+	ParseErrorCase{ "TimeGoingBack", lines({ "head", "   1  12.5  80", "   3  13.0  80", "   2  13.0  80" }),
+					"Line 3: the time point 3600 s is not after the time point 7200 s of line 2." }
+), [](const ::testing::TestParamInfo<ParseErrorCase> & info) { return std::string(info.param.name); });
+
+TEST(RmzTextParser, MonthOutsideTheYearAndSecondColumnOfAKindAreRefused) {
+	VallornTest::TempDir dir;
+	const std::string file = dir.writeFile("climate.txt", lines({ "1 1 20 21", "13 1 20 21" }));
+	const RmzFormatSpecification months = spec({ { 0, 0, 1, "M" }, { 0, 1, 1, "h" }, { 1, 2, 1, "C" } }, 0,
+											   RmzFormatSpecification::DividerFormat, ' ');
+	VallornTest::expectKORException([&] { RmzTextParser(months).parse(KOR::Path(file)); },
+									"Line 1, column 1 (Time): '13' is not a month number from 1 to 12.", "[RmzTextParser::parse]");
+	const RmzFormatSpecification twice = spec({ { 0, 1, 1, "h" }, { 1, 2, 1, "C" }, { 1, 3, 1, "C" } }, 0,
+											  RmzFormatSpecification::DividerFormat, ' ');
+	VallornTest::expectKORException([&] { RmzTextParser(twice).parse(KOR::Path(file)); },
+									"Two columns describe 'Temperature'; a climate quantity may be given by one column only.",
+									"[RmzTextParser::parse]");
+}
