@@ -27,8 +27,9 @@ GUIMessageHandler::ThreadCapture::~ThreadCapture() {
 }
 
 
-GUIMessageHandler::GUIMessageHandler(QObject * parent) :
-	QObject(parent)
+GUIMessageHandler::GUIMessageHandler(QObject * parent, bool consoleOutput) :
+	QObject(parent),
+	KOR::MessageHandler(consoleOutput)
 {
 }
 

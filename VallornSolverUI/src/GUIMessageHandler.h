@@ -38,7 +38,8 @@ public:
 		KOR::MessageHandler * m_previous;
 	};
 
-	explicit GUIMessageHandler(QObject * parent = nullptr);
+	/*! consoleOutput false: nothing goes to standard output (for embedding and tests). */
+	explicit GUIMessageHandler(QObject * parent = nullptr, bool consoleOutput = true);
 	/*! Makes the default handler current when this one is installed. */
 	~GUIMessageHandler() override;
 

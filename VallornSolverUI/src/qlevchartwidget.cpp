@@ -503,6 +503,10 @@ void QLEVChartWidget::mouseReleaseEvent(QMouseEvent * e) {
 	}
 	if (e->button() != Qt::LeftButton || !m_zooming)
 		return;
+	// the drag ends where the button is released
+	const QPoint pos = Wendle::eventPosition(e).toPoint();
+	m_zoomEnd = QPoint(std::min(std::max(pos.x(), static_cast<int>(m_plotLeft)), static_cast<int>(m_plotRight)),
+					   std::min(std::max(pos.y(), static_cast<int>(m_plotTop)), static_cast<int>(m_plotBottom)));
 	m_zooming = false;
 	updateZoomIndicator();
 	unsetCursor();

@@ -88,6 +88,8 @@ public:
 
 	/*! The plot area in widget coordinates (after an update). */
 	QRectF plotArea() const { return QRectF(m_plotLeft, m_plotTop, m_plotRight - m_plotLeft, m_plotBottom - m_plotTop); }
+	/*! Position of the plot area's upper left corner in the chart pixmap. */
+	QPointF plotOffsetInPixmap() const { return QPointF(m_plotLeft - m_y1TitleRight, m_plotTop - m_x2TitleBottom); }
 	/*! The chart pixmap of the last rendering. */
 	const QPixmap & chartPixmap() const { return m_chartPixmap; }
 	/*! Saves the chart as image file (format by suffix); a warning box names the file when
