@@ -257,7 +257,8 @@ void SolverMainWindow::setupAndRunSolver(VALLORN::ArgParser & args) {
 
 	if (args.m_args.size() >= 2)
 		m_lineEditProjectFile->setText(QString::fromStdString(KOR::Path(args.m_args[1]).filename().str()));
-	m_lineEditCommandLine->setText(QString::fromStdString(args.commandLine()));
+	// the parser puts each option on a line of its own: one line here
+	m_lineEditCommandLine->setText(QString::fromStdString(args.commandLine()).replace("\n ", " "));
 
 	m_tabWidget->setTabEnabled(TAB_PROFILES, false);
 	m_tabWidget->setTabEnabled(TAB_STATISTICS, false);
