@@ -88,6 +88,8 @@ SolverMainWindow::SolverMainWindow(QWidget * parent) :
 	m_textBrowserConsoleLog->setContextMenuPolicy(Qt::NoContextMenu);
 	m_textBrowserConsoleLog->setReadOnly(true);
 	m_textBrowserConsoleLog->setUndoRedoEnabled(false);
+	// log lines keep their columns and indentation: scrolled, not wrapped
+	m_textBrowserConsoleLog->setLineWrapMode(QPlainTextEdit::NoWrap);
 	m_plainTextEditCurrentStats->setFont(QFont("Consolas", 9));
 
 	m_diagramTimeSteps->setY2AxisVisible(false);
@@ -108,6 +110,13 @@ SolverMainWindow::SolverMainWindow(QWidget * parent) :
 	m_errTestFailSeries = new QLEVDefaultChartSeries(m_diagramFails);
 	m_diagramFails->addSeries(m_convFailSeries);
 	m_diagramFails->addSeries(m_errTestFailSeries);
+	// two curves of one colour scheme: the legend tells them apart
+	m_convFailSeries->m_name = tr("Convergence failures");
+	m_errTestFailSeries->m_name = tr("Error test failures");
+	m_diagramFails->setLegendVisible(true);
+	// whole numbers of days or hours as "100", not "1e+02"
+	m_diagramTimeSteps->m_xAxis->setPrecision(6);
+	m_diagramFails->m_xAxis->setPrecision(6);
 
 	m_displayTimes.m_unit = m_displayTimeUnit;
 	m_displayStepSizes.m_unit = m_displayStepUnit;

@@ -131,6 +131,12 @@ void QLEVChartWidget::setY2AxisVisible(bool visible) {
 }
 
 
+void QLEVChartWidget::setLegendVisible(bool visible) {
+	m_legendVisible = visible;
+	updateChart();
+}
+
+
 void QLEVChartWidget::setMarginTop(int m)		{ m_marginTop = m; updateChart(); }
 void QLEVChartWidget::setMarginBottom(int m)	{ m_marginBottom = m; updateChart(); }
 void QLEVChartWidget::setMarginLeft(int m)		{ m_marginLeft = m; updateChart(); }
@@ -238,7 +244,10 @@ void QLEVChartWidget::layoutChart() {
 void QLEVChartWidget::renderChart() {
 	if (!m_updatesEnabled || !isVisible())
 		return;
-	const int pw = static_cast<int>(m_y2TitleLeft - m_y1TitleRight) + 5;
+	// without secondary y axis the pixmap reaches the right edge: the last x label fits
+	const int pw = m_y2AxisVisible ? static_cast<int>(m_y2TitleLeft - m_y1TitleRight) + 5
+								   : std::max(static_cast<int>(m_y2TitleLeft - m_y1TitleRight) + 5,
+											  static_cast<int>(width() - m_y1TitleRight));
 	const int ph = static_cast<int>(m_x1TitleTop - m_x2TitleBottom) + 5;
 	const QSizeF P(m_plotRight - m_plotLeft, m_plotBottom - m_plotTop);
 	// a chart too small for its margins shows nothing but its titles
@@ -294,6 +303,21 @@ void QLEVChartWidget::renderChart() {
 		const QRectF dataRect(xa->m_minimum, ya->m_minimum, xa->m_maximum - xa->m_minimum, ya->m_maximum - ya->m_minimum);
 		if (dataRect.width() > 0 && dataRect.height() > 0)
 			s->paint(&p, P, dataRect);
+	}
+	if (m_legendVisible) {
+		const QFontMetricsF fm(m_tickLabelFont);
+		const double lh = fm.height();
+		double y = 6 + lh / 2;
+		for (const auto & entry : m_series) {
+			const QLEVDefaultChartSeries * s = qobject_cast<const QLEVDefaultChartSeries *>(entry.second);
+			if (s == nullptr || s->m_name.isEmpty())
+				continue;
+			p.setPen(QPen(s->m_color, 2));
+			p.drawLine(QPointF(8, y), QPointF(26, y));
+			p.setPen(pen);
+			p.drawText(QRectF(30, y - lh / 2, P.width() - 34, lh), Qt::AlignLeft | Qt::AlignVCenter, s->m_name);
+			y += lh;
+		}
 	}
 	p.setClipping(false);
 	p.setPen(pen);

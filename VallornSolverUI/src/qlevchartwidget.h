@@ -75,6 +75,9 @@ public:
 	void setMarginBottom(int m);
 	void setMarginLeft(int m);
 	void setMarginRight(int m);
+	/*! A legend (colour line and name of every series) in the upper left corner of the plot. */
+	bool legendVisible() const { return m_legendVisible; }
+	void setLegendVisible(bool visible);
 	ZoomOption zoomOption() const { return m_zoomOption; }
 	void setZoomOption(ZoomOption option) { m_zoomOption = option; }
 
@@ -156,6 +159,7 @@ private:
 	QAction *		m_actionEditSeries = nullptr;
 	QAction *		m_actionExport = nullptr;
 	bool			m_updatesEnabled = true;
+	bool			m_legendVisible = false;
 
 	double			m_tickLabelHeight = 0;
 	double			m_tickLabelWidth = 0;

@@ -157,7 +157,8 @@ INSTANTIATE_TEST_SUITE_P(Failures, ProgramFailures, ::testing::ValuesIn(FAILURE_
 namespace {
 
 /*! Runs the program in this process on the words; the dialog it opens is read and accepted. */
-int runWithDialog(const std::vector<std::string> & words, QString & dialogText, bool & dialogShown) {
+int runWithDialog(const std::vector<std::string> & words, QString & dialogText, bool & dialogShown,
+				  const QString & screenshotName) {
 	std::vector<std::string> storage(words);
 	std::vector<char *> argv;
 	for (std::string & w : storage)
@@ -175,6 +176,7 @@ int runWithDialog(const std::vector<std::string> & words, QString & dialogText, 
 						edit->font().family() == "Courier New");
 		}
 		EXPECT_EQ(dlg->windowTitle(), "Vallorn 6 Solver");
+		VallornGuiTest::screenshot(dlg, "VallornSolverUI_InfoDialog_" + screenshotName);
 	}, true);
 	return exitCode;
 }
@@ -209,7 +211,7 @@ TEST_P(ProgramDialogs, DialogTextAndExitCode) {
 	words.insert(words.end(), c.options.begin(), c.options.end());
 	QString text;
 	bool shown = false;
-	const int exitCode = runWithDialog(words, text, shown);
+	const int exitCode = runWithDialog(words, text, shown, c.name);
 	EXPECT_TRUE(shown);
 	EXPECT_EQ(exitCode, c.exitCode);
 	EXPECT_TRUE(text.contains(c.text)) << text.toStdString();

@@ -383,6 +383,20 @@ TEST(ChartWidget, RenderedSeriesColoursAtComputedPixels) {
 	EXPECT_TRUE(colourNear(pixmapPoint(10, 10) - QPointF(4, 0), QColor(0, 0, 255)));
 	// markers only: nothing blue half-way between the two points
 	EXPECT_FALSE(colourNear(pixmapPoint(5, 5), QColor(0, 0, 255)));
+	// the last x label is not cut off at the right edge
+	EXPECT_GE(chart.chartPixmap().width(), static_cast<int>(chart.width() - (area.left() - chart.plotOffsetInPixmap().x())) - 1);
+
+	// the legend: a line in the series colour before each name, top left in the plot
+	red->m_name = "Flat";
+	blue->m_name = QString();
+	chart.setLegendVisible(true);
+	const QImage withLegend = chart.chartPixmap().toImage();
+	const double lh = QFontMetricsF(chart.tickLabelFont()).height();
+	const QPoint legendLine = (QPointF(17, 6 + lh / 2) + chart.plotOffsetInPixmap()).toPoint();
+	bool redLine = false;
+	for (int dy = -1; dy <= 1; ++dy)
+		redLine |= QColor(withLegend.pixel(legendLine + QPoint(0, dy))) == QColor(255, 0, 0);
+	EXPECT_TRUE(redLine);
 	VallornGuiTest::screenshot(&chart, "VallornSolverUI_QLEVChart");
 }
 

@@ -311,3 +311,26 @@ TEST(SolverWindow, DestroyedDuringTheRunStopsTheThread) {
 	// the default handler is current again, and the program goes on
 	EXPECT_EQ(dynamic_cast<GUIMessageHandler *>(KOR::MessageHandlerStore::instance().messageHandler()), nullptr);
 }
+
+
+// The window in the middle of an ExteriorWall run, on each of its tabs (saved when
+// VALLORN_SCREENSHOT_DIR is set).
+TEST(SolverWindow, ScreenshotsMidRun) {
+	ExampleCopy example("ExteriorWall");
+	WindowRun run(example, { "--num-threads=1" });
+	SolverMainWindow & w = *run.m_window;
+	ASSERT_TRUE(run.waitUpdates(12));
+	QTest::qWait(300);
+	w.m_tabWidget->setCurrentWidget(w.m_tab1DProfiles);
+	QApplication::processEvents();
+	VallornGuiTest::screenshot(&w, "VallornSolverUI_Profiles");
+	w.m_tabWidget->setCurrentWidget(w.m_tabSolverStats);
+	QApplication::processEvents();
+	VallornGuiTest::screenshot(&w, "VallornSolverUI_Statistics");
+	w.m_tabWidget->setCurrentWidget(w.m_tabLogfile);
+	QApplication::processEvents();
+	VallornGuiTest::screenshot(&w, "VallornSolverUI_Console");
+	QTest::mouseClick(w.m_pushButtonAbort, Qt::LeftButton);
+	ASSERT_TRUE(run.waitFinished());
+	EXPECT_GE(w.m_rawTimes.size(), 12u);
+}
