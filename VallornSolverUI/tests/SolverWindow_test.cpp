@@ -277,6 +277,11 @@ TEST(SolverWindow, RestartInfoListsTimePointsWithoutRun) {
 	EXPECT_EQ(w.exitCode(), 0);
 	QTest::mouseClick(w.m_pushButtonClose, Qt::LeftButton);
 	EXPECT_FALSE(w.isVisible());
+
+	// with close-on-exit the listing closes the window by itself
+	WindowRun scripted(example, { "-x", "--restart-info" });
+	EXPECT_TRUE(QTest::qWaitFor([&]() { return !scripted.m_window->isVisible(); }, 5000));
+	EXPECT_EQ(scripted.m_window->exitCode(), 0);
 }
 
 
