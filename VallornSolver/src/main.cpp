@@ -33,7 +33,6 @@
 #include <string>
 
 #include <signal.h>
-#include <unistd.h>
 
 #include <KOR_Console.h>
 #include <KOR_Exception.h>
@@ -222,23 +221,11 @@ int runSolver(int argc, char * argv[], bool & pauseOnExit) {
 	return 0;
 }
 
-/*! Starts the program anew with OMP_WAIT_POLICY=PASSIVE when the variable is not set (see
-	the file comment); returns only when it is set already or the start fails (the run then
-	goes on with the runtime's default policy).
-*/
-void restartWithPassiveWaiting(char * argv[]) {
-	if (std::getenv("OMP_WAIT_POLICY") != nullptr)
-		return;
-	if (::setenv("OMP_WAIT_POLICY", "PASSIVE", 0) != 0)
-		return;
-	::execv("/proc/self/exe", argv);
-}
-
 } // namespace
 
 
 int main(int argc, char * argv[]) {
-	restartWithPassiveWaiting(argv);
+	VALLORN::restartWithPassiveWaiting(argv);
 	KOR::MessageHandler::setupUtf8Console();
 	bool pauseOnExit = true;
 	int exitCode = 1;

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include <omp.h>
+#include <unistd.h>
 
 #include <KOR_FormatText.h>
 #include <KOR_MessageHandler.h>
@@ -18,6 +19,15 @@ const char * const MSG_THREADS_ALL_CORES	= "Number of threads neither given with
 											  "OMP_NUM_THREADS: all %1 cores are used\n\n";
 
 } // namespace
+
+
+void restartWithPassiveWaiting(char * argv[]) {
+	if (std::getenv("OMP_WAIT_POLICY") != nullptr)
+		return;
+	if (::setenv("OMP_WAIT_POLICY", "PASSIVE", 0) != 0)
+		return;
+	::execv("/proc/self/exe", argv);
+}
 
 
 int openMPTeamSize() {

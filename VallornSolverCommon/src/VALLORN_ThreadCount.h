@@ -1,4 +1,12 @@
-/*	The thread count of a solver run, as both solver programs choose and report it. */
+/*	The OpenMP settings of a solver run, as both solver programs choose and report them: the
+	thread count, and passive waiting of the team's threads.
+
+	The threads of the OpenMP team wait passively (they sleep at a barrier instead of
+	spinning), unless OMP_WAIT_POLICY is given: on a machine whose processors are all busy,
+	spinning threads take the processors from the very threads they wait for, and a model
+	evaluation with barriers then takes a hundred times as long. The runtime reads the policy
+	when the program starts, so the program starts itself once more with the policy set.
+*/
 #ifndef VALLORN_ThreadCountH
 #define VALLORN_ThreadCountH
 
@@ -7,6 +15,12 @@ namespace KOR {
 }
 
 namespace VALLORN {
+
+/*! Starts the program anew with OMP_WAIT_POLICY=PASSIVE when the variable is not set (see the
+	file comment); returns only when it is set already or the start fails (the run then goes on
+	with the runtime's default policy). Call first in main(), before any thread exists.
+*/
+void restartWithPassiveWaiting(char * argv[]);
 
 /*! Number of threads of an OpenMP parallel region with the calling thread's current settings. */
 int openMPTeamSize();

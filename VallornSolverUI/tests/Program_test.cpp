@@ -219,3 +219,14 @@ TEST_P(ProgramDialogs, DialogTextAndExitCode) {
 
 INSTANTIATE_TEST_SUITE_P(StartUp, ProgramDialogs, ::testing::ValuesIn(DIALOG_CASES),
 						 [](const ::testing::TestParamInfo<DialogCase> & i) { return std::string(i.param.name); });
+
+
+// The OpenMP team of the graphical solver waits passively too, unless the user chose otherwise.
+TEST(Program, OpenMPThreadsWaitPassively) {
+	VallornTest::TempDir dir("solverui");
+	const QString missing = QString::fromStdString(dir.path("missing.v6p"));
+	ProcessResult r = runProgram(VALLORN_SOLVERUI_EXE, { "-x", missing }, { "OMP_DISPLAY_ENV=true" }, 60000);
+	EXPECT_TRUE(r.output.contains("OMP_WAIT_POLICY = 'PASSIVE'")) << r.output.toStdString();
+	r = runProgram(VALLORN_SOLVERUI_EXE, { "-x", missing }, { "OMP_DISPLAY_ENV=true", "OMP_WAIT_POLICY=ACTIVE" }, 60000);
+	EXPECT_TRUE(r.output.contains("OMP_WAIT_POLICY = 'ACTIVE'")) << r.output.toStdString();
+}
