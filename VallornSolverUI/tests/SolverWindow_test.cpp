@@ -18,6 +18,7 @@
 #include <QMouseEvent>
 #include <QMutexLocker>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabWidget>
 
 #include <gtest/gtest.h>
@@ -338,4 +339,44 @@ TEST(SolverWindow, ScreenshotsMidRun) {
 	QTest::mouseClick(w.m_pushButtonAbort, Qt::LeftButton);
 	ASSERT_TRUE(run.waitFinished());
 	EXPECT_GE(w.m_rawTimes.size(), 12u);
+}
+
+
+// Window behaviour without a run: the time unit of the first point, and the console that follows
+// new output only while the user has not scrolled up.
+TEST(SolverWindow, FirstPointUnitsAndConsoleFollowing) {
+	SolverMainWindow w;
+	w.resize(900, 600);
+	w.show();
+	MonitoringSolverFramework & fw = w.m_solverThread->framework();
+	fw.m_simTime = 0.5;
+	fw.m_lastStepSize = 0.001;
+	w.onCacheUpdated();
+	EXPECT_EQ(w.m_diagramTimeSteps->m_xAxis->label(), "Simulation time [ms]");
+	EXPECT_EQ(w.m_diagramFails->m_xAxis->label(), "Simulation time [ms]");
+	EXPECT_EQ(w.m_diagramTimeSteps->m_yAxis->label(), "Time step size [ms]");
+	ASSERT_EQ(w.m_displayTimes.m_values.size(), 1u);
+	EXPECT_NEAR(w.m_displayTimes.m_values[0], 500, 1e-9);
+	EXPECT_NEAR(w.m_displayStepSizes.m_values[0], 1, 1e-9);
+	// a later point in hours converts the whole history
+	fw.m_simTime = 7200;
+	fw.m_lastStepSize = 90;
+	w.onCacheUpdated();
+	EXPECT_EQ(w.m_diagramTimeSteps->m_xAxis->label(), "Simulation time [h]");
+	EXPECT_EQ(w.m_diagramTimeSteps->m_yAxis->label(), "Time step size [s]");
+	EXPECT_NEAR(w.m_displayTimes.m_values[0], 0.5 / 3600, 1e-12);
+	EXPECT_NEAR(w.m_displayTimes.m_values[1], 2, 1e-12);
+	EXPECT_NEAR(w.m_displayStepSizes.m_values[1], 90, 1e-12);
+
+	QScrollBar * bar = w.m_textBrowserConsoleLog->verticalScrollBar();
+	for (int i = 0; i < 200; ++i)
+		w.onNewMessage(QString("line %1").arg(i));
+	ASSERT_GT(bar->maximum(), 0);
+	EXPECT_EQ(bar->value(), bar->maximum());
+	bar->setValue(0);
+	w.onNewMessage("while scrolled up");
+	EXPECT_EQ(bar->value(), 0);
+	bar->setValue(bar->maximum());
+	w.onNewMessage("back at the end");
+	EXPECT_EQ(bar->value(), bar->maximum());
 }
