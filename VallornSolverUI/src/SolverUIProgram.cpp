@@ -93,11 +93,12 @@ int runSolverUI(QApplication & app, int argc, char * argv[]) {
 		return 1;
 	}
 	const bool closeOnExit = closeOnExitRequested(args);
+	args.m_manVersionString = VALLORN::SOLVER_VERSION;
 
-	if (args.flagEnabled("help")) {
-		std::stringstream help;
-		args.printHelpAndExamples(help);
-		showInfo(QString::fromStdString(help.str()));
+	// help and man page end here; the command line and the options left are shown in the console
+	std::stringstream standardFlags;
+	if (args.processStandardFlags(standardFlags)) {
+		showInfo(QString::fromStdString(standardFlags.str()));
 		return 0;
 	}
 
@@ -120,6 +121,8 @@ int runSolverUI(QApplication & app, int argc, char * argv[]) {
 	SolverMainWindow window;
 	window.resize(1200, 800);
 	window.show();
+	if (!standardFlags.str().empty())
+		KOR::message(standardFlags.str(), KOR::MSG_PROGRESS, FUNC_ID, -1);
 	try {
 		window.setupAndRunSolver(args);
 	}

@@ -192,7 +192,8 @@ std::ostream & operator<<(std::ostream & os, const DialogCase & c) { return os <
 
 const DialogCase DIALOG_CASES[] = {
 	// help wins over the missing project file
-	{ "Help", { "--help" }, 0, "VallornSolverUI" },
+	{ "Help", { "--help" }, 0, "Syntax: VallornSolverUI [options] <project file>" },
+	{ "ManPage", { "--man-page" }, 0, "6.1.8" },
 	// version needs no project file
 	{ "Version", { "--version" }, 0, "VALLORN 6 Solver - Parallel Version" },
 	{ "MissingProjectFile", {}, 1, "Use 'VallornSolverUI --help' for help." },
