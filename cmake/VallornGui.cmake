@@ -19,12 +19,15 @@ function(vallorn_gui_target target)
   set_target_properties(${target} PROPERTIES AUTOMOC ON AUTOUIC ON AUTORCC ON)
 endfunction()
 
-# vallorn_add_gui_test(<name> SOURCES <files...> LIBS <targets...> [GUI_APPLICATION|GUI_ONLY])
+# vallorn_add_gui_test(<name> SOURCES <files...> LIBS <targets...> [GUI_APPLICATION|GUI_ONLY] [TIMEOUT <s>])
 # A GoogleTest program whose main creates a QApplication (GUI_ONLY: a QGuiApplication,
 # for tests of models without widgets) on the offscreen platform unless QT_QPA_PLATFORM
-# says otherwise, with its own XDG homes; label "gui", time-out 120 s per test.
+# says otherwise, with its own XDG homes; label "gui", time-out 120 s per test unless given.
 function(vallorn_add_gui_test name)
-  cmake_parse_arguments(ARG "GUI_ONLY" "WORKING_DIRECTORY" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "GUI_ONLY" "WORKING_DIRECTORY;TIMEOUT" "SOURCES;LIBS" ${ARGN})
+  if(NOT ARG_TIMEOUT)
+    set(ARG_TIMEOUT 120)
+  endif()
   add_executable(${name} ${ARG_SOURCES})
   if(ARG_GUI_ONLY)
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} vallorn_gui_testmain_gui)
@@ -43,6 +46,6 @@ function(vallorn_add_gui_test name)
     TEST_PREFIX "${name}."
     WORKING_DIRECTORY ${ARG_WORKING_DIRECTORY}
     DISCOVERY_TIMEOUT 60
-    PROPERTIES LABELS gui TIMEOUT 120
+    PROPERTIES LABELS gui TIMEOUT ${ARG_TIMEOUT}
                ENVIRONMENT "VALLORN_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}/data")
 endfunction()

@@ -32,9 +32,7 @@
 #include <iostream>
 #include <string>
 
-#include <omp.h>
 #include <signal.h>
-#include <unistd.h>
 
 #include <KOR_Console.h>
 #include <KOR_Exception.h>
@@ -49,30 +47,20 @@
 #include <VALLORN_MODEL_Model.h>
 #include <VALLORN_MODEL_ModelImpl.h>
 
-#include "VALLORN_ArgParser.h"
+#include <VALLORN_ArgParser.h>
+#include <VALLORN_ThreadCount.h>
+#include <VALLORN_Version.h>
 
 namespace {
 
 const char * const FUNC_ID = "[main]";
 
-// Version text of the program (man page header).
-const char * const PROGRAM_VERSION = "6.1.8";
-
-// Banner: title line, credit and contact lines, blank line.
-const char * const BANNER =
-	"VALLORN 6 Solver - Parallel Version\n"
-	"Simulation of coupled heat, air, moisture, salt and pollutant transport\n"
-	"in porous building constructions.\n"
-	"Developed and maintained by the Vallorn development team.\n"
-	"Questions and error reports: see the documentation that came with this program.\n"
-	"\n";
+// Version text of the program (man page header) and banner.
+const char * const PROGRAM_VERSION = VALLORN::SOLVER_VERSION;
+const char * const BANNER = VALLORN::SOLVER_BANNER;
 
 const char * const MSG_CRITICAL_ERROR		= "Critical error, simulation aborted.";
 const char * const MSG_NO_LOG_FILE			= "Cannot create log file, outputs will only be printed on screen.";
-const char * const MSG_THREADS				= "OpenMP parallelization enabled: using %1 thread(s)\n\n";
-const char * const MSG_THREADS_FROM_ENV		= "Number of threads selected from variable OMP_NUM_THREADS = %1\n\n";
-const char * const MSG_THREADS_ALL_CORES	= "Number of threads neither given with --num-threads nor in variable "
-											  "OMP_NUM_THREADS: all %1 cores are used\n\n";
 const char * const MSG_INIT_COMPLETE		= "Model initialization complete.\n\n";
 const char * const MSG_CREATING_FRAMEWORK	= "Creating solver framework\n";
 const char * const MSG_CONTINUING			= "Continuing computation from last recorded check point\n\n";
@@ -123,18 +111,6 @@ bool closeOnExitRequested(const VALLORN::ArgParser & args) {
 	catch (...) {
 		return false;
 	}
-}
-
-
-/*! Number of threads of an OpenMP parallel region with the runtime's current settings. */
-int openMPTeamSize() {
-	int teamSize = 1;
-#pragma omp parallel
-	{
-#pragma omp master
-		teamSize = omp_get_num_threads();
-	}
-	return teamSize;
 }
 
 
@@ -206,18 +182,7 @@ int runSolver(int argc, char * argv[], bool & pauseOnExit) {
 	TIVANO::SolverControlFramework::printVersionInfo();
 	KOR::message("\n", KOR::MSG_PROGRESS, FUNC_ID, 1);
 
-	// A count of 0 means the OpenMP default (OMP_NUM_THREADS), the same as no count at all:
-	// the runtime keeps its setting and the model uses the team size of a parallel region.
-	const bool threadCountGiven = args.hasOption(KOR::SolverArgsParser::OPT_NUM_THREADS) &&
-								  args.m_numParallelThreads > 0;
-	if (!threadCountGiven && args.m_numParallelThreads <= 0)
-		args.m_numParallelThreads = openMPTeamSize();
-	KOR::message(KOR::FormatText(MSG_THREADS).arg(args.m_numParallelThreads), KOR::MSG_PROGRESS, FUNC_ID, 1);
-	if (!threadCountGiven) {
-		const bool fromEnvironment = std::getenv("OMP_NUM_THREADS") != nullptr;
-		KOR::message(KOR::FormatText(fromEnvironment ? MSG_THREADS_FROM_ENV : MSG_THREADS_ALL_CORES)
-					 .arg(args.m_numParallelThreads), KOR::MSG_PROGRESS, FUNC_ID, 1);
-	}
+	VALLORN::chooseThreadCount(args, FUNC_ID);
 
 	model.init(args);
 	if (args.m_restart && model.impl() != nullptr && model.impl()->continuationFinished()) {
@@ -256,23 +221,11 @@ int runSolver(int argc, char * argv[], bool & pauseOnExit) {
 	return 0;
 }
 
-/*! Starts the program anew with OMP_WAIT_POLICY=PASSIVE when the variable is not set (see
-	the file comment); returns only when it is set already or the start fails (the run then
-	goes on with the runtime's default policy).
-*/
-void restartWithPassiveWaiting(char * argv[]) {
-	if (std::getenv("OMP_WAIT_POLICY") != nullptr)
-		return;
-	if (::setenv("OMP_WAIT_POLICY", "PASSIVE", 0) != 0)
-		return;
-	::execv("/proc/self/exe", argv);
-}
-
 } // namespace
 
 
 int main(int argc, char * argv[]) {
-	restartWithPassiveWaiting(argv);
+	VALLORN::restartWithPassiveWaiting(argv);
 	KOR::MessageHandler::setupUtf8Console();
 	bool pauseOnExit = true;
 	int exitCode = 1;

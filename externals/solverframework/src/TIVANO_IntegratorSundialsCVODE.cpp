@@ -529,4 +529,26 @@ unsigned int IntegratorSundialsCVODE::numJtimesRhsEvals() const {
 	return m_data ? static_cast<unsigned int>(m_data->m_jtimesRhsEvals) : 0;
 }
 
+
+int IntegratorSundialsCVODE::counter(int type) const {
+	unsigned int value = 0;
+	switch (type) {
+		case 0 :	value = numSteps(); break;
+		case 1 :	value = numNonlinIters(); break;
+		case 2 :	value = numNonlinConvFails(); break;
+		case 3 :	value = numErrTestFails(); break;
+		case 4 :	value = numRhsEvals(); break;
+		case 5 :	value = numJacEvals(); break;
+		case 6 :	value = numJacRhsEvals(); break;
+		case 7 :	value = numLinIters(); break;
+		case 8 :	value = numLinConvFails(); break;
+		case 9 :	value = numPrecEvals(); break;
+		case 10 :	value = numPrecSolves(); break;
+		case 11 :	value = numJtimesRhsEvals(); break;
+		case 12 :	value = numJtimesEvals(); break;
+		default :	break;
+	}
+	return static_cast<int>(value);
+}
+
 } // namespace TIVANO

@@ -135,6 +135,17 @@ public:
 	/*! Error test failures since init(). */
 	unsigned int numErrTestFails() const;
 
+	/*! One counter by its type, for monitoring programs: 0 steps, 1 nonlinear iterations,
+		2 nonlinear convergence failures, 3 error test failures, 4 right-hand-side evaluations,
+		5 Jacobian evaluations and 6 their difference-quotient model evaluations (direct
+		modules), 7 linear iterations, 8 linear convergence failures, 9 preconditioner set-ups,
+		10 preconditioner solves, 11 model evaluations of the Jacobian-times-vector products,
+		12 Jacobian-times-vector products; 0 for any other type and before init().
+		Every counter is a total since init(), over the re-initialisations that saving and
+		restoring states cause (as the numXXX() functions it reads).
+	*/
+	int counter(int type) const;
+
 	/*! Maximum BDF order. */
 	int		maxOrder = 5;
 	/*! CVODE's limit of internal steps per call. */

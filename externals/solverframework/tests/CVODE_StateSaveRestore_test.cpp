@@ -212,3 +212,35 @@ TEST(CVODEState, LinearSolversWithCVODESaveThroughTheIntegrator) {
 	// the first step after a restore evaluates a new Jacobian
 	EXPECT_GT(static_cast<LESInterfaceDirect*>(dense.m_setup.m_les.get())->m_nJacEvals, jacEvals);
 }
+
+
+// The counter query by type: totals over the re-initialisation that taking a state causes, the
+// linear solver counters of the module in use, 0 for types it does not know and before init().
+TEST(CVODEState, CountersByTypeAreTotalsOverReinitialisation) {
+	VallornTest::CapturingMessageHandler messages;
+	IntegratorSundialsCVODE fresh;
+	for (int type = -1; type <= 13; ++type)
+		EXPECT_EQ(fresh.counter(type), 0) << "type " << type;
+
+	StateRun dense(PATHS[0]);
+	dense.steps(10);
+	dense.save();				// re-initialises CVODE at the current state
+	dense.steps(7);
+	EXPECT_EQ(dense.m_integrator.counter(0), 17);
+	EXPECT_GE(dense.m_integrator.counter(1), 17);		// at least one Newton iteration a step
+	EXPECT_GE(dense.m_integrator.counter(4), dense.m_integrator.counter(1));
+	EXPECT_GT(dense.m_integrator.counter(5), 0);		// Jacobians of the direct module
+	EXPECT_GT(dense.m_integrator.counter(6), 0);		// its difference quotients evaluate the model
+	for (int type = 7; type <= 12; ++type)
+		EXPECT_EQ(dense.m_integrator.counter(type), 0) << "Krylov counter " << type << " of a direct solver";
+	EXPECT_EQ(dense.m_integrator.counter(13), 0);
+	EXPECT_EQ(dense.m_integrator.counter(-1), 0);
+
+	StateRun gmres(PATHS[4]);
+	gmres.steps(12);
+	EXPECT_EQ(gmres.m_integrator.counter(0), 12);
+	EXPECT_EQ(gmres.m_integrator.counter(5), 0);
+	EXPECT_GT(gmres.m_integrator.counter(7), 0);		// linear iterations
+	EXPECT_GT(gmres.m_integrator.counter(12), 0);		// Jacobian-times-vector products
+	EXPECT_GT(gmres.m_integrator.counter(11), 0);		// their difference quotients evaluate the model
+}

@@ -93,4 +93,9 @@ TIVANO::ModelInterface * Model::modelInterface() {
 	return m_impl.get();
 }
 
+
+const ModelImpl::ProfileSetup & Model::profileSetup() const {
+	return m_impl->profileSetup;
+}
+
 } // namespace VALLORN_MODEL

@@ -12,6 +12,8 @@
 
 #include <KOR_Path.h>
 
+#include "VALLORN_MODEL_ModelImpl.h"
+
 namespace KOR {
 	class SolverArgsParser;
 }
@@ -22,7 +24,6 @@ namespace TIVANO {
 
 namespace VALLORN_MODEL {
 
-class ModelImpl;
 class Directories;
 
 /*! Owns one simulation model (see file comment). Not copyable. */
@@ -58,6 +59,9 @@ public:
 
 	/*! The model as solver framework interface (not owned), nullptr without model. */
 	TIVANO::ModelInterface * modelInterface();
+
+	/*! The profiles of the construction for monitoring programs (filled by init()). */
+	const ModelImpl::ProfileSetup & profileSetup() const;
 
 	/*! The model itself (not owned), nullptr without model. */
 	ModelImpl * impl() { return m_impl.get(); }

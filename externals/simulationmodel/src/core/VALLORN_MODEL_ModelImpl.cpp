@@ -146,6 +146,7 @@ void ModelImpl::init(const KOR::SolverArgsParser & args) {
 	addBoundaryFluxQuantities();
 
 	setupCalculation(args);
+	setupProfiles();
 }
 
 

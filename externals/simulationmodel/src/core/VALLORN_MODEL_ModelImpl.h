@@ -124,6 +124,51 @@ public:
 		BE_SALT			= 0x08000000u	///< Salt balance k has the id BE_SALT + k.
 	};
 
+	/*! What a monitoring program needs to draw the profiles of a one-dimensional construction
+		while the model runs (filled by setupProfiles()).
+	*/
+	struct ProfileSetup {
+		/*! Geometry codes. */
+		enum GeometryType {
+			GT_1D_X		= 0,	///< one-dimensional along x
+			GT_1D_Y		= 1,	///< one-dimensional along y
+			GT_2D		= 2,	///< two-dimensional
+			GT_3D		= 3		///< three-dimensional
+		};
+
+		/*! One profile: a contiguous run of non-void cells of a one-dimensional construction. */
+		struct ProfileDefinition {
+			/*! Element centre coordinates along the construction, m, one per point. */
+			std::vector<double>			coordinates;
+			/*! Per element index (of the whole element table): the width of the element along the
+				construction, m, so that the sum of moisture mass density times weight over the
+				points is the moisture mass in kg of a 1 m x 1 m section; 0 for elements of other
+				profiles.
+			*/
+			std::vector<double>			weights;
+			/*! Element index of every point, in coordinate order. */
+			std::vector<unsigned int>	elementIndices;
+		};
+
+		/*! One of GeometryType. */
+		std::int32_t					geometryType = GT_1D_X;
+		/*! Profile definitions (only for one-dimensional constructions), in coordinate order. */
+		std::vector<ProfileDefinition>	profiles;
+		/*! End time of the simulation, s since its start. */
+		double							endTime = 0;
+		/*! Per element the values by STATE slot (the model's table, not owned). */
+		const std::vector<std::vector<double> > *	elementStates = nullptr;
+		/*! STATE slots of the quantities (-1 when the model does not resolve them): temperature (K),
+			relative humidity (fraction), moisture mass density (kg/m3), vapour pressure (Pa) and
+			overhygroscopic water mass density (kg/m3).
+		*/
+		std::int32_t					temperatureIndex = -1;
+		std::int32_t					relativeHumidityIndex = -1;
+		std::int32_t					moistureMassDensityIndex = -1;
+		std::int32_t					vaporPressureIndex = -1;
+		std::int32_t					overhygroscopicWaterIndex = -1;
+	};
+
 	/*! Empty model: empty tables, ADI direction 3, surface indices -1; becomes currentModel. */
 	ModelImpl();
 	/*! Releases the model's own objects (progress stream, later also solver components, output
@@ -273,6 +318,12 @@ public:
 		columns (rows) with the reference name of the last material assignment covering them.
 	*/
 	std::vector<LayerInfo> collectLayerList() const;
+	/*! Fills profileSetup from the element table, the state slots and the simulation interval
+		(after the discretisation; state slots are -1 before the quantity set-up). Never throws.
+	*/
+	void setupProfiles();
+	/*! Profiles of the construction for monitoring programs (see ProfileSetup). */
+	ProfileSetup					profileSetup;
 
 	// *** Parts of the discretisation ***
 

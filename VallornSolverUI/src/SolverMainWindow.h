@@ -1,0 +1,109 @@
+/*	The window of the graphical solver: the job (project file and command line), the console
+	output in colour, the current profiles of a one-dimensional construction and the solver
+	statistics with charts of the step size and the solver failures, with Abort and Close.
+	It owns the solver thread and the message handler of the running program, starts the
+	run in setupAndRunSolver() and redraws its views from the thread's progress cache, at
+	most every 0.2 s while the thread runs.
+*/
+#ifndef SolverMainWindowH
+#define SolverMainWindowH
+
+#include <vector>
+
+#include <QDialog>
+
+#include <KOR_StopWatch.h>
+#include <KOR_UnitVector.h>
+
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QSplitter;
+class QTabWidget;
+class GUIMessageHandler;
+class QLEVChartWidget;
+class QLEVDefaultChartSeries;
+class Solver1DProfileView;
+class SolverThread;
+
+namespace VALLORN {
+	class ArgParser;
+}
+
+/*! The solver window (see file comment). */
+class SolverMainWindow : public QDialog {
+	Q_OBJECT
+public:
+	/*! Tab positions after construction. */
+	enum Tab { TAB_CONSOLE, TAB_PROFILES, TAB_STATISTICS };
+
+	explicit SolverMainWindow(QWidget * parent = nullptr);
+	/*! A running thread is asked to abort and waited for. */
+	~SolverMainWindow() override;
+
+	/*! Creates the output directories, then lists the restart file ("restart-info") or opens
+		the log file and starts the run. The parser must outlive the run.
+		Throws KOR::Exception on set-up errors.
+	*/
+	void setupAndRunSolver(VALLORN::ArgParser & args);
+
+	/*! 0 after a completed run or the restart listing, 1 after a failed or aborted run (and
+		while no run has ended).
+	*/
+	int exitCode() const { return m_exitCode; }
+
+	SolverThread *			m_solverThread;
+	GUIMessageHandler *		m_messageHandler;
+
+	QLineEdit *				m_lineEditProjectFile;
+	QLineEdit *				m_lineEditCommandLine;
+	QTabWidget *			m_tabWidget;
+	QWidget *				m_tabLogfile;
+	QWidget *				m_tab1DProfiles;
+	QWidget *				m_tabSolverStats;
+	QPlainTextEdit *		m_textBrowserConsoleLog;
+	Solver1DProfileView *	m_widget1DProfiles;
+	QSplitter *				m_splitter;
+	QLEVChartWidget *		m_diagramTimeSteps;
+	QLEVChartWidget *		m_diagramFails;
+	QPlainTextEdit *		m_plainTextEditCurrentStats;
+	QPushButton *			m_pushButtonAbort;
+	QPushButton *			m_pushButtonClose;
+
+	QLEVDefaultChartSeries *	m_timeStepSeries;
+	QLEVDefaultChartSeries *	m_convFailSeries;
+	QLEVDefaultChartSeries *	m_errTestFailSeries;
+
+	/*! Histories of the progress points (x values of the series: m_displayTimes). */
+	KOR::UnitVector			m_displayTimes;
+	std::vector<double>		m_rawTimes;
+	KOR::UnitVector			m_displayStepSizes;
+	std::vector<double>		m_rawStepSizes;
+	std::vector<double>		m_convFails;
+	std::vector<double>		m_errTestFails;
+
+public slots:
+	void onNewMessage(QString html);
+	void onNewLastLine(QString line);
+	void onCacheUpdated();
+	void onSolverThreadFinished();
+	void on_pushButtonClose_clicked();
+	void on_pushButtonAbort_clicked();
+
+protected:
+	/*! Refused while the thread runs (behaves as Close then). */
+	void closeEvent(QCloseEvent * e) override;
+
+private:
+	void buildForm();
+	/*! Asks the running thread to abort. */
+	void requestAbort();
+
+	bool					m_closeRequested = false;
+	KOR::Unit				m_displayTimeUnit;
+	KOR::Unit				m_displayStepUnit;
+	KOR::WallClockTimer		m_redrawTimer;
+	int						m_exitCode = 1;
+};
+
+#endif // SolverMainWindowH

@@ -1,0 +1,19 @@
+/*	VallornSolverUI: runs one simulation of one project file under a monitoring window
+	(see SolverUIProgram.h).
+*/
+#include <QApplication>
+
+#include <VALLORN_ThreadCount.h>
+
+#include <Wendle_Platform.h>
+
+#include "SolverUIProgram.h"
+
+int main(int argc, char * argv[]) {
+	// the OpenMP team sleeps at barriers instead of spinning (see VALLORN_ThreadCount.h)
+	VALLORN::restartWithPassiveWaiting(argv);
+	QApplication app(argc, argv);
+	// fonts, the C library's number I/O on "C" again, UTF-8 file names
+	Wendle::setupPlatform();
+	return runSolverUI(app, argc, argv);
+}

@@ -1,0 +1,233 @@
+/*	The built program VallornSolverUI run as a user runs it, headless: the examples give the
+	console solver's results, also under a German locale, and failures end with exit code 1.
+	The start-up dialogs (help, version, option and set-up errors) are driven in process.
+*/
+#include <algorithm>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QProcessEnvironment>
+
+#include <gtest/gtest.h>
+
+#include <gui/VallornGuiTestSupport.h>
+
+#include "SolverUIProgram.h"
+#include "SolverUITestSupport.h"
+
+using namespace SolverUITest;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct ProcessResult {
+	int		exitCode = -1;
+	QString	output;
+};
+
+/*! Runs a program headless with the arguments; the environment gets the extra variables. */
+ProcessResult runProgram(const char * program, const QStringList & arguments,
+						 const QStringList & environment = QStringList(), int timeoutMs = 280000)
+{
+	QProcess p;
+	QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+	env.insert("QT_QPA_PLATFORM", "offscreen");
+	for (const QString & e : environment)
+		env.insert(e.section('=', 0, 0), e.section('=', 1));
+	p.setProcessEnvironment(env);
+	p.setProcessChannelMode(QProcess::MergedChannels);
+	p.start(program, arguments);
+	ProcessResult r;
+	if (!p.waitForFinished(timeoutMs)) {
+		p.kill();
+		p.waitForFinished();
+		r.output = "time-out";
+		return r;
+	}
+	r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+	r.output = QString::fromUtf8(p.readAll());
+	return r;
+}
+
+/*! The names of the files in a directory. */
+std::set<std::string> fileNames(const fs::path & dir) {
+	std::set<std::string> names;
+	if (fs::is_directory(dir))
+		for (const fs::directory_entry & e : fs::directory_iterator(dir))
+			names.insert(e.path().filename().string());
+	return names;
+}
+
+/*! Both runs leave the same log and result files, and every data line of every result file is equal. */
+void expectSameResults(const ExampleCopy & gui, const ExampleCopy & console) {
+	EXPECT_EQ(fileNames(gui.outputDir() / "log"), fileNames(console.outputDir() / "log"));
+	const std::set<std::string> results = fileNames(console.results());
+	ASSERT_FALSE(results.empty());
+	EXPECT_EQ(fileNames(gui.results()), results);
+	for (const std::string & name : results) {
+		if (fs::path(name).extension() != ".v6o")
+			continue;
+		SCOPED_TRACE(name);
+		const std::vector<std::vector<double> > a = VallornTest::resultFileRows(gui.results() / name);
+		const std::vector<std::vector<double> > b = VallornTest::resultFileRows(console.results() / name);
+		ASSERT_FALSE(b.empty());
+		EXPECT_EQ(a, b);
+	}
+}
+
+class ProgramExamples : public ::testing::TestWithParam<std::string> {};
+
+} // namespace
+
+
+TEST_P(ProgramExamples, HeadlessRunGivesTheConsoleSolversResults) {
+	ExampleCopy gui(GetParam());
+	ExampleCopy console(GetParam());
+	const ProcessResult g = runProgram(VALLORN_SOLVERUI_EXE, { "-x", "--num-threads=1", QString::fromStdString(gui.project()) });
+	ASSERT_EQ(g.exitCode, 0) << g.output.right(3000).toStdString();
+	const ProcessResult c = runProgram(VALLORN_SOLVER_EXE, { "-x", "--num-threads=1", QString::fromStdString(console.project()) });
+	ASSERT_EQ(c.exitCode, 0) << c.output.right(3000).toStdString();
+	EXPECT_TRUE(g.output.contains("Solver thread has finished."));
+	expectSameResults(gui, console);
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, ProgramExamples, ::testing::Values("Wall1D", "ExteriorWall"),
+						 [](const ::testing::TestParamInfo<std::string> & i) { return i.param; });
+
+
+// Qt takes its locale from LANG (the C library may lack it): numbers are written the same.
+TEST(Program, GermanLocaleGivesTheSameResults) {
+	ExampleCopy gui("Wall1D");
+	ExampleCopy console("Wall1D");
+	const ProcessResult g = runProgram(VALLORN_SOLVERUI_EXE, { "-x", "--num-threads=1", QString::fromStdString(gui.project()) },
+									   { "LANG=de_DE.UTF-8", "LC_ALL=de_DE.UTF-8" });
+	ASSERT_EQ(g.exitCode, 0) << g.output.right(3000).toStdString();
+	const ProcessResult c = runProgram(VALLORN_SOLVER_EXE, { "-x", "--num-threads=1", QString::fromStdString(console.project()) });
+	ASSERT_EQ(c.exitCode, 0);
+	expectSameResults(gui, console);
+}
+
+
+namespace {
+
+struct FailureCase {
+	const char *	name;
+	QStringList		options;
+	bool			removeClimate;	///< the climate folder of the copy is removed (the run fails in the thread)
+	bool			missingProject;	///< a project file that does not exist
+	const char *	expectedText;
+};
+
+std::ostream & operator<<(std::ostream & os, const FailureCase & c) { return os << c.name; }
+
+const FailureCase FAILURE_CASES[] = {
+	{ "SetupFailure", { "-x" }, false, true, "Error creating solver directories." },
+	{ "RunFailure", { "-x", "--num-threads=1" }, true, false, "Critical error, simulation aborted." },
+	{ "ThreadCountNoNumber", { "-x", "--num-threads=abc" }, false, false, "Use 'VallornSolverUI --help' for help." }
+};
+
+class ProgramFailures : public ::testing::TestWithParam<FailureCase> {};
+
+} // namespace
+
+
+TEST_P(ProgramFailures, ExitCodeOneWithTheMessage) {
+	const FailureCase & c = GetParam();
+	ExampleCopy example("ExteriorWall");
+	if (c.removeClimate)
+		fs::remove_all(example.m_dir.m_path / "ExteriorWall" / "climate");
+	const std::string project = c.missingProject ? example.m_dir.path("missing.v6p") : example.project();
+	QStringList arguments = c.options;
+	arguments << QString::fromStdString(project);
+	const ProcessResult r = runProgram(VALLORN_SOLVERUI_EXE, arguments, QStringList(), 120000);
+	EXPECT_EQ(r.exitCode, 1) << r.output.right(3000).toStdString();
+	EXPECT_TRUE(r.output.contains(c.expectedText)) << r.output.right(3000).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Failures, ProgramFailures, ::testing::ValuesIn(FAILURE_CASES),
+						 [](const ::testing::TestParamInfo<FailureCase> & i) { return std::string(i.param.name); });
+
+
+namespace {
+
+/*! Runs the program in this process on the words; the dialog it opens is read and accepted. */
+int runWithDialog(const std::vector<std::string> & words, QString & dialogText, bool & dialogShown,
+				  const QString & screenshotName) {
+	std::vector<std::string> storage(words);
+	std::vector<char *> argv;
+	for (std::string & w : storage)
+		argv.push_back(&w[0]);
+	argv.push_back(nullptr);
+	int exitCode = -1;
+	dialogShown = VallornGuiTest::handleNextDialog([&]() {
+		exitCode = runSolverUI(*qobject_cast<QApplication *>(qApp), static_cast<int>(storage.size()), argv.data());
+	}, [&](QDialog * dlg) {
+		QPlainTextEdit * edit = dlg->findChild<QPlainTextEdit *>("plainTextEdit");
+		if (edit != nullptr) {
+			dialogText = edit->toPlainText();
+			EXPECT_TRUE(edit->isReadOnly());
+			EXPECT_TRUE(edit->font().fixedPitch() || edit->font().family().contains("Mono") ||
+						edit->font().family() == "Courier New");
+		}
+		EXPECT_EQ(dlg->windowTitle(), "Vallorn 6 Solver");
+		VallornGuiTest::screenshot(dlg, "VallornSolverUI_InfoDialog_" + screenshotName);
+	}, true);
+	return exitCode;
+}
+
+struct DialogCase {
+	const char *				name;
+	std::vector<std::string>	options;
+	int							exitCode;
+	const char *				text;
+};
+
+std::ostream & operator<<(std::ostream & os, const DialogCase & c) { return os << c.name; }
+
+const DialogCase DIALOG_CASES[] = {
+	// help wins over the missing project file
+	{ "Help", { "--help" }, 0, "Syntax: VallornSolverUI [options] <project file>" },
+	{ "ManPage", { "--man-page" }, 0, "6.1.8" },
+	// version needs no project file
+	{ "Version", { "--version" }, 0, "VALLORN 6 Solver - Parallel Version" },
+	{ "MissingProjectFile", {}, 1, "Use 'VallornSolverUI --help' for help." },
+	{ "ThreadCountNoNumber", { "--num-threads=abc", "p.v6p" }, 1, "Use 'VallornSolverUI --help' for help." },
+	{ "ProjectFileMissing", { "/nonexistent/folder/p.v6p" }, 1, "Critical error." }
+};
+
+class ProgramDialogs : public ::testing::TestWithParam<DialogCase> {};
+
+} // namespace
+
+
+TEST_P(ProgramDialogs, DialogTextAndExitCode) {
+	const DialogCase & c = GetParam();
+	std::vector<std::string> words = { "VallornSolverUI" };
+	words.insert(words.end(), c.options.begin(), c.options.end());
+	QString text;
+	bool shown = false;
+	const int exitCode = runWithDialog(words, text, shown, c.name);
+	EXPECT_TRUE(shown);
+	EXPECT_EQ(exitCode, c.exitCode);
+	EXPECT_TRUE(text.contains(c.text)) << text.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(StartUp, ProgramDialogs, ::testing::ValuesIn(DIALOG_CASES),
+						 [](const ::testing::TestParamInfo<DialogCase> & i) { return std::string(i.param.name); });
+
+
+// The OpenMP team of the graphical solver waits passively too, unless the user chose otherwise.
+TEST(Program, OpenMPThreadsWaitPassively) {
+	VallornTest::TempDir dir("solverui");
+	const QString missing = QString::fromStdString(dir.path("missing.v6p"));
+	ProcessResult r = runProgram(VALLORN_SOLVERUI_EXE, { "-x", missing }, { "OMP_DISPLAY_ENV=true" }, 60000);
+	EXPECT_TRUE(r.output.contains("OMP_WAIT_POLICY = 'PASSIVE'")) << r.output.toStdString();
+	r = runProgram(VALLORN_SOLVERUI_EXE, { "-x", missing }, { "OMP_DISPLAY_ENV=true", "OMP_WAIT_POLICY=ACTIVE" }, 60000);
+	EXPECT_TRUE(r.output.contains("OMP_WAIT_POLICY = 'ACTIVE'")) << r.output.toStdString();
+}
