@@ -16,7 +16,14 @@
 #include <KOR_MessageHandler.h>
 #include <KOR_Unit.h>
 
+#include "Plv_AbstractBarSeriesModel.h"
 #include "Plv_AbstractCartesianChartModel.h"
+#include "Plv_AbstractColorGridSeriesModel.h"
+#include "Plv_AbstractVectorFieldSeriesModel.h"
+#include "Plv_BarSeries.h"
+#include "Plv_CurveTracker.h"
+#include "Plv_ColorGridSeries.h"
+#include "Plv_ColorMap.h"
 #include "Plv_AbstractLineSeriesModel.h"
 #include "Plv_Legend.h"
 #include "Plv_LegendItem.h"
@@ -27,6 +34,9 @@
 #include "Plv_PlotRescaler.h"
 #include "Plv_PlotZoomer.h"
 #include "Plv_PlotScaleItem.h"
+#include "Plv_PlotSpectrogram.h"
+#include "Plv_PlotVectorField.h"
+#include "Plv_VectorFieldSeries.h"
 
 namespace PLV {
 
@@ -83,6 +93,7 @@ Chart::Chart(QWidget * parent) :
 	m_zoomer = new PlotZoomer(QwtPlot::xBottom, QwtPlot::yLeft, canvas(), &m_bottomAxis);
 	m_panner = new PlotPanner(canvas());
 	m_panner->setMouseButton(Qt::MiddleButton, Qt::NoModifier);
+	m_tracker = new CurveTracker(canvas(), &m_bottomAxis);
 	m_rescaler = new PlotRescaler(this);
 	m_rescaler->setEnabled(false);
 
@@ -109,6 +120,10 @@ void Chart::setModel(AbstractChartModel * model) {
 		disconnect(m_model, nullptr, this, nullptr);
 	clearSeriesAndMarkers();
 	m_model = model;
+	m_zoomer->m_xUnit.clear();
+	m_zoomer->m_yLeftUnit.clear();
+	m_zoomer->m_yRightUnit.clear();
+	m_zoomer->m_valueUnit.clear();
 	m_rescaler->setEnabled(false);
 	if (m_model == nullptr) {
 		replot();
@@ -246,24 +261,46 @@ void Chart::resetView() {
 
 	const int nSeries = m_model->seriesCount();
 	const ChartSeriesInfos::SeriesType type = m_model->chartType();
+	const char * failure = nullptr;
 	if (type == ChartSeriesInfos::LineSeries) {
-		for (int i = 0; i < nSeries; ++i) {
-			if (!insertLineSeriesFromModel(i)) {
-				KOR::message("Error creating line series from model, probably incomplete model implementation.",
-							 KOR::MSG_ERROR, FUNC_ID, -1);
-				--m_noUpdateCounter;
-				return;
-			}
-		}
+		for (int i = 0; i < nSeries && failure == nullptr; ++i)
+			if (!insertLineSeriesFromModel(i))
+				failure = "Error creating line series from model, probably incomplete model implementation.";
+	}
+	else if (type == ChartSeriesInfos::ColorGridSeries && nSeries > 0) {
+		if (!insertColorGridSeriesFromModel())
+			failure = "Failed to add ColorGridSeries to chart, probably due to missing/inconsistent data in ColorGridSeriesModel.";
+	}
+	else if (type == ChartSeriesInfos::BarSeries && nSeries > 0) {
+		if (!insertBarSeriesFromModel())
+			failure = "Error creating bar series from model, probably incomplete model implementation.";
+	}
+	else if (type == ChartSeriesInfos::VectorFieldSeries && nSeries > 0) {
+		if (!insertVectorFieldSeriesFromModel())
+			failure = "Error creating vector field series from model, probably incomplete model implementation.";
+	}
+	if (failure != nullptr) {
+		KOR::message(failure, KOR::MSG_ERROR, FUNC_ID, -1);
+		--m_noUpdateCounter;
+		return;
 	}
 
 	for (int pos = 0; pos < 3; ++pos)
 		for (int role = 0; role < ALL_AXIS_ROLES; ++role)
 			onAxisChanged(pos, role);
 
-	if (!m_series.isEmpty() && type == ChartSeriesInfos::LineSeries)
-		for (int role = LINE_SERIES_FIRST_ROLE; role <= LINE_SERIES_LAST_ROLE; ++role)
+	if (!m_series.isEmpty()) {
+		int first = 0, last = -1;
+		switch (type) {
+			case ChartSeriesInfos::LineSeries: first = LINE_SERIES_FIRST_ROLE; last = LINE_SERIES_LAST_ROLE; break;
+			case ChartSeriesInfos::ColorGridSeries: first = 0; last = 20; break;
+			case ChartSeriesInfos::BarSeries: first = 2; last = 10; break;
+			case ChartSeriesInfos::VectorFieldSeries: first = 0; last = 21; break;
+			default: break;
+		}
+		for (int role = first; role <= last; ++role)
 			onSeriesViewChanged(0, m_series.size() - 1, role);
+	}
 
 	for (int role = 0; role < ALL_CHART_ROLES; ++role)
 		onChartChanged(role);
@@ -326,12 +363,301 @@ bool Chart::insertLineSeriesFromModel(int index) {
 			series->attachToLeftAxis();
 		else
 			series->attachToRightAxis();
+		const QString xName = QString::fromStdString(xUnit.name());
+		const QString yName = QString::fromStdString(yUnit.name());
+		m_zoomer->m_xUnit = xName;
+		m_tracker->m_xUnit = xName;
+		(left ? m_zoomer->m_yLeftUnit : m_zoomer->m_yRightUnit) = yName;
+		(left ? m_tracker->m_yLeftUnit : m_tracker->m_yRightUnit) = yName;
 		m_series.insert(index, series);
 		return true;
 	}
 	catch (...) {
 		qDebug() << "Exception caught while creating new line series.";
 		return false;
+	}
+}
+
+bool Chart::insertBarSeriesFromModel() {
+	const char * const FUNC_ID = "[Chart::insertBarSeriesFromModel]";
+	if (!m_series.empty()) {
+		reportFailedPrecondition(FUNC_ID, "m_series.empty()");
+		return false;
+	}
+	AbstractBarSeriesModel * barModel = qobject_cast<AbstractBarSeriesModel *>(m_model);
+	if (barModel == nullptr) {
+		reportFailedPrecondition(FUNC_ID, "barModel != nullptr");
+		return false;
+	}
+	const QString title = m_model->seriesData(0, 2).toString();
+	const KOR::Unit xUnit = axisUnit(m_model, 0);
+	const KOR::Unit yUnit = axisUnit(m_model, 1);
+	if (yUnit.id() == 0) {
+		KOR::message("Invalid y-unit returned from BarSeriesModel.", KOR::MSG_ERROR, FUNC_ID, -1);
+		return false;
+	}
+	if (m_model->seriesCount() != 1)
+		return false;
+	BarSeries * series = new BarSeries(this, title);
+	try {
+		series->setData(barModel);
+	}
+	catch (std::exception & ex) {
+		KOR::message(ex.what(), KOR::MSG_ERROR, FUNC_ID, -1);
+	}
+	m_series.append(series);
+	for (int role = 3; role <= 8; ++role)
+		applyBarSeriesRole(role);
+	applyBarSeriesRole(10);
+	enableAxis(QwtPlot::yRight, false);
+	axisWidget(QwtPlot::yRight)->setColorBarEnabled(false);
+	plotLayout()->setAlignCanvasToScales(true);
+	if (xUnit.id() != 0)
+		m_zoomer->m_xUnit = QString::fromStdString(xUnit.name());
+	m_zoomer->m_yLeftUnit = QString::fromStdString(yUnit.name());
+	return true;
+}
+
+bool Chart::insertColorGridSeriesFromModel() {
+	const char * const FUNC_ID = "[Chart::insertColorGridSeriesFromModel]";
+	if (!m_series.empty()) {
+		reportFailedPrecondition(FUNC_ID, "m_series.empty()");
+		return false;
+	}
+	AbstractColorGridSeriesModel * colorModel = qobject_cast<AbstractColorGridSeriesModel *>(m_model);
+	if (colorModel == nullptr) {
+		reportFailedPrecondition(FUNC_ID, "colorModel != nullptr");
+		return false;
+	}
+	const KOR::Unit xUnit = axisUnit(m_model, 0);
+	const KOR::Unit yUnit = axisUnit(m_model, 1);
+	const KOR::Unit valueUnit = axisUnit(m_model, 2);
+	if (xUnit.id() == 0 || yUnit.id() == 0) {
+		KOR::message("Invalid x-unit or y-unit returned from ColorGridSeriesModel.", KOR::MSG_ERROR, FUNC_ID, -1);
+		return false;
+	}
+	if (valueUnit.id() == 0)
+		KOR::message("Invalid value unit returned from ColorGridSeriesModel.", KOR::MSG_ERROR, FUNC_ID, -1);
+	if (m_model->seriesCount() != 1)
+		return false;
+	ColorGridSeries * series = new ColorGridSeries(this, QString());
+	try {
+		auto role = [this](int r) { return m_model->seriesData(0, r); };
+		series->setData(role(1).toUInt(), role(0).value<const double *>(), role(3).toUInt(),
+						role(2).value<const double *>(), role(4).toUInt(), role(5).toUInt(),
+						role(6).value<const double *>());
+	}
+	catch (KOR::Exception & ex) {
+		ex.writeMessageStackToError();
+	}
+	catch (std::exception & ex) {
+		KOR::message(ex.what(), KOR::MSG_ERROR, FUNC_ID, -1);
+	}
+	m_model->setAxisData(true, AbstractChartModel::Y2Axis, 0);
+	axisWidget(QwtPlot::yRight)->setColorBarEnabled(true);
+	m_zoomer->m_xUnit = QString::fromStdString(xUnit.name());
+	m_zoomer->m_yLeftUnit = QString::fromStdString(yUnit.name());
+	m_zoomer->m_valueUnit = valueUnit.id() == 0 ? QString() : QString::fromStdString(valueUnit.name());
+	m_series.append(series);
+	return true;
+}
+
+bool Chart::insertVectorFieldSeriesFromModel() {
+	const char * const FUNC_ID = "[Chart::insertVectorFieldSeriesFromModel]";
+	if (!m_series.empty()) {
+		reportFailedPrecondition(FUNC_ID, "m_series.empty()");
+		return false;
+	}
+	AbstractVectorFieldSeriesModel * vectorFieldModel = qobject_cast<AbstractVectorFieldSeriesModel *>(m_model);
+	if (vectorFieldModel == nullptr) {
+		reportFailedPrecondition(FUNC_ID, "vectorFieldModel != nullptr");
+		return false;
+	}
+	const KOR::Unit xUnit = axisUnit(m_model, 0);
+	const KOR::Unit yUnit = axisUnit(m_model, 1);
+	const KOR::Unit valueUnit = axisUnit(m_model, 2);
+	if (xUnit.id() == 0 || yUnit.id() == 0) {
+		KOR::message("Invalid x-unit or y-unit returned from AbstractVectorFieldSeriesModel.", KOR::MSG_ERROR, FUNC_ID, -1);
+		return false;
+	}
+	if (valueUnit.id() == 0)
+		KOR::message("Invalid value unit returned from AbstractVectorFieldSeriesModel.", KOR::MSG_ERROR, FUNC_ID, -1);
+	if (m_model->seriesCount() != 1)
+		return false;
+	VectorFieldSeries * series = new VectorFieldSeries(this, QString());
+	try {
+		auto role = [this](int r) { return m_model->seriesData(0, r); };
+		series->setData(role(0).toUInt(), role(1).value<const double *>(), role(2).value<const double *>(),
+						role(3).value<const double *>(), role(4).value<const double *>());
+	}
+	catch (KOR::Exception & ex) {
+		ex.writeMessageStackToError();
+	}
+	catch (std::exception & ex) {
+		KOR::message(ex.what(), KOR::MSG_ERROR, FUNC_ID, -1);
+	}
+	m_model->setAxisData(true, AbstractChartModel::Y2Axis, 0);
+	axisWidget(QwtPlot::yRight)->setColorBarEnabled(true);
+	m_zoomer->m_xUnit = QString::fromStdString(xUnit.name());
+	m_zoomer->m_yLeftUnit = QString::fromStdString(yUnit.name());
+	m_zoomer->m_valueUnit = valueUnit.id() == 0 ? QString() : QString::fromStdString(valueUnit.name());
+	m_series.append(series);
+	return true;
+}
+
+void Chart::setColorBar(double minimum, double maximum, QwtColorMap * colorMap) {
+	setAxisScale(QwtPlot::yRight, minimum, maximum);
+	QwtScaleWidget * bar = axisWidget(QwtPlot::yRight);
+	bar->setColorMap(QwtInterval(minimum, maximum), colorMap);
+	int start = 0, end = 0;
+	bar->getBorderDistHint(start, end);
+	bar->setBorderDist(start, end);
+}
+
+void Chart::updateColorGridColorMap() {
+	const char * const FUNC_ID = "[Chart::updateColorGridColorMap]";
+	ColorGridSeries * series = dynamic_cast<ColorGridSeries *>(m_series.value(0));
+	if (series == nullptr) {
+		reportFailedPrecondition(FUNC_ID, "colorGridSeries");
+		return;
+	}
+	const QVariant mapValue = m_model->seriesData(0, 7);
+	if (!mapValue.canConvert<ColorMap>()) {
+		reportFailedPrecondition(FUNC_ID, "value.canConvert<PLV::ColorMap>()");
+		return;
+	}
+	const QVariant rangeValue = m_model->seriesData(0, 13);
+	if (!rangeValue.canConvert<Range>()) {
+		reportFailedPrecondition(FUNC_ID, "value.canConvert<Range>()");
+		return;
+	}
+	const ColorMap map = mapValue.value<ColorMap>();
+	const Range range = rangeValue.value<Range>();
+	const bool fixedColors = m_model->seriesData(0, 14).toInt() == 1;
+	setColorBar(range.first, range.second, ColorMapCreator::createColorMap(map, fixedColors));
+	series->item()->setColorMap(ColorMapCreator::createColorMap(map, fixedColors));
+	series->setZValueRange(QwtInterval(range.first, range.second));
+	series->setContourInterval(m_model->seriesData(0, 18).toDouble());
+}
+
+void Chart::updateVectorFieldColors() {
+	const char * const FUNC_ID = "[Chart::updateVectorFieldColors]";
+	VectorFieldSeries * series = dynamic_cast<VectorFieldSeries *>(m_series.value(0));
+	if (series == nullptr) {
+		reportFailedPrecondition(FUNC_ID, "vectorSeries");
+		return;
+	}
+	const bool colored = m_model->seriesData(0, 15).toBool();
+	enableAxis(QwtPlot::yRight, colored && m_model->seriesData(0, 12).toBool());
+	if (!colored) {
+		series->item()->setColorMap(nullptr);
+		return;
+	}
+	const QVariant mapValue = m_model->seriesData(0, 5);
+	if (!mapValue.canConvert<ColorMap>()) {
+		reportFailedPrecondition(FUNC_ID, "value.canConvert<PLV::ColorMap>()");
+		return;
+	}
+	const QVariant rangeValue = m_model->seriesData(0, 11);
+	if (!rangeValue.canConvert<Range>()) {
+		reportFailedPrecondition(FUNC_ID, "value.canConvert<Range>()");
+		return;
+	}
+	const ColorMap map = mapValue.value<ColorMap>();
+	const Range range = rangeValue.value<Range>();
+	setColorBar(range.first, range.second, ColorMapCreator::createColorMap(map, false));
+	series->item()->setColorMap(ColorMapCreator::createColorMap(map, false));
+	series->setZValueRange(QwtInterval(range.first, range.second));
+}
+
+void Chart::applyBarSeriesRole(int role) {
+	const char * const FUNC_ID = "[Chart::onSeriesViewChanged]";
+	BarSeries * series = dynamic_cast<BarSeries *>(m_series.value(0));
+	if (series == nullptr) {
+		reportFailedPrecondition(FUNC_ID, "barSeries");
+		return;
+	}
+	const AbstractBarSeriesModel * barSeriesModel = qobject_cast<const AbstractBarSeriesModel *>(m_model);
+	if (barSeriesModel == nullptr) {
+		reportFailedPrecondition(FUNC_ID, "barSeriesModel");
+		return;
+	}
+	const QVariant v = m_model->seriesData(0, role);
+	switch (role) {
+		case 2: series->setTitle(v.toString()); break;
+		case 3: series->setLayoutPolicy(static_cast<QwtPlotAbstractBarChart::LayoutPolicy>(v.toInt())); break;
+		case 4: series->setLayoutHint(v.toDouble()); break;
+		case 5: series->setSpacing(v.toInt()); break;
+		case 6: series->setMargin(v.toInt()); break;
+		case 7: series->setBaseline(v.toDouble()); break;
+		case 8: series->setBarChartStyle(static_cast<QwtPlotMultiBarChart::ChartStyle>(v.toInt())); break;
+		case 9: series->setOrientation(static_cast<Qt::Orientation>(v.toInt())); break;
+		case 10:
+			for (unsigned int i = 0; i < barSeriesModel->yValuesCount(); ++i) {
+				series->setBarPalette(i, barSeriesModel->valuePalette(i));
+				series->setBarLineWidth(i, barSeriesModel->frameLineWidth(i));
+				series->setBarFrameStyle(i, barSeriesModel->frameStyle(i));
+			}
+			break;
+		default: break;
+	}
+}
+
+void Chart::applyColorGridSeriesRole(int role) {
+	ColorGridSeries * series = dynamic_cast<ColorGridSeries *>(m_series.value(0));
+	if (series == nullptr) {
+		reportFailedPrecondition("[Chart::onSeriesViewChanged]", "colorGridSeries");
+		return;
+	}
+	const QVariant v = m_model->seriesData(0, role);
+	switch (role) {
+		case 7: case 8: case 9: case 10: case 13:
+			updateColorGridColorMap();
+			break;
+		case 14:
+			series->setInterpolation(v.toInt() != 0);
+			updateColorGridColorMap();
+			break;
+		case 15:
+			series->setDisplayMode(v.toInt());
+			++m_noUpdateCounter;	// one replot at the end of the slot
+			onAxisChanged(1, 16);
+			onAxisChanged(2, 16);
+			--m_noUpdateCounter;
+			break;
+		case 16: enableAxis(QwtPlot::yRight, v.toBool()); break;
+		case 17: series->setContourIntervalColor(v.toBool()); break;
+		case 18: series->setContourInterval(v.toDouble()); break;
+		case 19:
+			if (v.canConvert<QPen>())
+				series->setContourPen(v.value<QPen>());
+			break;
+		case 20: series->setLabelPlacement(v.toUInt()); break;
+		default: break;
+	}
+}
+
+void Chart::applyVectorFieldSeriesRole(int role) {
+	VectorFieldSeries * series = dynamic_cast<VectorFieldSeries *>(m_series.value(0));
+	if (series == nullptr) {
+		reportFailedPrecondition("[Chart::onSeriesViewChanged]", "vectorSeries");
+		return;
+	}
+	auto value = [this](int r) { return m_model->seriesData(0, r); };
+	PlotVectorField * field = series->item();
+	switch (role) {
+		case 5: case 6: case 7: case 8: case 11: case 15:
+			updateVectorFieldColors();
+			break;
+		case 12: enableAxis(QwtPlot::yRight, value(12).toBool() && value(15).toBool()); break;
+		case 13: field->setRasterEnabled(value(13).toBool()); break;
+		case 14: field->setRasterSize(static_cast<int>(value(14).toUInt())); break;
+		case 16: field->setArrowColor(value(16).value<QColor>()); break;
+		case 17: field->setIndicatorOrigin(static_cast<QwtAddons::PlotVectorField::IndicatorOrigin>(value(17).toInt())); break;
+		case 18: case 19: case 20: case 21:
+			field->setArrowAttributes(value(18).toBool(), value(19).toDouble(), value(20).toDouble(), value(21).toDouble());
+			break;
+		default: break;
 	}
 }
 
@@ -488,6 +814,20 @@ void Chart::onChartChanged(int role) {
 				}
 			}
 			break;
+		case 15: {
+			const bool tracking = m_model->data(15).toBool();
+			m_tracker->setVisible(tracking);
+			m_zoomer->m_enabled = !tracking;
+			break;
+		}
+		case 16: {
+			const QVariant v = m_model->data(16);
+			m_tracker->setNumberFormat(v.type() == QVariant::Char ? v.toChar().toLatin1() : static_cast<char>(v.toInt()));
+			break;
+		}
+		case 17:
+			m_tracker->setNumberPrecision(m_model->data(17).toInt());
+			break;
 		case 18:
 			m_rightAxis.setTitleInverted(m_model->data(18).toBool());
 			break;
@@ -589,9 +929,30 @@ void Chart::onAxisChanged(int axisPosition, int role) {
 		case 0:
 			ax->setVisible(value(0).toBool());
 			break;
+		case 15: {
+			const KOR::Unit unit = axisUnit(m_model, axisPosition);
+			const QString name = unit.id() == 0 ? QString() : QString::fromStdString(unit.name());
+			if (axisPosition == 0)
+				m_zoomer->m_xUnit = name;
+			else if (axisPosition == 1)
+				m_zoomer->m_yLeftUnit = name;
+			else {
+				const bool rightEnabled = m_model->axisData(AbstractChartModel::Y2Axis, 0).toBool();
+				if (rightEnabled && m_model->chartType() == ChartSeriesInfos::LineSeries)
+					m_zoomer->m_yRightUnit = name;
+				else
+					m_zoomer->m_yRightUnit.clear();
+				if (m_rescaler->isEnabled()) {
+					updateAxes();
+					m_rescaler->rescale();
+				}
+			}
+			ax->setTitle(value(1).toString());
+			ax->setTitleSpacing(value(24).toInt());
+			break;
+		}
 		case 1:
 		case 2:
-		case 15:
 			ax->setTitle(value(1).toString());
 			ax->setTitleSpacing(value(24).toInt());
 			break;
@@ -603,6 +964,14 @@ void Chart::onAxisChanged(int axisPosition, int role) {
 			else
 				ax->setMinMax(value(4).toDouble(), value(3).toDouble());
 			updateAxes();
+			if (m_rescaler->isEnabled()) {
+				if (value(6).toBool())
+					m_rescaler->setOffset(value(4).toDouble());
+				m_rescaler->rescale();
+			}
+			break;
+		case 6:
+			applyProportionalAxes(axisPosition);
 			break;
 		case 5:
 			if (value(26).toBool())
@@ -677,11 +1046,50 @@ void Chart::onAxisChanged(int axisPosition, int role) {
 	replot();
 }
 
+void Chart::applyProportionalAxes(int axisPosition) {
+	if ((axisPosition != 0 && axisPosition != 1) || m_model->chartType() != ChartSeriesInfos::ColorGridSeries)
+		return;
+	const AbstractChartModel::AxisPosition pos = static_cast<AbstractChartModel::AxisPosition>(axisPosition);
+	const bool xProportional = m_model->axisData(AbstractChartModel::XAxis, 6).toBool();
+	const bool yProportional = m_model->axisData(AbstractChartModel::YAxis, 6).toBool();
+	if (xProportional && yProportional) {
+		// the position just changed wins; the model reports the other one's change
+		m_model->setAxisData(false, axisPosition == 0 ? AbstractChartModel::YAxis : AbstractChartModel::XAxis, 6);
+		return;
+	}
+	if (!xProportional && !yProportional) {
+		if (m_rescaler->isEnabled()) {
+			m_rescaler->setEnabled(false);
+			onAxisChanged(axisPosition, 7);
+		}
+		return;
+	}
+	m_rescaler->setAdjustingLeftAxis(yProportional);
+	m_rescaler->setOffset(m_model->axisData(pos, 4).toDouble());
+	m_rescaler->setEnabled(true);
+	m_rescaler->rescale();
+}
+
 void Chart::onSeriesViewChanged(int start, int end, int role) {
 	if (m_model == nullptr || m_series.isEmpty())
 		return;
-	if (m_model->chartType() != ChartSeriesInfos::LineSeries)
-		return;		// the other chart kinds have no series here yet
+	const ChartSeriesInfos::SeriesType type = m_model->chartType();
+	if (type != ChartSeriesInfos::LineSeries) {
+		if (!(start == 0 && end == 0)) {
+			reportFailedPrecondition("[Chart::onSeriesViewChanged]", "start == 0 && end == 0");
+			return;
+		}
+		switch (type) {
+			case ChartSeriesInfos::BarSeries: applyBarSeriesRole(role); break;
+			case ChartSeriesInfos::ColorGridSeries: applyColorGridSeriesRole(role); break;
+			case ChartSeriesInfos::VectorFieldSeries: applyVectorFieldSeriesRole(role); break;
+			default:
+				reportFailedPrecondition("[Chart::onSeriesViewChanged]", "false");
+				return;
+		}
+		replot();
+		return;
+	}
 	if (role > LINE_SERIES_LAST_ROLE)
 		return;
 	if (start < 0 || end >= m_series.size() || start > end) {
@@ -720,7 +1128,14 @@ void Chart::onSeriesViewChanged(int start, int end, int role) {
 void Chart::onSeriesInserted(int start, int end) {
 	if (m_model == nullptr)
 		return;
-	if (m_model->chartType() != ChartSeriesInfos::LineSeries)
+	const ChartSeriesInfos::SeriesType type = m_model->chartType();
+	if (type == ChartSeriesInfos::BarSeries) {
+		if (!insertBarSeriesFromModel())
+			reportFailedPrecondition("Chart::onSeriesInserted", "Error in SeriesModel. Series cannot be inserted");
+		replot();
+		return;
+	}
+	if (type != ChartSeriesInfos::LineSeries)
 		return;
 	for (int i = start; i <= end; ++i) {
 		if (!insertLineSeriesFromModel(i)) {
@@ -733,7 +1148,10 @@ void Chart::onSeriesInserted(int start, int end) {
 }
 
 void Chart::onSeriesAboutToBeRemoved(int start, int end) {
-	if (m_model == nullptr || m_model->chartType() != ChartSeriesInfos::LineSeries)
+	if (m_model == nullptr)
+		return;
+	const ChartSeriesInfos::SeriesType type = m_model->chartType();
+	if (type != ChartSeriesInfos::LineSeries && type != ChartSeriesInfos::BarSeries)
 		return;
 	for (int i = end; i >= start; --i)
 		if (i >= 0)
@@ -759,6 +1177,13 @@ void Chart::onSeriesChanged(int start, int end) {
 				static_cast<LineSeries *>(m_series[i])->setData(m_model->seriesData(i, 0).toInt(),
 																lineModel->xValues(static_cast<unsigned int>(i)),
 																lineModel->yValues(static_cast<unsigned int>(i)));
+			else if (m_model->chartType() == ChartSeriesInfos::BarSeries) {
+				BarSeries * barSeries = dynamic_cast<BarSeries *>(m_series[i]);
+				if (barSeries == nullptr)
+					reportFailedPrecondition("[Chart::onSeriesChanged]", "barSeries != nullptr");
+				else
+					barSeries->setData(qobject_cast<AbstractBarSeriesModel *>(m_model));
+			}
 		}
 	}
 	replot();

@@ -12,6 +12,7 @@
 #include "Plv_ChartAxis.h"
 #include "Plv_Export.h"
 
+class QwtColorMap;
 class QwtPlotGrid;
 class QwtPlotMarker;
 
@@ -19,6 +20,7 @@ namespace PLV {
 
 class AbstractChartModel;
 class ChartSeries;
+class CurveTracker;
 class Legend;
 class LegendItem;
 class PlotMarker;
@@ -58,6 +60,8 @@ public:
 	QwtPlotGrid * grid() const { return m_grid; }
 	PlotZoomer * zoomer() const { return m_zoomer; }
 	PlotPanner * panner() const { return m_panner; }
+	/*! The value tracker (shown by chart role 15). */
+	CurveTracker * tracker() const { return m_tracker; }
 	PlotRescaler * rescaler() const { return m_rescaler; }
 	/*! The legend widget beside the canvas, or null. */
 	const Legend * legendWidget() const { return m_legend; }
@@ -102,6 +106,21 @@ private slots:
 private:
 	void resetView();
 	bool insertLineSeriesFromModel(int index);
+	bool insertBarSeriesFromModel();
+	bool insertColorGridSeriesFromModel();
+	bool insertVectorFieldSeriesFromModel();
+	/*! The series roles of bar, colour-grid and vector-field charts (series 0). */
+	void applyBarSeriesRole(int role);
+	void applyColorGridSeriesRole(int role);
+	void applyVectorFieldSeriesRole(int role);
+	/*! Colour map and value range of a colour grid into the item and the colour bar. */
+	void updateColorGridColorMap();
+	/*! Magnitude colours of a vector field into the item and the colour bar. */
+	void updateVectorFieldColors();
+	/*! The right axis scale as a colour bar over the range, with a new colour map. */
+	void setColorBar(double minimum, double maximum, QwtColorMap * colorMap);
+	/*! Axis role 6: equal scales on x and left y of colour grids through the rescaler. */
+	void applyProportionalAxes(int axisPosition);
 	bool insertMarkerFromModel(unsigned int index);
 	bool removeSeries(unsigned int index);
 	bool removeMarker(unsigned int index);
@@ -126,6 +145,7 @@ private:
 	LegendItem *			m_legendItem = nullptr;
 	PlotZoomer *			m_zoomer = nullptr;
 	PlotPanner *			m_panner = nullptr;
+	CurveTracker *			m_tracker = nullptr;
 	QwtPlotMarker *			m_currentTimeMarker = nullptr;
 	PlotRescaler *			m_rescaler = nullptr;
 };

@@ -8,13 +8,14 @@
 #include <qwt_plot_zoomer.h>
 
 #include "Plv_Export.h"
+#include "Plv_PlotPickerText.h"
 
 namespace PLV {
 
 class ChartAxis;
 
 /*! The chart's zoomer on the bottom and left axes. */
-class PLV_EXPORT PlotZoomer : public QwtPlotZoomer {
+class PLV_EXPORT PlotZoomer : public QwtPlotZoomer, public PlotPickerText {
 	Q_OBJECT
 public:
 	PlotZoomer(int xAxis, int yAxis, QWidget * canvas, const ChartAxis * xChartAxis);
@@ -27,6 +28,8 @@ public:
 	QSizeF minZoomSize() const override;
 
 protected:
+	/*! The position text for the current rubber band. */
+	QwtText trackerText(const QPoint & pos) const override;
 	void begin() override;
 	bool end(bool ok = true) override;
 	/*! A drag smaller than 10 pixels in both directions is no zoom; zooms are at least 51 x 51. */
@@ -36,7 +39,6 @@ protected:
 
 private:
 	bool				m_pickMarkerPosition = false;
-	const ChartAxis *	m_xChartAxis = nullptr;
 };
 
 } // namespace PLV

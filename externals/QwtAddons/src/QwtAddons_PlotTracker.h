@@ -40,8 +40,9 @@ public:
 		LayoutItem(const TrackerRow & row, const QFont & font);
 		QSize sizeHint() const override;
 		QSize minimumSize() const override { return sizeHint(); }
-		QSize maximumSize() const override { return sizeHint(); }
-		Qt::Orientations expandingDirections() const override { return Qt::Orientations(); }
+		/*! Rows may grow to the width of their column. */
+		QSize maximumSize() const override { return QSize(QLAYOUTSIZE_MAX, QLAYOUTSIZE_MAX); }
+		Qt::Orientations expandingDirections() const override { return Qt::Horizontal; }
 		bool isEmpty() const override { return false; }
 		void setGeometry(const QRect & r) override { m_rect = r; }
 		QRect geometry() const override { return m_rect; }
