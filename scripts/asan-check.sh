@@ -21,8 +21,10 @@ cmake -S . -B "${BUILD_DIR}" -DCMAKE_BUILD_TYPE=Debug "${LAUNCHER[@]}" \
   -DCMAKE_CXX_FLAGS="-fsanitize=address -fno-omit-frame-pointer" \
   -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address" \
   -DCMAKE_SHARED_LINKER_FLAGS="-fsanitize=address"
-cmake --build "${BUILD_DIR}" -j"${ASAN_JOBS:-$(nproc)}" --target Plotvane Plotvane_PlotItems_test Plotvane_Chart_test
+cmake --build "${BUILD_DIR}" -j"${ASAN_JOBS:-$(nproc)}" --target Plotvane Plotvane_PlotItems_test Plotvane_Chart_test \
+  Plotvane_ChartSeriesKinds_test
 
 cd "${BUILD_DIR}/externals/Plotvane/tests"
 QT_QPA_PLATFORM=offscreen ./Plotvane_PlotItems_test
 QT_QPA_PLATFORM=offscreen ./Plotvane_Chart_test --gtest_filter='ChartDeletedModel.*:ChartStructure.*'
+QT_QPA_PLATFORM=offscreen ./Plotvane_ChartSeriesKinds_test --gtest_filter='ChartColorGrid.DeletedModel*'

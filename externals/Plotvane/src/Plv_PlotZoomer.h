@@ -27,9 +27,10 @@ public:
 	/*! Qwt's minimum, with a tiny height on a logarithmic left axis. */
 	QSizeF minZoomSize() const override;
 
-protected:
 	/*! The position text for the current rubber band. */
 	QwtText trackerText(const QPoint & pos) const override;
+
+protected:
 	void begin() override;
 	bool end(bool ok = true) override;
 	/*! A drag smaller than 10 pixels in both directions is no zoom; zooms are at least 51 x 51. */

@@ -29,6 +29,7 @@
 
 #include <Plv_Chart.h>
 #include <Plv_ChartAxis.h>
+#include <Plv_CurveTracker.h>
 #include <Plv_DateScaleDraw.h>
 #include <Plv_Legend.h>
 #include <Plv_LegendItem.h>
@@ -306,6 +307,7 @@ TEST(ChartDeletedModel, SeriesStayButNeverReadTheFreedArrays) {
 		model->addDataSet(vec({0, 1, 2, 3}, "h"), vec({20, 25, 21, 24}, "C"), "Temperature");
 		model->setSeriesData(red, 0, 5);
 		model->setData(false, 3);	// no legend: its icon shows the curve colour without data
+		model->setData(true, 15);	// the value tracker reads the curves under the mouse
 		chart.setModel(model.get());
 		ASSERT_GT(pixelsOf(rendered(chart), red), 20) << "the curve is drawn while the model lives";
 	}
@@ -327,6 +329,7 @@ TEST(ChartDeletedModel, SeriesStayButNeverReadTheFreedArrays) {
 	}
 	QCoreApplication::processEvents();
 	EXPECT_EQ(pixelsOf(chart.grab().toImage(), red), 0);
+	EXPECT_TRUE(chart.tracker()->currentRows().isEmpty());
 
 	// a later model binds as usual
 	LineSeriesContentModel next;
