@@ -27,6 +27,7 @@
 #include "Plv_AbstractLineSeriesModel.h"
 #include "Plv_Legend.h"
 #include "Plv_LegendItem.h"
+#include "Plv_LegendItemMover.h"
 #include "Plv_LineSeries.h"
 #include "Plv_Marker.h"
 #include "Plv_PlotCurve.h"
@@ -94,6 +95,7 @@ Chart::Chart(QWidget * parent) :
 	m_panner = new PlotPanner(canvas());
 	m_panner->setMouseButton(Qt::MiddleButton, Qt::NoModifier);
 	m_tracker = new CurveTracker(canvas(), &m_bottomAxis);
+	m_legendItemMover = new LegendItemMover(this, m_zoomer);
 	m_rescaler = new PlotRescaler(this);
 	m_rescaler->setEnabled(false);
 

@@ -23,6 +23,7 @@ class ChartSeries;
 class CurveTracker;
 class Legend;
 class LegendItem;
+class LegendItemMover;
 class PlotMarker;
 class PlotPanner;
 class PlotRescaler;
@@ -62,6 +63,8 @@ public:
 	PlotPanner * panner() const { return m_panner; }
 	/*! The value tracker (shown by chart role 15). */
 	CurveTracker * tracker() const { return m_tracker; }
+	/*! Drags the in-canvas legend. */
+	LegendItemMover * legendItemMover() const { return m_legendItemMover; }
 	PlotRescaler * rescaler() const { return m_rescaler; }
 	/*! The legend widget beside the canvas, or null. */
 	const Legend * legendWidget() const { return m_legend; }
@@ -146,6 +149,7 @@ private:
 	PlotZoomer *			m_zoomer = nullptr;
 	PlotPanner *			m_panner = nullptr;
 	CurveTracker *			m_tracker = nullptr;
+	LegendItemMover *		m_legendItemMover = nullptr;
 	QwtPlotMarker *			m_currentTimeMarker = nullptr;
 	PlotRescaler *			m_rescaler = nullptr;
 };
