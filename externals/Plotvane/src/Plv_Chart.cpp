@@ -16,6 +16,8 @@
 #include <KOR_MessageHandler.h>
 #include <KOR_Unit.h>
 
+#include <MORVA_ConstructionLines2D.h>
+
 #include "Plv_AbstractBarSeriesModel.h"
 #include "Plv_AbstractCartesianChartModel.h"
 #include "Plv_AbstractColorGridSeriesModel.h"
@@ -47,6 +49,12 @@ const int ALL_CHART_ROLES = 25;		// chart roles 0..24
 const int ALL_AXIS_ROLES = 30;		// axis roles 0..29
 const int LINE_SERIES_FIRST_ROLE = 2;
 const int LINE_SERIES_LAST_ROLE = 15;
+
+/*! A vertical construction line: widens the automatic x scale to its position, leaves y alone. */
+class ConstructionLineMarker : public QwtPlotMarker {
+public:
+	QRectF boundingRect() const override { return QRectF(xValue(), 0.0, 0.0, -1.0); }
+};
 
 /*! The unit of an axis position (axis role 15); id 0 is undefined. */
 KOR::Unit axisUnit(const AbstractChartModel * model, int position) {
@@ -103,6 +111,7 @@ Chart::Chart(QWidget * parent) :
 		QwtScaleDraw::TopScale, QwtScaleDraw::BottomScale, QwtScaleDraw::RightScale, QwtScaleDraw::LeftScale};
 	for (int i = 0; i < 4; ++i) {
 		m_insideScales[i] = new PlotScaleItem(insideAlignments[i]);
+		m_insideScales[i]->setVisible(false);	// shown by the model (chart role 19)
 		m_insideScales[i]->attach(this);
 	}
 }
@@ -317,6 +326,7 @@ void Chart::resetView() {
 	}
 
 	configureChartFormat();
+	updateInternalAxisConfiguration();
 	decrementUpdateCounter(FUNC_ID);
 	replot();
 
@@ -833,6 +843,13 @@ void Chart::onChartChanged(int role) {
 		case 18:
 			m_rightAxis.setTitleInverted(m_model->data(18).toBool());
 			break;
+		case 19:
+			updateInternalAxisConfiguration();
+			break;
+		case 20:
+		case 21:
+			updateConstructionLines();
+			break;
 		case 23:
 		case 24:
 			updateCurrentTimeMarker();
@@ -841,6 +858,124 @@ void Chart::onChartChanged(int role) {
 			break;
 	}
 	replot();
+}
+
+void Chart::setTimeFrame(const std::vector<double> & timePoints, const KOR::Time & startDate) {
+	m_timePoints = timePoints;
+	if (!m_timePoints.empty())
+		m_currentTimeIdx = static_cast<unsigned int>(m_timePoints.size() - 1);
+	m_startDate = startDate;
+}
+
+KOR::Time Chart::currentDate() const {
+	KOR::Time t = m_startDate;
+	if (!(m_currentTimeIdx < m_timePoints.size())) {
+		reportFailedPrecondition("[Chart::currentDate]", "m_currentTimeIdx < m_timePoints.size()");
+		return t;
+	}
+	t += m_timePoints[m_currentTimeIdx];
+	return t;
+}
+
+const KOR::Time Chart::endDate() const {
+	KOR::Time t = m_startDate;
+	if (m_timePoints.empty()) {
+		reportFailedPrecondition("[Chart::endDate]", "!m_timePoints.empty()");
+		return t;
+	}
+	t += m_timePoints.back();
+	return t;
+}
+
+void Chart::removeVerticalConstructionLines() {
+	for (QwtPlotMarker * m : m_constructionLines) {
+		m->detach();
+		delete m;
+	}
+	m_constructionLines.clear();
+}
+
+void Chart::addVerticalConstructionLine(double x, const QPen & pen) {
+	QwtPlotMarker * m = new ConstructionLineMarker;
+	m->setLineStyle(QwtPlotMarker::VLine);
+	m->setZ(5);
+	m->setXValue(x);
+	m->setItemAttribute(QwtPlotItem::AutoScale, true);
+	m->setLinePen(pen);
+	m_constructionLines.append(m);
+	m->attach(this);
+}
+
+void Chart::updateConstructionLines() {
+	removeVerticalConstructionLines();
+	if (m_series.isEmpty() || m_model == nullptr)
+		return;
+	const bool visible = m_model->data(20).toBool();
+	const QVariant penValue = m_model->data(21);
+	const MORVA::ConstructionLines2D * lines = m_model->constructionLines();
+	switch (m_model->chartType()) {
+		case ChartSeriesInfos::LineSeries: {
+			if (!visible || lines == nullptr
+				|| (lines->m_verticalMaterialLines.empty() && lines->m_verticalBoundaryLines.empty()))
+				return;
+			if (!penValue.canConvert<QPen>()) {
+				reportFailedPrecondition("[Chart::updateConstructionLines]", "value.canConvert<QPen>()");
+				return;
+			}
+			QPen pen = penValue.value<QPen>();
+			for (const MORVA::ConstructionLines2D::Line & l : lines->m_verticalMaterialLines)
+				addVerticalConstructionLine(l.pos, pen);
+			pen.setWidthF(pen.widthF() + 2);
+			for (const MORVA::ConstructionLines2D::Line & l : lines->m_verticalBoundaryLines)
+				addVerticalConstructionLine(l.pos, pen);
+			return;
+		}
+		case ChartSeriesInfos::ColorGridSeries:
+		case ChartSeriesInfos::VectorFieldSeries: {
+			const bool grid = m_model->chartType() == ChartSeriesInfos::ColorGridSeries;
+			ColorGridSeries * colorGridSeries = grid ? dynamic_cast<ColorGridSeries *>(m_series[0]) : nullptr;
+			VectorFieldSeries * series = grid ? nullptr : dynamic_cast<VectorFieldSeries *>(m_series[0]);
+			if (grid && colorGridSeries == nullptr) {
+				reportFailedPrecondition("[Chart::updateConstructionLines]", "colorGridSeries");
+				return;
+			}
+			if (!grid && series == nullptr) {
+				reportFailedPrecondition("[Chart::updateConstructionLines]", "series");
+				return;
+			}
+			const bool show = visible && lines != nullptr && !lines->empty();
+			const MORVA::ConstructionLines2D none{KOR::Unit("m")};
+			const MORVA::ConstructionLines2D & used = show ? *lines : none;
+			const QPen pen = show && penValue.canConvert<QPen>() ? penValue.value<QPen>() : QPen(Qt::NoPen);
+			if (grid) {
+				colorGridSeries->item()->setConstructionLines(used);
+				if (!show || penValue.canConvert<QPen>())
+					colorGridSeries->item()->setConstructionLinePen(pen);
+			}
+			else {
+				series->item()->setConstructionLines(used);
+				if (!show || penValue.canConvert<QPen>())
+					series->item()->setConstructionLinePen(pen);
+			}
+			return;
+		}
+		default:
+			return;
+	}
+}
+
+void Chart::updateInternalAxisConfiguration() {
+	const bool inside = m_model != nullptr && m_model->data(19).toBool();
+	for (PlotScaleItem * item : m_insideScales)
+		item->setVisible(inside);
+	const int outside[] = {QwtPlot::xBottom, QwtPlot::yLeft, QwtPlot::yRight};
+	for (int id : outside)
+		axisScaleDraw(id)->enableComponent(QwtAbstractScaleDraw::Ticks, !inside);
+	const bool rightAxis = m_model != nullptr && m_model->axisData(AbstractChartModel::Y2Axis, 0).toBool()
+						   && m_model->chartType() == ChartSeriesInfos::LineSeries;
+	// the left-aligned item stands at the canvas' right edge
+	m_insideScales[3]->setAxes(QwtPlot::xBottom, rightAxis ? QwtPlot::yRight : QwtPlot::yLeft);
+	updateLayout();
 }
 
 void Chart::removeLegends() {

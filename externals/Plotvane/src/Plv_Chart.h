@@ -6,8 +6,13 @@
 #define Plv_ChartH
 
 #include <QList>
+#include <QPen>
+
+#include <vector>
 
 #include <qwt_plot.h>
+
+#include <KOR_Time.h>
 
 #include "Plv_ChartAxis.h"
 #include "Plv_Export.h"
@@ -80,6 +85,25 @@ public:
 	/*! Has no function; calling it is a programming error. */
 	void clear();
 
+	/*! Time points in seconds from the start date; with at least one, the current index
+		becomes the last one. The start date is stored in any case.
+	*/
+	void setTimeFrame(const std::vector<double> & timePoints, const KOR::Time & startDate);
+	/*! Stored without a check. */
+	void setCurrentTimeIndex(unsigned int index) { m_currentTimeIdx = index; }
+	unsigned int currentTimeIndex() const { return m_currentTimeIdx; }
+	unsigned int nTimePoints() const { return static_cast<unsigned int>(m_timePoints.size()); }
+	const KOR::Time startDate() const { return m_startDate; }
+	/*! The start date advanced by the current time point (the index must be valid). */
+	KOR::Time currentDate() const;
+	/*! The start date advanced by the last time point (there must be one). */
+	const KOR::Time endDate() const;
+
+	/*! The vertical construction line markers of a line chart. */
+	const QList<QwtPlotMarker *> & constructionLineMarkers() const { return m_constructionLines; }
+	/*! The scale items drawn inside the canvas: top, bottom, right and left aligned. */
+	const PlotScaleItem * insideScale(int index) const { return index >= 0 && index < 4 ? m_insideScales[index] : nullptr; }
+
 	/*! Reports a failed precondition (a programming error) through the message handler. */
 	static void reportFailedPrecondition(const char * funcId, const char * text);
 
@@ -131,6 +155,12 @@ private:
 	bool decrementUpdateCounter(const char * funcId);
 	ChartAxis * axisOfPosition(int axisPosition);
 	void updateCurrentTimeMarker();
+	/*! The model's construction lines on the chart (chart roles 20 and 21). */
+	void updateConstructionLines();
+	void addVerticalConstructionLine(double x, const QPen & pen);
+	void removeVerticalConstructionLines();
+	/*! Scales inside or outside the canvas (chart role 19). */
+	void updateInternalAxisConfiguration();
 	void removeLegends();
 	void applyLegendPosition();
 
@@ -150,8 +180,12 @@ private:
 	PlotPanner *			m_panner = nullptr;
 	CurveTracker *			m_tracker = nullptr;
 	LegendItemMover *		m_legendItemMover = nullptr;
+	KOR::Time				m_startDate = KOR::Time(2000, 0);
+	unsigned int			m_currentTimeIdx = 0xFFFFFFFFu;
+	std::vector<double>		m_timePoints;
 	QwtPlotMarker *			m_currentTimeMarker = nullptr;
 	PlotRescaler *			m_rescaler = nullptr;
+	QList<QwtPlotMarker *>	m_constructionLines;
 };
 
 } // namespace PLV
