@@ -174,7 +174,11 @@ private:
 
 } // namespace PlotvaneTest
 
-/*! Readable texts in GoogleTest messages. */
+/*! Readable texts in GoogleTest messages (tests that also use the GUI test support, which
+	has its own, define PLOTVANE_TEST_GUI_PRINTTO first).
+*/
+#ifndef PLOTVANE_TEST_GUI_PRINTTO
 inline void PrintTo(const QString & s, std::ostream * os) { *os << '"' << s.toStdString() << '"'; }
+#endif
 
 #endif // PlotvaneTestSupportH
