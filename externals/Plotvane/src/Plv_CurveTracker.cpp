@@ -26,6 +26,7 @@ CurveTracker::CurveTracker(QWidget * canvas, const ChartAxis * xAxis) :
 	QFont titleFont("Consolas", 10);
 	titleFont.setWeight(QFont::Bold);
 	setTitleFont(titleFont);
+	setTitleAlignment(Qt::AlignRight | Qt::AlignVCenter);
 	setRowFont(QFont("Consolas", 9));
 	setVisible(false);
 }

@@ -211,6 +211,40 @@ TEST(ChartColorGrid, DisplayModeContoursAndPens) {
 	EXPECT_FALSE(chart.axisEnabled(QwtPlot::yRight));
 }
 
+namespace {
+/*! Counts the plot's real replots (each one tells the items of scale interest the scales). */
+class ReplotCounter : public QwtPlotItem {
+public:
+	ReplotCounter() { setItemInterest(QwtPlotItem::ScaleInterest, true); }
+	void draw(QPainter *, const QwtScaleMap &, const QwtScaleMap &, const QRectF &) const override {}
+	void updateScaleDiv(const QwtScaleDiv &, const QwtScaleDiv &) override { ++count; }
+	int count = 0;
+};
+} // namespace
+
+TEST(ChartColorGrid, OneReplotPerRoleAndPerBatch) {
+	auto model = smallGrid();
+	Chart chart;
+	chart.setModel(model.get());
+	ReplotCounter * counter = new ReplotCounter;
+	counter->attach(&chart);
+	using M = AbstractColorGridSeriesModel;
+	struct Step { int role; QVariant value; };
+	for (const Step & s : {Step{M::ColorGridDisplayMode, 3}, Step{M::ColorGridContourInterval, 2.0},
+						   Step{M::ColorGridAutoScale, false}, Step{M::ColorGridContourPen, QPen(Qt::red)}}) {
+		counter->count = 0;
+		model->setSeriesData(s.value, 0, s.role);
+		EXPECT_EQ(counter->count, 1) << "role " << s.role;
+	}
+	counter->count = 0;
+	chart.prohibitUpdate();
+	model->setSeriesData(1, 0, M::ColorGridDisplayMode);
+	model->setSeriesData(false, 0, M::ColorGridColorBarVisible);	// two model signals
+	EXPECT_EQ(counter->count, 0);
+	chart.allowUpdateAndReplot();
+	EXPECT_EQ(counter->count, 1);
+}
+
 struct GridSizeCase {
 	const char *	name;
 	unsigned int	xGrid, nx, yGrid, ny;
