@@ -1,6 +1,7 @@
 #include "Plv_Chart.h"
 
 #include <cmath>
+#include <functional>
 
 #include <QDateTime>
 #include <QDebug>
@@ -13,6 +14,7 @@
 #include <qwt_scale_widget.h>
 
 #include <KOR_Exception.h>
+#include <KOR_FormatText.h>
 #include <KOR_MessageHandler.h>
 #include <KOR_Unit.h>
 
@@ -430,40 +432,28 @@ bool Chart::insertBarSeriesFromModel() {
 	return true;
 }
 
-bool Chart::insertColorGridSeriesFromModel() {
-	const char * const FUNC_ID = "[Chart::insertColorGridSeriesFromModel]";
-	if (!m_series.empty()) {
-		reportFailedPrecondition(FUNC_ID, "m_series.empty()");
-		return false;
-	}
-	AbstractColorGridSeriesModel * colorModel = qobject_cast<AbstractColorGridSeriesModel *>(m_model);
-	if (colorModel == nullptr) {
-		reportFailedPrecondition(FUNC_ID, "colorModel != nullptr");
-		return false;
-	}
+bool Chart::insertFieldSeries(const char * funcId, const char * modelName, const std::function<ChartSeries *()> & create,
+							  const std::function<void(ChartSeries *)> & load) {
 	const KOR::Unit xUnit = axisUnit(m_model, 0);
 	const KOR::Unit yUnit = axisUnit(m_model, 1);
 	const KOR::Unit valueUnit = axisUnit(m_model, 2);
 	if (xUnit.id() == 0 || yUnit.id() == 0) {
-		KOR::message("Invalid x-unit or y-unit returned from ColorGridSeriesModel.", KOR::MSG_ERROR, FUNC_ID, -1);
+		KOR::message(KOR::FormatText("Invalid x-unit or y-unit returned from %1.").arg(modelName), KOR::MSG_ERROR, funcId, -1);
 		return false;
 	}
 	if (valueUnit.id() == 0)
-		KOR::message("Invalid value unit returned from ColorGridSeriesModel.", KOR::MSG_ERROR, FUNC_ID, -1);
+		KOR::message(KOR::FormatText("Invalid value unit returned from %1.").arg(modelName), KOR::MSG_ERROR, funcId, -1);
 	if (m_model->seriesCount() != 1)
 		return false;
-	ColorGridSeries * series = new ColorGridSeries(this, QString());
+	ChartSeries * series = create();
 	try {
-		auto role = [this](int r) { return m_model->seriesData(0, r); };
-		series->setData(role(1).toUInt(), role(0).value<const double *>(), role(3).toUInt(),
-						role(2).value<const double *>(), role(4).toUInt(), role(5).toUInt(),
-						role(6).value<const double *>());
+		load(series);
 	}
 	catch (KOR::Exception & ex) {
 		ex.writeMessageStackToError();
 	}
 	catch (std::exception & ex) {
-		KOR::message(ex.what(), KOR::MSG_ERROR, FUNC_ID, -1);
+		KOR::message(ex.what(), KOR::MSG_ERROR, funcId, -1);
 	}
 	m_model->setAxisData(true, AbstractChartModel::Y2Axis, 0);
 	axisWidget(QwtPlot::yRight)->setColorBarEnabled(true);
@@ -474,47 +464,43 @@ bool Chart::insertColorGridSeriesFromModel() {
 	return true;
 }
 
+bool Chart::insertColorGridSeriesFromModel() {
+	const char * const FUNC_ID = "[Chart::insertColorGridSeriesFromModel]";
+	if (!m_series.empty()) {
+		reportFailedPrecondition(FUNC_ID, "m_series.empty()");
+		return false;
+	}
+	if (qobject_cast<AbstractColorGridSeriesModel *>(m_model) == nullptr) {
+		reportFailedPrecondition(FUNC_ID, "colorModel != nullptr");
+		return false;
+	}
+	return insertFieldSeries(FUNC_ID, "ColorGridSeriesModel", [this]() { return new ColorGridSeries(this, QString()); },
+							 [this](ChartSeries * s) {
+								 auto role = [this](int r) { return m_model->seriesData(0, r); };
+								 static_cast<ColorGridSeries *>(s)->setData(
+									 role(1).toUInt(), role(0).value<const double *>(), role(3).toUInt(),
+									 role(2).value<const double *>(), role(4).toUInt(), role(5).toUInt(),
+									 role(6).value<const double *>());
+							 });
+}
+
 bool Chart::insertVectorFieldSeriesFromModel() {
 	const char * const FUNC_ID = "[Chart::insertVectorFieldSeriesFromModel]";
 	if (!m_series.empty()) {
 		reportFailedPrecondition(FUNC_ID, "m_series.empty()");
 		return false;
 	}
-	AbstractVectorFieldSeriesModel * vectorFieldModel = qobject_cast<AbstractVectorFieldSeriesModel *>(m_model);
-	if (vectorFieldModel == nullptr) {
+	if (qobject_cast<AbstractVectorFieldSeriesModel *>(m_model) == nullptr) {
 		reportFailedPrecondition(FUNC_ID, "vectorFieldModel != nullptr");
 		return false;
 	}
-	const KOR::Unit xUnit = axisUnit(m_model, 0);
-	const KOR::Unit yUnit = axisUnit(m_model, 1);
-	const KOR::Unit valueUnit = axisUnit(m_model, 2);
-	if (xUnit.id() == 0 || yUnit.id() == 0) {
-		KOR::message("Invalid x-unit or y-unit returned from AbstractVectorFieldSeriesModel.", KOR::MSG_ERROR, FUNC_ID, -1);
-		return false;
-	}
-	if (valueUnit.id() == 0)
-		KOR::message("Invalid value unit returned from AbstractVectorFieldSeriesModel.", KOR::MSG_ERROR, FUNC_ID, -1);
-	if (m_model->seriesCount() != 1)
-		return false;
-	VectorFieldSeries * series = new VectorFieldSeries(this, QString());
-	try {
-		auto role = [this](int r) { return m_model->seriesData(0, r); };
-		series->setData(role(0).toUInt(), role(1).value<const double *>(), role(2).value<const double *>(),
-						role(3).value<const double *>(), role(4).value<const double *>());
-	}
-	catch (KOR::Exception & ex) {
-		ex.writeMessageStackToError();
-	}
-	catch (std::exception & ex) {
-		KOR::message(ex.what(), KOR::MSG_ERROR, FUNC_ID, -1);
-	}
-	m_model->setAxisData(true, AbstractChartModel::Y2Axis, 0);
-	axisWidget(QwtPlot::yRight)->setColorBarEnabled(true);
-	m_zoomer->m_xUnit = QString::fromStdString(xUnit.name());
-	m_zoomer->m_yLeftUnit = QString::fromStdString(yUnit.name());
-	m_zoomer->m_valueUnit = valueUnit.id() == 0 ? QString() : QString::fromStdString(valueUnit.name());
-	m_series.append(series);
-	return true;
+	return insertFieldSeries(FUNC_ID, "AbstractVectorFieldSeriesModel",
+							 [this]() { return new VectorFieldSeries(this, QString()); },
+							 [this](ChartSeries * s) {
+								 auto role = [this](int r) { return m_model->seriesData(0, r).value<const double *>(); };
+								 static_cast<VectorFieldSeries *>(s)->setData(m_model->seriesData(0, 0).toUInt(), role(1),
+																			  role(2), role(3), role(4));
+							 });
 }
 
 void Chart::setColorBar(double minimum, double maximum, QwtColorMap * colorMap) {

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QPen>
 
+#include <functional>
 #include <vector>
 
 #include <qwt_plot.h>
@@ -136,6 +137,12 @@ private:
 	bool insertBarSeriesFromModel();
 	bool insertColorGridSeriesFromModel();
 	bool insertVectorFieldSeriesFromModel();
+	/*! The shared steps of colour-grid and vector-field series: units checked (messages
+		name the model), the series created and loaded (load errors reported, the series
+		kept), the value axis switched on as a colour bar, the zoomer's units.
+	*/
+	bool insertFieldSeries(const char * funcId, const char * modelName, const std::function<ChartSeries *()> & create,
+						   const std::function<void(ChartSeries *)> & load);
 	/*! The series roles of bar, colour-grid and vector-field charts (series 0). */
 	void applyBarSeriesRole(int role);
 	void applyColorGridSeriesRole(int role);

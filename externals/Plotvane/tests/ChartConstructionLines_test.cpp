@@ -26,16 +26,16 @@
 
 #include <VallornTestSupport.h>
 
+#include "ChartTestSupport.h"
 #include "PlotvaneTestSupport.h"
 
 using PLV::AbstractChartModel;
 using PLV::Chart;
+using PlotvaneTest::pixelsOf;
+using PlotvaneTest::rendered;
+using PlotvaneTest::vec;
 
 namespace {
-
-KOR::UnitVector vec(std::vector<double> values, const char * unit) {
-	return KOR::UnitVector(values.begin(), values.end(), KOR::Unit(unit));
-}
 
 /*! Three thin lines (material borders) at 0.1, 0.2, 0.3 m and two thick ones (boundary) at 0 and 0.4 m. */
 MORVA::ConstructionLines2D wallLines() {
@@ -63,23 +63,6 @@ public:
 	const MORVA::ConstructionLines2D * constructionLines() const override { return &m_lines; }
 	MORVA::ConstructionLines2D m_lines = wallLines();
 };
-
-QImage rendered(Chart & chart) {
-	QImage img(chart.size(), QImage::Format_ARGB32);
-	img.fill(Qt::white);
-	QwtPlotRenderer renderer;
-	renderer.renderTo(&chart, img);
-	return img;
-}
-
-int pixelsOf(const QImage & img, const QColor & c) {
-	int n = 0;
-	for (int y = 0; y < img.height(); ++y)
-		for (int x = 0; x < img.width(); ++x)
-			if (img.pixelColor(x, y) == c)
-				++n;
-	return n;
-}
 
 } // namespace
 

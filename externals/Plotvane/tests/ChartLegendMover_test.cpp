@@ -25,14 +25,13 @@
 
 #include <VallornTestSupport.h>
 
+#include "ChartTestSupport.h"
+
 using PLV::Chart;
 using PLV::LineSeriesContentModel;
+using PlotvaneTest::vec;
 
 namespace {
-
-KOR::UnitVector vec(std::vector<double> values, const char * unit) {
-	return KOR::UnitVector(values.begin(), values.end(), KOR::Unit(unit));
-}
 
 void mouseEvent(QWidget * w, QEvent::Type type, QPoint p, Qt::MouseButton button, Qt::MouseButtons held) {
 	QMouseEvent e(type, p, w->mapToGlobal(p), button, held, Qt::NoModifier);

@@ -38,6 +38,7 @@
 
 #include <VallornTestSupport.h>
 
+#include "ChartTestSupport.h"
 #include "PlotvaneTestSupport.h"
 
 using PLV::AbstractChartModel;
@@ -47,6 +48,9 @@ using PLV::Chart;
 using PLV::ColorGridSeries;
 using PlotvaneTest::FieldModel;
 using PlotvaneTest::GridModel;
+using PlotvaneTest::rendered;
+using PlotvaneTest::ReplotCounter;
+using PlotvaneTest::vec;
 
 namespace {
 
@@ -73,18 +77,6 @@ const PLV::VectorFieldSeries * fieldSeries(const Chart & chart) {
 
 const PLV::BarSeries * barSeries(const Chart & chart) {
 	return dynamic_cast<const PLV::BarSeries *>(chart.seriesAt(0));
-}
-
-QImage rendered(Chart & chart) {
-	QImage img(chart.size(), QImage::Format_ARGB32);
-	img.fill(Qt::white);
-	QwtPlotRenderer renderer;
-	renderer.renderTo(&chart, img);
-	return img;
-}
-
-KOR::UnitVector vec(std::vector<double> values, const char * unit) {
-	return KOR::UnitVector(values.begin(), values.end(), KOR::Unit(unit));
 }
 
 } // namespace
@@ -210,17 +202,6 @@ TEST(ChartColorGrid, DisplayModeContoursAndPens) {
 	model->setSeriesData(false, 0, M::ColorGridColorBarVisible);
 	EXPECT_FALSE(chart.axisEnabled(QwtPlot::yRight));
 }
-
-namespace {
-/*! Counts the plot's real replots (each one tells the items of scale interest the scales). */
-class ReplotCounter : public QwtPlotItem {
-public:
-	ReplotCounter() { setItemInterest(QwtPlotItem::ScaleInterest, true); }
-	void draw(QPainter *, const QwtScaleMap &, const QwtScaleMap &, const QRectF &) const override {}
-	void updateScaleDiv(const QwtScaleDiv &, const QwtScaleDiv &) override { ++count; }
-	int count = 0;
-};
-} // namespace
 
 TEST(ChartColorGrid, OneReplotPerRoleAndPerBatch) {
 	auto model = smallGrid();

@@ -35,11 +35,13 @@
 
 #include <VallornTestSupport.h>
 
+#include "ChartTestSupport.h"
 #include "PlotvaneTestSupport.h"
 
 using PLV::AbstractChartModel;
 using PLV::Chart;
 using PLV::LineSeriesContentModel;
+using PlotvaneTest::vec;
 
 namespace {
 
@@ -47,10 +49,6 @@ const double NaN = std::numeric_limits<double>::quiet_NaN();
 const auto X = AbstractChartModel::XAxis;
 const auto Y = AbstractChartModel::YAxis;
 const auto Y2 = AbstractChartModel::Y2Axis;
-
-KOR::UnitVector vec(std::vector<double> values, const char * unit) {
-	return KOR::UnitVector(values.begin(), values.end(), KOR::Unit(unit));
-}
 
 /*! Fixed ranges on a line model: x 0..100 m, left 0..50 C, right 0..200 %. */
 void fixRanges(AbstractChartModel & model, const double ranges[3][2]) {

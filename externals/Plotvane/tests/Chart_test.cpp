@@ -44,6 +44,8 @@
 #include <VallornGuiTestSupport.h>
 #include <VallornTestSupport.h>
 
+#include "ChartTestSupport.h"
+
 namespace PLV {
 /*! Lets the tests drive an axis directly. */
 class ChartAxisTestAccess {
@@ -59,6 +61,10 @@ using PLV::Chart;
 using PLV::ChartAxis;
 using PLV::LineSeries;
 using PLV::LineSeriesContentModel;
+using PlotvaneTest::pixelsOf;
+using PlotvaneTest::rendered;
+using PlotvaneTest::ReplotCounter;
+using PlotvaneTest::vec;
 
 namespace {
 
@@ -66,10 +72,6 @@ const double NaN = std::numeric_limits<double>::quiet_NaN();
 const auto X = AbstractChartModel::XAxis;
 const auto Y = AbstractChartModel::YAxis;
 const auto Y2 = AbstractChartModel::Y2Axis;
-
-KOR::UnitVector vec(std::vector<double> values, const char * unit) {
-	return KOR::UnitVector(values.begin(), values.end(), KOR::Unit(unit));
-}
 
 const LineSeries * lineSeries(const Chart & chart, unsigned int i) {
 	return dynamic_cast<const LineSeries *>(chart.seriesAt(i));
@@ -80,42 +82,10 @@ const PLV::PlotCurve * curveOf(const Chart & chart, unsigned int i) {
 	return s == nullptr ? nullptr : s->curve();
 }
 
-/*! Counts the plot's real replots: every replot updates the axes, which tells each item
-	with scale interest the new scales. */
-class ReplotCounter : public QwtPlotItem {
-public:
-	ReplotCounter() { setItemInterest(QwtPlotItem::ScaleInterest, true); }
-	void draw(QPainter *, const QwtScaleMap &, const QwtScaleMap &, const QRectF &) const override {}
-	void updateScaleDiv(const QwtScaleDiv &, const QwtScaleDiv &) override { ++count; }
-	int count = 0;
-};
-
 /*! A model with two series (temperature left, humidity right) over hours. */
 void fillTwoSeries(LineSeriesContentModel & model) {
 	model.addDataSet(vec({0, 1, 2, 3}, "h"), vec({20, 21, 23, 22}, "C"), "Temperature");
 	model.addDataSet(vec({0, 1, 2, 3}, "h"), vec({50, 60, 70, 65}, "%"), "Humidity");
-}
-
-/*! Renders the chart into an image of its size. */
-QImage rendered(Chart & chart) {
-	QImage img(chart.size(), QImage::Format_ARGB32);
-	img.fill(Qt::white);
-	QwtPlotRenderer renderer;
-	renderer.renderTo(&chart, img);
-	return img;
-}
-
-/*! Number of pixels of the image close to a colour. */
-int pixelsOf(const QImage & img, const QColor & c, const QRect & region = QRect()) {
-	const QRect r = region.isNull() ? img.rect() : region;
-	int n = 0;
-	for (int y = r.top(); y <= r.bottom(); ++y)
-		for (int x = r.left(); x <= r.right(); ++x) {
-			const QColor p = img.pixelColor(x, y);
-			if (std::abs(p.red() - c.red()) < 40 && std::abs(p.green() - c.green()) < 40 && std::abs(p.blue() - c.blue()) < 40)
-				++n;
-		}
-	return n;
 }
 
 /*! A line model whose x axis has no unit. */
