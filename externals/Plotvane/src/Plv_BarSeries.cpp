@@ -1,5 +1,7 @@
 #include "Plv_BarSeries.h"
 
+#include <cmath>
+
 #include <qwt_scale_draw.h>
 #include <qwt_text.h>
 
@@ -9,8 +11,35 @@
 
 namespace PLV {
 
+namespace {
+/*! Bars whose extent along the category axis reaches half a category beyond the first and
+	last position, so that the automatic scale shows the outer groups whole.
+*/
+class BarChartItem : public QwtPlotMultiBarChart {
+public:
+	explicit BarChartItem(const QString & title) : QwtPlotMultiBarChart(title) {}
+	QRectF boundingRect() const override {
+		QRectF r = QwtPlotMultiBarChart::boundingRect();
+		const size_t n = dataSize();
+		if (n == 0)
+			return r;
+		double step = 1;
+		for (size_t i = 1; i < n; ++i) {
+			const double d = std::abs(sample(i).value - sample(i - 1).value);
+			if (d > 0 && (i == 1 || d < step))
+				step = d;
+		}
+		if (orientation() == Qt::Vertical)
+			r.adjust(-step / 2, 0, step / 2, 0);
+		else
+			r.adjust(0, -step / 2, 0, step / 2);
+		return r;
+	}
+};
+} // namespace
+
 BarSeries::BarSeries(Chart * chart, const QString & title) :
-	ChartSeries(new QwtPlotMultiBarChart(title), chart)
+	ChartSeries(new BarChartItem(title), chart)
 {
 	if (chart != nullptr)
 		chart->setAxisScaleDraw(QwtPlot::xBottom, new BarLabelScaleDraw(Qt::Vertical));
@@ -50,8 +79,10 @@ bool BarSeries::setData(const AbstractBarSeriesModel * model) {
 	m_valuesPerSet = m;
 	item()->setSamples(samples);
 	if (m_chart != nullptr)
-		if (BarLabelScaleDraw * draw = dynamic_cast<BarLabelScaleDraw *>(m_chart->axisScaleDraw(QwtPlot::xBottom)))
+		if (BarLabelScaleDraw * draw = dynamic_cast<BarLabelScaleDraw *>(m_chart->axisScaleDraw(QwtPlot::xBottom))) {
 			draw->setLabels(model->xLabels());
+			m_chart->updateLayout();
+		}
 	return true;
 }
 

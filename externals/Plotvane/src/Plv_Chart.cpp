@@ -328,6 +328,9 @@ void Chart::resetView() {
 	}
 
 	configureChartFormat();
+	// the format sets the tick lengths: the axes' thickness (title spacing) is measured again
+	for (int pos = 0; pos < 3; ++pos)
+		onAxisChanged(pos, 24);
 	updateInternalAxisConfiguration();
 	decrementUpdateCounter(FUNC_ID);
 	replot();

@@ -28,6 +28,7 @@
 
 #include <MORVA_ConstructionLines2D.h>
 
+#include <Plv_BarSeriesContentModel.h>
 #include <Plv_Chart.h>
 #include <Plv_ColorGridSeries.h>
 #include <Plv_CurveTracker.h>
@@ -174,4 +175,65 @@ TEST(ChartScreenshot, ColourGridWithContoursAndColourBar) {
 	ASSERT_TRUE(VallornGuiTest::renderToPng(&chart, file));
 	ASSERT_FALSE(QImage(file).isNull());
 	VallornGuiTest::screenshot(&chart, "plotvane-chart-colourgrid");
+}
+
+/*! The heat flux around a cold corner as arrows coloured by magnitude, with the colour bar. */
+TEST(ChartScreenshot, VectorFieldWithColourBar) {
+	std::vector<double> x, y, u, v;
+	for (int j = 0; j < 24; ++j)
+		for (int i = 0; i < 32; ++i) {
+			const double px = 0.0125 + 0.025 * i, py = 0.0125 + 0.025 * j;
+			x.push_back(px);
+			y.push_back(py);
+			// -grad of T = -5 + 25 (1 - exp(-x/0.18)) (1 - exp(-y/0.14))
+			const double ex = std::exp(-px / 0.18), ey = std::exp(-py / 0.14);
+			u.push_back(-25 * ex / 0.18 * (1 - ey));
+			v.push_back(-25 * (1 - ex) * ey / 0.14);
+		}
+	PlotvaneTest::FieldModel model(x, y, u, v);
+	using M = PLV::AbstractVectorFieldSeriesModel;
+	model.setData(QString("Wall corner: heat flux"), 0);
+	model.setAxisData(QString("x [$unit]"), PLV::AbstractChartModel::XAxis, 2);
+	model.setAxisData(QString("y [$unit]"), PLV::AbstractChartModel::YAxis, 2);
+	model.setAxisData(QString("Magnitude [$unit]"), PLV::AbstractChartModel::Y2Axis, 2);
+	model.setSeriesData(false, 0, M::VectorFieldRasterEnabled);
+	model.setSeriesData(0.15, 0, M::VectorFieldArrowScaleFactor);
+	model.setSeriesData(22.0, 0, M::VectorFieldMaximumArrowLength);
+
+	PLV::Chart chart;
+	chart.resize(900, 620);
+	chart.setModel(&model);
+	ASSERT_EQ(chart.seriesCount(), 1u);
+	EXPECT_TRUE(chart.axisEnabled(QwtPlot::yRight));
+	const QString file = screenshotDir() + "/plotvane-chart-vectorfield-offscreen.png";
+	ASSERT_TRUE(VallornGuiTest::renderToPng(&chart, file));
+	VallornGuiTest::screenshot(&chart, "plotvane-chart-vectorfield");
+}
+
+/*! Monthly moisture content of two layers as grouped bars over month labels. */
+TEST(ChartScreenshot, GroupedBarsOverMonths) {
+	PLV::BarSeriesContentModel model;
+	const QStringList months = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+	std::vector<KOR::UnitVector> values;
+	for (int m = 0; m < 12; ++m) {
+		const double season = std::cos(2 * 3.14159265 * m / 12);
+		const std::vector<double> layer = {12 + 6 * season, 5 + 2 * season};
+		values.push_back(KOR::UnitVector(layer.begin(), layer.end(), KOR::Unit("kg/m3")));
+	}
+	model.setValues(months, values, "Moisture content");
+	model.setData(QString("Monthly mean moisture content"), 0);
+	model.setAxisData(QString("Moisture content [$unit]"), PLV::AbstractChartModel::YAxis, 2);
+	model.setValueColor(0, QColor(70, 110, 180));
+	model.setValueColor(1, QColor(220, 150, 60));
+	model.setAxisData(QString("Month"), PLV::AbstractChartModel::XAxis, 2);
+	model.setAxisData(12, PLV::AbstractChartModel::XAxis, 14);		// a label per month
+	model.setAxisData(0, PLV::AbstractChartModel::XAxis, 13);
+
+	PLV::Chart chart;
+	chart.resize(900, 500);
+	chart.setModel(&model);
+	ASSERT_EQ(chart.seriesCount(), 1u);
+	const QString file = screenshotDir() + "/plotvane-chart-bars-offscreen.png";
+	ASSERT_TRUE(VallornGuiTest::renderToPng(&chart, file));
+	VallornGuiTest::screenshot(&chart, "plotvane-chart-bars");
 }

@@ -450,6 +450,12 @@ TEST(ChartBars, SetsLabelsAndLayoutFromTheModel) {
 	EXPECT_EQ(labels->labels(), QStringList({"Jan", "Feb", "Mar"}));
 	EXPECT_FALSE(chart.axisEnabled(QwtPlot::yRight));
 	EXPECT_EQ(chart.zoomer()->m_yLeftUnit, "kg/m2");
+	// the automatic x scale shows the outer groups whole: half a category beyond both
+	const QRectF bounds = s->barChart()->boundingRect();
+	EXPECT_DOUBLE_EQ(bounds.left(), -0.5);
+	EXPECT_DOUBLE_EQ(bounds.right(), 2.5);
+	EXPECT_LE(chart.axisScaleDiv(QwtPlot::xBottom).lowerBound(), -0.5);
+	EXPECT_GE(chart.axisScaleDiv(QwtPlot::xBottom).upperBound(), 2.5);
 
 	using M = PLV::AbstractBarSeriesModel;
 	model->setSeriesData(7, 0, M::BarSpacing);
