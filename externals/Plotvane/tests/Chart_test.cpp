@@ -575,6 +575,40 @@ TEST(ChartDrawing, CurveColourAndCurrentTimeMarker) {
 	EXPECT_EQ(chart.currentTimeMarker(), nullptr);
 }
 
+TEST(ChartDrawing, MissingValuesBreakACurveOverALengthAxis) {
+	LineSeriesContentModel model;
+	model.addDataSet(vec({0, 1, 2, 3, 4, 5, 6}, "m"), vec({1, 1, 1, NaN, 1, 1, 1}, "C"), "Profile");
+	model.addDataSet(vec({0, 1, 2, NaN, 4, 5, 6}, "m"), vec({1.5, 1.5, 1.5, 1.5, 1.5, 1.5, 1.5}, "C"), "Gap in x");
+	model.setSeriesData(QColor(Qt::red), 1, 5);
+	model.setSeriesData(QColor(Qt::red), 0, 5);
+	model.setData(false, 3);
+	const double ranges[2][2] = {{0, 6}, {0, 2}};
+	for (int p = 0; p < 2; ++p) {
+		const auto pos = static_cast<AbstractChartModel::AxisPosition>(p);
+		model.setAxisData(false, pos, 7);
+		model.setAxisData(ranges[p][0], pos, 4);
+		model.setAxisData(ranges[p][1], pos, 3);
+	}
+	Chart chart;
+	chart.resize(600, 300);
+	chart.setModel(&model);
+	const QImage img = rendered(chart);
+	// the first curve's row over x 0.2 .. 1.8 m and 4.2 .. 5.8 m; nothing at all over the gap
+	// 2.2 .. 3.8 m (without the NaN check the missing x draws lines across the canvas)
+	const QRect canvas = chart.canvas()->geometry();
+	const QRect cr = chart.canvas()->contentsRect();
+	const double pxPerMetre = (cr.width() - 1) / 6.0;
+	const int row = canvas.top() + cr.top() + (cr.height() - 1) / 2;
+	auto band = [&](double from, double to) {
+		return QRect(canvas.left() + cr.left() + static_cast<int>(from * pxPerMetre), row - 3,
+					 static_cast<int>((to - from) * pxPerMetre), 7);
+	};
+	EXPECT_GT(pixelsOf(img, QColor(Qt::red), band(0.2, 1.8)), 50);
+	const QRect gap = band(2.2, 3.8);
+	EXPECT_EQ(pixelsOf(img, QColor(Qt::red), QRect(gap.left(), canvas.top() + 2, gap.width(), canvas.height() - 4)), 0);
+	EXPECT_GT(pixelsOf(img, QColor(Qt::red), band(4.2, 5.8)), 50);
+}
+
 
 // *** legend ***
 
