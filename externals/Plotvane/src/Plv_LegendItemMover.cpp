@@ -68,7 +68,13 @@ bool LegendItemMover::eventFilter(QObject * object, QEvent * event) {
 		case QEvent::MouseButtonRelease: {
 			const QMouseEvent * e = static_cast<const QMouseEvent *>(event);
 			if (!m_overlay.isNull() && e->button() == Qt::LeftButton) {
-				released(e->pos());
+				if (itemAlive())
+					released(e->pos());
+				else {
+					m_item = nullptr;
+					if (m_zoomer != nullptr)
+						m_zoomer->m_enabled = m_zoomerTextEnabled;
+				}
 				delete m_overlay;
 			}
 			break;
@@ -85,9 +91,14 @@ bool LegendItemMover::eventFilter(QObject * object, QEvent * event) {
 	return QObject::eventFilter(object, event);
 }
 
+bool LegendItemMover::itemAlive() const {
+	const QwtPlot * p = plot();
+	return p != nullptr && m_item != nullptr && p->itemList().contains(m_item);
+}
+
 void LegendItemMover::drawOverlay(QPainter * painter) const {
 	const QwtPlot * p = plot();
-	if (p == nullptr || m_item == nullptr)
+	if (!itemAlive())
 		return;
 	const QwtScaleMap xMap = p->canvasMap(m_item->xAxis());
 	const QwtScaleMap yMap = p->canvasMap(m_item->yAxis());
@@ -96,7 +107,7 @@ void LegendItemMover::drawOverlay(QPainter * painter) const {
 }
 
 QRegion LegendItemMover::maskHint() const {
-	if (m_item == nullptr)
+	if (!itemAlive())
 		return QRegion();
 	return QRegion(m_item->geometry(canvasRect()).adjusted(0, 0, 1, 1));
 }
@@ -139,7 +150,7 @@ bool LegendItemMover::pressed(const QPoint & pos) {
 }
 
 bool LegendItemMover::moved(const QPoint & pos) {
-	if (plot() == nullptr || m_item == nullptr)
+	if (!itemAlive())
 		return false;
 	const QRectF cr = canvasRect();
 	const QRect g = m_item->geometry(cr);
@@ -210,7 +221,7 @@ void LegendItemMover::released(const QPoint &) {
 
 void LegendItemMover::setItemVisible(bool on) {
 	QwtPlot * p = plot();
-	if (p == nullptr || m_item == nullptr || m_item->isVisible() == on)
+	if (!itemAlive() || m_item->isVisible() == on)
 		return;
 	const bool autoReplot = p->autoReplot();
 	p->setAutoReplot(false);

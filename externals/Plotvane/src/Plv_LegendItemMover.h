@@ -48,6 +48,8 @@ private:
 	bool moved(const QPoint & pos);
 	void released(const QPoint & pos);
 	void setItemVisible(bool on);
+	/*! False when the dragged legend is no longer on the plot (the chart removed it meanwhile). */
+	bool itemAlive() const;
 
 	QPointer<Overlay>	m_overlay;
 	double				m_lastX = 0;

@@ -186,3 +186,19 @@ TEST(ChartLegendMover, ADragEndingWithoutModelSnapsAndWritesNothing) {
 	EXPECT_EQ(m.chart.legendItem()->offsetInCanvas(Qt::Horizontal), 1);
 	EXPECT_EQ(m.legend().right(), m.canvas()->contentsRect().right());
 }
+
+TEST(ChartLegendMover, ALegendRemovedDuringTheDragEndsItQuietly) {
+	MoverChart m;
+	const QRect g = m.legend();
+	m.press(g.center());
+	ASSERT_TRUE(m.chart.legendItemMover()->isDragging());
+	m.model->setData(false, 3);		// another view hides the legend: the item is deleted
+	EXPECT_EQ(m.chart.legendItem(), nullptr);
+	m.moveTo(g.center() + QPoint(50, 50));
+	EXPECT_TRUE(m.chart.legendItemMover()->maskHint().isEmpty());
+	m.release(g.center() + QPoint(50, 50));
+	EXPECT_FALSE(m.chart.legendItemMover()->isDragging());
+	EXPECT_EQ(m.model->data(5).toInt(), 1);		// nothing written
+	EXPECT_EQ(m.model->data(11).toSize(), QSize(10, 10));
+	EXPECT_TRUE(m.chart.zoomer()->m_enabled);
+}
