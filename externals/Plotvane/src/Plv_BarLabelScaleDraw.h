@@ -24,7 +24,8 @@ public:
 	QwtText label(double value) const override;
 
 	/*! Replaces the labels. */
-	void setLabels(const QStringList & labels) { m_labels = labels; }
+	/*! Also drops the cached tick texts, so that the new labels are measured and drawn. */
+	void setLabels(const QStringList & labels) { m_labels = labels; invalidateCache(); }
 	/*! The labels. */
 	const QStringList & labels() const { return m_labels; }
 

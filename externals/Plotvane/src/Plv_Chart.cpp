@@ -1,6 +1,7 @@
 #include "Plv_Chart.h"
 
 #include <cmath>
+#include <functional>
 
 #include <QDateTime>
 #include <QDebug>
@@ -13,13 +14,24 @@
 #include <qwt_scale_widget.h>
 
 #include <KOR_Exception.h>
+#include <KOR_FormatText.h>
 #include <KOR_MessageHandler.h>
 #include <KOR_Unit.h>
 
+#include <MORVA_ConstructionLines2D.h>
+
+#include "Plv_AbstractBarSeriesModel.h"
 #include "Plv_AbstractCartesianChartModel.h"
+#include "Plv_AbstractColorGridSeriesModel.h"
+#include "Plv_AbstractVectorFieldSeriesModel.h"
+#include "Plv_BarSeries.h"
+#include "Plv_CurveTracker.h"
+#include "Plv_ColorGridSeries.h"
+#include "Plv_ColorMap.h"
 #include "Plv_AbstractLineSeriesModel.h"
 #include "Plv_Legend.h"
 #include "Plv_LegendItem.h"
+#include "Plv_LegendItemMover.h"
 #include "Plv_LineSeries.h"
 #include "Plv_Marker.h"
 #include "Plv_PlotCurve.h"
@@ -27,6 +39,9 @@
 #include "Plv_PlotRescaler.h"
 #include "Plv_PlotZoomer.h"
 #include "Plv_PlotScaleItem.h"
+#include "Plv_PlotSpectrogram.h"
+#include "Plv_PlotVectorField.h"
+#include "Plv_VectorFieldSeries.h"
 
 namespace PLV {
 
@@ -36,6 +51,12 @@ const int ALL_CHART_ROLES = 25;		// chart roles 0..24
 const int ALL_AXIS_ROLES = 30;		// axis roles 0..29
 const int LINE_SERIES_FIRST_ROLE = 2;
 const int LINE_SERIES_LAST_ROLE = 15;
+
+/*! A vertical construction line: widens the automatic x scale to its position, leaves y alone. */
+class ConstructionLineMarker : public QwtPlotMarker {
+public:
+	QRectF boundingRect() const override { return QRectF(xValue(), 0.0, 0.0, -1.0); }
+};
 
 /*! The unit of an axis position (axis role 15); id 0 is undefined. */
 KOR::Unit axisUnit(const AbstractChartModel * model, int position) {
@@ -83,6 +104,8 @@ Chart::Chart(QWidget * parent) :
 	m_zoomer = new PlotZoomer(QwtPlot::xBottom, QwtPlot::yLeft, canvas(), &m_bottomAxis);
 	m_panner = new PlotPanner(canvas());
 	m_panner->setMouseButton(Qt::MiddleButton, Qt::NoModifier);
+	m_tracker = new CurveTracker(canvas(), &m_bottomAxis);
+	m_legendItemMover = new LegendItemMover(this, m_zoomer);
 	m_rescaler = new PlotRescaler(this);
 	m_rescaler->setEnabled(false);
 
@@ -90,6 +113,7 @@ Chart::Chart(QWidget * parent) :
 		QwtScaleDraw::TopScale, QwtScaleDraw::BottomScale, QwtScaleDraw::RightScale, QwtScaleDraw::LeftScale};
 	for (int i = 0; i < 4; ++i) {
 		m_insideScales[i] = new PlotScaleItem(insideAlignments[i]);
+		m_insideScales[i]->setVisible(false);	// shown by the model (chart role 19)
 		m_insideScales[i]->attach(this);
 	}
 }
@@ -109,6 +133,10 @@ void Chart::setModel(AbstractChartModel * model) {
 		disconnect(m_model, nullptr, this, nullptr);
 	clearSeriesAndMarkers();
 	m_model = model;
+	m_zoomer->m_xUnit.clear();
+	m_zoomer->m_yLeftUnit.clear();
+	m_zoomer->m_yRightUnit.clear();
+	m_zoomer->m_valueUnit.clear();
 	m_rescaler->setEnabled(false);
 	if (m_model == nullptr) {
 		replot();
@@ -246,24 +274,46 @@ void Chart::resetView() {
 
 	const int nSeries = m_model->seriesCount();
 	const ChartSeriesInfos::SeriesType type = m_model->chartType();
+	const char * failure = nullptr;
 	if (type == ChartSeriesInfos::LineSeries) {
-		for (int i = 0; i < nSeries; ++i) {
-			if (!insertLineSeriesFromModel(i)) {
-				KOR::message("Error creating line series from model, probably incomplete model implementation.",
-							 KOR::MSG_ERROR, FUNC_ID, -1);
-				--m_noUpdateCounter;
-				return;
-			}
-		}
+		for (int i = 0; i < nSeries && failure == nullptr; ++i)
+			if (!insertLineSeriesFromModel(i))
+				failure = "Error creating line series from model, probably incomplete model implementation.";
+	}
+	else if (type == ChartSeriesInfos::ColorGridSeries && nSeries > 0) {
+		if (!insertColorGridSeriesFromModel())
+			failure = "Failed to add ColorGridSeries to chart, probably due to missing/inconsistent data in ColorGridSeriesModel.";
+	}
+	else if (type == ChartSeriesInfos::BarSeries && nSeries > 0) {
+		if (!insertBarSeriesFromModel())
+			failure = "Error creating bar series from model, probably incomplete model implementation.";
+	}
+	else if (type == ChartSeriesInfos::VectorFieldSeries && nSeries > 0) {
+		if (!insertVectorFieldSeriesFromModel())
+			failure = "Error creating vector field series from model, probably incomplete model implementation.";
+	}
+	if (failure != nullptr) {
+		KOR::message(failure, KOR::MSG_ERROR, FUNC_ID, -1);
+		--m_noUpdateCounter;
+		return;
 	}
 
 	for (int pos = 0; pos < 3; ++pos)
 		for (int role = 0; role < ALL_AXIS_ROLES; ++role)
 			onAxisChanged(pos, role);
 
-	if (!m_series.isEmpty() && type == ChartSeriesInfos::LineSeries)
-		for (int role = LINE_SERIES_FIRST_ROLE; role <= LINE_SERIES_LAST_ROLE; ++role)
+	if (!m_series.isEmpty()) {
+		int first = 0, last = -1;
+		switch (type) {
+			case ChartSeriesInfos::LineSeries: first = LINE_SERIES_FIRST_ROLE; last = LINE_SERIES_LAST_ROLE; break;
+			case ChartSeriesInfos::ColorGridSeries: first = 0; last = 20; break;
+			case ChartSeriesInfos::BarSeries: first = 2; last = 10; break;
+			case ChartSeriesInfos::VectorFieldSeries: first = 0; last = 21; break;
+			default: break;
+		}
+		for (int role = first; role <= last; ++role)
 			onSeriesViewChanged(0, m_series.size() - 1, role);
+	}
 
 	for (int role = 0; role < ALL_CHART_ROLES; ++role)
 		onChartChanged(role);
@@ -278,6 +328,10 @@ void Chart::resetView() {
 	}
 
 	configureChartFormat();
+	// the format sets the tick lengths: the axes' thickness (title spacing) is measured again
+	for (int pos = 0; pos < 3; ++pos)
+		onAxisChanged(pos, 24);
+	updateInternalAxisConfiguration();
 	decrementUpdateCounter(FUNC_ID);
 	replot();
 
@@ -326,12 +380,285 @@ bool Chart::insertLineSeriesFromModel(int index) {
 			series->attachToLeftAxis();
 		else
 			series->attachToRightAxis();
+		const QString xName = QString::fromStdString(xUnit.name());
+		const QString yName = QString::fromStdString(yUnit.name());
+		m_zoomer->m_xUnit = xName;
+		m_tracker->m_xUnit = xName;
+		(left ? m_zoomer->m_yLeftUnit : m_zoomer->m_yRightUnit) = yName;
+		(left ? m_tracker->m_yLeftUnit : m_tracker->m_yRightUnit) = yName;
 		m_series.insert(index, series);
 		return true;
 	}
 	catch (...) {
 		qDebug() << "Exception caught while creating new line series.";
 		return false;
+	}
+}
+
+bool Chart::insertBarSeriesFromModel() {
+	const char * const FUNC_ID = "[Chart::insertBarSeriesFromModel]";
+	if (!m_series.empty()) {
+		reportFailedPrecondition(FUNC_ID, "m_series.empty()");
+		return false;
+	}
+	AbstractBarSeriesModel * barModel = qobject_cast<AbstractBarSeriesModel *>(m_model);
+	if (barModel == nullptr) {
+		reportFailedPrecondition(FUNC_ID, "barModel != nullptr");
+		return false;
+	}
+	const QString title = m_model->seriesData(0, 2).toString();
+	const KOR::Unit xUnit = axisUnit(m_model, 0);
+	const KOR::Unit yUnit = axisUnit(m_model, 1);
+	if (yUnit.id() == 0) {
+		KOR::message("Invalid y-unit returned from BarSeriesModel.", KOR::MSG_ERROR, FUNC_ID, -1);
+		return false;
+	}
+	if (m_model->seriesCount() != 1)
+		return false;
+	BarSeries * series = new BarSeries(this, title);
+	try {
+		series->setData(barModel);
+	}
+	catch (std::exception & ex) {
+		KOR::message(ex.what(), KOR::MSG_ERROR, FUNC_ID, -1);
+	}
+	m_series.append(series);
+	for (int role = 3; role <= 8; ++role)
+		applyBarSeriesRole(role);
+	applyBarSeriesRole(10);
+	enableAxis(QwtPlot::yRight, false);
+	axisWidget(QwtPlot::yRight)->setColorBarEnabled(false);
+	plotLayout()->setAlignCanvasToScales(true);
+	if (xUnit.id() != 0)
+		m_zoomer->m_xUnit = QString::fromStdString(xUnit.name());
+	m_zoomer->m_yLeftUnit = QString::fromStdString(yUnit.name());
+	return true;
+}
+
+bool Chart::insertFieldSeries(const char * funcId, const char * modelName, const std::function<ChartSeries *()> & create,
+							  const std::function<void(ChartSeries *)> & load) {
+	const KOR::Unit xUnit = axisUnit(m_model, 0);
+	const KOR::Unit yUnit = axisUnit(m_model, 1);
+	const KOR::Unit valueUnit = axisUnit(m_model, 2);
+	if (xUnit.id() == 0 || yUnit.id() == 0) {
+		KOR::message(KOR::FormatText("Invalid x-unit or y-unit returned from %1.").arg(modelName), KOR::MSG_ERROR, funcId, -1);
+		return false;
+	}
+	if (valueUnit.id() == 0)
+		KOR::message(KOR::FormatText("Invalid value unit returned from %1.").arg(modelName), KOR::MSG_ERROR, funcId, -1);
+	if (m_model->seriesCount() != 1)
+		return false;
+	ChartSeries * series = create();
+	try {
+		load(series);
+	}
+	catch (KOR::Exception & ex) {
+		ex.writeMessageStackToError();
+	}
+	catch (std::exception & ex) {
+		KOR::message(ex.what(), KOR::MSG_ERROR, funcId, -1);
+	}
+	m_model->setAxisData(true, AbstractChartModel::Y2Axis, 0);
+	axisWidget(QwtPlot::yRight)->setColorBarEnabled(true);
+	m_zoomer->m_xUnit = QString::fromStdString(xUnit.name());
+	m_zoomer->m_yLeftUnit = QString::fromStdString(yUnit.name());
+	m_zoomer->m_valueUnit = valueUnit.id() == 0 ? QString() : QString::fromStdString(valueUnit.name());
+	m_series.append(series);
+	return true;
+}
+
+bool Chart::insertColorGridSeriesFromModel() {
+	const char * const FUNC_ID = "[Chart::insertColorGridSeriesFromModel]";
+	if (!m_series.empty()) {
+		reportFailedPrecondition(FUNC_ID, "m_series.empty()");
+		return false;
+	}
+	if (qobject_cast<AbstractColorGridSeriesModel *>(m_model) == nullptr) {
+		reportFailedPrecondition(FUNC_ID, "colorModel != nullptr");
+		return false;
+	}
+	return insertFieldSeries(FUNC_ID, "ColorGridSeriesModel", [this]() { return new ColorGridSeries(this, QString()); },
+							 [this](ChartSeries * s) {
+								 auto role = [this](int r) { return m_model->seriesData(0, r); };
+								 static_cast<ColorGridSeries *>(s)->setData(
+									 role(1).toUInt(), role(0).value<const double *>(), role(3).toUInt(),
+									 role(2).value<const double *>(), role(4).toUInt(), role(5).toUInt(),
+									 role(6).value<const double *>());
+							 });
+}
+
+bool Chart::insertVectorFieldSeriesFromModel() {
+	const char * const FUNC_ID = "[Chart::insertVectorFieldSeriesFromModel]";
+	if (!m_series.empty()) {
+		reportFailedPrecondition(FUNC_ID, "m_series.empty()");
+		return false;
+	}
+	if (qobject_cast<AbstractVectorFieldSeriesModel *>(m_model) == nullptr) {
+		reportFailedPrecondition(FUNC_ID, "vectorFieldModel != nullptr");
+		return false;
+	}
+	return insertFieldSeries(FUNC_ID, "AbstractVectorFieldSeriesModel",
+							 [this]() { return new VectorFieldSeries(this, QString()); },
+							 [this](ChartSeries * s) {
+								 auto role = [this](int r) { return m_model->seriesData(0, r).value<const double *>(); };
+								 static_cast<VectorFieldSeries *>(s)->setData(m_model->seriesData(0, 0).toUInt(), role(1),
+																			  role(2), role(3), role(4));
+							 });
+}
+
+void Chart::setColorBar(double minimum, double maximum, QwtColorMap * colorMap) {
+	setAxisScale(QwtPlot::yRight, minimum, maximum);
+	QwtScaleWidget * bar = axisWidget(QwtPlot::yRight);
+	bar->setColorMap(QwtInterval(minimum, maximum), colorMap);
+	int start = 0, end = 0;
+	bar->getBorderDistHint(start, end);
+	bar->setBorderDist(start, end);
+}
+
+void Chart::updateColorGridColorMap() {
+	const char * const FUNC_ID = "[Chart::updateColorGridColorMap]";
+	ColorGridSeries * series = dynamic_cast<ColorGridSeries *>(m_series.value(0));
+	if (series == nullptr) {
+		reportFailedPrecondition(FUNC_ID, "colorGridSeries");
+		return;
+	}
+	const QVariant mapValue = m_model->seriesData(0, 7);
+	if (!mapValue.canConvert<ColorMap>()) {
+		reportFailedPrecondition(FUNC_ID, "value.canConvert<PLV::ColorMap>()");
+		return;
+	}
+	const QVariant rangeValue = m_model->seriesData(0, 13);
+	if (!rangeValue.canConvert<Range>()) {
+		reportFailedPrecondition(FUNC_ID, "value.canConvert<Range>()");
+		return;
+	}
+	const ColorMap map = mapValue.value<ColorMap>();
+	const Range range = rangeValue.value<Range>();
+	const bool fixedColors = m_model->seriesData(0, 14).toInt() == 1;
+	setColorBar(range.first, range.second, ColorMapCreator::createColorMap(map, fixedColors));
+	series->item()->setColorMap(ColorMapCreator::createColorMap(map, fixedColors));
+	series->setZValueRange(QwtInterval(range.first, range.second));
+	series->setContourInterval(m_model->seriesData(0, 18).toDouble());
+}
+
+void Chart::updateVectorFieldColors() {
+	const char * const FUNC_ID = "[Chart::updateVectorFieldColors]";
+	VectorFieldSeries * series = dynamic_cast<VectorFieldSeries *>(m_series.value(0));
+	if (series == nullptr) {
+		reportFailedPrecondition(FUNC_ID, "vectorSeries");
+		return;
+	}
+	const bool colored = m_model->seriesData(0, 15).toBool();
+	enableAxis(QwtPlot::yRight, colored && m_model->seriesData(0, 12).toBool());
+	if (!colored) {
+		series->item()->setColorMap(nullptr);
+		return;
+	}
+	const QVariant mapValue = m_model->seriesData(0, 5);
+	if (!mapValue.canConvert<ColorMap>()) {
+		reportFailedPrecondition(FUNC_ID, "value.canConvert<PLV::ColorMap>()");
+		return;
+	}
+	const QVariant rangeValue = m_model->seriesData(0, 11);
+	if (!rangeValue.canConvert<Range>()) {
+		reportFailedPrecondition(FUNC_ID, "value.canConvert<Range>()");
+		return;
+	}
+	const ColorMap map = mapValue.value<ColorMap>();
+	const Range range = rangeValue.value<Range>();
+	setColorBar(range.first, range.second, ColorMapCreator::createColorMap(map, false));
+	series->item()->setColorMap(ColorMapCreator::createColorMap(map, false));
+	series->setZValueRange(QwtInterval(range.first, range.second));
+}
+
+void Chart::applyBarSeriesRole(int role) {
+	const char * const FUNC_ID = "[Chart::onSeriesViewChanged]";
+	BarSeries * series = dynamic_cast<BarSeries *>(m_series.value(0));
+	if (series == nullptr) {
+		reportFailedPrecondition(FUNC_ID, "barSeries");
+		return;
+	}
+	const AbstractBarSeriesModel * barSeriesModel = qobject_cast<const AbstractBarSeriesModel *>(m_model);
+	if (barSeriesModel == nullptr) {
+		reportFailedPrecondition(FUNC_ID, "barSeriesModel");
+		return;
+	}
+	const QVariant v = m_model->seriesData(0, role);
+	switch (role) {
+		case 2: series->setTitle(v.toString()); break;
+		case 3: series->setLayoutPolicy(static_cast<QwtPlotAbstractBarChart::LayoutPolicy>(v.toInt())); break;
+		case 4: series->setLayoutHint(v.toDouble()); break;
+		case 5: series->setSpacing(v.toInt()); break;
+		case 6: series->setMargin(v.toInt()); break;
+		case 7: series->setBaseline(v.toDouble()); break;
+		case 8: series->setBarChartStyle(static_cast<QwtPlotMultiBarChart::ChartStyle>(v.toInt())); break;
+		case 9: series->setOrientation(static_cast<Qt::Orientation>(v.toInt())); break;
+		case 10:
+			for (unsigned int i = 0; i < barSeriesModel->yValuesCount(); ++i) {
+				series->setBarPalette(i, barSeriesModel->valuePalette(i));
+				series->setBarLineWidth(i, barSeriesModel->frameLineWidth(i));
+				series->setBarFrameStyle(i, barSeriesModel->frameStyle(i));
+			}
+			break;
+		default: break;
+	}
+}
+
+void Chart::applyColorGridSeriesRole(int role) {
+	ColorGridSeries * series = dynamic_cast<ColorGridSeries *>(m_series.value(0));
+	if (series == nullptr) {
+		reportFailedPrecondition("[Chart::onSeriesViewChanged]", "colorGridSeries");
+		return;
+	}
+	const QVariant v = m_model->seriesData(0, role);
+	switch (role) {
+		case 7: case 8: case 9: case 10: case 13:
+			updateColorGridColorMap();
+			break;
+		case 14:
+			series->setInterpolation(v.toInt() != 0);
+			updateColorGridColorMap();
+			break;
+		case 15:
+			series->setDisplayMode(v.toInt());
+			++m_noUpdateCounter;	// one replot at the end of the slot
+			onAxisChanged(1, 16);
+			onAxisChanged(2, 16);
+			--m_noUpdateCounter;
+			break;
+		case 16: enableAxis(QwtPlot::yRight, v.toBool()); break;
+		case 17: series->setContourIntervalColor(v.toBool()); break;
+		case 18: series->setContourInterval(v.toDouble()); break;
+		case 19:
+			if (v.canConvert<QPen>())
+				series->setContourPen(v.value<QPen>());
+			break;
+		case 20: series->setLabelPlacement(v.toUInt()); break;
+		default: break;
+	}
+}
+
+void Chart::applyVectorFieldSeriesRole(int role) {
+	VectorFieldSeries * series = dynamic_cast<VectorFieldSeries *>(m_series.value(0));
+	if (series == nullptr) {
+		reportFailedPrecondition("[Chart::onSeriesViewChanged]", "vectorSeries");
+		return;
+	}
+	auto value = [this](int r) { return m_model->seriesData(0, r); };
+	PlotVectorField * field = series->item();
+	switch (role) {
+		case 5: case 6: case 7: case 8: case 11: case 15:
+			updateVectorFieldColors();
+			break;
+		case 12: enableAxis(QwtPlot::yRight, value(12).toBool() && value(15).toBool()); break;
+		case 13: field->setRasterEnabled(value(13).toBool()); break;
+		case 14: field->setRasterSize(static_cast<int>(value(14).toUInt())); break;
+		case 16: field->setArrowColor(value(16).value<QColor>()); break;
+		case 17: field->setIndicatorOrigin(static_cast<QwtAddons::PlotVectorField::IndicatorOrigin>(value(17).toInt())); break;
+		case 18: case 19: case 20: case 21:
+			field->setArrowAttributes(value(18).toBool(), value(19).toDouble(), value(20).toDouble(), value(21).toDouble());
+			break;
+		default: break;
 	}
 }
 
@@ -488,8 +815,29 @@ void Chart::onChartChanged(int role) {
 				}
 			}
 			break;
+		case 15: {
+			const bool tracking = m_model->data(15).toBool();
+			m_tracker->setVisible(tracking);
+			m_zoomer->m_enabled = !tracking;
+			break;
+		}
+		case 16: {
+			const QVariant v = m_model->data(16);
+			m_tracker->setNumberFormat(v.type() == QVariant::Char ? v.toChar().toLatin1() : static_cast<char>(v.toInt()));
+			break;
+		}
+		case 17:
+			m_tracker->setNumberPrecision(m_model->data(17).toInt());
+			break;
 		case 18:
 			m_rightAxis.setTitleInverted(m_model->data(18).toBool());
+			break;
+		case 19:
+			updateInternalAxisConfiguration();
+			break;
+		case 20:
+		case 21:
+			updateConstructionLines();
 			break;
 		case 23:
 		case 24:
@@ -499,6 +847,124 @@ void Chart::onChartChanged(int role) {
 			break;
 	}
 	replot();
+}
+
+void Chart::setTimeFrame(const std::vector<double> & timePoints, const KOR::Time & startDate) {
+	m_timePoints = timePoints;
+	if (!m_timePoints.empty())
+		m_currentTimeIdx = static_cast<unsigned int>(m_timePoints.size() - 1);
+	m_startDate = startDate;
+}
+
+KOR::Time Chart::currentDate() const {
+	KOR::Time t = m_startDate;
+	if (!(m_currentTimeIdx < m_timePoints.size())) {
+		reportFailedPrecondition("[Chart::currentDate]", "m_currentTimeIdx < m_timePoints.size()");
+		return t;
+	}
+	t += m_timePoints[m_currentTimeIdx];
+	return t;
+}
+
+const KOR::Time Chart::endDate() const {
+	KOR::Time t = m_startDate;
+	if (m_timePoints.empty()) {
+		reportFailedPrecondition("[Chart::endDate]", "!m_timePoints.empty()");
+		return t;
+	}
+	t += m_timePoints.back();
+	return t;
+}
+
+void Chart::removeVerticalConstructionLines() {
+	for (QwtPlotMarker * m : m_constructionLines) {
+		m->detach();
+		delete m;
+	}
+	m_constructionLines.clear();
+}
+
+void Chart::addVerticalConstructionLine(double x, const QPen & pen) {
+	QwtPlotMarker * m = new ConstructionLineMarker;
+	m->setLineStyle(QwtPlotMarker::VLine);
+	m->setZ(5);
+	m->setXValue(x);
+	m->setItemAttribute(QwtPlotItem::AutoScale, true);
+	m->setLinePen(pen);
+	m_constructionLines.append(m);
+	m->attach(this);
+}
+
+void Chart::updateConstructionLines() {
+	removeVerticalConstructionLines();
+	if (m_series.isEmpty() || m_model == nullptr)
+		return;
+	const bool visible = m_model->data(20).toBool();
+	const QVariant penValue = m_model->data(21);
+	const MORVA::ConstructionLines2D * lines = m_model->constructionLines();
+	switch (m_model->chartType()) {
+		case ChartSeriesInfos::LineSeries: {
+			if (!visible || lines == nullptr
+				|| (lines->m_verticalMaterialLines.empty() && lines->m_verticalBoundaryLines.empty()))
+				return;
+			if (!penValue.canConvert<QPen>()) {
+				reportFailedPrecondition("[Chart::updateConstructionLines]", "value.canConvert<QPen>()");
+				return;
+			}
+			QPen pen = penValue.value<QPen>();
+			for (const MORVA::ConstructionLines2D::Line & l : lines->m_verticalMaterialLines)
+				addVerticalConstructionLine(l.pos, pen);
+			pen.setWidthF(pen.widthF() + 2);
+			for (const MORVA::ConstructionLines2D::Line & l : lines->m_verticalBoundaryLines)
+				addVerticalConstructionLine(l.pos, pen);
+			return;
+		}
+		case ChartSeriesInfos::ColorGridSeries:
+		case ChartSeriesInfos::VectorFieldSeries: {
+			const bool grid = m_model->chartType() == ChartSeriesInfos::ColorGridSeries;
+			ColorGridSeries * colorGridSeries = grid ? dynamic_cast<ColorGridSeries *>(m_series[0]) : nullptr;
+			VectorFieldSeries * series = grid ? nullptr : dynamic_cast<VectorFieldSeries *>(m_series[0]);
+			if (grid && colorGridSeries == nullptr) {
+				reportFailedPrecondition("[Chart::updateConstructionLines]", "colorGridSeries");
+				return;
+			}
+			if (!grid && series == nullptr) {
+				reportFailedPrecondition("[Chart::updateConstructionLines]", "series");
+				return;
+			}
+			const bool show = visible && lines != nullptr && !lines->empty();
+			const MORVA::ConstructionLines2D none{KOR::Unit("m")};
+			const MORVA::ConstructionLines2D & used = show ? *lines : none;
+			const QPen pen = show && penValue.canConvert<QPen>() ? penValue.value<QPen>() : QPen(Qt::NoPen);
+			if (grid) {
+				colorGridSeries->item()->setConstructionLines(used);
+				if (!show || penValue.canConvert<QPen>())
+					colorGridSeries->item()->setConstructionLinePen(pen);
+			}
+			else {
+				series->item()->setConstructionLines(used);
+				if (!show || penValue.canConvert<QPen>())
+					series->item()->setConstructionLinePen(pen);
+			}
+			return;
+		}
+		default:
+			return;
+	}
+}
+
+void Chart::updateInternalAxisConfiguration() {
+	const bool inside = m_model != nullptr && m_model->data(19).toBool();
+	for (PlotScaleItem * item : m_insideScales)
+		item->setVisible(inside);
+	const int outside[] = {QwtPlot::xBottom, QwtPlot::yLeft, QwtPlot::yRight};
+	for (int id : outside)
+		axisScaleDraw(id)->enableComponent(QwtAbstractScaleDraw::Ticks, !inside);
+	const bool rightAxis = m_model != nullptr && m_model->axisData(AbstractChartModel::Y2Axis, 0).toBool()
+						   && m_model->chartType() == ChartSeriesInfos::LineSeries;
+	// the left-aligned item stands at the canvas' right edge
+	m_insideScales[3]->setAxes(QwtPlot::xBottom, rightAxis ? QwtPlot::yRight : QwtPlot::yLeft);
+	updateLayout();
 }
 
 void Chart::removeLegends() {
@@ -589,9 +1055,30 @@ void Chart::onAxisChanged(int axisPosition, int role) {
 		case 0:
 			ax->setVisible(value(0).toBool());
 			break;
+		case 15: {
+			const KOR::Unit unit = axisUnit(m_model, axisPosition);
+			const QString name = unit.id() == 0 ? QString() : QString::fromStdString(unit.name());
+			if (axisPosition == 0)
+				m_zoomer->m_xUnit = name;
+			else if (axisPosition == 1)
+				m_zoomer->m_yLeftUnit = name;
+			else {
+				const bool rightEnabled = m_model->axisData(AbstractChartModel::Y2Axis, 0).toBool();
+				if (rightEnabled && m_model->chartType() == ChartSeriesInfos::LineSeries)
+					m_zoomer->m_yRightUnit = name;
+				else
+					m_zoomer->m_yRightUnit.clear();
+				if (m_rescaler->isEnabled()) {
+					updateAxes();
+					m_rescaler->rescale();
+				}
+			}
+			ax->setTitle(value(1).toString());
+			ax->setTitleSpacing(value(24).toInt());
+			break;
+		}
 		case 1:
 		case 2:
-		case 15:
 			ax->setTitle(value(1).toString());
 			ax->setTitleSpacing(value(24).toInt());
 			break;
@@ -603,6 +1090,14 @@ void Chart::onAxisChanged(int axisPosition, int role) {
 			else
 				ax->setMinMax(value(4).toDouble(), value(3).toDouble());
 			updateAxes();
+			if (m_rescaler->isEnabled()) {
+				if (value(6).toBool())
+					m_rescaler->setOffset(value(4).toDouble());
+				m_rescaler->rescale();
+			}
+			break;
+		case 6:
+			applyProportionalAxes(axisPosition);
 			break;
 		case 5:
 			if (value(26).toBool())
@@ -677,11 +1172,50 @@ void Chart::onAxisChanged(int axisPosition, int role) {
 	replot();
 }
 
+void Chart::applyProportionalAxes(int axisPosition) {
+	if ((axisPosition != 0 && axisPosition != 1) || m_model->chartType() != ChartSeriesInfos::ColorGridSeries)
+		return;
+	const AbstractChartModel::AxisPosition pos = static_cast<AbstractChartModel::AxisPosition>(axisPosition);
+	const bool xProportional = m_model->axisData(AbstractChartModel::XAxis, 6).toBool();
+	const bool yProportional = m_model->axisData(AbstractChartModel::YAxis, 6).toBool();
+	if (xProportional && yProportional) {
+		// the position just changed wins; the model reports the other one's change
+		m_model->setAxisData(false, axisPosition == 0 ? AbstractChartModel::YAxis : AbstractChartModel::XAxis, 6);
+		return;
+	}
+	if (!xProportional && !yProportional) {
+		if (m_rescaler->isEnabled()) {
+			m_rescaler->setEnabled(false);
+			onAxisChanged(axisPosition, 7);
+		}
+		return;
+	}
+	m_rescaler->setAdjustingLeftAxis(yProportional);
+	m_rescaler->setOffset(m_model->axisData(pos, 4).toDouble());
+	m_rescaler->setEnabled(true);
+	m_rescaler->rescale();
+}
+
 void Chart::onSeriesViewChanged(int start, int end, int role) {
 	if (m_model == nullptr || m_series.isEmpty())
 		return;
-	if (m_model->chartType() != ChartSeriesInfos::LineSeries)
-		return;		// the other chart kinds have no series here yet
+	const ChartSeriesInfos::SeriesType type = m_model->chartType();
+	if (type != ChartSeriesInfos::LineSeries) {
+		if (!(start == 0 && end == 0)) {
+			reportFailedPrecondition("[Chart::onSeriesViewChanged]", "start == 0 && end == 0");
+			return;
+		}
+		switch (type) {
+			case ChartSeriesInfos::BarSeries: applyBarSeriesRole(role); break;
+			case ChartSeriesInfos::ColorGridSeries: applyColorGridSeriesRole(role); break;
+			case ChartSeriesInfos::VectorFieldSeries: applyVectorFieldSeriesRole(role); break;
+			default:
+				reportFailedPrecondition("[Chart::onSeriesViewChanged]", "false");
+				return;
+		}
+		replot();
+		return;
+	}
 	if (role > LINE_SERIES_LAST_ROLE)
 		return;
 	if (start < 0 || end >= m_series.size() || start > end) {
@@ -720,7 +1254,14 @@ void Chart::onSeriesViewChanged(int start, int end, int role) {
 void Chart::onSeriesInserted(int start, int end) {
 	if (m_model == nullptr)
 		return;
-	if (m_model->chartType() != ChartSeriesInfos::LineSeries)
+	const ChartSeriesInfos::SeriesType type = m_model->chartType();
+	if (type == ChartSeriesInfos::BarSeries) {
+		if (!insertBarSeriesFromModel())
+			reportFailedPrecondition("Chart::onSeriesInserted", "Error in SeriesModel. Series cannot be inserted");
+		replot();
+		return;
+	}
+	if (type != ChartSeriesInfos::LineSeries)
 		return;
 	for (int i = start; i <= end; ++i) {
 		if (!insertLineSeriesFromModel(i)) {
@@ -733,7 +1274,10 @@ void Chart::onSeriesInserted(int start, int end) {
 }
 
 void Chart::onSeriesAboutToBeRemoved(int start, int end) {
-	if (m_model == nullptr || m_model->chartType() != ChartSeriesInfos::LineSeries)
+	if (m_model == nullptr)
+		return;
+	const ChartSeriesInfos::SeriesType type = m_model->chartType();
+	if (type != ChartSeriesInfos::LineSeries && type != ChartSeriesInfos::BarSeries)
 		return;
 	for (int i = end; i >= start; --i)
 		if (i >= 0)
@@ -759,6 +1303,13 @@ void Chart::onSeriesChanged(int start, int end) {
 				static_cast<LineSeries *>(m_series[i])->setData(m_model->seriesData(i, 0).toInt(),
 																lineModel->xValues(static_cast<unsigned int>(i)),
 																lineModel->yValues(static_cast<unsigned int>(i)));
+			else if (m_model->chartType() == ChartSeriesInfos::BarSeries) {
+				BarSeries * barSeries = dynamic_cast<BarSeries *>(m_series[i]);
+				if (barSeries == nullptr)
+					reportFailedPrecondition("[Chart::onSeriesChanged]", "barSeries != nullptr");
+				else
+					barSeries->setData(qobject_cast<AbstractBarSeriesModel *>(m_model));
+			}
 		}
 	}
 	replot();

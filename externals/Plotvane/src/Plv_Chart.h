@@ -6,12 +6,19 @@
 #define Plv_ChartH
 
 #include <QList>
+#include <QPen>
+
+#include <functional>
+#include <vector>
 
 #include <qwt_plot.h>
+
+#include <KOR_Time.h>
 
 #include "Plv_ChartAxis.h"
 #include "Plv_Export.h"
 
+class QwtColorMap;
 class QwtPlotGrid;
 class QwtPlotMarker;
 
@@ -19,8 +26,10 @@ namespace PLV {
 
 class AbstractChartModel;
 class ChartSeries;
+class CurveTracker;
 class Legend;
 class LegendItem;
+class LegendItemMover;
 class PlotMarker;
 class PlotPanner;
 class PlotRescaler;
@@ -58,6 +67,10 @@ public:
 	QwtPlotGrid * grid() const { return m_grid; }
 	PlotZoomer * zoomer() const { return m_zoomer; }
 	PlotPanner * panner() const { return m_panner; }
+	/*! The value tracker (shown by chart role 15). */
+	CurveTracker * tracker() const { return m_tracker; }
+	/*! Drags the in-canvas legend. */
+	LegendItemMover * legendItemMover() const { return m_legendItemMover; }
 	PlotRescaler * rescaler() const { return m_rescaler; }
 	/*! The legend widget beside the canvas, or null. */
 	const Legend * legendWidget() const { return m_legend; }
@@ -72,6 +85,25 @@ public:
 	void setYAxisWidth(int width);
 	/*! Has no function; calling it is a programming error. */
 	void clear();
+
+	/*! Time points in seconds from the start date; with at least one, the current index
+		becomes the last one. The start date is stored in any case.
+	*/
+	void setTimeFrame(const std::vector<double> & timePoints, const KOR::Time & startDate);
+	/*! Stored without a check. */
+	void setCurrentTimeIndex(unsigned int index) { m_currentTimeIdx = index; }
+	unsigned int currentTimeIndex() const { return m_currentTimeIdx; }
+	unsigned int nTimePoints() const { return static_cast<unsigned int>(m_timePoints.size()); }
+	const KOR::Time startDate() const { return m_startDate; }
+	/*! The start date advanced by the current time point (the index must be valid). */
+	KOR::Time currentDate() const;
+	/*! The start date advanced by the last time point (there must be one). */
+	const KOR::Time endDate() const;
+
+	/*! The vertical construction line markers of a line chart. */
+	const QList<QwtPlotMarker *> & constructionLineMarkers() const { return m_constructionLines; }
+	/*! The scale items drawn inside the canvas: top, bottom, right and left aligned. */
+	const PlotScaleItem * insideScale(int index) const { return index >= 0 && index < 4 ? m_insideScales[index] : nullptr; }
 
 	/*! Reports a failed precondition (a programming error) through the message handler. */
 	static void reportFailedPrecondition(const char * funcId, const char * text);
@@ -102,6 +134,27 @@ private slots:
 private:
 	void resetView();
 	bool insertLineSeriesFromModel(int index);
+	bool insertBarSeriesFromModel();
+	bool insertColorGridSeriesFromModel();
+	bool insertVectorFieldSeriesFromModel();
+	/*! The shared steps of colour-grid and vector-field series: units checked (messages
+		name the model), the series created and loaded (load errors reported, the series
+		kept), the value axis switched on as a colour bar, the zoomer's units.
+	*/
+	bool insertFieldSeries(const char * funcId, const char * modelName, const std::function<ChartSeries *()> & create,
+						   const std::function<void(ChartSeries *)> & load);
+	/*! The series roles of bar, colour-grid and vector-field charts (series 0). */
+	void applyBarSeriesRole(int role);
+	void applyColorGridSeriesRole(int role);
+	void applyVectorFieldSeriesRole(int role);
+	/*! Colour map and value range of a colour grid into the item and the colour bar. */
+	void updateColorGridColorMap();
+	/*! Magnitude colours of a vector field into the item and the colour bar. */
+	void updateVectorFieldColors();
+	/*! The right axis scale as a colour bar over the range, with a new colour map. */
+	void setColorBar(double minimum, double maximum, QwtColorMap * colorMap);
+	/*! Axis role 6: equal scales on x and left y of colour grids through the rescaler. */
+	void applyProportionalAxes(int axisPosition);
 	bool insertMarkerFromModel(unsigned int index);
 	bool removeSeries(unsigned int index);
 	bool removeMarker(unsigned int index);
@@ -109,6 +162,12 @@ private:
 	bool decrementUpdateCounter(const char * funcId);
 	ChartAxis * axisOfPosition(int axisPosition);
 	void updateCurrentTimeMarker();
+	/*! The model's construction lines on the chart (chart roles 20 and 21). */
+	void updateConstructionLines();
+	void addVerticalConstructionLine(double x, const QPen & pen);
+	void removeVerticalConstructionLines();
+	/*! Scales inside or outside the canvas (chart role 19). */
+	void updateInternalAxisConfiguration();
 	void removeLegends();
 	void applyLegendPosition();
 
@@ -126,8 +185,14 @@ private:
 	LegendItem *			m_legendItem = nullptr;
 	PlotZoomer *			m_zoomer = nullptr;
 	PlotPanner *			m_panner = nullptr;
+	CurveTracker *			m_tracker = nullptr;
+	LegendItemMover *		m_legendItemMover = nullptr;
+	KOR::Time				m_startDate = KOR::Time(2000, 0);
+	unsigned int			m_currentTimeIdx = 0xFFFFFFFFu;
+	std::vector<double>		m_timePoints;
 	QwtPlotMarker *			m_currentTimeMarker = nullptr;
 	PlotRescaler *			m_rescaler = nullptr;
+	QList<QwtPlotMarker *>	m_constructionLines;
 };
 
 } // namespace PLV

@@ -23,9 +23,13 @@ const char * const DISABLED = "Do not call this! Method disabled by private over
 } // namespace
 
 
-PlotCurve::PlotCurve() : QwtPlotCurve(), m_emptyData(new SeriesDataEmpty) {}
-PlotCurve::PlotCurve(const QString & title) : QwtPlotCurve(title), m_emptyData(new SeriesDataEmpty) {}
-PlotCurve::PlotCurve(const QwtText & title) : QwtPlotCurve(title), m_emptyData(new SeriesDataEmpty) {}
+PlotCurve::PlotCurve() : QwtPlotCurve(), m_emptyData(new SeriesDataEmpty) { setTrackerEnabled(true); }
+PlotCurve::PlotCurve(const QString & title) : QwtPlotCurve(title), m_emptyData(new SeriesDataEmpty) {
+	setTrackerEnabled(true);
+}
+PlotCurve::PlotCurve(const QwtText & title) : QwtPlotCurve(title), m_emptyData(new SeriesDataEmpty) {
+	setTrackerEnabled(true);
+}
 
 
 PlotCurve::~PlotCurve() {

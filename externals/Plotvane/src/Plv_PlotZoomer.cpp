@@ -30,7 +30,7 @@ void grow(int & lo, int & hi) {
 
 PlotZoomer::PlotZoomer(int xAxis, int yAxis, QWidget * canvas, const ChartAxis * xChartAxis) :
 	QwtPlotZoomer(xAxis, yAxis, canvas, false),
-	m_xChartAxis(xChartAxis)
+	PlotPickerText(xChartAxis)
 {
 	setTrackerMode(QwtPicker::AlwaysOn);
 	setTrackerPen(QPen(Qt::black));
@@ -54,6 +54,10 @@ QSizeF PlotZoomer::minZoomSize() const {
 		&& chart->model()->axisData(AbstractChartModel::YAxis, 5).toBool())
 		s.setHeight(1e-50);
 	return s;
+}
+
+QwtText PlotZoomer::trackerText(const QPoint & pos) const {
+	return composeTrackerText(plot(), rubberBand(), pos);
 }
 
 void PlotZoomer::begin() {

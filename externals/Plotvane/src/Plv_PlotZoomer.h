@@ -8,13 +8,14 @@
 #include <qwt_plot_zoomer.h>
 
 #include "Plv_Export.h"
+#include "Plv_PlotPickerText.h"
 
 namespace PLV {
 
 class ChartAxis;
 
 /*! The chart's zoomer on the bottom and left axes. */
-class PLV_EXPORT PlotZoomer : public QwtPlotZoomer {
+class PLV_EXPORT PlotZoomer : public QwtPlotZoomer, public PlotPickerText {
 	Q_OBJECT
 public:
 	PlotZoomer(int xAxis, int yAxis, QWidget * canvas, const ChartAxis * xChartAxis);
@@ -26,6 +27,9 @@ public:
 	/*! Qwt's minimum, with a tiny height on a logarithmic left axis. */
 	QSizeF minZoomSize() const override;
 
+	/*! The position text for the current rubber band. */
+	QwtText trackerText(const QPoint & pos) const override;
+
 protected:
 	void begin() override;
 	bool end(bool ok = true) override;
@@ -36,7 +40,6 @@ protected:
 
 private:
 	bool				m_pickMarkerPosition = false;
-	const ChartAxis *	m_xChartAxis = nullptr;
 };
 
 } // namespace PLV

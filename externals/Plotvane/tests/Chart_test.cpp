@@ -29,6 +29,7 @@
 
 #include <Plv_Chart.h>
 #include <Plv_ChartAxis.h>
+#include <Plv_CurveTracker.h>
 #include <Plv_DateScaleDraw.h>
 #include <Plv_Legend.h>
 #include <Plv_LegendItem.h>
@@ -42,6 +43,8 @@
 
 #include <VallornGuiTestSupport.h>
 #include <VallornTestSupport.h>
+
+#include "ChartTestSupport.h"
 
 namespace PLV {
 /*! Lets the tests drive an axis directly. */
@@ -58,6 +61,10 @@ using PLV::Chart;
 using PLV::ChartAxis;
 using PLV::LineSeries;
 using PLV::LineSeriesContentModel;
+using PlotvaneTest::pixelsOf;
+using PlotvaneTest::rendered;
+using PlotvaneTest::ReplotCounter;
+using PlotvaneTest::vec;
 
 namespace {
 
@@ -65,10 +72,6 @@ const double NaN = std::numeric_limits<double>::quiet_NaN();
 const auto X = AbstractChartModel::XAxis;
 const auto Y = AbstractChartModel::YAxis;
 const auto Y2 = AbstractChartModel::Y2Axis;
-
-KOR::UnitVector vec(std::vector<double> values, const char * unit) {
-	return KOR::UnitVector(values.begin(), values.end(), KOR::Unit(unit));
-}
 
 const LineSeries * lineSeries(const Chart & chart, unsigned int i) {
 	return dynamic_cast<const LineSeries *>(chart.seriesAt(i));
@@ -79,42 +82,10 @@ const PLV::PlotCurve * curveOf(const Chart & chart, unsigned int i) {
 	return s == nullptr ? nullptr : s->curve();
 }
 
-/*! Counts the plot's real replots: every replot updates the axes, which tells each item
-	with scale interest the new scales. */
-class ReplotCounter : public QwtPlotItem {
-public:
-	ReplotCounter() { setItemInterest(QwtPlotItem::ScaleInterest, true); }
-	void draw(QPainter *, const QwtScaleMap &, const QwtScaleMap &, const QRectF &) const override {}
-	void updateScaleDiv(const QwtScaleDiv &, const QwtScaleDiv &) override { ++count; }
-	int count = 0;
-};
-
 /*! A model with two series (temperature left, humidity right) over hours. */
 void fillTwoSeries(LineSeriesContentModel & model) {
 	model.addDataSet(vec({0, 1, 2, 3}, "h"), vec({20, 21, 23, 22}, "C"), "Temperature");
 	model.addDataSet(vec({0, 1, 2, 3}, "h"), vec({50, 60, 70, 65}, "%"), "Humidity");
-}
-
-/*! Renders the chart into an image of its size. */
-QImage rendered(Chart & chart) {
-	QImage img(chart.size(), QImage::Format_ARGB32);
-	img.fill(Qt::white);
-	QwtPlotRenderer renderer;
-	renderer.renderTo(&chart, img);
-	return img;
-}
-
-/*! Number of pixels of the image close to a colour. */
-int pixelsOf(const QImage & img, const QColor & c, const QRect & region = QRect()) {
-	const QRect r = region.isNull() ? img.rect() : region;
-	int n = 0;
-	for (int y = r.top(); y <= r.bottom(); ++y)
-		for (int x = r.left(); x <= r.right(); ++x) {
-			const QColor p = img.pixelColor(x, y);
-			if (std::abs(p.red() - c.red()) < 40 && std::abs(p.green() - c.green()) < 40 && std::abs(p.blue() - c.blue()) < 40)
-				++n;
-		}
-	return n;
 }
 
 /*! A line model whose x axis has no unit. */
@@ -306,6 +277,7 @@ TEST(ChartDeletedModel, SeriesStayButNeverReadTheFreedArrays) {
 		model->addDataSet(vec({0, 1, 2, 3}, "h"), vec({20, 25, 21, 24}, "C"), "Temperature");
 		model->setSeriesData(red, 0, 5);
 		model->setData(false, 3);	// no legend: its icon shows the curve colour without data
+		model->setData(true, 15);	// the value tracker reads the curves under the mouse
 		chart.setModel(model.get());
 		ASSERT_GT(pixelsOf(rendered(chart), red), 20) << "the curve is drawn while the model lives";
 	}
@@ -327,6 +299,7 @@ TEST(ChartDeletedModel, SeriesStayButNeverReadTheFreedArrays) {
 	}
 	QCoreApplication::processEvents();
 	EXPECT_EQ(pixelsOf(chart.grab().toImage(), red), 0);
+	EXPECT_TRUE(chart.tracker()->currentRows().isEmpty());
 
 	// a later model binds as usual
 	LineSeriesContentModel next;
@@ -600,6 +573,40 @@ TEST(ChartDrawing, CurveColourAndCurrentTimeMarker) {
 	EXPECT_DOUBLE_EQ(chart.currentTimeMarker()->xValue(), 3600);
 	model.setData(false, 23);
 	EXPECT_EQ(chart.currentTimeMarker(), nullptr);
+}
+
+TEST(ChartDrawing, MissingValuesBreakACurveOverALengthAxis) {
+	LineSeriesContentModel model;
+	model.addDataSet(vec({0, 1, 2, 3, 4, 5, 6}, "m"), vec({1, 1, 1, NaN, 1, 1, 1}, "C"), "Profile");
+	model.addDataSet(vec({0, 1, 2, NaN, 4, 5, 6}, "m"), vec({1.5, 1.5, 1.5, 1.5, 1.5, 1.5, 1.5}, "C"), "Gap in x");
+	model.setSeriesData(QColor(Qt::red), 1, 5);
+	model.setSeriesData(QColor(Qt::red), 0, 5);
+	model.setData(false, 3);
+	const double ranges[2][2] = {{0, 6}, {0, 2}};
+	for (int p = 0; p < 2; ++p) {
+		const auto pos = static_cast<AbstractChartModel::AxisPosition>(p);
+		model.setAxisData(false, pos, 7);
+		model.setAxisData(ranges[p][0], pos, 4);
+		model.setAxisData(ranges[p][1], pos, 3);
+	}
+	Chart chart;
+	chart.resize(600, 300);
+	chart.setModel(&model);
+	const QImage img = rendered(chart);
+	// the first curve's row over x 0.2 .. 1.8 m and 4.2 .. 5.8 m; nothing at all over the gap
+	// 2.2 .. 3.8 m (without the NaN check the missing x draws lines across the canvas)
+	const QRect canvas = chart.canvas()->geometry();
+	const QRect cr = chart.canvas()->contentsRect();
+	const double pxPerMetre = (cr.width() - 1) / 6.0;
+	const int row = canvas.top() + cr.top() + (cr.height() - 1) / 2;
+	auto band = [&](double from, double to) {
+		return QRect(canvas.left() + cr.left() + static_cast<int>(from * pxPerMetre), row - 3,
+					 static_cast<int>((to - from) * pxPerMetre), 7);
+	};
+	EXPECT_GT(pixelsOf(img, QColor(Qt::red), band(0.2, 1.8)), 50);
+	const QRect gap = band(2.2, 3.8);
+	EXPECT_EQ(pixelsOf(img, QColor(Qt::red), QRect(gap.left(), canvas.top() + 2, gap.width(), canvas.height() - 4)), 0);
+	EXPECT_GT(pixelsOf(img, QColor(Qt::red), band(4.2, 5.8)), 50);
 }
 
 

@@ -15,6 +15,10 @@
 #include <tinyxml.h>
 
 #include <Plv_AbstractCartesianChartModel.h>
+#include <Plv_AbstractColorGridSeriesModel.h>
+#include <Plv_AbstractVectorFieldSeriesModel.h>
+
+#include <KOR_Unit.h>
 
 namespace PlotvaneTest {
 
@@ -35,6 +39,65 @@ public:
 	using PLV::AbstractCartesianChartModel::endChangeSeries;
 	using PLV::AbstractCartesianChartModel::clearCachedData;
 	using PLV::AbstractCartesianChartModel::pendingChanges;
+};
+
+/*! A colour grid over its own grid and values (x index fastest), axes in given units.
+	The series count can be set to something else than 1 for the failure paths.
+*/
+class GridModel : public PLV::AbstractColorGridSeriesModel {
+public:
+	GridModel(std::vector<double> xGrid, std::vector<double> yGrid, unsigned int nx, unsigned int ny,
+			  std::vector<double> values, const char * xUnit = "m", const char * yUnit = "m", const char * valueUnit = "C") :
+		PLV::AbstractColorGridSeriesModel(nullptr), m_xGrid(std::move(xGrid)), m_yGrid(std::move(yGrid)), m_nx(nx),
+		m_ny(ny), m_values(std::move(values))
+	{
+		setAxisData(KOR::Unit(xUnit).id(), XAxis, AxisUnit);
+		setAxisData(KOR::Unit(yUnit).id(), YAxis, AxisUnit);
+		setAxisData(KOR::Unit(valueUnit).id(), Y2Axis, AxisUnit);
+	}
+	int seriesCount() const override { return m_seriesCount; }
+	QVariant seriesData(int seriesIndex, int role) const override {
+		switch (role) {
+			case ColorGridXGrid:		return QVariant::fromValue<const double *>(m_xGrid.data());
+			case ColorGridXGridSize:	return static_cast<unsigned int>(m_xGrid.size());
+			case ColorGridYGrid:		return QVariant::fromValue<const double *>(m_yGrid.data());
+			case ColorGridYGridSize:	return static_cast<unsigned int>(m_yGrid.size());
+			case ColorGridXValueCount:	return m_nx;
+			case ColorGridYValueCount:	return m_ny;
+			case ColorGridValues:		return QVariant::fromValue<const double *>(m_values.data());
+			default:					return PLV::AbstractColorGridSeriesModel::seriesData(seriesIndex, role);
+		}
+	}
+	void calculateValueRange() override {}
+	std::vector<double> m_xGrid, m_yGrid;
+	unsigned int m_nx, m_ny;
+	std::vector<double> m_values;
+	int m_seriesCount = 1;
+};
+
+/*! A vector field over its own points, axes in m and the magnitude in W/m2. */
+class FieldModel : public PLV::AbstractVectorFieldSeriesModel {
+public:
+	FieldModel(std::vector<double> x, std::vector<double> y, std::vector<double> u, std::vector<double> v) :
+		PLV::AbstractVectorFieldSeriesModel(nullptr), m_x(std::move(x)), m_y(std::move(y)), m_u(std::move(u)), m_v(std::move(v))
+	{
+		setAxisData(KOR::Unit("m").id(), XAxis, AxisUnit);
+		setAxisData(KOR::Unit("m").id(), YAxis, AxisUnit);
+		setAxisData(KOR::Unit("W/m2").id(), Y2Axis, AxisUnit);
+	}
+	int seriesCount() const override { return 1; }
+	QVariant seriesData(int seriesIndex, int role) const override {
+		switch (role) {
+			case VectorFieldPointCount:	return static_cast<unsigned int>(m_x.size());
+			case VectorFieldXValues:	return QVariant::fromValue<const double *>(m_x.data());
+			case VectorFieldYValues:	return QVariant::fromValue<const double *>(m_y.data());
+			case VectorFieldUValues:	return QVariant::fromValue<const double *>(m_u.data());
+			case VectorFieldVValues:	return QVariant::fromValue<const double *>(m_v.data());
+			default:					return PLV::AbstractVectorFieldSeriesModel::seriesData(seriesIndex, role);
+		}
+	}
+	void calculateValueRange() override {}
+	std::vector<double> m_x, m_y, m_u, m_v;
 };
 
 /*! Fonts compare through a QFont::fromString round trip (the text differs between Qt versions). */
@@ -111,7 +174,11 @@ private:
 
 } // namespace PlotvaneTest
 
-/*! Readable texts in GoogleTest messages. */
+/*! Readable texts in GoogleTest messages (tests that also use the GUI test support, which
+	has its own, define PLOTVANE_TEST_GUI_PRINTTO first).
+*/
+#ifndef PLOTVANE_TEST_GUI_PRINTTO
 inline void PrintTo(const QString & s, std::ostream * os) { *os << '"' << s.toStdString() << '"'; }
+#endif
 
 #endif // PlotvaneTestSupportH

@@ -36,6 +36,9 @@
 #include <VallornGuiTestSupport.h>
 #include <VallornTestSupport.h>
 
+#define PLOTVANE_TEST_GUI_PRINTTO
+#include "PlotvaneTestSupport.h"
+
 namespace {
 
 const double NaN = std::numeric_limits<double>::quiet_NaN();
@@ -145,9 +148,9 @@ QwtPlot * colorGridChart(const GridData & g, QWidget * parent) {
 }
 
 /*! The heat flux -grad T of the colour grid's temperature on a point grid of 2 cm. */
-class HeatFluxModel : public PLV::AbstractVectorFieldSeriesModel {
+class HeatFluxModel : public PlotvaneTest::FieldModel {
 public:
-	HeatFluxModel() : PLV::AbstractVectorFieldSeriesModel(nullptr) {
+	HeatFluxModel() : PlotvaneTest::FieldModel({}, {}, {}, {}) {
 		for (int j = 0; j < 40; ++j)
 			for (int i = 0; i < 45; ++i) {
 				const double x = 0.01 + 0.02 * i, y = 0.01 + 0.02 * j;
@@ -159,19 +162,6 @@ public:
 				m_v.push_back(-dy);
 			}
 	}
-	int seriesCount() const override { return 1; }
-	QVariant seriesData(int seriesIndex, int role) const override {
-		switch (role) {
-			case VectorFieldPointCount:	return static_cast<unsigned int>(m_u.size());
-			case VectorFieldXValues:	return QVariant::fromValue<const double *>(m_x.data());
-			case VectorFieldYValues:	return QVariant::fromValue<const double *>(m_y.data());
-			case VectorFieldUValues:	return QVariant::fromValue<const double *>(m_u.data());
-			case VectorFieldVValues:	return QVariant::fromValue<const double *>(m_v.data());
-			default:					return PLV::AbstractVectorFieldSeriesModel::seriesData(seriesIndex, role);
-		}
-	}
-	void calculateValueRange() override {}
-	std::vector<double> m_x, m_y, m_u, m_v;
 };
 
 /*! The vector field of the model, configured from its roles as the chart does. */

@@ -150,7 +150,7 @@ void PlotTracker::drawTracker(QPainter * painter) const {
 	painter->setFont(m_titleFont);
 	painter->setPen(Qt::black);
 	painter->drawText(QRect(content.left(), content.top(), content.width(), tfm.height()),
-					  Qt::AlignLeft | Qt::AlignVCenter, m_title);
+					  m_titleAlignment, m_title);
 	if (m_layout->count() > 0) {
 		QRect rowsRect(content.left(), content.top() + tfm.height() + BOX_PADDING / 2, content.width(),
 					   content.height() - tfm.height() - BOX_PADDING / 2);

@@ -40,8 +40,9 @@ public:
 		LayoutItem(const TrackerRow & row, const QFont & font);
 		QSize sizeHint() const override;
 		QSize minimumSize() const override { return sizeHint(); }
-		QSize maximumSize() const override { return sizeHint(); }
-		Qt::Orientations expandingDirections() const override { return Qt::Orientations(); }
+		/*! Rows may grow to the width of their column. */
+		QSize maximumSize() const override { return QSize(QLAYOUTSIZE_MAX, QLAYOUTSIZE_MAX); }
+		Qt::Orientations expandingDirections() const override { return Qt::Horizontal; }
 		bool isEmpty() const override { return false; }
 		void setGeometry(const QRect & r) override { m_rect = r; }
 		QRect geometry() const override { return m_rect; }
@@ -68,6 +69,9 @@ public:
 	double borderRadius() const { return m_borderRadius; }
 	void setBackground(const QBrush & brush) { m_background = brush; }
 	QBrush background() const { return m_background; }
+	/*! Alignment of the title in the box (left and vertically centred by default). */
+	void setTitleAlignment(Qt::Alignment alignment) { m_titleAlignment = alignment; }
+	Qt::Alignment titleAlignment() const { return m_titleAlignment; }
 	void setTitleFont(const QFont & font) { m_titleFont = font; }
 	QFont titleFont() const { return m_titleFont; }
 	void setRowFont(const QFont & font) { m_rowFont = font; }
@@ -106,6 +110,7 @@ private:
 	double								m_borderRadius = 4;
 	QBrush								m_background{QColor(255, 255, 240, 230)};
 	QFont								m_titleFont;
+	Qt::Alignment						m_titleAlignment = Qt::AlignLeft | Qt::AlignVCenter;
 	QFont								m_rowFont;
 	int									m_columns = 1;
 	mutable std::unique_ptr<QwtDynGridLayout>	m_layout;
