@@ -51,10 +51,10 @@ void Edge::writeInfo(QTextStream & out) const {
 }
 
 
-SideCells sideCells(const MaterialAssignment & m, int direction, bool interactive) {
+SideCells sideCells(const MaterialAssignment & m, int direction) {
 	switch (direction) {
-		case ED_Top: return SideCells{m.m_xStart, m.m_xEnd, interactive ? m.m_yEnd : m.m_yStart};
-		case ED_Bottom: return SideCells{m.m_xStart, m.m_xEnd, interactive ? m.m_yStart : m.m_yEnd};
+		case ED_Top: return SideCells{m.m_xStart, m.m_xEnd, m.m_yEnd};
+		case ED_Bottom: return SideCells{m.m_xStart, m.m_xEnd, m.m_yStart};
 		case ED_Left: return SideCells{m.m_yStart, m.m_yEnd, m.m_xStart};
 		case ED_Right: return SideCells{m.m_yStart, m.m_yEnd, m.m_xEnd};
 		default: throw std::invalid_argument(MSG_NO_EDGE_DIRECTION);

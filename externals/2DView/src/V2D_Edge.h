@@ -63,11 +63,12 @@ struct SideCells {
 	int	m_fixed;
 };
 
-/*! The side d of the area as edge cells; Top and Bottom swap rows between the interactive
-	view and report mode. Throws std::invalid_argument "No edge direction given!" for
-	another direction.
+/*! The side d of the area as edge cells: Top at its last row, Bottom at its first, in the
+	interactive view and in report mode alike, so that an edge record names the same cells
+	in both (chains stored from the dialog find their edges in reports).
+	Throws std::invalid_argument "No edge direction given!" for another direction.
 */
-SideCells sideCells(const MaterialAssignment & m, int direction, bool interactive);
+SideCells sideCells(const MaterialAssignment & m, int direction);
 
 /*! Edge direction of an assignment location: Left 2, Right 4, Bottom 8, Top 1.
 	Throws std::runtime_error "Interface without direction!" for any other location.

@@ -289,12 +289,12 @@ TEST(Records, ValidityAndInformationTexts) {
 	V2D::MaterialAssignment(V2D::NameColor("Brick", QColor(200, 80, 40)), 0, 1, 2, 3).writeInfo(out);
 	out.flush();
 	EXPECT_TRUE(text.startsWith("### Material Assignment\nName: Brick\nColor: #c85028\n  xStart: 0\n"));
-	EXPECT_THROW(V2D::sideCells(single, 3, true), std::invalid_argument);
-	V2D::SideCells top = V2D::sideCells(V2D::MaterialAssignment(nc, 1, 2, 3, 5), V2D::ED_Top, true);
+	EXPECT_THROW(V2D::sideCells(single, 3), std::invalid_argument);
+	V2D::SideCells top = V2D::sideCells(V2D::MaterialAssignment(nc, 1, 2, 3, 5), V2D::ED_Top);
 	EXPECT_EQ(top.m_from, 1);
 	EXPECT_EQ(top.m_to, 3);
 	EXPECT_EQ(top.m_fixed, 5);
-	EXPECT_EQ(V2D::sideCells(V2D::MaterialAssignment(nc, 1, 2, 3, 5), V2D::ED_Top, false).m_fixed, 2);
+	EXPECT_EQ(V2D::sideCells(V2D::MaterialAssignment(nc, 1, 2, 3, 5), V2D::ED_Bottom).m_fixed, 2);
 }
 
 } // namespace
