@@ -1,6 +1,8 @@
 #include "V2D_GraphicsView2D.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include <QDebug>
 #include <QMouseEvent>
@@ -102,7 +104,10 @@ void GraphicsView2D::mousePressEvent(QMouseEvent * event) {
 
 void GraphicsView2D::mouseMoveEvent(QMouseEvent * event) {
 	if (m_rectZoomActive) {
-		m_rubberBand->setGeometry(QRect(m_rubberBandOrigin, event->pos()).normalized());
+		// as wide and high as the mouse moved (a QRect of two corners would count one more)
+		const QPoint p = event->pos();
+		m_rubberBand->setGeometry(QRect(QPoint(std::min(p.x(), m_rubberBandOrigin.x()), std::min(p.y(), m_rubberBandOrigin.y())),
+										QSize(std::abs(p.x() - m_rubberBandOrigin.x()), std::abs(p.y() - m_rubberBandOrigin.y()))));
 		event->accept();
 		return;
 	}
