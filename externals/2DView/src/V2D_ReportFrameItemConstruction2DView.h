@@ -40,6 +40,8 @@ public:
 private:
 	std::unique_ptr<DataCollection2D>	m_dataCollection;
 	std::unique_ptr<GraphicsScene2D>	m_scene;
+	double								m_labelPixels = 12;	///< height of chain labels on the device
+	bool								m_hasChains = false;
 };
 
 } // namespace V2D

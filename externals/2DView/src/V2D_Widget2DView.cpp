@@ -1,5 +1,6 @@
 #include "V2D_Widget2DView.h"
 
+#include <algorithm>
 #include <set>
 
 #include <QAction>
@@ -62,7 +63,8 @@ Widget2DView::Widget2DView(QWidget * parent) : QWidget(parent) {
 	m_sidePanel = new SidePanel(this);
 	m_sidePanel->setObjectName("widgetSidePanel");
 	m_sidePanel->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
-	m_sidePanel->setMinimumSize(100, 0);
+	// at least 100 pixels, and never narrower than its button texts
+	m_sidePanel->setMinimumSize(std::max(100, m_sidePanel->minimumSizeHint().width()), 0);
 	m_view = new GraphicsView2D(this);
 	m_view->setObjectName("graphicsView");
 	m_statusLine = new QLabel(this);
