@@ -141,3 +141,40 @@ TEST(ReportFrameItemConstruction2DView, SemanticBlockWithPng) {
 }
 
 } // namespace
+
+
+namespace {
+
+TEST(ReportFrameItemConstruction2DView, ChainLabelsInsideTheItem) {
+	QImage device(10, 10, QImage::Format_ARGB32);
+	V2D::ConstructionViewSetup2D s = smallSetup();
+	MeasurementChainElementInfo brick;
+	brick.m_xStart = 0; brick.m_yStart = 0; brick.m_xEnd = 3; brick.m_yEnd = 1;
+	MeasurementChainInfo vertical;
+	vertical.m_orientation = 2;
+	vertical.m_elements = {brick};
+	MeasurementChainInfo horizontal;
+	horizontal.m_elements = {brick};
+	s.m_viewSettings.m_measurementChains = {vertical, horizontal};
+	s.m_viewSettings.m_reportLabelScaleFactor = 1;
+	s.m_viewSettings.m_objectVisibilities = {{V2D::Hidden, V2D::Hidden, V2D::Hidden, V2D::Hidden, V2D::Hidden, V2D::Hidden}};
+	V2D::ReportFrameItemConstruction2DView item(s, &device, 400, 0, 0, false);
+	// the item is drawn into a larger image: nothing may fall outside its rectangle
+	QImage img(600, 400, QImage::Format_ARGB32);
+	img.fill(Qt::white);
+	{
+		QPainter p(&img);
+		item.drawItem(&p, QPointF(100, 100));
+	}
+	// labels left of the vertical chain and past the horizontal chain's ends are not cut
+	// off at the item's sides: white stays between them and the sides
+	auto cols = inkSpan(img, true);
+	auto rows = inkSpan(img, false);
+	ASSERT_GE(cols.first, 0);
+	EXPECT_GT(cols.first, 102);
+	EXPECT_LT(cols.second, 497);
+	EXPECT_GE(rows.first, 100);
+	EXPECT_LE(rows.second, 300);
+}
+
+} // namespace
