@@ -372,6 +372,29 @@ TEST(GraphicsScene2D, HiddenGridDrawsNothing) {
 }
 
 
+TEST(GraphicsScene2D, SceneRectangleHoldsTheContent) {
+	V2D::DataCollection2D dc(smallSetup(), true);
+	V2D::GraphicsScene2D scene(nullptr, &dc, true);
+	// no rectangle yet (no items, none set): the content's
+	scene.setObjectVisibilities({{V2D::Hidden, V2D::Hidden, V2D::Hidden, V2D::Hidden, V2D::Hidden, V2D::Hidden}});
+	scene.setSceneRect(QRectF());
+	ASSERT_TRUE(scene.sceneRect().isEmpty());
+	scene.updateSceneRect();
+	EXPECT_EQ(scene.sceneRect(), QRectF(0, 0, 400, 200));
+	// a wider current rectangle keeps its aspect ratio and holds the content in its middle
+	scene.setSceneRect(QRectF(0, 0, 800, 200));
+	scene.updateSceneRect();
+	EXPECT_EQ(scene.sceneRect(), QRectF(-200, 0, 800, 200));
+	// nothing to show: the rectangle stays
+	V2D::ConstructionViewSetup2D empty;
+	V2D::DataCollection2D none(empty, true);
+	V2D::GraphicsScene2D blank(nullptr, &none, true);
+	blank.setSceneRect(QRectF(5, 5, 10, 10));
+	blank.updateSceneRect();
+	EXPECT_EQ(blank.sceneRect(), QRectF(5, 5, 10, 10));
+}
+
+
 TEST(GraphicsScene2D, EmptyCollectionShowsNothingButReportsEmptySelection) {
 	V2D::ConstructionViewSetup2D s = smallSetup();
 	s.m_xSteps.clear();

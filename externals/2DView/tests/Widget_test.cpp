@@ -182,6 +182,10 @@ TEST_F(Widget, FailedExportLeavesExistingFileAsItWas) {
 		EXPECT_EQ(w.scene()->measurementChainProperties().m_labelFontSize, 11);
 	}
 	EXPECT_FALSE(w.exportToFile("  "));
+	// chosen in the export dialog, the failure is reported
+	const QString fresh = qs(sub + "/new.png");
+	EXPECT_EQ(exportWithDialog(fresh, PNG_FILTER), "The sketch could not be exported to '" + fresh + "'.");
+	EXPECT_FALSE(QFile::exists(fresh));
 }
 
 
