@@ -1,0 +1,161 @@
+/*	The windows of the sketch library on the 2D example, as a user sees them. With
+	VALLORN_SCREENSHOT_DIR set (scripts/gui-screenshots.sh) they are saved as pictures:
+	the sketch dialog with areas, two chains and the side panel, the style dialog, and a
+	report page with the sketch item.
+*/
+#include <gtest/gtest.h>
+
+#include <QFont>
+#include <QImage>
+#include <QLabel>
+#include <QPainter>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <VallornGuiTestSupport.h>
+#include <VALLORN_Project.h>
+
+#include "V2D_AssignmentStyleDialog.h"
+#include "V2D_GraphicsScene2D.h"
+#include "V2D_GraphicsView2D.h"
+#include "V2D_ItemLook.h"
+#include "V2D_ReportFrameItemConstruction2DView.h"
+#include "V2D_Sketch2DDialog.h"
+#include "V2D_Widget2DView.h"
+
+namespace {
+
+V2D::ConstructionViewSetup2D exampleSetup() {
+	VALLORN::Project p;
+	p.readXML(VALLORN_EXAMPLES_DIR "/Section2D/Section2D.v6p", false);
+	V2D::ConstructionViewSetup2D s(&p, false);	// the material ranges of the file, named by the chains
+	s.setInterfaceColors({{"Outside", QColor(30, 90, 200)}, {"Inside", QColor(200, 40, 40)}});
+	s.setInitialConditionColors({{"Initial temperature", QColor(255, 150, 0)}});
+	s.setOutputColors({{"Surface temperature inside", QColor(0, 150, 0)},
+					   {"Surface relative humidity inside", QColor(0, 120, 200)}});
+	for (const VALLORN::Assignment & a : s.assignments(VALLORN::Assignment::AT_Output)) {
+		s.m_outputQuantityTexts[QString::fromStdString(a.m_reference)] = "Temperature";
+		s.m_outputUnitTexts[QString::fromStdString(a.m_reference)] = "C";
+	}
+	return s;
+}
+
+
+MeasurementChainInfo chain(int orientation, std::vector<std::array<int, 4>> ranges) {
+	MeasurementChainInfo c;
+	c.m_orientation = orientation;
+	for (auto r : ranges) {
+		MeasurementChainElementInfo e;
+		e.m_xStart = r[0]; e.m_yStart = r[1]; e.m_xEnd = r[2]; e.m_yEnd = r[3];
+		c.m_elements.push_back(e);
+	}
+	return c;
+}
+
+
+ConstructionViewSettings exampleSettings() {
+	ConstructionViewSettings s;
+	s.m_objectVisibilities = {{V2D::Visible, V2D::Visible, V2D::Visible, V2D::Hidden, V2D::Hidden, V2D::Visible}};
+	s.m_gridVisible = true;
+	s.m_gridColor = QColor(215, 215, 215);
+	s.m_measurementChains = {
+		chain(1, {{0, 0, 3, 17}, {4, 0, 13, 17}, {14, 0, 21, 5}, {22, 0, 25, 17}}),
+		chain(2, {{14, 0, 21, 5}, {14, 6, 21, 17}})};
+	for (const char * field : {"Temperature field", "Relative humidity field", "Moisture mass density field",
+							   "Moisture mass total"}) {
+		V2D::AreaStyle hidden;
+		hidden.m_visible = false;
+		s.m_outputStyles[field] = hidden;
+	}
+	V2D::AreaStyle surface;
+	surface.m_color = QColor(0, 150, 0);
+	surface.m_alpha = 140;
+	surface.m_brush = Qt::FDiagPattern;
+	s.m_outputStyles["Surface temperature inside"] = surface;
+	return s;
+}
+
+
+TEST(Screenshots, SketchDialogOnTheExample) {
+	V2D::Sketch2DDialog dlg;
+	dlg.setConstructionViewSetup(exampleSetup());
+	dlg.setSettings(exampleSettings());
+	dlg.setSidePanelVisible(true);
+	dlg.resize(1250, 720);
+	dlg.show();
+	ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+	ASSERT_EQ(dlg.measurementChains().size(), 2u);
+	int chains = 0, areas = 0;
+	for (QGraphicsItem * i : dlg.viewWidget()->scene()->items()) {
+		chains += i->type() == V2D::CHAIN_ITEM_TYPE;
+		areas += i->type() == V2D::AREA_ITEM_TYPE && i->isVisible();
+	}
+	EXPECT_EQ(chains, 2);
+	EXPECT_GE(areas, 1);
+	// select a material, as a user would before making a chain
+	QPoint p = dlg.viewWidget()->view()->mapFromScene(QPointF(60, 300));
+	QTest::mouseClick(dlg.viewWidget()->view()->viewport(), Qt::LeftButton, Qt::NoModifier, p);
+	dlg.viewWidget()->onFullScreen();
+	QTest::qWait(50);
+	VallornGuiTest::screenshot(&dlg, "2DView_Sketch2DDialog");
+}
+
+
+TEST(Screenshots, StyleDialog) {
+	V2D::ConstructionViewSetup2D s = exampleSetup();
+	V2D::AssignmentStyleDialog dlg;
+	QStringList outputs;
+	for (const VALLORN::Assignment & a : s.assignments(VALLORN::Assignment::AT_Output))
+		outputs << QString::fromStdString(a.m_reference);
+	outputs.sort();
+	dlg.setOutputStyles(outputs, s.m_outputQuantityTexts, s.m_outputUnitTexts, s.m_outputColors,
+						exampleSettings().m_outputStyles);
+	dlg.setSourceStyles({}, {}, {});
+	dlg.setInitialStyles({"Initial temperature", "Initial relative humidity"}, s.m_initialConditionColors, {});
+	dlg.show();
+	ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+	dlg.tree(0)->topLevelItem(1)->setSelected(true);
+	dlg.tree(0)->topLevelItem(3)->setSelected(true);
+	EXPECT_EQ(dlg.tree(0)->topLevelItemCount(), outputs.size());
+	VallornGuiTest::screenshot(&dlg, "2DView_AssignmentStyleDialog");
+}
+
+
+TEST(Screenshots, ReportItemOnAPage) {
+	// an A4 page at 96 dpi with a heading, the sketch item and a caption
+	QImage page(794, 1123, QImage::Format_ARGB32);
+	page.fill(Qt::white);
+	V2D::ConstructionViewSetup2D s = exampleSetup();
+	s.m_viewSettings = exampleSettings();
+	s.m_viewSettings.m_gridVisible = false;
+	s.m_viewSettings.m_reportLabelScaleFactor = 0.6;	// labels of about 15 pixels on this 96 dpi page
+	s.m_reportHeight = 700;
+	V2D::HighlightArea frost;
+	frost.m_name = "Frost";
+	frost.m_xStart = 0; frost.m_yStart = 0; frost.m_xEnd = 3; frost.m_yEnd = 17;
+	frost.m_style.m_color = QColor(0, 180, 255);
+	frost.m_style.m_brush = Qt::DiagCrossPattern;
+	s.m_highlightAreas = {frost};
+	V2D::ReportFrameItemConstruction2DView item(s, &page, 674, 0, 0, false);
+	{
+		QPainter p(&page);
+		QFont f = p.font();
+		f.setPixelSize(22);
+		f.setBold(true);
+		p.setFont(f);
+		p.drawText(QPointF(60, 80), "Construction");
+		f.setPixelSize(13);
+		f.setBold(false);
+		p.setFont(f);
+		item.drawItem(&p, QPointF(60, 110));
+		p.drawText(QPointF(60, 110 + item.currentRect().height() + 24), "Figure 1: Section of the wall with two measurement chains.");
+	}
+	QLabel label;
+	label.setPixmap(QPixmap::fromImage(page));
+	label.resize(page.size());
+	label.show();
+	ASSERT_TRUE(QTest::qWaitForWindowExposed(&label));
+	VallornGuiTest::screenshot(&label, "2DView_ReportPage");
+}
+
+} // namespace
