@@ -47,6 +47,12 @@ int projectStartYear() {
 }
 
 
+const std::vector<VALLORN::ClimateCond> * climateConditions() {
+	VALLORN::Project * project = openProject();
+	return project == nullptr ? nullptr : &project->conditions.climateConditions;
+}
+
+
 KOR::Path replacePathPlaceholders(const KOR::Path & path) {
 	if (!path.hasPlaceholder())
 		return path;

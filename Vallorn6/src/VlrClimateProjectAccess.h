@@ -7,7 +7,13 @@
 
 #include <QString>
 
+#include <vector>
+
 #include <KOR_Path.h>
+
+namespace VALLORN {
+	class ClimateCond;
+}
 
 namespace VlrClimateProjectAccess {
 
@@ -16,6 +22,9 @@ QString projectFile();
 
 /*! Calendar year in which the project's simulation starts; 2007 without project or value. */
 int projectStartYear();
+
+/*! The project's climate conditions; nullptr without project. */
+const std::vector<VALLORN::ClimateCond> * climateConditions();
 
 /*! The path with its leading placeholder resolved: the project's own placeholders, the
 	directories of the settings and "Project Directory" (directory of the project file). A path
