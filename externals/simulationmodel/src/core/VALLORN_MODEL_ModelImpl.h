@@ -69,6 +69,7 @@
 #include "VALLORN_MODEL_Directories.h"
 #include "VALLORN_MODEL_ElementData.h"
 #include "VALLORN_MODEL_OutputData.h"
+#include "VALLORN_MODEL_Salts.h"
 #include "VALLORN_MODEL_AbstractModuleBE.h"
 #include "VALLORN_MODEL_ModuleModelInterface.h"
 #include "VALLORN_MODEL_QuantityDescription.h"
@@ -172,8 +173,10 @@ public:
 	*/
 	void addBoundaryFluxQuantities();
 	/*! Salt model set-up: nothing when the balance-equation module identifier lacks "Salt"
-		(case ignored). Otherwise throws KOR::Exception ("[Salts::init]") under "Salt module
-		initialization failed.": the salt database is not part of this build.
+		(case ignored). Otherwise prepares salts (Salts::init, KOR::Exception "[Salts::init]"
+		under "Salt module initialization failed."), adds the quantity definitions of the
+		salt species and, when an output grid exists, the salt outputs over the whole
+		construction to the project.
 	*/
 	void setupSaltModel();
 	/*! Creates and checks the balance-equation module; sets balanceEquationCount, the ids, their
@@ -266,7 +269,8 @@ public:
 	*/
 	void assignSchedule();
 	/*! Salt solutions of the initial conditions. Nothing to do without salt balance; with a salt
-		balance throws KOR::Exception ("[Salts::initSolutions]"), not available in this build.
+		balance the reference of every SolutionMass and SolutionContent initial condition is read
+		as the molality of the dissolved salt. Throws KOR::Exception ("[Salts::initSolutions]").
 	*/
 	void initSaltSolutions();
 	/*! Material layers of a one-dimensional construction along x or y (empty otherwise): runs of
@@ -416,6 +420,8 @@ public:
 	std::vector<MM::Material>		materials;
 	/*! The VOC data of the pollutant balance, prepared by setupPollutants(); empty otherwise. */
 	POM::PollutantModule			pollutantModule;
+	/*! The salt sub-model of the salt balance, prepared by setupSaltModel(); empty otherwise. */
+	Salts							salts;
 	/*! Element table: entry n holds element n; never resized after the discretisation. */
 	std::vector<ElementData>		elements;
 	/*! Side table: entry n holds side n; never resized after the discretisation. */

@@ -14,6 +14,7 @@
 #include "VALLORN_MODEL_ModuleBEHeatAir.h"
 #include "VALLORN_MODEL_ModuleBEHeatMoisture.h"
 #include "VALLORN_MODEL_ModuleBEMoisture.h"
+#include "VALLORN_MODEL_ModuleBEHeatMoistureSalt.h"
 #include "VALLORN_MODEL_ModuleBEPollutant.h"
 #include "VALLORN_MODEL_ModuleBCFluxAirConvection.h"
 #include "VALLORN_MODEL_ModuleBCFluxHeatConduction.h"
@@ -22,6 +23,7 @@
 #include "VALLORN_MODEL_ModuleBCFluxRain.h"
 #include "VALLORN_MODEL_ModuleBCFluxRainEnthalpy.h"
 #include "VALLORN_MODEL_ModuleBCFluxShortWaveRadiation.h"
+#include "VALLORN_MODEL_ModuleBCFluxSolutionContact.h"
 #include "VALLORN_MODEL_ModuleBCFluxVaporDiffusion.h"
 #include "VALLORN_MODEL_ModuleBCFluxVOCDiffusion.h"
 #include "VALLORN_MODEL_ModuleBCFluxWaterContact.h"
@@ -31,6 +33,7 @@
 #include "VALLORN_MODEL_ModuleFluxHeatConduction.h"
 #include "VALLORN_MODEL_ModuleFluxLiquidConvection.h"
 #include "VALLORN_MODEL_ModuleFluxMoistureEnthalpy.h"
+#include "VALLORN_MODEL_ModuleFluxSaltTransport.h"
 #include "VALLORN_MODEL_ModuleFluxVaporDiffusion.h"
 #include "VALLORN_MODEL_ModuleFluxVOCDiffusion.h"
 #include "VALLORN_MODEL_ModuleSourceEnergy.h"
@@ -44,6 +47,7 @@
 #include "VALLORN_MODEL_ModuleSourceGroundWaterFlow.h"
 #include "VALLORN_MODEL_ModuleSourceRainPenetration.h"
 #include "VALLORN_MODEL_ModuleSourceWaterConvection.h"
+#include "VALLORN_MODEL_ModuleSourceSaltCrystallization.h"
 
 namespace VALLORN_MODEL {
 
@@ -88,6 +92,7 @@ AbstractModuleBE * ModuleRegistry::createModuleBE(const std::string & identifier
 	else if (identifier == "BEHeatMoistureAnisotropic")	m = new ModuleBEHeatMoistureAnisotropic;
 	else if (identifier == "BEHeatAirMoistureAnisotropic")
 		m = static_cast<ModuleBEHeatMoistureAnisotropic *>(new ModuleBEHeatAirMoistureAnisotropic);
+	else if (identifier == "BEHeatMoistureSalt")		m = new ModuleBEHeatMoistureSalt;
 	else if (identifier == "BEPollutant")				m = new ModuleBEPollutant;
 	else
 		throw KOR::Exception(KOR::FormatText(UNKNOWN_BE).arg(identifier), FUNC_ID);
@@ -109,6 +114,7 @@ AbstractModuleFlux * ModuleRegistry::createModuleFlux(const std::string & identi
 	else if (identifier == "FluxVaporDiffusionAnisotropic")		m = new ModuleFluxVaporDiffusionAnisotropic;
 	else if (identifier == "FluxLiquidConvectionAnisotropic")	m = new ModuleFluxLiquidConvectionAnisotropic;
 	else if (identifier == "FluxVOCDiffusion")					m = new ModuleFluxVOCDiffusion;
+	else if (identifier == "FluxSaltTransport")					m = new ModuleFluxSaltTransport;
 	else if (identifier == "BCFluxHeatConduction")				m = new ModuleBCFluxHeatConduction;
 	else if (identifier == "BCFluxVaporDiffusion")				m = new ModuleBCFluxVaporDiffusion;
 	else if (identifier == "BCFluxWaterContact")				m = new ModuleBCFluxWaterContact;
@@ -122,6 +128,7 @@ AbstractModuleFlux * ModuleRegistry::createModuleFlux(const std::string & identi
 	else if (identifier == "BCFluxRain")						m = new ModuleBCFluxRain;
 	else if (identifier == "BCFluxRainEnthalpy")				m = new ModuleBCFluxRainEnthalpy;
 	else if (identifier == "BCFluxVOCDiffusion")				m = new ModuleBCFluxVOCDiffusion;
+	else if (identifier == "BCFluxSolutionContact")				m = new ModuleBCFluxSolutionContact;
 	else
 		throw KOR::Exception(KOR::FormatText(UNKNOWN_FLUX).arg(identifier), FUNC_ID);
 	return checked(m, identifier, FUNC_ID);
@@ -142,6 +149,7 @@ AbstractModuleSource * ModuleRegistry::createModuleSource(const std::string & id
 	else if (identifier == "SourceGroundWaterFlow")		m = new ModuleSourceGroundWaterFlow;
 	else if (identifier == "SourceRainPenetration")		m = new ModuleSourceRainPenetration;
 	else if (identifier == "SourceWaterConvection")		m = new ModuleSourceWaterConvection;
+	else if (identifier == "SourceSaltCrystallization")	m = new ModuleSourceSaltCrystallization;
 	else
 		throw KOR::Exception(KOR::FormatText(UNKNOWN_SOURCE).arg(identifier), FUNC_ID);
 	return checked(m, identifier, FUNC_ID);
