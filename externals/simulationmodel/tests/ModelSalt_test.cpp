@@ -2,9 +2,8 @@
 	balance passes the steps untouched; the salt set-up reads the salt database into
 	one library per thread, registers the species' quantities, generates the salt
 	outputs and turns salt initial conditions into solutions, and stops with a clear
-	error for bad settings; a combined pollutant balance stops with a clear error,
-	because this build does not have it; the pollutant balance on its own maps the
-	project's materials onto the VOC database.
+	error for bad settings; every pollutant balance maps the project's materials onto
+	the VOC database.
 */
 #include <filesystem>
 #include <fstream>
@@ -255,21 +254,21 @@ TEST(ModelSaltTest, SaltOutputsNeedAnOutputGrid) {
 
 
 TEST(ModelSaltTest, PollutantBalanceGetsClearError) {
-	struct Case { const char * database; const char * voc; const char * message; };
+	struct Case { const char * database; const char * voc; const char * message; const char * funcId; };
 	const Case cases[] = {
-		{ "",				"",				"Missing VOC/pollutant database filename." },
-		{ "",				"Toluene",		"Missing VOC/pollutant database filename." },
-		{ "/data/voc.db",	"",				"Missing VOC ID string." },
-		{ "/data/voc.db",	"Toluene",		"The pollutant model is not available in this version of the solver." },
+		{ "",				"",				"Missing VOC/pollutant database filename.", "[Pollutants::init]" },
+		{ "",				"Toluene",		"Missing VOC/pollutant database filename.", "[Pollutants::init]" },
+		{ "/data/voc.db",	"",				"Missing VOC ID string.", "[Pollutants::init]" },
+		{ "/data/voc.db",	"Toluene",		"Couldn't open database '/data/voc.db'.", "[PollutantModule::readDatabase]" },
 	};
 	for (const Case & c : cases) {
 		SCOPED_TRACE(std::string(c.database) + " / " + c.voc);
 		ModelImpl m;
-		m.project.init.balanceEquationModule = "BEHeatMoisturePollutant";
+		m.project.init.balanceEquationModule = "BEHeatPollutant";
 		m.project.init.modelSettingsVOC.m_vocDatabase = KOR::Path(c.database);
 		m.project.init.modelSettingsVOC.m_vocID = c.voc;
 		VallornTest::CapturingMessageHandler capture;
-		VallornTest::expectKORException([&]() { m.setupPollutants(); }, c.message, "[Pollutants::init]");
+		VallornTest::expectKORException([&]() { m.setupPollutants(); }, c.message, c.funcId);
 		ASSERT_FALSE(capture.entries.empty());
 		EXPECT_EQ(capture.entries.front().text, "Setting up pollutant module\n");
 	}
@@ -279,7 +278,7 @@ TEST(ModelSaltTest, PollutantBalanceGetsClearError) {
 /*	The pollutant balance on its own reads the VOC database and maps every material reference:
 	two references mapped to one database material both get its index, an unmapped one is
 	VOC-tight with a warning; a mapped porous material without open porosity is rejected, as
-	its gas phase would have no volume; the combined pollutant balances are not available.
+	its gas phase would have no volume; the combined pollutant balances are set up alike.
 */
 TEST(ModelSaltTest, PollutantSetupMapsEveryMaterial) {
 	const std::string database =
@@ -299,9 +298,9 @@ TEST(ModelSaltTest, PollutantSetupMapsEveryMaterial) {
 		{ "BEPollutant",		0.4,	nullptr },
 		{ "BEPollutant",		0,		"Material 'Wall B' is mapped to VOC data but has no open porosity THETA_POR > 0, "
 										"which the pollutant model needs for its gas phase." },
-		{ "BEHeatPollutant",	0.4,	"The pollutant model is not available in this version of the solver." },
-		{ "BEAirPollutant",		0.4,	"The pollutant model is not available in this version of the solver." },
-		{ "BEHeatAirPollutant",	0.4,	"The pollutant model is not available in this version of the solver." },
+		{ "BEHeatPollutant",	0.4,	nullptr },
+		{ "BEAirPollutant",		0.4,	nullptr },
+		{ "BEHeatAirPollutant",	0.4,	nullptr },
 	};
 	for (const Case & c : cases) {
 		SCOPED_TRACE(std::string(c.module) + " / " + std::to_string(c.porosityOfSecond));

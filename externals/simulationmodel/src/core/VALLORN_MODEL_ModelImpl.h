@@ -193,8 +193,7 @@ public:
 	*/
 	void setupMaterials();
 	/*! Pollutant model set-up (balance equation modules with "Pollutant"), after the materials.
-		Checks the VOC database path and VOC ID; the pollutant balance combined with other balances
-		is not part of this build (KOR::Exception). Otherwise reads the VOC database, maps every
+		Checks the VOC database path and VOC ID, reads the VOC database, maps every
 		material reference through the VOC settings' material mapping (unmapped materials are
 		VOC-tight, with a warning), prepares pollutantModule for the VOC and the mapped database
 		materials and fills m_vocMaterialIndex for every mapped material. Rejects mapped porous

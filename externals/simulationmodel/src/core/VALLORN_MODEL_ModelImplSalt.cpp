@@ -3,11 +3,9 @@
 	A project without salt and pollutant balance passes these steps without any
 	effect. With a salt balance the salt sub-model reads the salt database into one
 	library per thread, registers the quantities of its species, generates its
-	outputs and turns the salt initial conditions into solution definitions. Of the
-	pollutant balances only the pollutant balance on its own is built: a project
-	that asks for a combined pollutant balance is checked for its model settings
-	and then stops with an error that says so, instead of running without the
-	balance it asked for.
+	outputs and turns the salt initial conditions into solution definitions. With a
+	pollutant balance the pollutant sub-model reads the VOC database and maps the
+	project's materials onto its material data.
 */
 #include "VALLORN_MODEL_ModelImpl.h"
 
@@ -35,15 +33,11 @@ static const char * const MSG_SOLUTION_CREATED		= "Created solution '%1' from in
 static const char * const MSG_SETTING_UP_POLLUTANT	= "Setting up pollutant module\n";
 static const char * const MSG_MISSING_VOC_DATABASE	= "Missing VOC/pollutant database filename.";
 static const char * const MSG_MISSING_VOC_ID		= "Missing VOC ID string.";
-static const char * const MSG_POLLUTANT_NOT_AVAILABLE = "The pollutant model is not available in this version of the solver.";
 static const char * const MSG_READING_VOC_DATABASE	= "Reading pollutant database '%1'.\n";
 static const char * const MSG_VOC_DATABASE_READ		= "VOC database read with %1 VOCs, %2 materials\n";
 static const char * const MSG_MATERIAL_NOT_MAPPED	= "Material '%1' is not mapped to any dataset in VOC database. Hence, it is considered VOC-tight.";
 static const char * const MSG_VOC_INIT_FAILED		= "%1\nError preparing VOC/pollutant data base for calculation.";
 static const char * const MSG_VOC_NO_POROSITY		= "Material '%1' is mapped to VOC data but has no open porosity THETA_POR > 0, which the pollutant model needs for its gas phase.";
-
-// The balance-equation module of the pollutant model in this build.
-static const char * const POLLUTANT_MODULE			= "BEPollutant";
 
 // Text of the balance-equation module identifier that selects the salt model.
 static const char * const SALT_MODULE_TEXT			= "Salt";
@@ -121,9 +115,6 @@ void ModelImpl::setupPollutants() {
 		throw KOR::Exception(MSG_MISSING_VOC_DATABASE, FUNC_ID);
 	if (settings.m_vocID.empty())
 		throw KOR::Exception(MSG_MISSING_VOC_ID, FUNC_ID);
-	// only the pollutant balance on its own is part of this build
-	if (project.init.balanceEquationModule != POLLUTANT_MODULE)
-		throw KOR::Exception(MSG_POLLUTANT_NOT_AVAILABLE, FUNC_ID);
 
 	KOR::IndentationGuard indent;
 	KOR::message(KOR::FormatText(MSG_READING_VOC_DATABASE).arg(settings.m_vocDatabase.str()), KOR::MSG_PROGRESS, FUNC_ID, 1);
