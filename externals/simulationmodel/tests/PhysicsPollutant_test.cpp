@@ -318,3 +318,62 @@ TEST(PhysicsPollutant, AirFlowCarriesVOCThroughTheBoard) {
 	for (unsigned int i = 0; i < n; ++i)
 		EXPECT_NEAR(c[i], cIn, 0.01*cIn) << i;
 }
+
+
+/*	The board of emissionProject() (Bi 5) emitting into a room of 2.5 m of well-mixed air that is
+	replaced by clean air twice an hour: at every step the VOC in board and room changes by the
+	air-change load alone, and the emission keeps the room concentration below that of the board's
+	pores.
+*/
+TEST(PhysicsPollutant, VentilatedRoomLosesOnlyWhatTheAirChangeRemoves) {
+	ModelRun run;
+	Project p = emissionProject(run, 5.0);
+	const unsigned int n = static_cast<unsigned int>(p.xSteps.size());
+	p.materials += run.material("Room air", "Air.m6", materialText("Room air", "AIR",
+		"[STORAGE_BASE_PARAMETERS]\n  RHO                      = 1.205 kg/m3\n  CE                       = 1006 J/kgK\n"
+		"  THETA_POR                = 0.999 m3/m3\n  THETA_EFF                = 0.999 m3/m3\n\n"
+		"[TRANSPORT_BASE_PARAMETERS]\n  LAMBDA                   = 0.025 W/mK\n  MEW                      = 1 -\n"
+		"  KG                       = 1e-3 s\n"));
+	p.initSections = KOR::replaceText(p.initSections, "<MaterialMapping>Board==Board</MaterialMapping>",
+		"<MaterialMapping>Board==Board</MaterialMapping><MaterialMapping>Room air==Air</MaterialMapping>", KOR::RM_REPLACE_ALL);
+	// the room at the board's surface (left), the surface exchange replaced by the room air
+	p.xSteps.insert(p.xSteps.begin(), 2.5);
+	p.interfaces.clear();
+	p.boundaryConditions.clear();
+	p.climateConditions = constantClimate("Rate", "FluidChangeRate", 2, "1/h");
+	p.fieldConditions = "<FieldCondition name=\"Ventilation\" type=\"AirChange\"><CCReference type=\"FluidChangeRate\">Rate"
+		"</CCReference></FieldCondition>";
+	p.assignments = assignment("Material", "Element", "Room air", 0, 0, 0, 0) +
+					assignment("Material", "Element", "Board", 1, 0, n, 0) +
+					assignment("FieldCondition", "Element", "Ventilation", 0, 0, 0, 0) +
+					assignment("InitialCondition", "Element", "VOC0", 1, 0, n, 0);
+	p.outputFiles.clear();
+
+	double worst = 0, removed = 0;
+	unsigned int steps = 0;
+	auto check = [&](double t, const double * y) {
+		VALLORN_MODEL::ModelImpl & m = run.model();
+		m.setTime(t);
+		m.setY(y);
+		ASSERT_EQ(m.ydot(nullptr), 0);
+		const unsigned int load = m.resolveQuantityIndex(KOR::Quantity(KOR::Quantity::QT_SOURCE, "VOCLoadAirChange"));
+		const unsigned int exchange = m.resolveQuantityIndex(KOR::Quantity(KOR::Quantity::QT_SOURCE, "VOCAdsorptionRate"));
+		const unsigned int intrinsic = run.stateSlot("IntrinsicVOCDensity");
+		double change = 0, sources = 0, gross = 0;
+		for (const VALLORN_MODEL::ElementData & e : m.elements) {
+			change += e.V*(m.m_ydot[2*e.n] + m.m_ydot[2*e.n + 1]);
+			sources += e.V*m.elementSources[e.n][load];
+			gross += e.V*(std::fabs(m.elementSources[e.n][exchange]) + std::fabs(m.m_ydot[2*e.n]));
+		}
+		gross += std::fabs(sources);
+		worst = std::max(worst, std::fabs(change - sources)/gross);
+		removed = std::min(removed, sources);
+		// the room's air is never richer than the pores at the board's surface
+		EXPECT_LE(m.elementStates[0][intrinsic], m.elementStates[1][intrinsic]*(1 + 1e-9));
+		++steps;
+	};
+	ASSERT_TRUE(run.run(p, check));
+	EXPECT_GT(steps, 10u);
+	EXPECT_LT(worst, 1e-10);
+	EXPECT_LT(removed, 0);
+}
