@@ -8,19 +8,6 @@
 namespace VALLORN_MODEL {
 
 namespace {
-const char * const INITIAL_CONDITIONS_FAILED = "Error computing initial conditions in element #%1.";
-
-/*! Runs the initial-condition steps and wraps their errors with the element number. */
-template <typename F>
-void initialConditionsNamingElement(unsigned int element, const char * funcId, F steps) {
-	try {
-		steps();
-	}
-	catch (KOR::Exception & ex) {
-		throw KOR::Exception(ex, KOR::FormatText(INITIAL_CONDITIONS_FAILED).arg(element), funcId);
-	}
-}
-
 /*! Dry air permeability of the element's material, 0 for AIR_TIGHT. */
 double dryAirPermeability(unsigned int element) {
 	const MM::Material & mat = *(*moduleModel()->m_elementTable)[element].mat;

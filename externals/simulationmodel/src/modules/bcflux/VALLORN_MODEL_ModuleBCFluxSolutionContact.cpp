@@ -43,17 +43,7 @@ inline bool verbose(int level) {
 void ModuleBCFluxSolutionContact::prepareCalculations(unsigned int side) {
 	const char * const FUNC_ID = "[ModuleBCFluxSolutionContact::prepareCalculations]";
 	for (const BC * bc : sideBoundaryConds((*moduleModel()->m_sideTable)[side], BC::C_SolutionContact)) {
-		switch (bc->m_kind) {
-			case BC::K_SurfaceValue :
-			case BC::K_HydrostaticProfile :
-				requireBoundaryCondClimateReference(FUNC_ID, *bc, CC::C_PressureHead);
-				break;
-			case BC::K_ImposedFlux :
-				requireBoundaryCondClimateReference(FUNC_ID, *bc, CC::C_WaterFlux);
-				break;
-			default :
-				throwInvalidBoundaryCondKind(FUNC_ID, *bc);
-		}
+		requireLiquidContactReferences(FUNC_ID, *bc);
 		requireBoundaryCondClimateReference(FUNC_ID, *bc, CC::C_Temperature);
 		requireBoundaryCondClimateReference(FUNC_ID, *bc, CC::C_SolutionConcentration);
 	}
