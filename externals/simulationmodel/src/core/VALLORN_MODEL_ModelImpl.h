@@ -141,7 +141,7 @@ public:
 	static void printVersionStrings();
 
 	/*! Names of the output quantities a project offers: a temporary model of the project runs
-		the set-up of balance equations, modules and quantities and yields the names of its
+		the set-up of the salt model (with a salt balance), balance equations, modules and quantities and yields the names of its
 		quantities and the summation flux of every balance equation (sorted, no duplicates).
 		The current model (currentModel and the modules' current model) is the one it was
 		before on return, also when the set-up throws; its exceptions pass unchanged.
