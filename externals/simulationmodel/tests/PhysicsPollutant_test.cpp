@@ -187,15 +187,17 @@ TEST(PhysicsPollutant, BoardEmissionFollowsCrank) {
 }
 
 
-/*	The emission run with one and with four threads: the element loops write disjoint data, so
-	the results agree to the last bit.
+/*	The emission run with one and with four threads (the model's minimum of elements per thread
+	set to 1, so that the teams really run): the element loops write disjoint data, so the
+	results agree to the last bit.
 */
 TEST(PhysicsPollutant, ThreadCountDoesNotChangeTheEmission) {
 	std::vector<double> results[2];
 	for (unsigned int k = 0; k < 2; ++k) {
 		ModelRun run;
 		run.m_threads = k == 0 ? 1 : 4;
-		ASSERT_TRUE(run.run(emissionProject(run, 5.0)));
+		ASSERT_TRUE(run.run(emissionProject(run, 5.0), nullptr,
+							[](VALLORN_MODEL::ModelImpl & m) { m.minElementsPerThread = 1; }));
 		for (const char * output : { "gas", "adsorbed" }) {
 			std::unique_ptr<MORVA::Morva> f = run.result(output);
 			const std::vector<double> v = run.valuesAt(*f, duration);
