@@ -7,8 +7,13 @@
 	- Uptake of a salt solution through a surface in contact with it: the water and salt in the
 	  sample change by the boundary fluxes alone.
 	- The drying run with one and with four threads gives the same results.
+	- An evaluation of the salt model (states, fluxes, sources) allocates no memory: this test
+	  program counts the allocations of the global allocation functions.
 */
+#include <atomic>
 #include <cmath>
+#include <cstdlib>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -22,6 +27,23 @@
 #include "PhysicsTestSupport.h"
 
 using namespace PhysicsTest;
+
+namespace {
+std::atomic<long> g_allocations(0);
+}
+
+// the replacement functions pair malloc and free themselves
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void * operator new(std::size_t n) {
+	++g_allocations;
+	if (void * p = std::malloc(n == 0 ? 1 : n))
+		return p;
+	throw std::bad_alloc();
+}
+void operator delete(void * p) noexcept { std::free(p); }
+void operator delete(void * p, std::size_t) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
 
 namespace {
 
@@ -512,4 +534,42 @@ TEST(SaltBalanceModule, PoreCloggingVariantsAreSortedAndInterpolated) {
 			EXPECT_NE(ex.msgStack().find(b.message), std::string::npos) << ex.msgStack();
 		}
 	}
+}
+
+
+/*	The drying wall, with a solution contact at its back as well: once set up, evaluations of the
+	model with changed states (every element's states, all fluxes and sources, the activity model
+	and the crystallisation rates) allocate nothing.
+*/
+TEST(SaltBalanceModule, EvaluationAllocatesNothing) {
+	ModelRun run;
+	unsigned int n = 0;
+	Project p = dryingProject(run, n);
+	p.simulationParameter = "<BalanceEquationModule>BEHeatMoistureSalt</BalanceEquationModule>" +
+		flag("UseKirchhoffPotential", false) + "<Interval>" + param("Duration", 3600, "s") + "</Interval>";
+	p.interfaces += interfaceXML("Brine", { "Solution" });
+	p.climateConditions += constantClimate("Flow", "WaterFlux", 1e-6, "kg/m2s") +
+						   constantClimate("Concentration", "SolutionConcentration", 2, "mol/kg");
+	p.boundaryConditions += "<BoundaryCondition name=\"Solution\" type=\"SolutionContact\" kind=\"ImposedFlux\">"
+		"<CCReference type=\"WaterFlux\">Flow</CCReference>"
+		"<CCReference type=\"SolutionConcentration\">Concentration</CCReference>"
+		"<CCReference type=\"Temperature\">T air</CCReference></BoundaryCondition>";
+	p.assignments += assignment("Interface", "Right", "Brine", n - 1, 0, n - 1, 0);
+	long allocations = -1;
+	ASSERT_TRUE(run.run(p, nullptr, [&](VALLORN_MODEL::ModelImpl & m) {
+		std::vector<double> y[2] = { m.m_y0, m.m_y0 };
+		for (double & v : y[1])
+			v *= 1 + 1e-12;
+		std::vector<double> ydot(m.m_y0.size());
+		m.setTime(0);
+		m.setY(y[0].data());
+		ASSERT_EQ(m.ydot(ydot.data()), 0);
+		const long before = g_allocations;
+		for (unsigned int i = 1; i <= 10; ++i) {
+			m.setY(y[i % 2].data());
+			ASSERT_EQ(m.ydot(ydot.data()), 0);
+		}
+		allocations = g_allocations - before;
+	}));
+	EXPECT_EQ(allocations, 0);
 }
