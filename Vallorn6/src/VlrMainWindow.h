@@ -11,6 +11,10 @@
 
 #include "VlrProjectHandler.h"
 
+namespace VALLORN {
+	class Project;
+}
+
 class QAction;
 class QDockWidget;
 class QMenu;
@@ -59,6 +63,20 @@ public:
 		directory), rendered anew when missing or older than the project file.
 	*/
 	QString thumbnailPath();
+
+	/*! Saves the project (asking for a name when it has none) and refreshes the thumbnail.
+		\return true when afterwards the project is saved and has a file name.
+	*/
+	bool saveProject();
+
+	/*! Builds the content of a project package in the directory (see VlrProjectPackage). */
+	bool createProjectPackage(const QString & directory, const VALLORN::Project & project);
+	/*! Writes the open, saved project as package file (see VlrProjectPackage). */
+	bool exportProjectPackage(const QString & packageFile, bool withSubFolder);
+	/*! A ".v6pp" file name is extracted after asking where to, and replaced by the extracted
+		project file; other names pass unchanged (see VlrProjectPackage).
+	*/
+	bool extractProjectPackage(QWidget * parent, QString & fileName, bool askForProjectFile);
 
 	/*! Adds a language to the language menus, when its translation is there ("en" needs none). */
 	void addLanguageAction(const QString & langId, const QString & label);
