@@ -399,6 +399,7 @@ TEST_F(ProjectHandlerTest, placeholdersResolveNestedWithProgramDirectoriesFirst)
 	p.placeholders["Inner"] = KOR::Path("${Project Directory}/data");
 	p.placeholders["Outer"] = KOR::Path("${Inner}/more");
 	p.placeholders["Climate Database"] = KOR::Path("/from/project");
+	m_settings->m_directories.erase(VlrSettings::DT_ClimateDB);
 	const std::string dir = QFileInfo(handler().projectFile()).absolutePath().toStdString();
 	EXPECT_EQ(handler().replacePathPlaceholders(KOR::Path("${Outer}/x.m6")).str(), dir + "/data/more/x.m6");
 	EXPECT_EQ(handler().replacePathPlaceholders(KOR::Path("${Climate Database}/a.epw")).str(), "/from/project/a.epw");

@@ -145,8 +145,6 @@ class HandlerFixture : public VlrProgramFixture {
 protected:
 	void SetUp() override {
 		VlrProgramFixture::SetUp();
-		// material files are found through the examples' own placeholders
-		m_settings->m_directories.clear();
 		m_projectHandler.reset(new VlrProjectHandler);
 	}
 	void TearDown() override {
