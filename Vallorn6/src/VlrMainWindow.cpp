@@ -26,7 +26,9 @@
 #include "VlrConstants.h"
 #include "VlrLogWidget.h"
 #include "VlrMessageHandler.h"
+#include "VlrProjectInformationDialog.h"
 #include "VlrProjectPackage.h"
+#include "VlrProjectPropertiesView.h"
 #include "VlrSettings.h"
 #include "VlrThreadBase.h"
 #include "VlrThreadMaterialDBUpdater.h"
@@ -38,7 +40,6 @@
 #include "placeholders/VlrMaterialListWidget.h"
 #include "placeholders/VlrOutputGridListWidget.h"
 #include "placeholders/VlrOutputListWidget.h"
-#include "placeholders/VlrProjectPropertiesView.h"
 #include "placeholders/VlrScheduleListWidget.h"
 #include "placeholders/VlrSimulationView.h"
 #include "VlrWelcomeScreen.h"
@@ -583,6 +584,15 @@ bool VlrMainWindow::waitForMaterialDatabase() {
 		m_materialDBWaitDialog->setAutoClose(false);
 	}
 	return m_materialDBWaitDialog->exec() == QDialog::Accepted;
+}
+
+
+void VlrMainWindow::on_actionReportsProjectInformation_triggered() {
+	setFocus();
+	if (!m_projectHandler.isValid())
+		return;
+	VlrProjectInformationDialog dlg(this);
+	dlg.exec();
 }
 
 

@@ -97,6 +97,8 @@ public slots:
 	void on_actionViewShowProjectInformation_triggered();
 	void on_actionViewShowConstruction_triggered();
 	void on_actionViewShowSimulationView_triggered();
+	/*! The project information dialog, modal. */
+	void on_actionReportsProjectInformation_triggered();
 
 protected:
 	/*! On activation: asks to reload a project file that another program changed. */

@@ -60,6 +60,8 @@ public:
 
 	/*! The one instance. */
 	static VlrProjectHandler & instance();
+	/*! True while the instance exists (widgets that outlive it during shutdown ask first). */
+	static bool hasInstance() { return m_self != nullptr; }
 
 	/*! True when a project is open. */
 	bool isValid() const { return m_project != nullptr; }

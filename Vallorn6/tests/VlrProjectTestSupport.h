@@ -13,6 +13,7 @@
 #include <vector>
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
@@ -20,11 +21,15 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
+#include <QUndoStack>
 
 #include <gtest/gtest.h>
 
 #include <VallornTestSupport.h>
 
+#include <VALLORN_Project.h>
+
+#include "VlrMainWindow.h"
 #include "VlrTestFixture.h"
 
 namespace VlrProjectTest {
@@ -161,6 +166,50 @@ protected:
 	VallornTest::TempDir				m_tmp{ "vlr_project" };
 	std::unique_ptr<VlrProjectHandler>	m_projectHandler;
 };
+
+/*! Signal of the handler: modification type and data (for MT_CELL_DIMENSION x * 1000 + y). */
+using Signal = std::pair<int, int>;
+
+/*! The main window with a loaded example; records the handler's modified() signals. */
+class UndoFixture : public HandlerFixture {
+protected:
+	void SetUp() override {
+		VlrProgramFixture::SetUp();
+		m_window.reset(new VlrMainWindow);
+		ASSERT_TRUE(waitUntil([this]() { return !m_window->hasQueuedWorkers(); }, 10000));
+		const QString file = copyExample(m_tmp.m_path, "Exfiltration1D");
+		handler().loadProject(nullptr, file, true);
+		ASSERT_TRUE(handler().isValid());
+		QObject::connect(&handler(), &VlrProjectHandler::modified, [this](int type, void * data) {
+			if (type == VlrProjectHandler::MT_CELL_DIMENSION) {
+				const quint32 * idx = static_cast<const quint32 *>(data);
+				m_signals.push_back(Signal(type, int(idx[0] * 1000 + idx[1])));
+			}
+			else
+				m_signals.push_back(Signal(type, int(reinterpret_cast<quintptr>(data))));
+		});
+	}
+	void TearDown() override {
+		m_window.reset();
+		VlrProgramFixture::TearDown();
+	}
+	VlrProjectHandler & handler() { return m_window->m_projectHandler; }
+	VALLORN::Project & project() { return handler().project(); }
+	/*! The whole project as the writer puts it into a file (complete form). */
+	std::string projectText() {
+		const std::string f = m_tmp.path("text.v6p");
+		project().writeXML(f, true);
+		return VallornTest::TempDir::readFile(f);
+	}
+	int undoCount() { return m_window->findChild<QUndoStack *>()->count(); }
+	void undo() { m_window->action("actionUndo")->trigger(); }
+	void redo() { m_window->action("actionRedo")->trigger(); }
+
+	std::unique_ptr<VlrMainWindow>	m_window;
+	std::vector<Signal>				m_signals;
+};
+
+
 
 } // namespace VlrProjectTest
 

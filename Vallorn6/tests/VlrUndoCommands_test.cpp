@@ -3,9 +3,6 @@
 	sequence of (modification type, data) signals; renames reach the references and come
 	back; usage questions answered Yes and No; index and name errors with their texts.
 */
-#include <QAction>
-#include <QUndoStack>
-
 #include <VallornGuiTestSupport.h>
 
 #include <VALLORN_Project.h>
@@ -46,46 +43,6 @@
 using namespace VlrProjectTest;
 
 namespace {
-
-using Signal = std::pair<int, int>;
-
-class UndoFixture : public HandlerFixture {
-protected:
-	void SetUp() override {
-		VlrProgramFixture::SetUp();
-		m_window.reset(new VlrMainWindow);
-		ASSERT_TRUE(waitUntil([this]() { return !m_window->hasQueuedWorkers(); }, 10000));
-		const QString file = copyExample(m_tmp.m_path, "Exfiltration1D");
-		handler().loadProject(nullptr, file, true);
-		ASSERT_TRUE(handler().isValid());
-		QObject::connect(&handler(), &VlrProjectHandler::modified, [this](int type, void * data) {
-			if (type == VlrProjectHandler::MT_CELL_DIMENSION) {
-				const quint32 * idx = static_cast<const quint32 *>(data);
-				m_signals.push_back(Signal(type, int(idx[0] * 1000 + idx[1])));
-			}
-			else
-				m_signals.push_back(Signal(type, int(reinterpret_cast<quintptr>(data))));
-		});
-	}
-	void TearDown() override {
-		m_window.reset();
-		VlrProgramFixture::TearDown();
-	}
-	VlrProjectHandler & handler() { return m_window->m_projectHandler; }
-	VALLORN::Project & project() { return handler().project(); }
-	/*! The whole project as the writer puts it into a file (complete form). */
-	std::string projectText() {
-		const std::string f = m_tmp.path("text.v6p");
-		project().writeXML(f, true);
-		return VallornTest::TempDir::readFile(f);
-	}
-	int undoCount() { return m_window->findChild<QUndoStack *>()->count(); }
-	void undo() { m_window->action("actionUndo")->trigger(); }
-	void redo() { m_window->action("actionRedo")->trigger(); }
-
-	std::unique_ptr<VlrMainWindow>	m_window;
-	std::vector<Signal>				m_signals;
-};
 
 
 /*! One edit of the table: what it does, the signal of its redo and of its undo, and a check
