@@ -192,6 +192,18 @@ TEST_F(PropertiesTest, copyingAStationFileAsksToSaveANewProjectAndCopiesIntoClim
 		} });
 	EXPECT_EQ(readFile(climateDir + "/station.epw"), "climate data");
 	EXPECT_EQ(undoCount(), 0) << "the project is not changed";
+
+	// a copy that fails is reported
+	const QString unreachable = climateDir + "/station.epw/inside/x.epw";
+	const ModalSeen seen = runWithModals([&]() { m_view->onCopyClimateToLocation(station); }, {
+		[&](QWidget * w) {
+			QFileDialog * dlg = qobject_cast<QFileDialog *>(w);
+			ASSERT_NE(dlg, nullptr);
+			dlg->findChild<QLineEdit *>("fileNameEdit")->setText(unreachable);
+			static_cast<QDialog *>(dlg)->accept();
+		},
+		clickBox(QMessageBox::Ok) });
+	EXPECT_TRUE(seen.texts.value(1).startsWith("Cannot copy file '")) << seen.texts.value(1).toStdString();
 }
 
 

@@ -30,6 +30,7 @@
 #include "VlrUndoOutputs.h"
 #include "VlrUndoProject.h"
 #include "VlrUndoProjectDescription.h"
+#include "VlrUndoReferences.h"
 #include "VlrUndoProjectInformation.h"
 #include "VlrUndoRemoveBoundaryCond.h"
 #include "VlrUndoRemoveClimateCond.h"
@@ -420,4 +421,59 @@ TEST_F(UndoFixture, renamingAScheduleReachesBoundaryAndFieldConditionsOnly) {
 		[&]() { VlrUndoRemoveSchedule::createUndoAction(0); }, QMessageBox::Yes, nullptr, 300);
 	EXPECT_FALSE(seen.appeared);
 	EXPECT_TRUE(p.conditions.schedules.empty());
+}
+
+
+TEST_F(UndoFixture, aStandardInterfaceTakesTheReferencesToItsGeneratedClimateAlong) {
+	VALLORN::Project & p = project();
+	VALLORN::Interface & inside = p.conditions.interfaces[1];
+	inside.m_type = VALLORN::Interface::IT_EngineeringIndoor;
+	inside.m_climateTypeIndoor = VALLORN::Interface::CTI_IndoorDIN4108_2014;
+	const std::map<int, std::string> before = VlrUndoReferences::generatedNames(inside);
+	ASSERT_EQ(before.count(0), 1u);
+	ASSERT_FALSE(before.at(0).empty());
+	p.conditions.boundaryConditions[0].m_ccReferences[0] = before.at(0);
+	const std::string untouched = p.conditions.boundaryConditions[0].m_ccReferences[1];
+
+	// a used standard interface asks before it goes; No keeps it
+	const int steps = undoCount();
+	const QString question = VallornGuiTest::answerNextMessageBox(
+		[&]() { VlrUndoRemoveInterface::createRemoveDefinitionAction(1); }, QMessageBox::No);
+	EXPECT_TRUE(question.contains(QString::fromStdString(p.conditions.boundaryConditions[0].m_name))) << question.toStdString();
+	EXPECT_EQ(undoCount(), steps);
+	EXPECT_EQ(p.conditions.interfaces.size(), 2u);
+
+	VALLORN::Interface renamed = p.conditions.interfaces[1];
+	renamed.m_name = "Living room";
+	const std::map<int, std::string> after = VlrUndoReferences::generatedNames(renamed);
+	ASSERT_NE(after.at(0), before.at(0));
+	VlrUndoModifyInterface::createAndPush(1, renamed);
+	EXPECT_EQ(p.conditions.boundaryConditions[0].m_ccReferences[0], after.at(0));
+	EXPECT_EQ(p.conditions.boundaryConditions[0].m_ccReferences[1], untouched);
+	undo();
+	EXPECT_EQ(p.conditions.boundaryConditions[0].m_ccReferences[0], before.at(0));
+
+	// to a detailed definition: no generated names any more, nothing renamed
+	VALLORN::Interface detailed = p.conditions.interfaces[1];
+	detailed.m_type = VALLORN::Interface::IT_Detailed;
+	detailed.m_climateTypeIndoor = VALLORN::Interface::NUM_CTI;
+	VlrUndoModifyInterface::createAndPush(1, detailed);
+	EXPECT_EQ(p.conditions.boundaryConditions[0].m_ccReferences[0], before.at(0));
+}
+
+
+TEST_F(UndoFixture, removingABoundaryConditionTakesOnlyTheFirstReferenceAndAllOfItsName) {
+	VALLORN::Project & p = project();
+	const std::string name = p.conditions.boundaryConditions[0].m_name;
+	p.conditions.interfaces[0].m_bcReferences.push_back(name);
+	VALLORN::BoundaryCond twin = p.conditions.boundaryConditions[0];
+	p.conditions.boundaryConditions.push_back(twin);
+	const std::size_t count = p.conditions.boundaryConditions.size();
+	VallornGuiTest::answerNextMessageBox([&]() { VlrUndoRemoveBoundaryCond::createUndoAction(int(count) - 1); }, QMessageBox::Yes);
+	EXPECT_EQ(p.conditions.boundaryConditions.size(), count - 2);
+	EXPECT_EQ(interfaceRefs(p, name), 1) << "the second reference of the interface stays";
+	EXPECT_EQ(p.conditions.interfaces[0].m_bcReferences.back(), name);
+	undo();
+	EXPECT_EQ(p.conditions.boundaryConditions.size(), count);
+	EXPECT_EQ(interfaceRefs(p, name), 2);
 }
