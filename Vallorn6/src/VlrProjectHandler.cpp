@@ -51,6 +51,23 @@ void rewriteForNewLocation(KOR::Path & path, const std::map<std::string, KOR::Pa
 	}
 }
 
+
+/*! Runs one step of reading or writing; an exception is logged. \return false after one. */
+bool loggedStep(const char * functionId, const std::function<void()> & step) {
+	try {
+		step();
+	}
+	catch (KOR::Exception & ex) {
+		ex.writeMessageStackToError();
+		return false;
+	}
+	catch (std::exception & ex) {
+		KOR::message(KOR::FormatText("std::exception caught: %1").arg(ex.what()), KOR::MSG_ERROR, functionId, -1);
+		return false;
+	}
+	return true;
+}
+
 } // namespace
 
 VlrProjectHandler * VlrProjectHandler::m_self = nullptr;
@@ -325,30 +342,21 @@ bool VlrProjectHandler::read(const QString & fileName) {
 						 .arg(fileName.toStdString()), KOR::MSG_ERROR, FUNC_ID, -1);
 		return false;
 	}
-	try {
+	return loggedStep(FUNC_ID, [&]() {
 		m_project->readXML(fileName.toStdString(), false);
 		m_projectFile = fileName;
 		m_lastReadTime = QFileInfo(fileName).lastModified();
 		const QString sketchFile = sketchFileName(fileName);
 		if (QFileInfo::exists(sketchFile))
 			VlrSettings::instance().m_reportSettings->readSketch2D(sketchFile);
-	}
-	catch (KOR::Exception & ex) {
-		ex.writeMessageStackToError();
-		return false;
-	}
-	catch (std::exception & ex) {
-		KOR::message(KOR::FormatText("std::exception caught: %1").arg(ex.what()), KOR::MSG_ERROR, FUNC_ID, -1);
-		return false;
-	}
-	return true;
+	});
 }
 
 
 bool VlrProjectHandler::write(const QString & fileName) {
 	const char * const FUNC_ID = "[VlrProjectHandler::write]";
 	Q_ASSERT(isValid());
-	try {
+	return loggedStep(FUNC_ID, [&]() {
 		// references are rewritten on a copy: after a failure the project keeps its paths
 		VALLORN::Project copy = *m_project;
 		std::map<std::string, KOR::Path> oldDir;
@@ -388,14 +396,5 @@ bool VlrProjectHandler::write(const QString & fileName) {
 		*m_project = copy;
 		m_projectFile = fileName;
 		m_lastReadTime = QFileInfo(fileName).lastModified();
-	}
-	catch (KOR::Exception & ex) {
-		ex.writeMessageStackToError();
-		return false;
-	}
-	catch (std::exception & ex) {
-		KOR::message(KOR::FormatText("std::exception caught: %1").arg(ex.what()), KOR::MSG_ERROR, FUNC_ID, -1);
-		return false;
-	}
-	return true;
+	});
 }
