@@ -491,3 +491,22 @@ TEST_F(ExternalChangeTest, saveProjectWritesUnderItsNameAndClearsModified) {
 	EXPECT_TRUE(f.readAll().contains("saved by the window"));
 	EXPECT_EQ(m_settings->m_recentProjects.value(0), QFileInfo(m_file).absoluteFilePath());
 }
+
+
+TEST_F(VlrProgramFixture, aProjectNamedOnTheCommandLineIsOpenedAtStart) {
+	QTemporaryDir tmp;
+	const QString examples = QString(VALLORN_SOURCE_DIR) + "/data/examples/";
+	ASSERT_TRUE(QDir().mkpath(tmp.filePath("wall")));
+	ASSERT_TRUE(QDir().mkpath(tmp.filePath("materials")));
+	for (const QString & m : QDir(examples + "materials").entryList({ "*.m6" }))
+		ASSERT_TRUE(QFile::copy(examples + "materials/" + m, tmp.filePath("materials/" + m)));
+	const QString file = tmp.filePath("wall/wall.v6p");
+	ASSERT_TRUE(QFile::copy(examples + "Wall1D/Wall1D.v6p", file));
+	m_settings->m_initialProjectFile = file;
+	VlrMainWindow window;
+	ASSERT_TRUE(waitUntil([&window]() { return !window.hasQueuedWorkers(); }, 10000));
+	ASSERT_TRUE(window.m_projectHandler.isValid());
+	EXPECT_EQ(window.m_projectHandler.projectFile(), file);
+	EXPECT_FALSE(window.m_projectHandler.isModified());
+	EXPECT_TRUE(QFileInfo(Wendle::Directories::userDataDir() + "/thumbs/wall.v6p.png").exists());
+}

@@ -317,3 +317,27 @@ TEST_F(HandlerFixture, aFileThatIsNoPackagePassesUnchanged) {
 	EXPECT_TRUE(VlrProjectPackage::extractPackageFile(nullptr, fileName, true));
 	EXPECT_EQ(fileName, "/some/where/wall.v6p");
 }
+
+
+TEST_F(PackageTest, templatePackageBecomesTheProjectFileTheUserNames) {
+	ASSERT_TRUE(exportPackage());
+	const QString chosen = QString::fromStdString(m_tmp.path("mine/NewWall"));
+	QDir().mkpath(QFileInfo(chosen).absolutePath());
+	writeFile(chosen + ".v6p", "an older project of that name");
+	QString fileName = m_package;
+	runWithModals([&]() { EXPECT_TRUE(VlrProjectPackage::extractPackageFile(nullptr, fileName, true)); }, {
+		[&](QWidget * w) {
+			QFileDialog * dlg = qobject_cast<QFileDialog *>(w);
+			ASSERT_NE(dlg, nullptr);
+			EXPECT_EQ(dlg->windowTitle(), "Specify VALLORN project file");
+			dlg->findChild<QLineEdit *>("fileNameEdit")->setText(chosen);
+			static_cast<QDialog *>(dlg)->accept();
+		} });
+	// the older project of that name is replaced: the user chose it in the file dialog
+	EXPECT_EQ(fileName, chosen + ".v6p");
+	VALLORN::Project extracted;
+	extracted.readXML(fileName.toStdString(), false);
+	EXPECT_EQ(extracted.materials.m_materialReferences[0].m_filePath.str(), "${Project Directory}/materials/ClayBrick_101.m6");
+	EXPECT_TRUE(QFileInfo::exists(QFileInfo(chosen).absolutePath() + "/materials/ClayBrick_101.m6"));
+	EXPECT_FALSE(QFileInfo::exists(QFileInfo(chosen).absolutePath() + "/ExteriorWall.v6p"));
+}
