@@ -60,9 +60,11 @@ bool parseValuePairs(const QString & text, std::vector<double> & x, std::vector<
 
 
 QString valuePairsText(const std::vector<double> & x, const std::vector<double> & y) {
+	// no group separators: the parser rejects them ("1.800" would not read back in German)
+	const Wendle::Locale locale;
 	QString text;
 	const std::size_t n = std::min(x.size(), y.size());
 	for (std::size_t i = 0; i < n; ++i)
-		text += QString("%L1\t%L2\n").arg(x[i], 0, 'g', -1).arg(y[i], 0, 'g', -1);
+		text += locale.toString(x[i], 'g', 6) + "\t" + locale.toString(y[i], 'g', 6) + "\n";
 	return text;
 }

@@ -16,7 +16,9 @@
 */
 bool parseValuePairs(const QString & text, std::vector<double> & x, std::vector<double> & y, QString & errmsg);
 
-/*! One line "%L1\t%L2\n" per pair (format 'g', shortest exact form); empty for no pairs. */
+/*! One line "x\ty\n" per pair, in the locale's notation without group separators (format 'g',
+	six significant digits, as the tables show them); empty for no pairs.
+*/
 QString valuePairsText(const std::vector<double> & x, const std::vector<double> & y);
 
 #endif // VlrValuePairsTextH

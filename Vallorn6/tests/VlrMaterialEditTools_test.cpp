@@ -167,9 +167,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, ValuePairsTest, ::testing::Values(
 
 TEST(ValuePairsText, roundTripInTheLocaleOfTheSystem) {
 	QLocale::setDefault(QLocale(QLocale::German));
-	const std::vector<double> x{ 0, 0.5, 1e-7 }, y{ -20.25, 3, 1234567 };
+	const std::vector<double> x{ 0, 0.5, 1e-7, 1800 }, y{ -20.25, 3, 1234567, 2 };
 	const QString text = valuePairsText(x, y);
-	EXPECT_EQ(text, QString("0\t-20,25\n0,5\t3\n1e-07\t1,23457e+06\n"));
+	// no group separator in 1800: it would not read back
+	EXPECT_EQ(text, QString("0\t-20,25\n0,5\t3\n1e-07\t1,23457e+06\n1800\t2\n"));
 	std::vector<double> rx, ry;
 	QString err;
 	ASSERT_TRUE(parseValuePairs(text, rx, ry, err)) << err.toStdString();
