@@ -255,8 +255,10 @@ VlrMaterialEditWidget::VlrMaterialEditWidget(QWidget * parent) :
 	m_dates[2]->setObjectName("dateEditSamplingDate");
 	identLayout->addWidget(dates);
 	m_tabWidget->addTab(ident, tr("Identification"));
-	splitter->setStretchFactor(0, 1);
-	splitter->setStretchFactor(1, 1);
+	// the parameter table gets the larger share: a dozen rows without scrolling
+	splitter->setStretchFactor(0, 3);
+	splitter->setStretchFactor(1, 2);
+	splitter->setSizes({ 600, 400 });
 
 	for (int bit = 0; bit < 9; ++bit)
 		if (refreshesAtOnce(bit))
@@ -271,6 +273,7 @@ VlrMaterialEditWidget::VlrMaterialEditWidget(QWidget * parent) :
 	m_productID->m_caption = tr("Material product ID");
 
 	adjustTableRowHeight(m_table, true);
+	m_table->setMinimumHeight(8 * m_table->verticalHeader()->defaultSectionSize());
 
 	// categories 1 to 13 of the material model; no entry current means category 0
 	for (int id = MM::MaterialCategory::COATING; id < MM::MaterialCategory::NUM_CATEGORIES; ++id)
