@@ -103,6 +103,13 @@ VlrBasicParameterScaling::VlrBasicParameterScaling(MM::Material & material, VlrB
 }
 
 
+bool VlrBasicParameterScaling::storeAndRebuild(KOR::Parameter & p, int group, int index, double value) {
+	store(p, group, index, value);
+	m_host.parametersChanged();
+	return true;
+}
+
+
 template <typename F>
 bool VlrBasicParameterScaling::step(const char * title, F f) {
 	try {
@@ -190,20 +197,14 @@ bool VlrBasicParameterScaling::setStorage(int index, double value, bool interact
 		case MM::Material::MP_CE:
 			if (unchanged)
 				return true;
-			store(p, VBPG_Storage, index, value);
-			m_host.parametersChanged();
-			return true;
+			return storeAndRebuild(p, VBPG_Storage, index, value);
 
 		case MM::Material::MP_THETA_CAP:
-			store(p, VBPG_Storage, index, value);
-			m_host.parametersChanged();
-			return true;
+			return storeAndRebuild(p, VBPG_Storage, index, value);
 
 		case MM::Material::MP_THETA_POR: {
 			if (!wasSet) {
-				store(p, VBPG_Storage, index, value);
-				m_host.parametersChanged();
-				return true;
+				return storeAndRebuild(p, VBPG_Storage, index, value);
 			}
 			if (unchanged)
 				return true;
@@ -239,9 +240,7 @@ bool VlrBasicParameterScaling::setStorage(int index, double value, bool interact
 
 		case MM::Material::MP_THETA_EFF: {
 			if (!wasSet) {
-				store(p, VBPG_Storage, index, value);
-				m_host.parametersChanged();
-				return true;
+				return storeAndRebuild(p, VBPG_Storage, index, value);
 			}
 			if (unchanged)
 				return true;
@@ -356,9 +355,7 @@ bool VlrBasicParameterScaling::setTransport(int index, double value, bool intera
 
 		case MM::Material::MP_MEW: {
 			if (!wasSet) {
-				store(p, VBPG_Transport, index, value);
-				m_host.parametersChanged();
-				return true;
+				return storeAndRebuild(p, VBPG_Transport, index, value);
 			}
 			if (unchanged)
 				return true;
@@ -384,9 +381,7 @@ bool VlrBasicParameterScaling::setTransport(int index, double value, bool intera
 
 		case MM::Material::MP_SD: {
 			if (!wasSet) {
-				store(p, VBPG_Transport, index, value);
-				m_host.parametersChanged();
-				return true;
+				return storeAndRebuild(p, VBPG_Transport, index, value);
 			}
 			if (unchanged)
 				return true;
@@ -467,9 +462,7 @@ bool VlrBasicParameterScaling::setTransport(int index, double value, bool intera
 		case MM::Material::MP_LAMBDA_DESIGN:
 			if (unchanged)
 				return true;
-			store(p, VBPG_Transport, index, value);
-			m_host.parametersChanged();
-			return true;
+			return storeAndRebuild(p, VBPG_Transport, index, value);
 
 		default:
 			return false;

@@ -15,6 +15,10 @@
 
 #include <QString>
 
+namespace KOR {
+	class Parameter;
+}
+
 namespace MM {
 	class Material;
 }
@@ -84,6 +88,8 @@ public:
 private:
 	bool setStorage(int index, double value, bool interactive);
 	bool setTransport(int index, double value, bool interactive);
+	/*! Stores the value, rebuilds the table; true. */
+	bool storeAndRebuild(KOR::Parameter & p, int group, int index, double value);
 	/*! Runs one scaling step; a KOR::Exception becomes an error box with the title. */
 	template <typename F> bool step(const char * title, F f);
 
