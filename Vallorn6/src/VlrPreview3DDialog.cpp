@@ -74,6 +74,9 @@ std::vector<VlrPreview3DDialog::LegendEntry> legendEntries(const std::vector<X3D
 
 void fillLegendTable(QTableWidget * table, const std::vector<VlrPreview3DDialog::LegendEntry> & entries, bool checked) {
 	table->setColumnCount(3);
+	table->horizontalHeader()->setMinimumSectionSize(0);
+	table->verticalHeader()->setMinimumSectionSize(0);
+	table->verticalHeader()->setDefaultSectionSize(22);
 	table->setRowCount(static_cast<int>(entries.size()));
 	for (int row = 0; row < table->rowCount(); ++row) {
 		const VlrPreview3DDialog::LegendEntry & e = entries[static_cast<std::size_t>(row)];
@@ -133,17 +136,19 @@ VlrPreview3DDialog::VlrPreview3DDialog(QWidget * parent) :
 
 	m_ui->tabWidgetSidePanel->setTabEnabled(1, false);
 
-	m_sceneView = new Vlr3DSceneView(this);
+	QString reason;
+	const bool withOpenGL = Vlr3DSceneView::openGLAvailable(&reason);
+	// without OpenGL the view is kept outside the window: a GL widget inside would make the
+	// whole window depend on OpenGL to be drawn at all
+	m_sceneView = new Vlr3DSceneView(withOpenGL ? this : nullptr);
 	m_sceneView->setObjectName("sceneView");
 	m_sceneView->setFocusPolicy(Qt::StrongFocus);
 	m_sceneView->setMinimumSize(640, 420);
-	QString reason;
-	if (Vlr3DSceneView::openGLAvailable(&reason))
+	if (withOpenGL)
 		m_ui->verticalLayoutPreview->addWidget(m_sceneView);
 	else {
 		// the view keeps its state (and the camera keys still move it), but a text says why
 		// no picture can be shown
-		m_sceneView->hide();
 		m_unavailableLabel = new QLabel(tr("The 3D view cannot be shown: %1\nThe export of the geometry still works.").arg(reason), this);
 		m_unavailableLabel->setObjectName("labelPreviewUnavailable");
 		m_unavailableLabel->setAlignment(Qt::AlignCenter);
@@ -184,6 +189,8 @@ VlrPreview3DDialog::VlrPreview3DDialog(QWidget * parent) :
 
 VlrPreview3DDialog::~VlrPreview3DDialog() {
 	qApp->removeEventFilter(this);
+	if (m_unavailableLabel != nullptr)
+		delete m_sceneView;
 	delete m_ui;
 }
 
@@ -384,7 +391,11 @@ void VlrPreview3DDialog::clearOutputSelection() {
 void VlrPreview3DDialog::updateOutputPreview() {
 	if (m_sceneView == nullptr)
 		return;
-	const QString hint = tr("Range or coordinate details of the selected output are shown here.");
+	const bool anyOutput = m_ui->listWidgetOutputElements->count() + m_ui->listWidgetOutputSides->count() +
+						   m_ui->listWidgetOutputCoordinates->count() > 0;
+	// a project without outputs keeps saying so
+	const QString hint = anyOutput ? tr("Range or coordinate details of the selected output are shown here.")
+								   : tr("No output assignment details available.");
 	if (m_project == nullptr || m_ui->tabWidgetSidePanel->currentIndex() != 1) {
 		m_sceneView->clearSelectedOutput();
 		m_ui->labelOutputDetails->setText(hint);
@@ -396,7 +407,8 @@ void VlrPreview3DDialog::updateOutputPreview() {
 		if (current == nullptr && l->currentItem() != nullptr)
 			current = l->currentItem();
 	if (current == nullptr) {
-		m_ui->labelOutputInfo->setText(tr("Select exactly one output to preview it on top of the material geometry."));
+		if (anyOutput)
+			m_ui->labelOutputInfo->setText(tr("Select exactly one output to preview it on top of the material geometry."));
 		m_ui->labelOutputDetails->setText(hint);
 		m_sceneView->clearSelectedOutput();
 		updateOpacityLabels();
