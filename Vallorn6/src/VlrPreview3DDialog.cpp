@@ -464,8 +464,11 @@ void VlrPreview3DDialog::updateOutputDetails(const QString & name, int kind) {
 
 bool VlrPreview3DDialog::eventFilter(QObject * watched, QEvent * event) {
 	const QEvent::Type t = event->type();
+	// only keys meant for a widget of this window: the preview's own file and colour dialogs,
+	// and every other window, keep theirs
+	const QWidget * target = qobject_cast<QWidget *>(watched);
 	if ((t == QEvent::KeyPress || t == QEvent::KeyRelease) && !m_forwardingKeyEvent && watched != m_sceneView &&
-		isVisible() && QApplication::activeWindow() == this)
+		isVisible() && target != nullptr && target->window() == this && QApplication::activeWindow() == this)
 	{
 		QKeyEvent * k = static_cast<QKeyEvent *>(event);
 		if (isCameraKey(k->key())) {

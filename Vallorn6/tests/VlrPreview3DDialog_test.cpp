@@ -228,8 +228,9 @@ TEST_F(Preview3DTest, withoutProjectOrOutputs) {
 
 TEST_F(Preview3DTest, cameraKeysReachTheViewOnlyWhileThePreviewIsActive) {
 	open();
+	m_dialog->activateWindow();
 	QApplication::setActiveWindow(m_dialog.get());
-	ASSERT_EQ(QApplication::activeWindow(), m_dialog.get());
+	ASSERT_TRUE(waitUntil([this]() { return QApplication::activeWindow() == m_dialog.get(); }, 3000));
 	const float d0 = view()->cameraDistance();
 	QTableWidget * legend = child<QTableWidget>("tableWidgetLegend");
 	legend->setFocus();
@@ -302,6 +303,7 @@ TEST_F(Preview3DTest, optionsCancelKeepsOkStores) {
 TEST_F(Preview3DTest, optionsDialogColourButtonsAndRange) {
 	VlrPreview3DOptionsDialog d;
 	d.show();
+	VallornGuiTest::screenshot(&d, "preview3d-options");
 	QPushButton * back = d.findChild<QPushButton *>("pushButtonBackgroundColor");
 	EXPECT_EQ(back->styleSheet(), "background-color: #1a264d;");
 	EXPECT_EQ(d.findChild<QPushButton *>("pushButtonGridColor")->styleSheet(), "background-color: #8080b3;");
@@ -320,7 +322,6 @@ TEST_F(Preview3DTest, optionsDialogColourButtonsAndRange) {
 	EXPECT_DOUBLE_EQ(d.wheelZoomFactor(), 0.9999);
 	d.setWheelZoomFactor(0.5);
 	EXPECT_DOUBLE_EQ(d.wheelZoomFactor(), 0.99);
-	VallornGuiTest::screenshot(&d, "preview3d-options");
 }
 
 
