@@ -34,9 +34,20 @@ void VlrPreview3DOptionsDialog::setGridColor(const QColor & c) {
 }
 
 
+namespace {
+
+/*! The button face in the colour, its text black or white, whichever reads on it. */
+QString colorButtonStyle(const QColor & c) {
+	const bool dark = qGray(c.rgb()) < 128;
+	return QString("background-color: %1; color: %2;").arg(c.name(), dark ? "#ffffff" : "#000000");
+}
+
+} // namespace
+
+
 void VlrPreview3DOptionsDialog::updateColorButtons() {
-	m_ui->pushButtonBackgroundColor->setStyleSheet(QString("background-color: %1;").arg(m_backgroundColor.name()));
-	m_ui->pushButtonGridColor->setStyleSheet(QString("background-color: %1;").arg(m_gridColor.name()));
+	m_ui->pushButtonBackgroundColor->setStyleSheet(colorButtonStyle(m_backgroundColor));
+	m_ui->pushButtonGridColor->setStyleSheet(colorButtonStyle(m_gridColor));
 }
 
 

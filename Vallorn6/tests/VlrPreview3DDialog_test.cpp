@@ -305,8 +305,8 @@ TEST_F(Preview3DTest, optionsDialogColourButtonsAndRange) {
 	d.show();
 	VallornGuiTest::screenshot(&d, "preview3d-options");
 	QPushButton * back = d.findChild<QPushButton *>("pushButtonBackgroundColor");
-	EXPECT_EQ(back->styleSheet(), "background-color: #1a264d;");
-	EXPECT_EQ(d.findChild<QPushButton *>("pushButtonGridColor")->styleSheet(), "background-color: #8080b3;");
+	EXPECT_EQ(back->styleSheet(), "background-color: #1a264d; color: #ffffff;");
+	EXPECT_EQ(d.findChild<QPushButton *>("pushButtonGridColor")->styleSheet(), "background-color: #8080b3; color: #000000;");
 	// a cancelled colour picker keeps the colour, a chosen one shows on the button
 	VallornGuiTest::handleNextDialog([back]() { QTest::mouseClick(back, Qt::LeftButton); }, [](QDialog * c) {
 		EXPECT_EQ(c->windowTitle(), "Select background color");
@@ -317,7 +317,7 @@ TEST_F(Preview3DTest, optionsDialogColourButtonsAndRange) {
 		static_cast<QColorDialog *>(c)->setCurrentColor(QColor(255, 0, 0));
 	}, true);
 	EXPECT_EQ(d.backgroundColor(), QColor(255, 0, 0));
-	EXPECT_EQ(back->styleSheet(), "background-color: #ff0000;");
+	EXPECT_EQ(back->styleSheet(), "background-color: #ff0000; color: #ffffff;");
 	d.setWheelZoomFactor(2);
 	EXPECT_DOUBLE_EQ(d.wheelZoomFactor(), 0.9999);
 	d.setWheelZoomFactor(0.5);
