@@ -16,25 +16,24 @@ void Vlr3DKeyboardMouseHandler::addRecognizedKey(int key) {
 }
 
 
-void Vlr3DKeyboardMouseHandler::keyPressEvent(QKeyEvent * event) {
+void Vlr3DKeyboardMouseHandler::setKeyState(QKeyEvent * event, State state) {
 	if (event->isAutoRepeat()) {
 		event->ignore();
 		return;
 	}
 	for (std::size_t i = 0; i < m_keys.size(); ++i)
 		if (m_keys[i] == event->key())
-			m_keyStates[i] = Pressed;
+			m_keyStates[i] = state;
+}
+
+
+void Vlr3DKeyboardMouseHandler::keyPressEvent(QKeyEvent * event) {
+	setKeyState(event, Pressed);
 }
 
 
 void Vlr3DKeyboardMouseHandler::keyReleaseEvent(QKeyEvent * event) {
-	if (event->isAutoRepeat()) {
-		event->ignore();
-		return;
-	}
-	for (std::size_t i = 0; i < m_keys.size(); ++i)
-		if (m_keys[i] == event->key())
-			m_keyStates[i] = Released;
+	setKeyState(event, Released);
 }
 
 

@@ -46,6 +46,8 @@ public:
 	void clearReleasedStates();
 
 private:
+	/*! A registered key takes the state; an auto-repeated event is ignored. */
+	void setKeyState(QKeyEvent * event, State state);
 	State * buttonState(Qt::MouseButton button);
 
 	std::vector<int>	m_keys;

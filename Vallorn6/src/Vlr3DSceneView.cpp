@@ -38,6 +38,17 @@ const unsigned int GL_LINE = 0x1B01;
 const unsigned int GL_FILL = 0x1B02;
 #endif
 
+/*! The items whose name is not hidden, in their order. */
+template <typename T>
+std::vector<T> shown(const std::vector<T> & all, const std::set<std::string> & hidden) {
+	std::vector<T> v;
+	v.reserve(all.size());
+	for (const T & item : all)
+		if (hidden.count(item.name) == 0)
+			v.push_back(item);
+	return v;
+}
+
 QVector3D rgb(const QColor & c) { return QVector3D(float(c.redF()), float(c.greenF()), float(c.blueF())); }
 
 } // namespace
@@ -140,22 +151,8 @@ void Vlr3DSceneView::setGeometry(const std::vector<X3D_VallornGeometrie::Box> & 
 
 
 void Vlr3DSceneView::rebuild(Group g) {
-	auto visibleBoxes = [this, g](const std::vector<X3D_VallornGeometrie::Box> & all) {
-		std::vector<X3D_VallornGeometrie::Box> v;
-		v.reserve(all.size());
-		for (const auto & b : all)
-			if (m_hidden[g].count(b.name) == 0)
-				v.push_back(b);
-		return v;
-	};
-	auto visibleRects = [this, g](const std::vector<X3D_VallornGeometrie::Rectangle> & all) {
-		std::vector<X3D_VallornGeometrie::Rectangle> v;
-		v.reserve(all.size());
-		for (const auto & r : all)
-			if (m_hidden[g].count(r.name) == 0)
-				v.push_back(r);
-		return v;
-	};
+	auto visibleBoxes = [this, g](const std::vector<X3D_VallornGeometrie::Box> & all) { return shown(all, m_hidden[g]); };
+	auto visibleRects = [this, g](const std::vector<X3D_VallornGeometrie::Rectangle> & all) { return shown(all, m_hidden[g]); };
 	switch (g) {
 		case G_Materials: m_meshes[g].setBoxes(visibleBoxes(m_materialBoxes)); break;
 		case G_Interfaces: m_meshes[g].setPlates(visibleRects(m_interfaceRects)); break;

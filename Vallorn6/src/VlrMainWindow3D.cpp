@@ -27,20 +27,30 @@ bool isThreeDimensional(const VALLORN::Project & p) {
 		   p.discretization.m_zSteps.size() >= 2;
 }
 
+/*! The open project when it is three-dimensional; otherwise null, after the box of the action. */
+const VALLORN::Project * threeDimensionalProject(QWidget * parent, VlrProjectHandler & handler, const QString & title,
+												 const QString & refusal)
+{
+	if (!handler.isValid())
+		return nullptr;
+	if (!isThreeDimensional(handler.project())) {
+		QMessageBox::critical(parent, title, refusal);
+		return nullptr;
+	}
+	return &handler.project();
+}
+
 } // namespace
 
 
 void VlrMainWindow::on_actionExport_X3D_triggered() {
-	if (!m_projectHandler.isValid())
+	const VALLORN::Project * project = threeDimensionalProject(this, m_projectHandler, tr("3D export"),
+															   tr("3D export is only possible for 3D structures"));
+	if (project == nullptr)
 		return;
-	const VALLORN::Project & project = m_projectHandler.project();
-	if (!isThreeDimensional(project)) {
-		QMessageBox::critical(this, tr("3D export"), tr("3D export is only possible for 3D structures"));
-		return;
-	}
 	try {
 		X3D_VallornGeometrie geometry;
-		geometry.convertV6pToX3D(project);
+		geometry.convertV6pToX3D(*project);
 		const QString proposed = QFileInfo(m_projectHandler.projectFile()).absolutePath() + ".x3d";
 		QFileDialog::Options options;
 		if (VlrSettings::instance().m_dontUseNativeDialogs)
@@ -74,18 +84,15 @@ void VlrMainWindow::on_actionExport_X3D_triggered() {
 
 
 void VlrMainWindow::on_actionViewShowPreview3DWidget_triggered() {
-	if (!m_projectHandler.isValid())
+	const VALLORN::Project * project = threeDimensionalProject(this, m_projectHandler, tr("3D preview"),
+															   tr("3D preview is only possible for 3D structures"));
+	if (project == nullptr)
 		return;
-	const VALLORN::Project & project = m_projectHandler.project();
-	if (!isThreeDimensional(project)) {
-		QMessageBox::critical(this, tr("3D preview"), tr("3D preview is only possible for 3D structures"));
-		return;
-	}
 	try {
 		X3D_VallornGeometrie geometry;
-		geometry.convertV6pToX3D(project);
+		geometry.convertV6pToX3D(*project);
 		VlrPreview3DDialog dlg(this);
-		dlg.setProject(&project);
+		dlg.setProject(project);
 		dlg.updatePreview(geometry);
 		dlg.exec();
 	}
