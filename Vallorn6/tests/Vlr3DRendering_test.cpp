@@ -8,6 +8,9 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
+#include <QOpenGLShaderProgram>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -178,4 +181,34 @@ TEST_F(RenderingTest, previewExportsThePictureAndShowsConditionAndOutput) {
 	EXPECT_EQ(saved.size(), expected);
 	// the picture of the construction, not an empty frame
 	EXPECT_NE(saved.pixel(saved.width() / 2, saved.height() / 2), saved.pixel(3, 3));
+}
+
+
+TEST_F(RenderingTest, shaderProgramsFindEveryUniform) {
+	QOpenGLContext ctx;
+	ctx.setFormat(Vlr3DSceneView::requestedFormat());
+	ASSERT_TRUE(ctx.create());
+	QOffscreenSurface surface;
+	surface.setFormat(ctx.format());
+	surface.create();
+	ASSERT_TRUE(ctx.makeCurrent(&surface));
+	Vlr3DShaderProgram grid(":/shaders/lines.vert", ":/shaders/grid.frag");
+	grid.m_uniformNames << "worldToView" << "lineColor" << "backColor";
+	Vlr3DShaderProgram phong(":/shaders/phongShading.vert", ":/shaders/phongShading.frag");
+	phong.m_uniformNames << "worldToView" << "lightPos" << "viewPos" << "opacity" << "noSuchUniform";
+	Vlr3DShaderProgram bare(":/shaders/lines.vert", ":/shaders/grid.frag");
+	for (Vlr3DShaderProgram * p : { &grid, &phong, &bare }) {
+		EXPECT_TRUE(p->create()) << p->errors().toStdString();
+		ASSERT_EQ(p->m_uniformIDs.size(), p->m_uniformNames.size());
+	}
+	for (int id : grid.m_uniformIDs)
+		EXPECT_GE(id, 0);
+	for (int i = 0; i < 4; ++i)
+		EXPECT_GE(phong.m_uniformIDs[i], 0) << phong.m_uniformNames[i].toStdString();
+	EXPECT_EQ(phong.m_uniformIDs[4], -1);
+	for (Vlr3DShaderProgram * p : { &grid, &phong, &bare }) {
+		p->destroy();
+		EXPECT_EQ(p->m_program, nullptr);
+	}
+	ctx.doneCurrent();
 }
