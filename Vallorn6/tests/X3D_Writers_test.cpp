@@ -530,3 +530,31 @@ TEST(GltfWriter, textFormAndEmptyConstruction) {
 	EXPECT_NE(one.gltfText.find("0.7843137254901961"), std::string::npos);
 	EXPECT_TRUE(one.materialUseCount.empty());
 }
+
+
+TEST(GltfWriter, bufferHoldsTheUnitCubeTables) {
+	X3D_VallornGeometrie g;
+	g.createGltfString();
+	QByteArray data;
+	gltfStructureProblems(parseGltf(g.gltfText), data);
+	ASSERT_EQ(data.size(), 648);
+	// four vertices per face, in the face order +z, -z, +y, -y, +x, -x
+	const float positions[24][3] = {
+		{ -.5f, -.5f, .5f }, { .5f, -.5f, .5f }, { .5f, .5f, .5f }, { -.5f, .5f, .5f },
+		{ -.5f, -.5f, -.5f }, { -.5f, .5f, -.5f }, { .5f, .5f, -.5f }, { .5f, -.5f, -.5f },
+		{ -.5f, .5f, -.5f }, { -.5f, .5f, .5f }, { .5f, .5f, .5f }, { .5f, .5f, -.5f },
+		{ -.5f, -.5f, -.5f }, { .5f, -.5f, -.5f }, { .5f, -.5f, .5f }, { -.5f, -.5f, .5f },
+		{ .5f, -.5f, -.5f }, { .5f, .5f, -.5f }, { .5f, .5f, .5f }, { .5f, -.5f, .5f },
+		{ -.5f, -.5f, -.5f }, { -.5f, -.5f, .5f }, { -.5f, .5f, .5f }, { -.5f, .5f, -.5f } };
+	const float normals[6][3] = { { 0, 0, 1 }, { 0, 0, -1 }, { 0, 1, 0 }, { 0, -1, 0 }, { 1, 0, 0 }, { -1, 0, 0 } };
+	for (int v = 0; v < 24; ++v)
+		for (int k = 0; k < 3; ++k) {
+			EXPECT_EQ(floatAt(data, 12 * v + 4 * k), positions[v][k]) << "vertex " << v;
+			EXPECT_EQ(floatAt(data, 288 + 12 * v + 4 * k), normals[v / 4][k]) << "normal " << v;
+		}
+	for (int face = 0; face < 6; ++face) {
+		const int expected[6] = { 4 * face, 4 * face + 1, 4 * face + 2, 4 * face, 4 * face + 2, 4 * face + 3 };
+		for (int i = 0; i < 6; ++i)
+			EXPECT_EQ(u16At(data, 576 + 2 * (6 * face + i)), expected[i]) << "face " << face;
+	}
+}
