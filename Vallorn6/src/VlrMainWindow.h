@@ -99,6 +99,10 @@ public slots:
 	void on_actionViewShowSimulationView_triggered();
 	/*! The project information dialog, modal. */
 	void on_actionReportsProjectInformation_triggered();
+	/*! Writes the construction as X3D or glTF (VlrMainWindow3D.cpp). */
+	void on_actionExport_X3D_triggered();
+	/*! Shows the construction in the 3D preview (VlrMainWindow3D.cpp). */
+	void on_actionViewShowPreview3DWidget_triggered();
 
 protected:
 	/*! On activation: asks to reload a project file that another program changed. */
