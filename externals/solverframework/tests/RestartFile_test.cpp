@@ -610,35 +610,36 @@ TEST_P(WaitingBlocks, ReachTheFileAtTheEndAndTheFileMatchesOneWrittenBlockByBloc
 
 TEST_P(WaitingBlocks, ReachTheFileWhenTheRunStopsOrFails) {
 	const int mode = GetParam();
-	{
-		SCOPED_TRACE("stop request");
+	struct Case {
+		const char *		m_name;
+		double				m_stopAfter;
+		double				m_failAt;
+		std::vector<double>	m_allBlocks;	// mode 2; mode 1 keeps the last of them
+	};
+	const Case cases[] = {
+		{ "stop request",	0.625,	1e30,	{ 0.25, 0.5, 0.625 } },
+		// the blocks of the output times completed before the failure are kept
+		{ "failed output",	0,		0.75,	{ 0.25, 0.5 } }
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.m_name);
 		TempDir dir;
 		const std::string path = dir.path("restart.bin");
 		MessageCollector messages;
-		EulerRunOf<WatchingDecayModel> stopped;
-		stopped.minWriteInterval = 1e6;
-		stopped.model.m_stopAfter = 0.625;
-		stopped.run(path, mode, 600000, 0, &stopped.model.m_stopFlag);
-		EXPECT_TRUE(stopped.stopped);
+		EulerRunOf<WatchingDecayModel> r;
+		r.minWriteInterval = 1e6;
+		r.model.m_stopAfter = c.m_stopAfter;
+		r.model.m_failAt = c.m_failAt;
+		if (c.m_failAt < 1)
+			EXPECT_THROW(r.run(path, mode), KOR::Exception);
+		else {
+			r.run(path, mode, 600000, 0, &r.model.m_stopFlag);
+			EXPECT_TRUE(r.stopped);
+		}
 		std::vector<double> times;
 		for (const Block & b : readBlocks(path))
 			times.push_back(b.m_t);
-		EXPECT_EQ(times, mode == 2 ? std::vector<double>({ 0.25, 0.5, 0.625 }) : std::vector<double>({ 0.625 }));
-	}
-	{
-		SCOPED_TRACE("failed output");
-		TempDir dir;
-		const std::string path = dir.path("restart.bin");
-		MessageCollector messages;
-		EulerRunOf<WatchingDecayModel> failed;
-		failed.minWriteInterval = 1e6;
-		failed.model.m_failAt = 0.75;
-		EXPECT_THROW(failed.run(path, mode), KOR::Exception);
-		std::vector<double> times;
-		for (const Block & b : readBlocks(path))
-			times.push_back(b.m_t);
-		// the blocks of the completed output times are kept
-		EXPECT_EQ(times, mode == 2 ? std::vector<double>({ 0.25, 0.5 }) : std::vector<double>({ 0.5 }));
+		EXPECT_EQ(times, mode == 2 ? c.m_allBlocks : std::vector<double>({ c.m_allBlocks.back() }));
 	}
 }
 
