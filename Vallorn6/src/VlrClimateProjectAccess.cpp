@@ -56,16 +56,14 @@ const std::vector<VALLORN::ClimateCond> * climateConditions() {
 KOR::Path replacePathPlaceholders(const KOR::Path & path) {
 	if (!path.hasPlaceholder())
 		return path;
+	if (openProject() != nullptr)
+		return VlrProjectHandler::instance().replacePathPlaceholders(path);
+	// without project only the program's directories are known
 	std::map<std::string, KOR::Path> placeholders;
-	if (VALLORN::Project * project = openProject())
-		placeholders = project->placeholders;
 	for (const auto & d : VlrSettings::instance().m_directories) {
 		if (!d.second.isEmpty())
 			placeholders[VlrSettings::PLACEHOLDER_NAMES[d.first]] = pathFromQString(d.second);
 	}
-	const QString file = projectFile();
-	if (!file.isEmpty())
-		placeholders["Project Directory"] = pathFromQString(QFileInfo(file).absolutePath());
 	return path.withReplacedPlaceholders(placeholders);
 }
 

@@ -1,6 +1,6 @@
-/*	What the climate editors read of the open project: its file, its start year and the
-	resolution of path placeholders. Kept in one place so that the editors do not depend on
-	how the project holder resolves paths.
+/*	What the climate editors read of the open project: its file, its start year, its climate
+	conditions and the resolution of path placeholders. The editors also run without a
+	project holder (standalone and in tests): then there is no project.
 */
 #ifndef VlrClimateProjectAccessH
 #define VlrClimateProjectAccessH
@@ -26,10 +26,9 @@ int projectStartYear();
 /*! The project's climate conditions; nullptr without project. */
 const std::vector<VALLORN::ClimateCond> * climateConditions();
 
-/*! The path with its leading placeholder resolved: the project's own placeholders, the
-	directories of the settings and "Project Directory" (directory of the project file). A path
-	without placeholder comes back unchanged. Throws KOR::Exception for an unknown or empty
-	placeholder.
+/*! The path with its placeholder resolved by the project holder; without project from the
+	program's directories only. A path without placeholder comes back unchanged. Throws
+	KOR::Exception for an unknown or empty placeholder.
 */
 KOR::Path replacePathPlaceholders(const KOR::Path & path);
 
