@@ -6,11 +6,7 @@
 
 #include <KOR_Path.h>
 
-<<<<<<< HEAD
-/*! The path built from the text's UTF-8 form. */
-=======
 /*! The path of the text's UTF-8 form (the path type normalises it). */
->>>>>>> main
 KOR::Path pathFromQString(const QString & path);
 
 #endif // VlrPathFromQStringH
