@@ -63,6 +63,8 @@ TEST_F(AddUserClimateTest, exampleClimateUnderTwoCategoriesIsWrittenAndReadable)
 	VlrAddUserClimateDialog d(nullptr);
 	d.show();
 	ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+	d.activateWindow();
+	EXPECT_TRUE(QTest::qWaitForWindowActive(&d));
 	QComboBox * c1 = d.findChild<QComboBox *>("comboBoxCategory1");
 	EXPECT_EQ(c1->count(), 1);			// the levels found in the database
 	EXPECT_EQ(c1->itemText(0), QString("Europe"));
@@ -99,6 +101,8 @@ TEST_P(AddUserClimateRefused, dialogStaysOpenAndNothingIsWrittenOutside) {
 	VlrAddUserClimateDialog d(nullptr);
 	d.show();
 	ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+	d.activateWindow();
+	EXPECT_TRUE(QTest::qWaitForWindowActive(&d));
 	chooseFile(d, EPW);
 	setText(d, "lineEditFileName", GetParam().fileName);
 	setText(d, "comboBoxCategory1", GetParam().category);
@@ -125,6 +129,10 @@ TEST_F(AddUserClimateTest, okWithoutFileAndUnwritableDatabaseKeepTheDialogOpen) 
 		VlrAddUserClimateDialog d(nullptr);
 		d.show();
 		ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+		d.activateWindow();
+		EXPECT_TRUE(QTest::qWaitForWindowActive(&d));
+	d.activateWindow();
+	EXPECT_TRUE(QTest::qWaitForWindowActive(&d));
 		EXPECT_EQ(pressOk(d), QString("Please select a readable climate file first."));
 		EXPECT_TRUE(d.isVisible());
 	}
@@ -134,6 +142,8 @@ TEST_F(AddUserClimateTest, okWithoutFileAndUnwritableDatabaseKeepTheDialogOpen) 
 	VlrAddUserClimateDialog d(nullptr);
 	d.show();
 	ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+	d.activateWindow();
+	EXPECT_TRUE(QTest::qWaitForWindowActive(&d));
 	chooseFile(d, EPW);
 	setText(d, "comboBoxCategory1", "Germany");
 	EXPECT_EQ(pressOk(d), QString("Cannot create climate path '%1'").arg(QString::fromStdString(m_dir.path("blocked/Germany"))));
@@ -146,6 +156,8 @@ TEST_F(AddUserClimateTest, existingFileIsReplacedOnlyWhenTheUserSaysSo) {
 	VlrAddUserClimateDialog d(nullptr);
 	d.show();
 	ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+	d.activateWindow();
+	EXPECT_TRUE(QTest::qWaitForWindowActive(&d));
 	chooseFile(d, EPW);
 	setText(d, "comboBoxCategory1", "Europe");
 	setText(d, "comboBoxCategory2", "Old");
