@@ -7,6 +7,7 @@
 #include <array>
 
 #include <QFileInfo>
+#include <QMetaType>
 #include <QString>
 #include <QStringList>
 
@@ -61,5 +62,7 @@ public:
 	std::array<int, ZELM::ClimateDataLoader::NUM_CQ>	m_dataStatus = {{ 1, 1, 1, 1, 1, 1, 1, 1, 1 }};
 	ZELM::ClimateDataLoader		m_loader;
 };
+
+Q_DECLARE_METATYPE(VlrClimateFileInfo)
 
 #endif // VlrClimateFileInfoH
