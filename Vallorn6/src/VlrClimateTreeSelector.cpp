@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QSpinBox>
+#include <QStyle>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -26,11 +27,18 @@ const int ROLE_PATH = Qt::UserRole;
 const int ROLE_USER_DB = Qt::UserRole + 1;
 const int ROLE_IS_CLIMATE = Qt::UserRole + 2;
 
-QToolButton * toolButton(QWidget * parent, const char * name, const char * icon) {
+/*! A tool button with its icon; an icon the resources lack leaves a short text instead of a blank button. */
+QToolButton * toolButton(QWidget * parent, const char * name, const char * icon, const QString & fallbackText,
+						 const QString & toolTip) {
 	QToolButton * b = new QToolButton(parent);
 	b->setObjectName(name);
-	b->setText("...");
-	b->setIcon(QIcon(icon));
+	b->setToolTip(toolTip);
+	if (QFileInfo::exists(icon)) {
+		b->setText("...");
+		b->setIcon(QIcon(icon));
+	}
+	else
+		b->setText(fallbackText);
 	return b;
 }
 
@@ -55,8 +63,10 @@ VlrClimateTreeSelector::VlrClimateTreeSelector(QWidget * parent) :
 	level->addWidget(label);
 	level->addWidget(m_spinBox);
 	grid->addLayout(level, 0, 0);
-	grid->addWidget(toolButton(this, "toolButtonExpandAll", ":/gfx/symbols/ausklappen_32x32/ausklappen_32x32.png"), 0, 1);
-	grid->addWidget(toolButton(this, "toolButtonCollapsAll", ":/gfx/symbols/alle_einklappen_32x32/alle_einklappen_32x32.png"), 0, 2);
+	grid->addWidget(toolButton(this, "toolButtonExpandAll", ":/gfx/symbols/ausklappen_32x32/ausklappen_32x32.png", "+",
+							   tr("Expand all")), 0, 1);
+	grid->addWidget(toolButton(this, "toolButtonCollapsAll", ":/gfx/symbols/alle_einklappen_32x32/alle_einklappen_32x32.png", "-",
+							   tr("Collapse all")), 0, 2);
 	m_checkBoxShortwaveRadiation = new QCheckBox(tr("Solar radiation"), this);
 	m_checkBoxShortwaveRadiation->setObjectName("checkBoxShortwaveRadiation");
 	m_checkBoxShortwaveRadiation->setChecked(true);
@@ -68,8 +78,10 @@ VlrClimateTreeSelector::VlrClimateTreeSelector(QWidget * parent) :
 	grid->addWidget(m_checkBoxLongwaveRadiation, 0, 4);
 	grid->addWidget(m_checkBoxRain, 0, 5);
 	grid->addItem(new QSpacerItem(341, 20, QSizePolicy::Expanding, QSizePolicy::Minimum), 0, 6);
-	grid->addWidget(toolButton(this, "toolButtonAddClimateFile", ":/gfx/actions/24x24/plus.png"), 0, 7);
-	m_toolButtonUserClimora = toolButton(this, "toolButtonUserClimora", ":/gfx/actions/32x32/edit_32x32.png");
+	grid->addWidget(toolButton(this, "toolButtonAddClimateFile", ":/gfx/actions/24x24/plus.png", tr("Add..."),
+							   tr("Adds a climate file to the user climate database.")), 0, 7);
+	m_toolButtonUserClimora = toolButton(this, "toolButtonUserClimora", ":/gfx/actions/32x32/edit_32x32.png", tr("Manage..."),
+										 tr("User climate database"));
 	grid->addWidget(m_toolButtonUserClimora, 0, 8);
 	m_treeWidget = new QTreeWidget(this);
 	m_treeWidget->setObjectName("treeWidget");
@@ -226,7 +238,7 @@ void VlrClimateTreeSelector::updateTreeView() {
 		item->setData(0, ROLE_IS_CLIMATE, true);
 		const QPixmap strip = quantityStrip(info, QFontMetrics(item->font(1)).height() - 2);
 		if (strip.isNull())
-			item->setIcon(0, QIcon(":/gfx/symbols/warning_24x24/Warning_on_red_24x24.png"));
+			item->setIcon(0, style()->standardIcon(QStyle::SP_MessageBoxWarning));
 		else
 			item->setData(0, Qt::DecorationRole, strip);
 	}

@@ -4,6 +4,7 @@
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTest>
+#include <QToolButton>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -209,6 +210,27 @@ TEST_F(ClimateTreeTest, screenshot) {
 	VlrClimateTreeSelector t;
 	t.resize(600, 309);
 	VallornGuiTest::screenshot(&t, "VlrClimateTreeSelector");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ClimateTreeTest, addButtonOpensTheAddDialogAndTheManagerButtonCanBeHidden) {
+	VlrClimateTreeSelector t;
+	t.show();
+	ASSERT_TRUE(QTest::qWaitForWindowExposed(&t));
+	QToolButton * manager = t.findChild<QToolButton *>("toolButtonUserClimora");
+	EXPECT_TRUE(manager->isVisible());
+	t.setUserClimoraButtonVisible(false);
+	EXPECT_FALSE(manager->isVisible());
+	for (const char * name : { "toolButtonExpandAll", "toolButtonCollapsAll", "toolButtonAddClimateFile" })
+		EXPECT_FALSE(t.findChild<QToolButton *>(name)->text().isEmpty() && t.findChild<QToolButton *>(name)->icon().isNull()) << name;
+	QString title;
+	EXPECT_TRUE(VallornGuiTest::handleNextDialog([&]() {
+		QTest::mouseClick(t.findChild<QToolButton *>("toolButtonAddClimateFile"), Qt::LeftButton); },
+		[&](QDialog * d) { title = d->objectName(); }, false));
+	EXPECT_EQ(title, QString("VlrAddUserClimateDialog"));
 }
 
 } // namespace
