@@ -31,6 +31,13 @@ protected:
 		m_dir.writeFile("userclimate/Europe/Old/a.c6b", "x");
 		m_settings->m_directories[VlrSettings::DT_UserClimateDB] = m_db;
 	}
+	/*! Shows the dialog as the active window, as the tree's button does. */
+	static void open(QDialog & d) {
+		d.show();
+		ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+		d.activateWindow();
+		EXPECT_TRUE(QTest::qWaitForWindowActive(&d));
+	}
 	/*! Types the file name into the browse widget's field and leaves it. */
 	void chooseFile(QDialog & d, const std::string & file) {
 		QLineEdit * e = d.findChild<Wendle::BrowseFilenameWidget *>("editClimatePath")->findChild<QLineEdit *>();
@@ -61,10 +68,7 @@ protected:
 
 TEST_F(AddUserClimateTest, exampleClimateUnderTwoCategoriesIsWrittenAndReadable) {
 	VlrAddUserClimateDialog d(nullptr);
-	d.show();
-	ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
-	d.activateWindow();
-	EXPECT_TRUE(QTest::qWaitForWindowActive(&d));
+	open(d);
 	QComboBox * c1 = d.findChild<QComboBox *>("comboBoxCategory1");
 	EXPECT_EQ(c1->count(), 1);			// the levels found in the database
 	EXPECT_EQ(c1->itemText(0), QString("Europe"));
@@ -99,10 +103,7 @@ class AddUserClimateRefused : public AddUserClimateTest, public ::testing::WithP
 
 TEST_P(AddUserClimateRefused, dialogStaysOpenAndNothingIsWrittenOutside) {
 	VlrAddUserClimateDialog d(nullptr);
-	d.show();
-	ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
-	d.activateWindow();
-	EXPECT_TRUE(QTest::qWaitForWindowActive(&d));
+	open(d);
 	chooseFile(d, EPW);
 	setText(d, "lineEditFileName", GetParam().fileName);
 	setText(d, "comboBoxCategory1", GetParam().category);
@@ -127,10 +128,7 @@ INSTANTIATE_TEST_SUITE_P(Names, AddUserClimateRefused, ::testing::Values(
 TEST_F(AddUserClimateTest, okWithoutFileAndUnwritableDatabaseKeepTheDialogOpen) {
 	{
 		VlrAddUserClimateDialog d(nullptr);
-		d.show();
-		ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
-		d.activateWindow();
-		EXPECT_TRUE(QTest::qWaitForWindowActive(&d));
+		open(d);
 	d.activateWindow();
 	EXPECT_TRUE(QTest::qWaitForWindowActive(&d));
 		EXPECT_EQ(pressOk(d), QString("Please select a readable climate file first."));
@@ -140,10 +138,7 @@ TEST_F(AddUserClimateTest, okWithoutFileAndUnwritableDatabaseKeepTheDialogOpen) 
 	m_dir.writeFile("blocked", "a file");
 	m_settings->m_directories[VlrSettings::DT_UserClimateDB] = QString::fromStdString(m_dir.path("blocked"));
 	VlrAddUserClimateDialog d(nullptr);
-	d.show();
-	ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
-	d.activateWindow();
-	EXPECT_TRUE(QTest::qWaitForWindowActive(&d));
+	open(d);
 	chooseFile(d, EPW);
 	setText(d, "comboBoxCategory1", "Germany");
 	EXPECT_EQ(pressOk(d), QString("Cannot create climate path '%1'").arg(QString::fromStdString(m_dir.path("blocked/Germany"))));
@@ -154,10 +149,7 @@ TEST_F(AddUserClimateTest, existingFileIsReplacedOnlyWhenTheUserSaysSo) {
 	m_dir.writeFile("userclimate/Europe/Old/Vallornheim.epw.c6b", "previous");
 	const QString target = m_db + "/Europe/Old/Vallornheim.epw.c6b";
 	VlrAddUserClimateDialog d(nullptr);
-	d.show();
-	ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
-	d.activateWindow();
-	EXPECT_TRUE(QTest::qWaitForWindowActive(&d));
+	open(d);
 	chooseFile(d, EPW);
 	setText(d, "comboBoxCategory1", "Europe");
 	setText(d, "comboBoxCategory2", "Old");

@@ -137,6 +137,15 @@ protected:
 		return text;
 	}
 
+	/*! A temperature condition taking its values from the file. */
+	static ClimateCond temperatureFile(const std::string & file) {
+		ClimateCond cc;
+		cc.m_name = "T";
+		cc.m_type = ClimateCond::C_Temperature;
+		cc.m_kind = ClimateCond::K_TabulatedData;
+		cc.m_filename = KOR::Path(file);
+		return cc;
+	}
 	/*! Writes a file below the temp folder, making its directories. */
 	std::string writeFile(const std::string & name, const std::string & content) {
 		QDir().mkpath(QFileInfo(QString::fromStdString(m_dir.path(name))).absolutePath());
@@ -412,12 +421,8 @@ TEST_F(ClimateConditionEditTest, otherPlaceholderIsKeptAndStillPreviewed) {
 	openProject("p.v6p");
 	writeFile("ext/t.ccd", "Temperature C\n\n0 01:00:00 5\n0 02:00:00 6\n");
 	m_projectHandler->project().placeholders["Example Climate"] = KOR::Path(m_dir.path("ext"));
-	ClimateCond cc;
-	cc.m_name = "T";
-	cc.m_type = ClimateCond::C_Temperature;
-	cc.m_kind = ClimateCond::K_TabulatedData;
+	ClimateCond cc = temperatureFile("${Example Climate}/t.ccd");
 	cc.m_flag[ClimateCond::F_Cyclic].set("Cyclic", false);
-	cc.m_filename = KOR::Path("${Example Climate}/t.ccd");
 	ASSERT_TRUE(editAndConfirm(cc, -1, [&](QDialog * d) {
 		EXPECT_TRUE(child<QRadioButton>(d, "radioButtonAbsoluteFilePath")->isChecked());
 		EXPECT_EQ(child<QLabel>(d, "labelFileNameReference")->text(), QString("${Example Climate}/t.ccd"));
@@ -431,12 +436,8 @@ TEST_F(ClimateConditionEditTest, otherPlaceholderIsKeptAndStillPreviewed) {
 TEST_F(ClimateConditionEditTest, tableColumnsListedWithIncompatibleUnitsGreyAndChoiceWritesTheSuffix) {
 	openProject("p.v6p");
 	const std::string file = writeFile("data.tsv", "Time [h]\tTemperature [C]\tRH [%]\tT2 [K]\n0\t1\t50\t280\n1\t2\t60\t281\n");
-	ClimateCond cc;
-	cc.m_name = "T";
-	cc.m_type = ClimateCond::C_Temperature;
-	cc.m_kind = ClimateCond::K_TabulatedData;
+	ClimateCond cc = temperatureFile(file);
 	cc.m_flag[ClimateCond::F_Cyclic].set("Cyclic", false);
-	cc.m_filename = KOR::Path(file);
 	ASSERT_TRUE(editAndConfirm(cc, -1, [&](QDialog * d) {
 		QListWidget * list = child<QListWidget>(d, "listWidgetColumnSelection");
 		EXPECT_TRUE(child<QWidget>(d, "widgetColumnSelection")->isVisible());
@@ -460,11 +461,7 @@ TEST_F(ClimateConditionEditTest, tableColumnsListedWithIncompatibleUnitsGreyAndC
 
 TEST_F(ClimateConditionEditTest, twoColumnTableShowsNoColumnList) {
 	const std::string file = writeFile("two.tsv", "Time [h]\tTemperature [C]\n0\t1\n1\t2\n");
-	ClimateCond cc;
-	cc.m_name = "T";
-	cc.m_type = ClimateCond::C_Temperature;
-	cc.m_kind = ClimateCond::K_TabulatedData;
-	cc.m_filename = KOR::Path(file);
+	ClimateCond cc = temperatureFile(file);
 	runDialog(cc, -1, [](QDialog * d) {
 		EXPECT_FALSE(child<QWidget>(d, "widgetColumnSelection")->isVisible());
 	});
@@ -472,11 +469,7 @@ TEST_F(ClimateConditionEditTest, twoColumnTableShowsNoColumnList) {
 
 TEST_F(ClimateConditionEditTest, flagsAtTheirDefaultsStayOnAndChangedBoxesAreStored) {
 	const std::string file = writeFile("t.ccd", "Temperature C\n\n0 01:00:00 5\n0 02:00:00 6\n");
-	ClimateCond cc;
-	cc.m_name = "T";
-	cc.m_type = ClimateCond::C_Temperature;
-	cc.m_kind = ClimateCond::K_TabulatedData;
-	cc.m_filename = KOR::Path(file);
+	ClimateCond cc = temperatureFile(file);
 	ASSERT_TRUE(editAndConfirm(cc, -1, nullptr));
 	EXPECT_TRUE(cc.isFlagOn(ClimateCond::F_UseInterpolation));
 	EXPECT_TRUE(cc.isFlagOn(ClimateCond::F_Cyclic));
@@ -544,11 +537,7 @@ TEST_F(ClimateConditionEditTest, exampleRainConditionKeepsCyclicInterpolatedData
 
 TEST_F(ClimateConditionEditTest, clippingValuesAreCheckedAndMinimumAboveMaximumRefused) {
 	const std::string file = writeFile("t.ccd", "Temperature C\n\n0 01:00:00 5\n0 02:00:00 6\n");
-	ClimateCond cc;
-	cc.m_name = "T";
-	cc.m_type = ClimateCond::C_Temperature;
-	cc.m_kind = ClimateCond::K_TabulatedData;
-	cc.m_filename = KOR::Path(file);
+	ClimateCond cc = temperatureFile(file);
 	auto clip = [](const char * min, const char * max) {
 		return [min, max](QDialog * d) {
 			child<QCheckBox>(d, "checkBoxClipMin")->click();
@@ -574,11 +563,7 @@ TEST_F(ClimateConditionEditTest, clippingValuesAreCheckedAndMinimumAboveMaximumR
 }
 
 TEST_F(ClimateConditionEditTest, editOfAMissingFileSaysSo) {
-	ClimateCond cc;
-	cc.m_name = "T";
-	cc.m_type = ClimateCond::C_Temperature;
-	cc.m_kind = ClimateCond::K_TabulatedData;
-	cc.m_filename = KOR::Path(m_dir.path("missing.ccd"));
+	ClimateCond cc = temperatureFile(m_dir.path("missing.ccd"));
 	runDialog(cc, -1, [](QDialog * d) {
 		VallornGuiTest::MessageBoxSeen seen = VallornGuiTest::watchNextMessageBox([&]() {
 			QTest::mouseClick(child<QPushButton>(d, "pushButtonEditTexteditor"), Qt::LeftButton); }, QMessageBox::Ok);
