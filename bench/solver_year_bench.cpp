@@ -28,7 +28,12 @@
 	heating curve of the benchmark's outdoor temperature and a night setback);
 	the examples folder is copied into the work directory first. For projects with air flow the
 	benchmark also prints the number of pressure-field updates and the time and
-	share of the run spent in them.
+	share of the run spent in them. For projects with salt (e.g. SaltDrying1D: 60
+	days of a salt-laden brick drying to one side) it prints the share of the
+	activity model in the right-hand side: after the run, the model's final state
+	is evaluated repeatedly (every element's state updated each time), and the
+	activity model alone is evaluated as often on the same molalities and
+	temperatures.
 
 	With "--setup-only" the benchmark only writes the project and its climate files
 	into the given work directory and ends (the benchmark driver runs them with
@@ -69,6 +74,9 @@
 #include <VALLORN_MODEL_Model.h>
 #include <VALLORN_MODEL_ModelImpl.h>
 #include <VALLORN_MODEL_ModuleBEAir.h>
+#include <VALLORN_MODEL_Salts.h>
+
+#include <SALT_LIB_SaltLibrary.h>
 
 namespace fs = std::filesystem;
 
@@ -417,11 +425,61 @@ struct AirFieldFigures {
 };
 
 
+/*! Share of the activity model in the right-hand side of a salt model (zero without salt). */
+struct SaltFigures {
+	unsigned int	evaluations = 0;
+	double			rhsSeconds = 0;			///< per right-hand side with all element states updated
+	double			activitySeconds = 0;	///< per evaluation of the activity model for all elements
+};
+
+
+/*! Times the right-hand side at the model's current state, every element's states updated each time
+	(two states that differ in the last digits alternate), and the activity model alone on the
+	same molalities and temperatures.
+*/
+void measureSaltShare(VALLORN_MODEL::ModelImpl & m, SaltFigures & salt) {
+	if (!m.salts.initialized())
+		return;
+	const unsigned int N = 2000;
+	std::vector<double> y[2] = { m.m_y, m.m_y };
+	for (double & v : y[1])
+		v *= 1 + 1e-14;
+	std::vector<double> ydot(m.m_y.size());
+	const auto t0 = std::chrono::steady_clock::now();
+	for (unsigned int i = 0; i < N; ++i) {
+		m.setY(y[i % 2].data());
+		m.ydot(ydot.data());
+	}
+	const auto t1 = std::chrono::steady_clock::now();
+	const unsigned int slotB = m.resolveQuantityIndex(KOR::Quantity(KOR::Quantity::QT_STATE, "Molality"));
+	const unsigned int slotT = m.resolveQuantityIndex(KOR::Quantity(KOR::Quantity::QT_STATE, "Temperature"));
+	SALT_LIB::SaltLibrary & lib = m.salts.threadData();
+	VALLORN_MODEL::Salts::Workspace & w = m.salts.threadWorkspace();
+	double sink = 0;
+	const auto t2 = std::chrono::steady_clock::now();
+	for (unsigned int i = 0; i < N; ++i) {
+		for (const VALLORN_MODEL::ElementData & e : m.elements) {
+			const double b = m.elementStates[e.n][slotB];
+			for (std::size_t k = 0; k < w.ionMolalities.size(); ++k)
+				w.ionMolalities[k] = b*lib.m_stoichCoeffs[k];
+			double lnaw = 0;
+			lib.m_fenra->calculate(m.elementStates[e.n][slotT], w.ionMolalities.data(), lnaw, w.lnActivities.data(),
+								   w.saturationRatios.data(), w.lnK.data());
+			sink += lnaw;
+		}
+	}
+	const auto t3 = std::chrono::steady_clock::now();
+	salt.evaluations = N;
+	salt.rhsSeconds = std::chrono::duration<double>(t1 - t0).count()/N;
+	salt.activitySeconds = std::chrono::duration<double>(t3 - t2).count()/N + (sink == 12345.6789 ? 1e-30 : 0.0);
+}
+
+
 /*! Runs the project as the console solver does, on one thread, with the solver settings of the
 	project (automatic choice). Returns the run root with the log directory.
 */
 fs::path runProject(const fs::path & projectFile, const std::string & executable,
-					const std::vector<std::string> & solverOptions, AirFieldFigures & air)
+					const std::vector<std::string> & solverOptions, AirFieldFigures & air, SaltFigures & salt)
 {
 	const std::string project = projectFile.string();
 	std::vector<const char *> argv{ executable.c_str(), "--num-threads=1" };
@@ -455,6 +513,7 @@ fs::path runProject(const fs::path & projectFile, const std::string & executable
 		air.updates = be->airSolver()->updateCount();
 		air.seconds = be->airSolver()->updateSeconds();
 	}
+	measureSaltShare(*model.impl(), salt);
 	return fs::path(dirs.m_logDir.str());
 }
 
@@ -509,7 +568,8 @@ int main(int argc, char * argv[]) {
 
 		const auto start = std::chrono::steady_clock::now();
 		AirFieldFigures air;
-		const fs::path logDir = runProject(projectFile, fs::absolute(argv[0]).string(), solverOptions, air);
+		SaltFigures salt;
+		const fs::path logDir = runProject(projectFile, fs::absolute(argv[0]).string(), solverOptions, air, salt);
 		const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
 		std::map<std::string, std::string> s = readSummary(logDir / "summary.txt");
@@ -545,6 +605,10 @@ int main(int argc, char * argv[]) {
 			std::printf("  air pressure-field updates       %10lu   (%.3f s, %.1f %% of the solver framework)\n",
 						air.updates, air.seconds, frameworkWall > 0 ? 100*air.seconds/frameworkWall : 0.0);
 		}
+		if (salt.evaluations > 0)
+			std::printf("  activity model in the RHS        %10.1f %%   (%.2f us of %.2f us per evaluation, %u evaluations)\n",
+						100*salt.activitySeconds/salt.rhsSeconds, 1e6*salt.activitySeconds, 1e6*salt.rhsSeconds,
+						salt.evaluations);
 		if (keep)
 			std::printf("  summary file                     %s\n", (logDir / "summary.txt").string().c_str());
 	}

@@ -26,6 +26,9 @@
 #include "VlrConstants.h"
 #include "VlrLogWidget.h"
 #include "VlrMessageHandler.h"
+#include "VlrProjectInformationDialog.h"
+#include "VlrProjectPackage.h"
+#include "VlrProjectPropertiesView.h"
 #include "VlrSettings.h"
 #include "VlrThreadBase.h"
 #include "VlrThreadMaterialDBUpdater.h"
@@ -37,7 +40,6 @@
 #include "placeholders/VlrMaterialListWidget.h"
 #include "placeholders/VlrOutputGridListWidget.h"
 #include "placeholders/VlrOutputListWidget.h"
-#include "placeholders/VlrProjectPropertiesView.h"
 #include "placeholders/VlrScheduleListWidget.h"
 #include "placeholders/VlrSimulationView.h"
 #include "VlrWelcomeScreen.h"
@@ -265,6 +267,14 @@ VlrMainWindow::VlrMainWindow() {
 	MM::setStrictMaterialChecks(false);
 	// the material databases are read in the background from here on
 	startMaterialDBUpdate(new VlrThreadMaterialDBUpdater);
+
+	// a project named on the command line (a package is extracted first)
+	QString startProject = VlrSettings::instance().m_initialProjectFile;
+	if (!startProject.isEmpty() && extractProjectPackage(this, startProject, false)) {
+		m_projectHandler.loadProject(this, startProject, false);
+		if (m_projectHandler.isValid())
+			thumbnailPath();
+	}
 }
 
 
@@ -577,6 +587,44 @@ bool VlrMainWindow::waitForMaterialDatabase() {
 }
 
 
+void VlrMainWindow::on_actionReportsProjectInformation_triggered() {
+	setFocus();
+	if (!m_projectHandler.isValid())
+		return;
+	VlrProjectInformationDialog dlg(this);
+	dlg.exec();
+}
+
+
+bool VlrMainWindow::saveProject() {
+	setFocus();
+	if (!m_projectHandler.isValid())
+		return false;
+	if (m_projectHandler.projectFile().isEmpty())
+		m_projectHandler.saveWithNewName(this);
+	else
+		m_projectHandler.saveProject(this, m_projectHandler.projectFile(), true);
+	if (m_projectHandler.isValid() && !m_projectHandler.projectFile().isEmpty())
+		thumbnailPath();
+	return !m_projectHandler.isModified() && !m_projectHandler.projectFile().isEmpty();
+}
+
+
+bool VlrMainWindow::createProjectPackage(const QString & directory, const VALLORN::Project & project) {
+	return VlrProjectPackage::createProjectPackage(this, directory, project);
+}
+
+
+bool VlrMainWindow::exportProjectPackage(const QString & packageFile, bool withSubFolder) {
+	return VlrProjectPackage::exportProjectPackage(this, packageFile, withSubFolder);
+}
+
+
+bool VlrMainWindow::extractProjectPackage(QWidget * parent, QString & fileName, bool askForProjectFile) {
+	return VlrProjectPackage::extractPackageFile(parent, fileName, askForProjectFile);
+}
+
+
 QString VlrMainWindow::thumbnailPath() {
 	const QFileInfo project(m_projectHandler.projectFile());
 	const QString path = Wendle::Directories::userDataDir() + "/thumbs/" + project.fileName() + ".png";
@@ -604,7 +652,7 @@ void VlrMainWindow::changeEvent(QEvent * event) {
 										 "project file all unsaved changes will be lost. Reload modified project file?"),
 									  QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes)
 			{
-				// reading the project again comes with the project handling
+				m_projectHandler.reloadProject(this);
 				KOR::message(QString("New last read time '%1'.\n").arg(m_projectHandler.lastReadTime().toString(Qt::TextDate))
 								 .toStdString(), KOR::MSG_PROGRESS, FUNC_ID, 4);
 				if (m_projectHandler.isValid())
@@ -619,8 +667,14 @@ void VlrMainWindow::changeEvent(QEvent * event) {
 void VlrMainWindow::closeEvent(QCloseEvent * event) {
 	setFocus();
 	VlrSettings & settings = VlrSettings::instance();
-	if (m_projectHandler.isValid())
-		settings.m_lastProjectFile = m_projectHandler.projectFile();
+	if (m_projectHandler.isValid()) {
+		const QString projectFile = m_projectHandler.projectFile();
+		if (!m_projectHandler.closeProject(this)) {
+			event->ignore();
+			return;
+		}
+		settings.m_lastProjectFile = projectFile;
+	}
 	else
 		settings.m_lastProjectFile.clear();
 

@@ -11,6 +11,10 @@
 
 #include "VlrProjectHandler.h"
 
+namespace VALLORN {
+	class Project;
+}
+
 class QAction;
 class QDockWidget;
 class QMenu;
@@ -60,6 +64,20 @@ public:
 	*/
 	QString thumbnailPath();
 
+	/*! Saves the project (asking for a name when it has none) and refreshes the thumbnail.
+		\return true when afterwards the project is saved and has a file name.
+	*/
+	bool saveProject();
+
+	/*! Builds the content of a project package in the directory (see VlrProjectPackage). */
+	bool createProjectPackage(const QString & directory, const VALLORN::Project & project);
+	/*! Writes the open, saved project as package file (see VlrProjectPackage). */
+	bool exportProjectPackage(const QString & packageFile, bool withSubFolder);
+	/*! A ".v6pp" file name is extracted after asking where to, and replaced by the extracted
+		project file; other names pass unchanged (see VlrProjectPackage).
+	*/
+	bool extractProjectPackage(QWidget * parent, QString & fileName, bool askForProjectFile);
+
 	/*! Adds a language to the language menus, when its translation is there ("en" needs none). */
 	void addLanguageAction(const QString & langId, const QString & label);
 
@@ -79,6 +97,8 @@ public slots:
 	void on_actionViewShowProjectInformation_triggered();
 	void on_actionViewShowConstruction_triggered();
 	void on_actionViewShowSimulationView_triggered();
+	/*! The project information dialog, modal. */
+	void on_actionReportsProjectInformation_triggered();
 
 protected:
 	/*! On activation: asks to reload a project file that another program changed. */

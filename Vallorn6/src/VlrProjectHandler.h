@@ -1,9 +1,17 @@
 /*	Holder of the one open project of the program: the project, its file, the modified flag
 	and the time of the last read; tells every view what changed.
+
+	Loading reads the project file and its ".rps" sketch companion and takes over the colours
+	of material references still at the default colour. Saving writes through a temporary
+	file that replaces the project file only when complete, so a failed save leaves the old
+	file as it was; references below "${Project Directory}" (also placeholder directories
+	that begin with it) are rewritten for the new location.
 */
 #ifndef VlrProjectHandlerH
 #define VlrProjectHandlerH
 
+#include <functional>
+#include <iosfwd>
 #include <memory>
 
 #include <QDateTime>
@@ -14,17 +22,46 @@ namespace VALLORN {
 	class Project;
 }
 
+namespace KOR {
+	class Path;
+}
+
+class QWidget;
 class VlrProjectHandlerTestAccess;
 
 /*! The one holder of the open project. */
 class VlrProjectHandler : public QObject {
 	Q_OBJECT
 public:
+	/*! What changed, first argument of modified(); the data argument carries a kind where noted. */
+	enum ModificationType {
+		MT_ASSIGNMENTS = 0,
+		MT_MATERIAL_ADDED = 1,
+		MT_MATERIAL_MODIFIED = 2,
+		MT_MATERIAL_REMOVED = 3,
+		MT_DEFINITION_ADDED = 4,		///< data: definition kind (assignment type)
+		MT_DEFINITION_MODIFIED = 5,		///< data: definition kind
+		MT_DEFINITION_REMOVED = 6,		///< data: definition kind
+		MT_LIST_ITEM_ADDED = 7,			///< data: list kind
+		MT_LIST_ITEM_MODIFIED = 8,		///< data: list kind
+		MT_LIST_ITEM_REMOVED = 9,		///< data: list kind
+		MT_CELL_DIMENSION = 10,			///< data: two unsigned int, x-step then y-step index
+		MT_GRID = 11,
+		MT_SOLVER_SETTINGS = 12,
+		MT_PROJECT_SETTINGS = 13,
+		MT_OUTPUT_SETTINGS = 14,
+		MT_LOCATION = 15,
+		MT_SKETCH_SETTINGS = 16,
+		MT_ALL = 0xff0001
+	};
+
 	VlrProjectHandler();
 	~VlrProjectHandler() override;
 
 	/*! The one instance. */
 	static VlrProjectHandler & instance();
+	/*! True while the instance exists (widgets that outlive it during shutdown ask first). */
+	static bool hasInstance() { return m_self != nullptr; }
 
 	/*! True when a project is open. */
 	bool isValid() const { return m_project != nullptr; }
@@ -40,6 +77,37 @@ public:
 	void updateLastReadTime();
 	/*! Marks the project modified and emits modified(). */
 	void setModified(int modificationType, void * data = nullptr);
+
+	/*! Loads a project file (the caller closed the previous project). Errors are logged and,
+		unless silent, shown in a box and the log file dialog, whose "Reload project" repeats
+		the load. No project is open after a failure.
+	*/
+	void loadProject(QWidget * parent, const QString & fileName, bool silent);
+	/*! Drops the open project without asking and loads its file again. */
+	void reloadProject(QWidget * parent);
+	/*! Closes the project, asking to save a modified one.
+		
+eturn false when the user cancelled or saving failed; the project stays open then.
+	*/
+	bool closeProject(QWidget * parent);
+	/*! Saves under the file name (".v6p" appended when missing).
+		
+eturn true when saved; false after a "Saving failed" box (the project stays modified).
+	*/
+	bool saveProject(QWidget * parent, const QString & fileName, bool addToRecentProjects);
+	/*! Asks for a file name and saves. 
+eturn 0 saved, 1 saving failed, 2 cancelled or invalid name. */
+	int saveWithNewName(QWidget * parent);
+	/*! Puts the file at the front of the settings' recent-project list. */
+	void addToRecentProjects(const QString & fileName);
+	/*! The path with its placeholders resolved: the project's placeholders, overridden by the
+		program's directories, and "Project Directory" the directory of the project file.
+		Throws KOR::Exception for an unknown or empty placeholder, or without project.
+	*/
+	KOR::Path replacePathPlaceholders(const KOR::Path & path);
+
+	/*! The sketch settings file beside a project file: its ".v6p" suffix replaced by ".rps". */
+	static QString sketchFileName(const QString & projectFile);
 
 	/*! Set by the log file dialog's "Reload project" while a load error is shown. */
 	bool	m_reloadRequested = false;
@@ -57,11 +125,19 @@ private:
 	void createProject();
 	/*! Deletes the open project (one must be open); clears the file name. */
 	void destroyProject();
+	/*! Reads the project file and its sketch companion; errors are logged. */
+	bool read(const QString & fileName);
+	/*! Writes the project file safely; errors are logged. */
+	bool write(const QString & fileName);
+	/*! Logs the error and shows the load error box and the log file dialog. */
+	void showLoadError(QWidget * parent, const QString & text, const QString & fileName);
 
 	std::unique_ptr<VALLORN::Project>	m_project;
 	QDateTime							m_lastReadTime;
 	bool								m_modified = false;
 	QString								m_projectFile;
+	/*! Called by write() after the project text went into the new file (tests inject faults). */
+	std::function<void(std::ostream &)>	m_writeFault;
 
 	static VlrProjectHandler * m_self;
 

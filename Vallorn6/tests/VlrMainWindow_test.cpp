@@ -20,6 +20,8 @@
 
 #include <Wendle_Directories.h>
 
+#include <VALLORN_Project.h>
+
 #include "VlrButtonBar.h"
 #include "VlrMainWindow.h"
 #include "VlrTestFixture.h"
@@ -355,11 +357,15 @@ protected:
 	void SetUp() override {
 		MainWindowTest::SetUp();
 		ASSERT_TRUE(m_tmp.isValid());
-		m_file = m_tmp.filePath("wall.v6p");
-		QFile f(m_file);
-		ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-		f.write("<VallornProject fileVersion=\"6.1.0\"/>\n");
-		f.close();
+		// a shipped example, so that the reload after Yes reads a usable project
+		const QString examples = QString(VALLORN_SOURCE_DIR) + "/data/examples/";
+		ASSERT_TRUE(QDir().mkpath(m_tmp.filePath("wall")));
+		ASSERT_TRUE(QDir().mkpath(m_tmp.filePath("materials")));
+		for (const QString & m : QDir(examples + "materials").entryList({ "*.m6" }))
+			ASSERT_TRUE(QFile::copy(examples + "materials/" + m, m_tmp.filePath("materials/" + m)));
+		m_file = m_tmp.filePath("wall/wall.v6p");
+		ASSERT_TRUE(QFile::copy(examples + "Wall1D/Wall1D.v6p", m_file));
+		QFile::setPermissions(m_file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 		m_readTime = QDateTime::currentDateTime().addSecs(-60);
 		setFileTime(m_file, m_readTime);
 		VlrProjectHandlerTestAccess::createProject(m_window->m_projectHandler, m_file);
@@ -399,8 +405,20 @@ TEST_F(ExternalChangeTest, changedFileAsksOnceOnActivation) {
 	// a change less than 5 s after the one asked for is not reported; a later one is
 	setFileTime(m_file, m_readTime.addSecs(33));
 	EXPECT_FALSE(activate(QMessageBox::No).appeared);
+	// the other program renamed the project: Yes reads the file again
+	QFile f(m_file);
+	ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+	QByteArray text = f.readAll();
+	f.close();
+	text.replace("<ProjectName>Wall1D - insulated brick wall</ProjectName>", "<ProjectName>Renamed outside</ProjectName>");
+	ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+	f.write(text);
+	f.close();
 	setFileTime(m_file, m_readTime.addSecs(40));
 	EXPECT_TRUE(activate(QMessageBox::Yes).appeared);
+	ASSERT_TRUE(m_window->m_projectHandler.isValid());
+	EXPECT_EQ(m_window->m_projectHandler.project().projectInfo[VALLORN::Project::PI_ProjectName], "Renamed outside");
+	EXPECT_FALSE(m_window->m_projectHandler.isModified());
 	EXPECT_TRUE(QFileInfo(Wendle::Directories::userDataDir() + "/thumbs/wall.v6p.png").exists());
 }
 
@@ -443,3 +461,52 @@ TEST_F(MainWindowTest, screenshotWithProjectAndDocks) {
 }
 
 } // namespace
+
+
+TEST_F(ExternalChangeTest, closingAModifiedProjectAsksAndCancelKeepsTheWindow) {
+	m_window->m_projectHandler.setModified(VlrProjectHandler::MT_PROJECT_SETTINGS);
+	bool closed = true;
+	const QString text = VallornGuiTest::answerNextMessageBox([&]() { closed = m_window->close(); }, QMessageBox::Cancel);
+	EXPECT_EQ(text, "Would you like to save the project before closing it?");
+	EXPECT_FALSE(closed);
+	EXPECT_TRUE(m_window->isVisible());
+	EXPECT_TRUE(m_window->m_projectHandler.isValid());
+
+	// Discard closes and remembers the project as the last one
+	const QString again = VallornGuiTest::answerNextMessageBox([&]() { closed = m_window->close(); }, QMessageBox::Discard);
+	EXPECT_EQ(again, text);
+	EXPECT_TRUE(closed);
+	EXPECT_FALSE(m_window->m_projectHandler.isValid());
+	EXPECT_EQ(m_settings->m_lastProjectFile, m_file);
+}
+
+
+TEST_F(ExternalChangeTest, saveProjectWritesUnderItsNameAndClearsModified) {
+	m_window->m_projectHandler.project().projectInfo[VALLORN::Project::PI_Description] = "saved by the window";
+	m_window->m_projectHandler.setModified(VlrProjectHandler::MT_PROJECT_SETTINGS);
+	EXPECT_TRUE(m_window->saveProject());
+	EXPECT_FALSE(m_window->m_projectHandler.isModified());
+	QFile f(m_file);
+	ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+	EXPECT_TRUE(f.readAll().contains("saved by the window"));
+	EXPECT_EQ(m_settings->m_recentProjects.value(0), QFileInfo(m_file).absoluteFilePath());
+}
+
+
+TEST_F(VlrProgramFixture, aProjectNamedOnTheCommandLineIsOpenedAtStart) {
+	QTemporaryDir tmp;
+	const QString examples = QString(VALLORN_SOURCE_DIR) + "/data/examples/";
+	ASSERT_TRUE(QDir().mkpath(tmp.filePath("wall")));
+	ASSERT_TRUE(QDir().mkpath(tmp.filePath("materials")));
+	for (const QString & m : QDir(examples + "materials").entryList({ "*.m6" }))
+		ASSERT_TRUE(QFile::copy(examples + "materials/" + m, tmp.filePath("materials/" + m)));
+	const QString file = tmp.filePath("wall/wall.v6p");
+	ASSERT_TRUE(QFile::copy(examples + "Wall1D/Wall1D.v6p", file));
+	m_settings->m_initialProjectFile = file;
+	VlrMainWindow window;
+	ASSERT_TRUE(waitUntil([&window]() { return !window.hasQueuedWorkers(); }, 10000));
+	ASSERT_TRUE(window.m_projectHandler.isValid());
+	EXPECT_EQ(window.m_projectHandler.projectFile(), file);
+	EXPECT_FALSE(window.m_projectHandler.isModified());
+	EXPECT_TRUE(QFileInfo(Wendle::Directories::userDataDir() + "/thumbs/wall.v6p.png").exists());
+}

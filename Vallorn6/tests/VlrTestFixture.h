@@ -7,6 +7,7 @@
 #include <memory>
 
 #include <functional>
+#include <ostream>
 
 #include <QElapsedTimer>
 #include <QSettings>
@@ -33,6 +34,9 @@ public:
 		emit h.updateActions();
 	}
 	static void setLastReadTime(VlrProjectHandler & h, const QDateTime & t) { h.m_lastReadTime = t; }
+	static void setProjectFile(VlrProjectHandler & h, const QString & f) { h.m_projectFile = f; }
+	/*! Called by the handler's writer after the project text went into the new file. */
+	static void setWriteFault(VlrProjectHandler & h, const std::function<void(std::ostream &)> & f) { h.m_writeFault = f; }
 };
 
 /*! Runs the event loop until the condition holds or the time is up; the condition's last value. */

@@ -8,6 +8,7 @@
 	tolerance of each quantity.
 */
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -335,4 +336,85 @@ TEST_F(ExampleRun, Exfiltration1DWetsTheColdSideInWinter) {
 	ASSERT_EQ(run("Exfiltration1D"), 0) << m_output;
 	const double tight = winterPeak();
 	EXPECT_GT(leaky, 5*tight) << "with exfiltration " << leaky << " kg/m3, without " << tight << " kg/m3";
+}
+
+
+TEST_F(ExampleRun, SaltDryingAccumulatesAndCrystallisesSaltUnderTheSurface) {
+	ASSERT_EQ(run("SaltDrying1D"), 0) << m_output;
+	expectRunFiles("SaltDrying1D");
+	expectMatchesReference("SaltDrying1D");
+	expectNoWarnings("SaltDrying1D");
+	const fs::path results = root("SaltDrying1D") / "results";
+	// no salt leaves the brick: dissolved and crystallised salt together stay the same day by day
+	// (kg per m2 of wall, within the six digits of the files)
+	const std::vector<std::vector<double> > dissolved = allValues(results / "Dissolved salt total.v6o");
+	const std::vector<std::vector<double> > halite = allValues(results / "Halite total.v6o");
+	ASSERT_EQ(dissolved.size(), halite.size());
+	ASSERT_GT(dissolved.size(), 50u);
+	const double salt0 = dissolved.front().at(1) + halite.front().at(1);
+	EXPECT_EQ(halite.front().at(1), 0);
+	for (std::size_t i = 0; i < dissolved.size(); ++i)
+		EXPECT_NEAR(dissolved[i].at(1) + halite[i].at(1), salt0, 1e-5*salt0) << "hour " << dissolved[i][0];
+	// the brick dries out and most of the salt crystallises
+	EXPECT_GT(halite.back().at(1), 0.75*salt0);
+
+	// after ten days halite has formed under the drying surface only, and only where the solution
+	// has reached saturation (6.1 mol/kg); the deep brick's solution is still far from it
+	const std::vector<std::vector<double> > profile = allValues(results / "SaltModel - Mass Density of Halite.v6o");
+	const std::vector<std::vector<double> > molality = allValues(results / "SaltModel - Molality of Solution.v6o");
+	ASSERT_EQ(profile.size(), molality.size());
+	const std::vector<double> * h10 = nullptr, * b10 = nullptr;
+	for (std::size_t i = 0; i < profile.size(); ++i)
+		if (std::fabs(profile[i][0] - 240) < 1e-6) {
+			h10 = &profile[i];
+			b10 = &molality[i];
+		}
+	ASSERT_NE(h10, nullptr);
+	const std::size_t n = h10->size() - 1;
+	EXPECT_GT(h10->at(1), 100);
+	EXPECT_EQ(h10->back(), 0);
+	for (std::size_t k = 1; k <= n; ++k) {
+		if (h10->at(k) > 0) {
+			EXPECT_GT(b10->at(k), 0.99*6.1) << "element " << k - 1;
+		}
+	}
+	EXPECT_LT(b10->back(), 3);
+	// at the end the salt lies where the water left: most under the surface
+	EXPECT_GT(profile.back().at(1), 20*profile.back().back());
+}
+
+
+TEST_F(ExampleRun, VOCEmissionIntoAVentilatedRoom) {
+	ASSERT_EQ(run("VOCEmission1D"), 0) << m_output;
+	expectRunFiles("VOCEmission1D");
+	expectMatchesReference("VOCEmission1D");
+	expectNoWarnings("VOCEmission1D");
+	const fs::path results = root("VOCEmission1D") / "results";
+	const std::vector<std::vector<double> > adsorbed = allValues(results / "Toluene adsorbed in the board.v6o");
+	const std::vector<std::vector<double> > pores = allValues(results / "Toluene in the pores of the board.v6o");
+	const std::vector<std::vector<double> > room = allValues(results / "Toluene in the room air.v6o");
+	const std::vector<std::vector<double> > vented = allValues(results / "Toluene exchanged by ventilation.v6o");
+	const std::vector<std::vector<double> > concentration = allValues(results / "Room air concentration.v6o");
+	ASSERT_EQ(adsorbed.size(), 30u*24 + 1);
+	ASSERT_EQ(vented.size(), adsorbed.size());
+	// 16 mm of board with 5 g/m3 at the start
+	const double m0 = 0.016*0.005;
+	EXPECT_NEAR(adsorbed.front().at(1), m0, 1e-12);
+	for (std::size_t i = 0; i < adsorbed.size(); ++i) {
+		// what the board and the room no longer hold, the air change has taken away; the running
+		// total of the removal sums the load step by step (end values), within 1 %
+		const double held = adsorbed[i].at(1) + pores[i].at(1) + room[i].at(1);
+		EXPECT_NEAR(held - vented[i].at(1), m0, 0.01*m0) << "hour " << adsorbed[i][0];
+		// the room air holds what its concentration says: 2.5 m3 per m2 of board
+		EXPECT_NEAR(room[i].at(1), 2.5*concentration[i].at(1)*1e-6, 1e-5*room[i].at(1)) << "hour " << adsorbed[i][0];
+		EXPECT_LE(vented[i].at(1), 0);
+	}
+	// the room concentration peaks early and then falls as the board's surface is depleted
+	const double peak = concentration[1].at(1);
+	EXPECT_GT(peak, concentration.back().at(1)*5);
+	for (std::size_t i = 2; i < concentration.size(); ++i)
+		EXPECT_LE(concentration[i].at(1), concentration[i - 1].at(1)*(1 + 1e-9)) << "hour " << concentration[i][0];
+	// after a month part of the toluene is still in the board
+	EXPECT_GT(adsorbed.back().at(1), 0.3*m0);
+	EXPECT_LT(adsorbed.back().at(1), 0.7*m0);
 }

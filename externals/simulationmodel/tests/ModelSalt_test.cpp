@@ -1,14 +1,18 @@
 /*	Tests of the salt and pollutant set-up: a project without salt and pollutant
-	balance passes the steps untouched; a project that asks for a salt balance or a
-	combined pollutant balance stops with a clear error, because this build has
-	neither; the pollutant balance on its own maps the project's materials onto the
-	VOC database.
+	balance passes the steps untouched; the salt set-up reads the salt database into
+	one library per thread, registers the species' quantities, generates the salt
+	outputs and turns salt initial conditions into solutions, and stops with a clear
+	error for bad settings; every pollutant balance maps the project's materials onto
+	the VOC database.
 */
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include <gtest/gtest.h>
+#include <omp.h>
+
+#include <SALT_LIB_SaltLibrary.h>
 
 #include <VallornTestSupport.h>
 
@@ -24,8 +28,11 @@ using VALLORN_MODEL::ModelImpl;
 
 namespace {
 
-const char * const SALT_NOT_AVAILABLE = "The salt model is not available in this version of the solver.";
 const char * const SALT_INIT_FAILED = "Salt module initialization failed.";
+
+std::string saltDatabase() {
+	return std::string(SALT_TEST_DATA) + "/salts.sdb";
+}
 
 /*! The Wall1D test project, written into dir with its material placeholder pointing to the
 	test materials and with the given Init section; returns the file path.
@@ -88,52 +95,180 @@ TEST(ModelSaltTest, WithoutSaltAndPollutantNothingHappens) {
 }
 
 
-TEST(ModelSaltTest, SaltBalanceGetsClearError) {
-	struct Case { const char * module; const char * database; const char * species; const char * cause; };
+TEST(ModelSaltTest, SaltSettingsErrorsAreClear) {
+	VallornTest::TempDir dir;
+	const std::string broken = dir.writeFile("broken.sdb", "TABLE SPECIES\nNa+ NOSUCHTYPE sodium\n");
+	struct Case { const char * module; std::string database; const char * species; const char * cause; };
 	const Case cases[] = {
-		{ "SaltHeatMoisture",	"${Project Directory}/salts.db",	"NaCl",	SALT_NOT_AVAILABLE },
-		{ "beheatmoisturesalt",	"/data/salts.db",					"NaCl",	SALT_NOT_AVAILABLE },
-		{ "SaltHeatMoisture",	"",									"NaCl",	"Missing salt database filename." },
-		{ "SaltHeatMoisture",	"/data/salts.db",					"",		"Missing salt species ID string." },
+		{ "BEHeatMoistureSalt",	"",						"NaCl(aq) Halite",	"Missing salt database filename." },
+		{ "beheatmoisturesalt",	saltDatabase(),			"",					"Missing salt species ID string." },
+		{ "BEHeatMoistureSalt",	dir.path("none.sdb"), "NaCl(aq) Halite", "Error reading salt database file" },
+		{ "BEHeatMoistureSalt",	broken,					"NaCl(aq) Halite",	"Error reading salt database file" },
+		{ "BEHeatMoistureSalt",	saltDatabase(),			"Unknown(aq)",		"Error initializing salt library for calculation." },
+		{ "BEHeatMoistureSalt",	saltDatabase(),			"Na+ Cl- Halite",	"Currently only the single-salt model is implemented." },
 	};
 	for (const Case & c : cases) {
 		SCOPED_TRACE(std::string(c.module) + " / " + c.database + " / " + c.species);
 		ModelImpl m;
+		m.loadBuiltInQuantities();
 		m.project.init.balanceEquationModule = c.module;
 		m.project.init.modelSettingsSalt.m_saltDatabase = KOR::Path(c.database);
 		m.project.init.modelSettingsSalt.m_saltSpeciesIDs = c.species;
 		VallornTest::CapturingMessageHandler capture;
 		KOR::Exception ex = VallornTest::expectKORException([&]() { m.setupSaltModel(); }, SALT_INIT_FAILED,
 															"[Salts::init]");
-		VallornTest::expectStackTexts(ex, { c.cause, SALT_INIT_FAILED });
-		EXPECT_EQ(ex.messageStack().front().m_where, "[Salts::init]");
+		EXPECT_NE(ex.msgStack().find(c.cause), std::string::npos) << ex.msgStack();
+		EXPECT_FALSE(m.salts.initialized());
 		ASSERT_FALSE(capture.entries.empty());
 		EXPECT_EQ(capture.entries.front().text, "Setting up salt module\n");
 	}
+}
 
-	// salt solutions of the initial conditions exist only with a salt balance
+
+/*	NaCl with halite: one library per possible thread, each set up alike; the quantities of both
+	species and the dummy fluxes of the solid; five generated outputs over the whole grid; the
+	solution density; salt initial conditions become solutions of the dissolved salt.
+*/
+TEST(ModelSaltTest, SaltSetupOfSodiumChloride) {
+	const int threads = omp_get_max_threads();
+	omp_set_num_threads(3);
 	ModelImpl m;
+	m.loadBuiltInQuantities();
+	m.project.init.balanceEquationModule = "BEHeatMoistureSalt";
+	m.project.init.modelSettingsSalt.m_saltDatabase = KOR::Path(saltDatabase());
+	m.project.init.modelSettingsSalt.m_saltSpeciesIDs = "Halite NaCl(aq)";
+	m.project.outputs.grids.resize(2);
+	m.project.outputs.grids[0].m_name = "hourly";
+	m.project.outputs.grids[1].m_name = "daily";
+	m.project.discretization.m_xSteps.m_values = { 0.01, 0.02, 0.03 };
+	m.project.discretization.m_ySteps.m_values = { 1 };
+	m.project.discretization.m_zSteps.m_values = { 1 };
+	VallornTest::CapturingMessageHandler capture;
+	ASSERT_NO_THROW(m.setupSaltModel());
+	omp_set_num_threads(threads);
+
+	ASSERT_TRUE(m.salts.initialized());
+	ASSERT_EQ(m.salts.m_speciesCount, 2u);
+	EXPECT_EQ(m.salts.m_solidCount, 1u);
+	EXPECT_EQ(m.salts.m_speciesList[0]->m_ID, "NaCl(aq)");
+	EXPECT_EQ(m.salts.m_speciesList[1]->m_ID, "Halite");
+	EXPECT_NEAR(m.salts.molarMass(), 0.05844277, 1e-12);
+	EXPECT_DOUBLE_EQ(m.salts.solutionDensity(0, 293.15), 1000);
+	EXPECT_NEAR(m.salts.solutionDensity(2, 293.15), 1000*(1 + 2*0.05844277), 1e-9);
+	// every thread of a team of three finds its own library
+	std::vector<const SALT_LIB::SaltLibrary *> libs(3, nullptr);
+	#pragma omp parallel num_threads(3)
+	libs[static_cast<std::size_t>(omp_get_thread_num())] = &m.salts.threadData();
+	for (std::size_t i = 0; i < 3; ++i) {
+		ASSERT_NE(libs[i], nullptr);
+		EXPECT_EQ(libs[i]->m_calcSpeciesCount, 2u);
+		for (std::size_t j = 0; j < i; ++j)
+			EXPECT_NE(libs[i], libs[j]);
+	}
+	// a larger team than at set-up gets an error, not someone else's library
+	bool refused = false;
+	#pragma omp parallel num_threads(4)
+	{
+		if (omp_get_thread_num() == 3 && omp_get_num_threads() == 4) {
+			try {
+				m.salts.threadData();
+			}
+			catch (KOR::Exception &) {
+				refused = true;
+			}
+		}
+		else if (omp_get_num_threads() != 4)
+			refused = true;	// the runtime gave fewer threads: nothing to check
+	}
+	EXPECT_TRUE(refused);
+
+	typedef KOR::Quantity Q;
+	for (const char * name : { "SaltMassDensity_NaCl(aq)", "SaltMassDensity_Halite" })
+		EXPECT_NE(m.quantityManager.index(Q::QT_STATE, name), KOR::QuantityManager::NOT_FOUND) << name;
+	for (const char * name : { "SourceMassProductionRate_NaCl(aq)", "SourceMassProductionRate_Halite" })
+		EXPECT_NE(m.quantityManager.index(Q::QT_SOURCE, name), KOR::QuantityManager::NOT_FOUND) << name;
+	EXPECT_NE(m.quantityManager.index(Q::QT_FLUX, "TotalFluxDummyHalite"), KOR::QuantityManager::NOT_FOUND);
+	EXPECT_NE(m.quantityManager.index(Q::QT_BCFLUX, "TotalBCFluxDummyHalite"), KOR::QuantityManager::NOT_FOUND);
+	EXPECT_EQ(m.quantityManager.index(Q::QT_FLUX, "TotalFluxDummyNaCl(aq)"), KOR::QuantityManager::NOT_FOUND);
+
+	const std::vector<std::string> quantities = { "IntrinsicSolutionDensity", "Molality", "WaterActivity",
+		"SaltMassDensity_NaCl(aq)", "SaltMassDensity_Halite" };
+	ASSERT_EQ(m.project.outputs.files.size(), quantities.size());
+	ASSERT_EQ(m.project.assignments.m_assignments.size(), quantities.size());
+	for (std::size_t i = 0; i < quantities.size(); ++i) {
+		const VALLORN::OutputFile & of = m.project.outputs.files[i];
+		EXPECT_EQ(of.m_quantity, quantities[i]);
+		EXPECT_EQ(of.m_gridName, "hourly");
+		EXPECT_EQ(of.m_timeType, VALLORN::OutputFile::OTT_None);
+		EXPECT_EQ(of.m_spaceType, VALLORN::OutputFile::OST_Single);
+		const VALLORN::Assignment & as = m.project.assignments.m_assignments[i];
+		EXPECT_EQ(as.m_reference, of.m_name);
+		EXPECT_EQ(as.m_type, VALLORN::Assignment::AT_Output);
+		EXPECT_EQ(as.m_range, m.project.discretization.fullRange());
+	}
+	EXPECT_EQ(m.project.outputs.files[3].m_name, "SaltModel - Mass Density of NaCl(aq)");
+
+	// salt initial conditions: the reference is the molality of the dissolved salt
 	m.balanceEquationFlags = HEAT_MOISTURE | ModelImpl::BE_SALT;
-	VallornTest::expectKORException([&]() { m.initSaltSolutions(); }, SALT_NOT_AVAILABLE, "[Salts::initSolutions]");
+	VALLORN::InitialCond ic;
+	ic.m_type = VALLORN::InitialCond::C_SolutionMass;
+	ic.m_name = "brine";
+	ic.m_reference = " 0.5 ";
+	m.project.conditions.initialConditions.push_back(ic);
+	ic.m_type = VALLORN::InitialCond::C_MoistureContent;
+	ic.m_name = "water";
+	ic.m_reference = "not a number";
+	m.project.conditions.initialConditions.push_back(ic);
+	ASSERT_NO_THROW(m.initSaltSolutions());
+	const VALLORN::SolutionDefinition & sol = m.project.conditions.initialConditions[0].m_solution;
+	EXPECT_EQ(sol.m_name, "Solution of IC 'brine'");
+	EXPECT_EQ(sol.m_speciesIDs, (std::vector<std::string>{ "NaCl(aq)" }));
+	EXPECT_EQ(sol.m_concentrations, (std::vector<double>{ 0.5 }));
+	EXPECT_TRUE(m.project.conditions.initialConditions[1].m_solution.m_concentrations.empty());
+
+	struct Bad { const char * reference; const char * message; };
+	const Bad bad[] = {
+		{ "half molar", "Invalid number format of salt solution reference 'half molar' (expected a floating point number) in initial condition 'brine'." },
+		{ "-1", "Invalid salt solution in initial condition 'brine'." },
+	};
+	for (const Bad & b : bad) {
+		m.project.conditions.initialConditions[0].m_reference = b.reference;
+		VallornTest::expectKORException([&]() { m.initSaltSolutions(); }, b.message, "[Salts::initSolutions]");
+	}
+}
+
+
+/*	Without output grid the quantities are registered but no output is generated. */
+TEST(ModelSaltTest, SaltOutputsNeedAnOutputGrid) {
+	ModelImpl m;
+	m.loadBuiltInQuantities();
+	m.project.init.balanceEquationModule = "BEHeatMoistureSalt";
+	m.project.init.modelSettingsSalt.m_saltDatabase = KOR::Path(saltDatabase());
+	m.project.init.modelSettingsSalt.m_saltSpeciesIDs = "NaCl(aq) Halite";
+	VallornTest::CapturingMessageHandler capture;
+	ASSERT_NO_THROW(m.setupSaltModel());
+	EXPECT_TRUE(m.project.outputs.files.empty());
+	EXPECT_EQ(capture.count(KOR::MSG_WARNING, "Cannot auto-generate salt outputs because no output grid is defined."), 1u);
+	EXPECT_NE(m.quantityManager.index(KOR::Quantity::QT_STATE, "SaltMassDensity_Halite"), KOR::QuantityManager::NOT_FOUND);
 }
 
 
 TEST(ModelSaltTest, PollutantBalanceGetsClearError) {
-	struct Case { const char * database; const char * voc; const char * message; };
+	struct Case { const char * database; const char * voc; const char * message; const char * funcId; };
 	const Case cases[] = {
-		{ "",				"",				"Missing VOC/pollutant database filename." },
-		{ "",				"Toluene",		"Missing VOC/pollutant database filename." },
-		{ "/data/voc.db",	"",				"Missing VOC ID string." },
-		{ "/data/voc.db",	"Toluene",		"The pollutant model is not available in this version of the solver." },
+		{ "",				"",				"Missing VOC/pollutant database filename.", "[Pollutants::init]" },
+		{ "",				"Toluene",		"Missing VOC/pollutant database filename.", "[Pollutants::init]" },
+		{ "/data/voc.db",	"",				"Missing VOC ID string.", "[Pollutants::init]" },
+		{ "/data/voc.db",	"Toluene",		"Couldn't open database '/data/voc.db'.", "[PollutantModule::readDatabase]" },
 	};
 	for (const Case & c : cases) {
 		SCOPED_TRACE(std::string(c.database) + " / " + c.voc);
 		ModelImpl m;
-		m.project.init.balanceEquationModule = "BEHeatMoisturePollutant";
+		m.project.init.balanceEquationModule = "BEHeatPollutant";
 		m.project.init.modelSettingsVOC.m_vocDatabase = KOR::Path(c.database);
 		m.project.init.modelSettingsVOC.m_vocID = c.voc;
 		VallornTest::CapturingMessageHandler capture;
-		VallornTest::expectKORException([&]() { m.setupPollutants(); }, c.message, "[Pollutants::init]");
+		VallornTest::expectKORException([&]() { m.setupPollutants(); }, c.message, c.funcId);
 		ASSERT_FALSE(capture.entries.empty());
 		EXPECT_EQ(capture.entries.front().text, "Setting up pollutant module\n");
 	}
@@ -143,7 +278,7 @@ TEST(ModelSaltTest, PollutantBalanceGetsClearError) {
 /*	The pollutant balance on its own reads the VOC database and maps every material reference:
 	two references mapped to one database material both get its index, an unmapped one is
 	VOC-tight with a warning; a mapped porous material without open porosity is rejected, as
-	its gas phase would have no volume; the combined pollutant balances are not available.
+	its gas phase would have no volume; the combined pollutant balances are set up alike.
 */
 TEST(ModelSaltTest, PollutantSetupMapsEveryMaterial) {
 	const std::string database =
@@ -163,9 +298,9 @@ TEST(ModelSaltTest, PollutantSetupMapsEveryMaterial) {
 		{ "BEPollutant",		0.4,	nullptr },
 		{ "BEPollutant",		0,		"Material 'Wall B' is mapped to VOC data but has no open porosity THETA_POR > 0, "
 										"which the pollutant model needs for its gas phase." },
-		{ "BEHeatPollutant",	0.4,	"The pollutant model is not available in this version of the solver." },
-		{ "BEAirPollutant",		0.4,	"The pollutant model is not available in this version of the solver." },
-		{ "BEHeatAirPollutant",	0.4,	"The pollutant model is not available in this version of the solver." },
+		{ "BEHeatPollutant",	0.4,	nullptr },
+		{ "BEAirPollutant",		0.4,	nullptr },
+		{ "BEHeatAirPollutant",	0.4,	nullptr },
 	};
 	for (const Case & c : cases) {
 		SCOPED_TRACE(std::string(c.module) + " / " + std::to_string(c.porosityOfSecond));
@@ -224,13 +359,14 @@ TEST(ModelSaltTest, SetupSequenceOfWall1D) {
 		}
 		EXPECT_NE(model.modelInterface(), nullptr);
 	}
-	// with a salt balance the set-up stops in the salt set-up, before the balance equations
+	// a salt database that cannot be read stops the set-up in the salt set-up
 	{
 		VallornTest::TempDir dir;
 		VallornTest::CapturingMessageHandler capture;
-		KOR::Exception ex = runInit(writeWall1D(dir, initSection("SaltHeatMoisture",
+		KOR::Exception ex = runInit(writeWall1D(dir, initSection("BEHeatMoistureSalt",
 			"<ModelSettingsSalt><SaltDatabase>/data/salts.db</SaltDatabase>"
 			"<SaltSpeciesIDs>NaCl</SaltSpeciesIDs></ModelSettingsSalt>")));
-		VallornTest::expectStackTexts(ex, { SALT_NOT_AVAILABLE, SALT_INIT_FAILED, "Error during model setup." });
+		EXPECT_NE(ex.msgStack().find("Error reading salt database file '/data/salts.db'."), std::string::npos);
+		EXPECT_NE(ex.msgStack().find(SALT_INIT_FAILED), std::string::npos);
 	}
 }

@@ -4,8 +4,9 @@
 	- the internal diffusion flux: weighted mean permeability inside materials, the surface
 	  transfer at an air element (default coefficient and contact condition), VOC-tight sides;
 	- the surface flux: exchange with the ambient VOC density, the reference temperature, the
-	  sign at both ends of the row, VOC-tight elements and the set-up errors.
-	- the air change, whose pollutant load this build lacks, refuses the pollutant balance.
+	  sign at both ends of the row, VOC-tight elements and the set-up errors;
+	- the pollutant load of the air change, the prescribed VOC source with its schedule and its
+	  set-up check, and the VOC carried by air inside and across the boundary.
 	The VOC data come from a small database: toluene in a board (DM 1e-7 m2/s, Km 2) and the
 	generated air record.
 */
@@ -29,7 +30,10 @@
 #include "VALLORN_MODEL_ModuleBCFluxVOCDiffusion.h"
 #include "VALLORN_MODEL_ModuleBEPollutant.h"
 #include "VALLORN_MODEL_ModuleFluxVOCDiffusion.h"
+#include "VALLORN_MODEL_ModuleBCFluxAirConvectionVOC.h"
+#include "VALLORN_MODEL_ModuleFluxAirConvectionVOC.h"
 #include "VALLORN_MODEL_ModuleSourceAirChange.h"
+#include "VALLORN_MODEL_ModuleSourceVOC.h"
 
 using VALLORN_MODEL::ModuleModelInterface;
 typedef VALLORN::BoundaryCond BC;
@@ -227,18 +231,153 @@ TEST_F(PollutantTest, SurfaceFluxSetupErrors) {
 }
 
 
-/*	The air change has no pollutant load in this build: with the pollutant balance its set-up
-	stops with a clear error instead of leaving the VOC in the room untouched.
+/*	Air change with the VOC balance alone: the load (c_a - c) n with the ambient VOC density of the
+	condition (0 without one) and the element's intrinsic VOC density, switched by the schedule;
+	only VOCLoadAirChange is provided.
 */
-TEST_F(PollutantTest, AirChangeWithPollutantBalanceIsRefused) {
+TEST_F(PollutantTest, AirChangeExchangesTheVOC) {
+	model.m_balanceEquationBits = VALLORN_MODEL::BEID_VOC_GAS | VALLORN_MODEL::BEID_VOC_ADSORBED;
+	model.declare(KOR::Quantity::QT_SOURCE, {"VOCLoadAirChange"});
+	model.allocate();
+	VALLORN_MODEL::ModuleSourceAirChange source;
+	VALLORN_MODEL::QuantityDescriptionSet d;
+	source.quantityDescriptions(d);
+	ASSERT_EQ(d.size(), 1u);
+	EXPECT_EQ(d.begin()->name, "VOCLoadAirChange");
+	EXPECT_EQ(d.begin()->balanceEquationId, VALLORN_MODEL::BEID_VOC_GAS);
+	source.resolveQuantityIndices();
+
 	VALLORN::FieldCond fc;
 	fc.m_name = "Ventilation";
 	fc.m_type = VALLORN::FieldCond::C_AirChange;
+	CC rate, outside;
+	rate.m_currentValue = 2.0/3600;
+	fc.m_climateConds[CC::C_FluidChangeRate] = &rate;
 	model.elements[0].fieldConditions.push_back(&fc);
-	model.m_balanceEquationBits = VALLORN_MODEL::BEID_VOC_GAS | VALLORN_MODEL::BEID_VOC_ADSORBED;
-	VALLORN_MODEL::ModuleSourceAirChange source;
-	VallornTest::expectKORException([&]() { source.prepareCalculations(0); },
-		"The pollutant load of the air change in field condition 'Ventilation' is not available in this version "
-		"of the solver.", "[ModuleSourceAirChange::prepareCalculations]");
-	EXPECT_NO_THROW(source.prepareCalculations(1));	// no air change there
+	EXPECT_NO_THROW(source.prepareCalculations(0));	// no temperature needed for the VOC alone
+	model.state(0, "IntrinsicVOCDensity") = 4e-7;
+	const unsigned int slot = model.resolveQuantityIndex(KOR::Quantity(KOR::Quantity::QT_SOURCE, "VOCLoadAirChange"));
+
+	source.updateSources(0);
+	EXPECT_DOUBLE_EQ(model.elementSources[0][slot], (0 - 4e-7)*2.0/3600);
+	outside.m_currentValue = 1e-7;
+	fc.m_climateConds[CC::C_VOCDensity] = &outside;
+	source.updateSources(0);
+	EXPECT_DOUBLE_EQ(model.elementSources[0][slot], (1e-7 - 4e-7)*2.0/3600);
+	// out of force: no load
+	const VALLORN::Schedule later = VallornTest::scheduleFor(3600, 3600);
+	fc.schedule = &later;
+	source.updateSources(0);
+	EXPECT_EQ(model.elementSources[0][slot], 0);
+	VALLORN_MODEL::setModuleModelTime(4000);
+	source.updateSources(0);
+	EXPECT_DOUBLE_EQ(model.elementSources[0][slot], (1e-7 - 4e-7)*2.0/3600);
+	VALLORN_MODEL::setModuleModelTime(0);
+}
+
+
+/*	The prescribed VOC source: the value of the condition in force (the later one wins while it
+	is), 0 without one; a scheduled condition without its reference is refused at set-up even while
+	it is out of force.
+*/
+TEST_F(PollutantTest, VOCSourceFollowsTheConditionInForce) {
+	model.declare(KOR::Quantity::QT_SOURCE, {"VOCSource"});
+	model.allocate();
+	VALLORN_MODEL::ModuleSourceVOC source;
+	source.resolveQuantityIndices();
+	const unsigned int slot = model.resolveQuantityIndex(KOR::Quantity(KOR::Quantity::QT_SOURCE, "VOCSource"));
+	VALLORN::FieldCond base, boost;
+	for (VALLORN::FieldCond * fc : { &base, &boost }) {
+		fc->m_type = VALLORN::FieldCond::C_VOCSource;
+		model.elements[1].fieldConditions.push_back(fc);
+	}
+	base.m_name = "Base";
+	boost.m_name = "Boost";
+	CC low, high;
+	low.m_currentValue = 1e-9;
+	high.m_currentValue = 5e-9;
+	base.m_climateConds[CC::C_VOCSource] = &low;
+	const VALLORN::Schedule later = VallornTest::scheduleFor(3600, 1800);
+	boost.schedule = &later;
+
+	// the scheduled condition is out of force now, but its missing reference is found
+	VallornTest::expectKORException([&]() { source.prepareCalculations(1); },
+		"Missing reference in field condition 'Boost' with type 'Simple VOC/pollutant source'.\n"
+		"A climate condition of type 'Pollutant production rate' needs to be specified.",
+		"[ModuleSourceVOC::prepareCalculations]");
+	boost.m_climateConds[CC::C_VOCSource] = &high;
+	EXPECT_NO_THROW(source.prepareCalculations(1));
+
+	struct Case { double t; double value; };
+	for (const Case & c : { Case{ 0, 1e-9 }, Case{ 3600, 5e-9 }, Case{ 5401, 1e-9 } }) {
+		SCOPED_TRACE(c.t);
+		VALLORN_MODEL::setModuleModelTime(c.t);
+		source.updateSources(0);
+		source.updateSources(1);
+		EXPECT_EQ(model.elementSources[0][slot], 0);
+		EXPECT_EQ(model.elementSources[1][slot], c.value);
+	}
+	VALLORN_MODEL::setModuleModelTime(0);
+}
+
+
+/*	VOC carried by air, with the air's volume flux (mass flux over 1.205 kg/m3): inside, the
+	intrinsic VOC density of the element the air comes from, none
+	across a VOC-tight element or without air flux; at the boundary the ambient density for inflow
+	(clean air without one) and the element's for outflow.
+*/
+TEST_F(PollutantTest, AirCarriesTheVOC) {
+	model.declare(KOR::Quantity::QT_STATE, {"AirPermeability"});
+	model.declare(KOR::Quantity::QT_FLUX, {"FluxVOCConvection", "FluxAirConvection"});
+	model.allocate();
+	VALLORN_MODEL::ModuleFluxAirConvectionVOC f;
+	f.resolveQuantityIndices();
+	model.state(0, "IntrinsicVOCDensity") = 2e-6;
+	model.state(1, "IntrinsicVOCDensity") = 5e-6;
+	model.state(2, "IntrinsicVOCDensity") = 7e-6;
+	struct Case { unsigned int side; double ja; double expected; };
+	const Case cases[] = {
+		{ 0, 1e-3, 1e-3/1.205*2e-6 },	// air to the right: left element's density
+		{ 0, -1e-3, -1e-3/1.205*5e-6 },	// to the left: right element's density
+		{ 1, 0, 0 },				// no air flux
+		{ 2, 1e-3, 0 },				// into the VOC-tight element
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.side);
+		model.flux(c.side, "FluxAirConvection") = c.ja;
+		model.flux(c.side, "FluxVOCConvection") = 1;
+		f.updateFlux(c.side);
+		EXPECT_DOUBLE_EQ(model.flux(c.side, "FluxVOCConvection"), c.expected);
+	}
+
+	VALLORN_MODEL::ModuleBCFluxAirConvectionVOC b;
+	b.resolveQuantityIndices();
+	BC bc;
+	bc.m_name = "Leak";
+	bc.m_type = BC::C_AirConvection;
+	CC pressure, density;
+	model.link(bc, pressure, CC::C_GasPressure, 101325);
+	model.lowerInterface.m_boundaryConditions[BC::C_AirConvection] = {&bc};
+	// two warnings without temperature and ambient density, no error
+	EXPECT_NO_THROW(b.prepareCalculations(model.lowerSide));
+	// lower end (element 0 is elementRight): a > 0 enters
+	model.bcflux(model.lowerSide, "FluxAirConvection") = 2e-3;
+	b.updateFlux(model.lowerSide);
+	EXPECT_EQ(model.bcflux(model.lowerSide, "FluxVOCConvection"), 0);	// clean air
+	model.link(bc, density, CC::C_VOCDensity, 3e-7);
+	b.updateFlux(model.lowerSide);
+	EXPECT_DOUBLE_EQ(model.bcflux(model.lowerSide, "FluxVOCConvection"), 3e-7*2e-3/1.205);
+	model.bcflux(model.lowerSide, "FluxAirConvection") = -2e-3;
+	b.updateFlux(model.lowerSide);
+	EXPECT_DOUBLE_EQ(model.bcflux(model.lowerSide, "FluxVOCConvection"), -2e-3/1.205*2e-6);
+	// no condition in force: nothing
+	model.lowerInterface.m_boundaryConditions[BC::C_AirConvection].clear();
+	b.updateFlux(model.lowerSide);
+	EXPECT_EQ(model.bcflux(model.lowerSide, "FluxVOCConvection"), 0);
+	// a condition without gas pressure is refused
+	BC bad;
+	bad.m_name = "Bad";
+	bad.m_type = BC::C_AirConvection;
+	model.lowerInterface.m_boundaryConditions[BC::C_AirConvection] = {&bad};
+	EXPECT_THROW(b.prepareCalculations(model.lowerSide), KOR::Exception);
 }

@@ -12,6 +12,8 @@
 #include "VALLORN_MODEL_AbstractModuleBE.h"
 #include "VALLORN_MODEL_ModuleBEAir.h"
 #include "VALLORN_MODEL_ModuleRegistry.h"
+#include "VALLORN_MODEL_ModuleBEHeat.h"
+#include "VALLORN_MODEL_ModuleBEPollutant.h"
 
 using namespace VALLORN_MODEL;
 
@@ -50,6 +52,63 @@ TEST(ModuleRegistryTest, CreatesModulesByIdentifier) {
 	hm->balanceEquationIds(ids);
 	EXPECT_EQ(ids[0], 0x80000000u);
 	EXPECT_EQ(ids[1], 0x40000000u);
+}
+
+
+/*	The salt and pollutant modules: created by their identifiers; the combined pollutant balances
+	give the same answers through every base the model may hold them by, and those with air are
+	air balances.
+*/
+TEST(ModuleRegistryTest, SaltAndPollutantModules) {
+	for (const char * id : {"FluxSaltTransport", "FluxVOCDiffusion", "FluxAirConvectionVOC"}) {
+		std::unique_ptr<AbstractModuleFlux> m(ModuleRegistry::createModuleFlux(id));
+		EXPECT_STREQ(m->identifier(), id);
+		EXPECT_FALSE(m->isBoundaryFlux());
+	}
+	for (const char * id : {"BCFluxSolutionContact", "BCFluxVOCDiffusion", "BCFluxAirConvectionVOC"}) {
+		std::unique_ptr<AbstractModuleFlux> m(ModuleRegistry::createModuleFlux(id));
+		EXPECT_STREQ(m->identifier(), id);
+		EXPECT_TRUE(m->isBoundaryFlux());
+	}
+	for (const char * id : {"SourceVOC", "SourceSaltCrystallization"}) {
+		std::unique_ptr<AbstractModuleSource> m(ModuleRegistry::createModuleSource(id));
+		EXPECT_STREQ(m->identifier(), id);
+	}
+	std::unique_ptr<AbstractModuleBE> salt(ModuleRegistry::createModuleBE("BEHeatMoistureSalt"));
+	EXPECT_STREQ(salt->identifier(), "BEHeatMoistureSalt");
+
+	struct Case { const char * id; int equations; bool heat; bool air; };
+	const Case cases[] = {
+		{ "BEPollutant",		2, false, false },
+		{ "BEHeatPollutant",	3, true, false },
+		{ "BEAirPollutant",		2, false, true },
+		{ "BEHeatAirPollutant",	3, true, true },
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.id);
+		std::unique_ptr<AbstractModuleBE> m(ModuleRegistry::createModuleBE(c.id));
+		EXPECT_EQ(ModuleRegistry::includesAirBalance(c.id), c.air);
+		std::vector<AbstractModuleBE *> views = { m.get() };
+		if (AbstractModuleBE * p = dynamic_cast<VALLORN_MODEL::ModuleBEPollutant *>(m.get()))
+			views.push_back(p);
+		if (AbstractModuleBE * h = dynamic_cast<VALLORN_MODEL::ModuleBEHeat *>(m.get()))
+			views.push_back(h);
+		ModuleBEAir * air = dynamic_cast<ModuleBEAir *>(m.get());
+		EXPECT_EQ(air != nullptr, c.air);
+		if (air != nullptr)
+			views.push_back(air);
+		EXPECT_EQ(views.size(), 2u + (c.heat ? 1 : 0) + (c.air ? 1 : 0));
+		for (AbstractModuleBE * v : views) {
+			EXPECT_STREQ(v->identifier(), c.id);
+			ASSERT_EQ(v->numberOfBalanceEquations(), c.equations);
+			unsigned int ids[3] = { 0, 0, 0 };
+			v->balanceEquationIds(ids);
+			const std::vector<unsigned int> expected = c.heat
+				? std::vector<unsigned int>{ 0x80000000u, 0x20000000u, 0x20000001u }
+				: std::vector<unsigned int>{ 0x20000000u, 0x20000001u };
+			EXPECT_EQ(std::vector<unsigned int>(ids, ids + c.equations), expected);
+		}
+	}
 }
 
 

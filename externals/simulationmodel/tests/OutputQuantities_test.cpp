@@ -54,6 +54,20 @@ TEST(OutputQuantities, HeatOnlyWallOffersNoMoistureQuantities) {
 	EXPECT_FALSE(has(names, "RelativeHumidity"));
 }
 
+TEST(OutputQuantities, SaltWallOffersTheQuantitiesOfItsSpecies) {
+	VallornTest::CapturingMessageHandler log;
+	VALLORN::Project project = wallProject("BEHeatMoistureSalt");
+	project.init.modelSettingsSalt.m_saltDatabase = KOR::Path(std::string(SALT_TEST_DATA) + "/salts.sdb");
+	project.init.modelSettingsSalt.m_saltSpeciesIDs = "NaCl(aq) Halite";
+	// on by default, and the salt balance refuses it
+	project.init.flags[VALLORN::Init::F_UseKirchhoffPotential].set("UseKirchhoffPotential", false);
+	const std::set<std::string> names = ModelImpl::availableOutputQuantities(project);
+	for (const char * n : { "TotalFluxSalt", "TotalFluxSalt1", "SaltMassDensity_NaCl(aq)", "SaltMassDensity_Halite",
+							"SourceMassProductionRate_Halite", "Molality", "WaterActivity", "FluxSaltDiffusion",
+							"FluxSaltConvection", "RelativeHumidity" })
+		EXPECT_TRUE(has(names, n)) << n;
+}
+
 TEST(OutputQuantities, CurrentModelIsRestoredAlsoAfterAFailedSetup) {
 	VallornTest::CapturingMessageHandler log;
 	ModelImpl running;	// becomes the current model

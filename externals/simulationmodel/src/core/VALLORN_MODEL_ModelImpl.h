@@ -69,6 +69,7 @@
 #include "VALLORN_MODEL_Directories.h"
 #include "VALLORN_MODEL_ElementData.h"
 #include "VALLORN_MODEL_OutputData.h"
+#include "VALLORN_MODEL_Salts.h"
 #include "VALLORN_MODEL_AbstractModuleBE.h"
 #include "VALLORN_MODEL_ModuleModelInterface.h"
 #include "VALLORN_MODEL_QuantityDescription.h"
@@ -185,7 +186,7 @@ public:
 	static void printVersionStrings();
 
 	/*! Names of the output quantities a project offers: a temporary model of the project runs
-		the set-up of balance equations, modules and quantities and yields the names of its
+		the set-up of the salt model (with a salt balance), balance equations, modules and quantities and yields the names of its
 		quantities and the summation flux of every balance equation (sorted, no duplicates).
 		The current model (currentModel and the modules' current model) is the one it was
 		before on return, also when the set-up throws; its exceptions pass unchanged.
@@ -217,8 +218,10 @@ public:
 	*/
 	void addBoundaryFluxQuantities();
 	/*! Salt model set-up: nothing when the balance-equation module identifier lacks "Salt"
-		(case ignored). Otherwise throws KOR::Exception ("[Salts::init]") under "Salt module
-		initialization failed.": the salt database is not part of this build.
+		(case ignored). Otherwise prepares salts (Salts::init, KOR::Exception "[Salts::init]"
+		under "Salt module initialization failed."), adds the quantity definitions of the
+		salt species and, when an output grid exists, the salt outputs over the whole
+		construction to the project.
 	*/
 	void setupSaltModel();
 	/*! Creates and checks the balance-equation module; sets balanceEquationCount, the ids, their
@@ -235,8 +238,7 @@ public:
 	*/
 	void setupMaterials();
 	/*! Pollutant model set-up (balance equation modules with "Pollutant"), after the materials.
-		Checks the VOC database path and VOC ID; the pollutant balance combined with other balances
-		is not part of this build (KOR::Exception). Otherwise reads the VOC database, maps every
+		Checks the VOC database path and VOC ID, reads the VOC database, maps every
 		material reference through the VOC settings' material mapping (unmapped materials are
 		VOC-tight, with a warning), prepares pollutantModule for the VOC and the mapped database
 		materials and fills m_vocMaterialIndex for every mapped material. Rejects mapped porous
@@ -311,7 +313,8 @@ public:
 	*/
 	void assignSchedule();
 	/*! Salt solutions of the initial conditions. Nothing to do without salt balance; with a salt
-		balance throws KOR::Exception ("[Salts::initSolutions]"), not available in this build.
+		balance the reference of every SolutionMass and SolutionContent initial condition is read
+		as the molality of the dissolved salt. Throws KOR::Exception ("[Salts::initSolutions]").
 	*/
 	void initSaltSolutions();
 	/*! Material layers of a one-dimensional construction along x or y (empty otherwise): runs of
@@ -467,6 +470,8 @@ public:
 	std::vector<MM::Material>		materials;
 	/*! The VOC data of the pollutant balance, prepared by setupPollutants(); empty otherwise. */
 	POM::PollutantModule			pollutantModule;
+	/*! The salt sub-model of the salt balance, prepared by setupSaltModel(); empty otherwise. */
+	Salts							salts;
 	/*! Element table: entry n holds element n; never resized after the discretisation. */
 	std::vector<ElementData>		elements;
 	/*! Side table: entry n holds side n; never resized after the discretisation. */

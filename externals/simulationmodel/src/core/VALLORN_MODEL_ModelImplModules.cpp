@@ -69,6 +69,7 @@ void ModelImpl::makeCurrent() {
 	m_outputDefinitionTable = &project.outputs.files;
 	m_balanceEquationBits = balanceEquationFlags;
 	m_contactConditionFlags = contactConditionFlags;
+	m_salts = salts.initialized() ? &salts : nullptr;
 
 	// project settings the modules read, in base units
 	const VALLORN::Init & init = project.init;
@@ -243,9 +244,10 @@ void ModelImpl::setupModules() {
 	sortByEvaluationOrder(fluxModules);
 	listModules(fluxModules, FUNC_ID);
 
-	// source modules, only with field conditions
+	// source modules, only with field conditions or a salt balance (whose crystallisation
+	// stands in the source list)
 	sourceModules.clear();
-	if (project.conditions.fieldConditions.empty())
+	if (project.conditions.fieldConditions.empty() && (flags & BE_SALT) == 0)
 		return;
 
 	std::set<std::string> sourceIds;
@@ -256,6 +258,8 @@ void ModelImpl::setupModules() {
 		KOR::message(KOR::FormatText(MSG_IDENTIFIER_LINE).arg(keyword), KOR::MSG_PROGRESS, FUNC_ID, 1);
 		ModuleRegistry::retrieveSourceModuleIdentifier(fc, flags, sourceIds);
 	}
+	if (flags & BE_SALT)
+		sourceIds.insert("SourceSaltCrystallization");
 	if (!project.init.sourceModules.empty()) {
 		KOR::message(MSG_USER_SOURCE, KOR::MSG_PROGRESS, FUNC_ID, 1);
 		applyModuleOverrides(project.init.sourceModules, sourceIds, FUNC_ID);

@@ -35,6 +35,8 @@ std::set<std::string> ModelImpl::availableOutputQuantities(const VALLORN::Projec
 	model->loadBuiltInQuantities();
 	model->addBoundaryFluxQuantities();
 
+	// the salt balance's quantities follow the species of the salt database
+	model->setupSaltModel();
 	model->setupEquations();
 	model->setupModules();
 	model->setupQuantities();

@@ -1,11 +1,11 @@
 /*	Simulation model: set-up of the salt and pollutant sub-models.
 
 	A project without salt and pollutant balance passes these steps without any
-	effect. This build contains no salt database and solution models, and of the
-	pollutant balances only the pollutant balance on its own: a project that asks
-	for a salt balance or a combined pollutant balance is checked for its model
-	settings and then stops with an error that says so, instead of running
-	without the balance it asked for.
+	effect. With a salt balance the salt sub-model reads the salt database into one
+	library per thread, registers the quantities of its species, generates its
+	outputs and turns the salt initial conditions into solution definitions. With a
+	pollutant balance the pollutant sub-model reads the VOC database and maps the
+	project's materials onto its material data.
 */
 #include "VALLORN_MODEL_ModelImpl.h"
 
@@ -14,30 +14,30 @@
 #include <KOR_MessageHandler.h>
 #include <KOR_StringUtils.h>
 
+#include <SALT_LIB_SaltLibrary.h>
+
 #include <VALLORN_MaterialReference.h>
 
 namespace VALLORN_MODEL {
 
 // Messages of the salt set-up
-static const char * const MSG_SETTING_UP_SALT		= "Setting up salt module\n";
-static const char * const MSG_MISSING_SALT_DATABASE	= "Missing salt database filename.";
-static const char * const MSG_MISSING_SALT_SPECIES	= "Missing salt species ID string.";
-static const char * const MSG_SALT_NOT_AVAILABLE	= "The salt model is not available in this version of the solver.";
-static const char * const MSG_SALT_INIT_FAILED		= "Salt module initialization failed.";
+static const char * const MSG_NO_OUTPUT_GRID		= "Cannot auto-generate salt outputs because no output grid is defined.";
+static const char * const MSG_GENERATING_OUTPUTS	= "Auto-generating salt outputs using output grid '%1'.\n";
+static const char * const MSG_OUTPUT_LINE			= "%1 [%2]\n";
+static const char * const MSG_CREATING_SOLUTIONS	= "Creating salt solutions for initial conditions\n";
+static const char * const MSG_SOLUTION_NUMBER		= "Invalid number format of salt solution reference '%1' (expected a floating point number) in initial condition '%2'.";
+static const char * const MSG_SOLUTION_INVALID		= "Invalid salt solution in initial condition '%1'.";
+static const char * const MSG_SOLUTION_CREATED		= "Created solution '%1' from initial condition '%2'\n";
 
 // Messages of the pollutant set-up
 static const char * const MSG_SETTING_UP_POLLUTANT	= "Setting up pollutant module\n";
 static const char * const MSG_MISSING_VOC_DATABASE	= "Missing VOC/pollutant database filename.";
 static const char * const MSG_MISSING_VOC_ID		= "Missing VOC ID string.";
-static const char * const MSG_POLLUTANT_NOT_AVAILABLE = "The pollutant model is not available in this version of the solver.";
 static const char * const MSG_READING_VOC_DATABASE	= "Reading pollutant database '%1'.\n";
 static const char * const MSG_VOC_DATABASE_READ		= "VOC database read with %1 VOCs, %2 materials\n";
 static const char * const MSG_MATERIAL_NOT_MAPPED	= "Material '%1' is not mapped to any dataset in VOC database. Hence, it is considered VOC-tight.";
 static const char * const MSG_VOC_INIT_FAILED		= "%1\nError preparing VOC/pollutant data base for calculation.";
 static const char * const MSG_VOC_NO_POROSITY		= "Material '%1' is mapped to VOC data but has no open porosity THETA_POR > 0, which the pollutant model needs for its gas phase.";
-
-// The balance-equation module of the pollutant model in this build.
-static const char * const POLLUTANT_MODULE			= "BEPollutant";
 
 // Text of the balance-equation module identifier that selects the salt model.
 static const char * const SALT_MODULE_TEXT			= "Salt";
@@ -47,20 +47,61 @@ void ModelImpl::setupSaltModel() {
 	// the salt model exists only for balance-equation modules with "Salt" in their name
 	if (KOR::nocaseFind(project.init.balanceEquationModule, SALT_MODULE_TEXT) == std::string::npos)
 		return;
+	const char * const FUNC_ID = "[ModelImpl::setupSaltModel]";
+	const VALLORN::ModelSettingsSalt & settings = project.init.modelSettingsSalt;
+	salts.init(settings, project.placeholders);
+	m_salts = &salts;
 
-	const char * const FUNC_ID = "[Salts::init]";
-	KOR::message(MSG_SETTING_UP_SALT, KOR::MSG_PROGRESS, FUNC_ID, 1);
-	try {
-		const VALLORN::ModelSettingsSalt & settings = project.init.modelSettingsSalt;
-		if (!settings.m_saltDatabase.isValid())
-			throw KOR::Exception(MSG_MISSING_SALT_DATABASE, FUNC_ID);
-		if (settings.m_saltSpeciesIDs.empty())
-			throw KOR::Exception(MSG_MISSING_SALT_SPECIES, FUNC_ID);
-		// the salt database and its solution models are not part of this build
-		throw KOR::Exception(MSG_SALT_NOT_AVAILABLE, FUNC_ID);
+	// quantity definitions of the species
+	typedef KOR::Quantity Q;
+	for (const SALT_LIB::Species * sp : salts.m_speciesList) {
+		const std::string & N = sp->m_ID;
+		quantityManager.addQuantity(Q(Q::QT_STATE, "SaltMassDensity_" + N, "Mass density of " + N + " with respect to REV",
+									  "kg/m3", KOR::Color::fromHtml("#606060")));
+		quantityManager.addQuantity(Q(Q::QT_SOURCE, "SourceMassProductionRate_" + N,
+									  "Mass production rate of " + N + " with respect to REV", "kg/m3",
+									  KOR::Color::fromHtml("#808080")));
 	}
-	catch (KOR::Exception & ex) {
-		throw KOR::Exception(ex, MSG_SALT_INIT_FAILED, FUNC_ID);
+	for (unsigned int k = 1; k <= salts.m_solidCount && k < salts.m_speciesList.size(); ++k) {
+		const std::string & N = salts.m_speciesList[k]->m_ID;
+		quantityManager.addQuantity(Q(Q::QT_FLUX, "TotalFluxDummy" + N, "Dummy flux slot for  " + N, "kg/m2s",
+									  KOR::Color::fromHtml("#606060")));
+		quantityManager.addQuantity(Q(Q::QT_BCFLUX, "TotalBCFluxDummy" + N, "Dummy flux slot for  " + N, "kg/m2s",
+									  KOR::Color::fromHtml("#606060")));
+	}
+
+	// generated outputs over the whole construction
+	if (!settings.m_generateOutputs)
+		return;
+	if (project.outputs.grids.empty()) {
+		KOR::message(MSG_NO_OUTPUT_GRID, KOR::MSG_WARNING, FUNC_ID, 1);
+		return;
+	}
+	const std::string grid = project.outputs.grids.front().m_name;
+	KOR::message(KOR::FormatText(MSG_GENERATING_OUTPUTS).arg(grid), KOR::MSG_PROGRESS, FUNC_ID, 1);
+	KOR::IndentationGuard indent;
+	VALLORN::OutputFile of;
+	of.m_gridName = grid;
+	of.m_timeType = VALLORN::OutputFile::OTT_None;
+	of.m_spaceType = VALLORN::OutputFile::OST_Single;
+	VALLORN::Assignment as;
+	as.m_type = VALLORN::Assignment::AT_Output;
+	as.m_location = VALLORN::Assignment::AL_Element;
+	as.m_range = project.discretization.fullRange();
+	std::vector<std::pair<std::string, std::string> > outputs = {
+		{ "SaltModel - Intrinsic solution density", "IntrinsicSolutionDensity" },
+		{ "SaltModel - Molality of Solution", "Molality" },
+		{ "SaltModel - Water Activity", "WaterActivity" }
+	};
+	for (const SALT_LIB::Species * sp : salts.m_speciesList)
+		outputs.push_back({ "SaltModel - Mass Density of " + sp->m_ID, "SaltMassDensity_" + sp->m_ID });
+	for (const auto & o : outputs) {
+		of.m_name = o.first;
+		of.m_quantity = o.second;
+		KOR::message(KOR::FormatText(MSG_OUTPUT_LINE).arg(o.first).arg(o.second), KOR::MSG_PROGRESS, FUNC_ID, 2);
+		as.m_reference = o.first;
+		project.outputs.files.push_back(of);
+		project.assignments.m_assignments.push_back(as);
 	}
 }
 
@@ -74,9 +115,6 @@ void ModelImpl::setupPollutants() {
 		throw KOR::Exception(MSG_MISSING_VOC_DATABASE, FUNC_ID);
 	if (settings.m_vocID.empty())
 		throw KOR::Exception(MSG_MISSING_VOC_ID, FUNC_ID);
-	// only the pollutant balance on its own is part of this build
-	if (project.init.balanceEquationModule != POLLUTANT_MODULE)
-		throw KOR::Exception(MSG_POLLUTANT_NOT_AVAILABLE, FUNC_ID);
 
 	KOR::IndentationGuard indent;
 	KOR::message(KOR::FormatText(MSG_READING_VOC_DATABASE).arg(settings.m_vocDatabase.str()), KOR::MSG_PROGRESS, FUNC_ID, 1);
@@ -125,7 +163,34 @@ void ModelImpl::initSaltSolutions() {
 	// without salt balance there are no salt solutions to create
 	if ((balanceEquationFlags & BE_SALT) == 0)
 		return;
-	throw KOR::Exception(MSG_SALT_NOT_AVAILABLE, "[Salts::initSolutions]");
+	const char * const FUNC_ID = "[Salts::initSolutions]";
+	KOR::message(MSG_CREATING_SOLUTIONS, KOR::MSG_PROGRESS, FUNC_ID, 1);
+	KOR::IndentationGuard indent;
+	typedef VALLORN::InitialCond IC;
+	for (IC & ic : project.conditions.initialConditions) {
+		if (ic.m_type != IC::C_SolutionMass && ic.m_type != IC::C_SolutionContent)
+			continue;
+		VALLORN::SolutionDefinition & sol = ic.m_solution;
+		sol = VALLORN::SolutionDefinition();
+		sol.m_name = "Solution of IC '" + ic.m_name + "'";
+		// the single-salt model: the reference is the molality of the dissolved salt
+		double b = 0;
+		try {
+			b = KOR::string2val<double>(KOR::trimmedCopy(ic.m_reference));
+		}
+		catch (KOR::Exception &) {
+			throw KOR::Exception(KOR::FormatText(MSG_SOLUTION_NUMBER).arg(ic.m_reference).arg(ic.m_name), FUNC_ID);
+		}
+		sol.m_concentrations.push_back(b);
+		sol.m_speciesIDs.push_back(salts.m_speciesList.empty() ? std::string() : salts.m_speciesList.front()->m_ID);
+		try {
+			sol.checkParameters();
+		}
+		catch (KOR::Exception & ex) {
+			throw KOR::Exception(ex, KOR::FormatText(MSG_SOLUTION_INVALID).arg(ic.m_name), FUNC_ID);
+		}
+		KOR::message(KOR::FormatText(MSG_SOLUTION_CREATED).arg(ic.m_reference).arg(ic.m_name), KOR::MSG_PROGRESS, FUNC_ID, 1);
+	}
 }
 
 } // namespace VALLORN_MODEL

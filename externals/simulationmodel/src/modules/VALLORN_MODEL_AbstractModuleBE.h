@@ -11,6 +11,9 @@
 
 #include <set>
 
+#include <KOR_Exception.h>
+#include <KOR_FormatText.h>
+
 #include <VALLORN_InitialCond.h>
 
 #include "VALLORN_MODEL_AbstractModule.h"
@@ -48,6 +51,20 @@ public:
 														bool required);
 	/*! Same for a single condition type. */
 	static const VALLORN::InitialCond * findInitialCond(const ElementData & elem, int type, bool required);
+
+	/*! Runs the initial-condition steps of a combined module; a KOR::Exception of them is rethrown
+		on top of "Error computing initial conditions in element #%1." with funcId.
+	*/
+	template <typename Steps>
+	static void initialConditionsNamingElement(unsigned int element, const char * funcId, Steps steps) {
+		static const char * const INITIAL_CONDITIONS_FAILED = "Error computing initial conditions in element #%1.";
+		try {
+			steps();
+		}
+		catch (KOR::Exception & ex) {
+			throw KOR::Exception(ex, KOR::FormatText(INITIAL_CONDITIONS_FAILED).arg(element), funcId);
+		}
+	}
 };
 
 } // namespace VALLORN_MODEL

@@ -45,6 +45,8 @@ namespace VALLORN {
 
 namespace VALLORN_MODEL {
 
+class Salts;
+
 /*! Project settings read by the modules (Init flags and parameters, Outputs parameters), in base units.
 	A parameter that is not given keeps its "given" flag false.
 */
@@ -158,6 +160,11 @@ public:
 		none (also for nullptr and for a material outside the table). Allocates nothing.
 	*/
 	std::uint32_t vocMaterialIndex(const MM::Material * mat) const;
+
+	/*! The prepared salt sub-model (not owned; nullptr without salt balance). Its per-thread
+		libraries are used only by the calling thread.
+	*/
+	const Salts *						m_salts = nullptr;
 
 private:
 	static ModuleModelInterface *		m_current;

@@ -14,23 +14,29 @@
 #include "VALLORN_MODEL_ModuleBEHeatAir.h"
 #include "VALLORN_MODEL_ModuleBEHeatMoisture.h"
 #include "VALLORN_MODEL_ModuleBEMoisture.h"
+#include "VALLORN_MODEL_ModuleBEHeatMoistureSalt.h"
 #include "VALLORN_MODEL_ModuleBEPollutant.h"
+#include "VALLORN_MODEL_ModuleBEPollutantCombined.h"
 #include "VALLORN_MODEL_ModuleBCFluxAirConvection.h"
+#include "VALLORN_MODEL_ModuleBCFluxAirConvectionVOC.h"
 #include "VALLORN_MODEL_ModuleBCFluxHeatConduction.h"
 #include "VALLORN_MODEL_ModuleBCFluxLongWaveRadiation.h"
 #include "VALLORN_MODEL_ModuleBCFluxMoistureEnthalpy.h"
 #include "VALLORN_MODEL_ModuleBCFluxRain.h"
 #include "VALLORN_MODEL_ModuleBCFluxRainEnthalpy.h"
 #include "VALLORN_MODEL_ModuleBCFluxShortWaveRadiation.h"
+#include "VALLORN_MODEL_ModuleBCFluxSolutionContact.h"
 #include "VALLORN_MODEL_ModuleBCFluxVaporDiffusion.h"
 #include "VALLORN_MODEL_ModuleBCFluxVOCDiffusion.h"
 #include "VALLORN_MODEL_ModuleBCFluxWaterContact.h"
 #include "VALLORN_MODEL_ModuleFluxAirConvectionEnthalpy.h"
 #include "VALLORN_MODEL_ModuleFluxAirConvectionMoisture.h"
 #include "VALLORN_MODEL_ModuleFluxAirConvectionMoistureEnthalpy.h"
+#include "VALLORN_MODEL_ModuleFluxAirConvectionVOC.h"
 #include "VALLORN_MODEL_ModuleFluxHeatConduction.h"
 #include "VALLORN_MODEL_ModuleFluxLiquidConvection.h"
 #include "VALLORN_MODEL_ModuleFluxMoistureEnthalpy.h"
+#include "VALLORN_MODEL_ModuleFluxSaltTransport.h"
 #include "VALLORN_MODEL_ModuleFluxVaporDiffusion.h"
 #include "VALLORN_MODEL_ModuleFluxVOCDiffusion.h"
 #include "VALLORN_MODEL_ModuleSourceEnergy.h"
@@ -44,6 +50,8 @@
 #include "VALLORN_MODEL_ModuleSourceGroundWaterFlow.h"
 #include "VALLORN_MODEL_ModuleSourceRainPenetration.h"
 #include "VALLORN_MODEL_ModuleSourceWaterConvection.h"
+#include "VALLORN_MODEL_ModuleSourceSaltCrystallization.h"
+#include "VALLORN_MODEL_ModuleSourceVOC.h"
 
 namespace VALLORN_MODEL {
 
@@ -88,7 +96,11 @@ AbstractModuleBE * ModuleRegistry::createModuleBE(const std::string & identifier
 	else if (identifier == "BEHeatMoistureAnisotropic")	m = new ModuleBEHeatMoistureAnisotropic;
 	else if (identifier == "BEHeatAirMoistureAnisotropic")
 		m = static_cast<ModuleBEHeatMoistureAnisotropic *>(new ModuleBEHeatAirMoistureAnisotropic);
+	else if (identifier == "BEHeatMoistureSalt")		m = new ModuleBEHeatMoistureSalt;
 	else if (identifier == "BEPollutant")				m = new ModuleBEPollutant;
+	else if (identifier == "BEHeatPollutant")			m = static_cast<ModuleBEHeat *>(new ModuleBEHeatPollutant);
+	else if (identifier == "BEAirPollutant")			m = static_cast<ModuleBEPollutant *>(new ModuleBEAirPollutant);
+	else if (identifier == "BEHeatAirPollutant")		m = static_cast<ModuleBEPollutant *>(new ModuleBEHeatAirPollutant);
 	else
 		throw KOR::Exception(KOR::FormatText(UNKNOWN_BE).arg(identifier), FUNC_ID);
 	return checked(m, identifier, FUNC_ID);
@@ -109,6 +121,8 @@ AbstractModuleFlux * ModuleRegistry::createModuleFlux(const std::string & identi
 	else if (identifier == "FluxVaporDiffusionAnisotropic")		m = new ModuleFluxVaporDiffusionAnisotropic;
 	else if (identifier == "FluxLiquidConvectionAnisotropic")	m = new ModuleFluxLiquidConvectionAnisotropic;
 	else if (identifier == "FluxVOCDiffusion")					m = new ModuleFluxVOCDiffusion;
+	else if (identifier == "FluxSaltTransport")					m = new ModuleFluxSaltTransport;
+	else if (identifier == "FluxAirConvectionVOC")				m = new ModuleFluxAirConvectionVOC;
 	else if (identifier == "BCFluxHeatConduction")				m = new ModuleBCFluxHeatConduction;
 	else if (identifier == "BCFluxVaporDiffusion")				m = new ModuleBCFluxVaporDiffusion;
 	else if (identifier == "BCFluxWaterContact")				m = new ModuleBCFluxWaterContact;
@@ -122,6 +136,8 @@ AbstractModuleFlux * ModuleRegistry::createModuleFlux(const std::string & identi
 	else if (identifier == "BCFluxRain")						m = new ModuleBCFluxRain;
 	else if (identifier == "BCFluxRainEnthalpy")				m = new ModuleBCFluxRainEnthalpy;
 	else if (identifier == "BCFluxVOCDiffusion")				m = new ModuleBCFluxVOCDiffusion;
+	else if (identifier == "BCFluxSolutionContact")				m = new ModuleBCFluxSolutionContact;
+	else if (identifier == "BCFluxAirConvectionVOC")			m = new ModuleBCFluxAirConvectionVOC;
 	else
 		throw KOR::Exception(KOR::FormatText(UNKNOWN_FLUX).arg(identifier), FUNC_ID);
 	return checked(m, identifier, FUNC_ID);
@@ -142,6 +158,8 @@ AbstractModuleSource * ModuleRegistry::createModuleSource(const std::string & id
 	else if (identifier == "SourceGroundWaterFlow")		m = new ModuleSourceGroundWaterFlow;
 	else if (identifier == "SourceRainPenetration")		m = new ModuleSourceRainPenetration;
 	else if (identifier == "SourceWaterConvection")		m = new ModuleSourceWaterConvection;
+	else if (identifier == "SourceSaltCrystallization")	m = new ModuleSourceSaltCrystallization;
+	else if (identifier == "SourceVOC")					m = new ModuleSourceVOC;
 	else
 		throw KOR::Exception(KOR::FormatText(UNKNOWN_SOURCE).arg(identifier), FUNC_ID);
 	return checked(m, identifier, FUNC_ID);

@@ -10,21 +10,8 @@
 namespace VALLORN_MODEL {
 
 namespace {
-const char * const INITIAL_CONDITIONS_FAILED = "Error computing initial conditions in element #%1.";
-
 inline bool airTight(const MM::Material & mat) {
 	return (mat.m_identification.m_flags & MM::MaterialIdentification::AIR_TIGHT) != 0;
-}
-
-/*! Runs the two initial-condition steps and wraps their errors with the element number. */
-template <typename F>
-void initialConditionsNamingElement(unsigned int element, const char * funcId, F steps) {
-	try {
-		steps();
-	}
-	catch (KOR::Exception & ex) {
-		throw KOR::Exception(ex, KOR::FormatText(INITIAL_CONDITIONS_FAILED).arg(element), funcId);
-	}
 }
 } // namespace
 

@@ -98,6 +98,22 @@ void requireBoundaryCondClimateReference(const char * funcId, const VALLORN::Bou
 }
 
 
+void requireLiquidContactReferences(const char * funcId, const VALLORN::BoundaryCond & bc) {
+	typedef VALLORN::BoundaryCond BC;
+	switch (bc.m_kind) {
+		case BC::K_SurfaceValue :
+		case BC::K_HydrostaticProfile :
+			requireBoundaryCondClimateReference(funcId, bc, VALLORN::ClimateCond::C_PressureHead);
+			break;
+		case BC::K_ImposedFlux :
+			requireBoundaryCondClimateReference(funcId, bc, VALLORN::ClimateCond::C_WaterFlux);
+			break;
+		default :
+			throwInvalidBoundaryCondKind(funcId, bc);
+	}
+}
+
+
 void throwInvalidBoundaryCondKind(const char * funcId, const VALLORN::BoundaryCond & bc) {
 	throw KOR::Exception(KOR::FormatText(INVALID_BC_KIND).arg(bc.m_name)
 		.arg(VALLORN::KeywordList::Description("BoundaryCond::condition_t", bc.m_type)), funcId);

@@ -71,6 +71,12 @@ void requireBoundaryCondParameter(const std::string & funcId, const VALLORN::Bou
 /*! Throws the invalid-reference error unless the condition links a climate condition of the type. */
 void requireBoundaryCondClimateReference(const char * funcId, const VALLORN::BoundaryCond & bc, int climateType);
 
+/*! The references of a liquid contact (water or solution contact) by its kind: PressureHead for
+	SurfaceValue and HydrostaticProfile, WaterFlux for ImposedFlux; any other kind throws the
+	invalid-kind error. Throws KOR::Exception with the caller's id.
+*/
+void requireLiquidContactReferences(const char * funcId, const VALLORN::BoundaryCond & bc);
+
 /*! Throws "Invalid kind type of the boundary condition '%1' with type '%2'." with the caller's id. */
 [[noreturn]] void throwInvalidBoundaryCondKind(const char * funcId, const VALLORN::BoundaryCond & bc);
 

@@ -26,17 +26,7 @@ typedef VALLORN::ClimateCond CC;
 void ModuleBCFluxWaterContact::prepareCalculations(unsigned int side) {
 	const char * const FUNC_ID = "[ModuleBCFluxWaterContact::prepareCalculations]";
 	for (const BC * bc : sideBoundaryConds((*moduleModel()->m_sideTable)[side], BC::C_WaterContact)) {
-		switch (bc->m_kind) {
-			case BC::K_SurfaceValue :
-			case BC::K_HydrostaticProfile :
-				requireBoundaryCondClimateReference(FUNC_ID, *bc, CC::C_PressureHead);
-				break;
-			case BC::K_ImposedFlux :
-				requireBoundaryCondClimateReference(FUNC_ID, *bc, CC::C_WaterFlux);
-				break;
-			default :
-				throwInvalidBoundaryCondKind(FUNC_ID, *bc);
-		}
+		requireLiquidContactReferences(FUNC_ID, *bc);
 	}
 }
 

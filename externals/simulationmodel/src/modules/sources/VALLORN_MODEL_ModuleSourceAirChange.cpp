@@ -26,19 +26,13 @@ inline double vaporEnthalpy(double T) { return 2050 * T + 3080000; }
 bool heatBalance() { return (moduleModel()->m_balanceEquationBits & BEID_HEAT) != 0; }
 bool moistureBalance() { return (moduleModel()->m_balanceEquationBits & BEID_MOISTURE) != 0; }
 bool pollutantBalance() { return (moduleModel()->m_balanceEquationBits & BEID_VOC_GAS) != 0; }
-
-const char * const VOC_LOAD_NOT_AVAILABLE = "The pollutant load of the air change in field condition '%1' is not "
-											"available in this version of the solver.";
 } // namespace
 
 
 void ModuleSourceAirChange::prepareCalculations(unsigned int element) {
 	const char * const FUNC_ID = "[ModuleSourceAirChange::prepareCalculations]";
-	const bool heat = heatBalance(), moisture = moistureBalance(), pollutant = pollutantBalance();
+	const bool heat = heatBalance(), moisture = moistureBalance();
 	forEachFieldCondOfType((*moduleModel()->m_elementTable)[element], FC::C_AirChange, [=](const FC & fc) {
-		// the air change would leave the pollutant balance without its load
-		if (pollutant)
-			throw KOR::Exception(KOR::FormatText(VOC_LOAD_NOT_AVAILABLE).arg(fc.m_name), FUNC_ID);
 		if (heat || moisture)
 			requireFieldCondClimateReference(FUNC_ID, fc, CC::C_Temperature);
 		if (moisture)
@@ -55,6 +49,8 @@ void ModuleSourceAirChange::quantityDescriptions(QuantityDescriptionSet & descri
 	}
 	if (moistureBalance())
 		descriptions.insert(QuantityDescription(KOR::Quantity::QT_SOURCE, "MoistureLoadAirChange", BEID_MOISTURE));
+	if (pollutantBalance())
+		descriptions.insert(QuantityDescription(KOR::Quantity::QT_SOURCE, "VOCLoadAirChange", BEID_VOC_GAS));
 }
 
 
@@ -69,6 +65,10 @@ void ModuleSourceAirChange::resolveQuantityIndices() {
 		moistureEnthalpySlot = quantityIndex(KOR::Quantity::QT_SOURCE, "MoistureEnthalpyAirChange");
 		thermalLoadSlot = quantityIndex(KOR::Quantity::QT_SOURCE, "ThermalLoadAirChange");
 	}
+	if (pollutantBalance()) {
+		vocLoadSlot = quantityIndex(KOR::Quantity::QT_SOURCE, "VOCLoadAirChange");
+		vocDensitySlot = quantityIndex(KOR::Quantity::QT_STATE, "IntrinsicVOCDensity");
+	}
 }
 
 
@@ -77,20 +77,29 @@ void ModuleSourceAirChange::updateSources(unsigned int element) {
 	std::vector<double> & src = m.elementSources[element];
 	const bool heat = thermalLoadSlot != UNRESOLVED;
 	const bool moisture = moistureLoadSlot != UNRESOLVED;
+	const bool pollutant = vocLoadSlot != UNRESOLVED;
 	if (moisture)
 		src[moistureLoadSlot] = 0;
 	if (heat) {
 		src[thermalLoadSlot] = 0;
 		src[moistureEnthalpySlot] = 0;
 	}
+	if (pollutant)
+		src[vocLoadSlot] = 0;
 	const FC * fc = activeFieldCond((*m.m_elementTable)[element], FC::C_AirChange);
-	if (fc == nullptr || (!heat && !moisture))
+	if (fc == nullptr || (!heat && !moisture && !pollutant))
 		return;
 	double n;
 	if (fc->isFlagOn(FC::F_UseFlowRate))
 		n = fc->volume > 0 ? currentClimateValue(*fc, CC::C_FluidFlowRate) / fc->volume : 0.0;
 	else
 		n = currentClimateValue(*fc, CC::C_FluidChangeRate);
+	if (pollutant) {
+		const double cA = fc->m_climateConds[CC::C_VOCDensity] != nullptr ? currentClimateValue(*fc, CC::C_VOCDensity) : 0.0;
+		src[vocLoadSlot] = (cA - m.elementStates[element][vocDensitySlot]) * n;
+	}
+	if (!heat && !moisture)
+		return;
 	const double Ta = currentClimateValue(*fc, CC::C_Temperature);
 	const double TE = m.elementStates[element][temperatureSlot];
 	if (heat)

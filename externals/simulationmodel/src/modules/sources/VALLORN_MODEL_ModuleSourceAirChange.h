@@ -10,8 +10,10 @@
 	- vapour enthalpy (heat and moisture balance): the entering vapour at the
 	  ambient temperature, the leaving vapour at the element's,
 	  (h_v(T_a) rho_a - h_v(T*) rho_E) n with h_v(T) = 2050 T + 3080000 J/kg.
-	The quantities follow the balance equations the model solves. The pollutant
-	exchange of the VOC balance is not part of this module.
+	- pollutant (VOC balance): (c_a - c) n [kg/m3s] with the ambient VOC density
+	  c_a (VOCDensity reference, 0 without one) and the element's intrinsic VOC
+	  density c.
+	The quantities follow the balance equations the model solves.
 */
 #ifndef VALLORN_MODEL_ModuleSourceAirChangeH
 #define VALLORN_MODEL_ModuleSourceAirChangeH
@@ -30,11 +32,12 @@ public:
 	const char * description() const override { return "Air exchange between an air filled cavity and outside air"; }
 	/*! Checks every air-change field condition of the element: Temperature (heat or moisture
 		balance), RelativeHumidity (moisture balance), and FluidFlowRate (UseFlowRate) or
-		FluidChangeRate. Throws KOR::Exception ("[ModuleSourceAirChange::prepareCalculations]").
+		FluidChangeRate; the VOCDensity is optional. Throws KOR::Exception
+		("[ModuleSourceAirChange::prepareCalculations]").
 	*/
 	void prepareCalculations(unsigned int element) override;
 	/*! ThermalLoadAirChange and MoistureEnthalpyAirChange with the heat balance, MoistureLoadAirChange
-		with the moisture balance (all SOURCE).
+		with the moisture balance, VOCLoadAirChange with the VOC balance (all SOURCE).
 	*/
 	void quantityDescriptions(QuantityDescriptionSet & descriptions) const override;
 	/*! The slots of the enabled balances (see quantityDescriptions); the others stay UNRESOLVED. */
@@ -48,6 +51,8 @@ private:
 	unsigned int	moistureLoadSlot = UNRESOLVED;
 	unsigned int	moistureEnthalpySlot = UNRESOLVED;
 	unsigned int	thermalLoadSlot = UNRESOLVED;
+	unsigned int	vocLoadSlot = UNRESOLVED;
+	unsigned int	vocDensitySlot = UNRESOLVED;
 };
 
 } // namespace VALLORN_MODEL

@@ -1,0 +1,87 @@
+/*	Unique list names and the date-time validator of the line edits. */
+#include <QLineEdit>
+#include <QPalette>
+
+#include <gtest/gtest.h>
+
+#include <Wendle_Style.h>
+
+#include "DateTimeValidator.h"
+#include "VlrUniqueName.h"
+
+namespace {
+
+struct UniqueNameCase {
+	const char *				name;
+	const char *				wanted;
+	std::vector<std::string>	names;
+	const char *				expected;
+};
+
+std::string uniqueCaseName(const ::testing::TestParamInfo<UniqueNameCase> & info) { return info.param.name; }
+
+class UniqueNameTest : public ::testing::TestWithParam<UniqueNameCase> {};
+
+} // namespace
+
+
+TEST_P(UniqueNameTest, givesTheFirstFreeCandidate) {
+	const UniqueNameCase & c = GetParam();
+	EXPECT_EQ(uniqueName(c.wanted, c.names.begin(), c.names.end()), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, UniqueNameTest, ::testing::Values(
+	UniqueNameCase{ "nextNumberAfterTaken", "Grid [3]", { "Grid", "Grid [2]" }, "Grid [3]" },
+	UniqueNameCase{ "baseWhenFree", "Grid [3]", { "Other" }, "Grid" },
+	UniqueNameCase{ "emptyListKeepsTheName", "Grid [3]", {}, "Grid [3]" },
+	UniqueNameCase{ "gapIsFilled", "Brick", { "Brick", "Brick [3]" }, "Brick [2]" },
+	UniqueNameCase{ "blanksBeforeBracketGo", "Brick   [7]", { "Brick" }, "Brick [2]" },
+	UniqueNameCase{ "emptyBaseWhenFree", "[5]", { "x" }, "" },
+	UniqueNameCase{ "emptyBaseTaken", "[5]", { "", " [2]" }, " [3]" },
+	UniqueNameCase{ "byteExactComparison", "grid", { "Grid" }, "grid" }
+), uniqueCaseName);
+
+
+namespace {
+
+struct DateCase {
+	const char *			name;
+	const char *			text;
+	QValidator::State		state;
+};
+
+std::string dateCaseName(const ::testing::TestParamInfo<DateCase> & info) { return info.param.name; }
+
+class DateTimeValidatorTest : public ::testing::TestWithParam<DateCase> {};
+
+} // namespace
+
+
+TEST_P(DateTimeValidatorTest, acceptsValidTimesAndMarksOthers) {
+	QLineEdit edit;
+	DateTimeValidator * v = new DateTimeValidator(&edit);
+	edit.setValidator(v);
+	QString text = GetParam().text;
+	int pos = 0;
+	EXPECT_EQ(v->validate(text, pos), GetParam().state);
+	const QColor base = edit.palette().color(QPalette::Base);
+	if (GetParam().state == QValidator::Acceptable)
+		EXPECT_NE(base, QColor(Wendle::Style::ErrorEditFieldBackground));
+	else
+		EXPECT_EQ(base, QColor(Wendle::Style::ErrorEditFieldBackground));
+	// the user types a valid text afterwards: the colours come back
+	QString good = "01.01.2020  0:00:00";
+	EXPECT_EQ(v->validate(good, pos), QValidator::Acceptable);
+	EXPECT_NE(edit.palette().color(QPalette::Base), QColor(Wendle::Style::ErrorEditFieldBackground));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DateTimeValidatorTest, ::testing::Values(
+	DateCase{ "defaultStart", "01.01.2020  0:00:00", QValidator::Acceptable },
+	DateCase{ "middayInMarch", "15.03.2021 12:00:00", QValidator::Acceptable },
+	DateCase{ "leapDayOfACommonYear", "29.02.2021 00:00:00", QValidator::Acceptable },
+	DateCase{ "monthThirteen", "01.13.2021 00:00:00", QValidator::Intermediate },
+	DateCase{ "hour24", "01.01.2021 24:00:00", QValidator::Intermediate },
+	DateCase{ "dateWithoutTime", "15.03.2021", QValidator::Intermediate },
+	DateCase{ "letters", "tomorrow", QValidator::Intermediate },
+	DateCase{ "empty", "", QValidator::Intermediate }
+), dateCaseName);

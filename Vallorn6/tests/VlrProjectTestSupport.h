@@ -1,0 +1,216 @@
+/*	Shared pieces of the project handling tests: copies of the shipped examples in a
+	temporary directory, a handler with settings and message handler, and a watcher that
+	answers a sequence of modal boxes and dialogs as the user does.
+*/
+#ifndef VlrProjectTestSupportH
+#define VlrProjectTestSupportH
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTimer>
+#include <QUndoStack>
+
+#include <gtest/gtest.h>
+
+#include <VallornTestSupport.h>
+
+#include <VALLORN_Project.h>
+
+#include "VlrMainWindow.h"
+#include "VlrTestFixture.h"
+
+namespace VlrProjectTest {
+
+namespace fs = std::filesystem;
+
+/*! The shipped examples. */
+inline fs::path examplesDir() { return fs::path(VALLORN_SOURCE_DIR) / "data" / "examples"; }
+
+/*! Copies one example with the shared materials folder beside it into root; the project file. */
+inline QString copyExample(const fs::path & root, const std::string & example) {
+	fs::create_directories(root);
+	fs::copy(examplesDir() / example, root / example, fs::copy_options::recursive);
+	if (!fs::exists(root / "materials"))
+		fs::copy(examplesDir() / "materials", root / "materials", fs::copy_options::recursive);
+	return QString::fromStdString((root / example / (example + ".v6p")).string());
+}
+
+inline std::string readFile(const QString & f) { return VallornTest::TempDir::readFile(f.toStdString()); }
+
+inline void writeFile(const QString & f, const std::string & text) {
+	std::ofstream(f.toStdString(), std::ios::binary) << text;
+}
+
+/*! Replaces the first occurrence of a text in a file; fails the test when it is missing. */
+inline void replaceInFile(const QString & f, const std::string & what, const std::string & with) {
+	std::string text = readFile(f);
+	const std::size_t pos = text.find(what);
+	ASSERT_NE(pos, std::string::npos) << what;
+	text.replace(pos, what.size(), with);
+	writeFile(f, text);
+}
+
+/*! One modal window the script expects, with what to do with it. */
+using ModalStep = std::function<void(QWidget *)>;
+
+/*! What the watcher saw: title and (for message boxes) text of each modal window. */
+struct ModalSeen {
+	QStringList titles;
+	QStringList texts;
+};
+
+/*! Runs opener; each modal window that appears is handed to the next step (in order). More
+	windows than steps are rejected and reported as a failure; steps left over fail too.
+*/
+inline ModalSeen runWithModals(const std::function<void()> & opener, const std::vector<ModalStep> & steps,
+							   int timeoutMs = 10000)
+{
+	ModalSeen seen;
+	std::size_t next = 0;
+	QPointer<QWidget> current;
+	QTimer timer;
+	timer.setInterval(20);
+	QObject::connect(&timer, &QTimer::timeout, [&]() {
+		QWidget * w = QApplication::activeModalWidget();
+		if (w == nullptr)
+			for (QWidget * t : QApplication::topLevelWidgets())
+				if (t->isVisible() && t->isModal() && qobject_cast<QDialog *>(t) != nullptr)
+					w = t;
+		if (w == nullptr || w == current)
+			return;
+		current = w;
+		seen.titles.append(w->windowTitle());
+		QMessageBox * box = qobject_cast<QMessageBox *>(w);
+		seen.texts.append(box != nullptr ? box->text() : QString());
+		if (next < steps.size()) {
+			const ModalStep step = steps[next++];
+			// handled after this timer slot, so that a nested event loop of the step does not block it
+			QTimer::singleShot(0, w, [step, w]() { step(w); });
+		}
+		else {
+			ADD_FAILURE() << "unexpected modal window '" << w->windowTitle().toStdString() << "'";
+			if (QDialog * d = qobject_cast<QDialog *>(w))
+				d->reject();
+		}
+	});
+	timer.start();
+	QElapsedTimer clock;
+	clock.start();
+	opener();
+	while (next < steps.size() && clock.elapsed() < timeoutMs)
+		QTest::qWait(20);
+	timer.stop();
+	EXPECT_EQ(next, steps.size()) << "modal windows expected but not seen";
+	return seen;
+}
+
+/*! A step that clicks a button of a message box. */
+inline ModalStep clickBox(QMessageBox::StandardButton button) {
+	return [button](QWidget * w) {
+		QMessageBox * box = qobject_cast<QMessageBox *>(w);
+		if (box == nullptr) {
+			ADD_FAILURE() << "expected a message box, got '" << w->windowTitle().toStdString() << "'";
+			if (QDialog * d = qobject_cast<QDialog *>(w))
+				d->reject();
+			return;
+		}
+		QAbstractButton * b = box->button(button);
+		if (b == nullptr) {
+			ADD_FAILURE() << "box '" << box->text().toStdString() << "' lacks the button";
+			box->reject();
+			return;
+		}
+		b->click();
+	};
+}
+
+/*! A step that rejects a dialog (closes it). */
+inline ModalStep rejectDialog() {
+	return [](QWidget * w) {
+		if (QDialog * d = qobject_cast<QDialog *>(w))
+			d->reject();
+	};
+}
+
+/*! Settings, message handler and the one project handler of a test. */
+class HandlerFixture : public VlrProgramFixture {
+protected:
+	void SetUp() override {
+		VlrProgramFixture::SetUp();
+		m_projectHandler.reset(new VlrProjectHandler);
+	}
+	void TearDown() override {
+		m_projectHandler.reset();
+		VlrProgramFixture::TearDown();
+	}
+	VlrProjectHandler & handler() { return *m_projectHandler; }
+	/*! Loads a file that loads without error. */
+	void load(const QString & file) {
+		handler().loadProject(nullptr, file, true);
+		ASSERT_TRUE(handler().isValid()) << file.toStdString();
+	}
+
+	VallornTest::TempDir				m_tmp{ "vlr_project" };
+	std::unique_ptr<VlrProjectHandler>	m_projectHandler;
+};
+
+/*! Signal of the handler: modification type and data (for MT_CELL_DIMENSION x * 1000 + y). */
+using Signal = std::pair<int, int>;
+
+/*! The main window with a loaded example; records the handler's modified() signals. */
+class UndoFixture : public HandlerFixture {
+protected:
+	void SetUp() override {
+		VlrProgramFixture::SetUp();
+		m_window.reset(new VlrMainWindow);
+		ASSERT_TRUE(waitUntil([this]() { return !m_window->hasQueuedWorkers(); }, 10000));
+		const QString file = copyExample(m_tmp.m_path, "Exfiltration1D");
+		handler().loadProject(nullptr, file, true);
+		ASSERT_TRUE(handler().isValid());
+		QObject::connect(&handler(), &VlrProjectHandler::modified, [this](int type, void * data) {
+			if (type == VlrProjectHandler::MT_CELL_DIMENSION) {
+				const quint32 * idx = static_cast<const quint32 *>(data);
+				m_signals.push_back(Signal(type, int(idx[0] * 1000 + idx[1])));
+			}
+			else
+				m_signals.push_back(Signal(type, int(reinterpret_cast<quintptr>(data))));
+		});
+	}
+	void TearDown() override {
+		m_window.reset();
+		VlrProgramFixture::TearDown();
+	}
+	VlrProjectHandler & handler() { return m_window->m_projectHandler; }
+	VALLORN::Project & project() { return handler().project(); }
+	/*! The whole project as the writer puts it into a file (complete form). */
+	std::string projectText() {
+		const std::string f = m_tmp.path("text.v6p");
+		project().writeXML(f, true);
+		return VallornTest::TempDir::readFile(f);
+	}
+	int undoCount() { return m_window->findChild<QUndoStack *>()->count(); }
+	void undo() { m_window->action("actionUndo")->trigger(); }
+	void redo() { m_window->action("actionRedo")->trigger(); }
+
+	std::unique_ptr<VlrMainWindow>	m_window;
+	std::vector<Signal>				m_signals;
+};
+
+
+
+} // namespace VlrProjectTest
+
+#endif // VlrProjectTestSupportH
