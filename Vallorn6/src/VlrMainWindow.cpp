@@ -24,6 +24,7 @@
 
 #include "VlrButtonBar.h"
 #include "VlrConstants.h"
+#include "VlrInput2DConstructionDialog.h"
 #include "VlrLogWidget.h"
 #include "VlrMessageHandler.h"
 #include "VlrProjectInformationDialog.h"
@@ -524,6 +525,13 @@ void VlrMainWindow::on_actionViewShowConstruction_triggered() {
 
 void VlrMainWindow::on_actionViewShowSimulationView_triggered() {
 	switchView(2, action("actionViewShowSimulationView"));
+}
+
+
+void VlrMainWindow::on_actionHelp2DInputDialogTest_triggered() {
+	// only runs the 2D input without data; it changes no project
+	VlrInput2DConstructionDialog dlg(this);
+	dlg.exec();
 }
 
 

@@ -97,6 +97,7 @@ public slots:
 	void on_actionViewShowProjectInformation_triggered();
 	void on_actionViewShowConstruction_triggered();
 	void on_actionViewShowSimulationView_triggered();
+	void on_actionHelp2DInputDialogTest_triggered();
 	/*! The project information dialog, modal. */
 	void on_actionReportsProjectInformation_triggered();
 

@@ -28,6 +28,11 @@
 
 #include "VlrInput2DConstructionDialog.h"
 
+/*! The program's icons, from the static library's resources. */
+static void initResources() {
+	Q_INIT_RESOURCE(Vallorn6);
+}
+
 namespace {
 
 using VallornGuiTest::handleNextDialog;
@@ -53,6 +58,7 @@ struct CollectingHandler : public KOR::MessageHandler {
 class Input2DTest : public ::testing::Test {
 protected:
 	void SetUp() override {
+		initResources();
 		m_dlg.reset(new VlrInput2DConstructionDialog);
 		m_dlg->resize(980, 620);
 		m_dlg->show();
@@ -460,6 +466,9 @@ TEST_F(Input2DTest, renderImageAndScreenshot) {
 	m_dlg->findChild<QAction *>("actionAutoGrid")->setChecked(true);
 	press(px(0.2, 1.5));
 	release(px(0.2, 1.5));
+	// the tool bar shows the icons, not the texts
+	for (const char * name : {"actionAddHorizontalGuide", "actionAutoGrid", "actionRectZoom"})
+		EXPECT_FALSE(m_dlg->findChild<QAction *>(name)->icon().pixmap(24, 24).isNull()) << name;
 	QImage image = m_dlg->renderImage();
 	ASSERT_FALSE(image.isNull());
 	EXPECT_EQ(image.size(), m_vp->size());
