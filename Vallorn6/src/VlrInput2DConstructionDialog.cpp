@@ -1006,47 +1006,38 @@ int VlrInput2DConstructionDialog::hitTestRectangle(const QPointF & p, int & hand
 }
 
 
-VlrInput2DConstructionDialog::Snap VlrInput2DConstructionDialog::snapToVerticalLines(double x, double d, int skip) const {
-	Snap s{x, false, d};
+VlrInput2DConstructionDialog::Snap VlrInput2DConstructionDialog::snapToLines(double v, double d, int skip,
+																				bool vertical) const {
+	// guides first, then the two edges of every other rectangle; a strictly nearer one replaces
+	Snap s{v, false, d};
 	auto consider = [&](double c) {
-		const double dist = std::fabs(c - x);
+		const double dist = std::fabs(c - v);
 		if (dist < s.distance) {
 			s.position = c;
 			s.distance = dist;
 			s.found = true;
 		}
 	};
-	for (double g : m_vGuides)
+	for (double g : vertical ? m_vGuides : m_hGuides)
 		consider(g);
 	for (int i = 0; i < static_cast<int>(m_rects.size()); ++i) {
 		if (i == skip)
 			continue;
-		consider(m_rects[static_cast<std::size_t>(i)].x);
-		consider(m_rects[static_cast<std::size_t>(i)].x + m_rects[static_cast<std::size_t>(i)].width);
+		const MaterialRect & r = m_rects[static_cast<std::size_t>(i)];
+		consider(vertical ? r.x : r.y);
+		consider(vertical ? r.x + r.width : r.y + r.height);
 	}
 	return s;
 }
 
 
+VlrInput2DConstructionDialog::Snap VlrInput2DConstructionDialog::snapToVerticalLines(double x, double d, int skip) const {
+	return snapToLines(x, d, skip, true);
+}
+
+
 VlrInput2DConstructionDialog::Snap VlrInput2DConstructionDialog::snapToHorizontalLines(double y, double d, int skip) const {
-	Snap s{y, false, d};
-	auto consider = [&](double c) {
-		const double dist = std::fabs(c - y);
-		if (dist < s.distance) {
-			s.position = c;
-			s.distance = dist;
-			s.found = true;
-		}
-	};
-	for (double g : m_hGuides)
-		consider(g);
-	for (int i = 0; i < static_cast<int>(m_rects.size()); ++i) {
-		if (i == skip)
-			continue;
-		consider(m_rects[static_cast<std::size_t>(i)].y);
-		consider(m_rects[static_cast<std::size_t>(i)].y + m_rects[static_cast<std::size_t>(i)].height);
-	}
-	return s;
+	return snapToLines(y, d, skip, false);
 }
 
 

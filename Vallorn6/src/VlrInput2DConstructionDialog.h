@@ -166,6 +166,7 @@ private:
 	bool handleRectZoomEvent(QEvent * event);
 	bool handleRulerPress(const QPointF & pos);
 	int hitTestRectangle(const QPointF & pos, int & handle) const;
+	Snap snapToLines(double v, double snapDistance, int skip, bool vertical) const;
 	Snap snapToVerticalLines(double x, double snapDistance, int skip) const;
 	Snap snapToHorizontalLines(double y, double snapDistance, int skip) const;
 	void snapRectangle(int index, bool snapX, bool snapY);
