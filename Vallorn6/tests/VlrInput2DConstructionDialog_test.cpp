@@ -448,6 +448,23 @@ TEST_F(Input2DTest, zoomLimitsAndRulersStayFewAtTinyScales) {
 	EXPECT_NEAR(a.x(), 36, 1e-6);
 }
 
+TEST_F(Input2DTest, changedToleranceShowsInAutoGridStatusAfterSettings) {
+	// edges 0.05 m apart: one line with a tolerance of 0.1 m, two with the default
+	m_dlg->setData({1.0, 0.05, 1.0}, {1.0}, {material("Material 1", 0, 0, 0, 0), material("Material 2", 2, 0, 2, 0)});
+	m_dlg->findChild<QAction *>("actionAutoGrid")->setChecked(true);
+	QStatusBar * status = m_dlg->findChild<QStatusBar *>();
+	EXPECT_EQ(status->currentMessage(), QString("Auto grid: 3 columns, 1 rows"));
+	handleNextDialog([&]() { m_dlg->onSettings(); }, [](QDialog * d) {
+		d->findChild<QWidget *>("widgetAutoGridMergeToleranceEdit")->findChild<Wendle::ValidatingLineEdit *>()->setValue(0.1);
+	}, true);
+	EXPECT_EQ(status->currentMessage(), QString("Auto grid: 2 columns, 1 rows"));
+	// an invalid input in the settings is refused there; Cancel keeps the values
+	handleNextDialog([&]() { m_dlg->onSettings(); }, [](QDialog * d) {
+		d->findChild<QWidget *>("widgetAutoGridMergeToleranceEdit")->findChild<Wendle::ValidatingLineEdit *>()->setValue(-1);
+	}, false);
+	EXPECT_EQ(status->currentMessage(), QString("Auto grid: 2 columns, 1 rows"));
+}
+
 TEST(RulerTickTest, oneTwoFiveStepsAtLeastFivePixelsApart) {
 	const std::pair<double, double> cases[] = {{100, 0.1}, {40, 0.2}, {20, 0.5}, {10, 0.5}, {5, 1},
 											  {0.001, 5000}, {1e6, 0.1}};
