@@ -66,8 +66,13 @@ int VlrConstructionSketchExportDialog1D::exec() {
 			case VALLORN::Interface::IT_EngineeringIndoor: word = tr("inside"); break;
 			case VALLORN::Interface::IT_EngineeringOutdoor: word = tr("outside"); break;
 			case VALLORN::Interface::IT_Detailed:
-				word = iface.m_otherSideType == VALLORN::Interface::OS_SideIndoor ? tr("inside")
-					 : iface.m_otherSideType == VALLORN::Interface::OS_SideOutdoor ? tr("outside") : tr("detailed");
+				// without a kind of the other side the side word stays
+				if (iface.m_otherSideType == VALLORN::Interface::OS_SideIndoor)
+					word = tr("inside");
+				else if (iface.m_otherSideType == VALLORN::Interface::OS_SideOutdoor)
+					word = tr("outside");
+				else if (iface.m_otherSideType != VALLORN::Interface::NUM_OS)
+					word = tr("detailed");
 				break;
 			case VALLORN::Interface::IT_External: word = tr("external"); break;
 			default: break;

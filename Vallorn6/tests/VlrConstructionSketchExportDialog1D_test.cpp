@@ -91,6 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
 		LabelCase{"engineeringIndoor", VALLORN::Interface::IT_EngineeringIndoor, VALLORN::Interface::NUM_OS, "inside"},
 		LabelCase{"detailedOutdoor", VALLORN::Interface::IT_Detailed, VALLORN::Interface::OS_SideOutdoor, "outside"},
 		LabelCase{"detailedGround", VALLORN::Interface::IT_Detailed, VALLORN::Interface::OS_SideGround, "detailed"},
+		LabelCase{"detailedWithoutOtherSide", VALLORN::Interface::IT_Detailed, VALLORN::Interface::NUM_OS, "left"},
 		LabelCase{"external", VALLORN::Interface::IT_External, VALLORN::Interface::NUM_OS, "external"},
 		LabelCase{"groundContactKeepsSide", VALLORN::Interface::IT_GroundContact, VALLORN::Interface::NUM_OS, "left"}),
 	[](const ::testing::TestParamInfo<LabelCase> & info) { return std::string(info.param.name); });
