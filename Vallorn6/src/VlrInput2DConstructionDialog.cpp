@@ -15,6 +15,7 @@
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QGraphicsLineItem>
+#include <QGraphicsSimpleTextItem>
 #include <QGraphicsScene>
 #include <QInputDialog>
 #include <QLabel>
@@ -448,6 +449,9 @@ void VlrInput2DConstructionDialog::updateScene() {
 	m_scene->addLine(l.left, 6, l.right, 6, rp);
 	m_scene->addLine(6, l.top, 6, l.bottom, rp);
 	const double step = rulerTickStep(l.scale);
+	// every tenth tick is labelled with its position in m
+	QFont rulerFont = font();
+	rulerFont.setPointSizeF(std::max(6.0, rulerFont.pointSizeF() * 0.75));
 	const double firstX = std::ceil(m_originX / step - 1e-9);
 	for (double k = firstX;; k += 1) {
 		const double px = toPixel(k * step, 0).x();
@@ -455,6 +459,11 @@ void VlrInput2DConstructionDialog::updateScene() {
 			break;
 		const bool major = std::fmod(std::fabs(k), 10.0) < 0.5;
 		m_scene->addLine(px, 6, px, major ? 14 : 10, rp);
+		if (major) {
+			QGraphicsSimpleTextItem * label = m_scene->addSimpleText(QString::number(k * step, 'g', 6), rulerFont);
+			label->setBrush(QColor("#606060"));
+			label->setPos(px + 2, 7);
+		}
 	}
 	const double firstY = std::ceil(m_originY / step - 1e-9);
 	for (double k = firstY;; k += 1) {
@@ -463,6 +472,11 @@ void VlrInput2DConstructionDialog::updateScene() {
 			break;
 		const bool major = std::fmod(std::fabs(k), 10.0) < 0.5;
 		m_scene->addLine(6, py, major ? 14 : 10, py, rp);
+		if (major) {
+			QGraphicsSimpleTextItem * label = m_scene->addSimpleText(QString::number(k * step, 'g', 6), rulerFont);
+			label->setBrush(QColor("#606060"));
+			label->setPos(15, py - label->boundingRect().height());
+		}
 	}
 
 	const QSize vp = m_ui->graphicsView->viewport()->size();
