@@ -55,6 +55,8 @@ VlrPreferencesPageTools::VlrPreferencesPageTools(QWidget * parent) :
 	g->addWidget(pushButtonSelectKV2, 1, 0);
 	g->addWidget(labelKelvane2Path, 1, 1);
 	g->setColumnStretch(1, 1);
+	for (QPushButton * b : { pushButtonSelectKV1, pushButtonSelectKV2 })
+		b->setMinimumWidth(b->sizeHint().width() + 16);
 	v->addLayout(g);
 	lay->addWidget(groupBox_2);
 
