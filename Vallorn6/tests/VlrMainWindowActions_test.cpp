@@ -532,6 +532,47 @@ TEST_F(ActionsTest, webPagesOpenThroughTheDesktop) {
 }
 
 
+TEST_F(ActionsTest, projectDirectoryOpensInTheFileManagerOnlyWhenSaved) {
+	UrlRecorder recorder;
+	QDesktopServices::setUrlHandler("file", &recorder, "open");
+	const QString file = openExample("Wall1D");
+	trigger("actionFileOpenProjectDir");
+	VlrProjectHandlerTestAccess::setProjectFile(handler(), QString());
+	const ModalSeen seen = runWithModals([&]() { trigger("actionFileOpenProjectDir"); }, { clickBox(QMessageBox::Ok) });
+	QDesktopServices::unsetUrlHandler("file");
+	EXPECT_EQ(seen.texts.value(0), "Please save the project file first!");
+	ASSERT_EQ(recorder.m_urls.size(), 1);
+	EXPECT_EQ(recorder.m_urls[0], QUrl::fromLocalFile(QFileInfo(file).absolutePath()));
+}
+
+
+TEST_F(ActionsTest, updateCheckFromTheMenuTellsTheResult) {
+	// the interactive check shows its answer also when there is no newer version
+	const QString changes = QString::fromStdString(m_tmp.writeFile("changes.txt", "Version 6.1.8\n- nothing new\n"));
+	m_settings->m_urls[VlrSettings::UT_UpdateInfo] = { QUrl::fromLocalFile(changes).toString(), "" };
+	const VallornGuiTest::MessageBoxSeen seen =
+		VallornGuiTest::watchNextMessageBox([&]() { trigger("actionHelpCheckForUpdates"); }, QMessageBox::Ok, nullptr, 5000);
+	EXPECT_TRUE(seen.appeared);
+}
+
+
+TEST_F(ActionsTest, cleanProjectIsAnUndoableEdit) {
+	openExample("Wall1D");
+	VALLORN::Project & p = handler().project();
+	const std::size_t materials = p.materials.m_materialReferences.size();
+	VALLORN::MaterialReference unused = p.materials.m_materialReferences.at(0);
+	unused.m_name = "unused";
+	p.materials.m_materialReferences.push_back(unused);
+	trigger("actionEditCleanProject");
+	EXPECT_EQ(handler().project().materials.m_materialReferences.size(), materials);
+	QUndoStack * stack = m_window->findChild<QUndoStack *>();
+	ASSERT_NE(stack, nullptr);
+	EXPECT_EQ(stack->undoText(), "Removed unused definitions");
+	stack->undo();
+	EXPECT_EQ(handler().project().materials.m_materialReferences.size(), materials + 1);
+}
+
+
 TEST_F(ActionsTest, aboutAndConstantsOpenFromTheHelpAndViewMenus) {
 	VallornGuiTest::handleNextDialog([&]() { trigger("actionHelpAboutVallorn"); }, [](QDialog * d) {
 		EXPECT_EQ(d->objectName(), "VlrAboutDialog");
