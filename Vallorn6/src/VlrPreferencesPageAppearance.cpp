@@ -41,6 +41,13 @@ Wendle::ColorButton * colorButton(QWidget * parent, const char * name) {
 	return b;
 }
 
+/*! The button's colour with the slider's alpha: the button's own alpha is never used. */
+QColor withSliderAlpha(const Wendle::ColorButton * button, const QSlider * slider) {
+	QColor c = button->color();
+	c.setAlpha(slider->value());
+	return c;
+}
+
 } // namespace
 
 
@@ -169,12 +176,8 @@ bool VlrPreferencesPageAppearance::storeConfig() {
 	const QVariant unit = comboBoxLengthUnit->currentData();
 	if (unit.isValid())
 		s.setBasicLengthUnit(KOR::Unit(unit.toUInt()));
-	QColor highlight = pushButtonHighlightColor->color();
-	highlight.setAlpha(horizontalSliderHighlightColorAlpha->value());
-	s.setColorHighlightedElements(highlight);
-	QColor selection = pushButtonSelectionColor->color();
-	selection.setAlpha(horizontalSliderSelectedColorAlpha->value());
-	s.setColorSelectedElements(selection);
+	s.setColorHighlightedElements(withSliderAlpha(pushButtonHighlightColor, horizontalSliderHighlightColorAlpha));
+	s.setColorSelectedElements(withSliderAlpha(pushButtonSelectionColor, horizontalSliderSelectedColorAlpha));
 	return true;
 }
 
@@ -186,12 +189,8 @@ void VlrPreferencesPageAppearance::updateAlphaLabels() {
 
 
 void VlrPreferencesPageAppearance::updateColorPreview() {
-	QColor highlight = pushButtonHighlightColor->color();
-	highlight.setAlpha(horizontalSliderHighlightColorAlpha->value());
-	QColor selection = pushButtonSelectionColor->color();
-	selection.setAlpha(horizontalSliderSelectedColorAlpha->value());
-	colorPreviewWidget->setHighlightColor(highlight);
-	colorPreviewWidget->setSelectionColor(selection);
+	colorPreviewWidget->setHighlightColor(withSliderAlpha(pushButtonHighlightColor, horizontalSliderHighlightColorAlpha));
+	colorPreviewWidget->setSelectionColor(withSliderAlpha(pushButtonSelectionColor, horizontalSliderSelectedColorAlpha));
 }
 
 

@@ -19,6 +19,7 @@
 #include "VlrExampleCopy.h"
 #include "VlrPreferencesDialog.h"
 #include "VlrProjectTestSupport.h"
+#include "VlrWelcomeScreen.h"
 
 using namespace VlrProjectTest;
 
@@ -138,6 +139,25 @@ TEST_F(ActionsTest, recentMenuShowsTheListAndADeletedEntryKeepsTheProject) {
 	m_settings->m_recentProjects = QStringList{ open };
 	m_window->onUpdateRecentProjects();
 	EXPECT_EQ(recent->actions().size(), 4);
+}
+
+
+TEST_F(ActionsTest, startPageLinksReachTheOpeningSlots) {
+	VlrWelcomeScreen * start = m_window->findChild<VlrWelcomeScreen *>();
+	ASSERT_NE(start, nullptr);
+	const QString gone = m_root + "/gone.v6p";
+	const std::vector<std::function<void()>> links = {
+		[&]() { emit start->openProject(gone); },
+		[&]() { emit start->openExample(gone); }
+	};
+	for (const auto & link : links) {
+		const ModalSeen seen = runWithModals(link, { clickBox(QMessageBox::Ok) });
+		EXPECT_EQ(seen.texts.value(0), QString("The file '%1' cannot be found or does not exist.").arg(gone));
+	}
+	// a template link asks for the new project file first
+	const ModalSeen seen = runWithModals([&]() { emit start->openTemplate(m_root + "/none.v6pp"); }, { rejectDialog() });
+	EXPECT_FALSE(handler().isValid());
+	EXPECT_EQ(seen.titles.value(0), "Specify VALLORN project file");
 }
 
 
