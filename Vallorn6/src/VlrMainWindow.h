@@ -208,6 +208,8 @@ private:
 	int projectDimension() const;
 	/*! Loads a file after closing the open project; thumbnail when one is open then. */
 	bool closeAndLoad(const QString & fileName);
+	/*! Imports a MURV project (true) or a Wirtana construction (false). */
+	void importForeignProject(bool murv);
 	/*! Says that a view of later work is not there yet. */
 	void notAvailableYet(const QString & title);
 

@@ -19,6 +19,8 @@
 #include "VlrSettings.h"
 #include "VlrUndoProject.h"
 
+#include "placeholders/VlrProjectImporters.h"
+
 #include "placeholders/VlrConstructionGraphicsView.h"
 #include "placeholders/VlrConstructionWidget.h"
 
@@ -156,11 +158,85 @@ void VlrMainWindow::on_actionFileImportV5Project_triggered() {
 }
 
 
+namespace {
+
+/*! The messages as one text: "Kind: text" per line, trimmed. */
+QString importMessagesText(const QList<VlrImportMessage> & messages) {
+	static const char * const KINDS[] = { "Info", "Warning", "Error" };
+	QStringList lines;
+	for (const VlrImportMessage & m : messages)
+		lines.append(QString("%1: %2").arg(KINDS[qBound(0, m.m_kind, 2)], m.m_text));
+	return lines.join("\n").trimmed();
+}
+
+/*! The error report: the error text, and the messages when there are any. */
+void showImportError(QWidget * parent, const QString & title, const QString & error, const QList<VlrImportMessage> & messages) {
+	const QString text = importMessagesText(messages);
+	QMessageBox::critical(parent, title, text.isEmpty() ? error : error + "\n\n" + text);
+}
+
+} // namespace
+
+
+void VlrMainWindow::importForeignProject(bool murv) {
+	VlrSettings & s = VlrSettings::instance();
+	const QString title = murv ? tr("Import MURV project") : tr("Import Wirtana project");
+	const QString file = QFileDialog::getOpenFileName(this, title,
+		s.m_propertyMap.value(VlrSettings::PT_LastImportDirectory).toString(),
+		murv ? tr("MURV project files (*.mv2p);;All files (*.*)") : tr("Wirtana project files (*.rmxml *.xml);;All files (*.*)"),
+		nullptr, s.m_dontUseNativeDialogs ? QFileDialog::DontUseNativeDialog : QFileDialog::Options());
+	if (file.isEmpty())
+		return;
+	s.m_propertyMap[VlrSettings::PT_LastImportDirectory] = QFileInfo(file).absolutePath();
+
+	const VlrProjectImporterRegistry & registry = projectImporters();
+	VlrImportDetection detection;
+	QList<VlrImportMessage> messages;
+	QString error;
+	if (!registry.detectImportFormat(file, detection, messages, error)) {
+		QMessageBox::critical(this, title, error);
+		return;
+	}
+	VlrNewProjectWizardSeed seed;
+	bool ok = false;
+	if (murv) {
+		IVlrVersionedMurvProjectImporter * importer = registry.murvImporterFor(detection);
+		if (importer == nullptr) {
+			showImportError(this, title, detection.m_text, messages);
+			return;
+		}
+		ok = importer->importProject(file, seed, messages, error);
+	}
+	else {
+		IVlrVersionedWirtanaProjectReader * reader = registry.wirtanaReaderFor(detection);
+		if (reader == nullptr) {
+			showImportError(this, title, detection.m_text, messages);
+			return;
+		}
+		VlrWirtanaProject project;
+		// the choice among several constructions comes with the construction selection dialog
+		ok = reader->read(file, project, messages, error) && importWirtanaConstruction(project, 0, seed, messages, error);
+	}
+	if (!ok) {
+		showImportError(this, title, error, messages);
+		return;
+	}
+	// errors are shown as well as warnings: neither may stay hidden
+	for (const VlrImportMessage & m : messages)
+		if (m.m_kind == VlrImportMessage::Warning || m.m_kind == VlrImportMessage::Error) {
+			QMessageBox::information(this, title, importMessagesText(messages));
+			break;
+		}
+	// the seeded new-project wizard comes with the wizard; the open project stays
+	notAvailableYet(tr("New project from '%1'").arg(seed.m_projectName));
+}
+
+
 void VlrMainWindow::on_actionFileImportMurvProject_triggered() {
-	notAvailableYet(tr("Import MURV project"));
+	importForeignProject(true);
 }
 
 
 void VlrMainWindow::on_actionFileImportWirtanaProject_triggered() {
-	notAvailableYet(tr("Import Wirtana project"));
+	importForeignProject(false);
 }

@@ -20,6 +20,7 @@
 #include "VlrPreferencesDialog.h"
 #include "VlrProjectTestSupport.h"
 #include "VlrWelcomeScreen.h"
+#include "placeholders/VlrProjectImporters.h"
 
 using namespace VlrProjectTest;
 
@@ -489,6 +490,105 @@ TEST_F(ActionsTest, formerGenerationPackageWithExistingTargetRefusedBeforeExtrac
 										   "attempting conversion.").arg(m_root + "/old"));
 	EXPECT_EQ(m_settings->m_propertyMap.value(VlrSettings::PT_LastImportDirectory).toString(), m_root);
 }
+
+
+namespace {
+
+/*! What the stand-in importers do with a file. */
+struct ImportCase {
+	const char *	name;
+	bool			murv;
+	bool			detected;
+	bool			supported;
+	bool			succeeds;
+	QList<VlrImportMessage> messages;
+	QStringList		expectedTexts;	///< texts of the boxes in order
+};
+
+class StandInRegistry : public VlrProjectImporterRegistry {
+public:
+	explicit StandInRegistry(const ImportCase & c) : m_case(c) {}
+	bool detectImportFormat(const QString &, VlrImportDetection & d, QList<VlrImportMessage> &, QString & error) const override {
+		if (!m_case.detected) {
+			error = "Unknown root element 'Foo'.";
+			return false;
+		}
+		d.m_kind = m_case.murv ? 1 : 2;
+		d.m_version = "9.9";
+		d.m_supported = m_case.supported;
+		d.m_text = m_case.supported ? "stand-in" : "Version 9.9 is not supported.";
+		return true;
+	}
+	const ImportCase & m_case;
+};
+
+class StandInMurv : public IVlrVersionedMurvProjectImporter {
+public:
+	explicit StandInMurv(const ImportCase & c) : m_case(c) {}
+	bool importProject(const QString &, VlrNewProjectWizardSeed & seed, QList<VlrImportMessage> & messages, QString & error) override {
+		messages = m_case.messages;
+		seed.m_projectName = "imported";
+		error = "Cannot read layer 2.";
+		return m_case.succeeds;
+	}
+	const ImportCase & m_case;
+};
+
+class StandInWirtana : public IVlrVersionedWirtanaProjectReader {
+public:
+	explicit StandInWirtana(const ImportCase & c) : m_case(c) {}
+	bool read(const QString &, VlrWirtanaProject & project, QList<VlrImportMessage> & messages, QString & error) override {
+		messages = m_case.messages;
+		project.m_constructions = QStringList{ "imported" };
+		error = "Cannot read layer 2.";
+		return m_case.succeeds;
+	}
+	const ImportCase & m_case;
+};
+
+class ImportTest : public ActionsTest, public ::testing::WithParamInterface<ImportCase> {
+protected:
+	void TearDown() override {
+		setProjectImporters(nullptr);
+		ActionsTest::TearDown();
+	}
+};
+
+const VlrImportMessage WARNING{ VlrImportMessage::Warning, "layer thickness rounded" };
+const VlrImportMessage ERROR_MSG{ VlrImportMessage::Error, "material 'X' unknown, replaced" };
+const VlrImportMessage INFO{ VlrImportMessage::Info, "3 layers" };
+const QString NOT_YET = "This part of the program is not available yet.";
+
+} // namespace
+
+TEST_P(ImportTest, reportsDetectionVersionAndMessages) {
+	const ImportCase & c = GetParam();
+	std::unique_ptr<StandInRegistry> registry(new StandInRegistry(c));
+	registry->m_murv.reset(new StandInMurv(c));
+	registry->m_wirtana.reset(new StandInWirtana(c));
+	setProjectImporters(std::move(registry));
+	const QString file = QString::fromStdString(m_tmp.writeFile(c.murv ? "wall.mv2p" : "wall.rmxml", "<x/>"));
+	std::vector<ModalStep> steps{ chooseFile(file) };
+	for (int i = 0; i < c.expectedTexts.size(); ++i)
+		steps.push_back(clickBox(QMessageBox::Ok));
+	const ModalSeen seen = runWithModals([&]() {
+		trigger(c.murv ? "actionFileImportMurvProject" : "actionFileImportWirtanaProject");
+	}, steps);
+	EXPECT_EQ(seen.titles.value(0), c.murv ? "Import MURV project" : "Import Wirtana project");
+	EXPECT_EQ(seen.texts.mid(1), c.expectedTexts);
+	EXPECT_EQ(m_settings->m_propertyMap.value(VlrSettings::PT_LastImportDirectory).toString(), m_root);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ImportTest, ::testing::Values(
+	ImportCase{ "detectionFails", true, false, false, false, {}, { "Unknown root element 'Foo'." } },
+	ImportCase{ "unsupportedVersion", false, true, false, false, {}, { "Version 9.9 is not supported." } },
+	ImportCase{ "importFails", true, true, true, false, { INFO }, { "Cannot read layer 2.\n\nInfo: 3 layers" } },
+	ImportCase{ "successWithWarnings", true, true, true, true, { INFO, WARNING },
+				{ "Info: 3 layers\nWarning: layer thickness rounded", NOT_YET } },
+	ImportCase{ "successWithErrorsOnly", false, true, true, true, { ERROR_MSG },
+				{ "Error: material 'X' unknown, replaced", NOT_YET } },
+	ImportCase{ "successQuiet", false, true, true, true, { INFO }, { NOT_YET } }),
+	[](const ::testing::TestParamInfo<ImportCase> & i) { return std::string(i.param.name); });
 
 
 // *** view, tool and help ***
