@@ -11,6 +11,9 @@
 #include <QSettings>
 #include <QTabWidget>
 
+#include <quazip.h>
+#include <quazipfile.h>
+
 #include <VallornGuiTestSupport.h>
 
 #include <VALLORN_Project.h>
@@ -589,6 +592,26 @@ INSTANTIATE_TEST_SUITE_P(Cases, ImportTest, ::testing::Values(
 				{ "Error: material 'X' unknown, replaced", NOT_YET } },
 	ImportCase{ "successQuiet", false, true, true, true, { INFO }, { NOT_YET } }),
 	[](const ::testing::TestParamInfo<ImportCase> & i) { return std::string(i.param.name); });
+
+
+TEST_F(ActionsTest, formerGenerationPackageExtractsIntoItsOwnDirectory) {
+	const QString package = m_root + "/old.vpp";
+	{
+		QuaZip zip(package);
+		ASSERT_TRUE(zip.open(QuaZip::mdCreate));
+		QuaZipFile f(&zip);
+		ASSERT_TRUE(f.open(QIODevice::WriteOnly, QuaZipNewInfo("old.vpj")));
+		f.write("packed");
+		f.close();
+		zip.close();
+	}
+	// a file of the same name beside the package stays as it is
+	writeFile(m_root + "/old.vpj", "mine");
+	const ModalSeen seen = runWithModals([&]() { trigger("actionFileImportV5Project"); }, { chooseFile(package), clickBox(QMessageBox::Ok) });
+	EXPECT_EQ(seen.texts.value(1), "This part of the program is not available yet.");
+	EXPECT_EQ(readFile(m_root + "/old.vpj"), "mine");
+	EXPECT_EQ(readFile(m_root + "/old/old.vpj"), "packed");
+}
 
 
 // *** view, tool and help ***
