@@ -106,6 +106,10 @@ public slots:
 	void on_actionViewShowSimulationView_triggered();
 	/*! The project information dialog, modal. */
 	void on_actionReportsProjectInformation_triggered();
+	/*! Writes the construction as X3D or glTF (VlrMainWindow3D.cpp). */
+	void on_actionExport_X3D_triggered();
+	/*! Shows the construction in the 3D preview (VlrMainWindow3D.cpp). */
+	void on_actionViewShowPreview3DWidget_triggered();
 
 	// file actions (VlrMainWindowFileActions.cpp)
 	void on_actionFileNew_triggered();
@@ -134,8 +138,6 @@ public slots:
 	void on_actionViewZelmeditor_triggered();
 	void on_actionViewExternalPostProcessing_triggered();
 	void on_actionWindowToggleVisibilityAssignmentWindows_triggered();
-	void on_actionExport_X3D_triggered();
-	void on_actionViewShowPreview3DWidget_triggered();
 	void on_actionReportsInputData_triggered();
 	void on_actionReportsOutputData_triggered();
 	void on_actionViewMaterialDatabase_triggered();

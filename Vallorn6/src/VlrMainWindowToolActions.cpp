@@ -162,24 +162,6 @@ void VlrMainWindow::on_actionWindowToggleVisibilityAssignmentWindows_triggered()
 }
 
 
-void VlrMainWindow::on_actionExport_X3D_triggered() {
-	if (projectDimension() != 3) {
-		QMessageBox::critical(this, tr("3D export"), tr("3D export is only possible for 3D structures"));
-		return;
-	}
-	notAvailableYet(tr("3D export"));
-}
-
-
-void VlrMainWindow::on_actionViewShowPreview3DWidget_triggered() {
-	if (projectDimension() != 3) {
-		QMessageBox::critical(this, tr("3D preview"), tr("3D preview is only possible for 3D structures"));
-		return;
-	}
-	notAvailableYet(tr("3D preview"));
-}
-
-
 void VlrMainWindow::on_actionReportsInputData_triggered() {
 	const int dim = projectDimension();
 	if (dim == 1 || dim == 2)
