@@ -644,6 +644,23 @@ TEST_F(ActionsTest, sessionFileAskedForWhenThereAreTwo) {
 }
 
 
+TEST_F(ActionsTest, toolsStartWithTheirArgumentsOnly) {
+	// the climate editor gets no argument; post-processing without a session file none either
+	const QString editorLog = m_root + "/editor.txt";
+	m_settings->m_zelmEditorExecutable = makeStandIn(m_root + "/tools/ZelmEditor", editorLog, 0);
+	trigger("actionViewZelmeditor");
+	ASSERT_TRUE(waitUntil([&]() { return QFileInfo(editorLog).size() > 0; }, 5000));
+	EXPECT_EQ(readFile(editorLog), "start \n");
+
+	const QString log = m_root + "/starts.txt";
+	m_settings->m_kelvaneExecutable = makeStandIn(m_root + "/tools/KelvaneApp", log, 0);
+	openExample("Wall1D");
+	trigger("actionViewExternalPostProcessing");
+	ASSERT_TRUE(waitUntil([&]() { return QFileInfo(log).size() > 0; }, 5000));
+	EXPECT_EQ(readFile(log), "start \n");
+}
+
+
 TEST_F(ActionsTest, missingToolPathLeadsToTheExternalToolsPage) {
 	m_settings->m_zelmEditorExecutable = m_root + "/missing/ZelmEditor";
 	m_settings->m_installDir = m_root + "/install";
