@@ -1,4 +1,6 @@
-/*	The size and mode of a new column or row, entered as a user does, in the basic length unit. */
+/*	The size and mode of a new column or row, entered as a user does, in the basic length unit;
+	the 2D input's values in the program settings.
+*/
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QPushButton>
@@ -15,6 +17,7 @@
 #include <VallornGuiTestSupport.h>
 
 #include "VlrDimensionInputDialog.h"
+#include "VlrInput2DConstructionDialog.h"
 #include "VlrSettings.h"
 #include "VlrTestFixture.h"
 
@@ -119,6 +122,37 @@ TEST_F(DimensionDialogTest, invalidSizesAreRefusedAndCancelAndEscapeReturnFalse)
 	EXPECT_FALSE(ok);
 	EXPECT_EQ(dim.m_value, 7.0);	// untouched
 	EXPECT_EQ(mode, 5);
+}
+
+} // namespace
+
+// *** the 2D input's settings in the program settings ***
+
+namespace {
+
+class Input2DSettingsTest : public VlrProgramFixture {};
+
+TEST_F(Input2DSettingsTest, readAtStartAndStoredAlsoWhenCancelled) {
+	m_settings->m_input2DSnapDistance = 0.05;
+	m_settings->m_input2DAutoGridMergeTolerance = -3;	// sanitised to 1e-4
+	VlrInput2DConstructionDialog dlg;
+	dlg.show();
+	double snapShown = -1, toleranceShown = -1;
+	EXPECT_TRUE(VallornGuiTest::handleNextDialog([&]() { dlg.onSettings(); }, [&](QDialog * d) {
+		auto edit = [d](const char * c) {
+			return d->findChild<QWidget *>(c)->findChild<Wendle::ValidatingLineEdit *>();
+		};
+		snapShown = edit("widgetSnapEdit")->value();
+		toleranceShown = edit("widgetAutoGridMergeToleranceEdit")->value();
+		edit("widgetSnapEdit")->setValue(0.3);
+		edit("widgetWidthEdit")->setValue(7);
+	}, true));
+	EXPECT_EQ(snapShown, 0.05);
+	EXPECT_EQ(toleranceShown, 1e-4);
+	dlg.reject();	// nothing drawn: no question
+	EXPECT_EQ(m_settings->m_input2DSnapDistance, 0.3);
+	EXPECT_EQ(m_settings->m_input2DAreaWidth, 7.0);
+	EXPECT_EQ(m_settings->m_input2DAutoGridMergeTolerance, 1e-4);
 }
 
 } // namespace
