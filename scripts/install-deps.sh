@@ -24,6 +24,9 @@ PACKAGES=(
   libquazip1-qt5-dev
   xvfb
   xauth
+  # the 3D preview's rendering tests: Mesa's software OpenGL; the X3D export checked by xmllint
+  libgl1-mesa-dri
+  libxml2-utils
   poppler-utils
   fonts-dejavu-core
   # the tables behind the climate library's country table (externals/ZelmGUI/resources/make_country_codes.py)

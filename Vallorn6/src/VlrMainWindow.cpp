@@ -161,6 +161,14 @@ VlrMainWindow::VlrMainWindow() {
 	connect(&m_projectHandler, &VlrProjectHandler::modified, this, &VlrMainWindow::onProjectModified);
 	connect(&m_projectHandler, &VlrProjectHandler::updateRecentProjects, this, &VlrMainWindow::onUpdateRecentProjects);
 	connect(m_welcomeScreen, &VlrWelcomeScreen::updateRecentList, this, &VlrMainWindow::onUpdateRecentProjects);
+	connect(&m_projectHandler, &VlrProjectHandler::fixProjectAfterRead, this, &VlrMainWindow::onFixProjectAfterRead);
+	connect(m_welcomeScreen, &VlrWelcomeScreen::newProjectClicked, this, &VlrMainWindow::on_actionFileNew_triggered);
+	connect(m_welcomeScreen, &VlrWelcomeScreen::openProjectClicked, this, &VlrMainWindow::on_actionFileOpen_triggered);
+	connect(m_welcomeScreen, &VlrWelcomeScreen::openProject, this, &VlrMainWindow::onOpenProjectByFilename);
+	connect(m_welcomeScreen, &VlrWelcomeScreen::openExample, this, &VlrMainWindow::onOpenExampleByFilename);
+	connect(m_welcomeScreen, &VlrWelcomeScreen::openTemplate, this, &VlrMainWindow::onOpenTemplateByFilename);
+	connect(m_welcomeScreen, &VlrWelcomeScreen::importV5ProjectClicked, this, &VlrMainWindow::on_actionFileImportV5Project_triggered);
+	connect(m_welcomeScreen, &VlrWelcomeScreen::softwareUpdateRequested, this, &VlrMainWindow::on_actionHelpCheckForUpdates_triggered);
 
 	m_recentProjectsMenu = new QMenu(this);
 	action("actionFileRecentProjects")->setMenu(m_recentProjectsMenu);
@@ -451,9 +459,25 @@ void VlrMainWindow::addLanguageAction(const QString & langId, const QString & la
 
 void VlrMainWindow::onUpdateActions() {
 	const bool open = m_projectHandler.isValid();
-	for (QAction * a : m_menuReports->actions())
-		a->setEnabled(open);
+	static const char * const WITH_PROJECT[] = {
+		"actionFileSave", "actionFileSaveAs", "actionFileCreateVariant", "actionFileExport", "actionFileReload",
+		"actionFileClose", "actionFileExportFMU", "actionFileOpenProjectDir", "actionFileSaveAsTemplate",
+		"actionEditTextEditProject", "actionEditCleanProject", "actionRunSimulation", "actionViewShowProjectInformation",
+		"actionViewShowConstruction", "actionViewShowSimulationView", "actionWindowToggleVisibilityAssignmentWindows",
+		"actionMaterialStudy", "actionReportsProjectInformation", "actionAssessment_settings"
+	};
+	for (const char * name : WITH_PROJECT)
+		action(name)->setEnabled(open);
+	const bool is3D = projectDimension() == 3;
+	action("actionExport_X3D")->setEnabled(open && is3D);
+	action("actionViewShowPreview3DWidget")->setEnabled(open && is3D);
 	m_menuReports->setEnabled(open);
+	if (open) {
+		action("actionReportsInputData")->setEnabled(!is3D);
+		action("actionReportsOutputData")->setEnabled(!is3D);
+	}
+	else
+		m_undoStack->clear();
 	m_welcomeScreen->setVisible(!open);
 	m_buttonBar->setVisible(open);
 	if (!open) {
@@ -475,16 +499,30 @@ void VlrMainWindow::onUpdateActions() {
 
 
 void VlrMainWindow::onUpdateRecentProjects() {
-	m_recentProjectsMenu->clear();
-	m_recentProjectActions.clear();
-	const QStringList & recent = VlrSettings::instance().m_recentProjects;
-	for (const QString & file : recent) {
-		QAction * a = m_recentProjectsMenu->addAction(file);
-		a->setData(file);
-		connect(a, &QAction::triggered, this, &VlrMainWindow::onActionOpenRecentFile);
-		m_recentProjectActions.append(a);
+	const VlrSettings & s = VlrSettings::instance();
+	const int maxCount = int(s.m_maxRecentProjects);
+	if (m_recentProjectActions.size() != maxCount) {
+		qDeleteAll(m_recentProjectActions);
+		m_recentProjectActions.clear();
+		for (int i = 0; i < maxCount; ++i) {
+			QAction * a = new QAction(this);
+			connect(a, &QAction::triggered, this, &VlrMainWindow::onActionOpenRecentFile);
+			m_recentProjectsMenu->addAction(a);
+			m_recentProjectActions.append(a);
+		}
 	}
+	const QStringList & recent = s.m_recentProjects;
 	action("actionFileRecentProjects")->setEnabled(!recent.isEmpty());
+	if (recent.isEmpty())
+		return;
+	// a list longer than the maximum (lowered meanwhile) shows its first entries
+	for (int i = 0; i < maxCount; ++i) {
+		QAction * a = m_recentProjectActions[i];
+		const bool used = i < recent.size();
+		a->setText(used ? recent[i] : QString());
+		a->setData(used ? recent[i] : QString());
+		a->setVisible(used);
+	}
 }
 
 
@@ -545,7 +583,8 @@ void VlrMainWindow::onActionSwitchLanguage() {
 
 
 void VlrMainWindow::onActionOpenRecentFile() {
-	// opening projects comes with the project handling
+	if (QAction * a = qobject_cast<QAction *>(sender()))
+		onOpenProjectByFilename(a->data().toString());
 }
 
 

@@ -15,6 +15,8 @@ namespace VALLORN {
 	class Project;
 }
 
+#include <Wendle_ProcessLauncher.h>
+
 class QAction;
 class QDockWidget;
 class QMenu;
@@ -22,7 +24,12 @@ class QProgressDialog;
 class QUndoCommand;
 class QUndoStack;
 
+namespace Wendle {
+	class AutoUpdater;
+}
+
 class VlrButtonBar;
+class VlrPreferencesDialog;
 class VlrCCBCListWidget;
 class VlrConditionListWidget;
 class VlrConstructionWidget;
@@ -102,6 +109,55 @@ public slots:
 	void on_actionViewShowSimulationView_triggered();
 	/*! The project information dialog, modal. */
 	void on_actionReportsProjectInformation_triggered();
+	/*! Writes the construction as X3D or glTF (VlrMainWindow3D.cpp). */
+	void on_actionExport_X3D_triggered();
+	/*! Shows the construction in the 3D preview (VlrMainWindow3D.cpp). */
+	void on_actionViewShowPreview3DWidget_triggered();
+
+	// file actions (VlrMainWindowFileActions.cpp)
+	void on_actionFileNew_triggered();
+	void on_actionFileOpen_triggered();
+	void onOpenProjectByFilename(const QString & fileName);
+	void onOpenExampleByFilename(const QString & fileName);
+	void onOpenTemplateByFilename(const QString & fileName);
+	void on_actionFileSave_triggered();
+	void on_actionFileSaveAs_triggered();
+	void on_actionFileReload_triggered();
+	void on_actionFileClose_triggered();
+	void on_actionFileOpenProjectDir_triggered();
+	void on_actionEditTextEditProject_triggered();
+	/*! Offers to turn outputs of one element into outputs at the element's centre. */
+	void onFixProjectAfterRead();
+
+	// view, tool and help actions (VlrMainWindowToolActions.cpp)
+	void on_actionEditPreferences_triggered();
+	void on_actionViewConstants_triggered();
+	void on_actionHelpAboutVallorn_triggered();
+	void on_actionHelpAboutQt_triggered();
+	void on_actionShow_logfile_triggered();
+	void on_actionHelpVisitDiscussionForum_triggered();
+	void on_actionVisit_tutorial_site_triggered();
+	void on_actionHelpCheckForUpdates_triggered();
+	void on_actionViewZelmeditor_triggered();
+	void on_actionViewExternalPostProcessing_triggered();
+	void on_actionWindowToggleVisibilityAssignmentWindows_triggered();
+	void on_actionReportsInputData_triggered();
+	void on_actionReportsOutputData_triggered();
+	void on_actionViewMaterialDatabase_triggered();
+	void on_actionMaterialStudy_triggered();
+	void on_actionAssessment_settings_triggered();
+	void on_actionHelp2DInputDialogTest_triggered();
+	void on_actionRunSimulation_triggered();
+	void on_actionFileExportFMU_triggered();
+
+	// export, import and variant actions (VlrMainWindowExportActions.cpp)
+	void on_actionFileSaveAsTemplate_triggered();
+	void on_actionFileCreateVariant_triggered();
+	void on_actionFileExport_triggered();
+	void on_actionEditCleanProject_triggered();
+	void on_actionFileImportV5Project_triggered();
+	void on_actionFileImportMurvProject_triggered();
+	void on_actionFileImportWirtanaProject_triggered();
 
 protected:
 	/*! On activation: asks to reload a project file that another program changed. */
@@ -145,6 +201,23 @@ private:
 	QList<QPair<QDockWidget *, QString>>	m_docks;
 	/*! Whether a dock is shown while the construction view is current. */
 	std::map<QDockWidget *, bool>		m_dockVisible;
+
+	/*! Kept from first use: the preferences dialog, the program updater. */
+	VlrPreferencesDialog *				m_preferencesDialog = nullptr;
+	Wendle::AutoUpdater *				m_autoUpdater = nullptr;
+	/*! The post-processing program started last. */
+	Wendle::ProcessHandle				m_postProcessingProcess;
+
+	/*! Shows the preferences on a page; true when accepted. */
+	bool editPreferences(int page);
+	/*! Project dimension from the cell counts: 1, 2, 3, or 0 for none of them. */
+	int projectDimension() const;
+	/*! Loads a file after closing the open project; thumbnail when one is open then. */
+	bool closeAndLoad(const QString & fileName);
+	/*! Imports a MURV project (true) or a Wirtana construction (false). */
+	void importForeignProject(bool murv);
+	/*! Says that a view of later work is not there yet. */
+	void notAvailableYet(const QString & title);
 
 	QMenu *								m_menuEdit = nullptr;
 	QMenu *								m_menuWindow = nullptr;

@@ -246,16 +246,18 @@ void MoistureStorage::prepareInverseFunction() {
 	if (m_type != ST_PC_SPLINE || !m_functions[F_pC_Thetal_de].empty() || !f0.valid() || f0.size() < 2)
 		return;
 	// Theta_l falls with log pC: the inverse passes through the same points in reverse order.
-	// Where the content stays the same over a range of pressures (a plateau), the inverse jumps
-	// there: the wetter end of the plateau moves up by the smallest step of a double, so that
+	// Where the content stays the same over a range of pressures (a plateau, also one over
+	// several points, as tables rounded to a few digits have them), the inverse jumps there:
+	// each further point of the plateau moves up by the smallest step of a double, so that
 	// every other content gets the pressure of its own interval. A rising piece (invalid data,
 	// warned about by the checks) has no inverse: the iteration stays then.
-	std::vector<double> theta(f0.y().rbegin(), f0.y().rend());
+	const std::vector<double> table(f0.y().rbegin(), f0.y().rend());
+	std::vector<double> theta(table);
 	const std::vector<double> logPC(f0.x().rbegin(), f0.x().rend());
 	for (std::size_t i = 0; i + 1 < theta.size(); ++i) {
-		if (theta[i+1] == theta[i])
+		if (table[i+1] == table[i])
 			theta[i+1] = std::nextafter(theta[i], std::numeric_limits<double>::infinity());
-		else if (!(theta[i] < theta[i+1]))
+		else if (!(table[i] < table[i+1]) || !(theta[i] < theta[i+1]))
 			return;
 	}
 	m_logPCInverse.setValues(theta, logPC);

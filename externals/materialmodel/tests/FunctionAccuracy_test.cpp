@@ -92,6 +92,20 @@ const char * const PLATEAU_MATERIAL =
 	"[MOISTURE_TRANSPORT]\n  FUNCTION                 = lgKl(Theta_l)\n      0      0.3\n      -20    -7\n\n"
 	"[HEAT_TRANSPORT]\n  FUNCTION                 = lambda(Theta_l)\n      0      0.3\n      0.5    0.9\n";
 
+/*! Plateaus over several points, at saturation and inside (a table rounded to a few digits
+	has them).
+*/
+const char * const LONG_PLATEAUS_MATERIAL =
+	"V6MARLZ! 006.002\n\n[IDENTIFICATION]\n  NAME                     = en:Long plateaus\n  CATEGORY                 = MISC\n\n"
+	"[STORAGE_BASE_PARAMETERS]\n  RHO                      = 1500 kg/m3\n  CE                       = 900 J/kgK\n"
+	"  THETA_POR                = 0.4 m3/m3\n  THETA_EFF                = 0.3 m3/m3\n\n"
+	"[TRANSPORT_BASE_PARAMETERS]\n  LAMBDA                   = 0.5 W/mK\n  MEW                      = 8 -\n  KG                       = 1e-10 s\n\n"
+	"[MOISTURE_STORAGE]\n  FUNCTION                 = Theta_l(pC)_de\n"
+	"      0      1      2      3      4      5      6      7      8      12\n"
+	"      0.3    0.3    0.3    0.29   0.25   0.25   0.25   0.1    0.01   0\n\n"
+	"[MOISTURE_TRANSPORT]\n  FUNCTION                 = lgKl(Theta_l)\n      0      0.3\n      -20    -7\n\n"
+	"[HEAT_TRANSPORT]\n  FUNCTION                 = lambda(Theta_l)\n      0      0.3\n      0.5    0.9\n";
+
 const MaterialCase MATERIALS[] = {
 	{ "TestBrick", "Brick_101.m6", nullptr },
 	{ "ExampleClayBrick", "ClayBrick_101.m6", nullptr },
@@ -99,6 +113,7 @@ const MaterialCase MATERIALS[] = {
 	{ "ExampleMineralWool", "MineralWool_102.m6", nullptr },
 	{ "StorageTableAndVapourTable", nullptr, KV_TABLE_MATERIAL },
 	{ "StoragePlateau", nullptr, PLATEAU_MATERIAL },
+	{ "StorageLongPlateaus", nullptr, LONG_PLATEAUS_MATERIAL },
 };
 
 class FunctionAccuracy : public ::testing::TestWithParam<MaterialCase> {
@@ -196,7 +211,7 @@ TEST_P(FunctionAccuracy, LiquidPressureIsTheInverseOfTheStorageFunction) {
 		const double pl = ms.pl_Thetal(theta, T, -1e6);
 		ASSERT_LT(pl, 0) << theta;
 		// with a plateau the round trip alone is checked
-		const bool plateau = std::string(GetParam().name) == "StoragePlateau";
+		const bool plateau = std::string(GetParam().name).find("Plateau") != std::string::npos;
 		double direct;
 		if (!f1.empty())
 			direct = -std::pow(10.0, scanInterpolation(f1, theta));

@@ -4,6 +4,7 @@
 #include "MORVA_Morva.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
@@ -131,6 +132,10 @@ const int KEYWORD_WIDTH = 14;
 /*! Minimum widths of the time and the value fields of ASCII data lines. */
 const int TIME_FIELD_WIDTH = 12;
 const int VALUE_FIELD_WIDTH = 15;
+/*! Largest precision of data lines formatted without the stream's insertion. */
+const std::streamsize MAX_FAST_PRECISION = 40;
+/*! Characters of one number in fixed notation at that precision: 309 digits before the point. */
+const std::size_t FAST_NUMBER_BUFFER = 400;
 
 /*! The unit "s" in which time points are held in memory. */
 const KOR::Unit & secondsUnit() {
@@ -1101,6 +1106,53 @@ void Morva::writeHeader() {
 }
 
 
+bool Morva::appendAsciiLine(std::ostream & out, double t, const double * values) {
+	// the stream's own insertion formats like printf with the notation and precision set on
+	// the stream; to_chars gives the same characters without the stream's per-number work.
+	// Flags that change the characters, another locale or a precision too large for the
+	// buffer leave the line to the stream.
+	const std::ios_base::fmtflags flags = out.flags();
+	if ((flags & (std::ios_base::showpoint | std::ios_base::showpos | std::ios_base::uppercase)) ||
+		out.precision() > MAX_FAST_PRECISION || out.getloc() != std::locale::classic())
+		return false;
+	const std::ios_base::fmtflags floatfield = flags & std::ios_base::floatfield;
+	std::chars_format notation = std::chars_format::general;
+	if (floatfield == std::ios_base::fixed)
+		notation = std::chars_format::fixed;
+	else if (floatfield == std::ios_base::scientific)
+		notation = std::chars_format::scientific;
+	else if (floatfield != std::ios_base::fmtflags())
+		return false;	// hexadecimal
+	const int precision = out.precision() < 0 ? 6 : static_cast<int>(out.precision());
+	const char fill = out.fill();
+	std::string & line = m_asciiLine;
+	line.clear();
+	// left-aligned in the field, as std::left with std::setw() gives it
+	auto field = [&](double v, int width) {
+		char buffer[FAST_NUMBER_BUFFER];
+		const std::to_chars_result r = std::to_chars(buffer, buffer + sizeof(buffer), v, notation, precision);
+		if (r.ec != std::errc())
+			return false;
+		line.append(buffer, r.ptr);
+		const std::ptrdiff_t length = r.ptr - buffer;
+		if (length < width)
+			line.append(static_cast<std::size_t>(width - length), fill);
+		return true;
+	};
+	if (!field(t, TIME_FIELD_WIDTH))
+		return false;
+	line += " \t";
+	for (unsigned int i = 0; i < m_valuesPerTimePoint; ++i) {
+		if (!field(values[i], VALUE_FIELD_WIDTH))
+			return false;
+		line += '\t';
+	}
+	line += '\n';
+	out.write(line.data(), static_cast<std::streamsize>(line.size()));
+	return true;
+}
+
+
 void Morva::appendData(double t, const std::vector<double> & values) {
 	if (!m_outputStream)
 		throw KOR::Exception(MSG_NOT_OPEN, "[Morva::appendData]");
@@ -1131,7 +1183,7 @@ void Morva::appendData(double t, const double * values) {
 		if (m_valuesPerTimePoint > 0)
 			out.write(reinterpret_cast<const char *>(values), static_cast<std::streamsize>(8ull * m_valuesPerTimePoint));
 	}
-	else {
+	else if (!appendAsciiLine(out, t, values)) {
 		out << std::left << std::setw(TIME_FIELD_WIDTH) << t << " \t";
 		for (unsigned int i = 0; i < m_valuesPerTimePoint; ++i)
 			out << std::setw(VALUE_FIELD_WIDTH) << values[i] << '\t';

@@ -280,6 +280,11 @@ private:
 	void loadBinaryValues(std::istream & in, unsigned int timeIndex);
 	/*! Applies the ASCII number format and precision to the output stream. */
 	void applyNumberFormat();
+	/*! Writes one ASCII data line with the characters the stream's insertion would give,
+		formatted without it; false (nothing written) where the stream's settings ask for
+		its own formatting.
+	*/
+	bool appendAsciiLine(std::ostream & out, double t, const double * values);
 	/*! The time unit, resolved for conversions. */
 	KOR::Unit timeUnitForConversion(const char * funcId) const;
 
@@ -290,6 +295,8 @@ private:
 	/*! TIME_UNIT resolved for writing, and the name it was resolved from. */
 	KOR::Unit						m_writeTimeUnit;
 	std::string						m_writeTimeUnitName;
+	/*! One ASCII data line while it is written (keeps its capacity between lines). */
+	std::string						m_asciiLine;
 
 	friend class FileReaderDataProcessorAddData;
 };

@@ -10,6 +10,8 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iomanip>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -240,6 +242,62 @@ TEST(Morva, AsciiHeaderAndDataLines) {
 	bad.m_type = Morva::T_UNDEFINED;
 	VallornTest::expectKORException([&]() { bad.writeHeader(); }, "Invalid/undefined type.", "[Morva::type2string]");
 }
+
+
+/*! Number format of ASCII data lines: a precision (-1 none) and a notation. */
+struct NumberFormatCase {
+	const char *			m_name;
+	int						m_precision;
+	std::ios_base::fmtflags	m_notation;
+};
+
+class AsciiDataLines : public ::testing::TestWithParam<NumberFormatCase> {};
+
+TEST_P(AsciiDataLines, HaveTheCharactersOfTheStreamInsertion) {
+	const NumberFormatCase & c = GetParam();
+	const double inf = std::numeric_limits<double>::infinity();
+	// values wider than their field, tiny and huge ones, signed zero, limits and non-numbers
+	const std::vector<double> values = { 0.5, -0.0, 1.0 / 3, -2.0 / 3 * 1e-7, 123456789.123, 1e300, -4.9e-324,
+		2.2250738585072014e-308, std::numeric_limits<double>::max(), 1e21, 999999.5, 0.000123456, 100, -inf,
+		inf, std::nan("") };
+	const std::vector<double> times = { 0, 1800, 3600 * 1e7, 7.123456789 };
+
+	VallornTest::TempDir dir;
+	Morva m;
+	fieldOutput(m, dir.path("f.v6o"), false);
+	m.m_indices.resize(values.size());
+	m.m_asciiPrecision = c.m_precision;
+	m.m_numberFormat = static_cast<int>(c.m_notation);
+	m.writeHeader();
+	std::ostringstream expected;
+	if (c.m_precision >= 0)
+		expected.precision(c.m_precision);
+	expected.setf(c.m_notation, std::ios_base::floatfield);
+	for (double t : times) {
+		m.appendData(t, values);
+		expected << std::left << std::setw(12) << t / 3600 << " \t";
+		for (double v : values)
+			expected << std::setw(15) << v << '\t';
+		expected << '\n';
+	}
+	m.closeFile();
+	const std::string text = TempDir::readFile(dir.path("f.v6o"));
+	const std::size_t dataStart = text.find("\n\n");
+	ASSERT_NE(dataStart, std::string::npos);
+	EXPECT_EQ(text.substr(dataStart + 2), expected.str());
+}
+
+INSTANTIATE_TEST_SUITE_P(Morva, AsciiDataLines, ::testing::Values(
+		NumberFormatCase{ "Default", -1, std::ios_base::fmtflags() },
+		NumberFormatCase{ "Precision0", 0, std::ios_base::fmtflags() },
+		NumberFormatCase{ "Precision8", 8, std::ios_base::fmtflags() },
+		NumberFormatCase{ "Precision17", 17, std::ios_base::fmtflags() },
+		NumberFormatCase{ "Fixed3", 3, std::ios_base::fixed },
+		NumberFormatCase{ "Fixed0", 0, std::ios_base::fixed },
+		NumberFormatCase{ "Scientific4", 4, std::ios_base::scientific },
+		NumberFormatCase{ "Scientific15", 15, std::ios_base::scientific },
+		NumberFormatCase{ "BeyondTheFastPath60", 60, std::ios_base::fixed }),
+	[](const ::testing::TestParamInfo<NumberFormatCase> & info) { return std::string(info.param.m_name); });
 
 
 TEST(Morva, RoundTripsInBothForms) {

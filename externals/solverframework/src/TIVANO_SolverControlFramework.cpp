@@ -220,6 +220,8 @@ void SolverControlFramework::run(double t0) {
 
 	// the buffer for the model's own state in restart blocks, sized once for the run
 	m_modelDataBuffer.assign(m_model->serializationSize()/8, 0.0);
+	m_pendingRestartBytes.clear();
+	m_restartFileWritten = false;
 
 	try {
 		const bool restarted = (t0 != m_model->startTime());
@@ -289,6 +291,7 @@ void SolverControlFramework::run(double t0) {
 					m_model->restartCheckpoint(checkpointIntervalMs);
 					if (!blockWritten)
 						appendRestartInfo(t, y);
+					writePendingRestartBlocks();
 					m_stoppedOnRequest = true;
 					KOR::message(KOR::FormatText(MSG_STOPPED_ON_REQUEST).arg(t).arg(m_model->simTimeToDateText(t)),
 								 KOR::MSG_WARNING, FUNC_ID, 0);
@@ -298,6 +301,7 @@ void SolverControlFramework::run(double t0) {
 			}
 			// the final block is written in every mode, at the end time itself
 			appendRestartInfo(tEnd, m_integrator->y_out(tEnd));
+			writePendingRestartBlocks();
 			break;
 		}
 
@@ -305,9 +309,12 @@ void SolverControlFramework::run(double t0) {
 		m_runTimer.stop();
 	}
 	catch (KOR::Exception & ex) {
+		// the blocks taken before the failure are check points of completed steps
+		writePendingRestartBlocks();
 		throw KOR::Exception(ex, MSG_INTEGRATION_ERROR, FUNC_ID);
 	}
 	catch (std::exception & ex) {
+		writePendingRestartBlocks();
 		throw KOR::Exception(KOR::FormatText(MSG_STD_INTEGRATION_ERROR).arg(ex.what()), FUNC_ID);
 	}
 }

@@ -11,7 +11,9 @@
 	header, each holding the time (8-byte double), the word count m = n + s/8
 	(32-bit unsigned), the n states and the model's s/8 words of own state
 	(TIVANO_SolverControlFrameworkRestart.cpp). A replaced file is replaced by
-	renaming a complete temporary file, never rewritten in place.
+	renaming a complete temporary file, never rewritten in place. Blocks that follow
+	the last write within restartMinWriteInterval are kept in memory and reach the
+	file with the next write; the run loop writes them before it ends or stops.
 
 	A program may point stopRequest to a flag (set by its signal handlers): the
 	run then ends after the step in which the flag is found set, with a restart
@@ -102,11 +104,16 @@ public:
 	*/
 	static std::string readLastBlock(const KOR::Path & file, double & time, std::vector<double> & words);
 
-	/*! Writes one restart block for time t [s] and the n states y (see file comment).
+	/*! Takes one restart block for time t [s] and the n states y (see file comment) and
+		writes it, with the blocks kept before it, unless the last write of this run lies
+		less than restartMinWriteInterval back: then the block is kept in memory (mode 1
+		keeps only the newest block, mode 2 all of them) until the next write.
 		Never throws: a file that cannot be opened or written completely gives a warning,
 		the previous check point stays and the run goes on.
 	*/
 	void appendRestartInfo(double t, const double * y);
+	/*! Writes the restart blocks kept in memory, if any (see appendRestartInfo()). */
+	void writePendingRestartBlocks();
 	/*! Reads one restart block: mode -1 the last block, mode -2 the last block before
 		time T [s] (the first block for T at or before it, the last block for T after
 		all blocks). Every block passed is also written to copyStream when given.
@@ -130,6 +137,12 @@ public:
 	bool					stepStatistics = false;
 	/*! Wall-clock interval between timed restart checkpoints [s]. */
 	double					restartWriteInterval = 5.0;
+	/*! Shortest wall-clock time between two writes of the restart file [s]. Each write
+		replaces (or appends to) a file on disk, which costs far more than a step of a small
+		model; blocks that come sooner wait in memory. After a crash the file holds a block
+		at most this much computing time old. 0 writes every block at once.
+	*/
+	double					restartMinWriteInterval = 1.0;
 	/*! Stop request, polled after every step: when it points to a value other than 0, the
 		run ends after that step with a restart block at its time in every writing mode
 		(stoppedOnRequest() gives true afterwards). The console program points it to the
@@ -185,6 +198,14 @@ protected:
 	bool					m_stoppedOnRequest = false;
 	/*! Buffer for the model's own state in restart blocks, sized at the start of a run. */
 	std::vector<double>		m_modelDataBuffer;
+	/*! Restart blocks not yet written, as they go into the file. */
+	std::vector<char>		m_pendingRestartBytes;
+	/*! Time since the restart file was last written. */
+	KOR::WallClockTimer		m_restartWriteTimer;
+	/*! Set once the restart file was written in the current run: the first block goes to
+		disk at once.
+	*/
+	bool					m_restartFileWritten = false;
 };
 
 } // namespace TIVANO

@@ -11,12 +11,18 @@
 	continues, are written to "restart.bin.tmp" beside it and take the file's place
 	by renaming: at every moment the file on disk holds a complete check point. An
 	appended block (mode 2) that cannot be written completely is taken off again.
+
+	The file is written at most once per restartMinWriteInterval of wall-clock time (the
+	first block of a run at once): a replace or append costs the file system far more than
+	a step of a small model, so blocks that come sooner wait in memory for the next write,
+	and the run loop writes what waits before it ends or stops.
 */
 #include "TIVANO_SolverControlFramework.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iomanip>
@@ -175,9 +181,46 @@ std::string restartTimeText(double t) {
 
 
 void SolverControlFramework::appendRestartInfo(double t, const double * y) {
-	const char * const FUNC_ID = "[SolverControlFramework::appendRestartInfo]";
 	if (!restartFilename.isValid())
 		return;
+
+	// the block as it goes into the file; mode 2 keeps every block, the others only the
+	// newest one
+	const unsigned int n = m_model->unknownCount();
+	const std::size_t modelWords = m_model->serializationSize()/8;
+	const std::uint32_t m = static_cast<std::uint32_t>(n + modelWords);
+	if (restartFileMode != 2)
+		m_pendingRestartBytes.clear();
+	const std::size_t offset = m_pendingRestartBytes.size();
+	// the capacity stays between blocks: resize() allocates only for a bigger block or,
+	// in mode 2, for more blocks than ever kept before
+	m_pendingRestartBytes.resize(offset + static_cast<std::size_t>(blockSize(m)));
+	char * block = m_pendingRestartBytes.data() + offset;
+	std::memcpy(block, &t, sizeof(double));
+	std::memcpy(block + sizeof(double), &m, sizeof(std::uint32_t));
+	std::memcpy(block + BLOCK_HEADER_SIZE, y, n*sizeof(double));
+	if (modelWords > 0) {
+		// the buffer is sized at the start of the run; resize() allocates only when the
+		// model changed its size since
+		m_modelDataBuffer.resize(modelWords);
+		std::fill(m_modelDataBuffer.begin(), m_modelDataBuffer.end(), 0.0);
+		void * dataPtr = m_modelDataBuffer.data();
+		m_model->serialize(&dataPtr);
+		std::memcpy(block + BLOCK_HEADER_SIZE + n*sizeof(double), m_modelDataBuffer.data(), modelWords*sizeof(double));
+	}
+
+	if (m_restartFileWritten && m_restartWriteTimer.elapsed() < restartMinWriteInterval*1000)
+		return;
+	writePendingRestartBlocks();
+}
+
+
+void SolverControlFramework::writePendingRestartBlocks() {
+	const char * const FUNC_ID = "[SolverControlFramework::appendRestartInfo]";
+	if (!restartFilename.isValid() || m_pendingRestartBytes.empty())
+		return;
+	m_restartFileWritten = true;
+	m_restartWriteTimer.start();
 
 	// periodic backup of the file; when all blocks are kept (mode 2) the file is
 	// copied, so that it keeps its blocks and the backup holds all of them as well;
@@ -202,29 +245,17 @@ void SolverControlFramework::appendRestartInfo(double t, const double * y) {
 			sizeBefore = 0;
 	}
 
+	// blocks that cannot be written are given up like a single block: the next ones are
+	// tried normally
 	std::ofstream out;
 	std::ios_base::openmode mode = std::ios_base::binary | (append ? std::ios_base::app : std::ios_base::trunc);
 	if (!KOR::openOutputFile(out, target, mode)) {
+		m_pendingRestartBytes.clear();
 		KOR::message(KOR::FormatText(MSG_CANNOT_OPEN_FOR_WRITING).arg(restartFilename), KOR::MSG_WARNING, FUNC_ID, 1);
 		return;
 	}
-
-	const unsigned int n = m_model->unknownCount();
-	const std::size_t modelWords = m_model->serializationSize()/8;
-	std::uint32_t m = static_cast<std::uint32_t>(n + modelWords);
-	out.write(reinterpret_cast<const char*>(&t), sizeof(double));
-	out.write(reinterpret_cast<const char*>(&m), sizeof(std::uint32_t));
-	out.write(reinterpret_cast<const char*>(y), static_cast<std::streamsize>(n*sizeof(double)));
-	if (modelWords > 0) {
-		// the buffer is sized at the start of the run; resize() allocates only when the
-		// model changed its size since
-		m_modelDataBuffer.resize(modelWords);
-		std::fill(m_modelDataBuffer.begin(), m_modelDataBuffer.end(), 0.0);
-		void * dataPtr = m_modelDataBuffer.data();
-		m_model->serialize(&dataPtr);
-		out.write(reinterpret_cast<const char*>(m_modelDataBuffer.data()),
-				  static_cast<std::streamsize>(modelWords*sizeof(double)));
-	}
+	out.write(m_pendingRestartBytes.data(), static_cast<std::streamsize>(m_pendingRestartBytes.size()));
+	m_pendingRestartBytes.clear();
 	out.close();
 	std::error_code ec;
 	if (!out) {

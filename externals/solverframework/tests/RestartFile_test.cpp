@@ -88,6 +88,26 @@ public:
 };
 
 
+/*! Decay model that notes at every output time the time of the last block on disk (NaN
+	while there is none) and that fails at one output time.
+*/
+class WatchingDecayModel : public DisturbedDecayModel {
+public:
+	explicit WatchingDecayModel(const std::vector<double> & y0) : DisturbedDecayModel(y0) {}
+	void writeOutputs(double t, const double * y) override {
+		if (t >= m_failAt - 1e-12)
+			throw KOR::Exception("output failed", "[WatchingDecayModel::writeOutputs]");
+		DisturbedDecayModel::writeOutputs(t, y);
+		double blockTime = 0;
+		std::vector<double> words;
+		const bool found = SolverControlFramework::readLastBlock(KOR::Path(m_watched), blockTime, words).empty();
+		m_timesOnDisk.push_back(found ? blockTime : std::nan(""));
+	}
+	std::string						m_watched;
+	double							m_failAt = 1e30;
+	std::vector<double>				m_timesOnDisk;
+};
+
 /*! Decay model integrated by explicit Euler with dt = 1/8 to t = 1, outputs every 1/4. */
 template <class Model>
 struct EulerRunOf {
@@ -105,6 +125,7 @@ struct EulerRunOf {
 		framework.restartFilename = KOR::Path(restartFile);
 		framework.restartFileMode = mode;
 		framework.restartWriteInterval = 1e6; // no timed checkpoints
+		framework.restartMinWriteInterval = minWriteInterval;
 		framework.setBackupInterval(backupMs);
 		framework.stopRequest = stop;
 		framework.restart(restartMode);
@@ -114,6 +135,8 @@ struct EulerRunOf {
 	IntegratorExplicitEuler		integrator;
 	IntervalScheduler			scheduler;
 	bool						stopped = false;
+	/*! 0: every block goes to the file at once. */
+	double						minWriteInterval = 0;
 };
 typedef EulerRunOf<DecayModel> EulerRun;
 
@@ -546,6 +569,81 @@ TEST_P(StopRequest, EndsAfterTheStepWithACheckpointAndContinues) {
 }
 
 INSTANTIATE_TEST_SUITE_P(RestartFile, StopRequest, ::testing::Values(0, 1, 2),
+	[](const ::testing::TestParamInfo<int> & info) { return "Mode" + std::to_string(info.param); });
+
+
+/*! Blocks that come within the shortest write interval of the last write wait in memory,
+	in the periodic writing modes.
+*/
+class WaitingBlocks : public ::testing::TestWithParam<int> {
+protected:
+	/*! Times as on disk; NaN (no block) is compared as -1. */
+	static std::vector<double> comparable(std::vector<double> times) {
+		for (double & t : times)
+			if (std::isnan(t))
+				t = -1;
+		return times;
+	}
+};
+
+TEST_P(WaitingBlocks, ReachTheFileAtTheEndAndTheFileMatchesOneWrittenBlockByBlock) {
+	const int mode = GetParam();
+	TempDir direct;
+	EulerRunOf<WatchingDecayModel> everyBlock;
+	everyBlock.model.m_watched = direct.path("restart.bin");
+	everyBlock.model.m_ownStateWords = 1;
+	everyBlock.run(direct.path("restart.bin"), mode);
+
+	TempDir dir;
+	EulerRunOf<WatchingDecayModel> waiting;
+	waiting.model.m_watched = dir.path("restart.bin");
+	waiting.model.m_ownStateWords = 1;
+	waiting.minWriteInterval = 1e6;
+	waiting.run(dir.path("restart.bin"), mode);
+
+	// every block on disk at once: at each output time the block of the output before;
+	// waiting: the first block of the run at once, the others only at the end
+	EXPECT_EQ(comparable(everyBlock.model.m_timesOnDisk), std::vector<double>({ -1, -1, 0.25, 0.5, 0.75 }));
+	EXPECT_EQ(comparable(waiting.model.m_timesOnDisk), std::vector<double>({ -1, -1, 0.25, 0.25, 0.25 }));
+	EXPECT_EQ(readFile(dir.path("restart.bin")), readFile(direct.path("restart.bin")));
+}
+
+TEST_P(WaitingBlocks, ReachTheFileWhenTheRunStopsOrFails) {
+	const int mode = GetParam();
+	struct Case {
+		const char *		m_name;
+		double				m_stopAfter;
+		double				m_failAt;
+		std::vector<double>	m_allBlocks;	// mode 2; mode 1 keeps the last of them
+	};
+	const Case cases[] = {
+		{ "stop request",	0.625,	1e30,	{ 0.25, 0.5, 0.625 } },
+		// the blocks of the output times completed before the failure are kept
+		{ "failed output",	0,		0.75,	{ 0.25, 0.5 } }
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.m_name);
+		TempDir dir;
+		const std::string path = dir.path("restart.bin");
+		MessageCollector messages;
+		EulerRunOf<WatchingDecayModel> r;
+		r.minWriteInterval = 1e6;
+		r.model.m_stopAfter = c.m_stopAfter;
+		r.model.m_failAt = c.m_failAt;
+		if (c.m_failAt < 1)
+			EXPECT_THROW(r.run(path, mode), KOR::Exception);
+		else {
+			r.run(path, mode, 600000, 0, &r.model.m_stopFlag);
+			EXPECT_TRUE(r.stopped);
+		}
+		std::vector<double> times;
+		for (const Block & b : readBlocks(path))
+			times.push_back(b.m_t);
+		EXPECT_EQ(times, mode == 2 ? c.m_allBlocks : std::vector<double>({ c.m_allBlocks.back() }));
+	}
+}
+
+INSTANTIATE_TEST_SUITE_P(RestartFile, WaitingBlocks, ::testing::Values(1, 2),
 	[](const ::testing::TestParamInfo<int> & info) { return "Mode" + std::to_string(info.param); });
 
 

@@ -1,0 +1,14 @@
+#version 330
+
+// grid lines: positions in the plane z = 0 of the scene
+layout(location = 0) in vec3 position;
+
+uniform mat4 worldToView;
+uniform vec3 lineColor;
+
+out vec4 fragColor;
+
+void main() {
+	gl_Position = worldToView * vec4(position, 1.0);
+	fragColor = vec4(lineColor, 1.0);
+}

@@ -1,0 +1,5 @@
+#include "VlrDateFromString.h"
+
+QDate dateFromString(const std::string & text) {
+	return QDate::fromString(QString::fromStdString(text), "dd.MM.yyyy");
+}

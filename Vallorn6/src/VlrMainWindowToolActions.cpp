@@ -1,0 +1,212 @@
+/*	The main window's view, tool, report and help actions: preferences, reference windows,
+	the external programs, web pages and the update check. Views that later work brings say
+	that they are not available yet.
+*/
+#include "VlrMainWindow.h"
+
+#include <QAction>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QUrl>
+
+#include <KOR_MessageHandler.h>
+
+#include <VALLORN_Project.h>
+
+#include <Wendle_AutoUpdater.h>
+#include <Wendle_Directories.h>
+
+#include "VlrAboutDialog.h"
+#include "VlrConstants.h"
+#include "VlrConstantsWidget.h"
+#include "VlrLogFileDialog.h"
+#include "VlrPostProcessing.h"
+#include "VlrPreferencesDialog.h"
+#include "VlrSettings.h"
+
+#include "placeholders/VlrConditionListWidget.h"
+#include "placeholders/VlrInterfaceListWidget.h"
+#include "placeholders/VlrMaterialListWidget.h"
+#include "placeholders/VlrOutputListWidget.h"
+
+void VlrMainWindow::notAvailableYet(const QString & title) {
+	QMessageBox::information(this, title, tr("This part of the program is not available yet."));
+}
+
+
+int VlrMainWindow::projectDimension() const {
+	if (!m_projectHandler.isValid())
+		return 0;
+	const VALLORN::Project & p = const_cast<VlrProjectHandler &>(m_projectHandler).project();
+	const std::size_t nx = p.discretization.m_xSteps.size();
+	const std::size_t ny = p.discretization.m_ySteps.size();
+	const std::size_t nz = p.discretization.m_zSteps.size();
+	if (nx > 1 && ny > 1 && nz > 1)
+		return 3;
+	if (nx > 1 && ny > 1 && nz == 1)
+		return 2;
+	if (nz == 1 && ((nx > 1) != (ny > 1)))
+		return 1;
+	return 0;
+}
+
+
+bool VlrMainWindow::editPreferences(int page) {
+	if (m_preferencesDialog == nullptr)
+		m_preferencesDialog = new VlrPreferencesDialog(this);
+	return m_preferencesDialog->edit(page);
+}
+
+
+void VlrMainWindow::on_actionEditPreferences_triggered() {
+	editPreferences(VlrPreferencesDialog::P_Appearance);
+}
+
+
+void VlrMainWindow::on_actionViewConstants_triggered() {
+	VlrConstantsWidget dlg(this);
+	dlg.exec();
+}
+
+
+void VlrMainWindow::on_actionHelpAboutVallorn_triggered() {
+	VlrAboutDialog dlg(this);
+	dlg.exec();
+}
+
+
+void VlrMainWindow::on_actionHelpAboutQt_triggered() {
+	QMessageBox::aboutQt(this, tr("About Qt..."));
+}
+
+
+void VlrMainWindow::on_actionShow_logfile_triggered() {
+	VlrLogFileDialog dlg(this);
+	dlg.setLogFile(Wendle::Directories::globalLogFile(), QString(), false);
+	dlg.exec();
+}
+
+
+void VlrMainWindow::on_actionHelpVisitDiscussionForum_triggered() {
+	QDesktopServices::openUrl(QUrl(VlrSettings::instance().url(VlrSettings::UT_Forum)));
+}
+
+
+void VlrMainWindow::on_actionVisit_tutorial_site_triggered() {
+	QDesktopServices::openUrl(QUrl(VlrSettings::instance().url(VlrSettings::UT_TutorialSite)));
+}
+
+
+void VlrMainWindow::on_actionHelpCheckForUpdates_triggered() {
+	if (m_autoUpdater == nullptr)
+		m_autoUpdater = new Wendle::AutoUpdater(this);
+	m_autoUpdater->checkForUpdateInfo(VlrSettings::instance().url(VlrSettings::UT_UpdateInfo), VERSION, true, QString());
+}
+
+
+void VlrMainWindow::on_actionViewZelmeditor_triggered() {
+	VlrSettings & s = VlrSettings::instance();
+	if (!QFileInfo(s.m_zelmEditorExecutable).isFile()) {
+		QMessageBox::information(this, tr("Setup external tool"),
+								 tr("Please select first the path to the external climate editor in the preferences dialog!"));
+		if (!editPreferences(VlrPreferencesDialog::P_Tools) || !QFileInfo(s.m_zelmEditorExecutable).isFile())
+			return;
+	}
+	if (!Wendle::ProcessLauncher::startDetached(s.m_zelmEditorExecutable, QStringList(), QString(), 0).isValid())
+		QMessageBox::critical(this, tr("Error starting external application"),
+							  tr("Climate editor '%1' could not be started.").arg(s.m_zelmEditorExecutable));
+}
+
+
+void VlrMainWindow::on_actionViewExternalPostProcessing_triggered() {
+	VlrSettings & s = VlrSettings::instance();
+	if (!QFileInfo(s.m_kelvaneExecutable).isFile()) {
+		QMessageBox::information(this, tr("Setup external tool"),
+								 tr("Please select first the path to the external post processing in the preferences dialog!"));
+		if (!editPreferences(VlrPreferencesDialog::P_Tools) || !QFileInfo(s.m_kelvaneExecutable).isFile())
+			return;
+	}
+	QString sessionFile;
+	const QString projectFile = m_projectHandler.projectFile();
+	if (QFileInfo(s.m_kelvaneExecutable).baseName() == "KelvaneApp" && m_projectHandler.isValid() && !projectFile.isEmpty()) {
+		const QString found = findPostProcessingSessionFile(projectFile);
+		if (found.isEmpty()) {
+			sessionFile = QFileDialog::getOpenFileName(nullptr, tr("Kelvane session files"), QFileInfo(projectFile).absolutePath(),
+				"*.k2", nullptr, s.m_dontUseNativeDialogs ? QFileDialog::DontUseNativeDialog : QFileDialog::Options());
+		}
+		else if (QFileInfo(found).isFile())
+			sessionFile = found;
+		else
+			KOR::message(QString("No session file '%1' yet; post-processing starts without one.\n").arg(found).toStdString(),
+						 KOR::MSG_WARNING, "[VlrMainWindow::on_actionViewExternalPostProcessing_triggered]", 1);
+	}
+	if (!raisePostProcessingWindow(m_postProcessingProcess))
+		return;
+	if (!startPostProcessing(m_postProcessingProcess, sessionFile))
+		QMessageBox::critical(this, tr("Error running Kelvane"), tr("Could not start executable '%1'.").arg(s.m_kelvaneExecutable));
+}
+
+
+void VlrMainWindow::on_actionWindowToggleVisibilityAssignmentWindows_triggered() {
+	QAction * a = action("actionWindowToggleVisibilityAssignmentWindows");
+	const bool visible = !a->property("assignmentPanelsVisible").toBool();
+	a->setProperty("assignmentPanelsVisible", visible);
+	m_materialListWidget->setDetailsPanelVisible(visible);
+	m_interfaceListWidget->setDetailsPanelVisible(visible);
+	m_outputListWidget->showAssignmentWindow(visible);
+	m_icListWidget->showAssignmentWindow(visible);
+	m_kcListWidget->showAssignmentWindow(visible);
+	m_fcListWidget->showAssignmentWindow(visible);
+}
+
+
+void VlrMainWindow::on_actionReportsInputData_triggered() {
+	const int dim = projectDimension();
+	if (dim == 1 || dim == 2)
+		notAvailableYet(tr("Input data report"));
+}
+
+
+void VlrMainWindow::on_actionReportsOutputData_triggered() {
+	const int dim = projectDimension();
+	if (dim == 1 || dim == 2)
+		notAvailableYet(tr("Assessment report"));
+}
+
+
+void VlrMainWindow::on_actionViewMaterialDatabase_triggered() {
+	if (!waitForMaterialDatabase())
+		return;
+	notAvailableYet(tr("Material database"));
+}
+
+
+void VlrMainWindow::on_actionMaterialStudy_triggered() {
+	if (!m_projectHandler.isValid() || m_projectHandler.projectFile().isEmpty()) {
+		QMessageBox::warning(this, tr("Material study"), tr("Please save the current project before creating a material study configuration."));
+		return;
+	}
+	notAvailableYet(tr("Material study"));
+}
+
+
+void VlrMainWindow::on_actionAssessment_settings_triggered() {
+	notAvailableYet(tr("Assessment settings"));
+}
+
+
+void VlrMainWindow::on_actionHelp2DInputDialogTest_triggered() {
+	notAvailableYet(tr("2D Construction Dialog"));
+}
+
+
+void VlrMainWindow::on_actionRunSimulation_triggered() {
+	notAvailableYet(tr("Run simulation"));
+}
+
+
+void VlrMainWindow::on_actionFileExportFMU_triggered() {
+	notAvailableYet(tr("Export Functional Mock-up Unit"));
+}

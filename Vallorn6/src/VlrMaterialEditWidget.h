@@ -1,0 +1,172 @@
+/*	The editor of one material data set: name, category, flags, the base parameter table with
+	consistent scaling of dependent functions, the check button with its report, and the
+	identification page (producer, product, source, comments in three languages, dates).
+	The widget holds its own copy of the material; the material editor dialog reads it back
+	after storeInputs().
+*/
+#ifndef VlrMaterialEditWidgetH
+#define VlrMaterialEditWidgetH
+
+#include <string>
+
+#include <QItemDelegate>
+#include <QWidget>
+
+#include <MM_Material.h>
+
+#include "VlrBasicParameterScaling.h"
+
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QTabWidget;
+class QTableWidget;
+class QTableWidgetItem;
+class VlrSettings;
+
+namespace Wendle {
+	class LanguageStringEditWidget1;
+}
+
+namespace KOR {
+	class MultiLanguageString;
+}
+
+/*! The date that an edit shows for a date text of a material: the text's date, or 1 January
+	2000 (the "no date" of the editor) for an empty or unreadable text.
+*/
+QDate materialEditDate(const std::string & text);
+
+/*! The copy of the multi-language text with the language's text replaced by the edit's
+	plain text, trimmed.
+*/
+KOR::MultiLanguageString multiLanguageStringFromTextEdit(const KOR::MultiLanguageString & text,
+	const QPlainTextEdit * edit, const std::string & languageId);
+
+/*! Puts the text of the language (fallback "en") into the edit. */
+void setTextEditFromMultiLanguageString(QPlainTextEdit * edit, const KOR::MultiLanguageString & text,
+	const std::string & languageId);
+
+/*! Makes the entry whose user-role data equals the value current; no such entry: unchanged. */
+void selectComboBoxItemByData(QComboBox * combo, int value);
+
+/*! Editor of one material data set. */
+class VlrMaterialEditWidget : public QWidget, public VlrBasicParameterScalingHost {
+	Q_OBJECT
+public:
+	explicit VlrMaterialEditWidget(QWidget * parent = nullptr);
+
+	/*! The language of the texts and the settings for the one-time notices (not owned; may be
+		null, then notices are plain information boxes). Call before any parameter change.
+	*/
+	void setLanguage(const std::string & languageId, VlrSettings * settings);
+
+	/*! Copies the material, derives missing base parameters and shows everything. */
+	void setMaterial(const MM::Material & material);
+
+	/*! Locks or unlocks every input. */
+	void setReadOnly(bool readOnly);
+
+	/*! Takes name, category, flags, identification texts and dates into the material. */
+	void storeInputs();
+
+	/*! Fills every input from the material. */
+	void updateInputs();
+
+	/*! Rebuilds the base parameter table from the material. */
+	void updateBasicParameterTable();
+
+	/*! Runs the plausibility check, colours the check button, shows the report when asked.
+		\return the worst severity, 0 (valid) to 3 (error).
+	*/
+	int updateCheckButton(bool showReport);
+
+	/*! The editable-when rule of a base parameter row, from the flag check boxes as checked now. */
+	bool isBasicParameterEditable(int group, int index) const;
+
+	/*! Value of a base parameter in the unit of its row, -1 when not set. */
+	double basicParameterValue(int group, int index) const;
+
+	/*! Sets, changes or removes a base parameter with its follow-ups (see VlrBasicParameterScaling). */
+	bool setBasicParameter(int group, int index, double value, bool interactive);
+
+	/*! Row height and look of the parameter table's value cells. */
+	void setBasicParameterRow(int group, int index, int row, bool editable);
+
+	/*! The edited material. */
+	MM::Material				m_material;
+
+	// VlrBasicParameterScalingHost
+	bool question(const QString & title, const QString & text) override;
+	void error(const QString & title, const QString & text) override;
+	void information(const QString & title, const QString & text) override;
+	void notice(const QString & key, const QString & title, const QString & text) override;
+	void parametersChanged() override;
+	void functionsChanged(VlrMaterialFunctionPage page) override;
+
+private slots:
+	void onCheckBoxFlagsClicked();
+	void onShowAllToggled();
+	void onCheckClicked();
+	void onBasicPropertiesItemChanged(QTableWidgetItem * item);
+
+private:
+	/*! The nine flag boxes in bit order (AIR first). */
+	QCheckBox * flagBox(int bit) const { return m_flagBoxes[bit]; }
+	/*! The flag word of the check boxes. */
+	int flagsFromCheckBoxes() const;
+	/*! True when the parameter may be cleared (only set parameters). */
+	bool isBasicParameterRemovable(int group, int index) const;
+
+	std::string					m_languageId = "en";
+	std::string					m_thirdLanguageId = "it";
+	VlrSettings *				m_settings = nullptr;		///< not owned
+	bool						m_readOnly = false;
+	VlrBasicParameterScaling	m_scaling;
+
+	Wendle::LanguageStringEditWidget1 *	m_name;
+	Wendle::LanguageStringEditWidget1 *	m_producer;
+	Wendle::LanguageStringEditWidget1 *	m_productID;
+	Wendle::LanguageStringEditWidget1 *	m_source;
+	QComboBox *					m_category;
+	QLabel *					m_capabilities;
+	QTableWidget *				m_table;
+	QCheckBox *					m_showAll;
+	QPushButton *				m_check;
+	QCheckBox *					m_flagBoxes[9];
+	QTabWidget *				m_tabWidget;
+	QTabWidget *				m_commentTabs;
+	QPlainTextEdit *			m_comments[3];		///< current language, "en", third language
+	QDateEdit *					m_dates[3];			///< date, production date, sampling date
+	/*! Comment edits that show the English text in place of a missing language (with that text):
+		stored only when the user changed them, so that English is not copied into other languages.
+	*/
+	bool						m_commentIsFallback[3] = { false, false, false };
+	QString						m_commentShown[3];
+	/*! Date edits that show the "no date" for a material without (readable) date: the text is
+		kept unless the user picks a date.
+	*/
+	bool						m_dateUnset[3] = { false, false, false };
+
+	friend class BasicPropertiesTableItemDelegate;
+};
+
+/*! Cell editor of the base parameter table's value column. */
+class BasicPropertiesTableItemDelegate : public QItemDelegate {
+	Q_OBJECT
+public:
+	BasicPropertiesTableItemDelegate(QObject * parent, VlrMaterialEditWidget * editWidget);
+
+	QWidget * createEditor(QWidget * parent, const QStyleOptionViewItem & option, const QModelIndex & index) const override;
+	void setEditorData(QWidget * editor, const QModelIndex & index) const override;
+	void setModelData(QWidget * editor, QAbstractItemModel * model, const QModelIndex & index) const override;
+	void updateEditorGeometry(QWidget * editor, const QStyleOptionViewItem & option, const QModelIndex & index) const override;
+
+private:
+	VlrMaterialEditWidget *	m_editWidget;	///< not owned
+};
+
+#endif // VlrMaterialEditWidgetH

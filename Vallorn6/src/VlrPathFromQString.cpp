@@ -1,0 +1,5 @@
+#include "VlrPathFromQString.h"
+
+KOR::Path pathFromQString(const QString & path) {
+	return KOR::Path(path.toStdString());
+}

@@ -1,0 +1,440 @@
+/*	The preferences dialog with its pages, the colour preview, the about dialog, the
+	constants window and the variant dialog, driven as the user drives them.
+*/
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QSortFilterProxyModel>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
+
+#include <VallornGuiTestSupport.h>
+#include <VallornTestSupport.h>
+
+#include <Wendle_BrowseFilenameWidget.h>
+#include <Wendle_ColorButton.h>
+#include <Wendle_ValidatingLineEditUnit.h>
+
+#include "VlrAboutDialog.h"
+#include "VlrColorPreviewWidget.h"
+#include "VlrConstantsWidget.h"
+#include "VlrCreateVariantDialog.h"
+#include "VlrPreferencesDialog.h"
+#include "VlrPreferencesPageAppearance.h"
+#include "VlrPreferencesPageDirectories.h"
+#include "VlrPreferencesPageProject.h"
+#include "VlrPreferencesPageTools.h"
+#include "VlrPreferencesPageURLs.h"
+#include "VlrQuantityTableView.h"
+#include "VlrTestFixture.h"
+
+using VallornGuiTest::watchNextMessageBox;
+
+namespace {
+
+/*! An executable stand-in: a shell script. */
+QString makeExecutable(const QString & path) {
+	QDir().mkpath(QFileInfo(path).absolutePath());
+	QFile f(path);
+	f.open(QIODevice::WriteOnly);
+	f.write("#!/bin/sh\nexit 0\n");
+	f.close();
+	f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+	return path;
+}
+
+class PreferencesTest : public VlrProgramFixture {
+protected:
+	void SetUp() override {
+		VlrProgramFixture::SetUp();
+		m_dlg.reset(new VlrPreferencesDialog);
+	}
+	void TearDown() override {
+		m_dlg.reset();
+		VlrProgramFixture::TearDown();
+	}
+	/*! Runs edit() on a page; fill acts on the open dialog, then OK (or Cancel) is clicked.
+		The boxes that appear on the way are answered with Ok and recorded.
+	*/
+	bool runEdit(int page, const std::function<void()> & fill, bool ok = true) {
+		bool result = false;
+		VallornGuiTest::handleNextDialog([&]() { result = m_dlg->edit(page); }, [&](QDialog *) {
+			if (fill)
+				fill();
+			m_box = watchNextMessageBox([&]() {
+				m_dlg->buttonBox->button(ok ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel)->click();
+			}, QMessageBox::Ok, nullptr, 500);
+		}, ok);
+		return result;
+	}
+	VlrPreferencesPageAppearance * appearance() { return m_dlg->m_pageAppearance; }
+	VlrPreferencesPageTools * tools() { return m_dlg->m_pageTools; }
+
+	std::unique_ptr<VlrPreferencesDialog>	m_dlg;
+	VallornGuiTest::MessageBoxSeen			m_box;
+	VallornTest::TempDir					m_tmp{ "vlr_prefs" };
+};
+
+} // namespace
+
+
+TEST_F(PreferencesTest, editOpensOnEveryPageWithItsTabText) {
+	const QStringList tabs{ "Appearance", "Project", "Directories", "External tools", "URLs" };
+	for (int i = 0; i < tabs.size(); ++i) {
+		int current = -1;
+		runEdit(i, [&]() { current = m_dlg->tabWidget->currentIndex(); }, false);
+		EXPECT_EQ(current, i);
+		EXPECT_EQ(m_dlg->tabWidget->tabText(i), tabs[i]);
+	}
+}
+
+
+TEST_F(PreferencesTest, restartBoxOnlyForStyleOrFontSize) {
+	struct Case { const char * what; std::function<void()> change; bool box; };
+	const Case cases[] = {
+		{ "nothing", [] {}, false },
+		{ "colour", [this] { appearance()->horizontalSliderHighlightColorAlpha->setValue(10); }, false },
+		{ "length unit", [this] { appearance()->comboBoxLengthUnit->setCurrentText("cm"); }, false },
+		{ "font size", [this] { appearance()->spinBoxGlobalFontSize->setValue(12); }, true },
+		{ "style", [this] {
+			QComboBox * c = appearance()->comboBoxApplicationStyle;
+			c->setCurrentIndex(c->currentIndex() == 0 ? 1 : 0);
+		}, true }
+	};
+	for (const Case & c : cases) {
+		m_settings->m_style = "System";
+		m_settings->m_fontPointSize = 0;
+		EXPECT_TRUE(runEdit(0, c.change)) << c.what;
+		EXPECT_EQ(m_box.appeared, c.box) << c.what;
+		if (c.box) {
+			EXPECT_EQ(m_box.title, "Application style");
+		}
+	}
+}
+
+
+TEST_F(PreferencesTest, coloursAndLengthUnitTakeEffectAtOnce) {
+	Wendle::ValidatingLineEditUnit edit;
+	edit.setup(KOR::Unit("m"), 0, 10, QString());
+	m_settings->registerUnitEdit(&edit);
+	ASSERT_EQ(m_settings->m_basicLengthUnit.name(), "mm");
+	runEdit(0, [this]() {
+		appearance()->pushButtonHighlightColor->setColor(QColor(10, 20, 30, 255));
+		appearance()->horizontalSliderHighlightColorAlpha->setValue(100);
+		appearance()->horizontalSliderSelectedColorAlpha->setValue(0);
+		appearance()->comboBoxLengthUnit->setCurrentText("cm");
+	});
+	// the button's own alpha is never used: the slider decides
+	EXPECT_EQ(m_settings->m_colorHighlightedElements, QColor(10, 20, 30, 100));
+	EXPECT_EQ(highlightedElementsColor, QColor(10, 20, 30, 100));
+	EXPECT_EQ(selectedElementsColor.alpha(), 0);
+	EXPECT_EQ(m_settings->m_basicLengthUnit.name(), "cm");
+	EXPECT_EQ(edit.unit().name(), "cm");
+}
+
+
+TEST_F(PreferencesTest, alphaLabelsInPercent) {
+	const std::pair<int, QString> cases[] = { { 0, "0 %" }, { 1, "0 %" }, { 2, "1 %" }, { 128, "50 %" }, { 196, "77 %" }, { 255, "100 %" } };
+	m_dlg->show();
+	for (const auto & c : cases) {
+		appearance()->horizontalSliderSelectedColorAlpha->setValue(c.first);
+		EXPECT_EQ(appearance()->labelSelectedColorAlphaValue->text(), c.second) << c.first;
+		appearance()->horizontalSliderHighlightColorAlpha->setValue(c.first);
+		EXPECT_EQ(appearance()->labelHighlightColorAlphaValue->text(), c.second) << c.first;
+	}
+}
+
+
+TEST_F(PreferencesTest, unknownStoredStyleSelectsSystemDefault) {
+	m_settings->m_style = "WindowsVista";
+	QString shown;
+	runEdit(0, [&]() { shown = appearance()->comboBoxApplicationStyle->currentText(); }, false);
+	EXPECT_EQ(shown, "System default");
+}
+
+
+TEST_F(PreferencesTest, resetColoursChangesOnlyTheControlsUntilAccepted) {
+	m_settings->setColorHighlightedElements(QColor(1, 2, 3, 4));
+	runEdit(0, [this]() { QTest::mouseClick(appearance()->pushButtonResetColors, Qt::LeftButton); }, false);
+	EXPECT_EQ(m_settings->m_colorHighlightedElements, QColor(1, 2, 3, 4));
+	EXPECT_EQ(appearance()->colorPreviewWidget->highlightColor(), QColor(64, 64, 64, 196));
+	runEdit(0, [this]() { QTest::mouseClick(appearance()->pushButtonResetColors, Qt::LeftButton); });
+	EXPECT_EQ(m_settings->m_colorHighlightedElements, QColor(64, 64, 64, 196));
+	EXPECT_EQ(m_settings->m_colorSelectedElements, QColor(0, 0, 96, 128));
+}
+
+
+TEST_F(PreferencesTest, toolDetectionInInstallationDirectoryThenOnPath) {
+	const QString install = QString::fromStdString(m_tmp.path("install"));
+	const QString onPath = QString::fromStdString(m_tmp.path("bin"));
+	const QByteArray oldPath = qgetenv("PATH");
+	qputenv("PATH", onPath.toUtf8() + ":" + oldPath);
+	m_settings->m_installDir = install;
+	m_settings->m_zelmEditorExecutable.clear();
+
+	// nothing installed: both buttons disabled, labels "(not detected)" in italics
+	runEdit(3, nullptr, false);
+	EXPECT_FALSE(tools()->pushButtonSelectKV1->isEnabled());
+	EXPECT_FALSE(tools()->pushButtonSelectKV2->isEnabled());
+	EXPECT_EQ(tools()->labelKelvane2Path->text(), "(not detected)");
+	EXPECT_TRUE(tools()->labelKelvane2Path->font().italic());
+	EXPECT_EQ(tools()->filePathZelmEditor->filename(), "");
+
+	const QString pathKelvane = makeExecutable(onPath + "/KelvaneApp");
+	const QString pathZelm = makeExecutable(onPath + "/ZelmEditor");
+	const QString former = makeExecutable(install + "/V5Kelvane/Kelvane");
+	runEdit(3, nullptr, false);
+	EXPECT_EQ(tools()->labelKelvane2Path->text(), pathKelvane);
+	EXPECT_FALSE(tools()->labelKelvane2Path->font().italic());
+	EXPECT_EQ(tools()->labelKelvane1Path->text(), former);
+	EXPECT_EQ(tools()->filePathZelmEditor->filename(), pathZelm);
+
+	// a copy in the installation directory wins over PATH
+	const QString installed = makeExecutable(install + "/KelvaneApp");
+	runEdit(3, nullptr, false);
+	EXPECT_EQ(tools()->labelKelvane2Path->text(), installed);
+	qputenv("PATH", oldPath);
+}
+
+
+TEST_F(PreferencesTest, selectionButtonsStoreOnlyWhenAccepted) {
+	const QString install = QString::fromStdString(m_tmp.path("install"));
+	m_settings->m_installDir = install;
+	const QString kelvane = makeExecutable(install + "/KelvaneApp");
+	m_settings->m_kelvaneExecutable = "/old/Kelvane";
+	runEdit(3, [this]() { QTest::mouseClick(tools()->pushButtonSelectKV2, Qt::LeftButton); }, false);
+	EXPECT_EQ(m_settings->m_kelvaneExecutable, "/old/Kelvane");
+	runEdit(3, [this]() { QTest::mouseClick(tools()->pushButtonSelectKV2, Qt::LeftButton); });
+	EXPECT_EQ(m_settings->m_kelvaneExecutable, kelvane);
+}
+
+
+TEST_F(PreferencesTest, directoriesPageRefusesEmptyOrUncreatableDirectory) {
+	const QString blocker = QString::fromStdString(m_tmp.writeFile("plainfile", "x"));
+	struct Case { const char * what; QString dir; bool accepted; };
+	const Case cases[] = {
+		{ "empty", "", false },
+		{ "below a file", blocker + "/sub", false },
+		{ "missing, created", QString::fromStdString(m_tmp.path("new/templates")), true }
+	};
+	for (const Case & c : cases) {
+		m_settings->m_directories[VlrSettings::DT_Templates] = "/keep";
+		int pageAfterRefusal = -1;
+		bool stillOpen = false;
+		VallornGuiTest::handleNextDialog([&]() { m_dlg->edit(0); }, [&](QDialog *) {
+			m_dlg->m_pageDirectories->filepathTemplatesDB->setFilename(c.dir);
+			m_box = watchNextMessageBox([&]() { m_dlg->buttonBox->button(QDialogButtonBox::Ok)->click(); },
+										QMessageBox::Ok, nullptr, 500);
+			stillOpen = m_dlg->isVisible();
+			pageAfterRefusal = m_dlg->tabWidget->currentIndex();
+		}, false);
+		EXPECT_EQ(m_box.appeared, !c.accepted) << c.what;
+		EXPECT_EQ(stillOpen, !c.accepted) << c.what;
+		if (!c.accepted) {
+			EXPECT_EQ(pageAfterRefusal, int(VlrPreferencesDialog::P_Directories)) << c.what;
+			EXPECT_EQ(m_settings->m_directories[VlrSettings::DT_Templates], "/keep") << c.what;
+		}
+		else {
+			EXPECT_EQ(m_settings->m_directories[VlrSettings::DT_Templates], c.dir);
+			EXPECT_TRUE(QFileInfo(c.dir).isDir());
+		}
+	}
+}
+
+
+TEST_F(PreferencesTest, builtInDirectoriesReadOnlyAndUrlsFollowLanguageAtNextEdit) {
+	m_settings->m_urls[VlrSettings::UT_Forum] = { "https://forum.example/en", "https://forum.example/de" };
+	m_settings->m_urls[VlrSettings::UT_TutorialSite] = { "https://tutorial.example/en", "" };
+	QString forumAfterSwitch, forumNext, tutorialNext, rowName;
+	runEdit(4, [&]() {
+		EXPECT_TRUE(m_dlg->m_pageDirectories->filepathMatDB->lineEdit()->isReadOnly());
+		EXPECT_FALSE(m_dlg->m_pageDirectories->filepathUserMatDB->lineEdit()->isReadOnly());
+		QTest::mouseClick(m_dlg->m_pageURLs->radioButtonGerman, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+		forumAfterSwitch = m_dlg->m_pageURLs->tableWidgetURLs->item(VlrSettings::UT_Forum, 1)->text();
+	}, false);
+	runEdit(4, [&]() {
+		QTableWidget * t = m_dlg->m_pageURLs->tableWidgetURLs;
+		forumNext = t->item(VlrSettings::UT_Forum, 1)->text();
+		tutorialNext = t->item(VlrSettings::UT_TutorialSite, 1)->text();
+		rowName = t->item(VlrSettings::UT_UpdateInfo, 0)->text();
+	}, false);
+	EXPECT_EQ(forumAfterSwitch, "https://forum.example/en");
+	EXPECT_EQ(forumNext, "https://forum.example/de");
+	EXPECT_EQ(tutorialNext, "https://tutorial.example/en");
+	EXPECT_EQ(rowName, "UpdateType");
+}
+
+
+TEST_F(PreferencesTest, screenshotsOfEveryPage) {
+	const char * const names[] = { "preferences-appearance", "preferences-project", "preferences-directories",
+								   "preferences-tools", "preferences-urls" };
+	m_dlg->m_pageAppearance->updateUi();
+	m_dlg->m_pageProject->updateUi();
+	m_dlg->m_pageTools->updateUi();
+	m_dlg->m_pageDirectories->updateUi();
+	m_dlg->m_pageURLs->updateUi();
+	m_dlg->show();
+	for (int i = 0; i < 5; ++i) {
+		m_dlg->tabWidget->setCurrentIndex(i);
+		VallornGuiTest::screenshot(m_dlg.get(), names[i]);
+	}
+	m_dlg->hide();
+}
+
+
+// *** colour preview ***
+
+TEST(ColorPreviewTest, blockOverlayAndSwatchPixelsFollowTheAlpha) {
+	VlrColorPreviewWidget w;
+	w.resize(420, 150);
+	w.setHighlightColor(QColor(200, 0, 0, 128));
+	w.setSelectionColor(QColor(0, 0, 96, 0));
+	QImage img(w.size(), QImage::Format_ARGB32);
+	w.render(&img);
+	const QRectF R = VlrColorPreviewWidget::sampleArea(w.size());
+	ASSERT_NEAR(R.height(), 112, 1e-9);
+	const auto blend = [](const QColor & over, const QColor & under) {
+		const double a = over.alphaF();
+		return QColor(int(over.red() * a + under.red() * (1 - a) + 0.5), int(over.green() * a + under.green() * (1 - a) + 0.5),
+					  int(over.blue() * a + under.blue() * (1 - a) + 0.5));
+	};
+	const auto near = [](QRgb got, const QColor & want) {
+		return std::abs(qRed(got) - want.red()) <= 2 && std::abs(qGreen(got) - want.green()) <= 2
+			   && std::abs(qBlue(got) - want.blue()) <= 2;
+	};
+	// a block pixel away from grid lines and overlays: block 2 at its left quarter, upper tenth
+	const QPoint block(int(R.left() + 0.15 * R.width()), int(R.top() + 0.05 * R.height()) + 2);
+	EXPECT_TRUE(near(img.pixel(block), QColor(245, 160, 60))) << QColor(img.pixel(block)).name().toStdString();
+	// the highlight over block 2 (x 0.20 W to 0.35 W), between grid lines
+	const double s = R.height() / 12;
+	const int yMid = int(R.top() + 5.5 * s);
+	const QPoint over(int(R.left() + 0.30 * R.width()), yMid);
+	EXPECT_TRUE(near(img.pixel(over), blend(QColor(200, 0, 0, 128), QColor(245, 160, 60))))
+		<< QColor(img.pixel(over)).name().toStdString();
+	// the transparent selection leaves block 5 as it is
+	// between the grid lines of block 5 (which begins at 0.59 W)
+	const QPoint sel(int(R.left() + 0.59 * R.width() + 4.5 * s), yMid);
+	EXPECT_TRUE(near(img.pixel(sel), QColor(245, 245, 245))) << QColor(img.pixel(sel)).name().toStdString();
+	// the highlight swatch of the legend: over the base colour
+	const QFontMetrics fm(w.font());
+	const int h = fm.height();
+	const QPoint swatch(int(R.left()) + fm.horizontalAdvance("Highlight") + 8 + 9, w.height() - h - 5 + h / 2);
+	EXPECT_TRUE(near(img.pixel(swatch), blend(QColor(200, 0, 0, 128), w.palette().base().color())))
+		<< QColor(img.pixel(swatch)).name().toStdString();
+}
+
+
+// *** about, constants, variant ***
+
+TEST(AboutDialogTest, sizeOfTheImageAndVersionTitle) {
+	VlrAboutDialog dlg;
+	dlg.show();
+	QApplication::processEvents();
+	const QSize image = QPixmap(":/gfx/splashscreen/Vallorn_SplashScreen.png").size();
+	ASSERT_FALSE(image.isEmpty());
+	EXPECT_EQ(dlg.size(), image);
+	EXPECT_EQ(dlg.windowTitle(), "Vallorn 6.1.8");
+	VallornGuiTest::screenshot(&dlg, "about-dialog");
+}
+
+
+class ConstantsTest : public VlrProgramFixture {};
+
+TEST_F(ConstantsTest, valuesAsWrittenAndQuantitiesSortedByType) {
+	Q_INIT_RESOURCE(quantities);
+	QFile q(":/quantities.txt");
+	ASSERT_TRUE(q.open(QIODevice::ReadOnly));
+	m_settings->m_quantityManager.read(QString::fromUtf8(q.readAll()).toStdString());
+	VlrConstantsWidget w;
+	const QString text = w.plainTextEditConstants->toPlainText();
+	EXPECT_TRUE(text.contains("BOLTZMANN     = 0.0000000567 W/m2K4")) << text.toStdString();
+	EXPECT_TRUE(text.contains("PI            = 3.14159\n")) << text.toStdString();
+	EXPECT_TRUE(text.contains("R_AIR         = 287.1 J/kgK - Gas constant for dry air \n"));
+	EXPECT_EQ(w.tabWidget->currentIndex(), 0);
+	EXPECT_EQ(w.windowTitle(), "Built-in constants and definitions");
+	QSortFilterProxyModel * m = qobject_cast<QSortFilterProxyModel *>(w.tableWidgetQuantities->model());
+	ASSERT_NE(m, nullptr);
+	ASSERT_GT(m->rowCount(), 2);
+	EXPECT_EQ(m->sortColumn(), 1);
+	EXPECT_EQ(m->sortOrder(), Qt::AscendingOrder);
+	EXPECT_EQ(m->headerData(1, Qt::Horizontal).toString(), "Type");
+	w.show();
+	VallornGuiTest::screenshot(&w, "constants-window");
+	w.tabWidget->setCurrentIndex(1);
+	VallornGuiTest::screenshot(&w, "constants-window-quantities");
+}
+
+
+class VariantDialogTest : public ::testing::Test {
+protected:
+	QString touch(const QString & name) {
+		return QString::fromStdString(m_tmp.writeFile(name.toStdString(), "x"));
+	}
+	VallornTest::TempDir m_tmp{ "vlr_variant" };
+};
+
+TEST_F(VariantDialogTest, proposalsCountUpToNinetyNine) {
+	const QDir dir(QString::fromStdString(m_tmp.m_path.string()));
+	EXPECT_EQ(VlrCreateVariantDialog::proposedName(dir, "wall"), "wall-1");
+	touch("wall-1.v6p");
+	EXPECT_EQ(VlrCreateVariantDialog::proposedName(dir, "wall"), "wall-2");
+	EXPECT_EQ(VlrCreateVariantDialog::proposedName(dir, "wall.part"), "wall.part-1");
+	for (int n = 2; n <= 99; ++n)
+		touch(QString("wall-%1.v6p").arg(n));
+	EXPECT_EQ(VlrCreateVariantDialog::proposedName(dir, "wall"), "wall-99");
+}
+
+
+TEST_F(VariantDialogTest, acceptRefusesEmptyTakenAndEscapingNames) {
+	const QString base = touch("wall.part.v6p");
+	touch("taken.v6p");
+	struct Case { const char * typed; const char * box; };
+	const Case refused[] = {
+		{ "   ", "The new variant needs a unique file name." },
+		{ " taken ", "A file with this variant name exists already, please select another one!" },
+		{ "../outside", "The file name must not contain path separators or '..'." },
+		{ "sub/inside", "The file name must not contain path separators or '..'." }
+	};
+	for (const Case & c : refused) {
+		VlrCreateVariantDialog dlg;
+		QString file, description;
+		QString proposal;
+		bool stillOpen = false;
+		VallornGuiTest::MessageBoxSeen box;
+		VallornGuiTest::handleNextDialog([&]() { dlg.edit(base, file, description); }, [&](QDialog *) {
+			proposal = dlg.lineEditFilename->text();
+			dlg.lineEditFilename->setText(c.typed);
+			box = watchNextMessageBox([&]() { dlg.buttonBox->button(QDialogButtonBox::Ok)->click(); }, QMessageBox::Ok);
+			stillOpen = dlg.isVisible();
+		}, false);
+		EXPECT_EQ(proposal, "wall.part-1");
+		EXPECT_EQ(box.text, c.box) << c.typed;
+		EXPECT_TRUE(stillOpen) << c.typed;
+		EXPECT_TRUE(file.isEmpty());
+	}
+	// trimmed and in the base project's directory; a typed ".v6p" gets a second one
+	VlrCreateVariantDialog dlg;
+	QString file, description;
+	bool accepted = false;
+	VallornGuiTest::handleNextDialog([&]() { accepted = dlg.edit(base, file, description); }, [&](QDialog *) {
+		EXPECT_EQ(dlg.lineEditDescription->text(), "A new variant based on project file 'wall.part'.");
+		dlg.lineEditFilename->setText("  mine.v6p ");
+		VallornGuiTest::screenshot(&dlg, "variant-dialog");
+		dlg.buttonBox->button(QDialogButtonBox::Ok)->click();
+	}, true);
+	EXPECT_TRUE(accepted);
+	EXPECT_EQ(file, QString::fromStdString(m_tmp.path("mine.v6p.v6p")));
+	EXPECT_EQ(description, "A new variant based on project file 'wall.part'.");
+}

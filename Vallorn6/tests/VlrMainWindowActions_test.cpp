@@ -1,0 +1,750 @@
+/*	The main window's file, view, tool, help, export and variant actions, triggered from
+	the menus as the user does, with boxes and file dialogs answered as the user answers them.
+*/
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QProcess>
+#include <QSettings>
+#include <QTabWidget>
+
+#include <quazip.h>
+#include <quazipfile.h>
+
+#include <VallornGuiTestSupport.h>
+
+#include <VALLORN_Project.h>
+
+#include "VlrCreateVariantDialog.h"
+#include "VlrExampleCopy.h"
+#include "VlrPreferencesDialog.h"
+#include "VlrProjectTestSupport.h"
+#include "VlrWelcomeScreen.h"
+#include "placeholders/VlrProjectImporters.h"
+
+using namespace VlrProjectTest;
+
+namespace {
+
+/*! Records the addresses that the program asks the desktop to open. */
+class UrlRecorder : public QObject {
+	Q_OBJECT
+public:
+	QList<QUrl> m_urls;
+public slots:
+	void open(const QUrl & url) { m_urls.append(url); }
+};
+
+/*! A stand-in program that appends its arguments, one line per start, to a log and keeps running a while. */
+QString makeStandIn(const QString & path, const QString & log, int seconds) {
+	QDir().mkpath(QFileInfo(path).absolutePath());
+	QFile f(path);
+	f.open(QIODevice::WriteOnly);
+	f.write(QString("#!/bin/sh\necho \"start $*\" >> '%1'\nsleep %2\n").arg(log).arg(seconds).toUtf8());
+	f.close();
+	f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+	return path;
+}
+
+/*! A step that fills a file dialog's name field and accepts it. */
+ModalStep chooseFile(const QString & file) {
+	return [file](QWidget * w) {
+		QFileDialog * dlg = qobject_cast<QFileDialog *>(w);
+		if (dlg == nullptr) {
+			ADD_FAILURE() << "expected a file dialog, got '" << w->windowTitle().toStdString() << "'";
+			if (QDialog * d = qobject_cast<QDialog *>(w))
+				d->reject();
+			return;
+		}
+		dlg->findChild<QLineEdit *>("fileNameEdit")->setText(file);
+		static_cast<QDialog *>(dlg)->accept();
+	};
+}
+
+/*! A step that chooses a directory in a directory dialog. */
+ModalStep chooseDirectory(const QString & dir) {
+	return [dir](QWidget * w) {
+		QFileDialog * dlg = qobject_cast<QFileDialog *>(w);
+		ASSERT_NE(dlg, nullptr);
+		dlg->setDirectory(dir);
+		dlg->findChild<QLineEdit *>("fileNameEdit")->setText(dir);
+		static_cast<QDialog *>(dlg)->accept();
+	};
+}
+
+/*! A step that types a text into an input dialog and accepts it. */
+ModalStep typeText(const QString & text) {
+	return [text](QWidget * w) {
+		QInputDialog * dlg = qobject_cast<QInputDialog *>(w);
+		ASSERT_NE(dlg, nullptr);
+		dlg->setTextValue(text);
+		dlg->accept();
+	};
+}
+
+class ActionsTest : public HandlerFixture {
+protected:
+	void SetUp() override {
+		VlrProgramFixture::SetUp();
+		m_window.reset(new VlrMainWindow);
+		ASSERT_TRUE(waitUntil([this]() { return !m_window->hasQueuedWorkers(); }, 10000));
+		m_root = QString::fromStdString(m_tmp.m_path.string());
+	}
+	void TearDown() override {
+		m_window.reset();
+		VlrProgramFixture::TearDown();
+	}
+	VlrProjectHandler & handler() { return m_window->m_projectHandler; }
+	void trigger(const char * name) { m_window->action(name)->trigger(); }
+	/*! A copy of an example, opened. */
+	QString openExample(const std::string & name) {
+		const QString file = copyExample(m_tmp.m_path, name);
+		handler().loadProject(nullptr, file, true);
+		EXPECT_TRUE(handler().isValid());
+		return file;
+	}
+
+	std::unique_ptr<VlrMainWindow>	m_window;
+	QString							m_root;
+};
+
+} // namespace
+
+
+// *** file actions ***
+
+TEST_F(ActionsTest, recentMenuShowsTheListAndADeletedEntryKeepsTheProject) {
+	m_settings->m_maxRecentProjects = 10;
+	const QString open = openExample("Wall1D");
+	const QString gone = m_root + "/gone.v6p";
+	m_settings->m_recentProjects = QStringList{ open, gone, m_root + "/third.v6p" };
+	m_window->onUpdateRecentProjects();
+	QMenu * recent = m_window->action("actionFileRecentProjects")->menu();
+	ASSERT_EQ(recent->actions().size(), 10);
+	int visible = 0;
+	for (QAction * a : recent->actions())
+		visible += a->isVisible() ? 1 : 0;
+	EXPECT_EQ(visible, 3);
+	EXPECT_EQ(recent->actions()[1]->text(), gone);
+	EXPECT_TRUE(m_window->action("actionFileRecentProjects")->isEnabled());
+
+	const ModalSeen seen = runWithModals([&]() { recent->actions()[1]->trigger(); }, { clickBox(QMessageBox::Ok) });
+	EXPECT_EQ(seen.texts.value(0), QString("The file '%1' cannot be found or does not exist.").arg(gone));
+	EXPECT_TRUE(handler().isValid());
+	EXPECT_EQ(handler().projectFile(), open);
+
+	m_settings->m_recentProjects.clear();
+	m_window->onUpdateRecentProjects();
+	EXPECT_FALSE(m_window->action("actionFileRecentProjects")->isEnabled());
+	m_settings->m_maxRecentProjects = 4;
+	m_settings->m_recentProjects = QStringList{ open };
+	m_window->onUpdateRecentProjects();
+	EXPECT_EQ(recent->actions().size(), 4);
+}
+
+
+TEST_F(ActionsTest, startPageLinksReachTheOpeningSlots) {
+	VlrWelcomeScreen * start = m_window->findChild<VlrWelcomeScreen *>();
+	ASSERT_NE(start, nullptr);
+	const QString gone = m_root + "/gone.v6p";
+	const std::vector<std::function<void()>> links = {
+		[&]() { emit start->openProject(gone); },
+		[&]() { emit start->openExample(gone); }
+	};
+	for (const auto & link : links) {
+		const ModalSeen seen = runWithModals(link, { clickBox(QMessageBox::Ok) });
+		EXPECT_EQ(seen.texts.value(0), QString("The file '%1' cannot be found or does not exist.").arg(gone));
+	}
+	// a template link asks for the new project file first
+	const ModalSeen seen = runWithModals([&]() { emit start->openTemplate(m_root + "/none.v6pp"); }, { rejectDialog() });
+	EXPECT_FALSE(handler().isValid());
+	EXPECT_EQ(seen.titles.value(0), "Specify VALLORN project file");
+}
+
+
+TEST_F(ActionsTest, openThroughTheDialogExtractsAPackageButARecentEntryDoesNot) {
+	openExample("Wall1D");
+	const QString package = m_root + "/wall.v6pp";
+	ASSERT_TRUE(m_window->exportProjectPackage(package, false));
+	handler().closeProject(nullptr);
+
+	const QString target = m_root + "/unpacked";
+	QDir().mkpath(target);
+	runWithModals([&]() { trigger("actionFileOpen"); }, { chooseFile(package), chooseDirectory(target), clickBox(QMessageBox::No) });
+	ASSERT_TRUE(handler().isValid());
+	EXPECT_TRUE(handler().projectFile().startsWith(target + "/")) << handler().projectFile().toStdString();
+	EXPECT_EQ(m_settings->m_propertyMap.value(VlrSettings::PT_LastFileOpenDirectory).toString(),
+			  QFileInfo(handler().projectFile()).absolutePath());
+
+	// a package through a recent entry is read as a project file: the load error and its
+	// log, no directory dialog
+	handler().closeProject(nullptr);
+	const ModalSeen seen = runWithModals([&]() { m_window->onOpenProjectByFilename(package); }, { rejectDialog(), rejectDialog() });
+	EXPECT_FALSE(handler().isValid());
+	EXPECT_FALSE(seen.titles.contains("Select target directory to extract project package into")) << seen.titles.join(", ").toStdString();
+}
+
+
+TEST_F(ActionsTest, reloadWithDiscardReadsAgainAndCancelKeepsTheChanges) {
+	openExample("Wall1D");
+	const std::string name = handler().project().projectInfo[VALLORN::Project::PI_ProjectName];
+	handler().project().projectInfo[VALLORN::Project::PI_ProjectName] = "edited";
+	handler().setModified(VlrProjectHandler::MT_PROJECT_SETTINGS);
+
+	ModalSeen seen = runWithModals([&]() { trigger("actionFileReload"); }, { clickBox(QMessageBox::Cancel) });
+	EXPECT_EQ(seen.texts.value(0), "The project has been modified. Discard those changes?");
+	EXPECT_EQ(handler().project().projectInfo[VALLORN::Project::PI_ProjectName], "edited");
+	EXPECT_TRUE(handler().isModified());
+
+	runWithModals([&]() { trigger("actionFileReload"); }, { clickBox(QMessageBox::Discard) });
+	ASSERT_TRUE(handler().isValid());
+	EXPECT_EQ(handler().project().projectInfo[VALLORN::Project::PI_ProjectName], name);
+	EXPECT_FALSE(handler().isModified());
+}
+
+
+TEST_F(ActionsTest, saveAsWritesTheNewFileAndCloseEndsTheProject) {
+	openExample("Wall1D");
+	const QString target = m_root + "/saved-as.v6p";
+	runWithModals([&]() { trigger("actionFileSaveAs"); }, { chooseFile(target) });
+	EXPECT_TRUE(QFileInfo(target).isFile());
+	EXPECT_EQ(handler().projectFile(), target);
+	trigger("actionFileClose");
+	EXPECT_FALSE(handler().isValid());
+	EXPECT_FALSE(m_window->action("actionFileSave")->isEnabled());
+}
+
+
+namespace {
+
+struct StateCase {
+	const char *	name;
+	int				nx, ny, nz;
+	bool			threeD, reports;
+};
+
+class ActionStateTest : public ActionsTest, public ::testing::WithParamInterface<StateCase> {};
+
+} // namespace
+
+TEST_P(ActionStateTest, actionsFollowTheProjectDimension) {
+	const StateCase & c = GetParam();
+	openExample("Wall1D");
+	VALLORN::Disc & d = handler().project().discretization;
+	d.m_xSteps.m_values.assign(std::size_t(c.nx), 0.01);
+	d.m_ySteps.m_values.assign(std::size_t(c.ny), 0.01);
+	d.m_zSteps.m_values.assign(std::size_t(c.nz), 0.01);
+	m_window->onUpdateActions();
+	EXPECT_EQ(m_window->action("actionExport_X3D")->isEnabled(), c.threeD);
+	EXPECT_EQ(m_window->action("actionViewShowPreview3DWidget")->isEnabled(), c.threeD);
+	EXPECT_EQ(m_window->action("actionReportsInputData")->isEnabled(), !c.threeD);
+	EXPECT_EQ(m_window->action("actionReportsOutputData")->isEnabled(), !c.threeD);
+	EXPECT_TRUE(m_window->action("actionFileSave")->isEnabled());
+	// a refusal for what is not 3D; the report actions act only for 1D and 2D
+	if (!c.threeD) {
+		const ModalSeen seen = runWithModals([&]() { m_window->on_actionExport_X3D_triggered(); }, { clickBox(QMessageBox::Ok) });
+		EXPECT_EQ(seen.texts.value(0), "3D export is only possible for 3D structures");
+	}
+	const VallornGuiTest::MessageBoxSeen report =
+		VallornGuiTest::watchNextMessageBox([&]() { trigger("actionReportsInputData"); }, QMessageBox::Ok, nullptr, 500);
+	EXPECT_EQ(report.appeared, c.reports);
+}
+
+INSTANTIATE_TEST_SUITE_P(Dimensions, ActionStateTest, ::testing::Values(
+	StateCase{ "oneD", 20, 1, 1, false, true },
+	StateCase{ "twoD", 20, 10, 1, false, true },
+	StateCase{ "threeD", 4, 3, 2, true, false },
+	StateCase{ "oneCellColumn", 1, 1, 5, false, false }),
+	[](const ::testing::TestParamInfo<StateCase> & i) { return std::string(i.param.name); });
+
+
+TEST_F(ActionsTest, withoutProjectStartPageAndNoUndo) {
+	openExample("Wall1D");
+	trigger("actionFileClose");
+	EXPECT_FALSE(handler().isValid());
+	EXPECT_FALSE(m_window->action("actionExport_X3D")->isEnabled());
+	EXPECT_FALSE(m_window->action("actionFileClose")->isEnabled());
+	EXPECT_TRUE(m_window->action("actionFileOpen")->isEnabled());
+	EXPECT_TRUE(m_window->action("actionEditPreferences")->isEnabled());
+}
+
+
+namespace {
+
+struct OutputCase {
+	const char *	name;
+	unsigned int	x1, y1, z1, x2, y2, z2;
+	QMessageBox::StandardButton answer;	///< NoButton: no question expected
+	bool			converted;
+};
+
+class SingleElementOutputTest : public ActionsTest, public ::testing::WithParamInterface<OutputCase> {};
+
+} // namespace
+
+TEST_P(SingleElementOutputTest, offeredAsCoordinateOutput) {
+	const OutputCase & c = GetParam();
+	openExample("Wall1D");
+	VALLORN::Project & p = handler().project();
+	p.discretization.m_xSteps.m_values = { 0.1, 0.2, 0.3 };
+	p.discretization.m_ySteps.m_values = { 1 };
+	p.discretization.m_zSteps.m_values = { 1 };
+	VALLORN::Assignment a;
+	a.m_type = VALLORN::Assignment::AT_Output;
+	a.m_location = VALLORN::Assignment::AL_Element;
+	a.m_range.set(c.x1, c.y1, c.z1, c.x2, c.y2, c.z2);
+	a.m_reference = "probe";
+	p.assignments.m_assignments = { a };
+	if (c.answer == QMessageBox::NoButton) {
+		const VallornGuiTest::MessageBoxSeen seen =
+			VallornGuiTest::watchNextMessageBox([&]() { m_window->onFixProjectAfterRead(); }, QMessageBox::Yes, nullptr, 500);
+		EXPECT_FALSE(seen.appeared);
+	}
+	else {
+		const ModalSeen seen = runWithModals([&]() { m_window->onFixProjectAfterRead(); }, { clickBox(c.answer) });
+		EXPECT_EQ(seen.titles.value(0), "Project Data Upgrade");
+	}
+	const VALLORN::Assignment & after = p.assignments.m_assignments.at(0);
+	EXPECT_EQ(after.m_location == VALLORN::Assignment::AL_Coordinate, c.converted);
+	if (c.converted) {
+		// centre of the second cell: 0.1 + 0.2 / 2
+		EXPECT_NEAR(after.m_x, 0.2, 1e-12);
+		EXPECT_NEAR(after.m_y, 0.5, 1e-12);
+		EXPECT_NEAR(after.m_z, 0.5, 1e-12);
+		EXPECT_EQ(after.m_range, a.m_range);
+	}
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SingleElementOutputTest, ::testing::Values(
+	OutputCase{ "yes", 1, 0, 0, 1, 0, 0, QMessageBox::Yes, true },
+	OutputCase{ "no", 1, 0, 0, 1, 0, 0, QMessageBox::No, false },
+	OutputCase{ "outsideGrid", 3, 0, 0, 3, 0, 0, QMessageBox::NoButton, false },
+	OutputCase{ "twoElements", 1, 0, 0, 2, 0, 0, QMessageBox::NoButton, false }),
+	[](const ::testing::TestParamInfo<OutputCase> & i) { return std::string(i.param.name); });
+
+
+// *** examples and templates ***
+
+TEST_F(ActionsTest, exampleOpenedTwiceGoesToAFreeNameAndKeepsReferencesWorking) {
+	const QString example = QString::fromStdString((examplesDir() / "Wall1D" / "Wall1D.v6p").string());
+	const QString into = m_root + "/mine";
+	QDir().mkpath(into);
+	ModalSeen seen = runWithModals([&]() { m_window->onOpenExampleByFilename(example); },
+								   { chooseDirectory(into), clickBox(QMessageBox::Ok), clickBox(QMessageBox::No) });
+	EXPECT_EQ(seen.texts.value(1), QString("The example was copied to '%1'.").arg(into + "/Wall1D"));
+	ASSERT_TRUE(handler().isValid());
+	EXPECT_EQ(handler().projectFile(), into + "/Wall1D/Wall1D.v6p");
+	// the user edits the copy and saves it
+	writeFile(into + "/Wall1D/results.txt", "mine");
+	const std::string edited = readFile(into + "/Wall1D/Wall1D.v6p") + "<!-- edited -->";
+	writeFile(into + "/Wall1D/Wall1D.v6p", edited);
+
+	seen = runWithModals([&]() { m_window->onOpenExampleByFilename(example); },
+						 { chooseDirectory(into), clickBox(QMessageBox::Ok), clickBox(QMessageBox::No) }, 5000);
+	EXPECT_EQ(handler().projectFile(), into + "/Wall1D-2/Wall1D.v6p");
+	EXPECT_EQ(readFile(into + "/Wall1D/Wall1D.v6p"), edited);
+	EXPECT_EQ(readFile(into + "/Wall1D/results.txt"), "mine");
+	EXPECT_EQ(QSettings("KOR", "Vallorn 6.1 window test").value("LastExampleSaveDirectory").toString(), into);
+
+	// the materials beside the example are reached from the copy
+	const std::string copy = readFile(into + "/Wall1D-2/Wall1D.v6p");
+	const std::string materials = QDir::cleanPath(QString::fromStdString((examplesDir() / "materials").string())).toStdString();
+	EXPECT_NE(copy.find(">" + materials + "</Placeholder>"), std::string::npos) << copy.substr(0, 900);
+	EXPECT_EQ(copy.find("${Project Directory}/.."), std::string::npos);
+}
+
+
+TEST(ExampleCopyTest, referencesLeavingTheDirectoryAreRewritten) {
+	struct Case { const char * in; const char * out; };
+	const Case cases[] = {
+		{ "<P>${Project Directory}/../materials</P>", "<P>/ex/materials</P>" },
+		{ "<S>${Project Directory}/NaCl.sdb</S>", "<S>${Project Directory}/NaCl.sdb</S>" },
+		{ "<S>${Project Directory}/sub/../x.m6</S>", "<S>${Project Directory}/sub/../x.m6</S>" },
+		{ "<a>${Project Directory}/../../c.ccd</a><b>${Project Directory}/k.m6</b>", "<a>/c.ccd</a><b>${Project Directory}/k.m6</b>" }
+	};
+	for (const Case & c : cases) {
+		QString text = c.in;
+		rewriteReferencesLeavingDirectory(text, "/ex/Wall1D");
+		EXPECT_EQ(text, c.out) << c.in;
+	}
+}
+
+
+TEST(ExampleCopyTest, templateAndPackageNames) {
+	const std::pair<const char *, const char *> templates[] = {
+		{ "wall.v6p", "wall.v6pp" }, { "wall", "wall.v6pp" }, { "wall.V6PP", "wall.V6PP.v6pp" }, { "wall.v6pp", "wall.v6pp" }
+	};
+	for (const auto & t : templates)
+		EXPECT_EQ(templatePackageName(t.first), t.second) << t.first;
+	EXPECT_EQ(projectPackageName("wall"), "wall.v6pp");
+	EXPECT_EQ(QFileInfo(projectPackageName(".v6pp")).baseName(), "");
+}
+
+
+TEST_F(ActionsTest, copiedExampleRunsInTheConsoleSolver) {
+	const QString example = QString::fromStdString((examplesDir() / "Wall1D" / "Wall1D.v6p").string());
+	QString copied, error;
+	ASSERT_TRUE(copyExampleProject(example, m_root, copied, error)) << error.toStdString();
+	// one day is enough to know that every referenced file is found
+	QString text = QString::fromStdString(readFile(copied));
+	text.replace("<KOR:Parameter name=\"Duration\" unit=\"a\">1</KOR:Parameter>", "<KOR:Parameter name=\"Duration\" unit=\"d\">1</KOR:Parameter>");
+	writeFile(copied, text.toStdString());
+	QProcess solver;
+	solver.start(VALLORN_SOLVER_EXE, QStringList{ copied });
+	ASSERT_TRUE(solver.waitForFinished(100000));
+	EXPECT_EQ(solver.exitCode(), 0) << solver.readAllStandardOutput().right(2000).toStdString();
+}
+
+
+TEST_F(ActionsTest, saveAsTemplateNamesThenOpenTemplateUnderNewName) {
+	openExample("Wall1D");
+	const QString templates = m_root + "/templates";
+	m_settings->m_directories[VlrSettings::DT_Templates] = templates;
+	const std::pair<const char *, const char *> names[] = {
+		{ "wall.v6p", "wall.v6pp" }, { "wall2", "wall2.v6pp" }, { "wall.V6PP", "wall.V6PP.v6pp" }
+	};
+	for (const auto & n : names) {
+		runWithModals([&]() { trigger("actionFileSaveAsTemplate"); }, { typeText(n.first) });
+		EXPECT_TRUE(QFileInfo(templates + "/" + n.second).isFile()) << n.second;
+	}
+	// the same name again asks before it replaces the template
+	const QDateTime before = QFileInfo(templates + "/wall.v6pp").lastModified();
+	const ModalSeen seen = runWithModals([&]() { trigger("actionFileSaveAsTemplate"); }, { typeText("wall"), clickBox(QMessageBox::No) });
+	EXPECT_EQ(seen.titles.value(1), "Save as template");
+	EXPECT_EQ(QFileInfo(templates + "/wall.v6pp").lastModified(), before);
+
+	const QString newProject = m_root + "/fromtemplate/house.v6p";
+	QDir().mkpath(m_root + "/fromtemplate");
+	runWithModals([&]() { m_window->onOpenTemplateByFilename(templates + "/wall.v6pp"); },
+				  { chooseFile(newProject), clickBox(QMessageBox::No) }, 5000);
+	ASSERT_TRUE(handler().isValid());
+	EXPECT_EQ(handler().projectFile(), newProject);
+	EXPECT_EQ(m_settings->m_propertyMap.value(VlrSettings::PT_LastFileOpenDirectory).toString(), templates);
+}
+
+
+// *** export, variant ***
+
+TEST_F(ActionsTest, packageNamesWithoutSuffixAndSuffixAlone) {
+	openExample("Wall1D");
+	runWithModals([&]() { trigger("actionFileExport"); }, { chooseFile(m_root + "/pack"), clickBox(QMessageBox::Ok) });
+	EXPECT_TRUE(QFileInfo(m_root + "/pack.v6pp").isFile());
+	const ModalSeen seen = runWithModals([&]() { trigger("actionFileExport"); }, { chooseFile(m_root + "/.v6pp"), clickBox(QMessageBox::Ok) });
+	EXPECT_EQ(seen.texts.value(1), "Please enter a valid file name!");
+}
+
+
+TEST_F(ActionsTest, variantIsSavedBesideItsBaseWithARelativeBasePath) {
+	const QString base = openExample("Wall1D");
+	const std::string baseText = readFile(base);
+	ModalStep fillVariant = [](QWidget * w) {
+		VlrCreateVariantDialog * dlg = qobject_cast<VlrCreateVariantDialog *>(w);
+		ASSERT_NE(dlg, nullptr);
+		EXPECT_EQ(dlg->lineEditFilename->text(), "Wall1D-1");
+		dlg->lineEditDescription->setText("thicker insulation");
+		dlg->accept();
+	};
+	runWithModals([&]() { trigger("actionFileCreateVariant"); }, { fillVariant });
+	const QString variant = QFileInfo(base).absolutePath() + "/Wall1D-1.v6p";
+	ASSERT_TRUE(QFileInfo(variant).isFile());
+	EXPECT_EQ(handler().projectFile(), variant);
+	EXPECT_EQ(handler().project().projectInfo[VALLORN::Project::PI_VariantBaseProject], "Wall1D.v6p");
+	const std::string variantText = readFile(variant);
+	EXPECT_NE(variantText.find("thicker insulation"), std::string::npos);
+	EXPECT_EQ(readFile(base).find("thicker insulation"), std::string::npos);
+}
+
+
+TEST_F(ActionsTest, failedVariantSaveLeavesTheBaseProjectWithoutVariantFields) {
+	const QString base = openExample("Wall1D");
+	VlrProjectHandlerTestAccess::setWriteFault(handler(), [](std::ostream & out) { out.setstate(std::ios::badbit); });
+	ModalStep fillVariant = [](QWidget * w) {
+		VlrCreateVariantDialog * dlg = qobject_cast<VlrCreateVariantDialog *>(w);
+		ASSERT_NE(dlg, nullptr);
+		dlg->accept();
+	};
+	// the first save (of the base) fails already: no variant dialog
+	runWithModals([&]() { trigger("actionFileCreateVariant"); }, { clickBox(QMessageBox::Ok) });
+	VlrProjectHandlerTestAccess::setWriteFault(handler(), nullptr);
+	// base saves, the variant's save fails
+	int saves = 0;
+	VlrProjectHandlerTestAccess::setWriteFault(handler(), [&saves](std::ostream & out) {
+		if (++saves > 1)
+			out.setstate(std::ios::badbit);
+	});
+	runWithModals([&]() { trigger("actionFileCreateVariant"); }, { fillVariant, clickBox(QMessageBox::Ok) });
+	VlrProjectHandlerTestAccess::setWriteFault(handler(), nullptr);
+	EXPECT_EQ(handler().projectFile(), base);
+	EXPECT_EQ(handler().project().projectInfo[VALLORN::Project::PI_VariantBaseProject], "");
+	EXPECT_EQ(handler().project().projectInfo[VALLORN::Project::PI_VariantDescription], "");
+	trigger("actionFileSave");
+	EXPECT_EQ(readFile(base).find("VariantBaseProject"), std::string::npos);
+}
+
+
+TEST_F(ActionsTest, formerGenerationPackageWithExistingTargetRefusedBeforeExtraction) {
+	const QString package = QString::fromStdString(m_tmp.writeFile("old.vpp", "not extracted"));
+	QDir().mkpath(m_root + "/old");
+	const ModalSeen seen = runWithModals([&]() { trigger("actionFileImportV5Project"); }, { chooseFile(package), clickBox(QMessageBox::Ok) });
+	EXPECT_EQ(seen.texts.value(1), QString("Target directory '%1' exists already. Please remove this directory first before "
+										   "attempting conversion.").arg(m_root + "/old"));
+	EXPECT_EQ(m_settings->m_propertyMap.value(VlrSettings::PT_LastImportDirectory).toString(), m_root);
+}
+
+
+namespace {
+
+/*! What the stand-in importers do with a file. */
+struct ImportCase {
+	const char *	name;
+	bool			murv;
+	bool			detected;
+	bool			supported;
+	bool			succeeds;
+	QList<VlrImportMessage> messages;
+	QStringList		expectedTexts;	///< texts of the boxes in order
+};
+
+class StandInRegistry : public VlrProjectImporterRegistry {
+public:
+	explicit StandInRegistry(const ImportCase & c) : m_case(c) {}
+	bool detectImportFormat(const QString &, VlrImportDetection & d, QList<VlrImportMessage> &, QString & error) const override {
+		if (!m_case.detected) {
+			error = "Unknown root element 'Foo'.";
+			return false;
+		}
+		d.m_kind = m_case.murv ? 1 : 2;
+		d.m_version = "9.9";
+		d.m_supported = m_case.supported;
+		d.m_text = m_case.supported ? "stand-in" : "Version 9.9 is not supported.";
+		return true;
+	}
+	const ImportCase & m_case;
+};
+
+class StandInMurv : public IVlrVersionedMurvProjectImporter {
+public:
+	explicit StandInMurv(const ImportCase & c) : m_case(c) {}
+	bool importProject(const QString &, VlrNewProjectWizardSeed & seed, QList<VlrImportMessage> & messages, QString & error) override {
+		messages = m_case.messages;
+		seed.m_description = "imported";
+		error = "Cannot read layer 2.";
+		return m_case.succeeds;
+	}
+	const ImportCase & m_case;
+};
+
+class StandInWirtana : public IVlrVersionedWirtanaProjectReader {
+public:
+	explicit StandInWirtana(const ImportCase & c) : m_case(c) {}
+	bool read(const QString &, VlrWirtanaProject & project, QList<VlrImportMessage> & messages, QString & error) override {
+		messages = m_case.messages;
+		project.m_constructions = QStringList{ "imported" };
+		error = "Cannot read layer 2.";
+		return m_case.succeeds;
+	}
+	const ImportCase & m_case;
+};
+
+class ImportTest : public ActionsTest, public ::testing::WithParamInterface<ImportCase> {
+protected:
+	void TearDown() override {
+		setProjectImporters(nullptr);
+		ActionsTest::TearDown();
+	}
+};
+
+const VlrImportMessage WARNING{ VlrImportMessage::Warning, "layer thickness rounded" };
+const VlrImportMessage ERROR_MSG{ VlrImportMessage::Error, "material 'X' unknown, replaced" };
+const VlrImportMessage INFO{ VlrImportMessage::Info, "3 layers" };
+const QString NOT_YET = "This part of the program is not available yet.";
+
+} // namespace
+
+TEST_P(ImportTest, reportsDetectionVersionAndMessages) {
+	const ImportCase & c = GetParam();
+	std::unique_ptr<StandInRegistry> registry(new StandInRegistry(c));
+	registry->m_murv.reset(new StandInMurv(c));
+	registry->m_wirtana.reset(new StandInWirtana(c));
+	setProjectImporters(std::move(registry));
+	const QString file = QString::fromStdString(m_tmp.writeFile(c.murv ? "wall.mv2p" : "wall.rmxml", "<x/>"));
+	std::vector<ModalStep> steps{ chooseFile(file) };
+	for (int i = 0; i < c.expectedTexts.size(); ++i)
+		steps.push_back(clickBox(QMessageBox::Ok));
+	const ModalSeen seen = runWithModals([&]() {
+		trigger(c.murv ? "actionFileImportMurvProject" : "actionFileImportWirtanaProject");
+	}, steps);
+	EXPECT_EQ(seen.titles.value(0), c.murv ? "Import MURV project" : "Import Wirtana project");
+	EXPECT_EQ(seen.texts.mid(1), c.expectedTexts);
+	EXPECT_EQ(m_settings->m_propertyMap.value(VlrSettings::PT_LastImportDirectory).toString(), m_root);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ImportTest, ::testing::Values(
+	ImportCase{ "detectionFails", true, false, false, false, {}, { "Unknown root element 'Foo'." } },
+	ImportCase{ "unsupportedVersion", false, true, false, false, {}, { "Version 9.9 is not supported." } },
+	ImportCase{ "importFails", true, true, true, false, { INFO }, { "Cannot read layer 2.\n\nInfo: 3 layers" } },
+	ImportCase{ "successWithWarnings", true, true, true, true, { INFO, WARNING },
+				{ "Info: 3 layers\nWarning: layer thickness rounded", NOT_YET } },
+	ImportCase{ "successWithErrorsOnly", false, true, true, true, { ERROR_MSG },
+				{ "Error: material 'X' unknown, replaced", NOT_YET } },
+	ImportCase{ "successQuiet", false, true, true, true, { INFO }, { NOT_YET } }),
+	[](const ::testing::TestParamInfo<ImportCase> & i) { return std::string(i.param.name); });
+
+
+TEST_F(ActionsTest, formerGenerationPackageExtractsIntoItsOwnDirectory) {
+	const QString package = m_root + "/old.vpp";
+	{
+		QuaZip zip(package);
+		ASSERT_TRUE(zip.open(QuaZip::mdCreate));
+		QuaZipFile f(&zip);
+		ASSERT_TRUE(f.open(QIODevice::WriteOnly, QuaZipNewInfo("old.vpj")));
+		f.write("packed");
+		f.close();
+		zip.close();
+	}
+	// a file of the same name beside the package stays as it is
+	writeFile(m_root + "/old.vpj", "mine");
+	const ModalSeen seen = runWithModals([&]() { trigger("actionFileImportV5Project"); }, { chooseFile(package), clickBox(QMessageBox::Ok) });
+	EXPECT_EQ(seen.texts.value(1), "This part of the program is not available yet.");
+	EXPECT_EQ(readFile(m_root + "/old.vpj"), "mine");
+	EXPECT_EQ(readFile(m_root + "/old/old.vpj"), "packed");
+}
+
+
+// *** view, tool and help ***
+
+TEST_F(ActionsTest, postProcessingClickedTwiceStartsOnce) {
+	const QString log = m_root + "/starts.txt";
+	m_settings->m_kelvaneExecutable = makeStandIn(m_root + "/tools/KelvaneApp", log, 5);
+	const QString file = openExample("Wall1D");
+	const QString session = QFileInfo(file).absolutePath() + "/one.k2";
+	writeFile(session, "");
+	trigger("actionViewExternalPostProcessing");
+	ASSERT_TRUE(waitUntil([&]() { return QFileInfo(log).size() > 0; }, 5000));
+	trigger("actionViewExternalPostProcessing");
+	QTest::qWait(300);
+	EXPECT_EQ(readFile(log), "start " + session.toStdString() + "\n");
+}
+
+
+TEST_F(ActionsTest, sessionFileAskedForWhenThereAreTwo) {
+	const QString log = m_root + "/starts.txt";
+	m_settings->m_kelvaneExecutable = makeStandIn(m_root + "/tools/KelvaneApp", log, 0);
+	const QString file = openExample("Wall1D");
+	const QString dir = QFileInfo(file).absolutePath();
+	writeFile(dir + "/a.k2", "");
+	writeFile(dir + "/b.k2", "");
+	const ModalSeen seen = runWithModals([&]() { trigger("actionViewExternalPostProcessing"); }, { chooseFile(dir + "/b.k2") });
+	EXPECT_EQ(seen.titles.value(0), "Kelvane session files");
+	ASSERT_TRUE(waitUntil([&]() { return QFileInfo(log).size() > 0; }, 5000));
+	EXPECT_EQ(readFile(log), "start " + (dir + "/b.k2").toStdString() + "\n");
+}
+
+
+TEST_F(ActionsTest, toolsStartWithTheirArgumentsOnly) {
+	// the climate editor gets no argument; post-processing without a session file none either
+	const QString editorLog = m_root + "/editor.txt";
+	m_settings->m_zelmEditorExecutable = makeStandIn(m_root + "/tools/ZelmEditor", editorLog, 0);
+	trigger("actionViewZelmeditor");
+	ASSERT_TRUE(waitUntil([&]() { return QFileInfo(editorLog).size() > 0; }, 5000));
+	EXPECT_EQ(readFile(editorLog), "start \n");
+
+	const QString log = m_root + "/starts.txt";
+	m_settings->m_kelvaneExecutable = makeStandIn(m_root + "/tools/KelvaneApp", log, 0);
+	openExample("Wall1D");
+	trigger("actionViewExternalPostProcessing");
+	ASSERT_TRUE(waitUntil([&]() { return QFileInfo(log).size() > 0; }, 5000));
+	EXPECT_EQ(readFile(log), "start \n");
+}
+
+
+TEST_F(ActionsTest, missingToolPathLeadsToTheExternalToolsPage) {
+	m_settings->m_zelmEditorExecutable = m_root + "/missing/ZelmEditor";
+	m_settings->m_installDir = m_root + "/install";
+	int page = -1;
+	const ModalSeen seen = runWithModals([&]() { trigger("actionViewZelmeditor"); }, {
+		clickBox(QMessageBox::Ok),
+		[&page](QWidget * w) {
+			VlrPreferencesDialog * dlg = qobject_cast<VlrPreferencesDialog *>(w);
+			ASSERT_NE(dlg, nullptr);
+			page = dlg->tabWidget->currentIndex();
+			dlg->reject();
+		} });
+	EXPECT_EQ(seen.texts.value(0), "Please select first the path to the external climate editor in the preferences dialog!");
+	EXPECT_EQ(page, int(VlrPreferencesDialog::P_Tools));
+}
+
+
+TEST_F(ActionsTest, webPagesOpenThroughTheDesktop) {
+	UrlRecorder recorder;
+	QDesktopServices::setUrlHandler("https", &recorder, "open");
+	m_settings->m_urls[VlrSettings::UT_Forum] = { "https://forum.example/en", "" };
+	m_settings->m_urls[VlrSettings::UT_TutorialSite] = { "https://tutorial.example/en", "" };
+	trigger("actionHelpVisitDiscussionForum");
+	trigger("actionVisit_tutorial_site");
+	QDesktopServices::unsetUrlHandler("https");
+	ASSERT_EQ(recorder.m_urls.size(), 2);
+	EXPECT_EQ(recorder.m_urls[0], QUrl("https://forum.example/en"));
+	EXPECT_EQ(recorder.m_urls[1], QUrl("https://tutorial.example/en"));
+}
+
+
+TEST_F(ActionsTest, projectDirectoryOpensInTheFileManagerOnlyWhenSaved) {
+	UrlRecorder recorder;
+	QDesktopServices::setUrlHandler("file", &recorder, "open");
+	const QString file = openExample("Wall1D");
+	trigger("actionFileOpenProjectDir");
+	VlrProjectHandlerTestAccess::setProjectFile(handler(), QString());
+	const ModalSeen seen = runWithModals([&]() { trigger("actionFileOpenProjectDir"); }, { clickBox(QMessageBox::Ok) });
+	QDesktopServices::unsetUrlHandler("file");
+	EXPECT_EQ(seen.texts.value(0), "Please save the project file first!");
+	ASSERT_EQ(recorder.m_urls.size(), 1);
+	EXPECT_EQ(recorder.m_urls[0], QUrl::fromLocalFile(QFileInfo(file).absolutePath()));
+}
+
+
+TEST_F(ActionsTest, updateCheckFromTheMenuTellsTheResult) {
+	// the interactive check shows its answer also when there is no newer version
+	const QString changes = QString::fromStdString(m_tmp.writeFile("changes.txt", "Version 6.1.8\n- nothing new\n"));
+	m_settings->m_urls[VlrSettings::UT_UpdateInfo] = { QUrl::fromLocalFile(changes).toString(), "" };
+	const VallornGuiTest::MessageBoxSeen seen =
+		VallornGuiTest::watchNextMessageBox([&]() { trigger("actionHelpCheckForUpdates"); }, QMessageBox::Ok, nullptr, 5000);
+	EXPECT_TRUE(seen.appeared);
+}
+
+
+TEST_F(ActionsTest, cleanProjectIsAnUndoableEdit) {
+	openExample("Wall1D");
+	VALLORN::Project & p = handler().project();
+	const std::size_t materials = p.materials.m_materialReferences.size();
+	VALLORN::MaterialReference unused = p.materials.m_materialReferences.at(0);
+	unused.m_name = "unused";
+	p.materials.m_materialReferences.push_back(unused);
+	trigger("actionEditCleanProject");
+	EXPECT_EQ(handler().project().materials.m_materialReferences.size(), materials);
+	QUndoStack * stack = m_window->findChild<QUndoStack *>();
+	ASSERT_NE(stack, nullptr);
+	EXPECT_EQ(stack->undoText(), "Removed unused definitions");
+	stack->undo();
+	EXPECT_EQ(handler().project().materials.m_materialReferences.size(), materials + 1);
+}
+
+
+TEST_F(ActionsTest, aboutAndConstantsOpenFromTheHelpAndViewMenus) {
+	VallornGuiTest::handleNextDialog([&]() { trigger("actionHelpAboutVallorn"); }, [](QDialog * d) {
+		EXPECT_EQ(d->objectName(), "VlrAboutDialog");
+	}, false);
+	VallornGuiTest::handleNextDialog([&]() { trigger("actionViewConstants"); }, [](QDialog * d) {
+		EXPECT_EQ(d->windowTitle(), "Built-in constants and definitions");
+	}, false);
+	VallornGuiTest::handleNextDialog([&]() { trigger("actionEditPreferences"); }, [](QDialog * d) {
+		VlrPreferencesDialog * p = qobject_cast<VlrPreferencesDialog *>(d);
+		ASSERT_NE(p, nullptr);
+		EXPECT_EQ(p->tabWidget->currentIndex(), 0);
+	}, false);
+}
+
+#include "VlrMainWindowActions_test.moc"

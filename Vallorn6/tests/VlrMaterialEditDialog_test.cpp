@@ -1,0 +1,605 @@
+/*	The material edit widget and the material editor dialog as a user drives them: base
+	parameters typed into the table (questions and error boxes answered), flags, category and
+	dates, opening files of the built-in and the user database, Apply, Ok, Cancel and Reset,
+	and a save that fails.
+*/
+#include <fstream>
+#include <sstream>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <MM_Material.h>
+
+#include <VallornGuiTestSupport.h>
+
+#include "VlrDateFromString.h"
+#include "VlrMaterialEditDialog.h"
+#include "VlrMaterialEditWidget.h"
+#include "VlrTestFixture.h"
+
+namespace {
+
+/*! A box that appeared: title and text. */
+struct Box {
+	QString title;
+	QString text;
+};
+
+/*! Answers message boxes as they appear, one button each in the given order, while the action
+	runs; a box beyond the list is closed with its escape button. Gives back every box seen.
+*/
+std::vector<Box> answerBoxes(const std::function<void()> & action, const std::vector<QMessageBox::StandardButton> & buttons) {
+	std::vector<Box> seen;
+	QTimer timer;
+	timer.setInterval(20);
+	QObject::connect(&timer, &QTimer::timeout, [&]() {
+		QMessageBox * box = nullptr;
+		for (QWidget * w : QApplication::topLevelWidgets())
+			if (w->isVisible() && qobject_cast<QMessageBox *>(w) != nullptr)
+				box = qobject_cast<QMessageBox *>(w);
+		if (box == nullptr)
+			return;
+		seen.push_back({ box->windowTitle(), box->text() });
+		const std::size_t i = seen.size() - 1;
+		if (i < buttons.size() && box->button(buttons[i]) != nullptr)
+			box->button(buttons[i])->click();
+		else
+			box->reject();
+	});
+	timer.start();
+	action();
+	QTest::qWait(60);
+	timer.stop();
+	return seen;
+}
+
+/*! Clicks a check box on its indicator (a wide box does not take clicks beyond its text). */
+void clickBox(QCheckBox * box) {
+	ASSERT_NE(box, nullptr);
+	QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(8, box->height() / 2));
+}
+
+QTableWidget * table(VlrMaterialEditWidget & w) {
+	return w.findChild<QTableWidget *>("tableWidgetBasicProperties");
+}
+
+/*! Row of a parameter in the table, -1 when it has none. */
+int rowOf(VlrMaterialEditWidget & w, int group, int index) {
+	QTableWidget * t = table(w);
+	for (int r = 0; r < t->rowCount(); ++r)
+		if (t->item(r, 1)->data(Qt::UserRole).toInt() == index && t->item(r, 1)->data(Qt::UserRole + 1).toInt() == group)
+			return r;
+	return -1;
+}
+
+bool editable(VlrMaterialEditWidget & w, int group, int index) {
+	const int r = rowOf(w, group, index);
+	return r >= 0 && (table(w)->item(r, 1)->flags() & Qt::ItemIsEditable);
+}
+
+/*! Double-clicks the value cell, types the text and presses Return, as a user does. */
+void typeIntoValueCell(VlrMaterialEditWidget & w, int group, int index, const QString & text) {
+	QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);	// editors closed before
+	QTableWidget * t = table(w);
+	const int r = rowOf(w, group, index);
+	ASSERT_GE(r, 0);
+	t->scrollToItem(t->item(r, 1));
+	const QPoint p = t->visualItemRect(t->item(r, 1)).center();
+	QTest::mouseClick(t->viewport(), Qt::LeftButton, Qt::NoModifier, p);
+	QTest::mouseDClick(t->viewport(), Qt::LeftButton, Qt::NoModifier, p);
+	QLineEdit * editor = nullptr;
+	for (QLineEdit * e : t->viewport()->findChildren<QLineEdit *>())
+		if (e->isVisible())
+			editor = e;
+	ASSERT_NE(editor, nullptr) << "no cell editor opened";
+	editor->selectAll();
+	QTest::keyClick(editor, Qt::Key_Delete);
+	QTest::keyClicks(editor, text);
+	QTest::keyClick(editor, Qt::Key_Return);
+	QTest::qWait(20);		// the view commits the editor's data in a queued call
+}
+
+QString cellText(VlrMaterialEditWidget & w, int group, int index) {
+	const int r = rowOf(w, group, index);
+	return r < 0 ? QString("<no row>") : table(w)->item(r, 1)->text();
+}
+
+double param(const MM::Material & m, int group, int index) {
+	const KOR::Parameter & p = group == 0 ? m.m_paraStorage[index] : (group == 1 ? m.m_paraTransport[index] : m.m_paraMechanical[index]);
+	return p.get_value(p.m_ioUnit);
+}
+
+MM::Material threeParameterMaterial() {
+	MM::Material m;
+	m.m_identification.m_name.setString("Test brick", "en");
+	m.m_paraStorage[MM::Material::MP_RHO].set("RHO", 1800, "kg/m3");
+	m.m_paraStorage[MM::Material::MP_CE].set("CE", 850, "J/kgK");
+	m.m_paraTransport[MM::Material::MP_LAMBDA].set("LAMBDA", 0.6, "W/mK");
+	return m;
+}
+
+std::string fileBytes(const QString & path) {
+	std::ifstream in(path.toStdString(), std::ios_base::binary);
+	std::ostringstream s;
+	s << in.rdbuf();
+	return s.str();
+}
+
+const char * const CLAY_BRICK = VALLORN_SOURCE_DIR "/data/examples/materials/ClayBrick_101.m6";
+
+// --- the widget ---
+
+TEST(MaterialEditWidget, tableRowsShowAllAndEditabilityFollowTheFlagBoxes) {
+	VlrMaterialEditWidget w;
+	w.resize(900, 700);
+	w.show();
+	w.setMaterial(threeParameterMaterial());
+	QTableWidget * t = table(w);
+	ASSERT_EQ(t->rowCount(), 3);
+	EXPECT_EQ(t->horizontalHeaderItem(0)->text(), "Parameter");
+	EXPECT_EQ(t->horizontalHeaderItem(2)->text(), "Unit");
+	EXPECT_TRUE(t->item(0, 0)->text().startsWith(QString::fromUtf8("ρ - ")));
+	EXPECT_EQ(t->item(0, 1)->text(), "1800");
+	EXPECT_EQ(t->item(0, 2)->text(), "kg/m3");
+	EXPECT_TRUE(t->item(2, 0)->text().startsWith(QString::fromUtf8("λdry - ")));
+
+	clickBox(w.findChild<QCheckBox *>("checkBoxShowAllBasicParameter"));
+	ASSERT_EQ(t->rowCount(), 21);
+	EXPECT_EQ(cellText(w, 0, MM::Material::MP_THETA_POR), "-");
+	EXPECT_EQ(rowOf(w, 0, MM::Material::MP_THETA_LIM_HYG), -1);
+	EXPECT_FALSE(editable(w, 0, MM::Material::MP_THETA_80));
+
+	struct FlagCase { const char * box; std::vector<std::pair<int, int> > locked, open; };
+	const FlagCase cases[] = {
+		{ "checkBoxAir", { { 0, 2 }, { 0, 3 }, { 0, 4 } }, { { 1, 2 }, { 1, 4 } } },
+		{ "checkBoxVaporTight", { { 1, 2 }, { 1, 3 } }, { { 0, 2 }, { 1, 1 } } },
+		{ "checkBoxWaterTight", { { 1, 1 }, { 1, 4 }, { 1, 5 } }, { { 0, 3 }, { 1, 2 } } },
+		{ "checkBoxAirTight", { { 1, 6 } }, { { 0, 0 }, { 2, 0 } } },
+	};
+	for (const FlagCase & c : cases) {
+		SCOPED_TRACE(c.box);
+		QCheckBox * box = w.findChild<QCheckBox *>(c.box);
+		clickBox(box);
+		for (auto gi : c.locked)
+			EXPECT_FALSE(editable(w, gi.first, gi.second)) << gi.first << "," << gi.second;
+		for (auto gi : c.open)
+			EXPECT_TRUE(editable(w, gi.first, gi.second)) << gi.first << "," << gi.second;
+		clickBox(box);
+	}
+	// vapour and water tight together lock the storage rows too
+	clickBox(w.findChild<QCheckBox *>("checkBoxVaporTight"));
+	clickBox(w.findChild<QCheckBox *>("checkBoxWaterTight"));
+	EXPECT_FALSE(editable(w, 0, MM::Material::MP_THETA_EFF));
+	EXPECT_EQ(w.m_material.m_identification.m_flags, 4 + 8);
+	w.setReadOnly(true);
+	for (int r = 0; r < t->rowCount(); ++r)
+		EXPECT_FALSE(t->item(r, 1)->flags() & Qt::ItemIsEditable) << r;
+}
+
+TEST(MaterialEditWidget, typedMewDoublesMewRHAndSdAfterYes) {
+	MM::Material m = threeParameterMaterial();
+	m.m_paraTransport[MM::Material::MP_MEW].set("MEW", 10, "-");
+	m.m_paraTransport[MM::Material::MP_SD].set("SD", 1, "m");
+	m.m_moistureTransport[0].m_functions[MM::MoistureTransport::F_mew_RH].setValues({ 0, 0.5, 1 }, { 10, 8, 5 });
+	VlrMaterialEditWidget w;
+	w.resize(900, 700);
+	w.show();
+	w.setMaterial(m);
+	const std::vector<Box> boxes = answerBoxes([&]() { typeIntoValueCell(w, 1, MM::Material::MP_MEW, "20"); },
+											   { QMessageBox::Yes });
+	ASSERT_EQ(boxes.size(), 1u);
+	EXPECT_EQ(boxes[0].title, QString::fromUtf8("Change µ"));
+	EXPECT_EQ(cellText(w, 1, MM::Material::MP_MEW), "20");
+	EXPECT_EQ(cellText(w, 1, MM::Material::MP_SD), "2");
+	const std::vector<double> & y = w.m_material.m_moistureTransport[0].m_functions[MM::MoistureTransport::F_mew_RH].y();
+	EXPECT_EQ(y, (std::vector<double>{ 20, 16, 10 }));
+}
+
+TEST(MaterialEditWidget, kgThatCannotBeScaledShowsTheErrorAndKeepsTheValue) {
+	MM::Material m = threeParameterMaterial();
+	m.m_paraTransport[MM::Material::MP_KG].set("KG", 1e-10, "s");
+	m.m_airTransport[0].m_functions[MM::AirTransport::F_Kg_Thetal].setValues({ 0, 0.3 }, { 0, 1e-12 });
+	VlrMaterialEditWidget w;
+	w.resize(900, 700);
+	w.show();
+	w.setMaterial(m);
+	const std::vector<Box> boxes = answerBoxes([&]() { typeIntoValueCell(w, 1, MM::Material::MP_KG, "2e-10"); },
+											   { QMessageBox::Yes, QMessageBox::Ok });
+	ASSERT_EQ(boxes.size(), 2u);
+	EXPECT_EQ(boxes[0].title, "Change Kg");
+	EXPECT_EQ(boxes[1].title, "Error scaling Kg(Theta_l) function");
+	EXPECT_EQ(boxes[1].text, "Cannot scale spline function if scaling value is 0");
+	EXPECT_DOUBLE_EQ(param(w.m_material, 1, MM::Material::MP_KG), 2e-10);
+	EXPECT_EQ(cellText(w, 1, MM::Material::MP_KG), "2e-10");
+}
+
+TEST(MaterialEditWidget, entriesThatAreNotTakenAndRemoval) {
+	VlrMaterialEditWidget w;
+	w.resize(900, 700);
+	w.show();
+	MM::Material m = threeParameterMaterial();
+	m.m_paraTransport[MM::Material::MP_AW].set("AW", 0.3, "kg/m2s05");
+	w.setMaterial(m);
+	// a letter is no number: the cell shows the old value
+	typeIntoValueCell(w, 1, MM::Material::MP_AW, "x");
+	EXPECT_EQ(cellText(w, 1, MM::Material::MP_AW), "0.3");
+	EXPECT_DOUBLE_EQ(param(w.m_material, 1, MM::Material::MP_AW), 0.3);
+	// an empty entry removes a removable parameter: its row goes
+	typeIntoValueCell(w, 1, MM::Material::MP_AW, "");
+	EXPECT_EQ(rowOf(w, 1, MM::Material::MP_AW), -1);
+	EXPECT_TRUE(w.m_material.m_paraTransport[MM::Material::MP_AW].m_name.empty());
+	// RHO cannot be removed; with "Show all" an invalid entry in an unset row shows "-"
+	typeIntoValueCell(w, 0, MM::Material::MP_RHO, "");
+	EXPECT_EQ(cellText(w, 0, MM::Material::MP_RHO), "1800");
+	clickBox(w.findChild<QCheckBox *>("checkBoxShowAllBasicParameter"));
+	typeIntoValueCell(w, 1, MM::Material::MP_DLEFF, "abc");
+	EXPECT_EQ(cellText(w, 1, MM::Material::MP_DLEFF), "-");
+	// a mechanical value is stored
+	typeIntoValueCell(w, 2, MM::Material::MP_ALPHA, "0.008");
+	EXPECT_EQ(cellText(w, 2, MM::Material::MP_ALPHA), "0.008");
+	EXPECT_EQ(w.m_material.m_paraMechanical[MM::Material::MP_ALPHA].m_name, "ALPHA");
+}
+
+TEST(MaterialEditWidget, categoryEntriesAndTheIdOfNoEntry) {
+	VlrMaterialEditWidget w;
+	QComboBox * c = w.findChild<QComboBox *>("comboBoxCategoryFirst");
+	ASSERT_EQ(c->count(), 13);
+	EXPECT_EQ(c->itemData(0).toInt(), MM::MaterialCategory::COATING);
+	EXPECT_EQ(c->itemText(12), "Miscellaneous");
+	EXPECT_EQ(c->itemData(12).toInt(), MM::MaterialCategory::MISC);
+
+	MM::Material m = threeParameterMaterial();
+	w.setMaterial(m);		// category 0
+	EXPECT_EQ(c->currentIndex(), -1);
+	w.storeInputs();
+	EXPECT_EQ(w.m_material.m_identification.m_category.m_first, 0);
+
+	m.m_identification.m_category.m_first = MM::MaterialCategory::MISC;
+	w.setMaterial(m);
+	EXPECT_EQ(c->currentText(), "Miscellaneous");
+	c->setCurrentIndex(2);		// the user picks "Bricks"
+	w.storeInputs();
+	EXPECT_EQ(w.m_material.m_identification.m_category.m_first, MM::MaterialCategory::BRICK);
+}
+
+TEST(MaterialEditWidget, dateOfAReusedWidgetForAMaterialWithoutDate) {
+	VlrMaterialEditWidget w;
+	MM::Material dated = threeParameterMaterial();
+	dated.m_identification.m_date = "05.03.2019";
+	w.setMaterial(dated);
+	QDateEdit * date = w.findChild<QDateEdit *>("dateEditDate");
+	EXPECT_EQ(date->date(), QDate(2019, 3, 5));
+	MM::Material undated = threeParameterMaterial();
+	undated.m_identification.m_productionDate = "not a date";
+	w.setMaterial(undated);
+	EXPECT_EQ(date->date(), QDate(2000, 1, 1));
+	EXPECT_EQ(w.findChild<QDateEdit *>("dateEditProductionDate")->date(), QDate(2000, 1, 1));
+	w.storeInputs();
+	EXPECT_EQ(w.m_material.m_identification.m_date, "") << "not the previous material's date";
+	EXPECT_EQ(w.m_material.m_identification.m_productionDate, "not a date") << "kept until the user picks one";
+	w.findChild<QDateEdit *>("dateEditSamplingDate")->setDate(QDate(2021, 12, 24));
+	w.storeInputs();
+	EXPECT_EQ(w.m_material.m_identification.m_samplingDate, "24.12.2021");
+
+	struct LangCase { const char * lang; const char * format; };
+	for (const LangCase & c : { LangCase{ "de", "dd.MM.yyyy" }, LangCase{ "en", "MM/dd/yyyy" }, LangCase{ "it", "MM/dd/yyyy" } }) {
+		w.setLanguage(c.lang, nullptr);
+		EXPECT_EQ(date->displayFormat(), c.format) << c.lang;
+	}
+}
+
+TEST(MaterialEditWidget, commentsPerLanguage) {
+	struct Case { const char * lang; int tabs; };
+	for (const Case & c : { Case{ "en", 2 }, Case{ "de", 3 }, Case{ "it", 3 } }) {
+		SCOPED_TRACE(c.lang);
+		VlrMaterialEditWidget w;
+		w.setLanguage(c.lang, nullptr);
+		MM::Material m = threeParameterMaterial();
+		m.m_identification.m_comments.setString("english text", "en");
+		m.m_identification.m_comments.setString("deutscher Text", "de");
+		w.setMaterial(m);
+		QTabWidget * tabs = w.findChild<QTabWidget *>("tabWidgetComment");
+		EXPECT_EQ(tabs->count(), c.tabs);
+		EXPECT_EQ(tabs->tabText(0), c.lang);
+		QPlainTextEdit * current = tabs->widget(0)->findChild<QPlainTextEdit *>();
+		EXPECT_EQ(current->toPlainText(), std::string(c.lang) == "de" ? "deutscher Text" : "english text");
+		current->setPlainText("  new  ");
+		w.storeInputs();
+		EXPECT_EQ(w.m_material.m_identification.m_comments.string(c.lang), "new");
+		if (std::string(c.lang) != "en") {
+			EXPECT_EQ(w.m_material.m_identification.m_comments.string("en"), "english text");
+		}
+	}
+}
+
+TEST(MaterialEditWidget, identificationRoundTripOfTheExampleMaterials) {
+	QTemporaryDir dir;
+	const QStringList files = QDir(VALLORN_SOURCE_DIR "/data/examples/materials").entryList({ "*.m6" });
+	ASSERT_FALSE(files.isEmpty());
+	for (const QString & f : files) {
+		SCOPED_TRACE(f.toStdString());
+		MM::Material original;
+		original.read(KOR::Path((VALLORN_SOURCE_DIR "/data/examples/materials/" + f).toStdString()));
+		VlrMaterialEditWidget w;
+		w.setMaterial(original);
+		w.storeInputs();
+		const QString out = dir.filePath(f);
+		writeMaterialFileSafely(w.m_material, out);
+		MM::Material back;
+		back.read(KOR::Path(out.toStdString()));
+		std::ostringstream a, b;
+		MM::Material o = original;
+		// an empty date becomes the day of writing (the writer's own format); the other dates stay empty
+		if (o.m_identification.m_date.empty()) {
+			EXPECT_FALSE(back.m_identification.m_date.empty());
+			o.m_identification.m_date = back.m_identification.m_date;
+		}
+		// comments: the same texts per language (an edited text may be encoded in another form)
+		for (const char * lang : { "en", "de", "it" })
+			EXPECT_EQ(o.m_identification.m_comments.string(lang), back.m_identification.m_comments.string(lang)) << lang;
+		back.m_identification.m_comments = o.m_identification.m_comments;
+		o.m_identification.write(a, 0, false);
+		back.m_identification.write(b, 0, false);
+		EXPECT_EQ(a.str(), b.str());
+		for (int i = 0; i < MM::Material::NUM_MP_STORAGE; ++i)
+			EXPECT_EQ(original.m_paraStorage[i].m_name.empty() ? "" : original.m_paraStorage[i].toString(),
+					  original.m_paraStorage[i].m_name.empty() ? "" : back.m_paraStorage[i].toString()) << i;
+	}
+}
+
+// --- the dialog ---
+
+class MaterialEditDialogTest : public VlrProgramFixture {
+protected:
+	void SetUp() override {
+		VlrProgramFixture::SetUp();
+		ASSERT_TRUE(m_dir.isValid());
+		QDir(m_dir.path()).mkpath("DB_materials");
+		QDir(m_dir.path()).mkpath("DB_materials2");
+		QDir(m_dir.path()).mkpath("user");
+		m_settings->m_directories[VlrSettings::DT_MaterialDB] = m_dir.filePath("DB_materials");
+		m_settings->m_directories[VlrSettings::DT_UserMaterialDB] = m_dir.filePath("user");
+	}
+	/*! A copy of the clay brick in a sub-directory of the scratch directory. */
+	QString copyOfClayBrick(const QString & sub) {
+		const QString target = m_dir.filePath(sub + "/ClayBrick_101.m6");
+		QFile::remove(target);
+		EXPECT_TRUE(QFile::copy(CLAY_BRICK, target));
+		QFile(target).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+		return target;
+	}
+	MM::Material read(const QString & path) {
+		MM::Material m;
+		m.read(KOR::Path(path.toStdString()));
+		return m;
+	}
+	/*! Runs the dialog on the file; during the run, act is called with the dialog. */
+	bool run(VlrMaterialEditDialog & dlg, const QString & path, const std::function<void()> & act) {
+		QTimer::singleShot(50, act);
+		return dlg.setMaterial(path, read(path));
+	}
+	QPushButton * button(VlrMaterialEditDialog & dlg, QDialogButtonBox::StandardButton b) {
+		return dlg.buttonBox()->button(b);
+	}
+
+	QTemporaryDir m_dir;
+};
+
+TEST_F(MaterialEditDialogTest, builtInFileIsReadOnlyWithItsNotice) {
+	const QString path = copyOfClayBrick("DB_materials");
+	VlrMaterialEditDialog dlg;
+	dlg.setLanguage("en");
+	bool applyEnabled = true, okEnabled = true, resetEnabled = false;
+	QString title;
+	std::vector<Box> boxes = answerBoxes([&]() {
+		const bool result = run(dlg, path, [&]() {
+			title = dlg.windowTitle();
+			applyEnabled = button(dlg, QDialogButtonBox::Apply)->isEnabled();
+			okEnabled = button(dlg, QDialogButtonBox::Ok)->isEnabled();
+			resetEnabled = button(dlg, QDialogButtonBox::Reset)->isEnabled();
+			QTest::mouseClick(button(dlg, QDialogButtonBox::Cancel), Qt::LeftButton);
+		});
+		EXPECT_FALSE(result);
+	}, { QMessageBox::Ok });
+	EXPECT_EQ(title, "Material editor - ClayBrick_101.m6 [read-only/built-in material]");
+	EXPECT_FALSE(applyEnabled);
+	EXPECT_FALSE(okEnabled);
+	EXPECT_TRUE(resetEnabled);
+	ASSERT_EQ(boxes.size(), 1u);
+	EXPECT_EQ(boxes[0].title, "Read-only material");
+
+	// a file in "DB_materials2" is not built-in
+	const QString other = copyOfClayBrick("DB_materials2");
+	boxes = answerBoxes([&]() {
+		run(dlg, other, [&]() {
+			title = dlg.windowTitle();
+			okEnabled = button(dlg, QDialogButtonBox::Ok)->isEnabled();
+			QTest::mouseClick(button(dlg, QDialogButtonBox::Cancel), Qt::LeftButton);
+		});
+	}, {});
+	EXPECT_TRUE(boxes.empty());
+	EXPECT_EQ(title, "Material editor - ClayBrick_101.m6 ");
+	EXPECT_TRUE(okEnabled);
+}
+
+TEST_F(MaterialEditDialogTest, userDatabaseNoticeApplyThenCancelKeepsTheAppliedState) {
+	const QString path = copyOfClayBrick("user");
+	VlrMaterialEditDialog dlg;
+	dlg.setLanguage("en");
+	bool result = false;
+	std::vector<Box> boxes = answerBoxes([&]() {
+		result = run(dlg, path, [&]() {
+			clickBox(dlg.editWidget()->findChild<QCheckBox *>("checkBoxWood"));
+			QTest::mouseClick(button(dlg, QDialogButtonBox::Apply), Qt::LeftButton);
+			// a later change that is not applied
+			clickBox(dlg.editWidget()->findChild<QCheckBox *>("checkBoxFoil"));
+			dlg.editWidget()->storeInputs();
+			QTest::mouseClick(button(dlg, QDialogButtonBox::Cancel), Qt::LeftButton);
+		});
+	}, { QMessageBox::Ok });
+	ASSERT_EQ(boxes.size(), 1u);
+	EXPECT_EQ(boxes[0].title, "Editing material from user-database");
+	EXPECT_TRUE(result);
+	EXPECT_EQ(dlg.material().m_identification.m_flags, int(MM::MaterialIdentification::WOOD));
+	EXPECT_EQ(read(path).m_identification.m_flags, int(MM::MaterialIdentification::WOOD));
+}
+
+TEST_F(MaterialEditDialogTest, okWritesAndCancelWithoutApplyWritesNothing) {
+	const QString path = copyOfClayBrick("DB_materials2");
+	const std::string before = fileBytes(path);
+	VlrMaterialEditDialog dlg;
+	EXPECT_FALSE(run(dlg, path, [&]() {
+		clickBox(dlg.editWidget()->findChild<QCheckBox *>("checkBoxWood"));
+		QTest::mouseClick(button(dlg, QDialogButtonBox::Cancel), Qt::LeftButton);
+	}));
+	EXPECT_EQ(fileBytes(path), before);
+	EXPECT_TRUE(run(dlg, path, [&]() {
+		clickBox(dlg.editWidget()->findChild<QCheckBox *>("checkBoxWood"));
+		QTest::mouseClick(button(dlg, QDialogButtonBox::Ok), Qt::LeftButton);
+	}));
+	EXPECT_EQ(read(path).m_identification.m_flags, int(MM::MaterialIdentification::WOOD));
+}
+
+/*! Ways to make the write of an existing material file fail. */
+struct SaveFailure {
+	const char *	name;
+	bool			readOnlyDirectory;	///< else a name so long that no temporary file fits beside it
+};
+
+class MaterialEditDialogSaveFailure : public MaterialEditDialogTest,
+									  public ::testing::WithParamInterface<SaveFailure> {};
+
+void PrintTo(const SaveFailure & c, std::ostream * os) { *os << c.name; }
+
+TEST_P(MaterialEditDialogSaveFailure, keepsTheOldFileAndTheDialogOpen) {
+	const SaveFailure & c = GetParam();
+	if (c.readOnlyDirectory && geteuid() == 0)
+		GTEST_SKIP() << "root writes into read-only directories";
+	QString path = copyOfClayBrick("DB_materials2");
+	if (!c.readOnlyDirectory) {
+		// 250 characters fit a file name, the temporary name beside it (11 more) does not
+		const QString longPath = QFileInfo(path).absolutePath() + "/" + QString(247, 'b') + ".m6";
+		ASSERT_TRUE(QFile::rename(path, longPath));
+		path = longPath;
+	}
+	const std::string before = fileBytes(path);
+	const QString dir = QFileInfo(path).absolutePath();
+	VlrMaterialEditDialog dlg;
+	bool stillOpen = false;
+	bool result = true;
+	const std::vector<Box> boxes = answerBoxes([&]() {
+		result = run(dlg, path, [&]() {
+			clickBox(dlg.editWidget()->findChild<QCheckBox *>("checkBoxWood"));
+			if (c.readOnlyDirectory)
+				QFile(dir).setPermissions(QFile::ReadOwner | QFile::ExeOwner);
+			QTest::mouseClick(button(dlg, QDialogButtonBox::Ok), Qt::LeftButton);
+			QTest::qWait(100);
+			stillOpen = dlg.isVisible();
+			QFile(dir).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+			// the edits are still there, and Apply fails the same way
+			EXPECT_TRUE(dlg.editWidget()->findChild<QCheckBox *>("checkBoxWood")->isChecked());
+			QTest::mouseClick(button(dlg, QDialogButtonBox::Cancel), Qt::LeftButton);
+		});
+	}, { QMessageBox::Ok });
+	QFile(dir).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+	ASSERT_EQ(boxes.size(), 1u);
+	EXPECT_EQ(boxes[0].title, "Error saving file");
+	EXPECT_EQ(boxes[0].text, "Could not save material file '" + path + "'.");
+	EXPECT_TRUE(stillOpen);
+	EXPECT_FALSE(result) << "nothing was written";
+	EXPECT_EQ(fileBytes(path), before);
+	EXPECT_EQ(QDir(dir).entryList(QDir::Files | QDir::Hidden).size(), 1) << "no temporary left";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MaterialEditDialogSaveFailure, ::testing::Values(
+	SaveFailure{ "readOnlyDirectory", true }, SaveFailure{ "nameTooLongForTheTemporary", false }),
+	[](const ::testing::TestParamInfo<SaveFailure> & info) { return std::string(info.param.name); });
+
+TEST_F(MaterialEditDialogTest, resetNoKeepsTheChangesResetYesRereads) {
+	const QString path = copyOfClayBrick("DB_materials2");
+	VlrMaterialEditDialog dlg;
+	QCheckBox * wood = dlg.editWidget()->findChild<QCheckBox *>("checkBoxWood");
+	bool afterNo = false, afterYes = true;
+	answerBoxes([&]() {
+		run(dlg, path, [&]() {
+			clickBox(wood);
+			QTest::mouseClick(button(dlg, QDialogButtonBox::Reset), Qt::LeftButton);
+			afterNo = wood->isChecked();
+			QTest::mouseClick(button(dlg, QDialogButtonBox::Reset), Qt::LeftButton);
+			afterYes = wood->isChecked();
+			QTest::mouseClick(button(dlg, QDialogButtonBox::Cancel), Qt::LeftButton);
+		});
+	}, { QMessageBox::No, QMessageBox::Yes });
+	EXPECT_TRUE(afterNo);
+	EXPECT_FALSE(afterYes);
+}
+
+TEST_F(MaterialEditDialogTest, reuseAfterViewMaterialIsEditableAgain) {
+	VlrMaterialEditDialog dlg;
+	bool okEnabled = true, flagTransparent = false;
+	QTimer::singleShot(50, [&]() {
+		okEnabled = button(dlg, QDialogButtonBox::Ok)->isEnabled();
+		flagTransparent = dlg.editWidget()->findChild<QCheckBox *>("checkBoxAir")->testAttribute(Qt::WA_TransparentForMouseEvents);
+		dlg.reject();
+	});
+	dlg.viewMaterial(threeParameterMaterial());
+	EXPECT_FALSE(okEnabled);
+	EXPECT_TRUE(flagTransparent);
+
+	const QString path = copyOfClayBrick("DB_materials2");
+	run(dlg, path, [&]() {
+		okEnabled = button(dlg, QDialogButtonBox::Ok)->isEnabled();
+		flagTransparent = dlg.editWidget()->findChild<QCheckBox *>("checkBoxAir")->testAttribute(Qt::WA_TransparentForMouseEvents);
+		QTest::mouseClick(button(dlg, QDialogButtonBox::Cancel), Qt::LeftButton);
+	});
+	EXPECT_TRUE(okEnabled);
+	EXPECT_FALSE(flagTransparent);
+}
+
+TEST_F(MaterialEditDialogTest, screenshotsOfTheDialogAndItsReport) {
+	const QString path = copyOfClayBrick("DB_materials2");
+	VlrMaterialEditDialog dlg;
+	dlg.setLanguage("en");
+	dlg.resize(1100, 760);
+	run(dlg, path, [&]() {
+		VallornGuiTest::screenshot(&dlg, "VlrMaterialEditDialog_ClayBrick");
+		QTimer::singleShot(100, [&]() {
+			for (QWidget * w : QApplication::topLevelWidgets())
+				if (QDialog * d = qobject_cast<QDialog *>(w))
+					if (d != &dlg && d->isVisible()) {
+						VallornGuiTest::screenshot(d, "VlrMaterialEditDialog_CheckReport");
+						d->accept();
+					}
+		});
+		QTest::mouseClick(dlg.editWidget()->findChild<QPushButton *>("pushButtonCheck"), Qt::LeftButton);
+		QTest::mouseClick(button(dlg, QDialogButtonBox::Cancel), Qt::LeftButton);
+	});
+	SUCCEED();
+}
+
+TEST(MaterialEditCheckMessage, captionAndButtons) {
+	VlrMaterialEditCheckMessage m(nullptr);
+	EXPECT_EQ(m.windowTitle(), "Material check");
+	EXPECT_EQ(m.m_labelCaption->text(), "Material check");
+	EXPECT_TRUE(m.m_labelCaption->font().bold());
+	EXPECT_EQ(m.size(), QSize(400, 300));
+}
+
+} // namespace
