@@ -8,7 +8,6 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStackedWidget>
@@ -16,6 +15,8 @@
 #include <QVBoxLayout>
 
 #include <KOR_Exception.h>
+
+#include "VlrInput2DConstructionDialog.h"
 
 #include <VALLORN_Disc.h>
 #include <VALLORN_DiscGrids.h>
@@ -67,8 +68,8 @@ VlrNewProjectWPGeometry::VlrNewProjectWPGeometry(QWidget * parent) : QWizardPage
 	label2DConstructionPreview->setMinimumHeight(100);
 	pushButton2DConstruction = new QPushButton(tr("2D construction"), page2D);
 	pushButton2DConstruction->setObjectName("pushButton2DConstruction");
-	QLabel * hint = new QLabel(tr("A grid of the chosen numbers of rows and columns, each 0.1 m wide, is created. "
-								  "Materials and dimensions are entered later in the construction view."), page2D);
+	QLabel * hint = new QLabel(tr("Without a two-dimensional construction a grid of the chosen numbers of rows and "
+								  "columns, each 0.1 m wide, is created."), page2D);
 	hint->setObjectName("label2DConstructionHint");
 	hint->setWordWrap(true);
 	lay2D->addWidget(label2DConstructionPreview, 1);
@@ -150,7 +151,10 @@ void VlrNewProjectWPGeometry::on_comboBoxGeometryType_currentIndexChanged(int in
 	stackedWidget->setVisible(true);
 	if (!layered(type)) {
 		stackedWidget->setCurrentIndex(0);
-		label2DConstructionPreview->setVisible(false);
+		label2DConstructionPreview->setVisible(!m_2DPreview.isNull());
+		if (!m_2DPreview.isNull())
+			label2DConstructionPreview->setPixmap(m_2DPreview.scaled(label2DConstructionPreview->size(), Qt::KeepAspectRatio,
+																	 Qt::SmoothTransformation));
 		return;
 	}
 	stackedWidget->setCurrentIndex(1);
@@ -165,9 +169,27 @@ void VlrNewProjectWPGeometry::on_spinBoxRowCount_valueChanged(int) {
 
 
 void VlrNewProjectWPGeometry::on_pushButton2DConstruction_clicked() {
-	QMessageBox::information(this, tr("2D construction"),
-							 tr("The two-dimensional construction input is not available yet. The grid of the chosen "
-								"numbers of rows and columns is created; enter the construction later in the construction view."));
+	VlrInput2DConstructionDialog dlg(this);
+	dlg.updateMaterialList(m_materials);
+	// the user continues from the last result
+	if (!m_2DxSteps.empty() && !m_2DySteps.empty() && !m_2DAssignments.empty())
+		dlg.setData(m_2DxSteps, m_2DySteps, m_2DAssignments);
+	if (dlg.exec() != QDialog::Accepted)
+		return;
+	m_2DxSteps = dlg.xSteps();
+	m_2DySteps = dlg.ySteps();
+	m_2DAssignments = dlg.assignments();
+	const QImage image = dlg.renderImage();
+	if (!image.isNull()) {
+		m_2DPreview = QPixmap::fromImage(image);
+		label2DConstructionPreview->setPixmap(m_2DPreview.scaled(label2DConstructionPreview->size(), Qt::KeepAspectRatio,
+																 Qt::SmoothTransformation));
+		label2DConstructionPreview->setVisible(true);
+	}
+	if (!m_2DxSteps.empty() && !m_2DySteps.empty()) {
+		spinBoxColumnCount->setValue(int(m_2DxSteps.size()));
+		spinBoxRowCount->setValue(int(m_2DySteps.size()));
+	}
 }
 
 
@@ -250,6 +272,11 @@ void VlrNewProjectWPGeometry::createGeometry(VALLORN::Disc & disc, std::vector<V
 	disc.m_zSteps = steps({ 1 });
 	const unsigned int n = layerCount();
 	if (!layered(type)) {
+		if (!m_2DxSteps.empty())
+			disc.m_xSteps = steps(m_2DxSteps);
+		if (!m_2DySteps.empty())
+			disc.m_ySteps = steps(m_2DySteps);
+		assignments.insert(assignments.end(), m_2DAssignments.begin(), m_2DAssignments.end());
 		if (type == GT_3DRotationSymmetric)
 			disc.m_zSteps = steps({ 0 });
 		return;

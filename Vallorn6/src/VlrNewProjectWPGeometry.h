@@ -9,6 +9,7 @@
 #include <vector>
 
 #include <QItemDelegate>
+#include <QPixmap>
 #include <QWizardPage>
 
 #include <VALLORN_Assignment.h>
@@ -97,6 +98,11 @@ private:
 
 	std::vector<Layer>							m_currentLayers;
 	std::vector<VALLORN::MaterialReference>		m_materials;
+	/*! Result of the two-dimensional input: steps in m and material assignments. */
+	std::vector<double>							m_2DxSteps;
+	std::vector<double>							m_2DySteps;
+	std::vector<VALLORN::Assignment>			m_2DAssignments;
+	QPixmap										m_2DPreview;
 };
 
 

@@ -21,6 +21,7 @@
 
 #include <VALLORN_Disc.h>
 
+#include "VlrInput2DConstructionDialog.h"
 #include "VlrNewProjectWPGeometry.h"
 
 namespace {
@@ -292,11 +293,36 @@ TEST_F(GeometryPageTest, seededFloorSetsTypeAndCounts) {
 }
 
 
-TEST_F(GeometryPageTest, twoDimensionalInputIsNotAvailableYet) {
+TEST_F(GeometryPageTest, twoDimensionalInputGivesGridAndMaterialsAndIsContinued) {
 	chooseType(VlrNewProjectWPGeometry::GT_2D);
-	const QString box = VallornGuiTest::answerNextMessageBox([&]() {
-		QTest::mouseClick(m_page->pushButton2DConstruction, Qt::LeftButton); }, QMessageBox::Ok);
-	EXPECT_TRUE(box.contains("not available yet")) << box.toStdString();
+	VALLORN::Assignment a(VALLORN::Assignment::AT_Material);
+	a.m_location = VALLORN::Assignment::AL_Element;
+	a.m_reference = "B";
+	a.m_range = VALLORN::Range(0, 0, 0, 1, 0, 0);
+	const auto open = [&](const std::function<void(VlrInput2DConstructionDialog *)> & fill, bool accept) {
+		return VallornGuiTest::handleNextDialog([&]() { QTest::mouseClick(m_page->pushButton2DConstruction, Qt::LeftButton); },
+			[&](QDialog * d) {
+				VlrInput2DConstructionDialog * dlg = qobject_cast<VlrInput2DConstructionDialog *>(d);
+				ASSERT_NE(dlg, nullptr);
+				fill(dlg);
+			}, accept);
+	};
+	ASSERT_TRUE(open([&](VlrInput2DConstructionDialog * dlg) { dlg->setData({ 0.2, 0.3 }, { 0.5 }, { a }); }, true));
+	EXPECT_EQ(m_page->spinBoxColumnCount->value(), 2);
+	EXPECT_EQ(m_page->spinBoxRowCount->value(), 1);
+	EXPECT_TRUE(m_page->label2DConstructionPreview->isVisible()) << "the drawing is shown";
+	build();
+	EXPECT_EQ(m_disc.m_xSteps.m_values, (std::vector<double>{ 0.2, 0.3 }));
+	EXPECT_EQ(m_disc.m_ySteps.m_values, (std::vector<double>{ 0.5 }));
+	EXPECT_EQ(m_disc.m_zSteps.m_values, (std::vector<double>{ 1 }));
+	ASSERT_EQ(m_assignments.size(), 1u);
+	EXPECT_EQ(m_assignments[0].m_reference, "B");
+	// opened again, it starts from the last result; Cancel keeps it
+	ASSERT_TRUE(open([&](VlrInput2DConstructionDialog * dlg) {
+		EXPECT_EQ(dlg->xSteps(), (std::vector<double>{ 0.2, 0.3 }));
+	}, false));
+	build();
+	EXPECT_EQ(m_disc.m_xSteps.m_values, (std::vector<double>{ 0.2, 0.3 }));
 }
 
 
@@ -306,4 +332,11 @@ TEST_F(GeometryPageTest, screenshotsOfThePage) {
 	VallornGuiTest::screenshot(&m_wizard, "Vallorn6_NewProjectWizard_Geometry");
 	chooseType(VlrNewProjectWPGeometry::GT_2D);
 	VallornGuiTest::screenshot(&m_wizard, "Vallorn6_NewProjectWizard_Geometry2D");
+	VALLORN::Assignment a(VALLORN::Assignment::AT_Material);
+	a.m_location = VALLORN::Assignment::AL_Element;
+	a.m_reference = "B";
+	a.m_range = VALLORN::Range(0, 0, 0, 0, 1, 0);
+	VallornGuiTest::handleNextDialog([&]() { QTest::mouseClick(m_page->pushButton2DConstruction, Qt::LeftButton); },
+		[&](QDialog * d) { qobject_cast<VlrInput2DConstructionDialog *>(d)->setData({ 0.2, 0.3 }, { 0.5, 0.25 }, { a }); }, true);
+	VallornGuiTest::screenshot(&m_wizard, "Vallorn6_NewProjectWizard_Geometry2DDrawn");
 }
