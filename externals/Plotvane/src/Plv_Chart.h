@@ -12,6 +12,7 @@
 #include <vector>
 
 #include <qwt_plot.h>
+#include <qwt_plot_renderer.h>
 
 #include <KOR_Time.h>
 
@@ -104,6 +105,28 @@ public:
 	const QList<QwtPlotMarker *> & constructionLineMarkers() const { return m_constructionLines; }
 	/*! The scale items drawn inside the canvas: top, bottom, right and left aligned. */
 	const PlotScaleItem * insideScale(int index) const { return index >= 0 && index < 4 ? m_insideScales[index] : nullptr; }
+
+	/*! Export state for images: the in-canvas legend is shown when the model shows it and
+		showLegend is true. Call resetAfterBitmapExport() after the one rendering.
+	*/
+	void prepareForBitmapExport(bool showLegend);
+	/*! Back to the on-screen legend visibility of the model. */
+	void resetAfterBitmapExport();
+	/*! Export state for vector output: thin grid, legend frame and scale pens, white window
+		background, curves through their data-reduction fitter when reduceData is set.
+	*/
+	void prepareForVectorExport(bool showLegend, bool reduceData);
+	/*! Back to the on-screen settings, read again from the model. */
+	void resetAfterVectorExport();
+	/*! Renders the chart at position in its current widget size; turned by -90 degrees about
+		position when upright is false.
+	*/
+	void render(QPainter * painter, const QPointF & position, bool upright, QwtPlotRenderer::LayoutFlag layoutFlag,
+				const QFlags<QwtPlotRenderer::DiscardFlag> & discardFlags);
+	/*! Copies a screen grab of the chart to the clipboard and says so in a box. */
+	void copyToClipboardAsPixmap();
+	/*! Copies the chart as an EMF picture (and a PNG) to the clipboard. */
+	void copyToClipboardAsEMF();
 
 	/*! Reports a failed precondition (a programming error) through the message handler. */
 	static void reportFailedPrecondition(const char * funcId, const char * text);
