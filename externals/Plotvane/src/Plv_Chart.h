@@ -26,6 +26,7 @@ class QwtPlotMarker;
 namespace PLV {
 
 class AbstractChartModel;
+class ChartFormatSelectionDialog;
 class ChartSeries;
 class CurveTracker;
 class Legend;
@@ -128,6 +129,17 @@ public:
 	/*! Copies the chart as an EMF picture (and a PNG) to the clipboard. */
 	void copyToClipboardAsEMF();
 
+	/*! Writes the look of a line or colour-grid chart as a style file. Other charts (bar,
+		vector field, none) write nothing and return false.
+	*/
+	bool saveChartStyle(const QString & fileName) const;
+	/*! Reads a style file, lets the user choose the setting groups and copies them into the
+		model. Errors are shown in a box; the model then stays unchanged.
+	*/
+	void applyChartStyle(const QString & fileName);
+	/*! The dialog of the setting groups (null until a style was applied). */
+	ChartFormatSelectionDialog * formatDialog() const { return m_formatDialog; }
+
 	/*! Reports a failed precondition (a programming error) through the message handler. */
 	static void reportFailedPrecondition(const char * funcId, const char * text);
 
@@ -216,6 +228,7 @@ private:
 	QwtPlotMarker *			m_currentTimeMarker = nullptr;
 	PlotRescaler *			m_rescaler = nullptr;
 	QList<QwtPlotMarker *>	m_constructionLines;
+	ChartFormatSelectionDialog *	m_formatDialog = nullptr;
 };
 
 } // namespace PLV
