@@ -62,12 +62,14 @@
 #include <VallornTestSupport.h>
 
 #include "ChartTestSupport.h"
+#include "FileDialogTestSupport.h"
 
 using PLV::Chart;
 using PLV::Export2BitmapWidget;
 using PLV::Export2VectorWidget;
 using PLV::ExportDialog;
 using PLV::LineSeriesContentModel;
+using PlotvaneTest::answerFileDialog;
 
 namespace {
 
@@ -155,44 +157,6 @@ void typeInto(QLineEdit * edit, const QString & text, Qt::Key end = Qt::Key_Retu
 		edit->clearFocus();	// leaving the field ends the editing
 	else
 		QTest::keyClick(edit, end);
-}
-
-/*! Clicks the button and answers the file dialog it opens with the filter and the name
-	(an empty name cancels). The dialog is answered once its own event loop runs (the second
-	time it is seen), so the answer cannot come before exec(). \return its start directory,
-	empty when no file dialog appeared.
-*/
-QString answerFileDialog(QPushButton * button, const QString & name, const QString & filter) {
-	QString start;
-	int sightings = 0;
-	QTimer timer;
-	timer.setInterval(20);
-	QObject::connect(&timer, &QTimer::timeout, [&]() {
-		QFileDialog * fd = nullptr;
-		for (QWidget * w : QApplication::topLevelWidgets())
-			if (w->isVisible() && qobject_cast<QFileDialog *>(w) != nullptr)
-				fd = qobject_cast<QFileDialog *>(w);
-		if (fd == nullptr || ++sightings < 2)
-			return;
-		timer.stop();
-		start = fd->directory().absolutePath();
-		if (name.isEmpty()) {
-			fd->reject();
-			return;
-		}
-		// as a user: choose the filter, go to the directory, type the name, press OK
-		fd->selectNameFilter(filter);
-		const QFileInfo info(name);
-		fd->setDirectory(info.absolutePath());
-		if (QLineEdit * edit = fd->findChild<QLineEdit *>("fileNameEdit"))
-			edit->setText(info.fileName());
-		QMetaObject::invokeMethod(fd, "accept", Qt::QueuedConnection);
-	});
-	timer.start();
-	QTest::mouseClick(button, Qt::LeftButton);
-	timer.stop();
-	EXPECT_FALSE(start.isEmpty()) << "no file dialog appeared";
-	return start;
 }
 
 } // namespace
