@@ -13,6 +13,8 @@
 #include <QFile>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QResource>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QToolButton>
@@ -345,4 +347,63 @@ TEST_F(ColorMapEditorTest, Screenshot) {
 	VallornGuiTest::screenshot(&window, "plotvane-colormap-editor");
 	editor->setParent(nullptr);
 	SUCCEED();
+}
+
+
+// *** the colour maps and icons of the library's resources ***
+
+TEST(ColorMapResources, SixMapsInFiveSamplings) {
+	const QDir dir(":/KelvaneColormaps");
+	const QStringList files = dir.entryList(QDir::Files, QDir::Name);
+	ASSERT_EQ(files.size(), 30) << files.join(", ").toStdString();
+	QStringList names;
+	for (const QString & f : files)
+		if (!f.contains('_'))
+			names << QFileInfo(f).completeBaseName();
+	ASSERT_EQ(names.size(), 6);
+	const QRegularExpression stopLine("<ColorStop index=\"(\\d+)\" position=\"(\\d\\.\\d{5})\" color=\"#[0-9a-f]{6}\" />");
+	for (const QString & name : names) {
+		for (int n : {30, 50, 100, 300, 0}) {
+			const QString path = ":/KelvaneColormaps/" + name + (n > 0 ? QString("_%1").arg(n) : QString()) + ".k2colormap";
+			SCOPED_TRACE(path.toStdString());
+			const int stops = n > 0 ? n : 300;
+			QResource res(path);
+			ASSERT_TRUE(res.isValid());
+			EXPECT_EQ(res.compressionAlgorithm(), QResource::ZlibCompression);
+			QFile f(path);
+			ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+			const QByteArray text = f.readAll();
+			EXPECT_TRUE(text.contains("<Type>LinearMap</Type>"));
+			EXPECT_TRUE(text.contains("<AlphaColor>#000000</AlphaColor>"));
+			EXPECT_FALSE(text.contains("OriginalColorStops"));
+			int count = 0;
+			auto it = stopLine.globalMatch(QString::fromUtf8(text));
+			while (it.hasNext()) {
+				const QRegularExpressionMatch m = it.next();
+				EXPECT_EQ(m.captured(1).toInt(), count);
+				EXPECT_EQ(m.captured(2), QString::number(double(count) / (stops - 1), 'f', 5));
+				++count;
+			}
+			EXPECT_EQ(count, stops);
+			const ColorMap map = PLV::colorMapFromText(text);
+			EXPECT_EQ(map.m_linearColorStops.size(), stops);
+		}
+	}
+}
+
+TEST(ColorMapResources, PresetIconsAreBandsFromTopToBottom) {
+	struct Icon { const char * name; const char * top; const char * bottom; };
+	for (const Icon & icon : {Icon{"red_yellow_blue", "#d7191c", "#2c7bb6"}, Icon{"red_purple_blue", "#d7191c", "#2c7bb6"},
+							  Icon{"black_gray_white", "#000000", "#ffffff"}, Icon{"blue_yellow_red", "#2c7bb6", "#d7191c"}}) {
+		SCOPED_TRACE(icon.name);
+		const QImage img(QString(":/ColorMapPresets/%1.png").arg(icon.name));
+		ASSERT_EQ(img.size(), QSize(32, 32));
+		for (int x : {0, 15, 31}) {
+			EXPECT_EQ(img.pixelColor(x, 0).name(), QString(icon.top));
+			EXPECT_EQ(img.pixelColor(x, 31).name(), QString(icon.bottom));
+		}
+		// each row is one colour
+		for (int y = 0; y < 32; ++y)
+			EXPECT_EQ(img.pixel(0, y), img.pixel(31, y));
+	}
 }
