@@ -226,6 +226,8 @@ void Export2VectorWidget::updateDimensionHistory() {
 
 
 bool Export2VectorWidget::prepareExport(QwtPlotRenderer & renderer, QSizeF & devSize, int & dpi) {
+	if (m_chart == nullptr)
+		return false;
 	QwtPlotRenderer::DiscardFlags flags = m_discardFlags;
 	if (m_noTransparency->isChecked())
 		flags &= ~QwtPlotRenderer::DiscardFlags(QwtPlotRenderer::DiscardBackground);
@@ -240,6 +242,7 @@ bool Export2VectorWidget::prepareExport(QwtPlotRenderer & renderer, QSizeF & dev
 	updateDimensionHistory();
 	dpi = static_cast<int>(logicalScreenDpi(this, QPoint(0, 0)));
 	devSize = deviceSize(QSizeF(m_mmX->value(), m_mmY->value()), dpi);
+	m_chart->prepareForVectorExport(!m_discardFlags.testFlag(QwtPlotRenderer::DiscardLegend), m_dataReduction->isChecked());
 	return true;
 }
 
@@ -255,14 +258,11 @@ bool Export2VectorWidget::saveToFile(const QString & fileName) {
 							  tr("Cannot export '%1': vector graphics are written as PDF, SVG or EMF files.").arg(fileName), FUNC_ID);
 		return false;
 	}
-	if (m_chart == nullptr)
-		return false;
 	QwtPlotRenderer renderer;
 	QSizeF devSize;
 	int dpi = 96;
 	if (!prepareExport(renderer, devSize, dpi))
 		return false;
-	m_chart->prepareForVectorExport(!m_discardFlags.testFlag(QwtPlotRenderer::DiscardLegend), m_dataReduction->isChecked());
 	const bool ok = writeFile(fileName, suffix, renderer, devSize, dpi);
 	m_chart->resetAfterVectorExport();
 	if (!ok) {
@@ -322,14 +322,11 @@ bool Export2VectorWidget::writeFile(const QString & fileName, const QString & su
 
 
 bool Export2VectorWidget::copyToClipboard() {
-	if (m_chart == nullptr)
-		return false;
 	QwtPlotRenderer renderer;
 	QSizeF devSize;
 	int dpi = 96;
 	if (!prepareExport(renderer, devSize, dpi))
 		return false;
-	m_chart->prepareForVectorExport(!m_discardFlags.testFlag(QwtPlotRenderer::DiscardLegend), m_dataReduction->isChecked());
 	{
 		EmfPaintDevice device(devSize.toSize());
 		device.setResolution(dpi);

@@ -88,8 +88,9 @@ private slots:
 private:
 	void setupForm();
 	void fillHistoryComboBox();
-	/*! The common steps of an export: renderer flags, size check (false after the box),
-		history, resolution.
+	/*! The common steps of an export: renderer flags, size check (false after the box, or
+		without a chart), history, resolution, the chart in its export state (to be reset by
+		the caller).
 	*/
 	bool prepareExport(QwtPlotRenderer & renderer, QSizeF & devSize, int & dpi);
 	bool writeFile(const QString & fileName, const QString & suffix, QwtPlotRenderer & renderer,

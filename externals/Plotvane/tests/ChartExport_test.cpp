@@ -71,20 +71,13 @@ using PLV::ExportDialog;
 using PLV::LineSeriesContentModel;
 using PlotvaneTest::answerFileDialog;
 
+using PlotvaneTest::fileBytes;
+using PlotvaneTest::writeFileBytes;
 namespace {
 
 QString qs(const std::string & s) { return QString::fromStdString(s); }
 
-QByteArray fileBytes(const QString & file) {
-	QFile f(file);
-	return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
-void writeBytes(const QString & file, const QByteArray & bytes) {
-	QFile f(file);
-	ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-	f.write(bytes);
-}
 
 /*! Millimetres of px pixels at dpi. */
 double mmOf(double px, double dpi) { return px / (dpi / 25.4); }
@@ -102,26 +95,6 @@ void fillYearOfTemperatures(LineSeriesContentModel & model) {
 	model.setData(QString("Outdoor air"), PLV::AbstractChartModel::TitleText);
 }
 
-/*! A directory whose files cannot be replaced (permissions, as root the immutable flag). */
-class LockedDir {
-public:
-	explicit LockedDir(const QString & path) : m_path(path) {
-		if (geteuid() != 0)
-			m_locked = QFile::setPermissions(m_path, QFile::ReadOwner | QFile::ExeOwner);
-		else
-			m_locked = QProcess::execute("chattr", {"+i", m_path}) == 0;
-	}
-	~LockedDir() {
-		if (geteuid() != 0)
-			QFile::setPermissions(m_path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-		else if (m_locked)
-			QProcess::execute("chattr", {"-i", m_path});
-	}
-	bool locked() const { return m_locked; }
-private:
-	QString	m_path;
-	bool	m_locked = false;
-};
 
 /*! The chart of a year of temperatures, 800 x 600 pixels. */
 class ExportTest : public ::testing::Test {
@@ -405,7 +378,7 @@ TEST_F(ExportTest, BitmapSaveFailuresKeepTheOldFile) {
 	page.setDimension(200, 100, 85);
 	const QByteArray old = "an older picture";
 	const QString gif = path("chart.gif");	// no writer for it here
-	writeBytes(gif, old);
+	writeFileBytes(gif, old);
 	bool result = true;
 	EXPECT_EQ(VallornGuiTest::answerNextMessageBox([&]() { result = page.saveToFile(gif); }, QMessageBox::Ok),
 			  "Error writing file '" + gif + ".");
@@ -415,8 +388,8 @@ TEST_F(ExportTest, BitmapSaveFailuresKeepTheOldFile) {
 	const QString sub = path("locked");
 	ASSERT_TRUE(QDir().mkpath(sub));
 	const QString png = sub + "/chart.png";
-	writeBytes(png, old);
-	LockedDir lock(sub);
+	writeFileBytes(png, old);
+	VallornGuiTest::LockedDir lock(sub);
 	if (!lock.locked())
 		GTEST_SKIP() << "cannot make a directory unwritable here";
 	EXPECT_EQ(VallornGuiTest::answerNextMessageBox([&]() { result = page.saveToFile(png); }, QMessageBox::Ok),
@@ -532,7 +505,7 @@ TEST_F(ExportTest, VectorPageRefusalsKeepTheOldFile) {
 	const QByteArray old = "an older drawing";
 
 	const QString png = path("chart.png");
-	writeBytes(png, old);
+	writeFileBytes(png, old);
 	bool result = true;
 	EXPECT_EQ(VallornGuiTest::answerNextMessageBox([&]() { result = page.saveToFile(png); }, QMessageBox::Ok),
 			  "Cannot export '" + png + "': vector graphics are written as PDF, SVG or EMF files.");
@@ -540,7 +513,7 @@ TEST_F(ExportTest, VectorPageRefusalsKeepTheOldFile) {
 	EXPECT_EQ(fileBytes(png), old);
 
 	const QString pdf = path("chart.pdf");
-	writeBytes(pdf, old);
+	writeFileBytes(pdf, old);
 	auto * mmX = child<Wendle::ValidatingLineEdit>(&page, "lineEditMMX");
 	auto * mmY = child<Wendle::ValidatingLineEdit>(&page, "lineEditMMY");
 	child<QCheckBox>(&page, "checkBoxAspectRatio")->setChecked(false);
@@ -567,7 +540,7 @@ TEST_F(ExportTest, VectorPageRefusalsKeepTheOldFile) {
 	ASSERT_TRUE(QDir().mkpath(sub));
 	mmX->setText("100");
 	mmY->setText("80");
-	LockedDir lock(sub);
+	VallornGuiTest::LockedDir lock(sub);
 	if (!lock.locked())
 		GTEST_SKIP() << "cannot make a directory unwritable here";
 	for (const char * name : {"/chart.pdf", "/chart.svg", "/chart.emf"}) {

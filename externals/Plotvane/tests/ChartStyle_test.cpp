@@ -27,6 +27,7 @@
 #include <VallornTestSupport.h>
 
 #include "ChartTestSupport.h"
+#include "FileDialogTestSupport.h"
 #define PLOTVANE_TEST_GUI_PRINTTO
 #include "PlotvaneTestSupport.h"
 
@@ -37,6 +38,8 @@ using PLV::LineSeriesContentModel;
 using PlotvaneTest::vec;
 using Dlg = PLV::ChartFormatSelectionDialog;
 
+using PlotvaneTest::fileBytes;
+using PlotvaneTest::writeFileBytes;
 namespace {
 
 const auto X = AbstractChartModel::XAxis;
@@ -45,16 +48,7 @@ const auto Y2 = AbstractChartModel::Y2Axis;
 
 QString qs(const std::string & s) { return QString::fromStdString(s); }
 
-QByteArray fileBytes(const QString & file) {
-	QFile f(file);
-	return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
-void writeText(const QString & file, const QByteArray & text) {
-	QFile f(file);
-	ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-	f.write(text);
-}
 
 /*! The source of the style: two series (left temperature, right humidity) over hours, with
 	settings that differ from the defaults in every group.
@@ -205,7 +199,7 @@ TEST(ChartStyleSave, ColorGridIs3DAndOtherKindsWriteNothing) {
 	fieldChart.setModel(&field);
 	Chart unbound;
 	const QString existing = qs(dir.path("kept.k2style"));
-	writeText(existing, "an older style");
+	writeFileBytes(existing, "an older style");
 	for (Chart * chart : {&barChart, &fieldChart, &unbound}) {
 		EXPECT_FALSE(chart->saveChartStyle(existing));
 		EXPECT_EQ(fileBytes(existing), QByteArray("an older style"));
@@ -342,7 +336,7 @@ TEST_P(ChartStyleBadFile, ErrorBoxOrIgnored) {
 	VallornTest::TempDir dir;
 	const QString file = qs(dir.path("bad.k2style"));
 	if (c.content != nullptr)
-		writeText(file, c.content);
+		writeFileBytes(file, c.content);
 	LineSeriesContentModel target;
 	fillTarget(target);
 	Chart chart;

@@ -37,17 +37,13 @@ using PLV::ColorMap;
 using PLV::ColorMapEditWidget;
 using PlotvaneTest::answerFileDialog;
 
+using PlotvaneTest::writeFileBytes;
 namespace {
 
 const int MAP_ROLE = PLV::AbstractColorGridSeriesModel::ColorGridColorMap;
 
 QString qs(const std::string & s) { return QString::fromStdString(s); }
 
-void writeText(const QString & file, const QByteArray & text) {
-	QFile f(file);
-	ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-	f.write(text);
-}
 
 /*! A map with source stops (red, green, blue) resampled to 4 intervals, alpha colour set. */
 ColorMap sourceStopMap() {
@@ -145,7 +141,7 @@ class ColorMapLoadError : public ColorMapEditorTest, public ::testing::WithParam
 TEST_P(ColorMapLoadError, FileErrorBoxAndModelUnchanged) {
 	const LoadErrorCase & c = GetParam();
 	const QString file = qs(dir.path("bad.k2colormap"));
-	writeText(file, c.content);
+	writeFileBytes(file, c.content);
 	const ColorMap before = map();
 	VallornTest::CapturingMessageHandler messages;
 	std::string error;
@@ -175,7 +171,7 @@ INSTANTIATE_TEST_SUITE_P(Files, ColorMapLoadError, ::testing::Values(
 
 TEST_F(ColorMapEditorTest, LoadErrorWithoutLogFileNamesTheFile) {
 	const QString file = qs(dir.path("bad.k2colormap"));
-	writeText(file, "<ColorMap/>");
+	writeFileBytes(file, "<ColorMap/>");
 	VallornTest::CapturingMessageHandler messages;
 	const VallornGuiTest::MessageBoxSeen box = VallornGuiTest::watchNextMessageBox(
 		[&]() { answerFileDialog(pushButton("buttonLoadMap"), file, QString()); }, QMessageBox::Ok);
@@ -304,8 +300,8 @@ TEST(ColorMapPresets, ScanFillsTheFreeSlotsInOrderAndDrawsIcons) {
 		m.setLinearMap(QColor::fromHsv(i * 20, 255, 255), Qt::black, 2);
 		ASSERT_TRUE(PLV::writeColorMapFile(qs(dir.path("map" + std::string(i < 10 ? "0" : "") + std::to_string(i) + ".k2colormap")), m));
 	}
-	writeText(qs(dir.path("broken.k2colormap")), "<KelvaneColorMap><ColorMap><ColorStops/></ColorMap></KelvaneColorMap>");
-	writeText(qs(dir.path("notes.txt")), "not a colour map");
+	writeFileBytes(qs(dir.path("broken.k2colormap")), "<KelvaneColorMap><ColorMap><ColorStops/></ColorMap></KelvaneColorMap>");
+	writeFileBytes(qs(dir.path("notes.txt")), "not a colour map");
 	ColorMapEditWidget editor(nullptr, qs(dir.path("")));
 	EXPECT_EQ(editor.presetKey(0), QString("built-in:1"));
 	EXPECT_EQ(editor.presetKey(4), QString("built-in:5"));

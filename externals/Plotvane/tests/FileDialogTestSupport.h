@@ -1,9 +1,13 @@
-/*	Answering the file dialogs of the charting library's widgets as a user does. */
+/*	Files in the tests of the charting library's widgets: answering their file dialogs as a
+	user does, reading and writing whole files.
+*/
 #ifndef FileDialogTestSupportH
 #define FileDialogTestSupportH
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QByteArray>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -14,6 +18,19 @@
 #include <gtest/gtest.h>
 
 namespace PlotvaneTest {
+
+/*! The bytes of a file, empty when it cannot be read. */
+inline QByteArray fileBytes(const QString & file) {
+	QFile f(file);
+	return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+/*! Writes the bytes as the whole file. */
+inline void writeFileBytes(const QString & file, const QByteArray & bytes) {
+	QFile f(file);
+	ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+	f.write(bytes);
+}
 
 /*! Clicks the button and answers the file dialog it opens with the filter and the name
 	(an empty name cancels). The dialog is answered once its own event loop runs (the second
