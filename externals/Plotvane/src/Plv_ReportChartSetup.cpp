@@ -3,8 +3,11 @@
 #include <QPen>
 #include <QRect>
 
+#include <KOR_UnitVector.h>
+
 #include "Plv_AbstractChartModel.h"
 #include "Plv_Chart.h"
+#include "Plv_LineSeriesContentModel.h"
 
 namespace PLV {
 
@@ -42,6 +45,36 @@ QRect setupReportChart(Chart & chart, AbstractChartModel & model, int width, int
 	}
 	chart.setModel(&model);
 	return geometry;
+}
+
+
+int addReportSeries(LineSeriesContentModel & model, const KOR::UnitVector & x, const KOR::UnitVector & y,
+					const QString & title)
+{
+	if (model.seriesCount() == 0) {
+		model.setAxisData(y.m_unit.id(), AbstractChartModel::YAxis, AbstractChartModel::AxisUnit);
+		model.addDataSet(x, y, title);
+		return 0;
+	}
+	model.addDataSet(x, y, title);
+	model.setData(true, AbstractChartModel::LegendVisible);
+	return model.seriesCount() - 1;
+}
+
+
+void addReportLine(LineSeriesContentModel & model, const KOR::UnitVector & x, const KOR::UnitVector & y,
+				   const QString & title, const QColor & color, int penWidth)
+{
+	const int i = addReportSeries(model, x, y, title);
+	const QPen pen(QBrush(color, Qt::SolidPattern), penWidth, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+	model.setSeriesData(pen, i, AbstractLineSeriesModel::SeriesPen);
+}
+
+
+void setReportChartTitle(AbstractChartModel & model, const QString & title, const QFont * font) {
+	model.setData(title, AbstractChartModel::TitleText);
+	if (font != nullptr)
+		model.setData(*font, AbstractChartModel::TitleFont);
 }
 
 } // namespace PLV

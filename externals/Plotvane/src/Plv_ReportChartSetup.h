@@ -7,10 +7,17 @@
 #include <QFont>
 #include <QString>
 
+class QColor;
+
+namespace KOR {
+class UnitVector;
+}
+
 namespace PLV {
 
 class AbstractChartModel;
 class Chart;
+class LineSeriesContentModel;
 
 /*! What a report item's chart looks like before the data come. */
 struct ReportChartLook {
@@ -28,6 +35,17 @@ struct ReportChartLook {
 */
 QRect setupReportChart(Chart & chart, AbstractChartModel & model, int width, int height, const QString & xTitle,
 					   const QString & yTitle, const ReportChartLook & look);
+
+/*! Adds a data set to a report item's line model: the first sets the left y axis unit,
+	later ones show the legend. \return its series index.
+*/
+int addReportSeries(LineSeriesContentModel & model, const KOR::UnitVector & x, const KOR::UnitVector & y,
+					const QString & title);
+/*! Adds a line series with a solid pen of the colour and width. */
+void addReportLine(LineSeriesContentModel & model, const KOR::UnitVector & x, const KOR::UnitVector & y,
+				   const QString & title, const QColor & color, int penWidth);
+/*! Chart title and, when given, its font. */
+void setReportChartTitle(AbstractChartModel & model, const QString & title, const QFont * font);
 
 } // namespace PLV
 

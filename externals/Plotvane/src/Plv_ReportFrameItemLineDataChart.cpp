@@ -1,7 +1,5 @@
 #include "Plv_ReportFrameItemLineDataChart.h"
 
-#include <QPen>
-
 #include <KOR_Unit.h>
 #include <KOR_UnitVector.h>
 
@@ -29,31 +27,17 @@ ReportFrameItemLineDataChart::~ReportFrameItemLineDataChart() {
 }
 
 
-int ReportFrameItemLineDataChart::addSeries(const KOR::UnitVector & x, const KOR::UnitVector & y, const QString & title) {
-	if (m_model->seriesCount() == 0) {
-		m_model->setAxisData(y.m_unit.id(), AbstractChartModel::YAxis, AbstractChartModel::AxisUnit);
-		m_model->addDataSet(x, y, title);
-		return 0;
-	}
-	m_model->addDataSet(x, y, title);
-	m_model->setData(true, AbstractChartModel::LegendVisible);
-	return m_model->seriesCount() - 1;
-}
-
-
 void ReportFrameItemLineDataChart::addLineData(const KOR::UnitVector & x, const KOR::UnitVector & y, const QString & title,
 											   const QColor & color, int penWidth)
 {
-	const int i = addSeries(x, y, title);
-	QPen pen(QBrush(color, Qt::SolidPattern), penWidth, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
-	m_model->setSeriesData(pen, i, AbstractLineSeriesModel::SeriesPen);
+	addReportLine(*m_model, x, y, title, color, penWidth);
 }
 
 
 void ReportFrameItemLineDataChart::addMarkerData(const KOR::UnitVector & x, const KOR::UnitVector & y, const QString & title,
 												 const QColor & color, int symbolSize, MarkerStyle style)
 {
-	const int i = addSeries(x, y, title);
+	const int i = addReportSeries(*m_model, x, y, title);
 	using L = AbstractLineSeriesModel;
 	m_model->setSeriesData(-1, i, L::SeriesLineStyle);
 	m_model->setSeriesData(color, i, L::SeriesMarkerColor);
@@ -76,9 +60,7 @@ void ReportFrameItemLineDataChart::setAxis(bool xAxis, bool autoScale, const KOR
 
 
 void ReportFrameItemLineDataChart::setChartTitle(const QString & title, QFont * font) {
-	m_model->setData(title, AbstractChartModel::TitleText);
-	if (font != nullptr)
-		m_model->setData(*font, AbstractChartModel::TitleFont);
+	setReportChartTitle(*m_model, title, font);
 }
 
 

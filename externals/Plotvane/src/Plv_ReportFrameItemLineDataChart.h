@@ -62,9 +62,6 @@ public:
 	const LineSeriesContentModel * model() const { return m_model; }
 
 private:
-	/*! Adds the data set (the first sets the y unit, later ones show the legend); its index. */
-	int addSeries(const KOR::UnitVector & x, const KOR::UnitVector & y, const QString & title);
-
 	LineSeriesContentModel *	m_model;
 	Chart *						m_chart;
 };

@@ -1,10 +1,13 @@
 /*	The report frame item that draws a chart its caller keeps: its size from the chart
 	geometry, its drawing at a position, its structured description with a PNG, and copies.
 */
+#include <cmath>
 #include <memory>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QImage>
 #include <QPainter>
 #include <QPen>
@@ -16,6 +19,9 @@
 #include <Plv_ReportFrameItemBarDataChart.h>
 #include <Plv_ReportFrameItemChart.h>
 #include <Plv_ReportFrameItemLineDataChart.h>
+#include <Plv_ReportFrameItemTimeLineDataChart.h>
+
+#include <QDateTime>
 
 #include <KOR_Unit.h>
 
@@ -25,6 +31,7 @@ using PLV::AbstractChartModel;
 using PLV::ReportFrameItemBarDataChart;
 using PLV::ReportFrameItemChart;
 using PLV::ReportFrameItemLineDataChart;
+using PLV::ReportFrameItemTimeLineDataChart;
 using PlotvaneTest::vec;
 using L = PLV::AbstractLineSeriesModel;
 
@@ -219,4 +226,126 @@ TEST_F(ReportChartItem, BarItemPutsEachBarOnItsPosition) {
 	item.appendSemanticBlocks(blocks);
 	ASSERT_EQ(blocks.size(), 1);
 	EXPECT_EQ(blocks[0].typeName, QString("ReportFrameItemBarDataChart"));
+}
+
+
+// *** the time-line item ***
+
+namespace {
+
+/*! Milliseconds since 1970 of a date at 00:00 UTC, counted here from days. */
+double msOf(int year, int month, int day) {
+	return static_cast<double>(QDate(1970, 1, 1).daysTo(QDate(year, month, day))) * 86400000.0;
+}
+
+double axisValue(const PLV::LineSeriesContentModel & m, AbstractChartModel::AxisPosition axis, int role) {
+	return m.axisData(axis, role).toDouble();
+}
+
+} // namespace
+
+struct HeightCase {
+	const char *	name;
+	double			height;
+	int				expected;
+};
+
+class ReportTimeLineHeight : public ::testing::TestWithParam<HeightCase> {};
+
+TEST_P(ReportTimeLineHeight, GivenOrHalfTheWidth) {
+	QImage page(10, 10, QImage::Format_ARGB32);
+	ReportFrameItemTimeLineDataChart item(&page, 400, false, 0, 0, "", "Moisture", false, 9, GetParam().height);
+	item.setCurrentRect();
+	EXPECT_EQ(item.currentRect(), QRectF(0, 0, 400, GetParam().expected));
+	EXPECT_TRUE(item.model()->axisData(AbstractChartModel::XAxis, AbstractChartModel::AxisAutoscale).toBool());
+}
+
+INSTANTIATE_TEST_SUITE_P(Heights, ReportTimeLineHeight, ::testing::Values(
+	HeightCase{"zero", 0, 200}, HeightCase{"below_ten", 9.9, 200}, HeightCase{"ten", 10, 10}, HeightCase{"given", 305.8, 305}),
+	[](const ::testing::TestParamInfo<HeightCase> & i) { return std::string(i.param.name); });
+
+TEST_F(ReportChartItem, TimeLineItemSpansTheYear2000) {
+	ReportFrameItemTimeLineDataChart item(&page, 600, true, 0, 0, "", "Temperature [C]", false, 8, 0);
+	const PLV::LineSeriesContentModel & m = *item.model();
+	const auto X = AbstractChartModel::XAxis;
+	EXPECT_TRUE(m.axisData(X, AbstractChartModel::AxisDateTimeEnabled).toBool());
+	EXPECT_EQ(m.axisData(X, AbstractChartModel::AxisDateTimeZero).toDateTime(), QDateTime(QDate(2000, 1, 1), QTime(0, 0), Qt::UTC));
+	EXPECT_FALSE(m.axisData(X, AbstractChartModel::AxisAutoscale).toBool());
+	EXPECT_DOUBLE_EQ(axisValue(m, X, AbstractChartModel::AxisMinimum), msOf(1999, 12, 31));
+	EXPECT_DOUBLE_EQ(axisValue(m, X, AbstractChartModel::AxisMaximum), msOf(2001, 1, 1));
+	EXPECT_EQ(KOR::Unit(m.axisData(X, AbstractChartModel::AxisUnit).toUInt()).name(), "ms");
+	const QStringList formats = m.axisData(X, AbstractChartModel::AxisDateTimeFormats).toStringList();
+	ASSERT_EQ(formats.size(), 8);
+	EXPECT_EQ(formats[6], QString("MMM"));
+	EXPECT_EQ(formats[7], QString("MMM"));
+	EXPECT_EQ(m.data(AbstractChartModel::LegendSpacing).toInt(), 4);
+	EXPECT_EQ(m.data(AbstractChartModel::LegendFont).value<QFont>().pointSize(), 8);
+	EXPECT_EQ(m.axisData(X, AbstractChartModel::AxisLabelFont).value<QFont>().family(), QString("Roboto"));
+
+	// a year of hourly values in hours is drawn over the date axis
+	std::vector<double> hours(8760), temps(8760);
+	for (int i = 0; i < 8760; ++i) {
+		hours[i] = i;
+		temps[i] = 10 + 10 * std::sin(i / 8760.0 * 6.283);
+	}
+	item.addLineData(vec(hours, "h"), vec(temps, "C"), "Outdoor", Qt::blue, 1);
+	QImage img(page.size(), QImage::Format_ARGB32);
+	img.fill(Qt::white);
+	QPainter p(&img);
+	item.drawItem(&p, QPointF(0, 0));
+	p.end();
+	EXPECT_GT(PlotvaneTest::pixelsOf(img, Qt::blue), 300);
+	QList<Wendle::SemanticBlock> blocks;
+	item.appendSemanticBlocks(blocks);
+	ASSERT_EQ(blocks.size(), 1);
+	EXPECT_EQ(blocks[0].typeName, QString("ReportFrameItemTimeLineDataChart"));
+	QImage png;
+	ASSERT_TRUE(png.loadFromData(blocks[0].imageBytes, "PNG"));
+	EXPECT_EQ(png.size(), QSize(600, 300));
+	if (qEnvironmentVariableIsSet("VALLORN_SCREENSHOT_DIR"))
+		png.save(QDir(qEnvironmentVariable("VALLORN_SCREENSHOT_DIR")).filePath("plotvane-report-timeline.png"));
+}
+
+TEST_F(ReportChartItem, TimeAxisAndValueAxis) {
+	ReportFrameItemTimeLineDataChart item(&page, 600, true, 0, 0, "", "Moisture", false, 10, 0);
+	const PLV::LineSeriesContentModel & m = *item.model();
+	const auto X = AbstractChartModel::XAxis;
+	const auto Y = AbstractChartModel::YAxis;
+	// before any series the value axis is left alone
+	item.setValueAxis(false, 100, 30, KOR::Unit("kg/m3"));
+	EXPECT_TRUE(m.axisData(Y, AbstractChartModel::AxisAutoscale).toBool());
+
+	const QStringList formatsBefore = m.axisData(X, AbstractChartModel::AxisDateTimeFormats).toStringList();
+	item.setTimeAxis(true, true, 2010, 1, 1, 0, 0, KOR::Unit("d"), QString());
+	EXPECT_TRUE(m.axisData(X, AbstractChartModel::AxisDateTimeEnabled).toBool());
+	EXPECT_EQ(m.axisData(X, AbstractChartModel::AxisDateTimeZero).toDateTime(), QDateTime(QDate(2010, 1, 1), QTime(0, 0), Qt::UTC));
+	EXPECT_EQ(KOR::Unit(m.axisData(X, AbstractChartModel::AxisUnit).toUInt()).name(), "d");
+	EXPECT_TRUE(m.axisData(X, AbstractChartModel::AxisAutoscale).toBool());
+	EXPECT_EQ(m.axisData(X, AbstractChartModel::AxisDateTimeFormats).toStringList(), formatsBefore);
+
+	const double oldMax = axisValue(m, X, AbstractChartModel::AxisMaximum);
+	item.setTimeAxis(false, true, 2010, 1, 1, 0, 0, KOR::Unit("d"), "dd.MM.");
+	EXPECT_FALSE(m.axisData(X, AbstractChartModel::AxisAutoscale).toBool());
+	EXPECT_DOUBLE_EQ(axisValue(m, X, AbstractChartModel::AxisMinimum), msOf(2009, 12, 31));
+	EXPECT_DOUBLE_EQ(axisValue(m, X, AbstractChartModel::AxisMaximum), oldMax);
+	EXPECT_EQ(m.axisData(X, AbstractChartModel::AxisDateTimeFormats).toStringList(), QStringList(QVector<QString>(8, "dd.MM.").toList()));
+
+	item.addLineData(vec({0, 10, 20}, "d"), vec({50, 60, 55}, "kg/m3"), "Water content", Qt::darkBlue, 1);
+	item.setValueAxis(false, 100, 30, KOR::Unit("kg/m3"));
+	EXPECT_FALSE(m.axisData(Y, AbstractChartModel::AxisAutoscale).toBool());
+	EXPECT_DOUBLE_EQ(axisValue(m, Y, AbstractChartModel::AxisMinimum), 30);
+	EXPECT_DOUBLE_EQ(axisValue(m, Y, AbstractChartModel::AxisMaximum), 100);
+	// a unit of the same base unit is taken after the range, which the model then converts
+	item.setValueAxis(false, 100, 30, KOR::Unit("g/m3"));
+	EXPECT_EQ(KOR::Unit(m.axisData(Y, AbstractChartModel::AxisUnit).toUInt()).name(), "g/m3");
+	EXPECT_DOUBLE_EQ(axisValue(m, Y, AbstractChartModel::AxisMinimum), 30 * 1000.0);
+	EXPECT_DOUBLE_EQ(axisValue(m, Y, AbstractChartModel::AxisMaximum), 100 * 1000.0);
+	item.setValueAxis(false, 90, 20, KOR::Unit("m"));	// another kind of unit is ignored
+	EXPECT_EQ(KOR::Unit(m.axisData(Y, AbstractChartModel::AxisUnit).toUInt()).name(), "g/m3");
+	item.setValueAxis(false, 6, 6, KOR::Unit("g/m3"));
+	EXPECT_TRUE(m.axisData(Y, AbstractChartModel::AxisAutoscale).toBool());
+
+	item.setAxisScaleLimits(3, 7);
+	EXPECT_EQ(m.axisData(X, AbstractChartModel::AxisMaxMinorScale).toInt(), 3);
+	EXPECT_EQ(m.axisData(X, AbstractChartModel::AxisMaxMajorScale).toInt(), 7);
 }
