@@ -34,6 +34,7 @@
 #include <Wendle_ValidatingLineEdit.h>
 
 #include "VlrDateFromString.h"
+#include "VlrMaterialChartTableWidget.h"
 #include "VlrMaterialErrorOrWarningDialog.h"
 #include "VlrQuantityTableView.h"
 #include "VlrSettings.h"
@@ -283,6 +284,7 @@ VlrMaterialEditWidget::VlrMaterialEditWidget(QWidget * parent) :
 	m_table->verticalHeader()->hide();
 	m_table->setItemDelegate(new BasicPropertiesTableItemDelegate(m_table, this));
 	m_table->setSelectionMode(QAbstractItemView::NoSelection);
+	setupFunctionTabs();
 	setLanguage("en", nullptr);
 }
 
@@ -334,6 +336,7 @@ void VlrMaterialEditWidget::setReadOnly(bool readOnly) {
 	for (QDateEdit * d : m_dates)
 		d->setReadOnly(readOnly);
 	updateBasicParameterTable();
+	setFunctionEditorsReadOnly(readOnly);
 }
 
 
@@ -383,6 +386,7 @@ void VlrMaterialEditWidget::updateInputs() {
 		m_dates[i]->setDate(materialEditDate(*dates[i]));
 	}
 	updateBasicParameterTable();
+	updateFunctionEditors();
 }
 
 
@@ -590,8 +594,11 @@ void VlrMaterialEditWidget::parametersChanged() {
 }
 
 
-void VlrMaterialEditWidget::functionsChanged(VlrMaterialFunctionPage) {
-	// the function pages are not part of this editor yet
+void VlrMaterialEditWidget::functionsChanged(VlrMaterialFunctionPage page) {
+	static const FunctionPage PAGES[6] = { FP_ThermalTransport, FP_MoistureStorage, FP_Ice, FP_VaporTransport,
+										   FP_LiquidTransport, FP_AirTransport };
+	m_functionEditors[PAGES[page]]->updateFromMaterial();
+	m_functionEditors[FP_KirchhoffPotential]->updateFromMaterial();
 }
 
 

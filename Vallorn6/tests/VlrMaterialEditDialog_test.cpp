@@ -391,8 +391,19 @@ protected:
 		return m;
 	}
 	/*! Runs the dialog on the file; during the run, act is called with the dialog. */
+	/*! Runs the dialog on the file; act runs once the dialog itself is the active modal window
+		(after any notice box that opening the file shows).
+	*/
 	bool run(VlrMaterialEditDialog & dlg, const QString & path, const std::function<void()> & act) {
-		QTimer::singleShot(50, act);
+		QTimer poll;
+		poll.setInterval(20);
+		QObject::connect(&poll, &QTimer::timeout, [&]() {
+			if (QApplication::activeModalWidget() != &dlg)
+				return;
+			poll.stop();
+			act();
+		});
+		poll.start();
 		return dlg.setMaterial(path, read(path));
 	}
 	QPushButton * button(VlrMaterialEditDialog & dlg, QDialogButtonBox::StandardButton b) {
