@@ -538,6 +538,13 @@ void VlrMaterialChartTableWidget::updateFromMaterial() {
 		updateCaption();
 		return;
 	}
+	// the storage conversions (and the capillary pressure function of the Dl -> Kl conversion)
+	// need a prepared moisture storage; a material that cannot be prepared is shown all the same
+	try {
+		m_material->m_moistureStorage.prepareCalculation(*m_material, true);
+	}
+	catch (KOR::Exception &) {
+	}
 	loadTables();
 	if (m_type != MFT_KirchhoffPotential) {
 		const bool completeOffered = m_type == MFT_MoistureStoragePc && (m_xvals1.empty() || m_xvals2.empty());

@@ -390,7 +390,6 @@ protected:
 		m.read(KOR::Path(path.toStdString()));
 		return m;
 	}
-	/*! Runs the dialog on the file; during the run, act is called with the dialog. */
 	/*! Runs the dialog on the file; act runs once the dialog itself is the active modal window
 		(after any notice box that opening the file shows).
 	*/

@@ -1,0 +1,244 @@
+/*	The function pages of the material edit widget: the type each page selects for the
+	material's data, a refused type, the refresh of the pages after a base parameter scaled
+	their functions, and a function table the material refused, which Apply will not save.
+*/
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <MM_KeywordList.h>
+#include <MM_Material.h>
+
+#include <Wendle_ValidatingLineEdit.h>
+
+#include <VallornGuiTestSupport.h>
+
+#include "VlrMaterialChartTableWidget.h"
+#include "VlrMaterialEditDialog.h"
+#include "VlrMaterialEditWidget.h"
+
+using VallornGuiTest::answerNextMessageBox;
+typedef VlrMaterialChartTableWidget CTW;
+typedef VlrMaterialEditWidget W;
+
+namespace {
+
+void setStorage(MM::Material & m, int index, double value, const char * unit) {
+	m.m_paraStorage[index].set(MM::KeywordList::Keyword("Material::ParaStorage", index), value, unit);
+}
+
+void setTransport(MM::Material & m, int index, double value, const char * unit) {
+	m.m_paraTransport[index].set(MM::KeywordList::Keyword("Material::ParaTransport", index), value, unit);
+}
+
+/*! Types the text into a cell through the table's delegate and confirms it with Return. */
+void editCell(QTableWidget * table, int row, int column, const QString & text) {
+	table->setCurrentCell(row, column);
+	table->editItem(table->item(row, column));
+	Wendle::ValidatingLineEdit * edit = table->viewport()->findChild<Wendle::ValidatingLineEdit *>();
+	ASSERT_NE(edit, nullptr);
+	edit->selectAll();
+	QTest::keyClicks(edit, text);
+	QTest::keyClick(edit, Qt::Key_Return);
+	QCoreApplication::processEvents();
+	QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+MM::Material brick() {
+	MM::Material m;
+	m.m_identification.m_name.setString("Test brick", "en");
+	setStorage(m, MM::Material::MP_RHO, 1800, "kg/m3");
+	setStorage(m, MM::Material::MP_CE, 850, "J/kgK");
+	setStorage(m, MM::Material::MP_THETA_POR, 0.35, "m3/m3");
+	setStorage(m, MM::Material::MP_THETA_EFF, 0.3, "m3/m3");
+	setTransport(m, MM::Material::MP_LAMBDA, 0.6, "W/mK");
+	setTransport(m, MM::Material::MP_MEW, 10, "-");
+	return m;
+}
+
+KOR::LinearSpline & mtf(MM::Material & m, int f) { return m.m_moistureTransport[0].m_functions[f]; }
+
+/*! What the material gets before the editor shows it. */
+enum Variant { V_Plain, V_BothLambda, V_VaporTightKv, V_KlAndDl, V_DlOnly, V_AirWithKl, V_Retention, V_Mew, V_KgOnly, V_uT };
+
+MM::Material variant(Variant v) {
+	MM::Material m = brick();
+	switch (v) {
+		case V_Plain: break;
+		case V_BothLambda:
+			m.m_thermalTransport[0].m_functions[MM::ThermalTransport::F_lambda_Thetal].setValues({ 0, 0.3 }, { 0.6, 1.5 });
+			m.m_thermalTransport[0].m_functions[MM::ThermalTransport::F_lambda_T].setValues({ -20, 80 }, { 0.6, 0.7 });
+			break;
+		case V_VaporTightKv:
+			m.m_identification.m_flags = MM::MaterialIdentification::VAPOR_TIGHT;
+			mtf(m, MM::MoistureTransport::F_lgKv_Thetal).setValues({ 0, 0.3 }, { -11, -10 });
+			break;
+		case V_KlAndDl:
+			mtf(m, MM::MoistureTransport::F_lgKl_Thetal).setValues({ 0, 0.3 }, { -20, -8 });
+			mtf(m, MM::MoistureTransport::F_lgDl_Thetal).setValues({ 0, 0.3 }, { -12, -7 });
+			break;
+		case V_DlOnly:
+			mtf(m, MM::MoistureTransport::F_lgDl_Thetal).setValues({ 0, 0.3 }, { -12, -7 });
+			break;
+		case V_AirWithKl:
+			m.m_identification.m_flags = MM::MaterialIdentification::AIR;
+			mtf(m, MM::MoistureTransport::F_lgKl_Thetal).setValues({ 0, 0.3 }, { -20, -8 });
+			break;
+		case V_Retention:
+			m.m_moistureStorage.m_functions[MM::MoistureStorage::F_Thetal_pC_de].setValues({ 0, 5, 10 }, { 0.3, 0.1, 0 });
+			break;
+		case V_Mew:
+			mtf(m, MM::MoistureTransport::F_mew_RH).setValues({ 0, 1 }, { 10, 8 });
+			break;
+		case V_KgOnly:
+			setTransport(m, MM::Material::MP_KG, 1e-9, "s");
+			break;
+		case V_uT:
+			m.m_thermalStorage.m_functions[MM::ThermalStorage::F_u_T].setValues({ 233.15, 353.15 }, { 3.5e8, 5.4e8 });
+			break;
+	}
+	return m;
+}
+
+struct TabCase {
+	const char *	name;
+	Variant			variant;
+	W::FunctionPage	page;
+	const char *	shown;		///< the text of the page's box
+};
+
+std::ostream & operator<<(std::ostream & os, const TabCase & c) { return os << c.name; }
+
+class FunctionTabs : public ::testing::TestWithParam<TabCase> {};
+
+TEST_P(FunctionTabs, selectTheTypeTheDataDefine) {
+	const TabCase & c = GetParam();
+	W w;
+	w.setMaterial(variant(c.variant));
+	QComboBox * combo = w.functionTypeCombo(c.page);
+	ASSERT_NE(combo, nullptr);
+	EXPECT_EQ(combo->currentText().toStdString(), c.shown);
+	EXPECT_EQ(int(w.functionEditor(c.page)->functionType()), combo->currentData().toInt());
+}
+
+INSTANTIATE_TEST_SUITE_P(Materials, FunctionTabs, ::testing::Values(
+	TabCase{ "linearLambda", V_Plain, W::FP_ThermalTransport, "Moisture-dependent: linear" },
+	TabCase{ "bothLambdaFunctions", V_BothLambda, W::FP_ThermalTransport, "Moisture-dependent spline" },
+	TabCase{ "vaporTightWithKv", V_VaporTightKv, W::FP_VaporTransport, "No vapor transport" },
+	TabCase{ "standardVapor", V_Plain, W::FP_VaporTransport, "Kv moisture-dependent: linear" },
+	TabCase{ "mewFunction", V_Mew, W::FP_VaporTransport, "µ relative humidity dependent spline" },
+	TabCase{ "klAndDl", V_KlAndDl, W::FP_LiquidTransport, "Liquid conductivity moisture-dependent spline" },
+	TabCase{ "dlOnly", V_DlOnly, W::FP_LiquidTransport, "Liquid diffusivity moisture-dependent spline" },
+	TabCase{ "airWithKl", V_AirWithKl, W::FP_LiquidTransport, "No liquid transport" },
+	TabCase{ "noStorage", V_Plain, W::FP_MoistureStorage, "No moisture storage" },
+	TabCase{ "retention", V_Retention, W::FP_MoistureStorage, "Moisture retention spline" },
+	TabCase{ "retentionIce", V_Retention, W::FP_Ice, "Default ice calculation" },
+	TabCase{ "noAir", V_Plain, W::FP_AirTransport, "No air transport" },
+	TabCase{ "kgLinear", V_KgOnly, W::FP_AirTransport, "Moisture dependent linear model" }
+), [](const ::testing::TestParamInfo<TabCase> & i) { return std::string(i.param.name); });
+
+
+TEST(FunctionTabsThermalStorage, radioButtonsFollowTheFunction) {
+	W w;
+	w.setMaterial(variant(V_Plain));
+	EXPECT_TRUE(w.findChild<QRadioButton *>("radioButtonThermalStorageNoModel")->isChecked());
+	EXPECT_EQ(w.functionEditor(W::FP_ThermalStorage)->functionType(), CTW::MFT_NoModel);
+	w.setMaterial(variant(V_uT));
+	EXPECT_TRUE(w.findChild<QRadioButton *>("radioButtonThermalStorageFunction")->isChecked());
+	EXPECT_EQ(w.functionEditor(W::FP_ThermalStorage)->functionType(), CTW::MFT_InnerEnergy);
+	EXPECT_EQ(w.functionEditor(W::FP_KirchhoffPotential)->functionType(), CTW::MFT_KirchhoffPotential);
+}
+
+
+TEST(FunctionTabsRefusal, aRefusedTypeRestoresTheBoxAndTheNextChoiceWorks) {
+	MM::Material m = variant(V_Plain);
+	m.m_identification.m_flags = MM::MaterialIdentification::AIR_TIGHT;
+	W w;
+	w.setMaterial(m);
+	QComboBox * combo = w.functionTypeCombo(W::FP_AirTransport);
+	EXPECT_EQ(combo->currentText(), "No air transport");
+	combo->setCurrentIndex(combo->findData(int(CTW::MFT_AirPermeability)));
+	EXPECT_EQ(combo->currentText(), "No air transport");
+	EXPECT_EQ(w.functionEditor(W::FP_AirTransport)->functionType(), CTW::MFT_NoModel);
+	// the box still reaches the editor
+	QComboBox * vapor = w.functionTypeCombo(W::FP_VaporTransport);
+	vapor->setCurrentIndex(vapor->findData(int(CTW::MFT_VaporResistanceFactor)));
+	EXPECT_EQ(w.functionEditor(W::FP_VaporTransport)->functionType(), CTW::MFT_VaporResistanceFactor);
+	m.m_identification.m_flags = 0;
+	w.setMaterial(m);
+	combo->setCurrentIndex(combo->findData(int(CTW::MFT_AirPermeability)));
+	EXPECT_EQ(w.functionEditor(W::FP_AirTransport)->functionType(), CTW::MFT_AirPermeability);
+}
+
+
+TEST(FunctionTabsScaling, aScaledFunctionShowsOnItsPage) {
+	W w;
+	w.setMaterial(variant(V_Mew));
+	CTW * vapor = w.functionEditor(W::FP_VaporTransport);
+	QTableWidget * table = vapor->m_table[0];
+	ASSERT_EQ(table->rowCount(), 2);
+	EXPECT_EQ(table->item(0, 1)->text(), "10");
+	// MEW 10 -> 20 with scaling (question answered Yes) doubles mew(RH), and the page shows it
+	answerNextMessageBox([&]() { w.setBasicParameter(1, MM::Material::MP_MEW, 20, true); }, QMessageBox::Yes);
+	EXPECT_EQ(w.m_material.m_moistureTransport[0].m_functions[MM::MoistureTransport::F_mew_RH].y(), (std::vector<double>{ 20, 16 }));
+	EXPECT_EQ(table->item(0, 1)->text(), "20");
+	EXPECT_EQ(table->item(1, 1)->text(), "16");
+}
+
+
+TEST(FunctionTabsDialog, applyRefusesATableTheMaterialDidNotTake) {
+	QTemporaryDir dir;
+	const QString path = dir.filePath("user/Brick_900.m6");
+	QDir().mkpath(dir.filePath("user"));
+	MM::Material m = variant(V_KlAndDl);
+	writeMaterialFileSafely(m, path);
+	QFile f(path);
+	ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+	const QByteArray before = f.readAll();
+	f.close();
+	MM::Material read;
+	read.read(KOR::Path(path.toStdString()));
+
+	VlrMaterialEditDialog dlg;
+	dlg.setLanguage("en");
+	QString refusal;
+	bool written = false;
+	QTimer poll;
+	poll.setInterval(20);
+	QObject::connect(&poll, &QTimer::timeout, [&]() {
+		if (QApplication::activeModalWidget() != &dlg)
+			return;
+		poll.stop();
+		CTW * liquid = dlg.editWidget()->functionEditor(W::FP_LiquidTransport);
+		QTableWidget * table = liquid->m_table[0];
+		// the second x below the first
+		editCell(table, 1, 0, "-0.1");
+		QPushButton * apply = dlg.buttonBox()->button(QDialogButtonBox::Apply);
+		refusal = answerNextMessageBox([&]() { QTest::mouseClick(apply, Qt::LeftButton); }, QMessageBox::Ok);
+		QFile g(path);
+		g.open(QIODevice::ReadOnly);
+		written = g.readAll() != before;
+		g.close();
+		// mended, Apply writes
+		editCell(table, 1, 0, "0.25");
+		QTest::mouseClick(apply, Qt::LeftButton);
+		QTest::mouseClick(dlg.buttonBox()->button(QDialogButtonBox::Cancel), Qt::LeftButton);
+	});
+	poll.start();
+	EXPECT_TRUE(dlg.setMaterial(path, read));
+	EXPECT_TRUE(refusal.contains("lgKl(Theta_l)")) << refusal.toStdString();
+	EXPECT_FALSE(written);
+	MM::Material after;
+	after.read(KOR::Path(path.toStdString()));
+	EXPECT_EQ(after.m_moistureTransport[0].m_functions[MM::MoistureTransport::F_lgKl_Thetal].x(), (std::vector<double>{ 0, 0.25 }));
+}
+
+} // namespace
