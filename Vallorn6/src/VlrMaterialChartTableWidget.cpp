@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCoreApplication>
+#include <QFile>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -274,20 +275,26 @@ VlrMaterialChartTableWidget::VlrMaterialChartTableWidget(QWidget * parent) :
 		table->setItemDelegate(new TableItemDelegate(this, t == 1));
 		grid->addWidget(table, 1, 0);
 		QHBoxLayout * tools = new QHBoxLayout;
-		auto tool = [&](QToolButton *& b, const char * name, const char * icon, const QString & toolTip) {
+		auto tool = [&](QToolButton *& b, const char * name, const char * icon, const QString & text, const QString & toolTip) {
 			b = new QToolButton(m_widgetTable[t]);
 			b->setObjectName(QString(name) + n);
-			b->setIcon(QIcon(icon));
+			// a short text where the program has no picture for the button
+			if (QFile::exists(icon))
+				b->setIcon(QIcon(icon));
+			else
+				b->setText(text);
 			b->setIconSize(QSize(24, 24));
 			b->setToolTip(toolTip);
 			b->setEnabled(false);
 			tools->addWidget(b);
 		};
-		tool(m_toolButtonInsertRow[t], "toolButtonInsertRow", ":/gfx/actions/24x24/plus.png", tr("Add row above from selected row"));
-		tool(m_toolButtonRemoveRow[t], "toolButtonRemoveRow", ":/gfx/actions/24x24/minus.png", tr("Delete selected row."));
-		tool(m_toolButtonCopyFromClipboard[t], "toolButtonCopyFromClipboard", ":/gfx/actions/24x24/editcopy.png",
+		tool(m_toolButtonInsertRow[t], "toolButtonInsertRow", ":/gfx/actions/24x24/plus.png", tr("Insert"),
+			 tr("Add row above from selected row"));
+		tool(m_toolButtonRemoveRow[t], "toolButtonRemoveRow", ":/gfx/actions/24x24/minus.png", tr("Delete"),
+			 tr("Delete selected row."));
+		tool(m_toolButtonCopyFromClipboard[t], "toolButtonCopyFromClipboard", ":/gfx/actions/24x24/editcopy.png", tr("Paste"),
 			 tr("Copy data set from clipboard (x and y data)."));
-		tool(m_toolButtonCopyToClipboard[t], "toolButtonCopyToClipboard", ":/gfx/construction/export_table_32x32.png",
+		tool(m_toolButtonCopyToClipboard[t], "toolButtonCopyToClipboard", ":/gfx/construction/export_table_32x32.png", tr("Copy"),
 			 tr("Export data set to clipboard."));
 		tools->addStretch(1);
 		grid->addLayout(tools, 2, 0);
@@ -444,8 +451,16 @@ void VlrMaterialChartTableWidget::loadTables() {
 			const bool kl = copy.m_moistureTransport[0].hasKlFunction();
 			m_yvals1.m_unit.set(kl ? "Pas" : "m2/s");
 			m_yHeader1 = kl ? QString("Psi_l\n[Pa s]") : QString("Psi_l\n[m%1/s]").arg(QChar(0x00B2));
-			setVector(m_xvals1, copy.m_moistureTransport[0].m_kirchhoffFunction.x());
-			setVector(m_yvals1, copy.m_moistureTransport[0].m_kirchhoffFunction.y());
+			// the function carries one point far beyond saturation for over-saturated states;
+			// shown, it would squeeze the whole curve into the left edge of the chart
+			const KOR::LinearSpline & psi = copy.m_moistureTransport[0].m_kirchhoffFunction;
+			const KOR::Parameter & por = m.m_paraStorage[MM::Material::MP_THETA_POR];
+			const double limit = parameterSet(por) ? por.m_value : 1.0;
+			for (std::size_t i = 0; i < psi.size(); ++i)
+				if (psi.x()[i] <= limit) {
+					m_xvals1.m_values.push_back(psi.x()[i]);
+					m_yvals1.m_values.push_back(psi.y()[i]);
+				}
 		}
 		catch (KOR::Exception &) {
 			m_caption = tr("Kirchhoff potential cannot be calculated from the current material data.");
@@ -553,11 +568,11 @@ void VlrMaterialChartTableWidget::updateFromMaterial() {
 		const bool values = !m_xvals1.empty();
 		m_pushButtonCreateModel->setEnabled(!values && !m_modelValues);
 		m_pushButtonRemoveModel->setEnabled(values && !m_modelValues);
-		m_pushButtonClean->setEnabled(values && !m_readOnly);
+		m_pushButtonClean->setEnabled(values && !m_readOnly && boundFunction(*m_material, m_type) != nullptr);
 		m_pushButtonComplete->setEnabled(completeOffered && !m_readOnly);
 		if (values) {
 			m_chart[0]->setEnabled(true);
-			setTableEnabled(0, !m_readOnly);
+			setTableEnabled(0, !m_readOnly && !m_modelValues);
 		}
 	}
 	updateCaption();
@@ -645,7 +660,8 @@ void VlrMaterialChartTableWidget::updateTables() {
 		const KOR::UnitVector & x = xv(t);
 		const KOR::UnitVector & y = yv(t);
 		table->clear();
-		setTableEnabled(t, !x.empty() && !m_readOnly);
+		// values computed from a model cannot be pasted over or copied in
+		setTableEnabled(t, !x.empty() && !m_readOnly && !m_modelValues);
 		if (t == 1)
 			m_widgetTable[1]->setVisible(!x.empty());
 		const int n = int(std::min(x.size(), y.size()));

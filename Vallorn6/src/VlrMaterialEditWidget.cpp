@@ -256,10 +256,11 @@ VlrMaterialEditWidget::VlrMaterialEditWidget(QWidget * parent) :
 	m_dates[2]->setObjectName("dateEditSamplingDate");
 	identLayout->addWidget(dates);
 	m_tabWidget->addTab(ident, tr("Identification"));
-	// the parameter table gets the larger share: a dozen rows without scrolling
-	splitter->setStretchFactor(0, 3);
-	splitter->setStretchFactor(1, 2);
-	splitter->setSizes({ 600, 400 });
+	// the parameter table shows about ten rows; the rest goes to the pages below, whose
+	// function charts need the height for their axis titles
+	splitter->setStretchFactor(0, 2);
+	splitter->setStretchFactor(1, 3);
+	splitter->setSizes({ 420, 580 });
 
 	for (int bit = 0; bit < 9; ++bit)
 		if (refreshesAtOnce(bit))

@@ -18,6 +18,7 @@
 #include <QPlainTextEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -590,6 +591,14 @@ TEST_F(MaterialEditDialogTest, screenshotsOfTheDialogAndItsReport) {
 	dlg.resize(1100, 760);
 	run(dlg, path, [&]() {
 		VallornGuiTest::screenshot(&dlg, "VlrMaterialEditDialog_ClayBrick");
+		// every function page with its chart, in a window of the size a user gives it for the charts
+		dlg.resize(1200, 980);
+		QTabWidget * tabs = dlg.editWidget()->findChild<QTabWidget *>("tabWidget");
+		for (const char * page : { "tabMoistureStorage", "tabLiquidTransport", "tabVaporTransport", "tabThermalTransport",
+								   "tabKirchhoffPotential", "tabIce" }) {
+			tabs->setCurrentWidget(tabs->findChild<QWidget *>(page));
+			VallornGuiTest::screenshot(&dlg, QString("VlrMaterialEditDialog_ClayBrick_") + page);
+		}
 		QTimer::singleShot(100, [&]() {
 			for (QWidget * w : QApplication::topLevelWidgets())
 				if (QDialog * d = qobject_cast<QDialog *>(w))

@@ -242,3 +242,18 @@ TEST(FunctionTabsDialog, applyRefusesATableTheMaterialDidNotTake) {
 }
 
 } // namespace
+TEST(FunctionTabsKirchhoff, theViewEndsAtTheOpenPorosity) {
+	MM::Material m;
+	m.read(KOR::Path(VALLORN_SOURCE_DIR "/data/examples/materials/ClayBrick_101.m6"));
+	W w;
+	w.setMaterial(m);
+	CTW * editor = w.functionEditor(W::FP_KirchhoffPotential);
+	QTableWidget * t = editor->m_table[0];
+	ASSERT_GT(t->rowCount(), 100);
+	EXPECT_EQ(t->horizontalHeaderItem(1)->text(), "Psi_l\n[Pa s]");
+	// the potential rises with the moisture content up to saturation; the point the solver adds
+	// far beyond saturation (for over-saturated states) is not shown
+	EXPECT_LE(t->item(t->rowCount() - 1, 0)->text().toDouble(), 0.32);
+	EXPECT_FALSE(editor->m_pushButtonCreateModel->isEnabled());
+	EXPECT_FALSE(t->isEnabled());
+}
