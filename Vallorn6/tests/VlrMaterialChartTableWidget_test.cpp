@@ -34,6 +34,7 @@
 
 #include "VlrMaterialChartTableWidget.h"
 #include "VlrMaterialEditDialog.h"
+#include "VlrMaterialEditTestSupport.h"
 #include "VlrMaterialEditWidget.h"
 
 using VallornGuiTest::answerNextMessageBox;
@@ -51,26 +52,8 @@ MM::Material readMaterial(const char * path) {
 	return m;
 }
 
-void setStorage(MM::Material & m, int index, double value, const char * unit) {
-	m.m_paraStorage[index].set(MM::KeywordList::Keyword("Material::ParaStorage", index), value, unit);
-}
-
-void setTransport(MM::Material & m, int index, double value, const char * unit) {
-	m.m_paraTransport[index].set(MM::KeywordList::Keyword("Material::ParaTransport", index), value, unit);
-}
-
 /*! A brick with every base parameter the default functions use and no functions. */
-MM::Material plainBrick() {
-	MM::Material m;
-	setStorage(m, MM::Material::MP_RHO, 1800, "kg/m3");
-	setStorage(m, MM::Material::MP_CE, 850, "J/kgK");
-	setStorage(m, MM::Material::MP_THETA_POR, 0.35, "m3/m3");
-	setStorage(m, MM::Material::MP_THETA_EFF, 0.3, "m3/m3");
-	setTransport(m, MM::Material::MP_LAMBDA, 0.6, "W/mK");
-	setTransport(m, MM::Material::MP_MEW, 10, "-");
-	setTransport(m, MM::Material::MP_KLEFF, 1e-8, "s");
-	return m;
-}
+MM::Material plainBrick() { return brickWithBaseParameters(); }
 
 /*! The cell texts of a table, row by row, "x;y". */
 QStringList cells(const QTableWidget * t) {
@@ -78,21 +61,6 @@ QStringList cells(const QTableWidget * t) {
 	for (int r = 0; r < t->rowCount(); ++r)
 		rows << t->item(r, 0)->text() + ";" + t->item(r, 1)->text();
 	return rows;
-}
-
-/*! Types the text into a cell through the table's delegate and confirms it with Return. */
-void editCell(QTableWidget * table, int row, int column, const QString & text) {
-	table->setCurrentCell(row, column);
-	table->editItem(table->item(row, column));
-	Wendle::ValidatingLineEdit * edit = table->viewport()->findChild<Wendle::ValidatingLineEdit *>();
-	ASSERT_NE(edit, nullptr);
-	edit->selectAll();
-	QTest::keyClicks(edit, text);
-	QTest::keyClick(edit, Qt::Key_Return);
-	// the delegate commits through a queued call; the closed editor then goes away, so that
-	// the next edit finds its own
-	QCoreApplication::processEvents();
-	QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 std::vector<double> xs(const KOR::LinearSpline & s) { return s.x(); }

@@ -32,6 +32,7 @@
 
 #include "VlrDateFromString.h"
 #include "VlrMaterialEditDialog.h"
+#include "VlrMaterialEditTestSupport.h"
 #include "VlrMaterialEditWidget.h"
 #include "VlrTestFixture.h"
 
@@ -395,16 +396,7 @@ protected:
 		(after any notice box that opening the file shows).
 	*/
 	bool run(VlrMaterialEditDialog & dlg, const QString & path, const std::function<void()> & act) {
-		QTimer poll;
-		poll.setInterval(20);
-		QObject::connect(&poll, &QTimer::timeout, [&]() {
-			if (QApplication::activeModalWidget() != &dlg)
-				return;
-			poll.stop();
-			act();
-		});
-		poll.start();
-		return dlg.setMaterial(path, read(path));
+		return runWhenModal<bool>(&dlg, [&]() { return dlg.setMaterial(path, read(path)); }, act);
 	}
 	QPushButton * button(VlrMaterialEditDialog & dlg, QDialogButtonBox::StandardButton b) {
 		return dlg.buttonBox()->button(b);

@@ -23,6 +23,7 @@
 
 #include "VlrMaterialChartTableWidget.h"
 #include "VlrMaterialEditDialog.h"
+#include "VlrMaterialEditTestSupport.h"
 #include "VlrMaterialEditWidget.h"
 
 using VallornGuiTest::answerNextMessageBox;
@@ -31,38 +32,7 @@ typedef VlrMaterialEditWidget W;
 
 namespace {
 
-void setStorage(MM::Material & m, int index, double value, const char * unit) {
-	m.m_paraStorage[index].set(MM::KeywordList::Keyword("Material::ParaStorage", index), value, unit);
-}
-
-void setTransport(MM::Material & m, int index, double value, const char * unit) {
-	m.m_paraTransport[index].set(MM::KeywordList::Keyword("Material::ParaTransport", index), value, unit);
-}
-
-/*! Types the text into a cell through the table's delegate and confirms it with Return. */
-void editCell(QTableWidget * table, int row, int column, const QString & text) {
-	table->setCurrentCell(row, column);
-	table->editItem(table->item(row, column));
-	Wendle::ValidatingLineEdit * edit = table->viewport()->findChild<Wendle::ValidatingLineEdit *>();
-	ASSERT_NE(edit, nullptr);
-	edit->selectAll();
-	QTest::keyClicks(edit, text);
-	QTest::keyClick(edit, Qt::Key_Return);
-	QCoreApplication::processEvents();
-	QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-MM::Material brick() {
-	MM::Material m;
-	m.m_identification.m_name.setString("Test brick", "en");
-	setStorage(m, MM::Material::MP_RHO, 1800, "kg/m3");
-	setStorage(m, MM::Material::MP_CE, 850, "J/kgK");
-	setStorage(m, MM::Material::MP_THETA_POR, 0.35, "m3/m3");
-	setStorage(m, MM::Material::MP_THETA_EFF, 0.3, "m3/m3");
-	setTransport(m, MM::Material::MP_LAMBDA, 0.6, "W/mK");
-	setTransport(m, MM::Material::MP_MEW, 10, "-");
-	return m;
-}
+MM::Material brick() { return brickWithBaseParameters(); }
 
 KOR::LinearSpline & mtf(MM::Material & m, int f) { return m.m_moistureTransport[0].m_functions[f]; }
 
@@ -99,7 +69,7 @@ MM::Material variant(Variant v) {
 			mtf(m, MM::MoistureTransport::F_mew_RH).setValues({ 0, 1 }, { 10, 8 });
 			break;
 		case V_KgOnly:
-			setTransport(m, MM::Material::MP_KG, 1e-9, "s");
+			setTransportParameter(m, MM::Material::MP_KG, 1e-9, "s");
 			break;
 		case V_uT:
 			m.m_thermalStorage.m_functions[MM::ThermalStorage::F_u_T].setValues({ 233.15, 353.15 }, { 3.5e8, 5.4e8 });
@@ -211,12 +181,7 @@ TEST(FunctionTabsDialog, applyRefusesATableTheMaterialDidNotTake) {
 	dlg.setLanguage("en");
 	QString refusal;
 	bool written = false;
-	QTimer poll;
-	poll.setInterval(20);
-	QObject::connect(&poll, &QTimer::timeout, [&]() {
-		if (QApplication::activeModalWidget() != &dlg)
-			return;
-		poll.stop();
+	const bool stored = runWhenModal<bool>(&dlg, [&]() { return dlg.setMaterial(path, read); }, [&]() {
 		CTW * liquid = dlg.editWidget()->functionEditor(W::FP_LiquidTransport);
 		QTableWidget * table = liquid->m_table[0];
 		// the second x below the first
@@ -232,8 +197,7 @@ TEST(FunctionTabsDialog, applyRefusesATableTheMaterialDidNotTake) {
 		QTest::mouseClick(apply, Qt::LeftButton);
 		QTest::mouseClick(dlg.buttonBox()->button(QDialogButtonBox::Cancel), Qt::LeftButton);
 	});
-	poll.start();
-	EXPECT_TRUE(dlg.setMaterial(path, read));
+	EXPECT_TRUE(stored);
 	EXPECT_TRUE(refusal.contains("lgKl(Theta_l)")) << refusal.toStdString();
 	EXPECT_FALSE(written);
 	MM::Material after;
