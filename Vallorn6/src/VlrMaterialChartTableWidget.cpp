@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include <QApplication>
 #include <QClipboard>
@@ -33,6 +34,7 @@
 #include <MM_ConvertDlToKl.h>
 #include <MM_KeywordList.h>
 #include <MM_Material.h>
+#include <MM_MaterialEvaluators.h>
 
 #include <Plv_Chart.h>
 
@@ -273,6 +275,20 @@ VlrMaterialChartTableWidget::VlrMaterialChartTableWidget(QWidget * parent) :
 		table->verticalHeader()->hide();
 		adjustTableRowHeight(table, false);
 		table->setItemDelegate(new TableItemDelegate(this, t == 1));
+		QHBoxLayout * fields = new QHBoxLayout;
+		for (int f = 0; f < 3; ++f) {
+			const QString id = QString("%1_%2").arg(t + 1).arg(f + 1);
+			m_labelValue[t][f] = new QLabel(QString("V%1").arg(f + 1), m_widgetTable[t]);
+			m_labelValue[t][f]->setObjectName("labelValue" + id);
+			m_labelValue[t][f]->setMinimumWidth(50);
+			m_lineEditValue[t][f] = new Wendle::ValidatingLineEdit(m_widgetTable[t]);
+			m_lineEditValue[t][f]->setObjectName("lineEditValue" + id);
+			m_lineEditValue[t][f]->setMinimumWidth(60);
+			fields->addWidget(m_labelValue[t][f]);
+			fields->addWidget(m_lineEditValue[t][f], 1);
+		}
+		m_lineEditValue[t][1]->setReadOnly(true);
+		grid->addLayout(fields, 0, 0);
 		grid->addWidget(table, 1, 0);
 		QHBoxLayout * tools = new QHBoxLayout;
 		auto tool = [&](QToolButton *& b, const char * name, const char * icon, const QString & text, const QString & toolTip) {
@@ -356,6 +372,10 @@ VlrMaterialChartTableWidget::VlrMaterialChartTableWidget(QWidget * parent) :
 	splitter->setStretchFactor(1, 1);
 	mainLayout->addWidget(splitter, 1);
 
+	connect(m_lineEditValue[0][0], &QLineEdit::editingFinished, this, &VlrMaterialChartTableWidget::onValue1Edited);
+	connect(m_lineEditValue[0][1], &QLineEdit::editingFinished, this, &VlrMaterialChartTableWidget::onValue2Edited);
+	connect(m_lineEditValue[1][0], &QLineEdit::editingFinished, this, &VlrMaterialChartTableWidget::onValueW1Edited);
+	setValueFieldCount(0, 0);
 	connect(m_pushButtonRemoveModel, &QPushButton::clicked, this, &VlrMaterialChartTableWidget::onRemoveModel);
 	connect(m_pushButtonCreateModel, &QPushButton::clicked, this, &VlrMaterialChartTableWidget::onCreateModel);
 	connect(m_pushButtonConvertDlToKl, &QPushButton::clicked, this, &VlrMaterialChartTableWidget::onConvertDlToKl);
@@ -546,7 +566,11 @@ void VlrMaterialChartTableWidget::updateFromMaterial() {
 	m_modelValues = false;
 	m_invalidMessage.clear();
 	m_caption = functionTypeCaption(m_type);
+	for (int t = 0; t < 2; ++t)
+		for (Wendle::ValidatingLineEdit * e : m_lineEditValue[t])
+			e->setEnabled(false);
 	if (m_material == nullptr || m_type == MFT_NoModel || m_type == NUM_MFT) {
+		setValueFieldCount(0, 0);
 		m_chart[0]->setModel(nullptr);
 		m_table[0]->clear();
 		m_table[0]->setRowCount(0);
@@ -555,12 +579,15 @@ void VlrMaterialChartTableWidget::updateFromMaterial() {
 	}
 	// the storage conversions (and the capillary pressure function of the Dl -> Kl conversion)
 	// need a prepared moisture storage; a material that cannot be prepared is shown all the same
+	m_convertibleStorage = false;
 	try {
 		m_material->m_moistureStorage.prepareCalculation(*m_material, true);
+		m_convertibleStorage = m_material->m_moistureStorage.hasStorageFunction();
 	}
 	catch (KOR::Exception &) {
 	}
 	loadTables();
+	updateValueFields();
 	if (m_type != MFT_KirchhoffPotential) {
 		const bool completeOffered = m_type == MFT_MoistureStoragePc && (m_xvals1.empty() || m_xvals2.empty());
 		if (m_readOnly)
@@ -1126,4 +1153,251 @@ void TableItemDelegate::setModelData(QWidget * editor, QAbstractItemModel * mode
 
 void TableItemDelegate::updateEditorGeometry(QWidget * editor, const QStyleOptionViewItem & option, const QModelIndex &) const {
 	editor->setGeometry(option.rect);
+}
+
+
+namespace {
+
+/*! The point functions of the value fields. */
+enum Evaluation {
+	E_AirPermeability, E_LambdaTheta, E_LambdaT, E_RH, E_ThetaRH, E_ThetaPF, E_PF, E_Kl, E_Dl, E_Kv, E_Mew
+};
+
+/*! Kelvin factor: water density times the gas constant of vapour times 293.15 K, in Pa. */
+const double KELVIN = 135403053.5;
+
+double rhFromPF(double pF) { return std::exp(-std::pow(10.0, pF) / KELVIN); }
+
+} // namespace
+
+
+void VlrMaterialChartTableWidget::setValueFieldCount(int table1, int table2) {
+	const int counts[2] = { table1, table2 };
+	for (int t = 0; t < 2; ++t)
+		for (int f = 0; f < 3; ++f) {
+			const bool shown = counts[t] > 0 && (f < 2 || counts[t] > 1);
+			m_labelValue[t][f]->setVisible(shown);
+			m_lineEditValue[t][f]->setVisible(shown);
+		}
+}
+
+
+double VlrMaterialChartTableWidget::evaluate(int what, double x) const {
+	try {
+		MM::Material m = *m_material;
+		m.m_moistureStorage.prepareCalculation(m, true);
+		switch (what) {
+			case E_RH:			return MM::relativeHumidityFromMoistureContent(m)(x);
+			case E_ThetaRH:		return MM::moistureContentFromRelativeHumidity(m)(x);
+			case E_ThetaPF:		return MM::moistureContentFromPF(m)(x);
+			case E_PF:			return MM::pFFromMoistureContent(m)(x);
+			case E_Mew:			m.m_moistureTransport[0].prepareCalculation(m, 0);
+								return MM::vaporDiffusionResistanceFromRelativeHumidity(m)(x);
+			case E_Kv:			m.m_moistureTransport[0].prepareCalculation(m, 0);
+								return MM::vaporPermeabilityFromMoistureContent(m)(x);
+			case E_Kl:			m.m_moistureTransport[0].prepareCalculation(m, 0);
+								return MM::liquidConductivityEvaluator(m)(x);
+			case E_Dl:			m.m_moistureTransport[0].prepareCalculation(m, 0);
+								return MM::liquidDiffusivityEvaluator(m)(x);
+			case E_AirPermeability: m.m_airTransport[0].prepareCalculation(m, 0);
+								return MM::airPermeabilityEvaluator(m)(x);
+			case E_LambdaTheta:	m.m_thermalTransport[0].prepareCalculation(m, 0);
+								return MM::thermalConductivityFromMoistureContent(m)(x);
+			case E_LambdaT:		m.m_thermalTransport[0].prepareCalculation(m, 0);
+								return MM::dryThermalConductivityAtTemperature(m)(x + 273.15);
+			default:			return std::numeric_limits<double>::quiet_NaN();
+		}
+	}
+	catch (KOR::Exception &) {
+		return std::numeric_limits<double>::quiet_NaN();
+	}
+}
+
+
+void VlrMaterialChartTableWidget::updateValueFields() {
+	Wendle::ValidatingLineEdit * const * V = m_lineEditValue[0];
+	Wendle::ValidatingLineEdit * const * W = m_lineEditValue[1];
+	const MM::Material & m = *m_material;
+	const double thetaPor = m.m_paraStorage[MM::Material::MP_THETA_POR].m_value;
+	const double thetaEff = m.m_paraStorage[MM::Material::MP_THETA_EFF].m_value;
+	const bool values = !m_xvals1.empty() && !m_yvals1.empty();
+	for (int f = 0; f < 3; ++f) {
+		m_labelValue[0][f]->setText(f == 0 ? m_xHeader1 : (f == 1 ? m_yHeader1 : QString()));
+		V[f]->setReadOnly(f > 0);
+	}
+	auto firstRow = [&]() {
+		V[0]->setEnabled(values);
+		V[1]->setEnabled(values);
+		V[0]->setValue(values ? m_xvals1.m_values.front() : 0);
+		V[1]->setValue(values ? m_yvals1.m_values.front() : 0);
+	};
+	auto range = [&](double lo, double hi, const char * text) { V[0]->setup(lo, hi, tr_(text), true, true); };
+	switch (m_type) {
+		case MFT_AirPermeability:
+		case MFT_AirPermeabilityLinear:
+			setValueFieldCount(1, 0);
+			range(0, thetaPor, QT_TRANSLATE_NOOP("VlrMaterialChartTableWidget", "Moisture content"));
+			firstRow();
+			break;
+		case MFT_ThermalConductivityLinear:
+		case MFT_ThermalConductivityMoisture:
+			range(0, thetaEff, QT_TRANSLATE_NOOP("VlrMaterialChartTableWidget", "Moisture content"));
+			if (m_convertibleStorage) {
+				setValueFieldCount(2, 0);
+				m_labelValue[0][1]->setText("RH\n[-]");
+				m_labelValue[0][2]->setText(m_yHeader1);
+				V[1]->setReadOnly(false);
+				V[1]->setup(0, 1, tr("Relative humidity"), true, true);
+				V[2]->setReadOnly(true);
+				for (Wendle::ValidatingLineEdit * e : { V[0], V[1], V[2] })
+					e->setEnabled(values);
+				const double x = values ? m_xvals1.m_values.front() : 0;
+				V[0]->setValue(x);
+				V[1]->setValue(values ? evaluate(E_RH, x) : 0);
+				V[2]->setValue(values ? m_yvals1.m_values.front() : 0);
+			}
+			else {
+				setValueFieldCount(1, 0);
+				firstRow();
+			}
+			break;
+		case MFT_ThermalConductivityTemperature:
+			setValueFieldCount(1, 0);
+			if (values)
+				range(m_xvals1.m_values.front(), m_xvals1.m_values.back(), QT_TRANSLATE_NOOP("VlrMaterialChartTableWidget", "Temperature"));
+			else
+				range(-40, 80, QT_TRANSLATE_NOOP("VlrMaterialChartTableWidget", "Temperature"));
+			firstRow();
+			break;
+		case MFT_MoistureStoragePc: {
+			setValueFieldCount(2, 2);
+			m_labelValue[0][1]->setText("RH\n[-]");
+			m_labelValue[0][2]->setText(m_yHeader1);
+			m_labelValue[1][0]->setText(m_xHeader2);
+			m_labelValue[1][1]->setText(m_yHeader2);
+			m_labelValue[1][2]->setText("RH\n[-]");
+			if (values)
+				range(m_xvals1.m_values.front(), m_xvals1.m_values.back(), QT_TRANSLATE_NOOP("VlrMaterialChartTableWidget", "Capillary pressure"));
+			else
+				range(1, 1, QT_TRANSLATE_NOOP("VlrMaterialChartTableWidget", "Capillary pressure"));
+			V[1]->setReadOnly(false);
+			V[1]->setup(0, 1, tr("Relative humidity"), true, true);
+			V[2]->setReadOnly(true);
+			W[0]->setup(0, thetaEff, tr("Moisture content"), true, true);
+			W[0]->setReadOnly(false);
+			W[1]->setReadOnly(true);
+			W[2]->setReadOnly(true);
+			for (Wendle::ValidatingLineEdit * e : { V[0], V[1], V[2] })
+				e->setEnabled(values);
+			const double pF = values ? m_xvals1.m_values.front() : 0;
+			V[0]->setValue(pF);
+			V[1]->setValue(values ? rhFromPF(pF) : 0);
+			V[2]->setValue(values ? m_yvals1.m_values.front() : 0);
+			const bool values2 = !m_xvals2.empty();
+			for (Wendle::ValidatingLineEdit * e : { W[0], W[1], W[2] })
+				e->setEnabled(values2);
+			const double pF2 = values2 ? m_yvals2.m_values.front() : 0;
+			W[0]->setValue(values2 ? m_xvals2.m_values.front() : 0);
+			W[1]->setValue(pF2);
+			W[2]->setValue(values2 ? rhFromPF(pF2) : 0);
+		} break;
+		case MFT_MoistureStorageRH:
+			setValueFieldCount(1, 0);
+			range(0, 1, QT_TRANSLATE_NOOP("VlrMaterialChartTableWidget", "Relative humidity"));
+			firstRow();
+			break;
+		case MFT_LiquidConductivity:
+		case MFT_LiquidDiffusivity:
+		case MFT_VaporPermeability:
+			setValueFieldCount(1, 0);
+			range(0, thetaEff, QT_TRANSLATE_NOOP("VlrMaterialChartTableWidget", "Moisture content"));
+			firstRow();
+			break;
+		case MFT_VaporResistanceFactor:
+			setValueFieldCount(1, 0);
+			V[0]->setup(-std::numeric_limits<double>::max(), std::numeric_limits<double>::max(), QString(), true, true);
+			firstRow();
+			break;
+		case MFT_VaporPermeabilityStandard:
+			setValueFieldCount(1, 0);
+			range(0, thetaPor, QT_TRANSLATE_NOOP("VlrMaterialChartTableWidget", "Moisture content"));
+			firstRow();
+			break;
+		default:
+			setValueFieldCount(0, 0);
+			break;
+	}
+	if (m_readOnly)
+		for (int t = 0; t < 2; ++t)
+			for (Wendle::ValidatingLineEdit * e : m_lineEditValue[t])
+				e->setReadOnly(true);
+}
+
+
+void VlrMaterialChartTableWidget::onValue1Edited() {
+	Wendle::ValidatingLineEdit * const * V = m_lineEditValue[0];
+	if (m_material == nullptr || !V[0]->isValid())
+		return;
+	const double x = V[0]->value();
+	// the logarithmic tables show the logarithm in V2, as their table does
+	switch (m_type) {
+		case MFT_AirPermeability:
+		case MFT_AirPermeabilityLinear:		V[1]->setValue(evaluate(E_AirPermeability, x)); break;
+		case MFT_ThermalConductivityLinear:
+		case MFT_ThermalConductivityMoisture:
+			if (V[2]->isVisible()) {
+				V[1]->setValue(evaluate(E_RH, x));
+				V[2]->setValue(evaluate(E_LambdaTheta, x));
+			}
+			else
+				V[1]->setValue(evaluate(E_LambdaTheta, x));
+			break;
+		case MFT_ThermalConductivityTemperature:	V[1]->setValue(evaluate(E_LambdaT, x)); break;
+		case MFT_MoistureStoragePc:
+			V[2]->setValue(evaluate(E_ThetaPF, x));
+			V[1]->setValue(rhFromPF(x));
+			break;
+		case MFT_MoistureStorageRH:			V[1]->setValue(evaluate(E_ThetaRH, x)); break;
+		case MFT_LiquidConductivity:		V[1]->setValue(std::log10(evaluate(E_Kl, x))); break;
+		case MFT_LiquidDiffusivity:			V[1]->setValue(std::log10(evaluate(E_Dl, x))); break;
+		case MFT_VaporPermeability:			V[1]->setValue(std::log10(evaluate(E_Kv, x))); break;
+		case MFT_VaporPermeabilityStandard:	V[1]->setValue(evaluate(E_Kv, x)); break;
+		case MFT_VaporResistanceFactor:		V[1]->setValue(evaluate(E_Mew, x)); break;
+		default:							break;
+	}
+}
+
+
+void VlrMaterialChartTableWidget::onValue2Edited() {
+	Wendle::ValidatingLineEdit * const * V = m_lineEditValue[0];
+	if (m_material == nullptr || V[1]->isReadOnly() || !V[1]->isValid())
+		return;
+	const double rh = V[1]->value();
+	if (m_type == MFT_MoistureStoragePc) {
+		double pc;
+		if (rh < 1e-10)
+			pc = -10635410.2860577 * 293.15;
+		else if (rh >= std::exp(-1 / KELVIN))
+			pc = -1;
+		else
+			pc = std::log(rh) * KELVIN;
+		const double pF = std::log10(-pc);
+		V[0]->setValue(pF);
+		V[2]->setValue(evaluate(E_ThetaPF, pF));
+	}
+	else if ((m_type == MFT_ThermalConductivityLinear || m_type == MFT_ThermalConductivityMoisture) && V[2]->isVisible()) {
+		const double theta = evaluate(E_ThetaRH, rh);
+		V[0]->setValue(theta);
+		V[2]->setValue(evaluate(E_LambdaTheta, theta));
+	}
+}
+
+
+void VlrMaterialChartTableWidget::onValueW1Edited() {
+	Wendle::ValidatingLineEdit * const * W = m_lineEditValue[1];
+	if (m_material == nullptr || m_type != MFT_MoistureStoragePc || !W[0]->isValid())
+		return;
+	const double pF = evaluate(E_PF, W[0]->value());
+	W[1]->setValue(pF);
+	W[2]->setValue(rhFromPF(pF));
 }

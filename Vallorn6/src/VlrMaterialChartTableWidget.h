@@ -29,6 +29,10 @@ namespace PLV {
 	class Chart;
 }
 
+namespace Wendle {
+	class ValidatingLineEdit;
+}
+
 /*! Table and chart editor of one function of a material (not owned). */
 class VlrMaterialChartTableWidget : public QWidget {
 	Q_OBJECT
@@ -92,6 +96,9 @@ public:
 	*/
 	static bool createUnfrozenWaterFunction(const MM::Material & material, KOR::UnitVector & x, KOR::UnitVector & y);
 
+	/*! Shows the value fields: 0 none, 1 the first two, 2 all three (per table). */
+	void setValueFieldCount(int table1, int table2);
+
 	/*! Stores one cell of a table (for the delegate): valid numbers go into the values. */
 	void storeCellValue(bool secondTable, int row, int column, double value);
 
@@ -113,6 +120,9 @@ public:
 	QLabel *		m_labelRowsCaption[2];
 	QWidget *		m_widgetTable[2];
 	PLV::Chart *	m_chart[2];
+	/*! Value fields above the tables: [table][field], labels likewise. */
+	Wendle::ValidatingLineEdit *	m_lineEditValue[2][3];
+	QLabel *		m_labelValue[2][3];
 
 signals:
 	void dataChanged(int function);
@@ -133,6 +143,9 @@ private slots:
 	void onCopyToClipboard(int table);
 	void onCopyData1();
 	void onExportChart();
+	void onValue1Edited();
+	void onValue2Edited();
+	void onValueW1Edited();
 
 private:
 	void updateTables();
@@ -142,6 +155,10 @@ private:
 	void updateCaption();
 	/*! applyToMaterial(m_material, clean) and the signal, unless the tables were refused. */
 	void applyAndEmit(bool clean, void (VlrMaterialChartTableWidget::*signal)(int));
+	/*! Labels, ranges and values of the value fields for the current type. */
+	void updateValueFields();
+	/*! Evaluates a point function on a prepared copy of the material; NaN when it fails. */
+	double evaluate(int what, double x) const;
 	/*! Reads table 1 (and 2) from the material for the current type. */
 	void loadTables();
 	/*! The base parameter a default function of the type needs but the material lacks (empty: none). */
@@ -160,6 +177,7 @@ private:
 	KOR::UnitVector				m_xModelVals1;
 	KOR::UnitVector				m_yModelVals1;
 	bool						m_modelValues = false;
+	bool						m_convertibleStorage = false;
 	QString						m_xHeader1;
 	QString						m_yHeader1;
 	QString						m_xHeader2;

@@ -478,3 +478,71 @@ TEST(DlToKl, withoutCapillaryPressureFunctionTheButtonSaysWhy) {
 	EXPECT_TRUE(text.endsWith(message)) << text.toStdString();
 	EXPECT_EQ(lgDl(m).size(), 4u);
 }
+
+
+// ---- value fields ----
+
+/*! Types into a value field and leaves it with Return. */
+void typeValue(Wendle::ValidatingLineEdit * edit, const QString & text) {
+	edit->selectAll();
+	QTest::keyClicks(edit, text);
+	QTest::keyClick(edit, Qt::Key_Return);
+}
+
+struct RhCase {
+	const char *	name;
+	const char *	rh;
+	double			pF;		///< log10 of the magnitude of the capillary pressure, computed here
+};
+
+std::ostream & operator<<(std::ostream & os, const RhCase & c) { return os << c.name; }
+
+class ValueFieldsStorage : public ::testing::TestWithParam<RhCase> {};
+
+TEST_P(ValueFieldsStorage, relativeHumidityGivesTheCapillaryPressure) {
+	MM::Material m = readMaterial(CLAY_BRICK_FILE);
+	CTW w;
+	w.show();
+	ASSERT_TRUE(w.setFunctionType(&m, CTW::MFT_MoistureStoragePc));
+	Wendle::ValidatingLineEdit * V1 = w.m_lineEditValue[0][0];
+	Wendle::ValidatingLineEdit * V2 = w.m_lineEditValue[0][1];
+	Wendle::ValidatingLineEdit * V3 = w.m_lineEditValue[0][2];
+	ASSERT_TRUE(V2->isVisible());
+	ASSERT_FALSE(V2->isReadOnly());
+	EXPECT_TRUE(V3->isReadOnly());
+	typeValue(V2, GetParam().rh);
+	EXPECT_NEAR(V1->value(), GetParam().pF, 5e-5);
+	// V3: the content of the storage function at that pF (linear in the table's pF)
+	m.m_moistureStorage.prepareCalculation(m, true);
+	const KOR::LinearSpline & ret = m.m_moistureStorage.m_functions[MM::MoistureStorage::F_Thetal_pC_de];
+	if (GetParam().pF <= ret.x().back()) {
+		EXPECT_NEAR(V3->value(), ret.value(GetParam().pF), 1e-3);
+	}
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ValueFieldsStorage, ::testing::Values(
+	RhCase{ "half", "0.5", std::log10(-std::log(0.5) * 135403053.5) },		// 7.9725
+	RhCase{ "saturated", "1", 0.0 },											// pc = -1 Pa
+	RhCase{ "dry", "0", std::log10(3117770525.3578143) }						// 9.4938
+), [](const ::testing::TestParamInfo<RhCase> & i) { return std::string(i.param.name); });
+
+TEST(ValueFields, liquidConductivityAtAMoistureContent) {
+	MM::Material m = plainBrick();
+	m.m_moistureStorage.m_functions[MM::MoistureStorage::F_Thetal_pC_de].setValues({ 0, 5, 12 }, { 0.3, 0.1, 0 });
+	lgKl(m).setValues({ 0, 0.1, 0.3 }, { -20, -12, -8 });
+	CTW w;
+	w.show();
+	ASSERT_TRUE(w.setFunctionType(&m, CTW::MFT_LiquidConductivity));
+	Wendle::ValidatingLineEdit * V1 = w.m_lineEditValue[0][0];
+	Wendle::ValidatingLineEdit * V2 = w.m_lineEditValue[0][1];
+	EXPECT_TRUE(V1->isEnabled());
+	EXPECT_EQ(V1->value(), 0);
+	EXPECT_EQ(V2->value(), -20);		// the first row: the logarithm, as in the table
+	EXPECT_FALSE(w.m_lineEditValue[0][2]->isVisible());
+	typeValue(V1, "0.2");
+	// lgKl linear between the points: -12 + (0.2 - 0.1) / 0.2 * 4 = -10
+	EXPECT_NEAR(V2->value(), -10, 1e-6);
+	// outside [0, THETA_EFF] nothing is evaluated
+	typeValue(V1, "0.5");
+	EXPECT_NEAR(V2->value(), -10, 1e-6);
+}
