@@ -280,10 +280,13 @@ VlrMaterialChartTableWidget::VlrMaterialChartTableWidget(QWidget * parent) :
 			const QString id = QString("%1_%2").arg(t + 1).arg(f + 1);
 			m_labelValue[t][f] = new QLabel(QString("V%1").arg(f + 1), m_widgetTable[t]);
 			m_labelValue[t][f]->setObjectName("labelValue" + id);
-			m_labelValue[t][f]->setMinimumWidth(50);
+			m_labelValue[t][f]->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
 			m_lineEditValue[t][f] = new Wendle::ValidatingLineEdit(m_widgetTable[t]);
 			m_lineEditValue[t][f]->setObjectName("lineEditValue" + id);
-			m_lineEditValue[t][f]->setMinimumWidth(60);
+			// narrow fields that share the table's width, with six digits
+			m_lineEditValue[t][f]->setMinimumWidth(50);
+			m_lineEditValue[t][f]->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+			m_lineEditValue[t][f]->setFormat('g', 6);
 			fields->addWidget(m_labelValue[t][f]);
 			fields->addWidget(m_lineEditValue[t][f], 1);
 		}
