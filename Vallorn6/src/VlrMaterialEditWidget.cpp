@@ -191,7 +191,10 @@ VlrMaterialEditWidget::VlrMaterialEditWidget(QWidget * parent) :
 	coreLayout->addWidget(m_table, 2, 0, 1, 3);
 	coreLayout->addWidget(m_showAll, 3, 0, 1, 2);
 	coreLayout->addWidget(m_check, 3, 2);
-	m_capabilities->hide();		// the capability bars are not drawn yet
+	coreLayout->addWidget(new QLabel(tr("Capabilities:"), core), 4, 0);
+	coreLayout->addWidget(m_capabilities, 4, 1, 1, 2);
+	m_capabilities->setMinimumSize(132, 16);
+	m_capabilities->setMaximumHeight(16);
 	topLayout->addWidget(core, 1);
 
 	QGroupBox * flags = new QGroupBox(tr("Flags"), top);
@@ -563,6 +566,7 @@ int VlrMaterialEditWidget::updateCheckButton(bool showReport) {
 		VlrMaterialErrorOrWarningDialog dlg(nullptr);
 		dlg.showFindings(findings);
 	}
+	updateCapabilityPixmap();
 	return severity;
 }
 

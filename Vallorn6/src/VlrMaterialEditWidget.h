@@ -94,6 +94,11 @@ public:
 	*/
 	int updateCheckButton(bool showReport);
 
+	/*! Draws one bar per balance the material supports (heat, water, vapour, air, salt,
+		pollutants) into the capability label.
+	*/
+	void updateCapabilityPixmap();
+
 	/*! The editable-when rule of a base parameter row, from the flag check boxes as checked now. */
 	bool isBasicParameterEditable(int group, int index) const;
 

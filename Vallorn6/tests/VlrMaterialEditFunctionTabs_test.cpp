@@ -3,6 +3,8 @@
 	their functions, and a function table the material refused, which Apply will not save.
 */
 #include <QComboBox>
+#include <QImage>
+#include <QLabel>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QPushButton>
@@ -14,9 +16,12 @@
 
 #include <gtest/gtest.h>
 
+#include <KOR_Exception.h>
+
 #include <MM_KeywordList.h>
 #include <MM_Material.h>
 
+#include <Wendle_Style.h>
 #include <Wendle_ValidatingLineEdit.h>
 
 #include <VallornGuiTestSupport.h>
@@ -220,4 +225,37 @@ TEST(FunctionTabsKirchhoff, theViewEndsAtTheOpenPorosity) {
 	EXPECT_LE(t->item(t->rowCount() - 1, 0)->text().toDouble(), 0.32);
 	EXPECT_FALSE(editor->m_pushButtonCreateModel->isEnabled());
 	EXPECT_FALSE(t->isEnabled());
+}
+
+/*! Which of the six bars (heat, water, vapour, air, salt, pollutants) the label shows. */
+std::vector<bool> barsShown(const W & w) {
+	const QImage image = w.findChild<QLabel *>("labelCapabilityPixmap")->pixmap(Qt::ReturnByValue).toImage();
+	std::vector<bool> shown;
+	for (int x : { 10, 32, 54, 76, 98, 120 })
+		shown.push_back(image.width() > x && qAlpha(image.pixel(x, 2)) != 0);
+	return shown;
+}
+
+TEST(CapabilityBars, oneBarPerSupportedBalance) {
+	W w;
+	w.resize(900, 700);
+	w.show();
+	// a dry solid with RHO, CE and LAMBDA conducts heat and holds no water
+	MM::Material heat;
+	setStorageParameter(heat, MM::Material::MP_RHO, 1800, "kg/m3");
+	setStorageParameter(heat, MM::Material::MP_CE, 850, "J/kgK");
+	setTransportParameter(heat, MM::Material::MP_LAMBDA, 0.6, "W/mK");
+	w.setMaterial(heat);
+	std::vector<bool> shown = barsShown(w);
+	EXPECT_TRUE(shown[0]);
+	EXPECT_FALSE(shown[1]);
+	EXPECT_FALSE(shown[2]);
+	const QImage image = w.findChild<QLabel *>("labelCapabilityPixmap")->pixmap(Qt::ReturnByValue).toImage();
+	EXPECT_EQ(QColor(image.pixel(10, 2)).rgb(), Wendle::ColorHeat.rgb());
+	EXPECT_EQ(qAlpha(image.pixel(21, 2)), 0);			// the gap beside a bar stays transparent
+	// the clay brick: heat, liquid water, vapour and air
+	MM::Material brick;
+	brick.read(KOR::Path(VALLORN_SOURCE_DIR "/data/examples/materials/ClayBrick_101.m6"));
+	w.setMaterial(brick);
+	EXPECT_EQ(barsShown(w), (std::vector<bool>{ true, true, true, true, false, false }));
 }
