@@ -288,6 +288,7 @@ VlrMaterialEditWidget::VlrMaterialEditWidget(QWidget * parent) :
 	m_table->verticalHeader()->hide();
 	m_table->setItemDelegate(new BasicPropertiesTableItemDelegate(m_table, this));
 	m_table->setSelectionMode(QAbstractItemView::NoSelection);
+	setupExtendedIdentificationPage();
 	setupFunctionTabs();
 	setLanguage("en", nullptr);
 }
@@ -339,6 +340,7 @@ void VlrMaterialEditWidget::setReadOnly(bool readOnly) {
 		e->setReadOnly(readOnly);
 	for (QDateEdit * d : m_dates)
 		d->setReadOnly(readOnly);
+	m_lineEditMaterialImage->setReadOnly(readOnly);
 	updateBasicParameterTable();
 	setFunctionEditorsReadOnly(readOnly);
 }
@@ -365,6 +367,9 @@ void VlrMaterialEditWidget::storeInputs() {
 	for (int i = 0; i < 3; ++i)
 		if (!(m_dateUnset[i] && m_dates[i]->date() == NO_DATE))
 			*texts[i] = m_dates[i]->date().toString("dd.MM.yyyy").toStdString();
+	const QString image = m_lineEditMaterialImage->text().trimmed();
+	if (image != m_imageShown)
+		id.m_image = KOR::Path(image.toStdString());
 }
 
 
@@ -389,6 +394,9 @@ void VlrMaterialEditWidget::updateInputs() {
 		m_dateUnset[i] = !dateFromString(*dates[i]).isValid();
 		m_dates[i]->setDate(materialEditDate(*dates[i]));
 	}
+	m_imageShown = QString::fromStdString(id.m_image.str());
+	m_lineEditMaterialImage->setText(m_imageShown);
+	updateImagePreview();
 	updateBasicParameterTable();
 	updateFunctionEditors();
 }

@@ -20,6 +20,7 @@ class QCheckBox;
 class QComboBox;
 class QDateEdit;
 class QLabel;
+class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
@@ -94,6 +95,11 @@ public:
 	*/
 	int updateCheckButton(bool showReport);
 
+	/*! Shows the image file named on the extended identification page, scaled into its preview
+		(a relative name is taken relative to the material file's directory).
+	*/
+	void updateImagePreview();
+
 	/*! Draws one bar per balance the material supports (heat, water, vapour, air, salt,
 		pollutants) into the capability label.
 	*/
@@ -160,6 +166,8 @@ private:
 	QCheckBox * flagBox(int bit) const { return m_flagBoxes[bit]; }
 	/*! The flag word of the check boxes. */
 	int flagsFromCheckBoxes() const;
+	/*! Builds the extended identification page (image file and preview) as page 1. */
+	void setupExtendedIdentificationPage();
 	/*! Builds the function pages into the tab widget. */
 	void setupFunctionTabs();
 	/*! Sets the editor of a page to the type selected in its box; a refusal puts the box back. */
@@ -191,6 +199,9 @@ private:
 	QDateEdit *					m_dates[3];			///< date, production date, sampling date
 	VlrMaterialChartTableWidget *	m_functionEditors[NUM_FP];
 	QComboBox *					m_functionCombos[NUM_FP];
+	QLineEdit *					m_lineEditMaterialImage;
+	QLabel *					m_labelMaterialImagePreview;
+	QString						m_imageShown;		///< the image text as loaded (stored only when changed)
 	QRadioButton *				m_radioThermalStorageNoModel;
 	QRadioButton *				m_radioThermalStorageFunction;
 	/*! Comment edits that show the English text in place of a missing language (with that text):

@@ -586,7 +586,7 @@ TEST_F(MaterialEditDialogTest, screenshotsOfTheDialogAndItsReport) {
 		// every function page with its chart, in a window of the size a user gives it for the charts
 		dlg.resize(1200, 980);
 		QTabWidget * tabs = dlg.editWidget()->findChild<QTabWidget *>("tabWidget");
-		for (const char * page : { "tabMoistureStorage", "tabLiquidTransport", "tabVaporTransport", "tabThermalTransport",
+		for (const char * page : { "tabExtendedIdentification", "tabMoistureStorage", "tabLiquidTransport", "tabVaporTransport", "tabThermalTransport",
 								   "tabKirchhoffPotential", "tabIce" }) {
 			tabs->setCurrentWidget(tabs->findChild<QWidget *>(page));
 			VallornGuiTest::screenshot(&dlg, QString("VlrMaterialEditDialog_ClayBrick_") + page);

@@ -3,6 +3,8 @@
 	their functions, and a function table the material refused, which Apply will not save.
 */
 #include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
 #include <QImage>
 #include <QLabel>
 #include <QDialogButtonBox>
@@ -258,4 +260,45 @@ TEST(CapabilityBars, oneBarPerSupportedBalance) {
 	brick.read(KOR::Path(VALLORN_SOURCE_DIR "/data/examples/materials/ClayBrick_101.m6"));
 	w.setMaterial(brick);
 	EXPECT_EQ(barsShown(w), (std::vector<bool>{ true, true, true, true, false, false }));
+}
+
+TEST(ImagePreview, relativeToTheMaterialFile) {
+	QTemporaryDir dir;
+	QDir().mkpath(dir.filePath("db/pictures"));
+	QImage red(40, 20, QImage::Format_RGB32);
+	red.fill(Qt::red);
+	ASSERT_TRUE(red.save(dir.filePath("db/pictures/brick.png")));
+	QFile junk(dir.filePath("db/pictures/broken.png"));
+	ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+	junk.write("not a picture");
+	junk.close();
+
+	MM::Material m = brick();
+	m.m_filename = KOR::Path(dir.filePath("db/Brick_900.m6").toStdString());
+	m.m_identification.m_image = KOR::Path("pictures/brick.png");
+	W w;
+	w.resize(900, 700);
+	w.show();
+	w.setMaterial(m);
+	QLineEdit * edit = w.findChild<QLineEdit *>("lineEditMaterialImage");
+	QLabel * preview = w.findChild<QLabel *>("labelMaterialImagePreview");
+	ASSERT_NE(edit, nullptr);
+	EXPECT_EQ(edit->text(), "pictures/brick.png");
+	const QPixmap shown = preview->pixmap(Qt::ReturnByValue);
+	ASSERT_FALSE(shown.isNull());
+	// scaled into the label keeping the aspect ratio 2:1
+	EXPECT_NEAR(double(shown.width()) / shown.height(), 2.0, 0.05);
+	EXPECT_EQ(QColor(shown.toImage().pixel(shown.width() / 2, shown.height() / 2)).rgb(), QColor(Qt::red).rgb());
+
+	for (const auto & c : std::vector<std::pair<QString, QString>>{ { "pictures/broken.png", "Image cannot be loaded" },
+																	 { "pictures/missing.png", "Image cannot be loaded" },
+																	 { "  ", "No image" } }) {
+		edit->setText(c.first);
+		QTest::keyClick(edit, Qt::Key_Return);
+		EXPECT_EQ(preview->text(), c.second) << c.first.toStdString();
+	}
+	// the typed name is stored trimmed
+	edit->setText(" pictures/other.png ");
+	w.storeInputs();
+	EXPECT_EQ(w.m_material.m_identification.m_image.str(), "pictures/other.png");
 }
