@@ -535,6 +535,58 @@ void VlrMaterialChartTableWidget::loadTables() {
 			m_yvals1.m_values = y.m_values;
 		}
 	}
+	else if (m_xvals1.empty() && (m_type == MFT_LiquidDiffusivity || m_type == MFT_VaporPermeability ||
+								  m_type == MFT_VaporResistanceFactor || m_type == MFT_UnfrozenWaterSpline)) {
+		// a curve of what the material gives now, drawn in the disabled chart while the table is empty
+		std::vector<double> x, y;
+		try {
+			MM::Material prepared = m;
+			prepared.m_moistureStorage.prepareCalculation(prepared, true);
+			prepared.m_moistureTransport[0].prepareCalculation(prepared, 0);
+			if (m_type == MFT_LiquidDiffusivity && !mt.m_functions[MM::MoistureTransport::F_lgKl_Thetal].empty()) {
+				const MM::liquidDiffusivityEvaluator dl(prepared);
+				for (double theta : mt.m_functions[MM::MoistureTransport::F_lgKl_Thetal].x()) {
+					x.push_back(theta);
+					y.push_back(std::log10(dl(theta)));
+				}
+			}
+			else if (m_type == MFT_VaporPermeability) {
+				const MM::vaporPermeabilityFromMoistureContent kv(prepared);
+				const double por = m.m_paraStorage[MM::Material::MP_THETA_POR].m_value;
+				for (int i = 0; i < 100 && por > 0; ++i) {
+					x.push_back(por * i / 100.0);
+					y.push_back(std::log10(kv(x.back())));
+				}
+			}
+			else if (m_type == MFT_VaporResistanceFactor) {
+				const MM::vaporDiffusionResistanceFromRelativeHumidity mew(prepared);
+				for (int i = 0; i < 109; ++i) {
+					x.push_back(i < 100 ? i / 100.0 : 0.99 + (i - 99) / 1000.0);
+					y.push_back(mew(x.back()));
+				}
+			}
+			else if (m_type == MFT_UnfrozenWaterSpline) {
+				KOR::UnitVector ux, uy;
+				if (createUnfrozenWaterFunction(m, ux, uy)) {
+					x = ux.m_values;
+					y = uy.m_values;
+				}
+			}
+		}
+		catch (KOR::Exception &) {
+			// a material whose transport cannot be prepared yet shows no curve
+			x.clear();
+			y.clear();
+		}
+		// a curve with values that are no numbers is not drawn
+		bool finite = !x.empty();
+		for (double v : y)
+			finite = finite && std::isfinite(v);
+		if (finite) {
+			setVector(m_xModelVals1, x);
+			setVector(m_yModelVals1, y);
+		}
+	}
 	else if (m_type == MFT_LiquidConductivity && m_xvals1.empty()) {
 		std::vector<double> x, y;
 		std::string message;

@@ -28,6 +28,8 @@
 #include <MM_KeywordList.h>
 #include <MM_Material.h>
 
+#include <Plv_Chart.h>
+
 #include <Wendle_ValidatingLineEdit.h>
 
 #include <VallornGuiTestSupport.h>
@@ -545,4 +547,37 @@ TEST(ValueFields, liquidConductivityAtAMoistureContent) {
 	// outside [0, THETA_EFF] nothing is evaluated
 	typeValue(V1, "0.5");
 	EXPECT_NEAR(V2->value(), -10, 1e-6);
+}
+
+TEST(PreviewCurves, drawnInTheDisabledChartWhileTheTableIsEmpty) {
+	MM::Material m = plainBrick();
+	m.m_moistureStorage.m_functions[MM::MoistureStorage::F_Thetal_pC_de].setValues({ 0, 5, 12 }, { 0.3, 0.1, 0 });
+	lgKl(m).setValues({ 0, 0.3 }, { -20, -8 });
+	CTW w;
+	w.show();
+	// the vapour diffusion resistance factor over RH of a material with the constant MEW: water in
+	// the pores blocks the vapour path, so the factor never falls as RH rises
+	ASSERT_TRUE(w.setFunctionType(&m, CTW::MFT_VaporResistanceFactor));
+	EXPECT_EQ(w.m_table[0]->rowCount(), 0);
+	EXPECT_FALSE(w.m_chart[0]->isEnabled());
+	QTest::mouseClick(w.m_pushButtonCopyData1, Qt::LeftButton);
+	const QStringList lines = QApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts);
+	ASSERT_EQ(lines.size(), 1 + 109);		// the axis titles, then 100 + 9 points
+	EXPECT_TRUE(lines[1].startsWith("0\t")) << lines[1].toStdString();
+	EXPECT_TRUE(lines.last().startsWith("0.999\t")) << lines.last().toStdString();
+	double previous = 1;
+	for (int i = 1; i < lines.size(); ++i) {
+		const double mew = lines[i].section('\t', 1).toDouble();
+		EXPECT_GE(mew, previous * (1 - 1e-9)) << lines[i].toStdString();
+		previous = mew;
+	}
+	// nothing was written into the material
+	EXPECT_TRUE(m.m_moistureTransport[0].m_functions[MM::MoistureTransport::F_mew_RH].empty());
+
+	// without a liquid function the transport cannot be prepared: no curve, no chart
+	lgKl(m).clear();
+	ASSERT_TRUE(w.setFunctionType(&m, CTW::MFT_VaporPermeability));
+	QApplication::clipboard()->clear();
+	QTest::mouseClick(w.m_pushButtonCopyData1, Qt::LeftButton);
+	EXPECT_TRUE(QApplication::clipboard()->text().isEmpty());
 }
