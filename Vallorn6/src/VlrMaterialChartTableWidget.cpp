@@ -648,7 +648,8 @@ void VlrMaterialChartTableWidget::updateFromMaterial() {
 		if (m_readOnly)
 			m_modelValues = true;
 		const bool values = !m_xvals1.empty();
-		m_pushButtonCreateModel->setEnabled(!values && !m_modelValues);
+		// the storage pair is created only while both halves are empty (else Complete fills one)
+		m_pushButtonCreateModel->setEnabled(!values && !m_modelValues && m_xvals2.empty());
 		m_pushButtonRemoveModel->setEnabled(values && !m_modelValues);
 		m_pushButtonClean->setEnabled(values && !m_readOnly && boundFunction(*m_material, m_type) != nullptr);
 		m_pushButtonComplete->setEnabled(completeOffered && !m_readOnly);

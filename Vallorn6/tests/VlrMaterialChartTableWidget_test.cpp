@@ -378,6 +378,7 @@ TEST(FunctionEditorStoragePair, secondTableEditsAreStoredAndCompleteMirrors) {
 	EXPECT_EQ(w.m_table[0]->rowCount(), 0);
 	EXPECT_EQ(w.m_table[1]->rowCount(), 3);
 	EXPECT_TRUE(w.m_pushButtonComplete->isEnabled());
+	EXPECT_FALSE(w.m_pushButtonCreateModel->isEnabled());
 
 	QSignalSpy changed(&w, &CTW::dataChanged);
 	editCell(w.m_table[1], 1, 1, "5");
