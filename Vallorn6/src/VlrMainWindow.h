@@ -97,6 +97,8 @@ public slots:
 	void on_actionViewShowProjectInformation_triggered();
 	void on_actionViewShowConstruction_triggered();
 	void on_actionViewShowSimulationView_triggered();
+	/*! Starts a run as the start page's start button does. */
+	void on_actionRunSimulation_triggered();
 	/*! The project information dialog, modal. */
 	void on_actionReportsProjectInformation_triggered();
 	/*! Writes the construction as X3D or glTF (VlrMainWindow3D.cpp). */
