@@ -244,6 +244,7 @@ void VlrSimulationStartWidget::updateCommandLine() {
 	shown << displayedArgument(projectFile);
 	m_commandLine = shown.join(" ");
 	m_lineEditCmdLine->setText(m_commandLine);
+	m_lineEditCmdLine->setToolTip(m_commandLine);
 	m_lineEditCmdLine->setCursorPosition(0);
 }
 

@@ -138,6 +138,11 @@ TEST_F(SimulationOptionsTest, viewShowsBothPagesAndHidesEnergyTolerance) {
 	EXPECT_FALSE(child<QWidget>("lineEditAbsTolEnergy")->isVisible());
 	EXPECT_TRUE(child<QWidget>("lineEditAbsTolMoisture")->isVisible());
 	EXPECT_EQ(child<QLineEdit>("lineEditRelTol")->text().toDouble(), settings().m_para[S::P_RelTol].m_value);
+	// the view fits a laptop screen
+	m_window->resize(1400, 800);
+	QApplication::processEvents();
+	EXPECT_LE(m_window->width(), 1400);
+	EXPECT_GE(child<QWidget>("widget_4")->width(), 400);
 	VallornGuiTest::screenshot(m_window.get(), "simulation-view-solver-options");
 	tabs->setCurrentIndex(1);
 	VallornGuiTest::screenshot(m_window.get(), "simulation-view-performance-options");
