@@ -155,6 +155,8 @@ void VlrSimulationPerformanceOptions::onProjectModified(int modificationType, vo
 
 
 void VlrSimulationPerformanceOptions::currentIndexChanged(int) {
+	if (!VlrProjectHandler::hasInstance() || !VlrProjectHandler::instance().isValid())
+		return;
 	VALLORN::SolverSettings s = VlrProjectHandler::instance().project().init.solverSettings;
 	s.m_integrator = static_cast<VALLORN::SolverSettings::integrator_t>(m_comboBoxIntegrator->currentIndex());
 	s.m_lesSolver = static_cast<VALLORN::SolverSettings::lesSolver_t>(m_comboBoxLesSolver->currentIndex());
@@ -164,6 +166,8 @@ void VlrSimulationPerformanceOptions::currentIndexChanged(int) {
 
 
 void VlrSimulationPerformanceOptions::setFlag(int flag, int state) {
+	if (!VlrProjectHandler::hasInstance() || !VlrProjectHandler::instance().isValid())
+		return;
 	VALLORN::SolverSettings s = VlrProjectHandler::instance().project().init.solverSettings;
 	const bool on = (state == Qt::Checked);
 	if (on == flagOn(s.m_flag[flag]))

@@ -104,6 +104,8 @@ VlrSimulationSolverOptions::VlrSimulationSolverOptions(QWidget * parent) :
 
 
 void VlrSimulationSolverOptions::parameterEditingFinished(VALLORN::SolverSettings::para_t p, const Wendle::ParameterEdit * edit) {
+	if (!VlrProjectHandler::hasInstance() || !VlrProjectHandler::instance().isValid())
+		return;		// closing: the edits report their lost focus
 	VALLORN::SolverSettings s = VlrProjectHandler::instance().project().init.solverSettings;
 	const KOR::Parameter para = edit->toParameter(VALLORN::KeywordList::Keyword(PARA_CATEGORY, p));
 	const KOR::Parameter & old = s.m_para[p];
@@ -116,6 +118,8 @@ void VlrSimulationSolverOptions::parameterEditingFinished(VALLORN::SolverSetting
 
 
 void VlrSimulationSolverOptions::parameterEditingFinished(VALLORN::SolverSettings::para_t p, const Wendle::ValidatingLineEdit * edit) {
+	if (!VlrProjectHandler::hasInstance() || !VlrProjectHandler::instance().isValid())
+		return;		// closing: the edits report their lost focus
 	VALLORN::SolverSettings s = VlrProjectHandler::instance().project().init.solverSettings;
 	if (edit->isValid() && edit->text().trimmed().isEmpty()) {
 		if (s.m_para[p].m_name.empty())

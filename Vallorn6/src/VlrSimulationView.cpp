@@ -6,6 +6,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "VlrSimulationModelOptions.h"
 #include "VlrSimulationPerformanceOptions.h"
 #include "VlrSimulationSolverOptions.h"
 #include "VlrSimulationStartWidget.h"
@@ -43,10 +44,13 @@ VlrSimulationView::VlrSimulationView(QWidget * parent) :
 		l->addWidget(page);
 		m_tabWidget->addTab(tab, title);
 	};
+	m_modelOptions = new VlrSimulationModelOptions;
+	m_modelOptions->setObjectName("widget");
 	m_solverOptions = new VlrSimulationSolverOptions;
 	m_solverOptions->setObjectName("widget_2");
 	m_performanceOptions = new VlrSimulationPerformanceOptions;
 	m_performanceOptions->setObjectName("widget_3");
+	addTab(m_modelOptions, "tabModelOptions", tr("Model Options"));
 	addTab(m_solverOptions, "tabSolverOptions", tr("Solver Options"));
 	addTab(m_performanceOptions, "tabPerformanceOptions", tr("Performance Options"));
 	splitter->addWidget(m_tabWidget);

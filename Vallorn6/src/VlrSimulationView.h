@@ -7,6 +7,7 @@
 #include <QWidget>
 
 class QTabWidget;
+class VlrSimulationModelOptions;
 class VlrSimulationPerformanceOptions;
 class VlrSimulationSolverOptions;
 class VlrSimulationStartWidget;
@@ -22,6 +23,7 @@ public:
 
 private:
 	QTabWidget *						m_tabWidget;
+	VlrSimulationModelOptions *			m_modelOptions;
 	VlrSimulationSolverOptions *		m_solverOptions;
 	VlrSimulationPerformanceOptions *	m_performanceOptions;
 	VlrSimulationStartWidget *			m_startWidget;

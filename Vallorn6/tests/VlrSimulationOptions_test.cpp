@@ -131,20 +131,24 @@ INSTANTIATE_TEST_SUITE_P(Options, SimulationEntryCases, ::testing::ValuesIn(ENTR
 
 TEST_F(SimulationOptionsTest, viewShowsBothPagesAndHidesEnergyTolerance) {
 	QTabWidget * tabs = child<QTabWidget>("tabWidget");
-	ASSERT_EQ(tabs->count(), 2);
-	EXPECT_EQ(tabs->tabText(0), "Solver Options");
-	EXPECT_EQ(tabs->tabText(1), "Performance Options");
+	// the view fits a laptop screen
+	m_window->resize(1400, 800);
+	QApplication::processEvents();
+	ASSERT_EQ(tabs->count(), 3);
+	EXPECT_EQ(tabs->tabText(0), "Model Options");
+	EXPECT_EQ(tabs->tabText(1), "Solver Options");
+	EXPECT_EQ(tabs->tabText(2), "Performance Options");
 	EXPECT_EQ(tabs->currentIndex(), 0);
+	VallornGuiTest::screenshot(m_window.get(), "simulation-view-model-options");
+	tabs->setCurrentIndex(1);
 	EXPECT_FALSE(child<QWidget>("lineEditAbsTolEnergy")->isVisible());
 	EXPECT_TRUE(child<QWidget>("lineEditAbsTolMoisture")->isVisible());
 	EXPECT_EQ(child<QLineEdit>("lineEditRelTol")->text().toDouble(), settings().m_para[S::P_RelTol].m_value);
-	// the view fits a laptop screen
-	m_window->resize(1400, 800);
 	QApplication::processEvents();
 	EXPECT_LE(m_window->width(), 1400);
 	EXPECT_GE(child<QWidget>("widget_4")->width(), 400);
 	VallornGuiTest::screenshot(m_window.get(), "simulation-view-solver-options");
-	tabs->setCurrentIndex(1);
+	tabs->setCurrentIndex(2);
 	VallornGuiTest::screenshot(m_window.get(), "simulation-view-performance-options");
 }
 
