@@ -178,6 +178,9 @@ VlrSimulationModelOptions::VlrSimulationModelOptions(QWidget * parent) :
 	m_groupBoxBalanceVOC = checkableGroup(this, "groupBoxBalanceVOC", tr("Pollutant Balance Equations"),
 										  tr("Enables VOC/pollutant mass balance equation(s)."));
 	mainLayout->addWidget(m_groupBoxBalanceVOC);
+	// no options of their own on this page: flat, without an empty frame
+	m_groupBoxBalanceSalt->setFlat(true);
+	m_groupBoxBalanceVOC->setFlat(true);
 
 	QGroupBox * additional = new QGroupBox(tr("Additional Modeling Options"), this);
 	QVBoxLayout * additionalLayout = new QVBoxLayout(additional);
