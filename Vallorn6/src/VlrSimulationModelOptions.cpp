@@ -29,6 +29,7 @@
 #include "VlrMainWindow.h"
 #include "VlrProjectHandler.h"
 #include "VlrSettings.h"
+#include "VlrSimulationSolverOptions.h"
 #include "VlrUndoInit.h"
 #include "VlrUndoOutputs.h"
 
@@ -96,14 +97,7 @@ VlrSimulationModelOptions::VlrSimulationModelOptions(QWidget * parent) :
 	typedef VALLORN::Init I;
 	for (QCheckBox *& c : m_flagBoxes)
 		c = nullptr;
-	QVBoxLayout * mainLayout = new QVBoxLayout(this);
-	mainLayout->setContentsMargins(0, 0, 0, 0);
-	QLabel * header = new QLabel(tr("The settings on this page control basic properties of the physical model."), this);
-	header->setWordWrap(true);
-	QFont f = header->font();
-	f.setItalic(true);
-	header->setFont(f);
-	mainLayout->addWidget(header);
+	QVBoxLayout * mainLayout = VlrSimulationSolverOptions::createPageLayout(this, tr("The settings on this page control basic properties of the physical model."));
 
 	const double big = std::numeric_limits<double>::max();
 	const QString rhMessage = tr("Default initial relative humidity must be between 0 and 100 %.");

@@ -51,14 +51,7 @@ VlrSimulationPerformanceOptions::VlrSimulationPerformanceOptions(QWidget * paren
 	QWidget(parent)
 {
 	typedef VALLORN::SolverSettings S;
-	QVBoxLayout * mainLayout = new QVBoxLayout(this);
-	mainLayout->setContentsMargins(0, 0, 0, 0);
-	QLabel * header = new QLabel(tr("The options in this page only have an impact on simulation performance, not on results."), this);
-	header->setWordWrap(true);
-	QFont f = header->font();
-	f.setItalic(true);
-	header->setFont(f);
-	mainLayout->addWidget(header);
+	QVBoxLayout * mainLayout = VlrSimulationSolverOptions::createPageLayout(this, tr("The options in this page only have an impact on simulation performance, not on results."));
 
 	QGridLayout * grid = new QGridLayout;
 	mainLayout->addLayout(grid);

@@ -42,15 +42,8 @@ void pushSolverSettings(const VALLORN::SolverSettings & s) {
 VlrSimulationSolverOptions::VlrSimulationSolverOptions(QWidget * parent) :
 	QWidget(parent)
 {
-	QVBoxLayout * mainLayout = new QVBoxLayout(this);
-	mainLayout->setContentsMargins(0, 0, 0, 0);
-	QLabel * header = new QLabel(tr("The options and settings on this page determine accuracy of the calculation and "
-									"thus also the performance."), this);
-	header->setWordWrap(true);
-	QFont f = header->font();
-	f.setItalic(true);
-	header->setFont(f);
-	mainLayout->addWidget(header);
+	QVBoxLayout * mainLayout = createPageLayout(this, tr("The options and settings on this page determine accuracy of "
+		"the calculation and thus also the performance."));
 
 	QGridLayout * grid = new QGridLayout;
 	mainLayout->addLayout(grid);
@@ -100,6 +93,19 @@ VlrSimulationSolverOptions::VlrSimulationSolverOptions(QWidget * parent) :
 
 	connect(&VlrProjectHandler::instance(), &VlrProjectHandler::modified, this, &VlrSimulationSolverOptions::onProjectModified);
 	QMetaObject::connectSlotsByName(this);
+}
+
+
+QVBoxLayout * VlrSimulationSolverOptions::createPageLayout(QWidget * page, const QString & header) {
+	QVBoxLayout * layout = new QVBoxLayout(page);
+	layout->setContentsMargins(0, 0, 0, 0);
+	QLabel * label = new QLabel(header, page);
+	label->setWordWrap(true);
+	QFont f = label->font();
+	f.setItalic(true);
+	label->setFont(f);
+	layout->addWidget(label);
+	return layout;
 }
 
 

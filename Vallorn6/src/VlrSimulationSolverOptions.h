@@ -11,6 +11,7 @@
 
 class QComboBox;
 class QLabel;
+class QVBoxLayout;
 
 namespace Wendle {
 	class ParameterEdit;
@@ -29,6 +30,9 @@ public:
 		the parameter. Nothing is pushed when nothing changes.
 	*/
 	static void parameterEditingFinished(VALLORN::SolverSettings::para_t p, const Wendle::ValidatingLineEdit * edit);
+
+	/*! The layout of an option page (no margins) starting with its italic header text. */
+	static QVBoxLayout * createPageLayout(QWidget * page, const QString & header);
 
 public slots:
 	void onProjectModified(int modificationType, void * data);

@@ -27,9 +27,7 @@ class ModelOptionsTest : public SimulationViewFixture {
 protected:
 	void SetUp() override {
 		SimulationViewFixture::SetUp();
-		openProject(m_tmp.filePath("Wall.v6p"));
-		m_window->action("actionViewShowSimulationView")->trigger();
-		QApplication::processEvents();
+		openSimulationView();
 	}
 	VALLORN::Project & project() { return m_window->m_projectHandler.project(); }
 	void enter(QLineEdit * edit, const QString & text) {

@@ -27,9 +27,7 @@ class SimulationOptionsTest : public SimulationViewFixture {
 protected:
 	void SetUp() override {
 		SimulationViewFixture::SetUp();
-		openProject(m_tmp.filePath("Wall.v6p"));
-		m_window->action("actionViewShowSimulationView")->trigger();
-		QApplication::processEvents();
+		openSimulationView();
 	}
 	const S & settings() { return m_window->m_projectHandler.project().init.solverSettings; }
 	/*! Types the text into the edit (replacing what it held) and presses Return. */

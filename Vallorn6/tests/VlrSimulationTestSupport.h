@@ -4,6 +4,7 @@
 #ifndef VlrSimulationTestSupportH
 #define VlrSimulationTestSupportH
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -60,6 +61,13 @@ protected:
 		}
 		emit h.modified(0xff0001, nullptr);
 		emit h.updateActions();
+		QApplication::processEvents();
+	}
+
+	/*! A saved project with the simulation view shown. */
+	void openSimulationView() {
+		openProject(m_tmp.filePath("Wall.v6p"));
+		m_window->action("actionViewShowSimulationView")->trigger();
 		QApplication::processEvents();
 	}
 
