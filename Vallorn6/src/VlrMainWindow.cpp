@@ -43,6 +43,7 @@
 #include "placeholders/VlrScheduleListWidget.h"
 #include "VlrSimulationView.h"
 #include "VlrSimulationStartWidget.h"
+#include "VlrPostProcessingStart.h"
 #include "VlrWelcomeScreen.h"
 
 VlrMainWindow * VlrMainWindow::m_self = nullptr;
@@ -530,6 +531,11 @@ void VlrMainWindow::on_actionViewShowSimulationView_triggered() {
 
 void VlrMainWindow::on_actionRunSimulation_triggered() {
 	m_simulationView->startWidget()->on_pushButtonStart_clicked();
+}
+
+
+void VlrMainWindow::on_actionViewExternalPostProcessing_triggered() {
+	openResultsInPostProcessing(this, m_postProcessingProcess);
 }
 
 

@@ -280,3 +280,35 @@ TEST_F(SimulationStartTest, runRequestDialogBoxFollowsTheSetting) {
 	EXPECT_EQ(mode, VlrSimulationStartWidget::StartContinue);
 	VallornGuiTest::screenshot(&dlg, "simulation-run-request");
 }
+
+
+/*! The post-processing action writes the session file once and does not start the program twice. */
+TEST_F(SimulationStartTest, postProcessingGetsSessionFileAndStartsOnce) {
+	openProject(projectFile());
+	m_settings->m_kelvaneExecutable = m_installDir + "/VallornSolver";
+	qputenv("VALLORN_STUB_WAIT_MS", "3000");
+	m_window->action("actionViewExternalPostProcessing")->trigger();
+	const QString session = m_tmp.filePath("projects/projects.k2");
+	StubStart s = waitForStart();
+	ASSERT_TRUE(s.started);
+	EXPECT_EQ(s.args, QStringList{ session });
+	ASSERT_TRUE(QFile::exists(session));
+
+	// still running: the user is told, nothing is started
+	const QString text = VallornGuiTest::answerNextMessageBox(
+		[&]() { m_window->action("actionViewExternalPostProcessing")->trigger(); }, QMessageBox::Ok);
+	EXPECT_TRUE(text.contains("running already")) << text.toStdString();
+	EXPECT_FALSE(waitForStart(300).started);
+	qunsetenv("VALLORN_STUB_WAIT_MS");
+
+	// ended: started again on the same (kept) session file
+	writeFile(session, "kept");
+	waitUntil([]() { return false; }, 3200);
+	m_window->action("actionViewExternalPostProcessing")->trigger();
+	s = waitForStart();
+	ASSERT_TRUE(s.started);
+	EXPECT_EQ(s.args, QStringList{ session });
+	QFile f(session);
+	ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+	EXPECT_EQ(f.readAll(), QByteArray("kept"));
+}

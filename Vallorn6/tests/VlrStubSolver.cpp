@@ -1,6 +1,7 @@
 /*	Stands in for a solver program in the start tests: writes its arguments (one a line),
 	its working directory and its nice value into the file named by VALLORN_STUB_RECORD
-	(written beside and renamed, so a reader never sees half a record), and ends.
+	(written beside and renamed, so a reader never sees half a record), and ends, after
+	VALLORN_STUB_WAIT_MS milliseconds when that is given (a program that goes on running).
 */
 #include <cstdio>
 #include <cstdlib>
@@ -25,5 +26,9 @@ int main(int argc, char * argv[]) {
 	for (int i = 1; i < argc; ++i)
 		std::fprintf(f, "arg=%s\n", argv[i]);
 	std::fclose(f);
-	return std::rename(tmp.c_str(), record) == 0 ? 0 : 4;
+	if (std::rename(tmp.c_str(), record) != 0)
+		return 4;
+	if (const char * wait = std::getenv("VALLORN_STUB_WAIT_MS"))
+		usleep(static_cast<useconds_t>(std::atoi(wait)) * 1000);
+	return 0;
 }
