@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -20,6 +21,7 @@
 #include <KOR_Path.h>
 
 #include <Wendle_ProcessLauncher.h>
+#include <Wendle_SimulationQueueWidget.h>
 #include <Wendle_ValidatingLineEdit.h>
 
 #include "VlrLogFileDialog.h"
@@ -35,6 +37,9 @@ namespace {
 
 /*! Modification type of a whole new project. */
 const int MODIFIED_WHOLE_PROJECT = 0xff0001;
+
+/*! Settings key of the queue's column state. */
+const char * const QUEUE_COLUMN_STATE_KEY = "SimulationQueue/ProjectColumnState";
 
 /*! A shown argument: in single quotes when it holds anything a reader could take apart. */
 QString displayedArgument(const QString & arg) {
@@ -135,6 +140,14 @@ VlrSimulationStartWidget::VlrSimulationStartWidget(QWidget * parent) :
 	localLayout->addWidget(groupStart);
 	localLayout->addStretch(1);
 
+	QWidget * tabSimulationQueue = new QWidget(m_tabWidgetSolverChoices);
+	tabSimulationQueue->setObjectName("tabSimulationQueue");
+	m_tabWidgetSolverChoices->addTab(tabSimulationQueue, tr("Simulation Queue"));
+	QVBoxLayout * queueLayout = new QVBoxLayout(tabSimulationQueue);
+	m_widgetSimulationQueue = new Wendle::SimulationQueueWidget(tabSimulationQueue);
+	m_widgetSimulationQueue->setObjectName("widgetSimulationQueue");
+	queueLayout->addWidget(m_widgetSimulationQueue);
+
 	// verbosity levels, index = level
 	m_comboBoxVerboseLevel->addItem(tr("Minimum"), 0);
 	m_comboBoxVerboseLevel->addItem(tr("Normal"), 1);
@@ -142,6 +155,8 @@ VlrSimulationStartWidget::VlrSimulationStartWidget(QWidget * parent) :
 	m_comboBoxVerboseLevel->addItem(tr("Very Detailed"), 3);
 
 	VlrSettings & s = VlrSettings::instance();
+	m_widgetSimulationQueue->setProjectColumnState(
+		QSettings(s.m_organization, s.m_applicationName).value(QUEUE_COLUMN_STATE_KEY).toByteArray());
 	m_lineEditNumThreads->setup(1, 64, tr("Number of parallel threads, should be less or equal to the number of physical CPU cores."),
 								true, true);
 	m_lineEditNumThreads->m_acceptOnlyInteger = true;
@@ -185,6 +200,12 @@ VlrSimulationStartWidget::VlrSimulationStartWidget(QWidget * parent) :
 	setTabOrder(m_lineEditNumThreads, m_lineEditCmdLine);
 	setTabOrder(m_lineEditCmdLine, m_pushButtonStart);
 	setTabOrder(m_pushButtonStart, m_pushButtonShowScreenLog);
+}
+
+
+VlrSimulationStartWidget::~VlrSimulationStartWidget() {
+	const VlrSettings & s = VlrSettings::instance();
+	QSettings(s.m_organization, s.m_applicationName).setValue(QUEUE_COLUMN_STATE_KEY, m_widgetSimulationQueue->projectColumnState());
 }
 
 
@@ -246,6 +267,11 @@ void VlrSimulationStartWidget::updateCommandLine() {
 	m_lineEditCmdLine->setText(m_commandLine);
 	m_lineEditCmdLine->setToolTip(m_commandLine);
 	m_lineEditCmdLine->setCursorPosition(0);
+
+	m_widgetSimulationQueue->setCurrentProject(projectFile);
+	m_widgetSimulationQueue->setProjectDisplayBasePath(projectFile.isEmpty() ? QString() : QFileInfo(projectFile).absolutePath());
+	m_widgetSimulationQueue->setExecutable(m_solverExecutable);
+	m_widgetSimulationQueue->setArgumentTemplate(m_cmdArgs.join(" ") + " %PROJECT%");
 }
 
 

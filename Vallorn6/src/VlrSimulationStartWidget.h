@@ -22,6 +22,7 @@ class QTabWidget;
 class QToolButton;
 
 namespace Wendle {
+	class SimulationQueueWidget;
 	class ValidatingLineEdit;
 }
 
@@ -44,6 +45,8 @@ public:
 	static const char * const GRAPHICAL_SOLVER;
 
 	explicit VlrSimulationStartWidget(QWidget * parent = nullptr);
+	/*! Stores the column state of the simulation queue. */
+	~VlrSimulationStartWidget() override;
 
 	/*! Option arguments of the current settings (without start mode and project file). */
 	const QStringList & commandArguments() const { return m_cmdArgs; }
@@ -83,6 +86,7 @@ private:
 	QPushButton *					m_pushButtonStart;
 	QToolButton *					m_toolButtonTestInit;
 	QPushButton *					m_pushButtonShowScreenLog;
+	Wendle::SimulationQueueWidget *	m_widgetSimulationQueue;
 
 	/*! Option arguments, in the order the solver documents them. */
 	QStringList						m_cmdArgs;

@@ -11,11 +11,14 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTabWidget>
+#include <QTableWidget>
 #include <QToolButton>
 
 #include <VallornGuiTestSupport.h>
 
 #include <Wendle_ProcessLauncher.h>
+#include <Wendle_SimulationQueueWidget.h>
 #include <Wendle_ValidatingLineEdit.h>
 
 #include "VlrSimulationRunRequestDialog.h"
@@ -311,4 +314,33 @@ TEST_F(SimulationStartTest, postProcessingGetsSessionFileAndStartsOnce) {
 	QFile f(session);
 	ASSERT_TRUE(f.open(QIODevice::ReadOnly));
 	EXPECT_EQ(f.readAll(), QByteArray("kept"));
+}
+
+
+/*! The queue tab runs the current project with the page's solver and options. */
+TEST_F(SimulationStartTest, queueTabRunsProjectsWithThePagesOptions) {
+	const QString second = m_tmp.filePath("other/Second wall.v6p");
+	openProject(second);
+	QTabWidget * tabs = child<QTabWidget>("tabWidgetSolverChoices");
+	tabs->setCurrentWidget(child<QWidget>("tabSimulationQueue"));
+	QTest::mouseClick(child<QPushButton>("pushButtonAddCurrent"), Qt::LeftButton);
+	openProject(projectFile());
+	QTest::mouseClick(child<QPushButton>("pushButtonAddCurrent"), Qt::LeftButton);
+	Wendle::SimulationQueueWidget * queue = child<Wendle::SimulationQueueWidget>("widgetSimulationQueue");
+	EXPECT_EQ(queue->projects(), (QStringList{ second, projectFile() }));
+	EXPECT_EQ(queue->argumentsFor(second), (QStringList{ "--verbosity-level=1", second }));
+	m_window->resize(1400, 800);
+	VallornGuiTest::screenshot(m_window.get(), "simulation-queue-two-projects");
+
+	// the stub writes one record: run the first alone
+	QTableWidget * table = queue->findChild<QTableWidget *>("tableWidgetProjects");
+	table->setCurrentCell(1, 0);
+	QTest::mouseClick(child<QPushButton>("pushButtonRemove"), Qt::LeftButton);
+	QTest::mouseClick(child<QPushButton>("pushButtonRun"), Qt::LeftButton);
+	const StubStart s = waitForStart();
+	ASSERT_TRUE(s.started);
+	EXPECT_EQ(s.args, (QStringList{ "--verbosity-level=1", second }));
+	EXPECT_GE(s.nice, 10);
+	ASSERT_TRUE(waitUntil([&]() { return !queue->isRunning(); }, 5000));
+	EXPECT_EQ(table->item(0, 1)->text(), "Finished");
 }
