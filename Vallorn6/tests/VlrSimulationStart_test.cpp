@@ -329,6 +329,7 @@ TEST_F(SimulationStartTest, queueTabRunsProjectsWithThePagesOptions) {
 	Wendle::SimulationQueueWidget * queue = child<Wendle::SimulationQueueWidget>("widgetSimulationQueue");
 	EXPECT_EQ(queue->projects(), (QStringList{ second, projectFile() }));
 	EXPECT_EQ(queue->argumentsFor(second), (QStringList{ "--verbosity-level=1", second }));
+	m_window->action("actionViewShowSimulationView")->trigger();
 	m_window->resize(1400, 800);
 	VallornGuiTest::screenshot(m_window.get(), "simulation-queue-two-projects");
 

@@ -31,10 +31,13 @@ SimulationQueueWidget::SimulationQueueWidget(QWidget * parent) :
 	m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
 	m_table->setSelectionMode(QAbstractItemView::SingleSelection);
 	m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-	layout->addWidget(m_table);
 
-	QHBoxLayout * buttons = new QHBoxLayout;
-	auto button = [this, buttons](const char * name, const QString & text) {
+	// above the table (it may be taller than the screen beside long option pages), in two
+	// rows, so that the queue fits beside them, so that the queue fits beside the option pages
+	QHBoxLayout * editButtons = new QHBoxLayout;
+	QHBoxLayout * runButtons = new QHBoxLayout;
+	QHBoxLayout * buttons = editButtons;
+	auto button = [this, &buttons](const char * name, const QString & text) {
 		QPushButton * b = new QPushButton(text, this);
 		b->setObjectName(name);
 		buttons->addWidget(b);
@@ -44,10 +47,14 @@ SimulationQueueWidget::SimulationQueueWidget(QWidget * parent) :
 	m_removeButton = button("pushButtonRemove", tr("Remove"));
 	m_upButton = button("pushButtonUp", tr("Up"));
 	m_downButton = button("pushButtonDown", tr("Down"));
-	buttons->addStretch(1);
+	editButtons->addStretch(1);
+	buttons = runButtons;
 	m_runButton = button("pushButtonRun", tr("Run queue"));
 	m_stopButton = button("pushButtonStop", tr("Stop"));
-	layout->addLayout(buttons);
+	runButtons->addStretch(1);
+	layout->addLayout(editButtons);
+	layout->addLayout(runButtons);
+	layout->addWidget(m_table);
 
 	connect(m_addButton, &QPushButton::clicked, this, &SimulationQueueWidget::onAddCurrent);
 	connect(m_removeButton, &QPushButton::clicked, this, &SimulationQueueWidget::onRemove);
