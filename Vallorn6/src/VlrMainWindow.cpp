@@ -42,7 +42,9 @@
 #include "placeholders/VlrOutputGridListWidget.h"
 #include "placeholders/VlrOutputListWidget.h"
 #include "placeholders/VlrScheduleListWidget.h"
-#include "placeholders/VlrSimulationView.h"
+#include "VlrSimulationView.h"
+#include "VlrSimulationStartWidget.h"
+#include "VlrPostProcessingStart.h"
 #include "VlrWelcomeScreen.h"
 
 VlrMainWindow * VlrMainWindow::m_self = nullptr;
@@ -564,6 +566,16 @@ void VlrMainWindow::on_actionViewShowConstruction_triggered() {
 
 void VlrMainWindow::on_actionViewShowSimulationView_triggered() {
 	switchView(2, action("actionViewShowSimulationView"));
+}
+
+
+void VlrMainWindow::on_actionRunSimulation_triggered() {
+	m_simulationView->startWidget()->on_pushButtonStart_clicked();
+}
+
+
+void VlrMainWindow::on_actionViewExternalPostProcessing_triggered() {
+	openResultsInPostProcessing(this, m_postProcessingProcess);
 }
 
 

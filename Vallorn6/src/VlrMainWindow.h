@@ -9,6 +9,8 @@
 #include <QList>
 #include <QMainWindow>
 
+#include <Wendle_ProcessLauncher.h>
+
 #include "VlrProjectHandler.h"
 
 namespace VALLORN {
@@ -107,6 +109,10 @@ public slots:
 	void on_actionViewShowProjectInformation_triggered();
 	void on_actionViewShowConstruction_triggered();
 	void on_actionViewShowSimulationView_triggered();
+	/*! Starts a run as the start page's start button does. */
+	void on_actionRunSimulation_triggered();
+	/*! Opens the project's results in the post-processing program. */
+	void on_actionViewExternalPostProcessing_triggered();
 	/*! The project information dialog, modal. */
 	void on_actionReportsProjectInformation_triggered();
 	/*! Writes the construction as X3D or glTF (VlrMainWindow3D.cpp). */
@@ -182,6 +188,8 @@ private:
 	VlrProjectPropertiesView *			m_projectPropertiesView = nullptr;
 	VlrConstructionWidget *				m_constructionWidget = nullptr;
 	VlrSimulationView *					m_simulationView = nullptr;
+	/*! The post-processing program started last. */
+	Wendle::ProcessHandle				m_postProcessingProcess;
 	QProgressDialog *					m_materialDBWaitDialog = nullptr;
 	VlrMaterialDBWidget *				m_materialDBWidget = nullptr;
 	VlrLogWidget *						m_logWidget = nullptr;

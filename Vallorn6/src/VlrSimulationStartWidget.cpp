@@ -1,0 +1,365 @@
+#include "VlrSimulationStartWidget.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <KOR_Path.h>
+
+#include <Wendle_ProcessLauncher.h>
+#include <Wendle_SimulationQueueWidget.h>
+#include <Wendle_ValidatingLineEdit.h>
+
+#include "VlrLogFileDialog.h"
+#include "VlrMainWindow.h"
+#include "VlrProjectHandler.h"
+#include "VlrSettings.h"
+#include "VlrSimulationRunRequestDialog.h"
+
+const char * const VlrSimulationStartWidget::CONSOLE_SOLVER = "VallornSolver";
+const char * const VlrSimulationStartWidget::GRAPHICAL_SOLVER = "VallornSolverUI";
+
+namespace {
+
+/*! Modification type of a whole new project. */
+const int MODIFIED_WHOLE_PROJECT = 0xff0001;
+
+/*! Settings key of the queue's column state. */
+const char * const QUEUE_COLUMN_STATE_KEY = "SimulationQueue/ProjectColumnState";
+
+/*! A shown argument: in single quotes when it holds anything a reader could take apart. */
+QString displayedArgument(const QString & arg) {
+	if (!arg.isEmpty() && arg.indexOf(QRegExp("[^A-Za-z0-9_./=+:,-]")) == -1)
+		return arg;
+	QString s = arg;
+	s.replace("'", "'\\''");
+	return "'" + s + "'";
+}
+
+void showSolverError(QWidget * parent, const QString & title, const QString & text) {
+	QMessageBox::critical(parent, title, text, QMessageBox::Ok);
+}
+
+} // namespace
+
+
+VlrSimulationStartWidget::VlrSimulationStartWidget(QWidget * parent) :
+	QWidget(parent)
+{
+	QVBoxLayout * masterLayout = new QVBoxLayout(this);
+	masterLayout->setObjectName("masterLayout");
+	masterLayout->setContentsMargins(0, 0, 0, 0);
+
+	m_tabWidgetSolverChoices = new QTabWidget(this);
+	m_tabWidgetSolverChoices->setObjectName("tabWidgetSolverChoices");
+	masterLayout->addWidget(m_tabWidgetSolverChoices);
+
+	QWidget * tabLocalSolver = new QWidget(m_tabWidgetSolverChoices);
+	tabLocalSolver->setObjectName("tabLocalSolver");
+	m_tabWidgetSolverChoices->addTab(tabLocalSolver, tr("Start Simulation"));
+	QVBoxLayout * localLayout = new QVBoxLayout(tabLocalSolver);
+
+	QGroupBox * groupSolver = new QGroupBox(tr("Solver"), tabLocalSolver);
+	QVBoxLayout * solverLayout = new QVBoxLayout(groupSolver);
+	m_radioButtonGraphicalSolver = new QRadioButton(tr("Modern solver (graphical interface)"), groupSolver);
+	m_radioButtonGraphicalSolver->setObjectName("radioButtonGraphicalSolver");
+	m_radioButtonGraphicalSolver->setChecked(true);
+	m_radioButtonConsoleSolver = new QRadioButton(tr("Classical console solver"), groupSolver);
+	m_radioButtonConsoleSolver->setObjectName("radioButtonConsoleSolver");
+	solverLayout->addWidget(m_radioButtonGraphicalSolver);
+	solverLayout->addWidget(m_radioButtonConsoleSolver);
+	localLayout->addWidget(groupSolver);
+
+	QGroupBox * groupOptions = new QGroupBox(tr("Solver options"), tabLocalSolver);
+	QGridLayout * optionsLayout = new QGridLayout(groupOptions);
+	optionsLayout->addWidget(new QLabel(tr("Solver message detail:"), groupOptions), 0, 0);
+	m_comboBoxVerboseLevel = new QComboBox(groupOptions);
+	m_comboBoxVerboseLevel->setObjectName("comboBoxVerboseLevel");
+	optionsLayout->addWidget(m_comboBoxVerboseLevel, 0, 1);
+	m_checkBoxDisableHeaders = new QCheckBox(tr("Disable periodic headers"), groupOptions);
+	m_checkBoxDisableHeaders->setObjectName("checkBoxDisableHeaders");
+	optionsLayout->addWidget(m_checkBoxDisableHeaders, 1, 0, 1, 2);
+	m_checkBoxStepStats = new QCheckBox(tr("Write statistics for each internal solver step"), groupOptions);
+	m_checkBoxStepStats->setObjectName("checkBoxStepStats");
+	optionsLayout->addWidget(m_checkBoxStepStats, 2, 0, 1, 2);
+	m_checkBoxDisablePeriodicRestartFileWriting =
+		new QCheckBox(tr("Disable periodic restart file writing (may improve performance)"), groupOptions);
+	m_checkBoxDisablePeriodicRestartFileWriting->setObjectName("checkBoxDisablePeriodicRestartFileWriting");
+	optionsLayout->addWidget(m_checkBoxDisablePeriodicRestartFileWriting, 3, 0, 1, 2);
+	m_checkBoxCloseOnExit = new QCheckBox(tr("Close solver window on exit"), groupOptions);
+	m_checkBoxCloseOnExit->setObjectName("checkBoxCloseOnExit");
+	optionsLayout->addWidget(m_checkBoxCloseOnExit, 4, 0, 1, 2);
+	optionsLayout->addWidget(new QLabel(tr("Number of parallel threads:"), groupOptions), 5, 0);
+	m_lineEditNumThreads = new Wendle::ValidatingLineEdit(groupOptions);
+	m_lineEditNumThreads->setObjectName("lineEditNumThreads");
+	optionsLayout->addWidget(m_lineEditNumThreads, 5, 1);
+	optionsLayout->setColumnStretch(1, 1);
+	localLayout->addWidget(groupOptions);
+
+	QGroupBox * groupStart = new QGroupBox(tr("Start"), tabLocalSolver);
+	QGridLayout * startLayout = new QGridLayout(groupStart);
+	startLayout->addWidget(new QLabel(tr("Command line:"), groupStart), 0, 0, 1, 3);
+	m_lineEditCmdLine = new QLineEdit(groupStart);
+	m_lineEditCmdLine->setObjectName("lineEditCmdLine");
+	m_lineEditCmdLine->setReadOnly(true);
+	startLayout->addWidget(m_lineEditCmdLine, 1, 0, 1, 3);
+	startLayout->addWidget(new QLabel(tr("Start simulation:"), groupStart), 2, 0);
+	m_pushButtonStart = new QPushButton(groupStart);
+	m_pushButtonStart->setObjectName("pushButtonStart");
+	m_pushButtonStart->setIcon(QIcon(":/gfx/actions/64x64/sim_start.png"));
+	m_pushButtonStart->setIconSize(QSize(32, 32));
+	m_pushButtonStart->setToolTip(tr("Starts the simulation."));
+	startLayout->addWidget(m_pushButtonStart, 2, 1);
+	startLayout->addWidget(new QLabel(tr("Test simulation setup"), groupStart), 3, 0);
+	m_toolButtonTestInit = new QToolButton(groupStart);
+	m_toolButtonTestInit->setObjectName("toolButtonTestInit");
+	m_toolButtonTestInit->setText("...");
+	m_toolButtonTestInit->setIcon(QIcon(":/gfx/actions/64x64/sim_start.png"));
+	m_toolButtonTestInit->setIconSize(QSize(32, 32));
+	m_toolButtonTestInit->setMinimumSize(40, 39);
+	m_toolButtonTestInit->setToolTip(tr("Initialises the simulation without running it."));
+	startLayout->addWidget(m_toolButtonTestInit, 3, 1);
+	m_pushButtonShowScreenLog = new QPushButton(tr("Show log file..."), groupStart);
+	m_pushButtonShowScreenLog->setObjectName("pushButtonShowScreenLog");
+	startLayout->addWidget(m_pushButtonShowScreenLog, 4, 0, 1, 2);
+	startLayout->setColumnStretch(2, 1);
+	localLayout->addWidget(groupStart);
+	localLayout->addStretch(1);
+
+	QWidget * tabSimulationQueue = new QWidget(m_tabWidgetSolverChoices);
+	tabSimulationQueue->setObjectName("tabSimulationQueue");
+	m_tabWidgetSolverChoices->addTab(tabSimulationQueue, tr("Simulation Queue"));
+	QVBoxLayout * queueLayout = new QVBoxLayout(tabSimulationQueue);
+	m_widgetSimulationQueue = new Wendle::SimulationQueueWidget(tabSimulationQueue);
+	m_widgetSimulationQueue->setObjectName("widgetSimulationQueue");
+	queueLayout->addWidget(m_widgetSimulationQueue);
+
+	// verbosity levels, index = level
+	m_comboBoxVerboseLevel->addItem(tr("Minimum"), 0);
+	m_comboBoxVerboseLevel->addItem(tr("Normal"), 1);
+	m_comboBoxVerboseLevel->addItem(tr("Detailed"), 2);
+	m_comboBoxVerboseLevel->addItem(tr("Very Detailed"), 3);
+
+	VlrSettings & s = VlrSettings::instance();
+	m_widgetSimulationQueue->setProjectColumnState(
+		QSettings(s.m_organization, s.m_applicationName).value(QUEUE_COLUMN_STATE_KEY).toByteArray());
+	m_lineEditNumThreads->setup(1, 64, tr("Number of parallel threads, should be less or equal to the number of physical CPU cores."),
+								true, true);
+	m_lineEditNumThreads->m_acceptOnlyInteger = true;
+	m_lineEditNumThreads->setEmptyAllowed(true, tr("auto (using OMP_NUM_THREADS if set)", "as in automatic"));
+	bool ok = false;
+	const int threads = s.m_propertyMap.value(VlrSettings::PT_NumParallelThreads).toInt(&ok);
+	if (ok && threads > 0)
+		m_lineEditNumThreads->setValue(threads);
+	else
+		m_lineEditNumThreads->setText(QString());
+
+	m_comboBoxVerboseLevel->setCurrentIndex(1);
+	m_checkBoxCloseOnExit->setChecked(false);
+
+	connect(m_comboBoxVerboseLevel, SIGNAL(currentIndexChanged(int)), this, SLOT(onVerbosityLevelChanged(int)));
+	for (QCheckBox * c : { m_checkBoxDisableHeaders, m_checkBoxStepStats, m_checkBoxDisablePeriodicRestartFileWriting,
+						   m_checkBoxCloseOnExit })
+		connect(c, &QCheckBox::clicked, this, &VlrSimulationStartWidget::updateCommandLine);
+
+	const QVariant modern = s.m_propertyMap.value(VlrSettings::PT_UseModernSolver);
+	if (modern.isValid() && !modern.toBool())
+		m_radioButtonConsoleSolver->setChecked(true);
+	else
+		m_radioButtonGraphicalSolver->setChecked(true);
+	m_checkBoxCloseOnExit->setEnabled(!m_radioButtonGraphicalSolver->isChecked());
+
+	QMetaObject::connectSlotsByName(this);
+	updateCommandLine();
+
+	if (VlrProjectHandler::hasInstance()) {
+		connect(&VlrProjectHandler::instance(), &VlrProjectHandler::modified, this, &VlrSimulationStartWidget::onProjectModified);
+		connect(&VlrProjectHandler::instance(), &VlrProjectHandler::updateActions, this, &VlrSimulationStartWidget::onUpdateActions);
+	}
+	m_tabWidgetSolverChoices->setCurrentIndex(0);
+
+	setTabOrder(m_tabWidgetSolverChoices, m_radioButtonGraphicalSolver);
+	setTabOrder(m_radioButtonGraphicalSolver, m_comboBoxVerboseLevel);
+	setTabOrder(m_comboBoxVerboseLevel, m_checkBoxDisableHeaders);
+	setTabOrder(m_checkBoxDisableHeaders, m_checkBoxStepStats);
+	setTabOrder(m_checkBoxStepStats, m_lineEditNumThreads);
+	setTabOrder(m_lineEditNumThreads, m_lineEditCmdLine);
+	setTabOrder(m_lineEditCmdLine, m_pushButtonStart);
+	setTabOrder(m_pushButtonStart, m_pushButtonShowScreenLog);
+}
+
+
+VlrSimulationStartWidget::~VlrSimulationStartWidget() {
+	const VlrSettings & s = VlrSettings::instance();
+	QSettings(s.m_organization, s.m_applicationName).setValue(QUEUE_COLUMN_STATE_KEY, m_widgetSimulationQueue->projectColumnState());
+}
+
+
+void VlrSimulationStartWidget::onProjectModified(int modificationType, void * /*data*/) {
+	if (modificationType == MODIFIED_WHOLE_PROJECT)
+		updateCommandLine();
+}
+
+
+void VlrSimulationStartWidget::onUpdateActions() {
+	updateCommandLine();
+}
+
+
+void VlrSimulationStartWidget::on_pushButtonStart_clicked() {
+	startSimulation(StartNew);
+}
+
+
+void VlrSimulationStartWidget::on_toolButtonTestInit_clicked() {
+	startSimulation(StartTestInit);
+	if (m_radioButtonConsoleSolver->isChecked() && m_checkBoxCloseOnExit->isChecked())
+		QTimer::singleShot(1000, this, &VlrSimulationStartWidget::on_pushButtonShowScreenLog_clicked);
+}
+
+
+void VlrSimulationStartWidget::onVerbosityLevelChanged(int) {
+	updateCommandLine();
+}
+
+
+void VlrSimulationStartWidget::updateCommandLine() {
+	m_cmdArgs.clear();
+	if (m_checkBoxDisableHeaders->isChecked())
+		m_cmdArgs << "--disable-headers";
+	if (m_checkBoxStepStats->isChecked())
+		m_cmdArgs << "--step-stats";
+	if (m_checkBoxCloseOnExit->isChecked())
+		m_cmdArgs << "--close-on-exit";
+	if (m_checkBoxDisablePeriodicRestartFileWriting->isChecked())
+		m_cmdArgs << "--disable-periodic-restart-file-writing";
+	m_cmdArgs << QString("--verbosity-level=%1").arg(m_comboBoxVerboseLevel->currentIndex());
+	if (m_lineEditNumThreads->isValid() && !m_lineEditNumThreads->text().trimmed().isEmpty())
+		m_cmdArgs << QString("--num-threads=%1").arg(static_cast<int>(m_lineEditNumThreads->value()));
+
+	const QString installDir = VlrSettings::instance().m_installDir;
+	const QString baseName = m_radioButtonConsoleSolver->isChecked() ? CONSOLE_SOLVER : GRAPHICAL_SOLVER;
+	m_solverExecutable = Wendle::ProcessLauncher::findExecutable(baseName, installDir);
+	if (m_solverExecutable.isEmpty())
+		m_solverExecutable = installDir + "/" + baseName + Wendle::ProcessLauncher::executableSuffix();
+
+	const QString projectFile = VlrProjectHandler::hasInstance() ? VlrProjectHandler::instance().projectFile() : QString();
+	QStringList shown;
+	shown << displayedArgument(m_solverExecutable);
+	for (const QString & a : m_cmdArgs)
+		shown << displayedArgument(a);
+	shown << displayedArgument(projectFile);
+	m_commandLine = shown.join(" ");
+	m_lineEditCmdLine->setText(m_commandLine);
+	m_lineEditCmdLine->setToolTip(m_commandLine);
+	m_lineEditCmdLine->setCursorPosition(0);
+
+	m_widgetSimulationQueue->setCurrentProject(projectFile);
+	m_widgetSimulationQueue->setProjectDisplayBasePath(projectFile.isEmpty() ? QString() : QFileInfo(projectFile).absolutePath());
+	m_widgetSimulationQueue->setExecutable(m_solverExecutable);
+	m_widgetSimulationQueue->setArgumentTemplate(m_cmdArgs.join(" ") + " %PROJECT%");
+}
+
+
+void VlrSimulationStartWidget::on_radioButtonGraphicalSolver_toggled(bool checked) {
+	m_checkBoxCloseOnExit->setEnabled(!checked);
+	VlrSettings::instance().m_propertyMap[VlrSettings::PT_UseModernSolver] = checked;
+	updateCommandLine();
+}
+
+
+void VlrSimulationStartWidget::on_pushButtonShowScreenLog_clicked() {
+	const QString projectFile = VlrProjectHandler::instance().projectFile();
+	const QFileInfo info(projectFile);
+	const QString logFile = info.absoluteDir().filePath(info.completeBaseName() + "/log/screenlog.txt");
+	VlrLogFileDialog dlg(this);
+	dlg.setLogFile(logFile, projectFile, false);
+	dlg.exec();
+}
+
+
+void VlrSimulationStartWidget::on_lineEditNumThreads_editingFinished() {
+	if (m_lineEditNumThreads->isValid()) {
+		int n = 0;
+		if (!m_lineEditNumThreads->text().trimmed().isEmpty())
+			n = static_cast<int>(m_lineEditNumThreads->value());
+		VlrSettings::instance().m_propertyMap[VlrSettings::PT_NumParallelThreads] = n;
+	}
+	updateCommandLine();
+}
+
+
+void VlrSimulationStartWidget::startSimulation(int startMode) {
+	VlrProjectHandler & handler = VlrProjectHandler::instance();
+	if (!handler.isValid())
+		return;
+	if (handler.isModified() || handler.projectFile().isEmpty()) {
+		if (!VlrMainWindow::instance().saveProject())
+			return;
+	}
+	const QString projectFile = handler.projectFile();
+
+	updateCommandLine();
+	if (!QFileInfo(m_solverExecutable).isFile()) {
+		showSolverError(this, tr("Solver error"), tr("Cannot find solver executable '%1'.").arg(m_solverExecutable));
+		return;
+	}
+	QStringList args = m_cmdArgs;
+
+	const KOR::Path outputDir = KOR::Path(projectFile.toStdString()).withoutExtension();
+	const QString outputDirText = QString::fromStdString(outputDir.str());
+	if (startMode != StartTestInit && outputDir.exists()) {
+		if (!outputDir.isDirectory()) {
+			showSolverError(this, tr("Solver error"),
+							tr("There is already a file with the name of the output directory to be created '%1'. "
+							   "Please remove this file or save the project with a new name!").arg(outputDirText));
+			return;
+		}
+		if (m_runRequestDialog == nullptr)
+			m_runRequestDialog = new VlrSimulationRunRequestDialog(this);
+		startMode = m_runRequestDialog->requestStartMode();
+		if (startMode == StartCancelled)
+			return;
+		if (startMode == StartNew) {
+			// only a run's own directory is cleared, and only when the user asked for it
+			const bool isRunDir = (outputDir / "results").exists() && (outputDir / "log").exists();
+			if (m_runRequestDialog->clearResultDir() && isRunDir && !outputDir.remove()) {
+				showSolverError(this, tr("Solver error"),
+								tr("Cannot remove result directory '%1', maybe files are still being used?").arg(outputDirText));
+				return;
+			}
+		}
+		else if (startMode == StartContinue) {
+			args << "--restart";
+		}
+	}
+	if (startMode == StartTestInit)
+		args << "--test-init";
+
+	if (!startSolverProcess(projectFile, m_solverExecutable, args))
+		showSolverError(this, tr("Error running solver"), tr("Could not start solver executable '%1'.").arg(m_solverExecutable));
+}
+
+
+bool VlrSimulationStartWidget::startSolverProcess(const QString & projectFile, const QString & executable,
+												  const QStringList & args)
+{
+	QStringList arguments = args;
+	arguments << projectFile;
+	const QString workingDir = QFileInfo(projectFile).absolutePath();
+	return Wendle::ProcessLauncher::startDetached(executable, arguments, workingDir).isValid();
+}

@@ -1,0 +1,347 @@
+/*	The start page as the user drives it: options, the command line, and the solver start
+	with the run request dialog, checked against what a stub solver recorded and what
+	stays on disk.
+*/
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QToolButton>
+
+#include <VallornGuiTestSupport.h>
+
+#include <Wendle_ProcessLauncher.h>
+#include <Wendle_SimulationQueueWidget.h>
+#include <Wendle_ValidatingLineEdit.h>
+
+#include "VlrSimulationRunRequestDialog.h"
+#include "VlrSimulationTestSupport.h"
+
+namespace {
+
+/*! Writes a small file (a marker whose survival the tests check). */
+void writeFile(const QString & path, const QByteArray & content = "old") {
+	QDir().mkpath(QFileInfo(path).absolutePath());
+	QFile f(path);
+	ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+	f.write(content);
+}
+
+class SimulationStartTest : public SimulationViewFixture {
+protected:
+	QString projectFile() const { return m_tmp.filePath("projects/Wall.v6p"); }
+	QString outputDir() const { return m_tmp.filePath("projects/Wall"); }
+
+	/*! Clicks Start (or the test button); the run request dialog, when it appears, is
+		answered by the button named (empty: Cancel) with the clear box set as given.
+	*/
+	void clickStart(QAbstractButton * button, const QString & answer, bool clearBox) {
+		const bool handled = VallornGuiTest::handleNextDialog(
+			[&]() { QTest::mouseClick(button, Qt::LeftButton); },
+			[&](QDialog * d) {
+				QCheckBox * box = d->findChild<QCheckBox *>("checkBoxClearResultDir");
+				ASSERT_NE(box, nullptr);
+				if (box->isChecked() != clearBox)
+					QTest::mouseClick(box, Qt::LeftButton);
+				if (answer != "Cancel")
+					QTest::mouseClick(d->findChild<QPushButton *>(answer), Qt::LeftButton);
+			},
+			answer != "Cancel");		// a start button accepts already; accepting again keeps its mode
+		EXPECT_TRUE(handled);
+	}
+};
+
+} // namespace
+
+
+TEST_F(SimulationStartTest, freshInstallationDefaultsAndCommandLine) {
+	openProject(projectFile());
+	VlrSimulationStartWidget * w = startWidget();
+	EXPECT_TRUE(child<QRadioButton>("radioButtonGraphicalSolver")->isChecked());
+	EXPECT_FALSE(child<QCheckBox>("checkBoxCloseOnExit")->isEnabled());
+	EXPECT_EQ(child<QComboBox>("comboBoxVerboseLevel")->currentText(), "Normal");
+	EXPECT_EQ(w->commandArguments(), QStringList{ "--verbosity-level=1" });
+	EXPECT_EQ(w->solverExecutable(), m_installDir + "/VallornSolverUI");
+	EXPECT_EQ(child<QLineEdit>("lineEditCmdLine")->text(),
+			  QString("'%1' --verbosity-level=1 %2").arg(m_installDir + "/VallornSolverUI", projectFile()));
+}
+
+
+TEST_F(SimulationStartTest, optionBoxesGiveArgumentsInSolverOrder) {
+	openProject(projectFile());
+	QTest::mouseClick(child<QRadioButton>("radioButtonConsoleSolver"), Qt::LeftButton);
+	EXPECT_TRUE(child<QCheckBox>("checkBoxCloseOnExit")->isEnabled());
+	EXPECT_FALSE(m_settings->m_propertyMap[VlrSettings::PT_UseModernSolver].toBool());
+	for (const char * name : { "checkBoxDisablePeriodicRestartFileWriting", "checkBoxCloseOnExit", "checkBoxStepStats",
+							   "checkBoxDisableHeaders" })
+		QTest::mouseClick(child<QCheckBox>(name), Qt::LeftButton);
+	child<QComboBox>("comboBoxVerboseLevel")->setCurrentIndex(3);
+	EXPECT_EQ(startWidget()->commandArguments(),
+			  (QStringList{ "--disable-headers", "--step-stats", "--close-on-exit", "--disable-periodic-restart-file-writing",
+							"--verbosity-level=3" }));
+	EXPECT_EQ(startWidget()->solverExecutable(), m_installDir + "/VallornSolver");
+
+	QTest::mouseClick(child<QPushButton>("pushButtonStart"), Qt::LeftButton);
+	const StubStart s = waitForStart();
+	ASSERT_TRUE(s.started);
+	EXPECT_EQ(s.args, (QStringList{ "--disable-headers", "--step-stats", "--close-on-exit",
+									"--disable-periodic-restart-file-writing", "--verbosity-level=3", projectFile() }));
+	EXPECT_EQ(s.cwd, QFileInfo(projectFile()).absolutePath());
+	EXPECT_GE(s.nice, Wendle::ProcessLauncher::DEFAULT_NICE_INCREMENT > 19 ? 19 : Wendle::ProcessLauncher::DEFAULT_NICE_INCREMENT);
+}
+
+
+TEST_F(SimulationStartTest, threadEditEmptyOrEight) {
+	openProject(projectFile());
+	Wendle::ValidatingLineEdit * threads = child<Wendle::ValidatingLineEdit>("lineEditNumThreads");
+	threads->setFocus();
+	threads->selectAll();
+	QTest::keyClicks(threads, "8");
+	QTest::keyClick(threads, Qt::Key_Return);
+	EXPECT_EQ(m_settings->m_propertyMap[VlrSettings::PT_NumParallelThreads].toInt(), 8);
+	EXPECT_EQ(startWidget()->commandArguments(), (QStringList{ "--verbosity-level=1", "--num-threads=8" }));
+
+	threads->selectAll();
+	QTest::keyClicks(threads, "65");		// out of range: nothing stored
+	QTest::keyClick(threads, Qt::Key_Return);
+	EXPECT_EQ(m_settings->m_propertyMap[VlrSettings::PT_NumParallelThreads].toInt(), 8);
+	EXPECT_EQ(startWidget()->commandArguments(), QStringList{ "--verbosity-level=1" });
+
+	threads->selectAll();
+	QTest::keyClick(threads, Qt::Key_Delete);
+	QTest::keyClick(threads, Qt::Key_Return);
+	EXPECT_EQ(m_settings->m_propertyMap[VlrSettings::PT_NumParallelThreads].toInt(), 0);
+	EXPECT_EQ(startWidget()->commandArguments(), QStringList{ "--verbosity-level=1" });
+}
+
+
+/*! One start against the disk as it was left by an earlier run. */
+struct StartCase {
+	const char *	name;
+	bool			testInit;			///< the test button instead of Start
+	const char *	layout;				///< "none", "run" (results+log), "resultsOnly", "file" (a file blocks the directory)
+	const char *	answer;				///< run request dialog button, "Cancel", or nullptr when no dialog is expected
+	bool			clearBox;
+	const char *	extraArg;			///< start-mode argument, nullptr: none
+	bool			started;
+	bool			oldResultsKept;
+	const char *	message;			///< part of the expected message, nullptr: none
+};
+
+const StartCase START_CASES[] = {
+	{ "firstRun", false, "none", nullptr, false, nullptr, true, true, nullptr },
+	{ "startClearsRunDirectory", false, "run", "pushButtonStart", true, nullptr, true, false, nullptr },
+	{ "startWithoutClearKeepsFiles", false, "run", "pushButtonStart", false, nullptr, true, true, nullptr },
+	{ "startKeepsDirectoryWithoutLog", false, "resultsOnly", "pushButtonStart", true, nullptr, true, true, nullptr },
+	{ "continueRestarts", false, "run", "pushButtonContinue", true, "--restart", true, true, nullptr },
+	{ "cancelStartsNothing", false, "run", "Cancel", true, nullptr, false, true, nullptr },
+	{ "fileBlocksOutputDirectory", false, "file", nullptr, false, nullptr, false, true, "There is already a file" },
+	{ "testInitIgnoresBlockingFile", true, "file", nullptr, false, "--test-init", true, true, nullptr },
+	{ "testInitKeepsOldRun", true, "run", nullptr, false, "--test-init", true, true, nullptr },
+};
+
+class SimulationStartCases : public SimulationStartTest, public ::testing::WithParamInterface<StartCase> {};
+
+TEST_P(SimulationStartCases, argumentsAndWhatStaysOnDisk) {
+	const StartCase & c = GetParam();
+	openProject(projectFile());
+	const QString layout = c.layout;
+	QStringList kept;
+	if (layout == "run" || layout == "resultsOnly") {
+		writeFile(outputDir() + "/results/T.d6o");
+		kept << outputDir() + "/results/T.d6o";
+		writeFile(outputDir() + "/var/restart.bin");
+		kept << outputDir() + "/var/restart.bin";
+		if (layout == "run") {
+			writeFile(outputDir() + "/log/screenlog.txt");
+			kept << outputDir() + "/log/screenlog.txt";
+		}
+	}
+	else if (layout == "file") {
+		writeFile(outputDir(), "not a directory");
+		kept << outputDir();
+	}
+
+	QAbstractButton * button = c.testInit ? static_cast<QAbstractButton *>(child<QToolButton>("toolButtonTestInit"))
+										  : child<QPushButton>("pushButtonStart");
+	if (c.message != nullptr) {
+		const QString text = VallornGuiTest::answerNextMessageBox([&]() { QTest::mouseClick(button, Qt::LeftButton); },
+																 QMessageBox::Ok);
+		EXPECT_TRUE(text.contains(c.message)) << text.toStdString();
+	}
+	else if (c.answer != nullptr) {
+		clickStart(button, c.answer, c.clearBox);
+	}
+	else {
+		const VallornGuiTest::MessageBoxSeen seen = VallornGuiTest::watchNextMessageBox(
+			[&]() { QTest::mouseClick(button, Qt::LeftButton); }, QMessageBox::Ok, nullptr, 300);
+		EXPECT_FALSE(seen.appeared) << seen.text.toStdString();
+	}
+
+	const StubStart s = waitForStart(c.started ? 5000 : 500);
+	EXPECT_EQ(s.started, c.started);
+	if (c.started) {
+		QStringList expected{ "--verbosity-level=1" };
+		if (c.extraArg != nullptr)
+			expected << c.extraArg;
+		expected << projectFile();
+		EXPECT_EQ(s.args, expected);
+	}
+	for (const QString & f : kept)
+		EXPECT_EQ(QFileInfo(f).isFile(), c.oldResultsKept) << f.toStdString();
+	EXPECT_TRUE(QFile::exists(projectFile()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Start, SimulationStartCases, ::testing::ValuesIn(START_CASES),
+						 [](const ::testing::TestParamInfo<StartCase> & i) { return std::string(i.param.name); });
+
+
+TEST_F(SimulationStartTest, missingProgramIsReportedAndNothingStarts) {
+	openProject(projectFile());
+	QFile::remove(m_installDir + "/VallornSolverUI");
+	const QString text = VallornGuiTest::answerNextMessageBox(
+		[&]() { QTest::mouseClick(child<QPushButton>("pushButtonStart"), Qt::LeftButton); }, QMessageBox::Ok);
+	EXPECT_EQ(text, QString("Cannot find solver executable '%1'.").arg(m_installDir + "/VallornSolverUI"));
+	EXPECT_FALSE(waitForStart(300).started);
+}
+
+
+TEST_F(SimulationStartTest, unsavedProjectIsSavedThroughTheFileDialogFirst) {
+	openProject(QString());
+	const QString target = m_tmp.filePath("chosen/Named.v6p");
+	QDir().mkpath(QFileInfo(target).absolutePath());
+	const bool handled = VallornGuiTest::handleNextDialog(
+		[&]() { QTest::mouseClick(child<QPushButton>("pushButtonStart"), Qt::LeftButton); },
+		[&](QDialog * d) {
+			QFileDialog * f = qobject_cast<QFileDialog *>(d);
+			ASSERT_NE(f, nullptr);
+			f->findChild<QLineEdit *>("fileNameEdit")->setText(target);
+		},
+		true);
+	ASSERT_TRUE(handled);
+	const StubStart s = waitForStart();
+	ASSERT_TRUE(s.started);
+	EXPECT_TRUE(QFile::exists(target));
+	EXPECT_EQ(s.args.last(), target);
+}
+
+
+TEST_F(SimulationStartTest, refusedSaveStartsNothing) {
+	openProject(QString());
+	VallornGuiTest::handleNextDialog([&]() { QTest::mouseClick(child<QPushButton>("pushButtonStart"), Qt::LeftButton); },
+									 nullptr, false);
+	EXPECT_FALSE(waitForStart(300).started);
+}
+
+
+/*! Project names a shell would take apart arrive as one argument each. */
+TEST_F(SimulationStartTest, unusualProjectNamesArriveUnchanged) {
+	for (const QString & name : { QString("with blanks/my wall.v6p"), QString("quote/a \"b\" 'c'.v6p"),
+								  QString("subst/$(touch x);`y`.v6p") }) {
+		const QString file = m_tmp.filePath(name);
+		openProject(file);
+		QTest::mouseClick(child<QPushButton>("pushButtonStart"), Qt::LeftButton);
+		const StubStart s = waitForStart();
+		ASSERT_TRUE(s.started) << name.toStdString();
+		EXPECT_EQ(s.args, (QStringList{ "--verbosity-level=1", file }));
+		EXPECT_EQ(s.cwd, QFileInfo(file).absolutePath());
+	}
+	EXPECT_FALSE(QFile::exists(m_tmp.filePath("subst/x")));
+	EXPECT_FALSE(QFile::exists(m_tmp.filePath("x")));
+}
+
+
+TEST_F(SimulationStartTest, runActionStartsLikeTheStartButton) {
+	openProject(projectFile());
+	m_window->action("actionRunSimulation")->trigger();
+	const StubStart s = waitForStart();
+	ASSERT_TRUE(s.started);
+	EXPECT_EQ(s.args, (QStringList{ "--verbosity-level=1", projectFile() }));
+}
+
+
+TEST_F(SimulationStartTest, runRequestDialogBoxFollowsTheSetting) {
+	m_settings->m_propertyMap[VlrSettings::PT_ClearResultDirBeforeStart] = false;
+	VlrSimulationRunRequestDialog dlg;
+	QCheckBox * box = dlg.findChild<QCheckBox *>("checkBoxClearResultDir");
+	EXPECT_FALSE(box->isChecked());
+	int mode = -1;
+	VallornGuiTest::handleNextDialog([&]() { mode = dlg.requestStartMode(); },
+									 [&](QDialog *) { QTest::mouseClick(box, Qt::LeftButton); }, false);
+	EXPECT_EQ(mode, VlrSimulationStartWidget::StartCancelled);
+	EXPECT_TRUE(m_settings->m_propertyMap[VlrSettings::PT_ClearResultDirBeforeStart].toBool());
+	VallornGuiTest::handleNextDialog([&]() { mode = dlg.requestStartMode(); },
+									 [&](QDialog * d) { QTest::mouseClick(d->findChild<QPushButton *>("pushButtonContinue"), Qt::LeftButton); },
+									 true);
+	EXPECT_EQ(mode, VlrSimulationStartWidget::StartContinue);
+	VallornGuiTest::screenshot(&dlg, "simulation-run-request");
+}
+
+
+/*! The post-processing action writes the session file once and does not start the program twice. */
+TEST_F(SimulationStartTest, postProcessingGetsSessionFileAndStartsOnce) {
+	openProject(projectFile());
+	m_settings->m_kelvaneExecutable = m_installDir + "/VallornSolver";
+	qputenv("VALLORN_STUB_WAIT_MS", "3000");
+	m_window->action("actionViewExternalPostProcessing")->trigger();
+	const QString session = m_tmp.filePath("projects/projects.k2");
+	StubStart s = waitForStart();
+	ASSERT_TRUE(s.started);
+	EXPECT_EQ(s.args, QStringList{ session });
+	ASSERT_TRUE(QFile::exists(session));
+
+	// still running: the user is told, nothing is started
+	const QString text = VallornGuiTest::answerNextMessageBox(
+		[&]() { m_window->action("actionViewExternalPostProcessing")->trigger(); }, QMessageBox::Ok);
+	EXPECT_TRUE(text.contains("running already")) << text.toStdString();
+	EXPECT_FALSE(waitForStart(300).started);
+	qunsetenv("VALLORN_STUB_WAIT_MS");
+
+	// ended: started again on the same (kept) session file
+	writeFile(session, "kept");
+	waitUntil([]() { return false; }, 3200);
+	m_window->action("actionViewExternalPostProcessing")->trigger();
+	s = waitForStart();
+	ASSERT_TRUE(s.started);
+	EXPECT_EQ(s.args, QStringList{ session });
+	QFile f(session);
+	ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+	EXPECT_EQ(f.readAll(), QByteArray("kept"));
+}
+
+
+/*! The queue tab runs the current project with the page's solver and options. */
+TEST_F(SimulationStartTest, queueTabRunsProjectsWithThePagesOptions) {
+	const QString second = m_tmp.filePath("other/Second wall.v6p");
+	openProject(second);
+	QTabWidget * tabs = child<QTabWidget>("tabWidgetSolverChoices");
+	tabs->setCurrentWidget(child<QWidget>("tabSimulationQueue"));
+	QTest::mouseClick(child<QPushButton>("pushButtonAddCurrent"), Qt::LeftButton);
+	openProject(projectFile());
+	QTest::mouseClick(child<QPushButton>("pushButtonAddCurrent"), Qt::LeftButton);
+	Wendle::SimulationQueueWidget * queue = child<Wendle::SimulationQueueWidget>("widgetSimulationQueue");
+	EXPECT_EQ(queue->projects(), (QStringList{ second, projectFile() }));
+	EXPECT_EQ(queue->argumentsFor(second), (QStringList{ "--verbosity-level=1", second }));
+	m_window->action("actionViewShowSimulationView")->trigger();
+	m_window->resize(1400, 800);
+	VallornGuiTest::screenshot(m_window.get(), "simulation-queue-two-projects");
+
+	// the stub writes one record: run the first alone
+	QTableWidget * table = queue->findChild<QTableWidget *>("tableWidgetProjects");
+	table->setCurrentCell(1, 0);
+	QTest::mouseClick(child<QPushButton>("pushButtonRemove"), Qt::LeftButton);
+	QTest::mouseClick(child<QPushButton>("pushButtonRun"), Qt::LeftButton);
+	const StubStart s = waitForStart();
+	ASSERT_TRUE(s.started);
+	EXPECT_EQ(s.args, (QStringList{ "--verbosity-level=1", second }));
+	EXPECT_GE(s.nice, 10);
+	ASSERT_TRUE(waitUntil([&]() { return !queue->isRunning(); }, 5000));
+	EXPECT_EQ(table->item(0, 1)->text(), "Finished");
+}

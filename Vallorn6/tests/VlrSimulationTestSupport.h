@@ -1,0 +1,113 @@
+/*	The main window with an open project and an installation directory holding a stub in
+	place of both solver programs, for the tests of the simulation view.
+*/
+#ifndef VlrSimulationTestSupportH
+#define VlrSimulationTestSupportH
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QUndoStack>
+
+#include "VlrMainWindow.h"
+#include "VlrSimulationStartWidget.h"
+#include "VlrTestFixture.h"
+
+/*! What the stub solver recorded of its start. */
+struct StubStart {
+	bool		started = false;
+	QString		cwd;
+	int			nice = 0;
+	QStringList	args;
+};
+
+class SimulationViewFixture : public VlrProgramFixture {
+protected:
+	void SetUp() override {
+		VlrProgramFixture::SetUp();
+		ASSERT_TRUE(m_tmp.isValid());
+		m_installDir = m_tmp.filePath("install dir");
+		QDir().mkpath(m_installDir);
+		for (const char * name : { VlrSimulationStartWidget::CONSOLE_SOLVER, VlrSimulationStartWidget::GRAPHICAL_SOLVER }) {
+			const QString exe = m_installDir + "/" + name;
+			ASSERT_TRUE(QFile::copy(VALLORN_STUB_SOLVER, exe));
+			QFile::setPermissions(exe, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+		}
+		m_record = m_tmp.filePath("record.txt");
+		qputenv("VALLORN_STUB_RECORD", m_record.toLocal8Bit());
+		m_settings->m_installDir = m_installDir;
+		m_settings->m_dontUseNativeDialogs = true;
+		m_window.reset(new VlrMainWindow);
+		m_window->show();
+		ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
+		ASSERT_TRUE(waitUntil([this]() { return !m_window->hasQueuedWorkers(); }, 10000));
+	}
+	void TearDown() override {
+		m_window.reset();
+		qunsetenv("VALLORN_STUB_RECORD");
+		VlrProgramFixture::TearDown();
+	}
+
+	/*! A new project under the file name (empty: unsaved), saved when named. */
+	void openProject(const QString & projectFile) {
+		VlrProjectHandler & h = m_window->m_projectHandler;
+		VlrProjectHandlerTestAccess::createProject(h, QString());
+		if (!projectFile.isEmpty()) {
+			QDir().mkpath(QFileInfo(projectFile).absolutePath());
+			ASSERT_TRUE(h.saveProject(nullptr, projectFile, false));
+			ASSERT_FALSE(h.isModified());
+		}
+		emit h.modified(0xff0001, nullptr);
+		emit h.updateActions();
+		QApplication::processEvents();
+	}
+
+	/*! A saved project with the simulation view shown. */
+	void openSimulationView() {
+		openProject(m_tmp.filePath("Wall.v6p"));
+		m_window->action("actionViewShowSimulationView")->trigger();
+		QApplication::processEvents();
+	}
+
+	template <typename T> T * child(const char * name) const {
+		T * w = m_window->findChild<T *>(name);
+		EXPECT_NE(w, nullptr) << name;
+		return w;
+	}
+	VlrSimulationStartWidget * startWidget() const { return child<VlrSimulationStartWidget>("widget_4"); }
+	QUndoStack * undoStack() const { return m_window->findChild<QUndoStack *>(); }
+
+	/*! Waits for the stub's record (a start that did not happen gives started false). */
+	StubStart waitForStart(int timeoutMs = 5000) {
+		StubStart s;
+		if (!waitUntil([this]() { return QFile::exists(m_record); }, timeoutMs))
+			return s;
+		QFile f(m_record);
+		if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+			return s;
+		s.started = true;
+		QTextStream in(&f);
+		in.setCodec("UTF-8");
+		while (!in.atEnd()) {
+			const QString line = in.readLine();
+			if (line.startsWith("cwd="))
+				s.cwd = line.mid(4);
+			else if (line.startsWith("nice="))
+				s.nice = line.mid(5).toInt();
+			else if (line.startsWith("arg="))
+				s.args << line.mid(4);
+		}
+		f.close();
+		QFile::remove(m_record);
+		return s;
+	}
+
+	QTemporaryDir					m_tmp;
+	QString							m_installDir;
+	QString							m_record;
+	std::unique_ptr<VlrMainWindow>	m_window;
+};
+
+#endif // VlrSimulationTestSupportH

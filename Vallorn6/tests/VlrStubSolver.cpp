@@ -1,0 +1,34 @@
+/*	Stands in for a solver program in the start tests: writes its arguments (one a line),
+	its working directory and its nice value into the file named by VALLORN_STUB_RECORD
+	(written beside and renamed, so a reader never sees half a record), and ends, after
+	VALLORN_STUB_WAIT_MS milliseconds when that is given (a program that goes on running).
+*/
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+int main(int argc, char * argv[]) {
+	const char * record = std::getenv("VALLORN_STUB_RECORD");
+	if (record == nullptr)
+		return 2;
+	const std::string tmp = std::string(record) + ".part";
+	FILE * f = std::fopen(tmp.c_str(), "w");
+	if (f == nullptr)
+		return 3;
+	char cwd[4096] = "";
+	if (getcwd(cwd, sizeof(cwd)) == nullptr)
+		cwd[0] = 0;
+	std::fprintf(f, "cwd=%s\n", cwd);
+	std::fprintf(f, "nice=%d\n", getpriority(PRIO_PROCESS, 0));
+	for (int i = 1; i < argc; ++i)
+		std::fprintf(f, "arg=%s\n", argv[i]);
+	std::fclose(f);
+	if (std::rename(tmp.c_str(), record) != 0)
+		return 4;
+	if (const char * wait = std::getenv("VALLORN_STUB_WAIT_MS"))
+		usleep(static_cast<useconds_t>(std::atoi(wait)) * 1000);
+	return 0;
+}
