@@ -574,11 +574,6 @@ void VlrMainWindow::on_actionRunSimulation_triggered() {
 }
 
 
-void VlrMainWindow::on_actionViewExternalPostProcessing_triggered() {
-	openResultsInPostProcessing(this, m_postProcessingProcess);
-}
-
-
 void VlrMainWindow::onProjectModified(int modificationType, void * data) {
 	(void)modificationType;
 	(void)data;

@@ -145,7 +145,6 @@ public slots:
 	void on_actionVisit_tutorial_site_triggered();
 	void on_actionHelpCheckForUpdates_triggered();
 	void on_actionViewZelmeditor_triggered();
-	void on_actionViewExternalPostProcessing_triggered();
 	void on_actionWindowToggleVisibilityAssignmentWindows_triggered();
 	void on_actionReportsInputData_triggered();
 	void on_actionReportsOutputData_triggered();
@@ -153,7 +152,6 @@ public slots:
 	void on_actionMaterialStudy_triggered();
 	void on_actionAssessment_settings_triggered();
 	void on_actionHelp2DInputDialogTest_triggered();
-	void on_actionRunSimulation_triggered();
 	void on_actionFileExportFMU_triggered();
 
 	// export, import and variant actions (VlrMainWindowExportActions.cpp)
@@ -213,8 +211,6 @@ private:
 	/*! Kept from first use: the preferences dialog, the program updater. */
 	VlrPreferencesDialog *				m_preferencesDialog = nullptr;
 	Wendle::AutoUpdater *				m_autoUpdater = nullptr;
-	/*! The post-processing program started last. */
-	Wendle::ProcessHandle				m_postProcessingProcess;
 
 	/*! Shows the preferences on a page; true when accepted. */
 	bool editPreferences(int page);

@@ -3,6 +3,7 @@
 	that they are not available yet.
 */
 #include "VlrMainWindow.h"
+#include "VlrPostProcessingStart.h"
 
 #include <QAction>
 #include <QDesktopServices>
@@ -129,24 +130,8 @@ void VlrMainWindow::on_actionViewExternalPostProcessing_triggered() {
 		if (!editPreferences(VlrPreferencesDialog::P_Tools) || !QFileInfo(s.m_kelvaneExecutable).isFile())
 			return;
 	}
-	QString sessionFile;
-	const QString projectFile = m_projectHandler.projectFile();
-	if (QFileInfo(s.m_kelvaneExecutable).baseName() == "KelvaneApp" && m_projectHandler.isValid() && !projectFile.isEmpty()) {
-		const QString found = findPostProcessingSessionFile(projectFile);
-		if (found.isEmpty()) {
-			sessionFile = QFileDialog::getOpenFileName(nullptr, tr("Kelvane session files"), QFileInfo(projectFile).absolutePath(),
-				"*.k2", nullptr, s.m_dontUseNativeDialogs ? QFileDialog::DontUseNativeDialog : QFileDialog::Options());
-		}
-		else if (QFileInfo(found).isFile())
-			sessionFile = found;
-		else
-			KOR::message(QString("No session file '%1' yet; post-processing starts without one.\n").arg(found).toStdString(),
-						 KOR::MSG_WARNING, "[VlrMainWindow::on_actionViewExternalPostProcessing_triggered]", 1);
-	}
-	if (!raisePostProcessingWindow(m_postProcessingProcess))
-		return;
-	if (!startPostProcessing(m_postProcessingProcess, sessionFile))
-		QMessageBox::critical(this, tr("Error running Kelvane"), tr("Could not start executable '%1'.").arg(s.m_kelvaneExecutable));
+	// session file found, chosen or written, then started unless it still runs
+	openResultsInPostProcessing(this, m_postProcessingProcess);
 }
 
 
@@ -202,11 +187,6 @@ void VlrMainWindow::on_actionHelp2DInputDialogTest_triggered() {
 	// only runs the 2D input without data; it changes no project
 	VlrInput2DConstructionDialog dlg(this);
 	dlg.exec();
-}
-
-
-void VlrMainWindow::on_actionRunSimulation_triggered() {
-	notAvailableYet(tr("Run simulation"));
 }
 
 

@@ -624,7 +624,9 @@ TEST_F(ActionsTest, postProcessingClickedTwiceStartsOnce) {
 	writeFile(session, "");
 	trigger("actionViewExternalPostProcessing");
 	ASSERT_TRUE(waitUntil([&]() { return QFileInfo(log).size() > 0; }, 5000));
-	trigger("actionViewExternalPostProcessing");
+	// still running: the user is told, nothing is started
+	const ModalSeen again = runWithModals([&]() { trigger("actionViewExternalPostProcessing"); }, { clickBox(QMessageBox::Ok) });
+	EXPECT_EQ(again.titles.size(), 1);
 	QTest::qWait(300);
 	EXPECT_EQ(readFile(log), "start " + session.toStdString() + "\n");
 }
@@ -638,14 +640,14 @@ TEST_F(ActionsTest, sessionFileAskedForWhenThereAreTwo) {
 	writeFile(dir + "/a.k2", "");
 	writeFile(dir + "/b.k2", "");
 	const ModalSeen seen = runWithModals([&]() { trigger("actionViewExternalPostProcessing"); }, { chooseFile(dir + "/b.k2") });
-	EXPECT_EQ(seen.titles.value(0), "Kelvane session files");
+	EXPECT_EQ(seen.titles.value(0), "Select post-processing session file");
 	ASSERT_TRUE(waitUntil([&]() { return QFileInfo(log).size() > 0; }, 5000));
 	EXPECT_EQ(readFile(log), "start " + (dir + "/b.k2").toStdString() + "\n");
 }
 
 
 TEST_F(ActionsTest, toolsStartWithTheirArgumentsOnly) {
-	// the climate editor gets no argument; post-processing without a session file none either
+	// the climate editor gets no argument; post-processing without a session file gets the one written for it
 	const QString editorLog = m_root + "/editor.txt";
 	m_settings->m_zelmEditorExecutable = makeStandIn(m_root + "/tools/ZelmEditor", editorLog, 0);
 	trigger("actionViewZelmeditor");
@@ -654,10 +656,15 @@ TEST_F(ActionsTest, toolsStartWithTheirArgumentsOnly) {
 
 	const QString log = m_root + "/starts.txt";
 	m_settings->m_kelvaneExecutable = makeStandIn(m_root + "/tools/KelvaneApp", log, 0);
-	openExample("Wall1D");
+	const QString file = openExample("Wall1D");
 	trigger("actionViewExternalPostProcessing");
 	ASSERT_TRUE(waitUntil([&]() { return QFileInfo(log).size() > 0; }, 5000));
-	EXPECT_EQ(readFile(log), "start \n");
+	const std::string started = readFile(log);
+	const std::string dir = QFileInfo(file).absolutePath().toStdString();
+	ASSERT_EQ(started.rfind("start " + dir + "/", 0), 0u) << started;
+	ASSERT_GE(started.size(), 4u);
+	EXPECT_EQ(started.substr(started.size() - 4), ".k2\n") << started;
+	EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(started.substr(6, started.size() - 7))));
 }
 
 

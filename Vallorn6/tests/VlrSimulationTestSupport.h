@@ -13,6 +13,7 @@
 
 #include "VlrMainWindow.h"
 #include "VlrSimulationStartWidget.h"
+#include "VlrSimulationView.h"
 #include "VlrTestFixture.h"
 
 /*! What the stub solver recorded of its start. */
@@ -71,8 +72,11 @@ protected:
 		QApplication::processEvents();
 	}
 
+	/*! A widget of the simulation view by its name (other views use the same names). */
 	template <typename T> T * child(const char * name) const {
-		T * w = m_window->findChild<T *>(name);
+		QWidget * view = m_window->findChild<VlrSimulationView *>();
+		EXPECT_NE(view, nullptr);
+		T * w = view != nullptr ? view->findChild<T *>(name) : nullptr;
 		EXPECT_NE(w, nullptr) << name;
 		return w;
 	}
