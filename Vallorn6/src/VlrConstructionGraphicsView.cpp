@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include <QAction>
 #include <QDir>
@@ -346,32 +347,27 @@ void VlrConstructionGraphicsView::createBoundaryLines() {
 			return (mask(bi, bj) & (horizontal ? 8u : 2u)) ? LK_Interface : LK_Open;
 		return LK_None;
 	};
-	for (unsigned int i = 0; i <= ny; ++i) {
+	// walks the sides 0..count-1 along one grid line, then an end mark; runs of one kind make one line
+	auto walk = [](unsigned int count, const std::function<int(unsigned int)> & kindAt,
+					   const std::function<void(unsigned int, unsigned int, int)> & line) {
 		int runKind = LK_None;
 		unsigned int runStart = 0;
-		for (unsigned int j = 0; j <= nx; ++j) {
-			const int k = j < nx ? kind(j, i, j, i - 1, true) : LK_None;
-			if (k == runKind)
+		for (unsigned int k = 0; k <= count; ++k) {
+			const int kk = k < count ? kindAt(k) : LK_None;
+			if (kk == runKind)
 				continue;
 			if (runKind != LK_None)
-				addBoundaryLine(xPos(runStart), yPos(i), xPos(j), yPos(i), runKind);
-			runKind = k;
-			runStart = j;
+				line(runStart, k, runKind);
+			runKind = kk;
+			runStart = k;
 		}
-	}
-	for (unsigned int j = 0; j <= nx; ++j) {
-		int runKind = LK_None;
-		unsigned int runStart = 0;
-		for (unsigned int i = 0; i <= ny; ++i) {
-			const int k = i < ny ? kind(j, i, j - 1, i, false) : LK_None;
-			if (k == runKind)
-				continue;
-			if (runKind != LK_None)
-				addBoundaryLine(xPos(j), yPos(runStart), xPos(j), yPos(i), runKind);
-			runKind = k;
-			runStart = i;
-		}
-	}
+	};
+	for (unsigned int i = 0; i <= ny; ++i)
+		walk(nx, [&](unsigned int j) { return kind(j, i, j, i - 1, true); },
+			 [&](unsigned int from, unsigned int to, int k) { addBoundaryLine(xPos(from), yPos(i), xPos(to), yPos(i), k); });
+	for (unsigned int j = 0; j <= nx; ++j)
+		walk(ny, [&](unsigned int i) { return kind(j, i, j - 1, i, false); },
+			 [&](unsigned int from, unsigned int to, int k) { addBoundaryLine(xPos(j), yPos(from), xPos(j), yPos(to), k); });
 }
 
 

@@ -16,6 +16,7 @@
 
 #include <VallornGuiTestSupport.h>
 
+#include "VlrAssignmentTestSupport.h"
 #include "VlrConstructionGraphicsItems.h"
 #include "VlrConstructionGraphicsView.h"
 #include "VlrProjectTestSupport.h"
@@ -26,13 +27,7 @@ using VALLORN::Range;
 
 namespace {
 
-Assignment make(Assignment::type_t t, Assignment::location_t l, const char * ref, const Range & r) {
-	Assignment a(t);
-	a.m_location = l;
-	a.m_reference = ref;
-	a.m_range = r;
-	return a;
-}
+using VlrAssignmentTest::make;
 
 Assignment point(double x, double y) {
 	Assignment a(Assignment::AT_Output);
