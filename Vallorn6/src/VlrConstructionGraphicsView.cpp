@@ -185,12 +185,15 @@ void VlrConstructionGraphicsView::showRebuildError(const QString & text) {
 	QGraphicsSimpleTextItem * t = new QGraphicsSimpleTextItem(text);
 	t->setFlag(QGraphicsItem::ItemIgnoresTransformations);
 	t->setBrush(QColor(160, 0, 0));
+	// centred on the origin, in screen pixels
+	const QRectF b = t->boundingRect();
+	t->setTransform(QTransform::fromTranslate(-b.width() / 2, -b.height() / 2));
 	m_scene->addItem(t);
 	m_errorItems.append(t);
 	m_selectionRect.set(NO_SELECTION, NO_SELECTION, NO_SELECTION, NO_SELECTION);
 	m_selectionSideTypes.clear();
 	m_scene->blockSignals(false);
-	m_scene->setSceneRect(t->boundingRect().adjusted(-20, -20, 20, 20));
+	m_scene->setSceneRect(QRectF(-1, -1, 2, 2));
 	KOR::message(tr("The construction cannot be shown: %1").arg(text).toStdString(), KOR::MSG_ERROR,
 				 "[VlrConstructionGraphicsView::rebuildScene]", -1);
 	emit selectionCleared();

@@ -340,6 +340,7 @@ TEST_F(ConstructionViewTest, assignmentsNotFittingTheGridShowTheErrorAndEmptyThe
 	EXPECT_EQ(shown[0], m_view->rebuildError());
 	EXPECT_TRUE(shown[0].contains("out of grid range")) << shown[0].toStdString();
 	EXPECT_TRUE(logged.join("\n").contains(m_view->rebuildError())) << logged.join("\n").toStdString();
+	VallornGuiTest::screenshot(m_view.get(), "construction_view_error");
 	// keys, select all, rectangles and zoom do nothing harmful on the empty view
 	QTest::keyClick(m_view.get(), Qt::Key_Right);
 	m_view->onSelectAll();
