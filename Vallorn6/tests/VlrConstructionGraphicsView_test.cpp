@@ -7,6 +7,7 @@
 #include <QGraphicsLineItem>
 #include <QImage>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -456,6 +457,76 @@ TEST_F(ConstructionViewTest, thumbnailIsWrittenAndTheViewStaysAsItWas) {
 	writeFile(blocked, "x");
 	EXPECT_FALSE(m_view->saveConstructionImage(blocked + "/sub/c.png", 150));
 	EXPECT_TRUE(logged.join("\n").contains("c.png")) << logged.join("\n").toStdString();
+}
+
+
+TEST_F(ConstructionViewTest, rotationAxisAlongTheLeftBorderOfARotationSymmetricGrid) {
+	auto axis = [this]() {
+		QList<QGraphicsItem *> found;
+		for (QGraphicsItem * i : m_view->scene()->items()) {
+			QGraphicsSimpleTextItem * t = dynamic_cast<QGraphicsSimpleTextItem *>(i);
+			if ((t != nullptr && t->text() == "Rotation Axis") || i->zValue() == 200 || i->zValue() == 199)
+				found << i;
+		}
+		return found;
+	};
+	EXPECT_TRUE(axis().isEmpty());
+	project().discretization.m_zSteps.m_values = {0.0};
+	handler().setModified(VlrProjectHandler::MT_GRID);
+	const QList<QGraphicsItem *> items = axis();
+	ASSERT_EQ(items.size(), 3);
+	for (QGraphicsItem * i : items) {
+		if (QGraphicsLineItem * l = dynamic_cast<QGraphicsLineItem *>(i)) {
+			EXPECT_EQ(l->line().x1(), 0.0);
+			EXPECT_EQ(l->line().x2(), 0.0);
+			EXPECT_EQ(l->line().y1(), 0.0);
+			EXPECT_GT(l->line().y2(), 9000.0);	// above the grid, by the length of the label
+			EXPECT_EQ(l->pen().color(), l->zValue() == 200 ? QColor(Qt::black) : QColor(Qt::white));
+		}
+	}
+	project().discretization.m_zSteps.m_values = {1.0};
+	handler().setModified(VlrProjectHandler::MT_GRID);
+	EXPECT_TRUE(axis().isEmpty());
+}
+
+
+TEST_F(ConstructionViewTest, middleButtonPans) {
+	m_view->setZoomLevel(-20);	// 0.1 px per scene unit: 600 by 900 px, larger than the viewport
+	QScrollBar * h = m_view->horizontalScrollBar();
+	QScrollBar * v = m_view->verticalScrollBar();
+	h->setValue((h->minimum() + h->maximum()) / 2);
+	v->setValue((v->minimum() + v->maximum()) / 2);
+	const int h0 = h->value();
+	const int v0 = v->value();
+	QWidget * vp = m_view->viewport();
+	QTest::mousePress(vp, Qt::MiddleButton, Qt::NoModifier, QPoint(300, 250));
+	EXPECT_EQ(vp->cursor().shape(), Qt::ClosedHandCursor);
+	QMouseEvent move(QEvent::MouseMove, QPoint(280, 240), vp->mapToGlobal(QPoint(280, 240)), Qt::NoButton,
+					 Qt::MiddleButton, Qt::NoModifier);
+	QApplication::sendEvent(vp, &move);
+	EXPECT_EQ(h->value(), h0 + 20);
+	EXPECT_EQ(v->value(), v0 + 10);
+	QTest::mouseRelease(vp, Qt::MiddleButton, Qt::NoModifier, QPoint(280, 240));
+	EXPECT_EQ(vp->cursor().shape(), Qt::ArrowCursor);
+	// panning selects nothing
+	EXPECT_EQ(m_view->m_selectionRect.left, VlrConstructionGraphicsView::NO_SELECTION);
+}
+
+
+TEST_F(ConstructionViewTest, otherProjectChangesLeaveTheViewAlone) {
+	m_view->setSelectionRect(KOR::rectangle<unsigned int>(0, 0, 0, 0));
+	const QList<VlrGraphicsItemDiscElement *> before = m_view->elementItems();
+	project().assignments.m_assignments[1].m_reference = "M1";
+	for (int type : {VlrProjectHandler::MT_SOLVER_SETTINGS, VlrProjectHandler::MT_OUTPUT_SETTINGS,
+					 VlrProjectHandler::MT_MATERIAL_ADDED, VlrProjectHandler::MT_SKETCH_SETTINGS})
+		handler().setModified(type);
+	EXPECT_EQ(m_view->elementItems(), before);
+	EXPECT_EQ(m_view->m_selectionRect.left, 0u);
+	EXPECT_EQ(before.back()->brush().color(), QColor(40, 40, 200));
+	// a material change rebuilds, and the selection is gone
+	handler().setModified(VlrProjectHandler::MT_MATERIAL_MODIFIED);
+	EXPECT_EQ(m_view->elementItems().back()->brush().color(), QColor(200, 40, 40));
+	EXPECT_EQ(m_view->m_selectionRect.left, VlrConstructionGraphicsView::NO_SELECTION);
 }
 
 
