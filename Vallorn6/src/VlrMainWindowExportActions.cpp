@@ -21,7 +21,7 @@
 
 #include "placeholders/VlrProjectImporters.h"
 
-#include "placeholders/VlrConstructionGraphicsView.h"
+#include "VlrConstructionGraphicsView.h"
 #include "placeholders/VlrConstructionWidget.h"
 
 void VlrMainWindow::on_actionFileSaveAsTemplate_triggered() {

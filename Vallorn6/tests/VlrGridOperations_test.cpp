@@ -13,6 +13,7 @@
 #include <VALLORN_DiscGrids.h>
 #include <VALLORN_MaterialReference.h>
 
+#include "VlrAssignmentTestSupport.h"
 #include "VlrGridOperations.h"
 
 namespace {
@@ -23,13 +24,7 @@ using VALLORN::Range;
 
 enum { A_M1, A_M2, A_INTERFACE, A_CONTACT, A_OUTPUT, A_COORDINATE };
 
-Assignment make(Assignment::type_t t, Assignment::location_t l, const char * ref, const Range & r) {
-	Assignment a(t);
-	a.m_location = l;
-	a.m_reference = ref;
-	a.m_range = r;
-	return a;
-}
+using VlrAssignmentTest::make;
 
 struct SmallGrid {
 	VALLORN::Disc					disc;
