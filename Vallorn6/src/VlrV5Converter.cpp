@@ -1,0 +1,543 @@
+#include "VlrV5Converter.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTextCodec>
+
+#include <KOR_Color.h>
+#include <KOR_Exception.h>
+#include <KOR_FileReader.h>
+#include <KOR_FormatText.h>
+#include <KOR_MultiLanguageString.h>
+#include <KOR_SafeFile.h>
+#include <KOR_StringUtils.h>
+
+#include <MM_Material.h>
+
+#include <VALLORN_KeywordList.h>
+
+namespace {
+
+const char * const TRIM = " \t\r";
+
+QString tr(const char * text) {
+	return QCoreApplication::translate("VlrProjectImportDialog", text);
+}
+
+const char * const SECTION_TITLES[VlrV5Converter::NUM_S] = {
+	"PROJECT_INFO", "DIRECTORIES", "INIT", "MATERIALS", "CONDITIONS", "DISCRETISATION", "OUTPUTS", "ASSIGNMENTS"
+};
+
+/*! The header text of a line: trimmed, one '[' and one ']' stripped, then one '=' at its end. */
+std::string headerText(const std::string & line) {
+	std::string t = KOR::trimmedCopy(line, TRIM);
+	if (!t.empty() && t.front() == '[')
+		t.erase(0, 1);
+	if (!t.empty() && t.back() == ']')
+		t.pop_back();
+	if (!t.empty() && t.back() == '=')
+		t.pop_back();
+	return KOR::trimmedCopy(t, TRIM);
+}
+
+bool isBlank(const std::string & line) {
+	return line.find_first_not_of(TRIM) == std::string::npos;
+}
+
+bool isComment(const std::string & line) {
+	const std::size_t pos = line.find_first_not_of(TRIM);
+	return pos != std::string::npos && (line[pos] == '#' || line[pos] == ';');
+}
+
+/*! The file name of an embedded material: blanks become '_', tabs blanks, reserved characters '_'. */
+std::string materialFileName(const std::string & name, int id) {
+	std::string f = name + "_" + std::to_string(id) + ".m6";
+	for (char & c : f) {
+		if (c == ' ')
+			c = '_';
+		else if (c == '\t')
+			c = ' ';
+		else if (std::string("<>?\":|\\/*").find(c) != std::string::npos)
+			c = '_';
+	}
+	return f;
+}
+
+std::string fileContent(const std::string & path, bool & ok) {
+	std::ifstream in(path, std::ios::binary);
+	std::stringstream s;
+	s << in.rdbuf();
+	ok = bool(in) || in.eof();
+	return s.str();
+}
+
+/*! The name of an embedded material: English, else the first language (by id), else the language-independent text. */
+std::string embeddedMaterialName(const MM::Material & m) {
+	const KOR::MultiLanguageString & n = m.m_identification.m_name;
+	std::string name = n.string("en", false);
+	if (!name.empty())
+		return name;
+	// encoded "ID: text |ID: text", without the language-independent entry
+	const std::string encoded = n.encodedString();
+	if (!encoded.empty()) {
+		std::string first = encoded.substr(0, encoded.find(" |"));
+		return KOR::trimmedCopy(first.substr(first.find(':') + 1));
+	}
+	return n.string("en", true);
+}
+
+} // namespace
+
+
+VlrV5Converter::VlrV5Converter() {
+	reset();
+}
+
+
+VlrV5Converter::~VlrV5Converter() = default;
+
+
+void VlrV5Converter::reset() {
+	m_lines.clear();
+	m_sections.assign(NUM_S, std::vector<std::string>());
+	m_log = "<html><body><p>";
+	m_project = VALLORN::Project();
+	m_boundaryLocations.clear();
+	m_bcWallNames.clear();
+	m_versionError.clear();
+	m_pending.clear();
+	m_tmpMaterials.reset();
+	m_materialsDirName = KOR::Path("materials");
+}
+
+
+bool VlrV5Converter::readFile(const QString & v5File) {
+	m_lines.clear();
+	logMessage(tr("Reading '%1'").arg(v5File.trimmed().toHtmlEscaped()));
+	try {
+		std::vector<std::string> lines;
+		KOR::FileReader::readAllLines(KOR::Path(v5File.toStdString()), lines);
+		m_lines.swap(lines);
+		return true;
+	}
+	catch (KOR::Exception & ex) {
+		ex.writeMessageStackToError();
+		return false;
+	}
+}
+
+
+void VlrV5Converter::setTarget(const QString & v5File, const QString & targetFile) {
+	m_v5ProjectDir = KOR::Path(QFileInfo(v5File).absolutePath().toStdString());
+	m_targetProjectDir = KOR::Path(QFileInfo(targetFile.trimmed()).absolutePath().toStdString());
+	m_materialsDirName = KOR::Path("materials");
+	m_project = VALLORN::Project();
+	for (const auto & p : m_placeholders)
+		if (!p.second.str().empty())
+			m_project.placeholders[p.first] = p.second;
+}
+
+
+VlrV5Converter::VersionResult VlrV5Converter::checkVersion() {
+	const std::string line = findKeywordLine(m_lines, "FILE_VERSION");
+	if (line.empty()) {
+		logWarning(tr("Missing file version number, conversion may fail for too old projects."));
+		return VR_Missing;
+	}
+	unsigned int major = 0, minor = 0, patch = 0;
+	if (!KOR::decodeVersionNumber(keywordValue(line), major, minor, patch) || major < 5 || (major == 5 && minor < 8)) {
+		m_versionError = tr("Minimum supported project version number is 5.8.x (current %1).\n").arg(QString::fromStdString(line))
+						 + tr("Please use VALLORN 5 to upgrade older projects to at least version 5.8\nbefore importing them to VALLORN 6!");
+		return VR_TooOld;
+	}
+	if (major == 5 && (minor < 9 || (minor == 9 && patch < 3))) {
+		QTextCodec * codec = QTextCodec::codecForName("ISO-8859-15");
+		for (std::string & l : m_lines)
+			l = codec->toUnicode(l.data(), int(l.size())).toStdString();
+		return VR_Recoded;
+	}
+	return VR_Current;
+}
+
+
+void VlrV5Converter::splitSections() {
+	const char * const FUNC_ID = "[KOR::explode_sections]";
+	m_sections.assign(NUM_S, std::vector<std::string>());
+	int current = -1;
+	for (const std::string & line : m_lines) {
+		if (isBlank(line) || isComment(line))
+			continue;
+		const std::string header = headerText(line);
+		const auto it = std::find(SECTION_TITLES, SECTION_TITLES + NUM_S, header);
+		if (it != SECTION_TITLES + NUM_S) {
+			current = int(it - SECTION_TITLES);
+			continue;
+		}
+		if (current < 0)
+			throw KOR::Exception(KOR::FormatText("Expected section header in first non-empty line:\n'%1'").arg(line), FUNC_ID);
+		m_sections[std::size_t(current)].push_back(line);
+	}
+}
+
+
+void VlrV5Converter::convertSections() {
+	importMaterials();
+	importDisc();
+}
+
+
+void VlrV5Converter::logMessage(const QString & text) {
+	m_log += text + "<br>";
+}
+
+
+void VlrV5Converter::logWarning(const QString & text) {
+	m_log += "<span style=\"color:#FFA500\">" + text + "</span><br>";
+}
+
+
+void VlrV5Converter::logError(const QString & text) {
+	m_log += "<span style=\"color:#D00000\">" + text + "</span><br>";
+}
+
+
+QString VlrV5Converter::esc(const std::string & text) {
+	return QString::fromStdString(text).toHtmlEscaped();
+}
+
+
+std::string VlrV5Converter::findKeywordLine(const std::vector<std::string> & lines, const std::string & keyword) {
+	for (const std::string & line : lines) {
+		const std::string t = KOR::trimmedCopy(line, TRIM);
+		if (t.compare(0, keyword.size(), keyword) == 0)
+			return t;
+	}
+	return std::string();
+}
+
+
+std::string VlrV5Converter::keywordValue(const std::string & line) {
+	const std::size_t pos = line.find('=');
+	if (pos == std::string::npos)
+		return KOR::trimmedCopy(line, TRIM);
+	return KOR::trimmedCopy(line.substr(pos + 1), TRIM);
+}
+
+
+std::string VlrV5Converter::valueOfKeyword(const std::vector<std::string> & lines, const std::string & keyword) {
+	const std::string line = findKeywordLine(lines, keyword);
+	return line.empty() ? std::string() : keywordValue(line);
+}
+
+
+void VlrV5Converter::explodeBlocks(const std::vector<std::string> & lines, const std::string & title,
+								   std::vector<std::vector<std::string> > & blocks) {
+	blocks.clear();
+	for (const std::string & line : lines) {
+		if (isBlank(line))
+			continue;
+		if (headerText(line) == title) {
+			blocks.emplace_back();
+			continue;
+		}
+		if (blocks.empty())
+			throw KOR::Exception(KOR::FormatText("Expected section header in first non-empty line:\n'%1'").arg(line),
+								 "[KOR::explode_section]");
+		blocks.back().push_back(line);
+	}
+}
+
+
+void VlrV5Converter::importMaterials() {
+	const char * const FUNC_ID = "[VlrProjectImportDialog::importMaterials]";
+	logMessage(tr("Importing MATERIALS section..."));
+	std::vector<std::vector<std::string> > blocks;
+	explodeBlocks(m_sections[S_Materials], "MATERIAL", blocks);
+	const KOR::Path materialsDir = m_targetProjectDir / m_materialsDirName;
+	int nextId = 100000;
+	for (const std::vector<std::string> & block : blocks) {
+		if (!findKeywordLine(block, "EXTERNAL").empty()) {
+			const KOR::Path oldPath(valueOfKeyword(block, "EXTERNAL"));
+			std::string newPath = oldPath.str();
+			const std::string placeholder = oldPath.placeholderName();
+			if (placeholder == "MATERIALS_DIR")
+				newPath = KOR::replaceText(newPath, "$(MATERIALS_DIR)", "${Material Database}", KOR::RM_REPLACE_ALL);
+			else if (placeholder == "USER_MATERIALS_DIR")
+				newPath = KOR::replaceText(newPath, "$(USER_MATERIALS_DIR)", "${User Material Database}", KOR::RM_REPLACE_ALL);
+			else if (placeholder == "PROJECT_DIR") {
+				const KOR::Path abs(KOR::replaceText(newPath, "$(PROJECT_DIR)", m_v5ProjectDir.str(), KOR::RM_REPLACE_ALL));
+				const KOR::Path rel = abs.relativePath(m_targetProjectDir);
+				newPath = rel.str().empty() ? abs.str() : "${Project Directory}/" + rel.str();
+			}
+			logMessage(tr("Material reference: '%1'").arg(esc(oldPath.str())));
+			logMessage(tr("--> %1").arg(esc(newPath)));
+			VALLORN::MaterialReference ref;
+			ref.m_filePath = KOR::Path(newPath);
+			const std::string colour = valueOfKeyword(block, "COLOUR");
+			if (!colour.empty())
+				ref.m_color = KOR::Color::fromHtml(colour);
+			const KOR::MultiLanguageString name(valueOfKeyword(block, "NAME"));
+			ref.m_name = name.string("en", true);
+			m_project.materials.m_materialReferences.push_back(ref);
+			continue;
+		}
+
+		// embedded material: written into the temporary directory now, moved after the project file
+		std::string text;
+		for (const std::string & l : block)
+			text += l + "\n";
+		MM::Material m;
+		m.readFromString(text, true);
+		m.prepareCalculation(false);
+		const std::string name = embeddedMaterialName(m);
+		if (!m_tmpMaterials) {
+			m_tmpMaterials.reset(new QTemporaryDir);
+			if (!m_tmpMaterials->isValid())
+				throw KOR::Exception("Cannot create temporary directory for the materials.", FUNC_ID);
+		}
+		// the first ID from nextId whose file in "materials" is free, identical, and not taken by this conversion
+		for (;;) {
+			const int id = nextId++;
+			const std::string fileName = materialFileName(name, id);
+			const std::string target = (materialsDir / fileName).str();
+			const bool taken = std::any_of(m_pending.begin(), m_pending.end(),
+										   [&](const PendingMaterial & p) { return p.m_target == target; });
+			if (taken)
+				continue;
+			const std::string tmpFile = m_tmpMaterials->filePath(QString::fromStdString(fileName)).toStdString();
+			m.m_id = id;
+			m.writeFile(KOR::Path(tmpFile));
+			bool reuse = false;
+			if (QFileInfo::exists(QString::fromStdString(target))) {
+				bool okOld = false, okNew = false;
+				const std::string oldText = fileContent(target, okOld);
+				const std::string newText = fileContent(tmpFile, okNew);
+				if (!okOld || !okNew || oldText != newText) {
+					QFile::remove(QString::fromStdString(tmpFile));
+					logWarning(tr("Material file '%1' exists with other content, the material takes the next free ID.")
+							   .arg(esc(target)));
+					continue;
+				}
+				reuse = true;
+			}
+			const std::string refPath = "${Project Directory}/materials/" + fileName;
+			logMessage(tr("Material reference: '%1'").arg(esc(target)));
+			logMessage(tr("--> %1").arg(esc(refPath)));
+			if (reuse)
+				logMessage(tr("Identical material file '%1' exists already and is used.").arg(esc(target)));
+			m_pending.push_back(PendingMaterial{tmpFile, target, reuse});
+			VALLORN::MaterialReference ref;
+			ref.m_name = name;
+			ref.m_filePath = KOR::Path(refPath);
+			ref.m_color = m.m_identification.m_color;
+			m_project.materials.m_materialReferences.push_back(ref);
+			break;
+		}
+	}
+}
+
+
+void VlrV5Converter::importDisc() {
+	const char * const FUNC_ID = "[VlrProjectImportDialog::importDisc]";
+	const std::vector<std::string> & disc = m_sections[S_Discretisation];
+	const std::string thetaZ = valueOfKeyword(disc, "THETA_Z");
+	VALLORN::Disc & d = m_project.discretization;
+	d.m_xSteps.read(valueOfKeyword(disc, "X_STEPS"), true);
+	d.m_ySteps.read(valueOfKeyword(disc, "Y_STEPS"), true);
+	d.m_zSteps.read(valueOfKeyword(disc, "Z_STEPS"), true);
+	logMessage(tr("Grid: %1/%2/%3").arg(d.m_xSteps.m_values.size()).arg(d.m_ySteps.m_values.size()).arg(d.m_zSteps.m_values.size()));
+	if (!thetaZ.empty())
+		d.m_thetaZ.set("ThetaZ", KOR::string2val<double>(thetaZ), "Deg");
+	std::reverse(d.m_ySteps.m_values.begin(), d.m_ySteps.m_values.end());
+	const unsigned int ny = std::max<unsigned int>(1, (unsigned int)d.m_ySteps.m_values.size());
+
+	logMessage(tr("Assignments:"));
+	static const std::map<std::string, VALLORN::Assignment::type_t> TYPES = {
+		{"MATERIAL", VALLORN::Assignment::AT_Material}, {"INITIALCOND", VALLORN::Assignment::AT_InitialCondition},
+		{"FIELDCOND", VALLORN::Assignment::AT_FieldCondition}, {"CONTACTCOND", VALLORN::Assignment::AT_ContactCondition},
+		{"FIELDOUTPUT", VALLORN::Assignment::AT_Output}, {"FLUXOUTPUT", VALLORN::Assignment::AT_Output},
+		{"OUTPUT", VALLORN::Assignment::AT_Output}
+	};
+	static const std::map<std::string, VALLORN::Assignment::location_t> LOCATIONS = {
+		{"ELEMENT", VALLORN::Assignment::AL_Element}, {"LEFT", VALLORN::Assignment::AL_Left},
+		{"RIGHT", VALLORN::Assignment::AL_Right}, {"BOTTOM", VALLORN::Assignment::AL_Bottom},
+		{"TOP", VALLORN::Assignment::AL_Top}
+	};
+	std::vector<std::vector<std::string> > blocks;
+	explodeBlocks(m_sections[S_Assignments], "SELECTION", blocks);
+	for (const std::vector<std::string> & block : blocks) {
+		VALLORN::Assignment a;
+		a.m_reference = valueOfKeyword(block, "NAME");
+		a.m_range = VALLORN::Range::fromString(valueOfKeyword(block, "RANGE"));
+		const std::string type = valueOfKeyword(block, "TYPE");
+		const bool boundary = (type == "BOUNDARYCOND");
+		if (!boundary) {
+			const auto t = TYPES.find(type);
+			if (t == TYPES.end()) {
+				logWarning(tr("Unknown assignment type '%1'.").arg(esc(type)));
+				continue;
+			}
+			a.m_type = t->second;
+		}
+		const unsigned int y1 = ny - 1 - a.m_range.m_bottom;
+		const unsigned int y2 = ny - 1 - a.m_range.m_top;
+		a.m_range.m_bottom = std::min(y1, y2);
+		a.m_range.m_top = std::max(y1, y2);
+		if (!boundary && a.m_type == VALLORN::Assignment::AT_Output)
+			a.m_reference = a.m_reference.substr(0, a.m_reference.find('.'));
+		std::vector<std::string> tokens = KOR::splitToVector(valueOfKeyword(block, "LOCATION"), ' ');
+		if (tokens.empty())
+			tokens.push_back(std::string());
+		for (const std::string & token : tokens) {
+			const auto l = LOCATIONS.find(token);
+			if (l == LOCATIONS.end())
+				throw KOR::Exception(KOR::FormatText("Unknown location type '%1'").arg(token), FUNC_ID);
+			if (boundary) {
+				const VALLORN::Range & r = a.m_range;
+				const LocationKey key = { (unsigned int)l->second, r.m_left, r.m_bottom, r.m_back, r.m_right, r.m_top, r.m_front };
+				m_boundaryLocations[key].push_back(a.m_reference);
+				continue;
+			}
+			a.m_location = l->second;
+			m_project.assignments.m_assignments.push_back(a);
+			logMessage(tr("&nbsp;&nbsp;%1 : %2 : %3").arg(esc(a.m_reference), esc(a.m_range.toString()),
+				QString::fromLatin1(VALLORN::KeywordList::Keyword("Assignment::location_t", int(l->second)))));
+		}
+	}
+}
+
+
+void VlrV5Converter::removeUnresolvedAssignments() {
+	typedef VALLORN::Assignment A;
+	const VALLORN::Project & p = m_project;
+	auto has = [](const auto & list, const std::string & name) {
+		return std::any_of(list.begin(), list.end(), [&](const auto & d) { return d.m_name == name; });
+	};
+	std::vector<A> kept;
+	for (const A & a : m_project.assignments.m_assignments) {
+		const char * message = nullptr;
+		switch (a.m_type) {
+			case A::AT_Material:
+				if (a.m_reference != "VOID" && !has(p.materials.m_materialReferences, a.m_reference))
+					message = "Material definition '%1' not converted, removing assignment to it.";
+				break;
+			case A::AT_InitialCondition:
+				if (!has(p.conditions.initialConditions, a.m_reference))
+					message = "Initial condition definition '%1' not converted, removing assignment to it.";
+				break;
+			case A::AT_FieldCondition:
+				if (!has(p.conditions.fieldConditions, a.m_reference))
+					message = "Field condition definition '%1' not converted, removing assignment to it.";
+				break;
+			case A::AT_ContactCondition:
+				if (!has(p.conditions.contactConditions, a.m_reference))
+					message = "Contact condition definition '%1' not converted, removing assignment to it.";
+				break;
+			case A::AT_Output:
+				if (!has(p.outputs.files, a.m_reference))
+					message = "Output definition '%1' not converted, removing assignment to it.";
+				break;
+			default:
+				break;
+		}
+		if (message)
+			logError(tr(message).arg(esc(a.m_reference)));
+		else
+			kept.push_back(a);
+	}
+	m_project.assignments.m_assignments.swap(kept);
+}
+
+
+void VlrV5Converter::writeProject(const QString & targetFile, bool writeCompleteForm) {
+	const char * const FUNC_ID = "[VlrProjectImportDialog::convert]";
+	const std::string target = targetFile.trimmed().toStdString();
+	std::vector<std::string> moved;
+	KOR::Path createdDir;
+	try {
+		// the whole text first, in a private directory
+		QTemporaryDir tmp;
+		if (!tmp.isValid())
+			throw KOR::Exception("Cannot create temporary directory for the project file.", FUNC_ID);
+		const std::string tmpFile = (tmp.path() + "/project.v6p").toStdString();
+		m_project.writeXML(tmpFile, writeCompleteForm);
+		bool ok = false;
+		const std::string content = fileContent(tmpFile, ok);
+		if (!ok)
+			throw KOR::Exception("Cannot read back the written project text.", FUNC_ID);
+
+		// then the materials; a failure takes back those moved already
+		if (!m_pending.empty()) {
+			const KOR::Path materialsDir = m_targetProjectDir / m_materialsDirName;
+			if (!materialsDir.exists()) {
+				if (!m_targetProjectDir.exists() || !materialsDir.makePath())
+					throw KOR::Exception(KOR::FormatText("Cannot create directory '%1'.").arg(materialsDir.str()), FUNC_ID);
+				createdDir = materialsDir;
+			}
+			for (const PendingMaterial & pm : m_pending) {
+				if (pm.m_reuse)
+					continue;
+				if (QFileInfo::exists(QString::fromStdString(pm.m_target)))
+					throw KOR::Exception(KOR::FormatText("Material file '%1' appeared during the conversion.").arg(pm.m_target), FUNC_ID);
+				std::error_code ec;
+				std::filesystem::copy_file(pm.m_tmpFile, pm.m_target, ec);
+				if (ec) {
+					std::filesystem::remove(pm.m_target, ec);
+					throw KOR::Exception(KOR::FormatText("Cannot write material file '%1'.").arg(pm.m_target), FUNC_ID);
+				}
+				moved.push_back(pm.m_target);
+			}
+		}
+
+		// last, the project file in one step
+		KOR::replaceFileSafely(KOR::Path(target), [&](std::ostream & out) {
+			out.write(content.data(), std::streamsize(content.size()));
+		});
+		m_pending.clear();
+		m_tmpMaterials.reset();
+	}
+	catch (KOR::Exception & ex) {
+		for (const std::string & f : moved)
+			QFile::remove(QString::fromStdString(f));
+		if (!createdDir.str().empty())
+			QDir().rmdir(QString::fromStdString(createdDir.str()));
+		m_pending.clear();
+		m_tmpMaterials.reset();
+		throw KOR::Exception(ex, KOR::FormatText("Error writing new project file '%1'.").arg(target), FUNC_ID);
+	}
+}
+
+
+void VlrV5Converter::logException(const KOR::Exception & ex) {
+	logError(tr("Error during project conversion. Detailed error message:"));
+	logError(esc(ex.msgStack()).replace("\n", "<br>"));
+}
+
+
+bool VlrV5Converter::convertAndWrite(const QString & targetFile, bool writeCompleteForm) {
+	try {
+		if (checkVersion() == VR_TooOld) {
+			logError(m_versionError.toHtmlEscaped().replace("\n", "<br>"));
+			return false;
+		}
+		splitSections();
+		convertSections();
+		removeUnresolvedAssignments();
+		writeProject(targetFile, writeCompleteForm);
+		return true;
+	}
+	catch (KOR::Exception & ex) {
+		m_pending.clear();
+		m_tmpMaterials.reset();
+		logException(ex);
+		return false;
+	}
+}

@@ -1,0 +1,437 @@
+/*	Conversion of former-generation projects, driven without windows on small old-format
+	texts written here: sections and keywords, version test and re-coding, grid and
+	assignments, materials, and the safe writing of project and material files.
+*/
+#include <filesystem>
+#include <fstream>
+
+#include <QFileInfo>
+#include <QString>
+
+#include <gtest/gtest.h>
+
+#include <VallornTestSupport.h>
+
+#include <KOR_Exception.h>
+
+#include <VALLORN_Project.h>
+
+#include "VlrV5Converter.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using VallornTest::TempDir;
+
+/*! A file of the given text in dir. */
+QString writeV5(const TempDir & dir, const std::string & name, const std::string & text) {
+	return QString::fromStdString(dir.writeFile(name, text));
+}
+
+/*! Lines of a text (split at '\n'). */
+std::vector<std::string> linesOf(const std::string & text) {
+	std::vector<std::string> lines;
+	std::string line;
+	for (char c : text) {
+		if (c == '\n') {
+			lines.push_back(line);
+			line.clear();
+		}
+		else
+			line += c;
+	}
+	if (!line.empty())
+		lines.push_back(line);
+	return lines;
+}
+
+const char * const GRID =
+	"[DISCRETISATION]\n"
+	"  X_STEPS = 0.01 0.02 0.03 0.04 m\n"
+	"  Y_STEPS = 0.1 0.1 0.1 0.1 0.1 0.1 0.1 0.1 0.1 0.2 m\n"
+	"  Z_STEPS = 1 m\n";
+
+/*! A small embedded material of the given name (with a colour: without one each reading picks another). */
+std::string embeddedMaterial(const std::string & name, const std::string & rho = "1800") {
+	return "  [MATERIAL]\n"
+		   "  [IDENTIFICATION]\n"
+		   "    NAME = " + name + "\n"
+		   "    COLOUR = #804020\n"
+		   "  [GENERAL]\n"
+		   "    RHO = " + rho + " kg/m3\n"
+		   "    CE = 850 J/kgK\n"
+		   "    THETA_POR = 0.3 m3/m3\n"
+		   "    THETA_EFF = 0.25 m3/m3\n"
+		   "    KG = 1e-10 s\n"
+		   "    LAMBDA = 0.8 W/mK\n";
+}
+
+/*! Reads and converts text into target; the converter for checks. */
+struct Conversion {
+	Conversion(const TempDir & dir, const std::string & text, const std::string & target = "new.v6p") {
+		m_v5 = writeV5(dir, "old.vpj", text);
+		m_target = QString::fromStdString(dir.path(target));
+		EXPECT_TRUE(m_c.readFile(m_v5));
+		m_c.setTarget(m_v5, m_target);
+		m_ok = m_c.convertAndWrite(m_target, false);
+	}
+	VlrV5Converter	m_c;
+	QString			m_v5;
+	QString			m_target;
+	bool			m_ok = false;
+};
+
+std::string log(const VlrV5Converter & c) { return c.m_log.toStdString(); }
+
+} // namespace
+
+
+// *** sections and keywords ***
+
+struct SectionCase {
+	const char *	m_name;
+	const char *	m_text;
+	int				m_section;		///< section that holds the line "X = 1", -1: none
+};
+
+class V5SectionTest : public ::testing::TestWithParam<SectionCase> {};
+
+TEST_P(V5SectionTest, headerFormsOpenTheirSection) {
+	VlrV5Converter c;
+	c.m_lines = linesOf(GetParam().m_text);
+	c.splitSections();
+	for (int s = 0; s < VlrV5Converter::NUM_S; ++s) {
+		const auto & sec = c.m_sections[std::size_t(s)];
+		const bool has = std::find(sec.begin(), sec.end(), "  X = 1") != sec.end();
+		EXPECT_EQ(has, s == GetParam().m_section) << "section " << s;
+	}
+}
+
+INSTANTIATE_TEST_SUITE_P(V5, V5SectionTest, ::testing::Values(
+	SectionCase{"brackets", "[CONDITIONS]\n  X = 1\n", VlrV5Converter::S_Conditions},
+	SectionCase{"bare", "CONDITIONS\n  X = 1\n", VlrV5Converter::S_Conditions},
+	SectionCase{"equalSign", "CONDITIONS =\n  X = 1\n", VlrV5Converter::S_Conditions},
+	SectionCase{"lowerCaseIsAnOrdinaryLine", "[INIT]\nconditions\n  X = 1\n", VlrV5Converter::S_Init},
+	SectionCase{"commentTitleIsAComment", "[OUTPUTS]\n# MATERIALS\n; MATERIALS\n  X = 1\n", VlrV5Converter::S_Outputs},
+	SectionCase{"titleTwiceContinues", "[INIT]\n[MATERIALS]\n[INIT]\n  X = 1\n", VlrV5Converter::S_Init},
+	SectionCase{"blankAndCommentLinesDropped", "\n \t\r\n# c\n[ASSIGNMENTS]\n  X = 1\n", VlrV5Converter::S_Assignments}
+), [](const ::testing::TestParamInfo<SectionCase> & info) { return std::string(info.param.m_name); });
+
+
+TEST(V5Reading, lineBeforeTheFirstHeaderAndBlockHeadersFail) {
+	VlrV5Converter c;
+	c.m_lines = linesOf("# comment\n  NAME = x\n[INIT]\n");
+	try {
+		c.splitSections();
+		FAIL() << "no exception";
+	}
+	catch (KOR::Exception & ex) {
+		EXPECT_TRUE(VallornTest::stackHas(ex, "Expected section header in first non-empty line:\n'  NAME = x'"));
+	}
+	std::vector<std::vector<std::string> > blocks;
+	EXPECT_THROW(VlrV5Converter::explodeBlocks(linesOf("  NAME = a\n[SELECTION]\n"), "SELECTION", blocks), KOR::Exception);
+	VlrV5Converter::explodeBlocks(linesOf("[SELECTION]\n  NAME = a\n\nSELECTION =\n  NAME = b\n  NAMES = c\n"), "SELECTION", blocks);
+	ASSERT_EQ(blocks.size(), 2u);
+	EXPECT_EQ(blocks[0].size(), 1u);
+	EXPECT_EQ(blocks[1].size(), 2u);
+}
+
+
+TEST(V5Reading, keywordValuesArePrefixMatchedAndTrimmed) {
+	const std::vector<std::string> block = linesOf("  NAMES = first\n  NAME = second\n  TYPE =\t MATERIAL \r\nFLAG\n");
+	EXPECT_EQ(VlrV5Converter::valueOfKeyword(block, "NAME"), "first");			// prefix test
+	EXPECT_EQ(VlrV5Converter::valueOfKeyword(block, "TYPE"), "MATERIAL");
+	EXPECT_EQ(VlrV5Converter::valueOfKeyword(block, "FLAG"), "FLAG");			// no '=': the line
+	EXPECT_EQ(VlrV5Converter::valueOfKeyword(block, "RANGE"), "");
+	EXPECT_EQ(VlrV5Converter::findKeywordLine(block, "TYPE"), "TYPE =\t MATERIAL");
+	EXPECT_EQ(VlrV5Converter::keywordValue("A = b = c"), "b = c");
+}
+
+
+// *** version test and re-coding ***
+
+struct VersionCase {
+	const char *					m_name;
+	const char *					m_line;			///< FILE_VERSION line, empty: none
+	VlrV5Converter::VersionResult	m_result;
+};
+
+class V5VersionTest : public ::testing::TestWithParam<VersionCase> {};
+
+TEST_P(V5VersionTest, versionDecidesConversionAndRecoding) {
+	VlrV5Converter c;
+	// "Gr\xfc\xdfe \xa4": umlaut, sharp s and the euro sign of ISO 8859-15
+	c.m_lines = linesOf(std::string(GetParam().m_line) + "\n[PROJECT_INFO]\n  COMMENT = Gr\xfc\xdf" "e \xa4\n");
+	EXPECT_EQ(c.checkVersion(), GetParam().m_result);
+	const std::string comment = c.m_lines.back();
+	switch (GetParam().m_result) {
+		case VlrV5Converter::VR_Recoded:
+			EXPECT_EQ(comment, "  COMMENT = Gr\xc3\xbc\xc3\x9f" "e \xe2\x82\xac");
+			break;
+		case VlrV5Converter::VR_TooOld:
+			EXPECT_NE(c.versionError().indexOf(QString("Minimum supported project version number is 5.8.x (current %1).")
+												   .arg(GetParam().m_line)), -1);
+			EXPECT_NE(c.versionError().indexOf("before importing them to VALLORN 6!"), -1);
+			[[fallthrough]];
+		default:
+			EXPECT_EQ(comment, "  COMMENT = Gr\xfc\xdf" "e \xa4");
+	}
+	EXPECT_EQ(c.m_log.contains("Missing file version number"), GetParam().m_result == VlrV5Converter::VR_Missing);
+}
+
+INSTANTIATE_TEST_SUITE_P(V5, V5VersionTest, ::testing::Values(
+	VersionCase{"twoPartsRefused", "FILE_VERSION = 5.8", VlrV5Converter::VR_TooOld},
+	VersionCase{"v5_8_0Recoded", "FILE_VERSION = 5.8.0", VlrV5Converter::VR_Recoded},
+	VersionCase{"v5_9_2Recoded", "FILE_VERSION = 5.9.2", VlrV5Converter::VR_Recoded},
+	VersionCase{"v5_9_3AsItIs", "FILE_VERSION = 5.9.3", VlrV5Converter::VR_Current},
+	VersionCase{"v5_10_0AsItIs", "FILE_VERSION = 5.10.0", VlrV5Converter::VR_Current},
+	VersionCase{"v4_9_0Refused", "FILE_VERSION = 4.9.0", VlrV5Converter::VR_TooOld},
+	VersionCase{"textRefused", "FILE_VERSION = five", VlrV5Converter::VR_TooOld},
+	VersionCase{"noneWarned", "", VlrV5Converter::VR_Missing}
+), [](const ::testing::TestParamInfo<VersionCase> & info) { return std::string(info.param.m_name); });
+
+
+// *** grid and assignments ***
+
+TEST(V5Disc, gridIsReadAndRowsCountFromTheOtherSide) {
+	VlrV5Converter c;
+	c.m_lines = linesOf(std::string(GRID) + "  THETA_Z = 30 Deg\n"
+		"[ASSIGNMENTS]\n"
+		"  [SELECTION]\n    NAME = Brick\n    RANGE = 0 0 3 2\n    TYPE = MATERIAL\n    LOCATION = ELEMENT\n"
+		"  [SELECTION]\n    NAME = Surface\n    RANGE = 0 9 0 9\n    TYPE = FIELDCOND\n    LOCATION = LEFT RIGHT\n"
+		"  [SELECTION]\n    NAME = flux.out\n    RANGE = 1 1 1 1\n    TYPE = FLUXOUTPUT\n    LOCATION = RIGHT\n"
+		"  [SELECTION]\n    NAME = Outside\n    RANGE = 0 0 0 9\n    TYPE = BOUNDARYCOND\n    LOCATION = LEFT\n"
+		"  [SELECTION]\n    NAME = Rain\n    RANGE = 0 0 0 9\n    TYPE = BOUNDARYCOND\n    LOCATION = LEFT\n"
+		"  [SELECTION]\n    NAME = Tube\n    RANGE = 0 0 0 0\n    TYPE = PIPE\n    LOCATION = ELEMENT\n");
+	c.splitSections();
+	c.importDisc();
+	const VALLORN::Disc & d = c.m_project.discretization;
+	ASSERT_EQ(d.m_ySteps.m_values.size(), 10u);
+	EXPECT_DOUBLE_EQ(d.m_ySteps.m_values.front(), 0.2);	// reversed
+	EXPECT_EQ(d.m_xSteps.m_values.size(), 4u);
+	EXPECT_NEAR(d.m_thetaZ.m_value, 30 * 3.14159265358979323846 / 180, 1e-6);
+	EXPECT_EQ(d.m_thetaZ.m_name, "ThetaZ");
+
+	const auto & as = c.m_project.assignments.m_assignments;
+	ASSERT_EQ(as.size(), 4u);
+	EXPECT_EQ(as[0].m_reference, "Brick");
+	EXPECT_EQ(as[0].m_range.m_left, 0u);
+	EXPECT_EQ(as[0].m_range.m_right, 3u);
+	EXPECT_EQ(as[0].m_range.m_bottom, 7u);
+	EXPECT_EQ(as[0].m_range.m_top, 9u);
+	EXPECT_EQ(as[1].m_location, VALLORN::Assignment::AL_Left);
+	EXPECT_EQ(as[2].m_location, VALLORN::Assignment::AL_Right);
+	EXPECT_TRUE(as[1].m_range == as[2].m_range);
+	EXPECT_EQ(as[1].m_range.m_bottom, 0u);
+	EXPECT_EQ(as[3].m_type, VALLORN::Assignment::AT_Output);
+	EXPECT_EQ(as[3].m_reference, "flux");
+
+	ASSERT_EQ(c.m_boundaryLocations.size(), 1u);
+	const auto & entry = *c.m_boundaryLocations.begin();
+	EXPECT_EQ(entry.first[0], unsigned(VALLORN::Assignment::AL_Left));
+	EXPECT_EQ(entry.second, (std::vector<std::string>{"Outside", "Rain"}));
+	EXPECT_NE(log(c).find("Unknown assignment type 'PIPE'."), std::string::npos);
+	EXPECT_NE(log(c).find("Grid: 4/10/1"), std::string::npos);
+}
+
+
+struct DiscFailure {
+	const char *	m_name;
+	const char *	m_text;
+	const char *	m_message;
+};
+
+class V5DiscFailureTest : public ::testing::TestWithParam<DiscFailure> {};
+
+TEST_P(V5DiscFailureTest, endsTheConversionWithTheReason) {
+	VlrV5Converter c;
+	c.m_lines = linesOf(GetParam().m_text);
+	c.splitSections();
+	try {
+		c.importDisc();
+		FAIL() << "no exception";
+	}
+	catch (KOR::Exception & ex) {
+		EXPECT_TRUE(VallornTest::stackHas(ex, GetParam().m_message)) << ex.msgStack();
+	}
+}
+
+INSTANTIATE_TEST_SUITE_P(V5, V5DiscFailureTest, ::testing::Values(
+	DiscFailure{"missingLocation", "[DISCRETISATION]\n X_STEPS = 1 m\n Y_STEPS = 1 m\n Z_STEPS = 1 m\n"
+		"[ASSIGNMENTS]\n[SELECTION]\n NAME = a\n RANGE = 0 0 0 0\n TYPE = MATERIAL\n", "Unknown location type ''"},
+	DiscFailure{"unknownLocation", "[DISCRETISATION]\n X_STEPS = 1 m\n Y_STEPS = 1 m\n Z_STEPS = 1 m\n"
+		"[ASSIGNMENTS]\n[SELECTION]\n NAME = a\n RANGE = 0 0 0 0\n TYPE = MATERIAL\n LOCATION = INSIDE\n", "Unknown location type 'INSIDE'"},
+	DiscFailure{"badRange", "[DISCRETISATION]\n X_STEPS = 1 m\n Y_STEPS = 1 m\n Z_STEPS = 1 m\n"
+		"[ASSIGNMENTS]\n[SELECTION]\n NAME = a\n RANGE = 0 0 x\n TYPE = MATERIAL\n LOCATION = LEFT\n",
+		"Invalid or unsupported range format '0 0 x'"},
+	DiscFailure{"missingSteps", "[DISCRETISATION]\n X_STEPS = 1 m\n Z_STEPS = 1 m\n",
+		"Error reading vector data. String was empty or did not contain any values (started with string or similar)!"}
+), [](const ::testing::TestParamInfo<DiscFailure> & info) { return std::string(info.param.m_name); });
+
+
+// *** materials ***
+
+struct ExternalCase {
+	const char *	m_name;
+	const char *	m_external;
+	const char *	m_expected;		///< "@" stands for the directory of the old file
+};
+
+class V5ExternalMaterialTest : public ::testing::TestWithParam<ExternalCase> {};
+
+TEST_P(V5ExternalMaterialTest, pathPlaceholdersAreRewritten) {
+	TempDir dir;
+	VlrV5Converter c;
+	c.m_lines = linesOf(std::string("[MATERIALS]\n  [MATERIAL]\n    NAME = en:Brick|de:Ziegel\n    COLOUR = #ff0000\n"
+									"    EXTERNAL = ") + GetParam().m_external + "\n");
+	c.setTarget(QString::fromStdString(dir.path("old.vpj")), QString::fromStdString(dir.path("new.v6p")));
+	c.splitSections();
+	c.importMaterials();
+	ASSERT_EQ(c.m_project.materials.m_materialReferences.size(), 1u);
+	const VALLORN::MaterialReference & ref = c.m_project.materials.m_materialReferences[0];
+	std::string expected = GetParam().m_expected;
+	if (expected[0] == '@')
+		expected = dir.m_path.string() + expected.substr(1);
+	EXPECT_EQ(ref.m_filePath.str(), expected);
+	EXPECT_EQ(ref.m_name, "Brick");
+	EXPECT_EQ(ref.m_color.toHtml(), "#ffff0000");
+}
+
+INSTANTIATE_TEST_SUITE_P(V5, V5ExternalMaterialTest, ::testing::Values(
+	ExternalCase{"database", "$(MATERIALS_DIR)/Brick_12.m6", "${Material Database}/Brick_12.m6"},
+	ExternalCase{"userDatabase", "$(USER_MATERIALS_DIR)/Brick_12.m6", "${User Material Database}/Brick_12.m6"},
+	ExternalCase{"projectDirectory", "$(PROJECT_DIR)/mat/Brick_1.m6", "${Project Directory}/mat/Brick_1.m6"},
+	ExternalCase{"absoluteKept", "/data/Brick_1.m6", "/data/Brick_1.m6"},
+	ExternalCase{"relativeKept", "mat/Brick_1.m6", "mat/Brick_1.m6"}
+), [](const ::testing::TestParamInfo<ExternalCase> & info) { return std::string(info.param.m_name); });
+
+
+TEST(V5Materials, embeddedMaterialsTakeFreeIdsAndAppearOnlyWithTheProject) {
+	TempDir dir;
+	const std::string text = "[PROJECT_INFO]\n  FILE_VERSION = 5.9.3\n" + std::string(GRID) + "[MATERIALS]\n" + embeddedMaterial("Brick") +
+		embeddedMaterial("Brick") + embeddedMaterial("Lime/Cement plaster") +
+		"[ASSIGNMENTS]\n  [SELECTION]\n    NAME = Brick\n    RANGE = 0 0 3 9\n    TYPE = MATERIAL\n    LOCATION = ELEMENT\n";
+	const fs::path materials = dir.m_path / "materials";
+	{
+		Conversion conv(dir, text);
+		ASSERT_TRUE(conv.m_ok) << log(conv.m_c);
+		const auto & refs = conv.m_c.m_project.materials.m_materialReferences;
+		ASSERT_EQ(refs.size(), 3u);
+		EXPECT_EQ(refs[0].m_filePath.str(), "${Project Directory}/materials/Brick_100000.m6");
+		EXPECT_EQ(refs[1].m_filePath.str(), "${Project Directory}/materials/Brick_100001.m6");
+		EXPECT_EQ(refs[2].m_filePath.str(), "${Project Directory}/materials/Lime_Cement_plaster_100002.m6");
+		EXPECT_EQ(refs[2].m_name, "Lime/Cement plaster");
+		for (const char * f : {"Brick_100000.m6", "Brick_100001.m6", "Lime_Cement_plaster_100002.m6"})
+			EXPECT_TRUE(fs::exists(materials / f)) << f;
+	}
+	// the same project again into the same directory: identical files are used again
+	const std::string brick0 = TempDir::readFile(materials / "Brick_100000.m6");
+	{
+		Conversion conv(dir, text, "again.v6p");
+		ASSERT_TRUE(conv.m_ok) << log(conv.m_c);
+		EXPECT_EQ(conv.m_c.m_project.materials.m_materialReferences[0].m_filePath.str(),
+				  "${Project Directory}/materials/Brick_100000.m6");
+		EXPECT_NE(log(conv.m_c).find("exists already and is used"), std::string::npos);
+	}
+	// another material of the same name: the existing files stay, it takes the next free ID
+	{
+		const std::string other = "[PROJECT_INFO]\n  FILE_VERSION = 5.9.3\n" + std::string(GRID) + "[MATERIALS]\n" + embeddedMaterial("Brick", "2100");
+		Conversion conv(dir, other, "other.v6p");
+		ASSERT_TRUE(conv.m_ok) << log(conv.m_c);
+		const std::string path = conv.m_c.m_project.materials.m_materialReferences[0].m_filePath.str();
+		EXPECT_EQ(path, "${Project Directory}/materials/Brick_100002.m6");
+		EXPECT_EQ(TempDir::readFile(materials / "Brick_100000.m6"), brick0);
+		EXPECT_NE(log(conv.m_c).find("exists with other content"), std::string::npos);
+		// file name and ID agree
+		VALLORN::Project p;
+		p.readXML(conv.m_target.toStdString(), false);
+		ASSERT_EQ(p.materials.m_materialReferences.size(), 1u);
+		EXPECT_NE(TempDir::readFile(materials / "Brick_100002.m6").find("2100"), std::string::npos);
+	}
+}
+
+
+// *** whole conversions and failures ***
+
+TEST(V5Conversion, convertedProjectReadsBackWithoutUnresolvedAssignments) {
+	TempDir dir;
+	Conversion conv(dir, "[PROJECT_INFO]\n  FILE_VERSION = 5.9.3\n" + std::string(GRID) +
+		"[MATERIALS]\n" + embeddedMaterial("Brick") +
+		"[ASSIGNMENTS]\n"
+		"  [SELECTION]\n    NAME = Brick\n    RANGE = 0 0 2 9\n    TYPE = MATERIAL\n    LOCATION = ELEMENT\n"
+		"  [SELECTION]\n    NAME = VOID\n    RANGE = 3 0 3 9\n    TYPE = MATERIAL\n    LOCATION = ELEMENT\n"
+		"  [SELECTION]\n    NAME = Stone\n    RANGE = 3 0 3 0\n    TYPE = MATERIAL\n    LOCATION = ELEMENT\n"
+		"  [SELECTION]\n    NAME = temp.out\n    RANGE = 3 0 3 0\n    TYPE = OUTPUT\n    LOCATION = ELEMENT\n");
+	ASSERT_TRUE(conv.m_ok) << log(conv.m_c);
+	EXPECT_NE(log(conv.m_c).find("Material definition 'Stone' not converted, removing assignment to it."), std::string::npos);
+	EXPECT_NE(log(conv.m_c).find("Output definition 'temp' not converted, removing assignment to it."), std::string::npos);
+	VALLORN::Project p;
+	p.readXML(conv.m_target.toStdString(), false);
+	ASSERT_EQ(p.assignments.m_assignments.size(), 2u);
+	EXPECT_EQ(p.assignments.m_assignments[0].m_reference, "Brick");
+	EXPECT_EQ(p.assignments.m_assignments[1].m_reference, "VOID");
+	EXPECT_EQ(p.discretization.m_ySteps.m_values.size(), 10u);
+	ASSERT_EQ(p.materials.m_materialReferences.size(), 1u);
+	EXPECT_EQ(p.materials.m_materialReferences[0].m_name, "Brick");
+	EXPECT_EQ(conv.m_c.logHtml().right(18), "</p></body></html>");
+}
+
+
+TEST(V5Conversion, failedConversionLeavesTheOldProjectAndNoMaterials) {
+	TempDir dir;
+	const std::string oldProject = "<?xml version=\"1.0\"?>\n<!-- the user's own project -->\n";
+	dir.writeFile("new.v6p", oldProject);
+	// the material is converted before the assignments fail
+	Conversion conv(dir, "[PROJECT_INFO]\n  FILE_VERSION = 5.9.3\n" + std::string(GRID) + "[MATERIALS]\n" + embeddedMaterial("Brick") +
+		"[ASSIGNMENTS]\n  [SELECTION]\n    NAME = Brick\n    RANGE = 0 0 0 0\n    TYPE = MATERIAL\n    LOCATION = INSIDE\n");
+	EXPECT_FALSE(conv.m_ok);
+	EXPECT_EQ(TempDir::readFile(dir.path("new.v6p")), oldProject);
+	EXPECT_FALSE(fs::exists(dir.m_path / "materials"));
+	const std::string l = log(conv.m_c);
+	EXPECT_NE(l.find("<span style=\"color:#D00000\">Error during project conversion. Detailed error message:</span><br>"),
+			  std::string::npos);
+	EXPECT_NE(l.find("Unknown location type 'INSIDE'"), std::string::npos);
+}
+
+
+TEST(V5Conversion, unwritableTargetIsReportedAndLeavesNothing) {
+	TempDir dir;
+	// a directory where the project file should go
+	const std::string target = dir.path("new.v6p");
+	fs::create_directory(target);
+	const QString v5 = writeV5(dir, "old.vpj", "[PROJECT_INFO]\n  FILE_VERSION = 5.9.3\n" + std::string(GRID) + "[MATERIALS]\n" +
+							   embeddedMaterial("Brick"));
+	VlrV5Converter c;
+	ASSERT_TRUE(c.readFile(v5));
+	c.setTarget(v5, QString::fromStdString(target));
+	EXPECT_FALSE(c.convertAndWrite(QString::fromStdString(target), false));
+	EXPECT_NE(log(c).find("Error writing new project file '" + target + "'."), std::string::npos) << log(c);
+	EXPECT_FALSE(fs::exists(dir.m_path / "materials"));
+	EXPECT_TRUE(fs::is_directory(target));
+	EXPECT_TRUE(fs::is_empty(target));
+}
+
+
+TEST(V5Conversion, textsOfTheOldFileShowLiterallyInTheLog) {
+	TempDir dir;
+	Conversion conv(dir, "[PROJECT_INFO]\n  FILE_VERSION = 5.9.3\n" + std::string(GRID) +
+		"[MATERIALS]\n  [MATERIAL]\n    NAME = <b>&\n    EXTERNAL = <i>.m6\n"
+		"[ASSIGNMENTS]\n  [SELECTION]\n    NAME = <b>&\n    RANGE = 0 0 0 0\n    TYPE = <u>\n    LOCATION = LEFT\n"
+		"  [SELECTION]\n    NAME = <b>&\n    RANGE = 0 0 0 0\n    TYPE = MATERIAL\n    LOCATION = <s>\n");
+	EXPECT_FALSE(conv.m_ok);
+	const std::string l = log(conv.m_c);
+	EXPECT_NE(l.find("Material reference: '&lt;i&gt;.m6'"), std::string::npos) << l;
+	EXPECT_NE(l.find("Unknown assignment type '&lt;u&gt;'."), std::string::npos);
+	EXPECT_NE(l.find("Unknown location type '&lt;s&gt;'"), std::string::npos);
+	for (const char * markup : {"<b>", "<i>", "<u>", "<s>"})
+		EXPECT_EQ(l.find(markup), std::string::npos) << markup;
+}
+
+
+TEST(V5Conversion, refusedVersionWritesNothing) {
+	TempDir dir;
+	Conversion conv(dir, "[PROJECT_INFO]\n  FILE_VERSION = 4.9.0\n" + std::string(GRID));
+	EXPECT_FALSE(conv.m_ok);
+	EXPECT_FALSE(fs::exists(conv.m_target.toStdString()));
+	EXPECT_NE(log(conv.m_c).find("Minimum supported project version number is 5.8.x"), std::string::npos);
+}
