@@ -523,11 +523,16 @@ void VlrV5Converter::logException(const KOR::Exception & ex) {
 
 
 bool VlrV5Converter::convertAndWrite(const QString & targetFile, bool writeCompleteForm) {
+	if (checkVersion() == VR_TooOld) {
+		logError(m_versionError.toHtmlEscaped().replace("\n", "<br>"));
+		return false;
+	}
+	return convertCheckedAndWrite(targetFile, writeCompleteForm);
+}
+
+
+bool VlrV5Converter::convertCheckedAndWrite(const QString & targetFile, bool writeCompleteForm) {
 	try {
-		if (checkVersion() == VR_TooOld) {
-			logError(m_versionError.toHtmlEscaped().replace("\n", "<br>"));
-			return false;
-		}
 		splitSections();
 		convertSections();
 		removeUnresolvedAssignments();

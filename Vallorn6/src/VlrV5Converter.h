@@ -88,6 +88,8 @@ public:
 		Exceptions are logged in red and give false; also false for a refused version.
 	*/
 	bool convertAndWrite(const QString & targetFile, bool writeCompleteForm);
+	/*! convertAndWrite() after the version test was passed. */
+	bool convertCheckedAndWrite(const QString & targetFile, bool writeCompleteForm);
 
 	/*! Logs the two red lines of a failed conversion with the message stack of ex. */
 	void logException(const KOR::Exception & ex);
