@@ -19,6 +19,7 @@
 #include <KOR_MultiLanguageString.h>
 #include <KOR_SafeFile.h>
 #include <KOR_StringUtils.h>
+#include <KOR_Time.h>
 
 #include <MM_Material.h>
 
@@ -191,6 +192,8 @@ void VlrV5Converter::splitSections() {
 void VlrV5Converter::convertSections() {
 	importMaterials();
 	importDisc();
+	importInit();
+	importConditions();
 }
 
 
@@ -411,6 +414,85 @@ void VlrV5Converter::importDisc() {
 			logMessage(tr("&nbsp;&nbsp;%1 : %2 : %3").arg(esc(a.m_reference), esc(a.m_range.toString()),
 				QString::fromLatin1(VALLORN::KeywordList::Keyword("Assignment::location_t", int(l->second)))));
 		}
+	}
+}
+
+
+namespace {
+
+/*! Sets p from a "value unit" text; throws when the text is none. */
+void setParameter(KOR::Parameter & p, const std::string & name, const std::string & text, const char * funcId) {
+	std::string err;
+	if (!p.set(name, text, &err))
+		throw KOR::Exception(err, funcId);
+}
+
+} // namespace
+
+
+void VlrV5Converter::importInit() {
+	const char * const FUNC_ID = "[VlrProjectImportDialog::importInit]";
+	const std::vector<std::string> & init = m_sections[S_Init];
+	VALLORN::Init & in = m_project.init;
+
+	const std::vector<std::string> words = KOR::splitToVector(valueOfKeyword(init, "BALANCE_EQUATIONS"), ' ');
+	auto has = [&](const char * w) { return std::find(words.begin(), words.end(), w) != words.end(); };
+	std::string module = "BE";
+	if (has("ENERGY"))
+		module += "Heat";
+	if (has("AIR"))
+		module += "Air";
+	if (has("MOISTURE"))
+		module += "Moisture";
+	if (has("SALT"))
+		module = "BEHeatMoistureSalt";
+	in.balanceEquationModule = module;
+	logMessage(tr("Balance equation module: %1").arg(esc(module)));
+
+	try {
+		const std::string start = valueOfKeyword(init, "START_TIME");
+		if (!start.empty())
+			in.interval.m_para[VALLORN::Interval::P_Start].m_value = KOR::string2val<double>(start);
+		const std::string year = valueOfKeyword(init, "START_YEAR");
+		if (!year.empty())
+			in.intPara[VALLORN::Init::IP_StartYear].set(VALLORN::KeywordList::Keyword("Init::intpara_t", VALLORN::Init::IP_StartYear),
+														KOR::string2val<int>(year));
+		const std::string duration = valueOfKeyword(init, "DURATION");
+		if (!duration.empty())
+			setParameter(in.interval.m_para[VALLORN::Interval::P_Duration],
+						 VALLORN::KeywordList::Keyword("Interval::para_t", VALLORN::Interval::P_Duration), duration, FUNC_ID);
+		const KOR::Parameter & d = in.interval.m_para[VALLORN::Interval::P_Duration];
+		logMessage(tr("Simulation time: start in year %1, at %2 s, duration %3")
+				   .arg(in.intPara[VALLORN::Init::IP_StartYear].m_value)
+				   .arg(in.interval.m_para[VALLORN::Interval::P_Start].m_value)
+				   .arg(d.m_name.empty() ? QString("-")
+						: QString::fromStdString(KOR::trimmedCopy(KOR::formatTimeInUnit(d.m_value, d.m_ioUnit.name()))).toHtmlEscaped()));
+	}
+	catch (KOR::Exception & ex) {
+		throw KOR::Exception(ex, "Error converting simulation interval.", FUNC_ID);
+	}
+	in.modelSettingsSalt.m_saltDatabase = KOR::Path(valueOfKeyword(init, "SALT_DATABASE"));
+	in.modelSettingsSalt.m_saltSpeciesIDs = valueOfKeyword(init, "SALT_SPECIES_IDS");
+}
+
+
+void VlrV5Converter::importConditions() {
+	const char * const FUNC_ID = "[VlrProjectImportDialog::importConditions]";
+	m_bcWallNames.clear();
+	// the condition definitions themselves are not converted yet; only the default initial conditions
+	logMessage(tr("Importing DEFAULT_CONDITIONS section..."));
+	const std::vector<std::string> & cond = m_sections[S_Conditions];
+	try {
+		static const char * const KEYS[VALLORN::Init::NUM_DIC] = { "DEFAULT_TEMPERATURE", "DEFAULT_RELHUM" };
+		for (int i = 0; i < VALLORN::Init::NUM_DIC; ++i) {
+			const std::string value = valueOfKeyword(cond, KEYS[i]);
+			if (!value.empty())
+				setParameter(m_project.init.defaultInitialConditions[i],
+							 VALLORN::KeywordList::Keyword("Init::defaultInitialCondition_t", i), value, FUNC_ID);
+		}
+	}
+	catch (KOR::Exception & ex) {
+		throw KOR::Exception(ex, "Error converting default initial conditions.", FUNC_ID);
 	}
 }
 

@@ -116,6 +116,9 @@ public:
 	// --- converters ---
 	void importMaterials();
 	void importDisc();
+	void importInit();
+	/*! The default initial conditions of section CONDITIONS. */
+	void importConditions();
 
 	/*! All lines of the old file (after re-coding). */
 	std::vector<std::string>							m_lines;

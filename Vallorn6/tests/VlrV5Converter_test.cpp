@@ -435,3 +435,73 @@ TEST(V5Conversion, refusedVersionWritesNothing) {
 	EXPECT_FALSE(fs::exists(conv.m_target.toStdString()));
 	EXPECT_NE(log(conv.m_c).find("Minimum supported project version number is 5.8.x"), std::string::npos);
 }
+
+
+// *** balance equations, simulation time, default initial conditions ***
+
+struct BalanceCase {
+	const char *	m_name;
+	const char *	m_words;
+	const char *	m_module;
+};
+
+class V5BalanceEquationTest : public ::testing::TestWithParam<BalanceCase> {};
+
+TEST_P(V5BalanceEquationTest, wordsGiveTheModule) {
+	VlrV5Converter c;
+	c.m_lines = linesOf(std::string("[INIT]\n  BALANCE_EQUATIONS = ") + GetParam().m_words + "\n");
+	c.splitSections();
+	c.importInit();
+	EXPECT_EQ(c.m_project.init.balanceEquationModule, GetParam().m_module);
+	EXPECT_NE(log(c).find(std::string("Balance equation module: ") + GetParam().m_module), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(V5, V5BalanceEquationTest, ::testing::Values(
+	BalanceCase{"heatMoisture", "ENERGY MOISTURE", "BEHeatMoisture"},
+	BalanceCase{"orderDoesNotMatter", "MOISTURE  ENERGY AIR", "BEHeatAirMoisture"},
+	BalanceCase{"saltDecides", "ENERGY SALT", "BEHeatMoistureSalt"},
+	BalanceCase{"lowerCaseIsNoWord", "energy", "BE"},
+	BalanceCase{"empty", "", "BE"}
+), [](const ::testing::TestParamInfo<BalanceCase> & info) { return std::string(info.param.m_name); });
+
+
+TEST(V5Init, simulationTimeAndDefaultConditionsAreTaken) {
+	VlrV5Converter c;
+	c.m_lines = linesOf("[INIT]\n  START_TIME = 3600\n  START_YEAR = 2011\n  DURATION = 2 d\n"
+						"  SALT_DATABASE = salts.db\n  SALT_SPECIES_IDS = 1 3\n"
+						"[CONDITIONS]\n  [CLIMATE_CONDITIONS]\n    DEFAULT_TEMPERATURE = 15 C\n"
+						"  [DEFAULT_CONDITIONS]\n    DEFAULT_RELHUM = 60 %\n");
+	c.splitSections();
+	c.importInit();
+	c.importConditions();
+	const VALLORN::Init & in = c.m_project.init;
+	EXPECT_DOUBLE_EQ(in.interval.m_para[VALLORN::Interval::P_Start].m_value, 3600);
+	EXPECT_EQ(in.intPara[VALLORN::Init::IP_StartYear].m_value, 2011);
+	EXPECT_DOUBLE_EQ(in.interval.m_para[VALLORN::Interval::P_Duration].m_value, 172800);
+	EXPECT_EQ(in.interval.m_para[VALLORN::Interval::P_Duration].m_ioUnit.name(), "d");
+	EXPECT_NE(log(c).find("Simulation time: start in year 2011, at 3600 s, duration 2.000 d"), std::string::npos) << log(c);
+	EXPECT_EQ(in.modelSettingsSalt.m_saltDatabase.str(), "salts.db");
+	EXPECT_EQ(in.modelSettingsSalt.m_saltSpeciesIDs, "1 3");
+	EXPECT_DOUBLE_EQ(in.defaultInitialConditions[VALLORN::Init::DIC_DefaultTemperature].m_value, 288.15);
+	EXPECT_DOUBLE_EQ(in.defaultInitialConditions[VALLORN::Init::DIC_DefaultRelativeHumidity].m_value, 0.6);
+}
+
+
+TEST(V5Init, unreadableValuesEndTheConversionWithTheirSection) {
+	struct Case { const char * text; const char * message; };
+	for (const Case & k : { Case{"[INIT]\n  DURATION = two days\n", "Error converting simulation interval."},
+							Case{"[INIT]\n  START_YEAR = soon\n", "Error converting simulation interval."},
+							Case{"[CONDITIONS]\n  DEFAULT_RELHUM = humid\n", "Error converting default initial conditions."} }) {
+		VlrV5Converter c;
+		c.m_lines = linesOf(k.text);
+		c.splitSections();
+		try {
+			c.importInit();
+			c.importConditions();
+			ADD_FAILURE() << "no exception for " << k.text;
+		}
+		catch (KOR::Exception & ex) {
+			EXPECT_TRUE(VallornTest::stackHas(ex, k.message)) << ex.msgStack();
+		}
+	}
+}
