@@ -2,6 +2,7 @@
 	texts written here: sections and keywords, version test and re-coding, grid and
 	assignments, materials, and the safe writing of project and material files.
 */
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -64,6 +65,21 @@ std::string embeddedMaterial(const std::string & name, const std::string & rho =
 		   "    THETA_EFF = 0.25 m3/m3\n"
 		   "    KG = 1e-10 s\n"
 		   "    LAMBDA = 0.8 W/mK\n";
+}
+
+/*! An embedded material with a moisture storage function, as the solver needs it. */
+std::string solverMaterial(const std::string & name) {
+	std::string text = embeddedMaterial(name);
+	text.replace(text.find("THETA_EFF = 0.25"), 16, "THETA_EFF = 0.28");
+	return text +
+		   "  [MRC]\n"
+		   "    FUNCTION                 = Theta_l(pC)_de\n"
+		   "        0                2                3                4                4.5              5                5.5              6                6.44             6.84             7.15             7.48             7.97             8.5              9                10               12\n"
+		   "        0.28             0.279            0.275            0.262            0.245            0.21             0.15             0.08             0.038            0.02             0.013            0.008            0.0045           0.002            0.0006           0.0001           0\n"
+		   "    FUNCTION                 = pC(Theta_l)_de\n"
+		   "        0                0.0001           0.0006           0.002            0.0045           0.008            0.013            0.02             0.038            0.08             0.15             0.21             0.245            0.262            0.275            0.279            0.28\n"
+		   "        12               10               9                8.5              7.97             7.48             7.15             6.84             6.44             6                5.5              5                4.5              4                3                2                0\n"
+		   ;
 }
 
 /*! Reads and converts text into target; the converter for checks. */
@@ -504,4 +520,21 @@ TEST(V5Init, unreadableValuesEndTheConversionWithTheirSection) {
 			EXPECT_TRUE(VallornTest::stackHas(ex, k.message)) << ex.msgStack();
 		}
 	}
+}
+
+
+TEST(V5Conversion, convertedProjectRunsInTheSolver) {
+	TempDir dir;
+	Conversion conv(dir, "[PROJECT_INFO]\n  FILE_VERSION = 5.9.3\n"
+		"[INIT]\n  BALANCE_EQUATIONS = ENERGY\n  DURATION = 2 h\n"
+		"[MATERIALS]\n" + solverMaterial("Brick") + std::string(GRID) +
+		"[CONDITIONS]\n  DEFAULT_TEMPERATURE = 10 C\n"
+		"[ASSIGNMENTS]\n  [SELECTION]\n    NAME = Brick\n    RANGE = 0 0 3 9\n    TYPE = MATERIAL\n    LOCATION = ELEMENT\n");
+	ASSERT_TRUE(conv.m_ok) << log(conv.m_c);
+	const std::string cmd = "cd '" + dir.m_path.string() + "' && timeout 300 '" VALLORN_SOLVER_EXE
+							"' -x --num-threads=1 new.v6p < /dev/null > solver.out 2>&1";
+	const int rc = std::system(cmd.c_str());
+	EXPECT_EQ(rc, 0) << TempDir::readFile(dir.m_path / "solver.out");
+	EXPECT_TRUE(fs::is_directory(dir.m_path / "new" / "results"));
+	EXPECT_EQ(TempDir::readFile(dir.m_path / "solver.out").find("Critical error"), std::string::npos);
 }
