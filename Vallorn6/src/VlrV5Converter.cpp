@@ -194,6 +194,7 @@ void VlrV5Converter::convertSections() {
 	importDisc();
 	importInit();
 	importConditions();
+	importOutputs();
 }
 
 
@@ -494,6 +495,125 @@ void VlrV5Converter::importConditions() {
 	catch (KOR::Exception & ex) {
 		throw KOR::Exception(ex, "Error converting default initial conditions.", FUNC_ID);
 	}
+}
+
+
+void VlrV5Converter::importOutputs() {
+	const char * const FUNC_ID = "[VlrProjectImportDialog::importOutputs]";
+	static const char * const SUB_TITLES[] = { "GENERAL", "GRIDS", "FORMATS", "FILES" };
+	std::vector<std::vector<std::string> > parts;
+	KOR::explode_sections(m_sections[S_Outputs], std::vector<std::string>(SUB_TITLES, SUB_TITLES + 4), parts, "#;");
+	VALLORN::Outputs & out = m_project.outputs;
+	const std::string duration = VALLORN::KeywordList::Keyword("Interval::para_t", VALLORN::Interval::P_Duration);
+	const std::string stepSize = VALLORN::KeywordList::Keyword("Interval::para_t", VALLORN::Interval::P_StepSize);
+
+	logMessage(tr("Importing GRIDS section..."));
+	std::vector<std::vector<std::string> > blocks;
+	explodeBlocks(parts[1], "OUTPUT_GRID", blocks);
+	for (const std::vector<std::string> & block : blocks) {
+		VALLORN::OutputGrid grid;
+		grid.m_name = valueOfKeyword(block, "NAME");
+		bool valid = true;
+		for (std::size_t i = 1; i < block.size() && valid; ++i) {
+			const std::string & line = block[i];
+			if (line.size() <= 7 || line.find("INTERVAL") == std::string::npos)
+				continue;
+			std::vector<std::string> tokens;
+			KOR::splitAnyOf(keywordValue(line), tokens, " ", KOR::SF_TRIM_TOKENS);
+			if (tokens.size() != 4) {
+				logError(tr("Invalid grid definition '%1', skipped").arg(esc(grid.m_name)));
+				valid = false;
+				break;
+			}
+			VALLORN::Interval iv;
+			iv.m_para[VALLORN::Interval::P_Start] = KOR::Parameter();
+			setParameter(iv.m_para[VALLORN::Interval::P_Duration], duration, tokens[0] + " " + tokens[1], FUNC_ID);
+			setParameter(iv.m_para[VALLORN::Interval::P_StepSize], stepSize, tokens[2] + " " + tokens[3], FUNC_ID);
+			grid.m_intervals.push_back(iv);
+		}
+		if (valid)
+			out.grids.push_back(grid);
+	}
+
+	logMessage(tr("Importing FILES section..."));
+	static const std::map<std::string, std::string> FIELDS = {
+		{"TEMPER", "Temperature"}, {"ENERGY", "EnergyDensity"}, {"MOISTURE", "MoistureMassDensity"},
+		{"WATERMASS", "LiquidMassDensity"}, {"VAPORMASS", "VaporMassDensity"}, {"THETAL", "LiquidContent"},
+		{"ULIQU", "MoistureMassByMass"}, {"OVHWATMASS", "OverhygroscopicWaterMassDensity"}, {"RHO_ICE", "IceMassDensity"},
+		{"RELHUM", "RelativeHumidity"}, {"GASPRESS", "GasPressure"}, {"GASPRESS_DIFF", "GasPressureOffset"},
+		{"LIQUIDPRESS", "LiquidPressure"}, {"CAPILLARYPRESS", "CapillaryPressure"}, {"VAPPRESS", "VaporPressure"},
+		{"SALTMOLAL", "Molality"}, {"SOLUTION", "SolutionMassDensity"}, {"HEATSOURCE", "SourceThermalLoad"},
+		{"CONVECTIVE_MOISTURE_SOURCE", "MoistureLoadWTAConvection"}, {"SATDEGREE", "LiquidVolumeRatio"},
+		{"ICE_VOLUME_RATIO", "IceVolumeRatio"}
+	};
+	static const std::map<std::string, std::string> FLUXES = {
+		{"HEATFLUX", "FluxHeatConduction"}, {"MOISTFLUX", "TotalFluxMoisture"}, {"SHWRAD", "FluxShortWaveRadiationGlobal"},
+		{"LWRAD", "FluxLongWaveRadiation"}, {"WATFLUX", "FluxLiquidConvection"}, {"VAPDIFF", "FluxVaporDiffusion"},
+		{"VAPCONV", "FluxVaporConvection"}, {"AIRFLUX", "FluxAirConvection"}, {"NORMRAIN", "FluxRain"}
+	};
+	static const std::map<std::string, VALLORN::OutputFile::space_type_t> SPACE = {
+		{"SINGLE", VALLORN::OutputFile::OST_Single}, {"MEAN", VALLORN::OutputFile::OST_Mean},
+		{"INTEGRAL", VALLORN::OutputFile::OST_Integral}
+	};
+	static const std::map<std::string, VALLORN::OutputFile::time_type_t> TIME = {
+		{"NONE", VALLORN::OutputFile::OTT_None}, {"MEAN", VALLORN::OutputFile::OTT_Mean},
+		{"INTEGRAL", VALLORN::OutputFile::OTT_Integral}
+	};
+	std::vector<std::vector<std::string> > formats, files;
+	explodeBlocks(parts[2], "OUTPUT_FORMAT", formats);
+	explodeBlocks(parts[3], "OUTPUT_FILE", files);
+	std::string timeUnit;
+	bool binary = false;
+	for (const std::vector<std::string> & block : files) {
+		VALLORN::OutputFile f;
+		const std::string name = valueOfKeyword(block, "NAME");
+		f.m_name = name.substr(0, name.find('.'));
+		f.m_gridName = valueOfKeyword(block, "OUTPUT_GRID");
+		const std::string format = valueOfKeyword(block, "OUTPUT_FORMAT");
+		const auto fmt = std::find_if(formats.begin(), formats.end(),
+			[&](const std::vector<std::string> & b) { return valueOfKeyword(b, "NAME") == format; });
+		if (fmt == formats.end()) {
+			logError(tr("Invalid format reference from output file definition '%1', skipped").arg(esc(f.m_name)));
+			continue;
+		}
+		if (valueOfKeyword(*fmt, "TYPE") == "FIELD") {
+			const std::string type = valueOfKeyword(*fmt, "FIELD_TYPE");
+			const auto q = FIELDS.find(type);
+			if (q == FIELDS.end()) {
+				logError(tr("Invalid or unrecognized field type '%2' in output file definition '%1', skipped")
+						 .arg(esc(f.m_name), esc(type)));
+				continue;
+			}
+			f.m_quantity = q->second;
+		}
+		else {
+			const std::string type = valueOfKeyword(*fmt, "FLUX_TYPE");
+			const auto q = FLUXES.find(type);
+			if (q == FLUXES.end()) {
+				logError(tr("Invalid or unrecognized flux type '%2' in output file definition '%1', skipped")
+						 .arg(esc(f.m_name), esc(type)));
+				continue;
+			}
+			f.m_quantity = q->second;
+		}
+		const auto st = SPACE.find(valueOfKeyword(*fmt, "SPACE_TYPE"));
+		if (st != SPACE.end())
+			f.m_spaceType = st->second;
+		const auto tt = TIME.find(valueOfKeyword(*fmt, "TIME_TYPE"));
+		if (tt != TIME.end())
+			f.m_timeType = tt->second;
+		const std::string unit = valueOfKeyword(*fmt, "TIME_UNIT");
+		if (timeUnit.empty())
+			timeUnit = unit;
+		if (valueOfKeyword(*fmt, "BINARY") == "yes")
+			binary = true;
+		out.files.push_back(f);
+	}
+	if (binary)
+		logWarning(tr("Some output file formats had binary output format selected. This has been changed to ASCII output format."));
+	if (!timeUnit.empty())
+		out.timeUnit = KOR::Unit(timeUnit);
+	out.binaryFormat = KOR::Flag("BinaryFormat", false);
 }
 
 

@@ -119,6 +119,7 @@ public:
 	void importInit();
 	/*! The default initial conditions of section CONDITIONS. */
 	void importConditions();
+	void importOutputs();
 
 	/*! All lines of the old file (after re-coding). */
 	std::vector<std::string>							m_lines;

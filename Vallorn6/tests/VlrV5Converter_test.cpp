@@ -538,3 +538,71 @@ TEST(V5Conversion, convertedProjectRunsInTheSolver) {
 	EXPECT_TRUE(fs::is_directory(dir.m_path / "new" / "results"));
 	EXPECT_EQ(TempDir::readFile(dir.m_path / "solver.out").find("Critical error"), std::string::npos);
 }
+
+
+// *** outputs ***
+
+TEST(V5Outputs, gridsAndFilesTakeTheirFormats) {
+	VlrV5Converter c;
+	c.m_lines = linesOf(
+		"[OUTPUTS]\n"
+		"  [GENERAL]\n    BINARY_FORMAT = yes\n"
+		"  [GRIDS]\n"
+		"    [OUTPUT_GRID]\n      NAME = hourly\n      INTERVAL = 30 d 1 h\n      INTERVAL = 1 a 1 d\n"
+		"    [OUTPUT_GRID]\n      NAME = broken\n      INTERVAL = 30 d\n"
+		"    [OUTPUT_GRID]\n      INTERVAL = 5 d 1 h\n      NAME = firstLineNotRead\n"
+		"  [FORMATS]\n"
+		"    [OUTPUT_FORMAT]\n      NAME = temp\n      TYPE = FIELD\n      FIELD_TYPE = TEMPER\n      SPACE_TYPE = MEAN\n"
+		"      TIME_TYPE = INTEGRAL\n      TIME_UNIT = h\n      BINARY = yes\n"
+		"    [OUTPUT_FORMAT]\n      NAME = heat\n      TYPE = FLUX\n      FLUX_TYPE = HEATFLUX\n      SPACE_TYPE = median\n"
+		"      TIME_UNIT = d\n"
+		"    [OUTPUT_FORMAT]\n      NAME = ph\n      TYPE = FIELD\n      FIELD_TYPE = PH\n"
+		"    [OUTPUT_FORMAT]\n      NAME = odd\n      TYPE = FLUX\n      FLUX_TYPE = heatflux\n"
+		"  [FILES]\n"
+		"    [OUTPUT_FILE]\n      NAME = temp.out\n      OUTPUT_GRID = hourly\n      OUTPUT_FORMAT = temp\n"
+		"    [OUTPUT_FILE]\n      NAME = flux.out\n      OUTPUT_GRID = hourly\n      OUTPUT_FORMAT = heat\n"
+		"    [OUTPUT_FILE]\n      NAME = acid.out\n      OUTPUT_GRID = hourly\n      OUTPUT_FORMAT = ph\n"
+		"    [OUTPUT_FILE]\n      NAME = lower.out\n      OUTPUT_GRID = hourly\n      OUTPUT_FORMAT = odd\n"
+		"    [OUTPUT_FILE]\n      NAME = lost<1>.out\n      OUTPUT_GRID = hourly\n      OUTPUT_FORMAT = none\n");
+	c.splitSections();
+	c.importOutputs();
+	const VALLORN::Outputs & out = c.m_project.outputs;
+	ASSERT_EQ(out.grids.size(), 2u);
+	EXPECT_EQ(out.grids[0].m_name, "hourly");
+	ASSERT_EQ(out.grids[0].m_intervals.size(), 2u);
+	const VALLORN::Interval & iv = out.grids[0].m_intervals[0];
+	EXPECT_DOUBLE_EQ(iv.m_para[VALLORN::Interval::P_Duration].m_value, 30 * 86400);
+	EXPECT_DOUBLE_EQ(iv.m_para[VALLORN::Interval::P_StepSize].m_value, 3600);
+	EXPECT_TRUE(iv.m_para[VALLORN::Interval::P_Start].m_name.empty());
+	EXPECT_EQ(out.grids[1].m_name, "firstLineNotRead");
+	EXPECT_TRUE(out.grids[1].m_intervals.empty());
+
+	ASSERT_EQ(out.files.size(), 2u);
+	EXPECT_EQ(out.files[0].m_name, "temp");
+	EXPECT_EQ(out.files[0].m_quantity, "Temperature");
+	EXPECT_EQ(out.files[0].m_spaceType, VALLORN::OutputFile::OST_Mean);
+	EXPECT_EQ(out.files[0].m_timeType, VALLORN::OutputFile::OTT_Integral);
+	EXPECT_EQ(out.files[1].m_quantity, "FluxHeatConduction");
+	EXPECT_EQ(out.files[1].m_spaceType, VALLORN::OutputFile::NUM_OST);
+	EXPECT_EQ(out.timeUnit.name(), "h");
+	EXPECT_FALSE(out.binaryFormat.m_state);
+	EXPECT_EQ(out.binaryFormat.m_name, "BinaryFormat");
+
+	const std::string l = log(c);
+	EXPECT_NE(l.find("Invalid grid definition 'broken', skipped"), std::string::npos);
+	EXPECT_NE(l.find("Invalid or unrecognized field type 'PH' in output file definition 'acid', skipped"), std::string::npos);
+	EXPECT_NE(l.find("Invalid or unrecognized flux type 'heatflux' in output file definition 'lower', skipped"), std::string::npos);
+	EXPECT_NE(l.find("Invalid format reference from output file definition 'lost&lt;1&gt;', skipped"), std::string::npos);
+	const std::string warning = "Some output file formats had binary output format selected.";
+	ASSERT_NE(l.find(warning), std::string::npos);
+	EXPECT_EQ(l.find(warning, l.find(warning) + 1), std::string::npos);
+}
+
+
+TEST(V5Outputs, unknownTimeUnitEndsTheConversion) {
+	VlrV5Converter c;
+	c.m_lines = linesOf("[OUTPUTS]\n  [FORMATS]\n    [OUTPUT_FORMAT]\n      NAME = t\n      TYPE = FIELD\n      FIELD_TYPE = TEMPER\n"
+						"      TIME_UNIT = fortnight\n  [FILES]\n    [OUTPUT_FILE]\n      NAME = t.out\n      OUTPUT_FORMAT = t\n");
+	c.splitSections();
+	EXPECT_THROW(c.importOutputs(), KOR::Exception);
+}
