@@ -480,9 +480,15 @@ void VlrV5Converter::importInit() {
 void VlrV5Converter::importConditions() {
 	const char * const FUNC_ID = "[VlrProjectImportDialog::importConditions]";
 	m_bcWallNames.clear();
-	// the condition definitions themselves are not converted yet; only the default initial conditions
-	logMessage(tr("Importing DEFAULT_CONDITIONS section..."));
+	static const char * const SUB_TITLES[] = { "WALLS", "CLIMATE_CONDITIONS", "BOUNDARY_CONDITIONS", "INITIAL_CONDITIONS",
+											   "CONTACT_CONDITIONS", "DEFAULT_CONDITIONS", "FIELD_CONDITIONS" };
 	const std::vector<std::string> & cond = m_sections[S_Conditions];
+	std::vector<std::vector<std::string> > parts;
+	KOR::explode_sections(cond, std::vector<std::string>(SUB_TITLES, SUB_TITLES + 7), parts, "#;");
+	// climate, boundary, field and contact conditions and the interfaces are not converted yet
+	logMessage(tr("Importing INITIAL_CONDITIONS section..."));
+	importInitialConditions(parts[3]);
+	logMessage(tr("Importing DEFAULT_CONDITIONS section..."));
 	try {
 		static const char * const KEYS[VALLORN::Init::NUM_DIC] = { "DEFAULT_TEMPERATURE", "DEFAULT_RELHUM" };
 		for (int i = 0; i < VALLORN::Init::NUM_DIC; ++i) {
@@ -494,6 +500,32 @@ void VlrV5Converter::importConditions() {
 	}
 	catch (KOR::Exception & ex) {
 		throw KOR::Exception(ex, "Error converting default initial conditions.", FUNC_ID);
+	}
+}
+
+
+void VlrV5Converter::importInitialConditions(const std::vector<std::string> & lines) {
+	static const char * const TYPES[VALLORN::InitialCond::NUM_C] = {
+		"TEMPER", "MSTCONT", "MSTMASS", "MSTMASSBYMASS", "RELHUM", "CAPPRESS", "VOCMASS", "SOLMASS", "SOLCONT", "SALTMASS"
+	};
+	std::vector<std::vector<std::string> > blocks;
+	explodeBlocks(lines, "INIT_COND", blocks);
+	for (const std::vector<std::string> & block : blocks) {
+		VALLORN::InitialCond ic;
+		ic.m_name = valueOfKeyword(block, "NAME");
+		const std::string type = valueOfKeyword(block, "TYPE");
+		const auto t = std::find(TYPES, TYPES + VALLORN::InitialCond::NUM_C, type);
+		if (type.empty() || t == TYPES + VALLORN::InitialCond::NUM_C) {
+			logError(tr("Invalid or unrecognized type '%2' in initial condition definition '%1', skipped")
+					 .arg(esc(ic.m_name), esc(type)));
+			continue;
+		}
+		ic.m_type = VALLORN::InitialCond::condition_t(t - TYPES);
+		const std::string value = valueOfKeyword(block, "VALUE");
+		if (!value.empty())
+			ic.m_value.set("Value", value);
+		ic.m_reference = valueOfKeyword(block, "REFERENCED_NAME");
+		m_project.conditions.initialConditions.push_back(ic);
 	}
 }
 

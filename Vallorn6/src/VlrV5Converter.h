@@ -120,6 +120,7 @@ public:
 	/*! The default initial conditions of section CONDITIONS. */
 	void importConditions();
 	void importOutputs();
+	void importInitialConditions(const std::vector<std::string> & lines);
 
 	/*! All lines of the old file (after re-coding). */
 	std::vector<std::string>							m_lines;

@@ -507,7 +507,7 @@ TEST(V5Init, unreadableValuesEndTheConversionWithTheirSection) {
 	struct Case { const char * text; const char * message; };
 	for (const Case & k : { Case{"[INIT]\n  DURATION = two days\n", "Error converting simulation interval."},
 							Case{"[INIT]\n  START_YEAR = soon\n", "Error converting simulation interval."},
-							Case{"[CONDITIONS]\n  DEFAULT_RELHUM = humid\n", "Error converting default initial conditions."} }) {
+							Case{"[CONDITIONS]\n[DEFAULT_CONDITIONS]\n  DEFAULT_RELHUM = humid\n", "Error converting default initial conditions."} }) {
 		VlrV5Converter c;
 		c.m_lines = linesOf(k.text);
 		c.splitSections();
@@ -528,7 +528,7 @@ TEST(V5Conversion, convertedProjectRunsInTheSolver) {
 	Conversion conv(dir, "[PROJECT_INFO]\n  FILE_VERSION = 5.9.3\n"
 		"[INIT]\n  BALANCE_EQUATIONS = ENERGY\n  DURATION = 2 h\n"
 		"[MATERIALS]\n" + solverMaterial("Brick") + std::string(GRID) +
-		"[CONDITIONS]\n  DEFAULT_TEMPERATURE = 10 C\n"
+		"[CONDITIONS]\n  [DEFAULT_CONDITIONS]\n    DEFAULT_TEMPERATURE = 10 C\n"
 		"[ASSIGNMENTS]\n  [SELECTION]\n    NAME = Brick\n    RANGE = 0 0 3 9\n    TYPE = MATERIAL\n    LOCATION = ELEMENT\n");
 	ASSERT_TRUE(conv.m_ok) << log(conv.m_c);
 	const std::string cmd = "cd '" + dir.m_path.string() + "' && timeout 300 '" VALLORN_SOLVER_EXE
@@ -605,4 +605,41 @@ TEST(V5Outputs, unknownTimeUnitEndsTheConversion) {
 						"      TIME_UNIT = fortnight\n  [FILES]\n    [OUTPUT_FILE]\n      NAME = t.out\n      OUTPUT_FORMAT = t\n");
 	c.splitSections();
 	EXPECT_THROW(c.importOutputs(), KOR::Exception);
+}
+
+
+// *** initial conditions ***
+
+TEST(V5InitialConditions, typesAreLookedUpExactlyAndValuesKeptWithReferences) {
+	VlrV5Converter c;
+	c.m_lines = linesOf("[CONDITIONS]\n  [INITIAL_CONDITIONS]\n"
+		"    [INIT_COND]\n      NAME = u\n      TYPE = MSTMASSBYMASS\n      VALUE = 5 kg/kg\n"
+		"    [INIT_COND]\n      NAME = rh\n      TYPE = RELHUM\n      VALUE = 70 %\n      REFERENCED_NAME = profile\n"
+		"    [INIT_COND]\n      NAME = bare\n      TYPE = TEMPER\n      VALUE = 12\n"
+		"    [INIT_COND]\n      NAME = ph<7>\n      TYPE = relhum\n"
+		"    [INIT_COND]\n      NAME = none\n"
+		"    [INIT_COND]\n      NAME = salt\n      TYPE = SALTMASS\n");
+	c.splitSections();
+	c.importConditions();
+	const auto & ics = c.m_project.conditions.initialConditions;
+	ASSERT_EQ(ics.size(), 4u);
+	EXPECT_EQ(ics[0].m_type, VALLORN::InitialCond::condition_t(3));
+	EXPECT_DOUBLE_EQ(ics[0].m_value.m_value, 5);
+	EXPECT_EQ(ics[0].m_value.m_name, "Value");
+	EXPECT_EQ(ics[1].m_type, VALLORN::InitialCond::condition_t(4));
+	EXPECT_DOUBLE_EQ(ics[1].m_value.m_value, 0.7);
+	EXPECT_EQ(ics[1].m_reference, "profile");
+	EXPECT_EQ(ics[2].m_type, VALLORN::InitialCond::condition_t(0));
+	EXPECT_TRUE(ics[2].m_value.m_name.empty());			// no unit: not set, no message
+	EXPECT_EQ(ics[3].m_type, VALLORN::InitialCond::condition_t(9));
+	const std::string l = log(c);
+	EXPECT_NE(l.find("Invalid or unrecognized type 'relhum' in initial condition definition 'ph&lt;7&gt;', skipped"), std::string::npos);
+	EXPECT_NE(l.find("Invalid or unrecognized type '' in initial condition definition 'none', skipped"), std::string::npos);
+	EXPECT_EQ(l.find("'bare'"), std::string::npos);
+
+	// an unknown unit ends the conversion
+	VlrV5Converter bad;
+	bad.m_lines = linesOf("[CONDITIONS]\n  [INITIAL_CONDITIONS]\n    [INIT_COND]\n      NAME = t\n      TYPE = TEMPER\n      VALUE = 5 Kelvins\n");
+	bad.splitSections();
+	EXPECT_THROW(bad.importConditions(), KOR::Exception);
 }
