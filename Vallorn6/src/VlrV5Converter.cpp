@@ -260,6 +260,13 @@ void VlrV5Converter::explodeBlocks(const std::vector<std::string> & lines, const
 }
 
 
+std::string VlrV5Converter::fromOldProjectDirectory(const std::string & path) const {
+	const KOR::Path abs(KOR::replaceText(path, "$(PROJECT_DIR)", m_v5ProjectDir.str(), KOR::RM_REPLACE_ALL));
+	const KOR::Path rel = abs.relativePath(m_targetProjectDir);
+	return rel.str().empty() ? abs.str() : "${Project Directory}/" + rel.str();
+}
+
+
 void VlrV5Converter::importMaterials() {
 	const char * const FUNC_ID = "[VlrProjectImportDialog::importMaterials]";
 	logMessage(tr("Importing MATERIALS section..."));
@@ -276,11 +283,8 @@ void VlrV5Converter::importMaterials() {
 				newPath = KOR::replaceText(newPath, "$(MATERIALS_DIR)", "${Material Database}", KOR::RM_REPLACE_ALL);
 			else if (placeholder == "USER_MATERIALS_DIR")
 				newPath = KOR::replaceText(newPath, "$(USER_MATERIALS_DIR)", "${User Material Database}", KOR::RM_REPLACE_ALL);
-			else if (placeholder == "PROJECT_DIR") {
-				const KOR::Path abs(KOR::replaceText(newPath, "$(PROJECT_DIR)", m_v5ProjectDir.str(), KOR::RM_REPLACE_ALL));
-				const KOR::Path rel = abs.relativePath(m_targetProjectDir);
-				newPath = rel.str().empty() ? abs.str() : "${Project Directory}/" + rel.str();
-			}
+			else if (placeholder == "PROJECT_DIR")
+				newPath = fromOldProjectDirectory(newPath);
 			logMessage(tr("Material reference: '%1'").arg(esc(oldPath.str())));
 			logMessage(tr("--> %1").arg(esc(newPath)));
 			VALLORN::MaterialReference ref;
@@ -485,7 +489,9 @@ void VlrV5Converter::importConditions() {
 	const std::vector<std::string> & cond = m_sections[S_Conditions];
 	std::vector<std::vector<std::string> > parts;
 	KOR::explode_sections(cond, std::vector<std::string>(SUB_TITLES, SUB_TITLES + 7), parts, "#;");
-	// climate, boundary, field and contact conditions and the interfaces are not converted yet
+	logMessage(tr("Importing CLIMATE_CONDITIONS section..."));
+	importClimateConditions(parts[1]);
+	// boundary, field and contact conditions and the interfaces are not converted yet
 	logMessage(tr("Importing INITIAL_CONDITIONS section..."));
 	importInitialConditions(parts[3]);
 	logMessage(tr("Importing DEFAULT_CONDITIONS section..."));
@@ -500,6 +506,72 @@ void VlrV5Converter::importConditions() {
 	}
 	catch (KOR::Exception & ex) {
 		throw KOR::Exception(ex, "Error converting default initial conditions.", FUNC_ID);
+	}
+}
+
+
+void VlrV5Converter::importClimateConditions(const std::vector<std::string> & lines) {
+	typedef VALLORN::ClimateCond C;
+	static const std::map<std::string, int> TYPES = {
+		{"TEMPER", 0}, {"RELHUM", 1}, {"VAPPRESS", 2}, {"NORRAIN", 4}, {"HORRAIN", 5}, {"WINDDIR", 6}, {"WINDVEL", 7},
+		{"SHWRAD", 8}, {"DIRRAD", 9}, {"DIFRAD", 10}, {"LOWRAD", 11}, {"SKYEMISS", 14}, {"SKYTEMP", 13}, {"CLOUDCOV", 12},
+		{"GRNDEMISS", 15}, {"PREHEAD", 16}, {"WATFLUXDENS", 18}, {"HEATFLUXDENS", 19}, {"MASSFLUXDENS", 18},
+		{"GASPRESS", 3}, {"VOCDENSG", 20}, {"WATSOURCE", 21}, {"ENESOURCE", 22}, {"VOCSOURCE", 23},
+		{"AIRFLOWRATE", 24}, {"AIRCHANGERATE", 26}, {"VOLFLUIDFLUX", 24}, {"PERCENTAGE", 27}
+	};
+	static const std::map<std::string, int> KINDS = { {"CONSTANT", 0}, {"SINUS", 1}, {"2SINUS", 2}, {"DATLINEAR", 3} };
+	static const char * const PARAS[] = {
+		"CONSTVALUE", "MEANVALUE", "AMPLITUDE1", "OSCPERIOD1", "PHASESHIFT1", "AMPLITUDE2", "OSCPERIOD2", "PHASESHIFT2",
+		"SHIFTVALUE"
+	};
+	std::vector<std::vector<std::string> > blocks;
+	explodeBlocks(lines, "CLIMATE_COND", blocks);
+	for (const std::vector<std::string> & block : blocks) {
+		C cc;
+		cc.m_name = valueOfKeyword(block, "NAME");
+		const std::string type = valueOfKeyword(block, "TYPE");
+		const auto t = TYPES.find(type);
+		if (t == TYPES.end()) {
+			logError(tr("Invalid or unrecognized type '%2' in climate condition definition '%1', skipped")
+					 .arg(esc(cc.m_name), esc(type)));
+			continue;
+		}
+		cc.m_type = C::condition_t(t->second);
+		const std::string kind = valueOfKeyword(block, "KIND");
+		const auto k = KINDS.find(kind);
+		if (k == KINDS.end()) {
+			logError(tr("Invalid or unrecognized type '%2' in climate condition definition '%1', skipped")
+					 .arg(esc(cc.m_name), esc(kind)));
+			continue;
+		}
+		cc.m_kind = C::kind_t(k->second);
+		for (int i = 0; i < int(sizeof(PARAS) / sizeof(PARAS[0])); ++i) {
+			const std::string value = valueOfKeyword(block, PARAS[i]);
+			if (!value.empty())
+				cc.m_para[i].set(VALLORN::KeywordList::Keyword("ClimateCond::para_t", i), value);
+		}
+		const std::string file = valueOfKeyword(block, "FILENAME");
+		if (!file.empty()) {
+			KOR::Path path(file);
+			if (path.hasPlaceholder()) {
+				const std::string name = path.placeholderName();
+				if (name == "CLIMATE_DIR")
+					path = KOR::Path(KOR::replaceText(path.str(), "$(CLIMATE_DIR)", "${Climate Database}", KOR::RM_REPLACE_ALL));
+				else if (name == "USER_CLIMATE_DIR")
+					path = KOR::Path(KOR::replaceText(path.str(), "$(USER_CLIMATE_DIR)", "${User Climate Database}", KOR::RM_REPLACE_ALL));
+				else if (name == "PROJECT_DIR")
+					// relative to the old project's directory, as seen from the new one
+					path = KOR::Path(fromOldProjectDirectory(path.str()));
+			}
+			cc.m_filename = path;
+		}
+		if (valueOfKeyword(block, "CYCLIC_DATA") == "no")
+			cc.m_flag[C::F_Cyclic].set(VALLORN::KeywordList::Keyword("ClimateCond::flag_t", C::F_Cyclic), false);
+		if (valueOfKeyword(block, "USE_INTERPOLATION") == "no")
+			cc.m_flag[C::F_UseInterpolation].set(VALLORN::KeywordList::Keyword("ClimateCond::flag_t", C::F_UseInterpolation), false);
+		if (valueOfKeyword(block, "EXTEND_DATA") == "yes")
+			cc.m_flag[C::F_ExtendData].set(VALLORN::KeywordList::Keyword("ClimateCond::flag_t", C::F_ExtendData), true);
+		m_project.conditions.climateConditions.push_back(cc);
 	}
 }
 

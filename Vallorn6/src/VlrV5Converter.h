@@ -121,6 +121,12 @@ public:
 	void importConditions();
 	void importOutputs();
 	void importInitialConditions(const std::vector<std::string> & lines);
+	void importClimateConditions(const std::vector<std::string> & lines);
+	/*! A path beginning with "$(PROJECT_DIR)" resolved against the old project's directory and
+		written relative to the new one ("${Project Directory}/..."), or absolute when there is no
+		relative path. Throws KOR::Exception when the two lie on different drives.
+	*/
+	std::string fromOldProjectDirectory(const std::string & path) const;
 
 	/*! All lines of the old file (after re-coding). */
 	std::vector<std::string>							m_lines;

@@ -485,7 +485,8 @@ TEST(V5Init, simulationTimeAndDefaultConditionsAreTaken) {
 	VlrV5Converter c;
 	c.m_lines = linesOf("[INIT]\n  START_TIME = 3600\n  START_YEAR = 2011\n  DURATION = 2 d\n"
 						"  SALT_DATABASE = salts.db\n  SALT_SPECIES_IDS = 1 3\n"
-						"[CONDITIONS]\n  [CLIMATE_CONDITIONS]\n    DEFAULT_TEMPERATURE = 15 C\n"
+						"[CONDITIONS]\n  [CLIMATE_CONDITIONS]\n    [CLIMATE_COND]\n      NAME = t\n      TYPE = TEMPER\n      KIND = CONSTANT\n"
+						"      DEFAULT_TEMPERATURE = 15 C\n"
 						"  [DEFAULT_CONDITIONS]\n    DEFAULT_RELHUM = 60 %\n");
 	c.splitSections();
 	c.importInit();
@@ -642,4 +643,83 @@ TEST(V5InitialConditions, typesAreLookedUpExactlyAndValuesKeptWithReferences) {
 	bad.m_lines = linesOf("[CONDITIONS]\n  [INITIAL_CONDITIONS]\n    [INIT_COND]\n      NAME = t\n      TYPE = TEMPER\n      VALUE = 5 Kelvins\n");
 	bad.splitSections();
 	EXPECT_THROW(bad.importConditions(), KOR::Exception);
+}
+
+
+// *** climate conditions ***
+
+struct ClimateCase {
+	const char *	m_name;
+	const char *	m_block;		///< lines after NAME = cc
+	int				m_type;			///< -1: skipped
+	const char *	m_message;		///< red line, or empty
+};
+
+class V5ClimateTypeTest : public ::testing::TestWithParam<ClimateCase> {};
+
+TEST_P(V5ClimateTypeTest, typeAndKindAreLookedUpExactly) {
+	VlrV5Converter c;
+	c.m_lines = linesOf(std::string("[CONDITIONS]\n  [CLIMATE_CONDITIONS]\n    [CLIMATE_COND]\n      NAME = cc\n") + GetParam().m_block);
+	c.splitSections();
+	c.importConditions();
+	const auto & ccs = c.m_project.conditions.climateConditions;
+	if (GetParam().m_type < 0)
+		EXPECT_TRUE(ccs.empty());
+	else {
+		ASSERT_EQ(ccs.size(), 1u);
+		EXPECT_EQ(int(ccs[0].m_type), GetParam().m_type);
+	}
+	if (*GetParam().m_message)
+		EXPECT_NE(log(c).find(GetParam().m_message), std::string::npos) << log(c);
+	else
+		EXPECT_EQ(log(c).find("color:#D00000"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(V5, V5ClimateTypeTest, ::testing::Values(
+	ClimateCase{"temperature", "      TYPE = TEMPER\n      KIND = CONSTANT\n", 0, ""},
+	ClimateCase{"massFluxIsWaterFlux", "      TYPE = MASSFLUXDENS\n      KIND = DATLINEAR\n", 18, ""},
+	ClimateCase{"airChangeRate", "      TYPE = AIRCHANGERATE\n      KIND = 2SINUS\n", 26, ""},
+	ClimateCase{"lowerCaseType", "      TYPE = temper\n      KIND = CONSTANT\n", -1,
+				"Invalid or unrecognized type 'temper' in climate condition definition 'cc', skipped"},
+	ClimateCase{"unknownKindNamedInTheTypeMessage", "      TYPE = TEMPER\n      KIND = RAMP\n", -1,
+				"Invalid or unrecognized type 'RAMP' in climate condition definition 'cc', skipped"},
+	ClimateCase{"noType", "      KIND = CONSTANT\n", -1, "Invalid or unrecognized type '' in climate condition definition 'cc', skipped"}
+), [](const ::testing::TestParamInfo<ClimateCase> & info) { return std::string(info.param.m_name); });
+
+
+TEST(V5ClimateConditions, parametersFlagsAndFilePaths) {
+	TempDir dir;
+	fs::create_directories(dir.m_path / "old" / "climate");
+	fs::create_directories(dir.m_path / "elsewhere");
+	VlrV5Converter c;
+	c.m_lines = linesOf("[CONDITIONS]\n  [CLIMATE_CONDITIONS]\n"
+		"    [CLIMATE_COND]\n      NAME = a\n      TYPE = TEMPER\n      KIND = SINUS\n      MEANVALUE = 10 C\n"
+		"      AMPLITUDE1 = 5\n      CYCLIC_DATA = No\n      EXTEND_DATA = no\n      FILENAME = $(CLIMATE_DIR)\\Berlin.ccd\n"
+		"    [CLIMATE_COND]\n      NAME = b\n      TYPE = RELHUM\n      KIND = DATLINEAR\n      CYCLIC_DATA = no\n"
+		"      USE_INTERPOLATION = no\n      EXTEND_DATA = yes\n      FILENAME = $(PROJECT_DIR)/climate/rh.ccd\n"
+		"    [CLIMATE_COND]\n      NAME = c\n      TYPE = RELHUM\n      KIND = DATLINEAR\n      FILENAME = $(OTHER_DIR)\\x.ccd\n"
+		"    [CLIMATE_COND]\n      NAME = d\n      TYPE = RELHUM\n      KIND = DATLINEAR\n      FILENAME = $(USER_CLIMATE_DIR)/u.ccd\n");
+	// the new project lies in another directory than the old one
+	c.setTarget(QString::fromStdString((dir.m_path / "old" / "old.vpj").string()),
+				QString::fromStdString((dir.m_path / "elsewhere" / "new.v6p").string()));
+	c.splitSections();
+	c.importConditions();
+	typedef VALLORN::ClimateCond C;
+	const auto & ccs = c.m_project.conditions.climateConditions;
+	ASSERT_EQ(ccs.size(), 4u);
+	EXPECT_EQ(ccs[0].m_kind, C::kind_t(1));
+	EXPECT_DOUBLE_EQ(ccs[0].m_para[1].m_value, 283.15);
+	EXPECT_EQ(ccs[0].m_para[1].m_ioUnit.name(), "C");
+	EXPECT_TRUE(ccs[0].m_para[2].m_name.empty());			// bare number: unset
+	EXPECT_TRUE(ccs[0].isFlagOn(C::F_Cyclic));				// "No" is not "no"
+	EXPECT_TRUE(ccs[0].isFlagOn(C::F_UseInterpolation));
+	EXPECT_TRUE(ccs[0].m_flag[C::F_ExtendData].m_name.empty());
+	EXPECT_EQ(ccs[0].m_filename.str(), "${Climate Database}/Berlin.ccd");
+	EXPECT_FALSE(ccs[1].isFlagOn(C::F_Cyclic));
+	EXPECT_FALSE(ccs[1].isFlagOn(C::F_UseInterpolation));
+	EXPECT_TRUE(ccs[1].isFlagOn(C::F_ExtendData));
+	// the file next to the old project is still found from the new one
+	EXPECT_EQ(ccs[1].m_filename.str(), "${Project Directory}/../old/climate/rh.ccd");
+	EXPECT_EQ(ccs[2].m_filename.str(), "$(OTHER_DIR)/x.ccd");
+	EXPECT_EQ(ccs[3].m_filename.str(), "${User Climate Database}/u.ccd");
 }
