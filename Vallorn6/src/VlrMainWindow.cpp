@@ -36,6 +36,7 @@
 #include "placeholders/VlrCCBCListWidget.h"
 #include "placeholders/VlrConditionListWidget.h"
 #include "placeholders/VlrConstructionWidget.h"
+#include "placeholders/VlrMaterialDBWidget.h"
 #include "placeholders/VlrInterfaceListWidget.h"
 #include "placeholders/VlrMaterialListWidget.h"
 #include "placeholders/VlrOutputGridListWidget.h"
@@ -287,6 +288,7 @@ VlrMainWindow::VlrMainWindow() {
 
 
 VlrMainWindow::~VlrMainWindow() {
+	delete m_materialDBWidget;
 	// a worker still queued (the window closed without closeEvent) is stopped and awaited:
 	// destroying a running QThread ends the process
 	for (VlrThreadBase * t : m_workerThreads) {
@@ -611,6 +613,13 @@ void VlrMainWindow::onWorkerThreadFinished() {
 	t->store();
 	t->deleteLater();
 	startWorkerQueue();
+}
+
+
+VlrMaterialDBWidget * VlrMainWindow::materialDBWidget() {
+	if (m_materialDBWidget == nullptr)
+		m_materialDBWidget = new VlrMaterialDBWidget;
+	return m_materialDBWidget;
 }
 
 

@@ -34,6 +34,7 @@ class VlrCCBCListWidget;
 class VlrConditionListWidget;
 class VlrConstructionWidget;
 class VlrInterfaceListWidget;
+class VlrMaterialDBWidget;
 class VlrLogWidget;
 class VlrMaterialListWidget;
 class VlrOutputGridListWidget;
@@ -65,6 +66,8 @@ public:
 	bool hasQueuedWorkers() const { return !m_workerThreads.isEmpty(); }
 	/*! True when no worker runs, else after the wait dialog ended accepted. */
 	bool waitForMaterialDatabase();
+	/*! The material database dialog, made on first use (without parent). */
+	VlrMaterialDBWidget * materialDBWidget();
 
 	/*! The thumbnail image of the project file (thumbs/<file name>.png below the user data
 		directory), rendered anew when missing or older than the project file.
@@ -180,6 +183,7 @@ private:
 	VlrConstructionWidget *				m_constructionWidget = nullptr;
 	VlrSimulationView *					m_simulationView = nullptr;
 	QProgressDialog *					m_materialDBWaitDialog = nullptr;
+	VlrMaterialDBWidget *				m_materialDBWidget = nullptr;
 	VlrLogWidget *						m_logWidget = nullptr;
 
 	VlrMaterialListWidget *				m_materialListWidget = nullptr;

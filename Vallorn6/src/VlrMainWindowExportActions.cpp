@@ -233,7 +233,7 @@ void VlrMainWindow::importForeignProject(bool murv) {
 			break;
 		}
 	// the seeded new-project wizard comes with the wizard; the open project stays
-	notAvailableYet(tr("New project from '%1'").arg(seed.m_projectName));
+	notAvailableYet(tr("New project from '%1'").arg(seed.m_description));
 }
 
 

@@ -21,6 +21,7 @@
 #include "VlrAboutDialog.h"
 #include "VlrConstants.h"
 #include "VlrConstantsWidget.h"
+#include "VlrInput2DConstructionDialog.h"
 #include "VlrLogFileDialog.h"
 #include "VlrPostProcessing.h"
 #include "VlrPreferencesDialog.h"
@@ -198,7 +199,9 @@ void VlrMainWindow::on_actionAssessment_settings_triggered() {
 
 
 void VlrMainWindow::on_actionHelp2DInputDialogTest_triggered() {
-	notAvailableYet(tr("2D Construction Dialog"));
+	// only runs the 2D input without data; it changes no project
+	VlrInput2DConstructionDialog dlg(this);
+	dlg.exec();
 }
 
 

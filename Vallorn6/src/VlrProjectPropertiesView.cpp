@@ -1,5 +1,7 @@
 #include "VlrProjectPropertiesView.h"
 
+#include <algorithm>
+
 #include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -18,8 +20,11 @@
 
 namespace {
 
-/*! Server of the climate data the location widget offers for download. */
-const char * const CLIMATE_DATA_SERVER = "https://climate.vallorn.org/data/";
+/*! Server of the climate stations the location widget offers for download. No station server
+	runs for the program yet: an empty address sends no request, so the tree offers the two
+	local databases and no error box greets every start of a computer without that server.
+*/
+const char * const CLIMATE_DATA_SERVER = "";
 
 /*! Reference of the project's location climate file as written. */
 QString climateReference() {
@@ -47,7 +52,8 @@ VlrProjectPropertiesView::VlrProjectPropertiesView(QWidget * parent) : QWidget(p
 	splitter->setObjectName("splitter");
 	widgetClimateLocation = new ZELMGUI::ClimateLocationWidget(splitter);
 	widgetClimateLocation->setObjectName("widgetClimateLocation");
-	widgetClimateLocation->setMinimumSize(800, 600);
+	// at least what its tabs, location pane and charts need side by side: less clips them
+	widgetClimateLocation->setMinimumSize(std::max(800, widgetClimateLocation->minimumSizeHint().width()), 600);
 	widgetProjectDescription = new VlrProjectDescriptionEditWidget(splitter);
 	widgetProjectDescription->setObjectName("widgetProjectDescription");
 	widgetProjectDescription->setMinimumSize(400, 0);
@@ -70,17 +76,17 @@ VlrProjectPropertiesView::VlrProjectPropertiesView(QWidget * parent) : QWidget(p
 	const VlrSettings & settings = VlrSettings::instance();
 	ZELMGUI::Settings s;
 	s.m_langId = settings.m_langId;
-	s.m_flag = true;
+	s.m_dontUseNativeDialogs = true;
 	const char * const COLORS[5] = { "#e00000", "#5e8deb", "#ffee00", "#8c0098", "#3bd700" };
 	for (int i = 0; i < 5; ++i)
-		s.m_colors[i] = QColor(COLORS[i]);
+		s.m_colors[size_t(i)] = QColor(COLORS[i]);
 	const auto dir = [&settings](VlrSettings::DirectoryType t) {
 		const auto it = settings.m_directories.find(t);
 		return it == settings.m_directories.end() ? QString() : it->second;
 	};
-	s.m_climateDBDir = dir(VlrSettings::DT_ClimateDB);
-	s.m_userClimateDBDir = dir(VlrSettings::DT_UserClimateDB);
-	s.m_serverAddress = CLIMATE_DATA_SERVER;
+	s.m_climateDatabaseDir = dir(VlrSettings::DT_ClimateDB);
+	s.m_userClimateDatabaseDir = dir(VlrSettings::DT_UserClimateDB);
+	s.m_serverURL = CLIMATE_DATA_SERVER;
 	widgetClimateLocation->setupUI(s);
 	widgetClimateLocation->setProjectPath(KOR::Path(handler.projectFile().toStdString()));
 }
@@ -88,12 +94,12 @@ VlrProjectPropertiesView::VlrProjectPropertiesView(QWidget * parent) : QWidget(p
 
 ZELMGUI::ClimateSource VlrProjectPropertiesView::classifyClimateReference(const QString & reference) {
 	if (reference.contains("${Climate Database}"))
-		return ZELMGUI::CS_ClimateDatabase;
+		return ZELMGUI::CS_DATABASE;
 	if (reference.contains("${User Climate Database}"))
-		return ZELMGUI::CS_UserClimateDatabase;
+		return ZELMGUI::CS_USER_DATABASE;
 	if (reference.contains("${Project Directory}"))
-		return ZELMGUI::CS_ProjectDirectory;
-	return ZELMGUI::CS_AbsolutePath;
+		return ZELMGUI::CS_FILE_RELATIVE;
+	return ZELMGUI::CS_FILE_ABSOLUTE;
 }
 
 
@@ -118,7 +124,15 @@ void VlrProjectPropertiesView::onProjectModified(int modificationType, void * da
 		// shown as written; the project checks name the unknown placeholder
 		ex.writeMessageStackToError();
 	}
-	widgetClimateLocation->updateFromProject(KOR::Path(handler.projectFile().toStdString()), reference, resolved,
+	{
+		// the widget shows the albedo it holds: without the project's value a refresh would
+		// show (and the next finished entry report) the widget's old albedo
+		// (an albedo the project leaves out is the default 0.2)
+		const KOR::Parameter & albedo = handler.project().init.para[VALLORN::Init::P_Albedo];
+		const QSignalBlocker block(widgetClimateLocation);
+		widgetClimateLocation->setAlbedo(albedo.m_name.empty() ? 0.2 : albedo.m_value);
+	}
+	widgetClimateLocation->updateFromProject(KOR::Path(handler.projectFile().toStdString()), KOR::Path(reference.toStdString()), resolved,
 											 classifyClimateReference(reference));
 	if (modificationType != VlrProjectHandler::MT_LOCATION)
 		widgetProjectDescription->updateUi();

@@ -7,7 +7,7 @@
 
 #include <QWidget>
 
-#include "placeholders/ZELMGUI_ClimateLocationWidget.h"
+#include <ZelmGUI_ClimateLocationWidget.h>
 
 class QSplitter;
 class VlrProjectDescriptionEditWidget;

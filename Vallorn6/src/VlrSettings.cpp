@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileInfo>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -561,4 +562,15 @@ void VlrSettings::readWeatherStationDatabase() {
 					  return a.m_name < b.m_name;
 				  return a.m_filePath.str() < b.m_filePath.str();
 			  });
+}
+
+
+void VlrSettings::collectFiles(const QString & directory, const QString & suffix, QStringList & files) {
+	const QFileInfoList entries = QDir(directory).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name);
+	for (const QFileInfo & e : entries) {
+		if (e.isDir())
+			collectFiles(e.absoluteFilePath(), suffix, files);
+		else if (e.suffix() == suffix)
+			files << e.absoluteFilePath();
+	}
 }

@@ -125,6 +125,11 @@ public:
 	static bool isOutdatedHelpUrl(const QString & url);
 	/*! Text of an output quantity type. */
 	static QString quantityTypeString(int type);
+	/*! Appends the absolute paths of the files below the directory whose suffix is exactly
+		the given one: entries of each directory in name order, a sub-directory entered where
+		it stands in that order.
+	*/
+	static void collectFiles(const QString & directory, const QString & suffix, QStringList & files);
 
 	/*! Rebuilds m_weatherStationDB from the headers of the climate files in the built-in and
 		the user climate database (the user's directory is created when missing); problems

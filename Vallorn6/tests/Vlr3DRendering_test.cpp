@@ -172,8 +172,9 @@ TEST_F(RenderingTest, previewExportsThePictureAndShowsConditionAndOutput) {
 	VallornGuiTest::handleNextDialog([&dlg]() { dlg.findChild<QAction *>("actionExportPng")->trigger(); }, [&dir](QDialog * d) {
 		QLineEdit * name = d->findChild<QLineEdit *>("fileNameEdit");
 		ASSERT_NE(name, nullptr);
-		name->clear();
-		QTest::keyClicks(name, dir.filePath("picture"));
+		// set, not typed: on a real display typing opens the name completer's popup,
+		// which can hold the dialog open when it is accepted at once
+		name->setText(dir.filePath("picture"));
 	}, true);
 	QImage saved(dir.filePath("picture.png"));
 	ASSERT_FALSE(saved.isNull());

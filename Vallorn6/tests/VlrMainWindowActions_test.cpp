@@ -530,7 +530,7 @@ public:
 	explicit StandInMurv(const ImportCase & c) : m_case(c) {}
 	bool importProject(const QString &, VlrNewProjectWizardSeed & seed, QList<VlrImportMessage> & messages, QString & error) override {
 		messages = m_case.messages;
-		seed.m_projectName = "imported";
+		seed.m_description = "imported";
 		error = "Cannot read layer 2.";
 		return m_case.succeeds;
 	}

@@ -23,6 +23,7 @@
 #include <VALLORN_Project.h>
 
 #include "VlrButtonBar.h"
+#include "VlrInput2DConstructionDialog.h"
 #include "VlrMainWindow.h"
 #include "VlrTestFixture.h"
 #include "VlrThreadBase.h"
@@ -440,6 +441,20 @@ TEST_F(ExternalChangeTest, thumbnailRenderedOnlyWhenMissingOrOlder) {
 	setFileTime(thumb, older);
 	m_window->thumbnailPath();
 	EXPECT_GT(QFileInfo(thumb).lastModified(), m_readTime);
+}
+
+
+TEST_F(MainWindowTest, helpActionRunsThe2DInputWithoutData) {
+	QString title;
+	int rectangles = -1;
+	EXPECT_TRUE(VallornGuiTest::handleNextDialog([this]() { m_window->action("actionHelp2DInputDialogTest")->trigger(); },
+		[&](QDialog * d) {
+			title = d->windowTitle();
+			if (auto * input = qobject_cast<VlrInput2DConstructionDialog *>(d))
+				rectangles = static_cast<int>(input->rectangles().size());
+		}, false));
+	EXPECT_EQ(title, QString("2D Construction Dialog"));
+	EXPECT_EQ(rectangles, 0);
 }
 
 

@@ -2,15 +2,21 @@
 	what the page shows after loading, climate file and albedo edits as undo commands, one
 	command per finished description, the information dialog's fields and its Cancel.
 */
-#include <QDoubleSpinBox>
-#include <QLineEdit>
-#include <QSplitter>
 #include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSplitter>
+#include <QTabWidget>
 #include <QTextEdit>
+#include <QTreeView>
 
 #include <VallornGuiTestSupport.h>
 
+#include <Wendle_BrowseFilenameWidget.h>
 #include <Wendle_RichTextEditWidget.h>
+#include <Wendle_ValueInputComboBox.h>
+#include <ZelmGUI_ClimateTreeSelector.h>
 
 #include "VlrProjectDescriptionEditWidget.h"
 #include "VlrProjectInformationDialog.h"
@@ -45,12 +51,34 @@ protected:
 		QApplication::setActiveWindow(m_window.get());
 		m_window->activateWindow();
 		(void)QTest::qWaitForWindowActive(m_window.get(), 1000);
+		// the example's climate file beside the project, referenced by its absolute path
+		const QString climateDir = QFileInfo(handler().projectFile()).absolutePath() + "/climate";
+		ASSERT_TRUE(QDir().mkpath(climateDir));
+		m_climateFile = climateDir + "/Vallornheim.epw";
+		ASSERT_TRUE(QFile::copy(QString::fromStdString((examplesDir() / "ExteriorWall" / "climate" / "Vallornheim.epw").string()),
+								m_climateFile));
+		project().init.climateDataFilePath = KOR::Path(m_climateFile.toStdString());
+		handler().setModified(VlrProjectHandler::MT_ALL);
 		m_signals.clear();
 	}
 	ZELMGUI::ClimateLocationWidget * climate() { return m_view->widgetClimateLocation; }
+	template <typename T>
+	T * climateChild(const char * name) {
+		T * w = climate()->findChild<T *>(name);
+		EXPECT_NE(w, nullptr) << name;
+		return w;
+	}
+	QLineEdit * climateFileEntry() { return climateChild<Wendle::BrowseFilenameWidget>("lineEditClimateDataFilePath")->lineEdit(); }
+	QLineEdit * albedoEntry() { return climateChild<Wendle::ValueInputComboBox>("comboBoxAlbedo")->lineEdit(); }
+	/*! Clicks on the radio button's indicator. */
+	void clickClimateRadio(const char * name) {
+		QRadioButton * r = climateChild<QRadioButton>(name);
+		QTest::mouseClick(r, Qt::LeftButton, Qt::NoModifier, QPoint(8, r->height() / 2));
+	}
 	QTextEdit * description() { return m_view->widgetProjectDescription->widgetRichTextEdit->textEdit(); }
 
 	VlrProjectPropertiesView * m_view = nullptr;
+	QString m_climateFile;
 };
 
 } // namespace
@@ -61,58 +89,114 @@ TEST_P(ClassifyTest, referenceGivesItsSource) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ClassifyTest, ::testing::Values(
-	ClassifyCase{ "climateDatabase", "${Climate Database}/DE/Potsdam.epw", ZELMGUI::CS_ClimateDatabase },
-	ClassifyCase{ "userClimateDatabase", "${User Climate Database}/mine.epw", ZELMGUI::CS_UserClimateDatabase },
-	ClassifyCase{ "projectDirectory", "${Project Directory}/climate/x.epw", ZELMGUI::CS_ProjectDirectory },
-	ClassifyCase{ "absolute", "/data/x.epw", ZELMGUI::CS_AbsolutePath },
-	ClassifyCase{ "empty", "", ZELMGUI::CS_AbsolutePath }
+	ClassifyCase{ "climateDatabase", "${Climate Database}/DE/Potsdam.epw", ZELMGUI::CS_DATABASE },
+	ClassifyCase{ "userClimateDatabase", "${User Climate Database}/mine.epw", ZELMGUI::CS_USER_DATABASE },
+	ClassifyCase{ "projectDirectory", "${Project Directory}/climate/x.epw", ZELMGUI::CS_FILE_RELATIVE },
+	ClassifyCase{ "absolute", "/data/x.epw", ZELMGUI::CS_FILE_ABSOLUTE },
+	ClassifyCase{ "otherPlaceholder", "${Example Climate}/x.epw", ZELMGUI::CS_FILE_ABSOLUTE },
+	ClassifyCase{ "empty", "", ZELMGUI::CS_FILE_ABSOLUTE }
 ), classifyName);
 
 
 TEST_F(PropertiesTest, pageShowsTheLoadedProjectAndSplitsClimateFromDescription) {
-	// the window was made before the project was loaded: the load's MT_ALL filled the page
-	EXPECT_EQ(climate()->reference(), QString::fromStdString(project().init.climateDataFilePath.str()));
+	// an absolute reference of a file that is in no climate database: the file tab
+	EXPECT_EQ(climateFileEntry()->text(), m_climateFile);
+	EXPECT_EQ(climateChild<QTabWidget>("tabWidget")->currentIndex(), 1) << "the file tab, not the station tree";
+	EXPECT_TRUE(climateChild<QRadioButton>("radioButtonAbsoluteFilePath")->isChecked());
+	EXPECT_FALSE(climateChild<QRadioButton>("radioButtonNoClimateData")->isChecked());
 	EXPECT_EQ(m_view->splitter->widget(0), climate());
-	EXPECT_EQ(climate()->settings().m_serverAddress.isEmpty(), false);
+	EXPECT_TRUE(climate()->settings().m_serverURL.isEmpty()) << "no station server: no request, no error box";
 	EXPECT_EQ(climate()->settings().m_colors[0], QColor("#e00000"));
+	EXPECT_EQ(climate()->settings().m_colors[4], QColor("#3bd700"));
+	EXPECT_EQ(undoCount(), 0) << "showing the project pushes nothing";
+	EXPECT_EQ(climateChild<QLabel>("labelFileNameReference")->text(), m_climateFile);
 	project().projectInfo[VALLORN::Project::PI_Comment] = "<p>Shown after a reload</p>";
 	handler().setModified(VlrProjectHandler::MT_ALL);
 	EXPECT_TRUE(description()->toPlainText().contains("Shown after a reload"));
+
+	// the same file relative to the project (a location change refreshes the climate side only)
+	project().init.climateDataFilePath = KOR::Path("${Project Directory}/climate/Vallornheim.epw");
+	project().projectInfo[VALLORN::Project::PI_Comment] = "<p>Not shown yet</p>";
+	handler().setModified(VlrProjectHandler::MT_LOCATION);
+	EXPECT_TRUE(climateChild<QRadioButton>("radioButtonRelativeFilePathProjectDir")->isChecked());
+	EXPECT_EQ(climateFileEntry()->text(), m_climateFile);
+	EXPECT_EQ(climateChild<QLabel>("labelFileNameReference")->text(), "${Project Directory}/climate/Vallornheim.epw");
+	EXPECT_FALSE(description()->toPlainText().contains("Not shown yet"));
+
+	// a project without climate shows "No climate data"
+	project().init.climateDataFilePath = KOR::Path();
+	handler().setModified(VlrProjectHandler::MT_LOCATION);
+	EXPECT_TRUE(climateChild<QRadioButton>("radioButtonNoClimateData")->isChecked());
+	EXPECT_EQ(climateFileEntry()->text(), "");
+	EXPECT_EQ(undoCount(), 0);
 }
 
 
 TEST_F(PropertiesTest, enteringAClimateFilePushesOnceAndKeepsTheOtherLocationValues) {
 	const VALLORN::Init before = project().init;
+	const QString projectDir = QFileInfo(handler().projectFile()).absolutePath();
+	const QString other = projectDir + "/climate/other.epw";
+	ASSERT_TRUE(QFile::copy(m_climateFile, other));
 	const int steps = undoCount();
-	QLineEdit * edit = climate()->m_lineEditClimateFile;
+
+	// the file tab shows the example's reference as absolute: the typed file is referenced so
+	QLineEdit * edit = climateFileEntry();
 	edit->setFocus();
 	edit->selectAll();
-	QTest::keyClicks(edit, "${Project Directory}/climate/other.epw");
+	QTest::keyClicks(edit, other);
 	QTest::keyClick(edit, Qt::Key_Return);
 	EXPECT_EQ(undoCount(), steps + 1);
-	EXPECT_EQ(project().init.climateDataFilePath.str(), "${Project Directory}/climate/other.epw");
+	EXPECT_EQ(QString::fromStdString(project().init.climateDataFilePath.str()), other);
 	EXPECT_EQ(project().init.para[VALLORN::Init::P_Albedo], before.para[VALLORN::Init::P_Albedo]);
 	EXPECT_EQ(project().init.para[VALLORN::Init::P_Latitude], before.para[VALLORN::Init::P_Latitude]);
+	EXPECT_EQ(project().init.intPara[VALLORN::Init::IP_TimeZone], before.intPara[VALLORN::Init::IP_TimeZone]);
 	EXPECT_EQ(m_signals, (std::vector<Signal>{ { VlrProjectHandler::MT_LOCATION, 0 } }));
-	EXPECT_EQ(climate()->source(), ZELMGUI::CS_ProjectDirectory);
+
+	// relative to the project: one more step with the placeholder reference
+	clickClimateRadio("radioButtonRelativeFilePathProjectDir");
+	EXPECT_EQ(undoCount(), steps + 2);
+	EXPECT_EQ(project().init.climateDataFilePath.str(), "${Project Directory}/climate/other.epw");
+	EXPECT_EQ(climateChild<QLabel>("labelFileNameReference")->text(), "${Project Directory}/climate/other.epw");
+	EXPECT_TRUE(climateChild<QRadioButton>("radioButtonRelativeFilePathProjectDir")->isChecked());
+
 	// the same file again: nothing
+	edit->setFocus();
 	QTest::keyClick(edit, Qt::Key_Return);
-	EXPECT_EQ(undoCount(), steps + 1);
+	EXPECT_EQ(undoCount(), steps + 2);
+
+	undo();
+	EXPECT_EQ(QString::fromStdString(project().init.climateDataFilePath.str()), other);
+	EXPECT_TRUE(climateChild<QRadioButton>("radioButtonAbsoluteFilePath")->isChecked());
 	undo();
 	EXPECT_EQ(project().init.climateDataFilePath, before.climateDataFilePath);
-	EXPECT_EQ(edit->text(), QString::fromStdString(before.climateDataFilePath.str()));
+	EXPECT_EQ(edit->text(), m_climateFile);
 }
 
 
-TEST_F(PropertiesTest, everyAlbedoChangePushesOneCommand) {
+TEST_F(PropertiesTest, everyAlbedoEntryPushesACommand) {
 	const int steps = undoCount();
-	QDoubleSpinBox * box = climate()->m_spinBoxAlbedo;
-	box->setFocus();
-	QTest::keyClick(box, Qt::Key_Up);
-	QTest::keyClick(box, Qt::Key_Up);
-	EXPECT_EQ(undoCount(), steps + 2);
-	EXPECT_NEAR(project().init.para[VALLORN::Init::P_Albedo].m_value, box->value(), 1e-12);
-	EXPECT_EQ(project().init.para[VALLORN::Init::P_Albedo].m_name, "Albedo");
+	struct { const char * typed; double value; } entries[] = { { "0.5", 0.5 }, { "0.35", 0.35 } };
+	int last = steps;
+	for (const auto & e : entries) {
+		QLineEdit * edit = albedoEntry();
+		edit->setFocus();
+		edit->selectAll();
+		QTest::keyClicks(edit, e.typed);
+		QTest::keyClick(edit, Qt::Key_Return);
+		EXPECT_GT(undoCount(), last) << e.typed;
+		last = undoCount();
+		EXPECT_NEAR(project().init.para[VALLORN::Init::P_Albedo].m_value, e.value, 1e-12) << e.typed;
+		EXPECT_EQ(project().init.para[VALLORN::Init::P_Albedo].m_name, "Albedo");
+		EXPECT_EQ(albedoEntry()->text(), e.typed) << "the refresh shows the entered albedo, not an old one";
+	}
+	// a value outside 0..1 is refused by the entry and pushes nothing
+	QLineEdit * edit = albedoEntry();
+	edit->setFocus();
+	edit->selectAll();
+	QTest::keyClicks(edit, "1.5");
+	QTest::keyClick(edit, Qt::Key_Return);
+	EXPECT_EQ(undoCount(), last);
+	EXPECT_NEAR(project().init.para[VALLORN::Init::P_Albedo].m_value, 0.35, 1e-12);
 }
 
 
@@ -122,14 +206,14 @@ TEST_F(PropertiesTest, oneCommandPerFinishedDescriptionAndNoneWithoutChange) {
 	QTest::keyClicks(description(), "Brick wall, ");
 	QTest::keyClicks(description(), "insulated inside");
 	EXPECT_EQ(undoCount(), steps) << "typing pushes nothing";
-	climate()->m_lineEditClimateFile->setFocus();
+	climate()->treeSelector()->treeView()->setFocus();
 	QApplication::processEvents();
 	EXPECT_EQ(undoCount(), steps + 1);
 	EXPECT_NE(project().projectInfo[VALLORN::Project::PI_Comment].find("Brick wall, insulated inside"), std::string::npos);
 	EXPECT_EQ(m_signals, (std::vector<Signal>{ { VlrProjectHandler::MT_PROJECT_SETTINGS, 0 } }));
 	// in and out again without typing
 	description()->setFocus();
-	climate()->m_lineEditClimateFile->setFocus();
+	climate()->treeSelector()->treeView()->setFocus();
 	QApplication::processEvents();
 	EXPECT_EQ(undoCount(), steps + 1);
 	undo();
@@ -148,6 +232,9 @@ TEST_F(PropertiesTest, informationDialogPushesFinishedFieldsAndCancelKeepsThem) 
 			VlrProjectInformationEditWidget * w = dlg->widget;
 			EXPECT_EQ(w->lineEditCompany->text(), "Old company");
 			EXPECT_EQ(w->lineEditProjectName->text(), QString::fromStdString(project().projectInfo[VALLORN::Project::PI_ProjectName]));
+			// keyboard focus moves within the active window only
+			QApplication::setActiveWindow(dlg);
+			(void)QTest::qWaitForWindowActive(dlg, 1000);
 			w->lineEditLocation->setFocus();
 			QTest::keyClicks(w->lineEditLocation, "  Potsdam ");
 			QTest::keyClick(w->lineEditLocation, Qt::Key_Tab);
@@ -180,7 +267,7 @@ TEST_F(PropertiesTest, copyingAStationFileAsksToSaveANewProjectAndCopiesIntoClim
 
 	VlrProjectHandlerTestAccess::setProjectFile(handler(), projectFile);
 	const QString climateDir = QFileInfo(projectFile).absolutePath() + "/climate";
-	ASSERT_FALSE(QFileInfo::exists(climateDir));
+	ASSERT_TRUE(QDir(climateDir).removeRecursively());
 	runWithModals([&]() { m_view->onCopyClimateToLocation(station); }, {
 		[&](QWidget * w) {
 			QFileDialog * dlg = qobject_cast<QFileDialog *>(w);
@@ -212,7 +299,8 @@ TEST_F(PropertiesTest, screenshotOfThePropertiesPage) {
 		"<p><b>Exfiltration</b> through a leaky wall: one-dimensional, heat, moisture and air flow.</p>";
 	project().init.climateDataFilePath = KOR::Path("${Project Directory}/climate/Vallornheim.epw");
 	handler().setModified(VlrProjectHandler::MT_ALL);
-	m_window->resize(1400, 800);
+	m_window->resize(1700, 860);
 	QTest::qWait(100);
+	EXPECT_GE(climate()->width(), climate()->minimumSizeHint().width()) << "the climate side is not clipped";
 	VallornGuiTest::screenshot(m_window.get(), "Vallorn6_ProjectPropertiesPage");
 }

@@ -39,6 +39,6 @@ bool importWirtanaConstruction(const VlrWirtanaProject & project, int constructi
 		error = QCoreApplication::translate("VlrProjectImporterRegistry", "The project holds no construction %1.").arg(construction + 1);
 		return false;
 	}
-	seed.m_projectName = project.m_constructions[construction];
+	seed.m_description = project.m_constructions[construction];
 	return true;
 }

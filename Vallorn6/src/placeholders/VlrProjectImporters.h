@@ -12,6 +12,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "VlrNewProjectWizardSeed.h"
+
 /*! One message of an import: kind and text. */
 struct VlrImportMessage {
 	enum Kind { Info = 0, Warning = 1, Error = 2 };
@@ -28,10 +30,6 @@ struct VlrImportDetection {
 	QString	m_text;
 };
 
-/*! Pre-fill record of the new-project wizard (its members come with the wizard). */
-struct VlrNewProjectWizardSeed {
-	QString	m_projectName;
-};
 
 /*! A Wirtana project file as read: its constructions. */
 struct VlrWirtanaProject {

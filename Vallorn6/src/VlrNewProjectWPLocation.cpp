@@ -1,0 +1,212 @@
+#include "VlrNewProjectWPLocation.h"
+
+#include <QDir>
+#include <QHBoxLayout>
+#include <QRadioButton>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+#include <KOR_Exception.h>
+#include <KOR_Path.h>
+
+#include <VALLORN_Init.h>
+#include <VALLORN_KeywordList.h>
+
+#include <ZelmGUI_ClimateTreeSelector.h>
+#include <ZelmGUI_Settings.h>
+
+#include "VlrSettings.h"
+
+const char * const VlrNewProjectWPLocation::DEFAULT_CLIMATE = "DE-04-TRY-2010__Potsdam__Jahr_00000K0_00081m";
+
+namespace {
+
+QString directory(VlrSettings::DirectoryType t) {
+	const auto & dirs = VlrSettings::instance().m_directories;
+	const auto it = dirs.find(t);
+	return it == dirs.end() ? QString() : it->second;
+}
+
+} // namespace
+
+
+VlrNewProjectWPLocation::VlrNewProjectWPLocation(QWidget * parent) : QWizardPage(parent) {
+	setObjectName("VlrNewProjectWPLocation");
+	resize(759, 354);
+	QVBoxLayout * lay = new QVBoxLayout(this);
+	lay->setObjectName("verticalLayout");
+	lay->setContentsMargins(0, 0, 0, 0);
+	QHBoxLayout * row = new QHBoxLayout;
+	radioButtonSelectClimate = new QRadioButton(tr("Select climate data and location"), this);
+	radioButtonSelectClimate->setObjectName("radioButtonSelectClimate");
+	radioButtonSelectClimate->setToolTip(tr("Select location from standard or from user climate database."));
+	radioButtonNoClimateData = new QRadioButton(tr("No location data (or to be defined later)"), this);
+	radioButtonNoClimateData->setObjectName("radioButtonNoClimateData");
+	radioButtonNoClimateData->setToolTip(tr("Use of a climate location data file (select in main location dialog) or no "
+											"climate location data."));
+	row->addWidget(radioButtonSelectClimate);
+	row->addWidget(radioButtonNoClimateData);
+	row->addStretch(1);
+	lay->addLayout(row);
+	widgetTreeSelectorDatabase = new ZELMGUI::ClimateTreeSelector(this);
+	widgetTreeSelectorDatabase->setObjectName("widgetTreeSelectorDatabase");
+	widgetTreeSelectorDatabase->setMinimumHeight(100);
+	lay->addWidget(widgetTreeSelectorDatabase, 1);
+	textBrowserDescription = new QTextBrowser(this);
+	textBrowserDescription->setObjectName("textBrowserDescription");
+	textBrowserDescription->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Minimum);
+	textBrowserDescription->setMinimumHeight(50);
+	lay->addWidget(textBrowserDescription);
+
+	setTitle(tr("Select location and climatic data"));
+	setSubTitle(tr("Select climatic data and the location to use for solar radiation calculation. Alternatively, you can "
+				   "always specify climatic data and location later in the project's properties view."));
+	{
+		const QSignalBlocker block(radioButtonSelectClimate);
+		radioButtonSelectClimate->setChecked(true);
+	}
+	showTree(true);
+
+	// the two local databases; no station server is asked
+	const VlrSettings & settings = VlrSettings::instance();
+	ZELMGUI::Settings s;
+	s.m_langId = settings.m_langId;
+	s.m_dontUseNativeDialogs = settings.m_dontUseNativeDialogs;
+	s.m_climateDatabaseDir = directory(VlrSettings::DT_ClimateDB);
+	s.m_userClimateDatabaseDir = directory(VlrSettings::DT_UserClimateDB);
+	widgetTreeSelectorDatabase->setupUI(s);
+	selectLastUsedClimate();
+
+	connect(widgetTreeSelectorDatabase, &ZELMGUI::ClimateTreeSelector::climateSelected, this,
+			&VlrNewProjectWPLocation::onTreeViewChanged);
+	connect(radioButtonSelectClimate, &QRadioButton::toggled, this, &VlrNewProjectWPLocation::on_radioButtonSelectClimate_toggled);
+	describe(widgetTreeSelectorDatabase->selectedClimate());
+	registerField("locationSetType", radioButtonNoClimateData);
+}
+
+
+bool VlrNewProjectWPLocation::selectLastUsedClimate() {
+	ZELMGUI::ClimateTreeSelector * tree = widgetTreeSelectorDatabase;
+	const QSignalBlocker block(tree);
+	const QString last = VlrSettings::instance().m_propertyMap.value(VlrSettings::PT_NPWizardLastUsedClimateLocation).toString();
+	if (!last.isEmpty() && tree->selectClimateFile(KOR::Path(last.toStdString()), ZELMGUI::CS_FILE_ABSOLUTE, false))
+		return true;
+	if (tree->selectByName(DEFAULT_CLIMATE))
+		return true;
+	// a default climate the databases lack: the first station offered
+	return tree->selectFirstStation(ZELMGUI::CS_DATABASE) || tree->selectFirstStation(ZELMGUI::CS_USER_DATABASE);
+}
+
+
+void VlrNewProjectWPLocation::showTree(bool visible) {
+	widgetTreeSelectorDatabase->setVisible(visible);
+	textBrowserDescription->setVisible(visible);
+	emit completeChanged();
+}
+
+
+void VlrNewProjectWPLocation::initializePage() {
+	if (m_seeded) {
+		if (m_seedNoClimateData) {
+			radioButtonNoClimateData->setChecked(true);
+			showTree(false);
+			return;
+		}
+		if (!m_seedClimateName.isEmpty() && widgetTreeSelectorDatabase->selectByName(m_seedClimateName)) {
+			radioButtonSelectClimate->setChecked(true);
+			on_radioButtonSelectClimate_toggled(true);
+			describe(widgetTreeSelectorDatabase->selectedClimate());
+			return;
+		}
+	}
+	if (!selectLastUsedClimate())
+		describe(ZELMGUI::StationInformation(VlrSettings::instance().m_langId));
+	else
+		describe(widgetTreeSelectorDatabase->selectedClimate());
+}
+
+
+bool VlrNewProjectWPLocation::validatePage() {
+	return isComplete();
+}
+
+
+bool VlrNewProjectWPLocation::isComplete() const {
+	if (radioButtonNoClimateData->isChecked())
+		return true;
+	const ZELMGUI::StationInformation climate = widgetTreeSelectorDatabase->selectedClimate();
+	return !climate.m_filename.isEmpty() && climate.m_fileInfo.exists();
+}
+
+
+void VlrNewProjectWPLocation::setSeed(bool noClimateData, const QString & climateName) {
+	m_seeded = true;
+	m_seedNoClimateData = noClimateData;
+	m_seedClimateName = climateName;
+	if (noClimateData) {
+		radioButtonNoClimateData->setChecked(true);
+		showTree(false);
+		return;
+	}
+	radioButtonSelectClimate->setChecked(true);
+	showTree(true);
+	if (!climateName.isEmpty())
+		widgetTreeSelectorDatabase->selectByName(climateName);
+}
+
+
+void VlrNewProjectWPLocation::on_radioButtonSelectClimate_toggled(bool checked) {
+	showTree(checked);
+}
+
+
+void VlrNewProjectWPLocation::onTreeViewChanged(ZELMGUI::StationInformation climate) {
+	describe(climate);
+}
+
+
+void VlrNewProjectWPLocation::describe(const ZELMGUI::StationInformation & climate) {
+	QString html = "<html><body>";
+	if (climate.m_filename.isEmpty() || !climate.m_fileInfo.exists())
+		html += "<p>" + tr("No valid climate data selected.") + "</p>";
+	else {
+		html += "<p>" + (climate.m_climateSource == ZELMGUI::CS_USER_DATABASE ? tr("Climate data from user database.")
+																			 : tr("Climate data from standard database.")) + "</p>";
+		html += "<p>" + (climate.m_nonCyclic == 0 ? tr("One year, cyclic use.") : tr("Several years, no cyclic use.")) + "</p>";
+		html += "<p>" + tr("City/Country") + ": <b>" + climate.m_city.toHtmlEscaped() + "</b>/<b>"
+				+ climate.m_countryLong.toHtmlEscaped() + "</b>, " + tr("Source") + ": <b>" + climate.m_source.toHtmlEscaped()
+				+ "</b><br>" + tr("Longitude") + ": <b>" + QString("%L1").arg(climate.m_longitude, 0, 'f', 2) + " Deg</b>, "
+				+ tr("Latitude") + ": <b>" + QString("%L1").arg(climate.m_latitude, 0, 'f', 2) + " Deg</b>, "
+				+ tr("Elevation") + ": <b>" + QString("%L1").arg(climate.m_elevation, 0, 'f', 0) + " m</b></p>";
+		html += "<p>" + climate.m_comments.toHtmlEscaped().replace("\n", "<br>") + "</p>";
+	}
+	html += "</body></html>";
+	textBrowserDescription->clear();
+	textBrowserDescription->setHtml(html);
+	emit completeChanged();
+}
+
+
+void VlrNewProjectWPLocation::updateInit(VALLORN::Init & init) const {
+	if (radioButtonNoClimateData->isChecked())
+		init.climateDataFilePath = KOR::Path();
+	else {
+		const ZELMGUI::StationInformation climate = widgetTreeSelectorDatabase->selectedClimate();
+		const bool user = climate.m_climateSource == ZELMGUI::CS_USER_DATABASE;
+		const QString baseDir = directory(user ? VlrSettings::DT_UserClimateDB : VlrSettings::DT_ClimateDB);
+		const QString file = climate.m_fileInfo.absoluteFilePath();
+		KOR::Path reference(file.toStdString());
+		try {
+			const KOR::Path relative = KOR::Path(file.toStdString()).relativePath(KOR::Path(baseDir.toStdString()));
+			// a file outside the database keeps its absolute path
+			if (!baseDir.isEmpty() && relative.str().rfind("..", 0) != 0)
+				reference = KOR::Path(user ? "${User Climate Database}" : "${Climate Database}") / relative;
+		}
+		catch (KOR::Exception &) {
+			// no relative path (another drive, no database directory): the absolute path
+		}
+		init.climateDataFilePath = reference;
+		VlrSettings::instance().m_propertyMap[VlrSettings::PT_NPWizardLastUsedClimateLocation] = file;
+	}
+	init.para[VALLORN::Init::P_Albedo] = KOR::Parameter(VALLORN::KeywordList::Keyword("Init::para_t", VALLORN::Init::P_Albedo), 0.2, "---");
+}

@@ -1,0 +1,165 @@
+/*	The assignment table on the 2D example: texts, moving across assignments of other kinds,
+	removing, typed ranges, and ranges the grid cannot take, which change nothing.
+*/
+#include <QAction>
+#include <QSignalSpy>
+#include <QTableWidget>
+#include <QTest>
+#include <QUndoStack>
+
+#include <gtest/gtest.h>
+
+#include <VALLORN_Project.h>
+
+#include <VallornGuiTestSupport.h>
+
+#include "VlrAssignmentsTableWidget.h"
+#include "VlrMainWindow.h"
+#include "VlrProjectTestSupport.h"
+
+using namespace VlrProjectTest;
+
+Q_DECLARE_METATYPE(std::vector<VALLORN::Assignment>)
+
+namespace {
+
+class AssignmentsTableTest : public UndoFixture {
+protected:
+	void SetUp() override {
+		UndoFixture::SetUp();
+		handler().loadProject(nullptr, copyExample(m_tmp.m_path, "Section2D"), true);
+		ASSERT_TRUE(handler().isValid());
+		qRegisterMetaType<std::vector<VALLORN::Assignment> >();
+		m_table.reset(new VlrAssignmentsTableWidget);
+		m_table->setAssignmentType(VALLORN::Assignment::AT_Material);
+		m_table->updateTable();
+		m_table->show();
+		m_grid = m_table->findChild<QTableWidget *>("tableWidgetAssignments");
+	}
+	void TearDown() override {
+		m_table.reset();
+		UndoFixture::TearDown();
+	}
+	/*! Project indices of the material assignments. */
+	std::vector<unsigned int> materialIndices() {
+		std::vector<unsigned int> idx;
+		const auto & list = project().assignments.m_assignments;
+		for (unsigned int i = 0; i < list.size(); ++i)
+			if (list[i].m_type == VALLORN::Assignment::AT_Material)
+				idx.push_back(i);
+		return idx;
+	}
+	QAction * action(const char * name) { return m_table->findChild<QAction *>(name); }
+	void typeRange(int row, const QString & text) {
+		m_grid->item(row, 0)->setText(text);	// as the editor commits it
+	}
+	QUndoStack * stack() { return m_window->findChild<QUndoStack *>(); }
+
+	std::unique_ptr<VlrAssignmentsTableWidget>	m_table;
+	QTableWidget *								m_grid = nullptr;
+};
+
+TEST_F(AssignmentsTableTest, rowsShowRangesAndNamesInProjectOrder) {
+	const std::vector<unsigned int> idx = materialIndices();
+	ASSERT_EQ(m_grid->rowCount(), static_cast<int>(idx.size()));
+	ASSERT_GE(idx.size(), 2u);
+	EXPECT_EQ(m_grid->columnCount(), 2);
+	const VALLORN::Assignment & first = project().assignments.m_assignments[idx[0]];
+	EXPECT_EQ(m_grid->item(0, 0)->text(), QString("%1 %2 %3 %4").arg(first.m_range.m_left).arg(first.m_range.m_bottom)
+											  .arg(first.m_range.m_right).arg(first.m_range.m_top));
+	EXPECT_EQ(m_grid->item(0, 1)->text(), QString::fromStdString(first.m_reference));
+	EXPECT_FALSE(m_grid->item(0, 1)->flags() & Qt::ItemIsEditable);
+	// no current row: nothing to do
+	EXPECT_FALSE(action("actionRemove")->isEnabled());
+	m_grid->selectRow(0);
+	EXPECT_TRUE(action("actionRemove")->isEnabled());
+	EXPECT_FALSE(action("actionMoveUp")->isEnabled());
+	EXPECT_TRUE(action("actionMoveDown")->isEnabled());
+}
+
+TEST_F(AssignmentsTableTest, interfacesGetALocationColumn) {
+	m_table->setAssignmentType(VALLORN::Assignment::AT_Interface);
+	m_table->updateTable();
+	EXPECT_EQ(m_grid->columnCount(), 3);
+	ASSERT_EQ(m_grid->rowCount(), 2);
+	EXPECT_EQ(m_grid->item(0, 1)->text(), QString("Left"));
+	EXPECT_EQ(m_grid->item(1, 1)->text(), QString("Right"));
+	EXPECT_EQ(m_grid->item(1, 2)->text(), QString("Inside"));
+}
+
+TEST_F(AssignmentsTableTest, moveDownSwapsWithTheNextMaterialOnlyAndUndoRestores) {
+	const std::string before = projectText();
+	const std::vector<unsigned int> idx = materialIndices();
+	const VALLORN::Assignment a = project().assignments.m_assignments[idx[0]];
+	const VALLORN::Assignment b = project().assignments.m_assignments[idx[1]];
+	m_grid->selectRow(0);
+	action("actionMoveDown")->trigger();
+	EXPECT_EQ(stack()->undoText(), QString("Assignments moved"));
+	EXPECT_EQ(project().assignments.m_assignments[idx[0]], b);
+	EXPECT_EQ(project().assignments.m_assignments[idx[1]], a);
+	EXPECT_EQ(materialIndices(), idx);	// other kinds keep their places
+	EXPECT_EQ(m_grid->currentRow(), 1);
+	undo();
+	EXPECT_EQ(projectText(), before);
+}
+
+TEST_F(AssignmentsTableTest, removeTakesTheRowsAssignmentAndClearsTheHighlight) {
+	QSignalSpy highlight(m_table.get(), &VlrAssignmentsTableWidget::highlightRequested);
+	const std::size_t count = project().assignments.m_assignments.size();
+	m_grid->selectRow(1);
+	ASSERT_FALSE(highlight.isEmpty());
+	EXPECT_EQ(highlight.last().at(0).value<std::vector<VALLORN::Assignment> >().size(), 1u);
+	action("actionRemove")->trigger();
+	EXPECT_EQ(project().assignments.m_assignments.size(), count - 1);
+	EXPECT_EQ(stack()->undoText(), QString("Assignment removed"));
+	bool cleared = false;
+	for (const QList<QVariant> & args : highlight)
+		cleared = cleared || args.at(0).value<std::vector<VALLORN::Assignment> >().empty();
+	EXPECT_TRUE(cleared);
+}
+
+TEST_F(AssignmentsTableTest, typedRangeIsOneStep) {
+	const unsigned int first = materialIndices()[0];
+	typeRange(0, "0  0\t1 1");
+	EXPECT_EQ(stack()->undoText(), QString("Assignment range edited"));
+	EXPECT_EQ(project().assignments.m_assignments[first].m_range, VALLORN::Range(0, 0, 0, 1, 1, 0));
+	EXPECT_EQ(m_grid->item(0, 0)->text(), QString("0 0 1 1"));
+}
+
+struct BadRange {
+	const char *	name;
+	const char *	text;
+	const char *	toolTipStart;
+};
+
+void PrintTo(const BadRange & c, std::ostream * os) {
+	*os << c.name;
+}
+
+class AssignmentsTableRefusalTest : public AssignmentsTableTest, public ::testing::WithParamInterface<BadRange> {};
+
+TEST_P(AssignmentsTableRefusalTest, refusedRangeLeavesProjectAndUndoStackUnchanged) {
+	const std::string before = projectText();
+	const int count = undoCount();
+	typeRange(0, GetParam().text);
+	EXPECT_EQ(undoCount(), count);
+	EXPECT_EQ(projectText(), before);
+	EXPECT_TRUE(m_grid->item(0, 0)->toolTip().startsWith(GetParam().toolTipStart)) << m_grid->item(0, 0)->toolTip().toStdString();
+	EXPECT_EQ(m_grid->item(0, 0)->background().color(), QColor("#ff7777"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+	Texts, AssignmentsTableRefusalTest,
+	::testing::Values(BadRange{"threeNumbers", "1 2 3", "Invalid range format."},
+					  BadRange{"pastTheGrid", "0 0 26 17", "Range outside the grid or reversed; allowed: x 0..25, y 0..17."},
+					  BadRange{"reversed", "3 0 1 0", "Range outside the grid or reversed"},
+					  BadRange{"sixNumbersPastX", "0 0 0 30 1 0", "Range outside the grid or reversed"}),
+	[](const ::testing::TestParamInfo<BadRange> & info) { return std::string(info.param.name); });
+
+TEST_F(AssignmentsTableTest, screenshot) {
+	m_grid->selectRow(1);
+	m_table->resize(420, 220);
+	VallornGuiTest::screenshot(m_table.get(), "Vallorn6_AssignmentsTable");
+}
+
+} // namespace

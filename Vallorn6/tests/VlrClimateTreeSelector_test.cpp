@@ -1,0 +1,236 @@
+/*	The climate database tree on temporary standard and user databases. */
+#include <QCheckBox>
+#include <QDir>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTest>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+#include <ZELM_ClimateDataLoader.h>
+
+#include <VallornGuiTestSupport.h>
+#include <VallornTestSupport.h>
+
+#include "VlrClimateTreeSelector.h"
+#include "VlrInterfaceItemDelegate.h"
+#include "VlrTestFixture.h"
+
+using ZELM::ClimateDataLoader;
+
+namespace {
+
+/*! Hourly data of one year; quantities without data where asked. */
+ClimateDataLoader climate(bool solar, bool longWave, bool rain) {
+	ClimateDataLoader l;
+	l.m_city = "en:Town";
+	for (auto & v : l.m_data)
+		v.assign(8760, 1.0);
+	l.m_data[ClimateDataLoader::CQ_AIR_PRESSURE].assign(8760, 101325);
+	l.m_data[ClimateDataLoader::CQ_TEMPERATURE].assign(8760, 12);
+	if (!solar)
+		l.m_data[ClimateDataLoader::CQ_DIRECT_RADIATION].assign(8760, 0);
+	if (!longWave)
+		l.m_data[ClimateDataLoader::CQ_LONGWAVE_COUNTER_RADIATION].assign(8760, 0);
+	if (!rain)
+		l.m_data[ClimateDataLoader::CQ_RAIN].assign(8760, 0);
+	return l;
+}
+
+class ClimateTreeTest : public VlrProgramFixture {
+protected:
+	void SetUp() override {
+		VlrProgramFixture::SetUp();
+		m_std = QString::fromStdString(m_dir.path("std"));
+		m_user = QString::fromStdString(m_dir.path("user"));
+		m_settings->m_directories[VlrSettings::DT_ClimateDB] = m_std;
+		m_settings->m_directories[VlrSettings::DT_UserClimateDB] = m_user;
+		add(m_std, "Europe/Germany/Berlin.c6b", climate(true, true, true));
+		add(m_std, "Europe/France/Paris.c6b", climate(true, false, false));
+		add(m_std, "Asia/Dark.c6b", climate(false, true, true));	// no solar radiation
+		add(m_std, "Top.c6b", climate(true, true, true));
+		add(m_std, "Europe/UPPER.C6B", climate(true, true, true));
+		add(m_user, "Europe/Germany/Berlin.c6b", climate(true, true, true));
+		add(m_user, "Mine/a.b.c6b", climate(true, true, false));
+	}
+	QString add(const QString & root, const QString & rel, const ClimateDataLoader & l) {
+		const QString file = root + "/" + rel;
+		QDir().mkpath(QFileInfo(file).absolutePath());
+		l.writeClimateDataKOR(KOR::Path(file.toStdString()));
+		return file;
+	}
+	/*! "a/b/[name]" for every climate item, in tree order. */
+	static QStringList paths(QTreeWidget * tree) {
+		QStringList out;
+		std::function<void(QTreeWidgetItem *, QString)> walk = [&](QTreeWidgetItem * item, QString prefix) {
+			if (item->data(0, Qt::UserRole + 2).toBool())
+				out << prefix + "[" + item->text(1) + "]";
+			for (int i = 0; i < item->childCount(); ++i)
+				walk(item->child(i), prefix + item->text(0) + "/");
+		};
+		for (int i = 0; i < tree->topLevelItemCount(); ++i)
+			walk(tree->topLevelItem(i), QString());
+		return out;
+	}
+	VallornTest::TempDir	m_dir{ "vallorn_climatetree" };
+	QString					m_std, m_user;
+};
+
+TEST_F(ClimateTreeTest, bothDatabasesShareCategoriesAndTheFiltersHideFiles) {
+	VlrClimateTreeSelector t;
+	QTreeWidget * tree = t.findChild<QTreeWidget *>("treeWidget");
+	// files in name order, categories in the order of first use; "Solar radiation" on: Dark is
+	// hidden; the upper-case suffix is never listed
+	EXPECT_EQ(paths(tree), QStringList({ "Europe/France/[Paris]", "Europe/Germany/[Berlin]", "Europe/Germany/[Berlin]",
+										 "[Top]", "Mine/[a]" }));
+	EXPECT_EQ(tree->topLevelItemCount(), 3);	// Europe shared by both databases
+	QTreeWidgetItem * germany = tree->topLevelItem(0)->child(1);
+	ASSERT_EQ(germany->childCount(), 2);
+	EXPECT_EQ(germany->child(0)->foreground(1).color(), QColor(Qt::black));
+	EXPECT_EQ(germany->child(1)->foreground(1).color(), QColor(Qt::blue));
+	EXPECT_FALSE(tree->topLevelItem(0)->flags() & Qt::ItemIsSelectable);
+
+	t.findChild<QCheckBox *>("checkBoxShortwaveRadiation")->click();
+	EXPECT_EQ(paths(tree).size(), 6);
+	t.findChild<QCheckBox *>("checkBoxRain")->click();
+	EXPECT_EQ(paths(tree), QStringList({ "Asia/[Dark]", "Europe/Germany/[Berlin]", "Europe/Germany/[Berlin]", "[Top]" }));
+}
+
+TEST_F(ClimateTreeTest, startLevelHidesOuterCategoriesAndFollowsTheDeepestFile) {
+	VlrClimateTreeSelector t;
+	QSpinBox * level = t.findChild<QSpinBox *>("spinBox");
+	EXPECT_EQ(level->maximum(), 2);
+	level->setValue(2);
+	EXPECT_EQ(paths(t.findChild<QTreeWidget *>("treeWidget")),
+			  QStringList({ "France/[Paris]", "Germany/[Berlin]", "Germany/[Berlin]", "[Top]", "[a]" }));
+}
+
+TEST_F(ClimateTreeTest, emptyDatabasesKeepAUsableStartLevel) {
+	m_settings->m_directories[VlrSettings::DT_ClimateDB] = QString::fromStdString(m_dir.path("none"));
+	m_settings->m_directories[VlrSettings::DT_UserClimateDB] = QString::fromStdString(m_dir.path("none2"));
+	VlrClimateTreeSelector t;
+	EXPECT_EQ(t.findChild<QTreeWidget *>("treeWidget")->topLevelItemCount(), 0);
+	EXPECT_EQ(t.findChild<QSpinBox *>("spinBox")->maximum(), 1);
+	EXPECT_EQ(t.findChild<QSpinBox *>("spinBox")->value(), 1);
+}
+
+TEST_F(ClimateTreeTest, selectByPathFindsTheRightFileByNameTheFirst) {
+	VlrClimateTreeSelector t;
+	QSignalSpy spy(&t, &VlrClimateTreeSelector::climateSelected);
+	const QString userBerlin = m_user + "/Europe/Germany/Berlin.c6b";
+	EXPECT_TRUE(t.selectClimate(userBerlin));
+	EXPECT_EQ(t.currentClimate().m_database, 1);
+	EXPECT_EQ(t.currentClimate().m_fileInfo.absoluteFilePath(), userBerlin);
+	EXPECT_TRUE(t.selectClimateFile("Berlin"));
+	EXPECT_EQ(t.currentClimate().m_database, 0);
+	EXPECT_FALSE(t.selectClimate(m_std + "/Nowhere/Berlin.c6b"));
+	EXPECT_EQ(t.currentClimate().m_database, 2);	// nothing selected: an empty descriptor
+	EXPECT_FALSE(t.selectClimateFile("Nowhere"));
+	EXPECT_EQ(spy.count(), 0);
+}
+
+TEST_F(ClimateTreeTest, selectionHandsOutTheDataWhileTheListKeepsOnlyTheStatus) {
+	VlrClimateTreeSelector t;
+	const QString paris = m_std + "/Europe/France/Paris.c6b";
+	EXPECT_TRUE(t.climateInfo(paris).m_loader.m_data[ClimateDataLoader::CQ_TEMPERATURE].empty());
+	EXPECT_TRUE(t.climateInfo(paris).hasSolarRadiation());
+	QSignalSpy spy(&t, &VlrClimateTreeSelector::climateSelected);
+	QTreeWidget * tree = t.findChild<QTreeWidget *>("treeWidget");
+	QTreeWidgetItem * item = tree->findItems("Paris", Qt::MatchExactly | Qt::MatchRecursive, 1).first();
+	tree->setCurrentItem(item);
+	ASSERT_EQ(spy.count(), 1);
+	VlrClimateFileInfo info = spy.at(0).at(0).value<VlrClimateFileInfo>();
+	EXPECT_EQ(info.m_loader.m_data[ClimateDataLoader::CQ_TEMPERATURE].size(), 8760u);
+	EXPECT_EQ(info.m_categories, QStringList({ "Europe", "France" }));
+	EXPECT_EQ(t.currentClimate().m_loader.m_data[ClimateDataLoader::CQ_TEMPERATURE].size(), 8760u);
+
+	// a filter that hides the selection: one empty descriptor; one that keeps it: nothing
+	spy.clear();
+	t.findChild<QCheckBox *>("checkBoxLongwave" "Radiation")->click();
+	ASSERT_EQ(spy.count(), 1);
+	EXPECT_EQ(spy.at(0).at(0).value<VlrClimateFileInfo>().m_database, 2);
+	t.findChild<QCheckBox *>("checkBoxLongwaveRadiation")->click();
+	t.selectClimate(paris);
+	spy.clear();
+	t.findChild<QSpinBox *>("spinBox")->setValue(2);
+	EXPECT_EQ(spy.count(), 0);
+	EXPECT_EQ(t.currentClimate().m_fileInfo.absoluteFilePath(), paris);
+}
+
+TEST_F(ClimateTreeTest, updateReadsOnlyChangedFiles) {
+	VlrClimateTreeSelector t;
+	const QString top = m_std + "/Top.c6b";
+	EXPECT_TRUE(t.climateInfo(top).hasDrivingRain());
+	// the same size and time: the listed status stays although the content changed
+	const QDateTime time = QFileInfo(top).lastModified();
+	ClimateDataLoader noRain = climate(true, true, false);
+	add(m_std, "Top.c6b", noRain);
+	QFile f(top);
+	ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+	ASSERT_TRUE(f.setFileTime(time, QFileDevice::FileModificationTime));
+	f.close();
+	t.update();
+	EXPECT_TRUE(t.climateInfo(top).hasDrivingRain());
+	// a new time: read again
+	ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+	ASSERT_TRUE(f.setFileTime(time.addSecs(10), QFileDevice::FileModificationTime));
+	f.close();
+	t.update();
+	EXPECT_FALSE(t.climateInfo(top).hasDrivingRain());
+}
+
+TEST_F(ClimateTreeTest, stripShowsTheQuantityGroupsInTheirColours) {
+	VlrClimateFileInfo info;
+	info.m_dataStatus = {{ 0, 0, 0, 0, 1, 1, 0, 0, 1 }};	// no driving rain
+	QImage strip = VlrClimateTreeSelector::quantityStrip(info, 12).toImage();
+	ASSERT_EQ(strip.size(), QSize(36, 12));
+	EXPECT_EQ(strip.pixelColor(3, 6), QColor("#e00000"));
+	EXPECT_EQ(strip.pixelColor(9, 6), QColor("#5e8deb"));
+	EXPECT_EQ(strip.pixelColor(15, 6), QColor("#ffee00"));
+	EXPECT_EQ(strip.pixelColor(21, 6), QColor("#8c0098"));
+	EXPECT_EQ(strip.pixelColor(27, 6).alpha(), 0);
+	EXPECT_EQ(strip.pixelColor(33, 6).alpha(), 0);
+	EXPECT_EQ(VlrInterfaceItemDelegate::pixmapRect(QRect(10, 20, 20, 16), QSize(36, 12)), QRect(10, 20, 20, 16));
+	EXPECT_EQ(VlrInterfaceItemDelegate::pixmapRect(QRect(10, 20, 80, 16), QSize(36, 12)), QRect(10, 20, 36, 16));
+}
+
+TEST_F(ClimateTreeTest, categoriesOnlyBelowTheRoot) {
+	QStringList c;
+	EXPECT_TRUE(VlrClimateTreeSelector::categoriesFromDirectory(QDir("/a/b"), QDir("/a/b/c/d"), c));
+	EXPECT_EQ(c, QStringList({ "c", "d" }));
+	EXPECT_TRUE(VlrClimateTreeSelector::categoriesFromDirectory(QDir("/a/b"), QDir("/a/b"), c));
+	EXPECT_TRUE(c.isEmpty());
+	EXPECT_FALSE(VlrClimateTreeSelector::categoriesFromDirectory(QDir("/a/b"), QDir("/a/x/c"), c));
+	EXPECT_FALSE(VlrClimateTreeSelector::categoriesFromDirectory(QDir("/a/b"), QDir("/a"), c));
+}
+
+TEST_F(ClimateTreeTest, screenshot) {
+	VlrClimateTreeSelector t;
+	t.resize(600, 309);
+	VallornGuiTest::screenshot(&t, "VlrClimateTreeSelector");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ClimateTreeTest, addButtonOpensTheAddDialogAndTheManagerButtonCanBeHidden) {
+	VlrClimateTreeSelector t;
+	t.show();
+	ASSERT_TRUE(QTest::qWaitForWindowExposed(&t));
+	QToolButton * manager = t.findChild<QToolButton *>("toolButtonUserClimora");
+	EXPECT_TRUE(manager->isVisible());
+	t.setUserClimoraButtonVisible(false);
+	EXPECT_FALSE(manager->isVisible());
+	for (const char * name : { "toolButtonExpandAll", "toolButtonCollapsAll", "toolButtonAddClimateFile" })
+		EXPECT_FALSE(t.findChild<QToolButton *>(name)->text().isEmpty() && t.findChild<QToolButton *>(name)->icon().isNull()) << name;
+	QString title;
+	EXPECT_TRUE(VallornGuiTest::handleNextDialog([&]() {
+		QTest::mouseClick(t.findChild<QToolButton *>("toolButtonAddClimateFile"), Qt::LeftButton); },
+		[&](QDialog * d) { title = d->objectName(); }, false));
+	EXPECT_EQ(title, QString("VlrAddUserClimateDialog"));
+}
+
+} // namespace

@@ -1,0 +1,178 @@
+/*	The location page of the new-project wizard over climate databases in a temporary
+	directory: the station offered first, the reference written for the project, the
+	station remembered for the next wizard, no climate data, and a seeded choice.
+*/
+#include <QRadioButton>
+#include <QTextBrowser>
+#include <QTreeView>
+#include <QWizard>
+
+#include <VallornGuiTestSupport.h>
+
+#include <VALLORN_Init.h>
+#include <ZELM_ClimateDataLoader.h>
+#include <ZelmGUI_ClimateTreeModelDatabase.h>
+#include <ZelmGUI_ClimateTreeSelector.h>
+
+#include "VlrNewProjectWPLocation.h"
+#include "VlrProjectTestSupport.h"
+#include "VlrTestFixture.h"
+
+using namespace VlrProjectTest;
+
+namespace {
+
+const QString POTSDAM = VlrNewProjectWPLocation::DEFAULT_CLIMATE;
+
+class LocationPageTest : public VlrProgramFixture {
+protected:
+	void SetUp() override {
+		VlrProgramFixture::SetUp();
+		m_std = QString::fromStdString(m_tmp.path("climateDB"));
+		m_user = QString::fromStdString(m_tmp.path("userClimateDB"));
+		m_settings->m_directories[VlrSettings::DT_ClimateDB] = m_std;
+		m_settings->m_directories[VlrSettings::DT_UserClimateDB] = m_user;
+	}
+	/*! The example climate as container file of a database. */
+	void writeStation(const QString & path, const std::string & city) {
+		ZELM::ClimateDataLoader loader;
+		loader.readClimateData(KOR::Path((examplesDir() / "ExteriorWall" / "climate" / "Vallornheim.epw").string()), false);
+		loader.m_city = city;
+		QDir().mkpath(QFileInfo(path).absolutePath());
+		loader.writeClimateDataKOR(KOR::Path(path.toStdString()));
+	}
+	/*! A wizard with the location page and a page after it. */
+	void openWizard() {
+		m_wizard.reset(new QWizard);
+		m_page = new VlrNewProjectWPLocation;
+		m_wizard->addPage(m_page);
+		m_wizard->addPage(new QWizardPage);
+		m_wizard->resize(900, 650);
+		m_wizard->show();
+		ASSERT_TRUE(QTest::qWaitForWindowExposed(m_wizard.get()));
+	}
+	bool nextEnabled() { return m_wizard->button(QWizard::NextButton)->isEnabled(); }
+	QString selectedName() { return m_page->widgetTreeSelectorDatabase->selectedClimate().m_name; }
+	QString description() { return m_page->textBrowserDescription->toPlainText(); }
+	void clickStation(const QString & name) {
+		QTreeView * view = m_page->widgetTreeSelectorDatabase->treeView();
+		const QModelIndex i = m_page->widgetTreeSelectorDatabase->databaseModel()->itemByName(name);
+		ASSERT_TRUE(i.isValid()) << name.toStdString();
+		view->scrollTo(i);
+		QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->visualRect(i.sibling(i.row(), 1)).center());
+	}
+	void clickRadio(QRadioButton * r) { QTest::mouseClick(r, Qt::LeftButton, Qt::NoModifier, QPoint(8, r->height() / 2)); }
+	VALLORN::Init finished() {
+		VALLORN::Init init;
+		init.climateDataFilePath = KOR::Path("/old/climate.c6b");
+		m_page->updateInit(init);
+		return init;
+	}
+
+	VallornTest::TempDir		m_tmp{ "vlr_location" };
+	QString						m_std, m_user;
+	std::unique_ptr<QWizard>	m_wizard;
+	VlrNewProjectWPLocation *	m_page = nullptr;
+};
+
+} // namespace
+
+
+TEST_F(LocationPageTest, firstUseOffersTheDefaultClimateAndWritesItsDatabaseReference) {
+	writeStation(m_std + "/DE/Berlin.c6b", "Berlin");
+	writeStation(m_std + "/DE/" + POTSDAM + ".c6b", "Potsdam");
+	openWizard();
+	EXPECT_EQ(selectedName(), POTSDAM);
+	EXPECT_TRUE(description().contains("Climate data from standard database.")) << description().toStdString();
+	EXPECT_TRUE(description().contains("Potsdam"));
+	EXPECT_TRUE(description().contains("Longitude: 9.00 Deg")) << description().toStdString();
+	EXPECT_TRUE(description().contains("Elevation: 200 m"));
+	EXPECT_TRUE(nextEnabled());
+	EXPECT_FALSE(m_wizard->field("locationSetType").toBool());
+	const VALLORN::Init init = finished();
+	EXPECT_EQ(init.climateDataFilePath.str(), "${Climate Database}/DE/" + POTSDAM.toStdString() + ".c6b");
+	EXPECT_EQ(init.para[VALLORN::Init::P_Albedo].m_name, "Albedo");
+	EXPECT_DOUBLE_EQ(init.para[VALLORN::Init::P_Albedo].m_value, 0.2);
+	EXPECT_EQ(m_settings->m_propertyMap.value(VlrSettings::PT_NPWizardLastUsedClimateLocation).toString(),
+			  QFileInfo(m_std + "/DE/" + POTSDAM + ".c6b").absoluteFilePath());
+}
+
+
+TEST_F(LocationPageTest, aDefaultClimateTheDatabasesLackSelectsTheFirstStation) {
+	writeStation(m_std + "/FR/Lyon.c6b", "Lyon");
+	openWizard();
+	EXPECT_EQ(selectedName(), "Lyon");
+	EXPECT_TRUE(description().contains("Lyon"));
+	EXPECT_TRUE(nextEnabled());
+}
+
+
+TEST_F(LocationPageTest, userStationIsReferencedThroughItsPlaceholderAndOfferedNextTime) {
+	writeStation(m_std + "/DE/" + POTSDAM + ".c6b", "Potsdam");
+	writeStation(m_user + "/mine/Garden.c6b", "Garden");
+	openWizard();
+	clickStation("Garden");
+	EXPECT_EQ(selectedName(), "Garden");
+	EXPECT_TRUE(description().contains("Climate data from user database.")) << description().toStdString();
+	EXPECT_EQ(finished().climateDataFilePath.str(), "${User Climate Database}/mine/Garden.c6b");
+	// the next wizard starts with it
+	openWizard();
+	EXPECT_EQ(selectedName(), "Garden");
+	m_wizard->restart();
+	EXPECT_EQ(selectedName(), "Garden") << "entering the page again keeps the remembered station";
+}
+
+
+TEST_F(LocationPageTest, noClimateDataHidesTheTreeAndClearsTheReference) {
+	writeStation(m_std + "/DE/" + POTSDAM + ".c6b", "Potsdam");
+	openWizard();
+	clickRadio(m_page->radioButtonNoClimateData);
+	EXPECT_FALSE(m_page->widgetTreeSelectorDatabase->isVisible());
+	EXPECT_FALSE(m_page->textBrowserDescription->isVisible());
+	EXPECT_TRUE(m_wizard->field("locationSetType").toBool());
+	EXPECT_TRUE(nextEnabled());
+	const VALLORN::Init init = finished();
+	EXPECT_FALSE(init.climateDataFilePath.isValid());
+	EXPECT_DOUBLE_EQ(init.para[VALLORN::Init::P_Albedo].m_value, 0.2) << "the albedo is set all the same";
+	EXPECT_FALSE(m_settings->m_propertyMap.contains(VlrSettings::PT_NPWizardLastUsedClimateLocation));
+	clickRadio(m_page->radioButtonSelectClimate);
+	EXPECT_TRUE(m_page->widgetTreeSelectorDatabase->isVisible());
+}
+
+
+TEST_F(LocationPageTest, emptyDatabasesBlockNextUntilNoClimateIsChosen) {
+	openWizard();
+	EXPECT_TRUE(description().contains("No valid climate data selected."));
+	EXPECT_FALSE(nextEnabled());
+	clickRadio(m_page->radioButtonNoClimateData);
+	EXPECT_TRUE(nextEnabled());
+}
+
+
+TEST_F(LocationPageTest, seededChoicesHoldOnEveryEntry) {
+	writeStation(m_std + "/DE/Berlin.c6b", "Berlin");
+	writeStation(m_std + "/DE/" + POTSDAM + ".c6b", "Potsdam");
+	openWizard();
+	m_page->setSeed(false, "Berlin");
+	m_wizard->restart();
+	EXPECT_EQ(selectedName(), "Berlin");
+	EXPECT_TRUE(description().contains("Berlin"));
+	m_page->setSeed(true, QString());
+	m_wizard->restart();
+	EXPECT_TRUE(m_page->radioButtonNoClimateData->isChecked());
+	EXPECT_FALSE(m_page->widgetTreeSelectorDatabase->isVisible());
+	clickRadio(m_page->radioButtonSelectClimate);
+	m_wizard->restart();
+	EXPECT_TRUE(m_page->radioButtonNoClimateData->isChecked());
+}
+
+
+TEST_F(LocationPageTest, screenshotOfThePage) {
+	writeStation(m_std + "/DE/Berlin.c6b", "Berlin");
+	writeStation(m_std + "/DE/" + POTSDAM + ".c6b", "Potsdam");
+	writeStation(m_user + "/mine/Garden.c6b", "Garden");
+	openWizard();
+	m_wizard->setWizardStyle(QWizard::ModernStyle);
+	QTest::qWait(50);
+	VallornGuiTest::screenshot(m_wizard.get(), "Vallorn6_NewProjectWizard_Location");
+}
