@@ -491,7 +491,9 @@ void VlrV5Converter::importConditions() {
 	KOR::explode_sections(cond, std::vector<std::string>(SUB_TITLES, SUB_TITLES + 7), parts, "#;");
 	logMessage(tr("Importing CLIMATE_CONDITIONS section..."));
 	importClimateConditions(parts[1]);
-	// boundary, field and contact conditions and the interfaces are not converted yet
+	// boundary and field conditions and the interfaces are not converted yet
+	logMessage(tr("Importing CONTACT_CONDITIONS section..."));
+	importContactConditions(parts[4]);
 	logMessage(tr("Importing INITIAL_CONDITIONS section..."));
 	importInitialConditions(parts[3]);
 	logMessage(tr("Importing DEFAULT_CONDITIONS section..."));
@@ -572,6 +574,83 @@ void VlrV5Converter::importClimateConditions(const std::vector<std::string> & li
 		if (valueOfKeyword(block, "EXTEND_DATA") == "yes")
 			cc.m_flag[C::F_ExtendData].set(VALLORN::KeywordList::Keyword("ClimateCond::flag_t", C::F_ExtendData), true);
 		m_project.conditions.climateConditions.push_back(cc);
+	}
+}
+
+
+void VlrV5Converter::importContactConditions(const std::vector<std::string> & lines) {
+	typedef VALLORN::ContactCond C;
+	static const std::map<std::string, int> TYPES = {
+		{"AIR_MAT_HEATCOND", 0}, {"AIR_MAT_VAPDIFF", 0}, {"FOIL", 1}, {"FOIL_ADAPTIVE", 2}, {"ADDITIONAL_RESISTANCE", 3}
+	};
+	static const std::map<std::string, int> KINDS = {
+		{"EXCHANGE", 0}, {"EXCHANGE_VEL", 1}, {"DIRECTION_DEPENDENT", 2}, {"DIRECTION_INDEPENDENT", 3}
+	};
+	static const std::pair<const char *, int> PARAS[] = {
+		{"HEATCONDRES", 0}, {"VAPDIFFRES", 2}, {"WATCONDRES", 3}, {"AIRCONVRES", 4}, {"SALDIFFRES", 5}, {"EXCOEFF", 7},
+		{"EXCH_SLOPE", 8}, {"EXCH_EXP", 9}, {"WEIGHT_FACTOR_POS", 13}, {"WEIGHT_FACTOR_NEG", 14}, {"SCALING_A_POS", 15},
+		{"SCALING_B_POS", 16}, {"SCALING_C_POS", 17}, {"SCALING_A_NEG", 18}, {"SCALING_B_NEG", 19}, {"SCALING_C_NEG", 20}
+	};
+	static const std::map<std::string, int> FUNCTIONS = { {"sd+(rh)", 0}, {"sd-(rh)", 1} };
+	std::vector<std::vector<std::string> > blocks;
+	explodeBlocks(lines, "CONTACT_COND", blocks);
+	for (const std::vector<std::string> & block : blocks) {
+		C cc;
+		cc.m_name = valueOfKeyword(block, "NAME");
+		const std::string type = valueOfKeyword(block, "TYPE");
+		const auto t = TYPES.find(type);
+		if (t == TYPES.end()) {
+			logError(tr("Invalid or unrecognized type '%2' in contact condition definition '%1', skipped")
+					 .arg(esc(cc.m_name), esc(type)));
+			continue;
+		}
+		cc.m_type = C::condition_t(t->second);
+		const auto k = KINDS.find(valueOfKeyword(block, "KIND"));
+		if (k != KINDS.end())
+			cc.m_kind = C::kind_t(k->second);
+		for (const auto & p : PARAS) {
+			const std::string value = valueOfKeyword(block, p.first);
+			if (!value.empty())
+				cc.m_para[p.second].set(VALLORN::KeywordList::Keyword("ContactCond::para_t", p.second), value);
+		}
+		cc.m_foilName = valueOfKeyword(block, "FOIL_NAME");
+		if (KOR::nocaseEqual(valueOfKeyword(block, "SD_POSITIVE_DIRECTION"), "yes"))
+			cc.m_flag[0].set(VALLORN::KeywordList::Keyword("ContactCond::flag_t", 0), true);
+		for (std::size_t i = 0; i < block.size(); ++i) {
+			const std::string line = KOR::trimmedCopy(block[i], TRIM);
+			if (line.size() < 8 || line.compare(0, 8, "FUNCTION") != 0)
+				continue;
+			const std::string name = keywordValue(line);
+			// a function line among the last two of its block has no data: the block ends here
+			if (i + 2 >= block.size()) {
+				logError(tr("Error parsing function '%2' in contact condition definition '%1', skipped")
+						 .arg(esc(cc.m_name), esc(name)));
+				break;
+			}
+			const std::string & x = block[i + 1];
+			const std::string & y = block[i + 2];
+			i += 2;
+			const auto f = FUNCTIONS.find(name);
+			if (f == FUNCTIONS.end()) {
+				logError(tr("Invalid or unrecognized function '%2' in contact condition definition '%1', skipped")
+						 .arg(esc(cc.m_name), esc(name)));
+				continue;
+			}
+			KOR::LinearSpline spline;
+			bool ok = false;
+			try {
+				ok = spline.readValues(x, y);
+			}
+			catch (KOR::Exception &) {
+				ok = false;
+			}
+			if (!ok)
+				logError(tr("Error parsing function '%2' in contact condition definition '%1', skipped")
+						 .arg(esc(cc.m_name), esc(name)));
+			else
+				cc.m_functions[f->second] = spline;
+		}
+		m_project.conditions.contactConditions.push_back(cc);
 	}
 }
 

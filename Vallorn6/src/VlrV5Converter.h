@@ -122,6 +122,7 @@ public:
 	void importOutputs();
 	void importInitialConditions(const std::vector<std::string> & lines);
 	void importClimateConditions(const std::vector<std::string> & lines);
+	void importContactConditions(const std::vector<std::string> & lines);
 	/*! A path beginning with "$(PROJECT_DIR)" resolved against the old project's directory and
 		written relative to the new one ("${Project Directory}/..."), or absolute when there is no
 		relative path. Throws KOR::Exception when the two lie on different drives.

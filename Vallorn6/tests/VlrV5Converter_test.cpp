@@ -723,3 +723,44 @@ TEST(V5ClimateConditions, parametersFlagsAndFilePaths) {
 	EXPECT_EQ(ccs[2].m_filename.str(), "$(OTHER_DIR)/x.ccd");
 	EXPECT_EQ(ccs[3].m_filename.str(), "${User Climate Database}/u.ccd");
 }
+
+
+// *** contact conditions ***
+
+TEST(V5ContactConditions, typesKindsFlagsAndFunctions) {
+	VlrV5Converter c;
+	c.m_lines = linesOf("[CONDITIONS]\n  [CONTACT_CONDITIONS]\n"
+		"    [CONTACT_COND]\n      NAME = heat\n      TYPE = AIR_MAT_HEATCOND\n      KIND = EXCHANGE\n      HEATCONDRES = 0.5 m2K/W\n"
+		"    [CONTACT_COND]\n      NAME = vap\n      TYPE = AIR_MAT_VAPDIFF\n      VAPDIFFRES = 2 m\n"
+		"    [CONTACT_COND]\n      NAME = foil\n      TYPE = FOIL\n      FOIL_NAME = PE\n      SD_POSITIVE_DIRECTION = Yes\n"
+		"      FUNCTION = sd+(rh)\n      0 0.5 1\n      10 5 1\n"
+		"      FUNCTION = sd-(rh)\n      0 0.5 1\n      10 5\n"
+		"      FUNCTIONS = hum(rh)\n      FUNCTION = sd-(rh)\n      1 2\n"
+		"      FUNC = x\n"
+		"    [CONTACT_COND]\n      NAME = late\n      TYPE = FOIL_ADAPTIVE\n      FUNCTION = sd+(rh)\n      0 1\n"
+		"    [CONTACT_COND]\n      NAME = odd<&>\n      TYPE = foil\n");
+	c.splitSections();
+	c.importConditions();
+	typedef VALLORN::ContactCond C;
+	const auto & ccs = c.m_project.conditions.contactConditions;
+	ASSERT_EQ(ccs.size(), 4u);
+	EXPECT_EQ(ccs[0].m_type, C::condition_t(0));
+	EXPECT_EQ(ccs[1].m_type, C::condition_t(0));
+	EXPECT_EQ(ccs[0].m_kind, C::kind_t(0));
+	EXPECT_EQ(ccs[1].m_kind, C::NUM_K);					// no kind, no message
+	EXPECT_DOUBLE_EQ(ccs[0].m_para[0].m_value, 0.5);
+	EXPECT_DOUBLE_EQ(ccs[1].m_para[2].m_value, 2);		// the sd value, not the resistance
+	EXPECT_TRUE(ccs[1].m_para[1].m_name.empty());
+	EXPECT_EQ(ccs[2].m_foilName, "PE");
+	EXPECT_TRUE(ccs[2].isFlagOn(C::flag_t(0)));
+	EXPECT_EQ(ccs[2].m_functions[0].x().size(), 3u);
+	EXPECT_TRUE(ccs[2].m_functions[1].empty());			// three x, two y
+	EXPECT_TRUE(ccs[3].m_functions[0].empty());			// no y line: the block ends
+	const std::string l = log(c);
+	EXPECT_NE(l.find("Error parsing function 'sd-(rh)' in contact condition definition 'foil', skipped"), std::string::npos);
+	// the unknown function's two lines are consumed, the FUNCTION line among them included
+	EXPECT_NE(l.find("Invalid or unrecognized function 'hum(rh)' in contact condition definition 'foil', skipped"), std::string::npos);
+	EXPECT_EQ(l.find("function 'x'"), std::string::npos);
+	EXPECT_NE(l.find("Error parsing function 'sd+(rh)' in contact condition definition 'late', skipped"), std::string::npos);
+	EXPECT_NE(l.find("Invalid or unrecognized type 'foil' in contact condition definition 'odd&lt;&amp;&gt;', skipped"), std::string::npos);
+}
