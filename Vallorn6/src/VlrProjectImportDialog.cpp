@@ -9,6 +9,7 @@
 #include <QSpacerItem>
 #include <QTextEdit>
 
+#include "VlrProjectImportClimateSelectionDialog.h"
 #include "VlrSettings.h"
 #include "VlrV5Converter.h"
 
@@ -87,8 +88,14 @@ int VlrProjectImportDialog::convert(QString & path) {
 		QMessageBox::critical(this, tr("Converter error"), m_converter->versionError());
 		return 0;
 	}
+	bool written = false;
+	if (m_converter->convertChecked()) {
+		showLog();
+		VlrProjectImportClimateSelectionDialog climate(this);
+		climate.selectClimateConditions(m_converter->m_project.conditions.climateConditions);
+		written = m_converter->finishAndWrite(climate.m_selection, climate.m_chosenFile, target, s.m_writeCompleteProject);
+	}
 	// only a completely written project can be opened
-	const bool written = m_converter->convertCheckedAndWrite(target, s.m_writeCompleteProject);
 	m_pushButtonOpen->setEnabled(written);
 	showLog();
 	return exec() == QDialog::Accepted ? 1 : 0;

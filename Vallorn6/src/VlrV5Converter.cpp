@@ -917,9 +917,29 @@ bool VlrV5Converter::convertAndWrite(const QString & targetFile, bool writeCompl
 
 
 bool VlrV5Converter::convertCheckedAndWrite(const QString & targetFile, bool writeCompleteForm) {
+	return convertChecked() && finishAndWrite(std::vector<bool>(), QString(), targetFile, writeCompleteForm);
+}
+
+
+bool VlrV5Converter::convertChecked() {
 	try {
 		splitSections();
 		convertSections();
+		return true;
+	}
+	catch (KOR::Exception & ex) {
+		m_pending.clear();
+		m_tmpMaterials.reset();
+		logException(ex);
+		return false;
+	}
+}
+
+
+bool VlrV5Converter::finishAndWrite(const std::vector<bool> & selection, const QString & chosenFile,
+									const QString & targetFile, bool writeCompleteForm) {
+	try {
+		applyClimateSelection(selection, chosenFile);
 		removeUnresolvedAssignments();
 		writeProject(targetFile, writeCompleteForm);
 		return true;
@@ -930,4 +950,38 @@ bool VlrV5Converter::convertCheckedAndWrite(const QString & targetFile, bool wri
 		logException(ex);
 		return false;
 	}
+}
+
+
+void VlrV5Converter::applyClimateSelection(const std::vector<bool> & selection, const QString & chosenFile) {
+	const QString file = chosenFile.trimmed();
+	m_project.init.climateDataFilePath = KOR::Path(file.toStdString());
+	const std::vector<VALLORN::ClimateCond> & ccs = m_project.conditions.climateConditions;
+	auto rereference = [&](std::string (&refs)[VALLORN::ClimateCond::NUM_C], const std::string & owner, const char * kind) {
+		for (std::string & ref : refs) {
+			if (ref.empty())
+				continue;
+			const auto it = std::find_if(ccs.begin(), ccs.end(), [&](const VALLORN::ClimateCond & c) { return c.m_name == ref; });
+			const std::size_t idx = std::size_t(it - ccs.begin());
+			if (it == ccs.end() || idx >= selection.size() || !selection[idx])
+				continue;
+			const std::string location = VALLORN::ClimateCond::locationClimateReference(it->m_type);
+			// without a weather file, or for a quantity it does not hold, the condition keeps its reference
+			if (file.isEmpty() || location.empty()) {
+				logWarning((file.isEmpty()
+					? tr("Climate condition '%1' stays referenced from %2 condition '%3': no weather data file was chosen.")
+					: tr("Climate condition '%1' stays referenced from %2 condition '%3': the weather data file does not hold its quantity."))
+					.arg(esc(ref), kind, esc(owner)));
+				continue;
+			}
+			ref = location;
+			logMessage(QString(kind == std::string("boundary") ? tr("Referencing climate condition '%1' from boundary condition '%2'")
+															   : tr("Referencing climate condition '%1' from field condition '%2'"))
+					   .arg(esc(ref), esc(owner)));
+		}
+	};
+	for (VALLORN::BoundaryCond & bc : m_project.conditions.boundaryConditions)
+		rereference(bc.m_ccReferences, bc.m_name, "boundary");
+	for (VALLORN::FieldCond & fc : m_project.conditions.fieldConditions)
+		rereference(fc.m_ccReferences, fc.m_name, "field");
 }

@@ -90,6 +90,17 @@ public:
 	bool convertAndWrite(const QString & targetFile, bool writeCompleteForm);
 	/*! convertAndWrite() after the version test was passed. */
 	bool convertCheckedAndWrite(const QString & targetFile, bool writeCompleteForm);
+	/*! Sections and converters after the version test; exceptions logged in red give false. */
+	bool convertChecked();
+	/*! Climate choice, clean-up and writing; exceptions logged in red give false. */
+	bool finishAndWrite(const std::vector<bool> & selection, const QString & chosenFile, const QString & targetFile,
+						bool writeCompleteForm);
+	/*! The chosen weather file becomes the project's climate data file; boundary and field
+		conditions referencing a checked climate condition (selection by climate condition index)
+		take the location climate's reference instead, when a file was chosen and it holds the
+		quantity. Otherwise the reference stays and a warning names the condition.
+	*/
+	void applyClimateSelection(const std::vector<bool> & selection, const QString & chosenFile);
 
 	/*! Logs the two red lines of a failed conversion with the message stack of ex. */
 	void logException(const KOR::Exception & ex);

@@ -2,7 +2,11 @@
 	drives it: the old file chosen, the target answered or cancelled, the log read and
 	closed with one of its two buttons.
 */
+#include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QTableWidget>
+#include <QTextBrowser>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QPushButton>
@@ -60,6 +64,45 @@ ModalStep closeLog(LogSeen & seen, const char * button, const QString & shot = Q
 	};
 }
 
+/*! What the climate selection showed: row texts, check states and whether each can be changed. */
+struct ClimateSeen {
+	QStringList			m_rows;
+	std::vector<bool>	m_checked;
+	std::vector<bool>	m_changeable;
+	QString				m_description;
+};
+
+/*! A step that reads the climate selection, chooses a station (combo index) and ticks rows, then OK. */
+ModalStep chooseClimate(ClimateSeen & seen, int station = 0, const std::vector<int> & tick = {}, const QString & shot = QString()) {
+	return [&seen, station, tick, shot](QWidget * w) {
+		QComboBox * combo = w->findChild<QComboBox *>("comboBoxClimate");
+		QTableWidget * table = w->findChild<QTableWidget *>("tableWidgetCCDFiles");
+		if (combo == nullptr || table == nullptr) {
+			ADD_FAILURE() << "expected the climate selection, got '" << w->windowTitle().toStdString() << "'";
+			if (QDialog * d = qobject_cast<QDialog *>(w))
+				d->reject();
+			return;
+		}
+		combo->setCurrentIndex(station);
+		seen.m_description = w->findChild<QTextBrowser *>("textBrowserLocationInfo")->toPlainText();
+		for (int r = 0; r < table->rowCount(); ++r) {
+			QTableWidgetItem * item = table->item(r, 0);
+			seen.m_rows.append(item->text());
+			seen.m_checked.push_back(item->checkState() == Qt::Checked);
+			seen.m_changeable.push_back((item->flags() & Qt::ItemIsEnabled) != 0);
+		}
+		// the user ticks the rows he can change: a click on the check box of each
+		for (int r : tick) {
+			QTableWidgetItem * item = table->item(r, 0);
+			if (item->flags() & Qt::ItemIsEnabled)
+				item->setCheckState(item->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+		}
+		if (!shot.isEmpty())
+			VallornGuiTest::screenshot(w, shot);
+		QTest::mouseClick(w->findChild<QDialogButtonBox *>("buttonBox")->button(QDialogButtonBox::Ok), Qt::LeftButton);
+	};
+}
+
 const char * const V5_PROJECT =
 	"[PROJECT_INFO]\n  FILE_VERSION = 5.9.3\n"
 	"[MATERIALS]\n  [MATERIAL]\n    NAME = en:Brick <old> & co\n    EXTERNAL = $(MATERIALS_DIR)/Brick_12.m6\n"
@@ -93,6 +136,7 @@ protected:
 
 	std::unique_ptr<VlrMainWindow>	m_window;
 	QString							m_root;
+	ClimateSeen						m_climate;
 };
 
 } // namespace
@@ -103,9 +147,10 @@ TEST_F(ImportDialogTest, convertedProjectOpensFromTheLog) {
 	const QString target = m_root + "/converted.v6p";
 	LogSeen log;
 	const ModalSeen seen = runWithModals([&]() { trigger(); },
-		{ enterFile(v5), enterFile(target), closeLog(log, "pushButtonOpen", "V5ImportLog") });
+		{ enterFile(v5), enterFile(target), chooseClimate(m_climate), closeLog(log, "pushButtonOpen", "V5ImportLog") });
 	EXPECT_EQ(seen.titles.value(1), "Select target project file path");
-	EXPECT_EQ(seen.titles.value(2), "Import Vallorn 5 project...");
+	EXPECT_EQ(seen.titles.value(2), "Select climate data");
+	EXPECT_EQ(seen.titles.value(3), "Import Vallorn 5 project...");
 	EXPECT_TRUE(log.m_openEnabled);
 	// texts of the old file show as they are, the removed assignment in red, the unknown type in orange
 	EXPECT_TRUE(log.m_plain.contains("Material reference: '${Material Database}/Brick_12.m6'") ||
@@ -136,7 +181,7 @@ TEST_F(ImportDialogTest, convertReturnsTheChosenTargetAndOneOnlyForOpen) {
 	QString path = v5;
 	LogSeen log;
 	int result = -1;
-	runWithModals([&]() { result = dlg.convert(path); }, { enterFile(target), closeLog(log, "pushButtonClose") });
+	runWithModals([&]() { result = dlg.convert(path); }, { enterFile(target), chooseClimate(m_climate), closeLog(log, "pushButtonClose") });
 	EXPECT_EQ(result, 0);
 	EXPECT_TRUE(log.m_openEnabled);
 	EXPECT_EQ(path, target);
@@ -185,4 +230,39 @@ TEST_F(ImportDialogTest, unreadableAndTooOldFilesAreRefusedWithABox) {
 		EXPECT_FALSE(QFileInfo::exists(m_root + "/new.v6p"));
 		EXPECT_TRUE(dlg.isVisible());
 	}
+}
+
+
+TEST_F(ImportDialogTest, weatherFileReplacesTheTickedClimateConditions) {
+	VlrWeatherStation station;
+	station.m_name = "[Potsdam.c6b] Potsdam, Germany";
+	station.m_city = "Potsdam";
+	station.m_country = "Germany";
+	station.m_source = "<test>";
+	station.m_filePath = KOR::Path((m_root + "/Potsdam.c6b").toStdString());
+	station.m_longitude = 13.06;
+	station.m_latitude = 52.38;
+	m_settings->m_weatherStationDB.push_back(station);
+	const QString v5 = writeV5(
+		"[PROJECT_INFO]\n  FILE_VERSION = 5.9.3\n"
+		"[CONDITIONS]\n  [CLIMATE_CONDITIONS]\n"
+		"    [CLIMATE_COND]\n      NAME = direct\n      TYPE = DIRRAD\n      KIND = DATLINEAR\n"
+		"    [CLIMATE_COND]\n      NAME = outside\n      TYPE = TEMPER\n      KIND = DATLINEAR\n"
+		"    [CLIMATE_COND]\n      NAME = steady\n      TYPE = RELHUM\n      KIND = CONSTANT\n      CONSTVALUE = 80 %\n"
+		"[DISCRETISATION]\n  X_STEPS = 0.01 m\n  Y_STEPS = 1 m\n  Z_STEPS = 1 m\n");
+	const QString target = m_root + "/converted.v6p";
+	LogSeen log;
+	ClimateSeen climate;
+	runWithModals([&]() { trigger(); }, { enterFile(v5), enterFile(target), chooseClimate(climate, 1, {0, 1, 2}, "V5ClimateSelection"),
+										  closeLog(log, "pushButtonClose") });
+	EXPECT_EQ(climate.m_rows, QStringList({"direct [SWRadiationDirect]", "outside [Temperature]", "steady [RelativeHumidity]"}));
+	EXPECT_EQ(climate.m_checked, (std::vector<bool>{true, false, false}));
+	EXPECT_EQ(climate.m_changeable, (std::vector<bool>{false, true, false}));
+	EXPECT_TRUE(climate.m_description.contains("Potsdam")) << climate.m_description.toStdString();
+	EXPECT_TRUE(climate.m_description.contains("<test>"));
+	ASSERT_TRUE(log.m_openEnabled) << log.m_plain.toStdString();
+	VALLORN::Project p;
+	p.readXML(target.toStdString(), false);
+	EXPECT_EQ(p.init.climateDataFilePath.str(), (m_root + "/Potsdam.c6b").toStdString());
+	EXPECT_EQ(p.conditions.climateConditions.size(), 3u);
 }

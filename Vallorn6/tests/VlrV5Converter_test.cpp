@@ -764,3 +764,57 @@ TEST(V5ContactConditions, typesKindsFlagsAndFunctions) {
 	EXPECT_NE(l.find("Error parsing function 'sd+(rh)' in contact condition definition 'late', skipped"), std::string::npos);
 	EXPECT_NE(l.find("Invalid or unrecognized type 'foil' in contact condition definition 'odd&lt;&amp;&gt;', skipped"), std::string::npos);
 }
+
+
+// *** weather file instead of climate conditions ***
+
+TEST(V5ClimateSelection, onlyCheckedConditionsWithALocationQuantityAreReplacedWhenAFileWasChosen) {
+	typedef VALLORN::ClimateCond C;
+	auto converter = [](VlrV5Converter & c) {
+		c.m_lines = linesOf("[CONDITIONS]\n  [CLIMATE_CONDITIONS]\n"
+			"    [CLIMATE_COND]\n      NAME = T<out>\n      TYPE = TEMPER\n      KIND = DATLINEAR\n"
+			"    [CLIMATE_COND]\n      NAME = rain\n      TYPE = NORRAIN\n      KIND = DATLINEAR\n"
+			"    [CLIMATE_COND]\n      NAME = rh\n      TYPE = RELHUM\n      KIND = DATLINEAR\n");
+		c.splitSections();
+		c.importConditions();
+		VALLORN::BoundaryCond bc;
+		bc.m_name = "outside";
+		bc.m_ccReferences[C::C_Temperature] = "T<out>";
+		bc.m_ccReferences[C::C_RainFluxNormal] = "rain";
+		bc.m_ccReferences[C::C_RelativeHumidity] = "rh";
+		c.m_project.conditions.boundaryConditions.push_back(bc);
+		VALLORN::FieldCond fc;
+		fc.m_name = "room";
+		fc.m_ccReferences[C::C_Temperature] = "T<out>";
+		c.m_project.conditions.fieldConditions.push_back(fc);
+	};
+	const std::vector<bool> selection = { true, true, false };
+	{
+		VlrV5Converter c;
+		converter(c);
+		c.applyClimateSelection(selection, "  /data/Berlin.c6b ");
+		EXPECT_EQ(c.m_project.init.climateDataFilePath.str(), "/data/Berlin.c6b");
+		const auto & refs = c.m_project.conditions.boundaryConditions[0].m_ccReferences;
+		EXPECT_EQ(refs[C::C_Temperature], "[current location]::Temperature");
+		EXPECT_EQ(refs[C::C_RainFluxNormal], "rain");		// the location file holds no normal rain
+		EXPECT_EQ(refs[C::C_RelativeHumidity], "rh");		// not checked
+		EXPECT_EQ(c.m_project.conditions.fieldConditions[0].m_ccReferences[C::C_Temperature], "[current location]::Temperature");
+		const std::string l = log(c);
+		EXPECT_NE(l.find("Referencing climate condition '[current location]::Temperature' from boundary condition 'outside'"), std::string::npos);
+		EXPECT_NE(l.find("from field condition 'room'"), std::string::npos);
+		EXPECT_NE(l.find("Climate condition 'rain' stays referenced from boundary condition 'outside'"), std::string::npos) << l;
+		EXPECT_EQ(l.find("'rh'"), std::string::npos);
+	}
+	{
+		// no weather file: every reference stays, each checked one is named
+		VlrV5Converter c;
+		converter(c);
+		c.applyClimateSelection(selection, "");
+		EXPECT_TRUE(c.m_project.init.climateDataFilePath.str().empty());
+		EXPECT_EQ(c.m_project.conditions.boundaryConditions[0].m_ccReferences[C::C_Temperature], "T<out>");
+		EXPECT_EQ(c.m_project.conditions.fieldConditions[0].m_ccReferences[C::C_Temperature], "T<out>");
+		const std::string l = log(c);
+		EXPECT_NE(l.find("Climate condition 'T&lt;out&gt;' stays referenced from field condition 'room': no weather data file was chosen."),
+				  std::string::npos) << l;
+	}
+}
