@@ -512,6 +512,18 @@ void VlrV5Converter::importConditions() {
 }
 
 
+bool VlrV5Converter::lookUp(const std::map<std::string, int> & table, const std::string & text, const std::string & name,
+							const char * message, int & index) {
+	const auto it = table.find(text);
+	if (it == table.end()) {
+		logError(tr(message).arg(esc(name), esc(text)));
+		return false;
+	}
+	index = it->second;
+	return true;
+}
+
+
 void VlrV5Converter::importClimateConditions(const std::vector<std::string> & lines) {
 	typedef VALLORN::ClimateCond C;
 	static const std::map<std::string, int> TYPES = {
@@ -531,22 +543,13 @@ void VlrV5Converter::importClimateConditions(const std::vector<std::string> & li
 	for (const std::vector<std::string> & block : blocks) {
 		C cc;
 		cc.m_name = valueOfKeyword(block, "NAME");
-		const std::string type = valueOfKeyword(block, "TYPE");
-		const auto t = TYPES.find(type);
-		if (t == TYPES.end()) {
-			logError(tr("Invalid or unrecognized type '%2' in climate condition definition '%1', skipped")
-					 .arg(esc(cc.m_name), esc(type)));
+		const char * const message = "Invalid or unrecognized type '%2' in climate condition definition '%1', skipped";
+		int type = 0, kind = 0;
+		if (!lookUp(TYPES, valueOfKeyword(block, "TYPE"), cc.m_name, message, type) ||
+			!lookUp(KINDS, valueOfKeyword(block, "KIND"), cc.m_name, message, kind))
 			continue;
-		}
-		cc.m_type = C::condition_t(t->second);
-		const std::string kind = valueOfKeyword(block, "KIND");
-		const auto k = KINDS.find(kind);
-		if (k == KINDS.end()) {
-			logError(tr("Invalid or unrecognized type '%2' in climate condition definition '%1', skipped")
-					 .arg(esc(cc.m_name), esc(kind)));
-			continue;
-		}
-		cc.m_kind = C::kind_t(k->second);
+		cc.m_type = C::condition_t(type);
+		cc.m_kind = C::kind_t(kind);
 		for (int i = 0; i < int(sizeof(PARAS) / sizeof(PARAS[0])); ++i) {
 			const std::string value = valueOfKeyword(block, PARAS[i]);
 			if (!value.empty())
@@ -597,14 +600,11 @@ void VlrV5Converter::importContactConditions(const std::vector<std::string> & li
 	for (const std::vector<std::string> & block : blocks) {
 		C cc;
 		cc.m_name = valueOfKeyword(block, "NAME");
-		const std::string type = valueOfKeyword(block, "TYPE");
-		const auto t = TYPES.find(type);
-		if (t == TYPES.end()) {
-			logError(tr("Invalid or unrecognized type '%2' in contact condition definition '%1', skipped")
-					 .arg(esc(cc.m_name), esc(type)));
+		int type = 0;
+		if (!lookUp(TYPES, valueOfKeyword(block, "TYPE"), cc.m_name,
+					"Invalid or unrecognized type '%2' in contact condition definition '%1', skipped", type))
 			continue;
-		}
-		cc.m_type = C::condition_t(t->second);
+		cc.m_type = C::condition_t(type);
 		const auto k = KINDS.find(valueOfKeyword(block, "KIND"));
 		if (k != KINDS.end())
 			cc.m_kind = C::kind_t(k->second);

@@ -162,6 +162,10 @@ public:
 	std::map<std::string, KOR::Path>					m_placeholders;
 
 private:
+	/*! The table's index of text; false with the red message (name, text) when it has none. */
+	bool lookUp(const std::map<std::string, int> & table, const std::string & text, const std::string & name,
+				const char * message, int & index);
+
 	/*! An embedded material waiting to be moved into "materials". */
 	struct PendingMaterial {
 		std::string	m_tmpFile;		///< file in the temporary directory
