@@ -158,6 +158,12 @@ void VlrMaterialEditDialog::viewMaterial(const MM::Material & material) {
 
 
 bool VlrMaterialEditDialog::storeMaterial() {
+	// a function table the material did not take would be lost: the user mends it first
+	const QString invalid = m_editWidget->invalidFunctionMessage();
+	if (!invalid.isEmpty()) {
+		QMessageBox::critical(this, tr("Error saving file"), invalid, QMessageBox::Ok);
+		return false;
+	}
 	m_editWidget->storeInputs();
 	MM::Material copy = m_editWidget->m_material;
 	try {

@@ -34,6 +34,7 @@
 #include <Wendle_ValidatingLineEdit.h>
 
 #include "VlrDateFromString.h"
+#include "VlrMaterialChartTableWidget.h"
 #include "VlrMaterialErrorOrWarningDialog.h"
 #include "VlrQuantityTableView.h"
 #include "VlrSettings.h"
@@ -190,7 +191,10 @@ VlrMaterialEditWidget::VlrMaterialEditWidget(QWidget * parent) :
 	coreLayout->addWidget(m_table, 2, 0, 1, 3);
 	coreLayout->addWidget(m_showAll, 3, 0, 1, 2);
 	coreLayout->addWidget(m_check, 3, 2);
-	m_capabilities->hide();		// the capability bars are not drawn yet
+	coreLayout->addWidget(new QLabel(tr("Capabilities:"), core), 4, 0);
+	coreLayout->addWidget(m_capabilities, 4, 1, 1, 2);
+	m_capabilities->setMinimumSize(132, 16);
+	m_capabilities->setMaximumHeight(16);
 	topLayout->addWidget(core, 1);
 
 	QGroupBox * flags = new QGroupBox(tr("Flags"), top);
@@ -255,10 +259,11 @@ VlrMaterialEditWidget::VlrMaterialEditWidget(QWidget * parent) :
 	m_dates[2]->setObjectName("dateEditSamplingDate");
 	identLayout->addWidget(dates);
 	m_tabWidget->addTab(ident, tr("Identification"));
-	// the parameter table gets the larger share: a dozen rows without scrolling
-	splitter->setStretchFactor(0, 3);
-	splitter->setStretchFactor(1, 2);
-	splitter->setSizes({ 600, 400 });
+	// the parameter table shows about ten rows; the rest goes to the pages below, whose
+	// function charts need the height for their axis titles
+	splitter->setStretchFactor(0, 2);
+	splitter->setStretchFactor(1, 3);
+	splitter->setSizes({ 420, 580 });
 
 	for (int bit = 0; bit < 9; ++bit)
 		if (refreshesAtOnce(bit))
@@ -283,6 +288,8 @@ VlrMaterialEditWidget::VlrMaterialEditWidget(QWidget * parent) :
 	m_table->verticalHeader()->hide();
 	m_table->setItemDelegate(new BasicPropertiesTableItemDelegate(m_table, this));
 	m_table->setSelectionMode(QAbstractItemView::NoSelection);
+	setupExtendedIdentificationPage();
+	setupFunctionTabs();
 	setLanguage("en", nullptr);
 }
 
@@ -333,7 +340,9 @@ void VlrMaterialEditWidget::setReadOnly(bool readOnly) {
 		e->setReadOnly(readOnly);
 	for (QDateEdit * d : m_dates)
 		d->setReadOnly(readOnly);
+	m_lineEditMaterialImage->setReadOnly(readOnly);
 	updateBasicParameterTable();
+	setFunctionEditorsReadOnly(readOnly);
 }
 
 
@@ -358,6 +367,9 @@ void VlrMaterialEditWidget::storeInputs() {
 	for (int i = 0; i < 3; ++i)
 		if (!(m_dateUnset[i] && m_dates[i]->date() == NO_DATE))
 			*texts[i] = m_dates[i]->date().toString("dd.MM.yyyy").toStdString();
+	const QString image = m_lineEditMaterialImage->text().trimmed();
+	if (image != m_imageShown)
+		id.m_image = KOR::Path(image.toStdString());
 }
 
 
@@ -382,7 +394,11 @@ void VlrMaterialEditWidget::updateInputs() {
 		m_dateUnset[i] = !dateFromString(*dates[i]).isValid();
 		m_dates[i]->setDate(materialEditDate(*dates[i]));
 	}
+	m_imageShown = QString::fromStdString(id.m_image.str());
+	m_lineEditMaterialImage->setText(m_imageShown);
+	updateImagePreview();
 	updateBasicParameterTable();
+	updateFunctionEditors();
 }
 
 
@@ -558,6 +574,7 @@ int VlrMaterialEditWidget::updateCheckButton(bool showReport) {
 		VlrMaterialErrorOrWarningDialog dlg(nullptr);
 		dlg.showFindings(findings);
 	}
+	updateCapabilityPixmap();
 	return severity;
 }
 
@@ -590,8 +607,11 @@ void VlrMaterialEditWidget::parametersChanged() {
 }
 
 
-void VlrMaterialEditWidget::functionsChanged(VlrMaterialFunctionPage) {
-	// the function pages are not part of this editor yet
+void VlrMaterialEditWidget::functionsChanged(VlrMaterialFunctionPage page) {
+	static const FunctionPage PAGES[6] = { FP_ThermalTransport, FP_MoistureStorage, FP_Ice, FP_VaporTransport,
+										   FP_LiquidTransport, FP_AirTransport };
+	m_functionEditors[PAGES[page]]->updateFromMaterial();
+	m_functionEditors[FP_KirchhoffPotential]->updateFromMaterial();
 }
 
 

@@ -20,8 +20,11 @@ class QCheckBox;
 class QComboBox;
 class QDateEdit;
 class QLabel;
+class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class QRadioButton;
+class VlrMaterialChartTableWidget;
 class QTabWidget;
 class QTableWidget;
 class QTableWidgetItem;
@@ -52,6 +55,14 @@ void setTextEditFromMultiLanguageString(QPlainTextEdit * edit, const KOR::MultiL
 
 /*! Makes the entry whose user-role data equals the value current; no such entry: unchanged. */
 void selectComboBoxItemByData(QComboBox * combo, int value);
+
+/*! Makes the entry whose user-role data equals the type current (signals not blocked).
+	\return its position, -1 when there is none.
+*/
+int selectComboItemByData(QComboBox * combo, int type);
+
+/*! Makes the lowest of the entries whose data is one of the types current. \return its position. */
+int selectFirstComboItemByData(QComboBox * combo, const std::vector<int> & types);
 
 /*! Editor of one material data set. */
 class VlrMaterialEditWidget : public QWidget, public VlrBasicParameterScalingHost {
@@ -84,6 +95,16 @@ public:
 	*/
 	int updateCheckButton(bool showReport);
 
+	/*! Shows the image file named on the extended identification page, scaled into its preview
+		(a relative name is taken relative to the material file's directory).
+	*/
+	void updateImagePreview();
+
+	/*! Draws one bar per balance the material supports (heat, water, vapour, air, salt,
+		pollutants) into the capability label.
+	*/
+	void updateCapabilityPixmap();
+
 	/*! The editable-when rule of a base parameter row, from the flag check boxes as checked now. */
 	bool isBasicParameterEditable(int group, int index) const;
 
@@ -95,6 +116,28 @@ public:
 
 	/*! Row height and look of the parameter table's value cells. */
 	void setBasicParameterRow(int group, int index, int row, bool editable);
+
+	/*! The function pages, in the order of their tabs. */
+	enum FunctionPage {
+		FP_ThermalTransport, FP_ThermalStorage, FP_MoistureStorage, FP_VaporTransport,
+		FP_LiquidTransport, FP_AirTransport, FP_KirchhoffPotential, FP_Ice, NUM_FP
+	};
+	/*! The function editor of a page. */
+	VlrMaterialChartTableWidget * functionEditor(FunctionPage page) const { return m_functionEditors[page]; }
+	/*! The function type box of a page (null for thermal storage and Kirchhoff potential). */
+	QComboBox * functionTypeCombo(FunctionPage page) const { return m_functionCombos[page]; }
+
+	/*! Selects the function type of every page from the material's data. */
+	void updateFunctionEditors();
+	void updateThermalTransportEditor();
+	void updateMoistureStorageEditor();
+	void updateAirTransportEditor();
+	void updateIceCalculationEditor();
+
+	/*! Empty when every function editor holds values the material took; else a text naming the
+		function whose table was refused, with the reason.
+	*/
+	QString invalidFunctionMessage() const;
 
 	/*! The edited material. */
 	MM::Material				m_material;
@@ -112,12 +155,25 @@ private slots:
 	void onShowAllToggled();
 	void onCheckClicked();
 	void onBasicPropertiesItemChanged(QTableWidgetItem * item);
+	void onFunctionTypeSelected(int page);
+	void onThermalStorageModelToggled();
+	void onMaterialFunctionChanged(int function);
+	void onModelRemoved(int function);
+	void onModelCreated(int function);
 
 private:
 	/*! The nine flag boxes in bit order (AIR first). */
 	QCheckBox * flagBox(int bit) const { return m_flagBoxes[bit]; }
 	/*! The flag word of the check boxes. */
 	int flagsFromCheckBoxes() const;
+	/*! Builds the extended identification page (image file and preview) as page 1. */
+	void setupExtendedIdentificationPage();
+	/*! Builds the function pages into the tab widget. */
+	void setupFunctionTabs();
+	/*! Sets the editor of a page to the type selected in its box; a refusal puts the box back. */
+	void selectAndApply(FunctionPage page, int position);
+	/*! Locks the function editors and type boxes (the Kirchhoff potential is always locked). */
+	void setFunctionEditorsReadOnly(bool readOnly);
 	/*! True when the parameter may be cleared (only set parameters). */
 	bool isBasicParameterRemovable(int group, int index) const;
 
@@ -141,6 +197,13 @@ private:
 	QTabWidget *				m_commentTabs;
 	QPlainTextEdit *			m_comments[3];		///< current language, "en", third language
 	QDateEdit *					m_dates[3];			///< date, production date, sampling date
+	VlrMaterialChartTableWidget *	m_functionEditors[NUM_FP];
+	QComboBox *					m_functionCombos[NUM_FP];
+	QLineEdit *					m_lineEditMaterialImage;
+	QLabel *					m_labelMaterialImagePreview;
+	QString						m_imageShown;		///< the image text as loaded (stored only when changed)
+	QRadioButton *				m_radioThermalStorageNoModel;
+	QRadioButton *				m_radioThermalStorageFunction;
 	/*! Comment edits that show the English text in place of a missing language (with that text):
 		stored only when the user changed them, so that English is not copied into other languages.
 	*/

@@ -18,6 +18,7 @@
 #include <QPlainTextEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -31,6 +32,7 @@
 
 #include "VlrDateFromString.h"
 #include "VlrMaterialEditDialog.h"
+#include "VlrMaterialEditTestSupport.h"
 #include "VlrMaterialEditWidget.h"
 #include "VlrTestFixture.h"
 
@@ -390,10 +392,11 @@ protected:
 		m.read(KOR::Path(path.toStdString()));
 		return m;
 	}
-	/*! Runs the dialog on the file; during the run, act is called with the dialog. */
+	/*! Runs the dialog on the file; act runs once the dialog itself is the active modal window
+		(after any notice box that opening the file shows).
+	*/
 	bool run(VlrMaterialEditDialog & dlg, const QString & path, const std::function<void()> & act) {
-		QTimer::singleShot(50, act);
-		return dlg.setMaterial(path, read(path));
+		return runWhenModal<bool>(&dlg, [&]() { return dlg.setMaterial(path, read(path)); }, act);
 	}
 	QPushButton * button(VlrMaterialEditDialog & dlg, QDialogButtonBox::StandardButton b) {
 		return dlg.buttonBox()->button(b);
@@ -580,6 +583,14 @@ TEST_F(MaterialEditDialogTest, screenshotsOfTheDialogAndItsReport) {
 	dlg.resize(1100, 760);
 	run(dlg, path, [&]() {
 		VallornGuiTest::screenshot(&dlg, "VlrMaterialEditDialog_ClayBrick");
+		// every function page with its chart, in a window of the size a user gives it for the charts
+		dlg.resize(1200, 980);
+		QTabWidget * tabs = dlg.editWidget()->findChild<QTabWidget *>("tabWidget");
+		for (const char * page : { "tabExtendedIdentification", "tabMoistureStorage", "tabLiquidTransport", "tabVaporTransport", "tabThermalTransport",
+								   "tabKirchhoffPotential", "tabIce" }) {
+			tabs->setCurrentWidget(tabs->findChild<QWidget *>(page));
+			VallornGuiTest::screenshot(&dlg, QString("VlrMaterialEditDialog_ClayBrick_") + page);
+		}
 		QTimer::singleShot(100, [&]() {
 			for (QWidget * w : QApplication::topLevelWidgets())
 				if (QDialog * d = qobject_cast<QDialog *>(w))

@@ -6,16 +6,20 @@
 #include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
 #include <QPointer>
+#include <QProcess>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
 
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 namespace VallornGuiTest {
 
@@ -165,5 +169,21 @@ QString screenshot(QWidget * widget, const QString & name) {
 	QPixmap pm = screen->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height());
 	return (!pm.isNull() && pm.save(file, "PNG")) ? file : QString();
 }
+
+LockedDir::LockedDir(const QString & path) : m_path(path) {
+	if (geteuid() != 0)
+		m_locked = QFile::setPermissions(m_path, QFile::ReadOwner | QFile::ExeOwner);
+	else
+		m_locked = QProcess::execute("chattr", {"+i", m_path}) == 0;
+}
+
+
+LockedDir::~LockedDir() {
+	if (geteuid() != 0)
+		QFile::setPermissions(m_path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+	else if (m_locked)
+		QProcess::execute("chattr", {"-i", m_path});
+}
+
 
 } // namespace VallornGuiTest

@@ -8,7 +8,8 @@
 	  rejects it; fails when no dialog appears;
 	- renderToPng(): draws a widget into a PNG file;
 	- screenshot(): with VALLORN_SCREENSHOT_DIR set, saves the widget's window as
-	  <dir>/<name>.png: grabbed from the screen on a real display (Xvfb), drawn otherwise.
+	  <dir>/<name>.png: grabbed from the screen on a real display (Xvfb), drawn otherwise;
+	- LockedDir: a directory whose files cannot be replaced while it lives (failed writes).
 */
 #ifndef VallornGuiTestSupportH
 #define VallornGuiTestSupportH
@@ -57,6 +58,22 @@ bool handleNextDialog(const std::function<void()> & opener, const std::function<
 	\return true when the file was written.
 */
 bool renderToPng(QWidget * widget, const QString & filename);
+
+/*! While alive, the files of a directory cannot be replaced or added: the owner's write
+	permission is taken away, or, for root (whom permissions do not stop), the directory is
+	made immutable. locked() tells whether that worked (tests skip otherwise).
+*/
+class LockedDir {
+public:
+	explicit LockedDir(const QString & path);
+	~LockedDir();
+	LockedDir(const LockedDir &) = delete;
+	LockedDir & operator=(const LockedDir &) = delete;
+	bool locked() const { return m_locked; }
+private:
+	QString	m_path;
+	bool	m_locked = false;
+};
 
 /*! With VALLORN_SCREENSHOT_DIR set: shows the widget's window and saves it as
 	<dir>/<name>.png, grabbed from the screen with its frame when the platform is a real

@@ -42,30 +42,6 @@ namespace {
 QString qs(const std::string & s) { return QString::fromStdString(s); }
 
 
-/*! A directory in which no file can be created, also for root (immutable flag); the flag
-	is removed again on destruction.
-*/
-class LockedDir {
-public:
-	explicit LockedDir(const std::string & path) : m_path(qs(path)) {
-		if (geteuid() != 0)
-			m_locked = QFile::setPermissions(m_path, QFile::ReadOwner | QFile::ExeOwner);
-		else
-			m_locked = QProcess::execute("chattr", {"+i", m_path}) == 0;
-	}
-	~LockedDir() {
-		if (geteuid() != 0)
-			QFile::setPermissions(m_path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-		else if (m_locked)
-			QProcess::execute("chattr", {"-i", m_path});
-	}
-	bool locked() const { return m_locked; }
-private:
-	QString	m_path;
-	bool	m_locked = false;
-};
-
-
 class Widget : public ::testing::Test {
 protected:
 	void SetUp() override {
@@ -169,7 +145,7 @@ TEST_F(Widget, FailedExportLeavesExistingFileAsItWas) {
 		ASSERT_TRUE(f.open(QIODevice::WriteOnly));
 		f.write(old);
 	}
-	LockedDir lock(sub);
+	VallornGuiTest::LockedDir lock(qs(sub));
 	if (!lock.locked())
 		GTEST_SKIP() << "cannot make a directory unwritable here";
 	for (const char * name : {"sketch.png", "sketch.svg", "sketch.pdf"}) {
@@ -230,7 +206,7 @@ TEST_F(Widget, ChainFileThatCannotBeWrittenIsReported) {
 	ASSERT_TRUE(old.open(QIODevice::WriteOnly));
 	old.write("old");
 	old.close();
-	LockedDir lock(sub);
+	VallornGuiTest::LockedDir lock(qs(sub));
 	if (!lock.locked())
 		GTEST_SKIP() << "cannot make a directory unwritable here";
 	// chosen in the file dialog

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include <qwt_plot.h>
+#include <qwt_plot_renderer.h>
 
 #include <KOR_Time.h>
 
@@ -25,6 +26,7 @@ class QwtPlotMarker;
 namespace PLV {
 
 class AbstractChartModel;
+class ChartFormatSelectionDialog;
 class ChartSeries;
 class CurveTracker;
 class Legend;
@@ -104,6 +106,39 @@ public:
 	const QList<QwtPlotMarker *> & constructionLineMarkers() const { return m_constructionLines; }
 	/*! The scale items drawn inside the canvas: top, bottom, right and left aligned. */
 	const PlotScaleItem * insideScale(int index) const { return index >= 0 && index < 4 ? m_insideScales[index] : nullptr; }
+
+	/*! Export state for images: the in-canvas legend is shown when the model shows it and
+		showLegend is true. Call resetAfterBitmapExport() after the one rendering.
+	*/
+	void prepareForBitmapExport(bool showLegend);
+	/*! Back to the on-screen legend visibility of the model. */
+	void resetAfterBitmapExport();
+	/*! Export state for vector output: thin grid, legend frame and scale pens, white window
+		background, curves through their data-reduction fitter when reduceData is set.
+	*/
+	void prepareForVectorExport(bool showLegend, bool reduceData);
+	/*! Back to the on-screen settings, read again from the model. */
+	void resetAfterVectorExport();
+	/*! Renders the chart at position in its current widget size; turned by -90 degrees about
+		position when upright is false.
+	*/
+	void render(QPainter * painter, const QPointF & position, bool upright, QwtPlotRenderer::LayoutFlag layoutFlag,
+				const QFlags<QwtPlotRenderer::DiscardFlag> & discardFlags);
+	/*! Copies a screen grab of the chart to the clipboard and says so in a box. */
+	void copyToClipboardAsPixmap();
+	/*! Copies the chart as an EMF picture (and a PNG) to the clipboard. */
+	void copyToClipboardAsEMF();
+
+	/*! Writes the look of a line or colour-grid chart as a style file. Other charts (bar,
+		vector field, none) write nothing and return false.
+	*/
+	bool saveChartStyle(const QString & fileName) const;
+	/*! Reads a style file, lets the user choose the setting groups and copies them into the
+		model. Errors are shown in a box; the model then stays unchanged.
+	*/
+	void applyChartStyle(const QString & fileName);
+	/*! The dialog of the setting groups (null until a style was applied). */
+	ChartFormatSelectionDialog * formatDialog() const { return m_formatDialog; }
 
 	/*! Reports a failed precondition (a programming error) through the message handler. */
 	static void reportFailedPrecondition(const char * funcId, const char * text);
@@ -193,6 +228,7 @@ private:
 	QwtPlotMarker *			m_currentTimeMarker = nullptr;
 	PlotRescaler *			m_rescaler = nullptr;
 	QList<QwtPlotMarker *>	m_constructionLines;
+	ChartFormatSelectionDialog *	m_formatDialog = nullptr;
 };
 
 } // namespace PLV

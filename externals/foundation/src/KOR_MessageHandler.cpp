@@ -211,6 +211,7 @@ bool MessageHandler::openLogFile(const std::string & logfile, bool append, std::
 		errmsg = "Cannot open/create logfile '" + logfile + "'.";
 		return false;
 	}
+	m_logfileName = logfile;
 	return true;
 }
 
@@ -220,6 +221,7 @@ void MessageHandler::closeLogFile() {
 		m_logfile->close();
 		m_logfile.reset();
 	}
+	m_logfileName.clear();
 }
 
 

@@ -119,6 +119,8 @@ public:
 
 	/*! Closes and releases the log file stream, if any. */
 	void closeLogFile();
+	/*! The name of the open log file (as given to openLogFile()), empty without one. */
+	const std::string & logfileName() const { return m_logfileName; }
 
 	/*! Sets the console threshold: progress, continued and warning messages reach the console
 		when their level is not above it.
@@ -163,6 +165,8 @@ protected:
 	int				m_verbosityLevelLogfile = 2;
 	/*! Log file stream, nullptr when no log file is open. */
 	std::unique_ptr<std::ofstream>	m_logfile;
+	/*! Name of the open log file, empty when none is open. */
+	std::string		m_logfileName;
 	/*! Time-stamp format (strftime language); empty: no time stamp. */
 	std::string		m_timeFormat = "%Y-%m-%d %H:%M:%S";
 	/*! Indentation level. */
