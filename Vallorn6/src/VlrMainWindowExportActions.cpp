@@ -20,6 +20,7 @@
 #include "VlrUndoProject.h"
 
 #include "placeholders/VlrProjectImporters.h"
+#include "VlrProjectImportDialog.h"
 
 #include "VlrConstructionGraphicsView.h"
 #include "placeholders/VlrConstructionWidget.h"
@@ -153,8 +154,12 @@ void VlrMainWindow::on_actionFileImportV5Project_triggered() {
 			return;
 		file = projectFile;
 	}
-	// the conversion of the former generation's project comes with the project imports
-	notAvailableYet(tr("Import VALLORN 5 project"));
+	// one log window for all conversions of the program run
+	VlrProjectImportDialog * dlg = findChild<VlrProjectImportDialog *>(QString(), Qt::FindDirectChildrenOnly);
+	if (dlg == nullptr)
+		dlg = new VlrProjectImportDialog(this);
+	if (dlg->convert(file) == 1)
+		closeAndLoad(file.trimmed());
 }
 
 

@@ -607,8 +607,9 @@ TEST_F(ActionsTest, formerGenerationPackageExtractsIntoItsOwnDirectory) {
 	}
 	// a file of the same name beside the package stays as it is
 	writeFile(m_root + "/old.vpj", "mine");
-	const ModalSeen seen = runWithModals([&]() { trigger("actionFileImportV5Project"); }, { chooseFile(package), clickBox(QMessageBox::Ok) });
-	EXPECT_EQ(seen.texts.value(1), "This part of the program is not available yet.");
+	// the extracted file goes on to the conversion, which asks for the target
+	const ModalSeen seen = runWithModals([&]() { trigger("actionFileImportV5Project"); }, { chooseFile(package), rejectDialog() });
+	EXPECT_EQ(seen.titles.value(1), "Select target project file path");
 	EXPECT_EQ(readFile(m_root + "/old.vpj"), "mine");
 	EXPECT_EQ(readFile(m_root + "/old/old.vpj"), "packed");
 }
