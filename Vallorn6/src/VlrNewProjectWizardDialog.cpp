@@ -36,6 +36,19 @@ VALLORN::Assignment interfaceAssignment(VALLORN::Assignment::location_t location
 	return a;
 }
 
+/*! Reverses the steps of one direction and the ranges of every assignment along it. */
+void mirror(std::vector<double> & steps, std::vector<VALLORN::Assignment> & assignments,
+			unsigned int VALLORN::Range::* low, unsigned int VALLORN::Range::* high)
+{
+	std::reverse(steps.begin(), steps.end());
+	const unsigned int n = static_cast<unsigned int>(steps.size());
+	for (VALLORN::Assignment & a : assignments) {
+		const unsigned int newLow = n - 1 - a.m_range.*high;
+		a.m_range.*high = n - 1 - a.m_range.*low;
+		a.m_range.*low = newLow;
+	}
+}
+
 } // namespace
 
 
@@ -146,24 +159,10 @@ void VlrNewProjectWizardDialog::createInterfaces(VALLORN::Project & project) con
 	std::vector<VALLORN::Assignment> & assignments = project.assignments.m_assignments;
 	// the geometry page puts the first layer into column 0 (vertical) or the top row (horizontal)
 	if (oneDimensional(type) && !m_leftSideOutside) {
-		if (type == VlrNewProjectWPGeometry::GT_1DHorizontal) {
-			std::reverse(disc.m_ySteps.m_values.begin(), disc.m_ySteps.m_values.end());
-			const unsigned int n = static_cast<unsigned int>(disc.m_ySteps.size());
-			for (VALLORN::Assignment & a : assignments) {
-				const unsigned int bottom = n - 1 - a.m_range.m_top;
-				a.m_range.m_top = n - 1 - a.m_range.m_bottom;
-				a.m_range.m_bottom = bottom;
-			}
-		}
-		else {
-			std::reverse(disc.m_xSteps.m_values.begin(), disc.m_xSteps.m_values.end());
-			const unsigned int n = static_cast<unsigned int>(disc.m_xSteps.size());
-			for (VALLORN::Assignment & a : assignments) {
-				const unsigned int left = n - 1 - a.m_range.m_right;
-				a.m_range.m_right = n - 1 - a.m_range.m_left;
-				a.m_range.m_left = left;
-			}
-		}
+		if (type == VlrNewProjectWPGeometry::GT_1DHorizontal)
+			mirror(disc.m_ySteps.m_values, assignments, &VALLORN::Range::m_bottom, &VALLORN::Range::m_top);
+		else
+			mirror(disc.m_xSteps.m_values, assignments, &VALLORN::Range::m_left, &VALLORN::Range::m_right);
 	}
 
 	VALLORN::Interface inside;
@@ -183,20 +182,15 @@ void VlrNewProjectWizardDialog::createInterfaces(VALLORN::Project & project) con
 
 	if (!oneDimensional(type))
 		return;
-	if (type == VlrNewProjectWPGeometry::GT_1DHorizontal) {
-		const unsigned int top = static_cast<unsigned int>(disc.m_ySteps.size()) - 1;
-		assignments.push_back(interfaceAssignment(VALLORN::Assignment::AL_Bottom, VALLORN::Range(0, 0, 0, 0, 0, 0),
-												  m_leftSideOutside ? inside.m_name : outside.m_name));
-		assignments.push_back(interfaceAssignment(VALLORN::Assignment::AL_Top, VALLORN::Range(0, top, 0, 0, top, 0),
-												  m_leftSideOutside ? outside.m_name : inside.m_name));
-	}
-	else {
-		const unsigned int right = static_cast<unsigned int>(disc.m_xSteps.size()) - 1;
-		assignments.push_back(interfaceAssignment(VALLORN::Assignment::AL_Left, VALLORN::Range(0, 0, 0, 0, 0, 0),
-												  m_leftSideOutside ? outside.m_name : inside.m_name));
-		assignments.push_back(interfaceAssignment(VALLORN::Assignment::AL_Right, VALLORN::Range(right, 0, 0, right, 0, 0),
-												  m_leftSideOutside ? inside.m_name : outside.m_name));
-	}
+	// the side of grid index 0 (left, bottom) and the opposite one; the first layer lies outside
+	const bool horizontal = type == VlrNewProjectWPGeometry::GT_1DHorizontal;
+	const unsigned int last = static_cast<unsigned int>((horizontal ? disc.m_ySteps : disc.m_xSteps).size()) - 1;
+	const bool firstSideOutside = horizontal ? !m_leftSideOutside : m_leftSideOutside;
+	assignments.push_back(interfaceAssignment(horizontal ? VALLORN::Assignment::AL_Bottom : VALLORN::Assignment::AL_Left,
+											  VALLORN::Range(0, 0, 0, 0, 0, 0), firstSideOutside ? outside.m_name : inside.m_name));
+	assignments.push_back(interfaceAssignment(horizontal ? VALLORN::Assignment::AL_Top : VALLORN::Assignment::AL_Right,
+											  horizontal ? VALLORN::Range(0, last, 0, 0, last, 0) : VALLORN::Range(last, 0, 0, last, 0, 0),
+											  firstSideOutside ? inside.m_name : outside.m_name));
 }
 
 

@@ -4,6 +4,7 @@
 */
 #include <algorithm>
 #include <cstdlib>
+#include <numeric>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -12,6 +13,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
+#include <QTableWidget>
 #include <QTest>
 #include <QWizard>
 
@@ -186,6 +189,32 @@ TEST_F(NewProjectWizardTest, defaultsWithOneMaterialMakeARunningProject) {
 }
 
 
+TEST_F(NewProjectWizardTest, clickedTwoLayerWallIsSavedAndRunsInTheSolver) {
+	runWithModals([&]() { m_window->action("actionFileNew")->trigger(); }, {
+		[&](QWidget * w) {
+			VlrNewProjectWizardDialog * dlg = wizard(w);
+			ASSERT_NE(dlg, nullptr);
+			toMaterialsPage(dlg, false);
+			QTest::mouseClick(dlg->m_pageMaterials->pushButtonOpenMaterialDB, Qt::LeftButton);
+			next(dlg);
+			ASSERT_EQ(dlg->currentPage(), dlg->m_pageGeometry);
+			// one more layer by the arrow key: two layers are refined
+			dlg->m_pageGeometry->spinBoxColumnCount->setFocus();
+			QTest::keyClick(dlg->m_pageGeometry->spinBoxColumnCount, Qt::Key_Up);
+			EXPECT_EQ(dlg->m_pageGeometry->tableWidgetLayers->rowCount(), 2);
+			VallornGuiTest::screenshot(dlg, "Vallorn6_NewProjectWizard_GeometryTwoLayers");
+			dlg->back();
+			finish(dlg, true);
+		},
+		takeMaterial(WOOL) });
+	ASSERT_TRUE(handler().isValid());
+	EXPECT_GT(project().discretization.m_xSteps.size(), 2u);
+	const std::vector<double> & x = project().discretization.m_xSteps.m_values;
+	EXPECT_NEAR(std::accumulate(x.begin(), x.end(), 0.0), 0.2, 1e-9);
+	saveAndRun("TwoLayers");
+}
+
+
 namespace {
 
 /*! A seeded construction: type, layers from outside in, which side is outside. */
@@ -228,6 +257,7 @@ TEST_P(SeededWizardTest, seededThreeLayerConstructionIsLaidOutAndRuns) {
 			VlrNewProjectWizardDialog * dlg = wizard(w);
 			ASSERT_NE(dlg, nullptr);
 			toMaterialsPage(dlg, !c.hygrothermal);
+			VallornGuiTest::screenshot(dlg, QString("Vallorn6_NewProjectWizard_Seeded_") + c.name);
 			EXPECT_TRUE(dlg->button(QWizard::NextButton)->isEnabled());
 			finish(dlg, true);
 		} });
