@@ -16,6 +16,8 @@
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTest>
+#include <QElapsedTimer>
+#include <QTimer>
 #include <QWizard>
 
 #include <KOR_Exception.h>
@@ -57,6 +59,32 @@ int runSolver(const QString & projectFile, std::string & output) {
 	const int rc = std::system(cmd.c_str());
 	output = VallornTest::TempDir::readFile(log);
 	return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+}
+
+/*! Runs opener; the first time a modal window of type T is the active modal window, act is
+	called with it (once; windows seen again later are left alone). Fails when none appears.
+*/
+template <class T>
+void withModal(const std::function<void()> & opener, const std::function<void(T *)> & act, int timeoutMs = 10000) {
+	bool handled = false;
+	QTimer timer;
+	timer.setInterval(10);
+	QObject::connect(&timer, &QTimer::timeout, [&]() {
+		T * t = qobject_cast<T *>(QApplication::activeModalWidget());
+		if (t == nullptr || handled)
+			return;
+		handled = true;
+		timer.stop();
+		// after this timer slot, so that the nested event loops of act do not run inside it
+		QTimer::singleShot(0, t, [&act, t]() { act(t); });
+	});
+	timer.start();
+	opener();
+	QElapsedTimer clock;
+	clock.start();
+	while (!handled && clock.elapsed() < timeoutMs)
+		QTest::qWait(10);
+	EXPECT_TRUE(handled) << "no " << T::staticMetaObject.className() << " appeared";
 }
 
 class NewProjectWizardTest : public HandlerFixture {
@@ -118,22 +146,22 @@ protected:
 			QTest::mouseClick(w->m_pageAssessments->checkBoxFrostDamages, Qt::LeftButton);
 		QTest::mouseClick(w->button(QWizard::FinishButton), Qt::LeftButton);
 	}
-	/*! The step that takes the named material from the database dialog. */
-	static ModalStep takeMaterial(const QString & name) {
-		return [name](QWidget * w) {
-			VlrMaterialDBWidget * db = qobject_cast<VlrMaterialDBWidget *>(w);
-			ASSERT_NE(db, nullptr) << w->windowTitle().toStdString();
-			const QList<QListWidgetItem *> items = db->listWidgetMaterials->findItems(name, Qt::MatchExactly);
-			ASSERT_EQ(items.size(), 1) << name.toStdString();
-			db->listWidgetMaterials->setCurrentItem(items.front());
-			QTest::mouseClick(db->pushButtonAdd, Qt::LeftButton);
-			db->reject();
-		};
+	/*! Opens the material database by the page's button and takes the named material. */
+	static void takeMaterial(VlrNewProjectWizardDialog * w, const QString & name) {
+		withModal<VlrMaterialDBWidget>([w]() { QTest::mouseClick(w->m_pageMaterials->pushButtonOpenMaterialDB, Qt::LeftButton); },
+			[name](VlrMaterialDBWidget * db) {
+				const QList<QListWidgetItem *> items = db->listWidgetMaterials->findItems(name, Qt::MatchExactly);
+				EXPECT_EQ(items.size(), 1) << name.toStdString();
+				if (!items.isEmpty()) {
+					db->listWidgetMaterials->setCurrentItem(items.front());
+					QTest::mouseClick(db->pushButtonAdd, Qt::LeftButton);
+				}
+				db->reject();
+			});
 	}
-	static VlrNewProjectWizardDialog * wizard(QWidget * w) {
-		VlrNewProjectWizardDialog * dlg = qobject_cast<VlrNewProjectWizardDialog *>(w);
-		EXPECT_NE(dlg, nullptr) << w->windowTitle().toStdString();
-		return dlg;
+	/*! Runs opener and drives the wizard it opens. */
+	static void withWizard(const std::function<void()> & opener, const std::function<void(VlrNewProjectWizardDialog *)> & drive) {
+		withModal<VlrNewProjectWizardDialog>(opener, drive);
 	}
 	/*! Saves the open project as <name>.v6p and runs it in the solver: exit code 0. */
 	void saveAndRun(const std::string & name) {
@@ -153,18 +181,17 @@ protected:
 
 
 TEST_F(NewProjectWizardTest, defaultsWithOneMaterialMakeARunningProject) {
-	const ModalSeen seen = runWithModals([&]() { m_window->action("actionFileNew")->trigger(); }, {
-		[&](QWidget * w) {
-			VlrNewProjectWizardDialog * dlg = wizard(w);
-			ASSERT_NE(dlg, nullptr);
-			VallornGuiTest::screenshot(dlg, "Vallorn6_NewProjectWizard_Introduction");
-			toMaterialsPage(dlg, false);
-			QTest::mouseClick(dlg->m_pageMaterials->pushButtonOpenMaterialDB, Qt::LeftButton);
-			EXPECT_TRUE(dlg->button(QWizard::NextButton)->isEnabled()) << "one material is enough";
-			finish(dlg);
-		},
-		takeMaterial(BRICK) });
-	EXPECT_EQ(seen.titles.value(0), "New Project Assistant");
+	QString title;
+	withWizard([&]() { m_window->action("actionFileNew")->trigger(); }, [&](VlrNewProjectWizardDialog * dlg) {
+		title = dlg->windowTitle();
+		VallornGuiTest::screenshot(dlg, "Vallorn6_NewProjectWizard_Introduction");
+		toMaterialsPage(dlg, false);
+		EXPECT_FALSE(dlg->button(QWizard::NextButton)->isEnabled()) << "a project needs a material";
+		takeMaterial(dlg, BRICK);
+		EXPECT_TRUE(dlg->button(QWizard::NextButton)->isEnabled()) << "one material is enough";
+		finish(dlg);
+	});
+	EXPECT_EQ(title, "New Project Assistant");
 	ASSERT_TRUE(handler().isValid());
 	EXPECT_TRUE(handler().isModified());
 	EXPECT_TRUE(handler().projectFile().isEmpty());
@@ -190,12 +217,9 @@ TEST_F(NewProjectWizardTest, defaultsWithOneMaterialMakeARunningProject) {
 
 
 TEST_F(NewProjectWizardTest, clickedTwoLayerWallIsSavedAndRunsInTheSolver) {
-	runWithModals([&]() { m_window->action("actionFileNew")->trigger(); }, {
-		[&](QWidget * w) {
-			VlrNewProjectWizardDialog * dlg = wizard(w);
-			ASSERT_NE(dlg, nullptr);
+	withWizard([&]() { m_window->action("actionFileNew")->trigger(); }, [&](VlrNewProjectWizardDialog * dlg) {
 			toMaterialsPage(dlg, false);
-			QTest::mouseClick(dlg->m_pageMaterials->pushButtonOpenMaterialDB, Qt::LeftButton);
+			takeMaterial(dlg, WOOL);
 			next(dlg);
 			ASSERT_EQ(dlg->currentPage(), dlg->m_pageGeometry);
 			// one more layer by the arrow key: two layers are refined
@@ -205,8 +229,7 @@ TEST_F(NewProjectWizardTest, clickedTwoLayerWallIsSavedAndRunsInTheSolver) {
 			VallornGuiTest::screenshot(dlg, "Vallorn6_NewProjectWizard_GeometryTwoLayers");
 			dlg->back();
 			finish(dlg, true);
-		},
-		takeMaterial(WOOL) });
+		});
 	ASSERT_TRUE(handler().isValid());
 	EXPECT_GT(project().discretization.m_xSteps.size(), 2u);
 	const std::vector<double> & x = project().discretization.m_xSteps.m_values;
@@ -252,15 +275,12 @@ TEST_P(SeededWizardTest, seededThreeLayerConstructionIsLaidOutAndRuns) {
 	seed.m_geometryType = c.geometryType;
 	seed.m_layers = { { 0.24, BRICK }, { 0.1, WOOL }, { 0.015, PLASTER } };
 	seed.m_leftSideOutside = c.leftSideOutside;
-	runWithModals([&]() { ASSERT_TRUE(handler().newProjectFromSeed(m_window.get(), seed)); }, {
-		[&](QWidget * w) {
-			VlrNewProjectWizardDialog * dlg = wizard(w);
-			ASSERT_NE(dlg, nullptr);
+	withWizard([&]() { EXPECT_TRUE(handler().newProjectFromSeed(m_window.get(), seed)); }, [&](VlrNewProjectWizardDialog * dlg) {
 			toMaterialsPage(dlg, !c.hygrothermal);
 			VallornGuiTest::screenshot(dlg, QString("Vallorn6_NewProjectWizard_Seeded_") + c.name);
 			EXPECT_TRUE(dlg->button(QWizard::NextButton)->isEnabled());
 			finish(dlg, true);
-		} });
+		});
 	ASSERT_TRUE(handler().isValid());
 	const VALLORN::Project & p = project();
 	EXPECT_EQ(p.init.balanceEquationModule, c.hygrothermal ? "BEHeatMoisture" : "BEHeat");
@@ -320,24 +340,25 @@ TEST_F(NewProjectWizardTest, failureWhileBuildingKeepsTheWizardOpenAndTheEntries
 	VlrNewProjectWizardDialog * dlg = nullptr;
 	bool stillOpen = false;
 	QString description;
-	const ModalSeen seen = runWithModals([&]() { m_window->action("actionFileNew")->trigger(); }, {
-		[&](QWidget * w) {
-			dlg = wizard(w);
-			ASSERT_NE(dlg, nullptr);
-			dlg->m_buildFault = [](VALLORN::Project &) { throw KOR::Exception("Grid cannot be made.", "[test]"); };
-			toMaterialsPage(dlg, false);
-			QTest::mouseClick(dlg->m_pageMaterials->pushButtonOpenMaterialDB, Qt::LeftButton);
-			finish(dlg);
-			// after the box: the wizard is still there, on its last page, with the material
-			stillOpen = dlg->isVisible() && dlg->currentPage() == dlg->m_pageAssessments &&
-						dlg->m_pageMaterials->materialReferences().size() == 1;
-			dlg->m_buildFault = nullptr;
-			QTest::mouseClick(dlg->button(QWizard::FinishButton), Qt::LeftButton);
-		},
-		takeMaterial(BRICK),
-		clickBox(QMessageBox::Ok) });
-	EXPECT_EQ(seen.titles.value(2), "Creating the project failed");
-	EXPECT_NE(seen.texts.value(2).indexOf("Grid cannot be made."), -1) << seen.texts.value(2).toStdString();
+	QString boxTitle, boxText;
+	withWizard([&]() { m_window->action("actionFileNew")->trigger(); }, [&](VlrNewProjectWizardDialog * w) {
+		dlg = w;
+		dlg->m_buildFault = [](VALLORN::Project &) { throw KOR::Exception("Grid cannot be made.", "[test]"); };
+		toMaterialsPage(dlg, false);
+		takeMaterial(dlg, BRICK);
+		withModal<QMessageBox>([&]() { finish(dlg); }, [&](QMessageBox * box) {
+			boxTitle = box->windowTitle();
+			boxText = box->text();
+			box->button(QMessageBox::Ok)->click();
+		});
+		// after the box: the wizard is still there, on its last page, with the material
+		stillOpen = dlg->isVisible() && dlg->currentPage() == dlg->m_pageAssessments &&
+					dlg->m_pageMaterials->materialReferences().size() == 1;
+		dlg->m_buildFault = nullptr;
+		QTest::mouseClick(dlg->button(QWizard::FinishButton), Qt::LeftButton);
+	});
+	EXPECT_EQ(boxTitle, "Creating the project failed");
+	EXPECT_NE(boxText.indexOf("Grid cannot be made."), -1) << boxText.toStdString();
 	EXPECT_TRUE(stillOpen);
 	ASSERT_TRUE(handler().isValid()) << "Finish after the failure makes the project";
 	EXPECT_EQ(project().conditions.interfaces.size(), 2u) << "the failed attempt left nothing behind";
@@ -349,13 +370,10 @@ TEST_F(NewProjectWizardTest, cancelKeepsTheOpenProject) {
 	const QString file = copyExample(m_tmp.m_path / "open", "ExteriorWall");
 	handler().loadProject(nullptr, file, true);
 	ASSERT_TRUE(handler().isValid());
-	runWithModals([&]() { EXPECT_FALSE(handler().newProject(m_window.get()) ); }, {
-		[&](QWidget * w) {
-			QWizard * dlg = wizard(w);
-			ASSERT_NE(dlg, nullptr);
-			next(dlg);
-			QTest::mouseClick(dlg->button(QWizard::CancelButton), Qt::LeftButton);
-		} });
+	withWizard([&]() { EXPECT_FALSE(handler().newProject(m_window.get())); }, [&](VlrNewProjectWizardDialog * dlg) {
+		next(dlg);
+		QTest::mouseClick(dlg->button(QWizard::CancelButton), Qt::LeftButton);
+	});
 	ASSERT_TRUE(handler().isValid());
 	EXPECT_EQ(handler().projectFile(), file);
 }
