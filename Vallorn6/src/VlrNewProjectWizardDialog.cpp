@@ -57,8 +57,12 @@ VlrNewProjectWizardDialog::VlrNewProjectWizardDialog(QWidget * parent) :
 {
 	setWizardStyle(QWizard::ModernStyle);
 	setWindowTitle(tr("New Project Assistant"));
-	if (QScreen * screen = VlrWelcomeScreen::screenOfWidget(parent != nullptr ? parent : this))
-		setMinimumWidth(int(screen->availableGeometry().width() * 0.5));
+	if (QScreen * screen = VlrWelcomeScreen::screenOfWidget(parent != nullptr ? parent : this)) {
+		const QRect available = screen->availableGeometry();
+		setMinimumWidth(int(available.width() * 0.5));
+		// tall enough for a layer table of several rows
+		resize(minimumWidth(), std::max(int(available.height() * 0.55), 480));
+	}
 
 	QWizardPage * intro = new QWizardPage(this);
 	intro->setObjectName("pageIntroduction");
