@@ -580,8 +580,9 @@ TEST_P(ImportTest, reportsDetectionVersionAndMessages) {
 	}, steps);
 	EXPECT_EQ(seen.titles.value(0), c.murv ? "Import MURV project" : "Import Wirtana project");
 	EXPECT_EQ(seen.texts.mid(1), c.expectedTexts);
-	if (c.succeeds)
+	if (c.succeeds) {
 		EXPECT_EQ(seen.titles.last(), "New Project Assistant");
+	}
 	EXPECT_FALSE(handler().isValid()) << "a cancelled wizard makes no project";
 	EXPECT_EQ(m_settings->m_propertyMap.value(VlrSettings::PT_LastImportDirectory).toString(), m_root);
 }
