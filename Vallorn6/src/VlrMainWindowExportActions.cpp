@@ -232,8 +232,10 @@ void VlrMainWindow::importForeignProject(bool murv) {
 			QMessageBox::information(this, title, importMessagesText(messages));
 			break;
 		}
-	// the seeded new-project wizard comes with the wizard; the open project stays
-	notAvailableYet(tr("New project from '%1'").arg(seed.m_description));
+	if (m_projectHandler.isValid() && !m_projectHandler.closeProject(this))
+		return;
+	if (m_projectHandler.newProjectFromSeed(this, seed))
+		switchView(1, action("actionViewShowConstruction"));
 }
 
 

@@ -52,7 +52,10 @@ bool VlrMainWindow::closeAndLoad(const QString & fileName) {
 
 void VlrMainWindow::on_actionFileNew_triggered() {
 	setFocus();
-	notAvailableYet(tr("New project"));
+	if (m_projectHandler.isValid() && !m_projectHandler.closeProject(this))
+		return;
+	if (m_projectHandler.newProject(this))
+		switchView(1, action("actionViewShowConstruction"));
 }
 
 

@@ -28,6 +28,7 @@ namespace KOR {
 
 class QWidget;
 class VlrProjectHandlerTestAccess;
+struct VlrNewProjectWizardSeed;
 
 /*! The one holder of the open project. */
 class VlrProjectHandler : public QObject {
@@ -83,6 +84,12 @@ public:
 		the load. No project is open after a failure.
 	*/
 	void loadProject(QWidget * parent, const QString & fileName, bool silent);
+	/*! Runs the new-project wizard (none may be open); true when a project was created. The
+		new project has no file name and is modified.
+	*/
+	bool newProject(QWidget * parent);
+	/*! The same with the wizard pre-filled from an importer's seed. */
+	bool newProjectFromSeed(QWidget * parent, const VlrNewProjectWizardSeed & seed);
 	/*! Drops the open project without asking and loads its file again. */
 	void reloadProject(QWidget * parent);
 	/*! Closes the project, asking to save a modified one.
@@ -129,6 +136,8 @@ private:
 	bool read(const QString & fileName);
 	/*! Writes the project file safely; errors are logged. */
 	bool write(const QString & fileName);
+	/*! Takes over the wizard's project (seed nullptr: not pre-filled). */
+	bool runNewProjectWizard(QWidget * parent, const VlrNewProjectWizardSeed * seed);
 	/*! Logs the error and shows the load error box and the log file dialog. */
 	void showLoadError(QWidget * parent, const QString & text, const QString & fileName);
 

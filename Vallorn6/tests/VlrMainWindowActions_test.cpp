@@ -560,7 +560,8 @@ protected:
 const VlrImportMessage WARNING{ VlrImportMessage::Warning, "layer thickness rounded" };
 const VlrImportMessage ERROR_MSG{ VlrImportMessage::Error, "material 'X' unknown, replaced" };
 const VlrImportMessage INFO{ VlrImportMessage::Info, "3 layers" };
-const QString NOT_YET = "This part of the program is not available yet.";
+/*! The seeded new-project wizard (no message box: no text); the test cancels it. */
+const QString WIZARD = "";
 
 } // namespace
 
@@ -572,13 +573,17 @@ TEST_P(ImportTest, reportsDetectionVersionAndMessages) {
 	setProjectImporters(std::move(registry));
 	const QString file = QString::fromStdString(m_tmp.writeFile(c.murv ? "wall.mv2p" : "wall.rmxml", "<x/>"));
 	std::vector<ModalStep> steps{ chooseFile(file) };
-	for (int i = 0; i < c.expectedTexts.size(); ++i)
-		steps.push_back(clickBox(QMessageBox::Ok));
+	for (const QString & text : c.expectedTexts)
+		steps.push_back(text == WIZARD ? rejectDialog() : clickBox(QMessageBox::Ok));
 	const ModalSeen seen = runWithModals([&]() {
 		trigger(c.murv ? "actionFileImportMurvProject" : "actionFileImportWirtanaProject");
 	}, steps);
 	EXPECT_EQ(seen.titles.value(0), c.murv ? "Import MURV project" : "Import Wirtana project");
 	EXPECT_EQ(seen.texts.mid(1), c.expectedTexts);
+	if (c.succeeds) {
+		EXPECT_EQ(seen.titles.last(), "New Project Assistant");
+	}
+	EXPECT_FALSE(handler().isValid()) << "a cancelled wizard makes no project";
 	EXPECT_EQ(m_settings->m_propertyMap.value(VlrSettings::PT_LastImportDirectory).toString(), m_root);
 }
 
@@ -587,10 +592,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, ImportTest, ::testing::Values(
 	ImportCase{ "unsupportedVersion", false, true, false, false, {}, { "Version 9.9 is not supported." } },
 	ImportCase{ "importFails", true, true, true, false, { INFO }, { "Cannot read layer 2.\n\nInfo: 3 layers" } },
 	ImportCase{ "successWithWarnings", true, true, true, true, { INFO, WARNING },
-				{ "Info: 3 layers\nWarning: layer thickness rounded", NOT_YET } },
+				{ "Info: 3 layers\nWarning: layer thickness rounded", WIZARD } },
 	ImportCase{ "successWithErrorsOnly", false, true, true, true, { ERROR_MSG },
-				{ "Error: material 'X' unknown, replaced", NOT_YET } },
-	ImportCase{ "successQuiet", false, true, true, true, { INFO }, { NOT_YET } }),
+				{ "Error: material 'X' unknown, replaced", WIZARD } },
+	ImportCase{ "successQuiet", false, true, true, true, { INFO }, { WIZARD } }),
 	[](const ::testing::TestParamInfo<ImportCase> & i) { return std::string(i.param.name); });
 
 
