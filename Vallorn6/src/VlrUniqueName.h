@@ -1,16 +1,33 @@
-/*	Names for new definitions of a project list (climate and boundary conditions,
-	schedules and other named definitions) that no element of the list bears yet.
-*/
+/*	Names that a list does not hold yet: "Grid" becomes "Grid [2]", "Grid [3]", ... */
 #ifndef VlrUniqueNameH
 #define VlrUniqueNameH
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
-/*! A name made from baseName that no element of list bears as m_name (exact byte comparison).
-	An empty list gives baseName unchanged. Otherwise the stem is baseName cut before its last
-	'[' with the trailing blanks removed (baseName itself when it has no '['); the result is
-	the first free one of the stem, "stem [2]", "stem [3]", ...
+/*! A name that does not occur in the range [first, last): the name's base (the text before
+	its first '[' without the blanks in front of it), else the base followed by " [2]",
+	" [3]", ... An empty range returns the name unchanged.
+*/
+template <typename Iterator>
+std::string uniqueName(const std::string & name, Iterator first, Iterator last) {
+	if (first == last)
+		return name;
+	std::string base = name.substr(0, name.find('['));
+	while (!base.empty() && base.back() == ' ')
+		base.pop_back();
+	std::string candidate = base;
+	for (unsigned int n = 2; std::find(first, last, candidate) != last; ++n)
+		candidate = base + " [" + std::to_string(n) + "]";
+	return candidate;
+}
+
+/*! The name of a new definition of a project list (elements with a member m_name): an
+	empty list gives baseName unchanged. Otherwise the stem is baseName cut before its last
+	'[' with the blanks that end the rest removed (baseName itself, trailing blanks kept,
+	when it has no '['); the result is the first of the stem, "stem [2]", "stem [3]", ...
+	that no element bears (exact byte comparison).
 */
 template <typename T>
 std::string uniqueName(const std::string & baseName, const std::vector<T> & list) {
