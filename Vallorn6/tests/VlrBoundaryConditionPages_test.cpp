@@ -281,4 +281,16 @@ TEST_F(BCPageTest, NewClimateConditionOfferedInEveryRowWhileConditionIsNew) {
 	EXPECT_EQ(row(&page, 1)->currentText(), QString("Fresh"));
 }
 
+TEST_F(BCPageTest, screenshot) {
+	VlrBoundaryConditionWidgetHeatCond page;
+	BoundaryCond bc;
+	bc.m_name = "Outside";
+	bc.m_ccReferences[ClimateCond::C_Temperature] = "Outdoor T";
+	bc.m_para[BoundaryCond::P_ExchangeCoefficient] = KOR::Parameter("ExchangeCoefficient", 25, "W/m2K");
+	page.updateInput(bc);
+	page.kindChanged(BoundaryCond::K_Exchange);
+	page.resize(700, 380);
+	VallornGuiTest::screenshot(&page, "VlrBoundaryConditionWidgetHeatCond");
+}
+
 } // namespace
