@@ -8,6 +8,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
+#include <QCheckBox>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -16,6 +18,7 @@
 
 #include <VALLORN_BoundaryCond.h>
 #include <VALLORN_ClimateCond.h>
+#include <VALLORN_ContactCond.h>
 #include <VALLORN_Project.h>
 
 #include <Wendle_ValidatingLineEdit.h>
@@ -25,6 +28,7 @@
 
 #include "VlrBoundaryConditionWidgetAirConvection.h"
 #include "VlrBoundaryConditionWidgetHeatCond.h"
+#include "VlrBoundaryConditionWidgetVapDiff.h"
 #include "VlrCCSelectorWidget.h"
 #include "VlrProjectHandler.h"
 #include "VlrTestFixture.h"
@@ -281,6 +285,89 @@ TEST_F(BCPageTest, NewClimateConditionOfferedInEveryRowWhileConditionIsNew) {
 	EXPECT_EQ(row(&page, 1)->currentText(), QString("Fresh"));
 }
 
+struct VapDiffCase {
+	const char *	label;
+	std::string		storedContact;	///< contact condition name of the filled condition
+	bool			chooseFoil;		///< the user picks the foil before OK
+	int				kindAfter;		///< kind chosen last
+	bool			useVapourPressure;
+	const char *	contactStored;
+	bool			sdStored;
+	bool			slopeStored;
+};
+
+class VapDiffPage : public BCPageTest, public ::testing::WithParamInterface<VapDiffCase> {
+protected:
+	void SetUp() override {
+		BCPageTest::SetUp();
+		VALLORN::ContactCond foil;
+		foil.m_name = "PE foil";
+		foil.m_type = VALLORN::ContactCond::C_Foil;
+		VALLORN::ContactCond other;
+		other.m_name = "Gap";
+		other.m_type = VALLORN::ContactCond::C_AdditionalResistance;
+		m_projectHandler->project().conditions.contactConditions = { other, foil };
+	}
+};
+
+TEST_P(VapDiffPage, StoresCoatingAndDefaults) {
+	const VapDiffCase & c = GetParam();
+	VlrBoundaryConditionWidgetVapDiff page;
+	page.show();
+	BoundaryCond bc;
+	bc.m_name = "Outside";
+	bc.m_type = BoundaryCond::C_VaporDiffusion;
+	bc.m_contactConditionName = c.storedContact;
+	if (c.useVapourPressure)
+		bc.m_flag[BoundaryCond::F_UseVaporPressure].set("UseVaporPressure", true);
+	page.kindChanged(BoundaryCond::K_Exchange);
+	page.updateInput(bc);
+	// unset parameters open with their defaults
+	EXPECT_EQ(page.findChild<Wendle::ValidatingLineEdit *>("lineEditExchange")->value(), 1e-8);
+	EXPECT_EQ(page.findChild<Wendle::ValidatingLineEdit *>("lineEditExchangeSlope")->value(), 0.0);
+	EXPECT_EQ(page.findChild<Wendle::ValidatingLineEdit *>("lineEditSdValue")->value(), 0.0);
+	// only the foil contact conditions are offered
+	QComboBox * kc = page.findChild<QComboBox *>("comboBoxContactCondition");
+	ASSERT_EQ(kc->count(), 2);
+	EXPECT_EQ(kc->itemText(1), QString("PE foil"));
+	EXPECT_EQ(kc->itemData(1).toInt(), 1);
+	if (c.chooseFoil) {
+		QTest::mouseClick(page.findChild<QRadioButton *>("radioButtonContactCondition"), Qt::LeftButton);
+		kc->setCurrentIndex(1);
+	}
+	page.kindChanged(c.kindAfter);
+	EXPECT_EQ(row(&page, 1)->isEnabled(), !c.useVapourPressure);
+	EXPECT_EQ(row(&page, 2)->isEnabled(), c.useVapourPressure);
+	typeRow(&page, 0, "20 C");
+	typeRow(&page, c.useVapourPressure ? 2 : 1, c.useVapourPressure ? "1200 Pa" : "80 %");
+	if (c.kindAfter == BoundaryCond::K_ExchangeVelocity) {
+		typeRow(&page, 3, "2 m/s");
+		typeInto(&page, "lineEditExchangeSlope", "1e-9");
+	}
+	bool ok = false;
+	MessageBoxSeen seen = watchNextMessageBox([&]() { ok = page.checkInput(); }, QMessageBox::Ok, nullptr, 1000);
+	ASSERT_TRUE(ok) << seen.text.toStdString();
+	BoundaryCond out;
+	page.storeInput(out);
+	EXPECT_EQ(out.m_contactConditionName, c.contactStored);
+	EXPECT_EQ(!out.m_para[BoundaryCond::P_SDValue].m_name.empty(), c.sdStored);
+	EXPECT_EQ(!out.m_para[BoundaryCond::P_ExchangeSlope].m_name.empty(), c.slopeStored);
+	EXPECT_DOUBLE_EQ(out.m_para[BoundaryCond::P_ExchangeCoefficient].m_value, 1e-8);
+	EXPECT_EQ(out.m_flag[BoundaryCond::F_UseVaporPressure].m_name, c.useVapourPressure ? "UseVaporPressure" : "");
+	EXPECT_EQ(out.m_ccReferences[ClimateCond::C_VaporPressure], c.useVapourPressure ? "1200 Pa" : "");
+	EXPECT_EQ(out.m_ccReferences[ClimateCond::C_RelativeHumidity], c.useVapourPressure ? "" : "80 %");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, VapDiffPage, ::testing::Values(
+	VapDiffCase{"SdValue", "", false, BoundaryCond::K_Exchange, false, "", true, false},
+	VapDiffCase{"FoilThenKindChangeStoresNoSdValue", "", true, BoundaryCond::K_ExchangeVelocity, false, "PE foil", false, true},
+	VapDiffCase{"StoredFoilKept", "PE foil", false, BoundaryCond::K_Exchange, false, "PE foil", false, false},
+	VapDiffCase{"UnknownFoilFallsBackToSdValue", "Gone", false, BoundaryCond::K_Exchange, false, "", true, false},
+	VapDiffCase{"NonFoilContactNotOffered", "Gap", false, BoundaryCond::K_Exchange, false, "", true, false},
+	VapDiffCase{"VapourPressureDirectly", "", false, BoundaryCond::K_Exchange, true, "", true, false}),
+	[](const ::testing::TestParamInfo<VapDiffCase> & i) { return std::string(i.param.label); });
+
+
 TEST_F(BCPageTest, screenshot) {
 	VlrBoundaryConditionWidgetHeatCond page;
 	BoundaryCond bc;
@@ -291,6 +378,17 @@ TEST_F(BCPageTest, screenshot) {
 	page.kindChanged(BoundaryCond::K_Exchange);
 	page.resize(700, 380);
 	VallornGuiTest::screenshot(&page, "VlrBoundaryConditionWidgetHeatCond");
+
+	VlrBoundaryConditionWidgetVapDiff vapour;
+	BoundaryCond vd;
+	vd.m_name = "Outside vapour";
+	vd.m_ccReferences[ClimateCond::C_Temperature] = "Outdoor T";
+	vd.m_ccReferences[ClimateCond::C_RelativeHumidity] = "80 %";
+	vd.m_para[BoundaryCond::P_ExchangeCoefficient] = KOR::Parameter("ExchangeCoefficient", 2e-8, "s/m");
+	vapour.kindChanged(BoundaryCond::K_ExchangeVelocity);
+	vapour.updateInput(vd);
+	vapour.resize(700, 480);
+	VallornGuiTest::screenshot(&vapour, "VlrBoundaryConditionWidgetVapDiff");
 }
 
 } // namespace
