@@ -1,0 +1,31 @@
+/*	The common frame of the boundary-condition pages: the group box "Climate data" with the
+	climate condition selector above the group box "Parameter" with the page's input grid.
+*/
+#ifndef VlrBoundaryConditionPageFormH
+#define VlrBoundaryConditionPageFormH
+
+#include <QString>
+
+class QGridLayout;
+class QLabel;
+class QWidget;
+class VlrCCSelectorWidget;
+
+namespace Wendle {
+	class ValidatingLineEdit;
+}
+
+/*! The frame's two parts that pages fill. */
+struct VlrBoundaryConditionPageForm {
+	VlrCCSelectorWidget *	selector = nullptr;
+	QGridLayout *			grid = nullptr;
+};
+
+/*! Builds the frame on page (object name and size as given, window title "Form"). */
+VlrBoundaryConditionPageForm setupBoundaryConditionPageForm(QWidget * page, const char * objectName, int width, int height);
+
+/*! Adds a label and a line edit to the grid row, with the object names given. */
+Wendle::ValidatingLineEdit * addPageLineEdit(QGridLayout * grid, int row, const char * labelName, const char * editName,
+											 QLabel ** label);
+
+#endif // VlrBoundaryConditionPageFormH
