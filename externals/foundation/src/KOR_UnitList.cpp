@@ -416,7 +416,7 @@ Unit UnitList::integralQuantity(const Unit & u, bool spaceIntegral, bool timeInt
 			result = n.substr(0, n.size() - 1);
 		else if (endsWith(n, "/s"))
 			result = n.substr(0, n.size() - 2);
-		else if (n == "---")
+		else if (n == "---" || n == "-")	// a dimensionless flag integrates to the time it held
 			result = "s";
 		else
 			found = false;

@@ -464,6 +464,7 @@ TEST(UnitList, IntegralUnits) {
 		{"J/m3", true, false, "J"},
 		{"mm", true, false, "m"},
 		{"---", false, true, "s"},
+		{"-", false, true, "s"},				// e.g. the hours an ice criterion held
 		{"%", false, true, "s"},
 		{"s/s", false, true, "s"},
 		{"mol/m3s", true, true, "mol"},
