@@ -336,6 +336,18 @@ void ModelImpl::setupDataStorage() {
 	for (unsigned int s : sideEvaluationOrder)
 		sideFluxes[s].assign(sides[s].assignedInterface != nullptr ? boundaryFluxCount : fluxCount, 0.0);
 
+	balanceSideBegin.assign(1, 0);
+	balanceSides.clear();
+	for (unsigned int e = 0; e < m_elementCount; ++e) {
+		for (int d = 0; d < 6; ++d) {
+			const SideData * side = elements[e].sides[d];
+			if (side != nullptr)
+				balanceSides.push_back(BalanceSide{ static_cast<unsigned int>(side->n),
+													d % 2 == 0 ? side->area : -side->area });
+		}
+		balanceSideBegin.push_back(static_cast<unsigned int>(balanceSides.size()));
+	}
+
 	outputValueBuffer.assign(std::max<std::size_t>(m_elementCount, sideCount), 0.0);
 }
 

@@ -141,6 +141,21 @@ public:
 	/*! Per element: the n summed sources of the balance equations. */
 	std::vector<std::vector<double> >	elementSourceSums;
 
+	/*! One side of an element's balance: the side number and its area, negative on the upper
+		sides x+, y+, z+ (what flows through them in positive direction leaves the element).
+	*/
+	struct BalanceSide {
+		unsigned int	side;
+		double			signedArea;
+	};
+	/*! The sides of every element's balance in the order x-, x+, y-, y+, z-, z+: those of element
+		e are balanceSides[balanceSideBegin[e]] up to balanceSides[balanceSideBegin[e + 1]]. Built
+		by the model with the value arrays; empty in a view without them (the balance modules then
+		walk ElementData::sides).
+	*/
+	std::vector<unsigned int>			balanceSideBegin;
+	std::vector<BalanceSide>			balanceSides;
+
 	/*! Or of the balance-equation ids of the BE module, plus the air bit with the air balance. */
 	unsigned int						m_balanceEquationBits = 0;
 	/*! Bit set of contact condition properties (VELOCITY_DEPENDENT_CONTACT). */
