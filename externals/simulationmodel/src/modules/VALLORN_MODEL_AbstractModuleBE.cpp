@@ -18,7 +18,7 @@ void AbstractModuleBE::updateYdot(unsigned int element, double * ydot, int direc
 		return;
 	ModuleModelInterface & m = *moduleModel();
 	const ElementData & elem = (*m.m_elementTable)[element];
-	const std::vector<double> & summed = m.elementSourceSums[element];
+	ConstValueRow summed = m.elementSourceSums[element];
 	if ((direction < 0 || direction > 2) && element + 1 < m.balanceSideBegin.size()) {
 		// all directions: the element's side list, in the same order and with the same
 		// operations as the walk below (adding -q is subtracting q)
