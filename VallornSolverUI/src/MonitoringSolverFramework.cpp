@@ -102,7 +102,7 @@ void MonitoringSolverFramework::updateProfiles() {
 	}
 	if (setup.elementStates == nullptr || setup.elementStates->empty())
 		return;
-	const std::vector<std::vector<double> > & states = *setup.elementStates;
+	const VALLORN_MODEL::ValueTable & states = *setup.elementStates;
 	const std::int32_t iT = setup.temperatureIndex;
 	const std::int32_t iRH = setup.relativeHumidityIndex;
 	const std::int32_t iW = setup.moistureMassDensityIndex;
@@ -112,7 +112,7 @@ void MonitoringSolverFramework::updateProfiles() {
 		double sum = 0;
 		for (std::size_t k = 0; k < def.elementIndices.size(); ++k) {
 			const unsigned int e = def.elementIndices[k];
-			const std::vector<double> & s = states[e];
+			const VALLORN_MODEL::ConstValueRow s = states[e];
 			if (iT >= 0) {
 				const double v = s[static_cast<std::size_t>(iT)] - 273.15;
 				r.m_values[PV_Temperature][k] = v;

@@ -118,6 +118,30 @@ TEST(QuantityRegistry, HeatMoistureWallSlotsAndStorage) {
 		EXPECT_EQ(m.sideFluxes[s].size(), boundary ? 2u : 7u) << "side " << s;
 	}
 	EXPECT_EQ(boundarySides, 2u);
+	// the side rows follow one another in the order of the flux loop, without gaps or overlaps
+	for (std::size_t k = 0; k + 1 < m.sideEvaluationOrder.size(); ++k) {
+		const unsigned int s = m.sideEvaluationOrder[k];
+		EXPECT_EQ(m.sideFluxes[s].data() + m.sideFluxes[s].size(), m.sideFluxes[m.sideEvaluationOrder[k + 1]].data())
+			<< "side " << s;
+	}
+	// the element rows as well: the states of one element end where those of the next begin
+	for (unsigned int e = 0; e + 1 < 3; ++e)
+		EXPECT_EQ(m.elementStates[e].data() + m.stateCount, m.elementStates[e + 1].data());
+	// each element's balance sides: its kept sides in direction order, areas negative on the upper ones
+	ASSERT_EQ(m.balanceSideBegin.size(), 4u);
+	for (unsigned int e = 0; e < 3; ++e) {
+		std::vector<std::pair<unsigned int, double> > expected;
+		for (int d = 0; d < 6; ++d) {
+			const VALLORN_MODEL::SideData * sd = m.elements[e].sides[d];
+			if (sd != nullptr)
+				expected.emplace_back(static_cast<unsigned int>(sd->n), d % 2 == 0 ? sd->area : -sd->area);
+		}
+		std::vector<std::pair<unsigned int, double> > listed;
+		for (unsigned int k = m.balanceSideBegin[e]; k < m.balanceSideBegin[e + 1]; ++k)
+			listed.emplace_back(m.balanceSides[k].side, m.balanceSides[k].signedArea);
+		EXPECT_EQ(listed, expected) << "element " << e;
+		EXPECT_EQ(listed.size(), 2u) << "element " << e;	// a 1D wall: one side left, one right
+	}
 	EXPECT_EQ(m.outputValueBuffer.size(), 4u);
 	EXPECT_EQ(log.countText("Initializing data storage vectors (memory allocation)\n"), 1u);
 }

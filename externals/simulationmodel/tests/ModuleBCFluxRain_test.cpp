@@ -616,9 +616,9 @@ TEST_F(BCRainTest, ParallelSidesMatchSerialEvaluation) {
 	normal.m_currentValue = 1e-6;
 	for (unsigned int s = 0; s < n; ++s)
 		update(s);
-	const std::vector<std::vector<double> > serial = model.sideFluxes;
-	for (std::vector<double> & v : model.sideFluxes)
-		std::fill(v.begin(), v.end(), 0.0);
+	const ValueTable serial = model.sideFluxes;
+	for (std::size_t s = 0; s < model.sideFluxes.size(); ++s)
+		model.sideFluxes[s].assign(model.sideFluxes[s].size(), 0.0);
 #pragma omp parallel for schedule(static)
 	for (int s = 0; s < static_cast<int>(n); ++s)
 		update(static_cast<unsigned int>(s));

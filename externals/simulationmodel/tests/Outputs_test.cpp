@@ -388,8 +388,8 @@ TEST(OutputEvaluationTest, SpaceReductionAndSignConvention) {
 	EXPECT_DOUBLE_EQ(m.outputValueBuffer[0], -10);	// the largest of negative values, not 0
 
 	// every side carries the flux 5 in its slot (positive in the direction of the grid)
-	for (std::vector<double> & f : m.sideFluxes)
-		f[0] = 5;
+	for (std::size_t s = 0; s < m.sideFluxes.size(); ++s)
+		m.sideFluxes[s][0] = 5;
 	const unsigned int left = static_cast<unsigned int>(verticalSide(m, 0));
 	const unsigned int right = static_cast<unsigned int>(verticalSide(m, 3));
 	m.evaluateFluxOutput(m.outputData[2], 2);

@@ -431,7 +431,7 @@ TEST(SaltBalanceModule, TrialStatesAskForSmallerStepsInsteadOfFailing) {
 			EXPECT_EQ(res, c.result);
 			if (res != 0)
 				continue;
-			const std::vector<double> & st = m.elementStates[0];
+			const VALLORN_MODEL::ConstValueRow st = m.elementStates[0];
 			if (c.m == 303) {
 				EXPECT_NEAR(st[slotTheta], 0.3, 1e-12);
 			}

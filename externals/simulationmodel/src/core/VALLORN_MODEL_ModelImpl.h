@@ -158,7 +158,7 @@ public:
 		/*! End time of the simulation, s since its start. */
 		double							endTime = 0;
 		/*! Per element the values by STATE slot (the model's table, not owned). */
-		const std::vector<std::vector<double> > *	elementStates = nullptr;
+		const ValueTable *						elementStates = nullptr;
 		/*! STATE slots of the quantities (-1 when the model does not resolve them): temperature (K),
 			relative humidity (fraction), moisture mass density (kg/m3), vapour pressure (Pa) and
 			overhygroscopic water mass density (kg/m3).

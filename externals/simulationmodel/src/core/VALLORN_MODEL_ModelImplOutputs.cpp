@@ -786,7 +786,7 @@ void ModelImpl::evaluateElementOutput(OutputData & od, unsigned int definition) 
 	const VALLORN::OutputFile & of = project.outputs.files[definition];
 	const MORVA::Morva & file = *od.file;
 	const int slot = od.quantityIndex;
-	const std::vector<std::vector<double> > & values =
+	const ValueTable & values =
 		od.quantityType == KOR::Quantity::QT_SOURCE ? elementSources : elementStates;
 	double sum = 0, weights = 0;
 	double extreme = of.m_spaceType == VALLORN::OutputFile::OST_Min ? std::numeric_limits<double>::max()

@@ -328,13 +328,25 @@ void ModelImpl::setupDataStorage() {
 	std::stable_sort(sideEvaluationOrder.begin(), sideEvaluationOrder.end(),
 					 [&](unsigned int a, unsigned int b) { return keys[a] < keys[b]; });
 
-	// one value array per side: boundary sides hold the boundary-flux slots, internal sides the
-	// flux slots; every module addresses them as sideFluxes[side][slot]. They are allocated in
-	// the order of the flux loop, so that it finds them one after the other in memory.
-	sideFluxes.clear();
-	sideFluxes.resize(sides.size());
-	for (unsigned int s : sideEvaluationOrder)
-		sideFluxes[s].assign(sides[s].assignedInterface != nullptr ? boundaryFluxCount : fluxCount, 0.0);
+	// one value row per side: boundary sides hold the boundary-flux slots, internal sides the
+	// flux slots; every module addresses them as sideFluxes[side][slot]. They lie in the order
+	// of the flux loop, so that it finds them one after the other in memory.
+	std::vector<std::size_t> fluxRowLengths(sides.size());
+	for (unsigned int s = 0; s < sides.size(); ++s)
+		fluxRowLengths[s] = sides[s].assignedInterface != nullptr ? boundaryFluxCount : fluxCount;
+	sideFluxes.assign(fluxRowLengths, sideEvaluationOrder);
+
+	balanceSideBegin.assign(1, 0);
+	balanceSides.clear();
+	for (unsigned int e = 0; e < m_elementCount; ++e) {
+		for (int d = 0; d < 6; ++d) {
+			const SideData * side = elements[e].sides[d];
+			if (side != nullptr)
+				balanceSides.push_back(BalanceSide{ static_cast<unsigned int>(side->n),
+													d % 2 == 0 ? side->area : -side->area });
+		}
+		balanceSideBegin.push_back(static_cast<unsigned int>(balanceSides.size()));
+	}
 
 	outputValueBuffer.assign(std::max<std::size_t>(m_elementCount, sideCount), 0.0);
 }
@@ -396,7 +408,7 @@ static void sumGroups(double * values, unsigned int n, const std::vector<unsigne
 
 
 void ModelImpl::sumSideFluxes(unsigned int side) {
-	std::vector<double> & f = sideFluxes[side];
+	ValueRow f = sideFluxes[side];
 	const bool boundary = sides[side].assignedInterface != nullptr;
 	sumGroups(f.data(), balanceEquationCount, boundary ? boundaryFluxesPerBalanceEquation : fluxesPerBalanceEquation,
 			  f.data());
@@ -404,7 +416,7 @@ void ModelImpl::sumSideFluxes(unsigned int side) {
 
 
 void ModelImpl::sumElementSources(unsigned int element) {
-	std::vector<double> & src = elementSources[element];
+	ValueRow src = elementSources[element];
 	double * sums = elementSourceSums[element].data();
 	sumGroups(src.data(), balanceEquationCount, sourcesPerBalanceEquation, sums);
 	// the summation source slots carry the same sums, so that TotalSource outputs show them

@@ -18,7 +18,20 @@ void AbstractModuleBE::updateYdot(unsigned int element, double * ydot, int direc
 		return;
 	ModuleModelInterface & m = *moduleModel();
 	const ElementData & elem = (*m.m_elementTable)[element];
-	const std::vector<double> & summed = m.elementSourceSums[element];
+	ConstValueRow summed = m.elementSourceSums[element];
+	if ((direction < 0 || direction > 2) && element + 1 < m.balanceSideBegin.size()) {
+		// all directions: the element's side list, in the same order and with the same
+		// operations as the walk below (adding -q is subtracting q)
+		const ModuleModelInterface::BalanceSide * first = m.balanceSides.data() + m.balanceSideBegin[element];
+		const ModuleModelInterface::BalanceSide * last = m.balanceSides.data() + m.balanceSideBegin[element + 1];
+		for (int i = 0; i < n; ++i) {
+			double F = 0;
+			for (const ModuleModelInterface::BalanceSide * b = first; b != last; ++b)
+				F += m.sideFluxes[b->side][i] * b->signedArea;
+			ydot[i] = F / elem.V + summed[i];
+		}
+		return;
+	}
 	for (int i = 0; i < n; ++i) {
 		double F = 0;
 		for (int s = 0; s < 6; ++s) {

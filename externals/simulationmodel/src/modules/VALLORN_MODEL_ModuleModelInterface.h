@@ -6,10 +6,10 @@
 	simulation model derives from it (or fills one), and test programs fill a
 	small one by hand.
 
-	Value vectors: per element one vector of doubles indexed by STATE slot, per
-	side one vector indexed by FLUX slot (internal sides) or BCFLUX slot
-	(boundary sides), per element one vector indexed by SOURCE slot and beside
-	it the summed sources of the balance equations.
+	Value tables (rows in one array each, see ValueTable): per element one row of
+	doubles indexed by STATE slot, per side one row indexed by FLUX slot (internal
+	sides) or BCFLUX slot (boundary sides), per element one row indexed by SOURCE
+	slot and beside it the summed sources of the balance equations.
 
 	Only one model can be current at a time. The constructor makes the new
 	object current; the destructor clears the pointer when it still points to
@@ -24,6 +24,7 @@
 #include <KOR_Quantity.h>
 
 #include "VALLORN_MODEL_ElementData.h"
+#include "VALLORN_MODEL_ValueTable.h"
 
 namespace MM {
 	class Material;
@@ -133,13 +134,28 @@ public:
 	const std::vector<VALLORN::OutputFile> *	m_outputDefinitionTable = nullptr;
 
 	/*! Per element: values by STATE slot. */
-	std::vector<std::vector<double> >	elementStates;
+	ValueTable						elementStates;
 	/*! Per side: values by FLUX slot (internal sides) or BCFLUX slot (boundary sides). */
-	std::vector<std::vector<double> >	sideFluxes;
+	ValueTable						sideFluxes;
 	/*! Per element: values by SOURCE slot (module sources behind the first n slots). */
-	std::vector<std::vector<double> >	elementSources;
+	ValueTable						elementSources;
 	/*! Per element: the n summed sources of the balance equations. */
-	std::vector<std::vector<double> >	elementSourceSums;
+	ValueTable						elementSourceSums;
+
+	/*! One side of an element's balance: the side number and its area, negative on the upper
+		sides x+, y+, z+ (what flows through them in positive direction leaves the element).
+	*/
+	struct BalanceSide {
+		unsigned int	side;
+		double			signedArea;
+	};
+	/*! The sides of every element's balance in the order x-, x+, y-, y+, z-, z+: those of element
+		e are balanceSides[balanceSideBegin[e]] up to balanceSides[balanceSideBegin[e + 1]]. Built
+		by the model with the value arrays; empty in a view without them (the balance modules then
+		walk ElementData::sides).
+	*/
+	std::vector<unsigned int>			balanceSideBegin;
+	std::vector<BalanceSide>			balanceSides;
 
 	/*! Or of the balance-equation ids of the BE module, plus the air bit with the air balance. */
 	unsigned int						m_balanceEquationBits = 0;

@@ -43,7 +43,7 @@ typedef VALLORN::ClimateCond CC;
 } // namespace
 
 
-AirSolver::AirSolver(const std::vector<std::vector<double> > & elementStates, const std::vector<ElementData> & elements,
+AirSolver::AirSolver(const ValueTable & elementStates, const std::vector<ElementData> & elements,
 					 const std::vector<SideData> & sides, unsigned int temperatureSlot,
 					 const unsigned int permeabilitySlots[3], unsigned int bandwidth, double absTol, double relTol,
 					 bool buoyancy) :

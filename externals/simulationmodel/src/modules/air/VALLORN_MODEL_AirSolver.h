@@ -26,6 +26,8 @@
 
 #include <KORMK_BandMatrix.h>
 
+#include "VALLORN_MODEL_ValueTable.h"
+
 namespace VALLORN_MODEL {
 
 class ElementData;
@@ -50,7 +52,7 @@ public:
 		\param relTol Relative tolerance of the update norm, applied to |p - 101325|.
 		\param buoyancy Whether gravity acts on the air in y direction.
 	*/
-	AirSolver(const std::vector<std::vector<double> > & elementStates, const std::vector<ElementData> & elements,
+	AirSolver(const ValueTable & elementStates, const std::vector<ElementData> & elements,
 			  const std::vector<SideData> & sides, unsigned int temperatureSlot,
 			  const unsigned int permeabilitySlots[3], unsigned int bandwidth, double absTol, double relTol,
 			  bool buoyancy);
@@ -121,7 +123,7 @@ private:
 	double										m_time = -1.0;
 	bool										m_buoyancy;
 
-	const std::vector<std::vector<double> > &	m_elementStates;
+	const ValueTable &						m_elementStates;
 	const std::vector<ElementData> &			m_elements;
 	const std::vector<SideData> &				m_sides;
 	unsigned int								m_temperatureSlot;

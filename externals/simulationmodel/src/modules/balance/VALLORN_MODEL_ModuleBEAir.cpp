@@ -76,7 +76,7 @@ void ModuleBEAir::updateAirFlow() {
 	const std::vector<ElementData> & elements = *m.m_elementTable;
 	for (unsigned int i = 0; i < elements.size(); ++i) {
 		const ElementData & e = elements[i];
-		std::vector<double> & st = m.elementStates[i];
+		ValueRow st = m.elementStates[i];
 		st[m_slotGasPressure] = p[i];
 		st[m_slotGasPressureOffset] = p[i] - AirSolver::REFERENCE_PRESSURE;
 		double v2 = 0;

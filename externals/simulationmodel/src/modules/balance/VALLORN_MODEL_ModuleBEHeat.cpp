@@ -67,7 +67,7 @@ void ModuleBEHeat::setInitialConditions(unsigned int element, double * y) {
 		default :
 			throw KOR::Exception(INVALID_LAMBDA_SELECTION, FUNC_ID);
 	}
-	std::vector<double> & st = m.elementStates[element];
+	ValueRow st = m.elementStates[element];
 	st[m_slotThermalConductivity] = lambda;
 	double u0;
 	if (uOfT(mat).empty()) {
@@ -86,7 +86,7 @@ double ModuleBEHeat::updateEnergyAndTemperature(unsigned int element, double u) 
 	ModuleModelInterface & m = *moduleModel();
 	const ElementData & elem = (*m.m_elementTable)[element];
 	const double T = uOfT(*elem.mat).empty() ? u/elem.volumetricHeatCapacity : TOfu(*elem.mat).value(u);
-	std::vector<double> & st = m.elementStates[element];
+	ValueRow st = m.elementStates[element];
 	st[m_slotEnergyDensity] = u;
 	st[m_slotTemperature] = T;
 	return T;
@@ -120,7 +120,7 @@ double ModuleBEHeat::expansionReferenceTemperature() {
 void ModuleBEHeat::updateOutputQuantities(unsigned int element) {
 	ModuleModelInterface & m = *moduleModel();
 	const ElementData & elem = (*m.m_elementTable)[element];
-	std::vector<double> & st = m.elementStates[element];
+	ValueRow st = m.elementStates[element];
 	st[m_slotThermalExpansion] = st[m_slotThermalExpansionX] = st[m_slotThermalExpansionY] = st[m_slotThermalExpansionZ] = 0;
 	if (elem.mat == nullptr)
 		return;
@@ -171,7 +171,7 @@ void ModuleBEHeatAnisotropic::setInitialConditions(unsigned int element, double 
 		for (int d = 0; d < 3; ++d)
 			lambda[d] = directionalThermalConductivity(mat, elem, d, w/1000, T0, 0);
 	}
-	std::vector<double> & st = m.elementStates[element];
+	ValueRow st = m.elementStates[element];
 	st[m_slotThermalConductivity] = lambda[0];
 	st[m_slotThermalConductivityY] = lambda[1];
 	st[m_slotThermalConductivityZ] = lambda[2];
@@ -186,7 +186,7 @@ int ModuleBEHeatAnisotropic::updateStates(unsigned int element, const double * y
 		// every direction from its own function, so that the x value is not replaced by the
 		// isotropic one and y and z follow the temperature as well
 		const double w = ModuleBEMoisture::computeInitialMoistureMassDensity(elem, T);
-		std::vector<double> & st = m.elementStates[element];
+		ValueRow st = m.elementStates[element];
 		st[m_slotThermalConductivity] = directionalThermalConductivity(*elem.mat, elem, 0, w/1000, T, 0);
 		st[m_slotThermalConductivityY] = directionalThermalConductivity(*elem.mat, elem, 1, w/1000, T, 0);
 		st[m_slotThermalConductivityZ] = directionalThermalConductivity(*elem.mat, elem, 2, w/1000, T, 0);
@@ -198,7 +198,7 @@ int ModuleBEHeatAnisotropic::updateStates(unsigned int element, const double * y
 void ModuleBEHeatAnisotropic::updateOutputQuantities(unsigned int element) {
 	ModuleModelInterface & m = *moduleModel();
 	const ElementData & elem = (*m.m_elementTable)[element];
-	std::vector<double> & st = m.elementStates[element];
+	ValueRow st = m.elementStates[element];
 	st[m_slotThermalExpansion] = st[m_slotThermalExpansionX] = st[m_slotThermalExpansionY] = st[m_slotThermalExpansionZ] = 0;
 	if (elem.mat == nullptr)
 		return;

@@ -77,7 +77,7 @@ int ModuleBEHeatAirMoisture::updateStates(unsigned int element, const double * y
 		return res;
 	ModuleModelInterface & m = *moduleModel();
 	const MM::Material & mat = *(*m.m_elementTable)[element].mat;
-	std::vector<double> & st = m.elementStates[element];
+	ValueRow st = m.elementStates[element];
 	st[m_slotAirPermeability] = airTight(mat) ? 0.0 : mat.m_airTransport[0].Kg(st[m_slotLiquidContent]);
 	return 0;
 }
@@ -113,7 +113,7 @@ int ModuleBEHeatAirMoistureAnisotropic::updateStates(unsigned int element, const
 		return res;
 	ModuleModelInterface & m = *moduleModel();
 	const ElementData & elem = (*m.m_elementTable)[element];
-	std::vector<double> & st = m.elementStates[element];
+	ValueRow st = m.elementStates[element];
 	if (airTight(*elem.mat)) {
 		st[m_slotAirPermeability] = st[m_slotAirPermeabilityY] = st[m_slotAirPermeabilityZ] = 0;
 		return 0;

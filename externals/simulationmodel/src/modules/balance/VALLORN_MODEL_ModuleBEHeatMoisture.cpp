@@ -213,7 +213,7 @@ int ModuleBEHeatMoisture::updateStates(unsigned int element, const double * y) {
 	const ModuleSettings & set = model.m_settings;
 	const ElementData & elem = (*model.m_elementTable)[element];
 	const MM::Material & mat = *elem.mat;
-	std::vector<double> & st = model.elementStates[element];
+	ValueRow st = model.elementStates[element];
 
 	double E = y[0];
 	double m = y[1];
@@ -318,7 +318,7 @@ void ModuleBEHeatMoisture::updateOutputQuantities(unsigned int element) {
 	ModuleBEMoisture::updateOutputQuantities(element);
 	ModuleModelInterface & model = *moduleModel();
 	const ElementData & elem = (*model.m_elementTable)[element];
-	std::vector<double> & st = model.elementStates[element];
+	ValueRow st = model.elementStates[element];
 	if (model.m_settings.useIce) {
 		const double thetaEff = elem.mat->m_paraStorage[MM::Material::MP_THETA_EFF].m_value;
 		st[m_slotIceVolumeRatio] = thetaEff > 0 ? st[m_slotIceMassDensity]/(RHO_ICE*thetaEff) : 0.0;
@@ -395,7 +395,7 @@ int ModuleBEHeatMoistureAnisotropic::updateStates(unsigned int element, const do
 	const ModuleSettings & set = model.m_settings;
 	const ElementData & elem = (*model.m_elementTable)[element];
 	const MM::Material & mat = *elem.mat;
-	std::vector<double> & st = model.elementStates[element];
+	ValueRow st = model.elementStates[element];
 
 	double E = y[0];
 	double m = y[1];
@@ -435,7 +435,7 @@ void ModuleBEHeatMoistureAnisotropic::updateOutputQuantities(unsigned int elemen
 	ModuleBEMoistureAnisotropic::updateOutputQuantities(element);
 	ModuleModelInterface & model = *moduleModel();
 	const ElementData & elem = (*model.m_elementTable)[element];
-	std::vector<double> & st = model.elementStates[element];
+	ValueRow st = model.elementStates[element];
 	st[m_slotThermalExpansion] = st[m_slotThermalExpansionX] = st[m_slotThermalExpansionY] = st[m_slotThermalExpansionZ] = 0;
 	if (elem.mat != nullptr) {
 		double a[3];

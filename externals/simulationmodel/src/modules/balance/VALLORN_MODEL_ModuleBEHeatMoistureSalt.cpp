@@ -389,8 +389,8 @@ int ModuleBEHeatMoistureSalt::updateStates(unsigned int element, const double * 
 	ModuleModelInterface & model = *moduleModel();
 	const ElementData & elem = (*model.m_elementTable)[element];
 	const MM::Material & mat = *elem.mat;
-	std::vector<double> & st = model.elementStates[element];
-	std::vector<double> & src = model.elementSources[element];
+	ValueRow st = model.elementStates[element];
+	ValueRow src = model.elementSources[element];
 	const Salts & salts = *model.m_salts;
 
 	const double E = y[0];

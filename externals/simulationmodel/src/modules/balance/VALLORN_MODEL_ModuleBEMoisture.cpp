@@ -219,7 +219,7 @@ int ModuleBEMoisture::updateStates(unsigned int element, const double * y) {
 	ModuleModelInterface & m = *moduleModel();
 	const ElementData & elem = (*m.m_elementTable)[element];
 	const MM::Material & mat = *elem.mat;
-	std::vector<double> & st = m.elementStates[element];
+	ValueRow st = m.elementStates[element];
 	double rhoW = y[0];
 	const bool robustness = m.m_settings.preventOverfilling && !m.m_settings.useIce;
 	double thetaL, thetaEff;
@@ -264,7 +264,7 @@ int ModuleBEMoisture::updateStates(unsigned int element, const double * y) {
 void ModuleBEMoisture::updateTransportCoefficients(unsigned int element) {
 	ModuleModelInterface & m = *moduleModel();
 	const MM::Material & mat = *(*m.m_elementTable)[element].mat;
-	std::vector<double> & st = m.elementStates[element];
+	ValueRow st = m.elementStates[element];
 	const MM::MoistureTransport & mt = mat.m_moistureTransport[0];
 	const double theta = m.m_settings.useIce ? st[m_slotLiquidMassDensity]/1000 : st[m_slotLiquidContent];
 
@@ -325,7 +325,7 @@ void ModuleBEMoisture::updateOutputQuantities(unsigned int element) {
 	ModuleModelInterface & m = *moduleModel();
 	const ElementData & elem = (*m.m_elementTable)[element];
 	const MM::Material & mat = *elem.mat;
-	std::vector<double> & st = m.elementStates[element];
+	ValueRow st = m.elementStates[element];
 	const double TI = m.m_settings.isothermalTRef;
 	const double rhoW = st[m_slotMoistureMassDensity];
 	const double thetaL = st[m_slotLiquidContent];
@@ -409,7 +409,7 @@ void ModuleBEMoistureAnisotropic::updateTransportCoefficients(unsigned int eleme
 	ModuleModelInterface & m = *moduleModel();
 	const ElementData & elem = (*m.m_elementTable)[element];
 	const MM::Material & mat = *elem.mat;
-	std::vector<double> & st = m.elementStates[element];
+	ValueRow st = m.elementStates[element];
 	const double theta = st[m_slotLiquidContent];
 	if (hasFlag(mat, MI::WATER_TIGHT)) {
 		st[m_slotKirchhoffPotentialLiquidFlux] = st[m_slotKirchhoffPotentialLiquidFluxY] = st[m_slotKirchhoffPotentialLiquidFluxZ] = NOT_EXISTING;
@@ -444,7 +444,7 @@ void ModuleBEMoistureAnisotropic::updateOutputQuantities(unsigned int element) {
 	ModuleBEMoisture::updateOutputQuantities(element);
 	ModuleModelInterface & m = *moduleModel();
 	const ElementData & elem = (*m.m_elementTable)[element];
-	std::vector<double> & st = m.elementStates[element];
+	ValueRow st = m.elementStates[element];
 	st[m_slotHygricExpansionX] = st[m_slotHygricExpansionY] = st[m_slotHygricExpansionZ] = 0;
 	if (elem.mat == nullptr)
 		return;

@@ -52,7 +52,7 @@ void ModuleBEPollutant::setInitialConditions(unsigned int element, double * y) {
 	if (m.m_pollutantModule->vocMatTable[mi][0]->isAir) {
 		y[0] = v;
 		y[1] = 0;
-		std::vector<double> & src = m.elementSources[element];
+		ValueRow src = m.elementSources[element];
 		src[m_slotDesorptionRate] = 0;
 		src[m_slotAdsorptionRate] = 0;
 	}
@@ -79,7 +79,7 @@ int ModuleBEPollutant::updateVOCStates(unsigned int element, double rhoGas, doub
 	const POM::VocData & voc = *pm.vocDataRefs[0];
 	const POM::VocMatData & rec = *pm.vocMatTable[mi][0];
 	const double R = voc.gasConstant();
-	std::vector<double> & st = m.elementStates[element];
+	ValueRow st = m.elementStates[element];
 	st[m_slotMassDensityGas] = rhoGas;
 	if (rec.isAir) {
 		st[m_slotMassDensityAdsorbed] = 0;
@@ -99,7 +99,7 @@ int ModuleBEPollutant::updateVOCStates(unsigned int element, double rhoGas, doub
 	st[m_slotIntrinsicDensity] = rhoI;
 	st[m_slotPartialPressure] = rhoI*R*T;
 	const double r = (rhoI - rhoEq)*EXCHANGE_RATE_FACTOR/elem.V;
-	std::vector<double> & src = m.elementSources[element];
+	ValueRow src = m.elementSources[element];
 	src[m_slotDesorptionRate] = -r;
 	src[m_slotAdsorptionRate] = r;
 	return 0;

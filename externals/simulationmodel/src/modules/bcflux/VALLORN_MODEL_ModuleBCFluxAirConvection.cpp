@@ -50,7 +50,7 @@ void storeCarriedEnthalpy(unsigned int side, unsigned int fluxSlot, unsigned int
 {
 	ModuleModelInterface & m = *moduleModel();
 	const SideData & s = (*m.m_sideTable)[side];
-	std::vector<double> & v = m.sideFluxes[side];
+	ValueRow v = m.sideFluxes[side];
 	v[fluxSlot] = 0;
 	const BC * bc = activeBoundaryCond(s, BC::C_AirConvection);
 	if (bc == nullptr || airTightBoundary(s))
@@ -112,7 +112,7 @@ void ModuleBCFluxAirConvectionMoisture::resolveQuantityIndices() {
 void ModuleBCFluxAirConvectionMoisture::updateFlux(unsigned int side) {
 	ModuleModelInterface & m = *moduleModel();
 	const SideData & s = (*m.m_sideTable)[side];
-	std::vector<double> & v = m.sideFluxes[side];
+	ValueRow v = m.sideFluxes[side];
 	v[fluxSlot] = 0;
 	const double x = v[airFluxSlot];
 	const BC * bc = activeBoundaryCond(s, BC::C_AirConvection);
@@ -125,7 +125,7 @@ void ModuleBCFluxAirConvectionMoisture::updateFlux(unsigned int side) {
 		pg = currentClimateValue(*bc, CC::C_GasPressure);
 	}
 	else {
-		const std::vector<double> & st = m.elementStates[boundaryElement(s)->n];
+		ConstValueRow st = m.elementStates[boundaryElement(s)->n];
 		pv = st[vaporPressureSlot];
 		pg = st[gasPressureSlot];
 	}

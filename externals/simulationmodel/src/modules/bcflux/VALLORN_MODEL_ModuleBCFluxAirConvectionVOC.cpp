@@ -53,7 +53,7 @@ void ModuleBCFluxAirConvectionVOC::resolveQuantityIndices() {
 void ModuleBCFluxAirConvectionVOC::updateFlux(unsigned int side) {
 	ModuleModelInterface & m = *moduleModel();
 	const SideData & s = (*m.m_sideTable)[side];
-	std::vector<double> & v = m.sideFluxes[side];
+	ValueRow v = m.sideFluxes[side];
 	v[m_slotFlux] = 0;
 	const BC * bc = activeBoundaryCond(s, BC::C_AirConvection);
 	if (bc == nullptr)

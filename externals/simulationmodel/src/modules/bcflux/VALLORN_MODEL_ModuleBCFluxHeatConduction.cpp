@@ -292,7 +292,7 @@ double ModuleBCFluxHeatConduction::heatFluxIntoConstruction(const VALLORN::Bound
 void ModuleBCFluxHeatConduction::updateFlux(unsigned int side) {
 	ModuleModelInterface & m = *moduleModel();
 	const SideData & s = (*m.m_sideTable)[side];
-	std::vector<double> & values = m.sideFluxes[side];
+	ValueRow values = m.sideFluxes[side];
 	values[fluxSlot] = 0;
 	values[gainSlot] = 0;
 	values[lossSlot] = 0;

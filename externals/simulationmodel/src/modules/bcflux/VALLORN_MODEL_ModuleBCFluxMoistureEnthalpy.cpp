@@ -74,7 +74,7 @@ void ModuleBCFluxMoistureEnthalpy::resolveQuantityIndices() {
 void ModuleBCFluxMoistureEnthalpy::updateFlux(unsigned int side) {
 	ModuleModelInterface & m = *moduleModel();
 	const SideData & s = (*m.m_sideTable)[side];
-	std::vector<double> & values = m.sideFluxes[side];
+	ValueRow values = m.sideFluxes[side];
 	values[vaporEnthalpySlot] = 0;
 	values[liquidEnthalpySlot] = 0;
 	if (s.extrapolationElement < 0)

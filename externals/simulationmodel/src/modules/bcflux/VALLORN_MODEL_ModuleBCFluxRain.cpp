@@ -114,7 +114,7 @@ void ModuleBCFluxRain::resolveQuantityIndices() {
 void ModuleBCFluxRain::updateFlux(unsigned int side) {
 	ModuleModelInterface & m = *moduleModel();
 	const SideData & s = (*m.m_sideTable)[side];
-	std::vector<double> & values = m.sideFluxes[side];
+	ValueRow values = m.sideFluxes[side];
 	values[rainFluxSlot] = 0;
 	values[normalRainSlot] = 0;
 	const BC * bc = activeBoundaryCond(s, BC::C_WindDrivenRain);
@@ -129,7 +129,7 @@ void ModuleBCFluxRain::updateFlux(unsigned int side) {
 		return;
 
 	const MM::Material & mat = *elem->mat;
-	const std::vector<double> & states = m.elementStates[s.extrapolationElement];
+	ConstValueRow states = m.elementStates[s.extrapolationElement];
 	const double thetaEff = mat.m_paraStorage[MM::Material::MP_THETA_EFF].m_value;
 
 	// uptake limit of the surface

@@ -59,7 +59,7 @@ void ModuleBCFluxRainEnthalpy::resolveQuantityIndices() {
 void ModuleBCFluxRainEnthalpy::updateFlux(unsigned int side) {
 	ModuleModelInterface & m = *moduleModel();
 	const SideData & s = (*m.m_sideTable)[side];
-	std::vector<double> & values = m.sideFluxes[side];
+	ValueRow values = m.sideFluxes[side];
 	values[rainEnthalpySlot] = 0;
 	values[runoffCoolingSlot] = 0;
 	const BC * bc = activeBoundaryCond(s, BC::C_WindDrivenRain);

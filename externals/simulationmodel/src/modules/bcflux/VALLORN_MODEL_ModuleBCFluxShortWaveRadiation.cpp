@@ -78,7 +78,7 @@ void ModuleBCFluxShortWaveRadiation::resolveQuantityIndices() {
 void ModuleBCFluxShortWaveRadiation::updateFlux(unsigned int side) {
 	ModuleModelInterface & m = *moduleModel();
 	const SideData & s = (*m.m_sideTable)[side];
-	std::vector<double> & values = m.sideFluxes[side];
+	ValueRow values = m.sideFluxes[side];
 	values[directSlot] = 0;
 	values[diffuseSlot] = 0;
 	values[globalSlot] = 0;

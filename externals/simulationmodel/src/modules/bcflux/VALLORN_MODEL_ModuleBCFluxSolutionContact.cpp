@@ -85,7 +85,7 @@ void ModuleBCFluxSolutionContact::resolveQuantityIndices() {
 void ModuleBCFluxSolutionContact::updateFlux(unsigned int side) {
 	ModuleModelInterface & model = *moduleModel();
 	const SideData & s = (*model.m_sideTable)[side];
-	std::vector<double> & f = model.sideFluxes[side];
+	ValueRow f = model.sideFluxes[side];
 	f[m_slotFluxSaltDiffusion] = 0;
 	f[m_slotFluxSaltConvection] = 0;
 	// the liquid and enthalpy slots belong to this module only where a solution contact exists
@@ -98,7 +98,7 @@ void ModuleBCFluxSolutionContact::updateFlux(unsigned int side) {
 	if (bc == nullptr || E == nullptr || materialHasFlag(E->mat, MM::MaterialIdentification::WATER_TIGHT))
 		return;
 	const MM::Material & mat = *E->mat;
-	const std::vector<double> & A = model.elementStates[E->n];
+	ConstValueRow A = model.elementStates[E->n];
 
 	// liquid flux into the element
 	double c = 0;

@@ -73,7 +73,7 @@ void ModuleBCFluxVaporDiffusion::updateFlux(unsigned int side) {
 	if (bc == nullptr || s.extrapolationElement < 0
 		|| materialHasFlag(sideMaterial(s), MM::MaterialIdentification::VAPOR_TIGHT))
 		return;
-	const std::vector<double> & states = m.elementStates[s.extrapolationElement];
+	ConstValueRow states = m.elementStates[s.extrapolationElement];
 	const double pv = states[vaporPressureSlot];
 	const double phi = states[relativeHumiditySlot];
 

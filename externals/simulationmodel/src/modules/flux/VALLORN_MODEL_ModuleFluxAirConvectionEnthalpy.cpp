@@ -17,7 +17,7 @@ void ModuleFluxAirConvectionEnthalpy::resolveQuantityIndices() {
 void ModuleFluxAirConvectionEnthalpy::updateFlux(unsigned int side) {
 	ModuleModelInterface & m = *moduleModel();
 	const SideData & s = (*m.m_sideTable)[side];
-	std::vector<double> & v = m.sideFluxes[side];
+	ValueRow v = m.sideFluxes[side];
 	v[m_slotFluxEnthalpyAirConvection] = 0;
 	const double ja = v[m_slotFluxAirConvection];
 	const double T = m.elementStates[(ja > 0 ? s.elementLeft : s.elementRight)->n][m_slotTemperature];

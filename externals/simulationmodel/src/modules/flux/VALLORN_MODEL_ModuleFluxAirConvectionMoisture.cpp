@@ -24,10 +24,10 @@ void ModuleFluxAirConvectionMoisture::resolveQuantityIndices() {
 void ModuleFluxAirConvectionMoisture::updateFlux(unsigned int side) {
 	ModuleModelInterface & m = *moduleModel();
 	const SideData & s = (*m.m_sideTable)[side];
-	std::vector<double> & v = m.sideFluxes[side];
+	ValueRow v = m.sideFluxes[side];
 	v[m_slotFluxVaporConvection] = 0;
 	const double ja = v[m_slotFluxAirConvection];
-	const std::vector<double> & up = m.elementStates[(ja > 0 ? s.elementLeft : s.elementRight)->n];
+	ConstValueRow up = m.elementStates[(ja > 0 ? s.elementLeft : s.elementRight)->n];
 	v[m_slotFluxVaporConvection] = up[m_slotVaporPressure]/KOR::R_VAPOR*KOR::R_AIR/up[m_slotGasPressure]*ja;
 }
 

@@ -17,7 +17,7 @@ void ModuleFluxAirConvectionMoistureEnthalpy::resolveQuantityIndices() {
 void ModuleFluxAirConvectionMoistureEnthalpy::updateFlux(unsigned int side) {
 	ModuleModelInterface & m = *moduleModel();
 	const SideData & s = (*m.m_sideTable)[side];
-	std::vector<double> & v = m.sideFluxes[side];
+	ValueRow v = m.sideFluxes[side];
 	v[m_slotFluxEnthalpyVaporConvection] = 0;
 	const double jc = v[m_slotFluxVaporConvection];
 	const double T = m.elementStates[(jc > 0 ? s.elementLeft : s.elementRight)->n][m_slotTemperature];

@@ -24,7 +24,7 @@ void ModuleFluxAirConvectionVOC::resolveQuantityIndices() {
 void ModuleFluxAirConvectionVOC::updateFlux(unsigned int side) {
 	ModuleModelInterface & m = *moduleModel();
 	const SideData & s = (*m.m_sideTable)[side];
-	std::vector<double> & v = m.sideFluxes[side];
+	ValueRow v = m.sideFluxes[side];
 	v[m_slotFlux] = 0;
 	const double ja = v[m_slotAirFlux];
 	if (ja == 0 || m.vocMaterialIndex(s.elementLeft->mat) == ModuleModelInterface::NO_VOC_MATERIAL

@@ -85,7 +85,7 @@ double ModuleFluxHeatConduction::airVelocityEstimate(const SideData & side, unsi
 	const double b = std::fabs(0.5*(airFlux(airElem->sides[2*d2], fluxAirConvectionSlot) +
 									 airFlux(airElem->sides[2*d2 + 1], fluxAirConvectionSlot)));
 	const double s = std::sqrt(a*a + b*b);
-	const std::vector<double> & st = moduleModel()->elementStates[airElem->n];
+	ConstValueRow st = moduleModel()->elementStates[airElem->n];
 	const double rhoAir = st[gasPressureSlot] / (287.1 * st[temperatureSlot]);
 	return s / (rhoAir * side.area);
 }

@@ -54,8 +54,8 @@ void ModuleFluxLiquidConvection::computeFlux(const SideData & side, unsigned int
 
 	const ElementData & eL = *side.elementLeft;
 	const ElementData & eR = *side.elementRight;
-	const std::vector<double> & sL = m.elementStates[eL.n];
-	const std::vector<double> & sR = m.elementStates[eR.n];
+	ConstValueRow sL = m.elementStates[eL.n];
+	ConstValueRow sR = m.elementStates[eR.n];
 	const bool gravity = m.m_settings.useBuoyancyLiquid;
 	const double GL = gravity ? 1000.0*9.807*eL.y : 0.0;
 	const double GR = gravity ? 1000.0*9.807*eR.y : 0.0;
@@ -70,8 +70,8 @@ void ModuleFluxLiquidConvection::computeFlux(const SideData & side, unsigned int
 	{
 		// liquid exchange between a material and an air layer
 		const bool matLeft = !airL;
-		const std::vector<double> & sMat = matLeft ? sL : sR;
-		const std::vector<double> & sAir = matLeft ? sR : sL;
+		const ConstValueRow sMat = matLeft ? sL : sR;
+		const ConstValueRow sAir = matLeft ? sR : sL;
 		const ElementData & eMat = matLeft ? eL : eR;
 		double K = sMat[slotK];
 		if (Rw > 0)

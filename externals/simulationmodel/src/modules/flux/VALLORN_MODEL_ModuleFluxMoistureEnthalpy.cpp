@@ -20,7 +20,7 @@ void ModuleFluxMoistureEnthalpy::resolveQuantityIndices() {
 void ModuleFluxMoistureEnthalpy::updateFlux(unsigned int side) {
 	ModuleModelInterface & m = *moduleModel();
 	const SideData & s = (*m.m_sideTable)[side];
-	std::vector<double> & v = m.sideFluxes[side];
+	ValueRow v = m.sideFluxes[side];
 	v[m_slotFluxEnthalpyLiquidConvection] = 0;
 	v[m_slotFluxEnthalpyVaporDiffusion] = 0;
 	const double jl = v[m_slotFluxLiquidConvection];

@@ -48,7 +48,7 @@ void ModuleFluxSaltTransport::updateFlux(unsigned int side) {
 	typedef VALLORN::ContactCond CC;
 	ModuleModelInterface & m = *moduleModel();
 	const SideData & s = (*m.m_sideTable)[side];
-	std::vector<double> & f = m.sideFluxes[side];
+	ValueRow f = m.sideFluxes[side];
 	f[m_slotFluxConvection] = 0;
 	f[m_slotFluxDiffusion] = 0;
 	if (waterTight(s.elementLeft->mat) || waterTight(s.elementRight->mat))
@@ -56,12 +56,12 @@ void ModuleFluxSaltTransport::updateFlux(unsigned int side) {
 	const CC * cc = s.assignedContactCond;
 	if (cc != nullptr && cc->blocksFlux(CC::FK_Salt))
 		return;
-	const std::vector<double> & l = m.elementStates[s.elementLeft->n];
-	const std::vector<double> & r = m.elementStates[s.elementRight->n];
+	ConstValueRow l = m.elementStates[s.elementLeft->n];
+	ConstValueRow r = m.elementStates[s.elementRight->n];
 
 	// salt carried by the water, from the element the water comes from
 	const double jl = f[m_slotFluxLiquid];
-	const std::vector<double> & up = jl > 0 ? l : r;
+	const ConstValueRow up = jl > 0 ? l : r;
 	const double water = up[m_slotMoistureMassDensity];
 	if (jl != 0 && water > MOISTURE_THRESHOLD)
 		f[m_slotFluxConvection] = up[m_slotSaltMassDensity]/water*jl;

@@ -43,8 +43,8 @@ void ModuleFluxVOCDiffusion::updateFlux(unsigned int side) {
 	if (m.vocMaterialIndex(ml) == ModuleModelInterface::NO_VOC_MATERIAL
 		|| m.vocMaterialIndex(mr) == ModuleModelInterface::NO_VOC_MATERIAL)
 		return;
-	const std::vector<double> & l = m.elementStates[s.elementLeft->n];
-	const std::vector<double> & r = m.elementStates[s.elementRight->n];
+	ConstValueRow l = m.elementStates[s.elementLeft->n];
+	ConstValueRow r = m.elementStates[s.elementRight->n];
 	const double dp = l[m_slotPartialPressure] - r[m_slotPartialPressure];
 	if (ml != mr && (isAir(ml) || isAir(mr))) {
 		double beta = DEFAULT_MASS_TRANSFER;

@@ -74,7 +74,7 @@ void ModuleSourceAirChange::resolveQuantityIndices() {
 
 void ModuleSourceAirChange::updateSources(unsigned int element) {
 	ModuleModelInterface & m = *moduleModel();
-	std::vector<double> & src = m.elementSources[element];
+	ValueRow src = m.elementSources[element];
 	const bool heat = thermalLoadSlot != UNRESOLVED;
 	const bool moisture = moistureLoadSlot != UNRESOLVED;
 	const bool pollutant = vocLoadSlot != UNRESOLVED;

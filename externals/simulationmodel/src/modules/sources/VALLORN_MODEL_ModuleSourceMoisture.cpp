@@ -61,7 +61,7 @@ double ModuleSourceMoisture::contentLimited(double g, double thetaL, double W, d
 
 void ModuleSourceMoisture::updateSources(unsigned int element) {
 	ModuleModelInterface & m = *moduleModel();
-	std::vector<double> & src = m.elementSources[element];
+	ValueRow src = m.elementSources[element];
 	src[moistureLoadSlot] = 0;
 	src[enthalpySlot] = 0;
 	const ElementData & e = (*m.m_elementTable)[element];
@@ -80,7 +80,7 @@ void ModuleSourceMoisture::updateSources(unsigned int element) {
 		g = fc->volume > 0 ? currentClimateValue(*fc, CC::C_MassFlowRate) / fc->volume : 0.0;
 	else
 		g = currentClimateValue(*fc, CC::C_WaterSource);
-	const std::vector<double> & states = m.elementStates[element];
+	ConstValueRow states = m.elementStates[element];
 	g = contentLimited(g, states[liquidContentSlot], W, U, thetaEff);
 	src[moistureLoadSlot] = g;
 	src[enthalpySlot] = g * states[temperatureSlot] * CP_WATER;

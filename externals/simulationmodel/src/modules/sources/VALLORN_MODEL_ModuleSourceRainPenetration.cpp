@@ -95,7 +95,7 @@ void ModuleSourceRainPenetration::resolveQuantityIndices() {
 
 void ModuleSourceRainPenetration::updateSources(unsigned int element) {
 	ModuleModelInterface & m = *moduleModel();
-	std::vector<double> & src = m.elementSources[element];
+	ValueRow src = m.elementSources[element];
 	src[moistureLoadSlot] = 0;
 	src[enthalpySlot] = 0;
 	const ElementData & e = (*m.m_elementTable)[element];

@@ -68,7 +68,7 @@ double ModuleSourceVolumeAbsorption::remainingRadiation(const FC & fc, double q0
 
 void ModuleSourceVolumeAbsorption::updateSources(unsigned int element) {
 	ModuleModelInterface & m = *moduleModel();
-	std::vector<double> & src = m.elementSources[element];
+	ValueRow src = m.elementSources[element];
 	src[loadSlot] = 0;
 	src[outRadiationSlot] = 0;
 	const ElementData & e = (*m.m_elementTable)[element];

@@ -67,7 +67,7 @@ double ModuleSourceWTAConvectionModel::moistureSource(const FC & fc, double Tc) 
 
 void ModuleSourceWTAConvectionModel::updateSources(unsigned int element) {
 	ModuleModelInterface & m = *moduleModel();
-	std::vector<double> & src = m.elementSources[element];
+	ValueRow src = m.elementSources[element];
 	src[moistureLoadSlot] = 0;
 	src[enthalpySlot] = 0;
 	const FC * fc = activeFieldCond((*m.m_elementTable)[element], FC::C_ConvectiveSource);

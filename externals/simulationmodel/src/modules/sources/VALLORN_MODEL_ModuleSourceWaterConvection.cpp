@@ -117,7 +117,7 @@ ModuleSourceWaterConvection::State ModuleSourceWaterConvection::convectionState(
 
 void ModuleSourceWaterConvection::updateSources(unsigned int element) {
 	ModuleModelInterface & m = *moduleModel();
-	std::vector<double> & src = m.elementSources[element];
+	ValueRow src = m.elementSources[element];
 	const ElementData & e = (*m.m_elementTable)[element];
 	const FC * fc = activeFieldCond(e, FC::C_WaterConvection);
 	const State st = convectionState(e, fc);
