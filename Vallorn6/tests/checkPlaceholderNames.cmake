@@ -2,7 +2,8 @@ cmake_policy(SET CMP0057 NEW)
 # Fails when a class or function is defined both in src/placeholders and in src:
 # the real one replaces its placeholder, which must then be deleted.
 file(GLOB placeholderFiles ${SRC}/placeholders/*.h ${SRC}/placeholders/*.cpp)
-file(GLOB realFiles ${SRC}/*.h ${SRC}/*.cpp)
+file(GLOB_RECURSE realFiles ${SRC}/*.h ${SRC}/*.cpp)
+list(FILTER realFiles EXCLUDE REGEX "/placeholders/")
 
 function(definedNames files outVar)
   set(names "")
