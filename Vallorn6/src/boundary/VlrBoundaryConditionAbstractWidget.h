@@ -54,6 +54,11 @@ protected:
 										  VALLORN::BoundaryCond & bc);
 	static void storeParameterFromComboBox(const Wendle::ValueInputComboBox * comboBox, int para, const std::string & unit,
 										   VALLORN::BoundaryCond & bc);
+	/*! Shows the parameter in unit when it is set (has a name), else the start value. */
+	static void setFromParameterOrStartValue(Wendle::ValidatingLineEdit * lineEdit, const VALLORN::BoundaryCond & bc,
+											 int para, const char * unit, double startValue);
+	/*! Sets the flag (name its keyword, value true) or clears it (empty name, false). */
+	static void setFlag(VALLORN::BoundaryCond & bc, int flag, bool on);
 	/*! True when disabled or valid; else the message "Invalid input", text selected and focused. */
 	bool checkLineEdit(Wendle::ValidatingLineEdit * lineEdit);
 	bool checkComboBox(Wendle::ValueInputComboBox * comboBox);
