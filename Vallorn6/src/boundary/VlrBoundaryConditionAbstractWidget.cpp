@@ -106,7 +106,16 @@ void VlrBoundaryConditionAbstractWidget::setFromParameterOrStartValue(Wendle::Va
 	if (bc.m_para[para].m_name.empty())
 		lineEdit->setValue(startValue);
 	else
-		lineEdit->setFromParameterOrClear(bc.m_para[para], KOR::Unit(unit));
+		lineEdit->setFromParameterOrClear(shownIn(bc.m_para[para], unit), KOR::Unit(unit));
+}
+
+
+KOR::Parameter VlrBoundaryConditionAbstractWidget::shownIn(const KOR::Parameter & p, const char * unit) {
+	KOR::Parameter shown = p;
+	if (!p.m_name.empty() && std::string(unit) == "-"
+		&& p.m_ioUnit.baseUnitIndex() == KOR::Unit("---").baseUnitIndex())
+		shown.m_ioUnit = KOR::Unit("-");
+	return shown;
 }
 
 

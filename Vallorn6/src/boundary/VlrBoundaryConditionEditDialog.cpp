@@ -229,13 +229,18 @@ bool VlrBoundaryConditionEditDialog::edit(BoundaryCond & bc, int index) {
 	on_comboBoxSchedule_editTextChanged(m_comboBoxSchedule->currentText());
 	m_comboBoxSchedule->blockSignals(false);
 
-	// a condition read from a file may hold what a page cannot show (a unit of another
-	// quantity): say which condition, and leave it unchanged
+	// Every page is filled from the condition. A parameter keyword means another quantity on
+	// the page of another type (the exchange coefficient of vapour diffusion is no heat
+	// transfer coefficient), so such a page that cannot show it starts from the name alone.
+	// What the page of the condition's own type cannot show is an error in the condition:
+	// say which condition, and leave it unchanged.
+	BoundaryCond nameOnly;
+	nameOnly.m_name = bc.m_name;
 	try {
-		for (VlrBoundaryConditionAbstractWidget * page : m_pages)
-			page->updateInput(bc);
+		for (int t = 0; t < BoundaryCond::NUM_C; ++t)
+			fillPage(m_pages[t], t == type, bc, nameOnly);
 		for (const auto & extra : m_extraPages)
-			extra.second->updateInput(bc);
+			fillPage(extra.second, extra.first.first == type, bc, nameOnly);
 	}
 	catch (std::exception & ex) {
 		QMessageBox::critical(parentWidget(), tr("Input error"),
@@ -263,6 +268,21 @@ bool VlrBoundaryConditionEditDialog::edit(BoundaryCond & bc, int index) {
 		bc.m_scheduleName = schedule.toStdString();
 	m_bc = nullptr;
 	return true;
+}
+
+
+void VlrBoundaryConditionEditDialog::fillPage(VlrBoundaryConditionAbstractWidget * page, bool ownType,
+											  const BoundaryCond & bc, const BoundaryCond & nameOnly) {
+	if (ownType) {
+		page->updateInput(bc);
+		return;
+	}
+	try {
+		page->updateInput(bc);
+	}
+	catch (std::exception &) {
+		page->updateInput(nameOnly);
+	}
 }
 
 

@@ -56,6 +56,9 @@ private:
 	static int scheduleIndex(const QString & name);
 	static QString noScheduleText();
 	void inputError(const QString & text);
+	/*! Fills the page from bc; a page of another type that cannot show bc gets nameOnly. */
+	static void fillPage(VlrBoundaryConditionAbstractWidget * page, bool ownType, const VALLORN::BoundaryCond & bc,
+						 const VALLORN::BoundaryCond & nameOnly);
 
 	QGroupBox *						m_groupBoxSpecification = nullptr;
 	QLineEdit *						m_lineEditName = nullptr;

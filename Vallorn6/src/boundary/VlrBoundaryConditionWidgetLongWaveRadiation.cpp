@@ -90,7 +90,7 @@ void VlrBoundaryConditionWidgetLongWaveRadiation::updateInput(const BoundaryCond
 	m_bcName = bc.m_name;
 	for (int type : CC_ROWS)
 		m_widgetCCSelect->setClimateConditionName(type, bc.m_ccReferences[type]);
-	m_comboBoxSurfaceEmission->setFromParameter(bc.m_para[BoundaryCond::P_SurfaceEmissionCoefficient], "-", 0.9);
+	m_comboBoxSurfaceEmission->setFromParameter(shownIn(bc.m_para[BoundaryCond::P_SurfaceEmissionCoefficient], "-"), "-", 0.9);
 	const bool ground = bc.isFlagOn(BoundaryCond::F_IncludeGround);
 	m_checkBoxGroundEmission->blockSignals(true);
 	m_checkBoxGroundEmission->setChecked(ground);

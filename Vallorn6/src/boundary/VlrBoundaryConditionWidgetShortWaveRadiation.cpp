@@ -78,7 +78,7 @@ void VlrBoundaryConditionWidgetShortWaveRadiation::updateInput(const BoundaryCon
 	m_bcName = bc.m_name;
 	m_widgetCCSelect->setClimateConditionName(ClimateCond::C_SWRadiationImposed,
 											  bc.m_ccReferences[ClimateCond::C_SWRadiationImposed]);
-	m_comboBoxAbsorptionCoeff->setFromParameter(bc.m_para[BoundaryCond::P_SurfaceAbsorptionCoefficient], "-", 0.6);
+	m_comboBoxAbsorptionCoeff->setFromParameter(shownIn(bc.m_para[BoundaryCond::P_SurfaceAbsorptionCoefficient], "-"), "-", 0.6);
 }
 
 

@@ -107,8 +107,8 @@ void VlrBoundaryConditionWidgetWindDrivenRainASHRAE160::updateInput(const Bounda
 	m_bcName = bc.m_name;
 	for (int type : CC_ORDER)
 		m_widgetCCSelect->setClimateConditionName(type, bc.m_ccReferences[type]);
-	m_comboBoxRainExposureFactor->setFromParameter(bc.m_para[BoundaryCond::P_RainExposureFactor], "-", 1);
-	m_comboBoxRainDepositionFactor->setFromParameter(bc.m_para[BoundaryCond::P_RainDepositionFactor], "-", 0.5);
+	m_comboBoxRainExposureFactor->setFromParameter(shownIn(bc.m_para[BoundaryCond::P_RainExposureFactor], "-"), "-", 1);
+	m_comboBoxRainDepositionFactor->setFromParameter(shownIn(bc.m_para[BoundaryCond::P_RainDepositionFactor], "-"), "-", 0.5);
 	setFromParameterOrStartValue(m_lineEditMinRainTemp, bc, BoundaryCond::P_MinRainTemperature, "C", -2);
 	setFromParameterOrStartValue(m_lineEditSurfaceLiquidFraction, bc, BoundaryCond::P_SurfaceLiquidFraction, "-", 1);
 }
