@@ -282,7 +282,15 @@ TEST_F(ExteriorWallFixture, ListsShowRowsColoursAndUsage) {
 	ASSERT_EQ(b->rowCount(), 6);
 	EXPECT_TRUE(b->item(5, 1)->font().italic());
 	EXPECT_EQ(b->item(5, 1)->foreground().color(), QColor(128, 128, 128));
-	screenshot(list(false), "bc-list-unused");
+	{	// the list on its own, as the dock shows it
+		VlrCCBCListWidget standalone(nullptr, false);
+		standalone.resize(360, 200);
+		standalone.onModified(VlrProjectHandler::MT_ALL, nullptr);
+		QTableWidget * t = standalone.findChild<QTableWidget *>("tableWidget");
+		t->selectRow(1);
+		EXPECT_TRUE(t->item(5, 1)->font().italic());
+		screenshot(&standalone, "bc-list-unused");
+	}
 	VALLORN::Interface outside = theProject().conditions.interfaces[0];
 	outside.m_bcReferences.push_back("Spare");
 	VlrUndoModifyInterface::createAndPush(0, outside);
