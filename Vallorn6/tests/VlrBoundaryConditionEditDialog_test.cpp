@@ -3,10 +3,9 @@
 	duplicate, edit and remove with undo and redo, and every condition confirmed unchanged.
 */
 #include <cstdlib>
-#include <fstream>
-#include <map>
 
-#include <QFileInfo>
+
+#include <sstream>
 
 #include <QDockWidget>
 #include <QHeaderView>
@@ -15,8 +14,13 @@
 #include <QTableWidget>
 #include <QUndoStack>
 
+#include <tinyxml.h>
+
+#include <VALLORN_KeywordList.h>
 #include <VALLORN_Project.h>
 #include <VALLORN_Schedule.h>
+
+#include <Wendle_ValidatingLineEdit.h>
 
 #include "VlrBoundaryConditionEditDialog.h"
 #include "VlrBoundaryConditionWidgetHeatCondPipeModel.h"
@@ -26,6 +30,7 @@
 #include "VlrMainWindow.h"
 #include "VlrProjectTestSupport.h"
 #include "VlrScheduleEditor.h"
+#include "VlrSolverRunSupport.h"
 #include "VlrUndoAddListItem.h"
 #include "VlrUndoModifyBoundaryCond.h"
 #include "VlrUndoModifyInterface.h"
@@ -34,7 +39,7 @@ using VALLORN::BoundaryCond;
 using VALLORN::ClimateCond;
 using namespace VlrBoundaryTest;
 using namespace VallornGuiTest;
-namespace fs = std::filesystem;
+using namespace VlrSolverRun;
 
 namespace {
 
@@ -374,6 +379,86 @@ TEST_F(ExteriorWallFixture, AddEditDuplicateRemoveAreUndoSteps) {
 }
 
 
+/*! Fills every enabled input of the current page as a new user would: each climate row a
+	constant of 1 in the quantity's unit, each empty or invalid number field 1.
+*/
+void fillEveryInput(QWidget * page) {
+	VlrCCSelectorWidget * selector = page->findChild<VlrCCSelectorWidget *>("widgetCCSelect");
+	const std::vector<int> & types = selector->climateConditionTypes();
+	for (unsigned int i = 0; i < types.size(); ++i) {
+		QComboBox * c = row(page, int(i));
+		if (!c->isEnabled() || !c->isVisible())
+			continue;
+		typeRow(page, int(i), QString("1 %1").arg(VALLORN::KeywordList::Unit("ClimateCond::condition_t", types[i])));
+	}
+	for (Wendle::ValidatingLineEdit * e : page->findChildren<Wendle::ValidatingLineEdit *>())
+		if (e->isEnabled() && e->isVisible() && !e->isValid())
+			typeInto(page, e->objectName().toLatin1().constData(), "1");
+}
+
+struct TypeKindCase {
+	int type;
+	int kind;
+};
+
+class EveryTypeAndKind : public ExteriorWallFixture, public ::testing::WithParamInterface<TypeKindCase> {};
+
+TEST_P(EveryTypeAndKind, IsCreatedEditedAndRemovedThroughTheList) {
+	const TypeKindCase & c = GetParam();
+	QTableWidget * b = table(false);
+	handleNextDialog([&]() { listAction(false, "actionAdd")->trigger(); }, [&](QDialog * d) {
+		combo(d, "comboBoxType")->setCurrentIndex(c.type);
+		combo(d, "comboBoxKind")->setCurrentIndex(combo(d, "comboBoxKind")->findData(c.kind));
+		fillEveryInput(currentPage(d));
+		if (c.kind == BoundaryCond::K_PipeCollectorModel)		// a pipe wall thinner than its radius
+			typeInto(currentPage(d), "lineEditPipeCollectorDiameter", "20");
+		screenshot(d, QString("bc-editor-%1-%2")
+					  .arg(VALLORN::KeywordList::Keyword("BoundaryCond::condition_t", c.type),
+						   VALLORN::KeywordList::Keyword("BoundaryCond::kind_t", c.kind)));
+	}, true);
+	ASSERT_EQ(bcs().size(), 6u);
+	EXPECT_EQ(bcs()[5].m_type, c.type);
+	EXPECT_EQ(bcs()[5].m_kind, c.kind);
+	// the model accepts what the editor stored
+	try {
+		bcs()[5].checkParameters();
+	}
+	catch (KOR::Exception & ex) {
+		ADD_FAILURE() << ex.msgStack();
+	}
+	// edited again: opens on its type and kind and stores the same
+	const BoundaryCond stored = bcs()[5];
+	handleNextDialog([&]() { listAction(false, "actionEdit")->trigger(); }, [&](QDialog * d) {
+		EXPECT_EQ(combo(d, "comboBoxType")->currentIndex(), c.type);
+		EXPECT_EQ(combo(d, "comboBoxKind")->currentData().toInt(), c.kind);
+	}, true);
+	std::ostringstream a, e;
+	TiXmlElement rootA("r"), rootE("r");
+	stored.writeXML(&rootA, true);
+	bcs()[5].writeXML(&rootE, true);
+	a << rootA;
+	e << rootE;
+	EXPECT_EQ(e.str(), a.str());
+	b->selectRow(5);
+	listAction(false, "actionRemove")->trigger();
+	EXPECT_EQ(bcs().size(), 5u);
+}
+
+std::vector<TypeKindCase> everyTypeAndKind() {
+	std::vector<TypeKindCase> cases;
+	for (int t = 0; t < BoundaryCond::NUM_C; ++t)
+		for (int k : VlrBoundaryConditionEditDialog::allowedKinds(t))
+			cases.push_back(TypeKindCase{ t, k });
+	return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, EveryTypeAndKind, ::testing::ValuesIn(everyTypeAndKind()),
+	[](const ::testing::TestParamInfo<TypeKindCase> & i) {
+		return std::string(VALLORN::KeywordList::Keyword("BoundaryCond::condition_t", i.param.type)) + "_"
+			+ VALLORN::KeywordList::Keyword("BoundaryCond::kind_t", i.param.kind);
+	});
+
+
 TEST_F(ExteriorWallFixture, ClimateListAddsAndRemoves) {
 	QTableWidget * c = table(true);
 	handleNextDialog([&]() { listAction(true, "actionAdd")->trigger(); }, [](QDialog * d) {
@@ -445,42 +530,6 @@ TEST_F(ExteriorWallFixture, EditDefinitionByName) {
 }
 
 
-/*! Shell command that runs the solver on a project file and leaves "<file>.rc" and ".out". */
-std::string solverRun(const QString & projectFile) {
-	const QFileInfo f(projectFile);
-	auto quoted = [](const std::string & s) {
-		std::string q = "'";
-		for (char ch : s)
-			q += ch == '\'' ? std::string("'\\''") : std::string(1, ch);
-		return q + "'";
-	};
-	const std::string name = f.fileName().toStdString();
-	return "(cd " + quoted(f.absolutePath().toStdString()) + " && timeout 300 " + quoted(VALLORN_SOLVER_EXE) +
-		   " -x --num-threads=1 " + quoted(name) + " < /dev/null > " + quoted(name + ".out") +
-		   " 2>&1; echo $? > " + quoted(name + ".rc") + ")";
-}
-
-/*! Data rows of every result file of a run, by file name (headers name the project file). */
-std::map<std::string, std::vector<std::string>> resultRows(const QString & projectFile) {
-	const QFileInfo f(projectFile);
-	const fs::path dir = fs::path(f.absolutePath().toStdString()) / f.completeBaseName().toStdString() / "results";
-	std::map<std::string, std::vector<std::string>> r;
-	if (!fs::is_directory(dir))
-		return r;
-	for (const fs::directory_entry & e : fs::directory_iterator(dir)) {
-		if (e.path().extension() != ".v6o")
-			continue;
-		std::ifstream in(e.path());
-		std::string line;
-		std::vector<std::string> & rows = r[e.path().filename().string()];
-		while (std::getline(in, line))
-			if (!line.empty() && line.find('=') == std::string::npos)
-				rows.push_back(line);
-	}
-	return r;
-}
-
-
 TEST_F(ExteriorWallFixture, EveryConditionConfirmedUnchangedRunsToTheSameResults) {
 	// twenty days keep the two runs short
 	const QString original = VlrProjectTest::copyExample(m_tmp.m_path / "run", "ExteriorWall");
@@ -507,11 +556,11 @@ TEST_F(ExteriorWallFixture, EveryConditionConfirmedUnchangedRunsToTheSameResults
 	ASSERT_EQ(std::system(cmd.c_str()), 0);
 	for (const QString & f : { original, edited })
 		ASSERT_EQ(VlrProjectTest::readFile(f + ".rc"), "0\n") << f.toStdString() << "\n" << VlrProjectTest::readFile(f + ".out");
-	const auto expected = resultRows(original);
+	const auto expected = resultRows(resultDirOf(original));
 	ASSERT_GE(expected.size(), 10u);
 	for (const auto & file : expected)
 		ASSERT_FALSE(file.second.empty()) << file.first;
-	EXPECT_EQ(resultRows(edited), expected);
+	EXPECT_EQ(resultRows(resultDirOf(edited)), expected);
 }
 
 

@@ -54,6 +54,17 @@ bool referencesName(const std::string (&refs)[ClimateCond::NUM_C], const std::st
 	return false;
 }
 
+/*! The element of the row; a row outside the list is an error of the calling action. */
+template <typename T>
+const T & rowItem(const std::vector<T> & list, int row, const char * message, const char * functionId) {
+	if (row < 0 || row >= int(list.size()))
+		throw KOR::Exception(KOR::FormatText(message).arg(row), functionId);
+	return list[row];
+}
+
+const char * const MSG_CC_INDEX = "Climate condition index %1 out of range.";
+const char * const MSG_BC_INDEX = "Boundary condition index %1 out of range.";
+
 } // namespace
 
 
@@ -298,19 +309,13 @@ void VlrCCBCListWidget::on_actionDuplicate_triggered() {
 	const int row = m_tableWidget->currentRow();
 	if (m_isClimateConditionList) {
 		const std::vector<ClimateCond> & list = project().conditions.climateConditions;
-		if (row < 0 || row >= int(list.size()))
-			throw KOR::Exception(KOR::FormatText("Climate condition index %1 out of range.").arg(row),
-								 "[VlrCCBCListWidget::on_actionDuplicate_triggered]");
-		ClimateCond cc = list[row];
+		ClimateCond cc = rowItem(list, row, MSG_CC_INDEX, "[VlrCCBCListWidget::on_actionDuplicate_triggered]");
 		cc.m_name = uniqueName(cc.m_name, list);
 		addNew(cc);
 	}
 	else {
 		const std::vector<BoundaryCond> & list = project().conditions.boundaryConditions;
-		if (row < 0 || row >= int(list.size()))
-			throw KOR::Exception(KOR::FormatText("Boundary condition index %1 out of range.").arg(row),
-								 "[VlrCCBCListWidget::on_actionDuplicate_triggered]");
-		BoundaryCond bc = list[row];
+		BoundaryCond bc = rowItem(list, row, MSG_BC_INDEX, "[VlrCCBCListWidget::on_actionDuplicate_triggered]");
 		bc.m_name = uniqueName(bc.m_name, list);
 		addNew(bc);
 	}
@@ -321,10 +326,7 @@ void VlrCCBCListWidget::on_actionEdit_triggered() {
 	const int row = m_tableWidget->currentRow();
 	if (m_isClimateConditionList) {
 		const std::vector<ClimateCond> & list = project().conditions.climateConditions;
-		if (row < 0 || row >= int(list.size()))
-			throw KOR::Exception(KOR::FormatText("Climate condition index %1 out of range.").arg(row),
-								 "[VlrCCBCListWidget::on_actionEdit_triggered]");
-		ClimateCond cc = list[row];
+		ClimateCond cc = rowItem(list, row, MSG_CC_INDEX, "[VlrCCBCListWidget::on_actionEdit_triggered]");
 		if (m_ccEditDialog == nullptr)
 			m_ccEditDialog = new VlrClimateConditionEditDialog(this);
 		if (m_ccEditDialog->edit(cc, row))
@@ -332,10 +334,7 @@ void VlrCCBCListWidget::on_actionEdit_triggered() {
 	}
 	else {
 		const std::vector<BoundaryCond> & list = project().conditions.boundaryConditions;
-		if (row < 0 || row >= int(list.size()))
-			throw KOR::Exception(KOR::FormatText("Boundary condition index %1 out of range.").arg(row),
-								 "[VlrCCBCListWidget::on_actionEdit_triggered]");
-		BoundaryCond bc = list[row];
+		BoundaryCond bc = rowItem(list, row, MSG_BC_INDEX, "[VlrCCBCListWidget::on_actionEdit_triggered]");
 		if (m_bcEditDialog == nullptr)
 			m_bcEditDialog = new VlrBoundaryConditionEditDialog(this);
 		if (m_bcEditDialog->edit(bc, row))
