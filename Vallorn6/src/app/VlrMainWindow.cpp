@@ -23,6 +23,7 @@
 #include <Wendle_Directories.h>
 
 #include "VlrButtonBar.h"
+#include "VlrCCBCListWidget.h"
 #include "VlrConstants.h"
 #include "VlrLogWidget.h"
 #include "VlrMessageHandler.h"
@@ -33,7 +34,6 @@
 #include "VlrThreadBase.h"
 #include "VlrThreadMaterialDBUpdater.h"
 
-#include "placeholders/VlrCCBCListWidget.h"
 #include "placeholders/VlrConditionListWidget.h"
 #include "placeholders/VlrConstructionWidget.h"
 #include "placeholders/VlrMaterialDBWidget.h"
@@ -397,8 +397,8 @@ void VlrMainWindow::createDocks() {
 	VlrConstructionGraphicsView * view = m_constructionWidget->graphicsView();
 	m_materialListWidget = new VlrMaterialListWidget(view, this);
 	m_interfaceListWidget = new VlrInterfaceListWidget(view, this);
-	m_ccListWidget = new VlrCCBCListWidget(1, this);
-	m_bcListWidget = new VlrCCBCListWidget(0, this);
+	m_ccListWidget = new VlrCCBCListWidget(this, true);
+	m_bcListWidget = new VlrCCBCListWidget(this, false);
 	m_icListWidget = new VlrConditionListWidget(2, view, this);
 	m_kcListWidget = new VlrConditionListWidget(4, nullptr, this);
 	m_fcListWidget = new VlrConditionListWidget(3, nullptr, this);
