@@ -491,7 +491,12 @@ void VlrV5Converter::importConditions() {
 	KOR::explode_sections(cond, std::vector<std::string>(SUB_TITLES, SUB_TITLES + 7), parts, "#;");
 	logMessage(tr("Importing CLIMATE_CONDITIONS section..."));
 	importClimateConditions(parts[1]);
-	// boundary and field conditions and the interfaces are not converted yet
+	logMessage(tr("Importing BOUNDARY_CONDITIONS section..."));
+	importBoundaryConditions(parts[2]);
+	logMessage(tr("Generating INTERFACES..."));
+	generateInterfaces(parts[0], parts[2]);
+	logMessage(tr("Importing FIELD_CONDITIONS section..."));
+	importFieldConditions(parts[6]);
 	logMessage(tr("Importing CONTACT_CONDITIONS section..."));
 	importContactConditions(parts[4]);
 	logMessage(tr("Importing INITIAL_CONDITIONS section..."));
