@@ -37,23 +37,6 @@ void readClimateReferences(const std::vector<std::string> & block, std::string (
 	}
 }
 
-/*! Result of reading START_TIME and END_TIME. */
-enum PeriodResult { PR_None, PR_Valid, PR_Invalid };
-
-PeriodResult readPeriod(const std::vector<std::string> & block, KOR::Parameter & start, KOR::Parameter & end) {
-	const std::string s = VlrV5Converter::valueOfKeyword(block, "START_TIME");
-	const std::string e = VlrV5Converter::valueOfKeyword(block, "END_TIME");
-	if (s.empty() || e.empty())
-		return PR_None;
-	// both are read, so that an unknown unit in either ends the conversion
-	const bool okStart = start.set("Start", s);
-	const bool okEnd = end.set("End", e);
-	return (okStart && okEnd) ? PR_Valid : PR_Invalid;
-}
-
-const char * const MSG_INVALID_PERIOD =
-	"Invalid START_TIME or END_TIME parameters in boundary condition definition '%1', skipped";
-
 /*! The first block whose NAME is name exactly, or nullptr. */
 const std::vector<std::string> * blockNamed(const std::vector<std::vector<std::string> > & blocks, const std::string & name) {
 	for (const std::vector<std::string> & b : blocks)
@@ -72,6 +55,22 @@ bool sameInterface(const VALLORN::Interface & a, const VALLORN::Interface & b) {
 }
 
 } // namespace
+
+
+std::string VlrV5Converter::periodSchedule(const std::vector<std::string> & block, const std::string & name) {
+	const std::string s = valueOfKeyword(block, "START_TIME");
+	const std::string e = valueOfKeyword(block, "END_TIME");
+	if (s.empty() || e.empty())
+		return std::string();
+	// both are read, so that an unknown unit in either ends the conversion
+	KOR::Parameter start, end;
+	const bool okStart = start.set("Start", s);
+	const bool okEnd = end.set("End", e);
+	if (okStart && okEnd)
+		return scheduleForInterval(start, end);
+	logError(tr("Invalid START_TIME or END_TIME parameters in boundary condition definition '%1', skipped").arg(esc(name)));
+	return std::string();
+}
 
 
 std::string VlrV5Converter::scheduleForInterval(const KOR::Parameter & start, const KOR::Parameter & end) {
@@ -131,17 +130,7 @@ void VlrV5Converter::importBoundaryConditions(const std::vector<std::string> & l
 		readClimateReferences(block, bc.m_ccReferences);
 		if (valueOfKeyword(block, "BF_USE_VAPOR_PRESSURE") == "yes")
 			bc.m_flag[B::F_UseVaporPressure].set(VALLORN::KeywordList::Keyword("BoundaryCond::flag_t", B::F_UseVaporPressure), true);
-		KOR::Parameter start, end;
-		switch (readPeriod(block, start, end)) {
-			case PR_Valid:
-				bc.m_scheduleName = scheduleForInterval(start, end);
-				break;
-			case PR_Invalid:
-				logError(tr(MSG_INVALID_PERIOD).arg(esc(bc.m_name)));
-				break;
-			case PR_None:
-				break;
-		}
+		bc.m_scheduleName = periodSchedule(block, bc.m_name);
 		const std::string wall = valueOfKeyword(block, "WALLDATA");
 		if (!wall.empty())
 			m_bcWallNames[bc.m_name] = wall;
@@ -280,17 +269,7 @@ void VlrV5Converter::importFieldConditions(const std::vector<std::string> & line
 			if (!value.empty())
 				fc.m_flag[f.second].set(VALLORN::KeywordList::Keyword("FieldCond::flag_t", f.second), value);
 		}
-		KOR::Parameter start, end;
-		switch (readPeriod(block, start, end)) {
-			case PR_Valid:
-				fc.m_scheduleName = scheduleForInterval(start, end);
-				break;
-			case PR_Invalid:
-				logError(tr(MSG_INVALID_PERIOD).arg(esc(fc.m_name)));
-				break;
-			case PR_None:
-				break;
-		}
+		fc.m_scheduleName = periodSchedule(block, fc.m_name);
 		m_project.conditions.fieldConditions.push_back(fc);
 	}
 }

@@ -146,6 +146,10 @@ public:
 		exactly this one interval, else a new one "On-off <start>-<end>" (logged).
 	*/
 	std::string scheduleForInterval(const KOR::Parameter & start, const KOR::Parameter & end);
+	/*! The schedule of the period START_TIME to END_TIME of a condition block: empty without
+		both values, empty and logged (condition name) when either cannot be read.
+	*/
+	std::string periodSchedule(const std::vector<std::string> & block, const std::string & name);
 	/*! A path beginning with "$(PROJECT_DIR)" resolved against the old project's directory and
 		written relative to the new one ("${Project Directory}/..."), or absolute when there is no
 		relative path. Throws KOR::Exception when the two lie on different drives.
