@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include <QDesktopServices>
+#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QInputDialog>
@@ -11,6 +12,7 @@
 #include <QMenu>
 #include <QProcess>
 #include <QSettings>
+#include <QTableWidget>
 #include <QTabWidget>
 
 #include <quazip.h>
@@ -22,6 +24,8 @@
 
 #include "VlrCreateVariantDialog.h"
 #include "VlrExampleCopy.h"
+#include "VlrNewProjectWPGeometry.h"
+#include "VlrNewProjectWizardDialog.h"
 #include "VlrPreferencesDialog.h"
 #include "VlrProjectTestSupport.h"
 #include "VlrWelcomeScreen.h"
@@ -566,7 +570,8 @@ public:
 	const ImportCase & m_case;
 };
 
-class ImportTest : public ActionsTest, public ::testing::WithParamInterface<ImportCase> {
+/*! A material database of one material, Brick 5. */
+class ImportFixture : public ActionsTest {
 protected:
 	void SetUp() override {
 		ActionsTest::SetUp();
@@ -580,7 +585,24 @@ protected:
 		setProjectImporters(nullptr);
 		ActionsTest::TearDown();
 	}
+	/*! A step that checks the seeded wizard's layers (thickness and material) and cancels it. */
+	ModalStep checkWizard(const std::vector<std::pair<double, std::string> > & layers, int geometryType) {
+		return [layers, geometryType](QWidget * w) {
+			VlrNewProjectWizardDialog * dlg = qobject_cast<VlrNewProjectWizardDialog *>(w);
+			ASSERT_NE(dlg, nullptr);
+			const std::vector<VlrNewProjectWPGeometry::Layer> & seen = dlg->m_pageGeometry->layers();
+			ASSERT_EQ(seen.size(), layers.size());
+			for (std::size_t i = 0; i < layers.size(); ++i) {
+				EXPECT_DOUBLE_EQ(seen[i].m_thickness, layers[i].first);
+				EXPECT_EQ(seen[i].m_materialName, layers[i].second);
+			}
+			EXPECT_EQ(dlg->m_pageGeometry->comboBoxGeometryType->currentIndex(), geometryType);
+			dlg->reject();
+		};
+	}
 };
+
+class ImportTest : public ImportFixture, public ::testing::WithParamInterface<ImportCase> {};
 
 const VlrImportLogEntry WARNING{ VlrImportLogEntry::Warning, "layer thickness rounded" };
 const VlrImportLogEntry ERROR_MSG{ VlrImportLogEntry::Error, "material 'X' unknown, replaced" };
@@ -639,6 +661,62 @@ INSTANTIATE_TEST_SUITE_P(Cases, ImportTest, ::testing::Values(
 				{ SELECTION, "Error: material 'X' unknown, replaced\n" + WIRTANA_IMPORT, WIZARD } },
 	ImportCase{ "successQuiet", false, true, true, true, { INFO }, { SELECTION, WIZARD } }),
 	[](const ::testing::TestParamInfo<ImportCase> & i) { return std::string(i.param.name); });
+
+
+TEST_F(ImportFixture, murvFileOpensTheWizardWithItsLayers) {
+	const QString file = QString::fromStdString(m_tmp.writeFile("wall.mv2p",
+		"<?xml version=\"1.0\"?>\n<MurvProject version=\"2.0\"><InputData><Construction>"
+		"<Layer d=\"0.24\"><Material materialId=\"5\" name=\"Ziegel\"/></Layer>"
+		"<Layer d=\"0.12\"><Material materialId=\"5\" name=\"Ziegel\"/></Layer>"
+		"</Construction></InputData></MurvProject>\n"));
+	const ModalSeen seen = runWithModals([&]() { trigger("actionFileImportMurvProject"); },
+		{ chooseFile(file), checkWizard({ { 0.24, "Test brick" }, { 0.12, "Test brick" } }, VlrNewProjectWPGeometry::GT_1DVertical) });
+	EXPECT_EQ(seen.titles.value(1), "New Project Assistant");
+}
+
+
+TEST_F(ImportFixture, wirtanaFileOpensTheWizardWithTheChosenConstruction) {
+	const QString file = QString::fromStdString(m_tmp.writeFile("school.rmxml",
+		"<?xml version=\"1.0\"?>\n<RoomModelProject version=\"3.5\"><Room><Geometry><Constructions>"
+		"<RoomConstruction><constructionId>1</constructionId></RoomConstruction>"
+		"<RoomConstruction><constructionId>2</constructionId><inclination>0</inclination></RoomConstruction>"
+		"</Constructions></Geometry></Room><EmbeddedDataBase><Materials><Material id=\"5\" name=\"Brick\"/></Materials>"
+		"<ConstructionTypes><ConstructionType id=\"1\" name=\"Wall\"><Layers><Layer materialId=\"5\" d=\"0.3\"/></Layers>"
+		"</ConstructionType><ConstructionType id=\"2\" name=\"Floor\"><Layers><Layer materialId=\"5\" d=\"0.2\"/>"
+		"<Layer materialId=\"5\" d=\"0.05\"/></Layers></ConstructionType></ConstructionTypes></EmbeddedDataBase>"
+		"</RoomModelProject>\n"));
+	const ModalStep chooseFloor = [](QWidget * w) {
+		QTableWidget * table = w->findChild<QTableWidget *>();
+		ASSERT_NE(table, nullptr);
+		ASSERT_EQ(table->rowCount(), 2);
+		EXPECT_EQ(table->item(1, 0)->text(), "Floor [2]");
+		table->selectRow(1);
+		static_cast<QDialog *>(w)->accept();
+	};
+	const ModalSeen seen = runWithModals([&]() { trigger("actionFileImportWirtanaProject"); },
+		{ chooseFile(file), chooseFloor, checkWizard({ { 0.2, "Test brick" }, { 0.05, "Test brick" } },
+													 VlrNewProjectWPGeometry::GT_1DHorizontal) });
+	EXPECT_EQ(seen.titles.value(1), "Select Wirtana construction");
+	EXPECT_EQ(seen.titles.value(2), "New Project Assistant");
+
+	// a cancelled choice ends the import without a message
+	const ModalSeen cancelled = runWithModals([&]() { trigger("actionFileImportWirtanaProject"); },
+		{ chooseFile(file), rejectDialog() });
+	EXPECT_EQ(cancelled.titles.size(), 2);
+}
+
+
+TEST_F(ImportFixture, malformedMurvFileNamesTheFaultAndItsPlace) {
+	const QString file = QString::fromStdString(m_tmp.writeFile("bad.mv2p",
+		"<?xml version=\"1.0\"?>\n<MurvProject version=\"2.0\"><InputData><Construction>\n"
+		"<Layer d=\"0,24\"><Material materialId=\"5\"/></Layer>\n</Construction></InputData></MurvProject>\n"));
+	const ModalSeen seen = runWithModals([&]() { trigger("actionFileImportMurvProject"); },
+		{ chooseFile(file), clickBox(QMessageBox::Ok) });
+	const QString text = seen.texts.value(1);
+	EXPECT_TRUE(text.startsWith("Invalid or missing layer thickness in MURV project.\n\n")) << text.toStdString();
+	EXPECT_TRUE(text.contains("Error: Error in '" + file + "', line 3")) << text.toStdString();
+	EXPECT_FALSE(handler().isValid());
+}
 
 
 TEST_F(ActionsTest, formerGenerationPackageExtractsIntoItsOwnDirectory) {
