@@ -3,8 +3,8 @@
 */
 #include <filesystem>
 
-#include <QDesktopServices>
 #include <QComboBox>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
 #include <QInputDialog>

@@ -586,7 +586,9 @@ TEST(V5Outputs, gridsAndFilesTakeTheirFormats) {
 	EXPECT_EQ(out.files[0].m_spaceType, VALLORN::OutputFile::OST_Mean);
 	EXPECT_EQ(out.files[0].m_timeType, VALLORN::OutputFile::OTT_Integral);
 	EXPECT_EQ(out.files[1].m_quantity, "FluxHeatConduction");
-	EXPECT_EQ(out.files[1].m_spaceType, VALLORN::OutputFile::NUM_OST);
+	// a type the file must have: not given or unknown, the type that loses nothing
+	EXPECT_EQ(out.files[1].m_spaceType, VALLORN::OutputFile::OST_Single);
+	EXPECT_EQ(out.files[1].m_timeType, VALLORN::OutputFile::OTT_None);
 	EXPECT_EQ(out.timeUnit.name(), "h");
 	EXPECT_FALSE(out.binaryFormat.m_state);
 	EXPECT_EQ(out.binaryFormat.m_name, "BinaryFormat");
@@ -596,6 +598,8 @@ TEST(V5Outputs, gridsAndFilesTakeTheirFormats) {
 	EXPECT_NE(l.find("Invalid or unrecognized field type 'PH' in output file definition 'acid', skipped"), std::string::npos);
 	EXPECT_NE(l.find("Invalid or unrecognized flux type 'heatflux' in output file definition 'lower', skipped"), std::string::npos);
 	EXPECT_NE(l.find("Invalid format reference from output file definition 'lost&lt;1&gt;', skipped"), std::string::npos);
+	EXPECT_NE(l.find("Invalid or missing SPACE_TYPE 'median' in output file definition 'flux', 'SINGLE' is used."), std::string::npos);
+	EXPECT_NE(l.find("Invalid or missing TIME_TYPE '' in output file definition 'flux', 'NONE' is used."), std::string::npos);
 	const std::string warning = "Some output file formats had binary output format selected.";
 	ASSERT_NE(l.find(warning), std::string::npos);
 	EXPECT_EQ(l.find(warning, l.find(warning) + 1), std::string::npos);
@@ -1175,4 +1179,49 @@ TEST(V5Conversion, projectWithClimateBoundaryAndFieldConditionsRunsInTheSolver) 
 	const int rc = std::system(cmd.c_str());
 	EXPECT_EQ(rc, 0) << TempDir::readFile(dir.m_path / "solver.out");
 	EXPECT_EQ(TempDir::readFile(dir.m_path / "solver.out").find("Critical error"), std::string::npos);
+}
+
+
+// *** whole conversion against reviewed files ***
+
+/*	The fixture uses every section. The expected project file and log were read through line by
+	line against the fixture when they were made; with VALLORN_UPDATE_GOLDEN set the test writes
+	them anew (to be reviewed again before they are committed).
+*/
+TEST(V5Conversion, fixtureOfEverySectionGivesTheReviewedProjectAndLog) {
+	const fs::path data = fs::path(VALLORN_SOURCE_DIR) / "Vallorn6" / "tests" / "data" / "v5";
+	TempDir dir;
+	fs::copy_file(data / "AllSections.vpj", dir.m_path / "AllSections.vpj");
+	VlrV5Converter c;
+	const QString v5 = QString::fromStdString((dir.m_path / "AllSections.vpj").string());
+	const QString target = QString::fromStdString((dir.m_path / "AllSections.v6p").string());
+	ASSERT_TRUE(c.readFile(v5));
+	c.setTarget(v5, target);
+	ASSERT_TRUE(c.convertAndWrite(target, false)) << log(c);
+	const std::string project = TempDir::readFile(dir.m_path / "AllSections.v6p");
+	// one log line per line of the file
+	std::string logLines = c.logHtml().toStdString();
+	for (std::size_t pos = logLines.find("<br>"); pos != std::string::npos; pos = logLines.find("<br>", pos + 5))
+		logLines.insert(pos + 4, "\n");
+	for (std::size_t pos = logLines.find(dir.m_path.string()); pos != std::string::npos; pos = logLines.find(dir.m_path.string()))
+		logLines.replace(pos, dir.m_path.string().size(), "@DIR@");
+	if (std::getenv("VALLORN_UPDATE_GOLDEN") != nullptr) {
+		std::ofstream(data / "AllSections.v6p", std::ios::binary) << project;
+		std::ofstream(data / "AllSections.log.html", std::ios::binary) << logLines;
+	}
+	EXPECT_EQ(project, TempDir::readFile(data / "AllSections.v6p"));
+	EXPECT_EQ(logLines, TempDir::readFile(data / "AllSections.log.html"));
+	EXPECT_TRUE(fs::exists(dir.m_path / "materials" / "Brick__old__&_co_100000.m6"));
+
+	VALLORN::Project back;
+	try {
+		back.readXML(target.toStdString(), false);
+	}
+	catch (KOR::Exception & ex) {
+		FAIL() << ex.msgStack();
+	}
+	EXPECT_EQ(back.conditions.interfaces.size(), 2u);
+	EXPECT_EQ(back.conditions.boundaryConditions.size(), 4u);
+	EXPECT_EQ(back.conditions.fieldConditions.size(), 1u);
+	EXPECT_EQ(back.conditions.schedules.size(), 1u);
 }
