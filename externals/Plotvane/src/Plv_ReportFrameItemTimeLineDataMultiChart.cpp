@@ -5,7 +5,6 @@
 #include <QSize>
 
 #include "Plv_Chart.h"
-#include "Plv_ReportFrameItemChart.h"
 
 namespace PLV {
 
@@ -38,13 +37,12 @@ ReportFrameItemTimeLineDataMultiChart::ReportFrameItemTimeLineDataMultiChart(
 		QPaintDevice * paintDevice, double width, unsigned int chartCount, bool timeAxis, unsigned int spaceBefore,
 		unsigned int spaceAfter, const QString & xAxisTitle, const QString & yAxisTitle, bool splittable,
 		int fontPointSize, double chartHeight) :
-	Wendle::ReportFrameItemBase(paintDevice, width, spaceBefore, spaceAfter, splittable),
-	m_charts("ReportFrameItemTimeLineDataMultiChart", chartCount,
-			 QSize(static_cast<int>(width), static_cast<int>(stackedChartHeight(width, chartHeight))),
-			 stackedChartHeight(width, chartHeight) + CHART_SPACING, timeAxis, xAxisTitle, yAxisTitle, fontPointSize)
+	ReportFrameItemTimeLineChartsBase(paintDevice, width, spaceBefore, spaceAfter, splittable,
+									  "ReportFrameItemTimeLineDataMultiChart", true, chartCount,
+									  QSize(static_cast<int>(width), static_cast<int>(stackedChartHeight(width, chartHeight))),
+									  stackedChartHeight(width, chartHeight) + CHART_SPACING, timeAxis, xAxisTitle,
+									  yAxisTitle, fontPointSize)
 {
-	// the last chart's geometry until the first layout
-	m_currentRect = QRectF(m_charts.chartGeometry());
 }
 
 
@@ -52,27 +50,14 @@ ReportFrameItemTimeLineDataMultiChart::~ReportFrameItemTimeLineDataMultiChart() 
 
 
 void ReportFrameItemTimeLineDataMultiChart::appendSemanticBlocks(QList<Wendle::SemanticBlock> & blocks) const {
-	QByteArray png;
-	const_cast<ReportFrameItemTimeLineDataMultiChart *>(this)->renderItemToPng(png);
-	blocks.push_back(ReportFrameItemChart::chartBlock("ReportFrameItemTimeLineDataMultiChart", "Chart.", png));
-}
-
-
-void ReportFrameItemTimeLineDataMultiChart::drawItem(QPainter * painter, const QPointF & pos) {
-	QPointF p(pos);
-	m_charts.draw(painter, p, true);
-}
-
-
-void ReportFrameItemTimeLineDataMultiChart::drawItem(QPainter * painter, QPointF & pos) {
-	m_charts.draw(painter, pos, true);
+	appendChartBlock(blocks, "Chart.");
 }
 
 
 void ReportFrameItemTimeLineDataMultiChart::setCurrentRect() {
 	int width = 0;
 	int height = -CHART_SPACING;
-	for (const ReportChartEntry & e : m_charts.entries()) {
+	for (const ReportChartEntry & e : entries()) {
 		width = std::max(width, e.m_chart->geometry().width());
 		height += e.m_chart->geometry().height() + CHART_SPACING;
 	}
@@ -86,13 +71,12 @@ ReportFrameItemTimeLineDataMultiChartVertical::ReportFrameItemTimeLineDataMultiC
 		QPaintDevice * paintDevice, double width, double height, unsigned int chartCount, bool timeAxis,
 		unsigned int spaceBefore, unsigned int spaceAfter, const QString & xAxisTitle, const QString & yAxisTitle,
 		bool splittable, int fontPointSize) :
-	Wendle::ReportFrameItemBase(paintDevice, width, spaceBefore, spaceAfter, splittable),
-	m_charts("ReportFrameItemTimeLineDataMultiChartVertical", chartCount,
-			 QSize(sideBySideChartWidth(width, chartsOf(chartCount)), std::max(1, static_cast<int>(height))),
-			 sideBySideChartWidth(width, chartsOf(chartCount)) + CHART_SPACING, timeAxis, xAxisTitle, yAxisTitle,
-			 fontPointSize)
+	ReportFrameItemTimeLineChartsBase(paintDevice, width, spaceBefore, spaceAfter, splittable,
+									  "ReportFrameItemTimeLineDataMultiChartVertical", false, chartCount,
+									  QSize(sideBySideChartWidth(width, chartsOf(chartCount)), std::max(1, static_cast<int>(height))),
+									  sideBySideChartWidth(width, chartsOf(chartCount)) + CHART_SPACING, timeAxis,
+									  xAxisTitle, yAxisTitle, fontPointSize)
 {
-	m_currentRect = QRectF(m_charts.chartGeometry());
 }
 
 
@@ -100,27 +84,14 @@ ReportFrameItemTimeLineDataMultiChartVertical::~ReportFrameItemTimeLineDataMulti
 
 
 void ReportFrameItemTimeLineDataMultiChartVertical::appendSemanticBlocks(QList<Wendle::SemanticBlock> & blocks) const {
-	QByteArray png;
-	const_cast<ReportFrameItemTimeLineDataMultiChartVertical *>(this)->renderItemToPng(png);
-	blocks.push_back(ReportFrameItemChart::chartBlock("ReportFrameItemTimeLineDataMultiChartVertical", tr("Chart."), png));
-}
-
-
-void ReportFrameItemTimeLineDataMultiChartVertical::drawItem(QPainter * painter, const QPointF & pos) {
-	QPointF p(pos);
-	m_charts.draw(painter, p, false);
-}
-
-
-void ReportFrameItemTimeLineDataMultiChartVertical::drawItem(QPainter * painter, QPointF & pos) {
-	m_charts.draw(painter, pos, false);
+	appendChartBlock(blocks, tr("Chart."));
 }
 
 
 void ReportFrameItemTimeLineDataMultiChartVertical::setCurrentRect() {
 	int width = 1;
 	int height = 1;
-	for (const ReportChartEntry & e : m_charts.entries()) {
+	for (const ReportChartEntry & e : entries()) {
 		width = std::max(width, e.m_chart->geometry().width() + e.m_offset);
 		height = std::max(height, e.m_chart->geometry().height());
 	}

@@ -92,21 +92,21 @@ TEST_P(ReportMultiChartGeometry, ChartsOffsetsAndRectangle) {
 	const GeometryCase & c = GetParam();
 	QImage page(10, 10, QImage::Format_ARGB32);
 	std::unique_ptr<Wendle::ReportFrameItemBase> item;
-	const PLV::ReportTimeLineCharts * charts = nullptr;
+	const PLV::ReportFrameItemTimeLineChartsBase * charts = nullptr;
 	if (c.sideBySide) {
 		auto v = new ReportFrameItemTimeLineDataMultiChartVertical(&page, c.width, c.height, c.count, true, 0, 0, "", "T", false, 8);
-		charts = &v->charts();
+		charts = v;
 		item.reset(v);
 	}
 	else {
 		auto s = new ReportFrameItemTimeLineDataMultiChart(&page, c.width, c.count, true, 0, 0, "", "T", false, 8, c.height);
-		charts = &s->charts();
+		charts = s;
 		item.reset(s);
 	}
-	ASSERT_EQ(charts->count(), c.offsets.size());
+	ASSERT_EQ(charts->chartCount(), c.offsets.size());
 	// before the first layout the item holds the last chart's geometry
 	EXPECT_EQ(item->currentRect(), QRectF(QPointF(0, 0), QSizeF(c.chartSize)));
-	for (unsigned int i = 0; i < charts->count(); ++i) {
+	for (unsigned int i = 0; i < charts->chartCount(); ++i) {
 		SCOPED_TRACE(i);
 		EXPECT_EQ(charts->entries()[i].m_chart->geometry(), QRect(QPoint(0, 0), c.chartSize));
 		EXPECT_EQ(charts->entries()[i].m_offset, c.offsets[i]);
@@ -140,7 +140,7 @@ protected:
 	ReportMultiChart() : page(1200, 1000, QImage::Format_ARGB32),
 		stacked(&page, 500, 3, true, 0, 0, "", "Temperature [C]", false, 9, 150) {}
 
-	const PLV::LineSeriesContentModel & model(unsigned int i) const { return *stacked.charts().entries()[i].m_model; }
+	const PLV::LineSeriesContentModel & model(unsigned int i) const { return *stacked.entries()[i].m_model; }
 
 	QImage	page;
 	ReportFrameItemTimeLineDataMultiChart	stacked;
@@ -176,7 +176,7 @@ TEST_F(ReportMultiChart, EveryChartIsATimeLineChart) {
 	// without the time axis flag the x axis scales itself
 	QImage small(10, 10, QImage::Format_ARGB32);
 	ReportFrameItemTimeLineDataMultiChartVertical numeric(&small, 400, 300, 2, false, 0, 0, "Depth", "T", false, 10);
-	const PLV::LineSeriesContentModel & n = *numeric.charts().entries()[1].m_model;
+	const PLV::LineSeriesContentModel & n = *numeric.entries()[1].m_model;
 	EXPECT_FALSE(n.axisData(X, AbstractChartModel::AxisDateTimeEnabled).toBool());
 	EXPECT_TRUE(n.axisData(X, AbstractChartModel::AxisAutoscale).toBool());
 }
@@ -201,8 +201,8 @@ TEST_P(ReportMultiChartTimeAxis, OnlyTheAddressedChart) {
 	const TimeAxisCase & c = GetParam();
 	QImage page(10, 10, QImage::Format_ARGB32);
 	ReportFrameItemTimeLineDataMultiChartVertical item(&page, 400, 300, 2, true, 0, 0, "", "T", false, 10);
-	const PLV::LineSeriesContentModel & m = *item.charts().entries()[1].m_model;
-	const PLV::LineSeriesContentModel & other = *item.charts().entries()[0].m_model;
+	const PLV::LineSeriesContentModel & m = *item.entries()[1].m_model;
+	const PLV::LineSeriesContentModel & other = *item.entries()[0].m_model;
 	const double min0 = m.axisData(X, AbstractChartModel::AxisMinimum).toDouble();
 	const double max0 = m.axisData(X, AbstractChartModel::AxisMaximum).toDouble();
 	item.setTimeAxis(1, c.autoScale, c.dateTime, 2012, 1, 1, c.maximum, c.minimum, KOR::Unit(c.unit));
@@ -327,14 +327,14 @@ TEST_F(ReportMultiChart, StackedChartsAreDrawnInTheirBands) {
 	stacked.drawItem(&p, pos);
 	p.end();
 	// the position ends at the third chart's origin: the truncated top plus its offset
-	const int offset2 = stacked.charts().entries()[2].m_offset;
+	const int offset2 = stacked.entries()[2].m_offset;
 	EXPECT_EQ(offset2, 310);
 	EXPECT_DOUBLE_EQ(pos.y(), 30 + offset2);
 	EXPECT_DOUBLE_EQ(pos.x(), 20.8);
 	// each band of 500 x 150 holds one chart with its blue line; nothing outside
 	for (unsigned int i = 0; i < 3; ++i) {
 		SCOPED_TRACE(i);
-		const QRect band(20, 30 + stacked.charts().entries()[i].m_offset, 502, 151);
+		const QRect band(20, 30 + stacked.entries()[i].m_offset, 502, 151);
 		EXPECT_GT(PlotvaneTest::pixelsOf(page, Qt::blue, band), 200);
 		const QRect box = ink(page, band);
 		EXPECT_GT(box.width(), 400);
@@ -430,21 +430,21 @@ TEST_F(ReportMultiChart, OneChartBlockWithThePngOfTheItem) {
 
 TEST_F(ReportMultiChart, CopiesShareTheCharts) {
 	auto original = std::make_unique<ReportFrameItemTimeLineDataMultiChart>(&page, 300, 2, true, 0, 0, "", "T", false, 10, 0);
-	const PLV::Chart * chart1 = original->charts().entries()[1].m_chart.get();
+	const PLV::Chart * chart1 = original->entries()[1].m_chart.get();
 	ReportFrameItemTimeLineDataMultiChart assigned(&page, 100, 1, false, 0, 0, "", "", false, 10, 0);
 	assigned = *original;
 	ReportFrameItemTimeLineDataMultiChart copied(*original);
 	EXPECT_EQ(assigned.chartCount(), 2u);
-	EXPECT_EQ(assigned.charts().entries()[1].m_chart.get(), chart1);
-	EXPECT_EQ(copied.charts().entries()[1].m_chart.get(), chart1);
-	EXPECT_EQ(assigned.charts().entries()[1].m_offset, 155);
+	EXPECT_EQ(assigned.entries()[1].m_chart.get(), chart1);
+	EXPECT_EQ(copied.entries()[1].m_chart.get(), chart1);
+	EXPECT_EQ(assigned.entries()[1].m_offset, 155);
 	// data added through one holder is seen by the others
 	original->addLineData(1, vec({0, 1000}, "h"), vec({1, 2}, "C"), "T", Qt::blue, 1);
-	EXPECT_EQ(assigned.charts().entries()[1].m_model->seriesCount(), 1);
+	EXPECT_EQ(assigned.entries()[1].m_model->seriesCount(), 1);
 	original.reset();
 	// the charts live on with the remaining holders and still draw
-	EXPECT_EQ(assigned.charts().entries()[1].m_model.use_count(), 2);
-	EXPECT_EQ(assigned.charts().entries()[1].m_chart->model(), assigned.charts().entries()[1].m_model.get());
+	EXPECT_EQ(assigned.entries()[1].m_model.use_count(), 2);
+	EXPECT_EQ(assigned.entries()[1].m_chart->model(), assigned.entries()[1].m_model.get());
 	page.fill(Qt::white);
 	QPainter p(&page);
 	assigned.drawItem(&p, QPointF(0, 0));

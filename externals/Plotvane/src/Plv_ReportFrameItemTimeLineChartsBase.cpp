@@ -1,4 +1,4 @@
-#include "Plv_ReportTimeLineCharts.h"
+#include "Plv_ReportFrameItemTimeLineChartsBase.h"
 
 #include <QDateTime>
 #include <QPointF>
@@ -28,10 +28,12 @@ using M = AbstractChartModel;
 } // namespace
 
 
-ReportTimeLineCharts::ReportTimeLineCharts(const char * itemName, unsigned int count, const QSize & chartSize,
-										   double offsetStep, bool timeAxis, const QString & xAxisTitle,
-										   const QString & yAxisTitle, int fontPointSize) :
-	m_itemName(itemName)
+ReportFrameItemTimeLineChartsBase::ReportFrameItemTimeLineChartsBase(
+		QPaintDevice * paintDevice, double width, unsigned int spaceBefore, unsigned int spaceAfter, bool splittable,
+		const char * itemName, bool upright, unsigned int count, const QSize & chartSize, double offsetStep,
+		bool timeAxis, const QString & xAxisTitle, const QString & yAxisTitle, int fontPointSize) :
+	Wendle::ReportFrameItemBase(paintDevice, width, spaceBefore, spaceAfter, splittable),
+	m_itemName(itemName), m_upright(upright)
 {
 	const unsigned int n = count == 0 ? 1 : count;
 	m_entries.resize(n);
@@ -42,16 +44,26 @@ ReportTimeLineCharts::ReportTimeLineCharts(const char * itemName, unsigned int c
 		e.m_offset = static_cast<int>(i * offsetStep);
 		setupTimeLineReportChart(*e.m_chart, *e.m_model, chartSize.width(), chartSize.height(), timeAxis, xAxisTitle,
 								 yAxisTitle, fontPointSize, false);
+		// the last chart's geometry until the first layout
+		m_currentRect = QRectF(e.m_chart->geometry());
 	}
 }
 
 
-QRect ReportTimeLineCharts::chartGeometry() const {
-	return m_entries.front().m_chart->geometry();
+ReportFrameItemTimeLineChartsBase::~ReportFrameItemTimeLineChartsBase() = default;
+
+
+void ReportFrameItemTimeLineChartsBase::appendChartBlock(QList<Wendle::SemanticBlock> & blocks,
+														 const QString & description) const
+{
+	QByteArray png;
+	// rendering draws through the item, which is not const
+	const_cast<ReportFrameItemTimeLineChartsBase *>(this)->renderItemToPng(png);
+	blocks.push_back(ReportFrameItemChart::chartBlock(m_itemName, description, png));
 }
 
 
-LineSeriesContentModel & ReportTimeLineCharts::model(unsigned int index, const char * operation) const {
+LineSeriesContentModel & ReportFrameItemTimeLineChartsBase::model(unsigned int index, const char * operation) const {
 	if (index >= m_entries.size())
 		throw KOR::Exception(KOR::FormatText(CHART_INDEX_OUT_OF_RANGE).arg(index).arg(static_cast<unsigned int>(m_entries.size())),
 							 QString("[%1::%2]").arg(m_itemName, operation).toStdString());
@@ -59,19 +71,19 @@ LineSeriesContentModel & ReportTimeLineCharts::model(unsigned int index, const c
 }
 
 
-void ReportTimeLineCharts::addLineData(unsigned int index, const KOR::UnitVector & x, const KOR::UnitVector & y,
+void ReportFrameItemTimeLineChartsBase::addLineData(unsigned int index, const KOR::UnitVector & x, const KOR::UnitVector & y,
 									   const QString & title, const QColor & color, int penWidth)
 {
 	addReportLine(model(index, "addLineData"), x, y, title, color, penWidth);
 }
 
 
-void ReportTimeLineCharts::setChartTitle(unsigned int index, const QString & title, QFont * font) {
+void ReportFrameItemTimeLineChartsBase::setChartTitle(unsigned int index, const QString & title, QFont * font) {
 	setReportChartTitle(model(index, "setChartTitle"), title, font);
 }
 
 
-void ReportTimeLineCharts::setTimeAxis(unsigned int index, bool autoScale, bool dateTime, int year, int month, int day,
+void ReportFrameItemTimeLineChartsBase::setTimeAxis(unsigned int index, bool autoScale, bool dateTime, int year, int month, int day,
 									   double maximum, double minimum, const KOR::Unit & unit)
 {
 	LineSeriesContentModel & m = model(index, "setTimeAxis");
@@ -95,20 +107,27 @@ void ReportTimeLineCharts::setTimeAxis(unsigned int index, bool autoScale, bool 
 }
 
 
-void ReportTimeLineCharts::setValueAxis(unsigned int index, bool autoScale, double maximum, double minimum,
+void ReportFrameItemTimeLineChartsBase::setValueAxis(unsigned int index, bool autoScale, double maximum, double minimum,
 										const KOR::Unit & unit)
 {
 	setReportValueAxis(model(index, "setValueAxis"), autoScale, maximum, minimum, unit);
 }
 
 
-void ReportTimeLineCharts::clearLineData() {
+void ReportFrameItemTimeLineChartsBase::clearLineData() {
 	for (ReportChartEntry & e : m_entries)
 		e.m_model->clear();
 }
 
 
-void ReportTimeLineCharts::draw(QPainter * painter, QPointF & pos, bool upright) const {
+void ReportFrameItemTimeLineChartsBase::drawItem(QPainter * painter, const QPointF & pos) {
+	QPointF p(pos);
+	drawItem(painter, p);
+}
+
+
+void ReportFrameItemTimeLineChartsBase::drawItem(QPainter * painter, QPointF & pos) {
+	const bool upright = m_upright;
 	const int start = static_cast<int>(upright ? pos.y() : pos.x());
 	for (const ReportChartEntry & e : m_entries) {
 		setBlackChartTexts(*e.m_chart);
