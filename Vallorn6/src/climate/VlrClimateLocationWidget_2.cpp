@@ -27,6 +27,8 @@
 #include <Wendle_ValidatingLineEdit.h>
 #include <Wendle_ValueInputComboBox.h>
 
+#include <ZelmGUI_AlbedoPresets.h>
+
 #include "VlrClimateConditionEditDialog.h"
 #include "VlrClimateProjectAccess.h"
 #include "VlrClimateTreeSelector.h"
@@ -125,17 +127,8 @@ VlrClimateLocationWidget_2::VlrClimateLocationWidget_2(QWidget * parent) :
 	m_ui->lineEditLongitude->setup(-180, 180, tr("Longitude in degrees -180 (west) to +180 (east)."), false, false);
 
 	m_ui->comboBoxAlbedo->blockSignals(true);
-	const struct {
-		const char *	text;
-		double			value;
-	} presets[] = {
-		{QT_TR_NOOP("Dry leveled soil - 0.2"), 0.2}, {QT_TR_NOOP("Clay soil - 0.23"), 0.23},
-		{QT_TR_NOOP("Light sand - 0.37"), 0.37}, {QT_TR_NOOP("Coniferous forest - 0.12"), 0.12},
-		{QT_TR_NOOP("Deciduous forest - 0.2"), 0.2}, {QT_TR_NOOP("Pavement - 0.15"), 0.15},
-		{QT_TR_NOOP("Red tiles - 0.33"), 0.33}, {QT_TR_NOOP("Wet medium grained snow - 0.64"), 0.64},
-		{QT_TR_NOOP("Dry new fallen snow - 0.82"), 0.82}
-	};
-	for (const auto & p : presets)
+	// the presets of the climate library's location widget, translated here
+	for (const ZELMGUI::AlbedoPreset & p : ZELMGUI::ALBEDO_PRESETS)
 		m_ui->comboBoxAlbedo->addItem(tr(p.text), p.value);
 	m_ui->comboBoxAlbedo->setCompleter(nullptr);
 	m_ui->comboBoxAlbedo->setup(0, 1, tr("Albedo between 0 and 1."), true, true);
@@ -271,13 +264,15 @@ void VlrClimateLocationWidget_2::setupForm() {
 		locLayout->addWidget(label, row, 0);
 		locLayout->addWidget(input, row, 1);
 	};
-	f.lineEditLatitude = new Wendle::ValidatingLineEdit(f.groupBoxLocation);
-	f.lineEditLatitude->setObjectName("lineEditLatitude");
-	f.lineEditLatitude->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+	auto coordinateEdit = [&](const char * name) {
+		Wendle::ValidatingLineEdit * edit = new Wendle::ValidatingLineEdit(f.groupBoxLocation);
+		edit->setObjectName(name);
+		edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+		return edit;
+	};
+	f.lineEditLatitude = coordinateEdit("lineEditLatitude");
 	addRow(1, "label_2", tr("Latitude [+90..-90 Deg]:"), f.lineEditLatitude);
-	f.lineEditLongitude = new Wendle::ValidatingLineEdit(f.groupBoxLocation);
-	f.lineEditLongitude->setObjectName("lineEditLongitude");
-	f.lineEditLongitude->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+	f.lineEditLongitude = coordinateEdit("lineEditLongitude");
 	addRow(2, "label_3", tr("Longitude [-180..180 Deg]:"), f.lineEditLongitude);
 	f.comboBoxTimeZone = new QComboBox(f.groupBoxLocation);
 	f.comboBoxTimeZone->setObjectName("comboBoxTimeZone");
