@@ -226,29 +226,30 @@ void VlrClimateLocationWidget_2::setupForm() {
 	f.tabWidget->addTab(tabFile, tr("Climate data file"));
 	grid->addWidget(f.tabWidget, 1, 0, 1, 2);
 
+	// a group box whose one widget fills it without margins
+	auto framed = [this](QGroupBox *& box, const QString & title, const char * name, const char * layoutName,
+						 QWidget * content, const char * contentName) {
+		box = new QGroupBox(title, this);
+		box->setObjectName(name);
+		QVBoxLayout * layout = new QVBoxLayout(box);
+		layout->setObjectName(layoutName);
+		layout->setContentsMargins(0, 0, 0, 0);
+		content->setParent(box);
+		content->setObjectName(contentName);
+		layout->addWidget(content);
+	};
 	// right column: the annual charts
-	f.groupBoxPreview = new QGroupBox(tr("Preview climate data"), this);
-	f.groupBoxPreview->setObjectName("groupBoxPreview");
-	QVBoxLayout * viewLayout = new QVBoxLayout(f.groupBoxPreview);
-	viewLayout->setObjectName("verticalLayoutClimateView");
-	viewLayout->setContentsMargins(0, 0, 0, 0);
-	f.widgetClimateView = new VlrClimateViewWidget(f.groupBoxPreview);
-	f.widgetClimateView->setObjectName("widgetClimateView");
-	viewLayout->addWidget(f.widgetClimateView);
+	f.widgetClimateView = new VlrClimateViewWidget;
+	framed(f.groupBoxPreview, tr("Preview climate data"), "groupBoxPreview", "verticalLayoutClimateView",
+		   f.widgetClimateView, "widgetClimateView");
 	grid->addWidget(f.groupBoxPreview, 1, 2, 2, 1);
 
 	// row 2: description and location
-	f.groupBoxDescription = new QGroupBox(tr("Climate data description"), this);
-	f.groupBoxDescription->setObjectName("groupBoxDescription");
-	QVBoxLayout * descLayout = new QVBoxLayout(f.groupBoxDescription);
-	descLayout->setObjectName("verticalLayoutClimateDataDescription");
-	descLayout->setContentsMargins(0, 0, 0, 0);
-	f.textBrowserDescription = new QTextBrowser(f.groupBoxDescription);
-	f.textBrowserDescription->setObjectName("textBrowserDescription");
+	f.textBrowserDescription = new QTextBrowser;
 	f.textBrowserDescription->setMinimumHeight(50);
-	f.textBrowserDescription->setSizeIncrement(0, 0);
 	f.textBrowserDescription->setBaseSize(0, 100);
-	descLayout->addWidget(f.textBrowserDescription);
+	framed(f.groupBoxDescription, tr("Climate data description"), "groupBoxDescription",
+		   "verticalLayoutClimateDataDescription", f.textBrowserDescription, "textBrowserDescription");
 	grid->addWidget(f.groupBoxDescription, 2, 0);
 
 	f.groupBoxLocation = new QGroupBox(tr("Location"), this);
