@@ -142,7 +142,7 @@ VlrMainWindow::VlrMainWindow() {
 	m_self = this;
 
 	setObjectName("VlrMainWindow");
-	resize(1087, 689);
+	resize(FIRST_START_SIZE);
 	setWindowIcon(QIcon(":/gfx/vallorn_icon_black_24x24.png"));
 	setCentralWidget(new QWidget(this));
 	centralWidget()->setObjectName("centralWidget");
@@ -257,6 +257,9 @@ VlrMainWindow::VlrMainWindow() {
 		restoreGeometry(geometry);
 
 	onUpdateActions();
+	// while the docks were added side by side, before being tabbed, the window grew with
+	// each of them to over twice the screen width; hidden now, they let it take its first size
+	m_firstSizePending = geometry.isEmpty();
 
 	for (const auto & d : m_docks)
 		m_dockVisible[d.first] = VlrSettings::instance().m_visibleDockWidgets.contains(d.second);
@@ -716,6 +719,15 @@ void VlrMainWindow::changeEvent(QEvent * event) {
 		}
 	}
 	QMainWindow::changeEvent(event);
+}
+
+
+void VlrMainWindow::showEvent(QShowEvent * event) {
+	QMainWindow::showEvent(event);
+	if (m_firstSizePending) {
+		m_firstSizePending = false;
+		resize(FIRST_START_SIZE);
+	}
 }
 
 
