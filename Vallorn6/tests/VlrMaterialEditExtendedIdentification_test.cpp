@@ -19,6 +19,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 #include <QtEndian>
 
 #include <gtest/gtest.h>
@@ -502,4 +503,23 @@ TEST(ChartCopy, theClipboardHoldsTheChartAsEmfAndPng) {
 			red += c.red() > 200 && c.green() < 60 && c.blue() < 60;
 		}
 	EXPECT_GT(red, 50);
+}
+
+TEST(ChartCopy, copiedTablePastedBackIsTheSameFunction) {
+	MM::Material m = brickWithBaseParameters();
+	KOR::LinearSpline & rh = m.m_moistureStorage.m_functions[MM::MoistureStorage::F_Thetal_RH];
+	// near saturation the humidities differ beyond the sixth digit
+	const std::vector<double> x{ 0, 0.5, 0.9999991, 0.9999997, 1 };
+	const std::vector<double> y{ 0, 0.012345678901, 0.1234567, 0.2345678, 0.3 };
+	rh.setValues(x, y);
+	CTW w;
+	w.resize(900, 500);
+	w.show();
+	ASSERT_TRUE(w.setFunctionType(&m, CTW::MFT_MoistureStorageRH));
+	QTest::mouseClick(w.m_toolButtonCopyToClipboard[0], Qt::LeftButton);
+	rh.setValues({ 0, 1 }, { 0, 0.1 });
+	ASSERT_TRUE(w.setFunctionType(&m, CTW::MFT_MoistureStorageRH));
+	QTest::mouseClick(w.m_toolButtonCopyFromClipboard[0], Qt::LeftButton);
+	EXPECT_EQ(rh.x(), x);
+	EXPECT_EQ(rh.y(), y);
 }

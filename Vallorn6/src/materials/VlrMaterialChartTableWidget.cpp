@@ -15,6 +15,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
@@ -985,10 +986,14 @@ void VlrMaterialChartTableWidget::onCopyFromClipboard(int t) {
 
 namespace {
 
+/*! The value pairs as lines of text, each number with as many digits as it needs to read back
+	as the same number (pasted back, the function is the one copied).
+*/
 QString rowsText(const KOR::UnitVector & x, const KOR::UnitVector & y) {
 	QString text;
 	for (std::size_t i = 0; i < std::min(x.size(), y.size()); ++i)
-		text += QString("%L1\t%L2\n").arg(x.m_values[i], 0, 'g', -1).arg(y.m_values[i], 0, 'g', -1);
+		text += QString("%L1\t%L2\n").arg(x.m_values[i], 0, 'g', QLocale::FloatingPointShortest)
+									   .arg(y.m_values[i], 0, 'g', QLocale::FloatingPointShortest);
 	return text;
 }
 
