@@ -523,3 +523,20 @@ TEST(ChartCopy, copiedTablePastedBackIsTheSameFunction) {
 	EXPECT_EQ(rh.x(), x);
 	EXPECT_EQ(rh.y(), y);
 }
+
+TEST(StoragePreview, showingTheStoragePagesLeavesTheStoredPairAsEntered) {
+	// a retention pair that ends dry at pF 10: the calculation extends it to oven-dry, the editor
+	// must not save that extension into the file
+	MM::Material m = brickWithBaseParameters();
+	m.m_moistureStorage.m_functions[MM::MoistureStorage::F_Thetal_pC_de].setValues({ 0, 5, 10 }, { 0.3, 0.1, 0 });
+	m.m_moistureStorage.m_functions[MM::MoistureStorage::F_pC_Thetal_de].setValues({ 0, 0.1, 0.3 }, { 10, 5, 0 });
+	VlrMaterialEditWidget w;
+	w.setMaterial(m);
+	for (CTW::MaterialFunctionType t : { CTW::MFT_MoistureStoragePc, CTW::MFT_MoistureStorageRH, CTW::MFT_UnfrozenWaterModel })
+		w.functionEditor(t == CTW::MFT_UnfrozenWaterModel ? VlrMaterialEditWidget::FP_Ice : VlrMaterialEditWidget::FP_MoistureStorage)
+			->setFunctionType(&w.m_material, t);
+	w.storeInputs();
+	const MM::MoistureStorage & ms = w.m_material.m_moistureStorage;
+	EXPECT_EQ(ms.m_functions[MM::MoistureStorage::F_Thetal_pC_de].x(), (std::vector<double>{ 0, 5, 10 }));
+	EXPECT_EQ(ms.m_functions[MM::MoistureStorage::F_pC_Thetal_de].y(), (std::vector<double>{ 10, 5, 0 }));
+}

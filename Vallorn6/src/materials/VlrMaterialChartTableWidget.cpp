@@ -714,12 +714,14 @@ void VlrMaterialChartTableWidget::updateFromMaterial() {
 		updateCaption();
 		return;
 	}
-	// the storage conversions (and the capillary pressure function of the Dl -> Kl conversion)
-	// need a prepared moisture storage; a material that cannot be prepared is shown all the same
+	// the storage conversions need a storage that can be prepared; prepared is a copy, since
+	// the preparation extends a storage pair that ends dry, which is not the user's to see
+	// saved; a material that cannot be prepared is shown all the same
 	m_convertibleStorage = false;
 	try {
-		m_material->m_moistureStorage.prepareCalculation(*m_material, true);
-		m_convertibleStorage = m_material->m_moistureStorage.hasStorageFunction();
+		MM::Material prepared = *m_material;
+		prepared.m_moistureStorage.prepareCalculation(prepared, true);
+		m_convertibleStorage = prepared.m_moistureStorage.hasStorageFunction();
 	}
 	catch (KOR::Exception &) {
 	}
