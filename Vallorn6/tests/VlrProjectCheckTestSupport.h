@@ -16,6 +16,7 @@
 #include <VALLORN_KeywordList.h>
 #include <VALLORN_Project.h>
 
+#include <VallornGuiTestSupport.h>
 #include <VallornTestSupport.h>
 
 #include "VlrProjectCheck.h"

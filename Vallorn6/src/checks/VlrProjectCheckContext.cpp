@@ -2,6 +2,7 @@
 
 #include <MM_Material.h>
 #include <VALLORN_MODEL_ModelImpl.h>
+#include <VALLORN_Project.h>
 #include <ZELM_ClimateDataLoader.h>
 
 VlrProjectCheckReads::VlrProjectCheckReads(const VlrProjectCheckContext & context) :
@@ -57,7 +58,20 @@ const ZELM::ClimateDataLoader & VlrProjectCheckReads::climateContainer(const KOR
 
 
 const std::set<std::string> & VlrProjectCheckReads::availableOutputQuantities(const VALLORN::Project & project) {
-	return readOnce(m_quantities.value, m_quantities.failure, m_modelDone, [&project]() {
-		return std::make_shared<std::set<std::string>>(VALLORN_MODEL::ModelImpl::availableOutputQuantities(project));
+	return readOnce(m_quantities.value, m_quantities.failure, m_modelDone, [this, &project]() {
+		// the model reads its files (salt and pollutant databases) through the project's
+		// placeholders; the editor's project holds only its own, so the model gets them all
+		// as the program resolves them, "Project Directory" included
+		VALLORN::Project resolved = project;
+		std::set<std::string> names = project.collectUsedPlaceholders();
+		names.insert("Project Directory");
+		names.insert("Install Directory");
+		for (const std::string & name : names) {
+			const KOR::Path placeholder("${" + name + "}");
+			const KOR::Path path = m_context.resolvePath(placeholder);
+			if (path.str() != placeholder.str())		// an unknown one stays as it is
+				resolved.placeholders[name] = path;
+		}
+		return std::make_shared<std::set<std::string>>(VALLORN_MODEL::ModelImpl::availableOutputQuantities(resolved));
 	});
 }

@@ -31,7 +31,9 @@ VlrProjectCheckFindings checkMaterialRules(const VALLORN::Project & project, Vlr
 	const std::set<std::string> used = usedMaterialNames(project);
 	const INIT & init = project.init;
 	const std::string & module = init.balanceEquationModule;
-	const bool heatOnly = module == "BEHeat";
+	// the moisture rules of the material check only where a moisture balance is computed:
+	// a heat and pollutant model ("BEPollutant") needs no moisture functions
+	const bool heatOnly = !QString::fromStdString(module).contains("Moisture", Qt::CaseInsensitive);
 	const VALLORN::Disc & disc = project.discretization;
 	const bool yTransport = disc.m_ySteps.m_values.size() >= 2
 							|| (disc.m_zSteps.m_values.size() == 1 && disc.m_zSteps.m_values[0] == 0);
