@@ -35,7 +35,8 @@
 
 #include "placeholders/VlrCCBCListWidget.h"
 #include "placeholders/VlrConditionListWidget.h"
-#include "placeholders/VlrConstructionWidget.h"
+#include "VlrConstructionGraphicsView.h"
+#include "VlrConstructionWidget.h"
 #include "placeholders/VlrMaterialDBWidget.h"
 #include "placeholders/VlrInterfaceListWidget.h"
 #include "placeholders/VlrMaterialListWidget.h"
@@ -754,6 +755,7 @@ void VlrMainWindow::closeEvent(QCloseEvent * event) {
 			if (d.second == key && m_dockVisible[d.first])
 				visible.append(key);
 	settings.m_visibleDockWidgets = visible;
+	m_constructionWidget->storeConstructionViewOptions();
 	settings.write(saveGeometry(), saveState());
 	event->accept();
 }
