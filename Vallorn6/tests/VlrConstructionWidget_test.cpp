@@ -5,6 +5,11 @@
 */
 #include <QApplication>
 #include <QClipboard>
+#include <QImage>
+#include <QRadioButton>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+#include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -23,8 +28,10 @@
 #include <VallornGuiTestSupport.h>
 
 #include "VlrConstructionGraphicsView.h"
+#include "VlrConstructionSketchExportDialog.h"
 #include "VlrConstructionWidget.h"
 #include "VlrDimensionInputDialog.h"
+#include "VlrDiscDialog.h"
 #include "VlrMainWindow.h"
 #include "VlrProjectTestSupport.h"
 #include "VlrSettings.h"
@@ -223,11 +230,50 @@ TEST_F(ConstructionWidgetTest, insertColumnThroughTheDimensionDialogSelectsTheNe
 }
 
 
+TEST_F(ConstructionWidgetTest, gridGenerationThroughItsDialogIsOneStepEach) {
+	const std::string before = projectText();
+	const std::size_t nx = project().discretization.m_xSteps.size();
+	// the widest column, subdivided by the dialog's proposal, then selected over its new columns
+	const std::vector<double> & x = project().discretization.m_xSteps.m_values;
+	const unsigned int widest = unsigned(std::max_element(x.begin(), x.end()) - x.begin());
+	select(widest, 3, widest, 3);
+	std::size_t proposed = 0;
+	ASSERT_TRUE(VallornGuiTest::handleNextDialog([this]() { act("actionDiscretizeColumns")->trigger(); },
+		[&proposed](QDialog * d) {
+			EXPECT_EQ(d->windowTitle(), QString("Automatic grid generation"));
+			proposed = static_cast<VlrDiscDialog *>(d)->m_disc.m_xSteps.size();
+		}, true));
+	EXPECT_EQ(undoCount(), 1);
+	EXPECT_EQ(undoText(), QString("Column grid generated"));
+	ASSERT_GT(proposed, nx);
+	EXPECT_EQ(project().discretization.m_xSteps.size(), proposed);
+	const KOR::rectangle<unsigned int> & s = m_widget->graphicsView()->m_selectionRect;
+	EXPECT_EQ(s.left, widest);
+	EXPECT_EQ(s.right, widest + unsigned(proposed - nx));
+	// Apply in the automatic run is a step of its own, OK one more
+	ASSERT_TRUE(VallornGuiTest::handleNextDialog([this]() { act("actionAutoDiscretization")->trigger(); },
+		[this](QDialog * d) {
+			static_cast<QDialogButtonBox *>(d->findChild<QDialogButtonBox *>("buttonBox"))
+				->button(QDialogButtonBox::Apply)->click();
+			EXPECT_EQ(undoText(), QString("Grid generated (automatic)"));
+		}, true));
+	EXPECT_EQ(undoCount(), 3);
+	EXPECT_EQ(undoText(), QString("Automatic grid generation"));
+	for (int i = 0; i < 3; ++i)
+		undo();
+	EXPECT_EQ(projectText(), before);
+}
+
+
 TEST_F(ConstructionWidgetTest, mergeRefusalSaysWhyAndPushesNothing) {
 	select(0, 17, 25, 0);
 	const QString text = VallornGuiTest::answerNextMessageBox([this]() { act("actionMergeColumns")->trigger(); },
 															  QMessageBox::Ok);
 	EXPECT_EQ(text, QString("The selected columns cannot be merged into a single column."));
+	// nor can they be subdivided as one
+	EXPECT_EQ(VallornGuiTest::answerNextMessageBox([this]() { act("actionDiscretizeColumns")->trigger(); },
+												   QMessageBox::Ok),
+			  QString("The selected columns cannot be merged into a single column."));
 	EXPECT_EQ(undoCount(), 0);
 }
 
@@ -308,6 +354,51 @@ TEST_F(ConstructionWidgetTest, zLayerRowShowsTheCentresOfThreeSteps) {
 	project().discretization.m_zSteps.m_values = {1.0};
 	handler().setModified(VlrProjectHandler::MT_OUTPUT_SETTINGS);
 	EXPECT_TRUE(row->isVisible());
+}
+
+
+TEST_F(ConstructionWidgetTest, threeDimensionalGridIsExportedAsTheViewDrawsIt) {
+	project().discretization.m_zSteps.m_values = {0.1, 0.2, 0.3};
+	for (VALLORN::Assignment & a : project().assignments.m_assignments)
+		if (a.m_location != VALLORN::Assignment::AL_Coordinate)
+			a.m_range.m_front = 2;
+	handler().setModified(VlrProjectHandler::MT_GRID);
+	QTemporaryDir dir;
+	QStringList messages;
+	bool png = false, svg = false;
+	unsigned int shown = 0;
+	ASSERT_TRUE(VallornGuiTest::handleNextDialog([this]() { act("actionExportSketch")->trigger(); },
+		[&](QDialog * d) {
+			EXPECT_EQ(d->windowTitle(), QString("Export construction sketch"));
+			VlrConstructionSketchExportDialog * dlg = static_cast<VlrConstructionSketchExportDialog *>(d);
+			QLineEdit * dim = d->findChild<QLineEdit *>("lineEditResolution");
+			shown = dim->text().toUInt();
+			// the width the drawn part takes on the screen, with 1 % about it
+			const QRectF r = m_widget->graphicsView()->scene()->itemsBoundingRect();
+			EXPECT_NEAR(dlg->sourceRect().width(), 1.01 * r.width(), 1e-6 * r.width());
+			EXPECT_EQ(dlg->sourceRect().center(), r.center());
+			d->findChild<QRadioButton *>("radioButtonPNG")->click();
+			VallornGuiTest::screenshot(d, "Vallorn6_SketchExportDialogGrid");
+			for (const char * bad : {"12.5", "-5", "0"}) {
+				dim->setText(bad);
+				messages << VallornGuiTest::answerNextMessageBox([&]() { dlg->exportSketch(dir.filePath("grid")); },
+																 QMessageBox::Ok);
+			}
+			dim->setText("800");
+			png = dlg->exportSketch(dir.filePath("grid"));
+			d->findChild<QRadioButton *>("radioButtonSVG")->click();
+			svg = dlg->exportSketch(dir.filePath("grid"));
+		}, false));
+	EXPECT_GT(shown, 0u);
+	EXPECT_EQ(messages, QStringList({"Dimension must be a valid pixel size > 0.", "Dimension must be a valid pixel size > 0.",
+									 "Dimension must be a valid pixel size > 0."}));
+	ASSERT_TRUE(png);
+	QImage img(dir.filePath("grid.png"));
+	EXPECT_EQ(img.width(), 800);
+	EXPECT_EQ(QColor(img.pixel(8, 8)), QColor(Qt::white));	// inside the 16 px margin
+	EXPECT_NE(QColor(img.pixel(400, img.height() / 2)), QColor(Qt::white));	// the construction
+	ASSERT_TRUE(svg);
+	EXPECT_TRUE(QSvgRenderer(dir.filePath("grid.svg")).isValid());
 }
 
 

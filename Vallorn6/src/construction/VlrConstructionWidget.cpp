@@ -7,6 +7,7 @@
 #include <memory>
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QClipboard>
 #include <QMessageBox>
 #include <QPushButton>
@@ -26,12 +27,15 @@
 
 #include "VlrConstructionGraphicsView.h"
 #include "VlrConstructionGridEdits.h"
+#include "VlrConstructionSketchExportDialog.h"
 #include "VlrConstructionSketchExportDialog1D.h"
 #include "VlrDimensionInputDialog.h"
+#include "VlrDiscDialog.h"
 #include "VlrProjectHandler.h"
 #include "VlrSettings.h"
 #include "VlrToolBar.h"
 #include "VlrUndoCellDimension.h"
+#include "VlrUndoModifyGrid.h"
 
 namespace {
 
@@ -494,8 +498,67 @@ void VlrConstructionWidget::on_actionRemoveDiscretization_triggered() {
 }
 
 
+VlrDiscDialog * VlrConstructionWidget::discDialog() {
+	if (m_discDialog == nullptr) {
+		m_discDialog = new VlrDiscDialog(this);
+		connect(m_discDialog, &VlrDiscDialog::discretizationApplied, this, &VlrConstructionWidget::onDiscApplied);
+	}
+	return m_discDialog;
+}
+
+
+void VlrConstructionWidget::selectRange(const VALLORN::Range & r) {
+	KOR::rectangle<unsigned int> s;
+	s.left = r.m_left;
+	s.right = r.m_right;
+	s.top = r.m_top;
+	s.bottom = r.m_bottom;
+	m_ui->graphicsView->setSelectionRect(s);
+}
+
+
 void VlrConstructionWidget::on_actionAutoDiscretization_triggered() {
-	// the grid generation dialog comes with the automatic discretisation
+	if (!VlrProjectHandler::instance().isValid())
+		return;
+	const VALLORN::Range range = VlrGridOperations::wholeGrid(VlrProjectHandler::instance().project().discretization);
+	if (range.m_left == VALLORN::Range::UNSET)
+		return;
+	VlrDiscDialog * dlg = discDialog();
+	if (dlg->edit(true, 1, range) != QDialog::Accepted)
+		return;
+	(new VlrUndoModifyGrid(tr("Automatic grid generation"), dlg->m_disc, dlg->m_assignments))->push();
+	updateZLayerSelection();
+}
+
+
+void VlrConstructionWidget::onDiscApplied() {
+	const VlrDiscDialog * dlg = m_discDialog;
+	if (dlg == nullptr)
+		return;
+	QString text = tr("Row grid generated");
+	if (dlg->m_autoDisc)
+		text = tr("Grid generated (automatic)");
+	else if (dlg->m_direction == 1)
+		text = tr("Column grid generated");
+	(new VlrUndoModifyGrid(text, dlg->m_disc, dlg->m_assignments))->push();
+	updateZLayerSelection();
+	QCoreApplication::processEvents();
+}
+
+
+void VlrConstructionWidget::discretizeSelection(int direction) {
+	if (isSolid() || selectionRange().m_left == VALLORN::Range::UNSET)
+		return;
+	const VALLORN::Range range = selectionRange();
+	// only a selection that merges into one column (row) is subdivided
+	if (!VlrConstructionGridEdits::checkMergeable(this, direction, range))
+		return;
+	VlrDiscDialog * dlg = discDialog();
+	if (dlg->edit(false, direction, range) != QDialog::Accepted)
+		return;
+	(new VlrUndoModifyGrid(direction == 1 ? tr("Column grid generated") : tr("Row grid generated"), dlg->m_disc,
+						   dlg->m_assignments))->push();
+	selectRange(dlg->m_range);
 }
 
 
@@ -506,10 +569,12 @@ void VlrConstructionWidget::on_actionAssignVoidMaterial_triggered() {
 
 
 void VlrConstructionWidget::on_actionDiscretizeColumns_triggered() {
+	discretizeSelection(1);
 }
 
 
 void VlrConstructionWidget::on_actionDiscretizeRows_triggered() {
+	discretizeSelection(2);
 }
 
 
@@ -517,14 +582,8 @@ void VlrConstructionWidget::mergeSelection(int direction) {
 	if (isSolid() || selectionRange().m_left == VALLORN::Range::UNSET)
 		return;
 	VALLORN::Range merged;
-	if (!VlrConstructionGridEdits::merge(this, direction, selectionRange(), merged))
-		return;
-	KOR::rectangle<unsigned int> s;
-	s.left = merged.m_left;
-	s.right = merged.m_right;
-	s.top = merged.m_top;
-	s.bottom = merged.m_bottom;
-	m_ui->graphicsView->setSelectionRect(s);
+	if (VlrConstructionGridEdits::merge(this, direction, selectionRange(), merged))
+		selectRange(merged);
 }
 
 
@@ -574,8 +633,13 @@ void VlrConstructionWidget::on_actionExportSketch_triggered() {
 		m_sketchExportDialog1D->exec();
 		return;
 	}
-	if (x.size() >= 2 && y.size() >= 2 && z.size() >= 2)
+	if (x.size() >= 2 && y.size() >= 2 && z.size() >= 2) {
+		// the 2D sketch does not draw these: the grid view as it is shown
+		if (m_sketchExportDialog == nullptr)
+			m_sketchExportDialog = new VlrConstructionSketchExportDialog(this);
+		m_sketchExportDialog->exec();
 		return;
+	}
 
 	V2D::ConstructionViewSetup2D setup(&p, true);
 	static const char * const FIELD_COLORS[] = {"#e00000", "#0000d5", "#8c0098", "#1ac2f3", "#5e8deb", "#df8e2d",

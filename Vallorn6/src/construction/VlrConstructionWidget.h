@@ -27,8 +27,10 @@ namespace KOR {
 
 class QAction;
 class VlrConstructionGraphicsView;
+class VlrConstructionSketchExportDialog;
 class VlrConstructionSketchExportDialog1D;
 class VlrDimensionInputDialog;
+class VlrDiscDialog;
 class VlrToolBar;
 
 /*! The parameter's value in the unit of that name; throws KOR::Exception for an unknown unit
@@ -61,6 +63,8 @@ public slots:
 	void onModified(int modificationType, void * data);
 	void onSelectionChanged(QRect selRect);
 	void onSelectionCleared();
+	/*! Apply in the discretisation dialog: its proposal as one undo step. */
+	void onDiscApplied();
 
 private slots:
 	void on_lineEditCellWidth_editingFinishedSuccessfully();
@@ -102,14 +106,22 @@ private:
 	/*! Asks for the size and inserts a column (dir 1) or row (dir 2). */
 	bool insertStep(int dir, unsigned int index, bool before);
 	void mergeSelection(int direction);
+	void discretizeSelection(int direction);
+	/*! The discretisation dialog, created and connected on first use. */
+	VlrDiscDialog * discDialog();
+	/*! Selects the range's columns and rows of the first layer. */
+	void selectRange(const VALLORN::Range & r);
 	/*! A cell-size edit read-only with the light blue background, or editable as usual. */
 	static void setEditable(QWidget * edit, bool editable);
 	/*! New width (dir 1) or height (dir 2) of the selected column or row from its edit. */
 	void changeCellSize(int dir);
 
 	Ui::VlrConstructionWidget *				m_ui;
+	VlrDiscDialog *							m_discDialog = nullptr;
 	VlrDimensionInputDialog *				m_dimensionInputDialog = nullptr;
 	VlrConstructionSketchExportDialog1D *	m_sketchExportDialog1D = nullptr;
+	/*! The grid view's export, for three-dimensional grids. */
+	VlrConstructionSketchExportDialog *		m_sketchExportDialog = nullptr;
 };
 
 #endif // VlrConstructionWidgetH
