@@ -469,9 +469,19 @@ TEST_F(ConstructionWidgetTest, viewTogglesAreStoredAndRestored) {
 
 TEST_F(ConstructionWidgetTest, screenshotWithSelection) {
 	select(4, 9, 9, 5);
+	// the insulation highlighted as a definition list does
+	std::vector<VALLORN::Assignment> highlighted;
+	for (const VALLORN::Assignment & a : project().assignments.m_assignments)
+		if (a.m_type == VALLORN::Assignment::AT_Material && a.m_reference == "MineralWool")
+			highlighted.push_back(a);
+	EXPECT_FALSE(highlighted.empty());
+	m_widget->graphicsView()->highlightAssignments(highlighted);
 	m_window->setGeometry(0, 0, 1900, 1000);
 	QTest::qWait(100);
 	VallornGuiTest::screenshot(m_window.get(), "construction_page");
+	m_window->setGeometry(0, 0, 1087, 689);
+	QTest::qWait(100);
+	VallornGuiTest::screenshot(m_window.get(), "construction_page_narrow");
 }
 
 } // namespace

@@ -273,6 +273,19 @@ TEST_F(DiscDialogTest, tinySizesAreRefusedAtOnceAndOkRefusesTheFailedProposal) {
 	}, false);
 }
 
+TEST_F(DiscDialogTest, assignmentsBeyondTheGridFailTheComputationWithoutEscaping) {
+	// an assignment past the last column: the index grid cannot be built
+	handler().project().assignments.m_assignments.push_back(
+		make(Assignment::AT_Material, Assignment::AL_Element, "M1", Range(7, 0, 0, 7, 0, 0)));
+	run(true, 1, Range(0, 0, 0, 1, 0, 0), [this]() {
+		EXPECT_TRUE(errorText().startsWith("The discretization algorithms failed"));
+		EXPECT_FALSE(m_dlg->hasProposal());
+		EXPECT_EQ(m_dlg->m_disc.m_xSteps.m_values, std::vector<double>({0.1, 0.3}));
+		EXPECT_EQ(child<QLineEdit>("lineEditGridCount")->text(), QString("2/0"));
+	}, false);
+}
+
+
 TEST_F(DiscDialogTest, nothingToRefineIsToldAndNotOffered) {
 	handler().project().assignments.m_assignments.resize(1);	// M1 alone, no interfaces
 	handler().project().discretization.m_xSteps.m_values = {0.1};

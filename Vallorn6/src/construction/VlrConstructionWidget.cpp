@@ -11,6 +11,7 @@
 #include <QClipboard>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollBar>
 
 #include <KOR_Exception.h>
 #include <KOR_Parameter.h>
@@ -99,10 +100,17 @@ VlrConstructionWidget::VlrConstructionWidget(QWidget * parent) :
 	}
 
 	m_ui->widgetToolBarButtons->setFixedHeight(36);
+	// the page does not widen the main window: in a narrow window the tool buttons shrink and
+	// the read-outs scroll
+	setMinimumWidth(200);
+	m_ui->scrollAreaReadOuts->setFixedHeight(m_ui->widgetReadOuts->sizeHint().height() +
+											  m_ui->scrollAreaReadOuts->horizontalScrollBar()->sizeHint().height());
 	// the read-outs are wide enough for their usual texts
 	const QFontMetrics fm(m_ui->lineEditCoordinates->font());
 	m_ui->lineEditCoordinates->setMinimumWidth(fm.horizontalAdvance("(00.000;00.000)  (00.000;00.000)") + 16);
 	m_ui->lineEditSelection->setMinimumWidth(std::max(80, fm.horizontalAdvance("000,000  000,000") + 16));
+	m_ui->lineEditCellWidth->edit()->setMinimumWidth(fm.horizontalAdvance("00000.000") + 16);
+	m_ui->lineEditCellHeight->edit()->setMinimumWidth(fm.horizontalAdvance("00000.000") + 16);
 	for (QWidget * w : {static_cast<QWidget *>(m_ui->lineEditCoordinates), static_cast<QWidget *>(m_ui->lineEditElements),
 						static_cast<QWidget *>(m_ui->lineEditSelection)})
 		setBase(w, READ_ONLY_BASE);
