@@ -35,7 +35,8 @@
 #include "VlrThreadMaterialDBUpdater.h"
 
 #include "placeholders/VlrConditionListWidget.h"
-#include "placeholders/VlrConstructionWidget.h"
+#include "VlrConstructionGraphicsView.h"
+#include "VlrConstructionWidget.h"
 #include "placeholders/VlrMaterialDBWidget.h"
 #include "placeholders/VlrInterfaceListWidget.h"
 #include "placeholders/VlrMaterialListWidget.h"
@@ -766,6 +767,7 @@ void VlrMainWindow::closeEvent(QCloseEvent * event) {
 			if (d.second == key && m_dockVisible[d.first])
 				visible.append(key);
 	settings.m_visibleDockWidgets = visible;
+	m_constructionWidget->storeConstructionViewOptions();
 	settings.write(saveGeometry(), saveState());
 	event->accept();
 }
