@@ -11,6 +11,7 @@
 
 #include <VallornGuiTestSupport.h>
 
+#include "VlrMaterialDBTestEntry.h"
 #include "VlrMainWindow.h"
 #include "VlrNewProjectWPMaterials.h"
 #include "VlrProjectTestSupport.h"
@@ -53,8 +54,8 @@ protected:
 		const QString user = QString::fromStdString(m_tmp.path("userMaterials"));
 		m_settings->m_directories[VlrSettings::DT_MaterialDB] = db;
 		m_settings->m_directories[VlrSettings::DT_UserMaterialDB] = user;
-		m_settings->m_materialDB = { VlrMaterialDBEntry{ 1, db + "/Brick_1.v6m", true }, VlrMaterialDBEntry{ 2, db + "/Foil_2.v6m", false } };
-		m_settings->m_userMaterialDB = { VlrMaterialDBEntry{ 3, user + "/Mine_3.v6m", true } };
+		m_settings->m_materialDB = { dbTestEntry(1, db + "/Brick_1.v6m", true), dbTestEntry(2, db + "/Foil_2.v6m", false) };
+		m_settings->m_userMaterialDB = { dbTestEntry(3, user + "/Mine_3.v6m", true) };
 		m_page = new VlrNewProjectWPMaterials;
 		m_wizard.addPage(m_page);
 		m_wizard.addPage(new QWizardPage);

@@ -26,6 +26,7 @@
 
 #include <VallornGuiTestSupport.h>
 
+#include "VlrMaterialDBTestEntry.h"
 #include "VlrNewProjectWPAssessments.h"
 #include "VlrNewProjectWPCalculationType.h"
 #include "VlrNewProjectWPGeometry.h"
@@ -98,7 +99,7 @@ protected:
 		m_settings->m_materialDB.clear();
 		int id = 101;
 		for (const char * name : { BRICK, WOOL, PLASTER })
-			m_settings->m_materialDB.push_back(VlrMaterialDBEntry{ id++, QString::fromStdString((db / (std::string(name) + ".m6")).string()), true });
+			m_settings->m_materialDB.push_back(dbTestEntry(id++, QString::fromStdString((db / (std::string(name) + ".m6")).string()), true));
 		m_window.reset(new VlrMainWindow);
 		ASSERT_TRUE(waitUntil([this]() { return !m_window->hasQueuedWorkers(); }, 10000));
 	}

@@ -69,16 +69,16 @@ void VlrMaterialDBWidget::updateMaterials() {
 		const auto it = s.m_directories.find(db.dir);
 		const QString dir = it == s.m_directories.end() ? QString() : it->second;
 		for (const VlrMaterialDBEntry & e : *db.list) {
-			QString reference = e.m_filePath;
+			QString reference = e.filePath();
 			try {
 				if (!dir.isEmpty())
 					reference = QString::fromStdString((KOR::Path(db.placeholder)
-						/ KOR::Path(e.m_filePath.toStdString()).relativePath(KOR::Path(dir.toStdString()))).str());
+						/ KOR::Path(e.filePath().toStdString()).relativePath(KOR::Path(dir.toStdString()))).str());
 			}
 			catch (KOR::Exception &) {
 				// outside its database: the absolute path
 			}
-			QListWidgetItem * item = new QListWidgetItem(QFileInfo(e.m_filePath).completeBaseName(), listWidgetMaterials);
+			QListWidgetItem * item = new QListWidgetItem(QFileInfo(e.filePath()).completeBaseName(), listWidgetMaterials);
 			item->setData(Qt::UserRole, reference);
 			item->setToolTip(reference);
 		}
