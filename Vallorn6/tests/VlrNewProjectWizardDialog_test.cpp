@@ -34,7 +34,7 @@
 #include "VlrNewProjectWPMaterials.h"
 #include "VlrNewProjectWizardDialog.h"
 #include "VlrProjectTestSupport.h"
-#include "placeholders/VlrMaterialDBWidget.h"
+#include "VlrMaterialDBWidget.h"
 
 using namespace VlrProjectTest;
 
@@ -151,12 +151,7 @@ protected:
 	static void takeMaterial(VlrNewProjectWizardDialog * w, const QString & name) {
 		withModal<VlrMaterialDBWidget>([w]() { QTest::mouseClick(w->m_pageMaterials->pushButtonOpenMaterialDB, Qt::LeftButton); },
 			[name](VlrMaterialDBWidget * db) {
-				const QList<QListWidgetItem *> items = db->listWidgetMaterials->findItems(name, Qt::MatchExactly);
-				EXPECT_EQ(items.size(), 1) << name.toStdString();
-				if (!items.isEmpty()) {
-					db->listWidgetMaterials->setCurrentItem(items.front());
-					QTest::mouseClick(db->pushButtonAdd, Qt::LeftButton);
-				}
+				EXPECT_TRUE(importFromBrowser(db, name, true)) << name.toStdString();
 				db->reject();
 			});
 	}
@@ -203,7 +198,7 @@ TEST_F(NewProjectWizardTest, defaultsWithOneMaterialMakeARunningProject) {
 	ASSERT_EQ(p.discretization.m_ySteps.size(), 1u);
 	EXPECT_DOUBLE_EQ(p.discretization.m_ySteps.m_values[0], 1);
 	ASSERT_EQ(p.materials.m_materialReferences.size(), 1u);
-	EXPECT_EQ(p.materials.m_materialReferences[0].m_name, BRICK);
+	EXPECT_EQ(p.materials.m_materialReferences[0].m_name, "Fired clay brick (example) [101]");
 	const KOR::Flag & reinit = p.init.solverSettings.m_flag[VALLORN::SolverSettings::F_EnableAutoIntegratorReinitHeuristic];
 	EXPECT_EQ(reinit.m_name, "EnableAutoIntegratorReinitHeuristic");
 	EXPECT_FALSE(reinit.m_state) << "a one-dimensional construction runs without the reinit heuristic";

@@ -36,7 +36,7 @@
 #include "placeholders/VlrCCBCListWidget.h"
 #include "placeholders/VlrConditionListWidget.h"
 #include "placeholders/VlrConstructionWidget.h"
-#include "placeholders/VlrMaterialDBWidget.h"
+#include "VlrMaterialDBWidget.h"
 #include "placeholders/VlrInterfaceListWidget.h"
 #include "placeholders/VlrMaterialListWidget.h"
 #include "placeholders/VlrOutputGridListWidget.h"

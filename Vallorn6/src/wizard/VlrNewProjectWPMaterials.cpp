@@ -15,7 +15,7 @@
 #include "VlrMaterialDBEntry.h"
 #include "VlrQuantityTableView.h"
 #include "VlrSettings.h"
-#include "placeholders/VlrMaterialDBWidget.h"
+#include "VlrMaterialDBWidget.h"
 
 namespace {
 
