@@ -104,6 +104,7 @@ VlrMaterialDBWidget::VlrMaterialDBWidget(QWidget * parent) :
 	m_proxyModel->setSourceModel(m_dbModel);
 	tableViewMaterialDB->setModel(m_proxyModel);
 	tableViewMaterialDB->setSortingEnabled(true);
+	tableViewMaterialDB->sortByColumn(VlrMaterialDBTableModel::Col_ID, Qt::AscendingOrder);
 
 	comboBoxCategory->blockSignals(true);
 	comboBoxCategory->addItem(tr("All"));
