@@ -105,6 +105,10 @@ VlrMaterialDBWidget::VlrMaterialDBWidget(QWidget * parent) :
 	tableViewMaterialDB->setModel(m_proxyModel);
 	tableViewMaterialDB->setSortingEnabled(true);
 	tableViewMaterialDB->sortByColumn(VlrMaterialDBTableModel::Col_ID, Qt::AscendingOrder);
+	// widths until the user's own are stored
+	const int widths[VlrMaterialDBTableModel::NUM_Col] = { 60, 30, 240, 170, 130, 90, 85, 110, 60, 90, 95, 105, 250 };
+	for (int c = 0; c < VlrMaterialDBTableModel::NUM_Col; ++c)
+		tableViewMaterialDB->setColumnWidth(c, widths[c]);
 
 	comboBoxCategory->blockSignals(true);
 	comboBoxCategory->addItem(tr("All"));
