@@ -3,6 +3,7 @@
 */
 #include <QDir>
 #include <QFile>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -184,6 +185,65 @@ TEST_F(MaterialDBLoaderTest, uncreatableUserDirectoryIsLogged) {
 	load();
 	EXPECT_EQ(m_errors, QStringList{ "User material data directory '" + below +
 									  "' does not exist and cannot be created (permission denied?)." });
+}
+
+
+TEST_F(MaterialDBLoaderTest, shippedDatabaseLoadsCompletely) {
+	const QString shipped = QString(VALLORN_SOURCE_DIR) + "/data/DB_materials";
+	m_settings->m_directories[VlrSettings::DT_MaterialDB] = shipped;
+	load();
+	EXPECT_TRUE(m_errors.isEmpty()) << m_errors.join("\n").toStdString();
+	const VlrSettings & s = VlrSettings::instance();
+	EXPECT_EQ(int(s.m_materialDB.size()), QDir(shipped).entryList(QStringList{ "*.m6" }, QDir::Files).size());
+	QSet<int> categories;
+	int thermalOnly = 0;
+	for (const VlrMaterialDBEntry & e : s.m_materialDB) {
+		EXPECT_GT(e.id(), 0);
+		EXPECT_LT(e.id(), 10000);
+		categories.insert(e.m_material.m_identification.m_category.m_first);
+		if (e.m_thermalOnly)
+			++thermalOnly;
+		else
+			EXPECT_TRUE(e.m_hygrothermalUsable) << e.filePath().toStdString();
+	}
+	for (int c = 1; c <= 13; ++c)
+		EXPECT_TRUE(categories.contains(c)) << "category " << c;
+	EXPECT_GE(thermalOnly, 1);
+	EXPECT_EQ(s.m_constantSdFoils.size(), 1u);
+	EXPECT_EQ(s.m_adaptiveFoils.size(), 1u);
+	EXPECT_EQ(s.m_directionalAdaptiveFoils.size(), 1u);
+	// the replacement chain: each deprecated material names the next, the last is current
+	const auto byId = [&s](int id) -> const VlrMaterialDBEntry * {
+		for (const VlrMaterialDBEntry & e : s.m_materialDB)
+			if (e.id() == id)
+				return &e;
+		return nullptr;
+	};
+	const VlrMaterialDBEntry * e = byId(301);
+	QList<int> chain;
+	while (e != nullptr && e->m_material.m_identification.m_useInstead > 0 && chain.size() < 10) {
+		chain.append(e->id());
+		e = byId(e->m_material.m_identification.m_useInstead);
+	}
+	ASSERT_NE(e, nullptr);
+	chain.append(e->id());
+	EXPECT_EQ(chain, (QList<int>{ 301, 302, 303 }));
+	EXPECT_EQ(e->m_material.m_identification.m_useInstead, 0);
+	bool removed = false;
+	for (const VlrMaterialDBEntry & x : s.m_materialDB)
+		removed = removed || x.m_material.m_identification.m_useInstead == -1;
+	EXPECT_TRUE(removed);
+}
+
+
+TEST(ShippedMaterialDatabase, examplesAreTheSameFiles) {
+	for (const char * name : { "ClayBrick_101.m6", "MineralWool_102.m6", "LimePlaster_103.m6" }) {
+		QFile a(QString(VALLORN_SOURCE_DIR) + "/data/DB_materials/" + name);
+		QFile b(QString(VALLORN_SOURCE_DIR) + "/data/examples/materials/" + name);
+		ASSERT_TRUE(a.open(QIODevice::ReadOnly)) << name;
+		ASSERT_TRUE(b.open(QIODevice::ReadOnly)) << name;
+		EXPECT_EQ(a.readAll(), b.readAll()) << name;
+	}
 }
 
 } // namespace
