@@ -38,7 +38,7 @@
 #include "placeholders/VlrConstructionWidget.h"
 #include "VlrMaterialDBWidget.h"
 #include "placeholders/VlrInterfaceListWidget.h"
-#include "placeholders/VlrMaterialListWidget.h"
+#include "VlrMaterialListWidget.h"
 #include "placeholders/VlrOutputGridListWidget.h"
 #include "placeholders/VlrOutputListWidget.h"
 #include "placeholders/VlrScheduleListWidget.h"

@@ -30,7 +30,7 @@
 
 #include "placeholders/VlrConditionListWidget.h"
 #include "placeholders/VlrInterfaceListWidget.h"
-#include "placeholders/VlrMaterialListWidget.h"
+#include "VlrMaterialListWidget.h"
 #include "placeholders/VlrOutputListWidget.h"
 
 void VlrMainWindow::notAvailableYet(const QString & title) {

@@ -1,0 +1,56 @@
+/*	Editor of one material reference of the project: its ID name, its colour in the
+	construction view, the material file and the form in which the file path is stored.
+*/
+#ifndef VlrMaterialReferenceEditDialogH
+#define VlrMaterialReferenceEditDialogH
+
+#include <QDialog>
+
+#include <VALLORN_MaterialReference.h>
+
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+namespace Wendle { class BrowseFilenameWidget; class ColorButton; }
+
+/*! Edits a copy of a reference; the caller turns an accepted edit into an undo command. */
+class VlrMaterialReferenceEditDialog : public QDialog {
+	Q_OBJECT
+public:
+	/*! How the file path is stored. */
+	enum ReferenceMode {
+		RM_ProjectDirectory,
+		RM_MaterialDatabase,
+		RM_UserMaterialDatabase,
+		RM_AbsolutePath
+	};
+
+	explicit VlrMaterialReferenceEditDialog(QWidget * parent = nullptr);
+
+	/*! Fills the dialog from the reference, runs it and, on Ok, writes name, colour and
+		stored path back. \param index The reference's index in the project, -1 for a new one.
+	*/
+	bool editReference(VALLORN::MaterialReference & reference, int index);
+	/*! Checks name (given, unique) and file (existing) before closing. */
+	void accept() override;
+	/*! Recomputes the stored form of the path from the file and the mode. */
+	void updateFileNameReference();
+
+	QLineEdit *						lineEditName = nullptr;
+	Wendle::ColorButton *			colorButton = nullptr;
+	Wendle::BrowseFilenameWidget *	matFilePath = nullptr;
+	QLabel *						labelFileNameReference = nullptr;
+	QRadioButton *					radioButtonRelativeFilePathProjectDir = nullptr;
+	QRadioButton *					radioButtonRelativeFilePathMaterialDir = nullptr;
+	QRadioButton *					radioButtonRelativeFilePathUserMaterials = nullptr;
+	QRadioButton *					radioButtonAbsoluteFilePath = nullptr;
+
+signals:
+	/*! The material editor wrote the referenced file. */
+	void materialFileEdited();
+
+private:
+	int		m_materialIndex = -1;
+};
+
+#endif // VlrMaterialReferenceEditDialogH
