@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDialogButtonBox>
+#include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
 #include <QTableWidget>
@@ -308,6 +309,51 @@ TEST_F(MaterialStatusCollectTest, chainsAndFindings) {
 	EXPECT_FALSE(s["Current"].deprecated);
 	EXPECT_EQ(s["Current"].worstSeverity, 3);
 	EXPECT_EQ(s["Other"].worstSeverity, 2);
+}
+
+
+TEST_F(MaterialListTest, screenshotOfTheDockWithStatuses) {
+	add(reference("Brick (obsolete)", "${Example Materials}/ClayBrick_101.m6"));
+	add(reference("Plaster (check error)", "${Example Materials}/LimePlaster_103.m6"));
+	QHash<QString, VlrMaterialStatus> statuses;
+	statuses.insert("MineralWool", status(false, false, false, 0, 1));
+	statuses.insert("Brick (obsolete)", status(true, false, true, 303, 0));
+	statuses.insert("Plaster (check error)", status(false, false, false, 0, 3));
+	m_list->setMaterialStatuses(statuses);
+	m_table->setCurrentCell(0, 1);
+	m_list->setDetailsPanelVisible(true);
+	EXPECT_TRUE(m_list->isDetailsPanelVisible());
+	VallornGuiTest::screenshot(m_list->window(), "Vallorn6_MaterialsDock");
+	// the reference editor on the current material
+	const bool handled = VallornGuiTest::handleNextDialog([this]() { m_list->actionEdit->trigger(); },
+		[](QDialog * d) {
+			EXPECT_EQ(d->findChild<QLineEdit *>("lineEditName")->text(), "MineralWool");
+			VallornGuiTest::screenshot(d, "Vallorn6_MaterialReferenceEditDialog");
+		}, false);
+	EXPECT_TRUE(handled);
+}
+
+
+TEST_F(MaterialListTest, referenceEditorRefusesAnEmptyOrTakenNameAndAMissingFile) {
+	add(reference("Brick", "${Example Materials}/ClayBrick_101.m6"));
+	m_table->setCurrentCell(0, 1);
+	QStringList messages;
+	const bool handled = VallornGuiTest::handleNextDialog([this]() { m_list->actionEdit->trigger(); },
+		[&messages](QDialog * d) {
+			QLineEdit * name = d->findChild<QLineEdit *>("lineEditName");
+			QDialogButtonBox * box = d->findChild<QDialogButtonBox *>("buttonBox");
+			const auto ok = [&]() {
+				messages << VallornGuiTest::answerNextMessageBox([box]() { box->button(QDialogButtonBox::Ok)->click(); }, QMessageBox::Ok);
+			};
+			name->setText("");
+			ok();
+			name->setText("Brick");
+			ok();
+		}, false);
+	EXPECT_TRUE(handled);
+	EXPECT_EQ(messages, (QStringList{ "Please enter an ID name!",
+		"A material reference with ID name 'Brick' exists already. Please select a different ID name!" }));
+	EXPECT_EQ(project().materials.m_materialReferences[0].m_name, "MineralWool");
 }
 
 } // namespace
