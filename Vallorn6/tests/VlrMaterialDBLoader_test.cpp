@@ -236,6 +236,18 @@ TEST_F(MaterialDBLoaderTest, shippedDatabaseLoadsCompletely) {
 }
 
 
+TEST(ShippedMaterialDatabase, foundByTheProgramInABuildTree) {
+	// as main() sets them
+	const QString app = Wendle::Directories::appname, dev = Wendle::Directories::devdir;
+	Wendle::Directories::appname = "Vallorn6";
+	Wendle::Directories::devdir = "Vallorn6/src";
+	const QString dir = Wendle::Directories::databasesDir() + "/DB_materials";
+	Wendle::Directories::appname = app;
+	Wendle::Directories::devdir = dev;
+	EXPECT_TRUE(QFileInfo::exists(dir + "/ClayBrick_101.m6")) << dir.toStdString();
+}
+
+
 TEST(ShippedMaterialDatabase, examplesAreTheSameFiles) {
 	for (const char * name : { "ClayBrick_101.m6", "MineralWool_102.m6", "LimePlaster_103.m6" }) {
 		QFile a(QString(VALLORN_SOURCE_DIR) + "/data/DB_materials/" + name);

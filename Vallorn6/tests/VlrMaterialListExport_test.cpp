@@ -62,6 +62,7 @@ TEST_F(MaterialListExportTest, emptyListWritesTheHeaderOnly) {
 	VlrMaterialListExportDialog dlg;
 	const QString file = m_tmp.filePath("list.csv");
 	dlg.lineEdit->setText(file);
+	VallornGuiTest::screenshot(&dlg, "Vallorn6_MaterialListExportDialog");
 	EXPECT_TRUE(dlg.exportList());
 	QFile f(file);
 	ASSERT_TRUE(f.open(QIODevice::ReadOnly));

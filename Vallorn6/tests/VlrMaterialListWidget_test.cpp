@@ -323,7 +323,15 @@ TEST_F(MaterialListTest, screenshotOfTheDockWithStatuses) {
 	m_table->setCurrentCell(0, 1);
 	m_list->setDetailsPanelVisible(true);
 	EXPECT_TRUE(m_list->isDetailsPanelVisible());
-	VallornGuiTest::screenshot(m_list->window(), "Vallorn6_MaterialsDock");
+	// the dock's content on its own, as the user sees it in the dock
+	VlrMaterialListWidget alone(nullptr, nullptr);
+	alone.onModified(VlrProjectHandler::MT_ALL, nullptr);
+	alone.setMaterialStatuses(statuses);
+	alone.resize(420, 420);
+	alone.show();
+	alone.setDetailsPanelVisible(true);
+	alone.tableWidget->setCurrentCell(1, 1);
+	VallornGuiTest::screenshot(&alone, "Vallorn6_MaterialsDock");
 	// the reference editor on the current material
 	const bool handled = VallornGuiTest::handleNextDialog([this]() { m_list->actionEdit->trigger(); },
 		[](QDialog * d) {

@@ -45,6 +45,7 @@ TEST_F(MaterialStudyDialogTest, configurationNextToTheProject) {
 	dlg.setup(m_project, "/opt/vallorn/bin/VallornSolver",
 			  { { "Brick", m_tmp.filePath("wall/materials/Brick_1.m6") }, { "Wool", "/db/Wool_2.m6" } });
 	EXPECT_EQ(dlg.lineEditOutput->text(), m_tmp.filePath("wall/generated/material-replacement-study"));
+	VallornGuiTest::screenshot(&dlg, "Vallorn6_MaterialStudyDialog");
 	dlg.comboBoxReplacementMaterial->setCurrentIndex(0);
 	for (QCheckBox * c : { dlg.checkBoxPerformance, dlg.checkBoxMoisture, dlg.checkBoxFrost })
 		c->setChecked(false);
