@@ -158,6 +158,11 @@ TEST_F(MaterialDBWidgetTest, removeIsOfferedForUserMaterialsOnly) {
 		EXPECT_FALSE(m_w->toolButtonRemove->isEnabled());
 		select(10002);
 		EXPECT_TRUE(m_w->toolButtonRemove->isEnabled());
+		// the material view beside the table
+		select(1);
+		m_w->checkBoxShowMateriaData->click();
+		EXPECT_TRUE(m_w->groupBoxMaterialView->isVisible());
+		VallornGuiTest::screenshot(m_w, "Vallorn6_MaterialDBWidget_MaterialView");
 	});
 }
 

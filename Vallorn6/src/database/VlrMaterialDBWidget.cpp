@@ -44,6 +44,7 @@
 #include "VlrMaterialDBTableModel.h"
 #include "VlrMaterialEditDialog.h"
 #include "VlrMaterialListExportDialog.h"
+#include "VlrMaterialViewChartWidget.h"
 #include "VlrPathFromQString.h"
 #include "VlrProjectHandler.h"
 #include "VlrQuantityTableView.h"
@@ -347,10 +348,11 @@ void VlrMaterialDBWidget::buildForm() {
 
 	groupBoxMaterialView = new QGroupBox(tr("Material View"), splitter);
 	groupBoxMaterialView->setObjectName("groupBoxMaterialView");
+	groupBoxMaterialView->setMinimumWidth(420);
 	QVBoxLayout * viewLayout = new QVBoxLayout(groupBoxMaterialView);
 	viewLayout->setSpacing(0);
 	viewLayout->setContentsMargins(0, 0, 0, 0);
-	widgetChartView = new QWidget(groupBoxMaterialView);
+	widgetChartView = new VlrMaterialViewChartWidget(groupBoxMaterialView);
 	widgetChartView->setObjectName("widgetChartView");
 	viewLayout->addWidget(widgetChartView);
 	splitter->setStretchFactor(0, 3);
@@ -474,6 +476,7 @@ void VlrMaterialDBWidget::onMaterialSelectionChanged(const QItemSelection &, con
 	const VlrMaterialDBEntry * e = VlrMaterialDBTableModel::entry(source);
 	if (e == nullptr)
 		return;
+	widgetChartView->setMaterial(e->m_material);
 	const MM::MaterialIdentification & ident = e->m_material.m_identification;
 	std::string lang = comboBoxLanguage->currentData().toString().toStdString();
 	if (!ident.m_comments.hasLanguage(lang))

@@ -32,6 +32,7 @@ class QToolButton;
 class VlrMaterialDBProxyModel;
 class VlrMaterialDBTableModel;
 class VlrMaterialEditDialog;
+class VlrMaterialViewChartWidget;
 namespace Wendle { class ValidatingLineEdit; }
 
 /*! The one database browser of the program, also used by the new-project wizard. */
@@ -119,7 +120,7 @@ public:
 	QToolButton *					toolButtonViewMaterial = nullptr;
 	QPushButton *					pushButtonExportList = nullptr;
 	QGroupBox *						groupBoxMaterialView = nullptr;
-	QWidget *						widgetChartView = nullptr;
+	VlrMaterialViewChartWidget *	widgetChartView = nullptr;
 
 	VlrMaterialDBTableModel *		m_dbModel = nullptr;
 	VlrMaterialDBProxyModel *		m_proxyModel = nullptr;
