@@ -257,7 +257,11 @@ TEST_F(MaterialDBWidgetTest, importIntoTheProjectOnceBoldWithUndo) {
 	VlrProjectHandlerTestAccess::createProject(m_window->m_projectHandler);
 	drive([this]() {
 		select(1);
-		QTest::mouseClick(m_w->pushButtonImport, Qt::LeftButton);
+		// the reference editor opens on the new reference; Ok takes it
+		QString name;
+		EXPECT_TRUE(VallornGuiTest::handleNextDialog([this]() { QTest::mouseClick(m_w->pushButtonImport, Qt::LeftButton); },
+			[&name](QDialog * d) { name = d->findChild<QLineEdit *>("lineEditName")->text(); }, true));
+		EXPECT_EQ(name, "Red brick [1]");
 		const auto & refs = m_window->m_projectHandler.project().materials.m_materialReferences;
 		ASSERT_EQ(refs.size(), 1u);
 		EXPECT_EQ(refs[0].m_name, "Red brick [1]");
@@ -272,6 +276,12 @@ TEST_F(MaterialDBWidgetTest, importIntoTheProjectOnceBoldWithUndo) {
 													   QMessageBox::Ok),
 				  "Material has been imported already into the project.");
 		EXPECT_EQ(refs.size(), 1u);
+		// a cancelled editor imports nothing
+		select(30);
+		EXPECT_TRUE(VallornGuiTest::handleNextDialog([this]() { QTest::mouseClick(m_w->pushButtonImport, Qt::LeftButton); },
+													  nullptr, false));
+		EXPECT_EQ(refs.size(), 1u);
+		EXPECT_FALSE(m_w->tableViewMaterialDB->model()->index(viewRowOf(30), 0).data(Qt::FontRole).value<QFont>().bold());
 	});
 }
 

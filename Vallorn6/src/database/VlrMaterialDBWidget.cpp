@@ -44,6 +44,7 @@
 #include "VlrMaterialDBTableModel.h"
 #include "VlrMaterialEditDialog.h"
 #include "VlrMaterialListExportDialog.h"
+#include "VlrMaterialReferenceEditDialog.h"
 #include "VlrMaterialViewChartWidget.h"
 #include "VlrPathFromQString.h"
 #include "VlrProjectHandler.h"
@@ -659,7 +660,12 @@ void VlrMaterialDBWidget::importMaterial(int sourceRow) {
 				QMessageBox::critical(this, tr("Material Import"), tr("Material has been imported already into the project."));
 				return;
 			}
-		VlrUndoAddMaterial::createAndPush(ref);
+		// the user may still rename it, recolour it or change how its path is stored
+		VALLORN::MaterialReference edited = ref;
+		VlrMaterialReferenceEditDialog dlg(nullptr);
+		if (!dlg.editReference(edited, -1))
+			return;
+		VlrUndoAddMaterial::createAndPush(edited);
 		m_dbModel->markUsedMaterial(sourceRow);
 		return;
 	}
