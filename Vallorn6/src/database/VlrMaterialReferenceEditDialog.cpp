@@ -1,6 +1,12 @@
 #include "VlrMaterialReferenceEditDialog.h"
 
+#include <fstream>
+#include <sstream>
+
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QInputDialog>
+#include <QPushButton>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
@@ -10,12 +16,16 @@
 #include <QVBoxLayout>
 
 #include <KOR_Exception.h>
+#include <KOR_SafeFile.h>
+
+#include <MM_Material.h>
 
 #include <Wendle_BrowseFilenameWidget.h>
 #include <Wendle_ColorButton.h>
 
 #include <VALLORN_Project.h>
 
+#include "VlrMaterialEditDialog.h"
 #include "VlrPathFromQString.h"
 #include "VlrProjectHandler.h"
 #include "VlrSettings.h"
@@ -61,6 +71,12 @@ VlrMaterialReferenceEditDialog::VlrMaterialReferenceEditDialog(QWidget * parent)
 		connect(*r.b, &QRadioButton::toggled, this, &VlrMaterialReferenceEditDialog::updateFileNameReference);
 	}
 	radioButtonRelativeFilePathProjectDir->setChecked(true);
+	pushButtonImportDataFile = new QPushButton(tr("Import into project directory"), this);
+	pushButtonImportDataFile->setObjectName("pushButtonImportDataFile");
+	pushButtonImportDataFile->setToolTip(tr("Copies the selected material file to the local materials directory relative to the "
+											"project file and references the file with relative file path."));
+	grid->addWidget(pushButtonImportDataFile, 2, 2);
+	connect(pushButtonImportDataFile, &QPushButton::clicked, this, &VlrMaterialReferenceEditDialog::importIntoProjectDirectory);
 	lay->addLayout(grid);
 	lay->addStretch(1);
 	QDialogButtonBox * box = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, Qt::Horizontal, this);
@@ -173,4 +189,108 @@ void VlrMaterialReferenceEditDialog::accept() {
 		return;
 	}
 	QDialog::accept();
+}
+
+
+namespace {
+
+bool askYesNo(QWidget * parent, const QString & title, const QString & text) {
+	QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No, parent);
+	box.setDefaultButton(static_cast<QPushButton *>(nullptr));
+	return box.exec() == QMessageBox::Yes;
+}
+
+} // namespace
+
+
+bool VlrMaterialReferenceEditDialog::copyMaterialFile(int mode, const QString & target, bool overwriteConfirmed) {
+	const QString source = QFileInfo(matFilePath->filename()).absoluteFilePath();
+	const QString writeError = tr("Write error");
+	if (QFileInfo::exists(target)) {
+		if (QFileInfo(target).absoluteFilePath() == source) {
+			QMessageBox::critical(this, writeError, tr("Source and target file are the same."));
+			return false;
+		}
+		if (!overwriteConfirmed && !askYesNo(this, writeError, tr("File '%1' exists already, overwrite?").arg(target)))
+			return false;
+	}
+	const QString dir = QFileInfo(target).absolutePath();
+	if (!QDir().mkpath(dir)) {
+		QMessageBox::critical(this, writeError, tr("Cannot create directory '%1'.").arg(dir));
+		return false;
+	}
+	// the complete copy replaces the target at once: a failure leaves the old file
+	try {
+		std::ifstream in(pathFromQString(source).str(), std::ios_base::binary);
+		if (!in)
+			throw KOR::Exception("Cannot read the source file.", "[VlrMaterialReferenceEditDialog::copyMaterialFile]");
+		std::ostringstream bytes;
+		bytes << in.rdbuf();
+		const std::string content = bytes.str();
+		KOR::replaceFileSafely(pathFromQString(target), [&content](std::ostream & out) { out << content; });
+	}
+	catch (KOR::Exception & ex) {
+		ex.writeMessageStackToError();
+		QMessageBox::critical(this, writeError, tr("Cannot copy file '%1' to '%2'.").arg(source, target));
+		return false;
+	}
+	matFilePath->setFilename(target);
+	if (QFileInfo(target).suffix() != "m6" &&
+		askYesNo(this, tr("Convert material"), tr("Convert material file to m6-format?")))
+	{
+		const QString converted = QFileInfo(target).absolutePath() + "/" + QFileInfo(target).completeBaseName() + ".m6";
+		// a file of the converted name is replaced only when the user agrees
+		if (!QFileInfo::exists(converted) || askYesNo(this, writeError, tr("File '%1' exists already, overwrite?").arg(converted))) {
+			try {
+				MM::Material m;
+				m.read(pathFromQString(target));
+				m.prepareCalculation(true);
+				writeMaterialFileSafely(m, converted);
+				matFilePath->setFilename(converted);
+			}
+			catch (KOR::Exception & ex) {
+				ex.writeMessageStackToError();
+				QMessageBox::critical(this, tr("Convert material"), tr("Error reading material in .mat format (see logfile for details)."));
+			}
+		}
+	}
+	QRadioButton * const buttons[] = { radioButtonRelativeFilePathProjectDir, radioButtonRelativeFilePathMaterialDir,
+									   radioButtonRelativeFilePathUserMaterials, radioButtonAbsoluteFilePath };
+	if (mode >= 0 && mode < 4)
+		buttons[mode]->setChecked(true);
+	updateFileNameReference();
+	return true;
+}
+
+
+void VlrMaterialReferenceEditDialog::importIntoProjectDirectory() {
+	const QString projectFile = VlrProjectHandler::instance().projectFile();
+	if (projectFile.isEmpty()) {
+		QMessageBox::critical(this, tr("Missing project file"), tr("Please save the project first!"));
+		return;
+	}
+	const QFileInfo source(QFileInfo(matFilePath->filename()).absoluteFilePath());
+	if (!source.exists()) {
+		QMessageBox::critical(this, QString(), tr("Referenced file '%1' does not exist.").arg(source.absoluteFilePath()));
+		return;
+	}
+	const QString dir = QFileInfo(projectFile).absoluteDir().filePath("materials");
+	QString candidate = dir + "/" + source.fileName();
+	for (int n = 2; QFileInfo::exists(candidate); ++n)
+		candidate = dir + "/" + source.completeBaseName() + QString(" [%1].").arg(n) + source.suffix();
+	bool ok = false;
+	QString name = QInputDialog::getText(this, QString(), tr("Material file name (within project's material directory):"),
+										 QLineEdit::Normal, QFileInfo(candidate).fileName(), &ok);
+	if (!ok || name.isEmpty())
+		return;
+	if (QFileInfo(name).suffix() != source.suffix())
+		name += "." + source.suffix();
+	const QString target = QDir(dir).absoluteFilePath(name);
+	bool confirmed = false;
+	if (QFileInfo::exists(target)) {
+		if (!askYesNo(this, QString(), tr("Material file '%1' exists already, overwrite?").arg(target)))
+			return;
+		confirmed = true;
+	}
+	copyMaterialFile(RM_ProjectDirectory, target, confirmed);
 }

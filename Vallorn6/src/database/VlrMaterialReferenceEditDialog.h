@@ -9,6 +9,7 @@
 #include <VALLORN_MaterialReference.h>
 
 class QLabel;
+class QPushButton;
 class QLineEdit;
 class QRadioButton;
 namespace Wendle { class BrowseFilenameWidget; class ColorButton; }
@@ -35,6 +36,16 @@ public:
 	void accept() override;
 	/*! Recomputes the stored form of the path from the file and the mode. */
 	void updateFileNameReference();
+	/*! Copies the selected file to the absolute target, offers the conversion of a file that
+		is not ".m6" and selects the mode. An existing target is replaced only when the user
+		agrees (unless overwriteConfirmed) and only by a complete copy: a failed copy leaves
+		it as it was. \return false when nothing was copied.
+	*/
+	bool copyMaterialFile(int mode, const QString & target, bool overwriteConfirmed = false);
+	/*! Copies the selected file into the project's "materials" directory under a name the
+		user confirms, and refers to it relative to the project file.
+	*/
+	void importIntoProjectDirectory();
 
 	QLineEdit *						lineEditName = nullptr;
 	Wendle::ColorButton *			colorButton = nullptr;
@@ -44,6 +55,7 @@ public:
 	QRadioButton *					radioButtonRelativeFilePathMaterialDir = nullptr;
 	QRadioButton *					radioButtonRelativeFilePathUserMaterials = nullptr;
 	QRadioButton *					radioButtonAbsoluteFilePath = nullptr;
+	QPushButton *					pushButtonImportDataFile = nullptr;
 
 signals:
 	/*! The material editor wrote the referenced file. */
