@@ -4,6 +4,8 @@
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QLocale>
+#include <QTableWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -12,10 +14,12 @@
 
 #include <Wendle_BrowseFilenameWidget.h>
 
+#include "VlrMaterialDBEntry.h"
 #include "VlrMaterialReferenceEditDialog.h"
 #include "VlrMaterialSelectSavePathDialog.h"
 #include "VlrProjectTestSupport.h"
 #include "VlrTestMaterials.h"
+#include "VlrUserMaterialDB.h"
 
 using namespace VlrProjectTest;
 
@@ -175,6 +179,47 @@ TEST_F(CopyRoutineTest, conversionAsksBeforeReplacingAnM6File) {
 				{ QMessageBox::Yes, QMessageBox::Yes, QMessageBox::Yes });
 	EXPECT_TRUE(readAll(m_dir + "/out/wall.m6").startsWith("V6MARLZ!"));
 	EXPECT_EQ(m_dialog->matFilePath->filename(), m_dir + "/out/wall.m6");
+}
+
+
+TEST_F(CopyRoutineTest, baseParameterTableShowsWhatTheFileGives) {
+	m_dialog->updateBaseParameterTable(KOR::Path((m_dir + "/brick_1.m6").toStdString()));
+	QTableWidget * t = m_dialog->tableWidgetBasePara;
+	ASSERT_EQ(t->rowCount(), 8);
+	const auto row = [t](int r) { return t->item(r, 0)->text() + "|" + t->item(r, 1)->text() + "|" + t->item(r, 2)->text(); };
+	EXPECT_EQ(row(0), QString::fromUtf8("\u03c1|") + QLocale().toString(1800.0, 'f', 1) + QString::fromUtf8("|kg/m\u00b3"));
+	EXPECT_EQ(row(2), QString::fromUtf8("\u03bb|0.600|W/mK"));
+	EXPECT_EQ(row(4), "Wsat|250.0|" + QString::fromUtf8("kg/m\u00b3"));
+	EXPECT_EQ(row(5), "W80|-|" + QString::fromUtf8("kg/m\u00b3"));	// not in the file
+	EXPECT_EQ(row(7), "Kleff|-|s");
+	// an unreadable file: eight rows of "-"
+	m_dialog->updateBaseParameterTable(KOR::Path((m_dir + "/old.m6").toStdString()));
+	for (int r = 0; r < 8; ++r)
+		EXPECT_EQ(t->item(r, 1)->text(), "-") << r;
+}
+
+
+TEST_F(CopyRoutineTest, userDatabaseEntryFollowsAWrittenFile) {
+	const QString user = m_dir + "/user";
+	m_settings->m_directories[VlrSettings::DT_UserMaterialDB] = user;
+	ASSERT_TRUE(VlrTestMaterials::writeFile(user, "mine_10001.m6", VlrTestMaterials::brick("en:Mine")));
+	MM::Material m;
+	m.read(KOR::Path((user + "/mine_10001.m6").toStdString()));
+	m_settings->m_userMaterialDB = { VlrMaterialDBEntry::fromMaterial(m) };
+	// edited: a new name replaces the entry
+	m.m_identification.m_name.setString("Mine, edited", "en");
+	EXPECT_TRUE(storeUserMaterialEntry(user + "/mine_10001.m6", m));
+	ASSERT_EQ(m_settings->m_userMaterialDB.size(), 1u);
+	EXPECT_EQ(m_settings->m_userMaterialDB[0].m_material.m_identification.m_name.string("en"), "Mine, edited");
+	EXPECT_EQ(m_settings->m_userMaterialDB[0].id(), 10001);
+	// no longer usable: the reader would drop it, so does the list
+	m.m_paraTransport[MM::Material::MP_LAMBDA].clear();
+	EXPECT_FALSE(storeUserMaterialEntry(user + "/mine_10001.m6", m));
+	EXPECT_TRUE(m_settings->m_userMaterialDB.empty());
+	// a file below the user directory is none of its files
+	EXPECT_FALSE(storeUserMaterialEntry(user + "/sub/x_10002.m6", m));
+	EXPECT_FALSE(isUserDatabaseFile(user + "/sub/x_10002.m6"));
+	EXPECT_TRUE(isUserDatabaseFile(user + "/x_10002.m6"));
 }
 
 } // namespace

@@ -52,6 +52,7 @@
 #include "VlrSettings.h"
 #include "VlrThreadMaterialDBUpdater.h"
 #include "VlrUndoAddMaterial.h"
+#include "VlrUserMaterialDB.h"
 #include "VlrWelcomeScreen.h"
 
 namespace {
@@ -764,33 +765,10 @@ void VlrMaterialDBWidget::editMaterial(const QString & placeholderPath, MM::Mate
 	MM::Material written = m_materialEditDialog->material();
 	written.m_filename = pathFromQString(absPath);
 	written.m_id = material.m_id;
-	const bool user = placeholderPath.startsWith(USER_DB_PLACEHOLDER);
-	if (user) {
-		std::vector<VlrMaterialDBEntry> & list = VlrSettings::instance().m_userMaterialDB;
-		auto it = std::find_if(list.begin(), list.end(), [&absPath](const VlrMaterialDBEntry & e) { return sameFile(e.filePath(), absPath); });
-		bool listed = false;
-		try {
-			VlrMaterialDBEntry entry = VlrMaterialDBEntry::fromMaterial(written);
-			if (entry.m_thermalUsable) {
-				entry.prepare();
-				listed = true;
-				if (it != list.end())
-					*it = entry;
-				else
-					list.push_back(entry);
-			}
-		}
-		catch (std::exception &) {
-			listed = false;
-		}
-		if (!listed) {
-			if (it != list.end())
-				list.erase(it);
-			QMessageBox::warning(this, tr("Material not listed"),
-								 tr("The material file '%1' was saved, but the material is not usable for simulations and is "
-									"therefore not listed in the user material database.").arg(absPath));
-		}
-	}
+	if (placeholderPath.startsWith(USER_DB_PLACEHOLDER) && !storeUserMaterialEntry(absPath, written))
+		QMessageBox::warning(this, tr("Material not listed"),
+							 tr("The material file '%1' was saved, but the material is not usable for simulations and is "
+								"therefore not listed in the user material database.").arg(absPath));
 	refreshModel();
 	for (int r = 0; r < m_dbModel->rowCount(); ++r) {
 		if (m_dbModel->data(m_dbModel->index(r, VlrMaterialDBTableModel::Col_FilePath), Qt::DisplayRole).toString() != placeholderPath)

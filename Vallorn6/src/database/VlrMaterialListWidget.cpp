@@ -33,6 +33,7 @@
 #include "VlrUndoAssignments.h"
 #include "VlrUndoModifyMaterial.h"
 #include "VlrUndoRemoveMaterial.h"
+#include "VlrUserMaterialDB.h"
 
 namespace {
 
@@ -557,8 +558,11 @@ void VlrMaterialListWidget::editDefinition(const QString & name) {
 		}
 		VlrMaterialEditDialog dlg(this);
 		dlg.setLanguage(VlrSettings::instance().m_langId.toStdString());
-		if (dlg.setMaterial(QString::fromStdString(path.str()), m))
+		if (dlg.setMaterial(QString::fromStdString(path.str()), m)) {
+			// the in-memory user database follows the written file
+			storeUserMaterialEntry(QString::fromStdString(path.str()), dlg.material());
 			emit materialCheckRequested();
+		}
 		return;
 	}
 }

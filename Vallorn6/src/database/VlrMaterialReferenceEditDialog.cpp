@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QHeaderView>
+#include <QTableWidget>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -26,14 +28,17 @@
 #include <VALLORN_Project.h>
 
 #include "VlrMaterialEditDialog.h"
+#include "VlrMaterialSelectSavePathDialog.h"
 #include "VlrPathFromQString.h"
+#include "VlrQuantityTableView.h"
+#include "VlrUserMaterialDB.h"
 #include "VlrProjectHandler.h"
 #include "VlrSettings.h"
 
 VlrMaterialReferenceEditDialog::VlrMaterialReferenceEditDialog(QWidget * parent) : QDialog(parent) {
 	setObjectName("VlrMaterialReferenceEditDialog");
 	setWindowTitle(tr("Material reference"));
-	resize(800, 260);
+	resize(1168, 313);
 	QVBoxLayout * lay = new QVBoxLayout(this);
 	QGridLayout * grid = new QGridLayout;
 	grid->addWidget(new QLabel(tr("Name:"), this), 0, 0);
@@ -77,6 +82,24 @@ VlrMaterialReferenceEditDialog::VlrMaterialReferenceEditDialog(QWidget * parent)
 											"project file and references the file with relative file path."));
 	grid->addWidget(pushButtonImportDataFile, 2, 2);
 	connect(pushButtonImportDataFile, &QPushButton::clicked, this, &VlrMaterialReferenceEditDialog::importIntoProjectDirectory);
+	pushButtonView = new QPushButton(tr("View"), this);
+	pushButtonView->setObjectName("pushButtonView");
+	pushButtonMaterialEditor = new QPushButton(tr("Edit..."), this);
+	pushButtonMaterialEditor->setObjectName("pushButtonMaterialEditor");
+	pushButtonMaterialEditor->setToolTip(tr("Show the properties of the selected material."));
+	grid->addWidget(pushButtonView, 3, 2);
+	grid->addWidget(pushButtonMaterialEditor, 4, 2);
+	connect(pushButtonView, &QPushButton::clicked, this, &VlrMaterialReferenceEditDialog::viewMaterial);
+	connect(pushButtonMaterialEditor, &QPushButton::clicked, this, &VlrMaterialReferenceEditDialog::editMaterial);
+	tableWidgetBasePara = new QTableWidget(this);
+	tableWidgetBasePara->setObjectName("tableWidgetBasePara");
+	tableWidgetBasePara->setMinimumWidth(350);
+	tableWidgetBasePara->setEditTriggers(QAbstractItemView::NoEditTriggers);
+	tableWidgetBasePara->setSelectionMode(QAbstractItemView::NoSelection);
+	tableWidgetBasePara->setCornerButtonEnabled(false);
+	tableWidgetBasePara->horizontalHeader()->setHighlightSections(false);
+	tableWidgetBasePara->verticalHeader()->hide();
+	grid->addWidget(tableWidgetBasePara, 0, 3, 9, 1);
 	lay->addLayout(grid);
 	lay->addStretch(1);
 	QDialogButtonBox * box = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, Qt::Horizontal, this);
@@ -118,6 +141,7 @@ bool VlrMaterialReferenceEditDialog::editReference(VALLORN::MaterialReference & 
 	for (QRadioButton * b : { radioButtonRelativeFilePathProjectDir, radioButtonRelativeFilePathMaterialDir,
 							  radioButtonRelativeFilePathUserMaterials, radioButtonAbsoluteFilePath })
 		b->blockSignals(false);
+	updateBaseParameterTable(reference.m_filePath);
 	if (exec() != QDialog::Accepted)
 		return false;
 	reference.m_name = lineEditName->text().toStdString();
@@ -293,4 +317,144 @@ void VlrMaterialReferenceEditDialog::importIntoProjectDirectory() {
 		confirmed = true;
 	}
 	copyMaterialFile(RM_ProjectDirectory, target, confirmed);
+}
+
+
+void VlrMaterialReferenceEditDialog::updateBaseParameterTable(const KOR::Path & path) {
+	QTableWidget * t = tableWidgetBasePara;
+	t->clear();
+	t->setColumnCount(3);
+	t->setRowCount(8);
+	QStringList headers{ tr("Base parameter"), tr("Value"), tr("Unit") };
+	for (int c = 0; c < 3; ++c) {
+		QTableWidgetItem * h = new QTableWidgetItem(headers[c]);
+		QFont f = h->font();
+		f.setBold(true);
+		h->setFont(f);
+		t->setHorizontalHeaderItem(c, h);
+	}
+	adjustTableRowHeight(t, false);
+	MM::Material m;
+	try {
+		m.read(VlrProjectHandler::instance().replacePathPlaceholders(path));
+	}
+	catch (KOR::Exception &) {
+		// what was read is shown, "-" for the rest
+	}
+	const QString cube = QString("kg/m%1").arg(QChar(0x00b3));
+	const struct { const char * name; const KOR::Parameter & p; double factor; QString unit; char format; int precision; } rows[] = {
+		{ "\u03c1", m.m_paraStorage[MM::Material::MP_RHO], 1, cube, 'f', 1 },
+		{ "cp", m.m_paraStorage[MM::Material::MP_CE], 1, "J/kgK", 'f', 0 },
+		{ "\u03bb", m.m_paraTransport[MM::Material::MP_LAMBDA], 1, "W/mK", 'f', 3 },
+		{ "\u03bc", m.m_paraTransport[MM::Material::MP_MEW], 1, "-", 'f', 2 },
+		{ "Wsat", m.m_paraStorage[MM::Material::MP_THETA_EFF], 1000, cube, 'f', 1 },
+		{ "W80", m.m_paraStorage[MM::Material::MP_THETA_80], 1000, cube, 'f', 1 },
+		{ "Aw", m.m_paraTransport[MM::Material::MP_AW], 1, QString("kg/m%1s%2").arg(QChar(0x00b2)).arg(QChar(0x00bd)), 'f', 2 },
+		{ "Kleff", m.m_paraTransport[MM::Material::MP_KLEFF], 1, "s", 'g', 2 }
+	};
+	for (int r = 0; r < 8; ++r) {
+		const QString value = rows[r].p.m_name.empty() ? QString("-")
+							: QString("%L1").arg(rows[r].p.m_value * rows[r].factor, 0, rows[r].format, rows[r].precision);
+		QTableWidgetItem * items[3] = { new QTableWidgetItem(QString::fromUtf8(rows[r].name)), new QTableWidgetItem(value),
+										new QTableWidgetItem(rows[r].unit) };
+		items[0]->setTextAlignment(Qt::AlignCenter);
+		items[1]->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+		for (int c = 0; c < 3; ++c) {
+			items[c]->setFlags(Qt::ItemIsEnabled);
+			t->setItem(r, c, items[c]);
+		}
+	}
+	t->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+	t->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+	t->horizontalHeader()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
+}
+
+
+bool VlrMaterialReferenceEditDialog::readReferencedMaterial(QString & absPath, MM::Material & material) {
+	try {
+		absPath = QString::fromStdString(VlrProjectHandler::instance().replacePathPlaceholders(
+			pathFromQString(labelFileNameReference->text())).str());
+	}
+	catch (KOR::Exception &) {
+		absPath = labelFileNameReference->text();
+	}
+	if (!QFileInfo::exists(absPath)) {
+		QMessageBox::critical(this, tr("Error reading material file"), tr("Cannot open material file '%1'.").arg(absPath));
+		return false;
+	}
+	try {
+		material.read(pathFromQString(absPath));
+	}
+	catch (KOR::Exception & ex) {
+		ex.writeMessageStackToError();
+		QMessageBox::critical(this, tr("Error reading material file"),
+							  tr("There were errors reading the material file, see application log file."));
+		return false;
+	}
+	return true;
+}
+
+
+void VlrMaterialReferenceEditDialog::createEditDialog() {
+	if (m_materialEditDialog != nullptr)
+		return;
+	m_materialEditDialog = new VlrMaterialEditDialog(this);
+	m_materialEditDialog->setLanguage(VlrSettings::instance().m_langId.toStdString());
+}
+
+
+void VlrMaterialReferenceEditDialog::viewMaterial() {
+	QString path;
+	MM::Material m;
+	if (!readReferencedMaterial(path, m))
+		return;
+	createEditDialog();
+	m_materialEditDialog->viewMaterial(m);
+}
+
+
+void VlrMaterialReferenceEditDialog::editMaterial() {
+	QString path;
+	MM::Material m;
+	if (!readReferencedMaterial(path, m))
+		return;
+	const VlrSettings & s = VlrSettings::instance();
+	const auto it = s.m_directories.find(VlrSettings::DT_MaterialDB);
+	const QString builtIn = it == s.m_directories.end() ? QString() : QFileInfo(it->second).absoluteFilePath();
+	if (!builtIn.isEmpty() && QFileInfo(path).absoluteFilePath().startsWith(builtIn) &&
+		askYesNo(this, tr("Import material"), tr("The material is located in the built-in material database. "
+												 "Would you like to create a copy and edit the duplicated material instead?")))
+	{
+		VlrMaterialSelectSavePathDialog where(this);
+		if (where.selectSavePath(0, QFileInfo(path).fileName())) {
+			const QString ref = where.referencePath();
+			const int mode = ref.startsWith("${Project Directory}/") ? RM_ProjectDirectory
+						   : ref.startsWith("${User Material Database}/") ? RM_UserMaterialDatabase : RM_AbsolutePath;
+			QString target = ref;
+			try {
+				target = QString::fromStdString(VlrProjectHandler::instance().replacePathPlaceholders(pathFromQString(ref)).str());
+			}
+			catch (KOR::Exception & ex) {
+				ex.writeMessageStackToError();
+			}
+			target = QFileInfo(target).absoluteFilePath();
+			matFilePath->setFilename(path);
+			if (!copyMaterialFile(mode, target) || !QFileInfo::exists(target))
+				return;
+			path = matFilePath->filename();
+			try {
+				m.read(pathFromQString(path));
+			}
+			catch (KOR::Exception & ex) {
+				ex.writeMessageStackToError();
+				return;
+			}
+		}
+	}
+	createEditDialog();
+	if (m_materialEditDialog->setMaterial(path, m)) {
+		storeUserMaterialEntry(path, m_materialEditDialog->material());
+		updateBaseParameterTable(pathFromQString(labelFileNameReference->text()));
+		emit materialFileEdited();
+	}
 }

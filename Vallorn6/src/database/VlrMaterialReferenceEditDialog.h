@@ -10,6 +10,10 @@
 
 class QLabel;
 class QPushButton;
+class QTableWidget;
+class VlrMaterialEditDialog;
+namespace KOR { class Path; }
+namespace MM { class Material; }
 class QLineEdit;
 class QRadioButton;
 namespace Wendle { class BrowseFilenameWidget; class ColorButton; }
@@ -46,6 +50,16 @@ public:
 		user confirms, and refers to it relative to the project file.
 	*/
 	void importIntoProjectDirectory();
+	/*! Shows the referenced material read-only in the material editor. */
+	void viewMaterial();
+	/*! Edits the referenced material in the material editor; a built-in material may be
+		duplicated to a writable place first.
+	*/
+	void editMaterial();
+	/*! Fills the base parameter table from the material of the stored path ("-" for what is
+		not given or not read).
+	*/
+	void updateBaseParameterTable(const KOR::Path & path);
 
 	QLineEdit *						lineEditName = nullptr;
 	Wendle::ColorButton *			colorButton = nullptr;
@@ -56,13 +70,21 @@ public:
 	QRadioButton *					radioButtonRelativeFilePathUserMaterials = nullptr;
 	QRadioButton *					radioButtonAbsoluteFilePath = nullptr;
 	QPushButton *					pushButtonImportDataFile = nullptr;
+	QPushButton *					pushButtonView = nullptr;
+	QPushButton *					pushButtonMaterialEditor = nullptr;
+	QTableWidget *					tableWidgetBasePara = nullptr;
 
 signals:
 	/*! The material editor wrote the referenced file. */
 	void materialFileEdited();
 
 private:
-	int		m_materialIndex = -1;
+	/*! Resolves the label's path and reads the material; false after the message. */
+	bool readReferencedMaterial(QString & absPath, MM::Material & material);
+	void createEditDialog();
+
+	int						m_materialIndex = -1;
+	VlrMaterialEditDialog *	m_materialEditDialog = nullptr;
 };
 
 #endif // VlrMaterialReferenceEditDialogH
