@@ -15,6 +15,7 @@
 #include "VlrMaterialDBEntry.h"
 #include "VlrProjectHandler.h"
 #include "VlrSettings.h"
+#include "VlrSimilarityShading.h"
 
 namespace {
 
@@ -145,10 +146,7 @@ QString VlrMaterialDBTableModel::categoryDescription(int categoryId) {
 
 
 int VlrMaterialDBTableModel::shadingFactor(double distance, double maxDistance) {
-	const double f = distance * 400.0 / std::max(0.5, maxDistance) + 100.0;
-	if (!(f < 10000.0))		// also NaN and infinity
-		return 10000;
-	return std::max(100, int(f));
+	return similarityShadingFactor(distance, maxDistance);
 }
 
 
