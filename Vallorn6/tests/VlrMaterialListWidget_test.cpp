@@ -285,6 +285,15 @@ protected:
 };
 
 
+TEST_F(MaterialStatusCollectTest, theWindowMarksObsoleteMaterialsAfterEachChange) {
+	use("Chain", 5);
+	const int row = int(project().materials.m_materialReferences.size()) - 1;
+	ASSERT_NE(nameItem(row), nullptr);
+	EXPECT_EQ(nameItem(row)->toolTip(), "${Material Database}/m_5.m6\n\nMaterial is obsolete and can be replaced by material ID 7.");
+	EXPECT_FALSE(nameItem(row)->icon().isNull());
+}
+
+
 TEST_F(MaterialStatusCollectTest, chainsAndFindings) {
 	use("Chain", 5);
 	use("Loop", 8);

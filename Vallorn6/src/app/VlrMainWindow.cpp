@@ -393,6 +393,7 @@ QDockWidget * VlrMainWindow::addDock(QWidget * content, const char * objectName,
 void VlrMainWindow::createDocks() {
 	VlrConstructionGraphicsView * view = m_constructionWidget->graphicsView();
 	m_materialListWidget = new VlrMaterialListWidget(view, this);
+	connect(m_materialListWidget, &VlrMaterialListWidget::materialCheckRequested, this, &VlrMainWindow::updateMaterialStatuses);
 	m_interfaceListWidget = new VlrInterfaceListWidget(view, this);
 	m_ccListWidget = new VlrCCBCListWidget(1, this);
 	m_bcListWidget = new VlrCCBCListWidget(0, this);
@@ -575,8 +576,25 @@ void VlrMainWindow::on_actionRunSimulation_triggered() {
 
 
 void VlrMainWindow::onProjectModified(int modificationType, void * data) {
-	(void)modificationType;
 	(void)data;
+	if (modificationType <= VlrProjectHandler::MT_MATERIAL_REMOVED || modificationType == VlrProjectHandler::MT_ALL)
+		updateMaterialStatuses();
+}
+
+
+void VlrMainWindow::updateMaterialStatuses() {
+	if (m_materialListWidget == nullptr)
+		return;
+	QHash<QString, VlrMaterialStatus> statuses;
+	if (m_projectHandler.isValid()) {
+		try {
+			statuses = collectMaterialStatuses(m_projectHandler.project(), m_projectHandler, {});
+		}
+		catch (KOR::Exception &) {
+			// a path the handler cannot resolve: the project check reports it
+		}
+	}
+	m_materialListWidget->setMaterialStatuses(statuses);
 }
 
 
@@ -619,6 +637,7 @@ void VlrMainWindow::onWorkerThreadFinished() {
 	VlrThreadBase * t = m_workerThreads.takeFirst();
 	t->store();
 	t->deleteLater();
+	updateMaterialStatuses();	// the replacements are looked up in the databases just read
 	startWorkerQueue();
 }
 

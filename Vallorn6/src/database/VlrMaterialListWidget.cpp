@@ -204,6 +204,8 @@ void VlrMaterialListWidget::setRowActionsEnabled(bool enabled) {
 
 
 void VlrMaterialListWidget::onModified(int modificationType, void *) {
+	if (!VlrProjectHandler::hasInstance())
+		return;		// the window is going
 	assignmentsWidget->updateTable();
 	if (modificationType != 0 && modificationType != 1 && modificationType != 2 && modificationType != 3 &&
 		modificationType != 0xff0001)
@@ -256,6 +258,8 @@ void VlrMaterialListWidget::setMaterialStatuses(const QHash<QString, VlrMaterial
 
 
 void VlrMaterialListWidget::updateMaterialStatusDisplay() {
+	if (!VlrProjectHandler::hasInstance())
+		return;
 	VlrProjectHandler & h = VlrProjectHandler::instance();
 	if (!h.isValid())
 		return;
@@ -321,6 +325,8 @@ void VlrMaterialListWidget::onMaterialTableCurrentCellChanged(int, int, int, int
 		return;
 	}
 	setRowActionsEnabled(true);
+	if (!VlrProjectHandler::hasInstance())
+		return;
 	VlrProjectHandler & h = VlrProjectHandler::instance();
 	if (h.isValid() && m_constructionView != nullptr && tableWidget->item(row, 1) != nullptr) {
 		const std::string name = tableWidget->item(row, 1)->text().toStdString();
