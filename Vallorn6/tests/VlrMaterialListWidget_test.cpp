@@ -177,8 +177,8 @@ TEST_F(MaterialListTest, clipboardTableInTheUsersLocale) {
 	ASSERT_EQ(lines.size(), 5) << text.toStdString();
 	EXPECT_EQ(lines[0], "Name\tDensity\tLambda\tHeatCapacity\tMy\tTheta80\tThetaEff\tThetaPor\tAw\tKleff");
 	EXPECT_EQ(lines[1], "\"Mineral wool, hydrophobised (example)\"\t60\t0,04\t850\t1,3\tNo\t0,1\t0,97\t0,001\tNo");
-	// names as they are; no THETA_80, AW, KLEFF in the file: "No"
-	EXPECT_EQ(lines[2], "\"Screed \"S\"\"\t2.000\t1,4\t850\t10\tNo\t0,25\t0,32\tNo\tNo");
+	// quotes in names doubled; no THETA_80, AW, KLEFF in the file: "No"
+	EXPECT_EQ(lines[2], "\"Screed \"\"S\"\"\"\t2.000\t1,4\t850\t10\tNo\t0,25\t0,32\tNo\tNo");
 	EXPECT_EQ(lines[3], "\"" + d + "/broken_6.m6\"\tNot valid\t\t\t\t\t\t\t\t");
 	EXPECT_EQ(lines[4], "");	// no line for the missing file
 }

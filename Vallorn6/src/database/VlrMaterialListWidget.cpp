@@ -500,10 +500,11 @@ QString VlrMaterialListWidget::materialTableText() {
 			m.read(path);
 		}
 		catch (...) {
-			text += "\"" + QString::fromStdString(path.str()) + "\"\t" + "Not valid" + QString(8, '\t') + "\n";
+			text += "\"" + QString::fromStdString(path.str()).replace("\"", "\"\"") + "\"\t" + "Not valid" + QString(8, '\t') + "\n";
 			continue;
 		}
-		text += "\"" + QString::fromStdString(m.m_identification.m_name.string("en", true)) + "\"\t";
+		// a quote inside the name is doubled, so that the field stays one field
+		text += "\"" + QString::fromStdString(m.m_identification.m_name.string("en", true)).replace("\"", "\"\"") + "\"\t";
 		const struct { const KOR::Parameter & p; const char * unit; } cols[] = {
 			{ m.m_paraStorage[MM::Material::MP_RHO], "kg/m3" }, { m.m_paraTransport[MM::Material::MP_LAMBDA], "W/mK" },
 			{ m.m_paraStorage[MM::Material::MP_CE], nullptr }, { m.m_paraTransport[MM::Material::MP_MEW], nullptr },
