@@ -27,6 +27,7 @@
 
 #include <VallornGuiTestSupport.h>
 
+#include "VlrMaterialDBTestEntry.h"
 #include "VlrNewProjectWPAssessments.h"
 #include "VlrNewProjectWPCalculationType.h"
 #include "VlrNewProjectWPGeometry.h"
@@ -36,7 +37,7 @@
 #include "VlrNewProjectWPOutputs.h"
 #include "VlrNewProjectWizardDialog.h"
 #include "VlrProjectTestSupport.h"
-#include "placeholders/VlrMaterialDBWidget.h"
+#include "VlrMaterialDBWidget.h"
 
 using namespace VlrProjectTest;
 
@@ -101,7 +102,7 @@ protected:
 		m_settings->m_materialDB.clear();
 		int id = 101;
 		for (const char * name : { BRICK, WOOL, PLASTER })
-			m_settings->m_materialDB.push_back(VlrMaterialDBEntry{ id++, QString::fromStdString((db / (std::string(name) + ".m6")).string()), true });
+			m_settings->m_materialDB.push_back(dbTestEntry(id++, QString::fromStdString((db / (std::string(name) + ".m6")).string()), true));
 		m_window.reset(new VlrMainWindow);
 		ASSERT_TRUE(waitUntil([this]() { return !m_window->hasQueuedWorkers(); }, 10000));
 	}
@@ -173,12 +174,7 @@ protected:
 	static void takeMaterial(VlrNewProjectWizardDialog * w, const QString & name) {
 		withModal<VlrMaterialDBWidget>([w]() { QTest::mouseClick(w->m_pageMaterials->pushButtonOpenMaterialDB, Qt::LeftButton); },
 			[name](VlrMaterialDBWidget * db) {
-				const QList<QListWidgetItem *> items = db->listWidgetMaterials->findItems(name, Qt::MatchExactly);
-				EXPECT_EQ(items.size(), 1) << name.toStdString();
-				if (!items.isEmpty()) {
-					db->listWidgetMaterials->setCurrentItem(items.front());
-					QTest::mouseClick(db->pushButtonAdd, Qt::LeftButton);
-				}
+				EXPECT_TRUE(importFromBrowser(db, name, true)) << name.toStdString();
 				db->reject();
 			});
 	}
@@ -225,7 +221,7 @@ TEST_F(NewProjectWizardTest, defaultsWithOneMaterialMakeARunningProject) {
 	ASSERT_EQ(p.discretization.m_ySteps.size(), 1u);
 	EXPECT_DOUBLE_EQ(p.discretization.m_ySteps.m_values[0], 1);
 	ASSERT_EQ(p.materials.m_materialReferences.size(), 1u);
-	EXPECT_EQ(p.materials.m_materialReferences[0].m_name, BRICK);
+	EXPECT_EQ(p.materials.m_materialReferences[0].m_name, "Fired clay brick (example) [101]");
 	const KOR::Flag & reinit = p.init.solverSettings.m_flag[VALLORN::SolverSettings::F_EnableAutoIntegratorReinitHeuristic];
 	EXPECT_EQ(reinit.m_name, "EnableAutoIntegratorReinitHeuristic");
 	EXPECT_FALSE(reinit.m_state) << "a one-dimensional construction runs without the reinit heuristic";

@@ -37,9 +37,9 @@
 #include "placeholders/VlrConditionListWidget.h"
 #include "VlrConstructionGraphicsView.h"
 #include "VlrConstructionWidget.h"
-#include "placeholders/VlrMaterialDBWidget.h"
+#include "VlrMaterialDBWidget.h"
 #include "placeholders/VlrInterfaceListWidget.h"
-#include "placeholders/VlrMaterialListWidget.h"
+#include "VlrMaterialListWidget.h"
 #include "placeholders/VlrOutputGridListWidget.h"
 #include "placeholders/VlrOutputListWidget.h"
 #include "placeholders/VlrScheduleListWidget.h"
@@ -397,6 +397,7 @@ QDockWidget * VlrMainWindow::addDock(QWidget * content, const char * objectName,
 void VlrMainWindow::createDocks() {
 	VlrConstructionGraphicsView * view = m_constructionWidget->graphicsView();
 	m_materialListWidget = new VlrMaterialListWidget(view, this);
+	connect(m_materialListWidget, &VlrMaterialListWidget::materialCheckRequested, this, &VlrMainWindow::updateMaterialStatuses);
 	m_interfaceListWidget = new VlrInterfaceListWidget(view, this);
 	m_ccListWidget = new VlrCCBCListWidget(this, true);
 	m_bcListWidget = new VlrCCBCListWidget(this, false);
@@ -579,8 +580,25 @@ void VlrMainWindow::on_actionRunSimulation_triggered() {
 
 
 void VlrMainWindow::onProjectModified(int modificationType, void * data) {
-	(void)modificationType;
 	(void)data;
+	if (modificationType <= VlrProjectHandler::MT_MATERIAL_REMOVED || modificationType == VlrProjectHandler::MT_ALL)
+		updateMaterialStatuses();
+}
+
+
+void VlrMainWindow::updateMaterialStatuses() {
+	if (m_materialListWidget == nullptr)
+		return;
+	QHash<QString, VlrMaterialStatus> statuses;
+	if (m_projectHandler.isValid()) {
+		try {
+			statuses = collectMaterialStatuses(m_projectHandler.project(), m_projectHandler, {});
+		}
+		catch (KOR::Exception &) {
+			// a path the handler cannot resolve: the project check reports it
+		}
+	}
+	m_materialListWidget->setMaterialStatuses(statuses);
 }
 
 
@@ -623,6 +641,7 @@ void VlrMainWindow::onWorkerThreadFinished() {
 	VlrThreadBase * t = m_workerThreads.takeFirst();
 	t->store();
 	t->deleteLater();
+	updateMaterialStatuses();	// the replacements are looked up in the databases just read
 	startWorkerQueue();
 }
 

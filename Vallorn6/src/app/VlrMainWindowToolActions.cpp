@@ -12,12 +12,14 @@
 #include <QMessageBox>
 #include <QUrl>
 
+#include <KOR_Exception.h>
 #include <KOR_MessageHandler.h>
 
 #include <VALLORN_Project.h>
 
 #include <Wendle_AutoUpdater.h>
 #include <Wendle_Directories.h>
+#include <Wendle_ProcessLauncher.h>
 
 #include "VlrAboutDialog.h"
 #include "VlrConstants.h"
@@ -30,7 +32,9 @@
 
 #include "placeholders/VlrConditionListWidget.h"
 #include "placeholders/VlrInterfaceListWidget.h"
-#include "placeholders/VlrMaterialListWidget.h"
+#include "VlrMaterialDBWidget.h"
+#include "VlrMaterialListWidget.h"
+#include "VlrMaterialStudyDialog.h"
 #include "placeholders/VlrOutputListWidget.h"
 
 void VlrMainWindow::notAvailableYet(const QString & title) {
@@ -165,7 +169,9 @@ void VlrMainWindow::on_actionReportsOutputData_triggered() {
 void VlrMainWindow::on_actionViewMaterialDatabase_triggered() {
 	if (!waitForMaterialDatabase())
 		return;
-	notAvailableYet(tr("Material database"));
+	VlrMaterialDBWidget * db = materialDBWidget();
+	db->showMaximized();
+	db->exec();
 }
 
 
@@ -174,7 +180,24 @@ void VlrMainWindow::on_actionMaterialStudy_triggered() {
 		QMessageBox::warning(this, tr("Material study"), tr("Please save the current project before creating a material study configuration."));
 		return;
 	}
-	notAvailableYet(tr("Material study"));
+	QList<QPair<QString, QString> > materials;
+	for (const VALLORN::MaterialReference & ref : m_projectHandler.project().materials.m_materialReferences) {
+		QString path = QString::fromStdString(ref.m_filePath.str());
+		try {
+			path = QString::fromStdString(m_projectHandler.replacePathPlaceholders(ref.m_filePath).str());
+		}
+		catch (KOR::Exception & ex) {
+			ex.writeMessageStackToError();	// the stored text stands
+		}
+		materials.append(qMakePair(QString::fromStdString(ref.m_name), path));
+	}
+	const QString installDir = VlrSettings::instance().m_installDir;
+	QString solver = Wendle::ProcessLauncher::findExecutable("VallornSolver", installDir);
+	if (solver.isEmpty())
+		solver = installDir + "/VallornSolver" + Wendle::ProcessLauncher::executableSuffix();
+	VlrMaterialStudyDialog dlg(this);
+	dlg.setup(m_projectHandler.projectFile(), solver, materials);
+	dlg.exec();
 }
 
 
