@@ -1,8 +1,7 @@
 #include "VlrProjectCheckProgramContext.h"
 
-#include <KOR_Exception.h>
-#include <MM_Material.h>
 
+#include "VlrMaterialDBEntry.h"
 #include "VlrProjectHandler.h"
 #include "VlrSettings.h"
 
@@ -28,20 +27,12 @@ bool VlrProjectCheckProgramContext::findDatabaseMaterial(int id, VlrDatabaseMate
 	const VlrSettings & s = VlrSettings::instance();
 	for (const auto * db : { &s.m_materialDB, &s.m_userMaterialDB }) {
 		for (const VlrMaterialDBEntry & e : *db) {
-			if (e.m_id != id)
+			if (e.id() != id)
 				continue;
-			try {
-				MM::Material m;
-				m.read(KOR::Path(e.m_filePath.toStdString()));
-				material.replacementState = m.m_identification.m_useInstead;
-				material.englishName = QString::fromStdString(m.nameEnglish());
-				material.filePath = e.m_filePath.toStdString();
-				return true;
-			}
-			catch (KOR::Exception &) {
-				// an unreadable database entry ends the chain like a missing one
-				return false;
-			}
+			material.replacementState = e.m_material.m_identification.m_useInstead;
+			material.englishName = QString::fromStdString(e.m_material.nameEnglish());
+			material.filePath = e.filePath().toStdString();
+			return true;
 		}
 	}
 	return false;
