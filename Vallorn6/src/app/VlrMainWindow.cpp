@@ -24,6 +24,7 @@
 
 #include "VlrButtonBar.h"
 #include "VlrCCBCListWidget.h"
+#include "VlrInterfaceListWidget.h"
 #include "VlrConstants.h"
 #include "VlrLogWidget.h"
 #include "VlrMessageHandler.h"
@@ -37,7 +38,6 @@
 #include "placeholders/VlrConditionListWidget.h"
 #include "placeholders/VlrConstructionWidget.h"
 #include "placeholders/VlrMaterialDBWidget.h"
-#include "placeholders/VlrInterfaceListWidget.h"
 #include "placeholders/VlrMaterialListWidget.h"
 #include "placeholders/VlrOutputGridListWidget.h"
 #include "placeholders/VlrOutputListWidget.h"
@@ -396,7 +396,7 @@ QDockWidget * VlrMainWindow::addDock(QWidget * content, const char * objectName,
 void VlrMainWindow::createDocks() {
 	VlrConstructionGraphicsView * view = m_constructionWidget->graphicsView();
 	m_materialListWidget = new VlrMaterialListWidget(view, this);
-	m_interfaceListWidget = new VlrInterfaceListWidget(view, this);
+	m_interfaceListWidget = new VlrInterfaceListWidget(this, view);
 	m_ccListWidget = new VlrCCBCListWidget(this, true);
 	m_bcListWidget = new VlrCCBCListWidget(this, false);
 	m_icListWidget = new VlrConditionListWidget(2, view, this);

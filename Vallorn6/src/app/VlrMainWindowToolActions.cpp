@@ -29,7 +29,7 @@
 #include "VlrSettings.h"
 
 #include "placeholders/VlrConditionListWidget.h"
-#include "placeholders/VlrInterfaceListWidget.h"
+#include "VlrInterfaceListWidget.h"
 #include "placeholders/VlrMaterialListWidget.h"
 #include "placeholders/VlrOutputListWidget.h"
 

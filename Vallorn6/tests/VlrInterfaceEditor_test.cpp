@@ -1,0 +1,526 @@
+/*	The interface list and editor on the ExteriorWall example in the main window, driven as a
+	user does: the texts of the catalogue, the type pages, the constant climates, the outdoor
+	exchange page, the list's strips, names and assignments, and what is stored.
+*/
+#include <cmath>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDockWidget>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTableWidget>
+#include <QUndoStack>
+
+#include <tinyxml.h>
+
+#include <VALLORN_Interface.h>
+#include <VALLORN_InterfaceData.h>
+#include <VALLORN_Project.h>
+
+#include <Wendle_ValidatingLineEdit.h>
+#include <Wendle_ValueInputComboBox.h>
+
+#include "VlrConstructionGraphicsView.h"
+#include "VlrInterfaceData.h"
+#include "VlrInterfaceEditDialog.h"
+#include "VlrInterfaceEditWidgetConstTemperRH.h"
+#include "VlrInterfaceEditWidgetModelSettings.h"
+#include "VlrInterfaceEditWidgetOutdoorExchange.h"
+#include "VlrInterfaceListWidget.h"
+#include "VlrLocaleAwareToDouble.h"
+#include "VlrMainWindow.h"
+#include "VallornGuiTestSupport.h"
+#include "VlrProjectTestSupport.h"
+
+using VALLORN::Assignment;
+using VALLORN::Interface;
+using namespace VallornGuiTest;
+
+namespace {
+
+/*! The XML form of an interface as the project writer puts it. */
+std::string xmlOf(const Interface & iface) {
+	TiXmlElement root("Interfaces");
+	iface.writeXML(&root);
+	TiXmlPrinter printer;
+	root.Accept(&printer);
+	return printer.CStr();
+}
+
+/*! The interface read back from its XML form (as the project reader does). */
+Interface readBack(const Interface & iface) {
+	TiXmlDocument doc;
+	doc.Parse(xmlOf(iface).c_str());
+	Interface read;
+	read.readXML(doc.RootElement()->FirstChildElement("Interface"));
+	return read;
+}
+
+/*! The main window with ExteriorWall loaded. */
+class InterfaceFixture : public VlrProjectTest::UndoFixture {
+protected:
+	void SetUp() override {
+		VlrProjectTest::UndoFixture::SetUp();
+		const QString file = VlrProjectTest::copyExample(m_tmp.m_path / "ew", "ExteriorWall");
+		handler().loadProject(nullptr, file, true);
+		ASSERT_TRUE(handler().isValid());
+		ASSERT_EQ(interfaces().size(), 2u);
+		m_signals.clear();
+	}
+	std::vector<Interface> & interfaces() { return project().conditions.interfaces; }
+	VlrInterfaceListWidget * list() {
+		return qobject_cast<VlrInterfaceListWidget *>(m_window->findChild<QDockWidget *>("InterfaceDockWidget")->widget());
+	}
+	QTableWidget * table() { return list()->findChild<QTableWidget *>("tableWidget"); }
+	QAction * listAction(const char * name) { return list()->findChild<QAction *>(name); }
+	VlrConstructionGraphicsView * view() { return m_window->findChild<VlrConstructionGraphicsView *>(); }
+
+	/*! Runs the list's action; fill gets the editor, which is then accepted or cancelled. */
+	bool runAction(const char * action, const std::function<void(QDialog *)> & fill, bool accept) {
+		return handleNextDialog([this, action]() { listAction(action)->trigger(); }, fill, accept);
+	}
+	/*! Runs a dialog of its own on iface. */
+	bool runEditor(VlrInterfaceEditDialog & dlg, Interface & iface, int index, const std::function<void(QDialog *)> & fill,
+				   bool accept) {
+		bool res = false;
+		handleNextDialog([&]() { res = dlg.edit(iface, index); }, fill, accept);
+		return res;
+	}
+	static QComboBox * combo(QWidget * d, const char * name) { return d->findChild<QComboBox *>(name); }
+	template <typename T = Wendle::ValidatingLineEdit>
+	static T * field(QWidget * d, const char * name) { return d->findChild<T *>(name); }
+	static void selectData(QComboBox * c, int data) { c->setCurrentIndex(c->findData(data)); }
+	/*! OK pressed; the text of the message box it brought (empty when none). */
+	static QString pressOk(QDialog * d) {
+		MessageBoxSeen s = watchNextMessageBox([d]() { d->accept(); }, QMessageBox::Ok, nullptr, 500);
+		return s.appeared ? s.text : QString();
+	}
+	void selectRow(int row) { table()->setCurrentCell(row, 1); }
+};
+
+} // namespace
+
+
+// -- catalogue -------------------------------------------------------------------------------
+
+TEST(VlrInterfaceData, TextsAndFallbacks) {
+	EXPECT_EQ(VlrInterfaceData::basicTypeName(3), "Simplified surface for ground contact");
+	EXPECT_EQ(VlrInterfaceData::basicTypeName(5), "Unkown basic interface type");
+	EXPECT_EQ(VlrInterfaceData::basicTypeName(-1), "Unkown basic interface type");
+	EXPECT_EQ(VlrInterfaceData::indoorTypeDescription(8), "Unkown indoor interface type");
+	EXPECT_EQ(VlrInterfaceData::fmuTypeDescription(1),
+			  "External hygrothermal interface exchanging temperature, humidity and optional moisture fluxes.");
+	EXPECT_EQ(groundInterfaceTypeName(2), "DIN 4108-3, critical ground assumption");
+	EXPECT_EQ(outdoorInterfaceTypeName(1), "Location climate");
+	EXPECT_EQ(din4108HeatFlowDirectionName(7), "User-defined indoor climate");
+	for (int load = 0; load < 6; ++load)
+		EXPECT_TRUE(VlrInterfaceData::wtaModelTypeDescription(0, load).isEmpty());
+	EXPECT_EQ(VlrInterfaceData::wtaModelTypeDescription(3, 5), "Unkown indoor WTA interface type");
+	EXPECT_TRUE(VlrInterfaceData::wtaModelTypeLongDescription(3, 2).endsWith("D3"));
+	EXPECT_EQ(ashrae160OccupancyText(2), "Unkown ASHRAE 160 occupancy type.");
+	EXPECT_EQ(VlrInterfaceData::ashrae160OccupancyName(2), "Unkown ASHRAE 160 occupancy type");
+	EXPECT_EQ(ashrae160VentilationText(3), "Unkown ASHRAE 160 ventilation type.");
+	EXPECT_EQ(VlrInterfaceData::ashrae160VentilationName(3), "Unkown ASHRAE 160 ventilation type");
+}
+
+
+// -- editor: type switch ---------------------------------------------------------------------
+
+struct TypeCase {
+	const char *	name;
+	int				type;
+	const char *	page;
+	bool			convert;
+	bool			surface;
+	bool			sideEnabled;
+	int				side;
+	const char *	description;
+};
+
+class InterfaceTypeSwitch : public InterfaceFixture, public ::testing::WithParamInterface<TypeCase> {};
+
+TEST_P(InterfaceTypeSwitch, PageButtonsAndSideFollowTheType) {
+	const TypeCase & c = GetParam();
+	VlrInterfaceEditDialog dlg(m_window.get());
+	Interface iface = interfaces()[0];
+	runEditor(dlg, iface, 0, [&c](QDialog * d) {
+		selectData(combo(d, "comboBoxType"), c.type);
+		QStackedWidget * stack = d->findChild<QStackedWidget *>("stackedWidgetInterfaceType");
+		EXPECT_EQ(stack->currentWidget()->objectName(), QString(c.page));
+		EXPECT_EQ(d->findChild<QPushButton *>("pushButtonConvertToDetailed")->isEnabled(), c.convert);
+		EXPECT_EQ(d->findChild<QGroupBox *>("groupBoxSurfaceProperties")->isVisibleTo(d), c.surface);
+		EXPECT_EQ(combo(d, "comboBoxOtherSideType")->isEnabled(), c.sideEnabled);
+		EXPECT_EQ(combo(d, "comboBoxOtherSideType")->currentData().toInt(), c.side);
+		EXPECT_EQ(d->findChild<QLabel *>("labelTypeDescription")->text(), QString(c.description));
+	}, false);
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, InterfaceTypeSwitch, ::testing::Values(
+	TypeCase{ "Indoor", 0, "pageIndoors", true, false, false, 0, "Simplified surface for indoor" },
+	TypeCase{ "Outdoor", 1, "pageOutdoors", true, true, false, 1, "Simplified surface for outdoor" },
+	TypeCase{ "Detailed", 2, "pageDetailed", false, true, true, 4, "Detailed surface" },
+	TypeCase{ "Ground", 3, "pageGround", true, false, false, 2, "Simplified surface for ground contact" },
+	TypeCase{ "External", 4, "pageExternal", false, false, false, 4, "External data source (FMU)" }),
+	[](const ::testing::TestParamInfo<TypeCase> & i) { return std::string(i.param.name); });
+
+
+// -- editor: storing -------------------------------------------------------------------------
+
+TEST_F(InterfaceFixture, AcceptingUnchangedKeepsBothExampleInterfacesAsStored) {
+	VlrInterfaceEditDialog dlg(m_window.get());
+	for (int i = 0; i < 2; ++i) {
+		SCOPED_TRACE(i);
+		Interface iface = interfaces()[i];
+		ASSERT_TRUE(runEditor(dlg, iface, i, nullptr, true));
+		EXPECT_EQ(xmlOf(iface), xmlOf(interfaces()[i]));
+	}
+}
+
+
+TEST_F(InterfaceFixture, AddedInterfaceOpensAsConstantOutdoorClimateAndNamesCount) {
+	for (const char * expected : { "New interface", "New interface [2]", "New interface [3]" }) {
+		ASSERT_TRUE(runAction("actionAdd", [expected](QDialog * d) {
+			EXPECT_EQ(d->findChild<QLineEdit *>("lineEditName")->text(), QString(expected));
+			EXPECT_EQ(combo(d, "comboBoxType")->currentData().toInt(), int(Interface::IT_EngineeringOutdoor));
+			EXPECT_EQ(combo(d, "comboBoxOutdoorPresets")->currentData().toInt(), int(Interface::CTO_OutdoorDIN4108));
+			QWidget * c = d->findChild<QWidget *>("widgetOutdoorConst");
+			EXPECT_EQ(field(c, "lineEditTemperature")->value(), -10);
+			EXPECT_EQ(field(c, "lineEditRelativeHumidity")->value(), 80);
+			EXPECT_EQ(field(c, "lineEditHeatConductionCoefficient")->value(), 25);
+			EXPECT_EQ(field(c, "lineEditVaporDiffusionCoefficient")->value(), 5e-6);
+			EXPECT_TRUE(field(c, "lineEditTemperature")->isReadOnly());
+		}, true));
+		EXPECT_EQ(interfaces().back().m_name, expected);
+	}
+	const Interface & added = interfaces().back();
+	EXPECT_EQ(added.m_type, Interface::IT_EngineeringOutdoor);
+	EXPECT_EQ(added.m_climateTypeOutdoor, Interface::CTO_OutdoorDIN4108);
+	EXPECT_EQ(added.m_otherSideType, Interface::OS_SideOutdoor);
+	// the data model's default interface faces north
+	EXPECT_DOUBLE_EQ(added.m_para[Interface::P_Orientation].get_value("Deg"), 0);
+	EXPECT_DOUBLE_EQ(added.m_para[Interface::P_Inclination].get_value("Deg"), 90);
+	for (int f = 0; f < Interface::NUM_F; ++f)
+		EXPECT_TRUE(added.m_flag[f].m_name.empty());
+	EXPECT_EQ(table()->rowCount(), 5);
+	EXPECT_EQ(table()->currentRow(), 4);
+	undo();
+	EXPECT_EQ(interfaces().size(), 4u);
+}
+
+
+TEST_F(InterfaceFixture, NameChecksRefuseEmptyAndTakenNamesButNotTheOwn) {
+	VlrInterfaceEditDialog dlg(m_window.get());
+	Interface iface = interfaces()[0];
+	runEditor(dlg, iface, 0, [](QDialog * d) {
+		QLineEdit * name = d->findChild<QLineEdit *>("lineEditName");
+		name->setText("");
+		EXPECT_EQ(pressOk(d), "Please enter an ID name!");
+		name->setText("Inside");
+		EXPECT_EQ(pressOk(d), "The ID name 'Inside' exists already. Please select a different ID name!");
+		name->setText("Outside");
+		EXPECT_EQ(pressOk(d), QString());
+	}, false);
+	Interface fresh;
+	fresh.m_name = "Outside";
+	runEditor(dlg, fresh, -1, [](QDialog * d) {
+		EXPECT_EQ(pressOk(d), "The ID name 'Outside' exists already. Please select a different ID name!");
+	}, false);
+}
+
+
+TEST_F(InterfaceFixture, OrientationLimitsAreAcceptedAndBeyondRefused) {
+	VlrInterfaceEditDialog dlg(m_window.get());
+	Interface iface = interfaces()[0];
+	bool stayedOpen = false;
+	ASSERT_TRUE(runEditor(dlg, iface, 0, [&stayedOpen](QDialog * d) {
+		combo(d, "comboBoxOrientation")->setEditText("361");
+		d->accept();
+		stayedOpen = d->isVisible() && d->result() != QDialog::Accepted;
+		combo(d, "comboBoxOrientation")->setEditText("360");
+		combo(d, "comboBoxInclination")->setCurrentIndex(2);
+	}, true));
+	EXPECT_TRUE(stayedOpen);
+	EXPECT_DOUBLE_EQ(iface.m_para[Interface::P_Orientation].get_value("Deg"), 360);
+	// a preset entry stores its value, not the 0 its text would read as
+	EXPECT_DOUBLE_EQ(iface.m_para[Interface::P_Inclination].get_value("Deg"), 180);
+}
+
+
+TEST_F(InterfaceFixture, SwitchingIndoorToOutdoorLeavesNoIndoorSettingBehind) {
+	VlrInterfaceEditDialog dlg(m_window.get());
+	Interface iface = interfaces()[1];
+	ASSERT_TRUE(runEditor(dlg, iface, 1, [](QDialog * d) {
+		selectData(combo(d, "comboBoxType"), Interface::IT_GroundContact);
+	}, true));
+	EXPECT_EQ(iface.m_type, Interface::IT_GroundContact);
+	EXPECT_EQ(iface.m_otherSideType, Interface::OS_SideGround);
+	EXPECT_EQ(iface.m_climateTypeGround, Interface::CTG_GroundDIN4108_B2_G1M);
+	EXPECT_EQ(iface.m_climateTypeIndoor, Interface::NUM_CTI);
+	EXPECT_EQ(iface.m_indoorWTAType, Interface::NUM_WTA);
+	EXPECT_TRUE(iface.m_para[Interface::P_Orientation].m_name.empty());
+	EXPECT_NEAR(iface.m_para[Interface::P_GroundCapillaryPressure].get_value("Pa"), VALLORN::pC_RH(0.9997), 0.5);
+	EXPECT_TRUE(iface.m_flag[Interface::F_UseGroundLiquidTransport].m_name == "UseGroundLiquidTransport");
+	EXPECT_FALSE(iface.m_flag[Interface::F_UseGroundLiquidTransport].m_state);
+	const Interface back = readBack(iface);
+	EXPECT_EQ(xmlOf(back), xmlOf(iface));
+}
+
+
+TEST_F(InterfaceFixture, ChoosingAnAdaptiveIndoorClimateAnewDropsTheStoredSettings) {
+	VlrInterfaceEditDialog dlg(m_window.get());
+	Interface iface = interfaces()[1];
+	iface.m_para[Interface::P_WTALowTemperature].set("WTALowTemperature", 19, "C");
+	ASSERT_TRUE(runEditor(dlg, iface, 1, [](QDialog * d) {
+		auto * page = d->findChild<VlrInterfaceEditWidgetModelSettings *>("widgetInterfaceWTA2014");
+		EXPECT_TRUE(page->settingsText().contains("WTALowTemperature"));
+		EXPECT_TRUE(page->settingsText().contains("IndoorWTANormalLoad"));
+		selectData(combo(d, "comboBoxIndoorPresets"), Interface::CTI_IndoorWTA2025);
+		selectData(combo(d, "comboBoxIndoorPresets"), Interface::CTI_IndoorWTA);
+		EXPECT_EQ(page->settingsText(), "The model's default settings apply.");
+	}, true));
+	EXPECT_EQ(iface.m_climateTypeIndoor, Interface::CTI_IndoorWTA);
+	EXPECT_TRUE(iface.m_para[Interface::P_WTALowTemperature].m_name.empty());
+	EXPECT_EQ(iface.m_indoorWTAType, Interface::NUM_WTA);
+}
+
+
+// -- constant climates -----------------------------------------------------------------------
+
+TEST_F(InterfaceFixture, GroundHumidityAndCapillaryPressureFollowEachOther) {
+	VlrInterfaceEditDialog dlg(m_window.get());
+	Interface iface;
+	iface.m_name = "Ground";
+	iface.m_type = Interface::IT_GroundContact;
+	ASSERT_TRUE(runEditor(dlg, iface, -1, [](QDialog * d) {
+		QWidget * c = d->findChild<QWidget *>("widgetGroundConst");
+		Wendle::ValidatingLineEdit * rh = field(c, "lineEditRelativeHumidity");
+		Wendle::ValidatingLineEdit * pc = field(c, "lineEditGroundCapillaryPressure");
+		EXPECT_EQ(field(c, "lineEditTemperature")->value(), 10);
+		EXPECT_EQ(rh->text(), "99.9700");
+		EXPECT_EQ(pc->text(), "-41043");
+		EXPECT_TRUE(pc->isEnabled());
+		EXPECT_TRUE(pc->isReadOnly());
+		EXPECT_EQ(field(c, "lineEditHeatConductionCoefficient")->value(), 1000);
+		EXPECT_FALSE(c->findChild<QCheckBox *>("checkBoxGroundLiquidTransport")->isChecked());
+		// 100 % gives the upper end of the capillary pressure range
+		rh->setText("100");
+		emit rh->editingFinishedSuccessfully();
+		EXPECT_EQ(pc->value(), -1);
+		// 0 % maps below the range: the check fails on the capillary pressure
+		rh->setText("0");
+		emit rh->editingFinishedSuccessfully();
+		EXPECT_NEAR(localeAwareToDouble(pc->text()), -3.1497e9, 1e5);
+		EXPECT_FALSE(pc->isValid());
+		EXPECT_EQ(pressOk(d), "A valid numeric value is required.");
+		rh->setText("99.97");
+		emit rh->editingFinishedSuccessfully();
+		// the other constant ground climate takes its temperature from the location climate
+		selectData(combo(d, "comboBoxGroundPresets"), Interface::CTG_GroundDIN4108_3_L1M);
+		EXPECT_FALSE(field(c, "lineEditTemperature")->isVisibleTo(c));
+		EXPECT_EQ(c->findChild<QLabel *>("label_4")->text(), "Temperature (from outdoor location climate):");
+		EXPECT_EQ(field(c, "lineEditHeatConductionCoefficient")->value(), 109);
+	}, true));
+	EXPECT_EQ(iface.m_climateTypeGround, Interface::CTG_GroundDIN4108_3_L1M);
+	EXPECT_NEAR(iface.m_para[Interface::P_GroundCapillaryPressure].get_value("Pa"), -41043, 1);
+}
+
+
+TEST_F(InterfaceFixture, UserIndoorClimateIsEditableAndDinClimatesShowTheStandardValues) {
+	VlrInterfaceEditDialog dlg(m_window.get());
+	Interface iface;
+	iface.m_name = "Room";
+	iface.m_type = Interface::IT_EngineeringIndoor;
+	iface.m_climateTypeIndoor = Interface::CTI_IndoorUserData;
+	iface.m_para[Interface::P_CustomIndoorTemperature].set("CustomIndoorTemperature", 295.15, "K");
+	ASSERT_TRUE(runEditor(dlg, iface, -1, [](QDialog * d) {
+		QWidget * c = d->findChild<QWidget *>("widgetConstConditions");
+		EXPECT_DOUBLE_EQ(field(c, "lineEditTemperature")->value(), 22);
+		EXPECT_FALSE(field(c, "lineEditTemperature")->isReadOnly());
+		selectData(combo(d, "comboBoxIndoorPresets"), Interface::CTI_IndoorDIN4108_2014);
+		EXPECT_DOUBLE_EQ(field(c, "lineEditTemperature")->value(), 20);
+		EXPECT_TRUE(field(c, "lineEditTemperature")->isReadOnly());
+		selectData(combo(d, "comboBoxIndoorPresets"), Interface::CTI_IndoorUserData);
+		field(c, "lineEditRelativeHumidity")->setValue(55);
+	}, true));
+	EXPECT_DOUBLE_EQ(iface.m_para[Interface::P_CustomIndoorTemperature].get_value("C"), 22);
+	EXPECT_DOUBLE_EQ(iface.m_para[Interface::P_CustomIndoorRelativeHumidity].get_value("%"), 55);
+	EXPECT_DOUBLE_EQ(iface.m_para[Interface::P_CustomIndoorHeatTransferCoefficient].get_value("W/m2K"), 8);
+	const Interface back = readBack(iface);
+	EXPECT_EQ(xmlOf(back), xmlOf(iface));
+}
+
+
+// -- outdoor exchange ------------------------------------------------------------------------
+
+TEST_F(InterfaceFixture, OutdoorExchangeDefaultsLewisAndTotalCoefficient) {
+	VlrInterfaceEditDialog dlg(m_window.get());
+	Interface iface;
+	iface.m_name = "Facade";
+	iface.m_type = Interface::IT_EngineeringOutdoor;
+	iface.m_climateTypeOutdoor = Interface::CTO_OutdoorUserData;
+	ASSERT_TRUE(runEditor(dlg, iface, -1, [](QDialog * d) {
+		QWidget * p = d->findChild<QWidget *>("widgetOutdoorUserData");
+		auto * hc = field<Wendle::ValueInputComboBox>(p, "comboBoxOutdoorHc");
+		EXPECT_EQ(hc->value(), 12);
+		EXPECT_EQ(field(p, "lineEditOutdoorHr")->value(), 5);
+		EXPECT_FALSE(field(p, "lineEditOutdoorHr")->isEnabled());
+		EXPECT_EQ(field(p, "lineEditOutdoorAlpha")->value(), 12);
+		EXPECT_EQ(field<Wendle::ValueInputComboBox>(p, "comboBoxOutdoorShelteringCoefficient")->value(), 0.7);
+		p->findChild<QPushButton *>("pushButtonApplyLewis")->click();
+		EXPECT_NEAR(field<Wendle::ValueInputComboBox>(p, "comboBoxOutdoorVaporDiffusionExchangeCoefficient")->value(),
+					7.32e-8, 1e-20);
+		p->findChild<QCheckBox *>("checkBoxOutdoorLongWaveRadiation")->setChecked(false);
+		EXPECT_EQ(field(p, "lineEditOutdoorAlpha")->value(), 17);
+		EXPECT_TRUE(field(p, "lineEditOutdoorHr")->isEnabled());
+		p->findChild<QCheckBox *>("checkBoxOutdoorShortWaveRadiation")->setChecked(false);
+		field<Wendle::ValueInputComboBox>(p, "comboBoxOutdoorShelteringCoefficient")->setEditText("1.5");
+		EXPECT_EQ(pressOk(d), QString());
+		EXPECT_TRUE(d->isVisible());
+		field<Wendle::ValueInputComboBox>(p, "comboBoxOutdoorShelteringCoefficient")->setCurrentIndex(1);
+	}, true));
+	EXPECT_TRUE(iface.m_flag[Interface::F_UseHeatCond].isEnabled());
+	EXPECT_TRUE(iface.m_flag[Interface::F_UseStandardRain].isEnabled());
+	EXPECT_TRUE(iface.m_flag[Interface::F_UseShortWaveRadiation].m_name.empty());
+	EXPECT_TRUE(iface.m_para[Interface::P_OutdoorAdsorptionCoefficient].m_name.empty());
+	EXPECT_TRUE(iface.m_flag[Interface::F_UseLongWaveRadiation].m_name.empty());
+	EXPECT_DOUBLE_EQ(iface.m_para[Interface::P_OutdoorHeatTransferCoefficient].get_value("W/m2K"), 17);
+	EXPECT_DOUBLE_EQ(iface.m_para[Interface::P_OutdoorRainShelteringCoefficient].get_value("-"), 1.0);
+
+	// a stored total of 25 without its parts, long-wave radiation off: h_c 20 and h_r 5
+	Interface total;
+	total.m_name = "Total";
+	total.m_type = Interface::IT_EngineeringOutdoor;
+	total.m_climateTypeOutdoor = Interface::CTO_OutdoorUserData;
+	total.m_flag[Interface::F_UseHeatCond].set("UseHeatCond", true);
+	total.m_para[Interface::P_OutdoorHeatTransferCoefficient].set("OutdoorHeatTransferCoefficient", 25, "W/m2K");
+	runEditor(dlg, total, -1, [](QDialog * d) {
+		QWidget * p = d->findChild<QWidget *>("widgetOutdoorUserData");
+		EXPECT_EQ(field<Wendle::ValueInputComboBox>(p, "comboBoxOutdoorHc")->value(), 20);
+		EXPECT_EQ(field(p, "lineEditOutdoorAlpha")->value(), 25);
+	}, false);
+}
+
+
+// -- list ------------------------------------------------------------------------------------
+
+TEST_F(InterfaceFixture, StripShowsTheFluxesOfEachInterface) {
+	Interface iface;
+	iface.m_type = Interface::IT_EngineeringOutdoor;
+	iface.m_climateTypeOutdoor = Interface::CTO_OutdoorUserData;
+	iface.m_flag[Interface::F_UseHeatCond].set("UseHeatCond", true);
+	iface.m_flag[Interface::F_UseStandardRain].set("UseStandardRain", true);
+	QString tip;
+	const QImage strip = list()->physicsPixmap(iface, tip).toImage();
+	ASSERT_EQ(strip.width(), 36);
+	EXPECT_EQ(QColor(strip.pixel(0, 1)), QColor("#e00000"));
+	EXPECT_EQ(QColor(strip.pixel(24, 1)), QColor("#3bd700"));
+	EXPECT_EQ(qAlpha(strip.pixel(6, 1)), 0);
+	EXPECT_TRUE(tip.isEmpty());
+	Interface external;
+	external.m_type = Interface::IT_External;
+	const QImage empty = list()->physicsPixmap(external, tip).toImage();
+	for (int x = 0; x < empty.width(); ++x)
+		EXPECT_EQ(qAlpha(empty.pixel(x, 1)), 0);
+	// the detailed example interface: five kinds; a missing reference gives no strip
+	const QImage outside = list()->physicsPixmap(interfaces()[0], tip).toImage();
+	EXPECT_EQ(QColor(outside.pixel(3, 1)), QColor("#e00000"));
+	EXPECT_EQ(QColor(outside.pixel(27, 1)), QColor("#3bd700"));
+	Interface broken = interfaces()[0];
+	broken.m_bcReferences.push_back("Nowhere");
+	EXPECT_TRUE(list()->physicsPixmap(broken, tip).isNull());
+	EXPECT_EQ(tip, "Cannot find boundary condition 'Nowhere' referenced from interface.");
+}
+
+
+TEST_F(InterfaceFixture, AssignFromTopAppendsTheSideOfTheSelectionAndKeepsIt) {
+	ASSERT_EQ(table()->rowCount(), 2);
+	selectRow(1);
+	KOR::rectangle<unsigned int> rect;
+	rect.set(2, 0, 4, 0);
+	view()->setSelectionRect(rect);
+	ASSERT_TRUE(listAction("actionAssignTop")->isEnabled());
+	ASSERT_TRUE(listAction("actionAssignBottom")->isEnabled());
+	// the left side of columns 2 to 4 borders material: no outer surface there
+	EXPECT_FALSE(listAction("actionAssignLeft")->isEnabled());
+	const std::size_t before = project().assignments.m_assignments.size();
+	listAction("actionAssignTop")->trigger();
+	const std::vector<Assignment> & list = project().assignments.m_assignments;
+	ASSERT_EQ(list.size(), before + 1);
+	const Assignment & a = list.back();
+	EXPECT_EQ(a.m_type, Assignment::AT_Interface);
+	EXPECT_EQ(a.m_reference, "Inside");
+	EXPECT_EQ(a.m_location, Assignment::AL_Top);
+	EXPECT_EQ(a.m_range.encodedString(), "2 0 4 0");
+	EXPECT_EQ(view()->m_selectionRect.left, 2u);
+	EXPECT_EQ(view()->m_selectionRect.right, 4u);
+	EXPECT_EQ(m_window->findChild<QUndoStack *>()->undoText(), "Assigned surface/boundary 'Inside'");
+	undo();
+	EXPECT_EQ(project().assignments.m_assignments.size(), before);
+}
+
+
+TEST_F(InterfaceFixture, DuplicateEditAndRemoveGoThroughUndoCommands) {
+	selectRow(0);
+	ASSERT_TRUE(runAction("actionDuplicate", [](QDialog * d) {
+		EXPECT_EQ(d->findChild<QLineEdit *>("lineEditName")->text(), "Outside [2]");
+	}, true));
+	ASSERT_EQ(interfaces().size(), 3u);
+	EXPECT_EQ(interfaces()[2].m_bcReferences, interfaces()[0].m_bcReferences);
+	// unused interfaces are shown grey and in italics
+	EXPECT_TRUE(table()->item(2, 1)->font().italic());
+	EXPECT_EQ(table()->item(2, 1)->foreground().color(), QColor(128, 128, 128));
+	EXPECT_FALSE(table()->item(0, 1)->font().italic());
+	selectRow(2);
+	ASSERT_TRUE(runAction("actionEdit", [](QDialog * d) {
+		d->findChild<QLineEdit *>("lineEditName")->setText("Copy");
+	}, true));
+	EXPECT_EQ(interfaces()[2].m_name, "Copy");
+	EXPECT_EQ(table()->item(2, 1)->text(), "Copy");
+	EXPECT_EQ(m_window->findChild<QUndoStack *>()->undoText(), "Modify interface");
+	// cancelling changes nothing
+	const std::string before = projectText();
+	runAction("actionEdit", [](QDialog * d) { d->findChild<QLineEdit *>("lineEditName")->setText("Other"); }, false);
+	EXPECT_EQ(projectText(), before);
+	undo();
+	EXPECT_EQ(interfaces()[2].m_name, "Outside [2]");
+}
+
+
+TEST_F(InterfaceFixture, RefreshFollowsInterfaceAndBoundaryConditionChangesOnly) {
+	ASSERT_EQ(table()->rowCount(), 2);
+	interfaces().pop_back();
+	emit handler().modified(VlrProjectHandler::MT_LIST_ITEM_MODIFIED, reinterpret_cast<void *>(quintptr(0)));
+	EXPECT_EQ(table()->rowCount(), 2);
+	emit handler().modified(VlrProjectHandler::MT_LIST_ITEM_REMOVED, reinterpret_cast<void *>(quintptr(1)));
+	EXPECT_EQ(table()->rowCount(), 1);
+}
+
+
+TEST_F(InterfaceFixture, Screenshots) {
+	list()->setDetailsPanelVisible(true);
+	selectRow(0);
+	screenshot(m_window.get(), "interface_list_dock");
+	VlrInterfaceEditDialog dlg(m_window.get());
+	struct Shot { const char * name; int type; const char * presetCombo; int preset; };
+	const Shot shots[] = {
+		{ "interface_detailed", 2, nullptr, 0 },
+		{ "interface_outdoor_location", 1, "comboBoxOutdoorPresets", 1 },
+		{ "interface_outdoor_ashrae160", 1, "comboBoxOutdoorPresets", 2 },
+		{ "interface_indoor_wta2014", 0, "comboBoxIndoorPresets", 3 },
+		{ "interface_indoor_user", 0, "comboBoxIndoorPresets", 7 },
+		{ "interface_ground_din", 3, "comboBoxGroundPresets", 0 },
+		{ "interface_external", 4, nullptr, 0 } };
+	for (const Shot & s : shots) {
+		Interface iface = interfaces()[s.type == 0 ? 1 : 0];
+		runEditor(dlg, iface, -1, [&s](QDialog * d) {
+			selectData(combo(d, "comboBoxType"), s.type);
+			if (s.presetCombo)
+				selectData(combo(d, s.presetCombo), s.preset);
+			screenshot(d, s.name);
+		}, false);
+	}
+}
