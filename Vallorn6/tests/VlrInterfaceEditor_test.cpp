@@ -4,7 +4,13 @@
 */
 #include <cmath>
 
+#include <set>
+
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QTimer>
 #include <QCheckBox>
 #include <QDockWidget>
 #include <QGroupBox>
@@ -524,3 +530,150 @@ TEST_F(InterfaceFixture, Screenshots) {
 		}, false);
 	}
 }
+
+
+// -- conversion into a detailed interface ----------------------------------------------------
+
+namespace {
+
+/*! The texts of the boxes one conversion brings up, in order, each answered with OK. */
+QStringList convert(QDialog * d) {
+	QStringList texts;
+	std::function<void()> next;
+	QPushButton * button = d->findChild<QPushButton *>("pushButtonConvertToDetailed");
+	// every box is answered as it comes; the conversion runs inside the click
+	QTimer answer;
+	QObject::connect(&answer, &QTimer::timeout, [&texts]() {
+		if (QMessageBox * box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+			texts << box->text();
+			box->button(QMessageBox::Ok)->click();
+		}
+	});
+	answer.start(20);
+	button->click();
+	answer.stop();
+	return texts;
+}
+
+QStringList ccdFiles(const QString & dir) {
+	return QDir(dir).entryList(QStringList() << "*.ccd", QDir::Files, QDir::Name);
+}
+
+} // namespace
+
+
+TEST_F(InterfaceFixture, ConvertingTheAdaptiveIndoorClimateWritesFilesAndAddsConditionsBeforeTheInterface) {
+	const QString climateDir = QFileInfo(handler().projectFile()).absoluteDir().filePath("climate");
+	const QStringList filesBefore = ccdFiles(climateDir);
+	const std::size_t ccBefore = project().conditions.climateConditions.size();
+	const std::size_t bcBefore = project().conditions.boundaryConditions.size();
+	QUndoStack * stack = m_window->findChild<QUndoStack *>();
+	const int undoBefore = stack->count();
+	for (int round = 0; round < 2; ++round) {
+		SCOPED_TRACE(round);
+		selectRow(1);
+		QStringList texts;
+		// the conversion accepts the editor itself; the helper's accept finds it accepted
+		runAction("actionEdit", [&texts](QDialog * d) {
+			texts = convert(d);
+		}, true);
+		ASSERT_EQ(texts.size(), 2) << texts.join("|").toStdString();
+		EXPECT_TRUE(texts[0].startsWith("Climate data files for indoor temperature and relative humidity have been created"));
+		EXPECT_EQ(texts[1], "Detailed interface including required boundary and climate conditions has been created.");
+		// the generated conditions come first, the interface's own command last (the second
+		// round follows the undone interface command of the first, which the push drops)
+		const int first = undoBefore + 4 * round;
+		EXPECT_EQ(stack->count(), first + 5);
+		EXPECT_EQ(stack->text(first), QString("Created climate condition '%1'")
+					  .arg(QString::fromStdString(project().conditions.climateConditions[ccBefore + 2 * round].m_name)));
+		EXPECT_EQ(stack->text(first + 2).left(26), "Created boundary condition");
+		EXPECT_EQ(stack->text(first + 4), "Modify interface");
+		const Interface & converted = interfaces()[1];
+		EXPECT_EQ(converted.m_type, Interface::IT_Detailed);
+		ASSERT_EQ(converted.m_bcReferences.size(), 2u);
+		// every reference and every climate reference names a condition of the project
+		for (const std::string & ref : converted.m_bcReferences) {
+			auto bc = std::find_if(project().conditions.boundaryConditions.begin(), project().conditions.boundaryConditions.end(),
+								   [&ref](const VALLORN::BoundaryCond & b) { return b.m_name == ref; });
+			ASSERT_NE(bc, project().conditions.boundaryConditions.end()) << ref;
+		}
+		EXPECT_EQ(ccdFiles(climateDir).size(), filesBefore.size() + 2 * (round + 1));
+		// the second round must not convert the detailed interface again: undo the interface change
+		if (round == 0) {
+			undo();
+			EXPECT_EQ(interfaces()[1].m_type, Interface::IT_EngineeringIndoor);
+			EXPECT_EQ(stack->index(), undoBefore + 4);
+		}
+	}
+	// two conversions: four distinct climate conditions reading four distinct files
+	const std::vector<VALLORN::ClimateCond> & ccs = project().conditions.climateConditions;
+	ASSERT_EQ(ccs.size(), ccBefore + 4);
+	std::set<std::string> names, files;
+	for (std::size_t i = ccBefore; i < ccs.size(); ++i) {
+		names.insert(ccs[i].m_name);
+		files.insert(ccs[i].m_filename.str());
+		EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(ccs[i].m_filename.str()))) << ccs[i].m_filename.str();
+	}
+	EXPECT_EQ(names.size(), 4u);
+	EXPECT_EQ(files.size(), 4u);
+	EXPECT_EQ(project().conditions.boundaryConditions.size(), bcBefore + 4);
+	// no scratch directory is left behind
+	EXPECT_TRUE(QDir(climateDir).entryList(QStringList() << ".generated-*", QDir::Dirs | QDir::Hidden).isEmpty());
+}
+
+
+TEST_F(InterfaceFixture, ConvertingAConstantOutdoorClimateNeedsNoFiles) {
+	handler().project().init.climateDataFilePath = KOR::Path();
+	Interface iface;
+	iface.m_name = "Constant";
+	iface.m_type = Interface::IT_EngineeringOutdoor;
+	iface.m_climateTypeOutdoor = Interface::CTO_OutdoorDIN4108;
+	VlrInterfaceEditDialog dlg(m_window.get());
+	QStringList texts;
+	EXPECT_TRUE(runEditor(dlg, iface, -1, [&texts](QDialog * d) { texts = convert(d); }, true));
+	EXPECT_EQ(texts, QStringList() << "Detailed interface including required boundary and climate conditions has been created.");
+	EXPECT_EQ(iface.m_type, Interface::IT_Detailed);
+	EXPECT_FALSE(iface.m_bcReferences.empty());
+}
+
+
+struct RefusalCase {
+	const char *	name;
+	const char *	expected;
+};
+
+class ConversionRefusal : public InterfaceFixture, public ::testing::WithParamInterface<RefusalCase> {};
+
+TEST_P(ConversionRefusal, ChangesNothing) {
+	const RefusalCase & c = GetParam();
+	const QString projectDir = QFileInfo(handler().projectFile()).absolutePath();
+	if (std::string(c.name) == "NoWeatherFile")
+		handler().project().init.climateDataFilePath = KOR::Path((projectDir + "/missing.epw").toStdString());
+	if (std::string(c.name) == "FileNamedClimate") {
+		// the example's climate directory moves away and a file takes its name
+		ASSERT_TRUE(QDir(projectDir).rename("climate", "weather"));
+		handler().project().init.climateDataFilePath = KOR::Path((projectDir + "/weather/Vallornheim.epw").toStdString());
+		VlrProjectTest::writeFile(projectDir + "/climate", "not a directory");
+	}
+	if (std::string(c.name) == "UnreadableWeatherFile") {
+		VlrProjectTest::writeFile(projectDir + "/broken.epw", "LOCATION,nowhere\nnot a weather file\n");
+		handler().project().init.climateDataFilePath = KOR::Path((projectDir + "/broken.epw").toStdString());
+	}
+	const std::string before = projectText();
+	const int undoBefore = m_window->findChild<QUndoStack *>()->count();
+	VlrInterfaceEditDialog dlg(m_window.get());
+	Interface iface = interfaces()[1];
+	QStringList texts;
+	runEditor(dlg, iface, 1, [&texts](QDialog * d) { texts = convert(d); }, false);
+	ASSERT_EQ(texts.size(), 1) << texts.join("|").toStdString();
+	EXPECT_TRUE(texts[0].startsWith(c.expected)) << texts[0].toStdString();
+	EXPECT_EQ(projectText(), before);
+	EXPECT_EQ(m_window->findChild<QUndoStack *>()->count(), undoBefore);
+	EXPECT_EQ(iface.m_type, Interface::IT_EngineeringIndoor);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ConversionRefusal, ::testing::Values(
+	RefusalCase{ "NoWeatherFile", "Generation of indoor climate data requires a climate data file." },
+	RefusalCase{ "UnreadableWeatherFile", "Error reading climate data file." },
+	RefusalCase{ "FileNamedClimate", "Cannot create directory" }),
+	[](const ::testing::TestParamInfo<RefusalCase> & i) { return std::string(i.param.name); });

@@ -100,9 +100,12 @@ void VlrInterfaceEditWidgetDetailed::storeInput(Interface & iface) {
 
 void VlrInterfaceEditWidgetDetailed::updateBoundaryConditionTable(const Interface & iface) {
 	const VALLORN::Conditions & c = conditions();
+	// the stored interface of that name counts only as a detailed one: a standard interface's
+	// references are the names its model generates, and a converted interface must not pick up
+	// the conditions of an earlier conversion that happen to bear them
 	const Interface * stored = nullptr;
 	for (const Interface & other : c.interfaces)
-		if (other.m_name == iface.m_name) {
+		if (other.m_name == iface.m_name && other.m_type == Interface::IT_Detailed) {
 			stored = &other;
 			break;
 		}
