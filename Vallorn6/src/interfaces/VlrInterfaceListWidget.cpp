@@ -17,6 +17,7 @@
 
 #include "VlrAssignmentsTableWidget.h"
 #include "VlrConstructionGraphicsView.h"
+#include "VlrDefinitionListForm.h"
 #include "VlrInterfaceEditDialog.h"
 #include "VlrInterfaceItemDelegate.h"
 #include "VlrProjectHandler.h"
@@ -118,10 +119,7 @@ void VlrInterfaceListWidget::setupForm() {
 	resize(532, 511);
 	setWindowTitle(tr("Interface/Boundary"));
 	auto action = [this](const char * name, const QString & text, const QString & tip, const char * icon) {
-		QAction * a = new QAction(QIcon(icon), text, this);
-		a->setObjectName(name);
-		a->setToolTip(tip.isEmpty() ? text : tip);
-		return a;
+		return VlrDefinitionListForm::createAction(this, name, text, tip, icon);
 	};
 	m_actionAdd = action("actionAdd", tr("Add..."), tr("Adds a new surface/boundary definition"), ":/gfx/actions/24x24/plus.png");
 	m_actionRemove = action("actionRemove", tr("Remove"), QString(), ":/gfx/actions/24x24/minus.png");
@@ -153,26 +151,12 @@ void VlrInterfaceListWidget::setupForm() {
 	layout->setObjectName("verticalLayout");
 	layout->setSpacing(0);
 	layout->setContentsMargins(0, 0, 0, 0);
-	m_toolBar = new QToolBar(pane);
-	m_toolBar->setObjectName("toolBar");
-	m_toolBar->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-	m_toolBar->setMaximumHeight(32);
-	m_toolBar->setAutoFillBackground(true);
-	m_toolBar->setIconSize(QSize(24, 24));
-	m_toolBar->setFloatable(false);
+	m_toolBar = VlrDefinitionListForm::createToolBar(pane);
 	for (QAction * a : { m_actionAdd, m_actionEdit, m_actionDuplicate, m_actionRemove, m_actionAssignLeft, m_actionAssignBottom,
 						 m_actionAssignRight, m_actionAssignTop, m_actionToggleAssignmentWindow })
 		m_toolBar->addAction(a);
 	layout->addWidget(m_toolBar);
-	m_tableWidget = new QTableWidget(pane);
-	m_tableWidget->setObjectName("tableWidget");
-	m_tableWidget->setAlternatingRowColors(true);
-	m_tableWidget->setSelectionMode(QAbstractItemView::SingleSelection);
-	m_tableWidget->setSelectionBehavior(QAbstractItemView::SelectRows);
-	m_tableWidget->horizontalHeader()->setVisible(false);
-	m_tableWidget->verticalHeader()->setVisible(false);
-	m_tableWidget->horizontalHeader()->setStretchLastSection(true);
-	m_tableWidget->verticalHeader()->setDefaultSectionSize(18);
+	m_tableWidget = VlrDefinitionListForm::createTable(pane);
 	layout->addWidget(m_tableWidget);
 	m_splitter->addWidget(pane);
 	m_assignmentsWidget = new VlrAssignmentsTableWidget(m_splitter);
