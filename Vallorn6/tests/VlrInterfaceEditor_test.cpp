@@ -27,6 +27,8 @@
 #include <VALLORN_InterfaceData.h>
 #include <VALLORN_Project.h>
 
+#include <Plv_LineSeriesContentModel.h>
+
 #include <Wendle_ValidatingLineEdit.h>
 #include <Wendle_ValueInputComboBox.h>
 
@@ -34,6 +36,7 @@
 #include "VlrInterfaceData.h"
 #include "VlrInterfaceEditDialog.h"
 #include "VlrInterfaceEditWidgetConstTemperRH.h"
+#include "VlrInterfaceEditWidgetIndoorWTA2014.h"
 #include "VlrInterfaceEditWidgetModelSettings.h"
 #include "VlrInterfaceEditWidgetOutdoorExchange.h"
 #include "VlrInterfaceListWidget.h"
@@ -279,18 +282,133 @@ TEST_F(InterfaceFixture, SwitchingIndoorToOutdoorLeavesNoIndoorSettingBehind) {
 TEST_F(InterfaceFixture, ChoosingAnAdaptiveIndoorClimateAnewDropsTheStoredSettings) {
 	VlrInterfaceEditDialog dlg(m_window.get());
 	Interface iface = interfaces()[1];
-	iface.m_para[Interface::P_WTALowTemperature].set("WTALowTemperature", 19, "C");
+	iface.m_climateTypeIndoor = Interface::CTI_IndoorWTA2025;
+	iface.m_indoorWTAType = Interface::WTA_IndoorWTAHighLoad;
 	ASSERT_TRUE(runEditor(dlg, iface, 1, [](QDialog * d) {
-		auto * page = d->findChild<VlrInterfaceEditWidgetModelSettings *>("widgetInterfaceWTA2014");
-		EXPECT_TRUE(page->settingsText().contains("WTALowTemperature"));
-		EXPECT_TRUE(page->settingsText().contains("IndoorWTANormalLoad"));
+		auto * page = d->findChild<VlrInterfaceEditWidgetModelSettings *>("widgetInterfaceWTA2025");
+		EXPECT_TRUE(page->settingsText().contains("IndoorWTAHighLoad"));
+		selectData(combo(d, "comboBoxIndoorPresets"), Interface::CTI_IndoorASHRAE160Simplified);
 		selectData(combo(d, "comboBoxIndoorPresets"), Interface::CTI_IndoorWTA2025);
-		selectData(combo(d, "comboBoxIndoorPresets"), Interface::CTI_IndoorWTA);
 		EXPECT_EQ(page->settingsText(), "The model's default settings apply.");
 	}, true));
-	EXPECT_EQ(iface.m_climateTypeIndoor, Interface::CTI_IndoorWTA);
-	EXPECT_TRUE(iface.m_para[Interface::P_WTALowTemperature].m_name.empty());
+	EXPECT_EQ(iface.m_climateTypeIndoor, Interface::CTI_IndoorWTA2025);
 	EXPECT_EQ(iface.m_indoorWTAType, Interface::NUM_WTA);
+}
+
+
+// -- WTA 6-2 (2014) indoor climate -----------------------------------------------------------
+
+namespace {
+
+std::vector<double> seriesY(PLV::LineSeriesContentModel * m, int series) {
+	const int n = m->seriesData(series, PLV::AbstractLineSeriesModel::SeriesValueCount).toInt();
+	return std::vector<double>(m->yValues(unsigned(series)), m->yValues(unsigned(series)) + n);
+}
+
+std::vector<double> seriesX(PLV::LineSeriesContentModel * m, int series) {
+	const int n = m->seriesData(series, PLV::AbstractLineSeriesModel::SeriesValueCount).toInt();
+	return std::vector<double>(m->xValues(unsigned(series)), m->xValues(unsigned(series)) + n);
+}
+
+/*! Saturation vapour pressure over water and ice, Pa, of a temperature in C (the polynomials of
+	the foundation library, written out here).
+*/
+double psat(double tC) {
+	static const double ICE[7] = { 6.109177956, 0.503469897, 0.01886013408, 4.176223716e-4, 5.82472028e-6, 4.838803174e-8,
+								   1.838826904e-10 };
+	static const double WATER[7] = { 6.107799961, 0.4436518521, 0.01428945805, 2.650648471e-4, 3.031240396e-6, 2.034080948e-8,
+									 6.136820929e-11 };
+	const double * c = tC + 273.15 < 273.1269 ? ICE : WATER;
+	double p = 0;
+	for (int i = 6; i >= 0; --i)
+		p = p * tC + c[i];
+	return 100 * p;
+}
+
+} // namespace
+
+
+TEST_F(InterfaceFixture, WtaClassShowsTheRecordValuesCurvesAndAPreviewOfTheGeneratedClimate) {
+	VlrInterfaceEditDialog dlg(m_window.get());
+	Interface iface = interfaces()[1];
+	runEditor(dlg, iface, 1, [](QDialog * d) {
+		auto * page = d->findChild<VlrInterfaceEditWidgetIndoorWTA2014 *>("widgetInterfaceWTA2014");
+		ASSERT_NE(page, nullptr);
+		EXPECT_EQ(combo(page, "comboBoxWTAModelType")->currentIndex(), int(Interface::WTA_IndoorWTANormalLoad));
+		// the class values and the coefficients the data model uses, fixed for a class
+		for (int cls = 0; cls < 4; ++cls) {
+			SCOPED_TRACE(cls);
+			combo(page, "comboBoxWTAModelType")->setCurrentIndex(cls);
+			VALLORN::InterfaceDataIndoorWTA2014 record(cls);
+			record.setDefaults();
+			EXPECT_EQ(field(page, "lineEditWTATemperLow")->value(), record.m_lowTemperature);
+			EXPECT_EQ(field(page, "lineEditWTATemperHigh")->value(), record.m_highTemperature);
+			EXPECT_EQ(field(page, "lineEditWTARHLow")->value(), record.m_lowRelativeHumidity);
+			EXPECT_EQ(field(page, "lineEditWTARHHigh")->value(), record.m_highRelativeHumidity);
+			EXPECT_EQ(field(page, "lineEditIndoorHeatConductionCoefficientWTA")->value(), record.m_heatTransferCoefficient);
+			EXPECT_EQ(field(page, "lineEditIndoorVaporDiffusionCoefficientWTA")->value(), record.m_vaporTransferCoefficient);
+			EXPECT_TRUE(field(page, "lineEditIndoorHeatConductionCoefficientWTA")->isReadOnly());
+			// the characteristic curves keep their breakpoints
+			EXPECT_EQ(seriesX(page->chartModel(0), 0), std::vector<double>({ -10, 10, 20, 25 }));
+			EXPECT_EQ(seriesY(page->chartModel(0), 0), std::vector<double>({ record.m_lowTemperature, record.m_lowTemperature,
+																			   record.m_highTemperature, record.m_highTemperature }));
+			EXPECT_EQ(seriesX(page->chartModel(1), 0), std::vector<double>({ -15, -10, 20, 25 }));
+			EXPECT_EQ(seriesY(page->chartModel(1), 0), std::vector<double>({ record.m_lowRelativeHumidity, record.m_lowRelativeHumidity,
+																			   record.m_highRelativeHumidity, record.m_highRelativeHumidity }));
+			// the preview: one year, within the class limits, vapour pressure psat(T) * phi
+			ASSERT_EQ(page->previewMessage(), QString());
+			const std::vector<double> t = seriesY(page->chartModel(2), 0);
+			const std::vector<double> rh = seriesY(page->chartModel(3), 0);
+			const std::vector<double> pv = seriesY(page->chartModel(4), 0);
+			ASSERT_EQ(t.size(), 8760u);
+			ASSERT_EQ(rh.size(), t.size());
+			ASSERT_EQ(pv.size(), t.size());
+			for (std::size_t i = 0; i < t.size(); i += 97) {
+				EXPECT_GE(t[i], record.m_lowTemperature - 1e-9);
+				EXPECT_LE(t[i], record.m_highTemperature + 1e-9);
+				EXPECT_GE(rh[i], record.m_lowRelativeHumidity - 1e-9);
+				EXPECT_LE(rh[i], record.m_highRelativeHumidity + 1e-9);
+				EXPECT_NEAR(pv[i], psat(t[i]) * rh[i] / 100, 1e-9 * pv[i]);
+			}
+		}
+		// user values are editable and written; the coefficients get their ranges
+		combo(page, "comboBoxWTAModelType")->setCurrentIndex(Interface::WTA_IndoorWTAUserData);
+		EXPECT_FALSE(field(page, "lineEditWTATemperLow")->isReadOnly());
+		field(page, "lineEditWTATemperLow")->setValue(18);
+		field(page, "lineEditIndoorHeatConductionCoefficientWTA")->setText("20000");
+		EXPECT_FALSE(field(page, "lineEditIndoorHeatConductionCoefficientWTA")->isValid());
+		EXPECT_EQ(pressOk(d), "A valid numeric value is required.");
+		field(page, "lineEditIndoorHeatConductionCoefficientWTA")->setValue(7);
+	}, true);
+	EXPECT_EQ(iface.m_indoorWTAType, Interface::WTA_IndoorWTAUserData);
+	EXPECT_DOUBLE_EQ(iface.m_para[Interface::P_WTALowTemperature].get_value("C"), 18);
+	EXPECT_DOUBLE_EQ(iface.m_para[Interface::P_WTAHighRelativeHumidity].get_value("%"), 65);
+	EXPECT_DOUBLE_EQ(iface.m_para[Interface::P_CustomIndoorHeatTransferCoefficient].get_value("W/m2K"), 7);
+	const Interface back = readBack(iface);
+	EXPECT_EQ(xmlOf(back), xmlOf(iface));
+}
+
+
+TEST_F(InterfaceFixture, WtaPreviewFailuresShowTheirReasonAndNeverBlockStoring) {
+	const QString projectDir = QFileInfo(handler().projectFile()).absolutePath();
+	struct Case { const char * name; const char * file; const char * content; const char * expected; };
+	const Case cases[] = {
+		{ "no file", "missing.epw", nullptr, "Generation of indoor climate data requires a climate data file." },
+		{ "unreadable", "broken.epw", "LOCATION,nowhere\nnot a weather file\n", "" } };
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.name);
+		if (c.content)
+			VlrProjectTest::writeFile(projectDir + "/" + c.file, c.content);
+		project().init.climateDataFilePath = KOR::Path((projectDir + "/" + c.file).toStdString());
+		VlrInterfaceEditDialog dlg(m_window.get());
+		Interface iface = interfaces()[1];
+		EXPECT_TRUE(runEditor(dlg, iface, 1, [&c](QDialog * d) {
+			auto * page = d->findChild<VlrInterfaceEditWidgetIndoorWTA2014 *>("widgetInterfaceWTA2014");
+			EXPECT_FALSE(page->previewMessage().isEmpty());
+			EXPECT_TRUE(page->previewMessage().startsWith(c.expected)) << page->previewMessage().toStdString();
+		}, true));
+		EXPECT_EQ(iface.m_indoorWTAType, Interface::WTA_IndoorWTANormalLoad);
+	}
 }
 
 

@@ -11,6 +11,7 @@
 
 #include "VlrInterfaceData.h"
 #include "VlrInterfaceEditWidgetConstTemperRH.h"
+#include "VlrInterfaceEditWidgetIndoorWTA2014.h"
 #include "VlrInterfaceEditWidgetModelSettings.h"
 #include "VlrInterfacePageUtils.h"
 
@@ -50,8 +51,12 @@ VlrInterfaceEditWidgetIndoor::VlrInterfaceEditWidgetIndoor(QWidget * parent) :
 	m_widgetConstConditions = new VlrInterfaceEditWidgetConstTemperRH(m_stackedWidget);
 	m_widgetConstConditions->setObjectName("widgetConstConditions");
 	m_stackedWidget->addWidget(m_widgetConstConditions);
+	VlrInterfaceEditWidgetIndoorWTA2014 * wta2014 = new VlrInterfaceEditWidgetIndoorWTA2014(m_stackedWidget);
+	wta2014->setObjectName("widgetInterfaceWTA2014");
+	m_stackedWidget->addWidget(wta2014);
+	m_modelPages[Interface::CTI_IndoorWTA] = wta2014;
+	m_applyDefaults[Interface::CTI_IndoorWTA] = [wta2014]() { wta2014->applyDefaults(); };
 	const std::pair<int, const char *> models[] = {
-		{ Interface::CTI_IndoorWTA, "widgetInterfaceWTA2014" },
 		{ Interface::CTI_IndoorWTA2025, "widgetInterfaceWTA2025" },
 		{ Interface::CTI_IndoorASHRAE160Simplified, "widgetInterfaceASHRAE160Simplified" },
 		{ Interface::CTI_IndoorASHRAE160Intermediate, "widgetInterfaceASHRAE160Intermediate" } };
@@ -60,6 +65,7 @@ VlrInterfaceEditWidgetIndoor::VlrInterfaceEditWidgetIndoor(QWidget * parent) :
 			m_stackedWidget, m.second, din4108HeatFlowDirectionName(m.first));
 		m_stackedWidget->addWidget(page);
 		m_modelPages[m.first] = page;
+		m_applyDefaults[m.first] = [page]() { page->applyDefaults(); };
 	}
 	m_comboBoxIndoorPresets->blockSignals(true);
 	for (int t = 0; t < Interface::NUM_CTI; ++t)
@@ -110,7 +116,7 @@ void VlrInterfaceEditWidgetIndoor::on_comboBoxIndoorPresets_currentIndexChanged(
 																					  Interface::NUM_CTO, Interface::NUM_CTG));
 	}
 	else if (!m_filling)
-		m_modelPages[a]->applyDefaults();
+		m_applyDefaults[a]();
 }
 
 

@@ -5,6 +5,7 @@
 #ifndef VlrInterfaceEditWidgetIndoorH
 #define VlrInterfaceEditWidgetIndoorH
 
+#include <functional>
 #include <map>
 
 #include "VlrInterfaceEditWidgetBase.h"
@@ -36,8 +37,11 @@ private:
 	QLabel *								m_labelIndoorTypeDescription = nullptr;
 	QStackedWidget *						m_stackedWidget = nullptr;
 	VlrInterfaceEditWidgetConstTemperRH *	m_widgetConstConditions = nullptr;
-	/*! The adaptive model pages by indoor climate type (3 to 6). */
-	std::map<int, VlrInterfaceEditWidgetModelSettings *>	m_modelPages;
+	/*! The adaptive model pages by indoor climate type (3 to 6), and what resets each to its
+		model's defaults.
+	*/
+	std::map<int, VlrInterfaceEditWidgetBase *>		m_modelPages;
+	std::map<int, std::function<void()>>			m_applyDefaults;
 	const VALLORN::Interface *				m_interface = nullptr;
 	bool									m_filling = false;
 };
