@@ -3,6 +3,9 @@
 	exchange page, the list's strips, names and assignments, and what is stored.
 */
 #include <cmath>
+#include <cstdlib>
+#include <iostream>
+#include <sstream>
 
 #include <set>
 
@@ -44,6 +47,7 @@
 #include "VlrMainWindow.h"
 #include "VallornGuiTestSupport.h"
 #include "VlrProjectTestSupport.h"
+#include "VlrSolverRunSupport.h"
 
 using VALLORN::Assignment;
 using VALLORN::Interface;
@@ -795,3 +799,71 @@ INSTANTIATE_TEST_SUITE_P(Cases, ConversionRefusal, ::testing::Values(
 	RefusalCase{ "UnreadableWeatherFile", "Error reading climate data file." },
 	RefusalCase{ "FileNamedClimate", "Cannot create directory" }),
 	[](const ::testing::TestParamInfo<RefusalCase> & i) { return std::string(i.param.name); });
+
+
+namespace {
+
+/*! The numbers of a result row. */
+std::vector<double> numbers(const std::string & row) {
+	std::vector<double> v;
+	std::istringstream in(row);
+	std::string word;
+	while (in >> word) {
+		try {
+			v.push_back(std::stod(word));
+		}
+		catch (...) {
+		}
+	}
+	return v;
+}
+
+} // namespace
+
+
+TEST_F(InterfaceFixture, ConvertedInsideClimateSimulatesAsTheStandardOne) {
+	// ten days keep the two runs short
+	const QString original = VlrProjectTest::copyExample(m_tmp.m_path / "run", "ExteriorWall");
+	VlrProjectTest::replaceInFile(original, "<KOR:Parameter name=\"Duration\" unit=\"a\">1</KOR:Parameter>",
+								  "<KOR:Parameter name=\"Duration\" unit=\"d\">10</KOR:Parameter>");
+	handler().loadProject(nullptr, original, true);
+	ASSERT_TRUE(handler().isValid());
+	selectRow(1);
+	QStringList texts;
+	ASSERT_TRUE(runAction("actionEdit", [&texts](QDialog * d) { texts = convert(d); }, true));
+	ASSERT_EQ(texts.size(), 2) << texts.join("|").toStdString();
+	ASSERT_EQ(interfaces()[1].m_type, Interface::IT_Detailed);
+	const QString converted = QFileInfo(original).absolutePath() + "/ExteriorWallConverted.v6p";
+	ASSERT_TRUE(handler().saveProject(nullptr, converted, false));
+
+	const std::string cmd = VlrSolverRun::solverRun(original) + " & " + VlrSolverRun::solverRun(converted) + " & wait";
+	ASSERT_EQ(std::system(cmd.c_str()), 0);
+	for (const QString & f : { original, converted })
+		ASSERT_EQ(VlrProjectTest::readFile(f + ".rc"), "0\n") << f.toStdString() << "\n" << VlrProjectTest::readFile(f + ".out");
+	const auto expected = VlrSolverRun::resultRows(VlrSolverRun::resultDirOf(original));
+	const auto actual = VlrSolverRun::resultRows(VlrSolverRun::resultDirOf(converted));
+	ASSERT_GE(expected.size(), 3u);
+	ASSERT_EQ(actual.size(), expected.size());
+	for (const auto & file : expected) {
+		SCOPED_TRACE(file.first);
+		const auto other = actual.find(file.first);
+		ASSERT_NE(other, actual.end());
+		ASSERT_EQ(other->second.size(), file.second.size());
+		ASSERT_FALSE(file.second.empty());
+		double worst = 0;
+		for (std::size_t r = 0; r < file.second.size(); ++r) {
+			const std::vector<double> a = numbers(file.second[r]);
+			const std::vector<double> b = numbers(other->second[r]);
+			ASSERT_EQ(a.size(), b.size());
+			for (std::size_t i = 0; i < a.size(); ++i)
+				worst = std::max(worst, std::fabs(b[i] - a[i]) / std::max(1.0, std::fabs(a[i])));
+		}
+		// the states the converted inside climate acts on agree closely; fluxes and the outside
+		// quantities carry the differences of the solver's own step sequence (see the log line)
+		std::cout << "largest relative difference of " << file.first << ": " << worst << std::endl;
+		const bool state = file.first.find("Moisture mass") == 0 || file.first.find("Surface temperature inside") == 0 ||
+						   file.first.find("Surface relative humidity inside") == 0 ||
+						   file.first.find("Relative humidity brick") == 0;
+		EXPECT_LE(worst, state ? 1e-4 : 0.1);
+	}
+}
