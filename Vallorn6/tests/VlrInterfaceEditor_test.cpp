@@ -39,7 +39,7 @@
 #include "VlrInterfaceData.h"
 #include "VlrInterfaceEditDialog.h"
 #include "VlrInterfaceEditWidgetConstTemperRH.h"
-#include "VlrInterfaceEditWidgetIndoorWTA2014.h"
+#include "VlrInterfaceEditWidgetIndoorWTA2025.h"
 #include "VlrInterfaceEditWidgetModelSettings.h"
 #include "VlrInterfaceEditWidgetOutdoorExchange.h"
 #include "VlrInterfaceListWidget.h"
@@ -286,17 +286,18 @@ TEST_F(InterfaceFixture, SwitchingIndoorToOutdoorLeavesNoIndoorSettingBehind) {
 TEST_F(InterfaceFixture, ChoosingAnAdaptiveIndoorClimateAnewDropsTheStoredSettings) {
 	VlrInterfaceEditDialog dlg(m_window.get());
 	Interface iface = interfaces()[1];
-	iface.m_climateTypeIndoor = Interface::CTI_IndoorWTA2025;
-	iface.m_indoorWTAType = Interface::WTA_IndoorWTAHighLoad;
+	iface.m_climateTypeIndoor = Interface::CTI_IndoorASHRAE160Simplified;
+	iface.m_flag[Interface::F_UseIndoorCooling].set("UseIndoorCooling", false);
 	ASSERT_TRUE(runEditor(dlg, iface, 1, [](QDialog * d) {
-		auto * page = d->findChild<VlrInterfaceEditWidgetModelSettings *>("widgetInterfaceWTA2025");
-		EXPECT_TRUE(page->settingsText().contains("IndoorWTAHighLoad"));
+		auto * page = d->findChild<VlrInterfaceEditWidgetModelSettings *>("widgetInterfaceASHRAE160Simplified");
+		EXPECT_TRUE(page->settingsText().contains("UseIndoorCooling = false"));
+		selectData(combo(d, "comboBoxIndoorPresets"), Interface::CTI_IndoorASHRAE160Intermediate);
 		selectData(combo(d, "comboBoxIndoorPresets"), Interface::CTI_IndoorASHRAE160Simplified);
-		selectData(combo(d, "comboBoxIndoorPresets"), Interface::CTI_IndoorWTA2025);
 		EXPECT_EQ(page->settingsText(), "The model's default settings apply.");
 	}, true));
-	EXPECT_EQ(iface.m_climateTypeIndoor, Interface::CTI_IndoorWTA2025);
-	EXPECT_EQ(iface.m_indoorWTAType, Interface::NUM_WTA);
+	EXPECT_EQ(iface.m_climateTypeIndoor, Interface::CTI_IndoorASHRAE160Simplified);
+	// the stored "off" is gone: the model's default (cooling on) applies
+	EXPECT_TRUE(iface.m_flag[Interface::F_UseIndoorCooling].m_name.empty() || iface.m_flag[Interface::F_UseIndoorCooling].m_state);
 }
 
 
@@ -390,6 +391,50 @@ TEST_F(InterfaceFixture, WtaClassShowsTheRecordValuesCurvesAndAPreviewOfTheGener
 	EXPECT_DOUBLE_EQ(iface.m_para[Interface::P_CustomIndoorHeatTransferCoefficient].get_value("W/m2K"), 7);
 	const Interface back = readBack(iface);
 	EXPECT_EQ(xmlOf(back), xmlOf(iface));
+}
+
+
+TEST_F(InterfaceFixture, Wta2025ClassesTheSummerCapAndThePreview) {
+	VlrInterfaceEditDialog dlg(m_window.get());
+	Interface iface = interfaces()[1];
+	ASSERT_TRUE(runEditor(dlg, iface, 1, [](QDialog * d) {
+		selectData(combo(d, "comboBoxIndoorPresets"), Interface::CTI_IndoorWTA2025);
+		auto * page = d->findChild<VlrInterfaceEditWidgetIndoorWTA2025 *>("widgetInterfaceWTA2025");
+		ASSERT_NE(page, nullptr);
+		EXPECT_EQ(combo(page, "comboBoxWTAModelType")->count(), 4);
+		EXPECT_EQ(combo(page, "comboBoxWTAModelType")->currentIndex(), int(Interface::WTA_IndoorWTANormalp5Load));
+		QCheckBox * cap = page->findChild<QCheckBox *>("checkBoxIndoorCooling");
+		EXPECT_TRUE(cap->isChecked());
+		for (int cls = 0; cls < 4; ++cls) {
+			SCOPED_TRACE(cls);
+			combo(page, "comboBoxWTAModelType")->setCurrentIndex(cls);
+			double low = 0, high = 0;
+			VALLORN::InterfaceDataIndoorWTA2025::loadClassParameters(cls, low, high);
+			EXPECT_EQ(field(page, "lineEditWTAmLoadHigh")->value(), low);
+			EXPECT_EQ(field(page, "lineEditWTAmLoadLow")->value(), high);
+			EXPECT_TRUE(field(page, "lineEditWTAmLoadHigh")->isReadOnly());
+			EXPECT_EQ(seriesX(page->chartModel(1), 0), std::vector<double>({ -10, -5, 20, 25 }));
+			EXPECT_EQ(seriesY(page->chartModel(1), 0), std::vector<double>({ low, low, high, high }));
+			ASSERT_EQ(page->previewMessage(), QString());
+			const std::vector<double> t = seriesY(page->chartModel(2), 0);
+			ASSERT_EQ(t.size(), 8760u);
+			for (double v : t) {
+				EXPECT_GE(v, 21 - 1e-9);
+				EXPECT_LE(v, 25 + 1e-9);
+			}
+		}
+		EXPECT_EQ(seriesY(page->chartModel(0), 0), std::vector<double>({ 21, 21, 25, 25 }));
+		cap->setChecked(false);
+		EXPECT_EQ(seriesY(page->chartModel(0), 0), std::vector<double>({ 21, 21, 25, 27 }));
+	}, true));
+	EXPECT_EQ(iface.m_climateTypeIndoor, Interface::CTI_IndoorWTA2025);
+	EXPECT_EQ(iface.m_indoorWTAType, Interface::WTA_IndoorWTAHighLoad);
+	EXPECT_EQ(iface.m_flag[Interface::F_UseIndoorCooling].m_name, "UseIndoorCooling");
+	EXPECT_FALSE(iface.m_flag[Interface::F_UseIndoorCooling].m_state);
+	// reopened, the box stays unchecked
+	runEditor(dlg, iface, 1, [](QDialog * d) {
+		EXPECT_FALSE(d->findChild<QCheckBox *>("checkBoxIndoorCooling")->isChecked());
+	}, false);
 }
 
 
@@ -640,6 +685,7 @@ TEST_F(InterfaceFixture, Screenshots) {
 		{ "interface_outdoor_ashrae160", 1, "comboBoxOutdoorPresets", 2 },
 		{ "interface_indoor_wta2014", 0, "comboBoxIndoorPresets", 3 },
 		{ "interface_indoor_user", 0, "comboBoxIndoorPresets", 7 },
+		{ "interface_indoor_wta2025", 0, "comboBoxIndoorPresets", 4 },
 		{ "interface_ground_din", 3, "comboBoxGroundPresets", 0 },
 		{ "interface_external", 4, nullptr, 0 } };
 	for (const Shot & s : shots) {

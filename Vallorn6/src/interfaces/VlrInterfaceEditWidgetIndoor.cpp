@@ -11,7 +11,7 @@
 
 #include "VlrInterfaceData.h"
 #include "VlrInterfaceEditWidgetConstTemperRH.h"
-#include "VlrInterfaceEditWidgetIndoorWTA2014.h"
+#include "VlrInterfaceEditWidgetIndoorWTA2025.h"
 #include "VlrInterfaceEditWidgetModelSettings.h"
 #include "VlrInterfacePageUtils.h"
 
@@ -56,8 +56,12 @@ VlrInterfaceEditWidgetIndoor::VlrInterfaceEditWidgetIndoor(QWidget * parent) :
 	m_stackedWidget->addWidget(wta2014);
 	m_modelPages[Interface::CTI_IndoorWTA] = wta2014;
 	m_applyDefaults[Interface::CTI_IndoorWTA] = [wta2014]() { wta2014->applyDefaults(); };
+	VlrInterfaceEditWidgetIndoorWTA2025 * wta2025 = new VlrInterfaceEditWidgetIndoorWTA2025(m_stackedWidget);
+	wta2025->setObjectName("widgetInterfaceWTA2025");
+	m_stackedWidget->addWidget(wta2025);
+	m_modelPages[Interface::CTI_IndoorWTA2025] = wta2025;
+	m_applyDefaults[Interface::CTI_IndoorWTA2025] = [wta2025]() { wta2025->applyDefaults(); };
 	const std::pair<int, const char *> models[] = {
-		{ Interface::CTI_IndoorWTA2025, "widgetInterfaceWTA2025" },
 		{ Interface::CTI_IndoorASHRAE160Simplified, "widgetInterfaceASHRAE160Simplified" },
 		{ Interface::CTI_IndoorASHRAE160Intermediate, "widgetInterfaceASHRAE160Intermediate" } };
 	for (const auto & m : models) {

@@ -1,5 +1,6 @@
 #include "VlrInterfaceEditWidgetIndoorWTA2014.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -51,22 +52,32 @@ VALLORN::InterfaceDataIndoorWTA2014 record(const Interface & iface, int loadType
 } // namespace
 
 
-VlrInterfaceEditWidgetIndoorWTA2014::VlrInterfaceEditWidgetIndoorWTA2014(QWidget * parent) :
-	VlrInterfaceEditWidgetBase(parent)
+VlrInterfaceEditWidgetIndoorWTA2014::VlrInterfaceEditWidgetIndoorWTA2014(QWidget * parent, bool edition2025) :
+	VlrInterfaceEditWidgetBase(parent),
+	m_2025(edition2025)
 {
 	for (PLV::LineSeriesContentModel *& m : m_models)
 		m = new PLV::LineSeriesContentModel;
 	setupForm();
 	m_comboBoxWTAModelType->blockSignals(true);
-	for (int t = 0; t <= USER_DATA; ++t)
-		m_comboBoxWTAModelType->addItem(VlrInterfaceData::wtaModelTypeDescription(Interface::CTI_IndoorWTA, t), t);
+	for (int t = 0; t < (m_2025 ? USER_DATA : USER_DATA + 1); ++t)
+		m_comboBoxWTAModelType->addItem(VlrInterfaceData::wtaModelTypeDescription(indoorType(), t), t);
 	m_comboBoxWTAModelType->blockSignals(false);
 	const QString tMessage = tr("Must be a value between -40 and 100 °C.");
 	m_lineEditWTATemperHigh->setup(-40, 100, tMessage, true, true);
 	m_lineEditWTATemperLow->setup(-40, 100, tMessage, true, true);
-	const QString rhMessage = tr("Must be a value between 0 and 100 %.");
-	m_lineEditWTARHHigh->setup(0, 100, rhMessage, true, true);
-	m_lineEditWTARHLow->setup(0, 100, rhMessage, true, true);
+	if (m_2025) {
+		const QString loadMessage = tr("Must be a value between -100 and 1000 g/m3.");
+		m_lineEditWTARHHigh->setup(-100, 1000, loadMessage, true, true);
+		m_lineEditWTARHLow->setup(-100, 1000, loadMessage, true, true);
+		connect(m_checkBoxIndoorCooling, &QCheckBox::toggled, this,
+				&VlrInterfaceEditWidgetIndoorWTA2014::on_lineEditWTATemperHigh_editingFinished);
+	}
+	else {
+		const QString rhMessage = tr("Must be a value between 0 and 100 %.");
+		m_lineEditWTARHHigh->setup(0, 100, rhMessage, true, true);
+		m_lineEditWTARHLow->setup(0, 100, rhMessage, true, true);
+	}
 	m_lineEditHeat->setup(0, 10000, tr("Must be a value between 0 and 10000 W/m2K."), true, true);
 	m_lineEditVapor->setup(0, 100, tr("Must be a value between 0 and 100 s/m."), true, true);
 	for (Wendle::ValidatingLineEdit * e : { m_lineEditWTATemperLow, m_lineEditWTARHLow, m_lineEditWTARHHigh })
@@ -75,7 +86,8 @@ VlrInterfaceEditWidgetIndoorWTA2014::VlrInterfaceEditWidgetIndoorWTA2014(QWidget
 	struct ChartSetup { const char * x; const char * y; const char * title; bool legend; };
 	const ChartSetup setups[5] = {
 		{ QT_TR_NOOP("Ambient temperature [°C]"), QT_TR_NOOP("Temperature [°C]"), "", false },
-		{ QT_TR_NOOP("Ambient temperature [°C]"), QT_TR_NOOP("Relative humidity [%]"), "", false },
+		{ QT_TR_NOOP("Ambient temperature [°C]"), m_2025 ? QT_TR_NOOP("Moisture load [g/m3]") : QT_TR_NOOP("Relative humidity [%]"),
+		  "", false },
 		{ QT_TR_NOOP("Time [d]"), QT_TR_NOOP("Indoor temperature [°C]"), QT_TR_NOOP("Indoor air temperature"), false },
 		{ QT_TR_NOOP("Time [d]"), QT_TR_NOOP("Relative humidity [%]"), QT_TR_NOOP("Indoor relative humidity"), false },
 		{ QT_TR_NOOP("Time [d]"), QT_TR_NOOP("Vapor pressure [Pa]"), QT_TR_NOOP("Comparison of indoor and outdoor vapour pressure"), true } };
@@ -112,8 +124,13 @@ VlrInterfaceEditWidgetIndoorWTA2014::~VlrInterfaceEditWidgetIndoorWTA2014() {
 }
 
 
+int VlrInterfaceEditWidgetIndoorWTA2014::indoorType() const {
+	return m_2025 ? Interface::CTI_IndoorWTA2025 : Interface::CTI_IndoorWTA;
+}
+
+
 void VlrInterfaceEditWidgetIndoorWTA2014::setupForm() {
-	setObjectName("VlrInterfaceEditWidgetIndoorWTA2014");
+	setObjectName(m_2025 ? "VlrInterfaceEditWidgetIndoorWTA2025" : "VlrInterfaceEditWidgetIndoorWTA2014");
 	setWindowTitle(tr("Form"));
 	resize(1140, 667);
 	QVBoxLayout * layout = new QVBoxLayout(this);
@@ -128,9 +145,22 @@ void VlrInterfaceEditWidgetIndoorWTA2014::setupForm() {
 	QGridLayout * grid = new QGridLayout;
 	m_lineEditWTATemperHigh = addLineEdit(this, grid, 0, "labelWTATHighCaption", tr("Upper temperature [°C]:"), "lineEditWTATemperHigh");
 	m_lineEditWTATemperLow = addLineEdit(this, grid, 1, "labelWTATLowCaption", tr("Lower temperature [°C]:"), "lineEditWTATemperLow");
-	m_lineEditWTARHHigh = addLineEdit(this, grid, 2, "labelWTARHHighCaption", tr("Upper relative humidity [%]:"), "lineEditWTARHHigh");
-	m_lineEditWTARHLow = addLineEdit(this, grid, 3, "labelWTARHLowCaption", tr("Lower relative humidity [%]:"), "lineEditWTARHLow");
-	grid->addItem(new QSpacerItem(20, 10, QSizePolicy::Minimum, QSizePolicy::Expanding), 4, 0);
+	if (m_2025) {
+		m_lineEditWTARHHigh = addLineEdit(this, grid, 2, "labelWTARHHighCaption", tr("Upper moisture load [g/m3]:"), "lineEditWTAmLoadHigh");
+		m_lineEditWTARHLow = addLineEdit(this, grid, 3, "labelWTARHLowCaption", tr("Lower moisture load [g/m3]:"), "lineEditWTAmLoadLow");
+		QLabel * caption = new QLabel(tr("Summer constant:"), this);
+		caption->setObjectName("labelIndoorCoolingCaption");
+		grid->addWidget(caption, 4, 0);
+		m_checkBoxIndoorCooling = new QCheckBox(tr("Use summer cap indoor temperature"), this);
+		m_checkBoxIndoorCooling->setObjectName("checkBoxIndoorCooling");
+		m_checkBoxIndoorCooling->setChecked(true);
+		grid->addWidget(m_checkBoxIndoorCooling, 4, 1);
+	}
+	else {
+		m_lineEditWTARHHigh = addLineEdit(this, grid, 2, "labelWTARHHighCaption", tr("Upper relative humidity [%]:"), "lineEditWTARHHigh");
+		m_lineEditWTARHLow = addLineEdit(this, grid, 3, "labelWTARHLowCaption", tr("Lower relative humidity [%]:"), "lineEditWTARHLow");
+		grid->addItem(new QSpacerItem(20, 10, QSizePolicy::Minimum, QSizePolicy::Expanding), 4, 0);
+	}
 	m_lineEditHeat = addLineEdit(this, grid, 5, "label_9", tr("Surface heat transfer coefficient (convective+radiative) [W/m2K]:"),
 								 "lineEditIndoorHeatConductionCoefficientWTA");
 	m_lineEditVapor = addLineEdit(this, grid, 6, "label_10", tr("Surface vapor diffusion coefficient [s/m]:"),
@@ -173,8 +203,14 @@ void VlrInterfaceEditWidgetIndoorWTA2014::setupForm() {
 
 void VlrInterfaceEditWidgetIndoorWTA2014::populateUi(const Interface & iface) {
 	m_interface = &iface;
+	if (m_2025) {
+		const KOR::Flag & cooling = iface.m_flag[Interface::F_UseIndoorCooling];
+		m_checkBoxIndoorCooling->blockSignals(true);
+		m_checkBoxIndoorCooling->setChecked(cooling.m_name.empty() || cooling.m_state);
+		m_checkBoxIndoorCooling->blockSignals(false);
+	}
 	int t = iface.m_indoorWTAType;
-	if (t > USER_DATA)
+	if (t >= m_comboBoxWTAModelType->count())
 		t = DEFAULT_CLASS;
 	m_comboBoxWTAModelType->blockSignals(true);
 	m_comboBoxWTAModelType->setCurrentIndex(t);
@@ -184,6 +220,11 @@ void VlrInterfaceEditWidgetIndoorWTA2014::populateUi(const Interface & iface) {
 
 
 void VlrInterfaceEditWidgetIndoorWTA2014::applyDefaults() {
+	if (m_2025) {
+		m_checkBoxIndoorCooling->blockSignals(true);
+		m_checkBoxIndoorCooling->setChecked(true);
+		m_checkBoxIndoorCooling->blockSignals(false);
+	}
 	m_comboBoxWTAModelType->blockSignals(true);
 	m_comboBoxWTAModelType->setCurrentIndex(DEFAULT_CLASS);
 	m_comboBoxWTAModelType->blockSignals(false);
@@ -192,9 +233,31 @@ void VlrInterfaceEditWidgetIndoorWTA2014::applyDefaults() {
 
 
 void VlrInterfaceEditWidgetIndoorWTA2014::on_comboBoxWTAModelType_currentIndexChanged(int index) {
-	m_labelWTAModelTypeDescription->setText(VlrInterfaceData::wtaModelTypeLongDescription(Interface::CTI_IndoorWTA, index));
+	m_labelWTAModelTypeDescription->setText(VlrInterfaceData::wtaModelTypeLongDescription(indoorType(), index));
 	if (m_interface == nullptr)
 		return;
+	if (m_2025) {
+		// the data model takes every value of the class: all fields show the record
+		Interface scratch = *m_interface;
+		scratch.m_type = Interface::IT_EngineeringIndoor;
+		scratch.m_climateTypeIndoor = Interface::CTI_IndoorWTA2025;
+		scratch.m_indoorWTAType = Interface::indoorWTAType_t(index);
+		std::unique_ptr<VALLORN::InterfaceDataBase> data = scratch.createInterfaceData();
+		VALLORN::InterfaceDataIndoorWTA2025 values(index);
+		if (const auto * r = dynamic_cast<const VALLORN::InterfaceDataIndoorWTA2025 *>(data.get()))
+			values = *r;
+		for (Wendle::ValidatingLineEdit * e : { m_lineEditWTATemperHigh, m_lineEditWTATemperLow, m_lineEditWTARHHigh,
+												m_lineEditWTARHLow, m_lineEditHeat, m_lineEditVapor })
+			e->setReadOnly(true);
+		m_lineEditWTATemperHigh->setValue(values.m_maxIndoorTemperature);
+		m_lineEditWTATemperLow->setValue(values.m_minIndoorTemperature);
+		m_lineEditWTARHHigh->setValue(values.m_moistureExcessLow);
+		m_lineEditWTARHLow->setValue(values.m_moistureExcessHigh);
+		m_lineEditHeat->setValue(values.m_heatTransferCoefficient);
+		m_lineEditVapor->setValue(values.m_vaporTransferCoefficient);
+		updateWTAIndoorView();
+		return;
+	}
 	// the values the data model uses: the class's own, or the user's with the defaults; the
 	// surface coefficients count only for user values, so the classes show them fixed
 	VALLORN::InterfaceDataIndoorWTA2014 values(index);
@@ -222,6 +285,10 @@ void VlrInterfaceEditWidgetIndoorWTA2014::on_comboBoxWTAModelType_currentIndexCh
 void VlrInterfaceEditWidgetIndoorWTA2014::storeInput(Interface & iface) {
 	const int t = m_comboBoxWTAModelType->currentIndex();
 	iface.m_indoorWTAType = Interface::indoorWTAType_t(t);
+	if (m_2025) {
+		iface.m_flag[Interface::F_UseIndoorCooling].set(flagName(Interface::F_UseIndoorCooling), m_checkBoxIndoorCooling->isChecked());
+		return;
+	}
 	// the data model reads the surface coefficients of user values only: a class stores none
 	if (t != USER_DATA)
 		return;
@@ -288,7 +355,8 @@ void VlrInterfaceEditWidgetIndoorWTA2014::setSeries(int model, const std::vector
 		{ { "", 0, "#100090" }, {} },
 		{ { "Indoors", 2, "#00b5ec" }, { "Outdoors", 0, "#3f4c95" } } };
 	const Style & s = STYLES[model][series];
-	m->addDataSet(xs, ys, QString(s.name));
+	const bool load = m_2025 && model == M_HUMIDITY_CURVE;
+	m->addDataSet(xs, ys, QString(load ? "Room Moisture Load Model" : s.name));
 	m->setSeriesData(QColor(s.colour), series, PLV::AbstractLineSeriesModel::SeriesColor);
 	if (s.width > 0)
 		m->setSeriesData(s.width, series, PLV::AbstractLineSeriesModel::SeriesLineWidth);
@@ -302,28 +370,39 @@ void VlrInterfaceEditWidgetIndoorWTA2014::updateWTAIndoorView() {
 	const double th = m_lineEditWTATemperHigh->value();
 	const double pl = m_lineEditWTARHLow->value();
 	const double ph = m_lineEditWTARHHigh->value();
-	setSeries(M_TEMPERATURE_CURVE, { -10, 10, 20, 25 }, "C", { tl, tl, th, th }, "C");
+	const double t25 = m_2025 && !m_checkBoxIndoorCooling->isChecked() ? th + (th - tl) / 10 * 5 : th;
+	setSeries(M_TEMPERATURE_CURVE, { -10, 10, 20, 25 }, "C", { tl, tl, th, t25 }, "C");
 	const bool fixT = tl >= 18 && th <= 26;
 	m_models[M_TEMPERATURE_CURVE]->setAxisData(!fixT, PLV::AbstractChartModel::YAxis, PLV::AbstractChartModel::AxisAutoscale);
 	if (fixT) {
 		m_models[M_TEMPERATURE_CURVE]->setAxisData(16.0, PLV::AbstractChartModel::YAxis, PLV::AbstractChartModel::AxisMinimum);
 		m_models[M_TEMPERATURE_CURVE]->setAxisData(28.0, PLV::AbstractChartModel::YAxis, PLV::AbstractChartModel::AxisMaximum);
 	}
-	setSeries(M_HUMIDITY_CURVE, { -15, -10, 20, 25 }, "C", { pl, pl, ph, ph }, "%");
-	const bool fixRH = pl >= 22 && ph <= 75;
-	for (int m : { M_HUMIDITY_CURVE, M_INDOOR_RH }) {
-		m_models[m]->setAxisData(!fixRH, PLV::AbstractChartModel::YAxis, PLV::AbstractChartModel::AxisAutoscale);
-		if (fixRH) {
-			m_models[m]->setAxisData(20.0, PLV::AbstractChartModel::YAxis, PLV::AbstractChartModel::AxisMinimum);
-			m_models[m]->setAxisData(80.0, PLV::AbstractChartModel::YAxis, PLV::AbstractChartModel::AxisMaximum);
+	auto fixAxis = [this](int m, bool fix, double lo, double hi) {
+		m_models[m]->setAxisData(!fix, PLV::AbstractChartModel::YAxis, PLV::AbstractChartModel::AxisAutoscale);
+		if (fix) {
+			m_models[m]->setAxisData(lo, PLV::AbstractChartModel::YAxis, PLV::AbstractChartModel::AxisMinimum);
+			m_models[m]->setAxisData(hi, PLV::AbstractChartModel::YAxis, PLV::AbstractChartModel::AxisMaximum);
 		}
+	};
+	if (m_2025) {
+		// the moisture load: the upper value (field "high") up to -5 C, falling to the lower at 20 C
+		setSeries(M_HUMIDITY_CURVE, { -10, -5, 20, 25 }, "C", { ph, ph, pl, pl }, "g/m3");
+		fixAxis(M_HUMIDITY_CURVE, pl >= -1 && ph <= 8, -1, 8);
+		fixAxis(M_INDOOR_RH, true, 0, 100);
+	}
+	else {
+		setSeries(M_HUMIDITY_CURVE, { -15, -10, 20, 25 }, "C", { pl, pl, ph, ph }, "%");
+		const bool fixRH = pl >= 22 && ph <= 75;
+		fixAxis(M_HUMIDITY_CURVE, fixRH, 20, 80);
+		fixAxis(M_INDOOR_RH, fixRH, 20, 80);
 	}
 	// the preview checks silently: boxes belong to OK
 	if (!inputsValid())
 		return;
 	Interface scratch;
 	scratch.m_type = Interface::IT_EngineeringIndoor;
-	scratch.m_climateTypeIndoor = Interface::CTI_IndoorWTA;
+	scratch.m_climateTypeIndoor = Interface::climateTypeIndoor_t(indoorType());
 	storeInput(scratch);
 	VlrIndoorClimatePreview preview;
 	QString message;

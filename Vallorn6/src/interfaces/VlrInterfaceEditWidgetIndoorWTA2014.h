@@ -1,6 +1,8 @@
 /*	The page of the adaptive indoor climate after WTA 6-2 (2014): a moisture load class or user
 	values, the model's two characteristic curves over the ambient temperature, and a one-year
 	preview of the indoor climate that the data model generates from the location climate.
+	The 2025 edition (VlrInterfaceEditWidgetIndoorWTA2025) is the same page with four load
+	classes, moisture loads in place of humidities and the summer cap.
 */
 #ifndef VlrInterfaceEditWidgetIndoorWTA2014H
 #define VlrInterfaceEditWidgetIndoorWTA2014H
@@ -9,6 +11,7 @@
 
 #include "VlrInterfaceEditWidgetBase.h"
 
+class QCheckBox;
 class QComboBox;
 class QLabel;
 
@@ -24,13 +27,13 @@ namespace Wendle {
 class VlrInterfaceEditWidgetIndoorWTA2014 : public VlrInterfaceEditWidgetBase {
 	Q_OBJECT
 public:
-	explicit VlrInterfaceEditWidgetIndoorWTA2014(QWidget * parent);
+	explicit VlrInterfaceEditWidgetIndoorWTA2014(QWidget * parent) : VlrInterfaceEditWidgetIndoorWTA2014(parent, false) {}
 	~VlrInterfaceEditWidgetIndoorWTA2014() override;
 
 	void populateUi(const VALLORN::Interface & iface) override;
 	void storeInput(VALLORN::Interface & iface) override;
 	bool checkInput() override;
-	/*! Selects the class for increased moisture load. */
+	/*! Selects the class for increased moisture load (2025: with the summer cap on). */
 	void applyDefaults();
 
 	/*! The chart models: temperature and humidity curves, indoor temperature, indoor humidity,
@@ -45,8 +48,14 @@ public slots:
 	void on_lineEditWTATemperHigh_editingFinished();
 	void updateWTAIndoorView();
 
+protected:
+	/*! edition2025 selects the 2025 edition of the model. */
+	VlrInterfaceEditWidgetIndoorWTA2014(QWidget * parent, bool edition2025);
+
 private:
 	void setupForm();
+	/*! The indoor climate type of the edition. */
+	int indoorType() const;
 	/*! True when every field holds a valid value (no message). */
 	bool inputsValid() const;
 	void setExtraChartsVisible(bool visible);
@@ -61,6 +70,9 @@ private:
 	Wendle::ValidatingLineEdit *	m_lineEditWTARHLow = nullptr;
 	Wendle::ValidatingLineEdit *	m_lineEditHeat = nullptr;
 	Wendle::ValidatingLineEdit *	m_lineEditVapor = nullptr;
+	/*! 2025 only: the summer cap of the indoor temperature. */
+	QCheckBox *						m_checkBoxIndoorCooling = nullptr;
+	bool							m_2025 = false;
 	QLabel *						m_labelWTACalculationError = nullptr;
 	PLV::Chart *					m_charts[5] = {};
 	PLV::LineSeriesContentModel *	m_models[5] = {};
