@@ -24,6 +24,7 @@
 
 #include "VlrButtonBar.h"
 #include "VlrCCBCListWidget.h"
+#include "VlrInterfaceListWidget.h"
 #include "VlrConstants.h"
 #include "VlrLogWidget.h"
 #include "VlrMessageHandler.h"
@@ -38,7 +39,7 @@
 #include "VlrConstructionGraphicsView.h"
 #include "VlrConstructionWidget.h"
 #include "VlrMaterialDBWidget.h"
-#include "placeholders/VlrInterfaceListWidget.h"
+#include "VlrInterfaceListWidget.h"
 #include "VlrMaterialListWidget.h"
 #include "placeholders/VlrOutputGridListWidget.h"
 #include "placeholders/VlrOutputListWidget.h"
@@ -398,7 +399,7 @@ void VlrMainWindow::createDocks() {
 	VlrConstructionGraphicsView * view = m_constructionWidget->graphicsView();
 	m_materialListWidget = new VlrMaterialListWidget(view, this);
 	connect(m_materialListWidget, &VlrMaterialListWidget::materialCheckRequested, this, &VlrMainWindow::updateMaterialStatuses);
-	m_interfaceListWidget = new VlrInterfaceListWidget(view, this);
+	m_interfaceListWidget = new VlrInterfaceListWidget(this, view);
 	m_ccListWidget = new VlrCCBCListWidget(this, true);
 	m_bcListWidget = new VlrCCBCListWidget(this, false);
 	m_icListWidget = new VlrConditionListWidget(2, view, this);

@@ -31,7 +31,7 @@
 #include "VlrSettings.h"
 
 #include "placeholders/VlrConditionListWidget.h"
-#include "placeholders/VlrInterfaceListWidget.h"
+#include "VlrInterfaceListWidget.h"
 #include "VlrMaterialDBWidget.h"
 #include "VlrMaterialListWidget.h"
 #include "VlrMaterialStudyDialog.h"
