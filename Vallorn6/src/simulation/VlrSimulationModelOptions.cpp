@@ -7,13 +7,17 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include <KOR_Exception.h>
 #include <KOR_Time.h>
 #include <KOR_UnitList.h>
 #include <KOR_MessageHandler.h>
@@ -28,10 +32,12 @@
 #include "VlrInputUtils.h"
 #include "VlrMainWindow.h"
 #include "VlrProjectHandler.h"
+#include "VlrSaltModelOptionsDialog.h"
 #include "VlrSettings.h"
 #include "VlrSimulationSolverOptions.h"
 #include "VlrUndoInit.h"
 #include "VlrUndoOutputs.h"
+#include "VlrVOCModelOptionsDialog.h"
 
 namespace {
 
@@ -168,13 +174,20 @@ VlrSimulationModelOptions::VlrSimulationModelOptions(QWidget * parent) :
 	mainLayout->addWidget(m_groupBoxBalanceAir);
 	m_groupBoxBalanceSalt = checkableGroup(this, "groupBoxBalanceSalt", tr("Salt Balance Equations"),
 										   tr("Enables salt mass balance equation(s)."));
+	QHBoxLayout * salt = new QHBoxLayout(m_groupBoxBalanceSalt);
+	m_pushButtonSaltOptions = new QPushButton(tr("Salt Simulation Options..."), m_groupBoxBalanceSalt);
+	m_pushButtonSaltOptions->setObjectName("pushButtonSaltOptions");
+	salt->addWidget(m_pushButtonSaltOptions);
+	salt->addStretch(1);
 	mainLayout->addWidget(m_groupBoxBalanceSalt);
 	m_groupBoxBalanceVOC = checkableGroup(this, "groupBoxBalanceVOC", tr("Pollutant Balance Equations"),
 										  tr("Enables VOC/pollutant mass balance equation(s)."));
+	QHBoxLayout * vocLayout = new QHBoxLayout(m_groupBoxBalanceVOC);
+	m_pushButtonVOCOptions = new QPushButton(tr("VOC Simulation Options..."), m_groupBoxBalanceVOC);
+	m_pushButtonVOCOptions->setObjectName("pushButtonVOCOptions");
+	vocLayout->addWidget(m_pushButtonVOCOptions);
+	vocLayout->addStretch(1);
 	mainLayout->addWidget(m_groupBoxBalanceVOC);
-	// no options of their own on this page: flat, without an empty frame
-	m_groupBoxBalanceSalt->setFlat(true);
-	m_groupBoxBalanceVOC->setFlat(true);
 
 	QGroupBox * additional = new QGroupBox(tr("Additional Modeling Options"), this);
 	QVBoxLayout * additionalLayout = new QVBoxLayout(additional);
@@ -258,6 +271,8 @@ VlrSimulationModelOptions::VlrSimulationModelOptions(QWidget * parent) :
 		connect(g, &QGroupBox::clicked, this, &VlrSimulationModelOptions::onBalanceEquationsChanged);
 	for (QGroupBox * g : { m_groupBoxBalanceEnergy, m_groupBoxBalanceMoisture })
 		connect(g, &QGroupBox::clicked, this, &VlrSimulationModelOptions::onLambdaGroupsChanged);
+	connect(m_pushButtonSaltOptions, &QPushButton::clicked, this, &VlrSimulationModelOptions::onSaltOptionsClicked);
+	connect(m_pushButtonVOCOptions, &QPushButton::clicked, this, &VlrSimulationModelOptions::onVOCOptionsClicked);
 	connect(m_checkBoxUseAnisotropy, &QCheckBox::clicked, this, &VlrSimulationModelOptions::onBalanceEquationsChanged);
 	for (QCheckBox * c : m_flagBoxes)
 		if (c != nullptr)
@@ -319,6 +334,39 @@ void VlrSimulationModelOptions::updateBalanceEquationModule() {
 	VALLORN::Init init = project().init;
 	init.balanceEquationModule = module.toStdString();
 	VlrUndoInit::createAndPush(tr("Balance equation combination changed"), init);
+}
+
+
+void VlrSimulationModelOptions::onSaltOptionsClicked() {
+	if (!projectOpen())
+		return;
+	if (m_saltDialog == nullptr)
+		m_saltDialog = new VlrSaltModelOptionsDialog(this);
+	VALLORN::Init init = project().init;
+	try {
+		if (m_saltDialog->edit(init.modelSettingsSalt) == QDialog::Accepted)
+			VlrUndoInit::createAndPush("Salt parameter changed", init);
+	}
+	catch (KOR::Exception & ex) {
+		// a database reference with a placeholder the project cannot resolve
+		QMessageBox::critical(this, tr("Salt model options"), QString::fromStdString(ex.what()));
+	}
+}
+
+
+void VlrSimulationModelOptions::onVOCOptionsClicked() {
+	if (!projectOpen())
+		return;
+	if (m_vocDialog == nullptr)
+		m_vocDialog = new VlrVOCModelOptionsDialog(this);
+	VALLORN::Init init = project().init;
+	try {
+		if (m_vocDialog->edit(init.modelSettingsVOC) == QDialog::Accepted)
+			VlrUndoInit::createAndPush("VOC parameter changed", init);
+	}
+	catch (KOR::Exception & ex) {
+		QMessageBox::critical(this, tr("Pollutant/VOC model options"), QString::fromStdString(ex.what()));
+	}
 }
 
 
