@@ -60,6 +60,27 @@ VALLORN::Project & project() { return VlrProjectHandler::instance().project(); }
 	report the focus they lose) or without a project. */
 bool projectOpen() { return VlrProjectHandler::hasInstance() && VlrProjectHandler::instance().isValid(); }
 
+/*! Runs the salt or VOC dialog (created on first use, kept by the page) on a copy of the Init
+	block and pushes the copy when the dialog was accepted. */
+template <typename Dialog, typename Settings>
+void editModelSettings(QWidget * page, Dialog *& dialog, Settings VALLORN::Init::* settings, const char * undoText,
+					   const QString & title)
+{
+	if (!projectOpen())
+		return;
+	if (dialog == nullptr)
+		dialog = new Dialog(page);
+	VALLORN::Init init = project().init;
+	try {
+		if (dialog->edit(init.*settings) == QDialog::Accepted)
+			VlrUndoInit::createAndPush(undoText, init);
+	}
+	catch (KOR::Exception & ex) {
+		// a database reference with a placeholder the project cannot resolve
+		QMessageBox::critical(page, title, QString::fromStdString(ex.what()));
+	}
+}
+
 bool sameParameter(const KOR::Parameter & a, const KOR::Parameter & b) {
 	return a.m_name == b.m_name && a.m_ioUnit == b.m_ioUnit && std::fabs(a.m_value - b.m_value) <= 1e-8 * std::fabs(b.m_value);
 }
@@ -338,35 +359,12 @@ void VlrSimulationModelOptions::updateBalanceEquationModule() {
 
 
 void VlrSimulationModelOptions::onSaltOptionsClicked() {
-	if (!projectOpen())
-		return;
-	if (m_saltDialog == nullptr)
-		m_saltDialog = new VlrSaltModelOptionsDialog(this);
-	VALLORN::Init init = project().init;
-	try {
-		if (m_saltDialog->edit(init.modelSettingsSalt) == QDialog::Accepted)
-			VlrUndoInit::createAndPush("Salt parameter changed", init);
-	}
-	catch (KOR::Exception & ex) {
-		// a database reference with a placeholder the project cannot resolve
-		QMessageBox::critical(this, tr("Salt model options"), QString::fromStdString(ex.what()));
-	}
+	editModelSettings(this, m_saltDialog, &VALLORN::Init::modelSettingsSalt, "Salt parameter changed", tr("Salt model options"));
 }
 
 
 void VlrSimulationModelOptions::onVOCOptionsClicked() {
-	if (!projectOpen())
-		return;
-	if (m_vocDialog == nullptr)
-		m_vocDialog = new VlrVOCModelOptionsDialog(this);
-	VALLORN::Init init = project().init;
-	try {
-		if (m_vocDialog->edit(init.modelSettingsVOC) == QDialog::Accepted)
-			VlrUndoInit::createAndPush("VOC parameter changed", init);
-	}
-	catch (KOR::Exception & ex) {
-		QMessageBox::critical(this, tr("Pollutant/VOC model options"), QString::fromStdString(ex.what()));
-	}
+	editModelSettings(this, m_vocDialog, &VALLORN::Init::modelSettingsVOC, "VOC parameter changed", tr("Pollutant/VOC model options"));
 }
 
 
