@@ -1,6 +1,8 @@
 #include "RSC_RemoteSolverClientCommands.h"
 
 #include <QDataStream>
+#include <QFile>
+#include <QFileInfo>
 #include <QTcpSocket>
 
 namespace RSC {
@@ -134,6 +136,72 @@ bool sendStringCommand(QTcpSocket * socket, int type, const QString & text) {
 	QByteArray message;
 	createStringCommandMessage(text, type, message);
 	return write(socket, message);
+}
+
+
+bool sendJob(QTcpSocket * socket, const QString & packageFile, int slowQueue, const QString & projectFileName,
+			 const QString & solverArguments, const QString & solverId, bool * aborted, ProgressNotification * notification)
+{
+	if (socket == nullptr || socket->state() != QAbstractSocket::ConnectedState) {
+		lastErrorMessage = tr("Socket not connected.");
+		return false;
+	}
+	const QFileInfo info(packageFile);
+	if (!info.isFile()) {
+		lastErrorMessage = tr("File '%1' not found or cannot be accessed.").arg(packageFile);
+		return false;
+	}
+	const qint64 fileSize = info.size();
+	JobSubmission job;
+	job.solverId = solverId;
+	job.projectFileName = projectFileName;
+	job.packageFileName = info.fileName();
+	job.solverArguments = solverArguments;
+	job.slowQueue = slowQueue;
+	QByteArray message;
+	job.createMessage(message);
+	// the header announces header, text and file content together
+	QByteArray size;
+	QDataStream sizeOut(&size, QIODevice::WriteOnly);
+	sizeOut.setVersion(STREAM_VERSION);
+	sizeOut << static_cast<qint64>(message.size() + fileSize);
+	message.replace(0, 8, size);
+
+	QFile file(packageFile);
+	if (!file.open(QIODevice::ReadOnly)) {
+		lastErrorMessage = tr("Cannot open/access file '%1'.").arg(packageFile);
+		return false;
+	}
+	if (socket->write(message) != message.size()) {
+		lastErrorMessage = tr("Error writing data to socket.");
+		return false;
+	}
+	if (aborted != nullptr)
+		*aborted = false;
+	if (notification != nullptr)
+		notification->notify(0, fileSize);
+	QByteArray chunk(static_cast<int>(SEND_CHUNK_SIZE), Qt::Uninitialized);
+	qint64 sent = 0;
+	while (sent < fileSize) {
+		const qint64 n = qMin(SEND_CHUNK_SIZE, fileSize - sent);
+		if (file.read(chunk.data(), n) != n) {
+			lastErrorMessage = tr("Error reading file while sending content.");
+			return false;
+		}
+		if (socket->write(chunk.constData(), n) != n) {
+			lastErrorMessage = tr("Error writing data to socket.");
+			return false;
+		}
+		sent += n;
+		if (notification != nullptr)
+			notification->notify(sent, fileSize);
+		if (aborted != nullptr && *aborted) {
+			socket->disconnectFromHost();
+			lastErrorMessage = tr("User aborted sending.");
+			return false;
+		}
+	}
+	return true;
 }
 
 

@@ -79,6 +79,17 @@ struct JobSubmission {
 	void createMessage(QByteArray & message) const;
 };
 
+/*! Told of the progress of a job sending. */
+class ProgressNotification {
+public:
+	virtual ~ProgressNotification() = default;
+	/*! Bytes of the package sent so far of the total. */
+	virtual void notify(qint64 bytesSent, qint64 totalBytes) = 0;
+};
+
+/*! Size of the chunks in which a package is sent. */
+const qint64 SEND_CHUNK_SIZE = 64000;
+
 /*! The text of the last failed send (translated). */
 extern QString lastErrorMessage;
 
@@ -97,6 +108,13 @@ bool sendCommand(QTcpSocket * socket, int type);
 bool sendLogin(QTcpSocket * socket, const QString & user, const QString & passwordDigest);
 /*! Writes a command with one text; false with lastErrorMessage on failure. */
 bool sendStringCommand(QTcpSocket * socket, int type, const QString & text);
+
+/*! Writes message 3: the submission's text and the package file's content in chunks of
+	SEND_CHUNK_SIZE bytes, with progress after every chunk; a set abort flag ends the sending
+	after the chunk under way and disconnects. False with lastErrorMessage on failure.
+*/
+bool sendJob(QTcpSocket * socket, const QString & packageFile, int slowQueue, const QString & projectFileName,
+			 const QString & solverArguments, const QString & solverId, bool * aborted, ProgressNotification * notification);
 
 /*! Reads the solver identifiers of reply 107; false (list unchanged) for a malformed reply. */
 bool readSolverList(const QByteArray & message, QStringList & solvers);

@@ -176,3 +176,77 @@ TEST_F(Connection, unexpectedResultsAreRefused) {
 }
 
 } // namespace
+
+namespace {
+
+/*! Records the notifications; sets the abort flag at a chosen one. */
+struct Recorder : public RSC::RemoteSolverClientCommands::ProgressNotification {
+	void notify(qint64 sent, qint64 total) override {
+		calls.push_back({ sent, total });
+		if (abortAt >= 0 && static_cast<int>(calls.size()) == abortAt && abort != nullptr)
+			*abort = true;
+	}
+	std::vector<std::pair<qint64, qint64> >	calls;
+	int		abortAt = -1;
+	bool *	abort = nullptr;
+};
+
+class SendJob : public Connection, public ::testing::WithParamInterface<int> {};
+
+TEST_P(SendJob, packageGoesOutInChunksAfterTheAnnouncingHeader) {
+	const int size = GetParam();
+	QTemporaryDir dir;
+	const QString package = dir.filePath(".Wall.v6pp");
+	QFile f(package);
+	ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+	QByteArray content;
+	for (int i = 0; i < size; ++i)
+		content.append(static_cast<char>(i % 251));
+	f.write(content);
+	f.close();
+	Recorder rec;
+	bool aborted = true;
+	ASSERT_TRUE(RSC::RemoteSolverClientCommands::sendJob(m_client.m_tcpSocket, package, 0, "Wall.v6p", "-x", "VS", &aborted, &rec));
+	EXPECT_FALSE(aborted);
+	const QByteArray text = ".Wall.v6pp\nVS\nWall.v6p\n-x\n0";
+	const int total = 16 + 8 + text.size() + size;
+	const QByteArray got = serverReads(total);
+	ASSERT_EQ(got.size(), total);
+	EXPECT_EQ(got.left(16), header(total, RSC::MT_SubmitJob));
+	EXPECT_EQ(got.mid(24, text.size()), text);
+	EXPECT_EQ(got.mid(24 + text.size()), content);
+	// the notifications: 0 first, then one per chunk of 64000 bytes
+	std::vector<std::pair<qint64, qint64> > expected = { { 0, size } };
+	for (qint64 sent = 0; sent < size;) {
+		sent = std::min<qint64>(sent + 64000, size);
+		expected.push_back({ sent, size });
+	}
+	EXPECT_EQ(rec.calls, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Connection, SendJob, ::testing::Values(0, 64000, 64001));
+
+TEST_F(Connection, abortedSendingDisconnects) {
+	QTemporaryDir dir;
+	const QString package = dir.filePath("p.v6pp");
+	QFile f(package);
+	ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+	f.write(QByteArray(200000, 'p'));
+	f.close();
+	bool aborted = false;
+	Recorder rec;
+	rec.abort = &aborted;
+	rec.abortAt = 2;
+	EXPECT_FALSE(RSC::RemoteSolverClientCommands::sendJob(m_client.m_tcpSocket, package, 1, "p.v6p", "", "VS", &aborted, &rec));
+	EXPECT_EQ(RSC::RemoteSolverClientCommands::lastErrorMessage, "User aborted sending.");
+	EXPECT_EQ(rec.calls.size(), 2u);
+	EXPECT_NE(m_client.m_tcpSocket->state(), QAbstractSocket::ConnectedState);
+	EXPECT_FALSE(RSC::RemoteSolverClientCommands::sendJob(m_client.m_tcpSocket, dir.filePath("none"), 1, "p.v6p", "", "VS", nullptr, nullptr));
+}
+
+TEST_F(Connection, missingPackageIsNamed) {
+	EXPECT_FALSE(RSC::RemoteSolverClientCommands::sendJob(m_client.m_tcpSocket, "/nowhere/p.v6pp", 0, "p.v6p", "", "VS", nullptr, nullptr));
+	EXPECT_EQ(RSC::RemoteSolverClientCommands::lastErrorMessage, "File '/nowhere/p.v6pp' not found or cannot be accessed.");
+}
+
+} // namespace
