@@ -99,23 +99,6 @@ protected:
 		return ex.prepare(m_window.get(), cleaned, error);
 	}
 
-	/*! Runs opener; each modal window that appears is handed to handle once. */
-	void runModals(const std::function<void()> & opener, const std::function<void(QWidget *)> & handle) {
-		QSet<QWidget *> seen;
-		QTimer timer;
-		timer.setInterval(20);
-		QObject::connect(&timer, &QTimer::timeout, [&]() {
-			QWidget * w = QApplication::activeModalWidget();
-			if (w == nullptr || !w->isVisible() || seen.contains(w))
-				return;
-			seen.insert(w);
-			handle(w);
-		});
-		timer.start();
-		opener();
-		timer.stop();
-	}
-
 	QString		m_projectFile;
 	QString		m_out;
 	QString		m_sysTmp;

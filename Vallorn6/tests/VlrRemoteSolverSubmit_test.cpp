@@ -24,6 +24,8 @@
 #include <RSC_RemoteSolverClientCommands.h>
 #include <RSC_StatusWidget.h>
 
+#include <RSCTestMessages.h>
+
 #include "VlrRemoteSolverResultDownloadDialog.h"
 #include "VlrRemoteSolverSubmitWidget.h"
 #include "VlrSimulationTestSupport.h"
@@ -32,28 +34,9 @@ namespace {
 
 using namespace RSC;
 
-QByteArray field(const QByteArray & utf8) {
-	QByteArray b;
-	QDataStream out(&b, QIODevice::WriteOnly);
-	out << static_cast<qint64>(utf8.size());
-	return b + utf8;
-}
+using RSCTest::message;
 
-QByteArray message(int type, const QByteArray & payload = QByteArray()) {
-	QByteArray b;
-	QDataStream out(&b, QIODevice::WriteOnly);
-	out << static_cast<qint64>(16 + payload.size()) << static_cast<qint64>(type);
-	return b + payload;
-}
-
-QByteArray list(int type, const QList<QByteArray> & texts) {
-	QByteArray payload;
-	QDataStream out(&payload, QIODevice::WriteOnly);
-	out << static_cast<qint64>(texts.size());
-	for (const QByteArray & t : texts)
-		payload.append(field(t));
-	return message(type, payload);
-}
+QByteArray list(int type, const QList<QByteArray> & texts) { return RSCTest::listMessage(type, texts); }
 
 class RemoteSolverTest : public SimulationViewFixture {
 protected:
@@ -183,14 +166,12 @@ TEST_F(RemoteSolverTest, downloadedArchiveEndsInTheProjectsResultDirectory) {
 	ASSERT_TRUE(m_page->m_statusWidget->m_pushButtonDownload->isEnabled());
 	QString info;
 	bool dialogSeen = false;
-	QSet<QWidget *> seen;
-	QTimer timer;
-	timer.setInterval(20);
-	QObject::connect(&timer, &QTimer::timeout, [&]() {
-		QWidget * w = QApplication::activeModalWidget();
-		if (w == nullptr || !w->isVisible() || seen.contains(w))
-			return;
-		seen.insert(w);
+	runModals([&]() {
+		m_page->m_statusWidget->m_pushButtonDownload->click();
+		read(16 + 8 + 18);
+		m_peer->write(message(MT_JobResults, bytes));
+		EXPECT_TRUE(QTest::qWaitFor([&]() { return !info.isEmpty(); }, 10000));
+	}, [&](QWidget * w) {
 		if (VlrRemoteSolverResultDownloadDialog * d = qobject_cast<VlrRemoteSolverResultDownloadDialog *>(w)) {
 			dialogSeen = true;
 			EXPECT_TRUE(d->m_radioButtonCurrentDirectory->isChecked());
@@ -202,12 +183,6 @@ TEST_F(RemoteSolverTest, downloadedArchiveEndsInTheProjectsResultDirectory) {
 			box->accept();
 		}
 	});
-	timer.start();
-	m_page->m_statusWidget->m_pushButtonDownload->click();
-	read(16 + 8 + 18);
-	m_peer->write(message(MT_JobResults, bytes));
-	EXPECT_TRUE(QTest::qWaitFor([&]() { return !info.isEmpty(); }, 10000));
-	timer.stop();
 	EXPECT_TRUE(dialogSeen);
 	EXPECT_TRUE(info.startsWith("Extracted results of project 'Wall.v6p'")) << info.toStdString();
 	QFile results(m_tmp.filePath("Wall/results/T.v6o"));

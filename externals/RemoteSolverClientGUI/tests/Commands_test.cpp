@@ -9,6 +9,8 @@
 
 #include <RSC_RemoteSolverClientCommands.h>
 
+#include "RSCTestMessages.h"
+
 namespace {
 
 using namespace RSC;
@@ -16,21 +18,8 @@ using namespace RSC::RemoteSolverClientCommands;
 
 QByteArray hex(const char * text) { return QByteArray::fromHex(text); }
 
-/*! A text field: byte count and UTF-8 bytes. */
-QByteArray field(const QByteArray & utf8) {
-	QByteArray b;
-	QDataStream out(&b, QIODevice::WriteOnly);
-	out << static_cast<qint64>(utf8.size());
-	b.append(utf8);
-	return b;
-}
-
-QByteArray header(qint64 size, qint64 type) {
-	QByteArray b;
-	QDataStream out(&b, QIODevice::WriteOnly);
-	out << size << type;
-	return b;
-}
+using RSCTest::field;
+using RSCTest::header;
 
 const qint64 TRUE_COUNT = std::numeric_limits<qint64>::min();
 

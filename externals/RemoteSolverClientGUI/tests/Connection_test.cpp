@@ -15,20 +15,15 @@
 #include <RSC_RemoteSolverClientBase.h>
 #include <RSC_RemoteSolverClientCommands.h>
 
+#include "RSCTestMessages.h"
+
 namespace {
 
 using namespace RSC;
 
-QByteArray header(qint64 size, qint64 type) {
-	QByteArray b;
-	QDataStream out(&b, QIODevice::WriteOnly);
-	out << size << type;
-	return b;
-}
+using RSCTest::header;
 
-QByteArray reply(int type, const QByteArray & payload = QByteArray()) {
-	return header(16 + payload.size(), type) + payload;
-}
+QByteArray reply(int type, const QByteArray & payload = QByteArray()) { return RSCTest::message(type, payload); }
 
 class Connection : public ::testing::Test {
 protected:
@@ -114,7 +109,10 @@ TEST_P(HostileSizes, endTheConnectionUndispatched) {
 	EXPECT_TRUE(m_status.join("\n").contains("Invalid message size")) << m_status.join("\n").toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Connection, HostileSizes, ::testing::Values(0, 15, -1, MAX_MESSAGE_SIZE + 1, 1ll << 62));
+INSTANTIATE_TEST_SUITE_P(Connection, HostileSizes, ::testing::Values(0, 15, -1, MAX_MESSAGE_SIZE + 1, 1ll << 62),
+	[](const ::testing::TestParamInfo<qint64> & i) {
+		return i.param < 0 ? std::string("negativeSize") : "size" + std::to_string(i.param) + "Bytes";
+	});
 
 class Download : public Connection {
 protected:
@@ -224,7 +222,8 @@ TEST_P(SendJob, packageGoesOutInChunksAfterTheAnnouncingHeader) {
 	EXPECT_EQ(rec.calls, expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Connection, SendJob, ::testing::Values(0, 64000, 64001));
+INSTANTIATE_TEST_SUITE_P(Connection, SendJob, ::testing::Values(0, 64000, 64001),
+	[](const ::testing::TestParamInfo<int> & i) { return "package" + std::to_string(i.param) + "Bytes"; });
 
 TEST_F(Connection, abortedSendingDisconnects) {
 	QTemporaryDir dir;

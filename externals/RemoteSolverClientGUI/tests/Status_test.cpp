@@ -19,32 +19,15 @@
 #include <RSC_RemoteSolverClientCommands.h>
 #include <RSC_StatusWidget.h>
 
+#include "RSCTestMessages.h"
+
 namespace {
 
 using namespace RSC;
 
-QByteArray field(const QByteArray & utf8) {
-	QByteArray b;
-	QDataStream out(&b, QIODevice::WriteOnly);
-	out << static_cast<qint64>(utf8.size());
-	return b + utf8;
-}
+using RSCTest::message;
 
-QByteArray message(int type, const QByteArray & payload) {
-	QByteArray b;
-	QDataStream out(&b, QIODevice::WriteOnly);
-	out << static_cast<qint64>(16 + payload.size()) << static_cast<qint64>(type);
-	return b + payload;
-}
-
-QByteArray jobList(const QList<QByteArray> & jobs) {
-	QByteArray payload;
-	QDataStream out(&payload, QIODevice::WriteOnly);
-	out << static_cast<qint64>(jobs.size());
-	for (const QByteArray & j : jobs)
-		payload.append(field(j));
-	return message(MT_JobList, payload);
-}
+QByteArray jobList(const QList<QByteArray> & jobs) { return RSCTest::listMessage(MT_JobList, jobs); }
 
 const QByteArray LONG_READY = "Ready for download: " + QByteArray(100, 'r');
 
