@@ -1,6 +1,9 @@
 /*	The main window's file, view, tool, help, export and variant actions, triggered from
 	the menus as the user does, with boxes and file dialogs answered as the user answers them.
 */
+#include <filesystem>
+
+#include <QComboBox>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
@@ -9,6 +12,7 @@
 #include <QMenu>
 #include <QProcess>
 #include <QSettings>
+#include <QTableWidget>
 #include <QTabWidget>
 
 #include <quazip.h>
@@ -20,10 +24,12 @@
 
 #include "VlrCreateVariantDialog.h"
 #include "VlrExampleCopy.h"
+#include "VlrNewProjectWPGeometry.h"
+#include "VlrNewProjectWizardDialog.h"
 #include "VlrPreferencesDialog.h"
 #include "VlrProjectTestSupport.h"
 #include "VlrWelcomeScreen.h"
-#include "placeholders/VlrProjectImporters.h"
+#include "VlrProjectImporters.h"
 
 using namespace VlrProjectTest;
 
@@ -504,22 +510,22 @@ struct ImportCase {
 	bool			detected;
 	bool			supported;
 	bool			succeeds;
-	QList<VlrImportMessage> messages;
-	QStringList		expectedTexts;	///< texts of the boxes in order
+	std::vector<VlrImportLogEntry> messages;
+	QStringList		expectedTexts;	///< texts of the boxes in order (and the markers of the dialogs)
 };
 
 class StandInRegistry : public VlrProjectImporterRegistry {
 public:
 	explicit StandInRegistry(const ImportCase & c) : m_case(c) {}
-	bool detectImportFormat(const QString &, VlrImportDetection & d, QList<VlrImportMessage> &, QString & error) const override {
+	bool detectImportFormat(const QString &, VlrImportFormatInfo & d, VlrImportLog &, QString & error) const override {
 		if (!m_case.detected) {
 			error = "Unknown root element 'Foo'.";
 			return false;
 		}
-		d.m_kind = m_case.murv ? 1 : 2;
-		d.m_version = "9.9";
+		d.m_format = m_case.murv ? VlrImportFormatInfo::F_Murv : VlrImportFormatInfo::F_Wirtana;
+		d.m_versionText = "9.9";
 		d.m_supported = m_case.supported;
-		d.m_text = m_case.supported ? "stand-in" : "Version 9.9 is not supported.";
+		d.m_message = m_case.supported ? "stand-in" : "Version 9.9 is not supported.";
 		return true;
 	}
 	const ImportCase & m_case;
@@ -528,8 +534,11 @@ public:
 class StandInMurv : public IVlrVersionedMurvProjectImporter {
 public:
 	explicit StandInMurv(const ImportCase & c) : m_case(c) {}
-	bool importProject(const QString &, VlrNewProjectWizardSeed & seed, QList<VlrImportMessage> & messages, QString & error) override {
-		messages = m_case.messages;
+	QString name() const override { return "stand-in"; }
+	bool canRead(const VlrImportFormatInfo & info) const override { return info.m_supported; }
+	QString supportMessage(const VlrImportFormatInfo &) const override { return QString(); }
+	bool importProject(const QString &, VlrNewProjectWizardSeed & seed, VlrImportLog & log, QString & error) override {
+		log.m_entries = m_case.messages;
 		seed.m_description = "imported";
 		error = "Cannot read layer 2.";
 		return m_case.succeeds;
@@ -537,31 +546,74 @@ public:
 	const ImportCase & m_case;
 };
 
+/*! Reads a project of one wall of the database material 5; the construction import is the program's. */
 class StandInWirtana : public IVlrVersionedWirtanaProjectReader {
 public:
 	explicit StandInWirtana(const ImportCase & c) : m_case(c) {}
-	bool read(const QString &, VlrWirtanaProject & project, QList<VlrImportMessage> & messages, QString & error) override {
-		messages = m_case.messages;
-		project.m_constructions = QStringList{ "imported" };
+	QString name() const override { return "stand-in"; }
+	bool canRead(const VlrImportFormatInfo & info) const override { return info.m_supported; }
+	QString supportMessage(const VlrImportFormatInfo &) const override { return QString(); }
+	bool readProject(const QString &, VlrWirtanaProject & project, VlrImportLog & log, QString & error) override {
+		log.m_entries = m_case.messages;
+		project.m_roomConstructions.resize(1);
+		project.m_roomConstructions[0].m_constructionTypeId = 1;
+		VlrWirtanaConstructionType & t = project.m_constructionTypes[1];
+		t.m_id = 1;
+		t.m_name = "Wall";
+		t.m_thicknesses = { 0.24 };
+		t.m_materialIds = { 5 };
+		project.m_materials[5].m_id = 5;
+		project.m_materials[5].m_name = "Brick";
 		error = "Cannot read layer 2.";
 		return m_case.succeeds;
 	}
 	const ImportCase & m_case;
 };
 
-class ImportTest : public ActionsTest, public ::testing::WithParamInterface<ImportCase> {
+/*! A material database of one material, Brick 5. */
+class ImportFixture : public ActionsTest {
 protected:
+	void SetUp() override {
+		ActionsTest::SetUp();
+		std::filesystem::create_directories(m_tmp.m_path / "db");
+		m_tmp.writeFile("db/Brick_5.m6", "V6MARLZ! 006.002\n\n[IDENTIFICATION]\n  NAME = en:Test brick\n  COLOUR = #c04020\n\n"
+										 "[STORAGE_BASE_PARAMETERS]\n  RHO = 1800 kg/m3\n");
+		m_settings->m_directories[VlrSettings::DT_MaterialDB] = m_root + "/db";
+		m_settings->m_directories[VlrSettings::DT_UserMaterialDB] = QString();
+	}
 	void TearDown() override {
 		setProjectImporters(nullptr);
 		ActionsTest::TearDown();
 	}
+	/*! A step that checks the seeded wizard's layers (thickness and material) and cancels it. */
+	ModalStep checkWizard(const std::vector<std::pair<double, std::string> > & layers, int geometryType) {
+		return [layers, geometryType](QWidget * w) {
+			VlrNewProjectWizardDialog * dlg = qobject_cast<VlrNewProjectWizardDialog *>(w);
+			ASSERT_NE(dlg, nullptr);
+			const std::vector<VlrNewProjectWPGeometry::Layer> & seen = dlg->m_pageGeometry->layers();
+			ASSERT_EQ(seen.size(), layers.size());
+			for (std::size_t i = 0; i < layers.size(); ++i) {
+				EXPECT_DOUBLE_EQ(seen[i].m_thickness, layers[i].first);
+				EXPECT_EQ(seen[i].m_materialName, layers[i].second);
+			}
+			EXPECT_EQ(dlg->m_pageGeometry->comboBoxGeometryType->currentIndex(), geometryType);
+			dlg->reject();
+		};
+	}
 };
 
-const VlrImportMessage WARNING{ VlrImportMessage::Warning, "layer thickness rounded" };
-const VlrImportMessage ERROR_MSG{ VlrImportMessage::Error, "material 'X' unknown, replaced" };
-const VlrImportMessage INFO{ VlrImportMessage::Info, "3 layers" };
-/*! The seeded new-project wizard (no message box: no text); the test cancels it. */
-const QString WIZARD = "";
+class ImportTest : public ImportFixture, public ::testing::WithParamInterface<ImportCase> {};
+
+const VlrImportLogEntry WARNING{ VlrImportLogEntry::Warning, "layer thickness rounded" };
+const VlrImportLogEntry ERROR_MSG{ VlrImportLogEntry::Error, "material 'X' unknown, replaced" };
+const VlrImportLogEntry INFO{ VlrImportLogEntry::Info, "3 layers" };
+/*! The seeded new-project wizard; the test cancels it. */
+const QString WIZARD = "#wizard";
+/*! The choice of the Wirtana construction; the test takes the row chosen at the start. */
+const QString SELECTION = "#selection";
+/*! The log entries of the program's own Wirtana construction import. */
+const QString WIRTANA_IMPORT = "Info: Mapped Wirtana material 'Brick' (id 5) to Vallorn material 'Test brick' from material database.\n"
+							   "Info: Prepared wizard seed for Wirtana construction 'Wall' with 1 layers.";
 
 } // namespace
 
@@ -573,13 +625,24 @@ TEST_P(ImportTest, reportsDetectionVersionAndMessages) {
 	setProjectImporters(std::move(registry));
 	const QString file = QString::fromStdString(m_tmp.writeFile(c.murv ? "wall.mv2p" : "wall.rmxml", "<x/>"));
 	std::vector<ModalStep> steps{ chooseFile(file) };
-	for (const QString & text : c.expectedTexts)
-		steps.push_back(text == WIZARD ? rejectDialog() : clickBox(QMessageBox::Ok));
+	QStringList expected;
+	for (const QString & text : c.expectedTexts) {
+		if (text == WIZARD)
+			steps.push_back(rejectDialog());
+		else if (text == SELECTION)
+			steps.push_back([](QWidget * w) { if (QDialog * d = qobject_cast<QDialog *>(w)) d->accept(); });
+		else
+			steps.push_back(clickBox(QMessageBox::Ok));
+		expected << ((text == WIZARD || text == SELECTION) ? QString() : text);
+	}
 	const ModalSeen seen = runWithModals([&]() {
 		trigger(c.murv ? "actionFileImportMurvProject" : "actionFileImportWirtanaProject");
 	}, steps);
 	EXPECT_EQ(seen.titles.value(0), c.murv ? "Import MURV project" : "Import Wirtana project");
-	EXPECT_EQ(seen.texts.mid(1), c.expectedTexts);
+	EXPECT_EQ(seen.texts.mid(1), expected);
+	if (c.expectedTexts.contains(SELECTION)) {
+		EXPECT_EQ(seen.titles.value(1), "Select Wirtana construction");
+	}
 	if (c.succeeds) {
 		EXPECT_EQ(seen.titles.last(), "New Project Assistant");
 	}
@@ -591,12 +654,69 @@ INSTANTIATE_TEST_SUITE_P(Cases, ImportTest, ::testing::Values(
 	ImportCase{ "detectionFails", true, false, false, false, {}, { "Unknown root element 'Foo'." } },
 	ImportCase{ "unsupportedVersion", false, true, false, false, {}, { "Version 9.9 is not supported." } },
 	ImportCase{ "importFails", true, true, true, false, { INFO }, { "Cannot read layer 2.\n\nInfo: 3 layers" } },
+	ImportCase{ "readingFails", false, true, true, false, { INFO }, { "Cannot read layer 2.\n\nInfo: 3 layers" } },
 	ImportCase{ "successWithWarnings", true, true, true, true, { INFO, WARNING },
 				{ "Info: 3 layers\nWarning: layer thickness rounded", WIZARD } },
 	ImportCase{ "successWithErrorsOnly", false, true, true, true, { ERROR_MSG },
-				{ "Error: material 'X' unknown, replaced", WIZARD } },
-	ImportCase{ "successQuiet", false, true, true, true, { INFO }, { WIZARD } }),
+				{ SELECTION, "Error: material 'X' unknown, replaced\n" + WIRTANA_IMPORT, WIZARD } },
+	ImportCase{ "successQuiet", false, true, true, true, { INFO }, { SELECTION, WIZARD } }),
 	[](const ::testing::TestParamInfo<ImportCase> & i) { return std::string(i.param.name); });
+
+
+TEST_F(ImportFixture, murvFileOpensTheWizardWithItsLayers) {
+	const QString file = QString::fromStdString(m_tmp.writeFile("wall.mv2p",
+		"<?xml version=\"1.0\"?>\n<MurvProject version=\"2.0\"><InputData><Construction>"
+		"<Layer d=\"0.24\"><Material materialId=\"5\" name=\"Ziegel\"/></Layer>"
+		"<Layer d=\"0.12\"><Material materialId=\"5\" name=\"Ziegel\"/></Layer>"
+		"</Construction></InputData></MurvProject>\n"));
+	const ModalSeen seen = runWithModals([&]() { trigger("actionFileImportMurvProject"); },
+		{ chooseFile(file), checkWizard({ { 0.24, "Test brick" }, { 0.12, "Test brick" } }, VlrNewProjectWPGeometry::GT_1DVertical) });
+	EXPECT_EQ(seen.titles.value(1), "New Project Assistant");
+}
+
+
+TEST_F(ImportFixture, wirtanaFileOpensTheWizardWithTheChosenConstruction) {
+	const QString file = QString::fromStdString(m_tmp.writeFile("school.rmxml",
+		"<?xml version=\"1.0\"?>\n<RoomModelProject version=\"3.5\"><Room><Geometry><Constructions>"
+		"<RoomConstruction><constructionId>1</constructionId></RoomConstruction>"
+		"<RoomConstruction><constructionId>2</constructionId><inclination>0</inclination></RoomConstruction>"
+		"</Constructions></Geometry></Room><EmbeddedDataBase><Materials><Material id=\"5\" name=\"Brick\"/></Materials>"
+		"<ConstructionTypes><ConstructionType id=\"1\" name=\"Wall\"><Layers><Layer materialId=\"5\" d=\"0.3\"/></Layers>"
+		"</ConstructionType><ConstructionType id=\"2\" name=\"Floor\"><Layers><Layer materialId=\"5\" d=\"0.2\"/>"
+		"<Layer materialId=\"5\" d=\"0.05\"/></Layers></ConstructionType></ConstructionTypes></EmbeddedDataBase>"
+		"</RoomModelProject>\n"));
+	const ModalStep chooseFloor = [](QWidget * w) {
+		QTableWidget * table = w->findChild<QTableWidget *>();
+		ASSERT_NE(table, nullptr);
+		ASSERT_EQ(table->rowCount(), 2);
+		EXPECT_EQ(table->item(1, 0)->text(), "Floor [2]");
+		table->selectRow(1);
+		static_cast<QDialog *>(w)->accept();
+	};
+	const ModalSeen seen = runWithModals([&]() { trigger("actionFileImportWirtanaProject"); },
+		{ chooseFile(file), chooseFloor, checkWizard({ { 0.2, "Test brick" }, { 0.05, "Test brick" } },
+													 VlrNewProjectWPGeometry::GT_1DHorizontal) });
+	EXPECT_EQ(seen.titles.value(1), "Select Wirtana construction");
+	EXPECT_EQ(seen.titles.value(2), "New Project Assistant");
+
+	// a cancelled choice ends the import without a message
+	const ModalSeen cancelled = runWithModals([&]() { trigger("actionFileImportWirtanaProject"); },
+		{ chooseFile(file), rejectDialog() });
+	EXPECT_EQ(cancelled.titles.size(), 2);
+}
+
+
+TEST_F(ImportFixture, malformedMurvFileNamesTheFaultAndItsPlace) {
+	const QString file = QString::fromStdString(m_tmp.writeFile("bad.mv2p",
+		"<?xml version=\"1.0\"?>\n<MurvProject version=\"2.0\"><InputData><Construction>\n"
+		"<Layer d=\"0,24\"><Material materialId=\"5\"/></Layer>\n</Construction></InputData></MurvProject>\n"));
+	const ModalSeen seen = runWithModals([&]() { trigger("actionFileImportMurvProject"); },
+		{ chooseFile(file), clickBox(QMessageBox::Ok) });
+	const QString text = seen.texts.value(1);
+	EXPECT_TRUE(text.startsWith("Invalid or missing layer thickness in MURV project.\n\n")) << text.toStdString();
+	EXPECT_TRUE(text.contains("Error: Error in '" + file + "', line 3")) << text.toStdString();
+	EXPECT_FALSE(handler().isValid());
+}
 
 
 TEST_F(ActionsTest, formerGenerationPackageExtractsIntoItsOwnDirectory) {

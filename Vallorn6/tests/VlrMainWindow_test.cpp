@@ -525,3 +525,18 @@ TEST_F(VlrProgramFixture, aProjectNamedOnTheCommandLineIsOpenedAtStart) {
 	EXPECT_FALSE(window.m_projectHandler.isModified());
 	EXPECT_TRUE(QFileInfo(Wendle::Directories::userDataDir() + "/thumbs/wall.v6p.png").exists());
 }
+
+// On a first start (no stored geometry) the window opens at its first-start size, with
+// and the project's docks keep its width.
+TEST_F(MainWindowTest, firstStartWindowHasItsFirstSizeAlsoWithAProject) {
+	m_window.reset();
+	m_window.reset(new VlrMainWindow);
+	m_window->show();
+	ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
+	ASSERT_TRUE(waitUntil([this]() { return !m_window->hasQueuedWorkers(); }, 10000));
+	EXPECT_EQ(m_window->size(), QSize(1087, 689));
+	// the docks need some height of their own, but no width beyond the window's
+	openProject();
+	QApplication::processEvents();
+	EXPECT_EQ(m_window->width(), 1087);
+}

@@ -13,51 +13,12 @@
 
 #include "VlrProjectPackage.h"
 #include "VlrProjectTestSupport.h"
+#include "VlrSolverRunSupport.h"
 
 using namespace VlrProjectTest;
+using namespace VlrSolverRun;
 
 namespace {
-
-/*! Data rows of every result file of a run, by file name (headers name the project file). */
-std::map<std::string, std::vector<std::string>> resultRows(const fs::path & resultDir) {
-	std::map<std::string, std::vector<std::string>> r;
-	if (!fs::is_directory(resultDir))
-		return r;
-	for (const fs::directory_entry & e : fs::directory_iterator(resultDir)) {
-		if (e.path().extension() != ".v6o")
-			continue;
-		std::ifstream in(e.path());
-		std::string line;
-		std::vector<std::string> & rows = r[e.path().filename().string()];
-		while (std::getline(in, line))
-			if (!line.empty() && line.find('=') == std::string::npos)
-				rows.push_back(line);
-	}
-	return r;
-}
-
-/*! One word for the shell. */
-std::string quoted(const std::string & s) {
-	std::string q = "'";
-	for (char c : s)
-		q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-	return q + "'";
-}
-
-/*! Shell command that runs the solver on a project file and leaves "<file>.rc" and ".out". */
-std::string solverRun(const QString & projectFile) {
-	const QFileInfo f(projectFile);
-	const std::string dir = f.absolutePath().toStdString();
-	const std::string name = f.fileName().toStdString();
-	return "(cd " + quoted(dir) + " && timeout 300 " + quoted(VALLORN_SOLVER_EXE) +
-		   " -x --num-threads=1 " + quoted(name) + " < /dev/null > " + quoted(name + ".out") +
-		   " 2>&1; echo $? > " + quoted(name + ".rc") + ")";
-}
-
-fs::path resultDirOf(const QString & projectFile) {
-	const QFileInfo f(projectFile);
-	return fs::path(f.absolutePath().toStdString()) / f.completeBaseName().toStdString() / "results";
-}
 
 class EndToEndTest : public HandlerFixture {};
 

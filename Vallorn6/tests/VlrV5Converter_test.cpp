@@ -1,6 +1,7 @@
 /*	Conversion of former-generation projects, driven without windows on small old-format
 	texts written here: sections and keywords, version test and re-coding, grid and
-	assignments, materials, and the safe writing of project and material files.
+	assignments, materials, conditions, interfaces and schedules, and the safe writing of
+	project and material files.
 */
 #include <cstdlib>
 #include <filesystem>
@@ -14,6 +15,7 @@
 #include <VallornTestSupport.h>
 
 #include <KOR_Exception.h>
+#include <KOR_StringUtils.h>
 
 #include <VALLORN_Project.h>
 
@@ -584,7 +586,9 @@ TEST(V5Outputs, gridsAndFilesTakeTheirFormats) {
 	EXPECT_EQ(out.files[0].m_spaceType, VALLORN::OutputFile::OST_Mean);
 	EXPECT_EQ(out.files[0].m_timeType, VALLORN::OutputFile::OTT_Integral);
 	EXPECT_EQ(out.files[1].m_quantity, "FluxHeatConduction");
-	EXPECT_EQ(out.files[1].m_spaceType, VALLORN::OutputFile::NUM_OST);
+	// a type the file must have: not given or unknown, the type that loses nothing
+	EXPECT_EQ(out.files[1].m_spaceType, VALLORN::OutputFile::OST_Single);
+	EXPECT_EQ(out.files[1].m_timeType, VALLORN::OutputFile::OTT_None);
 	EXPECT_EQ(out.timeUnit.name(), "h");
 	EXPECT_FALSE(out.binaryFormat.m_state);
 	EXPECT_EQ(out.binaryFormat.m_name, "BinaryFormat");
@@ -594,6 +598,8 @@ TEST(V5Outputs, gridsAndFilesTakeTheirFormats) {
 	EXPECT_NE(l.find("Invalid or unrecognized field type 'PH' in output file definition 'acid', skipped"), std::string::npos);
 	EXPECT_NE(l.find("Invalid or unrecognized flux type 'heatflux' in output file definition 'lower', skipped"), std::string::npos);
 	EXPECT_NE(l.find("Invalid format reference from output file definition 'lost&lt;1&gt;', skipped"), std::string::npos);
+	EXPECT_NE(l.find("Invalid or missing SPACE_TYPE 'median' in output file definition 'flux', 'SINGLE' is used."), std::string::npos);
+	EXPECT_NE(l.find("Invalid or missing TIME_TYPE '' in output file definition 'flux', 'NONE' is used."), std::string::npos);
 	const std::string warning = "Some output file formats had binary output format selected.";
 	ASSERT_NE(l.find(warning), std::string::npos);
 	EXPECT_EQ(l.find(warning, l.find(warning) + 1), std::string::npos);
@@ -817,4 +823,405 @@ TEST(V5ClimateSelection, onlyCheckedConditionsWithALocationQuantityAreReplacedWh
 		EXPECT_NE(l.find("Climate condition 'T&lt;out&gt;' stays referenced from field condition 'room': no weather data file was chosen."),
 				  std::string::npos) << l;
 	}
+}
+
+
+// *** boundary conditions, schedules, interfaces, field conditions ***
+
+namespace {
+
+/*! A converter that ran the grid, assignments and conditions of text. */
+void convertConditions(VlrV5Converter & c, const std::string & text) {
+	c.m_lines = linesOf(text);
+	c.splitSections();
+	c.importDisc();
+	c.importConditions();
+}
+
+/*! Number of times part occurs in text. */
+std::size_t count(const std::string & text, const std::string & part) {
+	std::size_t n = 0;
+	for (std::size_t pos = text.find(part); pos != std::string::npos; pos = text.find(part, pos + 1))
+		++n;
+	return n;
+}
+
+const char * const ONE_CELL =
+	"[DISCRETISATION]\n  X_STEPS = 0.1 0.1 m\n  Y_STEPS = 1 m\n  Z_STEPS = 1 m\n";
+
+} // namespace
+
+
+TEST(V5BoundaryConditions, typesKindsParametersReferencesFlagsAndWalls) {
+	typedef VALLORN::BoundaryCond B;
+	typedef VALLORN::ClimateCond C;
+	VlrV5Converter c;
+	convertConditions(c, std::string(ONE_CELL) + "[CONDITIONS]\n  [BOUNDARY_CONDITIONS]\n"
+		"    [BOUND_COND]\n      NAME = out heat\n      TYPE = HEATCOND\n      KIND = EXCHANGE\n      EXCOEFF = 25 W/m2K\n"
+		"      TEMPER = T out\n      WALLDATA = West\n"
+		"    [BOUND_COND]\n      NAME = vap\n      TYPE = VAPDIFF\n      KIND = EXCHANGE\n      EXCOEFF = 3e-8 s/m\n"
+		"      BF_USE_VAPOR_PRESSURE = yes\n      VAPPRESS = pv\n      RELHUM = rh\n      DIRRAD = direct\n"
+		"    [BOUND_COND]\n      NAME = vap2\n      TYPE = VAPDIFF\n      KIND = EXCHANGE\n      BF_USE_VAPOR_PRESSURE = Yes\n"
+		"    [BOUND_COND]\n      NAME = sun\n      TYPE = SHWRAD\n      KIND = STDRAIN2\n"
+		"    [BOUND_COND]\n      NAME = odd<&>\n      TYPE = heatcond\n      KIND = EXCHANGE\n      WALLDATA = North\n"
+		"    [BOUND_COND]\n      NAME = out heat\n      TYPE = HEATCOND\n      KIND = SURFVAL\n      WALLDATA = East\n"
+		"    [BOUND_COND]\n      NAME = bare\n      TYPE = HEATCOND\n      KIND = IMPFLUX\n      EXCOEFF = 25\n");
+	const auto & bcs = c.m_project.conditions.boundaryConditions;
+	ASSERT_EQ(bcs.size(), 5u);
+	EXPECT_EQ(bcs[0].m_type, B::C_HeatConduction);
+	EXPECT_EQ(bcs[0].m_kind, B::K_Exchange);
+	EXPECT_EQ(bcs[0].m_para[B::P_ExchangeCoefficient].m_name, "ExchangeCoefficient");
+	EXPECT_DOUBLE_EQ(bcs[0].m_para[B::P_ExchangeCoefficient].m_value, 25);
+	EXPECT_EQ(bcs[0].m_para[B::P_ExchangeCoefficient].m_ioUnit.name(), "W/m2K");
+	EXPECT_EQ(bcs[0].m_ccReferences[C::C_Temperature], "T out");
+	EXPECT_FALSE(bcs[0].m_flag[B::F_UseVaporPressure].isEnabled());
+	EXPECT_TRUE(bcs[0].m_scheduleName.empty());
+	EXPECT_TRUE(bcs[1].isFlagOn(B::F_UseVaporPressure));
+	EXPECT_EQ(bcs[1].m_ccReferences[C::C_VaporPressure], "pv");
+	EXPECT_EQ(bcs[1].m_ccReferences[C::C_RelativeHumidity], "rh");
+	EXPECT_TRUE(bcs[1].m_ccReferences[C::C_SWRadiationDirect].empty());	// not a reference keyword
+	EXPECT_TRUE(bcs[2].m_flag[B::F_UseVaporPressure].m_name.empty());		// "Yes" is not "yes"
+	EXPECT_EQ(bcs[3].m_kind, B::K_SurfaceValue);
+	EXPECT_TRUE(bcs[4].m_para[B::P_ExchangeCoefficient].m_name.empty());	// no unit: not set, no message
+	// the later block of the same name names the wall; dropped blocks name none
+	EXPECT_EQ(c.m_bcWallNames, (std::map<std::string, std::string>{ {"out heat", "East"} }));
+	const std::string l = log(c);
+	EXPECT_NE(l.find("Invalid or unrecognized kind 'STDRAIN2' in boundary condition definition 'sun', skipped"), std::string::npos);
+	EXPECT_NE(l.find("Invalid or unrecognized type 'heatcond' in boundary condition definition 'odd&lt;&amp;&gt;', skipped"),
+			  std::string::npos);
+	EXPECT_EQ(count(l, "boundary condition definition"), 2u) << l;
+}
+
+
+TEST(V5Schedules, equalPeriodsShareOneScheduleAndBadPeriodsAreReported) {
+	typedef VALLORN::Interval I;
+	VlrV5Converter c;
+	convertConditions(c, std::string(ONE_CELL) + "[CONDITIONS]\n  [BOUNDARY_CONDITIONS]\n"
+		"    [BOUND_COND]\n      NAME = a\n      TYPE = HEATCOND\n      KIND = EXCHANGE\n      START_TIME = 1 d\n      END_TIME = 48 h\n"
+		"    [BOUND_COND]\n      NAME = b\n      TYPE = HEATCOND\n      KIND = EXCHANGE\n      START_TIME = 24 h\n      END_TIME = 2 d\n"
+		"    [BOUND_COND]\n      NAME = c\n      TYPE = HEATCOND\n      KIND = EXCHANGE\n      START_TIME = 1 d\n"
+		"    [BOUND_COND]\n      NAME = d\n      TYPE = HEATCOND\n      KIND = EXCHANGE\n      START_TIME = 1\n      END_TIME = 2 d\n"
+		"  [FIELD_CONDITIONS]\n"
+		"    [FIELD_COND]\n      NAME = heater\n      TYPE = ENESOURCE\n      START_TIME = 1 d\n      END_TIME = 2 d\n"
+		"    [FIELD_COND]\n      NAME = later\n      TYPE = ENESOURCE\n      START_TIME = 2 d\n      END_TIME = 3 d\n");
+	const auto & bcs = c.m_project.conditions.boundaryConditions;
+	ASSERT_EQ(bcs.size(), 4u);
+	const auto & schedules = c.m_project.conditions.schedules;
+	ASSERT_EQ(schedules.size(), 2u);
+	EXPECT_EQ(schedules[0].m_name, "On-off 1 d-48 h");
+	EXPECT_TRUE(schedules[0].m_enabled);
+	ASSERT_EQ(schedules[0].m_intervals.size(), 1u);
+	const I & interval = schedules[0].m_intervals[0];
+	EXPECT_DOUBLE_EQ(interval.m_para[I::P_Start].m_value, 86400);
+	EXPECT_DOUBLE_EQ(interval.m_para[I::P_End].m_value, 172800);
+	EXPECT_EQ(interval.m_para[I::P_End].m_ioUnit.name(), "h");
+	EXPECT_EQ(interval.m_para[I::P_End].m_name, "End");
+	EXPECT_TRUE(schedules[0].isActive(100000));
+	EXPECT_FALSE(schedules[0].isActive(200000));
+	EXPECT_EQ(bcs[0].m_scheduleName, schedules[0].m_name);
+	EXPECT_EQ(bcs[1].m_scheduleName, schedules[0].m_name);		// same values in other units
+	EXPECT_TRUE(bcs[2].m_scheduleName.empty());					// no end: no schedule, no message
+	EXPECT_TRUE(bcs[3].m_scheduleName.empty());					// start without unit
+	const auto & fcs = c.m_project.conditions.fieldConditions;
+	ASSERT_EQ(fcs.size(), 2u);
+	EXPECT_EQ(fcs[0].m_scheduleName, schedules[0].m_name);
+	EXPECT_EQ(fcs[1].m_scheduleName, "On-off 2 d-3 d");
+	const std::string l = log(c);
+	EXPECT_EQ(count(l, "Creating SCHEDULE: On-off 1 d-48 h"), 1u);
+	EXPECT_EQ(count(l, "Creating SCHEDULE:"), 2u);
+	EXPECT_EQ(count(l, "Invalid START_TIME or END_TIME parameters"), 1u);
+	EXPECT_NE(l.find("Invalid START_TIME or END_TIME parameters in boundary condition definition 'd', skipped"), std::string::npos);
+}
+
+
+TEST(V5Interfaces, equalSurfacesShareAnInterfaceAndWallsNameThem) {
+	typedef VALLORN::Interface I;
+	typedef VALLORN::Assignment A;
+	VlrV5Converter c;
+	// 2 x 10 cells; V5 rows count from the other side
+	convertConditions(c, std::string(GRID) +
+		"[ASSIGNMENTS]\n"
+		"  [SELECTION]\n    NAME = out\n    RANGE = 0 0 0 9\n    TYPE = BOUNDARYCOND\n    LOCATION = LEFT\n"
+		"  [SELECTION]\n    NAME = sun\n    RANGE = 0 0 0 9\n    TYPE = BOUNDARYCOND\n    LOCATION = LEFT\n"
+		"  [SELECTION]\n    NAME = out\n    RANGE = 3 0 3 4\n    TYPE = BOUNDARYCOND\n    LOCATION = RIGHT\n"
+		"  [SELECTION]\n    NAME = sun\n    RANGE = 3 0 3 4\n    TYPE = BOUNDARYCOND\n    LOCATION = RIGHT\n"
+		"  [SELECTION]\n    NAME = out\n    RANGE = 3 5 3 9\n    TYPE = BOUNDARYCOND\n    LOCATION = RIGHT\n"
+		"  [SELECTION]\n    NAME = in\n    RANGE = 0 0 3 0\n    TYPE = BOUNDARYCOND\n    LOCATION = TOP\n"
+		"  [SELECTION]\n    NAME = plain\n    RANGE = 1 1 2 2\n    TYPE = BOUNDARYCOND\n    LOCATION = ELEMENT\n"
+		"[CONDITIONS]\n  [WALLS]\n"
+		"    [WALL_DATA]\n      NAME = West\n      ORIENTATION = 270 Deg\n      INCLINATION = 80 Deg\n"
+		"    [WALL_DATA]\n      NAME = Flat\n      ORIENTATION = 10 Deg\n"
+		"  [BOUNDARY_CONDITIONS]\n"
+		"    [BOUND_COND]\n      NAME = out\n      TYPE = HEATCOND\n      KIND = EXCHANGE\n      WALLDATA = West\n"
+		"    [BOUND_COND]\n      NAME = sun\n      TYPE = SHWRAD\n      KIND = SUNRADM\n      SURABSOR = 0.6 ---\n"
+		"    [BOUND_COND]\n      NAME = in\n      TYPE = HEATCOND\n      KIND = EXCHANGE\n      WALLDATA = Flat\n"
+		"    [BOUND_COND]\n      NAME = plain\n      TYPE = HEATCOND\n      KIND = EXCHANGE\n      WALLDATA = Nowhere\n");
+	const auto & ifs = c.m_project.conditions.interfaces;
+	std::vector<A> ias;
+	for (const A & a : c.m_project.assignments.m_assignments)
+		if (a.m_type == A::AT_Interface)
+			ias.push_back(a);
+	// map order: Element, Left, Right (two ranges), Top
+	ASSERT_EQ(ias.size(), 5u);
+	ASSERT_EQ(ifs.size(), 4u);
+	EXPECT_EQ(ias[0].m_location, A::AL_Element);
+	EXPECT_EQ(ifs[0].m_name, "[1, 7, 0] - [2, 8, 0]");		// no wall found: the location text alone
+	EXPECT_EQ(ifs[0].m_type, I::IT_Detailed);
+	EXPECT_EQ(ifs[1].m_name, "West");
+	EXPECT_EQ(ifs[1].m_bcReferences, (std::vector<std::string>{ "out", "sun" }));
+	EXPECT_NEAR(ifs[1].m_para[I::P_Orientation].m_value, 270 * 3.14159265358979323846 / 180, 1e-5);
+	EXPECT_EQ(ifs[1].m_para[I::P_Inclination].m_ioUnit.name(), "Deg");
+	EXPECT_EQ(ifs[1].m_para[I::P_OutdoorAdsorptionCoefficient].m_name, "OutdoorAdsorptionCoefficient");
+	EXPECT_DOUBLE_EQ(ifs[1].m_para[I::P_OutdoorAdsorptionCoefficient].m_value, 0.6);
+	EXPECT_EQ(ias[1].m_reference, "West");
+	// the right part of rows 0..4 has another list of the same wall
+	EXPECT_EQ(ias[2].m_location, A::AL_Right);
+	EXPECT_EQ(ias[2].m_range.m_bottom, 0u);
+	EXPECT_EQ(ifs[2].m_name, "West_1");
+	EXPECT_EQ(ias[2].m_reference, "West_1");
+	// the right part of rows 5..9 has the same list as the left: it shares its interface
+	EXPECT_EQ(ias[3].m_range.m_bottom, 5u);
+	EXPECT_EQ(ias[3].m_reference, "West");
+	// a wall without inclination still names the interface, which keeps its default angles
+	EXPECT_EQ(ifs[3].m_name, "Flat");
+	EXPECT_DOUBLE_EQ(ifs[3].m_para[I::P_Orientation].m_value, 0);
+	EXPECT_NEAR(ifs[3].m_para[I::P_Inclination].m_value, 90 * 3.14159265358979323846 / 180, 1e-5);
+	EXPECT_EQ(ias[4].m_location, A::AL_Top);
+	const std::string l = log(c);
+	EXPECT_NE(l.find("Unknown wall reference with name 'Nowhere' referenced from BC 'plain'"), std::string::npos);
+	EXPECT_NE(l.find("Invalid/missing INCLINATION or ORIENTATION parameter in wall definition 'Flat'"), std::string::npos);
+}
+
+
+TEST(V5Interfaces, absorptionConflictsMissingValuesAndUnknownConditionsAreReported) {
+	typedef VALLORN::Interface I;
+	VlrV5Converter c;
+	convertConditions(c, std::string(GRID) +
+		"[ASSIGNMENTS]\n"
+		"  [SELECTION]\n    NAME = sun1\n    RANGE = 0 0 0 9\n    TYPE = BOUNDARYCOND\n    LOCATION = LEFT\n"
+		"  [SELECTION]\n    NAME = sun2\n    RANGE = 0 0 0 9\n    TYPE = BOUNDARYCOND\n    LOCATION = LEFT\n"
+		"  [SELECTION]\n    NAME = dark\n    RANGE = 3 0 3 9\n    TYPE = BOUNDARYCOND\n    LOCATION = RIGHT\n"
+		"  [SELECTION]\n    NAME = dark\n    RANGE = 0 0 3 0\n    TYPE = BOUNDARYCOND\n    LOCATION = TOP\n"
+		"  [SELECTION]\n    NAME = ghost\n    RANGE = 0 9 3 9\n    TYPE = BOUNDARYCOND\n    LOCATION = BOTTOM\n"
+		"[CONDITIONS]\n  [WALLS]\n"
+		"    [WALL_DATA]\n      NAME = Roof\n      ORIENTATION = 180 Deg\n      INCLINATION = 30 Deg\n"
+		"  [BOUNDARY_CONDITIONS]\n"
+		"    [BOUND_COND]\n      NAME = sun1\n      TYPE = SHWRAD\n      KIND = SUNRADM\n      SURABSOR = 0.6 ---\n"
+		"    [BOUND_COND]\n      NAME = sun2\n      TYPE = SHWRAD\n      KIND = SUNRADM\n      SURABSOR = 0.7 ---\n"
+		"    [BOUND_COND]\n      NAME = dark\n      TYPE = SHWRAD\n      KIND = SUNRADM\n"
+		"    [BOUND_COND]\n      NAME = ghost\n      TYPE = PIPE\n      KIND = SUNRADM\n      WALLDATA = Roof\n");
+	const auto & ifs = c.m_project.conditions.interfaces;
+	ASSERT_EQ(ifs.size(), 3u);
+	// Left: the first absorption coefficient is kept
+	EXPECT_DOUBLE_EQ(ifs[0].m_para[I::P_OutdoorAdsorptionCoefficient].m_value, 0.6);
+	EXPECT_EQ(ifs[0].m_name, "[0, 0, 0] - [0, 9, 0] : Left");
+	// Right and Top have the same list: one interface
+	EXPECT_EQ(ifs[1].m_name, "[3, 0, 0] - [3, 9, 0] : Right");
+	EXPECT_TRUE(ifs[1].m_para[I::P_OutdoorAdsorptionCoefficient].m_name.empty());
+	// Bottom: its condition was not converted (no wall entry); found by name, it is no reference error
+	EXPECT_EQ(ifs[2].m_bcReferences, (std::vector<std::string>{ "ghost" }));
+	const std::string l = log(c);
+	EXPECT_EQ(count(l, "Parameter 'SURABSOR' in BC 'sun2' differs from previously defined adsorption coefficient for same "
+					   "surface/interface, skipped."), 1u);
+	EXPECT_EQ(count(l, "Invalid parameter 'SURABSOR' in BC 'dark'"), 2u);	// once per location
+	EXPECT_EQ(count(l, "Reference error"), 0u);
+	EXPECT_EQ(c.m_project.assignments.m_assignments.size(), 4u);		// one per location
+
+	// a name without block is a reference error, but its wall is still used
+	VlrV5Converter r;
+	r.m_lines = linesOf("[CONDITIONS]\n  [WALLS]\n"
+		"    [WALL_DATA]\n      NAME = Roof\n      ORIENTATION = 180 Deg\n      INCLINATION = 30 Deg\n"
+		"  [BOUNDARY_CONDITIONS]\n    [BOUND_COND]\n      NAME = other\n");
+	r.splitSections();
+	r.m_boundaryLocations[{ unsigned(VALLORN::Assignment::AL_Left), 0, 0, 0, 0, 0, 0 }] = { "missing" };
+	r.m_bcWallNames["missing"] = "Roof";
+	std::vector<std::vector<std::string> > parts;
+	KOR::explode_sections(r.m_sections[VlrV5Converter::S_Conditions],
+						  { "WALLS", "CLIMATE_CONDITIONS", "BOUNDARY_CONDITIONS" }, parts, "#;");
+	r.generateInterfaces(parts[0], parts[2]);
+	ASSERT_EQ(r.m_project.conditions.interfaces.size(), 1u);
+	EXPECT_EQ(r.m_project.conditions.interfaces[0].m_name, "Roof");
+	EXPECT_NEAR(r.m_project.conditions.interfaces[0].m_para[I::P_Inclination].m_value, 30 * 3.14159265358979323846 / 180, 1e-5);
+	EXPECT_NE(log(r).find("Reference error (bc references from interace not in bc list)"), std::string::npos);
+}
+
+
+TEST(V5Interfaces, textBeforeTheFirstWallEndsTheConversionEvenWithoutBoundaries) {
+	TempDir dir;
+	Conversion conv(dir, std::string("[PROJECT_INFO]\n  FILE_VERSION = 5.9.3\n") + ONE_CELL +
+		"[CONDITIONS]\n  [WALLS]\n    NAME = stray\n");
+	EXPECT_FALSE(conv.m_ok);
+	EXPECT_NE(log(conv.m_c).find("Expected section header in first non-empty line:"), std::string::npos);
+	EXPECT_FALSE(fs::exists(dir.path("new.v6p")));
+}
+
+
+struct FlowDirectionCase {
+	const char *	m_name;
+	const char *	m_text;
+	int				m_stored;		///< -100: none
+};
+
+class V5FlowDirectionTest : public ::testing::TestWithParam<FlowDirectionCase> {};
+
+TEST_P(V5FlowDirectionTest, bottomAndTopAreExchanged) {
+	const FlowDirectionCase & k = GetParam();
+	VlrV5Converter c;
+	convertConditions(c, std::string(ONE_CELL) + "[CONDITIONS]\n  [FIELD_CONDITIONS]\n"
+		"    [FIELD_COND]\n      NAME = flow\n      TYPE = MEDIAFLOW\n      FLOW_DIRECTION = " + k.m_text + "\n");
+	const auto & fcs = c.m_project.conditions.fieldConditions;
+	ASSERT_EQ(fcs.size(), 1u);
+	const KOR::IntegerParameter & p = fcs[0].m_intPara[VALLORN::FieldCond::IP_FlowDirection];
+	if (k.m_stored == -100) {
+		EXPECT_TRUE(p.m_name.empty());
+		EXPECT_NE(log(c).find("Invalid or unrecognized type 'MEDIAFLOW' in field condition definition 'flow', skipped"),
+				  std::string::npos);
+	}
+	else {
+		EXPECT_EQ(p.m_name, "FlowDirection");
+		EXPECT_EQ(p.m_value, k.m_stored);
+		EXPECT_EQ(log(c).find("field condition definition"), std::string::npos);
+	}
+}
+
+INSTANTIATE_TEST_SUITE_P(V5, V5FlowDirectionTest, ::testing::Values(
+	FlowDirectionCase{ "two", "2", 3 }, FlowDirectionCase{ "three", "3", 2 }, FlowDirectionCase{ "one", "1", 1 },
+	FlowDirectionCase{ "minusOne", "-1", -1 }, FlowDirectionCase{ "leadingNumber", "3rd", 2 },
+	FlowDirectionCase{ "notANumber", "up", -100 }),
+	[](const ::testing::TestParamInfo<FlowDirectionCase> & i) { return std::string(i.param.m_name); });
+
+
+TEST(V5FieldConditions, typesParametersReferencesAndFlags) {
+	typedef VALLORN::FieldCond F;
+	typedef VALLORN::ClimateCond C;
+	VlrV5Converter c;
+	convertConditions(c, std::string(ONE_CELL) + "[CONDITIONS]\n  [FIELD_CONDITIONS]\n"
+		"    [FIELD_COND]\n      NAME = heater\n      TYPE = ENESOURCE\n"
+		"    [FIELD_COND]\n      NAME = cavity\n      TYPE = LW_RADIATION\n      LEFT_EMISS_COEFF = 0.9 ---\n"
+		"      MAX_WATCONT = 0.2 m3/m3\n      LW_RADIATION_X = YES\n      LW_RADIATION_Y = 0\n"
+		"    [FIELD_COND]\n      NAME = wet\n      TYPE = WATSOURCE\n      WATSOURCE = moisture source\n      USE_SOURCE = True\n"
+		"    [FIELD_COND]\n      NAME = gas\n      TYPE = GASFLOW\n");
+	const auto & fcs = c.m_project.conditions.fieldConditions;
+	ASSERT_EQ(fcs.size(), 3u);
+	EXPECT_EQ(fcs[0].m_type, F::C_EnergySource);
+	for (int i = 0; i < F::NUM_P; ++i)
+		EXPECT_TRUE(fcs[0].m_para[i].m_name.empty());
+	for (int i = 0; i < F::NUM_F; ++i)
+		EXPECT_TRUE(fcs[0].m_flag[i].m_name.empty());
+	for (int i = 0; i < C::NUM_C; ++i)
+		EXPECT_TRUE(fcs[0].m_ccReferences[i].empty());
+	EXPECT_TRUE(fcs[0].m_scheduleName.empty());
+	EXPECT_EQ(fcs[1].m_type, F::C_LongWaveRadiation);
+	EXPECT_DOUBLE_EQ(fcs[1].m_para[F::P_LeftEmissionCoefficient].m_value, 0.9);
+	EXPECT_DOUBLE_EQ(fcs[1].m_para[F::P_MaxWaterContent].m_value, 0.2);
+	EXPECT_EQ(fcs[1].m_para[F::P_MaxWaterContent].m_name, "MaxWaterContent");
+	EXPECT_TRUE(fcs[1].isFlagOn(F::F_LongWaveRadiationX));
+	EXPECT_EQ(fcs[1].m_flag[F::F_LongWaveRadiationY].m_name, "LongWaveRadiationY");
+	EXPECT_FALSE(fcs[1].isFlagOn(F::F_LongWaveRadiationY));
+	EXPECT_EQ(fcs[2].m_ccReferences[C::C_WaterSource], "moisture source");
+	EXPECT_TRUE(fcs[2].isFlagOn(F::F_UseSource));
+	EXPECT_NE(log(c).find("Invalid or unrecognized type 'GASFLOW' in field condition definition 'gas', skipped"),
+			  std::string::npos);
+
+	// a flag value that is no state ends the whole conversion
+	TempDir dir;
+	Conversion conv(dir, std::string("[PROJECT_INFO]\n  FILE_VERSION = 5.9.3\n") + ONE_CELL +
+		"[CONDITIONS]\n  [FIELD_CONDITIONS]\n    [FIELD_COND]\n      NAME = wet\n      TYPE = WATSOURCE\n      USE_SOURCE = on\n");
+	EXPECT_FALSE(conv.m_ok);
+	EXPECT_NE(log(conv.m_c).find("Invalid value 'on' for flag 'UseSource'!"), std::string::npos) << log(conv.m_c);
+	EXPECT_FALSE(fs::exists(dir.path("new.v6p")));
+}
+
+
+TEST(V5Conversion, projectWithClimateBoundaryAndFieldConditionsRunsInTheSolver) {
+	TempDir dir;
+	Conversion conv(dir, "[PROJECT_INFO]\n  FILE_VERSION = 5.9.3\n"
+		"[INIT]\n  BALANCE_EQUATIONS = ENERGY\n  DURATION = 6 h\n"
+		"[MATERIALS]\n" + solverMaterial("Brick") + std::string(GRID) +
+		"[CONDITIONS]\n"
+		"  [WALLS]\n    [WALL_DATA]\n      NAME = South\n      ORIENTATION = 180 Deg\n      INCLINATION = 90 Deg\n"
+		"  [CLIMATE_CONDITIONS]\n"
+		"    [CLIMATE_COND]\n      NAME = T out\n      TYPE = TEMPER\n      KIND = SINUS\n      MEANVALUE = 5 C\n"
+		"      AMPLITUDE1 = 5 K\n      OSCPERIOD1 = 1 d\n      PHASESHIFT1 = 0 d\n"
+		"    [CLIMATE_COND]\n      NAME = T in\n      TYPE = TEMPER\n      KIND = CONSTANT\n      CONSTVALUE = 20 C\n"
+		"    [CLIMATE_COND]\n      NAME = heating\n      TYPE = ENESOURCE\n      KIND = CONSTANT\n      CONSTVALUE = 100 W/m3\n"
+		"  [BOUNDARY_CONDITIONS]\n"
+		"    [BOUND_COND]\n      NAME = outside\n      TYPE = HEATCOND\n      KIND = EXCHANGE\n      EXCOEFF = 25 W/m2K\n"
+		"      TEMPER = T out\n      WALLDATA = South\n"
+		"    [BOUND_COND]\n      NAME = inside\n      TYPE = HEATCOND\n      KIND = EXCHANGE\n      EXCOEFF = 8 W/m2K\n"
+		"      TEMPER = T in\n      START_TIME = 1 h\n      END_TIME = 5 h\n"
+		"  [FIELD_CONDITIONS]\n"
+		"    [FIELD_COND]\n      NAME = heater\n      TYPE = ENESOURCE\n      ENESOURCE = heating\n"
+		"      START_TIME = 2 h\n      END_TIME = 3 h\n"
+		"  [DEFAULT_CONDITIONS]\n    DEFAULT_TEMPERATURE = 10 C\n"
+		"[ASSIGNMENTS]\n"
+		"  [SELECTION]\n    NAME = Brick\n    RANGE = 0 0 3 9\n    TYPE = MATERIAL\n    LOCATION = ELEMENT\n"
+		"  [SELECTION]\n    NAME = outside\n    RANGE = 0 0 0 9\n    TYPE = BOUNDARYCOND\n    LOCATION = LEFT\n"
+		"  [SELECTION]\n    NAME = inside\n    RANGE = 3 0 3 9\n    TYPE = BOUNDARYCOND\n    LOCATION = RIGHT\n"
+		"  [SELECTION]\n    NAME = heater\n    RANGE = 1 0 2 9\n    TYPE = FIELDCOND\n    LOCATION = ELEMENT\n");
+	ASSERT_TRUE(conv.m_ok) << log(conv.m_c);
+	const VALLORN::Project & p = conv.m_c.m_project;
+	EXPECT_EQ(p.conditions.interfaces.size(), 2u);
+	EXPECT_EQ(p.conditions.schedules.size(), 2u);
+	EXPECT_EQ(p.conditions.fieldConditions.size(), 1u);
+
+	// the file reads back with the same conditions
+	VALLORN::Project back;
+	back.readXML(conv.m_target.toStdString(), false);
+	ASSERT_EQ(back.conditions.interfaces.size(), 2u);
+	EXPECT_EQ(back.conditions.interfaces[0].m_name, "South");
+	EXPECT_EQ(back.conditions.boundaryConditions.size(), 2u);
+	EXPECT_EQ(back.conditions.boundaryConditions[1].m_scheduleName, "On-off 1 h-5 h");
+	EXPECT_EQ(back.conditions.fieldConditions[0].m_scheduleName, "On-off 2 h-3 h");
+
+	const std::string cmd = "cd '" + dir.m_path.string() + "' && timeout 300 '" VALLORN_SOLVER_EXE
+							"' -x --num-threads=1 new.v6p < /dev/null > solver.out 2>&1";
+	const int rc = std::system(cmd.c_str());
+	EXPECT_EQ(rc, 0) << TempDir::readFile(dir.m_path / "solver.out");
+	EXPECT_EQ(TempDir::readFile(dir.m_path / "solver.out").find("Critical error"), std::string::npos);
+}
+
+
+// *** whole conversion against reviewed files ***
+
+/*	The fixture uses every section. The expected project file and log were read through line by
+	line against the fixture when they were made; with VALLORN_UPDATE_GOLDEN set the test writes
+	them anew (to be reviewed again before they are committed).
+*/
+TEST(V5Conversion, fixtureOfEverySectionGivesTheReviewedProjectAndLog) {
+	const fs::path data = fs::path(VALLORN_SOURCE_DIR) / "Vallorn6" / "tests" / "data" / "v5";
+	TempDir dir;
+	fs::copy_file(data / "AllSections.vpj", dir.m_path / "AllSections.vpj");
+	VlrV5Converter c;
+	const QString v5 = QString::fromStdString((dir.m_path / "AllSections.vpj").string());
+	const QString target = QString::fromStdString((dir.m_path / "AllSections.v6p").string());
+	ASSERT_TRUE(c.readFile(v5));
+	c.setTarget(v5, target);
+	ASSERT_TRUE(c.convertAndWrite(target, false)) << log(c);
+	const std::string project = TempDir::readFile(dir.m_path / "AllSections.v6p");
+	// one log line per line of the file
+	std::string logLines = c.logHtml().toStdString();
+	for (std::size_t pos = logLines.find("<br>"); pos != std::string::npos; pos = logLines.find("<br>", pos + 5))
+		logLines.insert(pos + 4, "\n");
+	for (std::size_t pos = logLines.find(dir.m_path.string()); pos != std::string::npos; pos = logLines.find(dir.m_path.string()))
+		logLines.replace(pos, dir.m_path.string().size(), "@DIR@");
+	if (std::getenv("VALLORN_UPDATE_GOLDEN") != nullptr) {
+		std::ofstream(data / "AllSections.v6p", std::ios::binary) << project;
+		std::ofstream(data / "AllSections.log.html", std::ios::binary) << logLines;
+	}
+	EXPECT_EQ(project, TempDir::readFile(data / "AllSections.v6p"));
+	EXPECT_EQ(logLines, TempDir::readFile(data / "AllSections.log.html"));
+	EXPECT_TRUE(fs::exists(dir.m_path / "materials" / "Brick__old__&_co_100000.m6"));
+
+	VALLORN::Project back;
+	try {
+		back.readXML(target.toStdString(), false);
+	}
+	catch (KOR::Exception & ex) {
+		FAIL() << ex.msgStack();
+	}
+	EXPECT_EQ(back.conditions.interfaces.size(), 2u);
+	EXPECT_EQ(back.conditions.boundaryConditions.size(), 4u);
+	EXPECT_EQ(back.conditions.fieldConditions.size(), 1u);
+	EXPECT_EQ(back.conditions.schedules.size(), 1u);
 }

@@ -23,6 +23,7 @@
 #include <Wendle_Directories.h>
 
 #include "VlrButtonBar.h"
+#include "VlrCCBCListWidget.h"
 #include "VlrConstants.h"
 #include "VlrLogWidget.h"
 #include "VlrMessageHandler.h"
@@ -33,7 +34,6 @@
 #include "VlrThreadBase.h"
 #include "VlrThreadMaterialDBUpdater.h"
 
-#include "placeholders/VlrCCBCListWidget.h"
 #include "placeholders/VlrConditionListWidget.h"
 #include "placeholders/VlrConstructionWidget.h"
 #include "placeholders/VlrMaterialDBWidget.h"
@@ -142,7 +142,7 @@ VlrMainWindow::VlrMainWindow() {
 	m_self = this;
 
 	setObjectName("VlrMainWindow");
-	resize(1087, 689);
+	resize(FIRST_START_SIZE);
 	setWindowIcon(QIcon(":/gfx/vallorn_icon_black_24x24.png"));
 	setCentralWidget(new QWidget(this));
 	centralWidget()->setObjectName("centralWidget");
@@ -257,6 +257,9 @@ VlrMainWindow::VlrMainWindow() {
 		restoreGeometry(geometry);
 
 	onUpdateActions();
+	// while the docks were added side by side, before being tabbed, the window grew with
+	// each of them to over twice the screen width; hidden now, they let it take its first size
+	m_firstSizePending = geometry.isEmpty();
 
 	for (const auto & d : m_docks)
 		m_dockVisible[d.first] = VlrSettings::instance().m_visibleDockWidgets.contains(d.second);
@@ -394,8 +397,8 @@ void VlrMainWindow::createDocks() {
 	VlrConstructionGraphicsView * view = m_constructionWidget->graphicsView();
 	m_materialListWidget = new VlrMaterialListWidget(view, this);
 	m_interfaceListWidget = new VlrInterfaceListWidget(view, this);
-	m_ccListWidget = new VlrCCBCListWidget(1, this);
-	m_bcListWidget = new VlrCCBCListWidget(0, this);
+	m_ccListWidget = new VlrCCBCListWidget(this, true);
+	m_bcListWidget = new VlrCCBCListWidget(this, false);
 	m_icListWidget = new VlrConditionListWidget(2, view, this);
 	m_kcListWidget = new VlrConditionListWidget(4, nullptr, this);
 	m_fcListWidget = new VlrConditionListWidget(3, nullptr, this);
@@ -716,6 +719,15 @@ void VlrMainWindow::changeEvent(QEvent * event) {
 		}
 	}
 	QMainWindow::changeEvent(event);
+}
+
+
+void VlrMainWindow::showEvent(QShowEvent * event) {
+	QMainWindow::showEvent(event);
+	if (m_firstSizePending) {
+		m_firstSizePending = false;
+		resize(FIRST_START_SIZE);
+	}
 }
 
 

@@ -167,6 +167,10 @@ protected:
 	/*! On activation: asks to reload a project file that another program changed. */
 	void changeEvent(QEvent * event) override;
 	void closeEvent(QCloseEvent * event) override;
+	/*! Without a stored geometry, the first show gives the window its first-start size: the
+		docks, added side by side before being tabbed, widen the window beyond the screen
+		until they are hidden, and only a shown window's layout forgets them. */
+	void showEvent(QShowEvent * event) override;
 
 private:
 	void createActionsAndMenus();
@@ -177,6 +181,10 @@ private:
 	/*! Starts the first queued worker when it is not running. */
 	void startWorkerQueue();
 
+	/*! The window's size on a first start, without stored geometry. */
+	static constexpr QSize				FIRST_START_SIZE{1087, 689};
+	/*! True until the first show when no geometry was restored. */
+	bool								m_firstSizePending = false;
 	QUndoStack *						m_undoStack = nullptr;
 	QMenu *								m_recentProjectsMenu = nullptr;
 	QList<QAction *>					m_recentProjectActions;

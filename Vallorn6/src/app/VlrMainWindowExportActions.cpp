@@ -19,7 +19,10 @@
 #include "VlrSettings.h"
 #include "VlrUndoProject.h"
 
-#include "placeholders/VlrProjectImporters.h"
+#include "VlrMaterialIdMapper.h"
+#include "VlrProjectImporters.h"
+#include "VlrWirtanaConstructionImport.h"
+#include "VlrWirtanaConstructionSelectionDialog.h"
 #include "VlrProjectImportDialog.h"
 
 #include "VlrConstructionGraphicsView.h"
@@ -165,18 +168,9 @@ void VlrMainWindow::on_actionFileImportV5Project_triggered() {
 
 namespace {
 
-/*! The messages as one text: "Kind: text" per line, trimmed. */
-QString importMessagesText(const QList<VlrImportMessage> & messages) {
-	static const char * const KINDS[] = { "Info", "Warning", "Error" };
-	QStringList lines;
-	for (const VlrImportMessage & m : messages)
-		lines.append(QString("%1: %2").arg(KINDS[qBound(0, m.m_kind, 2)], m.m_text));
-	return lines.join("\n").trimmed();
-}
-
-/*! The error report: the error text, and the messages when there are any. */
-void showImportError(QWidget * parent, const QString & title, const QString & error, const QList<VlrImportMessage> & messages) {
-	const QString text = importMessagesText(messages);
+/*! The error report: the error text, and the log when it has entries. */
+void showImportError(QWidget * parent, const QString & title, const QString & error, const VlrImportLog & log) {
+	const QString text = log.toText();
 	QMessageBox::critical(parent, title, text.isEmpty() ? error : error + "\n\n" + text);
 }
 
@@ -195,43 +189,48 @@ void VlrMainWindow::importForeignProject(bool murv) {
 	s.m_propertyMap[VlrSettings::PT_LastImportDirectory] = QFileInfo(file).absolutePath();
 
 	const VlrProjectImporterRegistry & registry = projectImporters();
-	VlrImportDetection detection;
-	QList<VlrImportMessage> messages;
+	VlrImportFormatInfo info;
+	VlrImportLog log;
 	QString error;
-	if (!registry.detectImportFormat(file, detection, messages, error)) {
+	if (!registry.detectImportFormat(file, info, log, error)) {
 		QMessageBox::critical(this, title, error);
 		return;
 	}
 	VlrNewProjectWizardSeed seed;
 	bool ok = false;
 	if (murv) {
-		IVlrVersionedMurvProjectImporter * importer = registry.murvImporterFor(detection);
+		IVlrVersionedMurvProjectImporter * importer = registry.murvImporterFor(info);
 		if (importer == nullptr) {
-			showImportError(this, title, detection.m_text, messages);
+			showImportError(this, title, info.m_message, log);
 			return;
 		}
-		ok = importer->importProject(file, seed, messages, error);
+		ok = importer->importProject(file, seed, log, error);
 	}
 	else {
-		IVlrVersionedWirtanaProjectReader * reader = registry.wirtanaReaderFor(detection);
+		IVlrVersionedWirtanaProjectReader * reader = registry.wirtanaReaderFor(info);
 		if (reader == nullptr) {
-			showImportError(this, title, detection.m_text, messages);
+			showImportError(this, title, info.m_message, log);
 			return;
 		}
 		VlrWirtanaProject project;
-		// the choice among several constructions comes with the construction selection dialog
-		ok = reader->read(file, project, messages, error) && importWirtanaConstruction(project, 0, seed, messages, error);
+		ok = reader->readProject(file, project, log, error);
+		if (ok) {
+			VlrWirtanaConstructionSelectionDialog dlg(this);
+			dlg.setProject(project);
+			if (dlg.exec() != QDialog::Accepted)
+				return;
+			// the databases are searched afresh for each import
+			VlrMaterialIdMapper mapper(s.m_directories[VlrSettings::DT_MaterialDB], s.m_directories[VlrSettings::DT_UserMaterialDB]);
+			ok = importWirtanaConstruction(mapper, project, dlg.selectedConstruction(), seed, log, error);
+		}
 	}
 	if (!ok) {
-		showImportError(this, title, error, messages);
+		showImportError(this, title, error, log);
 		return;
 	}
 	// errors are shown as well as warnings: neither may stay hidden
-	for (const VlrImportMessage & m : messages)
-		if (m.m_kind == VlrImportMessage::Warning || m.m_kind == VlrImportMessage::Error) {
-			QMessageBox::information(this, title, importMessagesText(messages));
-			break;
-		}
+	if (log.has(VlrImportLogEntry::Warning) || log.has(VlrImportLogEntry::Error))
+		QMessageBox::information(this, title, log.toText());
 	if (m_projectHandler.isValid() && !m_projectHandler.closeProject(this))
 		return;
 	if (m_projectHandler.newProjectFromSeed(this, seed))

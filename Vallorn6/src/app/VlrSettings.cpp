@@ -189,6 +189,7 @@ void VlrSettings::read() {
 	m_zelmEditorExecutable = s.value("ZelmEditorExecutable", m_zelmEditorExecutable).toString();
 	if (m_zelmEditorExecutable.isEmpty())
 		m_zelmEditorExecutable = Wendle::ProcessLauncher::findExecutable("ZelmEditor", m_directories[DT_InstallDir]);
+	m_climateForumUrl = s.value("ClimateForumUrl", QString()).toString();
 
 	setColorSelectedElements(s.value("ColorSelectedElements", m_colorSelectedElements).value<QColor>());
 	setColorHighlightedElements(s.value("ColorHighlightedElements", m_colorHighlightedElements).value<QColor>());
@@ -301,6 +302,7 @@ void VlrSettings::write(QByteArray geometry, QByteArray state) {
 	s.setValue("VisibleDockWidgets", m_visibleDockWidgets.join(","));
 	s.setValue("KelvaneExecutable", m_kelvaneExecutable);
 	s.setValue("ZelmEditorExecutable", m_zelmEditorExecutable);
+	s.setValue("ClimateForumUrl", m_climateForumUrl);
 	s.setValue("FontPointSize", m_fontPointSize);
 	s.setValue("ApplicationStyle", m_style);
 	s.setValue("ColorSelectedElements", m_colorSelectedElements);

@@ -160,6 +160,10 @@ public:
 	QString								m_kelvaneExecutable;
 	QString								m_7zExecutable;
 	QString								m_zelmEditorExecutable;
+	/*! The forum page with climate information; empty: none (the location widget's button
+		is disabled).
+	*/
+	QString								m_climateForumUrl;
 	int									m_thumbNailSize = 150;
 	unsigned int						m_fontPointSize = 0;
 	QString								m_style;

@@ -100,6 +100,30 @@ void VlrBoundaryConditionAbstractWidget::storeParameterFromComboBox(const Wendle
 }
 
 
+void VlrBoundaryConditionAbstractWidget::setFromParameterOrStartValue(Wendle::ValidatingLineEdit * lineEdit,
+																	   const VALLORN::BoundaryCond & bc, int para,
+																	   const char * unit, double startValue) {
+	if (bc.m_para[para].m_name.empty())
+		lineEdit->setValue(startValue);
+	else
+		lineEdit->setFromParameterOrClear(shownIn(bc.m_para[para], unit), KOR::Unit(unit));
+}
+
+
+KOR::Parameter VlrBoundaryConditionAbstractWidget::shownIn(const KOR::Parameter & p, const char * unit) {
+	KOR::Parameter shown = p;
+	if (!p.m_name.empty() && std::string(unit) == "-"
+		&& p.m_ioUnit.baseUnitIndex() == KOR::Unit("---").baseUnitIndex())
+		shown.m_ioUnit = KOR::Unit("-");
+	return shown;
+}
+
+
+void VlrBoundaryConditionAbstractWidget::setFlag(VALLORN::BoundaryCond & bc, int flag, bool on) {
+	bc.m_flag[flag].set(on ? VALLORN::KeywordList::Keyword("BoundaryCond::flag_t", flag) : "", on);
+}
+
+
 void VlrBoundaryConditionAbstractWidget::reportInvalidInput() {
 	QMessageBox::critical(this, tr("Invalid input"), tr("The parameter is malformed or out of the allowed value range."),
 						  QMessageBox::Ok);

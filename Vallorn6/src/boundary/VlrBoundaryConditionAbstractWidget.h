@@ -10,6 +10,8 @@
 #include <QMap>
 #include <QWidget>
 
+#include <KOR_Parameter.h>
+
 #include <VALLORN_BoundaryCond.h>
 
 class QDoubleSpinBox;
@@ -54,6 +56,16 @@ protected:
 										  VALLORN::BoundaryCond & bc);
 	static void storeParameterFromComboBox(const Wendle::ValueInputComboBox * comboBox, int para, const std::string & unit,
 										   VALLORN::BoundaryCond & bc);
+	/*! The parameter as a page shows it in unit: a dimensionless parameter given in "---" or
+		"%" (as project files give coefficients) is shown in "-" by its value, since the two
+		dimensionless unit families do not convert into each other.
+	*/
+	static KOR::Parameter shownIn(const KOR::Parameter & p, const char * unit);
+	/*! Shows the parameter in unit when it is set (has a name), else the start value. */
+	static void setFromParameterOrStartValue(Wendle::ValidatingLineEdit * lineEdit, const VALLORN::BoundaryCond & bc,
+											 int para, const char * unit, double startValue);
+	/*! Sets the flag (name its keyword, value true) or clears it (empty name, false). */
+	static void setFlag(VALLORN::BoundaryCond & bc, int flag, bool on);
 	/*! True when disabled or valid; else the message "Invalid input", text selected and focused. */
 	bool checkLineEdit(Wendle::ValidatingLineEdit * lineEdit);
 	bool checkComboBox(Wendle::ValueInputComboBox * comboBox);

@@ -3,14 +3,17 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QSpacerItem>
 #include <QVBoxLayout>
 #include <QWidget>
 
 #include <Wendle_ValidatingLineEdit.h>
+#include <Wendle_ValueInputComboBox.h>
 
 #include "VlrCCSelectorWidget.h"
 
-VlrBoundaryConditionPageForm setupBoundaryConditionPageForm(QWidget * page, const char * objectName, int width, int height) {
+VlrBoundaryConditionPageForm setupBoundaryConditionPageForm(QWidget * page, const char * objectName, int width, int height,
+															bool withParameters) {
 	VlrBoundaryConditionPageForm form;
 	page->setObjectName(objectName);
 	page->resize(width, height);
@@ -26,6 +29,10 @@ VlrBoundaryConditionPageForm setupBoundaryConditionPageForm(QWidget * page, cons
 	form.selector->setObjectName("widgetCCSelect");
 	climateLayout->addWidget(form.selector);
 	top->addWidget(climate);
+	if (!withParameters) {
+		top->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
+		return form;
+	}
 	QGroupBox * parameter = new QGroupBox(QWidget::tr("Parameter"), page);
 	parameter->setObjectName("groupBoxParameter");
 	form.grid = new QGridLayout(parameter);
@@ -45,4 +52,23 @@ Wendle::ValidatingLineEdit * addPageLineEdit(QGridLayout * grid, int row, const 
 	grid->addWidget(*label, row, 0);
 	grid->addWidget(edit, row, 1);
 	return edit;
+}
+
+
+Wendle::ValueInputComboBox * addPageValueComboBox(QGridLayout * grid, int row, const char * labelName, const char * comboName,
+												  QLabel ** label) {
+	QWidget * parent = grid->parentWidget();
+	*label = new QLabel(parent);
+	(*label)->setObjectName(labelName);
+	Wendle::ValueInputComboBox * combo = new Wendle::ValueInputComboBox(parent);
+	combo->setObjectName(comboName);
+	combo->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+	grid->addWidget(*label, row, 0);
+	grid->addWidget(combo, row, 1);
+	return combo;
+}
+
+
+void addPageSpacer(QGridLayout * grid, int row) {
+	grid->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding), row, 0);
 }

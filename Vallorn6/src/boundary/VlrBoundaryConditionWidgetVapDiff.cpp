@@ -193,10 +193,7 @@ void VlrBoundaryConditionWidgetVapDiff::storeInput(BoundaryCond & bc) {
 		bc.m_contactConditionName.clear();
 	else
 		bc.m_contactConditionName = m_comboBoxContactCondition->currentText().toStdString();
-	if (m_checkBoxVapPress->isChecked())
-		bc.m_flag[BoundaryCond::F_UseVaporPressure].set(VALLORN::KeywordList::Keyword("BoundaryCond::flag_t", BoundaryCond::F_UseVaporPressure), true);
-	else
-		bc.m_flag[BoundaryCond::F_UseVaporPressure].set("", false);
+	setFlag(bc, BoundaryCond::F_UseVaporPressure, m_checkBoxVapPress->isChecked());
 }
 
 

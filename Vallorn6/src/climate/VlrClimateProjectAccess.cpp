@@ -29,6 +29,11 @@ static VALLORN::Project * openProject(QString * file = nullptr) {
 }
 
 
+const VALLORN::Project * project() {
+	return openProject();
+}
+
+
 QString projectFile() {
 	QString file;
 	openProject(&file);

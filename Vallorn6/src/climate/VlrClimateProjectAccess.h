@@ -13,10 +13,13 @@
 
 namespace VALLORN {
 	class ClimateCond;
+	class Project;
 }
 
 namespace VlrClimateProjectAccess {
 
+/*! The open project; nullptr without project holder or project. */
+const VALLORN::Project * project();
 /*! Path of the project file; empty without project or for a project never saved. */
 QString projectFile();
 

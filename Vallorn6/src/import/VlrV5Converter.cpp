@@ -491,7 +491,12 @@ void VlrV5Converter::importConditions() {
 	KOR::explode_sections(cond, std::vector<std::string>(SUB_TITLES, SUB_TITLES + 7), parts, "#;");
 	logMessage(tr("Importing CLIMATE_CONDITIONS section..."));
 	importClimateConditions(parts[1]);
-	// boundary and field conditions and the interfaces are not converted yet
+	logMessage(tr("Importing BOUNDARY_CONDITIONS section..."));
+	importBoundaryConditions(parts[2]);
+	logMessage(tr("Generating INTERFACES..."));
+	generateInterfaces(parts[0], parts[2]);
+	logMessage(tr("Importing FIELD_CONDITIONS section..."));
+	importFieldConditions(parts[6]);
 	logMessage(tr("Importing CONTACT_CONDITIONS section..."));
 	importContactConditions(parts[4]);
 	logMessage(tr("Importing INITIAL_CONDITIONS section..."));
@@ -779,12 +784,25 @@ void VlrV5Converter::importOutputs() {
 			}
 			f.m_quantity = q->second;
 		}
-		const auto st = SPACE.find(valueOfKeyword(*fmt, "SPACE_TYPE"));
+		// a project file needs both types: without a valid one the file could not be opened
+		const std::string spaceType = valueOfKeyword(*fmt, "SPACE_TYPE");
+		const auto st = SPACE.find(spaceType);
 		if (st != SPACE.end())
 			f.m_spaceType = st->second;
-		const auto tt = TIME.find(valueOfKeyword(*fmt, "TIME_TYPE"));
+		else {
+			f.m_spaceType = VALLORN::OutputFile::OST_Single;
+			logWarning(tr("Invalid or missing SPACE_TYPE '%2' in output file definition '%1', 'SINGLE' is used.")
+					   .arg(esc(f.m_name), esc(spaceType)));
+		}
+		const std::string timeType = valueOfKeyword(*fmt, "TIME_TYPE");
+		const auto tt = TIME.find(timeType);
 		if (tt != TIME.end())
 			f.m_timeType = tt->second;
+		else {
+			f.m_timeType = VALLORN::OutputFile::OTT_None;
+			logWarning(tr("Invalid or missing TIME_TYPE '%2' in output file definition '%1', 'NONE' is used.")
+					   .arg(esc(f.m_name), esc(timeType)));
+		}
 		const std::string unit = valueOfKeyword(*fmt, "TIME_UNIT");
 		if (timeUnit.empty())
 			timeUnit = unit;

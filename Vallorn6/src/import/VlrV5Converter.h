@@ -128,12 +128,28 @@ public:
 	void importMaterials();
 	void importDisc();
 	void importInit();
-	/*! The default initial conditions of section CONDITIONS. */
+	/*! The sub-sections of CONDITIONS, in order, and the default initial conditions. */
 	void importConditions();
 	void importOutputs();
 	void importInitialConditions(const std::vector<std::string> & lines);
 	void importClimateConditions(const std::vector<std::string> & lines);
 	void importContactConditions(const std::vector<std::string> & lines);
+	/*! Boundary conditions of the sub-section BOUNDARY_CONDITIONS; fills m_bcWallNames. */
+	void importBoundaryConditions(const std::vector<std::string> & lines);
+	/*! One interface assignment per boundary location and one interface per distinct list of
+		boundary conditions (with the wall's orientation and inclination and the absorption
+		coefficient of short-wave conditions), from the sub-sections WALLS and BOUNDARY_CONDITIONS.
+	*/
+	void generateInterfaces(const std::vector<std::string> & wallLines, const std::vector<std::string> & bcLines);
+	void importFieldConditions(const std::vector<std::string> & lines);
+	/*! The name of a schedule of the project that is on from start to end: an existing one of
+		exactly this one interval, else a new one "On-off <start>-<end>" (logged).
+	*/
+	std::string scheduleForInterval(const KOR::Parameter & start, const KOR::Parameter & end);
+	/*! The schedule of the period START_TIME to END_TIME of a condition block: empty without
+		both values, empty and logged (condition name) when either cannot be read.
+	*/
+	std::string periodSchedule(const std::vector<std::string> & block, const std::string & name);
 	/*! A path beginning with "$(PROJECT_DIR)" resolved against the old project's directory and
 		written relative to the new one ("${Project Directory}/..."), or absolute when there is no
 		relative path. Throws KOR::Exception when the two lie on different drives.

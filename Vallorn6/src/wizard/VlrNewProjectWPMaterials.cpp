@@ -16,6 +16,7 @@
 #include "VlrQuantityTableView.h"
 #include "VlrSettings.h"
 #include "placeholders/VlrMaterialDBWidget.h"
+#include "VlrNewProjectWizardWatermark.h"
 
 namespace {
 
@@ -84,6 +85,7 @@ VlrNewProjectWPMaterials::VlrNewProjectWPMaterials(QWidget * parent) : QWizardPa
 	labelExplanation->setWordWrap(true);
 	grid->addWidget(labelExplanation, 3, 0);
 
+	setNewProjectWizardWatermark(this);
 	setTitle(tr("Material setup"));
 	setSubTitle(tr("Please add all the materials you want to use in this project. If a material is not in the database add a "
 				   "similar one and change the properties later."));

@@ -21,11 +21,14 @@ struct VlrNewProjectWizardSeed {
 		int							m_sourceId = 0;
 		/*! Name of the imported material (the name filter of the database dialog). */
 		QString						m_sourceName;
-		/*! Producer and category texts of the import, carried along. */
+		/*! Product name (or product id), producer and category texts of the import, carried along. */
+		QString						m_sourceProductName;
 		QString						m_sourceProducer;
 		QString						m_sourceCategory;
 		/*! Basic parameters of the imported material for the similar-material search
-			(0 when unknown).
+			(0 when unknown): bulk density, thermal conductivity, vapour diffusion resistance
+			factor, moisture content at 80 % relative humidity and at saturation, water uptake
+			coefficient.
 		*/
 		std::array<double, 6>		m_similarityValues = {{ 0, 0, 0, 0, 0, 0 }};
 		VALLORN::MaterialReference	m_materialReference;

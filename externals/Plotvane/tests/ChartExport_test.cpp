@@ -235,6 +235,10 @@ TEST_F(ExportTest, RenderTurnedDrawsTheChartOnItsSide) {
 	EXPECT_GT(turnedInk.width(), 300);
 	EXPECT_GT(turnedInk.height(), 200);
 	EXPECT_NE(turned, upright);
+	// turned about another position: the same picture, moved there (not lifted by its x)
+	const QImage moved = renderAt(false, QSize(600, 500), QPointF(150, 60));
+	EXPECT_EQ(inkBox(moved), turnedInk.translated(150, 60));
+	EXPECT_EQ(moved.copy(turnedInk.translated(150, 60)), turned.copy(turnedInk));
 	EXPECT_EQ(chart.palette().color(QPalette::Window), QPalette().color(QPalette::Window));
 }
 

@@ -23,6 +23,7 @@
 #include "Wendle_ValidatingLineEdit.h"
 #include "Wendle_ValueInputComboBox.h"
 
+#include "ZelmGUI_AlbedoPresets.h"
 #include "ZelmGUI_ClimateTreeSelector.h"
 #include "ZelmGUI_ClimateViewWidget.h"
 #include "ZelmGUI_UserDatabasePath.h"
@@ -45,17 +46,7 @@ ClimateLocationWidget::ClimateLocationWidget(QWidget * parent) :
 
 	m_comboBoxAlbedo->blockSignals(true);
 	m_comboBoxAlbedo->setCompleter(nullptr);
-	const struct {
-		const char *	text;
-		double			value;
-	} presets[] = {
-		{QT_TR_NOOP("Dry leveled soil - 0.2"), 0.2}, {QT_TR_NOOP("Clay soil - 0.23"), 0.23},
-		{QT_TR_NOOP("Light sand - 0.37"), 0.37}, {QT_TR_NOOP("Coniferous forest - 0.12"), 0.12},
-		{QT_TR_NOOP("Deciduous forest - 0.2"), 0.2}, {QT_TR_NOOP("Pavement - 0.15"), 0.15},
-		{QT_TR_NOOP("Red tiles - 0.33"), 0.33}, {QT_TR_NOOP("Wet medium grained snow - 0.64"), 0.64},
-		{QT_TR_NOOP("Dry new fallen snow - 0.82"), 0.82}
-	};
-	for (const auto & p : presets)
+	for (const AlbedoPreset & p : ALBEDO_PRESETS)
 		m_comboBoxAlbedo->addItem(tr(p.text), p.value);
 	m_comboBoxAlbedo->setup(0, 1, tr("Albedo between 0 and 1."), true, true);
 	m_comboBoxAlbedo->blockSignals(false);

@@ -134,8 +134,10 @@ void Chart::render(QPainter * painter, const QPointF & position, bool upright, Q
 	QRectF rect(position, QSizeF(size()));
 	painter->save();
 	if (!upright) {
+		// turned about the position: the rectangle lies left of the new origin, so that after
+		// the turn it hangs below the position (also when its x is not 0)
 		painter->translate(position);
-		rect = QRectF(rect.left() - rect.height(), 0, rect.height(), rect.width());
+		rect = QRectF(-rect.height(), 0, rect.height(), rect.width());
 		painter->rotate(-90);
 	}
 	renderer.render(this, painter, rect);

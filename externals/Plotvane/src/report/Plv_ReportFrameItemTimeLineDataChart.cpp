@@ -1,7 +1,6 @@
 #include "Plv_ReportFrameItemTimeLineDataChart.h"
 
 #include <QDateTime>
-#include <QPalette>
 #include <QStringList>
 
 #include <KOR_Unit.h>
@@ -17,7 +16,6 @@ namespace PLV {
 namespace {
 
 const qint64 DAY_MS = 86400000;
-const qint64 YEAR_MS = 31536000000;
 
 using M = AbstractChartModel;
 
@@ -31,34 +29,10 @@ ReportFrameItemTimeLineDataChart::ReportFrameItemTimeLineDataChart(QPaintDevice 
 	Wendle::ReportFrameItemBase(paintDevice, width, spaceBefore, spaceAfter, splittable),
 	m_model(new LineSeriesContentModel), m_chart(new Chart)
 {
-	ReportChartLook look;
-	look.m_pointSize = fontPointSize;
-	look.m_fontFamily = "Roboto";
-	look.m_xAutoScale = !timeAxis;
 	const int w = static_cast<int>(width);
 	const int h = height < 10 ? w / 2 : static_cast<int>(height);
-	QFont font = m_chart->font();
-	font.setPointSize(fontPointSize);
-	font.setFamily(look.m_fontFamily);
-	m_model->setData(font, M::LegendFont);
-	m_model->setData(fontPointSize / 2, M::LegendSpacing);
-	if (timeAxis) {
-		m_model->setAxisData(true, M::XAxis, M::AxisDateTimeEnabled);
-		const QDateTime origin(QDate(2000, 1, 1), QTime(0, 0), Qt::UTC);
-		m_model->setAxisData(origin, M::XAxis, M::AxisDateTimeZero);
-		QStringList formats = m_model->axisData(M::XAxis, M::AxisDateTimeFormats).toStringList();
-		Q_ASSERT(formats.size() == 8);
-		if (formats.size() == 8) {
-			formats[6] = "MMM";
-			formats[7] = "MMM";
-			m_model->setAxisData(formats, M::XAxis, M::AxisDateTimeFormats);
-		}
-		m_model->setAxisData(false, M::XAxis, M::AxisAutoscale);
-		m_model->setAxisData(static_cast<double>(origin.toMSecsSinceEpoch() - DAY_MS), M::XAxis, M::AxisMinimum);
-		m_model->setAxisData(static_cast<double>(origin.toMSecsSinceEpoch() + YEAR_MS + DAY_MS), M::XAxis, M::AxisMaximum);
-		m_model->setAxisData(KOR::Unit("ms").id(), M::XAxis, M::AxisUnit);
-	}
-	m_currentRect = QRectF(setupReportChart(*m_chart, *m_model, w, h, xAxisTitle, yAxisTitle, look));
+	m_currentRect = QRectF(setupTimeLineReportChart(*m_chart, *m_model, w, h, timeAxis, xAxisTitle, yAxisTitle,
+													fontPointSize, true));
 }
 
 
@@ -102,8 +76,7 @@ void ReportFrameItemTimeLineDataChart::setTimeAxis(bool autoScale, bool dateTime
 	}
 	if (autoScale)
 		return;
-	const bool same = minimum <= maximum + 1e-10 && maximum <= minimum + 1e-10;
-	if (!same) {
+	if (!isEmptyReportRange(maximum, minimum)) {
 		m_model->setAxisData(minimum, M::XAxis, M::AxisMinimum);
 		m_model->setAxisData(maximum, M::XAxis, M::AxisMaximum);
 	}
@@ -114,26 +87,7 @@ void ReportFrameItemTimeLineDataChart::setTimeAxis(bool autoScale, bool dateTime
 
 
 void ReportFrameItemTimeLineDataChart::setValueAxis(bool autoScale, double maximum, double minimum, const KOR::Unit & unit) {
-	if (m_model->seriesCount() == 0)
-		return;
-	const bool same = minimum <= maximum + 1e-10 && maximum <= minimum + 1e-10;
-	if (autoScale || same) {
-		m_model->setAxisData(true, M::YAxis, M::AxisAutoscale);
-		return;
-	}
-	m_model->setAxisData(false, M::YAxis, M::AxisAutoscale);
-	m_model->setAxisData(minimum, M::YAxis, M::AxisMinimum);
-	m_model->setAxisData(maximum, M::YAxis, M::AxisMaximum);
-	if (unit.id() == 0)
-		return;
-	try {
-		const KOR::Unit current(m_model->axisData(M::YAxis, M::AxisUnit).toUInt());
-		if (unit.baseUnitIndex() == current.baseUnitIndex())
-			m_model->setAxisData(unit.id(), M::YAxis, M::AxisUnit);
-	}
-	catch (...) {
-		// an axis without a valid unit takes no other
-	}
+	setReportValueAxis(*m_model, autoScale, maximum, minimum, unit);
 }
 
 
@@ -151,9 +105,7 @@ void ReportFrameItemTimeLineDataChart::appendSemanticBlocks(QList<Wendle::Semant
 
 
 void ReportFrameItemTimeLineDataChart::drawItem(QPainter * painter, const QPointF & pos) {
-	QPalette pal = m_chart->palette();
-	pal.setColor(QPalette::Text, Qt::black);
-	m_chart->setPalette(pal);
+	setBlackChartTexts(*m_chart);
 	ReportFrameItemChart::renderChart(m_chart, painter, pos);
 }
 

@@ -10,6 +10,7 @@
 class QColor;
 
 namespace KOR {
+class Unit;
 class UnitVector;
 }
 
@@ -46,6 +47,25 @@ void addReportLine(LineSeriesContentModel & model, const KOR::UnitVector & x, co
 				   const QString & title, const QColor & color, int penWidth);
 /*! Chart title and, when given, its font. */
 void setReportChartTitle(AbstractChartModel & model, const QString & title, const QFont * font);
+
+/*! Sets up a time-line chart: fonts of the point size in "Roboto", the legend font (and,
+	with legendSpacing, a legend spacing of half the point size); with timeAxis a date axis
+	over the year 2000 with one day of room at both ends and month labels, in ms, else an
+	automatically scaled x axis. Binds the chart to the model.
+	
+eturn the chart geometry (x 0, y 0, width, height).
+*/
+QRect setupTimeLineReportChart(Chart & chart, LineSeriesContentModel & model, int width, int height, bool timeAxis,
+							   const QString & xTitle, const QString & yTitle, int pointSize, bool legendSpacing);
+/*! Gives the chart's texts the colour black for printing. */
+void setBlackChartTexts(Chart & chart);
+/*! True when the two numbers differ by at most 1e-10 (no range to show). */
+bool isEmptyReportRange(double maximum, double minimum);
+/*! The left y axis of a time-line chart with at least one series: a fixed range, and the
+	unit when it has the axis's base unit; automatic scaling for an empty range.
+*/
+void setReportValueAxis(LineSeriesContentModel & model, bool autoScale, double maximum, double minimum,
+						const KOR::Unit & unit);
 
 } // namespace PLV
 

@@ -1,0 +1,399 @@
+#include "VlrBoundaryConditionEditDialog.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+#include <VALLORN_KeywordList.h>
+#include <VALLORN_Project.h>
+#include <VALLORN_Schedule.h>
+
+#include "VlrBoundaryConditionWidgetAirConvection.h"
+#include "VlrBoundaryConditionWidgetHeatCond.h"
+#include "VlrBoundaryConditionWidgetHeatCondPipeModel.h"
+#include "VlrBoundaryConditionWidgetLongWaveRadiation.h"
+#include "VlrBoundaryConditionWidgetShortWaveRadiation.h"
+#include "VlrBoundaryConditionWidgetSolutionContact.h"
+#include "VlrBoundaryConditionWidgetVOCDiffusion.h"
+#include "VlrBoundaryConditionWidgetVapDiff.h"
+#include "VlrBoundaryConditionWidgetWaterContact.h"
+#include "VlrBoundaryConditionWidgetWindDrivenRain.h"
+#include "VlrBoundaryConditionWidgetWindDrivenRainASHRAE160.h"
+#include "VlrProjectHandler.h"
+#include "VlrScheduleEditor.h"
+#include "VlrUndoAddListItem.h"
+#include "VlrUndoModifySchedule.h"
+#include "VlrUniqueName.h"
+
+using VALLORN::BoundaryCond;
+
+namespace {
+
+QString keywordText(const char * category, int index) {
+	return QString("%1 [%2]").arg(QCoreApplication::translate("KeywordList", VALLORN::KeywordList::Description(category, index)),
+								  QString::fromLatin1(VALLORN::KeywordList::Keyword(category, index)));
+}
+
+const std::vector<VALLORN::Schedule> & projectSchedules() {
+	return VlrProjectHandler::instance().project().conditions.schedules;
+}
+
+} // namespace
+
+
+VlrBoundaryConditionEditDialog::VlrBoundaryConditionEditDialog(QWidget * parent) :
+	QDialog(parent)
+{
+	setupForm();
+	m_comboBoxType->blockSignals(true);
+	for (int t = 0; t < BoundaryCond::NUM_C; ++t)
+		m_comboBoxType->addItem(keywordText("BoundaryCond::condition_t", t));
+	m_comboBoxType->blockSignals(false);
+	m_comboBoxKind->setEnabled(false);
+
+	m_pages[BoundaryCond::C_HeatConduction] = new VlrBoundaryConditionWidgetHeatCond(this);
+	m_pages[BoundaryCond::C_VaporDiffusion] = new VlrBoundaryConditionWidgetVapDiff(this);
+	m_pages[BoundaryCond::C_WindDrivenRain] = new VlrBoundaryConditionWidgetWindDrivenRain(this);
+	m_pages[BoundaryCond::C_ShortWaveRadiation] = new VlrBoundaryConditionWidgetShortWaveRadiation(this);
+	m_pages[BoundaryCond::C_LongWaveRadiation] = new VlrBoundaryConditionWidgetLongWaveRadiation(this);
+	m_pages[BoundaryCond::C_WaterContact] = new VlrBoundaryConditionWidgetWaterContact(this);
+	m_pages[BoundaryCond::C_AirConvection] = new VlrBoundaryConditionWidgetAirConvection(this);
+	m_pages[BoundaryCond::C_VOCDiffusion] = new VlrBoundaryConditionWidgetVOCDiffusion(this);
+	m_pages[BoundaryCond::C_SolutionContact] = new VlrBoundaryConditionWidgetSolutionContact(this);
+	m_extraPages[std::make_pair(int(BoundaryCond::C_HeatConduction), int(BoundaryCond::K_PipeCollectorModel))] =
+		new VlrBoundaryConditionWidgetHeatCondPipeModel(this);
+	m_extraPages[std::make_pair(int(BoundaryCond::C_WindDrivenRain), int(BoundaryCond::K_ASHRAE160RainModel))] =
+		new VlrBoundaryConditionWidgetWindDrivenRainASHRAE160(this);
+	for (VlrBoundaryConditionAbstractWidget * page : m_pages)
+		m_stackedWidget->addWidget(page);
+	for (const auto & extra : m_extraPages)
+		m_stackedWidget->addWidget(extra.second);
+	for (int i = 0; i < m_stackedWidget->count(); ++i)
+		if (m_stackedWidget->widget(i)->layout() != nullptr)
+			m_stackedWidget->widget(i)->layout()->setContentsMargins(0, 0, 0, 0);
+	m_stackedWidget->setContentsMargins(0, 0, 0, 0);
+
+	m_currentKinds = { { BoundaryCond::C_HeatConduction, BoundaryCond::K_Exchange },
+					   { BoundaryCond::C_VaporDiffusion, BoundaryCond::K_Exchange },
+					   { BoundaryCond::C_WindDrivenRain, BoundaryCond::K_StandardRainModel },
+					   { BoundaryCond::C_ShortWaveRadiation, BoundaryCond::K_StandardRadiationModel },
+					   { BoundaryCond::C_LongWaveRadiation, BoundaryCond::K_LongWaveComponents },
+					   { BoundaryCond::C_WaterContact, BoundaryCond::K_SurfaceValue },
+					   { BoundaryCond::C_AirConvection, BoundaryCond::K_Exchange },
+					   { BoundaryCond::C_VOCDiffusion, BoundaryCond::K_Exchange },
+					   { BoundaryCond::C_SolutionContact, BoundaryCond::K_SurfaceValue } };
+	QMetaObject::connectSlotsByName(this);
+}
+
+
+VlrBoundaryConditionEditDialog::~VlrBoundaryConditionEditDialog() = default;
+
+
+void VlrBoundaryConditionEditDialog::setupForm() {
+	setObjectName("VlrBoundaryConditionEditDialog");
+	resize(843, 593);
+	setWindowTitle(tr("Boundary condition"));
+	QVBoxLayout * top = new QVBoxLayout(this);
+	top->setObjectName("verticalLayout_2");
+	m_groupBoxSpecification = new QGroupBox(tr("Specification"), this);
+	m_groupBoxSpecification->setObjectName("groupBoxSpecification");
+	QGridLayout * grid = new QGridLayout(m_groupBoxSpecification);
+	grid->setObjectName("gridLayout");
+	auto label = [this, grid](const char * name, const QString & text, int row, int col) {
+		QLabel * l = new QLabel(text, m_groupBoxSpecification);
+		l->setObjectName(name);
+		grid->addWidget(l, row, col);
+	};
+	label("labelName", tr("Name:"), 0, 0);
+	m_lineEditName = new QLineEdit(m_groupBoxSpecification);
+	m_lineEditName->setObjectName("lineEditName");
+	grid->addWidget(m_lineEditName, 0, 1, 1, 3);
+	label("labelType", tr("Type:"), 1, 0);
+	m_comboBoxType = new QComboBox(m_groupBoxSpecification);
+	m_comboBoxType->setObjectName("comboBoxType");
+	m_comboBoxType->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+	grid->addWidget(m_comboBoxType, 1, 1);
+	label("labelKind", tr("Kind:"), 1, 2);
+	m_comboBoxKind = new QComboBox(m_groupBoxSpecification);
+	m_comboBoxKind->setObjectName("comboBoxKind");
+	m_comboBoxKind->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+	m_comboBoxKind->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+	grid->addWidget(m_comboBoxKind, 1, 3);
+	label("label", tr("Schedule:"), 2, 0);
+	QHBoxLayout * scheduleLayout = new QHBoxLayout;
+	scheduleLayout->setObjectName("horizontalLayout");
+	m_comboBoxSchedule = new QComboBox(m_groupBoxSpecification);
+	m_comboBoxSchedule->setObjectName("comboBoxSchedule");
+	m_comboBoxSchedule->setEditable(true);
+	m_comboBoxSchedule->setInsertPolicy(QComboBox::NoInsert);
+	m_comboBoxSchedule->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+	scheduleLayout->addWidget(m_comboBoxSchedule);
+	m_pushButtonEditSchedule = new QPushButton(tr("Edit..."), m_groupBoxSpecification);
+	m_pushButtonEditSchedule->setObjectName("pushButtonEditSchedule");
+	m_pushButtonEditSchedule->setAutoDefault(false);
+	scheduleLayout->addWidget(m_pushButtonEditSchedule);
+	grid->addLayout(scheduleLayout, 2, 1, 1, 3);
+	top->addWidget(m_groupBoxSpecification);
+	m_stackedWidget = new QStackedWidget(this);
+	m_stackedWidget->setObjectName("stackedWidget");
+	top->addWidget(m_stackedWidget, 1);
+	m_buttonBox = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+	m_buttonBox->setObjectName("buttonBox");
+	top->addWidget(m_buttonBox);
+	connect(m_buttonBox, &QDialogButtonBox::accepted, this, &VlrBoundaryConditionEditDialog::accept);
+	connect(m_buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
+}
+
+
+std::vector<int> VlrBoundaryConditionEditDialog::allowedKinds(int type) {
+	switch (type) {
+		case BoundaryCond::C_HeatConduction:
+			return { BoundaryCond::K_SurfaceValue, BoundaryCond::K_ImposedFlux, BoundaryCond::K_Exchange,
+					 BoundaryCond::K_ExchangeVelocity, BoundaryCond::K_PipeCollectorModel };
+		case BoundaryCond::C_VaporDiffusion:
+			return { BoundaryCond::K_Exchange, BoundaryCond::K_ExchangeVelocity };
+		case BoundaryCond::C_WindDrivenRain:
+			return { BoundaryCond::K_ImposedFlux, BoundaryCond::K_StandardRainModel, BoundaryCond::K_ASHRAE160RainModel };
+		case BoundaryCond::C_ShortWaveRadiation:
+			return { BoundaryCond::K_ImposedFlux, BoundaryCond::K_StandardRadiationModel };
+		case BoundaryCond::C_LongWaveRadiation:
+			return { BoundaryCond::K_ImposedFlux, BoundaryCond::K_LongWaveComponents };
+		case BoundaryCond::C_WaterContact:
+		case BoundaryCond::C_SolutionContact:
+			return { BoundaryCond::K_ImposedFlux, BoundaryCond::K_SurfaceValue, BoundaryCond::K_HydrostaticProfile };
+		case BoundaryCond::C_AirConvection:
+		case BoundaryCond::C_VOCDiffusion:
+			return { BoundaryCond::K_Exchange };
+		default:
+			return {};
+	}
+}
+
+
+VlrBoundaryConditionAbstractWidget * VlrBoundaryConditionEditDialog::pageForTypeAndKind(int type, int kind) const {
+	VlrBoundaryConditionAbstractWidget * res = nullptr;
+	auto it = m_extraPages.find(std::make_pair(type, kind));
+	if (it != m_extraPages.end())
+		res = it->second;
+	else if (type >= 0 && type < BoundaryCond::NUM_C)
+		res = m_pages[type];
+	Q_ASSERT(res != nullptr);
+	return res;
+}
+
+
+QString VlrBoundaryConditionEditDialog::noScheduleText() {
+	return tr("<no schedule/always enabled>");
+}
+
+
+int VlrBoundaryConditionEditDialog::scheduleIndex(const QString & name) {
+	const std::string n = name.toStdString();
+	const std::vector<VALLORN::Schedule> & list = projectSchedules();
+	for (unsigned int i = 0; i < list.size(); ++i)
+		if (list[i].m_name == n)
+			return int(i);
+	return -1;
+}
+
+
+bool VlrBoundaryConditionEditDialog::edit(BoundaryCond & bc, int index) {
+	m_bc = &bc;
+	m_bcIndex = index;
+	m_lineEditName->setText(QString::fromStdString(bc.m_name));
+	const int type = bc.m_type < BoundaryCond::NUM_C ? int(bc.m_type) : int(BoundaryCond::C_HeatConduction);
+	if (bc.m_kind != BoundaryCond::NUM_K)
+		m_currentKinds[type] = bc.m_kind;
+	m_comboBoxType->blockSignals(true);
+	m_comboBoxType->setCurrentIndex(type);
+	on_comboBoxType_currentIndexChanged(type);
+	m_comboBoxType->blockSignals(false);
+
+	m_comboBoxSchedule->blockSignals(true);
+	m_comboBoxSchedule->clear();
+	m_comboBoxSchedule->addItem(noScheduleText());
+	for (const VALLORN::Schedule & s : projectSchedules())
+		m_comboBoxSchedule->addItem(QString::fromStdString(s.m_name));
+	if (!bc.m_scheduleName.empty())
+		m_comboBoxSchedule->setEditText(QString::fromStdString(bc.m_scheduleName));
+	on_comboBoxSchedule_editTextChanged(m_comboBoxSchedule->currentText());
+	m_comboBoxSchedule->blockSignals(false);
+
+	// Every page is filled from the condition. A parameter keyword means another quantity on
+	// the page of another type (the exchange coefficient of vapour diffusion is no heat
+	// transfer coefficient), so such a page that cannot show it starts from the name alone.
+	// What the page of the condition's own type cannot show is an error in the condition:
+	// say which condition, and leave it unchanged.
+	BoundaryCond nameOnly;
+	nameOnly.m_name = bc.m_name;
+	try {
+		for (int t = 0; t < BoundaryCond::NUM_C; ++t)
+			fillPage(m_pages[t], t == type, bc, nameOnly);
+		for (const auto & extra : m_extraPages)
+			fillPage(extra.second, extra.first.first == type, bc, nameOnly);
+	}
+	catch (std::exception & ex) {
+		QMessageBox::critical(parentWidget(), tr("Input error"),
+							  tr("The boundary condition '%1' cannot be edited: %2")
+							  .arg(QString::fromStdString(bc.m_name), QString::fromStdString(ex.what())));
+		m_bc = nullptr;
+		return false;
+	}
+
+	if (exec() != QDialog::Accepted) {
+		m_bc = nullptr;
+		return false;
+	}
+
+	bc = BoundaryCond();
+	bc.m_name = m_lineEditName->text().toStdString();
+	bc.m_type = static_cast<BoundaryCond::condition_t>(m_comboBoxType->currentIndex());
+	bc.m_kind = m_comboBoxKind->isEnabled() ? static_cast<BoundaryCond::kind_t>(m_comboBoxKind->currentData().toInt())
+											: BoundaryCond::NUM_K;
+	pageForTypeAndKind(bc.m_type, bc.m_kind)->storeInput(bc);
+	const QString schedule = m_comboBoxSchedule->currentText().trimmed();
+	if (schedule == noScheduleText())
+		bc.m_scheduleName.clear();
+	else
+		bc.m_scheduleName = schedule.toStdString();
+	m_bc = nullptr;
+	return true;
+}
+
+
+void VlrBoundaryConditionEditDialog::fillPage(VlrBoundaryConditionAbstractWidget * page, bool ownType,
+											  const BoundaryCond & bc, const BoundaryCond & nameOnly) {
+	if (ownType) {
+		page->updateInput(bc);
+		return;
+	}
+	try {
+		page->updateInput(bc);
+	}
+	catch (std::exception &) {
+		page->updateInput(nameOnly);
+	}
+}
+
+
+void VlrBoundaryConditionEditDialog::on_comboBoxType_currentIndexChanged(int index) {
+	m_comboBoxKind->blockSignals(true);
+	m_comboBoxKind->clear();
+	for (int kind : allowedKinds(index))
+		m_comboBoxKind->addItem(keywordText("BoundaryCond::kind_t", kind), kind);
+	if (m_comboBoxKind->count() > 0) {
+		m_comboBoxKind->setEnabled(true);
+		// a kind the type does not allow (from a file, say) gives way to the type's first kind
+		int item = m_comboBoxKind->findData(m_currentKinds[index]);
+		if (item < 0)
+			item = 0;
+		m_comboBoxKind->setCurrentIndex(item);
+		const int kind = m_comboBoxKind->itemData(item).toInt();
+		m_currentKinds[index] = kind;
+		VlrBoundaryConditionAbstractWidget * page = pageForTypeAndKind(index, kind);
+		m_stackedWidget->setCurrentWidget(page);
+		page->kindChanged(kind);
+	}
+	else
+		m_comboBoxKind->setEnabled(false);
+	m_comboBoxKind->blockSignals(false);
+}
+
+
+void VlrBoundaryConditionEditDialog::on_comboBoxKind_currentIndexChanged(int index) {
+	if (index < 0)
+		return;
+	const int type = m_comboBoxType->currentIndex();
+	const int kind = m_comboBoxKind->itemData(index).toInt();
+	m_currentKinds[type] = kind;
+	VlrBoundaryConditionAbstractWidget * page = pageForTypeAndKind(type, kind);
+	m_stackedWidget->setCurrentWidget(page);
+	page->kindChanged(kind);
+}
+
+
+void VlrBoundaryConditionEditDialog::on_comboBoxSchedule_editTextChanged(const QString & text) {
+	m_pushButtonEditSchedule->setText(scheduleIndex(text.trimmed()) >= 0 ? tr("Edit...") : tr("Create new..."));
+}
+
+
+void VlrBoundaryConditionEditDialog::on_pushButtonEditSchedule_clicked() {
+	if (!m_scheduleEditDialog)
+		m_scheduleEditDialog = createScheduleEditor(this);
+	const QString text = m_comboBoxSchedule->currentText().trimmed();
+	const int index = text == noScheduleText() ? -1 : scheduleIndex(text);
+	VALLORN::Schedule schedule;
+	if (index < 0) {
+		schedule.m_name = text == noScheduleText() ? uniqueName(tr("New schedule").toStdString(), projectSchedules())
+												   : text.toStdString();
+		if (!m_scheduleEditDialog->editSchedule(schedule, -1))
+			return;
+		(new VlrUndoAddListItem(tr("Created schedule '%1'").arg(QString::fromStdString(schedule.m_name)), schedule))->push();
+	}
+	else {
+		schedule = projectSchedules()[index];
+		if (!m_scheduleEditDialog->editSchedule(schedule, index))
+			return;
+		VlrUndoModifySchedule::createAndPush(index, schedule);
+	}
+	updateScheduleComboBox(QString::fromStdString(schedule.m_name));
+}
+
+
+void VlrBoundaryConditionEditDialog::updateScheduleComboBox(const QString & name) {
+	m_comboBoxSchedule->blockSignals(true);
+	m_comboBoxSchedule->clear();
+	m_comboBoxSchedule->addItem(noScheduleText());
+	for (const VALLORN::Schedule & s : projectSchedules())
+		m_comboBoxSchedule->addItem(QString::fromStdString(s.m_name));
+	const int item = m_comboBoxSchedule->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
+	m_comboBoxSchedule->setCurrentIndex(item < 0 ? 0 : item);
+	on_comboBoxSchedule_editTextChanged(m_comboBoxSchedule->currentText());
+	m_comboBoxSchedule->blockSignals(false);
+}
+
+
+void VlrBoundaryConditionEditDialog::inputError(const QString & text) {
+	QMessageBox::critical(this, tr("Input error"), text, QMessageBox::Ok);
+}
+
+
+void VlrBoundaryConditionEditDialog::accept() {
+	const std::string name = m_lineEditName->text().toStdString();
+	if (name.empty()) {
+		inputError(tr("Please enter an ID name!"));
+		m_lineEditName->selectAll();
+		m_lineEditName->setFocus();
+		return;
+	}
+	const std::vector<BoundaryCond> & bcList = VlrProjectHandler::instance().project().conditions.boundaryConditions;
+	for (unsigned int i = 0; i < bcList.size(); ++i)
+		if (int(i) != m_bcIndex && bcList[i].m_name == name) {
+			inputError(tr("The ID name '%1' exists already. Please select a different ID name!")
+					   .arg(m_lineEditName->text().trimmed()));
+			m_lineEditName->selectAll();
+			m_lineEditName->setFocus();
+			return;
+		}
+	const int type = m_comboBoxType->currentIndex();
+	const int kind = m_comboBoxKind->currentIndex() < 0 ? 0 : m_comboBoxKind->currentData().toInt();
+	if (!pageForTypeAndKind(type, kind)->checkInput())
+		return;
+	const QString schedule = m_comboBoxSchedule->currentText().trimmed();
+	if (schedule != noScheduleText() && scheduleIndex(schedule) < 0) {
+		inputError(tr("There is no schedule with the ID name '%1' defined.").arg(schedule));
+		m_comboBoxSchedule->setFocus();
+		return;
+	}
+	QDialog::accept();
+}

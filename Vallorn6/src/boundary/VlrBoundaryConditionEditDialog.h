@@ -1,0 +1,84 @@
+/*	The boundary-condition editor: name, type, the kinds the type allows, schedule and one
+	parameter page per type (the pipe collector and the ASHRAE 160 rain model have pages of
+	their own). It edits a copy; the caller pushes the undo command after OK.
+*/
+#ifndef VlrBoundaryConditionEditDialogH
+#define VlrBoundaryConditionEditDialogH
+
+#include <map>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include <QDialog>
+
+#include <VALLORN_BoundaryCond.h>
+
+class QComboBox;
+class QDialogButtonBox;
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
+class QStackedWidget;
+class VlrBoundaryConditionAbstractWidget;
+class VlrScheduleEditor;
+
+/*! Edits one boundary condition. */
+class VlrBoundaryConditionEditDialog : public QDialog {
+	Q_OBJECT
+public:
+	explicit VlrBoundaryConditionEditDialog(QWidget * parent);
+	~VlrBoundaryConditionEditDialog() override;
+
+	/*! Runs the dialog on bc (index in the project's list, -1 for a new condition or a copy).
+		On OK bc is rebuilt from a default condition with what the dialog shows; true then.
+	*/
+	bool edit(VALLORN::BoundaryCond & bc, int index);
+
+	/*! The kinds (BoundaryCond::kind_t) that the type allows, in the order offered. */
+	static std::vector<int> allowedKinds(int type);
+
+	/*! The page of the type and kind: an extra page of the pair, else the type's page. */
+	VlrBoundaryConditionAbstractWidget * pageForTypeAndKind(int type, int kind) const;
+
+public slots:
+	void accept() override;
+	void on_comboBoxType_currentIndexChanged(int index);
+	void on_comboBoxKind_currentIndexChanged(int index);
+	void on_comboBoxSchedule_editTextChanged(const QString & text);
+	void on_pushButtonEditSchedule_clicked();
+
+private:
+	void setupForm();
+	/*! Refills the schedule combo box and selects the schedule of that name (else the placeholder). */
+	void updateScheduleComboBox(const QString & name);
+	/*! Index of the project schedule of that name, -1 when none. */
+	static int scheduleIndex(const QString & name);
+	static QString noScheduleText();
+	void inputError(const QString & text);
+	/*! Fills the page from bc; a page of another type that cannot show bc gets nameOnly. */
+	static void fillPage(VlrBoundaryConditionAbstractWidget * page, bool ownType, const VALLORN::BoundaryCond & bc,
+						 const VALLORN::BoundaryCond & nameOnly);
+
+	QGroupBox *						m_groupBoxSpecification = nullptr;
+	QLineEdit *						m_lineEditName = nullptr;
+	QComboBox *						m_comboBoxType = nullptr;
+	QComboBox *						m_comboBoxKind = nullptr;
+	QComboBox *						m_comboBoxSchedule = nullptr;
+	QPushButton *					m_pushButtonEditSchedule = nullptr;
+	QStackedWidget *				m_stackedWidget = nullptr;
+	QDialogButtonBox *				m_buttonBox = nullptr;
+
+	/*! The condition being edited (valid during edit()). */
+	VALLORN::BoundaryCond *			m_bc = nullptr;
+	int								m_bcIndex = -1;
+	/*! Kind last chosen per type. */
+	std::map<int, int>				m_currentKinds;
+	/*! Pages by type. */
+	VlrBoundaryConditionAbstractWidget *	m_pages[VALLORN::BoundaryCond::NUM_C] = {};
+	/*! Pages that replace a type's page for one kind. */
+	std::map<std::pair<int, int>, VlrBoundaryConditionAbstractWidget *>	m_extraPages;
+	std::unique_ptr<VlrScheduleEditor>	m_scheduleEditDialog;
+};
+
+#endif // VlrBoundaryConditionEditDialogH

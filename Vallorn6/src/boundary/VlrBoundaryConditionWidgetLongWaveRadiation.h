@@ -1,0 +1,34 @@
+/*	Parameter page of long-wave radiation boundary conditions: an imposed flux or the sky's
+	and optionally the surroundings' emission, with the surface's emission coefficient.
+*/
+#ifndef VlrBoundaryConditionWidgetLongWaveRadiationH
+#define VlrBoundaryConditionWidgetLongWaveRadiationH
+
+#include "VlrBoundaryConditionAbstractWidget.h"
+
+class QCheckBox;
+
+/*! Long-wave radiation page (kinds ImposedFlux and LongWaveComponents). */
+class VlrBoundaryConditionWidgetLongWaveRadiation : public VlrBoundaryConditionAbstractWidget {
+	Q_OBJECT
+public:
+	explicit VlrBoundaryConditionWidgetLongWaveRadiation(QWidget * parent = nullptr);
+
+	void kindChanged(int kind) override;
+	void updateInput(const VALLORN::BoundaryCond & bc) override;
+	bool checkInput() override;
+	void storeInput(VALLORN::BoundaryCond & bc) override;
+
+public slots:
+	void onClimateConditionEdited(int ccType, QString newName);
+	void on_checkBoxGroundEmission_toggled(bool checked);
+
+private:
+	void fillLongWaveEmissivityComboBox();
+
+	VlrCCSelectorWidget *			m_widgetCCSelect = nullptr;
+	QCheckBox *						m_checkBoxGroundEmission = nullptr;
+	Wendle::ValueInputComboBox *	m_comboBoxSurfaceEmission = nullptr;
+};
+
+#endif // VlrBoundaryConditionWidgetLongWaveRadiationH

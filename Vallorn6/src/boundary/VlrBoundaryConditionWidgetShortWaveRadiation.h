@@ -1,0 +1,31 @@
+/*	Parameter page of short-wave radiation boundary conditions: an imposed flux or the sun's
+	direct and diffuse radiation of the location, with the surface's absorption coefficient.
+*/
+#ifndef VlrBoundaryConditionWidgetShortWaveRadiationH
+#define VlrBoundaryConditionWidgetShortWaveRadiationH
+
+#include "VlrBoundaryConditionAbstractWidget.h"
+
+/*! Short-wave radiation page (kinds ImposedFlux and StandardRadiationModel). */
+class VlrBoundaryConditionWidgetShortWaveRadiation : public VlrBoundaryConditionAbstractWidget {
+	Q_OBJECT
+public:
+	explicit VlrBoundaryConditionWidgetShortWaveRadiation(QWidget * parent = nullptr);
+
+	void kindChanged(int kind) override;
+	void updateInput(const VALLORN::BoundaryCond & bc) override;
+	bool checkInput() override;
+	void storeInput(VALLORN::BoundaryCond & bc) override;
+
+public slots:
+	void onClimateConditionEdited(int ccType, QString newName);
+
+private:
+	void fillShortWaveAbsorptionComboBox();
+
+	VlrCCSelectorWidget *			m_widgetCCSelect = nullptr;
+	QLabel *						m_labelShwRadCCInfo = nullptr;
+	Wendle::ValueInputComboBox *	m_comboBoxAbsorptionCoeff = nullptr;
+};
+
+#endif // VlrBoundaryConditionWidgetShortWaveRadiationH

@@ -1,0 +1,28 @@
+/*	Parameter page of VOC diffusion boundary conditions: pollutant exchange with the air
+	through a mass transfer coefficient.
+*/
+#ifndef VlrBoundaryConditionWidgetVOCDiffusionH
+#define VlrBoundaryConditionWidgetVOCDiffusionH
+
+#include "VlrBoundaryConditionAbstractWidget.h"
+
+/*! VOC diffusion page (kind Exchange). */
+class VlrBoundaryConditionWidgetVOCDiffusion : public VlrBoundaryConditionAbstractWidget {
+	Q_OBJECT
+public:
+	explicit VlrBoundaryConditionWidgetVOCDiffusion(QWidget * parent = nullptr);
+
+	void kindChanged(int kind) override;
+	void updateInput(const VALLORN::BoundaryCond & bc) override;
+	bool checkInput() override;
+	void storeInput(VALLORN::BoundaryCond & bc) override;
+
+public slots:
+	void onClimateConditionEdited(int ccType, QString newName);
+
+private:
+	VlrCCSelectorWidget *			m_widgetCCSelect = nullptr;
+	Wendle::ValidatingLineEdit *	m_lineEditExchange = nullptr;
+};
+
+#endif // VlrBoundaryConditionWidgetVOCDiffusionH
