@@ -24,6 +24,8 @@
 #include "VlrAboutDialog.h"
 #include "VlrConstants.h"
 #include "VlrConstantsWidget.h"
+#include "VlrFMIExportDialog.h"
+#include "VlrFMUExport.h"
 #include "VlrInput2DConstructionDialog.h"
 #include "VlrLogFileDialog.h"
 #include "VlrPostProcessing.h"
@@ -214,5 +216,31 @@ void VlrMainWindow::on_actionHelp2DInputDialogTest_triggered() {
 
 
 void VlrMainWindow::on_actionFileExportFMU_triggered() {
-	notAvailableYet(tr("Export Functional Mock-up Unit"));
+	if (!saveProject())
+		return;
+	VALLORN::Project cleaned = m_projectHandler.project();
+	QString error;
+	VlrFMUExport exporter;
+	try {
+		cleaned.clean();
+	}
+	catch (KOR::Exception & ex) {
+		QMessageBox::critical(this, tr("FMU Export Error"), QString::fromStdString(ex.msgStack()));
+		return;
+	}
+	if (!exporter.prepare(this, cleaned, error)) {
+		QMessageBox::critical(this, tr("FMU Export Error"), error);
+		return;
+	}
+	// one dialog for the window's life
+	VlrFMIExportDialog * dlg = findChild<VlrFMIExportDialog *>(QString(), Qt::FindDirectChildrenOnly);
+	if (dlg == nullptr)
+		dlg = new VlrFMIExportDialog(this);
+	if (dlg->edit(m_projectHandler.projectFile(), exporter.unit().project, exporter.unit().variables) != 1)
+		return;
+	if (!exporter.write(dlg->modelName, dlg->fmuFilePath, VlrSettings::instance().m_installDir, thumbnailPath(), error)) {
+		QMessageBox::critical(this, tr("FMU Export Error"), error);
+		return;
+	}
+	QMessageBox::information(this, tr("FMU Export complete"), tr("FMU '%1' created.").arg(dlg->fmuFilePath));
 }
