@@ -11,6 +11,7 @@
 
 #include <KOR_Exception.h>
 #include <KOR_Math.h>
+#include <KOR_Path.h>
 
 #include <ZELM_ClimateDataLoader.h>
 #include <ZELM_SolarRadiationModel.h>
@@ -164,6 +165,7 @@ TEST(ClimateStatisticsTest, rainAndWindGoToTheSectorOfTheMeanDirectionOfEachInte
 	EXPECT_NEAR(s.sectorRain[WS_West], 3 + 4, 1e-12);
 	EXPECT_NEAR(s.sectorRain[WS_North], 5 * 2, 1e-12);
 	EXPECT_NEAR(s.totalRain(), 20, 1e-12);
+	EXPECT_NEAR(s.sectorRain[0] + s.sectorRain[1] + s.sectorRain[2] + s.sectorRain[3], 20, 1e-12);
 	EXPECT_NEAR(s.meanWindSpeed(WS_East), 2, 1e-12);
 	EXPECT_NEAR(s.meanWindSpeed(WS_South), 3, 1e-12);
 	EXPECT_NEAR(s.meanWindSpeed(WS_West), 4.5, 1e-12);
@@ -183,7 +185,7 @@ TEST(ClimateStatisticsTest, emptySectorsAndTooFewValuesShowNotAvailable) {
 	for (WallSector w : { WS_North, WS_East, WS_West }) {
 		EXPECT_FALSE(s.hasMeanWindSpeed(w));
 		EXPECT_EQ(valueText(s.meanWindSpeed(w), s.hasMeanWindSpeed(w), 1), QString("n/a"));
-		EXPECT_EQ(valueText(s.sectorRain[w], s.hasRain(), 1), QString("0.0"));
+		EXPECT_EQ(valueText(s.sectorRain[w], s.hasSectorRain(), 1), QString("0.0"));
 	}
 
 	// one value, and no data at all: nothing over any interval
@@ -199,6 +201,39 @@ TEST(ClimateStatisticsTest, emptySectorsAndTooFewValuesShowNotAvailable) {
 		EXPECT_EQ(valueText(r.meanWindSpeed(), r.hasMeanWindSpeed(), 1), QString("n/a"));
 		EXPECT_TRUE(radiationSeries(*c).horizontal.empty());
 	}
+}
+
+
+TEST(ClimateStatisticsTest, missingValuesAddNothingToTheirQuantity) {
+	LocaleGuard en(QLocale(QLocale::English, QLocale::UnitedKingdom));
+	const double M = ClimateDataLoader::MISSING_VALUE;
+	// a file without rain data: every rain value missing
+	ClimateDataLoader noRain = constantClimate(ClimateDataLoader::HOURS_PER_YEAR, 10, M);
+	const TemperatureAndRain t = temperatureAndRain(noRain);
+	EXPECT_EQ(valueText(t.meanTemperature, t.hasMeanTemperature(), 1), QString("10.0"));
+	EXPECT_EQ(valueText(t.rainLoad, t.hasRainLoad(), 0), QString("n/a"));
+	const RainAndWind w = rainAndWind(noRain);
+	EXPECT_EQ(valueText(w.totalRain(), w.hasRain(), 1), QString("n/a"));
+	EXPECT_EQ(valueText(w.sectorRain[WS_South], w.hasSectorRain(), 1), QString("n/a"));
+	EXPECT_EQ(valueText(w.meanWindSpeed(WS_South), w.hasMeanWindSpeed(WS_South), 1), QString("2.0"));
+
+	// one missing temperature spoils its two intervals only
+	ClimateDataLoader gap = timedClimate({ 0, 3600, 7200, 10800 });
+	gap.m_data[ClimateDataLoader::CQ_TEMPERATURE] = { 10, M, 10, 20 };
+	gap.m_data[ClimateDataLoader::CQ_RAIN] = { 1, 1, 1, 1 };
+	const TemperatureAndRain g = temperatureAndRain(gap);
+	EXPECT_NEAR(g.totalTime, 1, 1e-12);
+	EXPECT_NEAR(g.meanTemperature, 15, 1e-12);
+	EXPECT_NEAR(g.rainLoad, 3, 1e-12);
+
+	// a missing wind direction: the rain and wind of its intervals count in the totals only
+	gap.m_data[ClimateDataLoader::CQ_WIND_DIRECTION] = { 180, 180, M, 180 };
+	gap.m_data[ClimateDataLoader::CQ_WIND_VELOCITY] = { 2, 2, 4, 4 };
+	const RainAndWind d = rainAndWind(gap);
+	EXPECT_NEAR(d.totalRain(), 3, 1e-12);
+	EXPECT_NEAR(d.sectorRain[WS_South], 1, 1e-12);
+	EXPECT_NEAR(d.meanWindSpeed(), (2 + 3 + 4) / 3.0, 1e-12);
+	EXPECT_NEAR(d.meanWindSpeed(WS_South), 2, 1e-12);
 }
 
 
@@ -322,6 +357,45 @@ TEST(ClimateStatisticsTest, unevenTimePointsTakeTheRadiationAtTheirOwnMidTimes) 
 			EXPECT_GT(r.horizontal[k], 0);
 		}
 	}
+}
+
+
+TEST(ClimateStatisticsTest, exampleClimateFileGivesConsistentStatistics) {
+	ClimateDataLoader c;
+	c.readClimateData(KOR::Path(VALLORN_SOURCE_DIR "/data/examples/ExteriorWall/climate/Vallornheim.epw"), false);
+	const TemperatureAndRain t = temperatureAndRain(c);
+	EXPECT_EQ(t.intervals, 8759u);
+	EXPECT_GT(t.meanTemperature, -5);
+	EXPECT_LT(t.meanTemperature, 20);
+	const RainAndWind w = rainAndWind(c);
+	double time = 0;
+	for (double s : w.sectorTime)
+		time += s;
+	EXPECT_NEAR(time, 8759, 1e-6);
+	EXPECT_TRUE(t.hasMeanTemperature());
+	EXPECT_EQ(w.hasRain(), t.hasRainLoad());
+	if (t.hasRainLoad())
+		EXPECT_NEAR(w.totalRain(), t.rainLoad, 1e-6 * (1 + t.rainLoad));
+	else // a file without rain data shows no rain at all, not -9999 mm per hour summed up
+		EXPECT_EQ(valueText(w.totalRain(), w.hasRain(), 1), QString("n/a"));
+
+	const RadiationSeries r = radiationSeries(c);
+	ASSERT_EQ(r.south.size(), 8759u);
+	double horizontal = 0, south = 0, west = 0, maximum = 0;
+	for (std::size_t i = 0; i < r.south.size(); ++i) {
+		EXPECT_GE(r.horizontal[i], 0);
+		EXPECT_GE(r.south[i], 0);
+		EXPECT_GE(r.west[i], 0);
+		horizontal += r.horizontal[i];
+		south += r.south[i];
+		west += r.west[i];
+		maximum = std::max(maximum, r.horizontal[i]);
+	}
+	// at 50 degrees north a south wall gets more sun over the year than a west wall, and the
+	// horizontal chart's fixed range of 1500 W/m2 holds every value
+	EXPECT_GT(horizontal, 0);
+	EXPECT_GT(south, west);
+	EXPECT_LT(maximum, 1500);
 }
 
 } // namespace

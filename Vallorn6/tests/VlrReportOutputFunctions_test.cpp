@@ -74,7 +74,10 @@ TEST(ReportOutputFunctionsTest, boundaryMarkersOfOneDimensionalConstructions) {
 		const std::pair<double, bool> m = boundaryMarkerPosition(c.a, steps, c.type);
 		EXPECT_NEAR(m.first, c.position, 1e-12);
 		EXPECT_EQ(m.second, c.applies);
+		// the sketch draws a marker line exactly where one applies, else a marked range
+		EXPECT_EQ(usesBoundaryMarker1D(c.a, steps, c.type), c.applies);
 	}
+	EXPECT_FALSE(usesBoundaryMarker1D(assignment(Assignment::AL_Right, 2, 2), {}, PH::PT_1DX));
 	// no steps: nothing to sum
 	EXPECT_EQ(boundaryMarkerPosition(assignment(Assignment::AL_Right, 2, 2), {}, PH::PT_1DX).first, 0);
 }

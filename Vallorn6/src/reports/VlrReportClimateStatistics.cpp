@@ -69,6 +69,11 @@ std::size_t checkedLength(const ZELM::ClimateDataLoader & climate, std::initiali
 	return n;
 }
 
+/*! True when both ends of interval i hold values (neither is the missing-value marker). */
+bool valid(const std::vector<double> & series, std::size_t i) {
+	return !ZELM::ClimateDataLoader::isMissing(series[i - 1]) && !ZELM::ClimateDataLoader::isMissing(series[i]);
+}
+
 } // namespace
 
 
@@ -111,22 +116,19 @@ TemperatureAndRain temperatureAndRain(const ZELM::ClimateDataLoader & climate) {
 	double temperatureIntegral = 0;
 	for (std::size_t i = 1; i < n; ++i) {
 		const double dt = t[i] - t[i - 1];
-		result.totalTime += dt;
-		temperatureIntegral += (T[i - 1] + T[i]) / 2 * dt;
-		result.rainLoad += (r[i - 1] + r[i]) / 2 * dt;
 		++result.intervals;
+		if (valid(T, i)) {
+			result.totalTime += dt;
+			temperatureIntegral += (T[i - 1] + T[i]) / 2 * dt;
+		}
+		if (valid(r, i)) {
+			result.rainLoad += (r[i - 1] + r[i]) / 2 * dt;
+			++result.rainIntervals;
+		}
 	}
 	if (result.totalTime > 0)
 		result.meanTemperature = temperatureIntegral / result.totalTime;
 	return result;
-}
-
-
-double RainAndWind::totalRain() const {
-	double sum = 0;
-	for (double r : sectorRain)
-		sum += r;
-	return sum;
 }
 
 
@@ -143,15 +145,30 @@ RainAndWind rainAndWind(const ZELM::ClimateDataLoader & climate) {
 	RainAndWind result;
 	for (std::size_t i = 1; i < n; ++i) {
 		const double dt = t[i] - t[i - 1];
-		const double rain = (r[i - 1] + r[i]) / 2 * dt;
-		const double wind = (v[i - 1] + v[i]) / 2 * dt;
-		const WallSector s = wallSector(KOR::meanAngle(d[i - 1], d[i]));
-		result.sectorRain[s] += rain;
-		result.sectorWind[s] += wind;
-		result.sectorTime[s] += dt;
-		result.totalWind += wind;
-		result.totalTime += dt;
 		++result.intervals;
+		const bool hasRain = valid(r, i);
+		const bool hasWind = valid(v, i);
+		const double rain = hasRain ? (r[i - 1] + r[i]) / 2 * dt : 0;
+		const double wind = hasWind ? (v[i - 1] + v[i]) / 2 * dt : 0;
+		if (hasRain) {
+			result.totalRainSum += rain;
+			++result.rainIntervals;
+		}
+		if (hasWind) {
+			result.totalWind += wind;
+			result.totalTime += dt;
+		}
+		if (!valid(d, i))
+			continue;
+		const WallSector s = wallSector(KOR::meanAngle(d[i - 1], d[i]));
+		if (hasRain) {
+			result.sectorRain[s] += rain;
+			++result.sectorRainIntervals;
+		}
+		if (hasWind) {
+			result.sectorWind[s] += wind;
+			result.sectorTime[s] += dt;
+		}
 	}
 	return result;
 }

@@ -4,7 +4,10 @@
 	walls facing south and west.
 
 	All sums are trapezoid integrals over the intervals between neighbouring values on the time
-	axis of the data (the file's time points, or the hours 0 to 8759 of plain hourly data). The
+	axis of the data (the file's time points, or the hours 0 to 8759 of plain hourly data). An
+	interval with a missing value (-9999) at either end adds nothing to the sums of that quantity
+	(files without rain data hold nothing but missing rain values), so a quantity without any
+	valid interval is not defined rather than a large negative number. The
 	series lengths are checked before anything is read, so a broken file gives an exception and
 	never a read past the end of a series. A value over no interval (fewer than two values, or a
 	wall sector into which no interval falls) is marked as not defined; the frames show it as "n/a".
@@ -43,17 +46,19 @@ std::vector<double> timeAxisInHours(const ZELM::ClimateDataLoader & climate);
 
 /*! Yearly mean air temperature and rain load (climate description frame). */
 struct TemperatureAndRain {
-	/*! Number of intervals summed (values - 1, 0 for fewer than two values). */
+	/*! Number of intervals (values - 1, 0 for fewer than two values). */
 	unsigned int	intervals = 0;
-	/*! Summed interval lengths in h. */
+	/*! Length in h of the intervals with valid temperatures. */
 	double			totalTime = 0;
 	/*! Trapezoid mean of the air temperature in C; defined when totalTime > 0. */
 	double			meanTemperature = 0;
-	/*! Trapezoid sum of the rain in mm (rain in mm/h over hours); defined when intervals > 0. */
+	/*! Number of intervals with valid rain values. */
+	unsigned int	rainIntervals = 0;
+	/*! Trapezoid sum of the rain in mm (rain in mm/h over hours); defined when rainIntervals > 0. */
 	double			rainLoad = 0;
 
 	bool hasMeanTemperature() const { return totalTime > 0; }
-	bool hasRainLoad() const { return intervals > 0; }
+	bool hasRainLoad() const { return rainIntervals > 0; }
 };
 
 /*! Computes mean temperature and rain load.
@@ -64,27 +69,37 @@ TemperatureAndRain temperatureAndRain(const ZELM::ClimateDataLoader & climate);
 
 /*! Horizontal rain and mean wind speed per wall sector (interfaces and additional climate frames). */
 struct RainAndWind {
-	/*! Number of intervals summed. */
+	/*! Number of intervals. */
 	unsigned int	intervals = 0;
+	/*! Number of intervals with valid rain values. */
+	unsigned int	rainIntervals = 0;
+	/*! Number of intervals with valid rain values and wind directions (split into sectors). */
+	unsigned int	sectorRainIntervals = 0;
+	/*! Trapezoid rain sum in mm of all intervals with valid rain values. */
+	double			totalRainSum = 0;
 	/*! Per sector: trapezoid rain sum in mm. */
 	double			sectorRain[NUM_WS] = {0, 0, 0, 0};
 	/*! Per sector: trapezoid integral of the wind velocity in m/s * h. */
 	double			sectorWind[NUM_WS] = {0, 0, 0, 0};
-	/*! Per sector: summed interval lengths in h. */
+	/*! Per sector: length in h of the intervals with valid wind velocities. */
 	double			sectorTime[NUM_WS] = {0, 0, 0, 0};
-	/*! Wind integral over all intervals in m/s * h. */
+	/*! Wind integral over all intervals with valid wind velocities in m/s * h. */
 	double			totalWind = 0;
-	/*! Length of all intervals in h. */
+	/*! Length in h of the intervals with valid wind velocities. */
 	double			totalTime = 0;
 
-	/*! Sum of the four sector rain sums in mm. */
-	double totalRain() const;
+	/*! The horizontal rain in mm: the sum of the four sector rain sums for complete data, which
+		includes the rain of intervals without wind direction.
+	*/
+	double totalRain() const { return totalRainSum; }
 	/*! Mean wind speed of all intervals in m/s; defined when totalTime > 0. */
 	double meanWindSpeed() const { return totalTime > 0 ? totalWind / totalTime : 0; }
 	/*! Mean wind speed of the intervals of a sector in m/s; defined when its time is > 0. */
 	double meanWindSpeed(WallSector s) const { return sectorTime[s] > 0 ? sectorWind[s] / sectorTime[s] : 0; }
 
-	bool hasRain() const { return intervals > 0; }
+	bool hasRain() const { return rainIntervals > 0; }
+	/*! True when rain could be split by wind direction (a sector without wind then has 0 mm). */
+	bool hasSectorRain() const { return sectorRainIntervals > 0; }
 	bool hasMeanWindSpeed() const { return totalTime > 0; }
 	bool hasMeanWindSpeed(WallSector s) const { return sectorTime[s] > 0; }
 };

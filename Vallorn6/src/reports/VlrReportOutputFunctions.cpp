@@ -81,6 +81,26 @@ std::pair<double, bool> boundaryMarkerPosition(const VALLORN::Assignment & a, co
 }
 
 
+bool usesBoundaryMarker1D(const VALLORN::Assignment & a, const std::vector<double> & steps,
+						  VlrReportProjectHelper::ProjectType projectType)
+{
+	using VALLORN::Assignment;
+	if (steps.empty())
+		return false;
+	const bool x = projectType == VlrReportProjectHelper::PT_1DX;
+	if (!x && projectType != VlrReportProjectHelper::PT_1DY)
+		return false;
+	if (x && (a.m_location == Assignment::AL_Left || a.m_location == Assignment::AL_Right))
+		return true;
+	if (!x && (a.m_location == Assignment::AL_Bottom || a.m_location == Assignment::AL_Top))
+		return true;
+	if (a.m_location != Assignment::AL_Element)
+		return false;
+	const std::pair<long long, long long> cells = indices1D(a, projectType);
+	return cells.first == 0 || cells.second >= static_cast<long long>(steps.size()) - 1;
+}
+
+
 std::pair<double, double> assignmentSpan1D(const VALLORN::Assignment & a, const std::vector<double> & steps,
 										   VlrReportProjectHelper::ProjectType projectType)
 {

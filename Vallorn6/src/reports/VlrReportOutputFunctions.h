@@ -40,6 +40,14 @@ QString formatTimeSpan(double seconds);
 std::pair<double, bool> boundaryMarkerPosition(const VALLORN::Assignment & a, const std::vector<double> & steps,
 											   VlrReportProjectHelper::ProjectType projectType);
 
+/*! True when the layer sketch marks a one-dimensional assignment with a marker line rather than
+	a marked range: the step list is not empty and the assignment lies on a side of the
+	construction's direction (Left or Right in 1D x, Bottom or Top in 1D y) or is an Element
+	range that begins with the first cell or reaches the last one (or beyond).
+*/
+bool usesBoundaryMarker1D(const VALLORN::Assignment & a, const std::vector<double> & steps,
+						  VlrReportProjectHelper::ProjectType projectType);
+
 /*! Start and thickness (or height) in m of an assignment in a one-dimensional construction: the
 	step widths before its first cell and those of its cells (x indices for 1D x, y indices
 	otherwise); (0, 0) for a Coordinate assignment or an empty step list.
