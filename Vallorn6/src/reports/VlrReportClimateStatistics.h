@@ -7,9 +7,9 @@
 	axis of the data (the file's time points, or the hours 0 to 8759 of plain hourly data). An
 	interval with a missing value (-9999) at either end adds nothing to the sums of that quantity
 	(files without rain data hold nothing but missing rain values), so a quantity without any
-	valid interval is not defined rather than a large negative number. The
-	series lengths are checked before anything is read, so a broken file gives an exception and
-	never a read past the end of a series. A value over no interval (fewer than two values, or a
+	valid interval is not defined rather than a large negative number. The series lengths are
+	checked before anything is read, so a broken file gives an exception and never a read past the
+	end of a series. A value over no interval (fewer than two values, or a
 	wall sector into which no interval falls) is marked as not defined; the frames show it as "n/a".
 */
 #ifndef VlrReportClimateStatisticsH
