@@ -214,6 +214,21 @@ TEST(GerminationTimeSumsTest, TwoDaysAt20CAnd90Percent) {
 	expectSums(sums(t, T, RH), {{ 0, 1.0, 0.5, 0.25, 0.125, 48 }}, 1e-12);
 }
 
+TEST(GerminationTimeSumsTest, AGerminationTimeInShortStepsReachesExactlyOne) {
+	// 48 h in half-hour and in ten-minute steps: the germination time of curve 1 is reached,
+	// not missed by rounding
+	for (double step : { 0.5, 1.0 / 6 }) {
+		std::vector<double> t;
+		for (int i = 0; i * step <= 48 + 1e-9; ++i)
+			t.push_back(i * step);
+		t.back() = 48;
+		const std::vector<double> T(t.size(), 20), RH(t.size(), 90);
+		const std::array<double, 6> s = sums(t, T, RH);
+		EXPECT_GE(s[1], 1.0) << "step " << step;
+		EXPECT_NEAR(s[1], 1.0, 1e-12) << "step " << step;
+	}
+}
+
 TEST(GerminationTimeSumsTest, OneHourRisingOrFallingThroughTheCurves) {
 	// from 85 % to 95 %: above 91.087 % for (95 - 91.087)/10 h, above 86.057 % for (95 - 86.057)/10 h
 	const std::array<double, 6> expected = {{ 0.3913 / 24, 0.8943 / 48, 1.0 / 96, 1.0 / 192, 1.0 / 384, 1 }};

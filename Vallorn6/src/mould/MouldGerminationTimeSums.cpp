@@ -48,14 +48,18 @@ std::array<double, MouldIsoplethSet::CURVE_COUNT> germinationTimeSums(const Moul
 		if (curve.empty() || !curve.valid())
 			continue;
 		const double days = MouldIsoplethSet::germinationDays[j];
+		// hours are summed first and divided once, so that a germination time spent in
+		// steps (48 half hours for 1 day) gives exactly 1
+		double hoursTotal = 0;
+		unsigned int intervalsAbove = 0;
 		for (std::size_t i = 1; i < t.size(); ++i) {
 			const double hours = hoursAbove(t[i - 1], t[i], rh[i - 1], rh[i],
 											curve.value(temp[i - 1]), curve.value(temp[i]));
-			if (days > 0)
-				sums[j] += hours / (days * 24);
-			else if (hours > 0)
-				sums[j] += 1;
+			hoursTotal += hours;
+			if (hours > 0)
+				++intervalsAbove;
 		}
+		sums[j] = days > 0 ? hoursTotal / (days * 24) : intervalsAbove;
 	}
 	return sums;
 }
