@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,9 @@ struct SteadyCase {
 	std::vector<double>	rates;
 	std::string			text;
 };
+
+/*! The case name in place of the bytes of the case (CTest names and failure output). */
+void PrintTo(const SteadyCase & c, std::ostream * os) { *os << c.name; }
 
 class MoistureAccumulation2DSteadyStateTest : public ::testing::TestWithParam<SteadyCase> {};
 

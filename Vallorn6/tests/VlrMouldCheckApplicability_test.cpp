@@ -1,6 +1,7 @@
 /*	When the mould check applies, in the order of precedence of its messages, and where the
 	inner surface lies on the sketch.
 */
+#include <ostream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -19,6 +20,9 @@ struct ApplicabilityCase {
 	VlrMouldCheckProject	project;
 	std::string				text;	// empty: the check applies
 };
+
+/*! The case name in place of the bytes of the case (CTest names and failure output). */
+void PrintTo(const ApplicabilityCase & c, std::ostream * os) { *os << c.name; }
 
 VlrMouldCheckProject wall(int first = MCS_Outside, int last = MCS_Inside) {
 	VlrMouldCheckProject p;

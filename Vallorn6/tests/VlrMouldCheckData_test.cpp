@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -30,6 +31,9 @@ struct DataCase {
 	std::function<void(const std::string &)>	write;
 	std::string									reason;	// the reason, or its start when it ends in "*"
 };
+
+/*! The case name in place of the bytes of the case (CTest names and failure output). */
+void PrintTo(const DataCase & c, std::ostream * os) { *os << c.name; }
 
 class MouldCheckDataReasonTest : public ::testing::TestWithParam<DataCase> {};
 
@@ -201,6 +205,9 @@ struct LevelCase {
 	int			level;
 	QString		verdict;
 };
+
+/*! The case name in place of the bytes of the case (CTest names and failure output). */
+void PrintTo(const LevelCase & c, std::ostream * os) { *os << c.name; }
 
 class MouldVTTLevelTest : public ::testing::TestWithParam<LevelCase> {};
 
