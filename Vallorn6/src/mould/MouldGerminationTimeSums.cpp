@@ -38,13 +38,13 @@ std::array<double, MouldIsoplethSet::CURVE_COUNT> germinationTimeSums(const Moul
 	std::array<double, MouldIsoplethSet::CURVE_COUNT> sums;
 	sums.fill(0);
 
-	MouldSeries series(time, temperature, relativeHumidity, "h", FUNC_ID);
+	const MouldSeries series(time, temperature, relativeHumidity, "h", FUNC_ID);
 	const std::vector<double> & t = series.time.m_values;
 	const std::vector<double> & temp = series.temperature.m_values;
 	const std::vector<double> & rh = series.relativeHumidity.m_values;
 
 	for (unsigned int j = 0; j < MouldIsoplethSet::CURVE_COUNT; ++j) {
-		const KOR::LinearSpline curve = set.isopleth(MouldIsoplethSet::POLLUTED_SUBSTRATE, j);
+		const KOR::LinearSpline & curve = set.curves[MouldIsoplethSet::POLLUTED_SUBSTRATE][j];
 		if (curve.empty() || !curve.valid())
 			continue;
 		const double days = MouldIsoplethSet::germinationDays[j];
