@@ -93,6 +93,25 @@ TEST(MoistureAccumulation2DTextsTest, CalculationTime) {
 }
 
 
+TEST(MoistureAccumulation2DTextsTest, RowsWhenThereIsNothingToEvaluate) {
+	const QString ACTIVATE = "Please activate it (menu: Reports - Assessment settings) and start simulation (again).";
+	QString row2 = "unchanged", row3 = "unchanged";
+	EXPECT_FALSE(Texts::missingDataRows(true, true, true, row2, row3));
+	EXPECT_EQ(row2, "unchanged");
+	EXPECT_EQ(row3, "unchanged");
+	// no records at all, whatever else holds
+	EXPECT_TRUE(Texts::missingDataRows(false, true, true, row2, row3));
+	EXPECT_EQ(row2, "No output data available.");
+	EXPECT_EQ(row3, ACTIVATE);
+	EXPECT_TRUE(Texts::missingDataRows(true, false, true, row2, row3));
+	EXPECT_EQ(row2, "Assessment for moisture accumulation is not activated.");
+	EXPECT_EQ(row3, ACTIVATE);
+	EXPECT_TRUE(Texts::missingDataRows(true, true, false, row2, row3));
+	EXPECT_EQ(row2, "No data for moisture accumulation check.");
+	EXPECT_EQ(row3, "Please start simulation (again).");
+}
+
+
 // ---- the hourly file ---------------------------------------------------------------------
 
 TEST(MoistureMassHourlyTest, NoFileNoChart) {

@@ -59,6 +59,28 @@ QString VlrMoistureAccumulation2DTexts::steadyState(int steadyYear, bool drying)
 }
 
 
+bool VlrMoistureAccumulation2DTexts::missingDataRows(bool hasRecords, bool assessmentActive, bool hasAnnualTotal,
+													 QString & row2, QString & row3)
+{
+	const QString activate = tr("Please activate it (menu: Reports - Assessment settings) and start simulation (again).");
+	if (!hasRecords) {
+		row2 = tr("No output data available.");
+		row3 = activate;
+	}
+	else if (!assessmentActive) {
+		row2 = tr("Assessment for moisture accumulation is not activated.");
+		row3 = activate;
+	}
+	else if (!hasAnnualTotal) {
+		row2 = tr("No data for moisture accumulation check.");
+		row3 = tr("Please start simulation (again).");
+	}
+	else
+		return false;
+	return true;
+}
+
+
 VlrMoistureAccumulation2DSteadyState moistureAccumulation2DSteadyState(const std::vector<double> & annual, double percentage) {
 	VlrMoistureAccumulation2DSteadyState result;
 	const double threshold = percentage / 100;

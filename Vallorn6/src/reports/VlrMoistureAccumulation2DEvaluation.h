@@ -52,6 +52,12 @@ public:
 	static QString calculationTime(double seconds);
 	/*! "Steady state not reached.", "Construction is contantly drying" or "Steady state reached after %1 %2.". */
 	static QString steadyState(int steadyYear, bool drying);
+	/*! Rows 2 and 3 of the result table when there is nothing to evaluate: no moisture mass
+		records at all, records but the assessment not active, or no annual record of the
+		whole construction (checked in this order).
+		eturn false, rows unchanged, when the annual values can be evaluated.
+	*/
+	static bool missingDataRows(bool hasRecords, bool assessmentActive, bool hasAnnualTotal, QString & row2, QString & row3);
 };
 
 /*! Searches the annual values v for the first year k with (v_k - v_(k-1)) / v_(k-1) below
