@@ -302,7 +302,19 @@ TEST_F(MaterialStatusCollectTest, chainsAndFindings) {
 	use("Negative", 13);
 	use("Current", 7);
 	add(reference("Unused", "${Material Database}/m_5.m6"));
-	const std::vector<VlrMaterialFinding> findings = { { "Current", 1 }, { "Current", 3 }, { "Current", 2 }, { "Other", 2 } };
+	// materials findings of a material count; other categories and other names do not
+	const struct { int category; const char * name; int severity; } rows[] = {
+		{ PCC_Materials, "Current", 1 }, { PCC_Materials, "Current", 3 }, { PCC_Materials, "Current", 2 },
+		{ PCC_Materials, "Other", 2 }, { PCC_Project, "Chain", 3 }, { PCC_Materials, "Loop", 1 }
+	};
+	VlrProjectCheckFindings findings;
+	for (const auto & r : rows) {
+		VlrProjectCheckFinding f;
+		f.category = r.category;
+		f.objectName = r.name;
+		f.severity = r.severity;
+		findings.push_back(f);
+	}
 	const QHash<QString, VlrMaterialStatus> s = collectMaterialStatuses(project(), handler(), findings);
 	EXPECT_TRUE(s["Chain"].deprecated);
 	EXPECT_TRUE(s["Chain"].replacementFound);
@@ -317,7 +329,9 @@ TEST_F(MaterialStatusCollectTest, chainsAndFindings) {
 	EXPECT_FALSE(s.contains("Unused")) << "a material no assignment uses is not looked at";
 	EXPECT_FALSE(s["Current"].deprecated);
 	EXPECT_EQ(s["Current"].worstSeverity, 3);
-	EXPECT_EQ(s["Other"].worstSeverity, 2);
+	EXPECT_EQ(s["Loop"].worstSeverity, 1);
+	EXPECT_EQ(s["Chain"].worstSeverity, 0) << "a finding of another category";
+	EXPECT_FALSE(s.contains("Other")) << "no material of that name";
 }
 
 
