@@ -471,13 +471,14 @@ TEST(ProjectCheckHelpPageTest, everyRuleCodeHasItsAnchor) {
 TEST_F(ProjectCheckWindowTest, screenshotOfTheCheckButtonInEachColour) {
 	loadAnswering(wallWithBrick("OldFacingBrick_301.m6"), QMessageBox::No);
 	const QByteArray dir = qgetenv("VALLORN_SCREENSHOT_DIR");
-	QWidget * bar = m_construction->toolBar();
+	// the first show gave the window its first-start size; the construction page needs room
+	m_window->resize(1500, 900);
+	QApplication::processEvents();
 	QList<QImage> strips;
 	for (int severity = 0; severity <= 3; ++severity) {
 		m_construction->updateProjectCheckButton(severity, 4);
 		QApplication::processEvents();
-		const QRect r = m_button->geometry().adjusted(-30, -6, 30, 6).intersected(bar->rect());
-		strips << bar->grab(r).toImage();
+		strips << m_button->grab().toImage();
 		EXPECT_EQ(m_button->styleSheet(), buttonLook(severity, 4).first);
 	}
 	// the stored results come back with the next check
@@ -500,8 +501,15 @@ TEST_F(ProjectCheckWindowTest, screenshotOfTheCheckButtonInEachColour) {
 	}
 	p.end();
 	QDir().mkpath(QString::fromLocal8Bit(dir));
-	EXPECT_TRUE(all.save(QDir(QString::fromLocal8Bit(dir)).absoluteFilePath("vallorn6-check-button-colours.png")));
+	// three times the size: the buttons are small
+	EXPECT_TRUE(all.scaled(all.size() * 3, Qt::IgnoreAspectRatio, Qt::FastTransformation)
+					.save(QDir(QString::fromLocal8Bit(dir)).absoluteFilePath("vallorn6-check-button-colours.png")));
 	VallornGuiTest::screenshot(m_window.get(), "vallorn6-window-with-project-check");
+	// the results of this project as the dialog shows them, the deprecated brick current
+	withResultsDialog([](QTreeWidget * tree, QPushButton *) {
+		tree->setCurrentItem(messageItem(tree, "ClayBrick", "Material.Deprecated"));
+		VallornGuiTest::screenshot(tree, "vallorn6-project-check-dialog-of-a-project");
+	});
 }
 
 

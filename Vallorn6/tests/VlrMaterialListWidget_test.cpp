@@ -75,7 +75,8 @@ protected:
 
 TEST_F(MaterialListTest, tableFollowsTheProjectAndKeepsTheLastRowCurrent) {
 	EXPECT_EQ(nameItem(0)->text(), "MineralWool");
-	EXPECT_EQ(nameItem(0)->toolTip(), "${Example Materials}/MineralWool_102.m6");
+	// the window's project check warns that the example wool lacks a parameter
+	EXPECT_EQ(nameItem(0)->toolTip(), "${Example Materials}/MineralWool_102.m6\n\nProject check contains a warning.");
 	EXPECT_EQ(m_table->item(0, 0)->background().color(), QColor(0xf0, 0xe0, 0x60));
 	EXPECT_FALSE(m_list->actionEdit->isEnabled());
 	add(reference("A", "${Example Materials}/ClayBrick_101.m6"));
@@ -289,7 +290,9 @@ TEST_F(MaterialStatusCollectTest, theWindowMarksObsoleteMaterialsAfterEachChange
 	use("Chain", 5);
 	const int row = int(project().materials.m_materialReferences.size()) - 1;
 	ASSERT_NE(nameItem(row), nullptr);
-	EXPECT_EQ(nameItem(row)->toolTip(), "${Material Database}/m_5.m6\n\nMaterial is obsolete and can be replaced by material ID 7.");
+	// the check's "Material.Deprecated" warning, and the replacement from the databases
+	EXPECT_EQ(nameItem(row)->toolTip(), "${Material Database}/m_5.m6\n\nProject check contains a warning.\n"
+										"Material is obsolete and can be replaced by material ID 7.");
 	EXPECT_FALSE(nameItem(row)->icon().isNull());
 }
 
