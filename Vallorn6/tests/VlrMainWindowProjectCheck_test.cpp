@@ -32,6 +32,7 @@
 #include "VlrProjectCheck.h"
 #include "VlrProjectCheckProgramContext.h"
 #include "VlrProjectTestSupport.h"
+#include "VlrThreadBase.h"
 #include "VlrToolBar.h"
 #include "VlrUndoLocationParameter.h"
 #include "VlrUndoSolverSettings.h"
@@ -248,6 +249,38 @@ TEST_F(ProjectCheckWindowTest, declinedOfferChangesNothingAndTheDialogReplacesOn
 	EXPECT_EQ(reference("ClayBrick").m_filePath.str(), "${Material Database}/OldFacingBrick_301.m6");
 	EXPECT_EQ(codesOf("ClayBrick").value(0), "Material.Deprecated");
 	expectButtonShowsTheCurrentCheck();
+}
+
+
+/*! A worker standing in for a slow database reader. */
+class SlowWorker : public VlrThreadBase {
+public:
+	explicit SlowWorker(int ms) : m_ms(ms) {}
+	void run() override {
+		QElapsedTimer t;
+		t.start();
+		while (t.elapsed() < m_ms && !stopRequested())
+			QThread::msleep(5);
+	}
+	int m_ms;
+};
+
+TEST_F(ProjectCheckWindowTest, theOfferWaitsUntilTheDatabasesAreRead) {
+	// while a reader runs the successors are not known yet: the offer follows its end
+	m_window->queueWorkerThread(new SlowWorker(600));
+	QElapsedTimer clock;
+	clock.start();
+	qint64 askedAfter = -1;
+	bool readerDone = false;
+	const ModalSeen seen = runWithModals([&]() { handler().loadProject(m_window.get(), wallWithBrick("OldFacingBrick_301.m6"), false); },
+		{ [&](QWidget * w) {
+			askedAfter = clock.elapsed();
+			readerDone = !m_window->hasQueuedWorkers();
+			clickBox(QMessageBox::No)(w);
+		} });
+	EXPECT_TRUE(readerDone);
+	EXPECT_GE(askedAfter, 400);
+	EXPECT_TRUE(seen.texts.value(0).contains("ClayBrick → Facing brick (made-up) (ID 303)")) << seen.texts.value(0).toStdString();
 }
 
 
