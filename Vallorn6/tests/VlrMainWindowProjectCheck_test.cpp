@@ -252,6 +252,23 @@ TEST_F(ProjectCheckWindowTest, declinedOfferChangesNothingAndTheDialogReplacesOn
 }
 
 
+TEST_F(ProjectCheckWindowTest, withAndWithoutSuccessorOneCommandReplacesThoseThatHaveOne) {
+	const QString file = wallWithBrick("OldFacingBrick_301.m6");
+	replaceInFile(file, "${Example Materials}/MineralWool_102.m6", "${Material Database}/OldInsulationBoard_601.m6");
+	const QString text = loadAnswering(file, QMessageBox::Yes);
+	EXPECT_EQ(text, "This project uses deprecated material data sets.\n\n"
+					"ClayBrick → Facing brick (made-up) (ID 303)\n"
+					"MineralWool (removed without replacement)\n\n"
+					"Replace all available materials now?");
+	EXPECT_EQ(reference("ClayBrick").m_filePath.str(), "${Material Database}/FacingBrick_303.m6");
+	EXPECT_EQ(reference("MineralWool").m_filePath.str(), "${Material Database}/OldInsulationBoard_601.m6");
+	EXPECT_EQ(m_undo->count(), 1);
+	EXPECT_EQ(codesOf("MineralWool").value(0), "Material.Deprecated");
+	m_undo->undo();
+	EXPECT_EQ(reference("ClayBrick").m_filePath.str(), "${Material Database}/OldFacingBrick_301.m6");
+}
+
+
 /*! A worker standing in for a slow database reader. */
 class SlowWorker : public VlrThreadBase {
 public:
