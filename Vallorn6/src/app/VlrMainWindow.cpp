@@ -40,7 +40,7 @@
 #include "placeholders/VlrInterfaceListWidget.h"
 #include "placeholders/VlrMaterialListWidget.h"
 #include "VlrOutputGridListWidget.h"
-#include "placeholders/VlrOutputListWidget.h"
+#include "VlrOutputListWidget.h"
 #include "VlrScheduleListWidget.h"
 #include "VlrSimulationView.h"
 #include "VlrSimulationStartWidget.h"

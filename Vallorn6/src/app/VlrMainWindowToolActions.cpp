@@ -31,7 +31,7 @@
 #include "placeholders/VlrConditionListWidget.h"
 #include "placeholders/VlrInterfaceListWidget.h"
 #include "placeholders/VlrMaterialListWidget.h"
-#include "placeholders/VlrOutputListWidget.h"
+#include "VlrOutputListWidget.h"
 
 void VlrMainWindow::notAvailableYet(const QString & title) {
 	QMessageBox::information(this, title, tr("This part of the program is not available yet."));
