@@ -129,7 +129,13 @@ TEST_F(IntervalListFixture, GridListFollowsTheProject) {
 	});
 	ASSERT_EQ(projectGrids().size(), 5u);
 	EXPECT_EQ(projectGrids()[4].m_intervals.size(), projectGrids()[1].m_intervals.size());
-	screenshot(g, "output-grid-list");
+	{
+		VlrOutputGridListWidget standalone(nullptr);
+		standalone.resize(320, 200);
+		standalone.onModified(VlrProjectHandler::MT_ALL, nullptr);
+		standalone.findChild<QTableWidget *>("tableWidget")->setCurrentCell(0, 0);
+		screenshot(&standalone, "output-grid-list");
+	}
 }
 
 
@@ -203,7 +209,13 @@ TEST_F(IntervalListFixture, ScheduleListAddsEditsAndMarksUnused) {
 	EXPECT_TRUE(project().conditions.boundaryConditions[0].m_scheduleName.empty());
 	undo();
 	EXPECT_EQ(project().conditions.boundaryConditions[0].m_scheduleName, "New schedule");
-	screenshot(s, "schedule-list");
+	{
+		VlrScheduleListWidget standalone(nullptr);
+		standalone.resize(320, 200);
+		standalone.onModified(VlrProjectHandler::MT_ALL, nullptr);
+		standalone.findChild<QTableWidget *>("tableWidget")->setCurrentCell(0, 0);
+		screenshot(&standalone, "schedule-list");
+	}
 }
 
 

@@ -324,7 +324,14 @@ TEST_F(OutputFixture, OutputListAddsEditsAssignsAndRemoves) {
 	EXPECT_TRUE(action("actionAssign")->isEnabled());
 	EXPECT_FALSE(action("actionAssignLeft")->isEnabled());
 	EXPECT_FALSE(action("actionAssignTop")->isEnabled());
-	screenshot(l, "output-list");
+	{	// the list on its own, as the dock shows it, with its assignments
+		VlrOutputListWidget standalone(view(), nullptr);
+		standalone.resize(460, 360);
+		standalone.onModified(VlrProjectHandler::MT_ALL, nullptr);
+		standalone.findChild<QTableWidget *>("tableWidget")->setCurrentCell(n, 1);
+		standalone.showAssignmentWindow(true);
+		screenshot(&standalone, "output-list");
+	}
 
 	// Edit by double click: rename; Remove; undo
 	t->setCurrentCell(n, 1);
