@@ -34,7 +34,7 @@
 #include "VlrThreadBase.h"
 #include "VlrThreadMaterialDBUpdater.h"
 
-#include "placeholders/VlrConditionListWidget.h"
+#include "VlrConditionListWidget.h"
 #include "placeholders/VlrConstructionWidget.h"
 #include "placeholders/VlrMaterialDBWidget.h"
 #include "placeholders/VlrInterfaceListWidget.h"
@@ -400,8 +400,8 @@ void VlrMainWindow::createDocks() {
 	m_ccListWidget = new VlrCCBCListWidget(this, true);
 	m_bcListWidget = new VlrCCBCListWidget(this, false);
 	m_icListWidget = new VlrConditionListWidget(2, view, this);
-	m_kcListWidget = new VlrConditionListWidget(4, nullptr, this);
-	m_fcListWidget = new VlrConditionListWidget(3, nullptr, this);
+	m_kcListWidget = new VlrConditionListWidget(4, view, this);
+	m_fcListWidget = new VlrConditionListWidget(3, view, this);
 	m_scheduleListWidget = new VlrScheduleListWidget(this);
 	m_outputListWidget = new VlrOutputListWidget(view, this);
 	m_outputGridListWidget = new VlrOutputGridListWidget(this);

@@ -28,7 +28,7 @@
 #include "VlrPreferencesDialog.h"
 #include "VlrSettings.h"
 
-#include "placeholders/VlrConditionListWidget.h"
+#include "VlrConditionListWidget.h"
 #include "placeholders/VlrInterfaceListWidget.h"
 #include "placeholders/VlrMaterialListWidget.h"
 #include "VlrOutputListWidget.h"

@@ -3,9 +3,7 @@
 #include <algorithm>
 
 #include <QAction>
-#include <QFile>
 #include <QHeaderView>
-#include <QPainter>
 #include <QSplitter>
 #include <QTableWidget>
 #include <QToolBar>
@@ -19,6 +17,7 @@
 #include <VALLORN_KeywordList.h>
 #include <VALLORN_Project.h>
 
+#include "VlrAssignActionIcon.h"
 #include "VlrAssignmentsTableWidget.h"
 #include "VlrConstructionGraphicsView.h"
 #include "VlrCoordinateAssignmentSelectionDialog.h"
@@ -70,44 +69,6 @@ QString keywordOrDash(const char * category, int value) {
 // sides of a selection in the order of the view's side flags
 enum { SIDE_LEFT, SIDE_RIGHT, SIDE_BOTTOM, SIDE_TOP };
 
-/*! The icon of a resource, or, where the program has none, a drawn one: a cell (side -1),
-	a cell with one side marked (SIDE_...), or two stacked panes (side -2).
-*/
-QIcon actionIcon(const char * resource, int side) {
-	if (QFile::exists(resource))
-		return QIcon(resource);
-	QPixmap pm(24, 24);
-	pm.fill(Qt::transparent);
-	QPainter p(&pm);
-	p.setRenderHint(QPainter::Antialiasing, false);
-	if (side == -2) {
-		p.setPen(QPen(QColor(60, 60, 60), 1));
-		p.setBrush(QColor(230, 230, 230));
-		p.drawRect(3, 3, 17, 9);
-		p.setBrush(QColor(250, 245, 200));
-		p.drawRect(3, 13, 17, 7);
-	}
-	else {
-		p.setPen(QPen(QColor(40, 40, 40), 1));
-		p.setBrush(QColor(255, 200, 120));
-		p.drawRect(5, 5, 13, 13);
-		const QColor mark(200, 0, 0);
-		switch (side) {
-			case SIDE_LEFT:		p.fillRect(2, 3, 4, 18, mark); break;
-			case SIDE_RIGHT:	p.fillRect(18, 3, 4, 18, mark); break;
-			case SIDE_BOTTOM:	p.fillRect(3, 18, 18, 4, mark); break;
-			case SIDE_TOP:		p.fillRect(3, 2, 18, 4, mark); break;
-			default:
-				p.setPen(QPen(mark, 2));
-				p.drawLine(8, 12, 11, 15);
-				p.drawLine(11, 15, 16, 8);
-				break;
-		}
-	}
-	p.end();
-	return QIcon(pm);
-}
-
 } // namespace
 
 
@@ -133,8 +94,9 @@ VlrOutputListWidget::VlrOutputListWidget(VlrConstructionGraphicsView * view, QWi
 
 void VlrOutputListWidget::setupForm() {
 	setObjectName("VlrOutputListWidget");
-	auto action = [this](const char * name, const QString & text, const QString & tip, const char * icon, int drawn = -1) {
-		QAction * a = new QAction(actionIcon(icon, drawn), text, this);
+	auto action = [this](const char * name, const QString & text, const QString & tip, const char * icon,
+						 VlrAssignIconKind drawn = AIK_Element) {
+		QAction * a = new QAction(assignActionIcon(icon, drawn), text, this);
 		a->setObjectName(name);
 		a->setToolTip(tip.isEmpty() ? text : tip);
 		return a;
@@ -149,16 +111,16 @@ void VlrOutputListWidget::setupForm() {
 	m_actionAssign = action("actionAssign", tr("Assign"), tr("Assigns definition to construction grid"),
 							":/gfx/construction/assign_24x24.png");
 	m_actionAssignLeft = action("actionAssignLeft", tr("Assign from left"), QString(),
-								":/gfx/construction/assign_bound_cond_left_24x24.png", SIDE_LEFT);
+								":/gfx/construction/assign_bound_cond_left_24x24.png", AIK_Left);
 	m_actionAssignBottom = action("actionAssignBottom", tr("Assign from bottom"), QString(),
-								  ":/gfx/construction/assign_bound_cond_bottom_24x24.png", SIDE_BOTTOM);
+								  ":/gfx/construction/assign_bound_cond_bottom_24x24.png", AIK_Bottom);
 	m_actionAssignRight = action("actionAssignRight", tr("Assign from right"), tr("Assign from right"),
-								 ":/gfx/construction/assign_bound_cond_right_24x24.png", SIDE_RIGHT);
+								 ":/gfx/construction/assign_bound_cond_right_24x24.png", AIK_Right);
 	m_actionAssignTop = action("actionAssignTop", tr("Assign from top"), QString(),
-							   ":/gfx/construction/assign_bound_cond_top_24x24.png", SIDE_TOP);
+							   ":/gfx/construction/assign_bound_cond_top_24x24.png", AIK_Top);
 	m_actionHelp = action("actionHelp", tr("Help"), tr("Open online help"), ":/gfx/actions/24x24/info.png");
 	m_actionToggleAssignmentWindow = action("actionToggleAssignmentWindow", tr("Toggle assignment window"), QString(),
-											":/gfx/construction/assignmentwindow_toggle_32x32.png", -2);
+											":/gfx/construction/assignmentwindow_toggle_32x32.png", AIK_Panes);
 	m_actionToggleAssignmentWindow->setCheckable(true);
 
 	QVBoxLayout * layout = new QVBoxLayout(this);
