@@ -25,6 +25,8 @@
 #include "VlrUndoAddContactCond.h"
 #include "VlrUndoAddFieldCond.h"
 #include "VlrUndoModifyBoundaryCond.h"
+#include "VlrUndoModifyContactCond.h"
+#include "VlrUndoModifyOutput.h"
 
 using VALLORN::Assignment;
 using VALLORN::InitialCond;
@@ -316,6 +318,48 @@ TEST_F(ConditionListFixture, FieldConditionSwatchesAndNames) {
 	EXPECT_EQ(t->rowCount(), 0);
 	// the removal took the assignment along
 	EXPECT_EQ(lastOf("New field condition"), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ConditionListFixture, RenamesCarryContactAndSensorReferences) {
+	VALLORN::Conditions & c = project().conditions;
+	// a contact condition named by a boundary condition, an output used as a sensor
+	VALLORN::ContactCond kc;
+	kc.m_name = "Joint";
+	VlrMainWindow::addUndoCommand(new VlrUndoAddContactCond("add", kc));
+	VALLORN::BoundaryCond bc = c.boundaryConditions[0];
+	bc.m_contactConditionName = "Joint";
+	VlrUndoModifyBoundaryCond::createAndPush(0, bc);
+	VALLORN::FieldCond fc;
+	fc.m_name = "Heater";
+	fc.m_type = VALLORN::FieldCond::condition_t(0);
+	const std::string sensor = project().outputs.files[0].m_name;
+	fc.m_sensorOutputReference = sensor;
+	VlrMainWindow::addUndoCommand(new VlrUndoAddFieldCond("add", fc));
+
+	VALLORN::ContactCond renamed = c.contactConditions[0];
+	renamed.m_name = "Mortar joint";
+	VlrUndoModifyContactCond::createAndPush(0, renamed);
+	EXPECT_EQ(c.boundaryConditions[0].m_contactConditionName, "Mortar joint");
+	VALLORN::OutputFile out = project().outputs.files[0];
+	out.m_name = "Sensor";
+	VlrUndoModifyOutput::createAndPush(0, out);
+	EXPECT_EQ(c.fieldConditions.back().m_sensorOutputReference, "Sensor");
+	// the contact list still shows the renamed condition as used
+	QTableWidget * t = table(list("KCDockWidget"));
+	EXPECT_FALSE(t->item(0, 1)->font().italic());
+
+	undo();
+	EXPECT_EQ(c.fieldConditions.back().m_sensorOutputReference, sensor);
+	undo();
+	EXPECT_EQ(c.boundaryConditions[0].m_contactConditionName, "Joint");
+	redo();
+	EXPECT_EQ(c.boundaryConditions[0].m_contactConditionName, "Mortar joint");
+	redo();
+	EXPECT_EQ(c.fieldConditions.back().m_sensorOutputReference, "Sensor");
 }
 
 } // namespace
