@@ -21,6 +21,7 @@
 #include "VlrConditionListWidget.h"
 #include "VlrConstructionGraphicsView.h"
 #include "VlrInitialConditionEditDialog.h"
+#include "VlrModalTestSupport.h"
 #include "VlrProjectTestSupport.h"
 #include "VlrUndoAddContactCond.h"
 #include "VlrUndoAddFieldCond.h"
@@ -31,28 +32,9 @@
 using VALLORN::Assignment;
 using VALLORN::InitialCond;
 using namespace VallornGuiTest;
+using namespace VlrModalTest;
 
 namespace {
-
-void withModal(const std::function<void()> & opener, const std::function<void(QDialog *)> & fill) {
-	bool seen = false;
-	QTimer::singleShot(0, [&]() {
-		QDialog * d = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-		if (d == nullptr)
-			return;
-		seen = true;
-		fill(d);
-		if (d->isVisible())
-			d->reject();
-	});
-	opener();
-	EXPECT_TRUE(seen) << "no dialog appeared";
-}
-
-QString pressOk(QDialog * d) {
-	MessageBoxSeen s = watchNextMessageBox([d]() { QMetaObject::invokeMethod(d, "accept"); }, QMessageBox::Ok, nullptr, 1000);
-	return s.appeared ? s.text : QString();
-}
 
 void setText(QDialog * d, const char * name, const QString & text) {
 	QLineEdit * e = d->findChild<QLineEdit *>(name);

@@ -22,32 +22,14 @@
 #include <VallornGuiTestSupport.h>
 
 #include "VlrConstructionGraphicsView.h"
+#include "VlrModalTestSupport.h"
 #include "VlrProjectTestSupport.h"
 #include "VlrUndoAddContactCond.h"
 
 using namespace VallornGuiTest;
+using namespace VlrModalTest;
 
 namespace {
-
-void withModal(const std::function<void()> & opener, const std::function<void(QDialog *)> & fill) {
-	bool seen = false;
-	QTimer::singleShot(0, [&]() {
-		QDialog * d = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-		if (d == nullptr)
-			return;
-		seen = true;
-		fill(d);
-		if (d->isVisible())
-			d->reject();
-	});
-	opener();
-	EXPECT_TRUE(seen) << "no dialog appeared";
-}
-
-void pressOk(QDialog * d) {
-	MessageBoxSeen s = watchNextMessageBox([d]() { QMetaObject::invokeMethod(d, "accept"); }, QMessageBox::Ok, nullptr, 1000);
-	EXPECT_FALSE(s.appeared) << s.text.toStdString();
-}
 
 void typeInto(QDialog * d, const char * name, const QString & text) {
 	QLineEdit * e = d->findChild<QLineEdit *>(name);
@@ -82,7 +64,7 @@ TEST_F(EndToEnd, ListsBuildAProjectTheSolverInitialises) {
 	QWidget * ic = dock("ICDockWidget");
 	withModal([&]() { action(ic, "actionAdd")->trigger(); }, [&](QDialog * d) {
 		typeInto(d, "lineEditValue", "15");
-		pressOk(d);
+		EXPECT_EQ(pressOk(d), QString());
 	});
 	table(ic)->setCurrentCell(table(ic)->rowCount() - 1, 1);
 	view->setSelectionRect(KOR::rectangle<unsigned int>(0, 0, columns - 1, 0));
@@ -92,7 +74,7 @@ TEST_F(EndToEnd, ListsBuildAProjectTheSolverInitialises) {
 	QWidget * s = dock("ScheduleDockWidget");
 	withModal([&]() { action(s, "actionAdd")->trigger(); }, [&](QDialog * d) {
 		d->findChild<QTableWidget *>("tableWidget")->item(1, 0)->setText("2 d");
-		pressOk(d);
+		EXPECT_EQ(pressOk(d), QString());
 	});
 
 	// an output of the temperature on a new 2 h grid, assigned to the middle cell's elements
@@ -100,9 +82,9 @@ TEST_F(EndToEnd, ListsBuildAProjectTheSolverInitialises) {
 	withModal([&]() { action(o, "actionAdd")->trigger(); }, [&](QDialog * d) {
 		withModal([&]() { d->findChild<QPushButton *>("pushButtonCreateGrid")->click(); }, [&](QDialog * g) {
 			g->findChild<QTableWidget *>("tableWidget")->item(3, 0)->setText("2 h");
-			pressOk(g);
+			EXPECT_EQ(pressOk(g), QString());
 		});
-		pressOk(d);
+		EXPECT_EQ(pressOk(d), QString());
 	});
 	table(o)->setCurrentCell(table(o)->rowCount() - 1, 1);
 	view->setSelectionRect(KOR::rectangle<unsigned int>(1, 0, 2, 0));

@@ -16,6 +16,7 @@
 #include <VallornGuiTestSupport.h>
 
 #include "VlrOutputGridListWidget.h"
+#include "VlrModalTestSupport.h"
 #include "VlrProjectTestSupport.h"
 #include "VlrScheduleEditor.h"
 #include "VlrScheduleListWidget.h"
@@ -25,29 +26,9 @@
 #include "VlrUndoModifyOutput.h"
 
 using namespace VallornGuiTest;
+using namespace VlrModalTest;
 
 namespace {
-
-/*! Runs code that opens a modal dialog; fill works on it; a dialog still open is cancelled. */
-void withModal(const std::function<void()> & opener, const std::function<void(QDialog *)> & fill) {
-	bool seen = false;
-	QTimer::singleShot(0, [&]() {
-		QDialog * d = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-		if (d == nullptr)
-			return;
-		seen = true;
-		fill(d);
-		if (d->isVisible())
-			d->reject();
-	});
-	opener();
-	EXPECT_TRUE(seen) << "no dialog appeared";
-}
-
-void pressOk(QDialog * d) {
-	MessageBoxSeen s = watchNextMessageBox([d]() { QMetaObject::invokeMethod(d, "accept"); }, QMessageBox::Ok, nullptr, 1000);
-	EXPECT_FALSE(s.appeared) << s.text.toStdString();
-}
 
 QString nameOf(QDialog * d) { return d->findChild<QLineEdit *>("lineEditName")->text(); }
 
@@ -80,7 +61,7 @@ TEST_F(IntervalListFixture, GridListFollowsTheProject) {
 	for (const char * expected : { "New output grid", "New output grid [2]" }) {
 		withModal([&]() { action(g, "actionAdd")->trigger(); }, [&](QDialog * d) {
 			EXPECT_EQ(nameOf(d), QString(expected));
-			pressOk(d);
+			EXPECT_EQ(pressOk(d), QString());
 		});
 	}
 	ASSERT_EQ(projectGrids().size(), 4u);
@@ -113,7 +94,7 @@ TEST_F(IntervalListFixture, GridListFollowsTheProject) {
 	withModal([&]() { emit t->cellDoubleClicked(0, 0); },
 			  [&](QDialog * d) {
 		d->findChild<QLineEdit *>("lineEditName")->setText("Renamed");
-		pressOk(d);
+		EXPECT_EQ(pressOk(d), QString());
 	});
 	EXPECT_EQ(projectGrids()[0].m_name, "Renamed");
 	EXPECT_EQ(t->item(0, 0)->text(), QString("Renamed"));
@@ -125,7 +106,7 @@ TEST_F(IntervalListFixture, GridListFollowsTheProject) {
 	t->setCurrentCell(1, 0);
 	withModal([&]() { action(g, "actionDuplicate")->trigger(); }, [&](QDialog * d) {
 		EXPECT_EQ(nameOf(d), QString::fromStdString(projectGrids()[1].m_name + " [2]"));
-		pressOk(d);
+		EXPECT_EQ(pressOk(d), QString());
 	});
 	ASSERT_EQ(projectGrids().size(), 5u);
 	EXPECT_EQ(projectGrids()[4].m_intervals.size(), projectGrids()[1].m_intervals.size());
@@ -179,7 +160,7 @@ TEST_F(IntervalListFixture, ScheduleListAddsEditsAndMarksUnused) {
 		withModal([&]() { action(s, "actionAdd")->trigger(); }, [&](QDialog * d) {
 			EXPECT_EQ(nameOf(d), QString(expected));
 			EXPECT_EQ(d->windowTitle(), QString("Edit schedule"));
-			pressOk(d);
+			EXPECT_EQ(pressOk(d), QString());
 		});
 	}
 	ASSERT_EQ(t->rowCount(), before + 2);
@@ -227,7 +208,7 @@ TEST_F(IntervalListFixture, ConditionEditorsReachTheIntervalEditor) {
 	bool accepted = false;
 	withModal([&]() { accepted = editor->editSchedule(sch, -1); }, [&](QDialog * d) {
 		EXPECT_EQ(nameOf(d), QString("From condition"));
-		pressOk(d);
+		EXPECT_EQ(pressOk(d), QString());
 	});
 	EXPECT_TRUE(accepted);
 	EXPECT_EQ(sch.m_intervals.size(), 1u);

@@ -27,6 +27,7 @@
 #include "VlrOutputEditDialog.h"
 #include "VlrOutputListWidget.h"
 #include "VlrOutputQuantitySelectionDialog.h"
+#include "VlrModalTestSupport.h"
 #include "VlrProjectTestSupport.h"
 #include "VlrQuantitySorter.h"
 #include "VlrQuantityTableModel.h"
@@ -35,30 +36,9 @@
 
 using VALLORN::OutputFile;
 using namespace VallornGuiTest;
+using namespace VlrModalTest;
 
 namespace {
-
-/*! Runs code that opens a modal dialog; fill works on it; a dialog still open is cancelled. */
-void withModal(const std::function<void()> & opener, const std::function<void(QDialog *)> & fill) {
-	bool seen = false;
-	QTimer::singleShot(0, [&]() {
-		QDialog * d = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-		if (d == nullptr)
-			return;
-		seen = true;
-		fill(d);
-		if (d->isVisible())
-			d->reject();
-	});
-	opener();
-	EXPECT_TRUE(seen) << "no dialog appeared";
-}
-
-/*! OK pressed: the text of the message box it brought (empty when the dialog closed). */
-QString pressOk(QDialog * d) {
-	MessageBoxSeen s = watchNextMessageBox([d]() { QMetaObject::invokeMethod(d, "accept"); }, QMessageBox::Ok, nullptr, 1000);
-	return s.appeared ? s.text : QString();
-}
 
 QComboBox * combo(QDialog * d, const char * name) { return d->findChild<QComboBox *>(name); }
 

@@ -19,11 +19,13 @@
 
 #include <VallornGuiTestSupport.h>
 
+#include "VlrModalTestSupport.h"
 #include "VlrProjectTestSupport.h"
 #include "VlrScheduleEditDialog.h"
 
 using VALLORN::Interval;
 using namespace VallornGuiTest;
+using namespace VlrModalTest;
 
 namespace {
 
@@ -41,38 +43,17 @@ void typeCell(QDialog * d, int row, int column, const QString & text) {
 	inputTable(d)->item(row, column)->setText(text);
 }
 
-/*! OK pressed: the text of the message box it brought, empty when the dialog closed. */
-QString pressOk(QDialog * d) {
-	MessageBoxSeen s = watchNextMessageBox([d]() { QMetaObject::invokeMethod(d, "accept"); }, QMessageBox::Ok, nullptr, 1000);
-	return s.appeared ? s.text : QString();
-}
-
-/*! Runs opener, which opens a modal dialog; fill works on it and may close it (OK), a dialog
-	still open afterwards is cancelled. The opener's result.
-*/
-bool runModal(const std::function<bool()> & opener, const std::function<void(QDialog *)> & fill) {
-	bool seen = false;
-	QTimer::singleShot(0, [&]() {
-		QDialog * d = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-		if (d == nullptr)
-			return;
-		seen = true;
-		fill(d);
-		if (d->isVisible())
-			d->reject();
-	});
-	const bool res = opener();
-	EXPECT_TRUE(seen) << "no dialog appeared";
-	return res;
-}
-
 class IntervalEditorFixture : public VlrProjectTest::UndoFixture {
 protected:
 	bool editGrid(VALLORN::OutputGrid & grid, int index, const std::function<void(QDialog *)> & fill) {
-		return runModal([&]() { return m_dlg->editOutputGrid(grid, index); }, fill);
+		bool res = false;
+		withModal([&]() { res = m_dlg->editOutputGrid(grid, index); }, fill);
+		return res;
 	}
 	bool editSchedule(VALLORN::Schedule & s, int index, const std::function<void(QDialog *)> & fill) {
-		return runModal([&]() { return m_dlg->editSchedule(s, index); }, fill);
+		bool res = false;
+		withModal([&]() { res = m_dlg->editSchedule(s, index); }, fill);
+		return res;
 	}
 	void SetUp() override {
 		VlrProjectTest::UndoFixture::SetUp();

@@ -14,7 +14,7 @@
 
 #include <VALLORN_Project.h>
 
-#include "VlrAssignActionIcon.h"
+#include "VlrAssignedListSupport.h"
 #include "VlrAssignmentsTableWidget.h"
 #include "VlrConstructionGraphicsView.h"
 #include "VlrInitialConditionEditDialog.h"
@@ -122,10 +122,7 @@ void VlrConditionListWidget::setupForm() {
 	setWindowTitle(tr("Form"));
 	auto action = [this](const char * name, const QString & text, const QString & tip, const char * icon,
 						 VlrAssignIconKind drawn = AIK_Element) {
-		QAction * a = new QAction(assignActionIcon(icon, drawn), text, this);
-		a->setObjectName(name);
-		a->setToolTip(tip.isEmpty() ? text : tip);
-		return a;
+		return makeListAction(this, name, text, tip, icon, drawn);
 	};
 	m_actionAdd = action("actionAdd", tr("Add..."), tr("Adds a new definition"), ":/gfx/actions/24x24/plus.png");
 	m_actionRemove = action("actionRemove", tr("Remove"), QString(), ":/gfx/actions/24x24/minus.png");
@@ -343,29 +340,12 @@ void VlrConditionListWidget::onAssignTriggered() {
 	if (m_view == nullptr || m_view->m_selectionSideTypes.empty() || row < 0 || row >= int(n.size()))
 		return;
 	const KOR::rectangle<unsigned int> sel = m_view->m_selectionRect;
-	const unsigned int x1 = std::min(sel.left, sel.right), x2 = std::max(sel.left, sel.right);
-	const unsigned int y1 = std::min(sel.bottom, sel.top), y2 = std::max(sel.bottom, sel.top);
-	Assignment a{ Assignment::type_t(m_kind) };
-	a.m_reference = n[unsigned(row)];
-	a.m_location = Assignment::AL_Element;
-	a.m_range.set(x1, y1, 0, x2, y2, 0);
 	QObject * source = sender();
-	if (source == m_actionAssignLeft) {
-		a.m_location = Assignment::AL_Left;
-		a.m_range.set(x1, y1, 0, x1, y2, 0);
-	}
-	else if (source == m_actionAssignRight) {
-		a.m_location = Assignment::AL_Right;
-		a.m_range.set(x2, y1, 0, x2, y2, 0);
-	}
-	else if (source == m_actionAssignBottom) {
-		a.m_location = Assignment::AL_Bottom;
-		a.m_range.set(x1, y1, 0, x2, y1, 0);
-	}
-	else if (source == m_actionAssignTop) {
-		a.m_location = Assignment::AL_Top;
-		a.m_range.set(x1, y2, 0, x2, y2, 0);
-	}
+	const Assignment::location_t location = source == m_actionAssignLeft ? Assignment::AL_Left
+											: source == m_actionAssignRight ? Assignment::AL_Right
+											: source == m_actionAssignBottom ? Assignment::AL_Bottom
+											: source == m_actionAssignTop ? Assignment::AL_Top : Assignment::AL_Element;
+	const Assignment a = selectionAssignment(sel, Assignment::type_t(m_kind), location, n[unsigned(row)]);
 	const QString name = QString::fromStdString(a.m_reference);
 	QString text;
 	if (m_kind == Assignment::AT_InitialCondition)
@@ -483,14 +463,7 @@ bool VlrConditionListWidget::editAssignment(const QString & definitionName, int 
 
 
 void VlrConditionListWidget::showAssignmentWindow(bool visible) {
-	const int h = height();
-	if (visible)
-		m_splitter->setSizes(QList<int>() << int(h * 0.6) << int(h * 0.4));
-	else
-		m_splitter->setSizes(QList<int>() << h << 0);
-	m_actionToggleAssignmentWindow->blockSignals(true);
-	m_actionToggleAssignmentWindow->setChecked(visible);
-	m_actionToggleAssignmentWindow->blockSignals(false);
+	setAssignmentWindowVisible(m_splitter, m_actionToggleAssignmentWindow, height(), visible);
 }
 
 

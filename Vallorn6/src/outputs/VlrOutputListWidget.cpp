@@ -17,7 +17,7 @@
 #include <VALLORN_KeywordList.h>
 #include <VALLORN_Project.h>
 
-#include "VlrAssignActionIcon.h"
+#include "VlrAssignedListSupport.h"
 #include "VlrAssignmentsTableWidget.h"
 #include "VlrConstructionGraphicsView.h"
 #include "VlrCoordinateAssignmentSelectionDialog.h"
@@ -96,10 +96,7 @@ void VlrOutputListWidget::setupForm() {
 	setObjectName("VlrOutputListWidget");
 	auto action = [this](const char * name, const QString & text, const QString & tip, const char * icon,
 						 VlrAssignIconKind drawn = AIK_Element) {
-		QAction * a = new QAction(assignActionIcon(icon, drawn), text, this);
-		a->setObjectName(name);
-		a->setToolTip(tip.isEmpty() ? text : tip);
-		return a;
+		return makeListAction(this, name, text, tip, icon, drawn);
 	};
 	m_actionAdd = action("actionAdd", tr("Add..."), tr("Adds/imports a new output definition"), ":/gfx/actions/24x24/plus.png");
 	m_actionEdit = action("actionEdit", tr("Edit..."), tr("Edits output definition"), ":/gfx/actions/32x32/edit_32x32.png");
@@ -315,36 +312,18 @@ void VlrOutputListWidget::onAssignTriggered() {
 	const int row = m_tableWidget->currentRow();
 	const OutputFile & output = outputAt(row, "[VlrOutputListWidget::onAssignTriggered]");
 	const KOR::rectangle<unsigned int> sel = m_view->m_selectionRect;
-	const unsigned int x1 = std::min(sel.left, sel.right), x2 = std::max(sel.left, sel.right);
-	const unsigned int y1 = std::min(sel.bottom, sel.top), y2 = std::max(sel.bottom, sel.top);
-	Assignment a(Assignment::AT_Output);
-	a.m_reference = output.m_name;
-	a.m_range.set(x1, y1, 0, x2, y2, 0);
-	a.m_location = Assignment::AL_Element;
 	QObject * source = sender();
-	if (source == m_actionAssign) {
-		if (x1 == x2 && y1 == y2) {
-			if (m_coordinateDialog == nullptr)
-				m_coordinateDialog = new VlrCoordinateAssignmentSelectionDialog(this);
-			if (!m_coordinateDialog->select(x1, y1, VlrProjectHandler::instance().project().discretization, a))
-				return;
-		}
-	}
-	else if (source == m_actionAssignLeft) {
-		a.m_location = Assignment::AL_Left;
-		a.m_range.set(x1, y1, 0, x1, y2, 0);
-	}
-	else if (source == m_actionAssignRight) {
-		a.m_location = Assignment::AL_Right;
-		a.m_range.set(x2, y1, 0, x2, y2, 0);
-	}
-	else if (source == m_actionAssignBottom) {
-		a.m_location = Assignment::AL_Bottom;
-		a.m_range.set(x1, y1, 0, x2, y1, 0);
-	}
-	else if (source == m_actionAssignTop) {
-		a.m_location = Assignment::AL_Top;
-		a.m_range.set(x1, y2, 0, x2, y2, 0);
+	const Assignment::location_t location = source == m_actionAssignLeft ? Assignment::AL_Left
+											: source == m_actionAssignRight ? Assignment::AL_Right
+											: source == m_actionAssignBottom ? Assignment::AL_Bottom
+											: source == m_actionAssignTop ? Assignment::AL_Top : Assignment::AL_Element;
+	Assignment a = selectionAssignment(sel, Assignment::AT_Output, location, output.m_name);
+	if (location == Assignment::AL_Element && a.m_range.m_left == a.m_range.m_right && a.m_range.m_bottom == a.m_range.m_top) {
+		// one cell: the element or a coordinate within it
+		if (m_coordinateDialog == nullptr)
+			m_coordinateDialog = new VlrCoordinateAssignmentSelectionDialog(this);
+		if (!m_coordinateDialog->select(a.m_range.m_left, a.m_range.m_bottom, VlrProjectHandler::instance().project().discretization, a))
+			return;
 	}
 	std::vector<Assignment> list = assignments();
 	list.push_back(a);
@@ -420,14 +399,7 @@ bool VlrOutputListWidget::editAssignment(const QString & definitionName, int ass
 
 
 void VlrOutputListWidget::showAssignmentWindow(bool visible) {
-	const int h = height();
-	if (visible)
-		m_splitter->setSizes(QList<int>() << int(h * 0.6) << int(h * 0.4));
-	else
-		m_splitter->setSizes(QList<int>() << h << 0);
-	m_actionToggleAssignmentWindow->blockSignals(true);
-	m_actionToggleAssignmentWindow->setChecked(visible);
-	m_actionToggleAssignmentWindow->blockSignals(false);
+	setAssignmentWindowVisible(m_splitter, m_actionToggleAssignmentWindow, height(), visible);
 }
 
 
