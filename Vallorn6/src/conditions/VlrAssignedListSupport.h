@@ -13,9 +13,30 @@
 
 #include "VlrAssignActionIcon.h"
 
+#include <QList>
+
 class QAction;
 class QObject;
 class QSplitter;
+class QTableWidget;
+class QToolBar;
+class QWidget;
+class VlrAssignmentsTableWidget;
+
+/*! The widgets of an assigned-definition list: a splitter with the tool bar and the
+	two-column definition table above the assignment table. */
+struct VlrAssignedListForm {
+	QSplitter *					splitter = nullptr;
+	QToolBar *					toolBar = nullptr;
+	QTableWidget *				table = nullptr;
+	VlrAssignmentsTableWidget *	assignments = nullptr;
+};
+
+/*! Builds the form into owner (margins 0): the actions in order, an expanding gap, the
+	toggle; the table with swatch column width and minimum height, removeAction added to it;
+	the assignment table of the assignment kind. */
+VlrAssignedListForm buildAssignedListForm(QWidget * owner, const QList<QAction *> & actions, QAction * toggle,
+										  QAction * removeAction, int swatchWidth, int minimumHeight, int assignmentKind);
 
 /*! An action of a list's tool bar: object name, text, tool tip (the text when empty), the
 	icon resource or, where the program lacks it, the drawing. */

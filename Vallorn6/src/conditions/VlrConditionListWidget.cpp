@@ -148,51 +148,14 @@ void VlrConditionListWidget::setupForm() {
 												  tr("Find internal air-material boundaries in the construction"),
 												  ":/gfx/construction/air_material_boundary_24x24.svg");
 
-	QVBoxLayout * layout = new QVBoxLayout(this);
-	layout->setContentsMargins(0, 0, 0, 0);
-	m_splitter = new QSplitter(Qt::Vertical, this);
-	m_splitter->setObjectName("splitter");
-	QWidget * top = new QWidget(m_splitter);
-	top->setObjectName("layoutWidget");
-	QVBoxLayout * topLayout = new QVBoxLayout(top);
-	topLayout->setContentsMargins(0, 0, 0, 0);
-	topLayout->setSpacing(0);
-	m_toolBar = new QToolBar(top);
-	m_toolBar->setObjectName("toolBar");
-	m_toolBar->setMaximumHeight(32);
-	m_toolBar->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-	m_toolBar->setIconSize(QSize(24, 24));
-	m_toolBar->setFloatable(false);
-	m_toolBar->setAutoFillBackground(true);
-	for (QAction * a : { m_actionAdd, m_actionEdit, m_actionDuplicate, m_actionRemove, m_actionAssign, m_actionAssignLeft,
-						 m_actionAssignBottom, m_actionAssignRight, m_actionAssignTop, m_actionAnalyzeAirMaterialBoundaries })
-		m_toolBar->addAction(a);
-	QWidget * spacer = new QWidget(m_toolBar);
-	spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-	m_toolBar->addWidget(spacer);
-	m_toolBar->addAction(m_actionToggleAssignmentWindow);
-	topLayout->addWidget(m_toolBar);
-	m_tableWidget = new QTableWidget(top);
-	m_tableWidget->setObjectName("tableWidget");
-	m_tableWidget->setColumnCount(2);
-	m_tableWidget->setColumnWidth(0, 25);
-	m_tableWidget->horizontalHeader()->setStretchLastSection(true);
-	m_tableWidget->horizontalHeader()->setVisible(false);
-	m_tableWidget->verticalHeader()->setVisible(false);
-	m_tableWidget->setAlternatingRowColors(true);
-	m_tableWidget->setSelectionMode(QAbstractItemView::SingleSelection);
-	m_tableWidget->setSelectionBehavior(QAbstractItemView::SelectRows);
-	m_tableWidget->setMinimumHeight(50);
-	adjustTableRowHeight(m_tableWidget, false);
-	m_tableWidget->addAction(m_actionRemove);
-	topLayout->addWidget(m_tableWidget);
-	m_splitter->addWidget(top);
-	m_assignmentsWidget = new VlrAssignmentsTableWidget(m_splitter);
-	m_assignmentsWidget->setObjectName("assignmentsWidget");
-	m_assignmentsWidget->setAssignmentType(m_kind);
-	m_splitter->addWidget(m_assignmentsWidget);
-	m_splitter->setCollapsible(0, false);
-	layout->addWidget(m_splitter);
+	const VlrAssignedListForm f = buildAssignedListForm(this,
+		{ m_actionAdd, m_actionEdit, m_actionDuplicate, m_actionRemove, m_actionAssign, m_actionAssignLeft,
+		  m_actionAssignBottom, m_actionAssignRight, m_actionAssignTop, m_actionAnalyzeAirMaterialBoundaries },
+		m_actionToggleAssignmentWindow, m_actionRemove, 25, 50, m_kind);
+	m_splitter = f.splitter;
+	m_toolBar = f.toolBar;
+	m_tableWidget = f.table;
+	m_assignmentsWidget = f.assignments;
 }
 
 

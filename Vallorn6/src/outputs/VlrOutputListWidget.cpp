@@ -120,49 +120,14 @@ void VlrOutputListWidget::setupForm() {
 											":/gfx/construction/assignmentwindow_toggle_32x32.png", AIK_Panes);
 	m_actionToggleAssignmentWindow->setCheckable(true);
 
-	QVBoxLayout * layout = new QVBoxLayout(this);
-	layout->setContentsMargins(0, 0, 0, 0);
-	m_splitter = new QSplitter(Qt::Vertical, this);
-	m_splitter->setObjectName("splitter");
-	QWidget * top = new QWidget(m_splitter);
-	QVBoxLayout * topLayout = new QVBoxLayout(top);
-	topLayout->setContentsMargins(0, 0, 0, 0);
-	topLayout->setSpacing(0);
-	m_toolBar = new QToolBar(top);
-	m_toolBar->setObjectName("toolBar");
-	m_toolBar->setIconSize(QSize(24, 24));
-	m_toolBar->setFloatable(false);
-	m_toolBar->setAutoFillBackground(true);
-	for (QAction * a : { m_actionAdd, m_actionEdit, m_actionDuplicate, m_actionRemove, m_actionAssign, m_actionAssignLeft,
-						 m_actionAssignBottom, m_actionAssignRight, m_actionAssignTop, m_actionHelp })
-		m_toolBar->addAction(a);
-	QWidget * spacer = new QWidget(m_toolBar);
-	spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-	m_toolBar->addWidget(spacer);
-	m_toolBar->addAction(m_actionToggleAssignmentWindow);
-	topLayout->addWidget(m_toolBar);
-	m_tableWidget = new QTableWidget(top);
-	m_tableWidget->setObjectName("tableWidget");
-	m_tableWidget->setColumnCount(2);
-	m_tableWidget->setColumnWidth(0, 18);
-	m_tableWidget->horizontalHeader()->setStretchLastSection(true);
-	m_tableWidget->horizontalHeader()->setVisible(false);
-	m_tableWidget->verticalHeader()->setVisible(false);
-	m_tableWidget->setAlternatingRowColors(true);
-	m_tableWidget->setSelectionMode(QAbstractItemView::SingleSelection);
-	m_tableWidget->setSelectionBehavior(QAbstractItemView::SelectRows);
-	m_tableWidget->verticalHeader()->setDefaultSectionSize(18);
-	adjustTableRowHeight(m_tableWidget, false);
-	m_tableWidget->setMinimumHeight(30);
-	m_tableWidget->addAction(m_actionRemove);
-	topLayout->addWidget(m_tableWidget);
-	m_splitter->addWidget(top);
-	m_assignmentsWidget = new VlrAssignmentsTableWidget(m_splitter);
-	m_assignmentsWidget->setObjectName("assignmentsWidget");
-	m_assignmentsWidget->setAssignmentType(Assignment::AT_Output);
-	m_splitter->addWidget(m_assignmentsWidget);
-	m_splitter->setCollapsible(0, false);
-	layout->addWidget(m_splitter);
+	const VlrAssignedListForm f = buildAssignedListForm(this,
+		{ m_actionAdd, m_actionEdit, m_actionDuplicate, m_actionRemove, m_actionAssign, m_actionAssignLeft,
+		  m_actionAssignBottom, m_actionAssignRight, m_actionAssignTop, m_actionHelp },
+		m_actionToggleAssignmentWindow, m_actionRemove, 18, 30, Assignment::AT_Output);
+	m_splitter = f.splitter;
+	m_toolBar = f.toolBar;
+	m_tableWidget = f.table;
+	m_assignmentsWidget = f.assignments;
 }
 
 
