@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -129,10 +128,6 @@ void VlrScheduleEditDialog::setupForm() {
 
 
 bool VlrScheduleEditDialog::timeFromString(const QString & text, const char * keyword, KOR::Parameter & para) {
-	// exactly one blank or tab between value and unit
-	const QStringList parts = text.split(QRegularExpression("[ \\t]"));
-	if (parts.size() != 2 || parts[0].isEmpty() || parts[1].isEmpty())
-		return false;
 	KOR::Parameter p;
 	if (!parameterFromString(text, keyword, p))
 		return false;
