@@ -345,3 +345,50 @@ TEST_F(ConditionListFixture, RenamesCarryContactAndSensorReferences) {
 }
 
 } // namespace
+
+#include "VlrAirMaterialBoundaryDialog.h"
+
+namespace {
+
+TEST_F(ConditionListFixture, HiddenAnalysisActionShowsTheAirFacesAndHighlightsARow) {
+	VlrConditionListWidget * l = list("KCDockWidget");
+	// the action stays hidden in all three lists
+	for (const char * dock : { "ICDockWidget", "KCDockWidget", "FCDockWidget" })
+		EXPECT_FALSE(action(list(dock), "actionAnalyzeAirMaterialBoundaries")->isVisible() && list(dock)->isVisible());
+	// an air layer in the middle of the wall
+	VALLORN::MaterialReference air;
+	air.m_name = "Room air";
+	air.m_filePath = KOR::Path(std::string(VALLORN_SOURCE_DIR) + "/data/examples/materials/RoomAir_107.m6");
+	project().materials.m_materialReferences.push_back(air);
+	Assignment a{ Assignment::AT_Material };
+	a.m_location = Assignment::AL_Element;
+	a.m_reference = "Room air";
+	a.m_range.set(10, 0, 0, 12, 0, 0);
+	project().assignments.m_assignments.push_back(a);
+
+	// the slot of the hidden action, called directly
+	l->on_actionAnalyzeAirMaterialBoundaries_triggered();
+	VlrAirMaterialBoundaryDialog * d = l->findChild<VlrAirMaterialBoundaryDialog *>();
+	ASSERT_NE(d, nullptr);
+	EXPECT_TRUE(d->isVisible());
+	EXPECT_FALSE(d->isModal());
+	EXPECT_EQ(d->findChild<QLabel *>("labelSummary")->text(), QString("Found 2 boundary surfaces in 2 groups, summarized as 2 ranges."));
+	QTableWidget * t = d->findChild<QTableWidget *>("tableWidget");
+	ASSERT_EQ(t->rowCount(), 2);
+	EXPECT_EQ(t->item(0, 0)->text(), QString("Room air"));
+	EXPECT_EQ(t->item(0, 2)->text(), QString("X face"));
+	EXPECT_EQ(t->item(0, 3)->text(), QString("[10, 0, 0] - [10, 0, 0]"));
+	EXPECT_EQ(t->item(1, 3)->text(), QString("[13, 0, 0] - [13, 0, 0]"));
+	EXPECT_EQ(t->item(0, 4)->text(), QString("None"));
+	EXPECT_EQ(t->item(1, 5)->text(), QString("2"));
+	screenshot(d, "air-material-boundaries");
+	// a click highlights the range, closing removes the highlight
+	d->on_tableWidget_cellClicked(1, 3);
+	EXPECT_FALSE(view()->highlightItems().isEmpty());
+	d->close();
+	EXPECT_TRUE(view()->highlightItems().isEmpty());
+	d->on_tableWidget_cellClicked(7, 0);	// outside the rows: nothing
+	EXPECT_TRUE(view()->highlightItems().isEmpty());
+}
+
+} // namespace

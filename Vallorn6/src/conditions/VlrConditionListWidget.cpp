@@ -14,6 +14,7 @@
 
 #include <VALLORN_Project.h>
 
+#include "VlrAirMaterialBoundaryDialog.h"
 #include "VlrAssignedListSupport.h"
 #include "VlrAssignmentsTableWidget.h"
 #include "VlrConstructionGraphicsView.h"
@@ -432,4 +433,37 @@ void VlrConditionListWidget::showAssignmentWindow(bool visible) {
 
 void VlrConditionListWidget::on_actionToggleAssignmentWindow_triggered() {
 	showAssignmentWindow(m_actionToggleAssignmentWindow->isChecked());
+}
+
+
+void VlrConditionListWidget::on_actionAnalyzeAirMaterialBoundaries_triggered() {
+	if (m_kind != Assignment::AT_ContactCondition)
+		return;
+	if (m_airMaterialBoundaryDialog == nullptr) {
+		m_airMaterialBoundaryDialog = new VlrAirMaterialBoundaryDialog(this);
+		connect(m_airMaterialBoundaryDialog, &VlrAirMaterialBoundaryDialog::boundarySelected,
+				this, &VlrConditionListWidget::onAirMaterialBoundarySelected);
+		connect(m_airMaterialBoundaryDialog, &VlrAirMaterialBoundaryDialog::boundarySelectionCleared,
+				this, &VlrConditionListWidget::onAirMaterialBoundarySelectionCleared);
+	}
+	m_airMaterialBoundaryDialog->analyze(VlrProjectHandler::instance().project(), VlrProjectHandler::instance());
+}
+
+
+void VlrConditionListWidget::onAirMaterialBoundarySelected(Assignment::location_t location, unsigned int left,
+														   unsigned int bottom, unsigned int back, unsigned int right,
+														   unsigned int top, unsigned int front)
+{
+	if (m_view == nullptr)
+		return;
+	Assignment a{ Assignment::AT_ContactCondition };
+	a.m_location = location;
+	a.m_range.set(left, bottom, back, right, top, front);
+	m_view->highlightAssignments(std::vector<Assignment>(1, a));
+}
+
+
+void VlrConditionListWidget::onAirMaterialBoundarySelectionCleared() {
+	if (m_view != nullptr)
+		m_view->highlightAssignments(std::vector<Assignment>());
 }

@@ -10,6 +10,8 @@
 #include <QRect>
 #include <QWidget>
 
+#include <VALLORN_Assignment.h>
+
 class QAction;
 class QModelIndex;
 class QSplitter;
@@ -17,6 +19,7 @@ class QTableWidget;
 class QToolBar;
 class VlrAssignmentsTableWidget;
 class VlrConstructionGraphicsView;
+class VlrAirMaterialBoundaryDialog;
 class VlrInitialConditionEditDialog;
 
 /*! One condition list, its kind fixed at construction. */
@@ -43,6 +46,10 @@ public slots:
 	void on_tableWidget_cellDoubleClicked(int row, int column);
 	void on_tableWidget_clicked(const QModelIndex & index);
 	void on_actionToggleAssignmentWindow_triggered();
+	void on_actionAnalyzeAirMaterialBoundaries_triggered();
+	void onAirMaterialBoundarySelected(VALLORN::Assignment::location_t location, unsigned int left, unsigned int bottom,
+									   unsigned int back, unsigned int right, unsigned int top, unsigned int front);
+	void onAirMaterialBoundarySelectionCleared();
 
 private:
 	void setupForm();
@@ -59,6 +66,7 @@ private:
 	int								m_kind;
 	VlrConstructionGraphicsView *	m_view;
 	VlrInitialConditionEditDialog *	m_initialConditionDialog = nullptr;
+	VlrAirMaterialBoundaryDialog *	m_airMaterialBoundaryDialog = nullptr;
 
 	QSplitter *					m_splitter = nullptr;
 	QToolBar *					m_toolBar = nullptr;
