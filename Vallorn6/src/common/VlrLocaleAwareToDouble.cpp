@@ -7,7 +7,7 @@ double localeAwareToDouble(const QString & text, bool * ok) {
 	double value = QLocale().toDouble(text, &read);
 	if (!read)
 		value = QLocale::c().toDouble(text, &read);
-	if (ok != nullptr)
+	if (ok)
 		*ok = read;
 	return read ? value : 0.0;
 }
