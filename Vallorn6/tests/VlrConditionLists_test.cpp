@@ -263,9 +263,11 @@ TEST_F(ConditionListFixture, ContactConditionsAssignSidesBetweenMaterialsOnly) {
 	bc.m_contactConditionName = "Joint";
 	VlrUndoModifyBoundaryCond::createAndPush(0, bc);
 	EXPECT_FALSE(t->item(0, 1)->font().italic());
-	// duplicating "Joint" offers "Joint [2]"; the contact editor itself is not there yet
-	const QString missing = answerNextMessageBox([&]() { action(l, "actionDuplicate")->trigger(); }, QMessageBox::Ok);
-	EXPECT_EQ(missing, QString("The contact condition editor is not available yet."));
+	// duplicating "Joint" offers "Joint [2]" in the contact editor; Cancel adds nothing
+	withModal([&]() { action(l, "actionDuplicate")->trigger(); }, [](QDialog * d) {
+		EXPECT_EQ(d->objectName(), QString("VlrContactConditionEditDialog"));
+		EXPECT_EQ(d->findChild<QLineEdit *>("lineEditName")->text(), QString("Joint [2]"));
+	});
 	EXPECT_EQ(project().conditions.contactConditions.size(), 1u);
 	// the Element action is hidden in the contact list, shown in the others
 	EXPECT_FALSE(action(l, "actionAssign")->isVisible() && l->isVisible());
@@ -288,10 +290,13 @@ TEST_F(ConditionListFixture, FieldConditionSwatchesAndNames) {
 	ASSERT_EQ(t->rowCount(), 1);
 	EXPECT_EQ(t->item(0, 0)->background().color(), QColor("#1ac2f3"));
 	EXPECT_EQ(t->item(0, 1)->toolTip(), QString("Air change source"));
-	// Add names the next one "New field condition [2]" (the editor is not there yet)
+	// Add names the next one "New field condition [2]"; Cancel adds nothing
 	t->setCurrentCell(0, 1);
-	const QString missing = answerNextMessageBox([&]() { action(l, "actionAdd")->trigger(); }, QMessageBox::Ok);
-	EXPECT_EQ(missing, QString("The field condition editor is not available yet."));
+	withModal([&]() { action(l, "actionAdd")->trigger(); }, [](QDialog * d) {
+		EXPECT_EQ(d->objectName(), QString("VlrFieldConditionEditDialog"));
+		EXPECT_EQ(d->findChild<QLineEdit *>("lineEditName")->text(), QString("New field condition [2]"));
+	});
+	EXPECT_EQ(t->rowCount(), 1);
 	view()->setSelectionRect(KOR::rectangle<unsigned int>(1, 0, 2, 0));
 	action(l, "actionAssign")->trigger();
 	ASSERT_NE(lastOf("New field condition"), nullptr);

@@ -201,7 +201,8 @@ TEST_F(IntervalListFixture, ScheduleListAddsEditsAndMarksUnused) {
 
 
 TEST_F(IntervalListFixture, ConditionEditorsReachTheIntervalEditor) {
-	// the schedule list installed the real editor for the boundary condition editor
+	setScheduleEditorFactory(VlrScheduleEditorFactory());
+	// without an installed factory the condition editors get the interval editor
 	std::unique_ptr<VlrScheduleEditor> editor = createScheduleEditor(m_window.get());
 	VALLORN::Schedule sch;
 	sch.m_name = "From condition";

@@ -4,7 +4,6 @@
 
 #include <QAction>
 #include <QHeaderView>
-#include <QMessageBox>
 #include <QSplitter>
 #include <QTableWidget>
 #include <QToolBar>
@@ -18,6 +17,8 @@
 #include "VlrAssignedListSupport.h"
 #include "VlrAssignmentsTableWidget.h"
 #include "VlrConstructionGraphicsView.h"
+#include "VlrContactConditionEditDialog.h"
+#include "VlrFieldConditionEditDialog.h"
 #include "VlrInitialConditionEditDialog.h"
 #include "VlrMainWindow.h"
 #include "VlrProjectHandler.h"
@@ -26,6 +27,8 @@
 #include "VlrUndoAddFieldCond.h"
 #include "VlrUndoAddInitialCond.h"
 #include "VlrUndoAssignments.h"
+#include "VlrUndoModifyContactCond.h"
+#include "VlrUndoModifyFieldCond.h"
 #include "VlrUndoModifyInitialCond.h"
 #include "VlrUndoRemoveDefinition.h"
 #include "VlrUniqueName.h"
@@ -325,16 +328,42 @@ void VlrConditionListWidget::onAssignTriggered() {
 }
 
 
-void VlrConditionListWidget::editorMissing() {
-	const QString what = m_kind == Assignment::AT_FieldCondition ? tr("The field condition editor is not available yet.")
-																 : tr("The contact condition editor is not available yet.");
-	QMessageBox::information(this, tr("Edit condition"), what);
-}
-
-
 void VlrConditionListWidget::runEditor(int row, bool add, const std::string & name) {
-	if (m_kind != Assignment::AT_InitialCondition) {
-		editorMissing();
+	const int index = add ? -1 : row;
+	if (m_kind == Assignment::AT_FieldCondition) {
+		FieldCond fc;
+		if (row >= 0)
+			fc = conditions().fieldConditions[unsigned(row)];
+		if (add)
+			fc.m_name = name;
+		if (m_fieldConditionDialog == nullptr)
+			m_fieldConditionDialog = new VlrFieldConditionEditDialog(this);
+		if (!m_fieldConditionDialog->edit(fc, index))
+			return;
+		if (add) {
+			VlrMainWindow::addUndoCommand(new VlrUndoAddFieldCond(tr("New field condition added"), fc));
+			m_tableWidget->selectRow(m_tableWidget->rowCount() - 1);
+		}
+		else
+			VlrUndoModifyFieldCond::createAndPush(row, fc);
+		return;
+	}
+	if (m_kind == Assignment::AT_ContactCondition) {
+		VALLORN::ContactCond kc;
+		if (row >= 0)
+			kc = conditions().contactConditions[unsigned(row)];
+		if (add)
+			kc.m_name = name;
+		if (m_contactConditionDialog == nullptr)
+			m_contactConditionDialog = new VlrContactConditionEditDialog(this);
+		if (!m_contactConditionDialog->edit(kc, index))
+			return;
+		if (add) {
+			VlrMainWindow::addUndoCommand(new VlrUndoAddContactCond(tr("New contact condition added"), kc));
+			m_tableWidget->selectRow(m_tableWidget->rowCount() - 1);
+		}
+		else
+			VlrUndoModifyContactCond::createAndPush(row, kc);
 		return;
 	}
 	const std::vector<InitialCond> & list = conditions().initialConditions;
@@ -345,7 +374,7 @@ void VlrConditionListWidget::runEditor(int row, bool add, const std::string & na
 		ic.m_name = name;
 	if (m_initialConditionDialog == nullptr)
 		m_initialConditionDialog = new VlrInitialConditionEditDialog(this);
-	if (!m_initialConditionDialog->edit(ic, add ? -1 : row))
+	if (!m_initialConditionDialog->edit(ic, index))
 		return;
 	if (add) {
 		VlrMainWindow::addUndoCommand(new VlrUndoAddInitialCond(tr("New initial condition added"), ic));

@@ -20,6 +20,8 @@ class QToolBar;
 class VlrAssignmentsTableWidget;
 class VlrConstructionGraphicsView;
 class VlrAirMaterialBoundaryDialog;
+class VlrContactConditionEditDialog;
+class VlrFieldConditionEditDialog;
 class VlrInitialConditionEditDialog;
 
 /*! One condition list, its kind fixed at construction. */
@@ -60,12 +62,12 @@ private:
 	/*! Runs the kind's editor on a copy of definition row (-1: a new default one named name);
 		pushes the addition (add) or the modification. */
 	void runEditor(int row, bool add, const std::string & name);
-	/*! Says that the editor of this kind is not available yet. */
-	void editorMissing();
 
 	int								m_kind;
 	VlrConstructionGraphicsView *	m_view;
 	VlrInitialConditionEditDialog *	m_initialConditionDialog = nullptr;
+	VlrFieldConditionEditDialog *	m_fieldConditionDialog = nullptr;
+	VlrContactConditionEditDialog *	m_contactConditionDialog = nullptr;
 	VlrAirMaterialBoundaryDialog *	m_airMaterialBoundaryDialog = nullptr;
 
 	QSplitter *					m_splitter = nullptr;

@@ -3,7 +3,6 @@
 #include <set>
 
 #include <QAction>
-#include <QPointer>
 #include <QTableWidget>
 
 #include <KOR_Exception.h>
@@ -12,7 +11,6 @@
 
 #include "VlrProjectHandler.h"
 #include "VlrScheduleEditDialog.h"
-#include "VlrScheduleEditor.h"
 #include "VlrUndoAddListItem.h"
 #include "VlrUndoModifySchedule.h"
 #include "VlrUndoRemoveSchedule.h"
@@ -23,18 +21,6 @@ namespace {
 std::vector<VALLORN::Schedule> & schedules() {
 	return VlrProjectHandler::instance().project().conditions.schedules;
 }
-
-/*! The interval list editor as the condition editors reach it: one dialog per owner. */
-class IntervalScheduleEditor : public VlrScheduleEditor {
-public:
-	explicit IntervalScheduleEditor(QWidget * parent) : m_dialog(new VlrScheduleEditDialog(parent)) {}
-	~IntervalScheduleEditor() override { delete m_dialog.data(); }
-	bool editSchedule(VALLORN::Schedule & schedule, int index) override {
-		return m_dialog != nullptr && m_dialog->editSchedule(schedule, index);
-	}
-private:
-	QPointer<VlrScheduleEditDialog>	m_dialog;
-};
 
 const VALLORN::Schedule & scheduleAt(int row, const char * functionId) {
 	if (row < 0 || row >= int(schedules().size()))
@@ -52,9 +38,6 @@ VlrScheduleListWidget::VlrScheduleListWidget(QWidget * parent) :
 	m_actionEdit->setToolTip(tr("Edits the selected schedule"));
 	connect(&VlrProjectHandler::instance(), &VlrProjectHandler::modified, this, &VlrScheduleListWidget::onModified);
 	QMetaObject::connectSlotsByName(this);
-	setScheduleEditorFactory([](QWidget * owner) {
-		return std::unique_ptr<VlrScheduleEditor>(new IntervalScheduleEditor(owner));
-	});
 }
 
 
