@@ -43,10 +43,10 @@ const char * const KIND_CATEGORY = "ContactCond::kind_t";
 const char * const PARA_CATEGORY = "ContactCond::para_t";
 const char * const FLAG_CATEGORY = "ContactCond::flag_t";
 
-/*! The stored value in the unit; 0 for a parameter never set. */
-double stored(const ContactCond & c, ContactCond::para_t p, const char * unit) {
+/*! The stored value in the unit; the default for a parameter never set. */
+double stored(const ContactCond & c, ContactCond::para_t p, const char * unit, double defaultValue = 0) {
 	if (c.m_para[p].m_name.empty())
-		return 0;
+		return defaultValue;
 	return c.m_para[p].get_value(KOR::Unit(unit));
 }
 
@@ -359,7 +359,7 @@ void VlrContactConditionEditDialog::showPage(int type) {
 			break;
 		default:
 			m_stackedWidget->setCurrentWidget(m_stackedWidget->findChild<QWidget *>("pageAirMatVOCTransfer"));
-			m_lineEditVOC->setValue(stored(*m_contactCond, ContactCond::P_VOCMassTransferCoefficient, "m2/s"));
+			m_lineEditVOC->setValue(stored(*m_contactCond, ContactCond::P_VOCMassTransferCoefficient, "m/s"));
 			break;
 	}
 }
@@ -414,8 +414,9 @@ void VlrContactConditionEditDialog::on_comboBoxKind_currentIndexChanged(int) {
 
 void VlrContactConditionEditDialog::updateAirMaterialBoundaryPage() {
 	const ContactCond & c = *m_contactCond;
-	m_lineEditHeat->setValue(stored(c, ContactCond::P_HeatExchangeCoefficient, "W/m2K"));
-	m_lineEditVapor->setValue(stored(c, ContactCond::P_VaporExchangeCoefficient, "s/m"));
+	// coefficients never set show the usual values (0 would be refused on OK)
+	m_lineEditHeat->setValue(stored(c, ContactCond::P_HeatExchangeCoefficient, "W/m2K", 8));
+	m_lineEditVapor->setValue(stored(c, ContactCond::P_VaporExchangeCoefficient, "s/m", 1.5e-8));
 	m_checkBoxAirBoundaryLiquid->setChecked(c.isFlagOn(ContactCond::F_AirBoundaryLiquid));
 	m_checkBoxAirBoundaryHarmonicVapor->setChecked(c.isFlagOn(ContactCond::F_AirBoundaryHarmonicVapor));
 	const bool moving = currentKind() == ContactCond::K_ExchangeVelocityDependent;
@@ -426,10 +427,10 @@ void VlrContactConditionEditDialog::updateAirMaterialBoundaryPage() {
 											m_lineEditVaporExponent })
 		e->setEnabled(moving);
 	if (moving) {
-		m_lineEditHeatSlope->setValue(stored(c, ContactCond::P_HeatExchangeSlope, "J/m3K"));
-		m_lineEditHeatExponent->setValue(stored(c, ContactCond::P_HeatExchangeExponent, "---"));
-		m_lineEditVaporSlope->setValue(stored(c, ContactCond::P_VaporExchangeSlope, "s2/m2"));
-		m_lineEditVaporExponent->setValue(stored(c, ContactCond::P_VaporExchangeExponent, "---"));
+		m_lineEditHeatSlope->setValue(stored(c, ContactCond::P_HeatExchangeSlope, "J/m3K", 4));
+		m_lineEditHeatExponent->setValue(stored(c, ContactCond::P_HeatExchangeExponent, "---", 1));
+		m_lineEditVaporSlope->setValue(stored(c, ContactCond::P_VaporExchangeSlope, "s2/m2", 2.4e-8));
+		m_lineEditVaporExponent->setValue(stored(c, ContactCond::P_VaporExchangeExponent, "---", 1));
 	}
 }
 
@@ -710,7 +711,8 @@ void VlrContactConditionEditDialog::storeInput(ContactCond & condition) const {
 				writePara(condition, ContactCond::P_AirConvectionResistance, m_lineEditAirFlowResistance->value(), "m/s");
 			break;
 		case ContactCond::C_VOCMassTransfer:
-			writePara(condition, ContactCond::P_VOCMassTransferCoefficient, m_lineEditVOC->value(), "m2/s");
+			// m/s as on the page: the project reader and the model take this parameter in m/s only
+			writePara(condition, ContactCond::P_VOCMassTransferCoefficient, m_lineEditVOC->value(), "m/s");
 			break;
 		default:
 			break;

@@ -467,8 +467,8 @@ void VlrFieldConditionEditDialog::updateLongWaveRadiationInputs() {
 		d.e1->setEnabled(on);
 		d.e2->setEnabled(on);
 		if (on) {
-			showOrClear(d.e1, c, d.p1, "---");
-			showOrClear(d.e2, c, d.p2, "---");
+			showOrClear(d.e1, c, d.p1, "-");
+			showOrClear(d.e2, c, d.p2, "-");
 		}
 	}
 }
