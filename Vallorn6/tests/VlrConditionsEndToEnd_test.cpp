@@ -1,6 +1,6 @@
 /*	A project built through the condition, schedule and output lists: on a copy of Wall1D
-	the user adds an initial condition, a schedule, an output with a new output grid and a
-	contact condition, assigns them and saves; the console solver's initialisation accepts the
+	the user adds an initial condition, a schedule, an output with a new output grid, a contact
+	and a field condition, assigns them and saves; the console solver's initialisation accepts the
 	file, and the reopened project shows the same lists.
 */
 #include <cstdlib>
@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDockWidget>
 #include <QLineEdit>
@@ -24,7 +25,7 @@
 #include "VlrConstructionGraphicsView.h"
 #include "VlrModalTestSupport.h"
 #include "VlrProjectTestSupport.h"
-#include "VlrUndoAddContactCond.h"
+#include "VlrCCSelectorWidget.h"
 
 using namespace VallornGuiTest;
 using namespace VlrModalTest;
@@ -90,17 +91,34 @@ TEST_F(EndToEnd, ListsBuildAProjectTheSolverInitialises) {
 	view->setSelectionRect(KOR::rectangle<unsigned int>(1, 0, 2, 0));
 	action(o, "actionAssign")->trigger();
 
-	// a contact condition between the first two cells (its editor is not there yet: stored directly)
-	VALLORN::ContactCond kc;
-	kc.m_name = "Joint";
-	kc.m_type = VALLORN::ContactCond::C_AdditionalResistance;
-	kc.m_para[VALLORN::ContactCond::P_HeatConductionResistance] = KOR::Parameter("HeatConductionResistance", 0.1, "m2K/W");
-	VlrMainWindow::addUndoCommand(new VlrUndoAddContactCond("add", kc));
+	// an additional heat resistance between the first two cells, through the contact editor
 	QWidget * k = dock("KCDockWidget");
+	withModal([&]() { action(k, "actionAdd")->trigger(); }, [&](QDialog * d) {
+		typeInto(d, "lineEditName", "Joint");
+		d->findChild<QComboBox *>("comboBoxType")->setCurrentIndex(VALLORN::ContactCond::C_AdditionalResistance);
+		d->findChild<QCheckBox *>("checkBoxHeatFlow")->click();
+		typeInto(d, "lineEditHeatFlowResistance", "0.1");
+		EXPECT_EQ(pressOk(d), QString());
+	});
+	ASSERT_EQ(table(k)->rowCount(), 1);
 	table(k)->setCurrentCell(0, 1);
 	view->setSelectionRect(KOR::rectangle<unsigned int>(1, 0, 1, 0));
 	ASSERT_TRUE(action(k, "actionAssignLeft")->isEnabled());
 	action(k, "actionAssignLeft")->trigger();
+
+	// a constant energy source on the schedule, through the field condition editor, on every cell
+	QWidget * f = dock("FCDockWidget");
+	const std::size_t fcs = project().conditions.fieldConditions.size();
+	withModal([&]() { action(f, "actionAdd")->trigger(); }, [&](QDialog * d) {
+		d->findChild<QComboBox *>("comboBoxSchedule")->setEditText(QString::fromStdString(project().conditions.schedules.back().m_name));
+		d->findChild<VlrCCSelectorWidget *>("widgetCCSelectEnergySource")
+			->findChild<QComboBox *>()->setEditText("5 W/m3");
+		EXPECT_EQ(pressOk(d), QString());
+	});
+	ASSERT_EQ(project().conditions.fieldConditions.size(), fcs + 1);
+	table(f)->setCurrentCell(int(fcs), 1);
+	view->setSelectionRect(KOR::rectangle<unsigned int>(0, 0, columns - 1, 0));
+	action(f, "actionAssign")->trigger();
 
 	ASSERT_EQ(project().conditions.initialConditions.size(), ics + 1);
 	ASSERT_EQ(project().outputs.files.size(), outputs + 1);
@@ -129,6 +147,10 @@ TEST_F(EndToEnd, ListsBuildAProjectTheSolverInitialises) {
 	EXPECT_EQ(table(dock("OutputGridsDockWidget"))->rowCount(), int(grids + 1));
 	EXPECT_EQ(table(s)->rowCount(), int(schedules + 1));
 	EXPECT_EQ(table(k)->item(0, 1)->text(), QString("Joint"));
+	EXPECT_EQ(table(f)->item(int(fcs), 1)->text(), QString("New field condition"));
+	EXPECT_FALSE(table(f)->item(int(fcs), 1)->font().italic());
+	EXPECT_EQ(project().conditions.fieldConditions.back().m_scheduleName, project().conditions.schedules.back().m_name);
+	EXPECT_DOUBLE_EQ(project().conditions.contactConditions[0].m_para[VALLORN::ContactCond::P_HeatConductionResistance].m_value, 0.1);
 	EXPECT_FALSE(table(k)->item(0, 1)->font().italic());
 	EXPECT_EQ(project().outputs.grids.back().m_intervals[0].m_para[VALLORN::Interval::P_StepSize].m_value, 7200.0);
 }
