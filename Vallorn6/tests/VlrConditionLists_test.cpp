@@ -397,3 +397,92 @@ TEST_F(ConditionListFixture, HiddenAnalysisActionShowsTheAirFacesAndHighlightsAR
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ConditionListFixture, RefreshFollowsModificationTypeAndData) {
+	typedef VlrProjectHandler H;
+	struct Case { const char * dock; int type; int data; bool refreshes; };
+	const Case cases[] = {
+		{ "KCDockWidget", H::MT_DEFINITION_ADDED, 4, true },
+		{ "KCDockWidget", H::MT_DEFINITION_MODIFIED, 4, true },
+		{ "KCDockWidget", H::MT_DEFINITION_ADDED, 3, false },
+		{ "KCDockWidget", H::MT_LIST_ITEM_MODIFIED, 1, true },		// boundary conditions name contacts
+		{ "KCDockWidget", H::MT_LIST_ITEM_MODIFIED, 0, false },
+		{ "KCDockWidget", H::MT_ASSIGNMENTS, 0, true },
+		{ "KCDockWidget", H::MT_ALL, 0, true },
+		{ "FCDockWidget", H::MT_DEFINITION_ADDED, 3, true },
+		{ "FCDockWidget", H::MT_DEFINITION_REMOVED, 3, true },
+		{ "FCDockWidget", H::MT_DEFINITION_ADDED, 2, false },
+		{ "FCDockWidget", H::MT_LIST_ITEM_MODIFIED, 1, false },
+		{ "ICDockWidget", H::MT_DEFINITION_MODIFIED, 2, true },
+		{ "ICDockWidget", H::MT_DEFINITION_MODIFIED, 5, false },
+	};
+	for (const Case & k : cases) {
+		SCOPED_TRACE(std::string(k.dock) + " " + std::to_string(k.type) + " " + std::to_string(k.data));
+		VlrConditionListWidget * l = list(k.dock);
+		QTableWidget * t = table(l);
+		const int before = t->rowCount();
+		// a definition the list has not been told about
+		VALLORN::Conditions & c = project().conditions;
+		const std::string name = "Silent " + std::to_string(before);
+		if (std::string(k.dock) == "KCDockWidget") {
+			VALLORN::ContactCond kc;
+			kc.m_name = name;
+			c.contactConditions.push_back(kc);
+		}
+		else if (std::string(k.dock) == "FCDockWidget") {
+			VALLORN::FieldCond fc;
+			fc.m_name = name;
+			c.fieldConditions.push_back(fc);
+		}
+		else {
+			InitialCond ic;
+			ic.m_name = name;
+			c.initialConditions.push_back(ic);
+		}
+		l->onModified(k.type, reinterpret_cast<void *>(quintptr(k.data)));
+		EXPECT_EQ(t->rowCount(), k.refreshes ? before + 1 : before);
+		l->onModified(H::MT_ALL, nullptr);
+		EXPECT_EQ(t->rowCount(), before + 1);
+	}
+}
+
+
+TEST_F(ConditionListFixture, EditDefinitionOpensTheEditorAndDeleteNeedsTheTable) {
+	VlrConditionListWidget * l = list("FCDockWidget");
+	QTableWidget * t = table(l);
+	for (const char * name : { "First", "Second" }) {
+		VALLORN::FieldCond fc;
+		fc.m_name = name;
+		fc.m_type = VALLORN::FieldCond::C_WaterConvection;
+		VlrMainWindow::addUndoCommand(new VlrUndoAddFieldCond("add", fc));
+	}
+	// editDefinition selects the row by name and edits it: OK stores one modification
+	withModal([&]() { l->editDefinition("Second"); }, [&](QDialog * d) {
+		EXPECT_EQ(d->findChild<QLineEdit *>("lineEditName")->text(), QString("Second"));
+		setText(d, "lineEditWaterConvectionDampingFactor", "0.5");
+		EXPECT_EQ(pressOk(d), QString());
+	});
+	EXPECT_EQ(t->currentRow(), t->rowCount() - 1);
+	EXPECT_DOUBLE_EQ(project().conditions.fieldConditions.back().m_para[VALLORN::FieldCond::P_Damping].m_value, 0.5);
+	undo();
+	EXPECT_DOUBLE_EQ(project().conditions.fieldConditions.back().m_para[VALLORN::FieldCond::P_Damping].m_value, 0);
+	// the Delete key elsewhere in the window removes nothing
+	m_window->show();
+	QApplication::setActiveWindow(m_window.get());
+	l->parentWidget()->show();
+	view()->setFocus();
+	QTest::keyClick(view(), Qt::Key_Delete);
+	EXPECT_EQ(t->rowCount(), int(project().conditions.fieldConditions.size()));
+	EXPECT_EQ(project().conditions.fieldConditions.back().m_name, "Second");
+	{
+		VlrConditionListWidget standalone(3, view(), nullptr);
+		standalone.resize(420, 260);
+		standalone.onModified(VlrProjectHandler::MT_ALL, nullptr);
+		standalone.findChild<QTableWidget *>("tableWidget")->setCurrentCell(0, 1);
+		screenshot(&standalone, "field-condition-list");
+	}
+}
+
+} // namespace
