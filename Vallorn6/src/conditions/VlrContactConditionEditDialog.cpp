@@ -227,8 +227,11 @@ void VlrContactConditionEditDialog::setupForm() {
 	m_widgetFoilChart->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::MinimumExpanding);
 	a->addWidget(makeLabel(tr("Foil name"), "label_4", adaptive), 0, 0);
 	a->addWidget(m_comboBoxFoilNameAdaptive, 0, 1, 1, 2);
-	a->addWidget(m_radioButtonPositive, 1, 1);
-	a->addWidget(m_radioButtonNegative, 1, 2);
+	QHBoxLayout * directions = new QHBoxLayout;
+	directions->addWidget(m_radioButtonPositive);
+	directions->addWidget(m_radioButtonNegative);
+	directions->addStretch(1);
+	a->addLayout(directions, 1, 1, 1, 2);
 	a->addWidget(m_widgetFoilChart, 2, 0, 1, 3);
 	a->setColumnStretch(1, 1);
 	pageAdaptive->layout()->addWidget(adaptive);

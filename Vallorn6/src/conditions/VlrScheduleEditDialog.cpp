@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -59,6 +60,20 @@ Interval defaultInterval() {
 } // namespace
 
 
+namespace {
+
+/*! Keeps every row of the table in view; only the columns scroll. */
+void fitHeightToRows(QTableWidget * table) {
+	int h = table->horizontalHeader()->sizeHint().height() + 2 * table->frameWidth()
+			+ table->horizontalScrollBar()->sizeHint().height();
+	for (int r = 0; r < table->rowCount(); ++r)
+		h += table->verticalHeader()->sectionSize(r);
+	table->setMinimumHeight(h);
+}
+
+} // namespace
+
+
 VlrScheduleEditDialog::VlrScheduleEditDialog(QWidget * parent) :
 	QDialog(parent)
 {
@@ -71,7 +86,7 @@ VlrScheduleEditDialog::VlrScheduleEditDialog(QWidget * parent) :
 
 void VlrScheduleEditDialog::setupForm() {
 	setObjectName("VlrScheduleEditDialog");
-	resize(640, 520);
+	resize(680, 700);
 	QVBoxLayout * layout = new QVBoxLayout(this);
 	QHBoxLayout * top = new QHBoxLayout;
 	QLabel * nameLabel = new QLabel(tr("Name:"), this);
@@ -214,6 +229,7 @@ void VlrScheduleEditDialog::updateInput() {
 	m_tableWidget->setRowCount(labels.size());
 	m_tableWidget->setColumnCount(m_spinBoxIntervalCount->value());
 	m_tableWidget->setVerticalHeaderLabels(labels);
+	fitHeightToRows(m_tableWidget);
 	const std::vector<Interval> & intervals = editedIntervals();
 	for (unsigned int i = 0; i < intervals.size() && int(i) < m_tableWidget->columnCount(); ++i)
 		setIntervalColumn(int(i), intervals[i]);
@@ -344,6 +360,7 @@ void VlrScheduleEditDialog::updateComputedIntervals() {
 	m_tableWidgetCalculated->clear();
 	m_tableWidgetCalculated->setRowCount(labels.size());
 	m_tableWidgetCalculated->setVerticalHeaderLabels(labels);
+	fitHeightToRows(m_tableWidgetCalculated);
 	const int count = m_spinBoxIntervalCount->value();
 	m_tableWidgetCalculated->setColumnCount(count);
 	for (int c = 0; c < count; ++c)

@@ -88,7 +88,7 @@ QString VlrOutputEditDialog::gridPlaceholder() {
 void VlrOutputEditDialog::setupForm() {
 	setObjectName("VlrOutputEditDialog");
 	setWindowTitle(tr("Output"));
-	resize(681, 486);
+	resize(760, 560);
 	QVBoxLayout * layout = new QVBoxLayout(this);
 
 	QGroupBox * spec = new QGroupBox(tr("Specification"), this);
