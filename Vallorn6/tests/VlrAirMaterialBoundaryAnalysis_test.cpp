@@ -1,6 +1,12 @@
 /*	Faces between air and other materials: found, grouped by connection and equal kind, and
 	condensed into rectangles, on small grids whose answers are counted by hand.
 */
+#include <algorithm>
+#include <map>
+#include <random>
+#include <set>
+#include <tuple>
+
 #include <gtest/gtest.h>
 
 #include <VALLORN_Project.h>
@@ -192,3 +198,165 @@ TEST_F(AnalysisWithFiles, AirFlagFromTheFilesAndWarningsForTheRest) {
 }
 
 } // namespace
+
+
+// *** Random face sets against the plain quadratic grouping ***
+
+namespace {
+
+/*! The grouping written out as plainly as it can be: every open group scans all faces again
+	for an untaken equal neighbour of any member, until nothing is added. Slow, but obviously
+	what is meant; the production code may be faster, but must give the same groups, member
+	order and ranges.
+*/
+struct PlainGrouping {
+	static void inPlane(const AirMaterialBoundary & b, unsigned int & u, unsigned int & v, unsigned int & n) {
+		switch (b.location) {
+			case Assignment::AL_Left:	u = b.y; v = b.z; n = b.x; break;
+			case Assignment::AL_Bottom:	u = b.x; v = b.z; n = b.y; break;
+			default:					u = b.x; v = b.y; n = b.z; break;
+		}
+	}
+	static bool next(const AirMaterialBoundary & a, const AirMaterialBoundary & b) {
+		if (a.location != b.location)
+			return false;
+		unsigned int ua, va, na, ub, vb, nb;
+		inPlane(a, ua, va, na);
+		inPlane(b, ub, vb, nb);
+		if (na != nb)
+			return false;
+		const unsigned int du = ua > ub ? ua - ub : ub - ua;
+		const unsigned int dv = va > vb ? va - vb : vb - va;
+		return (du == 1 && dv == 0) || (du == 0 && dv == 1);
+	}
+	static std::vector<std::string> sorted(std::vector<std::string> v) {
+		std::sort(v.begin(), v.end());
+		return v;
+	}
+	static std::vector<AirMaterialBoundaryGroup> run(const std::vector<AirMaterialBoundary> & faces) {
+		std::vector<AirMaterialBoundaryGroup> groups;
+		std::vector<bool> taken(faces.size(), false);
+		for (unsigned int f = 0; f < faces.size(); ++f) {
+			if (taken[f])
+				continue;
+			AirMaterialBoundaryGroup g;
+			g.location = faces[f].location;
+			g.airMaterial = faces[f].airMaterial;
+			g.adjacentMaterial = faces[f].adjacentMaterial;
+			g.contactConditions = sorted(faces[f].contactConditions);
+			taken[f] = true;
+			std::vector<unsigned int> stack{ f };
+			while (!stack.empty()) {
+				g.boundaries.push_back(stack.back());
+				stack.pop_back();
+				for (unsigned int i = 0; i < faces.size(); ++i) {
+					if (taken[i] || faces[i].location != g.location || faces[i].airMaterial != g.airMaterial ||
+						faces[i].adjacentMaterial != g.adjacentMaterial || sorted(faces[i].contactConditions) != g.contactConditions)
+						continue;
+					for (unsigned int m : g.boundaries)
+						if (next(faces[i], faces[m])) {
+							taken[i] = true;
+							stack.push_back(i);
+							break;
+						}
+				}
+			}
+			condense(faces, g);
+			groups.push_back(g);
+		}
+		return groups;
+	}
+	static void condense(const std::vector<AirMaterialBoundary> & faces, AirMaterialBoundaryGroup & g) {
+		std::map<std::pair<unsigned int, unsigned int>, unsigned int> map;
+		for (unsigned int m : g.boundaries) {
+			unsigned int u, v, n;
+			inPlane(faces[m], u, v, n);
+			map[{ u, v }] = m;
+		}
+		while (!map.empty()) {
+			const unsigned int us = map.begin()->first.first, vs = map.begin()->first.second;
+			unsigned int u0, v0, normal;
+			inPlane(faces[map.begin()->second], u0, v0, normal);
+			unsigned int ue = us + 1;
+			while (map.count({ ue, vs }))
+				++ue;
+			unsigned int h = 1;
+			for (;;) {
+				bool all = true;
+				for (unsigned int u = us; u < ue; ++u)
+					all = all && map.count({ u, vs + h }) > 0;
+				if (!all)
+					break;
+				++h;
+			}
+			const unsigned int ve = vs + h;
+			AirMaterialBoundaryRange r;
+			r.location = g.location;
+			switch (g.location) {
+				case Assignment::AL_Left:
+					r.x1 = r.x2 = normal; r.y1 = us; r.y2 = ue - 1; r.z1 = vs; r.z2 = ve - 1; break;
+				case Assignment::AL_Bottom:
+					r.y1 = r.y2 = normal; r.x1 = us; r.x2 = ue - 1; r.z1 = vs; r.z2 = ve - 1; break;
+				default:
+					r.z1 = r.z2 = normal; r.x1 = us; r.x2 = ue - 1; r.y1 = vs; r.y2 = ve - 1; break;
+			}
+			for (unsigned int v = vs; v < ve; ++v)
+				for (unsigned int u = us; u < ue; ++u) {
+					r.boundaries.push_back(map.at({ u, v }));
+					map.erase({ u, v });
+				}
+			g.ranges.push_back(r);
+		}
+	}
+};
+
+} // namespace
+
+TEST(AirMaterialBoundaries, RandomFaceSetsGroupAsThePlainAlgorithm) {
+	std::mt19937 random(20270101);
+	const Assignment::location_t locations[] = { Assignment::AL_Left, Assignment::AL_Bottom, Assignment::AL_Back };
+	const char * const air[] = { "Air", "Cavity" };
+	const char * const adjacent[] = { "Brick", "Wood" };
+	for (int trial = 0; trial < 400; ++trial) {
+		std::vector<AirMaterialBoundary> faces;
+		std::set<std::tuple<int, unsigned int, unsigned int, unsigned int> > seen;
+		const unsigned int extent = 2 + random() % 4;
+		// at most as many faces as one location has places
+		const unsigned int count = 1 + random() % (extent * extent * 2);
+		while (faces.size() < count) {
+			AirMaterialBoundary b;
+			// one location in most trials, so that large connected groups occur
+			b.location = locations[trial % 4 == 3 ? random() % 3 : trial % 3];
+			b.x = random() % extent;
+			b.y = random() % extent;
+			b.z = random() % 2;
+			if (!seen.insert({ int(b.location), b.x, b.y, b.z }).second)
+				continue;
+			b.airMaterial = air[random() % 5 == 0 ? 1 : 0];
+			b.adjacentMaterial = adjacent[random() % 4 == 0 ? 1 : 0];
+			switch (random() % 6) {
+				case 0: b.contactConditions = { "Foil" }; break;
+				case 1: b.contactConditions = { "Paint", "Foil" }; break;
+				case 2: b.contactConditions = { "Foil", "Paint" }; break;
+				default: break;
+			}
+			faces.push_back(b);
+		}
+		const std::vector<AirMaterialBoundaryGroup> expected = PlainGrouping::run(faces);
+		const std::vector<AirMaterialBoundaryGroup> groups = groupAirMaterialBoundaries(faces);
+		ASSERT_EQ(groups.size(), expected.size()) << "trial " << trial;
+		for (std::size_t i = 0; i < groups.size(); ++i) {
+			SCOPED_TRACE("trial " + std::to_string(trial) + ", group " + std::to_string(i));
+			EXPECT_EQ(groups[i].location, expected[i].location);
+			EXPECT_EQ(groups[i].airMaterial, expected[i].airMaterial);
+			EXPECT_EQ(groups[i].adjacentMaterial, expected[i].adjacentMaterial);
+			EXPECT_EQ(groups[i].contactConditions, expected[i].contactConditions);
+			EXPECT_EQ(groups[i].boundaries, expected[i].boundaries);
+			ASSERT_EQ(groups[i].ranges.size(), expected[i].ranges.size());
+			for (std::size_t r = 0; r < groups[i].ranges.size(); ++r) {
+				EXPECT_EQ(rangeText(groups[i].ranges[r]), rangeText(expected[i].ranges[r]));
+				EXPECT_EQ(groups[i].ranges[r].boundaries, expected[i].ranges[r].boundaries);
+			}
+		}
+	}
+}
