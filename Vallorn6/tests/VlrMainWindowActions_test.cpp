@@ -254,9 +254,15 @@ TEST_P(ActionStateTest, actionsFollowTheProjectDimension) {
 		const ModalSeen seen = runWithModals([&]() { m_window->on_actionExport_X3D_triggered(); }, { clickBox(QMessageBox::Ok) });
 		EXPECT_EQ(seen.texts.value(0), "3D export is only possible for 3D structures");
 	}
-	const VallornGuiTest::MessageBoxSeen report =
-		VallornGuiTest::watchNextMessageBox([&]() { trigger("actionReportsInputData"); }, QMessageBox::Ok, nullptr, 500);
-	EXPECT_EQ(report.appeared, c.reports);
+	// the report preview opens only for 1D and 2D constructions
+	std::vector<ModalStep> steps;
+	if (c.reports)
+		steps.push_back(rejectDialog());
+	const ModalSeen report = runWithModals([&]() { trigger("actionReportsInputData"); }, steps, 5000);
+	if (c.reports)
+		EXPECT_EQ(report.titles.value(0), "Input data report");
+	else
+		EXPECT_TRUE(report.titles.isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Dimensions, ActionStateTest, ::testing::Values(

@@ -3,6 +3,7 @@
 	that they are not available yet.
 */
 #include "VlrMainWindow.h"
+#include "VlrReportLauncher.h"
 #include "VlrPostProcessingStart.h"
 
 #include <QAction>
@@ -151,14 +152,14 @@ void VlrMainWindow::on_actionWindowToggleVisibilityAssignmentWindows_triggered()
 void VlrMainWindow::on_actionReportsInputData_triggered() {
 	const int dim = projectDimension();
 	if (dim == 1 || dim == 2)
-		notAvailableYet(tr("Input data report"));
+		runReportPreview(this, m_projectHandler.project(), RR_InputData);
 }
 
 
 void VlrMainWindow::on_actionReportsOutputData_triggered() {
 	const int dim = projectDimension();
 	if (dim == 1 || dim == 2)
-		notAvailableYet(tr("Assessment report"));
+		runReportPreview(this, m_projectHandler.project(), RR_Assessment);
 }
 
 

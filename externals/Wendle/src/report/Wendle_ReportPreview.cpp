@@ -24,6 +24,15 @@ namespace Wendle {
 /*! Page margin in millimetres on every side. */
 static const double PAGE_MARGIN_MM = 20;
 
+ReportPreviewPageWidget::ReportPreviewPageWidget(QWidget * parent) :
+	QWidget(parent), m_preview(qobject_cast<ReportPreview *>(parent))
+{
+}
+
+ReportSettingsBase * ReportPreviewPageWidget::reportSettings() const {
+	return m_preview != nullptr ? m_preview->report()->reportSettings() : nullptr;
+}
+
 ReportPreview::ReportPreview(Report * report, const ReportData * data, QWidget * parent) :
 	QDialog(parent), m_report(report)
 {

@@ -1,0 +1,82 @@
+#include "VlrReportKinds.h"
+
+#include <cassert>
+
+#include "VlrReportFrameAssessmentMoistureAccumulation.h"
+#include "VlrReportSettings.h"
+
+void VlrReportInput1D::setReportData(const Wendle::ReportData * data) {
+	VlrReportBase::setReportData(data);
+	setFrames();
+}
+
+
+void VlrReportInput1D::setFrames() {
+	cleanFrameList();
+	// 2 project information, 3 solver settings, 4 construction, 5 interfaces and climate,
+	// 6 contact, 7 initial and 8 field conditions, 15 outputs: their frame classes come
+	// with the report frame library
+}
+
+
+void VlrReportInput2D::setReportData(const Wendle::ReportData * data) {
+	VlrReportBase::setReportData(data);
+	setFrames();
+}
+
+
+void VlrReportInput2D::setFrames() {
+	cleanFrameList();
+	// 2, 3, 4, 5, 6, 7, 8, 15 with the 2D frame classes of the report frame library
+}
+
+
+void VlrReportOutputBase::setReportData(const Wendle::ReportData * data) {
+	VlrReportBase::setReportData(data);
+	if (m_project == nullptr)
+		return;
+	// a second call (the preview passes the data again) reads afresh
+	m_outputHelper = VlrReportOutputHelper();
+	m_outputHelper.setProject(m_project);
+	m_outputHelper.readResults(layerCount());
+	setFrames();
+}
+
+
+void VlrReportOutput1D::setFrames() {
+	cleanFrameList();
+	// 2, 3, 4 and 11 (mould risk) come with the report frame library
+	registerFrame(new VlrReportFrameAssessmentMoistureAccumulation(this, textDocument()), RF_MoistureAccumulation);
+}
+
+
+void VlrReportOutput2D::setFrames() {
+	cleanFrameList();
+	// 2, 3, 4, 9 and 10 with the 2D frame classes of the report frame library
+}
+
+
+VlrReportLocationClimate::VlrReportLocationClimate(VlrReportSettings & settings, int value) :
+	Wendle::Report(settings, value)
+{
+	setReportWordWrap(textDocument());
+}
+
+
+void VlrReportLocationClimate::setReportData(const Wendle::ReportData * data) {
+	assert(data != nullptr && "data != nullptr (VlrReportLocationClimate)");
+	const VlrReportData * data2 = dynamic_cast<const VlrReportData *>(data);
+	assert(data2 != nullptr && "data2 != nullptr (VlrReportLocationClimate)");
+	assert(data2->m_1 != nullptr && "data2->m_1 != nullptr (VlrReportLocationClimate)");
+	if (data2 == nullptr || data2->m_1 == nullptr)
+		return;
+	m_project = data2->m_1;
+	setFrames();
+}
+
+
+void VlrReportLocationClimate::setFrames() {
+	cleanFrameList();
+	// 2 project information, 12 climate description, 13 climate charts, 14 additional
+	// climate data: their frame classes come with the report frame library
+}

@@ -1,0 +1,78 @@
+/*	The report kinds of a project: input data of a 1D and of a 2D construction, the
+	assessment (results) reports of both, and the location climate report.
+
+	Each kind registers its frames in the order of its frame ids; every frame is always
+	registered, the settings' frame selection decides what is printed. A frame id whose
+	frame class is not part of the program yet is left out of the list.
+*/
+#ifndef VlrReportKindsH
+#define VlrReportKindsH
+
+#include "VlrReportBase.h"
+#include "VlrReportOutputHelper.h"
+
+/*! Input data report of a 1D construction: frames 2, 3, 4, 5, 6, 7, 8, 15. */
+class VlrReportInput1D : public VlrReportBase {
+	Q_OBJECT
+public:
+	using VlrReportBase::VlrReportBase;
+	/*! Analyses the project, then makes the frames. */
+	void setReportData(const Wendle::ReportData * data) override;
+	void setFrames() override;
+};
+
+/*! Input data report of a 2D construction: frames 2, 3, 4, 5, 6, 7, 8, 15 (2D classes). */
+class VlrReportInput2D : public VlrReportBase {
+	Q_OBJECT
+public:
+	using VlrReportBase::VlrReportBase;
+	void setReportData(const Wendle::ReportData * data) override;
+	void setFrames() override;
+};
+
+/*! Base of the two results reports: the results state of the project. */
+class VlrReportOutputBase : public VlrReportBase {
+	Q_OBJECT
+public:
+	using VlrReportBase::VlrReportBase;
+	/*! Analyses the project, reads its results (layerCount() layers), then makes the frames. */
+	void setReportData(const Wendle::ReportData * data) override;
+	/*! Number of single-layer series to read. */
+	virtual int layerCount() const = 0;
+
+	/*! What the solver left for the project. */
+	VlrReportOutputHelper	m_outputHelper;
+};
+
+/*! Assessment report of a 1D construction: frames 2, 3, 4, 9, 10, 11. */
+class VlrReportOutput1D : public VlrReportOutputBase {
+	Q_OBJECT
+public:
+	using VlrReportOutputBase::VlrReportOutputBase;
+	/*! One series per material range of the construction. */
+	int layerCount() const override { return int(m_projectHelper.m_materialRanges1D.size()); }
+	void setFrames() override;
+};
+
+/*! Assessment report of a 2D construction: frames 2, 3, 4, 9, 10. */
+class VlrReportOutput2D : public VlrReportOutputBase {
+	Q_OBJECT
+public:
+	using VlrReportOutputBase::VlrReportOutputBase;
+	/*! A 2D report reads no single-layer series. */
+	int layerCount() const override { return 0; }
+	void setFrames() override;
+};
+
+/*! Location climate report: frames 2, 12, 13, 14; the project is not analysed. */
+class VlrReportLocationClimate : public Wendle::Report {
+	Q_OBJECT
+public:
+	VlrReportLocationClimate(VlrReportSettings & settings, int value = VLR_REPORT_FONT_SIZE);
+	void setReportData(const Wendle::ReportData * data) override;
+	void setFrames() override;
+
+	const VALLORN::Project *	m_project = nullptr;
+};
+
+#endif // VlrReportKindsH

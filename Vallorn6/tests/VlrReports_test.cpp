@@ -1,0 +1,439 @@
+/*	The report documents: report kinds and their frames, the moisture accumulation
+	check, the option pages, printing to PDF.
+*/
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <fstream>
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QPrinter>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <MORVA_Morva.h>
+#include <VALLORN_Project.h>
+#include <Wendle_ReportPreview.h>
+
+#include <VallornGuiTestSupport.h>
+
+#include "VlrProjectTestSupport.h"
+#include "VlrReportFrameAssessmentMoistureAccumulation.h"
+#include "VlrReportKinds.h"
+#include "VlrReportPages.h"
+#include "VlrReportSettings.h"
+
+using namespace VlrProjectTest;
+
+namespace {
+
+const double YEAR = VLR_SECONDS_PER_YEAR;
+
+/*! An output helper of a run of the duration, finished or not. */
+VlrReportOutputHelper runState(double duration, bool finished) {
+	VlrReportOutputHelper h;
+	h.m_simulationDuration = duration;
+	h.m_restartTime = finished ? duration : duration / 2;
+	h.m_simulationFinished = finished;
+	return h;
+}
+
+} // namespace
+
+
+// *** the check on the yearly series ***
+
+struct SteadyCase {
+	const char *		name;
+	std::vector<double>	yearly;
+	double				duration;	///< s
+	bool				finished;
+	int					steadyIndex;
+	const char *		steadyText;
+	const char *		resultText;
+};
+
+class MoistureAccumulationCheck : public ::testing::TestWithParam<SteadyCase> {};
+
+TEST_P(MoistureAccumulationCheck, verdicts) {
+	const SteadyCase & c = GetParam();
+	const VlrMoistureSteadyState st = moistureAccumulationSteadyState(c.yearly, 0.01);
+	EXPECT_EQ(st.steadyIndex, c.steadyIndex);
+	EXPECT_EQ(moistureAccumulationSteadyStateText(st.steadyIndex, st.drying), QString(c.steadyText));
+	const VlrReportOutputHelper h = runState(c.duration, c.finished);
+	EXPECT_EQ(moistureAccumulationResultText(st.steadyIndex, h), QString(c.resultText));
+	// the 2D frame says the same
+	EXPECT_EQ(moistureAccumulation2DResultText(st.steadyIndex, h), QString(c.resultText));
+}
+
+INSTANTIATE_TEST_SUITE_P(Series, MoistureAccumulationCheck, ::testing::Values(
+	SteadyCase{"halfAPerCent", {100, 100.5}, YEAR, true, 1, "Steady state reached after 1 year.", "No risk for moisture accumumation."},
+	SteadyCase{"drying", {100, 90}, YEAR, true, 1, "Construction is contantly drying", "No risk for moisture accumumation."},
+	SteadyCase{"steadyAfterTwoYears", {100, 110, 110.5}, 2 * YEAR, true, 2, "Steady state reached after 2 years.",
+			   "No risk for moisture accumumation."},
+	SteadyCase{"growingTwoYears", {100, 110, 121}, 2 * YEAR, true, -1, "Steady state not reached.",
+			   "Extend simulation time up to 10 years."},
+	SteadyCase{"growingTenYears", {100, 110, 121}, 10 * YEAR, true, -1, "Steady state not reached.",
+			   "Moisture increase over 10 years. Risk for moisture accumumlation is given."},
+	SteadyCase{"growingUnfinished", {100, 110, 121}, 10 * YEAR, false, -1, "Steady state not reached.",
+			   "Please finish calculation."},
+	SteadyCase{"singleValue", {100}, YEAR, true, -1, "Steady state not reached.", "Extend simulation time up to 10 years."},
+	SteadyCase{"zeroThenZero", {0, 0}, YEAR, true, 1, "Steady state reached after 1 year.", "No risk for moisture accumumation."},
+	SteadyCase{"zeroThenSome", {0, 5}, YEAR, true, -1, "Steady state not reached.", "Extend simulation time up to 10 years."}
+), [](const ::testing::TestParamInfo<SteadyCase> & i) { return std::string(i.param.name); });
+
+TEST(MoistureAccumulationCheck, aSingleValueCountsAsDrying) {
+	EXPECT_TRUE(moistureAccumulationSteadyState({100}, 0.01).drying);
+	EXPECT_FALSE(moistureAccumulationSteadyState({100, 110, 121}, 0.01).drying);
+}
+
+TEST(MoistureAccumulationCheck, availableTimeText) {
+	EXPECT_EQ(moistureAccumulationTimeText(400 * 86400.0), QString("1 a 35 d 0 h"));
+	EXPECT_EQ(moistureAccumulationTimeText(2 * YEAR + 5 * 3600.0), QString("2 a 0 d 5 h"));
+}
+
+TEST(MoistureAccumulationCheck, yearlySamplesStartAtTheFirstTimePoint) {
+	// hourly from 1000 s for two years: samples at 1000 s, one and two years later
+	std::vector<double> t, v;
+	for (double s = 1000; s <= 2 * YEAR + 1000; s += 3600) {
+		t.push_back(s);
+		v.push_back(s / YEAR);
+	}
+	const std::vector<double> y = yearlySamples(t, v);
+	ASSERT_EQ(y.size(), 3u);
+	EXPECT_NEAR(y[0], 1000 / YEAR, 1e-12);
+	EXPECT_NEAR(y[1], 1 + 1000 / YEAR, 0.5 * 3600 / YEAR);
+	EXPECT_NEAR(y[2], 2 + 1000 / YEAR, 0.5 * 3600 / YEAR);
+	// a series shorter than a year gives its first value only
+	EXPECT_EQ(yearlySamples({0, 3600}, {4, 5}), std::vector<double>{4});
+}
+
+namespace {
+
+VlrReportOutputData record(int kind, int layer, bool yearly, const std::vector<double> & t, const std::vector<double> & v) {
+	VlrReportOutputData r;
+	r.m_kind = kind;
+	r.m_layerIndex = layer;
+	r.m_yearly = yearly;
+	r.m_timePoints = KOR::UnitVector(t.begin(), t.end(), KOR::Unit("s"));
+	r.m_values = KOR::UnitVector(v.begin(), v.end(), KOR::Unit("kg"));
+	return r;
+}
+
+} // namespace
+
+TEST(MoistureAccumulationCheck, theWholeConstructionNeedsTheYearlyFile) {
+	std::vector<double> yearly;
+	// only the hourly series: not a yearly series
+	const std::vector<VlrReportOutputData> hourlyOnly{record(0, -1, false, {0, 3600}, {10, 11})};
+	EXPECT_FALSE(moistureAccumulationSeries(hourlyOnly, true, yearly));
+	const std::vector<VlrReportOutputData> both{record(0, -1, false, {0, 3600}, {10, 11}),
+												record(0, -1, true, {0, YEAR}, {10, 10.05})};
+	ASSERT_TRUE(moistureAccumulationSeries(both, true, yearly));
+	EXPECT_EQ(yearly, (std::vector<double>{10, 10.05}));
+}
+
+TEST(MoistureAccumulationCheck, singleLayersAreSummedAndMustMatch) {
+	std::vector<double> yearly;
+	KOR::UnitVector t, sum;
+	std::vector<VlrReportOutputData> layers{record(1, 0, false, {0, YEAR}, {1, 2}), record(1, 1, false, {0, YEAR}, {3, 4}),
+											record(1, 2, false, {0, YEAR}, {100, 100})};
+	layers[2].m_selected = false;
+	ASSERT_TRUE(moistureAccumulationSeries(layers, false, yearly, &t, &sum));
+	EXPECT_EQ(yearly, (std::vector<double>{4, 6}));
+	EXPECT_EQ(sum.m_values, (std::vector<double>{4, 6}));
+	// different numbers of time points
+	layers[1] = record(1, 1, false, {0, YEAR / 2, YEAR}, {3, 3, 4});
+	EXPECT_FALSE(moistureAccumulationSeries(layers, false, yearly));
+	// no selected layer
+	layers[0].m_selected = layers[1].m_selected = false;
+	EXPECT_FALSE(moistureAccumulationSeries(layers, false, yearly));
+}
+
+
+// *** reports printed to PDF ***
+
+namespace {
+
+/*! The text of a PDF (pdftotext -layout); empty when the tool is missing. */
+std::string pdfText(const QString & pdf) {
+	const std::string txt = pdf.toStdString() + ".txt";
+	const std::string cmd = "pdftotext -layout '" + pdf.toStdString() + "' '" + txt + "' 2>/dev/null";
+	if (std::system(cmd.c_str()) != 0)
+		return std::string();
+	return readFile(QString::fromStdString(txt));
+}
+
+/*! The text without white space and with the "fi" ligature written out, for words the PDF spaces oddly. */
+std::string squeezed(std::string text) {
+	std::string out;
+	const std::string fi = "\xef\xac\x81";
+	for (std::size_t i = 0; i < text.size(); ++i) {
+		if (text.compare(i, fi.size(), fi) == 0) {
+			out += "fi";
+			i += fi.size() - 1;
+		}
+		else if (!std::isspace(static_cast<unsigned char>(text[i])))
+			out += text[i];
+	}
+	return out;
+}
+
+int pdfPages(const std::string & text) {
+	return int(std::count(text.begin(), text.end(), '\f'));
+}
+
+void writeMassFile(const fs::path & file, const std::vector<double> & times, const std::vector<double> & values) {
+	fs::create_directories(file.parent_path());
+	MORVA::Morva m;
+	m.m_filename = file.string();
+	m.m_isBinary = false;
+	m.m_type = MORVA::Morva::T_REFERENCE;
+	m.m_projectFile = "wall.v6p";
+	m.m_quantity = "MoistureMassIntegral";
+	m.m_quantityKeyword = "MoistureMassIntegral";
+	m.m_spaceType = MORVA::Morva::ST_SINGLE;
+	m.m_timeType = MORVA::Morva::TT_NONE;
+	m.m_valueUnit = "kg";
+	m.m_timeUnit = "s";
+	m.m_geoFilename = "wall.g6a";
+	m.m_startYear = 2020;
+	m.m_indices = {0};
+	m.writeHeader();
+	for (std::size_t i = 0; i < times.size(); ++i)
+		m.appendData(times[i], std::vector<double>{values[i]});
+	m.closeFile();
+}
+
+void writeRestart(const fs::path & file, double time) {
+	fs::create_directories(file.parent_path());
+	std::ofstream out(file, std::ios::binary);
+	const std::uint32_t m = 1;
+	const double w = 0;
+	out.write(reinterpret_cast<const char *>(&time), 8);
+	out.write(reinterpret_cast<const char *>(&m), 4);
+	out.write(reinterpret_cast<const char *>(&w), 8);
+}
+
+} // namespace
+
+class ReportPrintTest : public HandlerFixture {
+protected:
+	void SetUp() override {
+		HandlerFixture::SetUp();
+		const QString file = copyExample(m_tmp.m_path, "Wall1D");
+		load(file);
+		VALLORN::Project & p = handler().project();
+		p.init.balanceEquationModule = "BEHeatMoisture";
+		p.init.interval.setStartAndDuration(0, 2, KOR::Unit("a"));
+		p.assessment.m_assessmentTypes = {VALLORN::Assessment::AT_MoistureAccumulation};
+		const fs::path dir = fs::path(file.toStdString()).replace_extension("");
+		writeRestart(dir / "var" / "restart.bin", 2 * YEAR);
+		writeMassFile(dir / "results" / VlrReportOutputHelper::YEARLY_FILE, {0, YEAR, 2 * YEAR}, {10, 10.5, 10.52});
+		std::vector<double> t, v;
+		for (int h = 0; h <= 2 * 8760; h += 24) {
+			t.push_back(h * 3600.0);
+			v.push_back(10 + 0.52 * h / (2 * 8760.0));
+		}
+		writeMassFile(dir / "results" / VlrReportOutputHelper::HOURLY_FILE, t, v);
+		m_reportSettings = m_settings->m_reportSettings;
+		m_reportSettings->m_frames = {2, 3, 4, 9, 10, 11};
+	}
+	/*! Prints the report into a PDF; its text. */
+	std::string print(Wendle::Report & report, const char * name) {
+		const QString pdf = QString::fromStdString(m_tmp.path(name));
+		QPrinter printer(QPrinter::HighResolution);
+		printer.setOutputFormat(QPrinter::PdfFormat);
+		printer.setOutputFileName(pdf);
+		EXPECT_GT(report.print(&printer, QFont("DejaVu Sans", 10)), 0);
+		const std::string t = pdfText(pdf);
+		if (std::getenv("VLR_DUMP_PDF") != nullptr)
+			std::cerr << t;
+		return t;
+	}
+	VlrReportSettings * m_reportSettings = nullptr;
+};
+
+TEST_F(ReportPrintTest, assessmentReportOfAOneDimensionalWall) {
+	VlrReportOutput1D report(*m_reportSettings);
+	VlrReportData data(&handler().project());
+	report.setReportData(&data);
+	EXPECT_TRUE(report.m_outputHelper.m_simulationFinished);
+	ASSERT_EQ(report.m_outputHelper.m_outputData.size(), 2u);
+	EXPECT_EQ(report.frameIds(), std::vector<int>{RF_MoistureAccumulation});
+	const std::string text = print(report, "assessment.pdf");
+	if (text.empty())
+		GTEST_SKIP() << "pdftotext missing";
+	EXPECT_NE(text.find("Mosture accumulation check"), std::string::npos) << text;
+	EXPECT_NE(squeezed(text).find("Calculationfinished"), std::string::npos);
+	EXPECT_NE(squeezed(text).find("2a0d0h"), std::string::npos);
+	// 10 -> 10.5 is 5 %, 10.5 -> 10.52 less than 1 %
+	EXPECT_NE(text.find("Steady state reached after 2 years."), std::string::npos);
+	EXPECT_NE(text.find("No risk for moisture accumumation."), std::string::npos);
+	EXPECT_EQ(text.find("In this case a different criteria"), std::string::npos);
+	// printing again gives the same
+	const std::string again = print(report, "assessment2.pdf");
+	EXPECT_EQ(again, text);
+	EXPECT_EQ(pdfPages(again), pdfPages(text));
+	// a deselected frame is absent
+	m_reportSettings->setFrameId(RF_MoistureAccumulation, false);
+	const std::string without = print(report, "without.pdf");
+	EXPECT_EQ(without.find("Mosture accumulation check"), std::string::npos);
+}
+
+TEST_F(ReportPrintTest, anotherLimitAndTheThermalOnlyNote) {
+	m_reportSettings->m_moistureAccumulationCheckPercentage = 0.1;
+	VlrReportOutput1D report(*m_reportSettings);
+	VlrReportData data(&handler().project());
+	report.setReportData(&data);
+	std::string text = print(report, "limit.pdf");
+	if (text.empty())
+		GTEST_SKIP() << "pdftotext missing";
+	EXPECT_NE(text.find("maximum change rate of 0.1 %"), std::string::npos) << text;
+	EXPECT_NE(text.find("Steady state not reached."), std::string::npos);
+	EXPECT_NE(text.find("Extend simulation time up to 10 years."), std::string::npos);
+
+	handler().project().init.balanceEquationModule = "BEHeat";
+	VlrReportOutput1D thermal(*m_reportSettings);
+	thermal.setReportData(&data);
+	text = print(thermal, "thermal.pdf");
+	EXPECT_NE(text.find("This is a pure thermal simulation."), std::string::npos) << text;
+	EXPECT_EQ(text.find("Mosture accumulation check"), std::string::npos);
+}
+
+TEST_F(ReportPrintTest, missingYearlyFileSaysNoData) {
+	const fs::path yearly = fs::path(handler().projectFile().toStdString()).replace_extension("") / "results" /
+							VlrReportOutputHelper::YEARLY_FILE;
+	fs::remove(yearly);
+	VlrReportOutput1D report(*m_reportSettings);
+	VlrReportData data(&handler().project());
+	report.setReportData(&data);
+	const std::string text = print(report, "noyearly.pdf");
+	if (text.empty())
+		GTEST_SKIP() << "pdftotext missing";
+	EXPECT_NE(text.find("No data for moisture accumulation check."), std::string::npos) << text;
+	EXPECT_EQ(text.find("Steady state"), std::string::npos);
+}
+
+TEST_F(ReportPrintTest, aSecondSetReportDataReadsAfresh) {
+	VlrReportOutput1D report(*m_reportSettings);
+	VlrReportData data(&handler().project());
+	report.setReportData(&data);
+	report.setReportData(&data);
+	EXPECT_EQ(report.m_outputHelper.m_outputData.size(), 2u);
+	EXPECT_EQ(report.frameIds(), std::vector<int>{RF_MoistureAccumulation});
+	EXPECT_EQ(report.m_projectHelper.m_warnings.size(), 0);
+}
+
+
+// *** option pages ***
+
+class ReportPagesTest : public ReportPrintTest {};
+
+TEST_F(ReportPagesTest, inputPageChartOptions) {
+	VlrReportSettings & s = *m_reportSettings;
+	s.m_frames = {2, 4, 5};
+	s.m_outdoorClimateCharts = true;
+	VlrReportInput1D report(s);
+	VlrReportData data(&handler().project());
+	Wendle::ReportPreview preview(&report, &data);
+	VlrReportInput1DInputPageWidget * page = new VlrReportInput1DInputPageWidget(&preview);
+	preview.addPage("Input data", page);
+	QSignalSpy changed(page, &Wendle::ReportPreviewPageWidget::reportSettingsChanged);
+	// the boxes show the frame selection and the settings
+	EXPECT_TRUE(page->checkBox(RF_Interfaces)->isChecked());
+	EXPECT_FALSE(page->checkBox(RF_FieldConditions)->isChecked());
+	EXPECT_TRUE(page->m_outdoorClimateCharts->isChecked());
+	EXPECT_FALSE(page->m_sourceOptions->isVisibleTo(page));
+	EXPECT_TRUE(page->m_interfaceOptions->isVisibleTo(page));
+	// loading the settings again writes nothing back
+	s.m_wtaClimateCharts = true;
+	emit page->settingsChanged();
+	EXPECT_TRUE(page->m_wtaClimateCharts->isChecked());
+	EXPECT_EQ(changed.count(), 0);
+	// a click stores and asks for a layout once
+	QTest::mouseClick(page->m_outdoorClimateCharts, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+	EXPECT_FALSE(s.m_outdoorClimateCharts);
+	EXPECT_EQ(changed.count(), 1);
+	// a frame box selects its frame; hiding the panel keeps the chart options
+	page->checkBox(RF_Interfaces)->setChecked(false);
+	EXPECT_FALSE(s.hasFrameId(RF_Interfaces));
+	EXPECT_FALSE(page->m_interfaceOptions->isVisibleTo(page));
+	EXPECT_TRUE(s.m_wtaClimateCharts);
+	page->checkBox(RF_FieldConditions)->setChecked(true);
+	EXPECT_TRUE(s.hasFrameId(RF_FieldConditions));
+	EXPECT_TRUE(page->m_sourceOptions->isVisibleTo(page));
+}
+
+TEST_F(ReportPagesTest, assessmentFramesPageSelectsWhatIsPrinted) {
+	VlrReportOutput1D report(*m_reportSettings);
+	VlrReportData data(&handler().project());
+	report.setReportData(&data);
+	Wendle::ReportPreview preview(&report, &data);
+	VlrReportOutput1DFramesPageWidget * page = new VlrReportOutput1DFramesPageWidget(&preview);
+	preview.addPage("Output data", page);
+	const int pagesWith = preview.pages().size();
+	QCheckBox * box = page->checkBox(RF_MoistureAccumulation);
+	ASSERT_NE(box, nullptr);
+	EXPECT_EQ(box->text(), QString("Moisture accumulation"));
+	EXPECT_TRUE(box->isChecked());
+	EXPECT_NE(page->checkBox(RF_MouldRisk), nullptr);
+	box->setChecked(false);
+	EXPECT_FALSE(m_reportSettings->hasFrameId(RF_MoistureAccumulation));
+	EXPECT_LE(preview.pages().size(), pagesWith);
+	// the 2D page has no mould growth box
+	VlrReportOutput2DFramesPageWidget page2(&preview);
+	EXPECT_EQ(page2.checkBox(RF_MouldRisk), nullptr);
+	EXPECT_NE(page2.checkBox(RF_FrostRisk), nullptr);
+}
+
+TEST_F(ReportPagesTest, locationPageHasItsFourFrames) {
+	VlrReportLocationClimate report(*m_reportSettings);
+	VlrReportData data(&handler().project());
+	Wendle::ReportPreview preview(&report, &data);
+	VlrReportLocationInputWidget page(&preview);
+	EXPECT_EQ(report.m_project, &handler().project());
+	for (const char * name : {"checkBoxProjectInformation", "checkBoxClimateDescription", "checkBoxClimateCharts",
+							  "checkBoxClimateAdditional"})
+		EXPECT_NE(page.findChild<QCheckBox *>(name), nullptr) << name;
+	page.checkBox(RF_ClimateCharts)->setChecked(false);
+	EXPECT_FALSE(m_reportSettings->hasFrameId(RF_ClimateCharts));
+	page.checkBox(RF_ClimateCharts)->setChecked(true);
+	EXPECT_TRUE(m_reportSettings->hasFrameId(RF_ClimateCharts));
+}
+
+TEST_F(ReportPagesTest, previewScreenshots) {
+	// the assessment report of the wall with its frames page
+	{
+		VlrReportOutput1D report(*m_reportSettings);
+		VlrReportData data(&handler().project());
+		report.setReportData(&data);
+		Wendle::ReportPreview preview(&report, &data);
+		preview.set("Wall1D", handler().projectFile(), "01.01.2027", "Assessment report");
+		preview.addPage("Output data", new VlrReportOutput1DFramesPageWidget(&preview));
+		EXPECT_EQ(preview.windowTitle(), QString("Assessment report"));
+		EXPECT_GE(preview.pages().size(), 1);
+		VallornGuiTest::screenshot(&preview, "report_preview_assessment_1d");
+	}
+	// the input-data report with its chart options
+	{
+		m_reportSettings->m_frames = {2, 5, 8};
+		VlrReportInput1D report(*m_reportSettings);
+		VlrReportData data(&handler().project());
+		Wendle::ReportPreview preview(&report, &data);
+		preview.set("Wall1D", handler().projectFile(), "01.01.2027", "Input data report");
+		preview.addPage("Input data", new VlrReportInput1DInputPageWidget(&preview));
+		VallornGuiTest::screenshot(&preview, "report_preview_input_1d");
+	}
+	// the location climate report
+	{
+		VlrReportLocationClimate report(*m_reportSettings);
+		VlrReportData data(&handler().project());
+		Wendle::ReportPreview preview(&report, &data);
+		preview.set("Wall1D", handler().projectFile(), "01.01.2027", "Location climate report");
+		preview.addPage("Input data", new VlrReportLocationInputWidget(&preview));
+		VallornGuiTest::screenshot(&preview, "report_preview_location");
+	}
+}
