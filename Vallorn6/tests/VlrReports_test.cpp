@@ -3,6 +3,7 @@
 */
 #include <cctype>
 #include <cstdio>
+#include <limits>
 #include <cstdlib>
 #include <iostream>
 #include <fstream>
@@ -13,14 +14,18 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <MORVA_GeoFile.h>
 #include <MORVA_Morva.h>
 #include <VALLORN_Project.h>
 #include <Wendle_ReportPreview.h>
 
 #include <VallornGuiTestSupport.h>
 
+#include "VlrAssessmentSettingsDialog.h"
+#include "VlrMainWindow.h"
 #include "VlrProjectTestSupport.h"
 #include "VlrReportFrameAssessmentMoistureAccumulation.h"
+#include "VlrReportFrostAssessment.h"
 #include "VlrReportKinds.h"
 #include "VlrReportPages.h"
 #include "VlrReportSettings.h"
@@ -262,7 +267,7 @@ TEST_F(ReportPrintTest, assessmentReportOfAOneDimensionalWall) {
 	report.setReportData(&data);
 	EXPECT_TRUE(report.m_outputHelper.m_simulationFinished);
 	ASSERT_EQ(report.m_outputHelper.m_outputData.size(), 2u);
-	EXPECT_EQ(report.frameIds(), std::vector<int>{RF_MoistureAccumulation});
+	EXPECT_EQ(report.frameIds(), (std::vector<int>{RF_MoistureAccumulation, RF_FrostRisk}));
 	const std::string text = print(report, "assessment.pdf");
 	if (text.empty())
 		GTEST_SKIP() << "pdftotext missing";
@@ -323,7 +328,7 @@ TEST_F(ReportPrintTest, aSecondSetReportDataReadsAfresh) {
 	report.setReportData(&data);
 	report.setReportData(&data);
 	EXPECT_EQ(report.m_outputHelper.m_outputData.size(), 2u);
-	EXPECT_EQ(report.frameIds(), std::vector<int>{RF_MoistureAccumulation});
+	EXPECT_EQ(report.frameIds(), (std::vector<int>{RF_MoistureAccumulation, RF_FrostRisk}));
 	EXPECT_EQ(report.m_projectHelper.m_warnings.size(), 0);
 }
 
@@ -436,4 +441,253 @@ TEST_F(ReportPagesTest, previewScreenshots) {
 		preview.addPage("Input data", new VlrReportLocationInputWidget(&preview));
 		VallornGuiTest::screenshot(&preview, "report_preview_location");
 	}
+}
+
+
+// *** frost risk ***
+
+struct RunCase {
+	const char *				name;
+	std::vector<double>			slotValues;
+	std::vector<VlrFrostRun>	runs;
+};
+
+class FrostRuns : public ::testing::TestWithParam<RunCase> {};
+
+TEST_P(FrostRuns, ofSlotValues) {
+	EXPECT_EQ(frostRuns(GetParam().slotValues), GetParam().runs);
+}
+
+const double NaN = std::numeric_limits<double>::quiet_NaN();
+
+INSTANTIATE_TEST_SUITE_P(Slots, FrostRuns, ::testing::Values(
+	RunCase{"twoRuns", {0, 5, 7, 0, 3}, {{1, 2}, {4, 4}}},
+	// a slot without data ends a run: no run spans cells without values
+	RunCase{"gapWithoutData", {4, NaN, 4}, {{0, 0}, {2, 2}}},
+	RunCase{"allWithoutData", {NaN, NaN}, {}},
+	RunCase{"noneAbove0", {0, -1, 0}, {}},
+	RunCase{"openToTheEnd", {0, 1, 1}, {{1, 2}}}
+), [](const ::testing::TestParamInfo<RunCase> & i) { return std::string(i.param.name); });
+
+TEST(FrostRisk, runExtentAndLabels) {
+	double pos, thickness;
+	frostRunExtent({0.01, 0.02, 0.03}, VlrFrostRun{1, 2}, pos, thickness);
+	EXPECT_NEAR(pos * 1000, 10.0, 1e-9);
+	EXPECT_NEAR(thickness * 1000, 50.0, 1e-9);
+	EXPECT_EQ(frostAreaCountText(1), QString("One area"));
+	EXPECT_EQ(frostAreaCountText(2), QString("Two areas"));
+	EXPECT_EQ(frostAreaCountText(3), QString("3 areas"));
+}
+
+namespace {
+
+/*! A grid of c x r cells of 0.1 m with the cells at risk marked 1 (others 0). */
+VlrFrostGrid grid(int c, int r, const std::vector<std::pair<int, int>> & risk, const std::vector<std::string> & names = {}) {
+	VlrFrostGrid g;
+	g.resize(c, r);
+	for (int i = 0; i <= c; ++i)
+		g.x.push_back(0.1 * i);
+	for (int j = 0; j <= r; ++j)
+		g.y.push_back(0.1 * j);
+	for (std::size_t k = 0; k < g.values.size(); ++k) {
+		g.values[k] = 0;
+		g.present[k] = 1;
+		g.materialIndex[k] = 0;
+	}
+	for (const auto & p : risk)
+		g.values[g.cell(p.first, p.second)] = 1;
+	g.materialNames = names;
+	return g;
+}
+
+} // namespace
+
+TEST(FrostRisk, areasTouchBySidesOnly) {
+	// corner contact: two areas
+	const std::vector<VlrFrostArea> corner = frostAreas(grid(3, 3, {{0, 0}, {1, 1}}));
+	ASSERT_EQ(corner.size(), 2u);
+	// an L: one area of three cells
+	const std::vector<VlrFrostArea> l = frostAreas(grid(3, 3, {{0, 0}, {0, 1}, {1, 0}}));
+	ASSERT_EQ(l.size(), 1u);
+	EXPECT_EQ(l[0].cells.size(), 3u);
+	EXPECT_NEAR(l[0].area, 0.03, 1e-12);
+	EXPECT_EQ(l[0].firstColumn, 0);
+	EXPECT_EQ(l[0].lastColumn, 1);
+	EXPECT_EQ(l[0].lastRow, 1);
+	// one column
+	const std::vector<VlrFrostArea> col = frostAreas(grid(1, 4, {{0, 1}, {0, 2}}));
+	ASSERT_EQ(col.size(), 1u);
+	EXPECT_EQ(col[0].firstRow, 1);
+	EXPECT_EQ(col[0].lastRow, 2);
+	// cells without data are no risk
+	VlrFrostGrid g = grid(2, 1, {{0, 0}, {1, 0}});
+	g.values[g.cell(1, 0)] = NaN;
+	EXPECT_EQ(frostAreas(g)[0].cells.size(), 1u);
+}
+
+TEST(FrostRisk, materialNamesByTheirPositionInTheTable) {
+	VlrFrostGrid g = grid(2, 1, {{0, 0}, {1, 0}}, {"Brick", "Mortar"});
+	g.materialIndex[g.cell(0, 0)] = 1;
+	g.materialIndex[g.cell(1, 0)] = 7;		// beyond the table: no name
+	const std::vector<VlrFrostArea> a = frostAreas(g);
+	ASSERT_EQ(a.size(), 1u);
+	EXPECT_EQ(a[0].materials, std::set<std::string>{"Mortar"});
+	g.materialIndex[g.cell(1, 0)] = 0;
+	EXPECT_EQ(frostAreas(g)[0].materials, (std::set<std::string>{"Brick", "Mortar"}));
+}
+
+namespace {
+
+/*! Geometry of nx x ny cells of the widths and the frost check result with one value per element. */
+void writeIceCheck(const fs::path & dir, const std::vector<double> & xw, const std::vector<double> & yw,
+				   const std::vector<double> & values)
+{
+	fs::create_directories(dir);
+	MORVA::GeoFile geo;
+	geo.m_filename = (dir / "ice.g6a").string();
+	geo.m_isBinary = false;
+	MORVA::GeoFile::Material m;
+	m.ID = 1;
+	m.name = "ClayBrick";
+	geo.m_materials = {m};
+	geo.m_xWidths = xw;
+	geo.m_yWidths = yw;
+	geo.m_zWidths = {1};
+	auto lines = [](const std::vector<double> & w, std::vector<double> & grid, std::vector<double> & centres) {
+		grid = {0};
+		for (double v : w) {
+			centres.push_back(grid.back() + v / 2);
+			grid.push_back(grid.back() + v);
+		}
+	};
+	lines(xw, geo.m_xGridLines, geo.m_xCenters);
+	lines(yw, geo.m_yGridLines, geo.m_yCenters);
+	geo.m_zGridLines = {0, 1};
+	geo.m_zCenters = {0.5};
+	std::vector<unsigned int> indices;
+	for (std::size_t j = 0; j < yw.size(); ++j)
+		for (std::size_t i = 0; i < xw.size(); ++i) {
+			MORVA::GeoFile::Element e;
+			e.n = std::uint32_t(geo.m_elements.size());
+			e.i = std::uint32_t(i);
+			e.j = std::uint32_t(j);
+			e.x = geo.m_xCenters[i];
+			e.y = geo.m_yCenters[j];
+			geo.m_elements.push_back(e);
+			indices.push_back(e.n);
+		}
+	geo.updateGeometryType();
+	geo.write();
+	MORVA::Morva r;
+	r.m_filename = (dir / VLR_ICE_CHECK_FILE).string();
+	r.m_isBinary = false;
+	r.m_type = MORVA::Morva::T_FIELD;
+	r.m_projectFile = "wall.v6p";
+	r.m_quantity = "IceCheck";
+	r.m_quantityKeyword = "IceCheck";
+	r.m_spaceType = MORVA::Morva::ST_SINGLE;
+	r.m_timeType = MORVA::Morva::TT_NONE;
+	r.m_valueUnit = "---";
+	r.m_timeUnit = "s";
+	r.m_geoFilename = "ice.g6a";
+	r.m_startYear = 2020;
+	r.m_indices = indices;
+	r.writeHeader();
+	r.appendData(0, std::vector<double>(values.size(), 0.0));
+	r.appendData(3600, values);
+	r.closeFile();
+}
+
+} // namespace
+
+TEST_F(ReportPrintTest, frostFrameOfTheWall) {
+	VALLORN::Project & p = handler().project();
+	const fs::path results = fs::path(handler().projectFile().toStdString()).replace_extension("") / "results";
+	m_reportSettings->m_frames = {RF_FrostRisk};
+	// not asked for
+	{
+		VlrReportOutput1D report(*m_reportSettings);
+		VlrReportData data(&p);
+		report.setReportData(&data);
+		const std::string text = print(report, "frost0.pdf");
+		if (text.empty())
+			GTEST_SKIP() << "pdftotext missing";
+		EXPECT_NE(text.find("Assessment for freezing is not activated."), std::string::npos) << text;
+	}
+	p.assessment.m_assessmentTypes.insert(VALLORN::Assessment::AT_IceCriteriaDIN4108);
+	// asked for, no result
+	{
+		VlrReportOutput1D report(*m_reportSettings);
+		VlrReportData data(&p);
+		report.setReportData(&data);
+		const std::string text = print(report, "frost1.pdf");
+		EXPECT_NE(text.find("Error in freezing assessment."), std::string::npos) << text;
+		EXPECT_NE(text.find("Freezing output data not doesn't exist."), std::string::npos);
+	}
+	// two runs in the wall's grid
+	const std::vector<double> xw = p.discretization.m_xSteps.m_values;
+	std::vector<double> values(xw.size(), 0.0);
+	values[0] = values[1] = 1;
+	values[xw.size() - 1] = 1;
+	writeIceCheck(results, xw, {1}, values);
+	{
+		VlrReportOutput1D report(*m_reportSettings);
+		VlrReportData data(&p);
+		report.setReportData(&data);
+		const std::string text = print(report, "frost2.pdf");
+		EXPECT_NE(text.find("Two areas with frost risk found."), std::string::npos) << text;
+		EXPECT_NE(text.find("LimePlaster"), std::string::npos);
+		EXPECT_NE(squeezed(text).find("outlinedinlightblue"), std::string::npos);
+		Wendle::ReportPreview preview(&report, &data);
+		preview.set("Wall1D", handler().projectFile(), "01.01.2027", "Assessment report");
+		VallornGuiTest::screenshot(&preview, "report_preview_frost_1d");
+	}
+}
+
+
+// *** assessment settings dialog ***
+
+class AssessmentDialogTest : public UndoFixture {
+protected:
+	typedef std::set<VALLORN::Assessment::AssessmentType> Types;
+	Types types() { return project().assessment.m_assessmentTypes; }
+};
+
+TEST_F(AssessmentDialogTest, oneUndoStepPerClickAndWoodAssessmentsStay) {
+	project().assessment.m_assessmentTypes = {VALLORN::Assessment::AT_MoistureAccumulation,
+											  VALLORN::Assessment::AT_WoodDegradation68800,
+											  VALLORN::Assessment::AT_WoodDegradationWTA6_8};
+	const int before = undoCount();
+	VlrAssessmentSettingsDialog dlg(m_window.get());
+	dlg.show();
+	EXPECT_TRUE(dlg.m_moistureTotal->isChecked());
+	EXPECT_FALSE(dlg.m_frost->isChecked());
+	EXPECT_TRUE(dlg.m_mould->isEnabled());
+	QTest::mouseClick(dlg.m_frost, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+	EXPECT_EQ(types(), (Types{VALLORN::Assessment::AT_MoistureAccumulation, VALLORN::Assessment::AT_IceCriteriaDIN4108,
+							  VALLORN::Assessment::AT_WoodDegradation68800, VALLORN::Assessment::AT_WoodDegradationWTA6_8}));
+	QTest::mouseClick(dlg.m_moistureTotal, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+	EXPECT_EQ(types().count(VALLORN::Assessment::AT_MoistureAccumulation), 0u);
+	EXPECT_EQ(undoCount(), before + 2);
+	EXPECT_TRUE(handler().isModified());
+	VallornGuiTest::screenshot(&dlg, "assessment_settings_dialog");
+	dlg.reject();
+	undo();
+	EXPECT_EQ(types().count(VALLORN::Assessment::AT_MoistureAccumulation), 1u);
+	undo();
+	EXPECT_EQ(types(), (Types{VALLORN::Assessment::AT_MoistureAccumulation, VALLORN::Assessment::AT_WoodDegradation68800,
+							  VALLORN::Assessment::AT_WoodDegradationWTA6_8}));
+}
+
+TEST_F(AssessmentDialogTest, disabledBoxesOfA2DProjectKeepTheirTypes) {
+	std::vector<double> ys(3, 0.1);
+	project().discretization.m_ySteps = KOR::UnitVector(ys.begin(), ys.end(), KOR::Unit("m"));
+	project().assessment.m_assessmentTypes = {VALLORN::Assessment::AT_MoldGrowth};
+	VlrAssessmentSettingsDialog dlg(m_window.get());
+	dlg.show();
+	EXPECT_TRUE(dlg.m_mould->isChecked());
+	EXPECT_FALSE(dlg.m_mould->isEnabled());
+	EXPECT_FALSE(dlg.m_moistureSingle->isEnabled());
+	QTest::mouseClick(dlg.m_frost, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+	EXPECT_EQ(types(), (Types{VALLORN::Assessment::AT_MoldGrowth, VALLORN::Assessment::AT_IceCriteriaDIN4108}));
 }

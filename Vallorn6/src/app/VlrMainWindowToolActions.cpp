@@ -3,6 +3,7 @@
 	that they are not available yet.
 */
 #include "VlrMainWindow.h"
+#include "VlrAssessmentSettingsDialog.h"
 #include "VlrReportLauncher.h"
 #include "VlrPostProcessingStart.h"
 
@@ -180,7 +181,10 @@ void VlrMainWindow::on_actionMaterialStudy_triggered() {
 
 
 void VlrMainWindow::on_actionAssessment_settings_triggered() {
-	notAvailableYet(tr("Assessment settings"));
+	if (!m_projectHandler.isValid())
+		return;
+	VlrAssessmentSettingsDialog dlg(this);
+	dlg.exec();
 }
 
 

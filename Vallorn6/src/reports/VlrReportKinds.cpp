@@ -2,6 +2,7 @@
 
 #include <cassert>
 
+#include "VlrReportFrameAssessmentFrostRisk.h"
 #include "VlrReportFrameAssessmentMoistureAccumulation.h"
 #include "VlrReportSettings.h"
 
@@ -47,12 +48,14 @@ void VlrReportOutput1D::setFrames() {
 	cleanFrameList();
 	// 2, 3, 4 and 11 (mould risk) come with the report frame library
 	registerFrame(new VlrReportFrameAssessmentMoistureAccumulation(this, textDocument()), RF_MoistureAccumulation);
+	registerFrame(new VlrReportFrameAssessmentFrostRisk(this, textDocument()), RF_FrostRisk);
 }
 
 
 void VlrReportOutput2D::setFrames() {
 	cleanFrameList();
-	// 2, 3, 4, 9 and 10 with the 2D frame classes of the report frame library
+	// 2, 3, 4 and 9 with the 2D frame classes of the report frame library
+	registerFrame(new VlrReportFrameAssessmentFrostRisk2D(this, textDocument()), RF_FrostRisk);
 }
 
 
