@@ -9,6 +9,11 @@
 #include <fstream>
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QRadioButton>
 #include <QFrame>
 #include <QPrinter>
 #include <QSignalSpy>
@@ -22,6 +27,7 @@
 #include <VallornGuiTestSupport.h>
 
 #include "VlrAssessmentSettingsDialog.h"
+#include "VlrReportAssessmentPage.h"
 #include "VlrMainWindow.h"
 #include "VlrProjectTestSupport.h"
 #include "VlrReportFrameAssessmentMoistureAccumulation.h"
@@ -690,4 +696,103 @@ TEST_F(AssessmentDialogTest, disabledBoxesOfA2DProjectKeepTheirTypes) {
 	EXPECT_FALSE(dlg.m_moistureSingle->isEnabled());
 	QTest::mouseClick(dlg.m_frost, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
 	EXPECT_EQ(types(), (Types{VALLORN::Assessment::AT_MoldGrowth, VALLORN::Assessment::AT_IceCriteriaDIN4108}));
+}
+
+
+// *** assessment options page ***
+
+class AssessmentPageTest : public ReportPrintTest {
+protected:
+	void SetUp() override {
+		ReportPrintTest::SetUp();
+		handler().project().assessment.m_assessmentTypes = {VALLORN::Assessment::AT_MoistureAccumulation,
+															VALLORN::Assessment::AT_MoistureAccumulationSingle};
+		const fs::path results = fs::path(handler().projectFile().toStdString()).replace_extension("") / "results";
+		for (int i = 0; i < 4; ++i)
+			writeMassFile(results / ("Internal_MoistMassIntegral_1h_" + std::to_string(i) + ".v6o"), {0, YEAR}, {1.0 + i, 1.0 + i});
+	}
+};
+
+TEST_F(AssessmentPageTest, moistureOptionsAndLayerSelection) {
+	m_reportSettings->m_moistureAccumulationCheckPercentage = 1.239;
+	VlrReportOutput1D report(*m_reportSettings);
+	VlrReportData data(&handler().project());
+	report.setReportData(&data);
+	ASSERT_EQ(report.m_outputHelper.m_outputData.size(), 6u);
+	Wendle::ReportPreview preview(&report, &data);
+	VlrReportOutput1DAssessmentPageWidget * page = new VlrReportOutput1DAssessmentPageWidget(&preview, &report);
+	preview.addPage("Assessment settings", page);
+	QSignalSpy changed(page, &Wendle::ReportPreviewPageWidget::reportSettingsChanged);
+	VlrReportPreviewMoistAccumulationSettingsWidget * w = page->m_moisture;
+	EXPECT_TRUE(w->isEnabled());
+	ASSERT_EQ(w->m_layers->count(), 4);
+	EXPECT_EQ(w->m_layers->item(1)->text(), "1 - " + QString::fromStdString(report.m_projectHelper.m_materialRanges1D[1].name));
+	EXPECT_FALSE(w->m_layers->isEnabled());
+	// showing the settings again stores and signals nothing, and lists the layers once
+	emit page->settingsChanged();
+	EXPECT_EQ(changed.count(), 0);
+	EXPECT_EQ(w->m_layers->count(), 4);
+	// 1.239 shows as 1.24; 1.23 counts as unchanged, 1.24 as a change
+	w->m_percentage->setValue(1.23);
+	EXPECT_EQ(changed.count(), 0);
+	EXPECT_DOUBLE_EQ(m_reportSettings->m_moistureAccumulationCheckPercentage, 1.239);
+	w->m_percentage->setValue(1.24);
+	EXPECT_EQ(changed.count(), 1);
+	EXPECT_DOUBLE_EQ(m_reportSettings->m_moistureAccumulationCheckPercentage, 1.24);
+	// layer selection: unchecking one item deselects only its record
+	QTest::mouseClick(w->m_layerSelection, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+	EXPECT_FALSE(m_reportSettings->m_moistAccumulationFromTotal);
+	EXPECT_TRUE(w->m_layers->isEnabled());
+	EXPECT_EQ(changed.count(), 2);
+	w->m_layers->item(2)->setCheckState(Qt::Unchecked);
+	EXPECT_EQ(changed.count(), 3);
+	for (const VlrReportOutputData & r : report.m_outputHelper.m_outputData)
+		EXPECT_EQ(r.m_selected, r.m_layerIndex != 2) << r.m_layerIndex;
+	w->m_layers->item(2)->setCheckState(Qt::Checked);
+	EXPECT_EQ(changed.count(), 4);
+	EXPECT_TRUE(report.m_outputHelper.m_outputData[4].m_selected);
+	VallornGuiTest::screenshot(&preview, "report_preview_assessment_settings");
+}
+
+TEST_F(AssessmentPageTest, mouldOptionsAndDisabledWithoutResults) {
+	VlrReportOutput1D report(*m_reportSettings);
+	VlrReportData data(&handler().project());
+	report.setReportData(&data);
+	Wendle::ReportPreview preview(&report, &data);
+	VlrReportOutput1DAssessmentPageWidget page(&preview, &report);
+	QSignalSpy changed(&page, &Wendle::ReportPreviewPageWidget::reportSettingsChanged);
+	VlrReportPreviewMouldCheckSettingsWidget * m = page.m_mould;
+	EXPECT_TRUE(m->isEnabled());
+	EXPECT_FALSE(m->m_vttMaterial->isEnabled());
+	QTest::mouseClick(m->m_vtt, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+	EXPECT_TRUE(m_reportSettings->m_mouldCheckVTT);
+	EXPECT_TRUE(m->m_vttMaterial->isEnabled());
+	m->m_vttSurface->setCurrentIndex(2);
+	EXPECT_EQ(m_reportSettings->m_mouldCheckVTTSurface, 3);
+	EXPECT_EQ(changed.count(), 2);
+	QTest::mouseClick(m->m_vtt, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+	EXPECT_FALSE(m->m_vttSurface->isEnabled());
+	EXPECT_FALSE(m->m_vttLabels[1]->isEnabled());
+	EXPECT_EQ(m_reportSettings->m_mouldCheckVTTSurface, 3);
+
+	// a thermal project: both widgets disabled
+	handler().project().init.balanceEquationModule = "BEHeat";
+	VlrReportOutput1D thermal(*m_reportSettings);
+	thermal.setReportData(&data);
+	VlrReportOutput1DAssessmentPageWidget page2(&preview, &thermal);
+	EXPECT_FALSE(page2.m_moisture->isEnabled());
+	EXPECT_FALSE(page2.m_mould->isEnabled());
+}
+
+TEST_F(AssessmentPageTest, withoutTheSingleLayerTypeOnlyTheTotalIsUsable) {
+	handler().project().assessment.m_assessmentTypes = {VALLORN::Assessment::AT_MoistureAccumulation};
+	m_reportSettings->m_moistAccumulationFromTotal = false;
+	VlrReportOutput1D report(*m_reportSettings);
+	VlrReportData data(&handler().project());
+	report.setReportData(&data);
+	Wendle::ReportPreview preview(&report, &data);
+	VlrReportOutput1DAssessmentPageWidget page(&preview, &report);
+	EXPECT_TRUE(page.m_moisture->m_totalConstruction->isChecked());
+	EXPECT_FALSE(page.m_moisture->m_layerSelection->isEnabled());
+	EXPECT_FALSE(page.m_moisture->m_showLayers->isEnabled());
 }

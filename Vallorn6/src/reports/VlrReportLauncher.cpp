@@ -11,6 +11,7 @@
 #include <Wendle_ReportPreview.h>
 
 #include "VlrProjectHandler.h"
+#include "VlrReportAssessmentPage.h"
 #include "VlrReportKinds.h"
 #include "VlrReportPages.h"
 #include "VlrReportSettings.h"
@@ -80,8 +81,11 @@ bool runReportPreview(QWidget * parent, const VALLORN::Project & project, VlrRep
 				preview->addPage(tr("Input data"), new VlrReportInput2DFramesPageWidget(preview.get()));
 			break;
 		case RR_Assessment:
-			if (oneD)
+			if (oneD) {
 				preview->addPage(tr("Output data"), new VlrReportOutput1DFramesPageWidget(preview.get()));
+				preview->addPage(tr("Assessment settings"), new VlrReportOutput1DAssessmentPageWidget(
+									 preview.get(), static_cast<VlrReportOutput1D *>(report.get())));
+			}
 			else
 				preview->addPage(tr("Output data"), new VlrReportOutput2DFramesPageWidget(preview.get()));
 			break;
