@@ -21,6 +21,7 @@
 
 #include <MORVA_GeoFile.h>
 #include <MORVA_Morva.h>
+#include <VALLORN_Disc.h>
 #include <VALLORN_Project.h>
 #include <Wendle_ReportPreview.h>
 
@@ -35,6 +36,7 @@
 #include "VlrReportKinds.h"
 #include "VlrReportPages.h"
 #include "VlrReportSettings.h"
+#include "VlrReportSketchHelpers.h"
 
 using namespace VlrProjectTest;
 
@@ -795,4 +797,120 @@ TEST_F(AssessmentPageTest, withoutTheSingleLayerTypeOnlyTheTotalIsUsable) {
 	EXPECT_TRUE(page.m_moisture->m_totalConstruction->isChecked());
 	EXPECT_FALSE(page.m_moisture->m_layerSelection->isEnabled());
 	EXPECT_FALSE(page.m_moisture->m_showLayers->isEnabled());
+}
+
+
+// *** sketch helpers ***
+
+TEST(ReportSketchHelpers, greyedColorMap) {
+	const V2D::ColorMap m{{"a", QColor(255, 0, 0)}, {"b", QColor(0, 0, 255)}};
+	const V2D::ColorMap g = greyedColorMap(m, "b");
+	EXPECT_EQ(g.at("a"), QColor(87, 87, 87));
+	EXPECT_EQ(g.at("b"), QColor(0, 0, 255));
+	EXPECT_EQ(greyedColorMap(m, "none").at("b"), QColor(39, 39, 39));
+	EXPECT_TRUE(greyedColorMap(V2D::ColorMap(), "a").empty());
+}
+
+TEST(ReportSketchHelpers, stylesShowOneDefinition) {
+	V2D::ConstructionViewSetup2D s;
+	setupInterfaceColors(s, {{"in", Qt::red}, {"out", Qt::green}}, "out");
+	EXPECT_EQ(s.m_viewSettings.m_objectVisibilities,
+			  (ObjectVisibilities{{V2D::Grey, V2D::Visible, V2D::Hidden, V2D::Hidden, V2D::Hidden, V2D::Hidden}}));
+	EXPECT_EQ(s.m_interfaceColors.at("out"), QColor(Qt::green));
+	EXPECT_NE(s.m_interfaceColors.at("in"), QColor(Qt::red));
+	setupFieldConditionStyles(s, {{"heat", Qt::red}, {"rain", Qt::blue}}, "rain");
+	EXPECT_EQ(s.m_viewSettings.m_objectVisibilities[V2D::OG_FieldConditions], V2D::Visible);
+	EXPECT_EQ(s.m_viewSettings.m_objectVisibilities[V2D::OG_Interfaces], V2D::Hidden);
+	ASSERT_EQ(s.m_viewSettings.m_sourceStyles.size(), 2u);
+	EXPECT_FALSE(s.m_viewSettings.m_sourceStyles.at("heat").m_visible);
+	EXPECT_TRUE(s.m_viewSettings.m_sourceStyles.at("rain").m_visible);
+	EXPECT_EQ(s.m_viewSettings.m_sourceStyles.at("rain").m_alpha, 120);
+	EXPECT_EQ(s.m_viewSettings.m_sourceStyles.at("rain").m_brush, int(Qt::BDiagPattern));
+}
+
+namespace {
+
+VALLORN::Assignment output(const std::string & ref, VALLORN::Assignment::location_t loc, unsigned x1, unsigned x2, unsigned y1,
+						   unsigned y2)
+{
+	VALLORN::Assignment a;
+	a.m_type = VALLORN::Assignment::AT_Output;
+	a.m_location = loc;
+	a.m_reference = ref;
+	a.m_range = VALLORN::Range(x1, y1, 0, x2, y2, 0);
+	return a;
+}
+
+} // namespace
+
+TEST(ReportSketchHelpers, outputsGroupedByLocation) {
+	VALLORN::Disc d;
+	const std::vector<double> xs(4, 0.1), ys(3, 0.1), zs(1, 1.0);
+	d.m_xSteps = KOR::UnitVector(xs.begin(), xs.end(), KOR::Unit("m"));
+	d.m_ySteps = KOR::UnitVector(ys.begin(), ys.end(), KOR::Unit("m"));
+	d.m_zSteps = KOR::UnitVector(zs.begin(), zs.end(), KOR::Unit("m"));
+	VlrAssignmentLists lists;
+	lists[VALLORN::Assignment::AT_Output] = {
+		output("b", VALLORN::Assignment::AL_Left, 0, 0, 0, 2), output("a", VALLORN::Assignment::AL_Left, 0, 0, 0, 2),
+		output("whole", VALLORN::Assignment::AL_Element, 0, 3, 0, 2),
+		output("rows", VALLORN::Assignment::AL_Element, 0, 3, 0, 1), output("", VALLORN::Assignment::AL_Top, 0, 3, 2, 2)};
+	const std::vector<VlrOutputAssignmentGroup> parts = groupOutputsByLocation(lists, d, false);
+	ASSERT_EQ(parts.size(), 2u);
+	EXPECT_EQ(parts[0].names, (QStringList{"a", "b"}));
+	EXPECT_EQ(parts[0].assignments.size(), 2u);
+	EXPECT_EQ(parts[1].names, QStringList{"rows"});
+	const std::vector<VlrOutputAssignmentGroup> whole = groupOutputsByLocation(lists, d, true);
+	ASSERT_EQ(whole.size(), 1u);
+	EXPECT_EQ(whole[0].names, QStringList{"whole"});
+	EXPECT_EQ(assignedReferenceNames(lists, VALLORN::Assignment::AT_Output), (QStringList{"a", "b", "rows", "whole"}));
+	EXPECT_EQ(assignmentsWithReference(lists, VALLORN::Assignment::AT_Output, "b").size(), 1u);
+	EXPECT_TRUE(assignmentsWithReference(lists, VALLORN::Assignment::AT_Output, "B").empty());
+}
+
+
+// *** 2D frost frame ***
+
+class Report2DTest : public HandlerFixture {};
+
+TEST_F(Report2DTest, frostAreasOfTheSection) {
+	const QString file = copyExample(m_tmp.m_path, "Section2D");
+	load(file);
+	VALLORN::Project & p = handler().project();
+	p.init.balanceEquationModule = "BEHeatMoisture";
+	p.assessment.m_assessmentTypes = {VALLORN::Assessment::AT_IceCriteriaDIN4108};
+	const std::vector<double> xw = p.discretization.m_xSteps.m_values, yw = p.discretization.m_ySteps.m_values;
+	ASSERT_GE(xw.size(), 3u);
+	ASSERT_GE(yw.size(), 3u);
+	// an L of three cells in the corner, one cell apart from it diagonally
+	std::vector<double> values(xw.size() * yw.size(), 0.0);
+	auto at = [&](std::size_t i, std::size_t j) -> double & { return values[j * xw.size() + i]; };
+	at(0, 0) = at(1, 0) = at(0, 1) = 1;
+	at(2, 2) = 1;
+	std::vector<double> xm(xw), ym(yw);
+	KOR::UnitVector xv(xm.begin(), xm.end(), p.discretization.m_xSteps.m_unit), yv(ym.begin(), ym.end(), p.discretization.m_ySteps.m_unit);
+	xv.convert(KOR::Unit("m"));
+	yv.convert(KOR::Unit("m"));
+	const fs::path dir = fs::path(file.toStdString()).replace_extension("");
+	writeIceCheck(dir / "results", xv.m_values, yv.m_values, values);
+	VlrReportSettings & s = *m_settings->m_reportSettings;
+	s.m_frames = {RF_FrostRisk};
+	VlrReportOutput2D report(s);
+	VlrReportData data(&p);
+	report.setReportData(&data);
+	EXPECT_EQ(report.frameIds(), std::vector<int>{RF_FrostRisk});
+	const QString pdf = QString::fromStdString(m_tmp.path("frost2d.pdf"));
+	QPrinter printer(QPrinter::HighResolution);
+	printer.setOutputFormat(QPrinter::PdfFormat);
+	printer.setOutputFileName(pdf);
+	ASSERT_GT(report.print(&printer, QFont("DejaVu Sans", 10)), 0);
+	const std::string text = pdfText(pdf);
+	if (text.empty())
+		GTEST_SKIP() << "pdftotext missing";
+	EXPECT_NE(text.find("2 areas with frost risk found."), std::string::npos) << text;
+	EXPECT_NE(text.find("ClayBrick"), std::string::npos);
+	EXPECT_NE(text.find("marked frost areas"), std::string::npos);
+	Wendle::ReportPreview preview(&report, &data);
+	preview.set("Section2D", handler().projectFile(), "01.01.2027", "Assessment report");
+	preview.addPage("Output data", new VlrReportOutput2DFramesPageWidget(&preview));
+	VallornGuiTest::screenshot(&preview, "report_preview_frost_2d");
 }

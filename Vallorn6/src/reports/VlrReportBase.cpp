@@ -6,6 +6,7 @@
 #include <QTextOption>
 
 #include "VlrReportSettings.h"
+#include "VlrReportSketchHelpers.h"
 
 void setReportWordWrap(QTextDocument * document) {
 	QTextOption option = document->defaultTextOption();
@@ -35,4 +36,11 @@ void VlrReportBase::setReportData(const Wendle::ReportData * data) {
 
 VlrReportSettings * VlrReportBase::settings() const {
 	return dynamic_cast<VlrReportSettings *>(reportSettings());
+}
+
+
+V2D::ConstructionViewSetup2D VlrReportBase::constructionViewSetup2D(const VlrReportSettings * settings, int frameType,
+																	int numberInFrame) const
+{
+	return reportConstructionViewSetup2D(*this, settings, frameType, numberInFrame);
 }

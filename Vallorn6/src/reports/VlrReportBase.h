@@ -9,6 +9,7 @@
 #ifndef VlrReportBaseH
 #define VlrReportBaseH
 
+#include <V2D_ConstructionViewSetup2D.h>
 #include <Wendle_Report.h>
 
 #include "VlrReportProjectHelper.h"
@@ -56,6 +57,10 @@ public:
 
 	/*! Stores the project of the data (a VlrReportData with a project) and analyses it. */
 	void setReportData(const Wendle::ReportData * data) override;
+
+	/*! The 2D sketch set-up of the project with the options stored for the sketch. */
+	V2D::ConstructionViewSetup2D constructionViewSetup2D(const VlrReportSettings * settings, int frameType,
+														 int numberInFrame) const;
 
 	/*! The report settings (the cast of the settings base). */
 	VlrReportSettings * settings() const;

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <VALLORN_Project.h>
+#include <V2D_ReportFrameItemConstruction2DView.h>
 #include <Wendle_ConstructionView.h>
 
 #include "VlrReportFrostAssessment.h"
@@ -233,6 +234,27 @@ void VlrReportFrameAssessmentFrostRisk2D::update(QPaintDevice * paintDevice, dou
 			m_table.setCellText(6, row, names.join(",<br>"));
 		}
 		addItem(new Wendle::ReportFrameItemTable(&m_table, paintDevice, width, 3 * m_s, 0, false));
+
+		// the sketch with the areas outlined
+		V2D::ConstructionViewSetup2D setup = m_outputReport->constructionViewSetup2D(m_settings, RF_FrostRisk, 1);
+		setup.m_highlightAreas.clear();
+		for (int n = 0; n < k; ++n) {
+			const VlrFrostArea & a = areas[std::size_t(n)];
+			V2D::HighlightArea h;
+			h.m_name = tr("Frost area %1").arg(n + 1);
+			h.m_xStart = a.firstColumn;
+			h.m_yStart = a.firstRow;
+			h.m_xEnd = a.lastColumn;
+			h.m_yEnd = a.lastRow;
+			h.m_style.m_color = QColor(142, 229, 238, 255);
+			h.m_style.m_alpha = 255;
+			h.m_style.m_brush = 1;
+			h.m_style.m_visible = true;
+			setup.m_highlightAreas.push_back(h);
+		}
+		addItem(new V2D::ReportFrameItemConstruction2DView(setup, paintDevice, width, m_s, 0, false));
+		m_footnote.setText(tr("Construction sketch with marked frost areas (blue rectangles)."));
+		addItem(new Wendle::ReportFrameItemTextFrame(&m_footnote, paintDevice, width, m_s, 0, false));
 	}
 	Wendle::ReportFrameBase::update(paintDevice, width);
 }
