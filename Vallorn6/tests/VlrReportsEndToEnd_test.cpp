@@ -1,0 +1,82 @@
+/*	The assessment report of a project the console solver ran: three weeks of the
+	exterior wall with the moisture accumulation and frost assessments.
+*/
+#include <cstdlib>
+
+#include <QPrinter>
+
+#include <VALLORN_Project.h>
+
+#include "VlrProjectTestSupport.h"
+#include "VlrReportKinds.h"
+#include "VlrReportSettings.h"
+#include "VlrSolverRunSupport.h"
+
+using namespace VlrProjectTest;
+
+namespace {
+
+std::string pdfText(const QString & pdf) {
+	const std::string txt = pdf.toStdString() + ".txt";
+	if (std::system(("pdftotext -layout '" + pdf.toStdString() + "' '" + txt + "' 2>/dev/null").c_str()) != 0)
+		return std::string();
+	return readFile(QString::fromStdString(txt));
+}
+
+} // namespace
+
+class ReportEndToEnd : public HandlerFixture {
+protected:
+	std::string print(Wendle::Report & report, const char * name) {
+		const QString pdf = QString::fromStdString(m_tmp.path(name));
+		QPrinter printer(QPrinter::HighResolution);
+		printer.setOutputFormat(QPrinter::PdfFormat);
+		printer.setOutputFileName(pdf);
+		EXPECT_GT(report.print(&printer, QFont("DejaVu Sans", 10)), 0);
+		return pdfText(pdf);
+	}
+};
+
+TEST_F(ReportEndToEnd, assessmentReportOfASolvedWall) {
+	const QString file = copyExample(m_tmp.m_path, "ExteriorWall");
+	load(file);
+	VALLORN::Project & p = handler().project();
+	p.init.interval.setStartAndDuration(0, 21, KOR::Unit("d"));
+	p.assessment.m_assessmentTypes = {VALLORN::Assessment::AT_MoistureAccumulation,
+									  VALLORN::Assessment::AT_MoistureAccumulationSingle,
+									  VALLORN::Assessment::AT_IceCriteriaDIN4108};
+	// the outside marked as the outdoor side, so that its resistance and side are known
+	for (VALLORN::Interface & i : p.conditions.interfaces)
+		if (i.m_name == "Outside")
+			i.m_otherSideType = VALLORN::Interface::OS_SideOutdoor;
+	ASSERT_TRUE(handler().saveProject(nullptr, file, false));
+	ASSERT_EQ(std::system(VlrSolverRun::solverRun(file).c_str()), 0);
+	ASSERT_EQ(readFile(file + ".rc"), "0\n") << readFile(file + ".out");
+
+	VlrReportSettings & s = *m_settings->m_reportSettings;
+	s.m_frames = {2, 3, 4, 9, 10, 11};
+	VlrReportOutput1D report(s);
+	VlrReportData data(&p);
+	report.setReportData(&data);
+	EXPECT_TRUE(report.m_outputHelper.m_resultsAvailable);
+	EXPECT_TRUE(report.m_outputHelper.m_simulationFinished) << report.m_outputHelper.m_restartTime;
+	EXPECT_EQ(report.m_projectHelper.m_rightInterfaceSide + report.m_projectHelper.m_leftInterfaceSide,
+			  VlrReportProjectHelper::S_Indoor + VlrReportProjectHelper::S_Outdoor);
+	const std::string text = print(report, "assessment.pdf");
+	if (text.empty())
+		GTEST_SKIP() << "pdftotext missing";
+	// headings in frame order; three weeks are no yearly series to judge
+	const std::size_t moisture = text.find("Mosture accumulation check");
+	const std::size_t frost = text.find("Check for frost risk");
+	ASSERT_NE(moisture, std::string::npos) << text;
+	ASSERT_NE(frost, std::string::npos);
+	EXPECT_LT(moisture, frost);
+	EXPECT_NE(text.find("Steady state not reached."), std::string::npos) << text;
+	EXPECT_NE(text.find("Extend simulation time up to 10 years."), std::string::npos);
+	EXPECT_EQ(text.find("Error in freezing assessment."), std::string::npos) << text;
+	// the same again
+	EXPECT_EQ(print(report, "again.pdf"), text);
+	// an unchecked frame is absent
+	s.setFrameId(10, false);
+	EXPECT_EQ(print(report, "without.pdf").find("Check for frost risk"), std::string::npos);
+}
