@@ -17,8 +17,10 @@
 #include "VlrReportOutputHelper.h"
 #include "VlrReportProjectHelper.h"
 #include "VlrReportSettings.h"
+#include "VlrReportTestSupport.h"
 
 using namespace VlrProjectTest;
+using namespace VlrReportTest;
 
 namespace {
 
@@ -452,46 +454,6 @@ TEST_F(ReportSettingsTest, aProjectOpenedAfterAnotherHasNoneOfItsSketches) {
 
 
 // *** results state ***
-
-namespace {
-
-/*! Appends restart blocks (time, word count, words) of two words each. */
-void writeRestart(const fs::path & file, const std::vector<double> & times) {
-	fs::create_directories(file.parent_path());
-	std::ofstream out(file, std::ios::binary);
-	for (double t : times) {
-		const std::uint32_t m = 2;
-		const double words[2] = {1.0, 2.0};
-		out.write(reinterpret_cast<const char *>(&t), 8);
-		out.write(reinterpret_cast<const char *>(&m), 4);
-		out.write(reinterpret_cast<const char *>(words), 16);
-	}
-}
-
-/*! A moisture-mass integral file with the values at the times. */
-void writeMassFile(const fs::path & file, const std::vector<double> & times, const std::vector<double> & values) {
-	fs::create_directories(file.parent_path());
-	MORVA::Morva m;
-	m.m_filename = file.string();
-	m.m_isBinary = false;
-	m.m_type = MORVA::Morva::T_REFERENCE;
-	m.m_projectFile = "wall.v6p";
-	m.m_quantity = "MoistureMassIntegral";
-	m.m_quantityKeyword = "MoistureMassIntegral";
-	m.m_spaceType = MORVA::Morva::ST_SINGLE;
-	m.m_timeType = MORVA::Morva::TT_NONE;
-	m.m_valueUnit = "kg";
-	m.m_timeUnit = "s";
-	m.m_geoFilename = "wall.g6a";
-	m.m_startYear = 2020;
-	m.m_indices = {0};
-	m.writeHeader();
-	for (std::size_t i = 0; i < times.size(); ++i)
-		m.appendData(times[i], std::vector<double>{values[i]});
-	m.closeFile();
-}
-
-} // namespace
 
 class ReportOutputHelperTest : public HandlerFixture {
 protected:

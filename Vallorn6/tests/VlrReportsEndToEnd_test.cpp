@@ -10,30 +10,16 @@
 #include "VlrProjectTestSupport.h"
 #include "VlrReportKinds.h"
 #include "VlrReportSettings.h"
+#include "VlrReportTestSupport.h"
 #include "VlrSolverRunSupport.h"
 
 using namespace VlrProjectTest;
-
-namespace {
-
-std::string pdfText(const QString & pdf) {
-	const std::string txt = pdf.toStdString() + ".txt";
-	if (std::system(("pdftotext -layout '" + pdf.toStdString() + "' '" + txt + "' 2>/dev/null").c_str()) != 0)
-		return std::string();
-	return readFile(QString::fromStdString(txt));
-}
-
-} // namespace
+using namespace VlrReportTest;
 
 class ReportEndToEnd : public HandlerFixture {
 protected:
 	std::string print(Wendle::Report & report, const char * name) {
-		const QString pdf = QString::fromStdString(m_tmp.path(name));
-		QPrinter printer(QPrinter::HighResolution);
-		printer.setOutputFormat(QPrinter::PdfFormat);
-		printer.setOutputFileName(pdf);
-		EXPECT_GT(report.print(&printer, QFont("DejaVu Sans", 10)), 0);
-		return pdfText(pdf);
+		return printToPdf(report, QString::fromStdString(m_tmp.path(name)));
 	}
 };
 

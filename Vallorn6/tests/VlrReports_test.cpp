@@ -37,8 +37,10 @@
 #include "VlrReportPages.h"
 #include "VlrReportSettings.h"
 #include "VlrReportSketchHelpers.h"
+#include "VlrReportTestSupport.h"
 
 using namespace VlrProjectTest;
+using namespace VlrReportTest;
 
 namespace {
 
@@ -170,15 +172,6 @@ TEST(MoistureAccumulationCheck, singleLayersAreSummedAndMustMatch) {
 
 namespace {
 
-/*! The text of a PDF (pdftotext -layout); empty when the tool is missing. */
-std::string pdfText(const QString & pdf) {
-	const std::string txt = pdf.toStdString() + ".txt";
-	const std::string cmd = "pdftotext -layout '" + pdf.toStdString() + "' '" + txt + "' 2>/dev/null";
-	if (std::system(cmd.c_str()) != 0)
-		return std::string();
-	return readFile(QString::fromStdString(txt));
-}
-
 /*! The text without white space and with the "fi" ligature written out, for words the PDF spaces oddly. */
 std::string squeezed(std::string text) {
 	std::string out;
@@ -198,38 +191,6 @@ int pdfPages(const std::string & text) {
 	return int(std::count(text.begin(), text.end(), '\f'));
 }
 
-void writeMassFile(const fs::path & file, const std::vector<double> & times, const std::vector<double> & values) {
-	fs::create_directories(file.parent_path());
-	MORVA::Morva m;
-	m.m_filename = file.string();
-	m.m_isBinary = false;
-	m.m_type = MORVA::Morva::T_REFERENCE;
-	m.m_projectFile = "wall.v6p";
-	m.m_quantity = "MoistureMassIntegral";
-	m.m_quantityKeyword = "MoistureMassIntegral";
-	m.m_spaceType = MORVA::Morva::ST_SINGLE;
-	m.m_timeType = MORVA::Morva::TT_NONE;
-	m.m_valueUnit = "kg";
-	m.m_timeUnit = "s";
-	m.m_geoFilename = "wall.g6a";
-	m.m_startYear = 2020;
-	m.m_indices = {0};
-	m.writeHeader();
-	for (std::size_t i = 0; i < times.size(); ++i)
-		m.appendData(times[i], std::vector<double>{values[i]});
-	m.closeFile();
-}
-
-void writeRestart(const fs::path & file, double time) {
-	fs::create_directories(file.parent_path());
-	std::ofstream out(file, std::ios::binary);
-	const std::uint32_t m = 1;
-	const double w = 0;
-	out.write(reinterpret_cast<const char *>(&time), 8);
-	out.write(reinterpret_cast<const char *>(&m), 4);
-	out.write(reinterpret_cast<const char *>(&w), 8);
-}
-
 } // namespace
 
 class ReportPrintTest : public HandlerFixture {
@@ -243,7 +204,7 @@ protected:
 		p.init.interval.setStartAndDuration(0, 2, KOR::Unit("a"));
 		p.assessment.m_assessmentTypes = {VALLORN::Assessment::AT_MoistureAccumulation};
 		const fs::path dir = fs::path(file.toStdString()).replace_extension("");
-		writeRestart(dir / "var" / "restart.bin", 2 * YEAR);
+		writeRestart(dir / "var" / "restart.bin", {2 * YEAR});
 		writeMassFile(dir / "results" / VlrReportOutputHelper::YEARLY_FILE, {0, YEAR, 2 * YEAR}, {10, 10.5, 10.52});
 		std::vector<double> t, v;
 		for (int h = 0; h <= 2 * 8760; h += 24) {
@@ -256,12 +217,7 @@ protected:
 	}
 	/*! Prints the report into a PDF; its text. */
 	std::string print(Wendle::Report & report, const char * name) {
-		const QString pdf = QString::fromStdString(m_tmp.path(name));
-		QPrinter printer(QPrinter::HighResolution);
-		printer.setOutputFormat(QPrinter::PdfFormat);
-		printer.setOutputFileName(pdf);
-		EXPECT_GT(report.print(&printer, QFont("DejaVu Sans", 10)), 0);
-		const std::string t = pdfText(pdf);
+		const std::string t = printToPdf(report, QString::fromStdString(m_tmp.path(name)));
 		if (std::getenv("VLR_DUMP_PDF") != nullptr)
 			std::cerr << t;
 		return t;
@@ -898,12 +854,7 @@ TEST_F(Report2DTest, frostAreasOfTheSection) {
 	VlrReportData data(&p);
 	report.setReportData(&data);
 	EXPECT_EQ(report.frameIds(), std::vector<int>{RF_FrostRisk});
-	const QString pdf = QString::fromStdString(m_tmp.path("frost2d.pdf"));
-	QPrinter printer(QPrinter::HighResolution);
-	printer.setOutputFormat(QPrinter::PdfFormat);
-	printer.setOutputFileName(pdf);
-	ASSERT_GT(report.print(&printer, QFont("DejaVu Sans", 10)), 0);
-	const std::string text = pdfText(pdf);
+	const std::string text = printToPdf(report, QString::fromStdString(m_tmp.path("frost2d.pdf")));
 	if (text.empty())
 		GTEST_SKIP() << "pdftotext missing";
 	EXPECT_NE(text.find("2 areas with frost risk found."), std::string::npos) << text;
