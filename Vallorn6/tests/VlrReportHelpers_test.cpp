@@ -558,3 +558,21 @@ TEST_F(ReportOutputHelperTest, withoutAProjectFileTheStateIsReturnedNotShown) {
 	EXPECT_EQ(h.m_resultsDirectory.str(), std::string());
 	EXPECT_EQ(h.stateText(), QString("Cannot access output directory"));
 }
+
+
+// *** location climate ***
+
+TEST_F(ReportProjectHelper1D, locationClimateConditionsOfTheProject) {
+	load(copyExample(m_tmp.m_path, "ExteriorWall"));
+	VlrReportProjectHelper h;
+	h.setProject(&handler().project());
+	ASSERT_EQ(h.m_climateConditions.size(), 9u);
+	EXPECT_EQ(h.m_climateConditions.count(VALLORN::ClimateCond::C_Temperature), 1u);
+	EXPECT_EQ(h.m_climateConditions.count(VALLORN::ClimateCond::C_GasPressure), 1u);
+	EXPECT_EQ(h.m_climateData.m_data[ZELM::ClimateDataLoader::CQ_TEMPERATURE].size(), 8760u);
+	// a climate file that is not there: no conditions, no error
+	handler().project().init.climateDataFilePath = KOR::Path(m_tmp.path("none.epw"));
+	VlrReportProjectHelper h2;
+	h2.setProject(&handler().project());
+	EXPECT_TRUE(h2.m_climateConditions.empty());
+}

@@ -191,6 +191,56 @@ void VlrReportProjectHelper::setProject(const VALLORN::Project * project) {
 		analyse1D();
 	else if (m_projectType == PT_2D)
 		analyse2D();
+	readLocationClimate();
+}
+
+
+void VlrReportProjectHelper::readLocationClimate() {
+	m_climateConditions.clear();
+	try {
+		if (m_project->init.climateDataFilePath.str().empty())
+			return;
+		const KOR::Path file = resolvedPath(*m_project, m_project->init.climateDataFilePath);
+		if (!file.isFile())
+			return;
+		m_climateData.readClimateData(file, false);
+		int startYear = m_climateData.m_startYear;
+		std::vector<double> times = m_climateData.m_dataTimePoints;
+		if (times.empty()) {
+			// hourly data of one year: the project's year
+			const KOR::IntegerParameter & year = m_project->init.intPara[VALLORN::Init::IP_StartYear];
+			startYear = year.m_name.empty() ? 2007 : year.m_value;
+			for (int h = 0; h < 8760; ++h)
+				times.push_back(h * 3600.0);
+		}
+		struct Quantity {
+			VALLORN::ClimateCond::condition_t	type;
+			ZELM::ClimateDataLoader::component_t			component;
+			const char *						unit;
+		};
+		const Quantity quantities[] = {
+			{VALLORN::ClimateCond::C_Temperature, ZELM::ClimateDataLoader::CQ_TEMPERATURE, "C"},
+			{VALLORN::ClimateCond::C_RelativeHumidity, ZELM::ClimateDataLoader::CQ_RELATIVE_HUMIDITY, "%"},
+			{VALLORN::ClimateCond::C_WindDirection, ZELM::ClimateDataLoader::CQ_WIND_DIRECTION, "Deg"},
+			{VALLORN::ClimateCond::C_WindVelocity, ZELM::ClimateDataLoader::CQ_WIND_VELOCITY, "m/s"},
+			{VALLORN::ClimateCond::C_SWRadiationDirect, ZELM::ClimateDataLoader::CQ_DIRECT_RADIATION, "W/m2"},
+			{VALLORN::ClimateCond::C_SWRadiationDiffuse, ZELM::ClimateDataLoader::CQ_DIFFUSE_RADIATION, "W/m2"},
+			{VALLORN::ClimateCond::C_RainFluxHorizontal, ZELM::ClimateDataLoader::CQ_RAIN, "l/m2h"},
+			{VALLORN::ClimateCond::C_LWRadiationSkyEmission, ZELM::ClimateDataLoader::CQ_LONGWAVE_COUNTER_RADIATION, "W/m2"},
+			{VALLORN::ClimateCond::C_GasPressure, ZELM::ClimateDataLoader::CQ_AIR_PRESSURE, "Pa"}};
+		for (const Quantity & q : quantities) {
+			VALLORN::ClimateCond c;
+			c.m_type = q.type;
+			c.m_kind = VALLORN::ClimateCond::K_TabulatedData;
+			c.m_flag[VALLORN::ClimateCond::F_Cyclic] = KOR::Flag("Cyclic", true);
+			c.setData(startYear, times, m_climateData.m_data[q.component], std::string(), KOR::Unit(q.unit));
+			c.prepareCalculation();
+			m_climateConditions[q.type] = c;
+		}
+	}
+	catch (std::exception &) {
+		// an unreadable location climate: the conditions made so far stay
+	}
 }
 
 

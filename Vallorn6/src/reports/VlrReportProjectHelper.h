@@ -20,6 +20,8 @@
 #include <KOR_UnitVector.h>
 #include <MM_Material.h>
 #include <VALLORN_Assignment.h>
+#include <VALLORN_ClimateCond.h>
+#include <ZELM_ClimateDataLoader.h>
 
 namespace VALLORN {
 	class Project;
@@ -68,6 +70,10 @@ public:
 	const VALLORN::Project *						m_project = nullptr;
 	/*! Assignments by Assignment::type_t, in project order; materials merged. */
 	std::vector<VALLORN::Assignment>				m_assignments[VALLORN::Assignment::NUM_AT];
+	/*! The location climate file of the project. */
+	ZELM::ClimateDataLoader							m_climateData;
+	/*! Location climate conditions made from m_climateData, by ClimateCond::condition_t. */
+	std::map<int, VALLORN::ClimateCond>				m_climateConditions;
 	std::set<std::string>							m_usedMaterials;
 	/*! Every project material whose file could be read, by reference name. */
 	std::map<std::string, MM::Material>				m_materials;
@@ -110,6 +116,7 @@ private:
 	void thermalResistance1D();
 	void surfaceResistances1D();
 	void analyse2D();
+	void readLocationClimate();
 };
 
 /*! The project's type from its numbers of x, y and z steps. */
