@@ -22,6 +22,8 @@ PACKAGES=(
   libqt5opengl5-dev
   libqwt-qt5-dev
   libquazip1-qt5-dev
+  # the remote solver client unpacks result archives in-process
+  libarchive-dev
   xvfb
   xauth
   # the 3D preview's rendering tests: Mesa's software OpenGL; the X3D export checked by xmllint

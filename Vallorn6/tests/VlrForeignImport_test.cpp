@@ -17,6 +17,7 @@
 #include <VallornGuiTestSupport.h>
 #include <VallornTestSupport.h>
 
+#include "VlrMaterialDBTestEntry.h"
 #include "VlrMaterialDBEntry.h"
 #include "VlrMaterialIdMapper.h"
 #include "VlrMurvProjectImporter.h"
@@ -626,9 +627,9 @@ TEST_F(ImportWindowTest, murvSeedOpensTheWizardWithItsDescriptionMaterialsAndLay
 	// the program's list of the database, as its reader makes it
 	m_settings->m_directories[VlrSettings::DT_MaterialDB] = d.db();
 	m_settings->m_directories[VlrSettings::DT_UserMaterialDB] = d.user();
-	m_settings->m_materialDB = { VlrMaterialDBEntry{ 7, d.db() + "/Plaster_7.m6", true },
-								 VlrMaterialDBEntry{ 123, d.db() + "/Masonry/Brick_0123.m6", true } };
-	m_settings->m_userMaterialDB = { VlrMaterialDBEntry{ 8, d.user() + "/Board_8.m6", true } };
+	m_settings->m_materialDB = { dbTestEntry(7, d.db() + "/Plaster_7.m6", true),
+								 dbTestEntry(123, d.db() + "/Masonry/Brick_0123.m6", true) };
+	m_settings->m_userMaterialDB = { dbTestEntry(8, d.user() + "/Board_8.m6", true) };
 	bool seen = false;
 	VlrProjectTest::runWithModals([&]() { handler().newProjectFromSeed(nullptr, m.m_seed); }, { [&](QWidget * w) {
 		VlrNewProjectWizardDialog * dlg = qobject_cast<VlrNewProjectWizardDialog *>(w);

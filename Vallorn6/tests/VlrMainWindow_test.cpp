@@ -325,20 +325,16 @@ TEST_F(MainWindowTest, materialDatabasesReadInTheBackground) {
 	EXPECT_TRUE(m_window->waitForMaterialDatabase());
 	ASSERT_TRUE(waitUntil([this]() { return !m_window->hasQueuedWorkers(); }, 5000));
 
-	ASSERT_EQ(m_settings->m_materialDB.size(), 3u);
-	// in scan order: "MineralWool_102.m6" sorts before the folder "bricks"
-	EXPECT_EQ(m_settings->m_materialDB[0].m_id, 102);
-	EXPECT_EQ(m_settings->m_materialDB[1].m_id, 101);
-	EXPECT_EQ(m_settings->m_materialDB[1].m_filePath, tmp.filePath("db/bricks/ClayBrick_101.m6"));
-	EXPECT_TRUE(m_settings->m_materialDB[1].m_hygrothermal);
-	// a material without moisture functions is listed, for thermal calculations only
-	EXPECT_EQ(m_settings->m_materialDB[2].m_id, 104);
-	EXPECT_FALSE(m_settings->m_materialDB[2].m_hygrothermal);
+	// only the files directly in the directory, in name order; the subdirectory is not read
+	ASSERT_EQ(m_settings->m_materialDB.size(), 1u);
+	EXPECT_EQ(m_settings->m_materialDB[0].id(), 102);
+	EXPECT_EQ(m_settings->m_materialDB[0].filePath(), tmp.filePath("db/MineralWool_102.m6"));
+	EXPECT_TRUE(m_settings->m_materialDB[0].m_hygrothermalUsable);
 	ASSERT_EQ(m_settings->m_userMaterialDB.size(), 1u);
-	EXPECT_EQ(m_settings->m_userMaterialDB[0].m_id, 10001);
-	EXPECT_TRUE(m_settings->m_userMaterialDB[0].m_hygrothermal);
+	EXPECT_EQ(m_settings->m_userMaterialDB[0].id(), 10001);
+	EXPECT_TRUE(m_settings->m_userMaterialDB[0].m_hygrothermalUsable);
 	EXPECT_EQ(m_settings->newUserMaterialId(), 10002u);
-	EXPECT_EQ(errors, QStringList{ "Error reading material data file '" + tmp.filePath("user/Broken_10002.m6") + "'" });
+	EXPECT_EQ(errors, QStringList{ "Error reading material data file 'Broken_10002.m6'" });
 }
 
 

@@ -11,11 +11,12 @@
 
 #include <VallornGuiTestSupport.h>
 
+#include "VlrMaterialDBTestEntry.h"
 #include "VlrMainWindow.h"
 #include "VlrNewProjectWPMaterials.h"
 #include "VlrProjectTestSupport.h"
 #include "VlrTestFixture.h"
-#include "placeholders/VlrMaterialDBWidget.h"
+#include "VlrMaterialDBWidget.h"
 
 using namespace VlrProjectTest;
 
@@ -53,8 +54,8 @@ protected:
 		const QString user = QString::fromStdString(m_tmp.path("userMaterials"));
 		m_settings->m_directories[VlrSettings::DT_MaterialDB] = db;
 		m_settings->m_directories[VlrSettings::DT_UserMaterialDB] = user;
-		m_settings->m_materialDB = { VlrMaterialDBEntry{ 1, db + "/Brick_1.v6m", true }, VlrMaterialDBEntry{ 2, db + "/Foil_2.v6m", false } };
-		m_settings->m_userMaterialDB = { VlrMaterialDBEntry{ 3, user + "/Mine_3.v6m", true } };
+		m_settings->m_materialDB = { dbTestEntry(1, db + "/Brick_1.v6m", true), dbTestEntry(2, db + "/Foil_2.v6m", false) };
+		m_settings->m_userMaterialDB = { dbTestEntry(3, user + "/Mine_3.v6m", true) };
 		m_page = new VlrNewProjectWPMaterials;
 		m_wizard.addPage(m_page);
 		m_wizard.addPage(new QWizardPage);
@@ -78,13 +79,9 @@ protected:
 			[&](QDialog * d) {
 				VlrMaterialDBWidget * db = qobject_cast<VlrMaterialDBWidget *>(d);
 				ASSERT_NE(db, nullptr);
-				filter = db->labelFilter->text();
-				for (const QString & n : names) {
-					const QList<QListWidgetItem *> items = db->listWidgetMaterials->findItems(n, Qt::MatchExactly);
-					ASSERT_EQ(items.size(), 1) << n.toStdString();
-					db->listWidgetMaterials->setCurrentItem(items.front());
-					QTest::mouseClick(db->pushButtonAdd, Qt::LeftButton);
-				}
+				filter = db->lineEditName->text();
+				for (const QString & n : names)
+					ASSERT_TRUE(importFromBrowser(db, n)) << n.toStdString();
 			}, false);
 		EXPECT_TRUE(handled);
 		return filter;
@@ -113,7 +110,7 @@ TEST_F(MaterialsPageTest, materialsFromTheDatabaseAreAppended) {
 	EXPECT_FALSE(nextEnabled()) << "no material yet";
 	EXPECT_EQ(takeFromDatabase({ "Foil_2", "Mine_3" }), "") << "no filter for a new material";
 	ASSERT_EQ(m_page->tableWidgetMaterials->rowCount(), 2);
-	EXPECT_EQ(name(0), "Foil_2");
+	EXPECT_EQ(name(0), "Foil_2 [2]");
 	EXPECT_EQ(status(0), "Invalid selection") << "not hygrothermal";
 	EXPECT_EQ(status(1), "Additional material");
 	EXPECT_EQ(statusColour(1), QColor(Qt::black)) << "additional rows have no status colour";
@@ -154,12 +151,12 @@ TEST_F(MaterialsPageTest, replacingAnImportedMaterialRenamesItForTheLayers) {
 	EXPECT_TRUE(filter.contains("Kalkputz")) << filter.toStdString();
 	// the first material taken replaces the row, the next one is appended
 	ASSERT_EQ(m_page->tableWidgetMaterials->rowCount(), 3);
-	EXPECT_EQ(name(0), "Mine_3");
+	EXPECT_EQ(name(0), "Mine_3 [3]");
 	EXPECT_EQ(status(0), "Replacement selected");
 	EXPECT_EQ(statusColour(0), GREEN);
 	EXPECT_EQ(status(2), "Additional material");
 	EXPECT_TRUE(nextEnabled());
-	EXPECT_EQ(m_page->materialNameMap(), (std::map<std::string, std::string>{ { "Old plaster", "Mine_3" }, { "Brick_1", "Brick_1" } }));
+	EXPECT_EQ(m_page->materialNameMap(), (std::map<std::string, std::string>{ { "Old plaster", "Mine_3 [3]" }, { "Brick_1", "Brick_1" } }));
 	// two imported materials of one name: the later row counts
 	m_page->setSeed({ entry(0, UNKNOWN), entry(0, UNKNOWN) });
 	m_page->materialAdded(BRICK);

@@ -22,18 +22,22 @@
 
 #include <KOR_Exception.h>
 #include <VALLORN_Project.h>
+#include <ZELM_ClimateDataLoader.h>
 #include <Wendle_ParameterEdit.h>
 
 #include <VallornGuiTestSupport.h>
 
+#include "VlrMaterialDBTestEntry.h"
 #include "VlrNewProjectWPAssessments.h"
 #include "VlrNewProjectWPCalculationType.h"
 #include "VlrNewProjectWPGeometry.h"
+#include "VlrNewProjectWPInterfaces.h"
 #include "VlrNewProjectWPLocation.h"
 #include "VlrNewProjectWPMaterials.h"
+#include "VlrNewProjectWPOutputs.h"
 #include "VlrNewProjectWizardDialog.h"
 #include "VlrProjectTestSupport.h"
-#include "placeholders/VlrMaterialDBWidget.h"
+#include "VlrMaterialDBWidget.h"
 
 using namespace VlrProjectTest;
 
@@ -98,7 +102,7 @@ protected:
 		m_settings->m_materialDB.clear();
 		int id = 101;
 		for (const char * name : { BRICK, WOOL, PLASTER })
-			m_settings->m_materialDB.push_back(VlrMaterialDBEntry{ id++, QString::fromStdString((db / (std::string(name) + ".m6")).string()), true });
+			m_settings->m_materialDB.push_back(dbTestEntry(id++, QString::fromStdString((db / (std::string(name) + ".m6")).string()), true));
 		m_window.reset(new VlrMainWindow);
 		ASSERT_TRUE(waitUntil([this]() { return !m_window->hasQueuedWorkers(); }, 10000));
 	}
@@ -118,8 +122,10 @@ protected:
 		QTest::keyClicks(edit, text);
 		QTest::keyClick(edit, Qt::Key_Tab);
 	}
-	/*! From the introduction to the materials page: the calculation type, 10 d, no climate. */
-	static void toMaterialsPage(VlrNewProjectWizardDialog * w, bool thermal) {
+	/*! From the introduction to the materials page: the calculation type, 10 d, no climate
+		(or the station the location page offers).
+	*/
+	static void toMaterialsPage(VlrNewProjectWizardDialog * w, bool thermal, bool climate = false) {
 		next(w);
 		next(w);
 		ASSERT_EQ(w->currentPage(), w->m_pageCalculation);
@@ -130,16 +136,34 @@ protected:
 		type(w->m_pageCalculation->lineEditDuration, "10");
 		next(w);
 		ASSERT_EQ(w->currentPage(), w->m_pageLocation);
-		QTest::mouseClick(w->m_pageLocation->radioButtonNoClimateData, Qt::LeftButton);
+		if (!climate)
+			QTest::mouseClick(w->m_pageLocation->radioButtonNoClimateData, Qt::LeftButton);
 		next(w);
 		ASSERT_EQ(w->currentPage(), w->m_pageMaterials);
+	}
+	/*! On the interfaces page: the predefined interfaces after DIN 4108-3 inside and outside,
+		which need no climate data (without climate data the page offers to skip them).
+	*/
+	static void standardInterfaces(VlrNewProjectWizardDialog * w) {
+		VlrNewProjectWPInterfaces * page = w->m_pageInterfaces;
+		if (page->checkBoxSkip->isChecked())
+			QTest::mouseClick(page->checkBoxSkip, Qt::LeftButton, Qt::NoModifier, QPoint(8, page->checkBoxSkip->height() / 2));
+		QTest::mouseClick(page->radioButtonInsideDIN, Qt::LeftButton, Qt::NoModifier, QPoint(8, page->radioButtonInsideDIN->height() / 2));
+		QTest::mouseClick(page->radioButtonOutsideDIN, Qt::LeftButton, Qt::NoModifier, QPoint(8, page->radioButtonOutsideDIN->height() / 2));
 	}
 	/*! From the materials page through geometry and assessments, then Finish. The ice
 		formation check stays off where asked: the solver cannot yet integrate its criterion.
 	*/
-	static void finish(VlrNewProjectWizardDialog * w, bool withoutIceCheck = false) {
+	static void finish(VlrNewProjectWizardDialog * w, bool withoutIceCheck = false,
+					   const std::function<void(VlrNewProjectWizardDialog *)> & onInterfaces = nullptr) {
 		next(w);
 		ASSERT_EQ(w->currentPage(), w->m_pageGeometry);
+		next(w);
+		ASSERT_EQ(w->currentPage(), w->m_pageInterfaces);
+		if (onInterfaces)
+			onInterfaces(w);
+		next(w);
+		ASSERT_EQ(w->currentPage(), w->m_pageOutputs);
 		next(w);
 		ASSERT_EQ(w->currentPage(), w->m_pageAssessments);
 		if (withoutIceCheck && w->m_pageAssessments->checkBoxFrostDamages->isChecked())
@@ -150,12 +174,7 @@ protected:
 	static void takeMaterial(VlrNewProjectWizardDialog * w, const QString & name) {
 		withModal<VlrMaterialDBWidget>([w]() { QTest::mouseClick(w->m_pageMaterials->pushButtonOpenMaterialDB, Qt::LeftButton); },
 			[name](VlrMaterialDBWidget * db) {
-				const QList<QListWidgetItem *> items = db->listWidgetMaterials->findItems(name, Qt::MatchExactly);
-				EXPECT_EQ(items.size(), 1) << name.toStdString();
-				if (!items.isEmpty()) {
-					db->listWidgetMaterials->setCurrentItem(items.front());
-					QTest::mouseClick(db->pushButtonAdd, Qt::LeftButton);
-				}
+				EXPECT_TRUE(importFromBrowser(db, name, true)) << name.toStdString();
 				db->reject();
 			});
 	}
@@ -202,17 +221,20 @@ TEST_F(NewProjectWizardTest, defaultsWithOneMaterialMakeARunningProject) {
 	ASSERT_EQ(p.discretization.m_ySteps.size(), 1u);
 	EXPECT_DOUBLE_EQ(p.discretization.m_ySteps.m_values[0], 1);
 	ASSERT_EQ(p.materials.m_materialReferences.size(), 1u);
-	EXPECT_EQ(p.materials.m_materialReferences[0].m_name, BRICK);
+	EXPECT_EQ(p.materials.m_materialReferences[0].m_name, "Fired clay brick (example) [101]");
 	const KOR::Flag & reinit = p.init.solverSettings.m_flag[VALLORN::SolverSettings::F_EnableAutoIntegratorReinitHeuristic];
 	EXPECT_EQ(reinit.m_name, "EnableAutoIntegratorReinitHeuristic");
 	EXPECT_FALSE(reinit.m_state) << "a one-dimensional construction runs without the reinit heuristic";
-	ASSERT_EQ(p.conditions.interfaces.size(), 2u);
-	EXPECT_EQ(p.conditions.interfaces[0].m_name, "Inside");
-	EXPECT_EQ(p.conditions.interfaces[1].m_name, "Outside");
+	// without climate data the predefined interfaces are skipped; the outputs are there
+	EXPECT_TRUE(p.conditions.interfaces.empty());
+	ASSERT_EQ(p.outputs.grids.size(), 2u);
+	EXPECT_EQ(p.outputs.grids[0].m_name, "Fields/Profiles (1.5 d)");
+	EXPECT_EQ(p.outputs.grids[1].m_name, "Single values (1 h)");
+	EXPECT_EQ(p.outputs.files.size(), 4u + 6u);
 	// a single cell is not refined, and the solver refuses a grid of one element: written only
 	const QString file = QString::fromStdString(m_tmp.path("Defaults.v6p"));
 	ASSERT_TRUE(handler().saveProject(nullptr, file, false));
-	EXPECT_NE(readFile(file).find("<Interface name=\"Outside\""), std::string::npos);
+	EXPECT_NE(readFile(file).find("Surface temperature - outer surface"), std::string::npos);
 }
 
 
@@ -228,13 +250,62 @@ TEST_F(NewProjectWizardTest, clickedTwoLayerWallIsSavedAndRunsInTheSolver) {
 			EXPECT_EQ(dlg->m_pageGeometry->tableWidgetLayers->rowCount(), 2);
 			VallornGuiTest::screenshot(dlg, "Vallorn6_NewProjectWizard_GeometryTwoLayers");
 			dlg->back();
-			finish(dlg, true);
+			finish(dlg, true, standardInterfaces);
 		});
 	ASSERT_TRUE(handler().isValid());
 	EXPECT_GT(project().discretization.m_xSteps.size(), 2u);
 	const std::vector<double> & x = project().discretization.m_xSteps.m_values;
 	EXPECT_NEAR(std::accumulate(x.begin(), x.end(), 0.0), 0.2, 1e-9);
 	saveAndRun("TwoLayers");
+}
+
+
+TEST_F(NewProjectWizardTest, wallWithClimateAndThePredefinedInterfacesAndOutputsRunsAsItIs) {
+	// the example climate as the only station of the climate database: the location page offers it
+	const QString climateDB = QString::fromStdString(m_tmp.path("climateDB"));
+	m_settings->m_directories[VlrSettings::DT_ClimateDB] = climateDB;
+	ZELM::ClimateDataLoader loader;
+	loader.readClimateData(KOR::Path((examplesDir() / "ExteriorWall" / "climate" / "Vallornheim.epw").string()), false);
+	loader.m_city = "Vallornheim";
+	QDir().mkpath(climateDB + "/DE");
+	loader.writeClimateDataKOR(KOR::Path((climateDB + "/DE/Vallornheim.c6b").toStdString()));
+	withWizard([&]() { m_window->action("actionFileNew")->trigger(); }, [&](VlrNewProjectWizardDialog * dlg) {
+		toMaterialsPage(dlg, false, true);
+		takeMaterial(dlg, BRICK);
+		next(dlg);
+		dlg->m_pageGeometry->spinBoxColumnCount->setFocus();
+		QTest::keyClick(dlg->m_pageGeometry->spinBoxColumnCount, Qt::Key_Up);
+		next(dlg);
+		ASSERT_EQ(dlg->currentPage(), dlg->m_pageInterfaces);
+		// with climate data the page offers its presets as they are
+		EXPECT_FALSE(dlg->m_pageInterfaces->checkBoxSkip->isChecked());
+		EXPECT_TRUE(dlg->m_pageInterfaces->radioButtonInsideWTANormalPlus5->isChecked());
+		EXPECT_TRUE(dlg->m_pageInterfaces->radioButtonOutsideFull->isChecked());
+		VallornGuiTest::screenshot(dlg, "Vallorn6_NewProjectWizard_Interfaces");
+		next(dlg);
+		ASSERT_EQ(dlg->currentPage(), dlg->m_pageOutputs);
+		VallornGuiTest::screenshot(dlg, "Vallorn6_NewProjectWizard_Outputs");
+		next(dlg);
+		ASSERT_EQ(dlg->currentPage(), dlg->m_pageAssessments);
+		QTest::mouseClick(dlg->m_pageAssessments->checkBoxFrostDamages, Qt::LeftButton);
+		QTest::mouseClick(dlg->button(QWizard::FinishButton), Qt::LeftButton);
+	});
+	ASSERT_TRUE(handler().isValid());
+	const VALLORN::Project & p = project();
+	EXPECT_NE(p.init.climateDataFilePath.str().find("Vallornheim.c6b"), std::string::npos);
+	ASSERT_EQ(p.conditions.interfaces.size(), 2u);
+	const VALLORN::Interface & inside = p.conditions.interfaces[0];
+	const VALLORN::Interface & outside = p.conditions.interfaces[1];
+	EXPECT_EQ(inside.m_climateTypeIndoor, VALLORN::Interface::CTI_IndoorWTA);
+	EXPECT_EQ(inside.m_indoorWTAType, VALLORN::Interface::WTA_IndoorWTANormalp5Load);
+	EXPECT_EQ(outside.m_climateTypeOutdoor, VALLORN::Interface::CTO_OutdoorUserData);
+	EXPECT_DOUBLE_EQ(outside.m_para[VALLORN::Interface::P_Orientation].get_value("Deg"), 270);
+	EXPECT_DOUBLE_EQ(outside.m_para[VALLORN::Interface::P_Inclination].get_value("Deg"), 90);
+	saveAndRun("WithClimate");
+	const fs::path results = fs::path(m_tmp.path("WithClimate")) / "WithClimate" / "results";
+	for (const char * f : { "Surface temperature - outer surface.v6o", "Surface heat flux - inner surface.v6o",
+							"Moisture content integral.v6o" })
+		EXPECT_TRUE(fs::exists(results / f)) << f;
 }
 
 
@@ -279,7 +350,7 @@ TEST_P(SeededWizardTest, seededThreeLayerConstructionIsLaidOutAndRuns) {
 			toMaterialsPage(dlg, !c.hygrothermal);
 			VallornGuiTest::screenshot(dlg, QString("Vallorn6_NewProjectWizard_Seeded_") + c.name);
 			EXPECT_TRUE(dlg->button(QWizard::NextButton)->isEnabled());
-			finish(dlg, true);
+			finish(dlg, true, standardInterfaces);
 		});
 	ASSERT_TRUE(handler().isValid());
 	const VALLORN::Project & p = project();
@@ -346,7 +417,7 @@ TEST_F(NewProjectWizardTest, failureWhileBuildingKeepsTheWizardOpenAndTheEntries
 		dlg->m_buildFault = [](VALLORN::Project &) { throw KOR::Exception("Grid cannot be made.", "[test]"); };
 		toMaterialsPage(dlg, false);
 		takeMaterial(dlg, BRICK);
-		withModal<QMessageBox>([&]() { finish(dlg); }, [&](QMessageBox * box) {
+		withModal<QMessageBox>([&]() { finish(dlg, false, standardInterfaces); }, [&](QMessageBox * box) {
 			boxTitle = box->windowTitle();
 			boxText = box->text();
 			box->button(QMessageBox::Ok)->click();

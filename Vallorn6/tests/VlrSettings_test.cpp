@@ -14,6 +14,7 @@
 
 #include <VallornGuiTestSupport.h>
 
+#include "VlrMaterialDBTestEntry.h"
 #include "VlrSettings.h"
 #include "VlrLocalHttpServer.h"
 
@@ -248,7 +249,7 @@ TEST_F(SettingsTest, newUserMaterialId) {
 	auto entries = [](std::initializer_list<int> ids) {
 		std::vector<VlrMaterialDBEntry> list;
 		for (int id : ids)
-			list.push_back(VlrMaterialDBEntry{ id, QString("m_%1.m6").arg(id), true });
+			list.push_back(dbTestEntry(id, QString("m_%1.m6").arg(id), true));
 		return list;
 	};
 	s->m_materialDB = entries({ 1, 200, 2500 });

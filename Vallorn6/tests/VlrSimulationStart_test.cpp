@@ -336,7 +336,8 @@ TEST_F(SimulationStartTest, queueTabRunsProjectsWithThePagesOptions) {
 	// the stub writes one record: run the first alone
 	QTableWidget * table = queue->findChild<QTableWidget *>("tableWidgetProjects");
 	table->setCurrentCell(1, 0);
-	QTest::mouseClick(child<QPushButton>("pushButtonRemove"), Qt::LeftButton);
+	// the queue's own button: the remote solver tab has a "Remove" of the same name
+	QTest::mouseClick(queue->findChild<QPushButton *>("pushButtonRemove"), Qt::LeftButton);
 	QTest::mouseClick(child<QPushButton>("pushButtonRun"), Qt::LeftButton);
 	const StubStart s = waitForStart();
 	ASSERT_TRUE(s.started);

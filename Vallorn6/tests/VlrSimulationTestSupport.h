@@ -4,11 +4,15 @@
 #ifndef VlrSimulationTestSupportH
 #define VlrSimulationTestSupportH
 
+#include <functional>
+
 #include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QSet>
 #include <QTextStream>
+#include <QTimer>
 #include <QUndoStack>
 
 #include "VlrMainWindow.h"
@@ -106,6 +110,23 @@ protected:
 		f.close();
 		QFile::remove(m_record);
 		return s;
+	}
+
+	/*! Runs opener; each modal window that appears meanwhile is handed to handle once. */
+	static void runModals(const std::function<void()> & opener, const std::function<void(QWidget *)> & handle) {
+		QSet<QWidget *> seen;
+		QTimer timer;
+		timer.setInterval(20);
+		QObject::connect(&timer, &QTimer::timeout, [&]() {
+			QWidget * w = QApplication::activeModalWidget();
+			if (w == nullptr || !w->isVisible() || seen.contains(w))
+				return;
+			seen.insert(w);
+			handle(w);
+		});
+		timer.start();
+		opener();
+		timer.stop();
 	}
 
 	QTemporaryDir					m_tmp;

@@ -39,14 +39,15 @@ protected:
 		fs::copy(EXAMPLES, m_work.m_path, fs::copy_options::recursive);
 	}
 
-	/*! Runs the solver on <name>/<name>.v6p with one thread; returns the exit code and keeps the
-		console output in m_output.
+	/*! Runs the solver on <name>/<name>.v6p with the given thread count (one by default); returns
+		the exit code and keeps the console output in m_output.
 	*/
-	int run(const std::string & name) {
+	int run(const std::string & name, int threads = 1) {
 		const fs::path dir = m_work.m_path / name;
 		const fs::path outFile = m_work.m_path / (name + ".out");
-		const std::string cmd = "cd '" + dir.string() + "' && timeout 600 '" + SOLVER + "' -x --num-threads=1 '" +
-								name + ".v6p' < /dev/null > '" + outFile.string() + "' 2>&1";
+		const std::string cmd = "cd '" + dir.string() + "' && timeout 600 '" + SOLVER + "' -x --num-threads=" +
+								std::to_string(threads) + " '" + name + ".v6p' < /dev/null > '" + outFile.string() +
+								"' 2>&1";
 		const int status = std::system(cmd.c_str());
 		m_output = VallornTest::TempDir::readFile(outFile);
 		return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -153,6 +154,37 @@ TEST_F(ExampleRun, Section2DCompletes) {
 	expectRunFiles("Section2D");
 	expectNoWarnings("Section2D");
 	expectMatchesReference("Section2D");
+}
+
+
+/*! The lines of a result file without its creation time. */
+std::vector<std::string> linesWithoutCreationTime(const fs::path & file) {
+	std::istringstream in(VallornTest::TempDir::readFile(file));
+	std::vector<std::string> lines;
+	for (std::string line; std::getline(in, line); )
+		if (line.rfind("CREATED", 0) != 0)
+			lines.push_back(line);
+	return lines;
+}
+
+
+TEST_F(ExampleRun, Section2DResultsDoNotDependOnTheThreadCount) {
+	// the 468 elements make a team of two threads: the flux and derivative loops are shared out
+	ASSERT_EQ(run("Section2D", 1), 0) << m_output;
+	const fs::path first = m_work.m_path / "results_1thread";
+	fs::rename(root("Section2D") / "results", first);
+	ASSERT_EQ(run("Section2D", 3), 0) << m_output;
+	EXPECT_NE(m_output.find("using 3 thread(s)"), std::string::npos) << m_output;
+	unsigned int compared = 0;
+	for (const fs::directory_entry & e : fs::directory_iterator(first)) {
+		if (e.path().extension() != ".v6o")
+			continue;
+		const fs::path other = root("Section2D") / "results" / e.path().filename();
+		ASSERT_TRUE(fs::is_regular_file(other)) << other;
+		EXPECT_EQ(linesWithoutCreationTime(e.path()), linesWithoutCreationTime(other)) << e.path().filename();
+		++compared;
+	}
+	EXPECT_GT(compared, 0u);
 }
 
 

@@ -32,13 +32,10 @@
 #include <KOR_MessageHandler.h>
 #include <KOR_Path.h>
 
-#include <TIVANO_ModelInterface.h>
-
-#include <VALLORN_ArgParser.h>
-#include <VALLORN_MODEL_Model.h>
-#include <VALLORN_MODEL_ModelImpl.h>
+#include <VALLORN_Project.h>
 
 #include "VALLORN_FMI_ModelDescription.h"
+#include "VALLORN_FMI_ProjectUnit.h"
 #include "VALLORN_FMI_Variables.h"
 
 namespace fs = std::filesystem;
@@ -57,8 +54,6 @@ const char * const MSG_WRITE_FAILED		= "Cannot write '%1'.";
 const char * const MSG_FAILED			= "Packing the co-simulation unit failed.";
 
 const char * const RESOURCE_PREFIX		= "${Project Directory}/";
-// File names of the package's shared libraries that the library needs, ':' between them.
-const char * const BUNDLED_LIBRARIES	= VALLORN_FMI_BUNDLED_LIBRARIES;
 
 /*! Copies referenced files into one resources subdirectory under unique names. */
 class ResourceCopier {
@@ -139,14 +134,9 @@ void pack(const fs::path & projectFile, const fs::path & library, const fs::path
 	} remover{ scratch };
 
 	const fs::path absoluteProject = fs::absolute(projectFile);
-	VALLORN::ArgParser args;
-	args.m_projectFile = KOR::Path(absoluteProject.string());
-	args.setOption(args.keyword(KOR::SolverArgsParser::OPT_OUTPUT_DIR), scratch.string());
-	VALLORN_MODEL::Model model;
-	model.setupDirectories(args, KOR::Path(), args.m_projectFile);
-	model.init(args);
-	const VALLORN_MODEL::ModelImpl & impl = *model.impl();
-	const std::vector<VALLORN_FMI::Variable> variables = VALLORN_FMI::realVariables(impl);
+	const VALLORN_FMI::ProjectUnit unit = VALLORN_FMI::projectUnit(absoluteProject.string(), scratch.string());
+	const std::vector<VALLORN_FMI::Variable> & variables = unit.variables;
+	const VALLORN::Project & project = unit.project;
 
 	// the files of the project, copied beside it
 	const fs::path resources = unitDir / "resources";
@@ -154,16 +144,16 @@ void pack(const fs::path & projectFile, const fs::path & library, const fs::path
 	ResourceCopier materials(resources, "materials");
 	ResourceCopier climate(resources, "climate");
 	std::map<std::string, std::string> materialRefs, climateRefs;
-	for (const VALLORN::MaterialReference & ref : impl.project.materials.m_materialReferences)
-		materialRefs[ref.m_name] = materials.add(ref.m_filePath.withReplacedPlaceholders(impl.project.placeholders).str(),
+	for (const VALLORN::MaterialReference & ref : project.materials.m_materialReferences)
+		materialRefs[ref.m_name] = materials.add(ref.m_filePath.withReplacedPlaceholders(project.placeholders).str(),
 												 "MaterialReference " + ref.m_name);
-	for (const VALLORN::ClimateCond & cc : impl.project.conditions.climateConditions)
+	for (const VALLORN::ClimateCond & cc : project.conditions.climateConditions)
 		if (cc.m_filename.isValid())
-			climateRefs[cc.m_name] = climate.add(cc.m_filename.withReplacedPlaceholders(impl.project.placeholders).str(),
+			climateRefs[cc.m_name] = climate.add(cc.m_filename.withReplacedPlaceholders(project.placeholders).str(),
 												 "ClimateCondition " + cc.m_name);
 	std::string locationClimate;
-	if (impl.project.init.climateDataFilePath.isValid())
-		locationClimate = climate.add(impl.project.init.climateDataFilePath.withReplacedPlaceholders(impl.project.placeholders).str(),
+	if (project.init.climateDataFilePath.isValid())
+		locationClimate = climate.add(project.init.climateDataFilePath.withReplacedPlaceholders(project.placeholders).str(),
 									  "ClimateDataFilePath");
 
 	// the project file with its references to the copies
@@ -214,11 +204,7 @@ void pack(const fs::path & projectFile, const fs::path & library, const fs::path
 	if (ec)
 		throw KOR::Exception(KOR::FormatText(MSG_COPY_FAILED).arg(library.string()).arg(libraryCopy.string())
 							 .arg(ec.message()), FUNC_ID);
-	std::istringstream bundled(BUNDLED_LIBRARIES);
-	std::string name;
-	while (std::getline(bundled, name, ':')) {
-		if (name.empty())
-			continue;
+	for (const std::string & name : VALLORN_FMI::bundledLibraryFiles()) {
 		const fs::path source = library.parent_path() / name;
 		if (!fs::is_regular_file(source))
 			throw KOR::Exception(KOR::FormatText(MSG_NO_LIBRARY).arg(source.string()), FUNC_ID);
@@ -231,9 +217,8 @@ void pack(const fs::path & projectFile, const fs::path & library, const fs::path
 	// the model description
 	VALLORN_FMI::ModelDescriptionInfo info;
 	info.modelName = absoluteProject.stem().string();
-	info.description = impl.project.projectInfo[VALLORN::Project::PI_ProjectName];
-	TIVANO::ModelInterface * mi = model.modelInterface();
-	info.stopTime = mi->endTime() - mi->startTime();
+	info.description = unit.description;
+	info.stopTime = unit.stopTime;
 	const fs::path descriptionFile = unitDir / "modelDescription.xml";
 	std::ofstream out(descriptionFile, std::ios::binary);
 	out << VALLORN_FMI::modelDescriptionXML(info, variables);

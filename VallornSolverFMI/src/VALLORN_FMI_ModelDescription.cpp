@@ -51,7 +51,7 @@ std::string modelDescriptionXML(const ModelDescriptionInfo & info, const std::ve
 	  << "  numberOfEventIndicators=\"0\">\n";
 
 	x << "  <CoSimulation\n"
-	  << "    modelIdentifier=\"" << MODEL_IDENTIFIER << "\"\n"
+	  << "    modelIdentifier=\"" << xmlEscaped(info.modelIdentifier.empty() ? std::string(MODEL_IDENTIFIER) : info.modelIdentifier) << "\"\n"
 	  << "    needsExecutionTool=\"false\"\n"
 	  << "    canHandleVariableCommunicationStepSize=\"true\"\n"
 	  << "    canInterpolateInputs=\"false\"\n"

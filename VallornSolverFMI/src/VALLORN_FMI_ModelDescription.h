@@ -20,6 +20,9 @@ namespace VALLORN_FMI {
 struct ModelDescriptionInfo {
 	/*! Model name (the project's name). */
 	std::string		modelName;
+	/*! Model identifier: the library's file name in the unit without its extension;
+		MODEL_IDENTIFIER when empty. */
+	std::string		modelIdentifier;
 	/*! Description text; left out when empty. */
 	std::string		description;
 	/*! Default experiment stop time in s; left out when not above 0. */

@@ -97,6 +97,7 @@ TEST(SolverWindow, Wall1DRunProfilesCountersAndThrottledCache) {
 		QTest::qWait(2);
 	}
 	ASSERT_TRUE(run.waitFinished());
+	const qint64 runTime = sinceConstruction.elapsed();
 	EXPECT_EQ(w.exitCode(), 0);
 	EXPECT_FALSE(w.m_pushButtonAbort->isEnabled());
 	EXPECT_TRUE(w.isVisible());
@@ -110,8 +111,12 @@ TEST(SolverWindow, Wall1DRunProfilesCountersAndThrottledCache) {
 	EXPECT_TRUE(w.m_plainTextEditCurrentStats->toPlainText().contains("Solver statistics"));
 	EXPECT_EQ(QString::fromStdString(w.m_solverThread->framework().m_statisticsText).indexOf("gui probe"), -1);
 
-	// no two cache updates within 300 ms, the first not before 300 ms
-	ASSERT_GE(emitted.size(), 2u);
+	// no two cache updates within 300 ms, the first not before 300 ms; a run of a second
+	// or more gives at least two (a faster one may give only the first)
+	ASSERT_GE(emitted.size(), 1u);
+	if (runTime >= 1000) {
+		EXPECT_GE(emitted.size(), 2u) << "run of " << runTime << " ms";
+	}
 	EXPECT_GE(emitted.front(), 300);
 	for (std::size_t i = 1; i < emitted.size(); ++i)
 		EXPECT_GE(emitted[i] - emitted[i - 1], 300) << "updates " << i - 1 << " and " << i;

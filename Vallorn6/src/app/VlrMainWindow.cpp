@@ -24,6 +24,7 @@
 
 #include "VlrButtonBar.h"
 #include "VlrCCBCListWidget.h"
+#include "VlrInterfaceListWidget.h"
 #include "VlrConstants.h"
 #include "VlrLogWidget.h"
 #include "VlrMessageHandler.h"
@@ -35,10 +36,11 @@
 #include "VlrThreadMaterialDBUpdater.h"
 
 #include "placeholders/VlrConditionListWidget.h"
-#include "placeholders/VlrConstructionWidget.h"
-#include "placeholders/VlrMaterialDBWidget.h"
-#include "placeholders/VlrInterfaceListWidget.h"
-#include "placeholders/VlrMaterialListWidget.h"
+#include "VlrConstructionGraphicsView.h"
+#include "VlrConstructionWidget.h"
+#include "VlrMaterialDBWidget.h"
+#include "VlrInterfaceListWidget.h"
+#include "VlrMaterialListWidget.h"
 #include "placeholders/VlrOutputGridListWidget.h"
 #include "placeholders/VlrOutputListWidget.h"
 #include "placeholders/VlrScheduleListWidget.h"
@@ -396,7 +398,8 @@ QDockWidget * VlrMainWindow::addDock(QWidget * content, const char * objectName,
 void VlrMainWindow::createDocks() {
 	VlrConstructionGraphicsView * view = m_constructionWidget->graphicsView();
 	m_materialListWidget = new VlrMaterialListWidget(view, this);
-	m_interfaceListWidget = new VlrInterfaceListWidget(view, this);
+	connect(m_materialListWidget, &VlrMaterialListWidget::materialCheckRequested, this, &VlrMainWindow::updateMaterialStatuses);
+	m_interfaceListWidget = new VlrInterfaceListWidget(this, view);
 	m_ccListWidget = new VlrCCBCListWidget(this, true);
 	m_bcListWidget = new VlrCCBCListWidget(this, false);
 	m_icListWidget = new VlrConditionListWidget(2, view, this);
@@ -578,8 +581,25 @@ void VlrMainWindow::on_actionRunSimulation_triggered() {
 
 
 void VlrMainWindow::onProjectModified(int modificationType, void * data) {
-	(void)modificationType;
 	(void)data;
+	if (modificationType <= VlrProjectHandler::MT_MATERIAL_REMOVED || modificationType == VlrProjectHandler::MT_ALL)
+		updateMaterialStatuses();
+}
+
+
+void VlrMainWindow::updateMaterialStatuses() {
+	if (m_materialListWidget == nullptr)
+		return;
+	QHash<QString, VlrMaterialStatus> statuses;
+	if (m_projectHandler.isValid()) {
+		try {
+			statuses = collectMaterialStatuses(m_projectHandler.project(), m_projectHandler, {});
+		}
+		catch (KOR::Exception &) {
+			// a path the handler cannot resolve: the project check reports it
+		}
+	}
+	m_materialListWidget->setMaterialStatuses(statuses);
 }
 
 
@@ -622,6 +642,7 @@ void VlrMainWindow::onWorkerThreadFinished() {
 	VlrThreadBase * t = m_workerThreads.takeFirst();
 	t->store();
 	t->deleteLater();
+	updateMaterialStatuses();	// the replacements are looked up in the databases just read
 	startWorkerQueue();
 }
 
@@ -766,6 +787,7 @@ void VlrMainWindow::closeEvent(QCloseEvent * event) {
 			if (d.second == key && m_dockVisible[d.first])
 				visible.append(key);
 	settings.m_visibleDockWidgets = visible;
+	m_constructionWidget->storeConstructionViewOptions();
 	settings.write(saveGeometry(), saveState());
 	event->accept();
 }

@@ -104,6 +104,10 @@ public slots:
 	void onNavigationBarViewChanged(int view);
 	void onProjectModified(int modificationType, void * data);
 	void onWorkerThreadFinished();
+	/*! Hands the material statuses to the "Materials" dock: the obsolete materials and the
+		worst project-check finding of each (none until the project check gives findings).
+	*/
+	void updateMaterialStatuses();
 	void onActionSwitchLanguage();
 	void onActionOpenRecentFile();
 	void on_actionViewShowProjectInformation_triggered();

@@ -26,7 +26,7 @@
 #include "VlrProjectImportDialog.h"
 
 #include "VlrConstructionGraphicsView.h"
-#include "placeholders/VlrConstructionWidget.h"
+#include "VlrConstructionWidget.h"
 
 void VlrMainWindow::on_actionFileSaveAsTemplate_triggered() {
 	setFocus();

@@ -14,16 +14,20 @@
 #include <QMessageBox>
 #include <QUrl>
 
+#include <KOR_Exception.h>
 #include <KOR_MessageHandler.h>
 
 #include <VALLORN_Project.h>
 
 #include <Wendle_AutoUpdater.h>
 #include <Wendle_Directories.h>
+#include <Wendle_ProcessLauncher.h>
 
 #include "VlrAboutDialog.h"
 #include "VlrConstants.h"
 #include "VlrConstantsWidget.h"
+#include "VlrFMIExportDialog.h"
+#include "VlrFMUExport.h"
 #include "VlrInput2DConstructionDialog.h"
 #include "VlrLogFileDialog.h"
 #include "VlrPostProcessing.h"
@@ -31,8 +35,10 @@
 #include "VlrSettings.h"
 
 #include "placeholders/VlrConditionListWidget.h"
-#include "placeholders/VlrInterfaceListWidget.h"
-#include "placeholders/VlrMaterialListWidget.h"
+#include "VlrInterfaceListWidget.h"
+#include "VlrMaterialDBWidget.h"
+#include "VlrMaterialListWidget.h"
+#include "VlrMaterialStudyDialog.h"
 #include "placeholders/VlrOutputListWidget.h"
 
 void VlrMainWindow::notAvailableYet(const QString & title) {
@@ -167,7 +173,9 @@ void VlrMainWindow::on_actionReportsOutputData_triggered() {
 void VlrMainWindow::on_actionViewMaterialDatabase_triggered() {
 	if (!waitForMaterialDatabase())
 		return;
-	notAvailableYet(tr("Material database"));
+	VlrMaterialDBWidget * db = materialDBWidget();
+	db->showMaximized();
+	db->exec();
 }
 
 
@@ -176,7 +184,24 @@ void VlrMainWindow::on_actionMaterialStudy_triggered() {
 		QMessageBox::warning(this, tr("Material study"), tr("Please save the current project before creating a material study configuration."));
 		return;
 	}
-	notAvailableYet(tr("Material study"));
+	QList<QPair<QString, QString> > materials;
+	for (const VALLORN::MaterialReference & ref : m_projectHandler.project().materials.m_materialReferences) {
+		QString path = QString::fromStdString(ref.m_filePath.str());
+		try {
+			path = QString::fromStdString(m_projectHandler.replacePathPlaceholders(ref.m_filePath).str());
+		}
+		catch (KOR::Exception & ex) {
+			ex.writeMessageStackToError();	// the stored text stands
+		}
+		materials.append(qMakePair(QString::fromStdString(ref.m_name), path));
+	}
+	const QString installDir = VlrSettings::instance().m_installDir;
+	QString solver = Wendle::ProcessLauncher::findExecutable("VallornSolver", installDir);
+	if (solver.isEmpty())
+		solver = installDir + "/VallornSolver" + Wendle::ProcessLauncher::executableSuffix();
+	VlrMaterialStudyDialog dlg(this);
+	dlg.setup(m_projectHandler.projectFile(), solver, materials);
+	dlg.exec();
 }
 
 
@@ -196,5 +221,31 @@ void VlrMainWindow::on_actionHelp2DInputDialogTest_triggered() {
 
 
 void VlrMainWindow::on_actionFileExportFMU_triggered() {
-	notAvailableYet(tr("Export Functional Mock-up Unit"));
+	if (!saveProject())
+		return;
+	VALLORN::Project cleaned = m_projectHandler.project();
+	QString error;
+	VlrFMUExport exporter;
+	try {
+		cleaned.clean();
+	}
+	catch (KOR::Exception & ex) {
+		QMessageBox::critical(this, tr("FMU Export Error"), QString::fromStdString(ex.msgStack()));
+		return;
+	}
+	if (!exporter.prepare(this, cleaned, error)) {
+		QMessageBox::critical(this, tr("FMU Export Error"), error);
+		return;
+	}
+	// one dialog for the window's life
+	VlrFMIExportDialog * dlg = findChild<VlrFMIExportDialog *>(QString(), Qt::FindDirectChildrenOnly);
+	if (dlg == nullptr)
+		dlg = new VlrFMIExportDialog(this);
+	if (dlg->edit(m_projectHandler.projectFile(), exporter.unit().project, exporter.unit().variables) != 1)
+		return;
+	if (!exporter.write(dlg->modelName, dlg->fmuFilePath, VlrSettings::instance().m_installDir, thumbnailPath(), error)) {
+		QMessageBox::critical(this, tr("FMU Export Error"), error);
+		return;
+	}
+	QMessageBox::information(this, tr("FMU Export complete"), tr("FMU '%1' created.").arg(dlg->fmuFilePath));
 }

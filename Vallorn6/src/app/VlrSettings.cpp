@@ -446,9 +446,9 @@ unsigned int VlrSettings::newUserMaterialId() const {
 	// shadows a built-in one
 	unsigned int id = 10000;
 	for (const VlrMaterialDBEntry & builtIn : m_materialDB)
-		id = std::max(id, static_cast<unsigned int>(std::max(0, builtIn.m_id)));
+		id = std::max(id, static_cast<unsigned int>(std::max(0, builtIn.id())));
 	for (const VlrMaterialDBEntry & user : m_userMaterialDB)
-		id = std::max(id, static_cast<unsigned int>(std::max(0, user.m_id)));
+		id = std::max(id, static_cast<unsigned int>(std::max(0, user.id())));
 	return id + 1;
 }
 

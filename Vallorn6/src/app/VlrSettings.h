@@ -171,6 +171,12 @@ public:
 	std::vector<VlrMaterialDBEntry>		m_materialDB;
 	/*! The user material database as loaded. */
 	std::vector<VlrMaterialDBEntry>		m_userMaterialDB;
+	/*! Foils of both databases with a constant sd value. */
+	std::vector<MM::Material>			m_constantSdFoils;
+	/*! Foils whose sd value depends on the relative humidity alone. */
+	std::vector<MM::Material>			m_adaptiveFoils;
+	/*! Foils whose moisture-dependent sd value differs by flow direction. */
+	std::vector<MM::Material>			m_directionalAdaptiveFoils;
 	QStringList							m_visibleDockWidgets;
 	QMap<int, QVariant>					m_propertyMap;
 	QMap<QString, int>					m_quantityUsageCounts;

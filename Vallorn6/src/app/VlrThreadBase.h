@@ -25,6 +25,12 @@ public:
 	/*! True once stop() was called. */
 	bool stopRequested() const { return m_stopRequested; }
 
+signals:
+	/*! A new caption of the work going on. */
+	void progressCaptionChanged(const QString & text);
+	/*! Work item currentItem of totalItems has begun. */
+	void progressInfoChanged(int totalItems, int currentItem, const QString & text);
+
 private:
 	std::atomic<bool>	m_stopRequested{false};
 };

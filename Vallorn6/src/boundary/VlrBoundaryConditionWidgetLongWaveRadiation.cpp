@@ -1,5 +1,6 @@
 #include "VlrBoundaryConditionWidgetLongWaveRadiation.h"
 
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -49,7 +50,7 @@ VlrBoundaryConditionWidgetLongWaveRadiation::VlrBoundaryConditionWidgetLongWaveR
 }
 
 
-void VlrBoundaryConditionWidgetLongWaveRadiation::fillLongWaveEmissivityComboBox() {
+void fillLongWaveEmissivityComboBox(QComboBox * combo) {
 	const std::pair<const char *, double> presets[] = {
 		{ QT_TR_NOOP("0.9 - most surfaces"), 0.9 },
 		{ QT_TR_NOOP("0.94 - Cardboard"), 0.94 },
@@ -62,9 +63,14 @@ void VlrBoundaryConditionWidgetLongWaveRadiation::fillLongWaveEmissivityComboBox
 		{ QT_TR_NOOP("0.74 - Copper black oxidized"), 0.74 },
 		{ QT_TR_NOOP("0.78 - Steel sheet thick rugged oxide layer"), 0.78 },
 		{ QT_TR_NOOP("0.27 - Iron sheet lined with zinc"), 0.27 } };
-	m_comboBoxSurfaceEmission->clear();
+	combo->clear();
 	for (const auto & p : presets)
-		m_comboBoxSurfaceEmission->addItem(tr(p.first), p.second);
+		combo->addItem(QCoreApplication::translate("VlrBoundaryConditionWidgetLongWaveRadiation", p.first), p.second);
+}
+
+
+void VlrBoundaryConditionWidgetLongWaveRadiation::fillLongWaveEmissivityComboBox() {
+	::fillLongWaveEmissivityComboBox(m_comboBoxSurfaceEmission);
 }
 
 

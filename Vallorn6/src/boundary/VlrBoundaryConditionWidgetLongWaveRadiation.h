@@ -8,6 +8,11 @@
 
 class QCheckBox;
 
+class QComboBox;
+
+/*! Appends the presets of the page's coefficient (value as item data) to the combo box. */
+void fillLongWaveEmissivityComboBox(QComboBox * combo);
+
 /*! Long-wave radiation page (kinds ImposedFlux and LongWaveComponents). */
 class VlrBoundaryConditionWidgetLongWaveRadiation : public VlrBoundaryConditionAbstractWidget {
 	Q_OBJECT

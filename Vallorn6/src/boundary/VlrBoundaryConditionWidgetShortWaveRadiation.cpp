@@ -1,5 +1,6 @@
 #include "VlrBoundaryConditionWidgetShortWaveRadiation.h"
 
+#include <QCoreApplication>
 #include <QBoxLayout>
 #include <QGridLayout>
 #include <QLabel>
@@ -47,7 +48,7 @@ VlrBoundaryConditionWidgetShortWaveRadiation::VlrBoundaryConditionWidgetShortWav
 }
 
 
-void VlrBoundaryConditionWidgetShortWaveRadiation::fillShortWaveAbsorptionComboBox() {
+void fillShortWaveAbsorptionComboBox(QComboBox * combo) {
 	const std::pair<const char *, double> presets[] = {
 		{ QT_TR_NOOP("Light colored paint - 0.4"), 0.4 },
 		{ QT_TR_NOOP("Muted paint - 0.6"), 0.6 },
@@ -58,9 +59,14 @@ void VlrBoundaryConditionWidgetShortWaveRadiation::fillShortWaveAbsorptionComboB
 		{ QT_TR_NOOP("Roof: dark surface - 0.8"), 0.8 },
 		{ QT_TR_NOOP("Roof: bare metal - 0.2"), 0.2 },
 		{ QT_TR_NOOP("Roof: bitumen (sanded) - 0.6"), 0.6 } };
-	m_comboBoxAbsorptionCoeff->clear();
+	combo->clear();
 	for (const auto & p : presets)
-		m_comboBoxAbsorptionCoeff->addItem(tr(p.first), p.second);
+		combo->addItem(QCoreApplication::translate("VlrBoundaryConditionWidgetShortWaveRadiation", p.first), p.second);
+}
+
+
+void VlrBoundaryConditionWidgetShortWaveRadiation::fillShortWaveAbsorptionComboBox() {
+	::fillShortWaveAbsorptionComboBox(m_comboBoxAbsorptionCoeff);
 }
 
 

@@ -6,6 +6,11 @@
 
 #include "VlrBoundaryConditionAbstractWidget.h"
 
+class QComboBox;
+
+/*! Appends the presets of the page's coefficient (value as item data) to the combo box. */
+void fillShortWaveAbsorptionComboBox(QComboBox * combo);
+
 /*! Short-wave radiation page (kinds ImposedFlux and StandardRadiationModel). */
 class VlrBoundaryConditionWidgetShortWaveRadiation : public VlrBoundaryConditionAbstractWidget {
 	Q_OBJECT

@@ -14,6 +14,7 @@
 
 #include "VlrBoundaryConditionEditDialog.h"
 #include "VlrClimateConditionEditDialog.h"
+#include "VlrDefinitionListForm.h"
 #include "VlrProjectHandler.h"
 #include "VlrQuantityTableView.h"
 #include "VlrUndoAddListItem.h"
@@ -92,10 +93,7 @@ void VlrCCBCListWidget::setupForm() {
 	resize(465, 230);
 	setWindowTitle(tr("Form"));
 	auto action = [this](const char * name, const QString & text, const QString & tip, const char * icon) {
-		QAction * a = new QAction(QIcon(icon), text, this);
-		a->setObjectName(name);
-		a->setToolTip(tip.isEmpty() ? text : tip);
-		return a;
+		return VlrDefinitionListForm::createAction(this, name, text, tip, icon);
 	};
 	m_actionAdd = action("actionAdd", tr("Add..."), tr("Adds a new definition"), ":/gfx/actions/24x24/plus.png");
 	m_actionRemove = action("actionRemove", tr("Remove"), QString(), ":/gfx/actions/24x24/minus.png");
@@ -107,27 +105,13 @@ void VlrCCBCListWidget::setupForm() {
 	QVBoxLayout * layout = new QVBoxLayout(this);
 	layout->setObjectName("verticalLayout");
 	layout->setSpacing(0);
-	m_toolBar = new QToolBar(this);
-	m_toolBar->setObjectName("toolBar");
-	m_toolBar->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-	m_toolBar->setMaximumHeight(32);
-	m_toolBar->setAutoFillBackground(true);
-	m_toolBar->setIconSize(QSize(24, 24));
-	m_toolBar->setFloatable(false);
+	m_toolBar = VlrDefinitionListForm::createToolBar(this);
 	m_toolBar->addAction(m_actionAdd);
 	m_toolBar->addAction(m_actionEdit);
 	m_toolBar->addAction(m_actionDuplicate);
 	m_toolBar->addAction(m_actionRemove);
 	layout->addWidget(m_toolBar);
-	m_tableWidget = new QTableWidget(this);
-	m_tableWidget->setObjectName("tableWidget");
-	m_tableWidget->setAlternatingRowColors(true);
-	m_tableWidget->setSelectionMode(QAbstractItemView::SingleSelection);
-	m_tableWidget->setSelectionBehavior(QAbstractItemView::SelectRows);
-	m_tableWidget->horizontalHeader()->setVisible(false);
-	m_tableWidget->verticalHeader()->setVisible(false);
-	m_tableWidget->horizontalHeader()->setStretchLastSection(true);
-	m_tableWidget->verticalHeader()->setDefaultSectionSize(18);
+	m_tableWidget = VlrDefinitionListForm::createTable(this);
 	layout->addWidget(m_tableWidget);
 }
 

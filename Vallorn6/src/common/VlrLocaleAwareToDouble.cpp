@@ -2,11 +2,12 @@
 
 #include <QLocale>
 
-double localeAwareToDouble(const QString & text) {
-	bool ok = false;
-	double value = QLocale().toDouble(text, &ok);
+double localeAwareToDouble(const QString & text, bool * ok) {
+	bool read = false;
+	double value = QLocale().toDouble(text, &read);
+	if (!read)
+		value = QLocale::c().toDouble(text, &read);
 	if (ok)
-		return value;
-	value = QLocale::c().toDouble(text, &ok);
-	return ok ? value : 0.0;
+		*ok = read;
+	return read ? value : 0.0;
 }

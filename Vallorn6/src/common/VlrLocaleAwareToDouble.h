@@ -4,7 +4,9 @@
 
 #include <QString>
 
-/*! The number of the text in the user's locale, else in the C locale; 0.0 when neither reads it. */
-double localeAwareToDouble(const QString & text);
+/*! The number of the text in the user's locale, else in the C locale; 0.0 when neither reads it.
+	When ok is given it tells whether one of the two read the text.
+*/
+double localeAwareToDouble(const QString & text, bool * ok = nullptr);
 
 #endif // VlrLocaleAwareToDoubleH

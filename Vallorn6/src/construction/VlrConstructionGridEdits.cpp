@@ -90,11 +90,15 @@ bool remove(int dir, const VALLORN::Range & selection) {
 }
 
 
-bool merge(QWidget * parent, int dir, const VALLORN::Range & selection, VALLORN::Range & merged) {
+namespace {
+
+/*! Merges on copies; false (and the message) when the selection does not become one line. */
+bool mergedCopies(QWidget * parent, int dir, const VALLORN::Range & selection, VALLORN::Disc & disc,
+				  std::vector<VALLORN::Assignment> & assignments, VALLORN::Range & range) {
 	const VALLORN::Project & p = VlrUndoCommandBase::theProject();
-	VALLORN::Disc disc = p.discretization;
-	std::vector<VALLORN::Assignment> assignments = p.assignments.m_assignments;
-	VALLORN::Range range = selection;
+	disc = p.discretization;
+	assignments = p.assignments.m_assignments;
+	range = selection;
 	bool collapsed = false;
 	try {
 		collapsed = VlrGridOperations::mergeRange(dir, cellGrid(p), disc, assignments, range);
@@ -106,11 +110,30 @@ bool merge(QWidget * parent, int dir, const VALLORN::Range & selection, VALLORN:
 		QMessageBox::critical(parent, tr("Invalid selection"),
 							  dir == 1 ? tr("The selected columns cannot be merged into a single column.")
 									   : tr("The selected rows cannot be merged into a single row."));
-		return false;
 	}
+	return collapsed;
+}
+
+} // namespace
+
+
+bool merge(QWidget * parent, int dir, const VALLORN::Range & selection, VALLORN::Range & merged) {
+	VALLORN::Disc disc;
+	std::vector<VALLORN::Assignment> assignments;
+	VALLORN::Range range;
+	if (!mergedCopies(parent, dir, selection, disc, assignments, range))
+		return false;
 	pushGrid(dir == 1 ? tr("Columns merged") : tr("Rows merged"), disc, assignments);
 	merged = range;
 	return true;
+}
+
+
+bool checkMergeable(QWidget * parent, int dir, const VALLORN::Range & selection) {
+	VALLORN::Disc disc;
+	std::vector<VALLORN::Assignment> assignments;
+	VALLORN::Range range;
+	return mergedCopies(parent, dir, selection, disc, assignments, range);
 }
 
 

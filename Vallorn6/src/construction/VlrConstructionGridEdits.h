@@ -33,6 +33,11 @@ bool remove(int dir, const VALLORN::Range & selection);
 */
 bool merge(QWidget * parent, int dir, const VALLORN::Range & selection, VALLORN::Range & merged);
 
+/*! True when the selected columns (dir 1) or rows (dir 2) merge into one; otherwise says so
+	("Invalid selection") as merge() does. Pushes nothing.
+*/
+bool checkMergeable(QWidget * parent, int dir, const VALLORN::Range & selection);
+
 /*! Merges equal neighbours in x and y inside the selection (unset: the whole grid):
 	"Calculation grid removed".
 */

@@ -1,8 +1,6 @@
 #include "VlrConstructionSketchExportDialog1D.h"
 #include "ui_VlrConstructionSketchExportDialog1D.h"
 
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QMessageBox>
 #include <QPainter>
 
@@ -14,7 +12,7 @@
 #include "VlrSettings.h"
 
 VlrConstructionSketchExportDialog1D::VlrConstructionSketchExportDialog1D(QWidget * parent) :
-	QDialog(parent),
+	VlrSketchExportDialogBase(parent),
 	m_ui(new Ui::VlrConstructionSketchExportDialog1D)
 {
 	m_ui->setupUi(this);
@@ -94,72 +92,9 @@ int VlrConstructionSketchExportDialog1D::exec() {
 }
 
 
-VlrSketchExport::Format VlrConstructionSketchExportDialog1D::format() const {
-	if (m_ui->radioButtonEMF->isChecked())
-		return VlrSketchExport::F_EMF;
-	if (m_ui->radioButtonPDF->isChecked())
-		return VlrSketchExport::F_PDF;
-	if (m_ui->radioButtonSVG->isChecked())
-		return VlrSketchExport::F_SVG;
-	return VlrSketchExport::F_PNG;
-}
-
-
-bool VlrConstructionSketchExportDialog1D::exportSketch(const QString & baseName) {
-	bool ok = false;
-	const unsigned int d = m_ui->lineEditResolution->text().trimmed().toUInt(&ok);
-	if (!ok || d == 0) {
-		QMessageBox::critical(this, tr("Invalid input"), tr("Dimension must be a valid pixel size > 0."));
-		return false;
-	}
-	QString fileName;
-	if (!baseName.isEmpty()) {
-		fileName = baseName + VlrSketchExport::extension(format());
-		if (QFileInfo::exists(fileName) &&
-			QMessageBox::question(this, tr("Confirm overwrite"),
-								  tr("The file '%1' exists already. Overwrite?").arg(QFileInfo(fileName).fileName()),
-								  QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
-			return false;
-	}
+VlrSketchExport::Painter VlrConstructionSketchExportDialog1D::painter() const {
 	const Wendle::ConstructionViewSetup1D setup = m_ui->graphicsViewConstruction->data();
-	// a square picture, drawn as the view draws it
-	auto paint = [&setup](QPainter * p, const QRectF & target) { Wendle::paintConstruction(p, target, setup); };
-	const QString title = QFileInfo(VlrProjectHandler::instance().projectFile()).fileName();
-	QString error;
-	if (!VlrSketchExport::write(format(), fileName, QSizeF(1, 1), d, title, paint, error)) {
-		QMessageBox::critical(this, tr("Export error"), error);
-		return false;
-	}
-	return true;
-}
-
-
-void VlrConstructionSketchExportDialog1D::on_pushButtonCopyToClipboard_clicked() {
-	if (m_ui->radioButtonPDF->isChecked()) {
-		QMessageBox::critical(this, tr("Export error"), tr("Cannot copy PDF to clipboard."));
-		return;
-	}
-	if (exportSketch(QString()))
-		accept();
-}
-
-
-void VlrConstructionSketchExportDialog1D::on_pushButtonWriteToFile_clicked() {
-	QFileDialog::Options options = QFileDialog::DontConfirmOverwrite;
-	try {
-		if (VlrSettings::instance().m_dontUseNativeDialogs)
-			options |= QFileDialog::DontUseNativeDialog;
-	}
-	catch (...) {
-	}
-	const QString dir = QFileInfo(VlrProjectHandler::instance().projectFile()).absolutePath();
-	const QString name = QFileDialog::getSaveFileName(this, tr("Select output file"), dir,
-													  tr("Images (*.pdf *.svg *.emf *.png);;All files (*.*)"), nullptr,
-													  options);
-	if (name.isEmpty())
-		return;
-	if (exportSketch(VlrSketchExport::withoutExtension(name)))
-		accept();
+	return [setup](QPainter * p, const QRectF & target) { Wendle::paintConstruction(p, target, setup); };
 }
 
 

@@ -6,24 +6,17 @@
 #ifndef VlrConstructionSketchExportDialog1DH
 #define VlrConstructionSketchExportDialog1DH
 
-#include <QDialog>
-
-#include "VlrSketchExport.h"
+#include "VlrSketchExportDialogBase.h"
 
 namespace Ui {
 	class VlrConstructionSketchExportDialog1D;
 }
 
-class VlrConstructionSketchExportDialog1D : public QDialog {
+class VlrConstructionSketchExportDialog1D : public VlrSketchExportDialogBase {
 	Q_OBJECT
 public:
 	explicit VlrConstructionSketchExportDialog1D(QWidget * parent = nullptr);
 	~VlrConstructionSketchExportDialog1D() override;
-
-	/*! Writes to the file (its last extension replaced by the format's); empty: the clipboard.
-		True when something was written.
-	*/
-	bool exportSketch(const QString & fileNameWithoutExtension);
 
 public slots:
 	/*! Builds the sketch from the open project and runs the dialog; without layers it tells the
@@ -32,16 +25,18 @@ public slots:
 	int exec() override;
 
 private slots:
-	void on_pushButtonCopyToClipboard_clicked();
-	void on_pushButtonWriteToFile_clicked();
 	void on_radioButtonPDF_clicked();
 	void on_radioButtonSVG_clicked();
 	void on_radioButtonEMF_clicked();
 	void on_radioButtonPNG_clicked();
 
-private:
-	VlrSketchExport::Format format() const;
+protected:
+	/*! A square picture, drawn as the view draws it. */
+	QSizeF extent() const override { return QSizeF(1, 1); }
+	VlrSketchExport::Painter painter() const override;
+	bool dimensionFromEdit(VlrSketchExport::Format) const override { return true; }
 
+private:
 	Ui::VlrConstructionSketchExportDialog1D *	m_ui;
 };
 

@@ -15,6 +15,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
@@ -202,6 +203,11 @@ bool parameterSet(const KOR::Parameter & p) { return !p.m_name.empty(); }
 
 void setVector(KOR::UnitVector & v, std::vector<double> values) { v.m_values = std::move(values); }
 
+/*! Kelvin factor: water density times the gas constant of vapour times 293.15 K, in Pa. */
+const double KELVIN = 135403053.5;
+
+double rhFromPF(double pF) { return std::exp(-std::pow(10.0, pF) / KELVIN); }
+
 /*! Standard vapour permeability of a material with the given MEW (s). */
 double standardVaporPermeability(double mew) {
 	return std::max(2.662e-5 / (461.89 * mew * 296.15), 1e-20);
@@ -372,6 +378,10 @@ VlrMaterialChartTableWidget::VlrMaterialChartTableWidget(QWidget * parent) :
 		m_chart[c]->setAutoFillBackground(false);
 		m_chart[c]->setMinimumSize(200, 150);
 	}
+	// the inverse function (or its preview) gets as much height as the function itself
+	chartSplitter->setStretchFactor(0, 1);
+	chartSplitter->setStretchFactor(1, 1);
+	chartSplitter->setChildrenCollapsible(false);
 	splitter->setStretchFactor(1, 1);
 	mainLayout->addWidget(splitter, 1);
 
@@ -409,13 +419,21 @@ bool VlrMaterialChartTableWidget::setFunctionType(MM::Material * material, Mater
 	m_material = material;
 	m_type = type;
 	m_invalidMessage.clear();
-	for (KOR::UnitVector * v : { &m_xvals1, &m_yvals1, &m_xvals2, &m_yvals2, &m_xModelVals1, &m_yModelVals1 })
+	for (KOR::UnitVector * v : { &m_xvals1, &m_yvals1, &m_xvals2, &m_yvals2, &m_xModelVals1, &m_yModelVals1, &m_xModelVals2, &m_yModelVals2 })
 		v->clear();
 	m_xHeader1.clear(); m_yHeader1.clear(); m_xHeader2.clear(); m_yHeader2.clear();
 	m_caption = functionTypeCaption(type);
 	updateCaption();
 	Presentation p;
 	if (presentation(type, false, p)) {
+		// a series of the former type has its units; the new type's values get a new series
+		for (int c = 0; c < 2; ++c)
+			m_chart[c]->setModel(nullptr);
+		for (PLV::LineSeriesContentModel * model : { &m_chartModel1, &m_chartModel2 }) {
+			model->removeAllDataSets();
+			for (AbstractChartModel::AxisPosition a : { AbstractChartModel::XAxis, AbstractChartModel::YAxis, AbstractChartModel::Y2Axis })
+				model->setAxisData(QVariant(0u), a, AbstractChartModel::AxisUnit);
+		}
 		m_chartModel1.setAxisData(tr_(p.xTitle), AbstractChartModel::XAxis, AbstractChartModel::AxisTitleText);
 		m_chartModel1.setAxisData(tr_(p.yTitle), AbstractChartModel::YAxis, AbstractChartModel::AxisTitleText);
 		m_xvals1.m_unit.set(p.xUnit);
@@ -429,6 +447,8 @@ bool VlrMaterialChartTableWidget::setFunctionType(MM::Material * material, Mater
 			m_chartModel2.setAxisData(tr_(p.yTitle), AbstractChartModel::YAxis, AbstractChartModel::AxisTitleText);
 			m_xvals2.m_unit.set(p.xUnit);
 			m_yvals2.m_unit.set(p.yUnit);
+			m_xModelVals2.m_unit = m_xvals2.m_unit;
+			m_yModelVals2.m_unit = m_yvals2.m_unit;
 			m_xHeader2 = p.xHeader;
 			m_yHeader2 = p.yHeader;
 		}
@@ -500,6 +520,22 @@ void VlrMaterialChartTableWidget::loadTables() {
 		const KOR::LinearSpline & f2 = m.m_moistureStorage.m_functions[MM::MoistureStorage::F_pC_Thetal_de];
 		setVector(m_xvals2, f2.x());
 		setVector(m_yvals2, f2.y());
+	}
+	else if (m_type == MFT_VaporResistancePlus || m_type == MFT_VaporResistanceMinus) {
+		// the contact resistance of a foil: shown, not edited (the editor stores no sd(RH) data)
+		m_modelValues = true;
+		const KOR::LinearSpline * sd = m.m_vaporContactResistance.m_functions;
+		const bool plus = !sd[MM::VaporContactResistanceModel::F_sd_pos].empty();
+		const bool minus = !sd[MM::VaporContactResistanceModel::F_sd_neg].empty();
+		const KOR::LinearSpline * shown = nullptr;
+		if (m_type == MFT_VaporResistancePlus && plus)
+			shown = &sd[MM::VaporContactResistanceModel::F_sd_pos];
+		else if (m_type == MFT_VaporResistanceMinus && plus && minus)
+			shown = &sd[MM::VaporContactResistanceModel::F_sd_neg];
+		if (shown != nullptr) {
+			setVector(m_xvals1, shown->x());
+			setVector(m_yvals1, shown->y());
+		}
 	}
 	else if (m_type == MFT_AirPermeabilityLinear) {
 		m_modelValues = true;
@@ -602,6 +638,52 @@ void VlrMaterialChartTableWidget::loadTables() {
 				m_pushButtonConvertDlToKl->setToolTip(tr("Conversion is not possible: %1").arg(QString::fromStdString(message)));
 		}
 	}
+	if (m_type == MFT_MoistureStoragePc || m_type == MFT_MoistureStorageRH)
+		loadStoragePreview();
+}
+
+
+void VlrMaterialChartTableWidget::loadStoragePreview() {
+	// the other form of the storage function (or the storage of air), drawn while a table is empty
+	const MM::Material & m = *m_material;
+	const bool air = (m.m_identification.m_flags & MM::MaterialIdentification::AIR) != 0;
+	const bool first = m_xvals1.empty();
+	const bool second = m_type == MFT_MoistureStoragePc && m_xvals2.empty();
+	if (!first && !second)
+		return;
+	std::vector<double> x1, y1, x2, y2;
+	try {
+		MM::Material prepared = m;
+		prepared.m_moistureStorage.prepareCalculation(prepared, true);
+		const int storage = prepared.m_moistureStorage.m_type;
+		const bool other = m_type == MFT_MoistureStoragePc ? storage == MM::MoistureStorage::ST_RH_SPLINE
+														   : storage == MM::MoistureStorage::ST_PC_SPLINE;
+		if (!air && !other)
+			return;
+		const MM::moistureContentFromPF theta(prepared);
+		for (int k = 1; k <= 121; ++k) {
+			const double pF = k / 10.0;
+			const double t = theta(pF);
+			if (!std::isfinite(t))
+				return;
+			x1.push_back(m_type == MFT_MoistureStoragePc ? pF : rhFromPF(pF));
+			y1.push_back(t);
+			x2.push_back(t);
+			y2.push_back(pF);
+		}
+	}
+	catch (KOR::Exception &) {
+		// a storage that cannot be prepared shows no curve
+		return;
+	}
+	if (first) {
+		setVector(m_xModelVals1, x1);
+		setVector(m_yModelVals1, y1);
+	}
+	if (second) {
+		setVector(m_xModelVals2, x2);
+		setVector(m_yModelVals2, y2);
+	}
 }
 
 
@@ -616,7 +698,7 @@ void VlrMaterialChartTableWidget::updateFromMaterial() {
 	m_pushButtonConvertDlToKl->setEnabled(false);
 	m_pushButtonConvertDlToKl->setToolTip(
 		tr("Create the liquid conductivity function from the liquid diffusivity and moisture storage functions"));
-	for (KOR::UnitVector * v : { &m_xvals1, &m_yvals1, &m_xvals2, &m_yvals2, &m_xModelVals1, &m_yModelVals1 })
+	for (KOR::UnitVector * v : { &m_xvals1, &m_yvals1, &m_xvals2, &m_yvals2, &m_xModelVals1, &m_yModelVals1, &m_xModelVals2, &m_yModelVals2 })
 		v->m_values.clear();
 	m_modelValues = false;
 	m_invalidMessage.clear();
@@ -632,12 +714,14 @@ void VlrMaterialChartTableWidget::updateFromMaterial() {
 		updateCaption();
 		return;
 	}
-	// the storage conversions (and the capillary pressure function of the Dl -> Kl conversion)
-	// need a prepared moisture storage; a material that cannot be prepared is shown all the same
+	// the storage conversions need a storage that can be prepared; prepared is a copy, since
+	// the preparation extends a storage pair that ends dry, which is not the user's to see
+	// saved; a material that cannot be prepared is shown all the same
 	m_convertibleStorage = false;
 	try {
-		m_material->m_moistureStorage.prepareCalculation(*m_material, true);
-		m_convertibleStorage = m_material->m_moistureStorage.hasStorageFunction();
+		MM::Material prepared = *m_material;
+		prepared.m_moistureStorage.prepareCalculation(prepared, true);
+		m_convertibleStorage = prepared.m_moistureStorage.hasStorageFunction();
 	}
 	catch (KOR::Exception &) {
 	}
@@ -783,16 +867,24 @@ void VlrMaterialChartTableWidget::updateCharts() {
 	const KOR::UnitVector empty;
 	for (int c = 0; c < 2; ++c) {
 		const bool table = !xv(c).empty();
-		const bool preview = c == 0 && !m_xModelVals1.empty();
-		if (c == 1)
-			m_chart[1]->setVisible(table);
+		const KOR::UnitVector & xPreview = c == 0 ? m_xModelVals1 : m_xModelVals2;
+		const KOR::UnitVector & yPreview = c == 0 ? m_yModelVals1 : m_yModelVals2;
+		const bool preview = !xPreview.empty();
+		if (c == 1 && m_chart[1]->isHidden() && (table || preview)) {
+			// the charts share the height equally when the second one comes back
+			m_chart[1]->show();
+			if (QSplitter * charts = qobject_cast<QSplitter *>(m_chart[1]->parentWidget()))
+				charts->setSizes({ 1000, 1000 });
+		}
+		else if (c == 1)
+			m_chart[1]->setVisible(table || preview);
 		m_chart[c]->setEnabled(table);
 		if (!table && !preview) {
 			m_chart[c]->setModel(nullptr);
 			continue;
 		}
-		const KOR::UnitVector & x = table ? xv(c) : m_xModelVals1;
-		const KOR::UnitVector & y = table ? yv(c) : m_yModelVals1;
+		const KOR::UnitVector & x = table ? xv(c) : xPreview;
+		const KOR::UnitVector & y = table ? yv(c) : yPreview;
 		try {
 			if (models[c]->seriesCount() > 0)
 				models[c]->setValues(0, x, y);
@@ -896,10 +988,14 @@ void VlrMaterialChartTableWidget::onCopyFromClipboard(int t) {
 
 namespace {
 
+/*! The value pairs as lines of text, each number with as many digits as it needs to read back
+	as the same number (pasted back, the function is the one copied).
+*/
 QString rowsText(const KOR::UnitVector & x, const KOR::UnitVector & y) {
 	QString text;
 	for (std::size_t i = 0; i < std::min(x.size(), y.size()); ++i)
-		text += QString("%L1\t%L2\n").arg(x.m_values[i], 0, 'g', -1).arg(y.m_values[i], 0, 'g', -1);
+		text += QString("%L1\t%L2\n").arg(x.m_values[i], 0, 'g', QLocale::FloatingPointShortest)
+									   .arg(y.m_values[i], 0, 'g', QLocale::FloatingPointShortest);
 	return text;
 }
 
@@ -1218,11 +1314,6 @@ namespace {
 enum Evaluation {
 	E_AirPermeability, E_LambdaTheta, E_LambdaT, E_RH, E_ThetaRH, E_ThetaPF, E_PF, E_Kl, E_Dl, E_Kv, E_Mew
 };
-
-/*! Kelvin factor: water density times the gas constant of vapour times 293.15 K, in Pa. */
-const double KELVIN = 135403053.5;
-
-double rhFromPF(double pF) { return std::exp(-std::pow(10.0, pF) / KELVIN); }
 
 } // namespace
 

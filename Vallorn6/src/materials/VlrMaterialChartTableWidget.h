@@ -161,6 +161,8 @@ private:
 	double evaluate(int what, double x) const;
 	/*! Reads table 1 (and 2) from the material for the current type. */
 	void loadTables();
+	/*! Preview curves of the storage types 7 and 10 from the other storage function (or for air). */
+	void loadStoragePreview();
 	/*! The base parameter a default function of the type needs but the material lacks (empty: none). */
 	QString missingParameterForCreate() const;
 	KOR::UnitVector & xv(int t) { return t == 0 ? m_xvals1 : m_xvals2; }
@@ -176,6 +178,8 @@ private:
 	KOR::UnitVector				m_yvals2;
 	KOR::UnitVector				m_xModelVals1;
 	KOR::UnitVector				m_yModelVals1;
+	KOR::UnitVector				m_xModelVals2;
+	KOR::UnitVector				m_yModelVals2;
 	bool						m_modelValues = false;
 	bool						m_convertibleStorage = false;
 	QString						m_xHeader1;

@@ -265,8 +265,10 @@ void VlrMaterialEditWidget::updateThermalTransportEditor() {
 void VlrMaterialEditWidget::updateMoistureStorageEditor() {
 	int type = CTW::MFT_NoModel;
 	try {
-		MM::MoistureStorage & ms = m_material.m_moistureStorage;
-		ms.prepareCalculation(m_material, true);
+		// on a copy: the preparation extends a storage pair that ends dry
+		MM::Material prepared = m_material;
+		MM::MoistureStorage & ms = prepared.m_moistureStorage;
+		ms.prepareCalculation(prepared, true);
 		if (ms.m_type == MM::MoistureStorage::ST_PC_SPLINE)
 			type = CTW::MFT_MoistureStoragePc;
 		else if (ms.m_type == MM::MoistureStorage::ST_RH_SPLINE)
@@ -299,8 +301,9 @@ void VlrMaterialEditWidget::updateAirTransportEditor() {
 void VlrMaterialEditWidget::updateIceCalculationEditor() {
 	int type = CTW::MFT_NoModel;
 	try {
-		MM::MoistureStorage & ms = m_material.m_moistureStorage;
-		ms.prepareCalculation(m_material, true);
+		MM::Material prepared = m_material;
+		MM::MoistureStorage & ms = prepared.m_moistureStorage;
+		ms.prepareCalculation(prepared, true);
 		type = ms.hasMwuFunction() ? CTW::MFT_UnfrozenWaterSpline : CTW::MFT_UnfrozenWaterModel;
 	}
 	catch (KOR::Exception &) {

@@ -299,6 +299,7 @@ void VlrMaterialEditWidget::setLanguage(const std::string & languageId, VlrSetti
 	m_settings = settings;
 	for (Wendle::LanguageStringEditWidget1 * w : { m_name, m_producer, m_productID, m_source })
 		w->initLanguages(m_languageId, m_thirdLanguageId, true);
+	setExtendedIdentificationLanguage();
 	m_commentTabs->setTabText(0, QString::fromStdString(m_languageId));
 	m_commentTabs->setTabText(m_commentTabs->count() - 1, QString::fromStdString(m_thirdLanguageId));
 	const int english = m_commentTabs->indexOf(m_comments[1]->parentWidget());
@@ -340,7 +341,7 @@ void VlrMaterialEditWidget::setReadOnly(bool readOnly) {
 		e->setReadOnly(readOnly);
 	for (QDateEdit * d : m_dates)
 		d->setReadOnly(readOnly);
-	m_lineEditMaterialImage->setReadOnly(readOnly);
+	setExtendedIdentificationReadOnly(readOnly);
 	updateBasicParameterTable();
 	setFunctionEditorsReadOnly(readOnly);
 }
@@ -367,9 +368,7 @@ void VlrMaterialEditWidget::storeInputs() {
 	for (int i = 0; i < 3; ++i)
 		if (!(m_dateUnset[i] && m_dates[i]->date() == NO_DATE))
 			*texts[i] = m_dates[i]->date().toString("dd.MM.yyyy").toStdString();
-	const QString image = m_lineEditMaterialImage->text().trimmed();
-	if (image != m_imageShown)
-		id.m_image = KOR::Path(image.toStdString());
+	storeExtendedIdentification();
 }
 
 
@@ -394,9 +393,7 @@ void VlrMaterialEditWidget::updateInputs() {
 		m_dateUnset[i] = !dateFromString(*dates[i]).isValid();
 		m_dates[i]->setDate(materialEditDate(*dates[i]));
 	}
-	m_imageShown = QString::fromStdString(id.m_image.str());
-	m_lineEditMaterialImage->setText(m_imageShown);
-	updateImagePreview();
+	updateExtendedIdentification();
 	updateBasicParameterTable();
 	updateFunctionEditors();
 }

@@ -21,9 +21,11 @@ class QComboBox;
 class QDateEdit;
 class QLabel;
 class QLineEdit;
+class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
+class QSpinBox;
 class VlrMaterialChartTableWidget;
 class QTabWidget;
 class QTableWidget;
@@ -53,6 +55,9 @@ KOR::MultiLanguageString multiLanguageStringFromTextEdit(const KOR::MultiLanguag
 void setTextEditFromMultiLanguageString(QPlainTextEdit * edit, const KOR::MultiLanguageString & text,
 	const std::string & languageId);
 
+/*! Display name of a material data-set edition (index 0 to 22) in the database-type list. */
+QString materialDataSetEditionName(int index);
+
 /*! Makes the entry whose user-role data equals the value current; no such entry: unchanged. */
 void selectComboBoxItemByData(QComboBox * combo, int value);
 
@@ -81,7 +86,9 @@ public:
 	/*! Locks or unlocks every input. */
 	void setReadOnly(bool readOnly);
 
-	/*! Takes name, category, flags, identification texts and dates into the material. */
+	/*! Takes name, category, flags, identification texts and dates, and the extended
+		identification into the material.
+	*/
 	void storeInputs();
 
 	/*! Fills every input from the material. */
@@ -142,6 +149,25 @@ public:
 	/*! The edited material. */
 	MM::Material				m_material;
 
+	/*! Multi-language texts of the extended identification edited in one line. */
+	enum ExtendedLanguageText {
+		ELT_DisplayName, ELT_SamplingContext, ELT_TestedVariant, ELT_SamplePreparation, ELT_SampleCondition,
+		ELT_PerformedTests, ELT_TestReportID, ELT_Updates, NUM_ELT
+	};
+	/*! Multi-language notes edited as plain text in the current language. */
+	enum ExtendedNoteText {
+		ENT_ShortProductDescription, ENT_ManufacturerNotes, ENT_UseNotes, ENT_SimulationInputNotes, NUM_ENT
+	};
+	/*! Plain texts of the extended identification. */
+	enum ExtendedPlainText {
+		EPT_Investigator, EPT_SampleID, EPT_Country, EPT_UDirection, EPT_VDirection, EPT_WDirection,
+		EPT_Copyright, EPT_SignatureSource, EPT_DataSheetSource, NUM_EPT
+	};
+	/*! Numbers of the extended identification. */
+	enum ExtendedNumber { ENU_DeprecatedState, ENU_AquisitionID, ENU_QualityFlags, NUM_ENU };
+	/*! Entries of the database-type list (ids 0 to 22). */
+	static const int NUM_DATA_SET_EDITIONS = 23;
+
 	// VlrBasicParameterScalingHost
 	bool question(const QString & title, const QString & text) override;
 	void error(const QString & title, const QString & text) override;
@@ -166,8 +192,16 @@ private:
 	QCheckBox * flagBox(int bit) const { return m_flagBoxes[bit]; }
 	/*! The flag word of the check boxes. */
 	int flagsFromCheckBoxes() const;
-	/*! Builds the extended identification page (image file and preview) as page 1. */
+	/*! Builds the extended identification page as page 1 and fills its lists. */
 	void setupExtendedIdentificationPage();
+	/*! Fills the extended identification page from the material. */
+	void updateExtendedIdentification();
+	/*! Takes the extended identification page into the material. */
+	void storeExtendedIdentification();
+	/*! Locks or unlocks the inputs of the extended identification page. */
+	void setExtendedIdentificationReadOnly(bool readOnly);
+	/*! The languages of the page's multi-language editors. */
+	void setExtendedIdentificationLanguage();
 	/*! Builds the function pages into the tab widget. */
 	void setupFunctionTabs();
 	/*! Sets the editor of a page to the type selected in its box; a refusal puts the box back. */
@@ -199,6 +233,22 @@ private:
 	QDateEdit *					m_dates[3];			///< date, production date, sampling date
 	VlrMaterialChartTableWidget *	m_functionEditors[NUM_FP];
 	QComboBox *					m_functionCombos[NUM_FP];
+	/*! A multi-language note edit: shows the current language's text, else the English one. */
+	struct NoteEdit {
+		QPlainTextEdit *	edit = nullptr;
+		bool				fallback = false;	///< the shown text is a stand-in of another language
+		QString				shown;				///< the text as shown after loading
+	};
+	Wendle::LanguageStringEditWidget1 *	m_extendedTexts[NUM_ELT];
+	NoteEdit					m_extendedNotes[NUM_ENT];
+	QLineEdit *					m_extendedLines[NUM_EPT];
+	QSpinBox *					m_extendedNumbers[NUM_ENU];
+	/*! Spin box values as shown after loading: a number beyond the range is kept unless changed. */
+	int							m_numberShown[NUM_ENU] = { 0, 0, 0 };
+	QComboBox *					m_samplingMethod;
+	QComboBox *					m_frostDamageCheck;
+	QComboBox *					m_hatching;
+	QListWidget *				m_dbTypes;
 	QLineEdit *					m_lineEditMaterialImage;
 	QLabel *					m_labelMaterialImagePreview;
 	QString						m_imageShown;		///< the image text as loaded (stored only when changed)

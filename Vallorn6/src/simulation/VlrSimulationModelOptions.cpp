@@ -7,13 +7,17 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include <KOR_Exception.h>
 #include <KOR_Time.h>
 #include <KOR_UnitList.h>
 #include <KOR_MessageHandler.h>
@@ -28,10 +32,12 @@
 #include "VlrInputUtils.h"
 #include "VlrMainWindow.h"
 #include "VlrProjectHandler.h"
+#include "VlrSaltModelOptionsDialog.h"
 #include "VlrSettings.h"
 #include "VlrSimulationSolverOptions.h"
 #include "VlrUndoInit.h"
 #include "VlrUndoOutputs.h"
+#include "VlrVOCModelOptionsDialog.h"
 
 namespace {
 
@@ -53,6 +59,27 @@ VALLORN::Project & project() { return VlrProjectHandler::instance().project(); }
 /*! False while the window closes (the handler goes before the pages, whose edits still
 	report the focus they lose) or without a project. */
 bool projectOpen() { return VlrProjectHandler::hasInstance() && VlrProjectHandler::instance().isValid(); }
+
+/*! Runs the salt or VOC dialog (created on first use, kept by the page) on a copy of the Init
+	block and pushes the copy when the dialog was accepted. */
+template <typename Dialog, typename Settings>
+void editModelSettings(QWidget * page, Dialog *& dialog, Settings VALLORN::Init::* settings, const char * undoText,
+					   const QString & title)
+{
+	if (!projectOpen())
+		return;
+	if (dialog == nullptr)
+		dialog = new Dialog(page);
+	VALLORN::Init init = project().init;
+	try {
+		if (dialog->edit(init.*settings) == QDialog::Accepted)
+			VlrUndoInit::createAndPush(undoText, init);
+	}
+	catch (KOR::Exception & ex) {
+		// a database reference with a placeholder the project cannot resolve
+		QMessageBox::critical(page, title, QString::fromStdString(ex.what()));
+	}
+}
 
 bool sameParameter(const KOR::Parameter & a, const KOR::Parameter & b) {
 	return a.m_name == b.m_name && a.m_ioUnit == b.m_ioUnit && std::fabs(a.m_value - b.m_value) <= 1e-8 * std::fabs(b.m_value);
@@ -168,13 +195,20 @@ VlrSimulationModelOptions::VlrSimulationModelOptions(QWidget * parent) :
 	mainLayout->addWidget(m_groupBoxBalanceAir);
 	m_groupBoxBalanceSalt = checkableGroup(this, "groupBoxBalanceSalt", tr("Salt Balance Equations"),
 										   tr("Enables salt mass balance equation(s)."));
+	QHBoxLayout * salt = new QHBoxLayout(m_groupBoxBalanceSalt);
+	m_pushButtonSaltOptions = new QPushButton(tr("Salt Simulation Options..."), m_groupBoxBalanceSalt);
+	m_pushButtonSaltOptions->setObjectName("pushButtonSaltOptions");
+	salt->addWidget(m_pushButtonSaltOptions);
+	salt->addStretch(1);
 	mainLayout->addWidget(m_groupBoxBalanceSalt);
 	m_groupBoxBalanceVOC = checkableGroup(this, "groupBoxBalanceVOC", tr("Pollutant Balance Equations"),
 										  tr("Enables VOC/pollutant mass balance equation(s)."));
+	QHBoxLayout * vocLayout = new QHBoxLayout(m_groupBoxBalanceVOC);
+	m_pushButtonVOCOptions = new QPushButton(tr("VOC Simulation Options..."), m_groupBoxBalanceVOC);
+	m_pushButtonVOCOptions->setObjectName("pushButtonVOCOptions");
+	vocLayout->addWidget(m_pushButtonVOCOptions);
+	vocLayout->addStretch(1);
 	mainLayout->addWidget(m_groupBoxBalanceVOC);
-	// no options of their own on this page: flat, without an empty frame
-	m_groupBoxBalanceSalt->setFlat(true);
-	m_groupBoxBalanceVOC->setFlat(true);
 
 	QGroupBox * additional = new QGroupBox(tr("Additional Modeling Options"), this);
 	QVBoxLayout * additionalLayout = new QVBoxLayout(additional);
@@ -258,6 +292,8 @@ VlrSimulationModelOptions::VlrSimulationModelOptions(QWidget * parent) :
 		connect(g, &QGroupBox::clicked, this, &VlrSimulationModelOptions::onBalanceEquationsChanged);
 	for (QGroupBox * g : { m_groupBoxBalanceEnergy, m_groupBoxBalanceMoisture })
 		connect(g, &QGroupBox::clicked, this, &VlrSimulationModelOptions::onLambdaGroupsChanged);
+	connect(m_pushButtonSaltOptions, &QPushButton::clicked, this, &VlrSimulationModelOptions::onSaltOptionsClicked);
+	connect(m_pushButtonVOCOptions, &QPushButton::clicked, this, &VlrSimulationModelOptions::onVOCOptionsClicked);
 	connect(m_checkBoxUseAnisotropy, &QCheckBox::clicked, this, &VlrSimulationModelOptions::onBalanceEquationsChanged);
 	for (QCheckBox * c : m_flagBoxes)
 		if (c != nullptr)
@@ -319,6 +355,16 @@ void VlrSimulationModelOptions::updateBalanceEquationModule() {
 	VALLORN::Init init = project().init;
 	init.balanceEquationModule = module.toStdString();
 	VlrUndoInit::createAndPush(tr("Balance equation combination changed"), init);
+}
+
+
+void VlrSimulationModelOptions::onSaltOptionsClicked() {
+	editModelSettings(this, m_saltDialog, &VALLORN::Init::modelSettingsSalt, "Salt parameter changed", tr("Salt model options"));
+}
+
+
+void VlrSimulationModelOptions::onVOCOptionsClicked() {
+	editModelSettings(this, m_vocDialog, &VALLORN::Init::modelSettingsVOC, "VOC parameter changed", tr("Pollutant/VOC model options"));
 }
 
 

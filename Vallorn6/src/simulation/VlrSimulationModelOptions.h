@@ -15,8 +15,11 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QRadioButton;
 class QSpinBox;
+class VlrSaltModelOptionsDialog;
+class VlrVOCModelOptionsDialog;
 
 namespace Wendle {
 	class ParameterEdit;
@@ -36,6 +39,8 @@ private slots:
 	void onBalanceEquationsChanged();
 	void onLambdaGroupsChanged();
 	void onFlagClicked();
+	void onSaltOptionsClicked();
+	void onVOCOptionsClicked();
 	void onRadioButtonLambdaSwitched();
 	void onInitialTemperatureEdited();
 	void onInitialRelativeHumidityEdited();
@@ -60,6 +65,11 @@ private:
 	QGroupBox *						m_groupBoxBalanceAir;
 	QGroupBox *						m_groupBoxBalanceSalt;
 	QGroupBox *						m_groupBoxBalanceVOC;
+	QPushButton *					m_pushButtonSaltOptions;
+	QPushButton *					m_pushButtonVOCOptions;
+	/*! Created on first use, kept for the page's life. */
+	VlrSaltModelOptionsDialog *		m_saltDialog = nullptr;
+	VlrVOCModelOptionsDialog *		m_vocDialog = nullptr;
 	QCheckBox *						m_checkBoxUseAnisotropy;
 	/*! Flag boxes, indexed by VALLORN::Init::flag_t (null for flags not edited here). */
 	QCheckBox *						m_flagBoxes[VALLORN::Init::NUM_F];

@@ -27,6 +27,7 @@
 #include "VlrLogFileDialog.h"
 #include "VlrMainWindow.h"
 #include "VlrProjectHandler.h"
+#include "VlrRemoteSolverSubmitWidget.h"
 #include "VlrSettings.h"
 #include "VlrSimulationRunRequestDialog.h"
 
@@ -147,6 +148,14 @@ VlrSimulationStartWidget::VlrSimulationStartWidget(QWidget * parent) :
 	m_widgetSimulationQueue = new Wendle::SimulationQueueWidget(tabSimulationQueue);
 	m_widgetSimulationQueue->setObjectName("widgetSimulationQueue");
 	queueLayout->addWidget(m_widgetSimulationQueue);
+
+	QWidget * tabRemoteSolver = new QWidget(m_tabWidgetSolverChoices);
+	tabRemoteSolver->setObjectName("tabRemoteSolver");
+	m_tabWidgetSolverChoices->addTab(tabRemoteSolver, tr("Remote Solver"));
+	QVBoxLayout * remoteLayout = new QVBoxLayout(tabRemoteSolver);
+	VlrRemoteSolverSubmitWidget * remote = new VlrRemoteSolverSubmitWidget(tabRemoteSolver);
+	remote->setObjectName("widgetRSS");
+	remoteLayout->addWidget(remote);
 
 	// verbosity levels, index = level
 	m_comboBoxVerboseLevel->addItem(tr("Minimum"), 0);

@@ -1,4 +1,5 @@
 #include "VlrNewProjectWPAssessments.h"
+#include "VlrNewProjectWizardWatermark.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -46,6 +47,7 @@ VlrNewProjectWPAssessments::VlrNewProjectWPAssessments(QWidget * parent) : QWiza
 	lay->addWidget(groupBox);
 	lay->addStretch(1);
 
+	setNewProjectWizardWatermark(this);
 	setTitle(tr("Setup predefined assessments"));
 	setSubTitle(tr("Select the standard assessments you want to make. If set the VALLORN solver will create the "
 				   "corresponding outputs.These assessment outputs can be used in output data report in order to "

@@ -20,6 +20,7 @@
 #include <Wendle_ParameterEdit.h>
 
 #include "DateTimeValidator.h"
+#include "VlrNewProjectWizardWatermark.h"
 
 namespace {
 
@@ -80,6 +81,7 @@ VlrNewProjectWPCalculationType::VlrNewProjectWPCalculationType(QWidget * parent)
 	lay->addWidget(groupBoxSimulationTimeFrame);
 	lay->addStretch(1);
 
+	setNewProjectWizardWatermark(this);
 	setTitle(tr("Calculation setup"));
 	setSubTitle(tr("Please select the type of simulation do you want to perform. Additional settings like ice calculations "
 				   "or other can be set later in the simulation settings."));

@@ -17,6 +17,7 @@
 #include <KOR_Exception.h>
 
 #include "VlrInput2DConstructionDialog.h"
+#include "VlrNewProjectWizardWatermark.h"
 
 #include <VALLORN_Disc.h>
 #include <VALLORN_DiscGrids.h>
@@ -102,6 +103,7 @@ VlrNewProjectWPGeometry::VlrNewProjectWPGeometry(QWidget * parent) : QWizardPage
 	stackedWidget->addWidget(page1D);
 	lay->addWidget(stackedWidget, 1);
 
+	setNewProjectWizardWatermark(this);
 	setTitle(tr("Geometry setup"));
 	setSubTitle(tr("Please select the geometry to be used in the project. The geometry type can later be changed by adding "
 				   "rows and columns and changing the rotation-symmetric geometry option."));

@@ -1,4 +1,5 @@
 #include "VlrNewProjectWPInfo.h"
+#include "VlrNewProjectWizardWatermark.h"
 
 #include <QTextEdit>
 #include <QVBoxLayout>
@@ -14,6 +15,7 @@ VlrNewProjectWPInfo::VlrNewProjectWPInfo(QWidget * parent) : QWizardPage(parent)
 	widget->setObjectName("widget");
 	widget->setMinimumSize(100, 100);
 	lay->addWidget(widget);
+	setNewProjectWizardWatermark(this);
 	setTitle(tr("Project information"));
 	setSubTitle(tr("You can enter a description of the project here."));
 }

@@ -16,6 +16,7 @@
 #include <ZelmGUI_Settings.h>
 
 #include "VlrSettings.h"
+#include "VlrNewProjectWizardWatermark.h"
 
 const char * const VlrNewProjectWPLocation::DEFAULT_CLIMATE = "DE-04-TRY-2010__Potsdam__Jahr_00000K0_00081m";
 
@@ -58,6 +59,7 @@ VlrNewProjectWPLocation::VlrNewProjectWPLocation(QWidget * parent) : QWizardPage
 	textBrowserDescription->setMinimumHeight(50);
 	lay->addWidget(textBrowserDescription);
 
+	setNewProjectWizardWatermark(this);
 	setTitle(tr("Select location and climatic data"));
 	setSubTitle(tr("Select climatic data and the location to use for solar radiation calculation. Alternatively, you can "
 				   "always specify climatic data and location later in the project's properties view."));

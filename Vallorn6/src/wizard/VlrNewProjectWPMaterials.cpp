@@ -15,7 +15,8 @@
 #include "VlrMaterialDBEntry.h"
 #include "VlrQuantityTableView.h"
 #include "VlrSettings.h"
-#include "placeholders/VlrMaterialDBWidget.h"
+#include "VlrMaterialDBWidget.h"
+#include "VlrNewProjectWizardWatermark.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ std::string placeholderPath(const VlrMaterialDBEntry & e, VlrSettings::Directory
 	if (it == dirs.end() || it->second.isEmpty())
 		return std::string();
 	try {
-		return (KOR::Path(placeholder) / KOR::Path(e.m_filePath.toStdString()).relativePath(KOR::Path(it->second.toStdString()))).str();
+		return (KOR::Path(placeholder) / KOR::Path(e.filePath().toStdString()).relativePath(KOR::Path(it->second.toStdString()))).str();
 	}
 	catch (KOR::Exception &) {
 		return std::string();
@@ -39,7 +40,7 @@ const VlrMaterialDBEntry * entryById(int id, bool hygrothermalOnly) {
 	const VlrSettings & s = VlrSettings::instance();
 	for (const std::vector<VlrMaterialDBEntry> * list : { &s.m_materialDB, &s.m_userMaterialDB })
 		for (const VlrMaterialDBEntry & e : *list)
-			if (e.m_id == id && (!hygrothermalOnly || e.m_hygrothermal))
+			if (e.id() == id && (!hygrothermalOnly || e.m_hygrothermalUsable))
 				return &e;
 	return nullptr;
 }
@@ -84,6 +85,7 @@ VlrNewProjectWPMaterials::VlrNewProjectWPMaterials(QWidget * parent) : QWizardPa
 	labelExplanation->setWordWrap(true);
 	grid->addWidget(labelExplanation, 3, 0);
 
+	setNewProjectWizardWatermark(this);
 	setTitle(tr("Material setup"));
 	setSubTitle(tr("Please add all the materials you want to use in this project. If a material is not in the database add a "
 				   "similar one and change the properties later."));
@@ -110,7 +112,7 @@ const VlrMaterialDBEntry * VlrNewProjectWPMaterials::databaseEntry(const VALLORN
 
 bool VlrNewProjectWPMaterials::isHygrothermal(const VALLORN::MaterialReference & m) const {
 	const VlrMaterialDBEntry * e = databaseEntry(m);
-	return e != nullptr && e->m_hygrothermal;
+	return e != nullptr && e->m_hygrothermalUsable;
 }
 
 

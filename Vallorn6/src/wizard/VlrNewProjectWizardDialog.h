@@ -1,5 +1,5 @@
 /*	The new-project wizard: introduction, information, calculation setup, climate location,
-	materials, geometry and assessments pages. When the user finishes, the project is built
+	materials, geometry, interfaces, outputs and assessments pages. When the user finishes, the project is built
 	from the pages on a copy of the target; a failure shows its message and keeps the wizard
 	open with everything entered.
 */
@@ -21,14 +21,11 @@ class VlrNewProjectWPCalculationType;
 class VlrNewProjectWPLocation;
 class VlrNewProjectWPMaterials;
 class VlrNewProjectWPGeometry;
+class VlrNewProjectWPInterfaces;
+class VlrNewProjectWPOutputs;
 class VlrNewProjectWPAssessments;
 
-/*! Runs modally for one new project. The interfaces of the new construction are the standard
-	ones: "Inside" with the indoor climate after DIN 4108-3 (2014) and "Outside" with the
-	DIN 4108-3 outdoor climate of a vertical wall, on the two sides of a one-dimensional
-	construction; the project gets temperature and relative humidity outputs of the whole
-	construction and moisture mass and heat/vapour flux outputs of the outside surface.
-*/
+/*! Runs modally for one new project. */
 class VlrNewProjectWizardDialog : public QWizard {
 	Q_OBJECT
 public:
@@ -58,6 +55,8 @@ public:
 	VlrNewProjectWPLocation *			m_pageLocation = nullptr;
 	VlrNewProjectWPMaterials *			m_pageMaterials = nullptr;
 	VlrNewProjectWPGeometry *			m_pageGeometry = nullptr;
+	VlrNewProjectWPInterfaces *			m_pageInterfaces = nullptr;
+	VlrNewProjectWPOutputs *			m_pageOutputs = nullptr;
 	VlrNewProjectWPAssessments *		m_pageAssessments = nullptr;
 
 	/*! Called after the pages wrote the copy, before it is taken over (tests inject faults). */
@@ -67,18 +66,8 @@ private slots:
 	void onChangedId(int id);
 
 private:
-	/*! The standard inside and outside interfaces, assigned to the two sides of a layered
-		one-dimensional construction; mirrors the construction when its first layer is to lie
-		on the right (bottom) side.
-	*/
-	void createInterfaces(VALLORN::Project & project) const;
-	/*! The standard outputs (see the class comment). */
-	void createOutputs(VALLORN::Project & project) const;
-
 	int					m_materialsPageId = -1;
 	VALLORN::Project *	m_target = nullptr;
-	/*! True: the first layer (left, for horizontal constructions top) is outside. */
-	bool				m_leftSideOutside = true;
 };
 
 

@@ -3,6 +3,7 @@
 	assignments, the first cell of a range and the automatic discretisation of a range. Expected
 	steps are worked out by hand from the splitting rules.
 */
+#include <chrono>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -133,6 +134,45 @@ TEST(Disc, parametersThatWouldNotEndAreRefused) {
 	refused([&]() { Disc::discretizeWidth(1, 1, 0.01, 0, 1.2, true, s); });
 	refused([&]() { Disc::equidistantDisc(1, 0, s); });
 	refused([&]() { std::vector<double> v = {1}; Disc::limitMaximumStep(v, -1); });
+}
+
+// a step limit ends the generation of a tiny step at once, with a text that tells it apart;
+// without a limit, and within it, the steps are those of the unlimited call
+TEST(Disc, stepLimitEndsTinyStepsAtOnce) {
+	const char * const msg = "The grid would have more than 1000 steps in one direction.";
+	const char * const id = "[Disc::checkStepLimit]";
+	std::vector<double> s;
+	const auto start = std::chrono::steady_clock::now();
+	expectKORException([&]() { Disc::equidistantDisc(1, 1e-12, s, 1000); }, msg, id);
+	expectKORException([&]() { Disc::discretizeWidth(1, 3, 1e-12, UNLIMITED, 1.0, true, s, 1000); }, msg, id);
+	expectKORException([&]() { Disc::discretizeWidth(1, 1, 1e-12, UNLIMITED, 1.0, true, s, 1000); }, msg, id);
+	// a coarse series whose maximum step would split it too finely
+	expectKORException([&]() { Disc::discretizeWidth(1, 1, 0.1, 1e-9, 1.3, true, s, 1000); }, msg, id);
+	EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 1.0);
+	try {
+		Disc::equidistantDisc(1, 1e-12, s, 1000);
+	}
+	catch (KOR::Exception & ex) {
+		EXPECT_TRUE(Disc::exceedsStepLimit(ex));
+		EXPECT_TRUE(Disc::exceedsStepLimit(KOR::Exception(ex, "wrapped", "[caller]")));
+	}
+	EXPECT_FALSE(Disc::exceedsStepLimit(KOR::Exception("other", "[Disc::equidistantDisc]")));
+
+	std::vector<double> limited, free;
+	Disc::discretizeWidth(1, 3, 0.001, 0.05, 1.3, true, limited, 1000);
+	Disc::discretizeWidth(1, 3, 0.001, 0.05, 1.3, true, free);
+	EXPECT_EQ(limited, free);
+	Disc::equidistantDisc(1, 0.001, limited, 1000);	// exactly the limit
+	EXPECT_EQ(limited.size(), 1000u);
+
+	// a direction: the steps outside the range count, and each later line takes one
+	KOR::UnitVector x = steps({0.5, 0.5, 0.5}), y = steps({1}), z = steps({1});
+	std::vector<Assignment> list;
+	Range r(1, 0, 0, 1, 0, 0);
+	expectKORException([&]() { Disc::discretizeDirection(x, y, z, list, 1, r, true, 0, 0.001, 0, 0, false, 500); },
+					   "The grid would have more than 500 steps in one direction.", id);
+	Disc::discretizeDirection(x, y, z, list, 1, r, true, 0, 0.001, 0, 0, false, 502);
+	EXPECT_EQ(x.size(), 502u);
 }
 
 // --- index adjustment ---------------------------------------------------------------------------

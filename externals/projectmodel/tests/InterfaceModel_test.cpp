@@ -69,6 +69,27 @@ TEST(InterfaceModel, factoryAndLocationClimate) {
 	EXPECT_NE(dynamic_cast<CriticalGroundModel *>(InterfaceModelKey(3, 8, 3, 2).createModel().get()), nullptr);
 }
 
+/*! The climates the editor shows as fixed values: indoor 0, 1, 2, 7; outdoor 0; ground 0, 1. */
+TEST(InterfaceModel, constantClimates) {
+	struct Case { InterfaceModelKey key; bool constant; };
+	const Case cases[] = {
+		{ { 0, 0, 3, 4 }, true }, { { 0, 1, 3, 4 }, true }, { { 0, 2, 3, 4 }, true }, { { 0, 3, 3, 4 }, false },
+		{ { 0, 4, 3, 4 }, false }, { { 0, 5, 3, 4 }, false }, { { 0, 6, 3, 4 }, false }, { { 0, 7, 3, 4 }, true },
+		{ { 0, 8, 3, 4 }, false }, { { 0, 8, 0, 0 }, false },
+		{ { 1, 8, 0, 4 }, true }, { { 1, 8, 1, 4 }, false }, { { 1, 8, 2, 4 }, false }, { { 1, 8, 3, 4 }, false },
+		{ { 1, 0, 3, 4 }, false },
+		{ { 2, 0, 0, 0 }, false },
+		{ { 3, 8, 3, 0 }, true }, { { 3, 8, 3, 1 }, true }, { { 3, 8, 3, 2 }, false }, { { 3, 8, 3, 3 }, false },
+		{ { 3, 8, 3, 4 }, false }, { { 3, 0, 0, 4 }, false },
+		{ { 4, 0, 0, 0 }, false }, { { 5, 0, 0, 0 }, false },
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(std::to_string(c.key.m_interfaceType) + std::to_string(c.key.m_indoorType) +
+					 std::to_string(c.key.m_outdoorType) + std::to_string(c.key.m_groundType));
+		EXPECT_EQ(c.key.isConstantClimate(), c.constant);
+	}
+}
+
 TEST(InterfaceModel, dinIndoorAndOutdoor) {
 	Interface w = readInterface("<Interface name=\"Wall\" type=\"EngineeringIndoor\"><ClimateTypeIndoor>IndoorDIN4108_2014</ClimateTypeIndoor>"
 								"<KOR:Parameter name=\"CustomIndoorHeatTransferCoefficient\" unit=\"W/m2K\">99</KOR:Parameter></Interface>");

@@ -66,8 +66,15 @@ void checkTableConsistency(VALLORN_MODEL::ModelImpl & m) {
 			}
 		}
 	}
-	for (std::size_t n = 0; n < m.sides.size(); ++n)
-		EXPECT_EQ(m.sides[n].n, static_cast<int>(n));
+	for (std::size_t n = 0; n < m.sides.size(); ++n) {
+		const SideData & s = m.sides[n];
+		EXPECT_EQ(s.n, static_cast<int>(n));
+		// the flux loops read the side's copies of its elements' numbers and materials
+		EXPECT_EQ(s.elementLeftNumber, s.elementLeft != nullptr ? s.elementLeft->n : -1) << "side " << n;
+		EXPECT_EQ(s.elementRightNumber, s.elementRight != nullptr ? s.elementRight->n : -1) << "side " << n;
+		EXPECT_EQ(s.materialLeft, s.elementLeft != nullptr ? s.elementLeft->mat : nullptr) << "side " << n;
+		EXPECT_EQ(s.materialRight, s.elementRight != nullptr ? s.elementRight->mat : nullptr) << "side " << n;
+	}
 }
 
 } // namespace

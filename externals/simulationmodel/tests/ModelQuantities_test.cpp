@@ -142,6 +142,10 @@ TEST(QuantityRegistry, HeatMoistureWallSlotsAndStorage) {
 		EXPECT_EQ(listed, expected) << "element " << e;
 		EXPECT_EQ(listed.size(), 2u) << "element " << e;	// a 1D wall: one side left, one right
 	}
+	// and the volumes the derivative loop divides by
+	ASSERT_EQ(m.balanceVolumes.size(), 3u);
+	for (unsigned int e = 0; e < 3; ++e)
+		EXPECT_EQ(m.balanceVolumes[e], m.elements[e].V) << "element " << e;
 	EXPECT_EQ(m.outputValueBuffer.size(), 4u);
 	EXPECT_EQ(log.countText("Initializing data storage vectors (memory allocation)\n"), 1u);
 }

@@ -114,6 +114,7 @@ public:
 			elements[s + 1].sides[2*dir] = &sd;
 			elements[s].neighbors[2*dir + 1] = &elements[s + 1];
 			elements[s + 1].neighbors[2*dir] = &elements[s];
+			VALLORN_MODEL::linkSideElements(sd);
 		}
 		allocate();
 	}

@@ -13,12 +13,17 @@
 #ifndef VALLORN_DiscH
 #define VALLORN_DiscH
 
+#include <cstddef>
 #include <vector>
 
 #include "KOR_Parameter.h"
 #include "KOR_UnitVector.h"
 
 #include "VALLORN_Range.h"
+
+namespace KOR {
+	class Exception;
+}
 
 class TiXmlElement;
 
@@ -117,7 +122,7 @@ public:
 	/*! Equal steps of about dx: [a] when a <= dx, otherwise floor(a/dx + 0.5) equal steps whose
 		sum is exactly a. Throws KOR::Exception ("[Disc::equidistantDisc]") unless dx > 0.
 	*/
-	static void equidistantDisc(double a, double dx, std::vector<double> & steps);
+	static void equidistantDisc(double a, double dx, std::vector<double> & steps, std::size_t maxSteps = 0);
 
 	/*! Steps of one width a: [a] for a <= sMin or disc mode 0, three thirds when sMin > a/3,
 		otherwise the geometric series (ratio e) or the analytic stretch function (steepness e)
@@ -126,24 +131,24 @@ public:
 		(geometric) or e > 0 (analytic).
 	*/
 	static void discretizeWidth(double a, int discMode, double sMin, double sMax, double e, bool geometric,
-								std::vector<double> & steps);
+								std::vector<double> & steps, std::size_t maxSteps = 0);
 
 	/*! Geometric series of ratio c from both sides with first step s; sum exactly a.
 		Throws KOR::Exception "Minimum step size is too large, must be smaller than minimum element
 		width / 3." ("[Disc::doubleSidedDisc]") when 3s > a, and unless s > 0 and c >= 1.
 	*/
-	static void doubleSidedDisc(double a, double s, double c, std::vector<double> & steps);
+	static void doubleSidedDisc(double a, double s, double c, std::vector<double> & steps, std::size_t maxSteps = 0);
 
 	/*! Geometric series of ratio c from the lower-index side with first step s; the remainder is
 		shared with the largest steps at the far end; sum exactly a. Throws as doubleSidedDisc().
 	*/
-	static void singleSidedDisc(double a, double s, double c, std::vector<double> & steps);
+	static void singleSidedDisc(double a, double s, double c, std::vector<double> & steps, std::size_t maxSteps = 0);
 
 	/*! Replaces the run of steps from the first to the last one above sMax (widened by a larger
 		neighbour on either side) by equal steps not above sMax with the same sum.
 		Throws KOR::Exception ("[Disc::limitMaximumStep]") unless sMax > 0.
 	*/
-	static void limitMaximumStep(std::vector<double> & steps, double sMax);
+	static void limitMaximumStep(std::vector<double> & steps, double sMax, std::size_t maxSteps = 0);
 
 	/*! Replaces the cells first ... last of direction dir (1 x, 2 y, 4 z) by newSteps (none:
 		the cells are removed, and with them every assignment lying on them alone) and updates every
@@ -178,7 +183,7 @@ public:
 	static void discretizeDirection(KOR::UnitVector & xSteps, KOR::UnitVector & ySteps, KOR::UnitVector & zSteps,
 									std::vector<Assignment> & assignments, int dirMask, Range & range,
 									bool equidistant, int discMode, double sMin, double sMax, double stretch,
-									bool geometric);
+									bool geometric, std::size_t maxSteps = 0);
 
 	/*! Splits every column, row and stack plane of the range (directions of dirMask) with
 		discretizeWidth(), fine towards neighbouring material cells and sides with interfaces, and
@@ -190,7 +195,15 @@ public:
 	*/
 	static void autoDisc(const AssignmentGrid & grid, KOR::UnitVector & xSteps, KOR::UnitVector & ySteps,
 						 KOR::UnitVector & zSteps, std::vector<Assignment> & assignments, int dirMask, Range & range,
-						 double sMin, double sMax, double stretch, bool geometric);
+						 double sMin, double sMax, double stretch, bool geometric, std::size_t maxSteps = 0);
+
+	/*! True when the exception (or one it wraps) says that a generation exceeded its step limit.
+		The generators above take an optional limit maxSteps (0: none) on the number of steps
+		of one direction, or of one width for the single-width ones; past it they stop at once
+		with "The grid would have more than %1 steps in one direction." ("[Disc::checkStepLimit]"),
+		so that a tiny step size costs no more than the limit.
+	*/
+	static bool exceedsStepLimit(const KOR::Exception & ex);
 
 	/*! Widths of the columns, in m. */
 	KOR::UnitVector		m_xSteps;

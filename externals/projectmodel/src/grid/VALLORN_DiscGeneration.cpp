@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numeric>
 
 #include "KOR_Exception.h"
@@ -25,6 +26,8 @@ const char * const MSG_INVALID_RATIO		= "Invalid ratio %1 of the geometric serie
 const char * const MSG_INVALID_STEEPNESS	= "Invalid steepness %1 of the stretch function, must be larger than 0.";
 const char * const MSG_CELLS_OUTSIDE		= "Cells %1 to %2 lie outside the %3 steps.";
 const char * const MSG_RANGE_OUTSIDE		= "Range %1 lies outside the grid of %2 x %3 x %4 cells.";
+const char * const MSG_TOO_MANY_STEPS		= "The grid would have more than %1 steps in one direction.";
+const char * const STEP_LIMIT_ID			= "[Disc::checkStepLimit]";
 const char * const MSG_GRID_MISMATCH		= "The assignment grid of %1 x %2 x %3 cells does not belong to the grid of %4 x %5 x %6 cells.";
 
 const char * const MSG_UPDATING_BID_GRID	= "Updating boundary ID grid\n";
@@ -48,6 +51,15 @@ void closeSum(std::vector<double> & steps, double a) {
 	steps.back() = a - sum(steps, 0, steps.size() - 1);
 }
 
+/*! A count above every limit. */
+const double UNLIMITED_COUNT = std::numeric_limits<double>::infinity();
+
+/*! Throws the step-limit error when a limit is set and count (possibly not integral) exceeds it. */
+void checkStepLimit(double count, std::size_t maxSteps) {
+	if (maxSteps != 0 && !(count <= static_cast<double>(maxSteps)))
+		throw KOR::Exception(KOR::FormatText(MSG_TOO_MANY_STEPS).arg(maxSteps), STEP_LIMIT_ID);
+}
+
 /*! Checks the first step and the ratio of a geometric series. */
 void checkSeries(double a, double s, double c) {
 	const char * const FUNC_ID = "[Disc::doubleSidedDisc]";
@@ -60,9 +72,11 @@ void checkSeries(double a, double s, double c) {
 }
 
 /*! Analytic stretch function from the lower-index side, steepness e. */
-void singleSidedStretch(double a, double sMin, double e, std::vector<double> & steps) {
+void singleSidedStretch(double a, double sMin, double e, std::vector<double> & steps, std::size_t maxSteps) {
 	const double T = std::tanh(e);
-	int N = static_cast<int>(std::floor(1.0 / ((sMin / a - 1) * T / e + 1) + 0.5));
+	const double n = std::floor(1.0 / ((sMin / a - 1) * T / e + 1) + 0.5);
+	checkStepLimit(n, maxSteps);
+	int N = static_cast<int>(n);
 	if (N < 3)
 		N = 3;
 	steps.clear();
@@ -76,9 +90,11 @@ void singleSidedStretch(double a, double sMin, double e, std::vector<double> & s
 }
 
 /*! Analytic stretch function fine at both sides, steepness e. */
-void doubleSidedStretch(double a, double sMin, double e, std::vector<double> & steps) {
+void doubleSidedStretch(double a, double sMin, double e, std::vector<double> & steps, std::size_t maxSteps) {
 	const double T = std::tanh(e);
-	const int N = static_cast<int>(std::floor(1.0 / ((2 * sMin / a - 1) * T / (2 * e) + 0.5) + 0.5));
+	const double n = std::floor(1.0 / ((2 * sMin / a - 1) * T / (2 * e) + 0.5) + 0.5);
+	checkStepLimit(n, maxSteps);
+	const int N = static_cast<int>(n);
 	steps.clear();
 	double pLast = 0;
 	for (int i = 1; i < N; ++i) {
@@ -101,7 +117,15 @@ unsigned int & lastOf(int dir, Range & r) { return dir == 1 ? r.m_right : (dir =
 } // namespace
 
 
-void Disc::equidistantDisc(double a, double dx, std::vector<double> & steps) {
+bool Disc::exceedsStepLimit(const KOR::Exception & ex) {
+	for (const KOR::Exception::MsgInfo & m : ex.messageStack())
+		if (m.m_where == STEP_LIMIT_ID)
+			return true;
+	return false;
+}
+
+
+void Disc::equidistantDisc(double a, double dx, std::vector<double> & steps, std::size_t maxSteps) {
 	if (!(dx > 0))
 		throw KOR::Exception(KOR::FormatText(MSG_INVALID_TARGET_STEP).arg(dx), "[Disc::equidistantDisc]");
 	steps.clear();
@@ -109,6 +133,7 @@ void Disc::equidistantDisc(double a, double dx, std::vector<double> & steps) {
 		steps.push_back(a);
 		return;
 	}
+	checkStepLimit(std::floor(a / dx + 0.5), maxSteps);
 	const std::size_t n = static_cast<std::size_t>(std::floor(a / dx + 0.5));
 	steps.assign(n, a / static_cast<double>(n));
 	closeSum(steps, a);
@@ -116,7 +141,7 @@ void Disc::equidistantDisc(double a, double dx, std::vector<double> & steps) {
 
 
 void Disc::discretizeWidth(double a, int discMode, double sMin, double sMax, double e, bool geometric,
-						   std::vector<double> & steps)
+						   std::vector<double> & steps, std::size_t maxSteps)
 {
 	const char * const FUNC_ID = "[Disc::discretizeWidth]";
 	if (!(sMin > 0))
@@ -134,29 +159,30 @@ void Disc::discretizeWidth(double a, int discMode, double sMin, double sMax, dou
 		return;
 	}
 	if (sMin > a / 3) {
+		checkStepLimit(3, maxSteps);
 		steps.assign(3, a / 3);
 		steps[2] = a - 2 * (a / 3);
 		return;
 	}
 	if (discMode == 3) {
 		if (geometric)
-			doubleSidedDisc(a, sMin, e, steps);
+			doubleSidedDisc(a, sMin, e, steps, maxSteps);
 		else
-			doubleSidedStretch(a, sMin, e, steps);
+			doubleSidedStretch(a, sMin, e, steps, maxSteps);
 	}
 	else {
 		if (geometric)
-			singleSidedDisc(a, sMin, e, steps);
+			singleSidedDisc(a, sMin, e, steps, maxSteps);
 		else
-			singleSidedStretch(a, sMin, e, steps);
+			singleSidedStretch(a, sMin, e, steps, maxSteps);
 		if (discMode == 2)
 			std::reverse(steps.begin(), steps.end());
 	}
-	limitMaximumStep(steps, sMax);
+	limitMaximumStep(steps, sMax, maxSteps);
 }
 
 
-void Disc::doubleSidedDisc(double a, double s, double c, std::vector<double> & steps) {
+void Disc::doubleSidedDisc(double a, double s, double c, std::vector<double> & steps, std::size_t maxSteps) {
 	checkSeries(a, s, c);
 	steps.clear();
 	double r = a;
@@ -168,6 +194,7 @@ void Disc::doubleSidedDisc(double a, double s, double c, std::vector<double> & s
 			break;
 		}
 		steps.push_back(s);
+		checkStepLimit(2.0 * static_cast<double>(steps.size()), maxSteps);
 		r -= 2 * s;
 		s *= c;
 	}
@@ -200,12 +227,13 @@ void Disc::doubleSidedDisc(double a, double s, double c, std::vector<double> & s
 }
 
 
-void Disc::singleSidedDisc(double a, double s, double c, std::vector<double> & steps) {
+void Disc::singleSidedDisc(double a, double s, double c, std::vector<double> & steps, std::size_t maxSteps) {
 	checkSeries(a, s, c);
 	steps.clear();
 	double r = a;
 	while (r != 0 && r > s) {
 		steps.push_back(s);
+		checkStepLimit(static_cast<double>(steps.size()), maxSteps);
 		r -= s;
 		s *= c;
 	}
@@ -224,7 +252,7 @@ void Disc::singleSidedDisc(double a, double s, double c, std::vector<double> & s
 }
 
 
-void Disc::limitMaximumStep(std::vector<double> & steps, double sMax) {
+void Disc::limitMaximumStep(std::vector<double> & steps, double sMax, std::size_t maxSteps) {
 	if (!(sMax > 0))
 		throw KOR::Exception(KOR::FormatText(MSG_INVALID_MAX_STEP).arg(sMax), "[Disc::limitMaximumStep]");
 	std::size_t f = steps.size(), l = 0;
@@ -254,6 +282,7 @@ void Disc::limitMaximumStep(std::vector<double> & steps, double sMax) {
 		n = std::ceil(S / sMax);
 		q = S / n;
 	}
+	checkStepLimit(static_cast<double>(steps.size() - (l + 1 - f)) + n, maxSteps);
 	const std::size_t count = static_cast<std::size_t>(n);
 	std::vector<double> middle(count, q);
 	middle.back() = S - static_cast<double>(count - 1) * q;
@@ -349,7 +378,7 @@ void Disc::modifySteps(int dir, const std::vector<double> & newSteps, unsigned i
 void Disc::discretizeDirection(KOR::UnitVector & xSteps, KOR::UnitVector & ySteps, KOR::UnitVector & zSteps,
 							   std::vector<Assignment> & assignments, int dirMask, Range & range,
 							   bool equidistant, int discMode, double sMin, double sMax, double stretch,
-							   bool geometric)
+							   bool geometric, std::size_t maxSteps)
 {
 	const char * const FUNC_ID = "[Disc::discretizeDirection]";
 	const double e = geometric ? stretch : 0.5 * stretch + 1.6;
@@ -364,10 +393,23 @@ void Disc::discretizeDirection(KOR::UnitVector & xSteps, KOR::UnitVector & yStep
 		if (sMin >= w)
 			return;
 		std::vector<double> newSteps;
-		if (equidistant)
-			equidistantDisc(w, sMin, newSteps);
-		else
-			discretizeWidth(w, discMode, sMin, sMax, e, geometric, newSteps);
+		// the other steps of the direction stay: the rest of the limit is the width's
+		std::size_t budget = 0;
+		if (maxSteps != 0) {
+			checkStepLimit(static_cast<double>(steps.size()), maxSteps);
+			budget = maxSteps - (steps.size() - 1);
+		}
+		try {
+			if (equidistant)
+				equidistantDisc(w, sMin, newSteps, budget);
+			else
+				discretizeWidth(w, discMode, sMin, sMax, e, geometric, newSteps, budget);
+		}
+		catch (KOR::Exception & ex) {
+			if (exceedsStepLimit(ex))
+				checkStepLimit(UNLIMITED_COUNT, maxSteps);	// told with the caller's limit
+			throw;
+		}
 		modifySteps(dir, newSteps, first, first,
 					static_cast<unsigned int>(xSteps.size()), static_cast<unsigned int>(ySteps.size()),
 					static_cast<unsigned int>(zSteps.size()), steps, assignments);
@@ -378,7 +420,7 @@ void Disc::discretizeDirection(KOR::UnitVector & xSteps, KOR::UnitVector & yStep
 
 void Disc::autoDisc(const AssignmentGrid & grid, KOR::UnitVector & xSteps, KOR::UnitVector & ySteps,
 					KOR::UnitVector & zSteps, std::vector<Assignment> & assignments, int dirMask, Range & range,
-					double sMin, double sMax, double stretch, bool geometric)
+					double sMin, double sMax, double stretch, bool geometric, std::size_t maxSteps)
 {
 	const char * const FUNC_ID = "[Disc::autoDisc]";
 	const unsigned int nx = static_cast<unsigned int>(xSteps.size());
@@ -428,6 +470,8 @@ void Disc::autoDisc(const AssignmentGrid & grid, KOR::UnitVector & xSteps, KOR::
 		const int o2 = (d == 2) ? 1 : 2;
 		const std::vector<double> & steps = stepsOf(di.dir, xSteps, ySteps, zSteps).m_values;
 		KOR::message(di.title, KOR::MSG_PROGRESS, FUNC_ID, 3);
+		// steps of the direction so far: those outside the range, then each split
+		std::size_t used = count - (last - first + 1);
 		for (unsigned int i = first; i <= last; ++i) {
 			int mode = 0;
 			for (unsigned int j1 = 0; j1 < n[o1] && mode != 3; ++j1) {
@@ -462,7 +506,22 @@ void Disc::autoDisc(const AssignmentGrid & grid, KOR::UnitVector & xSteps, KOR::
 				}
 			}
 			std::vector<double> split;
-			discretizeWidth(steps[i], mode, sMin, sMax, e, geometric, split);
+			std::size_t budget = 0;
+			if (maxSteps != 0) {
+				// the lines still to come take at least one step each
+				const std::size_t later = last - i;
+				checkStepLimit(static_cast<double>(used + later + 1), maxSteps);
+				budget = maxSteps - used - later;
+			}
+			try {
+				discretizeWidth(steps[i], mode, sMin, sMax, e, geometric, split, budget);
+			}
+			catch (KOR::Exception & ex) {
+				if (exceedsStepLimit(ex))
+					checkStepLimit(UNLIMITED_COUNT, maxSteps);	// told with the caller's limit
+				throw;
+			}
+			used += split.size();
 			KOR::message(KOR::FormatText(di.line).arg(i - first).arg(steps[i]).arg(mode), KOR::MSG_PROGRESS, FUNC_ID, 3);
 			KOR::message(KOR::FormatText(MSG_ELEMENTS).arg(split.size()), KOR::MSG_CONTINUED, FUNC_ID, 3);
 			splits[d].push_back(split);

@@ -2,6 +2,7 @@
 #include "VALLORN_InterfaceModelKey.h"
 
 #include "VALLORN_Interface.h"
+#include "VALLORN_InterfaceEditor.h"
 #include "VALLORN_InterfaceModelBase.h"
 
 namespace VALLORN {
@@ -68,6 +69,11 @@ bool InterfaceModelKey::requiresLocationClimate() const {
 		default :
 			return false;
 	}
+}
+
+
+bool InterfaceModelKey::isConstantClimate() const {
+	return hasConstantTemperatureRH(*this);
 }
 
 } // namespace VALLORN

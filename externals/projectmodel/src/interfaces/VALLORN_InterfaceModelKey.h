@@ -41,6 +41,12 @@ public:
 	*/
 	bool requiresLocationClimate() const;
 
+	/*! True when the key names a constant climate that the editor shows as fixed values:
+		the DIN 4108-3 indoor climates and the user indoor climate, the DIN 4108 outdoor
+		climate, and the DIN 4108 B2 and DIN 4108-3 L1M ground climates.
+	*/
+	bool isConstantClimate() const;
+
 	bool operator==(const InterfaceModelKey & other) const {
 		return m_interfaceType == other.m_interfaceType && m_indoorType == other.m_indoorType &&
 			   m_outdoorType == other.m_outdoorType && m_groundType == other.m_groundType;

@@ -94,6 +94,13 @@ public:
 	ElementData *					elementLeft = nullptr;
 	/*! Used element on the higher-index side (not owned); nullptr at an upper boundary or next to a void cell. */
 	ElementData *					elementRight = nullptr;
+	/*! Numbers of elementLeft and elementRight (-1 for nullptr) and their materials, copied when
+		elements and sides are linked: the flux loops read these, not the element records.
+	*/
+	int								elementLeftNumber = -1;
+	int								elementRightNumber = -1;
+	const MM::Material *			materialLeft = nullptr;
+	const MM::Material *			materialRight = nullptr;
 	/*! Coordinates of the face centre, m. */
 	double							x = -1.0;
 	double							y = -1.0;
@@ -121,6 +128,17 @@ public:
 	/*! Share of a pipe interface's circumference carried by this side (pipe collector model). */
 	double							pipeWeight = 0.0;
 };
+
+
+/*! Copies the numbers and materials of the side's elements into the side (after the elements
+	got their numbers and materials).
+*/
+inline void linkSideElements(SideData & s) {
+	s.elementLeftNumber = (s.elementLeft != nullptr) ? s.elementLeft->n : -1;
+	s.elementRightNumber = (s.elementRight != nullptr) ? s.elementRight->n : -1;
+	s.materialLeft = (s.elementLeft != nullptr) ? s.elementLeft->mat : nullptr;
+	s.materialRight = (s.elementRight != nullptr) ? s.elementRight->mat : nullptr;
+}
 
 } // namespace VALLORN_MODEL
 

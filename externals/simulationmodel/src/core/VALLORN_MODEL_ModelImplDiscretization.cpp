@@ -568,6 +568,7 @@ void ModelImpl::linkElementsAndSides() {
 			s.elementLeft->sides[2 * o + 1] = &s;
 		if (s.elementRight != nullptr)
 			s.elementRight->sides[2 * o] = &s;
+		linkSideElements(s);
 	}
 
 	KOR::message(MSG_WEIGHT_FACTORS, KOR::MSG_PROGRESS, FUNC_ID, 1);

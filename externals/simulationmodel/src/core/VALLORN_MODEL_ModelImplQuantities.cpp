@@ -338,7 +338,9 @@ void ModelImpl::setupDataStorage() {
 
 	balanceSideBegin.assign(1, 0);
 	balanceSides.clear();
+	balanceVolumes.resize(m_elementCount);
 	for (unsigned int e = 0; e < m_elementCount; ++e) {
+		balanceVolumes[e] = elements[e].V;
 		for (int d = 0; d < 6; ++d) {
 			const SideData * side = elements[e].sides[d];
 			if (side != nullptr)

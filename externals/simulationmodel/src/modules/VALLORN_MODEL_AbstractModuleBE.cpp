@@ -17,21 +17,24 @@ void AbstractModuleBE::updateYdot(unsigned int element, double * ydot, int direc
 	if (n <= 0)
 		return;
 	ModuleModelInterface & m = *moduleModel();
-	const ElementData & elem = (*m.m_elementTable)[element];
 	ConstValueRow summed = m.elementSourceSums[element];
-	if ((direction < 0 || direction > 2) && element + 1 < m.balanceSideBegin.size()) {
+	if ((direction < 0 || direction > 2) && element + 1 < m.balanceSideBegin.size()
+		&& element < m.balanceVolumes.size())
+	{
 		// all directions: the element's side list, in the same order and with the same
 		// operations as the walk below (adding -q is subtracting q)
 		const ModuleModelInterface::BalanceSide * first = m.balanceSides.data() + m.balanceSideBegin[element];
 		const ModuleModelInterface::BalanceSide * last = m.balanceSides.data() + m.balanceSideBegin[element + 1];
+		const double V = m.balanceVolumes[element];
 		for (int i = 0; i < n; ++i) {
 			double F = 0;
 			for (const ModuleModelInterface::BalanceSide * b = first; b != last; ++b)
 				F += m.sideFluxes[b->side][i] * b->signedArea;
-			ydot[i] = F / elem.V + summed[i];
+			ydot[i] = F / V + summed[i];
 		}
 		return;
 	}
+	const ElementData & elem = (*m.m_elementTable)[element];
 	for (int i = 0; i < n; ++i) {
 		double F = 0;
 		for (int s = 0; s < 6; ++s) {

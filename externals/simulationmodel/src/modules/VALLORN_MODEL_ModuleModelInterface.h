@@ -156,6 +156,10 @@ public:
 	*/
 	std::vector<unsigned int>			balanceSideBegin;
 	std::vector<BalanceSide>			balanceSides;
+	/*! The element volumes (ElementData::V) in element order, built with balanceSides: the
+		derivative loop reads them there instead of in the element records.
+	*/
+	std::vector<double>					balanceVolumes;
 
 	/*! Or of the balance-equation ids of the BE module, plus the air bit with the air balance. */
 	unsigned int						m_balanceEquationBits = 0;

@@ -58,8 +58,8 @@ bool ModuleFluxHeatConduction::isAirBoundarySide(const SideData & side) {
 		return false;
 	if (side.elementLeft == nullptr || side.elementRight == nullptr)
 		return false;
-	const MM::Material * ml = side.elementLeft->mat;
-	const MM::Material * mr = side.elementRight->mat;
+	const MM::Material * ml = side.materialLeft;
+	const MM::Material * mr = side.materialRight;
 	if (ml == mr)
 		return false;
 	return isAir(ml) || isAir(mr);
@@ -137,8 +137,8 @@ void ModuleFluxHeatConduction::computeFlux(const SideData & side, double lambdaL
 		else if (cc->blocksFlux(VALLORN::ContactCond::FK_Heat))
 			return;
 	}
-	const double dT = m.elementStates[side.elementLeft->n][m_slotTemperature]
-					- m.elementStates[side.elementRight->n][m_slotTemperature];
+	const double dT = m.elementStates[side.elementLeftNumber][m_slotTemperature]
+					- m.elementStates[side.elementRightNumber][m_slotTemperature];
 	if (isAirBoundarySide(side)) {
 		q = dT / contactResistance(side);
 		return;
@@ -153,8 +153,8 @@ void ModuleFluxHeatConduction::computeFlux(const SideData & side, double lambdaL
 void ModuleFluxHeatConduction::updateFlux(unsigned int side) {
 	ModuleModelInterface & m = *moduleModel();
 	const SideData & s = (*m.m_sideTable)[side];
-	computeFlux(s, m.elementStates[s.elementLeft->n][m_slotThermalConductivity],
-				m.elementStates[s.elementRight->n][m_slotThermalConductivity]);
+	computeFlux(s, m.elementStates[s.elementLeftNumber][m_slotThermalConductivity],
+				m.elementStates[s.elementRightNumber][m_slotThermalConductivity]);
 }
 
 
@@ -179,7 +179,7 @@ void ModuleFluxHeatConductionAnisotropic::updateFlux(unsigned int side) {
 		slot = m_slotThermalConductivityY;
 	else if (s.orientation == 2)
 		slot = m_slotThermalConductivityZ;
-	computeFlux(s, m.elementStates[s.elementLeft->n][slot], m.elementStates[s.elementRight->n][slot]);
+	computeFlux(s, m.elementStates[s.elementLeftNumber][slot], m.elementStates[s.elementRightNumber][slot]);
 }
 
 } // namespace VALLORN_MODEL

@@ -52,27 +52,29 @@ void ModuleFluxLiquidConvection::computeFlux(const SideData & side, unsigned int
 	if (cc != nullptr && cc->blocksFlux(CC::FK_LiquidWater))
 		return;
 
-	const ElementData & eL = *side.elementLeft;
-	const ElementData & eR = *side.elementRight;
-	ConstValueRow sL = m.elementStates[eL.n];
-	ConstValueRow sR = m.elementStates[eR.n];
+	// the side's copies of the element numbers and materials: the element records are read only
+	// with gravity, anisotropy and at air layers
+	const MM::Material * matL = side.materialLeft;
+	const MM::Material * matR = side.materialRight;
+	ConstValueRow sL = m.elementStates[side.elementLeftNumber];
+	ConstValueRow sR = m.elementStates[side.elementRightNumber];
 	const bool gravity = m.m_settings.useBuoyancyLiquid;
-	const double GL = gravity ? 1000.0*9.807*eL.y : 0.0;
-	const double GR = gravity ? 1000.0*9.807*eR.y : 0.0;
+	const double GL = gravity ? 1000.0*9.807*side.elementLeft->y : 0.0;
+	const double GR = gravity ? 1000.0*9.807*side.elementRight->y : 0.0;
 	const double d = side.distance;
 	const double Rw = (cc != nullptr) ? cc->m_resistances[CC::R_WaterConduction] : 0.0;
 
 	double g = 0;
-	const bool airL = hasFlag(eL.mat, MI::AIR);
-	const bool airR = hasFlag(eR.mat, MI::AIR);
+	const bool airL = hasFlag(matL, MI::AIR);
+	const bool airR = hasFlag(matR, MI::AIR);
 	if (cc != nullptr && cc->m_type == CC::C_AirMaterialBoundary && cc->isFlagOn(CC::F_AirBoundaryLiquid)
-		&& airL != airR && !hasFlag(airL ? eR.mat : eL.mat, MI::WATER_TIGHT))
+		&& airL != airR && !hasFlag(airL ? matR : matL, MI::WATER_TIGHT))
 	{
 		// liquid exchange between a material and an air layer
 		const bool matLeft = !airL;
 		const ConstValueRow sMat = matLeft ? sL : sR;
 		const ConstValueRow sAir = matLeft ? sR : sL;
-		const ElementData & eMat = matLeft ? eL : eR;
+		const MM::Material * eMat = matLeft ? matL : matR;
 		double K = sMat[slotK];
 		if (Rw > 0)
 			K = K / (Rw*K/d + 1);
@@ -87,10 +89,10 @@ void ModuleFluxLiquidConvection::computeFlux(const SideData & side, unsigned int
 			g *= KOR::smoothStep(sAir[m_slotLiquidContent], 1e-4);
 		else if (intoAir)
 			g *= KOR::smoothStep(sMat[m_slotLiquidContent]
-								 - eMat.mat->m_paraStorage[MM::Material::MP_THETA_EFF].m_value, 1e-4);
+								 - eMat->m_paraStorage[MM::Material::MP_THETA_EFF].m_value, 1e-4);
 	}
 	else {
-		if (hasFlag(eL.mat, MI::WATER_TIGHT) || hasFlag(eR.mat, MI::WATER_TIGHT))
+		if (hasFlag(matL, MI::WATER_TIGHT) || hasFlag(matR, MI::WATER_TIGHT))
 			return;
 		// coefficients or pressures marked as not existing (air layers, materials without
 		// liquid transport) mean no transport
@@ -107,18 +109,18 @@ void ModuleFluxLiquidConvection::computeFlux(const SideData & side, unsigned int
 		}
 		else {
 			double c = 0;
-			if (eL.mat != eR.mat) {
+			if (matL != matR) {
 				const double ps = wr*sR[m_slotLiquidPressure] + wl*sL[m_slotLiquidPressure];
 				const double TI = m.m_settings.isothermalTRef;
 				const double Ts = m_withTemperature ? wr*sR[m_slotTemperature] + wl*sL[m_slotTemperature] : TI;
-				const double thL = eL.mat->m_moistureStorage.Thetal_pl(ps, Ts);
-				const double thR = eR.mat->m_moistureStorage.Thetal_pl(ps, Ts);
+				const double thL = matL->m_moistureStorage.Thetal_pl(ps, Ts);
+				const double thR = matR->m_moistureStorage.Thetal_pl(ps, Ts);
 				if (anisotropic)
-					c = directionalKirchhoffPotential(*eL.mat, eL, side.orientation, thL)
-						- directionalKirchhoffPotential(*eR.mat, eR, side.orientation, thR);
+					c = directionalKirchhoffPotential(*matL, *side.elementLeft, side.orientation, thL)
+						- directionalKirchhoffPotential(*matR, *side.elementRight, side.orientation, thR);
 				else
-					c = eL.mat->m_moistureTransport[0].kirchhoffPotential(thL)
-						- eR.mat->m_moistureTransport[0].kirchhoffPotential(thR);
+					c = matL->m_moistureTransport[0].kirchhoffPotential(thL)
+						- matR->m_moistureTransport[0].kirchhoffPotential(thR);
 			}
 			g = Km*(GL - GR)/d + (sL[slotPhi] - sR[slotPhi] - c)/d;
 		}

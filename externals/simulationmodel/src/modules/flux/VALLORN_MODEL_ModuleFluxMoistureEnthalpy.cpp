@@ -25,8 +25,8 @@ void ModuleFluxMoistureEnthalpy::updateFlux(unsigned int side) {
 	v[m_slotFluxEnthalpyVaporDiffusion] = 0;
 	const double jl = v[m_slotFluxLiquidConvection];
 	const double jv = v[m_slotFluxVaporDiffusion];
-	const double Tl = m.elementStates[(jl > 0 ? s.elementLeft : s.elementRight)->n][m_slotTemperature];
-	const double Tv = m.elementStates[(jv > 0 ? s.elementLeft : s.elementRight)->n][m_slotTemperature];
+	const double Tl = m.elementStates[jl > 0 ? s.elementLeftNumber : s.elementRightNumber][m_slotTemperature];
+	const double Tv = m.elementStates[jv > 0 ? s.elementLeftNumber : s.elementRightNumber][m_slotTemperature];
 	v[m_slotFluxEnthalpyLiquidConvection] = 4180.0*Tl*jl;
 	v[m_slotFluxEnthalpyVaporDiffusion] = (2050.0*Tv + 3080000.0)*jv;
 }

@@ -35,11 +35,12 @@ inline double valueOr0(const KOR::Parameter & p) { return given(p) ? p.m_value :
 double overfillingClipping(double g, const SideData & side, unsigned int liquidContentSlot,
 						   const char * msg, const char * funcId, bool withIndex)
 {
-	const ElementData * target = (g > 0) ? side.elementRight : side.elementLeft;
-	if (target == nullptr || target->mat == nullptr)
+	const int target = (g > 0) ? side.elementRightNumber : side.elementLeftNumber;
+	const MM::Material * mat = (g > 0) ? side.materialRight : side.materialLeft;
+	if (target < 0 || mat == nullptr)
 		return g;
-	const double thetaEff = target->mat->m_paraStorage[MM::Material::MP_THETA_EFF].m_value;
-	const double thetaL = moduleModel()->elementStates[target->n][liquidContentSlot];
+	const double thetaEff = mat->m_paraStorage[MM::Material::MP_THETA_EFF].m_value;
+	const double thetaL = moduleModel()->elementStates[static_cast<unsigned int>(target)][liquidContentSlot];
 	const double f = KOR::smoothStep(thetaEff - thetaL, 1e-4);
 	if (f < 1 && omp_get_thread_num() == 0) {
 		const KOR::MessageHandler * mh = KOR::MessageHandlerStore::instance().messageHandler();
@@ -47,7 +48,7 @@ double overfillingClipping(double g, const SideData & side, unsigned int liquidC
 			KOR::FormatText t(msg);
 			t.arg(thetaL).arg(thetaEff);
 			if (withIndex)
-				t.arg(target->n);
+				t.arg(target);
 			KOR::message(t, KOR::MSG_WARNING, funcId, 4);
 		}
 	}
@@ -144,8 +145,8 @@ double ModuleFluxVaporDiffusion::contactResistance(const SideData & side, double
 			return cc->m_resistances[CC::R_VaporDiffusion];
 		case CC::C_FoilAdaptive : {
 			const ModuleModelInterface & m = *moduleModel();
-			return foilAdaptiveResistance(side, *cc, m.elementStates[side.elementLeft->n][m_slotRelativeHumidity],
-										  m.elementStates[side.elementRight->n][m_slotRelativeHumidity]);
+			return foilAdaptiveResistance(side, *cc, m.elementStates[side.elementLeftNumber][m_slotRelativeHumidity],
+										  m.elementStates[side.elementRightNumber][m_slotRelativeHumidity]);
 		}
 		case CC::C_AirMaterialBoundary :
 			beta = exchangeCoefficient(side, *cc);
@@ -159,8 +160,8 @@ double ModuleFluxVaporDiffusion::contactResistance(const SideData & side, double
 
 
 bool ModuleFluxVaporDiffusion::blocked(const SideData & side) const {
-	if (hasFlag(side.elementLeft->mat, MM::MaterialIdentification::VAPOR_TIGHT) ||
-		hasFlag(side.elementRight->mat, MM::MaterialIdentification::VAPOR_TIGHT))
+	if (hasFlag(side.materialLeft, MM::MaterialIdentification::VAPOR_TIGHT) ||
+		hasFlag(side.materialRight, MM::MaterialIdentification::VAPOR_TIGHT))
 		return true;
 	const VALLORN::ContactCond * cc = side.assignedContactCond;
 	if (cc == nullptr)
@@ -178,8 +179,8 @@ double ModuleFluxVaporDiffusion::computeFlux(const SideData & side, double delta
 {
 	const ModuleModelInterface & m = *moduleModel();
 	airBoundary = false;
-	const double dp = m.elementStates[side.elementLeft->n][m_slotVaporPressure]
-					- m.elementStates[side.elementRight->n][m_slotVaporPressure];
+	const double dp = m.elementStates[side.elementLeftNumber][m_slotVaporPressure]
+					- m.elementStates[side.elementRightNumber][m_slotVaporPressure];
 	const double d = side.distance;
 	if (ModuleFluxHeatConduction::isAirBoundarySide(side)) {
 		airBoundary = true;
@@ -211,8 +212,8 @@ void ModuleFluxVaporDiffusion::updateFlux(unsigned int side) {
 	if (blocked(s))
 		return;
 	bool airBoundary;
-	double flux = computeFlux(s, m.elementStates[s.elementLeft->n][m_slotVaporPermeability],
-							  m.elementStates[s.elementRight->n][m_slotVaporPermeability], true, airBoundary);
+	double flux = computeFlux(s, m.elementStates[s.elementLeftNumber][m_slotVaporPermeability],
+							  m.elementStates[s.elementRightNumber][m_slotVaporPermeability], true, airBoundary);
 	if (!airBoundary && m.m_settings.preventOverfilling)
 		flux = overfillingClipping(flux, s, m_slotLiquidContent, CLIPPING_VAPOR, FUNC_ID, true);
 	g = flux;
@@ -249,8 +250,8 @@ void ModuleFluxVaporDiffusionAnisotropic::updateFlux(unsigned int side) {
 	else if (s.orientation == 2)
 		slot = m_slotVaporPermeabilityZ;
 	bool airBoundary;
-	double flux = computeFlux(s, m.elementStates[s.elementLeft->n][slot],
-							  m.elementStates[s.elementRight->n][slot], false, airBoundary);
+	double flux = computeFlux(s, m.elementStates[s.elementLeftNumber][slot],
+							  m.elementStates[s.elementRightNumber][slot], false, airBoundary);
 	if (!airBoundary && m.m_settings.preventOverfilling)
 		flux = overfillingClipping(flux, s, m_slotLiquidContent, CLIPPING_VAPOR, FUNC_ID, true);
 	g = flux;

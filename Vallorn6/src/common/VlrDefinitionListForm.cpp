@@ -1,0 +1,43 @@
+#include "VlrDefinitionListForm.h"
+
+#include <QAction>
+#include <QHeaderView>
+#include <QTableWidget>
+#include <QToolBar>
+
+namespace VlrDefinitionListForm {
+
+QAction * createAction(QObject * owner, const char * name, const QString & text, const QString & tip, const char * icon) {
+	QAction * a = new QAction(QIcon(icon), text, owner);
+	a->setObjectName(name);
+	a->setToolTip(tip.isEmpty() ? text : tip);
+	return a;
+}
+
+
+QToolBar * createToolBar(QWidget * parent) {
+	QToolBar * toolBar = new QToolBar(parent);
+	toolBar->setObjectName("toolBar");
+	toolBar->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+	toolBar->setMaximumHeight(32);
+	toolBar->setAutoFillBackground(true);
+	toolBar->setIconSize(QSize(24, 24));
+	toolBar->setFloatable(false);
+	return toolBar;
+}
+
+
+QTableWidget * createTable(QWidget * parent) {
+	QTableWidget * table = new QTableWidget(parent);
+	table->setObjectName("tableWidget");
+	table->setAlternatingRowColors(true);
+	table->setSelectionMode(QAbstractItemView::SingleSelection);
+	table->setSelectionBehavior(QAbstractItemView::SelectRows);
+	table->horizontalHeader()->setVisible(false);
+	table->verticalHeader()->setVisible(false);
+	table->horizontalHeader()->setStretchLastSection(true);
+	table->verticalHeader()->setDefaultSectionSize(18);
+	return table;
+}
+
+} // namespace VlrDefinitionListForm

@@ -1,0 +1,29 @@
+/*	The base of every page of the interface editor: the editor fills, stores and checks a page
+	only through these three operations.
+*/
+#ifndef VlrInterfaceEditWidgetBaseH
+#define VlrInterfaceEditWidgetBaseH
+
+#include <QWidget>
+
+namespace VALLORN {
+	class Interface;
+}
+
+/*! A page of the interface editor. */
+class VlrInterfaceEditWidgetBase : public QWidget {
+	Q_OBJECT
+public:
+	explicit VlrInterfaceEditWidgetBase(QWidget * parent);
+	~VlrInterfaceEditWidgetBase() override;
+
+public slots:
+	/*! Fills the page from the interface. */
+	virtual void populateUi(const VALLORN::Interface & iface) = 0;
+	/*! Writes the page's inputs into the interface (after a successful checkInput()). */
+	virtual void storeInput(VALLORN::Interface & iface) = 0;
+	/*! Reports the first invalid input to the user and returns false, else true. */
+	virtual bool checkInput() = 0;
+};
+
+#endif // VlrInterfaceEditWidgetBaseH

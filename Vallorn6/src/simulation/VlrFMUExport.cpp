@@ -1,0 +1,240 @@
+#include "VlrFMUExport.h"
+
+#include <cstdio>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTemporaryFile>
+
+#include <JlCompress.h>
+
+#include <KOR_Exception.h>
+#include <KOR_Path.h>
+
+#include <VALLORN_FMI_ModelDescription.h>
+#include <VALLORN_Project.h>
+
+#include "VlrProjectPackage.h"
+#include "VlrProjectHandler.h"
+#include "VlrSettings.h"
+
+namespace {
+
+const char * const PROJECT_FILE = "Project.v6p";
+const char * const RESOURCE_PREFIX = "${Project Directory}/";
+const char * const SALT_DIR = "DB_salt";
+const char * const VOC_DIR = "DB_Pollutants";
+
+/*! A library of another platform: packed when the installation has it. */
+struct OtherPlatform {
+	const char *	file;
+	const char *	directory;
+	const char *	extension;
+};
+
+const OtherPlatform OTHER_PLATFORMS[] = {
+	{ "VallornSolverFMI.dll", "win64", ".dll" },
+	{ "libVallornSolverFMI.dylib", "darwin64", ".dylib" }
+};
+
+/*! Copies a file, replacing nothing: false when the target exists or the copy fails. */
+bool copyFile(const QString & source, const QString & target) {
+	return QFile::copy(source, target);
+}
+
+} // namespace
+
+
+const char * const VlrFMUExport::LINUX_LIBRARY = "VallornSolverFMI.so";
+
+
+VlrFMUExport::VlrFMUExport() = default;
+
+
+VlrFMUExport::~VlrFMUExport() = default;
+
+
+QString VlrFMUExport::modelNameError(const QString & modelName) {
+	static const QRegularExpression IDENTIFIER("^[A-Za-z_][A-Za-z0-9_]*$");
+	if (modelName.isEmpty())
+		return tr("A model name is needed.");
+	if (!IDENTIFIER.match(modelName).hasMatch())
+		return tr("The model name '%1' cannot be used: it must begin with a letter or '_' and hold only letters, "
+				  "digits and '_'.").arg(modelName);
+	return QString();
+}
+
+
+bool VlrFMUExport::prepare(QWidget * parent, const VALLORN::Project & cleaned, QString & error) {
+	VlrProjectHandler & handler = VlrProjectHandler::instance();
+	m_work.reset(new QTemporaryDir(QDir::tempPath() + "/VallornFMUExport-XXXXXX"));
+	if (!m_work->isValid()) {
+		error = tr("Cannot create a temporary directory: %1").arg(m_work->errorString());
+		return false;
+	}
+	const QString resources = m_work->filePath("resources");
+	if (!VlrProjectPackage::createProjectPackage(parent, resources, cleaned)) {
+		error = tr("Error while exporting project to FMU directory.");
+		return false;
+	}
+	const QString packedFile = resources + "/" + QFileInfo(handler.projectFile()).fileName();
+	const QString unitProject = resources + "/" + PROJECT_FILE;
+
+	try {
+		VALLORN::Project packed;
+		packed.readXML(packedFile.toStdString(), false);
+		bool changed = false;
+
+		// the salt and pollutant databases travel with the unit
+		struct Database {
+			KOR::Path *		reference;
+			const char *	directory;
+		};
+		const Database databases[] = {
+			{ &packed.init.modelSettingsSalt.m_saltDatabase, SALT_DIR },
+			{ &packed.init.modelSettingsVOC.m_vocDatabase, VOC_DIR }
+		};
+		for (const Database & db : databases) {
+			if (db.reference->str().empty())
+				continue;
+			const QString source = QString::fromStdString(handler.replacePathPlaceholders(*db.reference).str());
+			if (!QFileInfo(source).isFile()) {
+				error = tr("Cannot open/access referenced database file '%1' [%2].").arg(source, QString::fromStdString(db.reference->str()));
+				return false;
+			}
+			const QString name = QFileInfo(source).fileName();
+			if (!QDir().mkpath(resources + "/" + db.directory) || !copyFile(source, resources + "/" + db.directory + "/" + name)) {
+				error = tr("Cannot copy file '%1' --> '%2'.").arg(source, resources + "/" + db.directory);
+				return false;
+			}
+			*db.reference = KOR::Path((RESOURCE_PREFIX + QString(db.directory) + "/" + name).toStdString());
+			changed = true;
+		}
+		// every file the unit's project refers to must lie in the unit
+		for (const VALLORN::ClimateCond & cc : packed.conditions.climateConditions) {
+			const std::string ref = cc.m_filename.str();
+			if (!ref.empty() && ref.compare(0, std::string(RESOURCE_PREFIX).size(), RESOURCE_PREFIX) != 0) {
+				error = tr("The climate condition '%1' refers to the file '%2', which the unit cannot carry.")
+							.arg(QString::fromStdString(cc.m_name), QString::fromStdString(ref));
+				return false;
+			}
+		}
+
+		if (changed) {
+			packed.writeXML(unitProject.toStdString(), VlrSettings::instance().m_writeCompleteProject);
+			if (packedFile != unitProject)
+				QFile::remove(packedFile);
+		}
+		else if (packedFile != unitProject && !QFile::rename(packedFile, unitProject)) {
+			error = tr("Cannot rename '%1' to '%2'.").arg(packedFile, unitProject);
+			return false;
+		}
+
+		// numbered as the library numbers them when it reads the unit's project
+		QTemporaryDir scratch(QDir::tempPath() + "/VallornFMUSetup-XXXXXX");
+		if (!scratch.isValid()) {
+			error = tr("Cannot create a temporary directory: %1").arg(scratch.errorString());
+			return false;
+		}
+		m_unit = VALLORN_FMI::projectUnit(unitProject.toStdString(), scratch.path().toStdString());
+	}
+	catch (KOR::Exception & ex) {
+		error = tr("The project cannot be set up as co-simulation unit:\n%1").arg(QString::fromStdString(ex.msgStack()));
+		return false;
+	}
+	catch (std::exception & ex) {
+		error = tr("The project cannot be set up as co-simulation unit:\n%1").arg(QString::fromLocal8Bit(ex.what()));
+		return false;
+	}
+	return true;
+}
+
+
+bool VlrFMUExport::write(const QString & modelName, const QString & targetFile, const QString & installDir,
+						 const QString & thumbnail, QString & error)
+{
+	error = modelNameError(modelName);
+	if (!error.isEmpty())
+		return false;
+	if (!m_work) {
+		error = tr("Error while exporting project to FMU directory.");
+		return false;
+	}
+	const QDir work(m_work->path());
+
+	// model description
+	VALLORN_FMI::ModelDescriptionInfo info;
+	info.modelName = modelName.toStdString();
+	info.modelIdentifier = modelName.toStdString();
+	info.description = m_unit.description;
+	info.stopTime = m_unit.stopTime;
+	const std::string description = VALLORN_FMI::modelDescriptionXML(info, m_unit.variables);
+	QFile md(work.filePath("modelDescription.xml"));
+	if (!md.open(QIODevice::WriteOnly) || md.write(description.data(), static_cast<qint64>(description.size()))
+											  != static_cast<qint64>(description.size()) || !md.flush()) {
+		error = tr("Cannot write '%1'.").arg(md.fileName());
+		return false;
+	}
+	md.close();
+
+	// the library of this platform with the libraries it needs, and those of other platforms
+	const QDir install(installDir);
+	const QString library = install.filePath(LINUX_LIBRARY);
+	const QString linuxDir = work.filePath("binaries/linux64");
+	if (!QFileInfo(library).isFile()) {
+		error = tr("Error copying VALLORN FMI library '%1' into FMU directory structure (file missing?).").arg(library);
+		return false;
+	}
+	if (!QDir().mkpath(linuxDir) || !copyFile(library, linuxDir + "/" + modelName + ".so")) {
+		error = tr("Cannot copy file '%1' --> '%2'.").arg(library, linuxDir);
+		return false;
+	}
+	for (const std::string & name : VALLORN_FMI::bundledLibraryFiles()) {
+		const QString source = install.filePath(QString::fromStdString(name));
+		if (!QFileInfo(source).isFile() || !copyFile(source, linuxDir + "/" + QString::fromStdString(name))) {
+			error = tr("Error copying VALLORN FMI library '%1' into FMU directory structure (file missing?).").arg(source);
+			return false;
+		}
+	}
+	for (const OtherPlatform & p : OTHER_PLATFORMS) {
+		const QString source = install.filePath(p.file);
+		if (!QFileInfo(source).isFile())
+			continue;
+		const QString dir = work.filePath(QString("binaries/") + p.directory);
+		if (!QDir().mkpath(dir) || !copyFile(source, dir + "/" + modelName + p.extension)) {
+			error = tr("Cannot copy file '%1' --> '%2'.").arg(source, dir);
+			return false;
+		}
+	}
+	if (!thumbnail.isEmpty() && QFileInfo(thumbnail).isFile()) {
+		if (!copyFile(thumbnail, work.filePath("model.png"))) {
+			error = tr("Cannot copy file '%1' --> '%2'.").arg(thumbnail, work.filePath("model.png"));
+			return false;
+		}
+	}
+
+	// the archive: complete beside the target first, then put in its place
+	const QFileInfo target(targetFile);
+	const QString compressError = tr("Error compressing the FMU archive (maybe invalid target path or invalid characters used?).")
+								  + "\n" + target.absoluteFilePath();
+	QTemporaryFile archive(target.absolutePath() + "/." + target.fileName() + ".XXXXXX");
+	if (!archive.open()) {
+		error = compressError;
+		return false;
+	}
+	archive.close();
+	if (!JlCompress::compressDir(archive.fileName(), work.path(), true)) {
+		error = compressError;
+		return false;
+	}
+	if (std::rename(QFile::encodeName(archive.fileName()).constData(), QFile::encodeName(target.absoluteFilePath()).constData()) != 0) {
+		error = compressError;
+		return false;
+	}
+	// renamed: nothing left to remove
+	archive.setAutoRemove(false);
+	return true;
+}

@@ -1,0 +1,201 @@
+/*	The remote solver page of the simulation view against a scripted fake service on the
+	loopback interface: the solver list with its classification and preselection, a job
+	submission with its package, and a downloaded archive that ends in the project's result
+	directory.
+*/
+#include <archive.h>
+#include <archive_entry.h>
+
+#include <QComboBox>
+#include <QDataStream>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTabWidget>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTest>
+#include <QTimer>
+
+#include <VallornGuiTestSupport.h>
+
+#include <RSC_LoginWidget.h>
+#include <RSC_RemoteSolverClientCommands.h>
+#include <RSC_StatusWidget.h>
+
+#include <RSCTestMessages.h>
+
+#include "VlrRemoteSolverResultDownloadDialog.h"
+#include "VlrRemoteSolverSubmitWidget.h"
+#include "VlrSimulationTestSupport.h"
+
+namespace {
+
+using namespace RSC;
+
+using RSCTest::message;
+
+QByteArray list(int type, const QList<QByteArray> & texts) { return RSCTest::listMessage(type, texts); }
+
+class RemoteSolverTest : public SimulationViewFixture {
+protected:
+	void SetUp() override {
+		SimulationViewFixture::SetUp();
+		openSimulationView();
+		m_page = child<VlrRemoteSolverSubmitWidget>("widgetRSS");
+		ASSERT_NE(m_page, nullptr);
+		m_page->setShowMessageBoxes(false);
+		ASSERT_TRUE(m_server.listen(QHostAddress::LocalHost));
+	}
+	/*! Logs in through the login widget; the fake answers with the solver list. */
+	void login(const QList<QByteArray> & solvers) {
+		QTabWidget * tabs = child<QTabWidget>("tabWidgetSolverChoices");
+		tabs->setCurrentIndex(2);
+		m_page->m_loginWidget->m_comboBoxServerIP->setCurrentText("127.0.0.1");
+		m_page->m_loginWidget->m_lineEditServerPort->setText(QString::number(m_server.serverPort()));
+		m_page->m_loginWidget->m_lineEditUser->setText("anna");
+		m_page->m_loginWidget->m_lineEditPassword->setText("secret");
+		m_page->m_loginWidget->m_pushButtonLogin->click();
+		ASSERT_TRUE(QTest::qWaitFor([this]() { return m_server.hasPendingConnections(); }, 5000));
+		m_peer = m_server.nextPendingConnection();
+		read(16 + 5 + 32);
+		m_peer->write(message(MT_LoginSuccessful));
+		read(16);	// solver list request
+		m_peer->write(list(MT_SolverList, solvers));
+		read(16);	// job list request
+		m_peer->write(list(MT_JobList, { "anna\nVallorn_6.1\njobs/anna/Wall/run\nProcessed\nsolved\\|Ready for download: Wall.7z\nyes",
+										 "bob\nVallorn_6.1\njobs/bob/Roof/run\nRunning\nstep 12\nno" }));
+		ASSERT_TRUE(QTest::qWaitFor([this]() { return m_page->m_statusWidget->m_tableWidgetStatus->rowCount() == 2; }, 5000));
+	}
+	QByteArray read(int n) {
+		EXPECT_TRUE(QTest::qWaitFor([&]() { return m_peer->bytesAvailable() >= n; }, 10000)) << n;
+		return m_peer->read(n);
+	}
+
+	VlrRemoteSolverSubmitWidget *	m_page = nullptr;
+	QTcpServer						m_server;
+	QTcpSocket *					m_peer = nullptr;
+};
+
+/*! A solver list, the items' looks and the preselected one. */
+struct SolverCase {
+	const char *			name;
+	QList<QByteArray>		solvers;
+	std::vector<bool>		suitable;
+	std::vector<bool>		bold;
+	int						current;
+};
+
+class SolverCases : public RemoteSolverTest, public ::testing::WithParamInterface<SolverCase> {};
+
+TEST_P(SolverCases, areClassifiedAndTheNewestPreselected) {
+	const SolverCase & c = GetParam();
+	login(c.solvers);
+	QComboBox * combo = m_page->m_comboBoxSolver;
+	ASSERT_EQ(combo->count(), c.solvers.size());
+	for (int i = 0; i < combo->count(); ++i) {
+		EXPECT_EQ(combo->itemData(i, Qt::UserRole + 1).toBool(), c.suitable[i]) << i;
+		EXPECT_EQ(combo->itemData(i, Qt::FontRole).value<QFont>().bold(), c.bold[i]) << i;
+		EXPECT_EQ(combo->itemData(i).toString(), QString(c.solvers[i]));
+	}
+	EXPECT_EQ(combo->currentIndex(), c.current);
+}
+
+INSTANTIATE_TEST_SUITE_P(RemoteSolver, SolverCases, ::testing::Values(
+	SolverCase{ "newerMinorPreselected", { "Vallorn_6.1", "Vallorn_6.3", "Vallorn_6.0" }, { true, true, true }, { true, true, false }, 1 },
+	SolverCase{ "patchCountsAsMinor", { "Vallorn_6.1.8", "Vallorn_5.9" }, { true, false }, { true, false }, 0 },
+	SolverCase{ "otherProductsOnly", { "Other_6.1", "Vallorn_7.0", "Vallorn_x_6.1" }, { false, false, false }, { false, false, false }, 1 }),
+	[](const ::testing::TestParamInfo<SolverCase> & i) { return std::string(i.param.name); });
+
+TEST_F(RemoteSolverTest, submittedJobSendsThePackageAndRemovesItWhenAccepted) {
+	login({ "Vallorn_6.1" });
+	m_page->m_radioButtonSlow->setChecked(true);
+	ASSERT_TRUE(QTest::qWaitFor([this]() { return m_page->m_pushButtonSubmit->isEnabled(); }, 5000));
+	m_page->m_pushButtonSubmit->click();
+	const QByteArray head = read(16);
+	qint64 size = 0, type = 0;
+	QDataStream(head) >> size >> type;
+	EXPECT_EQ(type, MT_SubmitJob);
+	const QByteArray rest = read(static_cast<int>(size - 16));
+	EXPECT_TRUE(rest.contains("\nVallorn_6.1\nWall.v6p\n--verbosity-level=0\n1")) << rest.left(80).toStdString();
+	const QString package = m_tmp.filePath("Wall.1.v6pp");
+	EXPECT_TRUE(QFileInfo::exists(package));
+	m_peer->write(message(MT_JobAccepted));
+	EXPECT_TRUE(QTest::qWaitFor([&]() { return !QFileInfo::exists(package); }, 5000));
+	EXPECT_TRUE(m_page->m_packageFile.isEmpty());
+}
+
+TEST_F(RemoteSolverTest, failedSendingSaysWhyAndLeavesNoPackage) {
+	login({ "Vallorn_6.1" });
+	ASSERT_TRUE(QTest::qWaitFor([this]() { return m_page->m_pushButtonSubmit->isEnabled(); }, 5000));
+	m_page->m_tcpSocket->abort();
+	// the button is still enabled: the page learns of the lost connection only now
+	const QString text = VallornGuiTest::answerNextMessageBox([&]() { m_page->on_pushButtonSubmit_clicked(); }, QMessageBox::Ok);
+	EXPECT_EQ(text, "Socket not connected.");
+	EXPECT_FALSE(QFileInfo::exists(m_tmp.filePath("Wall.1.v6pp")));
+}
+
+TEST_F(RemoteSolverTest, downloadedArchiveEndsInTheProjectsResultDirectory) {
+	login({ "Vallorn_6.1" });
+	// an archive as the service sends it: the run's directory with project and results
+	const QString archive = m_tmp.filePath("built.7z");
+	struct archive * a = archive_write_new();
+	archive_write_set_format_7zip(a);
+	ASSERT_EQ(archive_write_open_filename(a, QFile::encodeName(archive).constData()), ARCHIVE_OK);
+	for (const char * name : { "run/Wall.v6p", "run/Wall/log/screenlog.txt", "run/Wall/results/T.v6o" }) {
+		struct archive_entry * e = archive_entry_new();
+		archive_entry_set_pathname(e, name);
+		archive_entry_set_filetype(e, AE_IFREG);
+		archive_entry_set_perm(e, 0644);
+		archive_entry_set_size(e, 4);
+		archive_write_header(a, e);
+		archive_write_data(a, "data", 4);
+		archive_entry_free(e);
+	}
+	archive_write_close(a);
+	archive_write_free(a);
+	QFile f(archive);
+	ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+	const QByteArray bytes = f.readAll();
+
+	QTableWidget * table = m_page->m_statusWidget->m_tableWidgetStatus;
+	for (int r = 0; r < table->rowCount(); ++r)
+		if (table->item(r, 3)->text() == "jobs/anna/Wall/run")
+			table->selectRow(r);
+	ASSERT_TRUE(m_page->m_statusWidget->m_pushButtonDownload->isEnabled());
+	QString info;
+	bool dialogSeen = false;
+	runModals([&]() {
+		m_page->m_statusWidget->m_pushButtonDownload->click();
+		read(16 + 8 + 18);
+		m_peer->write(message(MT_JobResults, bytes));
+		EXPECT_TRUE(QTest::qWaitFor([&]() { return !info.isEmpty(); }, 10000));
+	}, [&](QWidget * w) {
+		if (VlrRemoteSolverResultDownloadDialog * d = qobject_cast<VlrRemoteSolverResultDownloadDialog *>(w)) {
+			dialogSeen = true;
+			EXPECT_TRUE(d->m_radioButtonCurrentDirectory->isChecked());
+			VallornGuiTest::screenshot(d, "remote-solver-download");
+			d->accept();
+		}
+		else if (QMessageBox * box = qobject_cast<QMessageBox *>(w)) {
+			info = box->text();
+			box->accept();
+		}
+	});
+	EXPECT_TRUE(dialogSeen);
+	EXPECT_TRUE(info.startsWith("Extracted results of project 'Wall.v6p'")) << info.toStdString();
+	QFile results(m_tmp.filePath("Wall/results/T.v6o"));
+	ASSERT_TRUE(results.open(QIODevice::ReadOnly));
+	EXPECT_EQ(results.readAll(), QByteArray("data"));
+	// nothing of the extraction is left beside the project
+	EXPECT_TRUE(QDir(m_tmp.path()).entryList({ "extract-*" }, QDir::Dirs).isEmpty());
+}
+
+TEST_F(RemoteSolverTest, screenshotOfTheRemoteTab) {
+	login({ "Vallorn_6.1", "Vallorn_6.0", "Other_2.0" });
+	m_window->resize(1400, 900);
+	VallornGuiTest::screenshot(m_window.get(), "simulation-remote-solver");
+}
+
+} // namespace
