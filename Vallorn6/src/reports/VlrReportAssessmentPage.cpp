@@ -183,6 +183,7 @@ VlrReportPreviewMouldCheckSettingsWidget::VlrReportPreviewMouldCheckSettingsWidg
 	layout->setContentsMargins(0, 0, 0, 0);
 	QLabel * title = new QLabel(tr("Dynamic mould check models and settings"), this);
 	title->setObjectName("label");
+	title->setWordWrap(true);	// the preview's option column is narrow
 	layout->addWidget(title);
 	m_construction = new QCheckBox(tr("Show construction"), this);
 	m_construction->setObjectName("checkBoxConstruction");

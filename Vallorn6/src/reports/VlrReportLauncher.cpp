@@ -12,7 +12,9 @@
 
 #include "VlrProjectHandler.h"
 #include "VlrReportAssessmentPage.h"
+#include "VlrReportInput2DSketchPageWidget.h"
 #include "VlrReportKinds.h"
+#include "VlrReportOutput2DSketchPageWidget.h"
 #include "VlrReportPages.h"
 #include "VlrReportSettings.h"
 #include "VlrSettings.h"
@@ -77,8 +79,11 @@ bool runReportPreview(QWidget * parent, const VALLORN::Project & project, VlrRep
 		case RR_InputData:
 			if (oneD)
 				preview->addPage(tr("Input data"), new VlrReportInput1DInputPageWidget(preview.get()));
-			else
+			else {
 				preview->addPage(tr("Input data"), new VlrReportInput2DFramesPageWidget(preview.get()));
+				preview->addPage(tr("Sketch settings"), new VlrReportInput2DSketchPageWidget(
+									 preview.get(), static_cast<VlrReportInput2D *>(report.get()), &project));
+			}
 			break;
 		case RR_Assessment:
 			if (oneD) {
@@ -86,8 +91,11 @@ bool runReportPreview(QWidget * parent, const VALLORN::Project & project, VlrRep
 				preview->addPage(tr("Assessment settings"), new VlrReportOutput1DAssessmentPageWidget(
 									 preview.get(), static_cast<VlrReportOutput1D *>(report.get())));
 			}
-			else
+			else {
 				preview->addPage(tr("Output data"), new VlrReportOutput2DFramesPageWidget(preview.get()));
+				preview->addPage(tr("Sketch settings"), new VlrReportOutput2DSketchPageWidget(
+									 preview.get(), static_cast<VlrReportOutput2D *>(report.get()), &project));
+			}
 			break;
 		case RR_LocationClimate:
 			preview->addPage(tr("Input data"), new VlrReportLocationInputWidget(preview.get()));

@@ -1,5 +1,7 @@
 #include "VlrReportSettings.h"
 
+#include "VlrReportBase.h"
+
 #include <ostream>
 #include <stdexcept>
 
@@ -45,6 +47,9 @@ const char * const MSG_SAVE_FAILED					= "Cannot write report sketch file '%1':\
 
 
 VlrReportSettings::VlrReportSettings() {
+	// a first preview prints every frame; the stored selection replaces this one
+	for (int id = RF_ProjectInformation; id <= RF_Outputs; ++id)
+		m_frames.insert(id);
 	m_tablePrepare.m_outerFrameWidth = m_outerFrameWidth;
 	m_tablePrepare.m_innerFrameWidth = m_innerFrameWidth;
 	m_tablePrepare.m_backgroundColor = QColor(Qt::white);

@@ -43,7 +43,9 @@ ReportPreview::ReportPreview(Report * report, const ReportData * data, QWidget *
 
 	QHBoxLayout * main = new QHBoxLayout;
 	m_tabs = new QTabWidget(this);
-	m_tabs->setMaximumWidth(320);
+	m_tabs->setMaximumWidth(400);
+	// every page title stays readable: the column is as wide as its tabs
+	m_tabs->setUsesScrollButtons(false);
 	main->addWidget(m_tabs);
 
 	QScrollArea * scroll = new QScrollArea(this);
