@@ -349,9 +349,20 @@ TEST_F(ReportPagesTest, assessmentFramesPageSelectsWhatIsPrinted) {
 	EXPECT_EQ(box->text(), QString("Moisture accumulation"));
 	EXPECT_TRUE(box->isChecked());
 	EXPECT_NE(page->checkBox(RF_MouldRisk), nullptr);
+	const std::string with = print(report, "with.pdf");
 	box->setChecked(false);
 	EXPECT_FALSE(m_reportSettings->hasFrameId(RF_MoistureAccumulation));
 	EXPECT_LE(preview.pages().size(), pagesWith);
+	// what the box says is what the PDF holds
+	const std::string without = print(report, "without.pdf");
+	if (!with.empty()) {
+		EXPECT_NE(with.find("Mosture accumulation check"), std::string::npos) << with;
+		EXPECT_EQ(without.find("Mosture accumulation check"), std::string::npos) << without;
+		EXPECT_NE(without.find("Check for frost risk"), std::string::npos) << without;
+	}
+	QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(5, box->height() / 2));
+	EXPECT_TRUE(m_reportSettings->hasFrameId(RF_MoistureAccumulation));
+	EXPECT_EQ(print(report, "again.pdf"), with);
 	// the 2D page has no mould growth box
 	VlrReportOutput2DFramesPageWidget page2(&preview);
 	EXPECT_EQ(page2.checkBox(RF_MouldRisk), nullptr);
