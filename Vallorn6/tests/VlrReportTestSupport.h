@@ -6,12 +6,15 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <iostream>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include <QFont>
+#include <QFileInfo>
+#include <QPageLayout>
 #include <QPrinter>
 #include <QString>
 
@@ -75,7 +78,18 @@ inline std::string printToPdf(Wendle::Report & report, const QString & pdf) {
 	QPrinter printer(QPrinter::HighResolution);
 	printer.setOutputFormat(QPrinter::PdfFormat);
 	printer.setOutputFileName(pdf);
+	// the page the preview prints on: A4 with 20 mm margins
+	printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(20, 20, 20, 20),
+									  QPageLayout::Millimeter));
 	EXPECT_GT(report.print(&printer, QFont("DejaVu Sans", 10)), 0);
+	// with a screenshot directory the pages are kept as images there, to look at
+	const char * dir = std::getenv("VALLORN_SCREENSHOT_DIR");
+	if (dir != nullptr && *dir != '\0') {
+		const std::string base = std::string(dir) + "/pdf_" + QFileInfo(pdf).completeBaseName().toStdString();
+		const std::string cmd = "pdftoppm -r 60 -png '" + pdf.toStdString() + "' '" + base + "' 2>/dev/null";
+		if (std::system(cmd.c_str()) != 0)
+			std::cerr << "pdftoppm failed for " << pdf.toStdString() << "\n";
+	}
 	return pdfText(pdf);
 }
 

@@ -260,7 +260,7 @@ TEST_F(ReportPrintTest, anotherLimitAndTheThermalOnlyNote) {
 	std::string text = print(report, "limit.pdf");
 	if (text.empty())
 		GTEST_SKIP() << "pdftotext missing";
-	EXPECT_NE(text.find("maximum change rate of 0.1 %"), std::string::npos) << text;
+	EXPECT_NE(squeezed(text).find("maximumchangerateof0.1%"), std::string::npos) << text;
 	EXPECT_NE(text.find("Steady state not reached."), std::string::npos);
 	EXPECT_NE(text.find("Extend simulation time up to 10 years."), std::string::npos);
 
