@@ -54,6 +54,8 @@ class VlrReportProjectHelper {
 	Q_DECLARE_TR_FUNCTIONS(VlrReportProjectHelper)
 public:
 	enum projectType_t { PT_1DX = 0, PT_1DY = 1, PT_2D = 2, PT_Invalid = 3 };
+	/*! The name the report frame functions use. */
+	typedef projectType_t ProjectType;
 	/*! Sides of an interface at an end of a 1D construction. */
 	enum side_t { S_Indoor = 0, S_Outdoor = 1, S_Ground = 2, S_Other = 3 };
 	/*! Surface resistance of a side without interface (m2K/W). */
