@@ -71,7 +71,8 @@ ReportPreview::ReportPreview(Report * report, const ReportData * data, QWidget *
 	connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 	bottom->addWidget(buttons);
 	outer->addLayout(bottom);
-	resize(900, 760);
+	// wide enough for the option column and a whole page beside it
+	resize(1080, 800);
 	updatePreview();
 }
 
