@@ -1,4 +1,4 @@
-#include "VlrReportPages.h"
+#include "VlrReportInputPageWidget.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -7,89 +7,6 @@
 
 #include "VlrReportBase.h"
 #include "VlrReportSettings.h"
-
-VlrReportFramesPageWidget::VlrReportFramesPageWidget(QWidget * parent, const std::vector<Box> & boxes,
-													 const std::vector<int> & registrationOrder) :
-	Wendle::ReportPreviewPageWidget(parent)
-{
-	m_layout = new QVBoxLayout(this);
-	m_layout->setContentsMargins(8, 8, 8, 8);
-	m_layout->setSpacing(6);
-	addBoxes(boxes);
-	if (!boxes.empty()) {
-		m_layout->addStretch(1);
-		registerBoxes(registrationOrder);
-	}
-}
-
-
-void VlrReportFramesPageWidget::addBoxes(const std::vector<Box> & boxes) {
-	for (const Box & b : boxes) {
-		QCheckBox * box = new QCheckBox(b.text, this);
-		if (b.objectName != nullptr)
-			box->setObjectName(b.objectName);
-		m_layout->addWidget(box);
-		m_boxes.emplace_back(b.frameId, box);
-	}
-}
-
-
-void VlrReportFramesPageWidget::registerBoxes(const std::vector<int> & order) {
-	if (preview() == nullptr)
-		return;
-	if (order.empty()) {
-		for (const auto & b : m_boxes)
-			preview()->registerCheckBox(b.second, b.first);
-		return;
-	}
-	for (int id : order)
-		if (QCheckBox * box = checkBox(id))
-			preview()->registerCheckBox(box, id);
-}
-
-
-QCheckBox * VlrReportFramesPageWidget::checkBox(int frameId) const {
-	for (const auto & b : m_boxes)
-		if (b.first == frameId)
-			return b.second;
-	return nullptr;
-}
-
-
-VlrReportOutput1DFramesPageWidget::VlrReportOutput1DFramesPageWidget(QWidget * parent) :
-	VlrReportFramesPageWidget(parent, {
-		{tr("Project information"), RF_ProjectInformation, nullptr},
-		{tr("Solver data"), RF_SolverSettings, nullptr},
-		{tr("Construction sketch"), RF_Construction, nullptr},
-		{tr("Moisture accumulation"), RF_MoistureAccumulation, nullptr},
-		{tr("Frost assessment"), RF_FrostRisk, nullptr},
-		{tr("Mould growth"), RF_MouldRisk, nullptr}})
-{
-}
-
-
-VlrReportOutput2DFramesPageWidget::VlrReportOutput2DFramesPageWidget(QWidget * parent) :
-	VlrReportFramesPageWidget(parent, {
-		{tr("Project information"), RF_ProjectInformation, nullptr},
-		{tr("Solver data"), RF_SolverSettings, nullptr},
-		{tr("Construction sketch"), RF_Construction, nullptr},
-		{tr("Moisture accumulation"), RF_MoistureAccumulation, nullptr},
-		{tr("Frost assessment"), RF_FrostRisk, nullptr}})
-{
-}
-
-
-VlrReportLocationInputWidget::VlrReportLocationInputWidget(QWidget * parent) :
-	VlrReportFramesPageWidget(parent, {
-		{tr("Project Information"), RF_ProjectInformation, "checkBoxProjectInformation"},
-		{tr("Climate and location description"), RF_ClimateDescription, "checkBoxClimateDescription"},
-		{tr("Climate data charts"), RF_ClimateCharts, "checkBoxClimateCharts"},
-		{tr("Additional information"), RF_ClimateAdditional, "checkBoxClimateAdditional"}},
-		{RF_ProjectInformation, RF_ClimateCharts, RF_ClimateDescription, RF_ClimateAdditional})
-{
-	setObjectName("VlrReportLocationInputWidget");
-}
-
 
 VlrReportInputPageWidget::VlrReportInputPageWidget(QWidget * parent) :
 	VlrReportFramesPageWidget(parent, {})
