@@ -17,6 +17,7 @@
 #include "VlrReportOutputHelper.h"
 #include "VlrReportProjectHelper.h"
 #include "VlrReportSettings.h"
+#include "VlrReportOutput1D.h"
 #include "VlrReportTestSupport.h"
 
 using namespace VlrProjectTest;
@@ -557,6 +558,26 @@ TEST_F(ReportOutputHelperTest, withoutAProjectFileTheStateIsReturnedNotShown) {
 	EXPECT_FALSE(h.m_hasMoistureAccumulation);
 	EXPECT_EQ(h.m_resultsDirectory.str(), std::string());
 	EXPECT_EQ(h.stateText(), QString("Cannot access output directory"));
+}
+
+
+TEST_F(ReportOutputHelperTest, theFramesSayWhenTheOutputDirectoryIsUnknown) {
+	VALLORN::Project p = project(86400.0, {VALLORN::Assessment::AT_MoistureAccumulation,
+										   VALLORN::Assessment::AT_IceCriteriaDIN4108});
+	p.projectFile.clear();
+	VlrReportSettings & s = *m_settings->m_reportSettings;
+	s.m_frames = {RF_MoistureAccumulation, RF_FrostRisk};
+	VlrReportOutput1D report(s);
+	VlrReportData data(&p);
+	report.setReportData(&data);
+	EXPECT_FALSE(report.m_outputHelper.m_outputDirectoryKnown);
+	const std::string text = VlrReportTest::printToPdf(report, QString::fromStdString(m_tmp.path("nodir.pdf")));
+	if (text.empty())
+		GTEST_SKIP() << "pdftotext missing";
+	// both frames name the reason, no message box was needed
+	const std::size_t first = text.find("Cannot access output directory");
+	ASSERT_NE(first, std::string::npos) << text;
+	EXPECT_NE(text.find("Cannot access output directory", first + 1), std::string::npos) << text;
 }
 
 

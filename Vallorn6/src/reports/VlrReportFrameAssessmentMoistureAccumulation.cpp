@@ -335,9 +335,12 @@ void VlrReportFrameAssessmentMoistureAccumulation::update(QPaintDevice * paintDe
 		}
 	}
 
-	// result files the reader rejected
-	if (!out.m_notes.isEmpty()) {
-		m_notes.setText(out.m_notes.join("<br>").toHtmlEscaped().replace("&lt;br&gt;", "<br>"));
+	// an output directory that could not be determined, and result files the reader rejected
+	QStringList notes = out.m_notes;
+	if (!out.m_outputDirectoryKnown)
+		notes.prepend(out.stateText());
+	if (!notes.isEmpty()) {
+		m_notes.setText(notes.join("<br>").toHtmlEscaped().replace("&lt;br&gt;", "<br>"));
 		addItem(new Wendle::ReportFrameItemTextFrame(&m_notes, paintDevice, width, 2 * s, 3 * s, false));
 	}
 	Wendle::ReportFrameBase::update(paintDevice, width);

@@ -26,7 +26,8 @@ VlrReportFrameFrostBase::VlrReportFrameFrostBase(Wendle::Report * report, QTextD
 	m_heading(textDocument),
 	m_text(textDocument),
 	m_table(true, QSize()),
-	m_footnote(textDocument)
+	m_footnote(textDocument),
+	m_state(textDocument)
 {
 }
 
@@ -47,6 +48,11 @@ bool VlrReportFrameFrostBase::beginUpdate(QPaintDevice * paintDevice, double wid
 	}
 	m_heading.setText(QString("<h2>%1</h2>").arg(tr(context, "Check for frost risk")));
 	addItem(new Wendle::ReportFrameItemTextFrame(&m_heading, paintDevice, width, m_s, 3 * m_s, false));
+	// without output directory no result file can be found: say why
+	if (!out.m_outputDirectoryKnown) {
+		m_state.setText(out.stateText().toHtmlEscaped());
+		addItem(new Wendle::ReportFrameItemTextFrame(&m_state, paintDevice, width, 2 * m_s, 3 * m_s, false));
+	}
 	return true;
 }
 

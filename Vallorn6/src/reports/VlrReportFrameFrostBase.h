@@ -40,6 +40,8 @@ protected:
 	Wendle::TextFrame	m_text;
 	Wendle::Table		m_table;
 	Wendle::TextFrame	m_footnote;
+	/*! Why the results could not be looked for (no output directory). */
+	Wendle::TextFrame	m_state;
 };
 
 #endif // VlrReportFrameFrostBaseH
