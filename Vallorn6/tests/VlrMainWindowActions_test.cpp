@@ -14,6 +14,9 @@
 #include <QSettings>
 #include <QTableWidget>
 #include <QTabWidget>
+#include <QCheckBox>
+#include <QUndoStack>
+#include <QTest>
 
 #include <quazip.h>
 #include <quazipfile.h>
@@ -21,6 +24,7 @@
 #include <VallornGuiTestSupport.h>
 
 #include <VALLORN_Project.h>
+#include <Wendle_ReportPreview.h>
 
 #include "VlrCreateVariantDialog.h"
 #include "VlrExampleCopy.h"
@@ -254,9 +258,15 @@ TEST_P(ActionStateTest, actionsFollowTheProjectDimension) {
 		const ModalSeen seen = runWithModals([&]() { m_window->on_actionExport_X3D_triggered(); }, { clickBox(QMessageBox::Ok) });
 		EXPECT_EQ(seen.texts.value(0), "3D export is only possible for 3D structures");
 	}
-	const VallornGuiTest::MessageBoxSeen report =
-		VallornGuiTest::watchNextMessageBox([&]() { trigger("actionReportsInputData"); }, QMessageBox::Ok, nullptr, 500);
-	EXPECT_EQ(report.appeared, c.reports);
+	// the report preview opens only for 1D and 2D constructions
+	std::vector<ModalStep> steps;
+	if (c.reports)
+		steps.push_back(rejectDialog());
+	const ModalSeen report = runWithModals([&]() { trigger("actionReportsInputData"); }, steps, 5000);
+	if (c.reports)
+		EXPECT_EQ(report.titles.value(0), "Input data report");
+	else
+		EXPECT_TRUE(report.titles.isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Dimensions, ActionStateTest, ::testing::Values(
@@ -265,6 +275,98 @@ INSTANTIATE_TEST_SUITE_P(Dimensions, ActionStateTest, ::testing::Values(
 	StateCase{ "threeD", 4, 3, 2, true, false },
 	StateCase{ "oneCellColumn", 1, 1, 5, false, false }),
 	[](const ::testing::TestParamInfo<StateCase> & i) { return std::string(i.param.name); });
+
+
+namespace {
+
+/*! What a report preview showed: its title and the titles of its option pages. */
+struct PreviewSeen {
+	QString		title;
+	QStringList	pages;
+	int			pageCount = 0;
+};
+
+/*! A step that records the preview, takes a screenshot of it and closes it. */
+ModalStep seePreview(PreviewSeen & seen, const QString & screenshotName) {
+	return [&seen, screenshotName](QWidget * w) {
+		Wendle::ReportPreview * preview = qobject_cast<Wendle::ReportPreview *>(w);
+		if (preview == nullptr) {
+			ADD_FAILURE() << "expected a report preview, got '" << w->windowTitle().toStdString() << "'";
+			rejectDialog()(w);
+			return;
+		}
+		seen.title = preview->windowTitle();
+		QTabWidget * tabs = preview->findChild<QTabWidget *>();
+		for (int i = 0; tabs != nullptr && i < tabs->count(); ++i)
+			seen.pages << tabs->tabText(i);
+		seen.pageCount = preview->pages().size();
+		if (!screenshotName.isEmpty()) {
+			for (int i = 0; tabs != nullptr && i < tabs->count(); ++i) {
+				tabs->setCurrentIndex(i);
+				VallornGuiTest::screenshot(preview, screenshotName + "_" + QString::number(i + 1));
+			}
+		}
+		preview->reject();
+	};
+}
+
+struct ReportActionCase {
+	const char *	name;
+	const char *	example;
+	const char *	action;
+	const char *	title;
+	QStringList		pages;
+};
+
+class ReportActionTest : public ActionsTest, public ::testing::WithParamInterface<ReportActionCase> {};
+
+} // namespace
+
+TEST_P(ReportActionTest, opensThePreviewOfTheReportKind) {
+	const ReportActionCase & c = GetParam();
+	openExample(c.example);
+	PreviewSeen seen;
+	const ModalSeen modal = runWithModals([&]() { trigger(c.action); },
+										  { seePreview(seen, QString("main_window_") + c.name) });
+	EXPECT_EQ(modal.titles.value(0), QString(c.title));
+	EXPECT_EQ(seen.title, QString(c.title));
+	EXPECT_EQ(seen.pages, c.pages);
+	EXPECT_GE(seen.pageCount, 1);
+	// the preview changed nothing of the project
+	EXPECT_FALSE(handler().isModified());
+}
+
+INSTANTIATE_TEST_SUITE_P(Reports, ReportActionTest, ::testing::Values(
+	ReportActionCase{ "assessment1D", "ExteriorWall", "actionReportsOutputData", "Assessment report",
+					  QStringList{"Output data", "Assessment settings"} },
+	ReportActionCase{ "assessment2D", "Section2D", "actionReportsOutputData", "Assessment report",
+					  QStringList{"Output data", "Sketch settings"} },
+	ReportActionCase{ "input1D", "Wall1D", "actionReportsInputData", "Input data report", QStringList{"Input data"} },
+	ReportActionCase{ "input2D", "Section2D", "actionReportsInputData", "Input data report",
+					  QStringList{"Input data", "Sketch settings"} }),
+	[](const ::testing::TestParamInfo<ReportActionCase> & i) { return std::string(i.param.name); });
+
+TEST_F(ActionsTest, assessmentSettingsEditTheProjectThroughTheUndoStack) {
+	openExample("Wall1D");
+	VALLORN::Project & p = handler().project();
+	p.assessment.m_assessmentTypes.clear();
+	QUndoStack * stack = m_window->findChild<QUndoStack *>();
+	ASSERT_NE(stack, nullptr);
+	const int before = stack->count();
+	const ModalSeen seen = runWithModals([&]() { trigger("actionAssessment_settings"); }, {
+		[](QWidget * w) {
+			QCheckBox * frost = w->findChild<QCheckBox *>("checkBoxFrostCheck");
+			ASSERT_NE(frost, nullptr);
+			QTest::mouseClick(frost, Qt::LeftButton, Qt::NoModifier, QPoint(5, frost->height() / 2));
+			if (QDialog * d = qobject_cast<QDialog *>(w))
+				d->accept();
+		}});
+	EXPECT_EQ(seen.titles.value(0), QString("Settings for standard assessments"));
+	EXPECT_EQ(p.assessment.m_assessmentTypes,
+			  std::set<VALLORN::Assessment::AssessmentType>{VALLORN::Assessment::AT_IceCriteriaDIN4108});
+	EXPECT_EQ(stack->count(), before + 1);
+	EXPECT_TRUE(handler().isModified());
+}
 
 
 TEST_F(ActionsTest, withoutProjectStartPageAndNoUndo) {

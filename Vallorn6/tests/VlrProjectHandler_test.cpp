@@ -19,7 +19,7 @@
 
 #include "VlrLogFileDialog.h"
 #include "VlrProjectTestSupport.h"
-#include "placeholders/VlrReportSettings.h"
+#include "VlrReportSettings.h"
 
 using namespace VlrProjectTest;
 
@@ -169,18 +169,14 @@ TEST_P(SaveTest, writesProjectAndCompanionWithoutBackup) {
 	fs::create_directories(m_tmp.m_path / "out.v6p_old");
 	const QString given = QString::fromStdString(m_tmp.path(c.givenName));
 	const QString expected = QString::fromStdString(m_tmp.path(c.projectFile));
-	int sketchWrites = 0;
-	QString sketchFile;
-	m_settings->m_reportSettings->m_lastSketchFile.clear();
-	QObject::connect(m_projectHandler.get(), &VlrProjectHandler::projectFileNameChanged, [&]() {
-		++sketchWrites;
-		sketchFile = m_settings->m_reportSettings->m_lastSketchFile;
-	});
+	// one stored sketch, so that the companion file is written
+	m_settings->m_reportSettings->setSketchSetting(4, 1, ConstructionViewSettings());
+	const QString sketchFile = QString::fromStdString(m_tmp.path(c.sketchFile));
+	ASSERT_FALSE(QFileInfo::exists(sketchFile));
 	ASSERT_TRUE(handler().saveProject(nullptr, given, false));
 	EXPECT_TRUE(QFileInfo::exists(expected));
 	EXPECT_FALSE(QFileInfo::exists(expected + ".bak"));
-	EXPECT_EQ(sketchWrites, 1);
-	EXPECT_EQ(sketchFile, QString::fromStdString(m_tmp.path(c.sketchFile)));
+	EXPECT_TRUE(QFileInfo(sketchFile).isFile());
 	EXPECT_EQ(handler().projectFile(), expected);
 	EXPECT_FALSE(handler().isModified());
 	// what was written reads back

@@ -5,6 +5,8 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
 #include <QRadioButton>
 #include <QSplitter>
 #include <QTabWidget>
@@ -303,4 +305,26 @@ TEST_F(PropertiesTest, screenshotOfThePropertiesPage) {
 	QTest::qWait(100);
 	EXPECT_GE(climate()->width(), climate()->minimumSizeHint().width()) << "the climate side is not clipped";
 	VallornGuiTest::screenshot(m_window.get(), "Vallorn6_ProjectPropertiesPage");
+}
+
+
+TEST_F(PropertiesTest, climateReportButtonOpensTheLocationClimateReport) {
+	QPushButton * report = climateChild<QPushButton>("pushButtonReport");
+	ASSERT_NE(report, nullptr);
+	// a climate file set after a project without one enables the button (and shows the choice)
+	ASSERT_TRUE(report->isEnabled());
+	EXPECT_TRUE(climateChild<QPushButton>("pushButtonCopyToLocation")->isEnabled());
+	QStringList pages;
+	const ModalSeen seen = runWithModals([&]() { QTest::mouseClick(report, Qt::LeftButton); }, {
+		[&pages](QWidget * w) {
+			for (QTabWidget * tabs : w->findChildren<QTabWidget *>())
+				for (int i = 0; i < tabs->count(); ++i)
+					pages << tabs->tabText(i);
+			VallornGuiTest::screenshot(w, "report_preview_location_from_properties");
+			rejectDialog()(w);
+		}});
+	EXPECT_EQ(seen.titles.value(0), QString("Location climate report"));
+	EXPECT_TRUE(pages.contains("Input data")) << pages.join(",").toStdString();
+	// the preview changes nothing of the project
+	EXPECT_EQ(m_signals.size(), 0u);
 }

@@ -3,6 +3,8 @@
 	that they are not available yet.
 */
 #include "VlrMainWindow.h"
+#include "VlrAssessmentSettingsDialog.h"
+#include "VlrReportLauncher.h"
 #include "VlrPostProcessingStart.h"
 
 #include <QAction>
@@ -157,14 +159,14 @@ void VlrMainWindow::on_actionWindowToggleVisibilityAssignmentWindows_triggered()
 void VlrMainWindow::on_actionReportsInputData_triggered() {
 	const int dim = projectDimension();
 	if (dim == 1 || dim == 2)
-		notAvailableYet(tr("Input data report"));
+		runReportPreview(this, m_projectHandler.project(), RR_InputData);
 }
 
 
 void VlrMainWindow::on_actionReportsOutputData_triggered() {
 	const int dim = projectDimension();
 	if (dim == 1 || dim == 2)
-		notAvailableYet(tr("Assessment report"));
+		runReportPreview(this, m_projectHandler.project(), RR_Assessment);
 }
 
 
@@ -204,7 +206,10 @@ void VlrMainWindow::on_actionMaterialStudy_triggered() {
 
 
 void VlrMainWindow::on_actionAssessment_settings_triggered() {
-	notAvailableYet(tr("Assessment settings"));
+	if (!m_projectHandler.isValid())
+		return;
+	VlrAssessmentSettingsDialog dlg(this);
+	dlg.exec();
 }
 
 

@@ -22,7 +22,7 @@
 #include <Wendle_ProcessLauncher.h>
 #include <Wendle_ValidatingLineEditUnit.h>
 
-#include "placeholders/VlrReportSettings.h"
+#include "VlrReportSettings.h"
 #include "VlrDirectoryScan.h"
 
 QColor selectedElementsColor;
@@ -174,7 +174,7 @@ void VlrSettings::read() {
 	Wendle::Settings::read();
 
 	QSettings s(m_organization, m_applicationName);
-	m_reportSettings->read(s);
+	m_reportSettings->readSettings(s);
 
 	for (int i = 0; i < NUM_PT; ++i) {
 		const QVariant v = s.value(PROPERTY_KEYS[i]);
@@ -339,7 +339,7 @@ void VlrSettings::write(QByteArray geometry, QByteArray state) {
 		if (!p.m_de.isEmpty())
 			s.setValue(QString(URL_KEYS[i]) + "_DE", p.m_de);
 	}
-	m_reportSettings->write(s);
+	m_reportSettings->writeSettings(s);
 }
 
 

@@ -34,16 +34,16 @@ int VlrConstructionSketchExportDialog1D::exec() {
 	const VALLORN::Project & p = VlrProjectHandler::instance().project();
 	VlrReportProjectHelper helper;
 	helper.setProject(&p);
-	if (helper.constructionLayers1D().empty()) {
+	if (helper.m_layers.empty()) {
 		QMessageBox::information(parentWidget() ? parentWidget() : this, tr("Export construction sketch"),
 								 tr("The construction has no layers of a one-dimensional construction to draw."));
 		return QDialog::Rejected;
 	}
 	Wendle::ConstructionViewSetup1D setup;
 	const std::vector<VALLORN::MaterialReference> & refs = p.materials.m_materialReferences;
-	for (const VlrReportProjectHelper::Layer & l : helper.constructionLayers1D()) {
+	for (const VlrReportLayer & l : helper.m_layers) {
 		Wendle::ConstructionLayer layer;
-		layer.m_width = l.width;
+		layer.m_width = l.thickness;
 		layer.m_name = QString::fromUtf8(l.name.c_str());
 		layer.m_color = Qt::white;
 		layer.m_materialIndex = 0;
@@ -55,7 +55,7 @@ int VlrConstructionSketchExportDialog1D::exec() {
 			}
 		setup.m_layers.append(layer);
 	}
-	const bool inX = helper.projectType() == VlrReportProjectHelper::PT_1DX;
+	const bool inX = helper.m_projectType == VlrReportProjectHelper::PT_1DX;
 	QString first = inX ? tr("left") : tr("bottom");
 	QString last = inX ? tr("right") : tr("top");
 	for (const VALLORN::Interface & iface : p.conditions.interfaces) {
@@ -77,9 +77,9 @@ int VlrConstructionSketchExportDialog1D::exec() {
 		}
 		if (word.isEmpty())
 			continue;
-		if (iface.m_name == helper.firstSideInterface())
+		if (iface.m_name == helper.m_leftInterface)
 			first = word;
-		else if (iface.m_name == helper.lastSideInterface())
+		else if (iface.m_name == helper.m_rightInterface)
 			last = word;
 	}
 	setup.m_leftLabel = first;

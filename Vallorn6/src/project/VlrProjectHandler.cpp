@@ -21,7 +21,7 @@
 
 #include "VlrLogFileDialog.h"
 #include "VlrSettings.h"
-#include "placeholders/VlrReportSettings.h"
+#include "VlrReportSettings.h"
 
 namespace {
 

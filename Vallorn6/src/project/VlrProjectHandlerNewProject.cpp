@@ -7,7 +7,7 @@
 
 #include "VlrNewProjectWizardDialog.h"
 #include "VlrSettings.h"
-#include "placeholders/VlrReportSettings.h"
+#include "VlrReportSettings.h"
 
 
 bool VlrProjectHandler::newProject(QWidget * parent) {

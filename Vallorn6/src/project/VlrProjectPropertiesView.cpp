@@ -1,4 +1,5 @@
 #include "VlrProjectPropertiesView.h"
+#include "VlrReportLauncher.h"
 
 #include <algorithm>
 
@@ -165,7 +166,8 @@ void VlrProjectPropertiesView::onAlbedoChanged(double albedo) {
 
 
 void VlrProjectPropertiesView::onShowClimateReport() {
-	QMessageBox::information(this, tr("Location climate report"), tr("The location climate report is not available yet."));
+	if (VlrProjectHandler::instance().isValid())
+		runReportPreview(this, VlrProjectHandler::instance().project(), RR_LocationClimate);
 }
 
 

@@ -341,6 +341,26 @@ TEST(Report, ItemPngAndSemanticBlocks) {
 	EXPECT_FALSE(QImage::fromData(all[2].imageBytes, "PNG").isNull());
 }
 
+/*! A report on settings that outlive it. */
+class SharedSettingsReport : public Report {
+public:
+	explicit SharedSettingsReport(ReportSettingsBase & settings) : Report(settings, 10) {}
+	void setReportData(const ReportData *) override {}
+	void setFrames() override {}
+};
+
+TEST(Report, SharedSettingsOutliveTheReports) {
+	ReportSettingsBase settings;
+	settings.m_frames = {4};
+	for (int i = 0; i < 2; ++i) {
+		SharedSettingsReport r(settings);
+		EXPECT_EQ(r.reportSettings(), &settings);
+		r.reportSettings()->setFrameId(5 + i, true);
+	}
+	// both reports wrote into the one object, and neither deleted it
+	EXPECT_EQ(settings.m_frames, (std::set<int>{4, 5, 6}));
+}
+
 TEST(Report, SettingsRoundTrip) {
 	QTemporaryDir dir;
 	QSettings store(dir.filePath(QStringLiteral("report.ini")), QSettings::IniFormat);

@@ -311,10 +311,7 @@ void ClimateLocationWidget::on_tabWidget_currentChanged(int index) {
 
 
 void ClimateLocationWidget::on_radioButtonSelectClimate_toggled(bool checked) {
-	for (QWidget * w : std::initializer_list<QWidget *>{m_tabWidget, m_groupBoxLocation, m_groupBoxPreview, m_groupBoxDescription})
-		w->setVisible(checked);
-	m_pushButtonCopyToLocation->setEnabled(checked);
-	m_pushButtonReport->setEnabled(checked);
+	showClimateWidgets(checked);
 	if (!checked) {
 		emit climateDataPathChanged(QString());
 		return;
@@ -401,6 +398,15 @@ void ClimateLocationWidget::showClimateChoice(bool selectClimate) {
 	m_radioButtonSelectClimate->setChecked(selectClimate);
 	m_radioButtonNoClimateData->blockSignals(false);
 	m_radioButtonSelectClimate->blockSignals(false);
+	showClimateWidgets(selectClimate);
+}
+
+
+void ClimateLocationWidget::showClimateWidgets(bool selectClimate) {
+	for (QWidget * w : std::initializer_list<QWidget *>{m_tabWidget, m_groupBoxLocation, m_groupBoxPreview, m_groupBoxDescription})
+		w->setVisible(selectClimate);
+	m_pushButtonCopyToLocation->setEnabled(selectClimate);
+	m_pushButtonReport->setEnabled(selectClimate);
 }
 
 

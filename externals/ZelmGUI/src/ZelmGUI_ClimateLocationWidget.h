@@ -85,8 +85,12 @@ private:
 	void updateFileNameReference();
 	void updateLocationData(const StationInformation & station, double albedo);
 	void openWebsite(const QString & address);
-	/*! Checks one of the two climate radio buttons without their signals. */
+	/*! Checks one of the two climate radio buttons without their signals; the widgets
+		that follow the choice follow it.
+	*/
 	void showClimateChoice(bool selectClimate);
+	/*! Shows the station choice and enables its buttons when climate data are selected. */
+	void showClimateWidgets(bool selectClimate);
 
 	StationInformation	m_climate;
 	Settings			m_settings;

@@ -50,7 +50,13 @@ void ReportSettingsBase::setFrameId(int id, bool on) {
 
 
 Report::Report(ReportSettingsBase * settings, int baseFontSize, QObject * parent) :
-	QObject(parent), m_settings(settings), m_textDocument(new QTextDocument(this))
+	QObject(parent), m_ownedSettings(settings), m_settings(settings), m_textDocument(new QTextDocument(this))
+{
+	m_font.setPointSize(baseFontSize);
+}
+
+Report::Report(ReportSettingsBase & settings, int baseFontSize, QObject * parent) :
+	QObject(parent), m_settings(&settings), m_textDocument(new QTextDocument(this))
 {
 	m_font.setPointSize(baseFontSize);
 }

@@ -105,6 +105,10 @@ public:
 		\param baseFontSize Point size of the body text.
 	*/
 	Report(ReportSettingsBase * settings, int baseFontSize, QObject * parent = nullptr);
+	/*! A report on settings that outlive it (one settings object shared by the reports of
+		a program); the report does not own them.
+	*/
+	Report(ReportSettingsBase & settings, int baseFontSize, QObject * parent = nullptr);
 	~Report() override;
 
 	/*! Takes the data to show (not owned); called before the first layout. */
@@ -118,7 +122,7 @@ public:
 	void cleanFrameList();
 	/*! The ids of the registered frames, in order. */
 	std::vector<int> frameIds() const;
-	ReportSettingsBase * reportSettings() const { return m_settings.get(); }
+	ReportSettingsBase * reportSettings() const { return m_settings; }
 	QTextDocument * textDocument() const { return m_textDocument; }
 
 	/*! Drops each frame's items and updates every frame for the device and width, so a
@@ -163,7 +167,8 @@ public:
 	double spacing(int value) const { return value * m_deviceDpi / 300.0; }
 
 protected:
-	std::unique_ptr<ReportSettingsBase>							m_settings;
+	std::unique_ptr<ReportSettingsBase>							m_ownedSettings;	///< empty for shared settings
+	ReportSettingsBase *										m_settings;			///< never null
 	QTextDocument *												m_textDocument;		///< child
 	std::vector<std::pair<int, std::unique_ptr<ReportFrameBase>>>	m_frames;
 	double														m_deviceDpi = 300;

@@ -24,6 +24,15 @@ namespace Wendle {
 /*! Page margin in millimetres on every side. */
 static const double PAGE_MARGIN_MM = 20;
 
+ReportPreviewPageWidget::ReportPreviewPageWidget(QWidget * parent) :
+	QWidget(parent), m_preview(qobject_cast<ReportPreview *>(parent))
+{
+}
+
+ReportSettingsBase * ReportPreviewPageWidget::reportSettings() const {
+	return m_preview != nullptr ? m_preview->report()->reportSettings() : nullptr;
+}
+
 ReportPreview::ReportPreview(Report * report, const ReportData * data, QWidget * parent) :
 	QDialog(parent), m_report(report)
 {
@@ -34,7 +43,9 @@ ReportPreview::ReportPreview(Report * report, const ReportData * data, QWidget *
 
 	QHBoxLayout * main = new QHBoxLayout;
 	m_tabs = new QTabWidget(this);
-	m_tabs->setMaximumWidth(320);
+	m_tabs->setMaximumWidth(400);
+	// every page title stays readable: the column is as wide as its tabs
+	m_tabs->setUsesScrollButtons(false);
 	main->addWidget(m_tabs);
 
 	QScrollArea * scroll = new QScrollArea(this);
@@ -60,7 +71,8 @@ ReportPreview::ReportPreview(Report * report, const ReportData * data, QWidget *
 	connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 	bottom->addWidget(buttons);
 	outer->addLayout(bottom);
-	resize(900, 760);
+	// wide enough for the option column and a whole page beside it
+	resize(1080, 800);
 	updatePreview();
 }
 

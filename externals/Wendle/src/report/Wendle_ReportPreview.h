@@ -23,17 +23,27 @@ namespace Wendle {
 
 class Report;
 class ReportData;
+class ReportPreview;
+class ReportSettingsBase;
 
 /*! Base of the option pages of a report preview. */
 class ReportPreviewPageWidget : public QWidget {
 	Q_OBJECT
 public:
-	explicit ReportPreviewPageWidget(QWidget * parent = nullptr) : QWidget(parent) {}
+	/*! \param parent The preview the page is made for (the page keeps it; addPage() reparents the page). */
+	explicit ReportPreviewPageWidget(QWidget * parent = nullptr);
+	/*! The preview the page was made for; null when its parent was none. */
+	ReportPreview * preview() const { return m_preview; }
+	/*! The settings of the preview's report; null without preview. */
+	ReportSettingsBase * reportSettings() const;
 signals:
 	/*! An option that changes the look (not the data) changed. */
 	void settingsChanged();
 	/*! An option of the report settings changed: the report is laid out again. */
 	void reportSettingsChanged();
+
+private:
+	ReportPreview *	m_preview;	///< not owned
 };
 
 /*! Modal preview of a report. */
@@ -57,6 +67,8 @@ public:
 
 	/*! Lays the report out again and shows its pages. */
 	void updatePreview();
+	/*! The report shown (not owned). */
+	Report * report() const { return m_report; }
 	/*! The pages as shown. */
 	const QList<QImage> & pages() const { return m_pages; }
 	/*! Saves the report as PDF at the resolution; false after a message when it fails. */

@@ -1,0 +1,121 @@
+#include "VlrReportFrameAdaptiveWTAIndoorClimateHelper.h"
+
+#include <cassert>
+#include <memory>
+
+#include <KOR_Exception.h>
+#include <VALLORN_Interface.h>
+#include <VALLORN_InterfaceData.h>
+#include <Wendle_Report.h>
+#include <Wendle_ReportFrame.h>
+
+#include "VlrReportSettings.h"
+
+namespace {
+
+QString number(double v) { return QString("%L1").arg(v, 0, 'f', 1); }
+
+/*! The interface's climate record; the defaults of its load type when its parameters do
+	not convert (valid false).
+*/
+VALLORN::InterfaceDataIndoorWTA2014 climateRecord(const VALLORN::Interface & iface, bool & valid) {
+	valid = true;
+	try {
+		std::unique_ptr<VALLORN::InterfaceDataBase> r = iface.createInterfaceData();
+		if (const VALLORN::InterfaceDataIndoorWTA2014 * w = dynamic_cast<const VALLORN::InterfaceDataIndoorWTA2014 *>(r.get()))
+			return *w;
+	}
+	catch (KOR::Exception &) {
+		valid = false;
+	}
+	return VALLORN::InterfaceDataIndoorWTA2014(iface.m_indoorWTAType);
+}
+
+} // namespace
+
+
+VlrReportFrameAdaptiveWTAIndoorClimateHelper::VlrReportFrameAdaptiveWTAIndoorClimateHelper(Wendle::Report * report) :
+	m_table(true, QSize()),
+	m_report(report)
+{
+}
+
+
+bool VlrReportFrameAdaptiveWTAIndoorClimateHelper::applies(const VALLORN::Interface & iface) {
+	return iface.m_type == VALLORN::Interface::IT_EngineeringIndoor &&
+		   iface.m_climateTypeIndoor == VALLORN::Interface::CTI_IndoorWTA;
+}
+
+
+std::vector<std::pair<QString, QString>> VlrReportFrameAdaptiveWTAIndoorClimateHelper::tableRows(const VALLORN::Interface & iface) {
+	std::vector<std::pair<QString, QString>> rows;
+	rows.emplace_back(tr("<b>ISO 15026 / WTA adaptive indoor climate model</b>"), QString());
+	QString load;
+	switch (iface.m_indoorWTAType) {
+		case VALLORN::Interface::WTA_IndoorWTALowLoad: load = tr("Low moisture load"); break;
+		case VALLORN::Interface::WTA_IndoorWTANormalLoad: load = tr("Normal moisture load"); break;
+		case VALLORN::Interface::WTA_IndoorWTANormalp5Load: load = tr("Normal moisture load +5%RH (assessment)"); break;
+		case VALLORN::Interface::WTA_IndoorWTAHighLoad: load = tr("High moisture load"); break;
+		case VALLORN::Interface::WTA_IndoorWTAUserData: load = tr("Userd defined moisture load"); break;
+		default: break;
+	}
+	rows.emplace_back(load, QString());
+	bool valid = true;
+	const VALLORN::InterfaceDataIndoorWTA2014 r = climateRecord(iface, valid);
+	if (!valid)
+		return rows;
+	rows.emplace_back(tr("Upper temperature"), tr("%1 °C").arg(number(r.m_highTemperature)));
+	rows.emplace_back(tr("Lower temperature"), tr("%1 °C").arg(number(r.m_lowTemperature)));
+	rows.emplace_back(tr("Upper relative humidity"), tr("%1 %").arg(number(r.m_highRelativeHumidity)));
+	rows.emplace_back(tr("Lower relative humidity"), tr("%1 %").arg(number(r.m_lowRelativeHumidity)));
+	rows.emplace_back(tr("Surface heat transfer coefficient"), tr("%1 W/m2K").arg(number(r.m_heatTransferCoefficient)));
+	rows.emplace_back(tr("Surface vapor transfer coefficient"),
+					  tr("%1 s/m").arg(QString("%L1").arg(r.m_vaporTransferCoefficient, 0, 'e', 3)));
+	return rows;
+}
+
+
+VlrCharacteristicCurve VlrReportFrameAdaptiveWTAIndoorClimateHelper::temperatureCurve(const VALLORN::Interface & iface) {
+	bool valid = true;
+	const VALLORN::InterfaceDataIndoorWTA2014 r = climateRecord(iface, valid);
+	return VlrCharacteristicCurve{{-10, 10, 20, 25}, {r.m_lowTemperature, r.m_lowTemperature, r.m_highTemperature,
+													  r.m_highTemperature}};
+}
+
+
+VlrCharacteristicCurve VlrReportFrameAdaptiveWTAIndoorClimateHelper::humidityCurve(const VALLORN::Interface & iface) {
+	bool valid = true;
+	const VALLORN::InterfaceDataIndoorWTA2014 r = climateRecord(iface, valid);
+	return VlrCharacteristicCurve{{-10, 20, 25}, {r.m_lowRelativeHumidity, r.m_highRelativeHumidity, r.m_highRelativeHumidity}};
+}
+
+
+void VlrReportFrameAdaptiveWTAIndoorClimateHelper::update(const VALLORN::Interface & iface, Wendle::ReportFrameBase * frame,
+														  QPaintDevice * paintDevice, double width, bool itemFlag)
+{
+	if (!applies(iface))
+		return;
+	VlrReportSettings * settings = dynamic_cast<VlrReportSettings *>(m_report->reportSettings());
+	assert(settings != nullptr && "derivedSettings != nullptr");
+	if (settings == nullptr)
+		return;
+	const double a = m_report->spacing(m_report->m_textProperties.H2.spacing);
+	const std::vector<std::pair<QString, QString>> rows = tableRows(iface);
+	m_table.set(settings->m_tablePrepare.get(2, 8, 1, 100));
+	m_table.setFixedColumnSizes(QVector<double>{65, 35});
+	m_table.mergeCells(0, 0, 2, 1);
+	m_table.mergeCells(0, 1, 2, 1);
+	for (std::size_t i = 0; i < rows.size(); ++i) {
+		const int row = int(i);
+		if (row < 2)
+			m_table.setCellText(0, row, rows[i].first, Qt::AlignCenter);
+		else {
+			m_table.setCellText(0, row, rows[i].first);
+			m_table.setCellText(1, row, rows[i].second);
+		}
+	}
+	frame->addItem(new Wendle::ReportFrameItemTable(&m_table, paintDevice, width, 2 * a, 0, itemFlag));
+	addCharacteristicCharts(frame, paintDevice, width, a, a, tr("T<sub>i</sub> in °C"), Qt::red, temperatureCurve(iface),
+							tr("&phi;<sub>i</sub> in %"), Qt::blue, humidityCurve(iface), itemFlag);
+	addGeneratedIndoorClimateCharts(frame, iface, paintDevice, width, a, itemFlag);
+}

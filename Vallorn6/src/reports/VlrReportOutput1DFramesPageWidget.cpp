@@ -1,0 +1,14 @@
+#include "VlrReportOutput1DFramesPageWidget.h"
+
+#include "VlrReportBase.h"
+
+VlrReportOutput1DFramesPageWidget::VlrReportOutput1DFramesPageWidget(QWidget * parent) :
+	VlrReportFramesPageWidget(parent, {
+		{tr("Project information"), RF_ProjectInformation, nullptr},
+		{tr("Solver data"), RF_SolverSettings, nullptr},
+		{tr("Construction sketch"), RF_Construction, nullptr},
+		{tr("Moisture accumulation"), RF_MoistureAccumulation, nullptr},
+		{tr("Frost assessment"), RF_FrostRisk, nullptr},
+		{tr("Mould growth"), RF_MouldRisk, nullptr}})
+{
+}

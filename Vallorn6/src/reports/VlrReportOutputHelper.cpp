@@ -1,0 +1,163 @@
+#include "VlrReportOutputHelper.h"
+
+#include <cassert>
+#include <cstdint>
+#include <cstring>
+#include <fstream>
+
+#include <QString>
+
+#include <KOR_Exception.h>
+#include <KOR_FileUtils.h>
+#include <MORVA_Morva.h>
+#include <VALLORN_Project.h>
+
+#include "VlrProjectHandler.h"
+
+const char * const VlrReportOutputHelper::YEARLY_FILE = "Internal_MoistMassIntegral.v6o";
+const char * const VlrReportOutputHelper::HOURLY_FILE = "Internal_MoistMassIntegral_1h.v6o";
+const char * const VlrReportOutputHelper::LAYER_FILE_PREFIX = "Internal_MoistMassIntegral_1h_";
+
+namespace {
+
+/*! Size of a restart block header: the time (double) and the word count (uint32). */
+const std::uint64_t BLOCK_HEADER_SIZE = 12;
+
+bool containsNoCase(const std::string & text, const char * word) {
+	return QString::fromStdString(text).contains(QLatin1String(word), Qt::CaseInsensitive);
+}
+
+/*! Little-endian value from bytes. */
+template <typename T>
+T fromLittleEndian(const unsigned char * bytes) {
+	std::uint64_t v = 0;
+	for (std::size_t i = 0; i < sizeof(T); ++i)
+		v |= std::uint64_t(bytes[i]) << (8 * i);
+	T result;
+	if (sizeof(T) == 8) {
+		std::memcpy(&result, &v, sizeof(T));
+	}
+	else {
+		const std::uint32_t v32 = std::uint32_t(v);
+		std::memcpy(&result, &v32, sizeof(T));
+	}
+	return result;
+}
+
+} // namespace
+
+
+void VlrReportOutputHelper::setProject(const VALLORN::Project * project) {
+	assert(project != nullptr && "project != nullptr (VlrReportOutputHelper)");
+	m_project = project;
+	m_hasHeatBalance = containsNoCase(project->init.balanceEquationModule, "Heat");
+	m_hasMoistureBalance = containsNoCase(project->init.balanceEquationModule, "Moisture");
+}
+
+
+double VlrReportOutputHelper::lastRestartTime(const KOR::Path & restartFile) {
+	std::ifstream in;
+	if (!restartFile.isFile() || !KOR::openInputFile(in, restartFile, std::ios_base::binary))
+		return 0;
+	// blocks of equal size follow one another: time, word count, the words; the solver
+	// appends a block at every check point, so the time reached is that of the last one
+	unsigned char header[BLOCK_HEADER_SIZE];
+	if (!in.read(reinterpret_cast<char *>(header), BLOCK_HEADER_SIZE))
+		return 0;
+	const double firstTime = fromLittleEndian<double>(header);
+	const std::uint32_t words = fromLittleEndian<std::uint32_t>(header + 8);
+	const std::uint64_t blockSize = BLOCK_HEADER_SIZE + 8 * std::uint64_t(words);
+	in.seekg(0, std::ios_base::end);
+	const std::uint64_t fileSize = std::uint64_t(in.tellg());
+	const std::uint64_t blocks = fileSize / blockSize;
+	if (blocks <= 1)
+		return firstTime;
+	in.clear();
+	in.seekg(std::streamoff((blocks - 1) * blockSize), std::ios_base::beg);
+	if (!in.read(reinterpret_cast<char *>(header), BLOCK_HEADER_SIZE))
+		return firstTime;
+	return fromLittleEndian<double>(header);
+}
+
+
+VlrReportOutputHelper::ReadState VlrReportOutputHelper::readResults(int layerCount) {
+	assert(m_project != nullptr && "m_project != nullptr (VlrReportOutputHelper)");
+	std::string projectFile = m_project->projectFile;
+	if (projectFile.empty() && VlrProjectHandler::hasInstance())
+		projectFile = VlrProjectHandler::instance().projectFile().toStdString();
+	if (projectFile.empty()) {
+		m_outputDirectoryKnown = false;
+		return RS_NoOutputDirectory;
+	}
+	const KOR::Path outputDirectory = KOR::Path(projectFile).withoutExtension();
+	KOR::Path restartFile = outputDirectory;
+	restartFile /= "var";
+	restartFile /= "restart.bin";
+	m_resultsDirectory = outputDirectory;
+	m_resultsDirectory /= "results";
+	m_resultsAvailable = m_resultsDirectory.isDirectory() && restartFile.isFile();
+
+	m_restartTime = lastRestartTime(restartFile);
+	m_simulationDuration = m_project->init.interval.duration();
+	m_simulationFinished = m_restartTime <= m_simulationDuration + 1e-10 && m_simulationDuration <= m_restartTime + 1e-10;
+
+	const std::set<VALLORN::Assessment::AssessmentType> & types = m_project->assessment.m_assessmentTypes;
+	m_hasMoistureAccumulation = types.count(VALLORN::Assessment::AT_MoistureAccumulation) != 0;
+	m_hasSingleMoistureAccumulation = types.count(VALLORN::Assessment::AT_MoistureAccumulationSingle) != 0;
+
+	if (m_hasMoistureAccumulation) {
+		const std::pair<const char *, bool> files[] = {{YEARLY_FILE, true}, {HOURLY_FILE, false}};
+		for (const auto & f : files) {
+			VlrReportOutputData record;
+			record.m_kind = 0;
+			record.m_layerIndex = -1;
+			record.m_yearly = f.second;
+			record.m_fileName = (m_resultsDirectory / f.first).str();
+			readSeries(record);
+		}
+	}
+	if (m_hasSingleMoistureAccumulation) {
+		for (int i = 0; i < layerCount; ++i) {
+			VlrReportOutputData record;
+			record.m_kind = 1;
+			record.m_layerIndex = i;
+			record.m_fileName = (m_resultsDirectory / (LAYER_FILE_PREFIX + std::to_string(i) + ".v6o")).str();
+			readSeries(record);
+		}
+	}
+	return RS_Read;
+}
+
+
+void VlrReportOutputHelper::readSeries(VlrReportOutputData & record) {
+	const KOR::Path file(record.m_fileName);
+	if (!file.isFile())
+		return;
+	try {
+		MORVA::Morva reader;
+		reader.read(file);
+		if (reader.m_timepoints.empty())
+			return;
+		record.m_timePoints = KOR::UnitVector(reader.m_timepoints.begin(), reader.m_timepoints.end(), KOR::Unit("s"));
+		const std::vector<double> & values = reader.dataVector();
+		record.m_values = KOR::UnitVector(values.begin(), values.end(), KOR::Unit(reader.m_valueUnit));
+		record.m_values.convert(KOR::Unit("kg"));
+		m_outputData.push_back(record);
+	}
+	catch (KOR::Exception & ex) {
+		// a file the reader rejects is left out; the frames print the note
+		m_notes << tr("Result file '%1' could not be read: %2")
+				   .arg(QString::fromStdString(record.m_fileName), QString::fromStdString(ex.what()));
+	}
+}
+
+
+QString VlrReportOutputHelper::stateText() const {
+	if (!m_outputDirectoryKnown)
+		return tr("Cannot access output directory");
+	if (!m_resultsAvailable)
+		return tr("No results available.");
+	if (!m_simulationFinished)
+		return tr("Calculation not finished");
+	return QString();
+}

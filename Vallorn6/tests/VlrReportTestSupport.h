@@ -1,0 +1,98 @@
+/*	Shared pieces of the report tests: result and restart files written by hand, and
+	the text of a report printed to PDF.
+*/
+#ifndef VlrReportTestSupportH
+#define VlrReportTestSupportH
+
+#include <cstdint>
+#include <cstdlib>
+#include <iostream>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <QFont>
+#include <QFileInfo>
+#include <QPageLayout>
+#include <QPrinter>
+#include <QString>
+
+#include <gtest/gtest.h>
+
+#include <MORVA_Morva.h>
+#include <VallornTestSupport.h>
+#include <Wendle_Report.h>
+
+namespace VlrReportTest {
+
+namespace fs = std::filesystem;
+
+/*! Appends restart blocks (time, word count, words) of two words each. */
+inline void writeRestart(const fs::path & file, const std::vector<double> & times) {
+	fs::create_directories(file.parent_path());
+	std::ofstream out(file, std::ios::binary);
+	for (double t : times) {
+		const std::uint32_t m = 2;
+		const double words[2] = {1.0, 2.0};
+		out.write(reinterpret_cast<const char *>(&t), 8);
+		out.write(reinterpret_cast<const char *>(&m), 4);
+		out.write(reinterpret_cast<const char *>(words), 16);
+	}
+}
+
+/*! A moisture-mass integral file with the values at the times. */
+inline void writeMassFile(const fs::path & file, const std::vector<double> & times, const std::vector<double> & values) {
+	fs::create_directories(file.parent_path());
+	MORVA::Morva m;
+	m.m_filename = file.string();
+	m.m_isBinary = false;
+	m.m_type = MORVA::Morva::T_REFERENCE;
+	m.m_projectFile = "wall.v6p";
+	m.m_quantity = "MoistureMassIntegral";
+	m.m_quantityKeyword = "MoistureMassIntegral";
+	m.m_spaceType = MORVA::Morva::ST_SINGLE;
+	m.m_timeType = MORVA::Morva::TT_NONE;
+	m.m_valueUnit = "kg";
+	m.m_timeUnit = "s";
+	m.m_geoFilename = "wall.g6a";
+	m.m_startYear = 2020;
+	m.m_indices = {0};
+	m.writeHeader();
+	for (std::size_t i = 0; i < times.size(); ++i)
+		m.appendData(times[i], std::vector<double>{values[i]});
+	m.closeFile();
+}
+
+/*! The text of a PDF (pdftotext -layout); empty when the tool is missing. */
+inline std::string pdfText(const QString & pdf) {
+	const std::string txt = pdf.toStdString() + ".txt";
+	const std::string cmd = "pdftotext -layout '" + pdf.toStdString() + "' '" + txt + "' 2>/dev/null";
+	if (std::system(cmd.c_str()) != 0)
+		return std::string();
+	return VallornTest::TempDir::readFile(txt);
+}
+
+/*! Prints the report into the PDF file; its text. */
+inline std::string printToPdf(Wendle::Report & report, const QString & pdf) {
+	QPrinter printer(QPrinter::HighResolution);
+	printer.setOutputFormat(QPrinter::PdfFormat);
+	printer.setOutputFileName(pdf);
+	// the page the preview prints on: A4 with 20 mm margins
+	printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(20, 20, 20, 20),
+									  QPageLayout::Millimeter));
+	EXPECT_GT(report.print(&printer, QFont("DejaVu Sans", 10)), 0);
+	// with a screenshot directory the pages are kept as images there, to look at
+	const char * dir = std::getenv("VALLORN_SCREENSHOT_DIR");
+	if (dir != nullptr && *dir != '\0') {
+		const std::string base = std::string(dir) + "/pdf_" + QFileInfo(pdf).completeBaseName().toStdString();
+		const std::string cmd = "pdftoppm -r 60 -png '" + pdf.toStdString() + "' '" + base + "' 2>/dev/null";
+		if (std::system(cmd.c_str()) != 0)
+			std::cerr << "pdftoppm failed for " << pdf.toStdString() << "\n";
+	}
+	return pdfText(pdf);
+}
+
+} // namespace VlrReportTest
+
+#endif // VlrReportTestSupportH
