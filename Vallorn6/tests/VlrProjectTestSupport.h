@@ -5,6 +5,7 @@
 #ifndef VlrProjectTestSupportH
 #define VlrProjectTestSupportH
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -18,6 +19,7 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QList>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
@@ -81,6 +83,7 @@ inline ModalSeen runWithModals(const std::function<void()> & opener, const std::
 	ModalSeen seen;
 	std::size_t next = 0;
 	QPointer<QWidget> current;
+	QList<QPointer<QWidget> > earlier;
 	QTimer timer;
 	timer.setInterval(20);
 	QObject::connect(&timer, &QTimer::timeout, [&]() {
@@ -91,7 +94,13 @@ inline ModalSeen runWithModals(const std::function<void()> & opener, const std::
 					w = t;
 		if (w == nullptr || w == current)
 			return;
+		// with every step done, an earlier window that is active again until its own caller
+		// closes it (a dialog whose request opened the last one) is no new window
+		const bool again = std::any_of(earlier.begin(), earlier.end(), [w](const QPointer<QWidget> & e) { return e == w; });
 		current = w;
+		if (next == steps.size() && again)
+			return;
+		earlier.append(w);
 		seen.titles.append(w->windowTitle());
 		QMessageBox * box = qobject_cast<QMessageBox *>(w);
 		seen.texts.append(box != nullptr ? box->text() : QString());
