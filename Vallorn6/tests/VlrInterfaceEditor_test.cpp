@@ -40,7 +40,7 @@
 #include "VlrInterfaceEditDialog.h"
 #include "VlrInterfaceEditWidgetConstTemperRH.h"
 #include "VlrInterfaceEditWidgetIndoorWTA2025.h"
-#include "VlrInterfaceEditWidgetModelSettings.h"
+#include "VlrInterfaceEditWidgetIndoorASHRAE160Simplified.h"
 #include "VlrInterfaceEditWidgetOutdoorExchange.h"
 #include "VlrInterfaceListWidget.h"
 #include "VlrLocaleAwareToDouble.h"
@@ -289,15 +289,16 @@ TEST_F(InterfaceFixture, ChoosingAnAdaptiveIndoorClimateAnewDropsTheStoredSettin
 	iface.m_climateTypeIndoor = Interface::CTI_IndoorASHRAE160Simplified;
 	iface.m_flag[Interface::F_UseIndoorCooling].set("UseIndoorCooling", false);
 	ASSERT_TRUE(runEditor(dlg, iface, 1, [](QDialog * d) {
-		auto * page = d->findChild<VlrInterfaceEditWidgetModelSettings *>("widgetInterfaceASHRAE160Simplified");
-		EXPECT_TRUE(page->settingsText().contains("UseIndoorCooling = false"));
+		auto * page = d->findChild<VlrInterfaceEditWidgetIndoorASHRAE160Simplified *>("widgetInterfaceASHRAE160Simplified");
+		ASSERT_NE(page, nullptr);
+		EXPECT_FALSE(page->findChild<QCheckBox *>("checkBoxUseCooling")->isChecked());
 		selectData(combo(d, "comboBoxIndoorPresets"), Interface::CTI_IndoorASHRAE160Intermediate);
 		selectData(combo(d, "comboBoxIndoorPresets"), Interface::CTI_IndoorASHRAE160Simplified);
-		EXPECT_EQ(page->settingsText(), "The model's default settings apply.");
+		EXPECT_TRUE(page->findChild<QCheckBox *>("checkBoxUseCooling")->isChecked());
 	}, true));
 	EXPECT_EQ(iface.m_climateTypeIndoor, Interface::CTI_IndoorASHRAE160Simplified);
 	// the stored "off" is gone: the model's default (cooling on) applies
-	EXPECT_TRUE(iface.m_flag[Interface::F_UseIndoorCooling].m_name.empty() || iface.m_flag[Interface::F_UseIndoorCooling].m_state);
+	EXPECT_TRUE(iface.m_flag[Interface::F_UseIndoorCooling].m_state);
 }
 
 
