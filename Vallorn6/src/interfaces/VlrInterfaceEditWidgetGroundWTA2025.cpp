@@ -73,9 +73,13 @@ VlrInterfaceEditWidgetGroundWTA2025::VlrInterfaceEditWidgetGroundWTA2025(QWidget
 	m_chart = new PLV::Chart(this);
 	m_chart->setObjectName("widgetChartGroundTemperature");
 	m_chart->setMinimumHeight(220);
-	grid->addWidget(m_chart, 9, 0, 1, 2);
+	grid->addWidget(m_chart, 9, 0, 1, 3);
 	grid->setRowStretch(9, 1);
-	grid->setColumnStretch(1, 1);
+	// the fields keep a readable width, the rest of the row stays free
+	grid->setColumnStretch(2, 1);
+	for (Wendle::ValidatingLineEdit * e : { m_lineEditDepth, m_lineEditDiffusivity, m_lineEditTMax, m_lineEditGroundRH,
+											m_lineEditGroundCapillaryPressure })
+		e->setMinimumWidth(200);
 
 	m_lineEditDepth->setup(0, 100, tr("Must be a value between 0 and 100 m."), true, true);
 	m_lineEditDiffusivity->setup(1e-5, 0.1, tr("Must be a value between 1e-5 and 0.1 m2/h."), true, true);

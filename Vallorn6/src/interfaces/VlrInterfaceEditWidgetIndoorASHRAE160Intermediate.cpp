@@ -90,7 +90,8 @@ VlrInterfaceEditWidgetIndoorASHRAE160Intermediate::VlrInterfaceEditWidgetIndoorA
 										m_groupBoxNoHVAC);
 	m_checkBoxJettedTub->setObjectName("checkBoxJettedTub");
 	group->addWidget(m_checkBoxJettedTub, 6, 0, 1, 2);
-	layout->addWidget(m_groupBoxNoHVAC, 2, 0, 1, 2);
+	// the group and the further options side by side leave the height to the charts
+	layout->addWidget(m_groupBoxNoHVAC, 2, 0, Qt::AlignTop);
 
 	QGridLayout * options = new QGridLayout;
 	m_checkBoxDehumidification = new QCheckBox(tr("Has dehumidification"), this);
@@ -102,10 +103,13 @@ VlrInterfaceEditWidgetIndoorASHRAE160Intermediate::VlrInterfaceEditWidgetIndoorA
 								 "lineEditHeatConductionCoefficient");
 	m_lineEditVapor = addLineEdit(this, options, 3, "labelBeta", tr("Surface vapor diffusion coefficient [s/m]:"),
 								  "lineEditVaporDiffusionCoefficient");
-	for (Wendle::ValidatingLineEdit * e : { m_lineEditSetPoint, m_lineEditHeat, m_lineEditVapor })
+	for (Wendle::ValidatingLineEdit * e : { m_lineEditSetPoint, m_lineEditHeat, m_lineEditVapor }) {
 		e->setMinimumWidth(150);
+		e->setMaximumWidth(200);
+	}
 	options->addItem(new QSpacerItem(40, 10, QSizePolicy::Expanding, QSizePolicy::Minimum), 1, 2);
-	layout->addLayout(options, 3, 0, 1, 2);
+	options->addItem(new QSpacerItem(10, 10, QSizePolicy::Minimum, QSizePolicy::Expanding), 4, 0);
+	layout->addLayout(options, 2, 1);
 	m_labelCalculationError = createErrorLabel(this, "labelCalculationError");
 	layout->addWidget(m_labelCalculationError, 4, 0, 1, 2);
 	const char * const names[2] = { "widgetChartIndoorTemperature", "widgetChartIndoorRelativeHumidity" };
@@ -113,10 +117,12 @@ VlrInterfaceEditWidgetIndoorASHRAE160Intermediate::VlrInterfaceEditWidgetIndoorA
 		m_models[i] = new PLV::LineSeriesContentModel;
 		m_charts[i] = new PLV::Chart(this);
 		m_charts[i]->setObjectName(names[i]);
-		m_charts[i]->setMinimumHeight(180);
+		m_charts[i]->setMinimumHeight(220);
 		layout->addWidget(m_charts[i], 5, i);
 	}
 	layout->setRowStretch(5, 1);
+	layout->setColumnStretch(0, 1);
+	layout->setColumnStretch(1, 1);
 
 	m_lineEditBuildingVolume->setup(0, 100000, tr("Must be a value greater than 0."), false, true);
 	m_lineEditMoistureLoad->setup(0, 10000, tr("Must be a value between 0 and 10000 g/h."), true, true);

@@ -88,8 +88,8 @@ void setupPreviewChart(PLV::LineSeriesContentModel * m, const QFont & font, cons
 	axisFont.setPointSize(9);
 	QFont axisTitleFont = axisFont;
 	axisTitleFont.setBold(true);
-	QFont titleFont = font;
-	titleFont.setBold(true);
+	// the titles in the size of the axis titles: three charts side by side keep them on one line
+	const QFont & titleFont = axisTitleFont;
 	m->setAxisData(xTitle, PLV::AbstractChartModel::XAxis, PLV::AbstractChartModel::AxisTitleText);
 	m->setAxisData(yTitle, PLV::AbstractChartModel::YAxis, PLV::AbstractChartModel::AxisTitleText);
 	for (PLV::AbstractChartModel::AxisPosition a : { PLV::AbstractChartModel::XAxis, PLV::AbstractChartModel::YAxis }) {

@@ -53,7 +53,7 @@ Wendle::ValidatingLineEdit * addLineEdit(QWidget * page, QGridLayout * grid, int
 										 const QString & labelText, const char * editName, QLabel ** label = nullptr);
 
 /*! Sets up a preview chart model the way the climate pages show them: axis titles in a 9 pt bold
-	font, axis labels in 9 pt, the chart title (may be empty) in the default font bold, scales
+	font, axis labels in 9 pt, the chart title (may be empty) in 9 pt bold as well, scales
 	drawn inside the plot and the legend (when shown) inside the plot area.
 */
 void setupPreviewChart(PLV::LineSeriesContentModel * model, const QFont & font, const QString & xTitle,
