@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTableWidget>
+#include <QTest>
 #include <QUndoStack>
 
 #include <tinyxml.h>
@@ -582,6 +583,54 @@ TEST_F(InterfaceFixture, RefreshFollowsInterfaceAndBoundaryConditionChangesOnly)
 	EXPECT_EQ(table()->rowCount(), 2);
 	emit handler().modified(VlrProjectHandler::MT_LIST_ITEM_REMOVED, reinterpret_cast<void *>(quintptr(1)));
 	EXPECT_EQ(table()->rowCount(), 1);
+}
+
+
+TEST_F(InterfaceFixture, RefreshTableOfModificationTypesAndData) {
+	struct Case { int type; int data; bool refreshes; };
+	const Case cases[] = {
+		{ VlrProjectHandler::MT_ASSIGNMENTS, 0, true }, { VlrProjectHandler::MT_ALL, 0, true },
+		{ VlrProjectHandler::MT_DEFINITION_ADDED, 1, true }, { VlrProjectHandler::MT_DEFINITION_ADDED, 2, false },
+		{ VlrProjectHandler::MT_DEFINITION_MODIFIED, 1, true }, { VlrProjectHandler::MT_DEFINITION_MODIFIED, 4, false },
+		{ VlrProjectHandler::MT_DEFINITION_REMOVED, 1, true }, { VlrProjectHandler::MT_DEFINITION_REMOVED, 3, false },
+		{ VlrProjectHandler::MT_LIST_ITEM_ADDED, 1, false }, { VlrProjectHandler::MT_LIST_ITEM_MODIFIED, 1, true },
+		{ VlrProjectHandler::MT_LIST_ITEM_MODIFIED, 0, false }, { VlrProjectHandler::MT_LIST_ITEM_REMOVED, 1, true },
+		{ VlrProjectHandler::MT_LIST_ITEM_REMOVED, 2, false }, { VlrProjectHandler::MT_MATERIAL_MODIFIED, 1, false },
+		{ VlrProjectHandler::MT_GRID, 1, false } };
+	for (const Case & c : cases) {
+		SCOPED_TRACE(testing::Message() << c.type << "/" << c.data);
+		// the project changes behind the list's back; only a refresh shows it
+		const int before = table()->rowCount();
+		Interface extra;
+		extra.m_name = "Extra";
+		interfaces().push_back(extra);
+		emit handler().modified(c.type, reinterpret_cast<void *>(quintptr(c.data)));
+		EXPECT_EQ(table()->rowCount(), c.refreshes ? before + 1 : before);
+		interfaces().pop_back();
+		emit handler().modified(VlrProjectHandler::MT_ALL, nullptr);
+		ASSERT_EQ(table()->rowCount(), before);
+	}
+}
+
+
+TEST_F(InterfaceFixture, DeleteKeyRemovesOnlyWhileTheTableHasTheFocus) {
+	Interface unused;
+	unused.m_name = "Unused";
+	interfaces().push_back(unused);
+	emit handler().modified(VlrProjectHandler::MT_DEFINITION_ADDED, reinterpret_cast<void *>(quintptr(1)));
+	m_window->show();
+	QApplication::setActiveWindow(m_window.get());
+	ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
+	selectRow(2);
+	// the focus elsewhere: the key does nothing to the interfaces
+	table()->clearFocus();
+	QTest::keyClick(m_window.get(), Qt::Key_Delete);
+	EXPECT_EQ(interfaces().size(), 3u);
+	table()->setFocus();
+	ASSERT_EQ(QApplication::focusWidget(), table());
+	QTest::keyClick(table(), Qt::Key_Delete);
+	ASSERT_EQ(interfaces().size(), 2u);
+	EXPECT_EQ(interfaces()[1].m_name, "Inside");
 }
 
 

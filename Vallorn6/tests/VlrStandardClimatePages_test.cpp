@@ -820,6 +820,56 @@ TEST_F(StandardClimateFixture, StoredValuesThatDoNotConvertAreLoggedAndShownAsDe
 }
 
 
+TEST_F(StandardClimateFixture, WtaClassCoefficientsAreTheEnginesAndOnlyUserValuesAreEditable) {
+	for (int type : { int(Interface::CTI_IndoorWTA), int(Interface::CTI_IndoorWTA2025) }) {
+		Interface iface;
+		iface.m_type = Interface::IT_EngineeringIndoor;
+		iface.m_climateTypeIndoor = Interface::climateTypeIndoor_t(type);
+		// coefficients stored by an older file: the engine ignores them for a class
+		iface.m_para[Interface::P_CustomIndoorHeatTransferCoefficient].set("CustomIndoorHeatTransferCoefficient", 3, "W/m2K");
+		iface.m_para[Interface::P_CustomIndoorVaporTransferCoefficient].set("CustomIndoorVaporTransferCoefficient", 1e-7, "s/m");
+		VlrInterfaceEditWidgetIndoor indoor(nullptr);
+		indoor.populateUi(iface);
+		QWidget * page = indoorCharts(indoor, type).page;
+		QComboBox * classes = page->findChild<QComboBox *>("comboBoxWTAModelType");
+		for (int cls = 0; cls < classes->count(); ++cls) {
+			SCOPED_TRACE(testing::Message() << type << "/" << cls);
+			classes->setCurrentIndex(cls);
+			Interface scratch = iface;
+			scratch.m_indoorWTAType = Interface::indoorWTAType_t(cls);
+			const std::unique_ptr<VALLORN::InterfaceDataBase> record = scratch.createInterfaceData();
+			double heat = 0, vapor = 0;
+			if (const auto * r = dynamic_cast<const VALLORN::InterfaceDataIndoorWTA2014 *>(record.get())) {
+				heat = r->m_heatTransferCoefficient;
+				vapor = r->m_vaporTransferCoefficient;
+			}
+			else if (const auto * r25 = dynamic_cast<const VALLORN::InterfaceDataIndoorWTA2025 *>(record.get())) {
+				heat = r25->m_heatTransferCoefficient;
+				vapor = r25->m_vaporTransferCoefficient;
+			}
+			else
+				FAIL() << "no record";
+			Wendle::ValidatingLineEdit * h = edit(page, "lineEditIndoorHeatConductionCoefficientWTA");
+			Wendle::ValidatingLineEdit * v = edit(page, "lineEditIndoorVaporDiffusionCoefficientWTA");
+			EXPECT_EQ(h->value(), heat);
+			EXPECT_EQ(v->value(), vapor);
+			const bool user = type == Interface::CTI_IndoorWTA && cls == Interface::WTA_IndoorWTAUserData;
+			EXPECT_EQ(h->isReadOnly(), !user);
+			EXPECT_EQ(v->isReadOnly(), !user);
+			if (user) {
+				// the engine reads them: the user's values, within their ranges
+				EXPECT_EQ(heat, 3);
+				EXPECT_EQ(h->minimum(), 0);
+				EXPECT_EQ(h->maximum(), 10000);
+				EXPECT_EQ(v->maximum(), 100);
+			}
+			else
+				EXPECT_EQ(heat, 8);
+		}
+	}
+}
+
+
 // -- ground climates ------------------------------------------------------------------------
 
 TEST_F(StandardClimateFixture, DinCriticalGroundShowsTheEnginesWaveAndItsMaximum) {
@@ -982,7 +1032,8 @@ TEST_F(StandardClimateFixture, PreviewFailuresShowTheirReasonAndAreLogged) {
 		SCOPED_TRACE(c.name);
 		useWeather(c.file);
 		m_errors.clear();
-		for (int type : { int(Interface::CTI_IndoorASHRAE160Simplified), int(Interface::CTI_IndoorASHRAE160Intermediate) }) {
+		for (int type : { int(Interface::CTI_IndoorASHRAE160Simplified), int(Interface::CTI_IndoorASHRAE160Intermediate),
+						  int(Interface::CTI_IndoorWTA), int(Interface::CTI_IndoorWTA2025) }) {
 			Interface iface;
 			iface.m_type = Interface::IT_EngineeringIndoor;
 			iface.m_climateTypeIndoor = Interface::climateTypeIndoor_t(type);
