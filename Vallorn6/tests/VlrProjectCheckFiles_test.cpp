@@ -16,6 +16,7 @@
 #include <ZELM_ClimateDataLoader.h>
 
 #include "VlrDeprecatedMaterials.h"
+#include "VlrV5Converter.h"
 #include "VlrProjectCheckTestSupport.h"
 
 namespace {
@@ -420,6 +421,32 @@ TEST(ProjectCheckModel, modulesAndOutputQuantities) {
 }
 
 
+/*! Resolves as the program does: a placeholder it cannot fill (an unset program directory)
+	throws, as the project handler's resolver does.
+*/
+class StrictExampleContext : public ExampleContext {
+public:
+	using ExampleContext::ExampleContext;
+	KOR::Path resolvePath(const KOR::Path & path) const override {
+		const KOR::Path p = ExampleContext::resolvePath(path);
+		if (p.str().find("${") != std::string::npos)
+			throw KOR::Exception("Path for placeholder is empty.", "[StrictExampleContext::resolvePath]");
+		return p;
+	}
+};
+
+
+TEST(ProjectCheckModel, anUnsetProgramDirectoryTheProjectDoesNotUseFailsNoModule) {
+	// the model is given every program directory; outside an installation "Install
+	// Directory" is unset, which must not make every project fail the module check
+	const VALLORN::Project p = readExample("Wall1D");
+	StrictExampleContext context(p, EXAMPLES + "/Wall1D/Wall1D.v6p");
+	VlrProjectCheckReads reads(context);
+	EXPECT_TRUE(checkModules(p, reads).empty());
+	EXPECT_TRUE(checkOutputQuantities(p, reads).empty());
+}
+
+
 // *** The collector ***
 
 TEST_F(FilesTest, collectorKeepsRuleOrder) {
@@ -497,3 +524,44 @@ TEST_P(Examples, checkWithoutErrors) {
 
 INSTANTIATE_TEST_SUITE_P(Shipped, Examples, ::testing::Values("Wall1D", "ExteriorWall", "Section2D", "HeatedScreed2D",
 	"Exfiltration1D", "RainPenetration1D", "SaltDrying1D", "VOCEmission1D"));
+
+
+/*	A former-generation project that uses every section, converted as the import does it, with the
+	weather file chosen for the outside temperature: the converted project checks without errors
+	when the material database holds its referenced material.
+*/
+TEST(ConvertedProject, formerGenerationFixtureChecksWithoutErrors) {
+	const std::string data = std::string(VALLORN_SOURCE_DIR) + "/Vallorn6/tests/data/v5";
+	TempDir dir;
+	const std::string source = (dir.m_path / "AllSections.vpj").string();
+	const std::string target = (dir.m_path / "AllSections.v6p").string();
+	ASSERT_TRUE(QFile::copy(QString::fromStdString(data + "/AllSections.vpj"), QString::fromStdString(source)));
+	VlrV5Converter c;
+	ASSERT_TRUE(c.readFile(QString::fromStdString(source)));
+	c.setTarget(QString::fromStdString(source), QString::fromStdString(target));
+	ASSERT_TRUE(c.convertChecked());
+	// climate conditions in file order: the outside temperature comes from the weather file
+	ASSERT_TRUE(c.finishAndWrite({ true, false, false, false }, QString::fromStdString(CONTAINER),
+								 QString::fromStdString(target), false));
+
+	VALLORN::Project p;
+	p.readXML(target, false);
+	EXPECT_EQ(p.init.climateDataFilePath.str(), CONTAINER);
+	p.placeholders["Material Database"] = KOR::Path(std::string(VALLORN_SOURCE_DIR) + "/data/DB_materials");
+	// the former project's own climate file, found in the user's climate database
+	std::filesystem::create_directories(dir.m_path / "climate" / "Berlin");
+	writeCCD(dir.path("climate/Berlin/temperature.ccd"), "Temperature", "C", 10);
+	p.placeholders["Climate Database"] = KOR::Path(dir.path("climate"));
+	ExampleContext context(p, target);
+	QStringList errors, all;
+	for (const VlrProjectCheckFinding & x : runProjectChecks(p, context))
+		for (const VlrProjectCheckMessage & m : x.messages) {
+			all << QString("%1 %2: %3").arg(severityText(m.severity), x.objectName, m.text);
+			if (m.severity == PCS_Error)
+				errors << all.back();
+		}
+	for (const QString & s : all)
+		std::printf("[ check ]   %s\n", qPrintable(s));
+	EXPECT_TRUE(errors.isEmpty()) << errors.join("\n").toStdString();
+	EXPECT_FALSE(all.isEmpty()); // the made-up brick has no effective conductivity: a warning
+}
