@@ -18,6 +18,7 @@
 #include <QGroupBox>
 #include <QStackedWidget>
 #include <QLabel>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QTest>
 #include <QUndoStack>
@@ -320,7 +321,12 @@ void expectSameSettings(const Interface & a, const Interface & b) {
 		EXPECT_EQ(a.m_flag[f].m_name, b.m_flag[f].m_name) << f;
 		EXPECT_EQ(a.m_flag[f].m_state, b.m_flag[f].m_state) << f;
 	}
+	// the editor shows orientation and inclination only for outdoor and detailed surfaces; elsewhere
+	// it stores none and the reader gives them their defaults
+	const bool surface = b.m_type == Interface::IT_EngineeringOutdoor || b.m_type == Interface::IT_Detailed;
 	for (int p = 0; p < Interface::NUM_P; ++p) {
+		if (!surface && (p == Interface::P_Orientation || p == Interface::P_Inclination))
+			continue;
 		EXPECT_EQ(a.m_para[p].m_name, b.m_para[p].m_name) << p;
 		EXPECT_NEAR(a.m_para[p].m_value, b.m_para[p].m_value, 1e-9 * std::fabs(b.m_para[p].m_value)) << a.m_para[p].m_name;
 	}
@@ -1015,6 +1021,85 @@ TEST_F(StandardClimateFixture, GroundPageSwitchesRefillTheSubPagesFromTheInterfa
 	EXPECT_EQ(ground.findChild<QLabel *>("labelGroundDescription")->text(),
 			  "Ground contact for depth 1m or higher. Critical assumption from DIN 4108-3 D.2.4.");
 }
+
+
+// -- every page through the dialog: fill, store, write, read, open again -----------------------
+
+namespace {
+
+struct RoundTripCase {
+	const char *					name;
+	int								type;
+	const char *					presetCombo;
+	int								preset;
+	std::function<void(QDialog *)>	fill;
+};
+
+void PrintTo(const RoundTripCase & c, std::ostream * os) { *os << c.name; }
+
+class PageRoundTrip : public StandardClimateFixture, public ::testing::WithParamInterface<RoundTripCase> {};
+
+} // namespace
+
+
+TEST_P(PageRoundTrip, StoredInterfaceReadsBackAndOpensAsStored) {
+	const RoundTripCase & c = GetParam();
+	VlrInterfaceEditDialog dlg(m_window.get());
+	Interface iface;
+	iface.m_name = "Surface";
+	ASSERT_TRUE(runEditor(dlg, iface, -1, [&c](QDialog * d) {
+		selectData(combo(d, "comboBoxType"), c.type);
+		if (c.presetCombo)
+			selectData(combo(d, c.presetCombo), c.preset);
+		if (c.fill)
+			c.fill(d);
+	}, true));
+	EXPECT_EQ(iface.m_type, c.type);
+	const Interface back = readBack(iface);
+	expectSameSettings(back, iface);
+	EXPECT_EQ(back.m_fmuInterfaceType, iface.m_fmuInterfaceType);
+	// opened and accepted unchanged, the read interface stays as it is
+	Interface again = back;
+	ASSERT_TRUE(runEditor(dlg, again, -1, nullptr, true));
+	expectSameSettings(again, back);
+	EXPECT_EQ(again.m_fmuInterfaceType, back.m_fmuInterfaceType);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, PageRoundTrip, ::testing::Values(
+	RoundTripCase{ "IndoorDin2014", Interface::IT_EngineeringIndoor, "comboBoxIndoorPresets", Interface::CTI_IndoorDIN4108_2014, nullptr },
+	RoundTripCase{ "IndoorUser", Interface::IT_EngineeringIndoor, "comboBoxIndoorPresets", Interface::CTI_IndoorUserData,
+				   [](QDialog * d) { typeInto(edit(d->findChild<QWidget *>("widgetConstConditions"), "lineEditTemperature"), "23"); } },
+	RoundTripCase{ "IndoorWta2014User", Interface::IT_EngineeringIndoor, "comboBoxIndoorPresets", Interface::CTI_IndoorWTA,
+				   [](QDialog * d) {
+					   QWidget * p = d->findChild<QWidget *>("widgetInterfaceWTA2014");
+					   p->findChild<QComboBox *>("comboBoxWTAModelType")->setCurrentIndex(Interface::WTA_IndoorWTAUserData);
+					   typeInto(edit(p, "lineEditWTARHHigh"), "62");
+				   } },
+	RoundTripCase{ "IndoorWta2025", Interface::IT_EngineeringIndoor, "comboBoxIndoorPresets", Interface::CTI_IndoorWTA2025,
+				   [](QDialog * d) { clickBox(d->findChild<QWidget *>("widgetInterfaceWTA2025"), "checkBoxIndoorCooling"); } },
+	RoundTripCase{ "IndoorAshraeSimplified", Interface::IT_EngineeringIndoor, "comboBoxIndoorPresets",
+				   Interface::CTI_IndoorASHRAE160Simplified,
+				   [](QDialog * d) { typeInto(edit(d->findChild<QWidget *>(SIMPLIFIED_PAGE), "lineEditHeatConductionCoefficient"), "6"); } },
+	RoundTripCase{ "IndoorAshraeIntermediate", Interface::IT_EngineeringIndoor, "comboBoxIndoorPresets",
+				   Interface::CTI_IndoorASHRAE160Intermediate,
+				   [](QDialog * d) {
+					   QWidget * p = d->findChild<QWidget *>("widgetInterfaceASHRAE160Intermediate");
+					   p->findChild<QSpinBox *>("spinBoxBedrooms")->setValue(3);
+					   clickBox(p, "checkBoxDehumidification");
+				   } },
+	RoundTripCase{ "OutdoorDin", Interface::IT_EngineeringOutdoor, "comboBoxOutdoorPresets", Interface::CTO_OutdoorDIN4108, nullptr },
+	RoundTripCase{ "OutdoorLocation", Interface::IT_EngineeringOutdoor, "comboBoxOutdoorPresets", Interface::CTO_OutdoorUserData,
+				   [](QDialog * d) { clickBox(d->findChild<QWidget *>("widgetOutdoorUserData"), "checkBoxOutdoorShortWaveRadiation"); } },
+	RoundTripCase{ "OutdoorAshrae160", Interface::IT_EngineeringOutdoor, "comboBoxOutdoorPresets", Interface::CTO_OutdoorASHRAE160, nullptr },
+	RoundTripCase{ "GroundB2", Interface::IT_GroundContact, "comboBoxGroundPresets", Interface::CTG_GroundDIN4108_B2_G1M, nullptr },
+	RoundTripCase{ "GroundL1M", Interface::IT_GroundContact, "comboBoxGroundPresets", Interface::CTG_GroundDIN4108_3_L1M, nullptr },
+	RoundTripCase{ "GroundCritical", Interface::IT_GroundContact, "comboBoxGroundPresets", Interface::CTG_GroundDIN4108_3_Critical,
+				   [](QDialog * d) { typeInto(edit(d->findChild<QWidget *>("widgetGroundDIN4108Critical"), "lineEditBeta"), "0.02"); } },
+	RoundTripCase{ "GroundWta2025", Interface::IT_GroundContact, "comboBoxGroundPresets", Interface::CTG_GroundWTA_6_2_2025,
+				   [](QDialog * d) { typeInto(edit(d->findChild<QWidget *>("widgetGroundWTA2025"), "lineEditDepth"), "2"); } },
+	RoundTripCase{ "ExternalHygrothermal", Interface::IT_External, nullptr, 0,
+				   [](QDialog * d) { d->findChild<QRadioButton *>("radioButtonFMIHygrothermal")->setChecked(true); } }),
+	[](const ::testing::TestParamInfo<RoundTripCase> & i) { return std::string(i.param.name); });
 
 
 // -- preview failures ------------------------------------------------------------------------
