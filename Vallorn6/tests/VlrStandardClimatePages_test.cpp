@@ -1238,6 +1238,7 @@ TEST_P(StandardConversion, WrittenFilesEqualThePreviewToPrintPrecision) {
 INSTANTIATE_TEST_SUITE_P(Climates, StandardConversion, ::testing::Values(
 	ConversionCase{ "Ashrae160Simplified", Interface::IT_EngineeringIndoor, Interface::CTI_IndoorASHRAE160Simplified },
 	ConversionCase{ "Ashrae160Intermediate", Interface::IT_EngineeringIndoor, Interface::CTI_IndoorASHRAE160Intermediate },
+	ConversionCase{ "Wta2014Indoor", Interface::IT_EngineeringIndoor, Interface::CTI_IndoorWTA },
 	ConversionCase{ "Wta2025Indoor", Interface::IT_EngineeringIndoor, Interface::CTI_IndoorWTA2025 },
 	ConversionCase{ "Wta2025Ground", Interface::IT_GroundContact, Interface::CTG_GroundWTA_6_2_2025 }),
 	[](const ::testing::TestParamInfo<ConversionCase> & i) { return std::string(i.param.name); });
