@@ -209,10 +209,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, EditorName, ::testing::Values(
 	[](const ::testing::TestParamInfo<NameCase> & i) { return std::string(i.param.label); });
 
 
-TEST_F(ExteriorWallFixture, UnknownScheduleIsRefusedAndTheStandInSaysSo) {
+TEST_F(ExteriorWallFixture, UnknownScheduleIsRefusedAndCreateNewOpensTheIntervalEditor) {
 	BoundaryCond bc = bcs()[0];
 	VlrBoundaryConditionEditDialog dlg(m_window.get());
-	QString refused, standIn;
+	QString refused, offeredName;
 	const std::size_t schedules = theProject().conditions.schedules.size();
 	runEditor(dlg, bc, 0, [&](QDialog * d) {
 		QComboBox * s = combo(d, "comboBoxSchedule");
@@ -220,11 +220,12 @@ TEST_F(ExteriorWallFixture, UnknownScheduleIsRefusedAndTheStandInSaysSo) {
 		QTest::keyClicks(s->lineEdit(), "Night");
 		EXPECT_EQ(d->findChild<QPushButton *>("pushButtonEditSchedule")->text(), QString("Create new..."));
 		refused = pressOk(d);
-		standIn = answerNextMessageBox([d]() { d->findChild<QPushButton *>("pushButtonEditSchedule")->click(); },
-									   QMessageBox::Ok);
+		// the schedule list installed the interval list editor; Cancel creates nothing
+		handleNextDialog([d]() { d->findChild<QPushButton *>("pushButtonEditSchedule")->click(); },
+						 [&](QDialog * editor) { offeredName = editor->findChild<QLineEdit *>("lineEditName")->text(); }, false);
 	}, false);
 	EXPECT_EQ(refused, QString("There is no schedule with the ID name 'Night' defined."));
-	EXPECT_EQ(standIn, QString("The schedule editor is not available yet."));
+	EXPECT_EQ(offeredName, QString("Night"));
 	EXPECT_EQ(theProject().conditions.schedules.size(), schedules);
 }
 

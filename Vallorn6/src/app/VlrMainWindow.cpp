@@ -35,15 +35,15 @@
 #include "VlrThreadBase.h"
 #include "VlrThreadMaterialDBUpdater.h"
 
-#include "placeholders/VlrConditionListWidget.h"
+#include "VlrConditionListWidget.h"
 #include "VlrConstructionGraphicsView.h"
 #include "VlrConstructionWidget.h"
 #include "VlrMaterialDBWidget.h"
 #include "VlrInterfaceListWidget.h"
 #include "VlrMaterialListWidget.h"
-#include "placeholders/VlrOutputGridListWidget.h"
-#include "placeholders/VlrOutputListWidget.h"
-#include "placeholders/VlrScheduleListWidget.h"
+#include "VlrOutputGridListWidget.h"
+#include "VlrOutputListWidget.h"
+#include "VlrScheduleListWidget.h"
 #include "VlrSimulationView.h"
 #include "VlrSimulationStartWidget.h"
 #include "VlrPostProcessingStart.h"
@@ -405,8 +405,8 @@ void VlrMainWindow::createDocks() {
 	m_ccListWidget = new VlrCCBCListWidget(this, true);
 	m_bcListWidget = new VlrCCBCListWidget(this, false);
 	m_icListWidget = new VlrConditionListWidget(2, view, this);
-	m_kcListWidget = new VlrConditionListWidget(4, nullptr, this);
-	m_fcListWidget = new VlrConditionListWidget(3, nullptr, this);
+	m_kcListWidget = new VlrConditionListWidget(4, view, this);
+	m_fcListWidget = new VlrConditionListWidget(3, view, this);
 	m_scheduleListWidget = new VlrScheduleListWidget(this);
 	m_outputListWidget = new VlrOutputListWidget(view, this);
 	m_outputGridListWidget = new VlrOutputGridListWidget(this);

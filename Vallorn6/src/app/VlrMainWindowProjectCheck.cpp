@@ -11,18 +11,18 @@
 #include <VALLORN_Project.h>
 
 #include "VlrCCBCListWidget.h"
+#include "VlrConditionListWidget.h"
 #include "VlrConstructionWidget.h"
 #include "VlrDeprecatedMaterials.h"
 #include "VlrInterfaceListWidget.h"
 #include "VlrMaterialCheckDialog.h"
 #include "VlrMaterialListWidget.h"
 #include "VlrMaterialStatus.h"
+#include "VlrOutputListWidget.h"
 #include "VlrProjectCheck.h"
 #include "VlrProjectCheckProgramContext.h"
 #include "VlrSettings.h"
 #include "VlrUndoProject.h"
-#include "placeholders/VlrConditionListWidget.h"
-#include "placeholders/VlrOutputListWidget.h"
 
 namespace {
 

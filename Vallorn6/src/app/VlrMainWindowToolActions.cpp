@@ -32,12 +32,12 @@
 #include "VlrPreferencesDialog.h"
 #include "VlrSettings.h"
 
-#include "placeholders/VlrConditionListWidget.h"
+#include "VlrConditionListWidget.h"
 #include "VlrInterfaceListWidget.h"
 #include "VlrMaterialDBWidget.h"
 #include "VlrMaterialListWidget.h"
 #include "VlrMaterialStudyDialog.h"
-#include "placeholders/VlrOutputListWidget.h"
+#include "VlrOutputListWidget.h"
 
 void VlrMainWindow::notAvailableYet(const QString & title) {
 	QMessageBox::information(this, title, tr("This part of the program is not available yet."));

@@ -1,7 +1,8 @@
 #include "VlrScheduleEditor.h"
 
-#include <QCoreApplication>
-#include <QMessageBox>
+#include <QPointer>
+
+#include "VlrScheduleEditDialog.h"
 
 namespace {
 
@@ -10,17 +11,16 @@ VlrScheduleEditorFactory & installedFactory() {
 	return factory;
 }
 
-/*! Says that there is no schedule editor yet and refuses every edit. */
-class UnavailableScheduleEditor : public VlrScheduleEditor {
+/*! The interval list editor: one dialog per owner, deleted with the editor. */
+class IntervalScheduleEditor : public VlrScheduleEditor {
 public:
-	explicit UnavailableScheduleEditor(QWidget * parent) : m_parent(parent) {}
-	bool editSchedule(VALLORN::Schedule & /*schedule*/, int /*index*/) override {
-		QMessageBox::information(m_parent, QCoreApplication::translate("VlrScheduleEditor", "Edit schedule"),
-								 QCoreApplication::translate("VlrScheduleEditor", "The schedule editor is not available yet."));
-		return false;
+	explicit IntervalScheduleEditor(QWidget * parent) : m_dialog(new VlrScheduleEditDialog(parent)) {}
+	~IntervalScheduleEditor() override { delete m_dialog.data(); }
+	bool editSchedule(VALLORN::Schedule & schedule, int index) override {
+		return m_dialog != nullptr && m_dialog->editSchedule(schedule, index);
 	}
 private:
-	QWidget * m_parent;
+	QPointer<VlrScheduleEditDialog>	m_dialog;
 };
 
 } // namespace
@@ -34,5 +34,5 @@ void setScheduleEditorFactory(const VlrScheduleEditorFactory & factory) {
 std::unique_ptr<VlrScheduleEditor> createScheduleEditor(QWidget * parent) {
 	if (installedFactory())
 		return installedFactory()(parent);
-	return std::unique_ptr<VlrScheduleEditor>(new UnavailableScheduleEditor(parent));
+	return std::unique_ptr<VlrScheduleEditor>(new IntervalScheduleEditor(parent));
 }

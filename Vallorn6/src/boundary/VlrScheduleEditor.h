@@ -1,6 +1,5 @@
-/*	How the boundary-condition editor reaches the schedule editor: through a factory that the
-	schedule list installs. Until one is installed, the stand-in says that the schedule editor
-	is not available yet and changes nothing.
+/*	How the condition editors reach the schedule editor: through a factory, by default the
+	interval list editor; tests may install another one.
 */
 #ifndef VlrScheduleEditorH
 #define VlrScheduleEditorH
@@ -27,10 +26,10 @@ public:
 /*! Makes a schedule editor whose dialogs have the given parent. */
 using VlrScheduleEditorFactory = std::function<std::unique_ptr<VlrScheduleEditor>(QWidget * parent)>;
 
-/*! Installs the factory (an empty one restores the stand-in). */
+/*! Installs the factory (an empty one restores the interval list editor). */
 void setScheduleEditorFactory(const VlrScheduleEditorFactory & factory);
 
-/*! A schedule editor from the installed factory, else the stand-in. */
+/*! A schedule editor from the installed factory, else the interval list editor. */
 std::unique_ptr<VlrScheduleEditor> createScheduleEditor(QWidget * parent);
 
 #endif // VlrScheduleEditorH

@@ -12,8 +12,9 @@
 #include <KOR_Unit.h>
 
 bool parameterFromString(const QString & text, const std::string & name, KOR::Parameter & para, double * typedValue) {
-	const QStringList parts = text.trimmed().split(QRegularExpression("[ \\t]+"), Qt::SkipEmptyParts);
-	if (parts.size() != 2)
+	// exactly one blank or tab between value and unit
+	const QStringList parts = text.split(QRegularExpression(" |\\t"));
+	if (parts.size() != 2 || parts[0].isEmpty() || parts[1].isEmpty())
 		return false;
 	bool ok = false;
 	double v = QLocale().toDouble(parts[0], &ok);

@@ -10,7 +10,8 @@ namespace KOR {
 	class Parameter;
 }
 
-/*! Splits text at blanks or tabs into exactly two parts, reads the value (user's locale,
+/*! Splits text at each single blank or tab into exactly two parts (so two blanks, a leading
+	or a trailing blank fail), reads the value (user's locale,
 	then C locale) and the unit name, and fills para with name, value and unit.
 	\return false on any failure (also an unknown unit); para is then unchanged.
 	\param typedValue Optional: receives the value as read, in the entered unit.

@@ -19,6 +19,10 @@ void VlrUndoModifyContactCond::undo() {
 	std::swap(list[m_idx], m_item);
 	if (oldName != newName) {
 		p.renameAssignmentReferences(VALLORN::Assignment::AT_ContactCondition, oldName, newName);
+		// boundary conditions name their contact condition, too
+		for (VALLORN::BoundaryCond & bc : p.conditions.boundaryConditions)
+			if (bc.m_contactConditionName == oldName)
+				bc.m_contactConditionName = newName;
 	}
 	setModified(VlrProjectHandler::MT_DEFINITION_MODIFIED, kindData(4));
 }

@@ -19,6 +19,10 @@ void VlrUndoModifyOutput::undo() {
 	std::swap(list[m_idx], m_item);
 	if (oldName != newName) {
 		p.renameAssignmentReferences(VALLORN::Assignment::AT_Output, oldName, newName);
+		// energy sources follow an output as their sensor
+		for (VALLORN::FieldCond & fc : p.conditions.fieldConditions)
+			if (fc.m_sensorOutputReference == oldName)
+				fc.m_sensorOutputReference = newName;
 	}
 	setModified(VlrProjectHandler::MT_DEFINITION_MODIFIED, kindData(5));
 }

@@ -1,0 +1,498 @@
+#include "VlrConditionListWidget.h"
+
+#include <algorithm>
+
+#include <QAction>
+#include <QHeaderView>
+#include <QSplitter>
+#include <QTableWidget>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include <KOR_Exception.h>
+
+#include <VALLORN_Project.h>
+
+#include "VlrAirMaterialBoundaryDialog.h"
+#include "VlrAssignedListSupport.h"
+#include "VlrAssignmentsTableWidget.h"
+#include "VlrConstructionGraphicsView.h"
+#include "VlrContactConditionEditDialog.h"
+#include "VlrFieldConditionEditDialog.h"
+#include "VlrInitialConditionEditDialog.h"
+#include "VlrMainWindow.h"
+#include "VlrProjectHandler.h"
+#include "VlrQuantityTableView.h"
+#include "VlrUndoAddContactCond.h"
+#include "VlrUndoAddFieldCond.h"
+#include "VlrUndoAddInitialCond.h"
+#include "VlrUndoAssignments.h"
+#include "VlrUndoModifyContactCond.h"
+#include "VlrUndoModifyFieldCond.h"
+#include "VlrUndoModifyInitialCond.h"
+#include "VlrUndoRemoveDefinition.h"
+#include "VlrUniqueName.h"
+
+using VALLORN::Assignment;
+using VALLORN::FieldCond;
+using VALLORN::InitialCond;
+
+namespace {
+
+VALLORN::Conditions & conditions() {
+	return VlrProjectHandler::instance().project().conditions;
+}
+
+QColor initialConditionColor(int type) {
+	switch (type) {
+		case InitialCond::C_Temperature:			return QColor("#e00000");
+		case InitialCond::C_MoistureContent:
+		case InitialCond::C_MoistureMass:
+		case InitialCond::C_MoistureMassByMass:
+		case InitialCond::C_CapillaryPressure:		return QColor("#0000d5");
+		case InitialCond::C_RelativeHumidity:		return QColor("#5e8deb");
+		case InitialCond::C_VOCMass:				return QColor("#442222");
+		case InitialCond::C_SolutionMass:
+		case InitialCond::C_SolutionContent:
+		case InitialCond::C_SaltMass:				return QColor("#aaaaaa");
+		default:									return Qt::white;
+	}
+}
+
+/*! Swatch colour and tool tip of a field condition type. */
+std::pair<QColor, const char *> fieldConditionLook(int type) {
+	static const std::pair<const char *, const char *> LOOK[] = {
+		{ "#e00000", QT_TRANSLATE_NOOP("VlrConditionListWidget", "Simple energy source") },
+		{ "#0000d5", QT_TRANSLATE_NOOP("VlrConditionListWidget", "Moisture source") },
+		{ "#8c0098", QT_TRANSLATE_NOOP("VlrConditionListWidget", "Longwave radiation source") },
+		{ "#1ac2f3", QT_TRANSLATE_NOOP("VlrConditionListWidget", "Air change source") },
+		{ "#5e8deb", QT_TRANSLATE_NOOP("VlrConditionListWidget", "Convective leakage source") },
+		{ "#df8e2d", QT_TRANSLATE_NOOP("VlrConditionListWidget", "Water flow source") },
+		{ "#442222", QT_TRANSLATE_NOOP("VlrConditionListWidget", "Simple VOC source") },
+		{ "#7fff00", QT_TRANSLATE_NOOP("VlrConditionListWidget", "Rain penetration source") },
+		{ "#e00000", QT_TRANSLATE_NOOP("VlrConditionListWidget", "Heat exchanger source") },
+		{ "#0000d5", QT_TRANSLATE_NOOP("VlrConditionListWidget", "Water convection source") },
+		{ "#e00000", QT_TRANSLATE_NOOP("VlrConditionListWidget", "Volume radiation absorption") },
+	};
+	if (type < 0 || type >= int(sizeof(LOOK) / sizeof(LOOK[0])))
+		return { Qt::white, "" };
+	return { QColor(LOOK[type].first), LOOK[type].second };
+}
+
+const char * indexMessage(int kind) {
+	switch (kind) {
+		case Assignment::AT_InitialCondition:	return "Initial condition index %1 out of range.";
+		case Assignment::AT_FieldCondition:		return "Field condition index %1 out of range.";
+		default:								return "Contact condition index %1 out of range.";
+	}
+}
+
+// side classes of the construction view: 4 = material on both sides of every cell
+const int BETWEEN_MATERIALS = 4;
+enum { SIDE_LEFT, SIDE_RIGHT, SIDE_BOTTOM, SIDE_TOP };
+
+} // namespace
+
+
+VlrConditionListWidget::VlrConditionListWidget(int kind, VlrConstructionGraphicsView * view, QWidget * parent) :
+	QWidget(parent),
+	m_kind(kind),
+	m_view(view)
+{
+	setupForm();
+	const bool contact = m_kind == Assignment::AT_ContactCondition;
+	m_actionAssign->setVisible(!contact);
+	for (QAction * a : { m_actionAssignLeft, m_actionAssignRight, m_actionAssignTop, m_actionAssignBottom })
+		a->setVisible(contact);
+	m_actionAnalyzeAirMaterialBoundaries->setVisible(false);
+	connect(m_tableWidget, &QTableWidget::currentCellChanged, this, &VlrConditionListWidget::onTableCurrentCellChanged);
+	if (m_view != nullptr) {
+		connect(m_view, &VlrConstructionGraphicsView::selectionChanged, this, &VlrConditionListWidget::onSelectionChanged);
+		connect(m_view, &VlrConstructionGraphicsView::selectionCleared, this, &VlrConditionListWidget::onSelectionCleared);
+		connect(m_assignmentsWidget, &VlrAssignmentsTableWidget::highlightRequested, m_view,
+				&VlrConstructionGraphicsView::highlightAssignments);
+	}
+	for (QAction * a : { m_actionAssign, m_actionAssignLeft, m_actionAssignRight, m_actionAssignBottom, m_actionAssignTop })
+		connect(a, &QAction::triggered, this, &VlrConditionListWidget::onAssignTriggered);
+	connect(&VlrProjectHandler::instance(), &VlrProjectHandler::modified, this, &VlrConditionListWidget::onModified);
+	QMetaObject::connectSlotsByName(this);
+	setRowActionsEnabled(false);
+	onSelectionCleared();
+}
+
+
+void VlrConditionListWidget::setupForm() {
+	setObjectName("VlrConditionListWidget");
+	setWindowTitle(tr("Form"));
+	auto action = [this](const char * name, const QString & text, const QString & tip, const char * icon,
+						 VlrAssignIconKind drawn = AIK_Element) {
+		return makeListAction(this, name, text, tip, icon, drawn);
+	};
+	m_actionAdd = action("actionAdd", tr("Add..."), tr("Adds a new definition"), ":/gfx/actions/24x24/plus.png");
+	m_actionRemove = action("actionRemove", tr("Remove"), QString(), ":/gfx/actions/24x24/minus.png");
+	m_actionRemove->setShortcut(QKeySequence(Qt::Key_Delete));
+	m_actionRemove->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+	m_actionEdit = action("actionEdit", tr("Edit..."), tr("Edits currently selected condition"), ":/gfx/actions/32x32/edit_32x32.png");
+	m_actionAssignLeft = action("actionAssignLeft", tr("Assign from left"), QString(),
+								":/gfx/construction/assign_bound_cond_left_24x24.png", AIK_Left);
+	m_actionAssignRight = action("actionAssignRight", tr("Assign from right"), tr("Assign from right"),
+								 ":/gfx/construction/assign_bound_cond_right_24x24.png", AIK_Right);
+	m_actionAssignTop = action("actionAssignTop", tr("Assign from top"), QString(),
+							   ":/gfx/construction/assign_bound_cond_top_24x24.png", AIK_Top);
+	m_actionAssignBottom = action("actionAssignBottom", tr("Assign from bottom"), QString(),
+								  ":/gfx/construction/assign_bound_cond_bottom_24x24.png", AIK_Bottom);
+	m_actionAssign = action("actionAssign", tr("Assign"), tr("Assigns definition to construction grid"),
+							":/gfx/construction/assign_24x24.png");
+	m_actionDuplicate = action("actionDuplicate", tr("Duplicate"), tr("Create a copy of the currently selected definition."),
+							   ":/gfx/actions/24x24/editcopy.png");
+	m_actionToggleAssignmentWindow = action("actionToggleAssignmentWindow", tr("Toggle assignment window"), QString(),
+											":/gfx/construction/assignmentwindow_toggle_32x32.png", AIK_Panes);
+	m_actionToggleAssignmentWindow->setCheckable(true);
+	m_actionAnalyzeAirMaterialBoundaries = action("actionAnalyzeAirMaterialBoundaries", tr("Analyze air-material boundaries"),
+												  tr("Find internal air-material boundaries in the construction"),
+												  ":/gfx/construction/air_material_boundary_24x24.svg");
+
+	const VlrAssignedListForm f = buildAssignedListForm(this,
+		{ m_actionAdd, m_actionEdit, m_actionDuplicate, m_actionRemove, m_actionAssign, m_actionAssignLeft,
+		  m_actionAssignBottom, m_actionAssignRight, m_actionAssignTop, m_actionAnalyzeAirMaterialBoundaries },
+		m_actionToggleAssignmentWindow, m_actionRemove, 25, 50, m_kind);
+	m_splitter = f.splitter;
+	m_toolBar = f.toolBar;
+	m_tableWidget = f.table;
+	m_assignmentsWidget = f.assignments;
+}
+
+
+std::vector<std::string> VlrConditionListWidget::names() const {
+	std::vector<std::string> n;
+	const VALLORN::Conditions & c = conditions();
+	if (m_kind == Assignment::AT_InitialCondition)
+		for (const InitialCond & d : c.initialConditions) n.push_back(d.m_name);
+	else if (m_kind == Assignment::AT_FieldCondition)
+		for (const FieldCond & d : c.fieldConditions) n.push_back(d.m_name);
+	else
+		for (const VALLORN::ContactCond & d : c.contactConditions) n.push_back(d.m_name);
+	return n;
+}
+
+
+void VlrConditionListWidget::setRowActionsEnabled(bool on) {
+	m_actionRemove->setEnabled(on);
+	m_actionEdit->setEnabled(on);
+	m_actionDuplicate->setEnabled(on);
+}
+
+
+void VlrConditionListWidget::onModified(int modificationType, void * data) {
+	if (!VlrProjectHandler::instance().isValid())
+		return;
+	m_assignmentsWidget->updateTable();
+	const int kind = int(reinterpret_cast<quintptr>(data));
+	switch (modificationType) {
+		case VlrProjectHandler::MT_ASSIGNMENTS:
+		case VlrProjectHandler::MT_ALL:
+			refresh(false);
+			break;
+		case VlrProjectHandler::MT_DEFINITION_ADDED:
+		case VlrProjectHandler::MT_DEFINITION_MODIFIED:
+		case VlrProjectHandler::MT_DEFINITION_REMOVED:
+			if (kind == m_kind)
+				refresh(modificationType == VlrProjectHandler::MT_DEFINITION_REMOVED);
+			break;
+		case VlrProjectHandler::MT_LIST_ITEM_ADDED:
+		case VlrProjectHandler::MT_LIST_ITEM_MODIFIED:
+		case VlrProjectHandler::MT_LIST_ITEM_REMOVED:
+			// a boundary condition may name a contact condition
+			if (m_kind == Assignment::AT_ContactCondition && kind == 1)
+				refresh(false);
+			break;
+		default:
+			break;
+	}
+}
+
+
+void VlrConditionListWidget::refresh(bool followRow) {
+	const VALLORN::Conditions & c = conditions();
+	const std::vector<std::string> n = names();
+	const int current = m_tableWidget->currentRow();
+	m_tableWidget->blockSignals(true);
+	m_tableWidget->clearContents();
+	m_tableWidget->setRowCount(int(n.size()));
+	for (unsigned int i = 0; i < n.size(); ++i) {
+		QColor colour = Qt::white;
+		QString tip;
+		if (m_kind == Assignment::AT_InitialCondition)
+			colour = initialConditionColor(c.initialConditions[i].m_type);
+		else if (m_kind == Assignment::AT_FieldCondition) {
+			const std::pair<QColor, const char *> look = fieldConditionLook(c.fieldConditions[i].m_type);
+			colour = look.first;
+			tip = tr(look.second);
+		}
+		QTableWidgetItem * swatch = new QTableWidgetItem;
+		swatch->setBackground(colour);
+		swatch->setFlags(Qt::ItemIsEnabled);
+		m_tableWidget->setItem(int(i), 0, swatch);
+		QTableWidgetItem * name = new QTableWidgetItem(QString::fromStdString(n[i]));
+		name->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+		name->setToolTip(tip);
+		bool used = false;
+		for (const Assignment & a : VlrProjectHandler::instance().project().assignments.m_assignments)
+			used = used || (a.m_type == m_kind && a.m_reference == n[i]);
+		if (m_kind == Assignment::AT_ContactCondition)
+			for (const VALLORN::BoundaryCond & bc : c.boundaryConditions)
+				used = used || bc.m_contactConditionName == n[i];
+		QFont f = name->font();
+		f.setItalic(!used);
+		name->setFont(f);
+		name->setForeground(used ? QColor(Qt::black) : QColor(128, 128, 128));
+		m_tableWidget->setItem(int(i), 1, name);
+	}
+	const bool rowCurrent = current != -1 && m_tableWidget->rowCount() > 0;
+	if (rowCurrent)
+		m_tableWidget->selectRow(std::min(current, m_tableWidget->rowCount() - 1));
+	setRowActionsEnabled(rowCurrent);
+	m_tableWidget->blockSignals(false);
+	onSelectionCleared();
+	if (followRow && rowCurrent)
+		onTableCurrentCellChanged(m_tableWidget->currentRow(), 0, -1, -1);
+}
+
+
+void VlrConditionListWidget::onTableCurrentCellChanged(int, int, int, int) {
+	const int row = m_tableWidget->currentRow();
+	const std::vector<std::string> n = names();
+	if (row < 0 || row >= int(n.size())) {
+		setRowActionsEnabled(false);
+		return;
+	}
+	setRowActionsEnabled(true);
+	std::vector<Assignment> own;
+	for (const Assignment & a : VlrProjectHandler::instance().project().assignments.m_assignments)
+		if (a.m_type == m_kind && a.m_reference == n[unsigned(row)])
+			own.push_back(a);
+	if (m_view != nullptr)
+		m_view->highlightAssignments(own);
+	onSelectionCleared();
+}
+
+
+void VlrConditionListWidget::on_tableWidget_clicked(const QModelIndex & /*index*/) {
+	onTableCurrentCellChanged(m_tableWidget->currentRow(), 0, -1, -1);
+}
+
+
+void VlrConditionListWidget::onSelectionChanged(QRect /*selection*/) {
+	onSelectionCleared();
+}
+
+
+void VlrConditionListWidget::onSelectionCleared() {
+	for (QAction * a : { m_actionAssign, m_actionAssignLeft, m_actionAssignRight, m_actionAssignTop, m_actionAssignBottom })
+		a->setEnabled(false);
+	if (m_tableWidget->currentRow() < 0 || m_view == nullptr || m_view->m_selectionSideTypes.empty())
+		return;
+	m_actionAssign->setEnabled(true);
+	const std::vector<int> & flags = m_view->m_selectionSideTypes;
+	m_actionAssignLeft->setEnabled(flags[SIDE_LEFT] == BETWEEN_MATERIALS);
+	m_actionAssignRight->setEnabled(flags[SIDE_RIGHT] == BETWEEN_MATERIALS);
+	m_actionAssignBottom->setEnabled(flags[SIDE_BOTTOM] == BETWEEN_MATERIALS);
+	m_actionAssignTop->setEnabled(flags[SIDE_TOP] == BETWEEN_MATERIALS);
+}
+
+
+void VlrConditionListWidget::onAssignTriggered() {
+	const int row = m_tableWidget->currentRow();
+	const std::vector<std::string> n = names();
+	if (m_view == nullptr || m_view->m_selectionSideTypes.empty() || row < 0 || row >= int(n.size()))
+		return;
+	const KOR::rectangle<unsigned int> sel = m_view->m_selectionRect;
+	QObject * source = sender();
+	const Assignment::location_t location = source == m_actionAssignLeft ? Assignment::AL_Left
+											: source == m_actionAssignRight ? Assignment::AL_Right
+											: source == m_actionAssignBottom ? Assignment::AL_Bottom
+											: source == m_actionAssignTop ? Assignment::AL_Top : Assignment::AL_Element;
+	const Assignment a = selectionAssignment(sel, Assignment::type_t(m_kind), location, n[unsigned(row)]);
+	const QString name = QString::fromStdString(a.m_reference);
+	QString text;
+	if (m_kind == Assignment::AT_InitialCondition)
+		text = tr("Assigned initial condition '%1'").arg(name);
+	else if (m_kind == Assignment::AT_FieldCondition)
+		text = tr("Assigned source/sink (field condition) '%1'").arg(name);
+	else
+		text = tr("Assigned resistance (contact condition) '%1'").arg(name);
+	std::vector<Assignment> list = VlrProjectHandler::instance().project().assignments.m_assignments;
+	list.push_back(a);
+	VlrMainWindow::addUndoCommand(new VlrUndoAssignments(text, list));
+	m_view->setSelectionRect(sel);
+}
+
+
+void VlrConditionListWidget::runEditor(int row, bool add, const std::string & name) {
+	const int index = add ? -1 : row;
+	if (m_kind == Assignment::AT_FieldCondition) {
+		FieldCond fc;
+		if (row >= 0)
+			fc = conditions().fieldConditions[unsigned(row)];
+		if (add)
+			fc.m_name = name;
+		if (m_fieldConditionDialog == nullptr)
+			m_fieldConditionDialog = new VlrFieldConditionEditDialog(this);
+		if (!m_fieldConditionDialog->edit(fc, index))
+			return;
+		if (add) {
+			VlrMainWindow::addUndoCommand(new VlrUndoAddFieldCond(tr("New field condition added"), fc));
+			m_tableWidget->selectRow(m_tableWidget->rowCount() - 1);
+		}
+		else
+			VlrUndoModifyFieldCond::createAndPush(row, fc);
+		return;
+	}
+	if (m_kind == Assignment::AT_ContactCondition) {
+		VALLORN::ContactCond kc;
+		if (row >= 0)
+			kc = conditions().contactConditions[unsigned(row)];
+		if (add)
+			kc.m_name = name;
+		if (m_contactConditionDialog == nullptr)
+			m_contactConditionDialog = new VlrContactConditionEditDialog(this);
+		if (!m_contactConditionDialog->edit(kc, index))
+			return;
+		if (add) {
+			VlrMainWindow::addUndoCommand(new VlrUndoAddContactCond(tr("New contact condition added"), kc));
+			m_tableWidget->selectRow(m_tableWidget->rowCount() - 1);
+		}
+		else
+			VlrUndoModifyContactCond::createAndPush(row, kc);
+		return;
+	}
+	const std::vector<InitialCond> & list = conditions().initialConditions;
+	InitialCond ic;
+	if (row >= 0)
+		ic = list[unsigned(row)];
+	if (add)
+		ic.m_name = name;
+	if (m_initialConditionDialog == nullptr)
+		m_initialConditionDialog = new VlrInitialConditionEditDialog(this);
+	if (!m_initialConditionDialog->edit(ic, index))
+		return;
+	if (add) {
+		VlrMainWindow::addUndoCommand(new VlrUndoAddInitialCond(tr("New initial condition added"), ic));
+		m_tableWidget->selectRow(m_tableWidget->rowCount() - 1);
+	}
+	else
+		VlrUndoModifyInitialCond::createAndPush(row, ic);
+}
+
+
+void VlrConditionListWidget::on_actionAdd_triggered() {
+	if (m_kind == Assignment::AT_ContactCondition && !VlrMainWindow::instance().waitForMaterialDatabase())
+		return;
+	const std::vector<std::string> n = names();
+	const char * base = m_kind == Assignment::AT_InitialCondition ? "New initial condition"
+						: m_kind == Assignment::AT_FieldCondition ? "New field condition" : "New contact condition";
+	runEditor(-1, true, uniqueName(tr(base).toStdString(), n.begin(), n.end()));
+}
+
+
+void VlrConditionListWidget::on_actionDuplicate_triggered() {
+	const int row = m_tableWidget->currentRow();
+	if (row < 0)
+		return;
+	const std::vector<std::string> n = names();
+	if (row >= int(n.size()))
+		throw KOR::Exception(KOR::FormatText(indexMessage(m_kind)).arg(row), "[VlrConditionListWidget::on_actionDuplicate_triggered]");
+	struct Named { std::string m_name; };
+	std::vector<Named> named;
+	for (const std::string & s : n)
+		named.push_back(Named{ s });
+	runEditor(row, true, uniqueName(n[unsigned(row)], named));
+}
+
+
+void VlrConditionListWidget::on_actionEdit_triggered() {
+	const int row = m_tableWidget->currentRow();
+	if (row < 0)
+		return;
+	if (row >= int(names().size()))
+		throw KOR::Exception(KOR::FormatText(indexMessage(m_kind)).arg(row), "[VlrConditionListWidget::on_actionEdit_triggered]");
+	runEditor(row, false, std::string());
+}
+
+
+void VlrConditionListWidget::on_actionRemove_triggered() {
+	const int row = m_tableWidget->currentRow();
+	if (row < 0)
+		return;
+	VlrUndoRemoveDefinition::createRemoveDefinitionAction(m_kind, row);
+}
+
+
+void VlrConditionListWidget::on_tableWidget_cellDoubleClicked(int /*row*/, int /*column*/) {
+	on_actionEdit_triggered();
+}
+
+
+void VlrConditionListWidget::editDefinition(const QString & definitionName) {
+	for (int row = 0; row < m_tableWidget->rowCount(); ++row)
+		if (m_tableWidget->item(row, 1)->text() == definitionName) {
+			m_tableWidget->setCurrentCell(row, 1);
+			on_actionEdit_triggered();
+			return;
+		}
+}
+
+
+bool VlrConditionListWidget::editAssignment(const QString & definitionName, int assignmentIndex) {
+	for (int row = 0; row < m_tableWidget->rowCount(); ++row)
+		if (m_tableWidget->item(row, 1)->text() == definitionName) {
+			m_tableWidget->setCurrentCell(row, 1);
+			showAssignmentWindow(true);
+			return assignmentIndex < 0 ? m_assignmentsWidget->selectAssignmentOfDefinition(definitionName)
+									   : m_assignmentsWidget->selectAssignment(assignmentIndex);
+		}
+	return false;
+}
+
+
+void VlrConditionListWidget::showAssignmentWindow(bool visible) {
+	setAssignmentWindowVisible(m_splitter, m_actionToggleAssignmentWindow, height(), visible);
+}
+
+
+void VlrConditionListWidget::on_actionToggleAssignmentWindow_triggered() {
+	showAssignmentWindow(m_actionToggleAssignmentWindow->isChecked());
+}
+
+
+void VlrConditionListWidget::on_actionAnalyzeAirMaterialBoundaries_triggered() {
+	if (m_kind != Assignment::AT_ContactCondition)
+		return;
+	if (m_airMaterialBoundaryDialog == nullptr) {
+		m_airMaterialBoundaryDialog = new VlrAirMaterialBoundaryDialog(this);
+		connect(m_airMaterialBoundaryDialog, &VlrAirMaterialBoundaryDialog::boundarySelected,
+				this, &VlrConditionListWidget::onAirMaterialBoundarySelected);
+		connect(m_airMaterialBoundaryDialog, &VlrAirMaterialBoundaryDialog::boundarySelectionCleared,
+				this, &VlrConditionListWidget::onAirMaterialBoundarySelectionCleared);
+	}
+	m_airMaterialBoundaryDialog->analyze(VlrProjectHandler::instance().project(), VlrProjectHandler::instance());
+}
+
+
+void VlrConditionListWidget::onAirMaterialBoundarySelected(Assignment::location_t location, unsigned int left,
+														   unsigned int bottom, unsigned int back, unsigned int right,
+														   unsigned int top, unsigned int front)
+{
+	if (m_view == nullptr)
+		return;
+	Assignment a{ Assignment::AT_ContactCondition };
+	a.m_location = location;
+	a.m_range.set(left, bottom, back, right, top, front);
+	m_view->highlightAssignments(std::vector<Assignment>(1, a));
+}
+
+
+void VlrConditionListWidget::onAirMaterialBoundarySelectionCleared() {
+	if (m_view != nullptr)
+		m_view->highlightAssignments(std::vector<Assignment>());
+}

@@ -1,0 +1,133 @@
+#include "VlrScheduleListWidget.h"
+
+#include <set>
+
+#include <QAction>
+#include <QTableWidget>
+
+#include <KOR_Exception.h>
+
+#include <VALLORN_Project.h>
+
+#include "VlrProjectHandler.h"
+#include "VlrScheduleEditDialog.h"
+#include "VlrUndoAddListItem.h"
+#include "VlrUndoModifySchedule.h"
+#include "VlrUndoRemoveSchedule.h"
+#include "VlrUniqueName.h"
+
+namespace {
+
+std::vector<VALLORN::Schedule> & schedules() {
+	return VlrProjectHandler::instance().project().conditions.schedules;
+}
+
+const VALLORN::Schedule & scheduleAt(int row, const char * functionId) {
+	if (row < 0 || row >= int(schedules().size()))
+		throw KOR::Exception(KOR::FormatText("Index %1 out of range.").arg(row), functionId);
+	return schedules()[row];
+}
+
+} // namespace
+
+
+VlrScheduleListWidget::VlrScheduleListWidget(QWidget * parent) :
+	VlrDockListWidget(parent, "VlrScheduleListWidget", false)
+{
+	m_actionAdd->setToolTip(tr("Adds a new schedule"));
+	m_actionEdit->setToolTip(tr("Edits the selected schedule"));
+	connect(&VlrProjectHandler::instance(), &VlrProjectHandler::modified, this, &VlrScheduleListWidget::onModified);
+	QMetaObject::connectSlotsByName(this);
+}
+
+
+void VlrScheduleListWidget::onModified(int modificationType, void * data) {
+	const int kind = int(reinterpret_cast<quintptr>(data));
+	switch (modificationType) {
+		case VlrProjectHandler::MT_DEFINITION_MODIFIED:
+		case VlrProjectHandler::MT_DEFINITION_REMOVED:
+			if (kind == 3 || kind == 4)
+				refresh();
+			break;
+		case VlrProjectHandler::MT_DEFINITION_ADDED:
+			// a new field condition may follow a schedule
+			if (kind == 3)
+				refresh();
+			break;
+		case VlrProjectHandler::MT_LIST_ITEM_ADDED:
+		case VlrProjectHandler::MT_LIST_ITEM_MODIFIED:
+		case VlrProjectHandler::MT_LIST_ITEM_REMOVED:
+			if (kind == 1 || kind == 2)
+				refresh();
+			break;
+		case VlrProjectHandler::MT_ALL:
+			refresh();
+			break;
+		default:
+			break;
+	}
+}
+
+
+void VlrScheduleListWidget::refresh() {
+	if (!VlrProjectHandler::instance().isValid())
+		return;
+	const VALLORN::Conditions & c = VlrProjectHandler::instance().project().conditions;
+	std::set<std::string> used;
+	for (const VALLORN::BoundaryCond & bc : c.boundaryConditions)
+		used.insert(bc.m_scheduleName);
+	for (const VALLORN::FieldCond & fc : c.fieldConditions)
+		used.insert(fc.m_scheduleName);
+	std::vector<std::pair<std::string, bool>> rows;
+	for (const VALLORN::Schedule & s : c.schedules)
+		rows.emplace_back(s.m_name, used.count(s.m_name) != 0);
+	fillRows(rows);
+}
+
+
+void VlrScheduleListWidget::editor() {
+	if (m_editDialog == nullptr)
+		m_editDialog = new VlrScheduleEditDialog(this);
+}
+
+
+void VlrScheduleListWidget::addNew(VALLORN::Schedule & schedule) {
+	editor();
+	if (!m_editDialog->editSchedule(schedule, -1))
+		return;
+	(new VlrUndoAddListItem(tr("New schedule added"), schedule))->push();
+	m_tableWidget->selectRow(m_tableWidget->rowCount() - 1);
+}
+
+
+void VlrScheduleListWidget::on_actionAdd_triggered() {
+	VALLORN::Schedule s;
+	s.m_name = uniqueName(tr("New schedule").toStdString(), schedules());
+	addNew(s);
+}
+
+
+void VlrScheduleListWidget::on_actionDuplicate_triggered() {
+	VALLORN::Schedule s = scheduleAt(m_tableWidget->currentRow(), "[VlrScheduleListWidget::on_actionDuplicate_triggered]");
+	s.m_name = uniqueName(s.m_name, schedules());
+	addNew(s);
+}
+
+
+void VlrScheduleListWidget::on_actionEdit_triggered() {
+	const int row = m_tableWidget->currentRow();
+	VALLORN::Schedule s = scheduleAt(row, "[VlrScheduleListWidget::on_actionEdit_triggered]");
+	editor();
+	if (m_editDialog->editSchedule(s, row))
+		VlrUndoModifySchedule::createAndPush(row, s);
+}
+
+
+void VlrScheduleListWidget::on_actionRemove_triggered() {
+	VlrUndoRemoveSchedule::createUndoAction(m_tableWidget->currentRow());
+}
+
+
+void VlrScheduleListWidget::on_tableWidget_cellDoubleClicked(int /*row*/, int /*column*/) {
+	on_actionEdit_triggered();
+}

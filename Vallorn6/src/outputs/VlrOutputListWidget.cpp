@@ -1,0 +1,378 @@
+#include "VlrOutputListWidget.h"
+
+#include <algorithm>
+
+#include <QAction>
+#include <QHeaderView>
+#include <QSplitter>
+#include <QTableWidget>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include <KOR_Exception.h>
+#include <KOR_Quantity.h>
+#include <KOR_QuantityManager.h>
+#include <KOR_MessageHandler.h>
+
+#include <VALLORN_KeywordList.h>
+#include <VALLORN_Project.h>
+
+#include "VlrAssignedListSupport.h"
+#include "VlrAssignmentsTableWidget.h"
+#include "VlrConstructionGraphicsView.h"
+#include "VlrCoordinateAssignmentSelectionDialog.h"
+#include "VlrMainWindow.h"
+#include "VlrOutputEditDialog.h"
+#include "VlrProjectHandler.h"
+#include "VlrQuantityTableView.h"
+#include "VlrSettings.h"
+#include "VlrUndoAddOutput.h"
+#include "VlrUndoAssignments.h"
+#include "VlrUndoModifyOutput.h"
+#include "VlrUndoRemoveDefinition.h"
+#include "VlrUniqueName.h"
+
+using VALLORN::Assignment;
+using VALLORN::OutputFile;
+
+namespace {
+
+std::vector<OutputFile> & outputs() {
+	return VlrProjectHandler::instance().project().outputs.files;
+}
+
+const std::vector<Assignment> & assignments() {
+	return VlrProjectHandler::instance().project().assignments.m_assignments;
+}
+
+const OutputFile & outputAt(int row, const char * functionId) {
+	if (row < 0 || row >= int(outputs().size()))
+		throw KOR::Exception(KOR::FormatText("Output index %1 out of range.").arg(row), functionId);
+	return outputs()[unsigned(row)];
+}
+
+const KOR::Quantity * findQuantity(const std::string & name) {
+	try {
+		return &KOR::Quantity::firstQuantityWithName(VlrSettings::instance().m_quantityManager, name);
+	}
+	catch (KOR::Exception &) {
+		return nullptr;
+	}
+}
+
+QString keywordOrDash(const char * category, int value) {
+	if (value < 0 || value >= 5)
+		return "---";
+	return VALLORN::KeywordList::Keyword(category, value);
+}
+
+// sides of a selection in the order of the view's side flags
+enum { SIDE_LEFT, SIDE_RIGHT, SIDE_BOTTOM, SIDE_TOP };
+
+} // namespace
+
+
+VlrOutputListWidget::VlrOutputListWidget(VlrConstructionGraphicsView * view, QWidget * parent) :
+	QWidget(parent),
+	m_view(view)
+{
+	setupForm();
+	connect(m_tableWidget, &QTableWidget::currentCellChanged, this, &VlrOutputListWidget::onTableCurrentCellChanged);
+	if (m_view != nullptr) {
+		connect(m_view, &VlrConstructionGraphicsView::selectionChanged, this, &VlrOutputListWidget::onSelectionChanged);
+		connect(m_view, &VlrConstructionGraphicsView::selectionCleared, this, &VlrOutputListWidget::onSelectionCleared);
+		connect(m_assignmentsWidget, &VlrAssignmentsTableWidget::highlightRequested, m_view,
+				&VlrConstructionGraphicsView::highlightAssignments);
+	}
+	for (QAction * a : { m_actionAssign, m_actionAssignLeft, m_actionAssignRight, m_actionAssignTop, m_actionAssignBottom })
+		connect(a, &QAction::triggered, this, &VlrOutputListWidget::onAssignTriggered);
+	connect(&VlrProjectHandler::instance(), &VlrProjectHandler::modified, this, &VlrOutputListWidget::onModified);
+	QMetaObject::connectSlotsByName(this);
+	setRowActionsEnabled(false);
+}
+
+
+void VlrOutputListWidget::setupForm() {
+	setObjectName("VlrOutputListWidget");
+	auto action = [this](const char * name, const QString & text, const QString & tip, const char * icon,
+						 VlrAssignIconKind drawn = AIK_Element) {
+		return makeListAction(this, name, text, tip, icon, drawn);
+	};
+	m_actionAdd = action("actionAdd", tr("Add..."), tr("Adds/imports a new output definition"), ":/gfx/actions/24x24/plus.png");
+	m_actionEdit = action("actionEdit", tr("Edit..."), tr("Edits output definition"), ":/gfx/actions/32x32/edit_32x32.png");
+	m_actionDuplicate = action("actionDuplicate", tr("Duplicate"), tr("Create a copy of the currently selected output definition."),
+							   ":/gfx/actions/24x24/editcopy.png");
+	m_actionRemove = action("actionRemove", tr("Remove"), QString(), ":/gfx/actions/24x24/minus.png");
+	m_actionRemove->setShortcut(QKeySequence(Qt::Key_Delete));
+	m_actionRemove->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+	m_actionAssign = action("actionAssign", tr("Assign"), tr("Assigns definition to construction grid"),
+							":/gfx/construction/assign_24x24.png");
+	m_actionAssignLeft = action("actionAssignLeft", tr("Assign from left"), QString(),
+								":/gfx/construction/assign_bound_cond_left_24x24.png", AIK_Left);
+	m_actionAssignBottom = action("actionAssignBottom", tr("Assign from bottom"), QString(),
+								  ":/gfx/construction/assign_bound_cond_bottom_24x24.png", AIK_Bottom);
+	m_actionAssignRight = action("actionAssignRight", tr("Assign from right"), tr("Assign from right"),
+								 ":/gfx/construction/assign_bound_cond_right_24x24.png", AIK_Right);
+	m_actionAssignTop = action("actionAssignTop", tr("Assign from top"), QString(),
+							   ":/gfx/construction/assign_bound_cond_top_24x24.png", AIK_Top);
+	m_actionHelp = action("actionHelp", tr("Help"), tr("Open online help"), ":/gfx/actions/24x24/info.png");
+	m_actionToggleAssignmentWindow = action("actionToggleAssignmentWindow", tr("Toggle assignment window"), QString(),
+											":/gfx/construction/assignmentwindow_toggle_32x32.png", AIK_Panes);
+	m_actionToggleAssignmentWindow->setCheckable(true);
+
+	const VlrAssignedListForm f = buildAssignedListForm(this,
+		{ m_actionAdd, m_actionEdit, m_actionDuplicate, m_actionRemove, m_actionAssign, m_actionAssignLeft,
+		  m_actionAssignBottom, m_actionAssignRight, m_actionAssignTop, m_actionHelp },
+		m_actionToggleAssignmentWindow, m_actionRemove, 18, 30, Assignment::AT_Output);
+	m_splitter = f.splitter;
+	m_toolBar = f.toolBar;
+	m_tableWidget = f.table;
+	m_assignmentsWidget = f.assignments;
+}
+
+
+void VlrOutputListWidget::setRowActionsEnabled(bool on) {
+	m_actionRemove->setEnabled(on);
+	m_actionEdit->setEnabled(on);
+	m_actionDuplicate->setEnabled(on);
+	if (!on)
+		for (QAction * a : { m_actionAssign, m_actionAssignLeft, m_actionAssignRight, m_actionAssignTop, m_actionAssignBottom })
+			a->setEnabled(false);
+}
+
+
+QString VlrOutputListWidget::outputToolTip(const OutputFile & output) {
+	QString tip = "<html><body><table>";
+	tip += tr("<tr><td>Quantity:</td><td><i>%1</i></td></tr>").arg(QString::fromStdString(output.m_quantity));
+	tip += tr("<tr><td>Output grid:</td><td><i>%1</i></td></tr>").arg(QString::fromStdString(output.m_gridName));
+	tip += tr("<tr><td>Spatial integration:&nbsp;</td><td><i>%1</i></td></tr>")
+		   .arg(keywordOrDash("OutputFile::space_type_t", int(output.m_spaceType)));
+	tip += tr("<tr><td>Time integration:</td><td><i>%1</i></td></tr>")
+		   .arg(keywordOrDash("OutputFile::time_type_t", int(output.m_timeType)));
+	return tip + "</table></body></html>";
+}
+
+
+void VlrOutputListWidget::onModified(int modificationType, void * data) {
+	if (!VlrProjectHandler::instance().isValid())
+		return;
+	m_assignmentsWidget->updateTable();
+	const int kind = int(reinterpret_cast<quintptr>(data));
+	switch (modificationType) {
+		case VlrProjectHandler::MT_ASSIGNMENTS:
+		case VlrProjectHandler::MT_ALL:
+			refresh(false);
+			break;
+		case VlrProjectHandler::MT_DEFINITION_ADDED:
+		case VlrProjectHandler::MT_DEFINITION_MODIFIED:
+		case VlrProjectHandler::MT_DEFINITION_REMOVED:
+			if (kind == Assignment::AT_Output)
+				refresh(modificationType == VlrProjectHandler::MT_DEFINITION_REMOVED);
+			break;
+		default:
+			break;
+	}
+}
+
+
+void VlrOutputListWidget::refresh(bool followRow) {
+	const std::vector<OutputFile> & files = outputs();
+	const int current = m_tableWidget->currentRow();
+	m_tableWidget->blockSignals(true);
+	m_tableWidget->clearContents();
+	m_tableWidget->setRowCount(int(files.size()));
+	for (unsigned int i = 0; i < files.size(); ++i) {
+		QTableWidgetItem * colour = new QTableWidgetItem;
+		colour->setFlags(Qt::ItemIsEnabled);
+		const KOR::Quantity * q = findQuantity(files[i].m_quantity);
+		if (q != nullptr)
+			colour->setBackground(QColor::fromRgba(q->m_color.argb()));
+		else {
+			colour->setIcon(QIcon(":/gfx/symbols/warning_24x24/Warning_on_red_24x24.png"));
+			colour->setToolTip(tr("Invalid/unknown quantity."));
+		}
+		m_tableWidget->setItem(int(i), 0, colour);
+		QTableWidgetItem * name = new QTableWidgetItem(QString::fromStdString(files[i].m_name));
+		name->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+		name->setToolTip(outputToolTip(files[i]));
+		bool used = false;
+		for (const Assignment & a : assignments())
+			used = used || (a.m_type == Assignment::AT_Output && a.m_reference == files[i].m_name);
+		QFont f = name->font();
+		f.setItalic(!used);
+		name->setFont(f);
+		name->setForeground(used ? QColor(Qt::black) : QColor(128, 128, 128));
+		m_tableWidget->setItem(int(i), 1, name);
+	}
+	const bool rowCurrent = current != -1 && m_tableWidget->rowCount() > 0;
+	if (rowCurrent)
+		m_tableWidget->selectRow(std::min(current, m_tableWidget->rowCount() - 1));
+	setRowActionsEnabled(rowCurrent);
+	m_tableWidget->blockSignals(false);
+	if (followRow && rowCurrent)
+		onTableCurrentCellChanged(m_tableWidget->currentRow(), 0, -1, -1);
+}
+
+
+void VlrOutputListWidget::onTableCurrentCellChanged(int, int, int, int) {
+	const int row = m_tableWidget->currentRow();
+	if (row < 0 || row >= int(outputs().size())) {
+		setRowActionsEnabled(false);
+		return;
+	}
+	setRowActionsEnabled(true);
+	std::vector<Assignment> own;
+	for (const Assignment & a : assignments())
+		if (a.m_type == Assignment::AT_Output && a.m_reference == outputs()[unsigned(row)].m_name)
+			own.push_back(a);
+	if (m_view != nullptr)
+		m_view->highlightAssignments(own);
+	onSelectionCleared();
+}
+
+
+void VlrOutputListWidget::on_tableWidget_clicked(const QModelIndex & /*index*/) {
+	onTableCurrentCellChanged(m_tableWidget->currentRow(), 0, -1, -1);
+}
+
+
+void VlrOutputListWidget::onSelectionChanged(QRect /*selection*/) {
+	onSelectionCleared();
+}
+
+
+void VlrOutputListWidget::onSelectionCleared() {
+	for (QAction * a : { m_actionAssign, m_actionAssignLeft, m_actionAssignRight, m_actionAssignTop, m_actionAssignBottom })
+		a->setEnabled(false);
+	const int row = m_tableWidget->currentRow();
+	if (row < 0 || row >= int(outputs().size()) || m_view == nullptr || m_view->m_selectionSideTypes.empty())
+		return;
+	const std::string & quantity = outputs()[unsigned(row)].m_quantity;
+	const KOR::Quantity * q = findQuantity(quantity);
+	bool elements = true;
+	bool sides = true;
+	if (q == nullptr)
+		KOR::message(KOR::FormatText("Quantity '%1' is not recognized.").arg(quantity), KOR::MSG_ERROR,
+					 "[VlrOutputListWidget::onSelectionCleared]", -1);
+	else {
+		elements = q->m_type == KOR::Quantity::QT_STATE || q->m_type == KOR::Quantity::QT_SOURCE
+				   || q->m_type == KOR::Quantity::QT_FLUX;
+		sides = q->m_type == KOR::Quantity::QT_FLUX || q->m_type == KOR::Quantity::QT_BCFLUX;
+	}
+	m_actionAssign->setEnabled(elements);
+	if (!sides)
+		return;
+	const std::vector<int> & flags = m_view->m_selectionSideTypes;
+	auto open = [&flags](int side) { return flags[unsigned(side)] >= 2 && flags[unsigned(side)] <= 7; };
+	m_actionAssignLeft->setEnabled(open(SIDE_LEFT));
+	m_actionAssignRight->setEnabled(open(SIDE_RIGHT));
+	m_actionAssignBottom->setEnabled(open(SIDE_BOTTOM));
+	m_actionAssignTop->setEnabled(open(SIDE_TOP));
+}
+
+
+void VlrOutputListWidget::onAssignTriggered() {
+	if (m_view == nullptr || m_view->m_selectionSideTypes.empty())
+		return;
+	const int row = m_tableWidget->currentRow();
+	const OutputFile & output = outputAt(row, "[VlrOutputListWidget::onAssignTriggered]");
+	const KOR::rectangle<unsigned int> sel = m_view->m_selectionRect;
+	QObject * source = sender();
+	const Assignment::location_t location = source == m_actionAssignLeft ? Assignment::AL_Left
+											: source == m_actionAssignRight ? Assignment::AL_Right
+											: source == m_actionAssignBottom ? Assignment::AL_Bottom
+											: source == m_actionAssignTop ? Assignment::AL_Top : Assignment::AL_Element;
+	Assignment a = selectionAssignment(sel, Assignment::AT_Output, location, output.m_name);
+	if (location == Assignment::AL_Element && a.m_range.m_left == a.m_range.m_right && a.m_range.m_bottom == a.m_range.m_top) {
+		// one cell: the element or a coordinate within it
+		if (m_coordinateDialog == nullptr)
+			m_coordinateDialog = new VlrCoordinateAssignmentSelectionDialog(this);
+		if (!m_coordinateDialog->select(a.m_range.m_left, a.m_range.m_bottom, VlrProjectHandler::instance().project().discretization, a))
+			return;
+	}
+	std::vector<Assignment> list = assignments();
+	list.push_back(a);
+	VlrMainWindow::addUndoCommand(new VlrUndoAssignments(tr("Assigned output file '%1'").arg(QString::fromStdString(output.m_name)), list));
+	m_view->setSelectionRect(sel);
+}
+
+
+void VlrOutputListWidget::editor() {
+	if (m_editDialog == nullptr)
+		m_editDialog = new VlrOutputEditDialog(this);
+}
+
+
+void VlrOutputListWidget::addNew(OutputFile & output) {
+	editor();
+	if (!m_editDialog->edit(output, -1))
+		return;
+	VlrMainWindow::addUndoCommand(new VlrUndoAddOutput(tr("New output added"), output));
+	m_tableWidget->selectRow(m_tableWidget->rowCount() - 1);
+}
+
+
+void VlrOutputListWidget::on_actionAdd_triggered() {
+	OutputFile f;
+	f.m_name = uniqueName(tr("New output").toStdString(), outputs());
+	addNew(f);
+}
+
+
+void VlrOutputListWidget::on_actionDuplicate_triggered() {
+	OutputFile f = outputAt(m_tableWidget->currentRow(), "[VlrOutputListWidget::on_actionDuplicate_triggered]");
+	f.m_name = uniqueName(f.m_name, outputs());
+	addNew(f);
+}
+
+
+void VlrOutputListWidget::on_actionEdit_triggered() {
+	const int row = m_tableWidget->currentRow();
+	OutputFile f = outputAt(row, "[VlrOutputListWidget::on_actionEdit_triggered]");
+	editor();
+	if (m_editDialog->edit(f, row))
+		VlrUndoModifyOutput::createAndPush(row, f);
+}
+
+
+void VlrOutputListWidget::on_actionRemove_triggered() {
+	VlrUndoRemoveDefinition::createRemoveDefinitionAction(Assignment::AT_Output, m_tableWidget->currentRow());
+}
+
+
+void VlrOutputListWidget::on_tableWidget_cellDoubleClicked(int /*row*/, int /*column*/) {
+	on_actionEdit_triggered();
+}
+
+
+void VlrOutputListWidget::editDefinition(const QString & definitionName) {
+	for (int row = 0; row < m_tableWidget->rowCount(); ++row)
+		if (m_tableWidget->item(row, 1)->text() == definitionName) {
+			m_tableWidget->selectRow(row);
+			on_actionEdit_triggered();
+			return;
+		}
+}
+
+
+bool VlrOutputListWidget::editAssignment(const QString & definitionName, int assignmentIndex) {
+	showAssignmentWindow(true);
+	if (assignmentIndex >= 0 && m_assignmentsWidget->selectAssignment(assignmentIndex))
+		return true;
+	return m_assignmentsWidget->selectAssignmentOfDefinition(definitionName);
+}
+
+
+void VlrOutputListWidget::showAssignmentWindow(bool visible) {
+	setAssignmentWindowVisible(m_splitter, m_actionToggleAssignmentWindow, height(), visible);
+}
+
+
+void VlrOutputListWidget::on_actionToggleAssignmentWindow_triggered() {
+	showAssignmentWindow(m_actionToggleAssignmentWindow->isChecked());
+}
+
+
+void VlrOutputListWidget::on_actionHelp_triggered() {
+	VlrSettings::instance().openHelpPage(VlrSettings::UT_HelpOutputs);
+}

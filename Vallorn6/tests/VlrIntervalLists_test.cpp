@@ -1,0 +1,218 @@
+/*	The schedule list and the output grid list in the main window's docks: add, duplicate,
+	edit and remove as undo steps, the unused marking and the row actions.
+*/
+#include <QAction>
+#include <QApplication>
+#include <QDockWidget>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <VALLORN_Project.h>
+
+#include <VallornGuiTestSupport.h>
+
+#include "VlrOutputGridListWidget.h"
+#include "VlrModalTestSupport.h"
+#include "VlrProjectTestSupport.h"
+#include "VlrScheduleEditor.h"
+#include "VlrScheduleListWidget.h"
+#include "VlrUndoAddListItem.h"
+#include "VlrUndoAddOutput.h"
+#include "VlrUndoModifyBoundaryCond.h"
+#include "VlrUndoModifyOutput.h"
+
+using namespace VallornGuiTest;
+using namespace VlrModalTest;
+
+namespace {
+
+QString nameOf(QDialog * d) { return d->findChild<QLineEdit *>("lineEditName")->text(); }
+
+class IntervalListFixture : public VlrProjectTest::UndoFixture {
+protected:
+	QWidget * dock(const char * name) { return m_window->findChild<QDockWidget *>(name)->widget(); }
+	QWidget * grids() { return dock("OutputGridsDockWidget"); }
+	QWidget * schedules() { return dock("ScheduleDockWidget"); }
+	QTableWidget * table(QWidget * list) { return list->findChild<QTableWidget *>("tableWidget"); }
+	QAction * action(QWidget * list, const char * name) { return list->findChild<QAction *>(name); }
+	bool italic(QWidget * list, int row) { return table(list)->item(row, 0)->font().italic(); }
+	std::vector<VALLORN::OutputGrid> & projectGrids() { return project().outputs.grids; }
+	std::vector<VALLORN::Schedule> & projectSchedules() { return project().conditions.schedules; }
+};
+
+
+TEST_F(IntervalListFixture, GridListFollowsTheProject) {
+	QWidget * g = grids();
+	ASSERT_NE(qobject_cast<VlrOutputGridListWidget *>(g), nullptr);
+	QTableWidget * t = table(g);
+	ASSERT_EQ(t->rowCount(), int(projectGrids().size()));
+	EXPECT_EQ(t->item(0, 0)->text(), QString::fromStdString(projectGrids()[0].m_name));
+	EXPECT_FALSE(italic(g, 0));
+	EXPECT_FALSE(action(g, "actionEdit")->isEnabled());
+	t->setCurrentCell(0, 0);
+	EXPECT_TRUE(action(g, "actionEdit")->isEnabled());
+	EXPECT_TRUE(action(g, "actionDuplicate")->isEnabled());
+
+	// Add twice: "New output grid", then "New output grid [2]"; each one undo step
+	for (const char * expected : { "New output grid", "New output grid [2]" }) {
+		withModal([&]() { action(g, "actionAdd")->trigger(); }, [&](QDialog * d) {
+			EXPECT_EQ(nameOf(d), QString(expected));
+			EXPECT_EQ(pressOk(d), QString());
+		});
+	}
+	ASSERT_EQ(projectGrids().size(), 4u);
+	EXPECT_EQ(projectGrids()[3].m_name, "New output grid [2]");
+	EXPECT_EQ(t->currentRow(), 3);
+	// nothing uses the new grids: grey italics
+	EXPECT_TRUE(italic(g, 3));
+	EXPECT_EQ(t->item(3, 0)->foreground().color(), QColor(128, 128, 128));
+	undo();
+	EXPECT_EQ(t->rowCount(), 3);
+	redo();
+	EXPECT_EQ(t->rowCount(), 4);
+
+	// an output that starts using grid 2 ends the marking at once (also on its addition)
+	VALLORN::OutputFile f = project().outputs.files[0];
+	f.m_name = "Uses new";
+	f.m_gridName = "New output grid";
+	VlrMainWindow::addUndoCommand(new VlrUndoAddOutput("New output added", f));
+	EXPECT_FALSE(italic(g, 2));
+	undo();
+	EXPECT_TRUE(italic(g, 2));
+
+	// Cancel adds nothing
+	withModal([&]() { action(g, "actionAdd")->trigger(); }, [](QDialog *) {});
+	EXPECT_EQ(projectGrids().size(), 4u);
+
+	// Edit: a renamed grid; its users follow
+	t->setCurrentCell(0, 0);
+	const std::string old = projectGrids()[0].m_name;
+	withModal([&]() { emit t->cellDoubleClicked(0, 0); },
+			  [&](QDialog * d) {
+		d->findChild<QLineEdit *>("lineEditName")->setText("Renamed");
+		EXPECT_EQ(pressOk(d), QString());
+	});
+	EXPECT_EQ(projectGrids()[0].m_name, "Renamed");
+	EXPECT_EQ(t->item(0, 0)->text(), QString("Renamed"));
+	EXPECT_EQ(t->currentRow(), 0);
+	undo();
+	EXPECT_EQ(projectGrids()[0].m_name, old);
+
+	// Duplicate: the copy is offered under a free name
+	t->setCurrentCell(1, 0);
+	withModal([&]() { action(g, "actionDuplicate")->trigger(); }, [&](QDialog * d) {
+		EXPECT_EQ(nameOf(d), QString::fromStdString(projectGrids()[1].m_name + " [2]"));
+		EXPECT_EQ(pressOk(d), QString());
+	});
+	ASSERT_EQ(projectGrids().size(), 5u);
+	EXPECT_EQ(projectGrids()[4].m_intervals.size(), projectGrids()[1].m_intervals.size());
+	{
+		VlrOutputGridListWidget standalone(nullptr);
+		standalone.resize(320, 200);
+		standalone.onModified(VlrProjectHandler::MT_ALL, nullptr);
+		standalone.findChild<QTableWidget *>("tableWidget")->setCurrentCell(0, 0);
+		screenshot(&standalone, "output-grid-list");
+	}
+}
+
+
+TEST_F(IntervalListFixture, RemovingAUsedGridAsksFirst) {
+	QWidget * g = grids();
+	QTableWidget * t = table(g);
+	t->setCurrentCell(0, 0);
+	const std::size_t n = projectGrids().size();
+	const QString asked = answerNextMessageBox([&]() { action(g, "actionRemove")->trigger(); }, QMessageBox::No);
+	EXPECT_TRUE(asked.startsWith("The output grid is still being used by the following output files:"));
+	EXPECT_EQ(projectGrids().size(), n);
+	// the Delete key in the table removes too; Yes removes
+	m_window->show();
+	QApplication::setActiveWindow(m_window.get());
+	g->parentWidget()->show();
+	g->parentWidget()->raise();
+	t->setFocus();
+	answerNextMessageBox([&]() { QTest::keyClick(t, Qt::Key_Delete); }, QMessageBox::Yes);
+	EXPECT_EQ(projectGrids().size(), n - 1);
+	EXPECT_EQ(t->rowCount(), int(n - 1));
+	// removing every row leaves the row actions disabled
+	while (!projectGrids().empty()) {
+		t->setCurrentCell(t->rowCount() - 1, 0);
+		answerNextMessageBox([&]() { action(g, "actionRemove")->trigger(); }, QMessageBox::Yes);
+	}
+	EXPECT_EQ(t->rowCount(), 0);
+	EXPECT_FALSE(action(g, "actionRemove")->isEnabled());
+	EXPECT_FALSE(action(g, "actionEdit")->isEnabled());
+	undo();
+	EXPECT_EQ(t->rowCount(), 1);
+}
+
+
+TEST_F(IntervalListFixture, ScheduleListAddsEditsAndMarksUnused) {
+	QWidget * s = schedules();
+	ASSERT_NE(qobject_cast<VlrScheduleListWidget *>(s), nullptr);
+	QTableWidget * t = table(s);
+	const int before = t->rowCount();
+	EXPECT_FALSE(action(s, "actionRemove")->isEnabled());
+	for (const char * expected : { "New schedule", "New schedule [2]" }) {
+		withModal([&]() { action(s, "actionAdd")->trigger(); }, [&](QDialog * d) {
+			EXPECT_EQ(nameOf(d), QString(expected));
+			EXPECT_EQ(d->windowTitle(), QString("Edit schedule"));
+			EXPECT_EQ(pressOk(d), QString());
+		});
+	}
+	ASSERT_EQ(t->rowCount(), before + 2);
+	EXPECT_EQ(projectSchedules().back().m_name, "New schedule [2]");
+	ASSERT_EQ(projectSchedules().back().m_intervals.size(), 1u);
+	EXPECT_TRUE(italic(s, before));
+	// a boundary condition that follows the schedule ends the marking
+	ASSERT_FALSE(project().conditions.boundaryConditions.empty());
+	VALLORN::BoundaryCond bc = project().conditions.boundaryConditions[0];
+	bc.m_scheduleName = "New schedule";
+	VlrUndoModifyBoundaryCond::createAndPush(0, bc);
+	EXPECT_FALSE(italic(s, before));
+	EXPECT_TRUE(italic(s, before + 1));
+
+	// Duplicate of "Night [2]" offers "Night" while no schedule has that name
+	VALLORN::Schedule night = projectSchedules().back();
+	night.m_name = "Night [2]";
+	(new VlrUndoAddListItem("add", night))->push();
+	t->setCurrentCell(t->rowCount() - 1, 0);
+	withModal([&]() { action(s, "actionDuplicate")->trigger(); }, [&](QDialog * d) {
+		EXPECT_EQ(nameOf(d), QString("Night"));
+	});
+	// Remove a used schedule: asked, Yes clears the reference; undo brings both back
+	t->setCurrentCell(before, 0);
+	const QString asked = answerNextMessageBox([&]() { action(s, "actionRemove")->trigger(); }, QMessageBox::Yes);
+	EXPECT_TRUE(asked.startsWith("The schedule is still being used by the following conditions:"));
+	EXPECT_TRUE(project().conditions.boundaryConditions[0].m_scheduleName.empty());
+	undo();
+	EXPECT_EQ(project().conditions.boundaryConditions[0].m_scheduleName, "New schedule");
+	{
+		VlrScheduleListWidget standalone(nullptr);
+		standalone.resize(320, 200);
+		standalone.onModified(VlrProjectHandler::MT_ALL, nullptr);
+		standalone.findChild<QTableWidget *>("tableWidget")->setCurrentCell(0, 0);
+		screenshot(&standalone, "schedule-list");
+	}
+}
+
+
+TEST_F(IntervalListFixture, ConditionEditorsReachTheIntervalEditor) {
+	setScheduleEditorFactory(VlrScheduleEditorFactory());
+	// without an installed factory the condition editors get the interval editor
+	std::unique_ptr<VlrScheduleEditor> editor = createScheduleEditor(m_window.get());
+	VALLORN::Schedule sch;
+	sch.m_name = "From condition";
+	bool accepted = false;
+	withModal([&]() { accepted = editor->editSchedule(sch, -1); }, [&](QDialog * d) {
+		EXPECT_EQ(nameOf(d), QString("From condition"));
+		EXPECT_EQ(pressOk(d), QString());
+	});
+	EXPECT_TRUE(accepted);
+	EXPECT_EQ(sch.m_intervals.size(), 1u);
+}
+
+} // namespace
