@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTableWidget>
+#include <QTest>
 #include <QUndoStack>
 
 #include <tinyxml.h>
@@ -40,7 +41,7 @@
 #include "VlrInterfaceEditDialog.h"
 #include "VlrInterfaceEditWidgetConstTemperRH.h"
 #include "VlrInterfaceEditWidgetIndoorWTA2025.h"
-#include "VlrInterfaceEditWidgetModelSettings.h"
+#include "VlrInterfaceEditWidgetIndoorASHRAE160Simplified.h"
 #include "VlrInterfaceEditWidgetOutdoorExchange.h"
 #include "VlrInterfaceListWidget.h"
 #include "VlrLocaleAwareToDouble.h"
@@ -48,74 +49,13 @@
 #include "VallornGuiTestSupport.h"
 #include "VlrProjectTestSupport.h"
 #include "VlrSolverRunSupport.h"
+#include "VlrInterfaceTestSupport.h"
 
 using VALLORN::Assignment;
 using VALLORN::Interface;
 using namespace VallornGuiTest;
+using namespace VlrInterfaceTest;
 
-namespace {
-
-/*! The XML form of an interface as the project writer puts it. */
-std::string xmlOf(const Interface & iface) {
-	TiXmlElement root("Interfaces");
-	iface.writeXML(&root);
-	TiXmlPrinter printer;
-	root.Accept(&printer);
-	return printer.CStr();
-}
-
-/*! The interface read back from its XML form (as the project reader does). */
-Interface readBack(const Interface & iface) {
-	TiXmlDocument doc;
-	doc.Parse(xmlOf(iface).c_str());
-	Interface read;
-	read.readXML(doc.RootElement()->FirstChildElement("Interface"));
-	return read;
-}
-
-/*! The main window with ExteriorWall loaded. */
-class InterfaceFixture : public VlrProjectTest::UndoFixture {
-protected:
-	void SetUp() override {
-		VlrProjectTest::UndoFixture::SetUp();
-		const QString file = VlrProjectTest::copyExample(m_tmp.m_path / "ew", "ExteriorWall");
-		handler().loadProject(nullptr, file, true);
-		ASSERT_TRUE(handler().isValid());
-		ASSERT_EQ(interfaces().size(), 2u);
-		m_signals.clear();
-	}
-	std::vector<Interface> & interfaces() { return project().conditions.interfaces; }
-	VlrInterfaceListWidget * list() {
-		return qobject_cast<VlrInterfaceListWidget *>(m_window->findChild<QDockWidget *>("InterfaceDockWidget")->widget());
-	}
-	QTableWidget * table() { return list()->findChild<QTableWidget *>("tableWidget"); }
-	QAction * listAction(const char * name) { return list()->findChild<QAction *>(name); }
-	VlrConstructionGraphicsView * view() { return m_window->findChild<VlrConstructionGraphicsView *>(); }
-
-	/*! Runs the list's action; fill gets the editor, which is then accepted or cancelled. */
-	bool runAction(const char * action, const std::function<void(QDialog *)> & fill, bool accept) {
-		return handleNextDialog([this, action]() { listAction(action)->trigger(); }, fill, accept);
-	}
-	/*! Runs a dialog of its own on iface. */
-	bool runEditor(VlrInterfaceEditDialog & dlg, Interface & iface, int index, const std::function<void(QDialog *)> & fill,
-				   bool accept) {
-		bool res = false;
-		handleNextDialog([&]() { res = dlg.edit(iface, index); }, fill, accept);
-		return res;
-	}
-	static QComboBox * combo(QWidget * d, const char * name) { return d->findChild<QComboBox *>(name); }
-	template <typename T = Wendle::ValidatingLineEdit>
-	static T * field(QWidget * d, const char * name) { return d->findChild<T *>(name); }
-	static void selectData(QComboBox * c, int data) { c->setCurrentIndex(c->findData(data)); }
-	/*! OK pressed; the text of the message box it brought (empty when none). */
-	static QString pressOk(QDialog * d) {
-		MessageBoxSeen s = watchNextMessageBox([d]() { d->accept(); }, QMessageBox::Ok, nullptr, 500);
-		return s.appeared ? s.text : QString();
-	}
-	void selectRow(int row) { table()->setCurrentCell(row, 1); }
-};
-
-} // namespace
 
 
 // -- catalogue -------------------------------------------------------------------------------
@@ -289,48 +229,21 @@ TEST_F(InterfaceFixture, ChoosingAnAdaptiveIndoorClimateAnewDropsTheStoredSettin
 	iface.m_climateTypeIndoor = Interface::CTI_IndoorASHRAE160Simplified;
 	iface.m_flag[Interface::F_UseIndoorCooling].set("UseIndoorCooling", false);
 	ASSERT_TRUE(runEditor(dlg, iface, 1, [](QDialog * d) {
-		auto * page = d->findChild<VlrInterfaceEditWidgetModelSettings *>("widgetInterfaceASHRAE160Simplified");
-		EXPECT_TRUE(page->settingsText().contains("UseIndoorCooling = false"));
+		auto * page = d->findChild<VlrInterfaceEditWidgetIndoorASHRAE160Simplified *>("widgetInterfaceASHRAE160Simplified");
+		ASSERT_NE(page, nullptr);
+		EXPECT_FALSE(page->findChild<QCheckBox *>("checkBoxUseCooling")->isChecked());
 		selectData(combo(d, "comboBoxIndoorPresets"), Interface::CTI_IndoorASHRAE160Intermediate);
 		selectData(combo(d, "comboBoxIndoorPresets"), Interface::CTI_IndoorASHRAE160Simplified);
-		EXPECT_EQ(page->settingsText(), "The model's default settings apply.");
+		EXPECT_TRUE(page->findChild<QCheckBox *>("checkBoxUseCooling")->isChecked());
 	}, true));
 	EXPECT_EQ(iface.m_climateTypeIndoor, Interface::CTI_IndoorASHRAE160Simplified);
 	// the stored "off" is gone: the model's default (cooling on) applies
-	EXPECT_TRUE(iface.m_flag[Interface::F_UseIndoorCooling].m_name.empty() || iface.m_flag[Interface::F_UseIndoorCooling].m_state);
+	EXPECT_TRUE(iface.m_flag[Interface::F_UseIndoorCooling].m_state);
 }
 
 
 // -- WTA 6-2 (2014) indoor climate -----------------------------------------------------------
 
-namespace {
-
-std::vector<double> seriesY(PLV::LineSeriesContentModel * m, int series) {
-	const int n = m->seriesData(series, PLV::AbstractLineSeriesModel::SeriesValueCount).toInt();
-	return std::vector<double>(m->yValues(unsigned(series)), m->yValues(unsigned(series)) + n);
-}
-
-std::vector<double> seriesX(PLV::LineSeriesContentModel * m, int series) {
-	const int n = m->seriesData(series, PLV::AbstractLineSeriesModel::SeriesValueCount).toInt();
-	return std::vector<double>(m->xValues(unsigned(series)), m->xValues(unsigned(series)) + n);
-}
-
-/*! Saturation vapour pressure over water and ice, Pa, of a temperature in C (the polynomials of
-	the foundation library, written out here).
-*/
-double psat(double tC) {
-	static const double ICE[7] = { 6.109177956, 0.503469897, 0.01886013408, 4.176223716e-4, 5.82472028e-6, 4.838803174e-8,
-								   1.838826904e-10 };
-	static const double WATER[7] = { 6.107799961, 0.4436518521, 0.01428945805, 2.650648471e-4, 3.031240396e-6, 2.034080948e-8,
-									 6.136820929e-11 };
-	const double * c = tC + 273.15 < 273.1269 ? ICE : WATER;
-	double p = 0;
-	for (int i = 6; i >= 0; --i)
-		p = p * tC + c[i];
-	return 100 * p;
-}
-
-} // namespace
 
 
 TEST_F(InterfaceFixture, WtaClassShowsTheRecordValuesCurvesAndAPreviewOfTheGeneratedClimate) {
@@ -673,6 +586,54 @@ TEST_F(InterfaceFixture, RefreshFollowsInterfaceAndBoundaryConditionChangesOnly)
 }
 
 
+TEST_F(InterfaceFixture, RefreshTableOfModificationTypesAndData) {
+	struct Case { int type; int data; bool refreshes; };
+	const Case cases[] = {
+		{ VlrProjectHandler::MT_ASSIGNMENTS, 0, true }, { VlrProjectHandler::MT_ALL, 0, true },
+		{ VlrProjectHandler::MT_DEFINITION_ADDED, 1, true }, { VlrProjectHandler::MT_DEFINITION_ADDED, 2, false },
+		{ VlrProjectHandler::MT_DEFINITION_MODIFIED, 1, true }, { VlrProjectHandler::MT_DEFINITION_MODIFIED, 4, false },
+		{ VlrProjectHandler::MT_DEFINITION_REMOVED, 1, true }, { VlrProjectHandler::MT_DEFINITION_REMOVED, 3, false },
+		{ VlrProjectHandler::MT_LIST_ITEM_ADDED, 1, false }, { VlrProjectHandler::MT_LIST_ITEM_MODIFIED, 1, true },
+		{ VlrProjectHandler::MT_LIST_ITEM_MODIFIED, 0, false }, { VlrProjectHandler::MT_LIST_ITEM_REMOVED, 1, true },
+		{ VlrProjectHandler::MT_LIST_ITEM_REMOVED, 2, false }, { VlrProjectHandler::MT_MATERIAL_MODIFIED, 1, false },
+		{ VlrProjectHandler::MT_GRID, 1, false } };
+	for (const Case & c : cases) {
+		SCOPED_TRACE(testing::Message() << c.type << "/" << c.data);
+		// the project changes behind the list's back; only a refresh shows it
+		const int before = table()->rowCount();
+		Interface extra;
+		extra.m_name = "Extra";
+		interfaces().push_back(extra);
+		emit handler().modified(c.type, reinterpret_cast<void *>(quintptr(c.data)));
+		EXPECT_EQ(table()->rowCount(), c.refreshes ? before + 1 : before);
+		interfaces().pop_back();
+		emit handler().modified(VlrProjectHandler::MT_ALL, nullptr);
+		ASSERT_EQ(table()->rowCount(), before);
+	}
+}
+
+
+TEST_F(InterfaceFixture, DeleteKeyRemovesOnlyWhileTheTableHasTheFocus) {
+	Interface unused;
+	unused.m_name = "Unused";
+	interfaces().push_back(unused);
+	emit handler().modified(VlrProjectHandler::MT_DEFINITION_ADDED, reinterpret_cast<void *>(quintptr(1)));
+	m_window->show();
+	QApplication::setActiveWindow(m_window.get());
+	ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
+	selectRow(2);
+	// the focus elsewhere: the key does nothing to the interfaces
+	table()->clearFocus();
+	QTest::keyClick(m_window.get(), Qt::Key_Delete);
+	EXPECT_EQ(interfaces().size(), 3u);
+	table()->setFocus();
+	ASSERT_EQ(QApplication::focusWidget(), table());
+	QTest::keyClick(table(), Qt::Key_Delete);
+	ASSERT_EQ(interfaces().size(), 2u);
+	EXPECT_EQ(interfaces()[1].m_name, "Inside");
+}
+
+
 TEST_F(InterfaceFixture, Screenshots) {
 	list()->setDetailsPanelVisible(true);
 	selectRow(0);
@@ -702,32 +663,6 @@ TEST_F(InterfaceFixture, Screenshots) {
 
 // -- conversion into a detailed interface ----------------------------------------------------
 
-namespace {
-
-/*! The texts of the boxes one conversion brings up, in order, each answered with OK. */
-QStringList convert(QDialog * d) {
-	QStringList texts;
-	std::function<void()> next;
-	QPushButton * button = d->findChild<QPushButton *>("pushButtonConvertToDetailed");
-	// every box is answered as it comes; the conversion runs inside the click
-	QTimer answer;
-	QObject::connect(&answer, &QTimer::timeout, [&texts]() {
-		if (QMessageBox * box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-			texts << box->text();
-			box->button(QMessageBox::Ok)->click();
-		}
-	});
-	answer.start(20);
-	button->click();
-	answer.stop();
-	return texts;
-}
-
-QStringList ccdFiles(const QString & dir) {
-	return QDir(dir).entryList(QStringList() << "*.ccd", QDir::Files, QDir::Name);
-}
-
-} // namespace
 
 
 TEST_F(InterfaceFixture, ConvertingTheAdaptiveIndoorClimateWritesFilesAndAddsConditionsBeforeTheInterface) {

@@ -11,7 +11,8 @@
 
 #include "VlrInterfaceData.h"
 #include "VlrInterfaceEditWidgetConstTemperRH.h"
-#include "VlrInterfaceEditWidgetModelSettings.h"
+#include "VlrInterfaceEditWidgetGroundDIN4108Critical.h"
+#include "VlrInterfaceEditWidgetGroundWTA2025.h"
 #include "VlrInterfacePageUtils.h"
 
 using VALLORN::Interface;
@@ -40,11 +41,11 @@ VlrInterfaceEditWidgetGround::VlrInterfaceEditWidgetGround(QWidget * parent) :
 	m_widgetGroundConst = new VlrInterfaceEditWidgetConstTemperRH(m_stackedWidget);
 	m_widgetGroundConst->setObjectName("widgetGroundConst");
 	m_stackedWidget->addWidget(m_widgetGroundConst);
-	m_widgetGroundWTA2025 = new VlrInterfaceEditWidgetModelSettings(m_stackedWidget, "widgetGroundWTA2025",
-		groundInterfaceTypeName(Interface::CTG_GroundWTA_6_2_2025));
+	m_widgetGroundWTA2025 = new VlrInterfaceEditWidgetGroundWTA2025(m_stackedWidget);
+	m_widgetGroundWTA2025->setObjectName("widgetGroundWTA2025");
 	m_stackedWidget->addWidget(m_widgetGroundWTA2025);
-	m_widgetGroundDIN4108Critical = new VlrInterfaceEditWidgetModelSettings(m_stackedWidget, "widgetGroundDIN4108Critical",
-		groundInterfaceTypeName(Interface::CTG_GroundDIN4108_3_Critical));
+	m_widgetGroundDIN4108Critical = new VlrInterfaceEditWidgetGroundDIN4108Critical(m_stackedWidget);
+	m_widgetGroundDIN4108Critical->setObjectName("widgetGroundDIN4108Critical");
 	m_stackedWidget->addWidget(m_widgetGroundDIN4108Critical);
 	m_comboBoxGroundPresets->blockSignals(true);
 	for (int g = 0; g < Interface::NUM_CTG; ++g)

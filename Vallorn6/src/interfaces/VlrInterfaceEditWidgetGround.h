@@ -11,7 +11,8 @@ class QComboBox;
 class QLabel;
 class QStackedWidget;
 class VlrInterfaceEditWidgetConstTemperRH;
-class VlrInterfaceEditWidgetModelSettings;
+class VlrInterfaceEditWidgetGroundDIN4108Critical;
+class VlrInterfaceEditWidgetGroundWTA2025;
 
 /*! Ground climate choice. */
 class VlrInterfaceEditWidgetGround : public VlrInterfaceEditWidgetBase {
@@ -33,8 +34,8 @@ private:
 	QLabel *								m_labelGroundDescription = nullptr;
 	QStackedWidget *						m_stackedWidget = nullptr;
 	VlrInterfaceEditWidgetConstTemperRH *	m_widgetGroundConst = nullptr;
-	VlrInterfaceEditWidgetModelSettings *	m_widgetGroundWTA2025 = nullptr;
-	VlrInterfaceEditWidgetModelSettings *	m_widgetGroundDIN4108Critical = nullptr;
+	VlrInterfaceEditWidgetGroundWTA2025 *	m_widgetGroundWTA2025 = nullptr;
+	VlrInterfaceEditWidgetGroundDIN4108Critical *	m_widgetGroundDIN4108Critical = nullptr;
 	const VALLORN::Interface *				m_interface = nullptr;
 };
 

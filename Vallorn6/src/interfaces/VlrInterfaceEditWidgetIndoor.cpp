@@ -11,8 +11,9 @@
 
 #include "VlrInterfaceData.h"
 #include "VlrInterfaceEditWidgetConstTemperRH.h"
+#include "VlrInterfaceEditWidgetIndoorASHRAE160Intermediate.h"
+#include "VlrInterfaceEditWidgetIndoorASHRAE160Simplified.h"
 #include "VlrInterfaceEditWidgetIndoorWTA2025.h"
-#include "VlrInterfaceEditWidgetModelSettings.h"
 #include "VlrInterfacePageUtils.h"
 
 using VALLORN::Interface;
@@ -61,16 +62,17 @@ VlrInterfaceEditWidgetIndoor::VlrInterfaceEditWidgetIndoor(QWidget * parent) :
 	m_stackedWidget->addWidget(wta2025);
 	m_modelPages[Interface::CTI_IndoorWTA2025] = wta2025;
 	m_applyDefaults[Interface::CTI_IndoorWTA2025] = [wta2025]() { wta2025->applyDefaults(); };
-	const std::pair<int, const char *> models[] = {
-		{ Interface::CTI_IndoorASHRAE160Simplified, "widgetInterfaceASHRAE160Simplified" },
-		{ Interface::CTI_IndoorASHRAE160Intermediate, "widgetInterfaceASHRAE160Intermediate" } };
-	for (const auto & m : models) {
-		VlrInterfaceEditWidgetModelSettings * page = new VlrInterfaceEditWidgetModelSettings(
-			m_stackedWidget, m.second, din4108HeatFlowDirectionName(m.first));
-		m_stackedWidget->addWidget(page);
-		m_modelPages[m.first] = page;
-		m_applyDefaults[m.first] = [page]() { page->applyDefaults(); };
-	}
+	VlrInterfaceEditWidgetIndoorASHRAE160Simplified * simplified = new VlrInterfaceEditWidgetIndoorASHRAE160Simplified(m_stackedWidget);
+	simplified->setObjectName("widgetInterfaceASHRAE160Simplified");
+	m_stackedWidget->addWidget(simplified);
+	m_modelPages[Interface::CTI_IndoorASHRAE160Simplified] = simplified;
+	m_applyDefaults[Interface::CTI_IndoorASHRAE160Simplified] = [simplified]() { simplified->applyDefaults(); };
+	VlrInterfaceEditWidgetIndoorASHRAE160Intermediate * intermediate =
+		new VlrInterfaceEditWidgetIndoorASHRAE160Intermediate(m_stackedWidget);
+	intermediate->setObjectName("widgetInterfaceASHRAE160Intermediate");
+	m_stackedWidget->addWidget(intermediate);
+	m_modelPages[Interface::CTI_IndoorASHRAE160Intermediate] = intermediate;
+	m_applyDefaults[Interface::CTI_IndoorASHRAE160Intermediate] = [intermediate]() { intermediate->applyDefaults(); };
 	m_comboBoxIndoorPresets->blockSignals(true);
 	for (int t = 0; t < Interface::NUM_CTI; ++t)
 		m_comboBoxIndoorPresets->addItem(VlrInterfacePage::keywordText(CATEGORY, t), t);

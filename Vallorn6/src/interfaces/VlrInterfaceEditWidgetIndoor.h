@@ -14,7 +14,6 @@ class QComboBox;
 class QLabel;
 class QStackedWidget;
 class VlrInterfaceEditWidgetConstTemperRH;
-class VlrInterfaceEditWidgetModelSettings;
 
 /*! Indoor climate choice. */
 class VlrInterfaceEditWidgetIndoor : public VlrInterfaceEditWidgetBase {

@@ -7,6 +7,11 @@
 
 #include <KOR_Exception.h>
 #include <KOR_MessageHandler.h>
+#include <KOR_UnitVector.h>
+
+#include <Plv_Chart.h>
+#include <Plv_LineSeriesContentModel.h>
+#include <Plv_PlotZoomer.h>
 
 #include <VALLORN_KeywordList.h>
 
@@ -47,6 +52,16 @@ bool checkEnabledEdits(QWidget * parent, std::initializer_list<Wendle::Validatin
 }
 
 
+bool checkEdit(QWidget * parent, Wendle::ValidatingLineEdit * edit, const QString & message) {
+	if (edit->isValid())
+		return true;
+	edit->setFocus();
+	edit->selectAll();
+	QMessageBox::critical(parent, QCoreApplication::translate("VlrInterfacePage", "Input error"), message);
+	return false;
+}
+
+
 void logInvalidData(const KOR::Exception & ex, const char * line, const char * functionId) {
 	ex.writeMessageStackToError();
 	KOR::message(line, KOR::MSG_ERROR, functionId, 0);
@@ -64,6 +79,73 @@ Wendle::ValidatingLineEdit * addLineEdit(QWidget * page, QGridLayout * grid, int
 	if (label)
 		*label = l;
 	return e;
+}
+
+
+void setupPreviewChart(PLV::LineSeriesContentModel * m, const QFont & font, const QString & xTitle, const QString & yTitle,
+					   const QString & title, bool legend) {
+	QFont axisFont = font;
+	axisFont.setPointSize(9);
+	QFont axisTitleFont = axisFont;
+	axisTitleFont.setBold(true);
+	// the titles in the size of the axis titles: three charts side by side keep them on one line
+	const QFont & titleFont = axisTitleFont;
+	m->setAxisData(xTitle, PLV::AbstractChartModel::XAxis, PLV::AbstractChartModel::AxisTitleText);
+	m->setAxisData(yTitle, PLV::AbstractChartModel::YAxis, PLV::AbstractChartModel::AxisTitleText);
+	for (PLV::AbstractChartModel::AxisPosition a : { PLV::AbstractChartModel::XAxis, PLV::AbstractChartModel::YAxis }) {
+		m->setAxisData(axisTitleFont, a, PLV::AbstractChartModel::AxisTitleFont);
+		m->setAxisData(axisFont, a, PLV::AbstractChartModel::AxisLabelFont);
+	}
+	m->setData(title, PLV::AbstractChartModel::TitleText);
+	m->setData(titleFont, PLV::AbstractChartModel::TitleFont);
+	m->setData(legend, PLV::AbstractChartModel::LegendVisible);
+	if (legend) {
+		m->setData(4, PLV::AbstractChartModel::LegendPosition);
+		m->setData(0, PLV::AbstractChartModel::LegendMaxColumns);
+	}
+	m->setData(true, PLV::AbstractChartModel::AxisScalesInside);
+}
+
+
+void disableChartZoom(PLV::Chart * chart) {
+	if (chart->zoomer())
+		chart->zoomer()->setEnabled(false);
+	chart->canvas()->setCursor(Qt::ArrowCursor);
+}
+
+
+void setPreviewSeries(PLV::LineSeriesContentModel * m, int series, const std::vector<double> & x, const char * xUnit,
+					  const std::vector<double> & y, const char * yUnit, const QString & title, const char * colour, int width) {
+	const KOR::UnitVector xs(x.begin(), x.end(), KOR::Unit(xUnit));
+	const KOR::UnitVector ys(y.begin(), y.end(), KOR::Unit(yUnit));
+	if (int(m->seriesCount()) > series) {
+		m->setValues(unsigned(series), xs, ys);
+		return;
+	}
+	m->addDataSet(xs, ys, title);
+	m->setSeriesData(QColor(colour), series, PLV::AbstractLineSeriesModel::SeriesColor);
+	if (width > 0)
+		m->setSeriesData(width, series, PLV::AbstractLineSeriesModel::SeriesLineWidth);
+}
+
+
+QLabel * createErrorLabel(QWidget * parent, const char * objectName) {
+	QLabel * label = new QLabel(parent);
+	label->setObjectName(objectName);
+	label->setWordWrap(true);
+	QPalette p = label->palette();
+	p.setColor(QPalette::Active, QPalette::WindowText, QColor(204, 0, 0));
+	p.setColor(QPalette::Inactive, QPalette::WindowText, QColor(204, 0, 0));
+	p.setColor(QPalette::Disabled, QPalette::WindowText, QColor(190, 190, 190));
+	label->setPalette(p);
+	return label;
+}
+
+
+void fixYAxis(PLV::LineSeriesContentModel * m, double lo, double hi) {
+	m->setAxisData(false, PLV::AbstractChartModel::YAxis, PLV::AbstractChartModel::AxisAutoscale);
+	m->setAxisData(lo, PLV::AbstractChartModel::YAxis, PLV::AbstractChartModel::AxisMinimum);
+	m->setAxisData(hi, PLV::AbstractChartModel::YAxis, PLV::AbstractChartModel::AxisMaximum);
 }
 
 } // namespace VlrInterfacePage

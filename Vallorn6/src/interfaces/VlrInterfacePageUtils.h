@@ -5,15 +5,21 @@
 #define VlrInterfacePageUtilsH
 
 #include <string>
+#include <vector>
 
 #include <QString>
 
+class QFont;
 class QGridLayout;
 class QLabel;
 class QWidget;
 
 namespace KOR {
 	class Exception;
+}
+namespace PLV {
+	class Chart;
+	class LineSeriesContentModel;
 }
 namespace Wendle {
 	class ValidatingLineEdit;
@@ -34,12 +40,40 @@ std::string flagName(int f);
 */
 bool checkEnabledEdits(QWidget * parent, std::initializer_list<Wendle::ValidatingLineEdit *> edits);
 
+/*! True when the edit holds a valid value; else it gets the focus, its text is selected and
+	message is shown in a critical box titled "Input error".
+*/
+bool checkEdit(QWidget * parent, Wendle::ValidatingLineEdit * edit, const QString & message);
+
 /*! Logs the exception's message stack and then the page's own line as errors. */
 void logInvalidData(const KOR::Exception & ex, const char * line, const char * functionId);
 
 /*! A label and a validating line edit in a grid row, with object names. */
 Wendle::ValidatingLineEdit * addLineEdit(QWidget * page, QGridLayout * grid, int row, const char * labelName,
 										 const QString & labelText, const char * editName, QLabel ** label = nullptr);
+
+/*! Sets up a preview chart model the way the climate pages show them: axis titles in a 9 pt bold
+	font, axis labels in 9 pt, the chart title (may be empty) in 9 pt bold as well, scales
+	drawn inside the plot and the legend (when shown) inside the plot area.
+*/
+void setupPreviewChart(PLV::LineSeriesContentModel * model, const QFont & font, const QString & xTitle,
+					   const QString & yTitle, const QString & title, bool legend);
+
+/*! Switches zooming off on a chart and gives its canvas the arrow cursor. */
+void disableChartZoom(PLV::Chart * chart);
+
+/*! Puts the values into series `series` of the model: replaces the values when the series
+	exists, else adds it with title, line colour and pen width (0: the default width).
+*/
+void setPreviewSeries(PLV::LineSeriesContentModel * model, int series, const std::vector<double> & x, const char * xUnit,
+					  const std::vector<double> & y, const char * yUnit, const QString & title, const char * colour,
+					  int width = 0);
+
+/*! A word-wrapped label for preview messages, drawn in red (grey when disabled). */
+QLabel * createErrorLabel(QWidget * parent, const char * objectName);
+
+/*! Fixes the y axis of the model to lo..hi (automatic scaling off). */
+void fixYAxis(PLV::LineSeriesContentModel * model, double lo, double hi);
 
 extern const char * const MSG_INVALID_DATA;
 extern const char * const MSG_INVALID_UNIT;
