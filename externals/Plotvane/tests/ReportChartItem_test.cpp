@@ -302,6 +302,8 @@ TEST_F(ReportChartItem, TimeLineItemSpansTheYear2000) {
 	QImage png;
 	ASSERT_TRUE(png.loadFromData(blocks[0].imageBytes, "PNG"));
 	EXPECT_EQ(png.size(), QSize(600, 300));
+	// the labels at the ends of both scales (the top value, the months' descenders) stay whole
+	EXPECT_EQ(PlotvaneTest::inkOnEdges(png), 0);
 	if (qEnvironmentVariableIsSet("VALLORN_SCREENSHOT_DIR"))
 		png.save(QDir(qEnvironmentVariable("VALLORN_SCREENSHOT_DIR")).filePath("plotvane-report-timeline.png"));
 }
