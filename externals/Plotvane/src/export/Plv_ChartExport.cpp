@@ -3,6 +3,9 @@
 */
 #include "Plv_Chart.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QMargins>
@@ -148,6 +151,14 @@ void Chart::render(QPainter * painter, const QPointF & position, bool upright, Q
 	renderer.render(this, painter, rect);
 	painter->restore();
 	resetAfterVectorExport();
+}
+
+
+void Chart::renderForExport(QwtPlotRenderer & renderer, QPainter * painter, const QRectF & target) {
+	const double pad = std::max(2.0, std::round(std::min(target.width(), target.height()) / 100));
+	if (!renderer.testDiscardFlag(QwtPlotRenderer::DiscardBackground))
+		painter->fillRect(target, palette().brush(backgroundRole()));
+	renderer.render(this, painter, target.adjusted(pad, pad, -pad, -pad));
 }
 
 
