@@ -7,6 +7,7 @@
 
 #include <sstream>
 
+#include <QApplication>
 #include <QDockWidget>
 #include <QHeaderView>
 #include <QPushButton>
@@ -413,6 +414,11 @@ TEST_P(EveryTypeAndKind, IsCreatedEditedAndRemovedThroughTheList) {
 		fillEveryInput(currentPage(d));
 		if (c.kind == BoundaryCond::K_PipeCollectorModel)		// a pipe wall thinner than its radius
 			typeInto(currentPage(d), "lineEditPipeCollectorDiameter", "20");
+		QApplication::processEvents();
+		// the kind's text is whole, and the dialog is as tall as this page needs, not the tallest
+		QComboBox * kinds = combo(d, "comboBoxKind");
+		EXPECT_GE(kinds->width(), kinds->sizeHint().width()) << kinds->currentText().toStdString();
+		EXPECT_LE(currentPage(d)->height(), currentPage(d)->sizeHint().height() + 40) << currentPage(d)->objectName().toStdString();
 		screenshot(d, QString("bc-editor-%1-%2")
 					  .arg(VALLORN::KeywordList::Keyword("BoundaryCond::condition_t", c.type),
 						   VALLORN::KeywordList::Keyword("BoundaryCond::kind_t", c.kind)));

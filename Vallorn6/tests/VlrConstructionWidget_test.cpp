@@ -7,6 +7,8 @@
 #include <QClipboard>
 #include <QImage>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QDialogButtonBox>
@@ -485,6 +487,32 @@ TEST_F(ConstructionWidgetTest, screenshotWithSelection) {
 	VallornGuiTest::screenshot(m_window.get(), "construction_page");
 	m_window->setGeometry(0, 0, 1087, 689);
 	QTest::qWait(100);
+	// the main window's first-start width: the tools without room are in the overflow menu, the
+	// check button is whole, every read-out shows without scrolling
+	VlrToolBar * bar = m_widget->toolBar();
+	ASSERT_TRUE(bar->overflowButton()->isVisible());
+	QPushButton * check = bar->m_actionButtons.at(act("actionCheckProject"));
+	EXPECT_TRUE(bar->rect().contains(QRect(check->pos(), check->size())));
+	EXPECT_GE(check->width(), check->sizeHint().width());
+	int shown = 0;
+	for (QToolButton * b : bar->findChildren<QToolButton *>())
+		if (b->isVisible() && b != bar->overflowButton()) {
+			++shown;
+			EXPECT_GE(b->width(), b->sizeHint().width()) << b->defaultAction()->text().toStdString();
+			EXPECT_LE(b->geometry().right(), bar->overflowButton()->geometry().left());
+		}
+	EXPECT_GT(shown, 0);
+	EXPECT_EQ(shown + bar->overflowActions().size(), 22);
+	EXPECT_TRUE(bar->overflowActions().contains(act("actionExportMaterialTable")));
+	QScrollArea * readOuts = m_widget->findChild<QScrollArea *>("scrollAreaReadOuts");
+	// (the offscreen screen leaves the page narrower than the widest read-out, which then scrolls)
+	const int widest = m_widget->findChild<QLabel *>("labelCoordinates")->sizeHint().width() +
+					   m_widget->findChild<QLineEdit *>("lineEditCoordinates")->minimumWidth() + 20;
+	if (readOuts->width() >= widest) {
+		EXPECT_EQ(readOuts->horizontalScrollBar()->maximum(), 0) << readOuts->width();
+	}
+	for (QLineEdit * e : { m_widget->findChild<QLineEdit *>("lineEditSelection"), m_widget->findChild<QLineEdit *>("lineEditCoordinates") })
+		EXPECT_LE(e->fontMetrics().horizontalAdvance(e->text()), e->width() - 8) << e->text().toStdString();
 	VallornGuiTest::screenshot(m_window.get(), "construction_page_narrow");
 }
 

@@ -2,6 +2,7 @@
 	temporary databases: filters and the selection, the similar-material search, comments
 	and dates, stored table settings, import, new file names, duplicate and remove.
 */
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -32,6 +33,7 @@
 #include "VlrMaterialDBTableModel.h"
 #include "VlrMaterialDBWidget.h"
 #include "VlrMaterialEditDialog.h"
+#include "VlrScreenFit.h"
 #include "VlrTestFixture.h"
 #include "VlrTestMaterials.h"
 #include "VlrThreadMaterialDBUpdater.h"
@@ -162,6 +164,14 @@ TEST_F(MaterialDBWidgetTest, removeIsOfferedForUserMaterialsOnly) {
 		select(1);
 		m_w->checkBoxShowMateriaData->click();
 		EXPECT_TRUE(m_w->groupBoxMaterialView->isVisible());
+		QApplication::processEvents();
+		// the four charts scroll inside the view: the window stays within the screen's height
+		// (the test screen is 800 pixels wide, less than table and view need side by side), and
+		// the name filter keeps room for a dozen characters
+		const QRect frame = m_w->frameGeometry();
+		const QRect avail = VlrScreenFit::availableGeometry(m_w);
+		EXPECT_TRUE(frame.top() >= avail.top() && frame.bottom() <= avail.bottom()) << frame.y() << "+" << frame.height();
+		EXPECT_GE(m_w->lineEditName->width(), m_w->lineEditName->fontMetrics().horizontalAdvance(QString(12, 'M')));
 		VallornGuiTest::screenshot(m_w, "Vallorn6_MaterialDBWidget_MaterialView");
 	});
 }

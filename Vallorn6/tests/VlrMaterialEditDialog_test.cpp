@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -18,6 +19,7 @@
 #include <QPlainTextEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -34,6 +36,7 @@
 #include "VlrMaterialEditDialog.h"
 #include "VlrMaterialEditTestSupport.h"
 #include "VlrMaterialEditWidget.h"
+#include "VlrScreenFit.h"
 #include "VlrTestFixture.h"
 
 namespace {
@@ -405,6 +408,21 @@ protected:
 	QTemporaryDir m_dir;
 };
 
+TEST_F(MaterialEditDialogTest, opensWithinTheScreenWithItsButtons) {
+	const QString path = copyOfClayBrick("DB_materials2");
+	VlrMaterialEditDialog dlg;
+	dlg.setLanguage("en");
+	bool fits = false;
+	QRect buttons;
+	run(dlg, path, [&]() {
+		fits = VlrScreenFit::fitsScreen(&dlg);
+		buttons = QRect(dlg.buttonBox()->mapTo(&dlg, QPoint(0, 0)), dlg.buttonBox()->size());
+		QTest::mouseClick(button(dlg, QDialogButtonBox::Cancel), Qt::LeftButton);
+	});
+	EXPECT_TRUE(fits) << "available " << VlrScreenFit::availableGeometry(&dlg).height() << ", frame " << dlg.frameGeometry().height();
+	EXPECT_TRUE(dlg.rect().contains(buttons));
+}
+
 TEST_F(MaterialEditDialogTest, builtInFileIsReadOnlyWithItsNotice) {
 	const QString path = copyOfClayBrick("DB_materials");
 	VlrMaterialEditDialog dlg;
@@ -583,12 +601,23 @@ TEST_F(MaterialEditDialogTest, screenshotsOfTheDialogAndItsReport) {
 	dlg.resize(1100, 760);
 	run(dlg, path, [&]() {
 		VallornGuiTest::screenshot(&dlg, "VlrMaterialEditDialog_ClayBrick");
-		// every function page with its chart, in a window of the size a user gives it for the charts
-		dlg.resize(1200, 980);
+		// every function page with its chart, in a window as large as the user's screen allows
+		VlrScreenFit::resizeWithinScreen(&dlg, QSize(1200, 980));
+		EXPECT_TRUE(VlrScreenFit::fitsScreen(&dlg)) << dlg.frameGeometry().width() << "x" << dlg.frameGeometry().height();
 		QTabWidget * tabs = dlg.editWidget()->findChild<QTabWidget *>("tabWidget");
 		for (const char * page : { "tabExtendedIdentification", "tabMoistureStorage", "tabLiquidTransport", "tabVaporTransport", "tabThermalTransport",
 								   "tabKirchhoffPotential", "tabIce" }) {
 			tabs->setCurrentWidget(tabs->findChild<QWidget *>(page));
+			QApplication::processEvents();
+			// the value fields above the tables show their captions whole and six digits
+			for (QLabel * l : tabs->currentWidget()->findChildren<QLabel *>(QRegularExpression("^labelValue")))
+				if (l->isVisible()) {
+					EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), l->width()) << page << " " << l->text().toStdString();
+				}
+			for (QLineEdit * e : tabs->currentWidget()->findChildren<QLineEdit *>(QRegularExpression("^lineEditValue")))
+				if (e->isVisible()) {
+					EXPECT_GE(e->width(), e->fontMetrics().horizontalAdvance("0.000123456")) << page;
+				}
 			VallornGuiTest::screenshot(&dlg, QString("VlrMaterialEditDialog_ClayBrick_") + page);
 		}
 		QTimer::singleShot(100, [&]() {

@@ -338,5 +338,19 @@ TEST_F(GeometryPageTest, screenshotsOfThePage) {
 	a.m_range = VALLORN::Range(0, 0, 0, 0, 1, 0);
 	VallornGuiTest::handleNextDialog([&]() { QTest::mouseClick(m_page->pushButton2DConstruction, Qt::LeftButton); },
 		[&](QDialog * d) { qobject_cast<VlrInput2DConstructionDialog *>(d)->setData({ 0.2, 0.3 }, { 0.5, 0.25 }, { a }); }, true);
+	// the empty column is hatched inside the construction's outline, on a background of its own
+	const QImage preview = m_page->label2DConstructionPreview->pixmap(Qt::ReturnByValue).toImage();
+	ASSERT_FALSE(preview.isNull());
+	const QColor background = preview.pixelColor(1, 1);
+	EXPECT_NE(background, QColor(Qt::white));
+	int hatched = 0, white = 0;
+	const int row = preview.height() / 2;
+	for (int x = preview.width() / 2; x < preview.width(); ++x) {
+		const QColor c = preview.pixelColor(x, row);
+		white += c == QColor(Qt::white) ? 1 : 0;
+		hatched += c != QColor(Qt::white) && c != background ? 1 : 0;
+	}
+	EXPECT_GT(white, 0);
+	EXPECT_GT(hatched, 4);	// more than the outline's few pixels
 	VallornGuiTest::screenshot(&m_wizard, "Vallorn6_NewProjectWizard_Geometry2DDrawn");
 }

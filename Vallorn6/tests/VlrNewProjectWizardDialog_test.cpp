@@ -9,6 +9,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QGroupBox>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -42,6 +45,21 @@
 using namespace VlrProjectTest;
 
 namespace {
+
+/*! Where the style puts a group box's title (an option filled as the box fills its own). */
+QRect groupTitleRect(const QGroupBox * box) {
+	QStyleOptionGroupBox option;
+	option.initFrom(box);
+	option.text = box->title();
+	option.lineWidth = 1;
+	option.midLineWidth = 0;
+	option.textAlignment = Qt::Alignment(box->alignment());
+	option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+	if (box->isCheckable())
+		option.subControls |= QStyle::SC_GroupBoxCheckBox;
+	option.features = box->isFlat() ? QStyleOptionFrame::Flat : QStyleOptionFrame::None;
+	return box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
+}
 
 const char * const BRICK = "ClayBrick_101";
 const char * const WOOL = "MineralWool_102";
@@ -284,6 +302,9 @@ TEST_F(NewProjectWizardTest, wallWithClimateAndThePredefinedInterfacesAndOutputs
 		VallornGuiTest::screenshot(dlg, "Vallorn6_NewProjectWizard_Interfaces");
 		next(dlg);
 		ASSERT_EQ(dlg->currentPage(), dlg->m_pageOutputs);
+		// the group titles are whole: the style's label rectangle holds the title's full advance
+		for (QGroupBox * g : dlg->m_pageOutputs->findChildren<QGroupBox *>())
+			EXPECT_GE(groupTitleRect(g).width(), g->fontMetrics().horizontalAdvance(g->title())) << g->title().toStdString();
 		VallornGuiTest::screenshot(dlg, "Vallorn6_NewProjectWizard_Outputs");
 		next(dlg);
 		ASSERT_EQ(dlg->currentPage(), dlg->m_pageAssessments);

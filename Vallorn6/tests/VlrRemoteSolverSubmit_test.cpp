@@ -175,6 +175,7 @@ TEST_F(RemoteSolverTest, downloadedArchiveEndsInTheProjectsResultDirectory) {
 		if (VlrRemoteSolverResultDownloadDialog * d = qobject_cast<VlrRemoteSolverResultDownloadDialog *>(w)) {
 			dialogSeen = true;
 			EXPECT_TRUE(d->m_radioButtonCurrentDirectory->isChecked());
+			EXPECT_LE(d->height(), d->sizeHint().height() + 10);	// no large empty area
 			VallornGuiTest::screenshot(d, "remote-solver-download");
 			d->accept();
 		}

@@ -1,5 +1,7 @@
 #include "VlrBoundaryConditionEditDialog.h"
 
+#include <algorithm>
+
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
@@ -121,15 +123,17 @@ void VlrBoundaryConditionEditDialog::setupForm() {
 	label("labelType", tr("Type:"), 1, 0);
 	m_comboBoxType = new QComboBox(m_groupBoxSpecification);
 	m_comboBoxType->setObjectName("comboBoxType");
+	// type and kind each on a row of their own: the kinds' long texts need the whole width
 	m_comboBoxType->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-	grid->addWidget(m_comboBoxType, 1, 1);
-	label("labelKind", tr("Kind:"), 1, 2);
+	grid->addWidget(m_comboBoxType, 1, 1, 1, 3);
+	label("labelKind", tr("Kind:"), 2, 0);
 	m_comboBoxKind = new QComboBox(m_groupBoxSpecification);
 	m_comboBoxKind->setObjectName("comboBoxKind");
 	m_comboBoxKind->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 	m_comboBoxKind->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-	grid->addWidget(m_comboBoxKind, 1, 3);
-	label("label", tr("Schedule:"), 2, 0);
+	grid->addWidget(m_comboBoxKind, 2, 1, 1, 3);
+	grid->setColumnStretch(1, 1);
+	label("label", tr("Schedule:"), 3, 0);
 	QHBoxLayout * scheduleLayout = new QHBoxLayout;
 	scheduleLayout->setObjectName("horizontalLayout");
 	m_comboBoxSchedule = new QComboBox(m_groupBoxSpecification);
@@ -142,7 +146,7 @@ void VlrBoundaryConditionEditDialog::setupForm() {
 	m_pushButtonEditSchedule->setObjectName("pushButtonEditSchedule");
 	m_pushButtonEditSchedule->setAutoDefault(false);
 	scheduleLayout->addWidget(m_pushButtonEditSchedule);
-	grid->addLayout(scheduleLayout, 2, 1, 1, 3);
+	grid->addLayout(scheduleLayout, 3, 1, 1, 3);
 	top->addWidget(m_groupBoxSpecification);
 	m_stackedWidget = new QStackedWidget(this);
 	m_stackedWidget->setObjectName("stackedWidget");
@@ -301,12 +305,26 @@ void VlrBoundaryConditionEditDialog::on_comboBoxType_currentIndexChanged(int ind
 		const int kind = m_comboBoxKind->itemData(item).toInt();
 		m_currentKinds[index] = kind;
 		VlrBoundaryConditionAbstractWidget * page = pageForTypeAndKind(index, kind);
-		m_stackedWidget->setCurrentWidget(page);
+		showPage(page);
 		page->kindChanged(kind);
 	}
 	else
 		m_comboBoxKind->setEnabled(false);
 	m_comboBoxKind->blockSignals(false);
+}
+
+
+void VlrBoundaryConditionEditDialog::showPage(QWidget * page) {
+	m_stackedWidget->setCurrentWidget(page);
+	// the stack's size follows the shown page alone
+	for (int i = 0; i < m_stackedWidget->count(); ++i) {
+		QWidget * w = m_stackedWidget->widget(i);
+		const QSizePolicy::Policy p = w == page ? QSizePolicy::Preferred : QSizePolicy::Ignored;
+		w->setSizePolicy(p, p);
+	}
+	m_stackedWidget->updateGeometry();
+	layout()->activate();
+	resize(std::max(width(), sizeHint().width()), sizeHint().height());
 }
 
 
@@ -317,7 +335,7 @@ void VlrBoundaryConditionEditDialog::on_comboBoxKind_currentIndexChanged(int ind
 	const int kind = m_comboBoxKind->itemData(index).toInt();
 	m_currentKinds[type] = kind;
 	VlrBoundaryConditionAbstractWidget * page = pageForTypeAndKind(type, kind);
-	m_stackedWidget->setCurrentWidget(page);
+	showPage(page);
 	page->kindChanged(kind);
 }
 

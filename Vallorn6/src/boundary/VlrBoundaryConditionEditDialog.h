@@ -50,6 +50,10 @@ public slots:
 
 private:
 	void setupForm();
+	/*! Shows the page and fits the dialog's height to it: short pages end without a large
+		empty area, the tallest one keeps its room.
+	*/
+	void showPage(QWidget * page);
 	/*! Refills the schedule combo box and selects the schedule of that name (else the placeholder). */
 	void updateScheduleComboBox(const QString & name);
 	/*! Index of the project schedule of that name, -1 when none. */

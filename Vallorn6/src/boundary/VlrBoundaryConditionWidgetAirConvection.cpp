@@ -33,7 +33,7 @@ VlrBoundaryConditionWidgetAirConvection::VlrBoundaryConditionWidgetAirConvection
 		m_widgetCCSelect->addClimateCondition(type);
 	QLabel * labelExchange = nullptr;
 	m_lineEditExchange = addPageLineEdit(form.grid, 0, "labelExchange", "lineEditExchange", &labelExchange);
-	form.grid->addItem(new QSpacerItem(20, 301, QSizePolicy::Minimum, QSizePolicy::Expanding), 1, 0);
+	form.grid->addItem(new QSpacerItem(20, 20, QSizePolicy::Minimum, QSizePolicy::Expanding), 1, 0);
 	m_lineEditExchange->setup(0, std::numeric_limits<double>::max(), tr("A positive numeric value is required."), false, false);
 	m_lineEditLabelMap[m_lineEditExchange] = labelExchange;
 	setParaLabel(labelExchange, BoundaryCond::P_ExchangeCoefficient, "s/m");

@@ -48,7 +48,7 @@ VlrBoundaryConditionWidgetHeatCond::VlrBoundaryConditionWidgetHeatCond(QWidget *
 	m_comboBoxHeatFlowMode->addItem(tr("Only cooling"), 2);
 	form.grid->addWidget(m_labelFlowMode, 3, 0);
 	form.grid->addWidget(m_comboBoxHeatFlowMode, 3, 1);
-	form.grid->addItem(new QSpacerItem(20, 301, QSizePolicy::Minimum, QSizePolicy::Expanding), 4, 0);
+	form.grid->addItem(new QSpacerItem(20, 20, QSizePolicy::Minimum, QSizePolicy::Expanding), 4, 0);
 	setTabOrder(m_lineEditExchange, m_lineEditExchangeSlope);
 	setTabOrder(m_lineEditExchangeSlope, m_lineEditExchangeExp);
 

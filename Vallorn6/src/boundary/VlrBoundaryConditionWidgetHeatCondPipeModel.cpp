@@ -176,7 +176,7 @@ VlrBoundaryConditionWidgetHeatCondPipeModel::VlrBoundaryConditionWidgetHeatCondP
 	m_comboBoxGlycolKind = new QComboBox(parameter);
 	m_comboBoxGlycolKind->setObjectName("comboBoxGlycolKind");
 	grid->addWidget(m_comboBoxGlycolKind, 8, 1);
-	grid->addItem(new QSpacerItem(20, 301, QSizePolicy::Minimum, QSizePolicy::Expanding), 9, 0);
+	grid->addItem(new QSpacerItem(20, 20, QSizePolicy::Minimum, QSizePolicy::Expanding), 9, 0);
 
 	m_groupBoxOutputs = new QGroupBox(tr("Model-specific outputs"), this);
 	m_groupBoxOutputs->setObjectName("groupBoxOutputs");

@@ -10,7 +10,9 @@
 #include <QCoreApplication>
 #include <QClipboard>
 #include <QMessageBox>
+#include <QBoxLayout>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScrollBar>
 
 #include <KOR_Exception.h>
@@ -100,11 +102,9 @@ VlrConstructionWidget::VlrConstructionWidget(QWidget * parent) :
 	}
 
 	m_ui->widgetToolBarButtons->setFixedHeight(36);
-	// the page does not widen the main window: in a narrow window the tool buttons shrink and
-	// the read-outs scroll
+	// the page does not widen the main window: in a narrow window the tool bar offers the tools
+	// without room in its overflow menu and the read-outs go into more rows
 	setMinimumWidth(200);
-	m_ui->scrollAreaReadOuts->setFixedHeight(m_ui->widgetReadOuts->sizeHint().height() +
-											  m_ui->scrollAreaReadOuts->horizontalScrollBar()->sizeHint().height());
 	// the read-outs are wide enough for their usual texts
 	const QFontMetrics fm(m_ui->lineEditCoordinates->font());
 	m_ui->lineEditCoordinates->setMinimumWidth(fm.horizontalAdvance("(00.000;00.000)  (00.000;00.000)") + 16);
@@ -137,6 +137,7 @@ VlrConstructionWidget::VlrConstructionWidget(QWidget * parent) :
 
 	m_ui->widgetZKoordinateSelection->hide();
 	onSelectionCleared();
+	arrangeReadOuts();
 
 	const QMap<int, QVariant> & props = VlrSettings::instance().m_propertyMap;
 	if (props.contains(PROPERTY_EQUIDISTANT))
@@ -153,6 +154,71 @@ VlrConstructionWidget::VlrConstructionWidget(QWidget * parent) :
 
 VlrConstructionWidget::~VlrConstructionWidget() {
 	delete m_ui;
+}
+
+
+void VlrConstructionWidget::resizeEvent(QResizeEvent * event) {
+	QWidget::resizeEvent(event);
+	arrangeReadOuts();
+}
+
+
+void VlrConstructionWidget::arrangeReadOuts() {
+	const int margin = 6;
+	const int spacing = 6;
+	const int pairSpace = 20;
+	const struct { QWidget * caption; QWidget * field; } readOuts[] = {
+		{m_ui->label, m_ui->lineEditCellWidth}, {m_ui->label_2, m_ui->lineEditCellHeight},
+		{m_ui->labelSelection, m_ui->lineEditSelection}, {m_ui->labelElements, m_ui->lineEditElements},
+		{m_ui->labelCoordinates, m_ui->lineEditCoordinates}};
+	// a new row where the next read-out would reach beyond the page's width
+	const int room = width() - 2 * margin;
+	QVector<int> rows;
+	int row = 0;
+	int x = 0;
+	int widest = 0;
+	for (const auto & r : readOuts) {
+		const int w = r.caption->sizeHint().width() + spacing +
+					  std::max(r.field->minimumSizeHint().width(), r.field->minimumWidth());
+		if (x > 0 && x + pairSpace + w > room) {
+			++row;
+			x = 0;
+		}
+		x += (x > 0 ? pairSpace : 0) + w;
+		widest = std::max(widest, x);
+		rows.append(row);
+	}
+	if (rows != m_readOutRows) {
+		m_readOutRows = rows;
+		// the widgets stay, their layout is made anew
+		if (QLayout * old = m_ui->widgetReadOuts->layout()) {
+			while (QLayoutItem * item = old->takeAt(0))
+				delete item;
+			delete old;
+		}
+		QVBoxLayout * lines = new QVBoxLayout(m_ui->widgetReadOuts);
+		lines->setContentsMargins(margin, 4, margin, 4);
+		lines->setSpacing(4);
+		QHBoxLayout * line = nullptr;
+		for (int i = 0; i < rows.size(); ++i) {
+			if (line == nullptr || rows[i] != rows[i - 1]) {
+				if (line != nullptr)
+					line->addStretch(1);
+				line = new QHBoxLayout;
+				line->setSpacing(spacing);
+				lines->addLayout(line);
+			}
+			else
+				line->addSpacing(pairSpace);
+			line->addWidget(readOuts[i].caption);
+			line->addWidget(readOuts[i].field, 1);
+		}
+		line->addStretch(1);
+	}
+	m_ui->widgetReadOuts->layout()->activate();
+	// the scroll bar only where a single read-out is wider than the page
+	const int bar = widest > room ? m_ui->scrollAreaReadOuts->horizontalScrollBar()->sizeHint().height() : 0;
+	m_ui->scrollAreaReadOuts->setFixedHeight(m_ui->widgetReadOuts->sizeHint().height() + bar);
 }
 
 

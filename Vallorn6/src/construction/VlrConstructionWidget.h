@@ -13,6 +13,7 @@
 #include <string>
 
 #include <QRect>
+#include <QVector>
 #include <QWidget>
 
 #include <VALLORN_Range.h>
@@ -66,6 +67,10 @@ public slots:
 	/*! Apply in the discretisation dialog: its proposal as one undo step. */
 	void onDiscApplied();
 
+protected:
+	/*! Rows of read-outs as the width allows. */
+	void resizeEvent(QResizeEvent * event) override;
+
 private slots:
 	void on_lineEditCellWidth_editingFinishedSuccessfully();
 	void on_lineEditCellHeight_editingFinishedSuccessfully();
@@ -115,6 +120,10 @@ private:
 	static void setEditable(QWidget * edit, bool editable);
 	/*! New width (dir 1) or height (dir 2) of the selected column or row from its edit. */
 	void changeCellSize(int dir);
+	/*! Puts the read-outs (caption and field each) in as many rows as the page's width needs,
+		so that every one shows without scrolling where a field fits the width at all.
+	*/
+	void arrangeReadOuts();
 
 	Ui::VlrConstructionWidget *				m_ui;
 	VlrDiscDialog *							m_discDialog = nullptr;
@@ -122,6 +131,8 @@ private:
 	VlrConstructionSketchExportDialog1D *	m_sketchExportDialog1D = nullptr;
 	/*! The grid view's export, for three-dimensional grids. */
 	VlrConstructionSketchExportDialog *		m_sketchExportDialog = nullptr;
+	/*! The row of each read-out as last arranged (empty before the first arrangement). */
+	QVector<int>							m_readOutRows;
 };
 
 #endif // VlrConstructionWidgetH

@@ -15,6 +15,7 @@
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QGraphicsLineItem>
+#include <QGraphicsRectItem>
 #include <QGraphicsSimpleTextItem>
 #include <QGraphicsScene>
 #include <QInputDialog>
@@ -49,6 +50,12 @@ const double MIN_SCALE = 0.001;
 const double MAX_SCALE = 1e6;
 const double MIN_RECT_SIZE = 0.01;
 const char * const FUNC_ID_AUTOGRID = "[VlrInput2DConstructionDialog::updateAutoGridData]";
+/*! The preview picture: a grey background, the construction's extent white with its empty
+	(unassigned) cells hatched, and its outline on top of the materials.
+*/
+const char * const PREVIEW_BACKGROUND = "#d9d9d9";
+const char * const PREVIEW_EMPTY_HATCH = "#606060";
+const char * const PREVIEW_OUTLINE = "#303030";
 
 QPen pen(const char * color, double width, Qt::PenStyle style = Qt::SolidLine) {
 	QPen p{QColor(color)};
@@ -519,26 +526,36 @@ QImage VlrInput2DConstructionDialog::renderImage() {
 	if (vp == nullptr || !vp->size().isValid() || vp->width() <= 0 || vp->height() <= 0)
 		return QImage();
 	updateScene();
-	QRectF source;
-	if (m_rects.empty()) {
-		QPointF a = toPixel(0, m_areaHeight->value());
-		QPointF b = toPixel(m_areaWidth->value(), 0);
-		source = QRectF(a, b).normalized();
-		source.setWidth(std::max(source.width(), 1.0));
-		source.setHeight(std::max(source.height(), 1.0));
-	}
-	else
-		for (const MaterialRect & r : m_rects)
-			if (VlrInput2DConstructionGrid::contributesLines(r))
-				source = source.united(pixelRect(r));
+	QRectF extent = QRectF(toPixel(0, m_areaHeight->value()), toPixel(m_areaWidth->value(), 0)).normalized();
+	extent.setWidth(std::max(extent.width(), 1.0));
+	extent.setHeight(std::max(extent.height(), 1.0));
+	QRectF source = extent;
+	for (const MaterialRect & r : m_rects)
+		if (VlrInput2DConstructionGrid::contributesLines(r))
+			source = source.united(pixelRect(r));
 	source.adjust(-8, -8, 8, 8);
 	if (!(source.width() > 0) || !(source.height() > 0))
 		source = m_scene->sceneRect();
+	// the construction's extent below the materials, its outline above them; only for the picture
+	QGraphicsRectItem * area = m_scene->addRect(extent, Qt::NoPen, QBrush(Qt::white));
+	area->setZValue(-2);
+	QGraphicsRectItem * hatch = m_scene->addRect(extent, Qt::NoPen, QBrush(QColor(PREVIEW_EMPTY_HATCH), Qt::BDiagPattern));
+	hatch->setZValue(-1);
+	QGraphicsRectItem * outline = m_scene->addRect(extent, pen(PREVIEW_OUTLINE, 1.5), Qt::NoBrush);
+	outline->setZValue(10);
 	QImage image(vp->size(), QImage::Format_ARGB32_Premultiplied);
-	image.fill(Qt::white);
-	QPainter p(&image);
-	p.setRenderHint(QPainter::Antialiasing);
-	m_scene->render(&p, QRectF(image.rect()), source, Qt::KeepAspectRatio);
+	image.fill(QColor(PREVIEW_BACKGROUND));
+	{
+		QPainter p(&image);
+		p.setRenderHint(QPainter::Antialiasing);
+		// centred: the scene's own fitting keeps the picture in the top left corner
+		const QSizeF fitted = source.size().scaled(QSizeF(image.size()), Qt::KeepAspectRatio);
+		const QRectF target(QPointF((image.width() - fitted.width()) / 2, (image.height() - fitted.height()) / 2), fitted);
+		m_scene->render(&p, target, source, Qt::IgnoreAspectRatio);
+	}
+	delete outline;
+	delete hatch;
+	delete area;
 	return image;
 }
 

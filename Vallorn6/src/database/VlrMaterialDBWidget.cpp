@@ -18,7 +18,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
+#include <QScrollArea>
 #include <QSettings>
 #include <QSpinBox>
 #include <QSplitter>
@@ -49,17 +49,19 @@
 #include "VlrPathFromQString.h"
 #include "VlrProjectHandler.h"
 #include "VlrQuantityTableView.h"
+#include "VlrScreenFit.h"
 #include "VlrSettings.h"
 #include "VlrThreadMaterialDBUpdater.h"
 #include "VlrUndoAddMaterial.h"
 #include "VlrUserMaterialDB.h"
-#include "VlrWelcomeScreen.h"
 
 namespace {
 
 const char * const DB_PLACEHOLDER = "${Material Database}";
 const char * const USER_DB_PLACEHOLDER = "${User Material Database}";
 const int PIXMAP_WIDTH = 36;
+/*! Characters of width the name filter keeps, however narrow the window. */
+const int NAME_FILTER_MIN_CHARS = 12;
 
 QString directory(VlrSettings::DirectoryType type) {
 	const VlrSettings & s = VlrSettings::instance();
@@ -135,10 +137,8 @@ VlrMaterialDBWidget::VlrMaterialDBWidget(QWidget * parent) :
 	}
 	comboBoxLanguage->blockSignals(false);
 
-	if (QScreen * screen = VlrWelcomeScreen::screenOfWidget(this)) {
-		const QRect r = screen->availableGeometry();
-		resize(int(std::lround(r.width() * 0.7)), int(std::lround(r.height() * 0.7)));
-	}
+	const QRect r = VlrScreenFit::availableGeometry(this);
+	VlrScreenFit::resizeWithinScreen(this, QSize(int(std::lround(r.width() * 0.7)), int(std::lround(r.height() * 0.7))));
 
 	labelCapabilityFilter->hide();
 	for (QCheckBox * c : { checkBoxThermal, checkBoxVapor, checkBoxLiquid, checkBoxAirFlow, checkBoxSalt, checkBoxVOC })
@@ -214,6 +214,8 @@ void VlrMaterialDBWidget::buildForm() {
 	label->setObjectName("label");
 	lineEditName = new QLineEdit(left);
 	lineEditName->setObjectName("lineEditName");
+	// room for a name part of some twenty characters, also when the material view takes width
+	lineEditName->setMinimumWidth(lineEditName->fontMetrics().horizontalAdvance(QString(NAME_FILTER_MIN_CHARS, 'M')));
 	QLabel * label2 = new QLabel(tr("Language:"), left);
 	label2->setObjectName("label_2");
 	comboBoxLanguage = new QComboBox(left);
@@ -224,6 +226,7 @@ void VlrMaterialDBWidget::buildForm() {
 	grid->addWidget(lineEditName, 0, 3, 1, 2);
 	grid->addWidget(label2, 0, 5);
 	grid->addWidget(comboBoxLanguage, 0, 6);
+	grid->setColumnStretch(3, 1);
 
 	labelCapabilityFilter = new QLabel(tr("Capability filter:"), left);
 	labelCapabilityFilter->setObjectName("labelCapabilityFilter");
@@ -301,7 +304,7 @@ void VlrMaterialDBWidget::buildForm() {
 
 	tableViewMaterialDB = new QTableView(left);
 	tableViewMaterialDB->setObjectName("tableViewMaterialDB");
-	tableViewMaterialDB->setMinimumHeight(300);
+	tableViewMaterialDB->setMinimumHeight(160);
 	tableViewMaterialDB->setAlternatingRowColors(true);
 	tableViewMaterialDB->setSelectionMode(QAbstractItemView::SingleSelection);
 	tableViewMaterialDB->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -354,9 +357,17 @@ void VlrMaterialDBWidget::buildForm() {
 	QVBoxLayout * viewLayout = new QVBoxLayout(groupBoxMaterialView);
 	viewLayout->setSpacing(0);
 	viewLayout->setContentsMargins(0, 0, 0, 0);
-	widgetChartView = new VlrMaterialViewChartWidget(groupBoxMaterialView);
+	// the four charts scroll where the window is lower than they need: showing them never makes
+	// the window taller than the screen
+	QScrollArea * chartScroll = new QScrollArea(groupBoxMaterialView);
+	chartScroll->setObjectName("scrollAreaMaterialView");
+	chartScroll->setWidgetResizable(true);
+	chartScroll->setFrameShape(QFrame::NoFrame);
+	chartScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+	widgetChartView = new VlrMaterialViewChartWidget(chartScroll);
 	widgetChartView->setObjectName("widgetChartView");
-	viewLayout->addWidget(widgetChartView);
+	chartScroll->setWidget(widgetChartView);
+	viewLayout->addWidget(chartScroll);
 	splitter->setStretchFactor(0, 3);
 	splitter->setStretchFactor(1, 1);
 }

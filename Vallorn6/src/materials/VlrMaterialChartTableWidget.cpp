@@ -281,7 +281,10 @@ VlrMaterialChartTableWidget::VlrMaterialChartTableWidget(QWidget * parent) :
 		table->verticalHeader()->hide();
 		adjustTableRowHeight(table, false);
 		table->setItemDelegate(new TableItemDelegate(this, t == 1));
-		QHBoxLayout * fields = new QHBoxLayout;
+		// one value per row, its caption beside it: three pairs in one row leave the fields too
+		// narrow for six digits beside a narrow table
+		QGridLayout * fields = new QGridLayout;
+		fields->setColumnStretch(1, 1);
 		for (int f = 0; f < 3; ++f) {
 			const QString id = QString("%1_%2").arg(t + 1).arg(f + 1);
 			m_labelValue[t][f] = new QLabel(QString("V%1").arg(f + 1), m_widgetTable[t]);
@@ -289,12 +292,11 @@ VlrMaterialChartTableWidget::VlrMaterialChartTableWidget(QWidget * parent) :
 			m_labelValue[t][f]->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
 			m_lineEditValue[t][f] = new Wendle::ValidatingLineEdit(m_widgetTable[t]);
 			m_lineEditValue[t][f]->setObjectName("lineEditValue" + id);
-			// narrow fields that share the table's width, with six digits
-			m_lineEditValue[t][f]->setMinimumWidth(50);
-			m_lineEditValue[t][f]->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+			m_lineEditValue[t][f]->setMinimumWidth(m_lineEditValue[t][f]->fontMetrics().horizontalAdvance("-0.000000e-00"));
+			m_lineEditValue[t][f]->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 			m_lineEditValue[t][f]->setFormat('g', 6);
-			fields->addWidget(m_labelValue[t][f]);
-			fields->addWidget(m_lineEditValue[t][f], 1);
+			fields->addWidget(m_labelValue[t][f], f, 0);
+			fields->addWidget(m_lineEditValue[t][f], f, 1);
 		}
 		m_lineEditValue[t][1]->setReadOnly(true);
 		grid->addLayout(fields, 0, 0);
@@ -1315,6 +1317,11 @@ enum Evaluation {
 	E_AirPermeability, E_LambdaTheta, E_LambdaT, E_RH, E_ThetaRH, E_ThetaPF, E_PF, E_Kl, E_Dl, E_Kv, E_Mew
 };
 
+/*! A value field's caption on one line (the table headers put the unit on a line of its own). */
+void setFieldCaption(QLabel * label, const QString & caption) {
+	label->setText(QString(caption).replace('\n', ' '));
+}
+
 } // namespace
 
 
@@ -1369,7 +1376,7 @@ void VlrMaterialChartTableWidget::updateValueFields() {
 	const double thetaEff = m.m_paraStorage[MM::Material::MP_THETA_EFF].m_value;
 	const bool values = !m_xvals1.empty() && !m_yvals1.empty();
 	for (int f = 0; f < 3; ++f) {
-		m_labelValue[0][f]->setText(f == 0 ? m_xHeader1 : (f == 1 ? m_yHeader1 : QString()));
+		setFieldCaption(m_labelValue[0][f], f == 0 ? m_xHeader1 : (f == 1 ? m_yHeader1 : QString()));
 		V[f]->setReadOnly(f > 0);
 	}
 	auto firstRow = [&]() {
@@ -1391,8 +1398,8 @@ void VlrMaterialChartTableWidget::updateValueFields() {
 			range(0, thetaEff, QT_TRANSLATE_NOOP("VlrMaterialChartTableWidget", "Moisture content"));
 			if (m_convertibleStorage) {
 				setValueFieldCount(2, 0);
-				m_labelValue[0][1]->setText("RH\n[-]");
-				m_labelValue[0][2]->setText(m_yHeader1);
+				setFieldCaption(m_labelValue[0][1], "RH\n[-]");
+				setFieldCaption(m_labelValue[0][2], m_yHeader1);
 				V[1]->setReadOnly(false);
 				V[1]->setup(0, 1, tr("Relative humidity"), true, true);
 				V[2]->setReadOnly(true);
@@ -1418,11 +1425,11 @@ void VlrMaterialChartTableWidget::updateValueFields() {
 			break;
 		case MFT_MoistureStoragePc: {
 			setValueFieldCount(2, 2);
-			m_labelValue[0][1]->setText("RH\n[-]");
-			m_labelValue[0][2]->setText(m_yHeader1);
-			m_labelValue[1][0]->setText(m_xHeader2);
-			m_labelValue[1][1]->setText(m_yHeader2);
-			m_labelValue[1][2]->setText("RH\n[-]");
+			setFieldCaption(m_labelValue[0][1], "RH\n[-]");
+			setFieldCaption(m_labelValue[0][2], m_yHeader1);
+			setFieldCaption(m_labelValue[1][0], m_xHeader2);
+			setFieldCaption(m_labelValue[1][1], m_yHeader2);
+			setFieldCaption(m_labelValue[1][2], "RH\n[-]");
 			if (values)
 				range(m_xvals1.m_values.front(), m_xvals1.m_values.back(), QT_TRANSLATE_NOOP("VlrMaterialChartTableWidget", "Capillary pressure"));
 			else

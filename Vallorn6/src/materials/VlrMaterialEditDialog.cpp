@@ -11,8 +11,8 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QScreen>
 #include <QTemporaryDir>
+#include <QScrollArea>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
@@ -21,8 +21,8 @@
 
 #include "VlrMaterialEditWidget.h"
 #include "VlrPathFromQString.h"
+#include "VlrScreenFit.h"
 #include "VlrSettings.h"
-#include "VlrWelcomeScreen.h"
 
 bool isFileInDirectory(const QString & filePath, const QString & directory) {
 	if (directory.trimmed().isEmpty() || filePath.trimmed().isEmpty())
@@ -61,22 +61,30 @@ VlrMaterialEditDialog::VlrMaterialEditDialog(QWidget * parent) :
 {
 	setWindowTitle(tr("Material editor"));
 	QVBoxLayout * layout = new QVBoxLayout(this);
-	m_editWidget = new VlrMaterialEditWidget(this);
+	// the editor scrolls where the screen is smaller than its least size, so that the buttons
+	// below always stay on the screen
+	QScrollArea * scroll = new QScrollArea(this);
+	scroll->setObjectName("scrollAreaMaterialEdit");
+	scroll->setWidgetResizable(true);
+	scroll->setFrameShape(QFrame::NoFrame);
+	m_editWidget = new VlrMaterialEditWidget(scroll);
 	m_editWidget->setObjectName("widgetMaterialEdit");
-	layout->addWidget(m_editWidget);
+	scroll->setWidget(m_editWidget);
+	layout->addWidget(scroll, 1);
 	m_buttonBox = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help |
 									   QDialogButtonBox::Apply | QDialogButtonBox::Reset, Qt::Horizontal, this);
 	m_buttonBox->setObjectName("buttonBox");
 	layout->addWidget(m_buttonBox);
-	resize(927, 671);
 	// Ok stores first and closes only when the file was written (see onButtonBoxClicked)
 	connect(m_buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
 	connect(m_buttonBox, &QDialogButtonBox::clicked, this, &VlrMaterialEditDialog::onButtonBoxClicked);
 
-	if (QScreen * screen = VlrWelcomeScreen::screenOfWidget(this)) {
-		const QRect avail = screen->availableGeometry();
-		resize(int(std::lround(avail.width() * 0.7)), int(std::lround(avail.height() * 0.7)));
-	}
+	// the editor's own size where the screen has room for it, else as much as the screen gives
+	const QMargins m = layout->contentsMargins();
+	const QSize editor = m_editWidget->sizeHint();
+	const QSize wanted(editor.width() + m.left() + m.right(),
+					   editor.height() + layout->spacing() + m_buttonBox->sizeHint().height() + m.top() + m.bottom());
+	VlrScreenFit::resizeWithinScreen(this, wanted.expandedTo(QSize(927, 671)));
 }
 
 

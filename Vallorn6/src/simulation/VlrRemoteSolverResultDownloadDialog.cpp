@@ -1,5 +1,7 @@
 #include "VlrRemoteSolverResultDownloadDialog.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -23,7 +25,6 @@ VlrRemoteSolverResultDownloadDialog::VlrRemoteSolverResultDownloadDialog(QWidget
 	QDialog(parent)
 {
 	setWindowTitle(tr("Extracting downloaded results"));
-	resize(669, 378);
 	QVBoxLayout * layout = new QVBoxLayout(this);
 	QGroupBox * group = new QGroupBox(tr("Select target location"), this);
 	QVBoxLayout * g = new QVBoxLayout(group);
@@ -41,11 +42,13 @@ VlrRemoteSolverResultDownloadDialog::VlrRemoteSolverResultDownloadDialog(QWidget
 	m_checkBoxKeepArchive = new QCheckBox(tr("Keep archive (do not extract archive content)"), group);
 	m_checkBoxKeepArchive->setObjectName("checkBoxKeepArchive");
 	g->addWidget(m_checkBoxKeepArchive);
-	g->addStretch(1);
-	layout->addWidget(group, 1);
+	layout->addWidget(group);
+	layout->addStretch(1);
 	m_buttonBox = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
 	m_buttonBox->setObjectName("buttonBox");
 	layout->addWidget(m_buttonBox);
+	// as tall as the choices need: no empty area below them
+	resize(std::max(sizeHint().width(), 560), sizeHint().height());
 	connect(m_buttonBox, &QDialogButtonBox::accepted, this, &QDialog::accept);
 	connect(m_buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
 	connect(m_radioButtonSelectDir, &QRadioButton::toggled, this, &VlrRemoteSolverResultDownloadDialog::on_radioButtonSelectDir_toggled);

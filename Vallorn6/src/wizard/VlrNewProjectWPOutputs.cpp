@@ -19,6 +19,7 @@
 
 #include <Wendle_ParameterEdit.h>
 
+#include "VlrGroupBoxTitleStyle.h"
 #include "VlrNewProjectWPGeometry.h"
 #include "VlrNewProjectWizardWatermark.h"
 #include "VlrSettings.h"
@@ -98,6 +99,8 @@ VlrNewProjectWPOutputs::VlrNewProjectWPOutputs(QWidget * parent) : QWizardPage(p
 	grids->setColumnStretch(1, 1);
 	lay->addWidget(groupBox_2);
 	lay->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
+	// the long titles end in a parenthesis that the plain style's title rectangle cuts off
+	VlrGroupBoxTitleStyle::apply({groupBox, groupBox1DOutputs, groupBox_2});
 
 	setNewProjectWizardWatermark(this);
 	setTitle(tr("Setup predefined outputs"));

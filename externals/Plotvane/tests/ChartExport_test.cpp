@@ -736,6 +736,20 @@ TEST_F(ExportTest, ModalDialogShowsTheChartAndReportsCancel) {
 TEST_F(ExportDialogTest, Screenshots) {
 	dlg.resize(1000, 520);
 	tabs()->setCurrentIndex(1);
+	// inside the preview's outline the chart keeps a gap to the edges: no label reaches them
+	PLV::ChartRenderWidget * preview = dlg.findChild<PLV::ChartRenderWidget *>("widgetVectorPreview");
+	ASSERT_NE(preview, nullptr);
+	preview->resize(480, 420);
+	const QImage shown = preview->grab().toImage();
+	const QSize outline = PLV::ChartRenderWidget::previewSize(preview->size(), preview->m_aspectRatio);
+	int ink = 0;
+	for (int y = 2; y < outline.height() - 2; ++y)
+		for (int x : {2, outline.width() - 3})
+			ink += shown.pixelColor(x, y).lightness() < 200 ? 1 : 0;
+	for (int x = 2; x < outline.width() - 2; ++x)
+		for (int y : {2, outline.height() - 3})
+			ink += shown.pixelColor(x, y).lightness() < 200 ? 1 : 0;
+	EXPECT_EQ(ink, 0);
 	VallornGuiTest::screenshot(&dlg, "plotvane-export-vector");
 	tabs()->setCurrentIndex(0);
 	VallornGuiTest::screenshot(&dlg, "plotvane-export-bitmap");

@@ -47,6 +47,20 @@ inline int pixelsOf(const QImage & img, const QColor & c, const QRect & region =
 	return n;
 }
 
+/*! Number of pixels on the image's outermost row and column on each side that are not
+	white: a drawing that keeps every text whole inside the image leaves them blank.
+*/
+inline int inkOnEdges(const QImage & img) {
+	int n = 0;
+	for (int x = 0; x < img.width(); ++x)
+		for (int y : {0, img.height() - 1})
+			n += img.pixelColor(x, y).lightness() < 200 ? 1 : 0;
+	for (int y = 1; y + 1 < img.height(); ++y)
+		for (int x : {0, img.width() - 1})
+			n += img.pixelColor(x, y).lightness() < 200 ? 1 : 0;
+	return n;
+}
+
 /*! Counts the plot's real replots: every replot updates the axes, which tells each item
 	with scale interest the new scales.
 */

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 #include <QPen>
@@ -302,8 +303,30 @@ TEST_F(ReportChartItem, TimeLineItemSpansTheYear2000) {
 	QImage png;
 	ASSERT_TRUE(png.loadFromData(blocks[0].imageBytes, "PNG"));
 	EXPECT_EQ(png.size(), QSize(600, 300));
+	// the labels at the ends of both scales (the top value, the months' descenders) stay whole
+	EXPECT_EQ(PlotvaneTest::inkOnEdges(png), 0);
 	if (qEnvironmentVariableIsSet("VALLORN_SCREENSHOT_DIR"))
 		png.save(QDir(qEnvironmentVariable("VALLORN_SCREENSHOT_DIR")).filePath("plotvane-report-timeline.png"));
+}
+
+TEST_F(ReportChartItem, ValueTitleLongerThanItsAxisBreaksIntoLines) {
+	const QString title = "Moisture content of the outer leaf of the wall as function of capillary pressure [kg/m3]";
+	ReportFrameItemTimeLineDataChart item(&page, 600, true, 0, 0, "", title, false, 8, 120);
+	std::vector<double> hours(100), values(100);
+	for (int i = 0; i < 100; ++i) {
+		hours[i] = i * 87.6;
+		values[i] = i % 10;
+	}
+	item.addLineData(vec(hours, "h"), vec(values, "kg/m3"), "Outer leaf", Qt::blue, 1);
+	QList<Wendle::SemanticBlock> blocks;
+	item.appendSemanticBlocks(blocks);
+	ASSERT_EQ(blocks.size(), 1);
+	QImage png;
+	ASSERT_TRUE(png.loadFromData(blocks[0].imageBytes, "PNG"));
+	ASSERT_EQ(png.height(), 120);
+	// one line of the title would be three times the axis' length: cut at both ends
+	ASSERT_GT(QFontMetrics(item.chart()->axisTitle(QwtPlot::yLeft).font()).horizontalAdvance(title), 3 * png.height());
+	EXPECT_EQ(PlotvaneTest::inkOnEdges(png), 0);
 }
 
 TEST_F(ReportChartItem, TimeAxisAndValueAxis) {

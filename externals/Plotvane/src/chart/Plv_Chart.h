@@ -124,6 +124,11 @@ public:
 	*/
 	void render(QPainter * painter, const QPointF & position, bool upright, QwtPlotRenderer::LayoutFlag layoutFlag,
 				const QFlags<QwtPlotRenderer::DiscardFlag> & discardFlags);
+	/*! Renders the chart for a vector export into target, inset by a small margin (a hundredth
+		of the target's smaller side, at least two units) so that the labels at the scales' ends
+		keep a gap to the picture's edge; a background the renderer paints fills the whole target.
+	*/
+	void renderForExport(QwtPlotRenderer & renderer, QPainter * painter, const QRectF & target);
 	/*! Copies a screen grab of the chart to the clipboard and says so in a box. */
 	void copyToClipboardAsPixmap();
 	/*! Copies the chart as an EMF picture (and a PNG) to the clipboard. */

@@ -282,6 +282,8 @@ void ChartAxis::setTitle(QString title) {
 	QwtText text(title, QwtText::RichText);
 	text.setFont(m_chart->axisTitle(m_axisId).font());
 	text.setPaintAttribute(QwtText::PaintUsingTextFont, true);
+	// a title longer than its axis breaks into lines instead of being cut at the chart's edge
+	text.setRenderFlags(text.renderFlags() | Qt::TextWordWrap);
 	m_chart->setAxisTitle(m_axisId, text);
 }
 

@@ -64,7 +64,7 @@ void ChartRenderWidget::paintEvent(QPaintEvent * event) {
 	painter.setWindow(window);
 	painter.setViewport(inner);
 	painter.setRenderHint(QPainter::Antialiasing, true);
-	renderer.render(m_chart, &painter, window);
+	m_chart->renderForExport(renderer, &painter, window);
 	painter.end();
 	m_chart->resetAfterVectorExport();
 }

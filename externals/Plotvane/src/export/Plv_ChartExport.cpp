@@ -3,8 +3,12 @@
 */
 #include "Plv_Chart.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <QApplication>
 #include <QClipboard>
+#include <QMargins>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPalette>
@@ -133,6 +137,9 @@ void Chart::render(QPainter * painter, const QPointF & position, bool upright, Q
 	renderer.setLayoutFlag(layoutFlag, true);
 	QRectF rect(position, QSizeF(size()));
 	painter->save();
+	// the renderer keeps the contents margins only when it paints the background; without them
+	// the labels at the ends of the scales (and their descenders) fall outside the chart's rectangle
+	const QMargins margins = discardFlags.testFlag(QwtPlotRenderer::DiscardBackground) ? contentsMargins() : QMargins();
 	if (!upright) {
 		// turned about the position: the rectangle lies left of the new origin, so that after
 		// the turn it hangs below the position (also when its x is not 0)
@@ -140,9 +147,18 @@ void Chart::render(QPainter * painter, const QPointF & position, bool upright, Q
 		rect = QRectF(-rect.height(), 0, rect.height(), rect.width());
 		painter->rotate(-90);
 	}
+	rect = rect.marginsRemoved(QMarginsF(margins));
 	renderer.render(this, painter, rect);
 	painter->restore();
 	resetAfterVectorExport();
+}
+
+
+void Chart::renderForExport(QwtPlotRenderer & renderer, QPainter * painter, const QRectF & target) {
+	const double pad = std::max(2.0, std::round(std::min(target.width(), target.height()) / 100));
+	if (!renderer.testDiscardFlag(QwtPlotRenderer::DiscardBackground))
+		painter->fillRect(target, palette().brush(backgroundRole()));
+	renderer.render(this, painter, target.adjusted(pad, pad, -pad, -pad));
 }
 
 

@@ -284,7 +284,7 @@ bool Export2VectorWidget::writeFile(const QString & fileName, const QString & su
 		QPainter painter;
 		if (!painter.begin(&device))
 			return false;
-		renderer.render(m_chart, &painter, target);
+		m_chart->renderForExport(renderer, &painter, target);
 		painter.end();
 		return device.finish();
 	}
@@ -303,7 +303,7 @@ bool Export2VectorWidget::writeFile(const QString & fileName, const QString & su
 			writer.setPdfVersion(QPagedPaintDevice::PdfVersion_A1b);
 			if (!painter.begin(&writer))
 				return false;
-			renderer.render(m_chart, &painter, target);
+			m_chart->renderForExport(renderer, &painter, target);
 			return painter.end();
 		}
 		QSvgGenerator generator;
@@ -315,7 +315,7 @@ bool Export2VectorWidget::writeFile(const QString & fileName, const QString & su
 		generator.setTitle(title);
 		if (!painter.begin(&generator))
 			return false;
-		renderer.render(m_chart, &painter, target);
+		m_chart->renderForExport(renderer, &painter, target);
 		return painter.end();
 	});
 }
@@ -331,7 +331,7 @@ bool Export2VectorWidget::copyToClipboard() {
 		EmfPaintDevice device(devSize.toSize());
 		device.setResolution(dpi);
 		QPainter painter(&device);
-		renderer.render(m_chart, &painter, QRectF(QPointF(0, 0), devSize));
+		m_chart->renderForExport(renderer, &painter, QRectF(QPointF(0, 0), devSize));
 		painter.end();
 		// destroying the device puts the picture on the clipboard
 	}
