@@ -262,8 +262,6 @@ private:
 	bool closeAndLoad(const QString & fileName);
 	/*! Imports a MURV project (true) or a Wirtana construction (false). */
 	void importForeignProject(bool murv);
-	/*! Says that a view of later work is not there yet. */
-	void notAvailableYet(const QString & title);
 
 	QMenu *								m_menuEdit = nullptr;
 	QMenu *								m_menuWindow = nullptr;

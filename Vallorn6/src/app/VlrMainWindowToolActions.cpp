@@ -1,6 +1,5 @@
 /*	The main window's view, tool, report and help actions: preferences, reference windows,
-	the external programs, web pages and the update check. Views that later work brings say
-	that they are not available yet.
+	the external programs, web pages and the update check.
 */
 #include "VlrMainWindow.h"
 #include "VlrAssessmentSettingsDialog.h"
@@ -40,10 +39,6 @@
 #include "VlrMaterialListWidget.h"
 #include "VlrMaterialStudyDialog.h"
 #include "VlrOutputListWidget.h"
-
-void VlrMainWindow::notAvailableYet(const QString & title) {
-	QMessageBox::information(this, title, tr("This part of the program is not available yet."));
-}
 
 
 int VlrMainWindow::projectDimension() const {
