@@ -14,6 +14,7 @@
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
@@ -22,6 +23,8 @@
 #include <QUndoStack>
 
 #include <gtest/gtest.h>
+
+#include <V2D_Sketch2DDialog.h>
 
 #include <VALLORN_Project.h>
 #include <Wendle_ValidatingLineEdit.h>
@@ -36,6 +39,7 @@
 #include "VlrDiscDialog.h"
 #include "VlrMainWindow.h"
 #include "VlrProjectTestSupport.h"
+#include "VlrReportSettings.h"
 #include "VlrSettings.h"
 #include "VlrToolBar.h"
 
@@ -401,6 +405,56 @@ TEST_F(ConstructionWidgetTest, threeDimensionalGridIsExportedAsTheViewDrawsIt) {
 	EXPECT_NE(QColor(img.pixel(400, img.height() / 2)), QColor(Qt::white));	// the construction
 	ASSERT_TRUE(svg);
 	EXPECT_TRUE(QSvgRenderer(dir.filePath("grid.svg")).isValid());
+}
+
+
+TEST_F(ConstructionWidgetTest, sketchOfTheSectionKeepsWhatTheUserSetInItsDialog) {
+	VlrReportSettings * rs = VlrSettings::instance().m_reportSettings;
+	ASSERT_NE(rs, nullptr);
+	rs->clearSketchSettings();
+	ConstructionViewSettings stored;
+	stored.m_labelFontSize = 17;
+	stored.m_gridVisible = true;
+	stored.m_reportScaleFactor = 2.5;
+	rs->setSketchSetting(16, 0, stored);
+	QSignalSpy modified(&handler(), &VlrProjectHandler::modified);
+	int seenFontSize = 0;
+	bool seenGrid = false;
+	// the dialog opens with the stored options; the user changes label size and grid, OK
+	ASSERT_TRUE(VallornGuiTest::handleNextDialog([this]() { act("actionExportSketch")->trigger(); },
+		[&](QDialog * d) {
+			V2D::Sketch2DDialog * dlg = qobject_cast<V2D::Sketch2DDialog *>(d);
+			ASSERT_NE(dlg, nullptr);
+			ConstructionViewSettings shown = dlg->settings();
+			seenFontSize = shown.m_labelFontSize;
+			seenGrid = shown.m_gridVisible;
+			shown.m_labelFontSize = 9;
+			shown.m_gridVisible = false;
+			shown.m_reportScaleFactor = 1.0;
+			dlg->setSettings(shown);
+		}, true));
+	EXPECT_EQ(seenFontSize, 17);
+	EXPECT_TRUE(seenGrid);
+	const ConstructionViewSettings after = rs->sketchSetting(16, 0);
+	EXPECT_EQ(after.m_labelFontSize, 9);
+	EXPECT_FALSE(after.m_gridVisible);
+	EXPECT_DOUBLE_EQ(after.m_reportScaleFactor, 2.5) << "the reports' scale factor stays";
+	ASSERT_FALSE(modified.isEmpty());
+	for (const QList<QVariant> & m : modified)
+		EXPECT_EQ(m.at(0).toInt(), 16);
+	modified.clear();
+
+	// Cancel stores nothing
+	ASSERT_TRUE(VallornGuiTest::handleNextDialog([this]() { act("actionExportSketch")->trigger(); },
+		[&](QDialog * d) {
+			V2D::Sketch2DDialog * dlg = qobject_cast<V2D::Sketch2DDialog *>(d);
+			ConstructionViewSettings shown = dlg->settings();
+			shown.m_labelFontSize = 30;
+			dlg->setSettings(shown);
+		}, false));
+	EXPECT_EQ(rs->sketchSetting(16, 0).m_labelFontSize, 9);
+	EXPECT_TRUE(modified.isEmpty());
+	rs->clearSketchSettings();
 }
 
 

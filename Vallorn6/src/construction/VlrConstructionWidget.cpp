@@ -35,6 +35,7 @@
 #include "VlrDimensionInputDialog.h"
 #include "VlrDiscDialog.h"
 #include "VlrProjectHandler.h"
+#include "VlrReportSettings.h"
 #include "VlrSettings.h"
 #include "VlrToolBar.h"
 #include "VlrUndoCellDimension.h"
@@ -44,6 +45,10 @@ namespace {
 
 /*! Background of read-only read-outs. */
 const QColor READ_ONLY_BASE("#d6e9ff");
+
+/*! Key of the construction page's sketch among the stored sketch options. */
+const int SKETCH_FRAME_TYPE = 16;
+const int SKETCH_NUMBER = 0;
 
 /*! Property keys of the view toggles in the program settings. */
 const int PROPERTY_GRID_LINES = 0;
@@ -751,8 +756,18 @@ void VlrConstructionWidget::on_actionExportSketch_triggered() {
 
 	std::unique_ptr<V2D::Sketch2DDialog> dlg(new V2D::Sketch2DDialog(nullptr));
 	dlg->setConstructionViewSetup(setup);
+	VlrReportSettings * reportSettings = VlrSettings::instance().m_reportSettings;
+	if (reportSettings != nullptr)
+		dlg->setSettings(reportSettings->sketchSetting(SKETCH_FRAME_TYPE, SKETCH_NUMBER));
 	dlg->setSidePanelVisible(false);
-	dlg->exec();
+	if (dlg->exec() != QDialog::Accepted || reportSettings == nullptr)
+		return;
+	// what the user set in the dialog is kept for the next export; area styles and scale
+	// factors of the stored options are the reports' and stay as they were
+	const ConstructionViewSettings shown = dlg->settings();
+	reportSettings->setSketchMeasurementChains(SKETCH_FRAME_TYPE, SKETCH_NUMBER, shown.m_measurementChains);
+	reportSettings->setSketchViewSettings(SKETCH_FRAME_TYPE, SKETCH_NUMBER, shown.displaySettings());
+	reportSettings->setSketchLabelSettings(SKETCH_FRAME_TYPE, SKETCH_NUMBER, shown.measurementChainProperties());
 }
 
 
