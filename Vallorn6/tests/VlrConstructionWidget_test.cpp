@@ -414,8 +414,12 @@ TEST_F(ConstructionWidgetTest, projectCheckButtonColourAndToolTip) {
 	EXPECT_EQ(b->toolTip(), QString("Checks the current project for errors and warnings."));
 	int requests = 0;
 	QObject::connect(m_widget, &VlrConstructionWidget::projectCheckRequested, [&requests]() { ++requests; });
-	QTest::mouseClick(b, Qt::LeftButton);
+	// the main window answers with the results dialog
+	bool resultsShown = false;
+	VallornGuiTest::handleNextDialog([b]() { QTest::mouseClick(b, Qt::LeftButton); },
+		[&resultsShown](QDialog * d) { resultsShown = d->objectName() == "VlrMaterialCheckDialog"; }, false);
 	EXPECT_EQ(requests, 1);
+	EXPECT_TRUE(resultsShown);
 }
 
 

@@ -75,7 +75,8 @@ protected:
 
 TEST_F(MaterialListTest, tableFollowsTheProjectAndKeepsTheLastRowCurrent) {
 	EXPECT_EQ(nameItem(0)->text(), "MineralWool");
-	EXPECT_EQ(nameItem(0)->toolTip(), "${Example Materials}/MineralWool_102.m6");
+	// the window's project check warns that the example wool lacks a parameter
+	EXPECT_EQ(nameItem(0)->toolTip(), "${Example Materials}/MineralWool_102.m6\n\nProject check contains a warning.");
 	EXPECT_EQ(m_table->item(0, 0)->background().color(), QColor(0xf0, 0xe0, 0x60));
 	EXPECT_FALSE(m_list->actionEdit->isEnabled());
 	add(reference("A", "${Example Materials}/ClayBrick_101.m6"));
@@ -289,7 +290,9 @@ TEST_F(MaterialStatusCollectTest, theWindowMarksObsoleteMaterialsAfterEachChange
 	use("Chain", 5);
 	const int row = int(project().materials.m_materialReferences.size()) - 1;
 	ASSERT_NE(nameItem(row), nullptr);
-	EXPECT_EQ(nameItem(row)->toolTip(), "${Material Database}/m_5.m6\n\nMaterial is obsolete and can be replaced by material ID 7.");
+	// the check's "Material.Deprecated" warning, and the replacement from the databases
+	EXPECT_EQ(nameItem(row)->toolTip(), "${Material Database}/m_5.m6\n\nProject check contains a warning.\n"
+										"Material is obsolete and can be replaced by material ID 7.");
 	EXPECT_FALSE(nameItem(row)->icon().isNull());
 }
 
@@ -302,7 +305,19 @@ TEST_F(MaterialStatusCollectTest, chainsAndFindings) {
 	use("Negative", 13);
 	use("Current", 7);
 	add(reference("Unused", "${Material Database}/m_5.m6"));
-	const std::vector<VlrMaterialFinding> findings = { { "Current", 1 }, { "Current", 3 }, { "Current", 2 }, { "Other", 2 } };
+	// materials findings of a material count; other categories and other names do not
+	const struct { int category; const char * name; int severity; } rows[] = {
+		{ PCC_Materials, "Current", 1 }, { PCC_Materials, "Current", 3 }, { PCC_Materials, "Current", 2 },
+		{ PCC_Materials, "Other", 2 }, { PCC_Project, "Chain", 3 }, { PCC_Materials, "Loop", 1 }
+	};
+	VlrProjectCheckFindings findings;
+	for (const auto & r : rows) {
+		VlrProjectCheckFinding f;
+		f.category = r.category;
+		f.objectName = r.name;
+		f.severity = r.severity;
+		findings.push_back(f);
+	}
 	const QHash<QString, VlrMaterialStatus> s = collectMaterialStatuses(project(), handler(), findings);
 	EXPECT_TRUE(s["Chain"].deprecated);
 	EXPECT_TRUE(s["Chain"].replacementFound);
@@ -317,7 +332,9 @@ TEST_F(MaterialStatusCollectTest, chainsAndFindings) {
 	EXPECT_FALSE(s.contains("Unused")) << "a material no assignment uses is not looked at";
 	EXPECT_FALSE(s["Current"].deprecated);
 	EXPECT_EQ(s["Current"].worstSeverity, 3);
-	EXPECT_EQ(s["Other"].worstSeverity, 2);
+	EXPECT_EQ(s["Loop"].worstSeverity, 1);
+	EXPECT_EQ(s["Chain"].worstSeverity, 0) << "a finding of another category";
+	EXPECT_FALSE(s.contains("Other")) << "no material of that name";
 }
 
 

@@ -421,6 +421,32 @@ TEST(ProjectCheckModel, modulesAndOutputQuantities) {
 }
 
 
+/*! Resolves as the program does: a placeholder it cannot fill (an unset program directory)
+	throws, as the project handler's resolver does.
+*/
+class StrictExampleContext : public ExampleContext {
+public:
+	using ExampleContext::ExampleContext;
+	KOR::Path resolvePath(const KOR::Path & path) const override {
+		const KOR::Path p = ExampleContext::resolvePath(path);
+		if (p.str().find("${") != std::string::npos)
+			throw KOR::Exception("Path for placeholder is empty.", "[StrictExampleContext::resolvePath]");
+		return p;
+	}
+};
+
+
+TEST(ProjectCheckModel, anUnsetProgramDirectoryTheProjectDoesNotUseFailsNoModule) {
+	// the model is given every program directory; outside an installation "Install
+	// Directory" is unset, which must not make every project fail the module check
+	const VALLORN::Project p = readExample("Wall1D");
+	StrictExampleContext context(p, EXAMPLES + "/Wall1D/Wall1D.v6p");
+	VlrProjectCheckReads reads(context);
+	EXPECT_TRUE(checkModules(p, reads).empty());
+	EXPECT_TRUE(checkOutputQuantities(p, reads).empty());
+}
+
+
 // *** The collector ***
 
 TEST_F(FilesTest, collectorKeepsRuleOrder) {

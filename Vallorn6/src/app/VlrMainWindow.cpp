@@ -166,6 +166,7 @@ VlrMainWindow::VlrMainWindow() {
 	connect(&m_projectHandler, &VlrProjectHandler::updateRecentProjects, this, &VlrMainWindow::onUpdateRecentProjects);
 	connect(m_welcomeScreen, &VlrWelcomeScreen::updateRecentList, this, &VlrMainWindow::onUpdateRecentProjects);
 	connect(&m_projectHandler, &VlrProjectHandler::fixProjectAfterRead, this, &VlrMainWindow::onFixProjectAfterRead);
+	connect(&m_projectHandler, &VlrProjectHandler::projectLoaded, this, &VlrMainWindow::onProjectLoaded);
 	connect(m_welcomeScreen, &VlrWelcomeScreen::newProjectClicked, this, &VlrMainWindow::on_actionFileNew_triggered);
 	connect(m_welcomeScreen, &VlrWelcomeScreen::openProjectClicked, this, &VlrMainWindow::on_actionFileOpen_triggered);
 	connect(m_welcomeScreen, &VlrWelcomeScreen::openProject, this, &VlrMainWindow::onOpenProjectByFilename);
@@ -221,6 +222,7 @@ VlrMainWindow::VlrMainWindow() {
 	m_constructionWidget = new VlrConstructionWidget(this);
 	m_constructionWidget->setObjectName("constructionWidget");
 	lay->addWidget(m_constructionWidget);
+	connect(m_constructionWidget, &VlrConstructionWidget::projectCheckRequested, this, &VlrMainWindow::onProjectCheckRequested);
 	m_simulationView = new VlrSimulationView(this);
 	m_simulationView->setObjectName("simulationView");
 	lay->addWidget(m_simulationView);
@@ -398,7 +400,7 @@ QDockWidget * VlrMainWindow::addDock(QWidget * content, const char * objectName,
 void VlrMainWindow::createDocks() {
 	VlrConstructionGraphicsView * view = m_constructionWidget->graphicsView();
 	m_materialListWidget = new VlrMaterialListWidget(view, this);
-	connect(m_materialListWidget, &VlrMaterialListWidget::materialCheckRequested, this, &VlrMainWindow::updateMaterialStatuses);
+	connect(m_materialListWidget, &VlrMaterialListWidget::materialCheckRequested, this, &VlrMainWindow::onMaterialCheckRequested);
 	m_interfaceListWidget = new VlrInterfaceListWidget(this, view);
 	m_ccListWidget = new VlrCCBCListWidget(this, true);
 	m_bcListWidget = new VlrCCBCListWidget(this, false);
@@ -503,6 +505,9 @@ void VlrMainWindow::onUpdateActions() {
 		onNavigationBarViewChanged(m_buttonBar->currentView());
 		updateWindowTitle();
 	}
+	// a project opened or closed, or results that edits made old: the check follows
+	if (!open || m_projectCheckPending)
+		updateProjectCheck();
 }
 
 
@@ -580,29 +585,6 @@ void VlrMainWindow::on_actionRunSimulation_triggered() {
 }
 
 
-void VlrMainWindow::onProjectModified(int modificationType, void * data) {
-	(void)data;
-	if (modificationType <= VlrProjectHandler::MT_MATERIAL_REMOVED || modificationType == VlrProjectHandler::MT_ALL)
-		updateMaterialStatuses();
-}
-
-
-void VlrMainWindow::updateMaterialStatuses() {
-	if (m_materialListWidget == nullptr)
-		return;
-	QHash<QString, VlrMaterialStatus> statuses;
-	if (m_projectHandler.isValid()) {
-		try {
-			statuses = collectMaterialStatuses(m_projectHandler.project(), m_projectHandler, {});
-		}
-		catch (KOR::Exception &) {
-			// a path the handler cannot resolve: the project check reports it
-		}
-	}
-	m_materialListWidget->setMaterialStatuses(statuses);
-}
-
-
 void VlrMainWindow::onActionSwitchLanguage() {
 	QAction * a = qobject_cast<QAction *>(sender());
 	if (a == nullptr)
@@ -642,7 +624,11 @@ void VlrMainWindow::onWorkerThreadFinished() {
 	VlrThreadBase * t = m_workerThreads.takeFirst();
 	t->store();
 	t->deleteLater();
-	updateMaterialStatuses();	// the replacements are looked up in the databases just read
+	// the replacements are looked up in the databases just read
+	m_projectCheckPending = true;
+	if (m_projectHandler.isValid())
+		updateProjectCheck();
+	checkDeprecatedMaterials();
 	startWorkerQueue();
 }
 

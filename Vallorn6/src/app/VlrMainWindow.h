@@ -12,12 +12,11 @@
 #include <Wendle_ProcessLauncher.h>
 
 #include "VlrProjectHandler.h"
+#include "VlrProjectCheckFinding.h"
 
 namespace VALLORN {
 	class Project;
 }
-
-#include <Wendle_ProcessLauncher.h>
 
 class QAction;
 class QDockWidget;
@@ -96,6 +95,13 @@ public:
 	/*! The action of an object name (for tests and later views); null when unknown. */
 	QAction * action(const QString & objectName) const;
 
+	/*! The findings of the last project check of the open project. */
+	const VlrProjectCheckFindings & projectCheckResults() const { return m_projectCheckResults; }
+	/*! Highest severity among the stored findings, 0 for none. */
+	int worstCheckSeverity() const { return m_worstCheckSeverity; }
+	/*! True while the stored findings may not describe the project as it is. */
+	bool isProjectCheckPending() const { return m_projectCheckPending; }
+
 	VlrProjectHandler	m_projectHandler;
 
 public slots:
@@ -104,10 +110,27 @@ public slots:
 	void onNavigationBarViewChanged(int view);
 	void onProjectModified(int modificationType, void * data);
 	void onWorkerThreadFinished();
-	/*! Hands the material statuses to the "Materials" dock: the obsolete materials and the
-		worst project-check finding of each (none until the project check gives findings).
+
+	// project check (VlrMainWindowProjectCheck.cpp)
+	/*! Runs the project check on the open project and hands its results to the check button
+		of the construction view and to the "Materials" dock; without a project both are
+		cleared.
 	*/
-	void updateMaterialStatuses();
+	void updateProjectCheck();
+	/*! The material list asks for a new check (a material file was edited). */
+	void onMaterialCheckRequested();
+	/*! The check button: the results dialog on the current findings, modal. */
+	void onProjectCheckRequested();
+	/*! The results dialog asks to edit the object of a finding. */
+	void onProjectCheckObjectEditRequested(int category, QString objectName, int assignmentIndex);
+	/*! The results dialog asks to replace a deprecated material by its successor. */
+	void onProjectCheckReplaceDeprecatedMaterialRequested(QString objectName);
+	/*! After loading: asks for the check of deprecated materials once the loading is done. */
+	void onProjectLoaded();
+	/*! Lists the deprecated materials of a project just loaded and offers to replace all that
+		have a successor; waits until the material databases have been read.
+	*/
+	void checkDeprecatedMaterials();
 	void onActionSwitchLanguage();
 	void onActionOpenRecentFile();
 	void on_actionViewShowProjectInformation_triggered();
@@ -219,6 +242,13 @@ private:
 	QList<QPair<QDockWidget *, QString>>	m_docks;
 	/*! Whether a dock is shown while the construction view is current. */
 	std::map<QDockWidget *, bool>		m_dockVisible;
+
+	/*! The findings of the last check, their worst severity and whether they are out of date. */
+	VlrProjectCheckFindings				m_projectCheckResults;
+	int									m_worstCheckSeverity = 0;
+	bool								m_projectCheckPending = true;
+	/*! Set after loading until checkDeprecatedMaterials() ran with the databases read. */
+	bool								m_checkDeprecatedMaterialsPending = false;
 
 	/*! Kept from first use: the preferences dialog, the program updater. */
 	VlrPreferencesDialog *				m_preferencesDialog = nullptr;

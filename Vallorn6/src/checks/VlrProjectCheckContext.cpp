@@ -1,5 +1,7 @@
 #include "VlrProjectCheckContext.h"
 
+#include <KOR_Exception.h>
+
 #include <MM_Material.h>
 #include <VALLORN_MODEL_ModelImpl.h>
 #include <VALLORN_Project.h>
@@ -68,9 +70,15 @@ const std::set<std::string> & VlrProjectCheckReads::availableOutputQuantities(co
 		names.insert("Install Directory");
 		for (const std::string & name : names) {
 			const KOR::Path placeholder("${" + name + "}");
-			const KOR::Path path = m_context.resolvePath(placeholder);
-			if (path.str() != placeholder.str())		// an unknown one stays as it is
-				resolved.placeholders[name] = path;
+			try {
+				const KOR::Path path = m_context.resolvePath(placeholder);
+				if (path.str() != placeholder.str())		// an unknown one stays as it is
+					resolved.placeholders[name] = path;
+			}
+			catch (KOR::Exception &) {
+				// the program's resolver refuses an unset directory ("Install Directory"
+				// outside an installation): the model then fails only when it needs it
+			}
 		}
 		return std::make_shared<std::set<std::string>>(VALLORN_MODEL::ModelImpl::availableOutputQuantities(resolved));
 	});

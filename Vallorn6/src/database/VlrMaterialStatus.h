@@ -4,11 +4,11 @@
 #ifndef VlrMaterialStatusH
 #define VlrMaterialStatusH
 
-#include <vector>
-
 #include <QHash>
 #include <QMetaType>
 #include <QString>
+
+#include "VlrProjectCheckFinding.h"
 
 namespace VALLORN { class Project; }
 class VlrProjectHandler;
@@ -25,34 +25,13 @@ struct VlrMaterialStatus {
 
 Q_DECLARE_METATYPE(VlrMaterialStatus)
 
-/*! A finding of the project check about a material (the materials category): the material
-	reference name and the severity (1 warning, 2 potential error, 3 error).
+/*! The statuses by reference name: the obsolete materials among the used ones (found by
+	collectDeprecatedMaterials(), with the end of their replacement chain; state -1 counts as
+	removed), then the worst project-check finding of the materials category per material.
+	Findings of other categories, and findings whose object name is no material reference of
+	the project, are not looked at.
 */
-struct VlrMaterialFinding {
-	QString	name;
-	int		severity = 0;
-};
-
-/*! A used material whose data set is marked obsolete, with the end of its replacement chain. */
-struct VlrDeprecatedMaterial {
-	QString	name;
-	/*! -1 removed without replacement, another negative value obsolete, a positive value the ID
-		of the next data set.
-	*/
-	int		deprecatedState = 0;
-	int		finalReplacementID = 0;
-	bool	replacementFound = false;
-};
-
-/*! The obsolete materials among the references that material assignments use ("VOID"
-	excluded), in reference order; a positive state is followed through the built-in, then the
-	user database until a current data set (found), a loop, an unknown ID or a negative state
-	(not found). Unreadable files are skipped; an unknown placeholder throws KOR::Exception.
-*/
-std::vector<VlrDeprecatedMaterial> deprecatedMaterials(const VALLORN::Project & project, VlrProjectHandler & handler);
-
-/*! The statuses by reference name: the obsolete materials, then the worst finding per name. */
 QHash<QString, VlrMaterialStatus> collectMaterialStatuses(const VALLORN::Project & project, VlrProjectHandler & handler,
-														  const std::vector<VlrMaterialFinding> & findings);
+														  const VlrProjectCheckFindings & findings);
 
 #endif // VlrMaterialStatusH

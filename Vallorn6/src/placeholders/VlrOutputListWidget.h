@@ -9,6 +9,10 @@ class VlrOutputListWidget : public VlrPlaceholderWidget {
 public:
 	VlrOutputListWidget(VlrConstructionGraphicsView * view, QWidget * parent) : VlrPlaceholderWidget(parent) { (void)view; }
 	void showAssignmentWindow(bool visible) { (void)visible; }
+	/*! Would select the assignment in the assignment window; true when it did. */
+	bool editAssignment(const QString & definitionName, int assignmentIndex) { (void)definitionName; (void)assignmentIndex; return false; }
+	/*! Would open the editor of the definition. */
+	void editDefinition(const QString & definitionName) { (void)definitionName; }
 };
 
 #endif // VlrOutputListWidgetH
