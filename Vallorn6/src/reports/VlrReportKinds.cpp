@@ -4,6 +4,12 @@
 
 #include "VlrReportFrameAssessmentFrostRisk.h"
 #include "VlrReportFrameAssessmentMoistureAccumulation.h"
+#include "VlrReportFrameAssessmentMoistureAccumulation2D.h"
+#include "VlrReportFrameAssessmentMouldRisk.h"
+#include "VlrReportFrameConstruction1D.h"
+#include "VlrReportFrameConstruction2D.h"
+#include "VlrReportFrameProjectInfo.h"
+#include "VlrReportFrameSolverInfo.h"
 #include "VlrReportSettings.h"
 
 void VlrReportInput1D::setReportData(const Wendle::ReportData * data) {
@@ -14,9 +20,11 @@ void VlrReportInput1D::setReportData(const Wendle::ReportData * data) {
 
 void VlrReportInput1D::setFrames() {
 	cleanFrameList();
-	// 2 project information, 3 solver settings, 4 construction, 5 interfaces and climate,
-	// 6 contact, 7 initial and 8 field conditions, 15 outputs: their frame classes come
-	// with the report frame library
+	registerFrame(new VlrReportFrameProjectInfo(this, textDocument()), RF_ProjectInformation);
+	registerFrame(new VlrReportFrameSolverInfo(this, textDocument()), RF_SolverSettings);
+	registerFrame(new VlrReportFrameConstruction1D(this, textDocument()), RF_Construction);
+	// 5 interfaces and climate, 6 contact, 7 initial and 8 field conditions, 15 outputs:
+	// their frame classes come with the report frame library
 }
 
 
@@ -29,7 +37,12 @@ void VlrReportInput2D::setReportData(const Wendle::ReportData * data) {
 void VlrReportInput2D::setFrames() {
 	m_sketchNumbers.clear();
 	cleanFrameList();
-	// 2, 3, 4, 5, 6, 7, 8, 15 with the 2D frame classes of the report frame library
+	registerFrame(new VlrReportFrameProjectInfo(this, textDocument()), RF_ProjectInformation);
+	registerFrame(new VlrReportFrameSolverInfo(this, textDocument()), RF_SolverSettings);
+	VlrReportFrameConstruction2D * construction = new VlrReportFrameConstruction2D(this, textDocument());
+	construction->setFrameType(RF_Construction);
+	registerSketchFrame(construction, RF_Construction, construction->m_numbersInFrame);
+	// 5, 6, 7, 8, 15 with the 2D frame classes of the report frame library
 }
 
 
@@ -56,15 +69,24 @@ void VlrReportOutputBase::setReportData(const Wendle::ReportData * data) {
 
 void VlrReportOutput1D::setFrames() {
 	cleanFrameList();
-	// 2, 3, 4 and 11 (mould risk) come with the report frame library
+	registerFrame(new VlrReportFrameProjectInfo(this, textDocument()), RF_ProjectInformation);
+	registerFrame(new VlrReportFrameSolverInfo(this, textDocument()), RF_SolverSettings);
+	registerFrame(new VlrReportFrameConstruction1D(this, textDocument()), RF_Construction);
 	registerFrame(new VlrReportFrameAssessmentMoistureAccumulation(this, textDocument()), RF_MoistureAccumulation);
 	registerFrame(new VlrReportFrameAssessmentFrostRisk(this, textDocument()), RF_FrostRisk);
+	registerFrame(new VlrReportFrameAssessmentMouldRisk(this, textDocument()), RF_MouldRisk);
 }
 
 
 void VlrReportOutput2D::setFrames() {
 	cleanFrameList();
-	// 2, 3, 4 and 9 with the 2D frame classes of the report frame library
+	registerFrame(new VlrReportFrameProjectInfo(this, textDocument()), RF_ProjectInformation);
+	registerFrame(new VlrReportFrameSolverInfo(this, textDocument()), RF_SolverSettings);
+	VlrReportFrameConstruction2D * construction = new VlrReportFrameConstruction2D(this, textDocument());
+	construction->setFrameType(RF_Construction);
+	registerFrame(construction, RF_Construction);
+	// the moisture accumulation check of a 2D construction under the id of the 1D one
+	registerFrame(new VlrReportFrameAssessmentMoistureAccumulation2D(this, textDocument()), RF_MoistureAccumulation);
 	registerFrame(new VlrReportFrameAssessmentFrostRisk2D(this, textDocument()), RF_FrostRisk);
 }
 
@@ -90,6 +112,7 @@ void VlrReportLocationClimate::setReportData(const Wendle::ReportData * data) {
 
 void VlrReportLocationClimate::setFrames() {
 	cleanFrameList();
-	// 2 project information, 12 climate description, 13 climate charts, 14 additional
-	// climate data: their frame classes come with the report frame library
+	registerFrame(new VlrReportFrameProjectInfo(this, textDocument()), RF_ProjectInformation);
+	// 12 climate description, 13 climate charts, 14 additional climate data: their frame
+	// classes come with the report frame library
 }
