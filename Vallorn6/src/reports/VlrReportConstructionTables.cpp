@@ -29,7 +29,9 @@ void VlrReportConstructionTables::fillMaterialsTable(Wendle::Table & table, cons
 	const VlrReportProjectHelper & helper = report.m_projectHelper;
 	const std::set<std::string> & names = helper.m_usedMaterials;
 	VlrReportFrameConventions::prepareTable(table, settings, 8, int(names.size()) + 2, 1,
-											QVector<double>{5, 35, 10, 10, 10, 10, 10, 10});
+											// the water uptake coefficient with five decimals and its unit need more room than the
+											// name column needs, mu less
+											QVector<double>{5, 31, 10, 10, 8, 16, 10, 10});
 	VlrReportFrameConventions::setBorderRow(table, settings, 1);
 	const QString header[] = {QString(), tr("<b>Name</b>"), tr("<b>&lambda;</b>"), tr("<b>&rho;</b>"), tr("<b>&mu;</b>"),
 							  tr("<b>Aw</b>"), tr("<b>w80</b>"), tr("<b>wsat</b>")};

@@ -18,6 +18,12 @@
 
 namespace {
 
+/*! Size of the crosses of the surface data in the isopleth chart. */
+const int MARKER_SIZE = 2;
+/*! Date labels of the time axis: as many as fit the page's width. */
+const int MAX_MAJOR_TICKS = 6;
+const int MAX_MINOR_TICKS = 5;
+
 /*! A series of two values (the limit lines over the last year). */
 KOR::UnitVector twoPoints(double a, double b, const KOR::Unit & unit) {
 	const std::vector<double> v{a, b};
@@ -130,6 +136,7 @@ void VlrReportFrameAssessmentMouldRisk::update(QPaintDevice * paintDevice, doubl
 												data.lastYear.relativeHumidity.m_unit),
 						   tr("Limit"), Qt::blue, 4);
 		chart->setTimeAxis(true, true, startYear, 1, 1, 0, 0, KOR::Unit("d"), QString());
+		chart->setAxisScaleLimits(MAX_MINOR_TICKS, MAX_MAJOR_TICKS);
 		chart->setValueAxis(false, 100, 30, KOR::Unit());
 		chart->setChartTitle(tr("Relative humidity at inner surface in the last year"), &chartTitleFont);
 		addItem(chart);
@@ -143,7 +150,7 @@ void VlrReportFrameAssessmentMouldRisk::update(QPaintDevice * paintDevice, doubl
 		PLV::ReportFrameItemLineDataChart * chart = new PLV::ReportFrameItemLineDataChart(
 			paintDevice, width, chartSpace, chartSpace, tr("Temperature in C"), tr("Relative humidity in %"), false);
 		chart->addMarkerData(data.lastYear.temperature, data.lastYear.relativeHumidity, tr("Surface data"),
-							 QColor("skyblue"), 2, PLV::ReportFrameItemLineDataChart::XCross);
+							 QColor("skyblue"), MARKER_SIZE, PLV::ReportFrameItemLineDataChart::XCross);
 		const MouldIsoplethSet set = createMouldIsoplethSet();
 		const char * const names[MouldIsoplethSet::CURVE_COUNT] = {
 			QT_TR_NOOP("Germination after 1 day"), QT_TR_NOOP("Germination after 2 days"),
@@ -193,6 +200,7 @@ void VlrReportFrameAssessmentMouldRisk::update(QPaintDevice * paintDevice, doubl
 							   QColor(VLR_MOULD_MEDIUM_RISK_COLOR), 4);
 			chart->addLineData(limitTime, twoPoints(2, 2, result.vttIndex.m_unit), tr("Limit red"), Qt::red, 4);
 			chart->setTimeAxis(true, true, startYear, 1, 1, 0, 0, KOR::Unit("d"), QString());
+			chart->setAxisScaleLimits(MAX_MINOR_TICKS, MAX_MAJOR_TICKS);
 			chart->setValueAxis(false, 6, 0, KOR::Unit());
 			chart->setChartTitle(tr("VTT mould index in the last year"), &chartTitleFont);
 			addItem(chart);

@@ -19,6 +19,8 @@ class VlrReportFrameAssessmentMouldRisk : public Wendle::ReportFrameBase {
 public:
 	VlrReportFrameAssessmentMouldRisk(Wendle::Report * report, QTextDocument * textDocument);
 	void update(QPaintDevice * paintDevice, double width) override;
+	/*! The construction sketch as last drawn. */
+	const VlrReportFrameConstructionView1DHelper & sketchHelper() const { return m_sketchHelper; }
 
 private:
 	Wendle::TextFrame	m_titleFrame;

@@ -133,7 +133,8 @@ void VlrReportFrameConstruction1D::update(QPaintDevice * paintDevice, double wid
 	m_materialsTitle.setText(QString("<h2>%1</h2>").arg(tr("Materials")));
 	VlrReportConstructionTables::fillMaterialsTable(m_materialsTable, settings, *report);
 	addItem(new Wendle::ReportFrameItemTextFrame(&m_materialsTitle, paintDevice, width, l, 0, false));
-	addItem(new Wendle::ReportFrameItemTable(&m_materialsTable, paintDevice, width, 3 * l, 0, false));
+	// splittable, so that the heading above never stays alone at the foot of a page
+	addItem(new Wendle::ReportFrameItemTable(&m_materialsTable, paintDevice, width, 3 * l, 0, true));
 
 	// thermal resistance, surface resistances and U-value
 	m_thermalTitle.setText(QString("<h2>%1</h2>").arg(tr("Thermal properties of the construction")));
@@ -166,7 +167,7 @@ void VlrReportFrameConstruction1D::update(QPaintDevice * paintDevice, double wid
 	else
 		m_thermalTable.setCellText(1, 3, VlrReportFrameConventions::number("%L1 W/m2K", u, 3), Qt::AlignRight);
 	addItem(new Wendle::ReportFrameItemTextFrame(&m_thermalTitle, paintDevice, width, l, 0, false));
-	addItem(new Wendle::ReportFrameItemTable(&m_thermalTable, paintDevice, width, 3 * l, 0, false));
+	addItem(new Wendle::ReportFrameItemTable(&m_thermalTable, paintDevice, width, 3 * l, 0, true));
 	if (!rAvailable && !helper.m_missingMaterials.empty()) {
 		QStringList missing;
 		for (const std::string & name : helper.m_missingMaterials)

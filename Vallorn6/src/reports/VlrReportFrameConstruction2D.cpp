@@ -43,7 +43,8 @@ void VlrReportFrameConstruction2D::update(QPaintDevice * paintDevice, double wid
 	m_materialsTitle.setText(QString("<h2>%1</h2>").arg(tr("Materials")));
 	VlrReportConstructionTables::fillMaterialsTable(m_materialsTable, settings, *report);
 	addItem(new Wendle::ReportFrameItemTextFrame(&m_materialsTitle, paintDevice, width, a, 0, false));
-	addItem(new Wendle::ReportFrameItemTable(&m_materialsTable, paintDevice, width, 3 * a, 0, false));
+	// splittable, so that the heading above never stays alone at the foot of a page
+	addItem(new Wendle::ReportFrameItemTable(&m_materialsTable, paintDevice, width, 3 * a, 0, true));
 
 	// every interface of the project, also those not assigned
 	const std::vector<VALLORN::Interface> & interfaces = prj.conditions.interfaces;

@@ -46,6 +46,10 @@ void VlrReportFrameConstructionView1DHelper::update(Wendle::ReportFrameBase * fr
 	assert((projectType == VlrReportProjectHelper::PT_1DX || projectType == VlrReportProjectHelper::PT_1DY) &&
 		   "projectType == VlrReportProjectHelper::PT_1DX || projectType == VlrReportProjectHelper::PT_1DY");
 	assert(helper.constructionSteps1D().size() > 0 && "steps.m_data.size() > 0");
+	// without assertions a construction of another kind gets no sketch
+	if ((projectType != VlrReportProjectHelper::PT_1DX && projectType != VlrReportProjectHelper::PT_1DY) ||
+		helper.constructionSteps1D().size() == 0)
+		return;
 	const VALLORN::Project & prj = *m_report->m_project;
 
 	// the text size factor of the sketch stays 1: the item's fonts are sized for its device already

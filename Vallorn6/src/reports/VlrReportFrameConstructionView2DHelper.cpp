@@ -33,7 +33,8 @@ void VlrReportFrameConstructionView2DHelper::update(VlrReportFrameBase * frame, 
 	assert(derivedSettings != nullptr && "derivedSettings != nullptr");
 	const int projectType = m_report->m_projectHelper.m_projectType;
 	assert(projectType == VlrReportProjectHelper::PT_2D && "projectType == VlrReportProjectHelper::PT_2D");
-	(void)projectType;
+	if (projectType != VlrReportProjectHelper::PT_2D)
+		return;
 	// project, colour maps, scale, the options stored for (frame type, number) and the assignments
 	m_setup = m_report->constructionViewSetup2D(derivedSettings, frame->frameType(), m_numberInFrame);
 	const double a = m_report->spacing(m_report->m_spacing2);

@@ -1,5 +1,7 @@
 #include "VlrReportFrameConventions.h"
 
+#include <QLocale>
+
 #include "VlrReportSettings.h"
 
 void VlrReportFrameConventions::prepareTable(Wendle::Table & table, const VlrReportSettings & settings, int columns,
@@ -23,7 +25,11 @@ void VlrReportFrameConventions::setHeaderCell(Wendle::Table & table, int column,
 
 
 QString VlrReportFrameConventions::number(const QString & format, double value, int decimals) {
-	return format.arg(value, 0, 'f', decimals);
+	// the locale's decimal separator, no group separators: table cells are narrow
+	QLocale locale;
+	locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+	QString text = format;
+	return text.replace("%L1", locale.toString(value, 'f', decimals));
 }
 
 

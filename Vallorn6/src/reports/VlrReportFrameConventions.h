@@ -31,7 +31,9 @@ public:
 	static void setBorderRow(Wendle::Table & table, const VlrReportSettings & settings, int row);
 	/*! A header cell: the translated bold HTML ("<b>Name</b>"), centred. */
 	static void setHeaderCell(Wendle::Table & table, int column, int row, const QString & html);
-	/*! The value with the format's unit ("%L1 m2K/W"), fixed notation with the decimals, in the locale's notation. */
+	/*! The format ("%L1 m2K/W") with the value in fixed notation with the decimals, with the
+		locale's decimal separator and without group separators.
+	*/
 	static QString number(const QString & format, double value, int decimals);
 	/*! A text the user typed (UTF-8), escaped for a rich-text frame. */
 	static QString userText(const std::string & text);
