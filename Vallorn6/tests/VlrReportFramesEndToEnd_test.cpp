@@ -98,6 +98,8 @@ TEST_F(ReportFramesEndToEnd, exteriorWallReportsPrintWithTheirFrames) {
 						   "Construction sketch", "Interfaces (boundary conditions)", "left outside Outside DIN 4108 constant climate",
 						   "Location settings", "Materials", "Thermal properties of the construction", "U-value"})
 		EXPECT_NE(at(in, t), std::string::npos) << t << "\n" << in;
+	// the label column takes the label on one line
+	EXPECT_NE(in.find("Calculation method"), std::string::npos) << in;
 	EXPECT_LT(at(in, "Project data"), at(in, "Solver and project settings"));
 	EXPECT_LT(at(in, "Solver and project settings"), at(in, "Construction sketch"));
 
@@ -140,7 +142,8 @@ TEST_F(ReportFramesEndToEnd, exteriorWallReportsPrintWithTheirFrames) {
 		if (!l->pixmap(Qt::ReturnByValue).isNull())
 			labels << l;
 	ASSERT_GT(labels.size(), page);
-	scroll->verticalScrollBar()->setValue(labels[page]->y());
+	// the frame starts in the lower half of its page
+	scroll->verticalScrollBar()->setValue(labels[page]->y() + labels[page]->height() / 2);
 	QApplication::processEvents();
 	VallornGuiTest::screenshot(&preview, "report_preview_mould_frame");
 }

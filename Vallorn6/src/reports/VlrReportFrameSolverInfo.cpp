@@ -90,7 +90,8 @@ void VlrReportFrameSolverInfo::update(QPaintDevice * paintDevice, double width) 
 	m_titleFrame.setText(QString("<h2>%1</h2>").arg(tr("Solver and project settings")));
 	addItem(new Wendle::ReportFrameItemTextFrame(&m_titleFrame, paintDevice, width, s, 3 * s, false));
 
-	VlrReportFrameConventions::prepareTable(m_settingsTable, *derivedSettings, 2, 5, 0, QVector<double>{25, 75});
+	// a label column wide enough for "Calculation method" on one line
+	VlrReportFrameConventions::prepareTable(m_settingsTable, *derivedSettings, 2, 5, 0, QVector<double>{30, 70});
 	m_settingsTable.setOuterFrameWidth(0);
 	m_settingsTable.setInnerFrameWidth(0);
 
