@@ -87,6 +87,8 @@ struct MouldCase {
 	std::vector<std::string>	absent;
 };
 
+void PrintTo(const MouldCase & c, std::ostream * os) { *os << c.name; }
+
 class MouldFramePrint : public HandlerFixture, public ::testing::WithParamInterface<MouldCase> {};
 
 TEST_P(MouldFramePrint, printsItsChecks) {
@@ -266,6 +268,8 @@ struct AccumulationCase {
 	std::vector<std::string>	present;
 	std::vector<std::string>	absent;
 };
+
+void PrintTo(const AccumulationCase & c, std::ostream * os) { *os << c.name; }
 
 class MoistureAccumulation2DPrint : public HandlerFixture, public ::testing::WithParamInterface<AccumulationCase> {};
 

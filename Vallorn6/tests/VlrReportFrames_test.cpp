@@ -372,7 +372,7 @@ TEST_F(ReportFramesPrint, materialsTableCellsAndMissingData) {
 	VlrReportData data(&p);
 	report.setReportData(&data);
 	Wendle::Table table(true, QSize());
-	VlrReportConstructionTables::fillMaterialsTable(table, settings(), report);
+	VlrReportConstructionTables::fillMaterialsTable(table, settings(), report, "VlrReportFrameConstruction1D");
 	ASSERT_EQ(table.rows(), 5);
 	ASSERT_EQ(table.columns(), 8);
 	EXPECT_EQ(table.headerRows(), 1);
@@ -411,7 +411,9 @@ TEST_F(ReportFramesPrint, materialsTableCellsAndMissingData) {
 }
 
 TEST_F(ReportFramesPrint, constructionFrameOfTheSection) {
-	VALLORN::Project & p = loadExample("Section2D", {RF_ProjectInformation, RF_SolverSettings, RF_Construction});
+	// the construction frame alone fits one page (a table cut at a page break keeps its cut
+	// rows in the PDF's text, which would garble the text read back)
+	VALLORN::Project & p = loadExample("Section2D", {RF_Construction});
 	VlrReportInput2D report(settings());
 	VlrReportData data(&p);
 	report.setReportData(&data);
@@ -420,8 +422,8 @@ TEST_F(ReportFramesPrint, constructionFrameOfTheSection) {
 	std::string text = print(report, "section.pdf");
 	if (text.empty())
 		GTEST_SKIP() << "pdftotext missing";
-	EXPECT_TRUE(contains(text, "2D"));
 	EXPECT_TRUE(contains(text, "Construction sketch. Distances in m.")) << text;
+	EXPECT_TRUE(contains(text, "Interfaces (boundary conditions)"));
 	EXPECT_TRUE(contains(text, "Position Name Type"));
 	// every interface of the project, in project order
 	std::size_t last = 0;

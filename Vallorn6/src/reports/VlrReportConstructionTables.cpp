@@ -1,5 +1,7 @@
 #include "VlrReportConstructionTables.h"
 
+#include <QCoreApplication>
+
 #include <KOR_Exception.h>
 #include <MM_Material.h>
 #include <VALLORN_Project.h>
@@ -24,8 +26,9 @@ void setParameterCell(Wendle::Table & table, int column, int row, const KOR::Par
 
 
 void VlrReportConstructionTables::fillMaterialsTable(Wendle::Table & table, const VlrReportSettings & settings,
-													 const VlrReportBase & report)
+													 const VlrReportBase & report, const char * context)
 {
+	auto tr = [context](const char * text) { return QCoreApplication::translate(context, text); };
 	const VlrReportProjectHelper & helper = report.m_projectHelper;
 	const std::set<std::string> & names = helper.m_usedMaterials;
 	VlrReportFrameConventions::prepareTable(table, settings, 8, int(names.size()) + 2, 1,
@@ -75,8 +78,9 @@ void VlrReportConstructionTables::fillMaterialsTable(Wendle::Table & table, cons
 
 
 void VlrReportConstructionTables::fillLocationTable(Wendle::Table & table, const VlrReportSettings & settings,
-													const VlrReportBase & report)
+													const VlrReportBase & report, const char * context)
 {
+	auto tr = [context](const char * text) { return QCoreApplication::translate(context, text); };
 	const ZELM::ClimateDataLoader & climate = report.m_projectHelper.m_climateData;
 	Wendle::TablePrepare prepare = settings.m_tablePrepare.get(1, 1, 0, 100);
 	prepare.m_outerFrameWidth = 0;

@@ -4,24 +4,25 @@
 #ifndef VlrReportConstructionTablesH
 #define VlrReportConstructionTablesH
 
-#include <QCoreApplication>
-
 #include <Wendle_ReportTable.h>
 
 class VlrReportBase;
 class VlrReportSettings;
 
-/*! Fills the materials and the location table of a construction frame. */
+/*! Fills the materials and the location table of a construction frame; the texts are
+	translated in the context of the frame's class.
+*/
 class VlrReportConstructionTables {
-	Q_DECLARE_TR_FUNCTIONS(VlrReportFrameConstruction1D)
 public:
 	/*! The materials of the construction ordered by name: colour, name, lambda, rho, mu,
 		Aw, w80 and wsat, under two header rows. A material without a readable file, or
 		without one of the parameters, leaves those cells empty.
 	*/
-	static void fillMaterialsTable(Wendle::Table & table, const VlrReportSettings & settings, const VlrReportBase & report);
+	static void fillMaterialsTable(Wendle::Table & table, const VlrReportSettings & settings, const VlrReportBase & report,
+								   const char * context);
 	/*! Country, town and remarks of the location climate, or "No location data are set.". */
-	static void fillLocationTable(Wendle::Table & table, const VlrReportSettings & settings, const VlrReportBase & report);
+	static void fillLocationTable(Wendle::Table & table, const VlrReportSettings & settings, const VlrReportBase & report,
+								  const char * context);
 };
 
 #endif // VlrReportConstructionTablesH

@@ -127,11 +127,11 @@ void VlrReportFrameConstruction1D::update(QPaintDevice * paintDevice, double wid
 
 	m_locationTitle.setText(QString("<h2>%1</h2>").arg(tr("Location settings")));
 	addItem(new Wendle::ReportFrameItemTextFrame(&m_locationTitle, paintDevice, width, l, 3 * l, false));
-	VlrReportConstructionTables::fillLocationTable(m_locationTable, settings, *report);
+	VlrReportConstructionTables::fillLocationTable(m_locationTable, settings, *report, "VlrReportFrameConstruction1D");
 	addItem(new Wendle::ReportFrameItemTable(&m_locationTable, paintDevice, width, l, 0, true));
 
 	m_materialsTitle.setText(QString("<h2>%1</h2>").arg(tr("Materials")));
-	VlrReportConstructionTables::fillMaterialsTable(m_materialsTable, settings, *report);
+	VlrReportConstructionTables::fillMaterialsTable(m_materialsTable, settings, *report, "VlrReportFrameConstruction1D");
 	addItem(new Wendle::ReportFrameItemTextFrame(&m_materialsTitle, paintDevice, width, l, 0, false));
 	// splittable, so that the heading above never stays alone at the foot of a page
 	addItem(new Wendle::ReportFrameItemTable(&m_materialsTable, paintDevice, width, 3 * l, 0, true));

@@ -41,7 +41,7 @@ void VlrReportFrameConstruction2D::update(QPaintDevice * paintDevice, double wid
 	m_sketchHelper.update(this, paintDevice, width, true);
 
 	m_materialsTitle.setText(QString("<h2>%1</h2>").arg(tr("Materials")));
-	VlrReportConstructionTables::fillMaterialsTable(m_materialsTable, settings, *report);
+	VlrReportConstructionTables::fillMaterialsTable(m_materialsTable, settings, *report, "VlrReportFrameConstruction2D");
 	addItem(new Wendle::ReportFrameItemTextFrame(&m_materialsTitle, paintDevice, width, a, 0, false));
 	// splittable, so that the heading above never stays alone at the foot of a page
 	addItem(new Wendle::ReportFrameItemTable(&m_materialsTable, paintDevice, width, 3 * a, 0, true));
@@ -95,7 +95,7 @@ void VlrReportFrameConstruction2D::update(QPaintDevice * paintDevice, double wid
 
 	m_locationTitle.setText(QString("<h2>%1</h2>").arg(tr("Location settings")));
 	addItem(new Wendle::ReportFrameItemTextFrame(&m_locationTitle, paintDevice, width, a, 3 * a, false));
-	VlrReportConstructionTables::fillLocationTable(m_locationTable, settings, *report);
+	VlrReportConstructionTables::fillLocationTable(m_locationTable, settings, *report, "VlrReportFrameConstruction2D");
 	addItem(new Wendle::ReportFrameItemTable(&m_locationTable, paintDevice, width, a, 0, true));
 	Wendle::ReportFrameBase::update(paintDevice, width);
 }
