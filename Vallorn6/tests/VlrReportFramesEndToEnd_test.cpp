@@ -77,7 +77,11 @@ TEST_F(ReportFramesEndToEnd, exteriorWallReportsPrintWithTheirFrames) {
 			i.m_type = VALLORN::Interface::IT_EngineeringOutdoor;
 			i.m_climateTypeOutdoor = VALLORN::Interface::CTO_OutdoorDIN4108;
 			i.m_bcReferences.clear();
+			i.m_para[VALLORN::Interface::P_OutdoorHeatTransferCoefficient].set("OutdoorHeatTransferCoefficient", 25, "W/m2K");
 		}
+		else if (i.m_name == "Inside")
+			i.m_para[VALLORN::Interface::P_CustomIndoorHeatTransferCoefficient].set("CustomIndoorHeatTransferCoefficient", 8,
+																					  "W/m2K");
 	ASSERT_TRUE(handler().saveProject(nullptr, file, false));
 	ASSERT_EQ(std::system(VlrSolverRun::solverRun(file).c_str()), 0);
 	ASSERT_EQ(readFile(file + ".rc"), "0\n") << readFile(file + ".out");
@@ -100,6 +104,13 @@ TEST_F(ReportFramesEndToEnd, exteriorWallReportsPrintWithTheirFrames) {
 		EXPECT_NE(at(in, t), std::string::npos) << t << "\n" << in;
 	// the label column takes the label on one line
 	EXPECT_NE(in.find("Calculation method"), std::string::npos) << in;
+	// both surface resistances known: the U-value is given
+	const VlrReportProjectHelper & h = input.m_projectHelper;
+	ASSERT_TRUE(h.m_thermalResistanceValid);
+	EXPECT_NEAR(h.m_leftSurfaceResistance, 0.04, 1e-12);
+	EXPECT_NEAR(h.m_rightSurfaceResistance, 0.125, 1e-12);
+	const double u = 1 / (0.04 + h.m_thermalResistance + 0.125);
+	EXPECT_NE(at(in, "U-value " + QString::number(u, 'f', 3).toStdString() + " W/m2K"), std::string::npos) << in;
 	EXPECT_LT(at(in, "Project data"), at(in, "Solver and project settings"));
 	EXPECT_LT(at(in, "Solver and project settings"), at(in, "Construction sketch"));
 
