@@ -231,7 +231,8 @@ TEST_F(ReportPrintTest, assessmentReportOfAOneDimensionalWall) {
 	report.setReportData(&data);
 	EXPECT_TRUE(report.m_outputHelper.m_simulationFinished);
 	ASSERT_EQ(report.m_outputHelper.m_outputData.size(), 2u);
-	EXPECT_EQ(report.frameIds(), (std::vector<int>{RF_MoistureAccumulation, RF_FrostRisk}));
+	EXPECT_EQ(report.frameIds(), (std::vector<int>{RF_ProjectInformation, RF_SolverSettings, RF_Construction,
+										 RF_MoistureAccumulation, RF_FrostRisk, RF_MouldRisk}));
 	const std::string text = print(report, "assessment.pdf");
 	if (text.empty())
 		GTEST_SKIP() << "pdftotext missing";
@@ -292,7 +293,8 @@ TEST_F(ReportPrintTest, aSecondSetReportDataReadsAfresh) {
 	report.setReportData(&data);
 	report.setReportData(&data);
 	EXPECT_EQ(report.m_outputHelper.m_outputData.size(), 2u);
-	EXPECT_EQ(report.frameIds(), (std::vector<int>{RF_MoistureAccumulation, RF_FrostRisk}));
+	EXPECT_EQ(report.frameIds(), (std::vector<int>{RF_ProjectInformation, RF_SolverSettings, RF_Construction,
+										 RF_MoistureAccumulation, RF_FrostRisk, RF_MouldRisk}));
 	EXPECT_EQ(report.m_projectHelper.m_warnings.size(), 0);
 }
 
@@ -864,7 +866,8 @@ TEST_F(Report2DTest, frostAreasOfTheSection) {
 	VlrReportOutput2D report(s);
 	VlrReportData data(&p);
 	report.setReportData(&data);
-	EXPECT_EQ(report.frameIds(), std::vector<int>{RF_FrostRisk});
+	EXPECT_EQ(report.frameIds(), (std::vector<int>{RF_ProjectInformation, RF_SolverSettings, RF_Construction,
+										 RF_MoistureAccumulation, RF_FrostRisk}));
 	const std::string text = printToPdf(report, QString::fromStdString(m_tmp.path("frost2d.pdf")));
 	if (text.empty())
 		GTEST_SKIP() << "pdftotext missing";

@@ -1,5 +1,9 @@
 #include "VlrReportInput1D.h"
 
+#include "VlrReportFrameConstruction1D.h"
+#include "VlrReportFrameProjectInfo.h"
+#include "VlrReportFrameSolverInfo.h"
+
 void VlrReportInput1D::setReportData(const Wendle::ReportData * data) {
 	VlrReportBase::setReportData(data);
 	setFrames();
@@ -8,7 +12,9 @@ void VlrReportInput1D::setReportData(const Wendle::ReportData * data) {
 
 void VlrReportInput1D::setFrames() {
 	cleanFrameList();
-	// 2 project information, 3 solver settings, 4 construction, 5 interfaces and climate,
-	// 6 contact, 7 initial and 8 field conditions, 15 outputs: their frame classes come
-	// with the report frame library
+	registerFrame(new VlrReportFrameProjectInfo(this, textDocument()), RF_ProjectInformation);
+	registerFrame(new VlrReportFrameSolverInfo(this, textDocument()), RF_SolverSettings);
+	registerFrame(new VlrReportFrameConstruction1D(this, textDocument()), RF_Construction);
+	// 5 interfaces and climate, 6 contact, 7 initial and 8 field conditions, 15 outputs:
+	// their frame classes come with the report frame library
 }

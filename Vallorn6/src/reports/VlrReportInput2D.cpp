@@ -1,5 +1,9 @@
 #include "VlrReportInput2D.h"
 
+#include "VlrReportFrameConstruction2D.h"
+#include "VlrReportFrameProjectInfo.h"
+#include "VlrReportFrameSolverInfo.h"
+
 void VlrReportInput2D::setReportData(const Wendle::ReportData * data) {
 	VlrReportBase::setReportData(data);
 	setFrames();
@@ -9,7 +13,12 @@ void VlrReportInput2D::setReportData(const Wendle::ReportData * data) {
 void VlrReportInput2D::setFrames() {
 	m_sketchNumbers.clear();
 	cleanFrameList();
-	// 2, 3, 4, 5, 6, 7, 8, 15 with the 2D frame classes of the report frame library
+	registerFrame(new VlrReportFrameProjectInfo(this, textDocument()), RF_ProjectInformation);
+	registerFrame(new VlrReportFrameSolverInfo(this, textDocument()), RF_SolverSettings);
+	VlrReportFrameConstruction2D * construction = new VlrReportFrameConstruction2D(this, textDocument());
+	construction->setFrameType(RF_Construction);
+	registerSketchFrame(construction, RF_Construction, construction->m_numbersInFrame);
+	// 5, 6, 7, 8, 15 with the 2D frame classes of the report frame library
 }
 
 

@@ -2,6 +2,7 @@
 
 #include <cassert>
 
+#include "VlrReportFrameProjectInfo.h"
 #include "VlrReportSettings.h"
 
 VlrReportLocationClimate::VlrReportLocationClimate(VlrReportSettings & settings, int value) :
@@ -25,6 +26,7 @@ void VlrReportLocationClimate::setReportData(const Wendle::ReportData * data) {
 
 void VlrReportLocationClimate::setFrames() {
 	cleanFrameList();
-	// 2 project information, 12 climate description, 13 climate charts, 14 additional
-	// climate data: their frame classes come with the report frame library
+	registerFrame(new VlrReportFrameProjectInfo(this, textDocument()), RF_ProjectInformation);
+	// 12 climate description, 13 climate charts, 14 additional climate data: their frame
+	// classes come with the report frame library
 }

@@ -1,0 +1,103 @@
+#include "VlrReportConstructionTables.h"
+
+#include <QCoreApplication>
+
+#include <KOR_Exception.h>
+#include <MM_Material.h>
+#include <VALLORN_Project.h>
+
+#include "VlrReportBase.h"
+#include "VlrReportFrameConventions.h"
+#include "VlrReportSettings.h"
+
+namespace {
+
+/*! A material parameter that is set, converted and scaled, right-aligned; else nothing. */
+void setParameterCell(Wendle::Table & table, int column, int row, const KOR::Parameter & para, const char * unit,
+					  double factor, int decimals)
+{
+	if (para.m_name.empty())
+		return;
+	const double value = unit == nullptr ? para.valueInIOUnit() : para.get_value(unit);
+	table.setCellText(column, row, VlrReportFrameConventions::number("%L1", value * factor, decimals), Qt::AlignRight);
+}
+
+} // namespace
+
+
+void VlrReportConstructionTables::fillMaterialsTable(Wendle::Table & table, const VlrReportSettings & settings,
+													 const VlrReportBase & report, const char * context)
+{
+	auto tr = [context](const char * text) { return QCoreApplication::translate(context, text); };
+	const VlrReportProjectHelper & helper = report.m_projectHelper;
+	const std::set<std::string> & names = helper.m_usedMaterials;
+	VlrReportFrameConventions::prepareTable(table, settings, 8, int(names.size()) + 2, 1,
+											// the water uptake coefficient with five decimals and its unit need more room than the
+											// name column needs, mu less
+											QVector<double>{5, 31, 10, 10, 8, 16, 10, 10});
+	VlrReportFrameConventions::setBorderRow(table, settings, 1);
+	const QString header[] = {QString(), tr("<b>Name</b>"), tr("<b>&lambda;</b>"), tr("<b>&rho;</b>"), tr("<b>&mu;</b>"),
+							  tr("<b>Aw</b>"), tr("<b>w80</b>"), tr("<b>wsat</b>")};
+	const char * const units[] = {"", "", "W/mK", "kg/m<sup>3</sup>", "-", "kg/m<sup>2</sup>s<sup>05</sup>",
+								  "kg/m<sup>3</sup>", "kg/m<sup>3</sup>"};
+	for (int c = 0; c < 8; ++c) {
+		VlrReportFrameConventions::setHeaderCell(table, c, 0, header[c]);
+		table.setCellText(c, 1, QString::fromUtf8(units[c]), Qt::AlignCenter);
+	}
+
+	const std::vector<VALLORN::MaterialReference> & refs = report.m_project->materials.m_materialReferences;
+	int row = 2;
+	for (const std::string & name : names) {
+		table.setCellText(1, row, VlrReportFrameConventions::userText(name), Qt::AlignLeft);
+		QColor colour(Qt::black);
+		for (const VALLORN::MaterialReference & r : refs)
+			if (r.m_name == name) {
+				colour = QColor(r.m_color.m_red, r.m_color.m_green, r.m_color.m_blue);
+				break;
+			}
+		table.cell(0, row).setBackgroundColor(colour);
+		// the analysis has read every material file it could; the others leave the values empty
+		const auto m = helper.m_materials.find(name);
+		if (m != helper.m_materials.end()) {
+			const MM::Material & mat = m->second;
+			try {
+				setParameterCell(table, 2, row, mat.m_paraTransport[MM::Material::MP_LAMBDA], "W/mK", 1, 4);
+				setParameterCell(table, 3, row, mat.m_paraStorage[MM::Material::MP_RHO], "kg/m3", 1, 1);
+				setParameterCell(table, 4, row, mat.m_paraTransport[MM::Material::MP_MEW], nullptr, 1, 1);
+				setParameterCell(table, 5, row, mat.m_paraTransport[MM::Material::MP_AW], nullptr, 1, 5);
+				setParameterCell(table, 6, row, mat.m_paraStorage[MM::Material::MP_THETA_80], "m3/m3", 1000, 1);
+				setParameterCell(table, 7, row, mat.m_paraStorage[MM::Material::MP_THETA_EFF], "m3/m3", 1000, 1);
+			}
+			catch (KOR::Exception &) {
+				// a value that does not convert ends this material's row
+			}
+		}
+		++row;
+	}
+}
+
+
+void VlrReportConstructionTables::fillLocationTable(Wendle::Table & table, const VlrReportSettings & settings,
+													const VlrReportBase & report, const char * context)
+{
+	auto tr = [context](const char * text) { return QCoreApplication::translate(context, text); };
+	const ZELM::ClimateDataLoader & climate = report.m_projectHelper.m_climateData;
+	Wendle::TablePrepare prepare = settings.m_tablePrepare.get(1, 1, 0, 100);
+	prepare.m_outerFrameWidth = 0;
+	prepare.m_innerFrameWidth = 0;
+	if (climate.m_data[0].empty()) {
+		table.set(prepare);
+		table.setCellText(0, 0, tr("No location data are set."), Qt::AlignLeft);
+		return;
+	}
+	prepare.m_columns = 2;
+	prepare.m_rows = 3;
+	table.set(prepare);
+	table.setFixedColumnSizes(QVector<double>{25, 75});
+	table.setCellText(0, 0, tr("Country:"), Qt::AlignLeft);
+	table.setCellText(1, 0, VlrReportFrameConventions::userText(climate.m_country), Qt::AlignLeft);
+	table.setCellText(0, 1, tr("Town:"), Qt::AlignLeft);
+	table.setCellText(1, 1, VlrReportFrameConventions::userText(climate.m_city), Qt::AlignLeft);
+	table.setCellText(0, 2, tr("Remarks:"), Qt::AlignLeft);
+	table.setCellText(1, 2, VlrReportFrameConventions::userText(climate.m_comment), Qt::AlignLeft);
+}

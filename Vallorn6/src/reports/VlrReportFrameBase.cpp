@@ -1,0 +1,6 @@
+#include "VlrReportFrameBase.h"
+
+VlrReportFrameBase::VlrReportFrameBase(Wendle::Report * report, QTextDocument * textDocument) :
+	Wendle::ReportFrameBase(report, textDocument)
+{
+}

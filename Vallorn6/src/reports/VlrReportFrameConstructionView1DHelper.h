@@ -1,0 +1,60 @@
+/*	The layer sketch of a one-dimensional construction in a report frame: one coloured
+	layer per material run from the left (bottom) end, the two sides labelled "left" and
+	"right" ("bottom" and "top" for a construction along y) or, where an interface lies,
+	"inside", "outside", "detailed" or "external"; optional marker lines and a marked range.
+*/
+#ifndef VlrReportFrameConstructionView1DHelperH
+#define VlrReportFrameConstructionView1DHelperH
+
+#include <string>
+
+#include <QCoreApplication>
+#include <QVector>
+
+#include <Wendle_ConstructionView.h>
+
+class QPaintDevice;
+class QTextDocument;
+class VlrReportBase;
+
+namespace Wendle {
+	class ReportFrameBase;
+}
+
+/*! Fills a sketch set-up of the report's 1D construction and adds its view item to a frame. */
+class VlrReportFrameConstructionView1DHelper {
+	Q_DECLARE_TR_FUNCTIONS(VlrReportFrameConstructionView1DHelper)
+public:
+	/*! Option word of the construction, mould-risk and frost frames. */
+	static constexpr int OPTIONS_CONSTRUCTION = 7;
+	/*! Option word of the condition and output frames. */
+	static constexpr int OPTIONS_CONDITIONS = 2;
+
+	/*! \param report The report whose project and analysis are drawn (not owned). */
+	VlrReportFrameConstructionView1DHelper(VlrReportBase * report, QTextDocument * textDocument);
+
+	/*! A range to mark (positions in m from the left or bottom end of the layers). */
+	void setMarkedRange(double start, double end, const QPen & pen, const QBrush & brush);
+	/*! Marker lines (positions in m from the left or bottom end of the layers). */
+	void setMarkerLines(const QVector<Wendle::ConstructionViewSetup1D::MarkerLine> & lines);
+	/*! The option word of the sketch. */
+	void setOptions(int options);
+
+	/*! Fills the set-up from the report and adds the sketch item to the frame.
+		The report's construction must be one-dimensional with at least one grid step.
+	*/
+	void update(Wendle::ReportFrameBase * frame, QPaintDevice * paintDevice, double width, bool splittable);
+
+	/*! The set-up as last filled. */
+	const Wendle::ConstructionViewSetup1D & setup() const { return m_setup; }
+
+	std::string		m_leftInterfaceName;
+	std::string		m_rightInterfaceName;
+
+private:
+	VlrReportBase *						m_report;
+	QTextDocument *						m_document;
+	Wendle::ConstructionViewSetup1D		m_setup;
+};
+
+#endif // VlrReportFrameConstructionView1DHelperH

@@ -1,0 +1,463 @@
+/*	The report frames of the input data: conventions of the tables and texts, the project,
+	solver and construction frames, printed to PDF and read back.
+*/
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+#include <QImage>
+#include <QLocale>
+#include <QTextDocument>
+
+#include <VALLORN_Project.h>
+
+#include "VlrProjectTestSupport.h"
+#include "VlrReportConstructionTables.h"
+#include "VlrReportFrameConstruction1D.h"
+#include "VlrReportFrameConstruction2D.h"
+#include "VlrReportFrameConstructionView1DHelper.h"
+#include "VlrReportFrameConstructionView2DHelper.h"
+#include "VlrReportFrameConventions.h"
+#include "VlrReportFrameSolverInfo.h"
+#include "VlrReportKinds.h"
+#include "VlrReportSettings.h"
+#include "VlrReportTestSupport.h"
+
+using namespace VlrProjectTest;
+using namespace VlrReportTest;
+
+namespace {
+
+/*! The text without white space, for texts the PDF spaces or breaks oddly. */
+std::string squeezed(const std::string & text) {
+	// the PDF's ligatures written out
+	const std::pair<const char *, const char *> ligatures[] = {
+		{"\xef\xac\x80", "ff"}, {"\xef\xac\x81", "fi"}, {"\xef\xac\x82", "fl"}};
+	std::string out;
+	for (std::size_t i = 0; i < text.size(); ++i) {
+		bool replaced = false;
+		for (const auto & l : ligatures)
+			if (text.compare(i, std::strlen(l.first), l.first) == 0) {
+				out += l.second;
+				i += std::strlen(l.first) - 1;
+				replaced = true;
+				break;
+			}
+		if (!replaced && !std::isspace(static_cast<unsigned char>(text[i])))
+			out += text[i];
+	}
+	return out;
+}
+
+bool contains(const std::string & text, const std::string & what) {
+	return squeezed(text).find(squeezed(what)) != std::string::npos;
+}
+
+} // namespace
+
+
+// *** conventions ***
+
+TEST(ReportFrameConventions, numbersCarryTheirUnitInTheLocalesNotation) {
+	const QLocale before;
+	EXPECT_EQ(VlrReportFrameConventions::number("%L1 m2K/W", 2.5, 3), QString("2.500 m2K/W"));
+	EXPECT_EQ(VlrReportFrameConventions::number("%L1", 12345.25, 2), QString("12345.25"));
+	QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+	EXPECT_EQ(VlrReportFrameConventions::number("%L1 W/m2K", 0.375, 3), QString("0,375 W/m2K"));
+	EXPECT_EQ(VlrReportFrameConventions::number("%L1", 1000 * 0.2571, 1), QString("257,1"));
+	EXPECT_EQ(VlrReportFrameConventions::number("%L1 kg/m3", 1800, 1), QString("1800,0 kg/m3")) << "no group separator";
+	QLocale::setDefault(before);
+}
+
+TEST(ReportFrameConventions, userTextsPrintAsTyped) {
+	EXPECT_EQ(VlrReportFrameConventions::userText(std::string("Wall <new> & \"old\"")),
+			  QString("Wall &lt;new&gt; &amp; &quot;old&quot;"));
+	EXPECT_EQ(VlrReportFrameConventions::userText(std::string("M\xc3\xbcller")), QString::fromUtf8("M\xc3\xbcller"));
+}
+
+TEST(ReportFrameConventions, tablesFromTheTemplateWithAHeaderLine) {
+	VlrReportSettings settings;
+	settings.m_tablePrepare.m_outerFrameWidth = 3;
+	settings.m_headerFrameWidth = 1.5;
+	Wendle::Table table(true, QSize());
+	VlrReportFrameConventions::prepareTable(table, settings, 3, 4, 1, QVector<double>{20, 30, 50});
+	EXPECT_EQ(table.columns(), 3);
+	EXPECT_EQ(table.rows(), 4);
+	EXPECT_EQ(table.headerRows(), 1);
+	VlrReportFrameConventions::setBorderRow(table, settings, 1);
+	for (int c = 0; c < 3; ++c) {
+		EXPECT_DOUBLE_EQ(table.cell(c, 1).borderWidth(Wendle::TableCell::BottomBorder), 1.5);
+		EXPECT_LT(table.cell(c, 0).borderWidth(Wendle::TableCell::BottomBorder), 0) << "the table's own";
+		EXPECT_LT(table.cell(c, 1).borderWidth(Wendle::TableCell::TopBorder), 0);
+	}
+	VlrReportFrameConventions::setHeaderCell(table, 0, 0, "<b>Name</b>");
+	EXPECT_EQ(table.cell(0, 0).m_text, QString("<b>Name</b>"));
+	EXPECT_EQ(table.cell(0, 0).m_alignment, Qt::Alignment(Qt::AlignCenter));
+}
+
+
+// *** solver frame functions ***
+
+struct ModuleCase {
+	const char * module;
+	const char * text;
+};
+
+class SolverCalculationMethod : public ::testing::TestWithParam<ModuleCase> {};
+
+TEST_P(SolverCalculationMethod, namesTheBalances) {
+	EXPECT_EQ(VlrReportFrameSolverInfo::calculationMethodText(GetParam().module).toStdString(), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modules, SolverCalculationMethod, ::testing::Values(
+	ModuleCase{"BEHeat", "Pure thermal calculation"},
+	ModuleCase{"BEMoisture", "Pure hygric calculation"},
+	ModuleCase{"besalt", "Pure salt calculation"},
+	ModuleCase{"BEPollutant", "Pure VOC calculation"},
+	ModuleCase{"BEAir", "Pure air calculation"},
+	ModuleCase{"BEHeatMoisture", "heat and moisture calulation."},
+	ModuleCase{"BEHeatMoistureAir", "heat, moisture and air calulation."},
+	ModuleCase{"BEHeatMoistureSaltAir", "heat, moisture, salt and air calulation."},
+	ModuleCase{"BEHeatMoisturePollutant", "heat, moisture and VOC calulation."},
+	ModuleCase{"BEMoistureSalt", "moisture and salt calulation."},
+	ModuleCase{"", " calulation."}
+));
+
+TEST(SolverDuration, inTheUnitThatFits) {
+	EXPECT_EQ(VlrReportFrameSolverInfo::durationText(43200), QString("12.00 h"));
+	EXPECT_EQ(VlrReportFrameSolverInfo::durationText(43201), QString("0.50 d"));
+	EXPECT_EQ(VlrReportFrameSolverInfo::durationText(15552000), QString("180.00 d"));
+	EXPECT_EQ(VlrReportFrameSolverInfo::durationText(2 * 31536000.0), QString("2.00 a"));
+	EXPECT_EQ(VlrReportFrameSolverInfo::durationText(1800), QString("30.00 min"));
+}
+
+
+// *** U-value ***
+
+TEST(ConstructionUValue, fromResistancesUnlessASideIsUndefined) {
+	double u = 0;
+	ASSERT_TRUE(VlrReportFrameConstruction1D::uValue(2.5, 0.13, 0.04, u));
+	EXPECT_NEAR(u, 1 / 2.67, 1e-12);
+	EXPECT_EQ(VlrReportFrameConventions::number("%L1 W/m2K", u, 3), QString("0.375 W/m2K"));
+	EXPECT_TRUE(VlrReportFrameConstruction1D::uValue(2.5, 9.999, 0, u));
+	EXPECT_NEAR(u, 1 / 12.499, 1e-12);
+	EXPECT_FALSE(VlrReportFrameConstruction1D::uValue(2.5, 10, 0.04, u));
+	EXPECT_FALSE(VlrReportFrameConstruction1D::uValue(2.5, 0.13, 1e25, u));
+}
+
+TEST(Construction2DCaption, distanceUnitWithoutBlanks) {
+	EXPECT_EQ(VlrReportFrameConstructionView2DHelper::distanceUnit("   "), QString("m"));
+	EXPECT_EQ(VlrReportFrameConstructionView2DHelper::distanceUnit(""), QString("m"));
+	EXPECT_EQ(VlrReportFrameConstructionView2DHelper::distanceUnit(" mm "), QString("mm"));
+}
+
+
+// *** printed frames ***
+
+class ReportFramesPrint : public HandlerFixture {
+protected:
+	/*! Loads the example; the report settings print the frames given. */
+	VALLORN::Project & loadExample(const char * example, const std::vector<int> & frames) {
+		m_file = copyExample(m_tmp.m_path, example);
+		load(m_file);
+		m_settings->m_reportSettings->m_frames = std::set<int>(frames.begin(), frames.end());
+		return handler().project();
+	}
+	std::string print(Wendle::Report & report, const char * name) {
+		const std::string t = printToPdf(report, QString::fromStdString(m_tmp.path(name)));
+		if (std::getenv("VLR_DUMP_PDF") != nullptr)
+			std::cerr << t;
+		return t;
+	}
+	VlrReportSettings & settings() { return *m_settings->m_reportSettings; }
+	QString	m_file;
+};
+
+TEST_F(ReportFramesPrint, projectAndSolverFramesOfTheWall) {
+	VALLORN::Project & p = loadExample("Wall1D", {RF_ProjectInformation, RF_SolverSettings});
+	p.projectInfo[VALLORN::Project::PI_UserName] = "J. <Doe> & Co";
+	p.projectInfo[VALLORN::Project::PI_Description] = "Plaster <b>20 mm</b>, brick.";
+	p.init.intPara[VALLORN::Init::IP_StartYear].set("StartYear", 2020);
+	VlrReportInput1D report(settings());
+	VlrReportData data(&p);
+	report.setReportData(&data);
+	const std::string text = print(report, "project.pdf");
+	if (text.empty())
+		GTEST_SKIP() << "pdftotext missing";
+	EXPECT_TRUE(contains(text, "Project data")) << text;
+	EXPECT_TRUE(contains(text, "Project: Wall1D - insulated brick wall"));
+	// typed texts print as typed; the description is rich text
+	EXPECT_TRUE(contains(text, "User: J. <Doe> & Co"));
+	EXPECT_TRUE(contains(text, "Plaster 20 mm, brick."));
+	EXPECT_FALSE(contains(text, "<b>"));
+	EXPECT_FALSE(contains(text, "Variant:"));
+	EXPECT_FALSE(contains(text, "Company:"));
+	EXPECT_LT(squeezed(text).find("Description"), squeezed(text).find("Plaster20mm"));
+	// the solver settings of the example: no START means midnight of 1 January
+	EXPECT_TRUE(contains(text, "Solver and project settings"));
+	EXPECT_TRUE(contains(text, "Calculation")) << text;
+	EXPECT_TRUE(contains(text, "heat and moisture calulation."));
+	EXPECT_TRUE(contains(text, "Ice: Ice model switched off"));
+	EXPECT_TRUE(contains(text, "Start time: 01.01.2020 0:00:00")) << text;
+	EXPECT_TRUE(contains(text, "Project duration: 1.00 a"));
+	EXPECT_TRUE(contains(text, "1D in x direction"));
+
+	// the ice model with heat and moisture; a start after one and a half days
+	p.init.flags[VALLORN::Init::F_UseIce].set("UseIce", true);
+	p.init.interval.setStartAndDuration(1.5, 12, KOR::Unit("h"));
+	p.init.interval.m_para[VALLORN::Interval::P_Start].set("Start", 1.5, KOR::Unit("d"));
+	const std::string ice = print(report, "ice.pdf");
+	EXPECT_TRUE(contains(ice, "Ice model switched on")) << ice;
+	EXPECT_TRUE(contains(ice, "Start time: 02.01.2020 12:00:00")) << ice;
+	EXPECT_TRUE(contains(ice, "Project duration: 12.00 h"));
+}
+
+TEST_F(ReportFramesPrint, projectFrameRowsFollowThePresentTexts) {
+	VALLORN::Project & p = loadExample("Wall1D", {RF_ProjectInformation});
+	for (std::string & s : p.projectInfo)
+		s.clear();
+	VlrReportInput1D report(settings());
+	VlrReportData data(&p);
+	report.setReportData(&data);
+	std::string text = print(report, "empty.pdf");
+	if (text.empty())
+		GTEST_SKIP() << "pdftotext missing";
+	EXPECT_TRUE(contains(text, "Project data"));
+	for (const char * label : {"Project:", "Variant:", "User:", "Company:", "Description"})
+		EXPECT_FALSE(contains(text, label)) << label;
+	// a user without a project name takes the first row under the caption
+	p.projectInfo[VALLORN::Project::PI_UserName] = "Anna";
+	p.projectInfo[VALLORN::Project::PI_Company] = "Lab";
+	text = print(report, "user.pdf");
+	EXPECT_TRUE(contains(text, "Project data User: Anna Company: Lab")) << text;
+	EXPECT_FALSE(contains(text, "Project:"));
+}
+
+TEST_F(ReportFramesPrint, constructionFrameOfTheWall) {
+	VALLORN::Project & p = loadExample("Wall1D", {RF_Construction});
+	// the detailed interfaces with their sides, so that their surface resistances count
+	for (VALLORN::Interface & i : p.conditions.interfaces)
+		i.m_otherSideType = i.m_name == "Outside" ? VALLORN::Interface::OS_SideOutdoor : VALLORN::Interface::OS_SideIndoor;
+	VlrReportInput1D report(settings());
+	VlrReportData data(&p);
+	report.setReportData(&data);
+	const VlrReportProjectHelper & h = report.m_projectHelper;
+	ASSERT_TRUE(h.m_thermalResistanceValid);
+	const std::string text = print(report, "construction.pdf");
+	if (text.empty())
+		GTEST_SKIP() << "pdftotext missing";
+	EXPECT_TRUE(contains(text, "Construction sketch")) << text;
+	EXPECT_TRUE(contains(text, "Side Position Name Type"));
+	EXPECT_TRUE(contains(text, "left outside Outside detailed"));
+	EXPECT_TRUE(contains(text, "right inside Inside detailed"));
+	EXPECT_TRUE(contains(text, "No location data are set."));
+	EXPECT_TRUE(contains(text, "Name λ ρ μ Aw w80 wsat"));
+	for (const char * m : {"ClayBrick", "LimePlaster", "MineralWool"})
+		EXPECT_TRUE(contains(text, m)) << m;
+	// materials in name order
+	EXPECT_LT(squeezed(text).rfind("ClayBrick"), squeezed(text).rfind("LimePlaster"));
+	// the values as the table writes them, from the helper's analysis
+	const QString r = VlrReportFrameConventions::number("%L1 m2K/W", h.m_thermalResistance, 3);
+	EXPECT_TRUE(contains(text, "Thermal resistance " + r.toStdString())) << text;
+	EXPECT_NEAR(h.m_leftSurfaceResistance, 0.04, 1e-12);
+	EXPECT_NEAR(h.m_rightSurfaceResistance, 0.125, 1e-12);
+	EXPECT_TRUE(contains(text, "Surface resistance left 0.040 m2K/W"));
+	EXPECT_TRUE(contains(text, "Surface resistance right 0.125 m2K/W"));
+	const double u = 1 / (0.04 + h.m_thermalResistance + 0.125);
+	EXPECT_TRUE(contains(text, "U-value " + QString::number(u, 'f', 3).toStdString() + " W/m2K"));
+
+	// a surface resistance of exactly 10 is not defined, and so is the U-value
+	report.m_projectHelper.m_leftSurfaceResistance = 10;
+	const std::string ten = print(report, "ten.pdf");
+	EXPECT_TRUE(contains(ten, "Surface resistance left Not defined")) << ten;
+	EXPECT_TRUE(contains(ten, "U-value Not defined"));
+}
+
+TEST_F(ReportFramesPrint, constructionAlongYSaysBottomAndTop) {
+	VALLORN::Project & p = loadExample("Wall1D", {RF_Construction});
+	std::swap(p.discretization.m_xSteps, p.discretization.m_ySteps);
+	for (VALLORN::Assignment & a : p.assignments.m_assignments) {
+		a.m_range = VALLORN::Range(a.m_range.m_bottom, a.m_range.m_left, 0, a.m_range.m_top, a.m_range.m_right, 0);
+		if (a.m_location == VALLORN::Assignment::AL_Left)
+			a.m_location = VALLORN::Assignment::AL_Bottom;
+		else if (a.m_location == VALLORN::Assignment::AL_Right)
+			a.m_location = VALLORN::Assignment::AL_Top;
+	}
+	// an indoor interface at the bottom, the outside left to the detailed definition
+	for (VALLORN::Interface & i : p.conditions.interfaces)
+		if (i.m_name == "Outside") {
+			i.m_type = VALLORN::Interface::IT_EngineeringIndoor;
+			i.m_climateTypeIndoor = VALLORN::Interface::climateTypeIndoor_t(2);
+		}
+	VlrReportInput1D report(settings());
+	VlrReportData data(&p);
+	report.setReportData(&data);
+	ASSERT_EQ(report.m_projectHelper.m_projectType, VlrReportProjectHelper::PT_1DY);
+	const std::string text = print(report, "iny.pdf");
+	if (text.empty())
+		GTEST_SKIP() << "pdftotext missing";
+	EXPECT_TRUE(contains(text, "bottom inside Outside DIN 4108-3 2014")) << text;
+	EXPECT_TRUE(contains(text, "top Inside detailed"));
+	EXPECT_TRUE(contains(text, "Surface resistance bottom"));
+	EXPECT_TRUE(contains(text, "Surface resistance top"));
+	EXPECT_FALSE(contains(text, "Surface resistance left"));
+
+	// the sketch labels: the indoor interface replaces "bottom", the detailed one without side says so
+	VlrReportFrameConstructionView1DHelper helper(&report, report.textDocument());
+	Wendle::ReportFrameBase frame(&report, report.textDocument());
+	QImage device(800, 600, QImage::Format_ARGB32);
+	helper.update(&frame, &device, 800, false);
+	EXPECT_EQ(helper.setup().m_leftLabel, QString("inside"));
+	EXPECT_EQ(helper.setup().m_rightLabel, QString("detailed"));
+	EXPECT_EQ(frame.items().size(), 1u);
+	ASSERT_EQ(helper.setup().m_layers.size(), 4);
+	EXPECT_EQ(helper.setup().m_layers[1].m_name, QString("ClayBrick"));
+	EXPECT_EQ(helper.setup().m_layers[1].m_color, QColor("#b04a2a"));
+	EXPECT_EQ(helper.setup().m_layers[1].m_materialIndex, 1);
+}
+
+TEST_F(ReportFramesPrint, sketchLabelsOfGroundAndSharedInterfaces) {
+	VALLORN::Project & p = loadExample("Wall1D", {RF_Construction});
+	VlrReportInput1D report(settings());
+	VlrReportData data(&p);
+	for (VALLORN::Interface & i : p.conditions.interfaces)
+		if (i.m_name == "Outside")
+			i.m_type = VALLORN::Interface::IT_GroundContact;
+	report.setReportData(&data);
+	VlrReportFrameConstructionView1DHelper helper(&report, report.textDocument());
+	Wendle::ReportFrameBase frame(&report, report.textDocument());
+	QImage device(800, 600, QImage::Format_ARGB32);
+	helper.update(&frame, &device, 800, false);
+	EXPECT_EQ(helper.setup().m_leftLabel, QString("left")) << "ground keeps the side";
+	EXPECT_EQ(helper.setup().m_rightLabel, QString("detailed"));
+	// the same interface at both ends replaces the left label only
+	report.m_projectHelper.m_rightInterface = "Outside";
+	for (VALLORN::Interface & i : p.conditions.interfaces)
+		if (i.m_name == "Outside")
+			i.m_type = VALLORN::Interface::IT_EngineeringOutdoor;
+	helper.update(&frame, &device, 800, false);
+	EXPECT_EQ(helper.setup().m_leftLabel, QString("outside"));
+	EXPECT_EQ(helper.setup().m_rightLabel, QString("right"));
+}
+
+TEST_F(ReportFramesPrint, materialsTableCellsAndMissingData) {
+	VALLORN::Project & p = loadExample("Wall1D", {RF_Construction});
+	// a brick file without mu, a name with "<", and a material without file
+	const std::filesystem::path dir = std::filesystem::path(m_tmp.m_path) / "materials";
+	const std::string brick = (dir / "ClayBrick_101.m6").string();
+	std::ifstream in(brick);
+	ASSERT_TRUE(in.good()) << brick;
+	std::string line, content;
+	while (std::getline(in, line))
+		if (line.find("MEW") == std::string::npos)
+			content += line + "\n";
+	in.close();
+	const std::string noMu = (dir / "ClayBrickNoMu_901.m6").string();
+	std::ofstream(noMu) << content;
+	for (VALLORN::MaterialReference & r : p.materials.m_materialReferences) {
+		if (r.m_name == "ClayBrick")
+			r.m_filePath = KOR::Path(noMu);
+		if (r.m_name == "LimePlaster")
+			r.m_name = "Plaster <lime>";
+		if (r.m_name == "MineralWool")
+			r.m_filePath = KOR::Path((dir / "missing.m6").string());
+	}
+	for (VALLORN::Assignment & a : p.assignments.m_assignments)
+		if (a.m_reference == "LimePlaster")
+			a.m_reference = "Plaster <lime>";
+	for (VALLORN::Interface & i : p.conditions.interfaces)
+		i.m_otherSideType = i.m_name == "Outside" ? VALLORN::Interface::OS_SideOutdoor : VALLORN::Interface::OS_SideIndoor;
+	VlrReportInput1D report(settings());
+	VlrReportData data(&p);
+	report.setReportData(&data);
+	Wendle::Table table(true, QSize());
+	VlrReportConstructionTables::fillMaterialsTable(table, settings(), report, "VlrReportFrameConstruction1D");
+	ASSERT_EQ(table.rows(), 5);
+	ASSERT_EQ(table.columns(), 8);
+	EXPECT_EQ(table.headerRows(), 1);
+	EXPECT_EQ(table.cell(7, 1).m_text, QString("kg/m<sup>3</sup>"));
+	// rows by name: ClayBrick, MineralWool, Plaster <lime>
+	EXPECT_EQ(table.cell(1, 2).m_text, QString("ClayBrick"));
+	EXPECT_EQ(table.cell(0, 2).backgroundColor(), QColor("#b04a2a"));
+	EXPECT_FALSE(table.cell(2, 2).m_text.isEmpty());
+	EXPECT_EQ(table.cell(2, 2).m_alignment, Qt::Alignment(Qt::AlignRight));
+	EXPECT_TRUE(table.cell(4, 2).m_text.isEmpty()) << "no mu in the file";
+	EXPECT_FALSE(table.cell(5, 2).m_text.isEmpty());
+	EXPECT_EQ(table.cell(1, 3).m_text, QString("MineralWool"));
+	for (int c = 2; c < 8; ++c)
+		EXPECT_TRUE(table.cell(c, 3).m_text.isEmpty()) << "no file, column " << c;
+	EXPECT_EQ(table.cell(1, 4).m_text, QString("Plaster &lt;lime&gt;"));
+	// water contents in kg/m3 from m3/m3; a parameter the file lacks leaves its cell empty
+	const MM::Material & plaster = report.m_projectHelper.m_materials.at("Plaster <lime>");
+	const KOR::Parameter & wsat = plaster.m_paraStorage[MM::Material::MP_THETA_EFF];
+	ASSERT_FALSE(wsat.m_name.empty());
+	EXPECT_EQ(table.cell(7, 4).m_text, QString::number(1000 * wsat.get_value("m3/m3"), 'f', 1));
+	const KOR::Parameter & w80 = plaster.m_paraStorage[MM::Material::MP_THETA_80];
+	EXPECT_EQ(table.cell(6, 4).m_text,
+			  w80.m_name.empty() ? QString() : QString::number(1000 * w80.get_value("m3/m3"), 'f', 1));
+	EXPECT_EQ(table.cell(2, 4).m_text,
+			  QString::number(plaster.m_paraTransport[MM::Material::MP_LAMBDA].get_value("W/mK"), 'f', 4));
+
+	// R and U are not available without the wool's data; the frame names it
+	EXPECT_FALSE(report.m_projectHelper.m_thermalResistanceValid);
+	const std::string text = print(report, "missing.pdf");
+	if (text.empty())
+		GTEST_SKIP() << "pdftotext missing";
+	EXPECT_TRUE(contains(text, "Plaster <lime>")) << text;
+	EXPECT_TRUE(contains(text, "Thermal resistance not available"));
+	EXPECT_TRUE(contains(text, "U-value not available"));
+	EXPECT_TRUE(contains(text, "Thermal resistance and U-value are not available: no material data for MineralWool."));
+}
+
+TEST_F(ReportFramesPrint, constructionFrameOfTheSection) {
+	// the construction frame alone fits one page (a table cut at a page break keeps its cut
+	// rows in the PDF's text, which would garble the text read back)
+	VALLORN::Project & p = loadExample("Section2D", {RF_Construction});
+	VlrReportInput2D report(settings());
+	VlrReportData data(&p);
+	report.setReportData(&data);
+	ASSERT_EQ(report.m_projectHelper.m_projectType, VlrReportProjectHelper::PT_2D);
+	EXPECT_EQ(report.m_sketchNumbers.at(RF_Construction), std::vector<int>{1});
+	std::string text = print(report, "section.pdf");
+	if (text.empty())
+		GTEST_SKIP() << "pdftotext missing";
+	EXPECT_TRUE(contains(text, "Construction sketch. Distances in m.")) << text;
+	EXPECT_TRUE(contains(text, "Interfaces (boundary conditions)"));
+	EXPECT_TRUE(contains(text, "Position Name Type"));
+	// every interface of the project, in project order
+	std::size_t last = 0;
+	for (const VALLORN::Interface & i : p.conditions.interfaces) {
+		const std::size_t at = squeezed(text).find(squeezed(i.m_name), last);
+		EXPECT_NE(at, std::string::npos) << i.m_name;
+		last = at == std::string::npos ? last : at;
+	}
+	EXPECT_TRUE(contains(text, "Location settings"));
+	// a unit of blanks only gives metres, another unit names itself
+	ConstructionViewSettings sketch = settings().sketchSetting(RF_Construction, 1);
+	sketch.m_labelUnit = "  ";
+	settings().setSketchSetting(RF_Construction, 1, sketch);
+	text = print(report, "blanks.pdf");
+	EXPECT_TRUE(contains(text, "Construction sketch. Distances in m.")) << text;
+	sketch.m_labelUnit = "cm";
+	settings().setSketchSetting(RF_Construction, 1, sketch);
+	text = print(report, "cm.pdf");
+	EXPECT_TRUE(contains(text, "Construction sketch. Distances in cm.")) << text;
+	settings().clearSketchSettings();
+}
+
+TEST_F(ReportFramesPrint, registeredTwoDimensionalFrameKnowsItsSketches) {
+	VALLORN::Project & p = loadExample("Section2D", {RF_Construction});
+	VlrReportOutput2D report(settings());
+	VlrReportData data(&p);
+	report.setReportData(&data);
+	VlrReportFrameConstruction2D frame(&report, report.textDocument());
+	EXPECT_EQ(frame.m_numbersInFrame, std::vector<int>{1});
+	EXPECT_EQ(frame.sketchCount(), 1);
+	EXPECT_EQ(frame.frameType(), -1) << "until the report sets it";
+	frame.setFrameType(RF_Construction);
+	QImage device(1000, 1400, QImage::Format_ARGB32);
+	frame.update(&device, 1000);
+	// title, sketch, caption, materials title and table, interfaces title and table, location title and table
+	EXPECT_EQ(frame.items().size(), 9u);
+}
