@@ -677,3 +677,49 @@ TEST_F(ConditionFrames, twoDimensionalOverviewsSketchesAndDescriptions) {
 	EXPECT_TRUE(contains(text, "Field condition (source): Heater"));
 	EXPECT_EQ(print(report, "conditions2d_again.pdf"), text);
 }
+
+
+// *** the input reports whole ***
+
+TEST_F(ConditionFrames, inputReportsPrintWholeWithTheConditionFrames) {
+	{
+		VALLORN::Project & p = loadExample("Wall1D", {2, 3, 4, 5, 6, 7, 8, 15});
+		CC foil;
+		foil.m_name = "Vapour barrier";
+		foil.m_type = CC::C_Foil;
+		foil.m_foilName = "PE foil";
+		foil.m_para[CC::P_VaporDiffusionSD].set("VaporDiffusionSD", 100, "m");
+		p.conditions.contactConditions.push_back(foil);
+		FC leak;
+		leak.m_name = "Leakage";
+		leak.m_type = FC::C_WaterSource;
+		p.conditions.fieldConditions.push_back(leak);
+		using A = VALLORN::Assignment;
+		p.assignments.m_assignments.push_back(assignment(A::AT_ContactCondition, A::AL_Right, "Vapour barrier", 69, 69));
+		p.assignments.m_assignments.push_back(assignment(A::AT_FieldCondition, A::AL_Element, "Leakage", 10, 20));
+		VlrReportInput1D report(settings());
+		VlrReportData data(&p);
+		report.setReportData(&data);
+		const std::string text = print(report, "wall1d_input.pdf");
+		if (text.empty())
+			GTEST_SKIP() << "pdftotext missing";
+		const std::string s = squeezed(text);
+		const std::size_t construction = s.find("Constructionsketch");
+		const std::size_t contact = s.find("Contactconditions");
+		const std::size_t field = s.find("Fieldconditions(sources)");
+		ASSERT_NE(contact, std::string::npos) << text;
+		ASSERT_NE(field, std::string::npos) << text;
+		EXPECT_LT(construction, contact);
+		EXPECT_LT(contact, field);
+		EXPECT_TRUE(contains(text, "1 - Vapour barrier")) << text;
+		EXPECT_TRUE(contains(text, "Material name PE foil"));
+		EXPECT_TRUE(contains(text, "Field condition (source): Leakage"));
+	}
+	VALLORN::Project & p = loadExample("Section2D", {2, 3, 4, 5, 6, 7, 8, 15});
+	VlrReportInput2D report(settings());
+	VlrReportData data(&p);
+	report.setReportData(&data);
+	const std::string text = print(report, "section2d_input.pdf");
+	EXPECT_TRUE(contains(text, "Contact conditions")) << text;
+	EXPECT_TRUE(contains(text, "Field conditions (sources)")) << text;
+}
