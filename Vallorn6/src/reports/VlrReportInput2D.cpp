@@ -1,6 +1,8 @@
 #include "VlrReportInput2D.h"
 
 #include "VlrReportFrameConstruction2D.h"
+#include "VlrReportFrameContactCondition2D.h"
+#include "VlrReportFrameFieldCondition2D.h"
 #include "VlrReportFrameProjectInfo.h"
 #include "VlrReportFrameSolverInfo.h"
 
@@ -18,6 +20,12 @@ void VlrReportInput2D::setFrames() {
 	VlrReportFrameConstruction2D * construction = new VlrReportFrameConstruction2D(this, textDocument());
 	construction->setFrameType(RF_Construction);
 	registerSketchFrame(construction, RF_Construction, construction->m_numbersInFrame);
+	VlrReportFrameContactCondition2D * contact = new VlrReportFrameContactCondition2D(this, textDocument());
+	contact->setFrameType(RF_ContactConditions);
+	registerSketchFrame(contact, RF_ContactConditions, contact->m_numbersInFrame);
+	VlrReportFrameFieldCondition2D * field = new VlrReportFrameFieldCondition2D(this, textDocument());
+	field->setFrameType(RF_FieldConditions);
+	registerSketchFrame(field, RF_FieldConditions, field->m_numbersInFrame);
 	// 5, 6, 7, 8, 15 with the 2D frame classes of the report frame library
 }
 
