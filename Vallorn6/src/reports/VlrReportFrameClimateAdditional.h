@@ -23,7 +23,8 @@ public:
 	*/
 	void update(QPaintDevice * paintDevice, double width) override;
 
-	const Wendle::Table & rainWindTable() const { return m_rainWindTable; }
+	/*! For tests: the table cells (the table has no const access). */
+	Wendle::Table & rainWindTable() { return m_rainWindTable; }
 	const Wendle::TextFrame & messageFrame() const { return m_messageFrame; }
 
 private:

@@ -22,7 +22,8 @@ public:
 	*/
 	void update(QPaintDevice * paintDevice, double width) override;
 
-	const Wendle::Table & descriptionTable() const { return m_descriptionTable; }
+	/*! For tests: the table cells (the table has no const access). */
+	Wendle::Table & descriptionTable() { return m_descriptionTable; }
 	const Wendle::TextFrame & commentFrame() const { return m_commentFrame; }
 
 private:
