@@ -33,6 +33,7 @@
 #include "VlrReportFrameClimateAdditional.h"
 #include "VlrReportFrameClimateCharts.h"
 #include "VlrReportFrameClimateDescription.h"
+#include "VlrReportFrameItemKeptTogether.h"
 #include "VlrReportHtmlText.h"
 #include "VlrReportKinds.h"
 #include "VlrReportLocationInputWidget.h"
@@ -95,6 +96,12 @@ std::string squeezed(const std::string & text) {
 
 bool contains(const std::string & text, const std::string & what) {
 	return squeezed(text).find(squeezed(what)) != std::string::npos;
+}
+
+/*! The item that a kept-together pair shows below its heading; null for other items. */
+const Wendle::ReportFrameItemBase * kept(const Wendle::ReportFrameItemBase * item) {
+	const auto * pair = dynamic_cast<const VlrReportFrameItemKeptTogether *>(item);
+	return pair == nullptr ? nullptr : pair->second();
 }
 
 /*! The plain text of an item's text frame or table cell. */
@@ -173,23 +180,24 @@ TEST_F(LocationClimateFrames, exteriorWallClimateWithoutRainShowsNotAvailableRai
 	EXPECT_EQ(plain(d->commentFrame().text()), QString::fromStdString(epw.m_comment));
 	EXPECT_TRUE(d->commentFrame().text().contains("Vallornheim")) << d->commentFrame().text().toStdString();
 
-	// eight headings, seven charts and, for the rain the file lacks, a note
+	// eight headings, each kept with its chart or, for the rain the file lacks, with a note
 	std::unique_ptr<VlrReportFrameClimateCharts> c = filled<VlrReportFrameClimateCharts>();
-	ASSERT_EQ(c->items().size(), 1u + 8 + 7 + 1);
+	ASSERT_EQ(c->items().size(), 1u + 8);
 	int charts = 0;
-	for (const auto & item : c->items())
-		if (dynamic_cast<const PLV::ReportFrameItemTimeLineDataChart *>(item.get()) != nullptr)
+	for (std::size_t i = 1; i < c->items().size(); ++i)
+		if (dynamic_cast<const PLV::ReportFrameItemTimeLineDataChart *>(kept(c->items()[i].get())) != nullptr)
 			++charts;
 	EXPECT_EQ(charts, 7);
+	EXPECT_EQ(dynamic_cast<const PLV::ReportFrameItemTimeLineDataChart *>(kept(c->items()[7].get())), nullptr) << "rain";
 	// the temperature line holds every hour
-	const auto * temperature = dynamic_cast<const PLV::ReportFrameItemTimeLineDataChart *>(c->items()[2].get());
+	const auto * temperature = dynamic_cast<const PLV::ReportFrameItemTimeLineDataChart *>(kept(c->items()[1].get()));
 	ASSERT_NE(temperature, nullptr);
 	EXPECT_EQ(temperature->model()->seriesData(0, PLV::AbstractLineSeriesModel::SeriesValueCount).toInt(), 8760);
 	EXPECT_EQ(temperature->model()->yValues(0)[100], T[100]);
 	EXPECT_EQ(c->messageFrame().text(), QString());
 
 	std::unique_ptr<VlrReportFrameClimateAdditional> a = filled<VlrReportFrameClimateAdditional>();
-	ASSERT_EQ(a->items().size(), 7u) << "title, heading, table, heading, chart, wall charts, caption";
+	ASSERT_EQ(a->items().size(), 4u) << "title, heading with table, heading with chart, wall charts with caption";
 	Wendle::Table & t = a->rainWindTable();
 	ASSERT_EQ(t.rows(), 6);
 	ASSERT_EQ(t.columns(), 3);
@@ -241,8 +249,8 @@ TEST_F(LocationClimateFrames, constantClimateGivesItsMeanTemperatureAndRainLoad)
 	}
 	// the pressure of 101325 Pa charted as 1013.25 hPa
 	std::unique_ptr<VlrReportFrameClimateCharts> c = filled<VlrReportFrameClimateCharts>();
-	ASSERT_EQ(c->items().size(), 1u + 8 + 8);
-	const auto * pressure = dynamic_cast<const PLV::ReportFrameItemTimeLineDataChart *>(c->items().back().get());
+	ASSERT_EQ(c->items().size(), 1u + 8);
+	const auto * pressure = dynamic_cast<const PLV::ReportFrameItemTimeLineDataChart *>(kept(c->items().back().get()));
 	ASSERT_NE(pressure, nullptr);
 	EXPECT_DOUBLE_EQ(pressure->model()->yValues(0)[0], 1013.25);
 }
@@ -267,8 +275,8 @@ TEST_F(LocationClimateFrames, radiationValuesArePairedWithTheMidTimesOfTheirInte
 	ASSERT_EQ(r.midTimes.size(), times.size() - 1);
 
 	std::unique_ptr<VlrReportFrameClimateAdditional> a = filled<VlrReportFrameClimateAdditional>();
-	ASSERT_EQ(a->items().size(), 7u);
-	const auto * chart = dynamic_cast<const PLV::ReportFrameItemTimeLineDataChart *>(a->items()[4].get());
+	ASSERT_EQ(a->items().size(), 4u);
+	const auto * chart = dynamic_cast<const PLV::ReportFrameItemTimeLineDataChart *>(kept(a->items()[2].get()));
 	ASSERT_NE(chart, nullptr);
 	const PLV::LineSeriesContentModel * m = chart->model();
 	ASSERT_EQ(m->seriesCount(), 1);
@@ -358,7 +366,7 @@ TEST_F(LocationClimateFrames, fewerThanTwoValuesShowNotAvailable) {
 	EXPECT_EQ(plain(d->descriptionTable().cell(1, 4).m_text), QString("n/a"));
 	EXPECT_EQ(plain(d->descriptionTable().cell(1, 5).m_text), QString("n/a"));
 	std::unique_ptr<VlrReportFrameClimateAdditional> a = filled<VlrReportFrameClimateAdditional>();
-	ASSERT_EQ(a->items().size(), 7u) << a->messageFrame().text().toStdString();
+	ASSERT_EQ(a->items().size(), 4u) << a->messageFrame().text().toStdString();
 	for (int row = 1; row < 6; ++row)
 		for (int col = 1; col < 3; ++col)
 			EXPECT_EQ(plain(a->rainWindTable().cell(col, row).m_text), QString("n/a")) << col << " " << row;

@@ -12,6 +12,7 @@
 
 #include "VlrReportClimateStatistics.h"
 #include "VlrReportFrameConventions.h"
+#include "VlrReportFrameItemKeptTogether.h"
 #include "VlrReportLocationClimateFile.h"
 #include "VlrReportSettings.h"
 
@@ -81,7 +82,8 @@ void VlrReportFrameClimateAdditional::update(QPaintDevice * paintDevice, double 
 
 	// rain and wind per wall orientation
 	m_rainWindTitle.setText(QString("<h3>%1</h3>").arg(tr("Rain an wind data")));
-	addItem(new Wendle::ReportFrameItemTextFrame(&m_rainWindTitle, paintDevice, width, s, 0, false));
+	Wendle::ReportFrameItemBase * rainWindHeading = new Wendle::ReportFrameItemTextFrame(&m_rainWindTitle, paintDevice,
+																						   width, s, 0, false);
 	VlrReportFrameConventions::prepareTable(m_rainWindTable, *derivedSettings, 3, 6, 1, QVector<double>{30, 35, 35});
 	VlrReportFrameConventions::setHeaderCell(m_rainWindTable, 1, 0, QString("<b>%1</b>").arg(tr("Total rain in mm/a")));
 	VlrReportFrameConventions::setHeaderCell(m_rainWindTable, 2, 0,
@@ -103,30 +105,34 @@ void VlrReportFrameClimateAdditional::update(QPaintDevice * paintDevice, double 
 															rainWind.hasMeanWindSpeed(w.first), 1), Qt::AlignRight);
 		++row;
 	}
-	addItem(new Wendle::ReportFrameItemTable(&m_rainWindTable, paintDevice, width, s, s, true));
+	// headings, charts and captions are kept together on their page
+	addItem(new VlrReportFrameItemKeptTogether(rainWindHeading, s, new Wendle::ReportFrameItemTable(
+		&m_rainWindTable, paintDevice, width, s, s, false)));
 
 	// global radiation, each series over the mid-times of its intervals
 	const KOR::UnitVector midTimes = series(radiation.midTimes, "h");
 	const KOR::Unit radiationUnit("W/m2");
 	const QString axisTitle = tr("Global solar radiation in W/m2");
 	m_radiationTitle.setText(QString("<h3>%1</h3>").arg(tr("Global solar radiation on a horizontal surface")));
-	addItem(new Wendle::ReportFrameItemTextFrame(&m_radiationTitle, paintDevice, width, s, 0, false));
+	Wendle::ReportFrameItemBase * radiationHeading = new Wendle::ReportFrameItemTextFrame(&m_radiationTitle, paintDevice,
+																							width, s, 0, false);
+	// charts are never split over two pages: half a chart on each is unreadable
 	PLV::ReportFrameItemTimeLineDataChart * chart = new PLV::ReportFrameItemTimeLineDataChart(
-		paintDevice, width, true, chartSpace, 0, QString(), axisTitle, true, 10, 0);
+		paintDevice, width, true, chartSpace, 0, QString(), axisTitle, false, 10, 0);
 	chart->addLineData(midTimes, series(radiation.horizontal, "W/m2"), tr("Global radiation"), QColor("orange"), 3);
 	chart->setValueAxis(false, RADIATION_AXIS_MAXIMUM, 0, radiationUnit);
-	addItem(chart);
+	addItem(new VlrReportFrameItemKeptTogether(radiationHeading, s, chart));
 
 	PLV::ReportFrameItemTimeLineDataMultiChartVertical * wallCharts = new PLV::ReportFrameItemTimeLineDataMultiChartVertical(
-		paintDevice, width, width, 2, true, chartSpace, 0, QString(), axisTitle, true, 10);
+		paintDevice, width, width, 2, true, chartSpace, 0, QString(), axisTitle, false, 10);
 	wallCharts->addLineData(0, midTimes, series(radiation.south, "W/m2"), tr("Global radiation South"), QColor("orange"), 3);
 	wallCharts->setValueAxis(0, false, RADIATION_AXIS_MAXIMUM, 0, radiationUnit);
 	wallCharts->addLineData(1, midTimes, series(radiation.west, "W/m2"), tr("Global radiation West"), QColor("darkorange"),
 						3);
 	wallCharts->setValueAxis(1, false, RADIATION_AXIS_MAXIMUM, 0, radiationUnit);
-	addItem(wallCharts);
 	m_radiationCaption.setText(tr("Global radiation to walls facing south (left chart) and west (right chart)."));
-	addItem(new Wendle::ReportFrameItemTextFrame(&m_radiationCaption, paintDevice, width, s, 0, false));
+	addItem(new VlrReportFrameItemKeptTogether(wallCharts, s, new Wendle::ReportFrameItemTextFrame(
+		&m_radiationCaption, paintDevice, width, s, 0, false)));
 
 	Wendle::ReportFrameBase::update(paintDevice, width);
 }

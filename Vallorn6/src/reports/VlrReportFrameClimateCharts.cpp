@@ -10,6 +10,7 @@
 #include <Plv_ReportFrameItemTimeLineDataChart.h>
 
 #include "VlrReportClimateStatistics.h"
+#include "VlrReportFrameItemKeptTogether.h"
 #include "VlrReportLocationClimateFile.h"
 #include "VlrReportSettings.h"
 
@@ -114,8 +115,8 @@ void VlrReportFrameClimateCharts::update(QPaintDevice * paintDevice, double widt
 		for (int i = 0; i < CHART_COUNT; ++i) {
 			const ChartRow & c = CHARTS[i];
 			m_headingFrames[std::size_t(i)]->setText(QString("<h3>%1</h3>").arg(tr(c.heading)));
-			addItem(new Wendle::ReportFrameItemTextFrame(m_headingFrames[std::size_t(i)].get(), paintDevice, width, s, 0,
-														 false));
+			Wendle::ReportFrameItemBase * heading = new Wendle::ReportFrameItemTextFrame(
+				m_headingFrames[std::size_t(i)].get(), paintDevice, width, s, 0, false);
 			// missing values are no values: a line down to -9999 would hide the data
 			const std::vector<double> & values = climate.m_data[std::size_t(c.quantity)];
 			KOR::UnitVector t;
@@ -133,14 +134,16 @@ void VlrReportFrameClimateCharts::update(QPaintDevice * paintDevice, double widt
 				y.convert(KOR::Unit("hPa"));
 			if (y.m_values.empty()) {
 				m_noDataFrames[std::size_t(i)]->setText(tr(TEXT_NO_VALUES));
-				addItem(new Wendle::ReportFrameItemTextFrame(m_noDataFrames[std::size_t(i)].get(), paintDevice, width, s,
-															 0, false));
+				addItem(new VlrReportFrameItemKeptTogether(heading, s, new Wendle::ReportFrameItemTextFrame(
+					m_noDataFrames[std::size_t(i)].get(), paintDevice, width, s, 0, false)));
 				continue;
 			}
+			// charts are never split over two pages: half a chart on each is unreadable
 			PLV::ReportFrameItemTimeLineDataChart * chart = new PLV::ReportFrameItemTimeLineDataChart(
-				paintDevice, width, true, static_cast<unsigned int>(s), 0, QString(), tr(c.axisTitle), true, 10, 0);
+				paintDevice, width, true, static_cast<unsigned int>(s), 0, QString(), tr(c.axisTitle), false, 10, 0);
 			chart->addLineData(t, y, tr(c.lineTitle), QColor(c.color), c.penWidth);
-			addItem(chart);
+			// the heading stays with its chart
+			addItem(new VlrReportFrameItemKeptTogether(heading, s, chart));
 		}
 	}
 	catch (KOR::Exception & ex) {
