@@ -3,6 +3,7 @@
 	and from small climate containers written here; broken and missing files; the whole report
 	printed to PDF and its preview with the frames page.
 */
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -400,6 +401,21 @@ TEST_F(LocationClimateFrames, exteriorWallReportPrintsWholeAndAlikeTwice) {
 		last = p;
 	}
 	EXPECT_FALSE(contains(text, "Error while reading")) << text;
+	// no heading is left at the foot of a page: each is on the page of its chart's axis title
+	auto pageOf = [&text](const std::string & what, std::size_t from) {
+		const std::size_t p = text.find(what, from);
+		return p == std::string::npos ? -1 : int(std::count(text.begin(), text.begin() + std::ptrdiff_t(p), '\f'));
+	};
+	const std::pair<const char *, const char *> headingAndAxis[] = {
+		{ "Air temperature", "Temperature in" }, { "Air relative humidity", "Relative humidity in %" },
+		{ "Direct solar radiation normal to sun", "Direct solar radiation in W/m2" },
+		{ "Wind direction", "Wind direction in Deg" }, { "Air pressure", "Air pressure in hPa" },
+		{ "Global solar radiation on a horizontal surface", "Global solar radiation in W/m2" } };
+	for (const auto & h : headingAndAxis) {
+		const std::size_t p = text.find(h.first, text.find("Location (outdoor) climate data"));
+		ASSERT_NE(p, std::string::npos) << h.first;
+		EXPECT_EQ(pageOf(h.first, p), pageOf(h.second, p)) << h.first << "\n" << text;
+	}
 	EXPECT_EQ(VlrReportTest::printToPdf(report, QString::fromStdString(m_tmp.path("again.pdf"))), text);
 }
 
