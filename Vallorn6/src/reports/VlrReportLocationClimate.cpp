@@ -2,6 +2,9 @@
 
 #include <cassert>
 
+#include "VlrReportFrameClimateAdditional.h"
+#include "VlrReportFrameClimateCharts.h"
+#include "VlrReportFrameClimateDescription.h"
 #include "VlrReportFrameProjectInfo.h"
 #include "VlrReportSettings.h"
 
@@ -27,6 +30,7 @@ void VlrReportLocationClimate::setReportData(const Wendle::ReportData * data) {
 void VlrReportLocationClimate::setFrames() {
 	cleanFrameList();
 	registerFrame(new VlrReportFrameProjectInfo(this, textDocument()), RF_ProjectInformation);
-	// 12 climate description, 13 climate charts, 14 additional climate data: their frame
-	// classes come with the report frame library
+	registerFrame(new VlrReportFrameClimateDescription(this, textDocument()), RF_ClimateDescription);
+	registerFrame(new VlrReportFrameClimateCharts(this, textDocument()), RF_ClimateCharts);
+	registerFrame(new VlrReportFrameClimateAdditional(this, textDocument()), RF_ClimateAdditional);
 }

@@ -1,0 +1,138 @@
+#include "VlrReportFrameClimateAdditional.h"
+
+#include <cassert>
+
+#include <KOR_Exception.h>
+#include <KOR_UnitVector.h>
+#include <VALLORN_Project.h>
+#include <ZELM_ClimateDataLoader.h>
+
+#include <Plv_ReportFrameItemTimeLineDataChart.h>
+#include <Plv_ReportFrameItemTimeLineDataMultiChart.h>
+
+#include "VlrReportClimateStatistics.h"
+#include "VlrReportFrameConventions.h"
+#include "VlrReportFrameItemKeptTogether.h"
+#include "VlrReportLocationClimateFile.h"
+#include "VlrReportSettings.h"
+
+namespace {
+
+const char * const TEXT_NO_LOCATION = QT_TRANSLATE_NOOP("VlrReportFrameClimateAdditional", "No location set.");
+
+/*! Upper end of the radiation charts' value axis in W/m2. */
+const double RADIATION_AXIS_MAXIMUM = 1500;
+
+KOR::UnitVector series(const std::vector<double> & values, const char * unit) {
+	return KOR::UnitVector(values.begin(), values.end(), KOR::Unit(unit));
+}
+
+} // namespace
+
+VlrReportFrameClimateAdditional::VlrReportFrameClimateAdditional(Wendle::Report * report, QTextDocument * textDocument) :
+	Wendle::ReportFrameBase(report, textDocument),
+	m_titleFrame(textDocument),
+	m_messageFrame(textDocument),
+	m_rainWindTable(false, QSize()),
+	m_radiationTitle(textDocument),
+	m_radiationCaption(textDocument),
+	m_rainWindTitle(textDocument)
+{
+}
+
+
+void VlrReportFrameClimateAdditional::update(QPaintDevice * paintDevice, double width) {
+	namespace stat = VlrReportClimateStatistics;
+	VlrReportSettings * derivedSettings = dynamic_cast<VlrReportSettings *>(m_report->reportSettings());
+	assert(derivedSettings != nullptr && "derivedSettings != nullptr");
+	const VALLORN::Project * prj = reportProject(m_report);
+	if (derivedSettings == nullptr || prj == nullptr) {
+		Wendle::ReportFrameBase::update(paintDevice, width);
+		return;
+	}
+	const double s = m_report->spacing(m_report->m_spacing2);
+	const unsigned int chartSpace = static_cast<unsigned int>(s);
+
+	m_titleFrame.setText(QString("<h2>%1</h2>").arg(tr("Location (outdoor) climate additional information")));
+	addItem(new Wendle::ReportFrameItemTextFrame(&m_titleFrame, paintDevice, width, s, 0, false));
+
+	const KOR::Path file = locationClimateFile(*prj);
+	if (!file.isValid()) {
+		m_messageFrame.setText(QString("<h2>%1</h2>").arg(tr(TEXT_NO_LOCATION)));
+		addItem(new Wendle::ReportFrameItemTextFrame(&m_messageFrame, paintDevice, width, s, 0, true));
+		Wendle::ReportFrameBase::update(paintDevice, width);
+		return;
+	}
+	stat::RainAndWind rainWind;
+	stat::RadiationSeries radiation;
+	try {
+		ZELM::ClimateDataLoader climate;
+		climate.readClimateData(file, false);
+		// lengths checked there; each radiation value belongs to the mid-time of its interval
+		rainWind = stat::rainAndWind(climate);
+		radiation = stat::radiationSeries(climate);
+	}
+	catch (KOR::Exception & ex) {
+		m_messageFrame.setText(stat::locationReadErrorHtml("VlrReportFrameClimateAdditional",
+														   QString::fromStdString(ex.what())));
+		addItem(new Wendle::ReportFrameItemTextFrame(&m_messageFrame, paintDevice, width, s, 0, true));
+		Wendle::ReportFrameBase::update(paintDevice, width);
+		return;
+	}
+
+	// rain and wind per wall orientation
+	m_rainWindTitle.setText(QString("<h3>%1</h3>").arg(tr("Rain an wind data")));
+	Wendle::ReportFrameItemBase * rainWindHeading = new Wendle::ReportFrameItemTextFrame(&m_rainWindTitle, paintDevice,
+																						   width, s, 0, false);
+	VlrReportFrameConventions::prepareTable(m_rainWindTable, *derivedSettings, 3, 6, 1, QVector<double>{30, 35, 35});
+	VlrReportFrameConventions::setHeaderCell(m_rainWindTable, 1, 0, QString("<b>%1</b>").arg(tr("Total rain in mm/a")));
+	VlrReportFrameConventions::setHeaderCell(m_rainWindTable, 2, 0,
+											 QString("<b>%1</b>").arg(tr("Mean wind speed in m/s")));
+	m_rainWindTable.setCellText(0, 1, tr("Total (horizontal rain)"), Qt::AlignCenter);
+	m_rainWindTable.setCellText(1, 1, stat::valueText(rainWind.totalRain(), rainWind.hasRain(), 1), Qt::AlignRight);
+	m_rainWindTable.setCellText(2, 1, stat::valueText(rainWind.meanWindSpeed(), rainWind.hasMeanWindSpeed(), 1),
+								Qt::AlignRight);
+	const std::pair<stat::WallSector, const char *> walls[] = {
+		{ stat::WS_North, QT_TR_NOOP("North wall") }, { stat::WS_East, QT_TR_NOOP("East wall") },
+		{ stat::WS_South, QT_TR_NOOP("South wall") }, { stat::WS_West, QT_TR_NOOP("West wall") }
+	};
+	int row = 2;
+	for (const auto & w : walls) {
+		m_rainWindTable.setCellText(0, row, tr(w.second), Qt::AlignCenter);
+		m_rainWindTable.setCellText(1, row, stat::valueText(rainWind.sectorRain[w.first], rainWind.hasSectorRain(), 1),
+									Qt::AlignRight);
+		m_rainWindTable.setCellText(2, row, stat::valueText(rainWind.meanWindSpeed(w.first),
+															rainWind.hasMeanWindSpeed(w.first), 1), Qt::AlignRight);
+		++row;
+	}
+	// headings, charts and captions are kept together on their page
+	addItem(new VlrReportFrameItemKeptTogether(rainWindHeading, s, new Wendle::ReportFrameItemTable(
+		&m_rainWindTable, paintDevice, width, s, s, false)));
+
+	// global radiation, each series over the mid-times of its intervals
+	const KOR::UnitVector midTimes = series(radiation.midTimes, "h");
+	const KOR::Unit radiationUnit("W/m2");
+	const QString axisTitle = tr("Global solar radiation in W/m2");
+	m_radiationTitle.setText(QString("<h3>%1</h3>").arg(tr("Global solar radiation on a horizontal surface")));
+	Wendle::ReportFrameItemBase * radiationHeading = new Wendle::ReportFrameItemTextFrame(&m_radiationTitle, paintDevice,
+																							width, s, 0, false);
+	// charts are never split over two pages: half a chart on each is unreadable
+	PLV::ReportFrameItemTimeLineDataChart * chart = new PLV::ReportFrameItemTimeLineDataChart(
+		paintDevice, width, true, chartSpace, 0, QString(), axisTitle, false, 10, 0);
+	chart->addLineData(midTimes, series(radiation.horizontal, "W/m2"), tr("Global radiation"), QColor("orange"), 3);
+	chart->setValueAxis(false, RADIATION_AXIS_MAXIMUM, 0, radiationUnit);
+	addItem(new VlrReportFrameItemKeptTogether(radiationHeading, s, chart));
+
+	PLV::ReportFrameItemTimeLineDataMultiChartVertical * wallCharts = new PLV::ReportFrameItemTimeLineDataMultiChartVertical(
+		paintDevice, width, width, 2, true, chartSpace, 0, QString(), axisTitle, false, 10);
+	wallCharts->addLineData(0, midTimes, series(radiation.south, "W/m2"), tr("Global radiation South"), QColor("orange"), 3);
+	wallCharts->setValueAxis(0, false, RADIATION_AXIS_MAXIMUM, 0, radiationUnit);
+	wallCharts->addLineData(1, midTimes, series(radiation.west, "W/m2"), tr("Global radiation West"), QColor("darkorange"),
+						3);
+	wallCharts->setValueAxis(1, false, RADIATION_AXIS_MAXIMUM, 0, radiationUnit);
+	m_radiationCaption.setText(tr("Global radiation to walls facing south (left chart) and west (right chart)."));
+	addItem(new VlrReportFrameItemKeptTogether(wallCharts, s, new Wendle::ReportFrameItemTextFrame(
+		&m_radiationCaption, paintDevice, width, s, 0, false)));
+
+	Wendle::ReportFrameBase::update(paintDevice, width);
+}
