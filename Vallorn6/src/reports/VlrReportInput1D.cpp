@@ -1,6 +1,8 @@
 #include "VlrReportInput1D.h"
 
 #include "VlrReportFrameConstruction1D.h"
+#include "VlrReportFrameInitialCondition1D.h"
+#include "VlrReportFrameOutputs1D.h"
 #include "VlrReportFrameProjectInfo.h"
 #include "VlrReportFrameSolverInfo.h"
 
@@ -17,4 +19,6 @@ void VlrReportInput1D::setFrames() {
 	registerFrame(new VlrReportFrameConstruction1D(this, textDocument()), RF_Construction);
 	// 5 interfaces and climate, 6 contact, 7 initial and 8 field conditions, 15 outputs:
 	// their frame classes come with the report frame library
+	registerFrame(new VlrReportFrameInitialCondition1D(this, textDocument()), RF_InitialConditions);
+	registerFrame(new VlrReportFrameOutputs1D(this, textDocument()), RF_Outputs);
 }

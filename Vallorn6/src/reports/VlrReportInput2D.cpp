@@ -1,6 +1,8 @@
 #include "VlrReportInput2D.h"
 
 #include "VlrReportFrameConstruction2D.h"
+#include "VlrReportFrameInitialCondition2D.h"
+#include "VlrReportFrameOutputs2D.h"
 #include "VlrReportFrameProjectInfo.h"
 #include "VlrReportFrameSolverInfo.h"
 
@@ -19,6 +21,12 @@ void VlrReportInput2D::setFrames() {
 	construction->setFrameType(RF_Construction);
 	registerSketchFrame(construction, RF_Construction, construction->m_numbersInFrame);
 	// 5, 6, 7, 8, 15 with the 2D frame classes of the report frame library
+	VlrReportFrameInitialCondition2D * initial = new VlrReportFrameInitialCondition2D(this, textDocument());
+	initial->setFrameType(RF_InitialConditions);
+	registerSketchFrame(initial, RF_InitialConditions, initial->m_numbersInFrame);
+	VlrReportFrameOutputs2D * outputs = new VlrReportFrameOutputs2D(this, textDocument());
+	outputs->setFrameType(RF_Outputs);
+	registerSketchFrame(outputs, RF_Outputs, outputs->m_numbersInFrame);
 }
 
 
