@@ -5,6 +5,7 @@
 	Frames are read back from their items and printed to PDF.
 */
 #include <cstring>
+#include <filesystem>
 #include <numeric>
 
 #include <QImage>
@@ -67,6 +68,8 @@ bool contains(const std::string & text, const std::string & what) {
 std::size_t positionOf(const std::string & text, const std::string & what) {
 	return squeezed(text).find(squeezed(what));
 }
+
+std::size_t at(const std::string & text, const std::string & what) { return positionOf(text, what); }
 
 /*! The plain texts of a frame's text and table items, one line per item ("" for sketches). */
 std::vector<std::string> itemTexts(const Wendle::ReportFrameBase & frame) {
@@ -208,6 +211,13 @@ protected:
 		const std::string t = printToPdf(report, QString::fromStdString(m_tmp.path(name)));
 		if (std::getenv("VLR_DUMP_PDF") != nullptr)
 			std::cerr << t;
+		// the PDF itself beside its page images, to look at in detail
+		const char * dir = std::getenv("VALLORN_SCREENSHOT_DIR");
+		if (dir != nullptr && *dir != '\0') {
+			std::error_code ec;
+			std::filesystem::copy_file(m_tmp.path(name), std::filesystem::path(dir) / name,
+									   std::filesystem::copy_options::overwrite_existing, ec);
+		}
 		return t;
 	}
 	VlrReportSettings & settings() { return *m_settings->m_reportSettings; }
@@ -517,7 +527,7 @@ TEST_F(ReportFramesInitialOutputs, outputsOfTheWall) {
 	const Wendle::ConstructionViewSetup1D & right = frame.groupViewHelpers()[1]->setup();
 	ASSERT_EQ(right.m_markers.size(), 1);
 	EXPECT_NEAR(right.m_markers[0].m_pos, std::accumulate(steps.begin(), steps.end(), 0.0), 1e-12);
-	EXPECT_DOUBLE_EQ(right.m_markers[0].m_pen.widthF(), 0.8);
+	EXPECT_DOUBLE_EQ(right.m_markers[0].m_pen.widthF(), 0.8 * report.m_scale) << "0.8 pt";
 	EXPECT_EQ(right.m_rangeStart, right.m_rangeEnd) << "no range";
 
 	const std::string text = print(report, "outputs1d.pdf");
@@ -606,4 +616,35 @@ TEST_F(ReportFramesInitialOutputs, outputsOfTheSection) {
 	EXPECT_TRUE(contains(text, "Assignment No. 5")) << text;
 	EXPECT_TRUE(contains(text, "Temperature field"));
 	EXPECT_EQ(squeezed(print(report, "outputs2d_again.pdf")), squeezed(text));
+}
+
+
+// *** the input reports of the examples, printed whole ***
+
+TEST_F(ReportFramesInitialOutputs, inputReportsOfTheExamplesPrintWhole) {
+	const std::vector<int> all = {RF_ProjectInformation, RF_SolverSettings, RF_Construction, RF_Interfaces,
+								  RF_ContactConditions, RF_InitialConditions, RF_FieldConditions, RF_Outputs};
+	{
+		VALLORN::Project & p = loadExample("Wall1D", all);
+		VlrReportInput1D report(settings());
+		VlrReportData data(&p);
+		report.setReportData(&data);
+		const std::string text = print(report, "Wall1D_input.pdf");
+		if (text.empty())
+			GTEST_SKIP() << "pdftotext missing";
+		// construction, then initial conditions, then outputs
+		EXPECT_LT(at(text, "Construction sketch"), at(text, "Default setting for whole construction")) << text;
+		EXPECT_LT(at(text, "Initial condition: Initial relative humidity"), at(text, "Output grids"));
+		EXPECT_TRUE(contains(text, "Assignment No. 5"));
+	}
+	{
+		VALLORN::Project & p = loadExample("Section2D", all);
+		VlrReportInput2D report(settings());
+		VlrReportData data(&p);
+		report.setReportData(&data);
+		const std::string text = print(report, "Section2D_input.pdf");
+		EXPECT_LT(at(text, "Construction sketch"), at(text, "1 - Initial condition: Initial relative humidity")) << text;
+		EXPECT_LT(at(text, "2 - Initial condition: Initial temperature"), at(text, "Output grids"));
+		EXPECT_TRUE(contains(text, "Assignment No. 3"));
+	}
 }

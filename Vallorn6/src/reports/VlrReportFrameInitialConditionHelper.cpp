@@ -113,7 +113,9 @@ void VlrReportFrameInitialConditionHelper::update(const VALLORN::InitialCond & c
 		if (!steps.m_values.empty()) {
 			const std::pair<double, double> span =
 				assignmentSpan1D(assignment, steps.m_values, VlrReportProjectHelper::ProjectType(type));
-			const QPen pen(QBrush(Qt::black, Qt::SolidPattern), 0.5, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+			// 0.5 pt: the sketch draws in device pixels, a printer has many per point
+			const QPen pen(QBrush(Qt::black, Qt::SolidPattern), 0.5 * m_report->m_scale, Qt::SolidLine, Qt::SquareCap,
+						   Qt::BevelJoin);
 			QColor transparent(Qt::black);
 			transparent.setAlpha(0);
 			m_viewHelper.setMarkedRange(span.first, span.first + span.second, pen, QBrush(transparent, Qt::SolidPattern));

@@ -115,6 +115,8 @@ void VlrReportFrameOutputs1D::update(QPaintDevice * paintDevice, double width) {
 			m_groupTables.emplace_back(new Wendle::Table(true, QSize()));
 			Wendle::Table & table = *m_groupTables.back();
 			VlrReportFrameConventions::prepareTable(table, *settings, 2, 2, 1, QVector<double>{45, 55});
+			// the frame lays every item out at its whole width: the table takes its share itself
+			table.setWidthPercent(35);
 			table.setCellText(0, 0, tr("<b>Start [m]</b>"), Qt::AlignCenter);
 			table.setCellText(1, 0, QString::number(span.first, 'g', 6), Qt::AlignCenter);
 			table.setCellText(0, 1, type == VlrReportProjectHelper::PT_1DX ? tr("<b>Thickness [m]</b>") : tr("<b>Height [m]</b>"),
@@ -126,7 +128,9 @@ void VlrReportFrameOutputs1D::update(QPaintDevice * paintDevice, double width) {
 			if (!steps.empty() && (type == VlrReportProjectHelper::PT_1DX || type == VlrReportProjectHelper::PT_1DY)) {
 				m_groupViewHelpers.emplace_back(new VlrReportFrameConstructionView1DHelper(report, m_textDocument));
 				VlrReportFrameConstructionView1DHelper & view = *m_groupViewHelpers.back();
-				const QPen pen(QBrush(Qt::red, Qt::SolidPattern), 0.8, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+				// 0.8 pt: the sketch draws in device pixels, a printer has many per point
+				const QPen pen(QBrush(Qt::red, Qt::SolidPattern), 0.8 * m_report->m_scale, Qt::SolidLine, Qt::SquareCap,
+							   Qt::BevelJoin);
 				if (usesBoundaryMarker1D(a, steps, type)) {
 					const std::pair<double, bool> marker = boundaryMarkerPosition(a, steps, type);
 					if (marker.second) {

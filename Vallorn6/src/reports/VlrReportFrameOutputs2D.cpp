@@ -113,6 +113,8 @@ void VlrReportFrameOutputs2D::update(QPaintDevice * paintDevice, double width) {
 			m_groupTables.emplace_back(new Wendle::Table(true, QSize()));
 			Wendle::Table & table = *m_groupTables.back();
 			VlrReportFrameConventions::prepareTable(table, *settings, 2, 4, 1, QVector<double>{45, 55});
+			// the frame lays every item out at its whole width: the table takes its share itself
+			table.setWidthPercent(45);
 			const QString labels[4] = {tr("<b>x [m]</b>"), tr("<b>y [m]</b>"), tr("<b>Width [m]</b>"), tr("<b>Height [m]</b>")};
 			const double values[4] = {r.x(), r.y(), r.width(), r.height()};
 			for (int row = 0; row < 4; ++row) {
