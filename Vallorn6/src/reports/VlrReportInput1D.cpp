@@ -3,6 +3,8 @@
 #include "VlrReportFrameConstruction1D.h"
 #include "VlrReportFrameContactCondition1D.h"
 #include "VlrReportFrameFieldCondition1D.h"
+#include "VlrReportFrameInitialCondition1D.h"
+#include "VlrReportFrameOutputs1D.h"
 #include "VlrReportFrameProjectInfo.h"
 #include "VlrReportFrameSolverInfo.h"
 
@@ -17,8 +19,9 @@ void VlrReportInput1D::setFrames() {
 	registerFrame(new VlrReportFrameProjectInfo(this, textDocument()), RF_ProjectInformation);
 	registerFrame(new VlrReportFrameSolverInfo(this, textDocument()), RF_SolverSettings);
 	registerFrame(new VlrReportFrameConstruction1D(this, textDocument()), RF_Construction);
+	// 5 interfaces and climate: its frame class comes with the report frame library
 	registerFrame(new VlrReportFrameContactCondition1D(this, textDocument()), RF_ContactConditions);
+	registerFrame(new VlrReportFrameInitialCondition1D(this, textDocument()), RF_InitialConditions);
 	registerFrame(new VlrReportFrameFieldCondition1D(this, textDocument()), RF_FieldConditions);
-	// 5 interfaces and climate, 6 contact, 7 initial and 8 field conditions, 15 outputs:
-	// their frame classes come with the report frame library
+	registerFrame(new VlrReportFrameOutputs1D(this, textDocument()), RF_Outputs);
 }

@@ -3,6 +3,8 @@
 #include "VlrReportFrameConstruction2D.h"
 #include "VlrReportFrameContactCondition2D.h"
 #include "VlrReportFrameFieldCondition2D.h"
+#include "VlrReportFrameInitialCondition2D.h"
+#include "VlrReportFrameOutputs2D.h"
 #include "VlrReportFrameProjectInfo.h"
 #include "VlrReportFrameSolverInfo.h"
 
@@ -20,13 +22,19 @@ void VlrReportInput2D::setFrames() {
 	VlrReportFrameConstruction2D * construction = new VlrReportFrameConstruction2D(this, textDocument());
 	construction->setFrameType(RF_Construction);
 	registerSketchFrame(construction, RF_Construction, construction->m_numbersInFrame);
+	// 5 interfaces and climate: its 2D frame class comes with the report frame library
 	VlrReportFrameContactCondition2D * contact = new VlrReportFrameContactCondition2D(this, textDocument());
 	contact->setFrameType(RF_ContactConditions);
 	registerSketchFrame(contact, RF_ContactConditions, contact->m_numbersInFrame);
+	VlrReportFrameInitialCondition2D * initial = new VlrReportFrameInitialCondition2D(this, textDocument());
+	initial->setFrameType(RF_InitialConditions);
+	registerSketchFrame(initial, RF_InitialConditions, initial->m_numbersInFrame);
 	VlrReportFrameFieldCondition2D * field = new VlrReportFrameFieldCondition2D(this, textDocument());
 	field->setFrameType(RF_FieldConditions);
 	registerSketchFrame(field, RF_FieldConditions, field->m_numbersInFrame);
-	// 5, 6, 7, 8, 15 with the 2D frame classes of the report frame library
+	VlrReportFrameOutputs2D * outputs = new VlrReportFrameOutputs2D(this, textDocument());
+	outputs->setFrameType(RF_Outputs);
+	registerSketchFrame(outputs, RF_Outputs, outputs->m_numbersInFrame);
 }
 
 

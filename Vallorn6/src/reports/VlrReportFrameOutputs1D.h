@@ -1,0 +1,68 @@
+/*	Frame 15 of the 1D input report: the output grids, the outputs of the whole construction,
+	and every group of outputs assigned to a part of it with its start and thickness (or
+	height) and its place in the layer sketch: a red marker line at a side of the
+	construction, a red marked range inside it.
+*/
+#ifndef VlrReportFrameOutputs1DH
+#define VlrReportFrameOutputs1DH
+
+#include <memory>
+#include <vector>
+
+#include <QCoreApplication>
+
+#include <Wendle_ReportFrame.h>
+#include <Wendle_ReportTable.h>
+#include <Wendle_ReportText.h>
+
+#include "VlrReportFrameConstructionView1DHelper.h"
+#include "VlrReportFrameOutputAssignment2DHelper.h"
+
+/*! The outputs of a 1D construction. */
+class VlrReportFrameOutputs1D : public Wendle::ReportFrameBase {
+	Q_DECLARE_TR_FUNCTIONS(VlrReportFrameOutputs1D)
+public:
+	VlrReportFrameOutputs1D(Wendle::Report * report, QTextDocument * textDocument);
+	~VlrReportFrameOutputs1D() override;
+
+	/*! Drops the items and per-group objects of the last update and describes the outputs afresh. */
+	void update(QPaintDevice * paintDevice, double width) override;
+
+	/*! Groups the report's output assignments: the whole construction and all other places. */
+	void updateAssignmentGroups();
+
+	const std::vector<OutputAssignmentGroup> & wholeGroups() const { return m_wholeGroups; }
+	const std::vector<OutputAssignmentGroup> & areaGroups() const { return m_areaGroups; }
+	const Wendle::Table & gridTable() const { return m_gridTable; }
+	/*! Per area group of the last update: position table, sketch helper, output table helper. */
+	const std::vector<std::unique_ptr<Wendle::Table>> & groupTables() const { return m_groupTables; }
+	const std::vector<std::unique_ptr<VlrReportFrameConstructionView1DHelper>> & groupViewHelpers() const {
+		return m_groupViewHelpers;
+	}
+	const std::vector<std::unique_ptr<VlrReportFrameOutputAssignment2DHelper>> & groupOutputHelpers() const {
+		return m_groupOutputHelpers;
+	}
+	const VlrReportFrameOutputAssignment2DHelper * wholeOutputHelper() const { return m_wholeOutputHelper.get(); }
+
+private:
+	/*! Deletes the per-group objects (after the items that show them). */
+	void clearGroupObjects();
+
+	Wendle::TextFrame													m_titleFrame;
+	Wendle::TextFrame													m_gridsHeadingFrame;
+	Wendle::TextFrame													m_wholeHeadingFrame;
+	Wendle::TextFrame													m_areasHeadingFrame;
+	Wendle::TextFrame													m_noGridsFrame;
+	Wendle::TextFrame													m_noWholeOutputsFrame;
+	Wendle::TextFrame													m_noAreaOutputsFrame;
+	Wendle::Table														m_gridTable;
+	std::vector<OutputAssignmentGroup>									m_wholeGroups;
+	std::vector<OutputAssignmentGroup>									m_areaGroups;
+	std::vector<std::unique_ptr<Wendle::TextFrame>>						m_groupHeadingFrames;
+	std::vector<std::unique_ptr<Wendle::Table>>							m_groupTables;
+	std::vector<std::unique_ptr<VlrReportFrameConstructionView1DHelper>>	m_groupViewHelpers;
+	std::vector<std::unique_ptr<VlrReportFrameOutputAssignment2DHelper>>	m_groupOutputHelpers;
+	std::unique_ptr<VlrReportFrameOutputAssignment2DHelper>				m_wholeOutputHelper;
+};
+
+#endif // VlrReportFrameOutputs1DH
