@@ -67,9 +67,16 @@ void paintConstruction(QPainter * painter, const QRectF & rect, const Constructi
 		double mx = layersRect.left() + m.m_pos * pxPerM;
 		painter->setPen(m.m_pen);
 		painter->drawLine(QPointF(mx, layersRect.top()), QPointF(mx, layersRect.bottom()));
-		// the label beside the line, clear of the layers' top edge
-		painter->drawText(QRectF(mx + 0.3 * line, layersRect.top() + 0.2 * line, layersRect.width(), line),
-						  Qt::AlignLeft | Qt::AlignTop, m.m_label);
+		// the label beside the line, clear of the layers' top edge; on the side with room for
+		// it, so that a line at the right end (an inner surface) keeps its label in the drawing
+		if (m.m_label.isEmpty())
+			continue;
+		const double gap = 0.3 * line;
+		const double labelWidth = fm.horizontalAdvance(m.m_label);
+		const bool rightOfLine = mx + gap + labelWidth <= rect.right() || mx - gap - labelWidth < rect.left();
+		const QRectF labelRect = rightOfLine ? QRectF(mx + gap, layersRect.top() + 0.2 * line, rect.right() - mx - gap, line)
+											 : QRectF(rect.left(), layersRect.top() + 0.2 * line, mx - gap - rect.left(), line);
+		painter->drawText(labelRect, (rightOfLine ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignTop, m.m_label);
 	}
 	painter->restore();
 }
