@@ -14,6 +14,7 @@
 #include <QPen>
 #include <string>
 
+
 #include <Plv_Chart.h>
 #include <Plv_LineSeriesContentModel.h>
 #include <Plv_BarSeriesContentModel.h>
@@ -372,3 +373,134 @@ TEST_F(ReportChartItem, TimeAxisAndValueAxis) {
 	EXPECT_EQ(m.axisData(X, AbstractChartModel::AxisMaxMinorScale).toInt(), 3);
 	EXPECT_EQ(m.axisData(X, AbstractChartModel::AxisMaxMajorScale).toInt(), 7);
 }
+
+
+namespace {
+
+/*! A cloud of hourly surface points and six isopleth-like curves, as the mould frame draws them. */
+void fillIsoplethChart(ReportFrameItemLineDataChart & item, bool withCurves) {
+	std::vector<double> t, rh;
+	for (int i = 0; i < 200; ++i) {
+		t.push_back(10 + 0.05 * i);
+		rh.push_back(40 + 0.1 * i);
+	}
+	item.addMarkerData(vec(t, "C"), vec(rh, "%"), "Surface data", QColor("skyblue"), 2, ReportFrameItemLineDataChart::XCross);
+	if (!withCurves)
+		return;
+	const char * const names[] = {"Germination after 1 day", "Germination after 2 days", "Germination after 4 days",
+								  "Germination after 8 days", "Germination after 16 days", "Limit for germination"};
+	for (int j = 0; j < 6; ++j)
+		item.addLineData(vec({0, 30}, "C"), vec({100.0 - 3 * j, 90.0 - 3 * j}, "%"), names[j], j == 5 ? Qt::red : Qt::blue,
+						 j == 5 ? 2 : 1);
+}
+
+/*! The item's PNG block as an image. */
+QImage itemPng(const Wendle::ReportFrameItemBase & item) {
+	QList<Wendle::SemanticBlock> blocks;
+	item.appendSemanticBlocks(blocks);
+	QImage png;
+	if (!blocks.isEmpty())
+		png.loadFromData(blocks[0].imageBytes, "PNG");
+	return png;
+}
+
+} // namespace
+
+
+/*! Screen and print resolutions (dots per inch of the item's device). */
+class ReportLineItemResolution : public ::testing::TestWithParam<int> {
+protected:
+	ReportLineItemResolution() : device(10, 10, QImage::Format_ARGB32) {
+		device.setDotsPerMeterX(qRound(GetParam() / 0.0254));
+		device.setDotsPerMeterY(qRound(GetParam() / 0.0254));
+	}
+	/*! A 16 cm wide chart on the device. */
+	double width() const { return 16 / 2.54 * GetParam(); }
+	void save(const QImage & png, const QString & name) const {
+		if (qEnvironmentVariableIsSet("VALLORN_SCREENSHOT_DIR"))
+			png.save(QDir(qEnvironmentVariable("VALLORN_SCREENSHOT_DIR")).filePath(QString("%1-%2.png").arg(name).arg(GetParam())));
+	}
+	QImage device;
+};
+
+TEST_P(ReportLineItemResolution, SymbolOnlySeriesPrintsItsSymbolsOnCanvasAndInLegend) {
+	ReportFrameItemLineDataChart item(&device, width(), 0, 0, "Temperature in C", "Relative humidity in %", false);
+	// five points far apart, one line far from them
+	item.addMarkerData(vec({5, 10, 15, 20, 25}, "C"), vec({40, 45, 50, 55, 60}, "%"), "Surface data", QColor("skyblue"), 7,
+					   ReportFrameItemLineDataChart::XCross);
+	item.addLineData(vec({0, 30}, "C"), vec({90, 80}, "%"), "Limit for germination", Qt::red, 2);
+	const QImage png = itemPng(item);
+	ASSERT_FALSE(png.isNull());
+	save(png, "plotvane-report-symbols");
+	const double scale = GetParam() / 96.0;
+	// above the legend, which takes the lowest tenth: five crosses, each several pixels of the colour
+	const int legendTop = png.height() * 9 / 10;
+	EXPECT_GT(PlotvaneTest::pixelsOf(png, QColor("skyblue"), QRect(0, 0, png.width(), legendTop)), 5 * 8 * scale);
+	// the legend entry of the series shows its symbol
+	EXPECT_GT(PlotvaneTest::pixelsOf(png, QColor("skyblue"), QRect(0, legendTop, png.width(), png.height() - legendTop)), 0);
+	if (GetParam() != 96)
+		return;
+	// and no line joins them: nothing of the colour halfway between the first two points (on
+	// the screen's resolution the chart widget's layout is the printed one)
+	const PLV::Chart * c = item.chart();
+	const QRect canvas = c->canvas()->geometry();
+	const QPoint half(int(canvas.left() + c->transform(QwtPlot::xBottom, 7.5)), int(canvas.top() + c->transform(QwtPlot::yLeft, 42.5)));
+	EXPECT_EQ(PlotvaneTest::pixelsOf(png, QColor("skyblue"), QRect(half - QPoint(2, 2), QSize(5, 5))), 0);
+	EXPECT_GT(PlotvaneTest::pixelsOf(png, QColor("skyblue"), QRect(half - QPoint(60, 60), QSize(120, 120))), 8);
+}
+
+TEST_P(ReportLineItemResolution, LongLegendFitsBelowTheCanvas) {
+	ReportFrameItemLineDataChart item(&device, width(), 0, 0, "Temperature in C", "Relative humidity in %", false);
+	fillIsoplethChart(item, true);
+	const QImage png = itemPng(item);
+	ASSERT_FALSE(png.isNull());
+	save(png, "plotvane-report-isopleths");
+	// the last entry, "Limit for germination", is drawn whole: nothing cut at the item's edges
+	EXPECT_EQ(PlotvaneTest::inkOnEdges(png), 0);
+	// and its red icon, last of all, stands whole below the canvas
+	const double scale = GetParam() / 96.0;
+	const int top = png.height() * 85 / 100;
+	EXPECT_GT(PlotvaneTest::pixelsOf(png, Qt::red, QRect(0, top, png.width(), png.height() - top)), int(40 * scale * scale));
+}
+
+TEST_F(ReportChartItem, SeriesWithLineAndSymbolPrintsBoth) {
+	model.setSeriesData(QColor(Qt::red), 0, L::SeriesMarkerColor);
+	model.setSeriesData(9u, 0, L::SeriesMarkerSize);
+	model.setSeriesData(static_cast<int>(ReportFrameItemLineDataChart::Rect), 0, L::SeriesMarkerStyle);
+	model.setSeriesData(QPen(QBrush(Qt::blue), 2), 0, L::SeriesPen);
+	ReportFrameItemChart item(&chart, &page, 400, 0, 0, false);
+	item.setCurrentRect();
+	const QImage img = drawn(item, QPointF(0, 0));
+	EXPECT_GT(PlotvaneTest::pixelsOf(img, Qt::blue), 100);		// the line
+	EXPECT_GT(PlotvaneTest::pixelsOf(img, Qt::red), 4 * 40);		// four filled squares
+}
+
+
+/*! Screen and print resolutions: the pixel width of a 16 cm wide chart on each. */
+class ReportTimeLineResolution : public ::testing::TestWithParam<int> {};
+
+TEST_P(ReportTimeLineResolution, LastDateLabelOfAnAutoScaledTimeAxisStaysInside) {
+	const int dpi = GetParam();
+	QImage page(10, 10, QImage::Format_ARGB32);
+	page.setDotsPerMeterX(qRound(dpi / 0.0254));
+	page.setDotsPerMeterY(qRound(dpi / 0.0254));
+	ReportFrameItemTimeLineDataChart item(&page, 16 / 2.54 * dpi, false, 0, 0, "", "Relative humidity in %", false, 10, 0);
+	std::vector<double> s, rh;
+	for (int i = 0; i <= 21 * 24; ++i) {
+		s.push_back(i * 3600.0);
+		rh.push_back(40 + 10 * std::sin(i / 50.0));
+	}
+	item.addLineData(vec(s, "s"), vec(rh, "%"), "Relative humidity", QColor("skyblue"), 2);
+	item.addLineData(vec({0, s.back()}, "s"), vec({80, 80}, "%"), "Limit", Qt::blue, 4);
+	item.setTimeAxis(true, true, 2023, 1, 1, 0, 0, KOR::Unit("d"), QString());
+	item.setAxisScaleLimits(5, 6);
+	item.setValueAxis(false, 100, 30, KOR::Unit());
+	const QImage png = itemPng(item);
+	ASSERT_FALSE(png.isNull());
+	if (qEnvironmentVariableIsSet("VALLORN_SCREENSHOT_DIR"))
+		png.save(QDir(qEnvironmentVariable("VALLORN_SCREENSHOT_DIR")).filePath(QString("plotvane-report-timeline-days-%1.png").arg(dpi)));
+	EXPECT_EQ(PlotvaneTest::inkOnEdges(png), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Dpi, ReportTimeLineResolution, ::testing::Values(96, 300, 1200));
+INSTANTIATE_TEST_SUITE_P(Dpi, ReportLineItemResolution, ::testing::Values(96, 300));

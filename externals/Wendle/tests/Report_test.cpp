@@ -22,6 +22,8 @@
 #include <QTextDocument>
 #include <QVBoxLayout>
 
+#include <cmath>
+
 #include <VallornGuiTestSupport.h>
 
 #include "Wendle_ConstructionView.h"
@@ -456,3 +458,40 @@ TEST(ConstructionView, LayersInProportionToTheirWidths) {
 	EXPECT_EQ(QColor(shot.pixel(4 + 250, 4 + y)), QColor(0, 200, 0));
 	EXPECT_EQ(QColor(shot.pixel(4 + 50, 4 + y)), QColor(200, 0, 0));
 }
+
+/*! A marker line's label stays inside the drawing: right of the line where it fits, else
+	left of it (a line at the right end, the inner surface of a wall).
+*/
+class ConstructionMarkerLabel : public ::testing::TestWithParam<double> {};
+
+TEST_P(ConstructionMarkerLabel, DrawnInsideTheRectangleBesideItsLine) {
+	ConstructionViewSetup1D s;
+	s.m_layers = {{0.4, QStringLiteral("Brick"), Qt::white, 1}};
+	s.m_options = 0;
+	const double pos = GetParam();
+	s.m_markers = {{pos, QPen(QBrush(Qt::blue), 1.0), QStringLiteral("Mould check")}};
+	// the drawing's rectangle with white room around it, to see what falls outside
+	const QRectF rect(100, 50, 400, 150);
+	QImage img(600, 250, QImage::Format_RGB32);
+	img.fill(Qt::white);
+	{
+		QPainter p(&img);
+		paintConstruction(&p, rect, s);
+	}
+	const double lineX = rect.left() + pos / 0.4 * rect.width();
+	int outside = 0, label = 0;
+	for (int y = 0; y < img.height(); ++y)
+		for (int x = 0; x < img.width(); ++x) {
+			const QColor c = img.pixelColor(x, y);
+			if (c.blue() < 150 || c.red() > 150)	// not blue ink
+				continue;
+			if (!rect.adjusted(-1, -1, 1, 1).contains(x, y))
+				++outside;
+			else if (std::abs(x - lineX) > 2)
+				++label;
+		}
+	EXPECT_EQ(outside, 0);
+	EXPECT_GT(label, 30);	// the text's pixels beside the line
+}
+
+INSTANTIATE_TEST_SUITE_P(Positions, ConstructionMarkerLabel, ::testing::Values(0.0, 0.2, 0.4));

@@ -143,7 +143,9 @@ QwtGraphic PlotCurve::legendIcon(int, const QSizeF & size) const {
 		const double y = 0.5 * size.height();
 		QwtPainter::drawLine(&painter, 0.0, y, size.width(), y);
 	}
-	if (testLegendAttribute(QwtPlotCurve::LegendShowSymbol) && symbol() != nullptr)
+	// a series of symbols without line shows its symbol, whatever the icon style says
+	const bool symbolOnly = style() == QwtPlotCurve::NoCurve && symbol() != nullptr && symbol()->style() != QwtSymbol::NoSymbol;
+	if ((testLegendAttribute(QwtPlotCurve::LegendShowSymbol) || symbolOnly) && symbol() != nullptr)
 		symbol()->drawSymbol(&painter, r);
 	return graphic;
 }

@@ -33,6 +33,9 @@ QRect setupReportChart(Chart & chart, AbstractChartModel & model, int width, int
 	model.setAxisData(xTitle, M::XAxis, M::AxisTitleText);
 	model.setAxisData(yTitle, M::YAxis, M::AxisTitleText);
 	model.setData(false, M::LegendVisible);
+	// the legend in the size of the axes' texts, as the time-line charts have it
+	if (look.m_fontFamily.isEmpty())
+		model.setData(font, M::LegendFont);
 	if (look.m_xAutoScale)
 		model.setAxisData(true, M::XAxis, M::AxisAutoscale);
 	if (look.m_yAutoScale)

@@ -67,9 +67,24 @@ void paintConstruction(QPainter * painter, const QRectF & rect, const Constructi
 		double mx = layersRect.left() + m.m_pos * pxPerM;
 		painter->setPen(m.m_pen);
 		painter->drawLine(QPointF(mx, layersRect.top()), QPointF(mx, layersRect.bottom()));
-		// the label beside the line, clear of the layers' top edge
-		painter->drawText(QRectF(mx + 0.3 * line, layersRect.top() + 0.2 * line, layersRect.width(), line),
-						  Qt::AlignLeft | Qt::AlignTop, m.m_label);
+		// the label beside the line, clear of the layers' top edge; on the side with room for
+		// it, so that a line at the right end (an inner surface) keeps its label in the drawing
+		if (m.m_label.isEmpty())
+			continue;
+		const double gap = 0.3 * line;
+		const double labelWidth = fm.horizontalAdvance(m.m_label);
+		const bool rightOfLine = mx + gap + labelWidth <= rect.right() || mx - gap - labelWidth < rect.left();
+		const QRectF labelRect = rightOfLine ? QRectF(mx + gap, layersRect.top() + 0.2 * line, rect.right() - mx - gap, line)
+											 : QRectF(rect.left(), layersRect.top() + 0.2 * line, mx - gap - rect.left(), line);
+		const Qt::Alignment align = (rightOfLine ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignTop;
+		// on a white ground, and in a darker shade of a light pen colour, readable on any layer
+		const QRectF box = painter->boundingRect(labelRect, int(align), m.m_label).adjusted(-1, 0, 1, 0);
+		painter->fillRect(box, Qt::white);
+		QColor textColor = m.m_pen.color();
+		if (0.299 * textColor.red() + 0.587 * textColor.green() + 0.114 * textColor.blue() > 140)
+			textColor = textColor.darker(160);
+		painter->setPen(textColor);
+		painter->drawText(labelRect, int(align), m.m_label);
 	}
 	painter->restore();
 }
