@@ -1,0 +1,222 @@
+/*	The helpers that describe climate and boundary conditions and interfaces in a report
+	frame: their tables read back cell by cell, and the data of data-file conditions.
+*/
+#include <QImage>
+#include <QLocale>
+
+#include <KOR_Unit.h>
+#include <VALLORN_ClimateCond.h>
+#include <VALLORN_Project.h>
+#include <ZELM_ClimateDataLoader.h>
+
+#include "VlrProjectTestSupport.h"
+#include "VlrReportFrameClimateConditionHelper.h"
+#include "VlrReportInput1D.h"
+#include "VlrReportSettings.h"
+#include "VlrReportTestSupport.h"
+
+using namespace VlrProjectTest;
+using namespace VlrReportTest;
+
+namespace {
+
+typedef VALLORN::ClimateCond CC;
+
+CC condition(CC::condition_t type, CC::kind_t kind, const std::string & name) {
+	CC cc;
+	cc.m_type = type;
+	cc.m_kind = kind;
+	cc.m_name = name;
+	return cc;
+}
+
+void setPara(CC & cc, CC::para_t p, const char * name, double value, const char * unit) {
+	cc.m_para[p].set(name, value, KOR::Unit(unit));
+}
+
+/*! Cell texts of one table column. */
+std::vector<std::string> column(Wendle::Table & table, int c) {
+	std::vector<std::string> texts;
+	for (int r = 0; r < table.rows(); ++r)
+		texts.push_back(table.cell(c, r).m_text.toStdString());
+	return texts;
+}
+
+class ConditionHelpers : public HandlerFixture {
+protected:
+	void SetUp() override {
+		HandlerFixture::SetUp();
+		QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+		m_report.reset(new VlrReportInput1D(*m_settings->m_reportSettings));
+	}
+	void TearDown() override {
+		m_report.reset();
+		HandlerFixture::TearDown();
+	}
+	std::unique_ptr<VlrReportInput1D>	m_report;
+	QImage								m_device{800, 600, QImage::Format_ARGB32};
+};
+
+} // namespace
+
+
+// *** climate conditions ***
+
+TEST_F(ConditionHelpers, constantAndSinusTablesInBaseUnits) {
+	CC constant = condition(CC::C_Temperature, CC::K_Constant, "Inside <20>");
+	setPara(constant, CC::P_ConstantValue, "ConstantValue", 20, "C");
+	CC sinus = condition(CC::C_RelativeHumidity, CC::K_Sinus, "Sin");
+	setPara(sinus, CC::P_MeanValue, "MeanValue", 60, "%");
+	setPara(sinus, CC::P_Amplitude1, "Amplitude1", 10, "%");
+	setPara(sinus, CC::P_OscPeriod1, "OscPeriod1", 1, "d");
+	setPara(sinus, CC::P_PhaseShift1, "PhaseShift1", 2, "h");
+	CC twoWaves = condition(CC::C_Temperature, CC::K_DoubleSinus, "Two");
+	setPara(twoWaves, CC::P_OscPeriod2, "OscPeriod2", 365, "d");
+
+	struct Case { const CC * cc; std::vector<std::string> labels; std::vector<std::string> values; };
+	const Case cases[] = {
+		{&constant, {"<B>Temperature</B>", "Name", "Type", "Value"},
+		 {"", "Inside &lt;20&gt;", "Constant value", "293.15 K"}},
+		{&sinus, {"<B>Relative humidity</B>", "Name", "Type", "Mean value", "Amplitude", "Oscillation period",
+				  "Phase shift"},
+		 {"", "Sin", "One sinus wave", "0.6 ---", "0.1 ---", "86,400 s", "7,200 s"}},
+		{&twoWaves, {"<B>Temperature</B>", "Name", "Type", "Mean value", "Amplitude 1", "Oscillation period 1",
+					 "Phase shift 1", "Amplitude 2", "Oscillation period 2", "Phase shift 2"},
+		 {}},
+	};
+	for (const Case & c : cases) {
+		VlrReportFrameClimateConditionHelper helper(m_report.get(), m_report->textDocument());
+		Wendle::ReportFrameBase frame(m_report.get(), m_report->textDocument());
+		helper.update(*c.cc, frame, &m_device, 800, true);
+		EXPECT_EQ(frame.items().size(), 1u) << c.cc->m_name;
+		EXPECT_EQ(column(helper.table(), 0), c.labels) << c.cc->m_name;
+		EXPECT_EQ(helper.table().cell(0, 0).m_alignment, Qt::Alignment(Qt::AlignCenter));
+		EXPECT_EQ(helper.table().cell(1, 1).m_alignment, Qt::Alignment(Qt::AlignLeft));
+		if (!c.values.empty()) {
+			std::vector<std::string> values = column(helper.table(), 1);
+			values[0].clear(); // merged into the caption
+			EXPECT_EQ(values, c.values) << c.cc->m_name;
+		}
+	}
+	VlrReportFrameClimateConditionHelper helper(m_report.get(), m_report->textDocument());
+	Wendle::ReportFrameBase frame(m_report.get(), m_report->textDocument());
+	helper.update(twoWaves, frame, &m_device, 800, true);
+	EXPECT_EQ(helper.table().cell(1, 8).m_text, QString("3.1536e+07 s"));
+	// the location climate and external kinds are not described
+	helper.update(condition(CC::C_Temperature, CC::K_ZELM, "[current location]::Temperature"), frame, &m_device, 800, true);
+	EXPECT_EQ(frame.items().size(), 1u);
+}
+
+TEST_F(ConditionHelpers, dataFileTableRowsAndChart) {
+	const std::string ccd = m_tmp.path("t.ccd");
+	ZELM::ClimateDataLoader::writeCCDFile(KOR::Path(ccd), {0, 3600, 7200}, {1, 2, 3}, "", "Temperature", KOR::Unit("C"));
+	CC cc = condition(CC::C_Temperature, CC::K_TabulatedData, "File");
+	cc.m_filename = KOR::Path(ccd);
+	cc.m_flag[CC::F_Cyclic].set("Cyclic", false);
+
+	struct Case { const char * what; bool shift; bool clip; int rows; };
+	const Case cases[] = {{"plain", false, false, 7}, {"shift 0", true, false, 7}, {"clipped", true, true, 9}};
+	for (const Case & c : cases) {
+		CC x = cc;
+		if (c.shift)
+			setPara(x, CC::P_ShiftValue, "ShiftValue", 0, "K");
+		if (c.clip) {
+			setPara(x, CC::P_MaxClippingValue, "MaxClippingValue", 30, "C");
+			setPara(x, CC::P_MinClippingValue, "MinClippingValue", 0, "C");
+		}
+		VlrReportFrameClimateConditionHelper helper(m_report.get(), m_report->textDocument());
+		Wendle::ReportFrameBase frame(m_report.get(), m_report->textDocument());
+		helper.update(x, frame, &m_device, 800, true);
+		EXPECT_EQ(helper.table().rows(), c.rows) << c.what;
+		EXPECT_EQ(frame.items().size(), 2u) << c.what << ": table and chart";
+		EXPECT_EQ(helper.table().cell(1, 2).m_text, QString("Data file"));
+		EXPECT_EQ(helper.table().cell(1, 3).m_text.toStdString(), ccd);
+		EXPECT_EQ(helper.table().cell(1, 4).m_text, QString("Linear"));
+		EXPECT_EQ(helper.table().cell(1, 5).m_text, QString("No extrapolation"));
+		EXPECT_EQ(helper.table().cell(1, 6).m_text, QString("No cyclic use"));
+		if (c.clip) {
+			EXPECT_EQ(helper.table().cell(0, 7).m_text, QString("Maximum clipping"));
+			EXPECT_EQ(helper.table().cell(1, 7).m_text, QString("303.15 K"));
+			EXPECT_EQ(helper.table().cell(0, 8).m_text, QString("Minimum clipping"));
+		}
+	}
+	EXPECT_TRUE(cc.m_data.empty()) << "the caller's condition is left alone";
+	// a missing file: the table only
+	CC missing = cc;
+	missing.m_filename = KOR::Path(m_tmp.path("none.ccd"));
+	missing.m_flag[CC::F_UseInterpolation].set("UseInterpolation", false);
+	VlrReportFrameClimateConditionHelper helper(m_report.get(), m_report->textDocument());
+	Wendle::ReportFrameBase frame(m_report.get(), m_report->textDocument());
+	helper.update(missing, frame, &m_device, 800, true);
+	EXPECT_EQ(frame.items().size(), 1u);
+	EXPECT_EQ(helper.table().cell(1, 4).m_text, QString("No interpolation (steps)"));
+}
+
+TEST(ClimateDataStepForm, valuesHoldUntilJustBeforeTheNextPoint) {
+	std::vector<double> t{0, 3600, 7200}, v{1, 2, 3};
+	climateDataStepForm(t, v);
+	ASSERT_EQ(t.size(), 5u);
+	const double tt[] = {0, 3599.99999, 3600, 7199.99999, 7200};
+	const double vv[] = {1, 1, 2, 2, 3};
+	for (int i = 0; i < 5; ++i) {
+		EXPECT_NEAR(t[i], tt[i], 1e-9) << i;
+		EXPECT_EQ(v[i], vv[i]) << i;
+	}
+	std::vector<double> one{5}, oneValue{1};
+	climateDataStepForm(one, oneValue);
+	EXPECT_EQ(one.size(), 1u);
+}
+
+struct ReadCase {
+	const char * name;		///< file name
+	const char * content;	///< file content
+	const char * suffix;	///< column reference
+	bool ok;
+	double firstValue;		///< base unit
+};
+
+class ReadClimateData : public HandlerFixture, public ::testing::WithParamInterface<ReadCase> {};
+
+TEST_P(ReadClimateData, readersByExtensionAndColumn) {
+	const ReadCase & c = GetParam();
+	const std::string file = m_tmp.writeFile(c.name, c.content);
+	CC cc = condition(CC::C_Temperature, CC::K_TabulatedData, "File");
+	cc.m_filename = KOR::Path(file + c.suffix);
+	cc.m_flag[CC::F_Cyclic].set("Cyclic", false);
+	EXPECT_EQ(readClimateData(cc), c.ok) << c.name << c.suffix;
+	if (c.ok) {
+		ASSERT_EQ(cc.m_data.size(), 2u);
+		EXPECT_DOUBLE_EQ(cc.m_data.x()[1], 3600);
+		EXPECT_NEAR(cc.m_data.y()[0], c.firstValue, 1e-9);
+	}
+}
+
+const char * const TABLE = "Time [h]\tTa [C]\tRH [%]\tTb [C]\n0\t10\t50\t1\n1\t11\t60\t2\n";
+
+INSTANTIATE_TEST_SUITE_P(Files, ReadClimateData, ::testing::Values(
+	ReadCase{"a.csv", TABLE, "", true, 283.15},
+	ReadCase{"b.CSV", TABLE, "", true, 283.15},
+	ReadCase{"c.tsv", TABLE, "?3", true, 274.15},
+	ReadCase{"d.csv", TABLE, "?0", true, 283.15},
+	ReadCase{"e.csv", TABLE, "?4", false, 0},
+	ReadCase{"f.csv", "Time [h],Ta [C]\n0,10\n1,11\n", "", false, 0},
+	ReadCase{"g.csv", "Time [h]\tTa [Furlong]\n0\t10\n1\t11\n", "", false, 0},
+	ReadCase{"h.csv", "Time [h]\tTa [C]\n", "", false, 0},
+	ReadCase{"i.txt", TABLE, "", false, 0},
+	ReadCase{"j.ccd", "# comment\n\nTemperature C\n0  0:00:00 5\n0  1:00:00 6\n", "", true, 278.15}
+), [](const ::testing::TestParamInfo<ReadCase> & info) { return std::string(1, info.param.name[0]); });
+
+TEST_F(ConditionHelpers, resultFileAndDataAlreadyHeld) {
+	const fs::path file = m_tmp.m_path / "mass.v6o";
+	writeMassFile(file, {0, 3600, 7200}, {1, 2, 3});
+	CC cc = condition(CC::C_Temperature, CC::K_TabulatedData, "Result");
+	cc.m_filename = KOR::Path(file.string());
+	cc.m_flag[CC::F_Cyclic].set("Cyclic", false);
+	ASSERT_TRUE(readClimateData(cc));
+	EXPECT_EQ(cc.m_data.size(), 3u) << "linear: no steps";
+	EXPECT_DOUBLE_EQ(cc.m_data.y()[2], 3);
+	// data held are used as they are, the file is not read again
+	fs::remove(file);
+	EXPECT_TRUE(readClimateData(cc));
+	EXPECT_EQ(cc.m_data.size(), 3u);
+}
