@@ -5,11 +5,13 @@
 #include <QLocale>
 
 #include <KOR_Unit.h>
+#include <VALLORN_BoundaryCond.h>
 #include <VALLORN_ClimateCond.h>
 #include <VALLORN_Project.h>
 #include <ZELM_ClimateDataLoader.h>
 
 #include "VlrProjectTestSupport.h"
+#include "VlrReportFrameBoundaryConditionHelper.h"
 #include "VlrReportFrameClimateConditionHelper.h"
 #include "VlrReportInput1D.h"
 #include "VlrReportSettings.h"
@@ -219,4 +221,121 @@ TEST_F(ConditionHelpers, resultFileAndDataAlreadyHeld) {
 	fs::remove(file);
 	EXPECT_TRUE(readClimateData(cc));
 	EXPECT_EQ(cc.m_data.size(), 3u);
+}
+
+
+// *** boundary conditions ***
+
+namespace {
+
+typedef VALLORN::BoundaryCond BC;
+
+BC boundary(BC::condition_t type, BC::kind_t kind) {
+	BC bc;
+	bc.m_type = type;
+	bc.m_kind = kind;
+	bc.m_name = "BC";
+	return bc;
+}
+
+} // namespace
+
+TEST_F(ConditionHelpers, boundaryConditionRowsByTypeAndKind) {
+	struct Case { const char * what; BC bc; int rows; const char * kindCaption; };
+	BC sd = boundary(BC::C_VaporDiffusion, BC::K_Exchange);
+	sd.m_para[BC::P_SDValue].set("SDValue", 0.5, KOR::Unit("m"));
+	BC vapourPressure = boundary(BC::C_VaporDiffusion, BC::K_Exchange);
+	vapourPressure.m_para[BC::P_SDValue].set("SDValue", 0, KOR::Unit("m"));
+	vapourPressure.m_flag[BC::F_UseVaporPressure].set("UseVaporPressure", true);
+	BC ground = boundary(BC::C_LongWaveRadiation, BC::K_LongWaveComponents);
+	ground.m_flag[BC::F_IncludeGround].set("IncludeGround", true);
+	const Case cases[] = {
+		{"heat exchange", boundary(BC::C_HeatConduction, BC::K_Exchange), 7, "<B>Exchange coefficient (const.)</B>"},
+		{"heat velocity", boundary(BC::C_HeatConduction, BC::K_ExchangeVelocity), 10,
+		 "<B>Exchange coefficient (air flow dependent)</B>"},
+		{"pipe", boundary(BC::C_HeatConduction, BC::K_PipeCollectorModel), 9, "<B>Model for pipe with flowing fluid</B>"},
+		{"vapour with sd", sd, 9, "<B>Exchange coefficient (const.)</B>"},
+		{"vapour pressure", vapourPressure, 7, "<B>Exchange coefficient (const.)</B>"},
+		{"rain flux", boundary(BC::C_WindDrivenRain, BC::K_ImposedFlux), 8, "<B>Imposed flux</B>"},
+		{"rain model", boundary(BC::C_WindDrivenRain, BC::K_StandardRainModel), 12, "<B>Standard model (ISO 15927-3)</B>"},
+		{"ashrae rain", boundary(BC::C_WindDrivenRain, BC::K_ASHRAE160RainModel), 14, "<B>ASHRAE 160 rain model</B>"},
+		{"sun", boundary(BC::C_ShortWaveRadiation, BC::K_StandardRadiationModel), 8, "<B>Sun model</B>"},
+		{"long wave", boundary(BC::C_LongWaveRadiation, BC::K_ImposedFlux), 7, "<B>Imposed flux</B>"},
+		{"long wave with ground", ground, 8, "<B>Long wave radiation balance</B>"},
+		{"water", boundary(BC::C_WaterContact, BC::K_HydrostaticProfile), 8, "<B>Surface value</B>"},
+		{"air", boundary(BC::C_AirConvection, BC::K_FlowCoefficientModel), 9, "<B>Exchange coefficient</B>"},
+		{"voc", boundary(BC::C_VOCDiffusion, BC::K_SurfaceValue), 8, "<B>Exchange coefficient</B>"},
+		{"salt", boundary(BC::C_SolutionContact, BC::K_ImposedFlux), 9, "<B>Imposed flux</B>"},
+	};
+	for (const Case & c : cases) {
+		VlrReportFrameBoundaryConditionHelper helper(m_report.get(), m_report->textDocument());
+		Wendle::ReportFrameBase frame(m_report.get(), m_report->textDocument());
+		helper.update(c.bc, frame, &m_device, 800, true);
+		ASSERT_EQ(frame.items().size(), 1u) << c.what;
+		EXPECT_EQ(helper.table().rows(), c.rows) << c.what;
+		EXPECT_EQ(helper.table().cell(1, 1).m_text.toStdString(), c.kindCaption) << c.what;
+		EXPECT_EQ(helper.table().cell(0, 0).m_text, QString("<B>Type</B>"));
+		EXPECT_EQ(helper.table().cell(0, 2).m_text, QString("<B>Parameter</B>"));
+	}
+	// the vapour rows
+	VlrReportFrameBoundaryConditionHelper helper(m_report.get(), m_report->textDocument());
+	Wendle::ReportFrameBase frame(m_report.get(), m_report->textDocument());
+	sd.m_ccReferences[VALLORN::ClimateCond::C_RelativeHumidity] = "RH <in>";
+	helper.update(sd, frame, &m_device, 800, true);
+	EXPECT_EQ(column(helper.table(), 0), (std::vector<std::string>{"<B>Type</B>", "<B>Kind</B>", "<B>Parameter</B>",
+		"Exchange coefficient", "sd-value for coating", "<B>Climate data</B>", "<B>Kind</B>", "Temperature",
+		"Relative humidity"}));
+	EXPECT_EQ(helper.table().cell(1, 4).m_text, QString("0.5 m"));
+	EXPECT_EQ(helper.table().cell(1, 8).m_text, QString("RH &lt;in&gt;"));
+	helper.update(vapourPressure, frame, &m_device, 800, true);
+	EXPECT_EQ(helper.table().cell(0, 6).m_text, QString("Vapor pressure"));
+	helper.update(ground, frame, &m_device, 800, true);
+	EXPECT_EQ(helper.table().cell(0, 7).m_text, QString("Longwave radiation flux from ground"));
+	// kinds without description add nothing
+	helper.update(boundary(BC::C_AirConvection, BC::K_Exchange), frame, &m_device, 800, true);
+	helper.update(boundary(BC::C_HeatConduction, BC::K_StandardRainModel), frame, &m_device, 800, true);
+	EXPECT_EQ(frame.items().size(), 3u);
+}
+
+TEST_F(ConditionHelpers, boundaryConditionNumbersAndReferences) {
+	BC vapour = boundary(BC::C_VaporDiffusion, BC::K_Exchange);
+	vapour.m_para[BC::P_ExchangeCoefficient].set("ExchangeCoefficient", 2e-8, KOR::Unit("s/m"));
+	VlrReportFrameBoundaryConditionHelper helper(m_report.get(), m_report->textDocument());
+	Wendle::ReportFrameBase frame(m_report.get(), m_report->textDocument());
+	helper.update(vapour, frame, &m_device, 800, true);
+	EXPECT_EQ(helper.table().cell(1, 3).m_text, QString("2.00e-08 s/m"));
+
+	for (BC::kind_t kind : {BC::K_ImposedFlux, BC::K_StandardRainModel, BC::K_ASHRAE160RainModel}) {
+		BC rain = boundary(BC::C_WindDrivenRain, kind);
+		rain.m_para[BC::P_MinRainTemperature].set("MinRainTemperature", 273.15, KOR::Unit("K"));
+		helper.update(rain, frame, &m_device, 800, true);
+		const int row = kind == BC::K_ASHRAE160RainModel ? 5 : 4;
+		EXPECT_EQ(helper.table().cell(0, row).m_text, QString("Min. rain temperature")) << kind;
+		EXPECT_EQ(helper.table().cell(1, row).m_text, QString::fromUtf8("0.0 \xC2\xB0""C")) << kind;
+	}
+	// a temperature stored in another dimension: the stored value, and the table is there
+	BC wrong = boundary(BC::C_WindDrivenRain, BC::K_ImposedFlux);
+	wrong.m_para[BC::P_MinRainTemperature].set("MinRainTemperature", 2, KOR::Unit("m"));
+	const std::size_t before = frame.items().size();
+	helper.update(wrong, frame, &m_device, 800, true);
+	EXPECT_EQ(frame.items().size(), before + 1);
+	EXPECT_EQ(helper.table().cell(1, 4).m_text, QString("2 m (not convertible)"));
+
+	// the pipe: heat loss or supply temperature, the exchange coefficient as stored by the editor
+	BC pipe = boundary(BC::C_HeatConduction, BC::K_PipeCollectorModel);
+	pipe.m_ccReferences[VALLORN::ClimateCond::C_Temperature] = "Supply";
+	pipe.m_ccReferences[VALLORN::ClimateCond::C_MassFlowRate] = "Flow";
+	pipe.m_ccReferences[VALLORN::ClimateCond::C_HeatTransferCoefficient] = "Alpha";
+	pipe.m_ccReferences[VALLORN::ClimateCond::C_FluidChangeRate] = "Change";
+	helper.update(pipe, frame, &m_device, 800, true);
+	EXPECT_EQ(helper.table().cell(1, 3).m_text, QString("Not implemented yet"));
+	EXPECT_EQ(column(helper.table(), 1)[6], "Supply");
+	EXPECT_EQ(helper.table().cell(0, 6).m_text, QString("Supply temperature"));
+	EXPECT_EQ(column(helper.table(), 1)[7], "Flow");
+	EXPECT_EQ(helper.table().cell(0, 8).m_text, QString("Pipe exchange coefficient"));
+	EXPECT_EQ(column(helper.table(), 1)[8], "Alpha");
+	pipe.m_ccReferences[VALLORN::ClimateCond::C_Power] = "Loss";
+	helper.update(pipe, frame, &m_device, 800, true);
+	EXPECT_EQ(helper.table().cell(0, 6).m_text, QString("Heat loss"));
+	EXPECT_EQ(column(helper.table(), 1)[6], "Loss");
 }
