@@ -1,18 +1,24 @@
 /*	The helpers that describe climate and boundary conditions and interfaces in a report
 	frame: their tables read back cell by cell, and the data of data-file conditions.
 */
+#include <cmath>
+
 #include <QImage>
 #include <QLocale>
 
 #include <KOR_Unit.h>
 #include <VALLORN_BoundaryCond.h>
 #include <VALLORN_ClimateCond.h>
+#include <VALLORN_Interface.h>
+#include <Plv_LineSeriesContentModel.h>
+#include <Plv_ReportFrameItemTimeLineDataChart.h>
 #include <VALLORN_Project.h>
 #include <ZELM_ClimateDataLoader.h>
 
 #include "VlrProjectTestSupport.h"
 #include "VlrReportFrameBoundaryConditionHelper.h"
 #include "VlrReportFrameClimateConditionHelper.h"
+#include "VlrReportFrameInterfaceHelper.h"
 #include "VlrReportInput1D.h"
 #include "VlrReportSettings.h"
 #include "VlrReportTestSupport.h"
@@ -338,4 +344,256 @@ TEST_F(ConditionHelpers, boundaryConditionNumbersAndReferences) {
 	helper.update(pipe, frame, &m_device, 800, true);
 	EXPECT_EQ(helper.table().cell(0, 6).m_text, QString("Heat loss"));
 	EXPECT_EQ(column(helper.table(), 1)[6], "Loss");
+}
+
+
+// *** interfaces ***
+
+namespace {
+
+typedef VALLORN::Interface IF;
+
+IF indoor(int model) {
+	IF i;
+	i.m_name = "Inside";
+	i.m_type = IF::IT_EngineeringIndoor;
+	i.m_climateTypeIndoor = IF::climateTypeIndoor_t(model);
+	return i;
+}
+
+std::string cellText(Wendle::Table & t, int c, int r) {
+	return t.cell(c, r).m_text.toStdString();
+}
+
+} // namespace
+
+class InterfaceHelper : public ConditionHelpers {
+protected:
+	/*! Describes the interface into a new frame; the number of items. */
+	std::size_t describe(const IF & iface, bool flag = true) {
+		m_frame.reset(new Wendle::ReportFrameBase(m_report.get(), m_report->textDocument()));
+		m_helper.reset(new VlrReportFrameInterfaceHelper(m_report.get(), m_report->textDocument()));
+		m_helper->update(iface, *m_frame, &m_device, 800, flag);
+		return m_frame->items().size();
+	}
+	Wendle::Table & table(std::size_t i) { return *m_helper->tables().at(i); }
+	std::unique_ptr<Wendle::ReportFrameBase>		m_frame;
+	std::unique_ptr<VlrReportFrameInterfaceHelper>	m_helper;
+};
+
+TEST_F(InterfaceHelper, standardIndoorClimates) {
+	const std::string din[] = {"DIN 4108-3 2001 Downwards", "DIN 4108-3 2001 horizontal and upwards",
+							   "DIN 4108-3 2014 and 2018", "User defined data"};
+	for (int model : {0, 1, 2, 7}) {
+		ASSERT_EQ(describe(indoor(model)), 1u) << model;
+		Wendle::Table & t = table(0);
+		EXPECT_EQ(t.rows(), 5);
+		EXPECT_NE(cellText(t, 0, 0).find(din[model == 7 ? 3 : model]), std::string::npos) << cellText(t, 0, 0);
+		EXPECT_EQ(t.cell(0, 0).m_alignment, Qt::Alignment(Qt::AlignCenter));
+		EXPECT_EQ(cellText(t, 1, 1), "20 \xC2\xB0""C") << model;
+		EXPECT_EQ(cellText(t, 1, 2), "50 %");
+		EXPECT_EQ(cellText(t, 1, 3), "8 W/m<sup>2</sup>K");
+		EXPECT_EQ(cellText(t, 1, 4), "5.0e-06 s/m");
+	}
+	// user values are read in the units the table prints
+	IF user = indoor(7);
+	user.m_para[IF::P_CustomIndoorTemperature].set("CustomIndoorTemperature", 295.15, KOR::Unit("K"));
+	user.m_para[IF::P_CustomIndoorRelativeHumidity].set("CustomIndoorRelativeHumidity", 0.6, KOR::Unit("---"));
+	describe(user);
+	EXPECT_EQ(cellText(table(0), 1, 1), "22 \xC2\xB0""C");
+	EXPECT_EQ(cellText(table(0), 1, 2), "60 %");
+	// a temperature entered in a unit that is no temperature: the stored value
+	user.m_para[IF::P_CustomIndoorTemperature].set("CustomIndoorTemperature", 3, KOR::Unit("m"));
+	describe(user);
+	EXPECT_EQ(cellText(table(0), 1, 1), "3 \xC2\xB0""C");
+}
+
+TEST_F(InterfaceHelper, adaptiveIndoorClimatesAndCoolingFlag) {
+	IF wta = indoor(3);
+	wta.m_indoorWTAType = IF::WTA_IndoorWTANormalLoad;
+	ASSERT_EQ(describe(wta), 1u);
+	EXPECT_EQ(table(0).columns(), 1);
+	EXPECT_FALSE(table(0).cell(0, 1).m_text.isEmpty());
+
+	struct Case { int model; int flag; const char * text; int row; };	// flag: -1 absent, 0 false, 1 true
+	const Case cases[] = {{4, -1, "enabled", 2}, {4, 0, "disabled", 2}, {4, 1, "enabled", 2},
+						  {5, -1, "enabled", 1}, {5, 0, "disabled", 1}, {5, 1, "enabled", 1}};
+	for (const Case & c : cases) {
+		IF i = indoor(c.model);
+		i.m_indoorWTAType = IF::WTA_IndoorWTALowLoad;
+		if (c.flag >= 0)
+			i.m_flag[IF::F_UseIndoorCooling].set("UseIndoorCooling", c.flag == 1);
+		ASSERT_EQ(describe(i), 1u);
+		EXPECT_EQ(cellText(table(0), 1, c.row), c.text) << c.model << " " << c.flag;
+	}
+
+	// ASHRAE 160 intermediate: the cooling flag as written; five equal columns
+	IF ashrae = indoor(6);
+	ashrae.m_ashrae160Occupancy = IF::AO_ASHRAE160Residential;
+	ashrae.m_ashrae160Ventilation = IF::AV_ASHRAE160VentDefaultStandard;
+	ashrae.m_para[IF::P_ASHRAE160Bedrooms].set("ASHRAE160Bedrooms", 2.9, KOR::Unit("---"));
+	ashrae.m_para[IF::P_ASHRAE160HumiditySetpoint].set("ASHRAE160HumiditySetpoint", 0.4, KOR::Unit("---"));
+	ASSERT_EQ(describe(ashrae), 1u);
+	Wendle::Table & t = table(0);
+	EXPECT_EQ(t.columns(), 5);
+	EXPECT_EQ(t.rows(), 10);
+	EXPECT_EQ(cellText(t, 0, 2), "No");
+	EXPECT_EQ(cellText(t, 2, 2), "-") << "no dehumidification";
+	EXPECT_EQ(cellText(t, 3, 2), "Not set");
+	EXPECT_EQ(cellText(t, 4, 2), "Not set");
+	EXPECT_EQ(cellText(t, 0, 6), "Number of bedrooms");
+	EXPECT_EQ(cellText(t, 2, 6), "2");
+	EXPECT_EQ(cellText(t, 2, 8), "-");
+	EXPECT_EQ(cellText(t, 2, 9), "no");
+	ashrae.m_flag[IF::F_UseIndoorCooling].set("UseIndoorCooling", true);
+	ashrae.m_flag[IF::F_ASHRAE160Dehumidify].set("ASHRAE160Dehumidify", true);
+	ashrae.m_para[IF::P_CustomIndoorHeatTransferCoefficient].set("CustomIndoorHeatTransferCoefficient", 8,
+																  KOR::Unit("W/m2K"));
+	describe(ashrae);
+	EXPECT_EQ(table(0).rows(), 3);
+	EXPECT_EQ(cellText(table(0), 0, 2), "Yes");
+	EXPECT_EQ(cellText(table(0), 2, 2), "40 %");
+	EXPECT_EQ(cellText(table(0), 3, 2), "8 W/m<sup>2</sup>K");
+	EXPECT_EQ(describe(indoor(8)), 0u) << "no model, no table";
+}
+
+TEST_F(InterfaceHelper, outdoorClimates) {
+	IF din;
+	din.m_type = IF::IT_EngineeringOutdoor;
+	din.m_climateTypeOutdoor = IF::CTO_OutdoorDIN4108;
+	ASSERT_EQ(describe(din), 1u);
+	EXPECT_EQ(cellText(table(0), 1, 1), "-10 \xC2\xB0""C");
+	EXPECT_EQ(cellText(table(0), 1, 2), "80 %");
+	EXPECT_EQ(cellText(table(0), 1, 3), "25 W/m<sup>2</sup>K");
+
+	IF user = din;
+	user.m_climateTypeOutdoor = IF::CTO_OutdoorUserData;
+	ASSERT_EQ(describe(user), 2u) << "surface properties and fluxes";
+	EXPECT_EQ(cellText(table(0), 0, 0), "<b>Surface properties</b>");
+	EXPECT_EQ(cellText(table(0), 1, 2), "90 Deg");
+	EXPECT_EQ(cellText(table(0), 0, 3), "No location climate set");
+	for (int r : {1, 2, 4, 5, 6})
+		EXPECT_EQ(cellText(table(1), 1, r), "not used") << r;
+	EXPECT_EQ(cellText(table(1), 1, 3), "");
+	user.m_flag[IF::F_UseVapDiff].set("UseVapDiff", true);
+	user.m_para[IF::P_OutdoorSdValue].set("OutdoorSdValue", 0.1, KOR::Unit("m"));
+	describe(user);
+	EXPECT_EQ(cellText(table(1), 1, 3), "sd-value surface coating");
+	EXPECT_EQ(cellText(table(1), 2, 3), "0.1 m");
+
+	IF ashrae = din;
+	ashrae.m_climateTypeOutdoor = IF::CTO_OutdoorASHRAE160;
+	ashrae.m_flag[IF::F_UseStandardRain].set("UseStandardRain", true);
+	describe(ashrae);
+	EXPECT_EQ(cellText(table(1), 2, 6), "1 / 0.5");
+}
+
+TEST_F(InterfaceHelper, groundClimates) {
+	IF g;
+	g.m_name = "Ground";
+	g.m_type = IF::IT_GroundContact;
+	g.m_climateTypeGround = IF::CTG_GroundDIN4108_B2_G1M;
+	ASSERT_EQ(describe(g), 1u);
+	EXPECT_EQ(cellText(table(0), 1, 1), "10 \xC2\xB0""C");
+	EXPECT_EQ(cellText(table(0), 1, 2), "99.97 %");
+	EXPECT_EQ(cellText(table(0), 1, 3), "1,000 W/m<sup>2</sup>K");
+	EXPECT_EQ(cellText(table(0), 1, 4), "1.0e-02 s/m");
+	g.m_para[IF::P_GroundCapillaryPressure].set("GroundCapillaryPressure", -41042.8, KOR::Unit("Pa"));
+	g.m_flag[IF::F_UseGroundLiquidTransport].set("UseGroundLiquidTransport", true);
+	ASSERT_EQ(describe(g), 2u);
+	EXPECT_NEAR(table(0).cell(1, 2).m_text.split(' ')[0].toDouble(), 99.97, 0.001);
+	EXPECT_EQ(cellText(table(1), 1, 1), "-4.104e+04 Pa");
+	g.m_flag[IF::F_UseGroundLiquidTransport].set("UseGroundLiquidTransport", false);
+	EXPECT_EQ(describe(g), 1u) << "flag named but off";
+
+	IF critical = g;
+	critical.m_climateTypeGround = IF::CTG_GroundDIN4108_3_Critical;
+	critical.m_para[IF::P_OutdoorHeatTransferCoefficient].set("OutdoorHeatTransferCoefficient", 25, KOR::Unit("W/m2K"));
+	ASSERT_EQ(describe(critical), 2u) << "table and chart";
+	EXPECT_EQ(cellText(table(0), 1, 2), "1 \xC2\xB0""C");
+	EXPECT_EQ(cellText(table(0), 1, 3), "17 \xC2\xB0""C");
+	EXPECT_EQ(cellText(table(0), 1, 7), "25 W/m<sup>2</sup>K");
+	// the chart's sine: minimum 1 °C on day 32, maximum 17 °C half a year later
+	const PLV::ReportFrameItemTimeLineDataChart * chart =
+		dynamic_cast<const PLV::ReportFrameItemTimeLineDataChart *>(m_frame->items().back().get());
+	ASSERT_NE(chart, nullptr);
+	ASSERT_EQ(chart->model()->seriesCount(), 1);
+	const double * y = chart->model()->yValues(0);
+	int dayOfMinimum = 0;
+	double minimum = 1e9, maximum = -1e9;
+	for (int i = 0; i < 366; ++i) {
+		if (y[i] < minimum) {
+			minimum = y[i];
+			dayOfMinimum = i;
+		}
+		maximum = std::max(maximum, y[i]);
+	}
+	EXPECT_NEAR(minimum, 1, 1e-3);
+	EXPECT_NEAR(maximum, 17, 1e-3);
+	EXPECT_EQ(dayOfMinimum, 32);
+
+	IF wta = g;
+	wta.m_climateTypeGround = IF::CTG_GroundWTA_6_2_2025;
+	wta.m_para[IF::P_GroundCapillaryPressure].clear();
+	ASSERT_EQ(describe(wta), 3u) << "surface properties, values, message";
+	EXPECT_EQ(cellText(table(1), 1, 1), "1 m");
+	EXPECT_EQ(cellText(table(1), 1, 2), "0.0048 m<sup>2</sup>/h");
+	EXPECT_EQ(cellText(table(1), 1, 3), "4,704 h");
+	EXPECT_EQ(cellText(table(1), 1, 4), "99.97 %");
+	EXPECT_EQ(cellText(table(2), 0, 0), "Ground temperature chart not available: no valid location climate file.");
+}
+
+TEST_F(InterfaceHelper, externalInterfaces) {
+	IF fmu;
+	fmu.m_type = IF::IT_External;
+	fmu.m_fmuInterfaceType = IF::FMU_FMUThermal;
+	ASSERT_EQ(describe(fmu), 2u);
+	EXPECT_EQ(cellText(table(0), 1, 1), "Thermal");
+	EXPECT_EQ(cellText(table(0), 1, 2), "Not set");
+	EXPECT_EQ(table(1).rows(), 3);
+	EXPECT_EQ(cellText(table(1), 1, 1), "20");
+	EXPECT_EQ(cellText(table(1), 1, 2), "50");
+	fmu.m_fmuInterfaceType = IF::FMU_FMUHygrothermal;
+	fmu.m_para[IF::P_Area].set("Area", 2.5, KOR::Unit("m2"));
+	describe(fmu);
+	EXPECT_EQ(cellText(table(0), 1, 1), "Hygrothermal");
+	EXPECT_EQ(cellText(table(0), 1, 2), "2.5 m<sup>2</sup>");
+	EXPECT_EQ(table(1).rows(), 5);
+}
+
+TEST_F(InterfaceHelper, detailedInterfaceTakesItsConditionsFromTheReportsProject) {
+	VALLORN::Project project;
+	BC heat = boundary(BC::C_HeatConduction, BC::K_Exchange);
+	heat.m_name = "Heat";
+	heat.m_ccReferences[VALLORN::ClimateCond::C_Temperature] = "B";
+	BC vapour = boundary(BC::C_VaporDiffusion, BC::K_Exchange);
+	vapour.m_name = "Vapour";
+	vapour.m_ccReferences[VALLORN::ClimateCond::C_Temperature] = "B";
+	vapour.m_ccReferences[VALLORN::ClimateCond::C_RelativeHumidity] = "A";
+	BC location = boundary(BC::C_ShortWaveRadiation, BC::K_StandardRadiationModel);
+	location.m_name = "Sun";
+	location.m_ccReferences[VALLORN::ClimateCond::C_SWRadiationDirect] =
+		VALLORN::ClimateCond::locationClimateReference(VALLORN::ClimateCond::C_SWRadiationDirect);
+	project.conditions.boundaryConditions = {heat, vapour, location};
+	CC b = condition(CC::C_Temperature, CC::K_Constant, "B");
+	CC a = condition(CC::C_RelativeHumidity, CC::K_Constant, "A");
+	project.conditions.climateConditions = {b, a};
+	m_report->m_project = &project;
+
+	IF detailed;
+	detailed.m_type = IF::IT_Detailed;
+	detailed.m_otherSideType = IF::OS_SideGround;
+	detailed.m_bcReferences = {"Heat", "Missing", "Vapour"};
+	// mode table, title, two boundary conditions, title, two climate conditions
+	ASSERT_EQ(describe(detailed), 7u);
+	EXPECT_EQ(cellText(table(0), 0, 0), "<b>Detailed mode </b> - all used boundary conditions will be listed below");
+	ASSERT_EQ(m_helper->climateConditionHelpers().size(), 2u);
+	EXPECT_EQ(m_helper->climateConditionHelpers()[0]->table().cell(1, 1).m_text, QString("A")) << "A first";
+	EXPECT_EQ(m_helper->climateConditionHelpers()[1]->table().cell(1, 1).m_text, QString("B"));
+	// location climate references only: no climate heading
+	detailed.m_bcReferences = {"Sun"};
+	detailed.m_otherSideType = IF::OS_SideIndoor;
+	EXPECT_EQ(describe(detailed), 3u);
+	EXPECT_EQ(cellText(table(0), 0, 0), "<b>Detailed mode inside</b> - all used boundary conditions will be listed below");
+	m_report->m_project = nullptr;
 }

@@ -67,16 +67,6 @@ void VlrReportFrameBoundaryConditionHelper::update(const VALLORN::BoundaryCond &
 	const Row vapourSlope(tr("Slope coefficient"), formatted("%L1 s2/m2", para(BC::P_ExchangeSlope), 'e', 2));
 	const Row sdRow(tr("sd-value for coating"), formatted("%L1 m", para(BC::P_SDValue), 'f', 1));
 	const Row exposure(tr("Exposure coefficient"), formatted("%L1 -", para(BC::P_ExposureCoefficient), 'f', 1));
-	QString minRain;
-	try {
-		minRain = formatted("%L1 \xC2\xB0""C", bc.m_para[BC::P_MinRainTemperature].get_value("C"), 'f', 1);
-	}
-	catch (KOR::Exception & ex) {
-		// a unit that is no temperature: the stored value, and the report goes on
-		ex.writeMessageStackToError();
-		minRain = notConvertible(bc.m_para[BC::P_MinRainTemperature]);
-	}
-	const Row minRainRow(tr("Min. rain temperature"), minRain);
 	const Row fe(tr("Rain exposure factor F_E"), formatted("%L1 -", para(BC::P_RainExposureFactor), 'f', 2));
 	const Row fd(tr("Rain deposition factor F_D"), formatted("%L1 -", para(BC::P_RainDepositionFactor), 'f', 2));
 	const Row liquid(tr("Decrease surface liquid transport"),
@@ -86,6 +76,21 @@ void VlrReportFrameBoundaryConditionHelper::update(const VALLORN::BoundaryCond &
 	const Row emission(tr("Emission coefficient"), formatted("%L1 -", para(BC::P_SurfaceEmissionCoefficient), 'f', 2));
 	const Row airExchange(tr("Exchange coefficient"), formatted("%L1 s/m", para(BC::P_ExchangeCoefficient), 'f', 1));
 	const Row vocExchange(tr("Exchange coefficient"), formatted("%L1 m/s", para(BC::P_ExchangeCoefficient), 'f', 1));
+	QString minRain;
+	if (bc.m_type == BC::C_WindDrivenRain && bc.m_para[BC::P_MinRainTemperature].m_name.empty())
+		// not set: the stored value (in K) as it stands
+		minRain = formatted("%L1 \xC2\xB0""C", para(BC::P_MinRainTemperature) - 273.15, 'f', 1);
+	else if (bc.m_type == BC::C_WindDrivenRain) {
+		try {
+			minRain = formatted("%L1 \xC2\xB0""C", bc.m_para[BC::P_MinRainTemperature].get_value("C"), 'f', 1);
+		}
+		catch (KOR::Exception & ex) {
+			// a unit that is no temperature: the stored value, and the report goes on
+			ex.writeMessageStackToError();
+			minRain = notConvertible(bc.m_para[BC::P_MinRainTemperature]);
+		}
+	}
+	const Row minRainRow(tr("Min. rain temperature"), minRain);
 	const Row noParameter(QString(), tr("No parameter"));
 
 	const ClimateRow temperature(tr("Temperature"), CC::C_Temperature);
