@@ -19,7 +19,10 @@
 #include "VlrReportFrameBoundaryConditionHelper.h"
 #include "VlrReportFrameClimateConditionHelper.h"
 #include "VlrReportFrameInterfaceHelper.h"
+#include "VlrReportFrameInterfaces2D.h"
 #include "VlrReportInput1D.h"
+#include "VlrReportInput2D.h"
+#include "VlrReportBase.h"
 #include "VlrReportSettings.h"
 #include "VlrReportTestSupport.h"
 
@@ -596,4 +599,104 @@ TEST_F(InterfaceHelper, detailedInterfaceTakesItsConditionsFromTheReportsProject
 	EXPECT_EQ(describe(detailed), 3u);
 	EXPECT_EQ(cellText(table(0), 0, 0), "<b>Detailed mode inside</b> - all used boundary conditions will be listed below");
 	m_report->m_project = nullptr;
+}
+
+
+// *** interfaces frames, printed ***
+
+namespace {
+
+std::string squeezedText(const std::string & text) {
+	std::string out;
+	for (char c : text)
+		if (!std::isspace(static_cast<unsigned char>(c)))
+			out += c;
+	return out;
+}
+
+bool has(const std::string & text, const std::string & what) {
+	return squeezedText(text).find(squeezedText(what)) != std::string::npos;
+}
+
+} // namespace
+
+class InterfacesFramePrint : public HandlerFixture {
+protected:
+	VALLORN::Project & loadExample(const char * example) {
+		m_file = copyExample(m_tmp.m_path, example);
+		load(m_file);
+		settings().m_frames = std::set<int>{RF_Interfaces};
+		return handler().project();
+	}
+	std::string print(Wendle::Report & report, const char * name) {
+		const std::string t = printToPdf(report, QString::fromStdString(m_tmp.path(name)));
+		if (std::getenv("VLR_DUMP_PDF") != nullptr)
+			std::cerr << t;
+		return t;
+	}
+	VlrReportSettings & settings() { return *m_settings->m_reportSettings; }
+	QString	m_file;
+};
+
+TEST_F(InterfacesFramePrint, exteriorWallWithItsDetailedOutsideAndLocationClimate) {
+	VALLORN::Project & p = loadExample("ExteriorWall");
+	settings().m_outdoorClimateCharts = true;
+	VlrReportInput1D report(settings());
+	VlrReportData data(&p);
+	report.setReportData(&data);
+	const std::string text = print(report, "exterior.pdf");
+	if (text.empty())
+		GTEST_SKIP() << "pdftotext missing";
+	EXPECT_TRUE(has(text, "Interfaces and Climate")) << text;
+	const bool inX = report.m_projectHelper.m_projectType == VlrReportProjectHelper::PT_1DX;
+	EXPECT_TRUE(has(text, inX ? "Interface on left side" : "Interface on bottom side"));
+	EXPECT_TRUE(has(text, inX ? "Interface on right side" : "Interface on top side"));
+	EXPECT_TRUE(has(text, "Used boundary conditions"));
+	EXPECT_TRUE(has(text, "Engineering Indoor"));
+	EXPECT_TRUE(has(text, "Location (outdoor) climate"));
+	EXPECT_TRUE(has(text, "North wall")) << text;
+	EXPECT_TRUE(has(text, "South wall"));
+	EXPECT_TRUE(has(text, "West wall"));
+	EXPECT_FALSE(has(text, "Cannot read climate data"));
+
+	// two layouts in a row print the same
+	EXPECT_EQ(squeezedText(print(report, "exterior2.pdf")), squeezedText(text));
+}
+
+TEST_F(InterfacesFramePrint, missingLocationClimateFileIsNamed) {
+	VALLORN::Project & p = loadExample("ExteriorWall");
+	settings().m_outdoorClimateCharts = true;
+	p.init.climateDataFilePath = KOR::Path(m_tmp.path("gone.epw"));
+	VlrReportInput1D report(settings());
+	VlrReportData data(&p);
+	report.setReportData(&data);
+	const std::string text = print(report, "missing.pdf");
+	if (text.empty())
+		GTEST_SKIP() << "pdftotext missing";
+	EXPECT_TRUE(has(text, "Cannot read climate data:")) << text;
+	EXPECT_TRUE(has(text, "gone.epw"));
+	EXPECT_TRUE(has(text, "Used boundary conditions")) << "the report goes on";
+	p.init.climateDataFilePath = KOR::Path();
+	const std::string none = print(report, "none.pdf");
+	EXPECT_TRUE(has(none, "No location set.")) << none;
+}
+
+TEST_F(InterfacesFramePrint, sectionInterfacesSortedWithSketches) {
+	VALLORN::Project & p = loadExample("Section2D");
+	VlrReportInput2D report(settings());
+	VlrReportData data(&p);
+	report.setReportData(&data);
+	const VlrReportFrameInterfaces2D frame(&report, report.textDocument());
+	ASSERT_EQ(frame.interfaceNames().size(), 2);
+	EXPECT_EQ(frame.interfaceNames()[0], QString("Inside"));
+	EXPECT_EQ(frame.interfaceNames()[1], QString("Outside"));
+	EXPECT_EQ(frame.m_numbersInFrame, (std::vector<int>{1, 2}));
+	const std::string text = print(report, "section.pdf");
+	if (text.empty())
+		GTEST_SKIP() << "pdftotext missing";
+	EXPECT_TRUE(has(text, "Nr. 1 - Inside")) << text;
+	EXPECT_TRUE(has(text, "Nr. 2 - Outside"));
+	EXPECT_TRUE(has(text, "Detailed"));
+	EXPECT_TRUE(has(text, "Used boundary conditions"));
+	EXPECT_EQ(VlrReportFrameInterfaces2D::typeText(VALLORN::Interface::IT_GroundContact), QString("Unknown"));
 }

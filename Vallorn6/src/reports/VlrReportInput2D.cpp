@@ -1,6 +1,7 @@
 #include "VlrReportInput2D.h"
 
 #include "VlrReportFrameConstruction2D.h"
+#include "VlrReportFrameInterfaces2D.h"
 #include "VlrReportFrameProjectInfo.h"
 #include "VlrReportFrameSolverInfo.h"
 
@@ -18,6 +19,9 @@ void VlrReportInput2D::setFrames() {
 	VlrReportFrameConstruction2D * construction = new VlrReportFrameConstruction2D(this, textDocument());
 	construction->setFrameType(RF_Construction);
 	registerSketchFrame(construction, RF_Construction, construction->m_numbersInFrame);
+	VlrReportFrameInterfaces2D * interfaces = new VlrReportFrameInterfaces2D(this, textDocument());
+	interfaces->setFrameType(RF_Interfaces);
+	registerSketchFrame(interfaces, RF_Interfaces, interfaces->m_numbersInFrame);
 	// 5, 6, 7, 8, 15 with the 2D frame classes of the report frame library
 }
 
