@@ -658,6 +658,9 @@ TEST_F(InterfacesFramePrint, exteriorWallWithItsDetailedOutsideAndLocationClimat
 	EXPECT_TRUE(has(text, "South wall"));
 	EXPECT_TRUE(has(text, "West wall"));
 	EXPECT_FALSE(has(text, "Cannot read climate data"));
+	// the rain file behind the driving rain condition, described and charted
+	EXPECT_TRUE(has(text, "Used climate conditions"));
+	EXPECT_TRUE(has(text, "Rain on horizontal surface"));
 
 	// two layouts in a row print the same
 	EXPECT_EQ(squeezedText(print(report, "exterior2.pdf")), squeezedText(text));
@@ -679,6 +682,11 @@ TEST_F(InterfacesFramePrint, missingLocationClimateFileIsNamed) {
 	p.init.climateDataFilePath = KOR::Path();
 	const std::string none = print(report, "none.pdf");
 	EXPECT_TRUE(has(none, "No location set.")) << none;
+	// without the switch no location section
+	settings().m_outdoorClimateCharts = false;
+	const std::string off = print(report, "off.pdf");
+	EXPECT_FALSE(has(off, "Location (outdoor) climate"));
+	EXPECT_TRUE(has(off, "Interfaces and Climate"));
 }
 
 TEST_F(InterfacesFramePrint, sectionInterfacesSortedWithSketches) {
