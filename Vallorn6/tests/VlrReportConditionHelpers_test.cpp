@@ -408,7 +408,8 @@ TEST_F(InterfaceHelper, standardIndoorClimates) {
 	// a temperature entered in a unit that is no temperature: the stored value
 	user.m_para[IF::P_CustomIndoorTemperature].set("CustomIndoorTemperature", 3, KOR::Unit("m"));
 	describe(user);
-	EXPECT_EQ(cellText(table(0), 1, 1), "3 \xC2\xB0""C");
+	EXPECT_EQ(cellText(table(0), 1, 1), "3 m (not convertible)");
+	EXPECT_EQ(cellText(table(0), 1, 2), "60 %") << "the other rows as they are";
 }
 
 TEST_F(InterfaceHelper, adaptiveIndoorClimatesAndCoolingFlag) {
@@ -489,6 +490,10 @@ TEST_F(InterfaceHelper, outdoorClimates) {
 	ashrae.m_flag[IF::F_UseStandardRain].set("UseStandardRain", true);
 	describe(ashrae);
 	EXPECT_EQ(cellText(table(1), 2, 6), "1 / 0.5");
+	// an orientation that is no angle: the stored value, and the flux table follows
+	ashrae.m_para[IF::P_Orientation].set("Orientation", 4, KOR::Unit("m"));
+	ASSERT_EQ(describe(ashrae), 2u);
+	EXPECT_EQ(cellText(table(0), 1, 1), "4 m (not convertible)");
 }
 
 TEST_F(InterfaceHelper, groundClimates) {

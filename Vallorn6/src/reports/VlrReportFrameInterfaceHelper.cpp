@@ -105,6 +105,30 @@ double VlrReportFrameInterfaceHelper::parameterValue(const KOR::Parameter & p, c
 }
 
 
+QString VlrReportFrameInterfaceHelper::parameterText(const QString & format, const KOR::Parameter & p,
+													 const std::string & unit, double defaultValue, char notation,
+													 int precision)
+{
+	if (!isSet(p))
+		return QString(format).arg(defaultValue, 0, notation, precision);
+	try {
+		return QString(format).arg(p.get_value(KOR::Unit(unit)), 0, notation, precision);
+	}
+	catch (KOR::Exception & ex) {
+		// the stored value with its base unit; the report goes on
+		ex.writeMessageStackToError();
+		std::string base;
+		try {
+			base = KOR::Unit(p.m_ioUnit.baseUnitIndex()).name();
+		}
+		catch (KOR::Exception &) {
+			base = p.m_ioUnit.name();
+		}
+		return tr("%L1 %2 (not convertible)").arg(p.m_value).arg(QString::fromStdString(base));
+	}
+}
+
+
 Wendle::Table & VlrReportFrameInterfaceHelper::newTable(int columns, int rows, const QVector<double> & sizes) {
 	m_tables.emplace_back(new Wendle::Table(true, QSize()));
 	Wendle::Table & table = *m_tables.back();
@@ -223,19 +247,21 @@ void VlrReportFrameInterfaceHelper::addIndoor(const VALLORN::Interface & iface) 
 		case IF::CTI_IndoorDIN4108_2001Horizontal:
 		case IF::CTI_IndoorDIN4108_2014:
 		case IF::CTI_IndoorUserData: {
-			double t, rh, h, beta;
+			QString t, rh, h, beta;
+			const QString tFormat = QString::fromUtf8("%L1 \xC2\xB0""C");
 			if (model == IF::CTI_IndoorUserData) {
-				t = parameterValue(iface.m_para[IF::P_CustomIndoorTemperature], "C", 20);
-				rh = parameterValue(iface.m_para[IF::P_CustomIndoorRelativeHumidity], "%", 50);
-				h = parameterValue(iface.m_para[IF::P_CustomIndoorHeatTransferCoefficient], "W/m2K", 8);
-				beta = parameterValue(iface.m_para[IF::P_CustomIndoorVaporTransferCoefficient], "s/m", 5e-6);
+				t = parameterText(tFormat, iface.m_para[IF::P_CustomIndoorTemperature], "C", 20);
+				rh = parameterText("%L1 %", iface.m_para[IF::P_CustomIndoorRelativeHumidity], "%", 50);
+				h = parameterText("%L1 W/m<sup>2</sup>K", iface.m_para[IF::P_CustomIndoorHeatTransferCoefficient], "W/m2K", 8);
+				beta = parameterText("%L1 s/m", iface.m_para[IF::P_CustomIndoorVaporTransferCoefficient], "s/m", 5e-6,
+									 'e', 1);
 			}
 			else {
 				const VALLORN::IndoorClimateDefaults record(model);
-				t = record.m_temperature - 273.15;
-				rh = record.m_relativeHumidity * 100;
-				h = record.heatTransferCoefficient();
-				beta = record.m_vaporTransferCoefficient;
+				t = tFormat.arg(record.m_temperature - 273.15);
+				rh = value("%L1 %", record.m_relativeHumidity * 100);
+				h = value("%L1 W/m<sup>2</sup>K", record.heatTransferCoefficient());
+				beta = exponent("%L1 s/m", record.m_vaporTransferCoefficient, 1);
 			}
 			const char * headings[] = {
 				QT_TR_NOOP("%1 - DIN 4108-3 2001 Downwards, wall, condensation period"),
@@ -244,10 +270,8 @@ void VlrReportFrameInterfaceHelper::addIndoor(const VALLORN::Interface & iface) 
 			const QString heading = model == IF::CTI_IndoorUserData ? tr("%1 - User defined data").arg(engineering)
 																	: tr(headings[model]).arg(engineering);
 			addTwoColumnTable(heading, {
-				Row(tr("Temperature"), value("%L1 \xC2\xB0""C", t)),
-				Row(tr("Relative humidity"), value("%L1 %", rh)),
-				Row(tr("Exchange coefficient heat"), value("%L1 W/m<sup>2</sup>K", h)),
-				Row(tr("Exchange coefficient vapor"), exponent("%L1 s/m", beta, 1))}, m_itemFlag);
+				Row(tr("Temperature"), t), Row(tr("Relative humidity"), rh), Row(tr("Exchange coefficient heat"), h),
+				Row(tr("Exchange coefficient vapor"), beta)}, m_itemFlag);
 			break;
 		}
 		case IF::CTI_IndoorWTA: {
@@ -300,12 +324,12 @@ void VlrReportFrameInterfaceHelper::addIndoor(const VALLORN::Interface & iface) 
 				Row(tr("HVAC Cooling"), cooling ? tr("Yes") : tr("No")),
 				Row(tr("Dehumidification"), dehumidify ? tr("Yes") : tr("No")),
 				Row(tr("Humidity setpoint"), dehumidify
-					? value("%L1 %", parameterValue(iface.m_para[IF::P_ASHRAE160HumiditySetpoint], "%", 50))
+					? parameterText("%L1 %", iface.m_para[IF::P_ASHRAE160HumiditySetpoint], "%", 50)
 					: QString("-")),
 				Row(tr("Heat transfer coefficient"), isSet(h)
-					? value("%L1 W/m<sup>2</sup>K", parameterValue(h, "W/m2K", 0)) : tr("Not set")),
+					? parameterText("%L1 W/m<sup>2</sup>K", h, "W/m2K", 0) : tr("Not set")),
 				Row(tr("Vapor transfer coefficient"), isSet(beta)
-					? value("%L1 s/m", parameterValue(beta, "s/m", 0)) : tr("Not set"))};
+					? parameterText("%L1 s/m", beta, "s/m", 0) : tr("Not set"))};
 			for (int c = 0; c < 5; ++c) {
 				table.setCellText(c, 1, columns[c].first, Qt::AlignLeft);
 				table.setCellText(c, 2, columns[c].second, Qt::AlignLeft);
@@ -316,17 +340,17 @@ void VlrReportFrameInterfaceHelper::addIndoor(const VALLORN::Interface & iface) 
 				const bool residential = iface.m_ashrae160Occupancy == IF::AO_ASHRAE160Residential;
 				const bool userVentilation = iface.m_ashrae160Ventilation == IF::AV_ASHRAE160VentUserDefined;
 				const Row rows[6] = {
-					Row(tr("Building volume"), QString("%L1 m<sup>3</sup>")
-						.arg(parameterValue(iface.m_para[IF::P_ASHRAE160BuildingVolume], "m3", 250))),
+					Row(tr("Building volume"), parameterText("%L1 m<sup>3</sup>",
+						iface.m_para[IF::P_ASHRAE160BuildingVolume], "m3", 250)),
 					Row(tr("Occupancy mode"), ashrae160OccupancyText(iface.m_ashrae160Occupancy)),
 					residential
 						? Row(tr("Number of bedrooms"), QString::number(
 							  int(parameterValue(iface.m_para[IF::P_ASHRAE160Bedrooms], "---", 3))))
-						: Row(tr("Moisture load"), QString("%L1 g/h")
-							  .arg(parameterValue(iface.m_para[IF::P_ASHRAE160MoistureGenerationRate], "g/h", 288))),
+						: Row(tr("Moisture load"), parameterText("%L1 g/h",
+							  iface.m_para[IF::P_ASHRAE160MoistureGenerationRate], "g/h", 288)),
 					Row(tr("Ventilation mode"), ashrae160VentilationText(iface.m_ashrae160Ventilation)),
 					Row(tr("Ventilation user value"), userVentilation
-						? QString("%L1 1/h").arg(parameterValue(iface.m_para[IF::P_ASHRAE160AirChangeRate], "1/h", 0.2))
+						? parameterText("%L1 1/h", iface.m_para[IF::P_ASHRAE160AirChangeRate], "1/h", 0.2)
 						: QString("-")),
 					Row(tr("Jetted tub"), flagOn(iface, IF::F_ASHRAE160JettedTub) ? tr("yes") : tr("no"))};
 				for (int r = 0; r < 6; ++r) {
@@ -376,19 +400,21 @@ void VlrReportFrameInterfaceHelper::addOutdoor(const VALLORN::Interface & iface)
 		else if (!flux.isEmpty())
 			table.setCellText(1, r, tr("not used"), Qt::AlignLeft);
 	};
-	const auto para = [&iface](IF::para_t p, const char * unit) { return parameterValue(iface.m_para[p], unit, 0); };
+	const auto para = [&iface](const char * format, IF::para_t p, const char * unit) {
+		return parameterText(format, iface.m_para[p], unit, 0);
+	};
 	row(1, tr("Heat conduction"), IF::F_UseHeatCond, tr("Exchange coefficient"),
-		value("%L1 W/m<sup>2</sup>K", para(IF::P_OutdoorHeatTransferCoefficient, "W/m2K")));
+		para("%L1 W/m<sup>2</sup>K", IF::P_OutdoorHeatTransferCoefficient, "W/m2K"));
 	row(2, tr("Vapor diffusion"), IF::F_UseVapDiff, tr("Exchange coefficient"),
-		value("%L1 s/m", para(IF::P_OutdoorVaporTransferCoefficient, "s/m")));
-	row(3, QString(), IF::F_UseVapDiff, tr("sd-value surface coating"), value("%L1 m", para(IF::P_OutdoorSdValue, "m")));
+		para("%L1 s/m", IF::P_OutdoorVaporTransferCoefficient, "s/m"));
+	row(3, QString(), IF::F_UseVapDiff, tr("sd-value surface coating"), para("%L1 m", IF::P_OutdoorSdValue, "m"));
 	row(4, tr("Short-wave solar radiation"), IF::F_UseShortWaveRadiation, tr("Adsorption coefficient"),
-		value("%L1 -", para(IF::P_OutdoorAdsorptionCoefficient, "-")));
+		para("%L1 -", IF::P_OutdoorAdsorptionCoefficient, "-"));
 	row(5, tr("Long-wave radiation"), IF::F_UseLongWaveRadiation, tr("Emission coefficient"),
-		value("%L1 -", para(IF::P_OutdoorEmissionCoefficient, "-")));
+		para("%L1 -", IF::P_OutdoorEmissionCoefficient, "-"));
 	if (model == IF::CTO_OutdoorUserData)
 		row(6, tr("Wind driven rain"), IF::F_UseStandardRain, tr("Reduction coefficient"),
-			value("%L1 -", para(IF::P_OutdoorRainShelteringCoefficient, "-")));
+			para("%L1 -", IF::P_OutdoorRainShelteringCoefficient, "-"));
 	else
 		row(6, tr("Wind driven rain"), IF::F_UseStandardRain, tr("Factors F_E / F_D"), tr("%1 / %2")
 			.arg(QString::number(parameterValue(iface.m_para[IF::P_ASHRAE160RainExposureFactor], "-", 1), 'g', 6),
@@ -405,8 +431,8 @@ void VlrReportFrameInterfaceHelper::addGroundLiquidTransport(const VALLORN::Inte
 	Wendle::Table & table = newTable(2, 2, QVector<double>{65, 35});
 	table.setCellText(0, 0, tr("<b>Liquid transport to surrounding ground</b>"), Qt::AlignCenter);
 	table.setCellText(0, 1, tr("Capillary pressure"), Qt::AlignLeft);
-	table.setCellText(1, 1, exponent("%L1 Pa", parameterValue(iface.m_para[IF::P_GroundCapillaryPressure], "Pa",
-																VALLORN::pC_RH(0.9997)), 3), Qt::AlignLeft);
+	table.setCellText(1, 1, parameterText("%L1 Pa",
+		iface.m_para[IF::P_GroundCapillaryPressure], "Pa", VALLORN::pC_RH(0.9997), 'e', 3), Qt::AlignLeft);
 	addTable(table, m_itemFlag);
 }
 

@@ -60,6 +60,13 @@ public:
 	*/
 	static double parameterValue(const KOR::Parameter & p, const std::string & unit, double defaultValue);
 
+	/*! The format with the parameter's value in the unit (the default when it is not set). A
+		value that does not convert shows its stored value with the base unit and
+		"(not convertible)"; the message goes to the log.
+	*/
+	static QString parameterText(const QString & format, const KOR::Parameter & p, const std::string & unit,
+								 double defaultValue, char notation = 'g', int precision = -1);
+
 	/*! The tables of the last update, in the order of their items (to read back). */
 	const std::vector<std::unique_ptr<Wendle::Table>> & tables() const { return m_tables; }
 	/*! The boundary condition helpers of the last detailed description. */
