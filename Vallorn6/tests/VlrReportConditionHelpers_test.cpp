@@ -713,3 +713,22 @@ TEST_F(InterfacesFramePrint, sectionInterfacesSortedWithSketches) {
 	EXPECT_TRUE(has(text, "Used boundary conditions"));
 	EXPECT_EQ(VlrReportFrameInterfaces2D::typeText(VALLORN::Interface::IT_GroundContact), QString("Unknown"));
 }
+
+TEST_F(InterfacesFramePrint, wholeInputReportOfTheExteriorWall) {
+	VALLORN::Project & p = loadExample("ExteriorWall");
+	settings().m_frames = std::set<int>{RF_ProjectInformation, RF_SolverSettings, RF_Construction, RF_Interfaces};
+	settings().m_outdoorClimateCharts = true;
+	settings().m_wtaClimateCharts = true;
+	VlrReportInput1D report(settings());
+	VlrReportData data(&p);
+	report.setReportData(&data);
+	const std::string text = squeezedText(print(report, "exterior_input.pdf"));
+	if (text.empty())
+		GTEST_SKIP() << "pdftotext missing";
+	const std::size_t construction = text.find("Thermalresistance");
+	const std::size_t interfaces = text.find("InterfacesandClimate");
+	ASSERT_NE(interfaces, std::string::npos);
+	EXPECT_LT(text.find("Projectdata"), interfaces);
+	EXPECT_LT(construction, interfaces) << "the frames in their order";
+	EXPECT_NE(text.find("Location(outdoor)climate", interfaces), std::string::npos);
+}

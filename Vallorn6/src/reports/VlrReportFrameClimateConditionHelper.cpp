@@ -292,7 +292,7 @@ void VlrReportFrameClimateConditionHelper::update(const VALLORN::ClimateCond & c
 		values.convert(defaultUnit);
 		PLV::ReportFrameItemTimeLineDataChart * chart = new PLV::ReportFrameItemTimeLineDataChart(
 			paintDevice, width, true, static_cast<unsigned int>(s), 0, QString(),
-			tr("%1 in %2").arg(symbol(cc.m_type), QString::fromStdString(defaultUnit.name())), true, 10, 0);
+			tr("%1 in %2").arg(symbol(cc.m_type), QString::fromStdString(defaultUnit.name())), false, 10, 0);
 		chart->addLineData(time, values, QString(), Qt::black, 3);
 		frame.addItem(chart);
 	}

@@ -555,7 +555,7 @@ void VlrReportFrameInterfaceHelper::addCriticalGroundChart() {
 		const double s = m_report->spacing(m_report->m_spacing2);
 		PLV::ReportFrameItemTimeLineDataChart * chart = new PLV::ReportFrameItemTimeLineDataChart(
 			m_device, m_width, true, static_cast<unsigned int>(s), 0, QString(),
-			tr("Temperature in \xC2\xB0""C"), m_itemFlag, 10, 0);
+			tr("Temperature in \xC2\xB0""C"), false, 10, 0);
 		chart->addLineData(x, y, tr("Ground (DIN 4108-3 critical)"), QColor("#a00000"), 3);
 		m_frame->addItem(chart);
 	}
@@ -632,7 +632,7 @@ void VlrReportFrameInterfaceHelper::addWTAGroundChart(const VALLORN::Interface &
 						const double s = m_report->spacing(m_report->m_spacing2);
 						PLV::ReportFrameItemTimeLineDataChart * chart = new PLV::ReportFrameItemTimeLineDataChart(
 							m_device, m_width, true, static_cast<unsigned int>(s), 0, QString(),
-							tr("Temperature in \xC2\xB0""C"), m_itemFlag, 10, 0);
+							tr("Temperature in \xC2\xB0""C"), false, 10, 0);
 						chart->addLineData(ambientX, ambientY, tr("Ambient air"), QColor("#3f4c95"), 3);
 						chart->addLineData(groundX, groundY, tr("Ground (WTA 6.2-2025)"), QColor("#a00000"), 3);
 						m_frame->addItem(chart);

@@ -145,9 +145,10 @@ void VlrReportFrameInterfacesAndClimate::addLocationClimate(const VlrReportSetti
 				throw KOR::Exception("Climate data series and time axis differ in length.", FUNC_ID);
 			return KOR::UnitVector(v.begin(), v.end(), KOR::Unit(unit));
 		};
+		// a chart is never cut at a page break
 		const auto chart = [&](const QString & axisTitle) {
 			charts.emplace_back(new PLV::ReportFrameItemTimeLineDataChart(paintDevice, width, true,
-				static_cast<unsigned int>(s), 0, QString(), axisTitle, true, 10, 0));
+				static_cast<unsigned int>(s), 0, QString(), axisTitle, false, 10, 0));
 			return charts.back().get();
 		};
 		chart(tr("Temperature in \xC2\xB0""C"))->addLineData(time, series(L::CQ_TEMPERATURE, "C"),
@@ -190,5 +191,6 @@ void VlrReportFrameInterfacesAndClimate::addLocationClimate(const VlrReportSetti
 		m_locationTable.setCellText(2, 2 + w, number(stats.hasMeanWindSpeed(sector), stats.meanWindSpeed(sector)),
 									Qt::AlignRight);
 	}
-	addItem(new Wendle::ReportFrameItemTable(&m_locationTable, paintDevice, width, s, s, true));
+	// the six rows stay on one page
+	addItem(new Wendle::ReportFrameItemTable(&m_locationTable, paintDevice, width, s, s, false));
 }
