@@ -4,6 +4,7 @@
 #include "VlrReportFrameContactCondition1D.h"
 #include "VlrReportFrameFieldCondition1D.h"
 #include "VlrReportFrameInitialCondition1D.h"
+#include "VlrReportFrameInterfacesAndClimate.h"
 #include "VlrReportFrameOutputs1D.h"
 #include "VlrReportFrameProjectInfo.h"
 #include "VlrReportFrameSolverInfo.h"
@@ -19,7 +20,7 @@ void VlrReportInput1D::setFrames() {
 	registerFrame(new VlrReportFrameProjectInfo(this, textDocument()), RF_ProjectInformation);
 	registerFrame(new VlrReportFrameSolverInfo(this, textDocument()), RF_SolverSettings);
 	registerFrame(new VlrReportFrameConstruction1D(this, textDocument()), RF_Construction);
-	// 5 interfaces and climate: its frame class comes with the report frame library
+	registerFrame(new VlrReportFrameInterfacesAndClimate(this, textDocument()), RF_Interfaces);
 	registerFrame(new VlrReportFrameContactCondition1D(this, textDocument()), RF_ContactConditions);
 	registerFrame(new VlrReportFrameInitialCondition1D(this, textDocument()), RF_InitialConditions);
 	registerFrame(new VlrReportFrameFieldCondition1D(this, textDocument()), RF_FieldConditions);

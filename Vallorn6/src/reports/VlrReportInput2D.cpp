@@ -4,6 +4,7 @@
 #include "VlrReportFrameContactCondition2D.h"
 #include "VlrReportFrameFieldCondition2D.h"
 #include "VlrReportFrameInitialCondition2D.h"
+#include "VlrReportFrameInterfaces2D.h"
 #include "VlrReportFrameOutputs2D.h"
 #include "VlrReportFrameProjectInfo.h"
 #include "VlrReportFrameSolverInfo.h"
@@ -22,7 +23,9 @@ void VlrReportInput2D::setFrames() {
 	VlrReportFrameConstruction2D * construction = new VlrReportFrameConstruction2D(this, textDocument());
 	construction->setFrameType(RF_Construction);
 	registerSketchFrame(construction, RF_Construction, construction->m_numbersInFrame);
-	// 5 interfaces and climate: its 2D frame class comes with the report frame library
+	VlrReportFrameInterfaces2D * interfaces = new VlrReportFrameInterfaces2D(this, textDocument());
+	interfaces->setFrameType(RF_Interfaces);
+	registerSketchFrame(interfaces, RF_Interfaces, interfaces->m_numbersInFrame);
 	VlrReportFrameContactCondition2D * contact = new VlrReportFrameContactCondition2D(this, textDocument());
 	contact->setFrameType(RF_ContactConditions);
 	registerSketchFrame(contact, RF_ContactConditions, contact->m_numbersInFrame);

@@ -502,5 +502,7 @@ TEST_P(ReportTimeLineResolution, LastDateLabelOfAnAutoScaledTimeAxisStaysInside)
 	EXPECT_EQ(PlotvaneTest::inkOnEdges(png), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Dpi, ReportTimeLineResolution, ::testing::Values(96, 300, 1200));
-INSTANTIATE_TEST_SUITE_P(Dpi, ReportLineItemResolution, ::testing::Values(96, 300));
+INSTANTIATE_TEST_SUITE_P(Dpi, ReportTimeLineResolution, ::testing::Values(96, 300, 1200),
+						 [](const ::testing::TestParamInfo<int> & info) { return "dpi" + std::to_string(info.param); });
+INSTANTIATE_TEST_SUITE_P(Dpi, ReportLineItemResolution, ::testing::Values(96, 300),
+						 [](const ::testing::TestParamInfo<int> & info) { return "dpi" + std::to_string(info.param); });

@@ -494,4 +494,7 @@ TEST_P(ConstructionMarkerLabel, DrawnInsideTheRectangleBesideItsLine) {
 	EXPECT_GT(label, 30);	// the text's pixels beside the line
 }
 
-INSTANTIATE_TEST_SUITE_P(Positions, ConstructionMarkerLabel, ::testing::Values(0.0, 0.2, 0.4));
+INSTANTIATE_TEST_SUITE_P(Positions, ConstructionMarkerLabel, ::testing::Values(0.0, 0.2, 0.4),
+						 [](const ::testing::TestParamInfo<double> & info) {
+							 return info.param == 0.0 ? std::string("leftEnd") : info.param == 0.2 ? std::string("middle") : std::string("rightEnd");
+						 });
