@@ -12,6 +12,8 @@
 
 #include <Plv_LineSeriesContentModel.h>
 #include <Plv_ReportFrameItemTimeLineDataChart.h>
+#include <V2D_GraphicsScene2D.h>
+#include <V2D_ReportFrameItemConstruction2DView.h>
 #include <VALLORN_Project.h>
 
 #include "VlrProjectTestSupport.h"
@@ -676,6 +678,38 @@ TEST_F(ConditionFrames, twoDimensionalOverviewsSketchesAndDescriptions) {
 	EXPECT_TRUE(contains(text, "Vapor retarder with constant sd-value"));
 	EXPECT_TRUE(contains(text, "Field condition (source): Heater"));
 	EXPECT_EQ(print(report, "conditions2d_again.pdf"), text);
+}
+
+
+TEST_F(ConditionFrames, aStoredSketchSettingKeepsItsVisibilities) {
+	VALLORN::Project & p = loadExample("Section2D", {RF_ContactConditions});
+	using A = VALLORN::Assignment;
+	CC foil;
+	foil.m_name = "foil";
+	foil.m_type = CC::C_Foil;
+	p.conditions.contactConditions.push_back(foil);
+	p.assignments.m_assignments.push_back(assignment(A::AT_ContactCondition, A::AL_Right, "foil", 0, 0));
+	p.assignments.m_assignments.push_back(assignment(A::AT_ContactCondition, A::AL_Right, "Board", 1, 1));
+	VlrReportInput2D report(settings());
+	VlrReportData data(&p);
+	report.setReportData(&data);
+	VlrReportFrameContactCondition2D contact(&report, report.textDocument());
+	contact.setFrameType(RF_ContactConditions);
+	ASSERT_GE(contact.sketchCount(), 2);
+	// the user's options of the last sketch, stored under (6, m)
+	const int m = contact.sketchCount();
+	ConstructionViewSettings stored;
+	stored.m_objectVisibilities = V2D::allVisible();
+	settings().setSketchSetting(RF_ContactConditions, m, stored);
+	contact.update(&m_device, 800);
+	std::vector<ObjectVisibilities> sketches;
+	for (const auto & item : contact.items())
+		if (const auto * v = dynamic_cast<V2D::ReportFrameItemConstruction2DView *>(item.get()))
+			sketches.push_back(v->scene()->objectVisibilities());
+	settings().clearSketchSettings();
+	ASSERT_EQ(int(sketches.size()), m);
+	EXPECT_EQ(sketches.back(), V2D::allVisible()) << "the stored options";
+	EXPECT_NE(sketches.front(), V2D::allVisible()) << "the preset of a sketch without stored options";
 }
 
 
