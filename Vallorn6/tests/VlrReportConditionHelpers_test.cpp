@@ -611,16 +611,8 @@ TEST_F(InterfaceHelper, detailedInterfaceTakesItsConditionsFromTheReportsProject
 
 namespace {
 
-std::string squeezedText(const std::string & text) {
-	std::string out;
-	for (char c : text)
-		if (!std::isspace(static_cast<unsigned char>(c)))
-			out += c;
-	return out;
-}
-
 bool has(const std::string & text, const std::string & what) {
-	return squeezedText(text).find(squeezedText(what)) != std::string::npos;
+	return squeezed(text).find(squeezed(what)) != std::string::npos;
 }
 
 } // namespace
@@ -668,7 +660,7 @@ TEST_F(InterfacesFramePrint, exteriorWallWithItsDetailedOutsideAndLocationClimat
 	EXPECT_TRUE(has(text, "Rain on horizontal surface"));
 
 	// two layouts in a row print the same
-	EXPECT_EQ(squeezedText(print(report, "exterior2.pdf")), squeezedText(text));
+	EXPECT_EQ(squeezed(print(report, "exterior2.pdf")), squeezed(text));
 }
 
 TEST_F(InterfacesFramePrint, missingLocationClimateFileIsNamed) {
@@ -722,7 +714,7 @@ TEST_F(InterfacesFramePrint, wholeInputReportOfTheExteriorWall) {
 	VlrReportInput1D report(settings());
 	VlrReportData data(&p);
 	report.setReportData(&data);
-	const std::string text = squeezedText(print(report, "exterior_input.pdf"));
+	const std::string text = squeezed(print(report, "exterior_input.pdf"));
 	if (text.empty())
 		GTEST_SKIP() << "pdftotext missing";
 	const std::size_t construction = text.find("Thermalresistance");

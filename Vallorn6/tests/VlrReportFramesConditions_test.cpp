@@ -35,30 +35,6 @@ typedef VALLORN::FieldCond FC;
 
 namespace {
 
-/*! The text without white space and with the PDF's ligatures written out. */
-std::string squeezed(const std::string & text) {
-	const std::pair<const char *, const char *> ligatures[] = {
-		{"\xef\xac\x80", "ff"}, {"\xef\xac\x81", "fi"}, {"\xef\xac\x82", "fl"}};
-	std::string out;
-	for (std::size_t i = 0; i < text.size(); ++i) {
-		bool replaced = false;
-		for (const auto & l : ligatures)
-			if (text.compare(i, std::strlen(l.first), l.first) == 0) {
-				out += l.second;
-				i += std::strlen(l.first) - 1;
-				replaced = true;
-				break;
-			}
-		if (!replaced && !std::isspace(static_cast<unsigned char>(text[i])))
-			out += text[i];
-	}
-	return out;
-}
-
-bool contains(const std::string & text, const std::string & what) {
-	return squeezed(text).find(squeezed(what)) != std::string::npos;
-}
-
 std::string cell(const Wendle::Table & table, int column, int row) {
 	return const_cast<Wendle::Table &>(table).cell(column, row).m_text.toStdString();
 }

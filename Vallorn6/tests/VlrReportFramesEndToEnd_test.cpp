@@ -28,26 +28,6 @@ using namespace VlrReportTest;
 
 namespace {
 
-std::string squeezed(const std::string & text) {
-	// the PDF's ligatures written out
-	const std::pair<const char *, const char *> ligatures[] = {
-		{"\xef\xac\x80", "ff"}, {"\xef\xac\x81", "fi"}, {"\xef\xac\x82", "fl"}};
-	std::string out;
-	for (std::size_t i = 0; i < text.size(); ++i) {
-		bool replaced = false;
-		for (const auto & l : ligatures)
-			if (text.compare(i, std::strlen(l.first), l.first) == 0) {
-				out += l.second;
-				i += std::strlen(l.first) - 1;
-				replaced = true;
-				break;
-			}
-		if (!replaced && !std::isspace(static_cast<unsigned char>(text[i])))
-			out += text[i];
-	}
-	return out;
-}
-
 /*! Position of the text in the squeezed text; npos when absent. */
 std::size_t at(const std::string & text, const std::string & what) {
 	return squeezed(text).find(squeezed(what));

@@ -42,6 +42,7 @@
 #include "VlrReportTestSupport.h"
 
 using namespace VlrProjectTest;
+using namespace VlrReportTest;
 using ZELM::ClimateDataLoader;
 
 namespace {
@@ -71,32 +72,6 @@ ClimateDataLoader constantYear(double temperature, double rain, double windDirec
 	c.m_elevation = 120;
 	c.m_startYear = 2020;
 	return c;
-}
-
-/*! Text without white space (pdftotext breaks and spaces table cells as the layout goes) and
-	with the PDF's ligatures written out.
-*/
-std::string squeezed(const std::string & text) {
-	const std::pair<std::string, std::string> ligatures[] = {
-		{ "\xef\xac\x80", "ff" }, { "\xef\xac\x81", "fi" }, { "\xef\xac\x82", "fl" } };
-	std::string out;
-	for (std::size_t i = 0; i < text.size(); ++i) {
-		bool replaced = false;
-		for (const auto & l : ligatures)
-			if (text.compare(i, l.first.size(), l.first) == 0) {
-				out += l.second;
-				i += l.first.size() - 1;
-				replaced = true;
-				break;
-			}
-		if (!replaced && !std::isspace(static_cast<unsigned char>(text[i])))
-			out += text[i];
-	}
-	return out;
-}
-
-bool contains(const std::string & text, const std::string & what) {
-	return squeezed(text).find(squeezed(what)) != std::string::npos;
 }
 
 /*! The item that a kept-together pair shows below its heading; null for other items. */

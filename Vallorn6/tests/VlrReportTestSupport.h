@@ -4,12 +4,14 @@
 #ifndef VlrReportTestSupportH
 #define VlrReportTestSupportH
 
+#include <cctype>
 #include <cstdint>
 #include <cstdlib>
 #include <iostream>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <QFont>
@@ -91,6 +93,33 @@ inline std::string printToPdf(Wendle::Report & report, const QString & pdf) {
 			std::cerr << "pdftoppm failed for " << pdf.toStdString() << "\n";
 	}
 	return pdfText(pdf);
+}
+
+/*! The text without white space and with the PDF's ligatures written out, for texts that
+	pdftotext spaces or breaks differently from the document.
+*/
+inline std::string squeezed(const std::string & text) {
+	const std::pair<std::string, std::string> ligatures[] = {
+		{ "\xef\xac\x80", "ff" }, { "\xef\xac\x81", "fi" }, { "\xef\xac\x82", "fl" } };
+	std::string out;
+	for (std::size_t i = 0; i < text.size(); ++i) {
+		bool replaced = false;
+		for (const auto & l : ligatures)
+			if (text.compare(i, l.first.size(), l.first) == 0) {
+				out += l.second;
+				i += l.first.size() - 1;
+				replaced = true;
+				break;
+			}
+		if (!replaced && !std::isspace(static_cast<unsigned char>(text[i])))
+			out += text[i];
+	}
+	return out;
+}
+
+/*! True when what occurs in text, both squeezed. */
+inline bool contains(const std::string & text, const std::string & what) {
+	return squeezed(text).find(squeezed(what)) != std::string::npos;
 }
 
 } // namespace VlrReportTest

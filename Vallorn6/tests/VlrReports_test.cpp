@@ -172,21 +172,6 @@ TEST(MoistureAccumulationCheck, singleLayersAreSummedAndMustMatch) {
 
 namespace {
 
-/*! The text without white space and with the "fi" ligature written out, for words the PDF spaces oddly. */
-std::string squeezed(std::string text) {
-	std::string out;
-	const std::string fi = "\xef\xac\x81";
-	for (std::size_t i = 0; i < text.size(); ++i) {
-		if (text.compare(i, fi.size(), fi) == 0) {
-			out += "fi";
-			i += fi.size() - 1;
-		}
-		else if (!std::isspace(static_cast<unsigned char>(text[i])))
-			out += text[i];
-	}
-	return out;
-}
-
 int pdfPages(const std::string & text) {
 	return int(std::count(text.begin(), text.end(), '\f'));
 }
