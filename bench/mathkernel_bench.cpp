@@ -2,7 +2,7 @@
 
 	1D: 200 elements with 2 equations, block-tridiagonal (ADI lines, direct solver).
 	2D: 100 x 100 elements with 2 equations (20000 unknowns), 5-point stencil:
-	ILU(0) on both sparse storage schemes, ILUT, and the band LU with the
+	ILU(0) on both sparse storage schemes (the EID substitution at 1 to 8 threads), ILUT, and the band LU with the
 	half bandwidth 201 of the natural numbering.
 
 	Only the operation is timed (manual timing): a factorisation first restores
@@ -12,6 +12,8 @@
 	incomplete ones it shows the preconditioner's quality instead).
 */
 #include <benchmark/benchmark.h>
+
+#include <omp.h>
 
 #include <algorithm>
 #include <chrono>
@@ -215,13 +217,16 @@ BENCHMARK(BM_ILU0FactorEID)->UseManualTime();
 
 void BM_ILU0SolveEID(benchmark::State & state) {
 	const Problem2D & p = problem2D();
+	const int savedThreads = omp_get_max_threads();
+	omp_set_num_threads(static_cast<int>(state.range(0)));
 	KORMK::SparseMatrixEID A(p.A);
 	A.ilu();
 	std::vector<double> y(p.n);
 	timeSolutions(state, p.b, y, [&]() { A.backsolveILU(y.data()); });
 	state.counters["error"] = maxError(y, p.x);
+	omp_set_num_threads(savedThreads);
 }
-BENCHMARK(BM_ILU0SolveEID)->UseManualTime();
+BENCHMARK(BM_ILU0SolveEID)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->ArgName("threads")->UseManualTime();
 
 
 void BM_ILU0FactorCSR(benchmark::State & state) {

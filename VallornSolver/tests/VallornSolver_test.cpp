@@ -350,10 +350,12 @@ TEST(VallornSolverTest, TeamWaitsPassivelyUnlessAPolicyIsGiven) {
 }
 
 
-/*	A 2D section of 64 x 64 elements (8192 unknowns: the model evaluation and the vector
-	operations of the integrator run on the team) gives the same result files, bit for bit, on
-	1, 2 and 8 threads: every element and side is evaluated by the same formulas whatever thread
-	takes it, and the sums of the norms and dot products run over fixed blocks.
+/*	A 2D section of 64 x 64 elements (8192 unknowns: the model evaluation, the vector
+	operations of the integrator and the ILU substitutions of the preconditioner run on the team)
+	gives the same result files, bit for bit, on 1, 2 and 8 threads: every element and side is
+	evaluated by the same formulas whatever thread takes it, the sums of the norms and dot
+	products run over fixed blocks, and every row of a substitution is computed as in the serial
+	loop.
 */
 TEST(VallornSolverTest, ResultFilesDoNotDependOnTheThreadCount) {
 	const char * data = std::getenv("VALLORN_TEST_DATA");

@@ -3,10 +3,13 @@
 
 #include <cstdint>
 
+#include <omp.h>
+
 #include <KOR_Exception.h>
 #include <KOR_FormatText.h>
 
 #include "KORMK_BinaryBuffer.h"
+#include "KORMK_ILUSolveScheduleEID.h"
 #include "KORMK_SparseKernels.h"
 
 namespace KORMK {
@@ -80,6 +83,7 @@ void SparseMatrixEID::resize(unsigned int n, unsigned int elementsPerRow, const 
 	const std::size_t size = static_cast<std::size_t>(n)*elementsPerRow;
 	m_n = n;
 	m_elementsPerRow = elementsPerRow;
+	m_iluSchedule.m_schedule.reset();
 	m_data.assign(size, 0.0);
 	if (indices != nullptr)
 		m_index.assign(indices, indices + size);
@@ -149,13 +153,35 @@ void SparseMatrixEID::multiply(const double * b, double * res) const {
 }
 
 
+SparseMatrixEID::ScheduleHolder::ScheduleHolder() = default;
+SparseMatrixEID::ScheduleHolder::ScheduleHolder(const ScheduleHolder &) {}
+SparseMatrixEID::ScheduleHolder & SparseMatrixEID::ScheduleHolder::operator=(const ScheduleHolder &) {
+	m_schedule.reset();
+	return *this;
+}
+SparseMatrixEID::ScheduleHolder::~ScheduleHolder() = default;
+
+
 int SparseMatrixEID::ilu() {
+	// the schedule follows the thread count of the calling thread
+	const int threads = omp_in_parallel() ? 1 : omp_get_max_threads();
+	if (m_n < ILUSolveScheduleEID::MIN_ROWS || threads < 2)
+		m_iluSchedule.m_schedule.reset();
+	else {
+		const ILUSolveScheduleEID * s = m_iluSchedule.m_schedule.get();
+		if (s == nullptr || s->requestedThreads() != threads)
+			m_iluSchedule.m_schedule.reset(new ILUSolveScheduleEID(m_n, m_elementsPerRow, m_index.data(), threads));
+	}
 	return iluEID(m_n, m_elementsPerRow, m_index.data(), m_data.data());
 }
 
 
 void SparseMatrixEID::backsolveILU(double * b) const {
-	backsolveILUEID(m_n, m_elementsPerRow, m_index.data(), m_data.data(), b);
+	ILUSolveScheduleEID * s = m_iluSchedule.m_schedule.get();
+	if (s != nullptr && s->threads() > 1 && !omp_in_parallel())
+		s->backsolve(m_index.data(), m_data.data(), b);
+	else
+		backsolveILUEID(m_n, m_elementsPerRow, m_index.data(), m_data.data(), b);
 }
 
 
@@ -194,6 +220,7 @@ void SparseMatrixEID::deserialize(void ** dataPtr) {
 		throw KOR::Exception(MSG_INCONSISTENT, FUNC_DESERIALIZE);
 	m_data.swap(values);
 	m_index.swap(index);
+	m_iluSchedule.m_schedule.reset();
 	*dataPtr = p;
 }
 
@@ -224,6 +251,7 @@ void SparseMatrixEID::recreate(void ** dataPtr) {
 	m_elementsPerRow = e;
 	m_data.swap(values);
 	m_index.swap(index);
+	m_iluSchedule.m_schedule.reset();
 	*dataPtr = p;
 }
 

@@ -9,9 +9,13 @@
 #ifndef KORMK_SparseMatrixEIDH
 #define KORMK_SparseMatrixEIDH
 
+#include <memory>
+
 #include "KORMK_SparseMatrix.h"
 
 namespace KORMK {
+
+class ILUSolveScheduleEID;
 
 /*! Square sparse matrix with elementsPerRow stored entries in every row.
 	index and values hold n * elementsPerRow entries, row after row; within a
@@ -52,8 +56,14 @@ public:
 	unsigned int storageIndex(unsigned int i, unsigned int j) const override;
 	/*! res = A b, rows shared among the threads of a parallel region of its own. */
 	void multiply(const double * b, double * res) const override;
-	/*! ILU(0) on a structurally symmetric pattern. Result 0 or the 1-based failing row. */
+	/*! ILU(0) on a structurally symmetric pattern. Result 0 or the 1-based failing row.
+		From ILUSolveScheduleEID::MIN_ROWS rows on, with more than one OpenMP thread
+		available, the first call also builds the thread schedule of the substitutions.
+	*/
 	int ilu() override;
+	/*! Substitutions with the factors of ilu(); on the threads of ilu()'s schedule when it
+		has one (results bit-identical with the serial substitution).
+	*/
 	void backsolveILU(double * b) const override;
 
 	/*! 17 + 8 |values| + 4 |index| bytes. */
@@ -74,6 +84,18 @@ protected:
 	unsigned int				m_elementsPerRow = 0;
 	/*! Column index of every stored entry. */
 	std::vector<unsigned int>	m_index;
+
+private:
+	/*! Owner of the substitution schedule; a copied matrix builds its own. */
+	struct ScheduleHolder {
+		ScheduleHolder();
+		ScheduleHolder(const ScheduleHolder &);
+		ScheduleHolder & operator=(const ScheduleHolder &);
+		~ScheduleHolder();
+		std::unique_ptr<ILUSolveScheduleEID> m_schedule;
+	};
+	/*! Thread schedule of the substitutions (built by ilu(), dropped with the pattern). */
+	ScheduleHolder				m_iluSchedule;
 };
 
 } // namespace KORMK

@@ -10,6 +10,8 @@
 #include <new>
 #include <sstream>
 
+#include <omp.h>
+
 #include <KORMK_BandMatrix.h>
 #include <KORMK_BlockTridiagMatrix.h>
 #include <KORMK_DenseMatrix.h>
@@ -25,7 +27,9 @@ std::atomic<bool> g_counting(false);
 std::atomic<long> g_allocations(0);
 }
 
-void * operator new(std::size_t size) {
+// The replacements stay out of line: inlined, the compiler pairs the library's new with our free.
+
+__attribute__((noinline)) void * operator new(std::size_t size) {
 	if (g_counting)
 		++g_allocations;
 	void * p = std::malloc(size == 0 ? 1 : size);
@@ -34,23 +38,23 @@ void * operator new(std::size_t size) {
 	return p;
 }
 
-void * operator new[](std::size_t size) {
+__attribute__((noinline)) void * operator new[](std::size_t size) {
 	return operator new(size);
 }
 
-void operator delete(void * p) noexcept {
+__attribute__((noinline)) void operator delete(void * p) noexcept {
 	std::free(p);
 }
 
-void operator delete[](void * p) noexcept {
+__attribute__((noinline)) void operator delete[](void * p) noexcept {
 	std::free(p);
 }
 
-void operator delete(void * p, std::size_t) noexcept {
+__attribute__((noinline)) void operator delete(void * p, std::size_t) noexcept {
 	std::free(p);
 }
 
-void operator delete[](void * p, std::size_t) noexcept {
+__attribute__((noinline)) void operator delete[](void * p, std::size_t) noexcept {
 	std::free(p);
 }
 
@@ -136,4 +140,32 @@ TEST(NoAllocation, HotPathsAllocateNothing) {
 	// ILUT allocates its factor rows per factorisation by design; the solve allocates nothing
 	ASSERT_EQ(0, ilut(view, factors, 4, 0.001, out));
 	EXPECT_EQ(0, allocationsOf([&]() { iluSolve(x.data(), y.data(), factors); }));
+}
+
+
+TEST(NoAllocation, ThreadedILUSubstitutionAllocatesNothing) {
+	using namespace KORMK;
+	// a section large enough for the threaded substitution
+	MKTest::Random rnd;
+	const unsigned int I = 100, J = 50, neq = 2, n = I*J*neq;
+	unsigned int epr = 0;
+	const std::vector<unsigned int> idx = MKTest::stencilPatternEID(I, J, neq, epr);
+	SparseMatrixEID eid;
+	eid.resize(n, epr, idx.data());
+	for (unsigned int r = 0; r < n; ++r)
+		for (unsigned int p = 0; p < epr; ++p)
+			if (p == 0 || idx[r*epr + p] != idx[r*epr + p - 1])
+				eid.data()[r*epr + p] = (idx[r*epr + p] == r) ? 10.0 : rnd();
+	const std::vector<double> values(eid.data(), eid.data() + eid.dataSize());
+	std::vector<double> y = rnd.vector(n);
+
+	const int savedThreads = omp_get_max_threads();
+	omp_set_num_threads(4);
+	// the first factorisation builds the thread schedule, the first solve starts the team
+	ASSERT_EQ(0, eid.ilu());
+	eid.backsolveILU(y.data());
+	std::copy(values.begin(), values.end(), eid.data());
+	EXPECT_EQ(0, allocationsOf([&]() { EXPECT_EQ(0, eid.ilu()); }));
+	EXPECT_EQ(0, allocationsOf([&]() { eid.backsolveILU(y.data()); }));
+	omp_set_num_threads(savedThreads);
 }
