@@ -2,6 +2,7 @@
 #include "KORMK_ILUSolveScheduleEID.h"
 
 #include <algorithm>
+#include <chrono>
 #include <limits>
 #include <thread>
 
@@ -285,6 +286,20 @@ void ILUSolveScheduleEID::sweep(unsigned int t, bool forwardSweep, unsigned long
 
 
 void ILUSolveScheduleEID::backsolve(const unsigned int * index, const double * values, double * b) {
+	// both ways give the same bits; the measured times decide
+	const int way = m_choice.choose();
+	const std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
+	if (way == 1)
+		backsolveOnTeam(index, values, b);
+	else {
+		forward(0, m_n, index, values, b);
+		backward(0, m_n, index, values, b);
+	}
+	m_choice.record(way, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+}
+
+
+void ILUSolveScheduleEID::backsolveOnTeam(const unsigned int * index, const double * values, double * b) {
 	const unsigned int n = m_n;
 	const int T = m_threads;
 	// two sweeps per solve; the counters start anew before the sweep number could overflow

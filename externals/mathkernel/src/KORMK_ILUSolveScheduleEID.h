@@ -30,6 +30,12 @@
 	below it (above it in the backward substitution), and a thread publishes
 	its progress before it waits, the waiting cannot dead-lock.
 
+	The threads only gain while they run side by side: on a machine whose
+	processors are all busy, a thread the others wait for may not get a
+	processor for a while, and the pipeline can be many times slower than one
+	thread. The solve therefore measures both ways and takes the faster one,
+	trying the other again now and then (FasterOfTwo).
+
 	A pattern with too few segments (1D models, thin sections) or segments too
 	short for two pieces gives no usable schedule; the substitution then stays
 	serial.
@@ -40,6 +46,8 @@
 #include <atomic>
 #include <memory>
 #include <vector>
+
+#include "KORMK_FasterOfTwo.h"
 
 namespace KORMK {
 
@@ -67,11 +75,15 @@ public:
 
 	/*! Solves L U x = b in place on b with the factors of iluEID() (values) on
 		the pattern the schedule was built for, in a parallel region of its own
-		with threads() threads. Call from outside parallel regions and only when
+		with threads() threads, or serially when that has been measured faster
+		(the same bits either way). Call from outside parallel regions and only when
 		threads() >= 2. Should the team come up smaller, one thread substitutes
 		serially. Not re-entrant: one solve at a time per schedule.
 	*/
 	void backsolve(const unsigned int * index, const double * values, double * b);
+
+	/*! The choice between the threaded and the serial substitution. */
+	const FasterOfTwo & choice() const { return m_choice; }
 
 private:
 	/*! A thread's count of finished pieces, alone in its cache line. The value is
@@ -90,6 +102,8 @@ private:
 	void forward(unsigned int first, unsigned int last, const unsigned int * index, const double * values, double * b) const;
 	/*! Substitutes rows last-1 down to first (backward) of one piece. */
 	void backward(unsigned int first, unsigned int last, const unsigned int * index, const double * values, double * b) const;
+	/*! The substitution on the team. */
+	void backsolveOnTeam(const unsigned int * index, const double * values, double * b);
 	/*! Runs one sweep on thread t: pieces in ascending (forward) or descending order. */
 	void sweep(unsigned int t, bool forwardSweep, unsigned long long sweepNumber,
 			   const unsigned int * index, const double * values, double * b);
@@ -109,6 +123,8 @@ private:
 	std::unique_ptr<Progress[]>				m_progress;
 	/*! Per thread: the progress last seen of every thread (threads x threads values). */
 	std::vector<unsigned long long>			m_seen;
+	/*! Threaded or serial substitution, by measured time. */
+	FasterOfTwo								m_choice;
 	/*! Number of the last sweep started (forward and backward sweeps count apart). */
 	unsigned int							m_sweep = 0;
 	unsigned int							m_n = 0;
