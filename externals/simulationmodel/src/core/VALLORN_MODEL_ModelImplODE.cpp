@@ -212,18 +212,21 @@ int updateVariables(ModelImpl & m, UpdateMode mode, RegionFailure & failure, int
 	// 5. sources; without source slots beside the summation slots every source slot and sum
 	// stays 0 (the slots of the updated elements were cleared above), so there is nothing to
 	// sum. The balance-equation module may write sources of its own (phase exchange).
+	// (the same in every thread: the loop and its barrier are left out together)
 	const bool noSources = sourceCount <= m.balanceEquationCount;
-	#pragma omp for schedule(static)
-	for (int e = 0; e < elementCount; ++e) {
-		if (statesFailed || failure.failed || noSources)
-			continue;
-		try {
-			for (std::unique_ptr<AbstractModuleSource> & src : m.sourceModules)
-				src->updateSources(static_cast<unsigned int>(e));
-			m.sumElementSources(static_cast<unsigned int>(e));
-		}
-		catch (...) {
-			failure.catchCurrent();
+	if (!noSources) {
+		#pragma omp for schedule(static)
+		for (int e = 0; e < elementCount; ++e) {
+			if (statesFailed || failure.failed)
+				continue;
+			try {
+				for (std::unique_ptr<AbstractModuleSource> & src : m.sourceModules)
+					src->updateSources(static_cast<unsigned int>(e));
+				m.sumElementSources(static_cast<unsigned int>(e));
+			}
+			catch (...) {
+				failure.catchCurrent();
+			}
 		}
 	}
 	if (statesFailed)
@@ -326,27 +329,56 @@ int ModelImpl::ydot(double * ydot) {
 	int result = 0;
 	int errorBits = 0;
 
-	// first region: element states, fluxes and sources; the mode is decided once, before the
-	// team starts, so that every thread meets the same barriers
+	// the derivative vector is sized by the storage set-up
+	assert(m_ydot.size() == systemSize);
+	assert(systemSize == m_elementCount*balanceEquationCount);
+
+	// one region: element states, fluxes and sources, then the derivatives of all elements.
+	// The mode is decided once, before the team starts, so that every thread meets the same
+	// barriers. A one-thread team runs in the calling thread, unless an enclosing active region
+	// exists (whose team the orphaned worksharing constructs would bind to).
 	const UpdateMode mode = m_timeChanged ? UM_FULL : (m_statesChanged ? UM_PARTIAL : UM_NONE);
-	// a one-thread team runs in the calling thread, unless an enclosing active region exists
-	// (whose team the orphaned worksharing constructs would bind to)
 	const int teamSize = evaluationTeamSize(m_elementCount, minElementsPerThread);
 	const bool serial = teamSize == 1 && !omp_in_parallel();
-	if (mode != UM_NONE) {
-		auto updateRegion = [&]() {
-			const int res = updateVariables(*this, mode, failure, errorBits);
+	const int elementCount = static_cast<int>(m_elementCount);
+	const unsigned int n = balanceEquationCount;
+	const int direction = m_adiDirection;
+	AbstractModuleBE & be = *balanceEquationModule;
+	auto region = [&]() {
+		int res = 0;
+		if (mode != UM_NONE) {
+			res = updateVariables(*this, mode, failure, errorBits);
 			if (res != 0) {
 				#pragma omp critical(VALLORN_MODEL_ModelImplODE_result)
 				result = res;
 			}
-		};
-		if (serial)
-			updateRegion();
-		else {
-			#pragma omp parallel num_threads(teamSize)
-			updateRegion();
 		}
+		// res is the same in every thread, and a failure is recorded before the last barrier of
+		// the update: every thread takes the same way here
+		if (res != 0 || failure.failed)
+			return;
+		#pragma omp for schedule(static)
+		for (int e = 0; e < elementCount; ++e) {
+			if (failure.failed)
+				continue;
+			try {
+				double * elementYdot = m_ydot.data() + static_cast<std::size_t>(e) * n;
+				be.updateYdot(static_cast<unsigned int>(e), elementYdot, direction);
+				if (ydot != nullptr)
+					std::copy(elementYdot, elementYdot + n, ydot + static_cast<std::size_t>(e) * n);
+			}
+			catch (...) {
+				failure.catchCurrent();
+			}
+		}
+	};
+	if (serial)
+		region();
+	else {
+		#pragma omp parallel num_threads(teamSize)
+		region();
+	}
+	if (mode != UM_NONE) {
 		// the states of this evaluation become the last-evaluation states (also after an error)
 		m_y.swap(m_yLast);
 		m_timeChanged = false;
@@ -356,55 +388,13 @@ int ModelImpl::ydot(double * ydot) {
 		std::rethrow_exception(failure.error);
 	if (result != 0)
 		return result;
-
-	// the derivative vector is sized by the storage set-up
-	assert(m_ydot.size() == systemSize);
-
-	// second region: derivatives of all elements
-	const int elementCount = static_cast<int>(m_elementCount);
-	const int size = static_cast<int>(systemSize);
-	const unsigned int n = balanceEquationCount;
-	const int direction = m_adiDirection;
-	AbstractModuleBE & be = *balanceEquationModule;
-	auto derivativeRegion = [&]() {
-		#pragma omp for schedule(static)
-		for (int e = 0; e < elementCount; ++e) {
-			if (failure.failed)
-				continue;
-			try {
-				be.updateYdot(static_cast<unsigned int>(e), m_ydot.data() + static_cast<std::size_t>(e) * n, direction);
-			}
-			catch (...) {
-				failure.catchCurrent();
-			}
-		}
-		// (implicit barrier of the loop)
-		#pragma omp master
-		{
-			if (!failure.failed) {
-				try {
-					m_feedback.writeFeedbackIfDue(m_t);
-				}
-				catch (...) {
-					failure.catchCurrent();
-				}
-			}
-		}
-		#pragma omp barrier
-		if (ydot != nullptr && !failure.failed) {
-			#pragma omp for schedule(static)
-			for (int i = 0; i < size; ++i)
-				ydot[i] = m_ydot[i];
-		}
-	};
-	if (serial)
-		derivativeRegion();
-	else {
-		#pragma omp parallel num_threads(teamSize)
-		derivativeRegion();
+	try {
+		m_feedback.writeFeedbackIfDue(m_t);
 	}
-	if (failure.error)
+	catch (...) {
+		failure.catchCurrent();
 		std::rethrow_exception(failure.error);
+	}
 	return 0;
 }
 
