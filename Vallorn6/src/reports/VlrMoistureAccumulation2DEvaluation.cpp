@@ -1,12 +1,12 @@
 /*	Steady-state search, texts and hourly data of the 2D moisture accumulation check. */
 #include "VlrMoistureAccumulation2DEvaluation.h"
 
-#include <limits>
-
 #include <QStringList>
 
 #include <KOR_Exception.h>
 #include <MORVA_Morva.h>
+
+#include "VlrReportFrameAssessmentMoistureAccumulation.h"
 
 const char * const VLR_MOIST_MASS_HOURLY_FILE = "Internal_MoistMassIntegral_1h.v6o";
 
@@ -14,16 +14,6 @@ namespace {
 
 /*! The criterion of DIN 4108-3 in % per year; another value gets a note. */
 const double STANDARD_PERCENTAGE = 1.0;
-
-/*! Change of a year against the year before, as a fraction. */
-double changeRate(double before, double now) {
-	if (before == 0) {
-		if (now == 0)
-			return 0;
-		return now > 0 ? std::numeric_limits<double>::infinity() : -std::numeric_limits<double>::infinity();
-	}
-	return (now - before) / before;
-}
 
 } // namespace
 
@@ -41,12 +31,7 @@ QString VlrMoistureAccumulation2DTexts::explanation(double percentage) {
 QString VlrMoistureAccumulation2DTexts::calculationTime(double seconds) {
 	if (!(seconds > 0))
 		return tr("No output data");
-	const double hours = seconds / 3600;
-	const double days = hours / 24;
-	const int years = static_cast<int>(days / 365);
-	const int d = static_cast<int>(days - 365.0 * years);
-	const int h = static_cast<int>(hours - 8760.0 * years - 24.0 * d);
-	return QString("%1 a %2 d %3 h").arg(years).arg(d).arg(h);
+	return moistureAccumulationTimeText(seconds);
 }
 
 
@@ -82,19 +67,14 @@ bool VlrMoistureAccumulation2DTexts::missingDataRows(bool hasRecords, bool asses
 
 
 VlrMoistureAccumulation2DSteadyState moistureAccumulation2DSteadyState(const std::vector<double> & annual, double percentage) {
+	// the search of the 1D check, with the limit in % instead of a fraction
+	const VlrMoistureSteadyState steady = moistureAccumulationSteadyState(annual, percentage / 100);
 	VlrMoistureAccumulation2DSteadyState result;
-	const double threshold = percentage / 100;
-	for (std::size_t k = 1; k < annual.size(); ++k) {
-		const double rate = changeRate(annual[k - 1], annual[k]);
-		result.rates.push_back(rate);
-		if (rate < threshold) {
-			result.steadyYear = static_cast<int>(k);
-			break;
-		}
-	}
-	for (double rate : result.rates)
-		if (!(rate < 0))
-			result.drying = false;
+	result.steadyYear = steady.steadyIndex;
+	result.drying = steady.drying;
+	const std::size_t last = steady.steadyIndex == -1 ? annual.size() : std::size_t(steady.steadyIndex) + 1;
+	for (std::size_t k = 1; k < last; ++k)
+		result.rates.push_back(moistureAccumulationChangeRate(annual[k - 1], annual[k]));
 	return result;
 }
 

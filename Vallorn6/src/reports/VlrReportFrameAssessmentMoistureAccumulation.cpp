@@ -11,10 +11,7 @@
 #include "VlrReportKinds.h"
 #include "VlrReportSettings.h"
 
-namespace {
-
-/*! Change rate of a year against the year before (fraction). */
-double changeRate(double before, double now) {
+double moistureAccumulationChangeRate(double before, double now) {
 	if (before == 0) {
 		if (now == 0)
 			return 0;
@@ -22,6 +19,9 @@ double changeRate(double before, double now) {
 	}
 	return (now - before) / before;
 }
+
+
+namespace {
 
 bool isLayerRecord(const VlrReportOutputData & r) {
 	return r.m_kind == 1 && r.m_layerIndex >= 0 && r.m_selected;
@@ -41,7 +41,7 @@ std::vector<double> secondsOf(const VlrReportOutputData & r) {
 VlrMoistureSteadyState moistureAccumulationSteadyState(const std::vector<double> & yearly, double q) {
 	VlrMoistureSteadyState result;
 	for (std::size_t k = 1; k < yearly.size(); ++k) {
-		const double r = changeRate(yearly[k - 1], yearly[k]);
+		const double r = moistureAccumulationChangeRate(yearly[k - 1], yearly[k]);
 		if (!(r < 0))
 			result.drying = false;
 		if (r < q) {

@@ -30,6 +30,11 @@ struct VlrMoistureSteadyState {
 	bool	drying = true;
 };
 
+/*! Change of a year's moisture mass against the year before, as a fraction. After a year of
+	zero mass: 0 when it is zero as well, else +infinity (growth) or -infinity (loss).
+*/
+double moistureAccumulationChangeRate(double before, double now);
+
 /*! Searches the yearly series for the steady state with the limit q (fraction per year).
 	A year after a year of zero mass counts as steady when it is zero as well, as a
 	growth when it is more.
