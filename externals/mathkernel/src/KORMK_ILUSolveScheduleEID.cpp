@@ -8,6 +8,8 @@
 
 #include <omp.h>
 
+#include "KORMK_SparseKernels.h"
+
 namespace KORMK {
 
 namespace {
@@ -203,40 +205,6 @@ ILUSolveScheduleEID::ILUSolveScheduleEID(unsigned int n, unsigned int elementsPe
 }
 
 
-void ILUSolveScheduleEID::forward(unsigned int first, unsigned int last, const unsigned int * index,
-								  const double * values, double * b) const
-{
-	// L y = b, L with its diagonal: the arithmetic of backsolveILUEID()
-	const unsigned int e = m_elementsPerRow;
-	for (unsigned int i = first; i < last; ++i) {
-		const unsigned int * col = index + static_cast<std::size_t>(i)*e;
-		const double * v = values + static_cast<std::size_t>(i)*e;
-		double s = b[i];
-		unsigned int p = 0;
-		for (; p < e && col[p] < i; ++p)
-			s -= v[p]*b[col[p]];
-		b[i] = (p < e) ? s/v[p] : s;
-	}
-}
-
-
-void ILUSolveScheduleEID::backward(unsigned int first, unsigned int last, const unsigned int * index,
-								   const double * values, double * b) const
-{
-	// unit upper U x = y over all entries right of the diagonal (padding values are 0)
-	const unsigned int e = m_elementsPerRow;
-	for (unsigned int i = last; i-- > first; ) {
-		const unsigned int * col = index + static_cast<std::size_t>(i)*e;
-		const double * v = values + static_cast<std::size_t>(i)*e;
-		double s = b[i];
-		for (unsigned int p = 0; p < e; ++p)
-			if (col[p] > i)
-				s -= v[p]*b[col[p]];
-		b[i] = s;
-	}
-}
-
-
 void ILUSolveScheduleEID::sweep(unsigned int t, bool forwardSweep, unsigned long long sweepNumber,
 								const unsigned int * index, const double * values, double * b)
 {
@@ -273,9 +241,9 @@ void ILUSolveScheduleEID::sweep(unsigned int t, bool forwardSweep, unsigned long
 			seen[q->m_thread] = value;
 		}
 		if (forwardSweep)
-			forward(m_pieceStart[t*S + s], m_pieceEnd[t*S + s], index, values, b);
+			forwardILUEIDRows(m_pieceStart[t*S + s], m_pieceEnd[t*S + s], m_elementsPerRow, index, values, b);
 		else
-			backward(m_pieceStart[t*S + s], m_pieceEnd[t*S + s], index, values, b);
+			backwardILUEIDRows(m_pieceStart[t*S + s], m_pieceEnd[t*S + s], m_elementsPerRow, index, values, b);
 		if ((k + 1) % PUBLISH_EVERY == 0) {
 			own.store(base + k + 1, std::memory_order_release);
 			published = k + 1;
@@ -291,10 +259,8 @@ void ILUSolveScheduleEID::backsolve(const unsigned int * index, const double * v
 	const std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
 	if (way == 1)
 		backsolveOnTeam(index, values, b);
-	else {
-		forward(0, m_n, index, values, b);
-		backward(0, m_n, index, values, b);
-	}
+	else
+		backsolveILUEID(m_n, m_elementsPerRow, index, values, b);
 	m_choice.record(way, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
 }
 
@@ -317,10 +283,7 @@ void ILUSolveScheduleEID::backsolveOnTeam(const unsigned int * index, const doub
 		if (omp_get_num_threads() != T) {
 			// a smaller team than the schedule's: substitute on one thread
 			#pragma omp single
-			{
-				forward(0, n, index, values, b);
-				backward(0, n, index, values, b);
-			}
+			backsolveILUEID(n, m_elementsPerRow, index, values, b);
 		}
 		else {
 			const unsigned int t = static_cast<unsigned int>(omp_get_thread_num());

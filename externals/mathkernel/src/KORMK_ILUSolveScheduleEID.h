@@ -23,8 +23,8 @@
 	wait: inside a piece the substitution is the plain serial loop, and the
 	threads run through the segments as a pipeline.
 
-	Every row is computed by exactly the arithmetic of the serial substitution
-	(the same operations in the same order), so the results are bit-identical
+	Every piece is computed by the row loops of the serial substitution
+	(forwardILUEIDRows(), backwardILUEIDRows()), so the results are bit-identical
 	with the serial ones whatever the number of threads. As each thread takes
 	its pieces in index order and a piece only waits for pieces lying wholly
 	below it (above it in the backward substitution), and a thread publishes
@@ -98,10 +98,6 @@ private:
 		unsigned int	m_pieces;
 	};
 
-	/*! Substitutes rows first ... last-1 (forward) of one piece. */
-	void forward(unsigned int first, unsigned int last, const unsigned int * index, const double * values, double * b) const;
-	/*! Substitutes rows last-1 down to first (backward) of one piece. */
-	void backward(unsigned int first, unsigned int last, const unsigned int * index, const double * values, double * b) const;
 	/*! The substitution on the team. */
 	void backsolveOnTeam(const unsigned int * index, const double * values, double * b);
 	/*! Runs one sweep on thread t: pieces in ascending (forward) or descending order. */

@@ -264,14 +264,12 @@ int iluEID(unsigned int n, unsigned int elementsPerRow, const unsigned int * ind
 }
 
 
-void backsolveILUEID(unsigned int n, unsigned int elementsPerRow, const unsigned int * index,
-					 const double * values, double * b)
+void forwardILUEIDRows(unsigned int first, unsigned int last, unsigned int elementsPerRow, const unsigned int * index,
+					   const double * values, double * b)
 {
-	if (n == 0)
-		return;
+	// L y = b, stopping at the diagonal of each row
 	const unsigned int e = elementsPerRow;
-	// forward: L y = b, stopping at the diagonal of each row
-	for (unsigned int i = 0; i < n; ++i) {
+	for (unsigned int i = first; i < last; ++i) {
 		const unsigned int * col = index + static_cast<std::size_t>(i)*e;
 		const double * v = values + static_cast<std::size_t>(i)*e;
 		double s = b[i];
@@ -280,8 +278,15 @@ void backsolveILUEID(unsigned int n, unsigned int elementsPerRow, const unsigned
 			s -= v[p]*b[col[p]];
 		b[i] = (p < e) ? s/v[p] : s; // p is the diagonal (present after a successful iluEID)
 	}
-	// backward: unit upper U x = y over all entries right of the diagonal (padding values are 0)
-	for (unsigned int i = n - 1; i-- > 0; ) {
+}
+
+
+void backwardILUEIDRows(unsigned int first, unsigned int last, unsigned int elementsPerRow, const unsigned int * index,
+						const double * values, double * b)
+{
+	// unit upper U x = y over all entries right of the diagonal (padding values are 0)
+	const unsigned int e = elementsPerRow;
+	for (unsigned int i = last; i-- > first; ) {
 		const unsigned int * col = index + static_cast<std::size_t>(i)*e;
 		const double * v = values + static_cast<std::size_t>(i)*e;
 		double s = b[i];
@@ -290,6 +295,17 @@ void backsolveILUEID(unsigned int n, unsigned int elementsPerRow, const unsigned
 				s -= v[p]*b[col[p]];
 		b[i] = s;
 	}
+}
+
+
+void backsolveILUEID(unsigned int n, unsigned int elementsPerRow, const unsigned int * index,
+					 const double * values, double * b)
+{
+	if (n == 0)
+		return;
+	forwardILUEIDRows(0, n, elementsPerRow, index, values, b);
+	// the last row has no upper entries
+	backwardILUEIDRows(0, n - 1, elementsPerRow, index, values, b);
 }
 
 } // namespace KORMK

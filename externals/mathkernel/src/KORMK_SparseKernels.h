@@ -58,9 +58,23 @@ void multiplyEID(unsigned int n, unsigned int elementsPerRow, const unsigned int
 */
 int iluEID(unsigned int n, unsigned int elementsPerRow, const unsigned int * index, double * values);
 
-/*! Solves L U x = b in place on b (n values) with the factors of iluEID(). */
+/*! Solves L U x = b in place on b (n values) with the factors of iluEID(): the forward
+	substitution of all rows, then the backward substitution.
+*/
 void backsolveILUEID(unsigned int n, unsigned int elementsPerRow, const unsigned int * index,
 					 const double * values, double * b);
+
+/*! Forward substitution L y = b of rows first ... last-1 in ascending order, with the factors
+	of iluEID(); every row needs the rows its lower entries point to done before it.
+*/
+void forwardILUEIDRows(unsigned int first, unsigned int last, unsigned int elementsPerRow, const unsigned int * index,
+					   const double * values, double * b);
+
+/*! Backward substitution U x = y of rows last-1 down to first, with the factors of iluEID();
+	every row needs the rows its upper entries point to done before it.
+*/
+void backwardILUEIDRows(unsigned int first, unsigned int last, unsigned int elementsPerRow, const unsigned int * index,
+						const double * values, double * b);
 
 } // namespace KORMK
 

@@ -79,10 +79,7 @@ std::vector<unsigned int> gridPattern(unsigned int nx, unsigned int ny, unsigned
 void fillAndFactor(KORMK::SparseMatrixEID & m, unsigned int n, unsigned int epr, const std::vector<unsigned int> & idx) {
 	MKTest::Random rnd(77);
 	m.resize(n, epr, idx.data());
-	for (unsigned int r = 0; r < n; ++r)
-		for (unsigned int p = 0; p < epr; ++p)
-			if (p == 0 || idx[r*epr + p] != idx[r*epr + p - 1])
-				m.data()[r*epr + p] = (idx[r*epr + p] == r) ? 8.0 + rnd(0, 1) : rnd();
+	MKTest::fillPatternValuesEID(n, epr, idx, m.data(), rnd, 8.0);
 }
 
 struct GridCase {

@@ -87,6 +87,18 @@ inline std::vector<unsigned int> stencilPatternEID(unsigned int I, unsigned int 
 	return idx;
 }
 
+/*! Values on an EID pattern of n rows with epr entries each: the diagonal entries get
+	diagonal, the other real entries random numbers in [-1, 1); padding entries are left alone.
+*/
+inline void fillPatternValuesEID(unsigned int n, unsigned int epr, const std::vector<unsigned int> & idx,
+								 double * values, Random & rnd, double diagonal = 10.0)
+{
+	for (unsigned int r = 0; r < n; ++r)
+		for (unsigned int p = 0; p < epr; ++p)
+			if (p == 0 || idx[r*epr + p] != idx[r*epr + p - 1])
+				values[r*epr + p] = (idx[r*epr + p] == r) ? diagonal : rnd();
+}
+
 } // namespace MKTest
 
 #endif // MathKernelTestHelpersH

@@ -82,10 +82,7 @@ TEST(NoAllocation, HotPathsAllocateNothing) {
 
 	SparseMatrixEID eid;
 	eid.resize(n, epr, idx.data());
-	for (unsigned int r = 0; r < n; ++r)
-		for (unsigned int p = 0; p < epr; ++p)
-			if (p == 0 || idx[r*epr + p] != idx[r*epr + p - 1])
-				eid.data()[r*epr + p] = (idx[r*epr + p] == r) ? 10.0 : rnd();
+	MKTest::fillPatternValuesEID(n, epr, idx, eid.data(), rnd);
 	const std::vector<double> eidValues(eid.data(), eid.data() + eid.dataSize());
 	SparseMatrixCSR csr;
 	csr.resizeFromEID(n, epr, idx.data());
@@ -152,10 +149,7 @@ TEST(NoAllocation, ThreadedILUSubstitutionAllocatesNothing) {
 	const std::vector<unsigned int> idx = MKTest::stencilPatternEID(I, J, neq, epr);
 	SparseMatrixEID eid;
 	eid.resize(n, epr, idx.data());
-	for (unsigned int r = 0; r < n; ++r)
-		for (unsigned int p = 0; p < epr; ++p)
-			if (p == 0 || idx[r*epr + p] != idx[r*epr + p - 1])
-				eid.data()[r*epr + p] = (idx[r*epr + p] == r) ? 10.0 : rnd();
+	MKTest::fillPatternValuesEID(n, epr, idx, eid.data(), rnd);
 	const std::vector<double> values(eid.data(), eid.data() + eid.dataSize());
 	std::vector<double> y = rnd.vector(n);
 
