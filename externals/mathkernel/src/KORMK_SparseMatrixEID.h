@@ -86,7 +86,7 @@ protected:
 	std::vector<unsigned int>	m_index;
 
 private:
-	/*! Owner of the substitution schedule; a copied matrix builds its own. */
+	/*! Owner of the substitution schedule; a copied matrix builds its own in its first ilu(). */
 	struct ScheduleHolder {
 		ScheduleHolder();
 		ScheduleHolder(const ScheduleHolder &);

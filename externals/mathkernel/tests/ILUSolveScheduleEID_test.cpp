@@ -125,7 +125,7 @@ TEST_P(ILUSolveScheduleGrid, EveryThreadCountGivesTheSerialBits) {
 			EXPECT_EQ(0, std::memcmp(x.data(), serial.data(), n*sizeof(double)))
 				<< threads << " threads, solve " << repeat << ": max. deviation " << MKTest::maxRelDiff(x, serial);
 		}
-		// a copy builds its own schedule and solves alike
+		// a copy of the factored matrix solves alike (serially until a factorisation of its own)
 		KORMK::SparseMatrixEID copy(m);
 		std::vector<double> x = rhs;
 		copy.backsolveILU(x.data());
