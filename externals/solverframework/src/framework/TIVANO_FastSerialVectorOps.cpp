@@ -2,12 +2,15 @@
 #include "TIVANO_FastSerialVectorOps.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cfloat>
 #include <cmath>
 
 #include <omp.h>
 
 #include <nvector/nvector_serial.h>
+
+#include <KORMK_FasterOfTwo.h>
 
 namespace TIVANO {
 
@@ -26,11 +29,6 @@ inline realtype * dat(N_Vector v) {
 	ones in one loop.
 */
 const sunindextype BLOCKED_MIN_LENGTH = 8192;
-/*! The blocks of vectors of at least this length are shared out among the OpenMP team: the
-	start of a parallel region, and waking the waiting threads of the team, costs more than
-	the loops over shorter vectors.
-*/
-const sunindextype TEAM_MIN_LENGTH = 65536;
 /*! Number of fixed blocks of a long vector: reductions add the blocks' partial results in
 	block order, so that they do not depend on the thread count.
 */
@@ -41,15 +39,34 @@ inline sunindextype blockStart(sunindextype n, int b) {
 	return n / REDUCTION_BLOCKS * b + std::min<sunindextype>(b, n % REDUCTION_BLOCKS);
 }
 
-/*! True when the blocks of a vector of length n run on the team: a long vector, more than one
-	thread and no enclosing parallel region.
+/*! True when the blocks of a vector may run on the team: more than one thread and no
+	enclosing parallel region.
 */
-inline bool onTeam(sunindextype n) {
-	return n >= TEAM_MIN_LENGTH && omp_get_max_threads() > 1 && !omp_in_parallel();
+inline bool teamAvailable() {
+	return omp_get_max_threads() > 1 && !omp_in_parallel();
+}
+
+/*! Runs body(onTeam) for a blocked vector operation: on the team or on the calling thread,
+	whichever has been measured faster for this operation (the start of a parallel region and
+	waking waiting threads can cost more than the loop; on a busy machine much more). Both
+	ways give the same bits. Each operation and each thread that drives an integrator keeps
+	its own measurements (Choice is a distinct type per operation).
+*/
+template <typename Choice, typename Body>
+inline void runBlocked(Body body) {
+	if (!teamAvailable()) {
+		body(false);
+		return;
+	}
+	static thread_local KORMK::FasterOfTwo choice;
+	const int way = choice.choose();
+	const std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
+	body(way == 1);
+	choice.record(way, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
 }
 
 /*! Runs f(begin, end) over [0, n): in one call for a short vector, block by block for a long
-	one (on the team for a very long one).
+	one (on the team where that is faster).
 */
 template <typename F>
 inline void forRange(sunindextype n, F f) {
@@ -57,9 +74,11 @@ inline void forRange(sunindextype n, F f) {
 		f(0, n);
 		return;
 	}
-	#pragma omp parallel for schedule(static) if(onTeam(n))
-	for (int b = 0; b < REDUCTION_BLOCKS; ++b)
-		f(blockStart(n, b), blockStart(n, b + 1));
+	runBlocked<F>([&](bool onTeam) {
+		#pragma omp parallel for schedule(static) if(onTeam)
+		for (int b = 0; b < REDUCTION_BLOCKS; ++b)
+			f(blockStart(n, b), blockStart(n, b + 1));
+	});
 }
 
 /*! Reduction over [0, n): f(begin, end) gives the result of a range (in index order), combine()
@@ -71,9 +90,11 @@ inline T reduceRange(sunindextype n, T init, F f, C combine) {
 	if (n < BLOCKED_MIN_LENGTH)
 		return f(0, n);
 	T partial[REDUCTION_BLOCKS];
-	#pragma omp parallel for schedule(static) if(onTeam(n))
-	for (int b = 0; b < REDUCTION_BLOCKS; ++b)
-		partial[b] = f(blockStart(n, b), blockStart(n, b + 1));
+	runBlocked<F>([&](bool onTeam) {
+		#pragma omp parallel for schedule(static) if(onTeam)
+		for (int b = 0; b < REDUCTION_BLOCKS; ++b)
+			partial[b] = f(blockStart(n, b), blockStart(n, b + 1));
+	});
 	T result = init;
 	for (int b = 0; b < REDUCTION_BLOCKS; ++b)
 		result = combine(result, partial[b]);

@@ -16,12 +16,15 @@
 	access stay the library's.
 
 	Vectors of 8192 values and more (2D and 3D models) are worked on in 64
-	fixed blocks; from 65536 values on the threads of the OpenMP team share the
-	blocks when there is a team (and no enclosing parallel region). Shorter
-	vectors run in one loop on the calling thread, without a parallel region. Reductions (dot products, norms,
-	sums) add up within a block in index order and then the 64 block results in
-	block order, also on one thread: their results do not depend on the thread
-	count. (Short vectors add up in index order.)
+	fixed blocks, either on the threads of the OpenMP team (when there is a team
+	and no enclosing parallel region) or on the calling thread, whichever each
+	operation has measured faster (waking a passive team costs more than the
+	loops over a few ten thousand values; on a busy machine much more). Shorter
+	vectors run in one loop on the calling thread, without a parallel region.
+	Reductions (dot products, norms, sums) add up within a block in index order
+	and then the 64 block results in block order, also on one thread: their
+	results do not depend on the thread count nor on the way chosen.
+	(Short vectors add up in index order.)
 */
 #ifndef TIVANO_FastSerialVectorOpsH
 #define TIVANO_FastSerialVectorOpsH
