@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTimer>
+#include <QUndoStack>
 
 #include <gtest/gtest.h>
 
@@ -197,6 +198,57 @@ TEST_F(IntervalListFixture, ScheduleListAddsEditsAndMarksUnused) {
 		standalone.findChild<QTableWidget *>("tableWidget")->setCurrentCell(0, 0);
 		screenshot(&standalone, "schedule-list");
 	}
+}
+
+
+TEST_F(IntervalListFixture, ScheduleListEditsDuplicatesAndCancels) {
+	QWidget * s = schedules();
+	QTableWidget * t = table(s);
+	QUndoStack * stack = m_window->findChild<QUndoStack *>();
+	withModal([&]() { action(s, "actionAdd")->trigger(); }, [&](QDialog * d) { EXPECT_EQ(pressOk(d), QString()); });
+	EXPECT_EQ(stack->undoText(), QString("New schedule added"));
+	const int n = t->rowCount();
+	ASSERT_EQ(n, int(projectSchedules().size()));
+	EXPECT_EQ(t->currentRow(), n - 1);
+
+	// Cancel in the editor adds nothing, neither for Add nor for Duplicate
+	const int steps = undoCount();
+	withModal([&]() { action(s, "actionAdd")->trigger(); }, [](QDialog *) {});
+	withModal([&]() { action(s, "actionDuplicate")->trigger(); }, [](QDialog *) {});
+	EXPECT_EQ(t->rowCount(), n);
+	EXPECT_EQ(undoCount(), steps);
+
+	// Edit opens the current row under its own name; a rename is one undo step
+	t->setCurrentCell(n - 1, 0);
+	withModal([&]() { action(s, "actionEdit")->trigger(); }, [&](QDialog * d) {
+		EXPECT_EQ(nameOf(d), QString("New schedule"));
+		d->findChild<QLineEdit *>("lineEditName")->setText("Workdays");
+		EXPECT_EQ(pressOk(d), QString());
+	});
+	EXPECT_EQ(projectSchedules().back().m_name, "Workdays");
+	EXPECT_EQ(t->item(n - 1, 0)->text(), QString("Workdays"));
+	EXPECT_EQ(undoCount(), steps + 1);
+	// a double click edits too; Cancel there keeps the schedule
+	withModal([&]() { emit t->cellDoubleClicked(n - 1, 0); }, [&](QDialog * d) {
+		EXPECT_EQ(nameOf(d), QString("Workdays"));
+	});
+	EXPECT_EQ(undoCount(), steps + 1);
+	undo();
+	EXPECT_EQ(projectSchedules().back().m_name, "New schedule");
+
+	// Duplicate appends the copy with its intervals and selects it
+	withModal([&]() { action(s, "actionDuplicate")->trigger(); }, [&](QDialog * d) {
+		EXPECT_EQ(nameOf(d), QString("New schedule [2]"));
+		EXPECT_EQ(pressOk(d), QString());
+	});
+	ASSERT_EQ(t->rowCount(), n + 1);
+	EXPECT_EQ(t->currentRow(), n);
+	EXPECT_EQ(projectSchedules()[n].m_intervals.size(), projectSchedules()[n - 1].m_intervals.size());
+	EXPECT_EQ(stack->undoText(), QString("New schedule added"));
+
+	// the grid list names its additions in its own words
+	withModal([&]() { action(grids(), "actionAdd")->trigger(); }, [&](QDialog * d) { EXPECT_EQ(pressOk(d), QString()); });
+	EXPECT_EQ(stack->undoText(), QString("New output grid added"));
 }
 
 

@@ -5,6 +5,7 @@
 #ifndef VlrDockListWidgetH
 #define VlrDockListWidgetH
 
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -33,6 +34,16 @@ protected:
 		last row) and enables the row actions when a row is current.
 	*/
 	void fillRows(const std::vector<std::pair<std::string, bool>> & rows);
+	/*! fillRows() with the names (member m_name) of the items; the names not in used are
+		the unused ones.
+	*/
+	template <class T>
+	void fillRows(const std::vector<T> & items, const std::set<std::string> & used) {
+		std::vector<std::pair<std::string, bool>> rows;
+		for (const T & item : items)
+			rows.emplace_back(item.m_name, used.count(item.m_name) != 0);
+		fillRows(rows);
+	}
 	void setRowActionsEnabled(bool on);
 
 	QAction *		m_actionAdd = nullptr;

@@ -32,7 +32,7 @@ const VALLORN::Schedule & scheduleAt(int row, const char * functionId) {
 
 
 VlrScheduleListWidget::VlrScheduleListWidget(QWidget * parent) :
-	VlrDockListWidget(parent, "VlrScheduleListWidget", false)
+	VlrIntervalListWidget(parent, "VlrScheduleListWidget", false)
 {
 	m_actionAdd->setToolTip(tr("Adds a new schedule"));
 	m_actionEdit->setToolTip(tr("Edits the selected schedule"));
@@ -78,56 +78,30 @@ void VlrScheduleListWidget::refresh() {
 		used.insert(bc.m_scheduleName);
 	for (const VALLORN::FieldCond & fc : c.fieldConditions)
 		used.insert(fc.m_scheduleName);
-	std::vector<std::pair<std::string, bool>> rows;
-	for (const VALLORN::Schedule & s : c.schedules)
-		rows.emplace_back(s.m_name, used.count(s.m_name) != 0);
-	fillRows(rows);
+	fillRows(c.schedules, used);
 }
 
 
-void VlrScheduleListWidget::editor() {
-	if (m_editDialog == nullptr)
-		m_editDialog = new VlrScheduleEditDialog(this);
-}
-
-
-void VlrScheduleListWidget::addNew(VALLORN::Schedule & schedule) {
-	editor();
-	if (!m_editDialog->editSchedule(schedule, -1))
-		return;
-	(new VlrUndoAddListItem(tr("New schedule added"), schedule))->push();
-	m_tableWidget->selectRow(m_tableWidget->rowCount() - 1);
-}
-
-
-void VlrScheduleListWidget::on_actionAdd_triggered() {
+bool VlrScheduleListWidget::addItem(bool duplicate) {
 	VALLORN::Schedule s;
-	s.m_name = uniqueName(tr("New schedule").toStdString(), schedules());
-	addNew(s);
-}
-
-
-void VlrScheduleListWidget::on_actionDuplicate_triggered() {
-	VALLORN::Schedule s = scheduleAt(m_tableWidget->currentRow(), "[VlrScheduleListWidget::on_actionDuplicate_triggered]");
+	s.m_name = tr("New schedule").toStdString();
+	if (duplicate)
+		s = scheduleAt(m_tableWidget->currentRow(), "[VlrScheduleListWidget::on_actionDuplicate_triggered]");
 	s.m_name = uniqueName(s.m_name, schedules());
-	addNew(s);
+	if (!editDialog()->editSchedule(s, -1))
+		return false;
+	(new VlrUndoAddListItem(tr("New schedule added"), s))->push();
+	return true;
 }
 
 
-void VlrScheduleListWidget::on_actionEdit_triggered() {
-	const int row = m_tableWidget->currentRow();
+void VlrScheduleListWidget::editItem(int row) {
 	VALLORN::Schedule s = scheduleAt(row, "[VlrScheduleListWidget::on_actionEdit_triggered]");
-	editor();
-	if (m_editDialog->editSchedule(s, row))
+	if (editDialog()->editSchedule(s, row))
 		VlrUndoModifySchedule::createAndPush(row, s);
 }
 
 
-void VlrScheduleListWidget::on_actionRemove_triggered() {
-	VlrUndoRemoveSchedule::createUndoAction(m_tableWidget->currentRow());
-}
-
-
-void VlrScheduleListWidget::on_tableWidget_cellDoubleClicked(int /*row*/, int /*column*/) {
-	on_actionEdit_triggered();
+void VlrScheduleListWidget::removeItem(int row) {
+	VlrUndoRemoveSchedule::createUndoAction(row);
 }

@@ -5,36 +5,24 @@
 #ifndef VlrScheduleListWidgetH
 #define VlrScheduleListWidgetH
 
-#include "VlrDockListWidget.h"
-
-class VlrScheduleEditDialog;
-
-namespace VALLORN {
-	class Schedule;
-}
+#include "VlrIntervalListWidget.h"
 
 /*! The list in the dock "Schedules". Constructing it installs the interval list editor as
 	the schedule editor of the condition editors.
 */
-class VlrScheduleListWidget : public VlrDockListWidget {
+class VlrScheduleListWidget : public VlrIntervalListWidget {
 	Q_OBJECT
 public:
 	explicit VlrScheduleListWidget(QWidget * parent);
 
 public slots:
 	void onModified(int modificationType, void * data);
-	void on_actionAdd_triggered();
-	void on_actionRemove_triggered();
-	void on_actionEdit_triggered();
-	void on_actionDuplicate_triggered();
-	void on_tableWidget_cellDoubleClicked(int row, int column);
 
 private:
 	void refresh();
-	void editor();
-	void addNew(VALLORN::Schedule & schedule);
-
-	VlrScheduleEditDialog *	m_editDialog = nullptr;
+	bool addItem(bool duplicate) override;
+	void editItem(int row) override;
+	void removeItem(int row) override;
 };
 
 #endif // VlrScheduleListWidgetH

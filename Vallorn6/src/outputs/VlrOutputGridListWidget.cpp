@@ -34,7 +34,7 @@ const VALLORN::OutputGrid & gridAt(int row, const char * functionId) {
 
 
 VlrOutputGridListWidget::VlrOutputGridListWidget(QWidget * parent) :
-	VlrDockListWidget(parent, "VlrOutputGridListWidget", true)
+	VlrIntervalListWidget(parent, "VlrOutputGridListWidget", true)
 {
 	m_actionAdd->setToolTip(tr("Adds/imports a new output definition"));
 	m_actionEdit->setToolTip(tr("Edits output definition"));
@@ -75,58 +75,32 @@ void VlrOutputGridListWidget::refresh() {
 	std::set<std::string> used;
 	for (const VALLORN::OutputFile & f : o.files)
 		used.insert(f.m_gridName);
-	std::vector<std::pair<std::string, bool>> rows;
-	for (const VALLORN::OutputGrid & g : o.grids)
-		rows.emplace_back(g.m_name, used.count(g.m_name) != 0);
-	fillRows(rows);
+	fillRows(o.grids, used);
 }
 
 
-void VlrOutputGridListWidget::editor() {
-	if (m_editDialog == nullptr)
-		m_editDialog = new VlrScheduleEditDialog(this);
-}
-
-
-void VlrOutputGridListWidget::addNew(VALLORN::OutputGrid & grid) {
-	editor();
-	if (!m_editDialog->editOutputGrid(grid, -1))
-		return;
-	VlrMainWindow::addUndoCommand(new VlrUndoAddListItem(tr("New output grid added"), grid));
-	m_tableWidget->selectRow(m_tableWidget->rowCount() - 1);
-}
-
-
-void VlrOutputGridListWidget::on_actionAdd_triggered() {
+bool VlrOutputGridListWidget::addItem(bool duplicate) {
 	VALLORN::OutputGrid g;
-	g.m_name = uniqueName(tr("New output grid").toStdString(), grids());
-	addNew(g);
-}
-
-
-void VlrOutputGridListWidget::on_actionDuplicate_triggered() {
-	VALLORN::OutputGrid g = gridAt(m_tableWidget->currentRow(), "[VlrOutputGridListWidget::on_actionDuplicate_triggered]");
+	g.m_name = tr("New output grid").toStdString();
+	if (duplicate)
+		g = gridAt(m_tableWidget->currentRow(), "[VlrOutputGridListWidget::on_actionDuplicate_triggered]");
 	g.m_name = uniqueName(g.m_name, grids());
-	addNew(g);
+	if (!editDialog()->editOutputGrid(g, -1))
+		return false;
+	VlrMainWindow::addUndoCommand(new VlrUndoAddListItem(tr("New output grid added"), g));
+	return true;
 }
 
 
-void VlrOutputGridListWidget::on_actionEdit_triggered() {
-	const int row = m_tableWidget->currentRow();
+void VlrOutputGridListWidget::editItem(int row) {
 	VALLORN::OutputGrid g = gridAt(row, "[VlrOutputGridListWidget::on_actionEdit_triggered]");
-	editor();
-	if (m_editDialog->editOutputGrid(g, row))
+	if (editDialog()->editOutputGrid(g, row))
 		VlrUndoModifyOutputGrid::createAndPush(row, g);
 }
 
 
-void VlrOutputGridListWidget::on_actionRemove_triggered() {
-	VlrUndoRemoveOutputGrid::createUndoAction(m_tableWidget->currentRow());
-}
-
-
-void VlrOutputGridListWidget::on_tableWidget_cellDoubleClicked(int /*row*/, int /*column*/) {
-	on_actionEdit_triggered();
+void VlrOutputGridListWidget::removeItem(int row) {
+	VlrUndoRemoveOutputGrid::createUndoAction(row);
 }
 
 

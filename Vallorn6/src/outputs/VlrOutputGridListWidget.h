@@ -4,35 +4,23 @@
 #ifndef VlrOutputGridListWidgetH
 #define VlrOutputGridListWidgetH
 
-#include "VlrDockListWidget.h"
-
-class VlrScheduleEditDialog;
-
-namespace VALLORN {
-	class OutputGrid;
-}
+#include "VlrIntervalListWidget.h"
 
 /*! The list in the output grid dock. */
-class VlrOutputGridListWidget : public VlrDockListWidget {
+class VlrOutputGridListWidget : public VlrIntervalListWidget {
 	Q_OBJECT
 public:
 	explicit VlrOutputGridListWidget(QWidget * parent);
 
 public slots:
 	void onModified(int modificationType, void * data);
-	void on_actionAdd_triggered();
-	void on_actionRemove_triggered();
-	void on_actionEdit_triggered();
-	void on_actionDuplicate_triggered();
-	void on_tableWidget_cellDoubleClicked(int row, int column);
 	void on_actionHelp_triggered();
 
 private:
 	void refresh();
-	void editor();
-	void addNew(VALLORN::OutputGrid & grid);
-
-	VlrScheduleEditDialog *	m_editDialog = nullptr;
+	bool addItem(bool duplicate) override;
+	void editItem(int row) override;
+	void removeItem(int row) override;
 };
 
 #endif // VlrOutputGridListWidgetH

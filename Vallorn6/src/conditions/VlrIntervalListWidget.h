@@ -1,0 +1,43 @@
+/*	The dock lists of the project items that the interval list editor edits (schedules,
+	output grids): Add, Duplicate, Edit (also by double click) and Remove run the same way in
+	each; the list names only its items, its editor call and its undo commands.
+*/
+#ifndef VlrIntervalListWidgetH
+#define VlrIntervalListWidgetH
+
+#include "VlrDockListWidget.h"
+
+class VlrScheduleEditDialog;
+
+/*! Base of the schedule and output grid lists: the row actions and the shared editor. */
+class VlrIntervalListWidget : public VlrDockListWidget {
+	Q_OBJECT
+public:
+	VlrIntervalListWidget(QWidget * parent, const char * objectName, bool withHelp);
+
+public slots:
+	void on_actionAdd_triggered();
+	void on_actionDuplicate_triggered();
+	void on_actionEdit_triggered();
+	void on_actionRemove_triggered();
+	void on_tableWidget_cellDoubleClicked(int row, int column);
+
+protected:
+	/*! Offers a new item in the editor, with duplicate a copy of the item in the current
+		row, else a fresh one, under a name that no item of the list has; pushes its addition
+		when accepted. True when added.
+	*/
+	virtual bool addItem(bool duplicate) = 0;
+	/*! Edits the item at the row and pushes the modification when accepted. */
+	virtual void editItem(int row) = 0;
+	/*! Pushes the removal of the item at the row (after asking where it is used). */
+	virtual void removeItem(int row) = 0;
+
+	/*! The interval list editor, created at first use. */
+	VlrScheduleEditDialog * editDialog();
+
+private:
+	VlrScheduleEditDialog *	m_editDialog = nullptr;
+};
+
+#endif // VlrIntervalListWidgetH
