@@ -6,12 +6,9 @@
 #include <VALLORN_Project.h>
 
 #include "VlrReportBase.h"
-#include "VlrReportSettings.h"
 
 VlrReportFrameContactCondition1D::VlrReportFrameContactCondition1D(Wendle::Report * report, QTextDocument * textDocument) :
-	Wendle::ReportFrameBase(report, textDocument),
-	m_titleFrame(textDocument),
-	m_noConditionsFrame(textDocument),
+	VlrReportFrameAssignedConditions1D(report, textDocument, VALLORN::Assignment::AT_ContactCondition),
 	m_viewHelper(dynamic_cast<VlrReportBase *>(report), textDocument)
 {
 }
@@ -29,28 +26,20 @@ void VlrReportFrameContactCondition1D::clearHelpers() {
 }
 
 
-void VlrReportFrameContactCondition1D::update(QPaintDevice * paintDevice, double width) {
-	const double s = m_report->spacing(m_report->m_spacing2);
-	m_titleFrame.setText(QString("<h3>%1</h3>").arg(tr("Contact conditions")));
-	addItem(new Wendle::ReportFrameItemTextFrame(&m_titleFrame, paintDevice, width, s, 0, false));
+QString VlrReportFrameContactCondition1D::titleText() const {
+	return tr("Contact conditions");
+}
 
-	VlrReportSettings * derivedSettings = dynamic_cast<VlrReportSettings *>(m_report->reportSettings());
-	assert(derivedSettings != nullptr && "derivedSettings != nullptr");
-	clearHelpers();
-	VlrReportBase * report = dynamic_cast<VlrReportBase *>(m_report);
-	if (derivedSettings == nullptr || report == nullptr || report->m_project == nullptr) {
-		Wendle::ReportFrameBase::update(paintDevice, width);
-		return;
-	}
-	const VlrReportProjectHelper & helper = report->m_projectHelper;
-	const std::vector<VALLORN::Assignment> & assignments =
-		helper.m_assignments[VALLORN::Assignment::AT_ContactCondition];
-	if (assignments.empty()) {
-		m_noConditionsFrame.setText(QString("%1").arg(tr("No contact conditions used.")));
-		addItem(new Wendle::ReportFrameItemTextFrame(&m_noConditionsFrame, paintDevice, width, s, 0, false));
-		Wendle::ReportFrameBase::update(paintDevice, width);
-		return;
-	}
+
+QString VlrReportFrameContactCondition1D::noConditionsText() const {
+	return tr("No contact conditions used.");
+}
+
+
+void VlrReportFrameContactCondition1D::describeConditions(VlrReportBase & report,
+		const std::vector<VALLORN::Assignment> & assignments, QPaintDevice * paintDevice, double width)
+{
+	const VlrReportProjectHelper & helper = report.m_projectHelper;
 	const KOR::UnitVector steps = helper.constructionSteps1D();
 	assert(steps.m_values.size() > 0 && "steps.m_data.size() > 0");
 	const int stepCount = int(steps.m_values.size());
@@ -93,7 +82,7 @@ void VlrReportFrameContactCondition1D::update(QPaintDevice * paintDevice, double
 		m_viewHelper.update(this, paintDevice, width, false);
 	}
 
-	const std::vector<VALLORN::ContactCond> & conditions = report->m_project->conditions.contactConditions;
+	const std::vector<VALLORN::ContactCond> & conditions = report.m_project->conditions.contactConditions;
 	for (std::size_t i = 0; i < names.size(); ++i) {
 		const auto c = std::find_if(conditions.begin(), conditions.end(),
 									[&](const VALLORN::ContactCond & cc) { return cc.m_name == names[i]; });
@@ -102,5 +91,4 @@ void VlrReportFrameContactCondition1D::update(QPaintDevice * paintDevice, double
 		m_helpers.emplace_back(new VlrReportFrameContactConditionHelper(m_report, textDocument()));
 		m_helpers.back()->update(*c, QString("%1").arg(i + 1), this, paintDevice, width, true);
 	}
-	Wendle::ReportFrameBase::update(paintDevice, width);
 }

@@ -9,31 +9,32 @@
 
 #include <QCoreApplication>
 
-#include <Wendle_ReportFrame.h>
-#include <Wendle_ReportText.h>
-
+#include "VlrReportFrameAssignedConditions1D.h"
 #include "VlrReportFrameConstructionView1DHelper.h"
 #include "VlrReportFrameContactConditionHelper.h"
 
 /*! The contact conditions of a 1D project. */
-class VlrReportFrameContactCondition1D : public Wendle::ReportFrameBase {
+class VlrReportFrameContactCondition1D : public VlrReportFrameAssignedConditions1D {
 	Q_DECLARE_TR_FUNCTIONS(VlrReportFrameContactCondition1D)
 public:
 	VlrReportFrameContactCondition1D(Wendle::Report * report, QTextDocument * textDocument);
 	~VlrReportFrameContactCondition1D() override;
-	void update(QPaintDevice * paintDevice, double width) override;
 
 	/*! Deletes the descriptions of the last update. */
-	void clearHelpers();
+	void clearHelpers() override;
 
 	/*! The descriptions of the last update, in number order. */
 	const std::vector<std::unique_ptr<VlrReportFrameContactConditionHelper>> & helpers() const { return m_helpers; }
 	/*! The sketch helper with the marker lines of the last update. */
 	const VlrReportFrameConstructionView1DHelper & viewHelper() const { return m_viewHelper; }
 
+protected:
+	QString titleText() const override;
+	QString noConditionsText() const override;
+	void describeConditions(VlrReportBase & report, const std::vector<VALLORN::Assignment> & assignments,
+							QPaintDevice * paintDevice, double width) override;
+
 private:
-	Wendle::TextFrame						m_titleFrame;
-	Wendle::TextFrame						m_noConditionsFrame;
 	VlrReportFrameConstructionView1DHelper	m_viewHelper;
 	std::vector<std::unique_ptr<VlrReportFrameContactConditionHelper>>	m_helpers;
 };

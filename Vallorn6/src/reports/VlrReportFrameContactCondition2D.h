@@ -8,35 +8,32 @@
 #include <vector>
 
 #include <QCoreApplication>
-#include <QStringList>
 
-#include <Wendle_ReportTable.h>
-#include <Wendle_ReportText.h>
-
-#include "VlrReportFrameBase.h"
+#include "VlrReportFrameAssignedConditions2D.h"
 #include "VlrReportFrameContactConditionHelper.h"
 
 /*! The contact conditions of a 2D project; sketch k of the frame shows the k-th name. */
-class VlrReportFrameContactCondition2D : public VlrReportFrameBase {
+class VlrReportFrameContactCondition2D : public VlrReportFrameAssignedConditions2D {
 	Q_DECLARE_TR_FUNCTIONS(VlrReportFrameContactCondition2D)
 public:
 	VlrReportFrameContactCondition2D(Wendle::Report * report, QTextDocument * textDocument);
 	~VlrReportFrameContactCondition2D() override;
-	void update(QPaintDevice * paintDevice, double width) override;
 
 	/*! Deletes the descriptions of the last update. */
-	void clearHelpers();
+	void clearHelpers() override;
 
-	/*! The assigned names, sorted. */
-	const QStringList & referenceNames() const { return m_referenceNames; }
-	const Wendle::Table & overviewTable() const { return m_overviewTable; }
 	const std::vector<std::unique_ptr<VlrReportFrameContactConditionHelper>> & helpers() const { return m_helpers; }
 
+protected:
+	QString titleText() const override;
+	QString noConditionsText() const override;
+	V2D::ColorMap & conditionColors(VlrReportBase & report) const override;
+	void styleSketch(V2D::ConstructionViewSetup2D & setup, const V2D::ColorMap & colors, const QString & name,
+					 bool stored) const override;
+	void describeCondition(VlrReportBase & report, const QString & name, const QString & number,
+						   QPaintDevice * paintDevice, double width) override;
+
 private:
-	QStringList			m_referenceNames;
-	Wendle::TextFrame	m_titleFrame;
-	Wendle::TextFrame	m_noConditionsFrame;
-	Wendle::Table		m_overviewTable;
 	std::vector<std::unique_ptr<VlrReportFrameContactConditionHelper>>	m_helpers;
 };
 

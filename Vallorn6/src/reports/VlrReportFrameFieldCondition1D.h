@@ -9,27 +9,28 @@
 
 #include <QCoreApplication>
 
-#include <Wendle_ReportFrame.h>
-#include <Wendle_ReportText.h>
-
+#include "VlrReportFrameAssignedConditions1D.h"
 #include "VlrReportFrameFieldConditionHelper.h"
 
 /*! The field conditions (sources) of a 1D project. */
-class VlrReportFrameFieldCondition1D : public Wendle::ReportFrameBase {
+class VlrReportFrameFieldCondition1D : public VlrReportFrameAssignedConditions1D {
 	Q_DECLARE_TR_FUNCTIONS(VlrReportFrameFieldCondition1D)
 public:
 	VlrReportFrameFieldCondition1D(Wendle::Report * report, QTextDocument * textDocument);
 	~VlrReportFrameFieldCondition1D() override;
-	void update(QPaintDevice * paintDevice, double width) override;
 
 	/*! Deletes the descriptions of the last update. */
-	void clearHelpers();
+	void clearHelpers() override;
 
 	const std::vector<std::unique_ptr<VlrReportFrameFieldConditionHelper>> & helpers() const { return m_helpers; }
 
+protected:
+	QString titleText() const override;
+	QString noConditionsText() const override;
+	void describeConditions(VlrReportBase & report, const std::vector<VALLORN::Assignment> & assignments,
+							QPaintDevice * paintDevice, double width) override;
+
 private:
-	Wendle::TextFrame	m_titleFrame;
-	Wendle::TextFrame	m_noConditionsFrame;
 	std::vector<std::unique_ptr<VlrReportFrameFieldConditionHelper>>	m_helpers;
 };
 
