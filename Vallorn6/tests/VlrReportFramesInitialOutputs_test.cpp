@@ -523,46 +523,42 @@ TEST_F(ReportFramesInitialOutputs, outputsOfAnEmptyProject) {
 		"Outputs", "Output grids", "No output grids defined.", "Outputs for whole construction",
 		"No outputs assigned to the whole construction.", "Outputs for assigned areas",
 		"No additional area-based output assignments."};
-	{
-		VALLORN::Project & p = loadExample("Wall1D", {RF_Outputs});
+	const auto withoutOutputs = [this](const char * example) -> VALLORN::Project & {
+		VALLORN::Project & p = loadExample(example, {RF_Outputs});
 		p.outputs.grids.clear();
 		p.outputs.files.clear();
 		removeAssignments(p, Assignment::AT_Output);
+		return p;
+	};
+	{
 		VlrReportInput1D report(settings());
-		VlrReportData data(&p);
+		VlrReportData data(&withoutOutputs("Wall1D"));
 		report.setReportData(&data);
 		VlrReportFrameOutputs1D frame(&report, report.textDocument());
 		frame.update(&m_device, 1000);
 		EXPECT_EQ(itemTexts(frame), expected);
 	}
-	{
-		VALLORN::Project & p = loadExample("Section2D", {RF_Outputs});
-		p.outputs.grids.clear();
-		p.outputs.files.clear();
-		removeAssignments(p, Assignment::AT_Output);
-		VlrReportInput2D report(settings());
-		VlrReportData data(&p);
-		report.setReportData(&data);
-		VlrReportFrameOutputs2D frame(&report, report.textDocument());
-		frame.setFrameType(RF_Outputs);
-		frame.update(&m_device, 1000);
-		EXPECT_EQ(itemTexts(frame), expected);
-		EXPECT_TRUE(frame.m_numbersInFrame.empty()) << "no group, no sketch";
-	}
+	// the project of the handler is loaded anew: the 1D report is gone
+	VlrReportInput2D report(settings());
+	VlrReportData data(&withoutOutputs("Section2D"));
+	report.setReportData(&data);
+	VlrReportFrameOutputs2D frame(&report, report.textDocument());
+	frame.setFrameType(RF_Outputs);
+	frame.update(&m_device, 1000);
+	EXPECT_EQ(itemTexts(frame), expected);
+	EXPECT_TRUE(frame.m_numbersInFrame.empty()) << "no group, no sketch";
 }
 
 TEST_F(ReportFramesInitialOutputs, outputsOfAStandingWall) {
 	// the wall of the example with its cells in y: heights instead of thicknesses
 	VALLORN::Project & p = loadExample("Wall1D", {RF_Outputs});
 	const std::vector<double> steps = stepsInM(p);
+	assignments(p).push_back(elementAssignment(Assignment::AT_Output, "Heat flux inside", 1, 1));
 	std::swap(p.discretization.m_xSteps, p.discretization.m_ySteps);
 	for (Assignment & a : assignments(p)) {
 		std::swap(a.m_range.m_left, a.m_range.m_bottom);
 		std::swap(a.m_range.m_right, a.m_range.m_top);
 	}
-	assignments(p).push_back(elementAssignment(Assignment::AT_Output, "Heat flux inside", 1, 1));
-	std::swap(assignments(p).back().m_range.m_left, assignments(p).back().m_range.m_bottom);
-	std::swap(assignments(p).back().m_range.m_right, assignments(p).back().m_range.m_top);
 	VlrReportInput1D report(settings());
 	VlrReportData data(&p);
 	report.setReportData(&data);
