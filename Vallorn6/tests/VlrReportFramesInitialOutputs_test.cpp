@@ -518,19 +518,72 @@ TEST_F(ReportFramesInitialOutputs, outputsOfTheWall) {
 }
 
 TEST_F(ReportFramesInitialOutputs, outputsOfAnEmptyProject) {
+	// the same texts in the 1D and the 2D frame
+	const std::vector<std::string> expected = {
+		"Outputs", "Output grids", "No output grids defined.", "Outputs for whole construction",
+		"No outputs assigned to the whole construction.", "Outputs for assigned areas",
+		"No additional area-based output assignments."};
+	const auto withoutOutputs = [this](const char * example) -> VALLORN::Project & {
+		VALLORN::Project & p = loadExample(example, {RF_Outputs});
+		p.outputs.grids.clear();
+		p.outputs.files.clear();
+		removeAssignments(p, Assignment::AT_Output);
+		return p;
+	};
+	{
+		VlrReportInput1D report(settings());
+		VlrReportData data(&withoutOutputs("Wall1D"));
+		report.setReportData(&data);
+		VlrReportFrameOutputs1D frame(&report, report.textDocument());
+		frame.update(&m_device, 1000);
+		EXPECT_EQ(itemTexts(frame), expected);
+	}
+	// the project of the handler is loaded anew: the 1D report is gone
+	VlrReportInput2D report(settings());
+	VlrReportData data(&withoutOutputs("Section2D"));
+	report.setReportData(&data);
+	VlrReportFrameOutputs2D frame(&report, report.textDocument());
+	frame.setFrameType(RF_Outputs);
+	frame.update(&m_device, 1000);
+	EXPECT_EQ(itemTexts(frame), expected);
+	EXPECT_TRUE(frame.m_numbersInFrame.empty()) << "no group, no sketch";
+}
+
+TEST_F(ReportFramesInitialOutputs, outputsOfAStandingWall) {
+	// the wall of the example with its cells in y: heights instead of thicknesses
 	VALLORN::Project & p = loadExample("Wall1D", {RF_Outputs});
-	p.outputs.grids.clear();
-	p.outputs.files.clear();
-	removeAssignments(p, Assignment::AT_Output);
+	const std::vector<double> steps = stepsInM(p);
+	assignments(p).push_back(elementAssignment(Assignment::AT_Output, "Heat flux inside", 1, 1));
+	std::swap(p.discretization.m_xSteps, p.discretization.m_ySteps);
+	for (Assignment & a : assignments(p)) {
+		std::swap(a.m_range.m_left, a.m_range.m_bottom);
+		std::swap(a.m_range.m_right, a.m_range.m_top);
+	}
 	VlrReportInput1D report(settings());
 	VlrReportData data(&p);
 	report.setReportData(&data);
 	VlrReportFrameOutputs1D frame(&report, report.textDocument());
 	frame.update(&m_device, 1000);
-	EXPECT_EQ(itemTexts(frame), (std::vector<std::string>{
-		"Outputs", "Output grids", "No output grids defined.", "Outputs for whole construction",
-		"No outputs assigned to the whole construction.", "Outputs for assigned areas",
-		"No additional area-based output assignments."}));
+	ASSERT_FALSE(frame.groupTables().empty());
+	ASSERT_EQ(frame.groupViewHelpers().size(), frame.groupTables().size()) << "every group in the layer sketch";
+	// the first group by name: the new output in the second cell from the bottom
+	ASSERT_EQ(frame.areaGroups()[0].names, QStringList{"Heat flux inside"});
+	Wendle::Table & place = const_cast<Wendle::Table &>(*frame.groupTables()[0]);
+	EXPECT_EQ(place.cell(0, 0).m_text, QString("<b>Start [m]</b>"));
+	EXPECT_EQ(place.cell(1, 0).m_text, QString::number(steps[0], 'g', 6));
+	EXPECT_EQ(place.cell(0, 1).m_text, QString("<b>Height [m]</b>"));
+	EXPECT_EQ(place.cell(1, 1).m_text, QString::number(steps[1], 'g', 6));
+	// a marked range in the standing sketch, no marker line
+	const Wendle::ConstructionViewSetup1D & range = frame.groupViewHelpers()[0]->setup();
+	EXPECT_NEAR(range.m_rangeStart, steps[0], 1e-12);
+	EXPECT_NEAR(range.m_rangeEnd, steps[0] + steps[1], 1e-12);
+	EXPECT_TRUE(range.m_markers.isEmpty());
+
+	const std::string text = print(report, "outputs1d_standing.pdf");
+	if (text.empty())
+		GTEST_SKIP() << "pdftotext missing";
+	EXPECT_TRUE(contains(text, "Height")) << text;
+	EXPECT_FALSE(contains(text, "Thickness"));
 }
 
 TEST_F(ReportFramesInitialOutputs, outputsOfTheSection) {

@@ -12,10 +12,13 @@
 #include <QCoreApplication>
 
 #include <Wendle_ReportTable.h>
-#include <Wendle_ReportText.h>
 
 #include "VlrReportFrameBase.h"
 #include "VlrReportFrameOutputAssignment2DHelper.h"
+#include "VlrReportFrameOutputsHelper.h"
+
+class VlrReportBase;
+class VlrReportSettings;
 
 /*! The outputs of a 2D construction. */
 class VlrReportFrameOutputs2D : public VlrReportFrameBase {
@@ -32,34 +35,22 @@ public:
 	*/
 	void updateAssignmentGroups();
 
-	const std::vector<OutputAssignmentGroup> & wholeGroups() const { return m_wholeGroups; }
-	const std::vector<OutputAssignmentGroup> & areaGroups() const { return m_areaGroups; }
-	const Wendle::Table & gridTable() const { return m_gridTable; }
+	const std::vector<OutputAssignmentGroup> & wholeGroups() const { return m_outputs.wholeGroups(); }
+	const std::vector<OutputAssignmentGroup> & areaGroups() const { return m_outputs.areaGroups(); }
+	const Wendle::Table & gridTable() const { return m_outputs.gridTable(); }
 	/*! Per area group of the last update: position table and output table helper. */
-	const std::vector<std::unique_ptr<Wendle::Table>> & groupTables() const { return m_groupTables; }
+	const std::vector<std::unique_ptr<Wendle::Table>> & groupTables() const { return m_outputs.groupTables(); }
 	const std::vector<std::unique_ptr<VlrReportFrameOutputAssignment2DHelper>> & groupOutputHelpers() const {
-		return m_groupOutputHelpers;
+		return m_outputs.groupOutputHelpers();
 	}
-	const VlrReportFrameOutputAssignment2DHelper * wholeOutputHelper() const { return m_wholeOutputHelper.get(); }
+	const VlrReportFrameOutputAssignment2DHelper * wholeOutputHelper() const { return m_outputs.wholeOutputHelper(); }
 
 private:
-	/*! Deletes the per-group objects (after the items that show them). */
-	void clearGroupObjects();
+	/*! Adds the rectangle of area group k and the sketch with only its output areas. */
+	void addGroupPlace(std::size_t k, const OutputAssignmentGroup & group, VlrReportBase & report,
+					   VlrReportSettings & settings, QPaintDevice * paintDevice, double width);
 
-	Wendle::TextFrame													m_titleFrame;
-	Wendle::TextFrame													m_gridsHeadingFrame;
-	Wendle::TextFrame													m_wholeHeadingFrame;
-	Wendle::TextFrame													m_areasHeadingFrame;
-	Wendle::TextFrame													m_noGridsFrame;
-	Wendle::TextFrame													m_noWholeOutputsFrame;
-	Wendle::TextFrame													m_noAreaOutputsFrame;
-	Wendle::Table														m_gridTable;
-	std::vector<OutputAssignmentGroup>									m_wholeGroups;
-	std::vector<OutputAssignmentGroup>									m_areaGroups;
-	std::vector<std::unique_ptr<Wendle::TextFrame>>						m_groupHeadingFrames;
-	std::vector<std::unique_ptr<Wendle::Table>>							m_groupTables;
-	std::vector<std::unique_ptr<VlrReportFrameOutputAssignment2DHelper>>	m_groupOutputHelpers;
-	std::unique_ptr<VlrReportFrameOutputAssignment2DHelper>				m_wholeOutputHelper;
+	VlrReportFrameOutputsHelper	m_outputs;
 };
 
 #endif // VlrReportFrameOutputs2DH
