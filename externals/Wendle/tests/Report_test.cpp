@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
@@ -23,6 +24,7 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <vector>
 
 #include <VallornGuiTestSupport.h>
 
@@ -498,3 +500,95 @@ INSTANTIATE_TEST_SUITE_P(Positions, ConstructionMarkerLabel, ::testing::Values(0
 						 [](const ::testing::TestParamInfo<double> & info) {
 							 return info.param == 0.0 ? std::string("leftEnd") : info.param == 0.2 ? std::string("middle") : std::string("rightEnd");
 						 });
+
+/*! The layer widths below the layers stay inside the drawing: a label wider than a thin
+	layer at either end is moved inwards to the drawing's edge; a label that fits stays
+	centred below its layer.
+*/
+struct DimensionLabelCase {
+	const char *	name;
+	double			widths[3];		///< in m
+	int				thinLayer;		///< index of the layer whose label is wider than the layer, -1 for none
+};
+
+class ConstructionDimensionLabel : public ::testing::TestWithParam<DimensionLabelCase> {};
+
+TEST_P(ConstructionDimensionLabel, DrawnWholeInsideTheRectangle) {
+	const DimensionLabelCase & c = GetParam();
+	ConstructionViewSetup1D s;
+	for (int i = 0; i < 3; ++i)
+		s.m_layers.append({c.widths[i], QString(), Qt::white, i});
+	s.m_options = ConstructionViewSetup1D::ShowDimensions;
+	// the drawing's rectangle with white room around it, to see what falls outside
+	const QRectF rect(100, 50, 400, 150);
+	QImage img(600, 250, QImage::Format_RGB32);
+	img.fill(Qt::white);
+	QFont font(QStringLiteral("DejaVu Sans"));
+	font.setPointSize(9);
+	QFontMetricsF fm(font, &img);
+	{
+		QPainter p(&img);
+		p.setFont(font);
+		paintConstruction(&p, rect, s);
+	}
+	// the labels' row: below the layers, whose bottom edge is 1.5 lines above the rectangle's
+	const double layersBottom = rect.bottom() - 1.5 * fm.height();
+	const int rowTop = int(std::ceil(layersBottom)) + 1;
+	double total = 0;
+	for (double w : c.widths)
+		total += w;
+	int outside = 0;
+	// ink of each layer's label: the columns it covers
+	std::vector<int> minX(3, img.width()), maxX(3, -1);
+	for (int y = rowTop; y < img.height(); ++y)
+		for (int x = 0; x < img.width(); ++x) {
+			if (qGray(img.pixel(x, y)) > 128)
+				continue;
+			if (!rect.adjusted(-1, -1, 1, 1).contains(x, y)) {
+				++outside;
+				continue;
+			}
+			// the label nearest to the column (labels are kept apart in these cases)
+			double left = rect.left();
+			int nearest = 0;
+			double best = 1e9;
+			for (int i = 0; i < 3; ++i) {
+				const double w = c.widths[i] / total * rect.width();
+				const double d = std::abs(x - (left + w / 2));
+				if (d < best) {
+					best = d;
+					nearest = i;
+				}
+				left += w;
+			}
+			minX[std::size_t(nearest)] = std::min(minX[std::size_t(nearest)], x);
+			maxX[std::size_t(nearest)] = std::max(maxX[std::size_t(nearest)], x);
+		}
+	EXPECT_EQ(outside, 0);
+	double left = rect.left();
+	for (int i = 0; i < 3; ++i) {
+		const double w = c.widths[i] / total * rect.width();
+		const QString text = QString::number(c.widths[i] * 1000, 'g', 4);
+		const double textWidth = fm.horizontalAdvance(text);
+		ASSERT_GE(maxX[std::size_t(i)], 0) << "no ink of label " << i;
+		// the whole text is drawn: its ink spans about its advance
+		EXPECT_GT(maxX[std::size_t(i)] - minX[std::size_t(i)] + 1, textWidth - 4) << i;
+		const double inkCentre = 0.5 * (minX[std::size_t(i)] + maxX[std::size_t(i)]);
+		if (i == c.thinLayer) {
+			// moved in: it ends at the drawing's edge
+			if (i == 0)
+				EXPECT_LE(minX[std::size_t(i)] - rect.left(), 3) << i;
+			else
+				EXPECT_LE(rect.right() - maxX[std::size_t(i)], 3) << i;
+		}
+		else
+			EXPECT_NEAR(inkCentre, left + w / 2, 2.5) << i;	// centred below the layer
+		left += w;
+	}
+}
+
+INSTANTIATE_TEST_SUITE_P(Layers, ConstructionDimensionLabel, ::testing::Values(
+	DimensionLabelCase{"allFit", {0.1, 0.2, 0.1}, -1},
+	DimensionLabelCase{"thinAtTheLeftEnd", {0.016, 2.5, 1.0}, 0},
+	DimensionLabelCase{"thinAtTheRightEnd", {1.0, 2.5, 0.0125}, 2}),
+	[](const ::testing::TestParamInfo<DimensionLabelCase> & info) { return std::string(info.param.name); });

@@ -1,6 +1,8 @@
 /*	Construction drawing: one routine for widget, export and report. */
 #include "Wendle_ConstructionView.h"
 
+#include <algorithm>
+
 #include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QPainter>
@@ -52,9 +54,15 @@ void paintConstruction(QPainter * painter, const QRectF & rect, const Constructi
 				painter->drawText(r, Qt::AlignCenter, l.m_name);
 			painter->restore();
 		}
-		if (setup.m_options & ConstructionViewSetup1D::ShowDimensions)
-			painter->drawText(QRectF(r.left(), layersRect.bottom() + 0.25 * line, r.width(), line), Qt::AlignCenter,
-							  QString::number(l.m_width * 1000, 'g', 4));
+		if (setup.m_options & ConstructionViewSetup1D::ShowDimensions) {
+			// centred below its layer; a label wider than a layer at either end of the drawing
+			// is moved inwards so that it ends at the drawing's edge and is not cut off there
+			const QString dimension = QString::number(l.m_width * 1000, 'g', 4);
+			const double labelWidth = fm.horizontalAdvance(dimension);
+			double labelLeft = r.center().x() - labelWidth / 2;
+			labelLeft = std::max(rect.left(), std::min(labelLeft, rect.right() - labelWidth));
+			painter->drawText(QRectF(labelLeft, layersRect.bottom() + 0.25 * line, labelWidth, line), Qt::AlignCenter, dimension);
+		}
 		x += r.width();
 	}
 	if (setup.m_rangeEnd > setup.m_rangeStart) {
