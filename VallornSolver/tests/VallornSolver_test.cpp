@@ -335,24 +335,18 @@ TEST(VallornSolverTest, WaitForKeyOnlyOnTerminalWithoutCloseOnExit) {
 }
 
 
-/*	The OpenMP team waits passively, after a short spin, unless the user chose a policy; a spin
-	count of the user's stays (the runtime prints its settings with OMP_DISPLAY_ENV).
+/*	The OpenMP team waits passively unless the user chose a policy (the runtime prints its
+	settings with OMP_DISPLAY_ENV).
 */
 TEST(VallornSolverTest, TeamWaitsPassivelyUnlessAPolicyIsGiven) {
 	VallornTest::TempDir work;
-	RunResult r = runSolver({ "--version" }, work.m_path, { "OMP_DISPLAY_ENV=verbose" });
+	RunResult r = runSolver({ "--version" }, work.m_path, { "OMP_DISPLAY_ENV=true" });
 	EXPECT_EQ(r.exitCode, 0) << r.output;
 	EXPECT_TRUE(contains(r.output, "OMP_WAIT_POLICY = 'PASSIVE'")) << r.output;
-	EXPECT_TRUE(contains(r.output, "GOMP_SPINCOUNT = '3000'")) << r.output;
-	r = runSolver({ "--version" }, work.m_path, { "OMP_DISPLAY_ENV=verbose", "GOMP_SPINCOUNT=7" });
-	EXPECT_EQ(r.exitCode, 0) << r.output;
-	EXPECT_TRUE(contains(r.output, "OMP_WAIT_POLICY = 'PASSIVE'")) << r.output;
-	EXPECT_TRUE(contains(r.output, "GOMP_SPINCOUNT = '7'")) << r.output;
-	r = runSolver({ "--version" }, work.m_path, { "OMP_DISPLAY_ENV=verbose", "OMP_WAIT_POLICY=ACTIVE" });
+	r = runSolver({ "--version" }, work.m_path, { "OMP_DISPLAY_ENV=true", "OMP_WAIT_POLICY=ACTIVE" });
 	EXPECT_EQ(r.exitCode, 0) << r.output;
 	EXPECT_TRUE(contains(r.output, "OMP_WAIT_POLICY = 'ACTIVE'")) << r.output;
 	EXPECT_FALSE(contains(r.output, "OMP_WAIT_POLICY = 'PASSIVE'")) << r.output;
-	EXPECT_FALSE(contains(r.output, "GOMP_SPINCOUNT = '3000'")) << r.output;
 }
 
 

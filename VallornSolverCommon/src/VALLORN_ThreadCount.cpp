@@ -18,9 +18,6 @@ const char * const MSG_THREADS_FROM_ENV		= "Number of threads selected from vari
 const char * const MSG_THREADS_ALL_CORES	= "Number of threads neither given with --num-threads nor in variable "
 											  "OMP_NUM_THREADS: all %1 cores are used\n\n";
 
-/*! Polls of a waiting thread before it sleeps, beside the passive policy (some microseconds). */
-const char * const PASSIVE_SPIN_COUNT		= "3000";
-
 } // namespace
 
 
@@ -29,9 +26,6 @@ void restartWithPassiveWaiting(char * argv[]) {
 		return;
 	if (::setenv("OMP_WAIT_POLICY", "PASSIVE", 0) != 0)
 		return;
-	// the next parallel region mostly starts within microseconds: a short spin saves waking
-	if (std::getenv("GOMP_SPINCOUNT") == nullptr)
-		::setenv("GOMP_SPINCOUNT", PASSIVE_SPIN_COUNT, 0);
 	::execv("/proc/self/exe", argv);
 }
 

@@ -4,11 +4,8 @@
 	The threads of the OpenMP team wait passively (they sleep at a barrier instead of
 	spinning), unless OMP_WAIT_POLICY is given: on a machine whose processors are all busy,
 	spinning threads take the processors from the very threads they wait for, and a model
-	evaluation with barriers then takes a hundred times as long. Before they sleep they poll
-	for a few microseconds (GOMP_SPINCOUNT 3000, unless given): the next parallel region of a
-	2D or 3D run mostly starts within that time, and waking sleeping threads costs tens of
-	microseconds per region. The runtime reads these settings when the program starts, so
-	the program starts itself once more with them set.
+	evaluation with barriers then takes a hundred times as long. The runtime reads the policy
+	when the program starts, so the program starts itself once more with the policy set.
 */
 #ifndef VALLORN_ThreadCountH
 #define VALLORN_ThreadCountH
@@ -19,8 +16,8 @@ namespace KOR {
 
 namespace VALLORN {
 
-/*! Starts the program anew with OMP_WAIT_POLICY=PASSIVE (and GOMP_SPINCOUNT=3000 when that is
-	not set either) when OMP_WAIT_POLICY is not set (see the file comment); returns only when it is set already or the start fails (the run then goes on
+/*! Starts the program anew with OMP_WAIT_POLICY=PASSIVE when the variable is not set (see the
+	file comment); returns only when it is set already or the start fails (the run then goes on
 	with the runtime's default policy). Call first in main(), before any thread exists.
 */
 void restartWithPassiveWaiting(char * argv[]);
