@@ -1,5 +1,7 @@
 #include "VlrAssignedListWidget.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QTableWidget>
 
@@ -82,6 +84,44 @@ void VlrAssignedListWidget::onModified(int modificationType, void * data) {
 		default:
 			break;
 	}
+}
+
+
+void VlrAssignedListWidget::refresh(bool followRow) {
+	const std::vector<std::string> n = names();
+	const int current = m_tableWidget->currentRow();
+	m_tableWidget->blockSignals(true);
+	m_tableWidget->clearContents();
+	m_tableWidget->setRowCount(int(n.size()));
+	for (unsigned int i = 0; i < n.size(); ++i) {
+		QTableWidgetItem * swatch = new QTableWidgetItem;
+		swatch->setFlags(Qt::ItemIsEnabled);
+		QTableWidgetItem * name = new QTableWidgetItem(QString::fromStdString(n[i]));
+		name->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+		decorateRow(int(i), swatch, name);
+		m_tableWidget->setItem(int(i), 0, swatch);
+		const bool used = isUsed(n[i]);
+		QFont f = name->font();
+		f.setItalic(!used);
+		name->setFont(f);
+		name->setForeground(used ? QColor(Qt::black) : QColor(128, 128, 128));
+		m_tableWidget->setItem(int(i), 1, name);
+	}
+	const bool rowCurrent = current != -1 && m_tableWidget->rowCount() > 0;
+	if (rowCurrent)
+		m_tableWidget->selectRow(std::min(current, m_tableWidget->rowCount() - 1));
+	setRowActionsEnabled(rowCurrent);
+	m_tableWidget->blockSignals(false);
+	if (followRow && rowCurrent)
+		onTableCurrentCellChanged(m_tableWidget->currentRow(), 0, -1, -1);
+}
+
+
+bool VlrAssignedListWidget::isUsed(const std::string & name) const {
+	for (const Assignment & a : VlrProjectHandler::instance().project().assignments.m_assignments)
+		if (a.m_type == m_kind && a.m_reference == name)
+			return true;
+	return false;
 }
 
 

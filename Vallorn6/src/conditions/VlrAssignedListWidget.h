@@ -19,6 +19,7 @@ class QAction;
 class QModelIndex;
 class QSplitter;
 class QTableWidget;
+class QTableWidgetItem;
 class QToolBar;
 class VlrAssignmentsTableWidget;
 class VlrConstructionGraphicsView;
@@ -49,8 +50,15 @@ protected:
 		row actions. Called once the form is built.
 	*/
 	void connectForm();
-	/*! Rebuilds the table; with followRow the view follows the row that is current then. */
-	virtual void refresh(bool followRow) = 0;
+	/*! Rebuilds the table, a swatch and the name per definition, the unused names in grey
+		italics; keeps the current row (clamped to the last row); with followRow the view
+		follows the row that is current then.
+	*/
+	virtual void refresh(bool followRow);
+	/*! Gives the swatch and the name of the definition at the row their look and tool tips. */
+	virtual void decorateRow(int row, QTableWidgetItem * swatch, QTableWidgetItem * name) const = 0;
+	/*! True when anything references the definition of the name; here: an assignment. */
+	virtual bool isUsed(const std::string & name) const;
 	/*! True when a modification of the list of the kind (a list-item kind) changes this list. */
 	virtual bool followsListItems(int listKind) const;
 	/*! The definitions' names of the list, in project order. */

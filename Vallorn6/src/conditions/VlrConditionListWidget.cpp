@@ -169,49 +169,35 @@ bool VlrConditionListWidget::followsListItems(int listKind) const {
 
 
 void VlrConditionListWidget::refresh(bool followRow) {
-	const VALLORN::Conditions & c = conditions();
-	const std::vector<std::string> n = names();
-	const int current = m_tableWidget->currentRow();
-	m_tableWidget->blockSignals(true);
-	m_tableWidget->clearContents();
-	m_tableWidget->setRowCount(int(n.size()));
-	for (unsigned int i = 0; i < n.size(); ++i) {
-		QColor colour = Qt::white;
-		QString tip;
-		if (m_kind == Assignment::AT_InitialCondition)
-			colour = initialConditionColor(c.initialConditions[i].m_type);
-		else if (m_kind == Assignment::AT_FieldCondition) {
-			const std::pair<QColor, const char *> look = fieldConditionLook(c.fieldConditions[i].m_type);
-			colour = look.first;
-			tip = tr(look.second);
-		}
-		QTableWidgetItem * swatch = new QTableWidgetItem;
-		swatch->setBackground(colour);
-		swatch->setFlags(Qt::ItemIsEnabled);
-		m_tableWidget->setItem(int(i), 0, swatch);
-		QTableWidgetItem * name = new QTableWidgetItem(QString::fromStdString(n[i]));
-		name->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
-		name->setToolTip(tip);
-		bool used = false;
-		for (const Assignment & a : VlrProjectHandler::instance().project().assignments.m_assignments)
-			used = used || (a.m_type == m_kind && a.m_reference == n[i]);
-		if (m_kind == Assignment::AT_ContactCondition)
-			for (const VALLORN::BoundaryCond & bc : c.boundaryConditions)
-				used = used || bc.m_contactConditionName == n[i];
-		QFont f = name->font();
-		f.setItalic(!used);
-		name->setFont(f);
-		name->setForeground(used ? QColor(Qt::black) : QColor(128, 128, 128));
-		m_tableWidget->setItem(int(i), 1, name);
-	}
-	const bool rowCurrent = current != -1 && m_tableWidget->rowCount() > 0;
-	if (rowCurrent)
-		m_tableWidget->selectRow(std::min(current, m_tableWidget->rowCount() - 1));
-	setRowActionsEnabled(rowCurrent);
-	m_tableWidget->blockSignals(false);
+	VlrAssignedListWidget::refresh(followRow);
 	onSelectionCleared();
-	if (followRow && rowCurrent)
-		onTableCurrentCellChanged(m_tableWidget->currentRow(), 0, -1, -1);
+}
+
+
+void VlrConditionListWidget::decorateRow(int row, QTableWidgetItem * swatch, QTableWidgetItem * name) const {
+	const VALLORN::Conditions & c = conditions();
+	QColor colour = Qt::white;
+	QString tip;
+	if (m_kind == Assignment::AT_InitialCondition)
+		colour = initialConditionColor(c.initialConditions[unsigned(row)].m_type);
+	else if (m_kind == Assignment::AT_FieldCondition) {
+		const std::pair<QColor, const char *> look = fieldConditionLook(c.fieldConditions[unsigned(row)].m_type);
+		colour = look.first;
+		tip = tr(look.second);
+	}
+	swatch->setBackground(colour);
+	name->setToolTip(tip);
+}
+
+
+bool VlrConditionListWidget::isUsed(const std::string & name) const {
+	if (VlrAssignedListWidget::isUsed(name))
+		return true;
+	if (m_kind == Assignment::AT_ContactCondition)
+		for (const VALLORN::BoundaryCond & bc : conditions().boundaryConditions)
+			if (bc.m_contactConditionName == name)
+				return true;
+	return false;
 }
 
 

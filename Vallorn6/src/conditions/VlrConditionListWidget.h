@@ -37,7 +37,11 @@ public slots:
 
 private:
 	void setupForm();
+	/*! Also sets the assign actions anew. */
 	void refresh(bool followRow) override;
+	void decorateRow(int row, QTableWidgetItem * swatch, QTableWidgetItem * name) const override;
+	/*! Contact conditions are also used when a boundary condition names them. */
+	bool isUsed(const std::string & name) const override;
 	/*! A boundary condition may name a contact condition. */
 	bool followsListItems(int listKind) const override;
 	std::vector<std::string> names() const override;

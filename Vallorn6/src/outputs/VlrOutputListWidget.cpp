@@ -147,42 +147,16 @@ QString VlrOutputListWidget::outputToolTip(const OutputFile & output) {
 }
 
 
-void VlrOutputListWidget::refresh(bool followRow) {
-	const std::vector<OutputFile> & files = outputs();
-	const int current = m_tableWidget->currentRow();
-	m_tableWidget->blockSignals(true);
-	m_tableWidget->clearContents();
-	m_tableWidget->setRowCount(int(files.size()));
-	for (unsigned int i = 0; i < files.size(); ++i) {
-		QTableWidgetItem * colour = new QTableWidgetItem;
-		colour->setFlags(Qt::ItemIsEnabled);
-		const KOR::Quantity * q = findQuantity(files[i].m_quantity);
-		if (q != nullptr)
-			colour->setBackground(QColor::fromRgba(q->m_color.argb()));
-		else {
-			colour->setIcon(QIcon(":/gfx/symbols/warning_24x24/Warning_on_red_24x24.png"));
-			colour->setToolTip(tr("Invalid/unknown quantity."));
-		}
-		m_tableWidget->setItem(int(i), 0, colour);
-		QTableWidgetItem * name = new QTableWidgetItem(QString::fromStdString(files[i].m_name));
-		name->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
-		name->setToolTip(outputToolTip(files[i]));
-		bool used = false;
-		for (const Assignment & a : assignments())
-			used = used || (a.m_type == Assignment::AT_Output && a.m_reference == files[i].m_name);
-		QFont f = name->font();
-		f.setItalic(!used);
-		name->setFont(f);
-		name->setForeground(used ? QColor(Qt::black) : QColor(128, 128, 128));
-		m_tableWidget->setItem(int(i), 1, name);
+void VlrOutputListWidget::decorateRow(int row, QTableWidgetItem * swatch, QTableWidgetItem * name) const {
+	const OutputFile & file = outputs()[unsigned(row)];
+	const KOR::Quantity * q = findQuantity(file.m_quantity);
+	if (q != nullptr)
+		swatch->setBackground(QColor::fromRgba(q->m_color.argb()));
+	else {
+		swatch->setIcon(QIcon(":/gfx/symbols/warning_24x24/Warning_on_red_24x24.png"));
+		swatch->setToolTip(tr("Invalid/unknown quantity."));
 	}
-	const bool rowCurrent = current != -1 && m_tableWidget->rowCount() > 0;
-	if (rowCurrent)
-		m_tableWidget->selectRow(std::min(current, m_tableWidget->rowCount() - 1));
-	setRowActionsEnabled(rowCurrent);
-	m_tableWidget->blockSignals(false);
-	if (followRow && rowCurrent)
-		onTableCurrentCellChanged(m_tableWidget->currentRow(), 0, -1, -1);
+	name->setToolTip(outputToolTip(file));
 }
 
 

@@ -37,7 +37,7 @@ public slots:
 
 private:
 	void setupForm();
-	void refresh(bool followRow) override;
+	void decorateRow(int row, QTableWidgetItem * swatch, QTableWidgetItem * name) const override;
 	std::vector<std::string> names() const override;
 	/*! Also disables the assign actions when off. */
 	void setRowActionsEnabled(bool on) override;
