@@ -9,6 +9,7 @@
 #include <QDockWidget>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSplitter>
 #include <QTableWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -253,6 +254,47 @@ TEST_F(OutputFixture, ChosenQuantitiesComeFirstWithTheOption) {
 	// Cancel counts nothing: selectedQuantity is only asked on OK
 	dlg.selectQuantity("NotAQuantity");
 	EXPECT_EQ(t->currentIndex().row(), 0);
+}
+
+
+TEST_F(OutputFixture, OutputListRefreshesOnItsOwnKindAndTogglesTheAssignmentTable) {
+	using H = VlrProjectHandler;
+	struct Case { int type; int data; bool refreshes; };
+	const Case cases[] = {
+		{ H::MT_DEFINITION_ADDED, VALLORN::Assignment::AT_Output, true },
+		{ H::MT_DEFINITION_MODIFIED, VALLORN::Assignment::AT_Output, true },
+		{ H::MT_DEFINITION_ADDED, VALLORN::Assignment::AT_FieldCondition, false },
+		{ H::MT_LIST_ITEM_MODIFIED, 1, false },
+		{ H::MT_LIST_ITEM_ADDED, VALLORN::Assignment::AT_Output, false },
+	};
+	VlrOutputListWidget * l = list();
+	ASSERT_NE(l, nullptr);
+	QTableWidget * t = table();
+	for (const Case & k : cases) {
+		SCOPED_TRACE(std::to_string(k.type) + " " + std::to_string(k.data));
+		const int before = t->rowCount();
+		// a definition the list has not been told about
+		OutputFile f;
+		f.m_name = "Silent " + std::to_string(before);
+		files().push_back(f);
+		l->onModified(k.type, reinterpret_cast<void *>(quintptr(k.data)));
+		EXPECT_EQ(t->rowCount(), k.refreshes ? before + 1 : before);
+		l->onModified(H::MT_ALL, nullptr);
+		EXPECT_EQ(t->rowCount(), before + 1);
+	}
+	// the toggle action shows and hides the assignment table below the list
+	VlrOutputListWidget standalone(view(), nullptr);
+	standalone.resize(460, 360);
+	standalone.show();
+	QSplitter * splitter = standalone.findChild<QSplitter *>();
+	ASSERT_NE(splitter, nullptr);
+	QAction * toggle = standalone.findChild<QAction *>("actionToggleAssignmentWindow");
+	toggle->trigger();
+	EXPECT_TRUE(toggle->isChecked());
+	EXPECT_GT(splitter->sizes().at(1), 0);
+	toggle->trigger();
+	EXPECT_FALSE(toggle->isChecked());
+	EXPECT_EQ(splitter->sizes().at(1), 0);
 }
 
 

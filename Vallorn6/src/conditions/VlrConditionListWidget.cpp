@@ -95,9 +95,7 @@ enum { SIDE_LEFT, SIDE_RIGHT, SIDE_BOTTOM, SIDE_TOP };
 
 
 VlrConditionListWidget::VlrConditionListWidget(int kind, VlrConstructionGraphicsView * view, QWidget * parent) :
-	QWidget(parent),
-	m_kind(kind),
-	m_view(view)
+	VlrAssignedListWidget(kind, view, parent)
 {
 	setupForm();
 	const bool contact = m_kind == Assignment::AT_ContactCondition;
@@ -105,18 +103,7 @@ VlrConditionListWidget::VlrConditionListWidget(int kind, VlrConstructionGraphics
 	for (QAction * a : { m_actionAssignLeft, m_actionAssignRight, m_actionAssignTop, m_actionAssignBottom })
 		a->setVisible(contact);
 	m_actionAnalyzeAirMaterialBoundaries->setVisible(false);
-	connect(m_tableWidget, &QTableWidget::currentCellChanged, this, &VlrConditionListWidget::onTableCurrentCellChanged);
-	if (m_view != nullptr) {
-		connect(m_view, &VlrConstructionGraphicsView::selectionChanged, this, &VlrConditionListWidget::onSelectionChanged);
-		connect(m_view, &VlrConstructionGraphicsView::selectionCleared, this, &VlrConditionListWidget::onSelectionCleared);
-		connect(m_assignmentsWidget, &VlrAssignmentsTableWidget::highlightRequested, m_view,
-				&VlrConstructionGraphicsView::highlightAssignments);
-	}
-	for (QAction * a : { m_actionAssign, m_actionAssignLeft, m_actionAssignRight, m_actionAssignBottom, m_actionAssignTop })
-		connect(a, &QAction::triggered, this, &VlrConditionListWidget::onAssignTriggered);
-	connect(&VlrProjectHandler::instance(), &VlrProjectHandler::modified, this, &VlrConditionListWidget::onModified);
-	QMetaObject::connectSlotsByName(this);
-	setRowActionsEnabled(false);
+	connectForm();
 	onSelectionCleared();
 }
 
@@ -176,114 +163,41 @@ std::vector<std::string> VlrConditionListWidget::names() const {
 }
 
 
-void VlrConditionListWidget::setRowActionsEnabled(bool on) {
-	m_actionRemove->setEnabled(on);
-	m_actionEdit->setEnabled(on);
-	m_actionDuplicate->setEnabled(on);
-}
-
-
-void VlrConditionListWidget::onModified(int modificationType, void * data) {
-	if (!VlrProjectHandler::instance().isValid())
-		return;
-	m_assignmentsWidget->updateTable();
-	const int kind = int(reinterpret_cast<quintptr>(data));
-	switch (modificationType) {
-		case VlrProjectHandler::MT_ASSIGNMENTS:
-		case VlrProjectHandler::MT_ALL:
-			refresh(false);
-			break;
-		case VlrProjectHandler::MT_DEFINITION_ADDED:
-		case VlrProjectHandler::MT_DEFINITION_MODIFIED:
-		case VlrProjectHandler::MT_DEFINITION_REMOVED:
-			if (kind == m_kind)
-				refresh(modificationType == VlrProjectHandler::MT_DEFINITION_REMOVED);
-			break;
-		case VlrProjectHandler::MT_LIST_ITEM_ADDED:
-		case VlrProjectHandler::MT_LIST_ITEM_MODIFIED:
-		case VlrProjectHandler::MT_LIST_ITEM_REMOVED:
-			// a boundary condition may name a contact condition
-			if (m_kind == Assignment::AT_ContactCondition && kind == 1)
-				refresh(false);
-			break;
-		default:
-			break;
-	}
+bool VlrConditionListWidget::followsListItems(int listKind) const {
+	return m_kind == Assignment::AT_ContactCondition && listKind == 1;
 }
 
 
 void VlrConditionListWidget::refresh(bool followRow) {
+	VlrAssignedListWidget::refresh(followRow);
+	onSelectionCleared();
+}
+
+
+void VlrConditionListWidget::decorateRow(int row, QTableWidgetItem * swatch, QTableWidgetItem * name) const {
 	const VALLORN::Conditions & c = conditions();
-	const std::vector<std::string> n = names();
-	const int current = m_tableWidget->currentRow();
-	m_tableWidget->blockSignals(true);
-	m_tableWidget->clearContents();
-	m_tableWidget->setRowCount(int(n.size()));
-	for (unsigned int i = 0; i < n.size(); ++i) {
-		QColor colour = Qt::white;
-		QString tip;
-		if (m_kind == Assignment::AT_InitialCondition)
-			colour = initialConditionColor(c.initialConditions[i].m_type);
-		else if (m_kind == Assignment::AT_FieldCondition) {
-			const std::pair<QColor, const char *> look = fieldConditionLook(c.fieldConditions[i].m_type);
-			colour = look.first;
-			tip = tr(look.second);
-		}
-		QTableWidgetItem * swatch = new QTableWidgetItem;
-		swatch->setBackground(colour);
-		swatch->setFlags(Qt::ItemIsEnabled);
-		m_tableWidget->setItem(int(i), 0, swatch);
-		QTableWidgetItem * name = new QTableWidgetItem(QString::fromStdString(n[i]));
-		name->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
-		name->setToolTip(tip);
-		bool used = false;
-		for (const Assignment & a : VlrProjectHandler::instance().project().assignments.m_assignments)
-			used = used || (a.m_type == m_kind && a.m_reference == n[i]);
-		if (m_kind == Assignment::AT_ContactCondition)
-			for (const VALLORN::BoundaryCond & bc : c.boundaryConditions)
-				used = used || bc.m_contactConditionName == n[i];
-		QFont f = name->font();
-		f.setItalic(!used);
-		name->setFont(f);
-		name->setForeground(used ? QColor(Qt::black) : QColor(128, 128, 128));
-		m_tableWidget->setItem(int(i), 1, name);
+	QColor colour = Qt::white;
+	QString tip;
+	if (m_kind == Assignment::AT_InitialCondition)
+		colour = initialConditionColor(c.initialConditions[unsigned(row)].m_type);
+	else if (m_kind == Assignment::AT_FieldCondition) {
+		const std::pair<QColor, const char *> look = fieldConditionLook(c.fieldConditions[unsigned(row)].m_type);
+		colour = look.first;
+		tip = tr(look.second);
 	}
-	const bool rowCurrent = current != -1 && m_tableWidget->rowCount() > 0;
-	if (rowCurrent)
-		m_tableWidget->selectRow(std::min(current, m_tableWidget->rowCount() - 1));
-	setRowActionsEnabled(rowCurrent);
-	m_tableWidget->blockSignals(false);
-	onSelectionCleared();
-	if (followRow && rowCurrent)
-		onTableCurrentCellChanged(m_tableWidget->currentRow(), 0, -1, -1);
+	swatch->setBackground(colour);
+	name->setToolTip(tip);
 }
 
 
-void VlrConditionListWidget::onTableCurrentCellChanged(int, int, int, int) {
-	const int row = m_tableWidget->currentRow();
-	const std::vector<std::string> n = names();
-	if (row < 0 || row >= int(n.size())) {
-		setRowActionsEnabled(false);
-		return;
-	}
-	setRowActionsEnabled(true);
-	std::vector<Assignment> own;
-	for (const Assignment & a : VlrProjectHandler::instance().project().assignments.m_assignments)
-		if (a.m_type == m_kind && a.m_reference == n[unsigned(row)])
-			own.push_back(a);
-	if (m_view != nullptr)
-		m_view->highlightAssignments(own);
-	onSelectionCleared();
-}
-
-
-void VlrConditionListWidget::on_tableWidget_clicked(const QModelIndex & /*index*/) {
-	onTableCurrentCellChanged(m_tableWidget->currentRow(), 0, -1, -1);
-}
-
-
-void VlrConditionListWidget::onSelectionChanged(QRect /*selection*/) {
-	onSelectionCleared();
+bool VlrConditionListWidget::isUsed(const std::string & name) const {
+	if (VlrAssignedListWidget::isUsed(name))
+		return true;
+	if (m_kind == Assignment::AT_ContactCondition)
+		for (const VALLORN::BoundaryCond & bc : conditions().boundaryConditions)
+			if (bc.m_contactConditionName == name)
+				return true;
+	return false;
 }
 
 
@@ -307,12 +221,7 @@ void VlrConditionListWidget::onAssignTriggered() {
 	if (m_view == nullptr || m_view->m_selectionSideTypes.empty() || row < 0 || row >= int(n.size()))
 		return;
 	const KOR::rectangle<unsigned int> sel = m_view->m_selectionRect;
-	QObject * source = sender();
-	const Assignment::location_t location = source == m_actionAssignLeft ? Assignment::AL_Left
-											: source == m_actionAssignRight ? Assignment::AL_Right
-											: source == m_actionAssignBottom ? Assignment::AL_Bottom
-											: source == m_actionAssignTop ? Assignment::AL_Top : Assignment::AL_Element;
-	const Assignment a = selectionAssignment(sel, Assignment::type_t(m_kind), location, n[unsigned(row)]);
+	const Assignment a = selectionAssignment(sel, Assignment::type_t(m_kind), senderLocation(), n[unsigned(row)]);
 	const QString name = QString::fromStdString(a.m_reference);
 	QString text;
 	if (m_kind == Assignment::AT_InitialCondition)
@@ -452,16 +361,6 @@ bool VlrConditionListWidget::editAssignment(const QString & definitionName, int 
 									   : m_assignmentsWidget->selectAssignment(assignmentIndex);
 		}
 	return false;
-}
-
-
-void VlrConditionListWidget::showAssignmentWindow(bool visible) {
-	setAssignmentWindowVisible(m_splitter, m_actionToggleAssignmentWindow, height(), visible);
-}
-
-
-void VlrConditionListWidget::on_actionToggleAssignmentWindow_triggered() {
-	showAssignmentWindow(m_actionToggleAssignmentWindow->isChecked());
 }
 
 

@@ -7,47 +7,29 @@
 #ifndef VlrConditionListWidgetH
 #define VlrConditionListWidgetH
 
-#include <QRect>
-#include <QWidget>
+#include "VlrAssignedListWidget.h"
 
-#include <VALLORN_Assignment.h>
-
-class QAction;
-class QModelIndex;
-class QSplitter;
-class QTableWidget;
-class QToolBar;
-class VlrAssignmentsTableWidget;
-class VlrConstructionGraphicsView;
 class VlrAirMaterialBoundaryDialog;
 class VlrContactConditionEditDialog;
 class VlrFieldConditionEditDialog;
 class VlrInitialConditionEditDialog;
 
 /*! One condition list, its kind fixed at construction. */
-class VlrConditionListWidget : public QWidget {
+class VlrConditionListWidget : public VlrAssignedListWidget {
 	Q_OBJECT
 public:
 	VlrConditionListWidget(int kind, VlrConstructionGraphicsView * view, QWidget * parent);
 
-	/*! Shows (60 % of the height) or hides the assignment table. */
-	void showAssignmentWindow(bool visible);
-
 public slots:
 	void editDefinition(const QString & definitionName);
 	bool editAssignment(const QString & definitionName, int assignmentIndex = -1);
-	void onModified(int modificationType, void * data);
-	void onSelectionChanged(QRect selection);
-	void onSelectionCleared();
-	void onTableCurrentCellChanged(int, int, int, int);
+	void onSelectionCleared() override;
 	void on_actionAdd_triggered();
 	void on_actionRemove_triggered();
 	void on_actionEdit_triggered();
 	void on_actionDuplicate_triggered();
-	void onAssignTriggered();
+	void onAssignTriggered() override;
 	void on_tableWidget_cellDoubleClicked(int row, int column);
-	void on_tableWidget_clicked(const QModelIndex & index);
-	void on_actionToggleAssignmentWindow_triggered();
 	void on_actionAnalyzeAirMaterialBoundaries_triggered();
 	void onAirMaterialBoundarySelected(VALLORN::Assignment::location_t location, unsigned int left, unsigned int bottom,
 									   unsigned int back, unsigned int right, unsigned int top, unsigned int front);
@@ -55,36 +37,24 @@ public slots:
 
 private:
 	void setupForm();
-	void refresh(bool followRow);
-	void setRowActionsEnabled(bool on);
-	/*! The definitions' names of the list's kind, in project order. */
-	std::vector<std::string> names() const;
+	/*! Also sets the assign actions anew. */
+	void refresh(bool followRow) override;
+	void decorateRow(int row, QTableWidgetItem * swatch, QTableWidgetItem * name) const override;
+	/*! Contact conditions are also used when a boundary condition names them. */
+	bool isUsed(const std::string & name) const override;
+	/*! A boundary condition may name a contact condition. */
+	bool followsListItems(int listKind) const override;
+	std::vector<std::string> names() const override;
 	/*! Runs the kind's editor on a copy of definition row (-1: a new default one named name);
 		pushes the addition (add) or the modification. */
 	void runEditor(int row, bool add, const std::string & name);
 
-	int								m_kind;
-	VlrConstructionGraphicsView *	m_view;
 	VlrInitialConditionEditDialog *	m_initialConditionDialog = nullptr;
 	VlrFieldConditionEditDialog *	m_fieldConditionDialog = nullptr;
 	VlrContactConditionEditDialog *	m_contactConditionDialog = nullptr;
 	VlrAirMaterialBoundaryDialog *	m_airMaterialBoundaryDialog = nullptr;
 
-	QSplitter *					m_splitter = nullptr;
-	QToolBar *					m_toolBar = nullptr;
-	QTableWidget *				m_tableWidget = nullptr;
-	VlrAssignmentsTableWidget *	m_assignmentsWidget = nullptr;
-	QAction *	m_actionAdd = nullptr;
-	QAction *	m_actionEdit = nullptr;
-	QAction *	m_actionDuplicate = nullptr;
-	QAction *	m_actionRemove = nullptr;
-	QAction *	m_actionAssign = nullptr;
-	QAction *	m_actionAssignLeft = nullptr;
-	QAction *	m_actionAssignBottom = nullptr;
-	QAction *	m_actionAssignRight = nullptr;
-	QAction *	m_actionAssignTop = nullptr;
 	QAction *	m_actionAnalyzeAirMaterialBoundaries = nullptr;
-	QAction *	m_actionToggleAssignmentWindow = nullptr;
 };
 
 #endif // VlrConditionListWidgetH

@@ -73,22 +73,10 @@ enum { SIDE_LEFT, SIDE_RIGHT, SIDE_BOTTOM, SIDE_TOP };
 
 
 VlrOutputListWidget::VlrOutputListWidget(VlrConstructionGraphicsView * view, QWidget * parent) :
-	QWidget(parent),
-	m_view(view)
+	VlrAssignedListWidget(Assignment::AT_Output, view, parent)
 {
 	setupForm();
-	connect(m_tableWidget, &QTableWidget::currentCellChanged, this, &VlrOutputListWidget::onTableCurrentCellChanged);
-	if (m_view != nullptr) {
-		connect(m_view, &VlrConstructionGraphicsView::selectionChanged, this, &VlrOutputListWidget::onSelectionChanged);
-		connect(m_view, &VlrConstructionGraphicsView::selectionCleared, this, &VlrOutputListWidget::onSelectionCleared);
-		connect(m_assignmentsWidget, &VlrAssignmentsTableWidget::highlightRequested, m_view,
-				&VlrConstructionGraphicsView::highlightAssignments);
-	}
-	for (QAction * a : { m_actionAssign, m_actionAssignLeft, m_actionAssignRight, m_actionAssignTop, m_actionAssignBottom })
-		connect(a, &QAction::triggered, this, &VlrOutputListWidget::onAssignTriggered);
-	connect(&VlrProjectHandler::instance(), &VlrProjectHandler::modified, this, &VlrOutputListWidget::onModified);
-	QMetaObject::connectSlotsByName(this);
-	setRowActionsEnabled(false);
+	connectForm();
 }
 
 
@@ -131,10 +119,16 @@ void VlrOutputListWidget::setupForm() {
 }
 
 
+std::vector<std::string> VlrOutputListWidget::names() const {
+	std::vector<std::string> n;
+	for (const OutputFile & f : outputs())
+		n.push_back(f.m_name);
+	return n;
+}
+
+
 void VlrOutputListWidget::setRowActionsEnabled(bool on) {
-	m_actionRemove->setEnabled(on);
-	m_actionEdit->setEnabled(on);
-	m_actionDuplicate->setEnabled(on);
+	VlrAssignedListWidget::setRowActionsEnabled(on);
 	if (!on)
 		for (QAction * a : { m_actionAssign, m_actionAssignLeft, m_actionAssignRight, m_actionAssignTop, m_actionAssignBottom })
 			a->setEnabled(false);
@@ -153,91 +147,16 @@ QString VlrOutputListWidget::outputToolTip(const OutputFile & output) {
 }
 
 
-void VlrOutputListWidget::onModified(int modificationType, void * data) {
-	if (!VlrProjectHandler::instance().isValid())
-		return;
-	m_assignmentsWidget->updateTable();
-	const int kind = int(reinterpret_cast<quintptr>(data));
-	switch (modificationType) {
-		case VlrProjectHandler::MT_ASSIGNMENTS:
-		case VlrProjectHandler::MT_ALL:
-			refresh(false);
-			break;
-		case VlrProjectHandler::MT_DEFINITION_ADDED:
-		case VlrProjectHandler::MT_DEFINITION_MODIFIED:
-		case VlrProjectHandler::MT_DEFINITION_REMOVED:
-			if (kind == Assignment::AT_Output)
-				refresh(modificationType == VlrProjectHandler::MT_DEFINITION_REMOVED);
-			break;
-		default:
-			break;
+void VlrOutputListWidget::decorateRow(int row, QTableWidgetItem * swatch, QTableWidgetItem * name) const {
+	const OutputFile & file = outputs()[unsigned(row)];
+	const KOR::Quantity * q = findQuantity(file.m_quantity);
+	if (q != nullptr)
+		swatch->setBackground(QColor::fromRgba(q->m_color.argb()));
+	else {
+		swatch->setIcon(QIcon(":/gfx/symbols/warning_24x24/Warning_on_red_24x24.png"));
+		swatch->setToolTip(tr("Invalid/unknown quantity."));
 	}
-}
-
-
-void VlrOutputListWidget::refresh(bool followRow) {
-	const std::vector<OutputFile> & files = outputs();
-	const int current = m_tableWidget->currentRow();
-	m_tableWidget->blockSignals(true);
-	m_tableWidget->clearContents();
-	m_tableWidget->setRowCount(int(files.size()));
-	for (unsigned int i = 0; i < files.size(); ++i) {
-		QTableWidgetItem * colour = new QTableWidgetItem;
-		colour->setFlags(Qt::ItemIsEnabled);
-		const KOR::Quantity * q = findQuantity(files[i].m_quantity);
-		if (q != nullptr)
-			colour->setBackground(QColor::fromRgba(q->m_color.argb()));
-		else {
-			colour->setIcon(QIcon(":/gfx/symbols/warning_24x24/Warning_on_red_24x24.png"));
-			colour->setToolTip(tr("Invalid/unknown quantity."));
-		}
-		m_tableWidget->setItem(int(i), 0, colour);
-		QTableWidgetItem * name = new QTableWidgetItem(QString::fromStdString(files[i].m_name));
-		name->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
-		name->setToolTip(outputToolTip(files[i]));
-		bool used = false;
-		for (const Assignment & a : assignments())
-			used = used || (a.m_type == Assignment::AT_Output && a.m_reference == files[i].m_name);
-		QFont f = name->font();
-		f.setItalic(!used);
-		name->setFont(f);
-		name->setForeground(used ? QColor(Qt::black) : QColor(128, 128, 128));
-		m_tableWidget->setItem(int(i), 1, name);
-	}
-	const bool rowCurrent = current != -1 && m_tableWidget->rowCount() > 0;
-	if (rowCurrent)
-		m_tableWidget->selectRow(std::min(current, m_tableWidget->rowCount() - 1));
-	setRowActionsEnabled(rowCurrent);
-	m_tableWidget->blockSignals(false);
-	if (followRow && rowCurrent)
-		onTableCurrentCellChanged(m_tableWidget->currentRow(), 0, -1, -1);
-}
-
-
-void VlrOutputListWidget::onTableCurrentCellChanged(int, int, int, int) {
-	const int row = m_tableWidget->currentRow();
-	if (row < 0 || row >= int(outputs().size())) {
-		setRowActionsEnabled(false);
-		return;
-	}
-	setRowActionsEnabled(true);
-	std::vector<Assignment> own;
-	for (const Assignment & a : assignments())
-		if (a.m_type == Assignment::AT_Output && a.m_reference == outputs()[unsigned(row)].m_name)
-			own.push_back(a);
-	if (m_view != nullptr)
-		m_view->highlightAssignments(own);
-	onSelectionCleared();
-}
-
-
-void VlrOutputListWidget::on_tableWidget_clicked(const QModelIndex & /*index*/) {
-	onTableCurrentCellChanged(m_tableWidget->currentRow(), 0, -1, -1);
-}
-
-
-void VlrOutputListWidget::onSelectionChanged(QRect /*selection*/) {
-	onSelectionCleared();
+	name->setToolTip(outputToolTip(file));
 }
 
 
@@ -277,11 +196,7 @@ void VlrOutputListWidget::onAssignTriggered() {
 	const int row = m_tableWidget->currentRow();
 	const OutputFile & output = outputAt(row, "[VlrOutputListWidget::onAssignTriggered]");
 	const KOR::rectangle<unsigned int> sel = m_view->m_selectionRect;
-	QObject * source = sender();
-	const Assignment::location_t location = source == m_actionAssignLeft ? Assignment::AL_Left
-											: source == m_actionAssignRight ? Assignment::AL_Right
-											: source == m_actionAssignBottom ? Assignment::AL_Bottom
-											: source == m_actionAssignTop ? Assignment::AL_Top : Assignment::AL_Element;
+	const Assignment::location_t location = senderLocation();
 	Assignment a = selectionAssignment(sel, Assignment::AT_Output, location, output.m_name);
 	if (location == Assignment::AL_Element && a.m_range.m_left == a.m_range.m_right && a.m_range.m_bottom == a.m_range.m_top) {
 		// one cell: the element or a coordinate within it
@@ -360,16 +275,6 @@ bool VlrOutputListWidget::editAssignment(const QString & definitionName, int ass
 	if (assignmentIndex >= 0 && m_assignmentsWidget->selectAssignment(assignmentIndex))
 		return true;
 	return m_assignmentsWidget->selectAssignmentOfDefinition(definitionName);
-}
-
-
-void VlrOutputListWidget::showAssignmentWindow(bool visible) {
-	setAssignmentWindowVisible(m_splitter, m_actionToggleAssignmentWindow, height(), visible);
-}
-
-
-void VlrOutputListWidget::on_actionToggleAssignmentWindow_triggered() {
-	showAssignmentWindow(m_actionToggleAssignmentWindow->isChecked());
 }
 
 

@@ -5,16 +5,8 @@
 #ifndef VlrOutputListWidgetH
 #define VlrOutputListWidgetH
 
-#include <QRect>
-#include <QWidget>
+#include "VlrAssignedListWidget.h"
 
-class QAction;
-class QModelIndex;
-class QSplitter;
-class QTableWidget;
-class QToolBar;
-class VlrAssignmentsTableWidget;
-class VlrConstructionGraphicsView;
 class VlrCoordinateAssignmentSelectionDialog;
 class VlrOutputEditDialog;
 
@@ -23,59 +15,39 @@ namespace VALLORN {
 }
 
 /*! The list in the output dock. */
-class VlrOutputListWidget : public QWidget {
+class VlrOutputListWidget : public VlrAssignedListWidget {
 	Q_OBJECT
 public:
 	VlrOutputListWidget(VlrConstructionGraphicsView * view, QWidget * parent);
 
-	/*! Shows (60 % of the height) or hides the assignment table. */
-	void showAssignmentWindow(bool visible);
 	/*! The HTML tool tip of a definition's name. */
 	static QString outputToolTip(const VALLORN::OutputFile & output);
 
 public slots:
 	void editDefinition(const QString & definitionName);
 	bool editAssignment(const QString & definitionName, int assignmentIndex);
-	void onModified(int modificationType, void * data);
-	void onSelectionChanged(QRect selection);
-	void onSelectionCleared();
-	void onTableCurrentCellChanged(int, int, int, int);
+	void onSelectionCleared() override;
 	void on_actionAdd_triggered();
 	void on_actionRemove_triggered();
 	void on_actionEdit_triggered();
 	void on_actionDuplicate_triggered();
-	void onAssignTriggered();
+	void onAssignTriggered() override;
 	void on_tableWidget_cellDoubleClicked(int row, int column);
-	void on_tableWidget_clicked(const QModelIndex & index);
-	void on_actionToggleAssignmentWindow_triggered();
 	void on_actionHelp_triggered();
 
 private:
 	void setupForm();
-	void refresh(bool followRow);
-	void setRowActionsEnabled(bool on);
+	void decorateRow(int row, QTableWidgetItem * swatch, QTableWidgetItem * name) const override;
+	std::vector<std::string> names() const override;
+	/*! Also disables the assign actions when off. */
+	void setRowActionsEnabled(bool on) override;
 	void addNew(VALLORN::OutputFile & output);
 	void editor();
 
-	VlrConstructionGraphicsView *				m_view;
 	VlrOutputEditDialog *						m_editDialog = nullptr;
 	VlrCoordinateAssignmentSelectionDialog *	m_coordinateDialog = nullptr;
 
-	QSplitter *					m_splitter = nullptr;
-	QToolBar *					m_toolBar = nullptr;
-	QTableWidget *				m_tableWidget = nullptr;
-	VlrAssignmentsTableWidget *	m_assignmentsWidget = nullptr;
-	QAction *	m_actionAdd = nullptr;
-	QAction *	m_actionEdit = nullptr;
-	QAction *	m_actionDuplicate = nullptr;
-	QAction *	m_actionRemove = nullptr;
-	QAction *	m_actionAssign = nullptr;
-	QAction *	m_actionAssignLeft = nullptr;
-	QAction *	m_actionAssignBottom = nullptr;
-	QAction *	m_actionAssignRight = nullptr;
-	QAction *	m_actionAssignTop = nullptr;
 	QAction *	m_actionHelp = nullptr;
-	QAction *	m_actionToggleAssignmentWindow = nullptr;
 };
 
 #endif // VlrOutputListWidgetH
