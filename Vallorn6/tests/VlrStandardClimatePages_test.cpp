@@ -1001,6 +1001,39 @@ INSTANTIATE_TEST_SUITE_P(Depths, WtaGroundDepth, ::testing::Values(0.0, 1.0, 3.0
 						 [](const ::testing::TestParamInfo<double> & i) { return "Depth" + std::to_string(int(i.param)) + "m"; });
 
 
+TEST_F(StandardClimateFixture, WtaGroundKeepsHumidityAndCapillaryPressureConsistent) {
+	Interface iface;
+	iface.m_type = Interface::IT_GroundContact;
+	iface.m_climateTypeGround = Interface::CTG_GroundWTA_6_2_2025;
+	VlrInterfaceEditWidgetGround ground(nullptr);
+	ground.show();
+	ground.populateUi(iface);
+	auto * page = ground.findChild<VlrInterfaceEditWidgetGroundWTA2025 *>("widgetGroundWTA2025");
+	ASSERT_NE(page, nullptr);
+	EXPECT_EQ(edit(page, "lineEditGroundCapillaryPressure")->text(), "-41043");
+	EXPECT_TRUE(edit(page, "lineEditGroundCapillaryPressure")->isReadOnly());
+	EXPECT_FALSE(page->findChild<QLabel *>("labelGroundCapillaryPressure")->isEnabled());
+	typeInto(edit(page, "lineEditGroundRH"), "95");
+	EXPECT_NEAR(edit(page, "lineEditGroundCapillaryPressure")->value(), VALLORN::pC_RH(0.95), 1e-6);
+	clickBox(page, "checkBoxGroundLiquidTransport");
+	EXPECT_FALSE(edit(page, "lineEditGroundCapillaryPressure")->isReadOnly());
+	EXPECT_TRUE(page->findChild<QLabel *>("labelGroundCapillaryPressure")->isEnabled());
+	typeInto(edit(page, "lineEditGroundCapillaryPressure"), "-100000");
+	EXPECT_EQ(edit(page, "lineEditGroundRH")->text(), QString::number(100 * VALLORN::RH_pC(-100000), 'f', 4));
+	Interface stored = iface;
+	ground.storeInput(stored);
+	EXPECT_DOUBLE_EQ(stored.m_para[Interface::P_GroundCapillaryPressure].get_value("Pa"), -100000);
+	EXPECT_TRUE(stored.m_flag[Interface::F_UseGroundLiquidTransport].m_state);
+	// a stored switch comes back with its controls
+	VlrInterfaceEditWidgetGround reopened(nullptr);
+	reopened.populateUi(stored);
+	auto * again = reopened.findChild<VlrInterfaceEditWidgetGroundWTA2025 *>("widgetGroundWTA2025");
+	EXPECT_TRUE(again->findChild<QCheckBox *>("checkBoxGroundLiquidTransport")->isChecked());
+	EXPECT_FALSE(edit(again, "lineEditGroundCapillaryPressure")->isReadOnly());
+	EXPECT_EQ(edit(again, "lineEditGroundCapillaryPressure")->text(), "-100000");
+}
+
+
 TEST_F(StandardClimateFixture, GroundPageSwitchesRefillTheSubPagesFromTheInterface) {
 	Interface iface;
 	iface.m_type = Interface::IT_GroundContact;

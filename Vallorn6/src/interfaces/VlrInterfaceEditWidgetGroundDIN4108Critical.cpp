@@ -87,12 +87,15 @@ VlrInterfaceEditWidgetGroundDIN4108Critical::VlrInterfaceEditWidgetGroundDIN4108
 	m_lineEditPeriod = pair(3, 1, "labelPeriod", tr("Period [d]:"), "lineEditPeriod");
 	m_lineEditAlpha = pair(4, 0, "labelAlpha", tr("Heat transfer α [W/m²K]:"), "lineEditAlpha");
 	m_lineEditBeta = pair(4, 1, "labelBeta", tr("Vapor transfer β [s/m]:"), "lineEditBeta");
-	m_lineEditGroundRH = pair(5, 0, "labelRH", tr("Ground relative humidity [%]:"), "lineEditGroundRH");
-	m_checkBoxGroundLiquidTransport = new QCheckBox(tr("Use liquid transport to surrounding ground"), this);
-	m_checkBoxGroundLiquidTransport->setObjectName("checkBoxGroundLiquidTransport");
-	grid->addWidget(m_checkBoxGroundLiquidTransport, 6, 0, 1, 4);
-	m_lineEditGroundCapillaryPressure = pair(7, 0, "labelGroundCapillaryPressure", tr("Ground capillary pressure [Pa]:"),
-											 "lineEditGroundCapillaryPressure", &m_labelGroundCapillaryPressure);
+	Wendle::ValidatingLineEdit * groundRH = pair(5, 0, "labelRH", tr("Ground relative humidity [%]:"), "lineEditGroundRH");
+	QCheckBox * groundLiquidTransport = new QCheckBox(tr("Use liquid transport to surrounding ground"), this);
+	groundLiquidTransport->setObjectName("checkBoxGroundLiquidTransport");
+	grid->addWidget(groundLiquidTransport, 6, 0, 1, 4);
+	QLabel * labelGroundCapillaryPressure = nullptr;
+	Wendle::ValidatingLineEdit * groundCapillaryPressure =
+		pair(7, 0, "labelGroundCapillaryPressure", tr("Ground capillary pressure [Pa]:"), "lineEditGroundCapillaryPressure",
+			 &labelGroundCapillaryPressure);
+	m_groundMoisture.attach(groundRH, groundLiquidTransport, labelGroundCapillaryPressure, groundCapillaryPressure);
 	m_labelInvalidData = createErrorLabel(this, "labelInvalidData");
 	m_labelInvalidData->setText(tr("Stored values that could not be read are shown with their defaults (see the log)."));
 	m_labelInvalidData->setVisible(false);
@@ -120,22 +123,20 @@ VlrInterfaceEditWidgetGroundDIN4108Critical::VlrInterfaceEditWidgetGroundDIN4108
 		e->setReadOnly(true);
 	m_lineEditAlpha->setup(0, 10000, tr("Must be a value between 0 and 10000 W/m2K."), true, true);
 	m_lineEditBeta->setup(0, 1000, tr("Must be a value between 0 and 1000 s/m."), true, true);
-	m_lineEditGroundRH->setup(0, 100, tr("Must be a value between 0 and 100 %."), true, true);
-	m_lineEditGroundRH->setFormat('f', 4);
-	m_lineEditGroundCapillaryPressure->setup(-1e9, -1, tr("Must be a value between -1e9 and -1 Pa."), true, true);
-	m_lineEditGroundCapillaryPressure->setFormat('f', 0);
-	connect(m_lineEditGroundRH, &Wendle::ValidatingLineEdit::editingFinishedSuccessfully, this,
+	groundRH->setup(0, 100, tr("Must be a value between 0 and 100 %."), true, true);
+	groundCapillaryPressure->setup(-1e9, -1, tr("Must be a value between -1e9 and -1 Pa."), true, true);
+	connect(groundRH, &Wendle::ValidatingLineEdit::editingFinishedSuccessfully, this,
 			&VlrInterfaceEditWidgetGroundDIN4108Critical::onRelativeHumidityEdited);
-	connect(m_lineEditGroundCapillaryPressure, &Wendle::ValidatingLineEdit::editingFinishedSuccessfully, this,
+	connect(groundCapillaryPressure, &Wendle::ValidatingLineEdit::editingFinishedSuccessfully, this,
 			&VlrInterfaceEditWidgetGroundDIN4108Critical::onCapillaryPressureEdited);
-	connect(m_checkBoxGroundLiquidTransport, &QCheckBox::toggled, this,
+	connect(groundLiquidTransport, &QCheckBox::toggled, this,
 			&VlrInterfaceEditWidgetGroundDIN4108Critical::onGroundLiquidTransportToggled);
 
 	m_model = new PLV::LineSeriesContentModel;
 	setupPreviewChart(m_model, font(), tr("Time [d]"), tr("Temperature [°C]"), tr("Ground temperature (DIN 4108-3 critical)"), true);
 	m_chart->setModel(m_model);
 	disableChartZoom(m_chart);
-	updateGroundLiquidControls();
+	m_groundMoisture.updateLiquidControls();
 	updatePreview();
 }
 
@@ -171,71 +172,42 @@ void VlrInterfaceEditWidgetGroundDIN4108Critical::populateUi(const Interface & i
 	read(Interface::P_OutdoorHeatTransferCoefficient, "W/m2K", hc);
 	read(Interface::P_OutdoorVaporTransferCoefficient, "s/m", beta);
 	m_labelInvalidData->setVisible(invalid);
-	m_coupling = true;
-	m_lineEditGroundRH->setValue(VALLORN::RH_pC(pc) * 100);
-	m_lineEditGroundCapillaryPressure->setValue(pc);
-	m_coupling = false;
 	m_lineEditAlpha->setValue(hr + hc);
 	m_lineEditBeta->setValue(beta);
-	m_checkBoxGroundLiquidTransport->blockSignals(true);
-	m_checkBoxGroundLiquidTransport->setChecked(iface.m_flag[Interface::F_UseGroundLiquidTransport].isEnabled());
-	m_checkBoxGroundLiquidTransport->blockSignals(false);
-	updateGroundLiquidControls();
+	m_groundMoisture.showValues(pc, iface.m_flag[Interface::F_UseGroundLiquidTransport].isEnabled());
 	updatePreview();
 }
 
 
 void VlrInterfaceEditWidgetGroundDIN4108Critical::storeInput(Interface & iface) {
-	iface.m_para[Interface::P_GroundRelativeHumidity].clear();
-	iface.m_para[Interface::P_GroundCapillaryPressure].set(paraName(Interface::P_GroundCapillaryPressure),
-														   m_lineEditGroundCapillaryPressure->value(), "Pa");
+	m_groundMoisture.storeInput(iface);
 	iface.m_para[Interface::P_OutdoorHeatTransferCoefficient].set(paraName(Interface::P_OutdoorHeatTransferCoefficient),
 																  m_lineEditAlpha->value(), "W/m2K");
 	iface.m_para[Interface::P_OutdoorVaporTransferCoefficient].set(paraName(Interface::P_OutdoorVaporTransferCoefficient),
 																   m_lineEditBeta->value(), "s/m");
-	iface.m_flag[Interface::F_UseGroundLiquidTransport].set(flagName(Interface::F_UseGroundLiquidTransport),
-															m_checkBoxGroundLiquidTransport->isChecked());
 }
 
 
 bool VlrInterfaceEditWidgetGroundDIN4108Critical::checkInput() {
-	return checkEnabledEdits(this, { m_lineEditGroundRH, m_lineEditAlpha, m_lineEditBeta, m_lineEditGroundCapillaryPressure });
+	return checkEnabledEdits(this, { m_groundMoisture.relativeHumidityEdit(), m_lineEditAlpha, m_lineEditBeta,
+									 m_groundMoisture.capillaryPressureEdit() });
 }
 
 
 void VlrInterfaceEditWidgetGroundDIN4108Critical::onRelativeHumidityEdited() {
-	if (!m_coupling) {
-		m_coupling = true;
-		m_lineEditGroundRH->setValue(m_lineEditGroundRH->value());
-		m_lineEditGroundCapillaryPressure->setValue(VALLORN::pC_RH(m_lineEditGroundRH->value() / 100));
-		m_coupling = false;
-	}
+	m_groundMoisture.relativeHumidityEdited();
 	updatePreview();
 }
 
 
 void VlrInterfaceEditWidgetGroundDIN4108Critical::onCapillaryPressureEdited() {
-	if (!m_coupling) {
-		m_coupling = true;
-		m_lineEditGroundCapillaryPressure->setValue(m_lineEditGroundCapillaryPressure->value());
-		m_lineEditGroundRH->setValue(VALLORN::RH_pC(m_lineEditGroundCapillaryPressure->value()) * 100);
-		m_coupling = false;
-	}
+	m_groundMoisture.capillaryPressureEdited();
 	updatePreview();
 }
 
 
 void VlrInterfaceEditWidgetGroundDIN4108Critical::onGroundLiquidTransportToggled() {
-	updateGroundLiquidControls();
-}
-
-
-void VlrInterfaceEditWidgetGroundDIN4108Critical::updateGroundLiquidControls() {
-	// without liquid transport the ground moisture is given through the relative humidity
-	const bool liquid = m_checkBoxGroundLiquidTransport->isChecked();
-	m_labelGroundCapillaryPressure->setEnabled(liquid);
-	m_lineEditGroundCapillaryPressure->setEnabled(true);
-	m_lineEditGroundCapillaryPressure->setReadOnly(!liquid);
+	m_groundMoisture.updateLiquidControls();
 }
 
 

@@ -7,9 +7,9 @@
 #ifndef VlrInterfaceEditWidgetGroundDIN4108CriticalH
 #define VlrInterfaceEditWidgetGroundDIN4108CriticalH
 
+#include "VlrGroundMoistureControls.h"
 #include "VlrInterfaceEditWidgetBase.h"
 
-class QCheckBox;
 class QLabel;
 
 namespace PLV {
@@ -42,8 +42,6 @@ public slots:
 	void updatePreview();
 
 private:
-	void updateGroundLiquidControls();
-
 	Wendle::ValidatingLineEdit *	m_lineEditTMin = nullptr;
 	Wendle::ValidatingLineEdit *	m_lineEditTMax = nullptr;
 	Wendle::ValidatingLineEdit *	m_lineEditTMean = nullptr;
@@ -52,15 +50,11 @@ private:
 	Wendle::ValidatingLineEdit *	m_lineEditPeriod = nullptr;
 	Wendle::ValidatingLineEdit *	m_lineEditAlpha = nullptr;
 	Wendle::ValidatingLineEdit *	m_lineEditBeta = nullptr;
-	Wendle::ValidatingLineEdit *	m_lineEditGroundRH = nullptr;
-	QCheckBox *						m_checkBoxGroundLiquidTransport = nullptr;
-	QLabel *						m_labelGroundCapillaryPressure = nullptr;
-	Wendle::ValidatingLineEdit *	m_lineEditGroundCapillaryPressure = nullptr;
 	QLabel *						m_labelInvalidData = nullptr;
 	QLabel *						m_labelGroundMaximumInfo = nullptr;
 	PLV::Chart *					m_chart = nullptr;
 	PLV::LineSeriesContentModel *	m_model = nullptr;
-	bool							m_coupling = false;
+	VlrGroundMoistureControls		m_groundMoisture;
 };
 
 #endif // VlrInterfaceEditWidgetGroundDIN4108CriticalH

@@ -54,12 +54,16 @@ VlrInterfaceEditWidgetGroundWTA2025::VlrInterfaceEditWidgetGroundWTA2025(QWidget
 	m_lineEditDepth = addLineEdit(this, grid, 0, "labelDepth", tr("Ground depth x [m]:"), "lineEditDepth");
 	m_lineEditDiffusivity = addLineEdit(this, grid, 1, "labelDiffusivity", tr("Thermal diffusivity a [m2/h]:"), "lineEditDiffusivity");
 	m_lineEditTMax = addLineEdit(this, grid, 2, "labelTMax", tr("Phase t_max [h]:"), "lineEditTMax");
-	m_lineEditGroundRH = addLineEdit(this, grid, 3, "labelGroundRH", tr("Ground relative humidity [%]:"), "lineEditGroundRH");
-	m_checkBoxGroundLiquidTransport = new QCheckBox(tr("Use liquid transport to surrounding ground"), this);
-	m_checkBoxGroundLiquidTransport->setObjectName("checkBoxGroundLiquidTransport");
-	grid->addWidget(m_checkBoxGroundLiquidTransport, 4, 0, 1, 2);
-	m_lineEditGroundCapillaryPressure = addLineEdit(this, grid, 5, "labelGroundCapillaryPressure", tr("Ground capillary pressure [Pa]:"),
-													"lineEditGroundCapillaryPressure", &m_labelGroundCapillaryPressure);
+	Wendle::ValidatingLineEdit * groundRH =
+		addLineEdit(this, grid, 3, "labelGroundRH", tr("Ground relative humidity [%]:"), "lineEditGroundRH");
+	QCheckBox * groundLiquidTransport = new QCheckBox(tr("Use liquid transport to surrounding ground"), this);
+	groundLiquidTransport->setObjectName("checkBoxGroundLiquidTransport");
+	grid->addWidget(groundLiquidTransport, 4, 0, 1, 2);
+	QLabel * labelGroundCapillaryPressure = nullptr;
+	Wendle::ValidatingLineEdit * groundCapillaryPressure =
+		addLineEdit(this, grid, 5, "labelGroundCapillaryPressure", tr("Ground capillary pressure [Pa]:"),
+					"lineEditGroundCapillaryPressure", &labelGroundCapillaryPressure);
+	m_groundMoisture.attach(groundRH, groundLiquidTransport, labelGroundCapillaryPressure, groundCapillaryPressure);
 	m_labelInvalidData = createErrorLabel(this, "labelInvalidData");
 	m_labelInvalidData->setText(tr("Stored values that could not be read are shown with their defaults (see the log)."));
 	m_labelInvalidData->setVisible(false);
@@ -77,24 +81,21 @@ VlrInterfaceEditWidgetGroundWTA2025::VlrInterfaceEditWidgetGroundWTA2025(QWidget
 	grid->setRowStretch(9, 1);
 	// the fields keep a readable width, the rest of the row stays free
 	grid->setColumnStretch(2, 1);
-	for (Wendle::ValidatingLineEdit * e : { m_lineEditDepth, m_lineEditDiffusivity, m_lineEditTMax, m_lineEditGroundRH,
-											m_lineEditGroundCapillaryPressure })
+	for (Wendle::ValidatingLineEdit * e : { m_lineEditDepth, m_lineEditDiffusivity, m_lineEditTMax, groundRH, groundCapillaryPressure })
 		e->setMinimumWidth(200);
 
 	m_lineEditDepth->setup(0, 100, tr("Must be a value between 0 and 100 m."), true, true);
 	m_lineEditDiffusivity->setup(1e-5, 0.1, tr("Must be a value between 1e-5 and 0.1 m2/h."), true, true);
 	m_lineEditTMax->setup(0, 8760, tr("Must be a value between 0 and 8760 h."), true, true);
-	m_lineEditGroundRH->setup(0, 100, tr("Must be a value between 0 and 100 %."), true, true);
-	m_lineEditGroundRH->setFormat('f', 4);
-	m_lineEditGroundCapillaryPressure->setup(-1e9, -1, tr("Must be a value between -1e9 and -1 Pa."), true, true);
-	m_lineEditGroundCapillaryPressure->setFormat('f', 0);
+	groundRH->setup(0, 100, tr("Must be a value between 0 and 100 %."), true, true);
+	groundCapillaryPressure->setup(-1e9, -1, tr("Must be a value between -1e9 and -1 Pa."), true, true);
 	for (Wendle::ValidatingLineEdit * e : { m_lineEditDepth, m_lineEditDiffusivity, m_lineEditTMax })
 		connect(e, &Wendle::ValidatingLineEdit::editingFinishedSuccessfully, this, &VlrInterfaceEditWidgetGroundWTA2025::onInputEdited);
-	connect(m_lineEditGroundRH, &Wendle::ValidatingLineEdit::editingFinishedSuccessfully, this,
+	connect(groundRH, &Wendle::ValidatingLineEdit::editingFinishedSuccessfully, this,
 			&VlrInterfaceEditWidgetGroundWTA2025::onGroundRelativeHumidityEdited);
-	connect(m_lineEditGroundCapillaryPressure, &Wendle::ValidatingLineEdit::editingFinishedSuccessfully, this,
+	connect(groundCapillaryPressure, &Wendle::ValidatingLineEdit::editingFinishedSuccessfully, this,
 			&VlrInterfaceEditWidgetGroundWTA2025::onGroundCapillaryPressureEdited);
-	connect(m_checkBoxGroundLiquidTransport, &QCheckBox::toggled, this,
+	connect(groundLiquidTransport, &QCheckBox::toggled, this,
 			&VlrInterfaceEditWidgetGroundWTA2025::onGroundLiquidTransportToggled);
 
 	m_model = new PLV::LineSeriesContentModel;
@@ -140,14 +141,7 @@ void VlrInterfaceEditWidgetGroundWTA2025::populateUi(const Interface & iface) {
 	m_lineEditDepth->setValue(depth);
 	m_lineEditDiffusivity->setValue(diffusivity);
 	m_lineEditTMax->setValue(phase);
-	m_coupling = true;
-	m_lineEditGroundRH->setValue(VALLORN::RH_pC(pc) * 100);
-	m_lineEditGroundCapillaryPressure->setValue(pc);
-	m_coupling = false;
-	m_checkBoxGroundLiquidTransport->blockSignals(true);
-	m_checkBoxGroundLiquidTransport->setChecked(iface.m_flag[Interface::F_UseGroundLiquidTransport].isEnabled());
-	m_checkBoxGroundLiquidTransport->blockSignals(false);
-	onGroundLiquidTransportToggled();
+	m_groundMoisture.showValues(pc, iface.m_flag[Interface::F_UseGroundLiquidTransport].isEnabled());
 	updateTemperaturePreview();
 }
 
@@ -158,17 +152,13 @@ void VlrInterfaceEditWidgetGroundWTA2025::storeInput(Interface & iface) {
 															 m_lineEditDiffusivity->value(), "m2/h");
 	iface.m_para[Interface::P_GroundPhaseShiftSurface].set(paraName(Interface::P_GroundPhaseShiftSurface),
 														   m_lineEditTMax->value(), "h");
-	iface.m_para[Interface::P_GroundRelativeHumidity].clear();
-	iface.m_para[Interface::P_GroundCapillaryPressure].set(paraName(Interface::P_GroundCapillaryPressure),
-														   m_lineEditGroundCapillaryPressure->value(), "Pa");
-	iface.m_flag[Interface::F_UseGroundLiquidTransport].set(flagName(Interface::F_UseGroundLiquidTransport),
-															m_checkBoxGroundLiquidTransport->isChecked());
+	m_groundMoisture.storeInput(iface);
 }
 
 
 bool VlrInterfaceEditWidgetGroundWTA2025::checkInput() {
-	return checkEnabledEdits(this, { m_lineEditDepth, m_lineEditDiffusivity, m_lineEditTMax, m_lineEditGroundRH,
-									 m_lineEditGroundCapillaryPressure });
+	return checkEnabledEdits(this, { m_lineEditDepth, m_lineEditDiffusivity, m_lineEditTMax, m_groundMoisture.relativeHumidityEdit(),
+									 m_groundMoisture.capillaryPressureEdit() });
 }
 
 
@@ -178,32 +168,19 @@ void VlrInterfaceEditWidgetGroundWTA2025::onInputEdited() {
 
 
 void VlrInterfaceEditWidgetGroundWTA2025::onGroundRelativeHumidityEdited() {
-	if (!m_coupling) {
-		m_coupling = true;
-		m_lineEditGroundRH->setValue(m_lineEditGroundRH->value());
-		m_lineEditGroundCapillaryPressure->setValue(VALLORN::pC_RH(m_lineEditGroundRH->value() / 100));
-		m_coupling = false;
-	}
+	m_groundMoisture.relativeHumidityEdited();
 	updateTemperaturePreview();
 }
 
 
 void VlrInterfaceEditWidgetGroundWTA2025::onGroundCapillaryPressureEdited() {
-	if (!m_coupling) {
-		m_coupling = true;
-		m_lineEditGroundCapillaryPressure->setValue(m_lineEditGroundCapillaryPressure->value());
-		m_lineEditGroundRH->setValue(VALLORN::RH_pC(m_lineEditGroundCapillaryPressure->value()) * 100);
-		m_coupling = false;
-	}
+	m_groundMoisture.capillaryPressureEdited();
 	updateTemperaturePreview();
 }
 
 
 void VlrInterfaceEditWidgetGroundWTA2025::onGroundLiquidTransportToggled() {
-	const bool liquid = m_checkBoxGroundLiquidTransport->isChecked();
-	m_labelGroundCapillaryPressure->setEnabled(liquid);
-	m_lineEditGroundCapillaryPressure->setEnabled(true);
-	m_lineEditGroundCapillaryPressure->setReadOnly(!liquid);
+	m_groundMoisture.updateLiquidControls();
 }
 
 
@@ -221,7 +198,8 @@ void VlrInterfaceEditWidgetGroundWTA2025::showPreviewError(const QString & messa
 
 
 void VlrInterfaceEditWidgetGroundWTA2025::updateTemperaturePreview() {
-	for (const Wendle::ValidatingLineEdit * e : { m_lineEditDepth, m_lineEditDiffusivity, m_lineEditTMax, m_lineEditGroundRH })
+	for (const Wendle::ValidatingLineEdit * e :
+		 { m_lineEditDepth, m_lineEditDiffusivity, m_lineEditTMax, m_groundMoisture.relativeHumidityEdit() })
 		if (!e->isValid()) {
 			showPreviewError(tr("Invalid/missing input data. Cannot compute ground temperature."));
 			return;

@@ -8,9 +8,9 @@
 #ifndef VlrInterfaceEditWidgetGroundWTA2025H
 #define VlrInterfaceEditWidgetGroundWTA2025H
 
+#include "VlrGroundMoistureControls.h"
 #include "VlrInterfaceEditWidgetBase.h"
 
-class QCheckBox;
 class QLabel;
 
 namespace PLV {
@@ -50,16 +50,12 @@ private:
 	Wendle::ValidatingLineEdit *	m_lineEditDepth = nullptr;
 	Wendle::ValidatingLineEdit *	m_lineEditDiffusivity = nullptr;
 	Wendle::ValidatingLineEdit *	m_lineEditTMax = nullptr;
-	Wendle::ValidatingLineEdit *	m_lineEditGroundRH = nullptr;
-	QCheckBox *						m_checkBoxGroundLiquidTransport = nullptr;
-	QLabel *						m_labelGroundCapillaryPressure = nullptr;
-	Wendle::ValidatingLineEdit *	m_lineEditGroundCapillaryPressure = nullptr;
 	QLabel *						m_labelInvalidData = nullptr;
 	QLabel *						m_labelGroundCalculationError = nullptr;
 	QLabel *						m_labelGroundMaximumInfo = nullptr;
 	PLV::Chart *					m_chart = nullptr;
 	PLV::LineSeriesContentModel *	m_model = nullptr;
-	bool							m_coupling = false;
+	VlrGroundMoistureControls		m_groundMoisture;
 };
 
 #endif // VlrInterfaceEditWidgetGroundWTA2025H
