@@ -14,6 +14,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
 #include <RSC_ArchiveExtractor.h>
 
@@ -154,13 +155,31 @@ TEST_F(Extraction, notAnArchiveIsReported) {
 TEST_F(Extraction, workerReportsInTheCallersThread) {
 	ASSERT_TRUE(writeArchive(m_archive, ARCHIVE_FORMAT_7ZIP, { { "r.txt", AE_IFREG, "results" } }));
 	RSC::ExtractionWorker worker;
-	QSignalSpy finished(&worker, &RSC::ExtractionWorker::finished);
-	QSignalSpy progress(&worker, &RSC::ExtractionWorker::progress);
+	// a receiver in this thread: the worker's signals reach it queued, through the event loop
+	QObject receiver;
+	QThread * const caller = QThread::currentThread();
+	int progressCalls = 0;
+	bool finishedCalled = false, ok = false, allInCaller = true;
+	QString directory, error;
+	QObject::connect(&worker, &RSC::ExtractionWorker::progress, &receiver, [&](qint64, qint64) {
+		++progressCalls;
+		allInCaller = allInCaller && QThread::currentThread() == caller;
+	});
+	QObject::connect(&worker, &RSC::ExtractionWorker::finished, &receiver, [&](bool success, QString dir, QString message) {
+		finishedCalled = true;
+		ok = success;
+		directory = dir;
+		error = message;
+		allInCaller = allInCaller && QThread::currentThread() == caller;
+	});
 	worker.start(m_archive, m_parent);
-	ASSERT_TRUE(finished.wait(10000));
-	EXPECT_TRUE(finished.at(0).at(0).toBool()) << finished.at(0).at(2).toString().toStdString();
-	EXPECT_TRUE(QFile::exists(finished.at(0).at(1).toString() + "/r.txt"));
-	EXPECT_FALSE(progress.isEmpty());
+	for (int waited = 0; !finishedCalled && waited < 10000; waited += 10)
+		QTest::qWait(10);
+	ASSERT_TRUE(finishedCalled);
+	EXPECT_TRUE(ok) << error.toStdString();
+	EXPECT_TRUE(QFile::exists(directory + "/r.txt"));
+	EXPECT_GT(progressCalls, 0);
+	EXPECT_TRUE(allInCaller);
 }
 
 } // namespace
