@@ -34,6 +34,11 @@ static const int DUPLICATE_WARNING_LEVEL = 3;
 
 /*! Largest table with an interval index (its entries are 32-bit). */
 static const std::size_t MAX_INDEXED_POINTS = 0xffffffffu;
+// the grid index is refined until a cell holds at most this many points ...
+static const std::size_t MAX_POINTS_PER_CELL = 4;
+// ... but has no more than this many cells per interval of the table, and no more in all
+static const std::size_t MAX_CELL_REFINEMENT = 64;
+static const std::size_t MAX_INDEX_CELLS = 1u << 16;
 
 /*! Width of one number column in the text form. */
 static const int TEXT_COLUMN_WIDTH = 15;
@@ -157,18 +162,33 @@ void LinearSpline::buildIntervalIndex() {
 	m_cellScale = 0;
 	if (n < 2 || n > MAX_INDEXED_POINTS)
 		return;
-	const std::size_t cells = n - 1;
 	const double width = m_x.back() - m_x.front();
-	const double scale = static_cast<double>(cells) / width;
-	if (!(width > 0) || !std::isfinite(scale))
+	if (!(width > 0))
 		return;
-	m_cellStart.resize(cells + 1);
-	for (std::size_t b = 0; b < cells; ++b) {
-		const double start = m_x.front() + static_cast<double>(b) / scale;
-		m_cellStart[b] = static_cast<std::uint32_t>(std::lower_bound(m_x.begin(), m_x.end(), start) - m_x.begin());
+	// One cell per interval to begin with. Tables whose points crowd in a part of their range
+	// (storage and conductivity functions over the moisture content often do) get finer cells
+	// until no cell holds more than a few points, so that the search inside a cell stays short.
+	const std::size_t maxCells = std::min<std::size_t>((n - 1) * MAX_CELL_REFINEMENT, MAX_INDEX_CELLS);
+	for (std::size_t cells = n - 1; ; cells *= 2) {
+		const double scale = static_cast<double>(cells) / width;
+		if (!std::isfinite(scale))
+			break;
+		m_cellStart.resize(cells + 1);
+		std::size_t fullest = 0;
+		for (std::size_t b = 0; b < cells; ++b) {
+			const double start = m_x.front() + static_cast<double>(b) / scale;
+			m_cellStart[b] = static_cast<std::uint32_t>(std::lower_bound(m_x.begin(), m_x.end(), start) - m_x.begin());
+			if (b > 0)
+				fullest = std::max<std::size_t>(fullest, m_cellStart[b] - m_cellStart[b-1]);
+		}
+		m_cellStart[cells] = static_cast<std::uint32_t>(n - 1);
+		fullest = std::max<std::size_t>(fullest, m_cellStart[cells] - m_cellStart[cells-1]);
+		m_cellScale = scale;
+		if (fullest <= MAX_POINTS_PER_CELL || cells*2 > maxCells)
+			return;
 	}
-	m_cellStart[cells] = static_cast<std::uint32_t>(n - 1);
-	m_cellScale = scale;
+	if (m_cellScale == 0)
+		m_cellStart.clear();
 }
 
 

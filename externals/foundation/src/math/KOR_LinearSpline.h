@@ -177,7 +177,8 @@ private:
 	void buildIntervalIndex();
 
 	/*! Per cell b of the uniform grid over [x front, x back], and its end: the index of the
-		first x value not below the cell's start; empty without intervals.
+		first x value not below the cell's start; empty without intervals. One cell per interval,
+		or finer where the points crowd, so that a cell holds only a few points.
 	*/
 	std::vector<std::uint32_t>	m_cellStart;
 	/*! Number of grid cells divided by the width of the x range. */
