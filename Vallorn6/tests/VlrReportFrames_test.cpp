@@ -375,6 +375,28 @@ TEST_F(ReportFramesPrint, thermalValuesStayOnOneLineWithTheirUnit) {
 		}
 }
 
+TEST_F(ReportFramesPrint, aLayerTooThinForItsNameLeavesItToTheMaterialsTable) {
+	// the emission example: 16 mm of board beside 2.5 m of room air, a sliver in the sketch
+	loadExample("VOCEmission1D", {RF_Construction});
+	VlrReportInput1D report(settings());
+	VlrReportData data(&handler().project());
+	report.setReportData(&data);
+	const std::string text = print(report, "vocemission1d_construction.pdf");
+	if (text.empty())
+		GTEST_SKIP() << "pdftotext missing";
+	auto count = [&](const std::string & what) {
+		int n = 0;
+		for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+			++n;
+		return n;
+	};
+	// the room air named in its layer and in the materials table; the board in the table only,
+	// not drawn over the layer borders of its sliver
+	EXPECT_EQ(count("RoomAir"), 2) << text;
+	EXPECT_EQ(count("ParticleBoard"), 1) << text;
+	EXPECT_LT(text.find("RoomAir"), text.find("Materials")) << text;
+}
+
 TEST_F(ReportFramesPrint, constructionAlongYSaysBottomAndTop) {
 	VALLORN::Project & p = loadExample("Wall1D", {RF_Construction});
 	std::swap(p.discretization.m_xSteps, p.discretization.m_ySteps);
