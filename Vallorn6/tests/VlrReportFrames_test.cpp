@@ -311,7 +311,8 @@ TEST_F(ReportFramesPrint, thermalValuesStayOnOneLineWithTheirUnit) {
 	ASSERT_NEAR(h.m_thermalResistance, 0.365 / 0.6 + 0.42 / 0.04 + 0.015 / 0.7, 1e-3);
 	ASSERT_NEAR(h.m_leftSurfaceResistance, 0.04, 1e-12);
 	ASSERT_NEAR(h.m_rightSurfaceResistance, 0.125, 1e-12);
-	const QLocale before;
+	// the default locale German for this test, whatever way it ends
+	const std::shared_ptr<void> restoreLocale(nullptr, [before = QLocale()](void *) { QLocale::setDefault(before); });
 	QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
 
 	// laid out as the preview (72 dpi) and the printer (1200 dpi) lay out the A4 page's 170 mm, in
@@ -355,7 +356,6 @@ TEST_F(ReportFramesPrint, thermalValuesStayOnOneLineWithTheirUnit) {
 									.arg(std::getenv("VALLORN_SCREENSHOT_DIR")).arg(i + 1));
 		QApplication::setFont(appFont);
 	}
-	QLocale::setDefault(before);
 	if (text.empty())
 		GTEST_SKIP() << "pdftotext missing";
 	// on the printed page: each value with its unit on its label's line, no unit on a line of its own
