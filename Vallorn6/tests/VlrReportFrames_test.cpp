@@ -1,16 +1,23 @@
 /*	The report frames of the input data: conventions of the tables and texts, the project,
 	solver and construction frames, printed to PDF and read back.
 */
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 
+#include <QApplication>
 #include <QImage>
 #include <QLocale>
+#include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextTable>
 
 #include <VALLORN_Project.h>
+#include <Wendle_ReportPreview.h>
 
 #include "VlrProjectTestSupport.h"
 #include "VlrReportConstructionTables.h"
@@ -242,6 +249,152 @@ TEST_F(ReportFramesPrint, constructionFrameOfTheWall) {
 	const std::string ten = print(report, "ten.pdf");
 	EXPECT_TRUE(contains(ten, "Surface resistance left Not defined")) << ten;
 	EXPECT_TRUE(contains(ten, "U-value Not defined"));
+}
+
+/*! The lines of the printed pages (pdftotext -layout). */
+std::vector<std::string> printedLines(const std::string & text) {
+	std::vector<std::string> lines;
+	std::size_t begin = 0;
+	while (begin < text.size()) {
+		const std::size_t end = std::min(text.find('\n', begin), text.size());
+		lines.push_back(text.substr(begin, end - begin));
+		begin = end + 1;
+	}
+	return lines;
+}
+
+/*! The number of lines each cell of the table's column takes, laid out on the device. */
+std::vector<int> cellLines(const Wendle::Table & table, int column, QPaintDevice * device, double width, const QFont & font) {
+	std::unique_ptr<QTextDocument> doc(table.createDocument(device, width, font));
+	doc->documentLayout()->documentSize(); // laid out
+	std::vector<int> lines;
+	QTextTable * t = nullptr;
+	for (QTextFrame * f : doc->rootFrame()->childFrames())
+		if ((t = qobject_cast<QTextTable *>(f)) != nullptr)
+			break;
+	if (t == nullptr)
+		return lines;
+	for (int r = 0; r < t->rows(); ++r) {
+		int n = 0;
+		const QTextTableCell c = t->cellAt(r, column);
+		for (QTextBlock b = c.firstCursorPosition().block(); b.isValid() && b.position() <= c.lastPosition(); b = b.next())
+			n += b.layout()->lineCount();
+		lines.push_back(n);
+	}
+	return lines;
+}
+
+TEST_F(ReportFramesPrint, thermalValuesStayOnOneLineWithTheirUnit) {
+	// the exterior wall with 420 mm of mineral wool in place of 60 mm, R above 10 m2K/W, between
+	// standard outdoor and indoor climates, on a German page (decimal comma)
+	VALLORN::Project & p = loadExample("ExteriorWall", {RF_Construction});
+	for (VALLORN::Assignment & a : p.assignments.m_assignments)
+		if (a.m_type == VALLORN::Assignment::AT_Material && a.m_reference == "MineralWool")
+			for (unsigned int i = a.m_range.m_left; i <= a.m_range.m_right; ++i)
+				p.discretization.m_xSteps.m_values[i] *= 7;
+	for (VALLORN::Interface & i : p.conditions.interfaces)
+		if (i.m_name == "Outside") {
+			i.m_type = VALLORN::Interface::IT_EngineeringOutdoor;
+			i.m_climateTypeOutdoor = VALLORN::Interface::CTO_OutdoorDIN4108;
+			i.m_bcReferences.clear();
+			i.m_para[VALLORN::Interface::P_OutdoorHeatTransferCoefficient].set("OutdoorHeatTransferCoefficient", 25, "W/m2K");
+		}
+		else if (i.m_name == "Inside")
+			i.m_para[VALLORN::Interface::P_CustomIndoorHeatTransferCoefficient].set("CustomIndoorHeatTransferCoefficient", 8,
+																					  "W/m2K");
+	VlrReportInput1D report(settings());
+	VlrReportData data(&p);
+	report.setReportData(&data);
+	const VlrReportProjectHelper & h = report.m_projectHelper;
+	ASSERT_TRUE(h.m_thermalResistanceValid);
+	// 0.365 / 0.6 + 0.42 / 0.04 + 0.015 / 0.7
+	ASSERT_NEAR(h.m_thermalResistance, 0.365 / 0.6 + 0.42 / 0.04 + 0.015 / 0.7, 1e-3);
+	ASSERT_NEAR(h.m_leftSurfaceResistance, 0.04, 1e-12);
+	ASSERT_NEAR(h.m_rightSurfaceResistance, 0.125, 1e-12);
+	// the default locale German for this test, whatever way it ends
+	const std::shared_ptr<void> restoreLocale(nullptr, [before = QLocale()](void *) { QLocale::setDefault(before); });
+	QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+
+	// laid out as the preview (72 dpi) and the printer (1200 dpi) lay out the A4 page's 170 mm, in
+	// the table font (the application's) at the sizes desktops use
+	for (int dpi : {Wendle::ReportPreview::PREVIEW_DPI, 1200}) {
+		QImage device(10, 10, QImage::Format_ARGB32);
+		device.setDotsPerMeterX(int(std::lround(dpi / 0.0254)));
+		device.setDotsPerMeterY(int(std::lround(dpi / 0.0254)));
+		const double width = 170 / 25.4 * dpi;
+		VlrReportFrameConstruction1D frame(&report, report.textDocument());
+		frame.update(&device, width);
+		const Wendle::Table & t = frame.thermalTable();
+		ASSERT_EQ(t.rows(), 4);
+		EXPECT_EQ(const_cast<Wendle::Table &>(t).cell(1, 0).m_text, QString("11,130 m2K/W"));
+		EXPECT_EQ(const_cast<Wendle::Table &>(t).cell(1, 3).m_text, QString("0,089 W/m2K"));
+		for (double points : {9.0, 10.0, 12.0, 14.0}) {
+			QFont font = QApplication::font();
+			font.setPointSizeF(points);
+			EXPECT_EQ(cellLines(t, 1, &device, width, font), std::vector<int>(4, 1)) << dpi << " dpi, " << points << " pt";
+			EXPECT_EQ(cellLines(t, 0, &device, width, font), std::vector<int>(4, 1)) << dpi << " dpi, " << points << " pt";
+			// and the table inside the page's width
+			std::unique_ptr<QTextDocument> doc(t.createDocument(&device, width, font));
+			EXPECT_LE(doc->size().width(), width + 1) << dpi << " dpi, " << points << " pt";
+		}
+	}
+
+	const std::string text = print(report, "exteriorwall_construction.pdf");
+	// the preview's pages, to look at, on a desktop with a large font
+	if (std::getenv("VALLORN_SCREENSHOT_DIR") != nullptr) {
+		const QFont appFont = QApplication::font();
+		QFont large = appFont;
+		large.setPointSizeF(14);
+		QApplication::setFont(large);
+		Wendle::ReportPreview preview(&report, &data);
+		preview.set("ExteriorWall", m_file, "01.01.2027", "Input data report");
+		preview.resize(1100, 900);
+		preview.show();
+		QApplication::processEvents();
+		for (int i = 0; i < preview.pages().size(); ++i)
+			preview.pages()[i].save(QString("%1/preview_exteriorwall_construction-%2.png")
+									.arg(std::getenv("VALLORN_SCREENSHOT_DIR")).arg(i + 1));
+		QApplication::setFont(appFont);
+	}
+	if (text.empty())
+		GTEST_SKIP() << "pdftotext missing";
+	// on the printed page: each value with its unit on its label's line, no unit on a line of its own
+	const std::vector<std::string> lines = printedLines(text);
+	const std::pair<const char *, const char *> rows[] = {
+		{"Thermal resistance", "11,130 m2K/W"}, {"Surface resistance left", "0,040 m2K/W"},
+		{"Surface resistance right", "0,125 m2K/W"}, {"U-value", "0,089 W/m2K"}};
+	for (const auto & row : rows) {
+		const auto line = std::find_if(lines.begin(), lines.end(), [&](const std::string & l) {
+			return l.find(row.first) != std::string::npos; });
+		ASSERT_NE(line, lines.end()) << row.first << "\n" << text;
+		EXPECT_NE(line->find(row.second), std::string::npos) << *line << "\n" << text;
+	}
+	for (const std::string & line : lines)
+		if (line.find("m2K/W") != std::string::npos || line.find("W/m2K") != std::string::npos) {
+			EXPECT_NE(line.find_first_of("0123456789"), std::string::npos) << line;
+		}
+}
+
+TEST_F(ReportFramesPrint, aLayerTooThinForItsNameLeavesItToTheMaterialsTable) {
+	// the emission example: 16 mm of board beside 2.5 m of room air, a sliver in the sketch
+	loadExample("VOCEmission1D", {RF_Construction});
+	VlrReportInput1D report(settings());
+	VlrReportData data(&handler().project());
+	report.setReportData(&data);
+	const std::string text = print(report, "vocemission1d_construction.pdf");
+	if (text.empty())
+		GTEST_SKIP() << "pdftotext missing";
+	auto count = [&](const std::string & what) {
+		int n = 0;
+		for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+			++n;
+		return n;
+	};
+	// the room air named in its layer and in the materials table; the board in the table only,
+	// not drawn over the layer borders of its sliver
+	EXPECT_EQ(count("RoomAir"), 2) << text;
+	EXPECT_EQ(count("ParticleBoard"), 1) << text;
+	EXPECT_LT(text.find("RoomAir"), text.find("Materials")) << text;
 }
 
 TEST_F(ReportFramesPrint, constructionAlongYSaysBottomAndTop) {

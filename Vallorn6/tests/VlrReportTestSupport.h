@@ -84,11 +84,15 @@ inline std::string printToPdf(Wendle::Report & report, const QString & pdf) {
 	printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(20, 20, 20, 20),
 									  QPageLayout::Millimeter));
 	EXPECT_GT(report.print(&printer, QFont("DejaVu Sans", 10)), 0);
-	// with a screenshot directory the pages are kept as images there, to look at
+	// with a screenshot directory the pages are kept as images there, to look at (at 60 dpi,
+	// or at the resolution VALLORN_SCREENSHOT_DPI gives, to read small print)
 	const char * dir = std::getenv("VALLORN_SCREENSHOT_DIR");
 	if (dir != nullptr && *dir != '\0') {
+		const char * dpi = std::getenv("VALLORN_SCREENSHOT_DPI");
+		const int resolution = dpi != nullptr ? std::atoi(dpi) : 0;
 		const std::string base = std::string(dir) + "/pdf_" + QFileInfo(pdf).completeBaseName().toStdString();
-		const std::string cmd = "pdftoppm -r 60 -png '" + pdf.toStdString() + "' '" + base + "' 2>/dev/null";
+		const std::string cmd = "pdftoppm -r " + std::to_string(resolution >= 30 && resolution <= 300 ? resolution : 60) +
+								" -png '" + pdf.toStdString() + "' '" + base + "' 2>/dev/null";
 		if (std::system(cmd.c_str()) != 0)
 			std::cerr << "pdftoppm failed for " << pdf.toStdString() << "\n";
 	}

@@ -138,7 +138,9 @@ void VlrReportFrameConstruction1D::update(QPaintDevice * paintDevice, double wid
 
 	// thermal resistance, surface resistances and U-value
 	m_thermalTitle.setText(QString("<h2>%1</h2>").arg(tr("Thermal properties of the construction")));
-	VlrReportFrameConventions::prepareTable(m_thermalTable, settings, 2, 4, 1, QVector<double>{80, 20});
+	// the value column takes a value of R above 10 m2K/W with its unit on one line, also in
+	// a large table font
+	VlrReportFrameConventions::prepareTable(m_thermalTable, settings, 2, 4, 1, QVector<double>{65, 35});
 	VlrReportFrameConventions::setBorderRow(m_thermalTable, settings, 1);
 	const QString notDefined = tr("Not defined");
 	const QString notAvailable = tr("not available");

@@ -25,6 +25,8 @@ public:
 	/*! 1 / (Rsi + R + Rse); false when a surface resistance is not defined (10 m2K/W or more). */
 	static bool uValue(double thermalResistance, double firstSurfaceResistance, double secondSurfaceResistance,
 					   double & u);
+	/*! The table of R, the surface resistances and U, as the last update filled it. */
+	const Wendle::Table & thermalTable() const { return m_thermalTable; }
 
 private:
 	Wendle::TextFrame						m_titleFrame;

@@ -592,3 +592,89 @@ INSTANTIATE_TEST_SUITE_P(Layers, ConstructionDimensionLabel, ::testing::Values(
 	DimensionLabelCase{"thinAtTheLeftEnd", {0.016, 2.5, 1.0}, 0},
 	DimensionLabelCase{"thinAtTheRightEnd", {1.0, 2.5, 0.0125}, 2}),
 	[](const ::testing::TestParamInfo<DimensionLabelCase> & info) { return std::string(info.param.name); });
+
+/*! The name of a narrow layer: upright (turned) inside the layer, shortened to the layer's
+	height; none in a layer thinner than a line of text. Never ink outside its own layer.
+*/
+struct LayerNameCase {
+	const char *	name;
+	double			width;		///< of the middle layer in m, of 0.4 m in all
+	const char *	text;		///< its name
+	bool			drawn;		///< some of its name shows
+	bool			whole;		///< all of it shows (its ink as long as its advance)
+};
+
+void PrintTo(const LayerNameCase & c, std::ostream * os) { *os << c.name; }
+
+class ConstructionLayerName : public ::testing::TestWithParam<LayerNameCase> {};
+
+TEST_P(ConstructionLayerName, InsideItsLayerOrNotAtAll) {
+	const LayerNameCase & c = GetParam();
+	const QRectF rect(100, 50, 400, 150);
+	QFont font(QStringLiteral("DejaVu Sans"));
+	font.setPointSize(9);
+	auto draw = [&](const QString & name) {
+		ConstructionViewSetup1D s;
+		const double side = (0.4 - c.width) / 2;
+		s.m_layers = {{side, QString(), QColor(200, 230, 255), 1},
+					  {c.width, name, QColor(255, 230, 200), 2},
+					  {side, QString(), QColor(200, 230, 255), 3}};
+		s.m_options = ConstructionViewSetup1D::ShowLayerNames;
+		QImage img(600, 250, QImage::Format_RGB32);
+		img.fill(Qt::white);
+		QPainter p(&img);
+		p.setFont(font);
+		paintConstruction(&p, rect, s);
+		return img;
+	};
+	// the name's ink: what the drawing with the name has dark that the one without has not
+	const QImage with = draw(QString::fromUtf8(c.text));
+	const QImage without = draw(QString());
+	const QString shotDir = qEnvironmentVariable("VALLORN_SCREENSHOT_DIR");
+	if (!shotDir.isEmpty())
+		with.save(QDir(shotDir).filePath(QStringLiteral("wendle_layer_name_%1.png").arg(QString::fromUtf8(c.name))));
+	const QFontMetricsF fm(font, &with);
+	const double top = rect.top() + 1.5 * fm.height();
+	const double layerLeft = rect.left() + (0.4 - c.width) / 2 / 0.4 * rect.width();
+	const QRectF layer(layerLeft, top, c.width / 0.4 * rect.width(), rect.bottom() - top);
+	int inside = 0, outside = 0, inkTop = with.height(), inkBottom = -1, inkLeft = with.width(), inkRight = -1;
+	for (int y = 0; y < with.height(); ++y)
+		for (int x = 0; x < with.width(); ++x) {
+			if (qGray(with.pixel(x, y)) > 128 || qGray(without.pixel(x, y)) <= 128)
+				continue;
+			if (layer.adjusted(1, 1, -1, -1).contains(x + 0.5, y + 0.5))
+				++inside;
+			else
+				++outside;
+			inkTop = std::min(inkTop, y);
+			inkBottom = std::max(inkBottom, y);
+			inkLeft = std::min(inkLeft, x);
+			inkRight = std::max(inkRight, x);
+		}
+	EXPECT_EQ(outside, 0) << "ink over the borders or beside the layer";
+	if (!c.drawn) {
+		EXPECT_EQ(inside, 0);
+		return;
+	}
+	ASSERT_GT(inside, 20);
+	// turned: it runs upwards, longer than wide, not cut at the layer's top and bottom edges
+	EXPECT_GT(inkBottom - inkTop, inkRight - inkLeft);
+	EXPECT_GT(inkTop, layer.top() + 1);
+	EXPECT_LT(inkBottom, layer.bottom() - 1);
+	const double advance = fm.horizontalAdvance(QString::fromUtf8(c.text));
+	if (c.whole) {
+		EXPECT_GT(inkBottom - inkTop + 1, advance - 4);
+	}
+	else {
+		EXPECT_LT(inkBottom - inkTop + 1, advance);
+		EXPECT_LE(inkBottom - inkTop + 1, layer.height());
+	}
+}
+
+INSTANTIATE_TEST_SUITE_P(Layers, ConstructionLayerName, ::testing::Values(
+	// 20 mm in 0.4 m: 20 px, wide enough for a line (17 px) turned upwards
+	LayerNameCase{"fitsTurned", 0.02, "ParticleBoard", true, true},
+	LayerNameCase{"longerThanTheLayerIsHigh", 0.02, "Particle board with a coating of lime plaster", true, false},
+	// 4 mm: 4 px, thinner than a line of text
+	LayerNameCase{"thinnerThanALine", 0.004, "ParticleBoard", false, false}),
+	[](const ::testing::TestParamInfo<LayerNameCase> & info) { return std::string(info.param.name); });

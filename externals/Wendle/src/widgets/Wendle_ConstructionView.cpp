@@ -42,13 +42,21 @@ void paintConstruction(QPainter * painter, const QRectF & rect, const Constructi
 		painter->setBrush(l.m_color);
 		painter->drawRect(r);
 		if (setup.m_options & ConstructionViewSetup1D::ShowLayerNames) {
-			// the name runs upwards inside the layer when it is narrow
+			// the name runs upwards inside the layer when it is narrow, shortened with "..." to
+			// the layer's height; a layer thinner than a line of text shows no name (it would be
+			// drawn over the layer's borders): the material's colour names it in the legend or
+			// the materials table beside the drawing
 			painter->save();
 			painter->setPen(Qt::black);
 			if (fm.horizontalAdvance(l.m_name) > r.width() - 4) {
-				painter->translate(r.center());
-				painter->rotate(-90);
-				painter->drawText(QRectF(-r.height() / 2, -r.width() / 2, r.height(), r.width()), Qt::AlignCenter, l.m_name);
+				const QString shown = r.width() >= fm.height() ? fm.elidedText(l.m_name, Qt::ElideRight, r.height() - 4)
+															   : QString();
+				// an ellipsis alone names nothing
+				if (shown.size() > 1) {
+					painter->translate(r.center());
+					painter->rotate(-90);
+					painter->drawText(QRectF(-r.height() / 2, -r.width() / 2, r.height(), r.width()), Qt::AlignCenter, shown);
+				}
 			}
 			else
 				painter->drawText(r, Qt::AlignCenter, l.m_name);

@@ -30,7 +30,7 @@ struct ConstructionLayer {
 struct ConstructionViewSetup1D {
 	/*! Options of the drawing (flags of m_options). */
 	enum Option {
-		ShowLayerNames = 0x01,	///< layer names inside the layers
+		ShowLayerNames = 0x01,	///< layer names inside the layers, where a line of text fits (see paintConstruction())
 		ShowDimensions = 0x02	///< layer widths in mm below the layers
 	};
 	struct MarkerLine {
