@@ -2,7 +2,6 @@
 	description helpers read back cell by cell, the 1D sketch marks, the 2D overviews, and
 	the frames printed to PDF.
 */
-#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -232,87 +231,22 @@ TEST_F(ConditionFrames, contactResistancesUnsetInfiniteOrNumber) {
 	EXPECT_EQ(valueOf(t, "Vapor resistance", 2), "m");
 }
 
-TEST_F(ConditionFrames, pollutantTransferShowsItsCoefficient) {
+TEST_F(ConditionFrames, pollutantTransferHasItsHeadingOnly) {
 	VALLORN::Project & p = loadExample("Wall1D", {RF_ContactConditions});
 	VlrReportInput1D report(settings());
 	VlrReportData data(&p);
 	report.setReportData(&data);
-	CC cond;
-	cond.m_name = "Board <surface>";
-	cond.m_type = CC::C_VOCMassTransfer;
-	cond.m_kind = CC::K_Exchange;
-	cond.m_para[CC::P_VOCMassTransferCoefficient].set("VOCMassTransferCoefficient", 0.0015, "m/s");
-	{
+	for (CC::condition_t type : {CC::C_VOCMassTransfer, CC::NUM_C}) {
+		CC cond;
+		cond.m_name = "VOC";
+		cond.m_type = type;
 		VlrReportFrameContactConditionHelper helper(&report, report.textDocument());
 		Wendle::ReportFrameBase frame(&report, report.textDocument());
 		helper.update(cond, "2", &frame, &m_device, 800, true);
-		EXPECT_EQ(helper.headingFrame().text(), QString("<h3>2 - Board &lt;surface&gt;</h3>"));
-		ASSERT_EQ(frame.items().size(), 2u);
-		EXPECT_NE(dynamic_cast<const Wendle::ReportFrameItemTable *>(frame.items().back().get()), nullptr);
-		const Wendle::Table & t = helper.parameterTable();
-		ASSERT_EQ(t.rows(), 3);
-		ASSERT_EQ(t.columns(), 3);
-		EXPECT_EQ(cell(t, 0, 0), "<B>VOC mass transfer</B>");
-		EXPECT_EQ(valueOf(t, "Name"), "Board &lt;surface&gt;");
-		EXPECT_EQ(valueOf(t, "Mass transfer coefficient"), "0.0015");
-		EXPECT_EQ(valueOf(t, "Mass transfer coefficient", 2), "m/s");
-		EXPECT_EQ(alignment(t, 1, 2), Qt::Alignment(Qt::AlignRight));
+		ASSERT_EQ(frame.items().size(), 1u);
+		EXPECT_NE(dynamic_cast<const Wendle::ReportFrameItemTextFrame *>(frame.items().front().get()), nullptr);
+		EXPECT_EQ(helper.headingFrame().text(), QString("<h3>2 - VOC</h3>"));
 	}
-	// a coefficient given in another unit prints in the base unit; none given says so
-	cond.m_para[CC::P_VOCMassTransferCoefficient].set("VOCMassTransferCoefficient", 0.015, "cm/s");
-	for (bool given : {true, false}) {
-		if (!given)
-			cond.m_para[CC::P_VOCMassTransferCoefficient] = KOR::Parameter();
-		VlrReportFrameContactConditionHelper helper(&report, report.textDocument());
-		Wendle::ReportFrameBase frame(&report, report.textDocument());
-		helper.update(cond, "1", &frame, &m_device, 800, true);
-		const Wendle::Table & t = helper.parameterTable();
-		EXPECT_EQ(valueOf(t, "Mass transfer coefficient"), given ? "0.00015" : "Not set");
-		EXPECT_EQ(valueOf(t, "Mass transfer coefficient", 2), given ? "m/s" : "");
-	}
-}
-
-TEST_F(ConditionFrames, aContactWithoutTypeHasItsHeadingOnly) {
-	VALLORN::Project & p = loadExample("Wall1D", {RF_ContactConditions});
-	VlrReportInput1D report(settings());
-	VlrReportData data(&p);
-	report.setReportData(&data);
-	CC cond;
-	cond.m_name = "VOC";
-	cond.m_type = CC::NUM_C;
-	VlrReportFrameContactConditionHelper helper(&report, report.textDocument());
-	Wendle::ReportFrameBase frame(&report, report.textDocument());
-	helper.update(cond, "2", &frame, &m_device, 800, true);
-	ASSERT_EQ(frame.items().size(), 1u);
-	EXPECT_NE(dynamic_cast<const Wendle::ReportFrameItemTextFrame *>(frame.items().front().get()), nullptr);
-	EXPECT_EQ(helper.headingFrame().text(), QString("<h3>2 - VOC</h3>"));
-}
-
-TEST_F(ConditionFrames, emissionExamplePrintsItsBoardSurface) {
-	// the shipped example: the particle board's surface to the room air
-	VALLORN::Project & p = loadExample("VOCEmission1D", {RF_ContactConditions});
-	VlrReportInput1D report(settings());
-	VlrReportData data(&p);
-	report.setReportData(&data);
-	const std::string text = print(report, "vocemission1d_contact.pdf");
-	if (text.empty())
-		GTEST_SKIP() << "pdftotext missing";
-	EXPECT_TRUE(contains(text, "1 - Board surface")) << text;
-	EXPECT_TRUE(contains(text, "VOC mass transfer Name Board surface")) << text;
-	// the value with its unit on the label's line (the PDF writes "ffi" as one glyph)
-	bool found = false;
-	std::size_t begin = 0;
-	while (begin < text.size()) {
-		const std::size_t end = std::min(text.find('\n', begin), text.size());
-		const std::string line = text.substr(begin, end - begin);
-		if (line.find("Mass transfer coe") != std::string::npos) {
-			found = true;
-			EXPECT_NE(line.find("0.0015"), std::string::npos) << line;
-			EXPECT_NE(line.find("m/s"), std::string::npos) << line;
-		}
-		begin = end + 1;
-	}
-	EXPECT_TRUE(found) << text;
 }
 
 

@@ -33,20 +33,13 @@ public:
 		m_table.setCellText(2, m_row, QString::fromStdString(p.unit().name()), Qt::AlignLeft);
 		++m_row;
 	}
-	/*! A row with the value and its base unit, or "Not set" in place of the value. */
-	void given(const QString & label, const KOR::Parameter & p) {
+	/*! A resistance row: "Not set" or "infinite - no flux" in place of the value when so. */
+	void resistance(const QString & label, const KOR::Parameter & p) {
 		if (p.m_name.empty()) {
 			m_table.setCellText(0, m_row, label, Qt::AlignLeft);
 			m_table.setCellText(1, m_row, tr("Not set"), Qt::AlignRight);
 			++m_row;
 		}
-		else
-			value(label, p);
-	}
-	/*! A resistance row: "Not set" or "infinite - no flux" in place of the value when so. */
-	void resistance(const QString & label, const KOR::Parameter & p) {
-		if (p.m_name.empty())
-			given(label, p);
 		else if (p.m_value >= VLR_INFINITE_CONTACT_RESISTANCE) {
 			m_table.setCellText(0, m_row, label, Qt::AlignLeft);
 			m_table.setCellText(1, m_row, tr("infinite - no flux"), Qt::AlignRight);
@@ -119,12 +112,8 @@ void VlrReportFrameContactConditionHelper::update(const VALLORN::ContactCond & c
 			title = tr("Constant contact resistance");
 			rows = 6;
 			break;
-		case CC::C_VOCMassTransfer:
-			title = tr("VOC mass transfer");
-			rows = 3;
-			break;
 		default:
-			// a contact without type has its heading only
+			// a pollutant mass transfer (or no type) has its heading only
 			return;
 	}
 
@@ -160,10 +149,6 @@ void VlrReportFrameContactConditionHelper::update(const VALLORN::ContactCond & c
 			break;
 		case CC::C_FoilAdaptive:
 			r.merged(tr("Material name"), VlrReportFrameConventions::userText(condition.m_foilName));
-			break;
-		case CC::C_VOCMassTransfer:
-			// with respect to the gas phase concentration, as the contact condition dialog says
-			r.given(tr("Mass transfer coefficient"), p[CC::P_VOCMassTransferCoefficient]);
 			break;
 		default: // AdditionalResistance
 			r.resistance(tr("Heat resistance"), p[CC::P_HeatConductionResistance]);
