@@ -19,6 +19,7 @@
 	without a gap or a double row. A restart file that ends at the end time changes nothing.
 */
 #include "VALLORN_MODEL_ModelImpl.h"
+#include "VALLORN_MODEL_SpaceReduction.h"
 
 #include <TIVANO_ProfilingTimers.h>
 #include <TIVANO_SolverControlFramework.h>
@@ -783,32 +784,12 @@ void ModelImpl::createMorvaFiles(std::vector<std::unique_ptr<MORVA::Morva> > & e
 // *** Evaluation ***
 
 void ModelImpl::evaluateElementOutput(OutputData & od, unsigned int definition) {
-	const VALLORN::OutputFile & of = project.outputs.files[definition];
-	const MORVA::Morva & file = *od.file;
 	const int slot = od.quantityIndex;
 	const ValueTable & values =
 		od.quantityType == KOR::Quantity::QT_SOURCE ? elementSources : elementStates;
-	double sum = 0, weights = 0;
-	double extreme = of.m_spaceType == VALLORN::OutputFile::OST_Min ? std::numeric_limits<double>::max()
-																  : std::numeric_limits<double>::lowest();
-	unsigned int k = 0;
-	for (unsigned int e : file.m_indices) {
-		const double v = values[e][slot];
-		const double V = elements[e].V;
-		switch (of.m_spaceType) {
-			case VALLORN::OutputFile::OST_Single :	outputValueBuffer[k] = v; break;
-			case VALLORN::OutputFile::OST_Min :		extreme = std::min(extreme, v); break;
-			case VALLORN::OutputFile::OST_Max :		extreme = std::max(extreme, v); break;
-			default :								sum += V * v; weights += V;
-		}
-		++k;
-	}
-	if (of.m_spaceType == VALLORN::OutputFile::OST_Mean)
-		outputValueBuffer[0] = weights > 0 ? sum / weights : 0;
-	else if (of.m_spaceType == VALLORN::OutputFile::OST_Integral)
-		outputValueBuffer[0] = sum;
-	else if (of.m_spaceType == VALLORN::OutputFile::OST_Min || of.m_spaceType == VALLORN::OutputFile::OST_Max)
-		outputValueBuffer[0] = extreme;
+	reduceOverSpace(project.outputs.files[definition].m_spaceType, od.file->m_indices,
+					[&](unsigned int e) { return values[e][slot]; },
+					[&](unsigned int e) { return elements[e].V; }, outputValueBuffer.data());
 }
 
 
@@ -825,29 +806,9 @@ double ModelImpl::sideFluxValue(const OutputData & od, unsigned int side) const 
 
 
 void ModelImpl::evaluateFluxOutput(OutputData & od, unsigned int definition) {
-	const VALLORN::OutputFile & of = project.outputs.files[definition];
-	const MORVA::Morva & file = *od.file;
-	double sum = 0, weights = 0;
-	double extreme = of.m_spaceType == VALLORN::OutputFile::OST_Min ? std::numeric_limits<double>::max()
-																  : std::numeric_limits<double>::lowest();
-	unsigned int k = 0;
-	for (unsigned int s : file.m_indices) {
-		const double v = sideFluxValue(od, s);
-		const double A = sides[s].area;
-		switch (of.m_spaceType) {
-			case VALLORN::OutputFile::OST_Single :	outputValueBuffer[k] = v; break;
-			case VALLORN::OutputFile::OST_Min :		extreme = std::min(extreme, v); break;
-			case VALLORN::OutputFile::OST_Max :		extreme = std::max(extreme, v); break;
-			default :								sum += A * v; weights += A;
-		}
-		++k;
-	}
-	if (of.m_spaceType == VALLORN::OutputFile::OST_Mean)
-		outputValueBuffer[0] = weights > 0 ? sum / weights : 0;
-	else if (of.m_spaceType == VALLORN::OutputFile::OST_Integral)
-		outputValueBuffer[0] = sum;
-	else if (of.m_spaceType == VALLORN::OutputFile::OST_Min || of.m_spaceType == VALLORN::OutputFile::OST_Max)
-		outputValueBuffer[0] = extreme;
+	reduceOverSpace(project.outputs.files[definition].m_spaceType, od.file->m_indices,
+					[&](unsigned int s) { return sideFluxValue(od, s); },
+					[&](unsigned int s) { return sides[s].area; }, outputValueBuffer.data());
 }
 
 
