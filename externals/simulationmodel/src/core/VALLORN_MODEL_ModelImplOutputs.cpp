@@ -19,6 +19,7 @@
 	without a gap or a double row. A restart file that ends at the end time changes nothing.
 */
 #include "VALLORN_MODEL_ModelImpl.h"
+#include "VALLORN_MODEL_LayerAxis.h"
 #include "VALLORN_MODEL_SpaceReduction.h"
 
 #include <TIVANO_ProfilingTimers.h>
@@ -1008,23 +1009,17 @@ std::vector<LayerInfo> ModelImpl::collectLayerList() const {
 	const std::size_t nx = project.discretization.m_xSteps.m_values.size();
 	const std::size_t ny = project.discretization.m_ySteps.m_values.size();
 	const std::size_t nz = project.discretization.m_zSteps.m_values.size();
-	if (nz > 1)
-		return layers;
-	bool alongX;
-	if (nx >= 2 && ny == 1)
-		alongX = true;
-	else if (ny >= 2 && nx == 1)
-		alongX = false;
-	else
+	LayerAxis axis;
+	if (nz > 1 || !LayerAxis::find(nx, ny, axis))
 		return layers;
 
-	const std::size_t n = alongX ? nx : ny;
+	const std::size_t n = axis.cellCount();
 	std::vector<std::string> names(n);
 	for (const VALLORN::Assignment & a : project.assignments.m_assignments) {
 		if (a.m_type != VALLORN::Assignment::AT_Material)
 			continue;
-		const unsigned int first = alongX ? a.m_range.m_left : a.m_range.m_bottom;
-		const unsigned int last = alongX ? a.m_range.m_right : a.m_range.m_top;
+		const unsigned int first = axis.first(a.m_range);
+		const unsigned int last = axis.last(a.m_range);
 		if (first == VALLORN::Range::UNSET || last == VALLORN::Range::UNSET)
 			continue;
 		for (std::size_t c = first; c <= last && c < n; ++c)
