@@ -281,15 +281,7 @@ int ModuleBEHeatMoisture::updateStates(unsigned int element, const double * y) {
 	}
 	st[m_slotEnergyDensity] = E;
 	st[m_slotTemperature] = T;
-	st[m_slotMoistureMassDensity] = m;
-	st[m_slotRelativeHumidity] = phi;
-	st[m_slotCapillaryPressure] = pc;
-	st[m_slotLiquidPressure] = pl;
-	st[m_slotVaporPressure] = pv;
-	st[m_slotVaporMassDensity] = vaporMass;
-	st[m_slotIntrinsicVaporMassDensity] = rhoV;
-	st[m_slotLiquidMassDensity] = liquidMass;
-	st[m_slotLiquidContent] = liquidContent;
+	storeMoistureStates(st, m, liquidContent, phi, pc, pl, pv, vaporMass, rhoV, liquidMass);
 	if ((model.m_balanceEquationBits & BEID_AIR) == 0)
 		st[m_slotGasPressure] = 287.1*1.205*T + pv;
 	st[m_slotTotalLiquidPressurePotential] = set.useBuoyancyLiquid ? pl + 9.807*1000*elem.y : pl;
@@ -394,15 +386,7 @@ int ModuleBEHeatMoistureAnisotropic::updateStates(unsigned int element, const do
 	const double liquidMass = m - vaporMass;
 	st[m_slotEnergyDensity] = E;
 	st[m_slotTemperature] = T;
-	st[m_slotMoistureMassDensity] = m;
-	st[m_slotRelativeHumidity] = phi;
-	st[m_slotCapillaryPressure] = pc;
-	st[m_slotLiquidPressure] = pl;
-	st[m_slotVaporPressure] = pv;
-	st[m_slotVaporMassDensity] = vaporMass;
-	st[m_slotIntrinsicVaporMassDensity] = rhoV;
-	st[m_slotLiquidMassDensity] = liquidMass;
-	st[m_slotLiquidContent] = liquidMass/1000;
+	storeMoistureStates(st, m, liquidMass/1000, phi, pc, pl, pv, vaporMass, rhoV, liquidMass);
 	st[m_slotTotalLiquidPressurePotential] = pl;
 	updateTransportCoefficients(element);
 	st[m_slotThermalConductivity] = directionalThermalConductivity(mat, elem, 0, theta, T, 0);
