@@ -418,19 +418,22 @@ TEST(OutputEvaluationTest, SpaceReductionAndSignConvention) {
 
 TEST(OutputEvaluationTest, IntegralMinAndAreaWeightedFluxReduction) {
 	VallornTest::TempDir dir;
-	const std::string outputs =
-		outputFile("Tint", "Temperature", "Mean") + outputFile("Tmin", "Temperature", "Min") +
-		outputFile("Qmean", "FluxHeatConduction", "Mean") + outputFile("Qint", "FluxHeatConduction", "Integral") +
-		outputFile("Qmin", "FluxHeatConduction", "Min");
-	const std::string assignments =
-		assignment("Output", "Element", "Tint", "0 0 2 0") + assignment("Output", "Element", "Tmin", "0 0 2 0") +
-		assignment("Output", "Element", "Qmean", "0 0 2 0") + assignment("Output", "Element", "Qint", "0 0 2 0") +
-		assignment("Output", "Element", "Qmin", "0 0 2 0");
-	WallModel w(dir, writeWall(dir, outputs, assignments));
+	// name, quantity and space type of each definition, all over the three columns
+	const char * const definitions[][3] = {
+		{ "Tint", "Temperature", "Mean" }, { "Tmin", "Temperature", "Min" },
+		{ "Qmean", "FluxHeatConduction", "Mean" }, { "Qint", "FluxHeatConduction", "Integral" },
+		{ "Qmin", "FluxHeatConduction", "Min" }
+	};
+	std::string outputs, assignments;
+	for (const auto & d : definitions) {
+		outputs += outputFile(d[0], d[1], d[2]);
+		assignments += assignment("Output", "Element", d[0], "0 0 2 0");
+	}
 	VallornTest::CapturingMessageHandler capture;
+	WallModel w(dir, writeWall(dir, outputs, assignments));
 	ASSERT_NO_THROW(w.setup());
+	ASSERT_NO_THROW((*w).setupOutputs(false));
 	ModelImpl & m = *w;
-	ASSERT_NO_THROW(m.setupOutputs(false));
 
 	// a temperature has no volume integral unit: the reduction is switched after the set-up
 	m.project.outputs.files[0].m_spaceType = VALLORN::OutputFile::OST_Integral;
