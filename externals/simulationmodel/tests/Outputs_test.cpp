@@ -3,6 +3,7 @@
 	the next output time, layer lists and restarts (existing results are cut back only
 	when the run can continue, and never damaged otherwise).
 */
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -412,6 +413,60 @@ TEST(OutputEvaluationTest, SpaceReductionAndSignConvention) {
 	EXPECT_DOUBLE_EQ(m.nextOutputTime(1800), 3600);
 	m.project.outputs.grids.clear();
 	EXPECT_DOUBLE_EQ(m.nextOutputTime(0), std::numeric_limits<double>::max());
+}
+
+
+TEST(OutputEvaluationTest, IntegralMinAndAreaWeightedFluxReduction) {
+	VallornTest::TempDir dir;
+	// name, quantity and space type of each definition, all over the three columns
+	const char * const definitions[][3] = {
+		{ "Tint", "Temperature", "Mean" }, { "Tmin", "Temperature", "Min" },
+		{ "Qmean", "FluxHeatConduction", "Mean" }, { "Qint", "FluxHeatConduction", "Integral" },
+		{ "Qmin", "FluxHeatConduction", "Min" }
+	};
+	std::string outputs, assignments;
+	for (const auto & d : definitions) {
+		outputs += outputFile(d[0], d[1], d[2]);
+		assignments += assignment("Output", "Element", d[0], "0 0 2 0");
+	}
+	VallornTest::CapturingMessageHandler capture;
+	WallModel w(dir, writeWall(dir, outputs, assignments));
+	ASSERT_NO_THROW(w.setup());
+	ASSERT_NO_THROW((*w).setupOutputs(false));
+	ModelImpl & m = *w;
+
+	// a temperature has no volume integral unit: the reduction is switched after the set-up
+	m.project.outputs.files[0].m_spaceType = VALLORN::OutputFile::OST_Integral;
+
+	// element volumes 0.1, 0.2 and 0.3 m3; values 10, -20, 30
+	const double T[3] = { 10, -20, 30 };
+	for (int i = 0; i < 3; ++i)
+		m.elementStates[elementInColumn(m, i)][0] = T[i];
+	m.evaluateElementOutput(m.outputData[0], 0);
+	EXPECT_NEAR(m.outputValueBuffer[0], 0.1 * 10 - 0.2 * 20 + 0.3 * 30, 1e-12);
+	m.evaluateElementOutput(m.outputData[1], 1);
+	EXPECT_DOUBLE_EQ(m.outputValueBuffer[0], -20);
+
+	// side s carries the flux 1 + s on the area 0.5 + s m2; with internal sides in the
+	// selection the values are taken as they are
+	for (std::size_t s = 0; s < m.sides.size(); ++s) {
+		m.sideFluxes[s][0] = 1.0 + s;
+		m.sides[s].area = 0.5 + s;
+	}
+	const std::vector<unsigned int> & selected = m.outputData[2].file->m_indices;
+	ASSERT_GE(selected.size(), 2u);
+	double sum = 0, area = 0, smallest = std::numeric_limits<double>::max();
+	for (unsigned int s : selected) {
+		sum += (0.5 + s) * (1.0 + s);
+		area += 0.5 + s;
+		smallest = std::min(smallest, 1.0 + s);
+	}
+	m.evaluateFluxOutput(m.outputData[2], 2);
+	EXPECT_NEAR(m.outputValueBuffer[0], sum / area, 1e-12);
+	m.evaluateFluxOutput(m.outputData[3], 3);
+	EXPECT_NEAR(m.outputValueBuffer[0], sum, 1e-12);
+	m.evaluateFluxOutput(m.outputData[4], 4);
+	EXPECT_DOUBLE_EQ(m.outputValueBuffer[0], smallest);
 }
 
 

@@ -10,6 +10,7 @@
 
 #include <VallornTestSupport.h>
 
+#include <TIVANO_IntegratorADI.h>
 #include <TIVANO_IntegratorImplicitEuler.h>
 #include <TIVANO_IntegratorRungeKutta45.h>
 #include <TIVANO_IntegratorSundialsCVODE.h>
@@ -129,6 +130,22 @@ TEST(SolverComponents, IntegratorKinds) {
 	EXPECT_EQ(ie->maxNonLinIters, 7);	// integers are truncated
 	EXPECT_DOUBLE_EQ(ie->maxTimeStep, 1800);
 	EXPECT_EQ(ie->absTolVec, (std::vector<double>{ 1e-6, 1e-6 }));
+
+	// and the ADI integrator gets the same tolerances and Newton limits
+	std::unique_ptr<ModelImpl> a = makeModel({ 0x40000000u }, 2);
+	SS & settings = a->project.init.solverSettings;
+	settings.m_integrator = SS::I_ADI;
+	settings.m_para[SS::P_RelTol].set("RelTol", 2e-4);
+	settings.m_para[SS::P_MaxTimeStep].set("MaxTimeStep", 900);
+	settings.m_para[SS::P_NonlinSolverConvCoeff].set("NonlinSolverConvCoeff", 0.05);
+	settings.m_para[SS::P_MaxNonlinIter].set("MaxNonlinIter", 4);
+	TIVANO::IntegratorADI * adi = dynamic_cast<TIVANO::IntegratorADI *>(a->integratorInterface());
+	ASSERT_NE(adi, nullptr);
+	EXPECT_DOUBLE_EQ(adi->relTol, 2e-4);
+	EXPECT_DOUBLE_EQ(adi->maxTimeStep, 900);
+	EXPECT_DOUBLE_EQ(adi->nonlinConvCoef, 0.05);
+	EXPECT_EQ(adi->maxNonLinIters, 4);
+	EXPECT_EQ(adi->absTolVec, (std::vector<double>{ 1e-6, 1e-6 }));
 }
 
 

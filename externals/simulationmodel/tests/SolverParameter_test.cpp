@@ -116,6 +116,9 @@ TEST(SolverParameter, CommandLineChoices) {
 	const Case cases[] = {
 		{ { "--integrator=implicitEuler" }, SS::I_ImplicitEuler, SS::LES_Auto, SS::PC_Auto, SS::NUM_P, 0 },
 		{ { "--integrator=RK" }, SS::I_RK, SS::LES_Auto, SS::PC_Auto, SS::NUM_P, 0 },
+		{ { "--integrator=adi" }, SS::I_ADI, SS::LES_Auto, SS::PC_Auto, SS::NUM_P, 0 },
+		{ { "--integrator=EXPLICITEULER" }, SS::I_ExplicitEuler, SS::LES_Auto, SS::PC_Auto, SS::NUM_P, 0 },
+		{ { "--les-solver=btridiag" }, SS::I_Auto, SS::LES_BTridiag, SS::PC_Auto, SS::NUM_P, 0 },
 		{ { "--integrator=cvode", "--les-solver=band(3)" }, SS::I_CVODE, SS::LES_Band, SS::PC_Auto, SS::P_LESBandWidth, 3 },
 		{ { "--les-solver=gmres(30)" }, SS::I_Auto, SS::LES_GMRES, SS::PC_Auto, SS::P_MaxKrylovDim, 30 },
 		{ { "--les-solver=BiCGStab(7)" }, SS::I_Auto, SS::LES_BiCGStab, SS::PC_Auto, SS::P_MaxKrylovDim, 7 },
@@ -124,7 +127,8 @@ TEST(SolverParameter, CommandLineChoices) {
 		{ { "--les-solver=GMRES", "--precond=ILU(5)" }, SS::I_Auto, SS::LES_GMRES, SS::PC_ILU, SS::P_PreILUWidth, 5 },
 		{ { "--les-solver=GMRES", "--precond=ILU(0)" }, SS::I_Auto, SS::LES_GMRES, SS::PC_ILU, SS::P_PreILUWidth, 0 },
 		{ { "--les-solver=GMRES", "--precond=band(2)" }, SS::I_Auto, SS::LES_GMRES, SS::PC_Band, SS::P_PreBandWidth, 2 },
-		{ { "--les-solver=BiCGStab", "--precond=adiboth" }, SS::I_Auto, SS::LES_BiCGStab, SS::PC_ADIBoth, SS::NUM_P, 0 }
+		{ { "--les-solver=BiCGStab", "--precond=adiboth" }, SS::I_Auto, SS::LES_BiCGStab, SS::PC_ADIBoth, SS::NUM_P, 0 },
+		{ { "--les-solver=GMRES", "--precond=ADISPARSE" }, SS::I_Auto, SS::LES_GMRES, SS::PC_ADISparse, SS::NUM_P, 0 }
 	};
 	for (const Case & c : cases) {
 		SCOPED_TRACE(c.options.back());

@@ -35,6 +35,18 @@ bool ensureTimePoints(std::vector<double> & t, const std::vector<double> & v) {
 	return true;
 }
 
+/*! True when the series v can be averaged over windows of the given hours: v is not empty, the
+	hours are positive and the time points (the standard hourly year when t is empty, see
+	ensureTimePoints()) are one per value.
+*/
+bool usableSeries(std::vector<double> & t, const std::vector<double> & v, double hours) {
+	if (v.empty() || !(hours > 0))
+		return false;
+	if (!ensureTimePoints(t, v))
+		return false;
+	return t.size() == v.size();
+}
+
 /*! Stores a computed series as tabulated data of the condition. */
 void storeSeries(ClimateCond & cond, const std::vector<double> & t, const std::vector<double> & values) {
 	cond.m_data.setValues(t, values);
@@ -66,6 +78,20 @@ const std::vector<double> * outdoorTemperatureAndDailyMean(const ZELM::ClimateDa
 	return T;
 }
 
+/*! The outdoor temperature series as outdoorTemperatureAndDailyMean() gives it, with the outdoor
+	relative humidity series in phi; nullptr also when the humidity series has another length.
+*/
+const std::vector<double> * outdoorTemperatureAndHumidity(const ZELM::ClimateDataLoader * climate,
+														  std::vector<double> & t, std::vector<double> & T24,
+														  const std::vector<double> *& phi)
+{
+	const std::vector<double> * T = outdoorTemperatureAndDailyMean(climate, t, T24);
+	phi = outdoorRelativeHumidity(climate);
+	if (T == nullptr || phi->size() != T->size())
+		return nullptr;
+	return T;
+}
+
 /*! Stores the computed temperature and relative humidity series (see storeSeries()); returns true. */
 bool storeTemperatureAndHumidity(ClimateCond & temperature, ClimateCond & relativeHumidity, const std::vector<double> & t,
 								 const std::vector<double> & T, const std::vector<double> & RH)
@@ -81,13 +107,9 @@ bool storeTemperatureAndHumidity(ClimateCond & temperature, ClimateCond & relati
 bool runningMean(std::vector<double> & t, const std::vector<double> & v, double windowHours,
 				 std::vector<double> & out)
 {
-	if (v.empty() || !(windowHours > 0))
-		return false;
-	if (!ensureTimePoints(t, v))
+	if (!usableSeries(t, v, windowHours))
 		return false;
 	const std::size_t n = v.size();
-	if (t.size() != n)
-		return false;
 	for (std::size_t i = 1; i < n; ++i)
 		if (!(t[i] > t[i - 1]))
 			return false;
@@ -120,13 +142,9 @@ bool runningMean(std::vector<double> & t, const std::vector<double> & v, double 
 bool blockMean(std::vector<double> & t, const std::vector<double> & v, double blockHours,
 			   std::vector<double> & out)
 {
-	if (v.empty() || !(blockHours > 0))
-		return false;
-	if (!ensureTimePoints(t, v))
+	if (!usableSeries(t, v, blockHours))
 		return false;
 	const std::size_t n = v.size();
-	if (t.size() != n)
-		return false;
 	const double blockLength = blockHours * SECONDS_PER_HOUR;
 	auto blockNumber = [&](std::size_t i) { return std::floor(std::max(t[i] - t[0], 0.0) / blockLength); };
 
@@ -228,9 +246,9 @@ bool ashrae160IntermediateIndoorClimate(ClimateCond & temperature, ClimateCond &
 										const ASHRAE160IntermediateParameters & para)
 {
 	std::vector<double> t, T24;
-	const std::vector<double> * T = outdoorTemperatureAndDailyMean(climate, t, T24);
-	const std::vector<double> * phi = outdoorRelativeHumidity(climate);
-	if (T == nullptr || phi->size() != T->size())
+	const std::vector<double> * phi = nullptr;
+	const std::vector<double> * T = outdoorTemperatureAndHumidity(climate, t, T24, phi);
+	if (T == nullptr)
 		return false;
 	const std::size_t n = T->size();
 	std::vector<double> pv(n);
@@ -339,9 +357,9 @@ bool wta2025IndoorClimate(ClimateCond & temperature, ClimateCond & relativeHumid
 						  const WTA2025IndoorParameters & para)
 {
 	std::vector<double> t, T24;
-	const std::vector<double> * T = outdoorTemperatureAndDailyMean(climate, t, T24);
-	const std::vector<double> * phi = outdoorRelativeHumidity(climate);
-	if (T == nullptr || phi->size() != T->size())
+	const std::vector<double> * phi = nullptr;
+	const std::vector<double> * T = outdoorTemperatureAndHumidity(climate, t, T24, phi);
+	if (T == nullptr)
 		return false;
 	const std::size_t n = T->size();
 	std::vector<double> rho(n);

@@ -8,6 +8,7 @@
 	boundary conditions and schedules, once the climate data are known.
 */
 #include "VALLORN_MODEL_ModelImpl.h"
+#include "VALLORN_MODEL_LayerAxis.h"
 
 #include <KOR_Exception.h>
 #include <KOR_FormatText.h>
@@ -205,16 +206,10 @@ std::pair<int, int> ModelImpl::collectSurfaceIndices() const {
 	const std::size_t nx = disc.m_xSteps.m_values.size();
 	const std::size_t ny = disc.m_ySteps.m_values.size();
 	const std::size_t nz = disc.m_zSteps.m_values.size();
-	if (nz != 1)
+	LayerAxis axis;
+	if (nz != 1 || !LayerAxis::find(nx, ny, axis))
 		return indices;
-	bool alongX;
-	if (nx >= 2 && ny == 1)
-		alongX = true;
-	else if (ny >= 2 && nx == 1)
-		alongX = false;
-	else
-		return indices;
-	const unsigned int lastIndex = static_cast<unsigned int>(alongX ? nx : ny) - 1;
+	const unsigned int lastIndex = static_cast<unsigned int>(axis.cellCount()) - 1;
 
 	// the last interface assignment on the first and on the last cell of the construction
 	std::string leftInterface;
@@ -222,8 +217,8 @@ std::pair<int, int> ModelImpl::collectSurfaceIndices() const {
 	for (const VALLORN::Assignment & a : project.assignments.m_assignments) {
 		if (a.m_type != VALLORN::Assignment::AT_Interface)
 			continue;
-		const unsigned int first = alongX ? a.m_range.m_left : a.m_range.m_bottom;
-		const unsigned int last = alongX ? a.m_range.m_right : a.m_range.m_top;
+		const unsigned int first = axis.first(a.m_range);
+		const unsigned int last = axis.last(a.m_range);
 		if (first == 0 && last == 0)
 			leftInterface = a.m_reference;
 		if (first == lastIndex && last == lastIndex)

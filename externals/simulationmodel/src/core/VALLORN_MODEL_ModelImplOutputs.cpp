@@ -19,6 +19,8 @@
 	without a gap or a double row. A restart file that ends at the end time changes nothing.
 */
 #include "VALLORN_MODEL_ModelImpl.h"
+#include "VALLORN_MODEL_LayerAxis.h"
+#include "VALLORN_MODEL_SpaceReduction.h"
 
 #include <TIVANO_ProfilingTimers.h>
 #include <TIVANO_SolverControlFramework.h>
@@ -783,32 +785,12 @@ void ModelImpl::createMorvaFiles(std::vector<std::unique_ptr<MORVA::Morva> > & e
 // *** Evaluation ***
 
 void ModelImpl::evaluateElementOutput(OutputData & od, unsigned int definition) {
-	const VALLORN::OutputFile & of = project.outputs.files[definition];
-	const MORVA::Morva & file = *od.file;
 	const int slot = od.quantityIndex;
 	const ValueTable & values =
 		od.quantityType == KOR::Quantity::QT_SOURCE ? elementSources : elementStates;
-	double sum = 0, weights = 0;
-	double extreme = of.m_spaceType == VALLORN::OutputFile::OST_Min ? std::numeric_limits<double>::max()
-																  : std::numeric_limits<double>::lowest();
-	unsigned int k = 0;
-	for (unsigned int e : file.m_indices) {
-		const double v = values[e][slot];
-		const double V = elements[e].V;
-		switch (of.m_spaceType) {
-			case VALLORN::OutputFile::OST_Single :	outputValueBuffer[k] = v; break;
-			case VALLORN::OutputFile::OST_Min :		extreme = std::min(extreme, v); break;
-			case VALLORN::OutputFile::OST_Max :		extreme = std::max(extreme, v); break;
-			default :								sum += V * v; weights += V;
-		}
-		++k;
-	}
-	if (of.m_spaceType == VALLORN::OutputFile::OST_Mean)
-		outputValueBuffer[0] = weights > 0 ? sum / weights : 0;
-	else if (of.m_spaceType == VALLORN::OutputFile::OST_Integral)
-		outputValueBuffer[0] = sum;
-	else if (of.m_spaceType == VALLORN::OutputFile::OST_Min || of.m_spaceType == VALLORN::OutputFile::OST_Max)
-		outputValueBuffer[0] = extreme;
+	reduceOverSpace(project.outputs.files[definition].m_spaceType, od.file->m_indices,
+					[&](unsigned int e) { return values[e][slot]; },
+					[&](unsigned int e) { return elements[e].V; }, outputValueBuffer.data());
 }
 
 
@@ -825,29 +807,9 @@ double ModelImpl::sideFluxValue(const OutputData & od, unsigned int side) const 
 
 
 void ModelImpl::evaluateFluxOutput(OutputData & od, unsigned int definition) {
-	const VALLORN::OutputFile & of = project.outputs.files[definition];
-	const MORVA::Morva & file = *od.file;
-	double sum = 0, weights = 0;
-	double extreme = of.m_spaceType == VALLORN::OutputFile::OST_Min ? std::numeric_limits<double>::max()
-																  : std::numeric_limits<double>::lowest();
-	unsigned int k = 0;
-	for (unsigned int s : file.m_indices) {
-		const double v = sideFluxValue(od, s);
-		const double A = sides[s].area;
-		switch (of.m_spaceType) {
-			case VALLORN::OutputFile::OST_Single :	outputValueBuffer[k] = v; break;
-			case VALLORN::OutputFile::OST_Min :		extreme = std::min(extreme, v); break;
-			case VALLORN::OutputFile::OST_Max :		extreme = std::max(extreme, v); break;
-			default :								sum += A * v; weights += A;
-		}
-		++k;
-	}
-	if (of.m_spaceType == VALLORN::OutputFile::OST_Mean)
-		outputValueBuffer[0] = weights > 0 ? sum / weights : 0;
-	else if (of.m_spaceType == VALLORN::OutputFile::OST_Integral)
-		outputValueBuffer[0] = sum;
-	else if (of.m_spaceType == VALLORN::OutputFile::OST_Min || of.m_spaceType == VALLORN::OutputFile::OST_Max)
-		outputValueBuffer[0] = extreme;
+	reduceOverSpace(project.outputs.files[definition].m_spaceType, od.file->m_indices,
+					[&](unsigned int s) { return sideFluxValue(od, s); },
+					[&](unsigned int s) { return sides[s].area; }, outputValueBuffer.data());
 }
 
 
@@ -1047,23 +1009,17 @@ std::vector<LayerInfo> ModelImpl::collectLayerList() const {
 	const std::size_t nx = project.discretization.m_xSteps.m_values.size();
 	const std::size_t ny = project.discretization.m_ySteps.m_values.size();
 	const std::size_t nz = project.discretization.m_zSteps.m_values.size();
-	if (nz > 1)
-		return layers;
-	bool alongX;
-	if (nx >= 2 && ny == 1)
-		alongX = true;
-	else if (ny >= 2 && nx == 1)
-		alongX = false;
-	else
+	LayerAxis axis;
+	if (nz > 1 || !LayerAxis::find(nx, ny, axis))
 		return layers;
 
-	const std::size_t n = alongX ? nx : ny;
+	const std::size_t n = axis.cellCount();
 	std::vector<std::string> names(n);
 	for (const VALLORN::Assignment & a : project.assignments.m_assignments) {
 		if (a.m_type != VALLORN::Assignment::AT_Material)
 			continue;
-		const unsigned int first = alongX ? a.m_range.m_left : a.m_range.m_bottom;
-		const unsigned int last = alongX ? a.m_range.m_right : a.m_range.m_top;
+		const unsigned int first = axis.first(a.m_range);
+		const unsigned int last = axis.last(a.m_range);
 		if (first == VALLORN::Range::UNSET || last == VALLORN::Range::UNSET)
 			continue;
 		for (std::size_t c = first; c <= last && c < n; ++c)

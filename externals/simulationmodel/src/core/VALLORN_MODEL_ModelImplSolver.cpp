@@ -9,6 +9,7 @@
 #include "VALLORN_MODEL_ModelImpl.h"
 
 #include <cmath>
+#include <type_traits>
 
 #include <KOR_Exception.h>
 #include <KOR_FormatText.h>
@@ -129,9 +130,74 @@ static bool given(const KOR::Parameter & p) {
 }
 
 
+/*! One choice of the --integrator, --les-solver or --precond option: its name (any case), the
+	setting it selects, the parameter that a number in parentheses sets (NUM_P: a number is ignored
+	or refused) and the error when a number must not be given (nullptr: no error).
+*/
+template <typename Setting>
+struct NamedChoice {
+	const char *						name;
+	Setting								value;
+	VALLORN::SolverSettings::para_t		numberPara;
+	const char *						numberRefused;
+};
+
+typedef VALLORN::SolverSettings SS;
+
+// No number given with an option.
+static const int NO_NUMBER = -1;
+
+static const NamedChoice<SS::integrator_t> INTEGRATOR_CHOICES[] = {
+	{ "CVODE",			SS::I_CVODE,			SS::NUM_P,				nullptr },
+	{ "ImplicitEuler",	SS::I_ImplicitEuler,	SS::NUM_P,				nullptr },
+	{ "ADI",			SS::I_ADI,				SS::NUM_P,				nullptr },
+	{ "RK",				SS::I_RK,				SS::NUM_P,				nullptr },
+	{ "ExplicitEuler",	SS::I_ExplicitEuler,	SS::NUM_P,				nullptr }
+};
+
+static const NamedChoice<SS::lesSolver_t> LES_CHOICES[] = {
+	{ "Band",			SS::LES_Band,			SS::P_LESBandWidth,		nullptr },
+	{ "BTridiag",		SS::LES_BTridiag,		SS::NUM_P,				MSG_FORMAT_BTRIDIAG },
+	{ "Dense",			SS::LES_Dense,			SS::NUM_P,				MSG_FORMAT_DENSE },
+	{ "KLU",			SS::LES_KLU,			SS::NUM_P,				nullptr },	// a number has no meaning for KLU
+	{ "GMRES",			SS::LES_GMRES,			SS::P_MaxKrylovDim,		nullptr },
+	{ "BiCGStab",		SS::LES_BiCGStab,		SS::P_MaxKrylovDim,		nullptr }
+};
+
+static const NamedChoice<SS::precond_t> PRECOND_CHOICES[] = {
+	{ "Band",			SS::PC_Band,			SS::P_PreBandWidth,		nullptr },
+	{ "ILU",			SS::PC_ILU,				SS::P_PreILUWidth,		nullptr },
+	{ "ADI",			SS::PC_ADI,				SS::NUM_P,				MSG_FORMAT_ADI },
+	{ "ADIBoth",		SS::PC_ADIBoth,			SS::NUM_P,				MSG_FORMAT_ADIBOTH },
+	{ "ADISparse",		SS::PC_ADISparse,		SS::NUM_P,				MSG_FORMAT_ADISPARSE }
+};
+
+
+/*! Sets setting to the choice with the given name; number (NO_NUMBER: none) goes into the choice's
+	parameter. Throws KOR::Exception with funcId: the choice's own error when it refuses a number,
+	unknownMsg with the name when no choice has it.
+*/
+template <typename Setting, std::size_t N>
+static void applyNamedChoice(SS & s, Setting & setting, const NamedChoice<Setting> (&choices)[N],
+							 const std::string & name, int number, const char * unknownMsg, const char * funcId)
+{
+	const bool hasNumber = number >= 0;
+	for (const NamedChoice<Setting> & c : choices) {
+		if (!KOR::nocaseEqual(name, c.name))
+			continue;
+		if (hasNumber && c.numberRefused != nullptr)
+			throw KOR::Exception(c.numberRefused, funcId);
+		setting = c.value;
+		if (hasNumber && c.numberPara != SS::NUM_P)
+			setFromOption(s, c.numberPara, number);
+		return;
+	}
+	throw KOR::Exception(KOR::FormatText(unknownMsg).arg(name), funcId);
+}
+
+
 void ModelImpl::setupSolverParameter(const KOR::SolverArgsParser & args) {
 	const char * const FUNC_ID = "[ModelImpl::setupSolverParameter]";
-	typedef VALLORN::SolverSettings SS;
 	SS & s = project.init.solverSettings;
 
 	KOR::message(MSG_INITIALIZING, KOR::MSG_PROGRESS, FUNC_ID, 1);
@@ -142,88 +208,21 @@ void ModelImpl::setupSolverParameter(const KOR::SolverArgsParser & args) {
 		throw KOR::Exception(MSG_INVALID_INITIAL_DT, FUNC_ID);
 
 	// integrator
-	if (args.hasOption(KOR::SolverArgsParser::OPT_INTEGRATOR)) {
-		const std::string & name = args.option(KOR::SolverArgsParser::OPT_INTEGRATOR);
-		if (KOR::nocaseEqual(name, "CVODE"))				s.m_integrator = SS::I_CVODE;
-		else if (KOR::nocaseEqual(name, "ImplicitEuler"))	s.m_integrator = SS::I_ImplicitEuler;
-		else if (KOR::nocaseEqual(name, "ADI"))				s.m_integrator = SS::I_ADI;
-		else if (KOR::nocaseEqual(name, "RK"))				s.m_integrator = SS::I_RK;
-		else if (KOR::nocaseEqual(name, "ExplicitEuler"))	s.m_integrator = SS::I_ExplicitEuler;
-		else
-			throw KOR::Exception(KOR::FormatText(MSG_UNKNOWN_INTEGRATOR).arg(name), FUNC_ID);
-	}
+	if (args.hasOption(KOR::SolverArgsParser::OPT_INTEGRATOR))
+		applyNamedChoice(s, s.m_integrator, INTEGRATOR_CHOICES, args.option(KOR::SolverArgsParser::OPT_INTEGRATOR),
+						 NO_NUMBER, MSG_UNKNOWN_INTEGRATOR, FUNC_ID);
 
 	// linear equation solver, the number in parentheses depends on the solver
-	if (!args.m_lesSolverName.empty()) {
-		const std::string & name = args.m_lesSolverName;
-		const int number = args.m_lesSolverOption;
-		const bool hasNumber = number >= 0;
-		if (KOR::nocaseEqual(name, "Band")) {
-			s.m_lesSolver = SS::LES_Band;
-			if (hasNumber)
-				setFromOption(s, SS::P_LESBandWidth, number);
-		}
-		else if (KOR::nocaseEqual(name, "BTridiag")) {
-			if (hasNumber)
-				throw KOR::Exception(MSG_FORMAT_BTRIDIAG, FUNC_ID);
-			s.m_lesSolver = SS::LES_BTridiag;
-		}
-		else if (KOR::nocaseEqual(name, "Dense")) {
-			if (hasNumber)
-				throw KOR::Exception(MSG_FORMAT_DENSE, FUNC_ID);
-			s.m_lesSolver = SS::LES_Dense;
-		}
-		else if (KOR::nocaseEqual(name, "KLU")) {
-			s.m_lesSolver = SS::LES_KLU; // a number has no meaning for KLU
-		}
-		else if (KOR::nocaseEqual(name, "GMRES")) {
-			s.m_lesSolver = SS::LES_GMRES;
-			if (hasNumber)
-				setFromOption(s, SS::P_MaxKrylovDim, number);
-		}
-		else if (KOR::nocaseEqual(name, "BiCGStab")) {
-			s.m_lesSolver = SS::LES_BiCGStab;
-			if (hasNumber)
-				setFromOption(s, SS::P_MaxKrylovDim, number);
-		}
-		else
-			throw KOR::Exception(KOR::FormatText(MSG_UNKNOWN_LES).arg(name), FUNC_ID);
-	}
+	if (!args.m_lesSolverName.empty())
+		applyNamedChoice(s, s.m_lesSolver, LES_CHOICES, args.m_lesSolverName, args.m_lesSolverOption,
+						 MSG_UNKNOWN_LES, FUNC_ID);
 
 	// preconditioner, only with an iterative linear solver
 	if (!args.m_preconditionerName.empty()) {
 		if (s.m_lesSolver != SS::LES_GMRES && s.m_lesSolver != SS::LES_BiCGStab)
 			throw KOR::Exception(MSG_PRECOND_DIRECT, FUNC_ID);
-		const std::string & name = args.m_preconditionerName;
-		const int number = args.m_preconditionerOption;
-		const bool hasNumber = number >= 0;
-		if (KOR::nocaseEqual(name, "Band")) {
-			s.m_preconditioner = SS::PC_Band;
-			if (hasNumber)
-				setFromOption(s, SS::P_PreBandWidth, number);
-		}
-		else if (KOR::nocaseEqual(name, "ILU")) {
-			s.m_preconditioner = SS::PC_ILU;
-			if (hasNumber)
-				setFromOption(s, SS::P_PreILUWidth, number);
-		}
-		else if (KOR::nocaseEqual(name, "ADI")) {
-			if (hasNumber)
-				throw KOR::Exception(MSG_FORMAT_ADI, FUNC_ID);
-			s.m_preconditioner = SS::PC_ADI;
-		}
-		else if (KOR::nocaseEqual(name, "ADIBoth")) {
-			if (hasNumber)
-				throw KOR::Exception(MSG_FORMAT_ADIBOTH, FUNC_ID);
-			s.m_preconditioner = SS::PC_ADIBoth;
-		}
-		else if (KOR::nocaseEqual(name, "ADISparse")) {
-			if (hasNumber)
-				throw KOR::Exception(MSG_FORMAT_ADISPARSE, FUNC_ID);
-			s.m_preconditioner = SS::PC_ADISparse;
-		}
-		else
-			throw KOR::Exception(KOR::FormatText(MSG_UNKNOWN_PRECOND).arg(name), FUNC_ID);
+		applyNamedChoice(s, s.m_preconditioner, PRECOND_CHOICES, args.m_preconditionerName,
+						 args.m_preconditionerOption, MSG_UNKNOWN_PRECOND, FUNC_ID);
 	}
 
 	// numerical parameters
@@ -268,7 +267,6 @@ void ModelImpl::setupSolverParameter(const KOR::SolverArgsParser & args) {
 
 void ModelImpl::createAbsTolErrorVector(TIVANO::IntegratorErrorControlled & integrator) const {
 	const char * const FUNC_ID = "[ModelInterfaceODE::createAbsTolErrorVector]";
-	typedef VALLORN::SolverSettings SS;
 	const SS & s = project.init.solverSettings;
 
 	// tolerance of each balance equation of an element, by the kind bits of its id
@@ -296,12 +294,23 @@ TIVANO::IntegratorInterface * ModelImpl::integratorInterface() {
 	if (m_integrator)
 		return m_integrator.get();
 
-	typedef VALLORN::SolverSettings SS;
 	const SS & s = project.init.solverSettings;
 	const double relTol = s.m_para[SS::P_RelTol].m_value;
 	const double maxStep = s.m_para[SS::P_MaxTimeStep].m_value;
 	const double nonlinCoeff = s.m_para[SS::P_NonlinSolverConvCoeff].m_value;
 	const int maxNonlinIter = static_cast<int>(s.m_para[SS::P_MaxNonlinIter].m_value);
+
+	// takes over an integrator with Newton iteration (implicit Euler, ADI) and gives it the
+	// tolerances and limits of the settings
+	auto newtonIntegrator = [&](auto * created) {
+		std::unique_ptr<std::remove_pointer_t<decltype(created)> > integ(created);
+		createAbsTolErrorVector(*integ);
+		integ->relTol = relTol;
+		integ->maxTimeStep = maxStep;
+		integ->nonlinConvCoef = nonlinCoeff;
+		integ->maxNonLinIters = maxNonlinIter;
+		return integ;
+	};
 
 	KOR::message(MSG_CREATING_INTEGRATOR, KOR::MSG_PROGRESS, FUNC_ID, 1);
 	KOR::IndentationGuard indent;
@@ -314,24 +323,12 @@ TIVANO::IntegratorInterface * ModelImpl::integratorInterface() {
 
 			case SS::I_ImplicitEuler : {
 				KOR::message(MSG_USING_IMPLICIT_EULER, KOR::MSG_PROGRESS, FUNC_ID, 1);
-				std::unique_ptr<TIVANO::IntegratorImplicitEuler> integ(new TIVANO::IntegratorImplicitEuler);
-				createAbsTolErrorVector(*integ);
-				integ->relTol = relTol;
-				integ->maxTimeStep = maxStep;
-				integ->nonlinConvCoef = nonlinCoeff;
-				integ->maxNonLinIters = maxNonlinIter;
-				m_integrator = std::move(integ);
+				m_integrator = newtonIntegrator(new TIVANO::IntegratorImplicitEuler);
 			} break;
 
 			case SS::I_ADI : {
 				KOR::message(MSG_USING_ADI, KOR::MSG_PROGRESS, FUNC_ID, 1);
-				std::unique_ptr<TIVANO::IntegratorADI> integ(new TIVANO::IntegratorADI);
-				createAbsTolErrorVector(*integ);
-				integ->relTol = relTol;
-				integ->maxTimeStep = maxStep;
-				integ->nonlinConvCoef = nonlinCoeff;
-				integ->maxNonLinIters = maxNonlinIter;
-				m_integrator = std::move(integ);
+				m_integrator = newtonIntegrator(new TIVANO::IntegratorADI);
 			} break;
 
 			case SS::I_RK : {
@@ -371,7 +368,6 @@ TIVANO::LESInterface * ModelImpl::lesInterface() {
 	if (m_lesSolver)
 		return m_lesSolver.get();
 
-	typedef VALLORN::SolverSettings SS;
 	SS & s = project.init.solverSettings;
 	if (s.m_integrator == SS::I_ExplicitEuler || s.m_integrator == SS::I_RK)
 		return nullptr;

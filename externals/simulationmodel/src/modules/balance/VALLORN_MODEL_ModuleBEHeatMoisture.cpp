@@ -91,12 +91,10 @@ void ModuleBEHeatMoisture::quantityDescriptions(QuantityDescriptionSet & d) cons
 		names.push_back("IceMassDensity");
 		names.push_back("IceVolumeRatio");
 	}
-	for (const char * n : {"TotalExpansion", "ThermalExpansion", "TotalExpansion_X", "ThermalExpansion_X",
-						   "TotalExpansion_Y", "ThermalExpansion_Y", "TotalExpansion_Z", "ThermalExpansion_Z",
-						   "GasPressure"})
-		names.push_back(n);
+	names.push_back("GasPressure");
 	for (const char * n : names)
 		d.insert(QuantityDescription(KOR::Quantity::QT_STATE, n, BEID_NONE));
+	ThermalExpansionSlots::describe(d);
 }
 
 
@@ -110,14 +108,7 @@ void ModuleBEHeatMoisture::resolveQuantityIndices() {
 		iceModelInit();
 	else
 		m_slotIceMassDensity = m_slotIceVolumeRatio = static_cast<unsigned int>(-1);
-	m_slotTotalExpansion = quantityIndex(S, "TotalExpansion");
-	m_slotThermalExpansion = quantityIndex(S, "ThermalExpansion");
-	m_slotTotalExpansionX = quantityIndex(S, "TotalExpansion_X");
-	m_slotThermalExpansionX = quantityIndex(S, "ThermalExpansion_X");
-	m_slotTotalExpansionY = quantityIndex(S, "TotalExpansion_Y");
-	m_slotThermalExpansionY = quantityIndex(S, "ThermalExpansion_Y");
-	m_slotTotalExpansionZ = quantityIndex(S, "TotalExpansion_Z");
-	m_slotThermalExpansionZ = quantityIndex(S, "ThermalExpansion_Z");
+	m_expansion.resolve();
 	m_slotGasPressure = quantityIndex(S, "GasPressure");
 }
 
@@ -290,15 +281,7 @@ int ModuleBEHeatMoisture::updateStates(unsigned int element, const double * y) {
 	}
 	st[m_slotEnergyDensity] = E;
 	st[m_slotTemperature] = T;
-	st[m_slotMoistureMassDensity] = m;
-	st[m_slotRelativeHumidity] = phi;
-	st[m_slotCapillaryPressure] = pc;
-	st[m_slotLiquidPressure] = pl;
-	st[m_slotVaporPressure] = pv;
-	st[m_slotVaporMassDensity] = vaporMass;
-	st[m_slotIntrinsicVaporMassDensity] = rhoV;
-	st[m_slotLiquidMassDensity] = liquidMass;
-	st[m_slotLiquidContent] = liquidContent;
+	storeMoistureStates(st, m, liquidContent, phi, pc, pl, pv, vaporMass, rhoV, liquidMass);
 	if ((model.m_balanceEquationBits & BEID_AIR) == 0)
 		st[m_slotGasPressure] = 287.1*1.205*T + pv;
 	st[m_slotTotalLiquidPressurePotential] = set.useBuoyancyLiquid ? pl + 9.807*1000*elem.y : pl;
@@ -334,19 +317,17 @@ void ModuleBEHeatMoisture::updateOutputQuantities(unsigned int element) {
 	else
 		st[m_slotDegreeOfSaturationOver30] = 0;
 
-	st[m_slotThermalExpansion] = st[m_slotThermalExpansionX] = st[m_slotThermalExpansionY] = st[m_slotThermalExpansionZ] = 0;
+	m_expansion.clearThermal(st);
 	if (elem.mat != nullptr && given(elem.mat->m_paraMechanical[MM::Material::MP_ALPHA])) {
 		const double eps = elem.mat->m_paraMechanical[MM::Material::MP_ALPHA].valueInIOUnit()
 						   *(st[m_slotTemperature] - expansionTRef());
-		st[m_slotThermalExpansion] = eps*(elem.dx + elem.dy + elem.dz)/3;
-		st[m_slotThermalExpansionX] = eps*elem.dx;
-		st[m_slotThermalExpansionY] = eps*elem.dy;
-		st[m_slotThermalExpansionZ] = eps*elem.dz;
+		st[m_expansion.thermal] = eps*(elem.dx + elem.dy + elem.dz)/3;
+		st[m_expansion.thermalX] = eps*elem.dx;
+		st[m_expansion.thermalY] = eps*elem.dy;
+		st[m_expansion.thermalZ] = eps*elem.dz;
 	}
-	st[m_slotTotalExpansion] = st[m_slotHygricExpansion] + st[m_slotThermalExpansion];
-	st[m_slotTotalExpansionX] = st[m_slotHygricExpansionX] + st[m_slotThermalExpansionX];
-	st[m_slotTotalExpansionY] = st[m_slotHygricExpansionY] + st[m_slotThermalExpansionY];
-	st[m_slotTotalExpansionZ] = st[m_slotHygricExpansionZ] + st[m_slotThermalExpansionZ];
+	m_expansion.addTotals(st, m_slotHygricExpansion, m_slotHygricExpansionX, m_slotHygricExpansionY,
+						  m_slotHygricExpansionZ);
 }
 
 
@@ -355,10 +336,9 @@ void ModuleBEHeatMoisture::updateOutputQuantities(unsigned int element) {
 void ModuleBEHeatMoistureAnisotropic::quantityDescriptions(QuantityDescriptionSet & d) const {
 	ModuleBEMoistureAnisotropic::quantityDescriptions(d);
 	for (const char * n : {"EnergyDensity", "Temperature", "ThermalConductivity", "ThermalConductivity_Y",
-						   "ThermalConductivity_Z", "TotalExpansion", "ThermalExpansion", "TotalExpansion_X",
-						   "ThermalExpansion_X", "TotalExpansion_Y", "ThermalExpansion_Y", "TotalExpansion_Z",
-						   "ThermalExpansion_Z"})
+						   "ThermalConductivity_Z"})
 		d.insert(QuantityDescription(KOR::Quantity::QT_STATE, n, BEID_NONE));
+	ThermalExpansionSlots::describe(d);
 }
 
 
@@ -370,14 +350,7 @@ void ModuleBEHeatMoistureAnisotropic::resolveQuantityIndices() {
 	m_slotThermalConductivity = quantityIndex(S, "ThermalConductivity");
 	m_slotThermalConductivityY = quantityIndex(S, "ThermalConductivity_Y");
 	m_slotThermalConductivityZ = quantityIndex(S, "ThermalConductivity_Z");
-	m_slotTotalExpansion = quantityIndex(S, "TotalExpansion");
-	m_slotThermalExpansion = quantityIndex(S, "ThermalExpansion");
-	m_slotTotalExpansionX = quantityIndex(S, "TotalExpansion_X");
-	m_slotThermalExpansionX = quantityIndex(S, "ThermalExpansion_X");
-	m_slotTotalExpansionY = quantityIndex(S, "TotalExpansion_Y");
-	m_slotThermalExpansionY = quantityIndex(S, "ThermalExpansion_Y");
-	m_slotTotalExpansionZ = quantityIndex(S, "TotalExpansion_Z");
-	m_slotThermalExpansionZ = quantityIndex(S, "ThermalExpansion_Z");
+	m_expansion.resolve();
 }
 
 
@@ -413,15 +386,7 @@ int ModuleBEHeatMoistureAnisotropic::updateStates(unsigned int element, const do
 	const double liquidMass = m - vaporMass;
 	st[m_slotEnergyDensity] = E;
 	st[m_slotTemperature] = T;
-	st[m_slotMoistureMassDensity] = m;
-	st[m_slotRelativeHumidity] = phi;
-	st[m_slotCapillaryPressure] = pc;
-	st[m_slotLiquidPressure] = pl;
-	st[m_slotVaporPressure] = pv;
-	st[m_slotVaporMassDensity] = vaporMass;
-	st[m_slotIntrinsicVaporMassDensity] = rhoV;
-	st[m_slotLiquidMassDensity] = liquidMass;
-	st[m_slotLiquidContent] = liquidMass/1000;
+	storeMoistureStates(st, m, liquidMass/1000, phi, pc, pl, pv, vaporMass, rhoV, liquidMass);
 	st[m_slotTotalLiquidPressurePotential] = pl;
 	updateTransportCoefficients(element);
 	st[m_slotThermalConductivity] = directionalThermalConductivity(mat, elem, 0, theta, T, 0);
@@ -436,7 +401,7 @@ void ModuleBEHeatMoistureAnisotropic::updateOutputQuantities(unsigned int elemen
 	ModuleModelInterface & model = *moduleModel();
 	const ElementData & elem = (*model.m_elementTable)[element];
 	ValueRow st = model.elementStates[element];
-	st[m_slotThermalExpansion] = st[m_slotThermalExpansionX] = st[m_slotThermalExpansionY] = st[m_slotThermalExpansionZ] = 0;
+	m_expansion.clearThermal(st);
 	if (elem.mat != nullptr) {
 		double a[3];
 		for (int d = 0; d < 3; ++d)
@@ -444,16 +409,14 @@ void ModuleBEHeatMoistureAnisotropic::updateOutputQuantities(unsigned int elemen
 		const double mean = (a[0] + a[1] + a[2])/3;
 		if (std::fabs(mean) > 1e-10) {
 			const double dT = st[m_slotTemperature] - expansionTRef();
-			st[m_slotThermalExpansion] = dT*mean*(elem.dx + elem.dy + elem.dz)/3;
-			st[m_slotThermalExpansionX] = dT*a[0]*elem.dx;
-			st[m_slotThermalExpansionY] = dT*a[1]*elem.dy;
-			st[m_slotThermalExpansionZ] = dT*a[2]*elem.dz;
+			st[m_expansion.thermal] = dT*mean*(elem.dx + elem.dy + elem.dz)/3;
+			st[m_expansion.thermalX] = dT*a[0]*elem.dx;
+			st[m_expansion.thermalY] = dT*a[1]*elem.dy;
+			st[m_expansion.thermalZ] = dT*a[2]*elem.dz;
 		}
 	}
-	st[m_slotTotalExpansion] = st[m_slotHygricExpansion] + st[m_slotThermalExpansion];
-	st[m_slotTotalExpansionX] = st[m_slotHygricExpansionX] + st[m_slotThermalExpansionX];
-	st[m_slotTotalExpansionY] = st[m_slotHygricExpansionY] + st[m_slotThermalExpansionY];
-	st[m_slotTotalExpansionZ] = st[m_slotHygricExpansionZ] + st[m_slotThermalExpansionZ];
+	m_expansion.addTotals(st, m_slotHygricExpansion, m_slotHygricExpansionX, m_slotHygricExpansionY,
+						  m_slotHygricExpansionZ);
 }
 
 } // namespace VALLORN_MODEL

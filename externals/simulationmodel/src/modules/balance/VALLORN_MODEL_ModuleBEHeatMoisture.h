@@ -20,6 +20,7 @@
 #include <KOR_LinearSpline.h>
 
 #include "VALLORN_MODEL_ModuleBEMoisture.h"
+#include "VALLORN_MODEL_ThermalExpansionSlots.h"
 
 namespace VALLORN_MODEL {
 
@@ -73,14 +74,7 @@ protected:
 	unsigned int m_slotEnergyDensity = 0;
 	unsigned int m_slotIceMassDensity = static_cast<unsigned int>(-1);
 	unsigned int m_slotIceVolumeRatio = static_cast<unsigned int>(-1);
-	unsigned int m_slotTotalExpansion = 0;
-	unsigned int m_slotThermalExpansion = 0;
-	unsigned int m_slotTotalExpansionX = 0;
-	unsigned int m_slotThermalExpansionX = 0;
-	unsigned int m_slotTotalExpansionY = 0;
-	unsigned int m_slotThermalExpansionY = 0;
-	unsigned int m_slotTotalExpansionZ = 0;
-	unsigned int m_slotThermalExpansionZ = 0;
+	ThermalExpansionSlots m_expansion;
 	unsigned int m_slotGasPressure = 0;
 
 	/*! Per material: 401 splines energy density -> temperature (built by iceModelInit). */
@@ -114,14 +108,7 @@ private:
 	unsigned int m_slotThermalConductivity = 0;
 	unsigned int m_slotThermalConductivityY = 0;
 	unsigned int m_slotThermalConductivityZ = 0;
-	unsigned int m_slotTotalExpansion = 0;
-	unsigned int m_slotThermalExpansion = 0;
-	unsigned int m_slotTotalExpansionX = 0;
-	unsigned int m_slotThermalExpansionX = 0;
-	unsigned int m_slotTotalExpansionY = 0;
-	unsigned int m_slotThermalExpansionY = 0;
-	unsigned int m_slotTotalExpansionZ = 0;
-	unsigned int m_slotThermalExpansionZ = 0;
+	ThermalExpansionSlots m_expansion;
 };
 
 } // namespace VALLORN_MODEL

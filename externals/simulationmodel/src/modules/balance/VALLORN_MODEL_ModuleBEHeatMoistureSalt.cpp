@@ -467,16 +467,8 @@ int ModuleBEHeatMoistureSalt::updateStates(unsigned int element, const double * 
 	const double vaporMass = air ? std::min(m, rhoV) : std::max(mat.m_paraStorage[MM::Material::MP_THETA_POR].m_value - thetaS, 0.0)*rhoV;
 
 	st[m_slotTemperature] = T;
-	st[m_slotMoistureMassDensity] = m;
-	st[m_slotLiquidContent] = thetaS;
-	st[m_slotRelativeHumidity] = phi;
-	st[m_slotCapillaryPressure] = pc;
-	st[m_slotLiquidPressure] = pl;
-	st[m_slotVaporPressure] = pv;
+	storeMoistureStates(st, m, thetaS, phi, pc, pl, pv, vaporMass, rhoV, m - vaporMass);
 	st[m_slotTotalLiquidPressurePotential] = pl;
-	st[m_slotVaporMassDensity] = vaporMass;
-	st[m_slotIntrinsicVaporMassDensity] = rhoV;
-	st[m_slotLiquidMassDensity] = m - vaporMass;
 	if ((model.m_balanceEquationBits & BEID_AIR) == 0)
 		st[m_slotGasPressure] = 287.1*1.205*T + pv;
 	st[m_slotSaltMassDensity[0]] = c;

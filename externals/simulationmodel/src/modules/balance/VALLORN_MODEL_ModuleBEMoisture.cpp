@@ -246,15 +246,7 @@ int ModuleBEMoisture::updateStates(unsigned int element, const double * y) {
 			rhoV = rhoW - c;
 		}
 	}
-	st[m_slotMoistureMassDensity] = rhoW;
-	st[m_slotLiquidContent] = thetaL;
-	st[m_slotRelativeHumidity] = phi;
-	st[m_slotCapillaryPressure] = pc;
-	st[m_slotLiquidPressure] = pl;
-	st[m_slotVaporPressure] = pv;
-	st[m_slotVaporMassDensity] = rhoV;
-	st[m_slotIntrinsicVaporMassDensity] = rhoVIntr;
-	st[m_slotLiquidMassDensity] = rhoW - rhoV;
+	storeMoistureStates(st, rhoW, thetaL, phi, pc, pl, pv, rhoV, rhoVIntr, rhoW - rhoV);
 	st[m_slotTotalLiquidPressurePotential] = m.m_settings.useBuoyancyLiquid ? pl + 9807*elem.y : pl;
 	updateTransportCoefficients(element);
 	return 0;

@@ -68,6 +68,24 @@ public:
 							bool robustness);
 
 protected:
+	/*! Writes the moisture states of an element's row st: moisture mass density m [kg/m3], liquid
+		content [m3/m3], relative humidity phi, capillary, liquid and vapour pressure pc, pl, pv [Pa],
+		vapour mass density of the element vaporMass and of its pore air intrinsicVapor, and liquid
+		mass density liquidMass [kg/m3]. Allocates nothing.
+	*/
+	void storeMoistureStates(ValueRow st, double m, double liquidContent, double phi, double pc, double pl,
+							 double pv, double vaporMass, double intrinsicVapor, double liquidMass) const
+	{
+		st[m_slotMoistureMassDensity] = m;
+		st[m_slotLiquidContent] = liquidContent;
+		st[m_slotRelativeHumidity] = phi;
+		st[m_slotCapillaryPressure] = pc;
+		st[m_slotLiquidPressure] = pl;
+		st[m_slotVaporPressure] = pv;
+		st[m_slotVaporMassDensity] = vaporMass;
+		st[m_slotIntrinsicVaporMassDensity] = intrinsicVapor;
+		st[m_slotLiquidMassDensity] = liquidMass;
+	}
 	/*! Liquid pressure pc(phi) at 296.15 K evaluated inline (Kelvin's law with the clip values). */
 	static double referenceCapillaryPressure(double phiRef);
 	/*! Liquid content at the reference humidity of the hygric expansion. */
