@@ -1,6 +1,5 @@
 #include "VlrReportFrameAdaptiveWTA2025IndoorClimateHelper.h"
 
-#include <cassert>
 #include <memory>
 
 #include <KOR_Exception.h>
@@ -10,7 +9,7 @@
 #include <Wendle_ReportFrame.h>
 
 #include "VlrInterfaceData.h"
-#include "VlrReportSettings.h"
+#include "VlrReportAdaptiveIndoorClimateDescription.h"
 
 namespace {
 
@@ -100,27 +99,12 @@ void VlrReportFrameAdaptiveWTA2025IndoorClimateHelper::update(const VALLORN::Int
 {
 	if (!applies(iface))
 		return;
-	VlrReportSettings * settings = dynamic_cast<VlrReportSettings *>(m_report->reportSettings());
-	assert(settings != nullptr && "derivedSettings != nullptr");
-	if (settings == nullptr)
-		return;
-	const double a = m_report->spacing(m_report->m_textProperties.H2.spacing);
-	const std::vector<std::pair<QString, QString>> rows = tableRows(iface);
-	m_table.set(settings->m_tablePrepare.get(2, 11, 1, 100));
-	m_table.setFixedColumnSizes(QVector<double>{65, 35});
-	m_table.mergeCells(0, 0, 2, 1);
-	m_table.mergeCells(0, 1, 2, 1);
-	for (std::size_t i = 0; i < rows.size(); ++i) {
-		const int row = int(i);
-		if (row < 2)
-			m_table.setCellText(0, row, rows[i].first, Qt::AlignCenter);
-		else {
-			m_table.setCellText(0, row, rows[i].first);
-			m_table.setCellText(1, row, rows[i].second);
-		}
-	}
-	frame->addItem(new Wendle::ReportFrameItemTable(&m_table, paintDevice, width, 2 * a, 0, itemFlag));
-	addCharacteristicCharts(frame, paintDevice, width, a, a, tr("T<sub>i</sub> in °C"), Qt::red, temperatureCurve(iface),
-							tr("m in g/m<sup>3</sup>"), Qt::blue, moistureCurve(iface), itemFlag);
-	addGeneratedIndoorClimateCharts(frame, iface, paintDevice, width, a, itemFlag);
+	VlrAdaptiveIndoorClimateDescription d;
+	d.tableRows = tableRows(iface);
+	d.tableRowCount = 11;
+	d.temperatureAxisTitle = tr("T<sub>i</sub> in °C");
+	d.temperatureCurve = temperatureCurve(iface);
+	d.moistureAxisTitle = tr("m in g/m<sup>3</sup>");
+	d.moistureCurve = moistureCurve(iface);
+	addAdaptiveIndoorClimateDescription(m_report, m_table, d, iface, frame, paintDevice, width, itemFlag);
 }
