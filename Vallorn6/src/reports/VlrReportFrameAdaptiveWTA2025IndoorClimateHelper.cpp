@@ -1,14 +1,10 @@
 #include "VlrReportFrameAdaptiveWTA2025IndoorClimateHelper.h"
 
-#include <memory>
-
-#include <KOR_Exception.h>
 #include <VALLORN_Interface.h>
 #include <VALLORN_InterfaceData.h>
-#include <Wendle_Report.h>
-#include <Wendle_ReportFrame.h>
 
 #include "VlrInterfaceData.h"
+#include "VlrReportAdaptiveClimateRecord.h"
 #include "VlrReportAdaptiveIndoorClimateDescription.h"
 
 namespace {
@@ -17,15 +13,7 @@ QString number(double v, int decimals = 1) { return QString("%L1").arg(v, 0, 'f'
 
 /*! The interface's climate record (the defaults of its class when its parameters do not convert). */
 VALLORN::InterfaceDataIndoorWTA2025 climateRecord(const VALLORN::Interface & iface) {
-	try {
-		std::unique_ptr<VALLORN::InterfaceDataBase> r = iface.createInterfaceData();
-		if (const VALLORN::InterfaceDataIndoorWTA2025 * w = dynamic_cast<const VALLORN::InterfaceDataIndoorWTA2025 *>(r.get()))
-			return *w;
-	}
-	catch (KOR::Exception &) {
-		// the defaults of the class
-	}
-	return VALLORN::InterfaceDataIndoorWTA2025(iface.m_indoorWTAType);
+	return adaptiveClimateRecord<VALLORN::InterfaceDataIndoorWTA2025>(iface);
 }
 
 /*! Indoor temperature at 25 C ambient temperature without summer cap: the ramp goes on. */

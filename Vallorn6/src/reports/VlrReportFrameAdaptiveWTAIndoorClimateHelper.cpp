@@ -1,13 +1,9 @@
 #include "VlrReportFrameAdaptiveWTAIndoorClimateHelper.h"
 
-#include <memory>
-
-#include <KOR_Exception.h>
 #include <VALLORN_Interface.h>
 #include <VALLORN_InterfaceData.h>
-#include <Wendle_Report.h>
-#include <Wendle_ReportFrame.h>
 
+#include "VlrReportAdaptiveClimateRecord.h"
 #include "VlrReportAdaptiveIndoorClimateDescription.h"
 
 namespace {
@@ -18,16 +14,7 @@ QString number(double v) { return QString("%L1").arg(v, 0, 'f', 1); }
 	not convert (valid false).
 */
 VALLORN::InterfaceDataIndoorWTA2014 climateRecord(const VALLORN::Interface & iface, bool & valid) {
-	valid = true;
-	try {
-		std::unique_ptr<VALLORN::InterfaceDataBase> r = iface.createInterfaceData();
-		if (const VALLORN::InterfaceDataIndoorWTA2014 * w = dynamic_cast<const VALLORN::InterfaceDataIndoorWTA2014 *>(r.get()))
-			return *w;
-	}
-	catch (KOR::Exception &) {
-		valid = false;
-	}
-	return VALLORN::InterfaceDataIndoorWTA2014(iface.m_indoorWTAType);
+	return adaptiveClimateRecord<VALLORN::InterfaceDataIndoorWTA2014>(iface, &valid);
 }
 
 } // namespace
