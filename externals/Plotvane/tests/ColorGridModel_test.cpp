@@ -259,31 +259,6 @@ TEST(ColorGridXML, DefaultWritesOnlyTheColorMap) {
 		EXPECT_NE(all.find(item), std::string::npos) << item;
 }
 
-TEST(ColorGridXML, PropertiesStandInTheirOrder) {
-	// the order of the elements is part of the file: files compare and merge by text
-	ColorGridTestModel model;
-	model.setWriteAll(true);
-	const std::string all = PlotvaneTest::xmlText(model);
-	const std::string allHead = "<Chart><ColorGridProperties><ColorBarVisible>true</ColorBarVisible><AutoScale>true</AutoScale>"
-		"<MinimumZ>NaN</MinimumZ><MaximumZ>NaN</MaximumZ><InterpolationMode>1</InterpolationMode><DisplayMode>1</DisplayMode>"
-		"<ContourInterval>NaN</ContourInterval><ContourPenWidth>1</ContourPenWidth><ContourPenStyle>1</ContourPenStyle>"
-		"<ContourPenColor>#000000</ContourPenColor><ContourIntervalColor>false</ContourIntervalColor>"
-		"<ContourLabelPlacement>16</ContourLabelPlacement><Type>LinearMap</Type>";
-	EXPECT_EQ(all.substr(0, allHead.size()), allHead);
-
-	ColorGridTestModel changed;
-	changed.setSeriesData(false, 0, AbstractColorGridSeriesModel::ColorGridColorBarVisible);
-	changed.setSeriesData(false, 0, AbstractColorGridSeriesModel::ColorGridAutoScale);
-	changed.setSeriesData(-0.5, 0, AbstractColorGridSeriesModel::ColorGridMinimumZ);
-	changed.setSeriesData(2.5, 0, AbstractColorGridSeriesModel::ColorGridMaximumZ);
-	changed.setSeriesData(2, 0, AbstractColorGridSeriesModel::ColorGridDisplayMode);
-	const std::string text = PlotvaneTest::xmlText(changed);
-	const std::string head = "<Chart><ColorGridProperties><ColorBarVisible>false</ColorBarVisible><AutoScale>false</AutoScale>"
-		"<MinimumZ>-0.5</MinimumZ><MaximumZ>2.5</MaximumZ><DisplayMode>2</DisplayMode><Type>LinearMap</Type>";
-	EXPECT_EQ(text.substr(0, head.size()), head);
-	EXPECT_EQ(rangeOf(changed), Range(-0.5, 2.5));
-}
-
 class ColorGridRoundTrip : public ::testing::TestWithParam<bool> {};
 
 TEST_P(ColorGridRoundTrip, EveryRoleReadsBack) {

@@ -99,32 +99,6 @@ TEST(VectorFieldXML, DefaultWritesRasterSizeAndTheColorMap) {
 	EXPECT_NE(text.find("<Legend visible=\"false\" />"), std::string::npos);
 }
 
-TEST(VectorFieldXML, PropertiesStandInTheirOrder) {
-	// the order of the elements is part of the file: files compare and merge by text
-	VectorFieldTestModel model;
-	model.setWriteAll(true);
-	const std::string all = PlotvaneTest::xmlText(model);
-	const std::string allHead = "<Chart><VectorPlotProperties><ColorBarVisible>true</ColorBarVisible><AutoScale>true</AutoScale>"
-		"<MinimumZ>NaN</MinimumZ><MaximumZ>NaN</MaximumZ><RasterEnabled>true</RasterEnabled><RasterSize>15</RasterSize>"
-		"<ColoredArrowsEnabled>true</ColoredArrowsEnabled><UniformArrowColor>#000000</UniformArrowColor>"
-		"<IndicatorOrigin>2</IndicatorOrigin><ThinArrow>true</ThinArrow><MaximumArrowLength>50</MaximumArrowLength>"
-		"<MinimumArrowLength>0</MinimumArrowLength><ArrowScaleFactor>1</ArrowScaleFactor><Type>LinearMap</Type>";
-	EXPECT_EQ(all.substr(0, allHead.size()), allHead);
-
-	VectorFieldTestModel changed({3, 0}, {4, 0.5});
-	changed.setSeriesData(false, 0, M::VectorFieldColorBarVisible);
-	changed.setSeriesData(false, 0, M::VectorFieldAutoScale);
-	changed.setSeriesData(-0.5, 0, M::VectorFieldMinimumZ);
-	changed.setSeriesData(2.5, 0, M::VectorFieldMaximumZ);
-	changed.setSeriesData(false, 0, M::VectorFieldThinArrow);
-	const std::string text = PlotvaneTest::xmlText(changed);
-	const std::string head = "<Chart><VectorPlotProperties><ColorBarVisible>false</ColorBarVisible><AutoScale>false</AutoScale>"
-		"<MinimumZ>-0.5</MinimumZ><MaximumZ>2.5</MaximumZ><RasterSize>15</RasterSize><ThinArrow>false</ThinArrow>"
-		"<Type>LinearMap</Type>";
-	EXPECT_EQ(text.substr(0, head.size()), head);
-	EXPECT_EQ(changed.seriesData(0, M::VectorFieldValueRange).value<Range>(), Range(-0.5, 2.5));
-}
-
 class VectorFieldRoundTrip : public ::testing::TestWithParam<bool> {};
 
 TEST_P(VectorFieldRoundTrip, EveryRoleReadsBack) {

@@ -25,6 +25,8 @@ typedef QPair<double, double> Range;
 class PLV_EXPORT AbstractColorScaleSeriesModel : public AbstractCartesianChartModel {
 	Q_OBJECT
 public:
+	~AbstractColorScaleSeriesModel() override;
+
 	/*! Answers the colour-scale roles and the value range; an invalid QVariant for a series
 		index out of range and for every other role.
 	*/
@@ -78,7 +80,6 @@ protected:
 
 	/*! \param setup Copied; its texts must live as long as the model (literals). */
 	AbstractColorScaleSeriesModel(QObject * parent, const ColorScaleSetup & setup);
-	~AbstractColorScaleSeriesModel() override;
 
 	/*! Sets a property of the derived model's own (announced under its role). */
 	virtual AppearanceResult setAppearanceData(const QVariant & value, int role) = 0;
