@@ -2,6 +2,8 @@
 	frames, the dialog set-up with the other references in grey, what an accepted sketch
 	dialog stores, and the frost sketch that never shows outputs.
 */
+#include <tuple>
+
 #include <QDoubleSpinBox>
 #include <QGroupBox>
 #include <QPushButton>
@@ -284,18 +286,18 @@ TEST_F(ReportSketchPagesTest, bothPagesShowAndStoreTheConstructionScalesAlike) {
 		SCOPED_TRACE(p.name);
 		s.clearSketchSettings();
 		emit p.widget->settingsChanged();
-		EXPECT_EQ(p.scale->decimals(), 2);
-		EXPECT_DOUBLE_EQ(p.scale->minimum(), 0.5);
-		EXPECT_DOUBLE_EQ(p.scale->maximum(), 2);
-		EXPECT_DOUBLE_EQ(p.scale->singleStep(), 0.1);
-		EXPECT_DOUBLE_EQ(p.scale->value(), 1);
-		EXPECT_EQ(p.scale->toolTip(), p.scaleToolTip);
-		EXPECT_EQ(p.labelScale->decimals(), 2);
-		EXPECT_DOUBLE_EQ(p.labelScale->minimum(), 0.5);
-		EXPECT_DOUBLE_EQ(p.labelScale->maximum(), 6);
-		EXPECT_DOUBLE_EQ(p.labelScale->singleStep(), 0.1);
-		EXPECT_DOUBLE_EQ(p.labelScale->value(), 4.5);
-		EXPECT_EQ(p.labelScale->toolTip(), p.labelScaleToolTip);
+		// (box, maximum, shown value, tool tip)
+		const std::tuple<QDoubleSpinBox *, double, double, const char *> boxes[] = {
+			std::make_tuple(p.scale, 2.0, 1.0, p.scaleToolTip), std::make_tuple(p.labelScale, 6.0, 4.5, p.labelScaleToolTip) };
+		for (const auto & b : boxes) {
+			QDoubleSpinBox * box = std::get<0>(b);
+			EXPECT_EQ(box->decimals(), 2);
+			EXPECT_DOUBLE_EQ(box->minimum(), 0.5);
+			EXPECT_DOUBLE_EQ(box->maximum(), std::get<1>(b));
+			EXPECT_DOUBLE_EQ(box->singleStep(), 0.1);
+			EXPECT_DOUBLE_EQ(box->value(), std::get<2>(b));
+			EXPECT_EQ(box->toolTip(), std::get<3>(b));
+		}
 		// a step up, as with the arrow key, stores the construction sketch's scale and nothing else
 		QSignalSpy changed(p.widget, &Wendle::ReportPreviewPageWidget::reportSettingsChanged);
 		p.scale->setFocus();

@@ -36,10 +36,11 @@ void VlrReportSketchPageWidgetBase::createScaleBoxes(QWidget * parent, const QSt
 {
 	m_scale = scaleBox(parent, 2, 1, scaleToolTip);
 	m_labelScale = scaleBox(parent, 6, 4.5, labelScaleToolTip);
-	connect(m_scale, static_cast<void (QDoubleSpinBox::*)(double)>(&QDoubleSpinBox::valueChanged), this,
-			&VlrReportSketchPageWidgetBase::onScaleChanged);
-	connect(m_labelScale, static_cast<void (QDoubleSpinBox::*)(double)>(&QDoubleSpinBox::valueChanged), this,
-			&VlrReportSketchPageWidgetBase::onLabelScaleChanged);
+	const auto valueChanged = static_cast<void (QDoubleSpinBox::*)(double)>(&QDoubleSpinBox::valueChanged);
+	connect(m_scale, valueChanged, this,
+			[this](double value) { storeScale(&ConstructionViewSettings::m_reportScaleFactor, value); });
+	connect(m_labelScale, valueChanged, this,
+			[this](double value) { storeScale(&ConstructionViewSettings::m_reportLabelScaleFactor, value); });
 }
 
 
@@ -72,23 +73,12 @@ bool VlrReportSketchPageWidgetBase::runSketchDialog(const V2D::ConstructionViewS
 }
 
 
-void VlrReportSketchPageWidgetBase::onScaleChanged(double value) {
+void VlrReportSketchPageWidgetBase::storeScale(double ConstructionViewSettings::* factor, double value) {
 	VlrReportSettings * s = settings();
 	if (s == nullptr)
 		return;
 	ConstructionViewSettings c = s->sketchSetting(RF_Construction, 1);
-	c.m_reportScaleFactor = value;
-	s->setSketchSetting(RF_Construction, 1, c);
-	emit reportSettingsChanged();
-}
-
-
-void VlrReportSketchPageWidgetBase::onLabelScaleChanged(double value) {
-	VlrReportSettings * s = settings();
-	if (s == nullptr)
-		return;
-	ConstructionViewSettings c = s->sketchSetting(RF_Construction, 1);
-	c.m_reportLabelScaleFactor = value;
+	c.*factor = value;
 	s->setSketchSetting(RF_Construction, 1, c);
 	emit reportSettingsChanged();
 }

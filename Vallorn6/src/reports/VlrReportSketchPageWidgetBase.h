@@ -35,9 +35,9 @@ protected:
 	*/
 	static bool runSketchDialog(const V2D::ConstructionViewSetup2D & setup, ConstructionViewSettings & options);
 
-private slots:
-	void onScaleChanged(double value);
-	void onLabelScaleChanged(double value);
+private:
+	/*! Stores the value as the factor of the construction sketch's options and announces it. */
+	void storeScale(double ConstructionViewSettings::* factor, double value);
 };
 
 #endif // VlrReportSketchPageWidgetBaseH
