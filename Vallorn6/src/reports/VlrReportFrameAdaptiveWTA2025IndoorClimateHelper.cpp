@@ -87,12 +87,7 @@ void VlrReportFrameAdaptiveWTA2025IndoorClimateHelper::update(const VALLORN::Int
 {
 	if (!applies(iface))
 		return;
-	VlrAdaptiveIndoorClimateDescription d;
-	d.tableRows = tableRows(iface);
-	d.tableRowCount = 11;
-	d.temperatureAxisTitle = tr("T<sub>i</sub> in °C");
-	d.temperatureCurve = temperatureCurve(iface);
-	d.moistureAxisTitle = tr("m in g/m<sup>3</sup>");
-	d.moistureCurve = moistureCurve(iface);
+	const VlrAdaptiveIndoorClimateDescription d{ tableRows(iface), 11, tr("T<sub>i</sub> in °C"), temperatureCurve(iface),
+												 tr("m in g/m<sup>3</sup>"), moistureCurve(iface) };
 	addAdaptiveIndoorClimateDescription(m_report, m_table, d, iface, frame, paintDevice, width, itemFlag);
 }

@@ -81,12 +81,7 @@ void VlrReportFrameAdaptiveWTAIndoorClimateHelper::update(const VALLORN::Interfa
 {
 	if (!applies(iface))
 		return;
-	VlrAdaptiveIndoorClimateDescription d;
-	d.tableRows = tableRows(iface);
-	d.tableRowCount = 8;
-	d.temperatureAxisTitle = tr("T<sub>i</sub> in °C");
-	d.temperatureCurve = temperatureCurve(iface);
-	d.moistureAxisTitle = tr("&phi;<sub>i</sub> in %");
-	d.moistureCurve = humidityCurve(iface);
+	const VlrAdaptiveIndoorClimateDescription d{ tableRows(iface), 8, tr("T<sub>i</sub> in °C"), temperatureCurve(iface),
+												 tr("&phi;<sub>i</sub> in %"), humidityCurve(iface) };
 	addAdaptiveIndoorClimateDescription(m_report, m_table, d, iface, frame, paintDevice, width, itemFlag);
 }
