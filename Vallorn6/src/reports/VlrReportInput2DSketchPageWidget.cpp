@@ -1,7 +1,6 @@
 #include "VlrReportInput2DSketchPageWidget.h"
 
 #include <algorithm>
-#include <memory>
 
 #include <QDoubleSpinBox>
 #include <QFormLayout>
