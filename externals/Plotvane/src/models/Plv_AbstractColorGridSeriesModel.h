@@ -1,8 +1,9 @@
 /*	The chart model of colour-grid charts: one series of values over a rectilinear grid,
 	drawn as a coloured image and/or contour lines with a colour bar. This class holds the
-	appearance (colour map, automatic or fixed value range, interpolation and display modes,
-	contour settings), addressed by series data roles and written as "ColorGridProperties";
-	a derived model supplies the grid and values through the roles 0 to 6.
+	appearance (interpolation and display modes, contour settings; the colour map, automatic
+	or fixed value range and colour bar through AbstractColorScaleSeriesModel), addressed by
+	series data roles and written as "ColorGridProperties"; a derived model supplies the grid
+	and values through the roles 0 to 6.
 */
 #ifndef Plv_AbstractColorGridSeriesModelH
 #define Plv_AbstractColorGridSeriesModelH

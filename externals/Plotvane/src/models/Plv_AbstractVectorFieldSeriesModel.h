@@ -1,8 +1,9 @@
 /*	The chart model of vector-field charts: one arrow per point, coloured by a colour map
 	over the magnitude or in one colour, optionally thinned on a raster. This class holds the
-	appearance (colour map, value range, raster, arrow shape and length limits), addressed by
-	series data roles and written as "VectorPlotProperties"; a derived model supplies the
-	points and components through the roles 0 to 4.
+	appearance (raster, arrow shape and length limits; the colour map, value range and colour
+	bar through AbstractColorScaleSeriesModel), addressed by series data roles and written as
+	"VectorPlotProperties"; a derived model supplies the points and components through the
+	roles 0 to 4.
 */
 #ifndef Plv_AbstractVectorFieldSeriesModelH
 #define Plv_AbstractVectorFieldSeriesModelH
