@@ -2,6 +2,8 @@
 	frames, the dialog set-up with the other references in grey, what an accepted sketch
 	dialog stores, and the frost sketch that never shows outputs.
 */
+#include <tuple>
+
 #include <QDoubleSpinBox>
 #include <QGroupBox>
 #include <QPushButton>
@@ -248,4 +250,80 @@ TEST_F(ReportSketchPagesTest, theFrostSketchNeverShowsOutputs) {
 	s.m_frames = {4};
 	emit page->settingsChanged();
 	EXPECT_FALSE(page->m_frostGroup->isVisibleTo(page));
+}
+
+
+TEST_F(ReportSketchPagesTest, bothPagesShowAndStoreTheConstructionScalesAlike) {
+	VlrReportSettings & s = *m_reportSettings;
+	s.m_frames = {4, 10};
+	VlrReportInput2D input(s);
+	VlrReportOutput2D output(s);
+	VlrReportData data(&handler().project());
+	input.setReportData(&data);
+	output.setReportData(&data);
+	Wendle::ReportPreview inputPreview(&input, &data);
+	Wendle::ReportPreview outputPreview(&output, &data);
+	VlrReportInput2DSketchPageWidget * inputPage =
+		new VlrReportInput2DSketchPageWidget(&inputPreview, &input, &handler().project());
+	VlrReportOutput2DSketchPageWidget * outputPage =
+		new VlrReportOutput2DSketchPageWidget(&outputPreview, &output, &handler().project());
+	inputPreview.addPage("Sketch settings", inputPage);
+	outputPreview.addPage("Sketch settings", outputPage);
+	struct Page {
+		const char *					name;
+		Wendle::ReportPreviewPageWidget *	widget;
+		QDoubleSpinBox *				scale;
+		QDoubleSpinBox *				labelScale;
+		const char *					scaleToolTip;
+		const char *					labelScaleToolTip;
+	};
+	const Page pages[] = {
+		{ "input", inputPage, inputPage->m_scale, inputPage->m_labelScale, "", "" },
+		{ "output", outputPage, outputPage->m_scale, outputPage->m_labelScale,
+		  "Scale factor for 2D sketch size in report output.", "Scale factor for measurement-chain labels in report output." }
+	};
+	for (const Page & p : pages) {
+		SCOPED_TRACE(p.name);
+		s.clearSketchSettings();
+		emit p.widget->settingsChanged();
+		// (box, maximum, shown value, tool tip)
+		const std::tuple<QDoubleSpinBox *, double, double, const char *> boxes[] = {
+			std::make_tuple(p.scale, 2.0, 1.0, p.scaleToolTip), std::make_tuple(p.labelScale, 6.0, 4.5, p.labelScaleToolTip) };
+		for (const auto & b : boxes) {
+			QDoubleSpinBox * box = std::get<0>(b);
+			EXPECT_EQ(box->decimals(), 2);
+			EXPECT_DOUBLE_EQ(box->minimum(), 0.5);
+			EXPECT_DOUBLE_EQ(box->maximum(), std::get<1>(b));
+			EXPECT_DOUBLE_EQ(box->singleStep(), 0.1);
+			EXPECT_DOUBLE_EQ(box->value(), std::get<2>(b));
+			EXPECT_EQ(box->toolTip(), std::get<3>(b));
+		}
+		// a step up, as with the arrow key, stores the construction sketch's scale and nothing else
+		QSignalSpy changed(p.widget, &Wendle::ReportPreviewPageWidget::reportSettingsChanged);
+		p.scale->setFocus();
+		QTest::keyClick(p.scale, Qt::Key_Up);
+		ASSERT_TRUE(s.hasSketchSetting(RF_Construction, 1));
+		EXPECT_DOUBLE_EQ(s.sketchSetting(RF_Construction, 1).m_reportScaleFactor, 1.1);
+		EXPECT_DOUBLE_EQ(s.sketchSetting(RF_Construction, 1).m_reportLabelScaleFactor, 4.5);
+		p.labelScale->setValue(2.25);
+		EXPECT_DOUBLE_EQ(s.sketchSetting(RF_Construction, 1).m_reportLabelScaleFactor, 2.25);
+		EXPECT_DOUBLE_EQ(s.sketchSetting(RF_Construction, 1).m_reportScaleFactor, 1.1);
+		EXPECT_FALSE(s.hasSketchSetting(RF_FrostRisk, 1));
+		EXPECT_EQ(changed.count(), 2);
+		// stored elsewhere: shown without being written back
+		ConstructionViewSettings c = s.sketchSetting(RF_Construction, 1);
+		c.m_reportScaleFactor = 0.8;
+		c.m_reportLabelScaleFactor = 5;
+		s.setSketchSetting(RF_Construction, 1, c);
+		emit p.widget->settingsChanged();
+		EXPECT_DOUBLE_EQ(p.scale->value(), 0.8);
+		EXPECT_DOUBLE_EQ(p.labelScale->value(), 5);
+		EXPECT_EQ(changed.count(), 2);
+		// the page as the user sees it, to look at
+		const QByteArray dir = qgetenv("VALLORN_SCREENSHOT_DIR");
+		if (!dir.isEmpty()) {
+			p.widget->resize(360, 420);
+			p.widget->grab().save(QString::fromUtf8(dir) + "/report_sketch_page_" + p.name + ".png");
+		}
+	}
 }

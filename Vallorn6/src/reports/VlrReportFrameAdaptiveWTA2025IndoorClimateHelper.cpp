@@ -1,16 +1,11 @@
 #include "VlrReportFrameAdaptiveWTA2025IndoorClimateHelper.h"
 
-#include <cassert>
-#include <memory>
-
-#include <KOR_Exception.h>
 #include <VALLORN_Interface.h>
 #include <VALLORN_InterfaceData.h>
-#include <Wendle_Report.h>
-#include <Wendle_ReportFrame.h>
 
 #include "VlrInterfaceData.h"
-#include "VlrReportSettings.h"
+#include "VlrReportAdaptiveClimateRecord.h"
+#include "VlrReportAdaptiveIndoorClimateDescription.h"
 
 namespace {
 
@@ -18,15 +13,7 @@ QString number(double v, int decimals = 1) { return QString("%L1").arg(v, 0, 'f'
 
 /*! The interface's climate record (the defaults of its class when its parameters do not convert). */
 VALLORN::InterfaceDataIndoorWTA2025 climateRecord(const VALLORN::Interface & iface) {
-	try {
-		std::unique_ptr<VALLORN::InterfaceDataBase> r = iface.createInterfaceData();
-		if (const VALLORN::InterfaceDataIndoorWTA2025 * w = dynamic_cast<const VALLORN::InterfaceDataIndoorWTA2025 *>(r.get()))
-			return *w;
-	}
-	catch (KOR::Exception &) {
-		// the defaults of the class
-	}
-	return VALLORN::InterfaceDataIndoorWTA2025(iface.m_indoorWTAType);
+	return adaptiveClimateRecord<VALLORN::InterfaceDataIndoorWTA2025>(iface);
 }
 
 /*! Indoor temperature at 25 C ambient temperature without summer cap: the ramp goes on. */
@@ -100,27 +87,7 @@ void VlrReportFrameAdaptiveWTA2025IndoorClimateHelper::update(const VALLORN::Int
 {
 	if (!applies(iface))
 		return;
-	VlrReportSettings * settings = dynamic_cast<VlrReportSettings *>(m_report->reportSettings());
-	assert(settings != nullptr && "derivedSettings != nullptr");
-	if (settings == nullptr)
-		return;
-	const double a = m_report->spacing(m_report->m_textProperties.H2.spacing);
-	const std::vector<std::pair<QString, QString>> rows = tableRows(iface);
-	m_table.set(settings->m_tablePrepare.get(2, 11, 1, 100));
-	m_table.setFixedColumnSizes(QVector<double>{65, 35});
-	m_table.mergeCells(0, 0, 2, 1);
-	m_table.mergeCells(0, 1, 2, 1);
-	for (std::size_t i = 0; i < rows.size(); ++i) {
-		const int row = int(i);
-		if (row < 2)
-			m_table.setCellText(0, row, rows[i].first, Qt::AlignCenter);
-		else {
-			m_table.setCellText(0, row, rows[i].first);
-			m_table.setCellText(1, row, rows[i].second);
-		}
-	}
-	frame->addItem(new Wendle::ReportFrameItemTable(&m_table, paintDevice, width, 2 * a, 0, itemFlag));
-	addCharacteristicCharts(frame, paintDevice, width, a, a, tr("T<sub>i</sub> in °C"), Qt::red, temperatureCurve(iface),
-							tr("m in g/m<sup>3</sup>"), Qt::blue, moistureCurve(iface), itemFlag);
-	addGeneratedIndoorClimateCharts(frame, iface, paintDevice, width, a, itemFlag);
+	const VlrAdaptiveIndoorClimateDescription d{ tableRows(iface), 11, tr("T<sub>i</sub> in °C"), temperatureCurve(iface),
+												 tr("m in g/m<sup>3</sup>"), moistureCurve(iface) };
+	addAdaptiveIndoorClimateDescription(m_report, m_table, d, iface, frame, paintDevice, width, itemFlag);
 }

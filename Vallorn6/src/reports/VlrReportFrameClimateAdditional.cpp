@@ -1,10 +1,7 @@
 #include "VlrReportFrameClimateAdditional.h"
 
-#include <cassert>
-
 #include <KOR_Exception.h>
 #include <KOR_UnitVector.h>
-#include <VALLORN_Project.h>
 #include <ZELM_ClimateDataLoader.h>
 
 #include <Plv_ReportFrameItemTimeLineDataChart.h>
@@ -13,12 +10,9 @@
 #include "VlrReportClimateStatistics.h"
 #include "VlrReportFrameConventions.h"
 #include "VlrReportFrameItemKeptTogether.h"
-#include "VlrReportLocationClimateFile.h"
 #include "VlrReportSettings.h"
 
 namespace {
-
-const char * const TEXT_NO_LOCATION = QT_TRANSLATE_NOOP("VlrReportFrameClimateAdditional", "No location set.");
 
 /*! Upper end of the radiation charts' value axis in W/m2. */
 const double RADIATION_AXIS_MAXIMUM = 1500;
@@ -30,9 +24,7 @@ KOR::UnitVector series(const std::vector<double> & values, const char * unit) {
 } // namespace
 
 VlrReportFrameClimateAdditional::VlrReportFrameClimateAdditional(Wendle::Report * report, QTextDocument * textDocument) :
-	Wendle::ReportFrameBase(report, textDocument),
-	m_titleFrame(textDocument),
-	m_messageFrame(textDocument),
+	VlrReportFrameLocationClimateBase(report, textDocument, "VlrReportFrameClimateAdditional"),
 	m_rainWindTable(false, QSize()),
 	m_radiationTitle(textDocument),
 	m_radiationCaption(textDocument),
@@ -41,50 +33,25 @@ VlrReportFrameClimateAdditional::VlrReportFrameClimateAdditional(Wendle::Report 
 }
 
 
-void VlrReportFrameClimateAdditional::update(QPaintDevice * paintDevice, double width) {
+QString VlrReportFrameClimateAdditional::title() const {
+	return tr("Location (outdoor) climate additional information");
+}
+
+
+void VlrReportFrameClimateAdditional::addClimateItems(const ZELM::ClimateDataLoader & climate, const VlrReportSettings & settings,
+													  QPaintDevice * paintDevice, double width, double s)
+{
 	namespace stat = VlrReportClimateStatistics;
-	VlrReportSettings * derivedSettings = dynamic_cast<VlrReportSettings *>(m_report->reportSettings());
-	assert(derivedSettings != nullptr && "derivedSettings != nullptr");
-	const VALLORN::Project * prj = reportProject(m_report);
-	if (derivedSettings == nullptr || prj == nullptr) {
-		Wendle::ReportFrameBase::update(paintDevice, width);
-		return;
-	}
-	const double s = m_report->spacing(m_report->m_spacing2);
 	const unsigned int chartSpace = static_cast<unsigned int>(s);
-
-	m_titleFrame.setText(QString("<h2>%1</h2>").arg(tr("Location (outdoor) climate additional information")));
-	addItem(new Wendle::ReportFrameItemTextFrame(&m_titleFrame, paintDevice, width, s, 0, false));
-
-	const KOR::Path file = locationClimateFile(*prj);
-	if (!file.isValid()) {
-		m_messageFrame.setText(QString("<h2>%1</h2>").arg(tr(TEXT_NO_LOCATION)));
-		addItem(new Wendle::ReportFrameItemTextFrame(&m_messageFrame, paintDevice, width, s, 0, true));
-		Wendle::ReportFrameBase::update(paintDevice, width);
-		return;
-	}
-	stat::RainAndWind rainWind;
-	stat::RadiationSeries radiation;
-	try {
-		ZELM::ClimateDataLoader climate;
-		climate.readClimateData(file, false);
-		// lengths checked there; each radiation value belongs to the mid-time of its interval
-		rainWind = stat::rainAndWind(climate);
-		radiation = stat::radiationSeries(climate);
-	}
-	catch (KOR::Exception & ex) {
-		m_messageFrame.setText(stat::locationReadErrorHtml("VlrReportFrameClimateAdditional",
-														   QString::fromStdString(ex.what())));
-		addItem(new Wendle::ReportFrameItemTextFrame(&m_messageFrame, paintDevice, width, s, 0, true));
-		Wendle::ReportFrameBase::update(paintDevice, width);
-		return;
-	}
+	// lengths checked there; each radiation value belongs to the mid-time of its interval
+	const stat::RainAndWind rainWind = stat::rainAndWind(climate);
+	const stat::RadiationSeries radiation = stat::radiationSeries(climate);
 
 	// rain and wind per wall orientation
 	m_rainWindTitle.setText(QString("<h3>%1</h3>").arg(tr("Rain an wind data")));
 	Wendle::ReportFrameItemBase * rainWindHeading = new Wendle::ReportFrameItemTextFrame(&m_rainWindTitle, paintDevice,
 																						   width, s, 0, false);
-	VlrReportFrameConventions::prepareTable(m_rainWindTable, *derivedSettings, 3, 6, 1, QVector<double>{30, 35, 35});
+	VlrReportFrameConventions::prepareTable(m_rainWindTable, settings, 3, 6, 1, QVector<double>{30, 35, 35});
 	VlrReportFrameConventions::setHeaderCell(m_rainWindTable, 1, 0, QString("<b>%1</b>").arg(tr("Total rain in mm/a")));
 	VlrReportFrameConventions::setHeaderCell(m_rainWindTable, 2, 0,
 											 QString("<b>%1</b>").arg(tr("Mean wind speed in m/s")));
@@ -133,6 +100,4 @@ void VlrReportFrameClimateAdditional::update(QPaintDevice * paintDevice, double 
 	m_radiationCaption.setText(tr("Global radiation to walls facing south (left chart) and west (right chart)."));
 	addItem(new VlrReportFrameItemKeptTogether(wallCharts, s, new Wendle::ReportFrameItemTextFrame(
 		&m_radiationCaption, paintDevice, width, s, 0, false)));
-
-	Wendle::ReportFrameBase::update(paintDevice, width);
 }

@@ -8,29 +8,29 @@
 
 #include <QCoreApplication>
 
-#include <Wendle_ReportFrame.h>
 #include <Wendle_ReportTable.h>
 #include <Wendle_ReportText.h>
 
+#include "VlrReportFrameLocationClimateBase.h"
+
 /*! The additional location climate frame. */
-class VlrReportFrameClimateAdditional : public Wendle::ReportFrameBase {
+class VlrReportFrameClimateAdditional : public VlrReportFrameLocationClimateBase {
 	Q_DECLARE_TR_FUNCTIONS(VlrReportFrameClimateAdditional)
 public:
 	VlrReportFrameClimateAdditional(Wendle::Report * report, QTextDocument * textDocument);
-	/*! Reads the location climate file anew and computes everything before the first item
-		after the title: a file that cannot be read or evaluated gives the title and the error
-		heading only.
-	*/
-	void update(QPaintDevice * paintDevice, double width) override;
 
 	/*! For tests: the table cells (the table has no const access). */
 	Wendle::Table & rainWindTable() { return m_rainWindTable; }
-	const Wendle::TextFrame & messageFrame() const { return m_messageFrame; }
+
+protected:
+	QString title() const override;
+	/*! Computes everything before the first item: a file that cannot be evaluated gives the
+		title and the error heading only.
+	*/
+	void addClimateItems(const ZELM::ClimateDataLoader & climate, const VlrReportSettings & settings,
+						 QPaintDevice * paintDevice, double width, double s) override;
 
 private:
-	Wendle::TextFrame	m_titleFrame;
-	/*! "No location set." or the read error. */
-	Wendle::TextFrame	m_messageFrame;
 	Wendle::Table		m_rainWindTable;
 	Wendle::TextFrame	m_radiationTitle;
 	Wendle::TextFrame	m_radiationCaption;

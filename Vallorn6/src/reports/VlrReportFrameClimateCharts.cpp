@@ -1,22 +1,16 @@
 #include "VlrReportFrameClimateCharts.h"
 
-#include <cassert>
-
 #include <KOR_Exception.h>
 #include <KOR_UnitVector.h>
-#include <VALLORN_Project.h>
 #include <ZELM_ClimateDataLoader.h>
 
 #include <Plv_ReportFrameItemTimeLineDataChart.h>
 
 #include "VlrReportClimateStatistics.h"
 #include "VlrReportFrameItemKeptTogether.h"
-#include "VlrReportLocationClimateFile.h"
-#include "VlrReportSettings.h"
 
 namespace {
 
-const char * const TEXT_NO_LOCATION = QT_TRANSLATE_NOOP("VlrReportFrameClimateCharts", "No location set.");
 const char * const TEXT_NO_VALUES = QT_TRANSLATE_NOOP("VlrReportFrameClimateCharts", "No values in the climate data file.");
 const char * const TEXT_SERIES_LENGTH = QT_TRANSLATE_NOOP("VlrReportFrameClimateCharts",
 	"The series '%1' holds %2 values for %3 time points.");
@@ -69,9 +63,7 @@ const ChartRow CHARTS[VlrReportFrameClimateCharts::CHART_COUNT] = {
 } // namespace
 
 VlrReportFrameClimateCharts::VlrReportFrameClimateCharts(Wendle::Report * report, QTextDocument * textDocument) :
-	Wendle::ReportFrameBase(report, textDocument),
-	m_titleFrame(textDocument),
-	m_messageFrame(textDocument)
+	VlrReportFrameLocationClimateBase(report, textDocument, "VlrReportFrameClimateCharts")
 {
 	for (int i = 0; i < CHART_COUNT; ++i) {
 		m_headingFrames.emplace_back(new Wendle::TextFrame(textDocument));
@@ -80,76 +72,54 @@ VlrReportFrameClimateCharts::VlrReportFrameClimateCharts(Wendle::Report * report
 }
 
 
-void VlrReportFrameClimateCharts::update(QPaintDevice * paintDevice, double width) {
-	VlrReportSettings * derivedSettings = dynamic_cast<VlrReportSettings *>(m_report->reportSettings());
-	assert(derivedSettings != nullptr && "derivedSettings != nullptr");
-	const VALLORN::Project * prj = reportProject(m_report);
-	if (derivedSettings == nullptr || prj == nullptr) {
-		Wendle::ReportFrameBase::update(paintDevice, width);
-		return;
-	}
-	const double s = m_report->spacing(m_report->m_spacing2);
+QString VlrReportFrameClimateCharts::title() const {
+	return tr("Location (outdoor) climate data");
+}
 
-	m_titleFrame.setText(QString("<h2>%1</h2>").arg(tr("Location (outdoor) climate data")));
-	addItem(new Wendle::ReportFrameItemTextFrame(&m_titleFrame, paintDevice, width, s, 0, false));
 
-	const KOR::Path file = locationClimateFile(*prj);
-	if (!file.isValid()) {
-		m_messageFrame.setText(QString("<h2>%1</h2>").arg(tr(TEXT_NO_LOCATION)));
-		addItem(new Wendle::ReportFrameItemTextFrame(&m_messageFrame, paintDevice, width, s, 0, true));
-		Wendle::ReportFrameBase::update(paintDevice, width);
-		return;
+void VlrReportFrameClimateCharts::addClimateItems(const ZELM::ClimateDataLoader & climate, const VlrReportSettings & /*settings*/,
+												  QPaintDevice * paintDevice, double width, double s)
+{
+	const std::vector<double> hours = VlrReportClimateStatistics::timeAxisInHours(climate);
+	// every series must fit the time axis: a short one would be drawn over the wrong times
+	// or read past its end
+	for (const ChartRow & c : CHARTS) {
+		const std::vector<double> & values = climate.m_data[std::size_t(c.quantity)];
+		if (values.size() != hours.size())
+			throw KOR::Exception(tr(TEXT_SERIES_LENGTH).arg(tr(c.lineTitle)).arg(values.size()).arg(hours.size())
+								 .toStdString(), "[VlrReportFrameClimateCharts::update]");
 	}
-	try {
-		ZELM::ClimateDataLoader climate;
-		climate.readClimateData(file, false);
-		const std::vector<double> hours = VlrReportClimateStatistics::timeAxisInHours(climate);
-		// every series must fit the time axis: a short one would be drawn over the wrong times
-		// or read past its end
-		for (const ChartRow & c : CHARTS) {
-			const std::vector<double> & values = climate.m_data[std::size_t(c.quantity)];
-			if (values.size() != hours.size())
-				throw KOR::Exception(tr(TEXT_SERIES_LENGTH).arg(tr(c.lineTitle)).arg(values.size()).arg(hours.size())
-									 .toStdString(), "[VlrReportFrameClimateCharts::update]");
-		}
-		for (int i = 0; i < CHART_COUNT; ++i) {
-			const ChartRow & c = CHARTS[i];
-			m_headingFrames[std::size_t(i)]->setText(QString("<h3>%1</h3>").arg(tr(c.heading)));
-			Wendle::ReportFrameItemBase * heading = new Wendle::ReportFrameItemTextFrame(
-				m_headingFrames[std::size_t(i)].get(), paintDevice, width, s, 0, false);
-			// missing values are no values: a line down to -9999 would hide the data
-			const std::vector<double> & values = climate.m_data[std::size_t(c.quantity)];
-			KOR::UnitVector t;
-			t.m_unit = KOR::Unit("h");
-			KOR::UnitVector y;
-			y.m_unit = KOR::Unit(c.unit);
-			t.m_values.reserve(values.size());
-			y.m_values.reserve(values.size());
-			for (std::size_t j = 0; j < values.size(); ++j)
-				if (!ZELM::ClimateDataLoader::isMissing(values[j])) {
-					t.m_values.push_back(hours[j]);
-					y.m_values.push_back(values[j]);
-				}
-			if (c.quantity == ZELM::ClimateDataLoader::CQ_AIR_PRESSURE)
-				y.convert(KOR::Unit("hPa"));
-			if (y.m_values.empty()) {
-				m_noDataFrames[std::size_t(i)]->setText(tr(TEXT_NO_VALUES));
-				addItem(new VlrReportFrameItemKeptTogether(heading, s, new Wendle::ReportFrameItemTextFrame(
-					m_noDataFrames[std::size_t(i)].get(), paintDevice, width, s, 0, false)));
-				continue;
+	for (int i = 0; i < CHART_COUNT; ++i) {
+		const ChartRow & c = CHARTS[i];
+		m_headingFrames[std::size_t(i)]->setText(QString("<h3>%1</h3>").arg(tr(c.heading)));
+		Wendle::ReportFrameItemBase * heading = new Wendle::ReportFrameItemTextFrame(
+			m_headingFrames[std::size_t(i)].get(), paintDevice, width, s, 0, false);
+		// missing values are no values: a line down to -9999 would hide the data
+		const std::vector<double> & values = climate.m_data[std::size_t(c.quantity)];
+		KOR::UnitVector t;
+		t.m_unit = KOR::Unit("h");
+		KOR::UnitVector y;
+		y.m_unit = KOR::Unit(c.unit);
+		t.m_values.reserve(values.size());
+		y.m_values.reserve(values.size());
+		for (std::size_t j = 0; j < values.size(); ++j)
+			if (!ZELM::ClimateDataLoader::isMissing(values[j])) {
+				t.m_values.push_back(hours[j]);
+				y.m_values.push_back(values[j]);
 			}
-			// charts are never split over two pages: half a chart on each is unreadable
-			PLV::ReportFrameItemTimeLineDataChart * chart = new PLV::ReportFrameItemTimeLineDataChart(
-				paintDevice, width, true, static_cast<unsigned int>(s), 0, QString(), tr(c.axisTitle), false, 10, 0);
-			chart->addLineData(t, y, tr(c.lineTitle), QColor(c.color), c.penWidth);
-			// the heading stays with its chart
-			addItem(new VlrReportFrameItemKeptTogether(heading, s, chart));
+		if (c.quantity == ZELM::ClimateDataLoader::CQ_AIR_PRESSURE)
+			y.convert(KOR::Unit("hPa"));
+		if (y.m_values.empty()) {
+			m_noDataFrames[std::size_t(i)]->setText(tr(TEXT_NO_VALUES));
+			addItem(new VlrReportFrameItemKeptTogether(heading, s, new Wendle::ReportFrameItemTextFrame(
+				m_noDataFrames[std::size_t(i)].get(), paintDevice, width, s, 0, false)));
+			continue;
 		}
+		// charts are never split over two pages: half a chart on each is unreadable
+		PLV::ReportFrameItemTimeLineDataChart * chart = new PLV::ReportFrameItemTimeLineDataChart(
+			paintDevice, width, true, static_cast<unsigned int>(s), 0, QString(), tr(c.axisTitle), false, 10, 0);
+		chart->addLineData(t, y, tr(c.lineTitle), QColor(c.color), c.penWidth);
+		// the heading stays with its chart
+		addItem(new VlrReportFrameItemKeptTogether(heading, s, chart));
 	}
-	catch (KOR::Exception & ex) {
-		m_messageFrame.setText(VlrReportClimateStatistics::locationReadErrorHtml("VlrReportFrameClimateCharts",
-																				 QString::fromStdString(ex.what())));
-		addItem(new Wendle::ReportFrameItemTextFrame(&m_messageFrame, paintDevice, width, s, 0, true));
-	}
-	Wendle::ReportFrameBase::update(paintDevice, width);
 }

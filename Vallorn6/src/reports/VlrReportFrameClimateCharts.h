@@ -12,29 +12,28 @@
 
 #include <QCoreApplication>
 
-#include <Wendle_ReportFrame.h>
 #include <Wendle_ReportText.h>
 
+#include "VlrReportFrameLocationClimateBase.h"
+
 /*! The climate charts frame. */
-class VlrReportFrameClimateCharts : public Wendle::ReportFrameBase {
+class VlrReportFrameClimateCharts : public VlrReportFrameLocationClimateBase {
 	Q_DECLARE_TR_FUNCTIONS(VlrReportFrameClimateCharts)
 public:
 	/*! Number of charted quantities. */
 	static constexpr int CHART_COUNT = 8;
 
 	VlrReportFrameClimateCharts(Wendle::Report * report, QTextDocument * textDocument);
-	/*! Reads the location climate file anew: title, then heading and chart of every quantity;
-		a file that cannot be read, or series that do not fit its time axis, give the error
-		heading and no charts.
-	*/
-	void update(QPaintDevice * paintDevice, double width) override;
 
-	const Wendle::TextFrame & messageFrame() const { return m_messageFrame; }
+protected:
+	QString title() const override;
+	/*! Heading and chart of every quantity; series that do not fit the file's time axis give
+		the error heading and no charts.
+	*/
+	void addClimateItems(const ZELM::ClimateDataLoader & climate, const VlrReportSettings & settings,
+						 QPaintDevice * paintDevice, double width, double s) override;
 
 private:
-	Wendle::TextFrame	m_titleFrame;
-	/*! "No location set." or the read error. */
-	Wendle::TextFrame	m_messageFrame;
 	/*! Heading of each chart. */
 	std::vector<std::unique_ptr<Wendle::TextFrame>>	m_headingFrames;
 	/*! Note of each chart whose quantity has no value in the file. */

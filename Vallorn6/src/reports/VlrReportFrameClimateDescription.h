@@ -8,29 +8,31 @@
 
 #include <QCoreApplication>
 
-#include <Wendle_ReportFrame.h>
 #include <Wendle_ReportTable.h>
-#include <Wendle_ReportText.h>
+
+#include "VlrReportFrameLocationClimateBase.h"
 
 /*! The climate description frame. */
-class VlrReportFrameClimateDescription : public Wendle::ReportFrameBase {
+class VlrReportFrameClimateDescription : public VlrReportFrameLocationClimateBase {
 	Q_DECLARE_TR_FUNCTIONS(VlrReportFrameClimateDescription)
 public:
 	VlrReportFrameClimateDescription(Wendle::Report * report, QTextDocument * textDocument);
-	/*! Reads the location climate file anew and fills title, description table and comment;
-		a file that cannot be read or evaluated gives the error heading instead of the table.
-	*/
-	void update(QPaintDevice * paintDevice, double width) override;
 
 	/*! For tests: the table cells (the table has no const access). */
 	Wendle::Table & descriptionTable() { return m_descriptionTable; }
-	const Wendle::TextFrame & commentFrame() const { return m_commentFrame; }
+	/*! The file's comment, or "No location set." or the read error (the message frame). */
+	const Wendle::TextFrame & commentFrame() const { return m_messageFrame; }
+
+protected:
+	QString title() const override;
+	/*! The description table and the comment; a file that cannot be evaluated gives the error
+		heading instead of the table.
+	*/
+	void addClimateItems(const ZELM::ClimateDataLoader & climate, const VlrReportSettings & settings,
+						 QPaintDevice * paintDevice, double width, double s) override;
 
 private:
-	Wendle::TextFrame	m_titleFrame;
 	Wendle::Table		m_descriptionTable;
-	/*! The file's comment, or "No location set." or the read error. */
-	Wendle::TextFrame	m_commentFrame;
 };
 
 #endif // VlrReportFrameClimateDescriptionH

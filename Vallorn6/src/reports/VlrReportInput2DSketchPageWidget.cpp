@@ -1,16 +1,13 @@
 #include "VlrReportInput2DSketchPageWidget.h"
 
 #include <algorithm>
-#include <memory>
 
 #include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QPushButton>
-#include <QSignalBlocker>
 #include <QVBoxLayout>
 
-#include <V2D_Sketch2DDialog.h>
 #include <VALLORN_Project.h>
 
 #include "VlrReportKinds.h"
@@ -53,7 +50,7 @@ void clearLayout(QLayout * layout) {
 
 VlrReportInput2DSketchPageWidget::VlrReportInput2DSketchPageWidget(QWidget * parent, VlrReportInput2D * report,
 																   const VALLORN::Project * project) :
-	Wendle::ReportPreviewPageWidget(parent),
+	VlrReportSketchPageWidgetBase(parent),
 	m_report(report),
 	m_project(project)
 {
@@ -64,17 +61,8 @@ VlrReportInput2DSketchPageWidget::VlrReportInput2DSketchPageWidget(QWidget * par
 	m_constructionGroup = new QGroupBox(tr("Construction"), this);
 	QVBoxLayout * cl = new QVBoxLayout(m_constructionGroup);
 	QFormLayout * form = new QFormLayout;
-	m_scale = new QDoubleSpinBox(m_constructionGroup);
-	m_scale->setDecimals(2);
-	m_scale->setRange(0.5, 2);
-	m_scale->setSingleStep(0.1);
-	m_scale->setValue(1);
+	createScaleBoxes(m_constructionGroup, QString(), QString());
 	form->addRow(tr("Scale"), m_scale);
-	m_labelScale = new QDoubleSpinBox(m_constructionGroup);
-	m_labelScale->setDecimals(2);
-	m_labelScale->setRange(0.5, 6);
-	m_labelScale->setSingleStep(0.1);
-	m_labelScale->setValue(4.5);
 	form->addRow(tr("Label scale"), m_labelScale);
 	cl->addLayout(form);
 	m_sketchOptions = new QPushButton(tr("Sketch options"), m_constructionGroup);
@@ -97,15 +85,6 @@ VlrReportInput2DSketchPageWidget::VlrReportInput2DSketchPageWidget(QWidget * par
 
 	connect(this, &Wendle::ReportPreviewPageWidget::settingsChanged, this, &VlrReportInput2DSketchPageWidget::onSettingsChanged);
 	connect(m_sketchOptions, &QPushButton::clicked, this, &VlrReportInput2DSketchPageWidget::onOpenConstructionSketchDialog);
-	connect(m_scale, static_cast<void (QDoubleSpinBox::*)(double)>(&QDoubleSpinBox::valueChanged), this,
-			&VlrReportInput2DSketchPageWidget::onSketchScaleChanged);
-	connect(m_labelScale, static_cast<void (QDoubleSpinBox::*)(double)>(&QDoubleSpinBox::valueChanged), this,
-			&VlrReportInput2DSketchPageWidget::onSketchLabelScaleChanged);
-}
-
-
-VlrReportSettings * VlrReportInput2DSketchPageWidget::settings() const {
-	return dynamic_cast<VlrReportSettings *>(reportSettings());
 }
 
 
@@ -119,37 +98,9 @@ void VlrReportInput2DSketchPageWidget::onSettingsChanged() {
 	VlrReportSettings * s = settings();
 	if (s == nullptr || m_report == nullptr || m_project == nullptr)
 		return;
-	const ConstructionViewSettings c = s->sketchSetting(RF_Construction, 1);
-	{
-		const QSignalBlocker b1(m_scale);
-		const QSignalBlocker b2(m_labelScale);
-		m_scale->setValue(c.m_reportScaleFactor);
-		m_labelScale->setValue(c.m_reportLabelScaleFactor);
-	}
+	showScales();
 	updateSketchButtons();
 	updateGroupVisibility();
-}
-
-
-void VlrReportInput2DSketchPageWidget::onSketchScaleChanged(double value) {
-	VlrReportSettings * s = settings();
-	if (s == nullptr)
-		return;
-	ConstructionViewSettings c = s->sketchSetting(RF_Construction, 1);
-	c.m_reportScaleFactor = value;
-	s->setSketchSetting(RF_Construction, 1, c);
-	emit reportSettingsChanged();
-}
-
-
-void VlrReportInput2DSketchPageWidget::onSketchLabelScaleChanged(double value) {
-	VlrReportSettings * s = settings();
-	if (s == nullptr)
-		return;
-	ConstructionViewSettings c = s->sketchSetting(RF_Construction, 1);
-	c.m_reportLabelScaleFactor = value;
-	s->setSketchSetting(RF_Construction, 1, c);
-	emit reportSettingsChanged();
 }
 
 
@@ -294,15 +245,12 @@ ConstructionViewSettings VlrReportInput2DSketchPageWidget::sketchSettingFor(int 
 void VlrReportInput2DSketchPageWidget::openSketchDialog(int frameType, int number) {
 	if (m_report == nullptr || m_project == nullptr)
 		return;
-	std::unique_ptr<V2D::Sketch2DDialog> dlg(new V2D::Sketch2DDialog(nullptr));
-	dlg->setConstructionViewSetup(emphasisedSetup(frameType, number));
-	dlg->setSettings(sketchSettingFor(frameType, number));
-	dlg->setSidePanelVisible(false);
-	if (dlg->exec() != QDialog::Accepted)
+	ConstructionViewSettings options = sketchSettingFor(frameType, number);
+	if (!runSketchDialog(emphasisedSetup(frameType, number), options))
 		return;
 	VlrReportSettings * s = settings();
 	if (s == nullptr)
 		return;
-	s->setSketchSetting(frameType, number, dlg->settings());
+	s->setSketchSetting(frameType, number, options);
 	emit reportSettingsChanged();
 }

@@ -10,23 +10,19 @@
 #include <map>
 #include <utility>
 
-#include <V2D_ConstructionViewSettings.h>
-#include <V2D_ConstructionViewSetup2D.h>
-#include <Wendle_ReportPreview.h>
+#include "VlrReportSketchPageWidgetBase.h"
 
-class QDoubleSpinBox;
 class QGroupBox;
 class QLayout;
 class QPushButton;
 class QVBoxLayout;
 class VlrReportInput2D;
-class VlrReportSettings;
 
 namespace VALLORN {
 	class Project;
 }
 
-class VlrReportInput2DSketchPageWidget : public Wendle::ReportPreviewPageWidget {
+class VlrReportInput2DSketchPageWidget : public VlrReportSketchPageWidgetBase {
 	Q_OBJECT
 public:
 	/*! \param parent The preview. \param report The report (set up already; not owned). \param project Its project. */
@@ -45,8 +41,6 @@ public:
 	/*! Runs the sketch dialog of the sketch; an accepted dialog stores its options. */
 	void openSketchDialog(int frameType, int number);
 
-	QDoubleSpinBox *	m_scale;
-	QDoubleSpinBox *	m_labelScale;
 	QGroupBox *			m_constructionGroup;
 	QPushButton *		m_sketchOptions;
 	/*! Frame id to its group and the group's layout (frames 5, 6, 7, 8, 15). */
@@ -59,14 +53,10 @@ protected:
 
 private slots:
 	void onSettingsChanged();
-	void onSketchScaleChanged(double value);
-	void onSketchLabelScaleChanged(double value);
 	void onOpenConstructionSketchDialog();
 	void onDynamicSketchButtonClicked();
 
 private:
-	VlrReportSettings * settings() const;
-
 	VlrReportInput2D *			m_report;
 	const VALLORN::Project *	m_project;
 };

@@ -1,40 +1,20 @@
 #include "VlrReportOutput2DSketchPageWidget.h"
 
-#include <memory>
-
 #include <QDoubleSpinBox>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QSignalBlocker>
 #include <QVBoxLayout>
-
-#include <V2D_Sketch2DDialog.h>
 
 #include "VlrReportKinds.h"
 #include "VlrReportSettings.h"
 #include "VlrReportSketchDialogSetup.h"
 
-namespace {
-
-QDoubleSpinBox * scaleBox(QWidget * parent, double maximum, double value, const QString & toolTip) {
-	QDoubleSpinBox * b = new QDoubleSpinBox(parent);
-	b->setDecimals(2);
-	b->setRange(0.5, maximum);
-	b->setSingleStep(0.1);
-	b->setValue(value);
-	b->setToolTip(toolTip);
-	return b;
-}
-
-} // namespace
-
-
 VlrReportOutput2DSketchPageWidget::VlrReportOutput2DSketchPageWidget(QWidget * parent, VlrReportOutput2D * report,
 																	 const VALLORN::Project * project) :
-	Wendle::ReportPreviewPageWidget(parent),
+	VlrReportSketchPageWidgetBase(parent),
 	m_report(report),
 	m_project(project)
 {
@@ -50,10 +30,10 @@ VlrReportOutput2DSketchPageWidget::VlrReportOutput2DSketchPageWidget(QWidget * p
 	m_constructionSketchOptions = new QPushButton(tr("Sketch options"), m_constructionOptions);
 	grid->addWidget(m_constructionSketchOptions, 0, 0, 1, 2);
 	grid->addWidget(new QLabel(tr("Scale"), m_constructionOptions), 1, 0);
-	m_scale = scaleBox(m_constructionOptions, 2, 1, tr("Scale factor for 2D sketch size in report output."));
-	grid->addWidget(m_scale, 1, 1);
 	grid->addWidget(new QLabel(tr("Label scale"), m_constructionOptions), 2, 0);
-	m_labelScale = scaleBox(m_constructionOptions, 6, 4.5, tr("Scale factor for measurement-chain labels in report output."));
+	createScaleBoxes(m_constructionOptions, tr("Scale factor for 2D sketch size in report output."),
+					 tr("Scale factor for measurement-chain labels in report output."));
+	grid->addWidget(m_scale, 1, 1);
 	grid->addWidget(m_labelScale, 2, 1);
 	lay->addWidget(m_constructionOptions);
 
@@ -75,30 +55,12 @@ VlrReportOutput2DSketchPageWidget::VlrReportOutput2DSketchPageWidget(QWidget * p
 	connect(m_constructionSketchOptions, &QPushButton::clicked, this,
 			&VlrReportOutput2DSketchPageWidget::onConstructionSketchOptionsClicked);
 	connect(m_frostSketchOptions, &QPushButton::clicked, this, &VlrReportOutput2DSketchPageWidget::onFrostSketchOptionsClicked);
-	connect(m_scale, static_cast<void (QDoubleSpinBox::*)(double)>(&QDoubleSpinBox::valueChanged), this,
-			&VlrReportOutput2DSketchPageWidget::onConstructionSketchScaleChanged);
-	connect(m_labelScale, static_cast<void (QDoubleSpinBox::*)(double)>(&QDoubleSpinBox::valueChanged), this,
-			&VlrReportOutput2DSketchPageWidget::onConstructionSketchLabelScaleChanged);
-}
-
-
-VlrReportSettings * VlrReportOutput2DSketchPageWidget::settings() const {
-	return dynamic_cast<VlrReportSettings *>(reportSettings());
 }
 
 
 void VlrReportOutput2DSketchPageWidget::showEvent(QShowEvent * event) {
 	QWidget::showEvent(event);
 	onSettingsChanged();
-}
-
-
-void VlrReportOutput2DSketchPageWidget::showScales() {
-	const ConstructionViewSettings c = settings()->sketchSetting(RF_Construction, 1);
-	const QSignalBlocker b1(m_scale);
-	const QSignalBlocker b2(m_labelScale);
-	m_scale->setValue(c.m_reportScaleFactor);
-	m_labelScale->setValue(c.m_reportLabelScaleFactor);
 }
 
 
@@ -112,39 +74,14 @@ void VlrReportOutput2DSketchPageWidget::onSettingsChanged() {
 }
 
 
-void VlrReportOutput2DSketchPageWidget::onConstructionSketchScaleChanged(double value) {
-	VlrReportSettings * s = settings();
-	if (s == nullptr)
-		return;
-	ConstructionViewSettings c = s->sketchSetting(RF_Construction, 1);
-	c.m_reportScaleFactor = value;
-	s->setSketchSetting(RF_Construction, 1, c);
-	emit reportSettingsChanged();
-}
-
-
-void VlrReportOutput2DSketchPageWidget::onConstructionSketchLabelScaleChanged(double value) {
-	VlrReportSettings * s = settings();
-	if (s == nullptr)
-		return;
-	ConstructionViewSettings c = s->sketchSetting(RF_Construction, 1);
-	c.m_reportLabelScaleFactor = value;
-	s->setSketchSetting(RF_Construction, 1, c);
-	emit reportSettingsChanged();
-}
-
-
 void VlrReportOutput2DSketchPageWidget::onConstructionSketchOptionsClicked() {
 	VlrReportSettings * s = settings();
 	if (s == nullptr || m_report == nullptr || m_project == nullptr)
 		return;
-	std::unique_ptr<V2D::Sketch2DDialog> dlg(new V2D::Sketch2DDialog(nullptr));
-	dlg->setConstructionViewSetup(reportSketchDialogSetup(*m_report));
-	dlg->setSettings(s->sketchSetting(RF_Construction, 1));
-	dlg->setSidePanelVisible(false);
-	if (dlg->exec() != QDialog::Accepted)
+	ConstructionViewSettings options = s->sketchSetting(RF_Construction, 1);
+	if (!runSketchDialog(reportSketchDialogSetup(*m_report), options))
 		return;
-	s->setSketchSetting(RF_Construction, 1, dlg->settings());
+	s->setSketchSetting(RF_Construction, 1, options);
 	showScales();
 	emit reportSettingsChanged();
 }
@@ -158,15 +95,10 @@ void VlrReportOutput2DSketchPageWidget::onFrostSketchOptionsClicked() {
 										   ? s->sketchSetting(RF_FrostRisk, 1)
 										   : m_report->constructionViewSetup2D(s, RF_FrostRisk, 1).m_viewSettings;
 	options.m_objectVisibilities[V2D::OG_Outputs] = V2D::Hidden;
-	std::unique_ptr<V2D::Sketch2DDialog> dlg(new V2D::Sketch2DDialog(nullptr));
-	dlg->setConstructionViewSetup(reportSketchDialogSetup(*m_report));
-	dlg->setSettings(options);
-	dlg->setSidePanelVisible(false);
-	if (dlg->exec() != QDialog::Accepted)
+	if (!runSketchDialog(reportSketchDialogSetup(*m_report), options))
 		return;
-	ConstructionViewSettings result = dlg->settings();
 	// the frost areas are drawn over the materials; outputs would hide them
-	result.m_objectVisibilities[V2D::OG_Outputs] = V2D::Hidden;
-	s->setSketchSetting(RF_FrostRisk, 1, result);
+	options.m_objectVisibilities[V2D::OG_Outputs] = V2D::Hidden;
+	s->setSketchSetting(RF_FrostRisk, 1, options);
 	emit reportSettingsChanged();
 }

@@ -6,19 +6,17 @@
 #ifndef VlrReportOutput2DSketchPageWidgetH
 #define VlrReportOutput2DSketchPageWidgetH
 
-#include <Wendle_ReportPreview.h>
+#include "VlrReportSketchPageWidgetBase.h"
 
-class QDoubleSpinBox;
 class QGroupBox;
 class QPushButton;
 class VlrReportOutput2D;
-class VlrReportSettings;
 
 namespace VALLORN {
 	class Project;
 }
 
-class VlrReportOutput2DSketchPageWidget : public Wendle::ReportPreviewPageWidget {
+class VlrReportOutput2DSketchPageWidget : public VlrReportSketchPageWidgetBase {
 	Q_OBJECT
 public:
 	/*! \param parent The preview. \param report The report (not owned). \param project Its project. */
@@ -26,8 +24,6 @@ public:
 
 	QWidget *			m_constructionOptions;
 	QPushButton *		m_constructionSketchOptions;
-	QDoubleSpinBox *	m_scale;
-	QDoubleSpinBox *	m_labelScale;
 	QGroupBox *			m_frostGroup;
 	QPushButton *		m_frostSketchOptions;
 
@@ -38,14 +34,8 @@ private slots:
 	void onSettingsChanged();
 	void onConstructionSketchOptionsClicked();
 	void onFrostSketchOptionsClicked();
-	void onConstructionSketchScaleChanged(double value);
-	void onConstructionSketchLabelScaleChanged(double value);
 
 private:
-	VlrReportSettings * settings() const;
-	/*! Puts the construction sketch's scales into the spin boxes (signals blocked). */
-	void showScales();
-
 	VlrReportOutput2D *		m_report;
 	const VALLORN::Project *	m_project;
 };

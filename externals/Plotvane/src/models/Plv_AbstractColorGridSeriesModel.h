@@ -1,25 +1,21 @@
 /*	The chart model of colour-grid charts: one series of values over a rectilinear grid,
 	drawn as a coloured image and/or contour lines with a colour bar. This class holds the
-	appearance (colour map, automatic or fixed value range, interpolation and display modes,
-	contour settings), addressed by series data roles and written as "ColorGridProperties";
-	a derived model supplies the grid and values through the roles 0 to 6.
+	appearance (interpolation and display modes, contour settings; the colour map, automatic
+	or fixed value range and colour bar through AbstractColorScaleSeriesModel), addressed by
+	series data roles and written as "ColorGridProperties"; a derived model supplies the grid
+	and values through the roles 0 to 6.
 */
 #ifndef Plv_AbstractColorGridSeriesModelH
 #define Plv_AbstractColorGridSeriesModelH
 
-#include <QPair>
 #include <QPen>
 
-#include "Plv_AbstractCartesianChartModel.h"
-#include "Plv_ColorMap.h"
+#include "Plv_AbstractColorScaleSeriesModel.h"
 
 namespace PLV {
 
-/*! A value range (minimum, maximum). */
-typedef QPair<double, double> Range;
-
 /*! Colour-grid chart model (abstract: the data come from the derived model). */
-class PLV_EXPORT AbstractColorGridSeriesModel : public AbstractCartesianChartModel {
+class PLV_EXPORT AbstractColorGridSeriesModel : public AbstractColorScaleSeriesModel {
 	Q_OBJECT
 public:
 	/*! The series data roles. */
@@ -53,25 +49,14 @@ public:
 
 	ChartSeriesInfos::SeriesType chartType() const override { return ChartSeriesInfos::ColorGridSeries; }
 	QVariant seriesData(int seriesIndex, int role) const override;
-	bool setSeriesData(const QVariant & value, int seriesIndex, int role) override;
-	void writeXML(TiXmlElement * element) const override;
-
-	/*! Binary series data: nothing here. */
-	virtual void readSeriesBinary() {}
-	virtual void writeSeriesBinary() const {}
-	/*! Fixes the value range from the data (derived model). */
-	virtual void calculateValueRange() = 0;
 
 protected:
-	void readProperties(const TiXmlElement * element) override;
+	AppearanceResult setAppearanceData(const QVariant & value, int role) override;
+	void readAppearanceElement(const std::string & name, const TiXmlElement * element) override;
+	void writeAppearanceElements(TiXmlElement * properties) const override;
 
-	ColorMap		m_colorMap;
-	bool			m_autoScale = true;
-	double			m_minimumZ;
-	double			m_maximumZ;
 	int				m_interpolationMode = 1;
 	int				m_displayMode = 1;
-	bool			m_colorBarVisible = true;
 	double			m_contourInterval;
 	QPen			m_contourPen;
 	unsigned int	m_contourLabelPlacement = 16;
@@ -79,7 +64,5 @@ protected:
 };
 
 } // namespace PLV
-
-Q_DECLARE_METATYPE(const double *)
 
 #endif // Plv_AbstractColorGridSeriesModelH

@@ -1,20 +1,21 @@
 /*	The chart model of vector-field charts: one arrow per point, coloured by a colour map
 	over the magnitude or in one colour, optionally thinned on a raster. This class holds the
-	appearance (colour map, value range, raster, arrow shape and length limits), addressed by
-	series data roles and written as "VectorPlotProperties"; a derived model supplies the
-	points and components through the roles 0 to 4.
+	appearance (raster, arrow shape and length limits; the colour map, value range and colour
+	bar through AbstractColorScaleSeriesModel), addressed by series data roles and written as
+	"VectorPlotProperties"; a derived model supplies the points and components through the
+	roles 0 to 4.
 */
 #ifndef Plv_AbstractVectorFieldSeriesModelH
 #define Plv_AbstractVectorFieldSeriesModelH
 
 #include <QColor>
 
-#include "Plv_AbstractColorGridSeriesModel.h"
+#include "Plv_AbstractColorScaleSeriesModel.h"
 
 namespace PLV {
 
 /*! Vector-field chart model (abstract: the data come from the derived model). */
-class PLV_EXPORT AbstractVectorFieldSeriesModel : public AbstractCartesianChartModel {
+class PLV_EXPORT AbstractVectorFieldSeriesModel : public AbstractColorScaleSeriesModel {
 	Q_OBJECT
 public:
 	/*! The series data roles. */
@@ -50,25 +51,15 @@ public:
 
 	ChartSeriesInfos::SeriesType chartType() const override { return ChartSeriesInfos::VectorFieldSeries; }
 	QVariant seriesData(int seriesIndex, int role) const override;
-	bool setSeriesData(const QVariant & value, int seriesIndex, int role) override;
 	/*! A unit change of a model with series is also announced as seriesViewChanged(0, 0, VectorFieldRasterSize). */
 	bool setAxisData(const QVariant & value, AxisPosition position, int role) override;
 	using AbstractCartesianChartModel::setAxisData;
-	void writeXML(TiXmlElement * element) const override;
-
-	virtual void readSeriesBinary() {}
-	virtual void writeSeriesBinary() const {}
-	/*! Fixes the value range from the data (derived model). */
-	virtual void calculateValueRange() = 0;
 
 protected:
-	void readProperties(const TiXmlElement * element) override;
+	AppearanceResult setAppearanceData(const QVariant & value, int role) override;
+	void readAppearanceElement(const std::string & name, const TiXmlElement * element) override;
+	void writeAppearanceElements(TiXmlElement * properties) const override;
 
-	ColorMap		m_colorMap;
-	bool			m_autoScale = true;
-	double			m_minimumZ;
-	double			m_maximumZ;
-	bool			m_colorBarVisible = true;
 	bool			m_rasterEnabled = true;
 	int				m_rasterSize = 15;
 	bool			m_coloredArrowsEnabled = true;
