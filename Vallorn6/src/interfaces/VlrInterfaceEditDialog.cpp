@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
 
@@ -48,6 +49,9 @@ const char * const FUNC_POPULATE = "[VlrInterfaceEditDialog::populateUi]";
 const char * const FUNC_CONVERT = "[VlrInterfaceEditDialog::on_pushButtonConvertToDetailed_clicked]";
 const double DEFAULT_ORIENTATION = 270;
 const double DEFAULT_INCLINATION = 90;
+/*! The size the dialog opens with and its smallest size, both bounded by the screen. */
+const QSize DEFAULT_SIZE(1150, 900);
+const QSize MINIMUM_SIZE(800, 600);
 
 /*! The side that an interface type faces. */
 int sideOfType(int type) {
@@ -120,6 +124,7 @@ void VlrInterfaceEditDialog::setupForm() {
 	specGrid->addWidget(labelType, 1, 0);
 	m_comboBoxType = new QComboBox(spec);
 	m_comboBoxType->setObjectName("comboBoxType");
+	VlrInterfacePage::allowNarrowCombo(m_comboBoxType);
 	specGrid->addWidget(m_comboBoxType, 1, 1);
 	m_labelTypeDescription = new QLabel(tr("TextLabel"), spec);
 	m_labelTypeDescription->setObjectName("labelTypeDescription");
@@ -152,11 +157,17 @@ void VlrInterfaceEditDialog::setupForm() {
 	surfGrid->setColumnStretch(1, 1);
 	grid->addWidget(m_groupBoxSurfaceProperties, 1, 0, 1, 3);
 
-	m_stackedWidget = new Wendle::StackedWidgetResizable(this);
+	// the type page scrolls where the dialog is smaller than the page needs (small screens):
+	// the page always keeps its minimum size, word-wrapped texts and charts included
+	m_scrollAreaType = new QScrollArea(this);
+	m_scrollAreaType->setObjectName("scrollAreaInterfaceType");
+	m_scrollAreaType->setFrameShape(QFrame::NoFrame);
+	m_scrollAreaType->setWidgetResizable(true);
+	m_stackedWidget = new Wendle::StackedWidgetResizable(m_scrollAreaType);
 	m_stackedWidget->setObjectName("stackedWidgetInterfaceType");
 	m_stackedWidget->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 	m_stackedWidget->layout()->setContentsMargins(0, 0, 0, 0);
-	grid->addWidget(m_stackedWidget, 2, 0, 1, 3);
+	grid->addWidget(m_scrollAreaType, 2, 0, 1, 3);
 	struct PageDef { const char * container; const char * page; int type; };
 	const PageDef defs[] = {
 		{ "pageIndoors", "widgetInterfaceIndoor", Interface::IT_EngineeringIndoor },
@@ -185,6 +196,7 @@ void VlrInterfaceEditDialog::setupForm() {
 		m_pageToType[index] = d.type;
 	}
 	m_stackedWidget->setCurrentIndex(1);
+	m_scrollAreaType->setWidget(m_stackedWidget);
 
 	m_pushButtonConvertToDetailed = new QPushButton(tr("Convert to detailed model"), this);
 	m_pushButtonConvertToDetailed->setObjectName("pushButtonConvertToDetailed");
@@ -204,19 +216,12 @@ void VlrInterfaceEditDialog::setupForm() {
 
 void VlrInterfaceEditDialog::sizeDialog() {
 	QScreen * screen = VlrWelcomeScreen::screenOfWidget(this);
-	if (screen == nullptr) {
-		setMinimumSize(900, 700);
-		resize(900, 700);
-		return;
-	}
-	const QRect avail = screen->availableGeometry();
-	const int w = avail.width() - 40;
-	const int h = avail.height() - 40;
-	setMinimumSize(std::min(800, w), std::min(700, h));
-	if (1150 < w && 900 < h)
-		resize(1150, 900);
-	else
-		resize(minimumSize());
+	const QSize avail = screen != nullptr ? screen->availableGeometry().size() - QSize(40, 40)
+										  : DEFAULT_SIZE;
+	// room for the largest climate page with its charts where the screen has it; on smaller
+	// screens the dialog takes the screen and the type page scrolls
+	setMinimumSize(MINIMUM_SIZE.boundedTo(avail));
+	resize(DEFAULT_SIZE.boundedTo(avail));
 }
 
 
@@ -282,7 +287,6 @@ void VlrInterfaceEditDialog::on_comboBoxType_currentIndexChanged(int) {
 	m_comboBoxOtherSideType->setEnabled(t == Interface::IT_Detailed);
 	m_comboBoxOtherSideType->setCurrentIndex(m_comboBoxOtherSideType->findData(sideOfType(t)));
 	m_labelTypeDescription->setText(VlrInterfaceData::basicTypeName(t));
-	resize(int(width() * 1.01 + 0.5), int(height() * 1.01 + 0.5));
 }
 
 

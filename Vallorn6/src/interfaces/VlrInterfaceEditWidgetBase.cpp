@@ -10,3 +10,11 @@ VlrInterfaceEditWidgetBase::VlrInterfaceEditWidgetBase(QWidget * parent) :
 
 
 VlrInterfaceEditWidgetBase::~VlrInterfaceEditWidgetBase() = default;
+
+
+int VlrInterfaceEditWidgetBase::heightForWidth(int w) const {
+	// a page of a stack that shows another one (the page or a container of it is hidden)
+	if (!isVisibleTo(window()))
+		return -1;
+	return QWidget::heightForWidth(w);
+}

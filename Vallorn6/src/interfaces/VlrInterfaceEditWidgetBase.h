@@ -17,6 +17,12 @@ public:
 	explicit VlrInterfaceEditWidgetBase(QWidget * parent);
 	~VlrInterfaceEditWidgetBase() override;
 
+	/*! The height the page needs at width w; -1 (no need) while its stack shows another page.
+		A stack asks each of its pages, shown or not: without this the largest hidden page
+		would set the height of the one shown (and of the dialog's scroll range).
+	*/
+	int heightForWidth(int w) const override;
+
 public slots:
 	/*! Fills the page from the interface. */
 	virtual void populateUi(const VALLORN::Interface & iface) = 0;
