@@ -13,7 +13,6 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QTemporaryDir>
-#include <QVBoxLayout>
 
 #include <KOR_Exception.h>
 #include <KOR_MessageHandler.h>
@@ -168,29 +167,26 @@ void VlrInterfaceEditDialog::setupForm() {
 	m_stackedWidget->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 	m_stackedWidget->layout()->setContentsMargins(0, 0, 0, 0);
 	grid->addWidget(m_scrollAreaType, 2, 0, 1, 3);
-	struct PageDef { const char * container; const char * page; int type; };
+	struct PageDef { const char * page; int type; };
 	const PageDef defs[] = {
-		{ "pageIndoors", "widgetInterfaceIndoor", Interface::IT_EngineeringIndoor },
-		{ "pageGround", "widgetInterfaceGround", Interface::IT_GroundContact },
-		{ "pageOutdoors", "widgetInterfaceOutdoor", Interface::IT_EngineeringOutdoor },
-		{ "pageDetailed", "widgetInterfaceDetailed", Interface::IT_Detailed },
-		{ "pageExternal", "widgetInterfaceExternal", Interface::IT_External } };
+		{ "widgetInterfaceIndoor", Interface::IT_EngineeringIndoor },
+		{ "widgetInterfaceGround", Interface::IT_GroundContact },
+		{ "widgetInterfaceOutdoor", Interface::IT_EngineeringOutdoor },
+		{ "widgetInterfaceDetailed", Interface::IT_Detailed },
+		{ "widgetInterfaceExternal", Interface::IT_External } };
 	for (const PageDef & d : defs) {
-		QWidget * container = new QWidget(m_stackedWidget);
-		container->setObjectName(d.container);
-		QVBoxLayout * l = new QVBoxLayout(container);
-		l->setContentsMargins(0, 0, 0, 0);
+		// the pages sit in the stack itself: the stack asks them (not a container) for their
+		// height, and a page that is not shown asks for none
 		VlrInterfaceEditWidgetBase * page = nullptr;
 		switch (d.type) {
-			case Interface::IT_EngineeringIndoor:	page = new VlrInterfaceEditWidgetIndoor(container); break;
-			case Interface::IT_GroundContact:		page = new VlrInterfaceEditWidgetGround(container); break;
-			case Interface::IT_EngineeringOutdoor:	page = new VlrInterfaceEditWidgetOutdoor(container); break;
-			case Interface::IT_Detailed:			page = new VlrInterfaceEditWidgetDetailed(container); break;
-			default:								page = new VlrInterfaceEditWidgetExternal(container); break;
+			case Interface::IT_EngineeringIndoor:	page = new VlrInterfaceEditWidgetIndoor(m_stackedWidget); break;
+			case Interface::IT_GroundContact:		page = new VlrInterfaceEditWidgetGround(m_stackedWidget); break;
+			case Interface::IT_EngineeringOutdoor:	page = new VlrInterfaceEditWidgetOutdoor(m_stackedWidget); break;
+			case Interface::IT_Detailed:			page = new VlrInterfaceEditWidgetDetailed(m_stackedWidget); break;
+			default:								page = new VlrInterfaceEditWidgetExternal(m_stackedWidget); break;
 		}
 		page->setObjectName(d.page);
-		l->addWidget(page);
-		const int index = m_stackedWidget->addWidget(container);
+		const int index = m_stackedWidget->addWidget(page);
 		m_pages[d.type] = page;
 		m_typeToPage[d.type] = index;
 		m_pageToType[index] = d.type;

@@ -17,9 +17,11 @@ public:
 	explicit VlrInterfaceEditWidgetBase(QWidget * parent);
 	~VlrInterfaceEditWidgetBase() override;
 
-	/*! The height the page needs at width w; -1 (no need) while its stack shows another page.
-		A stack asks each of its pages, shown or not: without this the largest hidden page
-		would set the height of the one shown (and of the dialog's scroll range).
+	/*! The least height that shows the page whole at width w: its word-wrapped texts at their
+		height for that width, everything else (charts too) at its minimum; -1 while its stack
+		shows another page. A stack asks each of its pages, shown or not, and a scroll area
+		holding a stack makes it this high: so the page shown sets the height alone, and it
+		scrolls only when it does not fit, instead of being squeezed.
 	*/
 	int heightForWidth(int w) const override;
 
