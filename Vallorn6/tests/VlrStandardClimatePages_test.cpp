@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QTest>
 #include <QUndoStack>
@@ -1426,6 +1427,11 @@ TEST_P(PageLayout, ThePageShownAtTheDefaultSizeGetsItsMinimumAndFitsTheScreen) {
 		QStackedWidget * types = d->findChild<QStackedWidget *>("stackedWidgetInterfaceType");
 		QWidget * typePage = types->currentWidget();
 		expectRoomForEverything(typePage, "type page");
+		// and no more than that where the dialog has less room: no empty scroll range below
+		const int need = std::max(typePage->minimumSizeHint().height(), typePage->heightForWidth(typePage->width()));
+		const QScrollArea * area = d->findChild<QScrollArea *>("scrollAreaInterfaceType");
+		ASSERT_NE(area, nullptr);
+		EXPECT_LE(types->height(), std::max(area->viewport()->height(), need));
 		QStackedWidget * sub = typePage->findChild<QStackedWidget *>(c.stack);
 		ASSERT_NE(sub, nullptr);
 		expectRoomForEverything(sub->currentWidget(), "climate page");
