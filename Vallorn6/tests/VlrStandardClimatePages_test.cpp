@@ -5,7 +5,8 @@
 	formulas of ASHRAE 160, WTA 6-2 2014 and 2025 and the WTA ground wave) and compares the
 	pages' charts, driven as a user does, with its own numbers. Further: the characteristic
 	curves against the engine, the fill-store round trips, the preview failures, the conversion
-	of these climates into detailed interfaces and the screenshots of the new pages.
+	of these climates into detailed interfaces, the room every ground and indoor page gets in
+	the dialog at its default size and the screenshots of the new pages.
 */
 #include <algorithm>
 #include <cmath>
@@ -19,6 +20,8 @@
 #include <QStackedWidget>
 #include <QLabel>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QTest>
 #include <QUndoStack>
@@ -30,6 +33,7 @@
 #include <ZELM_ClimateDataLoader.h>
 
 #include <VALLORN_InterfaceData.h>
+#include <VALLORN_KeywordList.h>
 
 #include "VlrInterfaceEditWidgetGround.h"
 #include "VlrInterfaceEditWidgetGroundDIN4108Critical.h"
@@ -1342,6 +1346,106 @@ TEST_F(StandardClimateFixture, ANeverSavedProjectIsAskedToBeSavedFirst) {
 	EXPECT_EQ(projectText(), projectBefore);
 	EXPECT_EQ(undoCount(), undoBefore);
 }
+
+
+// -- every ground and indoor page at the dialog's default size ---------------------------------
+
+namespace {
+
+struct LayoutCase {
+	std::string		name;
+	int				type;
+	const char *	presetCombo;
+	const char *	stack;
+	int				preset;
+};
+
+void PrintTo(const LayoutCase & c, std::ostream * os) { *os << c.name; }
+
+std::vector<LayoutCase> layoutCases() {
+	std::vector<LayoutCase> cases;
+	for (int g = 0; g < Interface::NUM_CTG; ++g)
+		cases.push_back({ "Ground" + std::string(VALLORN::KeywordList::Keyword("Interface::climateTypeGround_t", g)),
+						  Interface::IT_GroundContact, "comboBoxGroundPresets", "stackedWidgetGround", g });
+	for (int i = 0; i < Interface::NUM_CTI; ++i)
+		cases.push_back({ "Indoor" + std::string(VALLORN::KeywordList::Keyword("Interface::climateTypeIndoor_t", i)),
+						  Interface::IT_EngineeringIndoor, "comboBoxIndoorPresets", "stackedWidgetIndoorConditions", i });
+	return cases;
+}
+
+class PageLayout : public StandardClimateFixture, public ::testing::WithParamInterface<LayoutCase> {};
+
+/*! Lets posted layout requests run until the geometry no longer changes. */
+void settleLayouts() {
+	for (int i = 0; i < 5; ++i) {
+		QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+		QApplication::processEvents();
+	}
+}
+
+std::string sizeText(const QSize & s) { return std::to_string(s.width()) + "x" + std::to_string(s.height()); }
+
+/*! The page and every widget on it that is shown get at least the room they ask for. */
+void expectRoomForEverything(QWidget * page, const char * what) {
+	ASSERT_NE(page, nullptr) << what;
+	const QSize min = page->minimumSizeHint();
+	EXPECT_GE(page->width(), min.width()) << what << " " << sizeText(page->size()) << " below " << sizeText(min);
+	EXPECT_GE(page->height(), min.height()) << what << " " << sizeText(page->size()) << " below " << sizeText(min);
+	for (PLV::Chart * chart : page->findChildren<PLV::Chart *>()) {
+		if (!chart->isVisibleTo(page))
+			continue;
+		const int least = chart->minimumHeight() > 0 ? chart->minimumHeight() : chart->minimumSizeHint().height();
+		EXPECT_GE(chart->height(), least) << what << ": chart " << chart->objectName().toStdString();
+	}
+	for (QLabel * label : page->findChildren<QLabel *>()) {
+		if (!label->isVisibleTo(page) || !label->wordWrap() || label->text().isEmpty())
+			continue;
+		EXPECT_GE(label->height(), label->heightForWidth(label->width()))
+			<< what << ": label " << label->objectName().toStdString() << " \"" << label->text().toStdString()
+			<< "\" is " << sizeText(label->size());
+	}
+}
+
+} // namespace
+
+
+TEST_P(PageLayout, ThePageShownAtTheDefaultSizeGetsItsMinimumAndFitsTheScreen) {
+	const LayoutCase & c = GetParam();
+	VlrInterfaceEditDialog dlg(m_window.get());
+	Interface iface = interfaces()[1];
+	QSize shownSize;
+	runEditor(dlg, iface, -1, [&c, &shownSize](QDialog * d) {
+		shownSize = d->size();
+		selectData(combo(d, "comboBoxType"), c.type);
+		selectData(combo(d, c.presetCombo), c.preset);
+		settleLayouts();
+		// the dialog keeps the size it was opened with and stays on the screen
+		EXPECT_EQ(d->size(), shownSize);
+		const QRect avail = d->screen()->availableGeometry();
+		EXPECT_LE(d->frameGeometry().width(), avail.width());
+		EXPECT_LE(d->frameGeometry().height(), avail.height());
+		QStackedWidget * types = d->findChild<QStackedWidget *>("stackedWidgetInterfaceType");
+		QWidget * typePage = types->currentWidget();
+		expectRoomForEverything(typePage, "type page");
+		// and no more than that where the dialog has less room: no empty scroll range below
+		const int need = std::max(typePage->minimumSizeHint().height(), typePage->heightForWidth(typePage->width()));
+		const QScrollArea * area = d->findChild<QScrollArea *>("scrollAreaInterfaceType");
+		ASSERT_NE(area, nullptr);
+		EXPECT_LE(types->height(), std::max(area->viewport()->height(), need));
+		QStackedWidget * sub = typePage->findChild<QStackedWidget *>(c.stack);
+		ASSERT_NE(sub, nullptr);
+		expectRoomForEverything(sub->currentWidget(), "climate page");
+		// the page switched back and forth keeps its room
+		selectData(combo(d, "comboBoxType"), Interface::IT_Detailed);
+		selectData(combo(d, "comboBoxType"), c.type);
+		settleLayouts();
+		EXPECT_EQ(d->size(), shownSize);
+		expectRoomForEverything(sub->currentWidget(), "climate page after a type switch");
+	}, false);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, PageLayout, ::testing::ValuesIn(layoutCases()),
+						 [](const ::testing::TestParamInfo<LayoutCase> & info) { return info.param.name; });
 
 
 // -- screenshots ------------------------------------------------------------------------------

@@ -11,8 +11,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTemporaryDir>
-#include <QVBoxLayout>
 
 #include <KOR_Exception.h>
 #include <KOR_MessageHandler.h>
@@ -48,6 +48,9 @@ const char * const FUNC_POPULATE = "[VlrInterfaceEditDialog::populateUi]";
 const char * const FUNC_CONVERT = "[VlrInterfaceEditDialog::on_pushButtonConvertToDetailed_clicked]";
 const double DEFAULT_ORIENTATION = 270;
 const double DEFAULT_INCLINATION = 90;
+/*! The size the dialog opens with and its smallest size, both bounded by the screen. */
+const QSize DEFAULT_SIZE(1150, 900);
+const QSize MINIMUM_SIZE(800, 600);
 
 /*! The side that an interface type faces. */
 int sideOfType(int type) {
@@ -120,6 +123,7 @@ void VlrInterfaceEditDialog::setupForm() {
 	specGrid->addWidget(labelType, 1, 0);
 	m_comboBoxType = new QComboBox(spec);
 	m_comboBoxType->setObjectName("comboBoxType");
+	VlrInterfacePage::allowNarrowCombo(m_comboBoxType);
 	specGrid->addWidget(m_comboBoxType, 1, 1);
 	m_labelTypeDescription = new QLabel(tr("TextLabel"), spec);
 	m_labelTypeDescription->setObjectName("labelTypeDescription");
@@ -152,39 +156,43 @@ void VlrInterfaceEditDialog::setupForm() {
 	surfGrid->setColumnStretch(1, 1);
 	grid->addWidget(m_groupBoxSurfaceProperties, 1, 0, 1, 3);
 
-	m_stackedWidget = new Wendle::StackedWidgetResizable(this);
+	// the type page scrolls where the dialog is smaller than the page needs (small screens):
+	// the page always keeps its minimum size, word-wrapped texts and charts included
+	m_scrollAreaType = new QScrollArea(this);
+	m_scrollAreaType->setObjectName("scrollAreaInterfaceType");
+	m_scrollAreaType->setFrameShape(QFrame::NoFrame);
+	m_scrollAreaType->setWidgetResizable(true);
+	m_stackedWidget = new Wendle::StackedWidgetResizable(m_scrollAreaType);
 	m_stackedWidget->setObjectName("stackedWidgetInterfaceType");
 	m_stackedWidget->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 	m_stackedWidget->layout()->setContentsMargins(0, 0, 0, 0);
-	grid->addWidget(m_stackedWidget, 2, 0, 1, 3);
-	struct PageDef { const char * container; const char * page; int type; };
+	grid->addWidget(m_scrollAreaType, 2, 0, 1, 3);
+	struct PageDef { const char * page; int type; };
 	const PageDef defs[] = {
-		{ "pageIndoors", "widgetInterfaceIndoor", Interface::IT_EngineeringIndoor },
-		{ "pageGround", "widgetInterfaceGround", Interface::IT_GroundContact },
-		{ "pageOutdoors", "widgetInterfaceOutdoor", Interface::IT_EngineeringOutdoor },
-		{ "pageDetailed", "widgetInterfaceDetailed", Interface::IT_Detailed },
-		{ "pageExternal", "widgetInterfaceExternal", Interface::IT_External } };
+		{ "widgetInterfaceIndoor", Interface::IT_EngineeringIndoor },
+		{ "widgetInterfaceGround", Interface::IT_GroundContact },
+		{ "widgetInterfaceOutdoor", Interface::IT_EngineeringOutdoor },
+		{ "widgetInterfaceDetailed", Interface::IT_Detailed },
+		{ "widgetInterfaceExternal", Interface::IT_External } };
 	for (const PageDef & d : defs) {
-		QWidget * container = new QWidget(m_stackedWidget);
-		container->setObjectName(d.container);
-		QVBoxLayout * l = new QVBoxLayout(container);
-		l->setContentsMargins(0, 0, 0, 0);
+		// the pages sit in the stack itself: the stack asks them (not a container) for their
+		// height, and a page that is not shown asks for none
 		VlrInterfaceEditWidgetBase * page = nullptr;
 		switch (d.type) {
-			case Interface::IT_EngineeringIndoor:	page = new VlrInterfaceEditWidgetIndoor(container); break;
-			case Interface::IT_GroundContact:		page = new VlrInterfaceEditWidgetGround(container); break;
-			case Interface::IT_EngineeringOutdoor:	page = new VlrInterfaceEditWidgetOutdoor(container); break;
-			case Interface::IT_Detailed:			page = new VlrInterfaceEditWidgetDetailed(container); break;
-			default:								page = new VlrInterfaceEditWidgetExternal(container); break;
+			case Interface::IT_EngineeringIndoor:	page = new VlrInterfaceEditWidgetIndoor(m_stackedWidget); break;
+			case Interface::IT_GroundContact:		page = new VlrInterfaceEditWidgetGround(m_stackedWidget); break;
+			case Interface::IT_EngineeringOutdoor:	page = new VlrInterfaceEditWidgetOutdoor(m_stackedWidget); break;
+			case Interface::IT_Detailed:			page = new VlrInterfaceEditWidgetDetailed(m_stackedWidget); break;
+			default:								page = new VlrInterfaceEditWidgetExternal(m_stackedWidget); break;
 		}
 		page->setObjectName(d.page);
-		l->addWidget(page);
-		const int index = m_stackedWidget->addWidget(container);
+		const int index = m_stackedWidget->addWidget(page);
 		m_pages[d.type] = page;
 		m_typeToPage[d.type] = index;
 		m_pageToType[index] = d.type;
 	}
 	m_stackedWidget->setCurrentIndex(1);
+	m_scrollAreaType->setWidget(m_stackedWidget);
 
 	m_pushButtonConvertToDetailed = new QPushButton(tr("Convert to detailed model"), this);
 	m_pushButtonConvertToDetailed->setObjectName("pushButtonConvertToDetailed");
@@ -204,19 +212,12 @@ void VlrInterfaceEditDialog::setupForm() {
 
 void VlrInterfaceEditDialog::sizeDialog() {
 	QScreen * screen = VlrWelcomeScreen::screenOfWidget(this);
-	if (screen == nullptr) {
-		setMinimumSize(900, 700);
-		resize(900, 700);
-		return;
-	}
-	const QRect avail = screen->availableGeometry();
-	const int w = avail.width() - 40;
-	const int h = avail.height() - 40;
-	setMinimumSize(std::min(800, w), std::min(700, h));
-	if (1150 < w && 900 < h)
-		resize(1150, 900);
-	else
-		resize(minimumSize());
+	const QSize avail = screen != nullptr ? screen->availableGeometry().size() - QSize(40, 40)
+										  : DEFAULT_SIZE;
+	// room for the largest climate page with its charts where the screen has it; on smaller
+	// screens the dialog takes the screen and the type page scrolls
+	setMinimumSize(MINIMUM_SIZE.boundedTo(avail));
+	resize(DEFAULT_SIZE.boundedTo(avail));
 }
 
 
@@ -282,7 +283,6 @@ void VlrInterfaceEditDialog::on_comboBoxType_currentIndexChanged(int) {
 	m_comboBoxOtherSideType->setEnabled(t == Interface::IT_Detailed);
 	m_comboBoxOtherSideType->setCurrentIndex(m_comboBoxOtherSideType->findData(sideOfType(t)));
 	m_labelTypeDescription->setText(VlrInterfaceData::basicTypeName(t));
-	resize(int(width() * 1.01 + 0.5), int(height() * 1.01 + 0.5));
 }
 
 

@@ -15,6 +15,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QScrollArea;
 class QStackedWidget;
 class VlrInterfaceEditWidgetBase;
 
@@ -60,6 +61,8 @@ private:
 	Wendle::ValueInputComboBox *	m_comboBoxOrientation = nullptr;
 	Wendle::ValueInputComboBox *	m_comboBoxInclination = nullptr;
 	QComboBox *						m_comboBoxOtherSideType = nullptr;
+	/*! Holds the type pages; scrolls when the dialog is too small for the page shown. */
+	QScrollArea *					m_scrollAreaType = nullptr;
 	QStackedWidget *				m_stackedWidget = nullptr;
 	QPushButton *					m_pushButtonConvertToDetailed = nullptr;
 	QDialogButtonBox *				m_buttonBox = nullptr;

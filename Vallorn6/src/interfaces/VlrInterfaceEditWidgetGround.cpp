@@ -29,6 +29,7 @@ VlrInterfaceEditWidgetGround::VlrInterfaceEditWidgetGround(QWidget * parent) :
 	grid->addWidget(label, 0, 0);
 	m_comboBoxGroundPresets = new QComboBox(this);
 	m_comboBoxGroundPresets->setObjectName("comboBoxGroundPresets");
+	VlrInterfacePage::allowNarrowCombo(m_comboBoxGroundPresets);
 	grid->addWidget(m_comboBoxGroundPresets, 1, 0);
 	m_labelGroundDescription = new QLabel(tr("TextLabel"), this);
 	m_labelGroundDescription->setObjectName("labelGroundDescription");

@@ -64,16 +64,17 @@ VlrInterfaceEditWidgetGroundWTA2025::VlrInterfaceEditWidgetGroundWTA2025(QWidget
 		addLineEdit(this, grid, 5, "labelGroundCapillaryPressure", tr("Ground capillary pressure [Pa]:"),
 					"lineEditGroundCapillaryPressure", &labelGroundCapillaryPressure);
 	m_groundMoisture.attach(groundRH, groundLiquidTransport, labelGroundCapillaryPressure, groundCapillaryPressure);
+	// the messages take the whole row: they wrap only where the page is narrow
 	m_labelInvalidData = createErrorLabel(this, "labelInvalidData");
 	m_labelInvalidData->setText(tr("Stored values that could not be read are shown with their defaults (see the log)."));
 	m_labelInvalidData->setVisible(false);
-	grid->addWidget(m_labelInvalidData, 6, 0, 1, 2);
+	grid->addWidget(m_labelInvalidData, 6, 0, 1, 3);
 	m_labelGroundCalculationError = createErrorLabel(this, "labelGroundCalculationError");
-	grid->addWidget(m_labelGroundCalculationError, 7, 0, 1, 2);
+	grid->addWidget(m_labelGroundCalculationError, 7, 0, 1, 3);
 	m_labelGroundMaximumInfo = new QLabel(this);
 	m_labelGroundMaximumInfo->setObjectName("labelGroundMaximumInfo");
 	m_labelGroundMaximumInfo->setWordWrap(true);
-	grid->addWidget(m_labelGroundMaximumInfo, 8, 0, 1, 2);
+	grid->addWidget(m_labelGroundMaximumInfo, 8, 0, 1, 3);
 	m_chart = new PLV::Chart(this);
 	m_chart->setObjectName("widgetChartGroundTemperature");
 	m_chart->setMinimumHeight(220);

@@ -41,6 +41,7 @@ VlrInterfaceEditWidgetIndoor::VlrInterfaceEditWidgetIndoor(QWidget * parent) :
 	layout->addWidget(label);
 	m_comboBoxIndoorPresets = new QComboBox(this);
 	m_comboBoxIndoorPresets->setObjectName("comboBoxIndoorPresets");
+	VlrInterfacePage::allowNarrowCombo(m_comboBoxIndoorPresets);
 	layout->addWidget(m_comboBoxIndoorPresets);
 	m_labelIndoorTypeDescription = new QLabel(this);
 	m_labelIndoorTypeDescription->setObjectName("labelIndoorTypeDescription");

@@ -65,7 +65,8 @@ VlrInterfaceEditWidgetIndoorASHRAE160Simplified::VlrInterfaceEditWidgetIndoorASH
 		m_charts[i]->setObjectName(names[i]);
 	}
 	for (int i = 0; i < 2; ++i) {
-		m_charts[i]->setMinimumSize(100, 120);
+		// the characteristic curves stay readable (axis titles on one line) on short dialogs
+		m_charts[i]->setMinimumSize(150, 200);
 		grid->addWidget(m_charts[i], 1, 3 + i, 3, 1);
 		grid->setColumnStretch(3 + i, 1);
 		grid->setColumnMinimumWidth(3 + i, 100);
@@ -74,8 +75,10 @@ VlrInterfaceEditWidgetIndoorASHRAE160Simplified::VlrInterfaceEditWidgetIndoorASH
 	m_labelCalculationError = createErrorLabel(this, "labelCalculationError");
 	layout->addWidget(m_labelCalculationError);
 	QGridLayout * timeGrid = new QGridLayout;
+	// three time charts side by side: a fixed least width keeps the page within the dialog on
+	// a 1366 pixel wide screen (their own least width, all year labels at full size, does not)
 	for (int i = M_INDOOR_T; i <= M_VAPOR_PRESSURE; ++i) {
-		m_charts[i]->setMinimumHeight(250);
+		m_charts[i]->setMinimumSize(220, 250);
 		timeGrid->addWidget(m_charts[i], 0, i - M_INDOOR_T);
 	}
 	layout->addLayout(timeGrid, 1);

@@ -12,6 +12,7 @@
 #include "VlrInterfaceData.h"
 #include "VlrInterfaceEditWidgetConstTemperRH.h"
 #include "VlrInterfaceEditWidgetOutdoorExchange.h"
+#include "VlrInterfacePageUtils.h"
 
 using VALLORN::Interface;
 
@@ -27,6 +28,7 @@ VlrInterfaceEditWidgetOutdoor::VlrInterfaceEditWidgetOutdoor(QWidget * parent) :
 	grid->addWidget(label, 0, 0);
 	m_comboBoxOutdoorPresets = new QComboBox(this);
 	m_comboBoxOutdoorPresets->setObjectName("comboBoxOutdoorPresets");
+	VlrInterfacePage::allowNarrowCombo(m_comboBoxOutdoorPresets);
 	grid->addWidget(m_comboBoxOutdoorPresets, 1, 0);
 	m_labelOutdoorDescription = new QLabel(tr("TextLabel"), this);
 	m_labelOutdoorDescription->setObjectName("labelOutdoorDescription");

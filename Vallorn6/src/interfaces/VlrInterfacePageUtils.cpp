@@ -1,5 +1,6 @@
 #include "VlrInterfacePageUtils.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QGridLayout>
 #include <QLabel>
@@ -126,6 +127,12 @@ void setPreviewSeries(PLV::LineSeriesContentModel * m, int series, const std::ve
 	m->setSeriesData(QColor(colour), series, PLV::AbstractLineSeriesModel::SeriesColor);
 	if (width > 0)
 		m->setSeriesData(width, series, PLV::AbstractLineSeriesModel::SeriesLineWidth);
+}
+
+
+void allowNarrowCombo(QComboBox * combo) {
+	combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+	combo->setMinimumContentsLength(40);
 }
 
 

@@ -9,6 +9,7 @@
 
 #include <QString>
 
+class QComboBox;
 class QFont;
 class QGridLayout;
 class QLabel;
@@ -68,6 +69,12 @@ void disableChartZoom(PLV::Chart * chart);
 void setPreviewSeries(PLV::LineSeriesContentModel * model, int series, const std::vector<double> & x, const char * xUnit,
 					  const std::vector<double> & y, const char * yUnit, const QString & title, const char * colour,
 					  int width = 0);
+
+/*! A combo box of long texts (presets, types) that asks for room for the first 40 characters
+	only: the page stays narrow enough for small screens, the combo box grows with the dialog
+	and its list shows the whole texts.
+*/
+void allowNarrowCombo(QComboBox * combo);
 
 /*! A word-wrapped label for preview messages, drawn in red (grey when disabled). */
 QLabel * createErrorLabel(QWidget * parent, const char * objectName);
