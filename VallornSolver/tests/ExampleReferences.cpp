@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iostream>
 #include <map>
 #include <sstream>
 #include <vector>
@@ -229,6 +230,12 @@ ReferenceTolerance referenceTolerance(const std::string & quantityKeyword, const
 }
 
 
+bool reportingDeviations() {
+	const char * v = std::getenv("VALLORN_REPORT_DEVIATIONS");
+	return v != nullptr && *v != 0;
+}
+
+
 bool writingExampleReferences() {
 	const char * v = std::getenv("VALLORN_WRITE_REFERENCES");
 	return v != nullptr && *v != 0;
@@ -288,9 +295,17 @@ void expectMatchesExampleReference(const fs::path & resultsDir, const fs::path &
 			largest = std::max({ largest, std::fabs(e.mins[c]), std::fabs(e.maxs[c]) });
 		const double floor = tol.abs + tol.range*largest;
 		unsigned int failures = 0;
+		// the largest deviation as a share of its tolerance, for reportingDeviations()
+		double worstShare = 0, worstDeviation = 0;
 		// the first few deviations of a file are reported, the rest only counted
 		auto check = [&](double value, double expected, const char * what, double time, std::size_t column) {
-			if (std::fabs(value - expected) <= floor + tol.rel*std::fabs(expected))
+			const double deviation = std::fabs(value - expected);
+			const double allowed = floor + tol.rel*std::fabs(expected);
+			if (deviation > worstShare*allowed) {
+				worstShare = deviation/allowed;
+				worstDeviation = deviation;
+			}
+			if (deviation <= allowed)
 				return;
 			if (++failures <= 5)
 				ADD_FAILURE() << name << ": " << what << " at time " << time << ", column " << column
@@ -318,6 +333,9 @@ void expectMatchesExampleReference(const fs::path & resultsDir, const fs::path &
 		}
 		EXPECT_EQ(k, e.sampled.size()) << name;
 		EXPECT_EQ(failures, 0u) << name << ": values outside the tolerance";
+		if (reportingDeviations())
+			std::cout << referenceFile.stem().string() << " | " << name << " | " << (e.unit.empty() ? "-" : e.unit)
+					  << " | largest deviation " << worstDeviation << " | " << worstShare << " of its tolerance\n";
 	}
 }
 

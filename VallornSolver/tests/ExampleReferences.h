@@ -48,6 +48,11 @@ void expectMatchesExampleReference(const std::filesystem::path & resultsDir,
 /*! True when the references are to be written instead of compared (VALLORN_WRITE_REFERENCES). */
 bool writingExampleReferences();
 
+/*! True when every compared file is to print its largest deviation from the reference, and that
+	deviation as a share of its tolerance, to std::cout (VALLORN_REPORT_DEVIATIONS).
+*/
+bool reportingDeviations();
+
 } // namespace VallornTest
 
 #endif // ExampleReferencesH
