@@ -9,21 +9,20 @@ static const char * const MSG_TOO_MANY_RETRY	= "Too many Newton iterations (delt
 static const char * const MSG_DIVERGING			= "Diverging (delta t ratio = %1)!";
 
 
+/*! The text of each NewtonWarning, and whether it names the step size ratio. */
+static const struct {
+	const char *	text;
+	bool			withRatio;
+} WARNINGS[] = {
+	{ MSG_DIVERGING_LARGE,	true },		// NW_DIVERGING_LARGE
+	{ MSG_TOO_MANY_ITERS,	false },	// NW_TOO_MANY_ITERATIONS
+	{ MSG_TOO_MANY_RETRY,	true },		// NW_TOO_MANY_RETRY
+	{ MSG_DIVERGING,		true }		// NW_DIVERGING
+};
+
+
 void warnNewtonIteration(NewtonWarning warning, double dt, double dtJac, const char * funcId, int warningLevel) {
-	switch (warning) {
-		case NW_DIVERGING_LARGE :
-			warnIfWanted(MSG_DIVERGING_LARGE, true, dt, dtJac, funcId, warningLevel);
-			break;
-		case NW_TOO_MANY_ITERATIONS :
-			warnIfWanted(MSG_TOO_MANY_ITERS, false, dt, dtJac, funcId, warningLevel);
-			break;
-		case NW_TOO_MANY_RETRY :
-			warnIfWanted(MSG_TOO_MANY_RETRY, true, dt, dtJac, funcId, warningLevel);
-			break;
-		case NW_DIVERGING :
-			warnIfWanted(MSG_DIVERGING, true, dt, dtJac, funcId, warningLevel);
-			break;
-	}
+	warnIfWanted(WARNINGS[warning].text, WARNINGS[warning].withRatio, dt, dtJac, funcId, warningLevel);
 }
 
 } // namespace TIVANO
