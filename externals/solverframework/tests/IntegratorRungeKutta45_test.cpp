@@ -1,6 +1,10 @@
 /*	Runge-Kutta 4/5 integrator: order, step-size control and failures. */
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iomanip>
+#include <sstream>
+
 #include <KOR_Exception.h>
 #include <KOR_Path.h>
 
@@ -139,4 +143,46 @@ TEST(IntegratorRungeKutta45, StatisticsTable) {
 	ASSERT_EQ(lines.size(), 2u);
 	EXPECT_EQ(lines[0], std::string(16, ' ') + "Time [s]\tNSteps\tNRhsEvals\tNFails\t  StepSize [s]");
 	EXPECT_EQ(lines[1], std::string(19, ' ') + "0.5000\t      1\t         7\t         0\t        0.5000");
+}
+
+
+TEST(IntegratorRungeKutta45, MetricsNameStepsFailuresAndEvaluations) {
+	DecayModel model({1.0, 30.0});
+	model.m_dt0 = 0.5; // far too large for the tolerances: the first trials are rejected
+	IntegratorRungeKutta45 integrator;
+	integrator.relTol = 1e-6;
+	integrator.absTol = 1e-8;
+	integrator.init(&model, 0, model.initialStates(), nullptr, nullptr, nullptr);
+	while (integrator.t() < 1)
+		ASSERT_EQ(integrator.step(), 1);
+	ASSERT_GT(integrator.m_errTestFails, 0u);
+	// seven stages per trial, the first stage of each step being the last of the one before
+	EXPECT_EQ(integrator.m_functionEvals, 1 + 6*(integrator.m_steps + integrator.m_errTestFails));
+
+	MessageCollector messages;
+	std::ostringstream summary;
+	integrator.writeMetrics(10, &summary);
+	auto countText = [](unsigned int count) {
+		std::ostringstream s;
+		s << std::setw(8) << count << '\n';
+		return s.str();
+	};
+	ASSERT_EQ(messages.entries.size(), 3u);
+	EXPECT_EQ(messages.entries[0].text,
+			  "Integrator: Steps                          =                          " + countText(integrator.m_steps));
+	EXPECT_EQ(messages.entries[1].text,
+			  "Integrator: Error test failures            =                          "
+			  + countText(integrator.m_errTestFails));
+	EXPECT_EQ(messages.entries[2].text.rfind("Integrator: Function evaluation            = ", 0), 0u);
+	EXPECT_EQ(messages.entries[2].text.substr(messages.entries[2].text.size() - 9),
+			  countText(integrator.m_functionEvals));
+	for (const MessageCollector::Entry & e : messages.entries)
+		EXPECT_EQ(e.id, "[IntegratorRungeKutta45::writeMetrics]");
+
+	std::ostringstream expected;
+	expected << "IntegratorSteps=" << integrator.m_steps << "\nIntegratorErrorTestFails=" << integrator.m_errTestFails
+			 << "\nIntegratorFunctionEvals=" << integrator.m_functionEvals << "\nIntegratorTimeFunctionEvals=";
+	const std::string metrics = summary.str();
+	EXPECT_EQ(metrics.rfind(expected.str(), 0), 0u) << metrics;
+	EXPECT_EQ(std::count(metrics.begin(), metrics.end(), '\n'), 4);
 }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <set>
@@ -412,4 +413,93 @@ TEST(JacobianSparseCSR, InitSerializationAndErrors) {
 	small.recreate(&in);
 	EXPECT_EQ(small.dimension(), n);
 	expectMatrixEquals(small, model, p);
+}
+
+
+namespace {
+
+/*! A symmetric pattern with a wider stencil: neighbours 1 and 3 apart. */
+Pattern stencilPattern(unsigned int n) {
+	Pattern p(n);
+	for (unsigned int i=0; i<n; ++i) {
+		for (unsigned int d : { 0u, 1u, 3u }) {
+			if (i >= d) { p[i].insert(i - d); p[i - d].insert(i); }
+		}
+	}
+	return p;
+}
+
+/*! Column j of the one-column difference quotient (f(y + h e_j) - f(y))/h with the
+	Jacobians' increment h = |y_j| 1e-7 + 1e-8, for the rows of the pattern.
+*/
+std::vector<double> oneColumnQuotients(LinearModel & model, const Pattern & p, const std::vector<double> & f,
+									   unsigned int j)
+{
+	const unsigned int n = static_cast<unsigned int>(p.size());
+	std::vector<double> y(model.initialStates(), model.initialStates() + n);
+	const double h = std::fabs(y[j])*1e-7 + 1e-8;
+	y[j] += h;
+	std::vector<double> fp(n);
+	model.setY(y.data());
+	model.ydot(fp.data());
+	std::vector<double> q(n, 0.0);
+	for (unsigned int i=0; i<n; ++i)
+		if (p[i].count(j))
+			q[i] = (fp[i] - f[i])/h;
+	return q;
+}
+
+} // namespace
+
+
+TEST(JacobianSparse, GroupedQuotientsEqualOneColumnQuotientsBitForBit) {
+	// every grouping perturbs only columns that share no row, so each value must be
+	// exactly the quotient of perturbing its column alone
+	const unsigned int n = 12;
+	Pattern p = stencilPattern(n);
+	LinearModel model(n);
+	fillModel(model, p);
+	for (unsigned int i=0; i<n; ++i)
+		model.m_y0[i] = (i % 2 == 0) ? 1.0 + 0.37*i : -0.013*i;
+	std::vector<double> f = derivativesAtStart(model);
+	std::vector<std::vector<double> > reference(n);
+	for (unsigned int j=0; j<n; ++j)
+		reference[j] = oneColumnQuotients(model, p, f, j);
+
+	auto expectReference = [&](const KORMK::SparseMatrix & J) {
+		for (unsigned int i=0; i<n; ++i)
+			for (unsigned int j : p[i])
+				EXPECT_EQ(J.value(i, j), reference[j][i]) << "(" << i << "," << j << ")";
+	};
+
+	unsigned int m;
+	std::vector<unsigned int> idx = eidIndex(p, m);
+	for (int type : { JacobianSparseEID::CT_NONE, JacobianSparseEID::CT_BANDWIDTH, JacobianSparseEID::CT_COLORS }) {
+		for (bool patternFlag : { true, false }) {
+			SCOPED_TRACE(testing::Message() << "EID type " << type << ", patternFlag " << patternFlag);
+			JacobianSparseEID jac(n, m, idx.data(), patternFlag);
+			jac.setColoringType(type);
+			jac.init(&model);
+			jac.setup(0, model.initialStates(), f.data(), nullptr, 0);
+			expectReference(jac);
+			// a second set-up at the same state gives the same bits (work vectors restored)
+			jac.setup(0, model.initialStates(), f.data(), nullptr, 0);
+			expectReference(jac);
+		}
+	}
+
+	std::vector<unsigned int> ia, ja, iaT, jaT;
+	csrArrays(p, ia, ja);
+	transposedArrays(p, iaT, jaT);
+	for (bool transposed : { false, true }) {
+		SCOPED_TRACE(testing::Message() << "CSR, transposed " << transposed);
+		JacobianSparseCSR jac(n, static_cast<unsigned int>(ja.size()), ia.data(), ja.data(),
+							  transposed ? iaT.data() : nullptr, transposed ? jaT.data() : nullptr);
+		jac.init(&model);
+		jac.setup(0, model.initialStates(), f.data(), nullptr, 0);
+		expectReference(jac);
+		jac.setup(0, model.initialStates(), f.data(), nullptr, 0);
+		expectReference(jac);
+		EXPECT_EQ(jac.nRHSEvals(), 2*jac.colorArrays().size());
+	}
 }

@@ -3,7 +3,9 @@
 
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <new>
+#include <utility>
 
 #include <nvector/nvector_serial.h>
 #include <sunlinsol/sunlinsol_klu.h>
@@ -15,6 +17,7 @@
 #include "TIVANO_ModelInterface.h"
 #include "TIVANO_PrecondInterface.h"
 #include "TIVANO_ProfilingTimers.h"
+#include "TIVANO_SUNLinSolCustom.h"
 #include "TIVANO_SolverUtils.h"
 #include "TIVANO_SundialsUtils.h"
 
@@ -342,7 +345,7 @@ struct TimedLSContent {
 };
 
 inline TimedLSContent & lsContent(SUNLinearSolver S) {
-	return *static_cast<TimedLSContent*>(S->content);
+	return customLinSolContent<TimedLSContent>(S);
 }
 
 SUNLinearSolver_Type lsGetType(SUNLinearSolver S) {
@@ -386,14 +389,6 @@ sunindextype lsLastFlag(SUNLinearSolver S) {
 int lsSpace(SUNLinearSolver S, long int * lenrw, long int * leniw) {
 	return SUNLinSolSpace(lsContent(S).m_inner, lenrw, leniw);
 }
-int lsFree(SUNLinearSolver S) {
-	if (S == nullptr)
-		return SUNLS_SUCCESS;
-	delete static_cast<TimedLSContent*>(S->content);
-	S->content = nullptr;
-	SUNLinSolFreeEmpty(S);
-	return SUNLS_SUCCESS;
-}
 
 } // namespace
 
@@ -425,23 +420,9 @@ SUNNonlinearSolver createTimedNonlinearSolver(CVodeData & data, SUNNonlinearSolv
 
 
 SUNLinearSolver createTimedLinearSolver(CVodeData & data, SUNLinearSolver inner) {
-	SUNLinearSolver S = SUNLinSolNewEmpty(data.m_ctx.get());
-	if (S == nullptr)
-		return nullptr;
-	S->content = new (std::nothrow) TimedLSContent{inner, &data};
-	if (S->content == nullptr) {
-		SUNLinSolFreeEmpty(S);
-		return nullptr;
-	}
-	S->ops->gettype		= lsGetType;
-	S->ops->getid		= lsGetID;
-	S->ops->initialize	= lsInitialize;
-	S->ops->setup		= lsSetup;
-	S->ops->solve		= lsSolve;
-	S->ops->lastflag	= lsLastFlag;
-	S->ops->space		= lsSpace;
-	S->ops->free		= lsFree;
-	return S;
+	std::unique_ptr<TimedLSContent> c(new (std::nothrow) TimedLSContent{inner, &data});
+	return newCustomLinearSolver(data.m_ctx.get(), std::move(c),
+								 { lsGetType, lsGetID, lsInitialize, lsSetup, lsSolve, lsLastFlag, lsSpace });
 }
 
 } // namespace TIVANO

@@ -10,6 +10,7 @@
 #include <KOR_MessageHandler.h>
 #include <KOR_Path.h>
 
+#include "TIVANO_ImplicitStepSizeControl.h"
 #include "TIVANO_JacobianInterface.h"
 #include "TIVANO_LESADIDirect.h"
 #include "TIVANO_ModelInterfaceADI.h"
@@ -27,30 +28,10 @@ static const char * const MSG_INIT_YDOT			= "Error initializing the model: faile
 static const char * const MSG_ABSTOLVEC_SIZE	= "Invalid size of absTolVec.";
 static const char * const MSG_NONLIN_CONV_COEF	= "Setting NonlinConvCoef to %1.\n";
 static const char * const MSG_MAX_NONLIN_ITERS	= "Setting MaxNonLinIters to %1.\n";
-static const char * const MSG_ABORT				= "Aborting simulation (signaled from within model).";
-static const char * const MSG_STEP_TOO_SMALL	= "Time step too small (rounding errors occur).";
-static const char * const MSG_DIVERGING_LARGE	= "Diverging (delta t ratio = %1), residual/delta norms have become too large!";
-static const char * const MSG_TOO_MANY_ITERS	= "Too many Newton iterations, reducing time step!";
-static const char * const MSG_TOO_MANY_RETRY	= "Too many Newton iterations (delta t ratio = %1), but we retry with Jacobian computed for predicted solution!";
-static const char * const MSG_DIVERGING			= "Diverging (delta t ratio = %1)!";
 static const char * const MSG_ERROR_TEST		= "Error test failed with |err| = %1.";
 
 static const char * const STATS_FILE_NAME = "integrator_ADI_stats.tsv";
 
-/*! Largest Newton correction norm before the iteration counts as diverged. */
-static const double MAX_DELTA_NORM = 10000;
-/*! Largest ratio between the step size and a matrix's step size for reuse. */
-static const double MAX_DT_RATIO = 1.3;
-/*! Converged solves after which a matrix is reused only for the same step size. */
-static const unsigned int MAX_STEPS_SINCE_JAC = 200;
-/*! Converged solves since the last set-up below which small growth factors are dropped. */
-static const unsigned int MIN_STEPS_FOR_SMALL_GROWTH = 20;
-/*! Growth factors below this are dropped. */
-static const double MIN_GROWTH = 1.5;
-/*! Largest step growth within a step. */
-static const double MAX_GROWTH = 10;
-/*! Largest step reduction factor after a failed error test. */
-static const double MAX_REDUCTION = 0.2;
 /*! Verbosity of the warnings. */
 static const int WARNING_LEVEL = 3;
 
@@ -108,16 +89,15 @@ void IntegratorADI::init(ModelInterface * model, double t0, const double * y0,
 	// the first half steps after init() always set up their matrices: after a repeated
 	// init() the direct solver holds no valid matrices (they were created anew)
 	for (unsigned int d=0; d<2; ++d) {
-		m_stepsSinceJac[d] = 0;
-		m_dtJac[d] = m_dt;
-		m_forceJacobian[d] = true;
+		m_matrix[d].m_stepsSinceJac = 0;
+		m_matrix[d].m_dtJac = m_dt;
+		m_matrix[d].m_forceJacobian = true;
 	}
 }
 
 
 void IntegratorADI::handleErrors(int result) const {
-	if (result == ModelInterface::CalculationAbort)
-		throw KOR::Exception(MSG_ABORT, "[IntegratorADI::handleErrors]");
+	throwOnModelAbort(result, "[IntegratorADI::handleErrors]");
 }
 
 
@@ -158,8 +138,7 @@ void IntegratorADI::evaluateResidual() {
 
 void IntegratorADI::decreaseTimeStepNonLinearFailure() {
 	m_dtProposed = m_dt/2;
-	if (m_t + m_dt == m_t)
-		throw KOR::Exception(MSG_STEP_TOO_SMALL, "[IntegratorADI::decreaseTimeStepNonLinearFailure]");
+	throwIfStepTooSmall(m_t, m_dt, "[IntegratorADI::decreaseTimeStepNonLinearFailure]");
 }
 
 
@@ -170,7 +149,7 @@ int IntegratorADI::step() {
 	m_f.swap(m_fPrev);
 	m_fy.swap(m_fyPrev);
 	m_errSplit.swap(m_errSplitPrev);
-	m_growthLimit = MAX_GROWTH;
+	m_growthLimit = IMPLICIT_MAX_GROWTH;
 
 	for (;;) {
 		// attempt with the proposed step, fitted to the stop time
@@ -193,7 +172,7 @@ int IntegratorADI::step() {
 		evaluateResidual();
 		int res = solveNonLinearSystem();
 		if (res == 1) {
-			m_forceJacobian[0] = true;
+			m_matrix[0].m_forceJacobian = true;
 			continue;
 		}
 		if (res != 0) {
@@ -209,7 +188,7 @@ int IntegratorADI::step() {
 		evaluateResidual();
 		res = solveNonLinearSystem();
 		if (res == 1) {
-			m_forceJacobian[1] = true;
+			m_matrix[1].m_forceJacobian = true;
 			continue;
 		}
 		if (res != 0) {
@@ -227,9 +206,9 @@ int IntegratorADI::step() {
 
 		if (!errorTest())
 			continue;
-		double g = std::max(std::min(m_growthLimit, 1/(std::cbrt(6*m_errNorm) + 1e-6)), 1.0);
-		if (g < MIN_GROWTH && m_stepsSinceJac[0] < MIN_STEPS_FOR_SMALL_GROWTH &&
-			m_stepsSinceJac[1] < MIN_STEPS_FOR_SMALL_GROWTH)
+		double g = acceptedStepGrowth(std::cbrt(6*m_errNorm), m_growthLimit);
+		if (g < IMPLICIT_MIN_GROWTH && m_matrix[0].m_stepsSinceJac < IMPLICIT_MIN_STEPS_FOR_SMALL_GROWTH &&
+			m_matrix[1].m_stepsSinceJac < IMPLICIT_MIN_STEPS_FOR_SMALL_GROWTH)
 		{
 			g = 1;
 		}
@@ -243,21 +222,18 @@ int IntegratorADI::step() {
 
 int IntegratorADI::solveNonLinearSystem() {
 	const int d = (m_model->direction() == ModelInterfaceADI::ADI_X) ? 0 : 1;
-	m_matrixCurrent[d] = false;
-	bool needed = m_newtonIters[d] == 0 || m_forceJacobian[d] ||
-				  m_dt/m_dtJac[d] > MAX_DT_RATIO || m_dtJac[d]/m_dt > MAX_DT_RATIO ||
-				  (m_stepsSinceJac[d] > MAX_STEPS_SINCE_JAC && m_dt != m_dtJac[d]);
+	NewtonMatrixState & matrix = m_matrix[d];
+	matrix.m_matrixCurrent = false;
+	bool needed = m_newtonIters[d] == 0 || matrix.m_forceJacobian ||
+				  m_dt/matrix.m_dtJac > IMPLICIT_MAX_DT_RATIO || matrix.m_dtJac/m_dt > IMPLICIT_MAX_DT_RATIO ||
+				  (matrix.m_stepsSinceJac > IMPLICIT_MAX_STEPS_SINCE_JAC && m_dt != matrix.m_dtJac);
 	if (needed) {
-		m_forceJacobian[d] = false;
 		// the result of the set-up is not examined
 		ProfilingTimers::start(ProfilingTimers::TI_LES_SETUP);
 		m_lesADIDirect->setup(m_y.data(), (d == 0) ? m_fx.data() : m_fy.data(), nullptr, m_dt/2);
 		ProfilingTimers::stop(ProfilingTimers::TI_LES_SETUP);
 		++m_jacSetups[d];
-		m_dtJac[d] = m_dt;
-		m_convRate[d] = 1.0;
-		m_stepsSinceJac[d] = 0;
-		m_matrixCurrent[d] = true;
+		matrix.setUp(m_dt);
 	}
 	int res = newtonIteration();
 	if (res != 0)
@@ -268,72 +244,20 @@ int IntegratorADI::solveNonLinearSystem() {
 }
 
 
-void IntegratorADI::warn(const char * msg, bool withRatio, int d, const char * funcId) const {
-	warnIfWanted(msg, withRatio, m_dt, m_dtJac[d], funcId, WARNING_LEVEL);
-}
-
-
 int IntegratorADI::newtonIteration() {
-	const char * const FUNC_ID = "[IntegratorADI::newtonIteration]";
 	const int d = (m_model->direction() == ModelInterfaceADI::ADI_X) ? 0 : 1;
-	double prevDeltaNorm = 1;
-	double prevResNorm = m_residualNorm;
-	for (;;) {
-		for (unsigned int i=0; i<m_n; ++i)
-			m_delta[i] = -m_residual[i];
-		ProfilingTimers::start(ProfilingTimers::TI_LES_SOLVE);
-		m_lesADIDirect->solve(m_delta.data());
-		ProfilingTimers::stop(ProfilingTimers::TI_LES_SOLVE);
-		++m_itersThisStage;
-		++m_newtonIters[d];
-
-		if (m_dt != m_dtJac[d]) {
-			double scale = m_dtJac[d]/m_dt;
-			for (unsigned int i=0; i<m_n; ++i)
-				m_delta[i] *= scale;
-		}
-
-		double deltaNorm = weightedRMSNorm(m_n, m_delta.data(), m_weights.data());
-		if (deltaNorm > MAX_DELTA_NORM) {
-			++m_divergedFails[d];
-			warn(MSG_DIVERGING_LARGE, true, d, FUNC_ID);
-			return m_matrixCurrent[d] ? 2 : 1;
-		}
-
-		for (unsigned int i=0; i<m_n; ++i)
-			m_y[i] += m_delta[i];
-		double deltaRate = deltaNorm/prevDeltaNorm;
-		if (m_itersThisStage > 1)
-			m_convRate[d] = std::max(deltaRate, 0.3*m_convRate[d]);
-
-		if (std::min(m_convRate[d], 1.0)*deltaNorm/nonlinConvCoef*0.5 <= 1) {
-			++m_stepsSinceJac[d];
-			return 0;
-		}
-
-		if (m_itersThisStage >= static_cast<unsigned int>(std::max(maxNonLinIters, 0))) {
-			++m_convFails[d];
-			m_itersThisStage = 0;
-			if (!m_matrixCurrent[d]) {
-				m_forceJacobian[d] = true;
-				warn(MSG_TOO_MANY_RETRY, true, d, FUNC_ID);
-				return 1;
-			}
-			warn(MSG_TOO_MANY_ITERS, false, d, FUNC_ID);
-			return 3;
-		}
-
-		evaluateResidual();
-		double resRate = m_residualNorm/prevResNorm;
-
-		if (m_itersThisStage > 3 && resRate > 1 && deltaRate > 1) {
-			warn(MSG_DIVERGING, true, d, FUNC_ID);
-			++m_divergedFails[d];
-			return m_matrixCurrent[d] ? 2 : 1;
-		}
-		prevDeltaNorm = deltaNorm;
-		prevResNorm = m_residualNorm;
-	}
+	const NewtonSystem system{ m_n, m_y.data(), m_delta.data(), m_residual.data(), m_weights.data(), &m_residualNorm,
+							   m_dt, maxNonLinIters, nonlinConvCoef, &m_newtonIters[d], &m_itersThisStage,
+							   &m_convFails[d], &m_divergedFails[d], "[IntegratorADI::newtonIteration]",
+							   WARNING_LEVEL };
+	return modifiedNewtonIteration(system, m_matrix[d],
+		[this](double * delta) {
+			ProfilingTimers::start(ProfilingTimers::TI_LES_SOLVE);
+			m_lesADIDirect->solve(delta);
+			ProfilingTimers::stop(ProfilingTimers::TI_LES_SOLVE);
+		},
+		[this]() { evaluateResidual(); },
+		[](double /*resRate*/, double /*deltaNorm*/, double /*deltaRate*/) {});
 }
 
 
@@ -355,9 +279,8 @@ bool IntegratorADI::errorTest() {
 	++m_errTestFails;
 	if (messageWanted(WARNING_LEVEL))
 		KOR::message(KOR::FormatText(MSG_ERROR_TEST).arg(m_errNorm), KOR::MSG_WARNING, FUNC_ID, WARNING_LEVEL);
-	m_dtProposed = std::min(MAX_REDUCTION, 1/(std::cbrt(6*m_errNorm) + 1e-6))*m_dt;
-	if (m_t + m_dtProposed == m_t)
-		throw KOR::Exception(MSG_STEP_TOO_SMALL, FUNC_ID);
+	m_dtProposed = failedErrorTestReduction(std::cbrt(6*m_errNorm))*m_dt;
+	throwIfStepTooSmall(m_t, m_dtProposed, FUNC_ID);
 	m_growthLimit = 1;
 	return false;
 }

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "TIVANO_IntegratorErrorControlled.h"
+#include "TIVANO_ModifiedNewtonIteration.h"
 
 namespace TIVANO {
 
@@ -52,9 +53,9 @@ public:
 	void writeStatistics() override;
 
 	/*! Step size of the last matrix set-up of direction 0 [s]. */
-	double jacobianTimeStepX() const { return m_dtJac[0]; }
+	double jacobianTimeStepX() const { return m_matrix[0].m_dtJac; }
 	/*! Step size of the last matrix set-up of direction 1 [s]. */
-	double jacobianTimeStepY() const { return m_dtJac[1]; }
+	double jacobianTimeStepY() const { return m_matrix[1].m_dtJac; }
 
 	/*! Maximum Newton iterations per half step. */
 	int				maxNonLinIters = 10;
@@ -103,7 +104,6 @@ private:
 	int solveNonLinearSystem();
 	int newtonIteration();
 	bool errorTest();
-	void warn(const char * msg, bool withRatio, int d, const char * funcId) const;
 
 	ModelInterfaceADI *		m_model = nullptr;
 	PrecondInterface *		m_precond = nullptr;
@@ -116,11 +116,8 @@ private:
 	double					m_residualNorm = 0;
 	unsigned int			m_itersThisStage = 0;
 
-	double					m_dtJac[2] = {0, 0};
-	double					m_convRate[2] = {1, 1};
-	bool					m_forceJacobian[2] = {false, false};
-	bool					m_matrixCurrent[2] = {false, false};
-	unsigned int			m_stepsSinceJac[2] = {0, 0};
+	/*! The iteration matrices of the two directions: step size, convergence rate and reuse state. */
+	NewtonMatrixState		m_matrix[2];
 
 	std::vector<double>		m_y;
 	std::vector<double>		m_yStar;

@@ -2,13 +2,12 @@
 #include "TIVANO_IntegratorExplicitEuler.h"
 
 #include <algorithm>
-#include <iomanip>
 
 #include <KOR_Exception.h>
 #include <KOR_MessageHandler.h>
 #include <KOR_Path.h>
-#include <KOR_Time.h>
 
+#include "TIVANO_ExplicitIntegratorReport.h"
 #include "TIVANO_ModelInterface.h"
 #include "TIVANO_ProfilingTimers.h"
 #include "TIVANO_SolverUtils.h"
@@ -19,10 +18,6 @@ static const char * const MSG_INITIALIZING		= "Initializing Explicit Euler integ
 static const char * const MSG_INIT_START_TIME	= "Error initializing the model: failed setting the start time.";
 static const char * const MSG_INIT_STATES		= "Error initializing the model: failed setting the initial states.";
 static const char * const MSG_INIT_YDOT			= "Error initializing the model: failed retrieving time derivatives of initial solution.";
-static const char * const MSG_STEPS				=
-		"Integrator: Steps                          =                          %1\n";
-static const char * const MSG_FUNCTION_EVALS	=
-		"Integrator: Function evaluation            = %1 (%2 %%)  %3\n";
 
 static const char * const STATS_FILE_NAME = "integrator_ExplicitEuler_stats.tsv";
 
@@ -114,36 +109,24 @@ void IntegratorExplicitEuler::writeStatisticsHeader(const KOR::Path & logDirecto
 	m_statsFile = openStatisticsFile(logDirectory, STATS_FILE_NAME, doRestart);
 	if (!m_statsFile || doRestart)
 		return;
-	std::ostream & out = *m_statsFile;
-	out << std::right << std::setw(25) << "Time [s]\t"
-		<< std::setw(7) << "NSteps\t"
-		<< std::setw(7) << "NRhsEvals\t"
-		<< std::setw(14) << "StepSize [s]" << std::endl;
+	writeExplicitStatisticsHeader(*m_statsFile, false);
 }
 
 
 void IntegratorExplicitEuler::writeStatistics() {
 	if (!m_statsFile)
 		return;
-	std::ostream & out = *m_statsFile;
-	out << std::right << std::fixed << std::setprecision(4) << std::setw(25) << m_t << '\t'
-		<< std::setw(7) << m_steps << '\t'
-		<< std::setw(10) << m_functionEvals << '\t';
-	writeStepSizeColumn(out, m_dt, 5, 4);
+	writeExplicitStatisticsLine(*m_statsFile, m_t, m_dt, reportCounts());
 }
 
 
 void IntegratorExplicitEuler::writeMetrics(double totalSeconds, std::ostream * metricsFile) {
-	const char * const FUNC_ID = "[IntegratorExplicitEuler::writeMetrics]";
-	std::string ustr = KOR::Time::fittingTimeUnit(totalSeconds);
-	double tRhs = ProfilingTimers::total(ProfilingTimers::TI_RHS_EVALUATION);
-	writeMetricsCountLine(MSG_STEPS, m_steps, FUNC_ID);
-	writeMetricsTimeLine(MSG_FUNCTION_EVALS, tRhs, totalSeconds, ustr, m_functionEvals, FUNC_ID);
-	if (metricsFile != nullptr) {
-		*metricsFile << "IntegratorSteps=" << m_steps << '\n'
-					 << "IntegratorFunctionEvals=" << m_functionEvals << '\n'
-					 << "IntegratorTimeFunctionEvals=" << tRhs << '\n';
-	}
+	writeExplicitMetrics(totalSeconds, metricsFile, reportCounts(), "[IntegratorExplicitEuler::writeMetrics]");
+}
+
+
+ExplicitIntegratorCounts IntegratorExplicitEuler::reportCounts() const {
+	return ExplicitIntegratorCounts{ m_steps, m_functionEvals, nullptr };
 }
 
 } // namespace TIVANO

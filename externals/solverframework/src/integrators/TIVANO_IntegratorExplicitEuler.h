@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "TIVANO_ExplicitIntegratorReport.h"
 #include "TIVANO_IntegratorInterface.h"
 
 namespace TIVANO {
@@ -51,6 +52,8 @@ public:
 	unsigned int			m_functionEvals = 0;
 
 private:
+	/*! The counters for the statistics table and the metrics. */
+	ExplicitIntegratorCounts reportCounts() const;
 	ModelInterface *		m_model = nullptr;
 	unsigned int			m_n = 0;
 	double					m_t = 0;

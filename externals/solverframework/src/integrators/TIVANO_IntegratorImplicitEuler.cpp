@@ -12,6 +12,7 @@
 #include <KOR_Path.h>
 #include <KOR_Time.h>
 
+#include "TIVANO_ImplicitStepSizeControl.h"
 #include "TIVANO_JacobianInterface.h"
 #include "TIVANO_LESInterface.h"
 #include "TIVANO_ModelInterface.h"
@@ -29,12 +30,6 @@ static const char * const MSG_INIT_YDOT			= "Error initializing the model in ydo
 static const char * const MSG_ABSTOLVEC_SIZE	= "Invalid size of absTolVec.";
 static const char * const MSG_NONLIN_CONV_COEF	= "Setting NonlinConvCoef to %1.\n";
 static const char * const MSG_MAX_NONLIN_ITERS	= "Setting MaxNonLinIters to %1.\n";
-static const char * const MSG_ABORT				= "Aborting simulation (signaled from within model).";
-static const char * const MSG_STEP_TOO_SMALL	= "Time step too small (rounding errors occur).";
-static const char * const MSG_DIVERGING_LARGE	= "Diverging (delta t ratio = %1), residual/delta norms have become too large!";
-static const char * const MSG_TOO_MANY_ITERS	= "Too many Newton iterations, reducing time step!";
-static const char * const MSG_TOO_MANY_RETRY	= "Too many Newton iterations (delta t ratio = %1), but we retry with Jacobian computed for predicted solution!";
-static const char * const MSG_DIVERGING			= "Diverging (delta t ratio = %1)!";
 static const char * const MSG_ERROR_TEST		= "Error test failed with |err| = %1 (max = %2 in element %3).";
 static const char * const MSG_STEPS				=
 		"Integrator: Steps                          =                          %1\n";
@@ -53,20 +48,6 @@ static const char * const MSG_LES_SOLVE			=
 
 static const char * const STATS_FILE_NAME = "integrator_ImplicitEuler_stats.tsv";
 
-/*! Largest Newton correction norm before the iteration counts as diverged. */
-static const double MAX_DELTA_NORM = 10000;
-/*! Largest ratio between step size and the matrix's step size for reuse. */
-static const double MAX_DT_RATIO = 1.3;
-/*! Converged Newton solves after which a matrix is reused only for the same step size. */
-static const unsigned int MAX_STEPS_SINCE_JAC = 200;
-/*! Converged solves since the last set-up below which small growth factors are dropped. */
-static const unsigned int MIN_STEPS_FOR_SMALL_GROWTH = 20;
-/*! Growth factors below this are dropped (when the matrix is fresh). */
-static const double MIN_GROWTH = 1.5;
-/*! Largest step growth within a step. */
-static const double MAX_GROWTH = 10;
-/*! Largest step reduction factor after a failed error test. */
-static const double MAX_REDUCTION = 0.2;
 /*! Verbosity of warnings and iteration table. */
 static const int WARNING_LEVEL = 3;
 
@@ -91,7 +72,7 @@ void IntegratorImplicitEuler::init(ModelInterface * model, double t0, const doub
 	m_precond = precond;
 
 	m_t = t0;
-	m_dt = m_dtProposed = m_dtJac = model->initialTimeStep();
+	m_dt = m_dtProposed = m_matrix.m_dtJac = model->initialTimeStep();
 	m_n = model->unknownCount();
 	m_y.assign(y0, y0 + m_n);
 	m_ydot.assign(m_n, 0);
@@ -125,18 +106,17 @@ void IntegratorImplicitEuler::init(ModelInterface * model, double t0, const doub
 		precond->init(model, this, jacobian);
 
 	m_itersSinceJac = 0;
-	m_stepsSinceJac = 0;
+	m_matrix.m_stepsSinceJac = 0;
 	// the first attempt after init() always sets up the iteration matrix: after a repeated
 	// init() the linear solver holds no valid matrix (it was sized anew), even though
 	// Newton iterations have been counted before
-	m_forceJacobian = true;
+	m_matrix.m_forceJacobian = true;
 	ProfilingTimers::resetAll();
 }
 
 
 void IntegratorImplicitEuler::handleErrors(int result) const {
-	if (result == ModelInterface::CalculationAbort)
-		throw KOR::Exception(MSG_ABORT, "[IntegratorImplicitEuler::handleErrors]");
+	throwOnModelAbort(result, "[IntegratorImplicitEuler::handleErrors]");
 }
 
 
@@ -160,8 +140,7 @@ void IntegratorImplicitEuler::evaluateResidual() {
 
 void IntegratorImplicitEuler::decreaseTimeStepNonLinearFailure() {
 	m_dtProposed = m_dt/2;
-	if (m_t + m_dt == m_t)
-		throw KOR::Exception(MSG_STEP_TOO_SMALL, "[IntegratorImplicitEuler::decreaseTimeStepNonLinearFailure]");
+	throwIfStepTooSmall(m_t, m_dt, "[IntegratorImplicitEuler::decreaseTimeStepNonLinearFailure]");
 }
 
 
@@ -169,7 +148,7 @@ int IntegratorImplicitEuler::step() {
 	const char * const FUNC_ID = "[IntegratorImplicitEuler::step]";
 	m_y.swap(m_yPrev);
 	m_ydot.swap(m_ydotPrev);
-	m_growthLimit = MAX_GROWTH;
+	m_growthLimit = IMPLICIT_MAX_GROWTH;
 
 	for (;;) {
 		// attempt with the proposed step, fitted to the stop time
@@ -194,8 +173,8 @@ int IntegratorImplicitEuler::step() {
 		if (res == 0) {
 			if (!errorTest())
 				continue;
-			double g = std::max(std::min(m_growthLimit, 1/(std::sqrt(6*m_errNorm) + 1e-6)), 1.0);
-			if (g < MIN_GROWTH && m_stepsSinceJac < MIN_STEPS_FOR_SMALL_GROWTH)
+			double g = acceptedStepGrowth(std::sqrt(6*m_errNorm), m_growthLimit);
+			if (g < IMPLICIT_MIN_GROWTH && m_matrix.m_stepsSinceJac < IMPLICIT_MIN_STEPS_FOR_SMALL_GROWTH)
 				g = 1;
 			m_dtProposed = std::min(g*m_dtProposed, maxTimeStep);
 			m_t = timeAfterStep(m_t, m_dt, m_stepEndsAtStopTime);
@@ -203,7 +182,7 @@ int IntegratorImplicitEuler::step() {
 			return StepSuccess;
 		}
 		if (res == 1)
-			m_forceJacobian = true;
+			m_matrix.m_forceJacobian = true;
 		else
 			decreaseTimeStepNonLinearFailure();
 	}
@@ -211,21 +190,18 @@ int IntegratorImplicitEuler::step() {
 
 
 int IntegratorImplicitEuler::solveNonLinearSystem() {
-	m_matrixCurrent = false;
-	double ratio = m_dt/m_dtJac;
-	bool reuse = m_newtonIters > 0 && !m_forceJacobian && ratio >= 1/MAX_DT_RATIO && ratio <= MAX_DT_RATIO &&
-				 (m_stepsSinceJac <= MAX_STEPS_SINCE_JAC || m_dt == m_dtJac);
+	m_matrix.m_matrixCurrent = false;
+	double ratio = m_dt/m_matrix.m_dtJac;
+	bool reuse = m_newtonIters > 0 && !m_matrix.m_forceJacobian &&
+				 ratio >= 1/IMPLICIT_MAX_DT_RATIO && ratio <= IMPLICIT_MAX_DT_RATIO &&
+				 (m_matrix.m_stepsSinceJac <= IMPLICIT_MAX_STEPS_SINCE_JAC || m_dt == m_matrix.m_dtJac);
 	if (!reuse) {
-		m_matrixCurrent = true;
-		m_forceJacobian = false;
 		// matrix at the predicted state; the result of the set-up is not examined
 		ProfilingTimers::start(ProfilingTimers::TI_LES_SETUP);
 		m_lesSolver->setup(m_y.data(), m_ydot.data(), nullptr, m_dt);
 		ProfilingTimers::stop(ProfilingTimers::TI_LES_SETUP);
 		++m_jacSetups;
-		m_dtJac = m_dt;
-		m_convRate = 1.0;
-		m_stepsSinceJac = 0;
+		m_matrix.setUp(m_dt);
 	}
 	int res = newtonIteration();
 	if (res == 0) {
@@ -236,73 +212,21 @@ int IntegratorImplicitEuler::solveNonLinearSystem() {
 }
 
 
-void IntegratorImplicitEuler::warnNewton(const char * msg, bool withRatio, const char * funcId) const {
-	warnIfWanted(msg, withRatio, m_dt, m_dtJac, funcId, WARNING_LEVEL);
-}
-
-
 int IntegratorImplicitEuler::newtonIteration() {
-	const char * const FUNC_ID = "[IntegratorImplicitEuler::newtonIteration]";
-	double prevDeltaNorm = 1;
-	double prevResNorm = m_residualNorm;
-	for (;;) {
-		for (unsigned int i=0; i<m_n; ++i)
-			m_delta[i] = -m_residual[i];
-		ProfilingTimers::start(ProfilingTimers::TI_LES_SOLVE);
-		m_lesSolver->solve(m_delta.data());
-		ProfilingTimers::stop(ProfilingTimers::TI_LES_SOLVE);
-		++m_newtonIters;
-		++m_itersThisAttempt;
-
-		if (m_dt != m_dtJac) {
-			double scale = m_dtJac/m_dt;
-			for (unsigned int i=0; i<m_n; ++i)
-				m_delta[i] *= scale;
-		}
-
-		double deltaNorm = weightedRMSNorm(m_n, m_delta.data(), m_weights.data());
-		if (deltaNorm > MAX_DELTA_NORM) {
-			++m_divergedFails;
-			warnNewton(MSG_DIVERGING_LARGE, true, FUNC_ID);
-			return m_matrixCurrent ? 2 : 1;
-		}
-
-		for (unsigned int i=0; i<m_n; ++i)
-			m_y[i] += m_delta[i];
-		double deltaRate = deltaNorm/prevDeltaNorm;
-		if (m_itersThisAttempt > 1)
-			m_convRate = std::max(deltaRate, 0.3*m_convRate);
-
-		if (std::min(m_convRate, 1.0)*deltaNorm/nonlinConvCoef*0.5 <= 1) {
-			writeIterationStats(0, deltaNorm, deltaRate);
-			++m_stepsSinceJac;
-			return 0;
-		}
-
-		if (m_itersThisAttempt >= static_cast<unsigned int>(std::max(maxNonLinIters, 0))) {
-			++m_convFails;
-			m_itersThisAttempt = 0;
-			if (m_matrixCurrent) {
-				warnNewton(MSG_TOO_MANY_ITERS, false, FUNC_ID);
-				return 3;
-			}
-			m_forceJacobian = true;
-			warnNewton(MSG_TOO_MANY_RETRY, true, FUNC_ID);
-			return 1;
-		}
-
-		evaluateResidual();
-		double resRate = m_residualNorm/prevResNorm;
-		writeIterationStats(resRate, deltaNorm, deltaRate);
-
-		if (m_itersThisAttempt > 3 && resRate > 1 && deltaRate > 1) {
-			warnNewton(MSG_DIVERGING, true, FUNC_ID);
-			++m_divergedFails;
-			return m_matrixCurrent ? 2 : 1;
-		}
-		prevDeltaNorm = deltaNorm;
-		prevResNorm = m_residualNorm;
-	}
+	const NewtonSystem system{ m_n, m_y.data(), m_delta.data(), m_residual.data(), m_weights.data(), &m_residualNorm,
+							   m_dt, maxNonLinIters, nonlinConvCoef, &m_newtonIters, &m_itersThisAttempt,
+							   &m_convFails, &m_divergedFails, "[IntegratorImplicitEuler::newtonIteration]",
+							   WARNING_LEVEL };
+	return modifiedNewtonIteration(system, m_matrix,
+		[this](double * delta) {
+			ProfilingTimers::start(ProfilingTimers::TI_LES_SOLVE);
+			m_lesSolver->solve(delta);
+			ProfilingTimers::stop(ProfilingTimers::TI_LES_SOLVE);
+		},
+		[this]() { evaluateResidual(); },
+		[this](double resRate, double deltaNorm, double deltaRate) {
+			writeIterationStats(resRate, deltaNorm, deltaRate);
+		});
 }
 
 
@@ -326,9 +250,8 @@ bool IntegratorImplicitEuler::errorTest() {
 	if (messageWanted(WARNING_LEVEL))
 		KOR::message(KOR::FormatText(MSG_ERROR_TEST).arg(m_errNorm).arg(maxErr).arg(maxIdx),
 					 KOR::MSG_WARNING, FUNC_ID, WARNING_LEVEL);
-	m_dtProposed = std::min(MAX_REDUCTION, 1/(std::sqrt(6*m_errNorm) + 1e-6))*m_dt;
-	if (m_t + m_dtProposed == m_t)
-		throw KOR::Exception(MSG_STEP_TOO_SMALL, FUNC_ID);
+	m_dtProposed = failedErrorTestReduction(std::sqrt(6*m_errNorm))*m_dt;
+	throwIfStepTooSmall(m_t, m_dtProposed, FUNC_ID);
 	m_growthLimit = 1;
 	return false;
 }
@@ -353,7 +276,7 @@ void IntegratorImplicitEuler::writeIterationStats(double resRate, double deltaNo
 		<< std::setw(6) << m_steps << std::setw(7) << m_newtonIters
 		<< std::setw(11) << KOR::Time::durationText(m_t + m_dt) << std::setw(11) << m_dt
 		<< std::setw(7) << m_itersThisAttempt << std::setw(7) << m_itersSinceJac
-		<< std::setw(13) << m_stepsSinceJac << std::setw(13) << (m_matrixCurrent ? "true" : "false")
+		<< std::setw(13) << m_matrix.m_stepsSinceJac << std::setw(13) << (m_matrix.m_matrixCurrent ? "true" : "false")
 		<< std::setprecision(3)
 		<< std::setw(12) << m_residualNorm << std::setw(12) << resRate
 		<< std::setw(12) << deltaNorm << std::setw(14) << deltaRate << "\n";

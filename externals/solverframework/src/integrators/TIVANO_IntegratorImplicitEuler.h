@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "TIVANO_IntegratorErrorControlled.h"
+#include "TIVANO_ModifiedNewtonIteration.h"
 
 namespace TIVANO {
 
@@ -49,7 +50,7 @@ public:
 	void writeMetrics(double totalSeconds, std::ostream * metricsFile) override;
 
 	/*! Step size for which the iteration matrix was last set up [s]. */
-	double jacobianTimeStep() const { return m_dtJac; }
+	double jacobianTimeStep() const { return m_matrix.m_dtJac; }
 
 	/*! Maximum Newton iterations per attempt. */
 	int				maxNonLinIters = 3;
@@ -100,8 +101,6 @@ private:
 	bool errorTest();
 	/*! One row of the iteration table (verbosity 3). */
 	void writeIterationStats(double resRate, double deltaNorm, double deltaRate);
-	/*! Sends a warning of the Newton iteration, formatted only when it would be shown. */
-	void warnNewton(const char * msg, bool withRatio, const char * funcId) const;
 
 	ModelInterface *		m_model = nullptr;
 	LESInterface *			m_lesSolver = nullptr;
@@ -110,16 +109,13 @@ private:
 	unsigned int			m_n = 0;
 	double					m_t = 0;
 	double					m_dt = 0;
-	double					m_dtJac = 0;
 	/*! True when the current step ends exactly at the stop time. */
 	bool					m_stepEndsAtStopTime = false;
 	double					m_growthLimit = 10;
 	double					m_residualNorm = 0;
-	double					m_convRate = 1;
-	bool					m_matrixCurrent = false;
-	bool					m_forceJacobian = false;
+	/*! The iteration matrix: its step size, convergence rate and reuse state. */
+	NewtonMatrixState		m_matrix;
 	unsigned int			m_itersThisAttempt = 0;
-	unsigned int			m_stepsSinceJac = 0;
 	unsigned int			m_itersSinceJac = 0;
 
 	std::vector<double>		m_y;

@@ -3,14 +3,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iomanip>
 
 #include <KOR_Exception.h>
 #include <KOR_FormatText.h>
 #include <KOR_MessageHandler.h>
 #include <KOR_Path.h>
-#include <KOR_Time.h>
 
+#include "TIVANO_ExplicitIntegratorReport.h"
 #include "TIVANO_ModelInterface.h"
 #include "TIVANO_ProfilingTimers.h"
 #include "TIVANO_SolverUtils.h"
@@ -24,12 +23,6 @@ static const char * const MSG_REJECTED			= "err = %1, dtProposed = %2 - repeat\n
 static const char * const MSG_INIT_START_TIME	= "Error initializing the model: failed setting the start time.";
 static const char * const MSG_INIT_STATES		= "Error initializing the model: failed setting the initial states.";
 static const char * const MSG_INIT_YDOT			= "Error initializing the model: failed retrieving time derivatives of initial solution.";
-static const char * const MSG_STEPS				=
-		"Integrator: Steps                          =                          %1\n";
-static const char * const MSG_ERR_FAILS			=
-		"Integrator: Error test failures            =                          %1\n";
-static const char * const MSG_FUNCTION_EVALS	=
-		"Integrator: Function evaluation            = %1 (%2 %%)  %3\n";
 
 static const char * const STATS_FILE_NAME = "integrator_RK45_stats.tsv";
 
@@ -227,40 +220,24 @@ void IntegratorRungeKutta45::writeStatisticsHeader(const KOR::Path & logDirector
 	m_statsFile = openStatisticsFile(logDirectory, STATS_FILE_NAME, doRestart);
 	if (!m_statsFile || doRestart)
 		return;
-	std::ostream & out = *m_statsFile;
-	out << std::right << std::setw(25) << "Time [s]\t"
-		<< std::setw(7) << "NSteps\t"
-		<< std::setw(7) << "NRhsEvals\t"
-		<< std::setw(7) << "NFails\t"
-		<< std::setw(14) << "StepSize [s]" << std::endl;
+	writeExplicitStatisticsHeader(*m_statsFile, true);
 }
 
 
 void IntegratorRungeKutta45::writeStatistics() {
 	if (!m_statsFile)
 		return;
-	std::ostream & out = *m_statsFile;
-	out << std::right << std::fixed << std::setprecision(4) << std::setw(25) << m_t << '\t'
-		<< std::setw(7) << m_steps << '\t'
-		<< std::setw(10) << m_functionEvals << '\t'
-		<< std::setw(10) << m_errTestFails << '\t';
-	writeStepSizeColumn(out, m_dt, 5, 4);
+	writeExplicitStatisticsLine(*m_statsFile, m_t, m_dt, reportCounts());
 }
 
 
 void IntegratorRungeKutta45::writeMetrics(double totalSeconds, std::ostream * metricsFile) {
-	const char * const FUNC_ID = "[IntegratorRungeKutta45::writeMetrics]";
-	std::string ustr = KOR::Time::fittingTimeUnit(totalSeconds);
-	double tRhs = ProfilingTimers::total(ProfilingTimers::TI_RHS_EVALUATION);
-	writeMetricsCountLine(MSG_STEPS, m_steps, FUNC_ID);
-	writeMetricsCountLine(MSG_ERR_FAILS, m_errTestFails, FUNC_ID);
-	writeMetricsTimeLine(MSG_FUNCTION_EVALS, tRhs, totalSeconds, ustr, m_functionEvals, FUNC_ID);
-	if (metricsFile != nullptr) {
-		*metricsFile << "IntegratorSteps=" << m_steps << '\n'
-					 << "IntegratorErrorTestFails=" << m_errTestFails << '\n'
-					 << "IntegratorFunctionEvals=" << m_functionEvals << '\n'
-					 << "IntegratorTimeFunctionEvals=" << tRhs << '\n';
-	}
+	writeExplicitMetrics(totalSeconds, metricsFile, reportCounts(), "[IntegratorRungeKutta45::writeMetrics]");
+}
+
+
+ExplicitIntegratorCounts IntegratorRungeKutta45::reportCounts() const {
+	return ExplicitIntegratorCounts{ m_steps, m_functionEvals, &m_errTestFails };
 }
 
 } // namespace TIVANO

@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "TIVANO_ExplicitIntegratorReport.h"
 #include "TIVANO_IntegratorErrorControlled.h"
 
 namespace TIVANO {
@@ -58,6 +59,8 @@ public:
 	double					m_dtProposed = 0;
 
 private:
+	/*! The counters for the statistics table and the metrics. */
+	ExplicitIntegratorCounts reportCounts() const;
 	/*! Evaluates the stages 2 to 7 with step size h into m_k, m_yNew and m_errVec.
 		\return 0, or the first non-zero model result.
 	*/

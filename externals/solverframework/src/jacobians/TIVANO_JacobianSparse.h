@@ -1,11 +1,21 @@
-/*	Base of the sparse Jacobians: a Jacobian that is its own sparse matrix. */
+/*	Base of the sparse Jacobians: a Jacobian that is its own sparse matrix, generated
+	by difference quotients with the columns perturbed in groups.
+
+	The base holds what the storage kinds share: the model, the increments, the
+	perturbed state and derivatives, the evaluation counter and the colour lists,
+	and the steps of one group (perturb, evaluate, quotient, restore). Where the
+	quotients go is the storage's own business.
+*/
 #ifndef TIVANO_JacobianSparseH
 #define TIVANO_JacobianSparseH
 
+#include <cmath>
 #include <memory>
+#include <vector>
 
 #include <KOR_Exception.h>
 
+#include "TIVANO_JacobianColoring.h"
 #include "TIVANO_JacobianInterface.h"
 
 namespace KORMK {
@@ -28,6 +38,19 @@ public:
 	/*! Read access to the Jacobian as its sparse matrix. */
 	virtual const KORMK::SparseMatrix * sparseMatrix() const = 0;
 
+	/*! Model evaluations spent on generating J. */
+	unsigned int nRHSEvals() const override { return m_nRHSEvals; }
+
+	/*! Colour lists, the columns of each colour in colour order: built by init() in
+		CSR storage, by the colour grouping (type 2) in EID storage.
+	*/
+	const std::vector<std::vector<unsigned int> > & colorArrays() const { return m_colorArrays; }
+
+	/*! Relative part of the increment |y_j| epsRel + epsAbs. */
+	double		m_epsRel = 1e-7;
+	/*! Absolute part of the increment. */
+	double		m_epsAbs = 1e-8;
+
 protected:
 	/*! Runs readMatrix(), which reads the matrix part of serialised data (the storage's
 		own deserialize() or recreate()), and rethrows its failure with the message msg
@@ -42,6 +65,64 @@ protected:
 			throw KOR::Exception(ex, msg, funcId);
 		}
 	}
+
+	/*! Binds the model (not owned) to a Jacobian of dimension n and sizes the work
+		vectors; throws KOR::Exception(mismatchMsg, funcId) when the model's
+		unknownCount() differs from n (the model is bound nonetheless).
+	*/
+	void bindModel(ModelInterface * model, unsigned int n, const char * mismatchMsg, const char * funcId);
+	/*! Sizes the perturbed state, derivatives and increments for n unknowns, all 0. */
+	void resizeWorkVectors(unsigned int n);
+
+	/*! Builds the colour lists with computeColumnColors() (see there for rowsOfColumn
+		and columnsOfRow) between the progress messages "SparseMatrix: generating color
+		arrays" and the colour count, both sent with funcId.
+	*/
+	template <typename RowsOfColumn, typename ColumnsOfRow>
+	void computeColorArrays(unsigned int n, RowsOfColumn rowsOfColumn, ColumnsOfRow columnsOfRow,
+							const char * funcId)
+	{
+		reportColoringStart(funcId);
+		computeColumnColors(n, rowsOfColumn, columnsOfRow, m_colorArrays);
+		reportColorCount(funcId);
+	}
+
+	// the steps of one group of a setup(); the perturbed state starts as a copy of y
+
+	/*! Adds the increment |y_j| epsRel + epsAbs to the perturbed state of column j. */
+	void perturbColumn(unsigned int j, const double * y) {
+		m_incr[j] = std::fabs(y[j])*m_epsRel + m_epsAbs;
+		m_yPert[j] += m_incr[j];
+	}
+	/*! One model evaluation at the perturbed state (timed, counted). The results are
+		not examined: a failing evaluation leaves whatever the model wrote.
+	*/
+	void evaluatePerturbed();
+	/*! The difference quotient of row r for the perturbed column j; ydot = f(y). */
+	double quotient(unsigned int r, unsigned int j, const double * ydot) const {
+		return (m_fPert[r] - ydot[r])/m_incr[j];
+	}
+	/*! Takes the perturbation of column j back. */
+	void restoreColumn(unsigned int j, const double * y) {
+		m_yPert[j] = y[j];
+	}
+
+	/*! The model (not owned). */
+	ModelInterface *					m_model = nullptr;
+	/*! Columns of each colour. */
+	std::vector<std::vector<unsigned int> >	m_colorArrays;
+	/*! Perturbed states. */
+	std::vector<double>					m_yPert;
+	/*! Derivatives at the perturbed states. */
+	std::vector<double>					m_fPert;
+	/*! Increment per unknown. */
+	std::vector<double>					m_incr;
+	/*! Model evaluations for Jacobian generation. */
+	unsigned int						m_nRHSEvals = 0;
+
+private:
+	static void reportColoringStart(const char * funcId);
+	void reportColorCount(const char * funcId) const;
 };
 
 } // namespace TIVANO

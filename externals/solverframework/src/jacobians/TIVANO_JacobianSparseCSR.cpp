@@ -2,23 +2,13 @@
 #include "TIVANO_JacobianSparseCSR.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 
-#include <KOR_Exception.h>
-#include <KOR_FormatText.h>
-#include <KOR_MessageHandler.h>
 #include <KORMK_BinaryBuffer.h>
-
-#include "TIVANO_JacobianColoring.h"
-#include "TIVANO_ModelInterface.h"
-#include "TIVANO_ProfilingTimers.h"
 
 namespace TIVANO {
 
 static const char * const MSG_DIMENSION_MISMATCH	= "Mismatching dimensions in JacobianSparseCSR and model.";
-static const char * const MSG_GENERATING_COLORS		= "SparseMatrix: generating color arrays\n";
-static const char * const MSG_COLOR_COUNT			= "  %1 colors\n";
 static const char * const MSG_DESERIALIZATION		= "Error in Sparse Jacobian CSR deserialization.";
 static const char * const MSG_RECREATION			= "Error in Sparse Jacobian CSR recreation.";
 
@@ -45,7 +35,6 @@ void JacobianSparseCSR::rowsOfColumn(unsigned int c, const unsigned int *& begin
 void JacobianSparseCSR::computeColors() {
 	const char * const FUNC_ID = "[JacobianSparseCSR::init]";
 	m_colorArrays.clear();
-	KOR::message(MSG_GENERATING_COLORS, KOR::MSG_PROGRESS, FUNC_ID, 1);
 	auto rows = [this](unsigned int c, const unsigned int *& begin, const unsigned int *& end) {
 		rowsOfColumn(c, begin, end);
 	};
@@ -53,20 +42,13 @@ void JacobianSparseCSR::computeColors() {
 		begin = m_ja.data() + m_ia[r];
 		end = m_ja.data() + m_ia[r+1];
 	};
-	computeColumnColors(m_n, rows, columns, m_colorArrays);
-	KOR::message(KOR::FormatText(MSG_COLOR_COUNT).arg(static_cast<unsigned int>(m_colorArrays.size())),
-				 KOR::MSG_PROGRESS, FUNC_ID, 1);
+	computeColorArrays(m_n, rows, columns, FUNC_ID);
 }
 
 
 void JacobianSparseCSR::init(ModelInterface * model) {
 	const char * const FUNC_ID = "[JacobianSparseCSR::init]";
-	m_model = model;
-	if (model->unknownCount() != m_n)
-		throw KOR::Exception(MSG_DIMENSION_MISMATCH, FUNC_ID);
-	m_yPert.assign(m_n, 0);
-	m_fPert.assign(m_n, 0);
-	m_incr.assign(m_n, 0);
+	bindModel(model, m_n, MSG_DIMENSION_MISMATCH, FUNC_ID);
 	computeColors();
 }
 
@@ -78,16 +60,9 @@ int JacobianSparseCSR::setup(double /*t*/, const double * y, const double * ydot
 	double * values = m_data.data();
 	std::copy(y, y + m_n, m_yPert.begin());
 	for (const std::vector<unsigned int> & group : m_colorArrays) {
-		for (unsigned int j : group) {
-			m_incr[j] = std::fabs(y[j])*m_epsRel + m_epsAbs;
-			m_yPert[j] += m_incr[j];
-		}
-		// results of the evaluation are not examined
-		ProfilingTimers::start(ProfilingTimers::TI_RHS_JACOBIAN);
-		m_model->setY(m_yPert.data());
-		m_model->ydot(m_fPert.data());
-		ProfilingTimers::stop(ProfilingTimers::TI_RHS_JACOBIAN);
-		++m_nRHSEvals;
+		for (unsigned int j : group)
+			perturbColumn(j, y);
+		evaluatePerturbed();
 		for (unsigned int j : group) {
 			const unsigned int * rBegin;
 			const unsigned int * rEnd;
@@ -96,9 +71,9 @@ int JacobianSparseCSR::setup(double /*t*/, const double * y, const double * ydot
 				unsigned int pos = storageIndex(*r, j);
 				if (pos == outside)
 					continue; // transposed position missing from a non-symmetric pattern
-				values[pos] = (m_fPert[*r] - ydot[*r])/m_incr[j];
+				values[pos] = quotient(*r, j, ydot);
 			}
-			m_yPert[j] = y[j];
+			restoreColumn(j, y);
 			m_incr[j] = 0;
 		}
 	}
@@ -139,9 +114,7 @@ void JacobianSparseCSR::recreate(void ** dataPtr) {
 	m_nRHSEvals = KORMK::BinaryBuffer::read<std::uint32_t>(dataPtr);
 	// a changed pattern of a bound Jacobian invalidates colours and work vector sizes
 	if (m_model != nullptr && (previousIa != m_ia || previousJa != m_ja || previousJaT != m_jaT)) {
-		m_yPert.assign(m_n, 0);
-		m_fPert.assign(m_n, 0);
-		m_incr.assign(m_n, 0);
+		resizeWorkVectors(m_n);
 		computeColors();
 	}
 }

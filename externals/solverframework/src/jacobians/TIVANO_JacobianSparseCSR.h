@@ -39,8 +39,6 @@ public:
 	int setup(double t, const double * y, const double * ydot, const double * residual, double gamma) override;
 	/*! Jv = J v. \return 0. */
 	int jacTimesVec(const double * v, double * Jv) const override;
-	/*! Model evaluations spent on generating J. */
-	unsigned int nRHSEvals() const override { return m_nRHSEvals; }
 
 	/*! The matrix's serialisation size plus 4 bytes for the evaluation counter. */
 	std::size_t serializationSize() const override;
@@ -60,32 +58,11 @@ public:
 	KORMK::SparseMatrix * sparseMatrix() override { return this; }
 	const KORMK::SparseMatrix * sparseMatrix() const override { return this; }
 
-	/*! Colour lists built by init(): the columns of each colour, in colour order. */
-	const std::vector<std::vector<unsigned int> > & colorArrays() const { return m_colorArrays; }
-
-	/*! Relative part of the increment |y_j| epsRel + epsAbs. */
-	double		m_epsRel = 1e-7;
-	/*! Absolute part of the increment. */
-	double		m_epsAbs = 1e-8;
-
 private:
 	/*! Rows holding entries of column c: from the transposed pattern, else row c's own list. */
 	void rowsOfColumn(unsigned int c, const unsigned int *& begin, const unsigned int *& end) const;
 	/*! Builds the colour lists with their progress messages. */
 	void computeColors();
-
-	/*! The model (not owned). */
-	ModelInterface *					m_model = nullptr;
-	/*! Columns of each colour. */
-	std::vector<std::vector<unsigned int> >	m_colorArrays;
-	/*! Perturbed states. */
-	std::vector<double>					m_yPert;
-	/*! Derivatives at the perturbed states. */
-	std::vector<double>					m_fPert;
-	/*! Increment per unknown. */
-	std::vector<double>					m_incr;
-	/*! Model evaluations for Jacobian generation. */
-	unsigned int						m_nRHSEvals = 0;
 };
 
 } // namespace TIVANO

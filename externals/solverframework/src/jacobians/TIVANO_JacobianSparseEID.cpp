@@ -2,23 +2,15 @@
 #include "TIVANO_JacobianSparseEID.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 
-#include <KOR_Exception.h>
 #include <KOR_FormatText.h>
 #include <KOR_MessageHandler.h>
 #include <KORMK_BinaryBuffer.h>
 
-#include "TIVANO_JacobianColoring.h"
-#include "TIVANO_ModelInterface.h"
-#include "TIVANO_ProfilingTimers.h"
-
 namespace TIVANO {
 
 static const char * const MSG_DIMENSION_MISMATCH	= "Mismatching dimensions in JacobianSparseEID and model.";
-static const char * const MSG_GENERATING_COLORS		= "SparseMatrix: generating color arrays\n";
-static const char * const MSG_COLOR_COUNT			= "  %1 colors\n";
 static const char * const MSG_BANDWIDTH				= "SparseMatrix: %1 bandwidth\n";
 static const char * const MSG_DESERIALIZATION		= "Error in Sparse Jacobian EID deserialization.";
 static const char * const MSG_RECREATION			= "Error in Sparse Jacobian EID recreation.";
@@ -54,15 +46,12 @@ void JacobianSparseEID::setColoringType(int type) {
 
 void JacobianSparseEID::computeColors() {
 	const char * const FUNC_ID = "[JacobianSparseEID::setColoringType]";
-	KOR::message(MSG_GENERATING_COLORS, KOR::MSG_PROGRESS, FUNC_ID, 1);
 	// both the rows of a column and the columns of a row are read from the row's own list
 	auto rowList = [this](unsigned int r, const unsigned int *& begin, const unsigned int *& end) {
 		begin = m_index.data() + static_cast<std::size_t>(r)*m_elementsPerRow;
 		end = begin + rowLength(r);
 	};
-	computeColumnColors(m_n, rowList, rowList, m_colorArrays);
-	KOR::message(KOR::FormatText(MSG_COLOR_COUNT).arg(static_cast<unsigned int>(m_colorArrays.size())),
-				 KOR::MSG_PROGRESS, FUNC_ID, 1);
+	computeColorArrays(m_n, rowList, rowList, FUNC_ID);
 }
 
 
@@ -87,12 +76,7 @@ void JacobianSparseEID::computeBandwidth() {
 
 void JacobianSparseEID::init(ModelInterface * model) {
 	const char * const FUNC_ID = "[JacobianSparseEID::init]";
-	m_model = model;
-	if (model->unknownCount() != m_n)
-		throw KOR::Exception(MSG_DIMENSION_MISMATCH, FUNC_ID);
-	m_yPert.assign(m_n, 0);
-	m_fPert.assign(m_n, 0);
-	m_incr.assign(m_n, 0);
+	bindModel(model, m_n, MSG_DIMENSION_MISMATCH, FUNC_ID);
 }
 
 
@@ -107,7 +91,7 @@ void JacobianSparseEID::storeColumn(unsigned int j, const double * ydot, bool sy
 			unsigned int pos = storageIndex(r, j);
 			if (pos == outside)
 				continue;
-			values[pos] = (m_fPert[r] - ydot[r])/m_incr[j];
+			values[pos] = quotient(r, j, ydot);
 		}
 	}
 	else {
@@ -115,7 +99,7 @@ void JacobianSparseEID::storeColumn(unsigned int j, const double * ydot, bool sy
 			unsigned int pos = storageIndex(r, j);
 			if (pos == outside)
 				continue;
-			values[pos] = (m_fPert[r] - ydot[r])/m_incr[j];
+			values[pos] = quotient(r, j, ydot);
 		}
 	}
 }
@@ -127,39 +111,28 @@ void JacobianSparseEID::generateGroup(const double * y, const double * ydot, con
 {
 	// perturb all columns of the group
 	if (columns != nullptr) {
-		for (unsigned int c=0; c<columnCount; ++c) {
-			unsigned int j = columns[c];
-			m_incr[j] = std::fabs(y[j])*m_epsRel + m_epsAbs;
-			m_yPert[j] += m_incr[j];
-		}
+		for (unsigned int c=0; c<columnCount; ++c)
+			perturbColumn(columns[c], y);
 	}
 	else {
-		for (unsigned int j=first; j<m_n; j+=stride) {
-			m_incr[j] = std::fabs(y[j])*m_epsRel + m_epsAbs;
-			m_yPert[j] += m_incr[j];
-		}
+		for (unsigned int j=first; j<m_n; j+=stride)
+			perturbColumn(j, y);
 	}
 
-	// one model evaluation; the results are not examined (a failing evaluation
-	// leaves whatever the model wrote)
-	ProfilingTimers::start(ProfilingTimers::TI_RHS_JACOBIAN);
-	m_model->setY(m_yPert.data());
-	m_model->ydot(m_fPert.data());
-	ProfilingTimers::stop(ProfilingTimers::TI_RHS_JACOBIAN);
-	++m_nRHSEvals;
+	evaluatePerturbed();
 
 	// quotients and restore
 	if (columns != nullptr) {
 		for (unsigned int c=0; c<columnCount; ++c) {
 			unsigned int j = columns[c];
 			storeColumn(j, ydot, symmetricRows);
-			m_yPert[j] = y[j];
+			restoreColumn(j, y);
 		}
 	}
 	else {
 		for (unsigned int j=first; j<m_n; j+=stride) {
 			storeColumn(j, ydot, symmetricRows);
-			m_yPert[j] = y[j];
+			restoreColumn(j, y);
 		}
 	}
 }
@@ -223,11 +196,8 @@ void JacobianSparseEID::recreate(void ** dataPtr) {
 	// a changed pattern invalidates the grouping and the sizes of the work vectors
 	if (previousIndex != m_index) {
 		setColoringType(m_coloringType);
-		if (!m_yPert.empty()) {
-			m_yPert.assign(m_n, 0);
-			m_fPert.assign(m_n, 0);
-			m_incr.assign(m_n, 0);
-		}
+		if (!m_yPert.empty())
+			resizeWorkVectors(m_n);
 	}
 }
 

@@ -48,8 +48,6 @@ public:
 	int setup(double t, const double * y, const double * ydot, const double * residual, double gamma) override;
 	/*! Jv = J v. \return 0. */
 	int jacTimesVec(const double * v, double * Jv) const override;
-	/*! Model evaluations spent on generating J. */
-	unsigned int nRHSEvals() const override { return m_nRHSEvals; }
 
 	/*! The matrix's serialisation size plus 4 bytes for the evaluation counter. */
 	std::size_t serializationSize() const override;
@@ -70,13 +68,6 @@ public:
 
 	/*! Bandwidth of the pattern for type 1 (0 otherwise). */
 	unsigned int bandwidth() const { return m_bandwidth; }
-	/*! Colour lists of type 2: the columns of each colour, in colour order. */
-	const std::vector<std::vector<unsigned int> > & colorArrays() const { return m_colorArrays; }
-
-	/*! Relative part of the increment |y_j| epsRel + epsAbs. */
-	double		m_epsRel = 1e-7;
-	/*! Absolute part of the increment. */
-	double		m_epsAbs = 1e-8;
 
 private:
 	/*! Number of distinct entries of row r (its list ends at the first repetition). */
@@ -94,24 +85,12 @@ private:
 	/*! Stores the quotients of column j into the rows that hold an entry of column j. */
 	void storeColumn(unsigned int j, const double * ydot, bool symmetricRows);
 
-	/*! The model (not owned). */
-	ModelInterface *					m_model = nullptr;
 	/*! Column grouping, see ColoringType. */
 	int									m_coloringType = CT_NONE;
 	/*! True when the pattern is structurally symmetric. */
 	bool								m_patternFlag;
 	/*! Bandwidth for type 1. */
 	unsigned int						m_bandwidth = 0;
-	/*! Columns of each colour. */
-	std::vector<std::vector<unsigned int> >	m_colorArrays;
-	/*! Perturbed states. */
-	std::vector<double>					m_yPert;
-	/*! Derivatives at the perturbed states. */
-	std::vector<double>					m_fPert;
-	/*! Increment per unknown. */
-	std::vector<double>					m_incr;
-	/*! Model evaluations for Jacobian generation. */
-	unsigned int						m_nRHSEvals = 0;
 };
 
 } // namespace TIVANO

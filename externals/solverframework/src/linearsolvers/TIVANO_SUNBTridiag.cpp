@@ -2,7 +2,9 @@
 #include "TIVANO_SUNBTridiag.h"
 
 #include <algorithm>
+#include <memory>
 #include <new>
+#include <utility>
 
 #include <nvector/nvector_serial.h>
 
@@ -10,6 +12,7 @@
 #include <KORMK_DenseMatrix.h>
 
 #include "TIVANO_BTridiagSmallSystem.h"
+#include "TIVANO_SUNLinSolCustom.h"
 
 namespace TIVANO {
 
@@ -136,33 +139,16 @@ struct BTridiagSolverContent {
 };
 
 inline BTridiagSolverContent & lsContent(SUNLinearSolver S) {
-	return *static_cast<BTridiagSolverContent*>(S->content);
-}
-
-SUNLinearSolver_Type lsGetType(SUNLinearSolver /*S*/) {
-	return SUNLINEARSOLVER_DIRECT;
-}
-
-SUNLinearSolver_ID lsGetID(SUNLinearSolver /*S*/) {
-	return SUNLINEARSOLVER_CUSTOM;
-}
-
-int lsInitialize(SUNLinearSolver S) {
-	lsContent(S).m_lastFlag = 0;
-	return SUNLS_SUCCESS;
+	return customLinSolContent<BTridiagSolverContent>(S);
 }
 
 int lsSetup(SUNLinearSolver S, SUNMatrix A) {
 	BTridiagSolverContent & c = lsContent(S);
-	if (!SUNBTridiagMatrix_Is(A)) {
-		c.m_lastFlag = SUNLS_ILL_INPUT;
-		return SUNLS_ILL_INPUT;
-	}
+	if (!SUNBTridiagMatrix_Is(A))
+		return directLinSolResult(c, SUNLS_ILL_INPUT);
 	KORMK::BlockTridiagMatrix & M = content(A);
-	if (M.m_n != c.m_blockCount || M.m_m != c.m_blockSize) {
-		c.m_lastFlag = SUNLS_ILL_INPUT;
-		return SUNLS_ILL_INPUT;
-	}
+	if (M.m_n != c.m_blockCount || M.m_m != c.m_blockSize)
+		return directLinSolResult(c, SUNLS_ILL_INPUT);
 	int result;
 	if (M.m_n >= MIN_BLOCK_ROWS)
 		result = M.lu();
@@ -170,18 +156,15 @@ int lsSetup(SUNLinearSolver S, SUNMatrix A) {
 		copyBlockTridiagToDense(M, c.m_dense);
 		result = c.m_dense.lu();
 	}
-	c.m_lastFlag = result;
-	return (result == 0) ? SUNLS_SUCCESS : SUNLS_LUFACT_FAIL;
+	return directLinSolFactorResult(c, result);
 }
 
 int lsSolve(SUNLinearSolver S, SUNMatrix A, N_Vector x, N_Vector b, realtype /*tol*/) {
 	BTridiagSolverContent & c = lsContent(S);
 	double * xd = N_VGetArrayPointer(x);
 	const double * bd = N_VGetArrayPointer(b);
-	if (xd == nullptr || bd == nullptr || !SUNBTridiagMatrix_Is(A)) {
-		c.m_lastFlag = SUNLS_ILL_INPUT;
-		return SUNLS_ILL_INPUT;
-	}
+	if (xd == nullptr || bd == nullptr || !SUNBTridiagMatrix_Is(A))
+		return directLinSolResult(c, SUNLS_ILL_INPUT);
 	const KORMK::BlockTridiagMatrix & M = content(A);
 	const std::size_t n = static_cast<std::size_t>(M.m_n)*M.m_m;
 	if (xd != bd)
@@ -190,26 +173,12 @@ int lsSolve(SUNLinearSolver S, SUNMatrix A, N_Vector x, N_Vector b, realtype /*t
 		M.backsolve(xd);
 	else
 		c.m_dense.backsolve(xd);
-	c.m_lastFlag = SUNLS_SUCCESS;
-	return SUNLS_SUCCESS;
-}
-
-sunindextype lsLastFlag(SUNLinearSolver S) {
-	return lsContent(S).m_lastFlag;
+	return directLinSolResult(c, SUNLS_SUCCESS);
 }
 
 int lsSpace(SUNLinearSolver S, long int * lenrw, long int * leniw) {
 	*lenrw = static_cast<long int>(lsContent(S).m_dense.m_data.size());
 	*leniw = static_cast<long int>(lsContent(S).m_dense.m_pivots.size()) + 3;
-	return SUNLS_SUCCESS;
-}
-
-int lsFree(SUNLinearSolver S) {
-	if (S == nullptr)
-		return SUNLS_SUCCESS;
-	delete static_cast<BTridiagSolverContent*>(S->content);
-	S->content = nullptr;
-	SUNLinSolFreeEmpty(S);
 	return SUNLS_SUCCESS;
 }
 
@@ -219,24 +188,20 @@ int lsFree(SUNLinearSolver S) {
 SUNMatrix SUNBTridiagMatrix(unsigned int blockCount, unsigned int blockSize, SUNContext ctx) {
 	if (blockCount == 0 || blockSize == 0)
 		return nullptr;
-	SUNMatrix A = SUNMatNewEmpty(ctx);
-	if (A == nullptr)
+	std::unique_ptr<KORMK::BlockTridiagMatrix> M(new (std::nothrow) KORMK::BlockTridiagMatrix);
+	if (!M)
 		return nullptr;
-	KORMK::BlockTridiagMatrix * M = new (std::nothrow) KORMK::BlockTridiagMatrix;
-	if (M == nullptr) {
-		SUNMatFreeEmpty(A);
-		return nullptr;
-	}
 	try {
 		// no pivot array: the block factorisation without pivoting
 		M->resize(blockCount, blockSize, false);
 	}
 	catch (std::bad_alloc &) {
-		delete M;
-		SUNMatFreeEmpty(A);
 		return nullptr;
 	}
-	A->content = M;
+	SUNMatrix A = SUNMatNewEmpty(ctx);
+	if (A == nullptr)
+		return nullptr;
+	A->content = M.release();
 	A->ops->getid		= matGetID;
 	A->ops->clone		= matClone;
 	A->ops->destroy		= matDestroy;
@@ -263,14 +228,9 @@ KORMK::BlockTridiagMatrix & SUNBTridiagMatrix_Content(SUNMatrix A) {
 SUNLinearSolver SUNLinSol_BTridiag(unsigned int blockCount, unsigned int blockSize, SUNContext ctx) {
 	if (blockCount == 0 || blockSize == 0)
 		return nullptr;
-	SUNLinearSolver S = SUNLinSolNewEmpty(ctx);
-	if (S == nullptr)
+	std::unique_ptr<BTridiagSolverContent> c(new (std::nothrow) BTridiagSolverContent);
+	if (!c)
 		return nullptr;
-	BTridiagSolverContent * c = new (std::nothrow) BTridiagSolverContent;
-	if (c == nullptr) {
-		SUNLinSolFreeEmpty(S);
-		return nullptr;
-	}
 	c->m_blockCount = blockCount;
 	c->m_blockSize = blockSize;
 	try {
@@ -278,20 +238,9 @@ SUNLinearSolver SUNLinSol_BTridiag(unsigned int blockCount, unsigned int blockSi
 			c->m_dense.resize(blockCount*blockSize);
 	}
 	catch (std::bad_alloc &) {
-		delete c;
-		SUNLinSolFreeEmpty(S);
 		return nullptr;
 	}
-	S->content = c;
-	S->ops->gettype		= lsGetType;
-	S->ops->getid		= lsGetID;
-	S->ops->initialize	= lsInitialize;
-	S->ops->setup		= lsSetup;
-	S->ops->solve		= lsSolve;
-	S->ops->lastflag	= lsLastFlag;
-	S->ops->space		= lsSpace;
-	S->ops->free		= lsFree;
-	return S;
+	return newCustomLinearSolver(ctx, std::move(c), directLinSolOps<BTridiagSolverContent>(lsSetup, lsSolve, lsSpace));
 }
 
 } // namespace TIVANO

@@ -4,11 +4,15 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <new>
+#include <utility>
 #include <vector>
 
 #include <nvector/nvector_serial.h>
 #include <sunmatrix/sunmatrix_band.h>
+
+#include "TIVANO_SUNLinSolCustom.h"
 
 namespace TIVANO {
 
@@ -315,7 +319,7 @@ struct BandLUContent {
 };
 
 inline BandLUContent & lsContent(SUNLinearSolver S) {
-	return *static_cast<BandLUContent*>(S->content);
+	return customLinSolContent<BandLUContent>(S);
 }
 
 /*! True when A is a square band matrix of size n with enough stored upper bandwidth. */
@@ -326,66 +330,32 @@ bool fitsSolver(SUNMatrix A, sunindextype n) {
 	return a->M == n && a->N == n && a->s_mu >= std::min(n - 1, a->mu + a->ml);
 }
 
-SUNLinearSolver_Type lsGetType(SUNLinearSolver /*S*/) {
-	return SUNLINEARSOLVER_DIRECT;
-}
-
-SUNLinearSolver_ID lsGetID(SUNLinearSolver /*S*/) {
-	return SUNLINEARSOLVER_CUSTOM;
-}
-
-int lsInitialize(SUNLinearSolver S) {
-	lsContent(S).m_lastFlag = 0;
-	return SUNLS_SUCCESS;
-}
-
 int lsSetup(SUNLinearSolver S, SUNMatrix A) {
 	BandLUContent & c = lsContent(S);
-	if (!fitsSolver(A, c.m_n)) {
-		c.m_lastFlag = SUNLS_ILL_INPUT;
-		return SUNLS_ILL_INPUT;
-	}
+	if (!fitsSolver(A, c.m_n))
+		return directLinSolResult(c, SUNLS_ILL_INPUT);
 	const SUNMatrixContent_Band a = bandContent(A);
-	c.m_lastFlag = bandLUFactor(a->cols, a->N, a->mu, a->ml, a->s_mu, c.m_pivots.data());
-	return (c.m_lastFlag == 0) ? SUNLS_SUCCESS : SUNLS_LUFACT_FAIL;
+	return directLinSolFactorResult(c, bandLUFactor(a->cols, a->N, a->mu, a->ml, a->s_mu, c.m_pivots.data()));
 }
 
 int lsSolve(SUNLinearSolver S, SUNMatrix A, N_Vector x, N_Vector b, realtype /*tol*/) {
 	BandLUContent & c = lsContent(S);
-	if (x == nullptr || b == nullptr || !fitsSolver(A, c.m_n)) {
-		c.m_lastFlag = SUNLS_ILL_INPUT;
-		return SUNLS_ILL_INPUT;
-	}
+	if (x == nullptr || b == nullptr || !fitsSolver(A, c.m_n))
+		return directLinSolResult(c, SUNLS_ILL_INPUT);
 	realtype * xd = N_VGetArrayPointer(x);
 	const realtype * bd = N_VGetArrayPointer(b);
-	if (xd == nullptr || bd == nullptr) {
-		c.m_lastFlag = SUNLS_MEM_NULL;
-		return SUNLS_MEM_NULL;
-	}
+	if (xd == nullptr || bd == nullptr)
+		return directLinSolResult(c, SUNLS_MEM_NULL);
 	if (xd != bd)
 		std::memcpy(xd, bd, static_cast<std::size_t>(c.m_n)*sizeof(realtype));
 	const SUNMatrixContent_Band a = bandContent(A);
 	bandLUSolve(a->cols, a->N, a->ml, a->s_mu, c.m_pivots.data(), xd);
-	c.m_lastFlag = SUNLS_SUCCESS;
-	return SUNLS_SUCCESS;
-}
-
-sunindextype lsLastFlag(SUNLinearSolver S) {
-	return lsContent(S).m_lastFlag;
+	return directLinSolResult(c, SUNLS_SUCCESS);
 }
 
 int lsSpace(SUNLinearSolver S, long int * lenrw, long int * leniw) {
 	*lenrw = 0;
 	*leniw = 2 + static_cast<long int>(lsContent(S).m_n);
-	return SUNLS_SUCCESS;
-}
-
-int lsFree(SUNLinearSolver S) {
-	if (S == nullptr)
-		return SUNLS_SUCCESS;
-	delete static_cast<BandLUContent*>(S->content);
-	S->content = nullptr;
-	SUNLinSolFreeEmpty(S);
 	return SUNLS_SUCCESS;
 }
 
@@ -412,33 +382,17 @@ bool hasFastBandMatrixOps(SUNMatrix A) {
 SUNLinearSolver SUNLinSol_BandLU(SUNMatrix A, SUNContext ctx) {
 	if (!isBand(A) || SM_ROWS_B(A) != SM_COLUMNS_B(A) || !fitsSolver(A, SM_COLUMNS_B(A)))
 		return nullptr;
-	SUNLinearSolver S = SUNLinSolNewEmpty(ctx);
-	if (S == nullptr)
+	std::unique_ptr<BandLUContent> c(new (std::nothrow) BandLUContent);
+	if (!c)
 		return nullptr;
-	BandLUContent * c = new (std::nothrow) BandLUContent;
-	if (c == nullptr) {
-		SUNLinSolFreeEmpty(S);
-		return nullptr;
-	}
 	c->m_n = SM_COLUMNS_B(A);
 	try {
 		c->m_pivots.assign(static_cast<std::size_t>(c->m_n), 0);
 	}
 	catch (std::bad_alloc &) {
-		delete c;
-		SUNLinSolFreeEmpty(S);
 		return nullptr;
 	}
-	S->content = c;
-	S->ops->gettype		= lsGetType;
-	S->ops->getid		= lsGetID;
-	S->ops->initialize	= lsInitialize;
-	S->ops->setup		= lsSetup;
-	S->ops->solve		= lsSolve;
-	S->ops->lastflag	= lsLastFlag;
-	S->ops->space		= lsSpace;
-	S->ops->free		= lsFree;
-	return S;
+	return newCustomLinearSolver(ctx, std::move(c), directLinSolOps<BandLUContent>(lsSetup, lsSolve, lsSpace));
 }
 
 } // namespace TIVANO
