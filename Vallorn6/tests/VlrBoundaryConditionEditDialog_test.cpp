@@ -265,6 +265,60 @@ TEST_F(ExteriorWallFixture, ScheduleCreatedThroughTheFactoryIsOneUndoStepAndChos
 }
 
 
+TEST_F(ExteriorWallFixture, ScheduleButtonFollowsTheTypedNameAndNamesItsUndoSteps) {
+	int calls = 0;
+	setScheduleEditorFactory([&calls](QWidget *) {
+		return std::unique_ptr<VlrScheduleEditor>(new StandInScheduleEditor(&calls));
+	});
+	VALLORN::Schedule existing;
+	existing.m_name = "Workdays";
+	theProject().conditions.schedules.push_back(existing);
+	QUndoStack * stack = m_window->findChild<QUndoStack *>();
+	BoundaryCond bc = bcs()[0];
+	bc.m_scheduleName = "Workdays";
+	VlrBoundaryConditionEditDialog dlg(m_window.get());
+	ASSERT_TRUE(runEditor(dlg, bc, 0, [&](QDialog * d) {
+		QComboBox * s = combo(d, "comboBoxSchedule");
+		QPushButton * button = d->findChild<QPushButton *>("pushButtonEditSchedule");
+		// the stored schedule is shown; the list holds the no-schedule entry and the schedules
+		EXPECT_EQ(s->currentText(), QString("Workdays"));
+		ASSERT_EQ(s->count(), 2);
+		EXPECT_EQ(s->itemText(0), QString("<no schedule/always enabled>"));
+		EXPECT_EQ(button->text(), QString("Edit..."));
+		// letter case matters, blanks do not
+		for (const char * typed : { "workdays", " Workdays ", "Night" }) {
+			s->lineEdit()->selectAll();
+			QTest::keyClicks(s->lineEdit(), typed);
+			EXPECT_EQ(button->text(), QString(std::string(typed) == " Workdays " ? "Edit..." : "Create new...")) << typed;
+		}
+		// a typed unknown name is created under that name, one undo step, and chosen
+		button->click();
+		EXPECT_EQ(stack->undoText(), QString("Created schedule 'Night'"));
+		EXPECT_EQ(s->currentText(), QString("Night"));
+		EXPECT_EQ(button->text(), QString("Edit..."));
+		ASSERT_EQ(s->count(), 3);
+		// a known one is edited in place
+		button->click();
+		EXPECT_EQ(stack->undoText(), QString("Modified schedule"));
+		s->lineEdit()->selectAll();
+		QTest::keyClicks(s->lineEdit(), "  Night ");
+	}, true));
+	EXPECT_EQ(calls, 2);
+	EXPECT_EQ(bc.m_scheduleName, "Night");
+	ASSERT_EQ(theProject().conditions.schedules.size(), 2u);
+	EXPECT_EQ(theProject().conditions.schedules[1].m_name, "Night");
+	// the no-schedule entry proposes a free name
+	ASSERT_TRUE(runEditor(dlg, bc, 0, [&](QDialog * d) {
+		combo(d, "comboBoxSchedule")->setCurrentIndex(0);
+		EXPECT_EQ(d->findChild<QPushButton *>("pushButtonEditSchedule")->text(), QString("Create new..."));
+		d->findChild<QPushButton *>("pushButtonEditSchedule")->click();
+		EXPECT_EQ(stack->undoText(), QString("Created schedule 'New schedule'"));
+		EXPECT_EQ(combo(d, "comboBoxSchedule")->currentText(), QString("New schedule"));
+	}, true));
+	EXPECT_EQ(bc.m_scheduleName, "New schedule");
+}
+
+
 // ---- the lists -----------------------------------------------------------------------
 
 TEST_F(ExteriorWallFixture, ListsShowRowsColoursAndUsage) {

@@ -16,6 +16,7 @@
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QTableWidget>
+#include <QUndoStack>
 
 #include <gtest/gtest.h>
 
@@ -517,6 +518,7 @@ TEST_F(FieldEditorFixture, SchedulesCreatedAndEditedFromTheDialog) {
 			EXPECT_EQ(pressOk(s), QString());
 		});
 		ASSERT_EQ(schedules.size(), before + 1);
+		EXPECT_EQ(m_window->findChild<QUndoStack *>()->undoText(), QString("Created schedule 'New schedule'"));
 		EXPECT_EQ(combo(d, "comboBoxSchedule")->currentText(), QString("New schedule"));
 		EXPECT_EQ(button->text(), QString("Edit..."));
 		// the next one is "New schedule [2]"; a typed unknown name is proposed as typed
@@ -541,6 +543,7 @@ TEST_F(FieldEditorFixture, SchedulesCreatedAndEditedFromTheDialog) {
 			EXPECT_EQ(pressOk(s), QString());
 		});
 		EXPECT_EQ(schedules.back().m_name, "Working days");
+		EXPECT_EQ(m_window->findChild<QUndoStack *>()->undoText(), QString("Modified schedule"));
 		EXPECT_EQ(combo(d, "comboBoxSchedule")->currentText(), QString("Working days"));
 		EXPECT_EQ(pressOkCollect(d), QStringList());
 	}));
