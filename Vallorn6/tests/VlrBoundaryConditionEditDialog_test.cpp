@@ -45,6 +45,19 @@ using namespace VlrSolverRun;
 namespace {
 
 /*! The main window with ExteriorWall loaded. */
+/*! A schedule editor that names the schedule and gives it one interval. */
+class StandInScheduleEditor : public VlrScheduleEditor {
+public:
+	explicit StandInScheduleEditor(int * calls) : m_calls(calls) {}
+	bool editSchedule(VALLORN::Schedule & schedule, int /*index*/) override {
+		++*m_calls;
+		schedule.m_intervals.resize(1);
+		return true;
+	}
+	int * m_calls;
+};
+
+
 class ExteriorWallFixture : public VlrProjectTest::UndoFixture {
 protected:
 	void SetUp() override {
@@ -75,6 +88,15 @@ protected:
 		return res;
 	}
 	static QComboBox * combo(QDialog * d, const char * name) { return d->findChild<QComboBox *>(name); }
+	/*! Installs the stand-in schedule editor (counting its runs in calls) and adds a schedule of the name. */
+	void useStandInScheduleEditor(int & calls, const char * scheduleName) {
+		setScheduleEditorFactory([&calls](QWidget *) {
+			return std::unique_ptr<VlrScheduleEditor>(new StandInScheduleEditor(&calls));
+		});
+		VALLORN::Schedule existing;
+		existing.m_name = scheduleName;
+		theProject().conditions.schedules.push_back(existing);
+	}
 	static QWidget * currentPage(QDialog * d) { return d->findChild<QStackedWidget *>("stackedWidget")->currentWidget(); }
 	/*! OK pressed; the text of the message box it brought (the dialog then stays open). */
 	static QString pressOk(QDialog * d) {
@@ -82,19 +104,6 @@ protected:
 		return s.appeared ? s.text : QString();
 	}
 };
-
-/*! A schedule editor that names the schedule and gives it one interval. */
-class StandInScheduleEditor : public VlrScheduleEditor {
-public:
-	explicit StandInScheduleEditor(int * calls) : m_calls(calls) {}
-	bool editSchedule(VALLORN::Schedule & schedule, int /*index*/) override {
-		++*m_calls;
-		schedule.m_intervals.resize(1);
-		return true;
-	}
-	int * m_calls;
-};
-
 
 TEST_F(ExteriorWallFixture, DefaultConditionOpensAsHeatConductionExchange) {
 	VlrBoundaryConditionEditDialog dlg(m_window.get());
@@ -233,12 +242,7 @@ TEST_F(ExteriorWallFixture, UnknownScheduleIsRefusedAndCreateNewOpensTheInterval
 
 TEST_F(ExteriorWallFixture, ScheduleCreatedThroughTheFactoryIsOneUndoStepAndChosen) {
 	int calls = 0;
-	setScheduleEditorFactory([&calls](QWidget *) {
-		return std::unique_ptr<VlrScheduleEditor>(new StandInScheduleEditor(&calls));
-	});
-	VALLORN::Schedule existing;
-	existing.m_name = "New schedule";
-	theProject().conditions.schedules.push_back(existing);
+	useStandInScheduleEditor(calls, "New schedule");
 	BoundaryCond bc = bcs()[0];
 	VlrBoundaryConditionEditDialog dlg(m_window.get());
 	const int undoSteps = undoCount();
@@ -267,12 +271,7 @@ TEST_F(ExteriorWallFixture, ScheduleCreatedThroughTheFactoryIsOneUndoStepAndChos
 
 TEST_F(ExteriorWallFixture, ScheduleButtonFollowsTheTypedNameAndNamesItsUndoSteps) {
 	int calls = 0;
-	setScheduleEditorFactory([&calls](QWidget *) {
-		return std::unique_ptr<VlrScheduleEditor>(new StandInScheduleEditor(&calls));
-	});
-	VALLORN::Schedule existing;
-	existing.m_name = "Workdays";
-	theProject().conditions.schedules.push_back(existing);
+	useStandInScheduleEditor(calls, "Workdays");
 	QUndoStack * stack = m_window->findChild<QUndoStack *>();
 	BoundaryCond bc = bcs()[0];
 	bc.m_scheduleName = "Workdays";
