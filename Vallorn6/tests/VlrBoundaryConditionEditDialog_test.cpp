@@ -426,6 +426,8 @@ TEST_F(ExteriorWallFixture, AddEditDuplicateRemoveAreUndoSteps) {
 	QTest::keyClick(b, Qt::Key_Delete);
 	ASSERT_EQ(bcs().size(), 7u);
 	EXPECT_EQ(b->currentRow(), 6);
+	EXPECT_TRUE(listAction(false, "actionEdit")->isEnabled());
+	EXPECT_TRUE(listAction(false, "actionRemove")->isEnabled());
 	undo();
 	EXPECT_EQ(bcs().size(), 8u);
 	EXPECT_EQ(bcs()[7].m_name, "Wall");

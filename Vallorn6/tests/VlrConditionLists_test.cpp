@@ -303,6 +303,8 @@ TEST_F(ConditionListFixture, FieldConditionSwatchesAndNames) {
 	EXPECT_EQ(lastOf("New field condition")->m_type, Assignment::AT_FieldCondition);
 	action(l, "actionRemove")->trigger();
 	EXPECT_EQ(t->rowCount(), 0);
+	EXPECT_FALSE(action(l, "actionEdit")->isEnabled());
+	EXPECT_FALSE(action(l, "actionRemove")->isEnabled());
 	// the removal took the assignment along
 	EXPECT_EQ(lastOf("New field condition"), nullptr);
 }
