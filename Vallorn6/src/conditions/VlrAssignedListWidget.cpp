@@ -1,7 +1,5 @@
 #include "VlrAssignedListWidget.h"
 
-#include <algorithm>
-
 #include <QAction>
 #include <QTableWidget>
 
@@ -10,6 +8,7 @@
 #include "VlrAssignedListSupport.h"
 #include "VlrAssignmentsTableWidget.h"
 #include "VlrConstructionGraphicsView.h"
+#include "VlrDefinitionListForm.h"
 #include "VlrProjectHandler.h"
 
 using VALLORN::Assignment;
@@ -107,9 +106,7 @@ void VlrAssignedListWidget::refresh(bool followRow) {
 		name->setForeground(used ? QColor(Qt::black) : QColor(128, 128, 128));
 		m_tableWidget->setItem(int(i), 1, name);
 	}
-	const bool rowCurrent = current != -1 && m_tableWidget->rowCount() > 0;
-	if (rowCurrent)
-		m_tableWidget->selectRow(std::min(current, m_tableWidget->rowCount() - 1));
+	const bool rowCurrent = VlrDefinitionListForm::reselectRow(m_tableWidget, current);
 	setRowActionsEnabled(rowCurrent);
 	m_tableWidget->blockSignals(false);
 	if (followRow && rowCurrent)
