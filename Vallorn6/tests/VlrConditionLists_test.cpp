@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDockWidget>
+#include <QToolBar>
+#include <QWidgetAction>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -276,6 +278,78 @@ TEST_F(ConditionListFixture, ContactConditionsAssignSidesBetweenMaterialsOnly) {
 		standalone.resize(420, 200);
 		standalone.onModified(VlrProjectHandler::MT_ALL, nullptr);
 		screenshot(&standalone, "contact-condition-list");
+	}
+}
+
+
+TEST_F(ConditionListFixture, ToolBarsOfTheAssignedLists) {
+	// per list the tool bar's actions in order: object name, text, tool tip, shown; the contact
+	// conditions assign to sides only, the other conditions to elements only, outputs to both
+	struct Entry { const char * name; const char * text; const char * tip; bool shown; };
+	const Entry assign[] = {
+		{ "actionAssign", "Assign", "Assigns definition to construction grid", true },
+		{ "actionAssignLeft", "Assign from left", "Assign from left", true },
+		{ "actionAssignBottom", "Assign from bottom", "Assign from bottom", true },
+		{ "actionAssignRight", "Assign from right", "Assign from right", true },
+		{ "actionAssignTop", "Assign from top", "Assign from top", true },
+	};
+	struct List { const char * dock; std::vector<Entry> head; Entry last; bool element; bool sides; };
+	const List lists[] = {
+		{ "ICDockWidget", { { "actionAdd", "Add...", "Adds a new definition", true },
+							{ "actionEdit", "Edit...", "Edits currently selected condition", true },
+							{ "actionDuplicate", "Duplicate", "Create a copy of the currently selected definition.", true },
+							{ "actionRemove", "Remove", "Remove", true } },
+		  { "actionAnalyzeAirMaterialBoundaries", "Analyze air-material boundaries",
+			"Find internal air-material boundaries in the construction", false }, true, false },
+		{ "KCDockWidget", { { "actionAdd", "Add...", "Adds a new definition", true },
+							{ "actionEdit", "Edit...", "Edits currently selected condition", true },
+							{ "actionDuplicate", "Duplicate", "Create a copy of the currently selected definition.", true },
+							{ "actionRemove", "Remove", "Remove", true } },
+		  { "actionAnalyzeAirMaterialBoundaries", "Analyze air-material boundaries",
+			"Find internal air-material boundaries in the construction", false }, false, true },
+		{ "FCDockWidget", { { "actionAdd", "Add...", "Adds a new definition", true },
+							{ "actionEdit", "Edit...", "Edits currently selected condition", true },
+							{ "actionDuplicate", "Duplicate", "Create a copy of the currently selected definition.", true },
+							{ "actionRemove", "Remove", "Remove", true } },
+		  { "actionAnalyzeAirMaterialBoundaries", "Analyze air-material boundaries",
+			"Find internal air-material boundaries in the construction", false }, true, false },
+		{ "OutputDockWidget", { { "actionAdd", "Add...", "Adds/imports a new output definition", true },
+								{ "actionEdit", "Edit...", "Edits output definition", true },
+								{ "actionDuplicate", "Duplicate", "Create a copy of the currently selected output definition.", true },
+								{ "actionRemove", "Remove", "Remove", true } },
+		  { "actionHelp", "Help", "Open online help", true }, true, true },
+	};
+	for (const List & l : lists) {
+		SCOPED_TRACE(l.dock);
+		QWidget * w = m_window->findChild<QDockWidget *>(l.dock)->widget();
+		QToolBar * bar = w->findChild<QToolBar *>("toolBar");
+		ASSERT_NE(bar, nullptr);
+		std::vector<Entry> expected = l.head;
+		for (const Entry & e : assign) {
+			expected.push_back(e);
+			expected.back().shown = &e == assign ? l.element : l.sides;
+		}
+		expected.push_back(l.last);
+		std::vector<QAction *> shown;
+		for (QAction * a : bar->actions())
+			if (!a->isSeparator() && qobject_cast<QWidgetAction *>(a) == nullptr)
+				shown.push_back(a);
+		ASSERT_EQ(shown.size(), expected.size() + 1);
+		for (std::size_t i = 0; i < expected.size(); ++i) {
+			SCOPED_TRACE(expected[i].name);
+			EXPECT_EQ(shown[i]->objectName(), QString(expected[i].name));
+			EXPECT_EQ(shown[i]->text(), QString(expected[i].text));
+			EXPECT_EQ(shown[i]->toolTip(), QString(expected[i].tip));
+			EXPECT_FALSE(shown[i]->icon().isNull());
+			EXPECT_EQ(shown[i]->isVisible(), expected[i].shown);
+		}
+		// the toggle of the assignment table closes the bar, checkable
+		QAction * toggle = shown.back();
+		EXPECT_EQ(toggle->objectName(), QString("actionToggleAssignmentWindow"));
+		EXPECT_EQ(toggle->text(), QString("Toggle assignment window"));
+		EXPECT_TRUE(toggle->isCheckable());
+		EXPECT_FALSE(toggle->icon().isNull());
+		EXPECT_EQ(w->findChild<QAction *>("actionRemove")->shortcut(), QKeySequence(Qt::Key_Delete));
 	}
 }
 
