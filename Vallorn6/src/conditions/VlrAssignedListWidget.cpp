@@ -21,6 +21,42 @@ VlrAssignedListWidget::VlrAssignedListWidget(int kind, VlrConstructionGraphicsVi
 }
 
 
+void VlrAssignedListWidget::createCommonActions() {
+	auto action = [this](const char * name, const QString & text, const QString & tip, const char * icon,
+						 VlrAssignIconKind drawn) {
+		return makeListAction(this, name, text, tip, icon, drawn);
+	};
+	m_actionRemove = action("actionRemove", tr("Remove"), QString(), ":/gfx/actions/24x24/minus.png", AIK_Element);
+	m_actionRemove->setShortcut(QKeySequence(Qt::Key_Delete));
+	m_actionRemove->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+	m_actionAssign = action("actionAssign", tr("Assign"), tr("Assigns definition to construction grid"),
+							":/gfx/construction/assign_24x24.png", AIK_Element);
+	m_actionAssignLeft = action("actionAssignLeft", tr("Assign from left"), QString(),
+								":/gfx/construction/assign_bound_cond_left_24x24.png", AIK_Left);
+	m_actionAssignBottom = action("actionAssignBottom", tr("Assign from bottom"), QString(),
+								  ":/gfx/construction/assign_bound_cond_bottom_24x24.png", AIK_Bottom);
+	m_actionAssignRight = action("actionAssignRight", tr("Assign from right"), tr("Assign from right"),
+								 ":/gfx/construction/assign_bound_cond_right_24x24.png", AIK_Right);
+	m_actionAssignTop = action("actionAssignTop", tr("Assign from top"), QString(),
+							   ":/gfx/construction/assign_bound_cond_top_24x24.png", AIK_Top);
+	m_actionToggleAssignmentWindow = action("actionToggleAssignmentWindow", tr("Toggle assignment window"), QString(),
+											":/gfx/construction/assignmentwindow_toggle_32x32.png", AIK_Panes);
+	m_actionToggleAssignmentWindow->setCheckable(true);
+}
+
+
+void VlrAssignedListWidget::buildForm(QAction * last, int swatchWidth, int minimumHeight) {
+	const VlrAssignedListForm f = buildAssignedListForm(this,
+		{ m_actionAdd, m_actionEdit, m_actionDuplicate, m_actionRemove, m_actionAssign, m_actionAssignLeft,
+		  m_actionAssignBottom, m_actionAssignRight, m_actionAssignTop, last },
+		m_actionToggleAssignmentWindow, m_actionRemove, swatchWidth, minimumHeight, m_kind);
+	m_splitter = f.splitter;
+	m_toolBar = f.toolBar;
+	m_tableWidget = f.table;
+	m_assignmentsWidget = f.assignments;
+}
+
+
 void VlrAssignedListWidget::connectForm() {
 	connect(m_tableWidget, &QTableWidget::currentCellChanged, this, &VlrAssignedListWidget::onTableCurrentCellChanged);
 	if (m_view != nullptr) {

@@ -111,42 +111,17 @@ VlrConditionListWidget::VlrConditionListWidget(int kind, VlrConstructionGraphics
 void VlrConditionListWidget::setupForm() {
 	setObjectName("VlrConditionListWidget");
 	setWindowTitle(tr("Form"));
-	auto action = [this](const char * name, const QString & text, const QString & tip, const char * icon,
-						 VlrAssignIconKind drawn = AIK_Element) {
-		return makeListAction(this, name, text, tip, icon, drawn);
-	};
-	m_actionAdd = action("actionAdd", tr("Add..."), tr("Adds a new definition"), ":/gfx/actions/24x24/plus.png");
-	m_actionRemove = action("actionRemove", tr("Remove"), QString(), ":/gfx/actions/24x24/minus.png");
-	m_actionRemove->setShortcut(QKeySequence(Qt::Key_Delete));
-	m_actionRemove->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-	m_actionEdit = action("actionEdit", tr("Edit..."), tr("Edits currently selected condition"), ":/gfx/actions/32x32/edit_32x32.png");
-	m_actionAssignLeft = action("actionAssignLeft", tr("Assign from left"), QString(),
-								":/gfx/construction/assign_bound_cond_left_24x24.png", AIK_Left);
-	m_actionAssignRight = action("actionAssignRight", tr("Assign from right"), tr("Assign from right"),
-								 ":/gfx/construction/assign_bound_cond_right_24x24.png", AIK_Right);
-	m_actionAssignTop = action("actionAssignTop", tr("Assign from top"), QString(),
-							   ":/gfx/construction/assign_bound_cond_top_24x24.png", AIK_Top);
-	m_actionAssignBottom = action("actionAssignBottom", tr("Assign from bottom"), QString(),
-								  ":/gfx/construction/assign_bound_cond_bottom_24x24.png", AIK_Bottom);
-	m_actionAssign = action("actionAssign", tr("Assign"), tr("Assigns definition to construction grid"),
-							":/gfx/construction/assign_24x24.png");
-	m_actionDuplicate = action("actionDuplicate", tr("Duplicate"), tr("Create a copy of the currently selected definition."),
-							   ":/gfx/actions/24x24/editcopy.png");
-	m_actionToggleAssignmentWindow = action("actionToggleAssignmentWindow", tr("Toggle assignment window"), QString(),
-											":/gfx/construction/assignmentwindow_toggle_32x32.png", AIK_Panes);
-	m_actionToggleAssignmentWindow->setCheckable(true);
-	m_actionAnalyzeAirMaterialBoundaries = action("actionAnalyzeAirMaterialBoundaries", tr("Analyze air-material boundaries"),
-												  tr("Find internal air-material boundaries in the construction"),
-												  ":/gfx/construction/air_material_boundary_24x24.svg");
-
-	const VlrAssignedListForm f = buildAssignedListForm(this,
-		{ m_actionAdd, m_actionEdit, m_actionDuplicate, m_actionRemove, m_actionAssign, m_actionAssignLeft,
-		  m_actionAssignBottom, m_actionAssignRight, m_actionAssignTop, m_actionAnalyzeAirMaterialBoundaries },
-		m_actionToggleAssignmentWindow, m_actionRemove, 25, 50, m_kind);
-	m_splitter = f.splitter;
-	m_toolBar = f.toolBar;
-	m_tableWidget = f.table;
-	m_assignmentsWidget = f.assignments;
+	m_actionAdd = makeListAction(this, "actionAdd", tr("Add..."), tr("Adds a new definition"), ":/gfx/actions/24x24/plus.png");
+	m_actionEdit = makeListAction(this, "actionEdit", tr("Edit..."), tr("Edits currently selected condition"),
+								  ":/gfx/actions/32x32/edit_32x32.png");
+	m_actionDuplicate = makeListAction(this, "actionDuplicate", tr("Duplicate"),
+									   tr("Create a copy of the currently selected definition."), ":/gfx/actions/24x24/editcopy.png");
+	createCommonActions();
+	m_actionAnalyzeAirMaterialBoundaries = makeListAction(this, "actionAnalyzeAirMaterialBoundaries",
+														  tr("Analyze air-material boundaries"),
+														  tr("Find internal air-material boundaries in the construction"),
+														  ":/gfx/construction/air_material_boundary_24x24.svg");
+	buildForm(m_actionAnalyzeAirMaterialBoundaries, 25, 50);
 }
 
 
