@@ -293,26 +293,18 @@ TEST_F(ConditionListFixture, ToolBarsOfTheAssignedLists) {
 		{ "actionAssignRight", "Assign from right", "Assign from right", true },
 		{ "actionAssignTop", "Assign from top", "Assign from top", true },
 	};
+	const std::vector<Entry> conditionHead = {
+		{ "actionAdd", "Add...", "Adds a new definition", true },
+		{ "actionEdit", "Edit...", "Edits currently selected condition", true },
+		{ "actionDuplicate", "Duplicate", "Create a copy of the currently selected definition.", true },
+		{ "actionRemove", "Remove", "Remove", true } };
+	const Entry analyze = { "actionAnalyzeAirMaterialBoundaries", "Analyze air-material boundaries",
+							"Find internal air-material boundaries in the construction", false };
 	struct List { const char * dock; std::vector<Entry> head; Entry last; bool element; bool sides; };
 	const List lists[] = {
-		{ "ICDockWidget", { { "actionAdd", "Add...", "Adds a new definition", true },
-							{ "actionEdit", "Edit...", "Edits currently selected condition", true },
-							{ "actionDuplicate", "Duplicate", "Create a copy of the currently selected definition.", true },
-							{ "actionRemove", "Remove", "Remove", true } },
-		  { "actionAnalyzeAirMaterialBoundaries", "Analyze air-material boundaries",
-			"Find internal air-material boundaries in the construction", false }, true, false },
-		{ "KCDockWidget", { { "actionAdd", "Add...", "Adds a new definition", true },
-							{ "actionEdit", "Edit...", "Edits currently selected condition", true },
-							{ "actionDuplicate", "Duplicate", "Create a copy of the currently selected definition.", true },
-							{ "actionRemove", "Remove", "Remove", true } },
-		  { "actionAnalyzeAirMaterialBoundaries", "Analyze air-material boundaries",
-			"Find internal air-material boundaries in the construction", false }, false, true },
-		{ "FCDockWidget", { { "actionAdd", "Add...", "Adds a new definition", true },
-							{ "actionEdit", "Edit...", "Edits currently selected condition", true },
-							{ "actionDuplicate", "Duplicate", "Create a copy of the currently selected definition.", true },
-							{ "actionRemove", "Remove", "Remove", true } },
-		  { "actionAnalyzeAirMaterialBoundaries", "Analyze air-material boundaries",
-			"Find internal air-material boundaries in the construction", false }, true, false },
+		{ "ICDockWidget", conditionHead, analyze, true, false },
+		{ "KCDockWidget", conditionHead, analyze, false, true },
+		{ "FCDockWidget", conditionHead, analyze, true, false },
 		{ "OutputDockWidget", { { "actionAdd", "Add...", "Adds/imports a new output definition", true },
 								{ "actionEdit", "Edit...", "Edits output definition", true },
 								{ "actionDuplicate", "Duplicate", "Create a copy of the currently selected output definition.", true },

@@ -31,14 +31,25 @@ void VlrAssignedListWidget::createCommonActions() {
 	m_actionRemove->setShortcutContext(Qt::WidgetWithChildrenShortcut);
 	m_actionAssign = action("actionAssign", tr("Assign"), tr("Assigns definition to construction grid"),
 							":/gfx/construction/assign_24x24.png", AIK_Element);
-	m_actionAssignLeft = action("actionAssignLeft", tr("Assign from left"), QString(),
-								":/gfx/construction/assign_bound_cond_left_24x24.png", AIK_Left);
-	m_actionAssignBottom = action("actionAssignBottom", tr("Assign from bottom"), QString(),
-								  ":/gfx/construction/assign_bound_cond_bottom_24x24.png", AIK_Bottom);
-	m_actionAssignRight = action("actionAssignRight", tr("Assign from right"), tr("Assign from right"),
-								 ":/gfx/construction/assign_bound_cond_right_24x24.png", AIK_Right);
-	m_actionAssignTop = action("actionAssignTop", tr("Assign from top"), QString(),
-							   ":/gfx/construction/assign_bound_cond_top_24x24.png", AIK_Top);
+	// the side assigns, their tool tips their texts
+	const struct {
+		QAction **			action;
+		const char *		name;
+		const char *		text;
+		const char *		icon;
+		VlrAssignIconKind	drawn;
+	} sides[] = {
+		{ &m_actionAssignLeft, "actionAssignLeft", QT_TR_NOOP("Assign from left"),
+		  ":/gfx/construction/assign_bound_cond_left_24x24.png", AIK_Left },
+		{ &m_actionAssignBottom, "actionAssignBottom", QT_TR_NOOP("Assign from bottom"),
+		  ":/gfx/construction/assign_bound_cond_bottom_24x24.png", AIK_Bottom },
+		{ &m_actionAssignRight, "actionAssignRight", QT_TR_NOOP("Assign from right"),
+		  ":/gfx/construction/assign_bound_cond_right_24x24.png", AIK_Right },
+		{ &m_actionAssignTop, "actionAssignTop", QT_TR_NOOP("Assign from top"),
+		  ":/gfx/construction/assign_bound_cond_top_24x24.png", AIK_Top },
+	};
+	for (const auto & side : sides)
+		*side.action = action(side.name, tr(side.text), QString(), side.icon, side.drawn);
 	m_actionToggleAssignmentWindow = action("actionToggleAssignmentWindow", tr("Toggle assignment window"), QString(),
 											":/gfx/construction/assignmentwindow_toggle_32x32.png", AIK_Panes);
 	m_actionToggleAssignmentWindow->setCheckable(true);
