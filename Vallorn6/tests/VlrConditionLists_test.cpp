@@ -2,17 +2,20 @@
 	add, duplicate, edit, remove with undo; swatches and the used marking; assignments of cells
 	and, for contact conditions, of sides between materials.
 */
+#include <functional>
+
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDockWidget>
-#include <QToolBar>
-#include <QWidgetAction>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QTableWidget>
 #include <QTimer>
+#include <QToolBar>
+#include <QUndoStack>
+#include <QWidgetAction>
 
 #include <gtest/gtest.h>
 
@@ -278,6 +281,66 @@ TEST_F(ConditionListFixture, ContactConditionsAssignSidesBetweenMaterialsOnly) {
 		standalone.resize(420, 200);
 		standalone.onModified(VlrProjectHandler::MT_ALL, nullptr);
 		screenshot(&standalone, "contact-condition-list");
+	}
+}
+
+
+TEST_F(ConditionListFixture, EachConditionListAddsAndEditsAsOneNamedUndoStep) {
+	struct Case {
+		const char *	dock;
+		const char *	newName;
+		const char *	added;
+		const char *	modified;
+		std::function<void(QDialog *)>	fill;	///< valid input of a new condition
+	};
+	const Case cases[] = {
+		{ "ICDockWidget", "New initial condition", "New initial condition added", "Modify initial condition",
+		  [](QDialog * d) { setText(d, "lineEditValue", "12"); } },
+		{ "FCDockWidget", "New field condition", "New field condition added", "Modify field condition",
+		  [](QDialog * d) { d->findChild<QComboBox *>("comboBoxType")->setCurrentIndex(VALLORN::FieldCond::C_WaterConvection); } },
+		{ "KCDockWidget", "New contact condition", "New contact condition added", "Modify contact condition",
+		  [](QDialog * d) {
+			  d->findChild<QComboBox *>("comboBoxType")->setCurrentIndex(4);
+			  d->findChild<QComboBox *>("comboBoxKind")->setCurrentIndex(0);
+			  setText(d, "lineEditExchangeCoeff_VOCdiffusion", "0.001");
+		  } },
+	};
+	QUndoStack * stack = m_window->findChild<QUndoStack *>();
+	for (const Case & k : cases) {
+		SCOPED_TRACE(k.dock);
+		VlrConditionListWidget * l = list(k.dock);
+		QTableWidget * t = table(l);
+		const int rows = t->rowCount();
+		// the position in the undo stack (an undone step of the last case stays counted)
+		const int steps = stack->index();
+		// Cancel adds nothing
+		withModal([&]() { action(l, "actionAdd")->trigger(); }, [](QDialog *) {});
+		EXPECT_EQ(stack->index(), steps);
+		// OK adds the condition under its new name, selected
+		withModal([&]() { action(l, "actionAdd")->trigger(); }, [&](QDialog * d) {
+			EXPECT_EQ(d->findChild<QLineEdit *>("lineEditName")->text(), QString(k.newName));
+			k.fill(d);
+			EXPECT_EQ(pressOk(d), QString());
+		});
+		ASSERT_EQ(t->rowCount(), rows + 1);
+		EXPECT_EQ(stack->index(), steps + 1);
+		EXPECT_EQ(stack->undoText(), QString(k.added));
+		EXPECT_EQ(t->currentRow(), rows);
+		EXPECT_EQ(t->item(rows, 1)->text(), QString(k.newName));
+		// Edit opens it; a rename is one modification
+		withModal([&]() { action(l, "actionEdit")->trigger(); }, [&](QDialog * d) {
+			EXPECT_EQ(d->findChild<QLineEdit *>("lineEditName")->text(), QString(k.newName));
+			setText(d, "lineEditName", "Renamed");
+			EXPECT_EQ(pressOk(d), QString());
+		});
+		EXPECT_EQ(stack->index(), steps + 2);
+		EXPECT_EQ(stack->undoText(), QString(k.modified));
+		EXPECT_EQ(t->item(rows, 1)->text(), QString("Renamed"));
+		// Cancel in the editor changes nothing
+		withModal([&]() { action(l, "actionEdit")->trigger(); }, [](QDialog *) {});
+		EXPECT_EQ(stack->index(), steps + 2);
+		undo();
+		EXPECT_EQ(t->item(rows, 1)->text(), QString(k.newName));
 	}
 }
 
