@@ -212,60 +212,38 @@ void VlrConditionListWidget::onAssignTriggered() {
 }
 
 
-void VlrConditionListWidget::runEditor(int row, bool add, const std::string & name) {
-	const int index = add ? -1 : row;
-	if (m_kind == Assignment::AT_FieldCondition) {
-		FieldCond fc;
-		if (row >= 0)
-			fc = conditions().fieldConditions[unsigned(row)];
-		if (add)
-			fc.m_name = name;
-		if (m_fieldConditionDialog == nullptr)
-			m_fieldConditionDialog = new VlrFieldConditionEditDialog(this);
-		if (!m_fieldConditionDialog->edit(fc, index))
-			return;
-		if (add) {
-			VlrMainWindow::addUndoCommand(new VlrUndoAddFieldCond(tr("New field condition added"), fc));
-			m_tableWidget->selectRow(m_tableWidget->rowCount() - 1);
-		}
-		else
-			VlrUndoModifyFieldCond::createAndPush(row, fc);
-		return;
-	}
-	if (m_kind == Assignment::AT_ContactCondition) {
-		VALLORN::ContactCond kc;
-		if (row >= 0)
-			kc = conditions().contactConditions[unsigned(row)];
-		if (add)
-			kc.m_name = name;
-		if (m_contactConditionDialog == nullptr)
-			m_contactConditionDialog = new VlrContactConditionEditDialog(this);
-		if (!m_contactConditionDialog->edit(kc, index))
-			return;
-		if (add) {
-			VlrMainWindow::addUndoCommand(new VlrUndoAddContactCond(tr("New contact condition added"), kc));
-			m_tableWidget->selectRow(m_tableWidget->rowCount() - 1);
-		}
-		else
-			VlrUndoModifyContactCond::createAndPush(row, kc);
-		return;
-	}
-	const std::vector<InitialCond> & list = conditions().initialConditions;
-	InitialCond ic;
+template <class AddCommand, class ModifyCommand, class Condition, class Dialog>
+void VlrConditionListWidget::runEditorOn(const std::vector<Condition> & list, Dialog *& dialog, int row, bool add,
+										 const std::string & name, const QString & addedText) {
+	Condition c;
 	if (row >= 0)
-		ic = list[unsigned(row)];
+		c = list[unsigned(row)];
 	if (add)
-		ic.m_name = name;
-	if (m_initialConditionDialog == nullptr)
-		m_initialConditionDialog = new VlrInitialConditionEditDialog(this);
-	if (!m_initialConditionDialog->edit(ic, index))
+		c.m_name = name;
+	if (dialog == nullptr)
+		dialog = new Dialog(this);
+	if (!dialog->edit(c, add ? -1 : row))
 		return;
 	if (add) {
-		VlrMainWindow::addUndoCommand(new VlrUndoAddInitialCond(tr("New initial condition added"), ic));
+		VlrMainWindow::addUndoCommand(new AddCommand(addedText, c));
 		m_tableWidget->selectRow(m_tableWidget->rowCount() - 1);
 	}
 	else
-		VlrUndoModifyInitialCond::createAndPush(row, ic);
+		ModifyCommand::createAndPush(row, c);
+}
+
+
+void VlrConditionListWidget::runEditor(int row, bool add, const std::string & name) {
+	const VALLORN::Conditions & c = conditions();
+	if (m_kind == Assignment::AT_FieldCondition)
+		runEditorOn<VlrUndoAddFieldCond, VlrUndoModifyFieldCond>(c.fieldConditions, m_fieldConditionDialog, row, add, name,
+																 tr("New field condition added"));
+	else if (m_kind == Assignment::AT_ContactCondition)
+		runEditorOn<VlrUndoAddContactCond, VlrUndoModifyContactCond>(c.contactConditions, m_contactConditionDialog, row, add,
+																	 name, tr("New contact condition added"));
+	else
+		runEditorOn<VlrUndoAddInitialCond, VlrUndoModifyInitialCond>(c.initialConditions, m_initialConditionDialog, row, add,
+																	 name, tr("New initial condition added"));
 }
 
 
