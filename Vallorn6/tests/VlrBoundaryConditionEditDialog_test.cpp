@@ -45,6 +45,19 @@ using namespace VlrSolverRun;
 namespace {
 
 /*! The main window with ExteriorWall loaded. */
+/*! A schedule editor that names the schedule and gives it one interval. */
+class StandInScheduleEditor : public VlrScheduleEditor {
+public:
+	explicit StandInScheduleEditor(int * calls) : m_calls(calls) {}
+	bool editSchedule(VALLORN::Schedule & schedule, int /*index*/) override {
+		++*m_calls;
+		schedule.m_intervals.resize(1);
+		return true;
+	}
+	int * m_calls;
+};
+
+
 class ExteriorWallFixture : public VlrProjectTest::UndoFixture {
 protected:
 	void SetUp() override {
@@ -75,6 +88,15 @@ protected:
 		return res;
 	}
 	static QComboBox * combo(QDialog * d, const char * name) { return d->findChild<QComboBox *>(name); }
+	/*! Installs the stand-in schedule editor (counting its runs in calls) and adds a schedule of the name. */
+	void useStandInScheduleEditor(int & calls, const char * scheduleName) {
+		setScheduleEditorFactory([&calls](QWidget *) {
+			return std::unique_ptr<VlrScheduleEditor>(new StandInScheduleEditor(&calls));
+		});
+		VALLORN::Schedule existing;
+		existing.m_name = scheduleName;
+		theProject().conditions.schedules.push_back(existing);
+	}
 	static QWidget * currentPage(QDialog * d) { return d->findChild<QStackedWidget *>("stackedWidget")->currentWidget(); }
 	/*! OK pressed; the text of the message box it brought (the dialog then stays open). */
 	static QString pressOk(QDialog * d) {
@@ -82,19 +104,6 @@ protected:
 		return s.appeared ? s.text : QString();
 	}
 };
-
-/*! A schedule editor that names the schedule and gives it one interval. */
-class StandInScheduleEditor : public VlrScheduleEditor {
-public:
-	explicit StandInScheduleEditor(int * calls) : m_calls(calls) {}
-	bool editSchedule(VALLORN::Schedule & schedule, int /*index*/) override {
-		++*m_calls;
-		schedule.m_intervals.resize(1);
-		return true;
-	}
-	int * m_calls;
-};
-
 
 TEST_F(ExteriorWallFixture, DefaultConditionOpensAsHeatConductionExchange) {
 	VlrBoundaryConditionEditDialog dlg(m_window.get());
@@ -233,12 +242,7 @@ TEST_F(ExteriorWallFixture, UnknownScheduleIsRefusedAndCreateNewOpensTheInterval
 
 TEST_F(ExteriorWallFixture, ScheduleCreatedThroughTheFactoryIsOneUndoStepAndChosen) {
 	int calls = 0;
-	setScheduleEditorFactory([&calls](QWidget *) {
-		return std::unique_ptr<VlrScheduleEditor>(new StandInScheduleEditor(&calls));
-	});
-	VALLORN::Schedule existing;
-	existing.m_name = "New schedule";
-	theProject().conditions.schedules.push_back(existing);
+	useStandInScheduleEditor(calls, "New schedule");
 	BoundaryCond bc = bcs()[0];
 	VlrBoundaryConditionEditDialog dlg(m_window.get());
 	const int undoSteps = undoCount();
@@ -262,6 +266,55 @@ TEST_F(ExteriorWallFixture, ScheduleCreatedThroughTheFactoryIsOneUndoStepAndChos
 		combo(d, "comboBoxSchedule")->setCurrentIndex(0);
 	}, true));
 	EXPECT_TRUE(bc.m_scheduleName.empty());
+}
+
+
+TEST_F(ExteriorWallFixture, ScheduleButtonFollowsTheTypedNameAndNamesItsUndoSteps) {
+	int calls = 0;
+	useStandInScheduleEditor(calls, "Workdays");
+	QUndoStack * stack = m_window->findChild<QUndoStack *>();
+	BoundaryCond bc = bcs()[0];
+	bc.m_scheduleName = "Workdays";
+	VlrBoundaryConditionEditDialog dlg(m_window.get());
+	ASSERT_TRUE(runEditor(dlg, bc, 0, [&](QDialog * d) {
+		QComboBox * s = combo(d, "comboBoxSchedule");
+		QPushButton * button = d->findChild<QPushButton *>("pushButtonEditSchedule");
+		// the stored schedule is shown; the list holds the no-schedule entry and the schedules
+		EXPECT_EQ(s->currentText(), QString("Workdays"));
+		ASSERT_EQ(s->count(), 2);
+		EXPECT_EQ(s->itemText(0), QString("<no schedule/always enabled>"));
+		EXPECT_EQ(button->text(), QString("Edit..."));
+		// letter case matters, blanks do not
+		for (const char * typed : { "workdays", " Workdays ", "Night" }) {
+			s->lineEdit()->selectAll();
+			QTest::keyClicks(s->lineEdit(), typed);
+			EXPECT_EQ(button->text(), QString(std::string(typed) == " Workdays " ? "Edit..." : "Create new...")) << typed;
+		}
+		// a typed unknown name is created under that name, one undo step, and chosen
+		button->click();
+		EXPECT_EQ(stack->undoText(), QString("Created schedule 'Night'"));
+		EXPECT_EQ(s->currentText(), QString("Night"));
+		EXPECT_EQ(button->text(), QString("Edit..."));
+		ASSERT_EQ(s->count(), 3);
+		// a known one is edited in place
+		button->click();
+		EXPECT_EQ(stack->undoText(), QString("Modified schedule"));
+		s->lineEdit()->selectAll();
+		QTest::keyClicks(s->lineEdit(), "  Night ");
+	}, true));
+	EXPECT_EQ(calls, 2);
+	EXPECT_EQ(bc.m_scheduleName, "Night");
+	ASSERT_EQ(theProject().conditions.schedules.size(), 2u);
+	EXPECT_EQ(theProject().conditions.schedules[1].m_name, "Night");
+	// the no-schedule entry proposes a free name
+	ASSERT_TRUE(runEditor(dlg, bc, 0, [&](QDialog * d) {
+		combo(d, "comboBoxSchedule")->setCurrentIndex(0);
+		EXPECT_EQ(d->findChild<QPushButton *>("pushButtonEditSchedule")->text(), QString("Create new..."));
+		d->findChild<QPushButton *>("pushButtonEditSchedule")->click();
+		EXPECT_EQ(stack->undoText(), QString("Created schedule 'New schedule'"));
+		EXPECT_EQ(combo(d, "comboBoxSchedule")->currentText(), QString("New schedule"));
+	}, true));
+	EXPECT_EQ(bc.m_scheduleName, "New schedule");
 }
 
 
@@ -373,6 +426,8 @@ TEST_F(ExteriorWallFixture, AddEditDuplicateRemoveAreUndoSteps) {
 	QTest::keyClick(b, Qt::Key_Delete);
 	ASSERT_EQ(bcs().size(), 7u);
 	EXPECT_EQ(b->currentRow(), 6);
+	EXPECT_TRUE(listAction(false, "actionEdit")->isEnabled());
+	EXPECT_TRUE(listAction(false, "actionRemove")->isEnabled());
 	undo();
 	EXPECT_EQ(bcs().size(), 8u);
 	EXPECT_EQ(bcs()[7].m_name, "Wall");

@@ -1,8 +1,11 @@
 /*	The radiation, rain, contact, VOC and pipe collector pages of the boundary-condition
-	editor as the editor drives them: kind, inputs, checks and the stored condition.
+	editor as the editor drives them: kind, inputs, checks and the stored condition; on
+	every page, the climate condition its selector announces.
 */
 #include <cmath>
+#include <functional>
 #include <limits>
+#include <memory>
 
 #include <QCheckBox>
 #include <QDoubleSpinBox>
@@ -17,10 +20,13 @@
 
 #include <Wendle_ValueInputComboBox.h>
 
+#include "VlrBoundaryConditionWidgetAirConvection.h"
+#include "VlrBoundaryConditionWidgetHeatCond.h"
 #include "VlrBoundaryConditionWidgetHeatCondPipeModel.h"
 #include "VlrBoundaryConditionWidgetLongWaveRadiation.h"
 #include "VlrBoundaryConditionWidgetShortWaveRadiation.h"
 #include "VlrBoundaryConditionWidgetSolutionContact.h"
+#include "VlrBoundaryConditionWidgetVapDiff.h"
 #include "VlrBoundaryConditionWidgetVOCDiffusion.h"
 #include "VlrBoundaryConditionWidgetWaterContact.h"
 #include "VlrBoundaryConditionWidgetWindDrivenRain.h"
@@ -605,6 +611,56 @@ TEST_F(PipePage, OtherInterfaceFeedsTheInlet) {
 	EXPECT_TRUE(bc.m_ccReferences[ClimateCond::C_Temperature].empty());
 	EXPECT_TRUE(bc.m_ccReferences[ClimateCond::C_MassFlowRate].empty());
 	expectPara(bc, BoundaryCond::P_PipeCollectorFluidHeatCapacity, UNSET);
+}
+
+
+// ---- every page with a climate selector -------------------------------------------
+
+TEST_F(PageTest, EveryPageShowsTheClimateConditionItsSelectorCreatedOrEdited) {
+	struct Page { const char * name; std::function<VlrBoundaryConditionAbstractWidget *()> make; };
+	const Page pages[] = {
+		{ "air convection", []() { return new VlrBoundaryConditionWidgetAirConvection; } },
+		{ "heat conduction", []() { return new VlrBoundaryConditionWidgetHeatCond; } },
+		{ "pipe collector", []() { return new VlrBoundaryConditionWidgetHeatCondPipeModel; } },
+		{ "long-wave radiation", []() { return new VlrBoundaryConditionWidgetLongWaveRadiation; } },
+		{ "short-wave radiation", []() { return new VlrBoundaryConditionWidgetShortWaveRadiation; } },
+		{ "VOC diffusion", []() { return new VlrBoundaryConditionWidgetVOCDiffusion; } },
+		{ "vapour diffusion", []() { return new VlrBoundaryConditionWidgetVapDiff; } },
+		{ "water contact", []() { return new VlrBoundaryConditionWidgetWaterContact; } },
+		{ "wind-driven rain", []() { return new VlrBoundaryConditionWidgetWindDrivenRain; } },
+		{ "wind-driven rain ASHRAE 160", []() { return new VlrBoundaryConditionWidgetWindDrivenRainASHRAE160; } },
+	};
+	for (const Page & p : pages) {
+		SCOPED_TRACE(p.name);
+		std::unique_ptr<VlrBoundaryConditionAbstractWidget> page(p.make());
+		page->show();
+		VlrCCSelectorWidget * selector = page->findChild<VlrCCSelectorWidget *>("widgetCCSelect");
+		ASSERT_NE(selector, nullptr);
+		const std::vector<int> types = selector->climateConditionTypes();
+		ASSERT_FALSE(types.empty());
+		for (int type : types)
+			selector->setClimateConditionInputEnabled(type, true);
+		// the selector announces a climate condition that the user created in its editor: the
+		// page shows it (trimmed) in the row of its type, the other rows keep what they showed
+		ClimateCond cc;
+		cc.m_name = std::string("Fresh ") + p.name;
+		cc.m_type = ClimateCond::condition_t(types.back());
+		m_projectHandler->project().conditions.climateConditions.push_back(cc);
+		page->updateInput(named("Not in project"));
+		for (int type : types)
+			selector->setClimateConditionInputEnabled(type, true);
+		if (types.size() > 1)
+			typeRow(page.get(), 0, "5");
+		emit selector->climateConditionEdited(types.back(), QString::fromStdString("  " + cc.m_name + " "));
+		std::string shown;
+		selector->climateConditionName(types.back(), shown);
+		EXPECT_EQ(shown, cc.m_name);
+		if (types.size() > 1) {
+			std::string first;
+			selector->climateConditionName(types.front(), first);
+			EXPECT_EQ(first, "5");
+		}
+	}
 }
 
 } // namespace

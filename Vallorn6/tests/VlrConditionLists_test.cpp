@@ -2,6 +2,8 @@
 	add, duplicate, edit, remove with undo; swatches and the used marking; assignments of cells
 	and, for contact conditions, of sides between materials.
 */
+#include <functional>
+
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -11,6 +13,9 @@
 #include <QLocale>
 #include <QTableWidget>
 #include <QTimer>
+#include <QToolBar>
+#include <QUndoStack>
+#include <QWidgetAction>
 
 #include <gtest/gtest.h>
 
@@ -280,6 +285,130 @@ TEST_F(ConditionListFixture, ContactConditionsAssignSidesBetweenMaterialsOnly) {
 }
 
 
+TEST_F(ConditionListFixture, EachConditionListAddsAndEditsAsOneNamedUndoStep) {
+	struct Case {
+		const char *	dock;
+		const char *	newName;
+		const char *	added;
+		const char *	modified;
+		std::function<void(QDialog *)>	fill;	///< valid input of a new condition
+	};
+	const Case cases[] = {
+		{ "ICDockWidget", "New initial condition", "New initial condition added", "Modify initial condition",
+		  [](QDialog * d) { setText(d, "lineEditValue", "12"); } },
+		{ "FCDockWidget", "New field condition", "New field condition added", "Modify field condition",
+		  [](QDialog * d) { d->findChild<QComboBox *>("comboBoxType")->setCurrentIndex(VALLORN::FieldCond::C_WaterConvection); } },
+		{ "KCDockWidget", "New contact condition", "New contact condition added", "Modify contact condition",
+		  [](QDialog * d) {
+			  d->findChild<QComboBox *>("comboBoxType")->setCurrentIndex(4);
+			  d->findChild<QComboBox *>("comboBoxKind")->setCurrentIndex(0);
+			  setText(d, "lineEditExchangeCoeff_VOCdiffusion", "0.001");
+		  } },
+	};
+	QUndoStack * stack = m_window->findChild<QUndoStack *>();
+	for (const Case & k : cases) {
+		SCOPED_TRACE(k.dock);
+		VlrConditionListWidget * l = list(k.dock);
+		QTableWidget * t = table(l);
+		const int rows = t->rowCount();
+		// the position in the undo stack (an undone step of the last case stays counted)
+		const int steps = stack->index();
+		// Cancel adds nothing
+		withModal([&]() { action(l, "actionAdd")->trigger(); }, [](QDialog *) {});
+		EXPECT_EQ(stack->index(), steps);
+		// OK adds the condition under its new name, selected
+		withModal([&]() { action(l, "actionAdd")->trigger(); }, [&](QDialog * d) {
+			EXPECT_EQ(d->findChild<QLineEdit *>("lineEditName")->text(), QString(k.newName));
+			k.fill(d);
+			EXPECT_EQ(pressOk(d), QString());
+		});
+		ASSERT_EQ(t->rowCount(), rows + 1);
+		EXPECT_EQ(stack->index(), steps + 1);
+		EXPECT_EQ(stack->undoText(), QString(k.added));
+		EXPECT_EQ(t->currentRow(), rows);
+		EXPECT_EQ(t->item(rows, 1)->text(), QString(k.newName));
+		// Edit opens it; a rename is one modification
+		withModal([&]() { action(l, "actionEdit")->trigger(); }, [&](QDialog * d) {
+			EXPECT_EQ(d->findChild<QLineEdit *>("lineEditName")->text(), QString(k.newName));
+			setText(d, "lineEditName", "Renamed");
+			EXPECT_EQ(pressOk(d), QString());
+		});
+		EXPECT_EQ(stack->index(), steps + 2);
+		EXPECT_EQ(stack->undoText(), QString(k.modified));
+		EXPECT_EQ(t->item(rows, 1)->text(), QString("Renamed"));
+		// Cancel in the editor changes nothing
+		withModal([&]() { action(l, "actionEdit")->trigger(); }, [](QDialog *) {});
+		EXPECT_EQ(stack->index(), steps + 2);
+		undo();
+		EXPECT_EQ(t->item(rows, 1)->text(), QString(k.newName));
+	}
+}
+
+
+TEST_F(ConditionListFixture, ToolBarsOfTheAssignedLists) {
+	// per list the tool bar's actions in order: object name, text, tool tip, shown; the contact
+	// conditions assign to sides only, the other conditions to elements only, outputs to both
+	struct Entry { const char * name; const char * text; const char * tip; bool shown; };
+	const Entry assign[] = {
+		{ "actionAssign", "Assign", "Assigns definition to construction grid", true },
+		{ "actionAssignLeft", "Assign from left", "Assign from left", true },
+		{ "actionAssignBottom", "Assign from bottom", "Assign from bottom", true },
+		{ "actionAssignRight", "Assign from right", "Assign from right", true },
+		{ "actionAssignTop", "Assign from top", "Assign from top", true },
+	};
+	const std::vector<Entry> conditionHead = {
+		{ "actionAdd", "Add...", "Adds a new definition", true },
+		{ "actionEdit", "Edit...", "Edits currently selected condition", true },
+		{ "actionDuplicate", "Duplicate", "Create a copy of the currently selected definition.", true },
+		{ "actionRemove", "Remove", "Remove", true } };
+	const Entry analyze = { "actionAnalyzeAirMaterialBoundaries", "Analyze air-material boundaries",
+							"Find internal air-material boundaries in the construction", false };
+	struct List { const char * dock; std::vector<Entry> head; Entry last; bool element; bool sides; };
+	const List lists[] = {
+		{ "ICDockWidget", conditionHead, analyze, true, false },
+		{ "KCDockWidget", conditionHead, analyze, false, true },
+		{ "FCDockWidget", conditionHead, analyze, true, false },
+		{ "OutputDockWidget", { { "actionAdd", "Add...", "Adds/imports a new output definition", true },
+								{ "actionEdit", "Edit...", "Edits output definition", true },
+								{ "actionDuplicate", "Duplicate", "Create a copy of the currently selected output definition.", true },
+								{ "actionRemove", "Remove", "Remove", true } },
+		  { "actionHelp", "Help", "Open online help", true }, true, true },
+	};
+	for (const List & l : lists) {
+		SCOPED_TRACE(l.dock);
+		QWidget * w = m_window->findChild<QDockWidget *>(l.dock)->widget();
+		QToolBar * bar = w->findChild<QToolBar *>("toolBar");
+		ASSERT_NE(bar, nullptr);
+		std::vector<Entry> expected = l.head;
+		for (const Entry & e : assign) {
+			expected.push_back(e);
+			expected.back().shown = &e == assign ? l.element : l.sides;
+		}
+		expected.push_back(l.last);
+		std::vector<QAction *> shown;
+		for (QAction * a : bar->actions())
+			if (!a->isSeparator() && qobject_cast<QWidgetAction *>(a) == nullptr)
+				shown.push_back(a);
+		ASSERT_EQ(shown.size(), expected.size() + 1);
+		for (std::size_t i = 0; i < expected.size(); ++i) {
+			SCOPED_TRACE(expected[i].name);
+			EXPECT_EQ(shown[i]->objectName(), QString(expected[i].name));
+			EXPECT_EQ(shown[i]->text(), QString(expected[i].text));
+			EXPECT_EQ(shown[i]->toolTip(), QString(expected[i].tip));
+			EXPECT_FALSE(shown[i]->icon().isNull());
+			EXPECT_EQ(shown[i]->isVisible(), expected[i].shown);
+		}
+		// the toggle of the assignment table closes the bar, checkable
+		QAction * toggle = shown.back();
+		EXPECT_EQ(toggle->objectName(), QString("actionToggleAssignmentWindow"));
+		EXPECT_EQ(toggle->text(), QString("Toggle assignment window"));
+		EXPECT_TRUE(toggle->isCheckable());
+		EXPECT_FALSE(toggle->icon().isNull());
+		EXPECT_EQ(w->findChild<QAction *>("actionRemove")->shortcut(), QKeySequence(Qt::Key_Delete));
+	}
+}
+
+
 TEST_F(ConditionListFixture, FieldConditionSwatchesAndNames) {
 	VlrConditionListWidget * l = list("FCDockWidget");
 	QTableWidget * t = table(l);
@@ -303,6 +432,8 @@ TEST_F(ConditionListFixture, FieldConditionSwatchesAndNames) {
 	EXPECT_EQ(lastOf("New field condition")->m_type, Assignment::AT_FieldCondition);
 	action(l, "actionRemove")->trigger();
 	EXPECT_EQ(t->rowCount(), 0);
+	EXPECT_FALSE(action(l, "actionEdit")->isEnabled());
+	EXPECT_FALSE(action(l, "actionRemove")->isEnabled());
 	// the removal took the assignment along
 	EXPECT_EQ(lastOf("New field condition"), nullptr);
 }

@@ -2,17 +2,21 @@
 	written back unchanged, the flow directions, every check of OK broken once, schedules
 	created and edited from the dialog, the help button and the refill of the alternatives.
 */
+#include <algorithm>
 #include <functional>
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDockWidget>
+#include <QGridLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QTableWidget>
+#include <QUndoStack>
 
 #include <gtest/gtest.h>
 
@@ -396,6 +400,110 @@ TEST_F(FieldEditorFixture, NewConditionHelpAndAlternatives) {
 }
 
 
+TEST_F(FieldEditorFixture, EachValueShowsItsCaptionAndUnitBesideIt) {
+	// page, edit, its row in the parameter grid, the caption left of it, the unit right of it
+	struct Row { int page; const char * edit; int row; const char * caption; const char * unit; };
+	const Row rows[] = {
+		{ 0, "lineEditEnergySourceLimitT", 2, "Temperature limit:", "C" },
+		{ 0, "lineEditEnergySourceLimitDeltaT", 3, "Control tolerance:", "K" },
+		{ 1, "lineEditMoistureSourceDefaultMinimum", 2, "User defined", "m3/m3" },
+		{ 1, "lineEditMoistureSourceDefaultMaximum", 5, "User defined", "m3/m3" },
+		{ 2, "lineEdit_LeftEmissionCoefficient", 1, "Left side [-]:", nullptr },
+		{ 2, "lineEdit_RightEmissionCoefficient", 2, "Right side [-]:", nullptr },
+		{ 2, "lineEdit_BottomEmissionCoefficient", 4, "Bottom side [-]:", nullptr },
+		{ 2, "lineEdit_TopEmissionCoefficient", 5, "Top side [-]:", nullptr },
+		{ 2, "lineEdit_BackEmissionCoefficient", 7, "Back side [-]:", nullptr },
+		{ 2, "lineEdit_FrontEmissionCoefficient", 8, "Front side [-]:", nullptr },
+		{ 4, "lineEdit_WTAConvectionKCL", 0, "Air permeance of the \u201cmoisture leaks\u201d of the component [m3/m2hPa]:", nullptr },
+		{ 4, "lineEdit_WTAConvectionBuildingHeight", 1, "Height of the continuous air space in building [m]:", nullptr },
+		{ 4, "lineEdit_WTAConvectionMechPressure", 2, "Pressure difference due to mechanical ventilation systems [Pa]:", nullptr },
+		{ 7, "lineEditRainSourceFraction", 0, "Fraction of normal rain flow [-]", nullptr },
+		{ 8, "lineEditHeatExchangerTransferCoefficient", 1, "Transfer coefficient", "W/K" },
+		{ 9, "lineEditWaterConvectionDampingFactor", 1, "Damping factor", "---" },
+		{ 9, "lineEditWaterConvectionPhysicalHeight", 4, "Physical height", "m" },
+		{ 10, "lineEditVolumeAbsorptionSurfaceReflection", 1, "Reflection", nullptr },
+		{ 10, "lineEditVolumeAbsorptionExtinction", 3, "Extinction", nullptr },
+		{ 10, "lineEditVolumeAbsorptionExtinction2", 4, "Extinction 2", nullptr },
+		{ 10, "lineEditVolumeAbsorptionExtinction2Weight", 5, "Band 2 weight", nullptr },
+	};
+	QStackedWidget * pages = m_dialog->findChild<QStackedWidget *>("stackedWidget");
+	ASSERT_EQ(pages->count(), 11);
+	for (const Row & r : rows) {
+		SCOPED_TRACE(r.edit);
+		QLineEdit * e = m_dialog->findChild<QLineEdit *>(r.edit);
+		ASSERT_NE(e, nullptr);
+		EXPECT_TRUE(pages->widget(r.page)->isAncestorOf(e));
+		QGridLayout * grid = qobject_cast<QGridLayout *>(e->parentWidget()->layout());
+		ASSERT_NE(grid, nullptr);
+		int row = -1, column = -1, rowSpan = 0, columnSpan = 0;
+		grid->getItemPosition(grid->indexOf(e), &row, &column, &rowSpan, &columnSpan);
+		EXPECT_EQ(row, r.row);
+		EXPECT_EQ(column, 1);
+		EXPECT_EQ(columnSpan, 1);
+		QLabel * caption = qobject_cast<QLabel *>(grid->itemAtPosition(row, 0)->widget());
+		ASSERT_NE(caption, nullptr);
+		EXPECT_EQ(caption->text(), QString::fromUtf8(r.caption));
+		QLayoutItem * unit = grid->itemAtPosition(row, 2);
+		if (r.unit == nullptr)
+			EXPECT_EQ(unit, nullptr);
+		else {
+			ASSERT_NE(unit, nullptr);
+			ASSERT_NE(qobject_cast<QLabel *>(unit->widget()), nullptr);
+			EXPECT_EQ(qobject_cast<QLabel *>(unit->widget())->text(), QString(r.unit));
+		}
+		EXPECT_GT(grid->columnStretch(1), 0);
+	}
+	// Tab walks each page top to bottom
+	const std::vector<std::vector<const char *>> tabOrder = {
+		{ "radioButtonEnergySourceDensity", "radioButtonEnergySourcePower", "comboBoxEneSourceSensorTemperature", "lineEditEnergySourceLimitT",
+		  "lineEditEnergySourceLimitDeltaT" },
+		{ "radioButtonMoistureSourceDensity", "radioButtonMoistureMassFlow", "checkBoxMoistureSourceDefaultMinimum", "lineEditMoistureSourceDefaultMinimum",
+		  "checkBoxMoistureSourceDefaultMaximum", "lineEditMoistureSourceDefaultMaximum" },
+		{ "checkBox_XDirection", "lineEdit_LeftEmissionCoefficient", "lineEdit_RightEmissionCoefficient",
+		  "checkBox_YDirection", "lineEdit_BottomEmissionCoefficient", "lineEdit_TopEmissionCoefficient",
+		  "checkBox_ZDirection", "lineEdit_BackEmissionCoefficient", "lineEdit_FrontEmissionCoefficient" },
+		{ "radioButtonAirChangeRate", "radioButtonAirVolumeFlow" },
+		{ "lineEdit_WTAConvectionKCL", "lineEdit_WTAConvectionBuildingHeight", "lineEdit_WTAConvectionMechPressure",
+		  "radioButton_WTAConvXDirection", "radioButton_WTAConvYDirection", "radioButton_WTAConvZDirection" },
+		{ "comboBoxGroundWaterFlowDirections" },
+		{},
+		{ "comboBoxRainSourceInterface", "lineEditRainSourceFraction", "radioButton_RainSourceXDirection",
+		  "radioButton_RainSourceYDirection", "radioButton_RainSourceZDirection" },
+		{ "lineEditHeatExchangerTransferCoefficient" },
+		{ "lineEditWaterConvectionDampingFactor", "lineEditWaterConvectionPhysicalHeight" },
+		{ "lineEditVolumeAbsorptionSurfaceReflection", "lineEditVolumeAbsorptionExtinction", "lineEditVolumeAbsorptionExtinction2",
+		  "lineEditVolumeAbsorptionExtinction2Weight", "comboBoxVolumeAbsorptionFlowDirections" },
+	};
+	FieldCond c;
+	c.m_name = "Tabbed";
+	run(c, -1, [&](QDialog * d) {
+		d->resize(868, 563);
+		for (int page = 0; page < 11; ++page) {
+			SCOPED_TRACE(page);
+			combo(d, "comboBoxType")->setCurrentIndex(page);
+			ASSERT_EQ(pages->currentIndex(), page);
+			// the page's own widgets that take the focus, in the dialog's focus chain; the
+			// climate selectors' insides are theirs
+			const QList<VlrCCSelectorWidget *> selectors = pages->widget(page)->findChildren<VlrCCSelectorWidget *>();
+			QStringList chain;
+			QWidget * w = d;
+			do {
+				w = w->nextInFocusChain();
+				const bool inSelector = std::any_of(selectors.begin(), selectors.end(),
+													[w](const QWidget * s) { return s == w || s->isAncestorOf(w); });
+				if (pages->widget(page)->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && !inSelector)
+					chain << w->objectName();
+			} while (w != d);
+			QStringList expected;
+			for (const char * n : tabOrder[std::size_t(page)])
+				expected << n;
+			EXPECT_EQ(chain, expected);
+			screenshot(d, QString("field-condition-page-%1").arg(page, 2, 10, QChar('0')));
+		}
+	});
+}
+
+
 TEST_F(FieldEditorFixture, SchedulesCreatedAndEditedFromTheDialog) {
 	std::vector<VALLORN::Schedule> & schedules = project().conditions.schedules;
 	const std::size_t before = schedules.size();
@@ -410,6 +518,7 @@ TEST_F(FieldEditorFixture, SchedulesCreatedAndEditedFromTheDialog) {
 			EXPECT_EQ(pressOk(s), QString());
 		});
 		ASSERT_EQ(schedules.size(), before + 1);
+		EXPECT_EQ(m_window->findChild<QUndoStack *>()->undoText(), QString("Created schedule 'New schedule'"));
 		EXPECT_EQ(combo(d, "comboBoxSchedule")->currentText(), QString("New schedule"));
 		EXPECT_EQ(button->text(), QString("Edit..."));
 		// the next one is "New schedule [2]"; a typed unknown name is proposed as typed
@@ -434,6 +543,7 @@ TEST_F(FieldEditorFixture, SchedulesCreatedAndEditedFromTheDialog) {
 			EXPECT_EQ(pressOk(s), QString());
 		});
 		EXPECT_EQ(schedules.back().m_name, "Working days");
+		EXPECT_EQ(m_window->findChild<QUndoStack *>()->undoText(), QString("Modified schedule"));
 		EXPECT_EQ(combo(d, "comboBoxSchedule")->currentText(), QString("Working days"));
 		EXPECT_EQ(pressOkCollect(d), QStringList());
 	}));

@@ -3,6 +3,7 @@
 */
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDockWidget>
 #include <QLineEdit>
 #include <QPushButton>
@@ -21,6 +22,7 @@
 #include "VlrProjectTestSupport.h"
 #include "VlrScheduleEditor.h"
 #include "VlrScheduleListWidget.h"
+#include "VlrUndoAddFieldCond.h"
 #include "VlrUndoAddListItem.h"
 #include "VlrUndoAddOutput.h"
 #include "VlrUndoModifyBoundaryCond.h"
@@ -249,6 +251,106 @@ TEST_F(IntervalListFixture, ScheduleListEditsDuplicatesAndCancels) {
 	// the grid list names its additions in its own words
 	withModal([&]() { action(grids(), "actionAdd")->trigger(); }, [&](QDialog * d) { EXPECT_EQ(pressOk(d), QString()); });
 	EXPECT_EQ(stack->undoText(), QString("New output grid added"));
+}
+
+
+TEST_F(IntervalListFixture, ScheduleFollowsAFieldConditionEditedInItsDock) {
+	// a field condition without a schedule, and a schedule nothing follows yet
+	VALLORN::FieldCond fc;
+	fc.m_name = "Convection";
+	fc.m_type = VALLORN::FieldCond::C_WaterConvection;
+	VlrMainWindow::addUndoCommand(new VlrUndoAddFieldCond("add", fc));
+	QWidget * s = schedules();
+	withModal([&]() { action(s, "actionAdd")->trigger(); }, [&](QDialog * d) {
+		d->findChild<QLineEdit *>("lineEditName")->setText("Night");
+		EXPECT_EQ(pressOk(d), QString());
+	});
+	const int row = table(s)->rowCount() - 1;
+	ASSERT_EQ(table(s)->item(row, 0)->text(), QString("Night"));
+	EXPECT_TRUE(italic(s, row));
+
+	// the user picks the schedule in the field condition's editor: the marking ends
+	QWidget * fcList = dock("FCDockWidget");
+	QTableWidget * fcTable = fcList->findChild<QTableWidget *>("tableWidget");
+	ASSERT_EQ(fcTable->rowCount(), 1);
+	fcTable->setCurrentCell(0, 1);
+	withModal([&]() { action(fcList, "actionEdit")->trigger(); }, [&](QDialog * d) {
+		QComboBox * c = d->findChild<QComboBox *>("comboBoxSchedule");
+		c->setCurrentIndex(c->findText("Night"));
+		EXPECT_EQ(pressOk(d), QString());
+	});
+	ASSERT_EQ(project().conditions.fieldConditions[0].m_scheduleName, "Night");
+	EXPECT_FALSE(italic(s, row));
+	undo();
+	EXPECT_TRUE(italic(s, row));
+	redo();
+	EXPECT_FALSE(italic(s, row));
+}
+
+
+TEST_F(IntervalListFixture, RefreshFollowsModificationTypeAndData) {
+	typedef VlrProjectHandler H;
+	// definition kinds: 3 field, 4 contact, 5 output; list kinds: 1 boundary conditions,
+	// 2 schedules, 3 output grids
+	struct Case { bool gridList; int type; int data; bool refreshes; };
+	const Case cases[] = {
+		{ false, H::MT_DEFINITION_ADDED, 3, true },			// a new field condition may follow a schedule
+		{ false, H::MT_DEFINITION_MODIFIED, 3, true },
+		{ false, H::MT_DEFINITION_REMOVED, 3, true },
+		{ false, H::MT_DEFINITION_ADDED, 4, false },
+		{ false, H::MT_DEFINITION_MODIFIED, 4, true },
+		{ false, H::MT_DEFINITION_REMOVED, 4, true },
+		{ false, H::MT_DEFINITION_MODIFIED, 5, false },
+		{ false, H::MT_LIST_ITEM_ADDED, 1, true },
+		{ false, H::MT_LIST_ITEM_MODIFIED, 2, true },
+		{ false, H::MT_LIST_ITEM_REMOVED, 2, true },
+		{ false, H::MT_LIST_ITEM_MODIFIED, 3, false },
+		{ false, H::MT_LIST_ITEM_MODIFIED, 0, false },
+		{ false, H::MT_ASSIGNMENTS, 0, false },
+		{ false, H::MT_ALL, 0, true },
+		{ true, H::MT_DEFINITION_ADDED, 5, true },			// a new output may use a grid
+		{ true, H::MT_DEFINITION_MODIFIED, 5, true },
+		{ true, H::MT_DEFINITION_REMOVED, 5, true },
+		{ true, H::MT_DEFINITION_MODIFIED, 3, false },
+		{ true, H::MT_LIST_ITEM_ADDED, 3, true },
+		{ true, H::MT_LIST_ITEM_MODIFIED, 3, true },
+		{ true, H::MT_LIST_ITEM_REMOVED, 3, true },
+		{ true, H::MT_LIST_ITEM_MODIFIED, 2, false },
+		{ true, H::MT_LIST_ITEM_MODIFIED, 1, false },
+		{ true, H::MT_SOLVER_SETTINGS, 0, false },
+		{ true, H::MT_ALL, 0, true },
+	};
+	for (const Case & k : cases) {
+		SCOPED_TRACE(std::string(k.gridList ? "grids " : "schedules ") + std::to_string(k.type) + " "
+					 + std::to_string(k.data));
+		QWidget * l = k.gridList ? grids() : schedules();
+		QTableWidget * t = table(l);
+		const int before = t->rowCount();
+		// an item the list has not been told about
+		const std::string name = "Silent " + std::to_string(before);
+		if (k.gridList) {
+			VALLORN::OutputGrid g;
+			g.m_name = name;
+			projectGrids().push_back(g);
+		}
+		else {
+			VALLORN::Schedule sch;
+			sch.m_name = name;
+			projectSchedules().push_back(sch);
+		}
+		QMetaObject::invokeMethod(l, "onModified", Q_ARG(int, k.type), Q_ARG(void *, reinterpret_cast<void *>(quintptr(k.data))));
+		EXPECT_EQ(t->rowCount(), k.refreshes ? before + 1 : before);
+		QMetaObject::invokeMethod(l, "onModified", Q_ARG(int, H::MT_ALL), Q_ARG(void *, nullptr));
+		EXPECT_EQ(t->rowCount(), before + 1);
+	}
+	// without a project the lists keep what they show
+	const int gridRows = table(grids())->rowCount();
+	const int scheduleRows = table(schedules())->rowCount();
+	VlrProjectHandlerTestAccess::destroyProject(handler());
+	for (QWidget * l : { grids(), schedules() })
+		QMetaObject::invokeMethod(l, "onModified", Q_ARG(int, H::MT_ALL), Q_ARG(void *, nullptr));
+	EXPECT_EQ(table(grids())->rowCount(), gridRows);
+	EXPECT_EQ(table(schedules())->rowCount(), scheduleRows);
 }
 
 

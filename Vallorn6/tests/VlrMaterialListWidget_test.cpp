@@ -10,6 +10,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QToolBar>
 #include <QUndoStack>
 
 #include <VallornGuiTestSupport.h>
@@ -358,6 +359,13 @@ TEST_F(MaterialListTest, screenshotOfTheDockWithStatuses) {
 	alone.setDetailsPanelVisible(true);
 	alone.tableWidget->setCurrentCell(1, 1);
 	VallornGuiTest::screenshot(&alone, "Vallorn6_MaterialsDock");
+	// the tool bar as in the other definition lists: 24-pixel icons, at most 32 pixels high, fixed
+	QToolBar * bar = alone.findChild<QToolBar *>("toolBar");
+	ASSERT_NE(bar, nullptr);
+	EXPECT_EQ(bar->iconSize(), QSize(24, 24));
+	EXPECT_EQ(bar->maximumHeight(), 32);
+	EXPECT_FALSE(bar->isFloatable());
+	EXPECT_EQ(bar->sizePolicy().verticalPolicy(), QSizePolicy::Fixed);
 	// the reference editor on the current material
 	const bool handled = VallornGuiTest::handleNextDialog([this]() { m_list->actionEdit->trigger(); },
 		[](QDialog * d) {

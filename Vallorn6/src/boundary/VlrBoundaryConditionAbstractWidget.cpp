@@ -31,8 +31,13 @@ void VlrBoundaryConditionAbstractWidget::kindChanged(int /*kind*/) {
 }
 
 
-void VlrBoundaryConditionAbstractWidget::storeClimateConditionReference(int ccType, const QString & newName,
-																		 VlrCCSelectorWidget * selector) {
+void VlrBoundaryConditionAbstractWidget::setClimateSelector(VlrCCSelectorWidget * selector) {
+	m_widgetCCSelect = selector;
+	connect(selector, &VlrCCSelectorWidget::climateConditionEdited, this, &VlrBoundaryConditionAbstractWidget::onClimateConditionEdited);
+}
+
+
+void VlrBoundaryConditionAbstractWidget::onClimateConditionEdited(int ccType, QString newName) {
 	const std::string name = newName.trimmed().toStdString();
 	bool inProject = false;
 	for (const VALLORN::BoundaryCond & bc : VlrProjectHandler::instance().project().conditions.boundaryConditions)
@@ -41,13 +46,13 @@ void VlrBoundaryConditionAbstractWidget::storeClimateConditionReference(int ccTy
 			break;
 		}
 	if (inProject) {
-		selector->setClimateConditionName(ccType, name);
+		m_widgetCCSelect->setClimateConditionName(ccType, name);
 		return;
 	}
-	for (int type : selector->climateConditionTypes()) {
+	for (int type : m_widgetCCSelect->climateConditionTypes()) {
 		std::string ref;
-		selector->climateConditionName(type, ref);
-		selector->setClimateConditionName(type, type == ccType ? name : ref);
+		m_widgetCCSelect->climateConditionName(type, ref);
+		m_widgetCCSelect->setClimateConditionName(type, type == ccType ? name : ref);
 	}
 }
 

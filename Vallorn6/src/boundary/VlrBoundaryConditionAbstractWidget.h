@@ -1,6 +1,7 @@
 /*	Base of the parameter pages of the boundary-condition editor: the page interface the
 	editor drives (kind changed, fill, check, store) and what all pages share: parameter
-	labels, input checks, storing parameters and refreshing the climate selector.
+	labels, input checks, storing parameters and the climate selector, which shows the climate
+	conditions created or edited through it.
 */
 #ifndef VlrBoundaryConditionAbstractWidgetH
 #define VlrBoundaryConditionAbstractWidgetH
@@ -38,11 +39,17 @@ public:
 	/*! Writes the inputs into a condition that holds only name, type and kind. */
 	virtual void storeInput(VALLORN::BoundaryCond & bc) = 0;
 
-protected:
-	/*! Puts newName (trimmed) into the selector row of ccType; while the condition is not in
-		the project yet, every row is rebuilt so that all offer the new climate condition.
+public slots:
+	/*! Puts newName (trimmed) into the climate selector's row of ccType; while the condition is
+		not in the project yet, every row is rebuilt so that all offer the new climate condition.
 	*/
-	void storeClimateConditionReference(int ccType, const QString & newName, VlrCCSelectorWidget * selector);
+	void onClimateConditionEdited(int ccType, QString newName);
+
+protected:
+	/*! Makes the selector (a child of the page) the page's climate selector; the climate
+		conditions created or edited through it come to onClimateConditionEdited().
+	*/
+	void setClimateSelector(VlrCCSelectorWidget * selector);
 	/*! Enables or disables the line edit together with its label. */
 	void setLineEditEnabled(Wendle::ValidatingLineEdit * lineEdit, bool on);
 	/*! "description [unit]:" of the parameter, tool tip its keyword. */
@@ -70,6 +77,8 @@ protected:
 	bool checkLineEdit(Wendle::ValidatingLineEdit * lineEdit);
 	bool checkComboBox(Wendle::ValueInputComboBox * comboBox);
 
+	/*! The page's climate selector (see setClimateSelector()). */
+	VlrCCSelectorWidget *							m_widgetCCSelect = nullptr;
 	/*! Every parameter line edit of the page with its label. */
 	QMap<Wendle::ValidatingLineEdit *, QLabel *>	m_lineEditLabelMap;
 	/*! Name of the condition the page was last filled from. */

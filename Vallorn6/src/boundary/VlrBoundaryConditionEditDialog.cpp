@@ -18,7 +18,6 @@
 
 #include <VALLORN_KeywordList.h>
 #include <VALLORN_Project.h>
-#include <VALLORN_Schedule.h>
 
 #include "VlrBoundaryConditionWidgetAirConvection.h"
 #include "VlrBoundaryConditionWidgetHeatCond.h"
@@ -32,10 +31,7 @@
 #include "VlrBoundaryConditionWidgetWindDrivenRain.h"
 #include "VlrBoundaryConditionWidgetWindDrivenRainASHRAE160.h"
 #include "VlrProjectHandler.h"
-#include "VlrScheduleEditor.h"
-#include "VlrUndoAddListItem.h"
-#include "VlrUndoModifySchedule.h"
-#include "VlrUniqueName.h"
+#include "VlrScheduleChooser.h"
 
 using VALLORN::BoundaryCond;
 
@@ -44,10 +40,6 @@ namespace {
 QString keywordText(const char * category, int index) {
 	return QString("%1 [%2]").arg(QCoreApplication::translate("KeywordList", VALLORN::KeywordList::Description(category, index)),
 								  QString::fromLatin1(VALLORN::KeywordList::Keyword(category, index)));
-}
-
-const std::vector<VALLORN::Schedule> & projectSchedules() {
-	return VlrProjectHandler::instance().project().conditions.schedules;
 }
 
 } // namespace
@@ -94,6 +86,7 @@ VlrBoundaryConditionEditDialog::VlrBoundaryConditionEditDialog(QWidget * parent)
 					   { BoundaryCond::C_AirConvection, BoundaryCond::K_Exchange },
 					   { BoundaryCond::C_VOCDiffusion, BoundaryCond::K_Exchange },
 					   { BoundaryCond::C_SolutionContact, BoundaryCond::K_SurfaceValue } };
+	m_scheduleChooser = new VlrScheduleChooser(m_comboBoxSchedule, m_pushButtonEditSchedule, this);
 	QMetaObject::connectSlotsByName(this);
 }
 
@@ -196,21 +189,6 @@ VlrBoundaryConditionAbstractWidget * VlrBoundaryConditionEditDialog::pageForType
 }
 
 
-QString VlrBoundaryConditionEditDialog::noScheduleText() {
-	return tr("<no schedule/always enabled>");
-}
-
-
-int VlrBoundaryConditionEditDialog::scheduleIndex(const QString & name) {
-	const std::string n = name.toStdString();
-	const std::vector<VALLORN::Schedule> & list = projectSchedules();
-	for (unsigned int i = 0; i < list.size(); ++i)
-		if (list[i].m_name == n)
-			return int(i);
-	return -1;
-}
-
-
 bool VlrBoundaryConditionEditDialog::edit(BoundaryCond & bc, int index) {
 	m_bc = &bc;
 	m_bcIndex = index;
@@ -223,15 +201,7 @@ bool VlrBoundaryConditionEditDialog::edit(BoundaryCond & bc, int index) {
 	on_comboBoxType_currentIndexChanged(type);
 	m_comboBoxType->blockSignals(false);
 
-	m_comboBoxSchedule->blockSignals(true);
-	m_comboBoxSchedule->clear();
-	m_comboBoxSchedule->addItem(noScheduleText());
-	for (const VALLORN::Schedule & s : projectSchedules())
-		m_comboBoxSchedule->addItem(QString::fromStdString(s.m_name));
-	if (!bc.m_scheduleName.empty())
-		m_comboBoxSchedule->setEditText(QString::fromStdString(bc.m_scheduleName));
-	on_comboBoxSchedule_editTextChanged(m_comboBoxSchedule->currentText());
-	m_comboBoxSchedule->blockSignals(false);
+	m_scheduleChooser->fill(bc.m_scheduleName);
 
 	// Every page is filled from the condition. A parameter keyword means another quantity on
 	// the page of another type (the exchange coefficient of vapour diffusion is no heat
@@ -265,11 +235,7 @@ bool VlrBoundaryConditionEditDialog::edit(BoundaryCond & bc, int index) {
 	bc.m_kind = m_comboBoxKind->isEnabled() ? static_cast<BoundaryCond::kind_t>(m_comboBoxKind->currentData().toInt())
 											: BoundaryCond::NUM_K;
 	pageForTypeAndKind(bc.m_type, bc.m_kind)->storeInput(bc);
-	const QString schedule = m_comboBoxSchedule->currentText().trimmed();
-	if (schedule == noScheduleText())
-		bc.m_scheduleName.clear();
-	else
-		bc.m_scheduleName = schedule.toStdString();
+	bc.m_scheduleName = m_scheduleChooser->scheduleName();
 	m_bc = nullptr;
 	return true;
 }
@@ -340,47 +306,6 @@ void VlrBoundaryConditionEditDialog::on_comboBoxKind_currentIndexChanged(int ind
 }
 
 
-void VlrBoundaryConditionEditDialog::on_comboBoxSchedule_editTextChanged(const QString & text) {
-	m_pushButtonEditSchedule->setText(scheduleIndex(text.trimmed()) >= 0 ? tr("Edit...") : tr("Create new..."));
-}
-
-
-void VlrBoundaryConditionEditDialog::on_pushButtonEditSchedule_clicked() {
-	if (!m_scheduleEditDialog)
-		m_scheduleEditDialog = createScheduleEditor(this);
-	const QString text = m_comboBoxSchedule->currentText().trimmed();
-	const int index = text == noScheduleText() ? -1 : scheduleIndex(text);
-	VALLORN::Schedule schedule;
-	if (index < 0) {
-		schedule.m_name = text == noScheduleText() ? uniqueName(tr("New schedule").toStdString(), projectSchedules())
-												   : text.toStdString();
-		if (!m_scheduleEditDialog->editSchedule(schedule, -1))
-			return;
-		(new VlrUndoAddListItem(tr("Created schedule '%1'").arg(QString::fromStdString(schedule.m_name)), schedule))->push();
-	}
-	else {
-		schedule = projectSchedules()[index];
-		if (!m_scheduleEditDialog->editSchedule(schedule, index))
-			return;
-		VlrUndoModifySchedule::createAndPush(index, schedule);
-	}
-	updateScheduleComboBox(QString::fromStdString(schedule.m_name));
-}
-
-
-void VlrBoundaryConditionEditDialog::updateScheduleComboBox(const QString & name) {
-	m_comboBoxSchedule->blockSignals(true);
-	m_comboBoxSchedule->clear();
-	m_comboBoxSchedule->addItem(noScheduleText());
-	for (const VALLORN::Schedule & s : projectSchedules())
-		m_comboBoxSchedule->addItem(QString::fromStdString(s.m_name));
-	const int item = m_comboBoxSchedule->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
-	m_comboBoxSchedule->setCurrentIndex(item < 0 ? 0 : item);
-	on_comboBoxSchedule_editTextChanged(m_comboBoxSchedule->currentText());
-	m_comboBoxSchedule->blockSignals(false);
-}
-
-
 void VlrBoundaryConditionEditDialog::inputError(const QString & text) {
 	QMessageBox::critical(this, tr("Input error"), text, QMessageBox::Ok);
 }
@@ -407,9 +332,8 @@ void VlrBoundaryConditionEditDialog::accept() {
 	const int kind = m_comboBoxKind->currentIndex() < 0 ? 0 : m_comboBoxKind->currentData().toInt();
 	if (!pageForTypeAndKind(type, kind)->checkInput())
 		return;
-	const QString schedule = m_comboBoxSchedule->currentText().trimmed();
-	if (schedule != noScheduleText() && scheduleIndex(schedule) < 0) {
-		inputError(tr("There is no schedule with the ID name '%1' defined.").arg(schedule));
+	if (!m_scheduleChooser->isKnown()) {
+		inputError(tr("There is no schedule with the ID name '%1' defined.").arg(m_scheduleChooser->text()));
 		m_comboBoxSchedule->setFocus();
 		return;
 	}

@@ -6,7 +6,6 @@
 #define VlrBoundaryConditionEditDialogH
 
 #include <map>
-#include <memory>
 #include <utility>
 #include <vector>
 
@@ -21,7 +20,7 @@ class QLineEdit;
 class QPushButton;
 class QStackedWidget;
 class VlrBoundaryConditionAbstractWidget;
-class VlrScheduleEditor;
+class VlrScheduleChooser;
 
 /*! Edits one boundary condition. */
 class VlrBoundaryConditionEditDialog : public QDialog {
@@ -45,8 +44,6 @@ public slots:
 	void accept() override;
 	void on_comboBoxType_currentIndexChanged(int index);
 	void on_comboBoxKind_currentIndexChanged(int index);
-	void on_comboBoxSchedule_editTextChanged(const QString & text);
-	void on_pushButtonEditSchedule_clicked();
 
 private:
 	void setupForm();
@@ -54,11 +51,6 @@ private:
 		empty area, the tallest one keeps its room.
 	*/
 	void showPage(QWidget * page);
-	/*! Refills the schedule combo box and selects the schedule of that name (else the placeholder). */
-	void updateScheduleComboBox(const QString & name);
-	/*! Index of the project schedule of that name, -1 when none. */
-	static int scheduleIndex(const QString & name);
-	static QString noScheduleText();
 	void inputError(const QString & text);
 	/*! Fills the page from bc; a page of another type that cannot show bc gets nameOnly. */
 	static void fillPage(VlrBoundaryConditionAbstractWidget * page, bool ownType, const VALLORN::BoundaryCond & bc,
@@ -82,7 +74,8 @@ private:
 	VlrBoundaryConditionAbstractWidget *	m_pages[VALLORN::BoundaryCond::NUM_C] = {};
 	/*! Pages that replace a type's page for one kind. */
 	std::map<std::pair<int, int>, VlrBoundaryConditionAbstractWidget *>	m_extraPages;
-	std::unique_ptr<VlrScheduleEditor>	m_scheduleEditDialog;
+	/*! The schedule combo box and its button (a child of the dialog). */
+	VlrScheduleChooser *			m_scheduleChooser = nullptr;
 };
 
 #endif // VlrBoundaryConditionEditDialogH

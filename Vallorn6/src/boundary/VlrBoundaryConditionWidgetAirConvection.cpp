@@ -28,7 +28,7 @@ VlrBoundaryConditionWidgetAirConvection::VlrBoundaryConditionWidgetAirConvection
 	VlrBoundaryConditionAbstractWidget(parent)
 {
 	const VlrBoundaryConditionPageForm form = setupBoundaryConditionPageForm(this, "VlrBoundaryConditionWidgetAirConvection", 811, 509);
-	m_widgetCCSelect = form.selector;
+	setClimateSelector(form.selector);
 	for (int type : CC_ROWS)
 		m_widgetCCSelect->addClimateCondition(type);
 	QLabel * labelExchange = nullptr;
@@ -37,8 +37,6 @@ VlrBoundaryConditionWidgetAirConvection::VlrBoundaryConditionWidgetAirConvection
 	m_lineEditExchange->setup(0, std::numeric_limits<double>::max(), tr("A positive numeric value is required."), false, false);
 	m_lineEditLabelMap[m_lineEditExchange] = labelExchange;
 	setParaLabel(labelExchange, BoundaryCond::P_ExchangeCoefficient, "s/m");
-	connect(m_widgetCCSelect, &VlrCCSelectorWidget::climateConditionEdited,
-			this, &VlrBoundaryConditionWidgetAirConvection::onClimateConditionEdited);
 }
 
 
@@ -62,9 +60,4 @@ void VlrBoundaryConditionWidgetAirConvection::storeInput(BoundaryCond & bc) {
 	for (int type : CC_ROWS)
 		m_widgetCCSelect->climateConditionName(type, bc.m_ccReferences[type]);
 	storeParameterFromLineEdit(m_lineEditExchange, BoundaryCond::P_ExchangeCoefficient, "s/m", bc);
-}
-
-
-void VlrBoundaryConditionWidgetAirConvection::onClimateConditionEdited(int ccType, QString newName) {
-	storeClimateConditionReference(ccType, newName, m_widgetCCSelect);
 }

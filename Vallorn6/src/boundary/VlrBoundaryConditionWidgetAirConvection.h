@@ -14,11 +14,7 @@ public:
 	bool checkInput() override;
 	void storeInput(VALLORN::BoundaryCond & bc) override;
 
-public slots:
-	void onClimateConditionEdited(int ccType, QString newName);
-
 private:
-	VlrCCSelectorWidget *			m_widgetCCSelect = nullptr;
 	Wendle::ValidatingLineEdit *	m_lineEditExchange = nullptr;
 };
 

@@ -29,7 +29,7 @@ VlrBoundaryConditionWidgetHeatCond::VlrBoundaryConditionWidgetHeatCond(QWidget *
 	VlrBoundaryConditionAbstractWidget(parent)
 {
 	const VlrBoundaryConditionPageForm form = setupBoundaryConditionPageForm(this, "VlrBoundaryConditionWidgetHeatCond", 823, 623);
-	m_widgetCCSelect = form.selector;
+	setClimateSelector(form.selector);
 	for (int type : CC_ROWS)
 		m_widgetCCSelect->addClimateCondition(type);
 
@@ -62,9 +62,6 @@ VlrBoundaryConditionWidgetHeatCond::VlrBoundaryConditionWidgetHeatCond(QWidget *
 	setParaLabel(labelExchange, BoundaryCond::P_ExchangeCoefficient, "W/m2K");
 	setParaLabel(labelSlope, BoundaryCond::P_ExchangeSlope, "J/m3K");
 	setParaLabel(labelExp, BoundaryCond::P_ExchangeExponent, "---");
-
-	connect(m_widgetCCSelect, &VlrCCSelectorWidget::climateConditionEdited,
-			this, &VlrBoundaryConditionWidgetHeatCond::onClimateConditionEdited);
 }
 
 
@@ -136,9 +133,4 @@ void VlrBoundaryConditionWidgetHeatCond::storeInput(BoundaryCond & bc) {
 	KOR::IntegerParameter & mode = bc.m_intPara[BoundaryCond::IP_HeatingCooling];
 	if (idx > 0 || !mode.m_name.empty())
 		mode.set(VALLORN::KeywordList::Keyword("BoundaryCond::intpara_t", BoundaryCond::IP_HeatingCooling), idx);
-}
-
-
-void VlrBoundaryConditionWidgetHeatCond::onClimateConditionEdited(int ccType, QString newName) {
-	storeClimateConditionReference(ccType, newName, m_widgetCCSelect);
 }

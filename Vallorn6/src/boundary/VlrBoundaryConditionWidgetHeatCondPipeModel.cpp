@@ -112,7 +112,7 @@ VlrBoundaryConditionWidgetHeatCondPipeModel::VlrBoundaryConditionWidgetHeatCondP
 	climate->setObjectName("groupBoxClimate");
 	QVBoxLayout * climateLayout = new QVBoxLayout(climate);
 	climateLayout->setObjectName("verticalLayout_2");
-	m_widgetCCSelect = new VlrCCSelectorWidget(climate);
+	setClimateSelector(new VlrCCSelectorWidget(climate));
 	m_widgetCCSelect->setObjectName("widgetCCSelect");
 	climateLayout->addWidget(m_widgetCCSelect);
 	top->addWidget(climate, 3, 0);
@@ -212,8 +212,6 @@ VlrBoundaryConditionWidgetHeatCondPipeModel::VlrBoundaryConditionWidgetHeatCondP
 			this, &VlrBoundaryConditionWidgetHeatCondPipeModel::on_checkBoxPipeCollectorOtherInterfaceSelection_stateChanged);
 	connect(m_comboBoxGlycolKind, QOverload<int>::of(&QComboBox::currentIndexChanged),
 			this, &VlrBoundaryConditionWidgetHeatCondPipeModel::on_comboBoxGlycolKind_currentIndexChanged);
-	connect(m_widgetCCSelect, &VlrCCSelectorWidget::climateConditionEdited,
-			this, &VlrBoundaryConditionWidgetHeatCondPipeModel::onClimateConditionEdited);
 
 	m_comboBoxGlycolKind->addItem(tr("Pure water"), 0);
 	m_comboBoxGlycolKind->addItem(tr("With Ethylen Glycol"), 1);
@@ -403,9 +401,4 @@ void VlrBoundaryConditionWidgetHeatCondPipeModel::storeInput(BoundaryCond & bc) 
 	if (m_groupBoxOutputs->isVisibleTo(this))
 		for (int o = 0; o < BoundaryCond::NUM_O; ++o)
 			bc.m_outputs[o].set(VALLORN::KeywordList::Keyword("BoundaryCond::output_t", o), m_outputs[o]->isChecked());
-}
-
-
-void VlrBoundaryConditionWidgetHeatCondPipeModel::onClimateConditionEdited(int ccType, QString newName) {
-	storeClimateConditionReference(ccType, newName, m_widgetCCSelect);
 }

@@ -46,7 +46,6 @@ public slots:
 	void on_comboBoxPipeModelType_currentIndexChanged(int index);
 	void on_checkBoxPipeCollectorOtherInterfaceSelection_stateChanged(int state);
 	void on_comboBoxGlycolKind_currentIndexChanged(int index);
-	void onClimateConditionEdited(int ccType, QString newName);
 
 private:
 	void setGlycolInputsVisible(bool visible);
@@ -55,7 +54,6 @@ private:
 	int								m_pipeModelType = 1;
 	QComboBox *						m_comboBoxPipeModelType = nullptr;
 	QCheckBox *						m_checkBoxOtherInterface = nullptr;
-	VlrCCSelectorWidget *			m_widgetCCSelect = nullptr;
 	QLabel *						m_labelConnectedInterface = nullptr;
 	QComboBox *						m_comboBoxConnectedInterface = nullptr;
 	Wendle::ValidatingLineEdit *	m_lineEditLength = nullptr;

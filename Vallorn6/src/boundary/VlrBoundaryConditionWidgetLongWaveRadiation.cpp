@@ -28,7 +28,7 @@ VlrBoundaryConditionWidgetLongWaveRadiation::VlrBoundaryConditionWidgetLongWaveR
 {
 	const VlrBoundaryConditionPageForm form =
 		setupBoundaryConditionPageForm(this, "VlrBoundaryConditionWidgetLongWaveRadiation", 811, 509);
-	m_widgetCCSelect = form.selector;
+	setClimateSelector(form.selector);
 	for (int type : CC_ROWS)
 		m_widgetCCSelect->addClimateCondition(type);
 	m_checkBoxGroundEmission = new QCheckBox(tr("Specify own long-wave radiation emitted by the terrestrial surroundings"),
@@ -45,8 +45,6 @@ VlrBoundaryConditionWidgetLongWaveRadiation::VlrBoundaryConditionWidgetLongWaveR
 
 	connect(m_checkBoxGroundEmission, &QCheckBox::toggled,
 			this, &VlrBoundaryConditionWidgetLongWaveRadiation::on_checkBoxGroundEmission_toggled);
-	connect(m_widgetCCSelect, &VlrCCSelectorWidget::climateConditionEdited,
-			this, &VlrBoundaryConditionWidgetLongWaveRadiation::onClimateConditionEdited);
 }
 
 
@@ -118,9 +116,4 @@ void VlrBoundaryConditionWidgetLongWaveRadiation::storeInput(BoundaryCond & bc) 
 		m_widgetCCSelect->climateConditionName(type, bc.m_ccReferences[type]);
 	storeParameterFromComboBox(m_comboBoxSurfaceEmission, BoundaryCond::P_SurfaceEmissionCoefficient, "-", bc);
 	setFlag(bc, BoundaryCond::F_IncludeGround, m_checkBoxGroundEmission->isChecked());
-}
-
-
-void VlrBoundaryConditionWidgetLongWaveRadiation::onClimateConditionEdited(int ccType, QString newName) {
-	storeClimateConditionReference(ccType, newName, m_widgetCCSelect);
 }

@@ -25,13 +25,11 @@ public:
 	void storeInput(VALLORN::BoundaryCond & bc) override;
 
 public slots:
-	void onClimateConditionEdited(int ccType, QString newName);
 	void on_checkBoxGroundEmission_toggled(bool checked);
 
 private:
 	void fillLongWaveEmissivityComboBox();
 
-	VlrCCSelectorWidget *			m_widgetCCSelect = nullptr;
 	QCheckBox *						m_checkBoxGroundEmission = nullptr;
 	Wendle::ValueInputComboBox *	m_comboBoxSurfaceEmission = nullptr;
 };

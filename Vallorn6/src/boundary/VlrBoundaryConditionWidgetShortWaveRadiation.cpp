@@ -21,7 +21,7 @@ VlrBoundaryConditionWidgetShortWaveRadiation::VlrBoundaryConditionWidgetShortWav
 {
 	const VlrBoundaryConditionPageForm form =
 		setupBoundaryConditionPageForm(this, "VlrBoundaryConditionWidgetShortWaveRadiation", 811, 509);
-	m_widgetCCSelect = form.selector;
+	setClimateSelector(form.selector);
 	m_widgetCCSelect->addClimateCondition(ClimateCond::C_SWRadiationImposed);
 	QWidget * climate = m_widgetCCSelect->parentWidget();
 	m_labelShwRadCCInfo = new QLabel(tr("Climate data (direct and diffuse radiation loads) are taken from current "
@@ -42,9 +42,6 @@ VlrBoundaryConditionWidgetShortWaveRadiation::VlrBoundaryConditionWidgetShortWav
 	fillShortWaveAbsorptionComboBox();
 	m_comboBoxAbsorptionCoeff->setup(0, 1, tr("The value must be >= 0 and <= 1."), true, true);
 	setParaLabel(label, BoundaryCond::P_SurfaceAbsorptionCoefficient, "-");
-
-	connect(m_widgetCCSelect, &VlrCCSelectorWidget::climateConditionEdited,
-			this, &VlrBoundaryConditionWidgetShortWaveRadiation::onClimateConditionEdited);
 }
 
 
@@ -98,9 +95,4 @@ void VlrBoundaryConditionWidgetShortWaveRadiation::storeInput(BoundaryCond & bc)
 	m_widgetCCSelect->climateConditionName(ClimateCond::C_SWRadiationImposed,
 										   bc.m_ccReferences[ClimateCond::C_SWRadiationImposed]);
 	storeParameterFromComboBox(m_comboBoxAbsorptionCoeff, BoundaryCond::P_SurfaceAbsorptionCoefficient, "-", bc);
-}
-
-
-void VlrBoundaryConditionWidgetShortWaveRadiation::onClimateConditionEdited(int ccType, QString newName) {
-	storeClimateConditionReference(ccType, newName, m_widgetCCSelect);
 }

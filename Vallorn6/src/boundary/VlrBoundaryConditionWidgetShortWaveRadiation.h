@@ -22,13 +22,9 @@ public:
 	bool checkInput() override;
 	void storeInput(VALLORN::BoundaryCond & bc) override;
 
-public slots:
-	void onClimateConditionEdited(int ccType, QString newName);
-
 private:
 	void fillShortWaveAbsorptionComboBox();
 
-	VlrCCSelectorWidget *			m_widgetCCSelect = nullptr;
 	QLabel *						m_labelShwRadCCInfo = nullptr;
 	Wendle::ValueInputComboBox *	m_comboBoxAbsorptionCoeff = nullptr;
 };

@@ -22,7 +22,7 @@ VlrBoundaryConditionWidgetVOCDiffusion::VlrBoundaryConditionWidgetVOCDiffusion(Q
 	VlrBoundaryConditionAbstractWidget(parent)
 {
 	const VlrBoundaryConditionPageForm form = setupBoundaryConditionPageForm(this, "VlrBoundaryConditionWidgetVOCDiffusion", 811, 400);
-	m_widgetCCSelect = form.selector;
+	setClimateSelector(form.selector);
 	m_widgetCCSelect->addClimateCondition(ClimateCond::C_VOCDensity);
 	m_widgetCCSelect->addClimateCondition(ClimateCond::C_Temperature);
 	QLabel * label = nullptr;
@@ -32,8 +32,6 @@ VlrBoundaryConditionWidgetVOCDiffusion::VlrBoundaryConditionWidgetVOCDiffusion(Q
 	m_lineEditLabelMap[m_lineEditExchange] = label;
 	// a fixed text in every language, without tool tip
 	label->setText(QStringLiteral("Mass transfer coefficient [m/s]:"));
-	connect(m_widgetCCSelect, &VlrCCSelectorWidget::climateConditionEdited,
-			this, &VlrBoundaryConditionWidgetVOCDiffusion::onClimateConditionEdited);
 }
 
 
@@ -63,9 +61,4 @@ void VlrBoundaryConditionWidgetVOCDiffusion::storeInput(BoundaryCond & bc) {
 	for (int type : { ClimateCond::C_VOCDensity, ClimateCond::C_Temperature })
 		m_widgetCCSelect->climateConditionName(type, bc.m_ccReferences[type]);
 	storeParameterFromLineEdit(m_lineEditExchange, BoundaryCond::P_ExchangeCoefficient, "m/s", bc);
-}
-
-
-void VlrBoundaryConditionWidgetVOCDiffusion::onClimateConditionEdited(int ccType, QString newName) {
-	storeClimateConditionReference(ccType, newName, m_widgetCCSelect);
 }

@@ -36,7 +36,7 @@ VlrBoundaryConditionWidgetVapDiff::VlrBoundaryConditionWidgetVapDiff(QWidget * p
 	VlrBoundaryConditionAbstractWidget(parent)
 {
 	const VlrBoundaryConditionPageForm form = setupBoundaryConditionPageForm(this, "VlrBoundaryConditionWidgetVapDiff", 811, 560);
-	m_widgetCCSelect = form.selector;
+	setClimateSelector(form.selector);
 	for (int type : CC_ROWS)
 		m_widgetCCSelect->addClimateCondition(type);
 	m_checkBoxVapPress = new QCheckBox(tr("Specify vapor pressure directly"), m_widgetCCSelect->parentWidget());
@@ -83,8 +83,6 @@ VlrBoundaryConditionWidgetVapDiff::VlrBoundaryConditionWidgetVapDiff(QWidget * p
 
 	connect(m_checkBoxVapPress, &QCheckBox::toggled, this, &VlrBoundaryConditionWidgetVapDiff::on_checkBoxVapPress_toggled);
 	connect(m_radioButtonSdValue, &QRadioButton::toggled, this, &VlrBoundaryConditionWidgetVapDiff::on_radioButtonSdValue_toggled);
-	connect(m_widgetCCSelect, &VlrCCSelectorWidget::climateConditionEdited,
-			this, &VlrBoundaryConditionWidgetVapDiff::onClimateConditionEdited);
 	m_radioButtonSdValue->setChecked(true);
 	on_radioButtonSdValue_toggled(true);
 }
@@ -194,9 +192,4 @@ void VlrBoundaryConditionWidgetVapDiff::storeInput(BoundaryCond & bc) {
 	else
 		bc.m_contactConditionName = m_comboBoxContactCondition->currentText().toStdString();
 	setFlag(bc, BoundaryCond::F_UseVaporPressure, m_checkBoxVapPress->isChecked());
-}
-
-
-void VlrBoundaryConditionWidgetVapDiff::onClimateConditionEdited(int ccType, QString newName) {
-	storeClimateConditionReference(ccType, newName, m_widgetCCSelect);
 }

@@ -22,12 +22,10 @@ public:
 	void storeInput(VALLORN::BoundaryCond & bc) override;
 
 public slots:
-	void onClimateConditionEdited(int ccType, QString newName);
 	void on_checkBoxVapPress_toggled(bool checked);
 	void on_radioButtonSdValue_toggled(bool checked);
 
 private:
-	VlrCCSelectorWidget *			m_widgetCCSelect = nullptr;
 	QCheckBox *						m_checkBoxVapPress = nullptr;
 	QRadioButton *					m_radioButtonSdValue = nullptr;
 	QRadioButton *					m_radioButtonContactCondition = nullptr;

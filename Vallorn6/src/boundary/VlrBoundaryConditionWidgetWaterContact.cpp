@@ -20,7 +20,7 @@ VlrBoundaryConditionWidgetWaterContact::VlrBoundaryConditionWidgetWaterContact(Q
 	VlrBoundaryConditionAbstractWidget(parent)
 {
 	const VlrBoundaryConditionPageForm form = setupBoundaryConditionPageForm(this, objectName, 811, 400, false);
-	m_widgetCCSelect = form.selector;
+	setClimateSelector(form.selector);
 	for (int type : { ClimateCond::C_Temperature, ClimateCond::C_PressureHead, ClimateCond::C_WaterFlux })
 		m_widgetCCSelect->addClimateCondition(type);
 	m_order = { ClimateCond::C_Temperature, ClimateCond::C_WaterFlux, ClimateCond::C_PressureHead };
@@ -28,8 +28,6 @@ VlrBoundaryConditionWidgetWaterContact::VlrBoundaryConditionWidgetWaterContact(Q
 		m_widgetCCSelect->addClimateCondition(type);
 		m_order.push_back(type);
 	}
-	connect(m_widgetCCSelect, &VlrCCSelectorWidget::climateConditionEdited,
-			this, &VlrBoundaryConditionWidgetWaterContact::onClimateConditionEdited);
 }
 
 
@@ -58,9 +56,4 @@ bool VlrBoundaryConditionWidgetWaterContact::checkInput() {
 void VlrBoundaryConditionWidgetWaterContact::storeInput(BoundaryCond & bc) {
 	for (int type : m_order)
 		m_widgetCCSelect->climateConditionName(type, bc.m_ccReferences[type]);
-}
-
-
-void VlrBoundaryConditionWidgetWaterContact::onClimateConditionEdited(int ccType, QString newName) {
-	storeClimateConditionReference(ccType, newName, m_widgetCCSelect);
 }

@@ -19,15 +19,11 @@ public:
 	bool checkInput() override;
 	void storeInput(VALLORN::BoundaryCond & bc) override;
 
-public slots:
-	void onClimateConditionEdited(int ccType, QString newName);
-
 protected:
 	/*! A page of this pattern with the further rows (after temperature, pressure head and water flux). */
 	VlrBoundaryConditionWidgetWaterContact(QWidget * parent, const char * objectName, const std::vector<int> & moreRows);
 
 private:
-	VlrCCSelectorWidget *	m_widgetCCSelect = nullptr;
 	/*! Rows in the order they are filled, checked and stored. */
 	std::vector<int>		m_order;
 };

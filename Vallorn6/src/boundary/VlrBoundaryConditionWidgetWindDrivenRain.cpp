@@ -31,7 +31,7 @@ VlrBoundaryConditionWidgetWindDrivenRain::VlrBoundaryConditionWidgetWindDrivenRa
 {
 	const VlrBoundaryConditionPageForm form =
 		setupBoundaryConditionPageForm(this, "VlrBoundaryConditionWidgetWindDrivenRain", 811, 560);
-	m_widgetCCSelect = form.selector;
+	setClimateSelector(form.selector);
 	for (int type : CC_ROWS)
 		m_widgetCCSelect->addClimateCondition(type);
 	QLabel * labelExposure = nullptr;
@@ -62,9 +62,6 @@ VlrBoundaryConditionWidgetWindDrivenRain::VlrBoundaryConditionWidgetWindDrivenRa
 	m_widgetCCSelect->setClimateConditionInputEnabled(ClimateCond::C_Temperature, true);
 	for (auto it = m_lineEditLabelMap.begin(); it != m_lineEditLabelMap.end(); ++it)
 		setLineEditEnabled(it.key(), true);
-
-	connect(m_widgetCCSelect, &VlrCCSelectorWidget::climateConditionEdited,
-			this, &VlrBoundaryConditionWidgetWindDrivenRain::onClimateConditionEdited);
 }
 
 
@@ -105,9 +102,4 @@ void VlrBoundaryConditionWidgetWindDrivenRain::storeInput(BoundaryCond & bc) {
 	storeParameterFromLineEdit(m_lineEditExposureCoefficient, BoundaryCond::P_ExposureCoefficient, "-", bc);
 	storeParameterFromLineEdit(m_lineEditMinRainTemp, BoundaryCond::P_MinRainTemperature, "C", bc);
 	storeParameterFromLineEdit(m_lineEditSurfaceLiquidFraction, BoundaryCond::P_SurfaceLiquidFraction, "-", bc);
-}
-
-
-void VlrBoundaryConditionWidgetWindDrivenRain::onClimateConditionEdited(int ccType, QString newName) {
-	storeClimateConditionReference(ccType, newName, m_widgetCCSelect);
 }

@@ -31,7 +31,7 @@ VlrBoundaryConditionWidgetWindDrivenRainASHRAE160::VlrBoundaryConditionWidgetWin
 {
 	const VlrBoundaryConditionPageForm form =
 		setupBoundaryConditionPageForm(this, "VlrBoundaryConditionWidgetWindDrivenRainASHRAE160", 811, 560);
-	m_widgetCCSelect = form.selector;
+	setClimateSelector(form.selector);
 	for (int type : CC_ROWS)
 		m_widgetCCSelect->addClimateCondition(type);
 	QLabel * labelFE = nullptr;
@@ -71,9 +71,6 @@ VlrBoundaryConditionWidgetWindDrivenRainASHRAE160::VlrBoundaryConditionWidgetWin
 		m_widgetCCSelect->setClimateConditionInputEnabled(type, true);
 	setLineEditEnabled(m_lineEditMinRainTemp, true);
 	setLineEditEnabled(m_lineEditSurfaceLiquidFraction, true);
-
-	connect(m_widgetCCSelect, &VlrCCSelectorWidget::climateConditionEdited,
-			this, &VlrBoundaryConditionWidgetWindDrivenRainASHRAE160::onClimateConditionEdited);
 }
 
 
@@ -130,9 +127,4 @@ void VlrBoundaryConditionWidgetWindDrivenRainASHRAE160::storeInput(BoundaryCond 
 	storeParameterFromComboBox(m_comboBoxRainDepositionFactor, BoundaryCond::P_RainDepositionFactor, "-", bc);
 	storeParameterFromLineEdit(m_lineEditMinRainTemp, BoundaryCond::P_MinRainTemperature, "C", bc);
 	storeParameterFromLineEdit(m_lineEditSurfaceLiquidFraction, BoundaryCond::P_SurfaceLiquidFraction, "-", bc);
-}
-
-
-void VlrBoundaryConditionWidgetWindDrivenRainASHRAE160::onClimateConditionEdited(int ccType, QString newName) {
-	storeClimateConditionReference(ccType, newName, m_widgetCCSelect);
 }

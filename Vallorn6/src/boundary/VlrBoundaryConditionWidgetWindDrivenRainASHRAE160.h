@@ -16,14 +16,10 @@ public:
 	bool checkInput() override;
 	void storeInput(VALLORN::BoundaryCond & bc) override;
 
-public slots:
-	void onClimateConditionEdited(int ccType, QString newName);
-
 private:
 	void fillRainExposureFactorComboBox();
 	void fillRainDepositionFactorComboBox();
 
-	VlrCCSelectorWidget *			m_widgetCCSelect = nullptr;
 	Wendle::ValueInputComboBox *	m_comboBoxRainExposureFactor = nullptr;
 	Wendle::ValueInputComboBox *	m_comboBoxRainDepositionFactor = nullptr;
 	Wendle::ValidatingLineEdit *	m_lineEditMinRainTemp = nullptr;

@@ -1,7 +1,5 @@
 #include "VlrCCBCListWidget.h"
 
-#include <algorithm>
-
 #include <QAction>
 #include <QHeaderView>
 #include <QTableWidget>
@@ -205,12 +203,7 @@ void VlrCCBCListWidget::fillTable(const std::vector<std::pair<QString, QColor>> 
 		name->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
 		m_tableWidget->setItem(int(i), 1, name);
 	}
-	if (current != -1 && m_tableWidget->rowCount() > 0) {
-		m_tableWidget->selectRow(std::min(current, m_tableWidget->rowCount() - 1));
-		setRowActionsEnabled(true);
-	}
-	else
-		setRowActionsEnabled(false);
+	setRowActionsEnabled(VlrDefinitionListForm::reselectRow(m_tableWidget, current));
 	m_tableWidget->blockSignals(false);
 }
 

@@ -1,5 +1,7 @@
 #include "VlrDefinitionListForm.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QHeaderView>
 #include <QTableWidget>
@@ -38,6 +40,14 @@ QTableWidget * createTable(QWidget * parent) {
 	table->horizontalHeader()->setStretchLastSection(true);
 	table->verticalHeader()->setDefaultSectionSize(18);
 	return table;
+}
+
+
+bool reselectRow(QTableWidget * table, int previousRow) {
+	if (previousRow == -1 || table->rowCount() == 0)
+		return false;
+	table->selectRow(std::min(previousRow, table->rowCount() - 1));
+	return true;
 }
 
 } // namespace VlrDefinitionListForm

@@ -1,5 +1,5 @@
 /*	The parts every definition list of the dock windows shares: its tool bar actions, the tool
-	bar and the table of definitions.
+	bar, the table of definitions and the current row kept over a rebuild of the table.
 */
 #ifndef VlrDefinitionListFormH
 #define VlrDefinitionListFormH
@@ -24,6 +24,11 @@ QToolBar * createToolBar(QWidget * parent);
 	column stretched, rows of 18 pixels.
 */
 QTableWidget * createTable(QWidget * parent);
+
+/*! After a rebuild of the table: selects the row that was current before (the last row when
+	fewer are left); true when a row is current then, false when none was or the table is empty.
+*/
+bool reselectRow(QTableWidget * table, int previousRow);
 
 } // namespace VlrDefinitionListForm
 

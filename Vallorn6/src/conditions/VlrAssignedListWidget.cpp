@@ -1,7 +1,5 @@
 #include "VlrAssignedListWidget.h"
 
-#include <algorithm>
-
 #include <QAction>
 #include <QTableWidget>
 
@@ -10,6 +8,7 @@
 #include "VlrAssignedListSupport.h"
 #include "VlrAssignmentsTableWidget.h"
 #include "VlrConstructionGraphicsView.h"
+#include "VlrDefinitionListForm.h"
 #include "VlrProjectHandler.h"
 
 using VALLORN::Assignment;
@@ -19,6 +18,53 @@ VlrAssignedListWidget::VlrAssignedListWidget(int kind, VlrConstructionGraphicsVi
 	m_kind(kind),
 	m_view(view)
 {
+}
+
+
+void VlrAssignedListWidget::createCommonActions() {
+	auto action = [this](const char * name, const QString & text, const QString & tip, const char * icon,
+						 VlrAssignIconKind drawn) {
+		return makeListAction(this, name, text, tip, icon, drawn);
+	};
+	m_actionRemove = action("actionRemove", tr("Remove"), QString(), ":/gfx/actions/24x24/minus.png", AIK_Element);
+	m_actionRemove->setShortcut(QKeySequence(Qt::Key_Delete));
+	m_actionRemove->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+	m_actionAssign = action("actionAssign", tr("Assign"), tr("Assigns definition to construction grid"),
+							":/gfx/construction/assign_24x24.png", AIK_Element);
+	// the side assigns, their tool tips their texts
+	const struct {
+		QAction **			action;
+		const char *		name;
+		const char *		text;
+		const char *		icon;
+		VlrAssignIconKind	drawn;
+	} sides[] = {
+		{ &m_actionAssignLeft, "actionAssignLeft", QT_TR_NOOP("Assign from left"),
+		  ":/gfx/construction/assign_bound_cond_left_24x24.png", AIK_Left },
+		{ &m_actionAssignBottom, "actionAssignBottom", QT_TR_NOOP("Assign from bottom"),
+		  ":/gfx/construction/assign_bound_cond_bottom_24x24.png", AIK_Bottom },
+		{ &m_actionAssignRight, "actionAssignRight", QT_TR_NOOP("Assign from right"),
+		  ":/gfx/construction/assign_bound_cond_right_24x24.png", AIK_Right },
+		{ &m_actionAssignTop, "actionAssignTop", QT_TR_NOOP("Assign from top"),
+		  ":/gfx/construction/assign_bound_cond_top_24x24.png", AIK_Top },
+	};
+	for (const auto & side : sides)
+		*side.action = action(side.name, tr(side.text), QString(), side.icon, side.drawn);
+	m_actionToggleAssignmentWindow = action("actionToggleAssignmentWindow", tr("Toggle assignment window"), QString(),
+											":/gfx/construction/assignmentwindow_toggle_32x32.png", AIK_Panes);
+	m_actionToggleAssignmentWindow->setCheckable(true);
+}
+
+
+void VlrAssignedListWidget::buildForm(QAction * last, int swatchWidth, int minimumHeight) {
+	const VlrAssignedListForm f = buildAssignedListForm(this,
+		{ m_actionAdd, m_actionEdit, m_actionDuplicate, m_actionRemove, m_actionAssign, m_actionAssignLeft,
+		  m_actionAssignBottom, m_actionAssignRight, m_actionAssignTop, last },
+		m_actionToggleAssignmentWindow, m_actionRemove, swatchWidth, minimumHeight, m_kind);
+	m_splitter = f.splitter;
+	m_toolBar = f.toolBar;
+	m_tableWidget = f.table;
+	m_assignmentsWidget = f.assignments;
 }
 
 
@@ -107,9 +153,7 @@ void VlrAssignedListWidget::refresh(bool followRow) {
 		name->setForeground(used ? QColor(Qt::black) : QColor(128, 128, 128));
 		m_tableWidget->setItem(int(i), 1, name);
 	}
-	const bool rowCurrent = current != -1 && m_tableWidget->rowCount() > 0;
-	if (rowCurrent)
-		m_tableWidget->selectRow(std::min(current, m_tableWidget->rowCount() - 1));
+	const bool rowCurrent = VlrDefinitionListForm::reselectRow(m_tableWidget, current);
 	setRowActionsEnabled(rowCurrent);
 	m_tableWidget->blockSignals(false);
 	if (followRow && rowCurrent)

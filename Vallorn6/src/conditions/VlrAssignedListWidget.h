@@ -46,6 +46,14 @@ public slots:
 	void on_actionToggleAssignmentWindow_triggered();
 
 protected:
+	/*! Creates the actions that every list has alike: Remove (also by the Delete key), Assign,
+		the four side assigns and the toggle of the assignment table.
+	*/
+	void createCommonActions();
+	/*! Builds the form (see buildAssignedListForm()) with the tool bar Add, Edit, Duplicate,
+		Remove, Assign, the sides left, bottom, right and top, then last; keeps its widgets.
+	*/
+	void buildForm(QAction * last, int swatchWidth, int minimumHeight);
 	/*! Connects the built form to the view, the project and the actions' slots; disables the
 		row actions. Called once the form is built.
 	*/

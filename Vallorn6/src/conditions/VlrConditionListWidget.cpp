@@ -111,42 +111,17 @@ VlrConditionListWidget::VlrConditionListWidget(int kind, VlrConstructionGraphics
 void VlrConditionListWidget::setupForm() {
 	setObjectName("VlrConditionListWidget");
 	setWindowTitle(tr("Form"));
-	auto action = [this](const char * name, const QString & text, const QString & tip, const char * icon,
-						 VlrAssignIconKind drawn = AIK_Element) {
-		return makeListAction(this, name, text, tip, icon, drawn);
-	};
-	m_actionAdd = action("actionAdd", tr("Add..."), tr("Adds a new definition"), ":/gfx/actions/24x24/plus.png");
-	m_actionRemove = action("actionRemove", tr("Remove"), QString(), ":/gfx/actions/24x24/minus.png");
-	m_actionRemove->setShortcut(QKeySequence(Qt::Key_Delete));
-	m_actionRemove->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-	m_actionEdit = action("actionEdit", tr("Edit..."), tr("Edits currently selected condition"), ":/gfx/actions/32x32/edit_32x32.png");
-	m_actionAssignLeft = action("actionAssignLeft", tr("Assign from left"), QString(),
-								":/gfx/construction/assign_bound_cond_left_24x24.png", AIK_Left);
-	m_actionAssignRight = action("actionAssignRight", tr("Assign from right"), tr("Assign from right"),
-								 ":/gfx/construction/assign_bound_cond_right_24x24.png", AIK_Right);
-	m_actionAssignTop = action("actionAssignTop", tr("Assign from top"), QString(),
-							   ":/gfx/construction/assign_bound_cond_top_24x24.png", AIK_Top);
-	m_actionAssignBottom = action("actionAssignBottom", tr("Assign from bottom"), QString(),
-								  ":/gfx/construction/assign_bound_cond_bottom_24x24.png", AIK_Bottom);
-	m_actionAssign = action("actionAssign", tr("Assign"), tr("Assigns definition to construction grid"),
-							":/gfx/construction/assign_24x24.png");
-	m_actionDuplicate = action("actionDuplicate", tr("Duplicate"), tr("Create a copy of the currently selected definition."),
-							   ":/gfx/actions/24x24/editcopy.png");
-	m_actionToggleAssignmentWindow = action("actionToggleAssignmentWindow", tr("Toggle assignment window"), QString(),
-											":/gfx/construction/assignmentwindow_toggle_32x32.png", AIK_Panes);
-	m_actionToggleAssignmentWindow->setCheckable(true);
-	m_actionAnalyzeAirMaterialBoundaries = action("actionAnalyzeAirMaterialBoundaries", tr("Analyze air-material boundaries"),
-												  tr("Find internal air-material boundaries in the construction"),
-												  ":/gfx/construction/air_material_boundary_24x24.svg");
-
-	const VlrAssignedListForm f = buildAssignedListForm(this,
-		{ m_actionAdd, m_actionEdit, m_actionDuplicate, m_actionRemove, m_actionAssign, m_actionAssignLeft,
-		  m_actionAssignBottom, m_actionAssignRight, m_actionAssignTop, m_actionAnalyzeAirMaterialBoundaries },
-		m_actionToggleAssignmentWindow, m_actionRemove, 25, 50, m_kind);
-	m_splitter = f.splitter;
-	m_toolBar = f.toolBar;
-	m_tableWidget = f.table;
-	m_assignmentsWidget = f.assignments;
+	m_actionAdd = makeListAction(this, "actionAdd", tr("Add..."), tr("Adds a new definition"), ":/gfx/actions/24x24/plus.png");
+	m_actionEdit = makeListAction(this, "actionEdit", tr("Edit..."), tr("Edits currently selected condition"),
+								  ":/gfx/actions/32x32/edit_32x32.png");
+	m_actionDuplicate = makeListAction(this, "actionDuplicate", tr("Duplicate"),
+									   tr("Create a copy of the currently selected definition."), ":/gfx/actions/24x24/editcopy.png");
+	createCommonActions();
+	m_actionAnalyzeAirMaterialBoundaries = makeListAction(this, "actionAnalyzeAirMaterialBoundaries",
+														  tr("Analyze air-material boundaries"),
+														  tr("Find internal air-material boundaries in the construction"),
+														  ":/gfx/construction/air_material_boundary_24x24.svg");
+	buildForm(m_actionAnalyzeAirMaterialBoundaries, 25, 50);
 }
 
 
@@ -237,60 +212,38 @@ void VlrConditionListWidget::onAssignTriggered() {
 }
 
 
-void VlrConditionListWidget::runEditor(int row, bool add, const std::string & name) {
-	const int index = add ? -1 : row;
-	if (m_kind == Assignment::AT_FieldCondition) {
-		FieldCond fc;
-		if (row >= 0)
-			fc = conditions().fieldConditions[unsigned(row)];
-		if (add)
-			fc.m_name = name;
-		if (m_fieldConditionDialog == nullptr)
-			m_fieldConditionDialog = new VlrFieldConditionEditDialog(this);
-		if (!m_fieldConditionDialog->edit(fc, index))
-			return;
-		if (add) {
-			VlrMainWindow::addUndoCommand(new VlrUndoAddFieldCond(tr("New field condition added"), fc));
-			m_tableWidget->selectRow(m_tableWidget->rowCount() - 1);
-		}
-		else
-			VlrUndoModifyFieldCond::createAndPush(row, fc);
-		return;
-	}
-	if (m_kind == Assignment::AT_ContactCondition) {
-		VALLORN::ContactCond kc;
-		if (row >= 0)
-			kc = conditions().contactConditions[unsigned(row)];
-		if (add)
-			kc.m_name = name;
-		if (m_contactConditionDialog == nullptr)
-			m_contactConditionDialog = new VlrContactConditionEditDialog(this);
-		if (!m_contactConditionDialog->edit(kc, index))
-			return;
-		if (add) {
-			VlrMainWindow::addUndoCommand(new VlrUndoAddContactCond(tr("New contact condition added"), kc));
-			m_tableWidget->selectRow(m_tableWidget->rowCount() - 1);
-		}
-		else
-			VlrUndoModifyContactCond::createAndPush(row, kc);
-		return;
-	}
-	const std::vector<InitialCond> & list = conditions().initialConditions;
-	InitialCond ic;
+template <class AddCommand, class ModifyCommand, class Condition, class Dialog>
+void VlrConditionListWidget::runEditorOn(const std::vector<Condition> & list, Dialog *& dialog, int row, bool add,
+										 const std::string & name, const QString & addedText) {
+	Condition c;
 	if (row >= 0)
-		ic = list[unsigned(row)];
+		c = list[unsigned(row)];
 	if (add)
-		ic.m_name = name;
-	if (m_initialConditionDialog == nullptr)
-		m_initialConditionDialog = new VlrInitialConditionEditDialog(this);
-	if (!m_initialConditionDialog->edit(ic, index))
+		c.m_name = name;
+	if (dialog == nullptr)
+		dialog = new Dialog(this);
+	if (!dialog->edit(c, add ? -1 : row))
 		return;
 	if (add) {
-		VlrMainWindow::addUndoCommand(new VlrUndoAddInitialCond(tr("New initial condition added"), ic));
+		VlrMainWindow::addUndoCommand(new AddCommand(addedText, c));
 		m_tableWidget->selectRow(m_tableWidget->rowCount() - 1);
 	}
 	else
-		VlrUndoModifyInitialCond::createAndPush(row, ic);
+		ModifyCommand::createAndPush(row, c);
+}
+
+
+void VlrConditionListWidget::runEditor(int row, bool add, const std::string & name) {
+	const VALLORN::Conditions & c = conditions();
+	if (m_kind == Assignment::AT_FieldCondition)
+		runEditorOn<VlrUndoAddFieldCond, VlrUndoModifyFieldCond>(c.fieldConditions, m_fieldConditionDialog, row, add, name,
+																 tr("New field condition added"));
+	else if (m_kind == Assignment::AT_ContactCondition)
+		runEditorOn<VlrUndoAddContactCond, VlrUndoModifyContactCond>(c.contactConditions, m_contactConditionDialog, row, add,
+																	 name, tr("New contact condition added"));
+	else
+		runEditorOn<VlrUndoAddInitialCond, VlrUndoModifyInitialCond>(c.initialConditions, m_initialConditionDialog, row, add,
+																	 name, tr("New initial condition added"));
 }
 
 

@@ -48,6 +48,12 @@ private:
 	/*! Runs the kind's editor on a copy of definition row (-1: a new default one named name);
 		pushes the addition (add) or the modification. */
 	void runEditor(int row, bool add, const std::string & name);
+	/*! runEditor() with the kind's condition list, editor (created at first use), undo
+		commands and the text of an addition.
+	*/
+	template <class AddCommand, class ModifyCommand, class Condition, class Dialog>
+	void runEditorOn(const std::vector<Condition> & list, Dialog *& dialog, int row, bool add, const std::string & name,
+					 const QString & addedText);
 
 	VlrInitialConditionEditDialog *	m_initialConditionDialog = nullptr;
 	VlrFieldConditionEditDialog *	m_fieldConditionDialog = nullptr;

@@ -1,13 +1,12 @@
 #include "VlrDockListWidget.h"
 
-#include <algorithm>
-
 #include <QAction>
 #include <QHeaderView>
 #include <QTableWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include "VlrDefinitionListForm.h"
 #include "VlrQuantityTableView.h"
 
 VlrDockListWidget::VlrDockListWidget(QWidget * parent, const char * objectName, bool withHelp) :
@@ -101,11 +100,6 @@ void VlrDockListWidget::fillRows(const std::vector<std::pair<std::string, bool>>
 		}
 		m_tableWidget->setItem(int(i), 0, item);
 	}
-	if (current != -1 && m_tableWidget->rowCount() > 0) {
-		m_tableWidget->selectRow(std::min(current, m_tableWidget->rowCount() - 1));
-		setRowActionsEnabled(true);
-	}
-	else
-		setRowActionsEnabled(false);
+	setRowActionsEnabled(VlrDefinitionListForm::reselectRow(m_tableWidget, current));
 	m_tableWidget->blockSignals(false);
 }

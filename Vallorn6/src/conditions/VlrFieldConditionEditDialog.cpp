@@ -26,11 +26,8 @@
 #include "VlrCCSelectorWidget.h"
 #include "VlrFieldConditionEditForm.h"
 #include "VlrProjectHandler.h"
-#include "VlrScheduleEditor.h"
+#include "VlrScheduleChooser.h"
 #include "VlrSettings.h"
-#include "VlrUndoAddListItem.h"
-#include "VlrUndoModifySchedule.h"
-#include "VlrUniqueName.h"
 
 using VALLORN::ClimateCond;
 using VALLORN::FieldCond;
@@ -46,18 +43,6 @@ const double MAX = std::numeric_limits<double>::max();
 
 const VALLORN::Project & project() {
 	return VlrProjectHandler::instance().project();
-}
-
-const std::vector<VALLORN::Schedule> & projectSchedules() {
-	return project().conditions.schedules;
-}
-
-int scheduleIndex(const QString & name) {
-	const std::vector<VALLORN::Schedule> & list = projectSchedules();
-	for (unsigned int i = 0; i < list.size(); ++i)
-		if (QString::fromStdString(list[i].m_name) == name)
-			return int(i);
-	return -1;
 }
 
 /*! The stored value in the display unit, else the default (also for a unit that does not convert). */
@@ -129,11 +114,6 @@ bool isRainInterface(const VALLORN::Interface & i) {
 }
 
 } // namespace
-
-
-QString VlrFieldConditionEditDialog::noScheduleText() {
-	return tr("<no schedule/always enabled>");
-}
 
 
 VlrFieldConditionEditDialog::VlrFieldConditionEditDialog(QWidget * parent) :
@@ -220,6 +200,7 @@ VlrFieldConditionEditDialog::VlrFieldConditionEditDialog(QWidget * parent) :
 	u.lineEditVolumeAbsorptionExtinction2->setValue(1);
 	u.lineEditVolumeAbsorptionExtinction2Weight->setup(0, 1, between01, true, true);
 	u.lineEditVolumeAbsorptionExtinction2Weight->setValue(0);
+	m_scheduleChooser = new VlrScheduleChooser(m_ui->comboBoxSchedule, m_ui->pushButtonEditSchedule, this);
 	QMetaObject::connectSlotsByName(this);
 }
 
@@ -241,15 +222,7 @@ bool VlrFieldConditionEditDialog::edit(FieldCond & condition, int index) {
 	u.comboBoxType->blockSignals(false);
 	on_comboBoxType_currentIndexChanged(type);
 
-	u.comboBoxSchedule->blockSignals(true);
-	u.comboBoxSchedule->clear();
-	u.comboBoxSchedule->addItem(noScheduleText());
-	for (const VALLORN::Schedule & s : projectSchedules())
-		u.comboBoxSchedule->addItem(QString::fromStdString(s.m_name));
-	if (!condition.m_scheduleName.empty())
-		u.comboBoxSchedule->setEditText(QString::fromStdString(condition.m_scheduleName));
-	on_comboBoxSchedule_editTextChanged(u.comboBoxSchedule->currentText());
-	u.comboBoxSchedule->blockSignals(false);
+	m_scheduleChooser->fill(condition.m_scheduleName);
 
 	// energy source
 	const bool power = condition.isFlagOn(FieldCond::F_UseSource);
@@ -555,49 +528,6 @@ void VlrFieldConditionEditDialog::on_buttonBox_clicked(QAbstractButton * button)
 }
 
 
-void VlrFieldConditionEditDialog::on_comboBoxSchedule_editTextChanged(const QString & text) {
-	const QString t = text.trimmed();
-	m_ui->pushButtonEditSchedule->setText(t != noScheduleText() && scheduleIndex(t) >= 0 ? tr("Edit...") : tr("Create new..."));
-}
-
-
-void VlrFieldConditionEditDialog::on_pushButtonEditSchedule_clicked() {
-	if (!m_scheduleEditDialog)
-		m_scheduleEditDialog = createScheduleEditor(this);
-	const QString text = m_ui->comboBoxSchedule->currentText().trimmed();
-	const int index = text == noScheduleText() ? -1 : scheduleIndex(text);
-	VALLORN::Schedule schedule;
-	if (index < 0) {
-		schedule.m_name = text == noScheduleText() ? uniqueName(tr("New schedule").toStdString(), projectSchedules())
-												   : text.toStdString();
-		if (!m_scheduleEditDialog->editSchedule(schedule, -1))
-			return;
-		(new VlrUndoAddListItem(tr("Created schedule '%1'").arg(QString::fromStdString(schedule.m_name)), schedule))->push();
-	}
-	else {
-		schedule = projectSchedules()[unsigned(index)];
-		if (!m_scheduleEditDialog->editSchedule(schedule, index))
-			return;
-		VlrUndoModifySchedule::createAndPush(index, schedule);
-	}
-	updateScheduleComboBox(QString::fromStdString(schedule.m_name));
-}
-
-
-void VlrFieldConditionEditDialog::updateScheduleComboBox(const QString & name) {
-	QComboBox * combo = m_ui->comboBoxSchedule;
-	combo->blockSignals(true);
-	combo->clear();
-	combo->addItem(noScheduleText());
-	for (const VALLORN::Schedule & s : projectSchedules())
-		combo->addItem(QString::fromStdString(s.m_name));
-	const int item = combo->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
-	combo->setCurrentIndex(item < 0 ? 0 : item);
-	on_comboBoxSchedule_editTextChanged(combo->currentText());
-	combo->blockSignals(false);
-}
-
-
 void VlrFieldConditionEditDialog::onClimateConditionEdited(int ccType, QString newName) {
 	VlrCCSelectorWidget * selector = qobject_cast<VlrCCSelectorWidget *>(sender());
 	if (selector == nullptr || m_fieldCond == nullptr)
@@ -657,9 +587,9 @@ void VlrFieldConditionEditDialog::accept() {
 								  QMessageBox::Ok);
 			return;
 		}
-	const QString schedule = m_ui->comboBoxSchedule->currentText().trimmed();
-	if (schedule != noScheduleText() && scheduleIndex(schedule) < 0) {
-		QMessageBox::critical(this, tr("Input error"), tr("There is no schedule with the ID name '%1' defined.").arg(schedule),
+	if (!m_scheduleChooser->isKnown()) {
+		QMessageBox::critical(this, tr("Input error"),
+							  tr("There is no schedule with the ID name '%1' defined.").arg(m_scheduleChooser->text()),
 							  QMessageBox::Ok);
 		m_ui->comboBoxSchedule->setFocus();
 		return;
@@ -768,9 +698,7 @@ void VlrFieldConditionEditDialog::storeInput(FieldCond & c) const {
 	c.m_name = u.lineEditName->text().toStdString();
 	const int type = u.comboBoxType->currentIndex();
 	c.m_type = FieldCond::condition_t(type);
-	const QString schedule = u.comboBoxSchedule->currentText().trimmed();
-	if (schedule != noScheduleText())
-		c.m_scheduleName = schedule.toStdString();
+	c.m_scheduleName = m_scheduleChooser->scheduleName();
 	auto reference = [&c](const VlrCCSelectorWidget * s, int cc) { s->climateConditionName(cc, c.m_ccReferences[cc]); };
 	switch (type) {
 		case FieldCond::C_EnergySource: {

@@ -6,14 +6,13 @@
 #ifndef VlrFieldConditionEditDialogH
 #define VlrFieldConditionEditDialogH
 
-#include <memory>
 
 #include "VlrBasicEditDialog.h"
 
 class QAbstractButton;
 class VlrCCSelectorWidget;
 class VlrFieldConditionEditForm;
-class VlrScheduleEditor;
+class VlrScheduleChooser;
 
 namespace VALLORN {
 	class FieldCond;
@@ -35,14 +34,9 @@ public:
 	*/
 	bool edit(VALLORN::FieldCond & condition, int index);
 
-	/*! The translated entry of the schedule combo box that stands for no schedule. */
-	static QString noScheduleText();
-
 public slots:
 	void accept() override;
 	void on_comboBoxType_currentIndexChanged(int index);
-	void on_comboBoxSchedule_editTextChanged(const QString & text);
-	void on_pushButtonEditSchedule_clicked();
 	void on_checkBox_XDirection_clicked(bool checked);
 	void on_checkBox_YDirection_clicked(bool checked);
 	void on_checkBox_ZDirection_clicked(bool checked);
@@ -62,7 +56,6 @@ public slots:
 private:
 	void updateLongWaveRadiationInputs();
 	void updateMoistureSourceInputs();
-	void updateScheduleComboBox(const QString & name);
 	/*! Checks the radio button of the stored choice and lets the two rows follow it. */
 	void setAlternative(bool second);
 	/*! The checks of the current type's page; false after reporting the first problem. */
@@ -78,7 +71,8 @@ private:
 	/*! The condition's name as it was when the dialog was filled. */
 	std::string							m_filledName;
 	int									m_index = -1;
-	std::unique_ptr<VlrScheduleEditor>	m_scheduleEditDialog;
+	/*! The schedule combo box and its button (a child of the dialog). */
+	VlrScheduleChooser *				m_scheduleChooser = nullptr;
 };
 
 #endif // VlrFieldConditionEditDialogH

@@ -1,5 +1,6 @@
 #include "VlrFieldConditionEditForm.h"
 
+#include <QByteArray>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -70,12 +71,42 @@ VlrCCSelectorWidget * climateGroup(QWidget * page, const char * groupName, const
 	return s;
 }
 
-QHBoxLayout * row(std::initializer_list<QWidget *> widgets) {
+/*! A parameter group of the page with its grid; the value column (1) takes the width. */
+QGridLayout * parameterGrid(QWidget * page, const char * groupName, const char * title = "Parameter") {
+	QGridLayout * grid = new QGridLayout(group(page, groupName, title));
+	grid->setColumnStretch(1, 1);
+	return grid;
+}
+
+/*! A value in the row of the grid: the caption in column 0, a new edit in 1 and, with a unit,
+	the unit's label in 2. The new edit.
+*/
+Wendle::ValidatingLineEdit * valueRow(QGridLayout * grid, int row, QLabel * caption, const char * editName,
+									  const char * unitName = nullptr, const char * unit = nullptr) {
+	QWidget * g = grid->parentWidget();
+	Wendle::ValidatingLineEdit * e = edit(g, editName);
+	grid->addWidget(caption, row, 0);
+	grid->addWidget(e, row, 1);
+	if (unitName != nullptr)
+		grid->addWidget(named(new QLabel(unit, g), unitName), row, 2);
+	return e;
+}
+
+/*! A direction in the row of the grid: the caption in column 0, the X, Y and Z buttons in 1
+	(named: the prefix, then "XDirection", "YDirection", "ZDirection").
+*/
+void directionRow(QGridLayout * grid, int row, QLabel * caption, const QByteArray & prefix,
+				  QRadioButton *& x, QRadioButton *& y, QRadioButton *& z) {
+	QWidget * g = grid->parentWidget();
+	grid->addWidget(caption, row, 0);
+	x = radio(g, (prefix + "XDirection").constData(), "X-Direction");
+	y = radio(g, (prefix + "YDirection").constData(), "Y-Direction");
+	z = radio(g, (prefix + "ZDirection").constData(), "Z-Direction");
 	QHBoxLayout * h = new QHBoxLayout;
-	for (QWidget * w : widgets)
+	for (QWidget * w : { x, y, z })
 		h->addWidget(w);
 	h->addStretch(1);
-	return h;
+	grid->addLayout(h, row, 1);
 }
 
 } // namespace
@@ -125,22 +156,16 @@ void VlrFieldConditionEditForm::setupUi(QDialog * dialog) {
 	radioButtonEnergySourcePower = radio(p, "radioButtonEnergySourcePower", "Source (Power)");
 	widgetCCSelectEnergySource = climateGroup(p, "groupBoxClimateEnergySource", "widgetCCSelectEnergySource",
 											  radioButtonEnergySourceDensity, radioButtonEnergySourcePower);
-	QGroupBox * g = group(p, "groupBoxParameterMoistureSource_2", "Parameter");
-	QGridLayout * grid = new QGridLayout(g);
+	QGridLayout * grid = parameterGrid(p, "groupBoxParameterMoistureSource_2");
+	QWidget * g = grid->parentWidget();
 	grid->addWidget(label(g, "label_9", "Temperature sensor output (if empty, energy source won't be limited):"), 0, 0, 1, 3);
 	comboBoxEneSourceSensorTemperature = named(new QComboBox(g), "comboBoxEneSourceSensorTemperature");
 	grid->addWidget(comboBoxEneSourceSensorTemperature, 1, 0, 1, 3);
 	labelEditEnergySourceLimitT = label(g, "labelEditEnergySourceLimitT", "Temperature limit:");
-	lineEditEnergySourceLimitT = edit(g, "lineEditEnergySourceLimitT");
-	grid->addWidget(labelEditEnergySourceLimitT, 2, 0);
-	grid->addWidget(lineEditEnergySourceLimitT, 2, 1);
-	grid->addWidget(named(new QLabel("C", g), "label_7"), 2, 2);
+	lineEditEnergySourceLimitT = valueRow(grid, 2, labelEditEnergySourceLimitT, "lineEditEnergySourceLimitT", "label_7", "C");
 	labelEditEnergySourceLimitDeltaT = label(g, "labelEditEnergySourceLimitDeltaT", "Control tolerance:");
-	lineEditEnergySourceLimitDeltaT = edit(g, "lineEditEnergySourceLimitDeltaT");
-	grid->addWidget(labelEditEnergySourceLimitDeltaT, 3, 0);
-	grid->addWidget(lineEditEnergySourceLimitDeltaT, 3, 1);
-	grid->addWidget(named(new QLabel("K", g), "label_8"), 3, 2);
-	grid->setColumnStretch(1, 1);
+	lineEditEnergySourceLimitDeltaT = valueRow(grid, 3, labelEditEnergySourceLimitDeltaT, "lineEditEnergySourceLimitDeltaT",
+											   "label_8", "K");
 	finish(p);
 
 	// 1 moisture source
@@ -149,31 +174,26 @@ void VlrFieldConditionEditForm::setupUi(QDialog * dialog) {
 	radioButtonMoistureMassFlow = radio(p, "radioButtonMoistureMassFlow", "Moisture mass flow");
 	widgetCCSelectMoistureSource = climateGroup(p, "groupBoxClimateMoistureSource", "widgetCCSelectMoistureSource",
 												radioButtonMoistureSourceDensity, radioButtonMoistureMassFlow);
-	g = group(p, "groupBoxParameterMoistureSource", "Parameter");
-	grid = new QGridLayout(g);
+	grid = parameterGrid(p, "groupBoxParameterMoistureSource");
+	g = grid->parentWidget();
 	grid->addWidget(label(g, "label_5", "Minimum moisture content for negative moisture source"), 0, 0, 1, 3);
 	checkBoxMoistureSourceDefaultMinimum = named(new QCheckBox(tr("Default minimum"), g), "checkBoxMoistureSourceDefaultMinimum");
 	grid->addWidget(checkBoxMoistureSourceDefaultMinimum, 1, 0, 1, 3);
 	labelUserDefinedMinimum = label(g, "labelUserDefinedMinimum", "User defined");
-	lineEditMoistureSourceDefaultMinimum = edit(g, "lineEditMoistureSourceDefaultMinimum");
-	grid->addWidget(labelUserDefinedMinimum, 2, 0);
-	grid->addWidget(lineEditMoistureSourceDefaultMinimum, 2, 1);
-	grid->addWidget(named(new QLabel("m3/m3", g), "label_3"), 2, 2);
+	lineEditMoistureSourceDefaultMinimum = valueRow(grid, 2, labelUserDefinedMinimum, "lineEditMoistureSourceDefaultMinimum",
+													"label_3", "m3/m3");
 	grid->addWidget(label(g, "label_6", "Maximum moisture content for positive moisture source"), 3, 0, 1, 3);
 	checkBoxMoistureSourceDefaultMaximum = named(new QCheckBox(tr("Default maximum"), g), "checkBoxMoistureSourceDefaultMaximum");
 	grid->addWidget(checkBoxMoistureSourceDefaultMaximum, 4, 0, 1, 3);
 	labelUserDefinedMaximum = label(g, "labelUserDefinedMaximum", "User defined");
-	lineEditMoistureSourceDefaultMaximum = edit(g, "lineEditMoistureSourceDefaultMaximum");
-	grid->addWidget(labelUserDefinedMaximum, 5, 0);
-	grid->addWidget(lineEditMoistureSourceDefaultMaximum, 5, 1);
-	grid->addWidget(named(new QLabel("m3/m3", g), "label_4"), 5, 2);
-	grid->setColumnStretch(1, 1);
+	lineEditMoistureSourceDefaultMaximum = valueRow(grid, 5, labelUserDefinedMaximum, "lineEditMoistureSourceDefaultMaximum",
+													"label_4", "m3/m3");
 	finish(p);
 
 	// 2 long-wave radiation
 	p = page("pageLWRadiation");
-	g = group(p, "groupBoxLWEmission", "Long-wave radiation emission coefficients");
-	grid = new QGridLayout(g);
+	grid = parameterGrid(p, "groupBoxLWEmission", "Long-wave radiation emission coefficients");
+	g = grid->parentWidget();
 	struct Direction {
 		const char * box; const char * text;
 		const char * l1; const char * t1; const char * e1; const char * l2; const char * t2; const char * e2;
@@ -195,15 +215,10 @@ void VlrFieldConditionEditForm::setupUi(QDialog * dialog) {
 		*d.boxPtr = named(new QCheckBox(tr(d.text), g), d.box);
 		grid->addWidget(*d.boxPtr, r++, 0, 1, 2);
 		*d.l1Ptr = label(g, d.l1, d.t1);
-		*d.e1Ptr = edit(g, d.e1);
-		grid->addWidget(*d.l1Ptr, r, 0);
-		grid->addWidget(*d.e1Ptr, r++, 1);
+		*d.e1Ptr = valueRow(grid, r++, *d.l1Ptr, d.e1);
 		*d.l2Ptr = label(g, d.l2, d.t2);
-		*d.e2Ptr = edit(g, d.e2);
-		grid->addWidget(*d.l2Ptr, r, 0);
-		grid->addWidget(*d.e2Ptr, r++, 1);
+		*d.e2Ptr = valueRow(grid, r++, *d.l2Ptr, d.e2);
 	}
-	grid->setColumnStretch(1, 1);
 	finish(p);
 
 	// 3 air change
@@ -217,34 +232,26 @@ void VlrFieldConditionEditForm::setupUi(QDialog * dialog) {
 	// 4 leakage convection after WTA 6-2
 	p = page("pageWTAConvection");
 	widgetCCSelectWTAConvection = climateGroup(p, "groupBoxClimateWTAConvection", "widgetCCSelectWTAConvection");
-	g = group(p, "groupBoxParameterWTAConvection", "Parameter");
-	grid = new QGridLayout(g);
-	lineEdit_WTAConvectionKCL = edit(g, "lineEdit_WTAConvectionKCL");
-	lineEdit_WTAConvectionBuildingHeight = edit(g, "lineEdit_WTAConvectionBuildingHeight");
-	lineEdit_WTAConvectionMechPressure = edit(g, "lineEdit_WTAConvectionMechPressure");
-	grid->addWidget(label(g, "label_CaptionQ50", "Air permeance of the \u201cmoisture leaks\u201d of the component [m3/m2hPa]:"), 0, 0);
-	grid->addWidget(lineEdit_WTAConvectionKCL, 0, 1);
-	grid->addWidget(label(g, "label_CaptionBuildingHeight", "Height of the continuous air space in building [m]:"), 1, 0);
-	grid->addWidget(lineEdit_WTAConvectionBuildingHeight, 1, 1);
-	grid->addWidget(label(g, "label_CaptionMechPressure", "Pressure difference due to mechanical ventilation systems [Pa]:"), 2, 0);
-	grid->addWidget(lineEdit_WTAConvectionMechPressure, 2, 1);
-	grid->addWidget(label(g, "label_2", "Air flow direction"), 3, 0);
-	radioButton_WTAConvXDirection = radio(g, "radioButton_WTAConvXDirection", "X-Direction");
-	radioButton_WTAConvYDirection = radio(g, "radioButton_WTAConvYDirection", "Y-Direction");
-	radioButton_WTAConvZDirection = radio(g, "radioButton_WTAConvZDirection", "Z-Direction");
-	grid->addLayout(row({ radioButton_WTAConvXDirection, radioButton_WTAConvYDirection, radioButton_WTAConvZDirection }), 3, 1);
-	grid->setColumnStretch(1, 1);
+	grid = parameterGrid(p, "groupBoxParameterWTAConvection");
+	g = grid->parentWidget();
+	lineEdit_WTAConvectionKCL = valueRow(grid, 0, label(g, "label_CaptionQ50",
+		"Air permeance of the \u201cmoisture leaks\u201d of the component [m3/m2hPa]:"), "lineEdit_WTAConvectionKCL");
+	lineEdit_WTAConvectionBuildingHeight = valueRow(grid, 1, label(g, "label_CaptionBuildingHeight",
+		"Height of the continuous air space in building [m]:"), "lineEdit_WTAConvectionBuildingHeight");
+	lineEdit_WTAConvectionMechPressure = valueRow(grid, 2, label(g, "label_CaptionMechPressure",
+		"Pressure difference due to mechanical ventilation systems [Pa]:"), "lineEdit_WTAConvectionMechPressure");
+	directionRow(grid, 3, label(g, "label_2", "Air flow direction"), "radioButton_WTAConv",
+				 radioButton_WTAConvXDirection, radioButton_WTAConvYDirection, radioButton_WTAConvZDirection);
 	finish(p);
 
 	// 5 ground water flow
 	p = page("pageMediaFlow");
 	widgetCCSelectGroundWaterFlow = climateGroup(p, "groupBoxClimateGroundWaterFlow", "widgetCCSelectGroundWaterFlow");
-	g = group(p, "groupBoxParameterGroundWaterFlow", "Parameter");
-	grid = new QGridLayout(g);
+	grid = parameterGrid(p, "groupBoxParameterGroundWaterFlow");
+	g = grid->parentWidget();
 	comboBoxGroundWaterFlowDirections = named(new QComboBox(g), "comboBoxGroundWaterFlowDirections");
 	grid->addWidget(label(g, "label_CaptionQ50_2", "Flow direction:"), 0, 0);
 	grid->addWidget(comboBoxGroundWaterFlowDirections, 0, 1);
-	grid->setColumnStretch(1, 1);
 	finish(p);
 
 	// 6 VOC source
@@ -259,74 +266,54 @@ void VlrFieldConditionEditForm::setupUi(QDialog * dialog) {
 	comboBoxRainSourceInterface = named(new QComboBox(g), "comboBoxRainSourceInterface");
 	v->addWidget(label(g, "label_10", "Interface with rain"));
 	v->addWidget(comboBoxRainSourceInterface);
-	g = group(p, "groupBoxRainSourceParameter", "Parameter");
-	grid = new QGridLayout(g);
-	lineEditRainSourceFraction = edit(g, "lineEditRainSourceFraction");
-	grid->addWidget(label(g, "label_12", "Fraction of normal rain flow [-]"), 0, 0);
-	grid->addWidget(lineEditRainSourceFraction, 0, 1);
-	grid->addWidget(label(g, "label_11", "Thickness direction"), 1, 0);
-	radioButton_RainSourceXDirection = radio(g, "radioButton_RainSourceXDirection", "X-Direction");
-	radioButton_RainSourceYDirection = radio(g, "radioButton_RainSourceYDirection", "Y-Direction");
-	radioButton_RainSourceZDirection = radio(g, "radioButton_RainSourceZDirection", "Z-Direction");
-	grid->addLayout(row({ radioButton_RainSourceXDirection, radioButton_RainSourceYDirection, radioButton_RainSourceZDirection }), 1, 1);
-	grid->setColumnStretch(1, 1);
+	grid = parameterGrid(p, "groupBoxRainSourceParameter");
+	g = grid->parentWidget();
+	lineEditRainSourceFraction = valueRow(grid, 0, label(g, "label_12", "Fraction of normal rain flow [-]"),
+										  "lineEditRainSourceFraction");
+	directionRow(grid, 1, label(g, "label_11", "Thickness direction"), "radioButton_RainSource",
+				 radioButton_RainSourceXDirection, radioButton_RainSourceYDirection, radioButton_RainSourceZDirection);
 	finish(p);
 
 	// 8 heat exchanger
 	p = page("pageHeatExchanger");
 	widgetCCSelectHeatExchangerTemperature = climateGroup(p, "groupBoxClimateHeatExchanger", "widgetCCSelectHeatExchangerTemperature");
-	g = group(p, "groupBoxParameterHeatExchanger", "Parameter");
-	grid = new QGridLayout(g);
-	lineEditHeatExchangerTransferCoefficient = edit(g, "lineEditHeatExchangerTransferCoefficient");
+	grid = parameterGrid(p, "groupBoxParameterHeatExchanger");
+	g = grid->parentWidget();
 	grid->addWidget(label(g, "label_16", "Heat transfer coefficient from the heat exchanger to the surrounding"), 0, 0, 1, 3);
-	grid->addWidget(label(g, "labelHeatExchangerPara", "Transfer coefficient"), 1, 0);
-	grid->addWidget(lineEditHeatExchangerTransferCoefficient, 1, 1);
-	grid->addWidget(named(new QLabel("W/K", g), "label_14"), 1, 2);
-	grid->setColumnStretch(1, 1);
+	lineEditHeatExchangerTransferCoefficient = valueRow(grid, 1, label(g, "labelHeatExchangerPara", "Transfer coefficient"),
+														"lineEditHeatExchangerTransferCoefficient", "label_14", "W/K");
 	finish(p);
 
 	// 9 water convection
 	p = page("pageWaterConvection");
-	g = group(p, "groupBoxParameterHeatExchanger_2", "Parameter");
-	grid = new QGridLayout(g);
-	lineEditWaterConvectionDampingFactor = edit(g, "lineEditWaterConvectionDampingFactor");
-	lineEditWaterConvectionPhysicalHeight = edit(g, "lineEditWaterConvectionPhysicalHeight");
+	grid = parameterGrid(p, "groupBoxParameterHeatExchanger_2");
+	g = grid->parentWidget();
 	grid->addWidget(label(g, "label_17", "Damping factor for convection speed calculation"), 0, 0, 1, 3);
-	grid->addWidget(label(g, "labelHeatExchangerPara_2", "Damping factor"), 1, 0);
-	grid->addWidget(lineEditWaterConvectionDampingFactor, 1, 1);
-	grid->addWidget(named(new QLabel("---", g), "label_15"), 1, 2);
+	lineEditWaterConvectionDampingFactor = valueRow(grid, 1, label(g, "labelHeatExchangerPara_2", "Damping factor"),
+													"lineEditWaterConvectionDampingFactor", "label_15", "---");
 	grid->addWidget(label(g, "label_13", "Physical height of convection area"), 2, 0, 1, 3);
-	grid->addWidget(label(g, "label_18", "Physical height"), 4, 0);
-	grid->addWidget(lineEditWaterConvectionPhysicalHeight, 4, 1);
-	grid->addWidget(named(new QLabel("m", g), "label_19"), 4, 2);
-	grid->setColumnStretch(1, 1);
+	lineEditWaterConvectionPhysicalHeight = valueRow(grid, 4, label(g, "label_18", "Physical height"),
+													 "lineEditWaterConvectionPhysicalHeight", "label_19", "m");
 	finish(p);
 
 	// 10 volume absorption
 	p = page("pageVolumeAbsorption");
 	widgetCCSelectVolumeAbsorptionShortwaveRadiation = climateGroup(p, "groupBoxClimateShortwaveRadiation",
 																	 "widgetCCSelectVolumeAbsorptionShortwaveRadiation");
-	g = group(p, "groupBoxVolumeAbsorptionParameter", "Parameter");
-	grid = new QGridLayout(g);
-	lineEditVolumeAbsorptionSurfaceReflection = edit(g, "lineEditVolumeAbsorptionSurfaceReflection");
-	lineEditVolumeAbsorptionExtinction = edit(g, "lineEditVolumeAbsorptionExtinction");
-	lineEditVolumeAbsorptionExtinction2 = edit(g, "lineEditVolumeAbsorptionExtinction2");
-	lineEditVolumeAbsorptionExtinction2Weight = edit(g, "lineEditVolumeAbsorptionExtinction2Weight");
-	comboBoxVolumeAbsorptionFlowDirections = named(new QComboBox(g), "comboBoxVolumeAbsorptionFlowDirections");
+	grid = parameterGrid(p, "groupBoxVolumeAbsorptionParameter");
+	g = grid->parentWidget();
 	grid->addWidget(label(g, "label_21", "Surface reflection"), 0, 0, 1, 2);
-	grid->addWidget(label(g, "labelHeatExchangerPara_3", "Reflection"), 1, 0);
-	grid->addWidget(lineEditVolumeAbsorptionSurfaceReflection, 1, 1);
+	lineEditVolumeAbsorptionSurfaceReflection = valueRow(grid, 1, label(g, "labelHeatExchangerPara_3", "Reflection"),
+														 "lineEditVolumeAbsorptionSurfaceReflection");
 	grid->addWidget(label(g, "label_20", "Volume absorption (extinction) of the medium"), 2, 0, 1, 2);
-	grid->addWidget(label(g, "label_22", "Extinction"), 3, 0);
-	grid->addWidget(lineEditVolumeAbsorptionExtinction, 3, 1);
-	grid->addWidget(label(g, "label_24", "Extinction 2"), 4, 0);
-	grid->addWidget(lineEditVolumeAbsorptionExtinction2, 4, 1);
-	grid->addWidget(label(g, "label_25", "Band 2 weight"), 5, 0);
-	grid->addWidget(lineEditVolumeAbsorptionExtinction2Weight, 5, 1);
+	lineEditVolumeAbsorptionExtinction = valueRow(grid, 3, label(g, "label_22", "Extinction"), "lineEditVolumeAbsorptionExtinction");
+	lineEditVolumeAbsorptionExtinction2 = valueRow(grid, 4, label(g, "label_24", "Extinction 2"), "lineEditVolumeAbsorptionExtinction2");
+	lineEditVolumeAbsorptionExtinction2Weight = valueRow(grid, 5, label(g, "label_25", "Band 2 weight"),
+														 "lineEditVolumeAbsorptionExtinction2Weight");
+	comboBoxVolumeAbsorptionFlowDirections = named(new QComboBox(g), "comboBoxVolumeAbsorptionFlowDirections");
 	grid->addWidget(label(g, "label_23", "Direction of the radative flow"), 6, 0, 1, 2);
 	grid->addWidget(label(g, "label_CaptionQ50_3", "Flow direction:"), 7, 0);
 	grid->addWidget(comboBoxVolumeAbsorptionFlowDirections, 7, 1);
-	grid->setColumnStretch(1, 1);
 	finish(p);
 
 	layout->addWidget(stackedWidget, 1);

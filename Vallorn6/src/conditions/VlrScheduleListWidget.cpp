@@ -36,42 +36,26 @@ VlrScheduleListWidget::VlrScheduleListWidget(QWidget * parent) :
 {
 	m_actionAdd->setToolTip(tr("Adds a new schedule"));
 	m_actionEdit->setToolTip(tr("Edits the selected schedule"));
-	connect(&VlrProjectHandler::instance(), &VlrProjectHandler::modified, this, &VlrScheduleListWidget::onModified);
 	QMetaObject::connectSlotsByName(this);
 }
 
 
-void VlrScheduleListWidget::onModified(int modificationType, void * data) {
-	const int kind = int(reinterpret_cast<quintptr>(data));
-	switch (modificationType) {
-		case VlrProjectHandler::MT_DEFINITION_MODIFIED:
-		case VlrProjectHandler::MT_DEFINITION_REMOVED:
-			if (kind == 3 || kind == 4)
-				refresh();
-			break;
-		case VlrProjectHandler::MT_DEFINITION_ADDED:
-			// a new field condition may follow a schedule
-			if (kind == 3)
-				refresh();
-			break;
-		case VlrProjectHandler::MT_LIST_ITEM_ADDED:
-		case VlrProjectHandler::MT_LIST_ITEM_MODIFIED:
-		case VlrProjectHandler::MT_LIST_ITEM_REMOVED:
-			if (kind == 1 || kind == 2)
-				refresh();
-			break;
-		case VlrProjectHandler::MT_ALL:
-			refresh();
-			break;
-		default:
-			break;
-	}
+bool VlrScheduleListWidget::followsDefinitions(int modificationType, int definitionKind) const {
+	// field conditions (3) name schedules, a new one may name one at once; edits and removals
+	// of contact conditions (4) refresh too
+	if (modificationType == VlrProjectHandler::MT_DEFINITION_ADDED)
+		return definitionKind == 3;
+	return definitionKind == 3 || definitionKind == 4;
+}
+
+
+bool VlrScheduleListWidget::followsListItems(int listKind) const {
+	// boundary conditions (1) name schedules (2, the list's own)
+	return listKind == 1 || listKind == 2;
 }
 
 
 void VlrScheduleListWidget::refresh() {
-	if (!VlrProjectHandler::instance().isValid())
-		return;
 	const VALLORN::Conditions & c = VlrProjectHandler::instance().project().conditions;
 	std::set<std::string> used;
 	for (const VALLORN::BoundaryCond & bc : c.boundaryConditions)

@@ -15,11 +15,10 @@ class VlrScheduleListWidget : public VlrIntervalListWidget {
 public:
 	explicit VlrScheduleListWidget(QWidget * parent);
 
-public slots:
-	void onModified(int modificationType, void * data);
-
 private:
-	void refresh();
+	bool followsDefinitions(int modificationType, int definitionKind) const override;
+	bool followsListItems(int listKind) const override;
+	void refresh() override;
 	bool addItem(bool duplicate) override;
 	void editItem(int row) override;
 	void removeItem(int row) override;

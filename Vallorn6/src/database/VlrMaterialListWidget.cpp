@@ -21,6 +21,7 @@
 
 #include "VlrAssignmentsTableWidget.h"
 #include "VlrConstructionGraphicsView.h"
+#include "VlrDefinitionListForm.h"
 #include "VlrMainWindow.h"
 #include "VlrMaterialDBWidget.h"
 #include "VlrMaterialEditDialog.h"
@@ -90,13 +91,7 @@ VlrMaterialListWidget::VlrMaterialListWidget(VlrConstructionGraphicsView * view,
 	lay->setObjectName("verticalLayout");
 	lay->setSpacing(0);
 	lay->setContentsMargins(0, 0, 0, 0);
-	toolBar = new QToolBar(upper);
-	toolBar->setObjectName("toolBar");
-	toolBar->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-	toolBar->setMaximumHeight(32);
-	toolBar->setAutoFillBackground(true);
-	toolBar->setIconSize(QSize(24, 24));
-	toolBar->setFloatable(false);
+	toolBar = VlrDefinitionListForm::createToolBar(upper);
 	lay->addWidget(toolBar);
 	tableWidget = new QTableWidget(upper);
 	tableWidget->setObjectName("tableWidget");

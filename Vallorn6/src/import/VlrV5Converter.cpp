@@ -764,45 +764,31 @@ void VlrV5Converter::importOutputs() {
 			logError(tr("Invalid format reference from output file definition '%1', skipped").arg(esc(f.m_name)));
 			continue;
 		}
-		if (valueOfKeyword(*fmt, "TYPE") == "FIELD") {
-			const std::string type = valueOfKeyword(*fmt, "FIELD_TYPE");
-			const auto q = FIELDS.find(type);
-			if (q == FIELDS.end()) {
-				logError(tr("Invalid or unrecognized field type '%2' in output file definition '%1', skipped")
-						 .arg(esc(f.m_name), esc(type)));
-				continue;
-			}
-			f.m_quantity = q->second;
+		const bool field = valueOfKeyword(*fmt, "TYPE") == "FIELD";
+		const std::map<std::string, std::string> & quantities = field ? FIELDS : FLUXES;
+		const std::string type = valueOfKeyword(*fmt, field ? "FIELD_TYPE" : "FLUX_TYPE");
+		const auto q = quantities.find(type);
+		if (q == quantities.end()) {
+			logError((field ? tr("Invalid or unrecognized field type '%2' in output file definition '%1', skipped")
+							: tr("Invalid or unrecognized flux type '%2' in output file definition '%1', skipped"))
+					 .arg(esc(f.m_name), esc(type)));
+			continue;
 		}
-		else {
-			const std::string type = valueOfKeyword(*fmt, "FLUX_TYPE");
-			const auto q = FLUXES.find(type);
-			if (q == FLUXES.end()) {
-				logError(tr("Invalid or unrecognized flux type '%2' in output file definition '%1', skipped")
-						 .arg(esc(f.m_name), esc(type)));
-				continue;
-			}
-			f.m_quantity = q->second;
-		}
-		// a project file needs both types: without a valid one the file could not be opened
-		const std::string spaceType = valueOfKeyword(*fmt, "SPACE_TYPE");
-		const auto st = SPACE.find(spaceType);
-		if (st != SPACE.end())
-			f.m_spaceType = st->second;
-		else {
-			f.m_spaceType = VALLORN::OutputFile::OST_Single;
-			logWarning(tr("Invalid or missing SPACE_TYPE '%2' in output file definition '%1', 'SINGLE' is used.")
-					   .arg(esc(f.m_name), esc(spaceType)));
-		}
-		const std::string timeType = valueOfKeyword(*fmt, "TIME_TYPE");
-		const auto tt = TIME.find(timeType);
-		if (tt != TIME.end())
-			f.m_timeType = tt->second;
-		else {
-			f.m_timeType = VALLORN::OutputFile::OTT_None;
-			logWarning(tr("Invalid or missing TIME_TYPE '%2' in output file definition '%1', 'NONE' is used.")
-					   .arg(esc(f.m_name), esc(timeType)));
-		}
+		f.m_quantity = q->second;
+		// a project file needs both types: without a valid one the file could not be opened; where
+		// the format gives none or an unknown one, the fallback with the warning
+		auto requiredType = [&](const auto & types, const char * keyword, auto fallback, const QString & warning) {
+			const std::string text = valueOfKeyword(*fmt, keyword);
+			const auto t = types.find(text);
+			if (t != types.end())
+				return t->second;
+			logWarning(warning.arg(esc(f.m_name), esc(text)));
+			return fallback;
+		};
+		f.m_spaceType = requiredType(SPACE, "SPACE_TYPE", VALLORN::OutputFile::OST_Single,
+			tr("Invalid or missing SPACE_TYPE '%2' in output file definition '%1', 'SINGLE' is used."));
+		f.m_timeType = requiredType(TIME, "TIME_TYPE", VALLORN::OutputFile::OTT_None,
+			tr("Invalid or missing TIME_TYPE '%2' in output file definition '%1', 'NONE' is used."));
 		const std::string unit = valueOfKeyword(*fmt, "TIME_UNIT");
 		if (timeUnit.empty())
 			timeUnit = unit;

@@ -39,38 +39,23 @@ VlrOutputGridListWidget::VlrOutputGridListWidget(QWidget * parent) :
 	m_actionAdd->setToolTip(tr("Adds/imports a new output definition"));
 	m_actionEdit->setToolTip(tr("Edits output definition"));
 	m_actionDuplicate->setToolTip(tr("Create a copy of the currently selected output definition."));
-	connect(&VlrProjectHandler::instance(), &VlrProjectHandler::modified, this, &VlrOutputGridListWidget::onModified);
 	QMetaObject::connectSlotsByName(this);
 }
 
 
-void VlrOutputGridListWidget::onModified(int modificationType, void * data) {
-	const int kind = int(reinterpret_cast<quintptr>(data));
-	switch (modificationType) {
-		case VlrProjectHandler::MT_DEFINITION_ADDED:		// a new output may use a grid
-		case VlrProjectHandler::MT_DEFINITION_MODIFIED:
-		case VlrProjectHandler::MT_DEFINITION_REMOVED:
-			if (kind == 5)
-				refresh();
-			break;
-		case VlrProjectHandler::MT_LIST_ITEM_ADDED:
-		case VlrProjectHandler::MT_LIST_ITEM_MODIFIED:
-		case VlrProjectHandler::MT_LIST_ITEM_REMOVED:
-			if (kind == 3)
-				refresh();
-			break;
-		case VlrProjectHandler::MT_ALL:
-			refresh();
-			break;
-		default:
-			break;
-	}
+bool VlrOutputGridListWidget::followsDefinitions(int /*modificationType*/, int definitionKind) const {
+	// output files (5) name grids, a new one may name one at once
+	return definitionKind == 5;
+}
+
+
+bool VlrOutputGridListWidget::followsListItems(int listKind) const {
+	// the grids (3) themselves
+	return listKind == 3;
 }
 
 
 void VlrOutputGridListWidget::refresh() {
-	if (!VlrProjectHandler::instance().isValid())
-		return;
 	const VALLORN::Outputs & o = VlrProjectHandler::instance().project().outputs;
 	std::set<std::string> used;
 	for (const VALLORN::OutputFile & f : o.files)

@@ -13,11 +13,12 @@ public:
 	explicit VlrOutputGridListWidget(QWidget * parent);
 
 public slots:
-	void onModified(int modificationType, void * data);
 	void on_actionHelp_triggered();
 
 private:
-	void refresh();
+	bool followsDefinitions(int modificationType, int definitionKind) const override;
+	bool followsListItems(int listKind) const override;
+	void refresh() override;
 	bool addItem(bool duplicate) override;
 	void editItem(int row) override;
 	void removeItem(int row) override;

@@ -82,40 +82,16 @@ VlrOutputListWidget::VlrOutputListWidget(VlrConstructionGraphicsView * view, QWi
 
 void VlrOutputListWidget::setupForm() {
 	setObjectName("VlrOutputListWidget");
-	auto action = [this](const char * name, const QString & text, const QString & tip, const char * icon,
-						 VlrAssignIconKind drawn = AIK_Element) {
-		return makeListAction(this, name, text, tip, icon, drawn);
-	};
-	m_actionAdd = action("actionAdd", tr("Add..."), tr("Adds/imports a new output definition"), ":/gfx/actions/24x24/plus.png");
-	m_actionEdit = action("actionEdit", tr("Edit..."), tr("Edits output definition"), ":/gfx/actions/32x32/edit_32x32.png");
-	m_actionDuplicate = action("actionDuplicate", tr("Duplicate"), tr("Create a copy of the currently selected output definition."),
-							   ":/gfx/actions/24x24/editcopy.png");
-	m_actionRemove = action("actionRemove", tr("Remove"), QString(), ":/gfx/actions/24x24/minus.png");
-	m_actionRemove->setShortcut(QKeySequence(Qt::Key_Delete));
-	m_actionRemove->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-	m_actionAssign = action("actionAssign", tr("Assign"), tr("Assigns definition to construction grid"),
-							":/gfx/construction/assign_24x24.png");
-	m_actionAssignLeft = action("actionAssignLeft", tr("Assign from left"), QString(),
-								":/gfx/construction/assign_bound_cond_left_24x24.png", AIK_Left);
-	m_actionAssignBottom = action("actionAssignBottom", tr("Assign from bottom"), QString(),
-								  ":/gfx/construction/assign_bound_cond_bottom_24x24.png", AIK_Bottom);
-	m_actionAssignRight = action("actionAssignRight", tr("Assign from right"), tr("Assign from right"),
-								 ":/gfx/construction/assign_bound_cond_right_24x24.png", AIK_Right);
-	m_actionAssignTop = action("actionAssignTop", tr("Assign from top"), QString(),
-							   ":/gfx/construction/assign_bound_cond_top_24x24.png", AIK_Top);
-	m_actionHelp = action("actionHelp", tr("Help"), tr("Open online help"), ":/gfx/actions/24x24/info.png");
-	m_actionToggleAssignmentWindow = action("actionToggleAssignmentWindow", tr("Toggle assignment window"), QString(),
-											":/gfx/construction/assignmentwindow_toggle_32x32.png", AIK_Panes);
-	m_actionToggleAssignmentWindow->setCheckable(true);
-
-	const VlrAssignedListForm f = buildAssignedListForm(this,
-		{ m_actionAdd, m_actionEdit, m_actionDuplicate, m_actionRemove, m_actionAssign, m_actionAssignLeft,
-		  m_actionAssignBottom, m_actionAssignRight, m_actionAssignTop, m_actionHelp },
-		m_actionToggleAssignmentWindow, m_actionRemove, 18, 30, Assignment::AT_Output);
-	m_splitter = f.splitter;
-	m_toolBar = f.toolBar;
-	m_tableWidget = f.table;
-	m_assignmentsWidget = f.assignments;
+	m_actionAdd = makeListAction(this, "actionAdd", tr("Add..."), tr("Adds/imports a new output definition"),
+								 ":/gfx/actions/24x24/plus.png");
+	m_actionEdit = makeListAction(this, "actionEdit", tr("Edit..."), tr("Edits output definition"),
+								  ":/gfx/actions/32x32/edit_32x32.png");
+	m_actionDuplicate = makeListAction(this, "actionDuplicate", tr("Duplicate"),
+									   tr("Create a copy of the currently selected output definition."),
+									   ":/gfx/actions/24x24/editcopy.png");
+	createCommonActions();
+	m_actionHelp = makeListAction(this, "actionHelp", tr("Help"), tr("Open online help"), ":/gfx/actions/24x24/info.png");
+	buildForm(m_actionHelp, 18, 30);
 }
 
 
