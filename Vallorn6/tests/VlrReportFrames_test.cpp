@@ -375,6 +375,155 @@ TEST_F(ReportFramesPrint, thermalValuesStayOnOneLineWithTheirUnit) {
 		}
 }
 
+/*! The exterior wall with seven times its mineral wool (420 mm in place of 60 mm). */
+void thickenMineralWool(VALLORN::Project & p) {
+	for (VALLORN::Assignment & a : p.assignments.m_assignments)
+		if (a.m_type == VALLORN::Assignment::AT_Material && a.m_reference == "MineralWool")
+			for (unsigned int i = a.m_range.m_left; i <= a.m_range.m_right; ++i)
+				p.discretization.m_xSteps.m_values[i] *= 7;
+}
+
+/*! The plain text of a report item, from its semantic blocks. */
+QString itemText(const Wendle::ReportFrameItemBase & item) {
+	QList<Wendle::SemanticBlock> blocks;
+	item.appendSemanticBlocks(blocks);
+	QStringList texts;
+	for (const Wendle::SemanticBlock & b : blocks)
+		texts << b.description;
+	return texts.join("\n").trimmed();
+}
+
+/*! The application font at a point size while it lives. */
+class ApplicationFontSize {
+public:
+	explicit ApplicationFontSize(double points) : m_before(QApplication::font()) {
+		QFont f = m_before;
+		f.setPointSizeF(points);
+		QApplication::setFont(f);
+	}
+	~ApplicationFontSize() { QApplication::setFont(m_before); }
+	ApplicationFontSize(const ApplicationFontSize &) = delete;
+	ApplicationFontSize & operator=(const ApplicationFontSize &) = delete;
+private:
+	QFont m_before;
+};
+
+TEST_F(ReportFramesPrint, headingsStartOnThePageOfWhatTheyHead) {
+	// the thick wall's construction frame takes more than a page; with the table font (the
+	// application's) from 9 to 14 pt the page breaks fall at many places of the frame
+	VALLORN::Project & p = loadExample("ExteriorWall", {RF_Construction});
+	thickenMineralWool(p);
+	VlrReportInput1D report(settings());
+	VlrReportData data(&p);
+	report.setReportData(&data);
+	report.setPageHeader("ExteriorWall    " + m_file + "    01.01.2027");
+	const QStringList headings = {"Construction sketch", "Interfaces (boundary conditions)", "Location settings",
+								  "Materials", "Thermal properties of the construction"};
+	// the preview's A4 text area (170 x 257 mm) at its resolution, at 300 dpi and at the printer's
+	for (int dpi : {Wendle::ReportPreview::PREVIEW_DPI, 300, 1200})
+		for (double points : {9.0, 10.0, 11.0, 12.0, 13.0, 14.0}) {
+			const ApplicationFontSize font(points);
+			QImage area(int(std::lround(170 / 25.4 * dpi)), int(std::lround(257 / 25.4 * dpi)), QImage::Format_ARGB32);
+			area.setDotsPerMeterX(int(std::lround(dpi / 0.0254)));
+			area.setDotsPerMeterY(int(std::lround(dpi / 0.0254)));
+			const auto pages = report.layoutPages(&area, area.width(), area.height());
+			// the pieces in page order, each with its page
+			std::vector<std::pair<std::size_t, const Wendle::ReportPagePiece *>> pieces;
+			for (std::size_t i = 0; i < pages.size(); ++i)
+				for (const Wendle::ReportPagePiece & piece : pages[i])
+					pieces.emplace_back(i, &piece);
+			int found = 0;
+			for (std::size_t k = 0; k < pieces.size(); ++k) {
+				if (!headings.contains(itemText(*pieces[k].second->item)))
+					continue;
+				++found;
+				const std::string what = itemText(*pieces[k].second->item).toStdString() + ", " +
+										 std::to_string(dpi) + " dpi, " + std::to_string(points) + " pt";
+				ASSERT_LT(k + 1, pieces.size()) << what;
+				// what the heading heads starts below it, on its page
+				EXPECT_NE(pieces[k + 1].second->item, pieces[k].second->item) << what;
+				EXPECT_DOUBLE_EQ(pieces[k + 1].second->sliceTop, 0) << what;
+				EXPECT_EQ(pieces[k + 1].first, pieces[k].first) << what << ": heading on page " << pieces[k].first + 1;
+			}
+			EXPECT_EQ(found, headings.size()) << dpi << " dpi, " << points << " pt";
+			// a table goes on with a row of its own, not with its header rows alone
+			for (const auto & piece : pieces)
+				if (piece.second->sliceTop == 0 && piece.second->sliceHeight < piece.second->item->currentRect().height() &&
+					piece.second->item->repeatedHeaderHeight() > 0) {
+					EXPECT_GT(piece.second->sliceHeight, piece.second->item->repeatedHeaderHeight() + 1)
+						<< itemText(*piece.second->item).toStdString() << ", " << dpi << " dpi, " << points << " pt";
+				}
+		}
+
+	// the printed pages with the large table font, and the preview's pages at 11 pt, where the
+	// first page ends below the materials table, to look at
+	const ApplicationFontSize font(14);
+	print(report, "thickwall_construction_14pt.pdf");
+	if (std::getenv("VALLORN_SCREENSHOT_DIR") != nullptr) {
+		const ApplicationFontSize previewFont(11);
+		Wendle::ReportPreview preview(&report, &data);
+		preview.set("ExteriorWall", m_file, "01.01.2027", "Input data report");
+		preview.resize(1100, 900);
+		preview.show();
+		QApplication::processEvents();
+		for (int i = 0; i < preview.pages().size(); ++i)
+			preview.pages()[i].save(QString("%1/preview_thickwall_construction_11pt-%2.png")
+									.arg(std::getenv("VALLORN_SCREENSHOT_DIR")).arg(i + 1));
+	}
+}
+
+TEST_F(ReportFramesPrint, materialValuesStayOnOneLine) {
+	VALLORN::Project & p = loadExample("ExteriorWall", {RF_Construction});
+	thickenMineralWool(p);
+	VlrReportInput1D report(settings());
+	VlrReportData data(&p);
+	report.setReportData(&data);
+	const std::shared_ptr<void> restoreLocale(nullptr, [before = QLocale()](void *) { QLocale::setDefault(before); });
+	// a decimal comma, which a line may break after, and a decimal point
+	const std::pair<QLocale, const char *> cases[] = {
+		{QLocale(QLocale::German, QLocale::Germany), "1600,0"}, {QLocale(QLocale::English, QLocale::UnitedKingdom), "1600.0"}};
+	for (const auto & c : cases) {
+		QLocale::setDefault(c.first);
+		for (int dpi : {Wendle::ReportPreview::PREVIEW_DPI, 1200}) {
+			QImage device(10, 10, QImage::Format_ARGB32);
+			device.setDotsPerMeterX(int(std::lround(dpi / 0.0254)));
+			device.setDotsPerMeterY(int(std::lround(dpi / 0.0254)));
+			const double width = 170 / 25.4 * dpi;
+			VlrReportFrameConstruction1D frame(&report, report.textDocument());
+			frame.update(&device, width);
+			Wendle::Table & t = const_cast<Wendle::Table &>(frame.materialsTable());
+			// header, units, ClayBrick, LimePlaster, MineralWool
+			ASSERT_EQ(t.rows(), 5);
+			ASSERT_EQ(t.columns(), 8);
+			EXPECT_EQ(t.cell(1, 3).m_text, QString("LimePlaster"));
+			EXPECT_EQ(t.cell(3, 3).m_text, QString(c.second));
+			EXPECT_EQ(t.cell(5, 4).m_text, QLocale().toString(0.001, 'f', 5));
+			for (double points : {9.0, 10.0, 11.0, 12.0, 13.0, 14.0}) {
+				QFont font = QApplication::font();
+				font.setPointSizeF(points);
+				const std::string what = c.first.name().toStdString() + ", " + std::to_string(dpi) + " dpi, " +
+										 std::to_string(points) + " pt";
+				for (int column = 2; column < 8; ++column) {
+					const std::vector<int> lines = cellLines(t, column, &device, width, font);
+					ASSERT_EQ(lines.size(), 5u);
+					for (int row = 2; row < 5; ++row)
+						if (!t.cell(column, row).m_text.isEmpty()) {
+							EXPECT_EQ(lines[std::size_t(row)], 1) << t.cell(column, row).m_text.toStdString() << ", " << what;
+						}
+				}
+				// the units keep to their line
+				for (int column = 2; column < 8; ++column)
+					EXPECT_EQ(cellLines(t, column, &device, width, font)[1], 1)
+						<< t.cell(column, 1).m_text.toStdString() << ", " << what;
+				// the names keep to their column, and the table to the page's width
+				EXPECT_EQ(cellLines(t, 1, &device, width, font), std::vector<int>(5, 1)) << what;
+				std::unique_ptr<QTextDocument> doc(t.createDocument(&device, width, font));
+				EXPECT_LE(doc->size().width(), width + 1) << what;
+			}
+		}
+	}
+}
+
 TEST_F(ReportFramesPrint, aLayerTooThinForItsNameLeavesItToTheMaterialsTable) {
 	// the emission example: 16 mm of board beside 2.5 m of room air, a sliver in the sketch
 	loadExample("VOCEmission1D", {RF_Construction});

@@ -23,6 +23,7 @@
 #include <QTextDocument>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -85,6 +86,61 @@ public:
 		registerFrame(new FixedFrame(this, {{1.5, true}, {0.95, false}}), 2);
 		registerFrame(new FixedFrame(this, {{0.3, false}}), 3); // not selected
 	}
+};
+
+/*! What an item of a shaped frame is, in fractions of the device's height. */
+struct ItemShape {
+	double	height;
+	bool	splittable = false;
+	bool	heading = false;
+	double	rowHeight = 0;		///< breaks every row (0: none)
+	double	headerHeight = 0;	///< repeated header rows
+};
+
+/*! An item of a given shape: a heading, a drawing, a text or a table. */
+class ShapedItem : public ReportFrameItemBase {
+public:
+	ShapedItem(QPaintDevice * device, double width, const ItemShape & shape) :
+		ReportFrameItemBase(device, width, 0, 0, shape.splittable), m_shape(shape) {}
+	void drawItem(QPainter *, const QPointF &) override {}
+	void setCurrentRect() override {
+		const double h = m_paintDevice->height();
+		m_currentRect = QRectF(0, 0, m_width, m_shape.height * h);
+		m_breaks.clear();
+		if (m_shape.rowHeight > 0)
+			for (int i = 1; i * m_shape.rowHeight < m_shape.height - 1e-9; ++i)
+				m_breaks << i * m_shape.rowHeight * h;
+	}
+	QList<double> breakPositions() const override { return m_breaks; }
+	double repeatedHeaderHeight() const override { return m_shape.headerHeight * m_paintDevice->height(); }
+	bool keepsWithNext() const override { return m_shape.heading; }
+
+private:
+	ItemShape		m_shape;
+	QList<double>	m_breaks;
+};
+
+/*! A frame of shaped items. */
+class ShapedFrame : public ReportFrameBase {
+public:
+	ShapedFrame(Report * r, std::vector<ItemShape> shapes) : ReportFrameBase(r, r->textDocument()), m_shapes(std::move(shapes)) {}
+	void update(QPaintDevice * device, double width) override {
+		for (const ItemShape & s : m_shapes)
+			addItem(new ShapedItem(device, width, s));
+		ReportFrameBase::update(device, width);
+	}
+	std::vector<ItemShape> m_shapes;
+};
+
+/*! A report of one shaped frame. */
+class ShapedReport : public Report {
+public:
+	explicit ShapedReport(std::vector<ItemShape> shapes) : Report(new ReportSettingsBase, 10), m_shapes(std::move(shapes)) {
+		reportSettings()->m_frames = {1};
+	}
+	void setReportData(const ReportData *) override {}
+	void setFrames() override { registerFrame(new ShapedFrame(this, m_shapes), 1); }
+	std::vector<ItemShape> m_shapes;
 };
 
 /*! Page count of a PDF read by pdfinfo; -1 when it cannot be read. */
@@ -258,6 +314,80 @@ TEST(Report, PiecesOfFixedItems) {
 	report.reportSettings()->setFrameId(2, false);
 	report.reportSettings()->setFrameId(3, false);
 	EXPECT_EQ(report.paginate(2000).size(), 2u);
+}
+
+TEST(Report, HeadingsGoWithTheStartOfWhatTheyHead) {
+	const ItemShape heading{0.05, false, true};
+	auto filler = [](double h) { return ItemShape{h}; };
+	auto table = [](double h) { return ItemShape{h, true, false, 0.1, 0.1}; };
+	struct Case {
+		const char *			name;
+		std::vector<ItemShape>	items;
+		std::vector<std::size_t> firstPages;	///< page of each item's first piece
+	};
+	const Case cases[] = {
+		{"a drawing that does not fit takes its heading along", {filler(0.8), heading, filler(0.3)}, {0, 1, 1}},
+		{"so do the headings above a heading", {filler(0.8), heading, heading, filler(0.2)}, {0, 1, 1, 1}},
+		{"a table whose first rows fit starts below its heading", {filler(0.5), heading, table(1.0)}, {0, 0, 0}},
+		{"a table's header rows alone do not stay with the heading", {filler(0.78), heading, table(0.5)}, {0, 1, 1}},
+		{"nor alone at the foot of a page", {filler(0.85), table(0.5)}, {0, 1}},
+		{"a text whose first line fits starts below its heading",
+		 {filler(0.9), heading, ItemShape{0.2, true, false, 0.03}}, {0, 0, 0}},
+		{"a heading at the end stays where it fits", {filler(0.9), heading}, {0, 0}},
+		{"a drawing on a page of its own", {filler(0.5), heading, filler(0.98)}, {0, 1, 1}},
+	};
+	QImage device(1000, 1000, QImage::Format_RGB32);
+	for (const Case & c : cases) {
+		ShapedReport report(c.items);
+		report.setFrames();
+		report.updateFrames(&device, 1000);
+		const auto pages = report.paginate(1000);
+		std::vector<std::size_t> firstPages;
+		std::vector<const ReportFrameItemBase *> seen;
+		for (std::size_t p = 0; p < pages.size(); ++p)
+			for (const ReportPagePiece & piece : pages[p]) {
+				EXPECT_LE(piece.y + piece.headerHeight + piece.sliceHeight, 1000 + 1e-6) << c.name;
+				if (std::find(seen.begin(), seen.end(), piece.item) == seen.end()) {
+					seen.push_back(piece.item);
+					firstPages.push_back(p);
+				}
+			}
+		EXPECT_EQ(firstPages, c.firstPages) << c.name;
+	}
+
+	// a drawing that a page holds only without its heading starts below the heading, cut at
+	// the page's end, and goes on on the next page
+	ShapedReport report({filler(0.5), heading, filler(0.98)});
+	report.setFrames();
+	report.updateFrames(&device, 1000);
+	const auto pages = report.paginate(1000);
+	ASSERT_EQ(pages.size(), 3u);
+	ASSERT_EQ(pages[1].size(), 2u);
+	EXPECT_DOUBLE_EQ(pages[1][1].y, 50);
+	EXPECT_DOUBLE_EQ(pages[1][1].sliceHeight, 950);
+	ASSERT_EQ(pages[2].size(), 1u);
+	EXPECT_DOUBLE_EQ(pages[2][0].sliceTop, 950);
+	EXPECT_DOUBLE_EQ(pages[2][0].sliceHeight, 30);
+}
+
+TEST(Report, OnlyHeadingsKeepWithTheNextItem) {
+	QImage device(800, 1200, QImage::Format_RGB32);
+	TextFrame title(nullptr), sub(nullptr), text(nullptr), mixed(nullptr);
+	title.setText(QStringLiteral("<h2>Materials</h2>"));
+	sub.setText(QStringLiteral("<h3>Thermal properties</h3>"));
+	text.setText(QStringLiteral("<p>The values of the material files.</p>"));
+	mixed.setText(QStringLiteral("<h3>Note</h3><p>The values of the material files.</p>"));
+	const std::pair<TextFrame *, bool> cases[] = {{&title, true}, {&sub, true}, {&text, false}, {&mixed, false}};
+	for (const auto & c : cases) {
+		ReportFrameItemTextFrame item(c.first, &device, 800, 0, 0, false);
+		item.setCurrentRect();
+		EXPECT_EQ(item.keepsWithNext(), c.second) << c.first->text().toStdString();
+	}
+	Table table;
+	table.setColumnsRows(1, 1);
+	ReportFrameItemTable tableItem(&table, &device, 800, 0, 0, true);
+	tableItem.setCurrentRect();
+	EXPECT_FALSE(tableItem.keepsWithNext());
 }
 
 TEST(Report, TableSplitsBetweenRowsAndLayoutRepeats) {

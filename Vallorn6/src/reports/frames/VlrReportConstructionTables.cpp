@@ -19,7 +19,8 @@ void setParameterCell(Wendle::Table & table, int column, int row, const KOR::Par
 	if (para.m_name.empty())
 		return;
 	const double value = unit == nullptr ? para.valueInIOUnit() : para.get_value(unit);
-	table.setCellText(column, row, VlrReportFrameConventions::number("%L1", value * factor, decimals), Qt::AlignRight);
+	VlrReportFrameConventions::setNumberCell(table, column, row,
+											 VlrReportFrameConventions::number("%L1", value * factor, decimals));
 }
 
 } // namespace
@@ -43,6 +44,8 @@ void VlrReportConstructionTables::fillMaterialsTable(Wendle::Table & table, cons
 	for (int c = 0; c < 8; ++c) {
 		VlrReportFrameConventions::setHeaderCell(table, c, 0, header[c]);
 		table.setCellText(c, 1, QString::fromUtf8(units[c]), Qt::AlignCenter);
+		// a unit broken after its slash reads as two
+		table.cell(c, 1).setKeepOnOneLine(true);
 	}
 
 	const std::vector<VALLORN::MaterialReference> & refs = report.m_project->materials.m_materialReferences;

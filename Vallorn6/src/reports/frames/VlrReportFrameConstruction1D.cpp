@@ -147,16 +147,16 @@ void VlrReportFrameConstruction1D::update(QPaintDevice * paintDevice, double wid
 	const bool rAvailable = helper.m_thermalResistanceValid;
 	m_thermalTable.setCellText(0, 0, tr("Thermal resistance"), Qt::AlignCenter);
 	if (rAvailable)
-		m_thermalTable.setCellText(1, 0, VlrReportFrameConventions::number("%L1 m2K/W", helper.m_thermalResistance, 3),
-								   Qt::AlignRight);
+		VlrReportFrameConventions::setNumberCell(m_thermalTable, 1, 0,
+												 VlrReportFrameConventions::number("%L1 m2K/W", helper.m_thermalResistance, 3));
 	else
 		m_thermalTable.setCellText(1, 0, notAvailable, Qt::AlignCenter);
 	const double resistances[2] = {helper.m_leftSurfaceResistance, helper.m_rightSurfaceResistance};
 	for (int e = 0; e < 2; ++e) {
 		m_thermalTable.setCellText(0, 1 + e, tr("Surface resistance %1").arg(sides[e]), Qt::AlignCenter);
 		if (resistances[e] < VLR_UNDEFINED_SURFACE_RESISTANCE)
-			m_thermalTable.setCellText(1, 1 + e, VlrReportFrameConventions::number("%L1 m2K/W", resistances[e], 3),
-									   Qt::AlignRight);
+			VlrReportFrameConventions::setNumberCell(m_thermalTable, 1, 1 + e,
+													 VlrReportFrameConventions::number("%L1 m2K/W", resistances[e], 3));
 		else
 			m_thermalTable.setCellText(1, 1 + e, notDefined, Qt::AlignCenter);
 	}
@@ -167,7 +167,7 @@ void VlrReportFrameConstruction1D::update(QPaintDevice * paintDevice, double wid
 	else if (!rAvailable)
 		m_thermalTable.setCellText(1, 3, notAvailable, Qt::AlignCenter);
 	else
-		m_thermalTable.setCellText(1, 3, VlrReportFrameConventions::number("%L1 W/m2K", u, 3), Qt::AlignRight);
+		VlrReportFrameConventions::setNumberCell(m_thermalTable, 1, 3, VlrReportFrameConventions::number("%L1 W/m2K", u, 3));
 	addItem(new Wendle::ReportFrameItemTextFrame(&m_thermalTitle, paintDevice, width, l, 0, false));
 	addItem(new Wendle::ReportFrameItemTable(&m_thermalTable, paintDevice, width, 3 * l, 0, true));
 	if (!rAvailable && !helper.m_missingMaterials.empty()) {

@@ -27,6 +27,8 @@ public:
 					   double & u);
 	/*! The table of R, the surface resistances and U, as the last update filled it. */
 	const Wendle::Table & thermalTable() const { return m_thermalTable; }
+	/*! The table of the materials with their basic parameters, as the last update filled it. */
+	const Wendle::Table & materialsTable() const { return m_materialsTable; }
 
 private:
 	Wendle::TextFrame						m_titleFrame;

@@ -24,6 +24,13 @@ void VlrReportFrameConventions::setHeaderCell(Wendle::Table & table, int column,
 }
 
 
+void VlrReportFrameConventions::setNumberCell(Wendle::Table & table, int column, int row, const QString & text) {
+	table.setCellText(column, row, text, Qt::AlignRight);
+	// a number broken after its decimal separator reads as two numbers
+	table.cell(column, row).setKeepOnOneLine(true);
+}
+
+
 QString VlrReportFrameConventions::number(const QString & format, double value, int decimals) {
 	// the locale's decimal separator, no group separators: table cells are narrow
 	QLocale locale;

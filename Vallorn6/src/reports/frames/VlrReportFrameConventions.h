@@ -31,6 +31,8 @@ public:
 	static void setBorderRow(Wendle::Table & table, const VlrReportSettings & settings, int row);
 	/*! A header cell: the translated bold HTML ("<b>Name</b>"), centred. */
 	static void setHeaderCell(Wendle::Table & table, int column, int row, const QString & html);
+	/*! A number cell: the text right-aligned and on one line, the column as wide as it needs. */
+	static void setNumberCell(Wendle::Table & table, int column, int row, const QString & text);
 	/*! The format ("%L1 m2K/W") with the value in fixed notation with the decimals, with the
 		locale's decimal separator and without group separators.
 	*/

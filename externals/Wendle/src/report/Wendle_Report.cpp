@@ -90,62 +90,123 @@ void Report::updateFrames(QPaintDevice * paintDevice, double width) {
 	}
 }
 
+namespace {
+
+/*! Share of a page that an item cut anywhere shows below a heading kept with it. */
+const double CUT_ANYWHERE_START_SHARE = 0.25;
+
+/*! Height of the least first piece of an item: a table's rows down to the first row below
+	its repeated header rows, a text's first line, an item that does not split whole.
+*/
+double leastFirstPiece(const ReportFrameItemBase * item, double pageHeight) {
+	const double h = item->currentRect().height();
+	if (!item->isSplittable())
+		return h;
+	const QList<double> breaks = item->breakPositions();
+	if (breaks.isEmpty())
+		return std::min(h, pageHeight * CUT_ANYWHERE_START_SHARE);
+	const double header = item->repeatedHeaderHeight();
+	double least = h;
+	for (double b : breaks)
+		if (b > header && b < least)
+			least = b;
+	return least;
+}
+
+/*! Height from the top of the heading at index i down to the least first piece of what
+	it heads: the heading, the headings right below it, the spaces between them, and the
+	start of the first item that is no heading.
+*/
+double headingGroupHeight(const std::vector<ReportFrameItemBase *> & items, std::size_t i, double pageHeight) {
+	double need = items[i]->currentRect().height();
+	for (std::size_t j = i; j + 1 < items.size(); ++j) {
+		const ReportFrameItemBase * next = items[j + 1];
+		need += items[j]->spaceAfter() + next->spaceBefore();
+		if (!next->keepsWithNext())
+			return need + leastFirstPiece(next, pageHeight);
+		need += next->currentRect().height();
+	}
+	return need;
+}
+
+} // namespace
+
 std::vector<std::vector<ReportPagePiece>> Report::paginate(double pageHeight) const {
+	std::vector<ReportFrameItemBase *> items;
+	for (const auto & f : m_frames)
+		if (m_settings->hasFrameId(f.first))
+			for (ReportFrameItemBase * item : f.second->allItems())
+				items.push_back(item);
+
 	std::vector<std::vector<ReportPagePiece>> pages(1);
 	double y = 0;
 	auto newPage = [&]() {
 		pages.emplace_back();
 		y = 0;
 	};
-	for (const auto & f : m_frames) {
-		if (!m_settings->hasFrameId(f.first))
-			continue;
-		for (ReportFrameItemBase * item : f.second->allItems()) {
-			const double h = item->currentRect().height();
-			if (y > 0)
-				y += item->spaceBefore();
-			if (y + h > pageHeight && y > 0 && !item->isSplittable())
-				newPage(); // moves whole
-			double top = 0; // part of the item placed so far
-			while (top < h) {
-				// a continued piece repeats the header (unless it would fill the page)
-				double header = top > 0 ? item->repeatedHeaderHeight() : 0;
-				if (header >= pageHeight / 2)
-					header = 0;
-				double room = pageHeight - y - header;
-				double rest = h - top;
-				if (rest <= room) {
-					pages.back().push_back(ReportPagePiece{item, y, top, rest, header});
-					y += header + rest;
-					break;
-				}
-				double cut = top + room; // an item that may not split, or splits anywhere
-				const QList<double> breaks = item->breakPositions();
-				if (item->isSplittable() && !breaks.isEmpty()) {
-					// the last break on this page; none: the item goes on on a new page
-					double best = -1;
-					for (double b : breaks)
-						if (b > top && b <= top + room)
+	// the item follows its heading on the page: it starts there, cut at the page's end when
+	// it does not fit (the heading moved down only when the start of the item did not fit)
+	bool belowHeading = false;
+	for (std::size_t i = 0; i < items.size(); ++i) {
+		ReportFrameItemBase * item = items[i];
+		const double h = item->currentRect().height();
+		if (y > 0)
+			y += item->spaceBefore();
+		const bool startsHere = belowHeading;
+		// a heading goes to the next page with the start of what it heads
+		if (item->keepsWithNext() && !startsHere && y > 0 && y + headingGroupHeight(items, i, pageHeight) > pageHeight)
+			newPage();
+		if (y + h > pageHeight && y > 0 && !item->isSplittable() && !startsHere)
+			newPage(); // moves whole
+		const bool mayMove = !startsHere;
+		double top = 0; // part of the item placed so far
+		while (top < h) {
+			// a continued piece repeats the header (unless it would fill the page)
+			double header = top > 0 ? item->repeatedHeaderHeight() : 0;
+			if (header >= pageHeight / 2)
+				header = 0;
+			double room = pageHeight - y - header;
+			double rest = h - top;
+			if (rest <= room) {
+				pages.back().push_back(ReportPagePiece{item, y, top, rest, header});
+				y += header + rest;
+				break;
+			}
+			double cut = top + room; // an item that may not split, or splits anywhere
+			const bool moveOn = y > 0 && (top > 0 || mayMove);
+			const QList<double> breaks = item->breakPositions();
+			if (item->isSplittable() && !breaks.isEmpty()) {
+				// the last break on this page; the first piece holds a row below the header rows
+				const double least = top > 0 ? 0 : leastFirstPiece(item, pageHeight);
+				double best = -1, anyBest = -1;
+				for (double b : breaks)
+					if (b > top && b <= top + room) {
+						anyBest = std::max(anyBest, b);
+						if (b >= least)
 							best = std::max(best, b);
-					if (best > 0)
-						cut = best;
-					else if (y > 0) {
-						newPage();
-						continue;
 					}
-				}
-				else if (!item->isSplittable() && y > 0) {
-					newPage();
+				if (best > 0)
+					cut = best;
+				else if (moveOn) {
+					newPage(); // none: the item goes on on a new page
 					continue;
 				}
-				pages.back().push_back(ReportPagePiece{item, y, top, cut - top, header});
-				top = cut;
-				newPage();
+				else if (anyBest > 0)
+					cut = anyBest;
 			}
-			y += item->spaceAfter();
-			if (y >= pageHeight)
+			else if (!item->isSplittable() && moveOn) {
 				newPage();
+				continue;
+			}
+			pages.back().push_back(ReportPagePiece{item, y, top, cut - top, header});
+			top = cut;
+			newPage();
 		}
+		y += item->spaceAfter();
+		belowHeading = item->keepsWithNext() && y < pageHeight && !pages.back().empty() &&
+					   pages.back().back().item == item;
+		if (y >= pageHeight)
+			newPage();
 	}
 	if (pages.size() > 1 && pages.back().empty())
 		pages.pop_back();

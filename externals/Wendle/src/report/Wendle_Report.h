@@ -8,7 +8,11 @@
 	table) that does not fit is cut at its last break position on the page and goes on
 	on the next; any other item that does not fit moves to the next page whole; an item
 	taller than a page gets a page of its own and is cut at the page's end. A table's
-	header rows are repeated above every piece after the first.
+	header rows are repeated above every piece after the first, and its first piece holds
+	at least one row below them. A heading (an item that keeps with the next) moves to the
+	next page when the start of what it heads (the first rows of a table, the first line of
+	a text, a drawing whole) does not fit below it; what follows a heading starts on the
+	heading's page, cut at the page's end if even a page does not hold its start.
 */
 #ifndef Wendle_ReportH
 #define Wendle_ReportH

@@ -81,6 +81,10 @@ public:
 		rows); 0: none.
 	*/
 	virtual double repeatedHeaderHeight() const { return 0; }
+	/*! True for a heading: the item goes to the next page with the start of the item that
+		follows it, rather than stay alone at the foot of a page (default: false).
+	*/
+	virtual bool keepsWithNext() const { return false; }
 
 protected:
 	/*! Renders the item (its current rectangle) into PNG bytes through drawItem().

@@ -153,6 +153,7 @@ QTextDocument * Table::createDocument(QPaintDevice * paintDevice, double width, 
 			QTextCursor cc = tc.firstCursorPosition();
 			QTextBlockFormat bf = cc.blockFormat();
 			bf.setAlignment(cell.m_alignment & Qt::AlignHorizontal_Mask);
+			bf.setNonBreakableLines(cell.keepOnOneLine());
 			cc.setBlockFormat(bf);
 			cc.insertHtml(cell.m_text);
 		}

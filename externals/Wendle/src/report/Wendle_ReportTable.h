@@ -37,6 +37,9 @@ public:
 	/*! Border width in points of the sides given as BorderSide flags (negative: the table's). */
 	void setBorderWidth(int sides, double points);
 	double borderWidth(BorderSide side) const;
+	/*! A text kept on one line (a number with its unit): its column is at least as wide. */
+	void setKeepOnOneLine(bool on) { m_keepOnOneLine = on; }
+	bool keepOnOneLine() const { return m_keepOnOneLine; }
 
 	QString			m_text;		///< HTML
 	Qt::Alignment	m_alignment = Qt::AlignLeft | Qt::AlignVCenter;
@@ -45,6 +48,7 @@ private:
 	QColor	m_background;
 	double	m_leftMargin = -1;
 	double	m_borders[4] = {-1, -1, -1, -1};
+	bool	m_keepOnOneLine = false;
 };
 
 /*! What a table is prepared with. */
@@ -73,7 +77,9 @@ public:
 	void setColumnsRows(int columns, int rows);
 	/*! Same as setColumnsRows(size.width(), size.height()). */
 	void setTableSize(const QSize & size) { setColumnsRows(size.width(), size.height()); }
-	/*! Relative column widths (percent, summing to 100). */
+	/*! Relative column widths (percent, summing to 100); a column whose cells keep a text on
+		one line that does not fit in its share takes the room from the others.
+	*/
 	void setFixedColumnSizes(const QVector<double> & percent) { m_columnSizes = percent; }
 	void setOuterFrameWidth(double points) { m_outerFrameWidth = points; }
 	void setInnerFrameWidth(double points) { m_innerFrameWidth = points; }

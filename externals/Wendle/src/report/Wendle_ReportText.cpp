@@ -80,6 +80,17 @@ void ReportFrameItemTextFrame::appendSemanticBlocks(QList<SemanticBlock> & block
 void ReportFrameItemTextFrame::setCurrentRect() {
 	m_document.reset(m_textFrame->createDocument(m_paintDevice, m_width));
 	m_currentRect = QRectF(QPointF(0, 0), m_document->size());
+	// a heading: every block with text is one
+	m_heading = false;
+	for (QTextBlock b = m_document->begin(); b.isValid(); b = b.next()) {
+		if (b.text().trimmed().isEmpty())
+			continue;
+		if (b.blockFormat().headingLevel() <= 0) {
+			m_heading = false;
+			break;
+		}
+		m_heading = true;
+	}
 }
 
 QList<double> ReportFrameItemTextFrame::breakPositions() const {

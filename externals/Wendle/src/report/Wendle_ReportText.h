@@ -58,9 +58,12 @@ public:
 	void appendSemanticBlocks(QList<SemanticBlock> & blocks) const override;
 	void setCurrentRect() override;
 	QList<double> breakPositions() const override;
+	/*! True when the text is made of headings only ("<h2>Materials</h2>"). */
+	bool keepsWithNext() const override { return m_heading; }
 
 private:
 	TextFrame *						m_textFrame;	///< not owned
+	bool							m_heading = false;	///< set by setCurrentRect()
 };
 
 } // namespace Wendle
