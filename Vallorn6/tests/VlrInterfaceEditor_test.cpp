@@ -351,6 +351,7 @@ TEST_F(InterfaceFixture, WheelOverTheTypePageScrollsItAndChangesOnlyTheFocusedCo
 			EXPECT_GT(bar->value(), 0) << "the page did not scroll";
 			EXPECT_TRUE(name->hasFocus());
 		}
+		screenshot(d, "interface_wheel_scrolled");
 		// clicked into (focused), the class combo takes the wheel as before
 		QComboBox * wta = combo(d, "comboBoxWTAModelType");
 		const int index = wta->currentIndex();
