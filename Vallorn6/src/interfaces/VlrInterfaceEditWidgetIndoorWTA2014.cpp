@@ -163,8 +163,11 @@ void VlrInterfaceEditWidgetIndoorWTA2014::setupForm() {
 	// the coefficients follow the class values directly: the fields read as one block, the
 	// row of the summer cap (2025) is simply not there in the older edition
 	int row = m_2025 ? 5 : 4;
+	QLabel * heatCaption = nullptr;
 	m_lineEditHeat = addLineEdit(this, grid, row++, "label_9", tr("Surface heat transfer coefficient (convective+radiative) [W/m2K]:"),
-								 "lineEditIndoorHeatConductionCoefficientWTA");
+								 "lineEditIndoorHeatConductionCoefficientWTA", &heatCaption);
+	// the longest caption wraps in a narrow dialog: the characteristic curves keep their width
+	heatCaption->setWordWrap(true);
 	m_lineEditVapor = addLineEdit(this, grid, row++, "label_10", tr("Surface vapor diffusion coefficient [s/m]:"),
 								  "lineEditIndoorVaporDiffusionCoefficientWTA");
 	const char * const names[5] = { "widgetChartWTAModelTemperature", "widgetChartWTAModelRH", "widgetChartWTAModelIndoorT",
