@@ -1,6 +1,7 @@
 /*	The interface list and editor on the ExteriorWall example in the main window, driven as a
 	user does: the texts of the catalogue, the type pages, the constant climates, the outdoor
-	exchange page, the list's strips, names and assignments, and what is stored.
+	exchange page, the list's strips, names and assignments, what is stored, and the wheel that
+	scrolls the type page without changing the controls it passes over.
 */
 #include <cmath>
 #include <cstdlib>
@@ -20,10 +21,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QTest>
 #include <QUndoStack>
+#include <QWheelEvent>
 
 #include <tinyxml.h>
 
@@ -48,6 +52,7 @@
 #include "VlrMainWindow.h"
 #include "VallornGuiTestSupport.h"
 #include "VlrProjectTestSupport.h"
+#include "VlrScrollAreaWheelGuard.h"
 #include "VlrSolverRunSupport.h"
 #include "VlrInterfaceTestSupport.h"
 
@@ -304,6 +309,100 @@ TEST_F(InterfaceFixture, WtaClassShowsTheRecordValuesCurvesAndAPreviewOfTheGener
 	EXPECT_DOUBLE_EQ(iface.m_para[Interface::P_CustomIndoorHeatTransferCoefficient].get_value("W/m2K"), 7);
 	const Interface back = readBack(iface);
 	EXPECT_EQ(xmlOf(back), xmlOf(iface));
+}
+
+
+namespace {
+
+/*! One wheel notch down over the middle of w, as the window system sends it; true when taken. */
+bool wheelDown(QWidget * w) {
+	const QPointF centre(w->width() / 2.0, w->height() / 2.0);
+	QWheelEvent e(centre, QPointF(w->mapToGlobal(centre.toPoint())), QPoint(), QPoint(0, -120), Qt::NoButton,
+				  Qt::NoModifier, Qt::NoScrollPhase, false);
+	QApplication::sendEvent(w, &e);
+	return e.isAccepted();
+}
+
+} // namespace
+
+
+TEST_F(InterfaceFixture, WheelOverTheTypePageScrollsItAndChangesOnlyTheFocusedCombo) {
+	VlrInterfaceEditDialog dlg(m_window.get());
+	Interface iface = interfaces()[1];
+	const std::string stored = xmlOf(iface);
+	ASSERT_TRUE(runEditor(dlg, iface, 1, [](QDialog * d) {
+		// the smallest dialog: the WTA page with its charts needs more height and scrolls
+		d->resize(d->minimumSize());
+		QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+		QApplication::processEvents();
+		QScrollBar * bar = d->findChild<QScrollArea *>("scrollAreaInterfaceType")->verticalScrollBar();
+		ASSERT_GT(bar->maximum(), 0);
+		QLineEdit * name = d->findChild<QLineEdit *>("lineEditName");
+		name->setFocus();
+		ASSERT_TRUE(name->hasFocus());
+		for (const char * which : { "comboBoxIndoorPresets", "comboBoxWTAModelType" }) {
+			SCOPED_TRACE(which);
+			QComboBox * c = combo(d, which);
+			ASSERT_NE(c, nullptr);
+			const int index = c->currentIndex();
+			bar->setValue(0);
+			EXPECT_TRUE(wheelDown(c));
+			EXPECT_EQ(c->currentIndex(), index);
+			EXPECT_GT(bar->value(), 0) << "the page did not scroll";
+			EXPECT_TRUE(name->hasFocus());
+		}
+		screenshot(d, "interface_wheel_scrolled");
+		// clicked into (focused), the class combo takes the wheel as before
+		QComboBox * wta = combo(d, "comboBoxWTAModelType");
+		const int index = wta->currentIndex();
+		wta->setFocus(Qt::MouseFocusReason);
+		ASSERT_TRUE(wta->hasFocus());
+		const int scrolled = bar->value();
+		wheelDown(wta);
+		EXPECT_EQ(wta->currentIndex(), index + 1);
+		EXPECT_EQ(bar->value(), scrolled);
+		// back to the stored class: OK must then store the interface unchanged
+		wta->setCurrentIndex(index);
+	}, true));
+	EXPECT_EQ(xmlOf(iface), stored);
+}
+
+
+TEST_F(InterfaceFixture, WheelOverEveryUnfocusedControlOfAPageStoresWhatOkWithoutTheWheelStores) {
+	struct PageCase { const char * name; Interface::type_t type; int indoor; };
+	const PageCase cases[] = { { "IndoorWta", Interface::IT_EngineeringIndoor, Interface::CTI_IndoorWTA },
+							   { "IndoorAshraeIntermediate", Interface::IT_EngineeringIndoor, Interface::CTI_IndoorASHRAE160Intermediate },
+							   { "Outdoor", Interface::IT_EngineeringOutdoor, -1 },
+							   { "Ground", Interface::IT_GroundContact, -1 } };
+	for (const PageCase & c : cases) {
+		SCOPED_TRACE(c.name);
+		Interface probe = interfaces()[1];
+		probe.m_name = "Probe";
+		probe.m_type = c.type;
+		if (c.indoor >= 0)
+			probe.m_climateTypeIndoor = Interface::climateTypeIndoor_t(c.indoor);
+		Interface untouched = probe;
+		{
+			VlrInterfaceEditDialog dlg(m_window.get());
+			ASSERT_TRUE(runEditor(dlg, untouched, -1, nullptr, true));
+		}
+		VlrInterfaceEditDialog dlg(m_window.get());
+		ASSERT_TRUE(runEditor(dlg, probe, -1, [](QDialog * d) {
+			QWidget * page = d->findChild<QStackedWidget *>("stackedWidgetInterfaceType")->currentWidget();
+			d->findChild<QLineEdit *>("lineEditName")->setFocus();
+			int wheeled = 0;
+			for (QWidget * w : page->findChildren<QWidget *>()) {
+				if (!w->isVisibleTo(page) || !VlrScrollAreaWheelGuard::takesWheel(w))
+					continue;
+				EXPECT_EQ(w->focusPolicy(), Qt::StrongFocus) << w->objectName().toStdString();
+				for (int notch = 0; notch < 3; ++notch)
+					wheelDown(w);
+				++wheeled;
+			}
+			EXPECT_GT(wheeled, 0);
+		}, true));
+		EXPECT_EQ(xmlOf(probe), xmlOf(untouched));
+	}
 }
 
 

@@ -11,11 +11,14 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <iterator>
+#include <map>
 #include <set>
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QStackedWidget>
 #include <QLabel>
@@ -1406,6 +1409,46 @@ void expectRoomForEverything(QWidget * page, const char * what) {
 	}
 }
 
+/*! The largest empty band allowed between two consecutive rows of fields, in pixels: a few
+	times the layout spacing, far below a row of its own.
+*/
+const int MAX_ROW_GAP = 16;
+
+/*! The size the dialog opens with on a screen with room for it (a full HD screen). */
+const QSize OPENING_SIZE(1150, 900);
+
+/*! The rows of every grid on the page read as one block: between the widgets of one row and
+	those of the next shown row there is no empty band (a stretch or spacer between fields).
+	Widgets spanning rows (charts beside the fields) are not rows of their own.
+*/
+void expectNoEmptyBandBetweenRows(QWidget * page, const char * what) {
+	for (QGridLayout * grid : page->findChildren<QGridLayout *>()) {
+		QWidget * owner = grid->parentWidget();
+		if (owner == nullptr || !owner->isVisibleTo(page))
+			continue;
+		std::map<int, std::pair<int, int>> rows; // row -> top and bottom of its widgets
+		for (int i = 0; i < grid->count(); ++i) {
+			QWidget * w = grid->itemAt(i)->widget();
+			int row = 0, col = 0, rowSpan = 0, colSpan = 0;
+			grid->getItemPosition(i, &row, &col, &rowSpan, &colSpan);
+			if (w == nullptr || rowSpan != 1 || !w->isVisibleTo(page))
+				continue;
+			const QRect g = w->geometry();
+			auto it = rows.find(row);
+			if (it == rows.end())
+				rows[row] = { g.top(), g.bottom() };
+			else
+				it->second = { std::min(it->second.first, g.top()), std::max(it->second.second, g.bottom()) };
+		}
+		for (auto it = rows.begin(); it != rows.end() && std::next(it) != rows.end(); ++it) {
+			const auto next = std::next(it);
+			EXPECT_LE(next->second.first - it->second.second, MAX_ROW_GAP)
+				<< what << ": empty band between rows " << it->first << " and " << next->first << " of "
+				<< (grid->objectName().isEmpty() ? owner->objectName() : grid->objectName()).toStdString();
+		}
+	}
+}
+
 } // namespace
 
 
@@ -1435,6 +1478,15 @@ TEST_P(PageLayout, ThePageShownAtTheDefaultSizeGetsItsMinimumAndFitsTheScreen) {
 		QStackedWidget * sub = typePage->findChild<QStackedWidget *>(c.stack);
 		ASSERT_NE(sub, nullptr);
 		expectRoomForEverything(sub->currentWidget(), "climate page");
+		expectNoEmptyBandBetweenRows(sub->currentWidget(), "climate page");
+		// where the screen has room the dialog opens larger than on this test's screen: the
+		// fields still read as one block when the page gets more height than it needs
+		const QSize onScreen = d->size();
+		d->resize(OPENING_SIZE);
+		settleLayouts();
+		expectNoEmptyBandBetweenRows(sub->currentWidget(), "climate page at the opening size");
+		d->resize(onScreen);
+		settleLayouts();
 		// the page switched back and forth keeps its room
 		selectData(combo(d, "comboBoxType"), Interface::IT_Detailed);
 		selectData(combo(d, "comboBoxType"), c.type);
@@ -1456,6 +1508,8 @@ TEST_F(StandardClimateFixture, Screenshots) {
 	const Shot shots[] = {
 		{ "interface_indoor_ashrae160_simplified", 0, "comboBoxIndoorPresets", Interface::CTI_IndoorASHRAE160Simplified },
 		{ "interface_indoor_ashrae160_intermediate", 0, "comboBoxIndoorPresets", Interface::CTI_IndoorASHRAE160Intermediate },
+		{ "interface_indoor_wta2014", 0, "comboBoxIndoorPresets", Interface::CTI_IndoorWTA },
+		{ "interface_indoor_wta2025", 0, "comboBoxIndoorPresets", Interface::CTI_IndoorWTA2025 },
 		{ "interface_ground_wta2025", 3, "comboBoxGroundPresets", Interface::CTG_GroundWTA_6_2_2025 },
 		{ "interface_ground_din_critical", 3, "comboBoxGroundPresets", Interface::CTG_GroundDIN4108_3_Critical } };
 	for (const Shot & s : shots) {

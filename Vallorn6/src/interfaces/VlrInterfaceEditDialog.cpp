@@ -37,6 +37,7 @@
 #include "VlrInterfacePageUtils.h"
 #include "VlrLocaleAwareToDouble.h"
 #include "VlrProjectHandler.h"
+#include "VlrScrollAreaWheelGuard.h"
 #include "VlrUndoAddListItem.h"
 #include "VlrWelcomeScreen.h"
 
@@ -193,6 +194,8 @@ void VlrInterfaceEditDialog::setupForm() {
 	}
 	m_stackedWidget->setCurrentIndex(1);
 	m_scrollAreaType->setWidget(m_stackedWidget);
+	// the wheel scrolls the page; the presets, numbers and sliders on it change only when focused
+	new VlrScrollAreaWheelGuard(m_scrollAreaType);
 
 	m_pushButtonConvertToDetailed = new QPushButton(tr("Convert to detailed model"), this);
 	m_pushButtonConvertToDetailed->setObjectName("pushButtonConvertToDetailed");

@@ -159,11 +159,16 @@ void VlrInterfaceEditWidgetIndoorWTA2014::setupForm() {
 	else {
 		m_lineEditWTARHHigh = addLineEdit(this, grid, 2, "labelWTARHHighCaption", tr("Upper relative humidity [%]:"), "lineEditWTARHHigh");
 		m_lineEditWTARHLow = addLineEdit(this, grid, 3, "labelWTARHLowCaption", tr("Lower relative humidity [%]:"), "lineEditWTARHLow");
-		grid->addItem(new QSpacerItem(20, 10, QSizePolicy::Minimum, QSizePolicy::Expanding), 4, 0);
 	}
-	m_lineEditHeat = addLineEdit(this, grid, 5, "label_9", tr("Surface heat transfer coefficient (convective+radiative) [W/m2K]:"),
-								 "lineEditIndoorHeatConductionCoefficientWTA");
-	m_lineEditVapor = addLineEdit(this, grid, 6, "label_10", tr("Surface vapor diffusion coefficient [s/m]:"),
+	// the coefficients follow the class values directly: the fields read as one block, the
+	// row of the summer cap (2025) is simply not there in the older edition
+	int row = m_2025 ? 5 : 4;
+	QLabel * heatCaption = nullptr;
+	m_lineEditHeat = addLineEdit(this, grid, row++, "label_9", tr("Surface heat transfer coefficient (convective+radiative) [W/m2K]:"),
+								 "lineEditIndoorHeatConductionCoefficientWTA", &heatCaption);
+	// the longest caption wraps in a narrow dialog: the characteristic curves keep their width
+	heatCaption->setWordWrap(true);
+	m_lineEditVapor = addLineEdit(this, grid, row++, "label_10", tr("Surface vapor diffusion coefficient [s/m]:"),
 								  "lineEditIndoorVaporDiffusionCoefficientWTA");
 	const char * const names[5] = { "widgetChartWTAModelTemperature", "widgetChartWTAModelRH", "widgetChartWTAModelIndoorT",
 									"widgetChartWTAModelIndoorRH", "widgetChartWTAModelVapPressComparison" };
@@ -173,7 +178,7 @@ void VlrInterfaceEditWidgetIndoorWTA2014::setupForm() {
 	}
 	for (int i = 0; i < 2; ++i) {
 		m_charts[i]->setMinimumSize(100, 180);
-		grid->addWidget(m_charts[i], 0, 2 + i, 7, 1);
+		grid->addWidget(m_charts[i], 0, 2 + i, row, 1);
 	}
 	grid->setColumnStretch(2, 1);
 	grid->setColumnStretch(3, 1);
