@@ -25,6 +25,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTest>
 #include <QUndoStack>
@@ -1493,6 +1494,48 @@ TEST_P(PageLayout, ThePageShownAtTheDefaultSizeGetsItsMinimumAndFitsTheScreen) {
 		settleLayouts();
 		EXPECT_EQ(d->size(), shownSize);
 		expectRoomForEverything(sub->currentWidget(), "climate page after a type switch");
+	}, false);
+}
+
+/*! The size the dialog opens with on a 1024x768 screen (the smallest common laptop screen):
+	the default size bounded by the screen less the room kept free around the dialog.
+*/
+const QSize SMALL_SCREEN_SIZE = OPENING_SIZE.boundedTo(QSize(1024, 768) - QSize(40, 40));
+
+/*! The least width of a chart that still shows its axis title ("Ambient temperature [°C]" in
+	9 pt bold) and its tick labels in full.
+*/
+const int MIN_READABLE_CHART_WIDTH = 200;
+
+TEST_P(PageLayout, OnA1024x768ScreenThePageFitsTheWidthAndTheChartsKeepTheirSize) {
+	const LayoutCase & c = GetParam();
+	VlrInterfaceEditDialog dlg(m_window.get());
+	Interface iface = interfaces()[1];
+	runEditor(dlg, iface, -1, [&c](QDialog * d) {
+		selectData(combo(d, "comboBoxType"), c.type);
+		selectData(combo(d, c.presetCombo), c.preset);
+		d->resize(SMALL_SCREEN_SIZE);
+		settleLayouts();
+		ASSERT_EQ(d->size(), SMALL_SCREEN_SIZE);
+		QScrollArea * area = d->findChild<QScrollArea *>("scrollAreaInterfaceType");
+		ASSERT_NE(area, nullptr);
+		QStackedWidget * types = d->findChild<QStackedWidget *>("stackedWidgetInterfaceType");
+		QWidget * typePage = types->currentWidget();
+		// no sideways scrolling: the page asks for no more width than the scroll area shows
+		const int viewport = area->viewport()->width();
+		EXPECT_LE(typePage->minimumSizeHint().width(), viewport)
+			<< "page " << sizeText(typePage->minimumSizeHint()) << " in a viewport " << sizeText(area->viewport()->size());
+		EXPECT_FALSE(area->horizontalScrollBar()->isVisibleTo(d));
+		EXPECT_LE(types->width(), viewport);
+		// every chart shown keeps the room it asks for: axis titles and tick labels uncut
+		for (PLV::Chart * chart : typePage->findChildren<PLV::Chart *>()) {
+			if (!chart->isVisibleTo(typePage))
+				continue;
+			const QSize least = chart->minimumSize().expandedTo(QSize(1, 1));
+			EXPECT_GE(chart->width(), least.width()) << "chart " << chart->objectName().toStdString() << " " << sizeText(chart->size());
+			EXPECT_GE(chart->height(), least.height()) << "chart " << chart->objectName().toStdString() << " " << sizeText(chart->size());
+			EXPECT_GE(chart->width(), MIN_READABLE_CHART_WIDTH) << "chart " << chart->objectName().toStdString() << " " << sizeText(chart->size());
+		}
 	}, false);
 }
 

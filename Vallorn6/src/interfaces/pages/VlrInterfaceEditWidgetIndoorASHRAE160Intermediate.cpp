@@ -24,6 +24,7 @@
 #include "VlrIndoorClimatePreview.h"
 #include "VlrInterfaceData.h"
 #include "VlrInterfacePageUtils.h"
+#include "VlrWidthFlowBox.h"
 
 using VALLORN::Interface;
 using namespace VlrInterfacePage;
@@ -84,32 +85,46 @@ VlrInterfaceEditWidgetIndoorASHRAE160Intermediate::VlrInterfaceEditWidgetIndoorA
 	m_comboBoxVentilationMode = new QComboBox(m_groupBoxNoHVAC);
 	m_comboBoxVentilationMode->setObjectName("comboBoxVentilationMode");
 	group->addWidget(m_comboBoxVentilationMode, 4, 1);
+	// the long model names ask for room for their start only, the lists show them whole
+	allowNarrowCombo(m_comboBoxOccupancyType);
+	allowNarrowCombo(m_comboBoxVentilationMode);
 	m_lineEditAirChange = addLineEdit(m_groupBoxNoHVAC, group, 5, "labelUserDefinedAirChange", tr("User defined air change [1/h]"),
 									  "lineEditAirChangeUser", &m_labelAirChange);
 	m_checkBoxJettedTub = new QCheckBox(tr("Residence includes a jetted tub without automatically controlled exhaust fan"),
 										m_groupBoxNoHVAC);
 	m_checkBoxJettedTub->setObjectName("checkBoxJettedTub");
 	group->addWidget(m_checkBoxJettedTub, 6, 0, 1, 2);
-	// the group and the further options side by side leave the height to the charts
-	layout->addWidget(m_groupBoxNoHVAC, 2, 0, Qt::AlignTop);
 
-	QGridLayout * options = new QGridLayout;
+	QWidget * optionsBox = new QWidget(this);
+	optionsBox->setObjectName("widgetOptions");
+	QGridLayout * options = new QGridLayout(optionsBox);
+	options->setContentsMargins(0, 0, 0, 0);
 	m_checkBoxDehumidification = new QCheckBox(tr("Has dehumidification"), this);
 	m_checkBoxDehumidification->setObjectName("checkBoxDehumidification");
 	options->addWidget(m_checkBoxDehumidification, 0, 0, 1, 2);
 	m_lineEditSetPoint = addLineEdit(this, options, 1, "labelMaxHumiditySetPoint", tr("Max humidity setpoint [%]"),
 									 "lineEditMaxHumiditySetPoint", &m_labelSetPoint);
+	QLabel * heatCaption = nullptr;
+	QLabel * vaporCaption = nullptr;
 	m_lineEditHeat = addLineEdit(this, options, 2, "labelAlpha", tr("Surface heat transfer coefficient [W/m2K]:"),
-								 "lineEditHeatConductionCoefficient");
+								 "lineEditHeatConductionCoefficient", &heatCaption);
 	m_lineEditVapor = addLineEdit(this, options, 3, "labelBeta", tr("Surface vapor diffusion coefficient [s/m]:"),
-								  "lineEditVaporDiffusionCoefficient");
+								  "lineEditVaporDiffusionCoefficient", &vaporCaption);
+	// beside the group the long captions wrap and the fields ask for little: the page fits a
+	// 1024 pixel wide screen and the fields grow with a larger dialog
+	for (QLabel * l : { m_labelSetPoint, heatCaption, vaporCaption })
+		l->setWordWrap(true);
 	for (Wendle::ValidatingLineEdit * e : { m_lineEditSetPoint, m_lineEditHeat, m_lineEditVapor }) {
-		e->setMinimumWidth(150);
+		e->setMinimumWidth(80);
 		e->setMaximumWidth(200);
 	}
 	options->addItem(new QSpacerItem(40, 10, QSizePolicy::Expanding, QSizePolicy::Minimum), 1, 2);
 	options->addItem(new QSpacerItem(10, 10, QSizePolicy::Minimum, QSizePolicy::Expanding), 4, 0);
-	layout->addLayout(options, 2, 1);
+	// the group and the further options side by side leave the height to the charts; where
+	// the page is narrower than both (small screens) the options go below the group
+	VlrWidthFlowBox * flow = new VlrWidthFlowBox(m_groupBoxNoHVAC, optionsBox, this);
+	flow->setObjectName("widgetNoHVACAndOptions");
+	layout->addWidget(flow, 2, 0, 1, 2);
 	m_labelCalculationError = createErrorLabel(this, "labelCalculationError");
 	layout->addWidget(m_labelCalculationError, 4, 0, 1, 2);
 	const char * const names[2] = { "widgetChartIndoorTemperature", "widgetChartIndoorRelativeHumidity" };
@@ -117,7 +132,9 @@ VlrInterfaceEditWidgetIndoorASHRAE160Intermediate::VlrInterfaceEditWidgetIndoorA
 		m_models[i] = new PLV::LineSeriesContentModel;
 		m_charts[i] = new PLV::Chart(this);
 		m_charts[i]->setObjectName(names[i]);
-		m_charts[i]->setMinimumHeight(220);
+		// a fixed least width: the charts' own one (every month label at full size) would
+		// make the page wider than a 1024 pixel wide screen
+		m_charts[i]->setMinimumSize(300, 220);
 		layout->addWidget(m_charts[i], 5, i);
 	}
 	layout->setRowStretch(5, 1);

@@ -48,11 +48,17 @@ VlrInterfaceEditWidgetIndoorASHRAE160Simplified::VlrInterfaceEditWidgetIndoorASH
 	m_checkBoxUseCooling = new QCheckBox(tr("Use \u201cheating and air conditioning\u201d branch for indoor temperature"), this);
 	m_checkBoxUseCooling->setObjectName("checkBoxUseCooling");
 	m_checkBoxUseCooling->setChecked(true);
-	grid->addWidget(m_checkBoxUseCooling, 0, 0, 1, 3);
+	// the check box spans the chart columns as well and the long captions wrap: the field
+	// columns stay narrow and leave the width to the characteristic curves
+	grid->addWidget(m_checkBoxUseCooling, 0, 0, 1, 5);
+	QLabel * heatCaption = nullptr;
+	QLabel * vaporCaption = nullptr;
 	m_lineEditHeat = addLineEdit(this, grid, 1, "labelAlpha", tr("Surface heat transfer coefficient (convective+radiative) [W/m2K]:"),
-								 "lineEditHeatConductionCoefficient");
+								 "lineEditHeatConductionCoefficient", &heatCaption);
 	m_lineEditVapor = addLineEdit(this, grid, 2, "labelBeta", tr("Surface vapor diffusion coefficient [s/m]:"),
-								  "lineEditVaporDiffusionCoefficient");
+								  "lineEditVaporDiffusionCoefficient", &vaporCaption);
+	heatCaption->setWordWrap(true);
+	vaporCaption->setWordWrap(true);
 	m_lineEditHeat->setMaximumWidth(200);
 	m_lineEditVapor->setMaximumWidth(200);
 	grid->addItem(new QSpacerItem(20, 10, QSizePolicy::Minimum, QSizePolicy::Expanding), 3, 0);
@@ -66,10 +72,9 @@ VlrInterfaceEditWidgetIndoorASHRAE160Simplified::VlrInterfaceEditWidgetIndoorASH
 	}
 	for (int i = 0; i < 2; ++i) {
 		// the characteristic curves stay readable (axis titles on one line) on short dialogs
-		m_charts[i]->setMinimumSize(150, 200);
+		m_charts[i]->setMinimumSize(220, 200);
 		grid->addWidget(m_charts[i], 1, 3 + i, 3, 1);
 		grid->setColumnStretch(3 + i, 1);
-		grid->setColumnMinimumWidth(3 + i, 100);
 	}
 	layout->addLayout(grid);
 	m_labelCalculationError = createErrorLabel(this, "labelCalculationError");

@@ -151,10 +151,12 @@ void VlrInterfaceEditWidgetIndoorWTA2014::setupForm() {
 		QLabel * caption = new QLabel(tr("Summer constant:"), this);
 		caption->setObjectName("labelIndoorCoolingCaption");
 		grid->addWidget(caption, 4, 0);
+		// the check box on a row of its own across caption and field: its text does not widen
+		// the field column, the characteristic curves keep their width
 		m_checkBoxIndoorCooling = new QCheckBox(tr("Use summer cap indoor temperature"), this);
 		m_checkBoxIndoorCooling->setObjectName("checkBoxIndoorCooling");
 		m_checkBoxIndoorCooling->setChecked(true);
-		grid->addWidget(m_checkBoxIndoorCooling, 4, 1);
+		grid->addWidget(m_checkBoxIndoorCooling, 5, 0, 1, 2);
 	}
 	else {
 		m_lineEditWTARHHigh = addLineEdit(this, grid, 2, "labelWTARHHighCaption", tr("Upper relative humidity [%]:"), "lineEditWTARHHigh");
@@ -162,14 +164,16 @@ void VlrInterfaceEditWidgetIndoorWTA2014::setupForm() {
 	}
 	// the coefficients follow the class values directly: the fields read as one block, the
 	// row of the summer cap (2025) is simply not there in the older edition
-	int row = m_2025 ? 5 : 4;
+	int row = m_2025 ? 6 : 4;
 	QLabel * heatCaption = nullptr;
 	m_lineEditHeat = addLineEdit(this, grid, row++, "label_9", tr("Surface heat transfer coefficient (convective+radiative) [W/m2K]:"),
 								 "lineEditIndoorHeatConductionCoefficientWTA", &heatCaption);
-	// the longest caption wraps in a narrow dialog: the characteristic curves keep their width
+	// the long captions wrap in a narrow dialog: the characteristic curves keep their width
 	heatCaption->setWordWrap(true);
+	QLabel * vaporCaption = nullptr;
 	m_lineEditVapor = addLineEdit(this, grid, row++, "label_10", tr("Surface vapor diffusion coefficient [s/m]:"),
-								  "lineEditIndoorVaporDiffusionCoefficientWTA");
+								  "lineEditIndoorVaporDiffusionCoefficientWTA", &vaporCaption);
+	vaporCaption->setWordWrap(true);
 	const char * const names[5] = { "widgetChartWTAModelTemperature", "widgetChartWTAModelRH", "widgetChartWTAModelIndoorT",
 									"widgetChartWTAModelIndoorRH", "widgetChartWTAModelVapPressComparison" };
 	for (int i = 0; i < 5; ++i) {
@@ -177,7 +181,8 @@ void VlrInterfaceEditWidgetIndoorWTA2014::setupForm() {
 		m_charts[i]->setObjectName(names[i]);
 	}
 	for (int i = 0; i < 2; ++i) {
-		m_charts[i]->setMinimumSize(100, 180);
+		// wide enough for the axis title and the tick labels in full
+		m_charts[i]->setMinimumSize(220, 180);
 		grid->addWidget(m_charts[i], 0, 2 + i, row, 1);
 	}
 	grid->setColumnStretch(2, 1);
