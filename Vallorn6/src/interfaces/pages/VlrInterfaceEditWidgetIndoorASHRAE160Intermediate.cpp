@@ -86,8 +86,10 @@ VlrInterfaceEditWidgetIndoorASHRAE160Intermediate::VlrInterfaceEditWidgetIndoorA
 	m_comboBoxVentilationMode->setObjectName("comboBoxVentilationMode");
 	group->addWidget(m_comboBoxVentilationMode, 4, 1);
 	// the long model names ask for room for their start only, the lists show them whole
-	allowNarrowCombo(m_comboBoxOccupancyType);
-	allowNarrowCombo(m_comboBoxVentilationMode);
+	for (QComboBox * c : { m_comboBoxOccupancyType, m_comboBoxVentilationMode }) {
+		allowNarrowCombo(c);
+		c->setMinimumContentsLength(24);
+	}
 	m_lineEditAirChange = addLineEdit(m_groupBoxNoHVAC, group, 5, "labelUserDefinedAirChange", tr("User defined air change [1/h]"),
 									  "lineEditAirChangeUser", &m_labelAirChange);
 	m_checkBoxJettedTub = new QCheckBox(tr("Residence includes a jetted tub without automatically controlled exhaust fan"),
@@ -119,6 +121,8 @@ VlrInterfaceEditWidgetIndoorASHRAE160Intermediate::VlrInterfaceEditWidgetIndoorA
 		e->setMaximumWidth(200);
 	}
 	options->addItem(new QSpacerItem(40, 10, QSizePolicy::Expanding, QSizePolicy::Minimum), 1, 2);
+	// the captions take the width there is before they wrap
+	options->setColumnStretch(0, 1);
 	options->addItem(new QSpacerItem(10, 10, QSizePolicy::Minimum, QSizePolicy::Expanding), 4, 0);
 	// the group and the further options side by side leave the height to the charts; where
 	// the page is narrower than both (small screens) the options go below the group

@@ -168,12 +168,10 @@ void VlrInterfaceEditWidgetIndoorWTA2014::setupForm() {
 	QLabel * heatCaption = nullptr;
 	m_lineEditHeat = addLineEdit(this, grid, row++, "label_9", tr("Surface heat transfer coefficient (convective+radiative) [W/m2K]:"),
 								 "lineEditIndoorHeatConductionCoefficientWTA", &heatCaption);
-	// the long captions wrap in a narrow dialog: the characteristic curves keep their width
+	// the longest caption wraps in a narrow dialog: the characteristic curves keep their width
 	heatCaption->setWordWrap(true);
-	QLabel * vaporCaption = nullptr;
 	m_lineEditVapor = addLineEdit(this, grid, row++, "label_10", tr("Surface vapor diffusion coefficient [s/m]:"),
-								  "lineEditIndoorVaporDiffusionCoefficientWTA", &vaporCaption);
-	vaporCaption->setWordWrap(true);
+								  "lineEditIndoorVaporDiffusionCoefficientWTA");
 	const char * const names[5] = { "widgetChartWTAModelTemperature", "widgetChartWTAModelRH", "widgetChartWTAModelIndoorT",
 									"widgetChartWTAModelIndoorRH", "widgetChartWTAModelVapPressComparison" };
 	for (int i = 0; i < 5; ++i) {

@@ -7,16 +7,20 @@
 
 namespace {
 
-/*! The height the widget needs at this width. */
-int heightAt(const QWidget * w, int width) {
-	if (w->isHidden())
+/*! The height the block needs at this width: at least its minimum, else its preferred height
+	(for its width where it has one); none when it is hidden.
+*/
+int heightAt(const QWidget * box, const QWidget * w, int width) {
+	if (!w->isVisibleTo(box))
 		return 0;
-	const int least = w->minimumSizeHint().height();
-	return w->hasHeightForWidth() ? std::max(least, w->heightForWidth(width)) : std::max(least, w->sizeHint().height());
+	const int least = std::max(w->minimumSizeHint().height(), w->minimumHeight());
+	const int wanted = w->hasHeightForWidth() ? w->heightForWidth(width) : w->sizeHint().height();
+	return std::max(least, wanted);
 }
 
-int leastWidth(const QWidget * w) {
-	return w->isHidden() ? 0 : std::max(w->minimumSizeHint().width(), w->minimumWidth());
+/*! The least width of the block; none when it is hidden. */
+int leastWidth(const QWidget * box, const QWidget * w) {
+	return w->isVisibleTo(box) ? std::max(w->minimumSizeHint().width(), w->minimumWidth()) : 0;
 }
 
 } // namespace
@@ -40,14 +44,14 @@ VlrWidthFlowBox::VlrWidthFlowBox(QWidget * first, QWidget * second, QWidget * pa
 
 
 bool VlrWidthFlowBox::sideBySide(int width) const {
-	return width >= leastWidth(m_first) + m_spacing + leastWidth(m_second);
+	return width >= leastWidth(this, m_first) + m_spacing + leastWidth(this, m_second);
 }
 
 
 int VlrWidthFlowBox::firstWidth(int width) const {
 	const int half = (width - m_spacing) / 2;
-	const int first = leastWidth(m_first);
-	const int second = leastWidth(m_second);
+	const int first = leastWidth(this, m_first);
+	const int second = leastWidth(this, m_second);
 	if (first > half)
 		return first;
 	if (second > half)
@@ -57,13 +61,14 @@ int VlrWidthFlowBox::firstWidth(int width) const {
 
 
 QSize VlrWidthFlowBox::minimumSizeHint() const {
-	const int w = std::max(leastWidth(m_first), leastWidth(m_second));
+	const int w = std::max(leastWidth(this, m_first), leastWidth(this, m_second));
 	return QSize(w, heightForWidth(w));
 }
 
 
 QSize VlrWidthFlowBox::sizeHint() const {
-	const int w = std::max(m_first->sizeHint().width(), m_second->sizeHint().width()) * 2 + m_spacing;
+	const int w = std::max(m_first->sizeHint().expandedTo(m_first->minimumSize()).width(),
+						   m_second->sizeHint().expandedTo(m_second->minimumSize()).width()) * 2 + m_spacing;
 	return QSize(w, heightForWidth(w));
 }
 
@@ -71,10 +76,10 @@ QSize VlrWidthFlowBox::sizeHint() const {
 int VlrWidthFlowBox::heightForWidth(int width) const {
 	if (sideBySide(width)) {
 		const int first = firstWidth(width);
-		return std::max(heightAt(m_first, first), heightAt(m_second, width - m_spacing - first));
+		return std::max(heightAt(this, m_first, first), heightAt(this, m_second, width - m_spacing - first));
 	}
-	const int first = heightAt(m_first, width);
-	const int second = heightAt(m_second, width);
+	const int first = heightAt(this, m_first, width);
+	const int second = heightAt(this, m_second, width);
 	return first + second + (first > 0 && second > 0 ? m_spacing : 0);
 }
 
@@ -99,11 +104,11 @@ void VlrWidthFlowBox::place() {
 	const int w = width();
 	if (sideBySide(w)) {
 		const int first = firstWidth(w);
-		m_first->setGeometry(0, 0, first, heightAt(m_first, first));
-		m_second->setGeometry(first + m_spacing, 0, w - m_spacing - first, heightAt(m_second, w - m_spacing - first));
+		m_first->setGeometry(0, 0, first, heightAt(this, m_first, first));
+		m_second->setGeometry(first + m_spacing, 0, w - m_spacing - first, heightAt(this, m_second, w - m_spacing - first));
 		return;
 	}
-	const int firstHeight = heightAt(m_first, w);
+	const int firstHeight = heightAt(this, m_first, w);
 	m_first->setGeometry(0, 0, w, firstHeight);
-	m_second->setGeometry(0, firstHeight > 0 ? firstHeight + m_spacing : 0, w, heightAt(m_second, w));
+	m_second->setGeometry(0, firstHeight > 0 ? firstHeight + m_spacing : 0, w, heightAt(this, m_second, w));
 }
