@@ -150,6 +150,8 @@ void VlrInterfaceEditWidgetIndoorWTA2014::setupForm() {
 		m_lineEditWTARHLow = addLineEdit(this, grid, 3, "labelWTARHLowCaption", tr("Lower moisture load [g/m3]:"), "lineEditWTAmLoadLow");
 		QLabel * caption = new QLabel(tr("Summer constant:"), this);
 		caption->setObjectName("labelIndoorCoolingCaption");
+		// a row of its own that takes no more height than its text: the fields stay one block
+		caption->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 		grid->addWidget(caption, 4, 0);
 		// the check box on a row of its own across caption and field: its text does not widen
 		// the field column, the characteristic curves keep their width
@@ -172,6 +174,10 @@ void VlrInterfaceEditWidgetIndoorWTA2014::setupForm() {
 	heatCaption->setWordWrap(true);
 	m_lineEditVapor = addLineEdit(this, grid, row++, "label_10", tr("Surface vapor diffusion coefficient [s/m]:"),
 								  "lineEditIndoorVaporDiffusionCoefficientWTA");
+	// the values stay readable where the charts take most of a narrow dialog
+	for (Wendle::ValidatingLineEdit * e : { m_lineEditWTATemperHigh, m_lineEditWTATemperLow, m_lineEditWTARHHigh,
+											m_lineEditWTARHLow, m_lineEditHeat, m_lineEditVapor })
+		e->setMinimumWidth(80);
 	const char * const names[5] = { "widgetChartWTAModelTemperature", "widgetChartWTAModelRH", "widgetChartWTAModelIndoorT",
 									"widgetChartWTAModelIndoorRH", "widgetChartWTAModelVapPressComparison" };
 	for (int i = 0; i < 5; ++i) {
