@@ -67,6 +67,15 @@ struct SolverCase {
 class DirectSolverConformance : public ::testing::TestWithParam<SolverCase> {
 };
 
+/*! Binds the solver to the implicit Euler integrator; returns the model's derivatives at its initial states. */
+std::vector<double> initAndEvaluate(LESInterfaceDirect & les, TestModelBase & model, IntegratorImplicitEuler & integrator) {
+	les.init(&model, &integrator, nullptr, nullptr);
+	std::vector<double> f(model.unknownCount());
+	model.setY(model.initialStates());
+	model.ydot(f.data());
+	return f;
+}
+
 } // namespace
 
 
@@ -76,11 +85,7 @@ TEST_P(DirectSolverConformance, SolvesIterationMatrixSystem) {
 	fillBlockModel(model);
 	IntegratorImplicitEuler integrator;
 	std::unique_ptr<LESInterfaceDirect> les = c.m_create();
-	les->init(&model, &integrator, nullptr, nullptr);
-
-	std::vector<double> f(N_UNKNOWNS);
-	model.setY(model.initialStates());
-	model.ydot(f.data());
+	std::vector<double> f = initAndEvaluate(*les, model, integrator);
 	const double gamma = 0.1;
 	unsigned int callsBefore = model.m_ydotCalls;
 	ASSERT_EQ(les->setup(model.initialStates(), f.data(), nullptr, gamma), 0);
@@ -422,10 +427,7 @@ TEST(LESDirect, DifferenceQuotientColumnsPinned) {
 		StiffChainModel model(N_UNKNOWNS);
 		IntegratorImplicitEuler integrator;
 		std::unique_ptr<LESInterfaceDirect> les = c.m_create();
-		les->init(&model, &integrator, nullptr, nullptr);
-		std::vector<double> f(N_UNKNOWNS);
-		model.setY(model.initialStates());
-		model.ydot(f.data());
+		std::vector<double> f = initAndEvaluate(*les, model, integrator);
 		ASSERT_EQ(les->setup(model.initialStates(), f.data(), nullptr, gamma), 0);
 		ASSERT_EQ(les->setup(model.initialStates(), f.data(), nullptr, gamma), 0);
 		EXPECT_EQ(les->m_nJacEvals, 2u);
