@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <functional>
 #include <memory>
 
@@ -65,6 +67,15 @@ struct SolverCase {
 class DirectSolverConformance : public ::testing::TestWithParam<SolverCase> {
 };
 
+/*! Binds the solver to the implicit Euler integrator; returns the model's derivatives at its initial states. */
+std::vector<double> initAndEvaluate(LESInterfaceDirect & les, TestModelBase & model, IntegratorImplicitEuler & integrator) {
+	les.init(&model, &integrator, nullptr, nullptr);
+	std::vector<double> f(model.unknownCount());
+	model.setY(model.initialStates());
+	model.ydot(f.data());
+	return f;
+}
+
 } // namespace
 
 
@@ -74,11 +85,7 @@ TEST_P(DirectSolverConformance, SolvesIterationMatrixSystem) {
 	fillBlockModel(model);
 	IntegratorImplicitEuler integrator;
 	std::unique_ptr<LESInterfaceDirect> les = c.m_create();
-	les->init(&model, &integrator, nullptr, nullptr);
-
-	std::vector<double> f(N_UNKNOWNS);
-	model.setY(model.initialStates());
-	model.ydot(f.data());
+	std::vector<double> f = initAndEvaluate(*les, model, integrator);
 	const double gamma = 0.1;
 	unsigned int callsBefore = model.m_ydotCalls;
 	ASSERT_EQ(les->setup(model.initialStates(), f.data(), nullptr, gamma), 0);
@@ -348,4 +355,98 @@ TEST(LESDirect, Metrics) {
 	std::string s = summary.str();
 	EXPECT_EQ(s.rfind("LESSetups=0\nLESJacEvals=1\nLESTimeJacEvals=", 0), 0u) << s;
 	EXPECT_NE(s.find("\nLESRHSEvals=12\nLESTimeRHSEvals="), std::string::npos) << s;
+}
+
+
+namespace {
+
+/*! A stiff nonlinear chain: ydot_i = -k_i y_i^3 + d (y_{i-1} - 2 y_i + y_{i+1}),
+	rate constants spread over four decades. Tridiagonal, so it fits the dense,
+	the band and the block-tridiagonal layouts.
+*/
+class StiffChainModel : public TestModelBase {
+public:
+	explicit StiffChainModel(unsigned int n) : TestModelBase(n) {
+		for (unsigned int i=0; i<n; ++i)
+			m_y0[i] = 0.5 + 0.07*i;
+	}
+	double rate(unsigned int i) const { return std::pow(10.0, static_cast<double>(i % 4)); }
+	void evaluate(double * ydot) override {
+		const unsigned int n = unknownCount();
+		for (unsigned int i=0; i<n; ++i) {
+			double l = (i > 0) ? m_y[i-1] : 0;
+			double r = (i + 1 < n) ? m_y[i+1] : 0;
+			ydot[i] = -rate(i)*m_y[i]*m_y[i]*m_y[i] + m_D*(l - 2*m_y[i] + r);
+		}
+	}
+	/*! The exact Jacobian entry (i, j). */
+	double jacobian(unsigned int i, unsigned int j) const {
+		if (i == j)
+			return -3*rate(i)*m_y0[i]*m_y0[i] - 2*m_D;
+		return (i + 1 == j || j + 1 == i) ? m_D : 0;
+	}
+	double m_D = 4;
+};
+
+/*! FNV-1a over the bit patterns of the values. */
+std::uint64_t bitHash(const std::vector<double> & values) {
+	std::uint64_t h = 1469598103934665603ull;
+	for (double v : values) {
+		std::uint64_t bits;
+		std::memcpy(&bits, &v, sizeof(bits));
+		for (int b=0; b<8; ++b) {
+			h ^= (bits >> (8*b)) & 0xff;
+			h *= 1099511628211ull;
+		}
+	}
+	return h;
+}
+
+struct PinCase {
+	const char *									m_name;
+	std::function<std::unique_ptr<LESInterfaceDirect>()>	m_create;
+	unsigned int									m_evaluationsPerSetup;
+	std::uint64_t									m_hash;
+};
+
+} // namespace
+
+
+// The iteration matrix of each direct solver on a stiff nonlinear system: the
+// columns of its inverse (solves of the unit vectors) against the exact
+// Jacobian, their bit patterns pinned, and the counters of two set-ups.
+TEST(LESDirect, DifferenceQuotientColumnsPinned) {
+	const PinCase cases[] = {
+		{ "Dense", [] { return std::unique_ptr<LESInterfaceDirect>(new LESDense); }, N_UNKNOWNS, 0x6d641f72815c5205ull },
+		{ "Band", [] { return std::unique_ptr<LESInterfaceDirect>(new LESBand(1, 2)); }, 4, 0x6d641f72815c5205ull },
+		{ "BTridiag", [] { return std::unique_ptr<LESInterfaceDirect>(new LESBTridiag(BLOCKS, BLOCK_SIZE)); }, 3*BLOCK_SIZE, 0xd0ddb3651476d830ull }
+	};
+	const double gamma = 0.03;
+	for (const PinCase & c : cases) {
+		SCOPED_TRACE(c.m_name);
+		StiffChainModel model(N_UNKNOWNS);
+		IntegratorImplicitEuler integrator;
+		std::unique_ptr<LESInterfaceDirect> les = c.m_create();
+		std::vector<double> f = initAndEvaluate(*les, model, integrator);
+		ASSERT_EQ(les->setup(model.initialStates(), f.data(), nullptr, gamma), 0);
+		ASSERT_EQ(les->setup(model.initialStates(), f.data(), nullptr, gamma), 0);
+		EXPECT_EQ(les->m_nJacEvals, 2u);
+		EXPECT_EQ(les->m_nRHSEvals, 2*c.m_evaluationsPerSetup);
+
+		// column j of M^-1; M times it must give e_j with the exact Jacobian
+		std::vector<double> all;
+		for (unsigned int j=0; j<N_UNKNOWNS; ++j) {
+			std::vector<double> x(N_UNKNOWNS, 0.0);
+			x[j] = 1;
+			les->solve(x.data());
+			for (unsigned int i=0; i<N_UNKNOWNS; ++i) {
+				double s = (i == j) ? -1.0 : 0.0;
+				for (unsigned int k=0; k<N_UNKNOWNS; ++k)
+					s += ((i == k) ? 1.0 : 0.0)*x[k] - gamma*model.jacobian(i, k)*x[k];
+				EXPECT_NEAR(s, 0, 1e-6) << i << ", " << j;
+			}
+			all.insert(all.end(), x.begin(), x.end());
+		}
+		EXPECT_EQ(bitHash(all), c.m_hash);
+	}
 }

@@ -1,16 +1,12 @@
 /*	Block-tridiagonal direct linear equation solver. */
 #include "TIVANO_LESBTridiag.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include <KOR_Exception.h>
 #include <KOR_FormatText.h>
 #include <KOR_MessageHandler.h>
 
 #include "TIVANO_BTridiagSmallSystem.h"
 #include "TIVANO_CVodeLinearSolvers.h"
-#include "TIVANO_IntegratorImplicitEuler.h"
 #include "TIVANO_IntegratorSundialsCVODE.h"
 #include "TIVANO_ModelInterface.h"
 
@@ -36,20 +32,13 @@ void LESBTridiag::init(ModelInterface * model, IntegratorInterface * integrator,
 					   PrecondInterface * precond, JacobianInterface * /*jacobian*/)
 {
 	const char * const FUNC_ID = "[LESBTridiag::init]";
-	m_integrator = integrator;
-	m_model = model;
-	if (precond != nullptr)
-		KOR::message(MSG_PRECOND_IGNORED, KOR::MSG_WARNING, FUNC_ID, -1);
+	bindDirect(model, integrator, precond, nullptr, MSG_PRECOND_IGNORED, FUNC_ID);
 	// CVODE integrator: the block-tridiagonal module generates the Jacobian and factorises
-	if (IntegratorSundialsCVODE * cvode = dynamic_cast<IntegratorSundialsCVODE*>(integrator)) {
-		m_ownMatrix = false;
+	if (IntegratorSundialsCVODE * cvode = cvodeOrOwnMatrix(m_ownMatrix, MSG_WRONG_INTEGRATOR, FUNC_ID)) {
 		checkCVodeAttach(attachCVodeBTridiag(cvode, static_cast<int>(m_blockCount), static_cast<int>(m_blockSize)),
 						 "CVBTridiag", FUNC_ID);
 		return;
 	}
-	m_ownMatrix = dynamic_cast<IntegratorImplicitEuler*>(integrator) != nullptr;
-	if (!m_ownMatrix)
-		throw KOR::Exception(MSG_WRONG_INTEGRATOR, FUNC_ID);
 	m_n = model->unknownCount();
 	// the blocks must cover the unknowns exactly, else generation and solution
 	// would work beyond the vectors
@@ -58,9 +47,7 @@ void LESBTridiag::init(ModelInterface * model, IntegratorInterface * integrator,
 	m_A.resize(m_blockCount, m_blockSize);
 	// too few block rows for the block factorisation: factorise a dense copy
 	m_dense.resize(m_blockCount < BTRIDIAG_MIN_BLOCK_ROWS ? m_n : 0);
-	m_yPert.assign(m_n, 0);
-	m_fPert.assign(m_n, 0);
-	m_incr.assign(m_n, 0);
+	m_dq.resize(m_n);
 }
 
 
@@ -69,42 +56,39 @@ int LESBTridiag::setup(const double * y, const double * ydot, const double * /*r
 		return 0;
 	const unsigned int N = m_blockCount;
 	const unsigned int m = m_blockSize;
-	std::copy(y, y + m_n, m_yPert.begin());
+	m_dq.start(y);
 	for (unsigned int g=0; g<COLOR_GROUPS; ++g) {
 		for (unsigned int q=0; q<m; ++q) {
 			for (unsigned int k=g; k<N; k+=COLOR_GROUPS) {
 				unsigned int j = k*m + q;
-				m_incr[j] = std::fabs(y[j])*m_epsRel + m_epsAbs;
-				m_yPert[j] = y[j] + m_incr[j];
+				m_dq.perturb(j, y, m_epsRel, m_epsAbs);
 			}
-			// results of the evaluation are not examined
-			m_model->setY(m_yPert.data());
-			m_model->ydot(m_fPert.data());
+			m_dq.evaluate(*m_model);
 			++m_nRHSEvals;
 			for (unsigned int k=g; k<N; k+=COLOR_GROUPS) {
 				unsigned int j = k*m + q;
-				double c = -gamma/m_incr[j];
-				m_yPert[j] = y[j];
+				double c = -gamma/m_dq.increment(j);
+				m_dq.restore(j, y);
 				for (unsigned int p=0; p<m; ++p) {
 					unsigned int pos = p + q*m;
 					unsigned int r;
 					if (k > 0) {
 						r = (k - 1)*m + p;
-						m_A.U(k - 1)[pos] = (m_fPert[r] - ydot[r])*c;
+						m_A.U(k - 1)[pos] = m_dq.difference(r, ydot)*c;
 					}
 					if (k == 2) {
 						r = p;
-						m_A.L(0)[pos] = (m_fPert[r] - ydot[r])*c;
+						m_A.L(0)[pos] = m_dq.difference(r, ydot)*c;
 					}
 					r = k*m + p;
-					m_A.D(k)[pos] = (m_fPert[r] - ydot[r])*c + (r == j ? 1 : 0);
+					m_A.D(k)[pos] = m_dq.difference(r, ydot)*c + (r == j ? 1 : 0);
 					if (k + 1 < N) {
 						r = (k + 1)*m + p;
-						m_A.L(k + 1)[pos] = (m_fPert[r] - ydot[r])*c;
+						m_A.L(k + 1)[pos] = m_dq.difference(r, ydot)*c;
 					}
 					if (k + 3 == N) {
 						r = (N - 1)*m + p;
-						m_A.U(N - 1)[pos] = (m_fPert[r] - ydot[r])*c;
+						m_A.U(N - 1)[pos] = m_dq.difference(r, ydot)*c;
 					}
 				}
 			}

@@ -15,6 +15,7 @@
 #include <KORMK_BlockTridiagMatrix.h>
 #include <KORMK_DenseMatrix.h>
 
+#include "TIVANO_DifferenceQuotients.h"
 #include "TIVANO_LESInterfaceDirect.h"
 
 namespace TIVANO {
@@ -51,9 +52,7 @@ private:
 	bool					m_ownMatrix = false;
 	/*! Dense copy and factors for fewer than 4 block rows. */
 	KORMK::DenseMatrix		m_dense;
-	std::vector<double>		m_yPert;
-	std::vector<double>		m_fPert;
-	std::vector<double>		m_incr;
+	DifferenceQuotients		m_dq;
 };
 
 } // namespace TIVANO

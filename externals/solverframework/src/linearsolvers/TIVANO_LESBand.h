@@ -8,10 +8,9 @@
 #ifndef TIVANO_LESBandH
 #define TIVANO_LESBandH
 
-#include <vector>
-
 #include <KORMK_BandMatrix.h>
 
+#include "TIVANO_DifferenceQuotients.h"
 #include "TIVANO_LESInterfaceDirect.h"
 
 namespace TIVANO {
@@ -48,9 +47,7 @@ public:
 private:
 	unsigned int			m_n = 0;
 	bool					m_ownMatrix = false;
-	std::vector<double>		m_yPert;
-	std::vector<double>		m_fPert;
-	std::vector<double>		m_incr;
+	DifferenceQuotients		m_dq;
 };
 
 } // namespace TIVANO

@@ -2,7 +2,6 @@
 #include "TIVANO_LESBiCGStab.h"
 
 #include <KOR_Exception.h>
-#include <KOR_MessageHandler.h>
 
 #include "TIVANO_CVodeLinearSolvers.h"
 #include "TIVANO_IntegratorSundialsCVODE.h"
@@ -24,12 +23,7 @@ void LESBiCGStab::init(ModelInterface * model, IntegratorInterface * integrator,
 					   PrecondInterface * precond, JacobianInterface * jacobian)
 {
 	const char * const FUNC_ID = "[LESBiCGStab::init]";
-	m_integrator = integrator;
-	m_model = model;
-	m_precond = precond;
-	m_jacobian = jacobian;
-	if (precond == nullptr)
-		KOR::message(MSG_NO_PRECOND, KOR::MSG_WARNING, FUNC_ID, -1);
+	bindIterative(model, integrator, precond, jacobian, MSG_NO_PRECOND, FUNC_ID);
 	// the Krylov module exists only for the CVODE integrator
 	IntegratorSundialsCVODE * cvode = dynamic_cast<IntegratorSundialsCVODE*>(integrator);
 	if (cvode == nullptr)

@@ -2,13 +2,8 @@
 #include "TIVANO_LESDense.h"
 
 #include <algorithm>
-#include <cmath>
-
-#include <KOR_Exception.h>
-#include <KOR_MessageHandler.h>
 
 #include "TIVANO_CVodeLinearSolvers.h"
-#include "TIVANO_IntegratorImplicitEuler.h"
 #include "TIVANO_IntegratorSundialsCVODE.h"
 #include "TIVANO_ModelInterface.h"
 
@@ -29,24 +24,15 @@ void LESDense::init(ModelInterface * model, IntegratorInterface * integrator,
 					PrecondInterface * precond, JacobianInterface * /*jacobian*/)
 {
 	const char * const FUNC_ID = "[LESDense::init]";
-	m_integrator = integrator;
-	m_model = model;
-	if (precond != nullptr)
-		KOR::message(MSG_PRECOND_IGNORED, KOR::MSG_WARNING, FUNC_ID, -1);
+	bindDirect(model, integrator, precond, nullptr, MSG_PRECOND_IGNORED, FUNC_ID);
 	// CVODE integrator: its dense module generates the Jacobian and factorises
-	if (IntegratorSundialsCVODE * cvode = dynamic_cast<IntegratorSundialsCVODE*>(integrator)) {
-		m_ownMatrix = false;
+	if (IntegratorSundialsCVODE * cvode = cvodeOrOwnMatrix(m_ownMatrix, MSG_WRONG_INTEGRATOR, FUNC_ID)) {
 		checkCVodeAttach(attachCVodeDense(cvode, model->unknownCount()), "CVDense", FUNC_ID);
 		return;
 	}
-	m_ownMatrix = dynamic_cast<IntegratorImplicitEuler*>(integrator) != nullptr;
-	if (!m_ownMatrix)
-		throw KOR::Exception(MSG_WRONG_INTEGRATOR, FUNC_ID);
 	m_n = model->unknownCount();
 	m_A.resize(m_n);
-	m_yPert.assign(m_n, 0);
-	m_fPert.assign(m_n, 0);
-	m_incr.assign(m_n, 0);
+	m_dq.resize(m_n);
 }
 
 
@@ -56,19 +42,15 @@ int LESDense::setup(const double * y, const double * ydot, const double * /*resi
 	const unsigned int n = m_n;
 	double * A = m_A.data();
 	std::fill(A, A + static_cast<std::size_t>(n)*n, 0.0);
-	std::copy(y, y + n, m_yPert.begin());
+	m_dq.start(y);
 	for (unsigned int j=0; j<n; ++j) {
-		m_incr[j] = std::fabs(y[j])*m_epsRel + m_epsAbs;
-		m_yPert[j] = y[j] + m_incr[j];
-		// results of the evaluation are not examined
-		m_model->setY(m_yPert.data());
-		m_model->ydot(m_fPert.data());
+		m_dq.perturb(j, y, m_epsRel, m_epsAbs);
+		m_dq.evaluate(*m_model);
 		++m_nRHSEvals;
 		double * col = A + static_cast<std::size_t>(j)*n;
 		for (unsigned int r=0; r<n; ++r)
-			col[r] = (m_fPert[r] - ydot[r])/m_incr[j];
-		m_yPert[j] = y[j];
-		m_incr[j] = 0;
+			col[r] = m_dq.difference(r, ydot)/m_dq.increment(j);
+		m_dq.restore(j, y);
 	}
 	const std::size_t nn = static_cast<std::size_t>(n)*n;
 	for (std::size_t k=0; k<nn; ++k)
@@ -88,10 +70,7 @@ void LESDense::solve(double * b) {
 
 
 std::size_t LESDense::serializationSize() const {
-	// CVODE integrator: the module's counters are part of the integrator's saved state
-	if (dynamic_cast<const IntegratorSundialsCVODE*>(m_integrator) != nullptr)
-		return 0;
-	throw KOR::Exception(MSG_NO_SERIALIZATION, "[LESDense::serializationSize]");
+	return cvodeOnlySerializationSize(MSG_NO_SERIALIZATION, "[LESDense::serializationSize]");
 }
 
 } // namespace TIVANO

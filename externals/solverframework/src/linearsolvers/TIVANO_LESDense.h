@@ -8,10 +8,9 @@
 #ifndef TIVANO_LESDenseH
 #define TIVANO_LESDenseH
 
-#include <vector>
-
 #include <KORMK_DenseMatrix.h>
 
+#include "TIVANO_DifferenceQuotients.h"
 #include "TIVANO_LESInterfaceDirect.h"
 
 namespace TIVANO {
@@ -44,9 +43,7 @@ private:
 	unsigned int			m_n = 0;
 	/*! True when serving the implicit Euler integrator. */
 	bool					m_ownMatrix = false;
-	std::vector<double>		m_yPert;
-	std::vector<double>		m_fPert;
-	std::vector<double>		m_incr;
+	DifferenceQuotients		m_dq;
 };
 
 } // namespace TIVANO

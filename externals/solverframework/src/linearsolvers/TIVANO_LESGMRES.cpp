@@ -49,12 +49,7 @@ void LESGMRES::init(ModelInterface * model, IntegratorInterface * integrator,
 					PrecondInterface * precond, JacobianInterface * jacobian)
 {
 	const char * const FUNC_ID = "[LESGMRES::init]";
-	m_integrator = integrator;
-	m_model = model;
-	m_precond = precond;
-	m_jacobian = jacobian;
-	if (precond == nullptr)
-		KOR::message(MSG_NO_PRECOND, KOR::MSG_WARNING, FUNC_ID, -1);
+	bindIterative(model, integrator, precond, jacobian, MSG_NO_PRECOND, FUNC_ID);
 
 	// CVODE integrator: its GMRES module iterates on its own
 	if (IntegratorSundialsCVODE * cvode = dynamic_cast<IntegratorSundialsCVODE*>(integrator)) {

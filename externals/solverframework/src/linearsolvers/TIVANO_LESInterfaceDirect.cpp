@@ -4,11 +4,13 @@
 #include <iomanip>
 #include <ostream>
 
+#include <KOR_Exception.h>
 #include <KOR_FormatText.h>
 #include <KOR_MessageHandler.h>
 #include <KOR_Path.h>
 #include <KOR_Time.h>
 
+#include "TIVANO_IntegratorImplicitEuler.h"
 #include "TIVANO_IntegratorSundialsCVODE.h"
 #include "TIVANO_ProfilingTimers.h"
 #include "TIVANO_SolverUtils.h"
@@ -89,6 +91,42 @@ unsigned int LESInterfaceDirect::linearSolverSetups() const {
 	if (const IntegratorSundialsCVODE * cvode = dynamic_cast<const IntegratorSundialsCVODE*>(m_integrator))
 		return cvode->numLinSolvSetups();
 	return 0;
+}
+
+
+void LESInterfaceDirect::bindDirect(ModelInterface * model, IntegratorInterface * integrator,
+									PrecondInterface * precond, const char * msgMissingModel,
+									const char * msgPrecondIgnored, const char * funcId)
+{
+	m_integrator = integrator;
+	m_model = model;
+	if (msgMissingModel != nullptr && model == nullptr)
+		throw KOR::Exception(msgMissingModel, funcId);
+	if (precond != nullptr)
+		KOR::message(msgPrecondIgnored, KOR::MSG_WARNING, funcId, -1);
+}
+
+
+IntegratorSundialsCVODE * LESInterfaceDirect::cvodeOrOwnMatrix(bool & ownMatrix, const char * msgWrongIntegrator,
+															   const char * funcId) const
+{
+	if (IntegratorSundialsCVODE * cvode = dynamic_cast<IntegratorSundialsCVODE*>(m_integrator)) {
+		ownMatrix = false;
+		return cvode;
+	}
+	ownMatrix = dynamic_cast<IntegratorImplicitEuler*>(m_integrator) != nullptr;
+	if (!ownMatrix)
+		throw KOR::Exception(msgWrongIntegrator, funcId);
+	return nullptr;
+}
+
+
+std::size_t LESInterfaceDirect::cvodeOnlySerializationSize(const char * msgNoSerialization,
+														   const char * funcId) const
+{
+	if (dynamic_cast<const IntegratorSundialsCVODE*>(m_integrator) != nullptr)
+		return 0;
+	throw KOR::Exception(msgNoSerialization, funcId);
 }
 
 } // namespace TIVANO

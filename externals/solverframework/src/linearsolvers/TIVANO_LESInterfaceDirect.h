@@ -1,13 +1,18 @@
 /*	Base of the direct linear equation solvers (dense, band, block-tridiagonal,
 	sparse direct and the ADI direct solver): Jacobian evaluation counter,
-	the statistics table "LES_direct_stats.tsv" and the metrics lines.
+	the statistics table "LES_direct_stats.tsv", the metrics lines and the
+	binding steps their init() share.
 */
 #ifndef TIVANO_LESInterfaceDirectH
 #define TIVANO_LESInterfaceDirectH
 
 #include "TIVANO_LESInterface.h"
 
+#include <cstddef>
+
 namespace TIVANO {
+
+class IntegratorSundialsCVODE;
 
 /*! Direct linear equation solver with shared statistics. */
 class LESInterfaceDirect : public LESInterface {
@@ -37,6 +42,23 @@ protected:
 		integrator's own linear solver module counts them.
 	*/
 	virtual unsigned int linearSolverSetups() const;
+
+	/*! Binds model and integrator. A missing model throws msgMissingModel when one is
+		given; a preconditioner is ignored with the warning msgPrecondIgnored.
+	*/
+	void bindDirect(ModelInterface * model, IntegratorInterface * integrator, PrecondInterface * precond,
+					const char * msgMissingModel, const char * msgPrecondIgnored, const char * funcId);
+	/*! The bound integrator when it is CVODE (its direct module builds and factorises;
+		ownMatrix becomes false). Otherwise ownMatrix tells whether it is the implicit
+		Euler integrator, for which the solver builds its own matrix (nullptr returned);
+		any other integrator throws msgWrongIntegrator.
+	*/
+	IntegratorSundialsCVODE * cvodeOrOwnMatrix(bool & ownMatrix, const char * msgWrongIntegrator,
+											   const char * funcId) const;
+	/*! 0 with the CVODE integrator (its module's counters are part of its saved state);
+		throws msgNoSerialization with any other.
+	*/
+	std::size_t cvodeOnlySerializationSize(const char * msgNoSerialization, const char * funcId) const;
 };
 
 } // namespace TIVANO

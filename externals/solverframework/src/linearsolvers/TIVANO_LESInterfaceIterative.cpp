@@ -145,4 +145,17 @@ void LESInterfaceIterative::updateStatistics() {
 	}
 }
 
+
+void LESInterfaceIterative::bindIterative(ModelInterface * model, IntegratorInterface * integrator,
+										  PrecondInterface * precond, JacobianInterface * jacobian,
+										  const char * msgNoPrecond, const char * funcId)
+{
+	m_integrator = integrator;
+	m_model = model;
+	m_precond = precond;
+	m_jacobian = jacobian;
+	if (precond == nullptr)
+		KOR::message(msgNoPrecond, KOR::MSG_WARNING, funcId, -1);
+}
+
 } // namespace TIVANO

@@ -1,6 +1,6 @@
 /*	Base of the Krylov linear equation solvers (GMRES, BiCGStab): their
-	settings, counters, the statistics table "LES_iterative_stats.tsv" and the
-	metrics lines.
+	settings, counters, the statistics table "LES_iterative_stats.tsv", the
+	metrics lines and the binding step their init() share.
 */
 #ifndef TIVANO_LESInterfaceIterativeH
 #define TIVANO_LESInterfaceIterativeH
@@ -44,6 +44,13 @@ public:
 	PrecondInterface *	m_precond = nullptr;
 	/*! The Jacobian given to init() (not owned), may be nullptr. */
 	JacobianInterface *	m_jacobian = nullptr;
+
+protected:
+	/*! Binds model, integrator, preconditioner and Jacobian; without a preconditioner
+		warns msgNoPrecond.
+	*/
+	void bindIterative(ModelInterface * model, IntegratorInterface * integrator, PrecondInterface * precond,
+					   JacobianInterface * jacobian, const char * msgNoPrecond, const char * funcId);
 };
 
 } // namespace TIVANO

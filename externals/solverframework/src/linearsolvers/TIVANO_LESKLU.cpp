@@ -4,7 +4,6 @@
 #include <cstdint>
 
 #include <KOR_Exception.h>
-#include <KOR_MessageHandler.h>
 #include <KORMK_BinaryBuffer.h>
 
 #include "TIVANO_CVodeLinearSolvers.h"
@@ -30,12 +29,7 @@ void LESKLU::init(ModelInterface * model, IntegratorInterface * integrator,
 				  PrecondInterface * precond, JacobianInterface * jacobian)
 {
 	const char * const FUNC_ID = "[LESKLU::init]";
-	m_integrator = integrator;
-	m_model = model;
-	if (model == nullptr)
-		throw KOR::Exception(MSG_MISSING_MODEL, FUNC_ID);
-	if (precond != nullptr)
-		KOR::message(MSG_PRECOND_IGNORED, KOR::MSG_WARNING, FUNC_ID, -1);
+	bindDirect(model, integrator, precond, MSG_MISSING_MODEL, MSG_PRECOND_IGNORED, FUNC_ID);
 	if (jacobian == nullptr)
 		throw KOR::Exception(MSG_MISSING_JACOBIAN, FUNC_ID);
 	m_jacobian = dynamic_cast<JacobianSparseCSR*>(jacobian);
