@@ -6,11 +6,14 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
+#include <set>
 
 #include <QApplication>
 #include <QImage>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -26,6 +29,8 @@
 #include "VlrReportFrameConstructionView1DHelper.h"
 #include "VlrReportFrameConstructionView2DHelper.h"
 #include "VlrReportFrameConventions.h"
+#include "VlrReportFrameItemKeptTogether.h"
+#include "VlrReportFrameItemSideBySide.h"
 #include "VlrReportFrameSolverInfo.h"
 #include "VlrReportKinds.h"
 #include "VlrReportSettings.h"
@@ -523,6 +528,192 @@ TEST_F(ReportFramesPrint, materialValuesStayOnOneLine) {
 		}
 	}
 }
+
+// *** numbers of every input frame on one line ***
+
+/*! The laid-out document of a text or table item (null for a picture). */
+struct ItemDocument : Wendle::ReportFrameItemDocumentBase {
+	static const QTextDocument * of(const Wendle::ReportFrameItemBase * item) {
+		const auto * d = dynamic_cast<const Wendle::ReportFrameItemDocumentBase *>(item);
+		return d == nullptr ? nullptr : (d->*(&ItemDocument::m_document)).get();
+	}
+};
+
+/*! True for a number, alone or with its unit ("1600,0", "-12.5 C", "0,13 m2K/W", "20 %", "7,32e-08 s/m"),
+	and for a unit alone ("m2K/W", "[kg/m3]").
+*/
+bool isNumberCell(const QString & text) {
+	static const QRegularExpression number(
+		QStringLiteral("^[-+\\x{2212}]?\\d+([.,]\\d+)?([eE][-+]?\\d+)? ?[^\\s\\d][^\\s]*$|^[-+\\x{2212}]?\\d+([.,]\\d+)?([eE][-+]?\\d+)?$"));
+	static const QRegularExpression unit(QStringLiteral("^\\[?[^\\s\\d\\[]+[^\\s]*[/\\d%\\x{00b0}][^\\s]*\\]?$"));
+	const QString t = text.trimmed();
+	return number.match(t).hasMatch() || unit.match(t).hasMatch();
+}
+
+/*! The text and table items of an item, inside the items that keep two together or side by side. */
+std::vector<const Wendle::ReportFrameItemBase *> documentItems(const Wendle::ReportFrameItemBase * item) {
+	if (const auto * k = dynamic_cast<const VlrReportFrameItemKeptTogether *>(item)) {
+		std::vector<const Wendle::ReportFrameItemBase *> items = documentItems(k->first());
+		for (const Wendle::ReportFrameItemBase * i : documentItems(k->second()))
+			items.push_back(i);
+		return items;
+	}
+	if (const auto * s = dynamic_cast<const VlrReportFrameItemSideBySide *>(item)) {
+		std::vector<const Wendle::ReportFrameItemBase *> items = documentItems(s->left());
+		for (const Wendle::ReportFrameItemBase * i : documentItems(s->right()))
+			items.push_back(i);
+		return items;
+	}
+	if (ItemDocument::of(item) != nullptr)
+		return {item};
+	return {};
+}
+
+/*! The number cells of the document's tables laid out on more than the lines ("text: lines"). */
+QStringList brokenNumberCells(const QTextDocument & doc, int maxLines = 1) {
+	QStringList broken;
+	std::vector<QTextFrame *> frames = {doc.rootFrame()};
+	while (!frames.empty()) {
+		QTextFrame * f = frames.back();
+		frames.pop_back();
+		for (QTextFrame * child : f->childFrames())
+			frames.push_back(child);
+		const QTextTable * t = qobject_cast<QTextTable *>(f);
+		if (t == nullptr)
+			continue;
+		for (int r = 0; r < t->rows(); ++r)
+			for (int c = 0; c < t->columns(); ++c) {
+				const QTextTableCell cell = t->cellAt(r, c);
+				if (cell.row() != r || cell.column() != c)
+					continue; // merged
+				QString text;
+				int lines = 0;
+				for (QTextBlock b = cell.firstCursorPosition().block(); b.isValid() && b.position() <= cell.lastPosition();
+					 b = b.next()) {
+					text += b.text();
+					lines += b.layout()->lineCount();
+				}
+				if (lines > maxLines && isNumberCell(text))
+					broken << QString("%1: %2 lines").arg(text).arg(lines);
+			}
+	}
+	return broken;
+}
+
+struct NumberFramesCase {
+	const char *		name;
+	const char *		example;
+	enum Kind { Input1D, Input2D, LocationClimate }	kind;
+	std::vector<int>	frames;
+	/*! Changes the loaded example (none: as shipped). */
+	std::function<void(VALLORN::Project &)>	arrange;
+};
+
+/*! The wall with the contact conditions of every kind that prints values between its layers. */
+void addContactConditions(VALLORN::Project & p) {
+	typedef VALLORN::ContactCond CC;
+	CC air;
+	air.m_name = "Air gap";
+	air.m_type = CC::C_AirMaterialBoundary;
+	air.m_kind = CC::K_ExchangeVelocityDependent;
+	air.m_para[CC::P_HeatExchangeCoefficient].set("HeatExchangeCoefficient", 12.75, "W/m2K");
+	air.m_para[CC::P_HeatExchangeSlope].set("HeatExchangeSlope", 1.375, "J/m3K");
+	air.m_para[CC::P_HeatExchangeExponent].set("HeatExchangeExponent", 0.75, "---");
+	air.m_para[CC::P_VaporExchangeCoefficient].set("VaporExchangeCoefficient", 7.32e-08, "s/m");
+	air.m_para[CC::P_VaporExchangeSlope].set("VaporExchangeSlope", 2.5e-08, "s/m");
+	air.m_para[CC::P_VaporExchangeExponent].set("VaporExchangeExponent", 0.5, "---");
+	CC foil;
+	foil.m_name = "Foil";
+	foil.m_type = CC::C_Foil;
+	foil.m_foilName = "PE foil";
+	foil.m_para[CC::P_VaporDiffusionSD].set("VaporDiffusionSD", 1500.25, "m");
+	CC gap;
+	gap.m_name = "Gap";
+	gap.m_type = CC::C_AdditionalResistance;
+	gap.m_para[CC::P_HeatConductionResistance].set("HeatConductionResistance", 0.0125, "m2K/W");
+	gap.m_para[CC::P_VaporDiffusionSD].set("VaporDiffusionSD", 0.25, "m");
+	gap.m_para[CC::P_WaterConductionResistance].set("WaterConductionResistance", 1e20, "m2K/W");
+	gap.m_para[CC::P_AirConvectionResistance].set("AirConvectionResistance", 9.9e19, "m2K/W");
+	p.conditions.contactConditions = {air, foil, gap};
+	const char * names[] = {"Air gap", "Foil", "Gap"};
+	for (unsigned int i = 0; i < 3; ++i) {
+		VALLORN::Assignment a;
+		a.m_type = VALLORN::Assignment::AT_ContactCondition;
+		a.m_location = VALLORN::Assignment::AL_Right;
+		a.m_reference = names[i];
+		a.m_range = VALLORN::Range(i, 0, 0, i, 0, 0);
+		p.assignments.m_assignments.push_back(a);
+	}
+}
+
+void PrintTo(const NumberFramesCase & c, std::ostream * os) { *os << c.name; }
+
+class NumberFrames : public ReportFramesPrint, public ::testing::WithParamInterface<NumberFramesCase> {};
+
+TEST_P(NumberFrames, numbersKeepToOneLineAndTablesToThePage) {
+	const NumberFramesCase & c = GetParam();
+	VALLORN::Project & p = loadExample(c.example, c.frames);
+	if (c.arrange)
+		c.arrange(p);
+	std::unique_ptr<Wendle::Report> report;
+	switch (c.kind) {
+		case NumberFramesCase::Input1D: report.reset(new VlrReportInput1D(settings())); break;
+		case NumberFramesCase::Input2D: report.reset(new VlrReportInput2D(settings())); break;
+		case NumberFramesCase::LocationClimate: report.reset(new VlrReportLocationClimate(settings())); break;
+	}
+	VlrReportData data(&p);
+	report->setReportData(&data);
+	const std::shared_ptr<void> restoreLocale(nullptr, [before = QLocale()](void *) { QLocale::setDefault(before); });
+	// a decimal comma, which a line may break after
+	QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+	int numbers = 0;
+	for (int dpi : {Wendle::ReportPreview::PREVIEW_DPI, 1200})
+		for (double points : {9.0, 10.0, 11.0, 12.0, 13.0, 14.0}) {
+			const ApplicationFontSize font(points);
+			QImage area(int(std::lround(170 / 25.4 * dpi)), int(std::lround(257 / 25.4 * dpi)), QImage::Format_ARGB32);
+			area.setDotsPerMeterX(int(std::lround(dpi / 0.0254)));
+			area.setDotsPerMeterY(int(std::lround(dpi / 0.0254)));
+			const auto pages = report->layoutPages(&area, area.width(), area.height());
+			std::set<const Wendle::ReportFrameItemBase *> seen;
+			for (const auto & page : pages)
+				for (const Wendle::ReportPagePiece & piece : page) {
+					if (!seen.insert(piece.item).second)
+						continue;
+					for (const Wendle::ReportFrameItemBase * item : documentItems(piece.item)) {
+						const QTextDocument * doc = ItemDocument::of(item);
+						const std::string what = std::to_string(dpi) + " dpi, " + std::to_string(points) + " pt: " +
+												 itemText(*item).left(60).toStdString();
+						EXPECT_EQ(brokenNumberCells(*doc).join("; ").toStdString(), "") << what;
+						// inside its share of the page (half of it beside another item)
+						EXPECT_LE(doc->size().width(), item->width() + 1) << what;
+						EXPECT_LE(item->width(), area.width() + 1) << what;
+						if (dpi == 1200 && points == 14.0)
+							numbers += brokenNumberCells(*doc, 0).size();
+					}
+				}
+		}
+	EXPECT_GT(numbers, 0) << "frames with numbers printed";
+	// the pages at the large font, to look at
+	const ApplicationFontSize font(14);
+	print(*report, (std::string("numbers_") + c.name + ".pdf").c_str());
+}
+
+INSTANTIATE_TEST_SUITE_P(InputFrames, NumberFrames, ::testing::Values(
+	NumberFramesCase{"ExteriorWallConditions", "ExteriorWall", NumberFramesCase::Input1D,
+					 {RF_SolverSettings, RF_Interfaces, RF_ContactConditions, RF_InitialConditions, RF_FieldConditions, RF_Outputs}, nullptr},
+	NumberFramesCase{"VOCEmission1DConditions", "VOCEmission1D", NumberFramesCase::Input1D,
+					 {RF_SolverSettings, RF_Interfaces, RF_ContactConditions, RF_InitialConditions, RF_FieldConditions, RF_Outputs}, nullptr},
+	NumberFramesCase{"Wall1DConditions", "Wall1D", NumberFramesCase::Input1D,
+					 {RF_SolverSettings, RF_Interfaces, RF_ContactConditions, RF_InitialConditions, RF_FieldConditions, RF_Outputs}, nullptr},
+	NumberFramesCase{"Section2DConditions", "Section2D", NumberFramesCase::Input2D,
+					 {RF_SolverSettings, RF_Interfaces, RF_ContactConditions, RF_InitialConditions, RF_FieldConditions, RF_Outputs}, nullptr},
+	NumberFramesCase{"HeatedScreed2DConditions", "HeatedScreed2D", NumberFramesCase::Input2D,
+					 {RF_SolverSettings, RF_Interfaces, RF_ContactConditions, RF_InitialConditions, RF_FieldConditions, RF_Outputs}, nullptr},
+	NumberFramesCase{"Wall1DContactConditions", "Wall1D", NumberFramesCase::Input1D, {RF_ContactConditions},
+					 addContactConditions},
+	NumberFramesCase{"ExteriorWallLocationClimate", "ExteriorWall", NumberFramesCase::LocationClimate,
+					 {RF_ClimateDescription, RF_ClimateAdditional}, nullptr}),
+	[](const ::testing::TestParamInfo<NumberFramesCase> & info) { return std::string(info.param.name); });
 
 TEST_F(ReportFramesPrint, aLayerTooThinForItsNameLeavesItToTheMaterialsTable) {
 	// the emission example: 16 mm of board beside 2.5 m of room air, a sliver in the sketch
