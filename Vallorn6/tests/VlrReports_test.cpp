@@ -34,6 +34,7 @@
 #include "VlrReportFrameAssessmentMoistureAccumulation.h"
 #include "VlrReportFrostAssessment.h"
 #include "VlrReportKinds.h"
+#include "VlrReportNumberCells.h"
 #include "VlrReportPages.h"
 #include "VlrReportSettings.h"
 #include "VlrReportSketchHelpers.h"
@@ -596,6 +597,8 @@ TEST_F(ReportPrintTest, frostFrameOfTheWall) {
 		VlrReportOutput1D report(*m_reportSettings);
 		VlrReportData data(&p);
 		report.setReportData(&data);
+		// the positions and thicknesses on one line at every resolution and table font
+		VlrReportNumbers::expectNumbersOnOneLine(report);
 		const std::string text = print(report, "frost2.pdf");
 		EXPECT_NE(text.find("Two areas with frost risk found."), std::string::npos) << text;
 		EXPECT_NE(text.find("LimePlaster"), std::string::npos);
@@ -853,6 +856,12 @@ TEST_F(Report2DTest, frostAreasOfTheSection) {
 	report.setReportData(&data);
 	EXPECT_EQ(report.frameIds(), (std::vector<int>{RF_ProjectInformation, RF_SolverSettings, RF_Construction,
 										 RF_MoistureAccumulation, RF_FrostRisk}));
+	// the corners, sizes and areas on one line at every resolution and table font
+	VlrReportNumbers::expectNumbersOnOneLine(report);
+	if (std::getenv("VALLORN_SCREENSHOT_DIR") != nullptr) {
+		const VlrReportNumbers::ApplicationFontSize large(14);
+		printToPdf(report, QString::fromStdString(m_tmp.path("frost2d_14pt.pdf")));
+	}
 	const std::string text = printToPdf(report, QString::fromStdString(m_tmp.path("frost2d.pdf")));
 	if (text.empty())
 		GTEST_SKIP() << "pdftotext missing";
