@@ -18,6 +18,7 @@
 
 #include "VlrProjectTestSupport.h"
 #include "VlrReportKinds.h"
+#include "VlrReportNumberCells.h"
 #include "VlrReportPages.h"
 #include "VlrReportSettings.h"
 #include "VlrReportTestSupport.h"
@@ -97,6 +98,8 @@ TEST_F(ReportFramesEndToEnd, exteriorWallReportsPrintWithTheirFrames) {
 	VlrReportOutput1D results(s);
 	results.setReportData(&data);
 	ASSERT_TRUE(results.m_outputHelper.m_resultsAvailable);
+	// the assessment frames' numbers on one line with their units, at every resolution and font
+	VlrReportNumbers::expectNumbersOnOneLine(results);
 	const std::string out = printToPdf(results, QString::fromStdString(m_tmp.path("exterior_wall_results.pdf")));
 	const char * const headings[] = {"Project data", "Solver and project settings", "Construction sketch",
 									 "Mosture accumulation check", "Check for frost risk",

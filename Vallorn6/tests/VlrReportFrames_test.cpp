@@ -6,11 +6,14 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
+#include <set>
 
 #include <QApplication>
 #include <QImage>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -28,6 +31,7 @@
 #include "VlrReportFrameConventions.h"
 #include "VlrReportFrameSolverInfo.h"
 #include "VlrReportKinds.h"
+#include "VlrReportNumberCells.h"
 #include "VlrReportSettings.h"
 #include "VlrReportTestSupport.h"
 
@@ -523,6 +527,94 @@ TEST_F(ReportFramesPrint, materialValuesStayOnOneLine) {
 		}
 	}
 }
+
+// *** numbers of every input frame on one line ***
+
+struct NumberFramesCase {
+	const char *		name;
+	const char *		example;
+	enum Kind { Input1D, Input2D, LocationClimate }	kind;
+	std::vector<int>	frames;
+	/*! Changes the loaded example (none: as shipped). */
+	std::function<void(VALLORN::Project &)>	arrange;
+};
+
+/*! The wall with the contact conditions of every kind that prints values between its layers. */
+void addContactConditions(VALLORN::Project & p) {
+	typedef VALLORN::ContactCond CC;
+	CC air;
+	air.m_name = "Air gap";
+	air.m_type = CC::C_AirMaterialBoundary;
+	air.m_kind = CC::K_ExchangeVelocityDependent;
+	air.m_para[CC::P_HeatExchangeCoefficient].set("HeatExchangeCoefficient", 12.75, "W/m2K");
+	air.m_para[CC::P_HeatExchangeSlope].set("HeatExchangeSlope", 1.375, "J/m3K");
+	air.m_para[CC::P_HeatExchangeExponent].set("HeatExchangeExponent", 0.75, "---");
+	air.m_para[CC::P_VaporExchangeCoefficient].set("VaporExchangeCoefficient", 7.32e-08, "s/m");
+	air.m_para[CC::P_VaporExchangeSlope].set("VaporExchangeSlope", 2.5e-08, "s/m");
+	air.m_para[CC::P_VaporExchangeExponent].set("VaporExchangeExponent", 0.5, "---");
+	CC foil;
+	foil.m_name = "Foil";
+	foil.m_type = CC::C_Foil;
+	foil.m_foilName = "PE foil";
+	foil.m_para[CC::P_VaporDiffusionSD].set("VaporDiffusionSD", 1500.25, "m");
+	CC gap;
+	gap.m_name = "Gap";
+	gap.m_type = CC::C_AdditionalResistance;
+	gap.m_para[CC::P_HeatConductionResistance].set("HeatConductionResistance", 0.0125, "m2K/W");
+	gap.m_para[CC::P_VaporDiffusionSD].set("VaporDiffusionSD", 0.25, "m");
+	gap.m_para[CC::P_WaterConductionResistance].set("WaterConductionResistance", 1e20, "m2K/W");
+	gap.m_para[CC::P_AirConvectionResistance].set("AirConvectionResistance", 9.9e19, "m2K/W");
+	p.conditions.contactConditions = {air, foil, gap};
+	const char * names[] = {"Air gap", "Foil", "Gap"};
+	for (unsigned int i = 0; i < 3; ++i) {
+		VALLORN::Assignment a;
+		a.m_type = VALLORN::Assignment::AT_ContactCondition;
+		a.m_location = VALLORN::Assignment::AL_Right;
+		a.m_reference = names[i];
+		a.m_range = VALLORN::Range(i, 0, 0, i, 0, 0);
+		p.assignments.m_assignments.push_back(a);
+	}
+}
+
+void PrintTo(const NumberFramesCase & c, std::ostream * os) { *os << c.name; }
+
+class NumberFrames : public ReportFramesPrint, public ::testing::WithParamInterface<NumberFramesCase> {};
+
+TEST_P(NumberFrames, numbersKeepToOneLineAndTablesToThePage) {
+	const NumberFramesCase & c = GetParam();
+	VALLORN::Project & p = loadExample(c.example, c.frames);
+	if (c.arrange)
+		c.arrange(p);
+	std::unique_ptr<Wendle::Report> report;
+	switch (c.kind) {
+		case NumberFramesCase::Input1D: report.reset(new VlrReportInput1D(settings())); break;
+		case NumberFramesCase::Input2D: report.reset(new VlrReportInput2D(settings())); break;
+		case NumberFramesCase::LocationClimate: report.reset(new VlrReportLocationClimate(settings())); break;
+	}
+	VlrReportData data(&p);
+	report->setReportData(&data);
+	VlrReportNumbers::expectNumbersOnOneLine(*report);
+	// the pages at the large font, to look at
+	const ApplicationFontSize font(14);
+	print(*report, (std::string("numbers_") + c.name + ".pdf").c_str());
+}
+
+INSTANTIATE_TEST_SUITE_P(InputFrames, NumberFrames, ::testing::Values(
+	NumberFramesCase{"ExteriorWallConditions", "ExteriorWall", NumberFramesCase::Input1D,
+					 {RF_SolverSettings, RF_Interfaces, RF_ContactConditions, RF_InitialConditions, RF_FieldConditions, RF_Outputs}, nullptr},
+	NumberFramesCase{"VOCEmission1DConditions", "VOCEmission1D", NumberFramesCase::Input1D,
+					 {RF_SolverSettings, RF_Interfaces, RF_ContactConditions, RF_InitialConditions, RF_FieldConditions, RF_Outputs}, nullptr},
+	NumberFramesCase{"Wall1DConditions", "Wall1D", NumberFramesCase::Input1D,
+					 {RF_SolverSettings, RF_Interfaces, RF_ContactConditions, RF_InitialConditions, RF_FieldConditions, RF_Outputs}, nullptr},
+	NumberFramesCase{"Section2DConditions", "Section2D", NumberFramesCase::Input2D,
+					 {RF_SolverSettings, RF_Interfaces, RF_ContactConditions, RF_InitialConditions, RF_FieldConditions, RF_Outputs}, nullptr},
+	NumberFramesCase{"HeatedScreed2DConditions", "HeatedScreed2D", NumberFramesCase::Input2D,
+					 {RF_SolverSettings, RF_Interfaces, RF_ContactConditions, RF_InitialConditions, RF_FieldConditions, RF_Outputs}, nullptr},
+	NumberFramesCase{"Wall1DContactConditions", "Wall1D", NumberFramesCase::Input1D, {RF_ContactConditions},
+					 addContactConditions},
+	NumberFramesCase{"ExteriorWallLocationClimate", "ExteriorWall", NumberFramesCase::LocationClimate,
+					 {RF_ClimateDescription, RF_ClimateAdditional}, nullptr}),
+	[](const ::testing::TestParamInfo<NumberFramesCase> & info) { return std::string(info.param.name); });
 
 TEST_F(ReportFramesPrint, aLayerTooThinForItsNameLeavesItToTheMaterialsTable) {
 	// the emission example: 16 mm of board beside 2.5 m of room air, a sliver in the sketch

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstdio>
 #include <limits>
+#include <memory>
 #include <cstdlib>
 #include <iostream>
 #include <fstream>
@@ -34,6 +35,7 @@
 #include "VlrReportFrameAssessmentMoistureAccumulation.h"
 #include "VlrReportFrostAssessment.h"
 #include "VlrReportKinds.h"
+#include "VlrReportNumberCells.h"
 #include "VlrReportPages.h"
 #include "VlrReportSettings.h"
 #include "VlrReportSketchHelpers.h"
@@ -596,6 +598,8 @@ TEST_F(ReportPrintTest, frostFrameOfTheWall) {
 		VlrReportOutput1D report(*m_reportSettings);
 		VlrReportData data(&p);
 		report.setReportData(&data);
+		// the positions and thicknesses on one line at every resolution and table font
+		VlrReportNumbers::expectNumbersOnOneLine(report);
 		const std::string text = print(report, "frost2.pdf");
 		EXPECT_NE(text.find("Two areas with frost risk found."), std::string::npos) << text;
 		EXPECT_NE(text.find("LimePlaster"), std::string::npos);
@@ -853,6 +857,12 @@ TEST_F(Report2DTest, frostAreasOfTheSection) {
 	report.setReportData(&data);
 	EXPECT_EQ(report.frameIds(), (std::vector<int>{RF_ProjectInformation, RF_SolverSettings, RF_Construction,
 										 RF_MoistureAccumulation, RF_FrostRisk}));
+	// the corners, sizes and areas on one line at every resolution and table font
+	VlrReportNumbers::expectNumbersOnOneLine(report);
+	if (std::getenv("VALLORN_SCREENSHOT_DIR") != nullptr) {
+		const VlrReportNumbers::ApplicationFontSize large(14);
+		printToPdf(report, QString::fromStdString(m_tmp.path("frost2d_14pt.pdf")));
+	}
 	const std::string text = printToPdf(report, QString::fromStdString(m_tmp.path("frost2d.pdf")));
 	if (text.empty())
 		GTEST_SKIP() << "pdftotext missing";
@@ -863,4 +873,21 @@ TEST_F(Report2DTest, frostAreasOfTheSection) {
 	preview.set("Section2D", handler().projectFile(), "01.01.2027", "Assessment report");
 	preview.addPage("Output data", new VlrReportOutput2DFramesPageWidget(&preview));
 	VallornGuiTest::screenshot(&preview, "report_preview_frost_2d");
+
+	// the same areas in a section 60 times as large (6 m high): corners and sizes of four
+	// digits and a group separator ("6.179,7") stay on one line at large table fonts
+	for (double & v : xv.m_values)
+		v *= 60;
+	for (double & v : yv.m_values)
+		v *= 60;
+	writeIceCheck(dir / "results", xv.m_values, yv.m_values, values);
+	VlrReportOutput2D wide(s);
+	wide.setReportData(&data);
+	VlrReportNumbers::expectNumbersOnOneLine(wide);
+	if (std::getenv("VALLORN_SCREENSHOT_DIR") != nullptr) {
+		const VlrReportNumbers::ApplicationFontSize large(14);
+		const std::shared_ptr<void> restoreLocale(nullptr, [before = QLocale()](void *) { QLocale::setDefault(before); });
+		QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+		printToPdf(wide, QString::fromStdString(m_tmp.path("frost2d_wide_14pt.pdf")));
+	}
 }

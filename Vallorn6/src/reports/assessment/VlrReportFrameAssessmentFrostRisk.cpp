@@ -10,6 +10,7 @@
 #include <V2D_ReportFrameItemConstruction2DView.h>
 #include <Wendle_ConstructionView.h>
 
+#include "VlrReportFrameConventions.h"
 #include "VlrReportFrostAssessment.h"
 #include "VlrReportKinds.h"
 #include "VlrReportSettings.h"
@@ -77,8 +78,9 @@ void VlrReportFrameAssessmentFrostRisk::update(QPaintDevice * paintDevice, doubl
 			for (const std::string & n : names)
 				list << QString::fromStdString(n);
 			m_table.setCellText(0, 3 + i, QString::number(i + 1));
-			m_table.setCellText(1, 3 + i, mm(pos));
-			m_table.setCellText(2, 3 + i, mm(thickness));
+			// "1.250,0" broken after its group separator reads as two numbers
+			VlrReportFrameConventions::setNumberCell(m_table, 1, 3 + i, mm(pos));
+			VlrReportFrameConventions::setNumberCell(m_table, 2, 3 + i, mm(thickness));
 			m_table.setCellText(3, 3 + i, list.join(", "));
 		}
 		addItem(new Wendle::ReportFrameItemTable(&m_table, paintDevice, width, 3 * m_s, 0, false));

@@ -10,6 +10,7 @@
 #include <V2D_ReportFrameItemConstruction2DView.h>
 #include <Wendle_ConstructionView.h>
 
+#include "VlrReportFrameConventions.h"
 #include "VlrReportFrostAssessment.h"
 #include "VlrReportKinds.h"
 #include "VlrReportSettings.h"
@@ -64,11 +65,14 @@ void VlrReportFrameAssessmentFrostRisk2D::update(QPaintDevice * paintDevice, dou
 				names << QString::fromStdString(m);
 			const int row = 3 + n;
 			m_table.setCellText(0, row, QString::number(n + 1));
-			m_table.setCellText(1, row, mm(x[std::size_t(a.firstColumn)]));
-			m_table.setCellText(2, row, mm(y[std::size_t(a.firstRow)]));
-			m_table.setCellText(3, row, mm(x[std::size_t(a.lastColumn) + 1] - x[std::size_t(a.firstColumn)]));
-			m_table.setCellText(4, row, mm(y[std::size_t(a.lastRow) + 1] - y[std::size_t(a.firstRow)]));
-			m_table.setCellText(5, row, QLocale().toString(a.area, 'f', 4));
+			// "6.179,7" broken after its group separator reads as two numbers
+			VlrReportFrameConventions::setNumberCell(m_table, 1, row, mm(x[std::size_t(a.firstColumn)]));
+			VlrReportFrameConventions::setNumberCell(m_table, 2, row, mm(y[std::size_t(a.firstRow)]));
+			VlrReportFrameConventions::setNumberCell(m_table, 3, row,
+													 mm(x[std::size_t(a.lastColumn) + 1] - x[std::size_t(a.firstColumn)]));
+			VlrReportFrameConventions::setNumberCell(m_table, 4, row,
+													 mm(y[std::size_t(a.lastRow) + 1] - y[std::size_t(a.firstRow)]));
+			VlrReportFrameConventions::setNumberCell(m_table, 5, row, QLocale().toString(a.area, 'f', 4));
 			m_table.setCellText(6, row, names.join(",<br>"));
 		}
 		addItem(new Wendle::ReportFrameItemTable(&m_table, paintDevice, width, 3 * m_s, 0, false));

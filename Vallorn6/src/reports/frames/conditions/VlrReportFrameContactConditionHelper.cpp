@@ -29,8 +29,10 @@ public:
 	/*! A row with the stored value and the name of its base unit, set or not. */
 	void value(const QString & label, const KOR::Parameter & p) {
 		m_table.setCellText(0, m_row, label, Qt::AlignLeft);
-		m_table.setCellText(1, m_row, QString("%L1").arg(p.m_value), Qt::AlignRight);
+		VlrReportFrameConventions::setNumberCell(m_table, 1, m_row, QString("%L1").arg(p.m_value));
+		// "W/m2K" broken after its slash reads as two units: the narrow unit column widens
 		m_table.setCellText(2, m_row, QString::fromStdString(p.unit().name()), Qt::AlignLeft);
+		m_table.cell(2, m_row).setKeepOnOneLine(true);
 		++m_row;
 	}
 	/*! A resistance row: "Not set" or "infinite - no flux" in place of the value when so. */
@@ -144,8 +146,10 @@ void VlrReportFrameContactConditionHelper::update(const VALLORN::ContactCond & c
 		case CC::C_Foil:
 			r.merged(tr("Material name"), VlrReportFrameConventions::userText(condition.m_foilName));
 			m_parameterTable.setCellText(0, 3, "sd-Value", Qt::AlignCenter);
-			m_parameterTable.setCellText(1, 3, QString("%L1").arg(p[CC::P_VaporDiffusionSD].m_value), Qt::AlignRight);
+			VlrReportFrameConventions::setNumberCell(m_parameterTable, 1, 3,
+													 QString("%L1").arg(p[CC::P_VaporDiffusionSD].m_value));
 			m_parameterTable.setCellText(2, 3, "m", Qt::AlignLeft);
+			m_parameterTable.cell(2, 3).setKeepOnOneLine(true);
 			break;
 		case CC::C_FoilAdaptive:
 			r.merged(tr("Material name"), VlrReportFrameConventions::userText(condition.m_foilName));

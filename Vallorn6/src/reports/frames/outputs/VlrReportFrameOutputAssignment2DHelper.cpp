@@ -67,6 +67,8 @@ void VlrReportFrameOutputAssignment2DHelper::update(const std::vector<const VALL
 		m_outputTable.setCellText(1, row, VlrReportFrameConventions::userText(o->m_quantity), Qt::AlignLeft);
 		m_outputTable.setCellText(2, row, o->m_unit.empty() ? QString("-") : VlrReportFrameConventions::userText(o->m_unit),
 								  Qt::AlignCenter);
+		// "kg/m2h" broken after its slash reads as two units
+		m_outputTable.cell(2, row).setKeepOnOneLine(true);
 		m_outputTable.setCellText(3, row, keywordText("OutputFile::space_type_t", int(o->m_spaceType)), Qt::AlignCenter);
 		m_outputTable.setCellText(4, row, keywordText("OutputFile::time_type_t", int(o->m_timeType)), Qt::AlignCenter);
 		m_outputTable.setCellText(5, row, VlrReportFrameConventions::userText(o->m_gridName), Qt::AlignLeft);
