@@ -387,30 +387,8 @@ void thickenMineralWool(VALLORN::Project & p) {
 				p.discretization.m_xSteps.m_values[i] *= 7;
 }
 
-/*! The plain text of a report item, from its semantic blocks. */
-QString itemText(const Wendle::ReportFrameItemBase & item) {
-	QList<Wendle::SemanticBlock> blocks;
-	item.appendSemanticBlocks(blocks);
-	QStringList texts;
-	for (const Wendle::SemanticBlock & b : blocks)
-		texts << b.description;
-	return texts.join("\n").trimmed();
-}
-
-/*! The application font at a point size while it lives. */
-class ApplicationFontSize {
-public:
-	explicit ApplicationFontSize(double points) : m_before(QApplication::font()) {
-		QFont f = m_before;
-		f.setPointSizeF(points);
-		QApplication::setFont(f);
-	}
-	~ApplicationFontSize() { QApplication::setFont(m_before); }
-	ApplicationFontSize(const ApplicationFontSize &) = delete;
-	ApplicationFontSize & operator=(const ApplicationFontSize &) = delete;
-private:
-	QFont m_before;
-};
+using VlrReportNumbers::itemText;
+using VlrReportNumbers::ApplicationFontSize;
 
 TEST_F(ReportFramesPrint, headingsStartOnThePageOfWhatTheyHead) {
 	// the thick wall's construction frame takes more than a page; with the table font (the
