@@ -542,9 +542,9 @@ TEST(DrivingRain, rainFromALocationClimateWithoutRainWarns) {
 	};
 	struct Case { const char * container; bool fromLocation; QStringList codes; };
 	const Case cases[] = {
-		{ "/USA/Miami_Florida.c6b", true, { "ClimateData.RainMissingForDrivingRain@Outside:Outside wind-driven rain" } },
-		{ "/USA/Miami_Florida.c6b", false, {} },				// the example's own rain file
-		{ "/Made-up/Vallornheim.c6b", true, {} },				// a location climate with rain
+		{ "/United States/Miami (Florida).c6b", true, { "ClimateData.RainMissingForDrivingRain@Outside:Outside wind-driven rain" } },
+		{ "/United States/Miami (Florida).c6b", false, {} },				// the example's own rain file
+		{ "/Made up/Vallornheim.c6b", true, {} },				// a location climate with rain
 	};
 	for (const Case & c : cases) {
 		SCOPED_TRACE(c.container);

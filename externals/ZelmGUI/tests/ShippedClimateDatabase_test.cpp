@@ -173,20 +173,20 @@ struct Expected {
 };
 
 const Expected STATIONS[] = {
-	{ "SandPoint_Alaska", "USA", "Sand Point, Alaska", "United States", 55.317, -160.517, 7, -9, "cold maritime", false, 4.4, 73.5, 829 },
-	{ "Greensboro_NorthCarolina", "USA", "Greensboro, North Carolina", "United States", 36.1, -79.95, 273, -5, "humid subtropical", false,
+	{ "Sand Point (Alaska)", "United States", "Sand Point, Alaska", "United States", 55.317, -160.517, 7, -9, "cold maritime", false, 4.4, 73.5, 829 },
+	{ "Greensboro (North Carolina)", "United States", "Greensboro, North Carolina", "United States", 36.1, -79.95, 273, -5, "humid subtropical", false,
 	  14.4, 69.5, 1566 },
-	{ "Miami_Florida", "USA", "Miami, Florida", "United States", 25.8, -80.2667, 2, -5, "hot humid", false, -1, -1, -1 },
-	{ "Vallornheim", "Made-up", "Vallornheim", "made up", 50.5, 9.0, 200, 1, "temperate (central European)", true, -1, -1, -1 },
-	{ "Kharsand", "Made-up", "Kharsand", "made up", 30.5, 8.0, 450, 1, "arid (hot desert)", true, -1, -1, -1 },
+	{ "Miami (Florida)", "United States", "Miami, Florida", "United States", 25.8, -80.2667, 2, -5, "hot humid", false, -1, -1, -1 },
+	{ "Vallornheim", "Made up", "Vallornheim", "made up", 50.5, 9.0, 200, 1, "temperate (central European)", true, -1, -1, -1 },
+	{ "Kharsand", "Made up", "Kharsand", "made up", 30.5, 8.0, 450, 1, "arid (hot desert)", true, -1, -1, -1 },
 };
 
 std::vector<SourceHour> sourceOf(const std::string & name) {
-	if (name == "SandPoint_Alaska")
+	if (name == "Sand Point (Alaska)")
 		return readTMY3(SOURCES + "/nrel/703165TY.csv");
-	if (name == "Greensboro_NorthCarolina")
+	if (name == "Greensboro (North Carolina)")
 		return readTMY3(SOURCES + "/nrel/723170TYA.CSV");
-	if (name == "Miami_Florida")
+	if (name == "Miami (Florida)")
 		return readTMY2(SOURCES + "/nrel/12839.tm2");
 	if (name == "Vallornheim")
 		return readEPW(EXAMPLE_CLIMATE + "/Vallornheim.epw", EXAMPLE_CLIMATE + "/Vallornheim_Rain.ccd");
@@ -354,9 +354,9 @@ TEST_F(ShippedClimateDatabase, YearlyMeansEqualThoseOfTheSourceFiles) {
 		rainOfYear[e.name] = rain;
 	}
 	// the bands of the climate types
-	EXPECT_GT(meanTemperature["Miami_Florida"] - meanTemperature["SandPoint_Alaska"], 15);
-	EXPECT_GT(meanTemperature["Greensboro_NorthCarolina"], meanTemperature["SandPoint_Alaska"]);
-	EXPECT_LT(meanTemperature["Greensboro_NorthCarolina"], meanTemperature["Miami_Florida"]);
+	EXPECT_GT(meanTemperature["Miami (Florida)"] - meanTemperature["Sand Point (Alaska)"], 15);
+	EXPECT_GT(meanTemperature["Greensboro (North Carolina)"], meanTemperature["Sand Point (Alaska)"]);
+	EXPECT_LT(meanTemperature["Greensboro (North Carolina)"], meanTemperature["Miami (Florida)"]);
 	EXPECT_LT(rainOfYear["Kharsand"], 0.25 * rainOfYear["Vallornheim"]);
 	EXPECT_GT(meanTemperature["Kharsand"], meanTemperature["Vallornheim"] + 8);
 }
