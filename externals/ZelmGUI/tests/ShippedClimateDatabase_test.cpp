@@ -237,6 +237,11 @@ std::vector<std::string> ShippedClimateDatabase::m_warnings;
 TEST_F(ShippedClimateDatabase, EveryStationIsListedUnderItsCategoryWithoutAWarning) {
 	EXPECT_EQ(m_warnings, std::vector<std::string>());
 	ASSERT_EQ(m_model->stations().size(), std::size(STATIONS));
+	// in the order of their paths, whatever order the file system lists them in
+	QStringList names;
+	for (const StationInformation & s : m_model->stations())
+		names << s.m_name;
+	EXPECT_EQ(names, QStringList({ "Kharsand", "Vallornheim", "Greensboro (North Carolina)", "Miami (Florida)", "Sand Point (Alaska)" }));
 	for (const Expected & e : STATIONS) {
 		SCOPED_TRACE(e.name);
 		const QModelIndex item = m_model->itemByName(e.name);
