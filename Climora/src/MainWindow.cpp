@@ -51,7 +51,6 @@ namespace {
 enum TableColumn { TC_Start, TC_Width, TC_Quantity, TC_Unit, TC_Name, NUM_TC };
 
 /*! The time unit offered for dates given as text, which the program cannot read. */
-const char * const FORMAT_TIME_UNIT = QT_TRANSLATE_NOOP("MainWindow", "Format");
 
 /*! Ranges of the meta data numbers. */
 const double MIN_LATITUDE = -90, MAX_LATITUDE = 90;
@@ -649,7 +648,7 @@ void MainWindow::on_comboBoxClimateType_currentIndexChanged(int index) {
 	const RmzClimateDescription desc(kind);
 	QStringList units;
 	if (kind == ClimateKind::Time)
-		units = RmzFormatSpecification::timeUnitNames() << tr(FORMAT_TIME_UNIT);
+		units = RmzFormatSpecification::timeUnitNames();
 	else if (RmzClimateDescription::isKnownKind(kind)) {
 		std::vector<KOR::Unit> list;
 		if (KOR::UnitList::convertibleUnits(list, desc.unit, false))

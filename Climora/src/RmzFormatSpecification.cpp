@@ -30,7 +30,7 @@ QString tr(const char * text) {
 const char * const MSG_BAD_KIND			= QT_TRANSLATE_NOOP("RmzFormatSpecification", "The climate type %1 is unknown.");
 const char * const MSG_BAD_START		= QT_TRANSLATE_NOOP("RmzFormatSpecification", "The start column %1 is negative.");
 const char * const MSG_BAD_WIDTH		= QT_TRANSLATE_NOOP("RmzFormatSpecification", "The column width %1 is below 1.");
-const char * const MSG_BAD_TIME_UNIT	= QT_TRANSLATE_NOOP("RmzFormatSpecification", "'%1' is no time unit; time columns are given in s, min, h, d, M or a.");
+const char * const MSG_BAD_TIME_UNIT	= QT_TRANSLATE_NOOP("RmzFormatSpecification", "'%1' is no time unit; time columns are given in s, min, h, d, M, a or Format.");
 const char * const MSG_UNKNOWN_UNIT		= QT_TRANSLATE_NOOP("RmzFormatSpecification", "The unit '%1' is unknown.");
 const char * const MSG_UNFITTING_UNIT	= QT_TRANSLATE_NOOP("RmzFormatSpecification", "The unit '%1' does not fit '%2' (unit %3).");
 const char * const MSG_SECOND_COLUMN	= QT_TRANSLATE_NOOP("RmzFormatSpecification", "'%1' is already described by another column.");
@@ -60,7 +60,7 @@ bool toInt(const QString & text, int & value) {
 
 
 QStringList RmzFormatSpecification::timeUnitNames() {
-	return QStringList() << "s" << "min" << "h" << "d" << "M" << "a";
+	return QStringList() << "s" << "min" << "h" << "d" << "M" << "a" << "Format";
 }
 
 

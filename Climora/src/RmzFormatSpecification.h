@@ -27,7 +27,9 @@ public:
 	int			kind = 35;
 	/*! Unit of the column's values. */
 	KOR::Unit	unit;
-	/*! The unit as chosen; for time columns one of "s", "min", "h", "d", "M", "a". */
+	/*! The unit as chosen; for time columns one of "s", "min", "h", "d", "M", "a" and
+		"Format" (a date or a time of day given as text, see RmzTextParser::parse()).
+	*/
 	QString		unitName;
 };
 

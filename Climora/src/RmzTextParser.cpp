@@ -22,6 +22,8 @@ const char * const MSG_INVALID_SPEC		= "The format specification is not valid.";
 const char * const MSG_SECOND_COLUMN	= "Two columns describe '%1'; a climate quantity may be given by one column only.";
 const char * const MSG_NOT_A_NUMBER		= "Line %1, column %2 (%3): '%4' is not a number.";
 const char * const MSG_NOT_A_MONTH		= "Line %1, column %2 (%3): '%4' is not a month number from 1 to 12.";
+const char * const MSG_NOT_A_DATE		= "Line %1, column %2 (%3): '%4' is neither a date (MM/DD/YYYY, MM/DD or YYYY-MM-DD) "
+										  "nor a time of day (hh:mm, hh:mm:ss or the hour 0 to 24).";
 const char * const MSG_TIME_NOT_AFTER	= "Line %1: the time point %2 s is not after the time point %3 s of line %4.";
 const char * const MSG_PROCESS_LINE		= "Error in FileReaderDataProcessorQStringList::processLine.\n %1";
 
@@ -41,6 +43,12 @@ double secondsPerTimeUnit(const QString & unitName) {
 /*! Days of a 365-day year before the first day of each month. */
 const int DAYS_BEFORE_MONTH[12] = { 0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334 };
 
+/*! Days of each month of a 365-day year. */
+const int DAYS_IN_MONTH[12] = { 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31 };
+
+/*! Name of the time unit of date and clock texts. */
+const char * const FORMAT_UNIT = "Format";
+
 /*! Range of the year numbers that a time column in "a" may hold instead of a count. */
 const double FIRST_FOUR_DIGIT_YEAR = 1000;
 const double LAST_FOUR_DIGIT_YEAR = 9999;
@@ -58,6 +66,59 @@ bool wholeFiniteNumber(const QString & text, double & value) {
 	const char * last = s.data() + s.size();
 	const std::from_chars_result r = std::from_chars(first, last, value, std::chars_format::general);
 	return r.ec == std::errc() && r.ptr == last && std::isfinite(value);
+}
+
+/*! Reads a text of decimal digits only. */
+bool digitsOnly(const QString & text, int & value) {
+	if (text.isEmpty() || text.size() > 9)
+		return false;
+	for (QChar c : text)
+		if (!c.isDigit() || c.unicode() > '9')
+			return false;
+	value = text.toInt();
+	return true;
+}
+
+/*! Seconds from the start of the year at the start of a calendar day of a 365-day year;
+	false for a month outside 1 to 12 or a day outside the month (29 February included).
+*/
+bool dayStart(int month, int day, double & seconds) {
+	if (month < 1 || month > 12 || day < 1 || day > DAYS_IN_MONTH[month - 1])
+		return false;
+	seconds = (DAYS_BEFORE_MONTH[month - 1] + day - 1) * 86400.0;
+	return true;
+}
+
+/*! Seconds of a time cell in the unit "Format": a date (MM/DD/YYYY, MM/DD or YYYY-MM-DD)
+	gives the start of its day in the year, whatever the year (the year of a series that
+	spans several years is given by a column in "a"); a time of day (hh:mm or hh:mm:ss, or
+	a bare hour) gives its seconds from midnight, 24:00 being the end of the day.
+*/
+bool formatSeconds(const QString & text, double & seconds) {
+	int a = 0, b = 0, c = 0;
+	const QStringList slash = text.split('/');
+	if (slash.size() == 2 || slash.size() == 3) {
+		if (!digitsOnly(slash[0], a) || !digitsOnly(slash[1], b) || (slash.size() == 3 && !digitsOnly(slash[2], c)))
+			return false;
+		return dayStart(a, b, seconds);
+	}
+	const QStringList dash = text.split('-');
+	if (dash.size() == 3) {
+		if (!digitsOnly(dash[0], a) || !digitsOnly(dash[1], b) || !digitsOnly(dash[2], c) || dash[0].size() != 4)
+			return false;
+		return dayStart(b, c, seconds);
+	}
+	const QStringList colon = text.split(':');
+	if (colon.size() > 3)
+		return false;
+	int parts[3] = { 0, 0, 0 };
+	for (int i = 0; i < colon.size(); ++i)
+		if (!digitsOnly(colon[i], parts[i]) || (i > 0 && colon[i].size() != 2))
+			return false;
+	if (parts[1] > 59 || parts[2] > 59 || parts[0] > 24 || (parts[0] == 24 && (parts[1] > 0 || parts[2] > 0)))
+		return false;
+	seconds = parts[0] * 3600.0 + parts[1] * 60.0 + parts[2];
+	return true;
 }
 
 /*! True for a blank text and for "nan" in any letter case, the data cells without value. */
@@ -217,10 +278,12 @@ RmzParsedData RmzTextParser::parse(const KOR::Path & path) const {
 	std::vector<double> countOffset(m_spec.columns.size(), 0);
 	int yearColumn = -1;
 	for (int c : m_timeColumns) {
+		const QString & unitName = m_spec.columns[c].unitName;
+		if (unitName == FORMAT_UNIT)
+			continue;	// dates and clock times count from nothing
 		double v = 0;
 		if (!wholeFiniteNumber(table.cells[c][0], v))
 			throw notANumber(MSG_NOT_A_NUMBER, 0, c);
-		const QString & unitName = m_spec.columns[c].unitName;
 		if (unitName == "a" && yearColumn < 0 && v == std::floor(v) && v >= FIRST_FOUR_DIGIT_YEAR && v <= LAST_FOUR_DIGIT_YEAR) {
 			yearColumn = c;
 			result.startYear = static_cast<int>(v);
@@ -234,10 +297,16 @@ RmzParsedData RmzTextParser::parse(const KOR::Path & path) const {
 		const int row = static_cast<int>(r);
 		double t = 0;
 		for (int c : m_timeColumns) {
+			const QString & unitName = m_spec.columns[c].unitName;
 			double v = 0;
+			if (unitName == FORMAT_UNIT) {
+				if (!formatSeconds(table.cells[c][row], v))
+					throw notANumber(MSG_NOT_A_DATE, r, c);
+				t += v;
+				continue;
+			}
 			if (!wholeFiniteNumber(table.cells[c][row], v))
 				throw notANumber(MSG_NOT_A_NUMBER, r, c);
-			const QString & unitName = m_spec.columns[c].unitName;
 			if (unitName == "M") {
 				if (v != std::floor(v) || v < 1 || v > 12)
 					throw notANumber(MSG_NOT_A_MONTH, r, c);

@@ -72,9 +72,16 @@ public:
 	/*! Parses the file.
 		\return The series; empty when the file is missing, cannot be read or holds no
 			data line.
+		Time columns add up: counts in s, min, h, d and a (a count that starts at 1 in the
+		first data row counts from 0), a month number in M (the days before the month), and
+		texts in "Format": a date MM/DD/YYYY, MM/DD or YYYY-MM-DD gives the start of its day
+		in the year whatever its year (the months of a typical year come from different
+		years), a time of day hh:mm, hh:mm:ss or a bare hour gives its seconds from
+		midnight, so "01/01/1997" and "01:00" give 3600 s, the end of the first hour.
 		Throws KOR::Exception ("[RmzTextParser::parse]") for an invalid specification, a
 		second column of a data kind, a time cell or data cell that is not wholly a finite
-		number (a blank or "nan" data cell is missing), a month outside 1 to 12, and a time
+		number (a blank or "nan" data cell is missing), a month outside 1 to 12, a "Format"
+		cell that is no date or time of day (or a day outside its month), and a time
 		point that is not after the one before; the message names the line as the editor
 		numbers it, the column and the cell's text.
 	*/

@@ -73,7 +73,7 @@ TEST(RmzFormatSpecification, CheckColumnRefusesWhatCannotBeParsed) {
 		{ -1, 5, 2, "%", "The start column -1 is negative." },
 		{ 0, 0, 2, "%", "The column width 0 is below 1." },
 		{ 0, 2, 35, "-", "The climate type 35 is unknown." },
-		{ 0, 2, 0, "Format", "'Format' is no time unit; time columns are given in s, min, h, d, M or a." },
+		{ 0, 2, 0, "Date", "'Date' is no time unit; time columns are given in s, min, h, d, M, a or Format." },
 		{ 0, 2, 2, "Pa", "The unit 'Pa' does not fit 'Relative humidity' (unit %)." },
 		{ 0, 2, 2, "percent", "The unit 'percent' is unknown." }
 	};

@@ -307,7 +307,6 @@ TEST_F(ClimoraWindow, AddRefusesWhatCannotBeParsed) {
 	struct Case { int kind; QString unit; int width; QString message; };
 	const Case cases[] = {
 		{ ClimateKind::Temperature, "K", 6, "'Temperature' is already described by another column." },
-		{ ClimateKind::Time, "Format", 4, "'Format' is no time unit; time columns are given in s, min, h, d, M or a." },
 		{ ClimateKind::RelativeHumidity, "%", 0, "The column width 0 is below 1." }
 	};
 	for (const Case & c : cases) {

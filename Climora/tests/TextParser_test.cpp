@@ -131,7 +131,16 @@ INSTANTIATE_TEST_SUITE_P(Table, RmzTextParserTimeUnits, ::testing::Values(
 	TimeUnitCase{ "MonthDayHour", { "M", "d", "h" }, { "1 1 1", "2 1 1", "12 31 24" },
 				  { 0, 31 * 86400., 364 * 86400. + 23 * 3600. }, 2007 },
 	TimeUnitCase{ "FourDigitYears", { "a", "h" }, { "2010 0", "2010 1", "2011 0" }, { 0, 3600, 31536000 }, 2010 },
-	TimeUnitCase{ "YearCountsFromOne", { "a", "d" }, { "1 0", "2 0" }, { 0, 31536000 }, 2007 }
+	TimeUnitCase{ "YearCountsFromOne", { "a", "d" }, { "1 0", "2 0" }, { 0, 31536000 }, 2007 },
+	// a typical year: months of different years, hours ending at 01:00 ... 24:00
+	TimeUnitCase{ "TypicalYearDateAndClock", { "Format", "Format" },
+				  { "01/01/1997 01:00", "01/01/1997 24:00", "02/01/1990 01:00", "12/31/2001 24:00" },
+				  { 3600, 86400, 31 * 86400. + 3600, 31536000 }, 2007 },
+	TimeUnitCase{ "IsoDateAndSeconds", { "Format", "Format" }, { "2023-03-01 00:00:30", "2023-03-01 13:05" },
+				  { 59 * 86400. + 30, 59 * 86400. + 13 * 3600. + 300 }, 2007 },
+	TimeUnitCase{ "MonthDayAndBareClockHour", { "M", "d", "Format" }, { "1 1 1", "1 1 24", "12 31 24" },
+				  { 3600, 86400, 31536000 }, 2007 },
+	TimeUnitCase{ "DateWithoutYear", { "Format" }, { "03/01", "12/31" }, { 59 * 86400., 364 * 86400. }, 2007 }
 ), [](const ::testing::TestParamInfo<TimeUnitCase> & info) { return std::string(info.param.name); });
 
 TEST(RmzTextParser, MissingValueMarkersOfTheFileStayMissing) {
@@ -181,6 +190,20 @@ INSTANTIATE_TEST_SUITE_P(Table, RmzTextParserErrors, ::testing::Values(
 	ParseErrorCase{ "TimeGoingBack", lines({ "head", "   1  12.5  80", "   3  13.0  80", "   2  13.0  80" }),
 					"Line 3: the time point 3600 s is not after the time point 7200 s of line 2." }
 ), [](const ::testing::TestParamInfo<ParseErrorCase> & info) { return std::string(info.param.name); });
+
+TEST(RmzTextParser, FormatCellsThatAreNoDateOrTimeOfDayNameTheLine) {
+	const RmzFormatSpecification s = spec({ { 0, 0, 1, "Format" }, { 1, 1, 1, "C" } }, 0, RmzFormatSpecification::DividerFormat, ' ');
+	for (const char * cell : { "02/29/2001", "13/01/2001", "00/10", "1/2/3/4", "24:01", "25", "12:60", "1:5", "2023-13-01",
+							   "23-01-01", "1.5", "-1", "noon", "01/0x" }) {
+		SCOPED_TRACE(cell);
+		VallornTest::TempDir dir;
+		const std::string file = dir.writeFile("climate.txt", lines({ "01:00 20", std::string(cell) + " 21" }));
+		VallornTest::expectKORException([&] { RmzTextParser(s).parse(KOR::Path(file)); },
+										"Line 1, column 1 (Time): '" + std::string(cell) + "' is neither a date (MM/DD/YYYY, "
+										"MM/DD or YYYY-MM-DD) nor a time of day (hh:mm, hh:mm:ss or the hour 0 to 24).",
+										"[RmzTextParser::parse]");
+	}
+}
 
 TEST(RmzTextParser, MonthOutsideTheYearAndSecondColumnOfAKindAreRefused) {
 	VallornTest::TempDir dir;

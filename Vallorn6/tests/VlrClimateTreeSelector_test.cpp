@@ -234,3 +234,22 @@ TEST_F(ClimateTreeTest, addButtonOpensTheAddDialogAndTheManagerButtonCanBeHidden
 }
 
 } // namespace
+
+
+TEST_F(ClimateTreeTest, theShippedDatabaseListsItsStationsWithoutAWarning) {
+	m_settings->m_directories[VlrSettings::DT_ClimateDB] = QString(VALLORN_SOURCE_DIR) + "/data/DB_climate";
+	m_settings->m_directories[VlrSettings::DT_UserClimateDB] = QString::fromStdString(m_dir.path("none"));
+	VallornTest::CapturingMessageHandler messages;
+	VlrClimateTreeSelector t;
+	EXPECT_EQ(messages.texts(KOR::MSG_WARNING), std::vector<std::string>());
+	EXPECT_EQ(messages.texts(KOR::MSG_ERROR), std::vector<std::string>());
+	QTreeWidget * tree = t.findChild<QTreeWidget *>("treeWidget");
+	// every station has solar radiation: the default filter hides none
+	EXPECT_EQ(paths(tree), QStringList({ "Made up/[Kharsand]", "Made up/[Vallornheim]", "United States/[Greensboro (North Carolina)]",
+										 "United States/[Miami (Florida)]", "United States/[Sand Point (Alaska)]" }));
+	// driving rain: the made-up sites only
+	t.findChild<QCheckBox *>("checkBoxRain")->click();
+	EXPECT_EQ(paths(tree), QStringList({ "Made up/[Kharsand]", "Made up/[Vallornheim]" }));
+	t.findChild<QCheckBox *>("checkBoxLongwaveRadiation")->click();
+	EXPECT_EQ(paths(tree).size(), 2);
+}

@@ -176,3 +176,26 @@ TEST_F(LocationPageTest, screenshotOfThePage) {
 	QTest::qWait(50);
 	VallornGuiTest::screenshot(m_wizard.get(), "Vallorn6_NewProjectWizard_Location");
 }
+
+
+TEST_F(LocationPageTest, theShippedStationsAreListedAndThoseWithoutRainSaySo) {
+	m_settings->m_directories[VlrSettings::DT_ClimateDB] = QString(VALLORN_SOURCE_DIR) + "/data/DB_climate";
+	openWizard();
+	const ZELMGUI::ClimateTreeModelDatabase * model = m_page->widgetTreeSelectorDatabase->databaseModel();
+	EXPECT_EQ(model->stations().size(), 5u);
+	const QString NO_RAIN = "This climate holds no rain data.";
+	struct Case { const char * name; const char * city; bool rain; };
+	for (const Case & c : { Case{ "Miami (Florida)", "Miami, Florida", false }, Case{ "Sand Point (Alaska)", "Sand Point, Alaska", false },
+							Case{ "Vallornheim", "Vallornheim", true }, Case{ "Kharsand", "Kharsand", true } }) {
+		SCOPED_TRACE(c.name);
+		clickStation(c.name);
+		EXPECT_EQ(selectedName(), c.name);
+		EXPECT_TRUE(description().contains(c.city)) << description().toStdString();
+		EXPECT_EQ(description().contains(NO_RAIN), !c.rain) << description().toStdString();
+		EXPECT_TRUE(nextEnabled());
+	}
+	clickStation("Miami (Florida)");
+	m_wizard->setWizardStyle(QWizard::ModernStyle);
+	VallornGuiTest::screenshot(m_wizard.get(), "Vallorn6_NewProjectWizard_ShippedStations");
+	EXPECT_EQ(finished().climateDataFilePath.str(), "${Climate Database}/United States/Miami (Florida).c6b");
+}

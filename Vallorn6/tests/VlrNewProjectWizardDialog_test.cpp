@@ -21,12 +21,15 @@
 #include <QTest>
 #include <QElapsedTimer>
 #include <QTimer>
+#include <QTreeView>
 #include <QWizard>
 
 #include <KOR_Exception.h>
 #include <VALLORN_Project.h>
 #include <ZELM_ClimateDataLoader.h>
 #include <Wendle_ParameterEdit.h>
+#include <ZelmGUI_ClimateTreeModelDatabase.h>
+#include <ZelmGUI_ClimateTreeSelector.h>
 
 #include <VallornGuiTestSupport.h>
 
@@ -426,6 +429,64 @@ INSTANTIATE_TEST_SUITE_P(Cases, SeededWizardTest, ::testing::Values(
 	SeedCase{ "thermalWall", VlrNewProjectWPGeometry::GT_1DVertical, true, false, { 0.24, 0.1, 0.015 },
 			  { BRICK, WOOL, PLASTER }, "Outside", "Inside" }),
 	[](const ::testing::TestParamInfo<SeedCase> & i) { return std::string(i.param.name); });
+
+
+/*	Every station of the built-in climate database, picked in the location tree as a user
+	picks it, gives a wall with the predefined climate interfaces that runs ten days in the
+	console solver; the project refers to the station through the database placeholder.
+*/
+class BuiltInStationTest : public NewProjectWizardTest, public ::testing::WithParamInterface<const char *> {};
+
+TEST_P(BuiltInStationTest, wizardProjectWithTheStationRuns) {
+	const QString station = GetParam();
+	m_settings->m_directories[VlrSettings::DT_ClimateDB] = QString(VALLORN_SOURCE_DIR) + "/data/DB_climate";
+	withWizard([&]() { m_window->action("actionFileNew")->trigger(); }, [&](VlrNewProjectWizardDialog * dlg) {
+		next(dlg);
+		next(dlg);
+		ASSERT_EQ(dlg->currentPage(), dlg->m_pageCalculation);
+		QComboBox * unit = dlg->m_pageCalculation->comboBoxUnitDuration;
+		unit->setCurrentIndex(unit->findText("d"));
+		type(dlg->m_pageCalculation->lineEditDuration, "10");
+		next(dlg);
+		ASSERT_EQ(dlg->currentPage(), dlg->m_pageLocation);
+		ZELMGUI::ClimateTreeSelector * tree = dlg->m_pageLocation->widgetTreeSelectorDatabase;
+		const QModelIndex item = tree->databaseModel()->itemByName(station);
+		ASSERT_TRUE(item.isValid());
+		QTreeView * view = tree->treeView();
+		view->scrollTo(item);
+		QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->visualRect(item.sibling(item.row(), 1)).center());
+		ASSERT_EQ(tree->selectedClimate().m_name, station);
+		next(dlg);
+		ASSERT_EQ(dlg->currentPage(), dlg->m_pageMaterials);
+		takeMaterial(dlg, BRICK);
+		next(dlg);
+		ASSERT_EQ(dlg->currentPage(), dlg->m_pageGeometry);
+		dlg->m_pageGeometry->spinBoxColumnCount->setFocus();
+		QTest::keyClick(dlg->m_pageGeometry->spinBoxColumnCount, Qt::Key_Up);
+		next(dlg);
+		ASSERT_EQ(dlg->currentPage(), dlg->m_pageInterfaces);
+		EXPECT_TRUE(dlg->m_pageInterfaces->radioButtonOutsideFull->isChecked());
+		next(dlg);
+		next(dlg);
+		ASSERT_EQ(dlg->currentPage(), dlg->m_pageAssessments);
+		if (dlg->m_pageAssessments->checkBoxFrostDamages->isChecked())
+			QTest::mouseClick(dlg->m_pageAssessments->checkBoxFrostDamages, Qt::LeftButton);
+		QTest::mouseClick(dlg->button(QWizard::FinishButton), Qt::LeftButton);
+	});
+	ASSERT_TRUE(handler().isValid());
+	const QString category = station == "Vallornheim" || station == "Kharsand" ? "Made up" : "United States";
+	EXPECT_EQ(project().init.climateDataFilePath.str(), ("${Climate Database}/" + category + "/" + station + ".c6b").toStdString());
+	std::string name = station.toStdString();
+	name.erase(std::remove_if(name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }), name.end());
+	saveAndRun(name);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, BuiltInStationTest, ::testing::Values("Sand Point (Alaska)", "Greensboro (North Carolina)",
+	"Miami (Florida)", "Vallornheim", "Kharsand"), [](const ::testing::TestParamInfo<const char *> & info) {
+		std::string name(info.param);
+		name.erase(std::remove_if(name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }), name.end());
+		return name;
+	});
 
 
 TEST_F(NewProjectWizardTest, failureWhileBuildingKeepsTheWizardOpenAndTheEntries) {

@@ -526,6 +526,52 @@ INSTANTIATE_TEST_SUITE_P(Shipped, Examples, ::testing::Values("Wall1D", "Exterio
 	"Exfiltration1D", "RainPenetration1D", "SaltDrying1D", "VOCEmission1D"));
 
 
+/*	The wall of the example ExteriorWall with driving rain at a location of the built-in climate
+	database: rain from the location climate warns where that climate has no rain; its own rain
+	file, or a location climate with rain, gives no warning.
+*/
+TEST(DrivingRain, rainFromALocationClimateWithoutRainWarns) {
+	VALLORN::Project p = readExample("ExteriorWall");
+	ExampleContext context(p, EXAMPLES + "/ExteriorWall/ExteriorWall.v6p");
+	VlrProjectCheckReads reads(context);
+	const std::string database = std::string(VALLORN_SOURCE_DIR) + "/data/DB_climate";
+	auto rainFromLocation = [](VALLORN::Project & project) {
+		for (VALLORN::BoundaryCond & bc : project.conditions.boundaryConditions)
+			if (bc.m_type == VALLORN::BoundaryCond::C_WindDrivenRain)
+				bc.m_ccReferences[CC::C_RainFluxHorizontal] = CC::locationClimateReference(CC::C_RainFluxHorizontal);
+	};
+	struct Case { const char * container; bool fromLocation; QStringList codes; };
+	const Case cases[] = {
+		{ "/United States/Miami (Florida).c6b", true, { "ClimateData.RainMissingForDrivingRain@Outside:Outside wind-driven rain" } },
+		{ "/United States/Miami (Florida).c6b", false, {} },				// the example's own rain file
+		{ "/Made up/Vallornheim.c6b", true, {} },				// a location climate with rain
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.container);
+		VALLORN::Project q = p;
+		q.init.climateDataFilePath = KOR::Path(database + c.container);
+		if (c.fromLocation)
+			rainFromLocation(q);
+		const VlrProjectCheckFindings f = checkDrivingRainData(q, reads);
+		EXPECT_EQ(codes(f, true), c.codes);
+		if (!f.empty()) {
+			EXPECT_EQ(f[0].severity, PCS_Warning);
+			EXPECT_EQ(f[0].messages[0].text, "Driving rain boundary condition 'Outside:Outside wind-driven rain' takes its rain "
+											 "from the location climate, which holds no rain data.");
+		}
+		// and the whole check shows it beside no error
+		bool error = false;
+		for (const VlrProjectCheckFinding & x : runProjectChecks(q, context))
+			error = error || x.severity == PCS_Error;
+		EXPECT_FALSE(error);
+	}
+	// an EPW location climate gives no rain series either
+	VALLORN::Project epw = p;
+	rainFromLocation(epw);
+	EXPECT_EQ(codes(checkDrivingRainData(epw, reads)), QStringList({ "ClimateData.RainMissingForDrivingRain" }));
+}
+
+
 /*	A former-generation project that uses every section, converted as the import does it, with the
 	weather file chosen for the outside temperature: the converted project checks without errors
 	when the material database holds its referenced material.

@@ -18,6 +18,7 @@
 #include <Wendle_BrowseFilenameWidget.h>
 #include <Wendle_RichTextEditWidget.h>
 #include <Wendle_ValueInputComboBox.h>
+#include <ZelmGUI_ClimateTreeModelDatabase.h>
 #include <ZelmGUI_ClimateTreeSelector.h>
 
 #include "VlrProjectDescriptionEditWidget.h"
@@ -327,4 +328,24 @@ TEST_F(PropertiesTest, climateReportButtonOpensTheLocationClimateReport) {
 	EXPECT_TRUE(pages.contains("Input data")) << pages.join(",").toStdString();
 	// the preview changes nothing of the project
 	EXPECT_EQ(m_signals.size(), 0u);
+}
+
+
+TEST_F(PropertiesTest, aStationOfTheBuiltInDatabaseIsSelectedInTheTreeWithItsPosition) {
+	m_settings->m_directories[VlrSettings::DT_ClimateDB] = QString(VALLORN_SOURCE_DIR) + "/data/DB_climate";
+	VlrProjectPropertiesView view;		// reads the databases of the settings when it is made
+	view.resize(1400, 800);
+	view.show();
+	ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+	ZELMGUI::ClimateTreeSelector * tree = view.widgetClimateLocation->treeSelector();
+	EXPECT_EQ(tree->databaseModel()->stations().size(), 5u);
+	project().init.climateDataFilePath = KOR::Path("${Climate Database}/United States/Sand Point (Alaska).c6b");
+	handler().setModified(VlrProjectHandler::MT_ALL);
+	EXPECT_EQ(tree->selectedClimate().m_name, "Sand Point (Alaska)");
+	QLineEdit * latitude = view.widgetClimateLocation->findChild<QLineEdit *>("lineEditLatitude");
+	QLineEdit * longitude = view.widgetClimateLocation->findChild<QLineEdit *>("lineEditLongitude");
+	ASSERT_TRUE(latitude != nullptr && longitude != nullptr);
+	EXPECT_EQ(latitude->text(), "55.317");
+	EXPECT_EQ(longitude->text(), "-160.517");
+	VallornGuiTest::screenshot(&view, "Vallorn6_ProjectPropertiesPage_ShippedStation");
 }

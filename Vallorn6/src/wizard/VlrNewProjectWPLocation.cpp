@@ -174,6 +174,11 @@ void VlrNewProjectWPLocation::describe(const ZELMGUI::StationInformation & clima
 	else {
 		html += "<p>" + (climate.m_climateSource == ZELMGUI::CS_USER_DATABASE ? tr("Climate data from user database.")
 																			 : tr("Climate data from standard database.")) + "</p>";
+		// driving rain takes the rain of the location climate unless the project names another
+		if (climate.hasData() && !climate.m_containsRain)
+			html += "<p><b>" + tr("This climate holds no rain data.") + "</b> "
+					+ tr("Driving rain at this location needs a rain series from elsewhere, for example a tabulated "
+						 "rain file as climate condition.") + "</p>";
 		html += "<p>" + (climate.m_nonCyclic == 0 ? tr("One year, cyclic use.") : tr("Several years, no cyclic use.")) + "</p>";
 		html += "<p>" + tr("City/Country") + ": <b>" + climate.m_city.toHtmlEscaped() + "</b>/<b>"
 				+ climate.m_countryLong.toHtmlEscaped() + "</b>, " + tr("Source") + ": <b>" + climate.m_source.toHtmlEscaped()

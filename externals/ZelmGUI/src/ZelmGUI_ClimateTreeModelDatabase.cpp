@@ -49,12 +49,17 @@ void ClimateTreeModelDatabase::scan(const QString & directory, ClimateSource sou
 	QDir dir(directory);
 	dir.setFilter(QDir::Dirs | QDir::Files | QDir::NoDotAndDotDot);
 	dir.setNameFilters(QStringList() << "*.c6b");
+	// in name order, so that the tree does not depend on the order the file system lists them in
+	QStringList files;
 	QDirIterator it(dir, QDirIterator::Subdirectories);
 	while (it.hasNext()) {
 		it.next();
-		QFileInfo info = it.fileInfo();
-		if (!info.isFile())
-			continue;
+		if (it.fileInfo().isFile())
+			files << it.filePath();
+	}
+	files.sort();
+	for (const QString & file : files) {
+		const QFileInfo info(file);
 		StationInformation station(langId);
 		try {
 			station.readInfo(info, source, true, false);

@@ -15,7 +15,8 @@
 namespace ZELMGUI {
 
 /*! Every binary climate container (*.c6b) of both databases as a station leaf, below
-	grouping items named after the sub-directories. Stations of the user database are blue;
+	grouping items named after the sub-directories, the standard database first, each in the
+	order of the file paths. Stations of the user database are blue;
 	stations lacking a required quantity (view flags) are disabled. Files that cannot be
 	read are reported through the message handler and left out.
 */

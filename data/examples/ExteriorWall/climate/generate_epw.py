@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
-"""Synthetic hourly climate of the made-up location Vallornheim (50.5 N, 9.0 E, 200 m, UTC+1).
+"""Synthetic hourly climate of a made-up location: by default Vallornheim (50.5 N, 9.0 E,
+200 m, UTC+1, temperate), or another site of SITES (Kharsand, an arid inland site).
 
-Writes, next to this script:
-  Vallornheim.epw        one non-leap year (8760 hours) in EPW form
-  Vallornheim_Rain.ccd   the liquid precipitation of the same year as a one-quantity climate
-                         file ("RainFluxHorizontal", kg/m2h = mm/h), for rain boundary conditions
+Writes, next to this script (Vallornheim) or into the directory given by --out:
+  <City>.epw        one non-leap year (8760 hours) in EPW form
+  <City>_Rain.ccd   the liquid precipitation of the same year as a one-quantity climate
+                    file ("RainFluxHorizontal", kg/m2h = mm/h), for rain boundary conditions
 
 The weather is stochastic but fully reproducible: every random number comes from one
 random.Random with a fixed seed, and the script uses nothing but the Python 3 standard
@@ -12,6 +13,11 @@ library. Run it again and you get the same files:
 
   python3 generate_epw.py            (writes the files and prints a summary)
   python3 generate_epw.py --check    (also fails when a sanity limit is broken)
+  python3 generate_epw.py --site Kharsand --out DIR [--check]
+                                     (another site of SITES, written into DIR)
+
+Every site has its own parameter set (SITES: location, seed, climate targets and the few
+shape factors in which the sites differ); the models are the same for all of them.
 
 What is modelled
   * A synoptic weather variable w (hourly AR(1), about 2.5 days memory, unit variance):
@@ -73,6 +79,12 @@ T_ANNUAL_MEAN = 9.8			# C
 T_ANNUAL_AMPLITUDE = 9.0	# K, half of the difference of the warmest and coldest month
 T_COLDEST_DAY = 15			# day of year (0-based) of the coldest season point
 PRECIPITATION_TARGET_MM = 780.0	# liquid-equivalent precipitation of the year (rain + snow)
+CLOUD_OFFSET = 0.0			# added to the cloud cover's logit: negative for clearer skies
+DEPRESSION_SCALE = 1.0		# scales the dew-point depression: larger for drier air
+DAILY_AMPLITUDE_SCALE = 1.0	# scales the daily temperature cycle
+# sanity limits of --check: (low, high) per figure
+LIMITS = dict(t_mean=(9.0, 10.0), ghi_kwh=(1000.0, 1100.0), precip=(700.0, 800.0), rain=(650.0, 800.0),
+			  dni_max=(0.0, 999.0))
 SNOW_TEMPERATURE = 0.8		# C, precipitation falls as snow below this hour-mean temperature
 ALBEDO = 0.2
 ALBEDO_SNOW = 0.6
@@ -87,6 +99,28 @@ SUBSTEPS = 12				# sub-steps per hour for the radiation means
 HERE = os.path.dirname(os.path.abspath(__file__))
 EPW_FILE = os.path.join(HERE, "Vallornheim.epw")
 CCD_FILE = os.path.join(HERE, "Vallornheim_Rain.ccd")
+
+# The other sites: only what differs from the module defaults above (Vallornheim).
+SITES = {
+	"Vallornheim": dict(),
+	"Kharsand": dict(
+		CITY="Kharsand", WMO="999002", LATITUDE=30.5, LONGITUDE=8.0, TIME_ZONE=1.0, ELEVATION=450.0,
+		SEED=20270101, T_ANNUAL_MEAN=21.0, T_ANNUAL_AMPLITUDE=9.5, PRECIPITATION_TARGET_MM=110.0,
+		CLOUD_OFFSET=-3.2, DEPRESSION_SCALE=4.8, DAILY_AMPLITUDE_SCALE=1.9, ALBEDO=0.3,
+		LIMITS=dict(t_mean=(20.0, 22.5), ghi_kwh=(1900.0, 2300.0), precip=(100.0, 120.0), rain=(100.0, 120.0),
+					dni_max=(0.0, 1100.0))),
+}
+
+
+def use_site(name, out_dir):
+	"""Makes the parameter set of a site the module's parameters; the files go to out_dir."""
+	global LAT, EPW_FILE, CCD_FILE
+	if name not in SITES:
+		raise SystemExit("unknown site '%s'; the sites are %s" % (name, ", ".join(sorted(SITES))))
+	globals().update(SITES[name])
+	LAT = LATITUDE * DEG2RAD
+	EPW_FILE = os.path.join(out_dir, CITY + ".epw")
+	CCD_FILE = os.path.join(out_dir, CITY + "_Rain.ccd")
 
 
 # --- helpers ------------------------------------------------------------------------------
@@ -254,7 +288,7 @@ def generate():
 		# summer afternoons get some convective cloud
 		sh = solar_hour((k + 1) * 3600.0)
 		conv = (1.0 - win) * max(0.0, math.cos(2 * math.pi * (sh - 15.0) / 24.0)) * 0.8
-		cloud[k] = sigmoid(2.4 * w[k] + 1.4 * nc + 1.2 * win + 0.6 + conv)
+		cloud[k] = sigmoid(2.4 * w[k] + 1.4 * nc + 1.2 * win + 0.6 + conv + CLOUD_OFFSET)
 
 	# rain: a wet/dry chain; the start probability grows with the synoptic variable
 	raw_rain = [0.0] * HOURS
@@ -312,7 +346,7 @@ def generate():
 		anomaly = sigma_syn * (rho * w[k] + math.sqrt(1.0 - rho * rho) * temp_noise.next())
 		rain_cool += 0.3 * ((1.5 if precip[k] > 0 and win < 0.6 else 0.0) - rain_cool)
 		smooth = annual + anomaly - rain_cool
-		amp = (2.2 + 3.8 * (1.0 - win)) * (1.0 - 0.75 * cloud_smooth)
+		amp = DAILY_AMPLITUDE_SCALE * (2.2 + 3.8 * (1.0 - win)) * (1.0 - 0.75 * cloud_smooth)
 		sh = solar_hour(t_end)
 		temperature[k] = smooth + amp * math.cos(2 * math.pi * (sh - 15.0) / 24.0) + 0.35 * temp_fast.next()
 		t_smooth[k] = smooth
@@ -326,7 +360,7 @@ def generate():
 		doy = (k + 1) * 3600.0 / 86400.0
 		win = season_winter(doy)
 		cloud_smooth += a_sm * (tenths[k] / 10.0 - cloud_smooth)
-		target = (3.2 + 4.6 * (1.0 - win)) * (1.0 - 0.8 * cloud_smooth) + 0.6 + 0.6 * humid_noise.next()
+		target = DEPRESSION_SCALE * ((3.2 + 4.6 * (1.0 - win)) * (1.0 - 0.8 * cloud_smooth) + 0.6 + 0.6 * humid_noise.next())
 		if precip[k] > 0:
 			target = 0.4
 		# the air moistens and dries over a few hours, not from one hour to the next
@@ -401,7 +435,7 @@ def write_files(wx):
 	lines.append("TYPICAL/EXTREME PERIODS,0")
 	lines.append("GROUND TEMPERATURES,0")
 	lines.append("HOLIDAYS/DAYLIGHT SAVINGS,No,0,0,0")
-	lines.append("COMMENTS 1,Synthetic climate of the made-up location Vallornheim; not measured data")
+	lines.append("COMMENTS 1,Synthetic climate of the made-up location %s; not measured data" % CITY)
 	lines.append("COMMENTS 2,Generated by generate_epw.py (seed %d); precipitation in field 34 is liquid-equivalent incl. snow" % SEED)
 	lines.append("DATA PERIODS,1,1,Data,Sunday,1/1,12/31")
 
@@ -489,8 +523,8 @@ def write_files(wx):
 		f.write("\n".join(lines) + "\n")
 
 	with open(CCD_FILE, "w", newline="\n") as f:
-		f.write("# Liquid precipitation (rain) of the synthetic Vallornheim climate, the rain of\n")
-		f.write("# Vallornheim.epw without its snow hours; values belong to the middle of each hour.\n")
+		f.write("# Liquid precipitation (rain) of the synthetic %s climate, the rain of\n" % CITY)
+		f.write("# %s.epw without its snow hours; values belong to the middle of each hour.\n" % CITY)
 		f.write("# Generated by generate_epw.py (seed %d); do not edit, regenerate instead.\n" % SEED)
 		f.write("#\n")
 		f.write("RainFluxHorizontal   kg/m2h\n\n")
@@ -533,11 +567,11 @@ def summary(wx, stats):
 
 def check(res):
 	limits = [
-		("annual mean temperature", res["t_mean"], 9.0, 10.0),
-		("annual global horizontal radiation", res["ghi_kwh"], 1000.0, 1100.0),
-		("maximum direct normal radiation", res["dni_max"], 0.0, 999.0),
-		("annual precipitation", res["precip"], 700.0, 800.0),
-		("annual rain", res["rain"], 650.0, 800.0),
+		("annual mean temperature", res["t_mean"]) + LIMITS["t_mean"],
+		("annual global horizontal radiation", res["ghi_kwh"]) + LIMITS["ghi_kwh"],
+		("maximum direct normal radiation", res["dni_max"]) + LIMITS["dni_max"],
+		("annual precipitation", res["precip"]) + LIMITS["precip"],
+		("annual rain", res["rain"]) + LIMITS["rain"],
 		("hours with radiation while the sun is down", res["night_radiation"], 0, 0),
 	]
 	ok = True
@@ -548,11 +582,23 @@ def check(res):
 	return ok
 
 
+def option(args, name, default):
+	"""The value after the option name, or the default."""
+	if name in args:
+		i = args.index(name)
+		if i + 1 >= len(args):
+			raise SystemExit("%s needs a value" % name)
+		return args[i + 1]
+	return default
+
+
 def main():
+	args = sys.argv[1:]
+	use_site(option(args, "--site", "Vallornheim"), option(args, "--out", HERE))
 	wx = generate()
 	stats = write_files(wx)
 	res = summary(wx, stats)
-	if "--check" in sys.argv[1:]:
+	if "--check" in args:
 		if not check(res):
 			return 1
 		print("All sanity checks passed.")

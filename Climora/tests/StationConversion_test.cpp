@@ -1,0 +1,140 @@
+/*	Station description files and the conversion of a station: the errors that name the file
+	and line, the composed comment, and weather and rain files that do not hold one year of
+	hourly values. The shipped stations themselves are converted by the test
+	climate_database_is_current and checked by the climate library's database test.
+*/
+#include <gtest/gtest.h>
+
+#include "VallornTestSupport.h"
+
+#include "RmzStationConversion.h"
+
+namespace {
+
+const char * const FID_READ = "[RmzStationConversion::readDescription]";
+const char * const FID_CONVERT = "[RmzStationConversion::convert]";
+
+const std::string VALID =
+	"# a station\n"
+	"SOURCE_FILE=weather.txt\n"
+	"FORMAT_FILE=format.txt\n"
+	"CITY=Testville\n"
+	"COUNTRY=made up\n"
+	"LATITUDE=50.5\n"
+	"LONGITUDE=-9.25\n"
+	"ELEVATION=120\n"
+	"TIMEZONE=-5\n"
+	"CLIMATE=temperate\n"
+	"LICENCE=free\n"
+	"NOTE=first note\n"
+	"NOTE=second note\n";
+
+/*! A TMY-like layout: date, clock time, temperature, relative humidity. */
+const std::string FORMAT = "1 1 44\n4\n0 0 1 Format 16\n0 1 1 Format 16\n1 2 1 C 192\n2 3 1 % 185\n";
+
+} // namespace
+
+
+TEST(RmzStationConversion, DescriptionIsReadWithPathsBesideIt) {
+	VallornTest::TempDir dir;
+	const std::string file = dir.writeFile("s.station", VALID + "SCALE=Temperature*0.1 WindVelocity*0.1\nRAIN_FILE=rain.ccd\n");
+	const RmzStationDescription d = RmzStationConversion::readDescription(QString::fromStdString(file));
+	EXPECT_EQ(d.sourceFile.toStdString(), dir.path("weather.txt"));
+	EXPECT_EQ(d.formatFile.toStdString(), dir.path("format.txt"));
+	EXPECT_EQ(d.rainFile.toStdString(), dir.path("rain.ccd"));
+	EXPECT_EQ(d.location.city, "Testville");
+	EXPECT_DOUBLE_EQ(d.location.longitude, -9.25);
+	EXPECT_DOUBLE_EQ(d.location.timeZone, -5);
+	ASSERT_EQ(d.scales.size(), 2u);
+	EXPECT_DOUBLE_EQ(d.scales[0].second, 0.1);
+	EXPECT_EQ(RmzStationConversion::containerComment(d, false),
+			  "Climate type: temperate.\nLicence: free.\nNo rain data.\nfirst note\nsecond note");
+	EXPECT_EQ(RmzStationConversion::containerComment(d, true), "Climate type: temperate.\nLicence: free.\nfirst note\nsecond note");
+}
+
+
+TEST(RmzStationConversion, BadDescriptionsNameTheFileAndLine) {
+	struct Case { const char * name; std::string text; std::string message; };
+	const Case cases[] = {
+		{ "no equals sign", VALID + "CITY Testville\n", "line 14: expected KEY=value, found 'CITY Testville'." },
+		{ "unknown key", VALID + "REGION=North\n", "line 14: the key 'REGION' is unknown." },
+		{ "latitude text", VALID + "LATITUDE=north\n", "line 14: the latitude 'north' is not a number." },
+		{ "bad scale", VALID + "SCALE=Temperature/10\n", "line 14: 'Temperature/10' is no scale of a climate quantity "
+														"(expected <keyword>*<factor>, e.g. Temperature*0.1)." },
+		{ "unknown scale keyword", VALID + "SCALE=Warmth*0.1\n", "line 14: 'Warmth*0.1' is no scale of a climate quantity "
+																 "(expected <keyword>*<factor>, e.g. Temperature*0.1)." },
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.name);
+		VallornTest::TempDir dir;
+		const std::string file = dir.writeFile("s.station", c.text);
+		VallornTest::expectKORException([&] { RmzStationConversion::readDescription(QString::fromStdString(file)); },
+										"Station description file '" + file + "', " + c.message, FID_READ);
+	}
+	VallornTest::TempDir dir;
+	std::string withoutLicence = VALID;
+	withoutLicence.erase(withoutLicence.find("LICENCE=free\n"), 13);
+	const std::string file = dir.writeFile("s.station", withoutLicence);
+	VallornTest::expectKORException([&] { RmzStationConversion::readDescription(QString::fromStdString(file)); },
+									"Station description file '" + file + "' lacks the key LICENCE.", FID_READ);
+	VallornTest::expectKORException([&] { RmzStationConversion::readDescription(QString::fromStdString(dir.path("none.station"))); },
+									"Cannot read the station description file '" + dir.path("none.station") + "'.", FID_READ);
+}
+
+
+TEST(RmzStationConversion, WeatherAndRainFilesMustHoldOneHourlyYear) {
+	VallornTest::TempDir dir;
+	dir.writeFile("format.txt", FORMAT);
+	// two days only
+	std::string twoDays = "station line\n";
+	for (int d = 1; d <= 2; ++d)
+		for (int h = 1; h <= 24; ++h)
+			twoDays += "01/0" + std::to_string(d) + "/1999," + (h < 10 ? "0" : "") + std::to_string(h) + ":00,5.0,80\n";
+	dir.writeFile("weather.txt", twoDays);
+	const std::string file = dir.writeFile("s.station", VALID);
+	const RmzStationDescription d = RmzStationConversion::readDescription(QString::fromStdString(file));
+	VallornTest::expectKORException([&] { RmzStationConversion::convert(d); },
+									"The weather file '" + dir.path("weather.txt") + "' does not hold the 8760 hourly values of one year.",
+									FID_CONVERT);
+
+	// a whole year, and a rain file that misses its last hour
+	std::string year = "station line\n";
+	const int days[12] = { 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31 };
+	std::string rain = "RainFluxHorizontal   kg/m2h\n\n";
+	int k = 0;
+	for (int m = 1; m <= 12; ++m)
+		for (int day = 1; day <= days[m - 1]; ++day)
+			for (int h = 1; h <= 24; ++h, ++k) {
+				char line[64];
+				std::snprintf(line, sizeof(line), "%02d/%02d/2001,%02d:00,%.1f,70\n", m, day, h, 10.0 + (k % 7));
+				year += line;
+				if (k < 8759) {
+					std::snprintf(line, sizeof(line), "%d %02d:30:00 0.5\n", k / 24, k % 24);
+					rain += line;
+				}
+			}
+	dir.writeFile("weather.txt", year);
+	const RmzStationDescription hourly = RmzStationConversion::readDescription(QString::fromStdString(file));
+	const ZELM::ClimateDataLoader c = RmzStationConversion::convert(hourly);
+	EXPECT_TRUE(c.m_dataTimePoints.empty());
+	ASSERT_EQ(c.m_data[ZELM::ClimateDataLoader::CQ_TEMPERATURE].size(), 8760u);
+	EXPECT_DOUBLE_EQ(c.m_data[ZELM::ClimateDataLoader::CQ_TEMPERATURE][8], 11);	// the ninth hour, 09:00 of 1 January
+	EXPECT_EQ(c.m_city, "Testville");
+	EXPECT_DOUBLE_EQ(c.m_timeZone, -5);
+	EXPECT_EQ(c.m_comment, "Climate type: temperate.\nLicence: free.\nNo rain data.\nfirst note\nsecond note");
+
+	dir.writeFile("rain.ccd", rain);
+	dir.writeFile("s.station", VALID + "RAIN_FILE=rain.ccd\n");
+	const RmzStationDescription withRain = RmzStationConversion::readDescription(QString::fromStdString(file));
+	VallornTest::expectKORException([&] { RmzStationConversion::convert(withRain); },
+									"The rain file '" + dir.path("rain.ccd") + "' must hold one value at the middle of every hour of the "
+									"year (8760 values at 1800 s, 5400 s, ...); it holds 8759 values.", FID_CONVERT);
+	rain += "364 23:30:00 0.5\n";
+	dir.writeFile("rain.ccd", rain);
+	const ZELM::ClimateDataLoader wet = RmzStationConversion::convert(withRain);
+	double sum = 0;
+	for (double r : wet.m_data[ZELM::ClimateDataLoader::CQ_RAIN])
+		sum += r;
+	EXPECT_NEAR(sum, 0.5 * 8760, 1e-9);
+	EXPECT_EQ(wet.m_comment.find("No rain data."), std::string::npos);
+}

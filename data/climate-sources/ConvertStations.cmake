@@ -1,0 +1,71 @@
+# Converts every station description below STATIONS_DIR into a climate container below
+# OUT_DIR, at the same relative place (stations/USA/Miami_Florida.station gives
+# OUT_DIR/USA/Miami_Florida.c6b), with the converter CONVERTER (ClimoraConvert).
+# With COMPARE_DIR the containers are made twice and must be identical to each other and
+# to the containers of COMPARE_DIR (the shipped climate database), which must hold no other
+# containers.
+#
+#   cmake -DCONVERTER=<ClimoraConvert> -DSTATIONS_DIR=<dir> -DOUT_DIR=<dir> [-DCOMPARE_DIR=<dir>] -P ConvertStations.cmake
+foreach(var CONVERTER STATIONS_DIR OUT_DIR)
+  if(NOT DEFINED ${var})
+    message(FATAL_ERROR "ConvertStations.cmake needs -D${var}=...")
+  endif()
+endforeach()
+
+file(GLOB_RECURSE _stations RELATIVE ${STATIONS_DIR} ${STATIONS_DIR}/*.station)
+list(SORT _stations)
+if(NOT _stations)
+  message(FATAL_ERROR "No station description (*.station) below ${STATIONS_DIR}")
+endif()
+
+function(convert_all target_dir)
+  foreach(_station ${_stations})
+    string(REGEX REPLACE "\\.station$" ".c6b" _container ${_station})
+    get_filename_component(_dir ${target_dir}/${_container} DIRECTORY)
+    file(MAKE_DIRECTORY ${_dir})
+    execute_process(COMMAND ${CONVERTER} ${STATIONS_DIR}/${_station} ${target_dir}/${_container}
+                    RESULT_VARIABLE _rc OUTPUT_VARIABLE _out ERROR_VARIABLE _err)
+    if(NOT _rc EQUAL 0)
+      message(FATAL_ERROR "Converting ${_station} failed (${_rc}):\n${_out}${_err}")
+    endif()
+    message(STATUS "${_out}")
+  endforeach()
+endfunction()
+
+if(NOT DEFINED COMPARE_DIR)
+  convert_all(${OUT_DIR})
+  return()
+endif()
+
+file(REMOVE_RECURSE ${OUT_DIR}/first ${OUT_DIR}/second)
+convert_all(${OUT_DIR}/first)
+convert_all(${OUT_DIR}/second)
+set(_failures "")
+foreach(_station ${_stations})
+  string(REGEX REPLACE "\\.station$" ".c6b" _container ${_station})
+  file(SHA256 ${OUT_DIR}/first/${_container} _a)
+  file(SHA256 ${OUT_DIR}/second/${_container} _b)
+  if(NOT _a STREQUAL _b)
+    string(APPEND _failures "${_container}: two conversions differ\n")
+  endif()
+  if(NOT EXISTS ${COMPARE_DIR}/${_container})
+    string(APPEND _failures "${_container}: missing in ${COMPARE_DIR}\n")
+  else()
+    file(SHA256 ${COMPARE_DIR}/${_container} _c)
+    if(NOT _a STREQUAL _c)
+      string(APPEND _failures "${_container}: differs from ${COMPARE_DIR}/${_container}; convert again (target climate_database) and copy it\n")
+    endif()
+  endif()
+endforeach()
+file(GLOB_RECURSE _shipped RELATIVE ${COMPARE_DIR} ${COMPARE_DIR}/*.c6b)
+foreach(_container ${_shipped})
+  string(REGEX REPLACE "\\.c6b$" ".station" _station ${_container})
+  if(NOT EXISTS ${STATIONS_DIR}/${_station})
+    string(APPEND _failures "${_container}: no station description ${_station}\n")
+  endif()
+endforeach()
+if(_failures)
+  message(FATAL_ERROR "${_failures}")
+endif()
+list(LENGTH _stations _count)
+message(STATUS "All ${_count} climate containers are made again identically.")
