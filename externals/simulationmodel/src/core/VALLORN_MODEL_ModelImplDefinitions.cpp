@@ -286,7 +286,9 @@ void ModelImpl::setupConnections() {
 			iface.m_boundaryConditions[VALLORN::BoundaryCond::C_WindDrivenRain];
 		if (rainConds.size() == 1) {
 			const VALLORN::BoundaryCond * bc = rainConds.front();
-			if (bc->m_kind == VALLORN::BoundaryCond::K_StandardRainModel &&
+			// both rain models turn the rain towards the surface by the wind direction
+			if ((bc->m_kind == VALLORN::BoundaryCond::K_StandardRainModel ||
+				 bc->m_kind == VALLORN::BoundaryCond::K_ASHRAE160RainModel) &&
 				bc->m_ccReferences[VALLORN::ClimateCond::C_WindDirection] ==
 					VALLORN::ClimateCond::locationClimateReference(VALLORN::ClimateCond::C_WindDirection) &&
 				location.m_quantityFlags[ZELM::ClimateDataLoader::CQ_WIND_DIRECTION] != 0)
