@@ -191,6 +191,18 @@ const char * const OUTSIDE_GROUND_DETAILED = R"(			<Interface name="Outside" typ
 				<BCReference>Outside heat conduction</BCReference>
 			</Interface>)";
 
+const char * const OUTSIDE_GROUND_L1M = R"(			<Interface name="Outside" type="GroundContact">
+				<ClimateTypeGround>GroundDIN4108_3_L1M</ClimateTypeGround>
+			</Interface>)";
+
+const char * const OUTSIDE_GROUND_WTA = R"(			<Interface name="Outside" type="GroundContact">
+				<ClimateTypeGround>GroundWTA_6_2_2025</ClimateTypeGround>
+			</Interface>)";
+
+const char * const INSIDE_ASHRAE_INTERMEDIATE = R"(			<Interface name="Inside" type="EngineeringIndoor">
+				<ClimateTypeIndoor>IndoorASHRAE160Intermediate</ClimateTypeIndoor>
+			</Interface>)";
+
 // Boundary conditions of the rows ("Outside extra")
 
 const char * const SOLAR = R"(			<BoundaryCondition name="Outside extra" type="ShortWaveRadiation" kind="StandardRadiationModel">
@@ -207,6 +219,16 @@ const char * const LONG_WAVE = R"(			<BoundaryCondition name="Outside extra" typ
 const char * const RAIN = R"(			<BoundaryCondition name="Outside extra" type="WindDrivenRain" kind="StandardRainModel">
 				<KOR:Parameter name="ExposureCoefficient" unit="---">0.7</KOR:Parameter>
 				<KOR:Parameter name="MinRainTemperature" unit="C">0</KOR:Parameter>
+				<CCReference type="Temperature">[current location]::Temperature</CCReference>
+				<CCReference type="RelativeHumidity">[current location]::RelativeHumidity</CCReference>
+				<CCReference type="RainFluxHorizontal">Some rain</CCReference>
+				<CCReference type="WindDirection">[current location]::WindDirection</CCReference>
+				<CCReference type="WindVelocity">[current location]::WindVelocity</CCReference>
+			</BoundaryCondition>)";
+
+const char * const ASHRAE_RAIN = R"(			<BoundaryCondition name="Outside extra" type="WindDrivenRain" kind="ASHRAE160RainModel">
+				<KOR:Parameter name="RainExposureFactor" unit="---">1</KOR:Parameter>
+				<KOR:Parameter name="RainDepositionFactor" unit="---">0.5</KOR:Parameter>
 				<CCReference type="Temperature">[current location]::Temperature</CCReference>
 				<CCReference type="RelativeHumidity">[current location]::RelativeHumidity</CCReference>
 				<CCReference type="RainFluxHorizontal">Some rain</CCReference>
@@ -239,7 +261,8 @@ enum Location {
 	NoLocation,
 	FullLocation,				///< the example weather file as it is
 	LocationWithoutWind,		///< the wind direction of every hour missing
-	LocationWithoutSky			///< the long-wave sky radiation of every hour missing
+	LocationWithoutSky,			///< the long-wave sky radiation of every hour missing
+	LocationFileMissing			///< a weather file named that does not exist
 };
 
 struct SetupCase {
@@ -334,6 +357,7 @@ TEST_P(ClimateSetupTable, checkErrorsExactlyWhereTheSetupFails) {
 		case FullLocation : std::filesystem::copy_file(EPW, weather); break;
 		case LocationWithoutWind : writeWeatherWithout(weather, 20, "999"); break;
 		case LocationWithoutSky : writeWeatherWithout(weather, 12, "9999"); break;
+		case LocationFileMissing : break;
 	}
 	if (c.location != NoLocation)
 		init = "\t\t\t<ClimateDataFilePath>${Project Directory}/weather.epw</ClimateDataFilePath>\n"
@@ -425,6 +449,26 @@ INSTANTIATE_TEST_SUITE_P(Projects, ClimateSetupTable, ::testing::Values(
 			   "Longwave radiation in interface 'Outside' set but no valid climate data for counter radiation exist." },
 	SetupCase{ "LongWaveWithSkyRadiation", FullLocation, OUTSIDE_WITH_EXTRA, INSIDE_DETAILED, "", LONG_WAVE,
 			   "[current location]::Temperature", {}, nullptr },
+	SetupCase{ "AshraeDrivingRainWithoutWindDirection", LocationWithoutWind, OUTSIDE_WITH_EXTRA, INSIDE_DETAILED,
+			   SOME_RAIN, ASHRAE_RAIN, "[current location]::Temperature",
+			   { "ClimateData.WindDirectionMissingForDrivingRain" },
+			   "Driving rain in interface 'Outside' set but no valid climate data for wind direction exist." },
+	SetupCase{ "GroundContactAfterDIN4108WithoutLocation", NoLocation, OUTSIDE_GROUND_L1M, INSIDE_DETAILED, "", "",
+			   "Indoor temperature", { "ClimateData.StandardInterfaceRequiresLocationClimate" },
+			   "Ground interface 'Outside' of type 'GroundDIN4108_3_L1M' requires location temperature climate data" },
+	SetupCase{ "GroundContactAfterWTAWithoutLocation", NoLocation, OUTSIDE_GROUND_WTA, INSIDE_DETAILED, "", "",
+			   "Indoor temperature", { "ClimateData.StandardInterfaceRequiresLocationClimate" },
+			   "The interface 'Outside' needs the outdoor air temperature of the location climate" },
+	SetupCase{ "GroundContactAfterWTAWithLocation", FullLocation, OUTSIDE_GROUND_WTA, INSIDE_DETAILED, "", "",
+			   "Indoor temperature", {}, nullptr },
+	SetupCase{ "AshraeIndoorWithoutLocation", NoLocation, OUTSIDE_DIN, INSIDE_ASHRAE_INTERMEDIATE, "", "", "Indoor temperature",
+			   { "ClimateData.StandardInterfaceRequiresLocationClimate" },
+			   "The interface 'Inside' needs the outdoor air temperature and outdoor relative humidity of the location climate" },
+	SetupCase{ "AshraeIndoorWithLocation", FullLocation, OUTSIDE_DIN, INSIDE_ASHRAE_INTERMEDIATE, "", "", "Indoor temperature",
+			   {}, nullptr },
+	// the solver reads the weather file only when a condition uses it
+	SetupCase{ "LocationFileMissing", LocationFileMissing, OUTSIDE_DETAILED, INSIDE_DETAILED, "", "",
+			   "[current location]::Temperature", { "ClimateData.ContainerMissing" }, "could not be read correctly" },
 	SetupCase{ "ConditionTakesTheLocationName", FullLocation, OUTSIDE_DETAILED, INSIDE_DETAILED, TAKES_LOCATION_NAME, "",
 			   "[current location]::Temperature", { "ClimateData.AutoGeneratedNameConflict" },
 			   "ID name '[current location]::Temperature' of climate condition matches auto-generated ID name" },
