@@ -132,9 +132,8 @@ VlrNewProjectWPInterfaces::VlrNewProjectWPInterfaces(QWidget * parent) : QWizard
 	labelComment->setObjectName("labelComment");
 	labelComment->setWordWrap(true);
 	lay->addWidget(labelComment);
-	labelNoLocation = new QLabel(tr("Without a location climate only the DIN 4108-3 climates can be calculated: the WTA "
-									"indoor climates and the dynamic outdoor climate are computed from the outdoor climate "
-									"of the location. Choose a location on the location page to use them."), this);
+	labelNoLocation = new QLabel(tr("Without a location climate only the DIN 4108-3 climates are offered: the others are "
+									"computed from the outdoor climate of the location."), this);
 	labelNoLocation->setObjectName("labelNoLocation");
 	labelNoLocation->setWordWrap(true);
 	labelNoLocation->hide();
