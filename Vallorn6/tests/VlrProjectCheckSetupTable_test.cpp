@@ -273,7 +273,7 @@ struct SetupCase {
 	std::string		climate;		///< further climate conditions
 	const char *	bcs;			///< further boundary conditions
 	const char *	outdoorT;		///< temperature reference of "Outside heat conduction"
-	QStringList		errorCodes;		///< the check's error codes, in order
+	QStringList		errorCodes;		///< the check's errors, "code@object name", in order
 	const char *	setupMessage;	///< part of the solver's message; nullptr: the set-up passes
 };
 
@@ -383,7 +383,7 @@ TEST_P(ClimateSetupTable, checkErrorsExactlyWhereTheSetupFails) {
 		for (const VlrProjectCheckMessage & m : f.messages) {
 			all << QString("%1 %2 %3: %4").arg(severityText(m.severity), m.code, f.objectName, m.text);
 			if (m.severity == PCS_Error)
-				errors << m.code;
+				errors << m.code + "@" + f.objectName;
 		}
 	EXPECT_EQ(errors, c.errorCodes) << all.join("\n").toStdString();
 
@@ -409,7 +409,7 @@ INSTANTIATE_TEST_SUITE_P(Projects, ClimateSetupTable, ::testing::Values(
 			   "Outdoor temperature", {}, nullptr },
 	// the wizard's default indoor climate with "No location"
 	SetupCase{ "AdaptiveIndoorWithoutLocation", NoLocation, OUTSIDE_DIN, INSIDE_WTA, CONSTANT_OUTDOOR, "", "Outdoor temperature",
-			   { "ClimateData.StandardInterfaceRequiresLocationClimate" },
+			   { "ClimateData.StandardInterfaceRequiresLocationClimate@Inside" },
 			   "The interface 'Inside' needs the outdoor air temperature of the location climate, but the project has no "
 			   "location climate data." },
 	SetupCase{ "AdaptiveIndoorWithLocation", FullLocation, OUTSIDE_DIN, INSIDE_WTA, CONSTANT_OUTDOOR, "", "Outdoor temperature",
@@ -417,64 +417,65 @@ INSTANTIATE_TEST_SUITE_P(Projects, ClimateSetupTable, ::testing::Values(
 	// the wizard's dynamic outdoor climate with "No location"
 	SetupCase{ "DynamicOutdoorWithoutLocation", NoLocation, OUTSIDE_DYNAMIC, INSIDE_DIN, CONSTANT_OUTDOOR, "",
 			   "Outdoor temperature",
-			   { "ClimateData.LongWaveRadiationMissingForBoundaryCondition",
-				 "ClimateData.StandardInterfaceRequiresLocationClimate" },
+			   { "ClimateData.LongWaveRadiationMissingForBoundaryCondition@Outside:Outside:OutdoorLongWaveRadiation",
+				 "ClimateData.StandardInterfaceRequiresLocationClimate@Outside" },
 			   "The interface 'Outside' needs the outdoor air temperature, outdoor relative humidity, direct solar radiation, "
 			   "diffuse solar radiation and long-wave sky radiation of the location climate" },
 	SetupCase{ "DynamicOutdoorWithLocation", FullLocation, OUTSIDE_DYNAMIC, INSIDE_DIN, CONSTANT_OUTDOOR, "",
 			   "Outdoor temperature", {}, nullptr },
 	SetupCase{ "LocationReferenceWithoutLocation", NoLocation, OUTSIDE_DETAILED, INSIDE_DETAILED, "",
 			   "", "[current location]::Temperature",
-			   { "BoundaryCondition.ClimateConditionMissing" },
+			   { "BoundaryCondition.ClimateConditionMissing@Outside heat conduction" },
 			   "The interface 'Outside' needs the outdoor air temperature of the location climate" },
 	SetupCase{ "DetailedGroundWithoutLocation", NoLocation, OUTSIDE_GROUND_DETAILED, INSIDE_DETAILED, CONSTANT_OUTDOOR, "",
-			   "Outdoor temperature", { "ClimateData.InterfaceRequiresClimateData" },
+			   "Outdoor temperature", { "ClimateData.InterfaceRequiresClimateData@Outside" },
 			   "Ground interface 'Outside' of type 'GroundDIN4108_3_L1M' requires location temperature climate data" },
 	SetupCase{ "SolarRadiationWithoutLocation", NoLocation, OUTSIDE_WITH_EXTRA, INSIDE_DETAILED, CONSTANT_OUTDOOR, SOLAR,
 			   "Outdoor temperature",
-			   { "BoundaryCondition.ClimateConditionMissing", "BoundaryCondition.ClimateConditionMissing",
-				 "ClimateData.BoundaryConditionRequiresClimateData" },
+			   { "BoundaryCondition.ClimateConditionMissing@Outside extra",
+				 "BoundaryCondition.ClimateConditionMissing@Outside extra",
+				 "ClimateData.BoundaryConditionRequiresClimateData@Outside extra" },
 			   "The interface 'Outside' needs the direct solar radiation and diffuse solar radiation of the location climate" },
 	SetupCase{ "SolarRadiationWithLocation", FullLocation, OUTSIDE_WITH_EXTRA, INSIDE_DETAILED, CONSTANT_OUTDOOR, SOLAR,
 			   "Outdoor temperature", {}, nullptr },
 	SetupCase{ "DrivingRainWithoutWindDirection", LocationWithoutWind, OUTSIDE_WITH_EXTRA, INSIDE_DETAILED,
 			   SOME_RAIN, RAIN, "[current location]::Temperature",
-			   { "ClimateData.WindDirectionMissingForDrivingRain" },
+			   { "ClimateData.WindDirectionMissingForDrivingRain@Outside:Outside extra" },
 			   "Driving rain in interface 'Outside' set but no valid climate data for wind direction exist." },
 	SetupCase{ "DrivingRainWithWindDirection", FullLocation, OUTSIDE_WITH_EXTRA, INSIDE_DETAILED,
 			   SOME_RAIN, RAIN, "[current location]::Temperature", {}, nullptr },
 	SetupCase{ "LongWaveWithoutSkyRadiation", LocationWithoutSky, OUTSIDE_WITH_EXTRA, INSIDE_DETAILED, "", LONG_WAVE,
 			   "[current location]::Temperature",
-			   { "ClimateData.LongWaveRadiationMissingForBoundaryCondition" },
+			   { "ClimateData.LongWaveRadiationMissingForBoundaryCondition@Outside:Outside extra" },
 			   "Longwave radiation in interface 'Outside' set but no valid climate data for counter radiation exist." },
 	SetupCase{ "LongWaveWithSkyRadiation", FullLocation, OUTSIDE_WITH_EXTRA, INSIDE_DETAILED, "", LONG_WAVE,
 			   "[current location]::Temperature", {}, nullptr },
 	SetupCase{ "AshraeDrivingRainWithoutWindDirection", LocationWithoutWind, OUTSIDE_WITH_EXTRA, INSIDE_DETAILED,
 			   SOME_RAIN, ASHRAE_RAIN, "[current location]::Temperature",
-			   { "ClimateData.WindDirectionMissingForDrivingRain" },
+			   { "ClimateData.WindDirectionMissingForDrivingRain@Outside:Outside extra" },
 			   "Driving rain in interface 'Outside' set but no valid climate data for wind direction exist." },
 	SetupCase{ "GroundContactAfterDIN4108WithoutLocation", NoLocation, OUTSIDE_GROUND_L1M, INSIDE_DETAILED, "", "",
-			   "Indoor temperature", { "ClimateData.StandardInterfaceRequiresLocationClimate" },
+			   "Indoor temperature", { "ClimateData.StandardInterfaceRequiresLocationClimate@Outside" },
 			   "Ground interface 'Outside' of type 'GroundDIN4108_3_L1M' requires location temperature climate data" },
 	SetupCase{ "GroundContactAfterWTAWithoutLocation", NoLocation, OUTSIDE_GROUND_WTA, INSIDE_DETAILED, "", "",
-			   "Indoor temperature", { "ClimateData.StandardInterfaceRequiresLocationClimate" },
+			   "Indoor temperature", { "ClimateData.StandardInterfaceRequiresLocationClimate@Outside" },
 			   "The interface 'Outside' needs the outdoor air temperature of the location climate" },
 	SetupCase{ "GroundContactAfterWTAWithLocation", FullLocation, OUTSIDE_GROUND_WTA, INSIDE_DETAILED, "", "",
 			   "Indoor temperature", {}, nullptr },
 	SetupCase{ "AshraeIndoorWithoutLocation", NoLocation, OUTSIDE_DIN, INSIDE_ASHRAE_INTERMEDIATE, "", "", "Indoor temperature",
-			   { "ClimateData.StandardInterfaceRequiresLocationClimate" },
+			   { "ClimateData.StandardInterfaceRequiresLocationClimate@Inside" },
 			   "The interface 'Inside' needs the outdoor air temperature and outdoor relative humidity of the location climate" },
 	SetupCase{ "AshraeIndoorWithLocation", FullLocation, OUTSIDE_DIN, INSIDE_ASHRAE_INTERMEDIATE, "", "", "Indoor temperature",
 			   {}, nullptr },
 	// the solver reads the weather file only when a condition uses it
 	SetupCase{ "LocationFileMissing", LocationFileMissing, OUTSIDE_DETAILED, INSIDE_DETAILED, "", "",
-			   "[current location]::Temperature", { "ClimateData.ContainerMissing" }, "could not be read correctly" },
+			   "[current location]::Temperature", { "ClimateData.ContainerMissing@${Project Directory}/weather.epw" }, "could not be read correctly" },
 	SetupCase{ "ConditionTakesTheLocationName", FullLocation, OUTSIDE_DETAILED, INSIDE_DETAILED, TAKES_LOCATION_NAME, "",
-			   "[current location]::Temperature", { "ClimateData.AutoGeneratedNameConflict" },
+			   "[current location]::Temperature", { "ClimateData.AutoGeneratedNameConflict@[current location]::Temperature" },
 			   "ID name '[current location]::Temperature' of climate condition matches auto-generated ID name" },
 	SetupCase{ "ConditionTakesAnInterfaceName", NoLocation, OUTSIDE_DETAILED, INSIDE_DIN,
 			   TAKES_INTERFACE_NAME, "", "Inside:IndoorTemperatureDIN4108_2014",
-			   { "ClimateData.AutoGeneratedNameConflict" },
+			   { "ClimateData.AutoGeneratedNameConflict@Inside:IndoorTemperatureDIN4108_2014" },
 			   "The climate condition 'Inside:IndoorTemperatureDIN4108_2014' has the name of a climate condition that "
 			   "interface 'Inside' generates" }
 	),
