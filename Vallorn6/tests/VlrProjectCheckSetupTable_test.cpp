@@ -398,6 +398,12 @@ TEST_P(ClimateSetupTable, checkErrorsExactlyWhereTheSetupFails) {
 				errors << m.code + "@" + f.objectName;
 		}
 	EXPECT_EQ(errors, c.errorCodes) << all.join("\n").toStdString();
+	// the results dialog opens the help page at the rule's code
+	const std::string help = TempDir::readFile(std::string(VALLORN_SOURCE_DIR) + "/resources/help/ProjectChecks/ProjectChecks_en.html");
+	for (const QString & e : errors) {
+		const std::string code = e.section('@', 0, 0).toStdString();
+		EXPECT_NE(help.find("id=\"" + code + "\""), std::string::npos) << code;
+	}
 
 	std::string output;
 	const int rc = testInit(file, output);
