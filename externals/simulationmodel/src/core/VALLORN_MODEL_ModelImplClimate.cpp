@@ -2,7 +2,8 @@
 
 	setupClimateData() runs once in the set-up: it reads the location climate data
 	(when the project names a file), takes over or checks the location, creates the
-	location-generated climate conditions "[current location]::...", registers the
+	location-generated climate conditions "[current location]::..." (without a file it
+	refuses interfaces that need them, naming what they need), registers the
 	radiation surfaces of the outdoor and detailed interfaces, reads the data of the
 	tabulated climate conditions and prepares every climate condition, and lets the
 	interface climate models complete their climate data.
@@ -330,7 +331,7 @@ void ModelImpl::setupClimateData() {
 			throw KOR::Exception(ERR_INVALID_INTERFACE_MODEL, FUNC_ID);
 		}
 		if (!model->completeClimateData(climateConds, &loader, true, exportRequest)) {
-			std::set<int> needs = model->m_climateModelData->locationClimateConds();
+			const std::set<int> needs = model->m_climateModelData->locationClimateConds();
 			const std::string what = needs.empty() ? std::string("climate data") : VALLORN::locationClimateNeedsText(needs);
 			throw KOR::Exception(KOR::FormatText(ERR_CANNOT_COMPLETE).arg(iface.m_name).arg(what), FUNC_ID);
 		}
