@@ -157,6 +157,15 @@ const char * const INSIDE_WTA = R"(			<Interface name="Inside" type="Engineering
 				<KOR:Parameter name="CustomIndoorVaporTransferCoefficient" unit="s/m">2.5e-8</KOR:Parameter>
 			</Interface>)";
 
+/*! The DIN 4108 indoor climate and an adaptive one that no assignment uses. */
+const char * const INSIDE_DIN_AND_SPARE_WTA = R"(			<Interface name="Inside" type="EngineeringIndoor">
+				<ClimateTypeIndoor>IndoorDIN4108_2014</ClimateTypeIndoor>
+			</Interface>
+			<Interface name="Spare" type="EngineeringIndoor">
+				<ClimateTypeIndoor>IndoorWTA</ClimateTypeIndoor>
+				<IndoorWTAType>IndoorWTANormalLoad</IndoorWTAType>
+			</Interface>)";
+
 const char * const OUTSIDE_DETAILED = R"(			<Interface name="Outside" type="Detailed">
 				<KOR:Parameter name="Orientation" unit="Deg">225</KOR:Parameter>
 				<KOR:Parameter name="Inclination" unit="Deg">90</KOR:Parameter>
@@ -430,6 +439,9 @@ INSTANTIATE_TEST_SUITE_P(Projects, ClimateSetupTable, ::testing::Values(
 			   { "ClimateData.StandardInterfaceRequiresLocationClimate@Inside" },
 			   "The interface 'Inside' needs the outdoor air temperature of the location climate, but the project has no "
 			   "location climate data." },
+	// the solver leaves an interface out that is assigned nowhere
+	SetupCase{ "UnassignedAdaptiveIndoorWithoutLocation", NoLocation, OUTSIDE_DIN,
+			   INSIDE_DIN_AND_SPARE_WTA, CONSTANT_OUTDOOR, "", "Outdoor temperature", {}, nullptr },
 	SetupCase{ "AdaptiveIndoorWithLocation", FullLocation, OUTSIDE_DIN, INSIDE_WTA, CONSTANT_OUTDOOR, "", "Outdoor temperature",
 			   {}, nullptr },
 	// the wizard's dynamic outdoor climate with "No location"

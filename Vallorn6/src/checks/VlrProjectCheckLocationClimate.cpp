@@ -5,7 +5,8 @@
 	from the location's outdoor climate, and the boundary conditions of a dynamic outdoor
 	climate refer to the location's quantities. The rule asks the same question as the
 	solver (VALLORN::locationClimateNeeds() on the interface's detailed form), so that the
-	check reports an error exactly where the set-up fails.
+	check reports an error exactly where the set-up fails; like the solver, it passes over
+	interfaces that are assigned nowhere.
 */
 #include "VlrProjectCheck.h"
 
@@ -47,6 +48,13 @@ QString quantitiesText(const std::set<int> & quantities) {
 	return checkText("%1 and %2").arg(words.join(", "), last);
 }
 
+bool isAssigned(const VALLORN::Project & project, const std::string & interfaceName) {
+	for (const VALLORN::Assignment & a : project.assignments.m_assignments)
+		if (a.m_type == VALLORN::Assignment::AT_Interface && a.m_reference == interfaceName)
+			return true;
+	return false;
+}
+
 } // namespace
 
 
@@ -59,6 +67,9 @@ VlrProjectCheckFindings checkLocationClimateNeeds(const VALLORN::Project & proje
 		// (checkClimateReferences), its ground climate is checkClimateDataNeeds' concern
 		if (itf.m_type != I::IT_EngineeringIndoor && itf.m_type != I::IT_EngineeringOutdoor && itf.m_type != I::IT_GroundContact)
 			continue;
+		if (!isAssigned(project, itf.m_name))
+			continue;		// the solver leaves an unused interface out
+
 		std::set<int> needs;
 		try {
 			I detailed;
