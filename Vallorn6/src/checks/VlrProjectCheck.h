@@ -1,4 +1,4 @@
-/*	The project check: twenty rules that look at the open project before a run, each
+/*	The project check: twenty-one rules that look at the open project before a run, each
 	returning its findings, and the collector that runs them in their fixed order.
 
 	Rules take the project read-only, write no file and turn every failure of what they call
