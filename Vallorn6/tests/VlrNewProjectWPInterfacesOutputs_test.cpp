@@ -30,6 +30,7 @@
 #include "VlrNewProjectWPGeometry.h"
 #include "VlrNewProjectWPInterfaces.h"
 #include "VlrNewProjectWPOutputs.h"
+#include "VlrProjectCheck.h"
 #include "VlrTestFixture.h"
 
 typedef VALLORN::Interface IF;
@@ -238,6 +239,46 @@ TEST_F(InterfacesOutputsTest, withoutClimateDataThePageOpensSkippedAndAddsNothin
 	m_interfaces->createInterfaces(p);
 	EXPECT_TRUE(p.conditions.interfaces.empty());
 	EXPECT_EQ(p.assignments.m_assignments.size(), 3u);
+}
+
+TEST_F(InterfacesOutputsTest, withoutLocationOnlyTheClimatesThatNeedNoLocationAreOffered) {
+	toInterfaces(false, VlrNewProjectWPGeometry::GT_1DVertical, true);
+	click(m_interfaces->checkBoxSkip);
+	ASSERT_FALSE(m_interfaces->checkBoxSkip->isChecked());
+	// the climates computed from the location's outdoor climate are greyed out and say why
+	for (QRadioButton * r : { m_interfaces->radioButtonInsideWTANormal, m_interfaces->radioButtonInsideWTANormalPlus5,
+							  m_interfaces->radioButtonOutsideFull }) {
+		SCOPED_TRACE(r->objectName().toStdString());
+		EXPECT_FALSE(r->isEnabled());
+		EXPECT_TRUE(r->toolTip().contains("outdoor climate of the location")) << r->toolTip().toStdString();
+	}
+	EXPECT_TRUE(m_interfaces->radioButtonInsideDIN->isEnabled());
+	EXPECT_TRUE(m_interfaces->radioButtonInsideDIN->isChecked());
+	EXPECT_TRUE(m_interfaces->radioButtonOutsideDIN->isChecked());
+	EXPECT_TRUE(m_interfaces->labelNoLocation->isVisible());
+	EXPECT_FALSE(m_interfaces->comboBoxOrientation->isEnabled());
+	// a click on a greyed-out choice changes nothing
+	click(m_interfaces->radioButtonInsideWTANormalPlus5);
+	EXPECT_TRUE(m_interfaces->radioButtonInsideDIN->isChecked());
+	VallornGuiTest::screenshot(&m_wizard, "Vallorn6_NewProjectWizard_InterfacesWithoutLocation");
+	next();
+	VALLORN::Project p = threeLayers(VlrNewProjectWPGeometry::GT_1DVertical);
+	m_interfaces->createInterfaces(p);
+	ASSERT_EQ(p.conditions.interfaces.size(), 2u);
+	EXPECT_EQ(p.conditions.interfaces[0].m_climateTypeIndoor, IF::CTI_IndoorDIN4108_2014);
+	EXPECT_EQ(p.conditions.interfaces[1].m_climateTypeOutdoor, IF::CTO_OutdoorDIN4108);
+	EXPECT_TRUE(checkLocationClimateNeeds(p).empty());
+
+	// back to choose a location: the presets return
+	for (int page = 0; page < 3; ++page)
+		m_wizard.back();
+	ASSERT_EQ(m_wizard.currentPage(), m_calc);
+	toInterfaces(false, VlrNewProjectWPGeometry::GT_1DVertical, false);
+	EXPECT_TRUE(m_interfaces->radioButtonInsideWTANormalPlus5->isEnabled());
+	EXPECT_TRUE(m_interfaces->radioButtonInsideWTANormalPlus5->isChecked());
+	EXPECT_TRUE(m_interfaces->radioButtonOutsideFull->isChecked());
+	EXPECT_TRUE(m_interfaces->radioButtonOutsideFull->toolTip().isEmpty());
+	EXPECT_FALSE(m_interfaces->labelNoLocation->isVisible());
 }
 
 TEST_F(InterfacesOutputsTest, seededOutsideSideReachesTheBoxAlsoWhenOpenedSkipped) {

@@ -42,6 +42,8 @@
 #include "VlrNewProjectWPMaterials.h"
 #include "VlrNewProjectWPOutputs.h"
 #include "VlrNewProjectWizardDialog.h"
+#include "VlrProjectCheck.h"
+#include "VlrProjectCheckProgramContext.h"
 #include "VlrProjectTestSupport.h"
 #include "VlrMaterialDBWidget.h"
 
@@ -278,6 +280,46 @@ TEST_F(NewProjectWizardTest, clickedTwoLayerWallIsSavedAndRunsInTheSolver) {
 	const std::vector<double> & x = project().discretization.m_xSteps.m_values;
 	EXPECT_NEAR(std::accumulate(x.begin(), x.end(), 0.0), 0.2, 1e-9);
 	saveAndRun("TwoLayers");
+}
+
+
+/*	Three layers from the material database and "No location": the interfaces page offers only
+	the climates that need no location climate, the made project passes the project check and
+	runs.
+*/
+TEST_F(NewProjectWizardTest, threeLayersWithoutLocationGetClimatesThatRun) {
+	withWizard([&]() { m_window->action("actionFileNew")->trigger(); }, [&](VlrNewProjectWizardDialog * dlg) {
+			toMaterialsPage(dlg, false);
+			for (const char * name : { BRICK, WOOL, PLASTER })
+				takeMaterial(dlg, name);
+			next(dlg);
+			ASSERT_EQ(dlg->currentPage(), dlg->m_pageGeometry);
+			dlg->m_pageGeometry->spinBoxColumnCount->setFocus();
+			while (dlg->m_pageGeometry->spinBoxColumnCount->value() < 3)
+				QTest::keyClick(dlg->m_pageGeometry->spinBoxColumnCount, Qt::Key_Up);
+			dlg->back();
+			finish(dlg, true, [](VlrNewProjectWizardDialog * w) {
+				VlrNewProjectWPInterfaces * page = w->m_pageInterfaces;
+				// the user wants the predefined interfaces all the same
+				ASSERT_TRUE(page->checkBoxSkip->isChecked());
+				QTest::mouseClick(page->checkBoxSkip, Qt::LeftButton, Qt::NoModifier, QPoint(8, page->checkBoxSkip->height() / 2));
+				EXPECT_FALSE(page->radioButtonInsideWTANormalPlus5->isEnabled());
+				EXPECT_FALSE(page->radioButtonOutsideFull->isEnabled());
+				EXPECT_TRUE(page->radioButtonInsideDIN->isChecked());
+				EXPECT_TRUE(page->radioButtonOutsideDIN->isChecked());
+				VallornGuiTest::screenshot(w, "Vallorn6_NewProjectWizard_InterfacesNoLocation");
+			});
+		});
+	ASSERT_TRUE(handler().isValid());
+	ASSERT_EQ(project().conditions.interfaces.size(), 2u);
+	EXPECT_EQ(project().materials.m_materialReferences.size(), 3u);
+	QStringList errors;
+	for (const VlrProjectCheckFinding & f : runProjectChecks(project(), VlrProjectCheckProgramContext(handler())))
+		for (const VlrProjectCheckMessage & m : f.messages)
+			if (m.severity == PCS_Error)
+				errors << m.code + ": " + m.text;
+	EXPECT_TRUE(errors.isEmpty()) << errors.join("\n").toStdString();
+	saveAndRun("ThreeLayersNoLocation");
 }
 
 

@@ -36,6 +36,7 @@ const NamedRule RULES[] = {
 	{ "checkCustomClimateFiles",		checkCustomClimateFiles },
 	{ "checkClimateDataNeeds",			checkClimateDataNeeds },
 	{ "checkDrivingRainData",			checkDrivingRainData },
+	{ "checkLocationClimateNeeds",		withoutReads<checkLocationClimateNeeds> },
 	{ "checkPipeConnections",			withoutReads<checkPipeConnections> },
 	{ "checkSchedules",					withoutReads<checkSchedules> },
 	{ "checkOutputGrids",				withoutReads<checkOutputGrids> },

@@ -132,6 +132,12 @@ VlrNewProjectWPInterfaces::VlrNewProjectWPInterfaces(QWidget * parent) : QWizard
 	labelComment->setObjectName("labelComment");
 	labelComment->setWordWrap(true);
 	lay->addWidget(labelComment);
+	labelNoLocation = new QLabel(tr("Without a location climate only the DIN 4108-3 climates are offered: the others are "
+									"computed from the outdoor climate of the location."), this);
+	labelNoLocation->setObjectName("labelNoLocation");
+	labelNoLocation->setWordWrap(true);
+	labelNoLocation->hide();
+	lay->addWidget(labelNoLocation);
 	lay->addItem(new QSpacerItem(20, 85, QSizePolicy::Minimum, QSizePolicy::Expanding));
 	setTabOrder(checkBoxSkip, radioButtonInsideDIN);
 	setTabOrder(radioButtonInsideDIN, radioButtonOutsideDIN);
@@ -189,10 +195,33 @@ void VlrNewProjectWPInterfaces::initializePage() {
 	}
 	if (m_seeded && oneDimensional(type))
 		checkBoxLeftSideOutside->setChecked(m_seedLeftSideOutside);
-	// without climate data the user defines the boundary conditions later
+	// without climate data the user defines the boundary conditions later, and only the
+	// climates that need no location climate are offered
 	const bool skip = field("locationSetType").toBool();
+	offerLocationClimates(!skip);
 	checkBoxSkip->setChecked(skip);
 	on_checkBoxSkip_toggled(skip);
+}
+
+
+void VlrNewProjectWPInterfaces::offerLocationClimates(bool haveLocation) {
+	const QString why = tr("Computed from the outdoor climate of the location: choose a location on the location page.");
+	for (QRadioButton * r : { radioButtonInsideWTANormal, radioButtonInsideWTANormalPlus5, radioButtonOutsideFull }) {
+		r->setEnabled(haveLocation);
+		r->setToolTip(haveLocation ? QString() : why);
+	}
+	labelNoLocation->setVisible(!haveLocation);
+	if (!haveLocation) {
+		if (!radioButtonInsideDIN->isChecked() || !radioButtonOutsideDIN->isChecked())
+			m_presetsReplaced = true;
+		radioButtonInsideDIN->setChecked(true);
+		radioButtonOutsideDIN->setChecked(true);
+	}
+	else if (m_presetsReplaced) {
+		radioButtonInsideWTANormalPlus5->setChecked(true);
+		radioButtonOutsideFull->setChecked(true);
+		m_presetsReplaced = false;
+	}
 }
 
 

@@ -25,8 +25,10 @@ class VlrNewProjectWPInterfaces : public QWizardPage {
 public:
 	explicit VlrNewProjectWPInterfaces(QWidget * parent = nullptr);
 
-	/*! Skips the page's interfaces without climate data; sets the side box, comment, warning
-		and inclination from the geometry type; re-applies a seeded outside side.
+	/*! Skips the page's interfaces without climate data and then offers only the climates
+		that need no location climate (the constant DIN 4108-3 ones); sets the side box,
+		comment, warning and inclination from the geometry type; re-applies a seeded outside
+		side.
 	*/
 	void initializePage() override;
 	/*! Refuses orientations outside [0, 360] and inclinations outside [0, 180] degrees. */
@@ -57,6 +59,8 @@ public:
 	Wendle::ValueInputComboBox *	comboBoxOrientation = nullptr;
 	Wendle::ValueInputComboBox *	comboBoxInclination = nullptr;
 	QLabel *						labelComment = nullptr;
+	/*! Says why the climates from the location data are not offered (shown without a location). */
+	QLabel *						labelNoLocation = nullptr;
 
 private slots:
 	void on_checkBoxSkip_toggled(bool checked);
@@ -64,7 +68,15 @@ private slots:
 	void on_checkBoxLeftSideOutside_toggled(bool checked);
 
 private:
+	/*! Enables the climates that are computed from the location climate, or (without one)
+		disables them with a tooltip that says why and selects the DIN 4108-3 climates instead;
+		the presets come back when a location is chosen again.
+	*/
+	void offerLocationClimates(bool haveLocation);
+
 	bool	m_seeded = false;
+	/*! The presets were replaced by the DIN climates for want of a location climate. */
+	bool	m_presetsReplaced = false;
 	bool	m_seedLeftSideOutside = true;
 };
 

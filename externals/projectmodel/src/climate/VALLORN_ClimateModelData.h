@@ -69,6 +69,10 @@ public:
 	*/
 	virtual bool generateClimateData(std::vector<ClimateCond> & conditions, const ZELM::ClimateDataLoader * climate,
 									 const ClimateDataExport & exportRequest);
+	/*! The quantities of the location climate data (ClimateCond::condition_t) from which
+		generateClimateData() computes this climate; empty for a climate that needs none.
+	*/
+	virtual std::set<int> locationClimateConds() const { return std::set<int>(); }
 	/*! True when the defined conditions are complete without generated data. */
 	virtual bool needsNoGeneration(const std::vector<ClimateCond> & conditions, const ZELM::ClimateDataLoader * climate,
 								   const ClimateDataExport & exportRequest) const = 0;
@@ -166,6 +170,8 @@ public:
 	using ClimateModelDataBase::ClimateModelDataBase;
 	/*! Temperature and relative humidity. */
 	std::set<int> requiredClimateConds() const override;
+	/*! The outdoor air temperature (the formulas that also read the humidity say so). */
+	std::set<int> locationClimateConds() const override { return { ClimateCond::C_Temperature }; }
 	bool setupClimateConds() override;
 	bool needsNoGeneration(const std::vector<ClimateCond> &, const ZELM::ClimateDataLoader *,
 						   const ClimateDataExport &) const override { return false; }
@@ -191,6 +197,10 @@ public:
 	/*! Copies the parameters of the record (its defaults when record is nullptr). */
 	ClimateModelDataASHRAE160IntermediateIndoor(const InterfaceModelKey & identification, const std::string & interfaceName,
 												const InterfaceDataIndoorASHRAE160Intermediate * record);
+	/*! The outdoor air temperature and relative humidity. */
+	std::set<int> locationClimateConds() const override {
+		return { ClimateCond::C_Temperature, ClimateCond::C_RelativeHumidity };
+	}
 	bool generateClimateData(std::vector<ClimateCond> & conditions, const ZELM::ClimateDataLoader * climate,
 							 const ClimateDataExport & exportRequest) override;
 
@@ -217,6 +227,10 @@ public:
 	/*! Copies the parameters of the record (its defaults when record is nullptr). */
 	ClimateModelDataWTA2025Indoor(const InterfaceModelKey & identification, const std::string & interfaceName,
 								  const InterfaceDataIndoorWTA2025 * record);
+	/*! The outdoor air temperature and relative humidity. */
+	std::set<int> locationClimateConds() const override {
+		return { ClimateCond::C_Temperature, ClimateCond::C_RelativeHumidity };
+	}
 	bool generateClimateData(std::vector<ClimateCond> & conditions, const ZELM::ClimateDataLoader * climate,
 							 const ClimateDataExport & exportRequest) override;
 

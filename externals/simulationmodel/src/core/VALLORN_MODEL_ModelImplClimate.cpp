@@ -2,7 +2,8 @@
 
 	setupClimateData() runs once in the set-up: it reads the location climate data
 	(when the project names a file), takes over or checks the location, creates the
-	location-generated climate conditions "[current location]::...", registers the
+	location-generated climate conditions "[current location]::..." (without a file it
+	refuses interfaces that need them, naming what they need), registers the
 	radiation surfaces of the outdoor and detailed interfaces, reads the data of the
 	tabulated climate conditions and prepares every climate condition, and lets the
 	interface climate models complete their climate data.
@@ -16,6 +17,7 @@
 #include <array>
 #include <cmath>
 #include <exception>
+#include <set>
 #include <vector>
 
 #include <KOR_Exception.h>
@@ -30,6 +32,7 @@
 #include <VALLORN_Interface.h>
 #include <VALLORN_InterfaceModelBase.h>
 #include <VALLORN_KeywordList.h>
+#include <VALLORN_LocationClimateNeeds.h>
 
 #include <ZELM_ClimateDataLoader.h>
 
@@ -67,7 +70,10 @@ static const char * const ERR_READING_CLIMATE_FILE	= "Error reading climate data
 static const char * const ERR_CLIMATE_FILE_NOT_READ	= "Climate data file '%1' (with full path '%2') could not be read correctly!\n%3";
 static const char * const ERR_NO_INTERFACE_MODEL	= "Error getting interface model.";
 static const char * const ERR_INVALID_INTERFACE_MODEL = "Interface model is not valid. Maybe type not existing.";
-static const char * const ERR_CANNOT_COMPLETE		= "Cannot complete the climate data if this interface '%1'. for writing";
+static const char * const ERR_CANNOT_COMPLETE		= "The interface '%1' could not compute its climate from the %2 of the "
+													  "location climate data (values missing or unusable).";
+static const char * const ERR_NEEDS_LOCATION_CLIMATE = "The interface '%1' needs the %2 of the location climate, but the "
+													  "project has no location climate data.";
 
 // Degrees to radians as the climate data library uses it.
 static const double DEG2RAD							= 0.01745329252;
@@ -241,6 +247,14 @@ void ModelImpl::setupClimateData() {
 					.arg(VALLORN::KeywordList::Keyword("Interface::climateTypeGround_t", iface.m_climateTypeGround)), FUNC_ID);
 			}
 		}
+		// an interface that takes quantities from the location climate is named with what it needs
+		for (const VALLORN::Interface & iface : project.conditions.interfaces) {
+			const std::set<int> needs = VALLORN::locationClimateNeeds(iface, project.conditions.boundaryConditions, climateConds);
+			if (!needs.empty()) {
+				throw KOR::Exception(KOR::FormatText(ERR_NEEDS_LOCATION_CLIMATE).arg(iface.m_name)
+					.arg(VALLORN::locationClimateNeedsText(needs)), FUNC_ID);
+			}
+		}
 		for (const VALLORN::BoundaryCond & bc : project.conditions.boundaryConditions) {
 			if (bc.m_type == VALLORN::BoundaryCond::C_ShortWaveRadiation && bc.m_kind != VALLORN::BoundaryCond::K_ImposedFlux) {
 				throw KOR::Exception(KOR::FormatText(ERR_SW_NEEDS_LOCATION)
@@ -316,8 +330,11 @@ void ModelImpl::setupClimateData() {
 		{
 			throw KOR::Exception(ERR_INVALID_INTERFACE_MODEL, FUNC_ID);
 		}
-		if (!model->completeClimateData(climateConds, &loader, true, exportRequest))
-			throw KOR::Exception(KOR::FormatText(ERR_CANNOT_COMPLETE).arg(iface.m_name), FUNC_ID);
+		if (!model->completeClimateData(climateConds, &loader, true, exportRequest)) {
+			const std::set<int> needs = model->m_climateModelData->locationClimateConds();
+			const std::string what = needs.empty() ? std::string("climate data") : VALLORN::locationClimateNeedsText(needs);
+			throw KOR::Exception(KOR::FormatText(ERR_CANNOT_COMPLETE).arg(iface.m_name).arg(what), FUNC_ID);
+		}
 	}
 }
 

@@ -40,6 +40,8 @@ static const char * const MSG_ASSESSMENTS				= "Creating definitions for assessm
 static const char * const MSG_ENGINEERING_INTERFACES	= "Creating interface definitions for engineering models\n";
 static const char * const MSG_INTERFACE_TRANSFORMED		= "Interface '%1' [%2] transformed to detailed model\n";
 static const char * const MSG_INVALID_DEFINITIONS		= "Definition has invalid parameters or couldn't be initialised.";
+static const char * const MSG_GENERATED_NAME_TAKEN		= "The climate condition '%1' has the name of a climate condition that "
+														  "interface '%2' generates; rename the climate condition.";
 
 // Messages of setupConnections() and assignSchedule()
 static const char * const MSG_CONNECTING				= "Connecting Definitions\n";
@@ -165,6 +167,8 @@ void ModelImpl::setupDefinitions() {
 		std::vector<VALLORN::Interface> & interfaces = project.conditions.interfaces;
 		std::vector<VALLORN::Interface> detailed;
 		detailed.reserve(interfaces.size());
+		std::vector<VALLORN::ClimateCond> & ccs = project.conditions.climateConditions;
+		const std::size_t ownCount = ccs.size();
 		for (const VALLORN::Interface & iface : interfaces) {
 			if (iface.m_type == VALLORN::Interface::IT_EngineeringIndoor ||
 				iface.m_type == VALLORN::Interface::IT_EngineeringOutdoor ||
@@ -174,8 +178,14 @@ void ModelImpl::setupDefinitions() {
 							 .arg(VALLORN::KeywordList::Keyword("Interface::type_t", iface.m_type)),
 							 KOR::MSG_PROGRESS, FUNC_ID, 1);
 				VALLORN::Interface target;
-				VALLORN::Interface::generateDetailedInterface(iface, target, project.conditions.boundaryConditions,
-															  project.conditions.climateConditions);
+				const std::size_t before = ccs.size();
+				VALLORN::Interface::generateDetailedInterface(iface, target, project.conditions.boundaryConditions, ccs);
+				// the boundary conditions would find the project's own condition of that name first
+				for (std::size_t g = before; g < ccs.size(); ++g)
+					for (std::size_t i = 0; i < ownCount; ++i)
+						if (!ccs[g].m_name.empty() && ccs[i].m_name == ccs[g].m_name)
+							throw KOR::Exception(KOR::FormatText(MSG_GENERATED_NAME_TAKEN).arg(ccs[i].m_name)
+												 .arg(iface.m_name), FUNC_ID);
 				detailed.push_back(std::move(target));
 			}
 			else
@@ -286,7 +296,9 @@ void ModelImpl::setupConnections() {
 			iface.m_boundaryConditions[VALLORN::BoundaryCond::C_WindDrivenRain];
 		if (rainConds.size() == 1) {
 			const VALLORN::BoundaryCond * bc = rainConds.front();
-			if (bc->m_kind == VALLORN::BoundaryCond::K_StandardRainModel &&
+			// both rain models turn the rain towards the surface by the wind direction
+			if ((bc->m_kind == VALLORN::BoundaryCond::K_StandardRainModel ||
+				 bc->m_kind == VALLORN::BoundaryCond::K_ASHRAE160RainModel) &&
 				bc->m_ccReferences[VALLORN::ClimateCond::C_WindDirection] ==
 					VALLORN::ClimateCond::locationClimateReference(VALLORN::ClimateCond::C_WindDirection) &&
 				location.m_quantityFlags[ZELM::ClimateDataLoader::CQ_WIND_DIRECTION] != 0)
