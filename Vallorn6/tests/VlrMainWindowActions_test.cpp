@@ -10,10 +10,14 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QProcess>
 #include <QSettings>
+#include <QSplitter>
 #include <QTableWidget>
 #include <QTabWidget>
+#include <QToolBar>
+#include <QToolButton>
 #include <QCheckBox>
 #include <QUndoStack>
 #include <QTest>
@@ -27,7 +31,10 @@
 #include <Wendle_ReportPreview.h>
 
 #include "VlrCreateVariantDialog.h"
+#include "VlrAssignedListWidget.h"
 #include "VlrExampleCopy.h"
+#include "VlrInterfaceListWidget.h"
+#include "VlrMaterialListWidget.h"
 #include "VlrNewProjectWPGeometry.h"
 #include "VlrNewProjectWizardDialog.h"
 #include "VlrPreferencesDialog.h"
@@ -980,6 +987,61 @@ TEST_F(ActionsTest, aboutAndConstantsOpenFromTheHelpAndViewMenus) {
 		ASSERT_NE(p, nullptr);
 		EXPECT_EQ(p->tabWidget->currentIndex(), 0);
 	}, false);
+}
+
+
+// *** window actions ***
+
+/*! Whether each list with an assignment panel shows it, by the list's splitter (lower part open). */
+std::vector<bool> assignmentPanelsShown(VlrMainWindow & w) {
+	std::vector<QWidget *> lists{ w.findChild<VlrMaterialListWidget *>(), w.findChild<VlrInterfaceListWidget *>() };
+	for (VlrAssignedListWidget * l : w.findChildren<VlrAssignedListWidget *>())
+		lists.push_back(l);
+	std::vector<bool> shown;
+	for (QWidget * l : lists) {
+		QSplitter * sp = l == nullptr ? nullptr : l->findChild<QSplitter *>();
+		EXPECT_NE(sp, nullptr);
+		if (sp != nullptr)
+			shown.push_back(sp->sizes().size() > 1 && sp->sizes()[1] > 0);
+	}
+	return shown;
+}
+
+
+TEST_F(ActionsTest, toggleAllAssignmentWindowsFollowsTheMaterialListsPanel) {
+	m_window->resize(1300, 800);
+	m_window->show();
+	ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
+	openExample("Wall1D");
+	trigger("actionViewShowConstruction");
+	VlrMaterialListWidget * materials = m_window->findChild<VlrMaterialListWidget *>();
+	ASSERT_NE(materials, nullptr);
+	QApplication::processEvents();
+	const std::vector<bool> closed(assignmentPanelsShown(*m_window).size(), false);
+	ASSERT_EQ(closed.size(), 6u) << "material, interface, output and three condition lists";
+	EXPECT_EQ(assignmentPanelsShown(*m_window), closed);
+
+	// the user opens the material list's panel with the list's own button
+	QToolButton * own = qobject_cast<QToolButton *>(materials->toolBar->widgetForAction(materials->actionToggleAssignmentWindow));
+	ASSERT_NE(own, nullptr);
+	QTest::mouseClick(own, Qt::LeftButton);
+	ASSERT_TRUE(materials->isDetailsPanelVisible());
+
+	// the menu entry now closes all panels, the material list's one too
+	QMenu * windowMenu = m_window->menuBar()->findChild<QMenu *>("menu_Window");
+	ASSERT_NE(windowMenu, nullptr);
+	QAction * toggle = m_window->action("actionWindowToggleVisibilityAssignmentWindows");
+	ASSERT_TRUE(windowMenu->actions().contains(toggle));
+	toggle->trigger();
+	EXPECT_EQ(assignmentPanelsShown(*m_window), closed);
+	// and the next time opens them all
+	toggle->trigger();
+	EXPECT_EQ(assignmentPanelsShown(*m_window), std::vector<bool>(closed.size(), true));
+	// closed again by the material list's button, the menu entry opens them all once more
+	QTest::mouseClick(own, Qt::LeftButton);
+	ASSERT_FALSE(materials->isDetailsPanelVisible());
+	toggle->trigger();
+	EXPECT_EQ(assignmentPanelsShown(*m_window), std::vector<bool>(closed.size(), true));
 }
 
 #include "VlrMainWindowActions_test.moc"

@@ -435,18 +435,23 @@ void VlrMainWindow::createDocks() {
 	interfaces->raise();
 	ic->raise();
 
-	m_materialListWidget->setDetailsPanelVisible(false);
-	m_interfaceListWidget->setDetailsPanelVisible(false);
-	m_outputListWidget->showAssignmentWindow(false);
-	m_icListWidget->showAssignmentWindow(false);
-	m_kcListWidget->showAssignmentWindow(false);
-	m_fcListWidget->showAssignmentWindow(false);
+	setAssignmentWindowsVisible(false);
 	m_materialListWidget->resize(250, 300);
 
 	m_docks = {
 		{ materials, "Materials" }, { interfaces, "Interface" }, { outputs, "Output" }, { grids, "OutputGrids" },
 		{ cc, "CC" }, { bc, "BC" }, { ic, "IC" }, { kc, "KC" }, { fc, "FC" }, { schedules, "Schedule" }, { log, "Log" }
 	};
+}
+
+
+void VlrMainWindow::setAssignmentWindowsVisible(bool visible) {
+	m_materialListWidget->setDetailsPanelVisible(visible);
+	m_interfaceListWidget->setDetailsPanelVisible(visible);
+	m_outputListWidget->showAssignmentWindow(visible);
+	m_icListWidget->showAssignmentWindow(visible);
+	m_kcListWidget->showAssignmentWindow(visible);
+	m_fcListWidget->showAssignmentWindow(visible);
 }
 
 

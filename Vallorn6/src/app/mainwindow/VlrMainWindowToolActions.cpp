@@ -139,15 +139,8 @@ void VlrMainWindow::on_actionViewExternalPostProcessing_triggered() {
 
 
 void VlrMainWindow::on_actionWindowToggleVisibilityAssignmentWindows_triggered() {
-	QAction * a = action("actionWindowToggleVisibilityAssignmentWindows");
-	const bool visible = !a->property("assignmentPanelsVisible").toBool();
-	a->setProperty("assignmentPanelsVisible", visible);
-	m_materialListWidget->setDetailsPanelVisible(visible);
-	m_interfaceListWidget->setDetailsPanelVisible(visible);
-	m_outputListWidget->showAssignmentWindow(visible);
-	m_icListWidget->showAssignmentWindow(visible);
-	m_kcListWidget->showAssignmentWindow(visible);
-	m_fcListWidget->showAssignmentWindow(visible);
+	// the material list leads: each list's own button may have changed its panel since
+	setAssignmentWindowsVisible(!m_materialListWidget->isDetailsPanelVisible());
 }
 
 
