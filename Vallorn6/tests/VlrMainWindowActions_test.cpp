@@ -35,6 +35,7 @@
 #include "VlrExampleCopy.h"
 #include "VlrInterfaceListWidget.h"
 #include "VlrMaterialListWidget.h"
+#include "VlrMaterialStudyDialog.h"
 #include "VlrNewProjectWPGeometry.h"
 #include "VlrNewProjectWizardDialog.h"
 #include "VlrPreferencesDialog.h"
@@ -1042,6 +1043,36 @@ TEST_F(ActionsTest, toggleAllAssignmentWindowsFollowsTheMaterialListsPanel) {
 	ASSERT_FALSE(materials->isDetailsPanelVisible());
 	toggle->trigger();
 	EXPECT_EQ(assignmentPanelsShown(*m_window), std::vector<bool>(closed.size(), true));
+}
+
+
+/*! The entry of a menu of the menu bar with the text the user reads (without the '&' marks). */
+QAction * menuEntry(VlrMainWindow & w, const char * menuName, const QString & text) {
+	QMenu * menu = w.menuBar()->findChild<QMenu *>(menuName);
+	if (menu == nullptr)
+		return nullptr;
+	for (QAction * a : menu->actions())
+		if (a->text().remove('&') == text)
+			return a;
+	return nullptr;
+}
+
+
+TEST_F(ActionsTest, materialStudyOpensFromTheToolsMenuWithTheProjectsMaterials) {
+	QAction * entry = menuEntry(*m_window, "menu_Tools", "Material study");
+	ASSERT_NE(entry, nullptr) << "Material study is an entry of the Tools menu";
+	EXPECT_FALSE(entry->isEnabled()) << "no project open";
+	const QString file = openExample("Wall1D");
+	ASSERT_TRUE(entry->isEnabled());
+	const int materials = int(handler().project().materials.m_materialReferences.size());
+	ASSERT_GT(materials, 0);
+	const bool shown = VallornGuiTest::handleNextDialog([&]() { entry->trigger(); }, [&](QDialog * d) {
+		VlrMaterialStudyDialog * study = qobject_cast<VlrMaterialStudyDialog *>(d);
+		ASSERT_NE(study, nullptr);
+		EXPECT_EQ(QFileInfo(study->lineEditProject->text()).canonicalFilePath(), QFileInfo(file).canonicalFilePath());
+		EXPECT_EQ(study->comboBoxReplacementMaterial->count(), materials);
+	}, false);
+	EXPECT_TRUE(shown);
 }
 
 #include "VlrMainWindowActions_test.moc"

@@ -127,7 +127,7 @@ const MenuDef MENUS[] = {
 		"actionViewShowProjectInformation", "actionViewShowConstruction", "actionViewShowSimulationView",
 		"actionViewShowPreview3DWidget", "-", "actionViewConstants", "actionViewMaterialDatabase" } },
 	{ "menu_Window", QT_TRANSLATE_NOOP("VlrMainWindow", "W&indow"), { "actionWindowToggleVisibilityAssignmentWindows", "-" } },
-	{ "menu_Tools", QT_TRANSLATE_NOOP("VlrMainWindow", "&Tools"), { "actionViewExternalPostProcessing", "actionViewZelmeditor" } },
+	{ "menu_Tools", QT_TRANSLATE_NOOP("VlrMainWindow", "&Tools"), { "actionViewExternalPostProcessing", "actionViewZelmeditor", "-", "actionMaterialStudy" } },
 	{ "menu_Reports", QT_TRANSLATE_NOOP("VlrMainWindow", "Reports"), {
 		"actionReportsProjectInformation", "actionAssessment_settings", "actionReportsInputData", "actionReportsOutputData" } },
 	{ "menu_Help", QT_TRANSLATE_NOOP("VlrMainWindow", "&Help"), {
