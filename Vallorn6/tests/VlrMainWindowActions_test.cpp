@@ -19,6 +19,8 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QPushButton>
 #include <QUndoStack>
 #include <QTest>
 
@@ -33,6 +35,7 @@
 #include "VlrCreateVariantDialog.h"
 #include "VlrAssignedListWidget.h"
 #include "VlrExampleCopy.h"
+#include "VlrInput2DConstructionDialog.h"
 #include "VlrInterfaceListWidget.h"
 #include "VlrMaterialListWidget.h"
 #include "VlrMaterialStudyDialog.h"
@@ -1073,6 +1076,44 @@ TEST_F(ActionsTest, materialStudyOpensFromTheToolsMenuWithTheProjectsMaterials) 
 		EXPECT_EQ(study->comboBoxReplacementMaterial->count(), materials);
 	}, false);
 	EXPECT_TRUE(shown);
+}
+
+
+TEST_F(ActionsTest, tryOutTwoDimensionalInputAsksBeforeOkDiscardsADrawing) {
+	QAction * entry = menuEntry(*m_window, "menu_Help", "2D Construction Dialog...");
+	ASSERT_NE(entry, nullptr);
+	QStringList questions;
+	bool stayedOpen = false;
+	const bool shown = VallornGuiTest::handleNextDialog([&]() { entry->trigger(); }, [&](QDialog * d) {
+		VlrInput2DConstructionDialog * input = qobject_cast<VlrInput2DConstructionDialog *>(d);
+		ASSERT_NE(input, nullptr);
+		VALLORN::Assignment brick(VALLORN::Assignment::AT_Material);
+		brick.m_location = VALLORN::Assignment::AL_Element;
+		brick.m_reference = "Material 1";
+		brick.m_range.set(0, 0, 0, 0, 0, 0);
+		input->setData({ 0.25 }, { 0.5 }, { brick });
+		ASSERT_EQ(input->rectangles().size(), 1u);
+		QPushButton * ok = input->findChild<QDialogButtonBox *>("buttonBox")->button(QDialogButtonBox::Ok);
+		// Cancel in the question: back in the dialog with the drawing
+		questions << VallornGuiTest::answerNextMessageBox([&]() { QTest::mouseClick(ok, Qt::LeftButton); }, QMessageBox::Cancel);
+		stayedOpen = input->isVisible() && input->rectangles().size() == 1u;
+		// Discard: the dialog closes
+		questions << VallornGuiTest::answerNextMessageBox([&]() { QTest::mouseClick(ok, Qt::LeftButton); }, QMessageBox::Discard);
+		EXPECT_FALSE(input->isVisible());
+	}, true);
+	EXPECT_TRUE(shown);
+	EXPECT_TRUE(stayedOpen);
+	const QString question = "The drawing is not taken into any project. Discard the drawing?";
+	EXPECT_EQ(questions, (QStringList{ question, question }));
+	// without a drawing Ok closes at once
+	const bool empty = VallornGuiTest::handleNextDialog([&]() { entry->trigger(); }, [&](QDialog * d) {
+		const VallornGuiTest::MessageBoxSeen seen = VallornGuiTest::watchNextMessageBox([&]() {
+			QTest::mouseClick(d->findChild<QDialogButtonBox *>("buttonBox")->button(QDialogButtonBox::Ok), Qt::LeftButton);
+		}, QMessageBox::Discard, nullptr, 300);
+		EXPECT_FALSE(seen.appeared);
+		EXPECT_FALSE(d->isVisible());
+	}, true);
+	EXPECT_TRUE(empty);
 }
 
 #include "VlrMainWindowActions_test.moc"

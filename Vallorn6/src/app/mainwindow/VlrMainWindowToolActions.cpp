@@ -202,8 +202,9 @@ void VlrMainWindow::on_actionAssessment_settings_triggered() {
 
 
 void VlrMainWindow::on_actionHelp2DInputDialogTest_triggered() {
-	// only runs the 2D input without data; it changes no project
+	// only runs the 2D input without data; it changes no project, so Ok with a drawing asks first
 	VlrInput2DConstructionDialog dlg(this);
+	dlg.setResultUnused(true);
 	dlg.exec();
 }
 
