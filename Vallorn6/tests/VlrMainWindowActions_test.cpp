@@ -5,6 +5,7 @@
 
 #include <QComboBox>
 #include <QDesktopServices>
+#include <QDockWidget>
 #include <QDir>
 #include <QFileDialog>
 #include <QInputDialog>
@@ -12,6 +13,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
+#include <QSet>
 #include <QSettings>
 #include <QSplitter>
 #include <QTableWidget>
@@ -1114,6 +1116,74 @@ TEST_F(ActionsTest, tryOutTwoDimensionalInputAsksBeforeOkDiscardsADrawing) {
 		EXPECT_FALSE(d->isVisible());
 	}, true);
 	EXPECT_TRUE(empty);
+}
+
+
+/*! Every action of a menu and of its sub-menus, the sub-menus' own actions included. */
+void collectMenuActions(const QMenu * menu, QSet<const QAction *> & into, QSet<const QMenu *> & seen) {
+	seen.insert(menu);
+	for (const QAction * a : menu->actions()) {
+		into.insert(a);
+		if (a->menu() != nullptr && !seen.contains(a->menu()))
+			collectMenuActions(a->menu(), into, seen);
+	}
+}
+
+
+TEST_F(ActionsTest, everyActionOfTheWindowIsReachableFromAMenuAToolBarOrAButton) {
+	// reachable only by shortcut or by a context menu, each with its reason
+	const std::map<QString, const char *> notInMenusOrBars = {
+		// none at present
+	};
+	m_window->resize(1300, 800);
+	m_window->show();
+	ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
+	openExample("Wall1D");
+	m_settings->m_maxRecentProjects = 4;
+	m_settings->m_recentProjects = QStringList{ m_root + "/a.v6p", m_root + "/b.v6p" };
+	m_window->onUpdateRecentProjects();
+
+	QSet<const QAction *> reachable;
+	QSet<const QMenu *> menus;
+	// the menu bar, with every sub-menu (recent projects, language)
+	for (const QAction * top : m_window->menuBar()->actions()) {
+		ASSERT_NE(top->menu(), nullptr) << top->text().toStdString();
+		collectMenuActions(top->menu(), reachable, menus);
+	}
+	// the tool bars, and the tool buttons the user sees with a project open
+	for (const QToolBar * bar : m_window->findChildren<QToolBar *>())
+		if (bar->isVisibleTo(m_window.get()))
+			for (const QAction * a : bar->actions())
+				reachable.insert(a);
+	for (const QToolButton * b : m_window->findChildren<QToolButton *>())
+		if (b->isVisibleTo(m_window.get()) && b->defaultAction() != nullptr)
+			reachable.insert(b->defaultAction());
+
+	// the window's action table: its own actions and the docks' switches
+	QList<QAction *> table = m_window->findChildren<QAction *>(QString(), Qt::FindDirectChildrenOnly);
+	for (QDockWidget * d : m_window->findChildren<QDockWidget *>(QString(), Qt::FindDirectChildrenOnly))
+		table.append(d->toggleViewAction());
+	ASSERT_GE(table.size(), 45);
+	QStringList unreachable, listedButReachable;
+	int checked = 0;
+	for (const QAction * a : table) {
+		if (a->isSeparator())
+			continue;
+		++checked;
+		const QString name = a->objectName().isEmpty() ? "'" + a->text() + "'" : a->objectName();
+		const bool listed = notInMenusOrBars.count(a->objectName()) > 0;
+		if (reachable.contains(a) && listed)
+			listedButReachable << name;
+		else if (!reachable.contains(a) && !listed)
+			unreachable << name;
+	}
+	EXPECT_GE(checked, 45);
+	EXPECT_TRUE(unreachable.isEmpty()) << "in no menu, tool bar or button: " << unreachable.join(", ").toStdString();
+	EXPECT_TRUE(listedButReachable.isEmpty()) << "listed as shortcut-only but reachable: " << listedButReachable.join(", ").toStdString();
+	// the named entries of the table are all there
+	for (const char * n : { "actionMaterialStudy", "actionWindowToggleVisibilityAssignmentWindows", "actionUndo", "actionRedo",
+							"actionHelp2DInputDialogTest", "actionViewConstants" })
+		EXPECT_TRUE(reachable.contains(m_window->action(n))) << n;
 }
 
 #include "VlrMainWindowActions_test.moc"
