@@ -29,6 +29,9 @@
 
 #include "VlrAboutDialog.h"
 #include "VlrColorPreviewWidget.h"
+#include <KOR_Math.h>
+#include <KOR_Physics.h>
+
 #include "VlrConstantsWidget.h"
 #include "VlrCreateVariantDialog.h"
 #include "VlrPreferencesDialog.h"
@@ -352,16 +355,60 @@ TEST(AboutDialogTest, sizeOfTheImageAndVersionTitle) {
 
 class ConstantsTest : public VlrProgramFixture {};
 
-TEST_F(ConstantsTest, valuesAsWrittenAndQuantitiesSortedByType) {
+/*! The value and unit of the line that begins with the name ("name   = value unit"). */
+bool shownConstant(const QString & text, const QString & name, double & value, QString & unit) {
+	for (const QString & line : text.split('\n')) {
+		if (!line.startsWith(name + " "))
+			continue;
+		const QStringList parts = line.mid(line.indexOf('=') + 1).trimmed().split(' ');
+		bool ok = false;
+		value = parts.value(0).toDouble(&ok);
+		unit = parts.mid(1).join(' ');
+		return ok;
+	}
+	return false;
+}
+
+
+TEST_F(ConstantsTest, theEnginesValuesWithNamesAndUnitsAndQuantitiesSortedByType) {
 	Q_INIT_RESOURCE(quantities);
 	QFile q(":/quantities.txt");
 	ASSERT_TRUE(q.open(QIODevice::ReadOnly));
 	m_settings->m_quantityManager.read(QString::fromUtf8(q.readAll()).toStdString());
 	VlrConstantsWidget w;
 	const QString text = w.plainTextEditConstants->toPlainText();
-	EXPECT_TRUE(text.contains("BOLTZMANN     = 0.0000000567 W/m2K4")) << text.toStdString();
-	EXPECT_TRUE(text.contains("PI            = 3.14159\n")) << text.toStdString();
-	EXPECT_TRUE(text.contains("R_AIR         = 287.1 J/kgK - Gas constant for dry air \n"));
+	// the numbers the engine computes with, read back from the screen text, and their units
+	const struct { const char * name; double engine; const char * unit; } shown[] = {
+		{ "Stefan\u2013Boltzmann constant", KOR::BOLTZMANN, "W/(m\u00b2\u00b7K\u2074)" },
+		{ "Circle constant \u03c0", KOR::PI, "" },
+		{ "Faraday constant", KOR::FARADAY, "A\u00b7s/mol" },
+		{ "Universal gas constant", KOR::R_IDEAL_GAS, "J/(mol\u00b7K)" },
+		{ "Gas constant of water vapour", KOR::R_VAPOR, "J/(kg\u00b7K)" },
+		{ "Density of air at 20 \u00b0C", KOR::RHO_AIR, "kg/m\u00b3" },
+		{ "Specific heat of freezing (from 0 K)", KOR::H_FREEZE, "J/kg" },
+		{ "Temperature of isothermal calculations", KOR::T_DEFAULT, "K (20 \u00b0C)" },
+		{ "Reference temperature", KOR::T_REF_23, "K (23 \u00b0C)" },
+		{ "Vapour diffusivity in air at the reference temperature", KOR::DV_AIR, "m\u00b2/s" }
+	};
+	for (const auto & c : shown) {
+		SCOPED_TRACE(c.name);
+		double value = 0;
+		QString unit;
+		ASSERT_TRUE(shownConstant(text, QString::fromUtf8(c.name), value, unit)) << text.toStdString();
+		EXPECT_EQ(value, c.engine);
+		EXPECT_EQ(unit, QString::fromUtf8(c.unit));
+	}
+	// against the physics, not only the code: sigma = 5.670374e-8 W/(m2 K4), R = 8.314463 J/(mol K)
+	double sigma = 0, r = 0;
+	QString unit;
+	ASSERT_TRUE(shownConstant(text, QString::fromUtf8("Stefan\u2013Boltzmann constant"), sigma, unit));
+	ASSERT_TRUE(shownConstant(text, "Universal gas constant", r, unit));
+	EXPECT_NEAR(sigma, 5.670374e-8, 1e-3 * 5.67e-8);
+	EXPECT_NEAR(r, 8.314463, 1e-4 * 8.3);
+	// every constant of the engine has its line, and no code name is left on the screen
+	EXPECT_EQ(VlrConstantsWidget::constantsText().filter(" = ").size(), 20) << "pi and the 19 of KOR_Physics.h";
+	EXPECT_FALSE(text.contains("BOLTZMANN"));
+	EXPECT_FALSE(text.contains("W/m2K4"));
 	EXPECT_EQ(w.tabWidget->currentIndex(), 0);
 	EXPECT_EQ(w.windowTitle(), "Built-in constants and definitions");
 	QSortFilterProxyModel * m = qobject_cast<QSortFilterProxyModel *>(w.tableWidgetQuantities->model());

@@ -5,16 +5,24 @@
 
 #include <QComboBox>
 #include <QDesktopServices>
+#include <QDockWidget>
 #include <QDir>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QProcess>
+#include <QSet>
 #include <QSettings>
+#include <QSplitter>
 #include <QTableWidget>
 #include <QTabWidget>
+#include <QToolBar>
+#include <QToolButton>
 #include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QPushButton>
 #include <QUndoStack>
 #include <QTest>
 
@@ -27,7 +35,12 @@
 #include <Wendle_ReportPreview.h>
 
 #include "VlrCreateVariantDialog.h"
+#include "VlrAssignedListWidget.h"
 #include "VlrExampleCopy.h"
+#include "VlrInput2DConstructionDialog.h"
+#include "VlrInterfaceListWidget.h"
+#include "VlrMaterialListWidget.h"
+#include "VlrMaterialStudyDialog.h"
 #include "VlrNewProjectWPGeometry.h"
 #include "VlrNewProjectWizardDialog.h"
 #include "VlrPreferencesDialog.h"
@@ -980,6 +993,197 @@ TEST_F(ActionsTest, aboutAndConstantsOpenFromTheHelpAndViewMenus) {
 		ASSERT_NE(p, nullptr);
 		EXPECT_EQ(p->tabWidget->currentIndex(), 0);
 	}, false);
+}
+
+
+// *** window actions ***
+
+/*! Whether each list with an assignment panel shows it, by the list's splitter (lower part open). */
+std::vector<bool> assignmentPanelsShown(VlrMainWindow & w) {
+	std::vector<QWidget *> lists{ w.findChild<VlrMaterialListWidget *>(), w.findChild<VlrInterfaceListWidget *>() };
+	for (VlrAssignedListWidget * l : w.findChildren<VlrAssignedListWidget *>())
+		lists.push_back(l);
+	std::vector<bool> shown;
+	for (QWidget * l : lists) {
+		QSplitter * sp = l == nullptr ? nullptr : l->findChild<QSplitter *>();
+		EXPECT_NE(sp, nullptr);
+		if (sp != nullptr)
+			shown.push_back(sp->sizes().size() > 1 && sp->sizes()[1] > 0);
+	}
+	return shown;
+}
+
+
+TEST_F(ActionsTest, toggleAllAssignmentWindowsFollowsTheMaterialListsPanel) {
+	m_window->resize(1300, 800);
+	m_window->show();
+	ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
+	openExample("Wall1D");
+	trigger("actionViewShowConstruction");
+	VlrMaterialListWidget * materials = m_window->findChild<VlrMaterialListWidget *>();
+	ASSERT_NE(materials, nullptr);
+	QApplication::processEvents();
+	const std::vector<bool> closed(assignmentPanelsShown(*m_window).size(), false);
+	ASSERT_EQ(closed.size(), 6u) << "material, interface, output and three condition lists";
+	EXPECT_EQ(assignmentPanelsShown(*m_window), closed);
+
+	// the user opens the material list's panel with the list's own button
+	QToolButton * own = qobject_cast<QToolButton *>(materials->toolBar->widgetForAction(materials->actionToggleAssignmentWindow));
+	ASSERT_NE(own, nullptr);
+	QTest::mouseClick(own, Qt::LeftButton);
+	ASSERT_TRUE(materials->isDetailsPanelVisible());
+
+	// the menu entry now closes all panels, the material list's one too
+	QMenu * windowMenu = m_window->menuBar()->findChild<QMenu *>("menu_Window");
+	ASSERT_NE(windowMenu, nullptr);
+	QAction * toggle = m_window->action("actionWindowToggleVisibilityAssignmentWindows");
+	ASSERT_TRUE(windowMenu->actions().contains(toggle));
+	toggle->trigger();
+	EXPECT_EQ(assignmentPanelsShown(*m_window), closed);
+	// and the next time opens them all
+	toggle->trigger();
+	EXPECT_EQ(assignmentPanelsShown(*m_window), std::vector<bool>(closed.size(), true));
+	// closed again by the material list's button, the menu entry opens them all once more
+	QTest::mouseClick(own, Qt::LeftButton);
+	ASSERT_FALSE(materials->isDetailsPanelVisible());
+	toggle->trigger();
+	EXPECT_EQ(assignmentPanelsShown(*m_window), std::vector<bool>(closed.size(), true));
+}
+
+
+/*! The entry of a menu of the menu bar with the text the user reads (without the '&' marks). */
+QAction * menuEntry(VlrMainWindow & w, const char * menuName, const QString & text) {
+	QMenu * menu = w.menuBar()->findChild<QMenu *>(menuName);
+	if (menu == nullptr)
+		return nullptr;
+	for (QAction * a : menu->actions())
+		if (a->text().remove('&') == text)
+			return a;
+	return nullptr;
+}
+
+
+TEST_F(ActionsTest, materialStudyOpensFromTheToolsMenuWithTheProjectsMaterials) {
+	QAction * entry = menuEntry(*m_window, "menu_Tools", "Material study");
+	ASSERT_NE(entry, nullptr) << "Material study is an entry of the Tools menu";
+	EXPECT_FALSE(entry->isEnabled()) << "no project open";
+	const QString file = openExample("Wall1D");
+	ASSERT_TRUE(entry->isEnabled());
+	const int materials = int(handler().project().materials.m_materialReferences.size());
+	ASSERT_GT(materials, 0);
+	const bool shown = VallornGuiTest::handleNextDialog([&]() { entry->trigger(); }, [&](QDialog * d) {
+		VlrMaterialStudyDialog * study = qobject_cast<VlrMaterialStudyDialog *>(d);
+		ASSERT_NE(study, nullptr);
+		EXPECT_EQ(QFileInfo(study->lineEditProject->text()).canonicalFilePath(), QFileInfo(file).canonicalFilePath());
+		EXPECT_EQ(study->comboBoxReplacementMaterial->count(), materials);
+	}, false);
+	EXPECT_TRUE(shown);
+}
+
+
+TEST_F(ActionsTest, tryOutTwoDimensionalInputAsksBeforeOkDiscardsADrawing) {
+	QAction * entry = menuEntry(*m_window, "menu_Help", "2D Construction Dialog...");
+	ASSERT_NE(entry, nullptr);
+	QStringList questions;
+	bool stayedOpen = false;
+	const bool shown = VallornGuiTest::handleNextDialog([&]() { entry->trigger(); }, [&](QDialog * d) {
+		VlrInput2DConstructionDialog * input = qobject_cast<VlrInput2DConstructionDialog *>(d);
+		ASSERT_NE(input, nullptr);
+		VALLORN::Assignment brick(VALLORN::Assignment::AT_Material);
+		brick.m_location = VALLORN::Assignment::AL_Element;
+		brick.m_reference = "Material 1";
+		brick.m_range.set(0, 0, 0, 0, 0, 0);
+		input->setData({ 0.25 }, { 0.5 }, { brick });
+		ASSERT_EQ(input->rectangles().size(), 1u);
+		QPushButton * ok = input->findChild<QDialogButtonBox *>("buttonBox")->button(QDialogButtonBox::Ok);
+		// Cancel in the question: back in the dialog with the drawing
+		questions << VallornGuiTest::answerNextMessageBox([&]() { QTest::mouseClick(ok, Qt::LeftButton); }, QMessageBox::Cancel);
+		stayedOpen = input->isVisible() && input->rectangles().size() == 1u;
+		// Discard: the dialog closes
+		questions << VallornGuiTest::answerNextMessageBox([&]() { QTest::mouseClick(ok, Qt::LeftButton); }, QMessageBox::Discard);
+		EXPECT_FALSE(input->isVisible());
+	}, true);
+	EXPECT_TRUE(shown);
+	EXPECT_TRUE(stayedOpen);
+	const QString question = "The drawing is not taken into any project. Discard the drawing?";
+	EXPECT_EQ(questions, (QStringList{ question, question }));
+	// without a drawing Ok closes at once
+	const bool empty = VallornGuiTest::handleNextDialog([&]() { entry->trigger(); }, [&](QDialog * d) {
+		const VallornGuiTest::MessageBoxSeen seen = VallornGuiTest::watchNextMessageBox([&]() {
+			QTest::mouseClick(d->findChild<QDialogButtonBox *>("buttonBox")->button(QDialogButtonBox::Ok), Qt::LeftButton);
+		}, QMessageBox::Discard, nullptr, 300);
+		EXPECT_FALSE(seen.appeared);
+		EXPECT_FALSE(d->isVisible());
+	}, true);
+	EXPECT_TRUE(empty);
+}
+
+
+/*! Every action of a menu and of its sub-menus, the sub-menus' own actions included. */
+void collectMenuActions(const QMenu * menu, QSet<const QAction *> & into, QSet<const QMenu *> & seen) {
+	seen.insert(menu);
+	for (const QAction * a : menu->actions()) {
+		into.insert(a);
+		if (a->menu() != nullptr && !seen.contains(a->menu()))
+			collectMenuActions(a->menu(), into, seen);
+	}
+}
+
+
+TEST_F(ActionsTest, everyActionOfTheWindowIsReachableFromAMenuAToolBarOrAButton) {
+	// reachable only by shortcut or by a context menu, each with its reason
+	const std::map<QString, const char *> notInMenusOrBars = {
+		// none at present
+	};
+	m_window->resize(1300, 800);
+	m_window->show();
+	ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
+	openExample("Wall1D");
+	m_settings->m_maxRecentProjects = 4;
+	m_settings->m_recentProjects = QStringList{ m_root + "/a.v6p", m_root + "/b.v6p" };
+	m_window->onUpdateRecentProjects();
+
+	QSet<const QAction *> reachable;
+	QSet<const QMenu *> menus;
+	// the menu bar, with every sub-menu (recent projects, language)
+	for (const QAction * top : m_window->menuBar()->actions()) {
+		ASSERT_NE(top->menu(), nullptr) << top->text().toStdString();
+		collectMenuActions(top->menu(), reachable, menus);
+	}
+	// the tool bars, and the tool buttons the user sees with a project open
+	for (const QToolBar * bar : m_window->findChildren<QToolBar *>())
+		if (bar->isVisibleTo(m_window.get()))
+			for (const QAction * a : bar->actions())
+				reachable.insert(a);
+	for (const QToolButton * b : m_window->findChildren<QToolButton *>())
+		if (b->isVisibleTo(m_window.get()) && b->defaultAction() != nullptr)
+			reachable.insert(b->defaultAction());
+
+	// the window's action table: its own actions and the docks' switches
+	QList<QAction *> table = m_window->findChildren<QAction *>(QString(), Qt::FindDirectChildrenOnly);
+	for (QDockWidget * d : m_window->findChildren<QDockWidget *>(QString(), Qt::FindDirectChildrenOnly))
+		table.append(d->toggleViewAction());
+	ASSERT_GE(table.size(), 45);
+	QStringList unreachable, listedButReachable;
+	int checked = 0;
+	for (const QAction * a : table) {
+		if (a->isSeparator())
+			continue;
+		++checked;
+		const QString name = a->objectName().isEmpty() ? "'" + a->text() + "'" : a->objectName();
+		const bool listed = notInMenusOrBars.count(a->objectName()) > 0;
+		if (reachable.contains(a) && listed)
+			listedButReachable << name;
+		else if (!reachable.contains(a) && !listed)
+			unreachable << name;
+	}
+	EXPECT_GE(checked, 45);
+	EXPECT_TRUE(unreachable.isEmpty()) << "in no menu, tool bar or button: " << unreachable.join(", ").toStdString();
+	EXPECT_TRUE(listedButReachable.isEmpty()) << "listed as shortcut-only but reachable: " << listedButReachable.join(", ").toStdString();
+	// the named entries of the table are all there
+	for (const char * n : { "actionMaterialStudy", "actionWindowToggleVisibilityAssignmentWindows", "actionUndo", "actionRedo",
+							"actionHelp2DInputDialogTest", "actionViewConstants" })
+		EXPECT_TRUE(reachable.contains(m_window->action(n))) << n;
 }
 
 #include "VlrMainWindowActions_test.moc"

@@ -2,12 +2,16 @@
 	of the reference editor (questions, a failed copy keeping the old file, conversion).
 */
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QInputDialog>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QTableWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <QTimer>
 
 #include <VallornGuiTestSupport.h>
@@ -220,6 +224,76 @@ TEST_F(CopyRoutineTest, userDatabaseEntryFollowsAWrittenFile) {
 	EXPECT_FALSE(storeUserMaterialEntry(user + "/sub/x_10002.m6", m));
 	EXPECT_FALSE(isUserDatabaseFile(user + "/sub/x_10002.m6"));
 	EXPECT_TRUE(isUserDatabaseFile(user + "/x_10002.m6"));
+}
+
+
+TEST_F(CopyRoutineTest, duplicateButtonCopiesIntoTheProjectsMaterialsUnderAFreeName) {
+	const QString materials = QFileInfo(handler().projectFile()).absoluteDir().filePath("materials");
+	EXPECT_EQ(m_dialog->pushButtonCopyMaterialFile->text(), "Duplicate material file...");
+	const auto duplicate = [&](const QString & expectedName) {
+		QString offered;
+		EXPECT_TRUE(VallornGuiTest::handleNextDialog([&]() { QTest::mouseClick(m_dialog->pushButtonCopyMaterialFile, Qt::LeftButton); },
+			[&](QDialog * d) {
+				QInputDialog * in = qobject_cast<QInputDialog *>(d);
+				ASSERT_NE(in, nullptr);
+				EXPECT_EQ(in->labelText(), "Material file name (within project's material directory):");
+				offered = in->textValue();
+			}, true));
+		EXPECT_EQ(offered, expectedName);
+	};
+	duplicate("brick_1.m6");
+	EXPECT_EQ(readAll(materials + "/brick_1.m6"), readAll(m_dir + "/brick_1.m6"));
+	EXPECT_EQ(m_dialog->matFilePath->filename(), materials + "/brick_1.m6");
+	EXPECT_TRUE(m_dialog->radioButtonRelativeFilePathProjectDir->isChecked());
+	EXPECT_EQ(m_dialog->labelFileNameReference->text(), "${Project Directory}/materials/brick_1.m6");
+	// once more from the copy: the next free name, the first copy untouched
+	duplicate("brick_1 [2].m6");
+	EXPECT_EQ(readAll(materials + "/brick_1 [2].m6"), readAll(m_dir + "/brick_1.m6"));
+	EXPECT_EQ(m_dialog->labelFileNameReference->text(), "${Project Directory}/materials/brick_1 [2].m6");
+}
+
+
+TEST_F(CopyRoutineTest, textEditorGetsTheFileAsItsOneArgumentWithoutAShell) {
+	// a stand-in editor that writes each argument it got on a line of its own
+	const QString log = m_dir + "/editor.log";
+	const QString editor = m_dir + "/editor.sh";
+	QFile f(editor);
+	ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+	f.write(QString("#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > '%1.tmp' && mv '%1.tmp' '%1'\n").arg(log).toUtf8());
+	f.close();
+	f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+	m_settings->m_textEditorExecutable = editor;
+	// a name a shell would split and run parts of
+	const QString odd = m_dir + "/wall $(touch pwned); 'x'.m6";
+	ASSERT_TRUE(QFile::copy(m_dir + "/brick_1.m6", odd));
+	m_dialog->matFilePath->setFilename(odd);
+	EXPECT_EQ(m_dialog->pushButtonEditTexteditor->text(), "Open in text editor...");
+	QTest::mouseClick(m_dialog->pushButtonEditTexteditor, Qt::LeftButton);
+	QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(log), 5000);
+	EXPECT_EQ(QString::fromUtf8(readAll(log)), odd + "\n");
+	EXPECT_FALSE(QFileInfo::exists(QDir::currentPath() + "/pwned"));
+	EXPECT_FALSE(QFileInfo::exists(m_dir + "/pwned"));
+
+	// a file not written yet: the message instead of the editor
+	m_dialog->matFilePath->setFilename(m_dir + "/not_yet.m6");
+	const VallornGuiTest::MessageBoxSeen seen = VallornGuiTest::watchNextMessageBox(
+		[&]() { QTest::mouseClick(m_dialog->pushButtonEditTexteditor, Qt::LeftButton); }, QMessageBox::Ok);
+	EXPECT_TRUE(seen.appeared);
+	EXPECT_EQ(seen.title, "Invalid filename");
+	EXPECT_EQ(seen.text, "Cannot edit file, file does not exist, yet.");
+}
+
+
+TEST_F(CopyRoutineTest, screenshotOfTheDialogOnAProjectMaterial) {
+	VALLORN::MaterialReference ref = project().materials.m_materialReferences.at(0);
+	const bool shown = VallornGuiTest::handleNextDialog([&]() { m_dialog->editReference(ref, 0); }, [&](QDialog * d) {
+		for (QPushButton * b : { m_dialog->pushButtonImportDataFile, m_dialog->pushButtonCopyMaterialFile,
+								 m_dialog->pushButtonEditTexteditor, m_dialog->pushButtonView, m_dialog->pushButtonMaterialEditor })
+			EXPECT_TRUE(b->isVisible()) << b->objectName().toStdString();
+		EXPECT_EQ(m_dialog->tableWidgetBasePara->rowCount(), 8);
+		VallornGuiTest::screenshot(d, "Vallorn6_MaterialReferenceEditDialog");
+	}, false);
+	EXPECT_TRUE(shown);
 }
 
 } // namespace

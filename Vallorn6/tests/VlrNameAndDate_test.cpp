@@ -25,9 +25,18 @@ class UniqueNameTest : public ::testing::TestWithParam<UniqueNameCase> {};
 } // namespace
 
 
-TEST_P(UniqueNameTest, givesTheFirstFreeCandidate) {
+/*! An element of a project list, for the overload that takes the elements. */
+struct NamedElement {
+	std::string m_name;
+};
+
+TEST_P(UniqueNameTest, givesTheFirstFreeCandidateAlikeFromNamesAndFromElements) {
 	const UniqueNameCase & c = GetParam();
-	EXPECT_EQ(uniqueName(c.wanted, c.names.begin(), c.names.end()), c.expected);
+	EXPECT_EQ(uniqueName(c.wanted, c.names.begin(), c.names.end()), c.expected) << "from the names";
+	std::vector<NamedElement> elements;
+	for (const std::string & n : c.names)
+		elements.push_back(NamedElement{ n });
+	EXPECT_EQ(uniqueName(c.wanted, elements), c.expected) << "from the elements";
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, UniqueNameTest, ::testing::Values(
@@ -38,7 +47,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, UniqueNameTest, ::testing::Values(
 	UniqueNameCase{ "blanksBeforeBracketGo", "Brick   [7]", { "Brick" }, "Brick [2]" },
 	UniqueNameCase{ "emptyBaseWhenFree", "[5]", { "x" }, "" },
 	UniqueNameCase{ "emptyBaseTaken", "[5]", { "", " [2]" }, " [3]" },
-	UniqueNameCase{ "byteExactComparison", "grid", { "Grid" }, "grid" }
+	UniqueNameCase{ "byteExactComparison", "grid", { "Grid" }, "grid" },
+	// the stem ends before the last '[': a bracket in the name itself stays
+	UniqueNameCase{ "earlierBracketStays", "Wall [old] [2]", { "Wall", "Wall [old]" }, "Wall [old] [2]" },
+	UniqueNameCase{ "earlierBracketStaysWhenFree", "Wall [old] [4]", { "Wall" }, "Wall [old]" },
+	// without a '[' the name is the stem as it stands, trailing blanks too
+	UniqueNameCase{ "trailingBlanksWithoutBracketStay", "Layer  ", { "Layer" }, "Layer  " },
+	UniqueNameCase{ "trailingBlanksWithoutBracketTaken", "Layer  ", { "Layer  " }, "Layer   [2]" }
 ), uniqueCaseName);
 
 

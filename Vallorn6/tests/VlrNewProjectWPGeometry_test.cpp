@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QSvgRenderer>
+#include <QSvgWidget>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QWizard>
@@ -323,6 +325,37 @@ TEST_F(GeometryPageTest, twoDimensionalInputGivesGridAndMaterialsAndIsContinued)
 	}, false));
 	build();
 	EXPECT_EQ(m_disc.m_xSteps.m_values, (std::vector<double>{ 0.2, 0.3 }));
+}
+
+
+TEST_F(GeometryPageTest, sketchOfTheChosenTypeBesideTheSettings) {
+	// each type's own drawing, all six different, each a valid 256 x 256 picture
+	const char * const files[VlrNewProjectWPGeometry::NUM_GT] = {
+		"grid_1D_hor_.svg", "grid_1D_ver.svg", "grid_2D.svg", "grid_3D.svg", "grid_2D_rot.svg", "grid_3D_rot.svg"
+	};
+	QSvgWidget * sketch = m_page->widgetGeometryPixmap;
+	ASSERT_NE(sketch, nullptr);
+	EXPECT_EQ(sketch->objectName(), "widgetGeometryPixmap");
+	EXPECT_EQ(sketch->size(), QSize(256, 256));
+	EXPECT_EQ(sketch->minimumSize(), sketch->maximumSize());
+	EXPECT_TRUE(sketch->autoFillBackground());
+	EXPECT_TRUE(sketch->isVisibleTo(&m_wizard));
+	std::vector<QImage> shown;
+	for (int type : { 5, 4, 3, 2, 1, 0 }) {
+		SCOPED_TRACE(type);
+		chooseType(type);
+		EXPECT_EQ(VlrNewProjectWPGeometry::sketchFile(type), QString(":/gfx/construction/grid_types/") + files[type]);
+		QSvgRenderer own(VlrNewProjectWPGeometry::sketchFile(type));
+		ASSERT_TRUE(own.isValid());
+		EXPECT_EQ(own.viewBox(), QRect(0, 0, 256, 256));
+		ASSERT_TRUE(sketch->renderer()->isValid());
+		EXPECT_EQ(sketch->renderer()->viewBox(), own.viewBox());
+		const QImage image = sketch->grab().toImage();
+		for (const QImage & other : shown)
+			EXPECT_NE(image, other) << "the sketch changes with the type";
+		shown.push_back(image);
+		VallornGuiTest::screenshot(&m_wizard, QString("Vallorn6_NewProjectWizard_GeometrySketch%1").arg(type));
+	}
 }
 
 

@@ -8,6 +8,8 @@
 
 #include <QComboBox>
 #include <QDataStream>
+#include <QDir>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -27,6 +29,7 @@
 #include <RSCTestMessages.h>
 
 #include "VlrRemoteSolverResultDownloadDialog.h"
+#include "VlrRemoteSolverStatusWidget.h"
 #include "VlrRemoteSolverSubmitWidget.h"
 #include "VlrSimulationTestSupport.h"
 
@@ -67,6 +70,13 @@ protected:
 		m_peer->write(list(MT_JobList, { "anna\nVallorn_6.1\njobs/anna/Wall/run\nProcessed\nsolved\\|Ready for download: Wall.7z\nyes",
 										 "bob\nVallorn_6.1\njobs/bob/Roof/run\nRunning\nstep 12\nno" }));
 		ASSERT_TRUE(QTest::qWaitFor([this]() { return m_page->m_statusWidget->m_tableWidgetStatus->rowCount() == 2; }, 5000));
+	}
+	/*! Selects the row of the job with that path, as the user clicks it. */
+	void selectJob(const QString & path) {
+		QTableWidget * table = m_page->m_statusWidget->m_tableWidgetStatus;
+		for (int r = 0; r < table->rowCount(); ++r)
+			if (table->item(r, 3)->text() == path)
+				table->selectRow(r);
 	}
 	QByteArray read(int n) {
 		EXPECT_TRUE(QTest::qWaitFor([&]() { return m_peer->bytesAvailable() >= n; }, 10000)) << n;
@@ -136,13 +146,11 @@ TEST_F(RemoteSolverTest, failedSendingSaysWhyAndLeavesNoPackage) {
 	EXPECT_FALSE(QFileInfo::exists(m_tmp.filePath("Wall.1.v6pp")));
 }
 
-TEST_F(RemoteSolverTest, downloadedArchiveEndsInTheProjectsResultDirectory) {
-	login({ "Vallorn_6.1" });
-	// an archive as the service sends it: the run's directory with project and results
-	const QString archive = m_tmp.filePath("built.7z");
+/*! An archive as the service sends it: the run's directory with project and results. */
+QByteArray resultArchive(const QString & archive) {
 	struct archive * a = archive_write_new();
 	archive_write_set_format_7zip(a);
-	ASSERT_EQ(archive_write_open_filename(a, QFile::encodeName(archive).constData()), ARCHIVE_OK);
+	EXPECT_EQ(archive_write_open_filename(a, QFile::encodeName(archive).constData()), ARCHIVE_OK);
 	for (const char * name : { "run/Wall.v6p", "run/Wall/log/screenlog.txt", "run/Wall/results/T.v6o" }) {
 		struct archive_entry * e = archive_entry_new();
 		archive_entry_set_pathname(e, name);
@@ -156,13 +164,14 @@ TEST_F(RemoteSolverTest, downloadedArchiveEndsInTheProjectsResultDirectory) {
 	archive_write_close(a);
 	archive_write_free(a);
 	QFile f(archive);
-	ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-	const QByteArray bytes = f.readAll();
+	EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+	return f.readAll();
+}
 
-	QTableWidget * table = m_page->m_statusWidget->m_tableWidgetStatus;
-	for (int r = 0; r < table->rowCount(); ++r)
-		if (table->item(r, 3)->text() == "jobs/anna/Wall/run")
-			table->selectRow(r);
+TEST_F(RemoteSolverTest, downloadedArchiveEndsInTheProjectsResultDirectory) {
+	login({ "Vallorn_6.1" });
+	const QByteArray bytes = resultArchive(m_tmp.filePath("built.7z"));
+	selectJob("jobs/anna/Wall/run");
 	ASSERT_TRUE(m_page->m_statusWidget->m_pushButtonDownload->isEnabled());
 	QString info;
 	bool dialogSeen = false;
@@ -192,6 +201,96 @@ TEST_F(RemoteSolverTest, downloadedArchiveEndsInTheProjectsResultDirectory) {
 	// nothing of the extraction is left beside the project
 	EXPECT_TRUE(QDir(m_tmp.path()).entryList({ "extract-*" }, QDir::Dirs).isEmpty());
 }
+
+/*! While alive, the system's temporary directory is one in which nothing can be made. */
+class LockedTemporaryDirectory {
+public:
+	explicit LockedTemporaryDirectory(const QString & dir)
+		: m_old(qgetenv("TMPDIR")), m_had(qEnvironmentVariableIsSet("TMPDIR")), m_made(QDir().mkpath(dir)), m_lock(dir)
+	{
+		qputenv("TMPDIR", QFile::encodeName(dir));
+	}
+	~LockedTemporaryDirectory() {
+		if (m_had)
+			qputenv("TMPDIR", m_old);
+		else
+			qunsetenv("TMPDIR");
+	}
+	bool locked() const { return m_made && m_lock.locked(); }
+private:
+	QByteArray					m_old;
+	bool						m_had;
+	bool						m_made;
+	VallornGuiTest::LockedDir	m_lock;
+};
+
+TEST_F(RemoteSolverTest, withoutATemporaryDirectoryTheUserChoosesWhereTheArchiveGoes) {
+	VlrSettings::instance().m_dontUseNativeDialogs = true;
+	EXPECT_NE(m_page->findChild<VlrRemoteSolverStatusWidget *>("statusWidget"), nullptr);
+	login({ "Vallorn_6.1" });
+	const QByteArray bytes = resultArchive(m_tmp.filePath("built.7z"));
+	selectJob("jobs/anna/Wall/run");
+	const QString chosen = m_tmp.filePath("chosen/Wall-results.7z");
+	QDir().mkpath(QFileInfo(chosen).absolutePath());
+	LockedTemporaryDirectory locked(m_tmp.filePath("locked-tmp"));
+	if (!locked.locked())
+		GTEST_SKIP() << "cannot lock the directory";
+	QString caption, start;
+	bool downloadDialog = false;
+	runModals([&]() {
+		m_page->m_statusWidget->m_pushButtonDownload->click();
+		read(16 + 8 + 18);
+		m_peer->write(message(MT_JobResults, bytes));
+		EXPECT_TRUE(QTest::qWaitFor([&]() { return downloadDialog; }, 10000));
+	}, [&](QWidget * w) {
+		if (QFileDialog * d = qobject_cast<QFileDialog *>(w)) {
+			caption = d->windowTitle();
+			start = QDir(d->directory()).filePath(d->findChild<QLineEdit *>("fileNameEdit")->text());
+			d->findChild<QLineEdit *>("fileNameEdit")->setText(chosen);
+			static_cast<QDialog *>(d)->accept();
+		}
+		else if (QDialog * d = qobject_cast<VlrRemoteSolverResultDownloadDialog *>(w)) {
+			downloadDialog = true;
+			d->reject();	// the archive stays where it was written
+		}
+		else if (QDialog * other = qobject_cast<QDialog *>(w)) {
+			ADD_FAILURE() << "unexpected window '" << other->windowTitle().toStdString() << "'";
+			other->reject();
+		}
+	});
+	EXPECT_EQ(caption, "Save results file");
+	// offered beside the project, under the job's name
+	EXPECT_EQ(QFileInfo(start).absoluteFilePath(), QFileInfo(m_tmp.filePath("Wall.7z")).absoluteFilePath());
+	QFile written(chosen);
+	ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+	EXPECT_EQ(written.readAll(), bytes);
+}
+
+TEST_F(RemoteSolverTest, cancelledSaveDialogCancelsTheDownload) {
+	VlrSettings::instance().m_dontUseNativeDialogs = true;
+	login({ "Vallorn_6.1" });
+	selectJob("jobs/anna/Wall/run");
+	LockedTemporaryDirectory locked(m_tmp.filePath("locked-tmp"));
+	if (!locked.locked())
+		GTEST_SKIP() << "cannot lock the directory";
+	bool asked = false;
+	runModals([&]() { m_page->m_statusWidget->m_pushButtonDownload->click(); }, [&](QWidget * w) {
+		if (QFileDialog * d = qobject_cast<QFileDialog *>(w)) {
+			asked = true;
+			d->reject();
+		}
+		else if (QDialog * other = qobject_cast<QDialog *>(w))
+			other->reject();
+	});
+	EXPECT_TRUE(asked);
+	// no download was requested: the next thing the service reads is the job list request
+	m_page->m_statusWidget->m_pushButtonStatus->click();
+	qint64 size = 0, type = 0;
+	QDataStream(read(16)) >> size >> type;
+	EXPECT_EQ(type, MT_JobListRequest);
+	EXPECT_EQ(size, 16);
+}
+
 
 TEST_F(RemoteSolverTest, screenshotOfTheRemoteTab) {
 	login({ "Vallorn_6.1", "Vallorn_6.0", "Other_2.0" });

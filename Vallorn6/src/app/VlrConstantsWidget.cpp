@@ -1,9 +1,16 @@
 #include "VlrConstantsWidget.h"
 
+#include <algorithm>
+
 #include <QDialogButtonBox>
+#include <QFontDatabase>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+#include <KOR_Math.h>
+#include <KOR_Physics.h>
 
 #include "VlrQuantityTableView.h"
 
@@ -41,37 +48,71 @@ VlrConstantsWidget::VlrConstantsWidget(QWidget * parent) :
 	setTabOrder(plainTextEditConstants, tableWidgetQuantities);
 
 	setupQuantityTableView(tableWidgetQuantities);
-	plainTextEditConstants->setFont(QFont("Consolas"));
+	// a fixed-pitch font lines the "=" signs up
+	plainTextEditConstants->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
 	for (const QString & paragraph : constantsText())
 		plainTextEditConstants->appendPlainText(paragraph);
 }
 
 
+namespace {
+
+/*! One constant of the engine as the window shows it; a null name is a blank line. */
+struct ShownConstant {
+	const char *	name;
+	double			value;
+	const char *	unit;
+};
+
+/*! The engine's own values (KOR_Physics.h), so that the window shows what the solver computes with. */
+const ShownConstant SHOWN_CONSTANTS[] = {
+	{ QT_TRANSLATE_NOOP("VlrConstantsWidget", "Circle constant \u03c0"), KOR::PI, "" },
+	{ QT_TRANSLATE_NOOP("VlrConstantsWidget", "Stefan\u2013Boltzmann constant"), KOR::BOLTZMANN, "W/(m\u00b2\u00b7K\u2074)" },
+	{ QT_TRANSLATE_NOOP("VlrConstantsWidget", "Faraday constant"), KOR::FARADAY, "A\u00b7s/mol" },
+	{ QT_TRANSLATE_NOOP("VlrConstantsWidget", "Acceleration of gravity"), KOR::GRAVITY, "m/s\u00b2" },
+	{ QT_TRANSLATE_NOOP("VlrConstantsWidget", "Universal gas constant"), KOR::R_IDEAL_GAS, "J/(mol\u00b7K)" },
+	{ QT_TRANSLATE_NOOP("VlrConstantsWidget", "Gas constant of water vapour"), KOR::R_VAPOR, "J/(kg\u00b7K)" },
+	{ QT_TRANSLATE_NOOP("VlrConstantsWidget", "Gas constant of dry air"), KOR::R_AIR, "J/(kg\u00b7K)" },
+	{ nullptr, 0, nullptr },
+	{ QT_TRANSLATE_NOOP("VlrConstantsWidget", "Density of liquid water"), KOR::RHO_W, "kg/m\u00b3" },
+	{ QT_TRANSLATE_NOOP("VlrConstantsWidget", "Density of air at 20 \u00b0C"), KOR::RHO_AIR, "kg/m\u00b3" },
+	{ QT_TRANSLATE_NOOP("VlrConstantsWidget", "Density of ice at 0 \u00b0C"), KOR::RHO_ICE, "kg/m\u00b3" },
+	{ nullptr, 0, nullptr },
+	{ QT_TRANSLATE_NOOP("VlrConstantsWidget", "Specific heat capacity of liquid water"), KOR::C_WATER, "J/(kg\u00b7K)" },
+	{ QT_TRANSLATE_NOOP("VlrConstantsWidget", "Specific heat capacity of ice"), KOR::C_ICE, "J/(kg\u00b7K)" },
+	{ QT_TRANSLATE_NOOP("VlrConstantsWidget", "Specific heat capacity of water vapour"), KOR::C_VAPOR, "J/(kg\u00b7K)" },
+	{ QT_TRANSLATE_NOOP("VlrConstantsWidget", "Specific heat capacity of dry air"), KOR::C_AIR, "J/(kg\u00b7K)" },
+	{ nullptr, 0, nullptr },
+	{ QT_TRANSLATE_NOOP("VlrConstantsWidget", "Specific heat of evaporation (from 0 K)"), KOR::H_EVAP, "J/kg" },
+	{ QT_TRANSLATE_NOOP("VlrConstantsWidget", "Specific heat of freezing (from 0 K)"), KOR::H_FREEZE, "J/kg" },
+	{ nullptr, 0, nullptr },
+	{ QT_TRANSLATE_NOOP("VlrConstantsWidget", "Reference gas pressure"), KOR::GASPRESS_REF, "Pa" },
+	{ QT_TRANSLATE_NOOP("VlrConstantsWidget", "Temperature of isothermal calculations"), KOR::T_DEFAULT, "K" },
+	{ QT_TRANSLATE_NOOP("VlrConstantsWidget", "Reference temperature"), KOR::T_REF_23, "K" },
+	{ QT_TRANSLATE_NOOP("VlrConstantsWidget", "Vapour diffusivity in air at the reference temperature"), KOR::DV_AIR, "m\u00b2/s" }
+};
+
+} // namespace
+
+
 QStringList VlrConstantsWidget::constantsText() {
-	const QString BREAK = "\n";
-	return QStringList()
-		<< QString("PI            = %1").arg(3.141592653589793)
-		<< QString("BOLTZMANN     = %1 W/m2K4").arg(5.67e-8, 0, 'f', 10)
-		<< QString("FARADAY       = %1 sA/mol").arg(96485.3415)
-		<< QString("GRAVITY       = %1 m/s2").arg(9.807)
-		<< QString("R_IDEAL_GAS   = %1 J/molK - Universal gas constant").arg(8.314472)
-		<< QString("R_VAPOR       = %1 J/kgK - Gas constant for water vapor (or in kgm2/s2kgK or m2/s2K)").arg(461.89)
-		<< QString("R_AIR         = %1 J/kgK - Gas constant for dry air ").arg(287.1)
-		<< BREAK
-		<< QString("RHO_W         = %1 kg/m3 - Density of water)").arg(1000.0)
-		<< QString("RHO_AIR       = %1 kg/m3 - Density of air at 20 degC, RHO_AIR = GASPRESS_REF/(R_AIR*T_REF_20)").arg(1.205)
-		<< QString("RHO_ICE       = %1 kg/m3 - Density of water ice at 0 degC").arg(916.7)
-		<< BREAK
-		<< QString("C_WATER       = %1 J/kgK - Specific heat capacity of the liquid water").arg(4180.0)
-		<< QString("C_ICE         = %1 J/kgK - Specific heat capacity of the ice").arg(2108.0)
-		<< QString("C_VAPOR       = %1 J/kgK - Specific heat capacity of the water vapor").arg(2050.0)
-		<< QString("C_AIR         = %1 J/kgK - Specific heat capacity of dry air").arg(1006.0)
-		<< BREAK
-		<< QString("H_EVAP        = %1 J/kg - Specific heat of evaporation of water vapor (w.r.t. 0K)").arg(3080000.0)
-		<< QString("H_FREEZE      = %1 J/kg - Specific heat of crystallization of ice (w.r.t. 0K)").arg(-232417.0)
-		<< BREAK
-		<< QString("GASPRESS_REF  = %1 Pa - Reference gas/air pressure").arg(101325.0)
-		<< QString("T_DEFAULT     = %1 K - Temperature used for isothermal calculations").arg(293.15)
-		<< QString("T_REF_23      = %1 K - Reference temperature").arg(296.15)
-		<< QString("DV_AIR        = %1 m2/s - Water vapor diffusivity in air at reference temperature").arg(2.662e-5);
+	int width = 0;
+	for (const ShownConstant & c : SHOWN_CONSTANTS)
+		if (c.name != nullptr)
+			width = std::max(width, tr(c.name).size());
+	QStringList lines;
+	for (const ShownConstant & c : SHOWN_CONSTANTS) {
+		if (c.name == nullptr) {
+			lines << QString();
+			continue;
+		}
+		// the shortest text that reads back as the engine's number
+		QString line = QString("%1 = %2").arg(tr(c.name), -width).arg(QString::number(c.value, 'g', QLocale::FloatingPointShortest));
+		if (*c.unit != 0)
+			line += " " + QString::fromUtf8(c.unit);
+		if (QString::fromUtf8(c.unit) == "K")
+			line += " " + tr("(%1 \u00b0C)").arg(QString::number(c.value - 273.15, 'g', 10));
+		lines << line;
+	}
+	return lines;
 }

@@ -11,13 +11,16 @@ class QPlainTextEdit;
 class QTabWidget;
 class VlrQuantityTableView;
 
-/*! Constants as a fixed text, quantities as a sorted table. */
+/*! The engine's constants as text, quantities as a sorted table. */
 class VlrConstantsWidget : public QDialog {
 	Q_OBJECT
 public:
 	explicit VlrConstantsWidget(QWidget * parent = nullptr);
 
-	/*! The text of the constants tab, one paragraph per constant. */
+	/*! The text of the constants tab, one paragraph per constant of the engine (KOR_Physics.h):
+		its name, its value as the shortest text that reads back as the engine's number, and
+		its unit; empty paragraphs between the groups.
+	*/
 	static QStringList constantsText();
 
 	QTabWidget *			tabWidget = nullptr;

@@ -24,6 +24,7 @@
 
 #include <Wendle_BrowseFilenameWidget.h>
 #include <Wendle_ColorButton.h>
+#include <Wendle_ProcessLauncher.h>
 
 #include <VALLORN_Project.h>
 
@@ -82,13 +83,23 @@ VlrMaterialReferenceEditDialog::VlrMaterialReferenceEditDialog(QWidget * parent)
 											"project file and references the file with relative file path."));
 	grid->addWidget(pushButtonImportDataFile, 2, 2);
 	connect(pushButtonImportDataFile, &QPushButton::clicked, this, &VlrMaterialReferenceEditDialog::importIntoProjectDirectory);
+	// the duplicate is the same copy into the project's "materials" directory, under a name the user picks
+	pushButtonCopyMaterialFile = new QPushButton(tr("Duplicate material file..."), this);
+	pushButtonCopyMaterialFile->setObjectName("pushButtonCopyMaterialFile");
+	connect(pushButtonCopyMaterialFile, &QPushButton::clicked, this, &VlrMaterialReferenceEditDialog::importIntoProjectDirectory);
+	pushButtonEditTexteditor = new QPushButton(tr("Open in text editor..."), this);
+	pushButtonEditTexteditor->setObjectName("pushButtonEditTexteditor");
+	pushButtonEditTexteditor->setToolTip(tr("Open a text editor with the selected material file"));
+	connect(pushButtonEditTexteditor, &QPushButton::clicked, this, &VlrMaterialReferenceEditDialog::openInTextEditor);
 	pushButtonView = new QPushButton(tr("View"), this);
 	pushButtonView->setObjectName("pushButtonView");
 	pushButtonMaterialEditor = new QPushButton(tr("Edit..."), this);
 	pushButtonMaterialEditor->setObjectName("pushButtonMaterialEditor");
 	pushButtonMaterialEditor->setToolTip(tr("Show the properties of the selected material."));
-	grid->addWidget(pushButtonView, 3, 2);
-	grid->addWidget(pushButtonMaterialEditor, 4, 2);
+	grid->addWidget(pushButtonCopyMaterialFile, 3, 2);
+	grid->addWidget(pushButtonEditTexteditor, 4, 2);
+	grid->addWidget(pushButtonView, 5, 2);
+	grid->addWidget(pushButtonMaterialEditor, 6, 2);
 	connect(pushButtonView, &QPushButton::clicked, this, &VlrMaterialReferenceEditDialog::viewMaterial);
 	connect(pushButtonMaterialEditor, &QPushButton::clicked, this, &VlrMaterialReferenceEditDialog::editMaterial);
 	tableWidgetBasePara = new QTableWidget(this);
@@ -317,6 +328,27 @@ void VlrMaterialReferenceEditDialog::importIntoProjectDirectory() {
 		confirmed = true;
 	}
 	copyMaterialFile(RM_ProjectDirectory, target, confirmed);
+}
+
+
+void VlrMaterialReferenceEditDialog::openInTextEditor() {
+	const QFileInfo file(matFilePath->filename().trimmed());
+	if (file.filePath().isEmpty() || !file.isFile()) {
+		QMessageBox::critical(this, tr("Invalid filename"), tr("Cannot edit file, file does not exist, yet."));
+		return;
+	}
+	const QString path = file.absoluteFilePath();
+	const QString editor = VlrSettings::instance().m_textEditorExecutable;
+	if (editor.isEmpty()) {
+		// no editor chosen: the desktop's program for the file
+		VlrSettings::instance().openFileInTextEditor(this, path);
+		return;
+	}
+	// the editor and the file as two arguments of their own: no shell sees the path; an
+	// interactive program keeps its normal priority
+	if (!Wendle::ProcessLauncher::startDetached(editor, QStringList{ path }, QString(), 0).isValid())
+		QMessageBox::critical(this, tr("Text editor"),
+			tr("Cannot start the text editor '%1' on '%2'. Please choose a text editor in the preferences.").arg(editor, path));
 }
 
 

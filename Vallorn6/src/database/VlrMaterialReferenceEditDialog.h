@@ -50,6 +50,11 @@ public:
 		user confirms, and refers to it relative to the project file.
 	*/
 	void importIntoProjectDirectory();
+	/*! Opens the selected material file in the text editor of the preferences (started with
+		the file as its one argument), else in the desktop's program for it; a file that does
+		not exist gets a message instead.
+	*/
+	void openInTextEditor();
 	/*! Shows the referenced material read-only in the material editor. */
 	void viewMaterial();
 	/*! Edits the referenced material in the material editor; a built-in material may be
@@ -70,6 +75,8 @@ public:
 	QRadioButton *					radioButtonRelativeFilePathUserMaterials = nullptr;
 	QRadioButton *					radioButtonAbsoluteFilePath = nullptr;
 	QPushButton *					pushButtonImportDataFile = nullptr;
+	QPushButton *					pushButtonCopyMaterialFile = nullptr;
+	QPushButton *					pushButtonEditTexteditor = nullptr;
 	QPushButton *					pushButtonView = nullptr;
 	QPushButton *					pushButtonMaterialEditor = nullptr;
 	QTableWidget *					tableWidgetBasePara = nullptr;

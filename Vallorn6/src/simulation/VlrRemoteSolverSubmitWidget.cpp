@@ -23,6 +23,7 @@
 #include "VlrMainWindow.h"
 #include "VlrProjectHandler.h"
 #include "VlrRemoteSolverResultDownloadDialog.h"
+#include "VlrRemoteSolverStatusWidget.h"
 #include "VlrSettings.h"
 
 namespace {
@@ -65,7 +66,7 @@ VlrRemoteSolverSubmitWidget::VlrRemoteSolverSubmitWidget(QWidget * parent) :
 	grid->addWidget(m_pushButtonSubmit, 2, 0);
 	grid->setColumnStretch(1, 1);
 	layout->addLayout(grid);
-	m_statusWidget = new RSC::StatusWidget(this);
+	m_statusWidget = new VlrRemoteSolverStatusWidget(this);
 	m_statusWidget->setObjectName("statusWidget");
 	m_statusWidget->setMinimumHeight(100);
 	layout->addWidget(m_statusWidget, 1);

@@ -14,6 +14,8 @@ class QComboBox;
 class QPushButton;
 class QRadioButton;
 
+class VlrRemoteSolverStatusWidget;
+
 namespace RSC {
 	class LoginWidget;
 	class StatusWidget;
@@ -33,7 +35,7 @@ public:
 	QRadioButton *			m_radioButtonFast;
 	QRadioButton *			m_radioButtonSlow;
 	QPushButton *			m_pushButtonSubmit;
-	RSC::StatusWidget *		m_statusWidget;
+	VlrRemoteSolverStatusWidget *	m_statusWidget;
 	/*! The package of the last job sent, removed when the service confirms the job. */
 	QString					m_packageFile;
 

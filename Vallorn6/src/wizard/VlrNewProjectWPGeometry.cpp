@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStackedWidget>
+#include <QSvgWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -43,7 +44,9 @@ VlrNewProjectWPGeometry::VlrNewProjectWPGeometry(QWidget * parent) : QWizardPage
 	QVBoxLayout * lay = new QVBoxLayout(this);
 	groupBoxGeometrySettings = new QGroupBox(tr("Basic settings"), this);
 	groupBoxGeometrySettings->setObjectName("groupBoxGeometrySettings");
-	QFormLayout * form = new QFormLayout(groupBoxGeometrySettings);
+	QHBoxLayout * settingsLay = new QHBoxLayout(groupBoxGeometrySettings);
+	QFormLayout * form = new QFormLayout;
+	settingsLay->addLayout(form, 1);
 	comboBoxGeometryType = new QComboBox(groupBoxGeometrySettings);
 	comboBoxGeometryType->setObjectName("comboBoxGeometryType");
 	spinBoxRowCount = new QSpinBox(groupBoxGeometrySettings);
@@ -55,6 +58,12 @@ VlrNewProjectWPGeometry::VlrNewProjectWPGeometry(QWidget * parent) : QWizardPage
 	form->addRow(tr("Geometry type:"), comboBoxGeometryType);
 	form->addRow(tr("Number of rows:"), spinBoxRowCount);
 	form->addRow(tr("Number of columns:"), spinBoxColumnCount);
+	// the sketch of the chosen type beside the settings
+	widgetGeometryPixmap = new QSvgWidget(groupBoxGeometrySettings);
+	widgetGeometryPixmap->setObjectName("widgetGeometryPixmap");
+	widgetGeometryPixmap->setFixedSize(256, 256);
+	widgetGeometryPixmap->setAutoFillBackground(true);
+	settingsLay->addWidget(widgetGeometryPixmap, 0, Qt::AlignTop);
 	lay->addWidget(groupBoxGeometrySettings);
 
 	stackedWidget = new QStackedWidget(this);
@@ -139,6 +148,16 @@ VlrNewProjectWPGeometry::VlrNewProjectWPGeometry(QWidget * parent) : QWizardPage
 }
 
 
+QString VlrNewProjectWPGeometry::sketchFile(int type) {
+	// in the order of the geometry types
+	const char * const SKETCHES[NUM_GT] = {
+		"grid_1D_hor_.svg", "grid_1D_ver.svg", "grid_2D.svg", "grid_3D.svg", "grid_2D_rot.svg", "grid_3D_rot.svg"
+	};
+	const int t = type >= 0 && type < NUM_GT ? type : GT_1DVertical;
+	return QString(":/gfx/construction/grid_types/%1").arg(SKETCHES[t]);
+}
+
+
 int VlrNewProjectWPGeometry::geometryType() const {
 	const QVariant d = comboBoxGeometryType->currentData();
 	return d.isValid() ? d.toInt() : GT_1DVertical;
@@ -151,6 +170,7 @@ void VlrNewProjectWPGeometry::on_comboBoxGeometryType_currentIndexChanged(int in
 	spinBoxRowCount->setEnabled(type != GT_1DVertical && type != GT_2DRotationSymmetric);
 	spinBoxColumnCount->setEnabled(type != GT_1DHorizontal);
 	stackedWidget->setVisible(true);
+	widgetGeometryPixmap->load(sketchFile(type));
 	if (!layered(type)) {
 		stackedWidget->setCurrentIndex(0);
 		label2DConstructionPreview->setVisible(!m_2DPreview.isNull());

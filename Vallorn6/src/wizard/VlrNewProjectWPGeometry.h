@@ -22,6 +22,7 @@ class QLabel;
 class QPushButton;
 class QSpinBox;
 class QStackedWidget;
+class QSvgWidget;
 class QTableWidget;
 
 namespace VALLORN {
@@ -76,11 +77,15 @@ public:
 						const std::vector<VALLORN::MaterialReference> & materials) const;
 
 	const std::vector<Layer> & layers() const { return m_currentLayers; }
+	/*! The resource path of the sketch of a geometry type (type 0 for one out of range). */
+	static QString sketchFile(int type);
 
 	QGroupBox *			groupBoxGeometrySettings = nullptr;
 	QComboBox *			comboBoxGeometryType = nullptr;
 	QSpinBox *			spinBoxRowCount = nullptr;
 	QSpinBox *			spinBoxColumnCount = nullptr;
+	/*! The sketch of the chosen type, 256 x 256. */
+	QSvgWidget *		widgetGeometryPixmap = nullptr;
 	QStackedWidget *	stackedWidget = nullptr;
 	QLabel *			label2DConstructionPreview = nullptr;
 	QPushButton *		pushButton2DConstruction = nullptr;

@@ -19,6 +19,9 @@ namespace {
 
 typedef ZELM::ClimateDataLoader Loader;
 
+/*! Length of the year of the climate files (no leap days) [d]. */
+const double DAYS_PER_YEAR = 365;
+
 /*! Trapezoidal integral of values over the time points (in days), and the time span. */
 std::pair<double, double> trapezoid(const std::vector<double> & t, const std::vector<double> & v) {
 	double sum = 0, span = 0;
@@ -233,9 +236,14 @@ void ClimateViewWidget::setClimate(const StationInformation & station) {
 		mean = r.second > 0 ? r.first / r.second : 0;
 	}
 	m_labelMeanTemperature->setText(QString("%1 %2").arg(mean, 0, 'f', 2).arg("C"));
+	// the sum over the file's span per year of that span: a file of several years still
+	// shows the load of one year
 	double rain = 0;
-	if (shown[Loader::CQ_RAIN])
-		rain = trapezoid(m_timePoints, m_values[Loader::CQ_RAIN].m_values).first * 24;
+	if (shown[Loader::CQ_RAIN]) {
+		const std::pair<double, double> r = trapezoid(m_timePoints, m_values[Loader::CQ_RAIN].m_values);
+		if (r.second > 0)
+			rain = r.first * 24 / (r.second / DAYS_PER_YEAR);
+	}
 	m_labelRainLoad->setText(QString("%1 l/m2a").arg(rain, 0, 'f', 0));
 }
 

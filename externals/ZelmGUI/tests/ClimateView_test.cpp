@@ -68,8 +68,26 @@ TEST(ClimateView, constantTemperatureAndRainLoad) {
 	ClimateViewWidget view;
 	view.setClimate(stationWith(l, "/nonexistent/const.c6b"));
 	EXPECT_EQ(view.meanTemperatureText(), "10.00 C");
-	// 0.5 l/m2h over 8759 h between the first and the last point
-	EXPECT_EQ(view.rainLoadText(), QString("%1 l/m2a").arg(0.5 * 8759, 0, 'f', 0));
+	// 0.5 l/m2h over a year of 8760 h (the 8759 h between first and last point, per year of them)
+	EXPECT_EQ(view.rainLoadText(), "4380 l/m2a");
+}
+
+TEST(ClimateView, rainLoadOfAFileOfSeveralYearsIsTheLoadOfOneYear) {
+	// hourly time points over two and over three years, the same rain every hour
+	for (int years : { 2, 3 }) {
+		SCOPED_TRACE(years);
+		Loader l;
+		const std::size_t n = std::size_t(years) * 8760;
+		for (std::size_t i = 0; i < n; ++i)
+			l.m_dataTimePoints.push_back(3600.0 * double(i + 1));
+		for (auto & series : l.m_data)
+			series.assign(n, 10.0);
+		l.m_data[Loader::CQ_RAIN].assign(n, 0.1);
+		ClimateViewWidget view;
+		view.setClimate(stationWith(l, QString("/nonexistent/years%1.c6b").arg(years)));
+		ASSERT_EQ(view.curve(Loader::CQ_RAIN)->dataSize(), n);
+		EXPECT_EQ(view.rainLoadText(), "876 l/m2a");	// 0.1 l/m2h * 8760 h
+	}
 }
 
 TEST(ClimateView, sameFileIsNotReadAgain) {

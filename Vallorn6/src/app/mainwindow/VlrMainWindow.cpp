@@ -127,7 +127,7 @@ const MenuDef MENUS[] = {
 		"actionViewShowProjectInformation", "actionViewShowConstruction", "actionViewShowSimulationView",
 		"actionViewShowPreview3DWidget", "-", "actionViewConstants", "actionViewMaterialDatabase" } },
 	{ "menu_Window", QT_TRANSLATE_NOOP("VlrMainWindow", "W&indow"), { "actionWindowToggleVisibilityAssignmentWindows", "-" } },
-	{ "menu_Tools", QT_TRANSLATE_NOOP("VlrMainWindow", "&Tools"), { "actionViewExternalPostProcessing", "actionViewZelmeditor" } },
+	{ "menu_Tools", QT_TRANSLATE_NOOP("VlrMainWindow", "&Tools"), { "actionViewExternalPostProcessing", "actionViewZelmeditor", "-", "actionMaterialStudy" } },
 	{ "menu_Reports", QT_TRANSLATE_NOOP("VlrMainWindow", "Reports"), {
 		"actionReportsProjectInformation", "actionAssessment_settings", "actionReportsInputData", "actionReportsOutputData" } },
 	{ "menu_Help", QT_TRANSLATE_NOOP("VlrMainWindow", "&Help"), {
@@ -435,18 +435,23 @@ void VlrMainWindow::createDocks() {
 	interfaces->raise();
 	ic->raise();
 
-	m_materialListWidget->setDetailsPanelVisible(false);
-	m_interfaceListWidget->setDetailsPanelVisible(false);
-	m_outputListWidget->showAssignmentWindow(false);
-	m_icListWidget->showAssignmentWindow(false);
-	m_kcListWidget->showAssignmentWindow(false);
-	m_fcListWidget->showAssignmentWindow(false);
+	setAssignmentWindowsVisible(false);
 	m_materialListWidget->resize(250, 300);
 
 	m_docks = {
 		{ materials, "Materials" }, { interfaces, "Interface" }, { outputs, "Output" }, { grids, "OutputGrids" },
 		{ cc, "CC" }, { bc, "BC" }, { ic, "IC" }, { kc, "KC" }, { fc, "FC" }, { schedules, "Schedule" }, { log, "Log" }
 	};
+}
+
+
+void VlrMainWindow::setAssignmentWindowsVisible(bool visible) {
+	m_materialListWidget->setDetailsPanelVisible(visible);
+	m_interfaceListWidget->setDetailsPanelVisible(visible);
+	m_outputListWidget->showAssignmentWindow(visible);
+	m_icListWidget->showAssignmentWindow(visible);
+	m_kcListWidget->showAssignmentWindow(visible);
+	m_fcListWidget->showAssignmentWindow(visible);
 }
 
 

@@ -203,6 +203,9 @@ private:
 	void createActionsAndMenus();
 	void createDocks();
 	QDockWidget * addDock(QWidget * content, const char * objectName, const QString & title, Qt::DockWidgetArea area);
+	/*! Shows or collapses the assignment panels of all definition lists (material, interface,
+		output, initial, contact and field condition lists). */
+	void setAssignmentWindowsVisible(bool visible);
 	/*! Switches the button bar to a view, or keeps the action checked when it is current. */
 	void switchView(int view, QAction * viewAction);
 	/*! Starts the first queued worker when it is not running. */

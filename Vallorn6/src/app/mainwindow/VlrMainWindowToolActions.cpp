@@ -139,15 +139,8 @@ void VlrMainWindow::on_actionViewExternalPostProcessing_triggered() {
 
 
 void VlrMainWindow::on_actionWindowToggleVisibilityAssignmentWindows_triggered() {
-	QAction * a = action("actionWindowToggleVisibilityAssignmentWindows");
-	const bool visible = !a->property("assignmentPanelsVisible").toBool();
-	a->setProperty("assignmentPanelsVisible", visible);
-	m_materialListWidget->setDetailsPanelVisible(visible);
-	m_interfaceListWidget->setDetailsPanelVisible(visible);
-	m_outputListWidget->showAssignmentWindow(visible);
-	m_icListWidget->showAssignmentWindow(visible);
-	m_kcListWidget->showAssignmentWindow(visible);
-	m_fcListWidget->showAssignmentWindow(visible);
+	// the material list leads: each list's own button may have changed its panel since
+	setAssignmentWindowsVisible(!m_materialListWidget->isDetailsPanelVisible());
 }
 
 
@@ -209,8 +202,9 @@ void VlrMainWindow::on_actionAssessment_settings_triggered() {
 
 
 void VlrMainWindow::on_actionHelp2DInputDialogTest_triggered() {
-	// only runs the 2D input without data; it changes no project
+	// only runs the 2D input without data; it changes no project, so Ok with a drawing asks first
 	VlrInput2DConstructionDialog dlg(this);
+	dlg.setResultUnused(true);
 	dlg.exec();
 }
 

@@ -950,6 +950,16 @@ void VlrInput2DConstructionDialog::onMaterialDialogSelectedRowChanged(int row) {
 // *** accepting and discarding ***
 
 void VlrInput2DConstructionDialog::onAcceptDialog() {
+	if (m_resultUnused && !m_rects.empty()) {
+		QMessageBox box(QMessageBox::Question, tr("Discard drawing"),
+						tr("The drawing is not taken into any project. Discard the drawing?"),
+						QMessageBox::Discard | QMessageBox::Cancel, this);
+		box.setDefaultButton(QMessageBox::Cancel);
+		if (box.exec() != QMessageBox::Discard)
+			return;
+		QDialog::accept();
+		return;
+	}
 	if (m_rects.empty()) {
 		m_autoGrid = VlrInput2DConstructionGrid::AutoGrid();
 		m_autoGridDirty = false;

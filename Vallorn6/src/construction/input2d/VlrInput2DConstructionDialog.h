@@ -59,6 +59,10 @@ public:
 	explicit VlrInput2DConstructionDialog(QWidget * parent = nullptr);
 	~VlrInput2DConstructionDialog() override;
 
+	/*! For a caller that does not use the result (the Help menu's try-out entry): Ok with a
+		drawing then asks whether to discard it, and Cancel in that question keeps the dialog open.
+	*/
+	void setResultUnused(bool unused) { m_resultUnused = unused; }
 	/*! The project's materials become the list (an empty list gives five default names); "VOID" last. */
 	void updateMaterialList(const std::vector<VALLORN::MaterialReference> & materials);
 	/*! Rectangles from steps and material assignments; the drawing area becomes the grid's size. */
@@ -194,6 +198,8 @@ private:
 	double								m_snapDistance = 0.2;
 	VlrInput2DConstructionGrid::AutoGrid	m_autoGrid;
 	bool								m_autoGridDirty = true;
+	/*! Set by setResultUnused(). */
+	bool								m_resultUnused = false;
 	std::vector<double>					m_xSteps;
 	std::vector<double>					m_ySteps;
 	std::vector<VALLORN::Assignment>	m_result;
