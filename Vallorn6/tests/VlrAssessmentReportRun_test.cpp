@@ -12,6 +12,7 @@
 #include <fstream>
 #include <sstream>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -19,6 +20,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTimer>
 
 #include <VALLORN_Project.h>
 #include <Wendle_ReportPreview.h>
@@ -205,28 +207,35 @@ protected:
 		m_window.reset();
 		VlrProgramFixture::TearDown();
 	}
-	/*! Clicks the page's button and, in the dialog, the boxes to change and OK. */
+	/*! Clicks the page's button and, in the dialog, the boxes to change and OK. The click
+		returns when the dialog has closed; the dialog is handled from its own event loop.
+		Only the dialog counts: the preview itself is a modal window as well.
+	*/
 	void tickInDialog(VlrReportOutput1DAssessmentPageWidget * page, const std::vector<const char *> & boxes) {
-		const ModalSeen seen = runWithModals(
-			[page]() { QTest::mouseClick(page->m_assessmentSettings, Qt::LeftButton); },
-			{ [boxes](QWidget * w) {
-				VlrAssessmentSettingsDialog * dlg = qobject_cast<VlrAssessmentSettingsDialog *>(w);
-				if (dlg == nullptr) {
-					ADD_FAILURE() << "expected the assessment settings, got " << w->windowTitle().toStdString();
-					return;
+		bool handled = false;
+		QTimer timer;
+		timer.setInterval(10);
+		QObject::connect(&timer, &QTimer::timeout, [&]() {
+			VlrAssessmentSettingsDialog * dlg = qobject_cast<VlrAssessmentSettingsDialog *>(QApplication::activeModalWidget());
+			if (dlg == nullptr || handled)
+				return;
+			handled = true;
+			EXPECT_EQ(dlg->windowTitle(), "Settings for standard assessments");
+			for (const char * name : boxes) {
+				QCheckBox * b = dlg->findChild<QCheckBox *>(name);
+				if (b == nullptr || !b->isEnabled()) {
+					ADD_FAILURE() << name << " missing or disabled";
+					continue;
 				}
-				for (const char * name : boxes) {
-					QCheckBox * b = dlg->findChild<QCheckBox *>(name);
-					if (b == nullptr || !b->isEnabled()) {
-						ADD_FAILURE() << name << " missing or disabled";
-						continue;
-					}
-					QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, QPoint(5, b->height() / 2));
-				}
-				VallornGuiTest::screenshot(dlg, "assessment_settings_from_the_preview");
-				dlg->findChild<QDialogButtonBox *>("buttonBox")->button(QDialogButtonBox::Ok)->click();
-			} });
-		EXPECT_EQ(seen.titles, QStringList{"Settings for standard assessments"});
+				QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, QPoint(5, b->height() / 2));
+			}
+			VallornGuiTest::screenshot(dlg, "assessment_settings_from_the_preview");
+			dlg->findChild<QDialogButtonBox *>("buttonBox")->button(QDialogButtonBox::Ok)->click();
+		});
+		timer.start();
+		QTest::mouseClick(page->m_assessmentSettings, Qt::LeftButton);
+		timer.stop();
+		EXPECT_TRUE(handled) << "the assessment settings did not open";
 	}
 
 	std::unique_ptr<VlrMainWindow>	m_window;
