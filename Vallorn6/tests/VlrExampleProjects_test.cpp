@@ -157,6 +157,19 @@ TEST_F(ExampleConstructionFrame, surfaceResistancesFollowTheSimulationsCondition
 		  [&](IF & i) { constantClimate(i);
 					   i.m_para[IF::P_CustomIndoorHeatTransferCoefficient].set("CustomIndoorHeatTransferCoefficient", 4, "W/m2K"); },
 		  0.25 },
+		{ "ground contact after DIN 4108-3 (critical): its 109 W/m2K",
+		  [](IF & i) { i = IF(); i.m_name = "Inside"; i.m_type = IF::IT_GroundContact;
+					   i.m_climateTypeGround = IF::CTG_GroundDIN4108_3_Critical; }, 1.0 / 109 },
+		{ "ground contact after DIN 4108 B2 G1M: its 1000 W/m2K",
+		  [](IF & i) { i = IF(); i.m_name = "Inside"; i.m_type = IF::IT_GroundContact;
+					   i.m_climateTypeGround = IF::CTG_GroundDIN4108_B2_G1M; }, 0.001 },
+		{ "engineering outdoor climate with heat conduction: the default 12 W/m2K",
+		  [](IF & i) { i = IF(); i.m_name = "Inside"; i.m_type = IF::IT_EngineeringOutdoor;
+					   i.m_climateTypeOutdoor = IF::CTO_OutdoorUserData;
+					   i.m_flag[IF::F_UseHeatCond].set("UseHeatCond", true); }, 1.0 / 12 },
+		{ "engineering outdoor climate without heat conduction: none",
+		  [](IF & i) { i = IF(); i.m_name = "Inside"; i.m_type = IF::IT_EngineeringOutdoor;
+					   i.m_climateTypeOutdoor = IF::CTO_OutdoorUserData; }, VlrReportProjectHelper::NO_RESISTANCE },
 		{ "engineering indoor interface without climate: no model, no coefficient",
 		  [](IF & i) { i.m_climateTypeIndoor = IF::NUM_CTI; }, VlrReportProjectHelper::NO_RESISTANCE },
 		{ "detailed interface without heat conduction condition",
