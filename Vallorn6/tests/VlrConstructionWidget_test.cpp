@@ -498,9 +498,9 @@ TEST_F(ConstructionWidgetTest, materialTableOnTheClipboard) {
 	const QStringList rows = QApplication::clipboard()->text().split('\n');
 	ASSERT_EQ(rows.size(), 6);	// header, three materials, the broken file, the empty rest
 	EXPECT_EQ(rows[0], QString("Name;Density;Lambda;HeatCapacity;My;Theta80;ThetaEff;ThetaPor;Aw;Kleff"));
-	// the clay brick as its file gives it (no THETA_80, no KLEFF)
+	// the clay brick as its file gives it (no THETA_80)
 	QLocale::setDefault(userLocale);
-	EXPECT_EQ(rows[2], QString("\"Fired clay brick (example)\";1.800;0,6;850;10;No;0,25;0,32;0,3;No"));
+	EXPECT_EQ(rows[2], QString("\"Fired clay brick (example)\";1.800;0,6;850;10;No;0,25;0,32;0,3;1,175e-07"));
 	const QStringList bad = rows[4].split(';');
 	EXPECT_EQ(bad.size(), 11);
 	EXPECT_EQ(bad[0], QString("\"%1\"").arg(QString::fromStdString(m_tmp.path("broken.m6"))));

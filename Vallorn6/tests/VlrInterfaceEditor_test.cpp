@@ -120,7 +120,8 @@ TEST_P(InterfaceTypeSwitch, PageButtonsAndSideFollowTheType) {
 INSTANTIATE_TEST_SUITE_P(Types, InterfaceTypeSwitch, ::testing::Values(
 	TypeCase{ "Indoor", 0, "widgetInterfaceIndoor", true, false, false, 0, "Simplified surface for indoor" },
 	TypeCase{ "Outdoor", 1, "widgetInterfaceOutdoor", true, true, false, 1, "Simplified surface for outdoor" },
-	TypeCase{ "Detailed", 2, "widgetInterfaceDetailed", false, true, true, 4, "Detailed surface" },
+	// the example's detailed outside keeps the side its file marks (outdoor)
+	TypeCase{ "Detailed", 2, "widgetInterfaceDetailed", false, true, true, 1, "Detailed surface" },
 	TypeCase{ "Ground", 3, "widgetInterfaceGround", true, false, false, 2, "Simplified surface for ground contact" },
 	TypeCase{ "External", 4, "widgetInterfaceExternal", false, false, false, 4, "External data source (FMU)" }),
 	[](const ::testing::TestParamInfo<TypeCase> & i) { return std::string(i.param.name); });

@@ -76,8 +76,9 @@ protected:
 
 TEST_F(MaterialListTest, tableFollowsTheProjectAndKeepsTheLastRowCurrent) {
 	EXPECT_EQ(nameItem(0)->text(), "MineralWool");
-	// the window's project check warns that the example wool lacks a parameter
-	EXPECT_EQ(nameItem(0)->toolTip(), "${Example Materials}/MineralWool_102.m6\n\nProject check contains a warning.");
+	// the example wool passes the window's project check: the path alone, no warning line
+	EXPECT_EQ(nameItem(0)->toolTip(), "${Example Materials}/MineralWool_102.m6");
+	EXPECT_TRUE(nameItem(0)->icon().isNull());
 	EXPECT_EQ(m_table->item(0, 0)->background().color(), QColor(0xf0, 0xe0, 0x60));
 	EXPECT_FALSE(m_list->actionEdit->isEnabled());
 	add(reference("A", "${Example Materials}/ClayBrick_101.m6"));
@@ -178,7 +179,7 @@ TEST_F(MaterialListTest, clipboardTableInTheUsersLocale) {
 	const QStringList lines = text.split('\n');
 	ASSERT_EQ(lines.size(), 5) << text.toStdString();
 	EXPECT_EQ(lines[0], "Name\tDensity\tLambda\tHeatCapacity\tMy\tTheta80\tThetaEff\tThetaPor\tAw\tKleff");
-	EXPECT_EQ(lines[1], "\"Mineral wool, hydrophobised (example)\"\t60\t0,04\t850\t1,3\tNo\t0,1\t0,97\t0,001\tNo");
+	EXPECT_EQ(lines[1], "\"Mineral wool, hydrophobised (example)\"\t60\t0,04\t850\t1,3\tNo\t0,1\t0,97\t0,001\t9,772e-11");
 	// quotes in names doubled; no THETA_80, AW, KLEFF in the file: "No"
 	EXPECT_EQ(lines[2], "\"Screed \"\"S\"\"\"\t2.000\t1,4\t850\t10\tNo\t0,25\t0,32\tNo\tNo");
 	EXPECT_EQ(lines[3], "\"" + d + "/broken_6.m6\"\tNot valid\t\t\t\t\t\t\t\t");

@@ -155,12 +155,18 @@ TEST_F(ReportProjectHelper1D, thermalAndSurfaceResistancesAgainstHandValues) {
 	assign(p, VALLORN::Assignment::AT_Material, "LimePlaster", 0, 0);
 	assign(p, VALLORN::Assignment::AT_Material, "ClayBrick", 1, 2);
 	assign(p, VALLORN::Assignment::AT_Material, "MineralWool", 3, 4);
+	// standard climates with their heat exchange as the simulation applies it
 	VALLORN::Interface in, out;
 	in.m_name = "Inside";
 	in.m_type = VALLORN::Interface::IT_EngineeringIndoor;
+	in.m_climateTypeIndoor = VALLORN::Interface::CTI_IndoorUserData;
+	in.m_para[VALLORN::Interface::P_CustomIndoorTemperature].set("CustomIndoorTemperature", 20, "C");
+	in.m_para[VALLORN::Interface::P_CustomIndoorRelativeHumidity].set("CustomIndoorRelativeHumidity", 50, "%");
 	in.m_para[VALLORN::Interface::P_CustomIndoorHeatTransferCoefficient].set("CustomIndoorHeatTransferCoefficient", 8, "W/m2K");
 	out.m_name = "Outside";
 	out.m_type = VALLORN::Interface::IT_EngineeringOutdoor;
+	out.m_climateTypeOutdoor = VALLORN::Interface::CTO_OutdoorUserData;
+	out.m_flag[VALLORN::Interface::F_UseHeatCond].set("UseHeatCond", true);
 	out.m_para[VALLORN::Interface::P_OutdoorHeatTransferCoefficient].set("OutdoorHeatTransferCoefficient", 25, "W/m2K");
 	p.conditions.interfaces = {in, out};
 	assign(p, VALLORN::Assignment::AT_Interface, "Inside", 0, 0, VALLORN::Assignment::AL_Left);

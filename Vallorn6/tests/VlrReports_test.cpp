@@ -715,6 +715,20 @@ TEST_F(AssessmentPageTest, moistureOptionsAndLayerSelection) {
 }
 
 TEST_F(AssessmentPageTest, mouldOptionsAndDisabledWithoutResults) {
+	// the mould options apply to an active mould check only
+	{
+		VlrReportOutput1D inactive(*m_reportSettings);
+		VlrReportData data(&handler().project());
+		inactive.setReportData(&data);
+		Wendle::ReportPreview preview(&inactive, &data);
+		VlrReportOutput1DAssessmentPageWidget page(&preview, &inactive);
+		EXPECT_FALSE(page.m_mould->isEnabled());
+		EXPECT_FALSE(page.m_mouldNote->isHidden());
+		EXPECT_TRUE(page.m_mouldNote->text().contains("not activated")) << page.m_mouldNote->text().toStdString();
+		EXPECT_TRUE(page.m_moisture->isEnabled());
+		EXPECT_TRUE(page.m_moistureNote->isHidden());
+	}
+	handler().project().assessment.m_assessmentTypes.insert(VALLORN::Assessment::AT_MoldGrowth);
 	VlrReportOutput1D report(*m_reportSettings);
 	VlrReportData data(&handler().project());
 	report.setReportData(&data);

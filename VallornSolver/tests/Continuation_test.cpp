@@ -362,6 +362,10 @@ TEST_F(ContinuationTest, TornResultFilesAfterAnOlderCheckpoint) {
 	for (const fs::directory_entry & e : fs::directory_iterator(results())) {
 		if (e.path().extension() != ".v6o")
 			continue;
+		// the yearly files of the assessments hold the row of the start only, written before
+		// the checkpoint: no torn row after it
+		if (rowsOf(e.path()).size() < 3)
+			continue;
 		const std::string bytes = fileBytes(e.path());
 		const std::size_t cut = bytes.rfind('\n', bytes.size() * 9 / 10);
 		std::ofstream(e.path(), std::ios::binary) << bytes.substr(0, cut + 4);

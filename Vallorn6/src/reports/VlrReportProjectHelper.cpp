@@ -7,6 +7,7 @@
 #include <KOR_Exception.h>
 #include <KOR_Path.h>
 #include <VALLORN_AssignmentOperations.h>
+#include <VALLORN_InterfaceHeatTransfer.h>
 #include <VALLORN_Project.h>
 
 #include "VlrProjectHandler.h"
@@ -57,38 +58,6 @@ QColor initialConditionColor(int type) {
 		case VALLORN::InitialCond::C_SolutionContent:
 		case VALLORN::InitialCond::C_SaltMass:				return QColor("#aaaaaa");
 		default:											return QColor(Qt::white);
-	}
-}
-
-/*! Heat transfer coefficient of an interface towards its climate (W/m2K); 1e25 for ground contact. */
-double heatTransferCoefficient(const VALLORN::Project & project, const VALLORN::Interface & iface) {
-	switch (iface.m_type) {
-		case VALLORN::Interface::IT_EngineeringIndoor:
-			return iface.m_para[VALLORN::Interface::P_CustomIndoorHeatTransferCoefficient].get_value("W/m2K");
-		case VALLORN::Interface::IT_EngineeringOutdoor:
-			return iface.m_para[VALLORN::Interface::P_OutdoorHeatTransferCoefficient].get_value("W/m2K");
-		case VALLORN::Interface::IT_GroundContact:
-			return VlrReportProjectHelper::NO_RESISTANCE;
-		case VALLORN::Interface::IT_Detailed: {
-			if (iface.m_otherSideType == VALLORN::Interface::OS_SideGround)
-				return VlrReportProjectHelper::NO_RESISTANCE;
-			if (iface.m_otherSideType == VALLORN::Interface::OS_SideWater ||
-				iface.m_otherSideType == VALLORN::Interface::OS_SideOther ||
-				iface.m_otherSideType == VALLORN::Interface::NUM_OS || iface.m_bcReferences.empty())
-				return 0;
-			for (const std::string & ref : iface.m_bcReferences)
-				for (const VALLORN::BoundaryCond & bc : project.conditions.boundaryConditions) {
-					if (bc.m_name != ref)
-						continue;
-					if (bc.m_type == VALLORN::BoundaryCond::C_HeatConduction &&
-						(bc.m_kind == VALLORN::BoundaryCond::K_Exchange || bc.m_kind == VALLORN::BoundaryCond::K_ExchangeVelocity))
-						return bc.m_para[VALLORN::BoundaryCond::P_ExchangeCoefficient].get_value("W/m2K");
-					break;
-				}
-			return 0;
-		}
-		default:
-			return 0;
 	}
 }
 
@@ -391,9 +360,10 @@ void VlrReportProjectHelper::surfaceResistances1D() {
 	for (const VALLORN::Interface & iface : m_project->conditions.interfaces) {
 		double h = 0;
 		try {
-			h = heatTransferCoefficient(*m_project, iface);
+			// the coefficient the simulation applies, the standard climates' defaults included
+			h = VALLORN::effectiveHeatTransferCoefficient(iface, m_project->conditions.boundaryConditions);
 		}
-		catch (KOR::Exception &) {
+		catch (std::exception &) {
 			h = 0;
 		}
 		double r;

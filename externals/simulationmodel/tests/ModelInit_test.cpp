@@ -143,3 +143,48 @@ TEST(ModelInitTest, UnreadableProjectIsPassedOn) {
 		EXPECT_EQ(ex.messageStack().back().m_where, "[Project::readXML]");
 	}
 }
+
+
+/*	The surfaces of a one-dimensional wall for the assessments: an end counts as indoor or
+	outdoor by its engineering interface, or by the side a detailed interface is marked with.
+*/
+TEST(ModelSurfaceIndices, engineeringInterfacesAndMarkedDetailedOnes) {
+	typedef VALLORN::Interface IF;
+	struct End { IF::type_t type; IF::otherSideType_t side; };
+	struct Case { End left; End right; int inner; int outer; };
+	const Case cases[] = {
+		{ { IF::IT_EngineeringOutdoor, IF::NUM_OS }, { IF::IT_EngineeringIndoor, IF::NUM_OS }, 3, 0 },
+		{ { IF::IT_EngineeringIndoor, IF::NUM_OS }, { IF::IT_EngineeringOutdoor, IF::NUM_OS }, 0, 3 },
+		{ { IF::IT_Detailed, IF::OS_SideOutdoor }, { IF::IT_EngineeringIndoor, IF::NUM_OS }, 3, 0 },
+		{ { IF::IT_Detailed, IF::OS_SideOutdoor }, { IF::IT_Detailed, IF::OS_SideIndoor }, 3, 0 },
+		// unmarked or marked otherwise: no side
+		{ { IF::IT_Detailed, IF::OS_SideOther }, { IF::IT_EngineeringIndoor, IF::NUM_OS }, 3, -1 },
+		{ { IF::IT_Detailed, IF::OS_SideGround }, { IF::IT_Detailed, IF::OS_SideWater }, -1, -1 },
+	};
+	for (const Case & c : cases) {
+		ModelImpl m;
+		const std::vector<double> xs(4, 0.1), one(1, 1.0);
+		m.project.discretization.m_xSteps = KOR::UnitVector(xs.begin(), xs.end(), KOR::Unit("m"));
+		m.project.discretization.m_ySteps = KOR::UnitVector(one.begin(), one.end(), KOR::Unit("m"));
+		m.project.discretization.m_zSteps = KOR::UnitVector(one.begin(), one.end(), KOR::Unit("m"));
+		const End ends[2] = { c.left, c.right };
+		const char * const names[2] = { "Left", "Right" };
+		for (int e = 0; e < 2; ++e) {
+			IF iface;
+			iface.m_name = names[e];
+			iface.m_type = ends[e].type;
+			iface.m_otherSideType = ends[e].side;
+			m.project.conditions.interfaces.push_back(iface);
+			VALLORN::Assignment a;
+			a.m_type = VALLORN::Assignment::AT_Interface;
+			a.m_location = e == 0 ? VALLORN::Assignment::AL_Left : VALLORN::Assignment::AL_Right;
+			a.m_reference = names[e];
+			const unsigned int i = e == 0 ? 0 : 3;
+			a.m_range.set(i, 0, 0, i, 0, 0);
+			m.project.assignments.m_assignments.push_back(a);
+		}
+		const std::pair<int, int> s = m.collectSurfaceIndices();
+		EXPECT_EQ(s.first, c.inner) << int(c.left.type) << "/" << int(c.left.side) << " " << int(c.right.type) << "/" << int(c.right.side);
+		EXPECT_EQ(s.second, c.outer) << int(c.left.type) << "/" << int(c.left.side) << " " << int(c.right.type) << "/" << int(c.right.side);
+	}
+}

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include <QLocale>
+
 #include <KOR_Exception.h>
 
 #include "MouldGerminationTimeSums.h"
@@ -35,6 +37,14 @@ QString VlrMouldRiskEvaluation::rhVerdict() const {
 }
 
 
+QString VlrMouldRiskEvaluation::rhFigures() const {
+	if (rhValueCount == 0)
+		return QString();
+	return tr("Highest relative humidity at the inner surface in the last year: %1 %. %2 of %3 hourly values lie above 80 %.")
+		.arg(QLocale().toString(rhMaximum, 'f', 1)).arg(rhValuesAboveLimit).arg(rhValueCount);
+}
+
+
 QString VlrMouldRiskEvaluation::isoplethVerdict() const {
 	return tr("The isopleth mould check according WTA 6.3 show the following result:<br>")
 		+ (isoplethRisk ? coloured("red", tr("Mould growth is possible."))
@@ -57,6 +67,11 @@ VlrMouldRiskEvaluation evaluateMouldRisk(const VlrMouldCheckData & data, const V
 	VlrMouldRiskEvaluation result;
 	const std::vector<double> & rh = data.lastYear.relativeHumidity.m_values;
 	result.rhAboveLimit = std::any_of(rh.begin(), rh.end(), [](double v) { return v > VlrMouldRiskEvaluation::RH_LIMIT; });
+	result.rhValueCount = rh.size();
+	result.rhValuesAboveLimit = static_cast<std::size_t>(
+		std::count_if(rh.begin(), rh.end(), [](double v) { return v > VlrMouldRiskEvaluation::RH_LIMIT; }));
+	if (!rh.empty())
+		result.rhMaximum = *std::max_element(rh.begin(), rh.end());
 
 	if (options.isopleths) {
 		KOR::UnitVector hours = data.lastYear.time;

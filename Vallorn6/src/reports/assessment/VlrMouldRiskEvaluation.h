@@ -7,6 +7,8 @@
 #define VlrMouldRiskEvaluationH
 
 #include <array>
+#include <cstddef>
+#include <limits>
 
 #include <QCoreApplication>
 #include <QString>
@@ -35,6 +37,12 @@ public:
 
 	/*! 80 % test: some last-year value lies above 80 % (exactly 80 passes). */
 	bool	rhAboveLimit = false;
+	/*! Highest relative humidity of the last year in %; NaN without values. */
+	double	rhMaximum = std::numeric_limits<double>::quiet_NaN();
+	/*! Number of last-year values above 80 % (hours, since the solver writes the surface hourly). */
+	std::size_t	rhValuesAboveLimit = 0;
+	/*! Number of last-year values. */
+	std::size_t	rhValueCount = 0;
 
 	/*! Germination time sums of the last year (curves 0 to 5 of substrate class 1). */
 	std::array<double, MouldIsoplethSet::CURVE_COUNT>	germinationSums = {{ 0, 0, 0, 0, 0, 0 }};
@@ -52,6 +60,8 @@ public:
 
 	/*! The verdict of the 80 % test with the note on its safe side. */
 	QString rhVerdict() const;
+	/*! The figures of the 80 % test: the highest value and how many values lie above the limit. */
+	QString rhFigures() const;
 	/*! The coloured verdict of the isopleth check. */
 	QString isoplethVerdict() const;
 	/*! The coloured verdict of the VTT check. */

@@ -42,11 +42,19 @@ void VlrReportFrameAssessmentFrostRisk::update(QPaintDevice * paintDevice, doubl
 	const VlrFrostData data = readFrostData(m_outputReport->m_outputHelper.m_resultsDirectory.str(), inX ? 0 : 1, CONTEXT_1D);
 	const std::vector<double> steps = helper.constructionSteps1D().m_values;
 	const std::vector<VlrFrostRun> runs = data.error.isEmpty() ? frostRuns(data.slotValues) : std::vector<VlrFrostRun>();
+	// the longest time the criterion held at one place, under the table of the verdict
+	auto addFigures = [&]() {
+		m_figures.setText(tr("Longest time in which the frost criterion held at one place: %1 h.")
+						  .arg(QString::number(frostCriterionHours(data.slotValues), 'f', 0)));
+		addItem(new Wendle::ReportFrameItemTextFrame(&m_figures, paintDevice, width, 2 * m_s, 3 * m_s, false));
+	};
 	if (!data.error.isEmpty())
 		addMessageTable(paintDevice, width, tr("Error in freezing assessment."), data.error, 0, 0);
-	else if (runs.empty())
+	else if (runs.empty()) {
 		addMessageTable(paintDevice, width, tr("No area with frost risk found."),
 						tr("Construction fullfills the frost criterium."), 2, 1);
+		addFigures();
+	}
 	else {
 		const int k = int(runs.size());
 		m_table.set(m_settings->m_tablePrepare.get(4, k + 3, 0, 100));
@@ -84,6 +92,7 @@ void VlrReportFrameAssessmentFrostRisk::update(QPaintDevice * paintDevice, doubl
 			m_table.setCellText(3, 3 + i, list.join(", "));
 		}
 		addItem(new Wendle::ReportFrameItemTable(&m_table, paintDevice, width, 3 * m_s, 0, false));
+		addFigures();
 
 		// one sketch of the layers per run, the run outlined
 		Wendle::ConstructionViewSetup1D setup;

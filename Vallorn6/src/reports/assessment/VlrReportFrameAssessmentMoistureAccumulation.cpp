@@ -4,6 +4,9 @@
 #include <cmath>
 #include <limits>
 
+#include <QLocale>
+#include <QStringList>
+
 #include <MORVA_Morva.h>
 #include <Plv_ReportFrameItemTimeLineDataChart.h>
 #include <VALLORN_Project.h>
@@ -179,6 +182,21 @@ QString moistureAccumulationTimeText(double seconds) {
 }
 
 
+QString moistureAccumulationRatesText(const std::vector<double> & yearly) {
+	typedef VlrReportFrameAssessmentMoistureAccumulation F;
+	QLocale locale;
+	locale.setNumberOptions(QLocale::OmitGroupSeparator);
+	QStringList lines;
+	for (std::size_t k = 1; k < yearly.size(); ++k) {
+		const double r = moistureAccumulationChangeRate(yearly[k - 1], yearly[k]);
+		const QString rate = std::isfinite(r) ? locale.toString(100 * r, 'f', 2) + " %" : F::tr("infinite");
+		lines << F::tr("Year %1: %2 (%3 kg to %4 kg)").arg(k).arg(rate)
+				 .arg(locale.toString(yearly[k - 1], 'f', 3)).arg(locale.toString(yearly[k], 'f', 3));
+	}
+	return lines.join("<br>");
+}
+
+
 VlrReportFrameAssessmentMoistureAccumulation::VlrReportFrameAssessmentMoistureAccumulation(Wendle::Report * report,
 																							 QTextDocument * textDocument) :
 	Wendle::ReportFrameBase(report, textDocument),
@@ -240,17 +258,6 @@ void VlrReportFrameAssessmentMoistureAccumulation::update(QPaintDevice * paintDe
 	m_text.setText(text);
 	addItem(new Wendle::ReportFrameItemTextFrame(&m_text, paintDevice, width, 2 * s, 3 * s, false));
 
-	m_table.set(settings->m_tablePrepare.get(2, 4, 0, 100));
-	m_table.setFixedColumnSizes(QVector<double>{25, 75});
-	m_table.setOuterFrameWidth(0);
-	m_table.setInnerFrameWidth(0);
-	m_table.setCellText(0, 0, tr("Available time"));
-	m_table.setCellText(1, 0, out.m_restartTime > 0 ? moistureAccumulationTimeText(out.m_restartTime) : tr("No output data"));
-	m_table.setCellText(0, 1, tr("Calculation time"));
-	m_table.setCellText(1, 1, out.m_simulationFinished ? tr("Calculation finished") : tr("Calculation not finished"));
-	m_table.mergeCells(0, 2, 2, 1);
-	m_table.mergeCells(0, 3, 2, 1);
-
 	const bool fromTotal = settings->m_moistAccumulationFromTotal;
 	const QString activate = tr("Please activate it (menu: Reports - Assessment settings) and start simulation (again).");
 	const QString check = tr("Please check assessment and solver settings and run simulation again.");
@@ -287,8 +294,24 @@ void VlrReportFrameAssessmentMoistureAccumulation::update(QPaintDevice * paintDe
 			row3 = moistureAccumulationResultText(st.steadyIndex, out);
 		}
 	}
+	// a series that was judged gets the yearly changes the verdict rests on as a fifth row
+	const QString rates = succeeded ? moistureAccumulationRatesText(yearly) : QString();
+	m_table.set(settings->m_tablePrepare.get(2, rates.isEmpty() ? 4 : 5, 0, 100));
+	m_table.setFixedColumnSizes(QVector<double>{25, 75});
+	m_table.setOuterFrameWidth(0);
+	m_table.setInnerFrameWidth(0);
+	m_table.setCellText(0, 0, tr("Available time"));
+	m_table.setCellText(1, 0, out.m_restartTime > 0 ? moistureAccumulationTimeText(out.m_restartTime) : tr("No output data"));
+	m_table.setCellText(0, 1, tr("Calculation time"));
+	m_table.setCellText(1, 1, out.m_simulationFinished ? tr("Calculation finished") : tr("Calculation not finished"));
+	m_table.mergeCells(0, 2, 2, 1);
+	m_table.mergeCells(0, 3, 2, 1);
 	m_table.setCellText(0, 2, row2);
 	m_table.setCellText(0, 3, row3);
+	if (!rates.isEmpty()) {
+		m_table.setCellText(0, 4, tr("Yearly change of the moisture content"));
+		m_table.setCellText(1, 4, rates);
+	}
 	addItem(new Wendle::ReportFrameItemTable(&m_table, paintDevice, width, 3 * s, 3 * s, false));
 
 	const VALLORN::Project & prj = *report->m_project;

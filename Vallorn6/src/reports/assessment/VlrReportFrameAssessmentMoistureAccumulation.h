@@ -66,6 +66,11 @@ QString moistureAccumulationResultText(int steadyIndex, const VlrReportOutputHel
 QString moistureAccumulation2DResultText(int steadyIndex, const VlrReportOutputHelper & outputHelper);
 /*! "%1 a %2 d %3 h" of a time in s. */
 QString moistureAccumulationTimeText(double seconds);
+/*! The change of every year of the yearly series in %, one line per year:
+	"Year 1: 12.34 % (2.340 kg to 2.629 kg)"; "infinite" after a year of zero mass;
+	empty for fewer than two values (context VlrReportFrameAssessmentMoistureAccumulation).
+*/
+QString moistureAccumulationRatesText(const std::vector<double> & yearly);
 
 /*! The moisture accumulation frame of the 1D assessment report. */
 class VlrReportFrameAssessmentMoistureAccumulation : public Wendle::ReportFrameBase {

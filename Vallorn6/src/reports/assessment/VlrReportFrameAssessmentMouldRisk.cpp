@@ -141,7 +141,9 @@ void VlrReportFrameAssessmentMouldRisk::update(QPaintDevice * paintDevice, doubl
 		chart->setChartTitle(tr("Relative humidity at inner surface in the last year"), &chartTitleFont);
 		addItem(chart);
 	}
-	m_rhCheckResultFrame.setText(result.rhVerdict());
+	// the verdict with its figures, so that the reader sees how far the surface lies from the limit
+	const QString figures = result.rhFigures();
+	m_rhCheckResultFrame.setText(figures.isEmpty() ? result.rhVerdict() : figures + "<br>" + result.rhVerdict());
 	addText(m_rhCheckResultFrame, true);
 
 	if (options.isopleths) {

@@ -42,6 +42,8 @@ protected:
 	Wendle::TextFrame	m_footnote;
 	/*! Why the results could not be looked for (no output directory). */
 	Wendle::TextFrame	m_state;
+	/*! The figures of the check (longest time the criterion held). */
+	Wendle::TextFrame	m_figures;
 };
 
 #endif // VlrReportFrameFrostBaseH

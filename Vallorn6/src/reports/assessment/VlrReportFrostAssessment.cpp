@@ -15,6 +15,15 @@
 
 const char * const VLR_ICE_CHECK_FILE = "Internal_IceCheckIntegral.v6o";
 
+double frostCriterionHours(const std::vector<double> & slotValues) {
+	double hours = 0;
+	for (double v : slotValues)
+		if (v > hours)	// false for NaN
+			hours = v;
+	return hours;
+}
+
+
 std::vector<VlrFrostRun> frostRuns(const std::vector<double> & slotValues) {
 	std::vector<VlrFrostRun> runs;
 	bool open = false;

@@ -33,6 +33,11 @@ struct VlrFrostRun {
 */
 std::vector<VlrFrostRun> frostRuns(const std::vector<double> & slotValues);
 
+/*! The longest time in h in which the criterion held at one slot: the largest value, values
+	without data (NaN) left out; 0 when there is none.
+*/
+double frostCriterionHours(const std::vector<double> & slotValues);
+
 /*! Position of the run's first slot and its thickness, in m, from the step widths. */
 void frostRunExtent(const std::vector<double> & stepWidths, const VlrFrostRun & run, double & position, double & thickness);
 

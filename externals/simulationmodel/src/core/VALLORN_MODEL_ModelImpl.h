@@ -305,7 +305,10 @@ public:
 
 	// *** Parts of the definition and connection set-up ***
 
-	/*! Indoor and outdoor surface index of a one-dimensional construction (-1 when not found). */
+	/*! Indoor and outdoor surface index of a one-dimensional construction (-1 when not found):
+		the ends with an engineering indoor or outdoor interface, or with a detailed interface
+		marked as indoor or outdoor side.
+	*/
 	std::pair<int, int> collectSurfaceIndices() const;
 	/*! Links every boundary and field condition that names a schedule to that schedule.
 		Throws "Invalid schedule reference '%1'. There is no schedule with this ID."

@@ -236,8 +236,14 @@ std::pair<int, int> ModelImpl::collectSurfaceIndices() const {
 	}
 
 	for (const VALLORN::Interface & iface : project.conditions.interfaces) {
-		const bool indoor = (iface.m_type == VALLORN::Interface::IT_EngineeringIndoor);
-		const bool outdoor = (iface.m_type == VALLORN::Interface::IT_EngineeringOutdoor);
+		// a detailed interface counts by the side its file names (OtherSideType), as the
+		// assessment report counts it: an outdoor wall with conditions of its own (a rain
+		// series, say) keeps its mould check
+		const bool detailed = iface.m_type == VALLORN::Interface::IT_Detailed;
+		const bool indoor = iface.m_type == VALLORN::Interface::IT_EngineeringIndoor
+							|| (detailed && iface.m_otherSideType == VALLORN::Interface::OS_SideIndoor);
+		const bool outdoor = iface.m_type == VALLORN::Interface::IT_EngineeringOutdoor
+							 || (detailed && iface.m_otherSideType == VALLORN::Interface::OS_SideOutdoor);
 		if (!leftInterface.empty() && iface.m_name == leftInterface) {
 			if (indoor)
 				indices.first = 0;
