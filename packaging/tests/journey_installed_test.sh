@@ -26,7 +26,12 @@ export QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME="$WORK/home/config" XDG_DATA_HO
        XDG_CACHE_HOME="$WORK/home/cache" XDG_RUNTIME_DIR="$WORK/home/runtime"
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 RECORD="$WORK/driver.txt"
-VALLORN_DRIVER_RECORD="$RECORD" LD_PRELOAD="$DRIVER" timeout 120 "$P/bin/Vallorn6" --no-splash "$PROJECT" > "$WORK/vallorn6.log" 2>&1
+# started by its name, as from a desktop entry or a shell, through a link in a folder on PATH
+# that holds none of the other programs, from another folder
+mkdir -p "$WORK/userbin"
+ln -s "$P/bin/Vallorn6" "$WORK/userbin/Vallorn6"
+(cd "$WORK" && VALLORN_DRIVER_RECORD="$RECORD" LD_PRELOAD="$DRIVER" PATH="$WORK/userbin:$PATH" \
+   timeout 120 Vallorn6 --no-splash "$PROJECT" > "$WORK/vallorn6.log" 2>&1)
 rc=$?
 if [ "$rc" -ne 0 ]; then
   cat "$WORK/vallorn6.log"; echo "FAIL: Vallorn6 ended with exit code $rc"; exit 1
