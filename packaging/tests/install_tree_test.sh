@@ -74,7 +74,9 @@ ls "$S"/data/DB_materials/*.m6 > /dev/null 2>&1 || fail "material database missi
 [ -f "$P/share/vallorn/examples/Wall1D/Wall1D.v6p" ] || fail "share/vallorn/examples does not lead to the examples"
 [ -d "$S/resources/help" ] || fail "help pages missing in $S/resources/help"
 if [ -d "$SOURCE/data/DB_climate" ]; then
-  [ -d "$S/data/DB_climate" ] || fail "built-in climate data missing in $S/data/DB_climate"
+  n=$(find "$S/data/DB_climate" -name "*.c6b" 2>/dev/null | wc -l)
+  [ "$n" -eq "$(find "$SOURCE/data/DB_climate" -name "*.c6b" | wc -l)" ] \
+    || fail "built-in climate data incomplete in $S/data/DB_climate ($n climate files)"
 fi
 [ -f "$P/share/man/man1/VallornSolver.1" ] || fail "man page missing"
 

@@ -36,6 +36,10 @@ rc=$?
 if [ "$rc" -ne 0 ]; then
   cat "$WORK/vallorn6.log"; echo "FAIL: Vallorn6 ended with exit code $rc"; exit 1
 fi
+# the installed program found its databases in the moved tree
+if grep -E "Cannot access built-in material database|Built-in climate data directory .* does not exist" "$WORK/vallorn6.log"; then
+  echo "FAIL: the installed Vallorn6 did not find its data"; exit 1
+fi
 echo "--- what the simulation page did"
 cat "$RECORD" 2>/dev/null
 grep -q "^started$" "$RECORD" 2>/dev/null || { cat "$WORK/vallorn6.log"; echo "FAIL: the solver was not started"; exit 1; }
