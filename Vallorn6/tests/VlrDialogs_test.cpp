@@ -226,13 +226,14 @@ TEST_F(PreferencesTest, packageProgramsShowWhereTheyWereFoundOrLookedFor) {
 	EXPECT_EQ(label(0)->text(), console);
 	EXPECT_FALSE(label(0)->font().italic());
 	EXPECT_EQ(label(3)->text(), library);
-	// not found: the places looked in, in italics
+	// not found: in italics, the places looked in as the tooltip
 	for (int i : { 1, 2 }) {
 		const QString name = i == 1 ? "VallornSolverUI" : "Climora";
 		SCOPED_TRACE(name.toStdString());
 		EXPECT_TRUE(label(i)->font().italic());
-		EXPECT_TRUE(label(i)->text().startsWith(QString("(not found) Looked in: '%1/Vallorn6/%2', '%1/%2/%2' and the folders on PATH")
-													.arg(build, name))) << label(i)->text().toStdString();
+		EXPECT_EQ(label(i)->text(), "(not found)");
+		EXPECT_TRUE(label(i)->toolTip().startsWith(QString("Looked in: '%1/Vallorn6/%2', '%1/%2/%2' and the folders on PATH")
+													   .arg(build, name))) << label(i)->toolTip().toStdString();
 	}
 	EXPECT_EQ(tools()->filePathZelmEditor->filename(), "");
 
@@ -246,6 +247,7 @@ TEST_F(PreferencesTest, packageProgramsShowWhereTheyWereFoundOrLookedFor) {
 	EXPECT_EQ(label(1)->text(), installedUI);
 	EXPECT_EQ(label(2)->text(), installedClimora);
 	EXPECT_EQ(label(3)->text(), installedLibrary);
+	EXPECT_TRUE(label(3)->toolTip().isEmpty());
 	EXPECT_EQ(tools()->filePathZelmEditor->filename(), installedClimora);
 }
 

@@ -109,7 +109,6 @@ VlrPreferencesPageTools::VlrPreferencesPageTools(QWidget * parent) :
 		QLabel * found = new QLabel(groupBoxPrograms);
 		found->setObjectName(QString("labelFound%1").arg(i));
 		found->setTextInteractionFlags(Qt::TextSelectableByMouse);
-		found->setWordWrap(true);
 		gp->addWidget(found, i, 1);
 		m_labelsFound << found;
 	}
@@ -186,7 +185,8 @@ void VlrPreferencesPageTools::updateUi() {
 		QFont f = label->font();
 		f.setItalic(!found);
 		label->setFont(f);
-		label->setText(found ? programs[i].path : tr("(not found) %1").arg(programs[i].notFound));
+		// not found: the places looked in are in the tooltip (PATH alone may fill a line)
+		label->setText(found ? programs[i].path : tr("(not found)"));
 		label->setToolTip(found ? QString() : programs[i].notFound);
 	}
 }
