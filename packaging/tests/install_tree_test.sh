@@ -13,7 +13,7 @@ trap 'rm -rf "$WORK"' EXIT
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
-cmake --install "$BUILD" --prefix "$WORK/first" > "$WORK/install.log" 2>&1 || { cat "$WORK/install.log"; echo "FAIL: cmake --install"; exit 1; }
+"${CMAKE_COMMAND:-cmake}" --install "$BUILD" --prefix "$WORK/first" > "$WORK/install.log" 2>&1 || { cat "$WORK/install.log"; echo "FAIL: cmake --install"; exit 1; }
 mv "$WORK/first" "$WORK/moved"
 P="$WORK/moved"
 

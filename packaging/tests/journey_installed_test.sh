@@ -12,7 +12,7 @@ DRIVER=$2
 WORK=$(mktemp -d "${TMPDIR:-/tmp}/vallorn-journey-XXXXXX")
 trap 'rm -rf "$WORK"' EXIT
 
-cmake --install "$BUILD" --prefix "$WORK/first" > "$WORK/install.log" 2>&1 || { cat "$WORK/install.log"; echo "FAIL: cmake --install"; exit 1; }
+"${CMAKE_COMMAND:-cmake}" --install "$BUILD" --prefix "$WORK/first" > "$WORK/install.log" 2>&1 || { cat "$WORK/install.log"; echo "FAIL: cmake --install"; exit 1; }
 mv "$WORK/first" "$WORK/prefix"
 P="$WORK/prefix"
 SOLVER="$P/bin/VallornSolver"
@@ -46,10 +46,16 @@ grep -q "^started$" "$RECORD" 2>/dev/null || { cat "$WORK/vallorn6.log"; echo "F
 # the page's command line names the installed solver (quoted when its path holds a blank)
 grep -q "^cmdline='\?$SOLVER'\? .*Wall1D.v6p'\?$" "$RECORD" || { echo "FAIL: not the installed solver: $(grep cmdline "$RECORD")"; exit 1; }
 
-# the solver runs detached: wait until no process of the installed solver is left
+# the solver runs detached (through "nice", which then becomes the solver): wait until no
+# process runs whose command line starts the installed solver
 solver_running() {
-  for exe in /proc/[0-9]*/exe; do
-    [ "$(readlink "$exe" 2>/dev/null)" = "$SOLVER" ] && return 0
+  local f a
+  local -a args
+  for f in /proc/[0-9]*/cmdline; do
+    mapfile -d '' args < "$f" 2>/dev/null || continue
+    for a in "${args[@]}"; do
+      [ "$a" = "$SOLVER" ] && return 0
+    done
   done
   return 1
 }
