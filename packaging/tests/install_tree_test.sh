@@ -92,8 +92,9 @@ for d in vallorn6 vallorn-solverui climora; do
     out=$(desktop-file-validate "$f" 2>&1) || fail "$d.desktop does not validate: $out"
   fi
 done
-grep -q "MimeType=application/x-vallorn6-project;" "$P/share/applications/vallorn6.desktop" \
-  || fail "vallorn6.desktop does not open project files"
+# projects open in Vallorn6, and in no other program of the package
+handlers=$(grep -l "^MimeType=.*application/x-vallorn6-project;" "$P"/share/applications/*.desktop 2>/dev/null | xargs -r -n1 basename)
+[ "$handlers" = "vallorn6.desktop" ] || fail "project files open in '$handlers', expected vallorn6.desktop alone"
 MIME="$P/share/mime/packages/vallorn6.xml"
 [ -f "$MIME" ] || fail "MIME type package missing"
 if command -v xmllint > /dev/null; then
