@@ -37,6 +37,9 @@ PACKAGES=(
   python3-numpy
   python3-pandas
   gnuplot-nox
+  # the Debian package (cpack -G DEB: dpkg-shlibdeps) and the check of its desktop entries
+  dpkg-dev
+  desktop-file-utils
 )
 
 SUDO=""

@@ -3,7 +3,6 @@
 #include <memory>
 
 #include <QDir>
-#include <QFileInfo>
 #include <QSplashScreen>
 #include <QStyle>
 #include <QStyleFactory>
@@ -49,9 +48,10 @@ int main(int argc, char * argv[]) {
 
 	VlrSettings settings("KOR", "Vallorn 6.1");
 	settings.setDefaults();
-	// the installation directory first: read() looks for the external tools there
-	const QFileInfo programFile(QString::fromLocal8Bit(argv[0]));
-	settings.m_directories[VlrSettings::DT_InstallDir] = programFile.absoluteDir().absolutePath();
+	// the installation directory first: read() looks for the external tools there. It is the
+	// folder of the program file itself: argv[0] is only the name when the program was started
+	// through PATH, and a link's folder holds none of the other programs.
+	settings.m_directories[VlrSettings::DT_InstallDir] = QCoreApplication::applicationDirPath();
 	settings.m_installDir = settings.m_directories[VlrSettings::DT_InstallDir];
 	settings.read();
 

@@ -196,7 +196,7 @@ TEST_F(PreferencesTest, toolDetectionInInstallationDirectoryThenOnPath) {
 	EXPECT_EQ(tools()->filePathZelmEditor->filename(), "");
 
 	const QString pathKelvane = makeExecutable(onPath + "/KelvaneApp");
-	const QString pathZelm = makeExecutable(onPath + "/ZelmEditor");
+	const QString pathZelm = makeExecutable(onPath + "/Climora");
 	const QString former = makeExecutable(install + "/V5Kelvane/Kelvane");
 	runEdit(3, nullptr, false);
 	EXPECT_EQ(tools()->labelKelvane2Path->text(), pathKelvane);
@@ -209,6 +209,46 @@ TEST_F(PreferencesTest, toolDetectionInInstallationDirectoryThenOnPath) {
 	runEdit(3, nullptr, false);
 	EXPECT_EQ(tools()->labelKelvane2Path->text(), installed);
 	qputenv("PATH", oldPath);
+}
+
+
+TEST_F(PreferencesTest, packageProgramsShowWhereTheyWereFoundOrLookedFor) {
+	// a build tree: the program's folder build/Vallorn6, the others in folders of their names
+	const QString build = QString::fromStdString(m_tmp.path("build"));
+	m_settings->m_installDir = build + "/Vallorn6";
+	QDir().mkpath(m_settings->m_installDir);
+	m_settings->m_zelmEditorExecutable.clear();
+	const QString console = makeExecutable(build + "/VallornSolver/VallornSolver");
+	const QString library = makeExecutable(build + "/VallornSolverFMI/VallornSolverFMI.so");
+	runEdit(3, nullptr, false);
+	auto label = [this](int i) { return tools()->findChild<QLabel *>(QString("labelFound%1").arg(i)); };
+	ASSERT_NE(label(3), nullptr);
+	EXPECT_EQ(label(0)->text(), console);
+	EXPECT_FALSE(label(0)->font().italic());
+	EXPECT_EQ(label(3)->text(), library);
+	// not found: in italics, the places looked in as the tooltip
+	for (int i : { 1, 2 }) {
+		const QString name = i == 1 ? "VallornSolverUI" : "Climora";
+		SCOPED_TRACE(name.toStdString());
+		EXPECT_TRUE(label(i)->font().italic());
+		EXPECT_EQ(label(i)->text(), "(not found)");
+		EXPECT_TRUE(label(i)->toolTip().startsWith(QString("Looked in: '%1/Vallorn6/%2', '%1/%2/%2' and the folders on PATH")
+													   .arg(build, name))) << label(i)->toolTip().toStdString();
+	}
+	EXPECT_EQ(tools()->filePathZelmEditor->filename(), "");
+
+	// installed: everything in one folder, the library in the library folder beside it
+	const QString prefix = QString::fromStdString(m_tmp.path("prefix"));
+	m_settings->m_installDir = prefix + "/bin";
+	const QString installedUI = makeExecutable(prefix + "/bin/VallornSolverUI");
+	const QString installedClimora = makeExecutable(prefix + "/bin/Climora");
+	const QString installedLibrary = makeExecutable(prefix + "/lib/VallornSolverFMI.so");
+	runEdit(3, nullptr, false);
+	EXPECT_EQ(label(1)->text(), installedUI);
+	EXPECT_EQ(label(2)->text(), installedClimora);
+	EXPECT_EQ(label(3)->text(), installedLibrary);
+	EXPECT_TRUE(label(3)->toolTip().isEmpty());
+	EXPECT_EQ(tools()->filePathZelmEditor->filename(), installedClimora);
 }
 
 

@@ -921,8 +921,27 @@ TEST_F(ActionsTest, missingToolPathLeadsToTheExternalToolsPage) {
 			page = dlg->tabWidget->currentIndex();
 			dlg->reject();
 		} });
-	EXPECT_EQ(seen.texts.value(0), "Please select first the path to the external climate editor in the preferences dialog!");
+	// the message names where the package's climate editor was looked for
+	const QString text = seen.texts.value(0);
+	EXPECT_TRUE(text.startsWith("Please select first the path to the external climate editor in the preferences dialog!"))
+		<< text.toStdString();
+	EXPECT_TRUE(text.contains("The climate editor 'Climora' was not found. Looked in: '" + m_root + "/install/Climora', '"
+							  + m_root + "/Climora/Climora' and the folders on PATH")) << text.toStdString();
 	EXPECT_EQ(page, int(VlrPreferencesDialog::P_Tools));
+}
+
+
+TEST_F(ActionsTest, climateEditorOfTheBuildTreeStartsWithoutASetting) {
+	// no editor chosen: the climate editor of the build tree beside the program's folder
+	m_settings->m_zelmEditorExecutable.clear();
+	m_settings->m_installDir = m_root + "/build/Vallorn6";
+	QDir().mkpath(m_settings->m_installDir);
+	const QString log = m_root + "/editor.txt";
+	makeStandIn(m_root + "/build/Climora/Climora", log, 0);
+	trigger("actionViewZelmeditor");
+	ASSERT_TRUE(waitUntil([&]() { return QFileInfo(log).size() > 0; }, 5000));
+	EXPECT_EQ(readFile(log), "start \n");
+	EXPECT_TRUE(m_settings->m_zelmEditorExecutable.isEmpty());
 }
 
 

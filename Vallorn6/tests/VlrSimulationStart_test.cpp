@@ -208,8 +208,41 @@ TEST_F(SimulationStartTest, missingProgramIsReportedAndNothingStarts) {
 	QFile::remove(m_installDir + "/VallornSolverUI");
 	const QString text = VallornGuiTest::answerNextMessageBox(
 		[&]() { QTest::mouseClick(child<QPushButton>("pushButtonStart"), Qt::LeftButton); }, QMessageBox::Ok);
-	EXPECT_EQ(text, QString("Cannot find solver executable '%1'.").arg(m_installDir + "/VallornSolverUI"));
+	// the message names the places looked in: the installation directory, the build tree's
+	// folder of the solver beside it, then PATH
+	const QString buildTreeSolver = QDir::cleanPath(m_installDir + "/../VallornSolverUI/VallornSolverUI");
+	EXPECT_TRUE(text.startsWith(QString("Cannot find solver executable '%1'.\nLooked in: '%1', '%2' and the folders on PATH (")
+									.arg(m_installDir + "/VallornSolverUI", buildTreeSolver))) << text.toStdString();
 	EXPECT_FALSE(waitForStart(300).started);
+}
+
+
+TEST_F(SimulationStartTest, bothSolversOfABuildTreeAreFoundAndStarted) {
+	// a build tree: the program in build/Vallorn6, each solver in a folder of its own name
+	const QString build = m_tmp.filePath("build");
+	m_settings->m_installDir = build + "/Vallorn6";
+	QDir().mkpath(m_settings->m_installDir);
+	for (const char * name : { VlrSimulationStartWidget::CONSOLE_SOLVER, VlrSimulationStartWidget::GRAPHICAL_SOLVER }) {
+		const QString exe = QString("%1/%2/%2").arg(build, name);
+		QDir().mkpath(QFileInfo(exe).absolutePath());
+		ASSERT_TRUE(QFile::copy(VALLORN_STUB_SOLVER, exe));
+		QFile::setPermissions(exe, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+	}
+	openProject(projectFile());
+	for (const char * name : { VlrSimulationStartWidget::GRAPHICAL_SOLVER, VlrSimulationStartWidget::CONSOLE_SOLVER }) {
+		SCOPED_TRACE(name);
+		if (QString(name) == VlrSimulationStartWidget::CONSOLE_SOLVER)
+			QTest::mouseClick(child<QRadioButton>("radioButtonConsoleSolver"), Qt::LeftButton);
+		const QString expected = QString("%1/%2/%2").arg(build, name);
+		EXPECT_EQ(startWidget()->solverExecutable(), expected);
+		const QString shown = child<QLineEdit>("lineEditCmdLine")->text();
+		EXPECT_TRUE(shown.startsWith(expected + " ") || shown.startsWith("'" + expected + "' ")) << shown.toStdString();
+		QTest::mouseClick(child<QPushButton>("pushButtonStart"), Qt::LeftButton);
+		const StubStart s = waitForStart();
+		ASSERT_TRUE(s.started);
+		EXPECT_EQ(s.args.last(), projectFile());
+		EXPECT_EQ(s.cwd, QFileInfo(projectFile()).absolutePath());
+	}
 }
 
 

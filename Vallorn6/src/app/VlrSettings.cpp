@@ -101,6 +101,9 @@ double clamped(double v, double lo, double hi) {
 } // namespace
 
 
+const char * const VlrSettings::CLIMATE_EDITOR = "Climora";
+
+
 VlrSettings::VlrSettings(const QString & organization, const QString & applicationName) :
 	Wendle::Settings(organization, applicationName)
 {
@@ -182,13 +185,13 @@ void VlrSettings::read() {
 			m_propertyMap[i] = v;
 	}
 
-	// an empty tool path: the program in the installation directory, else on PATH
+	// an empty tool path: the program of the installed tree, of the build tree, else on PATH
 	m_kelvaneExecutable = s.value("KelvaneExecutable", m_kelvaneExecutable).toString();
 	if (m_kelvaneExecutable.isEmpty())
 		m_kelvaneExecutable = Wendle::ProcessLauncher::findExecutable("KelvaneApp", m_directories[DT_InstallDir]);
 	m_zelmEditorExecutable = s.value("ZelmEditorExecutable", m_zelmEditorExecutable).toString();
 	if (m_zelmEditorExecutable.isEmpty())
-		m_zelmEditorExecutable = Wendle::ProcessLauncher::findExecutable("ZelmEditor", m_directories[DT_InstallDir]);
+		m_zelmEditorExecutable = Wendle::ProcessLauncher::findExecutable(CLIMATE_EDITOR, m_directories[DT_InstallDir]);
 	m_climateForumUrl = s.value("ClimateForumUrl", QString()).toString();
 
 	setColorSelectedElements(s.value("ColorSelectedElements", m_colorSelectedElements).value<QColor>());

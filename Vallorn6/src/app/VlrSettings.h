@@ -96,6 +96,8 @@ public:
 
 	/*! Placeholder names of the directories, indexed by DirectoryType. */
 	static const char * const PLACEHOLDER_NAMES[NUM_DT];
+	/*! Program name of the package's climate editor (the climate data manager). */
+	static const char * const CLIMATE_EDITOR;
 
 	VlrSettings(const QString & organization, const QString & applicationName);
 	~VlrSettings() override;

@@ -17,6 +17,8 @@
 #include <VALLORN_FMI_ModelDescription.h>
 #include <VALLORN_Project.h>
 
+#include <Wendle_ProcessLauncher.h>
+
 #include "VlrProjectPackage.h"
 #include "VlrProjectHandler.h"
 #include "VlrSettings.h"
@@ -45,10 +47,48 @@ bool copyFile(const QString & source, const QString & target) {
 	return QFile::copy(source, target);
 }
 
+/*! The library folder of an installed tree relative to its program folder. */
+#ifdef VALLORN_INSTALL_BIN_TO_LIB
+const char * const BIN_TO_LIB = VALLORN_INSTALL_BIN_TO_LIB;
+#else
+const char * const BIN_TO_LIB = "../lib";
+#endif
+
+/*! The co-simulation library's folder in a build tree, beside the program's folder. */
+const char * const BUILD_LIBRARY_DIR = "../VallornSolverFMI";
+
 } // namespace
 
 
 const char * const VlrFMUExport::LINUX_LIBRARY = "VallornSolverFMI.so";
+
+
+QStringList VlrFMUExport::libraryDirectories(const QString & installDir) {
+	if (installDir.isEmpty())
+		return QStringList();
+	const QDir install(installDir);
+	QStringList dirs;
+	for (const QString & rel : { QString("."), QString(BIN_TO_LIB), QString(BUILD_LIBRARY_DIR) }) {
+		const QString dir = QDir::cleanPath(install.absoluteFilePath(rel));
+		if (!dirs.contains(dir))
+			dirs << dir;
+	}
+	return dirs;
+}
+
+
+QString VlrFMUExport::findLibraryDirectory(const QString & installDir, QString & notFound) {
+	notFound.clear();
+	QStringList candidates;
+	for (const QString & dir : libraryDirectories(installDir))
+		candidates << dir + "/" + LINUX_LIBRARY;
+	const QString library = Wendle::ProcessLauncher::firstExistingFile(candidates);
+	if (library.isEmpty()) {
+		notFound = Wendle::ProcessLauncher::searchedPlacesText(candidates, false);
+		return QString();
+	}
+	return QFileInfo(library).absolutePath();
+}
 
 
 VlrFMUExport::VlrFMUExport() = default;
@@ -181,11 +221,14 @@ bool VlrFMUExport::write(const QString & modelName, const QString & targetFile, 
 	md.close();
 
 	// the library of this platform with the libraries it needs, and those of other platforms
-	const QDir install(installDir);
+	QString notFound;
+	const QString libraryDir = findLibraryDirectory(installDir, notFound);
+	const QDir install(libraryDir.isEmpty() ? installDir : libraryDir);
 	const QString library = install.filePath(LINUX_LIBRARY);
 	const QString linuxDir = work.filePath("binaries/linux64");
-	if (!QFileInfo(library).isFile()) {
-		error = tr("Error copying VALLORN FMI library '%1' into FMU directory structure (file missing?).").arg(library);
+	if (libraryDir.isEmpty()) {
+		error = tr("Error copying VALLORN FMI library '%1' into FMU directory structure (file missing?).").arg(library)
+				+ "\n" + notFound;
 		return false;
 	}
 	if (!QDir().mkpath(linuxDir) || !copyFile(library, linuxDir + "/" + modelName + ".so")) {

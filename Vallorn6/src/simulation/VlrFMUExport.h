@@ -16,6 +16,7 @@
 
 #include <QCoreApplication>
 #include <QString>
+#include <QStringList>
 
 #include <VALLORN_FMI_ProjectUnit.h>
 
@@ -44,7 +45,9 @@ public:
 	/*! Writes the unit file.
 		\param modelName The model name, also the library's file name in the unit.
 		\param targetFile The ".fmu" file to create or replace.
-		\param installDir Directory holding the co-simulation library.
+		\param installDir The program's installation directory: the co-simulation library with
+			the libraries it needs is taken from the first folder of libraryDirectories() that
+			holds it.
 		\param thumbnail Preview image to pack as "model.png" (skipped when missing).
 		\return false with error set on failure.
 	*/
@@ -53,6 +56,18 @@ public:
 
 	/*! Why a model name cannot be used (empty when it can): it must be an identifier. */
 	static QString modelNameError(const QString & modelName);
+
+	/*! The folders the co-simulation library is looked for in, in this order: the
+		installation directory itself, the library folder of an installed tree beside it
+		(<prefix>/bin -> <prefix>/lib) and the library's folder of a build tree beside it
+		(<build>/Vallorn6 -> <build>/VallornSolverFMI).
+	*/
+	static QStringList libraryDirectories(const QString & installDir);
+
+	/*! The first of libraryDirectories() holding the co-simulation library; empty when none
+		does, and notFound then names the files tried.
+	*/
+	static QString findLibraryDirectory(const QString & installDir, QString & notFound);
 
 	/*! File name of the co-simulation library for the running platform in the installation. */
 	static const char * const LINUX_LIBRARY;

@@ -262,7 +262,8 @@ void VlrSimulationStartWidget::updateCommandLine() {
 
 	const QString installDir = VlrSettings::instance().m_installDir;
 	const QString baseName = m_radioButtonConsoleSolver->isChecked() ? CONSOLE_SOLVER : GRAPHICAL_SOLVER;
-	m_solverExecutable = Wendle::ProcessLauncher::findExecutable(baseName, installDir);
+	// the solver of an installed tree, of the build tree, else on PATH
+	m_solverExecutable = Wendle::ProcessLauncher::findExecutable(baseName, installDir, m_solverNotFound);
 	if (m_solverExecutable.isEmpty())
 		m_solverExecutable = installDir + "/" + baseName + Wendle::ProcessLauncher::executableSuffix();
 
@@ -324,7 +325,8 @@ void VlrSimulationStartWidget::startSimulation(int startMode) {
 
 	updateCommandLine();
 	if (!QFileInfo(m_solverExecutable).isFile()) {
-		showSolverError(this, tr("Solver error"), tr("Cannot find solver executable '%1'.").arg(m_solverExecutable));
+		showSolverError(this, tr("Solver error"),
+						tr("Cannot find solver executable '%1'.").arg(m_solverExecutable) + "\n" + m_solverNotFound);
 		return;
 	}
 	QStringList args = m_cmdArgs;

@@ -94,6 +94,8 @@ private:
 	QString							m_commandLine;
 	/*! Path of the solver program. */
 	QString							m_solverExecutable;
+	/*! Where the solver was looked for when it was not found (empty when it was). */
+	QString							m_solverNotFound;
 	/*! Created on first need, kept. */
 	VlrSimulationRunRequestDialog *	m_runRequestDialog = nullptr;
 };

@@ -237,3 +237,105 @@ TEST(ProcessLauncher, FindExecutable) {
 	EXPECT_EQ(ProcessLauncher::findExecutable(tool, QString()), QFileInfo(tool).absoluteFilePath());
 	EXPECT_TRUE(ProcessLauncher::executableSuffix().isEmpty());
 }
+
+
+/*! A lookup case: the files laid out below a temporary root, the installation directory
+	given to the lookup and where the program is expected (empty: not found).
+*/
+struct LookupCase {
+	const char *	name;
+	const char *	executables;	///< ';'-separated paths below the root made executable
+	const char *	plainFiles;		///< ';'-separated paths below the root made without execute permission
+	const char *	pathDirs;		///< ';'-separated folders below the root put before PATH
+	const char *	installDir;		///< below the root
+	const char *	expected;		///< below the root; empty: not found
+};
+
+const LookupCase LOOKUP_CASES[] = {
+	// an installed tree: all programs in the folder of the main program
+	{ "installedTree", "prefix/bin/Vallorn6;prefix/bin/VallornTool", "", "", "prefix/bin", "prefix/bin/VallornTool" },
+	// a build tree: every program in its own folder beside the main program's
+	{ "buildTree", "build/Vallorn6/Vallorn6;build/VallornTool/VallornTool", "", "", "build/Vallorn6",
+	  "build/VallornTool/VallornTool" },
+	// the own folder comes before the build tree's and PATH
+	{ "ownFolderFirst", "tree/bin/VallornTool;tree/VallornTool/VallornTool;onpath/VallornTool", "", "onpath",
+	  "tree/bin", "tree/bin/VallornTool" },
+	{ "buildTreeBeforePath", "build/VallornTool/VallornTool;onpath/VallornTool", "", "onpath", "build/Vallorn6",
+	  "build/VallornTool/VallornTool" },
+	{ "pathLast", "onpath/VallornTool", "", "onpath", "build/Vallorn6", "onpath/VallornTool" },
+	// a file without execute permission or a folder of the program's name is passed over
+	{ "notExecutablePassedOver", "build/VallornTool/VallornTool", "build/Vallorn6/VallornTool", "", "build/Vallorn6",
+	  "build/VallornTool/VallornTool" },
+	{ "folderOfTheNameIsNoProgram", "", "build/VallornTool/VallornTool/x", "", "build/VallornTool", "" },
+	{ "notFound", "build/Other/Other", "", "", "build/Vallorn6", "" },
+};
+
+class ProgramLookup : public ::testing::TestWithParam<LookupCase> {
+protected:
+	void SetUp() override {
+		ASSERT_TRUE(m_root.isValid());
+		m_path = qgetenv("PATH");
+	}
+	void TearDown() override { qputenv("PATH", m_path); }
+	QString at(const QString & rel) const { return QDir::cleanPath(QDir(m_root.path()).absoluteFilePath(rel)); }
+	void write(const QString & rel, bool executable) {
+		const QString path = at(rel);
+		ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
+		QFile f(path);
+		ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+		f.write("#!/bin/sh\n");
+		f.close();
+		QFile::Permissions p = QFile::ReadOwner | QFile::WriteOwner;
+		if (executable)
+			p |= QFile::ExeOwner;
+		f.setPermissions(p);
+	}
+	QTemporaryDir	m_root;
+	QByteArray		m_path;
+};
+
+QStringList parts(const char * list) {
+	return QString::fromLatin1(list).split(QLatin1Char(';'), Qt::SkipEmptyParts);
+}
+
+TEST_P(ProgramLookup, findsTheProgramInOrderOrNamesThePlaces) {
+	const LookupCase & c = GetParam();
+	for (const QString & f : parts(c.executables))
+		write(f, true);
+	for (const QString & f : parts(c.plainFiles))
+		write(f, false);
+	QStringList path;
+	for (const QString & d : parts(c.pathDirs))
+		path << at(d);
+	path << QString::fromLocal8Bit(m_path);
+	qputenv("PATH", path.join(QLatin1Char(':')).toLocal8Bit());
+	QDir().mkpath(at(c.installDir));
+
+	QString notFound;
+	const QString found = ProcessLauncher::findExecutable(QStringLiteral("VallornTool"), at(c.installDir), notFound);
+	const QString expected = QString::fromLatin1(c.expected);
+	if (!expected.isEmpty()) {
+		EXPECT_EQ(found, at(expected));
+		EXPECT_TRUE(notFound.isEmpty()) << notFound.toStdString();
+		EXPECT_EQ(ProcessLauncher::findExecutable(QStringLiteral("VallornTool"), at(c.installDir)), found);
+		return;
+	}
+	EXPECT_TRUE(found.isEmpty()) << found.toStdString();
+	// the message names both places in the order they were tried, then PATH with its folders
+	const QString own = at(QString(c.installDir) + "/VallornTool");
+	const QString build = at(QString(c.installDir) + "/../VallornTool/VallornTool");
+	EXPECT_EQ(notFound, QString("Looked in: '%1', '%2' and the folders on PATH (%3).").arg(own, build, path.join(':')));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ProgramLookup, ::testing::ValuesIn(LOOKUP_CASES),
+						 [](const ::testing::TestParamInfo<LookupCase> & i) { return std::string(i.param.name); });
+
+TEST(ProcessLauncher, searchedPlacesTextForOneFileAndWithoutInstallDirectory) {
+	EXPECT_EQ(ProcessLauncher::searchedPlacesText(QStringList{ "/x/lib.so" }, false), "Looked in: '/x/lib.so'.");
+	EXPECT_EQ(ProcessLauncher::searchedPlacesText(QStringList{ "/a", "/b", "/c" }, false), "Looked in: '/a', '/b' and '/c'.");
+	EXPECT_TRUE(ProcessLauncher::executableCandidates(QStringLiteral("VallornTool"), QString()).isEmpty());
+	// a path that names no program is named as it is
+	QString notFound;
+	EXPECT_TRUE(ProcessLauncher::findExecutable(QStringLiteral("/no/such/VallornTool"), QString(), notFound).isEmpty());
+	EXPECT_EQ(notFound, "Looked in: '/no/such/VallornTool'.");
+}

@@ -113,15 +113,24 @@ void VlrMainWindow::on_actionHelpCheckForUpdates_triggered() {
 
 void VlrMainWindow::on_actionViewZelmeditor_triggered() {
 	VlrSettings & s = VlrSettings::instance();
-	if (!QFileInfo(s.m_zelmEditorExecutable).isFile()) {
-		QMessageBox::information(this, tr("Setup external tool"),
-								 tr("Please select first the path to the external climate editor in the preferences dialog!"));
-		if (!editPreferences(VlrPreferencesDialog::P_Tools) || !QFileInfo(s.m_zelmEditorExecutable).isFile())
-			return;
+	QString editor = s.m_zelmEditorExecutable;
+	if (!QFileInfo(editor).isFile()) {
+		// no editor chosen (or the chosen one is gone): the package's own climate editor
+		QString notFound;
+		editor = Wendle::ProcessLauncher::findExecutable(VlrSettings::CLIMATE_EDITOR, s.m_installDir, notFound);
+		if (editor.isEmpty()) {
+			QMessageBox::information(this, tr("Setup external tool"),
+									 tr("Please select first the path to the external climate editor in the preferences dialog!")
+									 + "\n\n" + tr("The climate editor '%1' was not found.").arg(VlrSettings::CLIMATE_EDITOR)
+									 + " " + notFound);
+			if (!editPreferences(VlrPreferencesDialog::P_Tools) || !QFileInfo(s.m_zelmEditorExecutable).isFile())
+				return;
+			editor = s.m_zelmEditorExecutable;
+		}
 	}
-	if (!Wendle::ProcessLauncher::startDetached(s.m_zelmEditorExecutable, QStringList(), QString(), 0).isValid())
+	if (!Wendle::ProcessLauncher::startDetached(editor, QStringList(), QString(), 0).isValid())
 		QMessageBox::critical(this, tr("Error starting external application"),
-							  tr("Climate editor '%1' could not be started.").arg(s.m_zelmEditorExecutable));
+							  tr("Climate editor '%1' could not be started.").arg(editor));
 }
 
 

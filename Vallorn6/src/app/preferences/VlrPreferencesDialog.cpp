@@ -42,6 +42,8 @@ VlrPreferencesDialog::VlrPreferencesDialog(QWidget * parent) :
 	tabWidget->addTab(m_pageDirectories, tr("Directories"));
 	tabWidget->addTab(m_pageTools, tr("External tools"));
 	tabWidget->addTab(m_pageURLs, tr("URLs"));
+	// no page is squeezed below the height its controls need
+	setMinimumHeight(qMax(minimumHeight(), verticalLayout->totalMinimumSize().height()));
 }
 
 

@@ -12,7 +12,9 @@
 #include <Wendle_BrowseFilenameWidget.h>
 #include <Wendle_ProcessLauncher.h>
 
+#include "VlrFMUExport.h"
 #include "VlrSettings.h"
+#include "VlrSimulationStartWidget.h"
 
 namespace {
 
@@ -95,6 +97,23 @@ VlrPreferencesPageTools::VlrPreferencesPageTools(QWidget * parent) :
 	filePathZelmEditor = fileSelector(groupBoxZelmEditor, "filePathZelmEditor", true);
 	vz->addWidget(filePathZelmEditor);
 	lay->addWidget(groupBoxZelmEditor);
+
+	// where the programs of this package that the main program starts were found
+	QGroupBox * groupBoxPrograms = new QGroupBox(tr("Programs of this package"), this);
+	groupBoxPrograms->setObjectName("groupBoxPackagePrograms");
+	QGridLayout * gp = new QGridLayout(groupBoxPrograms);
+	const QStringList captions = { tr("Console solver:"), tr("Graphical solver:"), tr("Climate editor:"),
+								   tr("Co-simulation library:") };
+	for (int i = 0; i < captions.size(); ++i) {
+		gp->addWidget(new QLabel(captions[i], groupBoxPrograms), i, 0);
+		QLabel * found = new QLabel(groupBoxPrograms);
+		found->setObjectName(QString("labelFound%1").arg(i));
+		found->setTextInteractionFlags(Qt::TextSelectableByMouse);
+		gp->addWidget(found, i, 1);
+		m_labelsFound << found;
+	}
+	gp->setColumnStretch(1, 1);
+	lay->addWidget(groupBoxPrograms);
 	lay->addStretch(1);
 	setTabOrder(checkBoxUseTerminal, lineEditTerminal);
 
@@ -117,7 +136,25 @@ QString VlrPreferencesPageTools::detectFormerPostProcessing() {
 
 
 QString VlrPreferencesPageTools::detectClimateEditor() {
-	return Wendle::ProcessLauncher::findExecutable("ZelmEditor", VlrSettings::instance().m_installDir);
+	return Wendle::ProcessLauncher::findExecutable(VlrSettings::CLIMATE_EDITOR, VlrSettings::instance().m_installDir);
+}
+
+
+QList<VlrPreferencesPageTools::FoundProgram> VlrPreferencesPageTools::detectPackagePrograms() {
+	const QString installDir = VlrSettings::instance().m_installDir;
+	QList<FoundProgram> found;
+	for (const char * name : { VlrSimulationStartWidget::CONSOLE_SOLVER, VlrSimulationStartWidget::GRAPHICAL_SOLVER,
+							   VlrSettings::CLIMATE_EDITOR }) {
+		FoundProgram p;
+		p.path = Wendle::ProcessLauncher::findExecutable(name, installDir, p.notFound);
+		found << p;
+	}
+	FoundProgram library;
+	const QString dir = VlrFMUExport::findLibraryDirectory(installDir, library.notFound);
+	if (!dir.isEmpty())
+		library.path = dir + "/" + VlrFMUExport::LINUX_LIBRARY;
+	found << library;
+	return found;
 }
 
 
@@ -140,6 +177,18 @@ void VlrPreferencesPageTools::updateUi() {
 		filePathZelmEditor->setFilename(detectClimateEditor());
 	showDetected(pushButtonSelectKV1, labelKelvane1Path, detectFormerPostProcessing());
 	showDetected(pushButtonSelectKV2, labelKelvane2Path, detectPostProcessing());
+
+	const QList<FoundProgram> programs = detectPackagePrograms();
+	for (int i = 0; i < programs.size() && i < m_labelsFound.size(); ++i) {
+		QLabel * label = m_labelsFound[i];
+		const bool found = !programs[i].path.isEmpty();
+		QFont f = label->font();
+		f.setItalic(!found);
+		label->setFont(f);
+		// not found: the places looked in are in the tooltip (PATH alone may fill a line)
+		label->setText(found ? programs[i].path : tr("(not found)"));
+		label->setToolTip(found ? QString() : programs[i].notFound);
+	}
 }
 
 

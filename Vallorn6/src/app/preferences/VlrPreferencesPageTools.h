@@ -1,10 +1,13 @@
 /*	External tools page of the preferences: the paths of the post-processing program, the
 	text editor, 7-Zip and the climate editor; installed post-processing programs and the
-	climate editor are looked for in the installation directory, then on PATH.
+	climate editor are looked for in the installation directory, then on PATH. The page also
+	shows where the programs of this package that the main program starts were found (the
+	solvers, the climate editor and the co-simulation library), or where they were looked for.
 */
 #ifndef VlrPreferencesPageToolsH
 #define VlrPreferencesPageToolsH
 
+#include <QList>
 #include <QWidget>
 
 class QCheckBox;
@@ -30,8 +33,18 @@ public:
 	static QString detectPostProcessing();
 	/*! The former post-processing program ("V5Kelvane/Kelvane" in the installation directory). */
 	static QString detectFormerPostProcessing();
-	/*! The climate editor ("ZelmEditor"). */
+	/*! The climate editor of this package (VlrSettings::CLIMATE_EDITOR). */
 	static QString detectClimateEditor();
+
+	/*! Where a program of this package was found: its path, or empty with the places tried. */
+	struct FoundProgram {
+		QString path;
+		QString notFound;
+	};
+	/*! The console solver, the graphical solver, the climate editor and the co-simulation
+		library, as the simulation start, the tools menu and the unit export find them.
+	*/
+	static QList<FoundProgram> detectPackagePrograms();
 
 	Wendle::BrowseFilenameWidget *	filepathKelvane = nullptr;
 	Wendle::BrowseFilenameWidget *	filepathTextEditor = nullptr;
@@ -54,6 +67,9 @@ private slots:
 private:
 	/*! Button enabled and path shown when found, else "(not detected)" in italics. */
 	static void showDetected(QPushButton * button, QLabel * label, const QString & path);
+
+	/*! One label per program of detectPackagePrograms(), in its order. */
+	QList<QLabel *>	m_labelsFound;
 };
 
 #endif // VlrPreferencesPageToolsH

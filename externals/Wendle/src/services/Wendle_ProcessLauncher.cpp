@@ -140,20 +140,71 @@ quint64 ProcessLauncher::processStartTime(qint64 pid) {
 	return fields[STAT_START_TIME_INDEX].toULongLong();
 }
 
+QStringList ProcessLauncher::executableCandidates(const QString & baseName, const QString & installDirectory) {
+	if (baseName.isEmpty() || installDirectory.isEmpty())
+		return QStringList();
+	const QString name = baseName + executableSuffix();
+	const QDir install(installDirectory);
+	return QStringList()
+		   << QDir::cleanPath(install.absoluteFilePath(name))
+		   << QDir::cleanPath(install.absoluteFilePath(QStringLiteral("../") + baseName + QLatin1Char('/') + name));
+}
+
+
 QString ProcessLauncher::findExecutable(const QString & baseName, const QString & installDirectory) {
+	QString notFound;
+	return findExecutable(baseName, installDirectory, notFound);
+}
+
+
+QString ProcessLauncher::findExecutable(const QString & baseName, const QString & installDirectory, QString & notFound) {
+	notFound.clear();
 	if (baseName.isEmpty())
 		return QString();
 	if (baseName.contains(QLatin1Char('/'))) {
 		QFileInfo info(baseName);
-		return info.isFile() && info.isExecutable() ? info.absoluteFilePath() : QString();
-	}
-	const QString name = baseName + executableSuffix();
-	if (!installDirectory.isEmpty()) {
-		QFileInfo info(QDir(installDirectory).filePath(name));
 		if (info.isFile() && info.isExecutable())
 			return info.absoluteFilePath();
+		notFound = searchedPlacesText(QStringList() << info.absoluteFilePath(), false);
+		return QString();
 	}
-	return QStandardPaths::findExecutable(name);
+	const QStringList candidates = executableCandidates(baseName, installDirectory);
+	for (const QString & c : candidates) {
+		if (isExecutableFile(c))
+			return c;
+	}
+	const QString onPath = QStandardPaths::findExecutable(baseName + executableSuffix());
+	if (onPath.isEmpty())
+		notFound = searchedPlacesText(candidates, true);
+	return onPath;
+}
+
+
+QString ProcessLauncher::searchedPlacesText(const QStringList & candidates, bool withPath) {
+	QStringList quoted;
+	for (const QString & c : candidates)
+		quoted << QStringLiteral("'%1'").arg(QDir::toNativeSeparators(c));
+	if (withPath) {
+		const QString path = qEnvironmentVariable("PATH");
+		quoted << (path.isEmpty() ? QObject::tr("the folders on PATH (not set)")
+								  : QObject::tr("the folders on PATH (%1)").arg(path));
+	}
+	if (quoted.isEmpty())
+		return QString();
+	QString places = quoted.last();
+	if (quoted.size() > 1)
+		places = QObject::tr("%1 and %2").arg(QStringList(quoted.mid(0, quoted.size() - 1)).join(QStringLiteral(", ")),
+											   quoted.last());
+	return QObject::tr("Looked in: %1.").arg(places);
+}
+
+
+QString ProcessLauncher::firstExistingFile(const QStringList & candidates) {
+	for (const QString & c : candidates) {
+		if (!c.isEmpty() && QFileInfo(c).isFile())
+			return c;
+	}
+	return QString();
 }
 
 

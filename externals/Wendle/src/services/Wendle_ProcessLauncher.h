@@ -79,12 +79,34 @@ public:
 	*/
 	static quint64 processStartTime(qint64 pid);
 
-	/*! Path of an executable: the base name (with executableSuffix()) in the installation
-		directory when it is an executable file there, else found on PATH; empty when
-		neither has it. A base name with a '/' is taken as a path and returned when it is
-		an executable file.
+	/*! The files findExecutable() tries for a bare program name, in its order: the name in
+		the installation directory (the caller's own folder: an installed tree keeps all
+		programs in one folder), then the program's folder of a build tree beside it
+		(<installDirectory>/../<name>/<name>). The folders on PATH come after these.
+		Empty for an empty name or installation directory.
+	*/
+	static QStringList executableCandidates(const QString & baseName, const QString & installDirectory);
+
+	/*! Path of an executable: the first of executableCandidates() that is an executable
+		file, else the program found on PATH; empty when none has it. A base name with a
+		'/' is taken as a path and returned when it is an executable file.
 	*/
 	static QString findExecutable(const QString & baseName, const QString & installDirectory);
+
+	/*! Path of an executable as findExecutable() finds it; when none is found, empty, and
+		notFound receives searchedPlacesText() of the places tried.
+	*/
+	static QString findExecutable(const QString & baseName, const QString & installDirectory, QString & notFound);
+
+	/*! The sentence naming the places a program or file was looked for in, for the message
+		that it was not found: "Looked in: '<a>', '<b>' and the folders on PATH (<PATH>)."
+		\param candidates The files tried, in their order.
+		\param withPath True when the folders on PATH were tried too.
+	*/
+	static QString searchedPlacesText(const QStringList & candidates, bool withPath);
+
+	/*! The first of the files that exists (a file, not a folder); empty when none does. */
+	static QString firstExistingFile(const QStringList & candidates);
 
 	/*! Suffix of executable files on this platform: empty. */
 	static QString executableSuffix() { return QString(); }

@@ -1,0 +1,103 @@
+# Installation of everything a user runs, included at the end of the top-level CMakeLists.txt
+# when all targets exist: the programs into <prefix>/bin, the package's shared libraries and the
+# co-simulation library into <prefix>/lib, the data the main program looks for into
+# <prefix>/share/Vallorn6 (data/..., resources/...), the desktop entries, icons and the project
+# file type. Programs find the libraries relative to themselves ($ORIGIN), so an installed tree
+# works when it is moved to another prefix. "cpack -G DEB" in the build folder makes a Debian
+# package of the same tree.
+
+include(GNUInstallDirs)
+file(RELATIVE_PATH _vallorn_bin_to_lib ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_LIBDIR})
+
+# the programs a user runs; each finds the package's libraries in the library folder beside its own
+set(VALLORN_INSTALLED_PROGRAMS VallornSolver VallornDiscretiser VallornFMUPacker
+                               VallornSolverUI Vallorn6 Climora)
+foreach(_program ${VALLORN_INSTALLED_PROGRAMS})
+  if(TARGET ${_program})
+    set_target_properties(${_program} PROPERTIES INSTALL_RPATH "$ORIGIN/${_vallorn_bin_to_lib}")
+    install(TARGETS ${_program} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  endif()
+endforeach()
+
+# the package's shared libraries go beside each other; each finds the others in its own folder
+set(VALLORN_INSTALLED_LIBRARIES foundation mathkernel solverframework projectmodel materialmodel climatedata
+                                resultfiles saltpollutant simulationmodel
+                                Wendle EmfEngine QwtAddons Plotvane ZelmGUI 2DView mould)
+foreach(_lib ${VALLORN_INSTALLED_LIBRARIES})
+  if(TARGET ${_lib})
+    get_target_property(_type ${_lib} TYPE)
+    if(_type STREQUAL "SHARED_LIBRARY")
+      set_target_properties(${_lib} PROPERTIES INSTALL_RPATH "$ORIGIN")
+      install(TARGETS ${_lib} LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} NAMELINK_SKIP)
+    endif()
+  endif()
+endforeach()
+
+# the co-simulation library, where the main program's unit export looks for it (beside the
+# libraries it needs, which it finds in its own folder)
+if(TARGET VallornSolverFMI)
+  install(TARGETS VallornSolverFMI LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR})
+endif()
+
+# The data of the main program, where it looks for it (Wendle::Directories: <prefix>/share/<program>
+# beside <prefix>/bin): the material database, the built-in climate data (when the source tree has
+# it), the examples and the local help pages.
+set(VALLORN_SHARE_DIR ${CMAKE_INSTALL_DATADIR}/Vallorn6)
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/data/DB_materials/ DESTINATION ${VALLORN_SHARE_DIR}/data/DB_materials)
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/data/DB_climate/ DESTINATION ${VALLORN_SHARE_DIR}/data/DB_climate OPTIONAL)
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/resources/help/ DESTINATION ${VALLORN_SHARE_DIR}/resources/help)
+# the examples with their materials and climate, without the result folders that runs in the
+# source tree leave
+set(_vallorn_example_excludes)
+file(GLOB _vallorn_example_projects ${PROJECT_SOURCE_DIR}/data/examples/*/*.v6p)
+foreach(_project ${_vallorn_example_projects})
+  get_filename_component(_name ${_project} NAME_WE)
+  list(APPEND _vallorn_example_excludes REGEX "/${_name}/${_name}$" EXCLUDE)
+endforeach()
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/data/examples/ DESTINATION ${VALLORN_SHARE_DIR}/data/examples
+        ${_vallorn_example_excludes})
+# the console solver's documentation names <prefix>/share/vallorn/examples: the same folder
+file(RELATIVE_PATH _vallorn_examples_link_target ${CMAKE_INSTALL_FULL_DATADIR}/vallorn
+     ${CMAKE_INSTALL_FULL_DATADIR}/Vallorn6/data/examples)
+install(CODE "
+  set(_dir \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/vallorn\")
+  file(MAKE_DIRECTORY \"\${_dir}\")
+  file(REMOVE_RECURSE \"\${_dir}/examples\")
+  file(CREATE_LINK \"${_vallorn_examples_link_target}\" \"\${_dir}/examples\" SYMBOLIC)
+  message(STATUS \"Installing: \${_dir}/examples -> ${_vallorn_examples_link_target}\")")
+
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/docs/ DESTINATION ${CMAKE_INSTALL_DOCDIR}
+        PATTERN tools EXCLUDE PATTERN tests EXCLUDE PATTERN "*.cmake" EXCLUDE PATTERN CMakeLists.txt EXCLUDE)
+install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
+# desktop entries with their icons, and the project file type that opens in Vallorn6
+if(VALLORN_BUILD_GUI)
+  set(_desktop ${PROJECT_SOURCE_DIR}/packaging/desktop)
+  install(FILES ${_desktop}/vallorn6.desktop ${_desktop}/vallorn-solverui.desktop ${_desktop}/climora.desktop
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+  install(FILES ${_desktop}/vallorn6-mime.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages RENAME vallorn6.xml)
+  install(FILES ${PROJECT_SOURCE_DIR}/Vallorn6/resources/gfx/vallorn_icon_black_48x48.png
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/48x48/apps RENAME vallorn6.png)
+  install(FILES ${PROJECT_SOURCE_DIR}/Vallorn6/resources/gfx/vallorn_icon_black_48x48.png
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/48x48/mimetypes RENAME application-x-vallorn6-project.png)
+  install(FILES ${PROJECT_SOURCE_DIR}/VallornSolverUI/resources/VallornSolverUI.png
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/48x48/apps RENAME vallorn-solverui.png)
+  install(FILES ${_desktop}/climora.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+endif()
+
+# the Debian package: "cpack -G DEB" in the build folder; its dependencies come from the
+# libraries the installed files need (dpkg-shlibdeps)
+set(CPACK_PACKAGE_NAME vallorn)
+set(CPACK_PACKAGE_VENDOR "Vallorn")
+set(CPACK_PACKAGE_CONTACT "Vallorn developers <vallorn@localhost>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
+    "Coupled heat, air, moisture, salt and pollutant transport in porous building constructions")
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION science)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# the package's own libraries are found in the package's library folder
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${CMAKE_BINARY_DIR}/_CPack_Packages/Linux/DEB/${CPACK_PACKAGE_NAME}-${PROJECT_VERSION}-Linux/usr/${CMAKE_INSTALL_LIBDIR})
+set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS OFF)
+include(CPack)
