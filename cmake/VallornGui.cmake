@@ -19,12 +19,14 @@ function(vallorn_gui_target target)
   set_target_properties(${target} PROPERTIES AUTOMOC ON AUTOUIC ON AUTORCC ON)
 endfunction()
 
-# vallorn_add_gui_test(<name> SOURCES <files...> LIBS <targets...> [GUI_APPLICATION|GUI_ONLY] [TIMEOUT <s>])
+# vallorn_add_gui_test(<name> SOURCES <files...> LIBS <targets...> [GUI_APPLICATION|GUI_ONLY] [TIMEOUT <s>]
+#                      [LABELS <labels...>])
 # A GoogleTest program whose main creates a QApplication (GUI_ONLY: a QGuiApplication,
 # for tests of models without widgets) on the offscreen platform unless QT_QPA_PLATFORM
-# says otherwise, with its own XDG homes; label "gui", time-out 120 s per test unless given.
+# says otherwise, with its own XDG homes; label "gui" and the LABELS given, time-out 120 s
+# per test unless given.
 function(vallorn_add_gui_test name)
-  cmake_parse_arguments(ARG "GUI_ONLY" "WORKING_DIRECTORY;TIMEOUT" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "GUI_ONLY" "WORKING_DIRECTORY;TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 120)
   endif()
@@ -40,12 +42,13 @@ function(vallorn_add_gui_test name)
   if(NOT ARG_WORKING_DIRECTORY)
     set(ARG_WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
   endif()
+  set(labels gui ${ARG_LABELS})
   # the platform is chosen in main (offscreen unless QT_QPA_PLATFORM is set), never here:
   # an environment property would override xcb in scripts/gui-screenshots.sh
   gtest_discover_tests(${name}
     TEST_PREFIX "${name}."
     WORKING_DIRECTORY ${ARG_WORKING_DIRECTORY}
     DISCOVERY_TIMEOUT 60
-    PROPERTIES LABELS gui TIMEOUT ${ARG_TIMEOUT}
+    PROPERTIES LABELS "${labels}" TIMEOUT ${ARG_TIMEOUT}
                ENVIRONMENT "VALLORN_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}/data")
 endfunction()
