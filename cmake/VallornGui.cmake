@@ -42,13 +42,21 @@ function(vallorn_add_gui_test name)
   if(NOT ARG_WORKING_DIRECTORY)
     set(ARG_WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
   endif()
-  set(labels gui ${ARG_LABELS})
   # the platform is chosen in main (offscreen unless QT_QPA_PLATFORM is set), never here:
   # an environment property would override xcb in scripts/gui-screenshots.sh
   gtest_discover_tests(${name}
     TEST_PREFIX "${name}."
     WORKING_DIRECTORY ${ARG_WORKING_DIRECTORY}
     DISCOVERY_TIMEOUT 60
-    PROPERTIES LABELS "${labels}" TIMEOUT ${ARG_TIMEOUT}
+    PROPERTIES LABELS gui TIMEOUT ${ARG_TIMEOUT}
                ENVIRONMENT "VALLORN_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}/data")
+  # further labels: the discovery passes its properties through a command line, which takes a
+  # list apart, so they are set by a script that CTest reads after the discovered tests
+  if(ARG_LABELS)
+    set(labels gui ${ARG_LABELS})
+    set(script "${CMAKE_CURRENT_BINARY_DIR}/${name}_labels.cmake")
+    file(WRITE "${script}"
+         "foreach(t IN LISTS ${name}_TESTS)\n  set_tests_properties(\"\${t}\" PROPERTIES LABELS \"${labels}\")\nendforeach()\n")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${script}")
+  endif()
 endfunction()

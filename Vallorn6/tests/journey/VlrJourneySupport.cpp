@@ -247,9 +247,14 @@ SolverEnd JourneyFixture::runSolverFromStartPage(bool graphical, bool closeOnExi
 	const QString outputDir = QFileInfo(m_window->m_projectHandler.projectFile()).absolutePath() + "/" +
 							  QFileInfo(m_window->m_projectHandler.projectFile()).completeBaseName();
 	if (QFileInfo(outputDir).isDir()) {
-		// a run before: start afresh (the dialog's default)
-		const bool handled = VallornGuiTest::handleNextDialog([start]() { start->click(); }, [](QDialog * d) {
+		// a run before: the user asks for a new start (the dialog's own button, which accepts it)
+		const bool handled = VallornGuiTest::handleNextDialog([start]() { start->click(); }, [this](QDialog * d) {
 			EXPECT_NE(qobject_cast<VlrSimulationRunRequestDialog *>(d), nullptr) << d->windowTitle().toStdString();
+			screenshot(d, m_stepPrefix + "run_request");
+			if (QPushButton * fresh = d->findChild<QPushButton *>("pushButtonStart"))
+				fresh->click();
+			else
+				ADD_FAILURE() << "the run request dialog has no start button";
 		}, true);
 		EXPECT_TRUE(handled);
 	}

@@ -111,6 +111,8 @@ protected:
 
 	QTemporaryDir						m_tmp;
 	QByteArray							m_oldPath;
+	/*! Prefix of the screenshots the helpers take themselves ("J3_10_"). */
+	QString								m_stepPrefix;
 	/*! The last opening asked to upgrade the project's outputs. */
 	bool								m_answeredUpgrade = false;
 	std::unique_ptr<VlrSettings>		m_settings;
