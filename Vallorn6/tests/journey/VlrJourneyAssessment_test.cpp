@@ -13,7 +13,10 @@
 #include <cmath>
 #include <limits>
 
+#include <QApplication>
+#include <QCheckBox>
 #include <QLocale>
+#include <QTest>
 
 #include <KOR_Path.h>
 #include <MORVA_GeoFile.h>
@@ -106,7 +109,7 @@ TEST_F(JourneyAssessment, J1_exteriorWallRunAndAssessmentReport) {
 	const SolverEnd end = runSolverFromStartPage(false, true);
 	ASSERT_TRUE(end.ended);
 	ASSERT_EQ(end.exitCode, 0) << screenLog(project).toStdString();
-	screenshot("J1_03_run_finished");
+	screenshotOfLogDialog("J1_03_run_log");
 
 	// 3. reference values from the result files
 	const VALLORN::Project & p = m_window->m_projectHandler.project();
@@ -144,18 +147,33 @@ TEST_F(JourneyAssessment, J1_exteriorWallRunAndAssessmentReport) {
 	const double rhFactor = rh.valueUnit == "%" ? 1 : 100;	// "%" or a fraction
 	const double lastYearStart = std::max(0.0, rh.times.back() - SECONDS_PER_YEAR);
 	double maxRh = -1;
+	int lastYearValues = 0, above80 = 0;
 	for (std::size_t i = 0; i < rh.times.size(); ++i)
-		if (rh.times[i] >= lastYearStart)
-			maxRh = std::max(maxRh, rh.values[i].front() * rhFactor);
+		if (rh.times[i] >= lastYearStart) {
+			const double v = rh.values[i].front() * rhFactor;
+			maxRh = std::max(maxRh, v);
+			++lastYearValues;
+			above80 += v > 80 ? 1 : 0;
+		}
 	ASSERT_GE(maxRh, 0);
+	double frostHours = 0;
+	for (double v : cells)
+		if (v > frostHours)
+			frostHours = v;
 
 	// 4. the assessment report (Reports menu)
 	QString text;
 	ASSERT_TRUE(withReportPreview("actionReportsOutputData", [&](QDialog * preview, Wendle::Report * report) {
 		screenshot(preview, "J1_04_assessment_report");
 		text = reportText(report);
+		// the user leaves only the assessments in the report to see them on the first page
+		for (QCheckBox * c : preview->findChildren<QCheckBox *>())
+			if (c->isChecked() && (c->text() == "Project information" || c->text() == "Solver data" ||
+								   c->text() == "Construction sketch"))
+				QTest::mouseClick(c, Qt::LeftButton, Qt::NoModifier, QPoint(8, c->height() / 2));
+		QApplication::processEvents();
+		screenshot(preview, "J1_05_assessment_pages");
 	}));
-	screenshot("J1_05_after_report");
 	ASSERT_FALSE(text.isEmpty());
 	const std::string shown = text.toStdString();
 	EXPECT_FALSE(text.contains("No output data available")) << shown;
@@ -166,6 +184,16 @@ TEST_F(JourneyAssessment, J1_exteriorWallRunAndAssessmentReport) {
 	EXPECT_TRUE(text.contains(moisture.steadyText)) << "expected '" << moisture.steadyText.toStdString()
 		<< "' for the yearly rate " << moisture.rates.front() * 100 << " %\n" << shown;
 	EXPECT_TRUE(text.contains(moisture.resultText)) << moisture.resultText.toStdString() << "\n" << shown;
+	// the yearly changes the verdict rests on
+	QLocale plain;
+	plain.setNumberOptions(QLocale::OmitGroupSeparator);
+	EXPECT_TRUE(text.contains("Yearly change of the moisture content")) << shown;
+	const std::vector<double> v = yearly.firstColumn();
+	for (std::size_t k = 1; k < v.size(); ++k) {
+		const QString line = QString("Year %1: %2 % (%3 kg to %4 kg)").arg(k).arg(plain.toString(100 * moisture.rates[k - 1], 'f', 2))
+			.arg(plain.toString(v[k - 1], 'f', 3)).arg(plain.toString(v[k], 'f', 3));
+		EXPECT_TRUE(text.contains(line)) << "expected '" << line.toStdString() << "'\n" << shown;
+	}
 
 	// frost
 	EXPECT_TRUE(text.contains("Check for frost risk")) << shown;
@@ -189,7 +217,15 @@ TEST_F(JourneyAssessment, J1_exteriorWallRunAndAssessmentReport) {
 		}
 	}
 
+	const QString hours = QString("Longest time in which the frost criterion held at one place: %1 h.")
+		.arg(QString::number(frostHours, 'f', 0));
+	EXPECT_TRUE(text.contains(hours)) << "expected '" << hours.toStdString() << "'\n" << shown;
+
 	// mould, 80 % test
+	const QString figures = QString("Highest relative humidity at the inner surface in the last year: %1 %. "
+									"%2 of %3 hourly values lie above 80 %.")
+		.arg(QLocale().toString(maxRh, 'f', 1)).arg(above80).arg(lastYearValues);
+	EXPECT_TRUE(text.contains(figures)) << "expected '" << figures.toStdString() << "'\n" << shown;
 	EXPECT_TRUE(text.contains("Check for mould risk at inner surface")) << shown;
 	EXPECT_FALSE(text.contains("Mould risk check is disabled")) << shown;
 	EXPECT_FALSE(text.contains("Data not valid.")) << shown;
@@ -201,5 +237,6 @@ TEST_F(JourneyAssessment, J1_exteriorWallRunAndAssessmentReport) {
 	// the figures of the run, for the record
 	std::cout << "J1: yearly moisture mass " << yearly.values.front().front() << " -> " << yearly.values.back().front()
 			  << " kg, rate " << moisture.rates.front() * 100 << " %/a; frost runs " << runs.size()
-			  << "; max. RH inner surface in the last year " << maxRh << " %" << std::endl;
+			  << ", longest frost criterion " << frostHours << " h; max. RH inner surface in the last year " << maxRh
+			  << " %, " << above80 << " of " << lastYearValues << " hourly values above 80 %" << std::endl;
 }

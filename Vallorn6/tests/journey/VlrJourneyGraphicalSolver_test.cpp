@@ -60,6 +60,7 @@ TEST_F(JourneyGraphicalSolver, J6_graphicalSolverRunsToTheEndAndCloses) {
 	screenshot("J6_02_graphical_solver_chosen");
 	ASSERT_TRUE(end.ended) << "the graphical solver's window did not close";
 	ASSERT_EQ(end.exitCode, 0) << screenLog(project).toStdString();
+	screenshotOfLogDialog("J6_03_run_log");
 	EXPECT_TRUE(screenLog(project).contains("Solver thread has finished.")) << screenLog(project).toStdString();
 
 	const double year = 365 * 24 * 3600.0;

@@ -117,9 +117,10 @@ void JourneyFixture::SetUp() {
 	KOR::MessageHandlerStore::instance().setMessageHandler(m_handler.get());
 
 	m_window.reset(new VlrMainWindow);
-	m_window->resize(1400, 900);
 	m_window->show();
 	ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
+	// the program starts maximised: a screen's size (the first show sets the first-start size)
+	m_window->resize(1600, 1000);
 	QElapsedTimer t;
 	t.start();
 	while (m_window->hasQueuedWorkers() && t.elapsed() < 30000)
@@ -320,6 +321,17 @@ void JourneyFixture::screenshot(QWidget * widget, const QString & name) {
 
 void JourneyFixture::screenshot(const QString & name) {
 	screenshot(m_window.get(), name);
+}
+
+
+void JourneyFixture::screenshotOfLogDialog(const QString & name) {
+	VlrSimulationStartWidget * page = m_window->findChild<VlrSimulationStartWidget *>();
+	ASSERT_NE(page, nullptr);
+	QPushButton * log = page->findChild<QPushButton *>("pushButtonShowScreenLog");
+	ASSERT_NE(log, nullptr);
+	EXPECT_TRUE(VallornGuiTest::handleNextDialog([log]() { log->click(); }, [&](QDialog * d) {
+		screenshot(d, name);
+	}, false));
 }
 
 

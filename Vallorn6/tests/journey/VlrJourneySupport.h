@@ -106,6 +106,9 @@ protected:
 	/*! Screenshot of the main window. */
 	void screenshot(const QString & name);
 
+	/*! The simulation view's "Show log file..." (the run's screen log), saved as a screenshot. */
+	void screenshotOfLogDialog(const QString & name);
+
 	/*! The screen log of the project's last run (for messages of failing tests). */
 	static QString screenLog(const QString & projectFile);
 

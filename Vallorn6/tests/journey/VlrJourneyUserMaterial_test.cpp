@@ -243,7 +243,9 @@ TEST_F(JourneyUserMaterial, J3_lowerConductivityOfAUserMaterialLowersTheHeatFlux
 	ASSERT_TRUE(QFileInfo(userFile).isFile() || !QDir(QFileInfo(userFile).absolutePath()).entryList({"ImprovedMineralWool*.m6"}).isEmpty())
 		<< "the user material was not written: " << seen.join("\n").toStdString();
 
-	// the new material in place of the wall's mineral wool (material list, Replace)
+	// the new material in place of the wall's mineral wool (material list of the construction view, Replace)
+	m_window->action("actionViewShowConstruction")->trigger();
+	QApplication::processEvents();
 	const VALLORN::Project & p = m_window->m_projectHandler.project();
 	ASSERT_EQ(p.materials.m_materialReferences.size(), 4u) << seen.join("\n").toStdString();
 	const std::string newName = p.materials.m_materialReferences.back().m_name;
@@ -285,7 +287,7 @@ TEST_F(JourneyUserMaterial, J3_lowerConductivityOfAUserMaterialLowersTheHeatFlux
 	const SolverEnd after = runSolverFromStartPage(false, true);
 	ASSERT_TRUE(after.ended);
 	ASSERT_EQ(after.exitCode, 0) << screenLog(project).toStdString();
-	screenshot("J3_11_second_run");
+	screenshotOfLogDialog("J3_11_second_run_log");
 	const ResultSeries fluxAfter = readResult(project, "Heat flux inside.v6o");
 	ASSERT_FALSE(fluxAfter.times.empty());
 	const double q2 = fluxAfter.values.back().front();
