@@ -183,7 +183,6 @@ void JourneyFixture::openProjectFromFileMenu(const QString & projectFile) {
 		}
 		else if (QMessageBox * box = qobject_cast<QMessageBox *>(w); box != nullptr && box->windowTitle() == "Project Data Upgrade") {
 			// single-element outputs become coordinate outputs: the box's default answer
-			m_answeredUpgrade = true;
 			QTimer::singleShot(0, box, [box]() { box->button(QMessageBox::Yes)->click(); });
 		}
 		else {

@@ -78,7 +78,7 @@ protected:
 
 	/*! File - Open, the project chosen in the file dialog as the user types its name; the
 		question whether single-element outputs become coordinate outputs ("Project Data
-		Upgrade") is answered with its default, Yes (m_answeredUpgrade); any other box fails.
+		Upgrade") is answered with its default, Yes; any other box fails.
 	*/
 	void openProjectFromFileMenu(const QString & projectFile);
 
@@ -116,8 +116,6 @@ protected:
 	QByteArray							m_oldPath;
 	/*! Prefix of the screenshots the helpers take themselves ("J3_10_"). */
 	QString								m_stepPrefix;
-	/*! The last opening asked to upgrade the project's outputs. */
-	bool								m_answeredUpgrade = false;
 	std::unique_ptr<VlrSettings>		m_settings;
 	std::unique_ptr<VlrMessageHandler>	m_handler;
 	std::unique_ptr<VlrMainWindow>		m_window;
