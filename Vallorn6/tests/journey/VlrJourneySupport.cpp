@@ -10,7 +10,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
-#include <QDialogButtonBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -18,15 +17,15 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
-#include <QTimer>
-#include <QMessageBox>
-#include <QPointer>
 #include <QTextDocument>
+#include <QTimer>
 
 #include <KOR_Exception.h>
 #include <KOR_MessageHandler.h>
