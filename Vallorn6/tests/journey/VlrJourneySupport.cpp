@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <iostream>
 
 #include <sys/prctl.h>
 #include <sys/types.h>
@@ -94,11 +95,7 @@ void JourneyFixture::SetUp() {
 	// what the detached solver leaves behind becomes this process' child (see the header)
 	ASSERT_EQ(::prctl(PR_SET_CHILD_SUBREAPER, 1, 0, 0, 0), 0);
 
-#ifdef VALLORN_SOLVER_DIRS
-	// the solvers of the build tree until the program lookup finds them there
 	m_oldPath = qgetenv("PATH");
-	qputenv("PATH", QByteArray(VALLORN_SOLVER_DIRS) + ":" + m_oldPath);
-#endif
 	// as the program's main() does
 	Wendle::Directories::appname = "Vallorn6";
 	Wendle::Directories::devdir = "Vallorn6/src";
@@ -134,9 +131,7 @@ void JourneyFixture::TearDown() {
 	m_handler.reset();
 	m_settings.reset();
 	QSettings(ORG, APP).clear();
-#ifdef VALLORN_SOLVER_DIRS
 	qputenv("PATH", m_oldPath);
-#endif
 }
 
 
@@ -242,6 +237,15 @@ SolverEnd JourneyFixture::runSolverFromStartPage(bool graphical, bool closeOnExi
 		QTest::mouseClick(gui, Qt::LeftButton, Qt::NoModifier, QPoint(8, gui->height() / 2));
 		EXPECT_TRUE(gui->isChecked());
 	}
+	if (!QFileInfo(page->solverExecutable()).isExecutable()) {
+		// a lookup that does not reach the build tree's solver folders: they are put on PATH,
+		// which the lookup tries last, so that the journey goes on
+		std::cout << "note: the program lookup did not find '" << page->solverExecutable().toStdString()
+				  << "'; the build tree's solver folders are put on PATH" << std::endl;
+		qputenv("PATH", QByteArray(VALLORN_SOLVER_DIRS) + ":" + m_oldPath);
+		page->updateCommandLine();
+	}
+	EXPECT_TRUE(QFileInfo(page->solverExecutable()).isExecutable()) << page->solverExecutable().toStdString();
 	QSignalSpy started(page, &VlrSimulationStartWidget::solverStarted);
 	const QString outputDir = QFileInfo(m_window->m_projectHandler.projectFile()).absolutePath() + "/" +
 							  QFileInfo(m_window->m_projectHandler.projectFile()).completeBaseName();

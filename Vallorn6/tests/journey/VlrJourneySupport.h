@@ -88,6 +88,8 @@ protected:
 	/*! Chooses the solver on the start page, sets "Close solver window on exit" (the box keeps
 		its state when the graphical solver is chosen), clicks Start and waits for the program's
 		end. A run request dialog (the output folder exists) is answered with a fresh start.
+		When the program's lookup does not find the build tree's solver, its folders are put
+		on PATH (with a note on the output), so that the journey is not stopped by the lookup.
 	*/
 	SolverEnd runSolverFromStartPage(bool graphical, bool closeOnExit);
 
@@ -113,7 +115,7 @@ protected:
 	static QString screenLog(const QString & projectFile);
 
 	QTemporaryDir						m_tmp;
-	QByteArray							m_oldPath;
+	QByteArray							m_oldPath;	///< PATH before the test (restored)
 	/*! Prefix of the screenshots the helpers take themselves ("J3_10_"). */
 	QString								m_stepPrefix;
 	std::unique_ptr<VlrSettings>		m_settings;
