@@ -19,12 +19,14 @@ function(vallorn_gui_target target)
   set_target_properties(${target} PROPERTIES AUTOMOC ON AUTOUIC ON AUTORCC ON)
 endfunction()
 
-# vallorn_add_gui_test(<name> SOURCES <files...> LIBS <targets...> [GUI_APPLICATION|GUI_ONLY] [TIMEOUT <s>])
+# vallorn_add_gui_test(<name> SOURCES <files...> LIBS <targets...> [GUI_APPLICATION|GUI_ONLY] [TIMEOUT <s>]
+#                      [LABELS <labels...>])
 # A GoogleTest program whose main creates a QApplication (GUI_ONLY: a QGuiApplication,
 # for tests of models without widgets) on the offscreen platform unless QT_QPA_PLATFORM
-# says otherwise, with its own XDG homes; label "gui", time-out 120 s per test unless given.
+# says otherwise, with its own XDG homes; label "gui" and the LABELS given, time-out 120 s
+# per test unless given.
 function(vallorn_add_gui_test name)
-  cmake_parse_arguments(ARG "GUI_ONLY" "WORKING_DIRECTORY;TIMEOUT" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "GUI_ONLY" "WORKING_DIRECTORY;TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 120)
   endif()
@@ -48,4 +50,13 @@ function(vallorn_add_gui_test name)
     DISCOVERY_TIMEOUT 60
     PROPERTIES LABELS gui TIMEOUT ${ARG_TIMEOUT}
                ENVIRONMENT "VALLORN_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}/data")
+  # further labels: the discovery passes its properties through a command line, which takes a
+  # list apart, so they are set by a script that CTest reads after the discovered tests
+  if(ARG_LABELS)
+    set(labels gui ${ARG_LABELS})
+    set(script "${CMAKE_CURRENT_BINARY_DIR}/${name}_labels.cmake")
+    file(WRITE "${script}"
+         "foreach(t IN LISTS ${name}_TESTS)\n  set_tests_properties(\"\${t}\" PROPERTIES LABELS \"${labels}\")\nendforeach()\n")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${script}")
+  endif()
 endfunction()

@@ -245,6 +245,19 @@ TEST_F(MaterialDBWidgetTest, wizardRequestFiltersByNameAndSimilarity) {
 }
 
 
+/*	Before the user has widths of his own, every column shows its whole title with the unit
+	("Lambda [W/mK]" in the bold header font was cut at the first start).
+*/
+TEST_F(MaterialDBWidgetTest, firstWidthsShowTheWholeColumnTitles) {
+	drive([this]() {
+		QHeaderView * header = m_w->tableViewMaterialDB->horizontalHeader();
+		for (int c = 0; c < VlrMaterialDBTableModel::NUM_Col; ++c)
+			EXPECT_GE(m_w->tableViewMaterialDB->columnWidth(c), header->sectionSizeHint(c))
+				<< m_w->tableViewMaterialDB->model()->headerData(c, Qt::Horizontal).toString().toStdString();
+	});
+}
+
+
 TEST_F(MaterialDBWidgetTest, tableSettingsAreStoredAndRestored) {
 	drive([this]() {
 		m_w->tableViewMaterialDB->setColumnWidth(2, 222);

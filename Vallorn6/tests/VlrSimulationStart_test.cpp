@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -378,4 +379,35 @@ TEST_F(SimulationStartTest, queueTabRunsProjectsWithThePagesOptions) {
 	EXPECT_GE(s.nice, 10);
 	ASSERT_TRUE(waitUntil([&]() { return !queue->isRunning(); }, 5000));
 	EXPECT_EQ(table->item(0, 1)->text(), "Finished");
+}
+
+
+/*	A started program is announced with its process, which runs the solver on the project
+	(the priority program replaces itself by the solver, so the process id stays); a start that
+	fails announces nothing.
+*/
+TEST_F(SimulationStartTest, startedSolverIsAnnouncedWithItsProcess) {
+	openProject(projectFile());
+	QSignalSpy announced(m_window->findChild<VlrSimulationStartWidget *>(), &VlrSimulationStartWidget::solverStarted);
+	const QString stub = m_installDir + "/VallornSolverUI";
+	const QString away = m_installDir + "/away";
+	ASSERT_TRUE(QFile::rename(stub, away));
+	VallornGuiTest::answerNextMessageBox([&]() { QTest::mouseClick(child<QPushButton>("pushButtonStart"), Qt::LeftButton); },
+										 QMessageBox::Ok);
+	EXPECT_EQ(announced.count(), 0);
+	ASSERT_TRUE(QFile::rename(away, stub));
+
+	qputenv("VALLORN_STUB_WAIT_MS", "3000");
+	QTest::mouseClick(child<QPushButton>("pushButtonStart"), Qt::LeftButton);
+	qunsetenv("VALLORN_STUB_WAIT_MS");
+	ASSERT_EQ(announced.count(), 1);
+	const qint64 pid = announced.first().first().toLongLong();
+	ASSERT_GT(pid, 0);
+	ASSERT_TRUE(waitForStart().started);
+	QFile cmdline(QString("/proc/%1/cmdline").arg(pid));
+	ASSERT_TRUE(cmdline.open(QIODevice::ReadOnly)) << "the announced process runs";
+	const QList<QByteArray> argv = cmdline.readAll().split('\0');
+	ASSERT_FALSE(argv.isEmpty());
+	EXPECT_EQ(QFileInfo(QString::fromLocal8Bit(argv.front())).fileName(), QString("VallornSolverUI"));
+	EXPECT_TRUE(argv.contains(projectFile().toLocal8Bit()));
 }

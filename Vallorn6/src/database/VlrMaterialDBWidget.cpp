@@ -1,5 +1,6 @@
 #include "VlrMaterialDBWidget.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -110,10 +111,10 @@ VlrMaterialDBWidget::VlrMaterialDBWidget(QWidget * parent) :
 	tableViewMaterialDB->setModel(m_proxyModel);
 	tableViewMaterialDB->setSortingEnabled(true);
 	tableViewMaterialDB->sortByColumn(VlrMaterialDBTableModel::Col_ID, Qt::AscendingOrder);
-	// widths until the user's own are stored
+	// widths until the user's own are stored, wide enough for the column's title with its unit
 	const int widths[VlrMaterialDBTableModel::NUM_Col] = { 60, 30, 240, 170, 130, 90, 85, 110, 60, 90, 95, 105, 250 };
 	for (int c = 0; c < VlrMaterialDBTableModel::NUM_Col; ++c)
-		tableViewMaterialDB->setColumnWidth(c, widths[c]);
+		tableViewMaterialDB->setColumnWidth(c, std::max(widths[c], tableViewMaterialDB->horizontalHeader()->sectionSizeHint(c)));
 
 	comboBoxCategory->blockSignals(true);
 	comboBoxCategory->addItem(tr("All"));

@@ -361,16 +361,23 @@ void VlrSimulationStartWidget::startSimulation(int startMode) {
 	if (startMode == StartTestInit)
 		args << "--test-init";
 
-	if (!startSolverProcess(projectFile, m_solverExecutable, args))
+	qint64 pid = 0;
+	if (!startSolverProcess(projectFile, m_solverExecutable, args, &pid)) {
 		showSolverError(this, tr("Error running solver"), tr("Could not start solver executable '%1'.").arg(m_solverExecutable));
+		return;
+	}
+	emit solverStarted(pid);
 }
 
 
 bool VlrSimulationStartWidget::startSolverProcess(const QString & projectFile, const QString & executable,
-												  const QStringList & args)
+												  const QStringList & args, qint64 * pid)
 {
 	QStringList arguments = args;
 	arguments << projectFile;
 	const QString workingDir = QFileInfo(projectFile).absolutePath();
-	return Wendle::ProcessLauncher::startDetached(executable, arguments, workingDir).isValid();
+	const Wendle::ProcessHandle h = Wendle::ProcessLauncher::startDetached(executable, arguments, workingDir);
+	if (pid != nullptr)
+		*pid = h.pid;
+	return h.isValid();
 }

@@ -57,9 +57,15 @@ public:
 	void startSimulation(int startMode);
 
 	/*! Starts the solver detached at lowered priority in the project's directory with the
-		option arguments followed by the project file. \return true when it started.
+		option arguments followed by the project file; pid (when given) receives the process
+		id of the started program. \return true when it started.
 	*/
-	static bool startSolverProcess(const QString & projectFile, const QString & executable, const QStringList & args);
+	static bool startSolverProcess(const QString & projectFile, const QString & executable, const QStringList & args,
+								   qint64 * pid = nullptr);
+
+signals:
+	/*! A solver program was started on the project (process id of the started program). */
+	void solverStarted(qint64 pid);
 
 public slots:
 	void onProjectModified(int modificationType, void * data);
