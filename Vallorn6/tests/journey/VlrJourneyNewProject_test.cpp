@@ -6,6 +6,7 @@
 	temperature, the heat leaves the room through the inner surface in winter, not so in
 	summer, and the wall holds a moisture mass between dry and saturated.
 */
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <iostream>
@@ -305,11 +306,35 @@ TEST_F(JourneyNewProject, J2_wizardProjectWithBuiltInStationAndDatabaseLayersChe
 	const std::vector<double> mass = moisture.firstColumn();
 	figures << "moisture mass: start " << mass.front() << " " << moisture.valueUnit << ", end " << mass.back()
 			<< ", all pores filled " << saturated << " kg\n";
-	std::cout << figures.str();
 	for (double m : mass) {
 		EXPECT_GT(m, 0);
 		EXPECT_LT(m, saturated);
 	}
+
+	// the assessment report (Reports menu) shows the results of the run: its mould verdict
+	// follows the highest relative humidity of the inner surface in the output the wizard's
+	// mould assessment added
+	const VlrJourney::ResultSeries rh = readResult(projectFile, "Internal_MouldCheckRH.v6o");
+	ASSERT_FALSE(rh.times.empty());
+	const std::vector<double> rhValues = rh.firstColumn();
+	const double maxRh = *std::max_element(rhValues.begin(), rhValues.end()) * (rh.valueUnit == "%" ? 1 : 100);
+	figures << "highest relative humidity of the inner surface " << maxRh << " %\n";
+	std::cout << figures.str();
+	QString text;
+	ASSERT_TRUE(withReportPreview("actionReportsOutputData", [&](QDialog * preview, Wendle::Report * report) {
+		screenshot(preview, "J2_12_assessment_report");
+		text = VlrJourney::reportText(report);
+	}));
+	const std::string shown = text.toStdString();
+	EXPECT_FALSE(text.contains("No output data available")) << shown;
+	EXPECT_TRUE(text.contains("Mosture accumulation check")) << shown;
+	EXPECT_TRUE(text.contains("Calculation finished")) << shown;
+	EXPECT_TRUE(text.contains("Check for mould risk at inner surface")) << shown;
+	EXPECT_FALSE(text.contains("Mould risk check is disabled")) << shown;
+	if (maxRh > 80)
+		EXPECT_TRUE(text.contains("At least one value is higher than 80% RH. Mould growth is possible.")) << maxRh << "\n" << shown;
+	else
+		EXPECT_TRUE(text.contains("No value is higher than 80%. Mould growth is very unlikely.")) << maxRh << "\n" << shown;
 }
 
 } // namespace
