@@ -213,6 +213,9 @@ TEST_F(JourneyNewProject, J2_wizardProjectWithBuiltInStationAndDatabaseLayersChe
 	const VALLORN::Project & project = handler.project();
 	EXPECT_NE(project.init.climateDataFilePath.str().find(STATION_FILE), std::string::npos) << project.init.climateDataFilePath.str();
 	ASSERT_EQ(project.materials.m_materialReferences.size(), 3u);
+	// the grid spans the three layers as typed (15 + 240 + 12.5 mm)
+	const std::vector<double> & x = project.discretization.m_xSteps.m_values;
+	EXPECT_NEAR(std::accumulate(x.begin(), x.end(), 0.0), 0.2675, 1e-9);
 	screenshot("J2_08_construction");
 
 	// File, Save as: the file dialog gets the name
