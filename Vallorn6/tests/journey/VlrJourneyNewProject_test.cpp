@@ -52,9 +52,11 @@
 
 namespace {
 
-/*! The station: a humid subtropical climate with cold winters and hot summers. */
-const char * const STATION = "Greensboro (North Carolina)";
-const char * const STATION_FILE = "United States/Greensboro (North Carolina).c6b";
+/*! The station: a temperate made-up site with rain (the wizard's outdoor climate includes
+	driving rain, which a station without rain leaves to a warning of the project check).
+*/
+const char * const STATION = "Vallornheim";
+const char * const STATION_FILE = "Made up/Vallornheim.c6b";
 
 /*! The layers from outside to inside: database file (without ".m6") and thickness in m. */
 const struct { const char * file; const char * thickness; double metres; } LAYERS[] = {
@@ -219,7 +221,7 @@ TEST_F(JourneyNewProject, J2_wizardProjectWithBuiltInStationAndDatabaseLayersChe
 	screenshot("J2_08_construction");
 
 	// File, Save as: the file dialog gets the name
-	const QString projectFile = m_tmp.filePath("Greensboro wall/Greensboro wall.v6p");
+	const QString projectFile = m_tmp.filePath("Vallornheim wall/Vallornheim wall.v6p");
 	QDir().mkpath(QFileInfo(projectFile).absolutePath());
 	VlrJourney::runModals([&]() { m_window->action("actionFileSaveAs")->trigger(); }, [&](QWidget * m) {
 		if (QFileDialog * fd = qobject_cast<QFileDialog *>(m)) {
@@ -244,10 +246,11 @@ TEST_F(JourneyNewProject, J2_wizardProjectWithBuiltInStationAndDatabaseLayersChe
 		screenshot(d, "J2_09_project_check");
 	}, true));
 	EXPECT_EQ(checkText, "The project check was completed without errors or warnings.");
-	int findings = 0;
+	QStringList findings;
 	for (const VlrProjectCheckFinding & f : m_window->projectCheckResults())
-		findings += int(f.messages.size());
-	EXPECT_EQ(findings, 0);
+		for (const VlrProjectCheckMessage & m : f.messages)
+			findings << f.objectName + ": " + m.code + " " + m.text;
+	EXPECT_TRUE(findings.isEmpty()) << findings.join("\n").toStdString();
 
 	// the console solver from the simulation page
 	ASSERT_NE(showSimulationStartPage(), nullptr);
@@ -295,7 +298,7 @@ TEST_F(JourneyNewProject, J2_wizardProjectWithBuiltInStationAndDatabaseLayersChe
 	figures << "small hours (01-05 h) over the year: station air " << nightAir << " C, outer surface " << nightSurface << " C\n";
 	EXPECT_NEAR(nightSurface, nightAir, 2.5);
 	// the boundary convention counts positive into the wall: in January the heat leaves the
-	// room (the air outside is some 15 K colder); in July the outside is as warm as the room
+	// room (the air outside is some 20 K colder); in July the outside is nearly as warm as the room
 	EXPECT_GT(janFlux, 5.0);
 	EXPECT_LT(julFlux, janFlux / 4);
 
