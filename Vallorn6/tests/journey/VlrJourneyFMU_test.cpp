@@ -133,7 +133,11 @@ TEST_F(JourneyFMU, J5_exportedUnitOfWall1DRespondsToItsOutdoorTemperatureInput) 
 	screenshot("J5_01_example");
 
 	// the outdoor temperature becomes an input of the unit, 0 C until the importer sets it
-	QWidget * ccList = m_window->findChild<QDockWidget *>("CCDockWidget")->widget();
+	// the climate conditions' tab of the dock area, then the condition's row
+	QDockWidget * ccDock = m_window->findChild<QDockWidget *>("CCDockWidget");
+	ASSERT_NE(ccDock, nullptr);
+	ccDock->raise();
+	QWidget * ccList = ccDock->widget();
 	QTableWidget * table = ccList->findChild<QTableWidget *>("tableWidget");
 	ASSERT_NE(table, nullptr);
 	int row = -1;
