@@ -3,8 +3,9 @@
 	brick, gypsum board) and every other page left as offered; the project check passes; the
 	console solver started from the simulation page ends with exit code 0; the results agree
 	with what is known without the program: the outer surface follows the station's air
-	temperature, the heat leaves the room through the inner surface in winter, not so in
-	summer, and the wall holds a moisture mass between dry and saturated.
+	temperature, the heat leaves the room through the inner surface in winter and hardly in
+	summer, and the wall holds a moisture mass between dry and saturated; the assessment
+	report shows the run's moisture accumulation and the mould verdict its humidity gives.
 */
 #include <algorithm>
 #include <cmath>
