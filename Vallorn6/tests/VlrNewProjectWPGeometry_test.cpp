@@ -157,6 +157,18 @@ TEST_F(GeometryPageTest, wallLayersBecomeColumnsFromOutsideToInside) {
 }
 
 
+TEST_F(GeometryPageTest, thicknessTakesTenthsOfAMillimetre) {
+	setCount(m_page->spinBoxColumnCount, 2);
+	typeThickness(0, "0.0125");		// a gypsum board
+	typeThickness(1, "0.24");
+	EXPECT_EQ(m_page->tableWidgetLayers->item(0, 0)->text(), "0.0125");
+	EXPECT_EQ(m_page->tableWidgetLayers->item(1, 0)->text(), "0.240");
+	m_page->checkBoxDiscretisation->setChecked(false);
+	build();
+	EXPECT_EQ(m_disc.m_xSteps.m_values, (std::vector<double>{ 0.0125, 0.24 }));
+}
+
+
 TEST_F(GeometryPageTest, floorLayersBecomeRowsWithTheFirstOnTop) {
 	chooseType(VlrNewProjectWPGeometry::GT_1DHorizontal);
 	EXPECT_TRUE(m_page->spinBoxRowCount->isEnabled());

@@ -31,6 +31,19 @@ KOR::UnitVector steps(const std::vector<double> & widths) {
 	return KOR::UnitVector(widths.begin(), widths.end(), KOR::Unit("m"));
 }
 
+/*! Decimals of a layer thickness in m: a tenth of a millimetre (12.5 mm gypsum board). */
+const int THICKNESS_DECIMALS = 4;
+
+/*! A layer thickness in m as the table shows it: whole millimetres with three decimals
+	("0.200"), tenths of a millimetre with four ("0.0125").
+*/
+QString thicknessText(double metres) {
+	QString text = QString::number(metres, 'f', THICKNESS_DECIMALS);
+	if (text.endsWith('0'))
+		text.chop(1);
+	return text;
+}
+
 bool layered(int type) {
 	return type == VlrNewProjectWPGeometry::GT_1DVertical || type == VlrNewProjectWPGeometry::GT_1DHorizontal
 		   || type == VlrNewProjectWPGeometry::GT_2DRotationSymmetric;
@@ -240,7 +253,7 @@ void VlrNewProjectWPGeometry::updateLayerTable() {
 		m_currentLayers.push_back(l);
 	}
 	for (unsigned int i = 0; i < n; ++i) {
-		QTableWidgetItem * t = new QTableWidgetItem(QString::number(m_currentLayers[i].m_thickness, 'f', 3));
+		QTableWidgetItem * t = new QTableWidgetItem(thicknessText(m_currentLayers[i].m_thickness));
 		QTableWidgetItem * m = new QTableWidgetItem(QString::fromStdString(m_currentLayers[i].m_materialName));
 		for (QTableWidgetItem * item : { t, m })
 			item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsEditable);
@@ -364,7 +377,7 @@ QWidget * LayerTableItemDelegate::createEditor(QWidget * parent, const QStyleOpt
 		QDoubleSpinBox * spin = new QDoubleSpinBox(parent);
 		spin->setAutoFillBackground(true);
 		spin->setMinimum(0);
-		spin->setDecimals(3);
+		spin->setDecimals(THICKNESS_DECIMALS);
 		spin->setSingleStep(0.01);
 		spin->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 		spin->setValue((*m_layers)[std::size_t(index.row())].m_thickness);
@@ -397,7 +410,7 @@ void LayerTableItemDelegate::setModelData(QWidget * editor, QAbstractItemModel *
 	if (index.column() == 0) {
 		if (QDoubleSpinBox * spin = qobject_cast<QDoubleSpinBox *>(editor)) {
 			layer.m_thickness = spin->value();
-			model->setData(index, QString::number(layer.m_thickness, 'f', 3), Qt::EditRole);
+			model->setData(index, thicknessText(layer.m_thickness), Qt::EditRole);
 		}
 		return;
 	}

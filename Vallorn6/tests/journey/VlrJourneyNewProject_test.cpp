@@ -1,0 +1,347 @@
+/*	Journey: a new project from nothing. File, New project: the wizard with a station of the
+	built-in climate database, three layers from the built-in material database (lime plaster,
+	brick, gypsum board) and every other page left as offered; the project check passes; the
+	console solver started from the simulation page ends with exit code 0; the results agree
+	with what is known without the program: the outer surface follows the station's air
+	temperature, the heat leaves the room through the inner surface in winter and hardly in
+	summer, and the wall holds a moisture mass between dry and saturated; the assessment
+	report shows the run's moisture accumulation and the mould verdict its humidity gives.
+*/
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <iostream>
+#include <numeric>
+#include <regex>
+#include <sstream>
+
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QDoubleSpinBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTest>
+#include <QTreeView>
+#include <QWizard>
+
+#include <VALLORN_Project.h>
+#include <ZELM_ClimateDataLoader.h>
+#include <ZelmGUI_ClimateTreeModelDatabase.h>
+#include <ZelmGUI_ClimateTreeSelector.h>
+
+#include <VallornGuiTestSupport.h>
+
+#include "VlrConstructionWidget.h"
+#include "VlrJourneyModals.h"
+#include "VlrJourneySupport.h"
+#include "VlrMaterialCheckDialog.h"
+#include "VlrMaterialDBTestEntry.h"
+#include "VlrMaterialDBWidget.h"
+#include "VlrNewProjectWPAssessments.h"
+#include "VlrNewProjectWPCalculationType.h"
+#include "VlrNewProjectWPGeometry.h"
+#include "VlrNewProjectWPLocation.h"
+#include "VlrNewProjectWPMaterials.h"
+#include "VlrNewProjectWizardDialog.h"
+
+namespace {
+
+/*! The station: a temperate made-up site with rain (the wizard's outdoor climate includes
+	driving rain, which a station without rain leaves to a warning of the project check).
+*/
+const char * const STATION = "Vallornheim";
+const char * const STATION_FILE = "Made up/Vallornheim.c6b";
+
+/*! The layers from outside to inside: database file (without ".m6") and thickness in m. */
+const struct { const char * file; const char * thickness; double metres; } LAYERS[] = {
+	{ "LimePlaster_103", "0.015", 0.015 },
+	{ "ClayBrick_101", "0.24", 0.24 },
+	{ "GypsumBoard_701", "0.0125", 0.0125 }
+};
+
+const double SECONDS_PER_HOUR = 3600;
+
+/*! The open porosity (THETA_POR, m3/m3) of a material file, read as text. */
+double openPorosity(const std::string & file) {
+	std::ifstream in(file);
+	std::string line;
+	const std::regex pattern("^\\s*THETA_POR\\s*=\\s*([0-9.eE+-]+)\\s*m3/m3");
+	std::smatch m;
+	while (std::getline(in, line))
+		if (std::regex_search(line, m, pattern))
+			return std::stod(m[1]);
+	return std::nan("");
+}
+
+/*! Mean of the values whose time (s since the start of the year) lies in the month (0-11). */
+double monthlyMean(const std::vector<double> & times, const std::vector<double> & values, int month) {
+	static const int DAYS[] = { 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31 };
+	const double start = std::accumulate(DAYS, DAYS + month, 0) * 24 * SECONDS_PER_HOUR;
+	const double end = start + DAYS[month] * 24 * SECONDS_PER_HOUR;
+	double sum = 0;
+	int n = 0;
+	for (std::size_t i = 0; i < times.size() && i < values.size(); ++i)
+		if (times[i] > start && times[i] <= end) {
+			sum += values[i];
+			++n;
+		}
+	return n == 0 ? std::nan("") : sum / n;
+}
+
+/*! Mean of the values of the hours that end between 02:00 and 05:00 (before sunrise). */
+double nightMean(const std::vector<double> & times, const std::vector<double> & values) {
+	double sum = 0;
+	int n = 0;
+	for (std::size_t i = 0; i < times.size() && i < values.size(); ++i) {
+		const long hourOfDay = std::lround(times[i] / SECONDS_PER_HOUR) % 24;
+		if (hourOfDay >= 2 && hourOfDay <= 5) {
+			sum += values[i];
+			++n;
+		}
+	}
+	return n == 0 ? std::nan("") : sum / n;
+}
+
+class JourneyNewProject : public VlrJourney::JourneyFixture {
+protected:
+	static void next(QWizard * w) { QTest::mouseClick(w->button(QWizard::NextButton), Qt::LeftButton); }
+
+	/*! The material database dialog opened by the materials page's button; takes one material. */
+	static void takeMaterial(VlrNewProjectWizardDialog * w, const QString & file) {
+		VlrJourney::runModals([w]() { QTest::mouseClick(w->m_pageMaterials->pushButtonOpenMaterialDB, Qt::LeftButton); },
+			[file](QWidget * m) {
+				VlrMaterialDBWidget * db = qobject_cast<VlrMaterialDBWidget *>(m);
+				ASSERT_NE(db, nullptr) << m->windowTitle().toStdString();
+				EXPECT_TRUE(importFromBrowser(db, file, true)) << file.toStdString();
+				db->reject();
+			});
+	}
+
+	/*! Double-clicks a cell of the layer table; the editor of type T that opens in it. */
+	template <typename T> static T * editCell(QTableWidget * t, int row, int column) {
+		const QRect r = t->visualRect(t->model()->index(row, column));
+		QTest::mouseClick(t->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
+		QTest::mouseDClick(t->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
+		for (T * e : t->viewport()->findChildren<T *>())
+			if (e->isVisible() && e->geometry().intersects(r))
+				return e;
+		return nullptr;
+	}
+};
+
+
+TEST_F(JourneyNewProject, J2_wizardProjectWithBuiltInStationAndDatabaseLayersChecksRunsAndGivesPlausibleResults) {
+	const QString stationFile = QString(VALLORN_SOURCE_DIR) + "/data/DB_climate/" + STATION_FILE;
+	ASSERT_TRUE(QFileInfo::exists(stationFile)) << "the built-in climate database lacks " << STATION_FILE;
+	std::vector<std::string> materialNames;
+
+	// File, New project
+	VlrJourney::runModals([&]() { m_window->action("actionFileNew")->trigger(); }, [&](QWidget * m) {
+		VlrNewProjectWizardDialog * w = qobject_cast<VlrNewProjectWizardDialog *>(m);
+		ASSERT_NE(w, nullptr) << m->windowTitle().toStdString();
+		screenshot(w, "J2_01_wizard");
+		next(w);
+		next(w);
+		ASSERT_EQ(w->currentPage(), w->m_pageCalculation);
+		// hygrothermal, one year: as offered
+		EXPECT_TRUE(w->m_pageCalculation->radioButtonHygrothermalSimulation->isChecked());
+		next(w);
+
+		// the station, clicked in the tree of the built-in database
+		ASSERT_EQ(w->currentPage(), w->m_pageLocation);
+		VlrNewProjectWPLocation * location = w->m_pageLocation;
+		EXPECT_TRUE(location->radioButtonSelectClimate->isChecked());
+		QTreeView * tree = location->widgetTreeSelectorDatabase->treeView();
+		const QModelIndex station = location->widgetTreeSelectorDatabase->databaseModel()->itemByName(STATION);
+		ASSERT_TRUE(station.isValid()) << STATION;
+		tree->scrollTo(station);
+		QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, tree->visualRect(station.sibling(station.row(), 1)).center());
+		EXPECT_EQ(location->widgetTreeSelectorDatabase->selectedClimate().m_name, STATION);
+		screenshot(w, "J2_02_location");
+		next(w);
+
+		// three materials from the built-in database
+		ASSERT_EQ(w->currentPage(), w->m_pageMaterials);
+		for (const auto & l : LAYERS)
+			takeMaterial(w, l.file);
+		screenshot(w, "J2_03_materials");
+		next(w);
+
+		// three layers: thickness typed, material chosen in the table
+		ASSERT_EQ(w->currentPage(), w->m_pageGeometry);
+		VlrNewProjectWPGeometry * geometry = w->m_pageGeometry;
+		QSpinBox * count = geometry->spinBoxColumnCount;
+		count->setFocus();
+		while (count->value() < 3)
+			QTest::keyClick(count, Qt::Key_Up);
+		QTableWidget * layers = geometry->tableWidgetLayers;
+		ASSERT_EQ(layers->rowCount(), 3);
+		for (int row = 0; row < 3; ++row) {
+			QDoubleSpinBox * thickness = editCell<QDoubleSpinBox>(layers, row, 0);
+			ASSERT_NE(thickness, nullptr);
+			thickness->selectAll();
+			QTest::keyClicks(thickness, LAYERS[row].thickness);
+			QTest::keyClick(thickness, Qt::Key_Return);
+			QApplication::processEvents();
+			QComboBox * material = editCell<QComboBox>(layers, row, 1);
+			ASSERT_NE(material, nullptr);
+			ASSERT_EQ(material->count(), 3);
+			material->setCurrentIndex(row);		// the materials in the order they were taken
+			materialNames.push_back(material->currentText().toStdString());
+			QTest::keyClick(material, Qt::Key_Return);
+			QApplication::processEvents();
+		}
+		screenshot(w, "J2_04_layers");
+		next(w);
+
+		// interfaces, outputs and assessments as offered for a project with a location
+		screenshot(w, "J2_05_interfaces");
+		next(w);
+		screenshot(w, "J2_06_outputs");
+		next(w);
+		ASSERT_EQ(w->currentPage(), w->m_pageAssessments);
+		screenshot(w, "J2_07_assessments");
+		QTest::mouseClick(w->button(QWizard::FinishButton), Qt::LeftButton);
+	});
+	ASSERT_FALSE(HasFailure());
+	VlrProjectHandler & handler = m_window->m_projectHandler;
+	ASSERT_TRUE(handler.isValid());
+	const VALLORN::Project & project = handler.project();
+	EXPECT_NE(project.init.climateDataFilePath.str().find(STATION_FILE), std::string::npos) << project.init.climateDataFilePath.str();
+	ASSERT_EQ(project.materials.m_materialReferences.size(), 3u);
+	// the grid spans the three layers as typed (15 + 240 + 12.5 mm)
+	const std::vector<double> & x = project.discretization.m_xSteps.m_values;
+	EXPECT_NEAR(std::accumulate(x.begin(), x.end(), 0.0), 0.2675, 1e-9);
+	screenshot("J2_08_construction");
+
+	// File, Save as: the file dialog gets the name
+	const QString projectFile = m_tmp.filePath("Vallornheim wall/Vallornheim wall.v6p");
+	QDir().mkpath(QFileInfo(projectFile).absolutePath());
+	VlrJourney::runModals([&]() { m_window->action("actionFileSaveAs")->trigger(); }, [&](QWidget * m) {
+		if (QFileDialog * fd = qobject_cast<QFileDialog *>(m)) {
+			fd->findChild<QLineEdit *>("fileNameEdit")->setText(projectFile);
+			static_cast<QDialog *>(fd)->accept();
+		}
+		else
+			ADD_FAILURE() << "unexpected window " << m->windowTitle().toStdString();
+	});
+	ASSERT_EQ(handler.projectFile(), projectFile);
+	ASSERT_FALSE(handler.isModified());
+
+	// the project check, from the construction view's button: nothing to report
+	QAction * check = m_window->findChild<VlrConstructionWidget *>()->findChild<QAction *>("actionCheckProject");
+	ASSERT_NE(check, nullptr);
+	QString checkText;
+	EXPECT_TRUE(VallornGuiTest::handleNextDialog([check]() { check->trigger(); }, [&](QDialog * d) {
+		EXPECT_NE(qobject_cast<VlrMaterialCheckDialog *>(d), nullptr) << d->windowTitle().toStdString();
+		for (QLabel * l : d->findChildren<QLabel *>())
+			if (l->isVisible() && l->text().startsWith("The project check"))
+				checkText = l->text();
+		screenshot(d, "J2_09_project_check");
+	}, true));
+	EXPECT_EQ(checkText, "The project check was completed without errors or warnings.");
+	QStringList findings;
+	for (const VlrProjectCheckFinding & f : m_window->projectCheckResults())
+		for (const VlrProjectCheckMessage & m : f.messages)
+			findings << f.objectName + ": " + m.code + " " + m.text;
+	EXPECT_TRUE(findings.isEmpty()) << findings.join("\n").toStdString();
+
+	// the console solver from the simulation page
+	ASSERT_NE(showSimulationStartPage(), nullptr);
+	screenshot("J2_10_simulation_page");
+	const VlrJourney::SolverEnd end = runSolverFromStartPage(false, false);
+	ASSERT_TRUE(end.ended);
+	ASSERT_EQ(end.exitCode, 0) << screenLog(projectFile).toStdString();
+	screenshot("J2_11_run_finished");
+
+	// the outer surface against the station's air temperature, read from the station's file
+	ZELM::ClimateDataLoader climate;
+	climate.readClimateData(KOR::Path(stationFile.toStdString()), false);
+	const std::vector<double> & air = climate.m_data[ZELM::ClimateDataLoader::CQ_TEMPERATURE];
+	ASSERT_EQ(air.size(), 8760u);
+	std::vector<double> airTimes(air.size());
+	for (std::size_t h = 0; h < air.size(); ++h)
+		airTimes[h] = (h + 1) * SECONDS_PER_HOUR;		// end of the hour
+	const VlrJourney::ResultSeries outer = readResult(projectFile, "Surface temperature - outer surface.v6o");
+	const VlrJourney::ResultSeries inner = readResult(projectFile, "Surface heat flux - inner surface.v6o");
+	const VlrJourney::ResultSeries moisture = readResult(projectFile, "Moisture content integral.v6o");
+	ASSERT_GE(outer.times.size(), 8000u);
+	ASSERT_GE(inner.times.size(), 8000u);
+	ASSERT_FALSE(moisture.times.empty());
+	std::ostringstream figures;
+	figures << "J2 figures (month: station air C, outer surface C, inner surface heat flux W/m2)\n";
+	double janFlux = 0, julFlux = 0;
+	for (int month = 0; month < 12; ++month) {
+		const double a = monthlyMean(airTimes, air, month);
+		const double s = monthlyMean(outer.times, outer.firstColumn(), month);
+		const double q = monthlyMean(inner.times, inner.firstColumn(), month);
+		figures << month + 1 << ": " << a << ", " << s << ", " << q << "\n";
+		// the sun warms the west wall by day: a month's mean surface temperature lies above the
+		// air's, by a few K
+		EXPECT_GT(s - a, 0) << "month " << month + 1;
+		EXPECT_LT(s - a, 8) << "month " << month + 1;
+		if (month == 0)
+			janFlux = q;
+		if (month == 6)
+			julFlux = q;
+	}
+	// without sun, in the small hours, the surface is near the air: the sky cools it, the heat
+	// the wall stored by day and the heat from the room keep it a little above
+	const double nightAir = nightMean(airTimes, air);
+	const double nightSurface = nightMean(outer.times, outer.firstColumn());
+	figures << "small hours (01-05 h) over the year: station air " << nightAir << " C, outer surface " << nightSurface << " C\n";
+	EXPECT_NEAR(nightSurface, nightAir, 2.5);
+	// the boundary convention counts positive into the wall: in January the heat leaves the
+	// room (the air outside is some 20 K colder); in July the outside is nearly as warm as the room
+	EXPECT_GT(janFlux, 5.0);
+	EXPECT_LT(julFlux, janFlux / 4);
+
+	// the wall's moisture: more than none, less than all pores filled with water
+	double saturated = 0;
+	for (const auto & l : LAYERS) {
+		const double porosity = openPorosity(std::string(VALLORN_SOURCE_DIR) + "/data/DB_materials/" + l.file + ".m6");
+		ASSERT_FALSE(std::isnan(porosity)) << l.file;
+		saturated += porosity * l.metres * 1000;		// kg of water per m2 of wall
+	}
+	const std::vector<double> mass = moisture.firstColumn();
+	figures << "moisture mass: start " << mass.front() << " " << moisture.valueUnit << ", end " << mass.back()
+			<< ", all pores filled " << saturated << " kg\n";
+	for (double m : mass) {
+		EXPECT_GT(m, 0);
+		EXPECT_LT(m, saturated);
+	}
+
+	// the assessment report (Reports menu) shows the results of the run: its mould verdict
+	// follows the highest relative humidity of the inner surface in the output the wizard's
+	// mould assessment added
+	const VlrJourney::ResultSeries rh = readResult(projectFile, "Internal_MouldCheckRH.v6o");
+	ASSERT_FALSE(rh.times.empty());
+	const std::vector<double> rhValues = rh.firstColumn();
+	const double maxRh = *std::max_element(rhValues.begin(), rhValues.end()) * (rh.valueUnit == "%" ? 1 : 100);
+	figures << "highest relative humidity of the inner surface " << maxRh << " %\n";
+	std::cout << figures.str();
+	QString text;
+	ASSERT_TRUE(withReportPreview("actionReportsOutputData", [&](QDialog * preview, Wendle::Report * report) {
+		screenshot(preview, "J2_12_assessment_report");
+		text = VlrJourney::reportText(report);
+	}));
+	const std::string shown = text.toStdString();
+	EXPECT_FALSE(text.contains("No output data available")) << shown;
+	EXPECT_TRUE(text.contains("Mosture accumulation check")) << shown;
+	EXPECT_TRUE(text.contains("Calculation finished")) << shown;
+	EXPECT_TRUE(text.contains("Check for mould risk at inner surface")) << shown;
+	EXPECT_FALSE(text.contains("Mould risk check is disabled")) << shown;
+	if (maxRh > 80)
+		EXPECT_TRUE(text.contains("At least one value is higher than 80% RH. Mould growth is possible.")) << maxRh << "\n" << shown;
+	else
+		EXPECT_TRUE(text.contains("No value is higher than 80%. Mould growth is very unlikely.")) << maxRh << "\n" << shown;
+}
+
+} // namespace
