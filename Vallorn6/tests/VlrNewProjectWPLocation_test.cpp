@@ -3,6 +3,7 @@
 	station remembered for the next wizard, no climate data, a seeded choice, and a climate
 	file added to the user database through the tree's add button.
 */
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -271,4 +272,22 @@ TEST_F(LocationPageTest, theAddButtonPutsAClimateFileIntoTheUserDatabaseWhereItI
 	m_wizard->setWizardStyle(QWizard::ModernStyle);
 	VallornGuiTest::screenshot(m_wizard.get(), "Vallorn6_NewProjectWizard_AddedUserClimate");
 	EXPECT_EQ(finished().climateDataFilePath.str(), "${User Climate Database}/Mine/Hilltop.c6b");
+}
+
+
+TEST_F(LocationPageTest, aFilterThatHidesTheChosenStationBlocksNextUntilAnotherIsPicked) {
+	m_settings->m_directories[VlrSettings::DT_ClimateDB] = QString(VALLORN_SOURCE_DIR) + "/data/DB_climate";
+	openWizard();
+	clickStation("Miami (Florida)");
+	EXPECT_TRUE(nextEnabled());
+	// "Driving rain": only the stations with rain, wind direction and wind speed stay
+	QCheckBox * rain = m_page->widgetTreeSelectorDatabase->findChild<QCheckBox *>("checkBoxRain");
+	QTest::mouseClick(rain, Qt::LeftButton, Qt::NoModifier, QPoint(8, rain->height() / 2));
+	ASSERT_TRUE(rain->isChecked());
+	EXPECT_EQ(stations(), QStringList({ "Made up/Kharsand", "Made up/Vallornheim" }));
+	EXPECT_TRUE(description().contains("No valid climate data selected.")) << description().toStdString();
+	EXPECT_FALSE(nextEnabled());
+	clickStation("Kharsand");
+	EXPECT_TRUE(nextEnabled());
+	EXPECT_EQ(finished().climateDataFilePath.str(), "${Climate Database}/Made up/Kharsand.c6b");
 }
