@@ -273,7 +273,7 @@ TEST_F(ClimateViewTest, constantTemperatureAndHourlyRainGiveTheirTexts) {
 	VlrClimateViewWidget w;
 	w.updateCharts(read(l, "const.c6b"));
 	EXPECT_EQ(VlrClimateViewWidgetTest::mean(w), QString("10.00 C"));
-	// 0.1 l/m2h x 24 h x (365 - 1/24) d = 875.9
+	// 0.1 l/m2h x 8760 h per year of the file's span
 	EXPECT_EQ(VlrClimateViewWidgetTest::rain(w), QString("876 l/m2a"));
 	// every chart draws its series on the date axis
 	for (int i = 0; i < VlrClimateViewWidget::NUM_CI; ++i) {
@@ -304,6 +304,19 @@ TEST_F(ClimateViewTest, missingQuantitiesHaveNoSeriesAndDescriptorWithoutDataCle
 		EXPECT_EQ(VlrClimateViewWidgetTest::chart(w, i)->model(), nullptr) << i;
 	EXPECT_EQ(VlrClimateViewWidgetTest::mean(w), QString("-"));
 	EXPECT_EQ(VlrClimateViewWidgetTest::rain(w), QString("-"));
+}
+
+TEST_F(ClimateViewTest, rainLoadOfAFileOfSeveralYearsIsTheLoadOfOneYear) {
+	// hourly rain of 0.1 l/m2h over one, two and three years of explicit time points
+	for (std::size_t years : { 1, 2, 3 }) {
+		SCOPED_TRACE(years);
+		ClimateDataLoader l = withTimePoints(years * 8760 + 1);
+		l.m_data[ClimateDataLoader::CQ_RAIN].assign(years * 8760 + 1, 0.1);
+		VlrClimateViewWidget w;
+		w.updateCharts(read(l, "years" + std::to_string(years) + ".c6b"));
+		ASSERT_EQ(VlrClimateViewWidgetTest::model(w, VlrClimateViewWidget::CI_Rain)->seriesCount(), 1);
+		EXPECT_EQ(VlrClimateViewWidgetTest::rain(w), QString("876 l/m2a"));	// 0.1 l/m2h x 8760 h
+	}
 }
 
 TEST_F(ClimateViewTest, sameDescriptorTwiceDrawsNothingTheSecondTime) {

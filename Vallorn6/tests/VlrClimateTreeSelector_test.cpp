@@ -128,7 +128,25 @@ TEST_F(ClimateTreeTest, selectByPathFindsTheRightFileByNameTheFirst) {
 	EXPECT_FALSE(t.selectClimate(m_std + "/Nowhere/Berlin.c6b"));
 	EXPECT_EQ(t.currentClimate().m_database, 2);	// nothing selected: an empty descriptor
 	EXPECT_FALSE(t.selectClimateFile("Nowhere"));
+	// the first climate item in tree order, whatever is selected
+	EXPECT_TRUE(t.selectFirstClimate());
+	EXPECT_EQ(t.currentClimate().m_fileInfo.absoluteFilePath(), m_std + "/Europe/France/Paris.c6b");
 	EXPECT_EQ(spy.count(), 0);
+	EXPECT_EQ(t.treeWidget(), t.findChild<QTreeWidget *>("treeWidget"));
+}
+
+TEST_F(ClimateTreeTest, selectFirstClimateSkipsCategoriesAndFailsOnAnEmptyTree) {
+	{
+		// a category before any file of its own: the first file below it
+		m_settings->m_directories[VlrSettings::DT_ClimateDB] = QString::fromStdString(m_dir.path("none"));
+		VlrClimateTreeSelector t;
+		EXPECT_TRUE(t.selectFirstClimate());
+		EXPECT_EQ(t.currentClimate().m_fileInfo.absoluteFilePath(), m_user + "/Europe/Germany/Berlin.c6b");
+	}
+	m_settings->m_directories[VlrSettings::DT_UserClimateDB] = QString::fromStdString(m_dir.path("none2"));
+	VlrClimateTreeSelector t;
+	EXPECT_FALSE(t.selectFirstClimate());
+	EXPECT_EQ(t.currentClimate().m_database, 2);
 }
 
 TEST_F(ClimateTreeTest, selectionHandsOutTheDataWhileTheListKeepsOnlyTheStatus) {

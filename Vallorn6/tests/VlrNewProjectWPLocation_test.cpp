@@ -1,19 +1,24 @@
 /*	The location page of the new-project wizard over climate databases in a temporary
 	directory: the station offered first, the reference written for the project, the
-	station remembered for the next wizard, no climate data, and a seeded choice.
+	station remembered for the next wizard, no climate data, a seeded choice, and a climate
+	file added to the user database through the tree's add button.
 */
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QTextBrowser>
-#include <QTreeView>
+#include <QToolButton>
+#include <QTreeWidget>
 #include <QWizard>
 
 #include <VallornGuiTestSupport.h>
 
 #include <VALLORN_Init.h>
+#include <Wendle_BrowseFilenameWidget.h>
 #include <ZELM_ClimateDataLoader.h>
-#include <ZelmGUI_ClimateTreeModelDatabase.h>
-#include <ZelmGUI_ClimateTreeSelector.h>
 
+#include "VlrClimateTreeSelector.h"
 #include "VlrNewProjectWPLocation.h"
 #include "VlrProjectTestSupport.h"
 #include "VlrTestFixture.h"
@@ -52,14 +57,45 @@ protected:
 		ASSERT_TRUE(QTest::qWaitForWindowExposed(m_wizard.get()));
 	}
 	bool nextEnabled() { return m_wizard->button(QWizard::NextButton)->isEnabled(); }
-	QString selectedName() { return m_page->widgetTreeSelectorDatabase->selectedClimate().m_name; }
+	QString selectedName() { return m_page->widgetTreeSelectorDatabase->currentClimate().m_name; }
 	QString description() { return m_page->textBrowserDescription->toPlainText(); }
+	QTreeWidget * tree() { return m_page->widgetTreeSelectorDatabase->treeWidget(); }
+	/*! The station's item, its name in column 1; null when the tree lacks it. */
+	QTreeWidgetItem * station(const QString & name) {
+		const QList<QTreeWidgetItem *> found = tree()->findItems(name, Qt::MatchExactly | Qt::MatchRecursive, 1);
+		return found.isEmpty() ? nullptr : found.first();
+	}
+	/*! The stations of the tree as "category/.../name", in tree order. */
+	QStringList stations() {
+		QStringList list;
+		for (QTreeWidgetItemIterator it(tree()); *it != nullptr; ++it) {
+			if ((*it)->text(1).isEmpty())
+				continue;
+			QString path = (*it)->text(1);
+			for (QTreeWidgetItem * p = (*it)->parent(); p != nullptr; p = p->parent())
+				path = p->text(0) + "/" + path;
+			list << path;
+		}
+		return list;
+	}
 	void clickStation(const QString & name) {
-		QTreeView * view = m_page->widgetTreeSelectorDatabase->treeView();
-		const QModelIndex i = m_page->widgetTreeSelectorDatabase->databaseModel()->itemByName(name);
-		ASSERT_TRUE(i.isValid()) << name.toStdString();
-		view->scrollTo(i);
-		QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->visualRect(i.sibling(i.row(), 1)).center());
+		QTreeWidgetItem * item = station(name);
+		ASSERT_NE(item, nullptr) << name.toStdString();
+		tree()->scrollToItem(item);
+		const QRect r = tree()->visualItemRect(item);
+		// on the name in column 1
+		const QPoint p(tree()->columnViewportPosition(1) + 20, r.center().y());
+		QTest::mouseClick(tree()->viewport(), Qt::LeftButton, Qt::NoModifier, p);
+		ASSERT_TRUE(item->isSelected()) << name.toStdString();
+	}
+	/*! Replaces the field's text as a user does, leaving the field with Tab. */
+	static void typeInto(QLineEdit * e, const QString & text) {
+		ASSERT_NE(e, nullptr);
+		e->setFocus();
+		e->selectAll();
+		QTest::keyClick(e, Qt::Key_Delete);
+		QTest::keyClicks(e, text);
+		QTest::keyClick(e, Qt::Key_Tab);
 	}
 	void clickRadio(QRadioButton * r) { QTest::mouseClick(r, Qt::LeftButton, Qt::NoModifier, QPoint(8, r->height() / 2)); }
 	VALLORN::Init finished() {
@@ -181,8 +217,9 @@ TEST_F(LocationPageTest, screenshotOfThePage) {
 TEST_F(LocationPageTest, theShippedStationsAreListedAndThoseWithoutRainSaySo) {
 	m_settings->m_directories[VlrSettings::DT_ClimateDB] = QString(VALLORN_SOURCE_DIR) + "/data/DB_climate";
 	openWizard();
-	const ZELMGUI::ClimateTreeModelDatabase * model = m_page->widgetTreeSelectorDatabase->databaseModel();
-	EXPECT_EQ(model->stations().size(), 5u);
+	// category items with the stations as leaves, standard database in name order
+	EXPECT_EQ(stations(), QStringList({ "Made up/Kharsand", "Made up/Vallornheim", "United States/Greensboro (North Carolina)",
+										"United States/Miami (Florida)", "United States/Sand Point (Alaska)" }));
 	const QString NO_RAIN = "This climate holds no rain data.";
 	struct Case { const char * name; const char * city; bool rain; };
 	for (const Case & c : { Case{ "Miami (Florida)", "Miami, Florida", false }, Case{ "Sand Point (Alaska)", "Sand Point, Alaska", false },
@@ -198,4 +235,59 @@ TEST_F(LocationPageTest, theShippedStationsAreListedAndThoseWithoutRainSaySo) {
 	m_wizard->setWizardStyle(QWizard::ModernStyle);
 	VallornGuiTest::screenshot(m_wizard.get(), "Vallorn6_NewProjectWizard_ShippedStations");
 	EXPECT_EQ(finished().climateDataFilePath.str(), "${Climate Database}/United States/Miami (Florida).c6b");
+}
+
+
+TEST_F(LocationPageTest, theAddButtonPutsAClimateFileIntoTheUserDatabaseWhereItIsPicked) {
+	writeStation(m_std + "/DE/" + POTSDAM + ".c6b", "Potsdam");
+	QDir().mkpath(m_user);
+	openWizard();
+	VlrClimateTreeSelector * selector = m_page->widgetTreeSelectorDatabase;
+	EXPECT_FALSE(selector->findChild<QToolButton *>("toolButtonUserClimora")->isVisible()) << "no manager on this page";
+	QToolButton * add = selector->findChild<QToolButton *>("toolButtonAddClimateFile");
+	ASSERT_TRUE(add->isVisible());
+	const QString epw = QString::fromStdString((examplesDir() / "ExteriorWall" / "climate" / "Vallornheim.epw").string());
+	QString dialog;
+	EXPECT_TRUE(VallornGuiTest::handleNextDialog([&]() { QTest::mouseClick(add, Qt::LeftButton); }, [&](QDialog * d) {
+		dialog = d->objectName();
+		typeInto(d->findChild<Wendle::BrowseFilenameWidget *>("editClimatePath")->findChild<QLineEdit *>(), epw);
+		typeInto(d->findChild<QLineEdit *>("lineEditFileName"), "Hilltop");
+		typeInto(d->findChild<QComboBox *>("comboBoxCategory1")->lineEdit(), "Mine");
+	}, true));
+	EXPECT_EQ(dialog, QString("VlrAddUserClimateDialog"));
+	ASSERT_TRUE(QFileInfo::exists(m_user + "/Mine/Hilltop.c6b"));
+
+	// listed after the standard database, in blue, under its category; the selection stays
+	EXPECT_EQ(stations(), QStringList({ "DE/" + POTSDAM, "Mine/Hilltop" }));
+	EXPECT_EQ(selectedName(), POTSDAM);
+	ASSERT_NE(station("Hilltop"), nullptr);
+	EXPECT_EQ(station("Hilltop")->foreground(1).color(), QColor(Qt::blue));
+	EXPECT_EQ(station(POTSDAM)->foreground(1).color(), QColor(Qt::black));
+
+	clickStation("Hilltop");
+	EXPECT_EQ(selectedName(), "Hilltop");
+	EXPECT_TRUE(description().contains("Climate data from user database.")) << description().toStdString();
+	EXPECT_TRUE(description().contains("Vallornheim")) << "the city of the added file";
+	EXPECT_TRUE(nextEnabled());
+	m_wizard->setWizardStyle(QWizard::ModernStyle);
+	VallornGuiTest::screenshot(m_wizard.get(), "Vallorn6_NewProjectWizard_AddedUserClimate");
+	EXPECT_EQ(finished().climateDataFilePath.str(), "${User Climate Database}/Mine/Hilltop.c6b");
+}
+
+
+TEST_F(LocationPageTest, aFilterThatHidesTheChosenStationBlocksNextUntilAnotherIsPicked) {
+	m_settings->m_directories[VlrSettings::DT_ClimateDB] = QString(VALLORN_SOURCE_DIR) + "/data/DB_climate";
+	openWizard();
+	clickStation("Miami (Florida)");
+	EXPECT_TRUE(nextEnabled());
+	// "Driving rain": only the stations with rain, wind direction and wind speed stay
+	QCheckBox * rain = m_page->widgetTreeSelectorDatabase->findChild<QCheckBox *>("checkBoxRain");
+	QTest::mouseClick(rain, Qt::LeftButton, Qt::NoModifier, QPoint(8, rain->height() / 2));
+	ASSERT_TRUE(rain->isChecked());
+	EXPECT_EQ(stations(), QStringList({ "Made up/Kharsand", "Made up/Vallornheim" }));
+	EXPECT_TRUE(description().contains("No valid climate data selected.")) << description().toStdString();
+	EXPECT_FALSE(nextEnabled());
+	clickStation("Kharsand");
+	EXPECT_TRUE(nextEnabled());
+	EXPECT_EQ(finished().climateDataFilePath.str(), "${Climate Database}/Made up/Kharsand.c6b");
 }

@@ -21,18 +21,17 @@
 #include <QTest>
 #include <QElapsedTimer>
 #include <QTimer>
-#include <QTreeView>
+#include <QTreeWidget>
 #include <QWizard>
 
 #include <KOR_Exception.h>
 #include <VALLORN_Project.h>
 #include <ZELM_ClimateDataLoader.h>
 #include <Wendle_ParameterEdit.h>
-#include <ZelmGUI_ClimateTreeModelDatabase.h>
-#include <ZelmGUI_ClimateTreeSelector.h>
 
 #include <VallornGuiTestSupport.h>
 
+#include "VlrClimateTreeSelector.h"
 #include "VlrMaterialDBTestEntry.h"
 #include "VlrNewProjectWPAssessments.h"
 #include "VlrNewProjectWPCalculationType.h"
@@ -491,13 +490,15 @@ TEST_P(BuiltInStationTest, wizardProjectWithTheStationRuns) {
 		type(dlg->m_pageCalculation->lineEditDuration, "10");
 		next(dlg);
 		ASSERT_EQ(dlg->currentPage(), dlg->m_pageLocation);
-		ZELMGUI::ClimateTreeSelector * tree = dlg->m_pageLocation->widgetTreeSelectorDatabase;
-		const QModelIndex item = tree->databaseModel()->itemByName(station);
-		ASSERT_TRUE(item.isValid());
-		QTreeView * view = tree->treeView();
-		view->scrollTo(item);
-		QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->visualRect(item.sibling(item.row(), 1)).center());
-		ASSERT_EQ(tree->selectedClimate().m_name, station);
+		VlrClimateTreeSelector * tree = dlg->m_pageLocation->widgetTreeSelectorDatabase;
+		QTreeWidget * view = tree->treeWidget();
+		const QList<QTreeWidgetItem *> found = view->findItems(station, Qt::MatchExactly | Qt::MatchRecursive, 1);
+		ASSERT_EQ(found.size(), 1);
+		view->scrollToItem(found.first());
+		// on the station's name in column 1
+		QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier,
+						  QPoint(view->columnViewportPosition(1) + 20, view->visualItemRect(found.first()).center().y()));
+		ASSERT_EQ(tree->currentClimate().m_name, station);
 		next(dlg);
 		ASSERT_EQ(dlg->currentPage(), dlg->m_pageMaterials);
 		takeMaterial(dlg, BRICK);

@@ -12,6 +12,7 @@
 #include <QStyle>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 #include <KOR_Exception.h>
 #include <KOR_MessageHandler.h>
@@ -287,6 +288,15 @@ bool VlrClimateTreeSelector::selectClimate(const QString & filePath) {
 	}
 	m_treeWidget->blockSignals(false);
 	return ok;
+}
+
+
+bool VlrClimateTreeSelector::selectFirstClimate() {
+	for (QTreeWidgetItemIterator it(m_treeWidget); *it != nullptr; ++it) {
+		if ((*it)->data(0, ROLE_IS_CLIMATE).toBool())
+			return selectClimate((*it)->data(0, ROLE_PATH).toString());
+	}
+	return false;
 }
 
 

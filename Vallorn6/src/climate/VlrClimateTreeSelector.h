@@ -29,11 +29,17 @@ public:
 	bool selectClimateFile(const QString & climateName);
 	/*! Selects the item of the file path, emitting nothing; false leaves nothing selected. */
 	bool selectClimate(const QString & filePath);
+	/*! Selects the first climate item in tree order, emitting nothing; false when the tree shows none. */
+	bool selectFirstClimate();
 	/*! The selected file's descriptor with its data; an empty descriptor without selection. */
 	VlrClimateFileInfo currentClimate() const;
 	void setUserClimoraButtonVisible(bool visible);
 	/*! Re-reads both databases; files whose size and time are unchanged are not read again. */
 	void updateClimateList();
+	/*! The tree: category items with the category in column 0, climate items with the
+		climate name in column 1 (for hosts and tests that look at or click its items).
+	*/
+	QTreeWidget * treeWidget() const { return m_treeWidget; }
 	/*! Copy of the listed descriptor of the file (header and status only); empty when none. */
 	VlrClimateFileInfo climateInfo(const QString & filePath) const;
 

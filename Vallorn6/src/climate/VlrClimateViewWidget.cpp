@@ -13,6 +13,8 @@
 #include <Plv_Chart.h>
 #include <Plv_LineSeriesContentModel.h>
 
+#include <ZELM_AnnualSum.h>
+
 #include "VlrClimateFileInfo.h"
 
 using PLV::AbstractChartModel;
@@ -234,7 +236,8 @@ void VlrClimateViewWidget::updateCharts(const VlrClimateFileInfo & info) {
 	else if (rain.size() != x.size())
 		m_labelRainLoad->setText("-");
 	else
-		m_labelRainLoad->setText(tr("%1 l/m2a").arg(trapezoidalIntegral(x, rain) * 24, 0, 'f', 0));
+		// per year of the file's span: a file of several years shows the load of one year
+		m_labelRainLoad->setText(tr("%1 l/m2a").arg(ZELM::annualSum(x, rain), 0, 'f', 0));
 
 	for (PLV::LineSeriesContentModel * m : m_models) {
 		m->setAxisData(true, AbstractChartModel::XAxis, AbstractChartModel::AxisAutoscale);

@@ -7,14 +7,13 @@
 #include <QVBoxLayout>
 
 #include <KOR_Exception.h>
+#include <KOR_MultiLanguageString.h>
 #include <KOR_Path.h>
 
 #include <VALLORN_Init.h>
 #include <VALLORN_KeywordList.h>
 
-#include <ZelmGUI_ClimateTreeSelector.h>
-#include <ZelmGUI_Settings.h>
-
+#include "VlrClimateTreeSelector.h"
 #include "VlrSettings.h"
 #include "VlrNewProjectWizardWatermark.h"
 
@@ -26,6 +25,17 @@ QString directory(VlrSettings::DirectoryType t) {
 	const auto & dirs = VlrSettings::instance().m_directories;
 	const auto it = dirs.find(t);
 	return it == dirs.end() ? QString() : it->second;
+}
+
+/*! The descriptor's place name, which holds only texts with language ids, else the file's
+	text in the program's language, in English or without language ids: the stations name
+	their city and country mostly without ids.
+*/
+QString placeName(const QString & described, const std::string & encoded) {
+	if (!described.isEmpty())
+		return described;
+	const QString lang = VlrSettings::instance().m_langId;
+	return QString::fromStdString(KOR::MultiLanguageString(encoded).string(lang.isEmpty() ? std::string("en") : lang.toStdString(), "en"));
 }
 
 } // namespace
@@ -49,7 +59,8 @@ VlrNewProjectWPLocation::VlrNewProjectWPLocation(QWidget * parent) : QWizardPage
 	row->addWidget(radioButtonNoClimateData);
 	row->addStretch(1);
 	lay->addLayout(row);
-	widgetTreeSelectorDatabase = new ZELMGUI::ClimateTreeSelector(this);
+	// lists both databases of the settings
+	widgetTreeSelectorDatabase = new VlrClimateTreeSelector(this);
 	widgetTreeSelectorDatabase->setObjectName("widgetTreeSelectorDatabase");
 	widgetTreeSelectorDatabase->setMinimumHeight(100);
 	lay->addWidget(widgetTreeSelectorDatabase, 1);
@@ -69,34 +80,27 @@ VlrNewProjectWPLocation::VlrNewProjectWPLocation(QWidget * parent) : QWizardPage
 	}
 	showTree(true);
 
-	// the two local databases; no station server is asked
-	const VlrSettings & settings = VlrSettings::instance();
-	ZELMGUI::Settings s;
-	s.m_langId = settings.m_langId;
-	s.m_dontUseNativeDialogs = settings.m_dontUseNativeDialogs;
-	s.m_climateDatabaseDir = directory(VlrSettings::DT_ClimateDB);
-	s.m_userClimateDatabaseDir = directory(VlrSettings::DT_UserClimateDB);
-	widgetTreeSelectorDatabase->setupUI(s);
 	selectLastUsedClimate();
 
-	connect(widgetTreeSelectorDatabase, &ZELMGUI::ClimateTreeSelector::climateSelected, this,
+	connect(widgetTreeSelectorDatabase, &VlrClimateTreeSelector::climateSelected, this,
 			&VlrNewProjectWPLocation::onTreeViewChanged);
+	// the user climate database is added to here, not managed
+	widgetTreeSelectorDatabase->setUserClimoraButtonVisible(false);
 	connect(radioButtonSelectClimate, &QRadioButton::toggled, this, &VlrNewProjectWPLocation::on_radioButtonSelectClimate_toggled);
-	describe(widgetTreeSelectorDatabase->selectedClimate());
+	describe(widgetTreeSelectorDatabase->currentClimate());
 	registerField("locationSetType", radioButtonNoClimateData);
 }
 
 
 bool VlrNewProjectWPLocation::selectLastUsedClimate() {
-	ZELMGUI::ClimateTreeSelector * tree = widgetTreeSelectorDatabase;
-	const QSignalBlocker block(tree);
+	VlrClimateTreeSelector * tree = widgetTreeSelectorDatabase;
 	const QString last = VlrSettings::instance().m_propertyMap.value(VlrSettings::PT_NPWizardLastUsedClimateLocation).toString();
-	if (!last.isEmpty() && tree->selectClimateFile(KOR::Path(last.toStdString()), ZELMGUI::CS_FILE_ABSOLUTE, false))
+	if (!last.isEmpty() && tree->selectClimate(last))
 		return true;
-	if (tree->selectByName(DEFAULT_CLIMATE))
+	if (tree->selectClimateFile(DEFAULT_CLIMATE))
 		return true;
-	// a default climate the databases lack: the first station offered
-	return tree->selectFirstStation(ZELMGUI::CS_DATABASE) || tree->selectFirstStation(ZELMGUI::CS_USER_DATABASE);
+	// a default climate the databases lack: the first station offered (standard database first)
+	return tree->selectFirstClimate();
 }
 
 
@@ -114,17 +118,17 @@ void VlrNewProjectWPLocation::initializePage() {
 			showTree(false);
 			return;
 		}
-		if (!m_seedClimateName.isEmpty() && widgetTreeSelectorDatabase->selectByName(m_seedClimateName)) {
+		if (!m_seedClimateName.isEmpty() && widgetTreeSelectorDatabase->selectClimateFile(m_seedClimateName)) {
 			radioButtonSelectClimate->setChecked(true);
 			on_radioButtonSelectClimate_toggled(true);
-			describe(widgetTreeSelectorDatabase->selectedClimate());
+			describe(widgetTreeSelectorDatabase->currentClimate());
 			return;
 		}
 	}
 	if (!selectLastUsedClimate())
-		describe(ZELMGUI::StationInformation(VlrSettings::instance().m_langId));
+		describe(VlrClimateFileInfo());
 	else
-		describe(widgetTreeSelectorDatabase->selectedClimate());
+		describe(widgetTreeSelectorDatabase->currentClimate());
 }
 
 
@@ -136,8 +140,7 @@ bool VlrNewProjectWPLocation::validatePage() {
 bool VlrNewProjectWPLocation::isComplete() const {
 	if (radioButtonNoClimateData->isChecked())
 		return true;
-	const ZELMGUI::StationInformation climate = widgetTreeSelectorDatabase->selectedClimate();
-	return !climate.m_filename.isEmpty() && climate.m_fileInfo.exists();
+	return !m_climate.m_fileName.isEmpty() && m_climate.m_fileInfo.exists();
 }
 
 
@@ -152,8 +155,8 @@ void VlrNewProjectWPLocation::setSeed(bool noClimateData, const QString & climat
 	}
 	radioButtonSelectClimate->setChecked(true);
 	showTree(true);
-	if (!climateName.isEmpty())
-		widgetTreeSelectorDatabase->selectByName(climateName);
+	if (!climateName.isEmpty() && widgetTreeSelectorDatabase->selectClimateFile(climateName))
+		describe(widgetTreeSelectorDatabase->currentClimate());
 }
 
 
@@ -162,30 +165,31 @@ void VlrNewProjectWPLocation::on_radioButtonSelectClimate_toggled(bool checked) 
 }
 
 
-void VlrNewProjectWPLocation::onTreeViewChanged(ZELMGUI::StationInformation climate) {
+void VlrNewProjectWPLocation::onTreeViewChanged(VlrClimateFileInfo climate) {
 	describe(climate);
 }
 
 
-void VlrNewProjectWPLocation::describe(const ZELMGUI::StationInformation & climate) {
+void VlrNewProjectWPLocation::describe(const VlrClimateFileInfo & climate) {
+	m_climate = climate;
 	QString html = "<html><body>";
-	if (climate.m_filename.isEmpty() || !climate.m_fileInfo.exists())
+	if (climate.m_fileName.isEmpty() || !climate.m_fileInfo.exists())
 		html += "<p>" + tr("No valid climate data selected.") + "</p>";
 	else {
-		html += "<p>" + (climate.m_climateSource == ZELMGUI::CS_USER_DATABASE ? tr("Climate data from user database.")
-																			 : tr("Climate data from standard database.")) + "</p>";
+		html += "<p>" + (climate.m_database == 1 ? tr("Climate data from user database.")
+												 : tr("Climate data from standard database.")) + "</p>";
 		// driving rain takes the rain of the location climate unless the project names another
-		if (climate.hasData() && !climate.m_containsRain)
+		if (climate.hasTemperature() && climate.m_dataStatus[ZELM::ClimateDataLoader::CQ_RAIN] != 0)
 			html += "<p><b>" + tr("This climate holds no rain data.") + "</b> "
 					+ tr("Driving rain at this location needs a rain series from elsewhere, for example a tabulated "
 						 "rain file as climate condition.") + "</p>";
-		html += "<p>" + (climate.m_nonCyclic == 0 ? tr("One year, cyclic use.") : tr("Several years, no cyclic use.")) + "</p>";
-		html += "<p>" + tr("City/Country") + ": <b>" + climate.m_city.toHtmlEscaped() + "</b>/<b>"
-				+ climate.m_countryLong.toHtmlEscaped() + "</b>, " + tr("Source") + ": <b>" + climate.m_source.toHtmlEscaped()
+		html += "<p>" + climate.m_usageInfo.toHtmlEscaped() + "</p>";
+		html += "<p>" + tr("City/Country") + ": <b>" + placeName(climate.m_city, climate.m_loader.m_city).toHtmlEscaped() + "</b>/<b>"
+				+ placeName(climate.m_country, climate.m_loader.m_country).toHtmlEscaped() + "</b>, " + tr("Source") + ": <b>" + climate.m_source.toHtmlEscaped()
 				+ "</b><br>" + tr("Longitude") + ": <b>" + QString("%L1").arg(climate.m_longitude, 0, 'f', 2) + " Deg</b>, "
 				+ tr("Latitude") + ": <b>" + QString("%L1").arg(climate.m_latitude, 0, 'f', 2) + " Deg</b>, "
 				+ tr("Elevation") + ": <b>" + QString("%L1").arg(climate.m_elevation, 0, 'f', 0) + " m</b></p>";
-		html += "<p>" + climate.m_comments.toHtmlEscaped().replace("\n", "<br>") + "</p>";
+		html += "<p>" + climate.m_comment.toHtmlEscaped().replace("\n", "<br>") + "</p>";
 	}
 	html += "</body></html>";
 	textBrowserDescription->clear();
@@ -198,8 +202,8 @@ void VlrNewProjectWPLocation::updateInit(VALLORN::Init & init) const {
 	if (radioButtonNoClimateData->isChecked())
 		init.climateDataFilePath = KOR::Path();
 	else {
-		const ZELMGUI::StationInformation climate = widgetTreeSelectorDatabase->selectedClimate();
-		const bool user = climate.m_climateSource == ZELMGUI::CS_USER_DATABASE;
+		const VlrClimateFileInfo climate = widgetTreeSelectorDatabase->currentClimate();
+		const bool user = climate.m_database == 1;
 		const QString baseDir = directory(user ? VlrSettings::DT_UserClimateDB : VlrSettings::DT_ClimateDB);
 		const QString file = climate.m_fileInfo.absoluteFilePath();
 		KOR::Path reference(file.toStdString());

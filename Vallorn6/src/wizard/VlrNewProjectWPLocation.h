@@ -6,7 +6,7 @@
 
 #include <QWizardPage>
 
-#include <ZelmGUI_StationInformation.h>
+#include "VlrClimateFileInfo.h"
 
 class QRadioButton;
 class QTextBrowser;
@@ -15,13 +15,12 @@ namespace VALLORN {
 	class Init;
 }
 
-namespace ZELMGUI {
-	class ClimateTreeSelector;
-}
+class VlrClimateTreeSelector;
 
 /*! Registers the field "locationSetType" (true: no climate data). Remembers the station
 	chosen when the wizard last finished with a climate; the first time it offers the
-	default climate, and the tree's first station when the databases lack that.
+	default climate, and the tree's first station when the databases lack that. The tree's
+	add button puts further climate files into the user climate database.
 */
 class VlrNewProjectWPLocation : public QWizardPage {
 	Q_OBJECT
@@ -44,11 +43,11 @@ public:
 
 	QRadioButton *					radioButtonSelectClimate = nullptr;
 	QRadioButton *					radioButtonNoClimateData = nullptr;
-	ZELMGUI::ClimateTreeSelector *	widgetTreeSelectorDatabase = nullptr;
+	VlrClimateTreeSelector *		widgetTreeSelectorDatabase = nullptr;
 	QTextBrowser *					textBrowserDescription = nullptr;
 
 private slots:
-	void onTreeViewChanged(ZELMGUI::StationInformation climate);
+	void onTreeViewChanged(VlrClimateFileInfo climate);
 	void on_radioButtonSelectClimate_toggled(bool checked);
 
 private:
@@ -56,9 +55,11 @@ private:
 		station; false when the tree has none.
 	*/
 	bool selectLastUsedClimate();
-	void describe(const ZELMGUI::StationInformation & climate);
+	void describe(const VlrClimateFileInfo & climate);
 	void showTree(bool visible);
 
+	/*! The climate described last: the tree's selection (what Next and the project get). */
+	VlrClimateFileInfo	m_climate;
 	bool	m_seeded = false;
 	bool	m_seedNoClimateData = false;
 	QString	m_seedClimateName;

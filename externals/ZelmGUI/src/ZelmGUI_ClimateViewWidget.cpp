@@ -11,6 +11,8 @@
 #include <qwt_plot_grid.h>
 #include <qwt_text.h>
 
+#include <ZELM_AnnualSum.h>
+
 #include "ZelmGUI_StationInformation.h"
 
 namespace ZELMGUI {
@@ -18,9 +20,6 @@ namespace ZELMGUI {
 namespace {
 
 typedef ZELM::ClimateDataLoader Loader;
-
-/*! Length of the year of the climate files (no leap days) [d]. */
-const double DAYS_PER_YEAR = 365;
 
 /*! Trapezoidal integral of values over the time points (in days), and the time span. */
 std::pair<double, double> trapezoid(const std::vector<double> & t, const std::vector<double> & v) {
@@ -238,12 +237,7 @@ void ClimateViewWidget::setClimate(const StationInformation & station) {
 	m_labelMeanTemperature->setText(QString("%1 %2").arg(mean, 0, 'f', 2).arg("C"));
 	// the sum over the file's span per year of that span: a file of several years still
 	// shows the load of one year
-	double rain = 0;
-	if (shown[Loader::CQ_RAIN]) {
-		const std::pair<double, double> r = trapezoid(m_timePoints, m_values[Loader::CQ_RAIN].m_values);
-		if (r.second > 0)
-			rain = r.first * 24 / (r.second / DAYS_PER_YEAR);
-	}
+	const double rain = shown[Loader::CQ_RAIN] ? ZELM::annualSum(m_timePoints, m_values[Loader::CQ_RAIN].m_values) : 0;
 	m_labelRainLoad->setText(QString("%1 l/m2a").arg(rain, 0, 'f', 0));
 }
 
