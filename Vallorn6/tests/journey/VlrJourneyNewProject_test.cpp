@@ -28,16 +28,15 @@
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTest>
-#include <QTreeView>
+#include <QTreeWidget>
 #include <QWizard>
 
 #include <VALLORN_Project.h>
 #include <ZELM_ClimateDataLoader.h>
-#include <ZelmGUI_ClimateTreeModelDatabase.h>
-#include <ZelmGUI_ClimateTreeSelector.h>
 
 #include <VallornGuiTestSupport.h>
 
+#include "VlrClimateTreeSelector.h"
 #include "VlrConstructionWidget.h"
 #include "VlrJourneyModals.h"
 #include "VlrJourneySupport.h"
@@ -158,12 +157,14 @@ TEST_F(JourneyNewProject, J2_wizardProjectWithBuiltInStationAndDatabaseLayersChe
 		ASSERT_EQ(w->currentPage(), w->m_pageLocation);
 		VlrNewProjectWPLocation * location = w->m_pageLocation;
 		EXPECT_TRUE(location->radioButtonSelectClimate->isChecked());
-		QTreeView * tree = location->widgetTreeSelectorDatabase->treeView();
-		const QModelIndex station = location->widgetTreeSelectorDatabase->databaseModel()->itemByName(STATION);
-		ASSERT_TRUE(station.isValid()) << STATION;
-		tree->scrollTo(station);
-		QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, tree->visualRect(station.sibling(station.row(), 1)).center());
-		EXPECT_EQ(location->widgetTreeSelectorDatabase->selectedClimate().m_name, STATION);
+		QTreeWidget * tree = location->widgetTreeSelectorDatabase->treeWidget();
+		const QList<QTreeWidgetItem *> found = tree->findItems(STATION, Qt::MatchExactly | Qt::MatchRecursive, 1);
+		ASSERT_EQ(found.size(), 1) << STATION;
+		EXPECT_EQ(found.first()->parent()->text(0), QString("Made up"));
+		tree->scrollToItem(found.first());
+		QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier,
+						  QPoint(tree->columnViewportPosition(1) + 20, tree->visualItemRect(found.first()).center().y()));
+		EXPECT_EQ(location->widgetTreeSelectorDatabase->currentClimate().m_name, STATION);
 		screenshot(w, "J2_02_location");
 		next(w);
 
