@@ -283,6 +283,7 @@ enum Location {
 	LocationWithoutSky,			///< the long-wave sky radiation of every hour missing
 	LocationWithoutSun,			///< the global, direct and diffuse solar radiation of every hour missing
 	LocationSunZero,			///< the global, direct and diffuse solar radiation of every hour zero
+	LocationWithoutDiffuse,		///< the diffuse solar radiation of every hour missing
 	LocationFileMissing			///< a weather file named that does not exist
 };
 
@@ -380,6 +381,7 @@ TEST_P(ClimateSetupTable, checkErrorsExactlyWhereTheSetupFails) {
 		case LocationWithoutSky : writeWeatherWithout(weather, { 12 }, "9999"); break;
 		case LocationWithoutSun : writeWeatherWithout(weather, { 13, 14, 15 }, "9999"); break;
 		case LocationSunZero : writeWeatherWithout(weather, { 13, 14, 15 }, "0"); break;
+		case LocationWithoutDiffuse : writeWeatherWithout(weather, { 15 }, "9999"); break;
 		case LocationFileMissing : break;
 	}
 	if (c.location != NoLocation)
@@ -476,6 +478,10 @@ INSTANTIATE_TEST_SUITE_P(Projects, ClimateSetupTable, ::testing::Values(
 			   { "ClimateData.ShortWaveRadiationMissingForBoundaryCondition@Outside:Outside extra" },
 			   "Missing short wave solar radiation data in ZELM for condition 'Outside extra'" },
 	SetupCase{ "SolarRadiationWithZeroSolarData", LocationSunZero, OUTSIDE_WITH_EXTRA, INSIDE_DETAILED, CONSTANT_OUTDOOR,
+			   SOLAR, "Outdoor temperature",
+			   { "ClimateData.ShortWaveRadiationMissingForBoundaryCondition@Outside:Outside extra" },
+			   "Missing short wave solar radiation data in ZELM for condition 'Outside extra'" },
+	SetupCase{ "SolarRadiationWithoutDiffuseData", LocationWithoutDiffuse, OUTSIDE_WITH_EXTRA, INSIDE_DETAILED, CONSTANT_OUTDOOR,
 			   SOLAR, "Outdoor temperature",
 			   { "ClimateData.ShortWaveRadiationMissingForBoundaryCondition@Outside:Outside extra" },
 			   "Missing short wave solar radiation data in ZELM for condition 'Outside extra'" },
