@@ -152,6 +152,8 @@ TEST_P(JourneyAllExamples, opensCleanAndRunsWithoutPathChange) {
 		ASSERT_NE(item, nullptr);
 		EXPECT_TRUE(item->icon().isNull()) << item->text().toStdString() << ": " << item->toolTip().toStdString();
 	}
+	if (!run.graphical)
+		screenshot(QString("examples_%1_opened").arg(run.example));
 
 	VlrSimulationStartWidget * page = showSimulationStartPage();
 	ASSERT_NE(page, nullptr);
