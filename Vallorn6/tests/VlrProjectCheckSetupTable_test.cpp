@@ -476,23 +476,28 @@ INSTANTIATE_TEST_SUITE_P(Projects, ClimateSetupTable, ::testing::Values(
 	SetupCase{ "SolarRadiationWithoutSolarData", LocationWithoutSun, OUTSIDE_WITH_EXTRA, INSIDE_DETAILED, CONSTANT_OUTDOOR,
 			   SOLAR, "Outdoor temperature",
 			   { "ClimateData.ShortWaveRadiationMissingForBoundaryCondition@Outside:Outside extra" },
-			   "Missing short wave solar radiation data in ZELM for condition 'Outside extra'" },
+			   "Short-wave radiation in interface 'Outside' (boundary condition 'Outside extra') set but the location climate "
+			   "data hold no direct or no diffuse solar radiation" },
 	SetupCase{ "SolarRadiationWithZeroSolarData", LocationSunZero, OUTSIDE_WITH_EXTRA, INSIDE_DETAILED, CONSTANT_OUTDOOR,
 			   SOLAR, "Outdoor temperature",
 			   { "ClimateData.ShortWaveRadiationMissingForBoundaryCondition@Outside:Outside extra" },
-			   "Missing short wave solar radiation data in ZELM for condition 'Outside extra'" },
+			   "Short-wave radiation in interface 'Outside' (boundary condition 'Outside extra') set but the location climate "
+			   "data hold no direct or no diffuse solar radiation" },
 	SetupCase{ "SolarRadiationWithoutDiffuseData", LocationWithoutDiffuse, OUTSIDE_WITH_EXTRA, INSIDE_DETAILED, CONSTANT_OUTDOOR,
 			   SOLAR, "Outdoor temperature",
 			   { "ClimateData.ShortWaveRadiationMissingForBoundaryCondition@Outside:Outside extra" },
-			   "Missing short wave solar radiation data in ZELM for condition 'Outside extra'" },
+			   "Short-wave radiation in interface 'Outside' (boundary condition 'Outside extra') set but the location climate "
+			   "data hold no direct or no diffuse solar radiation" },
 	SetupCase{ "DynamicOutdoorWithoutSolarData", LocationWithoutSun, OUTSIDE_DYNAMIC, INSIDE_DIN, CONSTANT_OUTDOOR, "",
 			   "Outdoor temperature",
 			   { "ClimateData.ShortWaveRadiationMissingForBoundaryCondition@Outside:Outside:OutdoorShortWaveRadiation" },
-			   "Missing short wave solar radiation data in ZELM for condition 'Outside:OutdoorShortWaveRadiation'" },
+			   "Short-wave radiation in interface 'Outside' (boundary condition 'Outside:OutdoorShortWaveRadiation') set but "
+			   "the location climate data hold no direct or no diffuse solar radiation" },
 	SetupCase{ "DynamicOutdoorWithZeroSolarData", LocationSunZero, OUTSIDE_DYNAMIC, INSIDE_DIN, CONSTANT_OUTDOOR, "",
 			   "Outdoor temperature",
 			   { "ClimateData.ShortWaveRadiationMissingForBoundaryCondition@Outside:Outside:OutdoorShortWaveRadiation" },
-			   "Missing short wave solar radiation data in ZELM for condition 'Outside:OutdoorShortWaveRadiation'" },
+			   "Short-wave radiation in interface 'Outside' (boundary condition 'Outside:OutdoorShortWaveRadiation') set but "
+			   "the location climate data hold no direct or no diffuse solar radiation" },
 	SetupCase{ "DrivingRainWithoutWindDirection", LocationWithoutWind, OUTSIDE_WITH_EXTRA, INSIDE_DETAILED,
 			   SOME_RAIN, RAIN, "[current location]::Temperature",
 			   { "ClimateData.WindDirectionMissingForDrivingRain@Outside:Outside extra" },
