@@ -159,7 +159,11 @@ TEST_F(ConstructionWidgetTest, readOutsOfASelection) {
 	EXPECT_NEAR(w->value(KOR::Unit("m")), x[1] + x[2], 1e-12);
 	EXPECT_TRUE(w->edit()->isReadOnly());
 	EXPECT_EQ(w->edit()->palette().color(QPalette::Base), QColor("#d6e9ff"));
-	const QStringList counts = child<QLineEdit>("lineEditElements")->text().split('/');
+	QLineEdit * elements = child<QLineEdit>("lineEditElements");
+	// the whole read-out is in view (its start was cut off with three-digit counts)
+	EXPECT_LE(elements->fontMetrics().horizontalAdvance(elements->text()), elements->width() - 8) << elements->width();
+	EXPECT_EQ(elements->cursorPosition(), 0);
+	const QStringList counts = elements->text().split('/');
 	ASSERT_EQ(counts.size(), 3);
 	EXPECT_EQ(counts[0], QString("4"));
 	EXPECT_EQ(counts[2], QString::number(26 * 18));

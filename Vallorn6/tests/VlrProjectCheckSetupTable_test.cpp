@@ -281,6 +281,9 @@ enum Location {
 	FullLocation,				///< the example weather file as it is
 	LocationWithoutWind,		///< the wind direction of every hour missing
 	LocationWithoutSky,			///< the long-wave sky radiation of every hour missing
+	LocationWithoutSun,			///< the global, direct and diffuse solar radiation of every hour missing
+	LocationSunZero,			///< the global, direct and diffuse solar radiation of every hour zero
+	LocationWithoutDiffuse,		///< the diffuse solar radiation of every hour missing
 	LocationFileMissing			///< a weather file named that does not exist
 };
 
@@ -305,10 +308,8 @@ std::string replaceAll(std::string s, const std::string & key, const std::string
 	return s;
 }
 
-/*! The example weather file with one field (0-based) of every data line set to the missing
-	value.
-*/
-void writeWeatherWithout(const std::string & target, int field, const std::string & missing) {
+/*! The example weather file with fields (0-based) of every data line set to the value. */
+void writeWeatherWithout(const std::string & target, const std::vector<int> & fields, const std::string & missing) {
 	std::ifstream in(EPW);
 	std::ofstream out(target);
 	std::string line;
@@ -320,8 +321,9 @@ void writeWeatherWithout(const std::string & target, int field, const std::strin
 			std::string part;
 			while (std::getline(strm, part, ','))
 				parts.push_back(part);
-			if (static_cast<int>(parts.size()) > field)
-				parts[field] = missing;
+			for (int field : fields)
+				if (static_cast<int>(parts.size()) > field)
+					parts[field] = missing;
 			line.clear();
 			for (std::size_t i = 0; i < parts.size(); ++i)
 				line += (i > 0 ? "," : "") + parts[i];
@@ -375,8 +377,11 @@ TEST_P(ClimateSetupTable, checkErrorsExactlyWhereTheSetupFails) {
 	switch (c.location) {
 		case NoLocation : break;
 		case FullLocation : std::filesystem::copy_file(EPW, weather); break;
-		case LocationWithoutWind : writeWeatherWithout(weather, 20, "999"); break;
-		case LocationWithoutSky : writeWeatherWithout(weather, 12, "9999"); break;
+		case LocationWithoutWind : writeWeatherWithout(weather, { 20 }, "999"); break;
+		case LocationWithoutSky : writeWeatherWithout(weather, { 12 }, "9999"); break;
+		case LocationWithoutSun : writeWeatherWithout(weather, { 13, 14, 15 }, "9999"); break;
+		case LocationSunZero : writeWeatherWithout(weather, { 13, 14, 15 }, "0"); break;
+		case LocationWithoutDiffuse : writeWeatherWithout(weather, { 15 }, "9999"); break;
 		case LocationFileMissing : break;
 	}
 	if (c.location != NoLocation)
@@ -468,6 +473,31 @@ INSTANTIATE_TEST_SUITE_P(Projects, ClimateSetupTable, ::testing::Values(
 			   "The interface 'Outside' needs the direct solar radiation and diffuse solar radiation of the location climate" },
 	SetupCase{ "SolarRadiationWithLocation", FullLocation, OUTSIDE_WITH_EXTRA, INSIDE_DETAILED, CONSTANT_OUTDOOR, SOLAR,
 			   "Outdoor temperature", {}, nullptr },
+	SetupCase{ "SolarRadiationWithoutSolarData", LocationWithoutSun, OUTSIDE_WITH_EXTRA, INSIDE_DETAILED, CONSTANT_OUTDOOR,
+			   SOLAR, "Outdoor temperature",
+			   { "ClimateData.ShortWaveRadiationMissingForBoundaryCondition@Outside:Outside extra" },
+			   "Short-wave radiation in interface 'Outside' (boundary condition 'Outside extra') set but the location climate "
+			   "data hold no direct or no diffuse solar radiation" },
+	SetupCase{ "SolarRadiationWithZeroSolarData", LocationSunZero, OUTSIDE_WITH_EXTRA, INSIDE_DETAILED, CONSTANT_OUTDOOR,
+			   SOLAR, "Outdoor temperature",
+			   { "ClimateData.ShortWaveRadiationMissingForBoundaryCondition@Outside:Outside extra" },
+			   "Short-wave radiation in interface 'Outside' (boundary condition 'Outside extra') set but the location climate "
+			   "data hold no direct or no diffuse solar radiation" },
+	SetupCase{ "SolarRadiationWithoutDiffuseData", LocationWithoutDiffuse, OUTSIDE_WITH_EXTRA, INSIDE_DETAILED, CONSTANT_OUTDOOR,
+			   SOLAR, "Outdoor temperature",
+			   { "ClimateData.ShortWaveRadiationMissingForBoundaryCondition@Outside:Outside extra" },
+			   "Short-wave radiation in interface 'Outside' (boundary condition 'Outside extra') set but the location climate "
+			   "data hold no direct or no diffuse solar radiation" },
+	SetupCase{ "DynamicOutdoorWithoutSolarData", LocationWithoutSun, OUTSIDE_DYNAMIC, INSIDE_DIN, CONSTANT_OUTDOOR, "",
+			   "Outdoor temperature",
+			   { "ClimateData.ShortWaveRadiationMissingForBoundaryCondition@Outside:Outside:OutdoorShortWaveRadiation" },
+			   "Short-wave radiation in interface 'Outside' (boundary condition 'Outside:OutdoorShortWaveRadiation') set but "
+			   "the location climate data hold no direct or no diffuse solar radiation" },
+	SetupCase{ "DynamicOutdoorWithZeroSolarData", LocationSunZero, OUTSIDE_DYNAMIC, INSIDE_DIN, CONSTANT_OUTDOOR, "",
+			   "Outdoor temperature",
+			   { "ClimateData.ShortWaveRadiationMissingForBoundaryCondition@Outside:Outside:OutdoorShortWaveRadiation" },
+			   "Short-wave radiation in interface 'Outside' (boundary condition 'Outside:OutdoorShortWaveRadiation') set but "
+			   "the location climate data hold no direct or no diffuse solar radiation" },
 	SetupCase{ "DrivingRainWithoutWindDirection", LocationWithoutWind, OUTSIDE_WITH_EXTRA, INSIDE_DETAILED,
 			   SOME_RAIN, RAIN, "[current location]::Temperature",
 			   { "ClimateData.WindDirectionMissingForDrivingRain@Outside:Outside extra" },

@@ -378,6 +378,11 @@ void VlrConstructionWidget::updateElementCounts() {
 	}
 	m_ui->lineEditElements->setText(QString("%1/%2/%3").arg(selected).arg(view->m_usedElementCount)
 										.arg(view->m_columnCount * view->m_rowCount));
+	// as wide as its counts need (three-digit counts cut off the start of a fixed width)
+	const int width = std::max(80, m_ui->lineEditElements->fontMetrics().horizontalAdvance(m_ui->lineEditElements->text()) + 16);
+	if (m_ui->lineEditElements->minimumWidth() != width)
+		m_ui->lineEditElements->setMinimumWidth(width);
+	m_ui->lineEditElements->setCursorPosition(0);
 }
 
 

@@ -436,10 +436,12 @@ TEST_F(ShortWaveRadiationTest, PrepareChecksParametersReferencesAndData) {
 	prepareThrows("Invalid reference in boundary condition 'Outside SW' with type 'Short wave radiation'.\n"
 		"A climate condition of type 'Short wave radiation (global, oriented to wall)' needs to be specified.");
 
-	const char * const NO_DATA =
-		"Missing short wave solar radiation data in ZELM for condition 'Outside SW' with type 'Short wave radiation'.";
+	// the interface and the missing quantities in plain words
+	const char * const NO_DATA = "Short-wave radiation in interface 'Facade' (boundary condition 'Outside SW') set but the "
+		"location climate data hold no direct or no diffuse solar radiation (missing or zero throughout).";
 	bc.m_kind = BC::K_StandardRadiationModel;
-	prepareThrows(NO_DATA);	// a view without radiation model
+	prepareThrows("Short-wave radiation in interface 'Facade' (boundary condition 'Outside SW') set but the project has no "
+		"location climate data with direct and diffuse solar radiation.");	// a view without radiation model
 
 	ZELM::SolarRadiationModel srm;
 	model.m_solarRadiationModel = &srm;

@@ -6,7 +6,6 @@
 #include <VALLORN_BoundaryCond.h>
 #include <VALLORN_ClimateCond.h>
 #include <VALLORN_Interface.h>
-#include <VALLORN_KeywordList.h>
 
 #include <ZELM_SolarRadiationModel.h>
 
@@ -15,7 +14,11 @@
 namespace VALLORN_MODEL {
 
 namespace {
-const char * const MISSING_SW_DATA = "Missing short wave solar radiation data in ZELM for condition '%1' with type '%2'.";
+/*! The standard radiation model without location data: interface, boundary condition. */
+const char * const MISSING_SW_DATA = "Short-wave radiation in interface '%1' (boundary condition '%2') set but the location "
+									 "climate data hold no direct or no diffuse solar radiation (missing or zero throughout).";
+const char * const MISSING_LOCATION = "Short-wave radiation in interface '%1' (boundary condition '%2') set but the project "
+									  "has no location climate data with direct and diffuse solar radiation.";
 
 /*! Quantity flag bit of a series that is empty, entirely missing or entirely zero. */
 const int NO_DATA_FLAG = 1;
@@ -47,12 +50,12 @@ void ModuleBCFluxShortWaveRadiation::prepareCalculations(unsigned int side) {
 				break;
 			case BC::K_StandardRadiationModel :
 				// a view without radiation model has no location data either
-				if (m.m_solarRadiationModel == nullptr
-					|| !hasShortWaveRadiationData(m.m_solarRadiationModel->m_climateDataLoader))
-				{
-					throw KOR::Exception(KOR::FormatText(MISSING_SW_DATA).arg(bc->m_name)
-						.arg(VALLORN::KeywordList::Description("BoundaryCond::condition_t", bc->m_type)), FUNC_ID);
-				}
+				if (m.m_solarRadiationModel == nullptr)
+					throw KOR::Exception(KOR::FormatText(MISSING_LOCATION).arg(s.assignedInterface->m_name)
+						.arg(bc->m_name), FUNC_ID);
+				if (!hasShortWaveRadiationData(m.m_solarRadiationModel->m_climateDataLoader))
+					throw KOR::Exception(KOR::FormatText(MISSING_SW_DATA).arg(s.assignedInterface->m_name)
+						.arg(bc->m_name), FUNC_ID);
 				break;
 			default :
 				throwInvalidBoundaryCondKind(FUNC_ID, *bc);
