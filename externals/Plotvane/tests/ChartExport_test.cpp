@@ -809,7 +809,10 @@ TEST_P(GenerateChart, Specification) {
 	if (written.endsWith(".SVG")) {
 		QSvgRenderer svg(written);
 		EXPECT_TRUE(svg.isValid());
-		EXPECT_NEAR(svg.viewBoxF().width(), c.width * PLV::logicalScreenDpi(nullptr, QPoint()) / 25.4, 0.01);
+		// the SVG resolution is a whole number of dots per inch: the screen's, cut (99.9 on a
+		// virtual X screen, 96 on the offscreen platform)
+		const int dpi = static_cast<int>(PLV::logicalScreenDpi(nullptr, QPoint()));
+		EXPECT_NEAR(svg.viewBoxF().width(), c.width * dpi / 25.4, 0.01);
 	}
 	else if (written.endsWith(".pdf")) {
 		QProcess info;
