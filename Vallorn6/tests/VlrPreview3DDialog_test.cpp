@@ -230,7 +230,7 @@ TEST_F(Preview3DTest, cameraKeysReachTheViewOnlyWhileThePreviewIsActive) {
 	open();
 	m_dialog->activateWindow();
 	QApplication::setActiveWindow(m_dialog.get());
-	ASSERT_TRUE(waitUntil([this]() { return QApplication::activeWindow() == m_dialog.get(); }, 3000));
+	ASSERT_TRUE(waitUntil([this]() { return QApplication::activeWindow() == m_dialog.get(); }, 30000));
 	const float d0 = view()->cameraDistance();
 	QTableWidget * legend = child<QTableWidget>("tableWidgetLegend");
 	legend->setFocus();

@@ -64,7 +64,7 @@ TEST(GuiHarness, NoBoxFailsTheTestInsteadOfHanging) {
 	EXPECT_NONFATAL_FAILURE(VallornGuiTest::answerNextMessageBox([]() {
 		QMessageBox::information(nullptr, QStringLiteral("One"), QStringLiteral("first"));
 		QMessageBox::information(nullptr, QStringLiteral("Two"), QStringLiteral("second"));
-	}, QMessageBox::Ok), "unexpected or too late");
+	}, QMessageBox::Ok), "appeared unexpected");
 }
 
 TEST(GuiHarness, FillsAndAcceptsOrRejectsADialog) {
