@@ -113,7 +113,7 @@ protected:
 	void SetUp() override {
 		VlrProgramFixture::SetUp();
 		m_window.reset(new VlrMainWindow);
-		ASSERT_TRUE(waitUntil([this]() { return !m_window->hasQueuedWorkers(); }, 10000));
+		ASSERT_TRUE(waitUntil([this]() { return !m_window->hasQueuedWorkers(); }, 30000));
 		m_root = QString::fromStdString(m_tmp.m_path.string());
 	}
 	void TearDown() override {

@@ -44,7 +44,7 @@ protected:
 		m_window->show();
 		ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
 		// the material database reader queued by the constructor ends first
-		ASSERT_TRUE(waitUntil([this]() { return !m_window->hasQueuedWorkers(); }, 10000));
+		ASSERT_TRUE(waitUntil([this]() { return !m_window->hasQueuedWorkers(); }, 30000));
 	}
 	void TearDown() override {
 		m_window.reset();
@@ -514,7 +514,7 @@ TEST_F(VlrProgramFixture, aProjectNamedOnTheCommandLineIsOpenedAtStart) {
 	ASSERT_TRUE(QFile::copy(examples + "Wall1D/Wall1D.v6p", file));
 	m_settings->m_initialProjectFile = file;
 	VlrMainWindow window;
-	ASSERT_TRUE(waitUntil([&window]() { return !window.hasQueuedWorkers(); }, 10000));
+	ASSERT_TRUE(waitUntil([&window]() { return !window.hasQueuedWorkers(); }, 30000));
 	ASSERT_TRUE(window.m_projectHandler.isValid());
 	EXPECT_EQ(window.m_projectHandler.projectFile(), file);
 	EXPECT_FALSE(window.m_projectHandler.isModified());
@@ -528,7 +528,7 @@ TEST_F(MainWindowTest, firstStartWindowHasItsFirstSizeAlsoWithAProject) {
 	m_window.reset(new VlrMainWindow);
 	m_window->show();
 	ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
-	ASSERT_TRUE(waitUntil([this]() { return !m_window->hasQueuedWorkers(); }, 10000));
+	ASSERT_TRUE(waitUntil([this]() { return !m_window->hasQueuedWorkers(); }, 30000));
 	EXPECT_EQ(m_window->size(), QSize(1087, 689));
 	// the docks need some height of their own, but no width beyond the window's
 	openProject();

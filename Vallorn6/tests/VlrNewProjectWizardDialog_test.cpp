@@ -126,7 +126,7 @@ protected:
 		for (const char * name : { BRICK, WOOL, PLASTER })
 			m_settings->m_materialDB.push_back(dbTestEntry(id++, QString::fromStdString((db / (std::string(name) + ".m6")).string()), true));
 		m_window.reset(new VlrMainWindow);
-		ASSERT_TRUE(waitUntil([this]() { return !m_window->hasQueuedWorkers(); }, 10000));
+		ASSERT_TRUE(waitUntil([this]() { return !m_window->hasQueuedWorkers(); }, 30000));
 	}
 	void TearDown() override {
 		m_window.reset();

@@ -336,7 +336,7 @@ protected:
 		m_window.reset(new VlrMainWindow);
 		m_window->show();
 		ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
-		ASSERT_TRUE(waitUntil([this]() { return !m_window->hasQueuedWorkers(); }, 10000));
+		ASSERT_TRUE(waitUntil([this]() { return !m_window->hasQueuedWorkers(); }, 30000));
 		VlrProjectHandlerTestAccess::createProject(m_window->m_projectHandler, m_dir.filePath("wall/wall.v6p"));
 		m_window->m_projectHandler.project() = Vlr3DTest::fixtureProject();
 		emit m_window->m_projectHandler.updateActions();

@@ -299,7 +299,9 @@ TEST_F(PropertiesTest, screenshotOfThePropertiesPage) {
 		"<p><b>Exfiltration</b> through a leaky wall: one-dimensional, heat, moisture and air flow.</p>";
 	project().init.climateDataFilePath = KOR::Path("${Project Directory}/climate/Vallornheim.epw");
 	handler().setModified(VlrProjectHandler::MT_ALL);
+	// a window manager confirms the new size of a window a little later
 	m_window->resize(1700, 860);
+	waitUntil([this]() { return m_window->size() == QSize(1700, 860); }, 10000);
 	QTest::qWait(100);
 	EXPECT_GE(climate()->width(), climate()->minimumSizeHint().width()) << "the climate side is not clipped";
 	VallornGuiTest::screenshot(m_window.get(), "Vallorn6_ProjectPropertiesPage");

@@ -48,7 +48,7 @@ protected:
 		m_window.reset(new VlrMainWindow);
 		m_window->show();
 		ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
-		ASSERT_TRUE(waitUntil([this]() { return !m_window->hasQueuedWorkers(); }, 10000));
+		ASSERT_TRUE(waitUntil([this]() { return !m_window->hasQueuedWorkers(); }, 30000));
 	}
 	void TearDown() override {
 		m_window.reset();

@@ -72,7 +72,7 @@ QStringList answerBoxes(const std::function<void()> & opener, QList<QMessageBox:
 	opener();
 	QElapsedTimer clock;
 	clock.start();
-	while (!buttons.isEmpty() && clock.elapsed() < 3000)
+	while (!buttons.isEmpty() && clock.elapsed() < VallornGuiTest::DEFAULT_MODAL_TIMEOUT_MS)
 		QTest::qWait(20);
 	EXPECT_TRUE(buttons.isEmpty()) << "fewer message boxes than expected";
 	return texts;

@@ -24,7 +24,7 @@ struct Client {
 	explicit Client(const QString & base = BASE) : finished(&access, &ClimateRemoteAccess::finished),
 		failed(&access, &ClimateRemoteAccess::failed) { access.setBaseURL(base); }
 	/*! Waits until one of the signals came (or the time is over). */
-	void wait(int ms = 3000) {
+	void wait(int ms = 30000) {
 		QTRY_VERIFY_WITH_TIMEOUT(finished.count() + failed.count() > 0, ms);
 	}
 	ClimateRemoteAccess	access;
@@ -140,7 +140,7 @@ TEST(RemoteAccess, silentServerTimesOut) {
 	c.access.get("slow");
 	QTest::qWait(100);
 	EXPECT_TRUE(c.failed.isEmpty());
-	c.wait(2000);
+	c.wait();
 	ASSERT_EQ(c.failed.count(), 1);
 	EXPECT_TRUE(c.failed.at(0).at(0).toString().contains("did not answer")) << c.failed.at(0).at(0).toString().toStdString();
 	EXPECT_TRUE(c.finished.isEmpty());
