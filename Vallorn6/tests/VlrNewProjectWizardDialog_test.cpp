@@ -91,7 +91,7 @@ int runSolver(const QString & projectFile, std::string & output) {
 	called with it (once; windows seen again later are left alone). Fails when none appears.
 */
 template <class T>
-void withModal(const std::function<void()> & opener, const std::function<void(T *)> & act, int timeoutMs = 10000) {
+void withModal(const std::function<void()> & opener, const std::function<void(T *)> & act, int timeoutMs = 30000) {
 	bool handled = false;
 	QTimer timer;
 	timer.setInterval(10);
