@@ -978,7 +978,7 @@ TEST_F(ActionsTest, updateCheckFromTheMenuTellsTheResult) {
 	const QString changes = QString::fromStdString(m_tmp.writeFile("changes.txt", "Version 6.1.8\n- nothing new\n"));
 	m_settings->m_urls[VlrSettings::UT_UpdateInfo] = { QUrl::fromLocalFile(changes).toString(), "" };
 	const VallornGuiTest::MessageBoxSeen seen =
-		VallornGuiTest::watchNextMessageBox([&]() { trigger("actionHelpCheckForUpdates"); }, QMessageBox::Ok, nullptr, 5000);
+		VallornGuiTest::expectNextMessageBox([&]() { trigger("actionHelpCheckForUpdates"); }, QMessageBox::Ok);
 	EXPECT_TRUE(seen.appeared);
 }
 

@@ -385,7 +385,7 @@ TEST_F(MainWindow3DTest, exportWritesTheChosenFormat) {
 
 TEST_F(MainWindow3DTest, aMissingMaterialIsNamedAndNothingIsWritten) {
 	m_window->m_projectHandler.project().materials.m_materialReferences.pop_back();
-	const VallornGuiTest::MessageBoxSeen box = VallornGuiTest::watchNextMessageBox(
+	const VallornGuiTest::MessageBoxSeen box = VallornGuiTest::expectNextMessageBox(
 		[this]() { action("actionExport_X3D")->trigger(); }, QMessageBox::Ok);
 	EXPECT_TRUE(box.appeared);
 	EXPECT_EQ(box.title, "Error while 3D export");

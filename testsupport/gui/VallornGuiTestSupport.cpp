@@ -122,13 +122,20 @@ MessageBoxSeen watchNextMessageBox(const std::function<void()> & opener, QMessag
 }
 
 
-QString answerNextMessageBox(const std::function<void()> & opener, QMessageBox::StandardButton button,
-							 const std::function<void(QMessageBox *)> & prepare, int timeoutMs)
+MessageBoxSeen expectNextMessageBox(const std::function<void()> & opener, QMessageBox::StandardButton button,
+									const std::function<void(QMessageBox *)> & prepare, int timeoutMs)
 {
 	MessageBoxSeen seen = watchBox(opener, button, prepare, timeoutMs, true);
 	if (!seen.appeared)
 		ADD_FAILURE() << "no message box appeared within " << timeoutMs << " ms";
-	return seen.text;
+	return seen;
+}
+
+
+QString answerNextMessageBox(const std::function<void()> & opener, QMessageBox::StandardButton button,
+							 const std::function<void(QMessageBox *)> & prepare, int timeoutMs)
+{
+	return expectNextMessageBox(opener, button, prepare, timeoutMs).text;
 }
 
 

@@ -3,6 +3,7 @@
 
 	- answerNextMessageBox(): runs code that opens a message box, clicks a button of it and
 	  gives back its text; fails the test instead of hanging when no box appears;
+	- expectNextMessageBox(): the same, giving back title and text;
 	- watchNextMessageBox(): the same without failing, for tests that expect no box;
 	- handleNextDialog(): runs code that opens a modal dialog, fills it and accepts or
 	  rejects it; fails when no dialog appears;
@@ -51,8 +52,13 @@ MessageBoxSeen watchNextMessageBox(const std::function<void()> & opener, QMessag
 
 /*! As watchNextMessageBox(), for a box that has to appear: after opener has returned, it is
 	waited for until it appears (a box that follows a signal, a child process's end for
-	example), timeoutMs at most; none is a test failure. Returns its text.
+	example), timeoutMs at most; none is a test failure. Returns what it showed.
 */
+MessageBoxSeen expectNextMessageBox(const std::function<void()> & opener, QMessageBox::StandardButton button,
+									const std::function<void(QMessageBox *)> & prepare = nullptr,
+									int timeoutMs = DEFAULT_MODAL_TIMEOUT_MS);
+
+/*! As expectNextMessageBox(); returns the box's text. */
 QString answerNextMessageBox(const std::function<void()> & opener, QMessageBox::StandardButton button,
 							 const std::function<void(QMessageBox *)> & prepare = nullptr,
 							 int timeoutMs = DEFAULT_MODAL_TIMEOUT_MS);

@@ -709,7 +709,7 @@ TEST_F(ExportDialogTest, FailedSaveKeepsTheDialogOpen) {
 	typeInto(child<QLineEdit>(dlg.export2VectorWidget(), "lineEditMMX"), "900", Qt::Key_Tab);
 	EXPECT_EQ(dlg.export2VectorWidget()->preview()->m_sizeMM.width(), 800);
 	const QString pdf = path("chart.pdf");
-	VallornGuiTest::MessageBoxSeen box = VallornGuiTest::watchNextMessageBox([&]() { save(pdf, "PDF (*.pdf)"); },
+	VallornGuiTest::MessageBoxSeen box = VallornGuiTest::expectNextMessageBox([&]() { save(pdf, "PDF (*.pdf)"); },
 																			 QMessageBox::Ok);
 	EXPECT_TRUE(box.appeared);
 	EXPECT_EQ(box.title, QString("Export chart"));

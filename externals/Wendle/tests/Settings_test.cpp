@@ -113,7 +113,7 @@ TEST_F(SettingsStore, DoNotShowAgainMessageIsSuppressedOnceTicked) {
 	}, QMessageBox::Ok);
 	EXPECT_FALSE(seen.appeared);
 	// another id is shown
-	seen = VallornGuiTest::watchNextMessageBox([&]() {
+	seen = VallornGuiTest::expectNextMessageBox([&]() {
 		other.showDoNotShowAgainMessage(nullptr, QStringLiteral("other"), QStringLiteral("Hint"), QStringLiteral("Other hint."));
 	}, QMessageBox::Ok);
 	EXPECT_TRUE(seen.appeared);
