@@ -21,6 +21,7 @@ cleanup() {
   rm -rf "$work_dir"
 }
 trap cleanup EXIT
+trap 'exit 143' TERM INT HUP
 mkfifo "$work_dir/display"
 Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$work_dir/display" 2>"$work_dir/xvfb.log" &
 xvfb_pid=$!
