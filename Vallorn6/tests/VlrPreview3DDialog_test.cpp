@@ -355,6 +355,13 @@ protected:
 			f->selectNameFilter(filter);
 			QLineEdit * edit = f->findChild<QLineEdit *>("fileNameEdit");
 			ASSERT_NE(edit, nullptr);
+			// typed as the user types, into the focused field of the active dialog: without the
+			// focus the dialog's completion keeps every folder passed on the way selected, and
+			// OK opens the folder instead of saving (on a real display the window manager may
+			// not have activated the dialog yet)
+			ASSERT_TRUE(VallornGuiTest::activate(f));
+			edit->setFocus();
+			ASSERT_TRUE(edit->hasFocus());
 			edit->clear();
 			QTest::keyClicks(edit, name);
 		}, true);
