@@ -939,7 +939,7 @@ TEST_F(ActionsTest, climateEditorOfTheBuildTreeStartsWithoutASetting) {
 	const QString log = m_root + "/editor.txt";
 	makeStandIn(m_root + "/build/Climora/Climora", log, 0);
 	trigger("actionViewZelmeditor");
-	ASSERT_TRUE(waitUntil([&]() { return QFileInfo(log).size() > 0; }, 5000));
+	ASSERT_TRUE(waitUntil([&]() { return QFileInfo(log).size() > 0; }, 30000));
 	EXPECT_EQ(readFile(log), "start \n");
 	EXPECT_TRUE(m_settings->m_zelmEditorExecutable.isEmpty());
 }

@@ -159,6 +159,15 @@ bool handleNextDialog(const std::function<void()> & opener, const std::function<
 }
 
 
+bool waitFor(const std::function<bool()> & condition, int timeoutMs) {
+	QElapsedTimer clock;
+	clock.start();
+	while (!condition() && clock.elapsed() < timeoutMs)
+		QTest::qWait(10);
+	return condition();
+}
+
+
 bool activate(QWidget * widget, int timeoutMs) {
 	QWidget * win = widget->window();
 	if (!win->isVisible())

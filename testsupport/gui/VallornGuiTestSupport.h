@@ -7,6 +7,7 @@
 	- watchNextMessageBox(): the same without failing, for tests that expect no box;
 	- handleNextDialog(): runs code that opens a modal dialog, fills it and accepts or
 	  rejects it; fails when no dialog appears;
+	- waitFor(): runs the event loop until a condition holds (a signal, a child process);
 	- activate(): shows a window and makes it the active one (focus and shortcuts as for a user);
 	- renderToPng(): draws a widget into a PNG file;
 	- screenshot(): with VALLORN_SCREENSHOT_DIR set, saves the widget's window as
@@ -70,6 +71,12 @@ QString answerNextMessageBox(const std::function<void()> & opener, QMessageBox::
 */
 bool handleNextDialog(const std::function<void()> & opener, const std::function<void(QDialog *)> & fill, bool accept,
 					  int timeoutMs = DEFAULT_MODAL_TIMEOUT_MS);
+
+/*! Runs the event loop until the condition holds, timeoutMs at most: the wait for a signal,
+	a child process or a server that GoogleTest can assert on (QTRY_ macros report to the Qt
+	test framework only). \return the condition's last value.
+*/
+bool waitFor(const std::function<bool()> & condition, int timeoutMs = DEFAULT_MODAL_TIMEOUT_MS);
 
 /*! Shows the widget's window and makes it the active window, so that focus, key presses and
 	shortcuts reach it as they reach the window a user works in: waits for the window system

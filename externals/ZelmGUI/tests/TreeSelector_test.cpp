@@ -69,7 +69,7 @@ TEST_F(TreeSelector, catalogueEnablesTheAddButton) {
 	m_settings.m_serverURL = "https://climate.invalid";
 	m_selector.setupUI(m_settings);
 	EXPECT_FALSE(button("toolButtonAddClimateFile")->isEnabled());
-	QTRY_VERIFY(button("toolButtonAddClimateFile")->isEnabled());
+	EXPECT_TRUE(VallornGuiTest::waitFor([this]() { return button("toolButtonAddClimateFile")->isEnabled(); }));
 	ASSERT_EQ(m_server.m_requested.size(), 1);
 	EXPECT_EQ(m_server.m_requested[0].toString(), "https://climate.invalid/complete_climate.json");
 	int remoteRows = -1;
