@@ -610,8 +610,8 @@ protected:
 		ExportTest::SetUp();
 		dlg.export2BitmapWidget()->setChart(&chart);
 		dlg.export2VectorWidget()->setChart(&chart);
-		dlg.show();
-		ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+		// the active window, so that typed fields end their editing when left, as for the user
+		ASSERT_TRUE(VallornGuiTest::activate(&dlg));
 	}
 	QPushButton * saveButton() { return child<QPushButton>(&dlg, "pushButtonSave"); }
 	QPushButton * copyButton() { return child<QPushButton>(&dlg, "pushButtonCopyToClipboard"); }
