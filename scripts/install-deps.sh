@@ -25,6 +25,8 @@ PACKAGES=(
   # the remote solver client unpacks result archives in-process
   libarchive-dev
   xvfb
+  # a window manager on the virtual display (scripts/with-xvfb.sh): activation and focus as on a desktop
+  openbox
   xauth
   # the 3D preview's rendering tests: Mesa's software OpenGL; the X3D export checked by xmllint
   libgl1-mesa-dri

@@ -33,10 +33,7 @@ protected:
 	}
 	/*! Shows the dialog as the active window, as the tree's button does. */
 	static void open(QDialog & d) {
-		d.show();
-		ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
-		d.activateWindow();
-		EXPECT_TRUE(QTest::qWaitForWindowActive(&d));
+		EXPECT_TRUE(VallornGuiTest::activate(&d));
 	}
 	/*! Types the file name into the browse widget's field and leaves it. */
 	void chooseFile(QDialog & d, const std::string & file) {
@@ -129,8 +126,7 @@ TEST_F(AddUserClimateTest, okWithoutFileAndUnwritableDatabaseKeepTheDialogOpen) 
 	{
 		VlrAddUserClimateDialog d(nullptr);
 		open(d);
-	d.activateWindow();
-	EXPECT_TRUE(QTest::qWaitForWindowActive(&d));
+	EXPECT_TRUE(VallornGuiTest::activate(&d));
 		EXPECT_EQ(pressOk(d), QString("Please select a readable climate file first."));
 		EXPECT_TRUE(d.isVisible());
 	}

@@ -48,7 +48,7 @@ TEST_P(BasicEditDialogCheck, invalidEditIsReportedSelectedAndFocusedValidOneIsLe
 
 	// an invalid value: message, text selected and focused
 	edit->setText("-1");
-	seen = VallornGuiTest::watchNextMessageBox([&]() { ok = check(); }, QMessageBox::Ok);
+	seen = VallornGuiTest::expectNextMessageBox([&]() { ok = check(); }, QMessageBox::Ok);
 	EXPECT_FALSE(ok);
 	ASSERT_TRUE(seen.appeared);
 	EXPECT_EQ(seen.title, QString());

@@ -471,6 +471,8 @@ TEST_P(EveryTypeAndKind, IsCreatedEditedAndRemovedThroughTheList) {
 			typeInto(currentPage(d), "lineEditPipeCollectorDiameter", "20");
 		QApplication::processEvents();
 		// the kind's text is whole, and the dialog is as tall as this page needs, not the tallest
+		// (on a real display the window manager applies the dialog's new size a little later)
+		waitUntil([&]() { return currentPage(d)->height() <= currentPage(d)->sizeHint().height() + 40; }, 10000);
 		QComboBox * kinds = combo(d, "comboBoxKind");
 		EXPECT_GE(kinds->width(), kinds->sizeHint().width()) << kinds->currentText().toStdString();
 		EXPECT_LE(currentPage(d)->height(), currentPage(d)->sizeHint().height() + 40) << currentPage(d)->objectName().toStdString();

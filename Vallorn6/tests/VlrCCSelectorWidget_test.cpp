@@ -92,7 +92,7 @@ protected:
 		VlrProgramFixture::SetUp();
 		// the main window owns the project handler and the undo stack
 		m_window.reset(new VlrMainWindow);
-		ASSERT_TRUE(waitUntil([this]() { return !m_window->hasQueuedWorkers(); }, 10000));
+		ASSERT_TRUE(waitUntil([this]() { return !m_window->hasQueuedWorkers(); }, 30000));
 		VlrProjectHandlerTestAccess::createProject(VlrProjectHandler::instance());
 		addCC("Outdoor T", ClimateCond::C_Temperature);
 		addCC("Indoor RH", ClimateCond::C_RelativeHumidity);

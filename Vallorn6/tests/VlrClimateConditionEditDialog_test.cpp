@@ -656,7 +656,7 @@ TEST_F(ClimateDataImportTest, importCopiesIntoTheClimateFolderAndAsksBeforeRepla
 			EXPECT_TRUE(pickFile([&]() { QTest::mouseClick(button, Qt::LeftButton); }, source, [&]() {
 				question = VallornGuiTest::answerNextMessageBox([]() {}, answer);
 			}));
-			waitUntil([&]() { return !question.isEmpty(); }, 3000);
+			waitUntil([&]() { return !question.isEmpty(); }, 30000);
 			EXPECT_EQ(question, QString("File 't.ccd' exists already in directory '%1', overwrite?")
 									.arg(QString::fromStdString(m_dir.path("proj/climate"))));
 			EXPECT_EQ(VallornTest::TempDir::readFile(target), std::string(answer == QMessageBox::No ? "old content" : CCD));
@@ -688,7 +688,7 @@ TEST_F(ClimateDataImportTest, climateFolderThatCannotBeMadeIsReported) {
 		EXPECT_TRUE(pickFile([&]() { QTest::mouseClick(button, Qt::LeftButton); }, source, [&]() {
 			text = VallornGuiTest::answerNextMessageBox([]() {}, QMessageBox::Ok);
 		}));
-		waitUntil([&]() { return !text.isEmpty(); }, 3000);
+		waitUntil([&]() { return !text.isEmpty(); }, 30000);
 		EXPECT_EQ(text, QString("Cannot create directory '%1'.").arg(QString::fromStdString(m_dir.path("proj/climate"))));
 		EXPECT_EQ(child<Wendle::BrowseFilenameWidget>(d, "filepathClimateDataFile")->filename(), QString());
 	});

@@ -440,7 +440,7 @@ TEST_F(VlrClimateLocationWidget_2Test, HelpAndForumButtons) {
 	EXPECT_EQ(asked, QStringList{"https://forum.example.org/climate"});
 	// no browser: a warning names the address
 	widget().m_urlOpener = [](const QUrl &) { return false; };
-	const VallornGuiTest::MessageBoxSeen seen = VallornGuiTest::watchNextMessageBox(
+	const VallornGuiTest::MessageBoxSeen seen = VallornGuiTest::expectNextMessageBox(
 		[&] { QTest::mouseClick(forum, Qt::LeftButton); }, QMessageBox::Ok);
 	EXPECT_TRUE(seen.appeared);
 	EXPECT_EQ(seen.title, QString("Website error!"));

@@ -264,6 +264,8 @@ TEST_F(ConstructionViewTest, mouseClickDragShiftAndCtrl) {
 
 TEST_F(ConstructionViewTest, selectAllAndSideTypes) {
 	QSignalSpy changed(m_view.get(), &VlrConstructionGraphicsView::selectionChanged);
+	// the shortcut works in the active window, where the user types
+	ASSERT_TRUE(VallornGuiTest::activate(m_view.get()));
 	m_view->setFocus();
 	QTest::keyClick(m_view.get(), Qt::Key_A, Qt::ControlModifier);
 	ASSERT_EQ(changed.size(), 1);

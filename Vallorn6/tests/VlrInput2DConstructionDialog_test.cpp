@@ -381,7 +381,7 @@ TEST_F(Input2DTest, thinRectangleIsNamedAtOkAndTheUserCanGoBack) {
 	ASSERT_NEAR(rect(0).width, 5e-5, 1e-15);
 	QPushButton * ok = m_dlg->findChild<QDialogButtonBox *>("buttonBox")->button(QDialogButtonBox::Ok);
 	VallornGuiTest::MessageBoxSeen seen =
-		watchNextMessageBox([ok]() { QTest::mouseClick(ok, Qt::LeftButton); }, QMessageBox::No);
+		VallornGuiTest::expectNextMessageBox([ok]() { QTest::mouseClick(ok, Qt::LeftButton); }, QMessageBox::No);
 	ASSERT_TRUE(seen.appeared);
 	EXPECT_EQ(seen.title, QString("Rectangles left out"));
 	EXPECT_TRUE(seen.text.contains("Material 1 (5e-05 m x 1 m")) << seen.text.toStdString();
@@ -403,10 +403,10 @@ TEST_F(Input2DTest, cancelAfterChangesAsksBeforeDiscarding) {
 	m_dlg->onMoveRectUp();
 	QPushButton * cancel = m_dlg->findChild<QDialogButtonBox *>("buttonBox")->button(QDialogButtonBox::Cancel);
 	VallornGuiTest::MessageBoxSeen seen =
-		watchNextMessageBox([cancel]() { QTest::mouseClick(cancel, Qt::LeftButton); }, QMessageBox::Cancel);
+		VallornGuiTest::expectNextMessageBox([cancel]() { QTest::mouseClick(cancel, Qt::LeftButton); }, QMessageBox::Cancel);
 	ASSERT_TRUE(seen.appeared);
 	EXPECT_TRUE(m_dlg->isVisible());
-	seen = watchNextMessageBox([this]() { QTest::keyClick(m_dlg.get(), Qt::Key_Escape); }, QMessageBox::Discard);
+	seen = VallornGuiTest::expectNextMessageBox([this]() { QTest::keyClick(m_dlg.get(), Qt::Key_Escape); }, QMessageBox::Discard);
 	ASSERT_TRUE(seen.appeared);
 	EXPECT_FALSE(m_dlg->isVisible());
 	EXPECT_EQ(m_dlg->result(), QDialog::Rejected);

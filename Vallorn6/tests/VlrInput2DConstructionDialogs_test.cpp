@@ -170,9 +170,7 @@ protected:
 		rows[2].x = 1;
 		rows[2].y = -0.5;
 		m_dlg.setRectangles(rows, 1);
-		m_dlg.show();
-		m_dlg.activateWindow();
-		EXPECT_TRUE(QTest::qWaitForWindowActive(&m_dlg));
+		EXPECT_TRUE(VallornGuiTest::activate(&m_dlg));
 		m_table = child<QTableWidget>(&m_dlg, "tableWidget");
 	}
 
@@ -324,9 +322,7 @@ class SettingsInputTest : public ::testing::TestWithParam<SettingsInput> {};
 TEST_P(SettingsInputTest, okRefusesInvalidInputAndFocusesTheField) {
 	const SettingsInput & c = GetParam();
 	VlrInput2DConstructionSettingsDialog dlg(5, 4, 0.2, 1e-4);
-	dlg.show();
-	dlg.activateWindow();
-	EXPECT_TRUE(QTest::qWaitForWindowActive(&dlg));
+	EXPECT_TRUE(VallornGuiTest::activate(&dlg));
 	Wendle::ValidatingLineEdit * edit = editIn(&dlg, c.container);
 	ASSERT_NE(edit, nullptr);
 	typeInto(edit, c.typed);

@@ -718,9 +718,7 @@ TEST_F(InterfaceFixture, DeleteKeyRemovesOnlyWhileTheTableHasTheFocus) {
 	unused.m_name = "Unused";
 	interfaces().push_back(unused);
 	emit handler().modified(VlrProjectHandler::MT_DEFINITION_ADDED, reinterpret_cast<void *>(quintptr(1)));
-	m_window->show();
-	QApplication::setActiveWindow(m_window.get());
-	ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
+	ASSERT_TRUE(VallornGuiTest::activate(m_window.get()));
 	selectRow(2);
 	// the focus elsewhere: the key does nothing to the interfaces
 	table()->clearFocus();

@@ -91,7 +91,7 @@ TEST_F(LogWidgetTest, messagesOfAWorkerThreadArriveInTheGuiThread) {
 	worker->start();
 	worker->wait();
 	EXPECT_TRUE(m_log->textEdit()->toPlainText().isEmpty()); // queued, not yet there
-	EXPECT_TRUE(waitUntil([this]() { return lastLine() == "from the worker"; }, 2000));
+	EXPECT_TRUE(waitUntil([this]() { return lastLine() == "from the worker"; }, 30000));
 	EXPECT_EQ(seenIn, guiThread);
 }
 

@@ -113,7 +113,7 @@ protected:
 	void SetUp() override {
 		VlrProgramFixture::SetUp();
 		m_window.reset(new VlrMainWindow);
-		ASSERT_TRUE(waitUntil([this]() { return !m_window->hasQueuedWorkers(); }, 10000));
+		ASSERT_TRUE(waitUntil([this]() { return !m_window->hasQueuedWorkers(); }, 30000));
 		m_root = QString::fromStdString(m_tmp.m_path.string());
 	}
 	void TearDown() override {
@@ -464,7 +464,7 @@ TEST_F(ActionsTest, exampleOpenedTwiceGoesToAFreeNameAndKeepsReferencesWorking) 
 	writeFile(into + "/Wall1D/Wall1D.v6p", edited);
 
 	seen = runWithModals([&]() { m_window->onOpenExampleByFilename(example); },
-						 { chooseDirectory(into), clickBox(QMessageBox::Ok), clickBox(QMessageBox::No) }, 5000);
+						 { chooseDirectory(into), clickBox(QMessageBox::Ok), clickBox(QMessageBox::No) });
 	EXPECT_EQ(handler().projectFile(), into + "/Wall1D-2/Wall1D.v6p");
 	EXPECT_EQ(readFile(into + "/Wall1D/Wall1D.v6p"), edited);
 	EXPECT_EQ(readFile(into + "/Wall1D/results.txt"), "mine");
@@ -540,7 +540,7 @@ TEST_F(ActionsTest, saveAsTemplateNamesThenOpenTemplateUnderNewName) {
 	const QString newProject = m_root + "/fromtemplate/house.v6p";
 	QDir().mkpath(m_root + "/fromtemplate");
 	runWithModals([&]() { m_window->onOpenTemplateByFilename(templates + "/wall.v6pp"); },
-				  { chooseFile(newProject), clickBox(QMessageBox::No) }, 5000);
+				  { chooseFile(newProject), clickBox(QMessageBox::No) });
 	ASSERT_TRUE(handler().isValid());
 	EXPECT_EQ(handler().projectFile(), newProject);
 	EXPECT_EQ(m_settings->m_propertyMap.value(VlrSettings::PT_LastFileOpenDirectory).toString(), templates);
@@ -864,7 +864,7 @@ TEST_F(ActionsTest, postProcessingClickedTwiceStartsOnce) {
 	const QString session = QFileInfo(file).absolutePath() + "/one.k2";
 	writeFile(session, "");
 	trigger("actionViewExternalPostProcessing");
-	ASSERT_TRUE(waitUntil([&]() { return QFileInfo(log).size() > 0; }, 5000));
+	ASSERT_TRUE(waitUntil([&]() { return QFileInfo(log).size() > 0; }, 30000));
 	// still running: the user is told, nothing is started
 	const ModalSeen again = runWithModals([&]() { trigger("actionViewExternalPostProcessing"); }, { clickBox(QMessageBox::Ok) });
 	EXPECT_EQ(again.titles.size(), 1);
@@ -882,7 +882,7 @@ TEST_F(ActionsTest, sessionFileAskedForWhenThereAreTwo) {
 	writeFile(dir + "/b.k2", "");
 	const ModalSeen seen = runWithModals([&]() { trigger("actionViewExternalPostProcessing"); }, { chooseFile(dir + "/b.k2") });
 	EXPECT_EQ(seen.titles.value(0), "Select post-processing session file");
-	ASSERT_TRUE(waitUntil([&]() { return QFileInfo(log).size() > 0; }, 5000));
+	ASSERT_TRUE(waitUntil([&]() { return QFileInfo(log).size() > 0; }, 30000));
 	EXPECT_EQ(readFile(log), "start " + (dir + "/b.k2").toStdString() + "\n");
 }
 
@@ -892,14 +892,14 @@ TEST_F(ActionsTest, toolsStartWithTheirArgumentsOnly) {
 	const QString editorLog = m_root + "/editor.txt";
 	m_settings->m_zelmEditorExecutable = makeStandIn(m_root + "/tools/ZelmEditor", editorLog, 0);
 	trigger("actionViewZelmeditor");
-	ASSERT_TRUE(waitUntil([&]() { return QFileInfo(editorLog).size() > 0; }, 5000));
+	ASSERT_TRUE(waitUntil([&]() { return QFileInfo(editorLog).size() > 0; }, 30000));
 	EXPECT_EQ(readFile(editorLog), "start \n");
 
 	const QString log = m_root + "/starts.txt";
 	m_settings->m_kelvaneExecutable = makeStandIn(m_root + "/tools/KelvaneApp", log, 0);
 	const QString file = openExample("Wall1D");
 	trigger("actionViewExternalPostProcessing");
-	ASSERT_TRUE(waitUntil([&]() { return QFileInfo(log).size() > 0; }, 5000));
+	ASSERT_TRUE(waitUntil([&]() { return QFileInfo(log).size() > 0; }, 30000));
 	const std::string started = readFile(log);
 	const std::string dir = QFileInfo(file).absolutePath().toStdString();
 	ASSERT_EQ(started.rfind("start " + dir + "/", 0), 0u) << started;
@@ -939,7 +939,7 @@ TEST_F(ActionsTest, climateEditorOfTheBuildTreeStartsWithoutASetting) {
 	const QString log = m_root + "/editor.txt";
 	makeStandIn(m_root + "/build/Climora/Climora", log, 0);
 	trigger("actionViewZelmeditor");
-	ASSERT_TRUE(waitUntil([&]() { return QFileInfo(log).size() > 0; }, 5000));
+	ASSERT_TRUE(waitUntil([&]() { return QFileInfo(log).size() > 0; }, 30000));
 	EXPECT_EQ(readFile(log), "start \n");
 	EXPECT_TRUE(m_settings->m_zelmEditorExecutable.isEmpty());
 }
@@ -978,7 +978,7 @@ TEST_F(ActionsTest, updateCheckFromTheMenuTellsTheResult) {
 	const QString changes = QString::fromStdString(m_tmp.writeFile("changes.txt", "Version 6.1.8\n- nothing new\n"));
 	m_settings->m_urls[VlrSettings::UT_UpdateInfo] = { QUrl::fromLocalFile(changes).toString(), "" };
 	const VallornGuiTest::MessageBoxSeen seen =
-		VallornGuiTest::watchNextMessageBox([&]() { trigger("actionHelpCheckForUpdates"); }, QMessageBox::Ok, nullptr, 5000);
+		VallornGuiTest::expectNextMessageBox([&]() { trigger("actionHelpCheckForUpdates"); }, QMessageBox::Ok);
 	EXPECT_TRUE(seen.appeared);
 }
 

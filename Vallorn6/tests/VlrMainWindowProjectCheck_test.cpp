@@ -5,9 +5,11 @@
 	shipped examples.
 */
 #include <QCheckBox>
+#include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
@@ -66,7 +68,7 @@ protected:
 		m_window->resize(1300, 800);
 		m_window->show();
 		ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
-		ASSERT_TRUE(waitUntil([this]() { return !m_window->hasQueuedWorkers(); }, 10000));
+		ASSERT_TRUE(waitUntil([this]() { return !m_window->hasQueuedWorkers(); }, 30000));
 		ASSERT_FALSE(m_settings->m_materialDB.empty());
 		m_construction = m_window->findChild<VlrConstructionWidget *>();
 		m_list = m_window->findChild<VlrMaterialListWidget *>();
@@ -363,6 +365,35 @@ TEST_F(ProjectCheckWindowTest, theDialogsEditRequestOpensTheMaterialEditor) {
 	EXPECT_TRUE(editorSeen);
 	EXPECT_TRUE(results.isNull()) << "the results dialog closed after the request";
 	EXPECT_EQ(m_undo->count(), 0);
+}
+
+
+/*! The script of modal windows as the results dialog above drives it, on a machine so loaded
+	that the watcher looks while the dialog is active again between the notice box and the
+	editor: the dialog is no new window and the editor still gets its step.
+*/
+TEST(ModalScript, aDialogActiveAgainBetweenTheWindowsItOpensIsNoNewWindow) {
+	QDialog results;
+	results.setWindowTitle("Results");
+	QString editorTitle;
+	const ModalSeen seen = runWithModals([&results]() { results.exec(); }, {
+		[](QWidget * w) {
+			QMessageBox::information(w, "Notice", "Read-only material");
+			// the watcher's turn while the dialog is active again (a slow start of the editor)
+			QTest::qWait(200);
+			QDialog editor(w);
+			editor.setWindowTitle("Editor");
+			editor.exec();
+			static_cast<QDialog *>(w)->accept();
+		},
+		clickBox(QMessageBox::Ok),
+		[&editorTitle](QWidget * w) {
+			editorTitle = w->windowTitle();
+			static_cast<QDialog *>(w)->reject();
+		} });
+	EXPECT_EQ(seen.titles, QStringList({ "Results", "Notice", "Editor" }));
+	EXPECT_EQ(editorTitle, "Editor");
+	EXPECT_EQ(results.result(), int(QDialog::Accepted));
 }
 
 

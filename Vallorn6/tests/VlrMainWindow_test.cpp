@@ -44,7 +44,7 @@ protected:
 		m_window->show();
 		ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
 		// the material database reader queued by the constructor ends first
-		ASSERT_TRUE(waitUntil([this]() { return !m_window->hasQueuedWorkers(); }, 10000));
+		ASSERT_TRUE(waitUntil([this]() { return !m_window->hasQueuedWorkers(); }, 30000));
 	}
 	void TearDown() override {
 		m_window.reset();
@@ -133,8 +133,7 @@ TEST_F(MainWindowTest, elevenDocksShownOnTheConstructionViewOnly) {
 	EXPECT_FALSE(m_window->action("actionViewShowConstruction")->isChecked());
 
 	// back with F6
-	m_window->activateWindow();
-	ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
+	ASSERT_TRUE(VallornGuiTest::activate(m_window.get()));
 	QTest::keyClick(m_window.get(), Qt::Key_F6);
 	EXPECT_TRUE(m_window->findChild<QWidget *>("constructionWidget")->isVisible());
 	for (const char * name : DOCK_NAMES)
@@ -243,11 +242,11 @@ TEST_F(MainWindowTest, workerQueueRunsOneAtATimeInOrder) {
 	}
 	EXPECT_EQ(threads[0]->m_fetchThread, QThread::currentThread());
 	EXPECT_EQ(threads[1]->m_fetchThread, nullptr); // waits its turn
-	ASSERT_TRUE(waitUntil([&order]() { return order.size() == 3; }, 5000));
+	ASSERT_TRUE(waitUntil([&order]() { return order.size() == 3; }, 30000));
 	EXPECT_EQ(order, (QList<int>{ 0, 1, 2 }));
 	EXPECT_EQ(int(maxRunning), 1);
 	// finished workers are deleted through the event loop
-	EXPECT_TRUE(waitUntil([&threads]() { return threads[0].isNull() && threads[1].isNull() && threads[2].isNull(); }, 2000));
+	EXPECT_TRUE(waitUntil([&threads]() { return threads[0].isNull() && threads[1].isNull() && threads[2].isNull(); }, 30000));
 }
 
 
@@ -259,7 +258,7 @@ TEST_F(MainWindowTest, fetchAndStoreRunInTheGuiThread) {
 	QThread * storeThread = nullptr;
 	m_window->queueWorkerThread(t);
 	fetchThread = t->m_fetchThread;
-	ASSERT_TRUE(waitUntil([&order]() { return order.size() == 1; }, 5000));
+	ASSERT_TRUE(waitUntil([&order]() { return order.size() == 1; }, 30000));
 	storeThread = t->m_storeThread;
 	EXPECT_EQ(fetchThread, QThread::currentThread());
 	EXPECT_EQ(storeThread, QThread::currentThread());
@@ -283,7 +282,7 @@ TEST_F(MainWindowTest, closingDuringASlowWorkerEndsItPromptly) {
 	QPointer<RecordingThread> queued = new RecordingThread(1, order, running, maxRunning, 20000);
 	m_window->queueWorkerThread(slow);
 	m_window->queueWorkerThread(queued);
-	ASSERT_TRUE(waitUntil([&slow]() { return slow->isRunning(); }, 2000));
+	ASSERT_TRUE(waitUntil([&slow]() { return slow->isRunning(); }, 30000));
 	QElapsedTimer t;
 	t.start();
 	EXPECT_TRUE(m_window->close());
@@ -323,7 +322,7 @@ TEST_F(MainWindowTest, materialDatabasesReadInTheBackground) {
 
 	startMaterialDBUpdate(new VlrThreadMaterialDBUpdater);
 	EXPECT_TRUE(m_window->waitForMaterialDatabase());
-	ASSERT_TRUE(waitUntil([this]() { return !m_window->hasQueuedWorkers(); }, 5000));
+	ASSERT_TRUE(waitUntil([this]() { return !m_window->hasQueuedWorkers(); }, 30000));
 
 	// only the files directly in the directory, in name order; the subdirectory is not read
 	ASSERT_EQ(m_settings->m_materialDB.size(), 1u);
@@ -515,7 +514,7 @@ TEST_F(VlrProgramFixture, aProjectNamedOnTheCommandLineIsOpenedAtStart) {
 	ASSERT_TRUE(QFile::copy(examples + "Wall1D/Wall1D.v6p", file));
 	m_settings->m_initialProjectFile = file;
 	VlrMainWindow window;
-	ASSERT_TRUE(waitUntil([&window]() { return !window.hasQueuedWorkers(); }, 10000));
+	ASSERT_TRUE(waitUntil([&window]() { return !window.hasQueuedWorkers(); }, 30000));
 	ASSERT_TRUE(window.m_projectHandler.isValid());
 	EXPECT_EQ(window.m_projectHandler.projectFile(), file);
 	EXPECT_FALSE(window.m_projectHandler.isModified());
@@ -529,7 +528,7 @@ TEST_F(MainWindowTest, firstStartWindowHasItsFirstSizeAlsoWithAProject) {
 	m_window.reset(new VlrMainWindow);
 	m_window->show();
 	ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
-	ASSERT_TRUE(waitUntil([this]() { return !m_window->hasQueuedWorkers(); }, 10000));
+	ASSERT_TRUE(waitUntil([this]() { return !m_window->hasQueuedWorkers(); }, 30000));
 	EXPECT_EQ(m_window->size(), QSize(1087, 689));
 	// the docks need some height of their own, but no width beyond the window's
 	openProject();

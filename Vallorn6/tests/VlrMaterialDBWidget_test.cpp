@@ -79,7 +79,7 @@ protected:
 			store.setValue(key, int(QMessageBox::Ok));
 		store.endGroup();
 		m_window.reset(new VlrMainWindow);
-		ASSERT_TRUE(waitUntil([this]() { return !m_window->hasQueuedWorkers(); }, 10000));
+		ASSERT_TRUE(waitUntil([this]() { return !m_window->hasQueuedWorkers(); }, 30000));
 		ASSERT_EQ(m_settings->m_materialDB.size(), 3u);
 		ASSERT_EQ(m_settings->m_userMaterialDB.size(), 2u);
 		m_w = m_window->materialDBWidget();

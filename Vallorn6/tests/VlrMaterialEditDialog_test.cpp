@@ -24,6 +24,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QElapsedTimer>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -48,7 +49,8 @@ struct Box {
 };
 
 /*! Answers message boxes as they appear, one button each in the given order, while the action
-	runs; a box beyond the list is closed with its escape button. Gives back every box seen.
+	runs and after it until there has been one box for each button (a queued box included);
+	a box beyond the list is closed with its escape button. Gives back every box seen.
 */
 std::vector<Box> answerBoxes(const std::function<void()> & action, const std::vector<QMessageBox::StandardButton> & buttons) {
 	std::vector<Box> seen;
@@ -70,7 +72,11 @@ std::vector<Box> answerBoxes(const std::function<void()> & action, const std::ve
 	});
 	timer.start();
 	action();
-	QTest::qWait(60);
+	QElapsedTimer clock;
+	clock.start();
+	while (seen.size() < buttons.size() && clock.elapsed() < VallornGuiTest::DEFAULT_MODAL_TIMEOUT_MS)
+		QTest::qWait(20);
+	QTest::qWait(60);	// a box beyond the list would come now
 	timer.stop();
 	return seen;
 }
@@ -575,12 +581,10 @@ TEST_F(MaterialEditDialogTest, resetNoKeepsTheChangesResetYesRereads) {
 TEST_F(MaterialEditDialogTest, reuseAfterViewMaterialIsEditableAgain) {
 	VlrMaterialEditDialog dlg;
 	bool okEnabled = true, flagTransparent = false;
-	QTimer::singleShot(50, [&]() {
+	VallornGuiTest::handleNextDialog([&]() { dlg.viewMaterial(threeParameterMaterial()); }, [&](QDialog *) {
 		okEnabled = button(dlg, QDialogButtonBox::Ok)->isEnabled();
 		flagTransparent = dlg.editWidget()->findChild<QCheckBox *>("checkBoxAir")->testAttribute(Qt::WA_TransparentForMouseEvents);
-		dlg.reject();
-	});
-	dlg.viewMaterial(threeParameterMaterial());
+	}, false);
 	EXPECT_FALSE(okEnabled);
 	EXPECT_TRUE(flagTransparent);
 
@@ -620,15 +624,9 @@ TEST_F(MaterialEditDialogTest, screenshotsOfTheDialogAndItsReport) {
 				}
 			VallornGuiTest::screenshot(&dlg, QString("VlrMaterialEditDialog_ClayBrick_") + page);
 		}
-		QTimer::singleShot(100, [&]() {
-			for (QWidget * w : QApplication::topLevelWidgets())
-				if (QDialog * d = qobject_cast<QDialog *>(w))
-					if (d != &dlg && d->isVisible()) {
-						VallornGuiTest::screenshot(d, "VlrMaterialEditDialog_CheckReport");
-						d->accept();
-					}
-		});
-		QTest::mouseClick(dlg.editWidget()->findChild<QPushButton *>("pushButtonCheck"), Qt::LeftButton);
+		VallornGuiTest::handleNextDialog([&]() {
+			QTest::mouseClick(dlg.editWidget()->findChild<QPushButton *>("pushButtonCheck"), Qt::LeftButton);
+		}, [](QDialog * report) { VallornGuiTest::screenshot(report, "VlrMaterialEditDialog_CheckReport"); }, true);
 		QTest::mouseClick(button(dlg, QDialogButtonBox::Cancel), Qt::LeftButton);
 	});
 	SUCCEED();

@@ -269,14 +269,14 @@ TEST_F(CopyRoutineTest, textEditorGetsTheFileAsItsOneArgumentWithoutAShell) {
 	m_dialog->matFilePath->setFilename(odd);
 	EXPECT_EQ(m_dialog->pushButtonEditTexteditor->text(), "Open in text editor...");
 	QTest::mouseClick(m_dialog->pushButtonEditTexteditor, Qt::LeftButton);
-	QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(log), 5000);
+	ASSERT_TRUE(VallornGuiTest::waitFor([&]() { return QFileInfo::exists(log); }));
 	EXPECT_EQ(QString::fromUtf8(readAll(log)), odd + "\n");
 	EXPECT_FALSE(QFileInfo::exists(QDir::currentPath() + "/pwned"));
 	EXPECT_FALSE(QFileInfo::exists(m_dir + "/pwned"));
 
 	// a file not written yet: the message instead of the editor
 	m_dialog->matFilePath->setFilename(m_dir + "/not_yet.m6");
-	const VallornGuiTest::MessageBoxSeen seen = VallornGuiTest::watchNextMessageBox(
+	const VallornGuiTest::MessageBoxSeen seen = VallornGuiTest::expectNextMessageBox(
 		[&]() { QTest::mouseClick(m_dialog->pushButtonEditTexteditor, Qt::LeftButton); }, QMessageBox::Ok);
 	EXPECT_TRUE(seen.appeared);
 	EXPECT_EQ(seen.title, "Invalid filename");

@@ -70,9 +70,7 @@ protected:
 		m_wizard.addPage(m_page);
 		m_wizard.resize(900, 700);
 		m_wizard.show();
-		ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_wizard));
-		QApplication::setActiveWindow(&m_wizard);
-		(void)QTest::qWaitForWindowActive(&m_wizard, 1000);
+		ASSERT_TRUE(VallornGuiTest::activate(&m_wizard));
 		m_materials = materials({ "A", "B", "C" });
 		m_page->setMaterials(m_materials);
 	}

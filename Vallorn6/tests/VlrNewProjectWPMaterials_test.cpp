@@ -48,7 +48,7 @@ protected:
 	void SetUp() override {
 		VlrProgramFixture::SetUp();
 		m_window.reset(new VlrMainWindow);
-		ASSERT_TRUE(waitUntil([this]() { return !m_window->hasQueuedWorkers(); }, 10000));
+		ASSERT_TRUE(waitUntil([this]() { return !m_window->hasQueuedWorkers(); }, 30000));
 		// the databases as the reader left them
 		const QString db = QString::fromStdString(m_tmp.path("materials"));
 		const QString user = QString::fromStdString(m_tmp.path("userMaterials"));

@@ -91,7 +91,7 @@ int runSolver(const QString & projectFile, std::string & output) {
 	called with it (once; windows seen again later are left alone). Fails when none appears.
 */
 template <class T>
-void withModal(const std::function<void()> & opener, const std::function<void(T *)> & act, int timeoutMs = 10000) {
+void withModal(const std::function<void()> & opener, const std::function<void(T *)> & act, int timeoutMs = 30000) {
 	bool handled = false;
 	QTimer timer;
 	timer.setInterval(10);
@@ -126,7 +126,7 @@ protected:
 		for (const char * name : { BRICK, WOOL, PLASTER })
 			m_settings->m_materialDB.push_back(dbTestEntry(id++, QString::fromStdString((db / (std::string(name) + ".m6")).string()), true));
 		m_window.reset(new VlrMainWindow);
-		ASSERT_TRUE(waitUntil([this]() { return !m_window->hasQueuedWorkers(); }, 10000));
+		ASSERT_TRUE(waitUntil([this]() { return !m_window->hasQueuedWorkers(); }, 30000));
 	}
 	void TearDown() override {
 		m_window.reset();

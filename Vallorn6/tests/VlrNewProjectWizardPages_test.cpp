@@ -60,9 +60,7 @@ protected:
 			m_wizard.addPage(p);
 		m_wizard.resize(900, 620);
 		m_wizard.show();
-		ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_wizard));
-		QApplication::setActiveWindow(&m_wizard);
-		(void)QTest::qWaitForWindowActive(&m_wizard, 1000);
+		ASSERT_TRUE(VallornGuiTest::activate(&m_wizard));
 	}
 	void next() { QTest::mouseClick(m_wizard.button(QWizard::NextButton), Qt::LeftButton); }
 	void back() { QTest::mouseClick(m_wizard.button(QWizard::BackButton), Qt::LeftButton); }

@@ -230,7 +230,7 @@ TEST_F(Preview3DTest, cameraKeysReachTheViewOnlyWhileThePreviewIsActive) {
 	open();
 	m_dialog->activateWindow();
 	QApplication::setActiveWindow(m_dialog.get());
-	ASSERT_TRUE(waitUntil([this]() { return QApplication::activeWindow() == m_dialog.get(); }, 3000));
+	ASSERT_TRUE(waitUntil([this]() { return QApplication::activeWindow() == m_dialog.get(); }, 30000));
 	const float d0 = view()->cameraDistance();
 	QTableWidget * legend = child<QTableWidget>("tableWidgetLegend");
 	legend->setFocus();
@@ -336,7 +336,7 @@ protected:
 		m_window.reset(new VlrMainWindow);
 		m_window->show();
 		ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
-		ASSERT_TRUE(waitUntil([this]() { return !m_window->hasQueuedWorkers(); }, 10000));
+		ASSERT_TRUE(waitUntil([this]() { return !m_window->hasQueuedWorkers(); }, 30000));
 		VlrProjectHandlerTestAccess::createProject(m_window->m_projectHandler, m_dir.filePath("wall/wall.v6p"));
 		m_window->m_projectHandler.project() = Vlr3DTest::fixtureProject();
 		emit m_window->m_projectHandler.updateActions();
@@ -355,6 +355,13 @@ protected:
 			f->selectNameFilter(filter);
 			QLineEdit * edit = f->findChild<QLineEdit *>("fileNameEdit");
 			ASSERT_NE(edit, nullptr);
+			// typed as the user types, into the focused field of the active dialog: without the
+			// focus the dialog's completion keeps every folder passed on the way selected, and
+			// OK opens the folder instead of saving (on a real display the window manager may
+			// not have activated the dialog yet)
+			ASSERT_TRUE(VallornGuiTest::activate(f));
+			edit->setFocus();
+			ASSERT_TRUE(edit->hasFocus());
 			edit->clear();
 			QTest::keyClicks(edit, name);
 		}, true);
@@ -385,7 +392,7 @@ TEST_F(MainWindow3DTest, exportWritesTheChosenFormat) {
 
 TEST_F(MainWindow3DTest, aMissingMaterialIsNamedAndNothingIsWritten) {
 	m_window->m_projectHandler.project().materials.m_materialReferences.pop_back();
-	const VallornGuiTest::MessageBoxSeen box = VallornGuiTest::watchNextMessageBox(
+	const VallornGuiTest::MessageBoxSeen box = VallornGuiTest::expectNextMessageBox(
 		[this]() { action("actionExport_X3D")->trigger(); }, QMessageBox::Ok);
 	EXPECT_TRUE(box.appeared);
 	EXPECT_EQ(box.title, "Error while 3D export");

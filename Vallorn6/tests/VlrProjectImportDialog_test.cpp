@@ -118,7 +118,7 @@ protected:
 		VlrProgramFixture::SetUp();
 		m_settings->m_dontUseNativeDialogs = true;
 		m_window.reset(new VlrMainWindow);
-		ASSERT_TRUE(waitUntil([this]() { return !m_window->hasQueuedWorkers(); }, 10000));
+		ASSERT_TRUE(waitUntil([this]() { return !m_window->hasQueuedWorkers(); }, 30000));
 		m_root = QString::fromStdString(m_tmp.m_path.string());
 	}
 	void TearDown() override {

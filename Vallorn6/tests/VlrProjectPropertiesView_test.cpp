@@ -51,9 +51,7 @@ protected:
 		m_window->action("actionViewShowProjectInformation")->trigger();
 		ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
 		// focus changes reach the widgets of the active window only (on a real display)
-		QApplication::setActiveWindow(m_window.get());
-		m_window->activateWindow();
-		(void)QTest::qWaitForWindowActive(m_window.get(), 1000);
+		ASSERT_TRUE(VallornGuiTest::activate(m_window.get()));
 		// the example's climate file beside the project, referenced by its absolute path
 		const QString climateDir = QFileInfo(handler().projectFile()).absolutePath() + "/climate";
 		ASSERT_TRUE(QDir().mkpath(climateDir));
@@ -236,8 +234,7 @@ TEST_F(PropertiesTest, informationDialogPushesFinishedFieldsAndCancelKeepsThem) 
 			EXPECT_EQ(w->lineEditCompany->text(), "Old company");
 			EXPECT_EQ(w->lineEditProjectName->text(), QString::fromStdString(project().projectInfo[VALLORN::Project::PI_ProjectName]));
 			// keyboard focus moves within the active window only
-			QApplication::setActiveWindow(dlg);
-			(void)QTest::qWaitForWindowActive(dlg, 1000);
+			EXPECT_TRUE(VallornGuiTest::activate(dlg));
 			w->lineEditLocation->setFocus();
 			QTest::keyClicks(w->lineEditLocation, "  Potsdam ");
 			QTest::keyClick(w->lineEditLocation, Qt::Key_Tab);
@@ -302,7 +299,9 @@ TEST_F(PropertiesTest, screenshotOfThePropertiesPage) {
 		"<p><b>Exfiltration</b> through a leaky wall: one-dimensional, heat, moisture and air flow.</p>";
 	project().init.climateDataFilePath = KOR::Path("${Project Directory}/climate/Vallornheim.epw");
 	handler().setModified(VlrProjectHandler::MT_ALL);
+	// a window manager confirms the new size of a window a little later
 	m_window->resize(1700, 860);
+	waitUntil([this]() { return m_window->size() == QSize(1700, 860); }, 10000);
 	QTest::qWait(100);
 	EXPECT_GE(climate()->width(), climate()->minimumSizeHint().width()) << "the climate side is not clipped";
 	VallornGuiTest::screenshot(m_window.get(), "Vallorn6_ProjectPropertiesPage");

@@ -78,7 +78,7 @@ struct ModalSeen {
 	windows than steps are rejected and reported as a failure; steps left over fail too.
 */
 inline ModalSeen runWithModals(const std::function<void()> & opener, const std::vector<ModalStep> & steps,
-							   int timeoutMs = 10000)
+							   int timeoutMs = 30000)
 {
 	ModalSeen seen;
 	std::size_t next = 0;
@@ -92,13 +92,19 @@ inline ModalSeen runWithModals(const std::function<void()> & opener, const std::
 			for (QWidget * t : QApplication::topLevelWidgets())
 				if (t->isVisible() && t->isModal() && qobject_cast<QDialog *>(t) != nullptr)
 					w = t;
+		// a window that has been closed since it was seen may come again as a new one (a
+		// dialog shown twice)
+		earlier.erase(std::remove_if(earlier.begin(), earlier.end(),
+									 [](const QPointer<QWidget> & e) { return e.isNull() || !e->isVisible(); }),
+					  earlier.end());
 		if (w == nullptr || w == current)
 			return;
-		// with every step done, an earlier window that is active again until its own caller
-		// closes it (a dialog whose request opened the last one) is no new window
+		// an earlier window still open that is active again (the dialog below a box that has
+		// just closed, or one whose request opened the last window, until its caller closes
+		// it) is no new window: on a slow machine the watcher may look just between the two
 		const bool again = std::any_of(earlier.begin(), earlier.end(), [w](const QPointer<QWidget> & e) { return e == w; });
 		current = w;
-		if (next == steps.size() && again)
+		if (again)
 			return;
 		earlier.append(w);
 		seen.titles.append(w->windowTitle());
@@ -116,9 +122,11 @@ inline ModalSeen runWithModals(const std::function<void()> & opener, const std::
 		}
 	});
 	timer.start();
+	opener();
+	// windows that follow opener (queued, or after a child process) are waited for until they
+	// appear; the time is only the limit for ones that never come
 	QElapsedTimer clock;
 	clock.start();
-	opener();
 	while (next < steps.size() && clock.elapsed() < timeoutMs)
 		QTest::qWait(20);
 	timer.stop();
@@ -185,7 +193,7 @@ protected:
 	void SetUp() override {
 		VlrProgramFixture::SetUp();
 		m_window.reset(new VlrMainWindow);
-		ASSERT_TRUE(waitUntil([this]() { return !m_window->hasQueuedWorkers(); }, 10000));
+		ASSERT_TRUE(waitUntil([this]() { return !m_window->hasQueuedWorkers(); }, 30000));
 		const QString file = copyExample(m_tmp.m_path, "Exfiltration1D");
 		handler().loadProject(nullptr, file, true);
 		ASSERT_TRUE(handler().isValid());

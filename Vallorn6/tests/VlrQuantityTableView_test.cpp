@@ -117,12 +117,12 @@ TEST_F(QuantityTableTest, postProcessingStartsOnceWhileItRuns) {
 	const QString session = tmp.filePath("my \"session\" $(x).k2");
 	ASSERT_TRUE(startPostProcessing(held, session));
 	ASSERT_TRUE(held.isValid());
-	ASSERT_TRUE(waitUntil([&]() { return QFileInfo(log).size() > 0; }, 5000));
+	ASSERT_TRUE(waitUntil([&]() { return QFileInfo(log).size() > 0; }, 30000));
 	EXPECT_FALSE(raisePostProcessingWindow(held));
 	QFile f(log);
 	ASSERT_TRUE(f.open(QIODevice::ReadOnly));
 	EXPECT_EQ(QString::fromUtf8(f.readAll()), "[" + session + "]\n");
-	ASSERT_TRUE(waitUntil([&]() { return !Wendle::ProcessLauncher::isRunning(held); }, 5000));
+	ASSERT_TRUE(waitUntil([&]() { return !Wendle::ProcessLauncher::isRunning(held); }, 30000));
 	EXPECT_TRUE(raisePostProcessingWindow(held));
 	EXPECT_FALSE(held.isValid());
 

@@ -20,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+#include <VallornGuiTestSupport.h>
+
 #include "VlrScrollAreaWheelGuard.h"
 
 namespace {
@@ -103,9 +105,7 @@ public:
 	}
 	/*! Shows the area and makes it the active window, so that focus is real. */
 	void show() {
-		m_area.show();
-		QApplication::setActiveWindow(&m_area);
-		ASSERT_TRUE(QTest::qWaitForWindowActive(&m_area));
+		ASSERT_TRUE(VallornGuiTest::activate(&m_area));
 		QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
 		m_edit->setFocus();
 	}

@@ -330,6 +330,8 @@ TEST_F(SimulationStartTest, postProcessingGetsSessionFileAndStartsOnce) {
 	ASSERT_TRUE(s.started);
 	EXPECT_EQ(s.args, QStringList{ session });
 	ASSERT_TRUE(QFile::exists(session));
+	const Wendle::ProcessHandle first{ s.pid, Wendle::ProcessLauncher::processStartTime(s.pid) };
+	ASSERT_TRUE(Wendle::ProcessLauncher::isRunning(first));
 
 	// still running: the user is told, nothing is started
 	const QString text = VallornGuiTest::answerNextMessageBox(
@@ -340,7 +342,7 @@ TEST_F(SimulationStartTest, postProcessingGetsSessionFileAndStartsOnce) {
 
 	// ended: started again on the same (kept) session file
 	writeFile(session, "kept");
-	waitUntil([]() { return false; }, 3200);
+	ASSERT_TRUE(waitUntil([&]() { return !Wendle::ProcessLauncher::isRunning(first); }, 60000));
 	m_window->action("actionViewExternalPostProcessing")->trigger();
 	s = waitForStart();
 	ASSERT_TRUE(s.started);
@@ -377,7 +379,7 @@ TEST_F(SimulationStartTest, queueTabRunsProjectsWithThePagesOptions) {
 	ASSERT_TRUE(s.started);
 	EXPECT_EQ(s.args, (QStringList{ "--verbosity-level=1", second }));
 	EXPECT_GE(s.nice, 10);
-	ASSERT_TRUE(waitUntil([&]() { return !queue->isRunning(); }, 5000));
+	ASSERT_TRUE(waitUntil([&]() { return !queue->isRunning(); }, 30000));
 	EXPECT_EQ(table->item(0, 1)->text(), "Finished");
 }
 

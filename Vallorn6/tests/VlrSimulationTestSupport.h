@@ -25,6 +25,7 @@ struct StubStart {
 	bool		started = false;
 	QString		cwd;
 	int			nice = 0;
+	qint64		pid = 0;
 	QStringList	args;
 };
 
@@ -47,7 +48,7 @@ protected:
 		m_window.reset(new VlrMainWindow);
 		m_window->show();
 		ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
-		ASSERT_TRUE(waitUntil([this]() { return !m_window->hasQueuedWorkers(); }, 10000));
+		ASSERT_TRUE(waitUntil([this]() { return !m_window->hasQueuedWorkers(); }, 30000));
 	}
 	void TearDown() override {
 		m_window.reset();
@@ -88,7 +89,7 @@ protected:
 	QUndoStack * undoStack() const { return m_window->findChild<QUndoStack *>(); }
 
 	/*! Waits for the stub's record (a start that did not happen gives started false). */
-	StubStart waitForStart(int timeoutMs = 5000) {
+	StubStart waitForStart(int timeoutMs = 30000) {
 		StubStart s;
 		if (!waitUntil([this]() { return QFile::exists(m_record); }, timeoutMs))
 			return s;
@@ -104,6 +105,8 @@ protected:
 				s.cwd = line.mid(4);
 			else if (line.startsWith("nice="))
 				s.nice = line.mid(5).toInt();
+			else if (line.startsWith("pid="))
+				s.pid = line.mid(4).toLongLong();
 			else if (line.startsWith("arg="))
 				s.args << line.mid(4);
 		}

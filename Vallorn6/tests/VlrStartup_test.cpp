@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <VallornGuiTestSupport.h>
+
 #include <KOR_Exception.h>
 
 #include "VlrDebugApplication.h"
@@ -33,20 +35,14 @@ protected:
 	QStringList			m_lines;
 };
 
-/*! Closes the next message box and remembers its text. */
-
 TEST_F(StartupTest, windowConstructionThrowingKorExceptionIsReportedNotSilent) {
-	QString boxText;
-	QTimer::singleShot(100, [&boxText]() {
-		if (QMessageBox * box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-			boxText = box->text();
-			box->accept();
-		}
-	});
-	const bool ok = vlrConstructGuarded([]() {
-		KOR::Exception inner("Cannot read 'x.qss'.", "[Inner]");
-		throw KOR::Exception(inner, "Window set-up failed.", "[Outer]");
-	});
+	bool ok = true;
+	const QString boxText = VallornGuiTest::answerNextMessageBox([&ok]() {
+		ok = vlrConstructGuarded([]() {
+			KOR::Exception inner("Cannot read 'x.qss'.", "[Inner]");
+			throw KOR::Exception(inner, "Window set-up failed.", "[Outer]");
+		});
+	}, QMessageBox::Ok);
 	EXPECT_FALSE(ok);
 	EXPECT_TRUE(boxText.contains("Window set-up failed.")) << boxText.toStdString();
 	EXPECT_TRUE(m_lines.filter("Cannot read 'x.qss'.").size() == 1) << m_lines.join("\n").toStdString();
@@ -55,14 +51,11 @@ TEST_F(StartupTest, windowConstructionThrowingKorExceptionIsReportedNotSilent) {
 }
 
 TEST_F(StartupTest, windowConstructionThrowingStdExceptionIsReported) {
-	QString boxText;
-	QTimer::singleShot(100, [&boxText]() {
-		if (QMessageBox * box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-			boxText = box->text();
-			box->accept();
-		}
-	});
-	EXPECT_FALSE(vlrConstructGuarded([]() { throw std::runtime_error("out of handles"); }));
+	bool ok = true;
+	const QString boxText = VallornGuiTest::answerNextMessageBox([&ok]() {
+		ok = vlrConstructGuarded([]() { throw std::runtime_error("out of handles"); });
+	}, QMessageBox::Ok);
+	EXPECT_FALSE(ok);
 	EXPECT_TRUE(boxText.contains("out of handles"));
 	EXPECT_TRUE(m_lines.contains("3 out of handles"));
 	EXPECT_TRUE(vlrConstructGuarded([]() {}));

@@ -1,5 +1,5 @@
 /*	Stands in for a solver program in the start tests: writes its arguments (one a line),
-	its working directory and its nice value into the file named by VALLORN_STUB_RECORD
+	its working directory, its nice value and its process id into the file named by VALLORN_STUB_RECORD
 	(written beside and renamed, so a reader never sees half a record), and ends, after
 	VALLORN_STUB_WAIT_MS milliseconds when that is given (a program that goes on running).
 */
@@ -23,6 +23,7 @@ int main(int argc, char * argv[]) {
 		cwd[0] = 0;
 	std::fprintf(f, "cwd=%s\n", cwd);
 	std::fprintf(f, "nice=%d\n", getpriority(PRIO_PROCESS, 0));
+	std::fprintf(f, "pid=%ld\n", static_cast<long>(getpid()));
 	for (int i = 1; i < argc; ++i)
 		std::fprintf(f, "arg=%s\n", argv[i]);
 	std::fclose(f);

@@ -341,7 +341,7 @@ TEST_F(WelcomeScreenTest, newsOfTheLanguageFromTheServer) {
 	m_settings->m_urls[VlrSettings::UT_NewsFile].m_de = server.url();
 	EXPECT_TRUE(shownText().contains("Retrieving news content from 127.0.0.1"));
 	page().updateWelcomePage();		// while the answer is under way: no second request
-	ASSERT_TRUE(waitUntil([&]() { return shownText().contains("News: release"); }, 5000)) << shownText().toStdString();
+	ASSERT_TRUE(waitUntil([&]() { return shownText().contains("News: release"); }, 30000)) << shownText().toStdString();
 	EXPECT_FALSE(shownText().contains("Other language"));
 	EXPECT_EQ(server.requests(), 1);
 	page().updateWelcomePage();
@@ -365,7 +365,7 @@ TEST_F(WelcomeScreenTest, hostileNewsCannotActOnThePage) {
 	m_settings->m_urls[VlrSettings::UT_NewsFile].m_en = server.url();
 	m_settings->m_urls[VlrSettings::UT_NewsFile].m_de = server.url();
 	page();
-	ASSERT_TRUE(waitUntil([&]() { return shownText().contains("Hello"); }, 5000));
+	ASSERT_TRUE(waitUntil([&]() { return shownText().contains("Hello"); }, 30000));
 	const QString html = page().pageHtml();
 	EXPECT_FALSE(html.contains("\"v6remove:0\""));
 	EXPECT_FALSE(html.contains("/etc/passwd"));
@@ -387,7 +387,7 @@ TEST_F(WelcomeScreenTest, failedNewsDownloadIsToldAndNotRepeated) {
 	m_settings->m_urls[VlrSettings::UT_NewsFile].m_en = server.url();
 	m_settings->m_urls[VlrSettings::UT_NewsFile].m_de = server.url();
 	page();
-	ASSERT_TRUE(waitUntil([&]() { return shownText().contains("unable to download news content from 127.0.0.1"); }, 5000));
+	ASSERT_TRUE(waitUntil([&]() { return shownText().contains("unable to download news content from 127.0.0.1"); }, 30000));
 	page().updateWelcomePage();
 	QTest::qWait(100);
 	EXPECT_EQ(server.requests(), 1);
@@ -402,7 +402,7 @@ TEST_F(WelcomeScreenTest, silentNewsServerCountsAsFailed) {
 	m_page->m_newsTimeoutMs = 300;
 	m_page->updateWelcomePage();
 	EXPECT_TRUE(shownText().contains("Retrieving news content from 127.0.0.1"));
-	EXPECT_TRUE(waitUntil([&]() { return shownText().contains("unable to download news content from 127.0.0.1"); }, 3000));
+	EXPECT_TRUE(waitUntil([&]() { return shownText().contains("unable to download news content from 127.0.0.1"); }, 30000));
 }
 
 
@@ -542,7 +542,7 @@ TEST_F(WelcomeScreenTest, screenshotWithProjectsNewsAndUpdate) {
 	m_settings->m_urls[VlrSettings::UT_NewsFile].m_en = server.url();
 	m_settings->m_urls[VlrSettings::UT_NewsFile].m_de = server.url();
 	page().onUpdateInfoRetrieved(0, "6.2.0");
-	ASSERT_TRUE(waitUntil([&]() { return shownText().contains("salt transport"); }, 5000));
+	ASSERT_TRUE(waitUntil([&]() { return shownText().contains("salt transport"); }, 30000));
 	VallornGuiTest::screenshot(&page(), "welcome-screen");
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QTest>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -33,7 +34,11 @@ void settle() {
 TEST(WidthFlowBox, SideBySideWhereBothFitElseStackedAtTheFullWidth) {
 	QWidget * first = block(300, 100);
 	QWidget * second = block(200, 40);
-	VlrWidthFlowBox box(first, second, nullptr);
+	// the box is a child of a shown window: its size is set at once, whereas the size of a
+	// window of its own is the window manager's to confirm on a real display
+	QWidget host;
+	host.resize(1200, 400);
+	VlrWidthFlowBox & box = *new VlrWidthFlowBox(first, second, &host);
 	// the box asks for the wider block's width only, with the stacked height
 	const QSize least = box.minimumSizeHint();
 	EXPECT_EQ(least.width(), 300);
@@ -48,7 +53,8 @@ TEST(WidthFlowBox, SideBySideWhereBothFitElseStackedAtTheFullWidth) {
 		{ 300 + gap + 199, false, 0, 300 + gap + 199, 0, 100 + gap },	// one pixel short of both
 		{ 300 + gap + 200, true, 0, 300, 300 + gap, 0 },	// just room for both at their least
 		{ 1000, true, 0, (1000 - gap) / 2, (1000 - gap) / 2 + gap, 0 } };	// wide: shared equally
-	box.show();
+	host.show();
+	ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
 	for (const Case & c : cases) {
 		box.resize(c.width, box.heightForWidth(c.width));
 		settle();

@@ -58,7 +58,7 @@ void setXdg(const char * var, const std::string & home, const char * sub) {
 
 #ifndef VALLORN_GUI_ONLY
 /*! How long a modal dialog may wait unanswered before the test fails. */
-const int STRAY_MODAL_LIMIT_MS = 20000;
+const int STRAY_MODAL_LIMIT_MS = 60000;
 #endif
 
 } // namespace

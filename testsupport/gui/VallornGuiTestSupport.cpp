@@ -17,6 +17,8 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -25,8 +27,12 @@ namespace VallornGuiTest {
 
 /*! Polling interval of the watchers, in milliseconds. */
 static const int POLL_MS = 20;
-/*! How long after opener has returned a queued box or dialog is still waited for. */
+/*! How long after opener has returned a box or dialog that may come is still waited for, when
+	none is required; at least QUEUED_GRACE_PASSES passes of the event loop are made, so that
+	a queued call runs however slow the machine is.
+*/
 static const int QUEUED_GRACE_MS = 250;
+static const int QUEUED_GRACE_PASSES = 5;
 
 /*! The modal dialog of that type now on screen, nullptr when none. */
 template <typename T>
@@ -43,26 +49,26 @@ static T * activeModal() {
 }
 
 
-/*! Runs opener while a timer watches for a modal widget of type T and hands it to handle.
-	A widget that appears after the time-out is rejected, so that opener returns.
-	\return true when one appeared within the time.
+/*! Runs opener while a timer watches for a modal widget of type T and hands the first one to
+	handle. One that appears while opener runs is the one opener opened, however long that
+	took. After opener has returned, one is waited for: until it appears or timeoutMs have
+	passed when required, else for a short grace. A second one is rejected (lateOne).
+	\return true when one appeared.
 */
 template <typename T>
 static bool watchModal(const std::function<void()> & opener, const std::function<void(T *)> & handle, int timeoutMs,
-					   bool & lateOne)
+					   bool required, bool & lateOne)
 {
 	bool seen = false;
 	lateOne = false;
-	QElapsedTimer clock;
-	clock.start();
 	QTimer timer;
 	timer.setInterval(POLL_MS);
 	QObject::connect(&timer, &QTimer::timeout, [&]() {
 		T * w = activeModal<T>();
 		if (w == nullptr)
 			return;
-		if (seen || clock.elapsed() > timeoutMs) {
-			// a second or late one: closed unanswered, the test fails
+		if (seen) {
+			// a second one: closed unanswered, the test fails
 			lateOne = true;
 			w->reject();
 			return;
@@ -72,18 +78,21 @@ static bool watchModal(const std::function<void()> & opener, const std::function
 	});
 	timer.start();
 	opener();
-	// a box opened by a queued call (a slot run just after opener) still counts
-	QElapsedTimer grace;
-	grace.start();
-	while (!seen && grace.elapsed() < QUEUED_GRACE_MS && clock.elapsed() <= timeoutMs)
+	// a box opened by a queued call or a signal after opener (a child process that ends, for
+	// example) still counts: waited for by its appearance, the time is only the limit
+	QElapsedTimer clock;
+	clock.start();
+	const int limitMs = required ? timeoutMs : std::min(timeoutMs, QUEUED_GRACE_MS);
+	for (int pass = 0; !seen && (clock.elapsed() < limitMs || (!required && pass < QUEUED_GRACE_PASSES)); ++pass)
 		QTest::qWait(POLL_MS);
 	timer.stop();
 	return seen;
 }
 
 
-MessageBoxSeen watchNextMessageBox(const std::function<void()> & opener, QMessageBox::StandardButton button,
-								   const std::function<void(QMessageBox *)> & prepare, int timeoutMs)
+/*! watchNextMessageBox(), with the box required or not. */
+static MessageBoxSeen watchBox(const std::function<void()> & opener, QMessageBox::StandardButton button,
+							   const std::function<void(QMessageBox *)> & prepare, int timeoutMs, bool required)
 {
 	MessageBoxSeen result;
 	bool late = false;
@@ -99,20 +108,34 @@ MessageBoxSeen watchNextMessageBox(const std::function<void()> & opener, QMessag
 			return;
 		}
 		b->click();
-	}, timeoutMs, late);
+	}, timeoutMs, required, late);
 	if (late)
-		ADD_FAILURE() << "a message box appeared unexpected or too late and was closed";
+		ADD_FAILURE() << "a second message box appeared unexpected and was closed";
 	return result;
+}
+
+
+MessageBoxSeen watchNextMessageBox(const std::function<void()> & opener, QMessageBox::StandardButton button,
+								   const std::function<void(QMessageBox *)> & prepare, int timeoutMs)
+{
+	return watchBox(opener, button, prepare, timeoutMs, false);
+}
+
+
+MessageBoxSeen expectNextMessageBox(const std::function<void()> & opener, QMessageBox::StandardButton button,
+									const std::function<void(QMessageBox *)> & prepare, int timeoutMs)
+{
+	MessageBoxSeen seen = watchBox(opener, button, prepare, timeoutMs, true);
+	if (!seen.appeared)
+		ADD_FAILURE() << "no message box appeared within " << timeoutMs << " ms";
+	return seen;
 }
 
 
 QString answerNextMessageBox(const std::function<void()> & opener, QMessageBox::StandardButton button,
 							 const std::function<void(QMessageBox *)> & prepare, int timeoutMs)
 {
-	MessageBoxSeen seen = watchNextMessageBox(opener, button, prepare, timeoutMs);
-	if (!seen.appeared)
-		ADD_FAILURE() << "no message box appeared within " << timeoutMs << " ms";
-	return seen.text;
+	return expectNextMessageBox(opener, button, prepare, timeoutMs).text;
 }
 
 
@@ -127,12 +150,39 @@ bool handleNextDialog(const std::function<void()> & opener, const std::function<
 			dlg->accept();
 		else
 			dlg->reject();
-	}, timeoutMs, late);
+	}, timeoutMs, true, late);
 	if (!seen)
 		ADD_FAILURE() << "no dialog appeared within " << timeoutMs << " ms";
 	if (late)
-		ADD_FAILURE() << "a dialog appeared unexpected or too late and was closed";
+		ADD_FAILURE() << "a second dialog appeared unexpected and was closed";
 	return seen;
+}
+
+
+bool waitFor(const std::function<bool()> & condition, int timeoutMs) {
+	QElapsedTimer clock;
+	clock.start();
+	while (!condition() && clock.elapsed() < timeoutMs)
+		QTest::qWait(10);
+	return condition();
+}
+
+
+bool activate(QWidget * widget, int timeoutMs) {
+	QWidget * win = widget->window();
+	if (!win->isVisible())
+		win->show();
+	if (!QTest::qWaitForWindowExposed(win, timeoutMs))
+		return false;
+	win->raise();
+	win->activateWindow();
+	const bool offscreen = QGuiApplication::platformName() == QLatin1String("offscreen");
+	// scripts/with-xvfb.sh names the window manager it runs on the virtual display
+	if (offscreen || !qEnvironmentVariableIsEmpty("VALLORN_WINDOW_MANAGER"))
+		(void)QTest::qWaitForWindowActive(win, timeoutMs);
+	if (QApplication::activeWindow() != win)
+		QApplication::setActiveWindow(win);
+	return QApplication::activeWindow() == win;
 }
 
 
@@ -158,12 +208,12 @@ QString screenshot(QWidget * widget, const QString & name) {
 	if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
 		return renderToPng(win, file) ? file : QString();
 	}
-	win->show();
-	win->raise();
-	win->activateWindow();
-	if (!QTest::qWaitForWindowExposed(win))
+	// active, so that the frame and the focused control look as the user sees them
+	if (!activate(win))
 		return QString();
-	QTest::qWait(300); // the window manager-less Xvfb draws the window contents a little later
+	// the X server shows the contents and the window manager the frame a little later: a
+	// pause for the picture only, nothing is asserted on it
+	QTest::qWait(300);
 	QScreen * screen = win->screen();
 	const QRect frame = win->frameGeometry();
 	QPixmap pm = screen->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height());

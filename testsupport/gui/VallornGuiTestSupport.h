@@ -3,9 +3,12 @@
 
 	- answerNextMessageBox(): runs code that opens a message box, clicks a button of it and
 	  gives back its text; fails the test instead of hanging when no box appears;
+	- expectNextMessageBox(): the same, giving back title and text;
 	- watchNextMessageBox(): the same without failing, for tests that expect no box;
 	- handleNextDialog(): runs code that opens a modal dialog, fills it and accepts or
 	  rejects it; fails when no dialog appears;
+	- waitFor(): runs the event loop until a condition holds (a signal, a child process);
+	- activate(): shows a window and makes it the active one (focus and shortcuts as for a user);
 	- renderToPng(): draws a widget into a PNG file;
 	- screenshot(): with VALLORN_SCREENSHOT_DIR set, saves the widget's window as
 	  <dir>/<name>.png: grabbed from the screen on a real display (Xvfb), drawn otherwise;
@@ -24,8 +27,11 @@ class QWidget;
 
 namespace VallornGuiTest {
 
-/*! Time a helper waits for a box or dialog to appear, in milliseconds. */
-const int DEFAULT_MODAL_TIMEOUT_MS = 5000;
+/*! Longest time a helper waits, after the opener has returned, for a box or dialog that has
+	to appear, in milliseconds. The wait ends as soon as it appears: the limit only keeps a
+	missing one from hanging the test, and is generous for a loaded machine.
+*/
+const int DEFAULT_MODAL_TIMEOUT_MS = 30000;
 
 /*! What watchNextMessageBox() saw. */
 struct MessageBoxSeen {
@@ -36,23 +42,50 @@ struct MessageBoxSeen {
 
 /*! Runs opener; when a QMessageBox becomes the active modal widget, prepare (may be empty)
 	is called with it (to tick its check box, for example) and the button is clicked. A box
-	that appears after timeoutMs is closed (test failure), so nothing hangs.
+	that opener opens counts however long opener takes; after opener has returned, a box
+	opened by a queued call is still waited for a short grace (at most timeoutMs), so that a
+	test can also assert that no box appears. A second box is closed (test failure), so
+	nothing hangs.
 */
 MessageBoxSeen watchNextMessageBox(const std::function<void()> & opener, QMessageBox::StandardButton button,
 								   const std::function<void(QMessageBox *)> & prepare = nullptr,
 								   int timeoutMs = DEFAULT_MODAL_TIMEOUT_MS);
 
-/*! As watchNextMessageBox(); no box within the time is a test failure. Returns its text. */
+/*! As watchNextMessageBox(), for a box that has to appear: after opener has returned, it is
+	waited for until it appears (a box that follows a signal, a child process's end for
+	example), timeoutMs at most; none is a test failure. Returns what it showed.
+*/
+MessageBoxSeen expectNextMessageBox(const std::function<void()> & opener, QMessageBox::StandardButton button,
+									const std::function<void(QMessageBox *)> & prepare = nullptr,
+									int timeoutMs = DEFAULT_MODAL_TIMEOUT_MS);
+
+/*! As expectNextMessageBox(); returns the box's text. */
 QString answerNextMessageBox(const std::function<void()> & opener, QMessageBox::StandardButton button,
 							 const std::function<void(QMessageBox *)> & prepare = nullptr,
 							 int timeoutMs = DEFAULT_MODAL_TIMEOUT_MS);
 
 /*! Runs opener; when a modal QDialog appears, fill (may be empty) is called with it, then it
-	is accepted or rejected. No dialog within the time is a test failure.
+	is accepted or rejected. As for answerNextMessageBox(), a dialog that appears after opener
+	has returned is waited for, timeoutMs at most; none is a test failure.
 	\return true when a dialog was handled.
 */
 bool handleNextDialog(const std::function<void()> & opener, const std::function<void(QDialog *)> & fill, bool accept,
 					  int timeoutMs = DEFAULT_MODAL_TIMEOUT_MS);
+
+/*! Runs the event loop until the condition holds, timeoutMs at most: the wait for a signal,
+	a child process or a server that GoogleTest can assert on (QTRY_ macros report to the Qt
+	test framework only). \return the condition's last value.
+*/
+bool waitFor(const std::function<bool()> & condition, int timeoutMs = DEFAULT_MODAL_TIMEOUT_MS);
+
+/*! Shows the widget's window and makes it the active window, so that focus, key presses and
+	shortcuts reach it as they reach the window a user works in: waits for the window system
+	to activate it (a window manager on a real display, at once offscreen), timeoutMs at
+	most (on a real display only where scripts/with-xvfb.sh has set VALLORN_WINDOW_MANAGER);
+	else, and where the window system has not, the application makes it active itself.
+	\return true when it is the application's active window.
+*/
+bool activate(QWidget * widget, int timeoutMs = DEFAULT_MODAL_TIMEOUT_MS);
 
 /*! Lays the widget out (shown on the current platform) and draws it into a PNG file.
 	\return true when the file was written.

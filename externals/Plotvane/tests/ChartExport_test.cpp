@@ -610,8 +610,8 @@ protected:
 		ExportTest::SetUp();
 		dlg.export2BitmapWidget()->setChart(&chart);
 		dlg.export2VectorWidget()->setChart(&chart);
-		dlg.show();
-		ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+		// the active window, so that typed fields end their editing when left, as for the user
+		ASSERT_TRUE(VallornGuiTest::activate(&dlg));
 	}
 	QPushButton * saveButton() { return child<QPushButton>(&dlg, "pushButtonSave"); }
 	QPushButton * copyButton() { return child<QPushButton>(&dlg, "pushButtonCopyToClipboard"); }
@@ -709,7 +709,7 @@ TEST_F(ExportDialogTest, FailedSaveKeepsTheDialogOpen) {
 	typeInto(child<QLineEdit>(dlg.export2VectorWidget(), "lineEditMMX"), "900", Qt::Key_Tab);
 	EXPECT_EQ(dlg.export2VectorWidget()->preview()->m_sizeMM.width(), 800);
 	const QString pdf = path("chart.pdf");
-	VallornGuiTest::MessageBoxSeen box = VallornGuiTest::watchNextMessageBox([&]() { save(pdf, "PDF (*.pdf)"); },
+	VallornGuiTest::MessageBoxSeen box = VallornGuiTest::expectNextMessageBox([&]() { save(pdf, "PDF (*.pdf)"); },
 																			 QMessageBox::Ok);
 	EXPECT_TRUE(box.appeared);
 	EXPECT_EQ(box.title, QString("Export chart"));
@@ -809,7 +809,10 @@ TEST_P(GenerateChart, Specification) {
 	if (written.endsWith(".SVG")) {
 		QSvgRenderer svg(written);
 		EXPECT_TRUE(svg.isValid());
-		EXPECT_NEAR(svg.viewBoxF().width(), c.width * PLV::logicalScreenDpi(nullptr, QPoint()) / 25.4, 0.01);
+		// the SVG resolution is a whole number of dots per inch: the screen's, cut (99.9 on a
+		// virtual X screen, 96 on the offscreen platform)
+		const int dpi = static_cast<int>(PLV::logicalScreenDpi(nullptr, QPoint()));
+		EXPECT_NEAR(svg.viewBoxF().width(), c.width * dpi / 25.4, 0.01);
 	}
 	else if (written.endsWith(".pdf")) {
 		QProcess info;

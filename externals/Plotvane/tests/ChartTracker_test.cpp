@@ -299,6 +299,20 @@ TEST(ChartTracker, CurvesWithoutAValueAreLeftOut) {
 	EXPECT_EQ(rows[0].text, "  1.50: Temperature");
 	EXPECT_TRUE(rows[0].nearest);
 
+	// a single point exactly under the cursor, nearer than the row shown, is left out and
+	// does not take the bold mark from it (its x is the cursor's to the last bit, as on a
+	// screen where the pixel falls on it)
+	const double xAtCursor = chart.canvasMap(QwtPlot::xBottom).invTransform(p.x());
+	model.addDataSet(vec({xAtCursor}, "h"), vec({2.1}, "C"), "Under the cursor");
+	QCoreApplication::sendPostedEvents();
+	ASSERT_EQ(chart.canvasMap(QwtPlot::xBottom).invTransform(p.x()), xAtCursor);
+	// the legend has grown: the cursor is put on the point again in height
+	const QPoint onPoint(p.x(), static_cast<int>(std::lround(chart.canvasMap(QwtPlot::yLeft).transform(2.1))));
+	const QList<QwtAddons::TrackerRow> withPoint = chart.tracker()->trackerDataAt(onPoint);
+	ASSERT_EQ(withPoint.size(), 1);
+	EXPECT_EQ(withPoint[0].text, "  1.50: Temperature");
+	EXPECT_TRUE(withPoint[0].nearest) << "the one row shown is the nearest";
+
 	// format and precision from the chart roles 16 and 17
 	model.setData(static_cast<int>('e'), 16);
 	model.setData(3, 17);

@@ -147,7 +147,7 @@ TEST_P(ColorMapLoadError, FileErrorBoxAndModelUnchanged) {
 	std::string error;
 	const QString logFile = qs(dir.path("errors.log"));
 	ASSERT_TRUE(messages.openLogFile(logFile.toStdString(), false, error)) << error;
-	const VallornGuiTest::MessageBoxSeen box = VallornGuiTest::watchNextMessageBox(
+	const VallornGuiTest::MessageBoxSeen box = VallornGuiTest::expectNextMessageBox(
 		[&]() { answerFileDialog(pushButton("buttonLoadMap"), file, QString()); }, QMessageBox::Ok);
 	messages.closeLogFile();
 	EXPECT_TRUE(box.appeared);
@@ -211,7 +211,7 @@ TEST_F(ColorMapEditorTest, UnwritableFileIsReported) {
 	// the name chosen gets the suffix, and that name is taken by a directory
 	ASSERT_TRUE(QDir().mkpath(qs(dir.path("map.k2colormap"))));
 	const QString target = qs(dir.path("map.k2colormap"));
-	const VallornGuiTest::MessageBoxSeen box = VallornGuiTest::watchNextMessageBox(
+	const VallornGuiTest::MessageBoxSeen box = VallornGuiTest::expectNextMessageBox(
 		[&]() { answerFileDialog(pushButton("buttonSaveMap"), qs(dir.path("map")), QString()); }, QMessageBox::Ok);
 	EXPECT_TRUE(box.appeared);
 	EXPECT_EQ(box.title, QString("File error"));

@@ -77,7 +77,7 @@ TEST(InputPositive, AcceptsOrTellsTheUser) {
 		edit.setText(text);
 		edit.deselect();
 		bool ok = true;
-		VallornGuiTest::MessageBoxSeen box = VallornGuiTest::watchNextMessageBox(
+		VallornGuiTest::MessageBoxSeen box = VallornGuiTest::expectNextMessageBox(
 			[&]() { ok = PLV::checkPositiveInput(&edit, v, false); }, QMessageBox::Ok);
 		EXPECT_FALSE(ok);
 		EXPECT_TRUE(box.appeared);

@@ -224,11 +224,11 @@ struct TrackerPlot : TestPlot {
 		return QPoint(qRound(xMap().transform(x)), qRound(yMap().transform(y)));
 	}
 	/*! Moves the mouse over the canvas; on a real display the move arrives later, so
-		wait (at most 2 s) until the tracker has seen it.
+		wait (at most 20 s) until the tracker has seen it.
 	*/
 	void moveMouse(const QPoint & pos) {
 		QTest::mouseMove(plot.canvas(), pos);
-		for (int i = 0; i < 200 && tracker->trackerPosition() != pos; ++i)
+		for (int i = 0; i < 2000 && tracker->trackerPosition() != pos; ++i)
 			QTest::qWait(10);
 	}
 };

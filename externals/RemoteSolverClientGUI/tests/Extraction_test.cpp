@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QDirIterator>
 #include <QFile>
 #include <QSignalSpy>
@@ -173,7 +174,9 @@ TEST_F(Extraction, workerReportsInTheCallersThread) {
 		allInCaller = allInCaller && QThread::currentThread() == caller;
 	});
 	worker.start(m_archive, m_parent);
-	for (int waited = 0; !finishedCalled && waited < 10000; waited += 10)
+	QElapsedTimer clock;
+	clock.start();
+	while (!finishedCalled && clock.elapsed() < 30000)
 		QTest::qWait(10);
 	ASSERT_TRUE(finishedCalled);
 	EXPECT_TRUE(ok) << error.toStdString();

@@ -63,7 +63,7 @@ bool readRecord(const QString & path, ProbeRecord & rec) {
 
 /*! Waits until the predicate holds, at most the given time. */
 template <typename Pred>
-bool waitFor(Pred pred, int ms = 10000) {
+bool waitFor(Pred pred, int ms = 30000) {
 	for (int i = 0; i < ms / 10; ++i) {
 		if (pred())
 			return true;

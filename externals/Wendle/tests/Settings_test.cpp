@@ -6,6 +6,7 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QSettings>
 #include <QStandardPaths>
@@ -112,7 +113,7 @@ TEST_F(SettingsStore, DoNotShowAgainMessageIsSuppressedOnceTicked) {
 	}, QMessageBox::Ok);
 	EXPECT_FALSE(seen.appeared);
 	// another id is shown
-	seen = VallornGuiTest::watchNextMessageBox([&]() {
+	seen = VallornGuiTest::expectNextMessageBox([&]() {
 		other.showDoNotShowAgainMessage(nullptr, QStringLiteral("other"), QStringLiteral("Hint"), QStringLiteral("Other hint."));
 	}, QMessageBox::Ok);
 	EXPECT_TRUE(seen.appeared);
@@ -145,7 +146,9 @@ TEST_F(SettingsStore, DoNotShowAgainQuestionRemembersItsButton) {
 /*! Waits until the file exists and has a line count of at least n; its lines. */
 QStringList waitForLines(const QString & file, int n) {
 	QStringList lines;
-	for (int i = 0; i < 250; ++i) {
+	QElapsedTimer clock;
+	clock.start();
+	while (clock.elapsed() < 30000) {		// a child process that writes them, on a loaded machine too
 		QFile f(file);
 		if (f.open(QIODevice::ReadOnly | QIODevice::Text)) {
 			lines = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);

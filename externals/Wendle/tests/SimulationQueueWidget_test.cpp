@@ -41,7 +41,7 @@ protected:
 		}
 		return args;
 	}
-	bool waitForEnd(int ms = 10000) {
+	bool waitForEnd(int ms = 30000) {
 		QElapsedTimer t;
 		t.start();
 		while (m_queue.isRunning() && t.elapsed() < ms)
@@ -113,7 +113,7 @@ TEST_F(QueueTest, stopEndsRunningProjectAndQueue) {
 	m_queue.runQueue();
 	QElapsedTimer t;
 	t.start();
-	while (!QFile::exists(project("one.v6p") + ".rec") && t.elapsed() < 5000)
+	while (!QFile::exists(project("one.v6p") + ".rec") && t.elapsed() < 30000)
 		QTest::qWait(20);
 	EXPECT_EQ(status(0), "Running");
 	EXPECT_TRUE(button("pushButtonStop")->isEnabled());

@@ -186,7 +186,8 @@ TEST(ValidatingLineEdit, TheDelayedSignalComesOncePerPause) {
 	QTest::keyClicks(&edit, QStringLiteral("123"), Qt::NoModifier, 10); // three edits, one pause
 	QTest::keyClick(&edit, Qt::Key_Return);
 	EXPECT_EQ(delayed.count(), 0); // not before the pause
-	QTest::qWait(900);
+	ASSERT_TRUE(delayed.wait(10000)) << "the signal after the pause";
+	QTest::qWait(600);	// two more intervals: no second one
 	EXPECT_EQ(delayed.count(), 1);
 	// a rejected text stops the pending signal
 	QTest::keyClicks(&edit, QStringLiteral("9"));	// 1239: rejected

@@ -72,7 +72,7 @@ QStringList answerBoxes(const std::function<void()> & opener, QList<QMessageBox:
 	opener();
 	QElapsedTimer clock;
 	clock.start();
-	while (!buttons.isEmpty() && clock.elapsed() < 3000)
+	while (!buttons.isEmpty() && clock.elapsed() < VallornGuiTest::DEFAULT_MODAL_TIMEOUT_MS)
 		QTest::qWait(20);
 	EXPECT_TRUE(buttons.isEmpty()) << "fewer message boxes than expected";
 	return texts;
@@ -226,7 +226,7 @@ TEST_F(AddClimateData, unreadableFileIsReportedAndForgotten) {
 	ASSERT_TRUE(f.open(QIODevice::WriteOnly));
 	f.write("no weather file");
 	f.close();
-	VallornGuiTest::MessageBoxSeen seen = watchNextMessageBox([&]() { chooseFile(bad); }, QMessageBox::Ok);
+	VallornGuiTest::MessageBoxSeen seen = VallornGuiTest::expectNextMessageBox([&]() { chooseFile(bad); }, QMessageBox::Ok);
 	EXPECT_TRUE(seen.appeared);
 	EXPECT_EQ(seen.title, "Error while loading climate file");
 	EXPECT_EQ(m_filePage->findChild<Wendle::BrowseFilenameWidget *>("editClimatePath")->filename(), "");
@@ -288,7 +288,7 @@ TEST_F(AddClimateData, existingFileIsReplacedOnlyAfterAsking) {
 	ZelmGUITest::writeContainer(m_userDir + "/Berlin.c6b", "Old");
 	chooseFile(ZelmGUITest::exampleClimateFile());
 	typeInto(edit("lineEditFileName"), "Berlin");
-	VallornGuiTest::MessageBoxSeen question = watchNextMessageBox([&]() { m_add->click(); }, QMessageBox::No);
+	VallornGuiTest::MessageBoxSeen question = VallornGuiTest::expectNextMessageBox([&]() { m_add->click(); }, QMessageBox::No);
 	ASSERT_TRUE(question.appeared);
 	EXPECT_TRUE(question.text.contains("Replace it?"));
 	StationInformation kept("en");
@@ -419,7 +419,7 @@ TEST_F(AddClimateData, downloadAboveTheSizeLimitIsAborted) {
 	m_dialog->remoteAccess()->setMaximumSize(1024);
 	openRemote();
 	clickStation("A");
-	VallornGuiTest::MessageBoxSeen seen = watchNextMessageBox([&]() { m_add->click(); }, QMessageBox::Ok);
+	VallornGuiTest::MessageBoxSeen seen = VallornGuiTest::expectNextMessageBox([&]() { m_add->click(); }, QMessageBox::Ok);
 	ASSERT_TRUE(seen.appeared);
 	EXPECT_EQ(seen.title, "Remote access error");
 	EXPECT_TRUE(seen.text.contains("1024"));
@@ -434,7 +434,7 @@ TEST_F(AddClimateData, silentServerEndsInATimeout) {
 	m_dialog->remoteAccess()->setTimeout(200);
 	openRemote();
 	clickStation("A");
-	VallornGuiTest::MessageBoxSeen seen = watchNextMessageBox([&]() { m_add->click(); }, QMessageBox::Ok);
+	VallornGuiTest::MessageBoxSeen seen = VallornGuiTest::expectNextMessageBox([&]() { m_add->click(); }, QMessageBox::Ok);
 	ASSERT_TRUE(seen.appeared);
 	EXPECT_EQ(seen.title, "Remote access error");
 	EXPECT_TRUE(seen.text.contains("did not answer"));

@@ -24,8 +24,8 @@ struct Client {
 	explicit Client(const QString & base = BASE) : finished(&access, &ClimateRemoteAccess::finished),
 		failed(&access, &ClimateRemoteAccess::failed) { access.setBaseURL(base); }
 	/*! Waits until one of the signals came (or the time is over). */
-	void wait(int ms = 3000) {
-		QTRY_VERIFY_WITH_TIMEOUT(finished.count() + failed.count() > 0, ms);
+	void wait(int ms = 30000) {
+		EXPECT_TRUE(VallornGuiTest::waitFor([this]() { return finished.count() + failed.count() > 0; }, ms));
 	}
 	ClimateRemoteAccess	access;
 	QSignalSpy			finished;
@@ -140,7 +140,7 @@ TEST(RemoteAccess, silentServerTimesOut) {
 	c.access.get("slow");
 	QTest::qWait(100);
 	EXPECT_TRUE(c.failed.isEmpty());
-	c.wait(2000);
+	c.wait();
 	ASSERT_EQ(c.failed.count(), 1);
 	EXPECT_TRUE(c.failed.at(0).at(0).toString().contains("did not answer")) << c.failed.at(0).at(0).toString().toStdString();
 	EXPECT_TRUE(c.finished.isEmpty());
@@ -159,7 +159,7 @@ TEST(RemoteAccess, bodyAboveTheSizeLimitIsRefused) {
 	EXPECT_TRUE(c.failed.at(0).at(0).toString().contains("exceeds the limit"));
 	EXPECT_TRUE(c.finished.isEmpty());
 	c.access.get("small");
-	QTRY_COMPARE(c.finished.count(), 1);
+	ASSERT_TRUE(VallornGuiTest::waitFor([&c]() { return c.finished.count() == 1; }));
 	EXPECT_EQ(c.finished.at(0).at(0).toByteArray().size(), 1024);
 }
 

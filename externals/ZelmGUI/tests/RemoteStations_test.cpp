@@ -27,7 +27,7 @@ TEST(RemoteStations, emptyDirectoryGivesAnEmptyArray) {
 	QSignalSpy count(&builder, &RemoteStations::fileCountChanged);
 	QSignalSpy done(&builder, &RemoteStations::finished);
 	ASSERT_TRUE(builder.addFromDirectory(QDir(dir.path())));
-	QTRY_COMPARE(done.count(), 1);
+	ASSERT_TRUE(VallornGuiTest::waitFor([&done]() { return done.count() == 1; }));
 	EXPECT_EQ(count.count(), 0);
 	EXPECT_TRUE(builder.jsonDoc().isArray());
 	EXPECT_TRUE(builder.jsonDoc().array().isEmpty());
@@ -45,7 +45,7 @@ TEST(RemoteStations, sideFilesInSubdirectories) {
 	QSignalSpy done(&builder, &RemoteStations::finished);
 	ASSERT_TRUE(builder.addFromDirectory(QDir(dir.path())));
 	EXPECT_FALSE(builder.addFromDirectory(QDir(dir.path()))); // one scan at a time
-	QTRY_COMPARE(done.count(), 1);
+	ASSERT_TRUE(VallornGuiTest::waitFor([&done]() { return done.count() == 1; }));
 	EXPECT_EQ(count.count(), 4);
 	QJsonArray entries = builder.jsonDoc().array();
 	ASSERT_EQ(entries.size(), 4);
@@ -68,7 +68,7 @@ TEST(RemoteStations, sideFilesInSubdirectories) {
 	EXPECT_EQ(builder.stations().size(), 4u);
 	// a second scan is possible once the first has finished
 	EXPECT_TRUE(builder.addFromDirectory(QDir(dir.path())));
-	QTRY_COMPARE(done.count(), 2);
+	ASSERT_TRUE(VallornGuiTest::waitFor([&done]() { return done.count() == 2; }));
 }
 
 TEST(RemoteStations, destroyedWhileScanning) {
@@ -81,7 +81,7 @@ TEST(RemoteStations, destroyedWhileScanning) {
 		QSignalSpy done(&stopped, &RemoteStations::finished);
 		ASSERT_TRUE(stopped.addFromDirectory(QDir(dir.path())));
 		stopped.stop();
-		QTRY_COMPARE(done.count(), 1);
+		ASSERT_TRUE(VallornGuiTest::waitFor([&done]() { return done.count() == 1; }));
 		EXPECT_LE(stopped.stations().size(), 200u);
 		EXPECT_EQ(int(stopped.stations().size()), stopped.jsonDoc().array().size());
 	}

@@ -69,7 +69,7 @@ TEST_F(TreeSelector, catalogueEnablesTheAddButton) {
 	m_settings.m_serverURL = "https://climate.invalid";
 	m_selector.setupUI(m_settings);
 	EXPECT_FALSE(button("toolButtonAddClimateFile")->isEnabled());
-	QTRY_VERIFY(button("toolButtonAddClimateFile")->isEnabled());
+	EXPECT_TRUE(VallornGuiTest::waitFor([this]() { return button("toolButtonAddClimateFile")->isEnabled(); }));
 	ASSERT_EQ(m_server.m_requested.size(), 1);
 	EXPECT_EQ(m_server.m_requested[0].toString(), "https://climate.invalid/complete_climate.json");
 	int remoteRows = -1;
@@ -80,12 +80,11 @@ TEST_F(TreeSelector, catalogueEnablesTheAddButton) {
 
 TEST_F(TreeSelector, failedCatalogueShowsOneBoxAndKeepsAdding) {
 	m_settings.m_serverURL = "https://climate.invalid";
-	VallornGuiTest::MessageBoxSeen seen = VallornGuiTest::watchNextMessageBox([&]() {
-		m_selector.setupUI(m_settings);
-		QTest::qWait(100);
-	}, QMessageBox::Ok);
-	ASSERT_TRUE(seen.appeared);
-	EXPECT_EQ(seen.title, "Remote access error");
+	// the box follows the failed request, however long the name look-up takes
+	QString title;
+	VallornGuiTest::answerNextMessageBox([&]() { m_selector.setupUI(m_settings); }, QMessageBox::Ok,
+										 [&title](QMessageBox * box) { title = box->windowTitle(); });
+	EXPECT_EQ(title, "Remote access error");
 	EXPECT_TRUE(m_selector.remoteCatalogue().isEmpty());
 	EXPECT_TRUE(button("toolButtonAddClimateFile")->isEnabled());
 }

@@ -5,18 +5,23 @@
 #include <gtest/gtest.h>
 #include <gtest/gtest-spi.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
+#include <QVBoxLayout>
 
 #include <VallornGuiTestSupport.h>
 
@@ -56,6 +61,42 @@ TEST(GuiHarness, AnswersAMessageBoxAndGivesItsText) {
 	EXPECT_EQ(seen.title, QStringLiteral("Later"));
 }
 
+TEST(GuiHarness, ABoxOrDialogThatHasToComeIsWaitedForUntilItComes) {
+	// opened a while after the code returned, as after a child process or a slow machine
+	const QString text = VallornGuiTest::answerNextMessageBox([]() {
+		QTimer::singleShot(1200, []() { QMessageBox::information(nullptr, QStringLiteral("Done"), QStringLiteral("Finished")); });
+	}, QMessageBox::Ok);
+	EXPECT_EQ(text, QStringLiteral("Finished"));
+	QString title;
+	EXPECT_TRUE(VallornGuiTest::handleNextDialog([]() {
+		QTimer::singleShot(1200, []() {
+			QDialog dlg;
+			dlg.setWindowTitle(QStringLiteral("Later"));
+			dlg.exec();
+		});
+	}, [&title](QDialog * dlg) { title = dlg->windowTitle(); }, false));
+	EXPECT_EQ(title, QStringLiteral("Later"));
+}
+
+TEST(GuiHarness, ActivatesAWindowForFocusAndShortcuts) {
+	QWidget window;
+	QVBoxLayout * layout = new QVBoxLayout(&window);
+	QLineEdit * first = new QLineEdit(&window);
+	QLineEdit * second = new QLineEdit(&window);
+	layout->addWidget(first);
+	layout->addWidget(second);
+	QAction * action = new QAction(&window);
+	action->setShortcut(QKeySequence(Qt::CTRL + Qt::Key_K));
+	window.addAction(action);
+	QSignalSpy triggered(action, &QAction::triggered);
+	ASSERT_TRUE(VallornGuiTest::activate(&window));
+	EXPECT_EQ(QApplication::activeWindow(), &window);
+	second->setFocus();
+	EXPECT_TRUE(second->hasFocus());
+	QTest::keyClick(second, Qt::Key_K, Qt::ControlModifier);
+	EXPECT_EQ(triggered.count(), 1);
+}
+
 TEST(GuiHarness, NoBoxFailsTheTestInsteadOfHanging) {
 	EXPECT_NONFATAL_FAILURE(VallornGuiTest::answerNextMessageBox([]() {}, QMessageBox::Ok, nullptr, 200),
 							"no message box appeared");
@@ -64,7 +105,7 @@ TEST(GuiHarness, NoBoxFailsTheTestInsteadOfHanging) {
 	EXPECT_NONFATAL_FAILURE(VallornGuiTest::answerNextMessageBox([]() {
 		QMessageBox::information(nullptr, QStringLiteral("One"), QStringLiteral("first"));
 		QMessageBox::information(nullptr, QStringLiteral("Two"), QStringLiteral("second"));
-	}, QMessageBox::Ok), "unexpected or too late");
+	}, QMessageBox::Ok), "appeared unexpected");
 }
 
 TEST(GuiHarness, FillsAndAcceptsOrRejectsADialog) {

@@ -80,6 +80,10 @@ QList<QwtAddons::TrackerRow> CurveTracker::trackerDataAt(const QPoint & pos) con
 		const PlotCurve * curve = dynamic_cast<const PlotCurve *>(item);
 		if (curve == nullptr || !curve->isTrackerEnabled())
 			continue;
+		// a curve without extent in x (one point, a vertical line) gets no row (rowTextAt()):
+		// it takes neither a place among the rows nor the mark of the nearest
+		if (!(curve->boundingRect().width() > 0))
+			continue;
 		const double y = QwtAddons::interpolatedValueAt(curve, Qt::Horizontal, mouse[curve->xAxis()]);
 		if (std::isnan(y) || !visible[curve->yAxis()].contains(y))
 			continue;
@@ -92,14 +96,8 @@ QList<QwtAddons::TrackerRow> CurveTracker::trackerDataAt(const QPoint & pos) con
 		const PlotCurve *	curve;
 	};
 	std::vector<Kept> kept;
-	const PlotCurve * nearest = nullptr;
-	double nearestDistance = 0;
 	for (const Candidate & c : candidates) {
 		const double distance = std::abs(mouse[c.curve->yAxis()] - c.y);
-		if (nearest == nullptr || distance < nearestDistance) {
-			nearest = c.curve;
-			nearestDistance = distance;
-		}
 		if (static_cast<int>(kept.size()) < MAX_ROWS) {
 			kept.push_back({distance, c.curve});
 			continue;
@@ -110,6 +108,9 @@ QList<QwtAddons::TrackerRow> CurveTracker::trackerDataAt(const QPoint & pos) con
 			kept.push_back({distance, c.curve});
 		}
 	}
+	// the nearest is marked among the rows shown: a curve left out never takes the mark
+	int nearest = -1;
+	double nearestDistance = 0;
 	for (auto it = kept.rbegin(); it != kept.rend(); ++it) {
 		const PlotCurve * curve = it->curve;
 		const QString text = rowTextAt(curve, QPointF(mouse[curve->xAxis()], mouse[curve->yAxis()]));
@@ -118,9 +119,14 @@ QList<QwtAddons::TrackerRow> CurveTracker::trackerDataAt(const QPoint & pos) con
 		QwtAddons::TrackerRow row;
 		row.text = text;
 		row.color = curve->pen().color();
-		row.nearest = curve == nearest;
+		if (nearest < 0 || it->distance <= nearestDistance) {	// on a tie the lower value, as the rows are listed
+			nearest = rows.size();
+			nearestDistance = it->distance;
+		}
 		rows.push_back(row);
 	}
+	if (nearest >= 0)
+		rows[nearest].nearest = true;
 	return rows;
 }
 
