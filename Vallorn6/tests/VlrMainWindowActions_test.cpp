@@ -196,7 +196,7 @@ TEST_F(ActionsTest, openThroughTheDialogExtractsAPackageButARecentEntryDoesNot) 
 
 	const QString target = m_root + "/unpacked";
 	QDir().mkpath(target);
-	runWithModals([&]() { trigger("actionFileOpen"); }, { chooseFile(package), chooseDirectory(target), clickBox(QMessageBox::No) });
+	runWithModals([&]() { trigger("actionFileOpen"); }, { chooseFile(package), chooseDirectory(target) });
 	ASSERT_TRUE(handler().isValid());
 	EXPECT_TRUE(handler().projectFile().startsWith(target + "/")) << handler().projectFile().toStdString();
 	EXPECT_EQ(m_settings->m_propertyMap.value(VlrSettings::PT_LastFileOpenDirectory).toString(),
@@ -454,7 +454,7 @@ TEST_F(ActionsTest, exampleOpenedTwiceGoesToAFreeNameAndKeepsReferencesWorking) 
 	const QString into = m_root + "/mine";
 	QDir().mkpath(into);
 	ModalSeen seen = runWithModals([&]() { m_window->onOpenExampleByFilename(example); },
-								   { chooseDirectory(into), clickBox(QMessageBox::Ok), clickBox(QMessageBox::No) });
+								   { chooseDirectory(into), clickBox(QMessageBox::Ok) });
 	EXPECT_EQ(seen.texts.value(1), QString("The example was copied to '%1'.").arg(into + "/Wall1D"));
 	ASSERT_TRUE(handler().isValid());
 	EXPECT_EQ(handler().projectFile(), into + "/Wall1D/Wall1D.v6p");
@@ -464,7 +464,7 @@ TEST_F(ActionsTest, exampleOpenedTwiceGoesToAFreeNameAndKeepsReferencesWorking) 
 	writeFile(into + "/Wall1D/Wall1D.v6p", edited);
 
 	seen = runWithModals([&]() { m_window->onOpenExampleByFilename(example); },
-						 { chooseDirectory(into), clickBox(QMessageBox::Ok), clickBox(QMessageBox::No) });
+						 { chooseDirectory(into), clickBox(QMessageBox::Ok) });
 	EXPECT_EQ(handler().projectFile(), into + "/Wall1D-2/Wall1D.v6p");
 	EXPECT_EQ(readFile(into + "/Wall1D/Wall1D.v6p"), edited);
 	EXPECT_EQ(readFile(into + "/Wall1D/results.txt"), "mine");
@@ -540,7 +540,7 @@ TEST_F(ActionsTest, saveAsTemplateNamesThenOpenTemplateUnderNewName) {
 	const QString newProject = m_root + "/fromtemplate/house.v6p";
 	QDir().mkpath(m_root + "/fromtemplate");
 	runWithModals([&]() { m_window->onOpenTemplateByFilename(templates + "/wall.v6pp"); },
-				  { chooseFile(newProject), clickBox(QMessageBox::No) });
+				  { chooseFile(newProject) });
 	ASSERT_TRUE(handler().isValid());
 	EXPECT_EQ(handler().projectFile(), newProject);
 	EXPECT_EQ(m_settings->m_propertyMap.value(VlrSettings::PT_LastFileOpenDirectory).toString(), templates);
