@@ -1,17 +1,24 @@
-/*	The shipped examples as the main program loads them: every material passes the material
-	check without a message, and the construction frame describes the wall the solver computes
+/*	The shipped examples as the main program loads them: opened in the main window they ask
+	nothing (no data upgrade, no message at all), every material passes the material check
+	without a message, and the construction frame describes the wall the solver computes
 	(surface resistances from the heat transfer coefficients the solver applies, U-value).
 */
+#include <algorithm>
 #include <cmath>
 #include <functional>
+#include <memory>
+#include <set>
 
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
+#include <VallornGuiTestSupport.h>
+
 #include <MM_Material.h>
 #include <VALLORN_Project.h>
 
+#include "VlrMainWindow.h"
 #include "VlrProjectCheck.h"
 #include "VlrProjectCheckContext.h"
 #include "VlrProjectCheckFinding.h"
@@ -42,6 +49,50 @@ double printedNumber(const std::string & text, const QString & label, const QStr
 }
 
 } // namespace
+
+
+/*	The list above is every example folder that ships a project of its own name. */
+TEST(ShippedExamples, theListNamesEveryExampleFolder) {
+	std::set<std::string> folders;
+	for (const fs::directory_entry & e : fs::directory_iterator(examplesDir()))
+		if (e.is_directory() && fs::exists(e.path() / (e.path().filename().string() + ".v6p")))
+			folders.insert(e.path().filename().string());
+	EXPECT_EQ(folders, std::set<std::string>(std::begin(SHIPPED), std::end(SHIPPED)));
+}
+
+
+/*	A new user's first sight of an example: opened in the main window, as from the start page
+	or the list of recent projects, it loads without a single message box. A single-element
+	output in the old form would bring the "Project Data Upgrade" question.
+*/
+class ExampleOpening : public HandlerFixture, public ::testing::WithParamInterface<const char *> {
+protected:
+	void SetUp() override {
+		HandlerFixture::SetUp();
+		m_window.reset(new VlrMainWindow);
+		ASSERT_TRUE(waitUntil([this]() { return !m_window->hasQueuedWorkers(); }, 10000));
+	}
+	void TearDown() override {
+		m_window.reset();
+		HandlerFixture::TearDown();
+	}
+	std::unique_ptr<VlrMainWindow>	m_window;
+};
+
+TEST_P(ExampleOpening, inTheMainWindowShowsNoMessageBox) {
+	const std::string name = GetParam();
+	const QString file = copyExample(m_tmp.m_path, name);
+	const VallornGuiTest::MessageBoxSeen seen =
+		VallornGuiTest::watchNextMessageBox([&]() { m_window->onOpenProjectByFilename(file); }, QMessageBox::No, nullptr, 500);
+	EXPECT_FALSE(seen.appeared) << name << ": \"" << seen.title.toStdString() << "\" " << seen.text.toStdString();
+	ASSERT_TRUE(m_window->m_projectHandler.isValid()) << name;
+	EXPECT_EQ(m_window->m_projectHandler.projectFile(), file);
+	// nothing was changed on the way in
+	EXPECT_FALSE(m_window->m_projectHandler.isModified()) << name;
+	EXPECT_TRUE(waitUntil([this]() { return !m_window->hasQueuedWorkers(); }, 10000));
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, ExampleOpening, ::testing::ValuesIn(SHIPPED));
 
 
 class ExampleMaterials : public HandlerFixture, public ::testing::WithParamInterface<const char *> {};

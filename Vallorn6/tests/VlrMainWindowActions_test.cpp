@@ -196,7 +196,7 @@ TEST_F(ActionsTest, openThroughTheDialogExtractsAPackageButARecentEntryDoesNot) 
 
 	const QString target = m_root + "/unpacked";
 	QDir().mkpath(target);
-	runWithModals([&]() { trigger("actionFileOpen"); }, { chooseFile(package), chooseDirectory(target), clickBox(QMessageBox::No) });
+	runWithModals([&]() { trigger("actionFileOpen"); }, { chooseFile(package), chooseDirectory(target) });
 	ASSERT_TRUE(handler().isValid());
 	EXPECT_TRUE(handler().projectFile().startsWith(target + "/")) << handler().projectFile().toStdString();
 	EXPECT_EQ(m_settings->m_propertyMap.value(VlrSettings::PT_LastFileOpenDirectory).toString(),
@@ -400,6 +400,7 @@ struct OutputCase {
 	unsigned int	x1, y1, z1, x2, y2, z2;
 	QMessageBox::StandardButton answer;	///< NoButton: no question expected
 	bool			converted;
+	const char *	quantity = "Temperature";	///< of the output file the assignment refers to
 };
 
 class SingleElementOutputTest : public ActionsTest, public ::testing::WithParamInterface<OutputCase> {};
@@ -419,6 +420,10 @@ TEST_P(SingleElementOutputTest, offeredAsCoordinateOutput) {
 	a.m_range.set(c.x1, c.y1, c.z1, c.x2, c.y2, c.z2);
 	a.m_reference = "probe";
 	p.assignments.m_assignments = { a };
+	VALLORN::OutputFile probe;
+	probe.m_name = "probe";
+	probe.m_quantity = c.quantity;
+	p.outputs.files = { probe };
 	if (c.answer == QMessageBox::NoButton) {
 		const VallornGuiTest::MessageBoxSeen seen =
 			VallornGuiTest::watchNextMessageBox([&]() { m_window->onFixProjectAfterRead(); }, QMessageBox::Yes, nullptr, 500);
@@ -443,7 +448,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, SingleElementOutputTest, ::testing::Values(
 	OutputCase{ "yes", 1, 0, 0, 1, 0, 0, QMessageBox::Yes, true },
 	OutputCase{ "no", 1, 0, 0, 1, 0, 0, QMessageBox::No, false },
 	OutputCase{ "outsideGrid", 3, 0, 0, 3, 0, 0, QMessageBox::NoButton, false },
-	OutputCase{ "twoElements", 1, 0, 0, 2, 0, 0, QMessageBox::NoButton, false }),
+	OutputCase{ "twoElements", 1, 0, 0, 2, 0, 0, QMessageBox::NoButton, false },
+	// a coordinate output writes no flux (the solver refuses it), but a source it does
+	OutputCase{ "flux", 1, 0, 0, 1, 0, 0, QMessageBox::NoButton, false, "FluxHeatConduction" },
+	OutputCase{ "source", 1, 0, 0, 1, 0, 0, QMessageBox::Yes, true, "VOCLoadAirChange" },
+	OutputCase{ "unknownQuantity", 1, 0, 0, 1, 0, 0, QMessageBox::NoButton, false, "NoSuchQuantity" }),
 	[](const ::testing::TestParamInfo<OutputCase> & i) { return std::string(i.param.name); });
 
 
@@ -454,7 +463,7 @@ TEST_F(ActionsTest, exampleOpenedTwiceGoesToAFreeNameAndKeepsReferencesWorking) 
 	const QString into = m_root + "/mine";
 	QDir().mkpath(into);
 	ModalSeen seen = runWithModals([&]() { m_window->onOpenExampleByFilename(example); },
-								   { chooseDirectory(into), clickBox(QMessageBox::Ok), clickBox(QMessageBox::No) });
+								   { chooseDirectory(into), clickBox(QMessageBox::Ok) });
 	EXPECT_EQ(seen.texts.value(1), QString("The example was copied to '%1'.").arg(into + "/Wall1D"));
 	ASSERT_TRUE(handler().isValid());
 	EXPECT_EQ(handler().projectFile(), into + "/Wall1D/Wall1D.v6p");
@@ -464,7 +473,7 @@ TEST_F(ActionsTest, exampleOpenedTwiceGoesToAFreeNameAndKeepsReferencesWorking) 
 	writeFile(into + "/Wall1D/Wall1D.v6p", edited);
 
 	seen = runWithModals([&]() { m_window->onOpenExampleByFilename(example); },
-						 { chooseDirectory(into), clickBox(QMessageBox::Ok), clickBox(QMessageBox::No) });
+						 { chooseDirectory(into), clickBox(QMessageBox::Ok) });
 	EXPECT_EQ(handler().projectFile(), into + "/Wall1D-2/Wall1D.v6p");
 	EXPECT_EQ(readFile(into + "/Wall1D/Wall1D.v6p"), edited);
 	EXPECT_EQ(readFile(into + "/Wall1D/results.txt"), "mine");
@@ -540,7 +549,7 @@ TEST_F(ActionsTest, saveAsTemplateNamesThenOpenTemplateUnderNewName) {
 	const QString newProject = m_root + "/fromtemplate/house.v6p";
 	QDir().mkpath(m_root + "/fromtemplate");
 	runWithModals([&]() { m_window->onOpenTemplateByFilename(templates + "/wall.v6pp"); },
-				  { chooseFile(newProject), clickBox(QMessageBox::No) });
+				  { chooseFile(newProject) });
 	ASSERT_TRUE(handler().isValid());
 	EXPECT_EQ(handler().projectFile(), newProject);
 	EXPECT_EQ(m_settings->m_propertyMap.value(VlrSettings::PT_LastFileOpenDirectory).toString(), templates);

@@ -71,8 +71,9 @@ TEST(DiscretisedExample, Wall1DRunsToTheSameSteadyState) {
 							 "' -q -o=Auto.v6p Wall1D.v6p < /dev/null > '" + log.string() + "' 2>&1";
 	ASSERT_EQ(exitCode(std::system(disc.c_str())), 0) << VallornTest::TempDir::readFile(log);
 	const std::string listing = VallornTest::TempDir::readFile(log);
-	// one column per layer after the merge (plaster, brick, wool, plaster, innermost plaster element)
-	EXPECT_NE(listing.find("Discretization range after removal of existing grid: [0, 0, 0] - [4, 0, 0]"),
+	// one column per layer after the merge (plaster, brick, wool, plaster): the surface outputs
+	// are coordinate outputs and keep no element of their own
+	EXPECT_NE(listing.find("Discretization range after removal of existing grid: [0, 0, 0] - [3, 0, 0]"),
 			  std::string::npos) << listing;
 	EXPECT_NEAR(widthSum(dir / "Auto.v6p"), widthSum(dir / "Wall1D.v6p"), 1e-12);
 

@@ -156,6 +156,12 @@ void JourneyFixture::openProjectFromFileMenu(const QString & projectFile) {
 	// the file dialog, then the boxes the loading may ask, each answered as a user answers it
 	bool fileChosen = false;
 	QStringList unexpected;
+	// a copy of a shipped example (<name>/<name>.v6p as in data/examples) asks nothing: its
+	// outputs are in the current form
+	const QFileInfo chosen(projectFile);
+	const QString shippedName = chosen.completeBaseName();
+	const bool shippedExample = chosen.dir().dirName() == shippedName &&
+		QFileInfo(QString(VALLORN_SOURCE_DIR) + "/data/examples/" + shippedName + "/" + chosen.fileName()).isFile();
 	QPointer<QWidget> current;
 	QTimer watch;
 	watch.setInterval(20);
@@ -176,8 +182,15 @@ void JourneyFixture::openProjectFromFileMenu(const QString & projectFile) {
 			QTimer::singleShot(0, dlg, [dlg]() { static_cast<QDialog *>(dlg)->accept(); });
 		}
 		else if (QMessageBox * box = qobject_cast<QMessageBox *>(w); box != nullptr && box->windowTitle() == "Project Data Upgrade") {
-			// single-element outputs become coordinate outputs: the box's default answer
-			QTimer::singleShot(0, box, [box]() { box->button(QMessageBox::Yes)->click(); });
+			if (shippedExample) {
+				// the journey fails; the project stays as it was shipped
+				unexpected << "the shipped example " + shippedName + " asks \"" + box->windowTitle() + "\": " + box->text();
+				QTimer::singleShot(0, box, [box]() { box->button(QMessageBox::No)->click(); });
+			}
+			else {
+				// single-element outputs become coordinate outputs: the box's default answer
+				QTimer::singleShot(0, box, [box]() { box->button(QMessageBox::Yes)->click(); });
+			}
 		}
 		else {
 			unexpected << w->windowTitle() + (qobject_cast<QMessageBox *>(w) ? ": " + static_cast<QMessageBox *>(w)->text() : QString());

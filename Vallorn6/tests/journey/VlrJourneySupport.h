@@ -76,9 +76,10 @@ protected:
 	*/
 	QString copyExample(const QString & name);
 
-	/*! File - Open, the project chosen in the file dialog as the user types its name; the
+	/*! File - Open, the project chosen in the file dialog as the user types its name. The
 		question whether single-element outputs become coordinate outputs ("Project Data
-		Upgrade") is answered with its default, Yes; any other box fails.
+		Upgrade") fails the journey for a copy of a shipped example (answered No); for any
+		other project it is answered with its default, Yes. Any other box fails.
 	*/
 	void openProjectFromFileMenu(const QString & projectFile);
 

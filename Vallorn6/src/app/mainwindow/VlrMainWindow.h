@@ -159,7 +159,9 @@ public slots:
 	void on_actionFileClose_triggered();
 	void on_actionFileOpenProjectDir_triggered();
 	void on_actionEditTextEditProject_triggered();
-	/*! Offers to turn outputs of one element into outputs at the element's centre. */
+	/*! Offers to turn outputs of one element into outputs at the element's centre; only
+		outputs of states and sources, which a coordinate output can write.
+	*/
 	void onFixProjectAfterRead();
 
 	// view, tool and help actions (VlrMainWindowToolActions.cpp)

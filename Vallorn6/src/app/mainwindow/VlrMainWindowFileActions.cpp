@@ -12,6 +12,8 @@
 #include <QSettings>
 #include <QUrl>
 
+#include <KOR_Exception.h>
+#include <KOR_Quantity.h>
 #include <VALLORN_Project.h>
 
 #include "VlrExampleCopy.h"
@@ -32,6 +34,25 @@ double cellCentre(const KOR::UnitVector & steps, unsigned int index) {
 	for (unsigned int i = 0; i < index; ++i)
 		x += steps.m_values[i];
 	return x + 0.5 * steps.m_values[index];
+}
+
+/*! True when the output file of the assignment writes a state or a source, the quantities
+	that an output at a coordinate can write (a flux needs the element's sides). An unknown
+	definition or quantity stays as it is.
+*/
+bool writableAtCoordinate(const VALLORN::Project & p, const VALLORN::Assignment & a) {
+	for (const VALLORN::OutputFile & f : p.outputs.files) {
+		if (f.m_name != a.m_reference)
+			continue;
+		try {
+			const KOR::Quantity & q = VlrSettings::instance().m_quantityManager.firstQuantityWithName(f.m_quantity);
+			return q.m_type == KOR::Quantity::QT_STATE || q.m_type == KOR::Quantity::QT_SOURCE;
+		}
+		catch (KOR::Exception &) {
+			return false;
+		}
+	}
+	return false;
 }
 
 } // namespace
@@ -202,7 +223,7 @@ void VlrMainWindow::onFixProjectAfterRead() {
 		if (a.m_type != VALLORN::Assignment::AT_Output || a.m_location != VALLORN::Assignment::AL_Element
 			|| r.m_left != r.m_right || r.m_bottom != r.m_top || r.m_back != r.m_front)
 			continue;
-		if (r.m_left >= xs.size() || r.m_bottom >= ys.size() || r.m_back >= zs.size())
+		if (r.m_left >= xs.size() || r.m_bottom >= ys.size() || r.m_back >= zs.size() || !writableAtCoordinate(p, a))
 			continue;
 		VALLORN::Assignment & c = assignments.back();
 		c.m_location = VALLORN::Assignment::AL_Coordinate;
