@@ -252,6 +252,20 @@ TEST_F(PreferencesTest, packageProgramsShowWhereTheyWereFoundOrLookedFor) {
 }
 
 
+TEST_F(PreferencesTest, sevenZipPathIsKeptAndThePageSaysArchivesNeedNoUnpacker) {
+	m_settings->m_7zExecutable = "/opt/7z/7z";
+	runEdit(3, [this]() {
+		const QLabel * note = tools()->findChild<QLabel *>("label7ZipNote");
+		ASSERT_NE(note, nullptr);
+		EXPECT_TRUE(note->isVisible());
+		EXPECT_EQ(note->text(), "Downloaded result archives are unpacked by this program itself; 7-Zip is not needed for that.");
+		EXPECT_GE(note->height(), note->heightForWidth(note->width()));
+		EXPECT_EQ(tools()->filePath7Zip->filename(), "/opt/7z/7z");
+	}, true);
+	EXPECT_EQ(m_settings->m_7zExecutable, "/opt/7z/7z");
+}
+
+
 TEST_F(PreferencesTest, selectionButtonsStoreOnlyWhenAccepted) {
 	const QString install = QString::fromStdString(m_tmp.path("install"));
 	m_settings->m_installDir = install;

@@ -88,6 +88,13 @@ VlrPreferencesPageTools::VlrPreferencesPageTools(QWidget * parent) :
 	gz->addWidget(new QLabel(tr("Executable:"), groupBox7Zip), 0, 0);
 	filePath7Zip = fileSelector(groupBox7Zip, "filePath7Zip", true);
 	gz->addWidget(filePath7Zip, 1, 0);
+	// result archives of the remote solver are unpacked in-process; the path is kept for
+	// the settings files that carry it
+	QLabel * label7ZipNote = new QLabel(tr("Downloaded result archives are unpacked by this program itself; "
+										   "7-Zip is not needed for that."), groupBox7Zip);
+	label7ZipNote->setObjectName("label7ZipNote");
+	label7ZipNote->setWordWrap(true);
+	gz->addWidget(label7ZipNote, 2, 0);
 	lay->addWidget(groupBox7Zip);
 
 	QGroupBox * groupBoxZelmEditor = new QGroupBox(tr("Klimaeditor"), this);
