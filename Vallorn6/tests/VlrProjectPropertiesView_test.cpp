@@ -8,12 +8,15 @@
 #include <QPushButton>
 #include <QTest>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QTreeView>
 
 #include <VallornGuiTestSupport.h>
+
+#include <qwt_plot.h>
 
 #include <Wendle_BrowseFilenameWidget.h>
 #include <Wendle_RichTextEditWidget.h>
@@ -305,6 +308,37 @@ TEST_F(PropertiesTest, screenshotOfThePropertiesPage) {
 	QTest::qWait(100);
 	EXPECT_GE(climate()->width(), climate()->minimumSizeHint().width()) << "the climate side is not clipped";
 	VallornGuiTest::screenshot(m_window.get(), "Vallorn6_ProjectPropertiesPage");
+}
+
+
+TEST_F(PropertiesTest, aLongClimateFileReferenceLeavesEveryPreviewChartWhole) {
+	// a climate file deep below a long directory name, referenced by its absolute path: the
+	// file tab shows the reference in full length
+	const QString deepDir = QFileInfo(m_climateFile).absolutePath() + "/a climate folder with a rather long name/and one more level";
+	ASSERT_TRUE(QDir().mkpath(deepDir));
+	const QString deepFile = deepDir + "/Vallornheim.epw";
+	ASSERT_TRUE(QFile::copy(m_climateFile, deepFile));
+	project().init.climateDataFilePath = KOR::Path(deepFile.toStdString());
+	handler().setModified(VlrProjectHandler::MT_ALL);
+	ASSERT_EQ(climateChild<QTabWidget>("tabWidget")->currentIndex(), 1);
+	m_window->resize(1600, 1000);
+	QTRY_VERIFY(climateChild<QwtPlot>("widgetChartTemperature")->isVisible());
+	QApplication::processEvents();
+
+	EXPECT_GE(climate()->width(), climate()->minimumSizeHint().width()) << "the climate side is not clipped";
+	QWidget * preview = climateChild<QWidget>("groupBoxPreview");
+	EXPECT_LE(preview->mapTo(climate(), QPoint(preview->width(), 0)).x(), climate()->width()) << "the preview column ends inside";
+	QScrollArea * charts = climateChild<QScrollArea>("scrollArea");
+	for (const char * name : { "widgetChartTemperature", "widgetChartShortwaveRadiation", "widgetChartRelativeHumidity",
+							   "widgetChartLongwaveRadiation", "widgetChartRain" }) {
+		QwtPlot * chart = climateChild<QwtPlot>(name);
+		EXPECT_LE(chart->mapTo(charts->viewport(), QPoint(chart->width(), 0)).x(), charts->viewport()->width())
+			<< name << ": its right axis end is in view";
+	}
+	// the description takes what it needs, the rest goes to the climate data
+	EXPECT_LT(m_view->widgetProjectDescription->width(), climate()->width() / 2);
+	EXPECT_GE(m_view->widgetProjectDescription->width(), m_view->widgetProjectDescription->minimumSizeHint().width());
+	VallornGuiTest::screenshot(m_window.get(), "Vallorn6_ProjectPropertiesPage_longReference");
 }
 
 

@@ -11,6 +11,7 @@
 #include <set>
 
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QLocale>
 #include <QRegularExpression>
@@ -29,6 +30,7 @@
 #include "VlrReportFrameConstructionView1DHelper.h"
 #include "VlrReportFrameConstructionView2DHelper.h"
 #include "VlrReportFrameConventions.h"
+#include "VlrReportFrameProjectInfo.h"
 #include "VlrReportFrameSolverInfo.h"
 #include "VlrReportKinds.h"
 #include "VlrReportNumberCells.h"
@@ -193,6 +195,30 @@ TEST_F(ReportFramesPrint, projectAndSolverFramesOfTheWall) {
 	EXPECT_TRUE(contains(ice, "Start time: 02.01.2020 12:00:00")) << ice;
 	EXPECT_TRUE(contains(ice, "Project duration: 12.00 h"));
 }
+
+TEST_F(ReportFramesPrint, solverSettingsTableFollowsItsTitleAsTheDescriptionFollowsItsTitle) {
+	VALLORN::Project & p = loadExample("Wall1D", {RF_ProjectInformation, RF_SolverSettings});
+	p.projectInfo[VALLORN::Project::PI_Description] = "Plaster, brick.";
+	VlrReportInput1D report(settings());
+	VlrReportData data(&p);
+	report.setReportData(&data);
+	QImage device(800, 600, QImage::Format_ARGB32);
+	VlrReportFrameProjectInfo project(&report, report.textDocument());
+	project.update(&device, 800);
+	VlrReportFrameSolverInfo solver(&report, report.textDocument());
+	solver.update(&device, 800);
+	// the project frame: its table, the description's title, the description
+	ASSERT_EQ(project.items().size(), 3u);
+	ASSERT_EQ(solver.items().size(), 2u);
+	const double descriptionGap = project.items()[1]->spaceAfter() + project.items()[2]->spaceBefore();
+	const double settingsGap = solver.items()[0]->spaceAfter() + solver.items()[1]->spaceBefore();
+	EXPECT_GT(settingsGap, 0);
+	EXPECT_LE(settingsGap, descriptionGap) << "no empty band between the title and its table";
+	// the table's text starts at its top: no empty first row
+	EXPECT_LT(solver.items()[1]->currentRect().height(), 5 * 2 * QFontMetricsF(QFont("DejaVu Sans", 10), &device).height());
+	print(report, "solver.pdf");
+}
+
 
 TEST_F(ReportFramesPrint, projectFrameRowsFollowThePresentTexts) {
 	VALLORN::Project & p = loadExample("Wall1D", {RF_ProjectInformation});

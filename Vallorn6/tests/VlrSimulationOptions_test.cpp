@@ -7,6 +7,8 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
 
@@ -148,6 +150,38 @@ TEST_F(SimulationOptionsTest, viewShowsBothPagesAndHidesEnergyTolerance) {
 	VallornGuiTest::screenshot(m_window.get(), "simulation-view-solver-options");
 	tabs->setCurrentIndex(2);
 	VallornGuiTest::screenshot(m_window.get(), "simulation-view-performance-options");
+}
+
+
+TEST_F(SimulationOptionsTest, atTheFirstStartSizeTheStartPanelIsWholeInViewWithoutSidewaysScrolling) {
+	// the main window's size at its first start
+	m_window->resize(1087, 689);
+	QApplication::processEvents();
+	QWidget * view = m_window->findChild<VlrSimulationView *>();
+	ASSERT_NE(view, nullptr);
+	ASSERT_TRUE(view->isVisible());
+	// every page of the options, the longest first
+	for (int tab : { 0, 1, 2 }) {
+		child<QTabWidget>("tabWidget")->setCurrentIndex(tab);
+		QApplication::processEvents();
+		// the start panel and its button lie inside the page, the page inside the window
+		QWidget * start = child<QWidget>("widget_4");
+		// an options page wider than what the start panel leaves scrolls within its tab, and
+		// then the start panel takes no more than it needs
+		for (QScrollArea * area : view->findChildren<QScrollArea *>()) {
+			if (area->isVisible() && area->horizontalScrollBar()->isVisible()) {
+				EXPECT_TRUE(child<QTabWidget>("tabWidget")->isAncestorOf(area)) << area->objectName().toStdString() << " on tab " << tab;
+				EXPECT_LE(start->width(), start->sizeHint().width()) << area->objectName().toStdString() << " on tab " << tab;
+			}
+		}
+		const QRect inView(start->mapTo(view, QPoint(0, 0)), start->size());
+		EXPECT_TRUE(view->rect().contains(inView)) << "start panel at " << inView.x() << "+" << inView.width() << " in " << view->width();
+		EXPECT_GE(start->width(), start->minimumSizeHint().width());
+		QWidget * button = child<QWidget>("pushButtonStart");
+		EXPECT_TRUE(view->rect().contains(QRect(button->mapTo(view, QPoint(0, 0)), button->size())));
+		EXPECT_TRUE(m_window->rect().contains(QRect(view->mapTo(m_window.get(), QPoint(0, 0)), view->size())));
+	}
+	VallornGuiTest::screenshot(m_window.get(), "simulation-view-first-start-size");
 }
 
 

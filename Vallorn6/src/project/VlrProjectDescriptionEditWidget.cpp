@@ -14,7 +14,6 @@
 
 VlrProjectDescriptionEditWidget::VlrProjectDescriptionEditWidget(QWidget * parent) : QWidget(parent) {
 	setObjectName("VlrProjectDescriptionEditWidget");
-	resize(720, 465);
 	setWindowTitle("Form");
 	QVBoxLayout * outer = new QVBoxLayout(this);
 	outer->setObjectName("verticalLayout_2");

@@ -1,7 +1,6 @@
 #include "VlrProjectPropertiesView.h"
 #include "VlrReportLauncher.h"
 
-#include <algorithm>
 
 #include <QDir>
 #include <QFileDialog>
@@ -53,8 +52,11 @@ VlrProjectPropertiesView::VlrProjectPropertiesView(QWidget * parent) : QWidget(p
 	splitter->setObjectName("splitter");
 	widgetClimateLocation = new ZELMGUI::ClimateLocationWidget(splitter);
 	widgetClimateLocation->setObjectName("widgetClimateLocation");
-	// at least what its tabs, location pane and charts need side by side: less clips them
-	widgetClimateLocation->setMinimumSize(std::max(800, widgetClimateLocation->minimumSizeHint().width()), 600);
+	// never below what its tabs, location pane and charts need side by side (the splitter keeps
+	// to the minimum size hint, which follows what the widget shows): less clips them; every
+	// width the window gains goes to the climate data and its charts
+	widgetClimateLocation->setMinimumHeight(600);
+	widgetClimateLocation->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 	widgetProjectDescription = new VlrProjectDescriptionEditWidget(splitter);
 	widgetProjectDescription->setObjectName("widgetProjectDescription");
 	widgetProjectDescription->setMinimumSize(400, 0);

@@ -59,6 +59,10 @@ VlrSimulationPerformanceOptions::VlrSimulationPerformanceOptions(QWidget * paren
 	auto addCombo = [&](const char * name, const QString & label) {
 		QComboBox * c = new QComboBox(this);
 		c->setObjectName(name);
+		// as wide as the column lets it be (its list shows the long entries whole): the longest
+		// entry does not set the width of the options column beside the start panel
+		c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+		c->setMinimumContentsLength(12);
 		grid->addWidget(new QLabel(label, this), row, 0);
 		grid->addWidget(c, row, 1, 1, 2);
 		++row;

@@ -15,25 +15,16 @@ VlrSimulationView::VlrSimulationView(QWidget * parent) :
 	QWidget(parent)
 {
 	setWindowTitle(tr("Run Simulation"));
+	// the options scroll within their tabs, so that the start panel beside them stays whole in
+	// view on a small screen (a scroll area around the whole page moved it out sideways)
 	QHBoxLayout * mainLayout = new QHBoxLayout(this);
 	mainLayout->setObjectName("mainLayout");
 	mainLayout->setContentsMargins(0, 0, 0, 0);
-	QScrollArea * scrollArea = new QScrollArea(this);
-	scrollArea->setObjectName("scrollArea");
-	scrollArea->setFrameShape(QFrame::NoFrame);
-	scrollArea->setWidgetResizable(true);
-	mainLayout->addWidget(scrollArea);
 
-	QWidget * contents = new QWidget;
-	contents->setObjectName("scrollAreaWidgetContents");
-	contents->setGeometry(0, 0, 836, 625);
-	QVBoxLayout * contentsLayout = new QVBoxLayout(contents);
-	contentsLayout->setObjectName("scrollAreaWidgetLayout");
-	contentsLayout->setContentsMargins(0, 0, 0, 0);
-
-	QSplitter * splitter = new QSplitter(Qt::Horizontal, contents);
+	QSplitter * splitter = new QSplitter(Qt::Horizontal, this);
 	splitter->setObjectName("splitter");
-	contentsLayout->addWidget(splitter);
+	splitter->setChildrenCollapsible(false);
+	mainLayout->addWidget(splitter);
 
 	m_tabWidget = new QTabWidget(splitter);
 	m_tabWidget->setObjectName("tabWidget");
@@ -41,7 +32,17 @@ VlrSimulationView::VlrSimulationView(QWidget * parent) :
 		QWidget * tab = new QWidget;
 		tab->setObjectName(tabName);
 		QVBoxLayout * l = new QVBoxLayout(tab);
-		l->addWidget(page);
+		l->setContentsMargins(0, 0, 0, 0);
+		QScrollArea * area = new QScrollArea(tab);
+		area->setObjectName(QString(tabName) + "ScrollArea");
+		area->setFrameShape(QFrame::NoFrame);
+		area->setWidgetResizable(true);
+		QWidget * contents = new QWidget;
+		contents->setObjectName(QString(tabName) + "Contents");
+		QVBoxLayout * cl = new QVBoxLayout(contents);
+		cl->addWidget(page);
+		area->setWidget(contents);
+		l->addWidget(area);
 		m_tabWidget->addTab(tab, title);
 	};
 	m_modelOptions = new VlrSimulationModelOptions;
@@ -58,9 +59,8 @@ VlrSimulationView::VlrSimulationView(QWidget * parent) :
 	m_startWidget = new VlrSimulationStartWidget(splitter);
 	m_startWidget->setObjectName("widget_4");
 	splitter->addWidget(m_startWidget);
+	// the start panel keeps the width it asks for, the options take the rest
 	splitter->setStretchFactor(0, 1);
-	splitter->setStretchFactor(1, 1);
-
-	scrollArea->setWidget(contents);
+	splitter->setStretchFactor(1, 0);
 	m_tabWidget->setCurrentIndex(0);
 }

@@ -506,3 +506,77 @@ INSTANTIATE_TEST_SUITE_P(Dpi, ReportTimeLineResolution, ::testing::Values(96, 30
 						 [](const ::testing::TestParamInfo<int> & info) { return "dpi" + std::to_string(info.param); });
 INSTANTIATE_TEST_SUITE_P(Dpi, ReportLineItemResolution, ::testing::Values(96, 300),
 						 [](const ::testing::TestParamInfo<int> & info) { return "dpi" + std::to_string(info.param); });
+
+
+namespace {
+
+/*! From the left, over the rows from the top down to the given row: the width of the first run
+	of inked columns and of the blank run after it.
+*/
+std::pair<int, int> firstInkRunAndGap(const QImage & img, int lastRow) {
+	auto inked = [&](int x) {
+		for (int y = 0; y < lastRow; ++y)
+			if (img.pixelColor(x, y).lightness() < 200)
+				return true;
+		return false;
+	};
+	int x = 0;
+	while (x < img.width() && !inked(x))
+		++x;
+	const int start = x;
+	while (x < img.width() && inked(x))
+		++x;
+	const int end = x;
+	while (x < img.width() && !inked(x))
+		++x;
+	return std::make_pair(end - start, x - end);
+}
+
+} // namespace
+
+
+/*! The report preview's, the screen's and a print resolution. */
+class ReportValueAxisResolution : public ::testing::TestWithParam<int> {};
+
+TEST_P(ReportValueAxisResolution, ValueAxisTitleStandsApartFromTheTickLabels) {
+	// a yearly moisture-mass chart as the moisture accumulation frame draws it
+	const int dpi = GetParam();
+	QImage page(10, 10, QImage::Format_ARGB32);
+	page.setDotsPerMeterX(qRound(dpi / 0.0254));
+	page.setDotsPerMeterY(qRound(dpi / 0.0254));
+	// as wide as the text of an A4 page with margins of 2 cm
+	ReportFrameItemTimeLineDataChart item(&page, 17 / 2.54 * dpi, false, 0, 0, "", "Moisture mass in kg", false, 10, 0);
+	std::vector<double> s, mass;
+	for (int i = 0; i <= 365 * 4; ++i) {
+		s.push_back(i * 6 * 3600.0);
+		mass.push_back(7 + 5 * std::sin(i / 100.0));
+	}
+	item.addLineData(vec(s, "s"), vec(mass, "kg"), "Moisture content", Qt::blue, 2);
+	item.setTimeAxis(true, true, 2023, 1, 1, 0, 0, KOR::Unit("d"), QString());
+	// two-digit labels beside the title's middle
+	item.setValueAxis(false, 14, 0, KOR::Unit());
+	// drawn as the report preview draws its pages, smoothed
+	item.setCurrentRect();
+	const QRectF rect = item.currentRect();
+	QImage png(rect.size().toSize(), QImage::Format_ARGB32_Premultiplied);
+	png.setDotsPerMeterX(page.dotsPerMeterX());
+	png.setDotsPerMeterY(page.dotsPerMeterY());
+	png.fill(Qt::white);
+	{
+		QPainter p(&png);
+		p.setRenderHint(QPainter::Antialiasing);
+		p.setRenderHint(QPainter::TextAntialiasing);
+		item.drawItem(&p, QPointF(0, 0) - rect.topLeft());
+	}
+	if (qEnvironmentVariableIsSet("VALLORN_SCREENSHOT_DIR"))
+		png.save(QDir(qEnvironmentVariable("VALLORN_SCREENSHOT_DIR")).filePath(QString("plotvane-report-mass-%1.png").arg(dpi)));
+	// from the left: the upright title, one line high, then a gap before the tick labels (above
+	// the bottom axis, whose date labels start further left)
+	const QFontMetricsF title(item.chart()->axisTitle(QwtPlot::yLeft).font(), &page);
+	const std::pair<int, int> runAndGap = firstInkRunAndGap(png, png.height() * 3 / 4);
+	EXPECT_LE(runAndGap.first, std::ceil(title.height()));
+	EXPECT_GE(runAndGap.second, std::max(2, dpi / 48)) << "blank columns between the title and the labels";
+}
+
+INSTANTIATE_TEST_SUITE_P(Dpi, ReportValueAxisResolution, ::testing::Values(72, 96, 300),
+						 [](const ::testing::TestParamInfo<int> & info) { return "dpi" + std::to_string(info.param); });

@@ -119,6 +119,9 @@ void ClimateLocationWidget::buildForm() {
 	m_labelFileNameReference = new QLabel("TextLabel", tabFile);
 	m_labelFileNameReference->setObjectName("labelFileNameReference");
 	m_labelFileNameReference->setTextInteractionFlags(Qt::TextSelectableByMouse);
+	// a long reference is cut at the column's end (its tooltip holds it whole) and does not
+	// widen the file tab beyond the space the climate preview beside it leaves
+	m_labelFileNameReference->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
 	m_radioButtonRelativeFilePathProjectDir = new QRadioButton(tr("Reference with file path relative to project file"), tabFile);
 	m_radioButtonRelativeFilePathProjectDir->setObjectName("radioButtonRelativeFilePathProjectDir");
 	m_radioButtonRelativeFilePathProjectDir->setChecked(true);
@@ -277,6 +280,7 @@ void ClimateLocationWidget::updateFileNameReference() {
 	if (text.isEmpty()) {
 		// nothing to refer to: nothing is reported
 		m_labelFileNameReference->clear();
+		m_labelFileNameReference->setToolTip(QString());
 		return;
 	}
 	QString reference = text;
@@ -294,6 +298,7 @@ void ClimateLocationWidget::updateFileNameReference() {
 		}
 	}
 	m_labelFileNameReference->setText(reference);
+	m_labelFileNameReference->setToolTip(reference);
 	emit climateDataPathChanged(reference);
 }
 
@@ -452,6 +457,7 @@ void ClimateLocationWidget::updateFromProject(const KOR::Path & projectFile, con
 		showClimateChoice(false);
 		m_lineEditClimateDataFilePath->setFilename(QString());
 		m_labelFileNameReference->clear();
+		m_labelFileNameReference->setToolTip(QString());
 		on_radioButtonSelectClimate_toggled(false);
 	}
 	blockSignals(wasBlocked);

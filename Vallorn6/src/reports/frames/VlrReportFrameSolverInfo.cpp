@@ -88,7 +88,8 @@ void VlrReportFrameSolverInfo::update(QPaintDevice * paintDevice, double width) 
 	const double s = m_report->spacing(m_report->m_spacing3);
 
 	m_titleFrame.setText(QString("<h2>%1</h2>").arg(tr("Solver and project settings")));
-	addItem(new Wendle::ReportFrameItemTextFrame(&m_titleFrame, paintDevice, width, s, 3 * s, false));
+	// the table follows its title as the project's description follows its title
+	addItem(new Wendle::ReportFrameItemTextFrame(&m_titleFrame, paintDevice, width, s, 0, false));
 
 	// a label column wide enough for "Calculation method" on one line
 	VlrReportFrameConventions::prepareTable(m_settingsTable, *derivedSettings, 2, 5, 0, QVector<double>{30, 70});
@@ -122,6 +123,6 @@ void VlrReportFrameSolverInfo::update(QPaintDevice * paintDevice, double width) 
 		default: break;
 	}
 	m_settingsTable.setCellText(1, 4, dimension, Qt::AlignLeft);
-	addItem(new Wendle::ReportFrameItemTable(&m_settingsTable, paintDevice, width, 3 * s, 0, false));
+	addItem(new Wendle::ReportFrameItemTable(&m_settingsTable, paintDevice, width, s, 0, false));
 	Wendle::ReportFrameBase::update(paintDevice, width);
 }

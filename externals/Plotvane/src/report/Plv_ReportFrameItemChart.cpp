@@ -55,6 +55,9 @@ int bottomLabelOverhang(const Chart * chart, const QPainter * painter, double ch
 	return std::max(0, static_cast<int>(std::ceil(halfLabel - room)));
 }
 
+/*! Room between an axis' title and its labels, in the chart's layout pixels. */
+const int REPORT_AXIS_TITLE_GAP = 4;
+
 } // namespace
 
 
@@ -67,8 +70,22 @@ void ReportFrameItemChart::renderChart(Chart * chart, QPainter * painter, const 
 	wider.setRight(margins.right() + bottomLabelOverhang(chart, painter, chart->width()));
 	chart->setContentsMargins(wider);
 	chart->plotLayout()->setLegendRatio(std::max(ratio, REPORT_LEGEND_RATIO));
+	// an axis thickness fixed by the title spacing leaves a negative spacing where title and
+	// labels need more: on paper the title then runs over the labels; keep them apart
+	int spacings[QwtPlot::axisCnt];
+	for (int axis = 0; axis < QwtPlot::axisCnt; ++axis) {
+		QwtScaleWidget * w = chart->axisWidget(axis);
+		spacings[axis] = w != nullptr ? w->spacing() : 0;
+		if (w != nullptr && chart->axisEnabled(axis) && !w->title().isEmpty() && spacings[axis] < REPORT_AXIS_TITLE_GAP)
+			w->setSpacing(REPORT_AXIS_TITLE_GAP);
+	}
 	chart->render(painter, pos, upright, QwtPlotRenderer::FrameWithScales,
 				  QwtPlotRenderer::DiscardBackground | QwtPlotRenderer::DiscardCanvasBackground);
+	for (int axis = 0; axis < QwtPlot::axisCnt; ++axis) {
+		QwtScaleWidget * w = chart->axisWidget(axis);
+		if (w != nullptr && w->spacing() != spacings[axis])
+			w->setSpacing(spacings[axis]);
+	}
 	chart->plotLayout()->setLegendRatio(ratio);
 	chart->setContentsMargins(margins);
 }
