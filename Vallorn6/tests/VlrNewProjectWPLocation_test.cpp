@@ -250,6 +250,8 @@ TEST_F(LocationPageTest, theAddButtonPutsAClimateFileIntoTheUserDatabaseWhereItI
 	QString dialog;
 	EXPECT_TRUE(VallornGuiTest::handleNextDialog([&]() { QTest::mouseClick(add, Qt::LeftButton); }, [&](QDialog * d) {
 		dialog = d->objectName();
+		// typed fields end their editing on Tab only in the active window
+		EXPECT_TRUE(VallornGuiTest::activate(d));
 		typeInto(d->findChild<Wendle::BrowseFilenameWidget *>("editClimatePath")->findChild<QLineEdit *>(), epw);
 		typeInto(d->findChild<QLineEdit *>("lineEditFileName"), "Hilltop");
 		typeInto(d->findChild<QComboBox *>("comboBoxCategory1")->lineEdit(), "Mine");
