@@ -151,7 +151,7 @@ TEST_F(FMUExportTest, dialogProposesIdentifiersListsLibraryNumberingAndChecksEnt
 TEST_F(FMUExportTest, exportedUnitRunsInTheImporterAndAgreesWithTheConsoleSolver) {
 	const QString target = m_out + "/Wall.fmu";
 	QString info;
-	runModals([&]() { m_window->action("actionFileExportFMU")->trigger(); }, [&](QWidget * w) {
+	VallornGuiTest::runModals([&]() { m_window->action("actionFileExportFMU")->trigger(); }, [&](QWidget * w) {
 		if (VlrFMIExportDialog * d = qobject_cast<VlrFMIExportDialog *>(w)) {
 			d->findChild<QLineEdit *>("lineEditModelName")->setText("Wall");
 			d->findChild<Wendle::BrowseFilenameWidget *>("lineEditFilePath")->setFilename(target);

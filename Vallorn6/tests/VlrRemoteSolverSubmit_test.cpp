@@ -175,7 +175,7 @@ TEST_F(RemoteSolverTest, downloadedArchiveEndsInTheProjectsResultDirectory) {
 	ASSERT_TRUE(m_page->m_statusWidget->m_pushButtonDownload->isEnabled());
 	QString info;
 	bool dialogSeen = false;
-	runModals([&]() {
+	VallornGuiTest::runModals([&]() {
 		m_page->m_statusWidget->m_pushButtonDownload->click();
 		read(16 + 8 + 18);
 		m_peer->write(message(MT_JobResults, bytes));
@@ -237,7 +237,7 @@ TEST_F(RemoteSolverTest, withoutATemporaryDirectoryTheUserChoosesWhereTheArchive
 		GTEST_SKIP() << "cannot lock the directory";
 	QString caption, start;
 	bool downloadDialog = false;
-	runModals([&]() {
+	VallornGuiTest::runModals([&]() {
 		m_page->m_statusWidget->m_pushButtonDownload->click();
 		read(16 + 8 + 18);
 		m_peer->write(message(MT_JobResults, bytes));
@@ -274,7 +274,7 @@ TEST_F(RemoteSolverTest, cancelledSaveDialogCancelsTheDownload) {
 	if (!locked.locked())
 		GTEST_SKIP() << "cannot lock the directory";
 	bool asked = false;
-	runModals([&]() { m_page->m_statusWidget->m_pushButtonDownload->click(); }, [&](QWidget * w) {
+	VallornGuiTest::runModals([&]() { m_page->m_statusWidget->m_pushButtonDownload->click(); }, [&](QWidget * w) {
 		if (QFileDialog * d = qobject_cast<QFileDialog *>(w)) {
 			asked = true;
 			d->reject();

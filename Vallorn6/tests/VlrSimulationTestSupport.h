@@ -115,23 +115,6 @@ protected:
 		return s;
 	}
 
-	/*! Runs opener; each modal window that appears meanwhile is handed to handle once. */
-	static void runModals(const std::function<void()> & opener, const std::function<void(QWidget *)> & handle) {
-		QSet<QWidget *> seen;
-		QTimer timer;
-		timer.setInterval(20);
-		QObject::connect(&timer, &QTimer::timeout, [&]() {
-			QWidget * w = QApplication::activeModalWidget();
-			if (w == nullptr || !w->isVisible() || seen.contains(w))
-				return;
-			seen.insert(w);
-			handle(w);
-		});
-		timer.start();
-		opener();
-		timer.stop();
-	}
-
 	QTemporaryDir					m_tmp;
 	QString							m_installDir;
 	QString							m_record;

@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QProcess>
 #include <QScreen>
+#include <QSet>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -183,6 +184,23 @@ bool activate(QWidget * widget, int timeoutMs) {
 	if (QApplication::activeWindow() != win)
 		QApplication::setActiveWindow(win);
 	return QApplication::activeWindow() == win;
+}
+
+
+void runModals(const std::function<void()> & opener, const std::function<void(QWidget *)> & handle) {
+	QSet<QWidget *> seen;
+	QTimer timer;
+	timer.setInterval(20);
+	QObject::connect(&timer, &QTimer::timeout, [&]() {
+		QWidget * w = QApplication::activeModalWidget();
+		if (w == nullptr || !w->isVisible() || seen.contains(w))
+			return;
+		seen.insert(w);
+		handle(w);
+	});
+	timer.start();
+	opener();
+	timer.stop();
 }
 
 

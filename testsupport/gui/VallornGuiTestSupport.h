@@ -9,6 +9,7 @@
 	  rejects it; fails when no dialog appears;
 	- waitFor(): runs the event loop until a condition holds (a signal, a child process);
 	- activate(): shows a window and makes it the active one (focus and shortcuts as for a user);
+	- runModals(): runs a step whose dialogs open one another, each handed once to a handler;
 	- renderToPng(): draws a widget into a PNG file;
 	- screenshot(): with VALLORN_SCREENSHOT_DIR set, saves the widget's window as
 	  <dir>/<name>.png: grabbed from the screen on a real display (Xvfb), drawn otherwise;
@@ -86,6 +87,11 @@ bool waitFor(const std::function<bool()> & condition, int timeoutMs = DEFAULT_MO
 	\return true when it is the application's active window.
 */
 bool activate(QWidget * widget, int timeoutMs = DEFAULT_MODAL_TIMEOUT_MS);
+
+/*! Runs opener; each modal window that becomes active meanwhile is handed to handle once
+	(handle closes it or leaves it to its own buttons).
+*/
+void runModals(const std::function<void()> & opener, const std::function<void(QWidget *)> & handle);
 
 /*! Lays the widget out (shown on the current platform) and draws it into a PNG file.
 	\return true when the file was written.

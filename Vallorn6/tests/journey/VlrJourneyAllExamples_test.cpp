@@ -57,25 +57,6 @@ std::vector<ExampleRun> allRuns() {
 	return runs;
 }
 
-/*! Sets an environment variable while alive. */
-class EnvironmentValue {
-public:
-	EnvironmentValue(const char * name, const QByteArray & value) : m_name(name), m_had(qEnvironmentVariableIsSet(name)),
-		m_old(qgetenv(name)) { qputenv(name, value); }
-	~EnvironmentValue() {
-		if (m_had)
-			qputenv(m_name, m_old);
-		else
-			qunsetenv(m_name);
-	}
-	EnvironmentValue(const EnvironmentValue &) = delete;
-	EnvironmentValue & operator=(const EnvironmentValue &) = delete;
-private:
-	const char *	m_name;
-	bool			m_had;
-	QByteArray		m_old;
-};
-
 QString readText(const QString & path) {
 	QFile f(path);
 	return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();

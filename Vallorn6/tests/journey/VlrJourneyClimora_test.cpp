@@ -42,7 +42,8 @@
 #include "RmzClimateDescription.h"
 #include "RmzNumberedEditor.h"
 
-#include "VlrJourneyModals.h"
+#include <VallornGuiTestSupport.h>
+
 #include "VlrJourneySupport.h"
 #include "VlrProjectPropertiesView.h"
 
@@ -161,7 +162,7 @@ protected:
 
 		// Save: the file dialog gets the name, the confirmation is answered
 		QString written;
-		VlrJourney::runModals([&]() { QTest::mouseClick(ui.pushButtonSave, Qt::LeftButton); }, [&](QWidget * w) {
+		VallornGuiTest::runModals([&]() { QTest::mouseClick(ui.pushButtonSave, Qt::LeftButton); }, [&](QWidget * w) {
 			if (QFileDialog * fd = qobject_cast<QFileDialog *>(w)) {
 				fd->findChild<QLineEdit *>("fileNameEdit")->setText(target);
 				static_cast<QDialog *>(fd)->accept();

@@ -35,7 +35,8 @@
 #include <Wendle_BrowseFilenameWidget.h>
 
 #include "VlrFMIExportDialog.h"
-#include "VlrJourneyModals.h"
+#include <VallornGuiTestSupport.h>
+
 #include "VlrJourneySupport.h"
 #include "VlrModalTestSupport.h"
 
@@ -161,7 +162,7 @@ TEST_F(JourneyFMU, J5_exportedUnitOfWall1DRespondsToItsOutdoorTemperatureInput) 
 	QDir().mkpath(QFileInfo(target).absolutePath());
 	QString info;
 	QStringList inputs, outputs;
-	VlrJourney::runModals([&]() { m_window->action("actionFileExportFMU")->trigger(); }, [&](QWidget * w) {
+	VallornGuiTest::runModals([&]() { m_window->action("actionFileExportFMU")->trigger(); }, [&](QWidget * w) {
 		if (VlrFMIExportDialog * d = qobject_cast<VlrFMIExportDialog *>(w)) {
 			QTableWidget * in = d->findChild<QTableWidget *>("tableWidgetInputVars");
 			QTableWidget * out = d->findChild<QTableWidget *>("tableWidgetOutputVars");

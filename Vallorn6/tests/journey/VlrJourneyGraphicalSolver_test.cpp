@@ -17,30 +17,6 @@
 
 using namespace VlrJourney;
 
-namespace {
-
-/*! Sets an environment variable while alive. */
-class EnvironmentValue {
-public:
-	EnvironmentValue(const char * name, const QByteArray & value) : m_name(name), m_had(qEnvironmentVariableIsSet(name)),
-		m_old(qgetenv(name)) { qputenv(name, value); }
-	~EnvironmentValue() {
-		if (m_had)
-			qputenv(m_name, m_old);
-		else
-			qunsetenv(m_name);
-	}
-	EnvironmentValue(const EnvironmentValue &) = delete;
-	EnvironmentValue & operator=(const EnvironmentValue &) = delete;
-private:
-	const char *	m_name;
-	bool			m_had;
-	QByteArray		m_old;
-};
-
-} // namespace
-
-
 class JourneyGraphicalSolver : public JourneyFixture {};
 
 TEST_F(JourneyGraphicalSolver, J6_graphicalSolverRunsToTheEndAndCloses) {

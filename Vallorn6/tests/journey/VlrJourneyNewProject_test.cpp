@@ -38,7 +38,6 @@
 
 #include "VlrClimateTreeSelector.h"
 #include "VlrConstructionWidget.h"
-#include "VlrJourneyModals.h"
 #include "VlrJourneySupport.h"
 #include "VlrMaterialCheckDialog.h"
 #include "VlrMaterialDBTestEntry.h"
@@ -114,7 +113,7 @@ protected:
 
 	/*! The material database dialog opened by the materials page's button; takes one material. */
 	static void takeMaterial(VlrNewProjectWizardDialog * w, const QString & file) {
-		VlrJourney::runModals([w]() { QTest::mouseClick(w->m_pageMaterials->pushButtonOpenMaterialDB, Qt::LeftButton); },
+		VallornGuiTest::runModals([w]() { QTest::mouseClick(w->m_pageMaterials->pushButtonOpenMaterialDB, Qt::LeftButton); },
 			[file](QWidget * m) {
 				VlrMaterialDBWidget * db = qobject_cast<VlrMaterialDBWidget *>(m);
 				ASSERT_NE(db, nullptr) << m->windowTitle().toStdString();
@@ -142,7 +141,7 @@ TEST_F(JourneyNewProject, J2_wizardProjectWithBuiltInStationAndDatabaseLayersChe
 	std::vector<std::string> materialNames;
 
 	// File, New project
-	VlrJourney::runModals([&]() { m_window->action("actionFileNew")->trigger(); }, [&](QWidget * m) {
+	VallornGuiTest::runModals([&]() { m_window->action("actionFileNew")->trigger(); }, [&](QWidget * m) {
 		VlrNewProjectWizardDialog * w = qobject_cast<VlrNewProjectWizardDialog *>(m);
 		ASSERT_NE(w, nullptr) << m->windowTitle().toStdString();
 		screenshot(w, "J2_01_wizard");
@@ -225,7 +224,7 @@ TEST_F(JourneyNewProject, J2_wizardProjectWithBuiltInStationAndDatabaseLayersChe
 	// File, Save as: the file dialog gets the name
 	const QString projectFile = m_tmp.filePath("Vallornheim wall/Vallornheim wall.v6p");
 	QDir().mkpath(QFileInfo(projectFile).absolutePath());
-	VlrJourney::runModals([&]() { m_window->action("actionFileSaveAs")->trigger(); }, [&](QWidget * m) {
+	VallornGuiTest::runModals([&]() { m_window->action("actionFileSaveAs")->trigger(); }, [&](QWidget * m) {
 		if (QFileDialog * fd = qobject_cast<QFileDialog *>(m)) {
 			fd->findChild<QLineEdit *>("fileNameEdit")->setText(projectFile);
 			static_cast<QDialog *>(fd)->accept();

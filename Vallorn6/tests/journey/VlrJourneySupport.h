@@ -22,6 +22,7 @@
 #include <vector>
 
 #include <QByteArray>
+#include <QtGlobal>
 #include <QDialog>
 #include <QString>
 #include <QStringList>
@@ -122,6 +123,25 @@ protected:
 	std::unique_ptr<VlrSettings>		m_settings;
 	std::unique_ptr<VlrMessageHandler>	m_handler;
 	std::unique_ptr<VlrMainWindow>		m_window;
+};
+
+/*! Sets an environment variable while alive. */
+class EnvironmentValue {
+public:
+	EnvironmentValue(const char * name, const QByteArray & value) : m_name(name), m_had(qEnvironmentVariableIsSet(name)),
+		m_old(qgetenv(name)) { qputenv(name, value); }
+	~EnvironmentValue() {
+		if (m_had)
+			qputenv(m_name, m_old);
+		else
+			qunsetenv(m_name);
+	}
+	EnvironmentValue(const EnvironmentValue &) = delete;
+	EnvironmentValue & operator=(const EnvironmentValue &) = delete;
+private:
+	const char *	m_name;
+	bool			m_had;
+	QByteArray		m_old;
 };
 
 /*! The text of every item a report lays out (its tables as tab-separated lines), in order. */
