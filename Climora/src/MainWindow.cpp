@@ -695,7 +695,7 @@ void MainWindow::updateFormatMessage() {
 	if (checkContainerPossible(reason))
 		m_ui->labelFormatMessage->setText(tr("c6b file possible"));
 	else
-		m_ui->labelFormatMessage->setText(tr("c6b not file possible: '%1'").arg(reason));
+		m_ui->labelFormatMessage->setText(tr("No c6b file possible: '%1'").arg(reason));
 }
 
 

@@ -90,7 +90,7 @@ TEST_F(ConditionHelpers, constantAndSinusTablesInBaseUnits) {
 		 {"", "Inside &lt;20&gt;", "Constant value", "293.15 K"}},
 		{&sinus, {"<B>Relative humidity</B>", "Name", "Type", "Mean value", "Amplitude", "Oscillation period",
 				  "Phase shift"},
-		 {"", "Sin", "One sinus wave", "0.6 ---", "0.1 ---", "86,400 s", "7,200 s"}},
+		 {"", "Sin", "One sine wave", "0.6 ---", "0.1 ---", "86,400 s", "7,200 s"}},
 		{&twoWaves, {"<B>Temperature</B>", "Name", "Type", "Mean value", "Amplitude 1", "Oscillation period 1",
 					 "Phase shift 1", "Amplitude 2", "Oscillation period 2", "Phase shift 2"},
 		 {}},

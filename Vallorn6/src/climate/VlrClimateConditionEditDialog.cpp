@@ -223,7 +223,7 @@ void VlrClimateConditionEditDialog::buildForm() {
 	{
 		QVBoxLayout * l = new QVBoxLayout(m_pageSinus);
 		l->setContentsMargins(0, 0, 0, 0);
-		QGroupBox * g = new QGroupBox(tr("Sinus wave parameters"), m_pageSinus);
+		QGroupBox * g = new QGroupBox(tr("Sine wave parameters"), m_pageSinus);
 		g->setObjectName("groupBox");
 		QGridLayout * grid = new QGridLayout(g);
 		m_lineEditMeanValue = new Wendle::ValidatingLineEdit(this);

@@ -483,7 +483,7 @@ void VlrReportFrameInterfaceHelper::addGround(const VALLORN::Interface & iface) 
 				ex.writeMessageStackToError();
 			}
 			addTwoColumnTable(tr("%1 - DIN 4108-3 D.2.4 (critical)").arg(engineering), {
-				Row(tr("Temperature model"), tr("Sinus")),
+				Row(tr("Temperature model"), tr("Sine wave")),
 				Row(tr("Minimum temperature"), tr("1 \xC2\xB0""C")),
 				Row(tr("Maximum temperature"), tr("17 \xC2\xB0""C")),
 				Row(tr("Day of minimum"), tr("32")),
