@@ -260,6 +260,10 @@ TEST_F(ClimoraWindow, SelectionFillsStartAndWidthAlsoBeyondCharacter99) {
 	EXPECT_EQ(ui().spinBoxStartColumn->value(), 108);
 	EXPECT_EQ(ui().spinBoxColumnWidth->value(), 4);
 	EXPECT_EQ(ui().labelCursorPos->text(), "Col: 112   Row: 1  Sel: 108:1 - 112:1");
+	// the whole position text fits: the label takes the width it needs
+	const QLabel * label = ui().labelCursorPos;
+	EXPECT_GE(label->maximumWidth(), label->fontMetrics().horizontalAdvance(label->text()));
+	EXPECT_GE(label->sizeHint().width(), label->fontMetrics().horizontalAdvance(label->text()));
 }
 
 TEST_F(ClimoraWindow, AddMarksTheColumnAndFillsTheTableRemoveTakesItAway) {
