@@ -415,7 +415,6 @@ void MainWindow::setupForm() {
 	QHBoxLayout * hl6 = new QHBoxLayout;
 	hl6->setObjectName("horizontalLayout_6");
 	f.labelCursorPos = newLabel("labelCursorPos", f.tabMetaData);
-	f.labelCursorPos->setMaximumWidth(200);
 	f.comboBoxSaveType = named(new QComboBox(f.tabMetaData), "comboBoxSaveType");
 	f.comboBoxSaveType->setMinimumWidth(300);
 	for (int i = 0; i < 3; ++i)
@@ -695,7 +694,7 @@ void MainWindow::updateFormatMessage() {
 	if (checkContainerPossible(reason))
 		m_ui->labelFormatMessage->setText(tr("c6b file possible"));
 	else
-		m_ui->labelFormatMessage->setText(tr("c6b not file possible: '%1'").arg(reason));
+		m_ui->labelFormatMessage->setText(tr("No c6b file possible: '%1'").arg(reason));
 }
 
 

@@ -26,7 +26,7 @@ const char * const MSG_NO_TEMPERATURE	= "No temperature data.";
 /*! Texts of the location check, translated in the context "MainWindow". */
 const char * const MSG_NO_FORMATS		= QT_TRANSLATE_NOOP("MainWindow", "No climate formats defined");
 const char * const MSG_NO_TEMP			= QT_TRANSLATE_NOOP("MainWindow", "No temperature data.");
-const char * const MSG_NO_HUMIDITY		= QT_TRANSLATE_NOOP("MainWindow", "No data for realtive humidity.");
+const char * const MSG_NO_HUMIDITY		= QT_TRANSLATE_NOOP("MainWindow", "No data for relative humidity.");
 const char * const MSG_NO_CITY			= QT_TRANSLATE_NOOP("MainWindow", "Please enter the city.");
 const char * const MSG_EQUALS			= QT_TRANSLATE_NOOP("MainWindow", "The %1 must not contain '=': '%2'.");
 const char * const MSG_RANGE			= QT_TRANSLATE_NOOP("MainWindow", "The %1 %2 lies outside %3 to %4 %5.");

@@ -39,7 +39,7 @@ const QuantityRow QUANTITY_TABLE[ClimateKind::NUM_KINDS + 1] = {
 	{ QT_TRANSLATE_NOOP("RmzClimateDescription", "Imposed heat flux"), "HeatFlux", "W/m2", "#8B0000" },
 	{ QT_TRANSLATE_NOOP("RmzClimateDescription", "VOC density (concentration) in gas phase"), "VOCDensity", "\xC2\xB5g/m3", "#EE82EE" },
 	{ QT_TRANSLATE_NOOP("RmzClimateDescription", "Liquid water production rate"), "WaterSource", "kg/m3s", "#6A5ACD" },
-	{ QT_TRANSLATE_NOOP("RmzClimateDescription", "Energie production rate"), "EnergySource", "J/m3s", "#FF6347" },
+	{ QT_TRANSLATE_NOOP("RmzClimateDescription", "Energy production rate"), "EnergySource", "J/m3s", "#FF6347" },
 	{ QT_TRANSLATE_NOOP("RmzClimateDescription", "Pollutant production rate"), "VOCSource", "mg/m3s", "#800080" },
 	{ QT_TRANSLATE_NOOP("RmzClimateDescription", "Air/gas/fluid flow rate"), "FluidFlowRate", "m3/s", "#FA8072" },
 	{ QT_TRANSLATE_NOOP("RmzClimateDescription", "Mass flow rate"), "MassFlowRate", "kg/s", "#808000" },

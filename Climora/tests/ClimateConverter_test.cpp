@@ -187,7 +187,7 @@ TEST(RmzClimateConverter, ContainerPossibleNeedsTemperatureAndAHumiditySource) {
 	const Case cases[] = {
 		{ {}, false, "No climate formats defined" },
 		{ { { 2, 0, 3, "%" } }, false, "No temperature data." },
-		{ { { 1, 0, 3, "C" } }, false, "No data for realtive humidity." },
+		{ { { 1, 0, 3, "C" } }, false, "No data for relative humidity." },
 		{ { { 1, 0, 3, "C" }, { 2, 3, 3, "%" } }, true, "" },
 		{ { { 1, 0, 3, "C" }, { 34, 3, 3, "C" } }, true, "" },
 		{ { { 1, 0, 3, "C" }, { 3, 3, 3, "Pa" } }, true, "" }

@@ -260,6 +260,10 @@ TEST_F(ClimoraWindow, SelectionFillsStartAndWidthAlsoBeyondCharacter99) {
 	EXPECT_EQ(ui().spinBoxStartColumn->value(), 108);
 	EXPECT_EQ(ui().spinBoxColumnWidth->value(), 4);
 	EXPECT_EQ(ui().labelCursorPos->text(), "Col: 112   Row: 1  Sel: 108:1 - 112:1");
+	// the whole position text fits: the label takes the width it needs
+	const QLabel * label = ui().labelCursorPos;
+	EXPECT_GE(label->maximumWidth(), label->fontMetrics().horizontalAdvance(label->text()));
+	EXPECT_GE(label->sizeHint().width(), label->fontMetrics().horizontalAdvance(label->text()));
 }
 
 TEST_F(ClimoraWindow, AddMarksTheColumnAndFillsTheTableRemoveTakesItAway) {
@@ -269,11 +273,11 @@ TEST_F(ClimoraWindow, AddMarksTheColumnAndFillsTheTableRemoveTakesItAway) {
 	ASSERT_EQ(ui().tableWidgetColumns->rowCount(), 1);
 	EXPECT_EQ(tableRow(0), QStringList({ "0", "4", "Time", "h", "hour" }));
 	ASSERT_EQ(ui().plainTextEditClimateFile->columnMarks().size(), 1);
-	EXPECT_EQ(ui().labelFormatMessage->text(), "c6b not file possible: 'No temperature data.'");
+	EXPECT_EQ(ui().labelFormatMessage->text(), "No c6b file possible: 'No temperature data.'");
 
 	addColumn(2, 4, 6, ClimateKind::Temperature, "K", "T");
 	EXPECT_EQ(tableRow(1), QStringList({ "4", "6", "Temperature", "K", "T" }));
-	EXPECT_EQ(ui().labelFormatMessage->text(), "c6b not file possible: 'No data for realtive humidity.'");
+	EXPECT_EQ(ui().labelFormatMessage->text(), "No c6b file possible: 'No data for relative humidity.'");
 	addColumn(2, 10, 5, ClimateKind::RelativeHumidity, "%", "RH");
 	EXPECT_EQ(ui().labelFormatMessage->text(), "c6b file possible");
 	const QList<RmzColumnMark> marks = ui().plainTextEditClimateFile->columnMarks();
@@ -298,7 +302,7 @@ TEST_F(ClimoraWindow, AddMarksTheColumnAndFillsTheTableRemoveTakesItAway) {
 	EXPECT_EQ(ui().tableWidgetColumns->rowCount(), 2);
 	EXPECT_EQ(tableRow(1)[2], "Relative humidity");
 	EXPECT_EQ(ui().plainTextEditClimateFile->columnMarks().size(), 2);
-	EXPECT_EQ(ui().labelFormatMessage->text(), "c6b not file possible: 'No temperature data.'");
+	EXPECT_EQ(ui().labelFormatMessage->text(), "No c6b file possible: 'No temperature data.'");
 }
 
 TEST_F(ClimoraWindow, AddRefusesWhatCannotBeParsed) {

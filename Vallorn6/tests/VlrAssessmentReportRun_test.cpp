@@ -284,7 +284,7 @@ TEST_F(AssessmentSettingsPreview, tickingTheChecksSwitchesPanelsAndFrames) {
 	t = oneLine(print(report, "ticked.pdf"));
 	EXPECT_EQ(t.find("Mould risk check is disabled"), std::string::npos) << t;
 	EXPECT_NE(t.find("Output data doesn't exist."), std::string::npos) << t;
-	EXPECT_NE(t.find("Freezing output data not doesn't exist."), std::string::npos) << t;
+	EXPECT_NE(t.find("Freezing output data do not exist."), std::string::npos) << t;
 
 	// run again, then the settings once more (OK without a change): everything has figures
 	run();

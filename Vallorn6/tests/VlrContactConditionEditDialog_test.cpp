@@ -227,7 +227,7 @@ TEST_F(ContactEditorFixture, NewConditionOpensOnUserDefinedFoilAndReloadsStoredV
 	run(c, -1, [&](QDialog * d) {
 		EXPECT_EQ(combo(d, "comboBoxType")->currentIndex(), 1);
 		EXPECT_EQ(combo(d, "comboBoxType")->currentText(),
-				  QString("Foil (no liquid flux, no air flow, constant vapor diffusion barrier) [Foil]"));
+				  QString("Foil (no liquid flux, no air flow, constant vapor diffusion barrier)"));
 		EXPECT_FALSE(combo(d, "comboBoxKind")->isEnabled());
 		EXPECT_EQ(combo(d, "comboBox_FoilName")->currentText(), QString("User-defined"));
 		EXPECT_EQ(combo(d, "comboBox_FoilName")->count(), 3);

@@ -395,15 +395,29 @@ TEST(ColorPreviewTest, blockOverlayAndSwatchPixelsFollowTheAlpha) {
 
 // *** about, constants, variant ***
 
-TEST(AboutDialogTest, sizeOfTheImageAndVersionTitle) {
+TEST(AboutDialogTest, imageVersionLicenceAndACloseButton) {
 	VlrAboutDialog dlg;
 	dlg.show();
 	QApplication::processEvents();
 	const QSize image = QPixmap(":/gfx/splashscreen/Vallorn_SplashScreen.png").size();
 	ASSERT_FALSE(image.isEmpty());
-	EXPECT_EQ(dlg.size(), image);
+	EXPECT_EQ(dlg.label->size(), image);
+	EXPECT_EQ(dlg.width(), image.width());
 	EXPECT_EQ(dlg.windowTitle(), "Vallorn 6.1.8");
+	const QString text = dlg.labelVersion->text();
+	EXPECT_TRUE(text.contains("Vallorn 6.1.8")) << text.toStdString();
+	EXPECT_TRUE(text.contains("BSD licence")) << text.toStdString();
+	// the text is inside the dialog, below the image
+	EXPECT_GE(dlg.labelVersion->geometry().top(), dlg.label->geometry().bottom());
+	EXPECT_LE(dlg.labelVersion->geometry().bottom(), dlg.height());
+	EXPECT_GE(dlg.labelVersion->height(), dlg.labelVersion->heightForWidth(dlg.labelVersion->width()));
 	VallornGuiTest::screenshot(&dlg, "about-dialog");
+	QPushButton * close = dlg.buttonBox->button(QDialogButtonBox::Close);
+	ASSERT_NE(close, nullptr);
+	EXPECT_TRUE(close->isVisible());
+	QTest::mouseClick(close, Qt::LeftButton);
+	EXPECT_FALSE(dlg.isVisible());
+	EXPECT_EQ(dlg.result(), QDialog::Rejected);
 }
 
 

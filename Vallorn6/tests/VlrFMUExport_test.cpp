@@ -121,7 +121,7 @@ TEST_F(FMUExportTest, dialogProposesIdentifiersListsLibraryNumberingAndChecksEnt
 			QTableWidget * inputs = d->findChild<QTableWidget *>("tableWidgetInputVars");
 			ASSERT_EQ(inputs->rowCount(), 2);
 			EXPECT_EQ(inputs->item(0, 0)->text(), "ClimateCond.Outdoor_temperature");
-			EXPECT_TRUE(inputs->item(0, 1)->text().endsWith("[Temperature]")) << inputs->item(0, 1)->text().toStdString();
+			EXPECT_EQ(inputs->item(0, 1)->text(), "Temperature") << "the quantity's description, no keyword";
 			EXPECT_EQ(inputs->item(1, 2)->text(), "%");
 			QTableWidget * outputs = d->findChild<QTableWidget *>("tableWidgetOutputVars");
 			EXPECT_EQ(outputs->rowCount(), static_cast<int>(ex.unit().variables.size()) - 2);

@@ -50,8 +50,8 @@ TEST_P(CheckMessageTest, prefixSubjectAndDetail) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, CheckMessageTest, ::testing::Values(
 	MessageCase{ "waterTightValid", VMCS_MoistureTransport, finding('V', 34, 24),
-				 "Valid flag WATER_TIGHT. Exist and is valid. No liquid water transport will be calculated." },
-	MessageCase{ "airTightValid", VMCS_AirTransport, finding('V', 35, 24), "Valid flag AIR_TIGHT. Exist and is valid." },
+				 "Valid flag WATER_TIGHT. Exists and is valid. No liquid water transport will be calculated." },
+	MessageCase{ "airTightValid", VMCS_AirTransport, finding('V', 35, 24), "Valid flag AIR_TIGHT. Exists and is valid." },
 	MessageCase{ "uTInvalid", VMCS_ThermalStorage, finding('E', 3, 9), "Error in function U(T). Function not valid." },
 	MessageCase{ "thetaPorUnhandled", VMCS_MoistureStorage, finding('W', 17, 16, 17),
 				 "Warning in base parameter Theta_Por. Unhandled problem 16:17." },
@@ -81,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, CheckMessageTest, ::testing::Values(
 				 "Error in base parameter Kg_dry (air permeability of dry material). Material is air tigth but base parameter is given." },
 	MessageCase{ "kgTooSmall", VMCS_AirTransport, finding('E', 25, 18),
 				 "Error in base parameter Kg_dry (air permeability of dry material). Material is not air tigth but base parameter is smaller than 1.0e-20." },
-	MessageCase{ "validFunction", VMCS_MoistureTransport, finding('V', 10, 24), "Valid function Kl(Thetal). Exist and is valid." },
+	MessageCase{ "validFunction", VMCS_MoistureTransport, finding('V', 10, 24), "Valid function Kl(Thetal). Exists and is valid." },
 	MessageCase{ "vaporTransportUnworded", VMCS_MoistureTransport, finding('E', 14, 9), " Unknown parameter." },
 	MessageCase{ "storageFunctionUnworded", VMCS_MoistureStorage, finding('V', 4, 24), " Unknown parameter." },
 	MessageCase{ "otherSectionsSubject", VMCS_ThermalStorage, finding('E', 15, 9), " Unknown parameter." }

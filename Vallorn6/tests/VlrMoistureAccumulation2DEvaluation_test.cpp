@@ -56,13 +56,13 @@ INSTANTIATE_TEST_SUITE_P(Annual, MoistureAccumulation2DSteadyStateTest, ::testin
 	SteadyCase{ "SteadyAfterTwoYears", { 100, 102, 102.5 }, 1.0, 2, false, { 0.02, 0.5 / 102 },
 				"Steady state reached after 2 years." },
 	SteadyCase{ "SteadyAfterOneYear", { 100, 100.5 }, 1.0, 1, false, { 0.005 }, "Steady state reached after 1 year." },
-	SteadyCase{ "Drying", { 100, 98 }, 1.0, 1, true, { -0.02 }, "Construction is contantly drying" },
+	SteadyCase{ "Drying", { 100, 98 }, 1.0, 1, true, { -0.02 }, "The construction is constantly drying" },
 	SteadyCase{ "ThreePercentAYear", { 100, 103, 106.09 }, 1.0, -1, false, { 0.03, 0.03 }, "Steady state not reached." },
 	SteadyCase{ "OneValue", { 100 }, 1.0, -1, true, {}, "Steady state not reached." },
 	SteadyCase{ "NoValues", {}, 1.0, -1, true, {}, "Steady state not reached." },
 	SteadyCase{ "ZeroAfterZero", { 0, 0 }, 1.0, 1, false, { 0 }, "Steady state reached after 1 year." },
 	SteadyCase{ "GrowthFromZero", { 0, 5, 5.01 }, 1.0, 2, false, { INF, 0.01 / 5 }, "Steady state reached after 2 years." },
-	SteadyCase{ "LossToBelowZero", { 0, -1 }, 1.0, 1, true, { -INF }, "Construction is contantly drying" },
+	SteadyCase{ "LossToBelowZero", { 0, -1 }, 1.0, 1, true, { -INF }, "The construction is constantly drying" },
 	SteadyCase{ "OneAndAHalfPercent", { 100, 101.4 }, 1.5, 1, false, { 0.014 }, "Steady state reached after 1 year." },
 	SteadyCase{ "OneAndAHalfPercentNotMet", { 100, 101.6, 103.2256 }, 1.5, -1, false, { 0.016, 0.016 },
 				"Steady state not reached." },
@@ -70,15 +70,15 @@ INSTANTIATE_TEST_SUITE_P(Annual, MoistureAccumulation2DSteadyStateTest, ::testin
 ), [](const ::testing::TestParamInfo<SteadyCase> & info) { return info.param.name; });
 
 
-const std::string EXPLANATION = "According DIN 4108-3 D has a construction no risk for further moistening if the moisture content in the total construction is stable over time within 10 years. Stable means, the accumumation of moisture from year to year is lower than 1%.";
+const std::string EXPLANATION = "According to DIN 4108-3, a construction has no risk of further moistening if the moisture content in the total construction is stable over time within 10 years. Stable means that the accumulation of moisture from year to year is below 1 %.";
 
 TEST(MoistureAccumulation2DTextsTest, NoteOnAChangedCriterion) {
 	EXPECT_EQ(Texts::explanation(1.0).toStdString(), EXPLANATION);
 	EXPECT_EQ(Texts::explanation(1.5).toStdString(), EXPLANATION +
-			  "<br>In this case a different criteria is used. The accumulation check uses a maximum change rate of 1.5 %");
+			  "<br>In this case a different criterion is used: the accumulation check uses a maximum change rate of 1.5 %.");
 	EXPECT_EQ(Texts::explanation(2.0).toStdString(), EXPLANATION +
-			  "<br>In this case a different criteria is used. The accumulation check uses a maximum change rate of 2.0 %");
-	EXPECT_TRUE(Texts::explanation(0.5).endsWith("maximum change rate of 0.5 %"));
+			  "<br>In this case a different criterion is used: the accumulation check uses a maximum change rate of 2.0 %.");
+	EXPECT_TRUE(Texts::explanation(0.5).endsWith("maximum change rate of 0.5 %."));
 }
 
 TEST(MoistureAccumulation2DTextsTest, CalculationTime) {

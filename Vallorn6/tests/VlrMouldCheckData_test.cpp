@@ -216,7 +216,7 @@ TEST_P(MouldVTTLevelTest, LevelAndVerdict) {
 	const VlrMouldRiskEvaluation e = evaluateMouldRisk(dataOf(c.surface), {});
 	EXPECT_TRUE(e.vttReason.isEmpty());
 	EXPECT_EQ(e.vttLevel, c.level);
-	EXPECT_EQ(e.vttVerdict(), "The VTT mould rsik assessment show the following result:<br>" + c.verdict);
+	EXPECT_EQ(e.vttVerdict(), "The VTT mould risk assessment shows the following result:<br>" + c.verdict);
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, MouldVTTLevelTest, ::testing::Values(

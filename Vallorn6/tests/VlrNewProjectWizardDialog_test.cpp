@@ -10,6 +10,8 @@
 #include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
 #include <QLineEdit>
@@ -572,4 +574,37 @@ TEST_F(NewProjectWizardTest, cancelKeepsTheOpenProject) {
 	});
 	ASSERT_TRUE(handler().isValid());
 	EXPECT_EQ(handler().projectFile(), file);
+}
+
+
+TEST_F(NewProjectWizardTest, theWizardKeepsItsSizeFromPageToPage) {
+	// Next stays under the pointer: no page makes the dialog grow or shrink
+	withWizard([&]() { m_window->action("actionFileNew")->trigger(); }, [&](VlrNewProjectWizardDialog * dlg) {
+		const QSize first = dlg->size();
+		QStringList pages;
+		auto record = [&]() {
+			QApplication::processEvents();
+			pages << QString("%1 %2x%3").arg(dlg->currentPage()->objectName()).arg(dlg->width()).arg(dlg->height());
+			EXPECT_EQ(dlg->size(), first) << pages.join(", ").toStdString();
+		};
+		record();
+		toMaterialsPage(dlg, false);
+		record();
+		takeMaterial(dlg, BRICK);
+		for (QWizardPage * p : std::initializer_list<QWizardPage *>{ dlg->m_pageGeometry, dlg->m_pageInterfaces,
+																	 dlg->m_pageOutputs, dlg->m_pageAssessments }) {
+			next(dlg);
+			ASSERT_EQ(dlg->currentPage(), p);
+			record();
+		}
+		// and back again
+		for (int i = 0; i < 4; ++i) {
+			QTest::mouseClick(dlg->button(QWizard::BackButton), Qt::LeftButton);
+			record();
+		}
+		const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+		EXPECT_LE(dlg->height(), screen.height());
+		EXPECT_LE(dlg->width(), screen.width());
+		dlg->reject();
+	});
 }

@@ -147,7 +147,8 @@ TEST_P(OutputQuantities, OfferedReductionsAndUnits) {
 		QComboBox * unit = combo(d, "comboBoxUnit");
 		EXPECT_EQ(space->count(), c.spaceItems);
 		EXPECT_EQ(time->count(), c.timeItems);
-		EXPECT_EQ(space->itemText(0), QString("Individual values of each selected element or side [Single]"));
+		EXPECT_EQ(space->itemText(0), QString("Individual values of each selected element or side"));
+		EXPECT_EQ(space->itemData(0, Qt::ToolTipRole).toString(), QString("Single"));
 		EXPECT_EQ(space->findData(2) >= 0, c.spaceItems == 5);
 		EXPECT_EQ(time->findData(2) >= 0, c.timeItems == 5);
 		// Single -> Mean keeps the chosen unit

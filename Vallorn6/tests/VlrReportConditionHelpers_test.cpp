@@ -1,6 +1,7 @@
 /*	The helpers that describe climate and boundary conditions and interfaces in a report
 	frame: their tables read back cell by cell, and the data of data-file conditions.
 */
+#include <algorithm>
 #include <cmath>
 
 #include <QImage>
@@ -90,7 +91,7 @@ TEST_F(ConditionHelpers, constantAndSinusTablesInBaseUnits) {
 		 {"", "Inside &lt;20&gt;", "Constant value", "293.15 K"}},
 		{&sinus, {"<B>Relative humidity</B>", "Name", "Type", "Mean value", "Amplitude", "Oscillation period",
 				  "Phase shift"},
-		 {"", "Sin", "One sinus wave", "0.6 ---", "0.1 ---", "86,400 s", "7,200 s"}},
+		 {"", "Sin", "One sine wave", "0.6 ---", "0.1 ---", "86,400 s", "7,200 s"}},
 		{&twoWaves, {"<B>Temperature</B>", "Name", "Type", "Mean value", "Amplitude 1", "Oscillation period 1",
 					 "Phase shift 1", "Amplitude 2", "Oscillation period 2", "Phase shift 2"},
 		 {}},
@@ -337,7 +338,7 @@ TEST_F(ConditionHelpers, boundaryConditionNumbersAndReferences) {
 	pipe.m_ccReferences[VALLORN::ClimateCond::C_HeatTransferCoefficient] = "Alpha";
 	pipe.m_ccReferences[VALLORN::ClimateCond::C_FluidChangeRate] = "Change";
 	helper.update(pipe, frame, &m_device, 800, true);
-	EXPECT_EQ(helper.table().cell(1, 3).m_text, QString("Not implemented yet"));
+	EXPECT_EQ(helper.table().cell(1, 3).m_text, QString("No parameter"));
 	EXPECT_EQ(column(helper.table(), 1)[6], "Supply");
 	EXPECT_EQ(helper.table().cell(0, 6).m_text, QString("Supply temperature"));
 	EXPECT_EQ(column(helper.table(), 1)[7], "Flow");
@@ -347,6 +348,28 @@ TEST_F(ConditionHelpers, boundaryConditionNumbersAndReferences) {
 	helper.update(pipe, frame, &m_device, 800, true);
 	EXPECT_EQ(helper.table().cell(0, 6).m_text, QString("Heat loss"));
 	EXPECT_EQ(column(helper.table(), 1)[6], "Loss");
+
+	// the pipe's own data in display units
+	pipe.m_para[BC::P_PipeCollectorLength].set("PipeCollectorLength", 12.5, KOR::Unit("m"));
+	pipe.m_para[BC::P_PipeCollectorDiameter].set("PipeCollectorDiameter", 16, KOR::Unit("mm"));
+	pipe.m_para[BC::P_PipeCollectorThickness].set("PipeCollectorThickness", 2, KOR::Unit("mm"));
+	pipe.m_para[BC::P_PipeCollectorThermalConductivity].set("PipeCollectorThermalConductivity", 0.35, KOR::Unit("W/mK"));
+	pipe.m_para[BC::P_PipeCollectorFluidHeatCapacity].set("PipeCollectorFluidHeatCapacity", 4180, KOR::Unit("J/kgK"));
+	pipe.m_para[BC::P_PipeCollectorModelFraction].set("PipeCollectorModelFraction", 100, KOR::Unit("%"));
+	helper.update(pipe, frame, &m_device, 800, true);
+	const std::vector<std::string> labels = column(helper.table(), 0), values = column(helper.table(), 1);
+	const std::vector<std::pair<std::string, std::string>> expected = {
+		{"Pipe length", "12.50 m"}, {"Inner pipe diameter", "16.0 mm"}, {"Pipe wall thickness", "2.0 mm"},
+		{"Thermal conductivity of the pipe wall", "0.35 W/(m\u00b7K)"},
+		{"Heat capacity of the fluid", "4,180 J/(kg\u00b7K)"},
+		{"Share of the pipe in the construction", "100 %"}};
+	for (const auto & e : expected) {
+		const auto at = std::find(labels.begin(), labels.end(), e.first);
+		ASSERT_NE(at, labels.end()) << e.first;
+		EXPECT_EQ(values[std::size_t(at - labels.begin())], e.second) << e.first;
+	}
+	for (const std::string & v : values)
+		EXPECT_EQ(v.find("Not implemented"), std::string::npos);
 }
 
 
@@ -603,6 +626,17 @@ TEST_F(InterfaceHelper, detailedInterfaceTakesItsConditionsFromTheReportsProject
 	detailed.m_otherSideType = IF::OS_SideIndoor;
 	EXPECT_EQ(describe(detailed), 3u);
 	EXPECT_EQ(cellText(table(0), 0, 0), "<b>Detailed mode inside</b> - all used boundary conditions will be listed below");
+	EXPECT_EQ(cellText(table(0), 0, 1), "<b>Surface properties</b>");
+	EXPECT_EQ(cellText(table(0), 0, 2), "Orientation");
+	// a pipe in the construction faces no sky: no orientation and inclination
+	BC pipe = boundary(BC::C_HeatConduction, BC::K_PipeCollectorModel);
+	pipe.m_name = "Pipe";
+	project.conditions.boundaryConditions.push_back(pipe);
+	detailed.m_bcReferences = {"Pipe"};
+	describe(detailed);
+	EXPECT_EQ(cellText(table(0), 0, 1), "<b>Pipe inside the construction</b>");
+	for (int row = 0; row < 3; ++row)
+		EXPECT_NE(cellText(table(0), 0, row), "Orientation") << row;
 	m_report->m_project = nullptr;
 }
 

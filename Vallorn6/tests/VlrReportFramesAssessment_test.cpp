@@ -161,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, MouldFramePrint, ::testing::Values(
 	MouldCase{"indexOneButNotTwo", [](MouldContext & c, VALLORN::Project &, VlrReportSettings &) {
 			c.surface = Surface();
 			c.surface.add(hoursToIndex(1) + 1, 20, 95).add(200, 20, 50);
-		}, {"The VTT mould rsik assessment show the following result: Medium risk for mould growth."},
+		}, {"The VTT mould risk assessment shows the following result: Medium risk for mould growth."},
 		{"High risk for mould growth."}},
 	MouldCase{"growthOfTheFirstYearCarriesOver", [](MouldContext & c, VALLORN::Project &, VlrReportSettings & s) {
 			// a month of growth, then two dry years: the last year starts from the grown index
@@ -174,15 +174,15 @@ INSTANTIATE_TEST_SUITE_P(Cases, MouldFramePrint, ::testing::Values(
 			c.surface.step = 1800;
 			c.surface.add(97, 20, 95);
 		}, {VTT_TITLE, "Data not valid.", "The VTT mould index needs hourly values, but the step from 0 h to 0.5 h lasts 1800 s."},
-		{"The VTT mould rsik assessment show"}},
+		{"The VTT mould risk assessment show"}},
 	MouldCase{"dryHoursGrowNothing", [](MouldContext & c, VALLORN::Project &, VlrReportSettings &) {
 			c.surface = Surface();
 			c.surface.add(24, 20, 0).add(24, 20, 99);
-		}, {"The VTT mould rsik assessment show the following result: No risk for mould growth."}, {"Data not valid."}},
+		}, {"The VTT mould risk assessment shows the following result: No risk for mould growth."}, {"Data not valid."}},
 	MouldCase{"switchesOff", [](MouldContext &, VALLORN::Project &, VlrReportSettings & s) {
 			s.m_mouldCheckIsopleths = false;
 			s.m_mouldCheckVTT = false;
-		}, {RH_TITLE, DRY_RH}, {ISO_TITLE, VTT_TITLE, "isopleth mould check", "VTT mould rsik"}},
+		}, {RH_TITLE, DRY_RH}, {ISO_TITLE, VTT_TITLE, "isopleth mould check", "VTT mould risk"}},
 	MouldCase{"withTheSketch", [](MouldContext &, VALLORN::Project &, VlrReportSettings & s) {
 			s.m_mouldCheckConstruction = true;
 		}, {"Construction sketch with marked area (boundary) for mould check.", RH_TITLE}, {}},
@@ -302,17 +302,17 @@ TEST_P(MoistureAccumulation2DPrint, printsTheCheck) {
 
 namespace {
 const char * const ACTIVATE = "Please activate it (menu: Reports - Assessment settings) and start simulation (again).";
-const char * const NOTE = "In this case a different criteria is used.";
+const char * const NOTE = "In this case a different criterion is used:";
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, MoistureAccumulation2DPrint, ::testing::Values(
 	AccumulationCase{"steadyAfterTwoYears", [](AccumulationContext &) {},
-		{"Mosture accumulation check", "Available time 3 a 0 d 0 h", "Calculation finished",
-		 "Steady state reached after 2 years.", "No risk for moisture accumumation.", "Moisture mass in kg"}, {NOTE}},
+		{"Moisture accumulation check", "Available time 3 a 0 d 0 h", "Calculation finished",
+		 "Steady state reached after 2 years.", "No risk for moisture accumulation.", "Moisture mass in kg"}, {NOTE}},
 	AccumulationCase{"steadyAfterOneYear", [](AccumulationContext & c) { c.annual = {100, 100.5}; },
 		{"Steady state reached after 1 year."}, {"after 1 years"}},
 	AccumulationCase{"drying", [](AccumulationContext & c) { c.annual = {100, 98}; },
-		{"Construction is contantly drying"}, {}},
+		{"The construction is constantly drying"}, {}},
 	AccumulationCase{"threePercentAYear", [](AccumulationContext & c) { c.annual = {100, 103, 106.09}; },
 		{"Steady state not reached.", "Extend simulation time up to 10 years."}, {}},
 	AccumulationCase{"oneValue", [](AccumulationContext & c) { c.annual = {100}; },
@@ -320,7 +320,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, MoistureAccumulation2DPrint, ::testing::Values(
 	AccumulationCase{"zeroAfterZero", [](AccumulationContext & c) { c.annual = {0, 0}; },
 		{"Steady state reached after 1 year."}, {"nan", "inf"}},
 	AccumulationCase{"oneAndAHalfPercentPrintsTheNote", [](AccumulationContext & c) { c.percentage = 1.5; },
-		{"In this case a different criteria is used. The accumulation check uses a maximum change rate of 1.5 %"}, {}},
+		{"In this case a different criterion is used: the accumulation check uses a maximum change rate of 1.5 %."}, {}},
 	AccumulationCase{"calculationTime", [](AccumulationContext & c) { c.reached = (400 * 24 + 5) * 3600.0; },
 		{"Available time 1 a 35 d 5 h"}, {}},
 	AccumulationCase{"noRecords", [](AccumulationContext & c) { c.hasRecords = false; },
@@ -335,5 +335,5 @@ INSTANTIATE_TEST_SUITE_P(Cases, MoistureAccumulation2DPrint, ::testing::Values(
 		{"Steady state reached after 2 years."}, {"Moisture mass in kg", "cannot be shown"}},
 	AccumulationCase{"thermalOnly", [](AccumulationContext & c) { c.thermalOnly = true; },
 		{"This is a pure thermal simulation. No moisture related assessments are possible."},
-		{"Mosture accumulation check", "Available time"}}
+		{"Moisture accumulation check", "Available time"}}
 ), [](const ::testing::TestParamInfo<AccumulationCase> & i) { return std::string(i.param.name); });

@@ -79,7 +79,7 @@ TEST_F(ReportFramesEndToEnd, exteriorWallReportsPrintWithTheirFrames) {
 	const std::string in = printToPdf(input, QString::fromStdString(m_tmp.path("exterior_wall_input.pdf")));
 	if (in.empty())
 		GTEST_SKIP() << "pdftotext missing";
-	for (const char * t : {"Project data", "Solver and project settings", "heat and moisture calulation.",
+	for (const char * t : {"Project data", "Solver and project settings", "heat and moisture calculation.",
 						   "Construction sketch", "Interfaces (boundary conditions)", "left outside Outside DIN 4108 constant climate",
 						   "Location settings", "Materials", "Thermal properties of the construction", "U-value"})
 		EXPECT_NE(at(in, t), std::string::npos) << t << "\n" << in;
@@ -102,7 +102,7 @@ TEST_F(ReportFramesEndToEnd, exteriorWallReportsPrintWithTheirFrames) {
 	VlrReportNumbers::expectNumbersOnOneLine(results);
 	const std::string out = printToPdf(results, QString::fromStdString(m_tmp.path("exterior_wall_results.pdf")));
 	const char * const headings[] = {"Project data", "Solver and project settings", "Construction sketch",
-									 "Mosture accumulation check", "Check for frost risk",
+									 "Moisture accumulation check", "Check for frost risk",
 									 "Check for mould risk at inner surface"};
 	std::size_t last = 0;
 	for (const char * h : headings) {
@@ -114,7 +114,7 @@ TEST_F(ReportFramesEndToEnd, exteriorWallReportsPrintWithTheirFrames) {
 	for (const char * t : {"Construction sketch with marked area (boundary) for mould check.",
 						   "Check for 80% relative humidity according DIN 4108-2",
 						   "Check using Isopleth method according WTA 6.3", "Check using VTT model according WTA 6.3",
-						   "The VTT mould rsik assessment show the following result:"})
+						   "The VTT mould risk assessment shows the following result:"})
 		EXPECT_NE(at(out, t), std::string::npos) << t << "\n" << out;
 	EXPECT_EQ(at(out, "Data not valid."), std::string::npos) << out;
 	EXPECT_EQ(printToPdf(results, QString::fromStdString(m_tmp.path("again.pdf"))), out);

@@ -364,7 +364,7 @@ TEST_F(LocationClimateFrames, exteriorWallReportPrintsWholeAndAlikeTwice) {
 		"Location (outdoor) climate data", "Air temperature", "Air relative humidity",
 		"Direct solar radiation normal to sun", "Diffuse solar radiation on a horizontal surface", "Wind speed",
 		"Wind direction", "Rain flow on a horizontal surface", "No values in the climate data file.", "Air pressure",
-		"Location (outdoor) climate additional information", "Rain an wind data", "Total rain in mm/a",
+		"Location (outdoor) climate additional information", "Rain and wind data", "Total rain in mm/a",
 		"Total (horizontal rain)", "North wall", "East wall", "South wall", "West wall",
 		"Global solar radiation on a horizontal surface",
 		"Global radiation to walls facing south (left chart) and west (right chart)." };

@@ -99,12 +99,12 @@ INSTANTIATE_TEST_SUITE_P(Modules, SolverCalculationMethod, ::testing::Values(
 	ModuleCase{"besalt", "Pure salt calculation"},
 	ModuleCase{"BEPollutant", "Pure VOC calculation"},
 	ModuleCase{"BEAir", "Pure air calculation"},
-	ModuleCase{"BEHeatMoisture", "heat and moisture calulation."},
-	ModuleCase{"BEHeatMoistureAir", "heat, moisture and air calulation."},
-	ModuleCase{"BEHeatMoistureSaltAir", "heat, moisture, salt and air calulation."},
-	ModuleCase{"BEHeatMoisturePollutant", "heat, moisture and VOC calulation."},
-	ModuleCase{"BEMoistureSalt", "moisture and salt calulation."},
-	ModuleCase{"", " calulation."}
+	ModuleCase{"BEHeatMoisture", "heat and moisture calculation."},
+	ModuleCase{"BEHeatMoistureAir", "heat, moisture and air calculation."},
+	ModuleCase{"BEHeatMoistureSaltAir", "heat, moisture, salt and air calculation."},
+	ModuleCase{"BEHeatMoisturePollutant", "heat, moisture and VOC calculation."},
+	ModuleCase{"BEMoistureSalt", "moisture and salt calculation."},
+	ModuleCase{"", " calculation."}
 ));
 
 TEST(SolverDuration, inTheUnitThatFits) {
@@ -180,7 +180,7 @@ TEST_F(ReportFramesPrint, projectAndSolverFramesOfTheWall) {
 	// the solver settings of the example: no START means midnight of 1 January
 	EXPECT_TRUE(contains(text, "Solver and project settings"));
 	EXPECT_TRUE(contains(text, "Calculation")) << text;
-	EXPECT_TRUE(contains(text, "heat and moisture calulation."));
+	EXPECT_TRUE(contains(text, "heat and moisture calculation."));
 	EXPECT_TRUE(contains(text, "Ice: Ice model switched off"));
 	EXPECT_TRUE(contains(text, "Start time: 01.01.2020 0:00:00")) << text;
 	EXPECT_TRUE(contains(text, "Project duration: 1.00 a"));

@@ -53,7 +53,7 @@ TEST_F(ReportEndToEnd, assessmentReportOfASolvedWall) {
 	if (text.empty())
 		GTEST_SKIP() << "pdftotext missing";
 	// headings in frame order; three weeks are no yearly series to judge
-	const std::size_t moisture = text.find("Mosture accumulation check");
+	const std::size_t moisture = text.find("Moisture accumulation check");
 	const std::size_t frost = text.find("Check for frost risk");
 	ASSERT_NE(moisture, std::string::npos) << text;
 	ASSERT_NE(frost, std::string::npos);

@@ -86,10 +86,10 @@ TEST_P(MoistureAccumulationCheck, verdicts) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Series, MoistureAccumulationCheck, ::testing::Values(
-	SteadyCase{"halfAPerCent", {100, 100.5}, YEAR, true, 1, "Steady state reached after 1 year.", "No risk for moisture accumumation."},
-	SteadyCase{"drying", {100, 90}, YEAR, true, 1, "Construction is contantly drying", "No risk for moisture accumumation."},
+	SteadyCase{"halfAPerCent", {100, 100.5}, YEAR, true, 1, "Steady state reached after 1 year.", "No risk for moisture accumulation."},
+	SteadyCase{"drying", {100, 90}, YEAR, true, 1, "The construction is constantly drying", "No risk for moisture accumulation."},
 	SteadyCase{"steadyAfterTwoYears", {100, 110, 110.5}, 2 * YEAR, true, 2, "Steady state reached after 2 years.",
-			   "No risk for moisture accumumation."},
+			   "No risk for moisture accumulation."},
 	SteadyCase{"growingTwoYears", {100, 110, 121}, 2 * YEAR, true, -1, "Steady state not reached.",
 			   "Extend simulation time up to 10 years."},
 	SteadyCase{"growingTenYears", {100, 110, 121}, 10 * YEAR, true, -1, "Steady state not reached.",
@@ -97,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(Series, MoistureAccumulationCheck, ::testing::Values(
 	SteadyCase{"growingUnfinished", {100, 110, 121}, 10 * YEAR, false, -1, "Steady state not reached.",
 			   "Please finish calculation."},
 	SteadyCase{"singleValue", {100}, YEAR, true, -1, "Steady state not reached.", "Extend simulation time up to 10 years."},
-	SteadyCase{"zeroThenZero", {0, 0}, YEAR, true, 1, "Steady state reached after 1 year.", "No risk for moisture accumumation."},
+	SteadyCase{"zeroThenZero", {0, 0}, YEAR, true, 1, "Steady state reached after 1 year.", "No risk for moisture accumulation."},
 	SteadyCase{"zeroThenSome", {0, 5}, YEAR, true, -1, "Steady state not reached.", "Extend simulation time up to 10 years."}
 ), [](const ::testing::TestParamInfo<SteadyCase> & i) { return std::string(i.param.name); });
 
@@ -223,13 +223,13 @@ TEST_F(ReportPrintTest, assessmentReportOfAOneDimensionalWall) {
 	const std::string text = print(report, "assessment.pdf");
 	if (text.empty())
 		GTEST_SKIP() << "pdftotext missing";
-	EXPECT_NE(text.find("Mosture accumulation check"), std::string::npos) << text;
+	EXPECT_NE(text.find("Moisture accumulation check"), std::string::npos) << text;
 	EXPECT_NE(squeezed(text).find("Calculationfinished"), std::string::npos);
 	EXPECT_NE(squeezed(text).find("2a0d0h"), std::string::npos);
 	// 10 -> 10.5 is 5 %, 10.5 -> 10.52 less than 1 %
 	EXPECT_NE(text.find("Steady state reached after 2 years."), std::string::npos);
-	EXPECT_NE(text.find("No risk for moisture accumumation."), std::string::npos);
-	EXPECT_EQ(text.find("In this case a different criteria"), std::string::npos);
+	EXPECT_NE(text.find("No risk for moisture accumulation."), std::string::npos);
+	EXPECT_EQ(text.find("In this case a different criterion"), std::string::npos);
 	// printing again gives the same
 	const std::string again = print(report, "assessment2.pdf");
 	EXPECT_EQ(again, text);
@@ -237,7 +237,7 @@ TEST_F(ReportPrintTest, assessmentReportOfAOneDimensionalWall) {
 	// a deselected frame is absent
 	m_reportSettings->setFrameId(RF_MoistureAccumulation, false);
 	const std::string without = print(report, "without.pdf");
-	EXPECT_EQ(without.find("Mosture accumulation check"), std::string::npos);
+	EXPECT_EQ(without.find("Moisture accumulation check"), std::string::npos);
 }
 
 TEST_F(ReportPrintTest, anotherLimitAndTheThermalOnlyNote) {
@@ -257,7 +257,7 @@ TEST_F(ReportPrintTest, anotherLimitAndTheThermalOnlyNote) {
 	thermal.setReportData(&data);
 	text = print(thermal, "thermal.pdf");
 	EXPECT_NE(text.find("This is a pure thermal simulation."), std::string::npos) << text;
-	EXPECT_EQ(text.find("Mosture accumulation check"), std::string::npos);
+	EXPECT_EQ(text.find("Moisture accumulation check"), std::string::npos);
 }
 
 TEST_F(ReportPrintTest, missingYearlyFileSaysNoData) {
@@ -345,8 +345,8 @@ TEST_F(ReportPagesTest, assessmentFramesPageSelectsWhatIsPrinted) {
 	// what the box says is what the PDF holds
 	const std::string without = print(report, "without.pdf");
 	if (!with.empty()) {
-		EXPECT_NE(with.find("Mosture accumulation check"), std::string::npos) << with;
-		EXPECT_EQ(without.find("Mosture accumulation check"), std::string::npos) << without;
+		EXPECT_NE(with.find("Moisture accumulation check"), std::string::npos) << with;
+		EXPECT_EQ(without.find("Moisture accumulation check"), std::string::npos) << without;
 		EXPECT_NE(without.find("Check for frost risk"), std::string::npos) << without;
 	}
 	QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(5, box->height() / 2));
@@ -586,7 +586,7 @@ TEST_F(ReportPrintTest, frostFrameOfTheWall) {
 		report.setReportData(&data);
 		const std::string text = print(report, "frost1.pdf");
 		EXPECT_NE(text.find("Error in freezing assessment."), std::string::npos) << text;
-		EXPECT_NE(text.find("Freezing output data not doesn't exist."), std::string::npos);
+		EXPECT_NE(text.find("Freezing output data do not exist."), std::string::npos);
 	}
 	// two runs in the wall's grid
 	const std::vector<double> xw = p.discretization.m_xSteps.m_values;

@@ -202,3 +202,23 @@ TEST_F(ModelOptionsTest, outputRefreshDefaultsAndBadUnit) {
 	EXPECT_EQ(project().outputs.timeUnit.name(), "K");
 	EXPECT_EQ(undoStack()->count(), commands);
 }
+
+
+TEST_F(ModelOptionsTest, defaultHumidityIsOfferedOnceWhicheverBalancesAreOn) {
+	// one parameter, one field: in the moisture group, or in the heat group for heat-only runs
+	auto shown = [this] {
+		QStringList names;
+		for (const char * n : { "lineEditInitialRelativeHumidityT", "lineEditInitialRelativeHumidity" })
+			if (!child<QLineEdit>(n)->isHidden() && child<QLineEdit>(n)->isEnabled())
+				names << n;
+		return names;
+	};
+	setModule("BEHeatMoisture");
+	EXPECT_EQ(shown(), QStringList{ "lineEditInitialRelativeHumidity" });
+	clickGroup("groupBoxBalanceMoisture");
+	EXPECT_EQ(shown(), QStringList{ "lineEditInitialRelativeHumidityT" });
+	enter(child<QLineEdit>("lineEditInitialRelativeHumidityT"), "65");
+	EXPECT_DOUBLE_EQ(project().init.defaultInitialConditions[I::DIC_DefaultRelativeHumidity].m_value, 0.65);	// stored as a fraction
+	clickGroup("groupBoxBalanceMoisture");
+	EXPECT_EQ(child<QLineEdit>("lineEditInitialRelativeHumidity")->text(), "65");
+}

@@ -201,7 +201,8 @@ TEST_F(SimulationOptionsTest, maxTimeStepShownInSecondsWhateverItsUnit) {
 TEST_F(SimulationOptionsTest, iterativeSolverEnablesItsControlsAndKeepsPreconditioner) {
 	QComboBox * les = child<QComboBox>("comboBoxLesSolver");
 	QComboBox * pre = child<QComboBox>("comboBoxPreCond");
-	EXPECT_EQ(les->itemText(S::LES_GMRES), "GMRES iterative solver [GMRES]");
+	EXPECT_EQ(les->itemText(S::LES_GMRES), "GMRES iterative solver");
+	EXPECT_EQ(les->itemData(S::LES_GMRES, Qt::ToolTipRole).toString(), "GMRES");
 	les->setCurrentIndex(S::LES_GMRES);
 	QApplication::processEvents();
 	EXPECT_EQ(settings().m_lesSolver, S::LES_GMRES);

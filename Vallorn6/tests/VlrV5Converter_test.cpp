@@ -1021,7 +1021,7 @@ TEST(V5Interfaces, absorptionConflictsMissingValuesAndUnknownConditionsAreReport
 	// Bottom: its condition was not converted (no wall entry); found by name, it is no reference error
 	EXPECT_EQ(ifs[2].m_bcReferences, (std::vector<std::string>{ "ghost" }));
 	const std::string l = log(c);
-	EXPECT_EQ(count(l, "Parameter 'SURABSOR' in BC 'sun2' differs from previously defined adsorption coefficient for same "
+	EXPECT_EQ(count(l, "Parameter 'SURABSOR' in BC 'sun2' differs from previously defined absorption coefficient for same "
 					   "surface/interface, skipped."), 1u);
 	EXPECT_EQ(count(l, "Invalid parameter 'SURABSOR' in BC 'dark'"), 2u);	// once per location
 	EXPECT_EQ(count(l, "Reference error"), 0u);

@@ -32,15 +32,12 @@
 #include "VlrBoundaryConditionWidgetWindDrivenRainASHRAE160.h"
 #include "VlrProjectHandler.h"
 #include "VlrScheduleChooser.h"
+#include "VlrKeywordText.h"
 
 using VALLORN::BoundaryCond;
 
 namespace {
 
-QString keywordText(const char * category, int index) {
-	return QString("%1 [%2]").arg(QCoreApplication::translate("KeywordList", VALLORN::KeywordList::Description(category, index)),
-								  QString::fromLatin1(VALLORN::KeywordList::Keyword(category, index)));
-}
 
 } // namespace
 
@@ -51,7 +48,7 @@ VlrBoundaryConditionEditDialog::VlrBoundaryConditionEditDialog(QWidget * parent)
 	setupForm();
 	m_comboBoxType->blockSignals(true);
 	for (int t = 0; t < BoundaryCond::NUM_C; ++t)
-		m_comboBoxType->addItem(keywordText("BoundaryCond::condition_t", t));
+		VlrKeywordText::addItem(m_comboBoxType, "BoundaryCond::condition_t", t);
 	m_comboBoxType->blockSignals(false);
 	m_comboBoxKind->setEnabled(false);
 
@@ -260,7 +257,7 @@ void VlrBoundaryConditionEditDialog::on_comboBoxType_currentIndexChanged(int ind
 	m_comboBoxKind->blockSignals(true);
 	m_comboBoxKind->clear();
 	for (int kind : allowedKinds(index))
-		m_comboBoxKind->addItem(keywordText("BoundaryCond::kind_t", kind), kind);
+		VlrKeywordText::addItem(m_comboBoxKind, "BoundaryCond::kind_t", kind, kind);
 	if (m_comboBoxKind->count() > 0) {
 		m_comboBoxKind->setEnabled(true);
 		// a kind the type does not allow (from a file, say) gives way to the type's first kind

@@ -40,6 +40,7 @@
 #include "VlrInputUtils.h"
 #include "VlrPathFromQString.h"
 #include "VlrSettings.h"
+#include "VlrKeywordText.h"
 
 using VALLORN::ClimateCond;
 
@@ -55,11 +56,6 @@ const double MAX_VALUE = std::numeric_limits<double>::max();
 const char * const PROJECT_DIR_PLACEHOLDER = "${Project Directory}";
 const char * const USER_CLIMATE_DB_PLACEHOLDER = "${User Climate Database}";
 
-/*! "%1 [%2]" with the description and the keyword of an entry of a keyword category. */
-QString keywordItem(const char * category, int index) {
-	return QString("%1 [%2]").arg(QCoreApplication::translate("KeywordList", VALLORN::KeywordList::Description(category, index)))
-		.arg(VALLORN::KeywordList::Keyword(category, index));
-}
 
 /*! Sets a flag that the default-constructed condition has defined and on: a box at that
 	default keeps it so, an unchecked box stores it as off.
@@ -89,11 +85,11 @@ VlrClimateConditionEditDialog::VlrClimateConditionEditDialog(QWidget * parent) :
 	// type and kind items
 	m_comboBoxType->blockSignals(true);
 	for (int i = 0; i < ClimateCond::NUM_C; ++i)
-		m_comboBoxType->addItem(keywordItem(CAT_TYPE, i));
+		VlrKeywordText::addItem(m_comboBoxType, CAT_TYPE, i);
 	m_comboBoxType->blockSignals(false);
 	m_comboBoxKind->blockSignals(true);
 	for (int i = 0; i < ClimateCond::K_ZELM; ++i)
-		m_comboBoxKind->addItem(keywordItem(CAT_KIND, i));
+		VlrKeywordText::addItem(m_comboBoxKind, CAT_KIND, i);
 	m_comboBoxKind->blockSignals(false);
 
 	// inputs, ranges and their texts
@@ -223,7 +219,7 @@ void VlrClimateConditionEditDialog::buildForm() {
 	{
 		QVBoxLayout * l = new QVBoxLayout(m_pageSinus);
 		l->setContentsMargins(0, 0, 0, 0);
-		QGroupBox * g = new QGroupBox(tr("Sinus wave parameters"), m_pageSinus);
+		QGroupBox * g = new QGroupBox(tr("Sine wave parameters"), m_pageSinus);
 		g->setObjectName("groupBox");
 		QGridLayout * grid = new QGridLayout(g);
 		m_lineEditMeanValue = new Wendle::ValidatingLineEdit(this);
@@ -449,7 +445,7 @@ bool VlrClimateConditionEditDialog::edit(ClimateCond & cc, int ccIndex) {
 	m_comboBoxKind->blockSignals(true);
 	if (zelm) {
 		if (m_comboBoxKind->count() == ClimateCond::K_ZELM)
-			m_comboBoxKind->addItem(keywordItem(CAT_KIND, ClimateCond::K_ZELM));
+			VlrKeywordText::addItem(m_comboBoxKind, CAT_KIND, ClimateCond::K_ZELM);
 		m_comboBoxKind->setCurrentIndex(ClimateCond::K_ZELM);
 		m_comboBoxKind->setEnabled(false);
 		m_comboBoxType->setEnabled(false);

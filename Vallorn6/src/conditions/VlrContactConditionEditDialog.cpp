@@ -32,6 +32,7 @@
 
 #include "VlrProjectHandler.h"
 #include "VlrSettings.h"
+#include "VlrKeywordText.h"
 
 using VALLORN::ContactCond;
 using VALLORN::KeywordList;
@@ -56,11 +57,6 @@ void writePara(ContactCond & c, ContactCond::para_t p, double value, const char 
 
 void writeFlag(ContactCond & c, ContactCond::flag_t f, bool state) {
 	c.m_flag[f].set(KeywordList::Keyword(FLAG_CATEGORY, f), state);
-}
-
-QString itemText(const char * category, int index) {
-	return QString("%1 [%2]").arg(QCoreApplication::translate("KeywordListQt", KeywordList::Description(category, index)),
-								  KeywordList::Keyword(category, index));
 }
 
 QString foilText(const MM::Material & m) {
@@ -103,7 +99,7 @@ VlrContactConditionEditDialog::VlrContactConditionEditDialog(QWidget * parent) :
 	setupForm();
 	m_comboBoxType->blockSignals(true);
 	for (int i = 0; i < ContactCond::NUM_C; ++i)
-		m_comboBoxType->addItem(itemText(TYPE_CATEGORY, i));
+		VlrKeywordText::addItem(m_comboBoxType, TYPE_CATEGORY, i);
 	m_comboBoxType->blockSignals(false);
 	for (Wendle::ValidatingLineEdit * e : { m_lineEditHeatFlowResistance, m_lineEditVaporDiffusionSDValue,
 											m_lineEditLiquidWaterResistance, m_lineEditAirFlowResistance, m_lineEditHeat,
@@ -385,7 +381,7 @@ void VlrContactConditionEditDialog::updateKindComboBox(int type) {
 	m_comboBoxKind->setEnabled(!kinds.empty());
 	int selected = 0;
 	for (unsigned int i = 0; i < kinds.size(); ++i) {
-		m_comboBoxKind->addItem(itemText(KIND_CATEGORY, kinds[i]), kinds[i]);
+		VlrKeywordText::addItem(m_comboBoxKind, KIND_CATEGORY, kinds[i], kinds[i]);
 		if (m_contactCond != nullptr && kinds[i] == int(m_contactCond->m_kind))
 			selected = int(i);
 	}

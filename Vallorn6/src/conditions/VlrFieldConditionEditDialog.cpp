@@ -28,6 +28,7 @@
 #include "VlrProjectHandler.h"
 #include "VlrScheduleChooser.h"
 #include "VlrSettings.h"
+#include "VlrKeywordText.h"
 
 using VALLORN::ClimateCond;
 using VALLORN::FieldCond;
@@ -127,9 +128,7 @@ VlrFieldConditionEditDialog::VlrFieldConditionEditDialog(QWidget * parent) :
 
 	m_ui->comboBoxType->blockSignals(true);
 	for (int i = 0; i < FieldCond::NUM_C; ++i)
-		m_ui->comboBoxType->addItem(QString("%1 [%2]").arg(QCoreApplication::translate("KeywordListQt",
-																						KeywordList::Description(TYPE_CATEGORY, i)),
-														   KeywordList::Keyword(TYPE_CATEGORY, i)));
+		VlrKeywordText::addItem(m_ui->comboBoxType, TYPE_CATEGORY, i);
 	m_ui->comboBoxType->blockSignals(false);
 
 	VlrFieldConditionEditForm & u = *m_ui;

@@ -24,6 +24,7 @@
 
 #include "VlrParameterFromString.h"
 #include "VlrProjectHandler.h"
+#include "VlrKeywordText.h"
 
 using VALLORN::InitialCond;
 
@@ -38,9 +39,7 @@ VlrInitialConditionEditDialog::VlrInitialConditionEditDialog(QWidget * parent) :
 	setupForm();
 	m_comboBoxType->blockSignals(true);
 	for (int i = 0; i < InitialCond::NUM_C; ++i)
-		m_comboBoxType->addItem(QString("%1 [%2]").arg(QCoreApplication::translate("KeywordListQt",
-																					VALLORN::KeywordList::Description(CATEGORY, i)),
-													   VALLORN::KeywordList::Keyword(CATEGORY, i)));
+		VlrKeywordText::addItem(m_comboBoxType, CATEGORY, i);
 	m_comboBoxType->blockSignals(false);
 	const double big = std::numeric_limits<double>::max();
 	m_lineEditValue->setup(-big, big, tr("A valid numeric value is required."), false, false);

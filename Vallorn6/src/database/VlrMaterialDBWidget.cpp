@@ -330,7 +330,7 @@ void VlrMaterialDBWidget::buildForm() {
 	QHBoxLayout * bottom = new QHBoxLayout;
 	checkBoxShowMateriaData = new QCheckBox(tr("Show material properties"), left);
 	checkBoxShowMateriaData->setObjectName("checkBoxShowMateriaData");
-	checkBoxShowDeprcated = new QCheckBox(tr("Show depricated or removed materials"), left);
+	checkBoxShowDeprcated = new QCheckBox(tr("Show deprecated or removed materials"), left);
 	checkBoxShowDeprcated->setObjectName("checkBoxShowDeprcated");
 	checkBoxShowDeprcated->setChecked(true);
 	labelSkippedFiles = new QLabel(left);

@@ -162,7 +162,7 @@ void VlrV5Converter::generateInterfaces(const std::vector<std::string> & wallLin
 				if (!a.set(absorptionName, valueOfKeyword(*bc, "SURABSOR")))
 					logError(tr("Invalid parameter 'SURABSOR' in BC '%1'").arg(esc(bcName)));
 				else if (!current.m_name.empty() && current.m_value != a.m_value)
-					logError(tr("Parameter 'SURABSOR' in BC '%1' differs from previously defined adsorption coefficient for "
+					logError(tr("Parameter 'SURABSOR' in BC '%1' differs from previously defined absorption coefficient for "
 								"same surface/interface, skipped.").arg(esc(bcName)));
 				else
 					current = a;

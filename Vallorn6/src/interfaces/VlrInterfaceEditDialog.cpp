@@ -40,6 +40,7 @@
 #include "VlrScrollAreaWheelGuard.h"
 #include "VlrUndoAddListItem.h"
 #include "VlrWelcomeScreen.h"
+#include "VlrKeywordText.h"
 
 using VALLORN::Interface;
 
@@ -79,9 +80,9 @@ VlrInterfaceEditDialog::VlrInterfaceEditDialog(QWidget * parent) :
 	setupForm();
 	m_labelTypeDescription->setText(QString());
 	for (int t = 0; t < Interface::NUM_IT; ++t)
-		m_comboBoxType->addItem(VlrInterfacePage::keywordText("Interface::type_t", t), t);
+		VlrKeywordText::addItem(m_comboBoxType, "Interface::type_t", t, t);
 	for (int s = 0; s < Interface::NUM_OS; ++s)
-		m_comboBoxOtherSideType->addItem(VlrInterfacePage::keywordText("Interface::otherSideType_t", s), s);
+		VlrKeywordText::addItem(m_comboBoxOtherSideType, "Interface::otherSideType_t", s, s);
 	m_comboBoxOtherSideType->setCurrentIndex(4);
 	m_comboBoxOtherSideType->setEnabled(false);
 	m_comboBoxOrientation->addItem(tr("0 Deg (North)"), 0.0);

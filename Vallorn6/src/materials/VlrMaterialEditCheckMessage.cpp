@@ -148,16 +148,16 @@ const DetailRow DETAILS[] = {
 	{ MM::MCS_Aw, MM::MCP_Missing, ANY, ANY, VLR_T(" Base parameter not given.") },
 	{ MM::MCS_Mew, MM::MCP_Missing, MM::MCS_KvThetaL, ANY, VLR_T(" Material is not vapor tigth but base parameter not given and no vapor transport function exist.") },
 	{ MM::MCS_FlagVaporTight, MM::MCP_NotAllowed, MM::MCS_Mew, ANY, VLR_T(" Material is vapor tigth but my_dry is given.") },
-	{ MM::MCS_FlagVaporTight, MM::MCP_Valid, ANY, ANY, VLR_T(" Exist and is valid. No vapor transport will be calculated.") },
+	{ MM::MCS_FlagVaporTight, MM::MCP_Valid, ANY, ANY, VLR_T(" Exists and is valid. No vapor transport will be calculated.") },
 	{ MM::MCS_FlagWaterTight, MM::MCP_NotAllowed, MM::MCS_KlEff, ANY, VLR_T(" Material is water tigth but KlEff is given.") },
 	{ MM::MCS_FlagWaterTight, MM::MCP_NotAllowed, MM::MCS_Aw, ANY, VLR_T(" Material is water tigth but function Aw is given.") },
 	{ MM::MCS_FlagWaterTight, MM::MCP_NotAllowed, MM::MCS_KlThetaL, ANY, VLR_T(" Material is water tigth but function Kl(Thetal) is given.") },
 	{ MM::MCS_FlagWaterTight, MM::MCP_NotAllowed, MM::MCS_DlThetaL, ANY, VLR_T(" Material is water tigth but function Dl(Thetal) is given.") },
-	{ MM::MCS_FlagWaterTight, MM::MCP_Valid, ANY, ANY, VLR_T(" Exist and is valid. No liquid water transport will be calculated.") },
+	{ MM::MCS_FlagWaterTight, MM::MCP_Valid, ANY, ANY, VLR_T(" Exists and is valid. No liquid water transport will be calculated.") },
 	{ MM::MCS_FlagsWaterAndVaporTight, MM::MCP_NotAllowed, MM::MCS_ThetaEff, ANY, VLR_T(" Material is moisture tigth Theta_Eff is given.") },
 	{ MM::MCS_FlagsWaterAndVaporTight, MM::MCP_NotAllowed, MM::MCS_ThetaLpC, ANY, VLR_T(" Material is moisture tigth but function Thetal(pc) is given.") },
 	{ MM::MCS_FlagsWaterAndVaporTight, MM::MCP_NotAllowed, MM::MCS_ThetaLRH, ANY, VLR_T(" Material is moisture tigth but function Thetal(RH) is given.") },
-	{ MM::MCS_FlagsWaterAndVaporTight, MM::MCP_Valid, ANY, ANY, VLR_T(" Exist and is valid. No moisture storage and transport will be calculated.") },
+	{ MM::MCS_FlagsWaterAndVaporTight, MM::MCP_Valid, ANY, ANY, VLR_T(" Exists and is valid. No moisture storage and transport will be calculated.") },
 
 	{ MM::MCS_KgThetaL, MM::MCP_FirstValue, MM::MCS_Kg, ANY, VLR_T(" First Kg value is wrong. It should be base parameter Kg_dry.") },
 	{ MM::MCS_KgThetaL, MM::MCP_FirstX, ANY, ANY, VLR_T(" First Thetal value is wrong. It should be 0.") },
@@ -204,7 +204,7 @@ QString materialCheckMessage(VlrMaterialCheckSection section, const MM::Material
 
 	QString detail;
 	if (finding.m_problem == MM::MCP_Valid && !hasOwnValidText(finding.m_subject))
-		detail = translated(QT_TRANSLATE_NOOP("VlrMaterialErrorOrWarningDialog", " Exist and is valid."));
+		detail = translated(QT_TRANSLATE_NOOP("VlrMaterialErrorOrWarningDialog", " Exists and is valid."));
 	else {
 		for (const DetailRow & row : DETAILS) {
 			if (row.subject != finding.m_subject || row.problem != finding.m_problem)

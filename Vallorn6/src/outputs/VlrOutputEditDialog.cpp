@@ -33,6 +33,7 @@
 #include "VlrUndoAddListItem.h"
 #include "VlrUndoModifyOutputGrid.h"
 #include "VlrUniqueName.h"
+#include "VlrKeywordText.h"
 
 using VALLORN::OutputFile;
 
@@ -61,8 +62,7 @@ bool integralExists(const KOR::Unit & u, bool space, bool time) {
 
 void fillReductions(QComboBox * combo, const char * category) {
 	for (int i = 0; i < 5; ++i)
-		combo->addItem(QString("%1 [%2]").arg(QCoreApplication::translate("KeywordListQt", VALLORN::KeywordList::Description(category, i)),
-											  VALLORN::KeywordList::Keyword(category, i)), i);
+		VlrKeywordText::addItem(combo, category, i, i);
 }
 
 std::vector<VALLORN::OutputGrid> & projectGrids() {

@@ -25,6 +25,7 @@
 #include "VlrFMUExport.h"
 #include "VlrQuantityTableView.h"
 #include "VlrSettings.h"
+#include "VlrKeywordText.h"
 
 namespace {
 
@@ -37,11 +38,9 @@ QTableWidget * variableTable(QWidget * parent, const char * name) {
 	return t;
 }
 
-/*! "%1 [%2]": the translated description and the keyword. */
+/*! The translated description of the quantity. */
 QString described(const char * category, int index) {
-	return QCoreApplication::translate("VlrFMIExportDialog", "%1 [%2]")
-		.arg(QCoreApplication::translate("KeywordListQt", VALLORN::KeywordList::Description(category, index)),
-			 QString::fromStdString(VALLORN::KeywordList::Keyword(category, index)));
+	return VlrKeywordText::description(category, index);
 }
 
 void appendRow(QTableWidget * t, const QStringList & texts, const QColor & background) {

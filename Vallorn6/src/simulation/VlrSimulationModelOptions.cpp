@@ -138,11 +138,14 @@ VlrSimulationModelOptions::VlrSimulationModelOptions(QWidget * parent) :
 	m_lineEditInitialTemperature->setObjectName("lineEditInitialTemperature");
 	energy->addWidget(m_lineEditInitialTemperature, 0, 1);
 	energy->addWidget(new QLabel("C", m_groupBoxBalanceEnergy), 0, 2);
-	energy->addWidget(new QLabel(tr("Default initial relative humidity:"), m_groupBoxBalanceEnergy), 1, 0);
+	// the one default humidity: shown here for heat-only runs, in the moisture group otherwise
+	m_labelInitialRelativeHumidityT = new QLabel(tr("Default initial relative humidity:"), m_groupBoxBalanceEnergy);
+	energy->addWidget(m_labelInitialRelativeHumidityT, 1, 0);
 	m_lineEditInitialRelativeHumidityT = new Wendle::ValidatingLineEdit(m_groupBoxBalanceEnergy);
 	m_lineEditInitialRelativeHumidityT->setObjectName("lineEditInitialRelativeHumidityT");
 	energy->addWidget(m_lineEditInitialRelativeHumidityT, 1, 1);
-	energy->addWidget(new QLabel("%", m_groupBoxBalanceEnergy), 1, 2);
+	m_labelInitialRelativeHumidityTUnit = new QLabel("%", m_groupBoxBalanceEnergy);
+	energy->addWidget(m_labelInitialRelativeHumidityTUnit, 1, 2);
 	m_widgetLambdaOptions = new QWidget(m_groupBoxBalanceEnergy);
 	m_widgetLambdaOptions->setObjectName("widgetLambdaOptions");
 	QVBoxLayout * lambda = new QVBoxLayout(m_widgetLambdaOptions);
@@ -339,8 +342,17 @@ void VlrSimulationModelOptions::onBalanceEquationsChanged() {
 void VlrSimulationModelOptions::onLambdaGroupsChanged() {
 	if (!projectOpen())
 		return;
-	m_widgetLambdaOptions->setEnabled(m_groupBoxBalanceEnergy->isChecked() && !m_groupBoxBalanceMoisture->isChecked());
+	updateHeatOnlyOptions();
 	updateBalanceEquationModule();
+}
+
+
+void VlrSimulationModelOptions::updateHeatOnlyOptions() {
+	const bool moisture = m_groupBoxBalanceMoisture->isChecked();
+	m_widgetLambdaOptions->setEnabled(m_groupBoxBalanceEnergy->isChecked() && !moisture);
+	for (QWidget * w : std::initializer_list<QWidget *>{ m_labelInitialRelativeHumidityT, m_lineEditInitialRelativeHumidityT,
+														 m_labelInitialRelativeHumidityTUnit })
+		w->setVisible(!moisture);
 }
 
 
@@ -569,7 +581,7 @@ void VlrSimulationModelOptions::updateInitOptions() {
 		m_radioButtonMoistureDependent->setChecked(true);
 	else
 		m_radioButtonLambdaDry->setChecked(true);
-	m_widgetLambdaOptions->setEnabled(m_groupBoxBalanceEnergy->isChecked() && !m_groupBoxBalanceMoisture->isChecked());
+	updateHeatOnlyOptions();
 	updateTimeFrame();
 	for (QWidget * w : blocked)
 		w->blockSignals(false);

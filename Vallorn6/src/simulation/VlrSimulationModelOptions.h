@@ -54,6 +54,8 @@ private slots:
 
 private:
 	void updateBalanceEquationModule();
+	/*! Lambda choice and the default humidity of the heat group: only for runs without a moisture balance. */
+	void updateHeatOnlyOptions();
 	void updateInitFlag(int flag, bool checked);
 	void updateInitOptions();
 	void updateTimeFrame();
@@ -79,6 +81,8 @@ private:
 	QRadioButton *					m_radioButtonMoistureDependent;
 	Wendle::ValidatingLineEdit *	m_lineEditInitialTemperature;
 	Wendle::ValidatingLineEdit *	m_lineEditInitialRelativeHumidityT;
+	QLabel *						m_labelInitialRelativeHumidityT;
+	QLabel *						m_labelInitialRelativeHumidityTUnit;
 	Wendle::ValidatingLineEdit *	m_lineEditInitialRelativeHumidity;
 	QLineEdit *						m_lineEditStartDate;
 	QLineEdit *						m_lineEditEndDate;

@@ -22,6 +22,7 @@
 #include "VlrProjectHandler.h"
 #include "VlrSimulationSolverOptions.h"
 #include "VlrUndoSolverSettings.h"
+#include "VlrKeywordText.h"
 
 namespace {
 
@@ -34,10 +35,10 @@ QString keywordDescription(const char * category, int index) {
 	return QCoreApplication::translate("KeywordListQt", VALLORN::KeywordList::Description(category, index));
 }
 
-/*! One item per value of the category, "description [keyword]", the value as data. */
+/*! One item per value of the category: its description, the keyword as tool tip, the value as data. */
 void fillKeywordCombo(QComboBox * combo, const char * category, int count) {
 	for (int i = 0; i < count; ++i)
-		combo->addItem(QString("%1 [%2]").arg(keywordDescription(category, i), VALLORN::KeywordList::Keyword(category, i)), i);
+		VlrKeywordText::addItem(combo, category, i, i);
 }
 
 bool flagOn(const KOR::Flag & f) {

@@ -21,7 +21,7 @@ VlrNewProjectWPAssessments::VlrNewProjectWPAssessments(QWidget * parent) : QWiza
 	groupBox = new QGroupBox(tr("Assessments"), this);
 	groupBox->setObjectName("groupBox");
 	QVBoxLayout * box = new QVBoxLayout(groupBox);
-	QLabel * label = new QLabel(tr("Check for longterm moistening of the total construction according DIN 4108-3 D .7.2"), groupBox);
+	QLabel * label = new QLabel(tr("Check for long-term moistening of the whole construction according to DIN 4108-3, D.7.2"), groupBox);
 	label->setObjectName("label");
 	label->setWordWrap(true);
 	box->addWidget(label);
@@ -50,7 +50,7 @@ VlrNewProjectWPAssessments::VlrNewProjectWPAssessments(QWidget * parent) : QWiza
 	setNewProjectWizardWatermark(this);
 	setTitle(tr("Setup predefined assessments"));
 	setSubTitle(tr("Select the standard assessments you want to make. If set the VALLORN solver will create the "
-				   "corresponding outputs.These assessment outputs can be used in output data report in order to "
+				   "corresponding outputs. These assessment outputs can be used in the output data report in order to "
 				   "assess the construction."));
 	connect(checkBoxSkip, &QCheckBox::toggled, this, &VlrNewProjectWPAssessments::on_checkBoxSkip_toggled);
 }

@@ -77,6 +77,28 @@ VlrNewProjectWizardDialog::VlrNewProjectWizardDialog(QWidget * parent) :
 }
 
 
+void VlrNewProjectWizardDialog::showEvent(QShowEvent * event) {
+	QWizard::showEvent(event);
+	if (m_sizeFixed || currentPage() == nullptr)
+		return;
+	m_sizeFixed = true;
+	// header (title and a subtitle of up to three lines) and button row around the current page
+	const int frame = std::max(0, minimumSizeHint().height() - currentPage()->minimumSizeHint().height());
+	const int subtitleLines = 3 * fontMetrics().lineSpacing();
+	int pageHeight = 0, pageWidth = 0;
+	for (int id : pageIds()) {
+		pageHeight = std::max(pageHeight, page(id)->minimumSizeHint().height());
+		pageWidth = std::max(pageWidth, page(id)->minimumSizeHint().width());
+	}
+	QSize fixed(std::max(width(), pageWidth + (minimumSizeHint().width() - currentPage()->minimumSizeHint().width())),
+				std::max(height(), pageHeight + frame + subtitleLines));
+	if (QScreen * screen = VlrWelcomeScreen::screenOfWidget(this))
+		fixed = fixed.boundedTo(screen->availableGeometry().size());
+	setMinimumSize(fixed);
+	resize(fixed);
+}
+
+
 bool VlrNewProjectWizardDialog::createProject(VALLORN::Project & project) {
 	m_target = &project;
 	const int result = exec();

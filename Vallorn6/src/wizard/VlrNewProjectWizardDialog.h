@@ -62,11 +62,18 @@ public:
 	/*! Called after the pages wrote the copy, before it is taken over (tests inject faults). */
 	std::function<void(VALLORN::Project &)>	m_buildFault;
 
+protected:
+	/*! On the first show, takes the size that the largest page needs, so that the dialog
+		keeps one size from page to page.
+	*/
+	void showEvent(QShowEvent * event) override;
+
 private slots:
 	void onChangedId(int id);
 
 private:
 	int					m_materialsPageId = -1;
+	bool				m_sizeFixed = false;
 	VALLORN::Project *	m_target = nullptr;
 };
 

@@ -59,11 +59,11 @@ MoistureVerdict moistureVerdict(const std::vector<double> & v, double percentage
 	if (m.steadyIndex == -1)
 		m.steadyText = "Steady state not reached.";
 	else if (m.drying)
-		m.steadyText = "Construction is contantly drying";
+		m.steadyText = "The construction is constantly drying";
 	else
 		m.steadyText = QString("Steady state reached after %1 %2.").arg(m.steadyIndex).arg(m.steadyIndex == 1 ? "year" : "years");
 	if (m.steadyIndex != -1)
-		m.resultText = "No risk for moisture accumumation.";
+		m.resultText = "No risk for moisture accumulation.";
 	else if (simulatedSeconds / 3600 / 24 / 365 < 10)
 		m.resultText = "Extend simulation time up to 10 years.";
 	else
@@ -179,7 +179,7 @@ TEST_F(JourneyAssessment, J1_exteriorWallRunAndAssessmentReport) {
 	EXPECT_FALSE(text.contains("No output data available")) << shown;
 
 	// moisture accumulation
-	EXPECT_TRUE(text.contains("Mosture accumulation check")) << shown;
+	EXPECT_TRUE(text.contains("Moisture accumulation check")) << shown;
 	EXPECT_TRUE(text.contains("Calculation finished")) << shown;
 	EXPECT_TRUE(text.contains(moisture.steadyText)) << "expected '" << moisture.steadyText.toStdString()
 		<< "' for the yearly rate " << moisture.rates.front() * 100 << " %\n" << shown;
@@ -200,7 +200,7 @@ TEST_F(JourneyAssessment, J1_exteriorWallRunAndAssessmentReport) {
 	EXPECT_FALSE(text.contains("Error in freezing assessment.")) << shown;
 	if (runs.empty()) {
 		EXPECT_TRUE(text.contains("No area with frost risk found.")) << shown;
-		EXPECT_TRUE(text.contains("Construction fullfills the frost criterium.")) << shown;
+		EXPECT_TRUE(text.contains("The construction fulfils the frost criterion.")) << shown;
 	}
 	else {
 		const QString count = runs.size() == 1 ? QString("One area") : runs.size() == 2 ? QString("Two areas")

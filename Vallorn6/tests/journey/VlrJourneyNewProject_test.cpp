@@ -334,7 +334,7 @@ TEST_F(JourneyNewProject, J2_wizardProjectWithBuiltInStationAndDatabaseLayersChe
 	}));
 	const std::string shown = text.toStdString();
 	EXPECT_FALSE(text.contains("No output data available")) << shown;
-	EXPECT_TRUE(text.contains("Mosture accumulation check")) << shown;
+	EXPECT_TRUE(text.contains("Moisture accumulation check")) << shown;
 	EXPECT_TRUE(text.contains("Calculation finished")) << shown;
 	EXPECT_TRUE(text.contains("Check for mould risk at inner surface")) << shown;
 	EXPECT_FALSE(text.contains("Mould risk check is disabled")) << shown;

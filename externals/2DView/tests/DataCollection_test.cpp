@@ -197,7 +197,7 @@ TEST_P(ToAreaAssignment, ByLocation) {
 		ASSERT_EQ(log.entries.size(), 1u);
 		EXPECT_EQ(log.entries[0].text, "Ignoring area assignment 'Probe' with side-based location in 2D view.");
 		EXPECT_EQ(log.entries[0].id, "[V2D::DataCollection2D::toAreaAssignment]");
-		EXPECT_EQ(log.entries[0].level, -1);
+		EXPECT_EQ(log.entries[0].level, 3);	// a debug verbosity: side outputs are normal in 2D
 	}
 }
 

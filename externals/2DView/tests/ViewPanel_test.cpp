@@ -124,17 +124,27 @@ TEST_F(View, RubberBandZoomsFromSevenPixels) {
 
 // --- side panel -------------------------------------------------------------------------------
 
-TEST(SidePanel, SelectedItemsAsText) {
+TEST(SidePanel, SelectedItemsByNameKindAndPositionInMillimetres) {
 	V2D::SidePanel panel;
+	// columns of 10, 20, 30 and 40 mm, rows of 500 mm; row 0 at the bottom
+	panel.setGeometry(V2D::GridGeometry({0.01, 0.02, 0.03, 0.04}, {0.5, 0.5, 0.5}, false));
 	V2D::MaterialAssignmentGraphicsItem m(V2D::MaterialAssignment(V2D::NameColor("Brick", Qt::red), 0, 0, 3, 1));
 	V2D::EdgeGraphicsItem e(V2D::Edge(V2D::ED_Top, V2D::ET_Boundary, Qt::blue, 0, 2, 1, 2));
+	V2D::EdgeGraphicsItem left(V2D::Edge(V2D::ED_Left, V2D::ET_Contact, Qt::blue, 1, 0, 1, 2));
+	V2D::EdgeGraphicsItem right(V2D::Edge(V2D::ED_Right, V2D::ET_OpenInterface, Qt::blue, 3, 0, 3, 0));
 	V2D::DataCollection2D dc(smallSetup(), true);
 	V2D::MeasurementChainGraphicsItem c(V2D::MeasurementChain(), dc.gridGeometry(), 1, true, 1, 1);
-	panel.setSelectedItems({&m, &e, &c});
-	ASSERT_EQ(panel.selectedItemsList()->count(), 3);
-	EXPECT_TRUE(panel.selectedItemsList()->item(0)->text().startsWith("### Material Assignment\nName: Brick\n"));
-	EXPECT_TRUE(panel.selectedItemsList()->item(1)->text().startsWith("### Edge\nObject Type: Boundary\nEdge: TopEdge\n"));
-	EXPECT_EQ(panel.selectedItemsList()->item(2)->text(), "");
+	panel.setSelectedItems({&m, &e, &left, &right, &c});
+	ASSERT_EQ(panel.selectedItemsList()->count(), 5);
+	EXPECT_EQ(panel.selectedItemsList()->item(0)->text(), "Brick\nx: 0 \u2013 100 mm\ny: 0 \u2013 1000 mm");
+	EXPECT_EQ(panel.selectedItemsList()->item(1)->text(), "Interface at the top\nx: 0 \u2013 30 mm\ny: 1500 mm");
+	EXPECT_EQ(panel.selectedItemsList()->item(2)->text(), "Contact condition at the left\nx: 10 mm\ny: 0 \u2013 1500 mm");
+	EXPECT_EQ(panel.selectedItemsList()->item(3)->text(), "Open side at the right\nx: 100 mm\ny: 0 \u2013 500 mm");
+	EXPECT_EQ(panel.selectedItemsList()->item(4)->text(), "");
+	for (int i = 0; i < 4; ++i) {
+		const QString t = panel.selectedItemsList()->item(i)->text();
+		EXPECT_FALSE(t.contains("###") || t.contains("Start") || t.contains("Edge")) << t.toStdString();
+	}
 	panel.setSelectedItems({});
 	EXPECT_EQ(panel.selectedItemsList()->count(), 0);
 }

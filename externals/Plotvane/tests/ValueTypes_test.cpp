@@ -121,7 +121,8 @@ TEST(DateScaleDraw, FormatsAndLabelsInUTC) {
 
 	PLV::DateScaleDraw draw;
 	EXPECT_EQ(PLV::DateScaleDraw::defaultFormats().size(), 8);
-	EXPECT_EQ(draw.dateFormat(QwtDate::Hour), QString("hh:mm;;dd.MM."));	// installed as they are
+	// ";;" in a format is a line break, in the defaults as in formats set later
+	EXPECT_EQ(draw.dateFormat(QwtDate::Hour), QString("hh:mm\ndd.MM."));
 	EXPECT_EQ(draw.timeSpec(), Qt::UTC);
 
 	const double jan2001 = double(QDateTime(QDate(2001, 1, 1), QTime(0, 0), Qt::UTC).toMSecsSinceEpoch());
@@ -132,7 +133,7 @@ TEST(DateScaleDraw, FormatsAndLabelsInUTC) {
 		ticks[QwtScaleDiv::MajorTick].append(jan2001 + i * day);
 	draw.setScaleDiv(QwtScaleDiv(jan2001, jan2001 + 4 * day, ticks));
 	EXPECT_EQ(draw.dateLabel(jan2001, 0).text(), QString("01.01.2001"));
-	EXPECT_EQ(draw.dateLabel(jan2001 + 3600000.0, 1).text(), QString("01:00;;01.01."));
+	EXPECT_EQ(draw.dateLabel(jan2001 + 3600000.0, 1).text(), QString("01:00\n01.01."));
 	EXPECT_EQ(draw.dateLabel(jan2001, 9).text(), QString("00:00:00:000"));
 
 	EXPECT_FALSE(draw.setDateFormats(PLV::DateScaleDraw::defaultFormats().mid(0, 7)));

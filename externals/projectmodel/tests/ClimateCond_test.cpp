@@ -421,15 +421,27 @@ TEST(ClimateCond, SetDataErrors) {
 TEST(ClimateCond, SetDataWarnsOnQuantityMismatch) {
 	VallornTest::CapturingMessageHandler rec;
 	ClimateCond cc;
+	cc.m_name = "Outdoor temperature";
+	cc.m_filename = KOR::Path("climate/indoor.ccd");
 	cc.m_type = ClimateCond::C_Temperature;
 	cc.setData(2020, {0, 3600}, {50, 60}, "RelativeHumidity", KOR::Unit("%"));
 	const auto warnings = rec.ofType(KOR::MSG_WARNING);
 	ASSERT_EQ(warnings.size(), 1u);
-	EXPECT_EQ(warnings[0].text, "Quantity of climate data file 'RelativeHumidity' does not match requested "
-								"quantity 'Temperature' of climate condition definition.");
+	EXPECT_EQ(warnings[0].text, "Climate data file 'climate/indoor.ccd' holds the quantity 'RelativeHumidity', "
+								"but climate condition 'Outdoor temperature' requests 'Temperature'.");
 	EXPECT_EQ(warnings[0].id, "[ClimateCond::setData]");
 	EXPECT_EQ(warnings[0].level, 1);
 	EXPECT_EQ(cc.m_data.m_y, (std::vector<double>{0.5, 0.6}));	// stored anyway
+}
+
+TEST(ClimateCond, SetDataWithoutAFileQuantityIsQuiet) {
+	// location climate series and plain columns carry no quantity name: nothing to contradict
+	VallornTest::CapturingMessageHandler rec;
+	ClimateCond cc;
+	cc.m_type = ClimateCond::C_Temperature;
+	cc.setData(2020, {0, 3600}, {10, 12}, "", KOR::Unit("C"));
+	EXPECT_TRUE(rec.ofType(KOR::MSG_WARNING).empty());
+	EXPECT_EQ(cc.m_data.m_y.size(), 2u);
 }
 
 TEST(ClimateCond, PrepareTabulatedAppliesShiftAndClipping) {

@@ -97,7 +97,7 @@ VlrPreferencesPageTools::VlrPreferencesPageTools(QWidget * parent) :
 	gz->addWidget(label7ZipNote, 2, 0);
 	lay->addWidget(groupBox7Zip);
 
-	QGroupBox * groupBoxZelmEditor = new QGroupBox(tr("Klimaeditor"), this);
+	QGroupBox * groupBoxZelmEditor = new QGroupBox(tr("Climate editor"), this);
 	groupBoxZelmEditor->setObjectName("groupBoxZelmEditor");
 	QVBoxLayout * vz = new QVBoxLayout(groupBoxZelmEditor);
 	vz->addWidget(new QLabel(tr("Executable:"), groupBoxZelmEditor));

@@ -14,6 +14,7 @@
 #include "VlrInterfaceEditWidgetGroundDIN4108Critical.h"
 #include "VlrInterfaceEditWidgetGroundWTA2025.h"
 #include "VlrInterfacePageUtils.h"
+#include "VlrKeywordText.h"
 
 using VALLORN::Interface;
 
@@ -50,7 +51,7 @@ VlrInterfaceEditWidgetGround::VlrInterfaceEditWidgetGround(QWidget * parent) :
 	m_stackedWidget->addWidget(m_widgetGroundDIN4108Critical);
 	m_comboBoxGroundPresets->blockSignals(true);
 	for (int g = 0; g < Interface::NUM_CTG; ++g)
-		m_comboBoxGroundPresets->addItem(VlrInterfacePage::keywordText("Interface::climateTypeGround_t", g), g);
+		VlrKeywordText::addItem(m_comboBoxGroundPresets, "Interface::climateTypeGround_t", g, g);
 	m_comboBoxGroundPresets->blockSignals(false);
 	QMetaObject::connectSlotsByName(this);
 }

@@ -62,7 +62,7 @@ VlrInterfaceEditWidgetGroundDIN4108Critical::VlrInterfaceEditWidgetGroundDIN4108
 	setWindowTitle(tr("Form"));
 	QGridLayout * grid = new QGridLayout(this);
 	grid->setContentsMargins(0, 0, 0, 0);
-	QLabel * info = new QLabel(tr("Ground temperature is defined as annual sinus wave (DIN 4108-3 D.2.4 critical assumption)."), this);
+	QLabel * info = new QLabel(tr("Ground temperature is defined as an annual sine wave (DIN 4108-3 D.2.4 critical assumption)."), this);
 	info->setObjectName("labelInfo");
 	info->setWordWrap(true);
 	grid->addWidget(info, 0, 0, 1, 4);

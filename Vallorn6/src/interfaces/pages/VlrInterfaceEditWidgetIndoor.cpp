@@ -15,6 +15,7 @@
 #include "VlrInterfaceEditWidgetIndoorASHRAE160Simplified.h"
 #include "VlrInterfaceEditWidgetIndoorWTA2025.h"
 #include "VlrInterfacePageUtils.h"
+#include "VlrKeywordText.h"
 
 using VALLORN::Interface;
 
@@ -76,7 +77,7 @@ VlrInterfaceEditWidgetIndoor::VlrInterfaceEditWidgetIndoor(QWidget * parent) :
 	m_applyDefaults[Interface::CTI_IndoorASHRAE160Intermediate] = [intermediate]() { intermediate->applyDefaults(); };
 	m_comboBoxIndoorPresets->blockSignals(true);
 	for (int t = 0; t < Interface::NUM_CTI; ++t)
-		m_comboBoxIndoorPresets->addItem(VlrInterfacePage::keywordText(CATEGORY, t), t);
+		VlrKeywordText::addItem(m_comboBoxIndoorPresets, CATEGORY, t, t);
 	m_comboBoxIndoorPresets->blockSignals(false);
 	QMetaObject::connectSlotsByName(this);
 }

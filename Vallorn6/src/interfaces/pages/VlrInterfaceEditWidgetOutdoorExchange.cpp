@@ -137,7 +137,7 @@ void VlrInterfaceEditWidgetOutdoorExchange::setupForm() {
 	m_comboSd = addCombo(grid, row++, "labelOutdoorVaporDiffusionSdValue", tr("sd-value of painting / surface coating [m]:"),
 						 "comboBoxOutdoorSdValue", &m_labelSd);
 	m_checkBoxShortWave = check(row++, "checkBoxOutdoorShortWaveRadiation", tr("Short-wave solar radiation"));
-	m_comboAbsorption = addCombo(grid, row++, "labelOutdoorSolarAbsorptionCoefficient", tr("Solar adsorption coefficient [-]:"),
+	m_comboAbsorption = addCombo(grid, row++, "labelOutdoorSolarAbsorptionCoefficient", tr("Solar absorption coefficient:"),
 								 "comboBoxOutdoorSolarAbsorptionCoefficient", &m_labelAbsorption);
 	m_checkBoxLongWave = check(row++, "checkBoxOutdoorLongWaveRadiation", tr("Long-wave radiation exchange"));
 	m_comboEmissivity = addCombo(grid, row++, "labelOutdoorLongWaveEmissivity", tr("Long-wave emissivity [-]:"),

@@ -1,4 +1,5 @@
 #include "VlrInterfacePageUtils.h"
+#include "VlrKeywordText.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -24,8 +25,7 @@ const char * const MSG_INVALID_DATA = "Invalid data in Interface definition.";
 const char * const MSG_INVALID_UNIT = "Invalid parameter unit in Interface definition.";
 
 QString keywordText(const char * category, int index) {
-	return QString("%1 [%2]").arg(QCoreApplication::translate("KeywordListQt", VALLORN::KeywordList::Description(category, index)),
-								  QString::fromLatin1(VALLORN::KeywordList::Keyword(category, index)));
+	return VlrKeywordText::description(category, index);
 }
 
 

@@ -41,7 +41,7 @@ VlrAssessmentSettingsDialog::VlrAssessmentSettingsDialog(QWidget * parent) : QDi
 	title->setFont(f);
 	layout->addWidget(title);
 	layout->addSpacing(15);
-	layout->addWidget(wrappedLabel(tr("Check for longterm moistening of the construction according DIN 4108-3 D .7.2"),
+	layout->addWidget(wrappedLabel(tr("Check for long-term moistening of the construction according to DIN 4108-3, D.7.2"),
 								   "label_2", this));
 	m_moistureTotal = box(tr("Moistening check total construction"), "checkBoxMoisteningCheckTotal", this);
 	m_moistureSingle = box(tr("Moistening check each single layer"), "checkBoxMoisteningCheckSingle", this);

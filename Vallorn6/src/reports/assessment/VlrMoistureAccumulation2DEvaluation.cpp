@@ -19,10 +19,10 @@ const double STANDARD_PERCENTAGE = 1.0;
 
 
 QString VlrMoistureAccumulation2DTexts::explanation(double percentage) {
-	QString text = tr("According DIN 4108-3 D has a construction no risk for further moistening if the moisture content in the total construction is stable over time within 10 years. ")
-		+ tr("Stable means, the accumumation of moisture from year to year is lower than 1%.");
+	QString text = tr("According to DIN 4108-3, a construction has no risk of further moistening if the moisture content in the total construction is stable over time within 10 years. ")
+		+ tr("Stable means that the accumulation of moisture from year to year is below 1 %.");
 	if (percentage != STANDARD_PERCENTAGE)
-		text += tr("<br>In this case a different criteria is used. The accumulation check uses a maximum change rate of %1 %")
+		text += tr("<br>In this case a different criterion is used: the accumulation check uses a maximum change rate of %1 %.")
 				.arg(percentage, 0, 'f', 1);
 	return text;
 }
@@ -39,7 +39,7 @@ QString VlrMoistureAccumulation2DTexts::steadyState(int steadyYear, bool drying)
 	if (steadyYear == -1)
 		return tr("Steady state not reached.");
 	if (drying)
-		return tr("Construction is contantly drying");
+		return tr("The construction is constantly drying");
 	return tr("Steady state reached after %1 %2.").arg(steadyYear).arg(steadyYear == 1 ? tr("year") : tr("years"));
 }
 

@@ -50,12 +50,13 @@ public:
 	static QString explanation(double percentage);
 	/*! "%1 a %2 d %3 h" of a calculation time in s (years of 365 days), "No output data" for 0 s or less. */
 	static QString calculationTime(double seconds);
-	/*! "Steady state not reached.", "Construction is contantly drying" or "Steady state reached after %1 %2.". */
+	/*! "Steady state not reached.", "The construction is constantly drying" or "Steady state reached after %1 %2.". */
 	static QString steadyState(int steadyYear, bool drying);
 	/*! Rows 2 and 3 of the result table when there is nothing to evaluate: no moisture mass
 		records at all, records but the assessment not active, or no annual record of the
 		whole construction (checked in this order).
-		eturn false, rows unchanged, when the annual values can be evaluated.
+		
+eturn false, rows unchanged, when the annual values can be evaluated.
 	*/
 	static bool missingDataRows(bool hasRecords, bool assessmentActive, bool hasAnnualTotal, QString & row2, QString & row3);
 };

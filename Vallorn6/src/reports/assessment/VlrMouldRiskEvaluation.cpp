@@ -59,7 +59,7 @@ QString VlrMouldRiskEvaluation::vttVerdict() const {
 		case 1:  verdict = coloured(VLR_MOULD_MEDIUM_RISK_COLOR, tr("Medium risk for mould growth.")); break;
 		default: verdict = coloured("red", tr("High risk for mould growth.")); break;
 	}
-	return tr("The VTT mould rsik assessment show the following result:<br>") + verdict;
+	return tr("The VTT mould risk assessment shows the following result:<br>") + verdict;
 }
 
 

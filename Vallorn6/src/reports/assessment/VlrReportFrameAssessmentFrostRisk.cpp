@@ -52,7 +52,7 @@ void VlrReportFrameAssessmentFrostRisk::update(QPaintDevice * paintDevice, doubl
 		addMessageTable(paintDevice, width, tr("Error in freezing assessment."), data.error, 0, 0);
 	else if (runs.empty()) {
 		addMessageTable(paintDevice, width, tr("No area with frost risk found."),
-						tr("Construction fullfills the frost criterium."), 2, 1);
+						tr("The construction fulfils the frost criterion."), 2, 1);
 		addFigures();
 	}
 	else {

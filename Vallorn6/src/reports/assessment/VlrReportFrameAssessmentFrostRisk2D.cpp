@@ -42,7 +42,7 @@ void VlrReportFrameAssessmentFrostRisk2D::update(QPaintDevice * paintDevice, dou
 		addMessageTable(paintDevice, width, tr("Error in freezing assessment."), data.error, 0, 0);
 	else if (areas.empty())
 		addMessageTable(paintDevice, width, tr("No area with frost risk found."),
-						tr("Construction fullfills the frost criterium."), 2, 1);
+						tr("The construction fulfils the frost criterion."), 2, 1);
 	else {
 		const int k = int(areas.size());
 		m_table.set(m_settings->m_tablePrepare.get(7, k + 3, 0, 100));

@@ -134,7 +134,7 @@ QString moistureAccumulationSteadyStateText(int steadyIndex, bool drying) {
 	if (steadyIndex == -1)
 		return F::tr("Steady state not reached.");
 	if (drying)
-		return F::tr("Construction is contantly drying");
+		return F::tr("The construction is constantly drying");
 	return F::tr("Steady state reached after %1 %2.").arg(steadyIndex).arg(steadyIndex == 1 ? F::tr("year") : F::tr("years"));
 }
 
@@ -145,7 +145,7 @@ namespace {
 template <typename Context>
 QString resultText(int steadyIndex, const VlrReportOutputHelper & h) {
 	if (steadyIndex != -1)
-		return QCoreApplication::translate(Context::CONTEXT, "No risk for moisture accumumation.");
+		return QCoreApplication::translate(Context::CONTEXT, "No risk for moisture accumulation.");
 	if (h.m_simulationFinished) {
 		const double years = h.m_simulationDuration / 3600 / 24 / 365;
 		if (years < 10)
@@ -245,15 +245,15 @@ void VlrReportFrameAssessmentMoistureAccumulation::update(QPaintDevice * paintDe
 		return;
 	}
 
-	m_heading.setText(QString("<h2>%1</h2>").arg(tr("Mosture accumulation check")));
+	m_heading.setText(QString("<h2>%1</h2>").arg(tr("Moisture accumulation check")));
 	addItem(new Wendle::ReportFrameItemTextFrame(&m_heading, paintDevice, width, s, 3 * s, false));
 
 	const double p = settings->m_moistureAccumulationCheckPercentage;
-	QString text = tr("According DIN 4108-3 D has a construction no risk for further moistening if the moisture content "
-					  "in the total construction is stable over time within 10 years. ") +
-				   tr("Stable means, the accumumation of moisture from year to year is lower than 1%.");
+	QString text = tr("According to DIN 4108-3, a construction has no risk of further moistening if the moisture content "
+					  "in the whole construction is stable over 10 years. ") +
+				   tr("Stable means that the accumulation of moisture from year to year is below 1 %.");
 	if (p != 1.0)
-		text += tr("<br>In this case a different criteria is used. The accumulation check uses a maximum change rate of %1 %")
+		text += tr("<br>In this case a different criterion is used: the accumulation check uses a maximum change rate of %1 %.")
 				.arg(p, 0, 'f', 1);
 	m_text.setText(text);
 	addItem(new Wendle::ReportFrameItemTextFrame(&m_text, paintDevice, width, 2 * s, 3 * s, false));

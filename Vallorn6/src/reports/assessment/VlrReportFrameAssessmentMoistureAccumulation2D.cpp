@@ -40,7 +40,7 @@ void VlrReportFrameAssessmentMoistureAccumulation2D::update(QPaintDevice * paint
 		Wendle::ReportFrameBase::update(paintDevice, width);
 		return;
 	}
-	m_titleFrame.setText(QString("<h2>%1</h2>").arg(tr("Mosture accumulation check")));
+	m_titleFrame.setText(QString("<h2>%1</h2>").arg(tr("Moisture accumulation check")));
 	addItem(new Wendle::ReportFrameItemTextFrame(&m_titleFrame, paintDevice, width, s, 3 * s, false));
 	const double percentage = derivedSettings->m_moistureAccumulationCheckPercentage;
 	m_textFrame.setText(VlrMoistureAccumulation2DTexts::explanation(percentage));

@@ -88,7 +88,7 @@ void VlrReportFrameAssessmentMouldRisk::update(QPaintDevice * paintDevice, doubl
 	m_textFrame.setText(tr("According to DIN 4108-3 D, a mould risk assessment can be carried out in 2 steps:") +
 						tr("<ul> <li>check if relative humidity is always below 80% (very far on the safe side).</li>") +
 						tr("<li>use a dynamic model according WTA 6.3.</li></ul><br>") +
-						tr("The test according the 80% limit wil be performed always. The other test can be used if the first test shows a certain mould risk."));
+						tr("The test against the 80 % limit is always performed. The other tests can be used if the first test shows a mould risk."));
 	addText(m_textFrame, false);
 
 	if (settings.m_mouldCheckConstruction) {

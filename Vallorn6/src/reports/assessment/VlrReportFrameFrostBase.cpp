@@ -84,8 +84,8 @@ bool VlrReportFrameFrostBase::assessmentActive(QPaintDevice * paintDevice, doubl
 
 
 void VlrReportFrameFrostBase::addRuleText(QPaintDevice * paintDevice, double width, const char * context) {
-	m_text.setText(tr(context, "According DIN 4108-3 D has a construction a risk for freezing damages if the saturation degree "
-							   "in one place is higher than 30% and the temperature is lower than -5\u00b0C.") +
-				   tr(context, " A damage can occure if the material in such a area is not frost resistant."));
+	m_text.setText(tr(context, "According to DIN 4108-3, a construction is at risk of frost damage if the degree of saturation "
+							   "in one place is higher than 30 % and the temperature is lower than -5 \u00b0C.") +
+				   tr(context, " Damage can occur if the material in such an area is not frost resistant."));
 	addItem(new Wendle::ReportFrameItemTextFrame(&m_text, paintDevice, width, 2 * m_s, 3 * m_s, false));
 }

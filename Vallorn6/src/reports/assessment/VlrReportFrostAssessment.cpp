@@ -127,7 +127,7 @@ VlrFrostData readFrostData(const std::string & resultsDirectory, int kind, const
 	auto tr = [context](const char * text) { return QCoreApplication::translate(context, text); };
 	const QString file = QDir(QString::fromStdString(resultsDirectory)).absoluteFilePath(VLR_ICE_CHECK_FILE);
 	if (!QFileInfo(file).isFile()) {
-		d.error = tr("Freezing output data not doesn't exist.");
+		d.error = tr("Freezing output data do not exist.");
 		return d;
 	}
 	MORVA::Morva result;

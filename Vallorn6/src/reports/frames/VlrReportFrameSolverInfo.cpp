@@ -64,7 +64,7 @@ QString VlrReportFrameSolverInfo::calculationMethodText(const std::string & bala
 		else if (r == 1)
 			text += tr(" and ");
 	}
-	return text + tr(" calulation.");
+	return text + tr(" calculation.");
 }
 
 

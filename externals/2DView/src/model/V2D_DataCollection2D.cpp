@@ -116,7 +116,7 @@ AreaAssignment DataCollection2D::toAreaAssignment(const VALLORN::Assignment & a)
 		case VALLORN::Assignment::AL_Back:
 		case VALLORN::Assignment::AL_Front:
 			KOR::message(KOR::FormatText(MSG_AREA_SIDE_LOCATION).arg(a.m_reference), KOR::MSG_WARNING,
-						 "[V2D::DataCollection2D::toAreaAssignment]", -1);
+						 "[V2D::DataCollection2D::toAreaAssignment]", 3);
 			return area;
 		case VALLORN::Assignment::AL_Coordinate: {
 			int i = cellIndex(m_gridGeometry.m_xSteps, a.m_x);

@@ -119,7 +119,6 @@ void GraphicsView2D::mouseMoveEvent(QMouseEvent * event) {
 	if (horizontalScrollBar()->isVisible() || verticalScrollBar()->isVisible())
 		viewport()->setCursor(Qt::ClosedHandCursor);
 	const QPoint delta = m_lastPanPos - event->pos();
-	qDebug() << "panning delta " << delta;
 	horizontalScrollBar()->setValue(horizontalScrollBar()->value() + delta.x());
 	verticalScrollBar()->setValue(verticalScrollBar()->value() + delta.y());
 	m_lastPanPos = event->pos();

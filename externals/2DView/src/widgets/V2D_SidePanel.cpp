@@ -5,12 +5,12 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSlider>
-#include <QTextStream>
 #include <QVBoxLayout>
 
 #include "V2D_AreaAssignmentGraphicsItem.h"
 #include "V2D_EdgeGraphicsItem.h"
 #include "V2D_MaterialAssignmentGraphicsItem.h"
+#include "V2D_SelectionText.h"
 
 namespace V2D {
 
@@ -65,14 +65,12 @@ void SidePanel::setSelectedItems(QList<QGraphicsItem *> items) {
 	m_list->clear();
 	for (QGraphicsItem * i : items) {
 		QString text;
-		QTextStream out(&text);
 		switch (i->type()) {
-			case MATERIAL_ITEM_TYPE: static_cast<MaterialAssignmentGraphicsItem *>(i)->record().writeInfo(out); break;
-			case EDGE_ITEM_TYPE: static_cast<EdgeGraphicsItem *>(i)->record().writeInfo(out); break;
-			case AREA_ITEM_TYPE: out << static_cast<AreaAssignmentGraphicsItem *>(i)->name(); break;
+			case MATERIAL_ITEM_TYPE: text = selectionText(static_cast<MaterialAssignmentGraphicsItem *>(i)->record(), m_geometry); break;
+			case EDGE_ITEM_TYPE: text = selectionText(static_cast<EdgeGraphicsItem *>(i)->record(), m_geometry); break;
+			case AREA_ITEM_TYPE: text = static_cast<AreaAssignmentGraphicsItem *>(i)->name(); break;
 			default: break;
 		}
-		out.flush();
 		m_list->addItem(text);
 	}
 }

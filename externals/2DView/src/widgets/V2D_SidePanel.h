@@ -8,6 +8,8 @@
 #include <QList>
 #include <QWidget>
 
+#include "V2D_GridGeometry.h"
+
 class QComboBox;
 class QGraphicsItem;
 class QListWidget;
@@ -27,6 +29,9 @@ public:
 	QSlider * lineWidthSlider() const { return m_lineWidth; }
 	QPushButton * exportButton() const { return m_export; }
 	QPushButton * importButton() const { return m_import; }
+
+	/*! The grid the selected items' positions are given in (mm). */
+	void setGeometry(const GridGeometry & geometry) { m_geometry = geometry; }
 
 	/*! Emits statusMessageChanged (the sketch widget reports a finished chain export). */
 	void showStatusMessage(const QString & message) { emit statusMessageChanged(message); }
@@ -49,6 +54,7 @@ private:
 	QSlider *		m_lineWidth;
 	QPushButton *	m_export;
 	QPushButton *	m_import;
+	GridGeometry	m_geometry;
 };
 
 } // namespace V2D

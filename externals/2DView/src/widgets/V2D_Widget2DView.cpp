@@ -176,6 +176,7 @@ void Widget2DView::setConstructionViewSetup(const ConstructionViewSetup2D & setu
 	m_view->setScene(m_scene);
 	delete old;	// before the data collection it was built on
 	m_dataCollection = std::move(dc);
+	m_sidePanel->setGeometry(m_dataCollection->gridGeometry());
 	m_view->fitToMaximalSize();
 	connect(m_scene, &QGraphicsScene::selectionChanged, this, &Widget2DView::onSceneSelectionChanged);
 	connect(m_scene, &GraphicsScene2D::statusMessageChanged, this, &Widget2DView::showStatus);

@@ -9,9 +9,8 @@ namespace PLV {
 DateScaleDraw::DateScaleDraw() :
 	QwtDateScaleDraw(Qt::LocalTime)
 {
-	const QList<QString> formats = defaultFormats();
-	for (int i = 0; i < NUM_FORMATS; ++i)
-		setDateFormat(static_cast<QwtDate::IntervalType>(i), formats[i]);
+	// the defaults go through the same ";;" to line-break translation as formats set later
+	setDateFormats(defaultFormats());
 	setTimeSpec(Qt::UTC);
 }
 

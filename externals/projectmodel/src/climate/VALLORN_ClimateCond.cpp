@@ -51,8 +51,8 @@ const char * const MSG_UNKNOWN_TAG			= "Unknown XML tag with name '%1' in Climat
 const char * const MSG_ERROR_READING_CHILD	= "Error reading element '%1' in ClimateCondition element.";
 const char * const MSG_ERROR_READING_CHILD_STD = "%1\nError reading element '%2 in ClimateCondition element.";
 
-const char * const MSG_QUANTITY_MISMATCH	= "Quantity of climate data file '%1' does not match requested quantity '%2' "
-											  "of climate condition definition.";
+const char * const MSG_QUANTITY_MISMATCH	= "Climate data file '%1' holds the quantity '%2', but climate condition '%3' "
+											  "requests '%4'.";
 const char * const MSG_MISSING_DATA			= "Missing data in climate data file.";
 const char * const MSG_CYCLIC_BEYOND_YEAR	= "Last time point (=%1 s) in climate data file is larger than 365 days "
 											  "(= 1 year), which is the maximum allowed time point for cyclic climate data usage.";
@@ -170,8 +170,9 @@ void ClimateCond::setData(int startYear, std::vector<double> timePoints, std::ve
 	m_startYear = startYear;
 
 	const std::string keyword = typeKeyword(m_type);
-	if (quantityName != keyword)
-		KOR::message(KOR::FormatText(MSG_QUANTITY_MISMATCH).arg(quantityName).arg(keyword),
+	// a file that names no quantity (a plain column, a location climate series) cannot contradict the condition
+	if (!quantityName.empty() && quantityName != keyword)
+		KOR::message(KOR::FormatText(MSG_QUANTITY_MISMATCH).arg(m_filename.str()).arg(quantityName).arg(m_name).arg(keyword),
 					 KOR::MSG_WARNING, FUNC_ID, 1);
 
 	if (timePoints.size() < 2)

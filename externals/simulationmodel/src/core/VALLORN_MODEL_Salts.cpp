@@ -41,7 +41,7 @@ void prepareLibrary(SALT_LIB::SaltLibrary & lib, const std::string & path, const
 	if (!lib.readDatabase(path, err))
 		throw KOR::Exception(KOR::FormatText(MSG_DATABASE_ERROR).arg(err).arg(path), FUNC_ID);
 	if (first)
-		KOR::message(KOR::FormatText(MSG_DATABASE_READ).arg(lib.m_species.size()), KOR::MSG_PROGRESS, "", -1);
+		KOR::message(KOR::FormatText(MSG_DATABASE_READ).arg(lib.m_species.size()), KOR::MSG_PROGRESS, "", 1);
 	err.clear();
 	if (!lib.initSpecies(err))
 		throw KOR::Exception(KOR::FormatText(MSG_SPECIES_ERROR).arg(err), FUNC_ID);

@@ -48,7 +48,7 @@ void VlrReportFrameClimateAdditional::addClimateItems(const ZELM::ClimateDataLoa
 	const stat::RadiationSeries radiation = stat::radiationSeries(climate);
 
 	// rain and wind per wall orientation
-	m_rainWindTitle.setText(QString("<h3>%1</h3>").arg(tr("Rain an wind data")));
+	m_rainWindTitle.setText(QString("<h3>%1</h3>").arg(tr("Rain and wind data")));
 	Wendle::ReportFrameItemBase * rainWindHeading = new Wendle::ReportFrameItemTextFrame(&m_rainWindTitle, paintDevice,
 																						   width, s, 0, false);
 	VlrReportFrameConventions::prepareTable(m_rainWindTable, settings, 3, 6, 1, QVector<double>{30, 35, 35});

@@ -43,7 +43,7 @@ const ChartRow CHARTS[VlrReportFrameClimateCharts::CHART_COUNT] = {
 	  QT_TRANSLATE_NOOP("VlrReportFrameClimateCharts", "Diffuse radiation"),
 	  ZELM::ClimateDataLoader::CQ_DIFFUSE_RADIATION, "W/m2", "orange", 2 },
 	{ QT_TRANSLATE_NOOP("VlrReportFrameClimateCharts", "Wind speed"),
-	  QT_TRANSLATE_NOOP("VlrReportFrameClimateCharts", "Wind speed in m/s%"),
+	  QT_TRANSLATE_NOOP("VlrReportFrameClimateCharts", "Wind speed in m/s"),
 	  QT_TRANSLATE_NOOP("VlrReportFrameClimateCharts", "Wind speed"),
 	  ZELM::ClimateDataLoader::CQ_WIND_VELOCITY, "m/s", "limegreen", 3 },
 	{ QT_TRANSLATE_NOOP("VlrReportFrameClimateCharts", "Wind direction"),

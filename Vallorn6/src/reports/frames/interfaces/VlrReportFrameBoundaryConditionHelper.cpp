@@ -38,6 +38,49 @@ QString notConvertible(const KOR::Parameter & p) {
 		.arg(QString::fromStdString(unit));
 }
 
+/*! "label  value unit" of a set parameter in the display unit; nothing when it is not set. */
+void addParameterRow(std::vector<Row> & rows, const QString & label, const KOR::Parameter & p, const char * unit,
+					 const QString & shownUnit, int precision)
+{
+	if (p.m_name.empty())
+		return;
+	try {
+		rows.emplace_back(label, QString("%L1 %2").arg(p.get_value(unit), 0, 'f', precision).arg(shownUnit));
+	}
+	catch (KOR::Exception & ex) {
+		ex.writeMessageStackToError();
+		rows.emplace_back(label, notConvertible(p));
+	}
+}
+
+/*! The pipe model's own data: geometry, wall, fluid and the share of the fluid's heat given to the construction. */
+std::vector<Row> pipeRows(const BC & bc) {
+	typedef VlrReportFrameBoundaryConditionHelper H;
+	std::vector<Row> rows;
+	addParameterRow(rows, H::tr("Pipe length"), bc.m_para[BC::P_PipeCollectorLength], "m", "m", 2);
+	addParameterRow(rows, H::tr("Inner pipe diameter"), bc.m_para[BC::P_PipeCollectorDiameter], "mm", "mm", 1);
+	addParameterRow(rows, H::tr("Pipe wall thickness"), bc.m_para[BC::P_PipeCollectorThickness], "mm", "mm", 1);
+	addParameterRow(rows, H::tr("Thermal conductivity of the pipe wall"), bc.m_para[BC::P_PipeCollectorThermalConductivity],
+					"W/mK", QString("W/(m%1K)").arg(QChar(0x00b7)), 2);
+	if (bc.isFlagOn(BC::F_FluidSettingsHeatPipe)) {
+		const int kind = bc.m_intPara[BC::IP_HP_GlycolKind].m_name.empty() ? 0 : bc.m_intPara[BC::IP_HP_GlycolKind].m_value;
+		const QString fluid = kind == 1 ? H::tr("Water with ethylene glycol")
+							: kind == 2 ? H::tr("Water with propylene glycol") : H::tr("Water");
+		rows.emplace_back(H::tr("Fluid"), fluid);
+		if (kind != 0)
+			addParameterRow(rows, H::tr("Glycol content"), bc.m_para[BC::P_PipeCollectorGlycolContent], "%", "%", 0);
+	}
+	else
+		addParameterRow(rows, H::tr("Heat capacity of the fluid"), bc.m_para[BC::P_PipeCollectorFluidHeatCapacity],
+						"J/kgK", QString("J/(kg%1K)").arg(QChar(0x00b7)), 0);
+	addParameterRow(rows, H::tr("Share of the pipe in the construction"), bc.m_para[BC::P_PipeCollectorModelFraction], "%", "%", 0);
+	if (!bc.m_otherInterfaceReference.empty())
+		rows.emplace_back(H::tr("Inlet temperature from"), QString::fromStdString(bc.m_otherInterfaceReference));
+	if (rows.empty())
+		rows.emplace_back(QString(), H::tr("No parameter"));
+	return rows;
+}
+
 } // namespace
 
 
@@ -128,7 +171,7 @@ void VlrReportFrameBoundaryConditionHelper::update(const VALLORN::BoundaryCond &
 					break;
 				case BC::K_PipeCollectorModel:
 					kindCaption = tr("<B>Model for pipe with flowing fluid</B>");
-					params = {Row(QString(), tr("Not implemented yet"))};
+					params = pipeRows(bc);
 					if (!bc.m_ccReferences[CC::C_Power].empty())
 						climate = {{tr("Heat loss"), CC::C_Power}};
 					else
@@ -148,7 +191,7 @@ void VlrReportFrameBoundaryConditionHelper::update(const VALLORN::BoundaryCond &
 				params = {vapourExchange};
 			}
 			else if (bc.m_kind == BC::K_ExchangeVelocity) {
-				kindCaption = tr("<B>Exchange coefficient (ffow dependent)</B>");
+				kindCaption = tr("<B>Exchange coefficient (flow dependent)</B>");
 				params = {vapourExchange, vapourSlope, exponent};
 			}
 			else

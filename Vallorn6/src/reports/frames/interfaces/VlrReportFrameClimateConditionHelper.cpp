@@ -227,14 +227,14 @@ void VlrReportFrameClimateConditionHelper::update(const VALLORN::ClimateCond & c
 			rows.push_back(Row{tr("Value"), baseValue(cc.m_para[CC::P_ConstantValue])});
 			break;
 		case CC::K_Sinus:
-			rows.push_back(Row{tr("Type"), tr("One sinus wave")});
+			rows.push_back(Row{tr("Type"), tr("One sine wave")});
 			rows.push_back(Row{tr("Mean value"), baseValue(cc.m_para[CC::P_MeanValue])});
 			rows.push_back(Row{tr("Amplitude"), baseValue(cc.m_para[CC::P_Amplitude1])});
 			rows.push_back(Row{tr("Oscillation period"), baseValue(cc.m_para[CC::P_OscPeriod1])});
 			rows.push_back(Row{tr("Phase shift"), baseValue(cc.m_para[CC::P_PhaseShift1])});
 			break;
 		case CC::K_DoubleSinus:
-			rows.push_back(Row{tr("Type"), tr("Two sinus waves")});
+			rows.push_back(Row{tr("Type"), tr("Two sine waves")});
 			rows.push_back(Row{tr("Mean value"), baseValue(cc.m_para[CC::P_MeanValue])});
 			rows.push_back(Row{tr("Amplitude 1"), baseValue(cc.m_para[CC::P_Amplitude1])});
 			rows.push_back(Row{tr("Oscillation period 1"), baseValue(cc.m_para[CC::P_OscPeriod1])});

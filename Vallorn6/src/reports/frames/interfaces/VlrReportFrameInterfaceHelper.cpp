@@ -483,7 +483,7 @@ void VlrReportFrameInterfaceHelper::addGround(const VALLORN::Interface & iface) 
 				ex.writeMessageStackToError();
 			}
 			addTwoColumnTable(tr("%1 - DIN 4108-3 D.2.4 (critical)").arg(engineering), {
-				Row(tr("Temperature model"), tr("Sinus")),
+				Row(tr("Temperature model"), tr("Sine wave")),
 				Row(tr("Minimum temperature"), tr("1 \xC2\xB0""C")),
 				Row(tr("Maximum temperature"), tr("17 \xC2\xB0""C")),
 				Row(tr("Day of minimum"), tr("32")),
@@ -659,18 +659,33 @@ void VlrReportFrameInterfaceHelper::addDetailed(const VALLORN::Interface & iface
 		side = tr("inside");
 	else if (iface.m_otherSideType == IF::OS_SideOutdoor)
 		side = tr("outside");
-	Wendle::Table & table = newTable(2, 5, QVector<double>{65, 35});
+	// a pipe inside the construction has no surface that faces sun, sky or rain
+	bool pipeOnly = !iface.m_bcReferences.empty() && m_project != nullptr;
+	for (const std::string & ref : iface.m_bcReferences) {
+		bool pipe = false;
+		if (m_project != nullptr)
+			for (const VALLORN::BoundaryCond & b : m_project->conditions.boundaryConditions)
+				if (b.m_name == ref)
+					pipe = b.m_kind == VALLORN::BoundaryCond::K_PipeCollectorModel;
+		pipeOnly = pipeOnly && pipe;
+	}
+	Wendle::Table & table = newTable(2, pipeOnly ? 3 : 5, QVector<double>{65, 35});
 	table.mergeCells(0, 0, 2, 1);
 	table.setCellText(0, 0, tr("<b>Detailed mode %1</b> - all used boundary conditions will be listed below").arg(side),
 					  Qt::AlignCenter);
 	table.mergeCells(0, 1, 2, 1);
-	table.setCellText(0, 1, tr("<b>Surface properties</b>"), Qt::AlignCenter);
-	table.setCellText(0, 2, tr("Orientation"), Qt::AlignLeft);
-	table.setCellText(1, 2, angle(iface, IF::P_Orientation), Qt::AlignLeft);
-	table.setCellText(0, 3, tr("Inclination"), Qt::AlignLeft);
-	table.setCellText(1, 3, angle(iface, IF::P_Inclination), Qt::AlignLeft);
-	table.mergeCells(0, 4, 2, 1);
-	table.setCellText(0, 4, locationClimateLine(), Qt::AlignLeft);
+	int row = 2;
+	if (pipeOnly)
+		table.setCellText(0, 1, tr("<b>Pipe inside the construction</b>"), Qt::AlignCenter);
+	else {
+		table.setCellText(0, 1, tr("<b>Surface properties</b>"), Qt::AlignCenter);
+		table.setCellText(0, row, tr("Orientation"), Qt::AlignLeft);
+		table.setCellText(1, row++, angle(iface, IF::P_Orientation), Qt::AlignLeft);
+		table.setCellText(0, row, tr("Inclination"), Qt::AlignLeft);
+		table.setCellText(1, row++, angle(iface, IF::P_Inclination), Qt::AlignLeft);
+	}
+	table.mergeCells(0, row, 2, 1);
+	table.setCellText(0, row, locationClimateLine(), Qt::AlignLeft);
 	addTable(table, false);
 
 	const double s = m_report->spacing(m_report->m_spacing2);
