@@ -426,7 +426,9 @@ TEST_F(ClimateConditionEditTest, otherPlaceholderIsKeptAndStillPreviewed) {
 	ClimateCond cc = temperatureFile("${Example Climate}/t.ccd");
 	cc.m_flag[ClimateCond::F_Cyclic].set("Cyclic", false);
 	ASSERT_TRUE(editAndConfirm(cc, -1, [&](QDialog * d) {
-		EXPECT_TRUE(child<QRadioButton>(d, "radioButtonAbsoluteFilePath")->isChecked());
+		// kept under its own placeholder: neither relative nor absolute is claimed
+		for (const char * b : { "radioButtonAbsoluteFilePath", "radioButtonRelativeFilePath", "radioButtonRelToUserClimateDB" })
+			EXPECT_FALSE(child<QRadioButton>(d, b)->isChecked()) << b;
 		EXPECT_EQ(child<QLabel>(d, "labelFileNameReference")->text(), QString("${Example Climate}/t.ccd"));
 		QWidget * preview = child<QWidget>(d, "widgetClimatePreview");
 		EXPECT_FALSE(preview->findChild<QTextBrowser *>()->isVisible())

@@ -182,7 +182,7 @@ TEST(MouldRiskEvaluationTest, TwoDaysAt90PercentMayGrowMould) {
 	const VlrMouldRiskEvaluation e = evaluateMouldRisk(dataOf(Surface().add(49, 20, 90)), {});
 	EXPECT_NEAR(e.germinationSums[1], 1.0, 1e-12);
 	EXPECT_TRUE(e.isoplethRisk);
-	EXPECT_EQ(e.isoplethVerdict(), "The isopleth mould check according WTA 6.3 show the following result:<br>"
+	EXPECT_EQ(e.isoplethVerdict(), "The isopleth mould check according to WTA 6.3 shows the following result:<br>"
 								   "<font color=\"red\">Mould growth is possible.</font>");
 	// an hour short of it
 	const VlrMouldRiskEvaluation shorter = evaluateMouldRisk(dataOf(Surface().add(48, 20, 90)), {});
@@ -195,7 +195,7 @@ TEST(MouldRiskEvaluationTest, TheLimitCurveAloneIsNoRisk) {
 	const VlrMouldRiskEvaluation e = evaluateMouldRisk(dataOf(Surface().add(721, 20, 76)), {});
 	EXPECT_EQ(e.germinationSums[5], 720);
 	EXPECT_FALSE(e.isoplethRisk);
-	EXPECT_EQ(e.isoplethVerdict(), "The isopleth mould check according WTA 6.3 show the following result:<br>"
+	EXPECT_EQ(e.isoplethVerdict(), "The isopleth mould check according to WTA 6.3 shows the following result:<br>"
 								   "<font color=\"green\">No risk for mould growth.</font>");
 }
 

@@ -107,9 +107,9 @@ TEST_P(MouldFramePrint, printsItsChecks) {
 namespace {
 
 const char * const INTRO = "According to DIN 4108-3 D, a mould risk assessment can be carried out in 2 steps:";
-const char * const RH_TITLE = "Check for 80% relative humidity according DIN 4108-2";
-const char * const ISO_TITLE = "Check using Isopleth method according WTA 6.3";
-const char * const VTT_TITLE = "Check using VTT model according WTA 6.3";
+const char * const RH_TITLE = "Check for 80% relative humidity according to DIN 4108-2";
+const char * const ISO_TITLE = "Check using Isopleth method according to WTA 6.3";
+const char * const VTT_TITLE = "Check using VTT model according to WTA 6.3";
 const char * const DRY_RH = "No value is higher than 80%. Mould growth is very unlikely.";
 const char * const WET_RH = "At least one value is higher than 80% RH. Mould growth is possible.";
 
@@ -157,7 +157,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, MouldFramePrint, ::testing::Values(
 	MouldCase{"twoDaysAt90Germinate", [](MouldContext & c, VALLORN::Project &, VlrReportSettings &) {
 			c.surface = Surface();
 			c.surface.add(49, 20, 90);
-		}, {WET_RH, "The isopleth mould check according WTA 6.3 show the following result: Mould growth is possible."}, {}},
+		}, {WET_RH, "The isopleth mould check according to WTA 6.3 shows the following result: Mould growth is possible."}, {}},
 	MouldCase{"indexOneButNotTwo", [](MouldContext & c, VALLORN::Project &, VlrReportSettings &) {
 			c.surface = Surface();
 			c.surface.add(hoursToIndex(1) + 1, 20, 95).add(200, 20, 50);

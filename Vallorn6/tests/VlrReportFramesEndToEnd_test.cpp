@@ -112,8 +112,8 @@ TEST_F(ReportFramesEndToEnd, exteriorWallReportsPrintWithTheirFrames) {
 		last = a;
 	}
 	for (const char * t : {"Construction sketch with marked area (boundary) for mould check.",
-						   "Check for 80% relative humidity according DIN 4108-2",
-						   "Check using Isopleth method according WTA 6.3", "Check using VTT model according WTA 6.3",
+						   "Check for 80% relative humidity according to DIN 4108-2",
+						   "Check using Isopleth method according to WTA 6.3", "Check using VTT model according to WTA 6.3",
 						   "The VTT mould risk assessment shows the following result:"})
 		EXPECT_NE(at(out, t), std::string::npos) << t << "\n" << out;
 	EXPECT_EQ(at(out, "Data not valid."), std::string::npos) << out;

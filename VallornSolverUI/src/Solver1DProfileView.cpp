@@ -82,7 +82,7 @@ Solver1DProfileView::Solver1DProfileView(QWidget * parent) :
 	m_modelProfile2->setAxisData(tr("Coordinate [m]"), AbstractChartModel::XAxis, AbstractChartModel::AxisTitleText);
 	m_modelProfile2->setAxisData(tr("Moisture content [kg/m3]"), AbstractChartModel::YAxis, AbstractChartModel::AxisTitleText);
 	m_modelIntegral->setAxisData(tr("Time [%1]").arg("h"), AbstractChartModel::XAxis, AbstractChartModel::AxisTitleText);
-	m_modelIntegral->setAxisData(tr("Integral moisture mass [kg/m2]"), AbstractChartModel::YAxis,
+	m_modelIntegral->setAxisData(tr("Integral moisture mass [kg/m\u00b2]"), AbstractChartModel::YAxis,
 								 AbstractChartModel::AxisTitleText);
 	m_modelIntegral->setAxisData(false, AbstractChartModel::Y2Axis, AbstractChartModel::AxisEnabled);
 	for (PLV::LineSeriesContentModel * m : { m_modelProfile1, m_modelProfile2, m_modelIntegral })
@@ -187,7 +187,7 @@ void Solver1DProfileView::updateProfiles(double t) {
 				m_modelProfile2->setSeriesData(envelopePen("#191970"), s.m_moisture + 2, AbstractLineSeriesModel::SeriesPen);
 				s.m_integral = m_modelIntegral->seriesCount();
 				m_modelIntegral->addDataSet(unitVector(times, "s"), unitVector(r.m_values[MSF::PV_IntegralMoisture], "kg"),
-											tr("Moisture content integral [kg]"));
+											tr("Moisture content integral [kg/m\u00b2]"));
 				m_modelIntegral->setSeriesData(solidPen("#0000CD", 3), s.m_integral, AbstractLineSeriesModel::SeriesPen);
 				setIntegralValues(s.m_integral, times, r.m_values[MSF::PV_IntegralMoisture]);
 			}

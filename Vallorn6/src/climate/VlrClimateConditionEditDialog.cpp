@@ -18,6 +18,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -738,6 +739,10 @@ VlrClimateConditionEditDialog::ReferenceMode VlrClimateConditionEditDialog::refe
 
 
 void VlrClimateConditionEditDialog::updateFileNameReference() {
+	// a reference kept under another placeholder stays as it is until a way is chosen
+	if (!m_radioButtonRelativeFilePath->isChecked() && !m_radioButtonAbsoluteFilePath->isChecked() &&
+		!m_radioButtonRelToUserClimateDB->isChecked())
+		return;
 	QString userDB;
 	try {
 		userDB = VlrSettings::instance().m_directories[VlrSettings::DT_UserClimateDB];
@@ -766,13 +771,26 @@ void VlrClimateConditionEditDialog::fillFilePage(const ClimateCond & cc) {
 		}
 	}
 	m_filepathClimateDataFile->setFilename(fileName);
-	const bool wasChecked = mode->isChecked();
-	mode->setChecked(true);
-	if (wasChecked && mode != m_radioButtonAbsoluteFilePath)
-		updateFileNameReference();
-	// a reference with another placeholder (or none) is stored as it stands
-	if (mode == m_radioButtonAbsoluteFilePath)
+	// a reference under another placeholder is kept as it stands: none of the three ways applies
+	const bool otherPlaceholder = mode == m_radioButtonAbsoluteFilePath && reference.contains("${");
+	if (otherPlaceholder) {
+		for (QRadioButton * b : { m_radioButtonRelativeFilePath, m_radioButtonAbsoluteFilePath, m_radioButtonRelToUserClimateDB }) {
+			const QSignalBlocker block(b);
+			b->setAutoExclusive(false);
+			b->setChecked(false);
+			b->setAutoExclusive(true);
+		}
 		m_labelFileNameReference->setText(reference);
+	}
+	else {
+		const bool wasChecked = mode->isChecked();
+		mode->setChecked(true);
+		if (wasChecked && mode != m_radioButtonAbsoluteFilePath)
+			updateFileNameReference();
+		// a reference without placeholder is stored as it stands
+		if (mode == m_radioButtonAbsoluteFilePath)
+			m_labelFileNameReference->setText(reference);
+	}
 
 	m_checkBoxConstantExtrapolation->setChecked(cc.isFlagOn(ClimateCond::F_ExtendData));
 	const KOR::Flag & interpolation = cc.m_flag[ClimateCond::F_UseInterpolation];
@@ -916,6 +934,18 @@ void VlrClimateConditionEditDialog::on_radioButtonAbsoluteFilePath_toggled(bool)
 
 
 void VlrClimateConditionEditDialog::on_filepathClimateDataFile_editingFinished() {
+	// a newly chosen file of a reference kept under another placeholder: relative to the project by default
+	if (!m_radioButtonRelativeFilePath->isChecked() && !m_radioButtonAbsoluteFilePath->isChecked() &&
+		!m_radioButtonRelToUserClimateDB->isChecked())
+	{
+		if (m_filepathClimateDataFile->filename() == m_labelFileNameReference->text()) {
+			// the kept reference itself: nothing chosen
+			onParameterEditingFinished();
+			return;
+		}
+		const QSignalBlocker block(m_radioButtonRelativeFilePath);
+		m_radioButtonRelativeFilePath->setChecked(true);
+	}
 	updateFileNameReference();
 	onParameterEditingFinished();
 }

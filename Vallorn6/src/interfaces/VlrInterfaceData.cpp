@@ -27,10 +27,10 @@ const char * const FMU_DESCRIPTIONS[] = {
 const char * const FMU_FALLBACK = QT_TRANSLATE_NOOP("VlrInterfaceData", "Unkown FMU interface type");
 
 const char * const GROUND_DESCRIPTIONS[] = {
-	QT_TRANSLATE_NOOP("VlrInterfaceData", "Constant ground temperature and relative humidity according DIN 4108 B2 for depths greater than 1 m."),
-	QT_TRANSLATE_NOOP("VlrInterfaceData", "Ground contact for depth of less than 1m according DIN 4108-3 D.2.4."),
+	QT_TRANSLATE_NOOP("VlrInterfaceData", "Constant ground temperature and relative humidity according to DIN 4108 B2 for depths greater than 1 m."),
+	QT_TRANSLATE_NOOP("VlrInterfaceData", "Ground contact for depth of less than 1m according to DIN 4108-3 D.2.4."),
 	QT_TRANSLATE_NOOP("VlrInterfaceData", "Ground contact for depth 1m or higher. Critical assumption from DIN 4108-3 D.2.4."),
-	QT_TRANSLATE_NOOP("VlrInterfaceData", "Ground climate model according WTA 6.2 (2025)."),
+	QT_TRANSLATE_NOOP("VlrInterfaceData", "Ground climate model according to WTA 6.2 (2025)."),
 };
 const char * const GROUND_NAMES[] = {
 	QT_TRANSLATE_NOOP("VlrInterfaceData", "DIN 4108 B2, depth > 1 m"),
@@ -41,7 +41,7 @@ const char * const GROUND_NAMES[] = {
 const char * const GROUND_FALLBACK = QT_TRANSLATE_NOOP("VlrInterfaceData", "Unkown ground interface type");
 
 const char * const OCCUPANCY_TEXTS[] = {
-	QT_TRANSLATE_NOOP("VlrInterfaceData", "Residential moisture generation according ASHRAE 160 Table 4-3 based on bedroom count, with optional additional moisture from a jetted tub."),
+	QT_TRANSLATE_NOOP("VlrInterfaceData", "Residential moisture generation according to ASHRAE 160 Table 4-3 based on bedroom count, with optional additional moisture from a jetted tub."),
 	QT_TRANSLATE_NOOP("VlrInterfaceData", "User-defined moisture generation rate entered directly as m_dot."),
 };
 const char * const OCCUPANCY_NAMES[] = {
@@ -66,12 +66,12 @@ const char * const VENTILATION_NAME_FALLBACK = QT_TRANSLATE_NOOP("VlrInterfaceDa
 
 const char * const INDOOR_DESCRIPTIONS[] = {
 	QT_TRANSLATE_NOOP("VlrInterfaceData", "Indoor conditions with constant climate. Heat exchange coefficient for downward heatflow according DIn 4108-3 2001. Only for thermal simulations."),
-	QT_TRANSLATE_NOOP("VlrInterfaceData", "Indoor conditions with constant climate. Heat exchange coefficient for horizontal and upward heatflow according DIN 4108-3 2001. Only for thermal simulations."),
-	QT_TRANSLATE_NOOP("VlrInterfaceData", "Indoor conditions with constant climate according DIN 4108-3 2014. Only for thermal simulations."),
-	QT_TRANSLATE_NOOP("VlrInterfaceData", "Adaptive indoor conditions with climate depending on ambient temperature according WTA 6.2 from 2014. This model is also recommended according ISO 15026-2023 and DIN 4108-3-2024."),
-	QT_TRANSLATE_NOOP("VlrInterfaceData", "Adaptive indoor conditions with climate depending on ambient temperature and relative humidity according WTA 6.2 from 2025."),
-	QT_TRANSLATE_NOOP("VlrInterfaceData", "Adaptive indoor conditions according ASHRAE 160 simplified method. Indoor relative humidity follows Table 4-2 and indoor temperature follows Table 4-1."),
-	QT_TRANSLATE_NOOP("VlrInterfaceData", "Adaptive indoor conditions according ASHRAE 160 intermediate method. Indoor humidity is derived from moisture generation, ventilation and HVAC assumptions."),
+	QT_TRANSLATE_NOOP("VlrInterfaceData", "Indoor conditions with constant climate. Heat exchange coefficient for horizontal and upward heatflow according to DIN 4108-3 2001. Only for thermal simulations."),
+	QT_TRANSLATE_NOOP("VlrInterfaceData", "Indoor conditions with constant climate according to DIN 4108-3 2014. Only for thermal simulations."),
+	QT_TRANSLATE_NOOP("VlrInterfaceData", "Adaptive indoor conditions with climate depending on ambient temperature according to WTA 6.2 from 2014. This model is also recommended according to ISO 15026-2023 and DIN 4108-3-2024."),
+	QT_TRANSLATE_NOOP("VlrInterfaceData", "Adaptive indoor conditions with climate depending on ambient temperature and relative humidity according to WTA 6.2 from 2025."),
+	QT_TRANSLATE_NOOP("VlrInterfaceData", "Adaptive indoor conditions according to ASHRAE 160 simplified method. Indoor relative humidity follows Table 4-2 and indoor temperature follows Table 4-1."),
+	QT_TRANSLATE_NOOP("VlrInterfaceData", "Adaptive indoor conditions according to ASHRAE 160 intermediate method. Indoor humidity is derived from moisture generation, ventilation and HVAC assumptions."),
 	QT_TRANSLATE_NOOP("VlrInterfaceData", "Indoor conditions with constant climate. Values can be given by the user."),
 };
 const char * const INDOOR_NAMES[] = {
@@ -89,7 +89,7 @@ const char * const INDOOR_FALLBACK = QT_TRANSLATE_NOOP("VlrInterfaceData", "Unko
 const char * const WTA2014_LONG[] = {
 	QT_TRANSLATE_NOOP("VlrInterfaceData", "WTA 6.2 2014 and DIN 4108-3 2024 indoor climate model for low moisture load."),
 	QT_TRANSLATE_NOOP("VlrInterfaceData", "WTA 6.2 2014 and DIN 4108-3 2024 indoor climate model for normal moisture load."),
-	QT_TRANSLATE_NOOP("VlrInterfaceData", "WTA 6.2 2014 and DIN 4108-3 2024 indoor climate model for increased moisture load (plus 5%). This model should be used for assessments according ISO 15026-2023 and DIN 4108-3-2024 D3"),
+	QT_TRANSLATE_NOOP("VlrInterfaceData", "WTA 6.2 2014 and DIN 4108-3 2024 indoor climate model for increased moisture load (plus 5%). This model should be used for assessments according to ISO 15026-2023 and DIN 4108-3-2024 D3"),
 	QT_TRANSLATE_NOOP("VlrInterfaceData", "WTA 6.2 2014 and DIN 4108-3 2024 indoor climate model for high moisture load."),
 	QT_TRANSLATE_NOOP("VlrInterfaceData", "User-defined values for WTA 6.2 2014 model."),
 };

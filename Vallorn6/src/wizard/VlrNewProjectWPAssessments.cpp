@@ -36,11 +36,11 @@ VlrNewProjectWPAssessments::VlrNewProjectWPAssessments(QWidget * parent) : QWiza
 	QLabel * label2 = new QLabel(tr("Damage risk checks"), groupBox);
 	label2->setObjectName("label_2");
 	box->addWidget(label2);
-	checkBoxFrostDamages = new QCheckBox(tr("Check for possible damages due to ice formation according DIN 4108-3 D.7.5"), groupBox);
+	checkBoxFrostDamages = new QCheckBox(tr("Check for possible damage due to ice formation according to DIN 4108-3 D.7.5"), groupBox);
 	checkBoxFrostDamages->setObjectName("checkBoxFrostDamages");
 	checkBoxFrostDamages->setChecked(true);
 	box->addWidget(checkBoxFrostDamages);
-	checkBoxMoldGrowth = new QCheckBox(tr("Check for mould growth at the inner surface according DIN 4108-3 D.7.6"), groupBox);
+	checkBoxMoldGrowth = new QCheckBox(tr("Check for mould growth at the inner surface according to DIN 4108-3 D.7.6"), groupBox);
 	checkBoxMoldGrowth->setObjectName("checkBoxMoldGrowth");
 	checkBoxMoldGrowth->setChecked(true);
 	box->addWidget(checkBoxMoldGrowth);

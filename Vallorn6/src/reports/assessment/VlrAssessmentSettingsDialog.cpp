@@ -48,11 +48,11 @@ VlrAssessmentSettingsDialog::VlrAssessmentSettingsDialog(QWidget * parent) : QDi
 	layout->addWidget(m_moistureTotal);
 	layout->addWidget(m_moistureSingle);
 	layout->addSpacing(15);
-	layout->addWidget(wrappedLabel(tr("Check for possible damages due to ice formation according DIN 4108-3 D.7.5"),
+	layout->addWidget(wrappedLabel(tr("Check for possible damage due to ice formation according to DIN 4108-3 D.7.5"),
 								   "label_3", this));
 	m_frost = box(tr("Frost check"), "checkBoxFrostCheck", this);
 	layout->addWidget(m_frost);
-	layout->addWidget(wrappedLabel(tr("Check for possible mould growth at the inner surface according DIN 4108-3 D.7.6"),
+	layout->addWidget(wrappedLabel(tr("Check for possible mould growth at the inner surface according to DIN 4108-3 D.7.6"),
 								   "label_4", this));
 	m_mould = box(tr("Mould at inner surface check"), "checkBoxMouldGrowth", this);
 	layout->addWidget(m_mould);

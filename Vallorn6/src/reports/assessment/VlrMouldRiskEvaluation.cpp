@@ -46,7 +46,7 @@ QString VlrMouldRiskEvaluation::rhFigures() const {
 
 
 QString VlrMouldRiskEvaluation::isoplethVerdict() const {
-	return tr("The isopleth mould check according WTA 6.3 show the following result:<br>")
+	return tr("The isopleth mould check according to WTA 6.3 shows the following result:<br>")
 		+ (isoplethRisk ? coloured("red", tr("Mould growth is possible."))
 						: coloured("green", tr("No risk for mould growth.")));
 }

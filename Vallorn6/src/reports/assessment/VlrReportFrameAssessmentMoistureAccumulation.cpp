@@ -217,7 +217,8 @@ PLV::ReportFrameItemTimeLineDataChart * massChart(QPaintDevice * device, double 
 {
 	PLV::ReportFrameItemTimeLineDataChart * chart = new PLV::ReportFrameItemTimeLineDataChart(
 		device, width, false, static_cast<unsigned int>(3 * s), static_cast<unsigned int>(3 * s), QString(),
-		VlrReportFrameAssessmentMoistureAccumulation::tr("Moisture mass in kg"), false, 10, 0);
+		// a one-dimensional wall: the mass per square metre of wall
+		VlrReportFrameAssessmentMoistureAccumulation::tr("Moisture mass in kg/m\u00b2"), false, 10, 0);
 	chart->addLineData(x, y, VlrReportFrameAssessmentMoistureAccumulation::tr("Moisture content"), Qt::blue, 2);
 	chart->setTimeAxis(true, true, startYear, 1, 1, 0, 0, KOR::Unit("d"), QString());
 	return chart;

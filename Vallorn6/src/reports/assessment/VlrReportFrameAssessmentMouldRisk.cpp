@@ -87,7 +87,7 @@ void VlrReportFrameAssessmentMouldRisk::update(QPaintDevice * paintDevice, doubl
 
 	m_textFrame.setText(tr("According to DIN 4108-3 D, a mould risk assessment can be carried out in 2 steps:") +
 						tr("<ul> <li>check if relative humidity is always below 80% (very far on the safe side).</li>") +
-						tr("<li>use a dynamic model according WTA 6.3.</li></ul><br>") +
+						tr("<li>use a dynamic model according to WTA 6.3.</li></ul><br>") +
 						tr("The test against the 80 % limit is always performed. The other tests can be used if the first test shows a mould risk."));
 	addText(m_textFrame, false);
 
@@ -125,7 +125,7 @@ void VlrReportFrameAssessmentMouldRisk::update(QPaintDevice * paintDevice, doubl
 	const KOR::UnitVector limitTime = twoPoints(data.lastYearStart, data.lastYearEnd, KOR::Unit("s"));
 
 	// 80 % test
-	m_rhCheckTitleFrame.setText(QString("<h3>%1</h3>").arg(tr("Check for 80% relative humidity according DIN 4108-2")));
+	m_rhCheckTitleFrame.setText(QString("<h3>%1</h3>").arg(tr("Check for 80% relative humidity according to DIN 4108-2")));
 	addText(m_rhCheckTitleFrame, false);
 	QFont chartTitleFont = m_rhCheckTitleFrame.fontOfCurrentBlock();
 	{
@@ -147,10 +147,10 @@ void VlrReportFrameAssessmentMouldRisk::update(QPaintDevice * paintDevice, doubl
 	addText(m_rhCheckResultFrame, true);
 
 	if (options.isopleths) {
-		m_isoplethTitleFrame.setText(QString("<h3>%1</h3>").arg(tr("Check using Isopleth method according WTA 6.3")));
+		m_isoplethTitleFrame.setText(QString("<h3>%1</h3>").arg(tr("Check using Isopleth method according to WTA 6.3")));
 		addText(m_isoplethTitleFrame, false);
 		PLV::ReportFrameItemLineDataChart * chart = new PLV::ReportFrameItemLineDataChart(
-			paintDevice, width, chartSpace, chartSpace, tr("Temperature in C"), tr("Relative humidity in %"), false);
+			paintDevice, width, chartSpace, chartSpace, tr("Temperature in \u00b0C"), tr("Relative humidity in %"), false);
 		chart->addMarkerData(data.lastYear.temperature, data.lastYear.relativeHumidity, tr("Surface data"),
 							 QColor("skyblue"), MARKER_SIZE, PLV::ReportFrameItemLineDataChart::XCross);
 		const MouldIsoplethSet set = createMouldIsoplethSet();
@@ -159,12 +159,15 @@ void VlrReportFrameAssessmentMouldRisk::update(QPaintDevice * paintDevice, doubl
 			QT_TR_NOOP("Germination after 4 days"), QT_TR_NOOP("Germination after 8 days"),
 			QT_TR_NOOP("Germination after 16 days"), QT_TR_NOOP("Limit for germination")
 		};
+		// one colour per germination time, dark for the shortest, the limit (the last curve) in red
+		const char * const colors[MouldIsoplethSet::CURVE_COUNT] = {
+			"#08306b", "#2171b5", "#4292c6", "#6baed6", "#9ecae1", "#ff0000"
+		};
 		for (unsigned int j = 0; j < MouldIsoplethSet::CURVE_COUNT; ++j) {
 			const KOR::LinearSpline curve = set.isopleth(MouldIsoplethSet::POLLUTED_SUBSTRATE, j);
-			const bool limit = j == MouldIsoplethSet::LIMIT_CURVE;
 			chart->addLineData(KOR::UnitVector(curve.x().begin(), curve.x().end(), KOR::Unit("C")),
 							   KOR::UnitVector(curve.y().begin(), curve.y().end(), KOR::Unit("%")),
-							   tr(names[j]), limit ? QColor(Qt::red) : QColor(Qt::blue), limit ? 2 : 1);
+							   tr(names[j]), QColor(colors[j]), 2);
 		}
 		chart->setChartTitle(tr("Isopleths for the last year"), &chartTitleFont);
 		addItem(chart);
@@ -173,7 +176,7 @@ void VlrReportFrameAssessmentMouldRisk::update(QPaintDevice * paintDevice, doubl
 	}
 
 	if (options.vtt) {
-		m_vttTitleFrame.setText(QString("<h3>%1</h3>").arg(tr("Check using VTT model according WTA 6.3")));
+		m_vttTitleFrame.setText(QString("<h3>%1</h3>").arg(tr("Check using VTT model according to WTA 6.3")));
 		addText(m_vttTitleFrame, false);
 		m_vttExplanationFrame.setText(
 			tr("The VTT model is a dynamic mould prediction model. The result is a mould index where each number has the following meaning") +
