@@ -416,10 +416,10 @@ TEST(ModelODESerialization, MeanAfterAStopBetweenOutputsCoversTheWholeInterval) 
 	void * p = buffer.data();
 	m.serialize(&p);
 
-	// the continued run: a fresh record, its first time point, the block, the rest of the hour
+	// the continued run: a fresh record, the block, its first time point, the rest of the hour
 	setReduction(od, { 0 }, { 0 }, { 0 }, -1);
-	m.setTime(3.5*h);
 	m.deserialize(&p);
+	m.setTime(3.5*h);
 	od.integrals[0] += 0.5*h * 1;
 	od.lastValues[0] = 1;
 	m.lastStepTime = 4*h;

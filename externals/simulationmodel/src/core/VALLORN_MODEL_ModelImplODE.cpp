@@ -297,8 +297,11 @@ int ModelImpl::setTime(double t) {
 		setModuleModelTime(t);
 		updateClimateConditions();
 		lastStepTime = t;
+		// the means count from here, unless a restart block gave the time of the last output
+		// (the first time point of a continued run comes after the block was read)
 		for (OutputData & od : outputData)
-			od.lastOutputTime = t;
+			if (od.lastOutputTime < 0)
+				od.lastOutputTime = t;
 		// the mean speed of the progress lines is counted from here
 		m_feedback.m_simTimeOrigin = t;
 		m_feedback.m_realTimeOffset = 0;
