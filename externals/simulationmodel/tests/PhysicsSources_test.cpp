@@ -49,61 +49,6 @@ std::string wetMaterial() {
 		"      0.8              1.7\n");
 }
 
-/*! Running balance of every balance equation of a model, step by step: the stored amount
-	(states times volumes), the time integrals (trapezoidal rule) of the boundary fluxes into the
-	construction and of the summed sources, and the gross exchange (integral of the absolute side
-	fluxes and element sources) that sets the scale of the tolerance.
-*/
-struct RunningBalance {
-	std::vector<double> stored0, stored, boundary, sources, gross;
-	std::vector<double> lastBoundary, lastSources, lastGross;
-	double lastTime = -1;
-
-	void record(VALLORN_MODEL::ModelImpl & m, double t, const double * y) {
-		const unsigned int nb = m.balanceEquationCount;
-		m.setTime(t);
-		m.setY(y);
-		m.ydot(nullptr);
-		std::vector<double> b(nb, 0.0), s(nb, 0.0), g(nb, 0.0), total(nb, 0.0);
-		for (const VALLORN_MODEL::SideData & sd : m.sides) {
-			if (sd.assignedInterface == nullptr)
-				continue;
-			// fluxes point in the grid direction: into the construction where it lies above the side
-			const double sign = sd.elementRight != nullptr ? 1.0 : -1.0;
-			for (unsigned int k = 0; k < nb; ++k) {
-				const double f = sign * sd.area * m.sideFluxes[sd.n][k];
-				b[k] += f;
-				g[k] += std::fabs(f);
-			}
-		}
-		for (const VALLORN_MODEL::ElementData & e : m.elements)
-			for (unsigned int k = 0; k < nb; ++k) {
-				const double src = e.V * m.elementSourceSums[e.n][k];
-				s[k] += src;
-				g[k] += std::fabs(src);
-				total[k] += e.V * y[e.n * nb + k];
-			}
-		if (stored0.empty()) {
-			stored0 = total;
-			boundary.assign(nb, 0.0);
-			sources.assign(nb, 0.0);
-			gross.assign(nb, 0.0);
-		}
-		else
-			for (unsigned int k = 0; k < nb; ++k) {
-				const double dt = t - lastTime;
-				boundary[k] += 0.5 * dt * (b[k] + lastBoundary[k]);
-				sources[k] += 0.5 * dt * (s[k] + lastSources[k]);
-				gross[k] += 0.5 * dt * (g[k] + lastGross[k]);
-			}
-		stored = total;
-		lastBoundary = b;
-		lastSources = s;
-		lastGross = g;
-		lastTime = t;
-	}
-};
-
 std::string fieldCondition(const std::string & name, const std::string & type, const std::string & children) {
 	return "<FieldCondition name=\"" + name + "\" type=\"" + type + "\">" + children + "</FieldCondition>";
 }
