@@ -22,6 +22,8 @@
 
 #include <gtest/gtest.h>
 
+#include <KOR_Physics.h>
+
 #include "PhysicsTestSupport.h"
 
 using namespace PhysicsTest;
@@ -278,4 +280,141 @@ TEST(PhysicsModuleBalances, WaterConvectionInAClosedColumn) {
 		if (el.j == 9)
 			top = m.elementStates[el.n][T];
 	EXPECT_GT(top, 283.15 + 5);
+}
+
+
+/*	A masonry wall of 200 mm between 0 C, 80 % outside and 20 C, 50 % inside; indoor air leaks
+	through its outer 60 mm (kCL 0.2 m3/m2hPa, 5 m air space, 1 Pa overpressure) and leaves the
+	vapour above saturation at the coldest of those cells there. The moisture source is
+	dp kCL (rho_v,in - rho_v,sat(T_coldest)) / 0.06 m in each of its cells, with the stack
+	pressure dp = 9.807 * 5 * 0.5 * 1.3 * (T_in - T_out) / T_in + 1 Pa.
+*/
+TEST(PhysicsModuleBalances, ConvectiveMoistureSourceOfLeakingIndoorAir) {
+	ModelRun run;
+	Project p;
+	p.simulationParameter = "<BalanceEquationModule>BEHeatMoisture</BalanceEquationModule>"
+		"<Interval>" + param("Duration", 2 * 86400.0, "s") + "</Interval>"
+		"<DefaultInitialCondition name=\"DefaultTemperature\" unit=\"C\">10</DefaultInitialCondition>"
+		"<DefaultInitialCondition name=\"DefaultRelativeHumidity\" unit=\"%\">60</DefaultInitialCondition>";
+	p.solverParameter = param("MaxTimeStep", 2, "min") + param("RelTol", 1e-7, "---");
+	p.materials = run.material("Masonry", "Masonry.m6", wetMaterial());
+	p.xSteps = std::vector<double>(10, 0.02);
+	p.interfaces = interfaceXML("Outside", { "Outside heat", "Outside vapour" }) +
+				   interfaceXML("Inside", { "Inside heat", "Inside vapour" });
+	p.climateConditions = constantClimate("T out", "Temperature", 0, "C") +
+						  constantClimate("RH out", "RelativeHumidity", 80, "%") +
+						  constantClimate("T in", "Temperature", 20, "C") +
+						  constantClimate("RH in", "RelativeHumidity", 50, "%");
+	p.boundaryConditions = heatExchangeBC("Outside heat", 25, "T out") + vaporExchangeBC("Outside vapour", 1e-7, "T out", "RH out") +
+						   heatExchangeBC("Inside heat", 8, "T in") + vaporExchangeBC("Inside vapour", 3e-8, "T in", "RH in");
+	p.fieldConditions = fieldCondition("Leak", "ConvectiveSource", "<FlowDirection>1</FlowDirection>" +
+		param("ConvectiveSourcekCL", 0.2, "m3/m2hPa") + param("ConvectiveSourceHeight", 5, "m") +
+		param("ConvectiveSourcePressure", 1, "Pa") + ccRef("Temperature", "T in") + ccRef("RelativeHumidity", "RH in") +
+		ccRef("AmbientTemperature", "T out"));
+	p.assignments = assignment("Material", "Element", "Masonry", 0, 0, 9, 0) +
+					assignment("Interface", "Left", "Outside", 0, 0, 0, 0) +
+					assignment("Interface", "Right", "Inside", 9, 0, 9, 0) +
+					assignment("FieldCondition", "Element", "Leak", 0, 0, 2, 0);
+	RunningBalance balance;
+	const double Ti = 293.15, To = 273.15;
+	const double dp = 9.807 * 5 * 0.5 * 1.3 * (Ti - To) / Ti + 1;
+	const double kCL = 0.2 / 3600;
+	const double rhoIn = KOR::saturationVaporPressure(Ti) * 0.5 / (Ti * 461.89);
+	double worst = 0, scale = 0, brought = 0, last = 0, lastT = 0;
+	ASSERT_TRUE(runWithBalance(run, p, balance, [&](VALLORN_MODEL::ModelImpl & m, double t) {
+		const unsigned int T = m.resolveQuantityIndex(KOR::Quantity(KOR::Quantity::QT_STATE, "Temperature"));
+		const double Tc = std::min({ m.elementStates[0][T], m.elementStates[1][T], m.elementStates[2][T] });
+		const double drho = rhoIn - KOR::saturationVaporPressure(Tc) / (Tc * 461.89);
+		const double expected = drho > 0 ? dp * kCL * drho / 0.06 * 0.06 : 0;		// over 60 mm of 1 m2
+		const double source = sourceSum(m, "MoistureLoadWTAConvection");
+		worst = std::max(worst, std::fabs(source - expected));
+		scale = std::max(scale, std::fabs(expected));
+		brought += 0.5 * (t - lastT) * (source + last);
+		last = source;
+		lastT = t;
+	}));
+	VALLORN_MODEL::ModelImpl & m = run.model();
+	expectBalanced("convective moisture source", m, balance);
+	ASSERT_GT(scale, 0);
+	EXPECT_LT(worst, 1e-9 * scale);
+	// the leak is the whole of the moisture balance's source
+	const unsigned int iMoisture = m.balanceEquationIndex.at(VALLORN_MODEL::ModelImpl::BE_MOISTURE);
+	EXPECT_NEAR(balance.sources[iMoisture], brought, 1e-9 * brought);
+	EXPECT_GT(brought, 0);
+}
+
+
+/*	A slab of 101 mm (five cells of 10 mm on either side of a heating cell of 1 mm; 2000 kg/m3,
+	1000 J/kgK, 1.5 W/mK) between air at -10 C on both faces (8 W/m2K). The controlled heating
+	(240 kW/m3 in the heating cell, on below 2 C, off above 3 C of its own temperature, switching
+	at most every 30 s) settles into a periodic state. Closed form: the slab is linear, so over
+	whole periods the mean power is U (mean sensor temperature - T_air), with U the conductance
+	from the heating cell to the air through both faces; and the mean sensor temperature lies in
+	the switching band.
+*/
+TEST(PhysicsModuleBalances, ControlledHeatingHoldsItsSensorInTheBand) {
+	ModelRun run;
+	std::vector<double> steps(5, 0.01);
+	steps.push_back(0.001);
+	steps.insert(steps.end(), 5, 0.01);
+	const double duration = 3 * 86400.0;
+	Project p = heatProject(duration, steps, 0, 1);
+	p.solverParameter = param("MaxTimeStep", 1, "min") + param("RelTol", 1e-8, "---") + param("AbsTolEnergy", 1e-3, "J");
+	p.simulationParameter += "<SourceModules><Module overrides=\"SourceEnergy\">SourceControlledHeating</Module></SourceModules>";
+	p.materials = run.material("Screed", "Screed.m6", heatMaterial("Screed", 2000, 1000, 1.5));
+	p.interfaces = interfaceXML("Left", { "Air heat" }) + interfaceXML("Right", { "Air heat" });
+	p.climateConditions = constantClimate("T air", "Temperature", -10, "C");
+	p.boundaryConditions = heatExchangeBC("Air heat", 8, "T air");
+	p.fieldConditions = fieldCondition("Heating", "EnergySource", "");
+	p.outputGrids = outputGrid("Hourly", 3600);
+	p.outputFiles = outputFile("T_SensorSurface heating cell", "Temperature", "C", "Mean", "None", "Hourly");
+	p.assignments = assignment("Material", "Element", "Screed", 0, 0, 10, 0) +
+					assignment("Interface", "Left", "Left", 0, 0, 0, 0) +
+					assignment("Interface", "Right", "Right", 10, 0, 10, 0) +
+					assignment("FieldCondition", "Element", "Heating", 5, 0, 5, 0) +
+					assignment("Output", "Element", "T_SensorSurface heating cell", 5, 0, 5, 0);
+	RunningBalance balance;
+	// the power changes only at the end of a step and holds during the next: integrated as such
+	const double windowStart = duration / 3;
+	double energy = 0, held = 0, lastT = 0, sensorIntegral = 0, powerIntegral = 0, lastSensor = 0;
+	double lowest = 1e9, highest = -1e9;
+	unsigned int switches = 0;
+	ASSERT_TRUE(runWithBalance(run, p, balance, [&](VALLORN_MODEL::ModelImpl & m, double t) {
+		const unsigned int T = m.resolveQuantityIndex(KOR::Quantity(KOR::Quantity::QT_STATE, "Temperature"));
+		const double sensor = m.elementStates[5][T];
+		const double power = sourceSum(m, "ThermalLoad");
+		const double dt = t - lastT;
+		energy += dt * held;
+		if (lastT >= windowStart) {
+			powerIntegral += dt * held;
+			sensorIntegral += 0.5 * dt * (sensor + lastSensor);
+			lowest = std::min(lowest, sensor);
+			highest = std::max(highest, sensor);
+		}
+		if (t > 0 && power != held)
+			++switches;
+		held = power;
+		lastSensor = sensor;
+		lastT = t;
+	}));
+	// balance with the piecewise constant power
+	const double error = std::fabs(balance.stored[0] - balance.stored0[0] - balance.boundary[0] - energy) /
+						 (balance.gross[0] + energy);
+	std::printf("[ balance  ] controlled heating, heat balance: error %.2e of the gross exchange\n", error);
+	EXPECT_LT(error, BALANCE_TOLERANCE);
+	EXPECT_GT(switches, 20u);
+
+	const double window = lastT - windowStart;
+	const double meanPower = powerIntegral / window;
+	const double meanSensor = sensorIntegral / window;
+	const double U = 2 / (1.0/8 + (0.0005 + 0.045) / 1.5);
+	std::printf("[ steady   ] controlled heating: mean power %.3f W/m2, U (Ts - Ta) %.3f W/m2, mean sensor %.3f C\n",
+				meanPower, U * (meanSensor - 263.15), meanSensor - 273.15);
+	EXPECT_NEAR(meanPower, U * (meanSensor - 263.15), 2e-3 * meanPower);
+	EXPECT_GT(meanSensor, 275.15 - 0.1);
+	EXPECT_LT(meanSensor, 276.15 + 0.1);
+	// the band with what a 30 s hold adds at 240 kW/m3 in 2 MJ/m3K (3.6 K at most); the tight
+	// tolerance keeps the integration error of states referred to 0 K below the exchanges
+	EXPECT_GT(lowest, 275.15 - 4);
+	EXPECT_LT(highest, 276.15 + 4);
 }

@@ -23,32 +23,6 @@ using namespace PhysicsTest;
 
 namespace {
 
-/*! Hygroscopic material with liquid transport, a moisture-dependent conductivity and KG. */
-std::string wetMaterial() {
-	return materialText("Masonry", "",
-		"[STORAGE_BASE_PARAMETERS]\n"
-		"  RHO                      = 1700 kg/m3\n"
-		"  CE                       = 900 J/kgK\n"
-		"  THETA_POR                = 0.35 m3/m3\n"
-		"  THETA_EFF                = 0.3 m3/m3\n\n"
-		"[MOISTURE_STORAGE]\n"
-		"  FUNCTION                 = Theta_l(pC)_de\n"
-		"      0                3                5                6                7                8                10               12\n"
-		"      0.3              0.28             0.2              0.1              0.03             0.01             0.002            0\n\n"
-		"[TRANSPORT_BASE_PARAMETERS]\n"
-		"  LAMBDA                   = 0.8 W/mK\n"
-		"  MEW                      = 12 -\n"
-		"  KG                       = 1e-9 s\n\n"
-		"[MOISTURE_TRANSPORT]\n"
-		"  FUNCTION                 = lgKl(Theta_l)\n"
-		"      0                0.1              0.2              0.3\n"
-		"      -14              -11              -9               -7.5\n\n"
-		"[HEAT_TRANSPORT]\n"
-		"  FUNCTION                 = lambda(Theta_l)\n"
-		"      0                0.3\n"
-		"      0.8              1.7\n");
-}
-
 std::string fieldCondition(const std::string & name, const std::string & type, const std::string & children) {
 	return "<FieldCondition name=\"" + name + "\" type=\"" + type + "\">" + children + "</FieldCondition>";
 }
