@@ -230,20 +230,16 @@ protected:
 
 	/*! Every result file has the row times of the reference, each row complete, and values
 		within the solver tolerance: 1 % of the largest magnitude of the file (integrator steps
-		differ after a continuation).
-		\param stopTimes Times of checkpoints written between two output times (a stop by a
-			signal): the first mean after such a time counts from it, so that row of a time-mean
-			file is a mean over a shorter time and is not compared.
+		differ after a continuation). This holds for the means too, also for the first mean after
+		a checkpoint written between two output times (a stop by a signal): it covers its whole
+		output interval.
 	*/
-	void expectResultsLike(const std::map<std::string, std::vector<std::vector<double> > > & reference,
-						   const std::vector<double> & stopTimes = std::vector<double>())
-	{
+	void expectResultsLike(const std::map<std::string, std::vector<std::vector<double> > > & reference) {
 		ASSERT_FALSE(reference.empty());
 		for (const auto & ref : reference) {
 			SCOPED_TRACE(ref.first);
 			const fs::path file = results() / ref.first;
 			const std::string bytes = fileBytes(file);
-			const bool timeMean = bytes.find("TIME_TYPE     = MEAN") != std::string::npos;
 			ASSERT_FALSE(bytes.empty());
 			EXPECT_EQ(bytes.back(), '\n') << "no torn last row";
 			const std::vector<std::vector<double> > rows = rowsOf(file);
@@ -255,11 +251,6 @@ protected:
 			for (std::size_t i = 0; i < rows.size(); ++i) {
 				ASSERT_EQ(rows[i].size(), ref.second[i].size()) << "row " << i;
 				EXPECT_EQ(rows[i][0], ref.second[i][0]) << "row " << i;
-				bool shortenedMean = false;
-				for (double t : stopTimes)
-					shortenedMean = shortenedMean || (timeMean && rows[i][0] == std::ceil(t / 3600) && rows[i][0] * 3600 > t);
-				if (shortenedMean)
-					continue;
 				for (std::size_t j = 1; j < rows[i].size(); ++j)
 					EXPECT_NEAR(rows[i][j], ref.second[i][j], 0.01 * scale + 1e-12) << "row " << i << ", column " << j;
 			}
@@ -324,8 +315,10 @@ TEST_F(ContinuationTest, StopBySignalEndsAfterTheStepAndContinues) {
 		EXPECT_GT(rows.back()[0] * 3600, t - 3600);
 		stopTimes.push_back(t);
 	}
+	// the stops fell between two output times, where the first mean after them was short before
+	EXPECT_TRUE(std::any_of(stopTimes.begin(), stopTimes.end(), [](double t) { return std::fmod(t, 3600) > 1; }));
 	ASSERT_EQ(run(true), 0) << m_output;
-	expectResultsLike(reference, stopTimes);
+	expectResultsLike(reference);
 }
 
 
@@ -358,7 +351,6 @@ TEST_F(ContinuationTest, TornResultFilesAfterAnOlderCheckpoint) {
 	const std::string checkpoint = fileBytes(restartFile());
 	ASSERT_EQ(run(true), 0) << m_output;
 	std::ofstream(restartFile(), std::ios::binary) << checkpoint;
-	const double stopTime = lastBlockTime(restartFile());
 	for (const fs::directory_entry & e : fs::directory_iterator(results())) {
 		if (e.path().extension() != ".v6o")
 			continue;
@@ -371,7 +363,7 @@ TEST_F(ContinuationTest, TornResultFilesAfterAnOlderCheckpoint) {
 		std::ofstream(e.path(), std::ios::binary) << bytes.substr(0, cut + 4);
 	}
 	ASSERT_EQ(run(true), 0) << m_output;
-	expectResultsLike(reference, { stopTime });
+	expectResultsLike(reference);
 }
 
 

@@ -146,6 +146,28 @@ TEST_F(ExampleRun, Wall1DReachesTheSteadyStateOfItsLayers) {
 	// the innermost element lies just behind the surface; the moist brick conducts a little more
 	EXPECT_NEAR(inside[0], 20.0 - q / 8, 0.05);
 	expectMatchesReference("Wall1D");
+
+	// moisture balance: what the wall (1 m2 of it) holds more at every hour is what the hourly
+	// mean vapour fluxes over both surfaces (positive into the wall) have brought in; within
+	// 2e-5 of the water that passed the surfaces (rows of six figures; first-order running
+	// totals were 1e-4 off after the first days, the trapezoid of each step is 1e-6)
+	const fs::path results = root("Wall1D") / "results";
+	const std::vector<std::vector<double> > stored = allValues(results / "Moisture mass total.v6o");
+	const std::vector<std::vector<double> > inflow = allValues(results / "Vapour flux inside.v6o");
+	const std::vector<std::vector<double> > outflow = allValues(results / "Vapour flux outside.v6o");
+	ASSERT_EQ(stored.size(), 8761u);
+	ASSERT_EQ(inflow.size(), stored.size());
+	ASSERT_EQ(outflow.size(), stored.size());
+	double gained = 0, throughput = 0;
+	std::vector<double> imbalance(stored.size(), 0);
+	for (std::size_t i = 1; i < stored.size(); ++i) {
+		gained += (inflow[i].at(1) + outflow[i].at(1)) * 1e-3;				// g/m2h over one hour -> kg
+		throughput += (std::fabs(inflow[i].at(1)) + std::fabs(outflow[i].at(1))) * 1e-3;
+		imbalance[i] = stored[i].at(1) - stored[0].at(1) - gained;
+	}
+	ASSERT_GT(throughput, 1.0);
+	for (std::size_t i = 1; i < stored.size(); ++i)
+		ASSERT_NEAR(imbalance[i], 0, 2e-5 * throughput) << "hour " << stored[i][0];
 }
 
 
@@ -433,10 +455,11 @@ TEST_F(ExampleRun, VOCEmissionIntoAVentilatedRoom) {
 	const double m0 = 0.016*0.005;
 	EXPECT_NEAR(adsorbed.front().at(1), m0, 1e-12);
 	for (std::size_t i = 0; i < adsorbed.size(); ++i) {
-		// what the board and the room no longer hold, the air change has taken away; the running
-		// total of the removal sums the load step by step (end values), within 1 %
+		// what the board and the room no longer hold, the air change has taken away: the running
+		// total of the removal (trapezoid of each step) closes the balance to 2e-4 of the toluene
+		// taken away over the month (the end value of each step alone was 4e-3 off)
 		const double held = adsorbed[i].at(1) + pores[i].at(1) + room[i].at(1);
-		EXPECT_NEAR(held - vented[i].at(1), m0, 0.01*m0) << "hour " << adsorbed[i][0];
+		EXPECT_NEAR(held - vented[i].at(1), m0, 2e-4*std::fabs(vented.back().at(1))) << "hour " << adsorbed[i][0];
 		// the room air holds what its concentration says: 2.5 m3 per m2 of board
 		EXPECT_NEAR(room[i].at(1), 2.5*concentration[i].at(1)*1e-6, 1e-5*room[i].at(1)) << "hour " << adsorbed[i][0];
 		EXPECT_LE(vented[i].at(1), 0);

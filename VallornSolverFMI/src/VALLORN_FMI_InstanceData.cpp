@@ -126,47 +126,19 @@ void writeLittleEndian64(unsigned char * p, std::uint64_t v) {
 		p[i] = static_cast<unsigned char>((v >> (8*i)) & 0xff);
 }
 
-/*! Time-reduction state of the outputs that the model's own state does not hold: the time of the
-	last step and per output the values of the last step, the integrals at the last output and the
-	last output time. Sizes in bytes, and the copies into and out of a block.
+/*! Time-reduction state of the outputs that the model's own state (its restart words) does not
+	hold: the time of the last step. Size in bytes, and the copies into and out of a block.
 */
-std::size_t outputReductionStateSize(const VALLORN_MODEL::ModelImpl & model) {
-	std::size_t bytes = sizeof(double);
-	for (const VALLORN_MODEL::OutputData & od : model.outputData)
-		bytes += (od.lastValues.size() + od.lastOutputIntegrals.size() + 1) * sizeof(double);
-	return bytes;
-}
-
-void copyOut(unsigned char *& p, const double * v, std::size_t n) {
-	if (n == 0)
-		return;
-	std::memcpy(p, v, n * sizeof(double));
-	p += n * sizeof(double);
-}
-
-void copyIn(const unsigned char *& p, double * v, std::size_t n) {
-	if (n == 0)
-		return;
-	std::memcpy(v, p, n * sizeof(double));
-	p += n * sizeof(double);
+std::size_t outputReductionStateSize(const VALLORN_MODEL::ModelImpl & /*model*/) {
+	return sizeof(double);
 }
 
 void serializeOutputReductionState(const VALLORN_MODEL::ModelImpl & model, unsigned char * p) {
-	copyOut(p, &model.lastStepTime, 1);
-	for (const VALLORN_MODEL::OutputData & od : model.outputData) {
-		copyOut(p, od.lastValues.data(), od.lastValues.size());
-		copyOut(p, od.lastOutputIntegrals.data(), od.lastOutputIntegrals.size());
-		copyOut(p, &od.lastOutputTime, 1);
-	}
+	std::memcpy(p, &model.lastStepTime, sizeof(double));
 }
 
 void deserializeOutputReductionState(VALLORN_MODEL::ModelImpl & model, const unsigned char * p) {
-	copyIn(p, &model.lastStepTime, 1);
-	for (VALLORN_MODEL::OutputData & od : model.outputData) {
-		copyIn(p, od.lastValues.data(), od.lastValues.size());
-		copyIn(p, od.lastOutputIntegrals.data(), od.lastOutputIntegrals.size());
-		copyIn(p, &od.lastOutputTime, 1);
-	}
+	std::memcpy(&model.lastStepTime, p, sizeof(double));
 }
 
 } // namespace
@@ -535,6 +507,9 @@ void InstanceData::deserializeFMUState(const unsigned char * block) {
 	const unsigned char * ownPart = modelPart + mi->serializationSize();
 	deserializeOutputReductionState(*m_model->impl(), ownPart);
 	m_model->deserializeWrittenValues(ownPart + outputReductionStateSize(*m_model->impl()));
+	// the steps repeated from here write their output times again: their rows replace the ones
+	// written before, instead of following them a second time
+	m_model->impl()->cutOutputFilesBack(mi->integratorInterface()->t());
 	// values read now belong to the restored state
 	m_model->updateToIntegratorState();
 }

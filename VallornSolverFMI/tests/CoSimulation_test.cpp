@@ -706,6 +706,83 @@ TEST_F(CoSimulation, StateOfTheStartRepeatsTheFirstSteps) {
 }
 
 
+namespace {
+
+/*! The rows of every result file of the one run directory below root whose name begins with
+	prefix + "_", by file name.
+*/
+std::map<std::string, std::vector<std::vector<double> > > resultRows(const fs::path & root, const std::string & prefix) {
+	std::map<std::string, std::vector<std::vector<double> > > rows;
+	unsigned int runs = 0;
+	for (const fs::directory_entry & e : fs::directory_iterator(root)) {
+		if (e.path().filename().string().compare(0, prefix.size() + 1, prefix + "_") != 0)
+			continue;
+		++runs;
+		for (const fs::directory_entry & f : fs::directory_iterator(e.path() / "results"))
+			if (f.path().extension() == ".v6o")
+				rows[f.path().filename().string()] = VallornTest::resultFileRows(f.path());
+	}
+	EXPECT_EQ(runs, 1u) << prefix;
+	return rows;
+}
+
+} // namespace
+
+
+TEST_F(CoSimulation, StepsRepeatedFromARestoredStateReplaceTheirRows) {
+	// the steps taken again from a state (with another input, as an importer iterating a
+	// coupling step does) leave the result files as if only the repeated steps had been taken
+	struct Case {
+		const char *	name;
+		unsigned int	stepsBeforeState;
+	};
+	for (const Case & k : { Case{ "later", 5 }, Case{ "start", 0 } }) {
+		SCOPED_TRACE(k.name);
+		const std::string straightName = std::string(k.name) + "straight";
+		const std::string repeatedName = std::string(k.name) + "repeated";
+		fmi2Component straight = instantiate(straightName);
+		fmi2Component repeated = instantiate(repeatedName);
+		ASSERT_NE(straight, nullptr);
+		ASSERT_NE(repeated, nullptr);
+		initialise(straight, m_root.m_path.string());
+		initialise(repeated, m_root.m_path.string());
+		const double t = steps(straight, 0, k.stepsBeforeState);
+		steps(repeated, 0, k.stepsBeforeState);
+		// taking a state starts the integrator anew: both take one
+		fmi2FMUstate state = nullptr, unused = nullptr;
+		ASSERT_EQ(fmi().getFMUstate(straight, &unused), fmi2OK) << m_log.text();
+		ASSERT_EQ(fmi().getFMUstate(repeated, &state), fmi2OK) << m_log.text();
+
+		setReal(repeated, OUTDOOR_TEMPERATURE, 25);
+		steps(repeated, t, 3);
+		// twice back to the state: the second time over rows of the first repetition
+		for (int round = 0; round < 2; ++round) {
+			ASSERT_EQ(fmi().setFMUstate(repeated, state), fmi2OK) << m_log.text();
+			setReal(repeated, OUTDOOR_TEMPERATURE, round == 0 ? 15.0 : -8.0);
+			steps(repeated, t, round == 0 ? 1 : 3);
+		}
+		setReal(straight, OUTDOOR_TEMPERATURE, -8);
+		steps(straight, t, 3);
+
+		const std::map<std::string, std::vector<std::vector<double> > > expected = resultRows(m_root.m_path, straightName);
+		const std::map<std::string, std::vector<std::vector<double> > > rows = resultRows(m_root.m_path, repeatedName);
+		ASSERT_FALSE(expected.empty());
+		ASSERT_EQ(rows.size(), expected.size());
+		for (const auto & f : expected) {
+			SCOPED_TRACE(f.first);
+			ASSERT_EQ(rows.count(f.first), 1u);
+			EXPECT_EQ(rows.at(f.first), f.second);
+			for (std::size_t i = 1; i < f.second.size(); ++i)
+				EXPECT_LT(f.second[i - 1].at(0), f.second[i].at(0));
+		}
+		// the hourly outputs: one row per hour from the start on, each time once
+		EXPECT_EQ(rows.at("Heat flux outside.v6o").size(), k.stepsBeforeState + 4u);
+		EXPECT_EQ(fmi().freeFMUstate(repeated, &state), fmi2OK);
+		EXPECT_EQ(fmi().freeFMUstate(straight, &unused), fmi2OK);
+	}
+}
+
+
 TEST_F(CoSimulation, BadStatesAreRefused) {
 	fmi2Component c = instantiate();
 	fmi2Component other = instantiate("other");
@@ -818,21 +895,39 @@ TEST_F(CoSimulation, InstancesInThreadsDoNotInterfere) {
 
 // *** Against the console solver ***
 
-TEST_F(CoSimulation, AgreesWithTheConsoleSolver) {
-	// the console solver on the unit's own project, for two days
-	const unsigned int n = 48;
-	const fs::path project = m_root.m_path / "console" / "Project.v6p";
-	fs::copy(s_unit->directory() + "/resources", m_root.m_path / "console", fs::copy_options::recursive);
+namespace {
+
+/*! Runs the console solver on a copy of the unit's project (from its unpacked directory) in dir,
+	for hours h instead of its year; returns the project file's path (the results lie beside it
+	in "Project/results").
+*/
+fs::path runConsoleSolver(const std::string & unitDirectory, const fs::path & dir, unsigned int hours) {
+	const fs::path project = dir / "Project.v6p";
+	fs::copy(unitDirectory + "/resources", dir, fs::copy_options::recursive);
 	std::string text = VallornTest::TempDir::readFile(project);
 	const std::string year = "<KOR:Parameter name=\"Duration\" unit=\"a\">1</KOR:Parameter>";
 	const std::size_t pos = text.find(year);
-	ASSERT_NE(pos, std::string::npos);
-	text.replace(pos, year.size(), "<KOR:Parameter name=\"Duration\" unit=\"h\">48</KOR:Parameter>");
+	EXPECT_NE(pos, std::string::npos);
+	if (pos == std::string::npos)
+		return project;
+	text.replace(pos, year.size(), "<KOR:Parameter name=\"Duration\" unit=\"h\">" + std::to_string(hours) +
+				 "</KOR:Parameter>");
 	std::ofstream(project) << text;
-	const std::string cmd = "cd '" + project.parent_path().string() + "' && '" + SOLVER +
+	const std::string cmd = "cd '" + dir.string() + "' && '" + SOLVER +
 							"' -x --num-threads=1 Project.v6p < /dev/null > solver.out 2>&1";
 	const int status = std::system(cmd.c_str());
-	ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << VallornTest::TempDir::readFile(project.parent_path() / "solver.out");
+	EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << VallornTest::TempDir::readFile(dir / "solver.out");
+	return project;
+}
+
+} // namespace
+
+
+TEST_F(CoSimulation, AgreesWithTheConsoleSolver) {
+	// the console solver on the unit's own project, for two days
+	const unsigned int n = 48;
+	const fs::path project = runConsoleSolver(s_unit->directory(), m_root.m_path / "console", n);
+	ASSERT_FALSE(HasFailure());
 
 	// the unit without FMU states (taking one re-initialises the integrator)
 	fmi2Component c = instantiate();
@@ -852,6 +947,44 @@ TEST_F(CoSimulation, AgreesWithTheConsoleSolver) {
 		const double fmu = real(c, v.name);
 		EXPECT_NEAR(fmu, console, 2e-3 * std::fabs(console) + 1e-3) << v.name;
 	}
+}
+
+
+TEST_F(CoSimulation, HourlyMeansAgreeWithTheUnitSteppedEveryMinute) {
+	// the console solver takes long steps; the unit stepped every 60 s integrates its means over
+	// short ones: with running totals of second order both agree from the first hour on
+	const unsigned int hours = 24;
+	const fs::path project = runConsoleSolver(s_unit->directory(), m_root.m_path / "console", hours);
+	ASSERT_FALSE(HasFailure());
+	fmi2Component c = instantiate("minute");
+	ASSERT_NE(c, nullptr);
+	initialise(c, m_root.m_path.string());
+	steps(c, 0, hours * 60, 60);
+	const std::map<std::string, std::vector<std::vector<double> > > unitRows = resultRows(m_root.m_path, "minute");
+	unsigned int means = 0;
+	for (const auto & f : unitRows) {
+		const std::string text = VallornTest::TempDir::readFile(project.parent_path() / "Project/results" / f.first);
+		const std::size_t timeType = text.find("TIME_TYPE");
+		if (timeType == std::string::npos || text.substr(timeType, text.find('\n', timeType) - timeType).find("MEAN") == std::string::npos)
+			continue;
+		SCOPED_TRACE(f.first);
+		++means;
+		const std::vector<std::vector<double> > console =
+			VallornTest::resultFileRows(project.parent_path() / "Project/results" / f.first);
+		ASSERT_EQ(console.size(), hours + 1u);
+		ASSERT_EQ(f.second.size(), console.size());
+		double largest = 0;
+		for (const std::vector<double> & row : f.second)
+			for (std::size_t j = 1; j < row.size(); ++j)
+				largest = std::max(largest, std::fabs(row[j]));
+		for (std::size_t i = 1; i < console.size(); ++i) {
+			ASSERT_EQ(console[i].size(), f.second[i].size());
+			EXPECT_NEAR(console[i][0], f.second[i][0], 1e-9);
+			for (std::size_t j = 1; j < console[i].size(); ++j)
+				EXPECT_NEAR(console[i][j], f.second[i][j], 2e-3 * largest) << "hour " << console[i][0];
+		}
+	}
+	EXPECT_GE(means, 3u);
 }
 
 

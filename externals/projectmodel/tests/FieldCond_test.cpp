@@ -129,14 +129,14 @@ TEST(FieldCond, CheckLongWaveRadiation) {
 	fc.checkParameters();	// all directions off: nothing needed
 
 	fc.m_flag[FieldCond::F_LongWaveRadiationY].set("LongWaveRadiationY", true);
-	setPara(fc, FieldCond::P_TopEmissionCoefficient, "TopEmissionCoefficient", 0, "-");
-	setPara(fc, FieldCond::P_BottomEmissionCoefficient, "BottomEmissionCoefficient", 1, "-");
+	setPara(fc, FieldCond::P_TopEmissionCoefficient, "TopEmissionCoefficient", 0, "---");
+	setPara(fc, FieldCond::P_BottomEmissionCoefficient, "BottomEmissionCoefficient", 1, "---");
 	fc.checkParameters();	// both limits included
 
-	setPara(fc, FieldCond::P_BottomEmissionCoefficient, "BottomEmissionCoefficient", 1.01, "-");
+	setPara(fc, FieldCond::P_BottomEmissionCoefficient, "BottomEmissionCoefficient", 1.01, "---");
 	KOR::Exception ex = catchKORException([&] { fc.checkParameters(); });
 	EXPECT_EQ(stackTexts(ex), (std::vector<std::string>{
-		"Parameter 'BottomEmissionCoefficient' out of range (must be <= 1 -).",
+		"Parameter 'BottomEmissionCoefficient' out of range (must be <= 1 ---).",
 		"Error in field condition 'FC' with type 'Long wave radiation exchange in cavity'."}));
 	EXPECT_EQ(ex.messageStack().back().m_where, "[FieldCond::checkParameters]");
 }

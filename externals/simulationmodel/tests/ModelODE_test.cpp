@@ -352,15 +352,29 @@ TEST_F(HeatWall, StepCompletedEvaluatesAcceptedStateForModules) {
 }
 
 
-TEST(ModelODESerialization, IntegralsRoundTrip) {
+/*! Sets the time-reduction record of an output: integrals, last step values, integrals at the last
+	output, last output time.
+*/
+void setReduction(VALLORN_MODEL::OutputData & od, const std::vector<double> & integrals,
+				  const std::vector<double> & lastValues, const std::vector<double> & atOutput, double outputTime)
+{
+	od.integrals = integrals;
+	od.lastValues = lastValues;
+	od.lastOutputIntegrals = atOutput;
+	od.lastOutputTime = outputTime;
+}
+
+
+TEST(ModelODESerialization, TimeReductionRoundTrip) {
 	ModuleSetupModel model("BEHeat");
 	ModelImpl & m = *model;
 	EXPECT_EQ(m.serializationSize(), 0u);
 	m.outputData.resize(3);
-	m.outputData[0].integrals = { 1.5, -2.25 };
-	m.outputData[2].integrals = { 1e300 };
-	ASSERT_EQ(m.serializationSize(), 24u);
-	std::vector<unsigned char> buffer(24, 0);
+	setReduction(m.outputData[0], { 1.5, -2.25 }, { 3, 4 }, { 0.5, -1 }, 7200);
+	setReduction(m.outputData[2], { 1e300 }, { -7 }, { 2e299 }, 3600);
+	// 3n + 1 words per record with a time reduction, none for the record without
+	ASSERT_EQ(m.serializationSize(), (7u + 4u) * 8u);
+	std::vector<unsigned char> buffer(m.serializationSize(), 0);
 	void * p = buffer.data();
 	m.serialize(&p);
 	EXPECT_EQ(p, static_cast<void *>(buffer.data()));
@@ -368,17 +382,27 @@ TEST(ModelODESerialization, IntegralsRoundTrip) {
 	const unsigned char first[8] = { 0, 0, 0, 0, 0, 0, 0xF8, 0x3F };
 	for (int i = 0; i < 8; ++i)
 		EXPECT_EQ(buffer[i], first[i]);
-	m.outputData[0].integrals = { 0, 0 };
-	m.outputData[2].integrals = { 0 };
+	setReduction(m.outputData[0], { 0, 0 }, { 0, 0 }, { 0, 0 }, -1);
+	setReduction(m.outputData[2], { 0 }, { 0 }, { 0 }, -1);
 	m.deserialize(&p);
 	EXPECT_EQ(p, static_cast<void *>(buffer.data()));
-	EXPECT_EQ(m.outputData[0].integrals, (std::vector<double>{ 1.5, -2.25 }));
+	const VALLORN_MODEL::OutputData & a = m.outputData[0];
+	EXPECT_EQ(a.integrals, (std::vector<double>{ 1.5, -2.25 }));
+	EXPECT_EQ(a.lastValues, (std::vector<double>{ 3, 4 }));
+	EXPECT_EQ(a.lastOutputIntegrals, (std::vector<double>{ 0.5, -1 }));
+	EXPECT_EQ(a.lastOutputTime, 7200);
 	EXPECT_TRUE(m.outputData[1].integrals.empty());
-	EXPECT_EQ(m.outputData[2].integrals, std::vector<double>{ 1e300 });
+	const VALLORN_MODEL::OutputData & c = m.outputData[2];
+	EXPECT_EQ(c.integrals, std::vector<double>{ 1e300 });
+	EXPECT_EQ(c.lastValues, std::vector<double>{ -7 });
+	EXPECT_EQ(c.lastOutputIntegrals, std::vector<double>{ 2e299 });
+	EXPECT_EQ(c.lastOutputTime, 3600);
 }
 
 
-TEST(ModelODESerialization, MeanAfterContinuingCountsFromTheCheckPoint) {
+TEST(ModelODESerialization, MeanAfterAStopBetweenOutputsCoversTheWholeInterval) {
+	// hourly means of a value that is 4 up to 3.5 h and 1 after; the run stops at 3.5 h, between
+	// the output times 3 h and 4 h, and continues from there
 	ModuleSetupModel model("BEHeat");
 	ModelImpl & m = *model;
 	m.outputData.resize(1);
@@ -386,25 +410,26 @@ TEST(ModelODESerialization, MeanAfterContinuingCountsFromTheCheckPoint) {
 	VALLORN_MODEL::OutputData & od = m.outputData[0];
 	od.timeType = VALLORN::OutputFile::OTT_Mean;
 	od.quantityType = KOR::Quantity::QT_STATE;
-	// check point at 2 h, right after the output of that time: the value was 4 so far
-	od.integrals = { 2 * 3600.0 * 4 };
+	const double h = 3600;
+	setReduction(od, { 3.5*h*4 }, { 4 }, { 3*h*4 }, 3*h);
 	std::vector<unsigned char> buffer(m.serializationSize(), 0);
 	void * p = buffer.data();
 	m.serialize(&p);
 
-	// the continued run: a fresh record, the integrals from the check point, then one hour at 3
-	od.integrals = { 0 };
-	od.lastOutputIntegrals = { 0 };
-	od.lastValues = { 0 };
+	// the continued run: a fresh record, the block, its first time point, the rest of the hour
+	setReduction(od, { 0 }, { 0 }, { 0 }, -1);
 	m.deserialize(&p);
-	m.setTime(2 * 3600.0);
-	od.integrals[0] += 3600.0 * 3;
-	od.lastValues[0] = 3;
-	m.lastStepTime = 3 * 3600.0;
-	m.m_t = 3 * 3600.0;
+	m.setTime(3.5*h);
+	od.integrals[0] += 0.5*h * 1;
+	od.lastValues[0] = 1;
+	m.lastStepTime = 4*h;
+	m.m_t = 4*h;
 	ASSERT_TRUE(m.updateOutputDataForWriting(od, 0, true));
-	// the mean of the hour since the check point, not the mean since the start over one hour
-	EXPECT_DOUBLE_EQ(m.outputValueBuffer[0], 3);
+	// the mean of the whole hour since the output at 3 h, as without the stop; counting from
+	// the block's time would give 1
+	EXPECT_DOUBLE_EQ(m.outputValueBuffer[0], 2.5);
+	EXPECT_EQ(od.lastOutputTime, 4*h);
+	EXPECT_DOUBLE_EQ(od.lastOutputIntegrals[0], 3.5*h*4 + 0.5*h);
 }
 
 

@@ -783,26 +783,122 @@ TEST(OutputEvaluationTest, TimeReductionOverSteps) {
 		}
 		m.sideFluxes[static_cast<unsigned int>(verticalSide(m, 3))][0] = v2;
 	};
-	m.lastStepTime = 0;		// as the first time point sets it
+	// the first time point integrates over no time and keeps its values
+	m.lastStepTime = 0;
 	setColumns(2, 2, 2);
+	m.integrateTimeReducedOutputs(0);
 	m.integrateTimeReducedOutputs(10);
 	setColumns(5, 5, 5);
 	m.integrateTimeReducedOutputs(30);
 	setColumns(5, -1, 5);	// area-weighted mean of the sides (5 - 1 + 5 + 5) / 4 = 3.5
 	m.integrateTimeReducedOutputs(40);
 	EXPECT_DOUBLE_EQ(m.lastStepTime, 40);
-	// rectangle rule with the value at the end of each step
-	EXPECT_NEAR(integral.integrals[0], 10 * 2 + 20 * 5 + 10 * 3.5, 1e-9);
+	// trapezoid of the values at the start and the end of each step
+	EXPECT_NEAR(integral.integrals[0], 10 * 2 + 20 * (2 + 5) / 2.0 + 10 * (5 + 3.5) / 2, 1e-9);
 	EXPECT_NEAR(integral.lastValues[0], 3.5, 1e-12);
 	// running minimum per element
 	const std::vector<unsigned int> & idx = minimum.file->m_indices;
 	for (std::size_t k = 0; k < idx.size(); ++k)
 		EXPECT_DOUBLE_EQ(minimum.lastValues[k], idx[k] == elementInColumn(m, 1) ? -1 : 2);
 
-	// the integral at an output time inside the next step extends the last value
+	// an output time inside the last step, with the model evaluated at the interpolated state of
+	// that time (4.25 at 35 s): the trapezoid from there to the step's end is taken away, which
+	// for a value linear over the step is the trapezoid of the first part
+	setColumns(4.25, 4.25, 4.25);
+	m.m_t = 35;
+	ASSERT_TRUE(m.updateOutputDataForWriting(integral, 0, false));
+	EXPECT_NEAR(m.outputValueBuffer[0], 10 * 2 + 20 * (2 + 5) / 2.0 + 5 * (5 + 4.25) / 2, 1e-9);
+	// the integrals themselves stay those of the step's end
+	EXPECT_NEAR(integral.integrals[0], 132.5, 1e-9);
+
+	// an output time beyond the last step (the value there 3.5)
+	setColumns(5, -1, 5);
 	m.m_t = 50;
 	ASSERT_TRUE(m.updateOutputDataForWriting(integral, 0, true));
-	EXPECT_NEAR(m.outputValueBuffer[0], 155 + 10 * 3.5, 1e-9);
+	EXPECT_NEAR(m.outputValueBuffer[0], 132.5 + 10 * 3.5, 1e-9);
+}
+
+
+TEST(OutputEvaluationTest, RunningIntegralAndMeanAreSecondOrderInTheStep) {
+	// a prescribed flux q(t) over a fixed sequence of uneven steps, integrated as the model does
+	// after each step, against its exact integral; halving every step must cut the error about
+	// fourfold (a rule with the value of one end of the step only would halve it)
+	VallornTest::TempDir dir;
+	const std::string outputs = outputFile("Qint", "FluxHeatConduction", "Mean", "Integral") +
+								outputFile("Qmean", "FluxHeatConduction", "Mean", "Mean");
+	const std::string assignments = assignment("Output", "Element", "Qint", "0 0 2 0") +
+									assignment("Output", "Element", "Qmean", "0 0 2 0");
+	WallModel w(dir, writeWall(dir, outputs, assignments));
+	VallornTest::CapturingMessageHandler capture;
+	ASSERT_NO_THROW(w.setup());
+	ModelImpl & m = *w;
+	ASSERT_NO_THROW(m.setupOutputs(false));
+
+	const double P = 86400;
+	const double pi = std::acos(-1.0);
+	auto q = [&](double t) { return 0.5 + std::sin(2 * pi * t / P) + 0.3 * std::cos(6 * pi * t / P); };
+	auto Q = [&](double t) {		// exact integral from 0
+		return 0.5 * t + P / (2 * pi) * (1 - std::cos(2 * pi * t / P)) + 0.3 * P / (6 * pi) * std::sin(6 * pi * t / P);
+	};
+	auto setFlux = [&](double v) {
+		for (std::size_t s = 0; s < m.sides.size(); ++s)
+			m.sideFluxes[s][0] = v;
+	};
+	// step ends: 24 uneven steps over 0.8 days, each split into 2^level equal parts
+	std::vector<double> coarse(1, 0);
+	for (int k = 1; k <= 24; ++k)
+		coarse.push_back(coarse.back() + 1 + 0.6 * std::sin(1.7 * k));
+	for (double & t : coarse)
+		t *= 0.8 * P / coarse.back();
+
+	// errors of the integral at the end and of the mean over an output interval that begins and
+	// ends inside steps (the model evaluated at those times, as at an output time)
+	const double tOut1 = 0.31 * P, tOut2 = 0.57 * P;
+	auto errors = [&](int level, double & integralError, double & meanError) {
+		VALLORN_MODEL::OutputData & integral = m.outputData[0];
+		VALLORN_MODEL::OutputData & mean = m.outputData[1];
+		integral.integrals.assign(1, 0);
+		integral.lastValues.assign(1, 0);
+		mean.integrals.assign(1, 0);
+		mean.lastValues.assign(1, 0);
+		mean.lastOutputIntegrals.assign(1, 0);
+		mean.lastOutputTime = 0;
+		m.lastStepTime = 0;
+		setFlux(q(0));
+		m.integrateTimeReducedOutputs(0);
+		const int parts = 1 << level;
+		double nextOutput = tOut1, meanValue = 0;
+		for (std::size_t k = 1; k < coarse.size(); ++k)
+			for (int j = 1; j <= parts; ++j) {
+				const double t = coarse[k - 1] + (coarse[k] - coarse[k - 1]) * j / parts;
+				setFlux(q(t));
+				m.integrateTimeReducedOutputs(t);
+				while (nextOutput <= t) {
+					// the interpolated state of the output time gives its value
+					setFlux(q(nextOutput));
+					m.m_t = nextOutput;
+					ASSERT_TRUE(m.updateOutputDataForWriting(mean, 1, true));
+					meanValue = m.outputValueBuffer[0];
+					nextOutput = nextOutput == tOut1 ? tOut2 : 2 * P;
+				}
+			}
+		integralError = std::fabs(integral.integrals[0] - Q(coarse.back()));
+		meanError = std::fabs(meanValue - (Q(tOut2) - Q(tOut1)) / (tOut2 - tOut1));
+	};
+	double integral[3], meanValue[3];
+	for (int level = 0; level < 3; ++level) {
+		errors(level, integral[level], meanValue[level]);
+		SCOPED_TRACE(level);
+		EXPECT_GT(integral[level], 0);
+		EXPECT_GT(meanValue[level], 0);
+	}
+	for (int level = 1; level < 3; ++level) {
+		SCOPED_TRACE(level);
+		EXPECT_NEAR(integral[level - 1] / integral[level], 4, 0.4);
+		EXPECT_NEAR(meanValue[level - 1] / meanValue[level], 4, 0.6);
+	}
+	// and small already on the coarse steps (about 35 per day): 1 % of the integral
+	EXPECT_LT(integral[0], 1e-2 * Q(coarse.back()));
 }
 
 

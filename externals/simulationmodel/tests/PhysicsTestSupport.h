@@ -153,6 +153,32 @@ inline std::string heatMaterial(const std::string & name, double rho, double ce,
 }
 
 
+/*! Hygroscopic material with liquid transport, a moisture-dependent conductivity and KG. */
+inline std::string wetMaterial() {
+	return materialText("Masonry", "",
+		"[STORAGE_BASE_PARAMETERS]\n"
+		"  RHO                      = 1700 kg/m3\n"
+		"  CE                       = 900 J/kgK\n"
+		"  THETA_POR                = 0.35 m3/m3\n"
+		"  THETA_EFF                = 0.3 m3/m3\n\n"
+		"[MOISTURE_STORAGE]\n"
+		"  FUNCTION                 = Theta_l(pC)_de\n"
+		"      0                3                5                6                7                8                10               12\n"
+		"      0.3              0.28             0.2              0.1              0.03             0.01             0.002            0\n\n"
+		"[TRANSPORT_BASE_PARAMETERS]\n"
+		"  LAMBDA                   = 0.8 W/mK\n"
+		"  MEW                      = 12 -\n"
+		"  KG                       = 1e-9 s\n\n"
+		"[MOISTURE_TRANSPORT]\n"
+		"  FUNCTION                 = lgKl(Theta_l)\n"
+		"      0                0.1              0.2              0.3\n"
+		"      -14              -11              -9               -7.5\n\n"
+		"[HEAT_TRANSPORT]\n"
+		"  FUNCTION                 = lambda(Theta_l)\n"
+		"      0                0.3\n"
+		"      0.8              1.7\n");
+}
+
 /*! The sections of a project file; text() joins them into a whole project. */
 struct Project {
 	/*! Children of SimulationParameter (BalanceEquationModule, Interval, flags ...). */
@@ -234,6 +260,66 @@ inline std::vector<double> layerSteps(double L, double r, unsigned int n) {
 	return w;
 }
 
+
+/*! Running balance of every balance equation of a model, step by step: the stored amount
+	(states times volumes), the time integrals (trapezoidal rule) of the boundary fluxes into the
+	construction and of the summed sources, and the gross exchange (integral of the absolute side
+	fluxes and element sources) that sets the scale of the tolerance.
+*/
+struct RunningBalance {
+	/*! Relative imbalance of balance equation k: |stored change - boundary - sources| / gross. */
+	double relativeError(unsigned int k) const {
+		return std::fabs(stored[k] - stored0[k] - boundary[k] - sources[k]) / gross[k];
+	}
+
+	std::vector<double> stored0, stored, boundary, sources, gross;
+	std::vector<double> lastBoundary, lastSources, lastGross;
+	double lastTime = -1;
+
+	void record(VALLORN_MODEL::ModelImpl & m, double t, const double * y) {
+		const unsigned int nb = m.balanceEquationCount;
+		m.setTime(t);
+		m.setY(y);
+		m.ydot(nullptr);
+		std::vector<double> b(nb, 0.0), s(nb, 0.0), g(nb, 0.0), total(nb, 0.0);
+		for (const VALLORN_MODEL::SideData & sd : m.sides) {
+			if (sd.assignedInterface == nullptr)
+				continue;
+			// fluxes point in the grid direction: into the construction where it lies above the side
+			const double sign = sd.elementRight != nullptr ? 1.0 : -1.0;
+			for (unsigned int k = 0; k < nb; ++k) {
+				const double f = sign * sd.area * m.sideFluxes[sd.n][k];
+				b[k] += f;
+				g[k] += std::fabs(f);
+			}
+		}
+		for (const VALLORN_MODEL::ElementData & e : m.elements)
+			for (unsigned int k = 0; k < nb; ++k) {
+				const double src = e.V * m.elementSourceSums[e.n][k];
+				s[k] += src;
+				g[k] += std::fabs(src);
+				total[k] += e.V * y[e.n * nb + k];
+			}
+		if (stored0.empty()) {
+			stored0 = total;
+			boundary.assign(nb, 0.0);
+			sources.assign(nb, 0.0);
+			gross.assign(nb, 0.0);
+		}
+		else
+			for (unsigned int k = 0; k < nb; ++k) {
+				const double dt = t - lastTime;
+				boundary[k] += 0.5 * dt * (b[k] + lastBoundary[k]);
+				sources[k] += 0.5 * dt * (s[k] + lastSources[k]);
+				gross[k] += 0.5 * dt * (g[k] + lastGross[k]);
+			}
+		stored = total;
+		lastBoundary = b;
+		lastSources = s;
+		lastGross = g;
+		lastTime = t;
+	}
+};
 
 /*! Solver framework that hands the accepted state after every integrator step (model time
 	and states) to a function.

@@ -214,17 +214,18 @@ void FieldCond::checkParameters() const {
 				break;
 
 			case C_LongWaveRadiation :
+				// in the unit of the keyword list, the only one the reader takes for them
 				if (isFlagOn(F_LongWaveRadiationX)) {
-					check.between0And1(P_LeftEmissionCoefficient, "-");
-					check.between0And1(P_RightEmissionCoefficient, "-");
+					check.between0And1(P_LeftEmissionCoefficient, "---");
+					check.between0And1(P_RightEmissionCoefficient, "---");
 				}
 				if (isFlagOn(F_LongWaveRadiationY)) {
-					check.between0And1(P_TopEmissionCoefficient, "-");
-					check.between0And1(P_BottomEmissionCoefficient, "-");
+					check.between0And1(P_TopEmissionCoefficient, "---");
+					check.between0And1(P_BottomEmissionCoefficient, "---");
 				}
 				if (isFlagOn(F_LongWaveRadiationZ)) {
-					check.between0And1(P_BackEmissionCoefficient, "-");
-					check.between0And1(P_FrontEmissionCoefficient, "-");
+					check.between0And1(P_BackEmissionCoefficient, "---");
+					check.between0And1(P_FrontEmissionCoefficient, "---");
 				}
 				break;
 

@@ -405,12 +405,18 @@ public:
 	void writeMetrics(double totalSeconds, std::ostream * metricsFile) override;
 	/*! Date and time text of model time t (s): the interval's StartYear and START + t. */
 	std::string simTimeToDateText(double t) const override;
-	/*! Bytes of the model's own state: 8 per time-reduction integral of all output records. */
+	/*! Bytes of the model's own state: per output record with a time reduction of n values,
+		3n + 1 words of 8 bytes (see serialize()).
+	*/
 	std::size_t serializationSize() const override;
-	/*! Copies the integrals of all output records, record after record, to *dataPtr (not moved). */
+	/*! Copies the time reduction of all output records, record after record, to *dataPtr (not
+		moved): per record the n running integrals (reset values for Min and Max), the n values of
+		the last step (running extremes for Min and Max), the n integrals at the last output and
+		the time of the last output (model time, s).
+	*/
 	void serialize(void ** dataPtr) const override;
-	/*! Reads the integrals back from *dataPtr (not moved); the buffer must come from serialize()
-		of a model with the same outputs.
+	/*! Reads the time reduction back from *dataPtr (not moved); the buffer must come from
+		serialize() of a model with the same outputs.
 	*/
 	void deserialize(void ** dataPtr) override;
 	/*! True when the solver flag EnableAutoIntegratorReinitHeuristic is given and on. */
@@ -677,8 +683,19 @@ public:
 		BCFLUX slot (0 without one), negated on upper boundaries under the boundary sign convention.
 	*/
 	double sideFluxValue(const OutputData & od, unsigned int side) const;
-	/*! Integral at output time t inside the current step into outputValueBuffer. */
-	void timeIntegralOutput(OutputData & od, double t);
+	/*! Integral from the start to output time t into outputValueBuffer: the integral to the end of
+		the last step plus (or, for t before that end, minus) the trapezoid between that end and t.
+		The model must have been evaluated at t (the output quantities of the modules updated);
+		definition is the output's index.
+	*/
+	void timeIntegralOutput(OutputData & od, unsigned int definition, double t);
+	/*! Cuts every open result file back to its rows up to model time t (s) and reopens it for
+		appending: rows of a later time are removed, and at the start time also the rows of the
+		start. For a run that goes back in time (a co-simulation state restored), so that the
+		repeated output times replace their rows instead of being appended a second time.
+		Throws KOR::Exception ("[ModelImpl::cutOutputFilesBack]") naming the file.
+	*/
+	void cutOutputFilesBack(double t);
 	/*! Time reduction after an accepted step ending at t (model time, s); sets lastStepTime = t. */
 	void integrateTimeReducedOutputs(double t);
 	/*! Values of one output at the current time into outputValueBuffer (base unit).

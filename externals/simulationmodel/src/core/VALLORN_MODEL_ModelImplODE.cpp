@@ -297,8 +297,11 @@ int ModelImpl::setTime(double t) {
 		setModuleModelTime(t);
 		updateClimateConditions();
 		lastStepTime = t;
+		// the means count from here, unless a restart block gave the time of the last output
+		// (the first time point of a continued run comes after the block was read)
 		for (OutputData & od : outputData)
-			od.lastOutputTime = t;
+			if (od.lastOutputTime < 0)
+				od.lastOutputTime = t;
 		// the mean speed of the progress lines is counted from here
 		m_feedback.m_simTimeOrigin = t;
 		m_feedback.m_realTimeOffset = 0;
@@ -532,40 +535,60 @@ std::string ModelImpl::simTimeToDateText(double t) const {
 }
 
 
+/*! Words of the time reduction of one output record in the model's state: the running integrals
+	(Mean, Integral) or reset values (Min, Max), the values of the last step (running extremes for
+	Min and Max), the integrals at the last output and the time of that output. A record without
+	time reduction has none.
+*/
+static std::size_t reductionWords(const OutputData & od) {
+	const std::size_t n = od.integrals.size();
+	return n == 0 ? 0 : 3 * n + 1;
+}
+
+
 std::size_t ModelImpl::serializationSize() const {
 	std::size_t count = 0;
 	for (const OutputData & od : outputData)
-		count += od.integrals.size();
+		count += reductionWords(od);
 	return count * sizeof(double);
 }
 
 
 void ModelImpl::serialize(void ** dataPtr) const {
 	char * p = static_cast<char *>(*dataPtr);
+	auto put = [&p](const double * v, std::size_t n) {
+		std::memcpy(p, v, n * sizeof(double));
+		p += n * sizeof(double);
+	};
 	for (const OutputData & od : outputData) {
-		const std::size_t bytes = od.integrals.size() * sizeof(double);
-		if (bytes == 0)
+		if (reductionWords(od) == 0)
 			continue;
-		std::memcpy(p, od.integrals.data(), bytes);
-		p += bytes;
+		const std::size_t n = od.integrals.size();
+		put(od.integrals.data(), n);
+		put(od.lastValues.data(), n);
+		put(od.lastOutputIntegrals.data(), n);
+		put(&od.lastOutputTime, 1);
 	}
 }
 
 
 void ModelImpl::deserialize(void ** dataPtr) {
 	const char * p = static_cast<const char *>(*dataPtr);
+	auto get = [&p](double * v, std::size_t n) {
+		std::memcpy(v, p, n * sizeof(double));
+		p += n * sizeof(double);
+	};
 	for (OutputData & od : outputData) {
-		const std::size_t bytes = od.integrals.size() * sizeof(double);
-		if (bytes == 0)
+		if (reductionWords(od) == 0)
 			continue;
-		std::memcpy(od.integrals.data(), p, bytes);
-		p += bytes;
-		// a check point is written right after the outputs of its time: the mean of the next
-		// output counts from these integrals and from the block's time, not from the start
-		// of the simulation
-		od.lastOutputIntegrals = od.integrals;
-		if (m_continuationTime >= 0)
-			od.lastOutputTime = m_continuationTime;
+		// the block may be a check point right after the outputs of its time or a stop between
+		// two output times: the mean of the next output counts from the integrals and the time
+		// of the last written output either way
+		const std::size_t n = od.integrals.size();
+		get(od.integrals.data(), n);
+		get(od.lastValues.data(), n);
+		get(od.lastOutputIntegrals.data(), n);
+		get(&od.lastOutputTime, 1);
 	}
 }
 

@@ -104,6 +104,7 @@ static const char * const REASON_SIZE_MISMATCH		= "its blocks hold %1 values, th
 static const char * const ERR_TOO_MANY_ROWS			= "Output grid '%1' would write %2 rows within the simulation interval, more than %3: "
 	"check the unit of its step size.";
 static const char * const ERR_CUT_BACK				= "Cannot cut back output file '%1' to the restart time: %2";
+static const char * const ERR_CUT_BACK_STATE		= "Cannot cut back output file '%1' to the time of the restored state.";
 
 // Messages of createGeometryFile() and the evaluation
 static const char * const ERR_WRITING_GEOMETRY		= "Error writing geometry file '%1'.";
@@ -782,6 +783,34 @@ void ModelImpl::createMorvaFiles(std::vector<std::unique_ptr<MORVA::Morva> > & e
 }
 
 
+void ModelImpl::cutOutputFilesBack(double t) {
+	const char * const FUNC_ID = "[ModelImpl::cutOutputFilesBack]";
+	const double start = project.init.interval.m_para[VALLORN::Interval::P_Start].m_value;
+	const double next = nextOutputTime(t);
+	const double margin = (std::isfinite(next) && next > t) ? 0.5 * (next - t) : CUT_MARGIN_WITHOUT_OUTPUT;
+	// at the start the rows of the start time go as well: the next step writes them again
+	const double cutTime = start + t + (t > startTime() ? margin : -margin);
+	auto cut = [&](MORVA::Morva & file) {
+		// a copy: reopenForWriting() clears the object, its own file name included
+		const KOR::Path fname = file.m_filename;
+		try {
+			file.closeFile();
+			cutBackFile(fname, cutTime);
+			file.reopenForWriting(fname);
+		}
+		catch (KOR::Exception & ex) {
+			throw KOR::Exception(ex, KOR::FormatText(ERR_CUT_BACK_STATE).arg(fname), FUNC_ID);
+		}
+	};
+	for (OutputData & od : outputData)
+		if (od.file != nullptr)
+			cut(*od.file);
+	for (InterfaceOutputData & io : interfaceOutputs)
+		if (io.file != nullptr)
+			cut(*io.file);
+}
+
+
 // *** Evaluation ***
 
 void ModelImpl::evaluateElementOutput(OutputData & od, unsigned int definition) {
@@ -813,9 +842,21 @@ void ModelImpl::evaluateFluxOutput(OutputData & od, unsigned int definition) {
 }
 
 
-void ModelImpl::timeIntegralOutput(OutputData & od, double t) {
+void ModelImpl::timeIntegralOutput(OutputData & od, unsigned int definition, double t) {
+	// the value at the output time: the model was evaluated at the integrator's interpolated
+	// state of t, so the part of the step up to t (or, for a time before the end of the last
+	// step, the part after t taken away) is a trapezoid as well
+	if (t != lastStepTime) {
+		if (od.quantityType == KOR::Quantity::QT_STATE || od.quantityType == KOR::Quantity::QT_SOURCE)
+			evaluateElementOutput(od, definition);
+		else
+			evaluateFluxOutput(od, definition);
+	}
+	else
+		std::copy(od.lastValues.begin(), od.lastValues.end(), outputValueBuffer.begin());
+	const double halfStep = 0.5 * (t - lastStepTime);
 	for (std::size_t j = 0; j < od.integrals.size(); ++j)
-		outputValueBuffer[j] = od.integrals[j] + (t - lastStepTime) * od.lastValues[j];
+		outputValueBuffer[j] = od.integrals[j] + halfStep * (od.lastValues[j] + outputValueBuffer[j]);
 }
 
 
@@ -835,7 +876,9 @@ void ModelImpl::integrateTimeReducedOutputs(double t) {
 				case VALLORN::OutputFile::OTT_Min : od.lastValues[j] = std::min(od.lastValues[j], outputValueBuffer[j]); break;
 				case VALLORN::OutputFile::OTT_Max : od.lastValues[j] = std::max(od.lastValues[j], outputValueBuffer[j]); break;
 				default :
-					od.integrals[j] += (t - lastStepTime) * outputValueBuffer[j];
+					// trapezoid of the values at the start and the end of the step: second order
+					// in the step, where the end value alone (rectangle) is first order
+					od.integrals[j] += 0.5 * (t - lastStepTime) * (od.lastValues[j] + outputValueBuffer[j]);
 					od.lastValues[j] = outputValueBuffer[j];
 			}
 		}
@@ -865,13 +908,13 @@ bool ModelImpl::updateOutputDataForWriting(OutputData & od, unsigned int definit
 		case VALLORN::OutputFile::OTT_Integral :
 			if (od.quantityType < 0 || od.quantityType > KOR::Quantity::QT_SOURCE)
 				return false;
-			timeIntegralOutput(od, t);
+			timeIntegralOutput(od, definition, t);
 			return true;
 
 		case VALLORN::OutputFile::OTT_Mean : {
 			if (od.quantityType < 0 || od.quantityType > KOR::Quantity::QT_SOURCE)
 				return false;
-			timeIntegralOutput(od, t);
+			timeIntegralOutput(od, definition, t);
 			const double d = t - od.lastOutputTime;
 			if (d > 0) {
 				for (std::size_t j = 0; j < n; ++j) {
