@@ -157,10 +157,10 @@ TEST_F(ExampleConstructionFrame, exteriorWallUValueFromTheSolversCoefficients) {
 	const double rse = 1.0 / 12, rsi = 1.0 / 8;
 	const double u = 1 / (rse + r + rsi);
 	EXPECT_NEAR(u, 0.43, 0.01);
-	EXPECT_NEAR(printedNumber(text, "Thermal resistance", "m2K/W"), r, 0.0005) << text;
-	EXPECT_NEAR(printedNumber(text, "Surface resistance left", "m2K/W"), rse, 0.0005) << text;
-	EXPECT_NEAR(printedNumber(text, "Surface resistance right", "m2K/W"), rsi, 0.0005) << text;
-	const double printedU = printedNumber(text, "U-value", "W/m2K");
+	EXPECT_NEAR(printedNumber(text, "Thermal resistance", "m\u00b2\u00b7K/W"), r, 0.0005) << text;
+	EXPECT_NEAR(printedNumber(text, "Surface resistance left", "m\u00b2\u00b7K/W"), rse, 0.0005) << text;
+	EXPECT_NEAR(printedNumber(text, "Surface resistance right", "m\u00b2\u00b7K/W"), rsi, 0.0005) << text;
+	const double printedU = printedNumber(text, "U-value", "W/(m\u00b2\u00b7K)");
 	EXPECT_NEAR(printedU, u, 0.0005) << text;
 	EXPECT_NEAR(printedU, 0.43, 0.01);
 	EXPECT_FALSE(contains(text, "Not defined")) << text;

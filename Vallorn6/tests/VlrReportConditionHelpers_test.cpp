@@ -74,7 +74,7 @@ protected:
 
 // *** climate conditions ***
 
-TEST_F(ConditionHelpers, constantAndSinusTablesInBaseUnits) {
+TEST_F(ConditionHelpers, constantAndSinusTablesInTheUnitsEntered) {
 	CC constant = condition(CC::C_Temperature, CC::K_Constant, "Inside <20>");
 	setPara(constant, CC::P_ConstantValue, "ConstantValue", 20, "C");
 	CC sinus = condition(CC::C_RelativeHumidity, CC::K_Sinus, "Sin");
@@ -88,10 +88,10 @@ TEST_F(ConditionHelpers, constantAndSinusTablesInBaseUnits) {
 	struct Case { const CC * cc; std::vector<std::string> labels; std::vector<std::string> values; };
 	const Case cases[] = {
 		{&constant, {"<B>Temperature</B>", "Name", "Type", "Value"},
-		 {"", "Inside &lt;20&gt;", "Constant value", "293.15 K"}},
+		 {"", "Inside &lt;20&gt;", "Constant value", "20 \u00b0C"}},
 		{&sinus, {"<B>Relative humidity</B>", "Name", "Type", "Mean value", "Amplitude", "Oscillation period",
 				  "Phase shift"},
-		 {"", "Sin", "One sine wave", "0.6 ---", "0.1 ---", "86,400 s", "7,200 s"}},
+		 {"", "Sin", "One sine wave", "60 %", "10 %", "1 d", "2 h"}},
 		{&twoWaves, {"<B>Temperature</B>", "Name", "Type", "Mean value", "Amplitude 1", "Oscillation period 1",
 					 "Phase shift 1", "Amplitude 2", "Oscillation period 2", "Phase shift 2"},
 		 {}},
@@ -113,7 +113,7 @@ TEST_F(ConditionHelpers, constantAndSinusTablesInBaseUnits) {
 	VlrReportFrameClimateConditionHelper helper(m_report.get(), m_report->textDocument());
 	Wendle::ReportFrameBase frame(m_report.get(), m_report->textDocument());
 	helper.update(twoWaves, frame, &m_device, 800, true);
-	EXPECT_EQ(helper.table().cell(1, 8).m_text, QString("3.1536e+07 s"));
+	EXPECT_EQ(helper.table().cell(1, 8).m_text, QString("365 d"));
 	// the location climate and external kinds are not described
 	helper.update(condition(CC::C_Temperature, CC::K_ZELM, "[current location]::Temperature"), frame, &m_device, 800, true);
 	EXPECT_EQ(frame.items().size(), 1u);
@@ -148,7 +148,7 @@ TEST_F(ConditionHelpers, dataFileTableRowsAndChart) {
 		EXPECT_EQ(helper.table().cell(1, 6).m_text, QString("No cyclic use"));
 		if (c.clip) {
 			EXPECT_EQ(helper.table().cell(0, 7).m_text, QString("Maximum clipping"));
-			EXPECT_EQ(helper.table().cell(1, 7).m_text, QString("303.15 K"));
+			EXPECT_EQ(helper.table().cell(1, 7).m_text, QString::fromUtf8("30 \u00b0C"));
 			EXPECT_EQ(helper.table().cell(0, 8).m_text, QString("Minimum clipping"));
 		}
 	}
@@ -497,7 +497,7 @@ TEST_F(InterfaceHelper, outdoorClimates) {
 	user.m_climateTypeOutdoor = IF::CTO_OutdoorUserData;
 	ASSERT_EQ(describe(user), 2u) << "surface properties and fluxes";
 	EXPECT_EQ(cellText(table(0), 0, 0), "<b>Surface properties</b>");
-	EXPECT_EQ(cellText(table(0), 1, 2), "90 Deg");
+	EXPECT_EQ(cellText(table(0), 1, 2), "90\u00b0");
 	EXPECT_EQ(cellText(table(0), 0, 3), "No location climate set");
 	for (int r : {1, 2, 4, 5, 6})
 		EXPECT_EQ(cellText(table(1), 1, r), "not used") << r;

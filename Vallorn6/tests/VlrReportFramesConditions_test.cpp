@@ -474,9 +474,9 @@ TEST_F(FieldConditionValues, longWaveRadiationRowsOfTheDirectionsOn) {
 	const Wendle::Table & t = describe(l);
 	ASSERT_EQ(t.rows(), 4);
 	EXPECT_EQ(cell(t, 0, 2), "Emission coefficient back side");
-	EXPECT_EQ(cell(t, 1, 2), "0.9 -");
+	EXPECT_EQ(cell(t, 1, 2), "0.9");	// dimensionless: no unit
 	EXPECT_EQ(cell(t, 0, 3), "Emission coefficient front side");
-	EXPECT_EQ(cell(t, 1, 3), "0.4 -");
+	EXPECT_EQ(cell(t, 1, 3), "0.4");
 	l.m_flag[FC::F_LongWaveRadiationX].set("LongWaveRadiationX", true);
 	l.m_flag[FC::F_LongWaveRadiationY].set("LongWaveRadiationY", true);
 	EXPECT_EQ(describe(l).rows(), 8);
@@ -527,7 +527,7 @@ TEST_F(FieldConditionValues, aUnitThatDoesNotConvertShowsTheStoredValue) {
 	const Wendle::Table & a = describe(v);
 	EXPECT_EQ(valueOf(a, "Extinction"), "12.000 1/m");
 	EXPECT_EQ(valueOf(a, "Extinction 2"), "1.000 1/m");
-	EXPECT_EQ(valueOf(a, "Band 2 weight"), "0.000 -");
+	EXPECT_EQ(valueOf(a, "Band 2 weight"), "0.000");
 }
 
 TEST_F(FieldConditionValues, usedClimateConditionsOnlyWhenAskedFor) {

@@ -91,7 +91,7 @@ TEST_F(ReportFramesEndToEnd, exteriorWallReportsPrintWithTheirFrames) {
 	EXPECT_NEAR(h.m_leftSurfaceResistance, 0.04, 1e-12);
 	EXPECT_NEAR(h.m_rightSurfaceResistance, 0.125, 1e-12);
 	const double u = 1 / (0.04 + h.m_thermalResistance + 0.125);
-	EXPECT_NE(at(in, "U-value " + QString::number(u, 'f', 3).toStdString() + " W/m2K"), std::string::npos) << in;
+	EXPECT_NE(at(in, "U-value " + QString::number(u, 'f', 3).toStdString() + " W/(m\u00b2\u00b7K)"), std::string::npos) << in;
 	EXPECT_LT(at(in, "Project data"), at(in, "Solver and project settings"));
 	EXPECT_LT(at(in, "Solver and project settings"), at(in, "Construction sketch"));
 

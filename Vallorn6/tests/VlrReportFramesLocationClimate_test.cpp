@@ -142,7 +142,7 @@ TEST_F(LocationClimateFrames, exteriorWallClimateWithoutRainShowsNotAvailableRai
 	double integral = 0;
 	for (std::size_t i = 1; i < T.size(); ++i)
 		integral += (T[i - 1] + T[i]) / 2;
-	const QString mean = QString::number(integral / 8759, 'f', 1) + " C";
+	const QString mean = QString::number(integral / 8759, 'f', 1) + QString::fromUtf8(" \u00b0C");
 
 	std::unique_ptr<VlrReportFrameClimateDescription> d = filled<VlrReportFrameClimateDescription>();
 	ASSERT_EQ(d->items().size(), 3u) << "title, table, comment";
@@ -198,8 +198,8 @@ TEST_F(LocationClimateFrames, constantClimateGivesItsMeanTemperatureAndRainLoad)
 		const char * zero;
 	};
 	const Case cases[] = {
-		{ "en_US", "10.0 C", "876 mm/a", "875.9", "2.0", "0.0" },
-		{ "de_DE", "10,0 C", "876 mm/a", "875,9", "2,0", "0,0" },
+		{ "en_US", "10.0 \u00b0C", "876 mm/a", "875.9", "2.0", "0.0" },
+		{ "de_DE", "10,0 \u00b0C", "876 mm/a", "875,9", "2,0", "0,0" },
 	};
 	// 0.1 mm/h over 8759 hourly intervals; all wind from the south
 	setClimateFile(writeContainer(constantYear(10, 0.1), "constant.c6b"));

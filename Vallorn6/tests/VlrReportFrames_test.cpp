@@ -44,12 +44,12 @@ using namespace VlrReportTest;
 
 TEST(ReportFrameConventions, numbersCarryTheirUnitInTheLocalesNotation) {
 	const QLocale before;
-	EXPECT_EQ(VlrReportFrameConventions::number("%L1 m2K/W", 2.5, 3), QString("2.500 m2K/W"));
+	EXPECT_EQ(VlrReportFrameConventions::number("%L1 m2K/W", 2.5, 3), QString::fromUtf8("2.500 m\u00b2\u00b7K/W"));
 	EXPECT_EQ(VlrReportFrameConventions::number("%L1", 12345.25, 2), QString("12345.25"));
 	QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-	EXPECT_EQ(VlrReportFrameConventions::number("%L1 W/m2K", 0.375, 3), QString("0,375 W/m2K"));
+	EXPECT_EQ(VlrReportFrameConventions::number("%L1 W/m2K", 0.375, 3), QString::fromUtf8("0,375 W/(m\u00b2\u00b7K)"));
 	EXPECT_EQ(VlrReportFrameConventions::number("%L1", 1000 * 0.2571, 1), QString("257,1"));
-	EXPECT_EQ(VlrReportFrameConventions::number("%L1 kg/m3", 1800, 1), QString("1800,0 kg/m3")) << "no group separator";
+	EXPECT_EQ(VlrReportFrameConventions::number("%L1 kg/m3", 1800, 1), QString::fromUtf8("1800,0 kg/m\u00b3")) << "no group separator";
 	QLocale::setDefault(before);
 }
 
@@ -122,7 +122,7 @@ TEST(ConstructionUValue, fromResistancesUnlessASideIsUndefined) {
 	double u = 0;
 	ASSERT_TRUE(VlrReportFrameConstruction1D::uValue(2.5, 0.13, 0.04, u));
 	EXPECT_NEAR(u, 1 / 2.67, 1e-12);
-	EXPECT_EQ(VlrReportFrameConventions::number("%L1 W/m2K", u, 3), QString("0.375 W/m2K"));
+	EXPECT_EQ(VlrReportFrameConventions::number("%L1 W/m2K", u, 3), QString::fromUtf8("0.375 W/(m\u00b2\u00b7K)"));
 	EXPECT_TRUE(VlrReportFrameConstruction1D::uValue(2.5, 9.999, 0, u));
 	EXPECT_NEAR(u, 1 / 12.499, 1e-12);
 	EXPECT_FALSE(VlrReportFrameConstruction1D::uValue(2.5, 10, 0.04, u));
@@ -269,10 +269,10 @@ TEST_F(ReportFramesPrint, constructionFrameOfTheWall) {
 	EXPECT_TRUE(contains(text, "Thermal resistance " + r.toStdString())) << text;
 	EXPECT_NEAR(h.m_leftSurfaceResistance, 0.04, 1e-12);
 	EXPECT_NEAR(h.m_rightSurfaceResistance, 0.125, 1e-12);
-	EXPECT_TRUE(contains(text, "Surface resistance left 0.040 m2K/W"));
-	EXPECT_TRUE(contains(text, "Surface resistance right 0.125 m2K/W"));
+	EXPECT_TRUE(contains(text, "Surface resistance left 0.040 m\u00b2\u00b7K/W"));
+	EXPECT_TRUE(contains(text, "Surface resistance right 0.125 m\u00b2\u00b7K/W"));
 	const double u = 1 / (0.04 + h.m_thermalResistance + 0.125);
-	EXPECT_TRUE(contains(text, "U-value " + QString::number(u, 'f', 3).toStdString() + " W/m2K"));
+	EXPECT_TRUE(contains(text, "U-value " + QString::number(u, 'f', 3).toStdString() + " W/(m\u00b2\u00b7K)"));
 
 	// a surface resistance of exactly 10 is not defined, and so is the U-value
 	report.m_projectHelper.m_leftSurfaceResistance = 10;
@@ -356,8 +356,8 @@ TEST_F(ReportFramesPrint, thermalValuesStayOnOneLineWithTheirUnit) {
 		frame.update(&device, width);
 		const Wendle::Table & t = frame.thermalTable();
 		ASSERT_EQ(t.rows(), 4);
-		EXPECT_EQ(const_cast<Wendle::Table &>(t).cell(1, 0).m_text, QString("11,130 m2K/W"));
-		EXPECT_EQ(const_cast<Wendle::Table &>(t).cell(1, 3).m_text, QString("0,089 W/m2K"));
+		EXPECT_EQ(const_cast<Wendle::Table &>(t).cell(1, 0).m_text, QString::fromUtf8("11,130 m\u00b2\u00b7K/W"));
+		EXPECT_EQ(const_cast<Wendle::Table &>(t).cell(1, 3).m_text, QString::fromUtf8("0,089 W/(m\u00b2\u00b7K)"));
 		for (double points : {9.0, 10.0, 12.0, 14.0}) {
 			QFont font = QApplication::font();
 			font.setPointSizeF(points);
@@ -391,8 +391,8 @@ TEST_F(ReportFramesPrint, thermalValuesStayOnOneLineWithTheirUnit) {
 	// on the printed page: each value with its unit on its label's line, no unit on a line of its own
 	const std::vector<std::string> lines = printedLines(text);
 	const std::pair<const char *, const char *> rows[] = {
-		{"Thermal resistance", "11,130 m2K/W"}, {"Surface resistance left", "0,040 m2K/W"},
-		{"Surface resistance right", "0,125 m2K/W"}, {"U-value", "0,089 W/m2K"}};
+		{"Thermal resistance", "11,130 m\u00b2\u00b7K/W"}, {"Surface resistance left", "0,040 m\u00b2\u00b7K/W"},
+		{"Surface resistance right", "0,125 m\u00b2\u00b7K/W"}, {"U-value", "0,089 W/(m\u00b2\u00b7K)"}};
 	for (const auto & row : rows) {
 		const auto line = std::find_if(lines.begin(), lines.end(), [&](const std::string & l) {
 			return l.find(row.first) != std::string::npos; });

@@ -1,6 +1,12 @@
 #include "VlrReportFrameConventions.h"
 
+#include <QCoreApplication>
 #include <QLocale>
+
+#include <KOR_Exception.h>
+#include <KOR_Parameter.h>
+#include <KOR_Unit.h>
+#include <Wendle_DisplayUnit.h>
 
 #include "VlrReportSettings.h"
 
@@ -31,11 +37,42 @@ void VlrReportFrameConventions::setNumberCell(Wendle::Table & table, int column,
 }
 
 
+QString VlrReportFrameConventions::parameterText(const KOR::Parameter & p) {
+	try {
+		const std::string unit = p.m_ioUnit.name();
+		return Wendle::valueWithUnit(p.get_value(p.m_ioUnit), QString::fromStdString(unit));
+	}
+	catch (KOR::Exception &) {
+		std::string base;
+		try {
+			base = KOR::Unit(p.m_ioUnit.baseUnitIndex()).name();
+		}
+		catch (KOR::Exception &) {
+			base = p.m_ioUnit.name();
+		}
+		return QCoreApplication::translate("VlrReportFrameConventions", "%1 (not convertible)")
+			.arg(Wendle::valueWithUnit(p.m_value, QString::fromStdString(base)));
+	}
+}
+
+
+QString VlrReportFrameConventions::displayFormat(const QString & format) {
+	if (!format.startsWith("%L1 ") || format.indexOf(' ', 4) != -1)
+		return format;
+	const QString unit = Wendle::displayUnit(format.mid(4));
+	if (unit == QString(QChar(0x2013)))
+		return "%L1";
+	if (unit == QString(QChar(0x00B0)))
+		return "%L1" + unit;
+	return "%L1 " + unit;
+}
+
+
 QString VlrReportFrameConventions::number(const QString & format, double value, int decimals) {
 	// the locale's decimal separator, no group separators: table cells are narrow
 	QLocale locale;
 	locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
-	QString text = format;
+	QString text = displayFormat(format);
 	return text.replace("%L1", locale.toString(value, 'f', decimals));
 }
 

@@ -16,6 +16,10 @@
 
 class VlrReportSettings;
 
+namespace KOR {
+class Parameter;
+}
+
 /*! Helpers of the frames' tables and texts. */
 class VlrReportFrameConventions {
 public:
@@ -37,6 +41,15 @@ public:
 		locale's decimal separator and without group separators.
 	*/
 	static QString number(const QString & format, double value, int decimals);
+	/*! The parameter as the user entered it: its value in its own unit with that unit's
+		display text ("20 °C", "60 %", "1 d"; no unit after a dimensionless value). A unit
+		that does not convert gives the stored value with its base unit and "(not convertible)".
+	*/
+	static QString parameterText(const KOR::Parameter & p);
+	/*! A number format "%L1 unit" with the unit's display text ("%L1 W/m2K" gives
+		"%L1 W/(m²·K)", "%L1 -" gives "%L1", "%L1 Deg" gives "%L1°"); other formats as they are.
+	*/
+	static QString displayFormat(const QString & format);
 	/*! A text the user typed (UTF-8), escaped for a rich-text frame. */
 	static QString userText(const std::string & text);
 	/*! The same for a QString. */

@@ -50,7 +50,7 @@ private:
 };
 
 QString fixed(const char * format, double value, int precision) {
-	return QString(format).arg(value, 0, 'f', precision);
+	return VlrReportFrameConventions::displayFormat(QString::fromUtf8(format)).arg(value, 0, 'f', precision);
 }
 
 QString climateName(const FC & c, int climateType) {

@@ -22,7 +22,7 @@ typedef std::pair<QString, QString> Row;
 typedef std::pair<QString, int> ClimateRow;
 
 QString formatted(const char * format, double value, char notation, int precision) {
-	return QString(format).arg(value, 0, notation, precision);
+	return VlrReportFrameConventions::displayFormat(QString::fromUtf8(format)).arg(value, 0, notation, precision);
 }
 
 /*! The stored value with its base unit, for a value that does not convert. */

@@ -57,16 +57,9 @@ const char * const CAPTIONS[VALLORN::ClimateCond::NUM_C][2] = {
 
 const char * const FUNC_ID = "[readClimateData]";
 
-/*! "%L1 %2": the value held in the base unit with the base unit's name. */
+/*! The value as it was entered, in its own unit. */
 QString baseValue(const KOR::Parameter & p) {
-	std::string unit;
-	try {
-		unit = KOR::Unit(p.m_ioUnit.baseUnitIndex()).name();
-	}
-	catch (KOR::Exception &) {
-		unit = p.m_ioUnit.name();
-	}
-	return QString("%L1 %2").arg(p.m_value).arg(QString::fromStdString(unit));
+	return VlrReportFrameConventions::parameterText(p);
 }
 
 bool isSet(const KOR::Parameter & p) {

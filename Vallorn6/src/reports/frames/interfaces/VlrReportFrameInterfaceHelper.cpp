@@ -39,11 +39,11 @@ typedef std::pair<QString, QString> Row;
 const char * const DEGREE_C = "\xC2\xB0""C";
 
 QString value(const char * format, double v) {
-	return QString::fromUtf8(format).arg(v);
+	return VlrReportFrameConventions::displayFormat(QString::fromUtf8(format)).arg(v);
 }
 
 QString exponent(const char * format, double v, int precision) {
-	return QString::fromUtf8(format).arg(v, 0, 'e', precision);
+	return VlrReportFrameConventions::displayFormat(QString::fromUtf8(format)).arg(v, 0, 'e', precision);
 }
 
 bool flagOn(const IF & iface, IF::flag_t f) {
@@ -110,9 +110,9 @@ QString VlrReportFrameInterfaceHelper::parameterText(const QString & format, con
 													 int precision)
 {
 	if (!isSet(p))
-		return QString(format).arg(defaultValue, 0, notation, precision);
+		return VlrReportFrameConventions::displayFormat(format).arg(defaultValue, 0, notation, precision);
 	try {
-		return QString(format).arg(p.get_value(KOR::Unit(unit)), 0, notation, precision);
+		return VlrReportFrameConventions::displayFormat(format).arg(p.get_value(KOR::Unit(unit)), 0, notation, precision);
 	}
 	catch (KOR::Exception & ex) {
 		// the stored value with its base unit; the report goes on
@@ -184,7 +184,7 @@ QString VlrReportFrameInterfaceHelper::locationClimateLine() const {
 QString VlrReportFrameInterfaceHelper::angle(const VALLORN::Interface & iface, int para) const {
 	const KOR::Parameter & p = iface.m_para[para];
 	try {
-		return QString("%L1 Deg").arg(p.get_value(KOR::Unit("Deg")));
+		return QString("%L1\u00b0").arg(p.get_value(KOR::Unit("Deg")));
 	}
 	catch (KOR::Exception & ex) {
 		// an angle in a unit that is no angle: the stored value, the report goes on
