@@ -415,7 +415,8 @@ protected:
 	void SetUp() override {
 		fs::copy(fs::path(VALLORN_EXAMPLES_DIR) / "Wall1D", m_work.m_path / "Wall1D", fs::copy_options::recursive);
 		fs::copy(VALLORN_EXAMPLE_MATERIALS, m_work.m_path / "materials", fs::copy_options::recursive);
-		m_work.writeFile("Wall1D/Outdoor.ccd", "Temperature   C\n\n0 00:00:00  -2\n0 12:00:00  4\n");
+		// cyclic data of a year: the last point lies within one interval of the year's end
+		m_work.writeFile("Wall1D/Outdoor.ccd", "Temperature   C\n\n0 00:00:00  -2\n200 00:00:00  4\n");
 		replaceIn("Wall1D/Wall1D.v6p",
 				  "<ClimateCondition name=\"Outdoor temperature\" type=\"Temperature\" kind=\"Constant\">\n"
 				  "\t\t\t\t<KOR:Parameter name=\"ConstantValue\" unit=\"C\">0</KOR:Parameter>",
@@ -487,8 +488,8 @@ INSTANTIATE_TEST_SUITE_P(FileKinds, WrongUnitTest, ::testing::Values(
 		true, { "Parameter 'Temperature' is given in unit 'W/m2', which does not convert to the expected unit 'C'.",
 				"Wrong unit in climate data file '%DIR%/Wall1D/Outdoor.ccd'." } },
 	UnitCase{ "MaterialKiloJoule", "materials/ClayBrick_101.m6", "850 J/kgK", "0.85 kJ/kgK", false, {} },
-	UnitCase{ "ClimateFileKelvin", "Wall1D/Outdoor.ccd", "Temperature   C\n\n0 00:00:00  -2\n0 12:00:00  4",
-		"Temperature   K\n\n0 00:00:00  271.15\n0 12:00:00  277.15", false, {} },
+	UnitCase{ "ClimateFileKelvin", "Wall1D/Outdoor.ccd", "Temperature   C\n\n0 00:00:00  -2\n200 00:00:00  4",
+		"Temperature   K\n\n0 00:00:00  271.15\n200 00:00:00  277.15", false, {} },
 	UnitCase{ "ProjectDurationInDays", "Wall1D/Wall1D.v6p",
 		"<KOR:Parameter name=\"Duration\" unit=\"a\">1", "<KOR:Parameter name=\"Duration\" unit=\"d\">20", false, {} }
 ), [](const ::testing::TestParamInfo<UnitCase> & info) { return std::string(info.param.name); });

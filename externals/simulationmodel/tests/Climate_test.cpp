@@ -742,6 +742,8 @@ TEST(ClimateCoverageTest, DataThatEndBeforeTheRunAreRefusedOrExtendedWithAWarnin
 		{ "cyclic year", 730, 365, true, true, false, "", "" },
 		{ "cyclic 5 days, run of 3 days", 3, 5, true, true, false, "", "" },
 		{ "cyclic 5 days, run of 5 days", 5, 5, true, true, false, "", "" },	// 30 min after the data: within their interval
+		{ "cyclic 5 days, run of 5 days and 1 h", 5 + 1.0 / 24, 5, true, true, false,		// 1.5 h after the data
+		  "the data end at day 4, 23:30:00, more than one data interval (1 h) before the end of the run at day 5, 01:00:00", "" },
 		{ "cyclic 5 days, run of 6 days", 6, 5, true, true, false,
 		  "the data end at day 4, 23:30:00, more than one data interval (1 h) before the end of the run at day 6, 00:00:00", "" },
 		{ "cyclic 5 days, year", 365, 5, true, true, false, "before the end of the year (day 365)", "" },
