@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <functional>
 
 #include <QComboBox>
@@ -489,6 +491,42 @@ TEST_F(ClimoraWindow, KnownFormatFillsTheLocationAndSavesTheContainer) {
 	original.readClimateData(KOR::Path(epw.toStdString()), false);
 	back.readClimateData(KOR::Path(target.toStdString()), false);
 	EXPECT_EQ(back.m_data, original.m_data);
+}
+
+TEST_F(ClimoraWindow, FileWithImplausibleValuesOpensAndConvertsAsItIs) {
+	// the editor is where such data are looked at and mended: it opens them and keeps them;
+	// only a simulation refuses them
+	std::ifstream in(std::string(VALLORN_EXAMPLES_DIR) + "/ExteriorWall/climate/Vallornheim.epw");
+	std::ostringstream out;
+	std::string line;
+	for (int n = 0; std::getline(in, line); ++n) {
+		if (n == 8 + 12 || n == 8 + 100) {
+			// hour 12: diffuse radiation (field 15) -5000 W/m2; hour 100: relative humidity (field 8) 150 %
+			const int field = n == 8 + 12 ? 15 : 8;
+			std::size_t f = 0;
+			for (int k = 0; k < field; ++k)
+				f = line.find(',', f) + 1;
+			line.replace(f, line.find(',', f) - f, n == 8 + 12 ? "-5000" : "150");
+		}
+		out << line << "\n";
+	}
+	const QString epw = QString::fromStdString(m_dir.writeFile("implausible.epw", out.str()));
+	openFile(epw);
+	EXPECT_EQ(ui().labelFormatType->text(), "Known format. No further format specification needed.");
+	EXPECT_EQ(ui().lineEditCity->text(), "Vallornheim");
+	QTest::mouseClick(ui().pushButtonFinish, Qt::LeftButton);
+	type(ui().comboBoxCountry->lineEdit(), "Germany");
+	ASSERT_TRUE(ui().pushButtonSave->isEnabled()) << ui().labelErrorMessage->text().toStdString();
+	const QString target = QString::fromStdString(m_dir.path("implausible.c6b"));
+	QString title, text;
+	handleModalSequence([&] { QTest::mouseClick(ui().pushButtonSave, Qt::LeftButton); },
+						{ chooseFile(target), answerBox(title, text) });
+	EXPECT_EQ(text, "Files written:\n" + target);
+	ZELM::ClimateDataLoader back;
+	back.readClimateData(KOR::Path(target.toStdString()), false);
+	EXPECT_EQ(back.m_data[ZELM::ClimateDataLoader::CQ_DIFFUSE_RADIATION][12], -5000);
+	EXPECT_EQ(back.m_data[ZELM::ClimateDataLoader::CQ_RELATIVE_HUMIDITY][100], 150);
+	EXPECT_EQ(back.m_quantityFlags[ZELM::ClimateDataLoader::CQ_RELATIVE_HUMIDITY], 4);	// flagged, not changed
 }
 
 TEST_F(ClimoraWindow, Screenshot) {

@@ -641,10 +641,10 @@ TEST(DrivingRain, rainFromALocationClimateWithoutRainWarns) {
 			error = error || x.severity == PCS_Error;
 		EXPECT_FALSE(error);
 	}
-	// an EPW location climate gives no rain series either
+	// the example's EPW location climate holds its precipitation as rain: no warning
 	VALLORN::Project epw = p;
 	rainFromLocation(epw);
-	EXPECT_EQ(codes(checkDrivingRainData(epw, reads)), QStringList({ "ClimateData.RainMissingForDrivingRain" }));
+	EXPECT_EQ(codes(checkDrivingRainData(epw, reads)), QStringList());
 }
 
 

@@ -532,7 +532,7 @@ INSTANTIATE_TEST_SUITE_P(Projects, ClimateSetupTable, ::testing::Values(
 			   "[current location]::Temperature", { "ClimateData.ContainerMissing@${Project Directory}/weather.epw" }, "could not be read correctly" },
 	SetupCase{ "TabulatedFileMissing", NoLocation, OUTSIDE_DETAILED, INSIDE_DETAILED, TABULATED_MISSING, "",
 			   "Measured outdoor temperature", { "ClimateData.CustomFileInvalid@Measured outdoor temperature" },
-			   "Error reading climate data file '${Project Directory}/measured.ccd'." },
+			   "Error reading climate data file 'measured.ccd'." },	// as the solver looked for it, run in the project's folder
 	SetupCase{ "CustomLocationWithoutLongitude", FullLocation, OUTSIDE_DETAILED, INSIDE_DETAILED, "", "",
 			   "[current location]::Temperature", { "ClimateData.CustomLocationLongitudeMissing@Custom location" },
 			   "Missing Longitude parameter (since custom location is selected).", CUSTOM_LOCATION_WITHOUT_LONGITUDE },

@@ -1,6 +1,7 @@
 /*	The frames of the location climate report: the climate description, the climate charts and
-	the additional wall climate, filled from the exterior wall's climate (an EPW file without rain)
-	and from small climate containers written here; broken and missing files; the whole report
+	the additional wall climate, filled from the exterior wall's climate (an EPW file, also with its
+	precipitation fields missing) and from small climate containers written here; broken and
+	missing files; the whole report
 	printed to PDF and its preview with the frames page.
 */
 #include <algorithm>
@@ -134,9 +135,28 @@ protected:
 
 
 TEST_F(LocationClimateFrames, exteriorWallClimateWithoutRainShowsNotAvailableRain) {
+	// the example's weather file with the precipitation depth (field 33) of every hour missing
+	const std::string file = (m_tmp.m_path / "ExteriorWall" / "climate" / "Vallornheim.epw").string();
+	{
+		std::ifstream in(file);
+		std::ostringstream out;
+		std::string line;
+		for (int n = 1; std::getline(in, line); ++n) {
+			if (n > 8) {
+				std::size_t field33 = 0;
+				for (int k = 0; k < 33; ++k)
+					field33 = line.find(',', field33) + 1;
+				line.replace(field33, line.find(',', field33) - field33, "999");
+			}
+			out << line << "\n";
+		}
+		in.close();
+		std::ofstream(file, std::ios::trunc) << out.str();
+	}
 	// the independent answers: the file read here, the trapezoid mean over its 8759 hours
 	ClimateDataLoader epw;
-	epw.readClimateData(KOR::Path((m_tmp.m_path / "ExteriorWall" / "climate" / "Vallornheim.epw").string()), false);
+	epw.readClimateData(KOR::Path(file), false);
+	ASSERT_EQ(epw.m_quantityFlags[ClimateDataLoader::CQ_RAIN], 1 | 2) << "no rain left in the file";
 	const std::vector<double> & T = epw.m_data[ClimateDataLoader::CQ_TEMPERATURE];
 	ASSERT_EQ(T.size(), 8760u);
 	double integral = 0;
@@ -359,11 +379,13 @@ TEST_F(LocationClimateFrames, exteriorWallReportPrintsWholeAndAlikeTwice) {
 	const std::string text = VlrReportTest::printToPdf(report, QString::fromStdString(m_tmp.path("location_climate.pdf")));
 	if (text.empty())
 		GTEST_SKIP() << "pdftotext missing";
+	// the rain load is the trapezoid over the 8759 hours of the file: its 780.1 mm less half of
+	// the last hour's 1.7 mm
 	const char * const inOrder[] = {
-		"Project data", "Location (outdoor) climate description", "City Vallornheim", "Rain load n/a",
+		"Project data", "Location (outdoor) climate description", "City Vallornheim", "Rain load 779 mm/a",
 		"Location (outdoor) climate data", "Air temperature", "Air relative humidity",
 		"Direct solar radiation normal to sun", "Diffuse solar radiation on a horizontal surface", "Wind speed",
-		"Wind direction", "Rain flow on a horizontal surface", "No values in the climate data file.", "Air pressure",
+		"Wind direction", "Rain flow on a horizontal surface", "Air pressure",
 		"Location (outdoor) climate additional information", "Rain and wind data", "Total rain in mm/a",
 		"Total (horizontal rain)", "North wall", "East wall", "South wall", "West wall",
 		"Global solar radiation on a horizontal surface",
@@ -376,6 +398,7 @@ TEST_F(LocationClimateFrames, exteriorWallReportPrintsWholeAndAlikeTwice) {
 		last = p;
 	}
 	EXPECT_FALSE(contains(text, "Error while reading")) << text;
+	EXPECT_FALSE(contains(text, "No values in the climate data file.")) << "the weather file holds rain\n" << text;
 	// no heading is left at the foot of a page: each is on the page of its chart's axis title
 	auto pageOf = [&text](const std::string & what, std::size_t from) {
 		const std::size_t p = text.find(what, from);

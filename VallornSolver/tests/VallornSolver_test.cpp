@@ -411,11 +411,12 @@ struct UnitCase {
 
 /*! The example Wall1D with a climate file for its outdoor temperature, copied into a fresh folder. */
 class WrongUnitTest : public ::testing::TestWithParam<UnitCase> {
-protected:
+public:
 	void SetUp() override {
 		fs::copy(fs::path(VALLORN_EXAMPLES_DIR) / "Wall1D", m_work.m_path / "Wall1D", fs::copy_options::recursive);
 		fs::copy(VALLORN_EXAMPLE_MATERIALS, m_work.m_path / "materials", fs::copy_options::recursive);
-		m_work.writeFile("Wall1D/Outdoor.ccd", "Temperature   C\n\n0 00:00:00  -2\n0 12:00:00  4\n");
+		// cyclic data of a year: the last point lies within one interval of the year's end
+		m_work.writeFile("Wall1D/Outdoor.ccd", "Temperature   C\n\n0 00:00:00  -2\n200 00:00:00  4\n");
 		replaceIn("Wall1D/Wall1D.v6p",
 				  "<ClimateCondition name=\"Outdoor temperature\" type=\"Temperature\" kind=\"Constant\">\n"
 				  "\t\t\t\t<KOR:Parameter name=\"ConstantValue\" unit=\"C\">0</KOR:Parameter>",
@@ -436,19 +437,20 @@ protected:
 	VallornTest::TempDir m_work;
 };
 
-TEST_P(WrongUnitTest, OtherDimensionStopsTheRunConvertingUnitRuns) {
-	const UnitCase & c = GetParam();
-	replaceIn(c.file, c.from, c.to);
-	const RunResult r = runSolver({ "-x", (m_work.m_path / "Wall1D/Wall1D.v6p").string() }, m_work.m_path);
+/*! Makes the edit of a case, runs the project and checks exit code, messages and results. */
+void runEditedWall(WrongUnitTest & t, const UnitCase & c) {
+	t.replaceIn(c.file, c.from, c.to);
+	const fs::path work = t.m_work.m_path;
+	const RunResult r = runSolver({ "-x", (work / "Wall1D/Wall1D.v6p").string() }, work);
 	for (std::string m : c.messages) {
 		const std::size_t dir = m.find("%DIR%");
 		if (dir != std::string::npos)
-			m.replace(dir, 5, m_work.m_path.string());
+			m.replace(dir, 5, work.string());
 		EXPECT_TRUE(contains(r.output, m)) << m << "\n" << r.output;
 	}
 	bool results = false;
-	if (fs::is_directory(m_work.m_path / "Wall1D/Wall1D/results"))
-		for (const fs::directory_entry & e : fs::directory_iterator(m_work.m_path / "Wall1D/Wall1D/results"))
+	if (fs::is_directory(work / "Wall1D/Wall1D/results"))
+		for (const fs::directory_entry & e : fs::directory_iterator(work / "Wall1D/Wall1D/results"))
 			results = results || e.path().extension() == ".v6o";
 	if (c.refused) {
 		EXPECT_NE(r.exitCode, 0) << r.output;
@@ -458,6 +460,10 @@ TEST_P(WrongUnitTest, OtherDimensionStopsTheRunConvertingUnitRuns) {
 		EXPECT_EQ(r.exitCode, 0) << r.output;
 		EXPECT_TRUE(results);
 	}
+}
+
+TEST_P(WrongUnitTest, OtherDimensionStopsTheRunConvertingUnitRuns) {
+	runEditedWall(*this, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(FileKinds, WrongUnitTest, ::testing::Values(
@@ -487,10 +493,27 @@ INSTANTIATE_TEST_SUITE_P(FileKinds, WrongUnitTest, ::testing::Values(
 		true, { "Parameter 'Temperature' is given in unit 'W/m2', which does not convert to the expected unit 'C'.",
 				"Wrong unit in climate data file '%DIR%/Wall1D/Outdoor.ccd'." } },
 	UnitCase{ "MaterialKiloJoule", "materials/ClayBrick_101.m6", "850 J/kgK", "0.85 kJ/kgK", false, {} },
-	UnitCase{ "ClimateFileKelvin", "Wall1D/Outdoor.ccd", "Temperature   C\n\n0 00:00:00  -2\n0 12:00:00  4",
-		"Temperature   K\n\n0 00:00:00  271.15\n0 12:00:00  277.15", false, {} },
+	UnitCase{ "ClimateFileKelvin", "Wall1D/Outdoor.ccd", "Temperature   C\n\n0 00:00:00  -2\n200 00:00:00  4",
+		"Temperature   K\n\n0 00:00:00  271.15\n200 00:00:00  277.15", false, {} },
 	UnitCase{ "ProjectDurationInDays", "Wall1D/Wall1D.v6p",
 		"<KOR:Parameter name=\"Duration\" unit=\"a\">1", "<KOR:Parameter name=\"Duration\" unit=\"d\">20", false, {} }
+), [](const ::testing::TestParamInfo<UnitCase> & info) { return std::string(info.param.name); });
+
+
+/*! The same wall with climate data that a run must not take: refused before any result is written. */
+class ClimateDataEditTest : public WrongUnitTest {};
+
+TEST_P(ClimateDataEditTest, ImplausibleOrShortClimateDataStopTheRun) {
+	runEditedWall(*this, GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(ClimateFile, ClimateDataEditTest, ::testing::Values(
+	UnitCase{ "ImplausibleTemperature", "Wall1D/Outdoor.ccd", "200 00:00:00  4", "200 00:00:00  150", true,
+		{ "Climate condition 'Outdoor temperature' (Temperature, file '%DIR%/Wall1D/Outdoor.ccd'): value 150 C at hour "
+		  "4800 (day 200, 00:00:00) lies outside the plausible range -100 to 100 C." } },
+	UnitCase{ "CyclicDataEndEarly", "Wall1D/Outdoor.ccd", "200 00:00:00  4", "100 00:00:00  4", true,
+		{ "Climate condition 'Outdoor temperature' (file '%DIR%/Wall1D/Outdoor.ccd'): the data end at day 100, 00:00:00, "
+		  "more than one data interval (100 d) before the end of the year (day 365)" } }
 ), [](const ::testing::TestParamInfo<UnitCase> & info) { return std::string(info.param.name); });
 
 

@@ -1,7 +1,7 @@
 /*	Driving rain rule: a driving rain boundary condition that takes its rain from the
 	project's location climate needs a location climate with rain. Weather files without
-	rain (typical years whose precipitation is not usable, EPW files, whose reader gives no
-	rain series) would give the solver no rain at all, without any error.
+	rain (typical years whose precipitation is not usable, EPW files whose precipitation
+	fields are all missing) would give the solver no rain at all, without any error.
 */
 #include "VlrProjectCheck.h"
 

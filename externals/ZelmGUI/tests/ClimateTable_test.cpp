@@ -100,7 +100,11 @@ TEST_F(ClimateTable, missingValueEditsAsZero) {
 TEST_F(ClimateTable, headerColoursAndToolTips) {
 	EXPECT_FALSE(m_model.headerData(1, Qt::Horizontal, Qt::ForegroundRole).isValid());
 	EXPECT_FALSE(m_model.headerData(1, Qt::Horizontal, Qt::ToolTipRole).isValid());
-	// rain is not provided by this file: dark grey, no tool tip
+	// the file's rain is complete: default colour; without rain data: dark grey, no tool tip
+	EXPECT_FALSE(m_model.headerData(9, Qt::Horizontal, Qt::ForegroundRole).isValid());
+	m_loader.m_data[Loader::CQ_RAIN].assign(Loader::HOURS_PER_YEAR, Loader::MISSING_VALUE);
+	m_loader.updateQuantityFlags();
+	m_model.setClimateDataLoader(&m_loader);
 	EXPECT_EQ(m_model.headerData(9, Qt::Horizontal, Qt::ForegroundRole).value<QColor>(), QColor(80, 80, 80));
 	EXPECT_FALSE(m_model.headerData(9, Qt::Horizontal, Qt::ToolTipRole).isValid());
 

@@ -33,7 +33,7 @@ StationInformation stationWith(const Loader & loader, const QString & fileName) 
 	return s;
 }
 
-TEST(ClimateView, exampleMeanTemperatureAndNoRain) {
+TEST(ClimateView, exampleMeanTemperatureAndRain) {
 	ClimateViewWidget view;
 	EXPECT_FALSE(view.chart(Loader::CQ_TEMPERATURE)->isVisibleTo(&view));
 	StationInformation s = exampleStation();
@@ -51,8 +51,10 @@ TEST(ClimateView, exampleMeanTemperatureAndNoRain) {
 	EXPECT_EQ(view.curve(Loader::CQ_TEMPERATURE)->dataSize(), 8760u);
 	EXPECT_EQ(view.curve(Loader::CQ_DIRECT_RADIATION)->dataSize(), 8760u);
 	EXPECT_EQ(view.curve(Loader::CQ_RELATIVE_HUMIDITY)->dataSize(), 8760u);
-	EXPECT_EQ(view.curve(Loader::CQ_RAIN)->dataSize(), 0u);
-	EXPECT_EQ(view.rainLoadText(), "0 l/m2a");
+	// the file's precipitation, 780.1 mm: the trapezoid over the 8759 h between its first and
+	// last value (779.25 mm, less half of the last hour's 1.7 mm) per year of them
+	EXPECT_EQ(view.curve(Loader::CQ_RAIN)->dataSize(), 8760u);
+	EXPECT_EQ(view.rainLoadText(), "779 l/m2a");
 	QwtPlot * rain = view.chart(Loader::CQ_RAIN);
 	EXPECT_TRUE(rain->isVisibleTo(&view));
 	EXPECT_DOUBLE_EQ(rain->axisScaleDiv(QwtPlot::xBottom).lowerBound(), 0);

@@ -17,7 +17,7 @@ using namespace ZELMGUI;
 
 namespace {
 
-/*! Standard database with a/b/x.c6b, user database with a/y.c6b. */
+/*! Standard database with a/b/x.c6b, user database with a/y.c6b (a station without rain). */
 class DatabaseTree : public ::testing::Test {
 protected:
 	void SetUp() override {
@@ -25,7 +25,7 @@ protected:
 		m_settings.m_climateDatabaseDir = m_dir.path() + "/std";
 		m_settings.m_userClimateDatabaseDir = m_dir.path() + "/user";
 		ZelmGUITest::writeContainer(m_settings.m_climateDatabaseDir + "/a/b/x.c6b");
-		ZelmGUITest::writeContainer(m_settings.m_userClimateDatabaseDir + "/a/y.c6b");
+		ZelmGUITest::writeContainer(m_settings.m_userClimateDatabaseDir + "/a/y.c6b", std::string(), false);
 	}
 	QModelIndex find(const ClimateTreeModelDatabase & m, const QString & name) { return m.itemByName(name); }
 
@@ -92,7 +92,7 @@ TEST_F(DatabaseTree, viewFlagsDisableStations) {
 	EXPECT_FALSE(model.flags(a) & Qt::ItemIsSelectable);
 	EXPECT_TRUE(model.flags(a) & Qt::ItemIsEnabled);
 	EXPECT_TRUE(model.flags(y) & Qt::ItemIsSelectable);
-	model.setViewFlags(true, false, true); // driving rain required: the example has none
+	model.setViewFlags(true, false, true); // driving rain required: y has no rain
 	EXPECT_FALSE(model.flags(y) & Qt::ItemIsSelectable);
 	EXPECT_FALSE(model.flags(y) & Qt::ItemIsEnabled);
 	model.setViewFlags(false, false, false);

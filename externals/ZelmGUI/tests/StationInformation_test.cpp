@@ -136,9 +136,9 @@ TEST(StationInformation, readInfoOfExampleFile) {
 	EXPECT_TRUE(s.m_containsTemperature);
 	EXPECT_TRUE(s.m_containsRelHum);
 	EXPECT_TRUE(s.m_containsShortwaveRadiation);
-	// the reader gives no rain series for this file
-	EXPECT_FALSE(s.m_containsRain);
-	EXPECT_FALSE(s.m_containsDrivingRain);
+	// the file's liquid precipitation is its rain; with wind direction and speed it gives driving rain
+	EXPECT_TRUE(s.m_containsRain);
+	EXPECT_TRUE(s.m_containsDrivingRain);
 	EXPECT_EQ(s.m_nonCyclic, 0);
 	ZELM::ClimateDataLoader direct = ZelmGUITest::exampleLoader();
 	EXPECT_EQ(s.m_city.toStdString(), direct.m_city);

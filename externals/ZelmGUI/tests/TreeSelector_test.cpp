@@ -31,7 +31,7 @@ protected:
 		m_settings.m_userClimateDatabaseDir = m_dir.path() + "/user";
 		ZelmGUITest::writeContainer(m_settings.m_climateDatabaseDir + "/a/b/x.c6b");
 		ZelmGUITest::writeContainer(m_settings.m_climateDatabaseDir + "/c/z.c6b");
-		ZelmGUITest::writeContainer(m_settings.m_userClimateDatabaseDir + "/a/y.c6b");
+		ZelmGUITest::writeContainer(m_settings.m_userClimateDatabaseDir + "/a/y.c6b", std::string(), false);	// no rain
 		m_selector.resize(600, 400);
 		m_selector.show();
 		qRegisterMetaType<ZELMGUI::StationInformation>("ZELMGUI::StationInformation");
@@ -128,7 +128,8 @@ TEST_F(TreeSelector, filterBoxesEnableAndDisableStations) {
 	ClimateTreeModelDatabase * model = m_selector.databaseModel();
 	EXPECT_TRUE(model->flags(y) & Qt::ItemIsEnabled);
 	QTest::mouseClick(m_selector.findChild<QCheckBox *>("checkBoxRain"), Qt::LeftButton);
-	EXPECT_FALSE(model->flags(y) & Qt::ItemIsEnabled); // the example has no driving rain
+	EXPECT_FALSE(model->flags(y) & Qt::ItemIsEnabled); // y has no rain: no driving rain
+	EXPECT_TRUE(model->flags(byName("x")) & Qt::ItemIsEnabled); // the example's own rain
 	QTest::mouseClick(m_selector.findChild<QCheckBox *>("checkBoxRain"), Qt::LeftButton);
 	EXPECT_TRUE(model->flags(y) & Qt::ItemIsEnabled);
 }

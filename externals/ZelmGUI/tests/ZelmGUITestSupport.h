@@ -1,6 +1,7 @@
 /*	Helpers of the climate library's tests:
 	- exampleClimateFile(): the example project's EPW file;
-	- writeContainer(): the example file converted to a binary climate container;
+	- writeContainer(): the example file converted to a binary climate container, with or
+	  without its rain;
 	- FakeNetworkManager and FakeReply: a network manager whose answers are canned (body,
 	  HTTP status, network error, or no answer at all); replies finish queued, never inside
 	  createRequest; the requested addresses are recorded;
@@ -43,11 +44,16 @@ inline ZELM::ClimateDataLoader exampleLoader() {
 	return loader;
 }
 
-/*! Writes the example file as container to path (directories created). */
-inline void writeContainer(const QString & path, const std::string & city = std::string()) {
+/*! Writes the example file as container to path (directories created); without rain, the
+	container's rain is missing throughout (a station without rain data).
+*/
+inline void writeContainer(const QString & path, const std::string & city = std::string(), bool withRain = true) {
 	ZELM::ClimateDataLoader loader = exampleLoader();
 	if (!city.empty())
 		loader.m_city = city;
+	if (!withRain)
+		loader.m_data[ZELM::ClimateDataLoader::CQ_RAIN].assign(ZELM::ClimateDataLoader::HOURS_PER_YEAR,
+															  ZELM::ClimateDataLoader::MISSING_VALUE);
 	QDir().mkpath(QFileInfo(path).absolutePath());
 	loader.writeClimateDataKOR(KOR::Path(path.toStdString()));
 }

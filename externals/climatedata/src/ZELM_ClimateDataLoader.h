@@ -116,6 +116,8 @@ public:
 	void writeClimateDataKOR(const KOR::Path & fname) const;
 
 	/*! Reads an EPW weather file (location line, two comment lines, 8760 data lines).
+		The rain series is the liquid precipitation depth (mm, missing marker 999) over
+		the hours it covers (missing marker 99 or 0: one hour), in mm/h.
 		Throws KOR::Exception ("[ClimateDataLoader::readClimateDataEPW]"); failures after
 		opening are wrapped in "Error reading file '%1'.".
 	*/

@@ -1,8 +1,11 @@
 /*	EPW weather file reader.
 
 	EPW files hold a location line, six further header lines and 8760 comma-separated
-	data lines of one year. Only the quantities the transport models use are taken;
-	EPW files have no rain series in the unit needed, so rain is stored as missing.
+	data lines of one year. Only the quantities the transport models use are taken.
+	Rain is the liquid precipitation depth of a line divided by the period in hours
+	it was collected over, a rate in mm/h (= kg/m2h) that, like all radiation and
+	rain values, stands for the middle of the hour. The precipitable water of the
+	air column (another field) is no rain.
 */
 #include "ZELM_ClimateDataLoader.h"
 
@@ -53,6 +56,10 @@ const EPWField EPW_FIELDS[] = {
 	{ 22, -1,												99 }
 };
 
+/*! Rain fields: the liquid precipitation depth in mm and the hours it covers. */
+const EPWField RAIN_DEPTH = { 33, ClimateDataLoader::CQ_RAIN, 999 };
+const EPWField RAIN_PERIOD = { 34, ClimateDataLoader::CQ_RAIN, 99 };
+
 /*! Values within this distance of a missing marker count as missing. */
 const double MARKER_TOLERANCE = 1e-10;
 
@@ -70,6 +77,34 @@ std::string unquoted(const std::string & field) {
 /*! Number of a field (blanks around it allowed). */
 double number(const std::string & field) {
 	return KOR::string2val<double>(KOR::trimmedCopy(field));
+}
+
+/*! The finite number of a data field, or MISSING_VALUE for its missing marker.
+	Throws for a field that is no number or not finite (naming field, line and file).
+*/
+double dataValue(const std::vector<std::string> & fields, const EPWField & f, unsigned int lineNo,
+				 const KOR::Path & fname)
+{
+	double val = number(fields[f.field]);
+	if (!std::isfinite(val))
+		throw KOR::Exception(KOR::FormatText(MSG_NOT_FINITE).arg(KOR::trimmedCopy(fields[f.field]))
+							 .arg(f.field + 1).arg(lineNo).arg(fname), FUNC_ID_EPW);
+	if (std::fabs(val - f.missingMarker) < MARKER_TOLERANCE)
+		val = ClimateDataLoader::MISSING_VALUE;
+	return val;
+}
+
+/*! Rain rate in mm/h of a data line: depth over the collection period, a missing or zero
+	period counting as one hour; MISSING_VALUE when the depth is missing.
+*/
+double rainRate(const std::vector<std::string> & fields, unsigned int lineNo, const KOR::Path & fname) {
+	const double depth = dataValue(fields, RAIN_DEPTH, lineNo, fname);
+	double hours = dataValue(fields, RAIN_PERIOD, lineNo, fname);
+	if (ClimateDataLoader::isMissing(depth))
+		return ClimateDataLoader::MISSING_VALUE;
+	if (ClimateDataLoader::isMissing(hours) || hours == 0)
+		hours = 1;
+	return depth / hours;
 }
 
 } // namespace
@@ -151,23 +186,18 @@ void ClimateDataLoader::readClimateDataEPW(const KOR::Path & fname, bool headerO
 				if (m_startYear == -9999)
 					m_startYear = KOR::string2val<int>(fields[0]);
 				for (const EPWField & f : EPW_FIELDS) {
-					double val = number(fields[f.field]);
-					if (!std::isfinite(val))
-						throw KOR::Exception(KOR::FormatText(MSG_NOT_FINITE).arg(KOR::trimmedCopy(fields[f.field]))
-											 .arg(f.field + 1).arg(lineNo).arg(fname), FUNC_ID);
-					if (std::fabs(val - f.missingMarker) < MARKER_TOLERANCE)
-						val = MISSING_VALUE;
+					const double val = dataValue(fields, f, lineNo, fname);
 					if (f.quantity < 0)
 						m_skyCover.push_back(val);
 					else
 						m_data[f.quantity].push_back(val);
 				}
+				m_data[CQ_RAIN].push_back(rainRate(fields, lineNo, fname));
 			}
 			catch (KOR::Exception & ex) {
 				throw KOR::Exception(ex, KOR::FormatText(MSG_ERROR_HOUR).arg(fname).arg(i), FUNC_ID);
 			}
 		}
-		m_data[CQ_RAIN].assign(HOURS_PER_YEAR, MISSING_VALUE);
 		updateQuantityFlags();
 	}
 	catch (KOR::Exception & ex) {

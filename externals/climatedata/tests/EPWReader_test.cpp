@@ -1,7 +1,10 @@
 /*	Tests of the EPW reader on small synthetic weather files written by the tests. */
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
+#include <utility>
+#include <vector>
 #include <string>
 
 #include "KOR_Exception.h"
@@ -27,6 +30,13 @@ double windDir(unsigned int i)		{ return (i % 360) * 1.0; }
 double windSpeed(unsigned int i)	{ return (i % 10) / 2.0; }
 double skyCover(unsigned int i)		{ return (i % 11) * 1.0; }
 
+/*! Liquid precipitation depth in mm (field 33) and the hours it covers (field 34) at hour i:
+	1.0 mm in one hour at every third hour, none otherwise; the precipitable water (field 28)
+	is 3.5 cm throughout and must never show up as rain.
+*/
+double rainDepth(unsigned int i)	{ return i % 3 == 0 ? 1.0 : 0.0; }
+const char * const PRECIPITABLE_WATER = "3.5";
+
 /*! A synthetic EPW file with the given number of data lines. */
 std::string epw(unsigned int hours, const std::string & timeZone = "1.0", const std::string & line7 = "COMMENTS 2,Second comment",
 				unsigned int missingTemperatureHour = 99999)
@@ -46,7 +56,8 @@ std::string epw(unsigned int hours, const std::string & timeZone = "1.0", const 
 		s << 2009 + (i > 8000 ? 1 : 0) << "," << 1 + day / 31 % 12 << "," << 1 + day % 28 << "," << 1 + i % 24 << ",60,?9?9?9?9E0?9?9?9?9*9?9?9?9?9?9?9?9?9*_*9*9*9?9*9,";
 		s << (i == missingTemperatureHour ? 99.9 : temperature(i)) << ",0.5," << humidity(i) << "," << pressure(i) << ",0,0,"
 		  << longwave(i) << ",0," << directNormal(i) << "," << diffuse(i) << ",0,0,0,0,"
-		  << windDir(i) << "," << windSpeed(i) << "," << skyCover(i) << ",5,9999,999999,9,999999999,0,0.1,0,88,0.0,1.0,0.0\r\n";
+		  << windDir(i) << "," << windSpeed(i) << "," << skyCover(i) << ",5,9999,999999,9,999999999," << PRECIPITABLE_WATER << ",0.1,0,88,0.0,"
+		  << rainDepth(i) << ",1.0\r\n";
 	}
 	return s.str();
 }
@@ -84,14 +95,14 @@ TEST(EPWReader, FullYear) {
 		EXPECT_DOUBLE_EQ(l.m_data[ClimateDataLoader::CQ_DIFFUSE_RADIATION][i], diffuse(i));
 		EXPECT_DOUBLE_EQ(l.m_data[ClimateDataLoader::CQ_WIND_DIRECTION][i], windDir(i));
 		EXPECT_DOUBLE_EQ(l.m_data[ClimateDataLoader::CQ_WIND_VELOCITY][i], windSpeed(i));
-		EXPECT_DOUBLE_EQ(l.m_data[ClimateDataLoader::CQ_RAIN][i], -9999);
+		EXPECT_DOUBLE_EQ(l.m_data[ClimateDataLoader::CQ_RAIN][i], rainDepth(i));
 		EXPECT_DOUBLE_EQ(l.m_skyCover[i], skyCover(i));
 	}
 	// the missing marker 99.9 becomes -9999
 	EXPECT_EQ(l.m_data[ClimateDataLoader::CQ_TEMPERATURE][5], -9999);
 	EXPECT_EQ(l.m_quantityFlags[ClimateDataLoader::CQ_TEMPERATURE], 2);
 	EXPECT_EQ(l.m_firstProblemIndex[ClimateDataLoader::CQ_TEMPERATURE].first, 5);
-	EXPECT_EQ(l.m_quantityFlags[ClimateDataLoader::CQ_RAIN], 1 | 2);
+	EXPECT_EQ(l.m_quantityFlags[ClimateDataLoader::CQ_RAIN], 0);
 	EXPECT_EQ(l.m_quantityFlags[ClimateDataLoader::CQ_DIRECT_RADIATION], 0);
 	EXPECT_NO_THROW(l.setTime(2009, 1000));
 }
@@ -175,5 +186,108 @@ TEST(EPWReader, NonFiniteValuesAreRefusedWithTheirLine) {
 		EXPECT_EQ(std::string(ex.what()), "Error reading file '" + fname + "'.");
 		EXPECT_TRUE(VallornTest::stackHas(ex, "Value '" + std::string(text) + "' in field 7 of line 10 of '" + fname +
 										  "' is not a finite number.")) << VallornTest::stackText(ex);
+	}
+}
+
+
+namespace {
+
+/*! The EPW file of epw(8760) with fields 33 and 34 of the data lines of the given hours
+	replaced (hours in increasing order).
+*/
+std::string withRainFields(const std::vector<std::pair<unsigned int, std::pair<std::string, std::string> > > & lines) {
+	std::string data = epw(8760);
+	std::size_t start = data.find("\n2009,1,1,1,60,") + 1;
+	unsigned int hour = 0;
+	for (const auto & l : lines) {
+		for (; hour < l.first; ++hour)
+			start = data.find('\n', start) + 1;
+		std::size_t field33 = start;
+		for (int k = 0; k < 33; ++k)
+			field33 = data.find(',', field33) + 1;
+		const std::size_t end = data.find('\r', field33);
+		data.replace(field33, end - field33, l.second.first + "," + l.second.second);
+	}
+	return data;
+}
+
+} // namespace
+
+
+TEST(EPWReader, RainIsDepthOverPeriodWithMissingMarkers) {
+	// field 33 is the depth in mm (missing: 999), field 34 the hours it covers (missing: 99,
+	// where 99 and 0 count as one hour); the rate is in mm/h
+	struct Case {
+		unsigned int	hour;
+		const char *	depth;
+		const char *	period;
+		double			rate;
+	};
+	const double MISSING = ClimateDataLoader::MISSING_VALUE;
+	const Case cases[] = {
+		{ 10, "2.4", "1", 2.4 },
+		{ 11, "6.0", "3", 2.0 },		// collected over three hours
+		{ 12, "1.5", "0", 1.5 },		// no period: one hour
+		{ 13, "1.5", "99", 1.5 },		// missing period: one hour
+		{ 14, "0", "6", 0 },
+		{ 15, "999", "1", MISSING },	// missing depth
+		{ 16, "999", "99", MISSING },
+		{ 17, "999.0", "0", MISSING },	// the marker written as a decimal
+		{ 18, "99", "1", 99 },			// the period's marker is a depth like any other
+		{ 19, "9.99", "1", 9.99 },
+	};
+	std::vector<std::pair<unsigned int, std::pair<std::string, std::string> > > lines;
+	for (const Case & c : cases)
+		lines.push_back({ c.hour, { c.depth, c.period } });
+	VallornTest::TempDir dir;
+	ClimateDataLoader l;
+	l.readClimateData(dir.writeFile("rain.epw", withRainFields(lines)), false);
+	const std::vector<double> & rain = l.m_data[ClimateDataLoader::CQ_RAIN];
+	ASSERT_EQ(rain.size(), 8760u);
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.hour);
+		EXPECT_DOUBLE_EQ(rain[c.hour], c.rate);
+	}
+	EXPECT_DOUBLE_EQ(rain[9], rainDepth(9));	// neighbours untouched
+	EXPECT_DOUBLE_EQ(rain[20], rainDepth(20));
+	// a missing value is flagged and, like every missing rain value, gives no rain
+	EXPECT_EQ(l.m_quantityFlags[ClimateDataLoader::CQ_RAIN], 2);
+	EXPECT_EQ(l.m_firstProblemIndex[ClimateDataLoader::CQ_RAIN].first, 15);
+	EXPECT_EQ(l.m_firstProblemIndex[ClimateDataLoader::CQ_RAIN].second, -1);
+
+	// the rain stands for the middle of its hour: at 10:30 the value of hour 10, at 11:00
+	// halfway to that of hour 11, at 15:30 (missing) no rain
+	l.setTime(2009, 10 * 3600 + 1800);
+	EXPECT_DOUBLE_EQ(l.m_currentData[ClimateDataLoader::CQ_RAIN], 2.4);
+	l.setTime(2009, 11 * 3600);
+	EXPECT_DOUBLE_EQ(l.m_currentData[ClimateDataLoader::CQ_RAIN], 2.2);
+	l.setTime(2009, 15 * 3600 + 1800);
+	EXPECT_DOUBLE_EQ(l.m_currentData[ClimateDataLoader::CQ_RAIN], 0);
+}
+
+
+TEST(EPWReader, RainOfAYearWithAllMarkersIsMissing) {
+	std::vector<std::pair<unsigned int, std::pair<std::string, std::string> > > lines;
+	for (unsigned int i = 0; i < 8760; ++i)
+		lines.push_back({ i, { "999", "99" } });
+	VallornTest::TempDir dir;
+	ClimateDataLoader l;
+	l.readClimateData(dir.writeFile("norain.epw", withRainFields(lines)), false);
+	const std::vector<double> & rain = l.m_data[ClimateDataLoader::CQ_RAIN];
+	ASSERT_EQ(rain.size(), 8760u);
+	EXPECT_EQ(std::count(rain.begin(), rain.end(), ClimateDataLoader::MISSING_VALUE), 8760);
+	EXPECT_EQ(l.m_quantityFlags[ClimateDataLoader::CQ_RAIN], 1 | 2);
+}
+
+
+TEST(EPWReader, RainFieldsThatAreNoNumbersNameTheirLine) {
+	VallornTest::TempDir dir;
+	for (const auto & f : { std::make_pair("wet", "1"), std::make_pair("1.0", "inf") }) {
+		SCOPED_TRACE(f.first);
+		const std::string fname = dir.writeFile("badrain.epw", withRainFields({ { 1, { f.first, f.second } } }));
+		ClimateDataLoader l;
+		KOR::Exception ex = VallornTest::catchKORException([&]() { l.readClimateDataEPW(fname, false); });
+		EXPECT_EQ(std::string(ex.what()), "Error reading file '" + fname + "'.");
+		EXPECT_TRUE(VallornTest::stackHas(ex, "Error reading file '" + fname + "' for hour 1.")) << VallornTest::stackText(ex);
 	}
 }

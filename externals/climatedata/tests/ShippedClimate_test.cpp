@@ -1,7 +1,8 @@
 /*	The synthetic outdoor climate shipped with the examples, read with the EPW
 	reader as the solver reads it: a complete year, the location of its header,
 	and values that a mid-European climate has (yearly mean temperature, solar
-	radiation only while the sun is up, plausible radiation totals).
+	radiation only while the sun is up, plausible radiation totals, the year's
+	precipitation).
 */
 #include <algorithm>
 #include <cmath>
@@ -61,6 +62,11 @@ TEST(ShippedClimate, ExampleYearReadsCompleteAndPlausible) {
 	const double diffuseSum = std::accumulate(diffuse.begin(), diffuse.end(), 0.0) / 1000;
 	EXPECT_GT(diffuseSum, 300);
 	EXPECT_LT(diffuseSum, 800);
-	// the EPW reader takes no rain: the example reads its rain from a separate file
-	EXPECT_EQ(l.m_data[ClimateDataLoader::CQ_RAIN][0], -9999);
+	// the liquid precipitation of the file, snow water included: 780.1 mm in 1023 wet hours,
+	// nothing missing and no hour above the plausible 100 mm/h
+	const std::vector<double> & rain = l.m_data[ClimateDataLoader::CQ_RAIN];
+	ASSERT_EQ(rain.size(), 8760u);
+	EXPECT_EQ(l.m_quantityFlags[ClimateDataLoader::CQ_RAIN], 0);
+	EXPECT_NEAR(std::accumulate(rain.begin(), rain.end(), 0.0), 780.1, 0.05);
+	EXPECT_EQ(std::count_if(rain.begin(), rain.end(), [](double r) { return r > 0; }), 1023);
 }

@@ -5,6 +5,8 @@
 */
 #include <array>
 #include <cmath>
+#include <cstdio>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -421,25 +423,25 @@ TEST(UpdateClimateConditionsTest, LocationValuesInterpolatedAndCyclic) {
 
 TEST(SetupClimateDataTest, TabulatedDataAndExtendData) {
 	VallornTest::TempDir data;
-	// simulation of 2 h; data from 0 to 2 h end at the simulation end, data to 2 h - 1 s do not
+	// simulation of 2 h; data from 0 to 2 h end at the simulation end (a series that ends
+	// earlier is refused, see ClimateCoverageTest)
 	data.writeFile("toEnd.ccd", "# test data\nTemperature C\n0 00:00:00 10\n0 01:00:00 14\n0 02:00:00 18\n");
-	data.writeFile("short.ccd", "Temperature C\n0 00:00:00 10\n0 01:59:59 18\n");
 	data.writeFile("table.CSV", "Time [h]\tTemperature [C]\n0\t0\n1\t10\n2\t20\n");
 	const std::string d = data.m_path.string() + "/";
 	ClimateProject p("<Interval><KOR:Parameter name=\"Duration\" unit=\"h\">2</KOR:Parameter></Interval>",
 					 tabulatedClimate("ToEnd", d + "toEnd.ccd", "false") +
 					 tabulatedClimate("ToEndCyclic", d + "toEnd.ccd") +
-					 tabulatedClimate("Short", d + "short.ccd", "false") +
 					 tabulatedClimate("Table", d + "table.CSV", "false"), "");
 	ModelImpl & m = *p;
 	VallornTest::CapturingMessageHandler capture;
 	ASSERT_NO_THROW(m.setupClimateData());
 	EXPECT_TRUE(hasMessage(capture, d + "toEnd.ccd\n"));
+	for (const auto & e : capture.entries)
+		EXPECT_NE(e.type, KOR::MSG_WARNING) << e.text;
 
 	EXPECT_TRUE(climateCond(m, "ToEnd")->isFlagOn(ClimateCond::F_ExtendData));
 	EXPECT_EQ(climateCond(m, "ToEnd")->m_flag[ClimateCond::F_ExtendData].m_name, "ExtendData");
 	EXPECT_FALSE(climateCond(m, "ToEndCyclic")->isFlagOn(ClimateCond::F_ExtendData));
-	EXPECT_FALSE(climateCond(m, "Short")->isFlagOn(ClimateCond::F_ExtendData));
 	EXPECT_TRUE(climateCond(m, "Table")->isFlagOn(ClimateCond::F_ExtendData));
 
 	// values between the data points and at the simulation end
@@ -447,10 +449,9 @@ TEST(SetupClimateDataTest, TabulatedDataAndExtendData) {
 	m.updateClimateConditions();
 	EXPECT_NEAR(climateCond(m, "ToEnd")->m_currentValue, 12 + 273.15, 1e-9);
 	EXPECT_NEAR(climateCond(m, "Table")->m_currentValue, 5 + 273.15, 1e-9);
-	// at the simulation end the extended series gives its last value; the series that ends
-	// one second earlier is not extended and refuses the time point
+	// at the simulation end the extended series gives its last value
 	m.m_t = 7200;
-	EXPECT_THROW(m.updateClimateConditions(), KOR::Exception);
+	EXPECT_NO_THROW(m.updateClimateConditions());
 	EXPECT_NEAR(climateCond(m, "ToEnd")->m_currentValue, 18 + 273.15, 1e-9);
 }
 
@@ -518,4 +519,302 @@ TEST(SetupClimateDataTest, TabulatedDataFromOutputFile) {
 	m.m_t = 5400;
 	m.updateClimateConditions();
 	EXPECT_NEAR(climateCond(m, "RH")->m_currentValue, 0.65, 1e-12);
+}
+
+
+namespace {
+
+/*! The example's weather file. */
+const std::string EXAMPLE_EPW = std::string(VALLORN_SOURCE_DIR) + "/data/examples/ExteriorWall/climate/Vallornheim.epw";
+
+/*! A copy of the example's weather file in dir with field `field` (counted from 0) of the data
+	line of hour `hour` replaced by `value`; its path.
+*/
+std::string patchedEPW(const VallornTest::TempDir & dir, unsigned int hour, unsigned int field, const std::string & value) {
+	std::string text = VallornTest::TempDir::readFile(EXAMPLE_EPW);
+	std::size_t start = 0;
+	for (unsigned int n = 0; n < 8 + hour; ++n)		// eight header lines
+		start = text.find('\n', start) + 1;
+	std::size_t f = start;
+	for (unsigned int k = 0; k < field; ++k)
+		f = text.find(',', f) + 1;
+	const std::size_t end = text.find_first_of(",\n", f);
+	text.replace(f, end - f, value);
+	return dir.writeFile("patched.epw", text);
+}
+
+/*! Init text of a run from day 0 over the given duration in d. */
+std::string runOfDays(double days) {
+	return "<Interval><KOR:Parameter name=\"Duration\" unit=\"d\">" + KOR::val2string(days) + "</KOR:Parameter></Interval>";
+}
+
+/*! XML of a tabulated climate condition of any type with its flags. */
+std::string tabulated(const std::string & name, const std::string & type, const std::string & file,
+					  bool cyclic, bool extend = false)
+{
+	return "<ClimateCondition name=\"" + name + "\" type=\"" + type + "\" kind=\"TabulatedData\">"
+		   "<Filename>" + file + "</Filename>"
+		   "<KOR:Flag name=\"Cyclic\">" + (cyclic ? "true" : "false") + "</KOR:Flag>" +
+		   (extend ? "<KOR:Flag name=\"ExtendData\">true</KOR:Flag>" : "") + "</ClimateCondition>";
+}
+
+/*! A one-quantity file of hourly rain in kg/m2h over the given days, at the middle of each
+	hour or at its start; the value of hour `wetHour` is `wetValue`, the others 0.5.
+*/
+std::string rainFile(const VallornTest::TempDir & dir, const std::string & name, unsigned int days,
+					 unsigned int wetHour = 0, const std::string & wetValue = "0.5", bool midHour = true)
+{
+	std::string text = "# rain\nRainFluxHorizontal kg/m2h\n\n";
+	for (unsigned int h = 0; h < days * 24; ++h) {
+		char line[64];
+		std::snprintf(line, sizeof(line), "%u %02u:%s:00 ", h / 24, h % 24, midHour ? "30" : "00");
+		text += line + (h == wetHour ? wetValue : std::string("0.5")) + "\n";
+	}
+	return dir.writeFile(name, text);
+}
+
+/*! A climate container of constant hourly values (order of component_t), one value replaced. */
+std::string containerWith(const VallornTest::TempDir & dir, int quantity, unsigned int hour, double value) {
+	ClimateDataLoader c;
+	c.m_city = "Testtown";
+	const double values[ClimateDataLoader::NUM_CQ] = { 10, 70, 0, 0, 180, 3, 300, 101325, 0 };
+	for (int q = 0; q < ClimateDataLoader::NUM_CQ; ++q)
+		c.m_data[std::size_t(q)].assign(ClimateDataLoader::HOURS_PER_YEAR, values[q]);
+	c.m_data[std::size_t(quantity)][hour] = value;
+	const std::string path = (dir.m_path / "location.c6b").string();
+	c.writeClimateDataKOR(KOR::Path(path));
+	return path;
+}
+
+/*! A WAC table of four hourly lines from 2023-01-01 01:00, relative humidity `rh` (a fraction)
+	in the third.
+*/
+std::string wacFile(const VallornTest::TempDir & dir, const std::string & rh) {
+	std::string text = "WAC\ttest\n10\nTestcity\ncomment\n13.7\n51\n120\n1\n1\n4\n5\n";
+	text += "TIME\tTA\tHREL\tISDH\tISD\n";
+	const char * const hum[] = { "0.5", "0.6", nullptr, "0.7" };
+	for (int k = 0; k < 4; ++k)
+		text += "2023-01-01 0" + std::to_string(k + 1) + ":00\t5\t" + (hum[k] ? hum[k] : rh) + "\t0\t0\n";
+	return dir.writeFile("location.wac", text);
+}
+
+} // namespace
+
+
+/*	The faults found with out-of-range climate data, each refused at the set-up with the file,
+	the time and the value: no run takes them.
+*/
+TEST(ClimatePlausibilityTest, ImplausibleValuesAreRefusedWithFileHourAndValue) {
+	struct Case {
+		const char *	name;
+		std::function<std::string(const VallornTest::TempDir &, std::string &, std::string &)> make;	// location file; sets init and conditions
+		std::vector<std::string> expected;	// parts of the message, the file name included by "@"
+	};
+	const Case cases[] = {
+		{ "EPW diffuse radiation -5000 W/m2",
+		  [](const VallornTest::TempDir & d, std::string &, std::string &) { return patchedEPW(d, 12, 15, "-5000"); },
+		  { "Climate data file '@'", "diffuse radiation (horizontal) -5000 W/m2 in hour 12 of the year (day 0, 12:00 to 13:00)",
+			"lies outside the plausible range 0 to 1500 W/m2." } },
+		{ "EPW direct radiation 1e9 W/m2",
+		  [](const VallornTest::TempDir & d, std::string &, std::string &) { return patchedEPW(d, 4000, 14, "1e9"); },
+		  { "Climate data file '@'", "direct radiation (normal to the sun) 1e+09 W/m2 in hour 4000 of the year (day 166, 16:00 to 17:00)",
+			"0 to 1500 W/m2" } },
+		{ "EPW relative humidity 150 %",
+		  [](const VallornTest::TempDir & d, std::string &, std::string &) { return patchedEPW(d, 8759, 8, "150"); },
+		  { "Climate data file '@'", "relative humidity 150 % in hour 8759 of the year (day 364, 23:00 to 24:00)", "0 to 100 %" } },
+		{ "container wind velocity 130 m/s",
+		  [](const VallornTest::TempDir & d, std::string &, std::string &) {
+			  return containerWith(d, ClimateDataLoader::CQ_WIND_VELOCITY, 7, 130); },
+		  { "Climate data file '@'", "wind velocity 130 m/s in hour 7 of the year (day 0, 07:00 to 08:00)", "0 to 120 m/s" } },
+		{ "container air pressure -1 Pa",
+		  [](const VallornTest::TempDir & d, std::string &, std::string &) {
+			  return containerWith(d, ClimateDataLoader::CQ_AIR_PRESSURE, 30, -1); },
+		  { "air pressure -1 Pa in hour 30 of the year (day 1, 06:00 to 07:00)", "0 to 200000 Pa" } },
+		{ "WAC relative humidity 1.5",
+		  [](const VallornTest::TempDir & d, std::string &, std::string &) { return wacFile(d, "1.5"); },
+		  { "Climate data file '@'", "relative humidity 150 % at hour 3 (day 0, 03:00:00)", "0 to 100 %" } },
+		{ "rain file 1e30 mm/h",
+		  [](const VallornTest::TempDir & d, std::string &, std::string & conds) {
+			  const std::string f = rainFile(d, "rain.ccd", 365, 108, "1e30");
+			  conds = tabulated("Rain", "RainFluxHorizontal", f, true);
+			  return f; },
+		  { "Climate condition 'Rain' (RainFluxHorizontal, file '@')", "value 1e+30 mm/h at hour 108.5 (day 4, 12:30:00)",
+			"0 to 100 mm/h" } },
+		{ "constant temperature 150 C",
+		  [](const VallornTest::TempDir &, std::string &, std::string & conds) {
+			  conds = constantClimate("Hot", "Temperature", 150, "C");
+			  return std::string(); },
+		  { "Climate condition 'Hot' (Temperature): constant value 150 C lies outside the plausible range -100 to 100 C." } },
+		{ "constant rain -2 mm/h",
+		  [](const VallornTest::TempDir &, std::string &, std::string & conds) {
+			  conds = constantClimate("Dry", "RainFluxNormal", -2, "l/m2h");
+			  return std::string(); },
+		  { "Climate condition 'Dry' (RainFluxNormal): constant value -2 mm/h", "0 to 100 mm/h" } },
+		{ "albedo -0.2",
+		  [](const VallornTest::TempDir &, std::string & init, std::string &) {
+			  init = "<KOR:Parameter name=\"Albedo\" unit=\"---\">-0.2</KOR:Parameter>";
+			  return EXAMPLE_EPW; },
+		  { "The ground albedo -0.2 lies outside the plausible range 0 to 1" } },
+		{ "5-day rain file under Cyclic",
+		  [](const VallornTest::TempDir & d, std::string & init, std::string & conds) {
+			  const std::string f = rainFile(d, "rain5d.ccd", 5);
+			  conds = tabulated("Rain", "RainFluxHorizontal", f, true);
+			  init = "<Interval><KOR:Parameter name=\"Duration\" unit=\"a\">1</KOR:Parameter></Interval>";
+			  return f; },
+		  { "Climate condition 'Rain' (file '@')", "the data end at day 4, 23:30:00, more than one data interval (1 h) "
+			"before the end of the year (day 365)", "switch on 'ExtendData'" } },
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.name);
+		VallornTest::TempDir data;
+		std::string init, conds;
+		const std::string file = c.make(data, init, conds);
+		const bool location = file.size() > 4 && (file.substr(file.size() - 4) != ".ccd");
+		ClimateProject p(init + (location ? locationFile(file) : std::string()), conds, "");
+		KOR::Exception ex = VallornTest::catchKORException([&]() { (*p).setupClimateData(); });
+		const std::string text = VallornTest::stackText(ex);
+		for (std::string part : c.expected) {
+			const std::size_t at = part.find('@');
+			if (at != std::string::npos)
+				part.replace(at, 1, file);
+			EXPECT_NE(text.find(part), std::string::npos) << part << "\n" << text;
+		}
+	}
+}
+
+
+TEST(ClimatePlausibilityTest, ValuesAtTheBoundsAndMissingValuesAreTaken) {
+	VallornTest::TempDir data;
+	// 100 %, -100 C, 100 mm/h, 360 Deg, 1500 W/m2: bounds included
+	const std::string conds =
+		constantClimate("Saturated", "RelativeHumidity", 100, "%") + constantClimate("Cold", "Temperature", -100, "C") +
+		constantClimate("Cloudburst", "RainFluxNormal", 100, "l/m2h") + constantClimate("North", "WindDirection", 360, "Deg") +
+		constantClimate("Sun", "SWRadiationImposed", 1500, "W/m2") +
+		// a quantity without a plausible range is not checked
+		constantClimate("Share", "Percentage", 500, "%") +
+		tabulated("Rain", "RainFluxHorizontal", rainFile(data, "rain.ccd", 365, 20, "100"), true);
+	// the EPW file with a missing humidity (marker 999) and a missing rain (marker 999)
+	VallornTest::TempDir epwDir;
+	const std::string epw = patchedEPW(epwDir, 100, 8, "999");
+	ClimateProject p(runOfDays(365) + locationFile(epw), conds, "");
+	ModelImpl & m = *p;
+	ASSERT_NO_THROW(m.setupClimateData());
+	const ClimateDataLoader & l = m.solarRadiationModel.m_climateDataLoader;
+	EXPECT_EQ(l.m_data[ClimateDataLoader::CQ_RELATIVE_HUMIDITY][100], ClimateDataLoader::MISSING_VALUE);
+}
+
+
+TEST(ClimatePlausibilityTest, ShippedClimateDataAreTaken) {
+	// the example's weather file and every container of the built-in climate database
+	std::vector<std::string> files = { EXAMPLE_EPW };
+	const std::string db = std::string(VALLORN_SOURCE_DIR) + "/data/DB_climate";
+	for (const char * c : { "/United States/Sand Point (Alaska).c6b", "/United States/Greensboro (North Carolina).c6b",
+							"/United States/Miami (Florida).c6b", "/Made up/Vallornheim.c6b", "/Made up/Kharsand.c6b" })
+		files.push_back(db + c);
+	for (const std::string & f : files) {
+		SCOPED_TRACE(f);
+		ClimateProject p(runOfDays(730) + locationFile(f), "", "");
+		EXPECT_NO_THROW((*p).setupClimateData());
+	}
+	// and the example's own rain file for the year
+	VallornTest::TempDir data;
+	ClimateProject p(runOfDays(365), tabulated("Rain", "RainFluxHorizontal", std::string(VALLORN_SOURCE_DIR) +
+					 "/data/examples/ExteriorWall/climate/Vallornheim_Rain.ccd", true), "");
+	EXPECT_NO_THROW((*p).setupClimateData());
+}
+
+
+/*	Data that end before the run ends: refused, or with ExtendData a warning that says where they
+	end; cyclic data stand for a year and must reach its end where the run needs it.
+*/
+TEST(ClimateCoverageTest, DataThatEndBeforeTheRunAreRefusedOrExtendedWithAWarning) {
+	struct Case {
+		const char *	name;
+		double			runDays;
+		unsigned int	dataDays;	// hourly rain from day 0
+		bool			midHour;	// at the middle of each hour (from 00:30), else at its start (from 00:00)
+		bool			cyclic;
+		bool			extend;
+		const char *	error;		// part of the refusal, empty: taken
+		const char *	warning;	// part of the warning, empty: none
+	};
+	const Case cases[] = {
+		{ "cyclic year", 730, 365, true, true, false, "", "" },
+		{ "cyclic 5 days, run of 3 days", 3, 5, true, true, false, "", "" },
+		{ "cyclic 5 days, run of 5 days", 5, 5, true, true, false, "", "" },	// 30 min after the data: within their interval
+		{ "cyclic 5 days, run of 5 days and 1 h", 5 + 1.0 / 24, 5, true, true, false,		// 1.5 h after the data
+		  "the data end at day 4, 23:30:00, more than one data interval (1 h) before the end of the run at day 5, 01:00:00", "" },
+		{ "cyclic 5 days, run of 6 days", 6, 5, true, true, false,
+		  "the data end at day 4, 23:30:00, more than one data interval (1 h) before the end of the run at day 6, 00:00:00", "" },
+		{ "cyclic 5 days, year", 365, 5, true, true, false, "before the end of the year (day 365)", "" },
+		{ "cyclic 5 days, year, ExtendData", 365, 5, true, true, true, "",
+		  "the data end at day 4, 23:30:00, before the end of the year (day 365); after them the last value is used (ExtendData)." },
+		{ "absolute 5 days, run of 5 days", 5, 5, false, false, false,
+		  "the data end at day 4, 23:00:00, before the end of the run at day 5, 00:00:00.", "" },
+		{ "absolute 5 days, run of 6 days, ExtendData", 6, 5, false, false, true, "",
+		  "the data end at day 4, 23:00:00, before the end of the run at day 6, 00:00:00; after them the last value is used" },
+		{ "absolute 5 days, run of 4 days", 4, 5, false, false, false, "", "" },
+		// data at the middle of the hours begin half an hour after the start of the run
+		{ "absolute 5 days at the middle of the hours, run of 4 days", 4, 5, true, false, false,
+		  "the data begin at day 0, 00:30:00, after the start of the run at day 0, 00:00:00", "" },
+		{ "absolute 5 days at the middle of the hours, run of 4 days, ExtendData", 4, 5, true, false, true, "",
+		  "before them the first value is used (ExtendData)." },
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.name);
+		VallornTest::TempDir data;
+		const std::string f = rainFile(data, "rain.ccd", c.dataDays, 0, "0.5", c.midHour);
+		ClimateProject p(runOfDays(c.runDays), tabulated("Rain", "RainFluxHorizontal", f, c.cyclic, c.extend), "");
+		VallornTest::CapturingMessageHandler capture;
+		if (*c.error) {
+			KOR::Exception ex = VallornTest::catchKORException([&]() { (*p).setupClimateData(); });
+			EXPECT_NE(std::string(ex.what()).find(c.error), std::string::npos) << ex.what();
+			EXPECT_NE(std::string(ex.what()).find("Climate condition 'Rain' (file '" + f + "')"), std::string::npos) << ex.what();
+			continue;
+		}
+		ASSERT_NO_THROW((*p).setupClimateData());
+		std::vector<std::string> warnings;
+		for (const auto & e : capture.entries)
+			if (e.type == KOR::MSG_WARNING)
+				warnings.push_back(e.text);
+		if (*c.warning) {
+			ASSERT_EQ(warnings.size(), 1u);
+			EXPECT_NE(warnings[0].find(c.warning), std::string::npos) << warnings[0];
+			EXPECT_NE(warnings[0].find(f), std::string::npos) << warnings[0];
+		}
+		else
+			EXPECT_TRUE(warnings.empty()) << warnings[0];
+	}
+}
+
+
+TEST(ClimateCoverageTest, LocationDataWithTimePointsMustCoverTheRun) {
+	// WAC files with time stamps: four hours, used cyclically (within the first year), or as an
+	// absolute series when they lie in a later year than the run starts in
+	VallornTest::TempDir data;
+	const std::string wac = wacFile(data, "0.65");
+	{
+		ClimateProject p("<Interval><KOR:Parameter name=\"Duration\" unit=\"h\">4</KOR:Parameter></Interval>" +
+						 locationFile(wac), "", "");
+		EXPECT_NO_THROW((*p).setupClimateData());
+	}
+	{
+		ClimateProject p(runOfDays(1) + locationFile(wac), "", "");
+		KOR::Exception ex = VallornTest::catchKORException([&]() { (*p).setupClimateData(); });
+		EXPECT_NE(std::string(ex.what()).find("Climate data file '" + wac + "': the data end at day 0, 04:00:00, more than one "
+											  "data interval (1 h) before the end of the run at day 1, 00:00:00"),
+				  std::string::npos) << ex.what();
+	}
+}
+
+
+TEST(ClimateFileErrorsTest, RainFileErrorsNameTheResolvedPath) {
+	// the file is named with its placeholder in the project; the error shows where it was looked for
+	VallornTest::TempDir data;
+	data.writeFile("rain.ccd", "RainFluxHorizontal kg/m2h\n0 00:30:00 1\n0 00:30:00 2\n");
+	ClimateProject p("", tabulated("Rain", "RainFluxHorizontal", "${Project Directory}/rain.ccd", true), "");
+	(*p).project.placeholders["Project Directory"] = KOR::Path(data.m_path.string());
+	KOR::Exception ex = VallornTest::catchKORException([&]() { (*p).setupClimateData(); });
+	EXPECT_EQ(std::string(ex.what()), "Error reading climate data file '" + data.m_path.string() + "/rain.ccd'.");
+	EXPECT_EQ(VallornTest::stackText(ex).find("${"), std::string::npos) << VallornTest::stackText(ex);
 }

@@ -1,11 +1,13 @@
 /*	Simulation model: climate data set-up and the climate values at a time point.
 
 	setupClimateData() runs once in the set-up: it reads the location climate data
-	(when the project names a file), takes over or checks the location, creates the
+	(when the project names a file) and refuses values outside their plausible range or
+	data that do not cover the run, takes over or checks the location, creates the
 	location-generated climate conditions "[current location]::..." (without a file it
 	refuses interfaces that need them, naming what they need), registers the
 	radiation surfaces of the outdoor and detailed interfaces, reads the data of the
-	tabulated climate conditions and prepares every climate condition, and lets the
+	tabulated climate conditions and prepares every climate condition (refusing values
+	outside their plausible range and data that end before the run does), and lets the
 	interface climate models complete their climate data.
 
 	updateClimateConditions() moves the radiation model (sun position, location data
@@ -13,6 +15,7 @@
 	of every climate condition.
 */
 #include "VALLORN_MODEL_ModelImpl.h"
+#include "VALLORN_MODEL_ClimateChecks.h"
 
 #include <array>
 #include <cmath>
@@ -165,6 +168,9 @@ void ModelImpl::setupClimateData() {
 	KOR::message(MSG_READING_CLIMATE, KOR::MSG_PROGRESS, FUNC_ID, 1);
 	KOR::IndentationGuard indent;
 
+	if (!init.para[VALLORN::Init::P_Albedo].m_name.empty())
+		checkAlbedo(init.para[VALLORN::Init::P_Albedo].m_value);
+
 	const bool haveLocationFile = init.climateDataFilePath.isValid();
 	if (haveLocationFile) {
 		KOR::message(MSG_INIT_ZELM, KOR::MSG_PROGRESS, FUNC_ID, 2);
@@ -184,6 +190,8 @@ void ModelImpl::setupClimateData() {
 			throw KOR::Exception(KOR::FormatText(ERR_CONTAINER_NOT_READ).arg(init.climateDataFilePath).arg(fullPath)
 								 .str() + "\n" + ex.what(), FUNC_ID);
 		}
+		// the readers only flag implausible values; the run must not take them
+		checkLocationClimateValues(loader, fullPath.str());
 
 		KOR::Parameter & longitude = init.para[VALLORN::Init::P_Longitude];
 		KOR::Parameter & latitude = init.para[VALLORN::Init::P_Latitude];
@@ -223,6 +231,8 @@ void ModelImpl::setupClimateData() {
 			solarRadiationModel.m_albedo = init.para[VALLORN::Init::P_Albedo].m_value;
 		if (loader.m_dataTimePoints.empty())
 			loader.m_startYear = init.intPara[VALLORN::Init::IP_StartYear].m_value;
+		checkLocationClimateCoverage(loader, fullPath.str(), init.intPara[VALLORN::Init::IP_StartYear].m_value,
+									 init.interval.m_para[VALLORN::Interval::P_Start].m_value, init.interval.endTime());
 
 		// location-generated climate conditions
 		std::vector<VALLORN::ClimateCond> generated;
@@ -290,18 +300,21 @@ void ModelImpl::setupClimateData() {
 	{
 		KOR::IndentationGuard indentCCD;
 		const int startYear = init.intPara[VALLORN::Init::IP_StartYear].m_value;
+		const double simulationStart = init.interval.m_para[VALLORN::Interval::P_Start].m_value;
 		const double simulationEnd = init.interval.endTime();
 		for (VALLORN::ClimateCond & cc : climateConds) {
 			const bool tabulated = cc.m_kind == VALLORN::ClimateCond::K_TabulatedData;
+			KOR::Path fullPath;
 			if (tabulated) {
-				KOR::Path fullPath;
 				try {
 					fullPath = cc.m_filename.withReplacedPlaceholders(project.placeholders);
 					KOR::message(KOR::FormatText(MSG_CCD_FILE).arg(cc.m_filename), KOR::MSG_PROGRESS, FUNC_ID, 1);
 					readTabulatedClimateData(cc, fullPath, startYear);
 				}
 				catch (KOR::Exception & ex) {
-					throw KOR::Exception(ex, KOR::FormatText(ERR_READING_CLIMATE_FILE).arg(cc.m_filename), FUNC_ID);
+					// the file as it was looked for, placeholders resolved where they could be
+					const KOR::Path & shown = fullPath.str().empty() ? cc.m_filename : fullPath;
+					throw KOR::Exception(ex, KOR::FormatText(ERR_READING_CLIMATE_FILE).arg(shown), FUNC_ID);
 				}
 				catch (std::exception & ex) {
 					throw KOR::Exception(KOR::FormatText(ERR_CLIMATE_FILE_NOT_READ).arg(cc.m_filename).arg(fullPath)
@@ -309,12 +322,16 @@ void ModelImpl::setupClimateData() {
 				}
 			}
 			cc.prepareCalculation();
+			// values as the run takes them (shift and clipping applied)
+			checkClimateConditionValues(cc, fullPath.str());
 			if (tabulated && !cc.isFlagOn(VALLORN::ClimateCond::F_Cyclic) && !cc.m_data.empty() &&
 				std::fabs(cc.m_data.x().back() - simulationEnd) < DATA_END_TOLERANCE)
 			{
 				cc.m_flag[VALLORN::ClimateCond::F_ExtendData].set(
 					VALLORN::KeywordList::Keyword("ClimateCond::flag_t", VALLORN::ClimateCond::F_ExtendData), true);
 			}
+			if (tabulated)
+				checkClimateConditionCoverage(cc, fullPath.str(), simulationStart, simulationEnd);
 		}
 	}
 

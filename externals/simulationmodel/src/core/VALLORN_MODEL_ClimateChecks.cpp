@@ -1,0 +1,302 @@
+/*	Checks of the climate data a run takes: plausible values and data that cover the run. */
+#include "VALLORN_MODEL_ClimateChecks.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+#include <KOR_Exception.h>
+#include <KOR_FormatText.h>
+#include <KOR_MessageHandler.h>
+#include <KOR_Unit.h>
+#include <KOR_UnitList.h>
+
+#include <VALLORN_ClimateCond.h>
+#include <VALLORN_KeywordList.h>
+
+#include <ZELM_ClimateDataLoader.h>
+
+namespace VALLORN_MODEL {
+
+namespace {
+
+const char * const FUNC_ID = "[ModelImpl::setupClimateData]";
+
+// Where a value comes from (the first part of ERR_IMPLAUSIBLE).
+const char * const SRC_LOCATION_FILE	= "Climate data file '%1'";
+const char * const SRC_CONDITION_FILE	= "Climate condition '%1' (%2, file '%3')";
+const char * const SRC_CONDITION		= "Climate condition '%1' (%2)";
+
+const char * const ERR_IMPLAUSIBLE		= "%1: %2 %3 %4%5 lies outside the plausible range %6 to %7 %4. "
+										  "Correct the value or choose other climate data.";
+const char * const TXT_AT_HOURLY		= " in hour %1 of the year (day %2, %3 to %4)";
+const char * const TXT_AT_TIME			= " at hour %1 (%2)";
+const char * const TXT_CONSTANT			= "constant value";
+const char * const TXT_VALUE			= "value";
+const char * const ERR_ALBEDO			= "The ground albedo %1 lies outside the plausible range 0 to 1 (the share of the "
+										  "short-wave radiation that the ground reflects).";
+
+const char * const ERR_DATA_BEGIN		= "Climate condition '%1' (file '%2'): the data begin at %3, after the start of the "
+										  "run at %4. Give data from the start of the run, or switch on 'ExtendData' to "
+										  "use the first value before them.";
+const char * const ERR_DATA_END			= "Climate condition '%1' (file '%2'): the data end at %3, before the end of the run "
+										  "at %4. Give data up to the end of the run, or switch on 'ExtendData' to keep the "
+										  "last value after them.";
+const char * const ERR_CYCLIC_END		= "Climate condition '%1' (file '%2'): the data end at %3, more than one data "
+										  "interval (%4) before %5, up to which the run uses this cyclic condition (one "
+										  "year that repeats). Give data for the whole year, or switch on 'ExtendData' to "
+										  "keep the last value after them.";
+const char * const WARN_DATA_BEGIN		= "Climate condition '%1' (file '%2'): the data begin at %3, after the start of the "
+										  "run at %4; before them the first value is used (ExtendData).";
+const char * const WARN_DATA_END		= "Climate condition '%1' (file '%2'): the data end at %3, before %4; after them "
+										  "the last value is used (ExtendData).";
+const char * const ERR_LOCATION_CYCLIC	= "Climate data file '%1': the data end at %2, more than one data interval (%3) "
+										  "before %4, up to which the run uses these data (one year that repeats). Give "
+										  "data for the whole year.";
+const char * const ERR_LOCATION_RANGE	= "Climate data file '%1': the data cover %2 to %3 of the year %4, but the run "
+										  "lasts from %5 to %6 of the year %7.";
+const char * const TXT_END_OF_YEAR		= "the end of the year (day 365)";
+const char * const TXT_END_OF_RUN		= "the end of the run at %1";
+
+/*! Seconds of one 365-day year. */
+const double YEAR = ZELM::ClimateDataLoader::SECONDS_PER_YEAR;
+/*! Share of the range by which a value may pass a bound (rounding of unit conversions). */
+const double RANGE_TOLERANCE = 1e-9;
+/*! Distance below which two times count as the same, s (rounding of time axes). */
+const double TIME_TOLERANCE = 1e-6;
+
+/*! A checked climate condition quantity: the loader quantity whose plausible range it has,
+	and the unit in which messages show it.
+*/
+struct CheckedQuantity {
+	VALLORN::ClimateCond::condition_t	type;
+	int									loaderQuantity;
+	const char *						unit;
+};
+
+typedef ZELM::ClimateDataLoader Loader;
+typedef VALLORN::ClimateCond CC;
+
+const CheckedQuantity CHECKED[] = {
+	{ CC::C_Temperature,				Loader::CQ_TEMPERATURE,					"C" },
+	{ CC::C_RelativeHumidity,			Loader::CQ_RELATIVE_HUMIDITY,			"%" },
+	{ CC::C_GasPressure,				Loader::CQ_AIR_PRESSURE,				"Pa" },
+	{ CC::C_RainFluxNormal,				Loader::CQ_RAIN,						"mm/h" },
+	{ CC::C_RainFluxHorizontal,			Loader::CQ_RAIN,						"mm/h" },
+	{ CC::C_WindDirection,				Loader::CQ_WIND_DIRECTION,				"Deg" },
+	{ CC::C_WindVelocity,				Loader::CQ_WIND_VELOCITY,				"m/s" },
+	{ CC::C_SWRadiationImposed,			Loader::CQ_DIRECT_RADIATION,			"W/m2" },
+	{ CC::C_SWRadiationDirect,			Loader::CQ_DIRECT_RADIATION,			"W/m2" },
+	{ CC::C_SWRadiationDiffuse,			Loader::CQ_DIFFUSE_RADIATION,			"W/m2" },
+	{ CC::C_LWRadiationSkyEmission,		Loader::CQ_LONGWAVE_COUNTER_RADIATION,	"W/m2" },
+	{ CC::C_LWRadiationGroundEmission,	Loader::CQ_LONGWAVE_COUNTER_RADIATION,	"W/m2" }
+};
+
+/*! Names and units of the location climate quantities in messages (index component_t). */
+const char * const LOADER_NAMES[Loader::NUM_CQ] = {
+	"air temperature", "relative humidity", "direct radiation (normal to the sun)",
+	"diffuse radiation (horizontal)", "wind direction", "wind velocity",
+	"long-wave counter radiation", "air pressure", "rain"
+};
+const char * const LOADER_UNITS[Loader::NUM_CQ] = { "C", "%", "W/m2", "W/m2", "Deg", "m/s", "W/m2", "Pa", "mm/h" };
+
+/*! The checked quantity of a condition type, nullptr for types that are not checked. */
+const CheckedQuantity * checkedQuantity(int type) {
+	for (const CheckedQuantity & c : CHECKED)
+		if (c.type == type)
+			return &c;
+	return nullptr;
+}
+
+/*! A value of a climate condition in the message unit of its quantity (conditions hold base units). */
+double toMessageUnit(const CheckedQuantity & q, double baseValue) {
+	// rain: kg/m2s or l/m2s (one litre of water is one kilogram) to mm/h
+	if (q.loaderQuantity == Loader::CQ_RAIN)
+		return baseValue * 3600;
+	const KOR::Unit unit{ std::string(q.unit) };
+	double v = baseValue;
+	KOR::UnitList::instance().convert(KOR::Unit(unit.baseUnitIndex()), unit, v);
+	return v;
+}
+
+/*! True when a value lies within the plausible range of a loader quantity (bounds included). */
+bool plausible(int loaderQuantity, double value) {
+	const std::pair<double, double> r = Loader::plausibleRange(static_cast<unsigned int>(loaderQuantity));
+	const double tol = RANGE_TOLERANCE * (r.second - r.first);
+	return value >= r.first - tol && value <= r.second + tol;	// false for NaN
+}
+
+/*! A number for messages: six significant digits. */
+std::string numberText(double v) {
+	char buf[32];
+	std::snprintf(buf, sizeof(buf), "%.6g", v);
+	return buf;
+}
+
+/*! A time of the year as the climate files write it: "day 4, 12:30:00" (day 0 is 1 January). */
+std::string dayTimeText(double t) {
+	const long long s = static_cast<long long>(std::floor(t + 0.5));
+	const long long day = s / 86400;
+	const long long r = s - day * 86400;
+	char buf[64];
+	std::snprintf(buf, sizeof(buf), "day %lld, %02lld:%02lld:%02lld", day, r / 3600, r / 60 % 60, r % 60);
+	return buf;
+}
+
+/*! A time as hour and day: " at hour 108.5 (day 4, 12:30:00)". */
+std::string timeText(double t) {
+	return KOR::FormatText(TXT_AT_TIME).arg(numberText(t / 3600)).arg(dayTimeText(t)).str();
+}
+
+/*! A duration in h, or in d from two days on. */
+std::string durationText(double seconds) {
+	if (seconds >= 2 * 86400)
+		return numberText(seconds / 86400) + " d";
+	return numberText(seconds / 3600) + " h";
+}
+
+/*! The latest time of the year (0 to one year) that a run over [runStart, runEnd] takes
+	from data of one year that repeat.
+*/
+double latestTimeOfYear(double runStart, double runEnd) {
+	if (runEnd - runStart >= YEAR)
+		return YEAR;
+	double start = std::fmod(runStart, YEAR);
+	if (start < 0)
+		start += YEAR;
+	return std::min(YEAR, start + (runEnd - runStart));
+}
+
+/*! Where the run needs data of one year up to (message text). */
+std::string neededUpToText(double latest) {
+	return latest >= YEAR - TIME_TOLERANCE ? std::string(TXT_END_OF_YEAR)
+										   : KOR::FormatText(TXT_END_OF_RUN).arg(dayTimeText(latest)).str();
+}
+
+} // namespace
+
+
+void checkLocationClimateValues(const ZELM::ClimateDataLoader & loader, const std::string & file) {
+	const bool hourly = loader.m_dataTimePoints.empty();
+	for (int q = 0; q < Loader::NUM_CQ; ++q) {
+		const std::vector<double> & d = loader.m_data[static_cast<std::size_t>(q)];
+		for (std::size_t i = 0; i < d.size(); ++i) {
+			if (Loader::isMissing(d[i]) || plausible(q, d[i]))
+				continue;
+			std::string at;
+			if (hourly) {
+				char from[8], to[8];
+				std::snprintf(from, sizeof(from), "%02u:00", static_cast<unsigned int>(i % 24));
+				std::snprintf(to, sizeof(to), "%02u:00", static_cast<unsigned int>(i % 24 + 1));
+				at = KOR::FormatText(TXT_AT_HOURLY).arg(static_cast<unsigned int>(i))
+					 .arg(static_cast<unsigned int>(i / 24)).arg(from).arg(to).str();
+			}
+			else if (i < loader.m_dataTimePoints.size())
+				at = timeText(loader.m_dataTimePoints[i]);
+			const std::pair<double, double> r = Loader::plausibleRange(static_cast<unsigned int>(q));
+			throw KOR::Exception(KOR::FormatText(ERR_IMPLAUSIBLE)
+								 .arg(KOR::FormatText(SRC_LOCATION_FILE).arg(file).str()).arg(LOADER_NAMES[q])
+								 .arg(numberText(d[i])).arg(LOADER_UNITS[q]).arg(at)
+								 .arg(numberText(r.first)).arg(numberText(r.second)), FUNC_ID);
+		}
+	}
+}
+
+
+void checkLocationClimateCoverage(const ZELM::ClimateDataLoader & loader, const std::string & file,
+								  int startYear, double runStart, double runEnd)
+{
+	const std::vector<double> & tp = loader.m_dataTimePoints;
+	if (tp.size() < 2)
+		return;		// hourly data of a year, or too few points (refused by the loader)
+	const bool cyclic = tp.back() <= YEAR && !(tp.front() == 0 && tp.back() == YEAR);
+	if (cyclic) {
+		const double latest = latestTimeOfYear(runStart, runEnd);
+		const double interval = tp[tp.size() - 1] - tp[tp.size() - 2];
+		if (latest - tp.back() > interval + TIME_TOLERANCE)
+			throw KOR::Exception(KOR::FormatText(ERR_LOCATION_CYCLIC).arg(file).arg(dayTimeText(tp.back()))
+								 .arg(durationText(interval)).arg(neededUpToText(latest)), FUNC_ID);
+		return;
+	}
+	// an absolute series: the run's times on the data's time axis
+	const double offset = (startYear - loader.m_startYear) * YEAR;
+	if (runStart + offset < tp.front() - TIME_TOLERANCE || runEnd + offset > tp.back() + TIME_TOLERANCE)
+		throw KOR::Exception(KOR::FormatText(ERR_LOCATION_RANGE).arg(file)
+							 .arg(dayTimeText(tp.front())).arg(dayTimeText(tp.back())).arg(loader.m_startYear)
+							 .arg(dayTimeText(runStart)).arg(dayTimeText(runEnd)).arg(startYear), FUNC_ID);
+}
+
+
+void checkClimateConditionValues(const VALLORN::ClimateCond & cc, const std::string & file) {
+	const CheckedQuantity * q = checkedQuantity(cc.m_type);
+	if (q == nullptr)
+		return;
+	const std::string keyword = VALLORN::KeywordList::Keyword("ClimateCond::condition_t", cc.m_type);
+	const std::pair<double, double> r = Loader::plausibleRange(static_cast<unsigned int>(q->loaderQuantity));
+	auto refuse = [&](const std::string & source, const std::string & what, double baseValue, const std::string & at) {
+		throw KOR::Exception(KOR::FormatText(ERR_IMPLAUSIBLE).arg(source).arg(what)
+							 .arg(numberText(toMessageUnit(*q, baseValue))).arg(q->unit).arg(at)
+							 .arg(numberText(r.first)).arg(numberText(r.second)), FUNC_ID);
+	};
+
+	if (cc.m_kind == CC::K_Constant) {
+		const KOR::Parameter & p = cc.m_para[CC::P_ConstantValue];
+		if (!p.m_name.empty() && !plausible(q->loaderQuantity, toMessageUnit(*q, p.m_value)))
+			refuse(KOR::FormatText(SRC_CONDITION).arg(cc.m_name).arg(keyword).str(), TXT_CONSTANT, p.m_value, "");
+	}
+	else if (cc.m_kind == CC::K_TabulatedData) {
+		const std::vector<double> & x = cc.m_data.m_x;
+		const std::vector<double> & y = cc.m_data.m_y;
+		for (std::size_t i = 0; i < y.size(); ++i) {
+			if (plausible(q->loaderQuantity, toMessageUnit(*q, y[i])))
+				continue;
+			refuse(KOR::FormatText(SRC_CONDITION_FILE).arg(cc.m_name).arg(keyword).arg(file).str(), TXT_VALUE, y[i],
+				   i < x.size() ? timeText(x[i]) : std::string());
+		}
+	}
+}
+
+
+void checkClimateConditionCoverage(const VALLORN::ClimateCond & cc, const std::string & file,
+								   double runStart, double runEnd)
+{
+	const std::vector<double> & x = cc.m_data.m_x;
+	if (cc.m_kind != CC::K_TabulatedData || x.size() < 2)
+		return;
+	const bool extend = cc.isFlagOn(CC::F_ExtendData);
+	if (cc.isFlagOn(CC::F_Cyclic)) {
+		const double latest = latestTimeOfYear(runStart, runEnd);
+		const double interval = x[x.size() - 1] - x[x.size() - 2];
+		if (latest - x.back() <= interval + TIME_TOLERANCE)
+			return;
+		if (!extend)
+			throw KOR::Exception(KOR::FormatText(ERR_CYCLIC_END).arg(cc.m_name).arg(file).arg(dayTimeText(x.back()))
+								 .arg(durationText(interval)).arg(neededUpToText(latest)), FUNC_ID);
+		KOR::message(KOR::FormatText(WARN_DATA_END).arg(cc.m_name).arg(file).arg(dayTimeText(x.back()))
+					 .arg(neededUpToText(latest)), KOR::MSG_WARNING, FUNC_ID, 1);
+		return;
+	}
+	if (x.front() > runStart + TIME_TOLERANCE) {
+		if (!extend)
+			throw KOR::Exception(KOR::FormatText(ERR_DATA_BEGIN).arg(cc.m_name).arg(file).arg(dayTimeText(x.front()))
+								 .arg(dayTimeText(runStart)), FUNC_ID);
+		KOR::message(KOR::FormatText(WARN_DATA_BEGIN).arg(cc.m_name).arg(file).arg(dayTimeText(x.front()))
+					 .arg(dayTimeText(runStart)), KOR::MSG_WARNING, FUNC_ID, 1);
+	}
+	if (x.back() < runEnd - TIME_TOLERANCE) {
+		if (!extend)
+			throw KOR::Exception(KOR::FormatText(ERR_DATA_END).arg(cc.m_name).arg(file).arg(dayTimeText(x.back()))
+								 .arg(dayTimeText(runEnd)), FUNC_ID);
+		KOR::message(KOR::FormatText(WARN_DATA_END).arg(cc.m_name).arg(file).arg(dayTimeText(x.back()))
+					 .arg(KOR::FormatText(TXT_END_OF_RUN).arg(dayTimeText(runEnd)).str()), KOR::MSG_WARNING, FUNC_ID, 1);
+	}
+}
+
+
+void checkAlbedo(double albedo) {
+	if (!(albedo >= 0 && albedo <= 1))
+		throw KOR::Exception(KOR::FormatText(ERR_ALBEDO).arg(numberText(albedo)), FUNC_ID);
+}
+
+} // namespace VALLORN_MODEL
