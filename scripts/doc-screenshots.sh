@@ -44,8 +44,7 @@ PICTURES=(
   "journey_J2_08_location_climate.png          docs/images/user-guide/11-location-climate.png"
   "journey_J2_09_project_check.png             docs/images/user-guide/12-project-check.png"
   "journey_J2_10_simulation_page.png           docs/images/user-guide/13-simulation-page.png"
-  "journey_J2_11_run_finished.png              docs/images/user-guide/14-run-finished.png"
-  "journey_J2_12_assessment_report.png         docs/images/user-guide/15-assessment-report.png"
+  "journey_J2_12_assessment_report.png         docs/images/user-guide/14-assessment-report.png"
 )
 
 rc=0
