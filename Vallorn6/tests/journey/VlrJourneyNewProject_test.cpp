@@ -11,6 +11,7 @@
 #include <cmath>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <numeric>
 #include <regex>
 #include <sstream>
@@ -171,8 +172,9 @@ TEST_F(JourneyNewProject, J2_wizardProjectWithBuiltInStationAndDatabaseLayersChe
 
 		// three materials from the built-in database
 		ASSERT_EQ(w->currentPage(), w->m_pageMaterials);
-		for (const auto & l : LAYERS)
-			takeMaterial(w, l.file, l.file == LAYERS[1].file ? QString("J2_03_material_database") : QString());
+		// the database dialog photographed with the brick chosen
+		for (std::size_t i = 0; i < std::size(LAYERS); ++i)
+			takeMaterial(w, LAYERS[i].file, i == 1 ? QString("J2_03_material_database") : QString());
 		screenshot(w, "J2_03_materials");
 		next(w);
 
