@@ -996,7 +996,15 @@ private:
 
 
 TEST_F(ActionsTest, webEntriesWithoutAnAddressAreDisabledAndTutorialOpensTheLocalIndex) {
+	// the test program's own directories hold no help pages: the tutorial entry has nothing to open
+	QAction * tutorial = m_window->action("actionVisit_tutorial_site");
+	ASSERT_TRUE(VlrSettings::localHelpFileUrl(VlrSettings::UT_TutorialSite, "en").isEmpty());
+	EXPECT_FALSE(tutorial->isEnabled());
+	EXPECT_EQ(tutorial->toolTip(), "No web address for the tutorial is configured and the help pages are not installed.");
+
+	// the program run from its build tree
 	BuildTreeDirectories directories;
+	m_window->updateWebEntries();
 	for (const auto & e : WEB_ENTRIES) {
 		QAction * a = m_window->action(e.action);
 		EXPECT_FALSE(a->isEnabled()) << e.action;
@@ -1011,8 +1019,8 @@ TEST_F(ActionsTest, webEntriesWithoutAnAddressAreDisabledAndTutorialOpensTheLoca
 
 	QList<QUrl> opened;
 	m_settings->m_urlOpener = [&opened](const QUrl & u) { opened.append(u); };
-	QAction * tutorial = m_window->action("actionVisit_tutorial_site");
 	EXPECT_TRUE(tutorial->isEnabled());
+	EXPECT_EQ(tutorial->toolTip(), "Opens the help pages installed with the program.");
 	tutorial->trigger();
 	ASSERT_EQ(opened.size(), 1);
 	EXPECT_TRUE(opened.front().isLocalFile());

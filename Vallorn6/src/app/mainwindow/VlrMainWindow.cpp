@@ -400,8 +400,15 @@ void VlrMainWindow::updateWebEntries() {
 		a->setToolTip(configured ? QString() : tr(e.noAddress));
 	}
 	// without an online documentation the tutorial entry opens the local help index
-	const bool online = !VlrSettings::instance().m_urls[VlrSettings::UT_TutorialSite].m_en.isEmpty();
-	action("actionVisit_tutorial_site")->setToolTip(online ? QString() : tr("Opens the help pages installed with the program."));
+	VlrSettings & s = VlrSettings::instance();
+	const bool online = !s.m_urls[VlrSettings::UT_TutorialSite].m_en.isEmpty();
+	const bool reachable = !s.url(VlrSettings::UT_TutorialSite).isEmpty();
+	QAction * tutorial = action("actionVisit_tutorial_site");
+	tutorial->setEnabled(reachable);
+	if (!reachable)
+		tutorial->setToolTip(tr("No web address for the tutorial is configured and the help pages are not installed."));
+	else
+		tutorial->setToolTip(online ? QString() : tr("Opens the help pages installed with the program."));
 }
 
 
