@@ -1,26 +1,44 @@
 /*	The local help pages as the build made them: every help topic opens a file that exists
 	(in English and, where no German page is written, for German too), the PDF pages hold
-	their pictures, and every link and picture of the HTML pages (the index, the project
-	check pages and the sources of the PDF pages) resolves.
+	their pictures, every link and picture of the HTML pages (the index, the project check
+	pages and the sources of the PDF pages) resolves, and the help buttons of the dialogs open
+	the local page of their topic.
 */
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include <QAction>
+#include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QRegularExpression>
+#include <QPushButton>
 #include <QSettings>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFragment>
+#include <QToolButton>
 #include <QUrl>
 
 #include <Wendle_Directories.h>
 
 #include <VallornGuiTestSupport.h>
 
+#include <VALLORN_FieldCond.h>
+
+#include "VlrClimateConditionEditDialog.h"
+#include "VlrFieldConditionEditDialog.h"
+#include "VlrMaterialDBWidget.h"
+#include "VlrMaterialEditDialog.h"
+#include "VlrOutputGridListWidget.h"
+#include "VlrOutputQuantitySelectionDialog.h"
+#include "VlrProjectHandler.h"
 #include "VlrSettings.h"
 
 namespace {
@@ -220,5 +238,80 @@ TEST_F(HelpPagesTest, unreachableOnlineHelpFallsBackToTheLocalPage) {
 	EXPECT_EQ(m_opened.front().toString(), VlrSettings::localHelpFileUrl(VlrSettings::UT_HelpClimate, "en"));
 	EXPECT_TRUE(m_opened.front().isLocalFile());
 }
+
+
+
+/*! A dialog with a help button and the topic that button opens. */
+struct HelpButtonCase {
+	const char * name;
+	std::function<QWidget *()> make;
+	/*! The help button of the widget (the user clicks it). */
+	std::function<QAbstractButton *(QWidget *)> button;
+	VlrSettings::URLType topic;
+};
+
+void PrintTo(const HelpButtonCase & c, std::ostream * os) { *os << c.name; }
+
+QAbstractButton * buttonBoxHelp(QWidget * w) {
+	QDialogButtonBox * box = w->findChild<QDialogButtonBox *>();
+	return box == nullptr ? nullptr : box->button(QDialogButtonBox::Help);
+}
+
+/*! The tool button that shows the widget's help action. */
+QAbstractButton * helpToolButton(QWidget * w) {
+	for (QToolButton * b : w->findChildren<QToolButton *>())
+		if (b->defaultAction() != nullptr && b->defaultAction()->objectName() == "actionHelp")
+			return b;
+	return nullptr;
+}
+
+/*! The dialogs as the program has them: with a project handler (and no project). */
+class HelpButtonTest : public HelpPagesTest, public ::testing::WithParamInterface<HelpButtonCase> {
+protected:
+	void SetUp() override {
+		HelpPagesTest::SetUp();
+		m_handler.reset(new VlrProjectHandler);
+	}
+	void TearDown() override {
+		m_handler.reset();
+		HelpPagesTest::TearDown();
+	}
+	std::unique_ptr<VlrProjectHandler> m_handler;
+};
+
+TEST_P(HelpButtonTest, opensTheLocalPageOfItsTopic) {
+	const HelpButtonCase & c = GetParam();
+	std::unique_ptr<QWidget> w(c.make());
+	w->show();
+	ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+	QAbstractButton * help = c.button(w.get());
+	ASSERT_NE(help, nullptr);
+	ASSERT_TRUE(help->isEnabled());
+	QTest::mouseClick(help, Qt::LeftButton);
+	ASSERT_EQ(m_opened.size(), 1);
+	const QString expected = VlrSettings::localHelpFileUrl(c.topic, "en");
+	ASSERT_FALSE(expected.isEmpty());
+	EXPECT_EQ(m_opened.front().toString(QUrl::RemoveFragment), expected);
+	EXPECT_TRUE(QFileInfo(m_opened.front().toLocalFile()).isFile());
+}
+
+INSTANTIATE_TEST_SUITE_P(Dialogs, HelpButtonTest, ::testing::Values(
+	HelpButtonCase{ "materialDatabase", []() -> QWidget * { return new VlrMaterialDBWidget; },
+		[](QWidget * w) -> QAbstractButton * { return w->findChild<QPushButton *>("pushButtonHelp"); },
+		VlrSettings::UT_HelpMaterialDBDialog },
+	HelpButtonCase{ "materialEditor", []() -> QWidget * { return new VlrMaterialEditDialog; }, buttonBoxHelp,
+		VlrSettings::UT_HelpMaterialEdit },
+	HelpButtonCase{ "quantitySelection", []() -> QWidget * { return new VlrOutputQuantitySelectionDialog(nullptr); },
+		buttonBoxHelp, VlrSettings::UT_HelpOutputs },
+	HelpButtonCase{ "outputGridList", []() -> QWidget * { return new VlrOutputGridListWidget(nullptr); }, helpToolButton,
+		VlrSettings::UT_HelpOutputs },
+	HelpButtonCase{ "climateCondition", []() -> QWidget * { return new VlrClimateConditionEditDialog(nullptr); },
+		buttonBoxHelp, VlrSettings::UT_HelpClimate },
+	HelpButtonCase{ "leakageSource", []() -> QWidget * {
+			VlrFieldConditionEditDialog * d = new VlrFieldConditionEditDialog(nullptr);
+			d->findChild<QComboBox *>("comboBoxType")->setCurrentIndex(VALLORN::FieldCond::C_ConvectiveSource);
+			return d;
+		}, buttonBoxHelp, VlrSettings::UT_HelpLeakageSource }
+), [](const ::testing::TestParamInfo<HelpButtonCase> & info) { return std::string(info.param.name); });
 
 } // namespace
