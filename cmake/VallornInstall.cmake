@@ -45,7 +45,12 @@ endif()
 set(VALLORN_SHARE_DIR ${CMAKE_INSTALL_DATADIR}/Vallorn6)
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/data/DB_materials/ DESTINATION ${VALLORN_SHARE_DIR}/data/DB_materials)
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/data/DB_climate/ DESTINATION ${VALLORN_SHARE_DIR}/data/DB_climate OPTIONAL)
-install(DIRECTORY ${PROJECT_SOURCE_DIR}/resources/help/ DESTINATION ${VALLORN_SHARE_DIR}/resources/help)
+# the help pages as the build assembled them (with the PDF pages it printed)
+if(TARGET vallorn6_help)
+  install(DIRECTORY ${VALLORN6_HELP_DIR}/ DESTINATION ${VALLORN_SHARE_DIR}/resources/help)
+else()
+  install(DIRECTORY ${PROJECT_SOURCE_DIR}/resources/help/ DESTINATION ${VALLORN_SHARE_DIR}/resources/help)
+endif()
 # the examples with their materials and climate, without the result folders that runs in the
 # source tree leave
 set(_vallorn_example_excludes)

@@ -25,6 +25,7 @@
 #include <QPushButton>
 #include <QUndoStack>
 #include <QTest>
+#include <QTextBrowser>
 
 #include <quazip.h>
 #include <quazipfile.h>
@@ -32,6 +33,7 @@
 #include <VallornGuiTestSupport.h>
 
 #include <VALLORN_Project.h>
+#include <Wendle_Directories.h>
 #include <Wendle_ReportPreview.h>
 
 #include "VlrCreateVariantDialog.h"
@@ -46,6 +48,7 @@
 #include "VlrPreferencesDialog.h"
 #include "VlrProjectTestSupport.h"
 #include "VlrWelcomeScreen.h"
+#include "VlrLocalHttpServer.h"
 #include "VlrProjectImporters.h"
 
 using namespace VlrProjectTest;
@@ -959,12 +962,116 @@ TEST_F(ActionsTest, webPagesOpenThroughTheDesktop) {
 	QDesktopServices::setUrlHandler("https", &recorder, "open");
 	m_settings->m_urls[VlrSettings::UT_Forum] = { "https://forum.example/en", "" };
 	m_settings->m_urls[VlrSettings::UT_TutorialSite] = { "https://tutorial.example/en", "" };
+	m_window->updateWebEntries();
 	trigger("actionHelpVisitDiscussionForum");
 	trigger("actionVisit_tutorial_site");
 	QDesktopServices::unsetUrlHandler("https");
 	ASSERT_EQ(recorder.m_urls.size(), 2);
 	EXPECT_EQ(recorder.m_urls[0], QUrl("https://forum.example/en"));
 	EXPECT_EQ(recorder.m_urls[1], QUrl("https://tutorial.example/en"));
+}
+
+
+/*! The three web entries of the Help menu and the text of their tool tip without an address. */
+const struct { const char * action; const char * noAddress; } WEB_ENTRIES[] = {
+	{ "actionHelpCheckForUpdates", "No web address for program updates is configured." },
+	{ "actionHelpVisitDiscussionForum", "No web address for the discussion forum is configured." },
+};
+
+/*! The directories of the program run from its build tree (its help pages among them). */
+class BuildTreeDirectories {
+public:
+	BuildTreeDirectories() : m_appname(Wendle::Directories::appname), m_devdir(Wendle::Directories::devdir) {
+		Wendle::Directories::appname = "Vallorn6";
+		Wendle::Directories::devdir = "Vallorn6/src";
+	}
+	~BuildTreeDirectories() {
+		Wendle::Directories::appname = m_appname;
+		Wendle::Directories::devdir = m_devdir;
+	}
+private:
+	QString m_appname;
+	QString m_devdir;
+};
+
+
+TEST_F(ActionsTest, webEntriesWithoutAnAddressAreDisabledAndTutorialOpensTheLocalIndex) {
+	// the test program's own directories hold no help pages: the tutorial entry has nothing to open
+	QAction * tutorial = m_window->action("actionVisit_tutorial_site");
+	ASSERT_TRUE(VlrSettings::localHelpFileUrl(VlrSettings::UT_TutorialSite, "en").isEmpty());
+	EXPECT_FALSE(tutorial->isEnabled());
+	EXPECT_EQ(tutorial->toolTip(), "No web address for the tutorial is configured and the help pages are not installed.");
+
+	// the program run from its build tree
+	BuildTreeDirectories directories;
+	m_window->updateWebEntries();
+	for (const auto & e : WEB_ENTRIES) {
+		QAction * a = m_window->action(e.action);
+		EXPECT_FALSE(a->isEnabled()) << e.action;
+		EXPECT_EQ(a->toolTip(), e.noAddress) << e.action;
+	}
+	// the menu shows the tool tips of its entries
+	EXPECT_TRUE(m_window->menuBar()->findChild<QMenu *>("menu_Help")->toolTipsVisible());
+	// the start page leaves the news out: its table has the lists alone
+	VlrWelcomeScreen * start = m_window->findChild<VlrWelcomeScreen *>();
+	ASSERT_NE(start, nullptr);
+	EXPECT_FALSE(start->pageHtml().contains("width=\"20%\"")) << start->pageHtml().toStdString();
+
+	QList<QUrl> opened;
+	m_settings->m_urlOpener = [&opened](const QUrl & u) { opened.append(u); };
+	EXPECT_TRUE(tutorial->isEnabled());
+	EXPECT_EQ(tutorial->toolTip(), "Opens the help pages installed with the program.");
+	tutorial->trigger();
+	ASSERT_EQ(opened.size(), 1);
+	EXPECT_TRUE(opened.front().isLocalFile());
+	EXPECT_EQ(QFileInfo(opened.front().toLocalFile()).fileName(), "help_index_en.html");
+	EXPECT_TRUE(QFileInfo(opened.front().toLocalFile()).isFile());
+	// a disabled entry reached anyway (a shortcut, the start page's link) opens nothing
+	trigger("actionHelpVisitDiscussionForum");
+	EXPECT_EQ(opened.size(), 1);
+}
+
+
+TEST_F(ActionsTest, webEntriesWithAddressesInTheSettingsStoreAct) {
+	VlrLocalHttpServer news(200, "<p>News of the loopback server</p>");
+	const QString changes = QString::fromStdString(m_tmp.writeFile("changes.txt", "Version 6.1.8\n- nothing new\n"));
+	{
+		QSettings store(ORG, APP);
+		store.setValue("URLUpdateType_EN", QUrl::fromLocalFile(changes).toString());
+		store.setValue("URLNewsFile_EN", news.url());
+		store.setValue("URLForum_EN", "http://127.0.0.1:1/forum");
+		store.setValue("URLTutorialSite_EN", "http://127.0.0.1:1/docs/");
+	}
+	// the program as started with this store
+	m_window.reset();
+	m_settings->read();
+	m_window.reset(new VlrMainWindow);
+	for (const auto & e : WEB_ENTRIES) {
+		QAction * a = m_window->action(e.action);
+		EXPECT_TRUE(a->isEnabled()) << e.action;
+		EXPECT_FALSE(a->toolTip().contains("No web address")) << a->toolTip().toStdString();
+	}
+
+	QList<QUrl> opened;
+	m_settings->m_urlOpener = [&opened](const QUrl & u) { opened.append(u); };
+	trigger("actionHelpVisitDiscussionForum");
+	trigger("actionVisit_tutorial_site");
+	ASSERT_EQ(opened.size(), 2);
+	EXPECT_EQ(opened[0], QUrl("http://127.0.0.1:1/forum"));
+	EXPECT_EQ(opened[1], QUrl("http://127.0.0.1:1/docs/"));
+
+	// the update check reads the address and tells its answer
+	const VallornGuiTest::MessageBoxSeen seen =
+		VallornGuiTest::expectNextMessageBox([&]() { trigger("actionHelpCheckForUpdates"); }, QMessageBox::Ok);
+	EXPECT_TRUE(seen.appeared);
+
+	// the start page asks the news server and shows its answer in the side bar
+	VlrWelcomeScreen * start = m_window->findChild<VlrWelcomeScreen *>();
+	ASSERT_NE(start, nullptr);
+	ASSERT_TRUE(waitUntil([&]() { return start->textBrowser()->toPlainText().contains("News of the loopback server"); }, 30000))
+		<< start->textBrowser()->toPlainText().toStdString();
+	EXPECT_TRUE(start->pageHtml().contains("width=\"20%\""));
+	EXPECT_EQ(news.requests(), 1);
 }
 
 
@@ -986,6 +1093,7 @@ TEST_F(ActionsTest, updateCheckFromTheMenuTellsTheResult) {
 	// the interactive check shows its answer also when there is no newer version
 	const QString changes = QString::fromStdString(m_tmp.writeFile("changes.txt", "Version 6.1.8\n- nothing new\n"));
 	m_settings->m_urls[VlrSettings::UT_UpdateInfo] = { QUrl::fromLocalFile(changes).toString(), "" };
+	m_window->updateWebEntries();
 	const VallornGuiTest::MessageBoxSeen seen =
 		VallornGuiTest::expectNextMessageBox([&]() { trigger("actionHelpCheckForUpdates"); }, QMessageBox::Ok);
 	EXPECT_TRUE(seen.appeared);

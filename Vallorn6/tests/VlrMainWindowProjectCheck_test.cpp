@@ -517,12 +517,19 @@ TEST_F(ProjectCheckWindowTest, theHelpButtonOpensTheLocalPageAtTheRuleCode) {
 		ASSERT_TRUE(help->isEnabled());
 		QTest::mouseClick(help, Qt::LeftButton);
 	});
+	// the program run from the build tree opens the help folder that its build assembled
+	const QString helpDir = VlrSettings::helpDirectory();
 	Wendle::Directories::appname = app;
 	Wendle::Directories::devdir = dev;
 	ASSERT_EQ(opened.size(), 1);
 	EXPECT_EQ(opened[0].fragment(), "Material.Deprecated");
-	EXPECT_EQ(opened[0].toLocalFile(),
-			  QDir::cleanPath(QString(VALLORN_SOURCE_DIR) + "/resources/help/ProjectChecks/ProjectChecks_en.html"));
+	EXPECT_EQ(opened[0].toLocalFile(), QDir::cleanPath(helpDir + "/ProjectChecks/ProjectChecks_en.html"));
+	// that folder holds the page as the source tree has it
+	QFile shown(opened[0].toLocalFile());
+	QFile source(QString(VALLORN_SOURCE_DIR) + "/resources/help/ProjectChecks/ProjectChecks_en.html");
+	ASSERT_TRUE(shown.open(QIODevice::ReadOnly));
+	ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+	EXPECT_EQ(shown.readAll(), source.readAll());
 }
 
 

@@ -423,6 +423,7 @@ TEST_F(MaterialEditDialogTest, opensWithinTheScreenWithItsButtons) {
 	run(dlg, path, [&]() {
 		fits = VlrScreenFit::fitsScreen(&dlg);
 		buttons = QRect(dlg.buttonBox()->mapTo(&dlg, QPoint(0, 0)), dlg.buttonBox()->size());
+		VallornGuiTest::screenshot(&dlg, "material-edit-dialog");
 		QTest::mouseClick(button(dlg, QDialogButtonBox::Cancel), Qt::LeftButton);
 	});
 	EXPECT_TRUE(fits) << "available " << VlrScreenFit::availableGeometry(&dlg).height() << ", frame " << dlg.frameGeometry().height();

@@ -19,6 +19,7 @@
 #include <qwt_plot.h>
 
 #include <Wendle_BrowseFilenameWidget.h>
+#include <Wendle_Directories.h>
 #include <Wendle_RichTextEditWidget.h>
 #include <Wendle_ValueInputComboBox.h>
 #include <ZelmGUI_ClimateTreeModelDatabase.h>
@@ -381,4 +382,71 @@ TEST_F(PropertiesTest, aStationOfTheBuiltInDatabaseIsSelectedInTheTreeWithItsPos
 	EXPECT_EQ(latitude->text(), "55.317");
 	EXPECT_EQ(longitude->text(), "-160.517");
 	VallornGuiTest::screenshot(&view, "Vallorn6_ProjectPropertiesPage_ShippedStation");
+}
+
+
+namespace {
+
+/*! The main window of the program run from its build tree (its help pages among its
+	directories), with an example open.
+*/
+class PropertiesHelpTest : public VlrProgramFixture {
+protected:
+	void SetUp() override {
+		VlrProgramFixture::SetUp();
+		m_appname = Wendle::Directories::appname;
+		m_devdir = Wendle::Directories::devdir;
+		Wendle::Directories::appname = "Vallorn6";
+		Wendle::Directories::devdir = "Vallorn6/src";
+		m_settings->m_urlOpener = [this](const QUrl & u) { m_opened.append(u); };
+	}
+	void TearDown() override {
+		m_window.reset();
+		Wendle::Directories::appname = m_appname;
+		Wendle::Directories::devdir = m_devdir;
+		VlrProgramFixture::TearDown();
+	}
+	/*! The window with an example open, on its location page; its help button. */
+	QPushButton * openLocationPage() {
+		m_window.reset(new VlrMainWindow);
+		EXPECT_TRUE(waitUntil([this]() { return !m_window->hasQueuedWorkers(); }, 30000));
+		const QString file = copyExample(m_tmp.m_path, "Wall1D");
+		m_window->m_projectHandler.loadProject(nullptr, file, true);
+		EXPECT_TRUE(m_window->m_projectHandler.isValid());
+		m_window->show();
+		m_window->action("actionViewShowProjectInformation")->trigger();
+		VlrProjectPropertiesView * view = m_window->findChild<VlrProjectPropertiesView *>();
+		return view == nullptr ? nullptr : view->widgetClimateLocation->findChild<QPushButton *>("pushButtonHelp");
+	}
+
+	std::unique_ptr<VlrMainWindow>	m_window;
+	VallornTest::TempDir			m_tmp{ "vlr_properties_help" };
+	QList<QUrl>						m_opened;
+	QString							m_appname;
+	QString							m_devdir;
+};
+
+} // namespace
+
+
+TEST_F(PropertiesHelpTest, locationHelpButtonOpensTheClimateHelpOffline) {
+	QPushButton * help = openLocationPage();
+	ASSERT_NE(help, nullptr);
+	ASSERT_TRUE(help->isEnabled());
+	QTest::mouseClick(help, Qt::LeftButton);
+	ASSERT_EQ(m_opened.size(), 1);
+	EXPECT_EQ(m_opened.front().toString(), VlrSettings::localHelpFileUrl(VlrSettings::UT_HelpClimate, "en"));
+	EXPECT_TRUE(m_opened.front().toLocalFile().endsWith("/pdf/ClimateData_en.pdf"));
+}
+
+
+TEST_F(PropertiesHelpTest, locationHelpButtonFallsBackFromAnUnreachableAddress) {
+	// nothing listens on this loopback port: the check fails and the local page opens
+	m_settings->m_urls[VlrSettings::UT_HelpClimate].m_en = "http://127.0.0.1:9/climate.html";
+	QPushButton * help = openLocationPage();
+	ASSERT_NE(help, nullptr);
+	ASSERT_TRUE(help->isEnabled());
+	QTest::mouseClick(help, Qt::LeftButton);
+	ASSERT_TRUE(VallornGuiTest::waitFor([this]() { return !m_opened.isEmpty(); }, 10000));
+	EXPECT_EQ(m_opened.front().toString(), VlrSettings::localHelpFileUrl(VlrSettings::UT_HelpClimate, "en"));
 }

@@ -12,6 +12,8 @@
 #include <QTextBrowser>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
 #include <QToolButton>
 
 #include <quazip.h>
@@ -415,6 +417,52 @@ TEST_F(WelcomeScreenTest, emptyListsSaySoAndNoNewsRequestWithoutAddress) {
 	showList("Project templates");
 	EXPECT_TRUE(shownText().contains("No project templates saved yet."));
 }
+
+
+/*! Columns of the page's outer table as the text view lays it out: 1 for the lists alone, 3
+	with the spacer and the side bar.
+*/
+int pageColumns(QTextBrowser * browser) {
+	for (QTextFrame * f : browser->document()->rootFrame()->childFrames())
+		if (QTextTable * t = qobject_cast<QTextTable *>(f))
+			return t->columns();
+	return 0;
+}
+
+
+struct SideBarCase {
+	const char * name;
+	bool newsAddress;
+	bool updateNotice;
+	int columns;
+	const char * sideBarText;	///< shown beside the lists (empty: nothing expected)
+};
+
+void PrintTo(const SideBarCase & c, std::ostream * os) { *os << c.name; }
+
+class SideBarTest : public WelcomeScreenTest, public ::testing::WithParamInterface<SideBarCase> {};
+
+TEST_P(SideBarTest, sideBarOnlyWithNewsAddressOrUpdateNotice) {
+	const SideBarCase & c = GetParam();
+	VlrLocalHttpServer server(0);		// never answers: the news stay under way
+	if (c.newsAddress)
+		m_settings->m_urls[VlrSettings::UT_NewsFile].m_en = server.url();
+	if (c.updateNotice)
+		page().onUpdateInfoRetrieved(0, "6.2.0");
+	page().updateWelcomePage();
+	EXPECT_EQ(pageColumns(page().textBrowser()), c.columns) << page().pageHtml().toStdString();
+	if (*c.sideBarText != 0) {
+		EXPECT_TRUE(shownText().contains(c.sideBarText)) << shownText().toStdString();
+	}
+	// the lists are there in every case
+	EXPECT_TRUE(shownText().contains("No project has been opened yet."));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SideBarTest, ::testing::Values(
+	SideBarCase{ "noAddressNoNotice", false, false, 1, "" },
+	SideBarCase{ "newsAddress", true, false, 3, "Retrieving news content from 127.0.0.1" },
+	SideBarCase{ "updateNoticeOnly", false, true, 3, "An update is available!" }
+), [](const ::testing::TestParamInfo<SideBarCase> & info) { return std::string(info.param.name); });
 
 
 struct UpdateCase {

@@ -73,6 +73,11 @@ ls "$S"/data/DB_materials/*.m6 > /dev/null 2>&1 || fail "material database missi
 [ -d "$S/data/examples/Wall1D/Wall1D" ] && fail "result folder of an example installed"
 [ -f "$P/share/vallorn/examples/Wall1D/Wall1D.v6p" ] || fail "share/vallorn/examples does not lead to the examples"
 [ -d "$S/resources/help" ] || fail "help pages missing in $S/resources/help"
+# the help pages every help button opens, the PDF pages as the build printed them
+for page in help_index_en.html ProjectChecks/ProjectChecks_en.html pdf/WTALeakageSource_en.pdf pdf/ClimateData_en.pdf \
+            pdf/MaterialDBDialog_en.pdf pdf/MaterialEditor_en.pdf pdf/Outputs_en.pdf; do
+  [ -s "$S/resources/help/$page" ] || fail "help page $page missing in $S/resources/help"
+done
 if [ -d "$SOURCE/data/DB_climate" ]; then
   n=$(find "$S/data/DB_climate" -name "*.c6b" 2>/dev/null | wc -l)
   [ "$n" -eq "$(find "$SOURCE/data/DB_climate" -name "*.c6b" | wc -l)" ] \

@@ -398,13 +398,30 @@ void VlrSettings::openHelpPage(URLType type, const QString & anchor) {
 QString VlrSettings::localHelpFileUrl(URLType type, const QString & langId) {
 	if (type < 0 || type >= NUM_UT)
 		return QString();
-	const char * name = LOCAL_HELP_FILES[type][langId == "de" ? 0 : 1];
-	if (*name == 0)
-		return QString();
-	const QString path = Wendle::Directories::resourcesRootDir() + "/help/" + name;
-	if (!QFileInfo(path).isFile())
-		return QString();
-	return QUrl::fromLocalFile(path).toString();
+	// a page not written in German is shown in English
+	for (int column = langId == "de" ? 0 : 1; column < 2; ++column) {
+		const char * name = LOCAL_HELP_FILES[type][column];
+		if (*name == 0)
+			continue;
+		const QString path = helpDirectory() + "/" + name;
+		if (QFileInfo(path).isFile())
+			return QUrl::fromLocalFile(path).toString();
+	}
+	return QString();
+}
+
+
+QString VlrSettings::helpDirectory() {
+	const QString resources = Wendle::Directories::resourcesRootDir();
+#if defined(VALLORN_SOURCE_RESOURCES_DIR) && defined(VALLORN_BUILD_HELP_DIR)
+	// a program that runs from the source tree it was built from opens the help pages that
+	// its build assembled (the PDF pages exist only there)
+	const QString running = QFileInfo(resources).canonicalFilePath();
+	if (!running.isEmpty() && running == QFileInfo(VALLORN_SOURCE_RESOURCES_DIR).canonicalFilePath()
+		&& QFileInfo(VALLORN_BUILD_HELP_DIR).isDir())
+		return VALLORN_BUILD_HELP_DIR;
+#endif
+	return resources + "/help";
 }
 
 

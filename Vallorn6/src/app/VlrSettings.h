@@ -117,8 +117,14 @@ public:
 	QString url(URLType type) const;
 	/*! Opens the help of a topic: the online page when it answers, else the local file. */
 	void openHelpPage(URLType type, const QString & anchor = QString());
-	/*! The local help file of a topic and language as file URL; empty when missing. */
+	/*! The local help file of a topic and language as file URL (the English one where the
+		German page is missing); empty when missing.
+	*/
 	static QString localHelpFileUrl(URLType type, const QString & langId);
+	/*! The folder of the local help pages: "help" in the resources folder; for a program run
+		from its source tree the copy that its build assembled.
+	*/
+	static QString helpDirectory();
 	/*! Key stem of an address type; empty for other values. */
 	static QString urlKeyName(int type);
 	/*! Key of a property type; empty for other values. */

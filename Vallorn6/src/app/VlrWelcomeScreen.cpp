@@ -66,12 +66,16 @@ const char * const PAGE_TEMPLATE =
 	"<hr>\n"
 	"${RECENT_PROJECT_FILELIST}\n"
 	"</td>\n"
-	"<td width=\"30\">&nbsp;</td>\n"
-	"<td width=\"20%\">${SIDE_BAR}</td>\n"
+	"${SIDE_COLUMNS}"
 	"</tr>\n"
 	"</table>\n"
 	"</body>\n"
 	"</html>\n";
+
+/*! The spacer and the side bar beside the lists. */
+const char * const SIDE_COLUMNS_TEMPLATE =
+	"<td width=\"30\">&nbsp;</td>\n"
+	"<td width=\"20%\">${SIDE_BAR}</td>\n";
 
 const char * const ENTRY_TEMPLATE =
 	"<table border=\"0\" cellspacing=\"2\" cellpadding=\"0\">\n"
@@ -257,8 +261,8 @@ void VlrWelcomeScreen::updateWelcomePage() {
 	m_pageLinks.clear();
 	m_linkToken = QString::number(QRandomGenerator::global()->generate64(), 36);
 	QString sideBar = "<p>&nbsp;<p><hr>" + fillTemplate(m_updateInfoNewsContent, { { "UPDATE_LINK", pageLink("update", QString()) } });
+	const QString newsUrl = VlrSettings::instance().url(VlrSettings::UT_NewsFile);
 	if (m_newsContent.isEmpty()) {
-		const QString newsUrl = VlrSettings::instance().url(VlrSettings::UT_NewsFile);
 		// no request without an address, and one at a time
 		if (!newsUrl.isEmpty() && !m_newsFailed) {
 			if (!m_newsRequested) {
@@ -273,8 +277,11 @@ void VlrWelcomeScreen::updateWelcomePage() {
 	else
 		sideBar += m_newsContent;
 
+	// without a news address and without an update notice the side bar would stay empty:
+	// the lists take the whole width
+	const bool withSideBar = !newsUrl.isEmpty() || !m_newsContent.isEmpty() || !m_updateInfoNewsContent.isEmpty();
 	const QHash<QString, QString> values = {
-		{ "SIDE_BAR", sideBar },
+		{ "SIDE_COLUMNS", withSideBar ? fillTemplate(SIDE_COLUMNS_TEMPLATE, { { "SIDE_BAR", sideBar } }) : QString() },
 		{ "PAGE_RECENT", pageLink("page", "recentFiles") },
 		{ "PAGE_DEMO", pageLink("page", "demoFiles") },
 		{ "PAGE_TEMPLATES", pageLink("page", "templateFiles") },

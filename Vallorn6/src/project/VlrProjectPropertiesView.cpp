@@ -90,6 +90,13 @@ VlrProjectPropertiesView::VlrProjectPropertiesView(QWidget * parent) : QWidget(p
 	s.m_climateDatabaseDir = dir(VlrSettings::DT_ClimateDB);
 	s.m_userClimateDatabaseDir = dir(VlrSettings::DT_UserClimateDB);
 	s.m_serverURL = CLIMATE_DATA_SERVER;
+	// the help button opens the program's climate help: online when it answers, else the
+	// page installed with the program (the button stays disabled when there is neither)
+	s.m_helpURLEnglish = settings.url(VlrSettings::UT_HelpClimate);
+	s.m_helpURLGerman = s.m_helpURLEnglish;
+	connect(widgetClimateLocation, &ZELMGUI::ClimateLocationWidget::helpRequested, this, []() {
+		VlrSettings::instance().openHelpPage(VlrSettings::UT_HelpClimate);
+	});
 	widgetClimateLocation->setupUI(s);
 	widgetClimateLocation->setProjectPath(KOR::Path(handler.projectFile().toStdString()));
 }

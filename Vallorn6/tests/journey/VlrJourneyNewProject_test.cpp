@@ -11,6 +11,7 @@
 #include <cmath>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <numeric>
 #include <regex>
 #include <sstream>
@@ -112,12 +113,14 @@ protected:
 	static void next(QWizard * w) { QTest::mouseClick(w->button(QWizard::NextButton), Qt::LeftButton); }
 
 	/*! The material database dialog opened by the materials page's button; takes one material. */
-	static void takeMaterial(VlrNewProjectWizardDialog * w, const QString & file) {
+	void takeMaterial(VlrNewProjectWizardDialog * w, const QString & file, const QString & screenshotName = QString()) {
 		VallornGuiTest::runModals([w]() { QTest::mouseClick(w->m_pageMaterials->pushButtonOpenMaterialDB, Qt::LeftButton); },
-			[file](QWidget * m) {
+			[&](QWidget * m) {
 				VlrMaterialDBWidget * db = qobject_cast<VlrMaterialDBWidget *>(m);
 				ASSERT_NE(db, nullptr) << m->windowTitle().toStdString();
 				EXPECT_TRUE(importFromBrowser(db, file, true)) << file.toStdString();
+				if (!screenshotName.isEmpty())
+					screenshot(db, screenshotName);
 				db->reject();
 			});
 	}
@@ -169,8 +172,9 @@ TEST_F(JourneyNewProject, J2_wizardProjectWithBuiltInStationAndDatabaseLayersChe
 
 		// three materials from the built-in database
 		ASSERT_EQ(w->currentPage(), w->m_pageMaterials);
-		for (const auto & l : LAYERS)
-			takeMaterial(w, l.file);
+		// the database dialog photographed with the brick chosen
+		for (std::size_t i = 0; i < std::size(LAYERS); ++i)
+			takeMaterial(w, LAYERS[i].file, i == 1 ? QString("J2_03_material_database") : QString());
 		screenshot(w, "J2_03_materials");
 		next(w);
 
@@ -220,6 +224,10 @@ TEST_F(JourneyNewProject, J2_wizardProjectWithBuiltInStationAndDatabaseLayersChe
 	const std::vector<double> & x = project.discretization.m_xSteps.m_values;
 	EXPECT_NEAR(std::accumulate(x.begin(), x.end(), 0.0), 0.2675, 1e-9);
 	screenshot("J2_08_construction");
+	// the location and its climate, as the project properties show them
+	m_window->action("actionViewShowProjectInformation")->trigger();
+	screenshot("J2_08_location_climate");
+	m_window->action("actionViewShowConstruction")->trigger();
 
 	// File, Save as: the file dialog gets the name
 	const QString projectFile = m_tmp.filePath("Vallornheim wall/Vallornheim wall.v6p");

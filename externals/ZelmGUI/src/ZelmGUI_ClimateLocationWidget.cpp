@@ -11,6 +11,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMessageBox>
+#include <QMetaMethod>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -473,6 +474,10 @@ void ClimateLocationWidget::openWebsite(const QString & address) {
 
 
 void ClimateLocationWidget::on_pushButtonHelp_clicked() {
+	if (isSignalConnected(QMetaMethod::fromSignal(&ClimateLocationWidget::helpRequested))) {
+		emit helpRequested();
+		return;
+	}
 	openWebsite(m_settings.m_langId == "de" ? m_settings.m_helpURLGerman : m_settings.m_helpURLEnglish);
 }
 

@@ -59,6 +59,10 @@ signals:
 	void albedoChanged(double albedo);
 	void showClimateReport();
 	void copyClimateToLocation(ZELMGUI::StationInformation station);
+	/*! The help button was clicked; a program connected to it opens its help itself (the
+		widget then opens no address of its own).
+	*/
+	void helpRequested();
 
 public slots:
 	void setProjectPath(const KOR::Path & newProjectPath);

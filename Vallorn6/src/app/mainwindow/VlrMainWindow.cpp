@@ -379,7 +379,36 @@ void VlrMainWindow::createActionsAndMenus() {
 	m_menuEdit = bar->findChild<QMenu *>("menu_Edit");
 	m_menuWindow = bar->findChild<QMenu *>("menu_Window");
 	m_menuReports = bar->findChild<QMenu *>("menu_Reports");
+	// a web entry without an address says so in its tool tip
+	bar->findChild<QMenu *>("menu_Help")->setToolTipsVisible(true);
 	QMetaObject::connectSlotsByName(this);
+	updateWebEntries();
+}
+
+
+void VlrMainWindow::updateWebEntries() {
+	const struct { const char * action; VlrSettings::URLType type; const char * noAddress; } ENTRIES[] = {
+		{ "actionHelpCheckForUpdates", VlrSettings::UT_UpdateInfo,
+		  QT_TR_NOOP("No web address for program updates is configured.") },
+		{ "actionHelpVisitDiscussionForum", VlrSettings::UT_Forum,
+		  QT_TR_NOOP("No web address for the discussion forum is configured.") }
+	};
+	for (const auto & e : ENTRIES) {
+		QAction * a = action(e.action);
+		const bool configured = !VlrSettings::instance().url(e.type).isEmpty();
+		a->setEnabled(configured);
+		a->setToolTip(configured ? QString() : tr(e.noAddress));
+	}
+	// without an online documentation the tutorial entry opens the local help index
+	VlrSettings & s = VlrSettings::instance();
+	const bool online = !s.m_urls[VlrSettings::UT_TutorialSite].m_en.isEmpty();
+	const bool reachable = !s.url(VlrSettings::UT_TutorialSite).isEmpty();
+	QAction * tutorial = action("actionVisit_tutorial_site");
+	tutorial->setEnabled(reachable);
+	if (!reachable)
+		tutorial->setToolTip(tr("No web address for the tutorial is configured and the help pages are not installed."));
+	else
+		tutorial->setToolTip(online ? QString() : tr("Opens the help pages installed with the program."));
 }
 
 
@@ -474,6 +503,7 @@ void VlrMainWindow::addLanguageAction(const QString & langId, const QString & la
 
 void VlrMainWindow::onUpdateActions() {
 	const bool open = m_projectHandler.isValid();
+	updateWebEntries();
 	static const char * const WITH_PROJECT[] = {
 		"actionFileSave", "actionFileSaveAs", "actionFileCreateVariant", "actionFileExport", "actionFileReload",
 		"actionFileClose", "actionFileExportFMU", "actionFileOpenProjectDir", "actionFileSaveAsTemplate",

@@ -106,6 +106,10 @@ public:
 
 public slots:
 	void onUpdateActions();
+	/*! Enables the web entries of the Help menu that have an address; the others say in
+		their tool tip that none is configured.
+	*/
+	void updateWebEntries();
 	void onUpdateRecentProjects();
 	void onNavigationBarViewChanged(int view);
 	void onProjectModified(int modificationType, void * data);

@@ -7,7 +7,6 @@
 #include "VlrPostProcessingStart.h"
 
 #include <QAction>
-#include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -95,16 +94,23 @@ void VlrMainWindow::on_actionShow_logfile_triggered() {
 
 
 void VlrMainWindow::on_actionHelpVisitDiscussionForum_triggered() {
-	QDesktopServices::openUrl(QUrl(VlrSettings::instance().url(VlrSettings::UT_Forum)));
+	const QString address = VlrSettings::instance().url(VlrSettings::UT_Forum);
+	if (!address.isEmpty())
+		VlrSettings::instance().m_urlOpener(QUrl(address));
 }
 
 
 void VlrMainWindow::on_actionVisit_tutorial_site_triggered() {
-	QDesktopServices::openUrl(QUrl(VlrSettings::instance().url(VlrSettings::UT_TutorialSite)));
+	// the online documentation, else the help index installed with the program
+	const QString address = VlrSettings::instance().url(VlrSettings::UT_TutorialSite);
+	if (!address.isEmpty())
+		VlrSettings::instance().m_urlOpener(QUrl(address));
 }
 
 
 void VlrMainWindow::on_actionHelpCheckForUpdates_triggered() {
+	if (VlrSettings::instance().url(VlrSettings::UT_UpdateInfo).isEmpty())
+		return; // the entry is disabled; the start page's link leads here too
 	if (m_autoUpdater == nullptr)
 		m_autoUpdater = new Wendle::AutoUpdater(this);
 	m_autoUpdater->checkForUpdateInfo(VlrSettings::instance().url(VlrSettings::UT_UpdateInfo), VERSION, true, QString());
