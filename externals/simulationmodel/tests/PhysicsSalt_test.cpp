@@ -148,13 +148,14 @@ double saturationMolality(SALT_LIB::SaltLibrary & lib, double T) {
 
 /*	A sealed sample of L = 40 mm, water-filled to 0.25 m3/m3, vapour-tight so that water stays
 	where it is: the left half holds 1 mol/kg NaCl, the right half pure water with the same water
-	mass density. The salt then diffuses with D = 1000 Ds/(MEW m): c/c0 = 1/2 + sum over n of
+	mass density. The salt then diffuses with D = 1000 Ds (0.25/THETA_EFF)/(MEW m), the solution
+	filling 0.25 of the 0.3 m3/m3 of capillary saturation: c/c0 = 1/2 + sum over n of
 	2/(n pi) sin(n pi/2) cos(n pi x/L) exp(-n2 pi2 D t/L2).
 */
 TEST(PhysicsSalt, DiffusionOfAStepFollowsThePlaneSheetSeries) {
 	const double L = 0.04, Ds = 1e-9, m0 = 250, b0 = 1;
 	const unsigned int n = 40;
-	const double D = 1000*Ds/(MEW*m0);
+	const double D = 1000*Ds*(0.25/0.3)/(MEW*m0);
 	const double tScale = L*L/D;
 	const double duration = 0.2*tScale;
 	ModelRun run;
@@ -203,12 +204,14 @@ TEST(PhysicsSalt, DiffusionOfAStepFollowsThePlaneSheetSeries) {
 		for (unsigned int i = 0; i < n; ++i) {
 			const double x = (i + 0.5)*L/n;
 			double s = 0.5;
-			for (unsigned int k = 1; k < 400; ++k)
+			// k as a double: the negated unsigned square would wrap round
+			for (double k = 1; k < 400; ++k)
 				s += 2/(k*pi)*std::sin(k*pi/2)*std::cos(k*pi*x/L)*std::exp(-k*k*pi*pi*D*t/(L*L));
+			ASSERT_TRUE(std::isfinite(s) && std::isfinite(c[i])) << i;
 			err = std::max(err, std::fabs(c[i]/c0 - s));
 			EXPECT_NEAR(w[i], m0, 1e-6*m0);
 		}
-		EXPECT_LT(err, 0.01);
+		EXPECT_LT(err, 0.001);
 	}
 }
 
@@ -446,6 +449,36 @@ TEST(SaltBalanceModule, TrialStatesAskForSmallerStepsInsteadOfFailing) {
 				EXPECT_NEAR(st[slotB], 2, 1e-12);
 				EXPECT_LT(st[slotAw], 0.95);
 			}
+		}
+		checked = true;
+	}));
+	EXPECT_TRUE(checked);
+}
+
+
+/*	The salt diffusion coefficient of the balance is 1000 Ds min(1, Theta_s/THETA_EFF)/MEW: the
+	value measured at capillary saturation (THETA_EFF 0.3 of the brick) there and above, the
+	liquid's share of it below, and none in a dry element, where no solution connects the pores.
+*/
+TEST(SaltBalanceModule, SaltDiffusesOnlyThroughTheSolution) {
+	ModelRun run;
+	unsigned int n = 0;
+	Project p = dryingProject(run, n);
+	p.simulationParameter = "<BalanceEquationModule>BEHeatMoistureSalt</BalanceEquationModule>" +
+		flag("UseKirchhoffPotential", false) + "<Interval>" + param("Duration", 3600, "s") + "</Interval>";
+	bool checked = false;
+	ASSERT_TRUE(run.run(p, nullptr, [&](VALLORN_MODEL::ModelImpl & m) {
+		VALLORN_MODEL::AbstractModuleBE & be = *m.balanceEquationModule;
+		const unsigned int slotD = m.resolveQuantityIndex(KOR::Quantity(KOR::Quantity::QT_STATE, "SaltDiffusionCoefficient"));
+		const double Ds = 1.5e-9, saturated = 1000*Ds/MEW;
+		// water mass density (kg/m3) and the expected share of the saturated coefficient, 1 mol/kg
+		struct Case { double m, share; };
+		const Case cases[] = { { 0, 0 }, { 30, 0.1 }, { 150, 0.5 }, { 300, 1 }, { 302, 1 } };
+		for (const Case & c : cases) {
+			SCOPED_TRACE(c.m);
+			const double y[4] = { (1800*850 + 4180*c.m)*293.15, c.m, M*1*c.m, 0 };
+			ASSERT_EQ(be.updateStates(0, y), 0);
+			EXPECT_NEAR(m.elementStates[0][slotD], c.share*saturated, 1e-12*saturated);
 		}
 		checked = true;
 	}));

@@ -26,7 +26,9 @@ namespace {
 const char * const NO_SALT_MODEL		= "The salt balance needs the salt model, which is not set up.";
 const char * const MISSING_SOLUTION		= "Missing parameterization for solution species '%1'";
 const char * const MISSING_DS			= "Missing diffusion coefficient for solution species '%1'";
-const char * const KIRCHHOFF_AND_SALT	= "Cannot use Kirchhoff potential in combination with salt balance equation.";
+const char * const KIRCHHOFF_AND_SALT	= "Cannot use Kirchhoff potential in combination with salt balance equation.\n"
+										  "Switch off the flag UseKirchhoffPotential of the project (simulation settings: "
+										  "Use Kirchhoff potential for liquid flux calculation).";
 const char * const MISSING_KINETICS		= "Missing crystallization kinetics (K_sol, g_sol, K_p, g_p) for salt species '%1'.";
 const char * const MISSING_BASE			= "Found material from pore-clogging-parameterization group with ID #%1 but base material with ID #%2 cannot be found";
 const char * const BAD_SALT_CONTENT		= "Expected comment with encoded salt content (format 'SALT_CONTENT=<value> kg/m3') in material with ID#%1.";
@@ -485,7 +487,10 @@ int ModuleBEHeatMoistureSalt::updateStates(unsigned int element, const double * 
 	st[m_slotThermalConductivity] = mat.m_thermalTransport[0].lambda(thetaS, T, 0);
 	const SALT_LIB::SaltSolution & sol = *salts.m_speciesList.front()->m_solutionData;
 	const double mew = mat.m_paraTransport[MM::Material::MP_MEW].m_value;
-	st[m_slotSaltDiffusionCoefficient] = mew > 0 ? 1000*sol.m_Ds.value(b)/mew : 0.0;
+	// measured at capillary saturation; below it the solution fills only a share of the pores
+	const double thetaEff = mat.m_paraStorage[MM::Material::MP_THETA_EFF].m_value;
+	const double liquidShare = air ? 1.0 : (thetaEff > 0 ? std::min(1.0, thetaS/thetaEff) : 0.0);
+	st[m_slotSaltDiffusionCoefficient] = mew > 0 ? 1000*sol.m_Ds.value(b)*liquidShare/mew : 0.0;
 
 	// crystallisation and dissolution
 	double waterRate = 0;

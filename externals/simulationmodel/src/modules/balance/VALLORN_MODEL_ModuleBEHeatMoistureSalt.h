@@ -15,6 +15,10 @@
 	element's solid salt content. The variants of a base are sorted by their
 	content at set-up; two variants with the same content are refused.
 
+	Salt diffusion: 1000 Ds(b) min(1, Theta_s / THETA_EFF) / MEW, the diffusion coefficient of
+	the saturated material (where it is measured) scaled by the liquid's share of the pores, so
+	that a dry material carries no salt by diffusion.
+
 	A trial state that the activity model cannot evaluate (a molality above its
 	range in a drying element, a temperature outside it) or whose solution no
 	longer fits into the pores makes updateStates() ask for a smaller step; only
