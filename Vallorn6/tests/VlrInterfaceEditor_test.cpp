@@ -221,7 +221,7 @@ TEST_F(InterfaceFixture, SwitchingIndoorToOutdoorLeavesNoIndoorSettingBehind) {
 	EXPECT_EQ(iface.m_climateTypeIndoor, Interface::NUM_CTI);
 	EXPECT_EQ(iface.m_indoorWTAType, Interface::NUM_WTA);
 	EXPECT_TRUE(iface.m_para[Interface::P_Orientation].m_name.empty());
-	EXPECT_NEAR(iface.m_para[Interface::P_GroundCapillaryPressure].get_value("Pa"), VALLORN::pC_RH(0.9997), 0.5);
+	EXPECT_NEAR(iface.m_para[Interface::P_GroundCapillaryPressure].get_value("Pa"), VALLORN::pC_RH(0.9997, 283.15), 0.5);
 	EXPECT_TRUE(iface.m_flag[Interface::F_UseGroundLiquidTransport].m_name == "UseGroundLiquidTransport");
 	EXPECT_FALSE(iface.m_flag[Interface::F_UseGroundLiquidTransport].m_state);
 	const Interface back = readBack(iface);
@@ -487,7 +487,8 @@ TEST_F(InterfaceFixture, GroundHumidityAndCapillaryPressureFollowEachOther) {
 		Wendle::ValidatingLineEdit * pc = field(c, "lineEditGroundCapillaryPressure");
 		EXPECT_EQ(field(c, "lineEditTemperature")->value(), 10);
 		EXPECT_EQ(rh->text(), "99.9700");
-		EXPECT_EQ(pc->text(), "-41043");
+		// the Kelvin law at the preset's 10 C
+		EXPECT_EQ(pc->text(), "-39241");
 		EXPECT_TRUE(pc->isEnabled());
 		EXPECT_TRUE(pc->isReadOnly());
 		EXPECT_EQ(field(c, "lineEditHeatConductionCoefficient")->value(), 1000);
@@ -499,7 +500,7 @@ TEST_F(InterfaceFixture, GroundHumidityAndCapillaryPressureFollowEachOther) {
 		// 0 % maps below the range: the check fails on the capillary pressure
 		rh->setText("0");
 		emit rh->editingFinishedSuccessfully();
-		EXPECT_NEAR(localeAwareToDouble(pc->text()), -3.1497e9, 1e5);
+		EXPECT_NEAR(localeAwareToDouble(pc->text()), -3.0114e9, 1e5);
 		EXPECT_FALSE(pc->isValid());
 		EXPECT_EQ(pressOk(d), "A valid numeric value is required.");
 		rh->setText("99.97");
@@ -511,7 +512,7 @@ TEST_F(InterfaceFixture, GroundHumidityAndCapillaryPressureFollowEachOther) {
 		EXPECT_EQ(field(c, "lineEditHeatConductionCoefficient")->value(), 109);
 	}, true));
 	EXPECT_EQ(iface.m_climateTypeGround, Interface::CTG_GroundDIN4108_3_L1M);
-	EXPECT_NEAR(iface.m_para[Interface::P_GroundCapillaryPressure].get_value("Pa"), -41043, 1);
+	EXPECT_NEAR(iface.m_para[Interface::P_GroundCapillaryPressure].get_value("Pa"), -39241, 1);
 }
 
 

@@ -162,10 +162,14 @@ struct SaltRuleCase {
 	const char *				message;
 };
 
+const char * const MIXTURE_REFUSED = "A second ion cannot be selected: the mixture model of several ions is not available. "
+									 "Select a single salt solution for the single-salt model.";
+
 const SaltRuleCase SALT_RULE_CASES[] = {
-	{ "twoIons", { "Cl-", "Na+" }, {}, "Na+ Cl-", "" },
+	// the second ion's check mark is taken back
+	{ "secondIonRefused", { "Cl-", "Na+" }, {}, "Cl-", MIXTURE_REFUSED },
 	{ "ionsAndSolution", { "Na+", "Cl-", "NaCl(aq)" }, {},
-	  "Na+ Cl- NaCl(aq)", "You can either select ions or a single solution for the single-salt model, but not both." },
+	  "Na+ NaCl(aq)", "You can either select ions or a single solution for the single-salt model, but not both." },
 	{ "ionsUncheckedLeaveSolution", { "Na+", "Cl-", "NaCl(aq)" }, { "Na+", "Cl-" }, "NaCl(aq)", "" },
 	{ "twoSolutions", { "KCl(aq)", "NaCl(aq)" }, {},
 	  "NaCl(aq) KCl(aq)", "You can only select a single salt solution when using the single-salt model." },
@@ -207,6 +211,36 @@ TEST_P(SaltRuleCases, checkMarksRewriteIdsInDatabaseOrderAndShowRules) {
 
 INSTANTIATE_TEST_SUITE_P(SaltDialog, SaltRuleCases, ::testing::ValuesIn(SALT_RULE_CASES),
 						 [](const ::testing::TestParamInfo<SaltRuleCase> & i) { return std::string(i.param.name); });
+
+// A line typed by hand with two ions: Ok says why and leaves the dialog open; with one salt
+// solution instead Ok closes it and stores the line.
+TEST_F(SaltDialogTest, okRefusesTwoIonsOfAHandTypedLine) {
+	VlrSaltModelOptionsDialog dlg(m_window.get());
+	VALLORN::ModelSettingsSalt s = settings("NaCl(aq)");
+	const int result = runEdit(dlg, s, [&](QDialog * d) {
+		QLineEdit * ids = in<QLineEdit>(d, "lineEditSpeciesIDs");
+		QPushButton * ok = in<QDialogButtonBox>(d, "buttonBox")->button(QDialogButtonBox::Ok);
+		ids->setText("Na+ Cl- Halite");
+		QTest::mouseClick(ok, Qt::LeftButton);
+		EXPECT_TRUE(d->isVisible());
+		QLabel * info = in<QLabel>(d, "labelInfo");
+		EXPECT_EQ(info->text(), MIXTURE_REFUSED);
+		EXPECT_TRUE(showsError(info));
+		VallornGuiTest::screenshot(d, "salt-dialog-second-ion-refused");
+	}, false);
+	EXPECT_EQ(result, QDialog::Rejected);
+	EXPECT_EQ(s.m_saltSpeciesIDs, "NaCl(aq)");
+
+	VALLORN::ModelSettingsSalt t = settings("NaCl(aq)");
+	bool closedByOk = false;
+	EXPECT_TRUE(VallornGuiTest::handleNextDialog([&]() { dlg.edit(t); }, [&](QDialog * d) {
+		in<QLineEdit>(d, "lineEditSpeciesIDs")->setText("Na+ NaCl(aq) Halite");
+		QTest::mouseClick(in<QDialogButtonBox>(d, "buttonBox")->button(QDialogButtonBox::Ok), Qt::LeftButton);
+		closedByOk = !d->isVisible();
+	}, true));
+	EXPECT_TRUE(closedByOk);
+	EXPECT_EQ(t.m_saltSpeciesIDs, "Na+ NaCl(aq) Halite");
+}
 
 TEST_F(SaltDialogTest, updateButtonSetsChecksFromHandEditedLineCaseSensitively) {
 	VlrSaltModelOptionsDialog dlg(m_window.get());

@@ -529,11 +529,12 @@ TEST_F(InterfaceHelper, groundClimates) {
 	EXPECT_EQ(cellText(table(0), 1, 2), "99.97 %");
 	EXPECT_EQ(cellText(table(0), 1, 3), "1,000 W/m<sup>2</sup>K");
 	EXPECT_EQ(cellText(table(0), 1, 4), "1.0e-02 s/m");
-	g.m_para[IF::P_GroundCapillaryPressure].set("GroundCapillaryPressure", -41042.8, KOR::Unit("Pa"));
+	// 99.97 % at the ground's 10 C
+	g.m_para[IF::P_GroundCapillaryPressure].set("GroundCapillaryPressure", -39241.1, KOR::Unit("Pa"));
 	g.m_flag[IF::F_UseGroundLiquidTransport].set("UseGroundLiquidTransport", true);
 	ASSERT_EQ(describe(g), 2u);
 	EXPECT_NEAR(table(0).cell(1, 2).m_text.split(' ')[0].toDouble(), 99.97, 0.001);
-	EXPECT_EQ(cellText(table(1), 1, 1), "-4.104e+04 Pa");
+	EXPECT_EQ(cellText(table(1), 1, 1), "-3.924e+04 Pa");
 	g.m_flag[IF::F_UseGroundLiquidTransport].set("UseGroundLiquidTransport", false);
 	EXPECT_EQ(describe(g), 1u) << "flag named but off";
 

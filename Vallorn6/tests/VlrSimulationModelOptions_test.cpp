@@ -222,3 +222,44 @@ TEST_F(ModelOptionsTest, defaultHumidityIsOfferedOnceWhicheverBalancesAreOn) {
 	clickGroup("groupBoxBalanceMoisture");
 	EXPECT_EQ(child<QLineEdit>("lineEditInitialRelativeHumidity")->text(), "65");
 }
+
+
+// The salt balance refuses the Kirchhoff potential: choosing the salt balance switches it off in
+// the same command (undo brings both back), and with the salt balance the switch can go off but
+// not on again.
+TEST_F(ModelOptionsTest, choosingSaltBalanceSwitchesKirchhoffPotentialOff) {
+	setModule("BEHeatMoisture");
+	QCheckBox * kirchhoff = child<QCheckBox>("checkBoxUseKirchoffPotential");
+	// a new project has the potential on
+	ASSERT_TRUE(project().init.flags[I::F_UseKirchhoffPotential].isEnabled());
+	ASSERT_TRUE(kirchhoff->isChecked());
+	const int commands = undoStack()->count();
+	clickGroup("groupBoxBalanceSalt");
+	EXPECT_EQ(project().init.balanceEquationModule, "BEHeatMoistureSalt");
+	const KOR::Flag & flag = project().init.flags[I::F_UseKirchhoffPotential];
+	EXPECT_EQ(flag.m_name, "UseKirchhoffPotential");
+	EXPECT_FALSE(flag.m_state);
+	EXPECT_FALSE(kirchhoff->isChecked());
+	EXPECT_FALSE(kirchhoff->isEnabled());
+	EXPECT_EQ(kirchhoff->toolTip(), "The salt balance takes the liquid flux from the liquid pressure: the Kirchhoff "
+									"potential cannot be used with it.");
+	ASSERT_EQ(undoStack()->count(), commands + 1);
+	EXPECT_EQ(undoStack()->text(commands), "Balance equation combination changed");
+	VallornGuiTest::screenshot(kirchhoff, "model-options-salt-without-kirchhoff");
+
+	undoStack()->undo();
+	QApplication::processEvents();
+	EXPECT_EQ(project().init.balanceEquationModule, "BEHeatMoisture");
+	EXPECT_TRUE(project().init.flags[I::F_UseKirchhoffPotential].isEnabled());
+	EXPECT_TRUE(kirchhoff->isChecked());
+	EXPECT_TRUE(kirchhoff->isEnabled());
+
+	// an older salt project with the potential on: the switch stays usable to turn it off
+	project().init.flags[I::F_UseKirchhoffPotential].set("UseKirchhoffPotential", true);
+	setModule("BEHeatMoistureSalt");
+	EXPECT_TRUE(kirchhoff->isChecked());
+	ASSERT_TRUE(kirchhoff->isEnabled());
+	click(kirchhoff);
+	EXPECT_FALSE(project().init.flags[I::F_UseKirchhoffPotential].isEnabled());
+	EXPECT_FALSE(kirchhoff->isEnabled());
+}

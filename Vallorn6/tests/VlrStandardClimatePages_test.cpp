@@ -916,14 +916,14 @@ TEST_F(StandardClimateFixture, DinCriticalGroundShowsTheEnginesWaveAndItsMaximum
 	EXPECT_EQ(edit(page, "lineEditAlpha")->value(), 109);
 	EXPECT_EQ(edit(page, "lineEditBeta")->value(), 0.01);
 	EXPECT_EQ(edit(page, "lineEditGroundRH")->text(), "99.9700");
-	EXPECT_EQ(edit(page, "lineEditGroundCapillaryPressure")->text(), "-41043");
+	EXPECT_EQ(edit(page, "lineEditGroundCapillaryPressure")->text(), "-39103");
 	EXPECT_TRUE(edit(page, "lineEditGroundCapillaryPressure")->isReadOnly());
 	typeInto(edit(page, "lineEditGroundRH"), "95");
-	EXPECT_NEAR(edit(page, "lineEditGroundCapillaryPressure")->value(), VALLORN::pC_RH(0.95), 1e-6);
+	EXPECT_NEAR(edit(page, "lineEditGroundCapillaryPressure")->value(), VALLORN::pC_RH(0.95, 282.15), 1e-6);
 	clickBox(page, "checkBoxGroundLiquidTransport");
 	EXPECT_FALSE(edit(page, "lineEditGroundCapillaryPressure")->isReadOnly());
 	typeInto(edit(page, "lineEditGroundCapillaryPressure"), "-100000");
-	EXPECT_NEAR(edit(page, "lineEditGroundRH")->value(), 100 * VALLORN::RH_pC(-100000), 1e-9);
+	EXPECT_NEAR(edit(page, "lineEditGroundRH")->value(), 100 * VALLORN::RH_pC(-100000, 282.15), 1e-9);
 	typeInto(edit(page, "lineEditAlpha"), "50");
 	// a stored humidity goes, the capillary pressure is written
 	iface.m_para[Interface::P_GroundRelativeHumidity].set("GroundRelativeHumidity", 90, "%");
@@ -947,7 +947,7 @@ TEST_F(StandardClimateFixture, DinCriticalGroundShowsTheEnginesWaveAndItsMaximum
 	const auto * g = dynamic_cast<const VALLORN::InterfaceDataGround *>(record.get());
 	ASSERT_NE(g, nullptr);
 	EXPECT_DOUBLE_EQ(g->m_heatTransferCoefficient, 50);
-	EXPECT_NEAR(g->m_relativeHumidity, VALLORN::RH_pC(-100000), 1e-12);
+	EXPECT_NEAR(g->m_relativeHumidity, VALLORN::RH_pC(-100000, 282.15), 1e-12);
 }
 
 
@@ -995,7 +995,7 @@ TEST_P(WtaGroundDepth, PreviewEqualsTheDampedWaveOfTheLocationClimate) {
 	ground.storeInput(stored);
 	EXPECT_DOUBLE_EQ(stored.m_para[Interface::P_GroundDepth].get_value("m"), depth);
 	EXPECT_TRUE(stored.m_para[Interface::P_GroundRelativeHumidity].m_name.empty());
-	EXPECT_NEAR(stored.m_para[Interface::P_GroundCapillaryPressure].get_value("Pa"), -41043, 0.5);
+	EXPECT_NEAR(stored.m_para[Interface::P_GroundCapillaryPressure].get_value("Pa"), -39241, 0.5);
 	const Interface back = readBack(stored);
 	expectSameSettings(back, stored);
 	VlrInterfaceEditWidgetGround reopened(nullptr);
@@ -1018,16 +1018,16 @@ TEST_F(StandardClimateFixture, WtaGroundKeepsHumidityAndCapillaryPressureConsist
 	ground.populateUi(iface);
 	auto * page = ground.findChild<VlrInterfaceEditWidgetGroundWTA2025 *>("widgetGroundWTA2025");
 	ASSERT_NE(page, nullptr);
-	EXPECT_EQ(edit(page, "lineEditGroundCapillaryPressure")->text(), "-41043");
+	EXPECT_EQ(edit(page, "lineEditGroundCapillaryPressure")->text(), "-39241");
 	EXPECT_TRUE(edit(page, "lineEditGroundCapillaryPressure")->isReadOnly());
 	EXPECT_FALSE(page->findChild<QLabel *>("labelGroundCapillaryPressure")->isEnabled());
 	typeInto(edit(page, "lineEditGroundRH"), "95");
-	EXPECT_NEAR(edit(page, "lineEditGroundCapillaryPressure")->value(), VALLORN::pC_RH(0.95), 1e-6);
+	EXPECT_NEAR(edit(page, "lineEditGroundCapillaryPressure")->value(), VALLORN::pC_RH(0.95, 283.15), 1e-6);
 	clickBox(page, "checkBoxGroundLiquidTransport");
 	EXPECT_FALSE(edit(page, "lineEditGroundCapillaryPressure")->isReadOnly());
 	EXPECT_TRUE(page->findChild<QLabel *>("labelGroundCapillaryPressure")->isEnabled());
 	typeInto(edit(page, "lineEditGroundCapillaryPressure"), "-100000");
-	EXPECT_EQ(edit(page, "lineEditGroundRH")->text(), QString::number(100 * VALLORN::RH_pC(-100000), 'f', 4));
+	EXPECT_EQ(edit(page, "lineEditGroundRH")->text(), QString::number(100 * VALLORN::RH_pC(-100000, 283.15), 'f', 4));
 	Interface stored = iface;
 	ground.storeInput(stored);
 	EXPECT_DOUBLE_EQ(stored.m_para[Interface::P_GroundCapillaryPressure].get_value("Pa"), -100000);

@@ -438,6 +438,33 @@ TEST_F(ExampleRun, SaltDryingAccumulatesAndCrystallisesSaltUnderTheSurface) {
 }
 
 
+// The drying brick with a 2 mol/kg solution and a 0.4 mm surface cell: the salt fills the pores
+// under the surface, but crystals (halite 2165 kg/m3) and solution never take more than the
+// brick's open porosity of 0.32 m3/m3, and no salt is lost on the way.
+TEST_F(ExampleRun, SaltCrystalsStayWithinThePores) {
+	editProject("SaltDrying1D", "<Reference>1</Reference>", "<Reference>2</Reference>");
+	editProject("SaltDrying1D", "<XSteps unit=\"mm\">1 1.15 ", "<XSteps unit=\"mm\">0.4 1.75 ");
+	ASSERT_EQ(run("SaltDrying1D"), 0) << m_output;
+	const fs::path results = root("SaltDrying1D") / "results";
+	const std::vector<std::vector<double> > halite = allValues(results / "SaltModel - Mass Density of Halite.v6o");
+	const std::vector<std::vector<double> > water = allValues(results / "Moisture mass density profile.v6o");
+	ASSERT_EQ(halite.size(), water.size());
+	ASSERT_GT(halite.size(), 50u);
+	const double por = 0.32;
+	for (std::size_t i = 0; i < halite.size(); ++i)
+		for (std::size_t k = 1; k < halite[i].size(); ++k)
+			ASSERT_LE(halite[i][k]/2165 + water[i][k]/1000, por*(1 + 1e-3))
+				<< "hour " << halite[i][0] << ", element " << k - 1;
+	// the surface cell is full of crystals (without the limit it held 0.54 m3/m3)
+	EXPECT_GT(halite.back().at(1)/2165, 0.95*por);
+	const std::vector<std::vector<double> > dissolved = allValues(results / "Dissolved salt total.v6o");
+	const std::vector<std::vector<double> > total = allValues(results / "Halite total.v6o");
+	const double salt0 = dissolved.front().at(1) + total.front().at(1);
+	for (std::size_t i = 0; i < dissolved.size(); ++i)
+		EXPECT_NEAR(dissolved[i].at(1) + total[i].at(1), salt0, 1e-5*salt0) << "hour " << dissolved[i][0];
+}
+
+
 TEST_F(ExampleRun, VOCEmissionIntoAVentilatedRoom) {
 	ASSERT_EQ(run("VOCEmission1D"), 0) << m_output;
 	expectRunFiles("VOCEmission1D");

@@ -13,14 +13,17 @@ static const char * const PROGRAM_NAME			= "VallornSolver";
 static const char * const PROGRAM_DESCRIPTION	= "Command line solver for VALLORN 6";
 
 // Own texts of the solver component options.
+// The value lists name exactly the choices the model's solver set-up takes (any case); without
+// the option the project's setting (by default the automatic choice) stays.
 static const char * const LES_SOLVER_DESCRIPTION =
-	"Specify an alternative linear equation system solver: ADI, BTridiag, Band, Dense, GMRES, BiCGStab";
+	"Specify an alternative linear equation system solver: Band(<bandwidth>), BTridiag, Dense, KLU, "
+	"GMRES(<max. Krylov dimension>), BiCGStab(<max. Krylov dimension>).";
 static const char * const PRECOND_DESCRIPTION =
-	"Specify an alternative preconditioner for iterative solver: Band(<half-bandwidth>), "
-	"ILU(0|<#-highest-values>), ADI, ADIBOTH, ADISPARSE.";
-static const char * const INTEGRATOR_VALUES	= "auto|CVODE|IMPLICITEULER|ADI|RK|EXPLICITEULER";
-static const char * const LES_SOLVER_VALUES	= "auto|ADI|BTridiag|Band|KLU|GMRES|BiCGStab";
-static const char * const PRECOND_VALUES	= "auto|Band|ILU|ADI|ADIBOTH|ADISPARSE";
+	"Specify a preconditioner for the iterative solvers GMRES and BiCGStab: Band(<half-bandwidth>), "
+	"ILU(0|<#-highest-values>), ADI, ADIBoth, ADISparse.";
+static const char * const INTEGRATOR_VALUES	= "CVODE|ImplicitEuler|ADI|RK|ExplicitEuler";
+static const char * const LES_SOLVER_VALUES	= "Band|BTridiag|Dense|KLU|GMRES|BiCGStab";
+static const char * const PRECOND_VALUES	= "Band|ILU|ADI|ADIBoth|ADISparse";
 
 // Warnings about the command line.
 static const char * const MSG_OPTION_LEFT			= "Unknown option '%1' is ignored.";
@@ -229,10 +232,12 @@ std::string ArgParser::descriptionValue(unsigned int index) const {
 
 std::vector<std::string> ArgParser::options(unsigned int index) const {
 	switch (index) {
+		case OPT_INTEGRATOR:
+			return KOR::splitToVector(INTEGRATOR_VALUES, '|');
 		case OPT_LES_SOLVER:
-			return { "auto", "ADI", "BTridiag", "Band", "Dense", "KLU", "GMRES", "BiCGStab" };
+			return KOR::splitToVector(LES_SOLVER_VALUES, '|');
 		case OPT_PRECONDITIONER:
-			return { "Band", "ILU", "ADI", "ADIBOTH", "ADISPARSE" };
+			return KOR::splitToVector(PRECOND_VALUES, '|');
 		default:
 			return KOR::SolverArgsParser::options(index);
 	}

@@ -40,14 +40,14 @@ TEST(ArgParserTest, OptionTextsByIndex) {
 	};
 	const Row rows[] = {
 		{ SAP::OPT_VERSION, "Show solver version info.", "true|false" },
-		{ SAP::OPT_VERBOSITY_LEVEL, "Level of output detail (0-3).", "0-4" },
+		{ SAP::OPT_VERBOSITY_LEVEL, "Level of output detail (0-4).", "0-4" },
 		{ SAP::OPT_NUM_THREADS, "Number of threads to use by the solver, 0 means use of OMP_NUM_THREADS environment variable.",
 		  "0...<MaxNumThreads>" },
-		{ SAP::OPT_INTEGRATOR, "Specify an alternative integrator engine.", "auto|CVODE|IMPLICITEULER|ADI|RK|EXPLICITEULER" },
-		{ SAP::OPT_LES_SOLVER, "Specify an alternative linear equation system solver: ADI, BTridiag, Band, Dense, GMRES, BiCGStab",
-		  "auto|ADI|BTridiag|Band|KLU|GMRES|BiCGStab" },
-		{ SAP::OPT_PRECONDITIONER, "Specify an alternative preconditioner for iterative solver: Band(<half-bandwidth>), "
-		  "ILU(0|<#-highest-values>), ADI, ADIBOTH, ADISPARSE.", "auto|Band|ILU|ADI|ADIBOTH|ADISPARSE" }
+		{ SAP::OPT_INTEGRATOR, "Specify an alternative integrator engine.", "CVODE|ImplicitEuler|ADI|RK|ExplicitEuler" },
+		{ SAP::OPT_LES_SOLVER, "Specify an alternative linear equation system solver: Band(<bandwidth>), BTridiag, Dense, KLU, "
+		  "GMRES(<max. Krylov dimension>), BiCGStab(<max. Krylov dimension>).", "Band|BTridiag|Dense|KLU|GMRES|BiCGStab" },
+		{ SAP::OPT_PRECONDITIONER, "Specify a preconditioner for the iterative solvers GMRES and BiCGStab: Band(<half-bandwidth>), "
+		  "ILU(0|<#-highest-values>), ADI, ADIBoth, ADISparse.", "Band|ILU|ADI|ADIBoth|ADISparse" }
 	};
 	for (const Row & r : rows) {
 		SCOPED_TRACE(r.index);
@@ -63,11 +63,12 @@ TEST(ArgParserTest, OptionTextsByIndex) {
 TEST(ArgParserTest, AcceptedValueLists) {
 	VALLORN::ArgParser args;
 	EXPECT_EQ(args.options(SAP::OPT_LES_SOLVER),
-			  (std::vector<std::string>{ "auto", "ADI", "BTridiag", "Band", "Dense", "KLU", "GMRES", "BiCGStab" }));
+			  (std::vector<std::string>{ "Band", "BTridiag", "Dense", "KLU", "GMRES", "BiCGStab" }));
 	EXPECT_EQ(args.options(SAP::OPT_PRECONDITIONER),
-			  (std::vector<std::string>{ "Band", "ILU", "ADI", "ADIBOTH", "ADISPARSE" }));
-	EXPECT_EQ(args.options(SAP::OPT_INTEGRATOR), (std::vector<std::string>{ "auto", "CVode", "ImplicitEuler", "RK" }));
-	EXPECT_EQ(args.options(SAP::OPT_VERBOSITY_LEVEL), (std::vector<std::string>{ "0", "1", "2", "3" }));
+			  (std::vector<std::string>{ "Band", "ILU", "ADI", "ADIBoth", "ADISparse" }));
+	EXPECT_EQ(args.options(SAP::OPT_INTEGRATOR),
+			  (std::vector<std::string>{ "CVODE", "ImplicitEuler", "ADI", "RK", "ExplicitEuler" }));
+	EXPECT_EQ(args.options(SAP::OPT_VERBOSITY_LEVEL), (std::vector<std::string>{ "0", "1", "2", "3", "4" }));
 	EXPECT_EQ(args.options(SAP::OPT_CLOSE_ON_EXIT), (std::vector<std::string>{ "true", "false" }));
 	EXPECT_TRUE(args.options(SAP::OPT_OUTPUT_DIR).empty());
 	EXPECT_TRUE(args.options(SAP::OPT_NUM_THREADS).empty());
@@ -107,8 +108,9 @@ TEST(ArgParserTest, HelpListsComponentOptionsLastWithOwnTexts) {
 	EXPECT_LT(numThreads, integrator);
 	EXPECT_LT(integrator, lesSolver);
 	EXPECT_LT(lesSolver, precond);
-	EXPECT_NE(text.find("IMPLICITEULER"), std::string::npos);
-	EXPECT_NE(text.find("ADISPARSE"), std::string::npos);
+	EXPECT_NE(text.find("ImplicitEuler"), std::string::npos);
+	EXPECT_NE(text.find("ADISparse"), std::string::npos);
+	EXPECT_EQ(text.find("auto"), std::string::npos);
 	EXPECT_NE(text.find("> VallornSolver --les-solver=GMRES(30) --precond=Band(1) <project file>\n"), std::string::npos);
 }
 

@@ -111,7 +111,7 @@ VlrSaltModelOptionsDialog::VlrSaltModelOptionsDialog(QWidget * parent) :
 	setTabOrder(m_tableWidgetDissolvedSpecies, m_tableWidgetCrystallineSpecies);
 	setTabOrder(m_tableWidgetCrystallineSpecies, m_lineEditSpeciesIDs);
 
-	connect(m_buttonBox, &QDialogButtonBox::accepted, this, &QDialog::accept);
+	connect(m_buttonBox, &QDialogButtonBox::accepted, this, &VlrSaltModelOptionsDialog::onAccepted);
 	connect(m_buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
 	connect(m_pushButtonUpdateSpeciesTables, &QPushButton::clicked,
 			this, &VlrSaltModelOptionsDialog::on_pushButtonUpdateSpeciesTables_clicked);
@@ -196,7 +196,28 @@ void VlrSaltModelOptionsDialog::fillCrystallineSpeciesTable(const QStringList & 
 }
 
 
-void VlrSaltModelOptionsDialog::on_tableWidgetDissolvedSpecies_itemChanged(QTableWidgetItem *) {
+void VlrSaltModelOptionsDialog::on_tableWidgetDissolvedSpecies_itemChanged(QTableWidgetItem * changed) {
+	// a second ion would need the mixture model: its check mark is taken back
+	if (changed != nullptr && changed->tableWidget() == m_tableWidgetDissolvedSpecies && changed->column() == 0
+		&& changed->checkState() == Qt::Checked)
+	{
+		const SALT_LIB::Species * s = m_saltLibrary->findSpecies(changed->text().toStdString());
+		if (s != nullptr && s->m_type == SALT_LIB::Species::ION) {
+			int ions = 0;
+			for (int row = 0; row < m_tableWidgetDissolvedSpecies->rowCount(); ++row) {
+				const QTableWidgetItem * item = m_tableWidgetDissolvedSpecies->item(row, 0);
+				const SALT_LIB::Species * other = m_saltLibrary->findSpecies(item->text().toStdString());
+				if (item->checkState() == Qt::Checked && other != nullptr && other->m_type == SALT_LIB::Species::ION)
+					++ions;
+			}
+			if (ions > 1) {
+				const QSignalBlocker blocker(m_tableWidgetDissolvedSpecies);
+				changed->setCheckState(Qt::Unchecked);
+				showMixtureRefused();
+				return;
+			}
+		}
+	}
 	QString ids;
 	int ions = 0, solutions = 0;
 	for (int row = 0; row < m_tableWidgetDissolvedSpecies->rowCount(); ++row) {
@@ -224,4 +245,32 @@ void VlrSaltModelOptionsDialog::on_tableWidgetDissolvedSpecies_itemChanged(QTabl
 			tr("You can only select a single salt solution when using the single-salt model."));
 	else
 		m_labelInfo->setText(QString());
+}
+
+
+int VlrSaltModelOptionsDialog::ionCount(const QString & ids) const {
+	int ions = 0;
+	for (const QString & name : ids.split(' ', Qt::SkipEmptyParts)) {
+		const SALT_LIB::Species * s = m_saltLibrary->findSpecies(name.toStdString());
+		if (s != nullptr && s->m_type == SALT_LIB::Species::ION)
+			++ions;
+	}
+	return ions;
+}
+
+
+void VlrSaltModelOptionsDialog::showMixtureRefused() {
+	VlrModelDatabaseReference::showErrorInfo(m_labelInfo,
+		tr("A second ion cannot be selected: the mixture model of several ions is not available. "
+		   "Select a single salt solution for the single-salt model."));
+}
+
+
+void VlrSaltModelOptionsDialog::onAccepted() {
+	// a line typed by hand may name several ions
+	if (ionCount(m_lineEditSpeciesIDs->text()) > 1) {
+		showMixtureRefused();
+		return;
+	}
+	accept();
 }

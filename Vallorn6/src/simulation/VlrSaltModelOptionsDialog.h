@@ -1,7 +1,8 @@
 /*	The salt model options: which salt database the salt model reads and which of its
 	species the simulation uses. Dissolved species (ions and salt solutions) and crystalline
 	species (salts) are checked in two tables; the selection is the species ID line, names
-	separated by blanks. The single-salt rules are shown as information only.
+	separated by blanks. The single-salt rules are shown as information; a second ion is
+	refused, since the simulation has no model of ion mixtures.
 */
 #ifndef VlrSaltModelOptionsDialogH
 #define VlrSaltModelOptionsDialogH
@@ -42,8 +43,15 @@ private slots:
 	void on_pushButtonUpdateSpeciesTables_clicked();
 	/*! A check mark changed in either table. */
 	void on_tableWidgetDissolvedSpecies_itemChanged(QTableWidgetItem *);
+	/*! Ok: accepts unless the species line names more than one ion. */
+	void onAccepted();
 
 private:
+	/*! Number of the names in the line that are ions of the database read last. */
+	int ionCount(const QString & ids) const;
+	/*! Shows that the mixture model of several ions is not available. */
+	void showMixtureRefused();
+
 	void fillCrystallineSpeciesTable(const QStringList & ids);
 
 	VlrModelDatabaseReference *				m_databaseReference;

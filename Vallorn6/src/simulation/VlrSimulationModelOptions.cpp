@@ -366,6 +366,11 @@ void VlrSimulationModelOptions::updateBalanceEquationModule() {
 	if (m_checkBoxUseAnisotropy->isChecked())	module += BE_ANISOTROPIC;
 	VALLORN::Init init = project().init;
 	init.balanceEquationModule = module.toStdString();
+	// the salt balance takes the liquid flux from the liquid pressure and refuses the Kirchhoff
+	// potential: choosing it switches the potential off, in the same (undoable) change
+	KOR::Flag & kirchhoff = init.flags[VALLORN::Init::F_UseKirchhoffPotential];
+	if (m_groupBoxBalanceSalt->isChecked() && kirchhoff.isEnabled())
+		kirchhoff.set(VALLORN::KeywordList::Keyword(FLAG_CATEGORY, VALLORN::Init::F_UseKirchhoffPotential), false);
 	VlrUndoInit::createAndPush(tr("Balance equation combination changed"), init);
 }
 
@@ -582,6 +587,14 @@ void VlrSimulationModelOptions::updateInitOptions() {
 	else
 		m_radioButtonLambdaDry->setChecked(true);
 	updateHeatOnlyOptions();
+	// with the salt balance the potential can be switched off (an older project may have it on),
+	// not on
+	QCheckBox * kirchhoff = m_flagBoxes[VALLORN::Init::F_UseKirchhoffPotential];
+	const bool salt = m_groupBoxBalanceSalt->isChecked();
+	kirchhoff->setEnabled(!salt || kirchhoff->isChecked());
+	kirchhoff->setToolTip(salt ? tr("The salt balance takes the liquid flux from the liquid pressure: "
+									"the Kirchhoff potential cannot be used with it.")
+							   : flagDescription(VALLORN::Init::F_UseKirchhoffPotential));
 	updateTimeFrame();
 	for (QWidget * w : blocked)
 		w->blockSignals(false);

@@ -108,7 +108,7 @@ TEST_F(SolverArgsParserTest, RegistersSolverOptionsInIndexOrder) {
 	EXPECT_EQ(m_parser.options(KOR::SolverArgsParser::OPT_INTEGRATOR),
 			  (std::vector<std::string>{"auto", "CVode", "ImplicitEuler", "RK"}));
 	EXPECT_EQ(m_parser.options(KOR::SolverArgsParser::OPT_VERBOSITY_LEVEL),
-			  (std::vector<std::string>{"0", "1", "2", "3"}));
+			  (std::vector<std::string>{"0", "1", "2", "3", "4"}));
 	EXPECT_TRUE(m_parser.options(KOR::SolverArgsParser::OPT_NUM_THREADS).empty());
 }
 
@@ -397,7 +397,7 @@ TEST_F(SolverArgsParserTest, HelpPageWithExamples) {
 	// descriptions start after column 26
 	EXPECT_NE(text.find("\n  -v, --version" + std::string(11, ' ') + "Show solver version info.\n"), std::string::npos);
 	// a prefix of 25 characters or more stands on a line of its own
-	EXPECT_NE(text.find("\n  --verbosity-level=<0-4>  \n" + std::string(26, ' ') + "Level of output detail (0-3).\n"),
+	EXPECT_NE(text.find("\n  --verbosity-level=<0-4>  \n" + std::string(26, ' ') + "Level of output detail (0-4).\n"),
 			  std::string::npos);
 	EXPECT_NE(text.find("\n  -n=<...>, --num-threads=<0...<MaxNumThreads>>  \n"
 						"                          Number of threads"), std::string::npos);

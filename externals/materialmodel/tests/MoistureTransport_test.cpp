@@ -276,22 +276,108 @@ TEST(MoistureTransport, KirchhoffPotentialExtraSaturationPoint) {
 }
 
 
+namespace {
+
+/*! Integral of 1000 * Dl from 0 to theta by Simpson's rule on a fine grid, Dl taken from the
+	section's lgDl function as the material evaluates it (its own interpolation and its
+	constant values outside the table).
+*/
+double fineDlIntegral(const MoistureTransport & t, double theta) {
+	const KOR::LinearSpline & lgDl = t.m_functions[MoistureTransport::F_lgDl_Thetal];
+	const int N = 200000;
+	const double h = theta/N;
+	auto f = [&lgDl](double x) { return 1000*std::pow(10.0, lgDl.value(x)); };
+	double sum = f(0) + f(theta);
+	for (int i = 1; i < N; ++i)
+		sum += (i % 2 == 1 ? 4 : 2)*f(i*h);
+	return sum*h/3;
+}
+
+struct DlPotentialCase {
+	const char *	name;
+	const char *	x;
+	const char *	y;
+};
+
+// a rise of two decades in one interval, a constant table, a falling interval and a table of
+// several intervals that starts at 0
+const DlPotentialCase DL_POTENTIAL_CASES[] = {
+	{ "twoDecades",	"0.05 0.25",			"-9 -7" },
+	{ "constant",	"0.02 0.3",				"-8 -8" },
+	{ "falling",	"0.05 0.15 0.25",		"-8 -9 -7.5" },
+	{ "fromZero",	"0 0.1 0.2 0.3",		"-11 -9.5 -8 -7" },
+};
+
+class KirchhoffDlCases : public ::testing::TestWithParam<DlPotentialCase> {};
+
+} // namespace
+
+
+// The potential is the integral of 1000 Dl over the moisture content with Dl as the material
+// interpolates it; its slope, the conductivity the transport modules derive from it, stays
+// within 1 % of 1000 Dl everywhere.
+TEST_P(KirchhoffDlCases, potentialIsIntegralOfDiffusivity) {
+	const DlPotentialCase & c = GetParam();
+	MessageRecorder rec;
+	Material m = preparedMaterial();
+	MoistureTransport t = section({ "FUNCTION = lgDl(Theta_l)", c.x, c.y });
+	t.prepareCalculation(m, 0);
+	const KOR::LinearSpline & psi = t.m_kirchhoffFunction;
+	ASSERT_TRUE(psi.valid());
+	const KOR::LinearSpline & lgDl = t.m_functions[MoistureTransport::F_lgDl_Thetal];
+	const std::vector<double> & x = lgDl.x();
+	EXPECT_EQ(psi.x().front(), 0);
+	EXPECT_EQ(psi.y().front(), 0);
+
+	// at the points, in the middles and at the quarters of the intervals, and below the first point
+	std::vector<double> probes = { x.front()/2 };
+	for (std::size_t i = 0; i < x.size(); ++i) {
+		probes.push_back(x[i]);
+		if (i + 1 < x.size())
+			for (double f : { 0.25, 0.5, 0.75 })
+				probes.push_back(x[i] + f*(x[i+1] - x[i]));
+	}
+	for (double theta : probes) {
+		SCOPED_TRACE(theta);
+		const double exact = fineDlIntegral(t, theta);
+		EXPECT_NEAR(t.kirchhoffPotential(theta), exact, 1e-4*exact + 1e-20);
+	}
+
+	// slope of every piece of the potential against 1000 Dl at both its ends and its middle
+	for (std::size_t k = 1; k < psi.size(); ++k) {
+		const double a = psi.x()[k-1], b = psi.x()[k];
+		const double slope = (psi.y()[k] - psi.y()[k-1])/(b - a);
+		for (double th : { a, 0.5*(a + b), b }) {
+			const double D = 1000*std::pow(10.0, lgDl.value(th));
+			ASSERT_NEAR(slope/D, 1, 0.01) << "piece " << k << " at " << th;
+		}
+	}
+
+	// above the last point up to the moisture content at +1000 Pa (THETA_EFF + 0.1) at the
+	// last diffusivity
+	EXPECT_NEAR(psi.x().back(), 0.4, 1e-12);
+	const double last = 1000*std::pow(10.0, lgDl.y().back());
+	EXPECT_NEAR(psi.y().back(), fineDlIntegral(t, x.back()) + last*(0.4 - x.back()), 1e-4*psi.y().back());
+	EXPECT_EQ(rec.count(KOR::MSG_PROGRESS, "Converting: Dl -> Psi\n"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(MoistureTransport, KirchhoffDlCases, ::testing::ValuesIn(DL_POTENTIAL_CASES),
+						 [](const ::testing::TestParamInfo<DlPotentialCase> & i) { return std::string(i.param.name); });
+
+
+// The exact values of a rise by two decades: the first point's diffusivity below it, then
+// 1000 dx (D2 - D1)/ln(D2/D1) over the interval.
 TEST(MoistureTransport, KirchhoffPotentialDl) {
 	MessageRecorder rec;
 	Material m = preparedMaterial();
-	MoistureTransport t = section({ "FUNCTION = lgDl(Theta_l)", "0.02 0.1 0.3", "-9 -8 -7" });
+	MoistureTransport t = section({ "FUNCTION = lgDl(Theta_l)", "0.05 0.25", "-9 -7" });
 	t.prepareCalculation(m, 0);
-	const KOR::LinearSpline & psi = t.m_kirchhoffFunction;
-	ASSERT_EQ(psi.size(), 4u);
-	// the first point of lgDl does not enter: the first trapezoid runs from (0, 0) to the second point
-	const double D1 = std::pow(10.0, -8 + 3), D2 = std::pow(10.0, -7 + 3);
-	const double p1 = D1/2*0.1;
-	const double p2 = p1 + (D1 + D2)/2*0.2;
-	EXPECT_EQ(psi.x(), std::vector<double>({0, 0.1, 0.3, 0.3 + 0.1}));
-	EXPECT_NEAR(psi.y()[1], p1, 1e-15);
-	EXPECT_NEAR(psi.y()[2], p2, 1e-15);
-	EXPECT_NEAR(psi.y()[3], p2 + 0.1*D2, 1e-15);
-	EXPECT_EQ(rec.count(KOR::MSG_PROGRESS, "Converting: Dl -> Psi\n"), 1);
+	const double D1 = 1e-9*1000, D2 = 1e-7*1000;
+	EXPECT_NEAR(t.kirchhoffPotential(0.05), D1*0.05, 1e-18);
+	EXPECT_NEAR(t.kirchhoffPotential(0.25), D1*0.05 + 0.2*(D2 - D1)/std::log(100.0), 1e-15);
+	// log-linear at the middle: D = 1e-8
+	const double mid = D1*0.05 + 0.1*(1e-5 - D1)/std::log(10.0);
+	EXPECT_NEAR(t.kirchhoffPotential(0.15), mid, 1e-4*mid);
 
 	// an lgDl function beyond the moisture content at +1000 Pa
 	MoistureTransport bad = section({ "FUNCTION = lgDl(Theta_l)", "0 0.3 0.5", "-9 -8 -7" });

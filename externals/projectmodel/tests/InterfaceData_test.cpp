@@ -13,26 +13,39 @@
 
 using namespace VALLORN;
 
+// The Kelvin law at the temperature given: pC = rho_w R_v T ln(phi), rho_w R_v = 461890 Pa/K.
 TEST(InterfaceData, kelvinLaw) {
-	// k = rho_w R_v T = 1000 * 461.89 * 296.15 = 136788723.5 Pa
-	// pC(0.5) = k ln 0.5 = -94814718.03 Pa
-	EXPECT_NEAR(pC_RH(0.5), -94814718.03, 0.01);
-	// below 1e-10 the value at 1e-10: 296.15 * -10635410.2860577 = -3149676756.216 Pa
-	EXPECT_NEAR(pC_RH(0), -3149676756.216, 1e-3);
-	EXPECT_EQ(pC_RH(1e-12), pC_RH(0));
-	EXPECT_EQ(pC_RH(-0.3), pC_RH(0));
-	// at and above exp(-1/k) = 0.99999999269 the pressure is -1 Pa
-	EXPECT_EQ(pC_RH(1), -1);
-	EXPECT_EQ(pC_RH(1.5), -1);
-	EXPECT_EQ(pC_RH(std::exp(-1.0 / 136788723.5)), -1);
-	// exp(-1e5 / k) = exp(-7.3106e-4) = 0.99926921
-	EXPECT_NEAR(RH_pC(-1e5), 0.99926921, 1e-8);
-	// round trips
-	for (double rh : { 0.01, 0.3, 0.5, 0.9, 0.9997 }) {
-		SCOPED_TRACE(rh);
-		EXPECT_NEAR(RH_pC(pC_RH(rh)), rh, 1e-12);
+	struct Case { double T, rh, pC, tolerance; };
+	const Case cases[] = {
+		// the ground presets' 10 C: 461890 * 283.15 * ln 0.9997 = -39241.1 Pa
+		{ 283.15, 0.9997, -39240, 5 },
+		// 23 C: k = 136788723.5 Pa, pC(0.5) = k ln 0.5
+		{ 296.15, 0.5, -94814718.03, 0.01 },
+		// 9 C (DIN 4108-3 critical ground): 461890 * 282.15 * ln 0.9997
+		{ 282.15, 0.9997, 461890*282.15*std::log(0.9997), 1e-6 },
+		// below 1e-10 the value at 1e-10: T * -10635410.2860577
+		{ 296.15, 0, -3149676756.216, 1e-3 },
+		{ 283.15, 1e-12, 283.15*-10635410.2860577, 1e-3 },
+		{ 283.15, -0.3, 283.15*-10635410.2860577, 1e-3 },
+		// at and above exp(-1/k) the pressure is -1 Pa
+		{ 283.15, 1, -1, 0 },
+		{ 296.15, 1.5, -1, 0 },
+		{ 296.15, std::exp(-1.0 / 136788723.5), -1, 0 },
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(testing::Message() << c.T << " K, " << c.rh);
+		EXPECT_NEAR(pC_RH(c.rh, c.T), c.pC, c.tolerance);
 	}
-	EXPECT_NEAR(RH_pC(-9807), std::exp(-9807 / 136788723.5), 1e-15);
+	// the same pressure means a lower humidity at a lower temperature
+	EXPECT_NEAR(RH_pC(-1e5, 296.15), 0.99926921, 1e-8);
+	EXPECT_NEAR(RH_pC(-1e5, 283.15), std::exp(-1e5 / (461890 * 283.15)), 1e-15);
+	EXPECT_LT(RH_pC(-1e5, 283.15), RH_pC(-1e5, 296.15));
+	// round trips at each temperature
+	for (double T : { 273.15, 283.15, 296.15, 313.15 })
+		for (double rh : { 0.01, 0.3, 0.5, 0.9, 0.9997 }) {
+			SCOPED_TRACE(testing::Message() << T << " K, " << rh);
+			EXPECT_NEAR(RH_pC(pC_RH(rh, T), T), rh, 1e-12);
+		}
 }
 
 TEST(InterfaceData, recordDefaults) {
@@ -104,9 +117,9 @@ TEST(InterfaceData, groundRecords) {
 		EXPECT_EQ(r.m_relativeHumidity, c.rh);
 		EXPECT_EQ(r.m_heatTransferCoefficient, c.h);
 		EXPECT_EQ(r.m_vaporTransferCoefficient, c.beta);
-		// k ln(0.9997) = 136788723.5 * -3.000450e-4 = -41042.77 Pa
-		EXPECT_NEAR(r.m_capillaryPressure, -41042.77, 0.01);
-		EXPECT_NEAR(RH_pC(r.m_capillaryPressure), 0.9997, 1e-12);
+		// the Kelvin law at the record's own temperature: 461890 * T * ln(0.9997), -39241.1 Pa at 10 C
+		EXPECT_NEAR(r.m_capillaryPressure, 461890 * c.T * std::log(0.9997), 1e-6);
+		EXPECT_NEAR(RH_pC(r.m_capillaryPressure, c.T), 0.9997, 1e-12);
 		EXPECT_EQ(r.m_depth, 1.0);
 		EXPECT_EQ(r.m_diffusivity, 0.0048);
 		EXPECT_EQ(r.m_phaseShift, 4704.0);

@@ -264,7 +264,7 @@ TEST(Interface, outdoorRecordsEnableConditions) {
 }
 
 TEST(Interface, groundRecords) {
-	// a given capillary pressure sets the humidity: exp(-1e5 / 136788723.5) = 0.99926921
+	// a given capillary pressure sets the humidity at the ground's 10 C: exp(-1e5 / (461890 * 283.15)) = 0.99923567
 	Interface w = readInterface("<Interface name=\"F\" type=\"GroundContact\"><ClimateTypeGround>GroundWTA_6_2_2025</ClimateTypeGround>" +
 								para("GroundCapillaryPressure", "Pa", "-100000") + para("GroundRelativeHumidity", "%", "50") +
 								para("GroundDepth", "cm", "250") + "</Interface>");
@@ -272,7 +272,7 @@ TEST(Interface, groundRecords) {
 	const InterfaceDataGround * g = dynamic_cast<const InterfaceDataGround *>(r.get());
 	ASSERT_NE(g, nullptr);
 	EXPECT_EQ(g->m_capillaryPressure, -100000);
-	EXPECT_NEAR(g->m_wtaRelativeHumidity, 0.99926921, 1e-8);
+	EXPECT_NEAR(g->m_wtaRelativeHumidity, 0.99923567, 1e-8);
 	EXPECT_NEAR(g->m_depth, 2.5, 1e-12);
 
 	Interface c = readInterface("<Interface name=\"F\" type=\"GroundContact\"><ClimateTypeGround>GroundDIN4108_3_Critical</ClimateTypeGround>" +

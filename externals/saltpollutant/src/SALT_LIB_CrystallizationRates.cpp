@@ -28,6 +28,9 @@ const double MOISTURE_REFUSE = 1e-6;
 const double LIMIT_ZERO = 1e-5;
 // Saturation ratio above which the precipitation exponent grows with the ratio.
 const double SATURATION_EXPONENT_GROWTH = 10;
+// Share of the open porosity over which the precipitation fades out as the free pore space
+// closes: without the limit crystals would grow beyond the pore volume.
+const double PRECIPITATION_FREE_SHARE = 0.01;
 
 /*! s(x): cubic rise from 0 at x = 0 to 1 at x >= 1e-4 (for x >= 0). */
 inline double smoothing(double x) {
@@ -45,7 +48,8 @@ inline double waterCount(const SaltBaseData * b) {
 void SaltLibrary::crystallizationRates(unsigned int n, double /*T*/, const double * massDensities,
 									   double moistureMassDensity, const double * saturationRatios,
 									   const double * lnK, double relHum, double liquidVolumeFraction,
-									   double freeVolumeFraction, double * rates, double & waterRate) const
+									   double freeVolumeFraction, double openPorosity, double * rates,
+									   double & waterRate) const
 {
 	std::fill(rates, rates + n, 0.0);
 	waterRate = 0;
@@ -53,6 +57,9 @@ void SaltLibrary::crystallizationRates(unsigned int n, double /*T*/, const doubl
 	// free volume (filled with crystals) holds none, instead of giving 0/0
 	const double poreVolume = liquidVolumeFraction + freeVolumeFraction;
 	const double c = poreVolume > 0 ? liquidVolumeFraction / poreVolume : 0.0;
+	// room for new crystals: none without free pore space
+	const double room = openPorosity > 0
+		? std::min(1.0, std::max(freeVolumeFraction, 0.0) / (PRECIPITATION_FREE_SHARE * openPorosity)) : 0.0;
 	const std::size_t first = static_cast<std::size_t>(m_firstSolidIndex);
 
 	// hydrate transitions between solids of one anhydrate
@@ -133,7 +140,7 @@ void SaltLibrary::crystallizationRates(unsigned int n, double /*T*/, const doubl
 					throw std::runtime_error("Solution kinetics parameters K_p and g_p missing for salt species '"
 											 + sf->m_ID + "'.");
 				const double exponent = S > SATURATION_EXPONENT_GROWTH ? S - SATURATION_EXPONENT_GROWTH + bf->m_gp : bf->m_gp;
-				r = std::pow(S - 1, exponent) * (bf->m_Kp / Mf) * (t < LIMIT_ZERO ? 0.0 : smoothing(t));
+				r = std::pow(S - 1, exponent) * (bf->m_Kp / Mf) * (t < LIMIT_ZERO ? 0.0 : smoothing(t)) * room;
 			}
 		}
 		r *= c;

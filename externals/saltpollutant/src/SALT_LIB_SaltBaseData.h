@@ -44,8 +44,10 @@ public:
 	std::string						m_dissociationString;
 	/*! Molar mass in g/mol. */
 	double							m_molarMass = UNSET_VALUE;
-	/*! Second and third base value: kept, not evaluated. */
+	/*! Second base value: density of the solid in kg/m3, from which the salt balance takes the
+		volume of the crystals in the pores. */
 	double							m_baseValue2 = UNSET_VALUE;
+	/*! Third base value: kept, not evaluated. */
 	double							m_baseValue3 = UNSET_VALUE;
 	/*! Dissolution enthalpy; empty when not given. */
 	KOR::LinearSpline				m_Hdiss;

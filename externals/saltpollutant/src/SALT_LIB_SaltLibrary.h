@@ -87,7 +87,11 @@ public:
 		\param lnK Per solid in solid order (from Fenra::calculate).
 		\param relHum Water activity of the pore solution including the pore-size effect.
 		\param liquidVolumeFraction, freeVolumeFraction Pore volume fractions of the solution and
-			of the free pore space (both 0: the pores hold no solution).
+			of the free pore space, neither solution nor crystal (both 0: the pores hold no solution).
+		\param openPorosity Open porosity of the material in m3/m3. Crystals can only grow into
+			free pore space: the precipitation rates are multiplied by
+			min(1, freeVolumeFraction / (0.01 openPorosity)), so that they fade out over the last
+			1 % of the pore space and stop when crystals and solution fill the pores.
 		\param rates Out: mass rate per calculation species in kg/(m3 s).
 		\param waterRate Out: rate of the liquid water in kg/(m3 s).
 		Throws std::runtime_error for missing kinetics, equal hydrate water counts or a bad
@@ -95,7 +99,7 @@ public:
 	*/
 	void crystallizationRates(unsigned int n, double T, const double * massDensities, double moistureMassDensity,
 							  const double * saturationRatios, const double * lnK, double relHum,
-							  double liquidVolumeFraction, double freeVolumeFraction,
+							  double liquidVolumeFraction, double freeVolumeFraction, double openPorosity,
 							  double * rates, double & waterRate) const;
 
 	// *** Database tables (never refilled while linked) ***

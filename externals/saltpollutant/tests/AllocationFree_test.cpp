@@ -53,7 +53,7 @@ TEST(AllocationFree, SaltEvaluations) {
 		const long before = g_allocations;
 		for (int i=0; i<10; ++i) {
 			lib.m_fenra->calculate(290 + i, m, lnaw, lna, S, lnK);
-			lib.crystallizationRates(lib.m_calcSpeciesCount, 293.15, rho, 20, S, lnK, 0.8, 0.1, 0.3, rates, water);
+			lib.crystallizationRates(lib.m_calcSpeciesCount, 293.15, rho, 20, S, lnK, 0.8, 0.1, 0.3, 0.4, rates, water);
 		}
 		EXPECT_EQ(g_allocations - before, 0);
 	}

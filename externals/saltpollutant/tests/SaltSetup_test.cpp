@@ -249,7 +249,7 @@ TEST_P(HaliteRates, SolidRateAndMassBalance) {
 	const double lnK[1] = { 3.6357 };
 	double rates[2] = { 9, 9 };
 	double water = 9;
-	m_lib.crystallizationRates(2, 293.15, rho, 20, S, lnK, 0.9, 0.1, 0.1, rates, water);
+	m_lib.crystallizationRates(2, 293.15, rho, 20, S, lnK, 0.9, 0.1, 0.1, 0.4, rates, water);
 	EXPECT_NEAR(rates[1], c.expectedSolidRate, 1e-12 * std::fabs(c.expectedSolidRate) + 1e-30);
 	// what the solid gains, the solution loses
 	EXPECT_NEAR(rates[0], -rates[1], 1e-20);
@@ -271,6 +271,48 @@ INSTANTIATE_TEST_SUITE_P(States, HaliteRates, ::testing::ValuesIn(RATE_CASES),
 	[](const ::testing::TestParamInfo<RateCase> & info) { return std::string(info.param.name); });
 
 
+// Crystals need free pore space: precipitation falls linearly to 0 over the last 1 % of the open
+// porosity (0.4 here, so over a free volume of 0.004) and stays 0 without free space;
+// dissolution does not depend on it. Both scale with the share c of the pores (without crystals)
+// that holds solution, liquid / (liquid + free).
+TEST_F(SaltSetup, PrecipitationStopsWhenThePoresAreFull) {
+	load();
+	ASSERT_TRUE(setup("NaCl(aq) Halite")) << m_err;
+	const double lnK[1] = { 3.6357 };
+	const double liquid = 0.05;
+	const double precipitation = 1e-7;						// S = 2 with c = 1
+	const double dissolution = -2e-7 * std::pow(0.5, 1.5);	// S = 0.5 with c = 1
+	struct Case { double free, saturation, solid, room; };
+	const Case cases[] = {
+		{ 0.1,		2.0, 0, 1 },
+		{ 0.004,	2.0, 0, 1 },
+		{ 0.002,	2.0, 0, 0.5 },
+		{ 0.001,	2.0, 0, 0.25 },
+		{ 0,		2.0, 0, 0 },
+		{ 0.001,	0.5, 1, 1 },
+		{ 0,		0.5, 1, 1 },
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(testing::Message() << "free " << c.free << ", S " << c.saturation);
+		const double rho[2] = { 10, c.solid };
+		const double S[1] = { c.saturation };
+		double rates[2] = { 9, 9 };
+		double water = 9;
+		m_lib.crystallizationRates(2, 293.15, rho, 20, S, lnK, 0.9, liquid, c.free, 0.4, rates, water);
+		const double share = liquid / (liquid + c.free);
+		const double expected = (c.saturation > 1 ? precipitation : dissolution) * share * c.room;
+		EXPECT_NEAR(rates[1], expected, 1e-12 * std::fabs(expected) + 1e-30);
+		EXPECT_NEAR(rates[0], -rates[1], 1e-20);
+	}
+	// a material without open pores grows no crystals
+	const double rho[2] = { 10, 0 };
+	const double S[1] = { 2 };
+	double rates[2], water;
+	m_lib.crystallizationRates(2, 293.15, rho, 20, S, lnK, 0.9, 0.05, 0.1, 0, rates, water);
+	EXPECT_EQ(rates[1], 0);
+}
+
+
 /*! Sodium sulfate with thenardite and mirabilite: a_eq = exp((lnK_M - lnK_T) / 10). */
 class SulfateRates : public SaltSetup {
 protected:
@@ -283,7 +325,7 @@ protected:
 		const double rho[3] = { 10, 1, 1 };
 		const double S[2] = { ST, SM };
 		m_water = 9;
-		m_lib.crystallizationRates(3, 293.15, rho, moisture, S, LN_K, rh, 0.1, 0.3, m_rates, m_water);
+		m_lib.crystallizationRates(3, 293.15, rho, moisture, S, LN_K, rh, 0.1, 0.3, 0.4, m_rates, m_water);
 	}
 	/*! Change of the total mass of salt and water: zero for consistent molar masses. */
 	double massChange() const { return m_rates[0] + m_rates[1] + m_rates[2] + m_water; }
@@ -326,7 +368,7 @@ TEST_F(SulfateRates, HydrationAndDehydrationConserveMass) {
 TEST_F(SulfateRates, PoresWithoutSolutionOrFreeVolumeGiveFiniteRates) {
 	const double rho[3] = { 10, 1, 1 };
 	const double S[2] = { 3, 3 };
-	m_lib.crystallizationRates(3, 293.15, rho, 20, S, LN_K, 1.1 * A_EQ, 0, 0, m_rates, m_water);
+	m_lib.crystallizationRates(3, 293.15, rho, 20, S, LN_K, 1.1 * A_EQ, 0, 0, 0.4, m_rates, m_water);
 	// no solution: nothing precipitates; the hydrate transition runs at its full rate
 	EXPECT_NEAR(m_rates[1], -0.001 * 0.1 * 0.14204197, 1e-15);
 	EXPECT_NEAR(m_rates[0], 0, 1e-20);
@@ -368,16 +410,16 @@ TEST_F(SaltSetup, MixturePrecipitationTakesTheIonsOutOfTheSolution) {
 	const double S[1] = { 2 };
 	const double lnK[1] = { 3.6357 };
 	double rates[3], water;
-	m_lib.crystallizationRates(3, 293.15, rho, 20, S, lnK, 0.9, 0.2, 0.2, rates, water);
+	m_lib.crystallizationRates(3, 293.15, rho, 20, S, lnK, 0.9, 0.2, 0.2, 0.4, rates, water);
 	EXPECT_NEAR(rates[2], 0.5e-7, 1e-20);
 	EXPECT_NEAR(rates[0] / rates[1], 22.98977 / 35.453, 1e-12);
 	EXPECT_NEAR(rates[0] + rates[1] + rates[2] + water, 0, 1e-20);
 	// an ion that is nearly used up limits the precipitation as the dissolved salt does
 	const double littleChloride[3] = { 1, 5e-5, 0 };
-	m_lib.crystallizationRates(3, 293.15, littleChloride, 20, S, lnK, 0.9, 0.2, 0.2, rates, water);
+	m_lib.crystallizationRates(3, 293.15, littleChloride, 20, S, lnK, 0.9, 0.2, 0.2, 0.4, rates, water);
 	EXPECT_NEAR(rates[2], 0.5 * 0.5e-7, 1e-20);
 	const double noChloride[3] = { 1, 5e-7, 0 };
-	m_lib.crystallizationRates(3, 293.15, noChloride, 20, S, lnK, 0.9, 0.2, 0.2, rates, water);
+	m_lib.crystallizationRates(3, 293.15, noChloride, 20, S, lnK, 0.9, 0.2, 0.2, 0.4, rates, water);
 	EXPECT_EQ(rates[2], 0);
 }
 
@@ -388,7 +430,7 @@ TEST_F(SaltSetup, NoSolidsTouchesOnlyTheZeroedEntries) {
 	EXPECT_EQ(m_lib.m_solidCount, 0u);
 	const double rho[1] = { 1 };
 	double rates[2] = { 5, 5 }, water = 5;
-	m_lib.crystallizationRates(1, 293.15, rho, 20, nullptr, nullptr, 0.9, 0.2, 0.2, rates, water);
+	m_lib.crystallizationRates(1, 293.15, rho, 20, nullptr, nullptr, 0.9, 0.2, 0.2, 0.4, rates, water);
 	EXPECT_EQ(rates[0], 0);
 	EXPECT_EQ(rates[1], 5);
 	EXPECT_EQ(water, 0);
@@ -417,7 +459,7 @@ TEST_F(SaltSetup, OneLibraryPerThreadGivesTheSerialResults) {
 		double lnaw, lna[2], S[2], lnK[2], rates[3], water;
 		lib.m_fenra->calculate(278.15 + 0.05 * i, m, lnaw, lna, S, lnK);
 		const double rho[3] = { 30 * b, 1, 1 };
-		lib.crystallizationRates(3, 293.15, rho, 20, S, lnK, std::exp(lnaw), 0.1, 0.3, rates, water);
+		lib.crystallizationRates(3, 293.15, rho, 20, S, lnK, std::exp(lnaw), 0.1, 0.3, 0.4, rates, water);
 		return lnaw + rates[1] + rates[2] + water;
 	};
 	for (int i=0; i<n; ++i)

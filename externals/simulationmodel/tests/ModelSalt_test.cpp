@@ -370,3 +370,17 @@ TEST(ModelSaltTest, SetupSequenceOfWall1D) {
 		EXPECT_NE(ex.msgStack().find(SALT_INIT_FAILED), std::string::npos);
 	}
 }
+
+
+// The salt balance takes the liquid flux from the liquid pressure: a project that leaves the
+// Kirchhoff potential on (its default) is refused with the flag to switch off.
+TEST(ModelSaltTest, KirchhoffPotentialIsRefusedWithTheWayOut) {
+	VallornTest::TempDir dir;
+	VallornTest::CapturingMessageHandler capture;
+	KOR::Exception ex = runInit(writeWall1D(dir, initSection("BEHeatMoistureSalt",
+		"<ModelSettingsSalt><SaltDatabase>" + saltDatabase() + "</SaltDatabase>"
+		"<SaltSpeciesIDs>NaCl(aq) Halite</SaltSpeciesIDs></ModelSettingsSalt>")));
+	EXPECT_NE(ex.msgStack().find("Cannot use Kirchhoff potential in combination with salt balance equation.\n"
+								 "Switch off the flag UseKirchhoffPotential of the project"), std::string::npos)
+		<< ex.msgStack();
+}

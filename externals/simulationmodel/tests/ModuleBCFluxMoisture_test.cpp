@@ -335,17 +335,49 @@ TEST_F(BCMoistureTest, EnthalpyAtTheUpwindTemperature) {
 }
 
 
-TEST_F(BCMoistureTest, EnthalpyPrepareRequiresTemperature) {
+// With the heat balance the enthalpy of the water and vapour entering needs the condition's
+// temperature, and the refusal says why; without it the enthalpy fluxes are outputs only and a
+// condition without temperature carries its enthalpy at the isothermal reference temperature.
+TEST_F(BCMoistureTest, EnthalpyTemperatureNeededOnlyByTheHeatBalance) {
 	build(mat);
 	vaporCondition();
 	vapor.m_flag[BC::F_UseVaporPressure].set("UseVaporPressure", true);
 	vapor.m_climateConds[CC::C_Temperature] = nullptr;
+	water.m_name = "Water";
+	water.m_type = BC::C_WaterContact;
+	water.m_kind = BC::K_ImposedFlux;
+	model.lowerInterface.m_boundaryConditions[BC::C_WaterContact] = {&water};
+	{
+		ModuleBCFluxMoistureEnthalpy m;
+		m.resolveQuantityIndices();
+		KOR::Exception ex = VallornTest::expectKORException([&]() { m.prepareCalculations(model.lowerSide); },
+			"The heat balance needs the temperature of the air at boundary condition 'Vapour': the vapour that "
+			"enters brings its enthalpy at that temperature.", "[ModuleBCFluxMoistureEnthalpy::prepareCalculations]");
+		EXPECT_TRUE(VallornTest::stackHas(ex, "Invalid reference in boundary condition 'Vapour' with type 'Vapor diffusion'.\n"
+			"A climate condition of type 'Temperature' needs to be specified."));
+	}
+	BCFluxTestModel::link(vapor, waterTemperature, CC::C_Temperature, 283.15);
+	{
+		ModuleBCFluxMoistureEnthalpy m;
+		m.resolveQuantityIndices();
+		KOR::Exception ex = VallornTest::expectKORException([&]() { m.prepareCalculations(model.lowerSide); },
+			"The heat balance needs the temperature of the water that enters through boundary condition 'Water': the "
+			"water brings its enthalpy at that temperature.", "[ModuleBCFluxMoistureEnthalpy::prepareCalculations]");
+		EXPECT_TRUE(VallornTest::stackHas(ex, "Invalid reference in boundary condition 'Water' with type 'Water contact'.\n"
+			"A climate condition of type 'Temperature' needs to be specified."));
+	}
+	// moisture only: nothing to refuse; entering water takes the isothermal reference temperature
+	model.m_balanceEquationBits = BEID_MOISTURE;
+	model.m_settings.isothermalTRef = 293.15;
+	vapor.m_climateConds[CC::C_Temperature] = nullptr;
 	ModuleBCFluxMoistureEnthalpy m;
 	m.resolveQuantityIndices();
-	VallornTest::expectKORException([&]() { m.prepareCalculations(model.lowerSide); },
-		"Invalid reference in boundary condition 'Vapour' with type 'Vapor diffusion'.\n"
-		"A climate condition of type 'Temperature' needs to be specified.",
-		"[ModuleBCFluxMoistureEnthalpy::prepareCalculations]");
+	EXPECT_NO_THROW(m.prepareCalculations(model.lowerSide));
+	model.bcflux(model.lowerSide, "FluxLiquidConvection") = 3e-5;
+	model.bcflux(model.lowerSide, "FluxVaporDiffusion") = 2e-6;
+	m.updateFlux(model.lowerSide);
+	EXPECT_NEAR(value(model.lowerSide, "FluxEnthalpyLiquidConvection"), 4180*293.15*3e-5, 1e-9);
+	EXPECT_NEAR(value(model.lowerSide, "FluxEnthalpyVaporDiffusion"), (2050*293.15 + 3080000)*2e-6, 1e-9);
 }
 
 

@@ -148,13 +148,14 @@ double saturationMolality(SALT_LIB::SaltLibrary & lib, double T) {
 
 /*	A sealed sample of L = 40 mm, water-filled to 0.25 m3/m3, vapour-tight so that water stays
 	where it is: the left half holds 1 mol/kg NaCl, the right half pure water with the same water
-	mass density. The salt then diffuses with D = 1000 Ds/(MEW m): c/c0 = 1/2 + sum over n of
+	mass density. The salt then diffuses with D = 1000 Ds (0.25/THETA_EFF)/(MEW m), the solution
+	filling 0.25 of the 0.3 m3/m3 of capillary saturation: c/c0 = 1/2 + sum over n of
 	2/(n pi) sin(n pi/2) cos(n pi x/L) exp(-n2 pi2 D t/L2).
 */
 TEST(PhysicsSalt, DiffusionOfAStepFollowsThePlaneSheetSeries) {
 	const double L = 0.04, Ds = 1e-9, m0 = 250, b0 = 1;
 	const unsigned int n = 40;
-	const double D = 1000*Ds/(MEW*m0);
+	const double D = 1000*Ds*(0.25/0.3)/(MEW*m0);
 	const double tScale = L*L/D;
 	const double duration = 0.2*tScale;
 	ModelRun run;
@@ -203,12 +204,14 @@ TEST(PhysicsSalt, DiffusionOfAStepFollowsThePlaneSheetSeries) {
 		for (unsigned int i = 0; i < n; ++i) {
 			const double x = (i + 0.5)*L/n;
 			double s = 0.5;
-			for (unsigned int k = 1; k < 400; ++k)
+			// k as a double: the negated unsigned square would wrap round
+			for (double k = 1; k < 400; ++k)
 				s += 2/(k*pi)*std::sin(k*pi/2)*std::cos(k*pi*x/L)*std::exp(-k*k*pi*pi*D*t/(L*L));
+			ASSERT_TRUE(std::isfinite(s) && std::isfinite(c[i])) << i;
 			err = std::max(err, std::fabs(c[i]/c0 - s));
 			EXPECT_NEAR(w[i], m0, 1e-6*m0);
 		}
-		EXPECT_LT(err, 0.01);
+		EXPECT_LT(err, 0.001);
 	}
 }
 
@@ -299,16 +302,28 @@ TEST(PhysicsSalt, DryingWallAccumulatesAndCrystallisesSaltAtItsSurface) {
 	EXPECT_GT(h[0] + c[0], 1.5*c0[0]);
 		EXPECT_LT(h[n - 1], 0.01*h[0]);
 
-	// where halite is, the solution ends at saturation: the crystallisation stops there
+	// crystals (halite 2165 kg/m3) and solution stay within the open porosity 0.35; where halite
+	// is and the pores leave room, the solution ends at saturation: the crystallisation stops
+	// there; where crystals fill the pores, it can stay supersaturated
 	VALLORN_MODEL::ModelImpl & m = run.model();
 	const unsigned int slotB = run.stateSlot("Molality");
 	const unsigned int slotT = run.stateSlot("Temperature");
+	const unsigned int slotTheta = run.stateSlot("LiquidContent");
+	const unsigned int slotHalite = run.stateSlot("SaltMassDensity_Halite");
+	const double por = 0.35;
+	unsigned int saturated = 0;
 	for (unsigned int i = 0; i < n; ++i) {
-		if (h[i] < 1e-3)
+		// crystal volume and solution content of the same (the last evaluated) state
+		const double Vc = m.elementStates[i][slotHalite]/2165, thetaS = m.elementStates[i][slotTheta];
+		// up to the integrator's overshoot of the fading precipitation (0.1 % of the porosity)
+		EXPECT_LE(Vc + thetaS, por*(1 + 1e-3)) << i << ": crystals " << Vc << ", solution " << thetaS;
+		if (h[i] < 1e-3 || por - Vc - thetaS < 0.01*por)
 			continue;
 		const double bs = saturationMolality(m.salts.threadData(), m.elementStates[i][slotT]);
 		EXPECT_NEAR(m.elementStates[i][slotB]/bs, 1.0, 0.02) << i;
+		++saturated;
 	}
+	EXPECT_GT(saturated, 0u);
 	EXPECT_GT(h[0] + c[0], h[n - 1] + c[n - 1]);
 }
 
@@ -450,6 +465,95 @@ TEST(SaltBalanceModule, TrialStatesAskForSmallerStepsInsteadOfFailing) {
 		checked = true;
 	}));
 	EXPECT_TRUE(checked);
+}
+
+
+/*	The salt diffusion coefficient of the balance is 1000 Ds min(1, Theta_s/THETA_EFF)/MEW: the
+	value measured at capillary saturation (THETA_EFF 0.3 of the brick) there and above, the
+	liquid's share of it below, and none in a dry element, where no solution connects the pores.
+*/
+TEST(SaltBalanceModule, SaltDiffusesOnlyThroughTheSolution) {
+	ModelRun run;
+	unsigned int n = 0;
+	Project p = dryingProject(run, n);
+	p.simulationParameter = "<BalanceEquationModule>BEHeatMoistureSalt</BalanceEquationModule>" +
+		flag("UseKirchhoffPotential", false) + "<Interval>" + param("Duration", 3600, "s") + "</Interval>";
+	bool checked = false;
+	ASSERT_TRUE(run.run(p, nullptr, [&](VALLORN_MODEL::ModelImpl & m) {
+		VALLORN_MODEL::AbstractModuleBE & be = *m.balanceEquationModule;
+		const unsigned int slotD = m.resolveQuantityIndex(KOR::Quantity(KOR::Quantity::QT_STATE, "SaltDiffusionCoefficient"));
+		const double Ds = 1.5e-9, saturated = 1000*Ds/MEW;
+		// water mass density (kg/m3) and the expected share of the saturated coefficient, 1 mol/kg
+		struct Case { double m, share; };
+		const Case cases[] = { { 0, 0 }, { 30, 0.1 }, { 150, 0.5 }, { 300, 1 }, { 302, 1 } };
+		for (const Case & c : cases) {
+			SCOPED_TRACE(c.m);
+			const double y[4] = { (1800*850 + 4180*c.m)*293.15, c.m, M*1*c.m, 0 };
+			ASSERT_EQ(be.updateStates(0, y), 0);
+			EXPECT_NEAR(m.elementStates[0][slotD], c.share*saturated, 1e-12*saturated);
+		}
+		checked = true;
+	}));
+	EXPECT_TRUE(checked);
+}
+
+
+/*	Crystals take their volume from the pores of the brick (porosity 0.35, saturation content
+	0.3): the solution content is at most what they leave, 0.35 - V_c; where that is less than
+	the saturation content, the solution fills the room left as the water fills the whole pore
+	space of the salt-free brick, so that its liquid pressure reaches saturation when the room is
+	full. A salt database without the density of a solid is refused at set-up.
+*/
+TEST(SaltBalanceModule, CrystalsLeaveTheSolutionOnlyTheRestOfThePores) {
+	ModelRun run;
+	unsigned int n = 0;
+	Project p = dryingProject(run, n);
+	p.simulationParameter = "<BalanceEquationModule>BEHeatMoistureSalt</BalanceEquationModule>" +
+		flag("UseKirchhoffPotential", false) + "<Interval>" + param("Duration", 3600, "s") + "</Interval>";
+	bool checked = false;
+	ASSERT_TRUE(run.run(p, nullptr, [&](VALLORN_MODEL::ModelImpl & m) {
+		VALLORN_MODEL::AbstractModuleBE & be = *m.balanceEquationModule;
+		const unsigned int slotTheta = m.resolveQuantityIndex(KOR::Quantity(KOR::Quantity::QT_STATE, "LiquidContent"));
+		const unsigned int slotPl = m.resolveQuantityIndex(KOR::Quantity(KOR::Quantity::QT_STATE, "LiquidPressure"));
+		const MM::Material & mat = *m.elements[0].mat;
+		// water (kg/m3), halite (kg/m3); expected solution content and the content at which the
+		// salt-free storage function gives the liquid pressure
+		struct Case { double m, s, theta, storageContent; };
+		const double Vc = 0.3;		// 649.5 kg/m3 of halite: room 0.05
+		const Case cases[] = {
+			{ 100,	0,			0.1,	0.1 },			// no crystals: the storage function itself
+			{ 100,	0.02*2165,	0.1,	0.1 },			// room 0.33 above saturation: nothing changes
+			{ 25,	Vc*2165,	0.025,	0.15 },			// half the room: half of saturation
+			{ 50,	Vc*2165,	0.05,	0.3 },			// room full: saturated
+			{ 60,	Vc*2165,	0.05,	0.3*1.05 },		// beyond the room: clipped, pressed out
+		};
+		for (const Case & c : cases) {
+			SCOPED_TRACE(testing::Message() << c.m << " kg/m3 water, " << c.s << " kg/m3 halite");
+			const double y[4] = { ((1800 + c.s)*850 + 4180*c.m)*293.15, c.m, M*1*c.m, c.s };
+			ASSERT_EQ(be.updateStates(0, y), 0);
+			EXPECT_NEAR(m.elementStates[0][slotTheta], c.theta, 1e-12);
+			EXPECT_NEAR(m.elementStates[0][slotPl], mat.m_moistureStorage.pl_Thetal(c.storageContent, 293.15, -1e5),
+						1e-6*std::fabs(m.elementStates[0][slotPl]) + 1e-6);
+		}
+		checked = true;
+	}));
+	EXPECT_TRUE(checked);
+
+	ModelRun noDensity;
+	Project q = dryingProject(noDensity, n);
+	std::string db = saltDatabase(1.5e-9);
+	const std::string line = "58.44277 2165 0";
+	db.replace(db.find(line), line.size(), "58.44277 0 0");
+	noDensity.m_dir.writeFile("salts.sdb", db);
+	try {
+		noDensity.runOrThrow(q);
+		ADD_FAILURE() << "expected the set-up to fail";
+	}
+	catch (KOR::Exception & ex) {
+		EXPECT_NE(ex.msgStack().find("Missing density of salt species 'Halite' (second value after the molar mass in its "
+									 "salt base data): the salt balance needs it for the volume of the crystals in the pores."),
+				  std::string::npos) << ex.msgStack();
+	}
 }
 
 

@@ -13,7 +13,9 @@
 using VALLORN::Interface;
 
 void VlrGroundMoistureControls::attach(Wendle::ValidatingLineEdit * relativeHumidity, QCheckBox * liquidTransport,
-									   QLabel * capillaryPressureLabel, Wendle::ValidatingLineEdit * capillaryPressure) {
+									   QLabel * capillaryPressureLabel, Wendle::ValidatingLineEdit * capillaryPressure,
+									   double groundTemperature) {
+	m_groundTemperature = groundTemperature;
 	m_lineEditRH = relativeHumidity;
 	m_checkBoxLiquidTransport = liquidTransport;
 	m_labelCapillaryPressure = capillaryPressureLabel;
@@ -25,7 +27,7 @@ void VlrGroundMoistureControls::attach(Wendle::ValidatingLineEdit * relativeHumi
 
 void VlrGroundMoistureControls::showValues(double capillaryPressure, bool liquidTransport) {
 	m_coupling = true;
-	m_lineEditRH->setValue(VALLORN::RH_pC(capillaryPressure) * 100);
+	m_lineEditRH->setValue(VALLORN::RH_pC(capillaryPressure, m_groundTemperature) * 100);
 	m_lineEditCapillaryPressure->setValue(capillaryPressure);
 	m_coupling = false;
 	m_checkBoxLiquidTransport->blockSignals(true);
@@ -51,7 +53,7 @@ void VlrGroundMoistureControls::relativeHumidityEdited() {
 		return;
 	m_coupling = true;
 	m_lineEditRH->setValue(m_lineEditRH->value());
-	m_lineEditCapillaryPressure->setValue(VALLORN::pC_RH(m_lineEditRH->value() / 100));
+	m_lineEditCapillaryPressure->setValue(VALLORN::pC_RH(m_lineEditRH->value() / 100, m_groundTemperature));
 	m_coupling = false;
 }
 
@@ -61,7 +63,7 @@ void VlrGroundMoistureControls::capillaryPressureEdited() {
 		return;
 	m_coupling = true;
 	m_lineEditCapillaryPressure->setValue(m_lineEditCapillaryPressure->value());
-	m_lineEditRH->setValue(VALLORN::RH_pC(m_lineEditCapillaryPressure->value()) * 100);
+	m_lineEditRH->setValue(VALLORN::RH_pC(m_lineEditCapillaryPressure->value(), m_groundTemperature) * 100);
 	m_coupling = false;
 }
 

@@ -20,9 +20,12 @@ namespace Wendle {
 /*! Relative humidity, capillary pressure and liquid transport switch of a ground climate page. */
 class VlrGroundMoistureControls {
 public:
-	/*! Takes the page's controls (owned by the page) and sets the number formats of the fields. */
+	/*! Takes the page's controls (owned by the page) and sets the number formats of the fields.
+		\param groundTemperature Temperature of the page's ground climate in K, at which the
+			humidity and the capillary pressure are in equilibrium (Kelvin law).
+	*/
 	void attach(Wendle::ValidatingLineEdit * relativeHumidity, QCheckBox * liquidTransport, QLabel * capillaryPressureLabel,
-				Wendle::ValidatingLineEdit * capillaryPressure);
+				Wendle::ValidatingLineEdit * capillaryPressure, double groundTemperature);
 
 	Wendle::ValidatingLineEdit * relativeHumidityEdit() const { return m_lineEditRH; }
 	Wendle::ValidatingLineEdit * capillaryPressureEdit() const { return m_lineEditCapillaryPressure; }
@@ -46,6 +49,8 @@ private:
 	QCheckBox *						m_checkBoxLiquidTransport = nullptr;
 	QLabel *						m_labelCapillaryPressure = nullptr;
 	Wendle::ValidatingLineEdit *	m_lineEditCapillaryPressure = nullptr;
+	/*! Temperature of the ground climate in K (Kelvin law of the two fields). */
+	double							m_groundTemperature = 283.15;
 	/*! Set while one field is updated from the other. */
 	bool							m_coupling = false;
 };

@@ -152,7 +152,8 @@ void VlrInterfaceEditWidgetConstTemperRH::showGround(const Interface & iface, in
 	m_checkBoxGroundLiquidTransport->setEnabled(true);
 	m_labelGroundCapillaryPressure->setVisible(true);
 	m_lineEditGroundCapillaryPressure->setVisible(true);
-	double pc = VALLORN::pC_RH(d.m_relativeHumidity);
+	m_groundTemperature = d.m_temperature;
+	double pc = VALLORN::pC_RH(d.m_relativeHumidity, m_groundTemperature);
 	const KOR::Parameter & stored = iface.m_para[Interface::P_GroundCapillaryPressure];
 	if (!stored.m_name.empty()) {
 		try {
@@ -165,7 +166,7 @@ void VlrInterfaceEditWidgetConstTemperRH::showGround(const Interface & iface, in
 	m_updating = true;
 	m_lineEditTemperature->setValue(d.m_temperature - KELVIN);
 	m_lineEditGroundCapillaryPressure->setValue(pc);
-	m_lineEditRelativeHumidity->setValue(VALLORN::RH_pC(pc) * 100);
+	m_lineEditRelativeHumidity->setValue(VALLORN::RH_pC(pc, m_groundTemperature) * 100);
 	m_lineEditHeatConductionCoefficient->setValue(d.heatTransferCoefficient());
 	m_lineEditVaporDiffusionCoefficient->setValue(d.m_vaporTransferCoefficient);
 	m_checkBoxGroundLiquidTransport->setChecked(iface.m_flag[Interface::F_UseGroundLiquidTransport].isEnabled());
@@ -219,7 +220,7 @@ void VlrInterfaceEditWidgetConstTemperRH::updateGroundMoistureFieldsFromRelative
 	m_updating = true;
 	const double rh = m_lineEditRelativeHumidity->value();
 	m_lineEditRelativeHumidity->setValue(rh);
-	m_lineEditGroundCapillaryPressure->setValue(VALLORN::pC_RH(rh / 100));
+	m_lineEditGroundCapillaryPressure->setValue(VALLORN::pC_RH(rh / 100, m_groundTemperature));
 	m_updating = false;
 }
 
@@ -230,6 +231,6 @@ void VlrInterfaceEditWidgetConstTemperRH::updateGroundMoistureFieldsFromCapillar
 	m_updating = true;
 	const double pc = m_lineEditGroundCapillaryPressure->value();
 	m_lineEditGroundCapillaryPressure->setValue(pc);
-	m_lineEditRelativeHumidity->setValue(VALLORN::RH_pC(pc) * 100);
+	m_lineEditRelativeHumidity->setValue(VALLORN::RH_pC(pc, m_groundTemperature) * 100);
 	m_updating = false;
 }

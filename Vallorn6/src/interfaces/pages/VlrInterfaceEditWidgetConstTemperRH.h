@@ -55,6 +55,8 @@ private:
 	Wendle::ValidatingLineEdit *	m_lineEditVaporDiffusionCoefficient = nullptr;
 	/*! True while one moisture field is recomputed from the other. */
 	bool							m_updating = false;
+	/*! Temperature of the ground preset shown, K: the Kelvin law of its humidity and capillary pressure. */
+	double							m_groundTemperature = 283.15;
 };
 
 #endif // VlrInterfaceEditWidgetConstTemperRHH

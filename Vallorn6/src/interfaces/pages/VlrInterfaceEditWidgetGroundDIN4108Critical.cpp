@@ -95,7 +95,8 @@ VlrInterfaceEditWidgetGroundDIN4108Critical::VlrInterfaceEditWidgetGroundDIN4108
 	Wendle::ValidatingLineEdit * groundCapillaryPressure =
 		pair(7, 0, "labelGroundCapillaryPressure", tr("Ground capillary pressure [Pa]:"), "lineEditGroundCapillaryPressure",
 			 &labelGroundCapillaryPressure);
-	m_groundMoisture.attach(groundRH, groundLiquidTransport, labelGroundCapillaryPressure, groundCapillaryPressure);
+	m_groundMoisture.attach(groundRH, groundLiquidTransport, labelGroundCapillaryPressure, groundCapillaryPressure,
+							VALLORN::GroundClimateDefaults(Interface::CTG_GroundDIN4108_3_Critical).m_temperature);
 	m_labelInvalidData = createErrorLabel(this, "labelInvalidData");
 	m_labelInvalidData->setText(tr("Stored values that could not be read are shown with their defaults (see the log)."));
 	m_labelInvalidData->setVisible(false);
@@ -152,7 +153,7 @@ void VlrInterfaceEditWidgetGroundDIN4108Critical::populateUi(const Interface & i
 	double hc = defaults.m_heatTransferCoefficient1;
 	double hr = defaults.m_heatTransferCoefficient2;
 	double beta = defaults.m_vaporTransferCoefficient;
-	double pc = VALLORN::pC_RH(defaults.m_relativeHumidity);
+	double pc = VALLORN::pC_RH(defaults.m_relativeHumidity, defaults.m_temperature);
 	// each stored value on its own: one that does not convert keeps its default, and the page
 	// says so
 	bool invalid = false;

@@ -63,7 +63,8 @@ VlrInterfaceEditWidgetGroundWTA2025::VlrInterfaceEditWidgetGroundWTA2025(QWidget
 	Wendle::ValidatingLineEdit * groundCapillaryPressure =
 		addLineEdit(this, grid, 5, "labelGroundCapillaryPressure", tr("Ground capillary pressure [Pa]:"),
 					"lineEditGroundCapillaryPressure", &labelGroundCapillaryPressure);
-	m_groundMoisture.attach(groundRH, groundLiquidTransport, labelGroundCapillaryPressure, groundCapillaryPressure);
+	m_groundMoisture.attach(groundRH, groundLiquidTransport, labelGroundCapillaryPressure, groundCapillaryPressure,
+							VALLORN::InterfaceDataGround(Interface::CTG_GroundWTA_6_2_2025).m_temperature);
 	// the messages take the whole row: they wrap only where the page is narrow
 	m_labelInvalidData = createErrorLabel(this, "labelInvalidData");
 	m_labelInvalidData->setText(tr("Stored values that could not be read are shown with their defaults (see the log)."));
@@ -118,7 +119,8 @@ VlrInterfaceEditWidgetGroundWTA2025::~VlrInterfaceEditWidgetGroundWTA2025() {
 void VlrInterfaceEditWidgetGroundWTA2025::populateUi(const Interface & iface) {
 	double depth = 0, diffusivity = 0, phase = 0, humidity = 0;
 	VALLORN::InterfaceDataGround::defaultSoilConstants(depth, diffusivity, phase, humidity);
-	double pc = VALLORN::pC_RH(humidity / 100);
+	double pc = VALLORN::pC_RH(humidity / 100,
+							   VALLORN::InterfaceDataGround(Interface::CTG_GroundWTA_6_2_2025).m_temperature);
 	// each stored value on its own: one that does not convert keeps its default, and the page
 	// says so
 	bool invalid = false;

@@ -40,7 +40,7 @@ static const char * const MSG_HELP_HINT					= "Use '%1 --help' for help.";
 static const unsigned int HELP_LINE_WIDTH			= 79;
 static const unsigned int HELP_DESCRIPTION_COLUMN	= 26;
 
-// Highest verbosity level accepted by the check (the description says 0-3, the check admits 4).
+// Highest verbosity level accepted by the check (0-4, as the description says).
 static const unsigned int MAX_VERBOSITY_LEVEL		= 4;
 
 // "file:///C:/..." (at least 11 characters, ':' as tenth character) loses "file:///",
@@ -69,7 +69,7 @@ static const SolverOptionRow SOLVER_OPTIONS[SolverArgsParser::NUM_OPTIONS] = {
 	{ 0, "disable-headers", "Disable periodically printed headers in console output.", "true|false", "false" },
 	{ 0, "step-stats", "Enable statistics outputs after each completed solver step.", "true|false", "false" },
 	{ 'x', "close-on-exit", "Close console window after finishing simulation.", "true|false", "false" },
-	{ 0, "verbosity-level", "Level of output detail (0-3).", "0-4", "1" },
+	{ 0, "verbosity-level", "Level of output detail (0-4).", "0-4", "1" },
 	{ 0, "restart-info", "Prints information about the restart file (if available).", "true|false", "false" },
 	{ 'r', "restart", "Continue stopped simulation from last restart check-point.", "true|false", "false" },
 	{ 0, "restart-from", "Continue stopped simulation from the given restart time.", "value unit", "" },
@@ -140,7 +140,7 @@ std::vector<std::string> SolverArgsParser::options(unsigned int index) const {
 		case OPT_TEST_INIT:
 			return { "true", "false" };
 		case OPT_VERBOSITY_LEVEL:
-			return { "0", "1", "2", "3" };
+			return { "0", "1", "2", "3", "4" };
 		case OPT_INTEGRATOR:
 			return { "auto", "CVode", "ImplicitEuler", "RK" };
 		case OPT_LES_SOLVER:

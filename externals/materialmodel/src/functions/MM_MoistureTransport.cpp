@@ -63,6 +63,56 @@ const double PSI_LOG_STEP = 0.01;
 const double PSI_OVERSATURATION_PRESSURE = 200000;
 /*! Liquid pressure of the end point of the Dl path, Pa. */
 const double PSI_DL_END_PRESSURE = 1000;
+/*! Density of liquid water, kg/m3: the potential integrates rho_w * Dl. */
+const double RHO_W = 1000;
+/*! Largest ln(D_b / D_a) over one sub-interval of the Dl integration. The potential is linear
+	between its points, so its slope there is the mean of rho_w * Dl over the sub-interval; for an
+	exponential Dl that mean lies between D_a (1 - exp(-x))/x and D_a (exp(x) - 1)/x of the values
+	at both ends, and x = 0.0198 keeps both within 1 % of every value in between.
+*/
+const double PSI_DL_MAX_LN_RATIO = 0.0198;
+
+/*! Integral of a log-linear function from D_a to D_b over a width dx: dx (D_b - D_a)/ln(D_b/D_a),
+	dx D_a when both are equal.
+*/
+double logLinearIntegral(double Da, double Db, double dx) {
+	if (Da == Db)
+		return Da*dx;
+	return dx*(Db - Da)/std::log(Db/Da);
+}
+
+/*! Appends the points of Psi(Theta_l) = integral of rho_w Dl(Theta) dTheta from 0 on, Dl
+	interpolated log-linearly between the points of lgDl as the material evaluates it and
+	constant below the first point. Each interval is split so that no sub-interval changes
+	Dl by more than the factor exp(PSI_DL_MAX_LN_RATIO). theta and psi hold the start point.
+*/
+void appendDiffusivityPotential(const KOR::LinearSpline & lgDl, std::vector<double> & theta, std::vector<double> & psi) {
+	const std::vector<double> & x = lgDl.x();
+	const std::vector<double> & y = lgDl.y();
+	if (x.empty())
+		return;
+	// constant below the first point; a table that starts below 0 starts the potential there
+	if (x.front() > theta.back()) {
+		psi.push_back(psi.back() + RHO_W*std::pow(10.0, y.front())*(x.front() - theta.back()));
+		theta.push_back(x.front());
+	}
+	else
+		theta.back() = x.front();
+	for (std::size_t i = 1; i < x.size(); ++i) {
+		const double dx = x[i] - x[i-1];
+		const double lnRatio = std::fabs(y[i] - y[i-1])*std::log(10.0);
+		const std::size_t n = std::max<std::size_t>(1, static_cast<std::size_t>(std::ceil(lnRatio/PSI_DL_MAX_LN_RATIO)));
+		double Da = RHO_W*std::pow(10.0, y[i-1]);
+		for (std::size_t k = 1; k <= n; ++k) {
+			const double f = static_cast<double>(k)/static_cast<double>(n);
+			const double Db = RHO_W*std::pow(10.0, y[i-1] + (y[i] - y[i-1])*f);
+			const double xb = k == n ? x[i] : x[i-1] + dx*f;
+			psi.push_back(psi.back() + logLinearIntegral(Da, Db, xb - theta.back()));
+			theta.push_back(xb);
+			Da = Db;
+		}
+	}
+}
 
 } // namespace
 
@@ -362,21 +412,11 @@ void MoistureTransport::prepareKichhoffPotential(const Material & mat) {
 		}
 		else {
 			KOR::message(MSG_CONVERTING_DL, KOR::MSG_PROGRESS, FUNC_ID, 3);
-			const KOR::LinearSpline & lgDl = m_functions[F_lgDl_Thetal];
-			double m0 = 0;
-			double D0 = 0;
-			for (std::size_t i = 1; i < lgDl.size(); ++i) {
-				const double xi = lgDl.x()[i];
-				// diffusivity times the density of water
-				const double D = std::pow(10.0, lgDl.y()[i] + 3);
-				const double p = psi.back() + (D + D0)*0.5*(xi - m0);
-				theta.push_back(xi);
-				psi.push_back(p);
-				m0 = xi;
-				D0 = D;
-			}
+			appendDiffusivityPotential(m_functions[F_lgDl_Thetal], theta, psi);
+			// above the last point the diffusivity stays at its last value, as in the evaluation
 			const double theta1 = storage.Thetal_pl(PSI_DL_END_PRESSURE, T);
-			const double p = psi.back() + (theta1 - m0)*D0;
+			const double lastD = RHO_W*std::pow(10.0, m_functions[F_lgDl_Thetal].y().back());
+			const double p = psi.back() + (theta1 - theta.back())*lastD;
 			theta.push_back(theta1);
 			psi.push_back(p);
 		}

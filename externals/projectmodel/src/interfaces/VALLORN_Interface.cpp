@@ -533,8 +533,8 @@ std::unique_ptr<InterfaceDataBase> Interface::createInterfaceData() const {
 			if (given(m_para[P_GroundCapillaryPressure]))
 				r->m_capillaryPressure = m_para[P_GroundCapillaryPressure].get_value("Pa");
 			else
-				r->m_capillaryPressure = pC_RH(humidity);
-			humidity = RH_pC(r->m_capillaryPressure);
+				r->m_capillaryPressure = pC_RH(humidity, r->m_temperature);
+			humidity = RH_pC(r->m_capillaryPressure, r->m_temperature);
 			return r;
 		}
 

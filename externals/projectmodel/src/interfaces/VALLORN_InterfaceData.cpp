@@ -10,12 +10,10 @@ namespace VALLORN {
 
 namespace {
 
-/*! Reference temperature of the ground records' Kelvin law, K. */
-const double KELVIN_REFERENCE_TEMPERATURE = 296.15;
-/*! rho_w * R_v * T: density of water 1000 kg/m3 times the gas constant of water vapour
-	461.89 J/kgK times the reference temperature, Pa.
+/*! rho_w * R_v: density of water 1000 kg/m3 times the gas constant of water vapour
+	461.89 J/kgK, Pa/K; times the temperature it gives the factor of the Kelvin law.
 */
-const double KELVIN_FACTOR = 1000 * 461.89 * KELVIN_REFERENCE_TEMPERATURE;
+const double KELVIN_FACTOR_PER_K = 1000 * 461.89;
 /*! ln(1e-10) * rho_w * R_v per K: the capillary pressure per K at the smallest humidity 1e-10. */
 const double CAPILLARY_PRESSURE_PER_K_AT_MIN_RH = -10635410.2860577;
 
@@ -87,7 +85,7 @@ InterfaceDataGround::InterfaceDataGround(int groundClimateType) :
 		double rhPercent;
 		defaultSoilConstants(m_depth, m_diffusivity, m_phaseShift, rhPercent);
 		m_wtaRelativeHumidity = rhPercent / 100;
-		m_capillaryPressure = pC_RH(m_wtaRelativeHumidity);
+		m_capillaryPressure = pC_RH(m_wtaRelativeHumidity, m_temperature);
 		return;
 	}
 	// the DIN 4108 ground types take the standard values (type 2 is not marked valid but
@@ -99,7 +97,7 @@ InterfaceDataGround::InterfaceDataGround(int groundClimateType) :
 		m_heatTransferCoefficient = defaults.heatTransferCoefficient();
 		m_vaporTransferCoefficient = defaults.m_vaporTransferCoefficient;
 	}
-	m_capillaryPressure = pC_RH(m_relativeHumidity);
+	m_capillaryPressure = pC_RH(m_relativeHumidity, m_temperature);
 }
 
 
@@ -113,17 +111,18 @@ void InterfaceDataGround::defaultSoilConstants(double & depth, double & diffusiv
 }
 
 
-double pC_RH(double relativeHumidity) {
+double pC_RH(double relativeHumidity, double T) {
+	const double k = KELVIN_FACTOR_PER_K * T;
 	if (relativeHumidity < 1e-10)
-		return KELVIN_REFERENCE_TEMPERATURE * CAPILLARY_PRESSURE_PER_K_AT_MIN_RH;
-	if (relativeHumidity >= std::exp(-1.0 / KELVIN_FACTOR))
+		return T * CAPILLARY_PRESSURE_PER_K_AT_MIN_RH;
+	if (relativeHumidity >= std::exp(-1.0 / k))
 		return -1;
-	return KELVIN_FACTOR * std::log(relativeHumidity);
+	return k * std::log(relativeHumidity);
 }
 
 
-double RH_pC(double capillaryPressure) {
-	return std::exp(capillaryPressure / KELVIN_FACTOR);
+double RH_pC(double capillaryPressure, double T) {
+	return std::exp(capillaryPressure / (KELVIN_FACTOR_PER_K * T));
 }
 
 } // namespace VALLORN

@@ -8,7 +8,7 @@
 
 	Units are fixed per field (see each field); "fraction" marks a relative humidity
 	between 0 and 1. The two Kelvin-law functions pC_RH() and RH_pC() convert between
-	relative humidity and capillary pressure for the ground records.
+	relative humidity and capillary pressure for the ground records, at the ground's temperature.
 */
 #ifndef VALLORN_InterfaceDataH
 #define VALLORN_InterfaceDataH
@@ -228,14 +228,18 @@ public:
 };
 
 
-/*! Capillary pressure in Pa (negative) of a relative humidity (fraction) after the Kelvin law
-	at 296.15 K: k * ln(phi) with k = 1000 * 461.89 * 296.15 Pa; humidities below 1e-10 give the
-	value at 1e-10, humidities at or above exp(-1 / k) give -1 Pa. Defined for every input.
+/*! Capillary pressure in Pa (negative) of a relative humidity (fraction) in equilibrium at the
+	temperature T in K, after the Kelvin law: k * ln(phi) with k = 1000 * 461.89 * T Pa; humidities
+	below 1e-10 give the value at 1e-10, humidities at or above exp(-1 / k) give -1 Pa. Defined for
+	every humidity; T must be positive. The ground records and pages pass the temperature of
+	their ground climate.
 */
-double pC_RH(double relativeHumidity);
+double pC_RH(double relativeHumidity, double T);
 
-/*! Relative humidity (fraction) of a capillary pressure in Pa: exp(pC / k), not limited. */
-double RH_pC(double capillaryPressure);
+/*! Relative humidity (fraction) of a capillary pressure in Pa at the temperature T in K:
+	exp(pC / k) with k = 1000 * 461.89 * T Pa, not limited.
+*/
+double RH_pC(double capillaryPressure, double T);
 
 } // namespace VALLORN
 

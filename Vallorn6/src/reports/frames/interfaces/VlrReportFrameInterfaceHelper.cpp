@@ -432,7 +432,8 @@ void VlrReportFrameInterfaceHelper::addGroundLiquidTransport(const VALLORN::Inte
 	table.setCellText(0, 0, tr("<b>Liquid transport to surrounding ground</b>"), Qt::AlignCenter);
 	table.setCellText(0, 1, tr("Capillary pressure"), Qt::AlignLeft);
 	table.setCellText(1, 1, parameterText("%L1 Pa",
-		iface.m_para[IF::P_GroundCapillaryPressure], "Pa", VALLORN::pC_RH(0.9997), 'e', 3), Qt::AlignLeft);
+		iface.m_para[IF::P_GroundCapillaryPressure], "Pa",
+		VALLORN::pC_RH(0.9997, VALLORN::InterfaceDataGround(iface.m_climateTypeGround).m_temperature), 'e', 3), Qt::AlignLeft);
 	addTable(table, m_itemFlag);
 }
 
@@ -448,7 +449,7 @@ void VlrReportFrameInterfaceHelper::addGround(const VALLORN::Interface & iface) 
 			double rh = record.m_relativeHumidity;
 			try {
 				if (isSet(pc))
-					rh = VALLORN::RH_pC(pc.get_value(KOR::Unit("Pa")));
+					rh = VALLORN::RH_pC(pc.get_value(KOR::Unit("Pa")), record.m_temperature);
 			}
 			catch (KOR::Exception & ex) {
 				ex.writeMessageStackToError();
@@ -473,7 +474,7 @@ void VlrReportFrameInterfaceHelper::addGround(const VALLORN::Interface & iface) 
 			double beta = record.m_vaporTransferCoefficient;
 			try {
 				if (isSet(pc))
-					rh = VALLORN::RH_pC(pc.get_value(KOR::Unit("Pa")));
+					rh = VALLORN::RH_pC(pc.get_value(KOR::Unit("Pa")), record.m_temperature);
 				if (isSet(iface.m_para[IF::P_OutdoorHeatTransferCoefficient]))
 					h1 = iface.m_para[IF::P_OutdoorHeatTransferCoefficient].get_value(KOR::Unit("W/m2K"));
 				if (isSet(iface.m_para[IF::P_OutdoorVaporTransferCoefficient]))
@@ -507,7 +508,8 @@ void VlrReportFrameInterfaceHelper::addGround(const VALLORN::Interface & iface) 
 				if (isSet(iface.m_para[IF::P_GroundPhaseShiftSurface]))
 					phase = iface.m_para[IF::P_GroundPhaseShiftSurface].get_value(KOR::Unit("h"));
 				if (isSet(pc))
-					rh = VALLORN::RH_pC(pc.get_value(KOR::Unit("Pa"))) * 100;
+					rh = VALLORN::RH_pC(pc.get_value(KOR::Unit("Pa")),
+										VALLORN::InterfaceDataGround(IF::CTG_GroundWTA_6_2_2025).m_temperature) * 100;
 			}
 			catch (KOR::Exception & ex) {
 				ex.writeMessageStackToError();

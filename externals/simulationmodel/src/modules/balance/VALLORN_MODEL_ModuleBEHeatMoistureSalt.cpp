@@ -26,7 +26,11 @@ namespace {
 const char * const NO_SALT_MODEL		= "The salt balance needs the salt model, which is not set up.";
 const char * const MISSING_SOLUTION		= "Missing parameterization for solution species '%1'";
 const char * const MISSING_DS			= "Missing diffusion coefficient for solution species '%1'";
-const char * const KIRCHHOFF_AND_SALT	= "Cannot use Kirchhoff potential in combination with salt balance equation.";
+const char * const KIRCHHOFF_AND_SALT	= "Cannot use Kirchhoff potential in combination with salt balance equation.\n"
+										  "Switch off the flag UseKirchhoffPotential of the project (simulation settings: "
+										  "Use Kirchhoff potential for liquid flux calculation).";
+const char * const MISSING_DENSITY		= "Missing density of salt species '%1' (second value after the molar mass in its "
+										  "salt base data): the salt balance needs it for the volume of the crystals in the pores.";
 const char * const MISSING_KINETICS		= "Missing crystallization kinetics (K_sol, g_sol, K_p, g_p) for salt species '%1'.";
 const char * const MISSING_BASE			= "Found material from pore-clogging-parameterization group with ID #%1 but base material with ID #%2 cannot be found";
 const char * const BAD_SALT_CONTENT		= "Expected comment with encoded salt content (format 'SALT_CONTENT=<value> kg/m3') in material with ID#%1.";
@@ -44,6 +48,11 @@ const double CW = 4180;			// J/kgK liquid water
 const double RV = 461.89;
 const double NOT_EXISTING = -1e100;
 const double NOT_EXISTING_LIMIT = -1e99;
+/*! Share of the open porosity below which the pore space that crystals leave counts as closed:
+	the liquid pressure of the solution is scaled to at least this much room, which keeps it
+	finite (and the step size reasonable) where crystals fill the pores.
+*/
+const double CLOGGED_ROOM = 1e-3;
 /*! Solid salt content below which the base material's liquid conductivity is used alone, kg/m3. */
 const double CLOGGING_LIMIT = 1e-10;
 /*! Materials with an ID above this one are variants of the base with ID (ID mod VARIANT_ID_BASE). */
@@ -54,11 +63,25 @@ inline bool hasFlag(const MM::Material & m, int flag) { return (m.m_identificati
 inline bool moistureTight(const MM::Material & m) { return hasFlag(m, MI::VAPOR_TIGHT) && hasFlag(m, MI::WATER_TIGHT); }
 inline double rho(const MM::Material & m) { return m.m_paraStorage[MM::Material::MP_RHO].m_value; }
 inline double ce(const MM::Material & m) { return m.m_paraStorage[MM::Material::MP_CE].m_value; }
+inline double porosity(const MM::Material & m) { return m.m_paraStorage[MM::Material::MP_THETA_POR].m_value; }
 inline bool verbose(int level) {
 	if (omp_get_thread_num() != 0)
 		return false;
 	const KOR::MessageHandler * mh = KOR::MessageHandlerStore::instance().messageHandler();
 	return mh != nullptr && mh->consoleVerbosityLevel() >= level;
+}
+
+/*! Density of a solid salt species in kg/m3 from its base data; throws when it is not given. */
+double solidDensity(const SALT_LIB::Species & sp, const char * funcId) {
+	const SALT_LIB::SaltBaseData * bd = nullptr;
+	try {
+		bd = sp.saltBaseData();
+	}
+	catch (std::exception &) {
+	}
+	if (bd == nullptr || !SALT_LIB::isGiven(bd->m_baseValue2) || !std::isfinite(bd->m_baseValue2) || !(bd->m_baseValue2 > 0))
+		throw KOR::Exception(KOR::FormatText(MISSING_DENSITY).arg(sp.m_ID), funcId);
+	return bd->m_baseValue2;
 }
 
 const Salts & saltModel(const char * funcId) {
@@ -122,6 +145,7 @@ void ModuleBEHeatMoistureSalt::checkParameters() {
 		if (bd == nullptr || !SALT_LIB::isGiven(bd->m_Ksol) || !SALT_LIB::isGiven(bd->m_gsol)
 			|| !SALT_LIB::isGiven(bd->m_Kp) || !SALT_LIB::isGiven(bd->m_gp))
 			throw KOR::Exception(KOR::FormatText(MISSING_KINETICS).arg(sp.m_ID), FUNC_ID);
+		solidDensity(sp, FUNC_ID);
 	}
 }
 
@@ -166,6 +190,9 @@ void ModuleBEHeatMoistureSalt::resolveQuantityIndices() {
 	}
 	m_slotProductionBoundWater = quantityIndex(KOR::Quantity::QT_SOURCE, "SaltProductionRateBoundWater");
 	m_slotProductionEnthalpy = quantityIndex(KOR::Quantity::QT_SOURCE, "SaltProductionRateEnthalpy");
+	m_solidDensities.clear();
+	for (std::size_t k = 1; k < n; ++k)
+		m_solidDensities.push_back(solidDensity(*salts.m_speciesList[k], FUNC_ID));
 	buildVariantTable();
 }
 
@@ -368,11 +395,13 @@ void ModuleBEHeatMoistureSalt::setInitialConditions(unsigned int element, double
 		throw KOR::Exception(KOR::FormatText(IC_MISSING_IMPLEMENTATION)
 			.arg(VALLORN::KeywordList::Description("InitialCond::condition_t", ic->m_type)), FUNC_ID);
 	// the initial solution must fit into the pores, else every state would be refused
-	double S0 = 0;
-	for (unsigned int k = 3; k < n; ++k)
+	double S0 = 0, Vc0 = 0;
+	for (unsigned int k = 3; k < n; ++k) {
 		S0 += y[k];
+		Vc0 += y[k]/m_solidDensities[k - 3];
+	}
 	if (!hasFlag(mat, MI::AIR)) {
-		const double thetaMax = poreCloggingThetal_pl(mat, S0, 0, 273.15);
+		const double thetaMax = std::min(poreCloggingThetal_pl(mat, S0, 0, 273.15), porosity(mat) - Vc0);
 		const double thetaS = (c + m)/salts.solutionDensity(M > 0 && m > 0 ? c/(M*m) : 0.0, T0);
 		if (thetaS > thetaMax*(1 + 1e-9))
 			throw KOR::Exception(KOR::FormatText(IC_ABOVE_MAXIMUM).arg(ic->m_name).arg(mat.nameEnglish())
@@ -410,11 +439,12 @@ int ModuleBEHeatMoistureSalt::updateStates(unsigned int element, const double * 
 	const double m = std::max(y[1], 0.0);
 	const double c = std::max(y[2], 0.0);
 	ws.massDensities[0] = c;
-	double S = 0;
+	double S = 0, Vc = 0;
 	for (unsigned int k = 1; k < n; ++k) {
 		const double s = std::max(y[2 + k], 0.0);
 		ws.massDensities[k] = s;
 		S += s;
+		Vc += s/m_solidDensities[k - 1];
 	}
 	const double T = E/((rho(mat) + S)*ce(mat) + CW*m);
 
@@ -442,13 +472,18 @@ int ModuleBEHeatMoistureSalt::updateStates(unsigned int element, const double * 
 	const double rhoS = salts.solutionDensity(b, T);
 	double thetaS = (c + m)/rhoS;
 	const bool air = hasFlag(mat, MI::AIR);
-	const double thetaMax = air ? 1.0 : poreCloggingThetal_pl(mat, S, 0, 273.15);
-	if (thetaS > thetaMax) {
-		if (thetaS > 1.05*thetaMax)
-			return 1;
-		thetaS = thetaMax;
-	}
-	thetaS = std::max(thetaS, 0.0);
+	// crystals and solution share the open pore space
+	const double por = air ? 1.0 : porosity(mat);
+	const double thetaSaturation = air ? 1.0 : poreCloggingThetal_pl(mat, S, 0, 273.15);
+	const double room = std::max(por - Vc, 0.0);
+	const double thetaMax = std::min(thetaSaturation, room);
+	// a trial state far above the material's saturation asks for a smaller step; up to there
+	// the solution content is clipped to what the pores (and the crystals in them) leave
+	if (thetaS > 1.05*thetaSaturation)
+		return 1;
+	const double water = std::max(thetaS, 0.0);
+	thetaS = std::min(water, thetaMax);
+	const double freeVolume = std::max(por - Vc - thetaS, 0.0);
 
 	// pressures and humidity: the salt lowers the humidity by the water activity
 	double pl = st[m_slotLiquidPressure], pc, phi, pv;
@@ -458,13 +493,22 @@ int ModuleBEHeatMoistureSalt::updateStates(unsigned int element, const double * 
 		pv *= aw;
 	}
 	else {
-		pl = poreCloggingPl_Thetal(mat, S, m/1000, T, pl);
+		// where crystals leave less room than the saturation content, the solution fills the
+		// remaining pores as the water fills the whole pore space of the salt-free material:
+		// the liquid pressure reaches 0 when the remaining pores are full, so that no more
+		// solution is drawn into them
+		double content = m/1000;
+		if (room < thetaSaturation) {
+			const double top = 1.05*thetaSaturation;
+			content = std::min(thetaSaturation*water/std::max(room, CLOGGED_ROOM*por), top);
+		}
+		pl = poreCloggingPl_Thetal(mat, S, content, T, pl);
 		pc = std::min(pl, -1.0);
 		phi = aw*std::exp(pc/(461890*T));
 		pv = KOR::saturationVaporPressure(T)*phi;
 	}
 	const double rhoV = pv/(RV*T);
-	const double vaporMass = air ? std::min(m, rhoV) : std::max(mat.m_paraStorage[MM::Material::MP_THETA_POR].m_value - thetaS, 0.0)*rhoV;
+	const double vaporMass = air ? std::min(m, rhoV) : freeVolume*rhoV;
 
 	st[m_slotTemperature] = T;
 	storeMoistureStates(st, m, thetaS, phi, pc, pl, pv, vaporMass, rhoV, m - vaporMass);
@@ -482,15 +526,24 @@ int ModuleBEHeatMoistureSalt::updateStates(unsigned int element, const double * 
 	// transport coefficients, the liquid conductivity of the clogged pores
 	ModuleBEMoisture::updateTransportCoefficients(element);
 	st[m_slotLiquidPermeability] = poreCloggingKl(mat, S, thetaS, st[m_slotLiquidPermeability]);
+	// without measured variants the crystals narrow the pores: the conductivity falls with the
+	// cube of the pore space they leave, and vanishes where they fill it
+	if (!air && variantsOf(mat) == nullptr && Vc > 0 && st[m_slotLiquidPermeability] > 0) {
+		const double open = std::max(1 - Vc/por, 0.0);
+		st[m_slotLiquidPermeability] *= open*open*open;
+	}
 	st[m_slotThermalConductivity] = mat.m_thermalTransport[0].lambda(thetaS, T, 0);
 	const SALT_LIB::SaltSolution & sol = *salts.m_speciesList.front()->m_solutionData;
 	const double mew = mat.m_paraTransport[MM::Material::MP_MEW].m_value;
-	st[m_slotSaltDiffusionCoefficient] = mew > 0 ? 1000*sol.m_Ds.value(b)/mew : 0.0;
+	// measured at capillary saturation; below it the solution fills only a share of the pores
+	const double thetaEff = mat.m_paraStorage[MM::Material::MP_THETA_EFF].m_value;
+	const double liquidShare = air ? 1.0 : (thetaEff > 0 ? std::min(1.0, thetaS/thetaEff) : 0.0);
+	st[m_slotSaltDiffusionCoefficient] = mew > 0 ? 1000*sol.m_Ds.value(b)*liquidShare/mew : 0.0;
 
 	// crystallisation and dissolution
 	double waterRate = 0;
 	lib.crystallizationRates(n, T, ws.massDensities.data(), m, ws.saturationRatios.data(), ws.lnK.data(), phi,
-							 thetaS, thetaMax - thetaS, ws.rates.data(), waterRate);
+							 thetaS, freeVolume, por, ws.rates.data(), waterRate);
 	double solids = 0;
 	for (unsigned int k = 0; k < n; ++k) {
 		src[m_slotProductionRate[k]] = ws.rates[k];

@@ -15,6 +15,14 @@
 	element's solid salt content. The variants of a base are sorted by their
 	content at set-up; two variants with the same content are refused.
 
+	Pore space: crystals (volume V_c = sum of s_k / rho_k, rho_k the solid's density from the
+	salt database) and solution together stay within the open porosity THETA_POR. The solution
+	content is at most THETA_POR - V_c, the free pore space THETA_POR - V_c - Theta_s is passed to
+	the crystallisation rates, and precipitation fades out as that space closes.
+
+	Salt diffusion: 1000 Ds(b) min(1, Theta_s / THETA_EFF) / MEW, the diffusion coefficient of
+	the saturated material (where it is measured) scaled by the liquid's share of the pores.
+
 	A trial state that the activity model cannot evaluate (a molality above its
 	range in a drying element, a temperature outside it) or whose solution no
 	longer fits into the pores makes updateStates() ask for a smaller step; only
@@ -101,6 +109,8 @@ private:
 	std::vector<unsigned int> m_slotProductionRate;
 
 	std::map<const MM::Material *, VariantList> m_variants;
+	/*! Density of every solid species in kg/m3, in calculation order of the solids (species 1 on). */
+	std::vector<double> m_solidDensities;
 };
 
 } // namespace VALLORN_MODEL

@@ -1,6 +1,7 @@
 #include "VALLORN_MODEL_ModuleBCFluxMoistureEnthalpy.h"
 
 #include <KOR_Exception.h>
+#include <KOR_FormatText.h>
 
 #include <VALLORN_BoundaryCond.h>
 #include <VALLORN_ClimateCond.h>
@@ -12,6 +13,8 @@ namespace VALLORN_MODEL {
 
 namespace {
 const char * const NO_MOISTURE_FLUX = "Boundary flux module 'BCFluxMoistureEnthalpy' expects quantities 'FluxWaterContact' and/or 'FluxVaporDiffusion' to be computed.";
+const char * const WHY_WATER_TEMPERATURE = "The heat balance needs the temperature of the water that enters through boundary condition '%1': the water brings its enthalpy at that temperature.";
+const char * const WHY_VAPOR_TEMPERATURE = "The heat balance needs the temperature of the air at boundary condition '%1': the vapour that enters brings its enthalpy at that temperature.";
 
 typedef VALLORN::BoundaryCond BC;
 typedef VALLORN::ClimateCond CC;
@@ -37,15 +40,25 @@ inline bool leavesConstruction(const SideData & s, double g) {
 void ModuleBCFluxMoistureEnthalpy::prepareCalculations(unsigned int side) {
 	const char * const FUNC_ID = "[ModuleBCFluxMoistureEnthalpy::prepareCalculations]";
 	const SideData & s = (*moduleModel()->m_sideTable)[side];
-	if (s.assignedInterface == nullptr)
+	// without the heat balance the enthalpy fluxes are outputs only: a condition without a
+	// temperature then carries its enthalpy at the element's (isothermal) temperature
+	if (s.assignedInterface == nullptr || temperatureSlot == NO_SLOT)
 		return;
+	auto require = [FUNC_ID](const BC & bc, const char * why) {
+		try {
+			requireBoundaryCondClimateReference(FUNC_ID, bc, CC::C_Temperature);
+		}
+		catch (KOR::Exception & ex) {
+			throw KOR::Exception(ex, KOR::FormatText(why).arg(bc.m_name), FUNC_ID);
+		}
+	};
 	if (vaporFluxSlot != NO_SLOT) {
 		for (const BC * bc : s.assignedInterface->m_boundaryConditions[BC::C_VaporDiffusion])
-			requireBoundaryCondClimateReference(FUNC_ID, *bc, CC::C_Temperature);
+			require(*bc, WHY_VAPOR_TEMPERATURE);
 	}
 	if (liquidFluxSlot != NO_SLOT) {
 		for (const BC * bc : s.assignedInterface->m_boundaryConditions[BC::C_WaterContact])
-			requireBoundaryCondClimateReference(FUNC_ID, *bc, CC::C_Temperature);
+			require(*bc, WHY_WATER_TEMPERATURE);
 	}
 }
 
@@ -90,7 +103,8 @@ void ModuleBCFluxMoistureEnthalpy::updateFlux(unsigned int side) {
 			if (!leavesConstruction(s, gv)) {
 				const BC * bc = activeBoundaryCond(s, BC::C_VaporDiffusion);
 				// without a vapour condition in force the flux is 0 and this is not reached
-				T = (bc != nullptr) ? currentClimateValue(*bc, CC::C_Temperature) : Tel;
+				T = (bc != nullptr && bc->m_climateConds[CC::C_Temperature] != nullptr)
+					? currentClimateValue(*bc, CC::C_Temperature) : Tel;
 			}
 			Hv = (2050 * T + 3080000) * gv;
 		}
@@ -101,7 +115,8 @@ void ModuleBCFluxMoistureEnthalpy::updateFlux(unsigned int side) {
 		const double gl = values[liquidFluxSlot];
 		const BC * bc = activeBoundaryCond(s, BC::C_WaterContact);
 		if (bc != nullptr && gl != 0) {
-			const double T = leavesConstruction(s, gl) ? Tel : currentClimateValue(*bc, CC::C_Temperature);
+			const double T = leavesConstruction(s, gl) || bc->m_climateConds[CC::C_Temperature] == nullptr
+				? Tel : currentClimateValue(*bc, CC::C_Temperature);
 			Hl = 4180 * T * gl;
 		}
 	}
