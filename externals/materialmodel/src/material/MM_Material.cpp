@@ -271,6 +271,10 @@ void Material::readASCII(const std::vector<std::string> & lines, bool preV6) {
 			v6.swap(sections);
 			m_identification.read(v6[MS_IDENTIFICATION]);
 		}
+		// a file without colour gets one that depends on the material alone, so that the
+		// same file always reads (and converts) to the same material
+		if (!m_identification.colorRead())
+			m_identification.m_color = MaterialIdentification::derivedColor(m_identification.m_name, m_id);
 
 		// the three base parameter sections form one pool; each line is placed by its keyword
 		for (int s : { MS_TRANSPORT_BASE_PARAMETERS, MS_STORAGE_BASE_PARAMETERS, MS_MECHANICAL_BASE_PARAMETERS })
