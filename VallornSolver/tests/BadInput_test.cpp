@@ -203,7 +203,7 @@ std::vector<InputValueCase> inputValueCases() {
 		{ "VapourExchangeNegative", "Wall1D", WALL, P("ExchangeCoefficient", "s/m", "1.2e-7"), P("ExchangeCoefficient", "s/m", "-1.2e-7"),
 		  { "Parameter 'ExchangeCoefficient' of boundary condition 'Outside vapour diffusion' is -1.2e-07 s/m" } },
 		{ "VapourExchangeAbsurd", "Wall1D", WALL, P("ExchangeCoefficient", "s/m", "1.2e-7"), P("ExchangeCoefficient", "s/m", "1e3"),
-		  { "Parameter 'ExchangeCoefficient' of boundary condition 'Outside vapour diffusion' is 1000 s/m: it must be >= 0 s/m and <= 0.001 s/m." } },
+		  { "Parameter 'ExchangeCoefficient' of boundary condition 'Outside vapour diffusion' is 1000 s/m: it must be >= 0 s/m and <= 1 s/m." } },
 		{ "AbsorptionAboveOne", "ExteriorWall", EXTERIOR, P("SurfaceAbsorptionCoefficient", "---", "0.68"), P("SurfaceAbsorptionCoefficient", "---", "1.5"),
 		  { "Parameter 'SurfaceAbsorptionCoefficient' of boundary condition 'Outside short-wave radiation' is 1.5 ---: it must be >= 0 and <= 1." } },
 		{ "AbsorptionNegative", "ExteriorWall", EXTERIOR, P("SurfaceAbsorptionCoefficient", "---", "0.68"), P("SurfaceAbsorptionCoefficient", "---", "-0.1"),

@@ -32,8 +32,11 @@ const char * const OBJECT_KIND			= "boundary condition";
 	condensing steam (about 1e5 W/m2K); larger values only break the integration.
 */
 const double MAX_HEAT_EXCHANGE_COEFFICIENT	= 1e6;
-/*! Largest vapour transfer coefficient taken, four orders above the strongest convection. */
-const double MAX_VAPOR_EXCHANGE_COEFFICIENT	= 1e-3;
+/*! Largest vapour transfer coefficient taken: seven orders above the strongest convection and
+	two above the coefficient by which the ground-contact models hold a surface at the
+	ground's humidity; larger values only break the integration.
+*/
+const double MAX_VAPOR_EXCHANGE_COEFFICIENT	= 1;
 /*! Largest rain exposure, deposition and exposure factor taken (the standards' factors lie
 	below 2).
 */
@@ -44,18 +47,19 @@ const double MAX_RAIN_TEMPERATURE			= 100;
 
 /*! Ranges of the coefficients of every type and kind: a negative coefficient would pump heat
 	or moisture against the difference that drives it, a fraction of radiation lies within 0
-	and 1.
+	and 1. Factors and fractions are compared in their base unit, as files give them in
+	"---", "-" or "%".
 */
 const ParameterRange COMMON_RANGES[] = {
 	{ BoundaryCond::P_ExchangeCoefficient,			RL_Included, 0, RL_None, 0, nullptr },
 	{ BoundaryCond::P_ExchangeSlope,				RL_None, 0, RL_None, 0, nullptr },
 	{ BoundaryCond::P_ExchangeExponent,				RL_None, 0, RL_None, 0, nullptr },
-	{ BoundaryCond::P_ExposureCoefficient,			RL_Included, 0, RL_Included, MAX_RAIN_FACTOR, "---" },
-	{ BoundaryCond::P_RainExposureFactor,			RL_Included, 0, RL_Included, MAX_RAIN_FACTOR, "---" },
-	{ BoundaryCond::P_RainDepositionFactor,			RL_Included, 0, RL_Included, MAX_RAIN_FACTOR, "---" },
+	{ BoundaryCond::P_ExposureCoefficient,			RL_Included, 0, RL_Included, MAX_RAIN_FACTOR, nullptr },
+	{ BoundaryCond::P_RainExposureFactor,			RL_Included, 0, RL_Included, MAX_RAIN_FACTOR, nullptr },
+	{ BoundaryCond::P_RainDepositionFactor,			RL_Included, 0, RL_Included, MAX_RAIN_FACTOR, nullptr },
 	{ BoundaryCond::P_MinRainTemperature,			RL_Included, MIN_RAIN_TEMPERATURE, RL_Included, MAX_RAIN_TEMPERATURE, "C" },
-	{ BoundaryCond::P_SurfaceAbsorptionCoefficient,	RL_Included, 0, RL_Included, 1, "---" },
-	{ BoundaryCond::P_SurfaceEmissionCoefficient,	RL_Included, 0, RL_Included, 1, "---" },
+	{ BoundaryCond::P_SurfaceAbsorptionCoefficient,	RL_Included, 0, RL_Included, 1, nullptr },
+	{ BoundaryCond::P_SurfaceEmissionCoefficient,	RL_Included, 0, RL_Included, 1, nullptr },
 	{ BoundaryCond::P_SDValue,						RL_Included, 0, RL_None, 0, "m" },
 	{ BoundaryCond::P_FlowCoefficient,				RL_None, 0, RL_None, 0, nullptr },
 	{ BoundaryCond::P_SurfaceLiquidFraction,		RL_Included, 0, RL_None, 0, nullptr },

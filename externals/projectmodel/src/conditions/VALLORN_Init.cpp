@@ -50,7 +50,7 @@ const ParameterRange SOLVER_SETTINGS_RANGES[] = {
 	{ SolverSettings::P_MaxTimeStep,				RL_Excluded, 0, RL_None, 0, "s" },
 	{ SolverSettings::P_MinTimeStep,				RL_Excluded, 0, RL_None, 0, "s" },
 	{ SolverSettings::P_InitialTimeStep,			RL_Excluded, 0, RL_None, 0, "s" },
-	{ SolverSettings::P_RelTol,						RL_Excluded, 0, RL_Excluded, 1, "---" },
+	{ SolverSettings::P_RelTol,						RL_Excluded, 0, RL_Excluded, 1, nullptr },
 	{ SolverSettings::P_AbsTolEnergy,				RL_Excluded, 0, RL_None, 0, nullptr },
 	{ SolverSettings::P_AbsTolMoisture,				RL_Excluded, 0, RL_None, 0, nullptr },
 	{ SolverSettings::P_AbsTolAir,					RL_Excluded, 0, RL_None, 0, nullptr },

@@ -9,6 +9,7 @@
 #ifndef VALLORN_ParameterRangesH
 #define VALLORN_ParameterRangesH
 
+#include <cstddef>
 #include <string>
 
 namespace KOR {
