@@ -9,10 +9,15 @@
 
 #include <KOR_Exception.h>
 #include <KOR_LinearSpline.h>
+#include <KOR_Path.h>
+
+#include <MM_Material.h>
 
 #include <VallornGuiTestSupport.h>
+#include <VallornTestSupport.h>
 
 #include "VlrDateFromString.h"
+#include "VlrMaterialEditWidget.h"
 #include "VlrPathFromQString.h"
 #include "VlrScaleSplineFnc.h"
 #include "VlrValuePairsText.h"
@@ -182,13 +187,43 @@ TEST(ValuePairsText, roundTripInTheLocaleOfTheSystem) {
 
 // --- dates and paths ---
 
-TEST(DateFromString, onlyDayMonthYearWithDots) {
-	EXPECT_EQ(dateFromString("05.03.2019"), QDate(2019, 3, 5));
-	EXPECT_EQ(dateFromString("01.01.1900"), QDate(1900, 1, 1));
-	for (const char * bad : { "", "2019-03-05", "5.3.19", "31.02.2019", "garbage" }) {
+TEST(DateFromString, DayMonthAndFourOrTwoDigitYearWithDots) {
+	const struct { const char * text; QDate date; } valid[] = {
+		{ "05.03.2019", QDate(2019, 3, 5) },
+		{ "01.01.1900", QDate(1900, 1, 1) },
+		{ "29.02.2024", QDate(2024, 2, 29) },
+		// the two-digit year of older material files
+		{ "24.12.20", QDate(2020, 12, 24) },
+		{ "01.02.03", QDate(2003, 2, 1) },
+		{ "31.12.68", QDate(2068, 12, 31) },
+		{ "01.01.69", QDate(1969, 1, 1) },
+		{ "15.06.99", QDate(1999, 6, 15) },
+	};
+	for (const auto & c : valid) {
+		SCOPED_TRACE(c.text);
+		EXPECT_EQ(dateFromString(c.text), c.date);
+	}
+	for (const char * bad : { "", "2019-03-05", "5.3.19", "5.03.2019", "31.02.2019", "29.02.23", "00.01.2019",
+							  "01.13.19", "garbage", "01.01.201", "01.01.20190", "01.01.2a19", "01-01-2019", " 1.01.2019" }) {
 		SCOPED_TRACE(bad);
 		EXPECT_FALSE(dateFromString(bad).isValid());
 	}
+}
+
+TEST(DateFromString, ReadsTheDateTheMaterialWriterGives) {
+	VallornTest::TempDir dir("vlr_material_date");
+	const QDate before = QDate::currentDate();
+	MM::Material m;
+	m.m_identification.m_name.setEncodedString("EN: Brick");
+	m.write(KOR::Path(dir.path("Brick_4.m6")), false, false);
+	const QDate after = QDate::currentDate();
+	MM::Material back;
+	back.read(KOR::Path(dir.path("Brick_4.m6")));
+	const QDate written = dateFromString(back.m_identification.m_date);
+	ASSERT_TRUE(written.isValid()) << back.m_identification.m_date;
+	// the date may turn over between the calls only at midnight
+	EXPECT_TRUE(written == before || written == after) << back.m_identification.m_date;
+	EXPECT_EQ(materialEditDate(back.m_identification.m_date), written);
 }
 
 TEST(PathFromQString, keepsNonAsciiNamesAndNormalises) {

@@ -2,6 +2,9 @@
 	is refused at set-up with exit code 1 and a message that names the value, element,
 	line or file at fault, before any step is computed. The shipped examples are
 	copied into a temporary folder and changed there, one fault per case.
+	A second table gives input values that are NaN, negative where the quantity cannot
+	be, or absurd, one of each checked kind: the message must name the parameter, the
+	object (condition, material, section) and the file.
 */
 #include <cstdlib>
 #include <filesystem>
@@ -48,31 +51,55 @@ std::string deepNesting() {
 
 class BadInputTest : public ::testing::TestWithParam<BadInputCase> {};
 
+
+/*! The solver's output and exit status for the examples with one text replaced. The run
+	gets at most 2 GB of address space, so that a grid too large for the computer ends in
+	an allocation failure, not in the system's memory killer.
+*/
+struct SolverRun {
+	int				status = -1;
+	std::string		output;
+};
+
+SolverRun runChanged(const char * example, const char * changedFile, const std::string & from, const std::string & to) {
+	SolverRun run;
+	VallornTest::TempDir work;
+	fs::copy(EXAMPLES, work.m_path, fs::copy_options::recursive);
+	const fs::path file = work.m_path / changedFile;
+	std::string text = readText(file);
+	const std::size_t pos = text.find(from);
+	if (pos == std::string::npos) {
+		ADD_FAILURE() << "text to replace not found: " << from.substr(0, 200);
+		return run;
+	}
+	text.replace(pos, from.size(), to);
+	std::ofstream(file, std::ios::binary) << text;
+
+	const fs::path dir = work.m_path / example;
+	const fs::path out = work.m_path / "out.txt";
+	const std::string cmd = "cd '" + dir.string() + "' && ulimit -v 2000000 && timeout 120 '" + SOLVER +
+							"' -x --num-threads=1 '" + example + ".v6p' < /dev/null > '" + out.string() + "' 2>&1";
+	run.status = std::system(cmd.c_str());
+	run.output = readText(out);
+	return run;
+}
+
+/*! Refused at set-up: exit code 1, the solver's abort line, and no step computed. */
+void expectRefusedAtSetup(const SolverRun & run) {
+	ASSERT_TRUE(WIFEXITED(run.status)) << run.output;
+	EXPECT_EQ(WEXITSTATUS(run.status), 1) << run.output;
+	EXPECT_NE(run.output.find("Critical error, simulation aborted."), std::string::npos) << run.output;
+	EXPECT_EQ(run.output.find("Running solver from time"), std::string::npos) << "refused before the first step";
+}
+
 } // namespace
 
 
 TEST_P(BadInputTest, RefusedWithExitCodeAndMessage) {
 	const BadInputCase & c = GetParam();
-	VallornTest::TempDir work;
-	fs::copy(EXAMPLES, work.m_path, fs::copy_options::recursive);
-	const fs::path file = work.m_path / c.file;
-	std::string text = readText(file);
-	const std::size_t pos = text.find(c.from);
-	ASSERT_NE(pos, std::string::npos) << c.from;
-	text.replace(pos, c.from.size(), c.to);
-	std::ofstream(file, std::ios::binary) << text;
-
-	const fs::path dir = work.m_path / c.example;
-	const fs::path out = work.m_path / "out.txt";
-	const std::string cmd = "cd '" + dir.string() + "' && timeout 120 '" + SOLVER + "' -x --num-threads=1 '" +
-							c.example + ".v6p' < /dev/null > '" + out.string() + "' 2>&1";
-	const int status = std::system(cmd.c_str());
-	const std::string output = readText(out);
-	ASSERT_TRUE(WIFEXITED(status)) << output;
-	EXPECT_EQ(WEXITSTATUS(status), 1) << output;
-	EXPECT_NE(output.find(c.message), std::string::npos) << output;
-	EXPECT_NE(output.find("Critical error, simulation aborted."), std::string::npos) << output;
-	EXPECT_EQ(output.find("Running solver from time"), std::string::npos) << "refused before the first step";
+	const SolverRun run = runChanged(c.example, c.file, c.from, c.to);
+	expectRefusedAtSetup(run);
+	EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
 }
 
 INSTANTIATE_TEST_SUITE_P(Solver, BadInputTest, ::testing::Values(
@@ -95,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(Solver, BadInputTest, ::testing::Values(
 	BadInputCase{ "NegativeHeatExchangeCoefficient", "Wall1D", "Wall1D/Wall1D.v6p",
 		"<KOR:Parameter name=\"ExchangeCoefficient\" unit=\"W/m2K\">25</KOR:Parameter>",
 		"<KOR:Parameter name=\"ExchangeCoefficient\" unit=\"W/m2K\">-25</KOR:Parameter>",
-		"Parameter 'ExchangeCoefficient' of boundary condition 'Outside heat conduction' must not be negative" },
+		"Parameter 'ExchangeCoefficient' of boundary condition 'Outside heat conduction' is -25 W/m2K: it must be >= 0 W/m2K" },
 	BadInputCase{ "ClimateRelativeHumidityAbove100", "Wall1D", "Wall1D/Wall1D.v6p",
 		"<KOR:Parameter name=\"ConstantValue\" unit=\"%\">80</KOR:Parameter>",
 		"<KOR:Parameter name=\"ConstantValue\" unit=\"%\">120</KOR:Parameter>",
@@ -119,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(Solver, BadInputTest, ::testing::Values(
 		"Parameter THETA_POR = 3.2 (base units) lies outside its physical range: it must be > 0 and <= 1 m3/m3." },
 	BadInputCase{ "MaterialDensityNegative", "Wall1D", "materials/ClayBrick_101.m6",
 		"RHO                      = 1800 kg/m3", "RHO                      = -1800 kg/m3",
-		"Parameter RHO = -1800 (base units) lies outside its physical range: it must be > 0 kg/m3." },
+		"Parameter RHO = -1800 (base units) lies outside its physical range: it must be > 0 and <= 25000 kg/m3." },
 	BadInputCase{ "MaterialConductivityNaN", "Wall1D", "materials/ClayBrick_101.m6",
 		"LAMBDA                   = 0.6 W/mK", "LAMBDA                   = nan W/mK",
 		"Invalid format of argument 'nan W/mK' to keyword 'LAMBDA'." },
@@ -131,3 +158,139 @@ INSTANTIATE_TEST_SUITE_P(Solver, BadInputTest, ::testing::Values(
 		"?9*9*9?9?9?9,8.1,6.5,90,98212,", "?9*9*9?9?9?9,inf,6.5,90,98212,",
 		"Value 'inf' in field 7 of line 10 of '" }
 ), [](const ::testing::TestParamInfo<BadInputCase> & info) { return std::string(info.param.name); });
+
+
+namespace {
+
+/*! One input value of the examples changed: the texts the solver's messages must hold. */
+struct InputValueCase {
+	const char *				name;
+	const char *				example;	///< example folder and project name
+	const char *				file;		///< file changed, relative to the examples folder
+	std::string					from;		///< text replaced (must occur in the file)
+	std::string					to;
+	std::vector<std::string>	names;		///< parameter, object and file as the messages give them
+};
+
+void PrintTo(const InputValueCase & c, std::ostream * os) { *os << c.name; }
+
+class InputValueTest : public ::testing::TestWithParam<InputValueCase> {};
+
+std::string parameter(const std::string & name, const std::string & unit, const std::string & value) {
+	return "<KOR:Parameter name=\"" + name + "\" unit=\"" + unit + "\">" + value + "</KOR:Parameter>";
+}
+
+/*! A z/y grid of n widths of 1 mm each. */
+std::string steps(const char * axis, int n) {
+	std::string s = std::string("<") + axis + " unit=\"m\">";
+	for (int i = 0; i < n; ++i)
+		s += i == 0 ? "0.001" : " 0.001";
+	return s + "</" + axis + ">";
+}
+
+const char * const WALL = "Wall1D/Wall1D.v6p";
+const char * const EXTERIOR = "ExteriorWall/ExteriorWall.v6p";
+const char * const BRICK = "materials/ClayBrick_101.m6";
+const char * const BRICK_ERROR = "Error reading material file '../materials/ClayBrick_101.m6'.";
+const std::string WALL_DEPTH = "<YSteps unit=\"m\">1</YSteps>\n\t\t<ZSteps unit=\"m\">1</ZSteps>";
+
+std::vector<InputValueCase> inputValueCases() {
+	const auto P = parameter;
+	return {
+		// boundary conditions: coefficients of every kind, absurd exchange coefficients
+		{ "HeatExchangeAbsurd", "Wall1D", WALL, P("ExchangeCoefficient", "W/m2K", "25"), P("ExchangeCoefficient", "W/m2K", "1e12"),
+		  { "Parameter 'ExchangeCoefficient' of boundary condition 'Outside heat conduction' is 1e+12 W/m2K: it must be >= 0 W/m2K and <= 1e+06 W/m2K." } },
+		{ "VapourExchangeNegative", "Wall1D", WALL, P("ExchangeCoefficient", "s/m", "1.2e-7"), P("ExchangeCoefficient", "s/m", "-1.2e-7"),
+		  { "Parameter 'ExchangeCoefficient' of boundary condition 'Outside vapour diffusion' is -1.2e-07 s/m" } },
+		{ "VapourExchangeAbsurd", "Wall1D", WALL, P("ExchangeCoefficient", "s/m", "1.2e-7"), P("ExchangeCoefficient", "s/m", "1e3"),
+		  { "Parameter 'ExchangeCoefficient' of boundary condition 'Outside vapour diffusion' is 1000 s/m: it must be >= 0 s/m and <= 1 s/m." } },
+		{ "AbsorptionAboveOne", "ExteriorWall", EXTERIOR, P("SurfaceAbsorptionCoefficient", "---", "0.68"), P("SurfaceAbsorptionCoefficient", "---", "1.5"),
+		  { "Parameter 'SurfaceAbsorptionCoefficient' of boundary condition 'Outside short-wave radiation' is 1.5 ---: it must be >= 0 and <= 1." } },
+		{ "AbsorptionNegative", "ExteriorWall", EXTERIOR, P("SurfaceAbsorptionCoefficient", "---", "0.68"), P("SurfaceAbsorptionCoefficient", "---", "-0.1"),
+		  { "Parameter 'SurfaceAbsorptionCoefficient' of boundary condition 'Outside short-wave radiation' is -0.1" } },
+		{ "EmissionAboveOne", "ExteriorWall", EXTERIOR, P("SurfaceEmissionCoefficient", "---", "0.9"), P("SurfaceEmissionCoefficient", "---", "2"),
+		  { "Parameter 'SurfaceEmissionCoefficient' of boundary condition 'Outside long-wave radiation' is 2" } },
+		{ "RainExposureNegative", "ExteriorWall", EXTERIOR, P("ExposureCoefficient", "---", "0.7"), P("ExposureCoefficient", "---", "-0.7"),
+		  { "Parameter 'ExposureCoefficient' of boundary condition 'Outside wind-driven rain' is -0.7" } },
+		{ "RainExposureAbsurd", "ExteriorWall", EXTERIOR, P("ExposureCoefficient", "---", "0.7"), P("ExposureCoefficient", "---", "1e6"),
+		  { "Parameter 'ExposureCoefficient' of boundary condition 'Outside wind-driven rain' is 1e+06 ---: it must be >= 0 and <= 10." } },
+		{ "RainTemperatureAbsurd", "ExteriorWall", EXTERIOR, P("MinRainTemperature", "C", "0"), P("MinRainTemperature", "C", "500"),
+		  { "Parameter 'MinRainTemperature' of boundary condition 'Outside wind-driven rain' is 500 C" } },
+		// interfaces, field and contact conditions
+		{ "InclinationAbsurd", "ExteriorWall", EXTERIOR, P("Inclination", "Deg", "90"), P("Inclination", "Deg", "200"),
+		  { "Parameter 'Inclination' out of range", "Interface definition 'Outside'" } },
+		{ "RainSourceFractionAboveOne", "RainPenetration1D", "RainPenetration1D/RainPenetration1D.v6p",
+		  P("RainFraction", "---", "0.01"), P("RainFraction", "---", "5"),
+		  { "Parameter 'RainFraction' out of range", "field condition 'Rain behind the render'" } },
+		{ "VOCTransferNegative", "VOCEmission1D", "VOCEmission1D/VOCEmission1D.v6p",
+		  P("VOCMassTransferCoefficient", "m/s", "0.0015"), P("VOCMassTransferCoefficient", "m/s", "-0.0015"),
+		  { "Parameter 'VOCMassTransferCoefficient' out of range", "contact condition 'Board surface'" } },
+		// initial conditions
+		{ "InitialRelativeHumidityAbove100", "Wall1D", WALL, P("Value", "%", "80"), P("Value", "%", "150"),
+		  { "Initial condition 'Initial relative humidity' has an invalid relative humidity (> 100 %)." } },
+		{ "InitialPollutantNegative", "VOCEmission1D", "VOCEmission1D/VOCEmission1D.v6p", P("Value", "kg/m3", "0.005"), P("Value", "kg/m3", "-0.005"),
+		  { "Initial condition 'Toluene in the board' has an invalid mass density (< 0 kg/m3)." } },
+		// simulation interval, solver settings, output intervals
+		{ "DurationZero", "Wall1D", WALL, P("Duration", "a", "1"), P("Duration", "a", "0"),
+		  { "Parameter 'Duration' of the simulation interval of section 'Init' is 0 a: it must be > 0 a and <= 1000 a." } },
+		{ "DurationNegative", "Wall1D", WALL, P("Duration", "a", "1"), P("Duration", "d", "-3"),
+		  { "DURATION parameter is negative in interval.", "Init has invalid parameters." } },
+		{ "DurationAbsurd", "Wall1D", WALL, P("Duration", "a", "1"), P("Duration", "a", "1e12"),
+		  { "Parameter 'Duration' of the simulation interval of section 'Init' is 1e+12 a" } },
+		{ "MaxTimeStepZero", "ExteriorWall", EXTERIOR, P("MaxTimeStep", "h", "1"), P("MaxTimeStep", "h", "0"),
+		  { "Parameter 'MaxTimeStep' of the solver settings of section 'Init' is 0 h: it must be > 0 s." } },
+		{ "MaxTimeStepNegative", "ExteriorWall", EXTERIOR, P("MaxTimeStep", "h", "1"), P("MaxTimeStep", "h", "-1"),
+		  { "Parameter 'MaxTimeStep' of the solver settings of section 'Init' is -1 h" } },
+		{ "RelativeToleranceAboveOne", "ExteriorWall", EXTERIOR, P("MaxTimeStep", "h", "1"), P("MaxTimeStep", "h", "1") + P("RelTol", "---", "2"),
+		  { "Parameter 'RelTol' of the solver settings of section 'Init' is 2 ---: it must be > 0 and < 1." } },
+		{ "OutputStepZero", "Wall1D", WALL, P("StepSize", "h", "1"), P("StepSize", "h", "0"),
+		  { "STEPSIZE  parameter of interval #1 in Output Grid 'hourly' is <= 0" } },
+		// grid: widths, and grids too large for the solver or the computer
+		{ "GridWidthNegative", "Wall1D", WALL, "<XSteps unit=\"mm\">1.1058 1.4376", "<XSteps unit=\"mm\">1.1058 -1.4376",
+		  { "x-steps vector contains negative or zero width" } },
+		{ "GridDepthZero", "Wall1D", WALL, "<YSteps unit=\"m\">1</YSteps>", "<YSteps unit=\"m\">0</YSteps>",
+		  { "y-steps vector contains negative or zero width" } },
+		{ "GridBeyondNumbering", "Wall1D", WALL, WALL_DEPTH, steps("YSteps", 20000) + steps("ZSteps", 20000),
+		  { "The grid of 80 x 20000 x 20000 = 3.2e+10 elements has more elements than the solver can number" } },
+		{ "GridBeyondMemory", "Wall1D", WALL, WALL_DEPTH, steps("YSteps", 5000) + steps("ZSteps", 5000),
+		  { "The grid of 80 x 5000 x 5000 = 2e+09 elements needs at least" } },
+		{ "GridBeyondAddressSpace", "Wall1D", WALL, WALL_DEPTH, steps("YSteps", 300) + steps("ZSteps", 300),
+		  { "grid of 80 x 300 x 300 = 7.2e+06 elements" } },
+		// materials: base parameters and tables, negative and absurd
+		{ "MaterialConductivityAbsurd", "Wall1D", BRICK, "LAMBDA                   = 0.6 W/mK", "LAMBDA                   = 1e12 W/mK",
+		  { "Parameter LAMBDA = 1e+12 (base units) lies outside its physical range: it must be > 0 and <= 1e+05 W/mK.", BRICK_ERROR } },
+		{ "MaterialDensityAbsurd", "Wall1D", BRICK, "RHO                      = 1800 kg/m3", "RHO                      = 1e9 kg/m3",
+		  { "Parameter RHO = 1e+09 (base units) lies outside its physical range", BRICK_ERROR } },
+		{ "MaterialHeatCapacityNegative", "Wall1D", BRICK, "CE                       = 850 J/kgK", "CE                       = -850 J/kgK",
+		  { "Parameter CE = -850 (base units) lies outside its physical range", BRICK_ERROR } },
+		{ "MaterialHeatCapacityAbsurd", "Wall1D", BRICK, "CE                       = 850 J/kgK", "CE                       = 1e10 J/kgK",
+		  { "Parameter CE = 1e+10 (base units) lies outside its physical range: it must be > 0 and <= 1e+05 J/kgK.", BRICK_ERROR } },
+		{ "MaterialVapourResistanceNegative", "Wall1D", BRICK, "MEW                      = 10 -", "MEW                      = -10 -",
+		  { "Parameter MEW = -10 (base units) lies outside its physical range", BRICK_ERROR } },
+		{ "MaterialPorosityNegative", "Wall1D", BRICK, "THETA_POR                = 0.32 m3/m3", "THETA_POR                = -0.32 m3/m3",
+		  { "Parameter THETA_POR = -0.32 (base units) lies outside its physical range", BRICK_ERROR } },
+		{ "MaterialWaterUptakeAbsurd", "Wall1D", BRICK, "AW                       = 0.3 kg/m2s05", "AW                       = 3000 kg/m2s05",
+		  { "Parameter AW = 3000 (base units) lies outside its physical range", BRICK_ERROR } },
+		{ "MaterialConductivityTableNegative", "Wall1D", BRICK, "      0.6              0.74", "      -0.6             0.74",
+		  { "Value 1 of the y values of function lambda(Theta_l) is -0.6, outside its physical range", BRICK_ERROR } },
+		{ "MaterialLiquidConductivityTableNaN", "Wall1D", BRICK, "      -22.23           -21.23", "      nan              -21.23",
+		  { "'nan' at character pos #6 is not a valid number.", "lgKl(Theta_l)", BRICK_ERROR } },
+	};
+}
+
+} // namespace
+
+
+TEST_P(InputValueTest, RefusedNamingParameterObjectAndFile) {
+	const InputValueCase & c = GetParam();
+	const SolverRun run = runChanged(c.example, c.file, c.from, c.to);
+	expectRefusedAtSetup(run);
+	// the project file is named on top of every set-up error
+	std::vector<std::string> names = c.names;
+	names.push_back("Project file '" + std::string(c.example) + ".v6p' cannot be set up for calculation.");
+	for (const std::string & n : names)
+		EXPECT_NE(run.output.find(n), std::string::npos) << "'" << n << "' not in:\n" << run.output;
+}
+
+INSTANTIATE_TEST_SUITE_P(Solver, InputValueTest, ::testing::ValuesIn(inputValueCases()),
+	[](const ::testing::TestParamInfo<InputValueCase> & info) { return std::string(info.param.name); });

@@ -1,16 +1,20 @@
 /*	Tests of the material identification and category. */
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 #include <KOR_Color.h>
 #include <KOR_Exception.h>
 
+#include <MM_Material.h>
 #include <MM_MaterialCategory.h>
 #include <MM_MaterialIdentification.h>
 
 #include "MM_TestHelpers.h"
+#include "VallornTestSupport.h"
 
 using MM::MaterialCategory;
 using MM::MaterialIdentification;
@@ -69,29 +73,73 @@ TEST(MaterialCategory, DefaultHatching) {
 }
 
 
-TEST(MaterialIdentification, DefaultColourRotation) {
+/*! A V6 material file with only an identification section. */
+std::string identificationOnlyFile(const std::string & identLines) {
+	return std::string("V6MARLZ! 006.002\n\n[IDENTIFICATION]\n") + identLines + "\n";
+}
+
+TEST(MaterialIdentification, ColourOfAMaterialWithoutOneDependsOnTheMaterialAlone) {
 	const unsigned int bgr[5] = { 0x604040, 0x209040, 0xa02050, 0xf0f010, 0x1010ff };
-	std::vector<KOR::Color> colours;
-	for (int i = 0; i < 6; ++i)
-		colours.push_back(MaterialIdentification().m_color);
-	// consecutive identifications take consecutive entries; the sixth repeats the first
-	EXPECT_EQ(colours[5], colours[0]);
-	int start = -1;
-	for (int k = 0; k < 5; ++k)
-		if (colours[0] == KOR::Color::fromBGR(bgr[k]))
-			start = k;
-	ASSERT_GE(start, 0);
-	for (int i = 0; i < 5; ++i) {
-		SCOPED_TRACE(i);
-		EXPECT_EQ(colours[i], KOR::Color::fromBGR(bgr[(start + i) % 5]));
+	VallornTest::TempDir dir("mm_colour");
+	const std::string brick = dir.writeFile("Brick_11.m6", identificationOnlyFile("  NAME = EN: Brick"));
+	const std::string lime = dir.writeFile("Lime_12.m6", identificationOnlyFile("  NAME = EN: Lime plaster"));
+	const std::string nameless = dir.writeFile("Nameless_13.m6", identificationOnlyFile("  COUNTRY = DE"));
+	const std::string coloured = dir.writeFile("Coloured_14.m6",
+		identificationOnlyFile("  NAME = EN: Brick\n  COLOUR = #ff102030"));
+
+	// reads the files in the given order into one reused material, with unrelated
+	// identifications made in between, and returns the colour of each file
+	auto coloursInOrder = [&](const std::vector<std::string> & files) {
+		std::map<std::string, KOR::Color> colours;
+		MM::Material m;
+		for (const std::string & f : files) {
+			MaterialIdentification unrelated;
+			(void)unrelated;
+			m.read(KOR::Path(f));
+			colours[f] = m.m_identification.m_color;
+		}
+		return colours;
+	};
+	const auto forward = coloursInOrder({ coloured, brick, lime, nameless });
+	const auto backward = coloursInOrder({ nameless, lime, brick, coloured, brick });
+	for (const std::string & f : { brick, lime, nameless, coloured }) {
+		SCOPED_TRACE(f);
+		EXPECT_EQ(forward.at(f), backward.at(f));
 	}
-	// copies do not advance the rotation; clear keeps the colour
-	MaterialIdentification a;
-	MaterialIdentification b(a);
-	MaterialIdentification c;
-	EXPECT_EQ(c.m_color, KOR::Color::fromBGR(bgr[(start + 7) % 5]));
+	// the file's own colour wins, and a colour read before does not stay with the next file
+	EXPECT_EQ(forward.at(coloured), KOR::Color::fromHtml("#ff102030"));
+	EXPECT_EQ(forward.at(brick), MaterialIdentification::derivedColor(KOR::MultiLanguageString("EN: Brick"), 11));
+	// without a name the ID decides
+	EXPECT_EQ(forward.at(nameless), MaterialIdentification::derivedColor(KOR::MultiLanguageString(), 13));
+
+	// derived colours come from the default set, and different names spread over it
+	std::set<unsigned int> used;
+	for (int i = 0; i < 20; ++i) {
+		const KOR::Color c = MaterialIdentification::derivedColor(KOR::MultiLanguageString("EN: Material " + std::to_string(i)), 0);
+		bool known = false;
+		for (unsigned int k : bgr)
+			if (c == KOR::Color::fromBGR(k)) {
+				known = true;
+				used.insert(k);
+			}
+		EXPECT_TRUE(known) << i;
+	}
+	EXPECT_GT(used.size(), 2u);
+	// same name, same colour, whatever the ID; no name: the ID decides
+	EXPECT_EQ(MaterialIdentification::derivedColor(KOR::MultiLanguageString("EN: Brick"), 1),
+			  MaterialIdentification::derivedColor(KOR::MultiLanguageString("EN: Brick"), 2));
+	std::set<unsigned int> byId;
+	for (int id = 1; id <= 20; ++id)
+		byId.insert(MaterialIdentification::derivedColor(KOR::MultiLanguageString(), id).argb());
+	EXPECT_GT(byId.size(), 2u);
+
+	// new identifications all start with the same colour; clear keeps it
+	MaterialIdentification a, b;
+	EXPECT_EQ(a.m_color, b.m_color);
+	EXPECT_EQ(a.m_color, KOR::Color::fromBGR(bgr[0]));
+	b.m_color = KOR::Color::fromBGR(bgr[3]);
 	b.clear();
-	EXPECT_EQ(b.m_color, a.m_color);
+	EXPECT_EQ(b.m_color, KOR::Color::fromBGR(bgr[3]));
 	EXPECT_EQ(KOR::Color::fromBGR(0x209040).m_red, 0x40);
 }
 

@@ -4,9 +4,14 @@
 */
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <set>
 #include <sstream>
+
+#include <sys/resource.h>
 
 #include <KOR_Exception.h>
 #include <KOR_MessageHandler.h>
@@ -350,17 +355,120 @@ TEST(MaterialWriter, FileNameCorrectionAndRenamingMessage) {
 	EXPECT_TRUE(std::filesystem::exists(dir.path("other_5.m6")));
 }
 
-TEST(MaterialWriter, EmptyDateBecomesTodayAndIsKept) {
+TEST(MaterialWriter, EmptyDateBecomesTodayWithFourDigitYearAndIsKept) {
 	VallornTest::TempDir dir("mm_writer");
 	Material m;
 	ASSERT_TRUE(m.m_identification.m_date.empty());
-	const std::string today = KOR::Time::dateRFC2822("%d.%m.%y");
+	const std::string before = KOR::Time::dateRFC2822("%d.%m.%Y");
 	m.write(KOR::Path(dir.path("Dated_2.m6")), false, false);
-	// the date may have turned over between the two calls only at midnight
-	EXPECT_FALSE(m.m_identification.m_date.empty());
-	EXPECT_EQ(m.m_identification.m_date.size(), today.size());
-	EXPECT_NE(readText(dir.path("Dated_2.m6")).find("  DATE                     = " + m.m_identification.m_date + "\n"),
-			  std::string::npos);
+	const std::string after = KOR::Time::dateRFC2822("%d.%m.%Y");
+	// the date may have turned over between the calls only at midnight
+	const std::string & date = m.m_identification.m_date;
+	EXPECT_TRUE(date == before || date == after) << date;
+	ASSERT_EQ(date.size(), 10u) << date;
+	EXPECT_EQ(date[2], '.');
+	EXPECT_EQ(date[5], '.');
+	EXPECT_GE(std::stoi(date.substr(6)), 2000) << date;
+	EXPECT_NE(readText(dir.path("Dated_2.m6")).find("  DATE                     = " + date + "\n"), std::string::npos);
+	// a given date is written as it stands
+	m.m_identification.m_date = "01.02.03";
+	m.write(KOR::Path(dir.path("Dated_2.m6")), false, false);
+	EXPECT_NE(readText(dir.path("Dated_2.m6")).find("  DATE                     = 01.02.03\n"), std::string::npos);
+}
+
+/*! Names of the entries of a directory. */
+std::set<std::string> entriesOf(const std::string & dir) {
+	std::set<std::string> names;
+	for (const auto & e : std::filesystem::directory_iterator(dir))
+		names.insert(e.path().filename().string());
+	return names;
+}
+
+/*! Lowers the largest file size the process may write (the file system reports EFBIG
+	beyond it, as a full disk reports ENOSPC) and puts the limit back on destruction.
+*/
+class FileSizeLimit {
+public:
+	explicit FileSizeLimit(rlim_t bytes) {
+		::getrlimit(RLIMIT_FSIZE, &m_old);
+		m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+		struct rlimit lim = m_old;
+		lim.rlim_cur = bytes;
+		m_set = ::setrlimit(RLIMIT_FSIZE, &lim) == 0;
+	}
+	~FileSizeLimit() {
+		::setrlimit(RLIMIT_FSIZE, &m_old);
+		std::signal(SIGXFSZ, m_oldHandler);
+	}
+	bool set() const { return m_set; }
+private:
+	struct rlimit	m_old;
+	void		(*m_oldHandler)(int);
+	bool			m_set = false;
+};
+
+TEST(MaterialWriter, FailingWriteLeavesTheOriginalFileAsItWas) {
+	// the complete old file stays, no temporary file is left, and the error names the file
+	enum Failure { READ_ONLY_FOLDER, DISK_FULL };
+	for (Failure failure : { READ_ONLY_FOLDER, DISK_FULL }) {
+		SCOPED_TRACE(failure == READ_ONLY_FOLDER ? "read-only folder" : "disk full while writing");
+		VallornTest::TempDir dir("mm_writer");
+		const std::string folder = dir.path("materials");
+		std::filesystem::create_directory(folder);
+		const std::string original = "V6MARLZ! 006.002\n\n[IDENTIFICATION]\n  NAME = EN: Old brick\n";
+		const std::string file = folder + "/Brick_7.m6";
+		std::ofstream(file, std::ios::binary) << original;
+
+		Material m;
+		m.read(KOR::Path(file));
+		m.m_identification.m_name.setEncodedString("EN: New brick");
+		m.m_identification.m_comments.setEncodedString(std::string(400, 'c'));
+		bool threw = false;
+		{
+			std::unique_ptr<FileSizeLimit> limit;
+			if (failure == READ_ONLY_FOLDER) {
+				std::filesystem::permissions(folder, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+				// a privileged user writes into a read-only folder all the same: nothing to test then
+				if (std::ofstream(folder + "/probe").good()) {
+					std::filesystem::remove(folder + "/probe");
+					std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+					continue;
+				}
+			}
+			else {
+				limit.reset(new FileSizeLimit(64));
+				ASSERT_TRUE(limit->set());
+			}
+			try {
+				m.write(KOR::Path(file), false, false);
+			}
+			catch (KOR::Exception & ex) {
+				threw = true;
+				EXPECT_TRUE(VallornTest::stackHas(ex, "Couldn't write material file '" + file + "'."));
+			}
+		}
+		std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+		EXPECT_TRUE(threw);
+		EXPECT_EQ(readText(file), original);
+		EXPECT_EQ(entriesOf(folder), std::set<std::string>{ "Brick_7.m6" });
+	}
+}
+
+TEST(MaterialWriter, ReplacesTheFileWholeAndKeepsItsAccessBits) {
+	VallornTest::TempDir dir("mm_writer");
+	const std::string file = dir.writeFile("Brick_7.m6", "V6MARLZ! 006.002\n\n[IDENTIFICATION]\n  NAME = EN: Old\n");
+	std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+								 std::filesystem::perms::group_read);
+	Material m;
+	m.read(KOR::Path(file));
+	m.m_identification.m_name.setEncodedString("EN: New");
+	m.write(KOR::Path(file), false, false);
+	Material back;
+	back.read(KOR::Path(file));
+	EXPECT_EQ(back.m_identification.m_name.string("en"), "New");
+	EXPECT_EQ(std::filesystem::status(file).permissions() & std::filesystem::perms::all,
+			  std::filesystem::perms::owner_read | std::filesystem::perms::owner_write | std::filesystem::perms::group_read);
+	EXPECT_EQ(entriesOf(dir.path("")), std::set<std::string>{ "Brick_7.m6" });
 }
 
 TEST(MaterialWriter, Errors) {

@@ -253,6 +253,63 @@ TEST(Material, BrokenFiles) {
 }
 
 
+TEST(Material, ValuesBeyondAnyMaterialAreRefused) {
+	// each limit itself is taken, a value beyond it refused with parameter and value
+	struct Case {
+		const char * name;
+		std::string extra;		///< lines after the minimal material
+		std::string innermost;	///< empty: read without error
+	};
+	const std::string heat = "[HEAT_TRANSPORT]\nFUNCTION = ";
+	const Case cases[] = {
+		{ "Rho_1.m6", "RHO = 25000 kg/m3\n", "" },
+		{ "Rho_2.m6", "RHO = 25001 kg/m3\n",
+		  "Parameter RHO = 25001 (base units) lies outside its physical range: it must be > 0 and <= 25000 kg/m3." },
+		{ "Ce_3.m6", "CE = 1e5 J/kgK\n", "" },
+		{ "Ce_4.m6", "CE = 2e5 J/kgK\n",
+		  "Parameter CE = 200000 (base units) lies outside its physical range: it must be > 0 and <= 1e+05 J/kgK." },
+		{ "Lambda_5.m6", "LAMBDA = 1e5 W/mK\n", "" },
+		{ "Lambda_6.m6", "LAMBDA = 1e12 W/mK\n",
+		  "Parameter LAMBDA = 1e+12 (base units) lies outside its physical range: it must be > 0 and <= 1e+05 W/mK." },
+		{ "LambdaV_7.m6", "LAMBDA_V = 0 W/mK\n",
+		  "Parameter LAMBDA_V = 0 (base units) lies outside its physical range: it must be > 0 and <= 1e+05 W/mK." },
+		{ "Aw_8.m6", "AW = 100 kg/m2s05\n", "" },
+		{ "Aw_9.m6", "AW = 3000 kg/m2s05\n",
+		  "Parameter AW = 3000 (base units) lies outside its physical range: it must be >= 0 and <= 100 kg/m2s05." },
+		{ "LambdaTable_10.m6", heat + "lambda(Theta_l)\n0 0.3\n0.5 1.2\n", "" },
+		{ "LambdaTable_11.m6", heat + "lambda(Theta_l)\n0 0.3\n0.5 -1.2\n",
+		  "Value 2 of the y values of function lambda(Theta_l) is -1.2, outside its physical range: "
+		  "thermal conductivity > 0 and <= 1e+05 W/mK." },
+		{ "LambdaTable_12.m6", heat + "lambda(T)\n-20 40\n0 0.6\n",
+		  "Value 1 of the y values of function lambda(T) is 0, outside its physical range: "
+		  "thermal conductivity > 0 and <= 1e+05 W/mK." },
+		{ "LambdaTable_13.m6", heat + "lambda(T)\n-20 40\n0.6 1e9\n",
+		  "Value 2 of the y values of function lambda(T) is 1e+09, outside its physical range: "
+		  "thermal conductivity > 0 and <= 1e+05 W/mK." },
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.name);
+		// a base parameter of the minimal material is replaced, anything else appended
+		std::string body = MINIMAL_BODY;
+		const std::size_t eq = c.extra.find(" = ");
+		const std::size_t line = body.find("\n" + c.extra.substr(0, eq + 3));
+		if (eq != std::string::npos && line != std::string::npos)
+			body.replace(line + 1, body.find('\n', line + 1) - line, c.extra);
+		else
+			body += c.extra;
+		Material m;
+		std::vector<std::string> err = readFailure(c.name, V6_HEADER + body, m);
+		if (c.innermost.empty()) {
+			EXPECT_TRUE(err.empty()) << err.front();
+			continue;
+		}
+		ASSERT_FALSE(err.empty());
+		EXPECT_EQ(err.front(), c.innermost);
+		EXPECT_NE(err.back().find(c.name), std::string::npos) << err.back();
+	}
+}
+
+
 TEST(Material, ErrorStackOfBadParameterLine) {
 	MessageRecorder rec;
 	TempDir dir;

@@ -1,4 +1,6 @@
-/*	Tests of boundary conditions: reading, pipe collector checks and climate linking. */
+/*	Tests of boundary conditions: reading, coefficient ranges, pipe collector checks and climate linking. */
+#include <limits>
+
 #include <gtest/gtest.h>
 
 #include "VALLORN_BoundaryCond.h"
@@ -202,6 +204,91 @@ TEST(BoundaryCond, PipeCollectorChecks) {
 	fluid.m_para[BoundaryCond::P_PipeCollectorFluidHeatCapacity].clear();
 	fluid.m_flag[BoundaryCond::F_FluidSettingsHeatPipe].set("FluidSettingsHeatPipe", true);
 	fluid.checkParameters();	// glycol kind 0 (water) needs no glycol content
+}
+
+TEST(BoundaryCond, CoefficientRangesOfEveryKind) {
+	struct Case {
+		const char *				label;
+		BoundaryCond::condition_t	type;
+		BoundaryCond::kind_t		kind;
+		BoundaryCond::para_t		para;
+		KOR::Parameter				value;
+		std::string					error;	///< empty: accepted
+	};
+	const std::string prefix = "Parameter '";
+	const double nan = std::numeric_limits<double>::quiet_NaN();
+	const Case cases[] = {
+		{ "heat exchange", BoundaryCond::C_HeatConduction, BoundaryCond::K_Exchange, BoundaryCond::P_ExchangeCoefficient,
+		  KOR::Parameter("ExchangeCoefficient", 25, "W/m2K"), "" },
+		{ "heat exchange at the limit", BoundaryCond::C_HeatConduction, BoundaryCond::K_Exchange, BoundaryCond::P_ExchangeCoefficient,
+		  KOR::Parameter("ExchangeCoefficient", 1e6, "W/m2K"), "" },
+		{ "heat exchange absurd", BoundaryCond::C_HeatConduction, BoundaryCond::K_Exchange, BoundaryCond::P_ExchangeCoefficient,
+		  KOR::Parameter("ExchangeCoefficient", 1.1e6, "W/m2K"),
+		  "Parameter 'ExchangeCoefficient' of boundary condition 'Surface' is 1.1e+06 W/m2K: it must be >= 0 W/m2K and <= 1e+06 W/m2K." },
+		{ "heat exchange negative", BoundaryCond::C_HeatConduction, BoundaryCond::K_Exchange, BoundaryCond::P_ExchangeCoefficient,
+		  KOR::Parameter("ExchangeCoefficient", -8, "W/m2K"),
+		  "Parameter 'ExchangeCoefficient' of boundary condition 'Surface' is -8 W/m2K: it must be >= 0 W/m2K and <= 1e+06 W/m2K." },
+		{ "vapour exchange at the limit", BoundaryCond::C_VaporDiffusion, BoundaryCond::K_Exchange, BoundaryCond::P_ExchangeCoefficient,
+		  KOR::Parameter("ExchangeCoefficient", 1, "s/m"), "" },
+		{ "vapour exchange absurd", BoundaryCond::C_VaporDiffusion, BoundaryCond::K_Exchange, BoundaryCond::P_ExchangeCoefficient,
+		  KOR::Parameter("ExchangeCoefficient", 2, "s/m"),
+		  "Parameter 'ExchangeCoefficient' of boundary condition 'Surface' is 2 s/m: it must be >= 0 s/m and <= 1 s/m." },
+		// factors are taken in any dimensionless unit
+		{ "absorption in percent", BoundaryCond::C_ShortWaveRadiation, BoundaryCond::K_StandardRadiationModel,
+		  BoundaryCond::P_SurfaceAbsorptionCoefficient, KOR::Parameter("SurfaceAbsorptionCoefficient", 70, "%"), "" },
+		{ "absorption with unit -", BoundaryCond::C_ShortWaveRadiation, BoundaryCond::K_StandardRadiationModel,
+		  BoundaryCond::P_SurfaceAbsorptionCoefficient, KOR::Parameter("SurfaceAbsorptionCoefficient", 0.7, "-"), "" },
+		{ "absorption above 100 %", BoundaryCond::C_ShortWaveRadiation, BoundaryCond::K_StandardRadiationModel,
+		  BoundaryCond::P_SurfaceAbsorptionCoefficient, KOR::Parameter("SurfaceAbsorptionCoefficient", 120, "%"),
+		  "Parameter 'SurfaceAbsorptionCoefficient' of boundary condition 'Surface' is 120 %: it must be >= 0 and <= 1." },
+		// other types and kinds: any non-negative exchange coefficient
+		{ "air exchange large", BoundaryCond::C_AirConvection, BoundaryCond::K_Exchange, BoundaryCond::P_ExchangeCoefficient,
+		  KOR::Parameter("ExchangeCoefficient", 1e9, "---"), "" },
+		{ "air exchange negative", BoundaryCond::C_AirConvection, BoundaryCond::K_Exchange, BoundaryCond::P_ExchangeCoefficient,
+		  KOR::Parameter("ExchangeCoefficient", -1, "---"),
+		  "Parameter 'ExchangeCoefficient' of boundary condition 'Surface' is -1 ---: it must be >= 0." },
+		{ "exchange NaN", BoundaryCond::C_HeatConduction, BoundaryCond::K_ExchangeVelocity, BoundaryCond::P_ExchangeCoefficient,
+		  KOR::Parameter("ExchangeCoefficient", nan, "W/m2K"),
+		  "Parameter 'ExchangeCoefficient' of boundary condition 'Surface' is not a finite number." },
+		{ "slope NaN", BoundaryCond::C_HeatConduction, BoundaryCond::K_ExchangeVelocity, BoundaryCond::P_ExchangeSlope,
+		  KOR::Parameter("ExchangeSlope", nan, "---"),
+		  "Parameter 'ExchangeSlope' of boundary condition 'Surface' is not a finite number." },
+		{ "absorption above one", BoundaryCond::C_ShortWaveRadiation, BoundaryCond::K_StandardRadiationModel,
+		  BoundaryCond::P_SurfaceAbsorptionCoefficient, KOR::Parameter("SurfaceAbsorptionCoefficient", 1.01, "---"),
+		  "Parameter 'SurfaceAbsorptionCoefficient' of boundary condition 'Surface' is 1.01 ---: it must be >= 0 and <= 1." },
+		{ "emission negative", BoundaryCond::C_LongWaveRadiation, BoundaryCond::K_LongWaveComponents,
+		  BoundaryCond::P_SurfaceEmissionCoefficient, KOR::Parameter("SurfaceEmissionCoefficient", -0.1, "---"),
+		  "Parameter 'SurfaceEmissionCoefficient' of boundary condition 'Surface' is -0.1 ---: it must be >= 0 and <= 1." },
+		{ "rain exposure absurd", BoundaryCond::C_WindDrivenRain, BoundaryCond::K_StandardRainModel,
+		  BoundaryCond::P_ExposureCoefficient, KOR::Parameter("ExposureCoefficient", 11, "---"),
+		  "Parameter 'ExposureCoefficient' of boundary condition 'Surface' is 11 ---: it must be >= 0 and <= 10." },
+		{ "rain deposition negative", BoundaryCond::C_WindDrivenRain, BoundaryCond::K_ASHRAE160RainModel,
+		  BoundaryCond::P_RainDepositionFactor, KOR::Parameter("RainDepositionFactor", -0.5, "---"),
+		  "Parameter 'RainDepositionFactor' of boundary condition 'Surface' is -0.5 ---: it must be >= 0 and <= 10." },
+		{ "rain temperature", BoundaryCond::C_WindDrivenRain, BoundaryCond::K_StandardRainModel,
+		  BoundaryCond::P_MinRainTemperature, KOR::Parameter("MinRainTemperature", -2, "C"), "" },
+		{ "rain temperature absurd", BoundaryCond::C_WindDrivenRain, BoundaryCond::K_StandardRainModel,
+		  BoundaryCond::P_MinRainTemperature, KOR::Parameter("MinRainTemperature", 150, "C"),
+		  "Parameter 'MinRainTemperature' of boundary condition 'Surface' is 150 C: it must be >= -100 C and <= 100 C." },
+		{ "sd value negative", BoundaryCond::C_VaporDiffusion, BoundaryCond::K_Exchange,
+		  BoundaryCond::P_SDValue, KOR::Parameter("SDValue", -0.1, "m"),
+		  "Parameter 'SDValue' of boundary condition 'Surface' is -0.1 m: it must be >= 0 m." },
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.label);
+		BoundaryCond bc;
+		bc.m_name = "Surface";
+		bc.m_type = c.type;
+		bc.m_kind = c.kind;
+		bc.m_para[c.para] = c.value;
+		if (c.error.empty()) {
+			EXPECT_NO_THROW(bc.checkParameters());
+			continue;
+		}
+		KOR::Exception ex = catchKORException([&] { bc.checkParameters(); });
+		EXPECT_EQ(stackTexts(ex), std::vector<std::string>{ c.error });
+		EXPECT_EQ(ex.messageStack().back().m_where, "[BoundaryCond::checkParameters]");
+	}
 }
 
 TEST(BoundaryCond, AssignClimateCondByNameAndConstant) {

@@ -1,4 +1,6 @@
 /*	Tests of the Init section. */
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "VALLORN_Init.h"
@@ -152,4 +154,51 @@ TEST(Init, checkInterval) {
 	EXPECT_EQ(ex.messageStack()[0].m_where, "[Interval::checkParameters]");
 	EXPECT_EQ(stackTexts(ex)[1], "Init has invalid parameters.");
 	EXPECT_EQ(ex.messageStack()[1].m_where, "[Init::checkParameters]");
+}
+
+TEST(Init, SimulationIntervalAndSolverSettingRanges) {
+	struct Case {
+		const char *	label;
+		std::function<void(Init &)> change;
+		std::string		error;	///< empty: accepted
+	};
+	using VALLORN::SolverSettings;
+	const Case cases[] = {
+		{ "defaults", [](Init &) {}, "" },
+		{ "zero duration", [](Init & i) { i.interval.m_para[Interval::P_Duration] = KOR::Parameter("Duration", 0, "d"); },
+		  "Parameter 'Duration' of the simulation interval of section 'Init' is 0 d: it must be > 0 a and <= 1000 a." },
+		{ "absurd duration", [](Init & i) { i.interval.m_para[Interval::P_Duration] = KOR::Parameter("Duration", 1001, "a"); },
+		  "Parameter 'Duration' of the simulation interval of section 'Init' is 1001 a: it must be > 0 a and <= 1000 a." },
+		{ "longest duration", [](Init & i) { i.interval.m_para[Interval::P_Duration] = KOR::Parameter("Duration", 1000, "a"); }, "" },
+		{ "zero maximum step", [](Init & i) {
+			i.solverSettings.m_para[SolverSettings::P_MaxTimeStep] = KOR::Parameter("MaxTimeStep", 0, "min"); },
+		  "Parameter 'MaxTimeStep' of the solver settings of section 'Init' is 0 min: it must be > 0 s." },
+		{ "negative minimum step", [](Init & i) {
+			i.solverSettings.m_para[SolverSettings::P_MinTimeStep] = KOR::Parameter("MinTimeStep", -1, "s"); },
+		  "Parameter 'MinTimeStep' of the solver settings of section 'Init' is -1 s: it must be > 0 s." },
+		{ "relative tolerance 1", [](Init & i) {
+			i.solverSettings.m_para[SolverSettings::P_RelTol] = KOR::Parameter("RelTol", 1, "---"); },
+		  "Parameter 'RelTol' of the solver settings of section 'Init' is 1 ---: it must be > 0 and < 1." },
+		{ "zero absolute tolerance", [](Init & i) {
+			i.solverSettings.m_para[SolverSettings::P_AbsTolMoisture] = KOR::Parameter("AbsTolMoisture", 0, "kg"); },
+		  "Parameter 'AbsTolMoisture' of the solver settings of section 'Init' is 0 kg: it must be > 0." },
+		{ "order 6", [](Init & i) {
+			i.solverSettings.m_para[SolverSettings::P_MaxOrder] = KOR::Parameter("MaxOrder", 6, "---"); },
+		  "Parameter 'MaxOrder' of the solver settings of section 'Init' is 6 ---: it must be >= 1 and <= 5." },
+		{ "no Newton iteration", [](Init & i) {
+			i.solverSettings.m_para[SolverSettings::P_MaxNonlinIter] = KOR::Parameter("MaxNonlinIter", 0, "---"); },
+		  "Parameter 'MaxNonlinIter' of the solver settings of section 'Init' is 0 ---: it must be >= 1." },
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.label);
+		Init i;
+		c.change(i);
+		if (c.error.empty()) {
+			EXPECT_NO_THROW(i.checkParameters());
+			continue;
+		}
+		KOR::Exception ex = catchKORException([&] { i.checkParameters(); });
+		EXPECT_EQ(stackTexts(ex), (std::vector<std::string>{ c.error, "Init has invalid parameters." }));
+		EXPECT_EQ(ex.messageStack()[0].m_where, "[Init::checkParameters]");
+	}
 }

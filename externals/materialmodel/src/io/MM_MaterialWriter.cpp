@@ -3,13 +3,12 @@
 */
 #include "MM_Material.h"
 
-#include <fstream>
 #include <sstream>
 
 #include <KOR_Exception.h>
-#include <KOR_FileUtils.h>
 #include <KOR_FormatText.h>
 #include <KOR_MessageHandler.h>
+#include <KOR_SafeFile.h>
 #include <KOR_StringUtils.h>
 #include <KOR_Time.h>
 
@@ -37,8 +36,10 @@ const char * const CAT_CATEGORY_ID		= "MaterialCategory::CategoryID";
 /*! Header of a text material file: magic words and the version 6.2 as " 006.002". */
 const char * const FILE_HEADER = "V6MARLZ! 006.002\n";
 
-/*! Format of the date set when a material without date is written. */
-const char * const DATE_FORMAT = "%d.%m.%y";
+/*! Format of the date set when a material without date is written: day, month and
+	four-digit year, the form the editing programs read.
+*/
+const char * const DATE_FORMAT = "%d.%m.%Y";
 
 /*! Significant digits of the function values. */
 const std::streamsize FUNCTION_PRECISION = 15;
@@ -210,14 +211,16 @@ void Material::write(const KOR::Path & fname, bool binary, bool writeEmpty) {
 	text << FILE_HEADER;
 	writeASCII(text, 0, writeEmpty);
 
-	// binary mode: every line ends with a single line feed on all platforms
-	std::ofstream out;
-	if (!KOR::openOutputFile(out, corrected, std::ios_base::trunc | std::ios_base::binary))
-		throw KOR::Exception(KOR::FormatText(MSG_CANNOT_WRITE).arg(corrected), FUNC_ID);
-	out << text.str();
-	out.flush();
-	if (!out)
-		throw KOR::Exception(KOR::FormatText(MSG_CANNOT_WRITE).arg(corrected), FUNC_ID);
+	// the new file goes beside the old one and replaces it only when complete: a full disk,
+	// a read-only folder or a crash leave the previous file as it was; single line feeds
+	// on all platforms
+	try {
+		const std::string content = text.str();
+		KOR::replaceFileSafely(corrected, [&content](std::ostream & out) { out << content; });
+	}
+	catch (KOR::Exception & ex) {
+		throw KOR::Exception(ex, KOR::FormatText(MSG_CANNOT_WRITE).arg(corrected), FUNC_ID);
+	}
 }
 
 

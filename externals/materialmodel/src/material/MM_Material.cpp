@@ -53,6 +53,14 @@ const char * const MSG_PARAMETER_NOT_FINITE		= "Parameter %1 is not a finite num
 const char * const MSG_TABLE_OUT_OF_RANGE		= "Value %1 of the %2 values of function %3 is %4, outside its physical range: %5.";
 /*! Largest magnitude of a capillary pressure exponent log10(pC / Pa) in a table. */
 const double MAX_LOG10_PC						= 15;
+/*! Upper limits of the base parameters: beyond any material (osmium has 22 590 kg/m3,
+	hydrogen 14 300 J/kgK, diamond about 2 200 W/mK, water uptake coefficients stay below
+	a few kg/m2s05); larger values are typing errors that would run without a word.
+*/
+const double MAX_DENSITY						= 25000;
+const double MAX_HEAT_CAPACITY					= 1e5;
+const double MAX_THERMAL_CONDUCTIVITY			= 1e5;
+const double MAX_WATER_UPTAKE_COEFFICIENT		= 100;
 
 const char * const CAT_SECTIONS			= "Material::Sections";
 const char * const CAT_SECTIONS_PREV6	= "Material::SectionsPreV6";
@@ -271,6 +279,10 @@ void Material::readASCII(const std::vector<std::string> & lines, bool preV6) {
 			v6.swap(sections);
 			m_identification.read(v6[MS_IDENTIFICATION]);
 		}
+		// a file without colour gets one that depends on the material alone, so that the
+		// same file always reads (and converts) to the same material
+		if (!m_identification.colorRead())
+			m_identification.m_color = MaterialIdentification::derivedColor(m_identification.m_name, m_id);
 
 		// the three base parameter sections form one pool; each line is placed by its keyword
 		for (int s : { MS_TRANSPORT_BASE_PARAMETERS, MS_STORAGE_BASE_PARAMETERS, MS_MECHANICAL_BASE_PARAMETERS })
@@ -327,18 +339,18 @@ void Material::checkBaseParameterRanges() const {
 	struct Range { const KOR::Parameter & para; double low; bool lowIncluded; double high; const char * meaning; };
 	const double inf = std::numeric_limits<double>::infinity();
 	const Range ranges[] = {
-		{ m_paraStorage[MP_RHO],			0, false, inf,	"> 0 kg/m3" },
-		{ m_paraStorage[MP_CE],				0, false, inf,	"> 0 J/kgK" },
+		{ m_paraStorage[MP_RHO],			0, false, MAX_DENSITY,	"> 0 and <= 25000 kg/m3" },
+		{ m_paraStorage[MP_CE],				0, false, MAX_HEAT_CAPACITY,	"> 0 and <= 1e+05 J/kgK" },
 		{ m_paraStorage[MP_THETA_POR],		0, false, 1,	"> 0 and <= 1 m3/m3" },
 		{ m_paraStorage[MP_THETA_EFF],		0, true, 1,		"0 to 1 m3/m3" },
 		{ m_paraStorage[MP_THETA_CAP],		0, true, 1,		"0 to 1 m3/m3" },
 		{ m_paraStorage[MP_THETA_LIM_HYG],	0, true, 1,		"0 to 1 m3/m3" },
 		{ m_paraStorage[MP_THETA_80],		0, true, 1,		"0 to 1 m3/m3" },
-		{ m_paraTransport[MP_LAMBDA],		0, false, inf,	"> 0 W/mK" },
-		{ m_paraTransport[MP_LAMBDA_V],		0, false, inf,	"> 0 W/mK" },
-		{ m_paraTransport[MP_LAMBDA_W],		0, false, inf,	"> 0 W/mK" },
-		{ m_paraTransport[MP_LAMBDA_DESIGN],0, false, inf,	"> 0 W/mK" },
-		{ m_paraTransport[MP_AW],			0, true, inf,	">= 0 kg/m2s05" },
+		{ m_paraTransport[MP_LAMBDA],		0, false, MAX_THERMAL_CONDUCTIVITY,	"> 0 and <= 1e+05 W/mK" },
+		{ m_paraTransport[MP_LAMBDA_V],		0, false, MAX_THERMAL_CONDUCTIVITY,	"> 0 and <= 1e+05 W/mK" },
+		{ m_paraTransport[MP_LAMBDA_W],		0, false, MAX_THERMAL_CONDUCTIVITY,	"> 0 and <= 1e+05 W/mK" },
+		{ m_paraTransport[MP_LAMBDA_DESIGN],0, false, MAX_THERMAL_CONDUCTIVITY,	"> 0 and <= 1e+05 W/mK" },
+		{ m_paraTransport[MP_AW],			0, true, MAX_WATER_UPTAKE_COEFFICIENT,	">= 0 and <= 100 kg/m2s05" },
 		{ m_paraTransport[MP_MEW],			0, true, inf,	">= 0" },
 		{ m_paraTransport[MP_SD],			0, true, inf,	">= 0 m" },
 		{ m_paraTransport[MP_KLEFF],		0, true, inf,	">= 0 s" },
@@ -374,6 +386,20 @@ void Material::checkBaseParameterRanges() const {
 									 .arg(a.x ? "x" : "y").arg(KeywordList::Keyword("MoistureStorage::Functions", a.function))
 									 .arg(values[i]).arg(a.meaning), FUNC_ID);
 	}
+
+	// thermal conductivity tables of every direction: a conductivity of zero or below lets
+	// heat flow against the temperature difference and ends the integration
+	// (the tables that a file can give)
+	const int conductivityFunctions[] = { ThermalTransport::F_lambda_Thetal, ThermalTransport::F_lambda_T };
+	for (int d = 0; d < 3; ++d)
+		for (int fn : conductivityFunctions) {
+			const std::vector<double> & values = m_thermalTransport[d].m_functions[fn].y();
+			for (std::size_t i = 0; i < values.size(); ++i)
+				if (!(values[i] > 0 && values[i] <= MAX_THERMAL_CONDUCTIVITY))
+					throw KOR::Exception(KOR::FormatText(MSG_TABLE_OUT_OF_RANGE).arg(static_cast<unsigned int>(i + 1))
+										 .arg("y").arg(KeywordList::Keyword("ThermalTransport::Functions", fn))
+										 .arg(values[i]).arg("thermal conductivity > 0 and <= 1e+05 W/mK"), FUNC_ID);
+		}
 
 	// every other base parameter that is given must at least be a number
 	const std::pair<const KOR::Parameter *, int> lists[] = {

@@ -161,7 +161,9 @@ public:
 		\param writeEmpty Also write every keyword without value (such a file is not
 			meant to be read back).
 		The text is composed before the file is opened: a code without keyword throws the
-		keyword list's exception and leaves an existing file as it was.
+		keyword list's exception and leaves an existing file as it was. The file is
+		replaced whole (temporary file beside it, then renamed over it): a write that
+		fails midway, e.g. in a read-only folder or on a full disk, leaves the old file.
 		Throws KOR::Exception "No filename given." or "Couldn't write material file '%1'."
 		("[Material::write]").
 	*/

@@ -1,8 +1,8 @@
 /*	Identification of a material data set. */
 #include "MM_MaterialIdentification.h"
 
-#include <atomic>
 #include <cctype>
+#include <cstdint>
 #include <locale>
 #include <sstream>
 
@@ -36,11 +36,21 @@ const char * const CAT_FLAGS			= "MaterialIdentification::Flags";
 const char * const CAT_FLAGS_PREV6		= "MaterialIdentification::FlagsPreV6";
 const char * const CAT_SAMPLING_METHODS	= "MaterialIdentification::SamplingMethods";
 
-/*! Default colours (packed 0x00BBGGRR) handed out in turn to new identifications. */
+/*! Default colours (packed 0x00BBGGRR) of materials whose file gives none. */
 const unsigned int DEFAULT_COLORS[5] = { 0x604040, 0x209040, 0xa02050, 0xf0f010, 0x1010ff };
+const unsigned int DEFAULT_COLOR_COUNT = sizeof(DEFAULT_COLORS) / sizeof(DEFAULT_COLORS[0]);
 
-/*! Process-wide count of constructed identifications (copies excluded). */
-std::atomic<unsigned int> g_identificationCounter(0);
+/*! 32-bit FNV-1a hash: fixed on every platform and in every run, unlike std::hash. */
+std::uint32_t fnv1a(const std::string & text) {
+	const std::uint32_t FNV_OFFSET_BASIS = 2166136261u;
+	const std::uint32_t FNV_PRIME = 16777619u;
+	std::uint32_t h = FNV_OFFSET_BASIS;
+	for (char c : text) {
+		h ^= static_cast<unsigned char>(c);
+		h *= FNV_PRIME;
+	}
+	return h;
+}
 
 /*! Bits of the pre-V6 flag indexes (ONLY_HYGROSCOPIC has none). */
 const int PREV6_FLAG_BITS[7] = {
@@ -71,12 +81,19 @@ const char * const MaterialIdentification::PRE_V6_DATA_SET_NAMES[22] = {
 
 MaterialIdentification::MaterialIdentification() {
 	clear();
-	unsigned int n = ++g_identificationCounter;
-	m_color = KOR::Color::fromBGR(DEFAULT_COLORS[n % 5]);
+	m_color = KOR::Color::fromBGR(DEFAULT_COLORS[0]);
+}
+
+
+KOR::Color MaterialIdentification::derivedColor(const KOR::MultiLanguageString & name, int id) {
+	const std::string encoded = name.encodedString();
+	const std::string key = encoded.empty() ? "ID " + std::to_string(id) : encoded;
+	return KOR::Color::fromBGR(DEFAULT_COLORS[fnv1a(key) % DEFAULT_COLOR_COUNT]);
 }
 
 
 void MaterialIdentification::clear() {
+	m_colorRead = false;
 	m_name.clear();
 	m_producer.clear();
 	m_productID.clear();
@@ -121,6 +138,7 @@ void MaterialIdentification::clear() {
 
 void MaterialIdentification::read(const std::vector<std::string> & lines) {
 	const char * const FUNC_ID = "[MaterialIdentification::read]";
+	m_colorRead = false;
 	try {
 		for (const std::string & line : lines)
 			readLine(line);
@@ -158,6 +176,7 @@ void MaterialIdentification::readLine(const std::string & line) {
 				KOR::Color c = m_color;
 				c.read(line);
 				m_color = c;
+				m_colorRead = true;
 			}
 			catch (KOR::Exception & ex) {
 				throw KOR::Exception(ex, KOR::FormatText(MSG_INVALID_PARAMETER_VALUE).arg(value).arg(keyword), FUNC_ID);
@@ -214,6 +233,7 @@ void MaterialIdentification::readLine(const std::string & line) {
 
 void MaterialIdentification::readPreV6(const std::vector<std::string> & lines) {
 	const char * const FUNC_ID = "[Material::readASCIIPreV6Parameters]";
+	m_colorRead = false;
 	try {
 		for (const std::string & line : lines)
 			readLinePreV6(line);
@@ -247,6 +267,7 @@ void MaterialIdentification::readLinePreV6(const std::string & line) {
 			KOR::Color c = m_color;
 			c.read(line);
 			m_color = c;
+			m_colorRead = true;
 		}
 		catch (KOR::Exception &) {
 			KOR::message(KOR::FormatText(MSG_INVALID_PARAMETER_VALUE).arg(value).arg("COLOR"), KOR::MSG_WARNING, FUNC_ID, 2);

@@ -119,13 +119,21 @@ public:
 		HT_None						// Keyword: None
 	};
 
-	/*! All members empty, then clear(), then the next default colour of the process-wide
-		colour rotation (copies do not advance the rotation).
-	*/
+	/*! All members empty, then clear(); the colour is the first of the default colours. */
 	MaterialIdentification();
 
-	/*! Resets every member except the colour. */
+	/*! Resets every member except the colour; afterwards no colour counts as read. */
 	void clear();
+
+	/*! The display colour of a material whose file gives none: one of the default colours,
+		chosen by a hash of the material's name (its encoded text with all languages) or,
+		for a material without name, of its ID. The same name or ID always gives the same
+		colour, whatever else was read before in the process.
+	*/
+	static KOR::Color derivedColor(const KOR::MultiLanguageString & name, int id);
+
+	/*! True when the section last read (read(), readPreV6()) held a colour line. */
+	bool colorRead() const { return m_colorRead; }
 
 	/*! Reads the lines of a V6 identification section (readLine() for each).
 		Throws KOR::Exception "Error reading material identification section!" on top of the
@@ -136,7 +144,7 @@ public:
 	void readLine(const std::string & line);
 
 	/*! Writes the identification section (header, keyword lines, a closing empty line).
-		An empty date is first set to today's date ("%d.%m.%y") and kept.
+		An empty date is first set to today's date ("%d.%m.%Y", four-digit year) and kept.
 		\param indent Blanks ahead of the section header; keyword lines get two more.
 		\param writeEmpty Also write the lines of empty texts and zero codes.
 	*/
@@ -209,6 +217,10 @@ public:
 	KOR::Path					m_image;
 	KOR::MultiLanguageString	m_simulationInputNotes;
 	KOR::MultiLanguageString	m_manufacturerNotes;
+
+private:
+	/*! Set when a colour line is read; the material reader derives a colour otherwise. */
+	bool						m_colorRead = false;
 };
 
 } // namespace MM

@@ -11,6 +11,7 @@
 #include "VALLORN_KeywordElements.h"
 #include "VALLORN_KeywordList.h"
 #include "VALLORN_KeywordParameterChecks.h"
+#include "VALLORN_ParameterRanges.h"
 #include "VALLORN_XMLElements.h"
 
 namespace VALLORN {
@@ -25,8 +26,51 @@ const char * const CATEGORY_FLAG		= "BoundaryCond::flag_t";
 const char * const CATEGORY_OUTPUT		= "BoundaryCond::output_t";
 const char * const CATEGORY_CC			= "ClimateCond::condition_t";
 
-const char * const MSG_NEGATIVE_COEFFICIENT		= "Parameter '%1' of boundary condition '%2' must not be negative (%3 in base units).";
-const char * const MSG_COEFFICIENT_ABOVE_ONE		= "Parameter '%1' of boundary condition '%2' must not exceed 1 (%3).";
+const char * const OBJECT_KIND			= "boundary condition";
+
+/*! Largest surface heat transfer coefficient taken: far beyond forced convection of water and
+	condensing steam (about 1e5 W/m2K); larger values only break the integration.
+*/
+const double MAX_HEAT_EXCHANGE_COEFFICIENT	= 1e6;
+/*! Largest vapour transfer coefficient taken: seven orders above the strongest convection and
+	two above the coefficient by which the ground-contact models hold a surface at the
+	ground's humidity; larger values only break the integration.
+*/
+const double MAX_VAPOR_EXCHANGE_COEFFICIENT	= 1;
+/*! Largest rain exposure, deposition and exposure factor taken (the standards' factors lie
+	below 2).
+*/
+const double MAX_RAIN_FACTOR				= 10;
+/*! Range of a rain temperature limit, in C. */
+const double MIN_RAIN_TEMPERATURE			= -100;
+const double MAX_RAIN_TEMPERATURE			= 100;
+
+/*! Ranges of the coefficients of every type and kind: a negative coefficient would pump heat
+	or moisture against the difference that drives it, a fraction of radiation lies within 0
+	and 1. Factors and fractions are compared in their base unit, as files give them in
+	"---", "-" or "%".
+*/
+const ParameterRange COMMON_RANGES[] = {
+	{ BoundaryCond::P_ExchangeCoefficient,			RL_Included, 0, RL_None, 0, nullptr },
+	{ BoundaryCond::P_ExchangeSlope,				RL_None, 0, RL_None, 0, nullptr },
+	{ BoundaryCond::P_ExchangeExponent,				RL_None, 0, RL_None, 0, nullptr },
+	{ BoundaryCond::P_ExposureCoefficient,			RL_Included, 0, RL_Included, MAX_RAIN_FACTOR, nullptr },
+	{ BoundaryCond::P_RainExposureFactor,			RL_Included, 0, RL_Included, MAX_RAIN_FACTOR, nullptr },
+	{ BoundaryCond::P_RainDepositionFactor,			RL_Included, 0, RL_Included, MAX_RAIN_FACTOR, nullptr },
+	{ BoundaryCond::P_MinRainTemperature,			RL_Included, MIN_RAIN_TEMPERATURE, RL_Included, MAX_RAIN_TEMPERATURE, "C" },
+	{ BoundaryCond::P_SurfaceAbsorptionCoefficient,	RL_Included, 0, RL_Included, 1, nullptr },
+	{ BoundaryCond::P_SurfaceEmissionCoefficient,	RL_Included, 0, RL_Included, 1, nullptr },
+	{ BoundaryCond::P_SDValue,						RL_Included, 0, RL_None, 0, "m" },
+	{ BoundaryCond::P_FlowCoefficient,				RL_None, 0, RL_None, 0, nullptr },
+	{ BoundaryCond::P_SurfaceLiquidFraction,		RL_Included, 0, RL_None, 0, nullptr },
+};
+/*! Upper limits of the exchange coefficients of the exchange kinds, by type. */
+const ParameterRange HEAT_EXCHANGE_RANGES[] = {
+	{ BoundaryCond::P_ExchangeCoefficient, RL_Included, 0, RL_Included, MAX_HEAT_EXCHANGE_COEFFICIENT, "W/m2K" },
+};
+const ParameterRange VAPOR_EXCHANGE_RANGES[] = {
+	{ BoundaryCond::P_ExchangeCoefficient, RL_Included, 0, RL_Included, MAX_VAPOR_EXCHANGE_COEFFICIENT, "s/m" },
+};
 const char * const MSG_EXPECTED_NAME	= "Expected 'name' attribute in BoundaryCondition.";
 const char * const MSG_EXPECTED_TYPE	= "Expected 'type' attribute in BoundaryCondition.";
 const char * const MSG_EXPECTED_KIND	= "Expected 'kind' attribute in BoundaryCondition.";
@@ -157,23 +201,12 @@ void BoundaryCond::readXML(const TiXmlElement * element) {
 
 void BoundaryCond::checkParameters() const {
 	const char * const FUNC_ID = "[BoundaryCond::checkParameters]";
-	// coefficients that cannot be negative, of every kind; a negative exchange coefficient
-	// would pump heat or moisture against the difference that drives it
-	const para_t nonNegative[] = { P_ExchangeCoefficient, P_ExposureCoefficient, P_RainExposureFactor,
-								   P_RainDepositionFactor, P_SurfaceAbsorptionCoefficient,
-								   P_SurfaceEmissionCoefficient, P_SDValue };
-	for (para_t p : nonNegative) {
-		const KOR::Parameter & para = m_para[p];
-		if (!para.m_name.empty() && !(para.m_value >= 0))
-			throw KOR::Exception(KOR::FormatText(MSG_NEGATIVE_COEFFICIENT).arg(para.m_name).arg(m_name)
-								 .arg(para.m_value), FUNC_ID);
-	}
-	for (para_t p : { P_SurfaceAbsorptionCoefficient, P_SurfaceEmissionCoefficient }) {
-		const KOR::Parameter & para = m_para[p];
-		if (!para.m_name.empty() && para.m_value > 1)
-			throw KOR::Exception(KOR::FormatText(MSG_COEFFICIENT_ABOVE_ONE).arg(para.m_name).arg(m_name)
-								 .arg(para.m_value), FUNC_ID);
-	}
+	// the ranges of the type first: they give the limits in the unit of the type
+	if (m_kind == K_Exchange && m_type == C_HeatConduction)
+		checkParameterRanges(m_para, HEAT_EXCHANGE_RANGES, OBJECT_KIND, m_name, FUNC_ID);
+	if (m_kind == K_Exchange && m_type == C_VaporDiffusion)
+		checkParameterRanges(m_para, VAPOR_EXCHANGE_RANGES, OBJECT_KIND, m_name, FUNC_ID);
+	checkParameterRanges(m_para, COMMON_RANGES, OBJECT_KIND, m_name, FUNC_ID);
 	if (m_type != C_HeatConduction || m_kind != K_PipeCollectorModel)
 		return;
 

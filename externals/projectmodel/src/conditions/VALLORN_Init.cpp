@@ -11,6 +11,7 @@
 
 #include "VALLORN_KeywordElements.h"
 #include "VALLORN_KeywordList.h"
+#include "VALLORN_ParameterRanges.h"
 #include "VALLORN_ReadChildElements.h"
 #include "VALLORN_XMLElements.h"
 
@@ -25,6 +26,45 @@ const char * const MSG_EXPECTED_MODULE			= "Expected child element 'Module'in el
 const char * const MSG_INVALID_LAMBDA			= "Invalid parameter value for LambdaSelection property.";
 const char * const MSG_INVALID_INTEGER			= "Invalid parameter value for '%1' property.";
 const char * const MSG_INVALID_INIT				= "Init has invalid parameters.";
+
+const char * const OBJECT_SIMULATION_INTERVAL	= "the simulation interval of section";
+const char * const OBJECT_SOLVER_SETTINGS		= "the solver settings of section";
+const char * const SECTION_NAME					= "Init";
+
+/*! Longest simulation taken: beyond this no construction, climate or material data hold. */
+const double MAX_SIMULATION_YEARS				= 1000;
+
+/*! The simulation must cover some time and no absurd span (the output intervals, whose
+	duration 0 means "to the end", are checked by the outputs).
+*/
+const ParameterRange SIMULATION_INTERVAL_RANGES[] = {
+	{ Interval::P_Duration,	RL_Excluded, 0, RL_Included, MAX_SIMULATION_YEARS, "a" },
+	{ Interval::P_End,		RL_Excluded, 0, RL_Included, MAX_SIMULATION_YEARS, "a" },
+};
+
+/*! Step sizes, tolerances and counts of the integrator and the equation solvers: each must
+	be positive (an order, iteration count or Krylov dimension at least 1); a relative
+	tolerance of 1 or more would accept any solution.
+*/
+const ParameterRange SOLVER_SETTINGS_RANGES[] = {
+	{ SolverSettings::P_MaxTimeStep,				RL_Excluded, 0, RL_None, 0, "s" },
+	{ SolverSettings::P_MinTimeStep,				RL_Excluded, 0, RL_None, 0, "s" },
+	{ SolverSettings::P_InitialTimeStep,			RL_Excluded, 0, RL_None, 0, "s" },
+	{ SolverSettings::P_RelTol,						RL_Excluded, 0, RL_Excluded, 1, nullptr },
+	{ SolverSettings::P_AbsTolEnergy,				RL_Excluded, 0, RL_None, 0, nullptr },
+	{ SolverSettings::P_AbsTolMoisture,				RL_Excluded, 0, RL_None, 0, nullptr },
+	{ SolverSettings::P_AbsTolAir,					RL_Excluded, 0, RL_None, 0, nullptr },
+	{ SolverSettings::P_AbsTolSalt,					RL_Excluded, 0, RL_None, 0, nullptr },
+	{ SolverSettings::P_AbsTolPollutant,			RL_Excluded, 0, RL_None, 0, nullptr },
+	{ SolverSettings::P_NonlinSolverConvCoeff,		RL_Excluded, 0, RL_None, 0, nullptr },
+	{ SolverSettings::P_IterativeSolverConvCoeff,	RL_Excluded, 0, RL_None, 0, nullptr },
+	{ SolverSettings::P_MaxOrder,					RL_Included, 1, RL_Included, 5, nullptr },
+	{ SolverSettings::P_MaxNonlinIter,				RL_Included, 1, RL_None, 0, nullptr },
+	{ SolverSettings::P_MaxKrylovDim,				RL_Included, 1, RL_None, 0, nullptr },
+	{ SolverSettings::P_LESBandWidth,				RL_Included, 0, RL_None, 0, nullptr },
+	{ SolverSettings::P_PreBandWidth,				RL_Included, 0, RL_None, 0, nullptr },
+	{ SolverSettings::P_PreILUWidth,				RL_Included, 0, RL_None, 0, nullptr },
+};
 
 const char * const CATEGORY_PARA		= "Init::para_t";
 const char * const CATEGORY_INTPARA		= "Init::intpara_t";
@@ -127,8 +167,11 @@ void Init::readGeneralParametersXML(const TiXmlElement * element) {
 
 
 void Init::checkParameters() const {
+	const char * const FUNC_ID = "[Init::checkParameters]";
 	try {
 		interval.checkParameters();
+		checkParameterRanges(interval.m_para, SIMULATION_INTERVAL_RANGES, OBJECT_SIMULATION_INTERVAL, SECTION_NAME, FUNC_ID);
+		checkParameterRanges(solverSettings.m_para, SOLVER_SETTINGS_RANGES, OBJECT_SOLVER_SETTINGS, SECTION_NAME, FUNC_ID);
 	}
 	catch (KOR::Exception & ex) {
 		throw KOR::Exception(ex, MSG_INVALID_INIT, "[Init::checkParameters]");

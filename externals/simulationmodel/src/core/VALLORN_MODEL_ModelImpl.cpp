@@ -2,6 +2,7 @@
 #include "VALLORN_MODEL_ModelImpl.h"
 
 #include <algorithm>
+#include <new>
 
 #include <KOR_Exception.h>
 #include <KOR_FileUtils.h>
@@ -34,6 +35,9 @@ static const char * const MSG_PLACEHOLDER			= "%1 -> %2\n";
 // Messages of setupCalculation()
 static const char * const MSG_INITIALIZING_MODEL	= "Initializing model\n";
 static const char * const MSG_SETUP_ERROR			= "Error during model setup.";
+static const char * const MSG_SETUP_OF_PROJECT		= "Project file '%1' cannot be set up for calculation.";
+static const char * const MSG_OUT_OF_MEMORY_GRID	= "Not enough memory for the model: grid of %1 x %2 x %3 = %4 elements.";
+static const char * const MSG_OUT_OF_MEMORY_SYSTEM	= "Not enough memory for the model: grid of %1 x %2 x %3 = %4 elements, %5 of them used, %6 unknowns.";
 static const char * const MSG_CANNOT_CREATE_PROGRESS = "Cannot create progress file '%1'.";
 static const char * const MSG_COMPOSING_INITIAL		= "Composing initial condition vector\n";
 static const char * const MSG_INPUT_CHECKS			= "Input value checks\n";
@@ -194,8 +198,28 @@ void ModelImpl::setupCalculation(const KOR::SolverArgsParser & args) {
 		m_timeChanged = false;
 		m_statesChanged = false;
 	}
+	catch (std::bad_alloc &) {
+		// name what was too big: the grid and the system it gives
+		const VALLORN::Disc & disc = project.discretization;
+		const std::size_t nx = disc.m_xSteps.m_values.size();
+		const std::size_t ny = disc.m_ySteps.m_values.size();
+		const std::size_t nz = disc.m_zSteps.m_values.size();
+		KOR::FormatText text(m_elementCount == 0 ? MSG_OUT_OF_MEMORY_GRID : MSG_OUT_OF_MEMORY_SYSTEM);
+		text.arg(static_cast<unsigned int>(nx)).arg(static_cast<unsigned int>(ny)).arg(static_cast<unsigned int>(nz))
+			.arg(static_cast<double>(nx) * static_cast<double>(ny) * static_cast<double>(nz));
+		if (m_elementCount != 0)
+			text.arg(m_elementCount).arg(systemSize);
+		const KOR::Exception cause(text, FUNC_ID);
+		const KOR::Exception inProject(cause, KOR::FormatText(MSG_SETUP_OF_PROJECT)
+									   .arg((projectDirectory / projectFileName).str()), FUNC_ID);
+		throw KOR::Exception(inProject, MSG_SETUP_ERROR, FUNC_ID);
+	}
 	catch (KOR::Exception & ex) {
-		throw KOR::Exception(ex, MSG_SETUP_ERROR, FUNC_ID);
+		// the checks name parameter and object, material errors their file; the project
+		// file is named here
+		const KOR::Exception inProject(ex, KOR::FormatText(MSG_SETUP_OF_PROJECT)
+									   .arg((projectDirectory / projectFileName).str()), FUNC_ID);
+		throw KOR::Exception(inProject, MSG_SETUP_ERROR, FUNC_ID);
 	}
 }
 

@@ -275,6 +275,11 @@ public:
 	/*! Element and side tables, numbering, geometry summary and interface sides.
 		Throws KOR::Exception ("[ModelImpl::setupDiscretization]").
 	*/
+	/*! Refuses a grid of nx x ny x nz cells whose elements cannot be numbered (more than
+		the largest int) or whose element tables alone need more memory than the computer
+		has, with a message naming the counts. Throws KOR::Exception.
+	*/
+	void checkGridSize(std::size_t nx, std::size_t ny, std::size_t nz);
 	void setupDiscretization();
 	/*! Sizes the ODE vectors and the state, flux and source arrays by the slot counts. */
 	void setupDataStorage();

@@ -14,9 +14,12 @@
 #include <algorithm>
 #include <fstream>
 #include <iomanip>
+#include <limits>
 #include <map>
 #include <set>
 #include <sstream>
+
+#include <unistd.h>
 
 #include <KOR_Exception.h>
 #include <KOR_FileUtils.h>
@@ -59,6 +62,12 @@ static const char * const MSG_ELEMENTS					= "Elements                        : 
 static const char * const MSG_SIDES					= "Sides (total/internal/boundary) : %1/%2/%3\n";
 static const char * const MSG_HALF_BANDWIDTH			= "Half-Bandwidth (element-based)  : %1\n";
 static const char * const MSG_SYSTEM_SIZE				= "%1 unknowns (= system size)\n";
+
+// Messages of checkGridSize()
+static const char * const MSG_GRID_TOO_MANY_ELEMENTS	= "The grid of %1 x %2 x %3 = %4 elements has more elements than the solver can number (at most %5).";
+static const char * const MSG_GRID_EXCEEDS_MEMORY		= "The grid of %1 x %2 x %3 = %4 elements needs at least %5 GB of memory for its element tables, more than the %6 GB of this computer.";
+// Bytes in a GB of the memory messages.
+static const double BYTES_PER_GB						= 1024.0 * 1024.0 * 1024.0;
 
 // Messages of initElementMatrix3D()
 static const char * const MSG_INVALID_X					= "Invalid discretization data in x-direction!";
@@ -266,6 +275,38 @@ int ModelImpl::gridDimension() const {
 }
 
 
+// The memory of the computer in bytes, 0 when the system does not tell.
+static double physicalMemoryBytes() {
+#if defined(_SC_PHYS_PAGES) && defined(_SC_PAGE_SIZE)
+	const long pages = ::sysconf(_SC_PHYS_PAGES);
+	const long pageSize = ::sysconf(_SC_PAGE_SIZE);
+	if (pages > 0 && pageSize > 0)
+		return static_cast<double>(pages) * static_cast<double>(pageSize);
+#endif
+	return 0;
+}
+
+
+void ModelImpl::checkGridSize(std::size_t nx, std::size_t ny, std::size_t nz) {
+	const char * const FUNC_ID = "[ModelImpl::checkGridSize]";
+	// in double: the product of three counts may overflow every integer type
+	const double cells = static_cast<double>(nx) * static_cast<double>(ny) * static_cast<double>(nz);
+	const double maxCells = static_cast<double>(std::numeric_limits<int>::max());
+	if (cells > maxCells)
+		throw KOR::Exception(KOR::FormatText(MSG_GRID_TOO_MANY_ELEMENTS).arg(static_cast<unsigned int>(nx))
+							 .arg(static_cast<unsigned int>(ny)).arg(static_cast<unsigned int>(nz)).arg(cells)
+							 .arg(maxCells), FUNC_ID);
+	// the element matrix and the table of used elements hold one ElementData per cell each;
+	// a grid that cannot fit is refused before the system starts to swap or kills the process
+	const double bytes = 2.0 * cells * static_cast<double>(sizeof(ElementData));
+	const double memory = physicalMemoryBytes();
+	if (memory > 0 && bytes > memory)
+		throw KOR::Exception(KOR::FormatText(MSG_GRID_EXCEEDS_MEMORY).arg(static_cast<unsigned int>(nx))
+							 .arg(static_cast<unsigned int>(ny)).arg(static_cast<unsigned int>(nz)).arg(cells)
+							 .arg(bytes / BYTES_PER_GB, 0, 'f', 1).arg(memory / BYTES_PER_GB, 0, 'f', 1), FUNC_ID);
+}
+
+
 void ModelImpl::setupDiscretization() {
 	const char * const FUNC_ID = "[ModelImpl::setupDiscretization]";
 	KOR::message("\n", KOR::MSG_PROGRESS, FUNC_ID, 1);
@@ -283,6 +324,7 @@ void ModelImpl::setupDiscretization() {
 	}
 	else if (nx == 0 || ny == 0 || nz == 0)
 		throw KOR::Exception(MSG_INVALID_DISC, FUNC_ID);
+	checkGridSize(nx, ny, nz);
 
 	// the element matrix lives for this function only
 	KOR::matrix_3d<ElementData> elementMatrix;
