@@ -157,10 +157,13 @@ int runSolver(int argc, char * argv[], bool & pauseOnExit) {
 	if (args.handleErrors(std::cerr))
 		return 1;
 
-	model.setupDirectories(args, args.m_executablePath, args.m_projectFile);
+	// the output folder is locked before any file in it is touched (listing the restart
+	// file only reads it, also while another solver runs)
+	const bool restartInfoOnly = args.flagEnabled(KOR::SolverArgsParser::OPT_RESTART_INFO);
+	model.setupDirectories(args, args.m_executablePath, args.m_projectFile, !restartInfoOnly);
 	const VALLORN_MODEL::Directories & dirs = model.directories();
 
-	if (args.flagEnabled(KOR::SolverArgsParser::OPT_RESTART_INFO)) {
+	if (restartInfoOnly) {
 		TIVANO::SolverControlFramework::printRestartFileInfo(dirs.m_varDir / RESTART_FILE);
 		return 0;
 	}

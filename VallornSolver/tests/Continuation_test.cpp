@@ -408,3 +408,28 @@ TEST_F(ContinuationTest, DamagedRestartFilesAreRefusedWithoutAChange) {
 		EXPECT_EQ(fileBytes(restartFile()), c.content);
 	}
 }
+
+
+TEST_F(ContinuationTest, SecondSolverOnTheSameProjectIsRefusedAndTheFirstRunsOn) {
+	const auto reference = uninterruptedResults();
+	const pid_t first = start(false);
+	ASSERT_TRUE(waitForRows(first, 30)) << "ended before the second solver could start";
+	const std::string firstOutput = m_lastOutput;
+	// a continuation and a fresh run of the same project while the first one writes
+	for (bool restart : { true, false }) {
+		SCOPED_TRACE(restart);
+		const pid_t second = start(restart);
+		EXPECT_EQ(wait(second), 1) << m_output;
+		EXPECT_NE(m_output.find("is in use by another solver (process " + std::to_string(first) + ")"), std::string::npos)
+			<< m_output;
+		EXPECT_EQ(m_output.find("Reading project file"), std::string::npos) << "stopped before the set-up: " << m_output;
+	}
+	m_lastOutput = firstOutput;
+	ASSERT_EQ(wait(first), 0) << m_output;
+	expectResultsLike(reference);
+	for (const fs::directory_entry & e : fs::directory_iterator(results()))
+		EXPECT_EQ(fileBytes(e.path()).find('\0'), std::string::npos) << e.path();
+	// a screen log of the first run only
+	const std::string log = fileBytes(root() / "log" / "screenlog.txt");
+	EXPECT_EQ(log.find("is in use by another solver"), std::string::npos);
+}
