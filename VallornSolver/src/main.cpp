@@ -201,6 +201,7 @@ int runSolver(int argc, char * argv[], bool & pauseOnExit) {
 	framework.logDirectory = dirs.m_logDir;
 	framework.stopAfterInit = args.flagEnabled(KOR::SolverArgsParser::OPT_TEST_INIT);
 	framework.restartFilename = dirs.m_varDir / RESTART_FILE;
+	framework.ignoreInputChanges = args.flagEnabled(VALLORN::ArgParser::RESTART_IGNORE_CHANGES);
 	if (args.flagEnabled(KOR::SolverArgsParser::OPT_DISABLE_PERIODIC_RESTART))
 		framework.restartFileMode = PERIODIC_RESTART_WRITING_OFF;
 

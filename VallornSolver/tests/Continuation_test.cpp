@@ -83,18 +83,47 @@ std::size_t lineCount(const fs::path & file) {
 	return static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n'));
 }
 
+/*! Size of the header of a restart file (magic, version, inputs, checksum); 0 without one. */
+std::size_t restartHeaderSize(const std::string & b) {
+	if (b.size() < 24 || b.compare(0, 8, "VRESTART") != 0)
+		return 0;
+	std::uint32_t k;
+	std::memcpy(&k, b.data() + 12, 4);
+	std::size_t pos = 16;
+	for (std::uint32_t i = 0; i < k && pos + 4 <= b.size(); ++i) {
+		std::uint32_t length;
+		std::memcpy(&length, b.data() + pos, 4);
+		pos += 4 + length + 8;
+	}
+	return pos + 8;
+}
+
+/*! Bytes of a restart block of m words: time, count, words, checksum. */
+std::size_t restartBlockSize(std::uint32_t m) { return 12 + 8 * std::size_t(m) + 8; }
+
+/*! 64-bit FNV-1a, the checksum of the restart file. */
+std::uint64_t fnv1a(const char * p, std::size_t n) {
+	std::uint64_t h = 0xcbf29ce484222325ull;
+	for (std::size_t i = 0; i < n; ++i) {
+		h ^= static_cast<unsigned char>(p[i]);
+		h *= 0x100000001b3ull;
+	}
+	return h;
+}
+
 /*! Time of the last complete block of a restart file; NaN without one. */
 double lastBlockTime(const fs::path & file) {
 	const std::string b = fileBytes(file);
-	if (b.size() < 12)
+	const std::size_t header = restartHeaderSize(b);
+	if (header == 0 || b.size() < header + 12)
 		return std::nan("");
 	std::uint32_t m;
-	std::memcpy(&m, b.data() + 8, 4);
-	const std::size_t size = 12 + 8 * std::size_t(m);
-	if (b.size() < size)
+	std::memcpy(&m, b.data() + header + 8, 4);
+	const std::size_t size = restartBlockSize(m);
+	if (b.size() < header + size)
 		return std::nan("");
 	double t;
-	std::memcpy(&t, b.data() + (b.size() / size - 1) * size, 8);
+	std::memcpy(&t, b.data() + header + ((b.size() - header) / size - 1) * size, 8);
 	return t;
 }
 
@@ -146,8 +175,10 @@ protected:
 	fs::path results() const { return root() / "results"; }
 	fs::path restartFile() const { return root() / "var" / "restart.bin"; }
 
-	/*! Starts the solver (one thread, no pause at the end) with output into "<name>.out". */
-	pid_t start(bool restart) {
+	/*! Starts the solver (one thread, no pause at the end) with output into "<name>.out",
+		with an extra option when one is given.
+	*/
+	pid_t start(bool restart, const char * extra = nullptr) {
 		const std::string out = (m_work.m_path / ("run" + std::to_string(++m_runs) + ".out")).string();
 		const pid_t pid = ::fork();
 		if (pid == 0) {
@@ -160,10 +191,14 @@ protected:
 			::dup2(nullIn, STDIN_FILENO);
 			::dup2(fd, STDOUT_FILENO);
 			::dup2(fd, STDERR_FILENO);
+			std::vector<const char *> argv = { SOLVER, "-x", "--num-threads=1" };
 			if (restart)
-				::execl(SOLVER, SOLVER, "-x", "--num-threads=1", "--restart", PROJECT, static_cast<char *>(nullptr));
-			else
-				::execl(SOLVER, SOLVER, "-x", "--num-threads=1", PROJECT, static_cast<char *>(nullptr));
+				argv.push_back("--restart");
+			if (extra != nullptr)
+				argv.push_back(extra);
+			argv.push_back(PROJECT);
+			argv.push_back(nullptr);
+			::execv(SOLVER, const_cast<char * const *>(argv.data()));
 			::_exit(127);
 		}
 		m_lastOutput = out;
@@ -190,7 +225,16 @@ protected:
 	}
 
 	/*! Runs the solver to its end. */
-	int run(bool restart) { return wait(start(restart)); }
+	int run(bool restart, const char * extra = nullptr) { return wait(start(restart, extra)); }
+
+	/*! Replaces the first occurrence of a text in a file below the example's folder. */
+	void replaceIn(const fs::path & file, const std::string & from, const std::string & to) {
+		std::string text = fileBytes(file);
+		const std::size_t pos = text.find(from);
+		ASSERT_NE(pos, std::string::npos) << file << ": " << from;
+		text.replace(pos, from.size(), to);
+		std::ofstream(file, std::ios::binary) << text;
+	}
 
 	/*! Waits until the watched result file has at least rows lines or the process ended.
 		\return false when the process ended before.
@@ -370,28 +414,46 @@ TEST_F(ContinuationTest, TornResultFilesAfterAnOlderCheckpoint) {
 TEST_F(ContinuationTest, DamagedRestartFilesAreRefusedWithoutAChange) {
 	ASSERT_EQ(run(false), 0) << m_output;
 	const std::string good = fileBytes(restartFile());
+	const std::size_t header = restartHeaderSize(good);
+	ASSERT_GT(header, 0u);
 	std::uint32_t m;
-	std::memcpy(&m, good.data() + 8, 4);
-	const std::size_t blockSize = 12 + 8 * std::size_t(m);
-	std::string nanTime = good.substr(good.size() - blockSize);
-	const double nan = std::nan("");
-	std::memcpy(&nanTime[0], &nan, 8);
-	std::string hugeState = good.substr(good.size() - blockSize);
-	const double huge = 1e300, half = 5 * 86400.0;
-	std::memcpy(&hugeState[0], &half, 8);
-	std::memcpy(&hugeState[12], &huge, 8);
-	std::string otherProject = good.substr(0, 8);
+	std::memcpy(&m, good.data() + header + 8, 4);
+	const std::size_t blockSize = restartBlockSize(m);
+	ASSERT_EQ(good.size(), header + blockSize);
+	// a block with other content and its checksum made to fit: only the value checks find it
+	auto withBlock = [&](double t, std::size_t word, double value) {
+		std::string b = good;
+		std::memcpy(&b[header], &t, 8);
+		std::memcpy(&b[header + 12 + 8 * word], &value, 8);
+		const std::uint64_t checksum = fnv1a(b.data() + header, blockSize - 8);
+		std::memcpy(&b[header + blockSize - 8], &checksum, 8);
+		return b;
+	};
+	std::string otherProject = good.substr(0, header);
 	const std::uint32_t otherCount = m + 3;
-	otherProject.append(reinterpret_cast<const char *>(&otherCount), 4);
-	otherProject.append(std::string(8 * std::size_t(otherCount), '\0'));
+	std::string block;
+	const double half = 5 * 86400.0;
+	block.append(reinterpret_cast<const char *>(&half), 8);
+	block.append(reinterpret_cast<const char *>(&otherCount), 4);
+	block.append(std::string(8 * std::size_t(otherCount), '\0'));
+	const std::uint64_t checksum = fnv1a(block.data(), block.size());
+	block.append(reinterpret_cast<const char *>(&checksum), 8);
+	otherProject += block;
+	std::string flipped = good;
+	flipped[header + 12 + 8 * 7] ^= 0x10;
+	// the layout of the solver versions before the header: blocks of time, count and words
+	const std::string earlier = good.substr(header, blockSize - 8);
 
 	struct Case { const char * name; std::string content; const char * reason; };
 	const Case cases[] = {
-		{ "empty", std::string(), "the file holds no complete block (0 bytes)" },
-		{ "truncated block", good.substr(0, blockSize / 2), "the file holds no complete block" },
+		{ "empty", std::string(), "it is not a restart file" },
+		{ "header only", good.substr(0, header), "the file holds no complete block (0 bytes)" },
+		{ "truncated block", good.substr(0, header + blockSize / 2), "the file holds no complete block" },
 		{ "another project", otherProject, "the file belongs to another project" },
-		{ "NaN time", nanTime, "which is not a finite number" },
-		{ "state of 1e300", hugeState, "beyond any state of the model" },
+		{ "NaN time", withBlock(std::nan(""), 0, 293.15), "which is not a finite number" },
+		{ "state of 1e300", withBlock(half, 0, 1e300), "beyond any state of the model" },
+		{ "flipped bit", flipped, "is damaged: its checksum does not match" },
+		{ "earlier layout", earlier, "was written by an earlier version of the solver" },
 	};
 	// with a longer duration the run could go on: only the checks can stop it
 	setDuration("20");
@@ -432,4 +494,68 @@ TEST_F(ContinuationTest, SecondSolverOnTheSameProjectIsRefusedAndTheFirstRunsOn)
 	// a screen log of the first run only
 	const std::string log = fileBytes(root() / "log" / "screenlog.txt");
 	EXPECT_EQ(log.find("is in use by another solver"), std::string::npos);
+}
+
+
+TEST_F(ContinuationTest, RestartAfterAChangeOfTheInputsIsRefusedUnlessOnPurpose) {
+	struct Case {
+		const char * name;
+		fs::path file;		// relative to the example's folder
+		const char * from;
+		const char * to;
+		const char * change;	// what the refusal names; empty: no change of the state's inputs
+	};
+	const fs::path materials = fs::path("..") / "materials";
+	const Case cases[] = {
+		{ "heat exchange coefficient", PROJECT, "unit=\"W/m2K\">12<", "unit=\"W/m2K\">13<",
+		  "the project section 'Conditions' has changed" },
+		{ "conductivity of the brick", materials / "ClayBrick_101.m6", "= 0.6 W/mK", "= 0.7 W/mK",
+		  "the material file 'ClayBrick_101.m6' has changed" },
+		{ "rain data", fs::path("climate") / "Vallornheim_Rain.ccd", "0 05:30:00 0.0", "0 05:30:00 0.5",
+		  "the data file 'Vallornheim_Rain.ccd' of climate condition 'Vallornheim rain' has changed" },
+		{ "a comment of the project", PROJECT, "<!-- brick 365 mm", "<!-- brick of 365 mm", "" },
+		{ "the description of the project", PROJECT, "<Location>Vallornheim</Location>", "<Location>Vallornheim Nord</Location>", "" },
+	};
+	ASSERT_EQ(run(false), 0) << m_output;
+	const std::string finished = fileBytes(restartFile());
+	setDuration("12");
+	const auto before = snapshot(root());
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.name);
+		const fs::path file = m_dir / c.file;
+		const std::string original = fileBytes(file);
+		replaceIn(file, c.from, c.to);
+		if (std::string(c.change).empty()) {
+			// not part of the state: the run continues to the later end as without the change
+			ASSERT_EQ(run(true), 0) << m_output;
+			EXPECT_EQ(rowsOf(results() / WATCHED_FILE).size(), ROWS_OF_THE_RUN + 48);
+		}
+		else {
+			EXPECT_EQ(run(true), 1) << m_output;
+			EXPECT_NE(m_output.find("Restart file 'ExteriorWall/var/restart.bin' was written for other inputs: " +
+									std::string(c.change) + ". The run cannot be continued; existing output files are left "
+									"unchanged. Start the run anew, or continue anyway with --restart-ignore-changes"),
+					  std::string::npos) << m_output;
+			// the screen log tells what happened, the lock file names the last solver; nothing else changes
+			auto after = snapshot(root());
+			auto expected = before;
+			for (const char * f : { "log/screenlog.txt", "solver.lock" }) {
+				after.erase(f);
+				expected.erase(f);
+			}
+			EXPECT_TRUE(after == expected);
+
+			// on purpose: the run continues and says what it continues over
+			ASSERT_EQ(run(true, "--restart-ignore-changes"), 0) << m_output;
+			EXPECT_NE(m_output.find("was written for other inputs: " + std::string(c.change) +
+									". Continuing anyway, as requested with --restart-ignore-changes."), std::string::npos)
+				<< m_output;
+			EXPECT_EQ(rowsOf(results() / WATCHED_FILE).size(), ROWS_OF_THE_RUN + 48);
+		}
+		// back to the finished ten-day run for the next case
+		std::ofstream(file, std::ios::binary) << original;
+		for (const auto & f : before)
+			std::ofstream(root() / f.first, std::ios::binary) << f.second;
+		std::ofstream(restartFile(), std::ios::binary) << finished;
+	}
 }

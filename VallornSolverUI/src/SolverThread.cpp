@@ -88,6 +88,7 @@ void SolverThread::run() {
 		m_framework.logDirectory = dirs.m_logDir;
 		m_framework.stopAfterInit = args.flagEnabled(KOR::SolverArgsParser::OPT_TEST_INIT);
 		m_framework.restartFilename = dirs.m_varDir / RESTART_FILE;
+		m_framework.ignoreInputChanges = args.flagEnabled(VALLORN::ArgParser::RESTART_IGNORE_CHANGES);
 		if (args.flagEnabled(KOR::SolverArgsParser::OPT_DISABLE_PERIODIC_RESTART))
 			m_framework.restartFileMode = PERIODIC_RESTART_WRITING_OFF;
 

@@ -426,6 +426,14 @@ public:
 	void deserialize(void ** dataPtr) override;
 	/*! True when the solver flag EnableAutoIntegratorReinitHeuristic is given and on. */
 	bool autoIntegratorReinitHeuristicEnabled() const override;
+	/*! The inputs that define the state (collected by setupOutputs()): each section of the
+		project file apart from its description, directory placeholders and outputs (and the
+		end time of the simulation interval), and the contents of every material file and
+		climate data file.
+	*/
+	std::vector<TIVANO::RestartInput> restartInputs() const override;
+	/*! Name of the command-line flag that continues a run over changed inputs. */
+	static const char * const RESTART_IGNORE_CHANGES_OPTION;
 	/*! Writes the time and, for temperature, relative humidity, liquid content and liquid
 		pressure potential, the smallest and largest finite value with their elements. Never throws
 		for a quantity the model does not compute ("quantity not available" line).
@@ -671,6 +679,8 @@ public:
 		time. Throws KOR::Exception ("[ModelImpl::createMorvaFiles]") naming the file and the reason.
 	*/
 	void readContinuationBlock();
+	/*! Collects the identities of the inputs that define the state (restartInputs()). */
+	void collectRestartInputs();
 	/*! Checks the block's size against the model (states and time-integrated outputs), once
 		the outputs are resolved. Throws like readContinuationBlock().
 	*/
@@ -741,6 +751,10 @@ public:
 	double								m_continuationTime = -1;
 	/*! Restart: number of values of that block. */
 	std::size_t							m_continuationWords = 0;
+	/*! The inputs that define the state, collected at the output set-up. */
+	std::vector<TIVANO::RestartInput>	m_restartInputs;
+	/*! Continue from a restart file written for other inputs (command-line flag). */
+	bool								m_ignoreInputChanges = false;
 	/*! Restart: the block lies at the end time, there is nothing to continue. */
 	bool								m_continuationFinished = false;
 	/*! All side numbers in tiles of the grid (by the side's first element; side order within a

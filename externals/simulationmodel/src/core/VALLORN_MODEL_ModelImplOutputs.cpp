@@ -101,6 +101,9 @@ static const char * const REASON_VALUE_TOO_LARGE	= "value %1 of its last block (
 static const char * const REASON_TOO_FEW_VALUES		= "its blocks hold %1 values, fewer than the %2 states of the model: the file belongs to another project";
 static const char * const REASON_SIZE_MISMATCH		= "its blocks hold %1 values, the model needs %2 (%3 states and %4 values of time-integrated outputs): "
 	"the file belongs to another project, or outputs with time integration were added or removed";
+static const char * const ERR_INPUTS_CHANGED		= "Restart file '%1' was written for other inputs: %2. The run cannot be continued; "
+	"existing output files are left unchanged. Start the run anew, or continue anyway with --%3 when the change was made on purpose.";
+static const char * const MSG_INPUTS_CHANGED_IGNORED	= "Restart file '%1' was written for other inputs: %2. Continuing anyway, as requested with --%3.";
 static const char * const ERR_TOO_MANY_ROWS			= "Output grid '%1' would write %2 rows within the simulation interval, more than %3: "
 	"check the unit of its step size.";
 static const char * const ERR_CUT_BACK				= "Cannot cut back output file '%1' to the restart time: %2";
@@ -353,9 +356,18 @@ void ModelImpl::readContinuationBlock() {
 
 	double t = 0;
 	std::vector<double> words;
-	const std::string reason = TIVANO::SolverControlFramework::readLastBlock(restartFile, t, words);
+	std::vector<TIVANO::RestartInput> stored;
+	const std::string reason = TIVANO::SolverControlFramework::readLastBlock(restartFile, t, words, &stored);
 	if (!reason.empty())
 		throw refuse(reason);
+	const std::string changes = TIVANO::RestartFile::inputChanges(stored, m_restartInputs);
+	if (!changes.empty()) {
+		if (!m_ignoreInputChanges)
+			throw KOR::Exception(KOR::FormatText(ERR_INPUTS_CHANGED).arg(restartFile).arg(changes)
+								 .arg(RESTART_IGNORE_CHANGES_OPTION), FUNC_ID);
+		KOR::message(KOR::FormatText(MSG_INPUTS_CHANGED_IGNORED).arg(restartFile).arg(changes)
+					 .arg(RESTART_IGNORE_CHANGES_OPTION), KOR::MSG_WARNING, FUNC_ID, 0);
+	}
 	if (!std::isfinite(t))
 		throw refuse(KOR::FormatText(REASON_TIME_NOT_FINITE).arg(t).str());
 	const double tEnd = endTime();
@@ -408,6 +420,7 @@ void ModelImpl::setupOutputs(bool restart) {
 	m_continuationTime = -1;
 	m_continuationWords = 0;
 	m_continuationFinished = false;
+	collectRestartInputs();
 	if (restart)
 		readContinuationBlock();
 
