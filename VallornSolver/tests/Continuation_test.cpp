@@ -13,6 +13,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <sstream>
 #include <string>
@@ -558,4 +559,77 @@ TEST_F(ContinuationTest, RestartAfterAChangeOfTheInputsIsRefusedUnlessOnPurpose)
 			std::ofstream(root() / f.first, std::ios::binary) << f.second;
 		std::ofstream(restartFile(), std::ios::binary) << finished;
 	}
+}
+
+
+TEST_F(ContinuationTest, ResultFilesWithoutTheirRowsUpToTheRestartTimeAreRefused) {
+	ASSERT_EQ(run(false), 0) << m_output;
+	setDuration("20");
+	const auto complete = snapshot(root());
+	const std::string restart = fileBytes(restartFile());
+	std::vector<fs::path> files;
+	for (const fs::directory_entry & e : fs::directory_iterator(results()))
+		if (e.path().extension() == ".v6o")
+			files.push_back(e.path());
+	ASSERT_FALSE(files.empty());
+	const fs::path watched = results() / WATCHED_FILE;
+
+	struct Case {
+		const char * name;
+		std::function<void()> damage;
+		const char * message;
+	};
+	const std::vector<Case> cases = {
+		{ "every file cut to half its bytes", [&] {
+			for (const fs::path & f : files) {
+				const std::string b = fileBytes(f);
+				std::ofstream(f, std::ios::binary) << b.substr(0, b.size() / 2);
+			}
+		  }, "Result file 'ExteriorWall/results/" },
+		{ "one file without its last day", [&] {
+			const std::string b = fileBytes(watched);
+			std::size_t cut = b.size();
+			for (int i = 0; i < 25; ++i)
+				cut = b.rfind('\n', cut - 1);
+			std::ofstream(watched, std::ios::binary) << b.substr(0, cut + 1);
+		  }, "Heat flux inside.v6o' ends early: its last row before the restart time is at 9.000 d, but its output "
+		     "schedule has a row at 10.000 d (the restart file continues from 10.000 d)" },
+		{ "one file deleted", [&] { fs::remove(watched); }, "Heat flux inside.v6o' does not exist or its header cannot be read" },
+		{ "one file emptied", [&] { std::ofstream(watched, std::ios::binary); },
+		  "Heat flux inside.v6o' does not exist or its header cannot be read" },
+		{ "one header broken", [&] {
+			std::string b = fileBytes(watched);
+			b.replace(0, b.find('\n'), "garbage");
+			std::ofstream(watched, std::ios::binary) << b;
+		  }, "Heat flux inside.v6o' does not exist or its header cannot be read" },
+		{ "header only", [&] {
+			const std::string b = fileBytes(watched);
+			std::ofstream(watched, std::ios::binary) << b.substr(0, b.find("\n\n") + 2);
+		  }, "Heat flux inside.v6o' ends early: its last row before the restart time is at no row" },
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.name);
+		c.damage();
+		auto damaged = snapshot(root());
+		EXPECT_EQ(run(true), 1) << m_output;
+		EXPECT_NE(m_output.find(c.message), std::string::npos) << m_output;
+		EXPECT_NE(m_output.find("The run cannot be continued; no file was changed. Start the run anew."), std::string::npos)
+			<< m_output;
+		// nothing changed but the screen log and the lock file's process id
+		auto after = snapshot(root());
+		for (const char * f : { "log/screenlog.txt", "solver.lock" }) {
+			after.erase(f);
+			damaged.erase(f);
+		}
+		EXPECT_TRUE(after == damaged) << "files changed by a refused continuation";
+		EXPECT_EQ(fileBytes(restartFile()), restart);
+		// back to the complete ten-day run
+		for (const fs::path & f : files)
+			fs::remove(f);
+		for (const auto & f : complete)
+			std::ofstream(root() / f.first, std::ios::binary) << f.second;
+	}
+	// the complete files continue
+	ASSERT_EQ(run(true), 0) << m_output;
+	EXPECT_EQ(rowsOf(watched).size(), 2 * ROWS_OF_THE_RUN - 1);
 }

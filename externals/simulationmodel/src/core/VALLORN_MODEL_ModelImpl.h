@@ -679,6 +679,21 @@ public:
 		time. Throws KOR::Exception ("[ModelImpl::createMorvaFiles]") naming the file and the reason.
 	*/
 	void readContinuationBlock();
+	/*! The time (absolute, s) of the last row that a grid (nullptr: every output time of the
+		model) schedules after the start and at or before the continuation time; minus infinity
+		when there is none.
+	*/
+	double lastScheduledRow(const VALLORN::OutputGrid * grid);
+	/*! Refuses a continuation when a result file does not hold its rows up to the
+		continuation time: lastRow (absolute, s) is the time of its last row kept, grid its
+		output schedule (nullptr: every output time). Throws KOR::Exception
+		("[ModelImpl::createMorvaFiles]") naming the file, its last row and the row due.
+	*/
+	void checkRowsUpToContinuation(const KOR::Path & file, double lastRow, const VALLORN::OutputGrid * grid);
+	/*! The checks of a continuation for the pipe-model output files of the interfaces:
+		each must exist, have a readable header and hold its rows up to the continuation time.
+	*/
+	void checkInterfaceOutputFiles();
 	/*! Collects the identities of the inputs that define the state (restartInputs()). */
 	void collectRestartInputs();
 	/*! Checks the block's size against the model (states and time-integrated outputs), once
