@@ -160,19 +160,26 @@ protected:
 		setDuration("10");
 	}
 
-	/*! Sets the duration of the simulation in days. */
-	void setDuration(const std::string & days) {
-		const fs::path file = m_dir / PROJECT;
+	/*! Makes another shipped example the project of the test. */
+	void useExample(const std::string & name) {
+		m_example = name;
+		m_project = name + ".v6p";
+		m_dir = m_work.m_path / name;
+	}
+
+	/*! Sets the duration of the simulation (in days unless another unit is given). */
+	void setDuration(const std::string & days, const std::string & unit = "d") {
+		const fs::path file = m_dir / m_project;
 		std::string text = fileBytes(file);
 		const std::string key = "<KOR:Parameter name=\"Duration\" unit=\"";
 		const std::size_t pos = text.find(key);
 		ASSERT_NE(pos, std::string::npos);
 		const std::size_t end = text.find("</KOR:Parameter>", pos);
-		text.replace(pos, end - pos, key + "d\">" + days);
+		text.replace(pos, end - pos, key + unit + "\">" + days);
 		std::ofstream(file, std::ios::binary) << text;
 	}
 
-	fs::path root() const { return m_dir / "ExteriorWall"; }
+	fs::path root() const { return m_dir / m_example; }
 	fs::path results() const { return root() / "results"; }
 	fs::path restartFile() const { return root() / "var" / "restart.bin"; }
 
@@ -197,7 +204,7 @@ protected:
 				argv.push_back("--restart");
 			if (extra != nullptr)
 				argv.push_back(extra);
-			argv.push_back(PROJECT);
+			argv.push_back(m_project.c_str());
 			argv.push_back(nullptr);
 			::execv(SOLVER, const_cast<char * const *>(argv.data()));
 			::_exit(127);
@@ -260,13 +267,13 @@ protected:
 	std::map<std::string, std::vector<std::vector<double> > > uninterruptedResults() {
 		VallornTest::TempDir other;
 		copyExamples(other.m_path);
-		fs::copy_file(m_dir / PROJECT, other.m_path / "ExteriorWall" / PROJECT, fs::copy_options::overwrite_existing);
+		fs::copy_file(m_dir / m_project, other.m_path / m_example / m_project, fs::copy_options::overwrite_existing);
 		const fs::path saved = m_dir;
-		m_dir = other.m_path / "ExteriorWall";
+		m_dir = other.m_path / m_example;
 		const int rc = run(false);
 		EXPECT_EQ(rc, 0) << m_output;
 		std::map<std::string, std::vector<std::vector<double> > > rows;
-		for (const fs::directory_entry & e : fs::directory_iterator(m_dir / "ExteriorWall" / "results"))
+		for (const fs::directory_entry & e : fs::directory_iterator(m_dir / m_example / "results"))
 			if (e.path().extension() == ".v6o")
 				rows[e.path().filename().string()] = rowsOf(e.path());
 		m_dir = saved;
@@ -303,6 +310,9 @@ protected:
 	}
 
 	VallornTest::TempDir	m_work;
+	/*! The example (folder, project and output folder name) and its project file. */
+	std::string				m_example = "ExteriorWall";
+	std::string				m_project = PROJECT;
 	fs::path				m_dir;
 	std::string				m_output;
 	std::string				m_lastOutput;
@@ -632,4 +642,57 @@ TEST_F(ContinuationTest, ResultFilesWithoutTheirRowsUpToTheRestartTimeAreRefused
 	// the complete files continue
 	ASSERT_EQ(run(true), 0) << m_output;
 	EXPECT_EQ(rowsOf(watched).size(), 2 * ROWS_OF_THE_RUN - 1);
+}
+
+
+TEST_F(ContinuationTest, ControlledHeatingContinuesAsTheUninterruptedRun) {
+	// the wall under constant climates with a controlled heater in the brick and its sensor at
+	// the outer surface: the heating goes on when the surface falls below 2 C (after about 12 h)
+	// and off above 3 C (about 3 h later)
+	useExample("Wall1D");
+	const fs::path project = m_dir / m_project;
+	replaceIn(project, "</Interval>\n\t\t</SimulationParameter>",
+			  "</Interval>\n\t\t\t<SourceModules>\n\t\t\t\t<Module overrides=\"SourceEnergy\">SourceControlledHeating</Module>\n"
+			  "\t\t\t</SourceModules>\n\t\t</SimulationParameter>\n"
+			  // the controller switches after steps: short steps make the switch times of both runs alike
+			  "\t\t<SolverParameter>\n\t\t\t<KOR:Parameter name=\"MaxTimeStep\" unit=\"s\">20</KOR:Parameter>\n"
+			  "\t\t</SolverParameter>");
+	replaceIn(project, "\t\t</ClimateConditions>",
+			  "\t\t\t<ClimateCondition name=\"Heating\" type=\"EnergySource\" kind=\"Constant\">\n"
+			  "\t\t\t\t<KOR:Parameter name=\"ConstantValue\" unit=\"W/m3\">0</KOR:Parameter>\n"
+			  "\t\t\t</ClimateCondition>\n\t\t</ClimateConditions>");
+	replaceIn(project, "\t\t</InitialConditions>\n\t</Conditions>",
+			  "\t\t</InitialConditions>\n\t\t<FieldConditions>\n\t\t\t<FieldCondition name=\"Heater\" type=\"EnergySource\">\n"
+			  "\t\t\t\t<CCReference type=\"EnergySource\">Heating</CCReference>\n\t\t\t</FieldCondition>\n"
+			  "\t\t</FieldConditions>\n\t</Conditions>");
+	replaceIn(project, "\t\t</OutputFiles>",
+			  "\t\t\t<OutputFile name=\"T_SensorSurfaceOutside\">\n\t\t\t\t<Quantity unit=\"C\">Temperature</Quantity>\n"
+			  "\t\t\t\t<TimeType>None</TimeType>\n\t\t\t\t<SpaceType>Single</SpaceType>\n\t\t\t\t<OutputGrid>hourly</OutputGrid>\n"
+			  "\t\t\t</OutputFile>\n\t\t\t<OutputFile name=\"Heating power\">\n\t\t\t\t<Quantity unit=\"W/m3\">ThermalLoad</Quantity>\n"
+			  "\t\t\t\t<TimeType>Mean</TimeType>\n\t\t\t\t<SpaceType>Mean</SpaceType>\n\t\t\t\t<OutputGrid>hourly</OutputGrid>\n"
+			  "\t\t\t</OutputFile>\n\t\t</OutputFiles>");
+	replaceIn(project, "\t</Assignments>",
+			  "\t\t<Assignment type=\"FieldCondition\" location=\"Element\">\n\t\t\t<Reference>Heater</Reference>\n"
+			  "\t\t\t<Range>30 0 30 0</Range>\n\t\t</Assignment>\n"
+			  "\t\t<Assignment type=\"Output\" location=\"Element\">\n\t\t\t<Reference>T_SensorSurfaceOutside</Reference>\n"
+			  "\t\t\t<Range>0 0 0 0</Range>\n\t\t</Assignment>\n"
+			  "\t\t<Assignment type=\"Output\" location=\"Element\">\n\t\t\t<Reference>Heating power</Reference>\n"
+			  "\t\t\t<Range>30 0 30 0</Range>\n\t\t</Assignment>\n\t</Assignments>");
+	setDuration("3");
+	const auto reference = uninterruptedResults();
+	// the run switches on and off and on again
+	const std::vector<std::vector<double> > & power = reference.at("Heating power.v6o");
+	ASSERT_EQ(power.size(), 73u);
+	std::size_t switches = 0;
+	for (std::size_t i = 1; i < power.size(); ++i)
+		switches += (power[i][1] > 0) != (power[i - 1][1] > 0);
+	EXPECT_GE(switches, 3u);
+
+	// stopped at 14 h with the heating on, continued over its switching off to the end
+	setDuration("14", "h");
+	ASSERT_EQ(run(false), 0) << m_output;
+	ASSERT_EQ(rowsOf(results() / "Heating power.v6o").back()[1], 240000) << "the heating runs at the stop";
+	setDuration("3");
+	ASSERT_EQ(run(true), 0) << m_output;
+	expectResultsLike(reference);
 }

@@ -411,19 +411,23 @@ public:
 	/*! Date and time text of model time t (s): the interval's StartYear and START + t. */
 	std::string simTimeToDateText(double t) const override;
 	/*! Bytes of the model's own state: per output record with a time reduction of n values,
-		3n + 1 words of 8 bytes (see serialize()).
+		3n + 1 words of 8 bytes (see serialize()), then one word per word of the modules' own
+		states (moduleStateWordCount()).
 	*/
 	std::size_t serializationSize() const override;
 	/*! Copies the time reduction of all output records, record after record, to *dataPtr (not
 		moved): per record the n running integrals (reset values for Min and Max), the n values of
 		the last step (running extremes for Min and Max), the n integrals at the last output and
-		the time of the last output (model time, s).
+		the time of the last output (model time, s); then the modules' own states (balance, flux,
+		source modules in their order).
 	*/
 	void serialize(void ** dataPtr) const override;
-	/*! Reads the time reduction back from *dataPtr (not moved); the buffer must come from
-		serialize() of a model with the same outputs.
+	/*! Reads the time reduction and the module states back from *dataPtr (not moved); the buffer
+		must come from serialize() of a model with the same outputs and modules.
 	*/
 	void deserialize(void ** dataPtr) override;
+	/*! Words of own state of all modules (a controller's switch state). */
+	std::size_t moduleStateWordCount() const;
 	/*! True when the solver flag EnableAutoIntegratorReinitHeuristic is given and on. */
 	bool autoIntegratorReinitHeuristicEnabled() const override;
 	/*! The inputs that define the state (collected by setupOutputs()): each section of the

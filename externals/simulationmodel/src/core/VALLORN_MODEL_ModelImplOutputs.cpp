@@ -99,8 +99,8 @@ static const char * const REASON_TIME_OUTSIDE		= "its last block has the time %1
 static const char * const REASON_VALUE_NOT_FINITE	= "value %1 of its last block (time %2 s) is %3, not a finite number";
 static const char * const REASON_VALUE_TOO_LARGE	= "value %1 of its last block (time %2 s) is %3, beyond any state of the model";
 static const char * const REASON_TOO_FEW_VALUES		= "its blocks hold %1 values, fewer than the %2 states of the model: the file belongs to another project";
-static const char * const REASON_SIZE_MISMATCH		= "its blocks hold %1 values, the model needs %2 (%3 states and %4 values of time-integrated outputs): "
-	"the file belongs to another project, or outputs with time integration were added or removed";
+static const char * const REASON_SIZE_MISMATCH		= "its blocks hold %1 values, the model needs %2 (%3 states and %4 values of time-integrated outputs and controllers): "
+	"the file belongs to another project, or outputs with time integration or controlled sources were added or removed";
 static const char * const ERR_INPUTS_CHANGED		= "Restart file '%1' was written for other inputs: %2. The run cannot be continued; "
 	"existing output files are left unchanged. Start the run anew, or continue anyway with --%3 when the change was made on purpose.";
 static const char * const MSG_INPUTS_CHANGED_IGNORED	= "Restart file '%1' was written for other inputs: %2. Continuing anyway, as requested with --%3.";
