@@ -696,3 +696,28 @@ TEST_F(ContinuationTest, ControlledHeatingContinuesAsTheUninterruptedRun) {
 	ASSERT_EQ(run(true), 0) << m_output;
 	expectResultsLike(reference);
 }
+
+
+TEST_F(ContinuationTest, RestartFileOfAnotherProjectIsRefusedWithWhatDiffers) {
+	useExample("Wall1D");
+	setDuration("1");
+	ASSERT_EQ(run(false), 0) << m_output;
+	const std::string foreign = fileBytes(restartFile());
+	useExample("ExteriorWall");
+	ASSERT_EQ(run(false), 0) << m_output;
+	setDuration("20");
+	std::ofstream(restartFile(), std::ios::binary) << foreign;
+	const auto before = snapshot(results());
+	EXPECT_EQ(run(true), 1) << m_output;
+	for (const char * change : { "Restart file 'ExteriorWall/var/restart.bin' was written for other inputs: ",
+								 "the project section 'Discretization' has changed",
+								 "the climate data file 'Vallornheim.epw' was not used by the run that wrote the file" })
+		EXPECT_NE(m_output.find(change), std::string::npos) << change << "\n" << m_output;
+	// both walls use the same material files: these are no difference
+	const std::size_t refusal = m_output.find("was written for other inputs: ");
+	ASSERT_NE(refusal, std::string::npos);
+	const std::string line = m_output.substr(refusal, m_output.find('\n', refusal) - refusal);
+	EXPECT_EQ(line.find("the material file"), std::string::npos) << line;
+	EXPECT_TRUE(snapshot(results()) == before);
+	EXPECT_EQ(fileBytes(restartFile()), foreign);
+}
