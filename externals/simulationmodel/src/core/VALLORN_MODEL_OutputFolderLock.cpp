@@ -29,11 +29,11 @@ namespace VALLORN_MODEL {
 const char * const OutputFolderLock::LOCK_FILE_NAME = "solver.lock";
 
 static const char * const MSG_FOLDER_LOCKED =
-	"The output folder '%1' is in use by another solver (process %2): only one run at a time may write into it. "
-	"Wait until that run has ended or stop it, then start again.";
+	"The output folder '%1' is in use by another solver (process %2).\n"
+	"Only one run at a time may write into it: wait until that run has ended, or stop it, then start again.";
 static const char * const MSG_FOLDER_LOCKED_NO_PID =
-	"The output folder '%1' is in use by another solver: only one run at a time may write into it. "
-	"Wait until that run has ended or stop it, then start again.";
+	"The output folder '%1' is in use by another solver.\n"
+	"Only one run at a time may write into it: wait until that run has ended, or stop it, then start again.";
 static const char * const MSG_CANNOT_CREATE_LOCK	= "Cannot create the lock file '%1' of the output folder: %2";
 static const char * const MSG_CANNOT_LOCK			= "Cannot lock the output folder '%1': %2";
 
