@@ -760,9 +760,8 @@ std::uint64_t Morva::dataSizeUpTo(double t, double * lastRowTime) const {
 	in.seekg(0, std::ios_base::end);
 	const std::streamoff end = in.tellg();
 	const std::uint64_t fileSize = end > 0 ? static_cast<std::uint64_t>(end) : 0;
-	double lastKept = -std::numeric_limits<double>::infinity();
 	if (lastRowTime != nullptr)
-		*lastRowTime = lastKept;
+		*lastRowTime = -std::numeric_limits<double>::infinity();
 	if (fileSize <= m_dataOffset)
 		return fileSize;
 
