@@ -32,14 +32,36 @@ namespace fs = std::filesystem;
 
 /*! Appends restart blocks (time, word count, words) of two words each. */
 inline void writeRestart(const fs::path & file, const std::vector<double> & times) {
+	// 64-bit FNV-1a, the checksum of the header and of each block
+	auto checksum = [](const std::string & bytes) {
+		std::uint64_t h = 0xcbf29ce484222325ull;
+		for (unsigned char c : bytes) {
+			h ^= c;
+			h *= 0x100000001b3ull;
+		}
+		return h;
+	};
+	auto append = [](std::string & s, const void * p, std::size_t n) { s.append(static_cast<const char *>(p), n); };
 	fs::create_directories(file.parent_path());
 	std::ofstream out(file, std::ios::binary);
+	// header: mark, layout version, no inputs, checksum
+	std::string header("VRESTART");
+	const std::uint32_t version = 2, inputs = 0;
+	append(header, &version, 4);
+	append(header, &inputs, 4);
+	const std::uint64_t headerSum = checksum(header);
+	append(header, &headerSum, 8);
+	out << header;
 	for (double t : times) {
 		const std::uint32_t m = 2;
 		const double words[2] = {1.0, 2.0};
-		out.write(reinterpret_cast<const char *>(&t), 8);
-		out.write(reinterpret_cast<const char *>(&m), 4);
-		out.write(reinterpret_cast<const char *>(words), 16);
+		std::string block;
+		append(block, &t, 8);
+		append(block, &m, 4);
+		append(block, words, 16);
+		const std::uint64_t sum = checksum(block);
+		append(block, &sum, 8);
+		out << block;
 	}
 }
 

@@ -22,6 +22,12 @@
 #include <Wendle_SimulationQueueWidget.h>
 #include <Wendle_ValidatingLineEdit.h>
 
+#include <unistd.h>
+
+#include <KOR_Path.h>
+
+#include <VALLORN_MODEL_OutputFolderLock.h>
+
 #include "VlrSimulationRunRequestDialog.h"
 #include "VlrSimulationTestSupport.h"
 
@@ -202,6 +208,34 @@ TEST_P(SimulationStartCases, argumentsAndWhatStaysOnDisk) {
 
 INSTANTIATE_TEST_SUITE_P(Start, SimulationStartCases, ::testing::ValuesIn(START_CASES),
 						 [](const ::testing::TestParamInfo<StartCase> & i) { return std::string(i.param.name); });
+
+
+TEST_F(SimulationStartTest, folderOfARunningSolverIsNeitherClearedNorStartedAgain) {
+	openProject(projectFile());
+	writeFile(outputDir() + "/results/T.v6o");
+	writeFile(outputDir() + "/log/screenlog.txt");
+	writeFile(outputDir() + "/var/restart.bin");
+	// a solver holds the folder, as a running one does
+	VALLORN_MODEL::OutputFolderLock running;
+	running.acquire(KOR::Path(outputDir().toStdString()));
+	for (const char * button : { "pushButtonStart", "toolButtonTestInit" }) {
+		SCOPED_TRACE(button);
+		const QString text = VallornGuiTest::answerNextMessageBox(
+			[&]() { QTest::mouseClick(child<QAbstractButton>(button), Qt::LeftButton); }, QMessageBox::Ok);
+		EXPECT_EQ(text, QString("A solver (process %1) is still running on this project and writing into its output "
+								"folder '%2'. Wait until that run has ended, or stop it, before you start or continue the "
+								"simulation.").arg(::getpid()).arg(outputDir())) << text.toStdString();
+		EXPECT_FALSE(waitForStart(300).started);
+		for (const char * f : { "/results/T.v6o", "/log/screenlog.txt", "/var/restart.bin" })
+			EXPECT_TRUE(QFileInfo(outputDir() + f).isFile()) << f;
+	}
+	// the run has ended: the start asks how to go on, as after every run
+	running.release();
+	clickStart(child<QPushButton>("pushButtonStart"), "pushButtonContinue", false);
+	const StubStart s = waitForStart();
+	ASSERT_TRUE(s.started);
+	EXPECT_EQ(s.args, (QStringList{ "--verbosity-level=1", "--restart", projectFile() }));
+}
 
 
 TEST_F(SimulationStartTest, missingProgramIsReportedAndNothingStarts) {

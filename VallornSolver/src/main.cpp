@@ -157,10 +157,13 @@ int runSolver(int argc, char * argv[], bool & pauseOnExit) {
 	if (args.handleErrors(std::cerr))
 		return 1;
 
-	model.setupDirectories(args, args.m_executablePath, args.m_projectFile);
+	// the output folder is locked before any file in it is touched (listing the restart
+	// file only reads it, also while another solver runs)
+	const bool restartInfoOnly = args.flagEnabled(KOR::SolverArgsParser::OPT_RESTART_INFO);
+	model.setupDirectories(args, args.m_executablePath, args.m_projectFile, !restartInfoOnly);
 	const VALLORN_MODEL::Directories & dirs = model.directories();
 
-	if (args.flagEnabled(KOR::SolverArgsParser::OPT_RESTART_INFO)) {
+	if (restartInfoOnly) {
 		TIVANO::SolverControlFramework::printRestartFileInfo(dirs.m_varDir / RESTART_FILE);
 		return 0;
 	}
@@ -198,6 +201,7 @@ int runSolver(int argc, char * argv[], bool & pauseOnExit) {
 	framework.logDirectory = dirs.m_logDir;
 	framework.stopAfterInit = args.flagEnabled(KOR::SolverArgsParser::OPT_TEST_INIT);
 	framework.restartFilename = dirs.m_varDir / RESTART_FILE;
+	framework.ignoreInputChanges = args.flagEnabled(VALLORN::ArgParser::RESTART_IGNORE_CHANGES);
 	if (args.flagEnabled(KOR::SolverArgsParser::OPT_DISABLE_PERIODIC_RESTART))
 		framework.restartFileMode = PERIODIC_RESTART_WRITING_OFF;
 

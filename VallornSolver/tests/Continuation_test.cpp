@@ -13,6 +13,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <sstream>
 #include <string>
@@ -83,18 +84,47 @@ std::size_t lineCount(const fs::path & file) {
 	return static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n'));
 }
 
+/*! Size of the header of a restart file (magic, version, inputs, checksum); 0 without one. */
+std::size_t restartHeaderSize(const std::string & b) {
+	if (b.size() < 24 || b.compare(0, 8, "VRESTART") != 0)
+		return 0;
+	std::uint32_t k;
+	std::memcpy(&k, b.data() + 12, 4);
+	std::size_t pos = 16;
+	for (std::uint32_t i = 0; i < k && pos + 4 <= b.size(); ++i) {
+		std::uint32_t length;
+		std::memcpy(&length, b.data() + pos, 4);
+		pos += 4 + length + 8;
+	}
+	return pos + 8;
+}
+
+/*! Bytes of a restart block of m words: time, count, words, checksum. */
+std::size_t restartBlockSize(std::uint32_t m) { return 12 + 8 * std::size_t(m) + 8; }
+
+/*! 64-bit FNV-1a, the checksum of the restart file. */
+std::uint64_t fnv1a(const char * p, std::size_t n) {
+	std::uint64_t h = 0xcbf29ce484222325ull;
+	for (std::size_t i = 0; i < n; ++i) {
+		h ^= static_cast<unsigned char>(p[i]);
+		h *= 0x100000001b3ull;
+	}
+	return h;
+}
+
 /*! Time of the last complete block of a restart file; NaN without one. */
 double lastBlockTime(const fs::path & file) {
 	const std::string b = fileBytes(file);
-	if (b.size() < 12)
+	const std::size_t header = restartHeaderSize(b);
+	if (header == 0 || b.size() < header + 12)
 		return std::nan("");
 	std::uint32_t m;
-	std::memcpy(&m, b.data() + 8, 4);
-	const std::size_t size = 12 + 8 * std::size_t(m);
-	if (b.size() < size)
+	std::memcpy(&m, b.data() + header + 8, 4);
+	const std::size_t size = restartBlockSize(m);
+	if (b.size() < header + size)
 		return std::nan("");
 	double t;
-	std::memcpy(&t, b.data() + (b.size() / size - 1) * size, 8);
+	std::memcpy(&t, b.data() + header + ((b.size() - header) / size - 1) * size, 8);
 	return t;
 }
 
@@ -130,24 +160,33 @@ protected:
 		setDuration("10");
 	}
 
-	/*! Sets the duration of the simulation in days. */
-	void setDuration(const std::string & days) {
-		const fs::path file = m_dir / PROJECT;
+	/*! Makes another shipped example the project of the test. */
+	void useExample(const std::string & name) {
+		m_example = name;
+		m_project = name + ".v6p";
+		m_dir = m_work.m_path / name;
+	}
+
+	/*! Sets the duration of the simulation (in days unless another unit is given). */
+	void setDuration(const std::string & days, const std::string & unit = "d") {
+		const fs::path file = m_dir / m_project;
 		std::string text = fileBytes(file);
 		const std::string key = "<KOR:Parameter name=\"Duration\" unit=\"";
 		const std::size_t pos = text.find(key);
 		ASSERT_NE(pos, std::string::npos);
 		const std::size_t end = text.find("</KOR:Parameter>", pos);
-		text.replace(pos, end - pos, key + "d\">" + days);
+		text.replace(pos, end - pos, key + unit + "\">" + days);
 		std::ofstream(file, std::ios::binary) << text;
 	}
 
-	fs::path root() const { return m_dir / "ExteriorWall"; }
+	fs::path root() const { return m_dir / m_example; }
 	fs::path results() const { return root() / "results"; }
 	fs::path restartFile() const { return root() / "var" / "restart.bin"; }
 
-	/*! Starts the solver (one thread, no pause at the end) with output into "<name>.out". */
-	pid_t start(bool restart) {
+	/*! Starts the solver (one thread, no pause at the end) with output into "<name>.out",
+		with an extra option when one is given.
+	*/
+	pid_t start(bool restart, const char * extra = nullptr) {
 		const std::string out = (m_work.m_path / ("run" + std::to_string(++m_runs) + ".out")).string();
 		const pid_t pid = ::fork();
 		if (pid == 0) {
@@ -160,10 +199,14 @@ protected:
 			::dup2(nullIn, STDIN_FILENO);
 			::dup2(fd, STDOUT_FILENO);
 			::dup2(fd, STDERR_FILENO);
+			std::vector<const char *> argv = { SOLVER, "-x", "--num-threads=1" };
 			if (restart)
-				::execl(SOLVER, SOLVER, "-x", "--num-threads=1", "--restart", PROJECT, static_cast<char *>(nullptr));
-			else
-				::execl(SOLVER, SOLVER, "-x", "--num-threads=1", PROJECT, static_cast<char *>(nullptr));
+				argv.push_back("--restart");
+			if (extra != nullptr)
+				argv.push_back(extra);
+			argv.push_back(m_project.c_str());
+			argv.push_back(nullptr);
+			::execv(SOLVER, const_cast<char * const *>(argv.data()));
 			::_exit(127);
 		}
 		m_lastOutput = out;
@@ -190,7 +233,16 @@ protected:
 	}
 
 	/*! Runs the solver to its end. */
-	int run(bool restart) { return wait(start(restart)); }
+	int run(bool restart, const char * extra = nullptr) { return wait(start(restart, extra)); }
+
+	/*! Replaces the first occurrence of a text in a file below the example's folder. */
+	void replaceIn(const fs::path & file, const std::string & from, const std::string & to) {
+		std::string text = fileBytes(file);
+		const std::size_t pos = text.find(from);
+		ASSERT_NE(pos, std::string::npos) << file << ": " << from;
+		text.replace(pos, from.size(), to);
+		std::ofstream(file, std::ios::binary) << text;
+	}
 
 	/*! Waits until the watched result file has at least rows lines or the process ended.
 		\return false when the process ended before.
@@ -215,13 +267,13 @@ protected:
 	std::map<std::string, std::vector<std::vector<double> > > uninterruptedResults() {
 		VallornTest::TempDir other;
 		copyExamples(other.m_path);
-		fs::copy_file(m_dir / PROJECT, other.m_path / "ExteriorWall" / PROJECT, fs::copy_options::overwrite_existing);
+		fs::copy_file(m_dir / m_project, other.m_path / m_example / m_project, fs::copy_options::overwrite_existing);
 		const fs::path saved = m_dir;
-		m_dir = other.m_path / "ExteriorWall";
+		m_dir = other.m_path / m_example;
 		const int rc = run(false);
 		EXPECT_EQ(rc, 0) << m_output;
 		std::map<std::string, std::vector<std::vector<double> > > rows;
-		for (const fs::directory_entry & e : fs::directory_iterator(m_dir / "ExteriorWall" / "results"))
+		for (const fs::directory_entry & e : fs::directory_iterator(m_dir / m_example / "results"))
 			if (e.path().extension() == ".v6o")
 				rows[e.path().filename().string()] = rowsOf(e.path());
 		m_dir = saved;
@@ -258,6 +310,9 @@ protected:
 	}
 
 	VallornTest::TempDir	m_work;
+	/*! The example (folder, project and output folder name) and its project file. */
+	std::string				m_example = "ExteriorWall";
+	std::string				m_project = PROJECT;
 	fs::path				m_dir;
 	std::string				m_output;
 	std::string				m_lastOutput;
@@ -370,28 +425,46 @@ TEST_F(ContinuationTest, TornResultFilesAfterAnOlderCheckpoint) {
 TEST_F(ContinuationTest, DamagedRestartFilesAreRefusedWithoutAChange) {
 	ASSERT_EQ(run(false), 0) << m_output;
 	const std::string good = fileBytes(restartFile());
+	const std::size_t header = restartHeaderSize(good);
+	ASSERT_GT(header, 0u);
 	std::uint32_t m;
-	std::memcpy(&m, good.data() + 8, 4);
-	const std::size_t blockSize = 12 + 8 * std::size_t(m);
-	std::string nanTime = good.substr(good.size() - blockSize);
-	const double nan = std::nan("");
-	std::memcpy(&nanTime[0], &nan, 8);
-	std::string hugeState = good.substr(good.size() - blockSize);
-	const double huge = 1e300, half = 5 * 86400.0;
-	std::memcpy(&hugeState[0], &half, 8);
-	std::memcpy(&hugeState[12], &huge, 8);
-	std::string otherProject = good.substr(0, 8);
+	std::memcpy(&m, good.data() + header + 8, 4);
+	const std::size_t blockSize = restartBlockSize(m);
+	ASSERT_EQ(good.size(), header + blockSize);
+	// a block with other content and its checksum made to fit: only the value checks find it
+	auto withBlock = [&](double t, std::size_t word, double value) {
+		std::string b = good;
+		std::memcpy(&b[header], &t, 8);
+		std::memcpy(&b[header + 12 + 8 * word], &value, 8);
+		const std::uint64_t checksum = fnv1a(b.data() + header, blockSize - 8);
+		std::memcpy(&b[header + blockSize - 8], &checksum, 8);
+		return b;
+	};
+	std::string otherProject = good.substr(0, header);
 	const std::uint32_t otherCount = m + 3;
-	otherProject.append(reinterpret_cast<const char *>(&otherCount), 4);
-	otherProject.append(std::string(8 * std::size_t(otherCount), '\0'));
+	std::string block;
+	const double half = 5 * 86400.0;
+	block.append(reinterpret_cast<const char *>(&half), 8);
+	block.append(reinterpret_cast<const char *>(&otherCount), 4);
+	block.append(std::string(8 * std::size_t(otherCount), '\0'));
+	const std::uint64_t checksum = fnv1a(block.data(), block.size());
+	block.append(reinterpret_cast<const char *>(&checksum), 8);
+	otherProject += block;
+	std::string flipped = good;
+	flipped[header + 12 + 8 * 7] ^= 0x10;
+	// the layout of the solver versions before the header: blocks of time, count and words
+	const std::string earlier = good.substr(header, blockSize - 8);
 
 	struct Case { const char * name; std::string content; const char * reason; };
 	const Case cases[] = {
-		{ "empty", std::string(), "the file holds no complete block (0 bytes)" },
-		{ "truncated block", good.substr(0, blockSize / 2), "the file holds no complete block" },
+		{ "empty", std::string(), "it is not a restart file" },
+		{ "header only", good.substr(0, header), "the file holds no complete block (0 bytes)" },
+		{ "truncated block", good.substr(0, header + blockSize / 2), "the file holds no complete block" },
 		{ "another project", otherProject, "the file belongs to another project" },
-		{ "NaN time", nanTime, "which is not a finite number" },
-		{ "state of 1e300", hugeState, "beyond any state of the model" },
+		{ "NaN time", withBlock(std::nan(""), 0, 293.15), "which is not a finite number" },
+		{ "state of 1e300", withBlock(half, 0, 1e300), "beyond any state of the model" },
+		{ "flipped bit", flipped, "is damaged: its checksum does not match" },
+		{ "earlier layout", earlier, "was written by an earlier version of the solver" },
 	};
 	// with a longer duration the run could go on: only the checks can stop it
 	setDuration("20");
@@ -407,4 +480,244 @@ TEST_F(ContinuationTest, DamagedRestartFilesAreRefusedWithoutAChange) {
 		EXPECT_EQ(snapshot(root() / "results"), before);
 		EXPECT_EQ(fileBytes(restartFile()), c.content);
 	}
+}
+
+
+TEST_F(ContinuationTest, SecondSolverOnTheSameProjectIsRefusedAndTheFirstRunsOn) {
+	const auto reference = uninterruptedResults();
+	const pid_t first = start(false);
+	ASSERT_TRUE(waitForRows(first, 30)) << "ended before the second solver could start";
+	const std::string firstOutput = m_lastOutput;
+	// a continuation and a fresh run of the same project while the first one writes
+	for (bool restart : { true, false }) {
+		SCOPED_TRACE(restart);
+		const pid_t second = start(restart);
+		EXPECT_EQ(wait(second), 1) << m_output;
+		EXPECT_NE(m_output.find("is in use by another solver (process " + std::to_string(first) + ")"), std::string::npos)
+			<< m_output;
+		EXPECT_EQ(m_output.find("Reading project file"), std::string::npos) << "stopped before the set-up: " << m_output;
+	}
+	m_lastOutput = firstOutput;
+	ASSERT_EQ(wait(first), 0) << m_output;
+	expectResultsLike(reference);
+	for (const fs::directory_entry & e : fs::directory_iterator(results()))
+		EXPECT_EQ(fileBytes(e.path()).find('\0'), std::string::npos) << e.path();
+	// a screen log of the first run only
+	const std::string log = fileBytes(root() / "log" / "screenlog.txt");
+	EXPECT_EQ(log.find("is in use by another solver"), std::string::npos);
+}
+
+
+TEST_F(ContinuationTest, RestartAfterAChangeOfTheInputsIsRefusedUnlessOnPurpose) {
+	struct Case {
+		const char * name;
+		fs::path file;		// relative to the example's folder
+		const char * from;
+		const char * to;
+		const char * change;	// what the refusal names; empty: no change of the state's inputs
+	};
+	const fs::path materials = fs::path("..") / "materials";
+	const Case cases[] = {
+		{ "heat exchange coefficient", PROJECT, "unit=\"W/m2K\">12<", "unit=\"W/m2K\">13<",
+		  "the project section 'Conditions' has changed" },
+		{ "conductivity of the brick", materials / "ClayBrick_101.m6", "= 0.6 W/mK", "= 0.7 W/mK",
+		  "the material file 'ClayBrick_101.m6' has changed" },
+		{ "rain data", fs::path("climate") / "Vallornheim_Rain.ccd", "0 05:30:00 0.0", "0 05:30:00 0.5",
+		  "the data file 'Vallornheim_Rain.ccd' of climate condition 'Vallornheim rain' has changed" },
+		{ "a comment of the project", PROJECT, "<!-- brick 365 mm", "<!-- brick of 365 mm", "" },
+		{ "the description of the project", PROJECT, "<Location>Vallornheim</Location>", "<Location>Vallornheim Nord</Location>", "" },
+	};
+	ASSERT_EQ(run(false), 0) << m_output;
+	const std::string finished = fileBytes(restartFile());
+	setDuration("12");
+	const auto before = snapshot(root());
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.name);
+		const fs::path file = m_dir / c.file;
+		const std::string original = fileBytes(file);
+		replaceIn(file, c.from, c.to);
+		if (std::string(c.change).empty()) {
+			// not part of the state: the run continues to the later end as without the change
+			ASSERT_EQ(run(true), 0) << m_output;
+			EXPECT_EQ(rowsOf(results() / WATCHED_FILE).size(), ROWS_OF_THE_RUN + 48);
+		}
+		else {
+			EXPECT_EQ(run(true), 1) << m_output;
+			EXPECT_NE(m_output.find("Restart file 'ExteriorWall/var/restart.bin' was written for other inputs: " +
+									std::string(c.change) + ". The run cannot be continued; existing output files are left "
+									"unchanged. Start the run anew, or continue anyway with --restart-ignore-changes"),
+					  std::string::npos) << m_output;
+			// the screen log tells what happened, the lock file names the last solver; nothing else changes
+			auto after = snapshot(root());
+			auto expected = before;
+			for (const char * f : { "log/screenlog.txt", "solver.lock" }) {
+				after.erase(f);
+				expected.erase(f);
+			}
+			EXPECT_TRUE(after == expected);
+
+			// on purpose: the run continues and says what it continues over
+			ASSERT_EQ(run(true, "--restart-ignore-changes"), 0) << m_output;
+			EXPECT_NE(m_output.find("was written for other inputs: " + std::string(c.change) +
+									". Continuing anyway, as requested with --restart-ignore-changes."), std::string::npos)
+				<< m_output;
+			EXPECT_EQ(rowsOf(results() / WATCHED_FILE).size(), ROWS_OF_THE_RUN + 48);
+		}
+		// back to the finished ten-day run for the next case
+		std::ofstream(file, std::ios::binary) << original;
+		for (const auto & f : before)
+			std::ofstream(root() / f.first, std::ios::binary) << f.second;
+		std::ofstream(restartFile(), std::ios::binary) << finished;
+	}
+}
+
+
+TEST_F(ContinuationTest, ResultFilesWithoutTheirRowsUpToTheRestartTimeAreRefused) {
+	ASSERT_EQ(run(false), 0) << m_output;
+	setDuration("20");
+	const auto complete = snapshot(root());
+	const std::string restart = fileBytes(restartFile());
+	std::vector<fs::path> files;
+	for (const fs::directory_entry & e : fs::directory_iterator(results()))
+		if (e.path().extension() == ".v6o")
+			files.push_back(e.path());
+	ASSERT_FALSE(files.empty());
+	const fs::path watched = results() / WATCHED_FILE;
+
+	struct Case {
+		const char * name;
+		std::function<void()> damage;
+		const char * message;
+	};
+	const std::vector<Case> cases = {
+		{ "every file cut to half its bytes", [&] {
+			for (const fs::path & f : files) {
+				const std::string b = fileBytes(f);
+				std::ofstream(f, std::ios::binary) << b.substr(0, b.size() / 2);
+			}
+		  }, "Result file 'ExteriorWall/results/" },
+		{ "one file without its last day", [&] {
+			const std::string b = fileBytes(watched);
+			std::size_t cut = b.size();
+			for (int i = 0; i < 25; ++i)
+				cut = b.rfind('\n', cut - 1);
+			std::ofstream(watched, std::ios::binary) << b.substr(0, cut + 1);
+		  }, "Heat flux inside.v6o' ends early: its last row before the restart time is at 9.000 d, but its output "
+		     "schedule has a row at 10.000 d (the restart file continues from 10.000 d)" },
+		{ "one file deleted", [&] { fs::remove(watched); }, "Heat flux inside.v6o' does not exist or its header cannot be read" },
+		{ "one file emptied", [&] { std::ofstream(watched, std::ios::binary); },
+		  "Heat flux inside.v6o' does not exist or its header cannot be read" },
+		{ "one header broken", [&] {
+			std::string b = fileBytes(watched);
+			b.replace(0, b.find('\n'), "garbage");
+			std::ofstream(watched, std::ios::binary) << b;
+		  }, "Heat flux inside.v6o' does not exist or its header cannot be read" },
+		{ "header only", [&] {
+			const std::string b = fileBytes(watched);
+			std::ofstream(watched, std::ios::binary) << b.substr(0, b.find("\n\n") + 2);
+		  }, "Heat flux inside.v6o' ends early: its last row before the restart time is at no row" },
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.name);
+		c.damage();
+		auto damaged = snapshot(root());
+		EXPECT_EQ(run(true), 1) << m_output;
+		EXPECT_NE(m_output.find(c.message), std::string::npos) << m_output;
+		EXPECT_NE(m_output.find("The run cannot be continued; no file was changed. Start the run anew."), std::string::npos)
+			<< m_output;
+		// nothing changed but the screen log and the lock file's process id
+		auto after = snapshot(root());
+		for (const char * f : { "log/screenlog.txt", "solver.lock" }) {
+			after.erase(f);
+			damaged.erase(f);
+		}
+		EXPECT_TRUE(after == damaged) << "files changed by a refused continuation";
+		EXPECT_EQ(fileBytes(restartFile()), restart);
+		// back to the complete ten-day run
+		for (const fs::path & f : files)
+			fs::remove(f);
+		for (const auto & f : complete)
+			std::ofstream(root() / f.first, std::ios::binary) << f.second;
+	}
+	// the complete files continue
+	ASSERT_EQ(run(true), 0) << m_output;
+	EXPECT_EQ(rowsOf(watched).size(), 2 * ROWS_OF_THE_RUN - 1);
+}
+
+
+TEST_F(ContinuationTest, ControlledHeatingContinuesAsTheUninterruptedRun) {
+	// the wall under constant climates with a controlled heater in the brick and its sensor at
+	// the outer surface: the heating goes on when the surface falls below 2 C (after about 12 h)
+	// and off above 3 C (about 3 h later)
+	useExample("Wall1D");
+	const fs::path project = m_dir / m_project;
+	replaceIn(project, "</Interval>\n\t\t</SimulationParameter>",
+			  "</Interval>\n\t\t\t<SourceModules>\n\t\t\t\t<Module overrides=\"SourceEnergy\">SourceControlledHeating</Module>\n"
+			  "\t\t\t</SourceModules>\n\t\t</SimulationParameter>\n"
+			  // the controller switches after steps: short steps make the switch times of both runs alike
+			  "\t\t<SolverParameter>\n\t\t\t<KOR:Parameter name=\"MaxTimeStep\" unit=\"s\">20</KOR:Parameter>\n"
+			  "\t\t</SolverParameter>");
+	replaceIn(project, "\t\t</ClimateConditions>",
+			  "\t\t\t<ClimateCondition name=\"Heating\" type=\"EnergySource\" kind=\"Constant\">\n"
+			  "\t\t\t\t<KOR:Parameter name=\"ConstantValue\" unit=\"W/m3\">0</KOR:Parameter>\n"
+			  "\t\t\t</ClimateCondition>\n\t\t</ClimateConditions>");
+	replaceIn(project, "\t\t</InitialConditions>\n\t</Conditions>",
+			  "\t\t</InitialConditions>\n\t\t<FieldConditions>\n\t\t\t<FieldCondition name=\"Heater\" type=\"EnergySource\">\n"
+			  "\t\t\t\t<CCReference type=\"EnergySource\">Heating</CCReference>\n\t\t\t</FieldCondition>\n"
+			  "\t\t</FieldConditions>\n\t</Conditions>");
+	replaceIn(project, "\t\t</OutputFiles>",
+			  "\t\t\t<OutputFile name=\"T_SensorSurfaceOutside\">\n\t\t\t\t<Quantity unit=\"C\">Temperature</Quantity>\n"
+			  "\t\t\t\t<TimeType>None</TimeType>\n\t\t\t\t<SpaceType>Single</SpaceType>\n\t\t\t\t<OutputGrid>hourly</OutputGrid>\n"
+			  "\t\t\t</OutputFile>\n\t\t\t<OutputFile name=\"Heating power\">\n\t\t\t\t<Quantity unit=\"W/m3\">ThermalLoad</Quantity>\n"
+			  "\t\t\t\t<TimeType>Mean</TimeType>\n\t\t\t\t<SpaceType>Mean</SpaceType>\n\t\t\t\t<OutputGrid>hourly</OutputGrid>\n"
+			  "\t\t\t</OutputFile>\n\t\t</OutputFiles>");
+	replaceIn(project, "\t</Assignments>",
+			  "\t\t<Assignment type=\"FieldCondition\" location=\"Element\">\n\t\t\t<Reference>Heater</Reference>\n"
+			  "\t\t\t<Range>30 0 30 0</Range>\n\t\t</Assignment>\n"
+			  "\t\t<Assignment type=\"Output\" location=\"Element\">\n\t\t\t<Reference>T_SensorSurfaceOutside</Reference>\n"
+			  "\t\t\t<Range>0 0 0 0</Range>\n\t\t</Assignment>\n"
+			  "\t\t<Assignment type=\"Output\" location=\"Element\">\n\t\t\t<Reference>Heating power</Reference>\n"
+			  "\t\t\t<Range>30 0 30 0</Range>\n\t\t</Assignment>\n\t</Assignments>");
+	setDuration("3");
+	const auto reference = uninterruptedResults();
+	// the run switches on and off and on again
+	const std::vector<std::vector<double> > & power = reference.at("Heating power.v6o");
+	ASSERT_EQ(power.size(), 73u);
+	std::size_t switches = 0;
+	for (std::size_t i = 1; i < power.size(); ++i)
+		switches += (power[i][1] > 0) != (power[i - 1][1] > 0);
+	EXPECT_GE(switches, 3u);
+
+	// stopped at 14 h with the heating on, continued over its switching off to the end
+	setDuration("14", "h");
+	ASSERT_EQ(run(false), 0) << m_output;
+	ASSERT_EQ(rowsOf(results() / "Heating power.v6o").back()[1], 240000) << "the heating runs at the stop";
+	setDuration("3");
+	ASSERT_EQ(run(true), 0) << m_output;
+	expectResultsLike(reference);
+}
+
+
+TEST_F(ContinuationTest, RestartFileOfAnotherProjectIsRefusedWithWhatDiffers) {
+	useExample("Wall1D");
+	setDuration("1");
+	ASSERT_EQ(run(false), 0) << m_output;
+	const std::string foreign = fileBytes(restartFile());
+	useExample("ExteriorWall");
+	ASSERT_EQ(run(false), 0) << m_output;
+	setDuration("20");
+	std::ofstream(restartFile(), std::ios::binary) << foreign;
+	const auto before = snapshot(results());
+	EXPECT_EQ(run(true), 1) << m_output;
+	for (const char * change : { "Restart file 'ExteriorWall/var/restart.bin' was written for other inputs: ",
+								 "the project section 'Discretization' has changed",
+								 "the climate data file 'Vallornheim.epw' was not used by the run that wrote the file" })
+		EXPECT_NE(m_output.find(change), std::string::npos) << change << "\n" << m_output;
+	// both walls use the same material files: these are no difference
+	const std::size_t refusal = m_output.find("was written for other inputs: ");
+	ASSERT_NE(refusal, std::string::npos);
+	const std::string line = m_output.substr(refusal, m_output.find('\n', refusal) - refusal);
+	EXPECT_EQ(line.find("the material file"), std::string::npos) << line;
+	EXPECT_TRUE(snapshot(results()) == before);
+	EXPECT_EQ(fileBytes(restartFile()), foreign);
 }

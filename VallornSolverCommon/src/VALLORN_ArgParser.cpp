@@ -9,6 +9,13 @@
 namespace VALLORN {
 
 // Program texts shown in help and man page.
+const char * const ArgParser::RESTART_IGNORE_CHANGES = "restart-ignore-changes";
+const char * const ArgParser::RESTART_IGNORE_CHANGES_DESCRIPTION =
+	"Continue with --restart although the restart file was written for other inputs: the project "
+	"(apart from its end time and outputs), a material file or a climate data file was changed since. "
+	"Without this flag such a continuation is refused and the changed inputs are named; use it only "
+	"when the change was made on purpose and the stored state still fits.";
+
 static const char * const PROGRAM_NAME			= "VallornSolver";
 static const char * const PROGRAM_DESCRIPTION	= "Command line solver for VALLORN 6";
 
@@ -75,6 +82,10 @@ ArgParser::ArgParser() {
 
 	// Continuing from an arbitrary restart time is not offered by this program.
 	removeOption(keyword(OPT_RESTART_FROM));
+
+	// A continuation over inputs changed on purpose (the restart file names the inputs it
+	// was written for, and a continuation under others is refused without this flag).
+	addOption(0, RESTART_IGNORE_CHANGES, RESTART_IGNORE_CHANGES_DESCRIPTION, "true|false", "false");
 
 	// The solver component options move to the end of the table with this solver's texts.
 	const unsigned int componentOptions[] = { OPT_INTEGRATOR, OPT_LES_SOLVER, OPT_PRECONDITIONER };

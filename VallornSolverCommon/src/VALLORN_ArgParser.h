@@ -3,7 +3,7 @@
 	The console solver offers the options of the solver programs
 	(KOR::SolverArgsParser) with three changes: the program names itself, it has
 	no "restart-from" option (continuing a run is only possible from the last
-	restart check-point), and the options "integrator", "les-solver" and
+	restart check-point), it adds the flag "restart-ignore-changes", and the options "integrator", "les-solver" and
 	"precond" list the choices of this solver in their help texts.
 */
 #ifndef VALLORN_ArgParserH
@@ -25,6 +25,13 @@ namespace VALLORN {
 */
 class ArgParser : public KOR::SolverArgsParser {
 public:
+	/*! Flag "restart-ignore-changes": continue with "restart" although the restart file was
+		written for other inputs (project, material or climate data changed since).
+	*/
+	static const char * const RESTART_IGNORE_CHANGES;
+	/*! Help text of that flag. */
+	static const char * const RESTART_IGNORE_CHANGES_DESCRIPTION;
+
 	/*! Registers the standard flags and the solver options, names the program
 		"VallornSolver", removes "restart-from" and registers "integrator",
 		"les-solver" and "precond" again, last, with this solver's texts.

@@ -19,7 +19,9 @@
 #include <thread>
 #include <vector>
 
+#include <fcntl.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -562,6 +564,25 @@ TEST_F(CoSimulation, ResetRestartsTheRun) {
 
 // *** Result directories ***
 
+namespace {
+
+/*! True when an open file other than one opened here holds a write lock on the file. */
+bool lockedByAnotherFile(const fs::path & file) {
+	const int fd = ::open(file.c_str(), O_RDONLY);
+	if (fd < 0)
+		return false;
+	struct flock fl;
+	std::memset(&fl, 0, sizeof(fl));
+	fl.l_type = F_WRLCK;
+	fl.l_whence = SEEK_SET;
+	const bool asked = ::fcntl(fd, F_OFD_GETLK, &fl) == 0;
+	::close(fd);
+	return asked && fl.l_type != F_UNLCK;
+}
+
+} // namespace
+
+
 TEST_F(CoSimulation, InstancesWriteIntoTheirOwnDirectories) {
 	// what the result root holds already stays as it is
 	fs::create_directories(m_root.m_path / "results");
@@ -583,6 +604,8 @@ TEST_F(CoSimulation, InstancesWriteIntoTheirOwnDirectories) {
 		++runs;
 		EXPECT_TRUE(fs::is_regular_file(e.path() / "log/screenlog.txt")) << e.path();
 		EXPECT_TRUE(fs::is_regular_file(e.path() / "results/Heat flux outside.v6o")) << e.path();
+		// each instance holds its folder as every solver does: no solver can write into it meanwhile
+		EXPECT_TRUE(lockedByAnotherFile(e.path() / "solver.lock")) << e.path();
 	}
 	EXPECT_EQ(runs, 2u);
 }

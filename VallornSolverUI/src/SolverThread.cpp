@@ -46,7 +46,10 @@ SolverThread::~SolverThread() = default;
 void SolverThread::setupDirectories(VALLORN::ArgParser & args) {
 	m_args = &args;
 	try {
-		m_model.setupDirectories(args, args.m_executablePath, args.m_projectFile);
+		// the output folder is locked before any file in it is touched; listing the restart
+		// file only reads it
+		m_model.setupDirectories(args, args.m_executablePath, args.m_projectFile,
+								 !args.flagEnabled(KOR::SolverArgsParser::OPT_RESTART_INFO));
 	}
 	catch (KOR::Exception & ex) {
 		throw KOR::Exception(ex, MSG_DIRECTORIES_FAILED, "[SolverThread::setupDirectories]");
@@ -85,6 +88,7 @@ void SolverThread::run() {
 		m_framework.logDirectory = dirs.m_logDir;
 		m_framework.stopAfterInit = args.flagEnabled(KOR::SolverArgsParser::OPT_TEST_INIT);
 		m_framework.restartFilename = dirs.m_varDir / RESTART_FILE;
+		m_framework.ignoreInputChanges = args.flagEnabled(VALLORN::ArgParser::RESTART_IGNORE_CHANGES);
 		if (args.flagEnabled(KOR::SolverArgsParser::OPT_DISABLE_PERIODIC_RESTART))
 			m_framework.restartFileMode = PERIODIC_RESTART_WRITING_OFF;
 

@@ -18,6 +18,12 @@
 
 #include <gui/VallornGuiTestSupport.h>
 
+#include <unistd.h>
+
+#include <KOR_Path.h>
+
+#include <VALLORN_MODEL_OutputFolderLock.h>
+
 #include "SolverUIProgram.h"
 #include "SolverUITestSupport.h"
 
@@ -230,4 +236,29 @@ TEST(Program, OpenMPThreadsWaitPassively) {
 	EXPECT_TRUE(r.output.contains("OMP_WAIT_POLICY = 'PASSIVE'")) << r.output.toStdString();
 	r = runProgram(VALLORN_SOLVERUI_EXE, { "-x", missing }, { "OMP_DISPLAY_ENV=true", "OMP_WAIT_POLICY=ACTIVE" }, 60000);
 	EXPECT_TRUE(r.output.contains("OMP_WAIT_POLICY = 'ACTIVE'")) << r.output.toStdString();
+}
+
+
+TEST(Program, FolderHeldByAnotherSolverIsRefusedWithTheHolderNamed) {
+	ExampleCopy example("Wall1D");
+	fs::create_directories(example.outputDir());
+	// another solver runs on the project (here: this process holds the folder as one does)
+	VALLORN_MODEL::OutputFolderLock running;
+	running.acquire(KOR::Path(example.outputDir().string()));
+	const std::string holder = "is in use by another solver (process " + std::to_string(::getpid()) + ")";
+
+	// started by the user: a dialog says so, exit code 1
+	QString text;
+	bool shown = false;
+	const int exitCode = runWithDialog({ "VallornSolverUI", "--num-threads=1", example.project() }, text, shown, "FolderInUse");
+	EXPECT_TRUE(shown);
+	EXPECT_EQ(exitCode, 1);
+	EXPECT_TRUE(text.contains(QString::fromStdString(holder))) << text.toStdString();
+	// headless, from a script: the same
+	const ProcessResult r = runProgram(VALLORN_SOLVERUI_EXE, { "-x", "--num-threads=1", QString::fromStdString(example.project()) });
+	EXPECT_EQ(r.exitCode, 1) << r.output.right(3000).toStdString();
+	EXPECT_TRUE(r.output.contains(QString::fromStdString(holder))) << r.output.right(3000).toStdString();
+	// nothing of the running solver's was touched
+	EXPECT_FALSE(fs::exists(example.outputDir() / "log" / "screenlog.txt"));
+	EXPECT_TRUE(fileNames(example.results()).empty());
 }

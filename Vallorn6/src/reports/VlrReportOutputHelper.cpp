@@ -1,15 +1,14 @@
 #include "VlrReportOutputHelper.h"
 
 #include <cassert>
-#include <cstdint>
-#include <cstring>
-#include <fstream>
+#include <vector>
 
 #include <QString>
 
 #include <KOR_Exception.h>
 #include <KOR_FileUtils.h>
 #include <MORVA_Morva.h>
+#include <TIVANO_SolverControlFramework.h>
 #include <VALLORN_Project.h>
 
 #include "VlrProjectHandler.h"
@@ -20,28 +19,8 @@ const char * const VlrReportOutputHelper::LAYER_FILE_PREFIX = "Internal_MoistMas
 
 namespace {
 
-/*! Size of a restart block header: the time (double) and the word count (uint32). */
-const std::uint64_t BLOCK_HEADER_SIZE = 12;
-
 bool containsNoCase(const std::string & text, const char * word) {
 	return QString::fromStdString(text).contains(QLatin1String(word), Qt::CaseInsensitive);
-}
-
-/*! Little-endian value from bytes. */
-template <typename T>
-T fromLittleEndian(const unsigned char * bytes) {
-	std::uint64_t v = 0;
-	for (std::size_t i = 0; i < sizeof(T); ++i)
-		v |= std::uint64_t(bytes[i]) << (8 * i);
-	T result;
-	if (sizeof(T) == 8) {
-		std::memcpy(&result, &v, sizeof(T));
-	}
-	else {
-		const std::uint32_t v32 = std::uint32_t(v);
-		std::memcpy(&result, &v32, sizeof(T));
-	}
-	return result;
 }
 
 } // namespace
@@ -56,27 +35,13 @@ void VlrReportOutputHelper::setProject(const VALLORN::Project * project) {
 
 
 double VlrReportOutputHelper::lastRestartTime(const KOR::Path & restartFile) {
-	std::ifstream in;
-	if (!restartFile.isFile() || !KOR::openInputFile(in, restartFile, std::ios_base::binary))
+	// the solver's own reader: the file header, the blocks and their checksums; the time
+	// reached is that of the last complete block
+	double t = 0;
+	std::vector<double> words;
+	if (!TIVANO::SolverControlFramework::readLastBlock(restartFile, t, words).empty())
 		return 0;
-	// blocks of equal size follow one another: time, word count, the words; the solver
-	// appends a block at every check point, so the time reached is that of the last one
-	unsigned char header[BLOCK_HEADER_SIZE];
-	if (!in.read(reinterpret_cast<char *>(header), BLOCK_HEADER_SIZE))
-		return 0;
-	const double firstTime = fromLittleEndian<double>(header);
-	const std::uint32_t words = fromLittleEndian<std::uint32_t>(header + 8);
-	const std::uint64_t blockSize = BLOCK_HEADER_SIZE + 8 * std::uint64_t(words);
-	in.seekg(0, std::ios_base::end);
-	const std::uint64_t fileSize = std::uint64_t(in.tellg());
-	const std::uint64_t blocks = fileSize / blockSize;
-	if (blocks <= 1)
-		return firstTime;
-	in.clear();
-	in.seekg(std::streamoff((blocks - 1) * blockSize), std::ios_base::beg);
-	if (!in.read(reinterpret_cast<char *>(header), BLOCK_HEADER_SIZE))
-		return firstTime;
-	return fromLittleEndian<double>(header);
+	return t;
 }
 
 

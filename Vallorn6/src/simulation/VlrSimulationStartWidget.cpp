@@ -20,6 +20,8 @@
 
 #include <KOR_Path.h>
 
+#include <VALLORN_MODEL_OutputFolderLock.h>
+
 #include <Wendle_ProcessLauncher.h>
 #include <Wendle_SimulationQueueWidget.h>
 #include <Wendle_ValidatingLineEdit.h>
@@ -333,6 +335,19 @@ void VlrSimulationStartWidget::startSimulation(int startMode) {
 
 	const KOR::Path outputDir = KOR::Path(projectFile.toStdString()).withoutExtension();
 	const QString outputDirText = QString::fromStdString(outputDir.str());
+	// a solver still writing into the folder: neither a second run nor clearing the folder
+	long holderPid = 0;
+	if (outputDir.isDirectory() && VALLORN_MODEL::OutputFolderLock::isLocked(outputDir, holderPid)) {
+		const QString text = holderPid > 0
+			? tr("A solver (process %1) is still running on this project and writing into its output folder '%2'. "
+				 "Wait until that run has ended, or stop it, before you start or continue the simulation.")
+				  .arg(holderPid).arg(outputDirText)
+			: tr("A solver is still running on this project and writing into its output folder '%1'. "
+				 "Wait until that run has ended, or stop it, before you start or continue the simulation.")
+				  .arg(outputDirText);
+		showSolverError(this, tr("Simulation already running"), text);
+		return;
+	}
 	if (startMode != StartTestInit && outputDir.exists()) {
 		if (!outputDir.isDirectory()) {
 			showSolverError(this, tr("Solver error"),

@@ -749,7 +749,7 @@ void Morva::addValueLine(const std::string & line) {
 }
 
 
-std::uint64_t Morva::dataSizeUpTo(double t) const {
+std::uint64_t Morva::dataSizeUpTo(double t, double * lastRowTime) const {
 	const char * const FUNC_ID = "[Morva::dataSizeUpTo]";
 	if (m_majorFileVersion < 6)
 		throw KOR::Exception(KOR::FormatText(MSG_CUT_BACK_VERSION).arg(m_filename), FUNC_ID);
@@ -760,6 +760,8 @@ std::uint64_t Morva::dataSizeUpTo(double t) const {
 	in.seekg(0, std::ios_base::end);
 	const std::streamoff end = in.tellg();
 	const std::uint64_t fileSize = end > 0 ? static_cast<std::uint64_t>(end) : 0;
+	if (lastRowTime != nullptr)
+		*lastRowTime = -std::numeric_limits<double>::infinity();
 	if (fileSize <= m_dataOffset)
 		return fileSize;
 
@@ -776,6 +778,8 @@ std::uint64_t Morva::dataSizeUpTo(double t) const {
 			KOR::UnitList::instance().convert(timeUnit, secondsUnit(), rowTime);
 			if (!(rowTime <= t))
 				return pos;
+			if (lastRowTime != nullptr)
+				*lastRowTime = rowTime;
 		}
 		return m_dataOffset + records * recordSize;
 	}
@@ -802,6 +806,8 @@ std::uint64_t Morva::dataSizeUpTo(double t) const {
 			KOR::UnitList::instance().convert(timeUnit, secondsUnit(), rowTime);
 			if (!(rowTime <= t))
 				return pos;
+			if (lastRowTime != nullptr)
+				*lastRowTime = rowTime;
 		}
 		pos = next;
 	}

@@ -177,8 +177,10 @@ public:
 		are not part of it. The file is not changed. Current-generation files only.
 		Throws KOR::Exception ("[Morva::dataSizeUpTo]") when the file cannot be read or a
 		complete ASCII row has no readable time.
+		\param lastRowTime When not nullptr, receives the time [s] of the last row kept
+			(minus infinity when no row is kept).
 	*/
-	std::uint64_t dataSizeUpTo(double t) const;
+	std::uint64_t dataSizeUpTo(double t, double * lastRowTime = nullptr) const;
 
 	/*! Takes one ASCII data line: the time (converted into s) and the unparsed rest.
 		Empty and blank lines are ignored.

@@ -175,6 +175,26 @@ TEST_F(HeatSourceTest, ControlledHeatingSwitchesAfterStepsWithHysteresis) {
 	EXPECT_EQ(src(0, "ThermalLoad"), 240000);
 	EXPECT_EQ(src(1, "ThermalLoad"), 0);
 
+	// the controller state of a restart file: a second controller given it switches as the first
+	ASSERT_EQ(module.stateWordCount(), 2u);
+	std::vector<double> state(module.stateWordCount());
+	model.outputValues[0] = 277;
+	module.postStepUpdate(1031);	// off at 1031 s, 31 s after it went on
+	module.writeState(state.data());
+	EXPECT_EQ(state, std::vector<double>({ 1031, 0 }));
+	ModuleSourceControlledHeating continued;
+	continued.resolveQuantityIndices();
+	continued.prepareCalculations(0);
+	continued.readState(state.data());
+	for (const Step & s : { Step{ 1050, 274, 0 }, Step{ 1062, 274, 240000 }, Step{ 1070, 275.5, 240000 } }) {
+		SCOPED_TRACE(s.t);
+		model.outputValues[0] = s.Ts;
+		module.postStepUpdate(s.t);
+		continued.postStepUpdate(s.t);
+		EXPECT_EQ(module.heatingPower(), s.power);
+		EXPECT_EQ(continued.heatingPower(), s.power);
+	}
+
 	model.outputs[0].m_quantity = "RelativeHumidity";
 	VallornTest::expectKORException([&]() { module.prepareCalculations(0); },
 		"Output file definition with name 'T_Sensor' must be a Temperature.", "[ModuleSourceControlledHeating::prepareCalculations]");

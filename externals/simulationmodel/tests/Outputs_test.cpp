@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <TIVANO_RestartFile.h>
+
 #include <VallornTestSupport.h>
 
 #include <MORVA_Morva.h>
@@ -165,21 +167,37 @@ bool hasMessage(const VallornTest::CapturingMessageHandler & capture, const std:
 	return false;
 }
 
-/*! One block of the solver framework's restart file: time, word count, words. */
+/*! Bytes of a file, empty when it cannot be read. */
+std::string readText(const std::string & path) {
+	std::ifstream in(path, std::ios::binary);
+	return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+/*! One block of the solver framework's restart file: time, word count, words, checksum. */
 std::string restartBlock(double t, const std::vector<double> & words) {
 	const std::uint32_t m = static_cast<std::uint32_t>(words.size());
 	std::string b(reinterpret_cast<const char *>(&t), sizeof(double));
 	b.append(reinterpret_cast<const char *>(&m), sizeof(std::uint32_t));
 	b.append(reinterpret_cast<const char *>(words.data()), words.size() * sizeof(double));
+	const std::uint64_t checksum = TIVANO::RestartFile::hash(b.data(), b.size());
+	b.append(reinterpret_cast<const char *>(&checksum), sizeof(checksum));
 	return b;
 }
 
-/*! Writes the solver framework's restart file with one block for time t (model time), states
-	of the value 1 for the model's unknowns and extraWords more words.
+/*! Writes the solver framework's restart file for the model's inputs with one block for time t
+	(model time), states of the value 1 for the model's unknowns and extraWords more words.
 */
+/*! The restart file header for the model's inputs. */
+std::string restartHeader(ModelImpl & m) {
+	m.collectRestartInputs();
+	std::vector<char> header;
+	TIVANO::RestartFile::appendHeader(header, m.restartInputs());
+	return std::string(header.begin(), header.end());
+}
+
 void writeRestartFile(ModelImpl & m, double t, unsigned int extraWords = 0) {
-	std::ofstream out((m.directories.m_varDir / "restart.bin").str(), std::ios::binary);
-	out << restartBlock(t, std::vector<double>(m.unknownCount() + extraWords, 1.0));
+	std::ofstream((m.directories.m_varDir / "restart.bin").str(), std::ios::binary)
+		<< restartHeader(m) << restartBlock(t, std::vector<double>(m.unknownCount() + extraWords, 1.0));
 }
 
 } // namespace
@@ -656,7 +674,7 @@ TEST_F(RestartTest, LastOfSeveralBlocksGivesTheRestartTime) {
 	ModelImpl & m = **w;
 	const std::vector<double> states(m.unknownCount(), 1.0);
 	std::ofstream((m.directories.m_varDir / "restart.bin").str(), std::ios::binary)
-		<< restartBlock(0, states) << restartBlock(3600, states) << restartBlock(7200, states)
+		<< restartHeader(m) << restartBlock(0, states) << restartBlock(3600, states) << restartBlock(7200, states)
 		<< restartBlock(7300, states).substr(0, 20);
 	VallornTest::CapturingMessageHandler capture;
 	ASSERT_NO_THROW(m.setupOutputs(true));
@@ -688,6 +706,8 @@ struct DamagedRestartCase {
 	/*! Content of the restart file from the model's state count n. */
 	std::string		(*content)(unsigned int n);
 	const char *	reason;
+	/*! False for a file of the earlier layout, which has no header. */
+	bool			withHeader = true;
 };
 
 std::string emptyFile(unsigned int) { return std::string(); }
@@ -707,6 +727,15 @@ std::string hugeState(unsigned int n) {
 	y[0] = 1e300;
 	return restartBlock(3600, y);
 }
+std::string earlierLayout(unsigned int n) {
+	const std::string b = restartBlock(3600, std::vector<double>(n, 1.0));
+	return b.substr(0, b.size() - 8);
+}
+std::string flippedBit(unsigned int n) {
+	std::string b = restartBlock(3600, std::vector<double>(n, 1.0));
+	b[20] ^= 0x04;
+	return b;
+}
 std::string blocksOfTwoSizes(unsigned int n) {
 	return restartBlock(0, std::vector<double>(n, 1.0)) + restartBlock(3600, std::vector<double>(n + 1, 1.0));
 }
@@ -718,7 +747,7 @@ TEST_P(DamagedRestartTest, RefusedWithReasonAndEveryFileUnchanged) {
 	std::unique_ptr<WallModel> w = restartModel("W/m2");
 	ModelImpl & m = **w;
 	const std::string restartFile = varDir + "/restart.bin";
-	const std::string content = c.content(m.unknownCount());
+	const std::string content = (c.withHeader ? restartHeader(m) : std::string()) + c.content(m.unknownCount());
 	std::ofstream(restartFile, std::ios::binary) << content;
 	std::map<std::string, std::string> before;
 	for (const auto & e : std::filesystem::directory_iterator(results))
@@ -746,7 +775,9 @@ INSTANTIATE_TEST_SUITE_P(Restart, DamagedRestartTest, ::testing::Values(
 	DamagedRestartCase{ "TimeAfterEnd", timeAfterEnd, "outside the simulation interval from 0 s to 86400 s" },
 	DamagedRestartCase{ "InfiniteState", infiniteState, "-inf, not a finite number" },
 	DamagedRestartCase{ "HugeState", hugeState, "beyond any state of the model" },
-	DamagedRestartCase{ "BlocksOfTwoSizes", blocksOfTwoSizes, "its blocks differ in size" }),
+	DamagedRestartCase{ "BlocksOfTwoSizes", blocksOfTwoSizes, "its blocks differ in size" },
+	DamagedRestartCase{ "EarlierLayout", earlierLayout, "written by an earlier version of the solver", false },
+	DamagedRestartCase{ "FlippedBit", flippedBit, "block (time t = 3600) is damaged: its checksum does not match" }),
 	[](const ::testing::TestParamInfo<DamagedRestartCase> & info) { return std::string(info.param.name); });
 
 
@@ -986,26 +1017,31 @@ TEST(SetupOutputsTest, PipeModelOutputsOfInterfaces) {
 }
 
 
-TEST_F(RestartTest, UnreadableFileIsStartedAnew) {
-	// the first run's Q file is damaged; T is cut back as usual
-	{
-		std::ofstream out(results + "/Q.v6o", std::ios::trunc);
-		out << "not an output file\n";
+TEST_F(RestartTest, UnreadableOrMissingFileIsRefusedWithoutAChange) {
+	// a continued file would hold only the continued part: the results before it are lost
+	struct Case { const char * name; bool remove; };
+	for (const Case & c : { Case{ "damaged", false }, Case{ "deleted", true } }) {
+		SCOPED_TRACE(c.name);
+		if (c.remove)
+			std::filesystem::remove(results + "/Q.v6o");
+		else
+			std::ofstream(results + "/Q.v6o", std::ios::trunc) << "not an output file\n";
+		const std::string tBefore = readText(results + "/T.v6o");
+		std::unique_ptr<WallModel> w = restartModel("W/m2");
+		writeRestartFile(**w, 3600);
+		try {
+			(**w).setupOutputs(true);
+			ADD_FAILURE() << "expected an exception";
+		}
+		catch (KOR::Exception & ex) {
+			EXPECT_NE(ex.msgStack().find("Result file '" + results + "/Q.v6o' does not exist or its header cannot be "
+											 "read, so the results before the restart time (1.000 h) are lost."), std::string::npos)
+				<< ex.msgStack();
+		}
+		(**w).outputData.clear();
+		EXPECT_EQ(readText(results + "/T.v6o"), tBefore) << "not cut back";
+		EXPECT_EQ(std::filesystem::exists(results + "/Q.v6o"), !c.remove) << "not created anew";
 	}
-	std::unique_ptr<WallModel> w = restartModel("W/m2");
-	writeRestartFile(**w, 3600);
-	VallornTest::CapturingMessageHandler capture;
-	ASSERT_NO_THROW((**w).setupOutputs(true));
-	EXPECT_TRUE(hasMessage(capture, "Cannot read output file: '" + results + "/Q.v6o'. Expected existing file to append "
-							"data to. A new file is created.", KOR::MSG_WARNING));
-	(**w).outputData.clear();
-	MORVA::Morva q;
-	q.read(KOR::Path(results + "/Q.v6o"));
-	EXPECT_TRUE(q.m_timepoints.empty());
-	EXPECT_EQ(q.m_quantityKeyword, "FluxHeatConduction");
-	MORVA::Morva t;
-	t.read(KOR::Path(results + "/T.v6o"));
-	EXPECT_EQ(t.m_timepoints, std::vector<double>({ 3600, 7200 })) << "kept up to the restart time, 2 h";
 }
 
 

@@ -1,6 +1,11 @@
-/*	Restart file of the solver framework: block layout per writing mode,
-	continued runs, block selection by time, size checks, backups, listing and
-	large files.
+/*	Restart file of the solver framework: file header and block layout per
+	writing mode, continued runs, block selection by time, size checks, backups,
+	listing, large files, checksums, the model's inputs and files of the earlier
+	layout.
+
+	The layout is read and written here with code of its own (header of magic,
+	version, inputs and checksum; blocks with a checksum each; 64-bit FNV-1a), so
+	that a change of the file layout shows as a failing test.
 */
 #include <gtest/gtest.h>
 
@@ -30,34 +35,116 @@ struct Block {
 	std::vector<double>		m_words;
 };
 
-/*! All complete blocks of a restart file, stepping by the size of the first block. */
+/*! 64-bit FNV-1a over n bytes, continued from h. */
+std::uint64_t fnv1a(const void * data, std::size_t n, std::uint64_t h = 0xcbf29ce484222325ull) {
+	const unsigned char * p = static_cast<const unsigned char *>(data);
+	for (std::size_t i = 0; i < n; ++i) {
+		h ^= p[i];
+		h *= 0x100000001b3ull;
+	}
+	return h;
+}
+
+/*! Bytes of a file header without inputs: magic, version, count, checksum. */
+const std::size_t EMPTY_HEADER_SIZE = 8 + 4 + 4 + 8;
+/*! Bytes of a block of m words: time, count, words, checksum. */
+std::size_t blockBytes(std::size_t m) { return 12 + 8*m + 8; }
+
+/*! The file header for these inputs (name, identity). */
+std::string headerBytes(const std::vector<std::pair<std::string, std::uint64_t> > & inputs = {},
+						std::uint32_t version = 2)
+{
+	std::string h("VRESTART");
+	auto add = [&h](const void * p, std::size_t n) { h.append(static_cast<const char *>(p), n); };
+	add(&version, 4);
+	const std::uint32_t k = static_cast<std::uint32_t>(inputs.size());
+	add(&k, 4);
+	for (const auto & input : inputs) {
+		const std::uint32_t length = static_cast<std::uint32_t>(input.first.size());
+		add(&length, 4);
+		h += input.first;
+		add(&input.second, 8);
+	}
+	const std::uint64_t checksum = fnv1a(h.data(), h.size());
+	add(&checksum, 8);
+	return h;
+}
+
+/*! Size of the header at the start of data; 0 when data does not begin with one. */
+std::size_t headerSizeOf(const std::string & data) {
+	if (data.size() < EMPTY_HEADER_SIZE || data.compare(0, 8, "VRESTART") != 0)
+		return 0;
+	std::uint32_t k;
+	std::memcpy(&k, data.data() + 12, 4);
+	std::size_t pos = 16;
+	for (std::uint32_t i = 0; i < k && pos + 4 <= data.size(); ++i) {
+		std::uint32_t length;
+		std::memcpy(&length, data.data() + pos, 4);
+		pos += 4 + length + 8;
+	}
+	return pos + 8;
+}
+
+/*! All complete blocks of a restart file, stepping by the size of the first block; every
+	checksum is checked.
+*/
 std::vector<Block> readBlocks(const std::string & path) {
 	std::string data = readFile(path);
 	std::vector<Block> blocks;
-	if (data.size() < 12)
+	const std::size_t header = headerSizeOf(data);
+	EXPECT_TRUE(data.empty() || header > 0) << path << ": no file header";
+	if (header == 0 || data.size() < header + 12)
 		return blocks;
 	std::uint32_t m;
-	std::memcpy(&m, data.data() + 8, 4);
-	std::size_t size = 12 + 8*std::size_t(m);
-	for (std::size_t pos = 0; pos + size <= data.size(); pos += size) {
+	std::memcpy(&m, data.data() + header + 8, 4);
+	std::size_t size = blockBytes(m);
+	for (std::size_t pos = header; pos + size <= data.size(); pos += size) {
 		Block b;
 		std::memcpy(&b.m_t, data.data() + pos, 8);
 		std::memcpy(&b.m_m, data.data() + pos + 8, 4);
 		b.m_words.resize(m);
 		std::memcpy(b.m_words.data(), data.data() + pos + 12, 8*std::size_t(m));
+		std::uint64_t checksum;
+		std::memcpy(&checksum, data.data() + pos + 12 + 8*std::size_t(m), 8);
+		EXPECT_EQ(checksum, fnv1a(data.data() + pos, 12 + 8*std::size_t(m))) << "block at t = " << b.m_t;
 		blocks.push_back(b);
 	}
 	return blocks;
 }
 
-void writeBlocks(const std::string & path, const std::vector<Block> & blocks) {
-	std::ofstream out(path, std::ios::binary);
+/*! Bytes of blocks as written, each with its checksum. */
+std::string blockBytes(const std::vector<Block> & blocks) {
+	std::string out;
 	for (const Block & b : blocks) {
-		out.write(reinterpret_cast<const char*>(&b.m_t), 8);
-		out.write(reinterpret_cast<const char*>(&b.m_m), 4);
-		out.write(reinterpret_cast<const char*>(b.m_words.data()), std::streamsize(8*b.m_words.size()));
+		std::string block;
+		block.append(reinterpret_cast<const char*>(&b.m_t), 8);
+		block.append(reinterpret_cast<const char*>(&b.m_m), 4);
+		block.append(reinterpret_cast<const char*>(b.m_words.data()), 8*b.m_words.size());
+		const std::uint64_t checksum = fnv1a(block.data(), block.size());
+		block.append(reinterpret_cast<const char*>(&checksum), 8);
+		out += block;
 	}
+	return out;
 }
+
+void writeBlocks(const std::string & path, const std::vector<Block> & blocks,
+				 const std::vector<std::pair<std::string, std::uint64_t> > & inputs = {})
+{
+	std::ofstream(path, std::ios::binary) << headerBytes(inputs) << blockBytes(blocks);
+}
+
+/*! Decay model that names the inputs that define its state. */
+class DecayModelWithInputs : public DecayModel {
+public:
+	explicit DecayModelWithInputs(const std::vector<double> & k) : DecayModel(k) {}
+	std::vector<RestartInput> restartInputs() const override {
+		std::vector<RestartInput> inputs;
+		for (const auto & i : m_inputs)
+			inputs.push_back(RestartInput{ i.first, i.second });
+		return inputs;
+	}
+	std::vector<std::pair<std::string, std::uint64_t> > m_inputs;
+};
 
 /*! Framework whose backup interval can be shortened. */
 class TestFramework : public SolverControlFramework {
@@ -171,7 +258,7 @@ TEST(RestartFile, BlocksPerWritingMode) {
 		r.run(dir.path("restart.bin"), c.mode);
 		std::vector<Block> blocks = readBlocks(dir.path("restart.bin"));
 		ASSERT_EQ(blocks.size(), c.times.size());
-		EXPECT_EQ(std::filesystem::file_size(dir.path("restart.bin")), blocks.size()*(12 + 8*3));
+		EXPECT_EQ(std::filesystem::file_size(dir.path("restart.bin")), EMPTY_HEADER_SIZE + blocks.size()*blockBytes(3));
 		for (std::size_t k=0; k<blocks.size(); ++k) {
 			EXPECT_EQ(blocks[k].m_t, c.times[k]);
 			EXPECT_EQ(blocks[k].m_m, 3u) << "two states and one word of model data";
@@ -190,7 +277,7 @@ TEST(RestartFile, ModelWithoutOwnState) {
 	TempDir dir;
 	EulerRun r;
 	r.run(dir.path("restart.bin"), 1);
-	EXPECT_EQ(std::filesystem::file_size(dir.path("restart.bin")), 12u + 8u*2u);
+	EXPECT_EQ(std::filesystem::file_size(dir.path("restart.bin")), EMPTY_HEADER_SIZE + blockBytes(2));
 }
 
 
@@ -382,7 +469,7 @@ TEST(RestartFile, IncompleteLastBlockIsDropped) {
 	framework.stopAfterInit = true;
 	framework.restart(-1);
 	EXPECT_EQ(integrator.t(), 20);
-	EXPECT_EQ(std::filesystem::file_size(path), 2u*20u) << "rewritten with the complete blocks only";
+	EXPECT_EQ(std::filesystem::file_size(path), EMPTY_HEADER_SIZE + 2*blockBytes(1)) << "rewritten with the complete blocks only";
 	framework.restartFrom(100);
 	EXPECT_EQ(integrator.t(), 20);
 }
@@ -463,12 +550,22 @@ TEST(RestartFile, ListingOfTimePoints) {
 	EXPECT_EQ(messages.entries[5].level, -1);
 
 	const std::string partial = dir.path("partial.bin");
-	std::ofstream(partial, std::ios::binary) << "1234567";
+	std::ofstream(partial, std::ios::binary) << headerBytes() << "1234567";
 	messages.entries.clear();
 	SolverControlFramework::printRestartFileInfo(KOR::Path(partial));
 	ASSERT_EQ(messages.entries.size(), 1u);
 	EXPECT_EQ(messages.entries[0].text, "Failed to read first block in restart file.");
 	EXPECT_EQ(messages.entries[0].type, KOR::MSG_ERROR);
+
+	// a file of the earlier layout (blocks without header) is not listed as if it were one
+	const std::string old = dir.path("old.bin");
+	std::string oldBlocks = blockBytes({ {30, 1, {0}} });
+	std::ofstream(old, std::ios::binary) << oldBlocks.substr(0, 20);
+	messages.entries.clear();
+	SolverControlFramework::printRestartFileInfo(KOR::Path(old));
+	ASSERT_EQ(messages.entries.size(), 1u);
+	EXPECT_NE(messages.entries[0].text.find("was written by an earlier version of the solver"), std::string::npos)
+		<< messages.entries[0].text;
 
 	messages.entries.clear();
 	SolverControlFramework::printRestartFileInfo(KOR::Path(dir.path("none.bin")));
@@ -478,24 +575,20 @@ TEST(RestartFile, ListingOfTimePoints) {
 
 
 TEST(RestartFile, LastBlockBeyondFourGiB) {
-	// a sparse file of more than 4 GiB: one state per block, 20 bytes a block
+	// a sparse file of more than 4 GiB: one state per block, 28 bytes a block
 	TempDir dir;
 	const std::string path = dir.path("restart.bin");
-	const std::uint64_t blockCount = (std::uint64_t(1) << 32)/20 + 2;
+	const std::uint64_t bsize = blockBytes(1);
+	const std::uint64_t blockCount = (std::uint64_t(1) << 32)/bsize + 2;
 	{
 		std::ofstream out(path, std::ios::binary);
-		Block first{1, 1, {11}}, last{2, 1, {22}};
-		out.write(reinterpret_cast<const char*>(&first.m_t), 8);
-		out.write(reinterpret_cast<const char*>(&first.m_m), 4);
-		out.write(reinterpret_cast<const char*>(first.m_words.data()), 8);
-		out.seekp(std::streamoff((blockCount - 1)*20));
-		out.write(reinterpret_cast<const char*>(&last.m_t), 8);
-		out.write(reinterpret_cast<const char*>(&last.m_m), 4);
-		out.write(reinterpret_cast<const char*>(last.m_words.data()), 8);
+		out << headerBytes() << blockBytes({ {1, 1, {11}} });
+		out.seekp(std::streamoff(EMPTY_HEADER_SIZE + (blockCount - 1)*bsize));
+		out << blockBytes({ {2, 1, {22}} });
 	}
 	struct stat st;
 	ASSERT_EQ(::stat(path.c_str(), &st), 0);
-	ASSERT_EQ(std::uint64_t(st.st_size), blockCount*20);
+	ASSERT_EQ(std::uint64_t(st.st_size), EMPTY_HEADER_SIZE + blockCount*bsize);
 	if (std::uint64_t(st.st_blocks)*512 > (std::uint64_t(1) << 24))
 		GTEST_SKIP() << "the file system does not store sparse files";
 
@@ -526,7 +619,7 @@ TEST(RestartFile, CheckpointThatCannotBeWrittenKeepsThePreviousOne) {
 	// the blocks from 0.5 on could not be written: the file holds the complete block of 0.25
 	std::vector<Block> blocks = readBlocks(path);
 	ASSERT_EQ(blocks.size(), 1u);
-	EXPECT_EQ(std::filesystem::file_size(path), 12u + 2u*8u);
+	EXPECT_EQ(std::filesystem::file_size(path), EMPTY_HEADER_SIZE + blockBytes(2));
 	EXPECT_EQ(blocks[0].m_t, 0.25);
 	EXPECT_TRUE(messages.contains("Cannot open restart file '" + path + "' for writing, trying again shortly."));
 }
@@ -690,5 +783,138 @@ TEST(RestartFile, NonFiniteBlocksAndTimesOutsideTheRunAreRefused) {
 			EXPECT_NE(std::string(ex.what()).find("lies outside the simulation interval from 0 to 1."), std::string::npos) << ex.what();
 		}
 		EXPECT_TRUE(model.m_outputTimes.empty());
+	}
+}
+
+
+TEST(RestartFile, HeaderNamesTheInputsAndAContinuationUnderOtherInputsIsRefused) {
+	TempDir dir;
+	const std::string path = dir.path("restart.bin");
+	const std::vector<std::pair<std::string, std::uint64_t> > inputs = {
+		{ "the project section 'Init'", 0x1234 }, { "the material file 'Brick.m6'", 0xfeedbeef } };
+	{
+		EulerRunOf<DecayModelWithInputs> r;
+		r.model.m_inputs = inputs;
+		r.model.m_tEnd = 0.5;
+		r.run(path, 1);
+	}
+	const std::string written = readFile(path);
+	ASSERT_EQ(written.substr(0, headerBytes(inputs).size()), headerBytes(inputs)) << "the header holds the model's inputs";
+	ASSERT_EQ(readBlocks(path).size(), 1u);
+
+	struct Case {
+		const char * name;
+		std::vector<std::pair<std::string, std::uint64_t> > now;
+		const char * changes;	// empty: the run continues
+	};
+	const Case cases[] = {
+		{ "same inputs", inputs, "" },
+		{ "changed material", { inputs[0], { inputs[1].first, 0xfeedbeee } }, "the material file 'Brick.m6' has changed" },
+		{ "input added and one gone", { inputs[0], { "the climate data file 'A.epw'", 1 } },
+		  "the climate data file 'A.epw' was not used by the run that wrote the file; the material file 'Brick.m6' is no longer used" },
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.name);
+		for (bool fromTime : { false, true }) {
+			std::ofstream(path, std::ios::binary) << written;
+			MessageCollector messages;
+			DecayModelWithInputs model({1.0, 2.0});
+			model.m_inputs = c.now;
+			model.m_tEnd = 1;
+			IntegratorExplicitEuler integrator;
+			model.m_integrator = &integrator;
+			SolverControlFramework framework(&model);
+			framework.restartFilename = KOR::Path(path);
+			framework.stopAfterInit = true;
+			const std::string message = std::string("Restart file '") + path + "' was written for other inputs: " + c.changes +
+				". Start the run anew, or continue anyway with --restart-ignore-changes when the change was made on purpose.";
+			if (std::string(c.changes).empty()) {
+				fromTime ? framework.restartFrom(1) : framework.restart(-1);
+				EXPECT_EQ(integrator.t(), 0.5);
+				continue;
+			}
+			if (fromTime)
+				expectError([&] { framework.restartFrom(1); }, "Reading of restart file failed.", "[SolverControlFramework::restartFrom]");
+			else
+				expectError([&] { framework.restart(-1); }, "Error reading restart data.", "[SolverControlFramework::restart]");
+			EXPECT_TRUE(messages.contains(message)) << message;
+			EXPECT_EQ(readFile(path), written) << "a refused file keeps its content";
+			EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
+
+			// on purpose: the run goes on, and says so
+			messages.entries.clear();
+			framework.ignoreInputChanges = true;
+			fromTime ? framework.restartFrom(1) : framework.restart(-1);
+			EXPECT_EQ(integrator.t(), 0.5);
+			EXPECT_NE(messages.find(std::string("Restart file '") + path + "' was written for other inputs: " + c.changes +
+									". Continuing anyway, as requested."), nullptr);
+		}
+	}
+}
+
+
+TEST(RestartFile, DamagedFilesAndFilesOfTheEarlierLayoutAreRefused) {
+	const std::vector<Block> blocks = { {0.25, 2, {1.0, 2.0}}, {0.5, 2, {3.0, 4.0}} };
+	const std::string good = headerBytes() + blockBytes(blocks);
+	std::string flippedWord = good;
+	flippedWord[good.size() - 10] ^= 0x01;	// a bit of the last block's second word
+	std::string flippedHeader = good;
+	flippedHeader[13] ^= 0x01;				// the input count
+	std::string flippedFirst = good;
+	flippedFirst[EMPTY_HEADER_SIZE + 14] ^= 0x40;
+	// the earlier layout: blocks of time, count and words only
+	std::string earlier;
+	for (const Block & b : blocks) {
+		earlier.append(reinterpret_cast<const char*>(&b.m_t), 8);
+		earlier.append(reinterpret_cast<const char*>(&b.m_m), 4);
+		earlier.append(reinterpret_cast<const char*>(b.m_words.data()), 16);
+	}
+	std::string hugeCount = headerBytes();
+	const std::uint32_t count = 0xffffffffu;
+	std::memcpy(&hugeCount[12], &count, 4);
+
+	struct Case { const char * name; std::string content; const char * message; };
+	const Case cases[] = {
+		{ "flipped bit in the last block", flippedWord,
+		  "The restart block at time t = 0.5 is damaged: its checksum does not match its content." },
+		{ "flipped bit in the first block", flippedFirst,
+		  "The restart block at time t = 0.25 is damaged: its checksum does not match its content." },
+		{ "flipped bit in the header", flippedHeader, "its header is damaged" },
+		{ "input count beyond the file", hugeCount, "its header is damaged (it names 4294967295 inputs)" },
+		{ "layout version 3", headerBytes({}, 3) + blockBytes(blocks),
+		  "it was written in layout version 3, this solver reads version 2: start the run anew" },
+		{ "earlier layout", earlier,
+		  "it was written by an earlier version of the solver, in a layout without header and checksums, "
+		  "and cannot be continued: start the run anew" },
+		{ "no restart file", std::string("<?xml version=\"1.0\"?>\n<VallornProject/>\n"),
+		  "it is not a restart file" },
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.name);
+		TempDir dir;
+		const std::string path = dir.path("restart.bin");
+		std::ofstream(path, std::ios::binary) << c.content;
+		MessageCollector messages;
+		DecayModel model({1.0, 2.0});
+		IntegratorExplicitEuler integrator;
+		model.m_integrator = &integrator;
+		SolverControlFramework framework(&model);
+		framework.restartFilename = KOR::Path(path);
+		expectError([&] { framework.restart(-1); }, "Error reading restart data.", "[SolverControlFramework::restart]");
+		bool found = false;
+		for (const MessageCollector::Entry & e : messages.entries)
+			found = found || e.text.find(c.message) != std::string::npos;
+		EXPECT_TRUE(found) << c.message;
+		expectError([&] { framework.restartFrom(0.6); }, "Reading of restart file failed.",
+					"[SolverControlFramework::restartFrom]");
+		EXPECT_EQ(readFile(path), c.content) << "a refused file keeps its content";
+		EXPECT_TRUE(model.m_outputTimes.empty());
+
+		// the check before a run (without a model) refuses it as well: a program must not
+		// change other files for a continuation that the run then refuses
+		double t = 0;
+		std::vector<double> words;
+		const std::string reason = SolverControlFramework::readLastBlock(KOR::Path(path), t, words);
+		EXPECT_FALSE(reason.empty());
 	}
 }

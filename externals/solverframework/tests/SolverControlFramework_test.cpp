@@ -190,9 +190,11 @@ TEST(SolverControlFramework, NoOutputsBeyondTheEndTime) {
 	EXPECT_EQ(model.m_outputTimes, (std::vector<double>{0, 0.25, 0.5, 0.75}));
 	EXPECT_DOUBLE_EQ(integrator.t(), 1.2);
 
-	// the one block of mode 0 is at the end time, with the interpolated states
-	std::string data = readFile(dir.path("restart.bin"));
-	ASSERT_EQ(data.size(), 12u + 8u);
+	// the one block of mode 0 (after the 24 bytes of a header without inputs) is at the end
+	// time, with the interpolated states
+	const std::string file = readFile(dir.path("restart.bin"));
+	ASSERT_EQ(file.size(), 24u + 12u + 8u + 8u);
+	const std::string data = file.substr(24);
 	double t, y;
 	std::uint32_t m;
 	std::memcpy(&t, data.data(), 8);

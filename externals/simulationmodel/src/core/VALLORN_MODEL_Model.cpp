@@ -36,7 +36,7 @@ Model::~Model() {
 
 
 void Model::setupDirectories(const KOR::SolverArgsParser & args, const KOR::Path & /*executablePath*/,
-							 const KOR::Path & projectFile)
+							 const KOR::Path & projectFile, bool lockFolder)
 {
 	const char * const FUNC_ID = "[Model::setupDirectories]";
 	try {
@@ -62,6 +62,8 @@ void Model::setupDirectories(const KOR::SolverArgsParser & args, const KOR::Path
 			root = m_impl->projectFileName.withoutExtension().str();
 
 		m_impl->directories.create(m_impl->projectDirectory, root);
+		if (lockFolder)
+			m_folderLock.acquire(m_impl->directories.m_rootDir);
 	}
 	catch (KOR::Exception & ex) {
 		throw KOR::Exception(ex, KOR::FormatText(MSG_SETUP_FAILED).arg(projectFile.str()), FUNC_ID);

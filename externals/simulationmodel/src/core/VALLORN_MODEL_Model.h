@@ -13,6 +13,7 @@
 #include <KOR_Path.h>
 
 #include "VALLORN_MODEL_ModelImpl.h"
+#include "VALLORN_MODEL_OutputFolderLock.h"
 
 namespace KOR {
 	class SolverArgsParser;
@@ -37,17 +38,22 @@ public:
 	Model(const Model &) = delete;
 	Model & operator=(const Model &) = delete;
 
-	/*! Checks the project file, stores the project directory and file name in the model and
-		creates the output directories.
+	/*! Checks the project file, stores the project directory and file name in the model,
+		creates the output directories and, unless lockFolder is false, takes the lock of the
+		output root (OutputFolderLock) before any file there is touched; the model holds it
+		until it is destroyed.
 		\param args Parsed command line; the option "output-dir" gives the output root.
 		\param executablePath Path of the program (not used here; kept for the programs' symmetry).
 		\param projectFile Project file as given on the command line.
+		\param lockFolder False only for programs that merely read the folder (listing the
+			restart file's times).
 		Throws KOR::Exception ("[Model::setupDirectories]"): "Project file '%1' does not exist (or
 		access denied).", "Empty output path specified with -o option.", and a directory failure
-		under "Initialization of Vallorn Model for project '%1' failed.".
+		or a folder in use by another solver under "Initialization of Vallorn Model for project
+		'%1' failed.".
 	*/
 	void setupDirectories(const KOR::SolverArgsParser & args, const KOR::Path & executablePath,
-						  const KOR::Path & projectFile);
+						  const KOR::Path & projectFile, bool lockFolder = true);
 
 	/*! The model's output directories. */
 	const Directories & directories() const;
@@ -67,6 +73,10 @@ public:
 	ModelImpl * impl() { return m_impl.get(); }
 
 private:
+	/*! Lock of the output root; declared before the model, so that it is released only
+		after the model has closed its files.
+	*/
+	OutputFolderLock			m_folderLock;
 	/*! The owned model. */
 	std::unique_ptr<ModelImpl>	m_impl;
 };

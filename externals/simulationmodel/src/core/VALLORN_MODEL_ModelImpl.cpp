@@ -160,6 +160,13 @@ void ModelImpl::setupCalculation(const KOR::SolverArgsParser & args) {
 		KOR::message(MSG_INITIALIZING_MODEL, KOR::MSG_PROGRESS, FUNC_ID, 1);
 		KOR::IndentationGuard indent;
 
+		// a flag of the solver programs' own parsers; other callers do not define it
+		m_ignoreInputChanges = false;
+		try {
+			m_ignoreInputChanges = args.flagEnabled(RESTART_IGNORE_CHANGES_OPTION);
+		}
+		catch (KOR::Exception &) {
+		}
 		setupSolverParameter(args);
 		setupSaltModel();
 		setupEquations();

@@ -411,21 +411,33 @@ public:
 	/*! Date and time text of model time t (s): the interval's StartYear and START + t. */
 	std::string simTimeToDateText(double t) const override;
 	/*! Bytes of the model's own state: per output record with a time reduction of n values,
-		3n + 1 words of 8 bytes (see serialize()).
+		3n + 1 words of 8 bytes (see serialize()), then one word per word of the modules' own
+		states (moduleStateWordCount()).
 	*/
 	std::size_t serializationSize() const override;
 	/*! Copies the time reduction of all output records, record after record, to *dataPtr (not
 		moved): per record the n running integrals (reset values for Min and Max), the n values of
 		the last step (running extremes for Min and Max), the n integrals at the last output and
-		the time of the last output (model time, s).
+		the time of the last output (model time, s); then the modules' own states (balance, flux,
+		source modules in their order).
 	*/
 	void serialize(void ** dataPtr) const override;
-	/*! Reads the time reduction back from *dataPtr (not moved); the buffer must come from
-		serialize() of a model with the same outputs.
+	/*! Reads the time reduction and the module states back from *dataPtr (not moved); the buffer
+		must come from serialize() of a model with the same outputs and modules.
 	*/
 	void deserialize(void ** dataPtr) override;
+	/*! Words of own state of all modules (a controller's switch state). */
+	std::size_t moduleStateWordCount() const;
 	/*! True when the solver flag EnableAutoIntegratorReinitHeuristic is given and on. */
 	bool autoIntegratorReinitHeuristicEnabled() const override;
+	/*! The inputs that define the state (collected by setupOutputs()): each section of the
+		project file apart from its description, directory placeholders and outputs (and the
+		end time of the simulation interval), and the contents of every material file and
+		climate data file.
+	*/
+	std::vector<TIVANO::RestartInput> restartInputs() const override;
+	/*! Name of the command-line flag that continues a run over changed inputs. */
+	static const char * const RESTART_IGNORE_CHANGES_OPTION;
 	/*! Writes the time and, for temperature, relative humidity, liquid content and liquid
 		pressure potential, the smallest and largest finite value with their elements. Never throws
 		for a quantity the model does not compute ("quantity not available" line).
@@ -671,6 +683,23 @@ public:
 		time. Throws KOR::Exception ("[ModelImpl::createMorvaFiles]") naming the file and the reason.
 	*/
 	void readContinuationBlock();
+	/*! The time (absolute, s) of the last row that a grid (nullptr: every output time of the
+		model) schedules after the start and at or before the continuation time; minus infinity
+		when there is none.
+	*/
+	double lastScheduledRow(const VALLORN::OutputGrid * grid);
+	/*! Refuses a continuation when a result file does not hold its rows up to the
+		continuation time: lastRow (absolute, s) is the time of its last row kept, grid its
+		output schedule (nullptr: every output time). Throws KOR::Exception
+		("[ModelImpl::createMorvaFiles]") naming the file, its last row and the row due.
+	*/
+	void checkRowsUpToContinuation(const KOR::Path & file, double lastRow, const VALLORN::OutputGrid * grid);
+	/*! The checks of a continuation for the pipe-model output files of the interfaces:
+		each must exist, have a readable header and hold its rows up to the continuation time.
+	*/
+	void checkInterfaceOutputFiles();
+	/*! Collects the identities of the inputs that define the state (restartInputs()). */
+	void collectRestartInputs();
 	/*! Checks the block's size against the model (states and time-integrated outputs), once
 		the outputs are resolved. Throws like readContinuationBlock().
 	*/
@@ -741,6 +770,10 @@ public:
 	double								m_continuationTime = -1;
 	/*! Restart: number of values of that block. */
 	std::size_t							m_continuationWords = 0;
+	/*! The inputs that define the state, collected at the output set-up. */
+	std::vector<TIVANO::RestartInput>	m_restartInputs;
+	/*! Continue from a restart file written for other inputs (command-line flag). */
+	bool								m_ignoreInputChanges = false;
 	/*! Restart: the block lies at the end time, there is nothing to continue. */
 	bool								m_continuationFinished = false;
 	/*! All side numbers in tiles of the grid (by the side's first element; side order within a

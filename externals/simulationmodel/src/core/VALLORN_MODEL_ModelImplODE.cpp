@@ -550,7 +550,17 @@ std::size_t ModelImpl::serializationSize() const {
 	std::size_t count = 0;
 	for (const OutputData & od : outputData)
 		count += reductionWords(od);
-	return count * sizeof(double);
+	return (count + moduleStateWordCount()) * sizeof(double);
+}
+
+
+std::size_t ModelImpl::moduleStateWordCount() const {
+	std::size_t count = balanceEquationModule != nullptr ? balanceEquationModule->stateWordCount() : 0;
+	for (const auto & m : fluxModules)
+		count += m->stateWordCount();
+	for (const auto & m : sourceModules)
+		count += m->stateWordCount();
+	return count;
 }
 
 
@@ -569,6 +579,18 @@ void ModelImpl::serialize(void ** dataPtr) const {
 		put(od.lastOutputIntegrals.data(), n);
 		put(&od.lastOutputTime, 1);
 	}
+	// the modules' own states follow the time reductions, in the order balance, flux, source modules
+	double * words = reinterpret_cast<double *>(p);
+	auto write = [&words](const AbstractModule & m) {
+		m.writeState(words);
+		words += m.stateWordCount();
+	};
+	if (balanceEquationModule != nullptr)
+		write(*balanceEquationModule);
+	for (const auto & m : fluxModules)
+		write(*m);
+	for (const auto & m : sourceModules)
+		write(*m);
 }
 
 
@@ -590,6 +612,17 @@ void ModelImpl::deserialize(void ** dataPtr) {
 		get(od.lastOutputIntegrals.data(), n);
 		get(&od.lastOutputTime, 1);
 	}
+	const double * words = reinterpret_cast<const double *>(p);
+	auto read = [&words](AbstractModule & m) {
+		m.readState(words);
+		words += m.stateWordCount();
+	};
+	if (balanceEquationModule != nullptr)
+		read(*balanceEquationModule);
+	for (auto & m : fluxModules)
+		read(*m);
+	for (auto & m : sourceModules)
+		read(*m);
 }
 
 

@@ -39,6 +39,7 @@
 #include <KOR_Math.h>
 #include <KOR_MessageHandler.h>
 #include <KOR_StringUtils.h>
+#include <KOR_Time.h>
 #include <KOR_Unit.h>
 #include <KOR_UnitList.h>
 
@@ -83,7 +84,6 @@ static const char * const ERR_UNIT_NOT_CONVERTIBLE	= "Unit %1 requested for outp
 static const char * const ERR_BCFLUX_INTERNAL		= "Quantity '%1' selects a boundary flux [BCFLUX] but is assigned to an internal side.";
 static const char * const MSG_BOUNDARY_CONVENTION	= "Output definition '%1' is only assigned to boundary sides, therefore boundary flux sign convention is used.\n";
 static const char * const MSG_FIELD_CONVENTION		= "Output definition '%1' is assigned to at least one internal side, therefore field flux sign convention is used.\n";
-static const char * const MSG_CANNOT_READ_EXISTING	= "Cannot read output file: '%1'. Expected existing file to append data to. A new file is created.";
 static const char * const ERR_MISMATCH_TYPES		= "Mismatching contents of existing Morva file and data to be appended: SPACE_TYPE or TIME_TYPE is different.";
 static const char * const ERR_MISMATCH_INDICES		= "Mismatching contents of existing Morva file and data to be appended: INDICES (selection) is different.";
 static const char * const ERR_MISMATCH_TIME_UNIT	= "Mismatching contents of existing Morva file and data to be appended: TIME_UNIT is different.";
@@ -99,8 +99,17 @@ static const char * const REASON_TIME_OUTSIDE		= "its last block has the time %1
 static const char * const REASON_VALUE_NOT_FINITE	= "value %1 of its last block (time %2 s) is %3, not a finite number";
 static const char * const REASON_VALUE_TOO_LARGE	= "value %1 of its last block (time %2 s) is %3, beyond any state of the model";
 static const char * const REASON_TOO_FEW_VALUES		= "its blocks hold %1 values, fewer than the %2 states of the model: the file belongs to another project";
-static const char * const REASON_SIZE_MISMATCH		= "its blocks hold %1 values, the model needs %2 (%3 states and %4 values of time-integrated outputs): "
-	"the file belongs to another project, or outputs with time integration were added or removed";
+static const char * const REASON_SIZE_MISMATCH		= "its blocks hold %1 values, the model needs %2 (%3 states and %4 values of time-integrated outputs and controllers): "
+	"the file belongs to another project, or outputs with time integration or controlled sources were added or removed";
+static const char * const ERR_INPUTS_CHANGED		= "Restart file '%1' was written for other inputs: %2. The run cannot be continued; "
+	"existing output files are left unchanged. Start the run anew, or continue anyway with --%3 when the change was made on purpose.";
+static const char * const MSG_INPUTS_CHANGED_IGNORED	= "Restart file '%1' was written for other inputs: %2. Continuing anyway, as requested with --%3.";
+static const char * const ERR_RESULT_FILE_MISSING	= "Result file '%1' does not exist or its header cannot be read, so the results before "
+	"the restart time (%2) are lost. The run cannot be continued; no file was changed. Start the run anew.";
+static const char * const ERR_RESULT_FILE_SHORT		= "Result file '%1' ends early: its last row before the restart time is at %2, but its "
+	"output schedule has a row at %3 (the restart file continues from %4), so the results would have a gap. "
+	"The run cannot be continued; no file was changed. Start the run anew.";
+static const char * const TEXT_NO_ROW				= "no row";
 static const char * const ERR_TOO_MANY_ROWS			= "Output grid '%1' would write %2 rows within the simulation interval, more than %3: "
 	"check the unit of its step size.";
 static const char * const ERR_CUT_BACK				= "Cannot cut back output file '%1' to the restart time: %2";
@@ -119,6 +128,10 @@ static const double MAX_STATE_MAGNITUDE				= 1e15;
 static const double MAX_OUTPUT_ROWS					= 1e9;
 // Times within this distance of the end time count as the end time, s.
 static const double END_TIME_TOLERANCE				= 1e-8;
+// An output time up to this distance after the restart time counts as before it, s.
+static const double TIME_TOLERANCE_ROWS				= 1e-6;
+// Smallest distance from its scheduled time at which a row in a result file still counts, s.
+static const double MIN_ROW_TIME_TOLERANCE			= 1.0;
 // Rows up to this distance after the restart time are kept when no output follows it, s.
 static const double CUT_MARGIN_WITHOUT_OUTPUT		= 0.5;
 // Text that marks the failure outputs.
@@ -199,6 +212,13 @@ static void checkOutputRowCount(const VALLORN::OutputGrid & g, double start, dou
 	if (rows > MAX_OUTPUT_ROWS)
 		throw KOR::Exception(KOR::FormatText(ERR_TOO_MANY_ROWS).arg(g.m_name).arg(rows, 0, 'g', 3)
 							 .arg(MAX_OUTPUT_ROWS, 0, 'g', 3), funcId);
+}
+
+/*! A duration as shown in messages ("9.000 d"). */
+static std::string timeText(double seconds) {
+	std::string text = KOR::Time::durationText(seconds);
+	KOR::trimInPlace(text, " ");
+	return text;
 }
 
 /*! True when the file exists and its header can be read. */
@@ -353,9 +373,18 @@ void ModelImpl::readContinuationBlock() {
 
 	double t = 0;
 	std::vector<double> words;
-	const std::string reason = TIVANO::SolverControlFramework::readLastBlock(restartFile, t, words);
+	std::vector<TIVANO::RestartInput> stored;
+	const std::string reason = TIVANO::SolverControlFramework::readLastBlock(restartFile, t, words, &stored);
 	if (!reason.empty())
 		throw refuse(reason);
+	const std::string changes = TIVANO::RestartFile::inputChanges(stored, m_restartInputs);
+	if (!changes.empty()) {
+		if (!m_ignoreInputChanges)
+			throw KOR::Exception(KOR::FormatText(ERR_INPUTS_CHANGED).arg(restartFile).arg(changes)
+								 .arg(RESTART_IGNORE_CHANGES_OPTION), FUNC_ID);
+		KOR::message(KOR::FormatText(MSG_INPUTS_CHANGED_IGNORED).arg(restartFile).arg(changes)
+					 .arg(RESTART_IGNORE_CHANGES_OPTION), KOR::MSG_WARNING, FUNC_ID, 0);
+	}
 	if (!std::isfinite(t))
 		throw refuse(KOR::FormatText(REASON_TIME_NOT_FINITE).arg(t).str());
 	const double tEnd = endTime();
@@ -399,6 +428,82 @@ double ModelImpl::continuationCutTime() {
 }
 
 
+double ModelImpl::lastScheduledRow(const VALLORN::OutputGrid * grid) {
+	const double start = project.init.interval.m_para[VALLORN::Interval::P_Start].m_value;
+	const double restartTime = start + m_continuationTime;
+	// output times after the start: a time-reduced output may write no row at the start itself
+	double last = -std::numeric_limits<double>::infinity();
+	double t = start;
+	for (;;) {
+		const double next = grid != nullptr ? grid->nextOutputTime(t) : nextOutputTime(t - start) + start;
+		if (!(next > t) || next > restartTime + TIME_TOLERANCE_ROWS || next > start + endTime() + END_TIME_TOLERANCE)
+			break;
+		last = next;
+		t = next;
+	}
+	return last;
+}
+
+
+void ModelImpl::checkRowsUpToContinuation(const KOR::Path & file, double lastRow, const VALLORN::OutputGrid * grid) {
+	const char * const FUNC_ID = "[ModelImpl::createMorvaFiles]";
+	const double expected = lastScheduledRow(grid);
+	if (!std::isfinite(expected))
+		return;	// no row is due before the restart time
+	// times in a file are rounded to its time unit and precision: a row counts within half
+	// an output step (at least a second)
+	const double start = project.init.interval.m_para[VALLORN::Interval::P_Start].m_value;
+	const double after = grid != nullptr ? grid->nextOutputTime(expected) : nextOutputTime(expected - start) + start;
+	double tolerance = MIN_ROW_TIME_TOLERANCE;
+	if (std::isfinite(after) && after > expected)
+		tolerance = std::max(tolerance, 0.5 * (after - expected));
+	if (lastRow >= expected - tolerance)
+		return;
+	const std::string lastText = std::isfinite(lastRow) ? timeText(lastRow - start) : std::string(TEXT_NO_ROW);
+	throw KOR::Exception(KOR::FormatText(ERR_RESULT_FILE_SHORT).arg(file).arg(lastText)
+						 .arg(timeText(expected - start)).arg(timeText(m_continuationTime)), FUNC_ID);
+}
+
+
+void ModelImpl::checkInterfaceOutputFiles() {
+	const char * const FUNC_ID = "[ModelImpl::createMorvaFiles]";
+	const std::vector<VALLORN::Interface> & ifaces = project.conditions.interfaces;
+	const double cutTime = continuationCutTime();
+	for (const VALLORN::Interface & iface : ifaces) {
+		if (iface.m_modelData == nullptr)
+			continue;
+		const VALLORN::BoundaryCond * pipe = nullptr;
+		for (const VALLORN::BoundaryCond * bc : iface.m_boundaryConditions[VALLORN::BoundaryCond::C_HeatConduction])
+			if (bc != nullptr && bc->m_kind == VALLORN::BoundaryCond::K_PipeCollectorModel)
+				pipe = bc;
+		if (pipe == nullptr)
+			continue;
+		for (int u = 0; u < VALLORN::BoundaryCond::NUM_O; ++u) {
+			if (!pipe->m_outputs[u].isEnabled())
+				continue;
+			MORVA::Morva name;
+			name.m_isBinary = project.outputs.binaryFormat.isEnabled();
+			name.m_filename = directories.m_resultsDir / KOR::FormatText(MSG_INTERFACE_FILE_NAME).arg(iface.m_name)
+				.arg(VALLORN::KeywordList::Keyword("BoundaryCond::output_t", u)).str();
+			name.adjustFileName();
+			MORVA::Morva existing;
+			if (!readExistingFile(existing, name.m_filename))
+				throw KOR::Exception(KOR::FormatText(ERR_RESULT_FILE_MISSING).arg(name.m_filename)
+									 .arg(timeText(m_continuationTime)), FUNC_ID);
+			double lastRow = 0;
+			try {
+				existing.dataSizeUpTo(cutTime, &lastRow);
+			}
+			catch (KOR::Exception & ex) {
+				throw KOR::Exception(ex, KOR::FormatText(ERR_CUT_BACK).arg(name.m_filename).arg(ex.what()), FUNC_ID);
+			}
+			// these files get a row at every output time of the model
+			checkRowsUpToContinuation(name.m_filename, lastRow, nullptr);
+		}
+	}
+}
+
+
 void ModelImpl::setupOutputs(bool restart) {
 	const char * const FUNC_ID = "[ModelImpl::setupOutputs]";
 	KOR::message(MSG_CREATING_FILES, KOR::MSG_PROGRESS, FUNC_ID, 1);
@@ -408,6 +513,7 @@ void ModelImpl::setupOutputs(bool restart) {
 	m_continuationTime = -1;
 	m_continuationWords = 0;
 	m_continuationFinished = false;
+	collectRestartInputs();
 	if (restart)
 		readContinuationBlock();
 
@@ -474,13 +580,16 @@ void ModelImpl::setupOutputs(bool restart) {
 		for (std::size_t i = 0; i < existingFiles.size(); ++i) {
 			if (existingFiles[i] == nullptr)
 				continue;
+			double lastRow = 0;
 			try {
-				keptSizes[i] = existingFiles[i]->dataSizeUpTo(cutTime);
+				keptSizes[i] = existingFiles[i]->dataSizeUpTo(cutTime, &lastRow);
 			}
 			catch (KOR::Exception & ex) {
 				throw KOR::Exception(ex, KOR::FormatText(ERR_CUT_BACK).arg(existingFiles[i]->m_filename).arg(ex.what()), FUNC_ID);
 			}
+			checkRowsUpToContinuation(existingFiles[i]->m_filename, lastRow, project.outputs.files[i].m_grid);
 		}
+		checkInterfaceOutputFiles();
 	}
 	writeGeometryFile(geo);
 	createMorvaFiles(existingFiles, keptSizes);
@@ -726,10 +835,11 @@ void ModelImpl::resolveMorvaFiles(const std::string & geoFileName, unsigned int 
 
 			if (restart) {
 				std::unique_ptr<MORVA::Morva> existing(new MORVA::Morva);
-				if (!readExistingFile(*existing, file.m_filename)) {
-					KOR::message(KOR::FormatText(MSG_CANNOT_READ_EXISTING).arg(file.m_filename), KOR::MSG_WARNING, FUNC_ID, 1);
-					continue;	// gets a new file in the second pass
-				}
+				// a continued file without the rows before the restart time would look like a
+				// complete run: a missing file or an unreadable header ends the continuation
+				if (!readExistingFile(*existing, file.m_filename))
+					throw KOR::Exception(KOR::FormatText(ERR_RESULT_FILE_MISSING).arg(file.m_filename)
+										 .arg(timeText(m_continuationTime)), FUNC_ID);
 				// the existing header must describe the same output
 				if (existing->m_spaceType != file.m_spaceType || existing->m_timeType != file.m_timeType)
 				{

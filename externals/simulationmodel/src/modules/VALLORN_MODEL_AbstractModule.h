@@ -16,6 +16,7 @@
 #ifndef VALLORN_MODEL_AbstractModuleH
 #define VALLORN_MODEL_AbstractModuleH
 
+#include <cstddef>
 #include <string>
 
 #include <VALLORN_Interface.h>
@@ -57,6 +58,15 @@ public:
 	virtual void postStepUpdate(double /*t*/) {}
 	/*! Fills the output-only quantities of one element or side; base nothing. */
 	virtual void updateOutputQuantities(unsigned int /*index*/) {}
+
+	/*! Number of 8-byte words of the module's own state that the solution vector does not hold
+		(a controller's switch state), stored in the restart file; base 0. Constant after set-up.
+	*/
+	virtual std::size_t stateWordCount() const { return 0; }
+	/*! Writes stateWordCount() words of own state to words; base nothing. */
+	virtual void writeState(double * /*words*/) const {}
+	/*! Reads stateWordCount() words written by writeState() of a module of the same set-up; base nothing. */
+	virtual void readState(const double * /*words*/) {}
 
 	/*! Slot of the quantity (type as KOR::Quantity::type_t, ID name) in the current model.
 		Throws as ModuleModelInterface::resolveQuantityIndex.

@@ -76,4 +76,8 @@ bool ModelInterface::autoIntegratorReinitHeuristicEnabled() const {
 	return true;
 }
 
+std::vector<RestartInput> ModelInterface::restartInputs() const {
+	return std::vector<RestartInput>();
+}
+
 } // namespace TIVANO

@@ -13,6 +13,9 @@
 #include <cstddef>
 #include <iosfwd>
 #include <string>
+#include <vector>
+
+#include "TIVANO_RestartFile.h"
 
 namespace TIVANO {
 
@@ -117,6 +120,13 @@ public:
 	virtual void serialize(void ** dataPtr) const;
 	/*! Reads serializationSize() bytes starting at *dataPtr. Default: does nothing. */
 	virtual void deserialize(void ** dataPtr);
+	/*! The inputs that define the model's state (project, material and climate data), with
+		an identity of each; the restart file stores them, and a continuation under other
+		inputs is refused. Quantities that only end or record a run (end time, outputs)
+		do not belong to them, so that a finished run can be continued to a later end.
+		Called at the start of each run and when a restart file is read. Default: none.
+	*/
+	virtual std::vector<RestartInput> restartInputs() const;
 
 	/*! Writes the model's lines of the final statistics report.
 		\param totalSeconds Wall-clock seconds of the run.

@@ -222,6 +222,8 @@ void SolverControlFramework::run(double t0) {
 	m_modelDataBuffer.assign(m_model->serializationSize()/8, 0.0);
 	m_pendingRestartBytes.clear();
 	m_restartFileWritten = false;
+	m_restartHeader.clear();
+	RestartFile::appendHeader(m_restartHeader, m_model->restartInputs());
 
 	try {
 		const bool restarted = (t0 != m_model->startTime());

@@ -7,10 +7,10 @@
 	scheduler gives, keeps the restart file, reports progress through a hook and
 	writes the components' statistics tables and the final statistics report.
 
-	Restart file "restart.bin": a plain sequence of little-endian blocks without
-	header, each holding the time (8-byte double), the word count m = n + s/8
-	(32-bit unsigned), the n states and the model's s/8 words of own state
-	(TIVANO_SolverControlFrameworkRestart.cpp). A replaced file is replaced by
+	Restart file "restart.bin": a header with the identities of the model's inputs,
+	then little-endian blocks, each holding the time (8-byte double), the word count
+	m = n + s/8 (32-bit unsigned), the n states, the model's s/8 words of own state
+	and a checksum (TIVANO_RestartFile.h, TIVANO_SolverControlFrameworkRestart.cpp). A replaced file is replaced by
 	renaming a complete temporary file, never rewritten in place. Blocks that follow
 	the last write within restartMinWriteInterval are kept in memory and reach the
 	file with the next write; the run loop writes them before it ends or stops.
@@ -30,6 +30,8 @@
 
 #include <KOR_Path.h>
 #include <KOR_StopWatch.h>
+
+#include "TIVANO_RestartFile.h"
 
 namespace TIVANO {
 
@@ -95,14 +97,18 @@ public:
 	*/
 	static void printRestartFileInfo(const KOR::Path & restartFile);
 
-	/*! Reads the last complete block of a restart file without a model (a program checks a
-		file with it before a run continues). An incomplete block at the end is dropped.
-		Nothing is allocated before the file size has been checked against the block's count.
+	/*! Reads the header and the last complete block of a restart file without a model (a
+		program checks a file with it before a run continues). An incomplete block at the end
+		is dropped; a block whose checksum does not match is refused. Nothing is allocated
+		before the file size has been checked against the counts read.
 		\param time Receives the block's time.
 		\param words Receives the block's m words.
-		\return Empty on success, otherwise the reason why no block could be read.
+		\param inputs Receives the inputs stored in the header, when not nullptr.
+		\return Empty on success, otherwise the reason why no block could be read (a file of
+			an earlier layout, a damaged header or block, no complete block).
 	*/
-	static std::string readLastBlock(const KOR::Path & file, double & time, std::vector<double> & words);
+	static std::string readLastBlock(const KOR::Path & file, double & time, std::vector<double> & words,
+									 std::vector<RestartInput> * inputs = nullptr);
 
 	/*! Takes one restart block for time t [s] and the n states y (see file comment) and
 		writes it, with the blocks kept before it, unless the last write of this run lies
@@ -143,6 +149,10 @@ public:
 		at most this much computing time old. 0 writes every block at once.
 	*/
 	double					restartMinWriteInterval = 1.0;
+	/*! Continue from a restart file whose stored inputs differ from the model's (a warning
+		names the differences); otherwise such a file is refused.
+	*/
+	bool					ignoreInputChanges = false;
 	/*! Stop request, polled after every step: when it points to a value other than 0, the
 		run ends after that step with a restart block at its time in every writing mode
 		(stoppedOnRequest() gives true afterwards). The console program points it to the
@@ -171,6 +181,11 @@ protected:
 		the restart file from that copy. Fills time and values.
 	*/
 	void readLastBlockAndRewrite(double & time, std::vector<double> & values);
+	/*! Reads and checks the file header of an open restart file (layout, checksum, the
+		stored inputs against the model's); leaves the stream at the first block.
+		\return false after an error message.
+	*/
+	bool readRestartHeader(std::istream & in, std::uint64_t fileSize, std::uint64_t & headerSize);
 	/*! Throws when a restart time lies outside the model's simulation interval. */
 	void checkRestartTime(double t, const char * funcId) const;
 	/*! Initialises the integrator at time t with the states, wrapping its errors. */
@@ -198,6 +213,10 @@ protected:
 	bool					m_stoppedOnRequest = false;
 	/*! Buffer for the model's own state in restart blocks, sized at the start of a run. */
 	std::vector<double>		m_modelDataBuffer;
+	/*! The file header of this run's restart file (built from the model's inputs when the
+		run starts).
+	*/
+	std::vector<char>		m_restartHeader;
 	/*! Restart blocks not yet written, as they go into the file. */
 	std::vector<char>		m_pendingRestartBytes;
 	/*! Time since the restart file was last written. */

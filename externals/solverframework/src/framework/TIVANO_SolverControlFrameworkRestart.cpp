@@ -2,10 +2,13 @@
 	block before a time, rewriting the file when a run continues, listing the
 	stored times.
 
-	Block layout (little-endian, no file header): time t (8 bytes), word count
-	m = n + s/8 (uint32), the n states, the model's s/8 words of own state.
-	All blocks of a file have the size of the first one; offsets are computed
-	with 64-bit arithmetic so that files beyond 2 GiB can be read.
+	Layout (TIVANO_RestartFile.h, little-endian): a header with the identities of
+	the model's inputs and its checksum, then blocks of time t (8 bytes), word count
+	m = n + s/8 (uint32), the n states, the model's s/8 words of own state and the
+	block's checksum. All blocks of a file have the size of the first one; offsets
+	are computed with 64-bit arithmetic so that files beyond 2 GiB can be read.
+	A file of another layout, a damaged header or block, or inputs other than the
+	model's are refused (the last only unless ignoreInputChanges is set).
 
 	A block that replaces the file (modes 0 and 1), and the copy made when a run
 	continues, are written to "restart.bin.tmp" beside it and take the file's place
@@ -34,6 +37,7 @@
 #include <KOR_MessageHandler.h>
 
 #include "TIVANO_ModelInterface.h"
+#include "TIVANO_RestartFile.h"
 
 namespace TIVANO {
 
@@ -60,9 +64,19 @@ static const char * const REASON_NO_BLOCK			= "the file holds no complete block 
 static const char * const REASON_DIFFERENT_SIZES	= "its blocks differ in size (%1 and %2 values): the file is damaged";
 static const char * const REASON_READ_FAILED		= "its last block cannot be read";
 static const char * const MSG_TIME_POINTS				= "Time points stored in restart file:\n";
+static const char * const MSG_FILE_REFUSED				= "Restart file '%1' cannot be used: %2.";
+static const char * const MSG_BLOCK_DAMAGED				=
+		"The restart block at time t = %1 is damaged: its checksum does not match its content.";
+static const char * const MSG_INPUTS_CHANGED			=
+		"Restart file '%1' was written for other inputs: %2. Start the run anew, or continue anyway with "
+		"--restart-ignore-changes when the change was made on purpose.";
+static const char * const MSG_INPUTS_CHANGED_IGNORED	=
+		"Restart file '%1' was written for other inputs: %2. Continuing anyway, as requested.";
+static const char * const REASON_BLOCK_DAMAGED			= "its last block (time t = %1) is damaged: its checksum does not match";
+static const char * const REASON_FIRST_DAMAGED			= "its first block (time t = %1) is damaged: its checksum does not match";
 
-/*! Bytes of the block header: time (8) and word count (4). */
-static const std::uint64_t BLOCK_HEADER_SIZE = 12;
+using RestartFile::BLOCK_HEADER_SIZE;
+using RestartFile::CHECKSUM_SIZE;
 /*! Blocks with a time above T minus this count as after T. */
 static const double BLOCK_TIME_TOLERANCE = 1e-10;
 /*! Extension of the restart file's backup. */
@@ -72,9 +86,25 @@ static const char * const TEMPORARY_EXTENSION = "tmp";
 
 namespace {
 
-/*! Size in bytes of a block of m words. */
+/*! Size in bytes of a block of m words, checksum included. */
 std::uint64_t blockSize(std::uint32_t m) {
-	return BLOCK_HEADER_SIZE + 8*static_cast<std::uint64_t>(m);
+	return RestartFile::blockSize(m);
+}
+
+/*! Size of the open file in bytes; the read position is left at the start. */
+std::uint64_t streamSize(std::istream & in) {
+	in.seekg(0, std::ios_base::end);
+	const std::streamoff end = in.tellg();
+	in.clear();
+	in.seekg(0);
+	return end > 0 ? static_cast<std::uint64_t>(end) : 0;
+}
+
+/*! Reads a block's checksum and compares it with its content. */
+bool readBlockChecksum(std::istream & in, double t, const std::vector<double> & values) {
+	std::uint64_t stored = 0;
+	in.read(reinterpret_cast<char*>(&stored), sizeof(stored));
+	return in && stored == RestartFile::blockChecksum(t, static_cast<std::uint32_t>(values.size()), values.data());
 }
 
 /*! Error message without function id, always shown. */
@@ -97,9 +127,11 @@ bool readBlockWords(std::istream & in, std::vector<double> & values) {
 
 void writeBlock(std::ostream & out, double t, const std::vector<double> & values) {
 	std::uint32_t m = static_cast<std::uint32_t>(values.size());
+	const std::uint64_t checksum = RestartFile::blockChecksum(t, m, values.data());
 	out.write(reinterpret_cast<const char*>(&t), sizeof(double));
 	out.write(reinterpret_cast<const char*>(&m), sizeof(std::uint32_t));
 	out.write(reinterpret_cast<const char*>(values.data()), static_cast<std::streamsize>(values.size()*sizeof(double)));
+	out.write(reinterpret_cast<const char*>(&checksum), sizeof(checksum));
 }
 
 /*! True when the time and every word of a block are finite numbers; reports the first
@@ -208,6 +240,8 @@ void SolverControlFramework::appendRestartInfo(double t, const double * y) {
 		m_model->serialize(&dataPtr);
 		std::memcpy(block + BLOCK_HEADER_SIZE + n*sizeof(double), m_modelDataBuffer.data(), modelWords*sizeof(double));
 	}
+	const std::uint64_t checksum = RestartFile::hash(block, static_cast<std::size_t>(BLOCK_HEADER_SIZE + 8*std::uint64_t(m)));
+	std::memcpy(block + BLOCK_HEADER_SIZE + 8*std::uint64_t(m), &checksum, sizeof(checksum));
 
 	if (m_restartFileWritten && m_restartWriteTimer.elapsed() < restartMinWriteInterval*1000)
 		return;
@@ -254,6 +288,11 @@ void SolverControlFramework::writePendingRestartBlocks() {
 		KOR::message(KOR::FormatText(MSG_CANNOT_OPEN_FOR_WRITING).arg(restartFilename), KOR::MSG_WARNING, FUNC_ID, 1);
 		return;
 	}
+	// a replaced file, and an appended one that is new or empty, begins with the header
+	if (m_restartHeader.empty())
+		RestartFile::appendHeader(m_restartHeader, m_model->restartInputs());
+	if (!append || sizeBefore == 0)
+		out.write(m_restartHeader.data(), static_cast<std::streamsize>(m_restartHeader.size()));
 	out.write(m_pendingRestartBytes.data(), static_cast<std::streamsize>(m_pendingRestartBytes.size()));
 	m_pendingRestartBytes.clear();
 	out.close();
@@ -282,6 +321,30 @@ void SolverControlFramework::writePendingRestartBlocks() {
 }
 
 
+bool SolverControlFramework::readRestartHeader(std::istream & in, std::uint64_t fileSize, std::uint64_t & headerSize) {
+	const char * const FUNC_ID = "[SolverControlFramework::readRestartFile]";
+	std::vector<RestartInput> stored;
+	const std::string reason = RestartFile::readHeader(in, fileSize, stored, headerSize);
+	if (!reason.empty()) {
+		reportError(KOR::FormatText(MSG_FILE_REFUSED).arg(restartFilename).arg(reason).str());
+		return false;
+	}
+	const std::string changes = RestartFile::inputChanges(stored, m_model->restartInputs());
+	if (!changes.empty()) {
+		if (!ignoreInputChanges) {
+			reportError(KOR::FormatText(MSG_INPUTS_CHANGED).arg(restartFilename).arg(changes).str());
+			return false;
+		}
+		// a detail: the programs' model set-up has said so already
+		KOR::message(KOR::FormatText(MSG_INPUTS_CHANGED_IGNORED).arg(restartFilename).arg(changes),
+					 KOR::MSG_WARNING, FUNC_ID, 2);
+	}
+	in.clear();
+	in.seekg(static_cast<std::streamoff>(headerSize));
+	return true;
+}
+
+
 bool SolverControlFramework::readRestartFile(int mode, double T, double & time, std::vector<double> & values,
 											 std::ostream * copyStream)
 {
@@ -290,6 +353,10 @@ bool SolverControlFramework::readRestartFile(int mode, double T, double & time, 
 		reportError(KOR::FormatText(MSG_CANNOT_OPEN_FOR_READING).arg(restartFilename).str());
 		return false;
 	}
+	const std::uint64_t fileSize = streamSize(in);
+	std::uint64_t headerSize = 0;
+	if (!readRestartHeader(in, fileSize, headerSize))
+		return false;
 
 	double firstTime;
 	std::uint32_t m;
@@ -304,21 +371,27 @@ bool SolverControlFramework::readRestartFile(int mode, double T, double & time, 
 		reportError(KOR::FormatText(MSG_SIZE_MISMATCH).arg(m).arg(n).str());
 		return false;
 	}
+	const std::uint64_t bsize = blockSize(m);
+	if (fileSize < headerSize + bsize) {
+		reportError(MSG_FIRST_BLOCK);
+		return false;
+	}
 	std::vector<double> work(m);
 	if (!readBlockWords(in, work)) {
 		reportError(MSG_FIRST_BLOCK);
 		return false;
 	}
+	if (!readBlockChecksum(in, firstTime, work)) {
+		reportError(KOR::FormatText(MSG_BLOCK_DAMAGED).arg(firstTime).str());
+		return false;
+	}
 	values.resize(m);
-	const std::uint64_t bsize = blockSize(m);
 
 	if (mode == -1) {
 		// the last complete block; an incomplete block at the end (a write that was cut
 		// short) is not part of the file's content
-		in.seekg(0, std::ios_base::end);
-		std::uint64_t fileSize = static_cast<std::uint64_t>(in.tellg());
-		std::uint64_t blockCount = fileSize/bsize;
-		in.seekg(static_cast<std::streamoff>((blockCount - 1)*bsize), std::ios_base::beg);
+		const std::uint64_t blockCount = (fileSize - headerSize)/bsize;
+		in.seekg(static_cast<std::streamoff>(headerSize + (blockCount - 1)*bsize), std::ios_base::beg);
 		if (!in)
 			reportError(MSG_ERROR_SEEKING);
 		double lastTime;
@@ -335,16 +408,23 @@ bool SolverControlFramework::readRestartFile(int mode, double T, double & time, 
 			reportError(MSG_LAST_BLOCK);
 			return false;
 		}
+		if (!readBlockChecksum(in, lastTime, values)) {
+			reportError(KOR::FormatText(MSG_BLOCK_DAMAGED).arg(lastTime).str());
+			return false;
+		}
 		if (!blockIsFinite(lastTime, values))
 			return false;
 		time = lastTime;
 		if (copyStream != nullptr)
-			copyBytes(in, *copyStream, blockCount*bsize);
+			copyBytes(in, *copyStream, headerSize + blockCount*bsize);
 		return true;
 	}
 
 	// mode -2: the last block before T; work holds the words of the kept block
-	in.seekg(0, std::ios_base::beg);
+	if (copyStream != nullptr)
+		copyBytes(in, *copyStream, headerSize);
+	in.clear();
+	in.seekg(static_cast<std::streamoff>(headerSize), std::ios_base::beg);
 	double keptTime = firstTime;
 	std::vector<double> next(m);
 	for (std::uint64_t k=0; ; ++k) {
@@ -364,7 +444,11 @@ bool SolverControlFramework::readRestartFile(int mode, double T, double & time, 
 			return false;
 		}
 		if (!takeKept)
-			takeKept = !readBlockWords(in, next);
+			takeKept = !readBlockWords(in, next) || headerSize + (k + 1)*bsize > fileSize;
+		if (!takeKept && !readBlockChecksum(in, blockTime, next)) {
+			reportError(KOR::FormatText(MSG_BLOCK_DAMAGED).arg(blockTime).str());
+			return false;
+		}
 		if (takeKept) {
 			if (!blockIsFinite(keptTime, work))
 				return false;
@@ -376,26 +460,41 @@ bool SolverControlFramework::readRestartFile(int mode, double T, double & time, 
 		keptTime = blockTime;
 		if (copyStream != nullptr)
 			writeBlock(*copyStream, blockTime, work);
-		in.seekg(static_cast<std::streamoff>((k + 1)*bsize), std::ios_base::beg);
+		in.seekg(static_cast<std::streamoff>(headerSize + (k + 1)*bsize), std::ios_base::beg);
 	}
 }
 
 
-std::string SolverControlFramework::readLastBlock(const KOR::Path & file, double & time, std::vector<double> & words) {
+std::string SolverControlFramework::readLastBlock(const KOR::Path & file, double & time, std::vector<double> & words,
+												  std::vector<RestartInput> * inputs)
+{
 	std::ifstream in;
 	if (!file.isFile() || !KOR::openInputFile(in, file, std::ios_base::binary))
 		return REASON_CANNOT_OPEN;
-	in.seekg(0, std::ios_base::end);
-	const std::streamoff end = in.tellg();
-	const std::uint64_t fileSize = end > 0 ? static_cast<std::uint64_t>(end) : 0;
-	in.seekg(0);
+	const std::uint64_t fileSize = streamSize(in);
+	std::vector<RestartInput> stored;
+	std::uint64_t headerSize = 0;
+	const std::string reason = RestartFile::readHeader(in, fileSize, stored, headerSize);
+	if (!reason.empty())
+		return reason;
+	if (inputs != nullptr)
+		inputs->swap(stored);
+	in.clear();
+	in.seekg(static_cast<std::streamoff>(headerSize));
+	const std::uint64_t dataSize = fileSize - headerSize;
 	double firstTime = 0;
 	std::uint32_t m = 0;
-	if (fileSize < BLOCK_HEADER_SIZE || !readBlockHeader(in, firstTime, m) || fileSize < blockSize(m))
-		return KOR::FormatText(REASON_NO_BLOCK).arg(std::to_string(fileSize)).str();
+	if (dataSize < BLOCK_HEADER_SIZE || !readBlockHeader(in, firstTime, m) || dataSize < blockSize(m))
+		return KOR::FormatText(REASON_NO_BLOCK).arg(std::to_string(dataSize)).str();
 	const std::uint64_t bsize = blockSize(m);
-	const std::uint64_t blockCount = fileSize/bsize;
-	in.seekg(static_cast<std::streamoff>((blockCount - 1)*bsize));
+	const std::uint64_t blockCount = dataSize/bsize;
+	// the first block as well: the run that continues reads it, and refuses a damaged one
+	words.resize(m);
+	if (!readBlockWords(in, words))
+		return REASON_READ_FAILED;
+	if (!readBlockChecksum(in, firstTime, words))
+		return KOR::FormatText(REASON_FIRST_DAMAGED).arg(firstTime).str();
+	in.seekg(static_cast<std::streamoff>(headerSize + (blockCount - 1)*bsize));
 	std::uint32_t lastCount = 0;
 	if (!readBlockHeader(in, time, lastCount))
 		return REASON_READ_FAILED;
@@ -404,6 +503,8 @@ std::string SolverControlFramework::readLastBlock(const KOR::Path & file, double
 	words.resize(m);
 	if (!readBlockWords(in, words))
 		return REASON_READ_FAILED;
+	if (!readBlockChecksum(in, time, words))
+		return KOR::FormatText(REASON_BLOCK_DAMAGED).arg(time).str();
 	return std::string();
 }
 
@@ -418,8 +519,11 @@ void SolverControlFramework::readLastBlockAndRewrite(double & time, std::vector<
 	bool ok = readRestartFile(-1, 0, time, values, &tmpOut);
 	tmpOut.close();
 	const bool tmpWritten = static_cast<bool>(tmpOut);
-	if (!ok)
+	if (!ok) {
+		std::error_code ec;
+		std::filesystem::remove(fsPath(tmpPath), ec);
 		throw KOR::Exception(MSG_ERROR_READING_RESTART, FUNC_ID);
+	}
 
 	// the restart file is only replaced by a complete temporary copy, and by renaming:
 	// it never exists in a partly written state
@@ -435,6 +539,16 @@ void SolverControlFramework::printRestartFileInfo(const KOR::Path & restartFile)
 		KOR::message(KOR::FormatText(MSG_CANNOT_OPEN_FOR_READING).arg(restartFile), KOR::MSG_ERROR, FUNC_ID, -1);
 		return;
 	}
+	const std::uint64_t fileSize = streamSize(in);
+	std::vector<RestartInput> stored;
+	std::uint64_t headerSize = 0;
+	const std::string reason = RestartFile::readHeader(in, fileSize, stored, headerSize);
+	if (!reason.empty()) {
+		KOR::message(KOR::FormatText(MSG_FILE_REFUSED).arg(restartFile).arg(reason), KOR::MSG_ERROR, FUNC_ID, -1);
+		return;
+	}
+	in.clear();
+	in.seekg(static_cast<std::streamoff>(headerSize));
 	double t;
 	std::uint32_t m;
 	if (!readBlockHeader(in, t, m)) {
@@ -444,7 +558,7 @@ void SolverControlFramework::printRestartFileInfo(const KOR::Path & restartFile)
 	KOR::message(MSG_TIME_POINTS, KOR::MSG_PROGRESS, FUNC_ID, 1);
 	const std::uint64_t bsize = blockSize(m);
 	for (std::uint64_t k=0; ; ++k) {
-		in.seekg(static_cast<std::streamoff>(k*bsize), std::ios_base::beg);
+		in.seekg(static_cast<std::streamoff>(headerSize + k*bsize), std::ios_base::beg);
 		if (!in)
 			break;
 		in.read(reinterpret_cast<char*>(&t), sizeof(double));

@@ -67,6 +67,19 @@ void ModuleSourceControlledHeating::postStepUpdate(double t) {
 }
 
 
+void ModuleSourceControlledHeating::writeState(double * words) const {
+	words[0] = m_lastSwitch;
+	words[1] = m_power;
+}
+
+
+void ModuleSourceControlledHeating::readState(const double * words) {
+	m_lastSwitch = words[0];
+	// the power is one of the two settings; anything else in a file is not a state of this controller
+	m_power = words[1] == POWER_ON ? POWER_ON : 0.0;
+}
+
+
 void ModuleSourceControlledHeating::updateSources(unsigned int element) {
 	ModuleModelInterface & m = *moduleModel();
 	m.elementSources[element][thermalLoadSlot] =

@@ -8,7 +8,9 @@
 	output definition whose name begins with "T_SensorSurface": on below
 	275.15 K, off above 276.15 K, unchanged in between, and at most once every
 	30 s. It therefore stays constant during every step. Without a sensor (no
-	element with an energy source) the power stays as it is.
+	element with an energy source) the power stays as it is. The time of the last
+	switch and the power are part of the model's state in the restart file, so that
+	a continued run switches as the uninterrupted one.
 */
 #ifndef VALLORN_MODEL_ModuleSourceControlledHeatingH
 #define VALLORN_MODEL_ModuleSourceControlledHeatingH
@@ -39,7 +41,16 @@ public:
 	/*! Current heating power, W/m3. */
 	double heatingPower() const { return m_power; }
 
+	/*! The controller's state: time of the last switch and power. */
+	std::size_t stateWordCount() const override { return STATE_WORDS; }
+	/*! Writes the time of the last switch [s] and the power [W/m3]. */
+	void writeState(double * words) const override;
+	/*! Reads what writeState() wrote. */
+	void readState(const double * words) override;
+
 private:
+	/*! Words of the controller state in the restart file. */
+	static const std::size_t STATE_WORDS = 2;
 	/*! Number of the sensor output; -1 = none. */
 	int		m_sensorOutput = -1;
 	/*! Model time of the last switch, s. */
