@@ -605,6 +605,11 @@ TEST_F(NewProjectWizardTest, theWizardKeepsItsSizeFromPageToPage) {
 		const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
 		EXPECT_LE(dlg->height(), screen.height());
 		EXPECT_LE(dlg->width(), screen.width());
+		// the picture beside the pages is not cut where the screen is tall enough
+		const int picture = dlg->currentPage()->pixmap(QWizard::WatermarkPixmap).height();
+		if (screen.height() >= picture + 200) {
+			EXPECT_GE(dlg->height(), picture) << pages.join(", ").toStdString();
+		}
 		dlg->reject();
 	});
 }

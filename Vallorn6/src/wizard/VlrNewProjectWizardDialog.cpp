@@ -89,6 +89,8 @@ void VlrNewProjectWizardDialog::showEvent(QShowEvent * event) {
 	for (int id : pageIds()) {
 		pageHeight = std::max(pageHeight, page(id)->minimumSizeHint().height());
 		pageWidth = std::max(pageWidth, page(id)->minimumSizeHint().width());
+		// the picture beside the page is shown whole where the screen allows
+		pageHeight = std::max(pageHeight, page(id)->pixmap(QWizard::WatermarkPixmap).height());
 	}
 	QSize fixed(std::max(width(), pageWidth + (minimumSizeHint().width() - currentPage()->minimumSizeHint().width())),
 				std::max(height(), pageHeight + frame + subtitleLines));
