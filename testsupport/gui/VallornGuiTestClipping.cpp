@@ -191,7 +191,9 @@ static void checkTabBar(QList<ClippedText> & out, QTabBar * t) {
 		// a tab that the bar shows only in part (scroll buttons) is clipped as well
 		if (has < need || !t->rect().contains(r)) {
 			ClippedText c;
-			c.objectName = t->parentWidget() != nullptr && t->objectName().isEmpty() ? t->parentWidget()->objectName() : t->objectName();
+			// a tab widget's bar has Qt's name: the tab widget's tells which it is
+			const bool qtName = t->objectName().isEmpty() || t->objectName().startsWith(QLatin1String("qt_"));
+			c.objectName = qtName && t->parentWidget() != nullptr ? t->parentWidget()->objectName() : t->objectName();
 			c.className = QStringLiteral("QTabBar");
 			c.text = text;
 			c.size = r.intersected(t->rect()).size();
