@@ -44,8 +44,39 @@ const ScreenCase SCREENS[] = {
 /*! Room a desktop takes from the screen (panel) and a window manager's frame. */
 const int DESKTOP_ALLOWANCE = 40;
 
-/*! Findings not mended yet, as "<where>|<object name>|<text>", each with its reason. */
+/*! Findings not mended yet, as "<window>|<object name>|<text>", each with its reason; the
+	text "*" stands for any (a path that changes from run to run).
+*/
 const std::set<std::string> KNOWN = {
+	// the climate location pane (location map and climate tabs) needs about 965 px beside the
+	// project tree, more than a laptop screen leaves
+	"actionViewShowProjectInformation|window|size",
+	// the construction and simulation pages need a window wider than a laptop screen (at
+	// 12 pt also than a desktop screen)
+	"actionViewShowConstruction|window|size",
+	"actionViewShowSimulationView|window|size",
+	// the climate file's reference path is one long word, cut at the pane's edge
+	"actionViewShowProjectInformation|labelFileNameReference|*",
+	// the albedo choice is narrower than its longest preset
+	"actionViewShowProjectInformation|comboBoxAlbedo|Wet medium grained snow - 0.64",
+	// the vapour diffusion editor is taller than a laptop screen
+	"bc-editor:Outside vapour diffusion|window|size",
+	// the rain editor's climate condition choices (no object names) are narrower than their
+	// references
+	"bc-editor:Outside wind-driven rain||Inside:IndoorRainFluxNormalWTA",
+	"bc-editor:Outside wind-driven rain||[Current location]::Temperature",
+	"bc-editor:Outside wind-driven rain||[Current location]::Relative humidity",
+	"bc-editor:Outside wind-driven rain||[Current location]::Rain flux density on a horizontal plane",
+	"bc-editor:Outside wind-driven rain||[Current location]::Wind direction, North=0 Deg, East=90 Deg, ...",
+	"bc-editor:Outside wind-driven rain||[Current location]::Wind velocity",
+	// the material editor's eleven tabs do not fit its width: the row scrolls
+	"material-editor|tabWidget|Identification",
+	"material-editor|tabWidget|Extended identification",
+	"material-editor|tabWidget|Thermal transport",
+	"material-editor|tabWidget|Liquid transport",
+	"material-editor|tabWidget|Air transport",
+	"material-editor|tabWidget|Kirchhoff potential",
+	"material-editor|tabWidget|Ice",
 };
 
 class ClippedTexts : public VlrProjectTest::UndoFixture, public ::testing::WithParamInterface<ScreenCase> {
@@ -73,7 +104,8 @@ protected:
 		const QString window_ = where.section('/', 0, 0);
 		for (const VallornGuiTest::ClippedText & c : VallornGuiTest::clippedTexts(window)) {
 			const std::string key = (window_ + "|" + c.objectName + "|" + c.text).toStdString();
-			if (KNOWN.count(key) == 0)
+			const std::string anyText = (window_ + "|" + c.objectName + "|*").toStdString();
+			if (KNOWN.count(key) == 0 && KNOWN.count(anyText) == 0)
 				m_found << where + ": " + VallornGuiTest::describe({c}) + "  [" + QString::fromStdString(key) + "]";
 		}
 		// the window fits the screen

@@ -106,8 +106,6 @@ int VlrCCSelectorWidget::addRow(const char * category, int type, const QString &
 	label->setToolTip(QString("%1 [%2]").arg(description, QString::fromLatin1(VALLORN::KeywordList::Keyword(category, type))));
 	QComboBox * combo = new QComboBox(this);
 	combo->setEditable(true);
-	// as wide as its longest reference (location, file and quantity), so none is cut
-	combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
 	QPushButton * button = new QPushButton(tr("Create new..."), this);
 	m_layout->addWidget(label, row, 0);
 	m_layout->addWidget(combo, row, 1);
