@@ -5,6 +5,7 @@
 #include "VallornGuiTestSupport.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetrics>
@@ -18,6 +19,8 @@
 #include <QStyle>
 #include <QStyleOption>
 #include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
 
 #include <algorithm>
 
@@ -287,6 +290,53 @@ QString describe(const QList<ClippedText> & clipped) {
 				 .arg(c.objectName.isEmpty() ? QStringLiteral("<unnamed>") : c.objectName, c.className, c.text)
 				 .arg(c.size.width()).arg(c.size.height()).arg(c.needed.width()).arg(c.needed.height());
 	return lines.join(QLatin1Char('\n'));
+}
+
+
+static void addUnknown(QStringList & lines, QWidget * window, const QString & where, const QStringList & known) {
+	QApplication::processEvents();
+	for (const ClippedText & c : clippedTexts(window))
+		if (!known.contains(c.objectName + QLatin1Char('|') + c.text) && !known.contains(c.objectName + QStringLiteral("|*")))
+			lines << where + QStringLiteral(": ") + describe({c});
+}
+
+
+QStringList clippedOnScreens(QWidget * window, const QStringList & known) {
+	struct Case { QSize screen; int points; };
+	const Case cases[] = { {QSize(1366, 768), 9}, {QSize(1366, 768), 12}, {QSize(1920, 1080), 9}, {QSize(1920, 1080), 12} };
+	const QFont appFont = QApplication::font();
+	QStringList lines;
+	for (const Case & c : cases) {
+		QFont f = appFont;
+		f.setPointSize(c.points);
+		QApplication::setFont(f);
+		const QSize room = c.screen - QSize(40, 40);
+		window->resize(room);
+		window->show();
+		if (!QTest::qWaitForWindowExposed(window))
+			QTest::qWait(50);
+		const QString where = QStringLiteral("%1x%2 %3 pt").arg(c.screen.width()).arg(c.screen.height()).arg(c.points);
+		addUnknown(lines, window, where, known);
+		for (QTabWidget * tabs : window->findChildren<QTabWidget *>()) {
+			if (!tabs->isVisible())
+				continue;
+			const int before = tabs->currentIndex();
+			for (int i = 0; i < tabs->count(); ++i) {
+				if (!tabs->isTabEnabled(i))
+					continue;
+				tabs->setCurrentIndex(i);
+				addUnknown(lines, window, where + QLatin1Char('/') + tabs->tabText(i), known);
+			}
+			tabs->setCurrentIndex(before);
+		}
+		const QSize needs = window->size().expandedTo(window->minimumSizeHint());
+		if ((needs.width() > room.width() || needs.height() > room.height()) && !known.contains(QStringLiteral("window|size")))
+			lines << QStringLiteral("%1: window %2x%3 does not fit %4x%5").arg(where).arg(needs.width()).arg(needs.height())
+					 .arg(room.width()).arg(room.height());
+	}
+	QApplication::setFont(appFont);
+	QApplication::processEvents();
+	return lines;
 }
 
 } // namespace VallornGuiTest

@@ -27,6 +27,7 @@
 #include <QMessageBox>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 class QDialog;
 class QWidget;
@@ -150,6 +151,15 @@ QList<ClippedText> clippedTexts(QWidget * top);
 
 /*! One line per finding: object name, class, text, size and needed size. */
 QString describe(const QList<ClippedText> & clipped);
+
+/*! Shows the window on a laptop (1366x768) and a desktop screen (1920x1080), each with 9
+	and 12 pt application fonts (the window resized to the screen less 40 px for panel and
+	frame), visits every page of its tab widgets and gives back one line per finding of
+	clippedTexts() and per case where the window needs more room than the screen. Findings
+	listed in known ("<object name>|<text>", the text "*" for any, "window|size") are left
+	out. The application font is restored.
+*/
+QStringList clippedOnScreens(QWidget * window, const QStringList & known);
 
 } // namespace VallornGuiTest
 
