@@ -61,14 +61,6 @@ const std::set<std::string> KNOWN = {
 	"actionViewShowProjectInformation|comboBoxAlbedo|Wet medium grained snow - 0.64",
 	// the vapour diffusion editor is taller than a laptop screen
 	"bc-editor:Outside vapour diffusion|window|size",
-	// the rain editor's climate condition choices (no object names) are narrower than their
-	// references
-	"bc-editor:Outside wind-driven rain||Inside:IndoorRainFluxNormalWTA",
-	"bc-editor:Outside wind-driven rain||[Current location]::Temperature",
-	"bc-editor:Outside wind-driven rain||[Current location]::Relative humidity",
-	"bc-editor:Outside wind-driven rain||[Current location]::Rain flux density on a horizontal plane",
-	"bc-editor:Outside wind-driven rain||[Current location]::Wind direction, North=0 Deg, East=90 Deg, ...",
-	"bc-editor:Outside wind-driven rain||[Current location]::Wind velocity",
 	// the material editor's eleven tabs do not fit its width: the row scrolls
 	"material-editor|tabWidget|Identification",
 	"material-editor|tabWidget|Extended identification",
