@@ -529,6 +529,16 @@ TEST_F(ClimoraWindow, FileWithImplausibleValuesOpensAndConvertsAsItIs) {
 	EXPECT_EQ(back.m_quantityFlags[ZELM::ClimateDataLoader::CQ_RELATIVE_HUMIDITY], 4);	// flagged, not changed
 }
 
+TEST_F(ClimoraWindow, NothingClippedOnLaptopAndDesktopScreens) {
+	openFile(fixture());
+	describeFixture();
+	selectInEditor(3, 4, 6);
+	// not mended yet: the climate type choice is narrower than its longest description
+	const QStringList known = { "comboBoxClimateType|A percentage, that can be used to scale parameters" };
+	const QStringList lines = VallornGuiTest::clippedOnScreens(&m_window, known);
+	EXPECT_TRUE(lines.isEmpty()) << lines.join("\n").toStdString();
+}
+
 TEST_F(ClimoraWindow, Screenshot) {
 	openFile(fixture());
 	describeFixture();

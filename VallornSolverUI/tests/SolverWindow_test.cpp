@@ -324,6 +324,19 @@ TEST(SolverWindow, DestroyedDuringTheRunStopsTheThread) {
 }
 
 
+// Nothing clipped on the window's tabs mid-run, on laptop and desktop screens.
+TEST(SolverWindow, NothingClippedMidRun) {
+	ExampleCopy example("ExteriorWall");
+	WindowRun run(example, { "--num-threads=1" });
+	SolverMainWindow & w = *run.m_window;
+	ASSERT_TRUE(run.waitUpdates(12));
+	const QStringList lines = VallornGuiTest::clippedOnScreens(&w, {});
+	EXPECT_TRUE(lines.isEmpty()) << lines.join("\n").toStdString();
+	QTest::mouseClick(w.m_pushButtonAbort, Qt::LeftButton);
+	ASSERT_TRUE(run.waitFinished());
+}
+
+
 // The window in the middle of an ExteriorWall run, on each of its tabs (saved when
 // VALLORN_SCREENSHOT_DIR is set).
 TEST(SolverWindow, ScreenshotsMidRun) {

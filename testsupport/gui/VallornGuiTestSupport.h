@@ -13,15 +13,21 @@
 	- renderToPng(): draws a widget into a PNG file;
 	- screenshot(): with VALLORN_SCREENSHOT_DIR set, saves the widget's window as
 	  <dir>/<name>.png: grabbed from the screen on a real display (Xvfb), drawn otherwise;
-	- LockedDir: a directory whose files cannot be replaced while it lives (failed writes).
+	- LockedDir: a directory whose files cannot be replaced while it lives (failed writes);
+	- clippedTexts(): the labels, buttons, combo boxes, group box titles, tabs and header
+	  sections of a shown window that show less than their text, and the scroll areas that
+	  scroll sideways; describe() writes them for a test message.
 */
 #ifndef VallornGuiTestSupportH
 #define VallornGuiTestSupportH
 
 #include <functional>
 
+#include <QList>
 #include <QMessageBox>
+#include <QSize>
 #include <QString>
+#include <QStringList>
 
 class QDialog;
 class QWidget;
@@ -120,6 +126,40 @@ private:
 	happens. \return the file written, empty when none.
 */
 QString screenshot(QWidget * widget, const QString & name);
+
+/*! A text that its widget shows cut: the widget's size is below what the text needs in the
+	widget's font (for a header section or a tab, the section's or tab's size).
+*/
+struct ClippedText {
+	QString		objectName;		///< object name of the widget (for a header: the view's)
+	QString		className;		///< its class, e.g. "QLabel"
+	QString		text;			///< the text that does not fit
+	QSize		size;			///< the size it has
+	QSize		needed;			///< the size its text needs
+};
+
+/*! All visible widgets of top (top included) whose text is clipped: non-wrapping labels
+	narrower or lower than their text, wrapping labels lower than their text needs at their
+	width or narrower than their longest word, push buttons, check boxes and radio buttons
+	narrower than text, icon and the style's margins, combo boxes whose edit field is narrower
+	than their widest item, group boxes narrower than their title, tabs narrower than their
+	text or outside their bar, header sections narrower than their bold text (as a selected
+	row shows them); also scroll areas with a resizable widget that show a horizontal scroll
+	bar (their layout could wrap instead). Widgets of size zero (collapsed panes) are left out.
+*/
+QList<ClippedText> clippedTexts(QWidget * top);
+
+/*! One line per finding: object name, class, text, size and needed size. */
+QString describe(const QList<ClippedText> & clipped);
+
+/*! Shows the window on a laptop (1366x768) and a desktop screen (1920x1080), each with 9
+	and 12 pt application fonts (the window resized to the screen less 40 px for panel and
+	frame), visits every page of its tab widgets and gives back one line per finding of
+	clippedTexts() and per case where the window needs more room than the screen. Findings
+	listed in known ("<object name>|<text>", the text "*" for any, "window|size") are left
+	out. The application font is restored.
+*/
+QStringList clippedOnScreens(QWidget * window, const QStringList & known);
 
 } // namespace VallornGuiTest
 

@@ -167,6 +167,9 @@ void VlrCCSelectorWidget::fillRow(QComboBox * combo, int climateType, const std:
 	}
 	updatePushButton(combo);
 	combo->blockSignals(false);
+	// as wide as its longest entry (location, file and quantity), so that none is cut
+	combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+	combo->setMinimumWidth(combo->sizeHint().width());
 }
 
 

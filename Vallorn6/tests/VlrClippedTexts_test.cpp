@@ -1,0 +1,187 @@
+/*	Nothing clipped: the pages and docks of the main window, the boundary condition editor and
+	the material editor, on a laptop (1366x768) and a desktop screen (1920x1080), with 9 and
+	12 pt application fonts. Every label, button, combo box, group box title, tab and header
+	section shows its whole text, no page scrolls sideways, and each window fits the screen.
+	Findings not yet mended are listed in KNOWN (each with the reason); any other fails.
+*/
+#include <set>
+#include <string>
+
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <MM_Material.h>
+
+#include <VallornGuiTestSupport.h>
+
+#include "VlrBoundaryConditionEditDialog.h"
+#include "VlrMainWindow.h"
+#include "VlrMaterialEditDialog.h"
+#include "VlrMaterialEditTestSupport.h"
+#include "VlrProjectHandler.h"
+#include "VlrProjectTestSupport.h"
+
+namespace {
+
+struct ScreenCase {
+	const char *	name;
+	QSize			screen;
+	int				points;
+};
+
+const ScreenCase SCREENS[] = {
+	{"Laptop9pt", QSize(1366, 768), 9},
+	{"Laptop12pt", QSize(1366, 768), 12},
+	{"Desktop9pt", QSize(1920, 1080), 9},
+	{"Desktop12pt", QSize(1920, 1080), 12},
+};
+
+/*! Room a desktop takes from the screen (panel) and a window manager's frame. */
+const int DESKTOP_ALLOWANCE = 40;
+
+/*! Findings not mended yet, as "<window>|<object name>|<text>", each with its reason; the
+	text "*" stands for any (a path that changes from run to run).
+*/
+const std::set<std::string> KNOWN = {
+	// the climate location pane (location map and climate tabs) needs about 965 px beside the
+	// project tree, more than a laptop screen leaves
+	"actionViewShowProjectInformation|window|size",
+	// the construction and simulation pages need a window wider than a laptop screen (at
+	// 12 pt also than a desktop screen)
+	"actionViewShowConstruction|window|size",
+	"actionViewShowSimulationView|window|size",
+	// the climate file's reference path is one long word, cut at the pane's edge
+	"actionViewShowProjectInformation|labelFileNameReference|*",
+	// the albedo choice is narrower than its longest preset
+	"actionViewShowProjectInformation|comboBoxAlbedo|Wet medium grained snow - 0.64",
+	// the vapour diffusion editor is taller than a laptop screen
+	"bc-editor:Outside vapour diffusion|window|size",
+	// the material editor's eleven tabs do not fit its width: the row scrolls
+	"material-editor|tabWidget|Identification",
+	"material-editor|tabWidget|Extended identification",
+	"material-editor|tabWidget|Thermal transport",
+	"material-editor|tabWidget|Liquid transport",
+	"material-editor|tabWidget|Air transport",
+	"material-editor|tabWidget|Kirchhoff potential",
+	"material-editor|tabWidget|Ice",
+};
+
+class ClippedTexts : public VlrProjectTest::UndoFixture, public ::testing::WithParamInterface<ScreenCase> {
+protected:
+	void SetUp() override {
+		m_appFont = QApplication::font();
+		QFont f = m_appFont;
+		f.setPointSize(GetParam().points);
+		QApplication::setFont(f);
+		VlrProjectTest::UndoFixture::SetUp();
+		const QString file = VlrProjectTest::copyExample(m_tmp.m_path / "ew", "ExteriorWall");
+		handler().loadProject(nullptr, file, true);
+		ASSERT_TRUE(handler().isValid());
+	}
+	void TearDown() override {
+		VlrProjectTest::UndoFixture::TearDown();
+		QApplication::setFont(m_appFont);
+	}
+	/*! The room a window has on the screen of the case. */
+	QSize room() const { return GetParam().screen - QSize(DESKTOP_ALLOWANCE, DESKTOP_ALLOWANCE); }
+	/*! Adds the findings in the window, under the name where. */
+	void check(QWidget * window, const QString & where) {
+		QApplication::processEvents();
+		// known findings hold for every page of a window (a tab row looks the same on each)
+		const QString window_ = where.section('/', 0, 0);
+		for (const VallornGuiTest::ClippedText & c : VallornGuiTest::clippedTexts(window)) {
+			const std::string key = (window_ + "|" + c.objectName + "|" + c.text).toStdString();
+			const std::string anyText = (window_ + "|" + c.objectName + "|*").toStdString();
+			if (KNOWN.count(key) == 0 && KNOWN.count(anyText) == 0)
+				m_found << where + ": " + VallornGuiTest::describe({c}) + "  [" + QString::fromStdString(key) + "]";
+		}
+		// the window fits the screen
+		const QSize needs = window->size().expandedTo(window->minimumSizeHint());
+		if (needs.width() > room().width() || needs.height() > room().height()) {
+			const std::string key = (window_ + "|window|size").toStdString();
+			if (KNOWN.count(key) == 0)
+				m_found << QString("%1: window %2x%3 does not fit %4x%5").arg(where).arg(needs.width()).arg(needs.height())
+							.arg(room().width()).arg(room().height());
+		}
+	}
+	/*! Every page of each tab widget in the window, checked one after the other. */
+	void checkTabs(QWidget * window, const QString & where) {
+		for (QTabWidget * tabs : window->findChildren<QTabWidget *>()) {
+			if (!tabs->isVisible())
+				continue;
+			const int before = tabs->currentIndex();
+			for (int i = 0; i < tabs->count(); ++i) {
+				tabs->setCurrentIndex(i);
+				check(window, where + "/" + tabs->widget(i)->objectName());
+			}
+			tabs->setCurrentIndex(before);
+		}
+	}
+	void expectNothingClipped() {
+		EXPECT_TRUE(m_found.isEmpty()) << m_found.join("\n").toStdString();
+	}
+
+	QFont		m_appFont;
+	QStringList	m_found;
+};
+
+
+TEST_P(ClippedTexts, MainWindowPagesAndDocks) {
+	m_window->resize(room());
+	m_window->show();
+	ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
+	// the material database view is left out for now: walking its tabs redraws its charts
+	// for minutes on the offscreen platform
+	for (const char * view : {"actionViewShowProjectInformation", "actionViewShowConstruction", "actionViewShowSimulationView"}) {
+		m_window->action(view)->trigger();
+		QApplication::processEvents();
+		check(m_window.get(), view);
+		checkTabs(m_window.get(), view);
+	}
+	expectNothingClipped();
+}
+
+
+TEST_P(ClippedTexts, BoundaryConditionEditor) {
+	m_window->resize(room());
+	m_window->show();
+	std::vector<VALLORN::BoundaryCond> & bcs = project().conditions.boundaryConditions;
+	for (unsigned int i = 0; i < bcs.size(); ++i) {
+		VlrBoundaryConditionEditDialog dlg(m_window.get());
+		VALLORN::BoundaryCond bc = bcs[i];
+		VallornGuiTest::handleNextDialog([&]() { dlg.edit(bc, int(i)); }, [&](QDialog * d) {
+			check(d, QString::fromStdString("bc-editor:" + bc.m_name));
+		}, false);
+	}
+	expectNothingClipped();
+}
+
+
+TEST_P(ClippedTexts, MaterialEditor) {
+	QTemporaryDir dir;
+	ASSERT_TRUE(dir.isValid());
+	const QString path = dir.filePath("ClayBrick_101.m6");
+	ASSERT_TRUE(QFile::copy(VALLORN_SOURCE_DIR "/data/examples/materials/ClayBrick_101.m6", path));
+	QFile(path).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+	MM::Material m;
+	m.read(KOR::Path(path.toStdString()));
+	VlrMaterialEditDialog dlg;
+	dlg.setLanguage("en");
+	dlg.resize(std::min(1100, room().width()), std::min(760, room().height()));
+	runWhenModal<bool>(&dlg, [&]() { return dlg.setMaterial(path, m); }, [&]() {
+		check(&dlg, "material-editor");
+		checkTabs(&dlg, "material-editor");
+		dlg.reject();
+	});
+	expectNothingClipped();
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ClippedTexts, ::testing::ValuesIn(SCREENS),
+						 [](const ::testing::TestParamInfo<ScreenCase> & i) { return std::string(i.param.name); });
+
+} // namespace
