@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QMouseEvent>
 #include <QTest>
@@ -929,3 +931,81 @@ INSTANTIATE_TEST_SUITE_P(Units, ChartRescaler, ::testing::Values(
 	RescalerCase{"SameUnit", "m", "m", true, 1},
 	RescalerCase{"UnrelatedUnitsKeepOne", "h", "C", true, 1}
 ), [](const ::testing::TestParamInfo<RescalerCase> & i) { return std::string(i.param.name); });
+
+
+// Date-time axes take no more ticks than their labels leave room for: over spans from an hour
+// to years, at chart widths of a window and of a report, no two neighbouring labels overlap
+// (widths from the font metrics against the drawn tick spacing), at least three ticks remain,
+// and a year is divided in months.
+struct DateSpanCase {
+	const char * name;
+	double spanHours;
+	int width;
+	bool shown;
+};
+
+class ChartDateAxis : public ::testing::TestWithParam<DateSpanCase> {};
+
+TEST_P(ChartDateAxis, NeighbouringLabelsNeverOverlap) {
+	const DateSpanCase & c = GetParam();
+	Chart chart;
+	chart.setAxisScaleDraw(QwtPlot::xBottom, new PLV::DateScaleDraw);
+	chart.setAxisScaleEngine(QwtPlot::xBottom, new PLV::DateScaleEngine);
+	chart.setAxisMaxMajor(QwtPlot::xBottom, 20);
+	const double start = double(QDateTime(QDate(2023, 1, 1), QTime(0, 0), Qt::UTC).toMSecsSinceEpoch());
+	const double end = start + c.spanHours * 3600000.0;
+	chart.setAxisScale(QwtPlot::xBottom, start, end);
+	chart.resize(c.width, 400);
+	if (c.shown) {
+		chart.show();
+		ASSERT_TRUE(QTest::qWaitForWindowExposed(&chart));
+		chart.replot();
+		QCoreApplication::processEvents();
+	}
+	else {
+		QImage image(chart.size(), QImage::Format_ARGB32);
+		QPainter painter(&image);
+		chart.render(&painter, QPointF(0, 0), true, QwtPlotRenderer::FrameWithScales, QwtPlotRenderer::DiscardNone);
+	}
+	const QwtScaleDraw * draw = chart.axisScaleDraw(QwtPlot::xBottom);
+	const QList<double> ticks = chart.axisScaleDiv(QwtPlot::xBottom).ticks(QwtScaleDiv::MajorTick);
+	ASSERT_GE(ticks.size(), 3) << "a date axis needs some labels";
+	const QFontMetricsF fm(chart.axisFont(QwtPlot::xBottom));
+	// the pixel positions of the ticks on the laid-out axis (the map of a canvas as wide as the
+	// widget less the left axis, for the chart that is not shown)
+	QwtScaleMap map = chart.canvasMap(QwtPlot::xBottom);
+	if (!c.shown)
+		map.setPaintInterval(0, c.width - chart.axisWidget(QwtPlot::yLeft)->sizeHint().width());
+	QStringList labels;
+	for (int i = 0; i < ticks.size(); ++i) {
+		labels << draw->label(ticks[i]).text();
+		if (i == 0)
+			continue;
+		const double spacing = map.transform(ticks[i]) - map.transform(ticks[i - 1]);
+		const double halfWidths = (fm.size(0, labels[i - 1]).width() + fm.size(0, labels[i]).width()) / 2;
+		EXPECT_GT(spacing, halfWidths) << labels[i - 1].toStdString() << " | " << labels[i].toStdString();
+	}
+	EXPECT_EQ(labels.removeDuplicates(), 0) << labels.join(" | ").toStdString();
+	if (c.spanHours >= 24 * 300 && c.spanHours <= 24 * 400) {
+		// a year: month ticks, on the first of a month
+		EXPECT_GE(ticks.size(), 4);
+		for (double t : ticks) {
+			const QDateTime d = QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(t), Qt::UTC);
+			EXPECT_EQ(d.date().day(), 1) << d.toString(Qt::ISODate).toStdString();
+		}
+		EXPECT_NE(chart.axisScaleDiv(QwtPlot::xBottom).ticks(QwtScaleDiv::MajorTick).size(), 2);
+	}
+}
+
+INSTANTIATE_TEST_SUITE_P(Spans, ChartDateAxis, ::testing::Values(
+	DateSpanCase{"OneHour", 1, 600, true},
+	DateSpanCase{"OneDay", 24, 600, true},
+	DateSpanCase{"TenDays", 240, 600, true},
+	DateSpanCase{"OneMonth", 31 * 24, 600, true},
+	DateSpanCase{"OneYear", 365 * 24, 600, true},
+	DateSpanCase{"ThreeYears", 3 * 365 * 24, 600, true},
+	DateSpanCase{"OneMonthNarrow", 31 * 24, 350, true},
+	DateSpanCase{"OneYearNarrow", 365 * 24, 350, true},
+	DateSpanCase{"TenDaysInAReport", 240, 600, false},
+	DateSpanCase{"OneYearInAReport", 365 * 24, 600, false}
+), [](const ::testing::TestParamInfo<DateSpanCase> & i) { return std::string(i.param.name); });

@@ -26,6 +26,7 @@
 #include "Plv_AbstractVectorFieldSeriesModel.h"
 #include "Plv_BarSeries.h"
 #include "Plv_CurveTracker.h"
+#include "Plv_DateScaleDraw.h"
 #include "Plv_ColorGridSeries.h"
 #include "Plv_ColorMap.h"
 #include "Plv_AbstractLineSeriesModel.h"
@@ -229,8 +230,47 @@ void Chart::clear() {
 }
 
 void Chart::replot() {
-	if (m_noUpdateCounter == 0)
+	if (m_noUpdateCounter == 0) {
+		fitDateAxes();
 		QwtPlot::replot();
+	}
+}
+
+void Chart::fitDateAxes() {
+	const QMargins margins = contentsMargins();
+	// the room left beside the other axes; the canvas itself where it is laid out on screen
+	auto axisThickness = [this](int axis, bool horizontal) {
+		const QwtScaleWidget * w = axisWidget(axis);
+		if (w == nullptr || !axisEnabled(axis))
+			return 0;
+		return horizontal ? w->sizeHint().width() : w->sizeHint().height();
+	};
+	for (int axis = 0; axis < QwtPlot::axisCnt; ++axis) {
+		DateScaleEngine * engine = dynamic_cast<DateScaleEngine *>(axisScaleEngine(axis));
+		const DateScaleDraw * draw = dynamic_cast<const DateScaleDraw *>(axisScaleDraw(axis));
+		if (engine == nullptr)
+			continue;
+		const bool horizontal = axis == QwtPlot::xBottom || axis == QwtPlot::xTop;
+		double length;
+		if (isVisible() && canvas() != nullptr && canvas()->width() > 0)
+			length = horizontal ? canvas()->contentsRect().width() : canvas()->contentsRect().height();
+		else if (horizontal)
+			length = width() - margins.left() - margins.right() - axisThickness(QwtPlot::yLeft, true)
+					 - axisThickness(QwtPlot::yRight, true);
+		else
+			length = height() - margins.top() - margins.bottom() - axisThickness(QwtPlot::xBottom, false)
+					 - axisThickness(QwtPlot::xTop, false);
+		engine->setLabelRoom(draw, axisFont(axis), length, horizontal);
+	}
+}
+
+void Chart::resizeEvent(QResizeEvent * event) {
+	QwtPlot::resizeEvent(event);
+	for (int axis = 0; axis < QwtPlot::axisCnt; ++axis)
+		if (dynamic_cast<DateScaleEngine *>(axisScaleEngine(axis)) != nullptr && axisAutoScale(axis)) {
+			replot();
+			break;
+		}
 }
 
 void Chart::prohibitUpdate() {
