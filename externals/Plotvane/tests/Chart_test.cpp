@@ -19,6 +19,7 @@
 #include <QPainter>
 
 #include <qwt_plot_canvas.h>
+#include <qwt_plot_curve.h>
 #include <qwt_plot_grid.h>
 #include <qwt_plot_marker.h>
 #include <qwt_plot_renderer.h>
@@ -942,6 +943,8 @@ struct DateSpanCase {
 	double spanHours;
 	int width;
 	bool shown;
+	int firstWidth;		///< drawn at this width first (0: not)
+	bool autoScale;		///< range from a curve over the span, else set
 };
 
 class ChartDateAxis : public ::testing::TestWithParam<DateSpanCase> {};
@@ -954,7 +957,21 @@ TEST_P(ChartDateAxis, NeighbouringLabelsNeverOverlap) {
 	chart.setAxisMaxMajor(QwtPlot::xBottom, 20);
 	const double start = double(QDateTime(QDate(2023, 1, 1), QTime(0, 0), Qt::UTC).toMSecsSinceEpoch());
 	const double end = start + c.spanHours * 3600000.0;
-	chart.setAxisScale(QwtPlot::xBottom, start, end);
+	if (c.autoScale) {
+		QwtPlotCurve * curve = new QwtPlotCurve;
+		curve->setSamples(QVector<QPointF>{ QPointF(start, 0), QPointF(end, 1) });
+		curve->attach(&chart);
+		chart.setAxisAutoScale(QwtPlot::xBottom, true);
+	}
+	else
+		chart.setAxisScale(QwtPlot::xBottom, start, end);
+	if (c.firstWidth > 0) {
+		// divided once for another width, as a report chart laid out before it is printed
+		chart.resize(c.firstWidth, 400);
+		QImage image(chart.size(), QImage::Format_ARGB32);
+		QPainter painter(&image);
+		chart.render(&painter, QPointF(0, 0), true, QwtPlotRenderer::FrameWithScales, QwtPlotRenderer::DiscardNone);
+	}
 	chart.resize(c.width, 400);
 	if (c.shown) {
 		chart.show();
@@ -998,14 +1015,19 @@ TEST_P(ChartDateAxis, NeighbouringLabelsNeverOverlap) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Spans, ChartDateAxis, ::testing::Values(
-	DateSpanCase{"OneHour", 1, 600, true},
-	DateSpanCase{"OneDay", 24, 600, true},
-	DateSpanCase{"TenDays", 240, 600, true},
-	DateSpanCase{"OneMonth", 31 * 24, 600, true},
-	DateSpanCase{"OneYear", 365 * 24, 600, true},
-	DateSpanCase{"ThreeYears", 3 * 365 * 24, 600, true},
-	DateSpanCase{"OneMonthNarrow", 31 * 24, 350, true},
-	DateSpanCase{"OneYearNarrow", 365 * 24, 350, true},
-	DateSpanCase{"TenDaysInAReport", 240, 600, false},
-	DateSpanCase{"OneYearInAReport", 365 * 24, 600, false}
+	DateSpanCase{"OneHour", 1, 600, true, 0, false},
+	DateSpanCase{"OneDay", 24, 600, true, 0, false},
+	DateSpanCase{"TenDays", 240, 600, true, 0, false},
+	DateSpanCase{"OneMonth", 31 * 24, 600, true, 0, false},
+	DateSpanCase{"OneYear", 365 * 24, 600, true, 0, false},
+	DateSpanCase{"ThreeYears", 3 * 365 * 24, 600, true, 0, false},
+	DateSpanCase{"OneMonthNarrow", 31 * 24, 350, true, 0, false},
+	DateSpanCase{"OneYearNarrow", 365 * 24, 350, true, 0, false},
+	DateSpanCase{"TenDaysInAReport", 240, 600, false, 0, false},
+	DateSpanCase{"OneYearInAReport", 365 * 24, 600, false, 0, false},
+	DateSpanCase{"ThreeHoursInANarrowerReport", 3, 350, false, 1200, false},
+	DateSpanCase{"OneMonthShownNarrower", 31 * 24, 350, true, 1200, false},
+	DateSpanCase{"ThreeHoursAutomaticInAReport", 3, 600, false, 0, true},
+	DateSpanCase{"TenDaysAutomatic", 240, 600, true, 0, true},
+	DateSpanCase{"TwoYearsAutomaticNarrower", 2 * 365 * 24, 350, true, 1200, true}
 ), [](const ::testing::TestParamInfo<DateSpanCase> & i) { return std::string(i.param.name); });

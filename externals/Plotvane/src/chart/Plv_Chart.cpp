@@ -9,6 +9,7 @@
 
 #include <qwt_plot_canvas.h>
 #include <qwt_plot_grid.h>
+#include <qwt_plot_layout.h>
 #include <qwt_plot_marker.h>
 #include <qwt_scale_draw.h>
 #include <qwt_scale_widget.h>
@@ -236,31 +237,39 @@ void Chart::replot() {
 	}
 }
 
-void Chart::fitDateAxes() {
-	const QMargins margins = contentsMargins();
-	// the room left beside the other axes; the canvas itself where it is laid out on screen
-	auto axisThickness = [this](int axis, bool horizontal) {
-		const QwtScaleWidget * w = axisWidget(axis);
-		if (w == nullptr || !axisEnabled(axis))
-			return 0;
-		return horizontal ? w->sizeHint().width() : w->sizeHint().height();
-	};
+void Chart::fitDateAxes(const QPaintDevice * device) {
+	bool hasDateAxis = false;
+	for (int axis = 0; axis < QwtPlot::axisCnt; ++axis)
+		hasDateAxis = hasDateAxis || dynamic_cast<DateScaleEngine *>(axisScaleEngine(axis)) != nullptr;
+	if (!hasDateAxis)
+		return;
+	// the canvas: on screen where the chart is shown, else as the renderer lays the chart out,
+	// in the chart's own resolution over the device's
+	QRectF canvasRect;
+	if (device == nullptr && isVisible() && canvas() != nullptr && canvas()->width() > 0)
+		canvasRect = canvas()->contentsRect();
+	else {
+		const double ratio = device != nullptr && logicalDpiX() > 0 ? double(device->logicalDpiX()) / logicalDpiX() : 1.0;
+		plotLayout()->activate(this, QRectF(0, 0, width() / ratio, height() / ratio));
+		canvasRect = plotLayout()->canvasRect();
+		if (isVisible())
+			updateLayout();
+	}
 	for (int axis = 0; axis < QwtPlot::axisCnt; ++axis) {
 		DateScaleEngine * engine = dynamic_cast<DateScaleEngine *>(axisScaleEngine(axis));
 		const DateScaleDraw * draw = dynamic_cast<const DateScaleDraw *>(axisScaleDraw(axis));
 		if (engine == nullptr)
 			continue;
 		const bool horizontal = axis == QwtPlot::xBottom || axis == QwtPlot::xTop;
-		double length;
-		if (isVisible() && canvas() != nullptr && canvas()->width() > 0)
-			length = horizontal ? canvas()->contentsRect().width() : canvas()->contentsRect().height();
-		else if (horizontal)
-			length = width() - margins.left() - margins.right() - axisThickness(QwtPlot::yLeft, true)
-					 - axisThickness(QwtPlot::yRight, true);
-		else
-			length = height() - margins.top() - margins.bottom() - axisThickness(QwtPlot::xBottom, false)
-					 - axisThickness(QwtPlot::xTop, false);
-		engine->setLabelRoom(draw, axisFont(axis), length, horizontal);
+		const double length = horizontal ? canvasRect.width() : canvasRect.height();
+		// a fixed range keeps its division until it is set again: set it again for the new room
+		if (engine->setLabelRoom(draw, axisFont(axis), length, horizontal) && !axisAutoScale(axis)
+			&& axisStepSize(axis) == 0.0)
+		{
+			updateAxes();	// the range a pending setAxisScale() gave
+			const QwtScaleDiv div = axisScaleDiv(axis);
+			setAxisScale(axis, div.lowerBound(), div.upperBound());
+		}
 	}
 }
 

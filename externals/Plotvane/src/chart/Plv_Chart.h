@@ -131,8 +131,9 @@ public:
 	void renderForExport(QwtPlotRenderer & renderer, QPainter * painter, const QRectF & target);
 	/*! Gives the engines of date-time axes the room their labels have at the chart's current
 		size, so that the next division takes no more ticks than fit without overlapping labels.
+		Labels are measured as written on device (the screen for nullptr).
 	*/
-	void fitDateAxes();
+	void fitDateAxes(const QPaintDevice * device = nullptr);
 
 	/*! Copies a screen grab of the chart to the clipboard and says so in a box. */
 	void copyToClipboardAsPixmap();

@@ -89,11 +89,13 @@ DateScaleEngine::DateScaleEngine() :
 DateScaleEngine::~DateScaleEngine() = default;
 
 
-void DateScaleEngine::setLabelRoom(const DateScaleDraw * draw, const QFont & font, double length, bool horizontal) {
+bool DateScaleEngine::setLabelRoom(const DateScaleDraw * draw, const QFont & font, double length, bool horizontal) {
+	const bool changed = draw != m_draw || font != m_font || length != m_length || horizontal != m_horizontal;
 	m_draw = draw;
 	m_font = font;
 	m_length = length;
 	m_horizontal = horizontal;
+	return changed;
 }
 
 
@@ -101,13 +103,14 @@ QwtScaleDiv DateScaleEngine::divideScale(double x1, double x2, int maxMajorSteps
 										 double stepSize) const
 {
 	QwtScaleDiv div = QwtDateScaleEngine::divideScale(x1, x2, maxMajorSteps, maxMinorSteps, stepSize);
-	// a step size given by the caller is kept; otherwise fewer steps until the labels fit
-	if (m_draw == nullptr || m_length <= 0 || stepSize != 0.0)
+	if (m_draw == nullptr || m_length <= 0)
 		return div;
-	for (int n = maxMajorSteps - 1; n >= 1; --n) {
+	// fewer steps until the labels fit; a step the caller gave (also the one of an automatic
+	// scale) gives way to one the engine chooses
+	for (int n = maxMajorSteps; n >= 1; --n) {
 		if (m_draw->labelsFit(div, m_font, m_length, m_horizontal, LABEL_GAP))
 			break;
-		div = QwtDateScaleEngine::divideScale(x1, x2, n, maxMinorSteps, stepSize);
+		div = QwtDateScaleEngine::divideScale(x1, x2, n, maxMinorSteps, 0.0);
 	}
 	return div;
 }

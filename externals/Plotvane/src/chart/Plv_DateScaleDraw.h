@@ -58,9 +58,9 @@ public:
 	~DateScaleEngine() override;
 
 	/*! Room of the axis the engine divides: the draw that writes its labels (not owned, nullptr
-		for no fitting), their font and the axis length in pixels.
+		for no fitting), their font and the axis length in pixels. \return true when the room changed.
 	*/
-	void setLabelRoom(const DateScaleDraw * draw, const QFont & font, double length, bool horizontal);
+	bool setLabelRoom(const DateScaleDraw * draw, const QFont & font, double length, bool horizontal);
 
 	/*! The division with at most maxMajorSteps major steps, with fewer where the labels would
 		otherwise overlap on the axis set by setLabelRoom().

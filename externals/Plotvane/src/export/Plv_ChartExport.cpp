@@ -131,8 +131,8 @@ void Chart::resetAfterVectorExport() {
 void Chart::render(QPainter * painter, const QPointF & position, bool upright, QwtPlotRenderer::LayoutFlag layoutFlag,
 				   const QFlags<QwtPlotRenderer::DiscardFlag> & discardFlags)
 {
-	// the divisions of date-time axes for the size drawn
-	fitDateAxes();
+	// the divisions of date-time axes for the size drawn, with the fonts of the painter's device
+	fitDateAxes(painter->device());
 	updateAxes();
 	prepareForVectorExport(true, false);
 	QwtPlotRenderer renderer;
