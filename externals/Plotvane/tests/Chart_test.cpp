@@ -1031,3 +1031,26 @@ INSTANTIATE_TEST_SUITE_P(Spans, ChartDateAxis, ::testing::Values(
 	DateSpanCase{"TenDaysAutomatic", 240, 600, true, 0, true},
 	DateSpanCase{"TwoYearsAutomaticNarrower", 2 * 365 * 24, 350, true, 1200, true}
 ), [](const ::testing::TestParamInfo<DateSpanCase> & i) { return std::string(i.param.name); });
+
+
+// A shown chart with a fixed date range divides its axis again when it is resized: narrow it
+// keeps few month ticks, widened it shows every month of the year.
+TEST(ChartDateAxisResize, FixedYearTakesEveryMonthWhenWidened) {
+	Chart chart;
+	chart.setAxisScaleDraw(QwtPlot::xBottom, new PLV::DateScaleDraw);
+	chart.setAxisScaleEngine(QwtPlot::xBottom, new PLV::DateScaleEngine);
+	chart.setAxisMaxMajor(QwtPlot::xBottom, 12);
+	const double start = double(QDateTime(QDate(2001, 1, 1), QTime(0, 0), Qt::UTC).toMSecsSinceEpoch());
+	chart.setAxisScale(QwtPlot::xBottom, start, start + 365 * 86400000.0);
+	chart.resize(300, 300);
+	chart.show();
+	ASSERT_TRUE(QTest::qWaitForWindowExposed(&chart));
+	chart.replot();
+	const int narrow = chart.axisScaleDiv(QwtPlot::xBottom).ticks(QwtScaleDiv::MajorTick).size();
+	EXPECT_LT(narrow, 12);
+	chart.resize(1300, 300);
+	QTRY_COMPARE(chart.axisScaleDiv(QwtPlot::xBottom).ticks(QwtScaleDiv::MajorTick).size(), 13);
+	// the range stayed as set
+	EXPECT_DOUBLE_EQ(chart.axisScaleDiv(QwtPlot::xBottom).lowerBound(), start);
+	EXPECT_DOUBLE_EQ(chart.axisScaleDiv(QwtPlot::xBottom).upperBound(), start + 365 * 86400000.0);
+}

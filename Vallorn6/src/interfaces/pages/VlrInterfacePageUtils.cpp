@@ -130,6 +130,8 @@ void setTimeOfYearAxis(PLV::LineSeriesContentModel * m, const std::vector<double
 								"MMM", "MMM" }, M::XAxis, M::AxisDateTimeFormats);
 	m->setAxisData(QCoreApplication::translate("VlrInterfacePageUtils", "Month"), M::XAxis, M::AxisTitleText);
 	m->setAxisData(false, M::XAxis, M::AxisAutoscale);
+	// every month where the chart is wide enough; the axis takes fewer where labels would overlap
+	m->setAxisData(12, M::XAxis, M::AxisMaxMajorScale);
 	const double start = static_cast<double>(zero.toMSecsSinceEpoch());
 	m->setAxisData(start, M::XAxis, M::AxisMinimum);
 	m->setAxisData(start + DAYS_PER_YEAR * 86400000.0, M::XAxis, M::AxisMaximum);

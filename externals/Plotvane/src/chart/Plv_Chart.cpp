@@ -276,7 +276,7 @@ void Chart::fitDateAxes(const QPaintDevice * device) {
 void Chart::resizeEvent(QResizeEvent * event) {
 	QwtPlot::resizeEvent(event);
 	for (int axis = 0; axis < QwtPlot::axisCnt; ++axis)
-		if (dynamic_cast<DateScaleEngine *>(axisScaleEngine(axis)) != nullptr && axisAutoScale(axis)) {
+		if (dynamic_cast<DateScaleEngine *>(axisScaleEngine(axis)) != nullptr) {
 			replot();
 			break;
 		}
