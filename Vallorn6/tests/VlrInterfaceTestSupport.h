@@ -5,6 +5,7 @@
 #ifndef VlrInterfaceTestSupportH
 #define VlrInterfaceTestSupportH
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
+#include <QDateTime>
 #include <QDockWidget>
 #include <QMessageBox>
 #include <QPushButton>
@@ -111,6 +113,36 @@ inline std::vector<double> seriesY(PLV::LineSeriesContentModel * m, int series) 
 inline std::vector<double> seriesX(PLV::LineSeriesContentModel * m, int series) {
 	const int n = m->seriesData(series, PLV::AbstractLineSeriesModel::SeriesValueCount).toInt();
 	return std::vector<double>(m->xValues(unsigned(series)), m->xValues(unsigned(series)) + n);
+}
+
+/*! The x values of a series over time in days from the start of the axis: a date axis holds
+	milliseconds since 1970, counted here from its zero date.
+*/
+inline std::vector<double> seriesDays(PLV::LineSeriesContentModel * m, int series) {
+	std::vector<double> x = seriesX(m, series);
+	if (m->axisData(PLV::AbstractChartModel::XAxis, PLV::AbstractChartModel::AxisDateTimeEnabled).toBool()) {
+		const double zero = double(m->axisData(PLV::AbstractChartModel::XAxis, PLV::AbstractChartModel::AxisDateTimeZero)
+									   .toDateTime().toMSecsSinceEpoch());
+		for (double & v : x)
+			v = (v - zero) / 86400000.0;
+	}
+	return x;
+}
+
+/*! True when the time axis of a preview over one year shows its months: a date axis from
+	1 January to the next 1 January, no year in the month labels.
+*/
+inline bool showsMonthsOfAYear(PLV::LineSeriesContentModel * m) {
+	using M = PLV::AbstractChartModel;
+	if (!m->axisData(M::XAxis, M::AxisDateTimeEnabled).toBool() || m->axisData(M::XAxis, M::AxisAutoscale).toBool())
+		return false;
+	const QDateTime zero = m->axisData(M::XAxis, M::AxisDateTimeZero).toDateTime();
+	const double day = 86400000.0;
+	const double lo = (m->axisData(M::XAxis, M::AxisMinimum).toDouble() - double(zero.toMSecsSinceEpoch())) / day;
+	const double hi = (m->axisData(M::XAxis, M::AxisMaximum).toDouble() - double(zero.toMSecsSinceEpoch())) / day;
+	const QStringList formats = m->axisData(M::XAxis, M::AxisDateTimeFormats).toStringList();
+	return zero.date().dayOfYear() == 1 && std::fabs(lo) < 1e-9 && std::fabs(hi - 365) < 1e-9 && formats.size() == 8
+		   && formats[6] == "MMM" && formats[7] == "MMM";
 }
 
 /*! Saturation vapour pressure over water and ice, Pa, of a temperature in C (the polynomials of

@@ -24,6 +24,9 @@
 
 #include <gtest/gtest.h>
 
+#include <qwt_scale_div.h>
+#include <qwt_text.h>
+
 #include <KOR_LinearSpline.h>
 
 #include <MM_Material.h>
@@ -462,6 +465,50 @@ TEST(StoragePreview, isothermOfARetentionCurveAndNoPreviewOfTheSameForm) {
 	EXPECT_FALSE(w.m_chart[1]->isVisible());
 }
 
+
+// The sorption isotherm's second chart enlarges the hygroscopic range (up to 95 % RH), from the
+// table and from the preview of a retention curve; another function type leaves it hidden.
+TEST(StoragePreview, isothermShowsItsHygroscopicRangeEnlarged) {
+	MM::Material m = brickWithBaseParameters();
+	m.m_moistureStorage.m_functions[MM::MoistureStorage::F_Thetal_RH].setValues({ 0, 0.8, 1 }, { 0, 0.02, 0.3 });
+	CTW w;
+	w.resize(1000, 600);
+	w.show();
+	ASSERT_TRUE(w.setFunctionType(&m, CTW::MFT_MoistureStorageRH));
+	EXPECT_EQ(w.m_table[0]->rowCount(), 3);
+	ASSERT_TRUE(w.m_chart[1]->isVisible());
+	const std::vector<std::pair<double, double> > part = chartPoints(w.m_chart[1]);
+	ASSERT_EQ(part.size(), 3u);
+	EXPECT_DOUBLE_EQ(part[1].first, 0.8);
+	EXPECT_DOUBLE_EQ(part[2].first, 0.95);
+	EXPECT_NEAR(part[2].second, isotherm(0.95), 1e-12);
+	// the axis ends near the hygroscopic moisture, not at saturation
+	EXPECT_LT(w.m_chart[1]->axisScaleDiv(QwtPlot::yLeft).upperBound(), 0.3);
+	EXPECT_TRUE(w.m_chart[1]->title().text().startsWith("Hygroscopic range"));
+	VallornGuiTest::screenshot(&w, "VlrMaterialChartTableWidget_SorptionIsotherm");
+
+	// an edited table value moves the enlarged curve with it
+	w.storeCellValue(false, 1, 1, 0.04);
+	EXPECT_NEAR(chartPoints(w.m_chart[1])[1].second, 0.04, 1e-12);
+
+	// a retention curve's isotherm preview: the points up to 95 %
+	MM::Material r = brickWithBaseParameters();
+	r.m_moistureStorage.m_functions[MM::MoistureStorage::F_Thetal_pC_de].setValues({ 0, 12 }, { 0.3, 0 });
+	ASSERT_TRUE(w.setFunctionType(&r, CTW::MFT_MoistureStorageRH));
+	ASSERT_TRUE(w.m_chart[1]->isVisible());
+	const std::vector<std::pair<double, double> > preview = chartPoints(w.m_chart[1]);
+	ASSERT_GE(preview.size(), 2u);
+	for (const std::pair<double, double> & p : preview)
+		EXPECT_LE(p.first, 0.95 + 1e-12);
+	EXPECT_DOUBLE_EQ(preview.back().first, 0.95);
+
+	// the retention page's second chart (the inverse curve) has no such title; other pages have no chart 2
+	ASSERT_TRUE(w.setFunctionType(&m, CTW::MFT_MoistureStoragePc));
+	ASSERT_TRUE(w.m_chart[1]->isVisible());
+	EXPECT_TRUE(w.m_chart[1]->title().text().isEmpty()) << w.m_chart[1]->title().text().toStdString();
+	ASSERT_TRUE(w.setFunctionType(&m, CTW::MFT_ThermalConductivityMoisture));
+	EXPECT_FALSE(w.m_chart[1]->isVisible());
+}
 
 // ---- the chart copied as a picture ----
 

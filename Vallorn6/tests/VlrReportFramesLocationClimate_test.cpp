@@ -389,7 +389,7 @@ TEST_F(LocationClimateFrames, exteriorWallReportPrintsWholeAndAlikeTwice) {
 		"Location (outdoor) climate additional information", "Rain and wind data", "Total rain in mm/a",
 		"Total (horizontal rain)", "North wall", "East wall", "South wall", "West wall",
 		"Global solar radiation on a horizontal surface",
-		"Global radiation to walls facing south (left chart) and west (right chart)." };
+		"Global radiation to walls facing south (upper chart) and west (lower chart)." };
 	std::size_t last = 0;
 	const std::string sq = squeezed(text);
 	for (const char * t : inOrder) {

@@ -572,7 +572,8 @@ TEST_P(IndoorStandard, PreviewEqualsTheStandardAndTheStoredInterfaceReadsBack) {
 	std::vector<double> days;
 	for (double t : o.t)
 		days.push_back(t / 86400);
-	expectSeries(seriesX(charts.T, 0), days, "time");
+	expectSeries(seriesDays(charts.T, 0), days, "time");
+	EXPECT_TRUE(showsMonthsOfAYear(charts.T)) << "the months of the year on the time axis";
 	if (charts.vapor) {
 		std::vector<double> in, out;
 		for (std::size_t i = 0; i < o.T.size(); ++i) {
@@ -909,7 +910,10 @@ TEST_F(StandardClimateFixture, DinCriticalGroundShowsTheEnginesWaveAndItsMaximum
 		days.push_back(d);
 		values.push_back(9 + 8 * std::sin(2 * PI * (d - 32.0 - 365.0 / 4) / 365));
 	}
-	expectSeries(seriesX(page->chartModel(), 0), days, "days");
+	expectSeries(seriesDays(page->chartModel(), 0), days, "days");
+	EXPECT_TRUE(showsMonthsOfAYear(page->chartModel()));
+	EXPECT_EQ(page->chartModel()->axisData(PLV::AbstractChartModel::XAxis, PLV::AbstractChartModel::AxisTitleText).toString(),
+			  "Month");
 	expectSeries(seriesY(page->chartModel(), 0), values, "ground temperature");
 	EXPECT_EQ(page->findChild<QLabel *>("labelGroundMaximumInfo")->text(), "Maximum ground temperature: 17.00 °C at day 214");
 	// a new interface: the ground type 2 defaults; the capillary pressure follows the humidity
@@ -983,7 +987,7 @@ TEST_P(WtaGroundDepth, PreviewEqualsTheDampedWaveOfTheLocationClimate) {
 	std::vector<double> days;
 	for (double t : o.t)
 		days.push_back(t / 86400);
-	expectSeries(seriesX(page->chartModel(), 1), days, "ground time");
+	expectSeries(seriesDays(page->chartModel(), 1), days, "ground time");
 	const std::size_t iMax = std::size_t(std::max_element(expected.begin(), expected.end()) - expected.begin());
 	EXPECT_EQ(page->findChild<QLabel *>("labelGroundMaximumInfo")->text(),
 			  QString("Maximum ground temperature: %1 °C at day %2").arg(expected[iMax], 0, 'f', 2).arg(days[iMax], 0, 'f', 2));

@@ -29,11 +29,33 @@ QPen solidPen(const char * color, double width) {
 	return QPen(QColor(color), width, Qt::SolidLine);
 }
 
-QPen envelopePen(const char * color) {
-	QPen pen(QColor(color), 0, Qt::DashLine);
+/*! Current profile (k = 0) solid and wide, its minimum (1) dashed and maximum (2) dotted,
+	all in the colour of their quantity.
+*/
+QPen profilePen(const char * color, int k) {
+	if (k == 0)
+		return solidPen(color, 2.5);
+	QPen pen(QColor(color), 1.5, k == 1 ? Qt::DashLine : Qt::DotLine);
 	pen.setCosmetic(true);
 	return pen;
 }
+
+/*! Profile values and legend entries of current profile, minimum and maximum. */
+const MSF::ProfileVector TEMPERATURE[3] = { MSF::PV_Temperature, MSF::PV_MinTemperature, MSF::PV_MaxTemperature };
+const MSF::ProfileVector HUMIDITY[3] = { MSF::PV_RelativeHumidity, MSF::PV_MinRelativeHumidity, MSF::PV_MaxRelativeHumidity };
+const MSF::ProfileVector MOISTURE[3] = { MSF::PV_MoistureContent, MSF::PV_MinMoistureContent, MSF::PV_MaxMoistureContent };
+const char * const TEMPERATURE_TITLE[3] = {
+	QT_TRANSLATE_NOOP("Solver1DProfileView", "Temperature"),
+	QT_TRANSLATE_NOOP("Solver1DProfileView", "Temperature, minimum"),
+	QT_TRANSLATE_NOOP("Solver1DProfileView", "Temperature, maximum") };
+const char * const HUMIDITY_TITLE[3] = {
+	QT_TRANSLATE_NOOP("Solver1DProfileView", "Relative humidity"),
+	QT_TRANSLATE_NOOP("Solver1DProfileView", "Relative humidity, minimum"),
+	QT_TRANSLATE_NOOP("Solver1DProfileView", "Relative humidity, maximum") };
+const char * const MOISTURE_TITLE[3] = {
+	QT_TRANSLATE_NOOP("Solver1DProfileView", "Moisture content"),
+	QT_TRANSLATE_NOOP("Solver1DProfileView", "Moisture content, minimum"),
+	QT_TRANSLATE_NOOP("Solver1DProfileView", "Moisture content, maximum") };
 
 KOR::UnitVector unitVector(const std::vector<double> & values, const char * unit) {
 	return KOR::UnitVector(values.begin(), values.end(), KOR::Unit(unit));
@@ -77,16 +99,26 @@ Solver1DProfileView::Solver1DProfileView(QWidget * parent) :
 	m_modelProfile2 = new PLV::LineSeriesContentModel(this);
 	m_modelIntegral = new PLV::LineSeriesContentModel(this);
 	m_modelProfile1->setAxisData(tr("Coordinate [m]"), AbstractChartModel::XAxis, AbstractChartModel::AxisTitleText);
-	m_modelProfile1->setAxisData(tr("Temperature [C]"), AbstractChartModel::YAxis, AbstractChartModel::AxisTitleText);
+	m_modelProfile1->setAxisData(tr("Temperature [\u00b0C]"), AbstractChartModel::YAxis, AbstractChartModel::AxisTitleText);
 	m_modelProfile1->setAxisData(tr("Relative humidity [%]"), AbstractChartModel::Y2Axis, AbstractChartModel::AxisTitleText);
 	m_modelProfile2->setAxisData(tr("Coordinate [m]"), AbstractChartModel::XAxis, AbstractChartModel::AxisTitleText);
-	m_modelProfile2->setAxisData(tr("Moisture content [kg/m3]"), AbstractChartModel::YAxis, AbstractChartModel::AxisTitleText);
+	m_modelProfile2->setAxisData(tr("Moisture content [kg/m\u00b3]"), AbstractChartModel::YAxis, AbstractChartModel::AxisTitleText);
 	m_modelIntegral->setAxisData(tr("Time [%1]").arg("h"), AbstractChartModel::XAxis, AbstractChartModel::AxisTitleText);
 	m_modelIntegral->setAxisData(tr("Integral moisture mass [kg/m\u00b2]"), AbstractChartModel::YAxis,
 								 AbstractChartModel::AxisTitleText);
 	m_modelIntegral->setAxisData(false, AbstractChartModel::Y2Axis, AbstractChartModel::AxisEnabled);
 	for (PLV::LineSeriesContentModel * m : { m_modelProfile1, m_modelProfile2, m_modelIntegral })
 		setupChartModel(m);
+	// the profiles draw several lines each: the legend tells current profile and envelopes,
+	// temperature and humidity apart; the integral is one line on its own axis
+	for (PLV::LineSeriesContentModel * m : { m_modelProfile1, m_modelProfile2 }) {
+		m->setData(true, AbstractChartModel::LegendVisible);
+		m->setData(2, AbstractChartModel::LegendPosition);		// below the chart
+		m->setData(1, AbstractChartModel::LegendIconStyle);		// the line as drawn
+		m->setData(28, AbstractChartModel::LegendIconWidth);
+		m->setData(1, AbstractChartModel::LegendMaxColumns);
+		m->setData(0, AbstractChartModel::LegendSpacing);
+	}
 	m_chartProfile1->setModel(m_modelProfile1);
 	m_chartProfile2->setModel(m_modelProfile2);
 	m_chartIntegral->setModel(m_modelIntegral);
@@ -104,6 +136,7 @@ void Solver1DProfileView::setupChartModel(PLV::LineSeriesContentModel * model) {
 	labelFont.setPointSize(8);
 	QFont titleFont = labelFont;
 	titleFont.setBold(true);
+	model->setData(labelFont, AbstractChartModel::LegendFont);
 	for (AbstractChartModel::AxisPosition a : { AbstractChartModel::YAxis, AbstractChartModel::Y2Axis, AbstractChartModel::XAxis }) {
 		model->setAxisData(labelFont, a, AbstractChartModel::AxisLabelFont);
 		model->setAxisData(titleFont, a, AbstractChartModel::AxisTitleFont);
@@ -151,40 +184,31 @@ void Solver1DProfileView::updateProfiles(double t) {
 			m_chartProfile2->hide();
 			m_chartIntegral->hide();
 		}
+		// two columns of temperature and humidity lines side by side: the current profile,
+		// then the minimum, then the maximum
+		m_modelProfile1->setData(hasT && hasRH ? 2 : 1, AbstractChartModel::LegendMaxColumns);
 		for (const MSF::ProfileRecord & r : profiles) {
 			ProfileSeries s;
 			const KOR::UnitVector x = unitVector(r.m_values[MSF::PV_Coordinates], "m");
-			if (hasT) {
-				s.m_temperature = m_modelProfile1->seriesCount();
-				m_modelProfile1->addDataSet(x, unitVector(r.m_values[MSF::PV_Temperature], "C"), tr("Temperatures [C]"));
-				m_modelProfile1->addDataSet(x, unitVector(r.m_values[MSF::PV_MinTemperature], "C"), tr("Min. Temperatures [C]"));
-				m_modelProfile1->addDataSet(x, unitVector(r.m_values[MSF::PV_MaxTemperature], "C"), tr("Max. Temperatures [C]"));
-				m_modelProfile1->setSeriesData(solidPen("#b02020", 2), s.m_temperature, AbstractLineSeriesModel::SeriesPen);
-				m_modelProfile1->setSeriesData(envelopePen("#a00000"), s.m_temperature + 1, AbstractLineSeriesModel::SeriesPen);
-				m_modelProfile1->setSeriesData(envelopePen("#a00000"), s.m_temperature + 2, AbstractLineSeriesModel::SeriesPen);
-			}
-			if (hasRH) {
-				s.m_humidity = m_modelProfile1->seriesCount();
-				const QString title = tr("Relative Humidity [%]");
-				m_modelProfile1->addDataSet(x, unitVector(r.m_values[MSF::PV_RelativeHumidity], "%"), title);
-				m_modelProfile1->addDataSet(x, unitVector(r.m_values[MSF::PV_MinRelativeHumidity], "%"), "Min. " + title);
-				m_modelProfile1->addDataSet(x, unitVector(r.m_values[MSF::PV_MaxRelativeHumidity], "%"), "Max. " + title);
-				for (int k = 0; k < 3; ++k)
-					m_modelProfile1->setSeriesData(false, s.m_humidity + k, AbstractLineSeriesModel::SeriesLeftAxis);
-				m_modelProfile1->setSeriesData(solidPen("#00BFFF", 3), s.m_humidity, AbstractLineSeriesModel::SeriesPen);
-				m_modelProfile1->setSeriesData(envelopePen("#1E90FF"), s.m_humidity + 1, AbstractLineSeriesModel::SeriesPen);
-				m_modelProfile1->setSeriesData(envelopePen("#1E90FF"), s.m_humidity + 2, AbstractLineSeriesModel::SeriesPen);
+			for (int k = 0; k < 3; ++k) {
+				if (hasT) {
+					s.m_temperature[k] = m_modelProfile1->seriesCount();
+					m_modelProfile1->addDataSet(x, unitVector(r.m_values[TEMPERATURE[k]], "C"), tr(TEMPERATURE_TITLE[k]));
+					m_modelProfile1->setSeriesData(profilePen("#b02020", k), s.m_temperature[k], AbstractLineSeriesModel::SeriesPen);
+				}
+				if (hasRH) {
+					s.m_humidity[k] = m_modelProfile1->seriesCount();
+					m_modelProfile1->addDataSet(x, unitVector(r.m_values[HUMIDITY[k]], "%"), tr(HUMIDITY_TITLE[k]));
+					m_modelProfile1->setSeriesData(false, s.m_humidity[k], AbstractLineSeriesModel::SeriesLeftAxis);
+					m_modelProfile1->setSeriesData(profilePen("#1E90FF", k), s.m_humidity[k], AbstractLineSeriesModel::SeriesPen);
+				}
+				if (hasW) {
+					s.m_moisture[k] = m_modelProfile2->seriesCount();
+					m_modelProfile2->addDataSet(x, unitVector(r.m_values[MOISTURE[k]], "kg/m3"), tr(MOISTURE_TITLE[k]));
+					m_modelProfile2->setSeriesData(profilePen("#0000CD", k), s.m_moisture[k], AbstractLineSeriesModel::SeriesPen);
+				}
 			}
 			if (hasW) {
-				s.m_moisture = m_modelProfile2->seriesCount();
-				m_modelProfile2->addDataSet(x, unitVector(r.m_values[MSF::PV_MoistureContent], "kg/m3"), tr("Moisture content [kg/m3]"));
-				m_modelProfile2->addDataSet(x, unitVector(r.m_values[MSF::PV_MinMoistureContent], "kg/m3"),
-											tr("Min. Moisture content [kg/m3]"));
-				m_modelProfile2->addDataSet(x, unitVector(r.m_values[MSF::PV_MaxMoistureContent], "kg/m3"),
-											tr("Max. Moisture content [kg/m3]"));
-				m_modelProfile2->setSeriesData(solidPen("#0000CD", 3), s.m_moisture, AbstractLineSeriesModel::SeriesPen);
-				m_modelProfile2->setSeriesData(envelopePen("#191970"), s.m_moisture + 1, AbstractLineSeriesModel::SeriesPen);
-				m_modelProfile2->setSeriesData(envelopePen("#191970"), s.m_moisture + 2, AbstractLineSeriesModel::SeriesPen);
 				s.m_integral = m_modelIntegral->seriesCount();
 				m_modelIntegral->addDataSet(unitVector(times, "s"), unitVector(r.m_values[MSF::PV_IntegralMoisture], "kg"),
 											tr("Moisture content integral [kg/m\u00b2]"));
@@ -198,23 +222,13 @@ void Solver1DProfileView::updateProfiles(double t) {
 		for (std::size_t p = 0; p < profiles.size() && p < m_series.size(); ++p) {
 			const MSF::ProfileRecord & r = profiles[p];
 			const ProfileSeries & s = m_series[p];
-			const unsigned int iT = static_cast<unsigned int>(s.m_temperature);
-			const unsigned int iRH = static_cast<unsigned int>(s.m_humidity);
-			const unsigned int iW = static_cast<unsigned int>(s.m_moisture);
-			if (s.m_temperature >= 0) {
-				m_modelProfile1->setYValues(iT, r.m_values[MSF::PV_Temperature].data());
-				m_modelProfile1->setYValues(iT + 1, r.m_values[MSF::PV_MinTemperature].data());
-				m_modelProfile1->setYValues(iT + 2, r.m_values[MSF::PV_MaxTemperature].data());
-			}
-			if (s.m_humidity >= 0) {
-				m_modelProfile1->setYValues(iRH, r.m_values[MSF::PV_RelativeHumidity].data());
-				m_modelProfile1->setYValues(iRH + 1, r.m_values[MSF::PV_MinRelativeHumidity].data());
-				m_modelProfile1->setYValues(iRH + 2, r.m_values[MSF::PV_MaxRelativeHumidity].data());
-			}
-			if (s.m_moisture >= 0) {
-				m_modelProfile2->setYValues(iW, r.m_values[MSF::PV_MoistureContent].data());
-				m_modelProfile2->setYValues(iW + 1, r.m_values[MSF::PV_MinMoistureContent].data());
-				m_modelProfile2->setYValues(iW + 2, r.m_values[MSF::PV_MaxMoistureContent].data());
+			for (int k = 0; k < 3; ++k) {
+				if (s.m_temperature[k] >= 0)
+					m_modelProfile1->setYValues(static_cast<unsigned int>(s.m_temperature[k]), r.m_values[TEMPERATURE[k]].data());
+				if (s.m_humidity[k] >= 0)
+					m_modelProfile1->setYValues(static_cast<unsigned int>(s.m_humidity[k]), r.m_values[HUMIDITY[k]].data());
+				if (s.m_moisture[k] >= 0)
+					m_modelProfile2->setYValues(static_cast<unsigned int>(s.m_moisture[k]), r.m_values[MOISTURE[k]].data());
 			}
 			if (s.m_integral >= 0)
 				setIntegralValues(s.m_integral, times, r.m_values[MSF::PV_IntegralMoisture]);

@@ -44,11 +44,13 @@ public:
 	PLV::LineSeriesContentModel *	m_modelIntegral;
 
 private:
-	/*! Series positions of one profile in the three models, -1 when not made. */
+	/*! Series positions of one profile in the three models, -1 when not made: current
+		profile, minimum and maximum of each quantity.
+	*/
 	struct ProfileSeries {
-		int	m_temperature = -1;
-		int	m_humidity = -1;
-		int	m_moisture = -1;
+		int	m_temperature[3] = { -1, -1, -1 };
+		int	m_humidity[3] = { -1, -1, -1 };
+		int	m_moisture[3] = { -1, -1, -1 };
 		int	m_integral = -1;
 	};
 

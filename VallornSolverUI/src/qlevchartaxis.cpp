@@ -154,8 +154,13 @@ bool QLEVChartAxis::userTickStepValid() const {
 
 
 double QLEVChartAxis::chooseStep(double f, bool reportInvalid) const {
-	if (m_automaticTickStep)
+	if (m_automaticTickStep) {
+		// fixed-point labels cannot tell apart ticks closer than their last decimal: an axis
+		// of counts labelled without decimals steps by whole numbers
+		if (m_numberFormat == 'f')
+			return std::max(niceStep(f), std::pow(10.0, -m_precision));
 		return niceStep(f);
+	}
 	if (userTickStepValid())
 		return m_tickStep;
 	if (reportInvalid)

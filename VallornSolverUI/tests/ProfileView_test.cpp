@@ -64,17 +64,34 @@ TEST(ProfileView, SeriesPensUnitsAndProgressOfAOneDimensionalWall) {
 	ASSERT_EQ(m.view.m_modelProfile1->seriesCount(), 6);
 	ASSERT_EQ(m.view.m_modelProfile2->seriesCount(), 3);
 	ASSERT_EQ(m.view.m_modelIntegral->seriesCount(), 1);
-	EXPECT_EQ(m.view.m_modelProfile1->seriesData(0, AbstractLineSeriesModel::SeriesTitle).toString(), "Temperatures [C]");
-	EXPECT_EQ(m.view.m_modelProfile1->seriesData(4, AbstractLineSeriesModel::SeriesTitle).toString(),
-			  "Min. Relative Humidity [%]");
-	EXPECT_TRUE(m.view.m_modelProfile1->seriesData(0, AbstractLineSeriesModel::SeriesLeftAxis).toBool());
-	EXPECT_FALSE(m.view.m_modelProfile1->seriesData(3, AbstractLineSeriesModel::SeriesLeftAxis).toBool());
-	EXPECT_EQ(penColor(m.view.m_modelProfile1, 0), QColor("#b02020"));
-	EXPECT_EQ(penColor(m.view.m_modelProfile1, 2), QColor("#a00000"));
-	EXPECT_EQ(penColor(m.view.m_modelProfile1, 3), QColor("#00BFFF"));
-	EXPECT_EQ(m.view.m_modelProfile1->seriesData(1, AbstractLineSeriesModel::SeriesPen).value<QPen>().style(), Qt::DashLine);
+	// the legend names each line (quantity, current profile or envelope); the axes carry the units
+	// (in two legend columns: temperature beside humidity, row by row current, minimum, maximum)
+	const char * titles1[] = { "Temperature", "Relative humidity", "Temperature, minimum",
+							   "Relative humidity, minimum", "Temperature, maximum", "Relative humidity, maximum" };
+	for (int i = 0; i < 6; ++i)
+		EXPECT_EQ(m.view.m_modelProfile1->seriesData(i, AbstractLineSeriesModel::SeriesTitle).toString(), titles1[i]);
+	EXPECT_EQ(m.view.m_modelProfile2->seriesData(2, AbstractLineSeriesModel::SeriesTitle).toString(),
+			  "Moisture content, maximum");
+	EXPECT_TRUE(m.view.m_modelProfile1->data(AbstractChartModel::LegendVisible).toBool());
+	EXPECT_TRUE(m.view.m_modelProfile2->data(AbstractChartModel::LegendVisible).toBool());
+	EXPECT_FALSE(m.view.m_modelIntegral->data(AbstractChartModel::LegendVisible).toBool());
+	// current profile solid, minimum dashed, maximum dotted, on both profile charts
+	const Qt::PenStyle styles[] = { Qt::SolidLine, Qt::DashLine, Qt::DotLine };
+	for (int i = 0; i < 6; ++i)
+		EXPECT_EQ(m.view.m_modelProfile1->seriesData(i, AbstractLineSeriesModel::SeriesPen).value<QPen>().style(),
+				  styles[i / 2]) << i;
+	for (int i = 0; i < 3; ++i)
+		EXPECT_EQ(m.view.m_modelProfile2->seriesData(i, AbstractLineSeriesModel::SeriesPen).value<QPen>().style(),
+				  styles[i]) << i;
+	EXPECT_EQ(m.view.m_modelProfile1->data(AbstractChartModel::LegendMaxColumns).toInt(), 2);
+	for (int i = 0; i < 6; ++i) {
+		// temperatures on the left axis in red, humidities on the right in blue
+		const bool temperature = i % 2 == 0;
+		EXPECT_EQ(m.view.m_modelProfile1->seriesData(i, AbstractLineSeriesModel::SeriesLeftAxis).toBool(), temperature) << i;
+		EXPECT_EQ(penColor(m.view.m_modelProfile1, i), QColor(temperature ? "#b02020" : "#1E90FF")) << i;
+	}
 	EXPECT_EQ(penColor(m.view.m_modelProfile2, 0), QColor("#0000CD"));
-	EXPECT_EQ(penColor(m.view.m_modelProfile2, 1), QColor("#191970"));
+	EXPECT_EQ(penColor(m.view.m_modelProfile2, 1), QColor("#0000CD"));
 	EXPECT_EQ(m.view.m_modelIntegral->axisData(AbstractChartModel::XAxis, AbstractChartModel::AxisTitleText).toString(),
 			  "Time [s]");
 	EXPECT_FALSE(m.view.m_chartProfile2->isHidden());

@@ -128,6 +128,35 @@ TEST(AxisTicks, HorizontalPassesFitTheWidestLabel) {
 }
 
 
+// Fixed-point labels never repeat: the automatic step is at least the last shown decimal, so
+// a count axis (no decimals) over a small range steps by whole numbers.
+TEST(AxisTicks, FixedPointLabelsAreDistinct) {
+	struct Case { double dataMax; int precision; double pixels; double minStep; };
+	const Case cases[] = {
+		{ 3, 0, 400, 1 },		// a few failures on a tall axis
+		{ 0.4, 0, 400, 1 },		// less than one
+		{ 7, 0, 150, 1 },
+		{ 0.3, 1, 400, 0.1 },
+		{ 5000, 0, 400, 1 },	// a wide range keeps its coarse steps
+	};
+	Metrics m;
+	for (const Case & c : cases) {
+		SCOPED_TRACE(testing::Message() << c.dataMax << " precision " << c.precision);
+		QLEVChartAxis axis;
+		axis.setNumberFormat('f');
+		axis.setPrecision(c.precision);
+		axis.updateRange(0, c.dataMax, m.lengthFor13px(c.pixels), m.fm, false);
+		EXPECT_GE(axis.m_tickStep, c.minStep - 1e-12);
+		QStringList labels;
+		for (int j = 0; j <= axis.m_tickCount; ++j)
+			labels << tickLabelText(axis.m_firstTick + j * axis.m_tickStep, axis.m_maximum, 'f', c.precision);
+		EXPECT_GE(labels.size(), 2);
+		EXPECT_EQ(labels.removeDuplicates(), 0) << labels.join(", ").toStdString();
+		EXPECT_GE(axis.m_maximum, c.dataMax);
+	}
+}
+
+
 TEST(AxisTicks, RoundingNoiseLabelledZeroOnGeneralAxesOnly) {
 	EXPECT_EQ(tickLabelText(1e-16, 10, 'g', 2), "0");
 	EXPECT_EQ(tickLabelText(2, 10, 'g', 2), "2");

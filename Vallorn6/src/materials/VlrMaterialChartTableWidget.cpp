@@ -50,6 +50,39 @@ using PLV::AbstractLineSeriesModel;
 
 namespace {
 
+/*! Upper end of the hygroscopic range the sorption isotherm shows enlarged in its second chart. */
+const double HYGROSCOPIC_RH_LIMIT = 0.95;
+
+/*! The points of a curve (x ascending or descending) up to x = limit in ascending order, ended
+	by the value interpolated at limit where the curve goes on beyond it. \return false when
+	fewer than two points remain.
+*/
+bool curveUpTo(const KOR::UnitVector & x, const KOR::UnitVector & y, double limit, KOR::UnitVector & xPart,
+			   KOR::UnitVector & yPart)
+{
+	xPart = KOR::UnitVector();
+	yPart = KOR::UnitVector();
+	xPart.m_unit = x.m_unit;
+	yPart.m_unit = y.m_unit;
+	const std::size_t n = std::min(x.size(), y.size());
+	const bool descending = n >= 2 && x.m_values.front() > x.m_values.back();
+	auto at = [&](const KOR::UnitVector & v, std::size_t i) { return v.m_values[descending ? n - 1 - i : i]; };
+	for (std::size_t i = 0; i < n; ++i) {
+		if (at(x, i) <= limit) {
+			xPart.m_values.push_back(at(x, i));
+			yPart.m_values.push_back(at(y, i));
+			continue;
+		}
+		if (i > 0 && at(x, i - 1) < limit) {
+			const double f = (limit - at(x, i - 1)) / (at(x, i) - at(x, i - 1));
+			xPart.m_values.push_back(limit);
+			yPart.m_values.push_back(at(y, i - 1) + f * (at(y, i) - at(y, i - 1)));
+		}
+		break;
+	}
+	return xPart.size() >= 2;
+}
+
 const char * const CAPTIONS[VlrMaterialChartTableWidget::NUM_MFT] = {
 	QT_TRANSLATE_NOOP("VlrMaterialChartTableWidget", "Air permeability as function of moisture content"),
 	QT_TRANSLATE_NOOP("VlrMaterialChartTableWidget", "Air permeability as function of moisture content (linear model"),
@@ -438,6 +471,13 @@ bool VlrMaterialChartTableWidget::setFunctionType(MM::Material * material, Mater
 		}
 		m_chartModel1.setAxisData(tr_(p.xTitle), AbstractChartModel::XAxis, AbstractChartModel::AxisTitleText);
 		m_chartModel1.setAxisData(tr_(p.yTitle), AbstractChartModel::YAxis, AbstractChartModel::AxisTitleText);
+		m_chartModel2.setData(QString(), AbstractChartModel::TitleText);
+		if (type == MFT_MoistureStorageRH) {
+			// the second chart enlarges the hygroscopic range, squeezed near zero moisture on the first
+			m_chartModel2.setAxisData(tr_(p.xTitle), AbstractChartModel::XAxis, AbstractChartModel::AxisTitleText);
+			m_chartModel2.setAxisData(tr_(p.yTitle), AbstractChartModel::YAxis, AbstractChartModel::AxisTitleText);
+			m_chartModel2.setData(tr("Hygroscopic range (RH up to %L1)").arg(HYGROSCOPIC_RH_LIMIT), AbstractChartModel::TitleText);
+		}
 		m_xvals1.m_unit.set(p.xUnit);
 		m_yvals1.m_unit.set(p.yUnit);
 		m_xModelVals1.m_unit = m_xvals1.m_unit;
@@ -867,10 +907,15 @@ void VlrMaterialChartTableWidget::updateTables() {
 void VlrMaterialChartTableWidget::updateCharts() {
 	PLV::LineSeriesContentModel * models[2] = { &m_chartModel1, &m_chartModel2 };
 	const KOR::UnitVector empty;
+	// the sorption isotherm's hygroscopic part, for the second chart
+	KOR::UnitVector xHygroscopic, yHygroscopic;
+	const bool hygroscopic = m_type == MFT_MoistureStorageRH &&
+		(!m_xvals1.empty() ? curveUpTo(m_xvals1, m_yvals1, HYGROSCOPIC_RH_LIMIT, xHygroscopic, yHygroscopic)
+						   : curveUpTo(m_xModelVals1, m_yModelVals1, HYGROSCOPIC_RH_LIMIT, xHygroscopic, yHygroscopic));
 	for (int c = 0; c < 2; ++c) {
-		const bool table = !xv(c).empty();
-		const KOR::UnitVector & xPreview = c == 0 ? m_xModelVals1 : m_xModelVals2;
-		const KOR::UnitVector & yPreview = c == 0 ? m_yModelVals1 : m_yModelVals2;
+		const bool table = c == 1 && hygroscopic ? !m_xvals1.empty() : !xv(c).empty();
+		const KOR::UnitVector & xPreview = c == 0 ? m_xModelVals1 : hygroscopic ? xHygroscopic : m_xModelVals2;
+		const KOR::UnitVector & yPreview = c == 0 ? m_yModelVals1 : hygroscopic ? yHygroscopic : m_yModelVals2;
 		const bool preview = !xPreview.empty();
 		if (c == 1 && m_chart[1]->isHidden() && (table || preview)) {
 			// the charts share the height equally when the second one comes back
@@ -885,8 +930,9 @@ void VlrMaterialChartTableWidget::updateCharts() {
 			m_chart[c]->setModel(nullptr);
 			continue;
 		}
-		const KOR::UnitVector & x = table ? xv(c) : xPreview;
-		const KOR::UnitVector & y = table ? yv(c) : yPreview;
+		const bool derived = c == 1 && hygroscopic;
+		const KOR::UnitVector & x = table && !derived ? xv(c) : xPreview;
+		const KOR::UnitVector & y = table && !derived ? yv(c) : yPreview;
 		try {
 			if (models[c]->seriesCount() > 0)
 				models[c]->setValues(0, x, y);

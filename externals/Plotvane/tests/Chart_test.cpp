@@ -11,12 +11,15 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QMouseEvent>
 #include <QTest>
 #include <QPainter>
 
 #include <qwt_plot_canvas.h>
+#include <qwt_plot_curve.h>
 #include <qwt_plot_grid.h>
 #include <qwt_plot_marker.h>
 #include <qwt_plot_renderer.h>
@@ -929,3 +932,125 @@ INSTANTIATE_TEST_SUITE_P(Units, ChartRescaler, ::testing::Values(
 	RescalerCase{"SameUnit", "m", "m", true, 1},
 	RescalerCase{"UnrelatedUnitsKeepOne", "h", "C", true, 1}
 ), [](const ::testing::TestParamInfo<RescalerCase> & i) { return std::string(i.param.name); });
+
+
+// Date-time axes take no more ticks than their labels leave room for: over spans from an hour
+// to years, at chart widths of a window and of a report, no two neighbouring labels overlap
+// (widths from the font metrics against the drawn tick spacing), at least three ticks remain,
+// and a year is divided in months.
+struct DateSpanCase {
+	const char * name;
+	double spanHours;
+	int width;
+	bool shown;
+	int firstWidth;		///< drawn at this width first (0: not)
+	bool autoScale;		///< range from a curve over the span, else set
+};
+
+class ChartDateAxis : public ::testing::TestWithParam<DateSpanCase> {};
+
+TEST_P(ChartDateAxis, NeighbouringLabelsNeverOverlap) {
+	const DateSpanCase & c = GetParam();
+	Chart chart;
+	chart.setAxisScaleDraw(QwtPlot::xBottom, new PLV::DateScaleDraw);
+	chart.setAxisScaleEngine(QwtPlot::xBottom, new PLV::DateScaleEngine);
+	chart.setAxisMaxMajor(QwtPlot::xBottom, 20);
+	const double start = double(QDateTime(QDate(2023, 1, 1), QTime(0, 0), Qt::UTC).toMSecsSinceEpoch());
+	const double end = start + c.spanHours * 3600000.0;
+	if (c.autoScale) {
+		QwtPlotCurve * curve = new QwtPlotCurve;
+		curve->setSamples(QVector<QPointF>{ QPointF(start, 0), QPointF(end, 1) });
+		curve->attach(&chart);
+		chart.setAxisAutoScale(QwtPlot::xBottom, true);
+	}
+	else
+		chart.setAxisScale(QwtPlot::xBottom, start, end);
+	if (c.firstWidth > 0) {
+		// divided once for another width, as a report chart laid out before it is printed
+		chart.resize(c.firstWidth, 400);
+		QImage image(chart.size(), QImage::Format_ARGB32);
+		QPainter painter(&image);
+		chart.render(&painter, QPointF(0, 0), true, QwtPlotRenderer::FrameWithScales, QwtPlotRenderer::DiscardNone);
+	}
+	chart.resize(c.width, 400);
+	if (c.shown) {
+		chart.show();
+		ASSERT_TRUE(QTest::qWaitForWindowExposed(&chart));
+		chart.replot();
+		QCoreApplication::processEvents();
+	}
+	else {
+		QImage image(chart.size(), QImage::Format_ARGB32);
+		QPainter painter(&image);
+		chart.render(&painter, QPointF(0, 0), true, QwtPlotRenderer::FrameWithScales, QwtPlotRenderer::DiscardNone);
+	}
+	const QwtScaleDraw * draw = chart.axisScaleDraw(QwtPlot::xBottom);
+	const QList<double> ticks = chart.axisScaleDiv(QwtPlot::xBottom).ticks(QwtScaleDiv::MajorTick);
+	ASSERT_GE(ticks.size(), 3) << "a date axis needs some labels";
+	const QFontMetricsF fm(chart.axisFont(QwtPlot::xBottom));
+	// the pixel positions of the ticks on the laid-out axis (the map of a canvas as wide as the
+	// widget less the left axis, for the chart that is not shown)
+	QwtScaleMap map = chart.canvasMap(QwtPlot::xBottom);
+	if (!c.shown)
+		map.setPaintInterval(0, c.width - chart.axisWidget(QwtPlot::yLeft)->sizeHint().width());
+	QStringList labels;
+	for (int i = 0; i < ticks.size(); ++i) {
+		labels << draw->label(ticks[i]).text();
+		if (i == 0)
+			continue;
+		const double spacing = map.transform(ticks[i]) - map.transform(ticks[i - 1]);
+		const double halfWidths = (fm.size(0, labels[i - 1]).width() + fm.size(0, labels[i]).width()) / 2;
+		EXPECT_GT(spacing, halfWidths) << labels[i - 1].toStdString() << " | " << labels[i].toStdString();
+	}
+	EXPECT_EQ(labels.removeDuplicates(), 0) << labels.join(" | ").toStdString();
+	if (c.spanHours >= 24 * 300 && c.spanHours <= 24 * 400) {
+		// a year: month ticks, on the first of a month
+		EXPECT_GE(ticks.size(), 4);
+		for (double t : ticks) {
+			const QDateTime d = QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(t), Qt::UTC);
+			EXPECT_EQ(d.date().day(), 1) << d.toString(Qt::ISODate).toStdString();
+		}
+		EXPECT_NE(chart.axisScaleDiv(QwtPlot::xBottom).ticks(QwtScaleDiv::MajorTick).size(), 2);
+	}
+}
+
+INSTANTIATE_TEST_SUITE_P(Spans, ChartDateAxis, ::testing::Values(
+	DateSpanCase{"OneHour", 1, 600, true, 0, false},
+	DateSpanCase{"OneDay", 24, 600, true, 0, false},
+	DateSpanCase{"TenDays", 240, 600, true, 0, false},
+	DateSpanCase{"OneMonth", 31 * 24, 600, true, 0, false},
+	DateSpanCase{"OneYear", 365 * 24, 600, true, 0, false},
+	DateSpanCase{"ThreeYears", 3 * 365 * 24, 600, true, 0, false},
+	DateSpanCase{"OneMonthNarrow", 31 * 24, 350, true, 0, false},
+	DateSpanCase{"OneYearNarrow", 365 * 24, 350, true, 0, false},
+	DateSpanCase{"TenDaysInAReport", 240, 600, false, 0, false},
+	DateSpanCase{"OneYearInAReport", 365 * 24, 600, false, 0, false},
+	DateSpanCase{"ThreeHoursInANarrowerReport", 3, 350, false, 1200, false},
+	DateSpanCase{"OneMonthShownNarrower", 31 * 24, 350, true, 1200, false},
+	DateSpanCase{"ThreeHoursAutomaticInAReport", 3, 600, false, 0, true},
+	DateSpanCase{"TenDaysAutomatic", 240, 600, true, 0, true},
+	DateSpanCase{"TwoYearsAutomaticNarrower", 2 * 365 * 24, 350, true, 1200, true}
+), [](const ::testing::TestParamInfo<DateSpanCase> & i) { return std::string(i.param.name); });
+
+
+// A shown chart with a fixed date range divides its axis again when it is resized: narrow it
+// keeps few month ticks, widened it shows every month of the year.
+TEST(ChartDateAxisResize, FixedYearTakesEveryMonthWhenWidened) {
+	Chart chart;
+	chart.setAxisScaleDraw(QwtPlot::xBottom, new PLV::DateScaleDraw);
+	chart.setAxisScaleEngine(QwtPlot::xBottom, new PLV::DateScaleEngine);
+	chart.setAxisMaxMajor(QwtPlot::xBottom, 12);
+	const double start = double(QDateTime(QDate(2001, 1, 1), QTime(0, 0), Qt::UTC).toMSecsSinceEpoch());
+	chart.setAxisScale(QwtPlot::xBottom, start, start + 365 * 86400000.0);
+	chart.resize(300, 300);
+	chart.show();
+	ASSERT_TRUE(QTest::qWaitForWindowExposed(&chart));
+	chart.replot();
+	const int narrow = chart.axisScaleDiv(QwtPlot::xBottom).ticks(QwtScaleDiv::MajorTick).size();
+	EXPECT_LT(narrow, 12);
+	chart.resize(1300, 300);
+	QTRY_COMPARE(chart.axisScaleDiv(QwtPlot::xBottom).ticks(QwtScaleDiv::MajorTick).size(), 13);
+	// the range stayed as set
+	EXPECT_DOUBLE_EQ(chart.axisScaleDiv(QwtPlot::xBottom).lowerBound(), start);
+	EXPECT_DOUBLE_EQ(chart.axisScaleDiv(QwtPlot::xBottom).upperBound(), start + 365 * 86400000.0);
+}

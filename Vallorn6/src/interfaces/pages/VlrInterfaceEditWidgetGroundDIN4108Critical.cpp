@@ -239,6 +239,7 @@ void VlrInterfaceEditWidgetGroundDIN4108Critical::updatePreview() {
 			wave.calcCurrentValue(unsigned(wave.m_startYear), i * DAY);
 			values[std::size_t(i)] = wave.m_currentValue - 273.15;
 		}
+		setTimeOfYearAxis(m_model, days, tr("Time [d]"));
 		setPreviewSeries(m_model, 0, days, "d", values, "C", tr("Ground temperature"), "#a00000");
 		std::size_t iMax = 0;
 		for (std::size_t i = 1; i < values.size(); ++i)

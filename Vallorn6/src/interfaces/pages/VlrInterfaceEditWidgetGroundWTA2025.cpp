@@ -268,6 +268,9 @@ void VlrInterfaceEditWidgetGroundWTA2025::updateTemperaturePreview() {
 											  .arg(QString("%L1").arg(values[iMax], 0, 'f', 2))
 											  .arg(QString("%L1").arg(days[iMax], 0, 'f', 2)));
 		m_labelGroundMaximumInfo->setVisible(true);
+		std::vector<double> allDays(airDays);
+		allDays.insert(allDays.end(), days.begin(), days.end());
+		setTimeOfYearAxis(m_model, allDays, tr("Time [d]"));
 		setPreviewSeries(m_model, 0, airDays, "d", airT, "C", tr("Ambient air"), "#3f4c95");
 		setPreviewSeries(m_model, 1, days, "d", values, "C", tr("Ground (WTA 6.2-2025)"), "#a00000");
 		m_labelGroundCalculationError->setVisible(false);

@@ -409,6 +409,8 @@ void VlrInterfaceEditWidgetIndoorASHRAE160Intermediate::updateASHRAE160View() {
 		m_labelCalculationError->setText(message);
 		return;
 	}
+	for (int c : { 0, 1 })
+		setTimeOfYearAxis(m_models[c], preview.m_days, tr("Time [d]"));
 	setPreviewSeries(m_models[0], 0, preview.m_days, "d", preview.m_temperature, "C", QString(), "#a00000");
 	setPreviewSeries(m_models[1], 0, preview.m_days, "d", preview.m_relativeHumidity, "%", QString(), "#100090");
 	setChartsVisible(true);

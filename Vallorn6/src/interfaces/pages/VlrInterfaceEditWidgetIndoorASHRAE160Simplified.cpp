@@ -214,6 +214,8 @@ void VlrInterfaceEditWidgetIndoorASHRAE160Simplified::updateASHRAE160View() {
 		m_labelCalculationError->setText(message);
 		return;
 	}
+	for (int c : { M_INDOOR_T, M_INDOOR_RH, M_VAPOR_PRESSURE })
+		setTimeOfYearAxis(m_models[c], preview.m_days, tr("Time [d]"));
 	setPreviewSeries(m_models[M_INDOOR_T], 0, preview.m_days, "d", preview.m_temperature, "C", QString(), "#a00000");
 	setPreviewSeries(m_models[M_INDOOR_RH], 0, preview.m_days, "d", preview.m_relativeHumidity, "%", QString(), "#100090");
 	fixYAxis(m_models[M_INDOOR_RH], 35, 75);

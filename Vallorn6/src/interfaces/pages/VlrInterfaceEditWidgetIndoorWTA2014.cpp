@@ -424,6 +424,8 @@ void VlrInterfaceEditWidgetIndoorWTA2014::updateWTAIndoorView() {
 		m_labelWTACalculationError->setText(message);
 		return;
 	}
+	for (int c : { M_INDOOR_T, M_INDOOR_RH, M_VAPOR_PRESSURE })
+		setTimeOfYearAxis(m_models[c], preview.m_days, tr("Time [d]"));
 	setSeries(M_INDOOR_T, preview.m_days, "d", preview.m_temperature, "C");
 	setSeries(M_INDOOR_RH, preview.m_days, "d", preview.m_relativeHumidity, "%");
 	const std::vector<double> days(preview.m_days.begin(), preview.m_days.begin() + preview.m_indoorVaporPressure.size());

@@ -1,8 +1,11 @@
 #include "VlrInterfacePageUtils.h"
 #include "VlrKeywordText.h"
 
+#include <algorithm>
+
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QGridLayout>
 #include <QLabel>
 #include <QMessageBox>
@@ -105,6 +108,33 @@ void setupPreviewChart(PLV::LineSeriesContentModel * m, const QFont & font, cons
 		m->setData(0, PLV::AbstractChartModel::LegendMaxColumns);
 	}
 	m->setData(true, PLV::AbstractChartModel::AxisScalesInside);
+}
+
+
+void setTimeOfYearAxis(PLV::LineSeriesContentModel * m, const std::vector<double> & days, const QString & dayTitle) {
+	using M = PLV::AbstractChartModel;
+	const double DAYS_PER_YEAR = 365;
+	const bool oneYear = !days.empty() && *std::min_element(days.begin(), days.end()) >= 0 &&
+						 *std::max_element(days.begin(), days.end()) <= DAYS_PER_YEAR;
+	m->setAxisData(KOR::Unit("d").id(), M::XAxis, M::AxisUnit);
+	m->setAxisData(oneYear, M::XAxis, M::AxisDateTimeEnabled);
+	if (!oneYear) {
+		m->setAxisData(dayTitle, M::XAxis, M::AxisTitleText);
+		m->setAxisData(true, M::XAxis, M::AxisAutoscale);
+		return;
+	}
+	// a year without leap day; the labels never show it
+	const QDateTime zero(QDate(2001, 1, 1), QTime(0, 0), Qt::UTC);
+	m->setAxisData(zero, M::XAxis, M::AxisDateTimeZero);
+	m->setAxisData(QStringList{ "hh:mm:ss:zzz", "hh:mm:ss", "dd MMM;;hh:mm", "hh:mm;;dd MMM", "dd MMM", "dd MMM",
+								"MMM", "MMM" }, M::XAxis, M::AxisDateTimeFormats);
+	m->setAxisData(QCoreApplication::translate("VlrInterfacePageUtils", "Month"), M::XAxis, M::AxisTitleText);
+	m->setAxisData(false, M::XAxis, M::AxisAutoscale);
+	// every month where the chart is wide enough; the axis takes fewer where labels would overlap
+	m->setAxisData(12, M::XAxis, M::AxisMaxMajorScale);
+	const double start = static_cast<double>(zero.toMSecsSinceEpoch());
+	m->setAxisData(start, M::XAxis, M::AxisMinimum);
+	m->setAxisData(start + DAYS_PER_YEAR * 86400000.0, M::XAxis, M::AxisMaximum);
 }
 
 

@@ -60,6 +60,12 @@ Wendle::ValidatingLineEdit * addLineEdit(QWidget * page, QGridLayout * grid, int
 void setupPreviewChart(PLV::LineSeriesContentModel * model, const QFont & font, const QString & xTitle,
 					   const QString & yTitle, const QString & title, bool legend);
 
+/*! The time axis of a preview whose values are days from 1 January: within one year the
+	months of the year (January to January, a year without leap day, no year shown), longer
+	runs in days titled dayTitle. Call it before the series get their values.
+*/
+void setTimeOfYearAxis(PLV::LineSeriesContentModel * model, const std::vector<double> & days, const QString & dayTitle);
+
 /*! Switches zooming off on a chart and gives its canvas the arrow cursor. */
 void disableChartZoom(PLV::Chart * chart);
 

@@ -9,6 +9,7 @@
 
 #include <qwt_plot_canvas.h>
 #include <qwt_plot_grid.h>
+#include <qwt_plot_layout.h>
 #include <qwt_plot_marker.h>
 #include <qwt_scale_draw.h>
 #include <qwt_scale_widget.h>
@@ -26,6 +27,7 @@
 #include "Plv_AbstractVectorFieldSeriesModel.h"
 #include "Plv_BarSeries.h"
 #include "Plv_CurveTracker.h"
+#include "Plv_DateScaleDraw.h"
 #include "Plv_ColorGridSeries.h"
 #include "Plv_ColorMap.h"
 #include "Plv_AbstractLineSeriesModel.h"
@@ -229,8 +231,55 @@ void Chart::clear() {
 }
 
 void Chart::replot() {
-	if (m_noUpdateCounter == 0)
+	if (m_noUpdateCounter == 0) {
+		fitDateAxes();
 		QwtPlot::replot();
+	}
+}
+
+void Chart::fitDateAxes(const QPaintDevice * device) {
+	bool hasDateAxis = false;
+	for (int axis = 0; axis < QwtPlot::axisCnt; ++axis)
+		hasDateAxis = hasDateAxis || dynamic_cast<DateScaleEngine *>(axisScaleEngine(axis)) != nullptr;
+	if (!hasDateAxis)
+		return;
+	// the canvas: on screen where the chart is shown, else as the renderer lays the chart out,
+	// in the chart's own resolution over the device's
+	QRectF canvasRect;
+	if (device == nullptr && isVisible() && canvas() != nullptr && canvas()->width() > 0)
+		canvasRect = canvas()->contentsRect();
+	else {
+		const double ratio = device != nullptr && logicalDpiX() > 0 ? double(device->logicalDpiX()) / logicalDpiX() : 1.0;
+		plotLayout()->activate(this, QRectF(0, 0, width() / ratio, height() / ratio));
+		canvasRect = plotLayout()->canvasRect();
+		if (isVisible())
+			updateLayout();
+	}
+	for (int axis = 0; axis < QwtPlot::axisCnt; ++axis) {
+		DateScaleEngine * engine = dynamic_cast<DateScaleEngine *>(axisScaleEngine(axis));
+		const DateScaleDraw * draw = dynamic_cast<const DateScaleDraw *>(axisScaleDraw(axis));
+		if (engine == nullptr)
+			continue;
+		const bool horizontal = axis == QwtPlot::xBottom || axis == QwtPlot::xTop;
+		const double length = horizontal ? canvasRect.width() : canvasRect.height();
+		// a fixed range keeps its division until it is set again: set it again for the new room
+		if (engine->setLabelRoom(draw, axisFont(axis), length, horizontal) && !axisAutoScale(axis)
+			&& axisStepSize(axis) == 0.0)
+		{
+			updateAxes();	// the range a pending setAxisScale() gave
+			const QwtScaleDiv div = axisScaleDiv(axis);
+			setAxisScale(axis, div.lowerBound(), div.upperBound());
+		}
+	}
+}
+
+void Chart::resizeEvent(QResizeEvent * event) {
+	QwtPlot::resizeEvent(event);
+	for (int axis = 0; axis < QwtPlot::axisCnt; ++axis)
+		if (dynamic_cast<DateScaleEngine *>(axisScaleEngine(axis)) != nullptr) {
+			replot();
+			break;
+		}
 }
 
 void Chart::prohibitUpdate() {

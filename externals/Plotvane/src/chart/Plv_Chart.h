@@ -129,6 +129,12 @@ public:
 		keep a gap to the picture's edge; a background the renderer paints fills the whole target.
 	*/
 	void renderForExport(QwtPlotRenderer & renderer, QPainter * painter, const QRectF & target);
+	/*! Gives the engines of date-time axes the room their labels have at the chart's current
+		size, so that the next division takes no more ticks than fit without overlapping labels.
+		Labels are measured as written on device (the screen for nullptr).
+	*/
+	void fitDateAxes(const QPaintDevice * device = nullptr);
+
 	/*! Copies a screen grab of the chart to the clipboard and says so in a box. */
 	void copyToClipboardAsPixmap();
 	/*! Copies the chart as an EMF picture (and a PNG) to the clipboard. */
@@ -154,6 +160,10 @@ public slots:
 	void prohibitUpdate();
 	void allowUpdate();
 	void allowUpdateAndReplot();
+
+protected:
+	/*! Date-time axes are divided again for the new room. */
+	void resizeEvent(QResizeEvent * event) override;
 
 private slots:
 	void onChartChanged(int role);

@@ -131,6 +131,9 @@ void Chart::resetAfterVectorExport() {
 void Chart::render(QPainter * painter, const QPointF & position, bool upright, QwtPlotRenderer::LayoutFlag layoutFlag,
 				   const QFlags<QwtPlotRenderer::DiscardFlag> & discardFlags)
 {
+	// the divisions of date-time axes for the size drawn, with the fonts of the painter's device
+	fitDateAxes(painter->device());
+	updateAxes();
 	prepareForVectorExport(true, false);
 	QwtPlotRenderer renderer;
 	renderer.setDiscardFlags(discardFlags);

@@ -90,14 +90,15 @@ void VlrReportFrameClimateAdditional::addClimateItems(const ZELM::ClimateDataLoa
 	chart->setValueAxis(false, RADIATION_AXIS_MAXIMUM, 0, radiationUnit);
 	addItem(new VlrReportFrameItemKeptTogether(radiationHeading, s, chart));
 
-	PLV::ReportFrameItemTimeLineDataMultiChartVertical * wallCharts = new PLV::ReportFrameItemTimeLineDataMultiChartVertical(
-		paintDevice, width, width, 2, true, chartSpace, 0, QString(), axisTitle, false, 10);
+	// one above the other, upright: the months run along the horizontal axis as on the chart above
+	PLV::ReportFrameItemTimeLineDataMultiChart * wallCharts = new PLV::ReportFrameItemTimeLineDataMultiChart(
+		paintDevice, width, 2, true, chartSpace, 0, QString(), axisTitle, false, 10, 0);
 	wallCharts->addLineData(0, midTimes, series(radiation.south, "W/m2"), tr("Global radiation South"), QColor("orange"), 3);
 	wallCharts->setValueAxis(0, false, RADIATION_AXIS_MAXIMUM, 0, radiationUnit);
 	wallCharts->addLineData(1, midTimes, series(radiation.west, "W/m2"), tr("Global radiation West"), QColor("darkorange"),
 						3);
 	wallCharts->setValueAxis(1, false, RADIATION_AXIS_MAXIMUM, 0, radiationUnit);
-	m_radiationCaption.setText(tr("Global radiation to walls facing south (left chart) and west (right chart)."));
+	m_radiationCaption.setText(tr("Global radiation to walls facing south (upper chart) and west (lower chart)."));
 	addItem(new VlrReportFrameItemKeptTogether(wallCharts, s, new Wendle::ReportFrameItemTextFrame(
 		&m_radiationCaption, paintDevice, width, s, 0, false)));
 }
