@@ -2,8 +2,11 @@
 
 	The program reads a project, joins neighbouring grid lines inside the selected range that
 	hold the same assignments (undoing an earlier refinement), discretises the range again
-	(automatically, with variable steps from chosen sides or equidistantly), reports element
-	counts and sizes and writes the project back in the compact form, to the same file or to the
+	(automatically, with variable steps from chosen sides or, without side flags, towards the
+	material boundaries and interfaces, or equidistantly; no element wider than the maximum
+	width, which defaults to the project's MaxElementWidth or 10 mm; a layer of an AIR material
+	stays one element unless splitAir is given), reports element counts and sizes per layer
+	(with a warning where a refined layer does not reach the minimum width) and writes the project back in the compact form, to the same file or to the
 	output file. The file is replaced only after the new content has been written completely
 	beside it, so a failed run never damages the project.
 
