@@ -132,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(Solver, BadInputTest, ::testing::Values(
 		"<KOR:Parameter name=\"ConstantValue\" unit=\"C\">-400</KOR:Parameter>",
 		"Climate condition 'Outdoor temperature' has a temperature below absolute zero" },
 	BadInputCase{ "GridStepNaN", "Wall1D", "Wall1D/Wall1D.v6p",
-		"<XSteps unit=\"mm\">1.1058 1.4376", "<XSteps unit=\"mm\">1.1058 nan",
+		"<XSteps unit=\"mm\">0.1 0.15", "<XSteps unit=\"mm\">0.1 nan",
 		"Error in XML file, line 29: Width 2 of 'XSteps' is not a finite number." },
 	BadInputCase{ "OutputGridOfTooManyRows", "Wall1D", "Wall1D/Wall1D.v6p",
 		"<KOR:Parameter name=\"StepSize\" unit=\"h\">1</KOR:Parameter>",
