@@ -438,12 +438,12 @@ TEST_F(ExampleRun, SaltDryingAccumulatesAndCrystallisesSaltUnderTheSurface) {
 }
 
 
-// The drying brick with a 2 mol/kg solution and a 0.4 mm surface cell: the salt fills the pores
-// under the surface, but crystals (halite 2165 kg/m3) and solution never take more than the
-// brick's open porosity of 0.32 m3/m3, and no salt is lost on the way.
+// The drying brick with a 2 mol/kg solution (on the example's grid, whose surface cell is
+// 0.02 mm thin): the salt fills the pores under the surface, but crystals (halite 2165 kg/m3)
+// and solution never take more than the brick's open porosity of 0.32 m3/m3, and no salt is lost
+// on the way.
 TEST_F(ExampleRun, SaltCrystalsStayWithinThePores) {
 	editProject("SaltDrying1D", "<Reference>1</Reference>", "<Reference>2</Reference>");
-	editProject("SaltDrying1D", "<XSteps unit=\"mm\">1 1.15 ", "<XSteps unit=\"mm\">0.4 1.75 ");
 	ASSERT_EQ(run("SaltDrying1D"), 0) << m_output;
 	const fs::path results = root("SaltDrying1D") / "results";
 	const std::vector<std::vector<double> > halite = allValues(results / "SaltModel - Mass Density of Halite.v6o");
