@@ -27,7 +27,7 @@ class AssignmentsTableTest : public UndoFixture {
 protected:
 	void SetUp() override {
 		UndoFixture::SetUp();
-		handler().loadProject(nullptr, copyExample(m_tmp.m_path, "Section2D"), true);
+		handler().loadProject(nullptr, copyCoarseSection2D(m_tmp.m_path), true);
 		ASSERT_TRUE(handler().isValid());
 		qRegisterMetaType<std::vector<VALLORN::Assignment> >();
 		m_table.reset(new VlrAssignmentsTableWidget);

@@ -27,7 +27,7 @@ struct Edit {
 	const char *				name;
 	std::function<bool()>		run;
 	const char *				text;
-	/*! Expected x and y step counts afterwards (Section2D has 26 x 18). */
+	/*! Expected x and y step counts afterwards (the coarse Section2D has 26 x 18). */
 	std::size_t					nx;
 	std::size_t					ny;
 };
@@ -40,7 +40,7 @@ class GridEditsTest : public UndoFixture, public ::testing::WithParamInterface<E
 protected:
 	void SetUp() override {
 		UndoFixture::SetUp();
-		handler().loadProject(nullptr, copyExample(m_tmp.m_path, "Section2D"), true);
+		handler().loadProject(nullptr, copyCoarseSection2D(m_tmp.m_path), true);
 		ASSERT_TRUE(handler().isValid());
 		ASSERT_EQ(project().discretization.m_xSteps.size(), 26u);
 		ASSERT_EQ(project().discretization.m_ySteps.size(), 18u);

@@ -60,7 +60,7 @@ class ConstructionWidgetTest : public UndoFixture {
 protected:
 	void SetUp() override {
 		UndoFixture::SetUp();
-		handler().loadProject(nullptr, copyExample(m_tmp.m_path, "Section2D"), true);
+		handler().loadProject(nullptr, copyCoarseSection2D(m_tmp.m_path), true);
 		ASSERT_TRUE(handler().isValid());
 		m_widget = m_window->findChild<VlrConstructionWidget *>("constructionWidget");
 		ASSERT_NE(m_widget, nullptr);

@@ -50,6 +50,17 @@ inline QString copyExample(const fs::path & root, const std::string & example) {
 	return QString::fromStdString((root / example / (example + ".v6p")).string());
 }
 
+/*! Copies the example Section2D like copyExample(), with the coarse grid of 26 x 18 elements it
+	once shipped with (data/grid/Section2DCoarse.v6p) instead of its fine grid: the grid editor's
+	tests work out their cell indices on it.
+*/
+inline QString copyCoarseSection2D(const fs::path & root) {
+	const QString file = copyExample(root, "Section2D");
+	fs::copy_file(fs::path(VALLORN_SOURCE_DIR) / "Vallorn6" / "tests" / "data" / "grid" / "Section2DCoarse.v6p",
+				  file.toStdString(), fs::copy_options::overwrite_existing);
+	return file;
+}
+
 inline std::string readFile(const QString & f) { return VallornTest::TempDir::readFile(f.toStdString()); }
 
 inline void writeFile(const QString & f, const std::string & text) {

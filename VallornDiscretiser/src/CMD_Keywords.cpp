@@ -43,12 +43,15 @@ const Entry OPTIONS[Keywords::NUM_O] = {
 	 "Set the minimum y value for discretise in meters. Default value is 0.01."},
 	{"minimumZ", "z", "double", "0.001",
 	 "Set the minimum z value for discretise in meters. Default value is 0.01."},
-	{"maximumX", "X", "double", "0.5",
-	 "Set the maximum x value for discretise in meters. Default value is 1.0."},
-	{"maximumY", "Y", "double", "0.5",
-	 "Set the maximum y value for discretise in meters. Default value is 1.0."},
-	{"maximumZ", "Z", "double", "0.5",
-	 "Set the maximum z value for discretise in meters. Default value is 1.0."},
+	{"maximumX", "X", "double", "0.01",
+	 "Set the maximum x value for discretise in meters. Without it the project's MaxElementWidth applies, "
+	 "or else 0.01."},
+	{"maximumY", "Y", "double", "0.01",
+	 "Set the maximum y value for discretise in meters. Without it the project's MaxElementWidth applies, "
+	 "or else 0.01."},
+	{"maximumZ", "Z", "double", "0.01",
+	 "Set the maximum z value for discretise in meters. Without it the project's MaxElementWidth applies, "
+	 "or else 0.01."},
 	{"nXYZ", "n", "(uint,uint,uint)", "(10,10,10)",
 	 "Set the number of elements which should be introduced in x,y,z direction, element width is calculated. "
 	 "This value is used for over all elements in range. Please use input pattern: \"(nx,ny,nz)\"."},
@@ -73,7 +76,10 @@ const Entry FLAGS[Keywords::NUM_F] = {
 	{"bottom", "4", "true|false", "false", "Do disc from the bottom."},
 	{"front", "5", "true|false", "false", "Do disc from the front."},
 	{"back", "6", "true|false", "false", "Do disc from the back."},
-	{"close-on-exit", "q", "true|false", "false", "Close console window after finished or failed discretisation."}
+	{"close-on-exit", "q", "true|false", "false", "Close console window after finished or failed discretisation."},
+	{"splitAir", "s", "true|false", "false",
+	 "Discretise layers of AIR materials as well. Without it a column, row or stack plane whose material cells "
+	 "are all of a material flagged AIR (a well-mixed air volume) stays one element."}
 };
 
 /*! The entry of a category and index, nullptr when there is none. */

@@ -45,6 +45,7 @@ struct Keywords {
 		F_Front,
 		F_Back,
 		F_CloseOnExit,
+		F_SplitAir,
 		NUM_F
 	};
 };

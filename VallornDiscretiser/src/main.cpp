@@ -2,8 +2,11 @@
 
 	The program reads a project, joins neighbouring grid lines inside the selected range that
 	hold the same assignments (undoing an earlier refinement), discretises the range again
-	(automatically, with variable steps from chosen sides or equidistantly), reports element
-	counts and sizes and writes the project back in the compact form, to the same file or to the
+	(automatically, with variable steps from chosen sides or, without side flags, towards the
+	material boundaries and interfaces, or equidistantly; no element wider than the maximum
+	width, which defaults to the project's MaxElementWidth or 10 mm; a layer of an AIR material
+	stays one element unless splitAir is given), reports element counts and sizes per layer
+	(with a warning where a refined layer does not reach the minimum width) and writes the project back in the compact form, to the same file or to the
 	output file. The file is replaced only after the new content has been written completely
 	beside it, so a failed run never damages the project.
 
@@ -23,6 +26,8 @@
 #include <filesystem>
 #include <iostream>
 #include <limits>
+#include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -37,6 +42,9 @@
 #include <KOR_MessageHandler.h>
 #include <KOR_Path.h>
 #include <KOR_StringUtils.h>
+
+#include <MM_Material.h>
+#include <MM_MaterialIdentification.h>
 
 #include <VALLORN_Assignment.h>
 #include <VALLORN_DiscGrids.h>
@@ -106,6 +114,11 @@ const char * const MSG_DIMS_MAX				= "  max: %1/%2/%3\n";
 const char * const MSG_WRITING				= "Writing project to '%1'\n";
 const char * const MSG_TEMP_FILE			= "Cannot create a temporary file beside '%1': %2";
 const char * const MSG_REPLACE_FILE			= "Cannot replace '%1' by the written project: %2";
+const char * const MSG_AIR_MATERIAL		= "Material '%1' is flagged AIR: its layers stay one element.\n";
+const char * const MSG_MATERIAL_UNREAD		= "Cannot read the file '%1' of material '%2': its layers are discretised as those of a solid material.";
+const char * const MSG_LAYERS				= "Elements per layer in %1-direction:\n";
+const char * const MSG_LAYER				= "  layer %1 (%2 m%3): %4 element(s), %5 m to %6 m\n";
+const char * const MSG_MINIMUM_NOT_REACHED	= "Layer %1 in %2-direction (%3 m): its smallest element is %4 m, the minimum element width %5 m is not reached. A larger stretch factor or a smaller maximum element width gives finer elements at its sides.";
 const char * const MSG_CRITICAL_ERROR		= "Critical error, discretisation aborted.";
 
 const char * const MODE_AUTO = "auto";
@@ -117,6 +130,8 @@ const double DEFAULT_STRETCH		= 1.25;
 const double DEFAULT_MINIMUM		= 0.001;
 const double UNLIMITED				= std::numeric_limits<double>::max();
 const double DEFAULT_EQUI_WIDTH		= 0.001;
+// largest element width when neither the command line nor the project sets one
+const double DEFAULT_MAXIMUM		= 0.01;
 // the stretch function's steepness 0.5 * stretch + 1.6 must stay positive
 const double LOWEST_ANALYTIC_STRETCH = -3.2;
 
@@ -129,6 +144,9 @@ void progress(const std::string & msg, int level = 1) {
 }
 void progress(const KOR::FormatText & msg, int level = 1) {
 	KOR::message(msg, KOR::MSG_PROGRESS, FUNC_ID, level);
+}
+void warning(const KOR::FormatText & msg) {
+	KOR::message(msg, KOR::MSG_WARNING, FUNC_ID, 1);
 }
 void error(const std::string & msg) {
 	KOR::message(msg, KOR::MSG_ERROR, FUNC_ID, -1);
@@ -298,9 +316,74 @@ unsigned int & firstOf(int d, VALLORN::Range & r) { return d == 0 ? r.m_left : (
 unsigned int & lastOf(int d, VALLORN::Range & r) { return d == 0 ? r.m_right : (d == 1 ? r.m_top : r.m_front); }
 
 
+/*! Names of the project's materials whose files carry the flag AIR; a file that cannot be read
+	gives a warning and counts as a solid material.
+*/
+std::set<std::string> airMaterials(const VALLORN::Project & project, const std::string & projectFile) {
+	std::map<std::string, KOR::Path> placeholders = project.placeholders;
+	std::filesystem::path dir = std::filesystem::absolute(std::filesystem::path(projectFile)).parent_path();
+	placeholders["Project Directory"] = KOR::Path(dir.string());
+	std::set<std::string> air;
+	for (const VALLORN::MaterialReference & m : project.materials.m_materialReferences) {
+		try {
+			MM::Material mat;
+			mat.read(m.m_filePath.withReplacedPlaceholders(placeholders));
+			if (mat.m_identification.m_flags & MM::MaterialIdentification::AIR) {
+				air.insert(m.m_name);
+				progress(KOR::FormatText(MSG_AIR_MATERIAL).arg(m.m_name));
+			}
+		}
+		catch (std::exception &) {
+			warning(KOR::FormatText(MSG_MATERIAL_UNREAD).arg(m.m_filePath.str()).arg(m.m_name));
+		}
+	}
+	return air;
+}
+
+
+/*! Calls f with the material of every material cell of line i of direction d (0 x, 1 y, 2 z). */
+template <typename F>
+void forMaterialsOfLine(const VALLORN::Disc::AssignmentGrid & grid, int d, unsigned int i, F f) {
+	for (unsigned int z = 0; z < grid.m_nz; ++z)
+		for (unsigned int y = 0; y < grid.m_ny; ++y)
+			for (unsigned int x = 0; x < grid.m_nx; ++x) {
+				if ((d == 0 && x != i) || (d == 1 && y != i) || (d == 2 && z != i))
+					continue;
+				if (grid.cell(x, y, z).m_material != nullptr)
+					f(grid.cell(x, y, z).m_material->m_name);
+			}
+}
+
+
+/*! True when line i of direction d has material cells and all of them hold one of the materials. */
+bool lineOnlyOf(const VALLORN::Disc::AssignmentGrid & grid, int d, unsigned int i, const std::set<std::string> & materials) {
+	bool any = false, other = false;
+	forMaterialsOfLine(grid, d, i, [&](const std::string & name) {
+		any = true;
+		if (materials.count(name) == 0)
+			other = true;
+	});
+	return any && !other;
+}
+
+
+/*! The material of line i of direction d when all its material cells hold the same one, else empty. */
+std::string lineMaterial(const VALLORN::Disc::AssignmentGrid & grid, int d, unsigned int i) {
+	std::string material;
+	bool mixed = false;
+	forMaterialsOfLine(grid, d, i, [&](const std::string & name) {
+		if (!material.empty() && material != name)
+			mixed = true;
+		material = name;
+	});
+	return mixed ? std::string() : material;
+}
+
+
 /*! Splits each cell of the working range in direction d (0 x, 1 y, 2 z) once: splitCell gets the
-	range narrowed to that cell, whose index is moved past the cells inserted before it, and changes
-	the step vectors; the range's last index of d then covers all new cells.
+	range narrowed to that cell, whose index is moved past the cells inserted before it, and the
+	cell's number within the range at entry, and changes the step vectors; the range's last index
+	of d then covers all new cells.
 */
 template <typename SplitCell>
 void splitEachCell(const KOR::UnitVector (&steps)[3], int d, VALLORN::Range & range, SplitCell splitCell) {
@@ -311,10 +394,59 @@ void splitEachCell(const KOR::UnitVector (&steps)[3], int d, VALLORN::Range & ra
 		VALLORN::Range cell = range;
 		firstOf(d, cell) = lastOf(d, cell) = first + inserted;
 		const std::size_t before = steps[d].size();
-		splitCell(cell);
+		splitCell(cell, c);
 		inserted += static_cast<unsigned int>(steps[d].size() - before + 1);
 	}
 	lastOf(d, range) = first + inserted - 1;
+}
+
+
+/*! Prints per direction of the mask, for every line of the merged grid inside the range, the
+	number of elements it became and their smallest and largest width; warns about each line that
+	was split but whose smallest element is wider than the minimum (when minimum is given).
+	The new elements of a line are those whose middles lie inside it.
+*/
+void reportLayers(const KOR::UnitVector (&merged)[3], const VALLORN::Range & mergedRange,
+				  const VALLORN::Disc::AssignmentGrid & mergedGrid, const KOR::UnitVector (&steps)[3], int dirMask,
+				  const double * minimum)
+{
+	for (int d = 0; d < 3; ++d) {
+		VALLORN::Range r = mergedRange;
+		if ((dirMask & (1 << d)) == 0 || firstOf(d, r) > lastOf(d, r))
+			continue;
+		progress(KOR::FormatText(MSG_LAYERS).arg(DIR_LETTERS[d]));
+		const std::vector<double> & old = merged[d].m_values;
+		const std::vector<double> & now = steps[d].m_values;
+		double lower = 0;
+		for (unsigned int i = 0; i < firstOf(d, r); ++i)
+			lower += old[i];
+		// position of the new element's lower face
+		std::size_t k = 0;
+		double pos = 0;
+		for (unsigned int i = firstOf(d, r); i <= lastOf(d, r) && i < old.size(); ++i) {
+			const double upper = lower + old[i];
+			while (k < now.size() && pos + 0.5 * now[k] < lower) {
+				pos += now[k];
+				++k;
+			}
+			unsigned int count = 0;
+			double mn = UNLIMITED, mx = 0;
+			while (k < now.size() && pos + 0.5 * now[k] < upper) {
+				mn = std::min(mn, now[k]);
+				mx = std::max(mx, now[k]);
+				++count;
+				pos += now[k];
+				++k;
+			}
+			const std::string material = lineMaterial(mergedGrid, d, i);
+			progress(KOR::FormatText(MSG_LAYER).arg(i - firstOf(d, r)).arg(old[i])
+					 .arg(material.empty() ? std::string() : ", " + material).arg(count).arg(mn).arg(mx));
+			if (minimum != nullptr && count > 1 && mn > minimum[d] * (1 + 1e-6))
+				warning(KOR::FormatText(MSG_MINIMUM_NOT_REACHED).arg(i - firstOf(d, r)).arg(DIR_LETTERS[d])
+						.arg(old[i]).arg(mn).arg(minimum[d]));
+			lower = upper;
+		}
+	}
 }
 
 
@@ -522,6 +654,8 @@ int runDiscretiser(KOR::ArgParser & args) {
 	const Keywords::options_t maxOptions[3] = {Keywords::O_MaximumX, Keywords::O_MaximumY, Keywords::O_MaximumZ};
 	double minimum[3] = {DEFAULT_MINIMUM, DEFAULT_MINIMUM, DEFAULT_MINIMUM};
 	double maximum[3] = {UNLIMITED, UNLIMITED, UNLIMITED};
+	// without an option the project's maximum element width applies, or else the default one
+	const double defaultMaximum = disc.m_maxElementWidth.m_value > 0 ? disc.m_maxElementWidth.m_value : DEFAULT_MAXIMUM;
 	for (int d = 0; d < 3; ++d) {
 		if ((dirMask & (1 << d)) == 0)
 			continue;
@@ -551,6 +685,8 @@ int runDiscretiser(KOR::ArgParser & args) {
 			if (mx > minimum[d])
 				maximum[d] = mx;
 		}
+		else if (mode != MODE_EQUI && defaultMaximum > minimum[d])
+			maximum[d] = defaultMaximum;
 		// a factor below 1 makes the geometric series shrink and never end
 		if (mode == MODE_AUTO && (!(stretch[d] >= 1) || !std::isfinite(stretch[d]))) {
 			error(KOR::FormatText(MSG_STRETCH_BELOW_ONE).arg(DIR_NAMES[d]).arg(stretch[d]));
@@ -588,6 +724,15 @@ int runDiscretiser(KOR::ArgParser & args) {
 		return 1;
 	}
 
+	// layers of AIR materials are well-mixed volumes: one element each unless asked otherwise
+	std::set<std::string> air;
+	if (mode != MODE_EQUI && !args.flagEnabled(flagName(Keywords::F_SplitAir)))
+		air = airMaterials(project, projectFile);
+	// the merged grid, to which the element counts per layer refer
+	const KOR::UnitVector merged[3] = {steps[0], steps[1], steps[2]};
+	const VALLORN::Range mergedRange = range;
+	const VALLORN::Disc::AssignmentGrid mergedGrid = grid;
+
 	// *** discretisation ***
 	progress(MSG_DISCRETISING);
 	if (mode == MODE_AUTO) {
@@ -604,7 +749,7 @@ int runDiscretiser(KOR::ArgParser & args) {
 				progress(KOR::FormatText(MSG_DISC_DIRECTION).arg(DIR_LETTERS[d]), 2);
 				KOR::IndentationGuard indentDir;
 				VALLORN::Disc::autoDisc(grid, steps[0], steps[1], steps[2], assignments, 1 << d, range,
-										minimum[d], maximum[d], stretch[d], true);
+										minimum[d], maximum[d], stretch[d], true, 0, air);
 				progress(KOR::FormatText(MSG_RANGE_AFTER_STEP).arg(range.toString()), 2);
 				progress(MSG_UPDATING_GRID);
 				rebuildGrid();
@@ -625,13 +770,27 @@ int runDiscretiser(KOR::ArgParser & args) {
 					progress(KOR::FormatText(MSG_SKIPPING).arg(DIR_LETTERS[d]), 2);
 					continue;
 				}
-				const int discMode = (args.flagEnabled(flagName(lower[d])) ? 1 : 0) |
+				const int flagMode = (args.flagEnabled(flagName(lower[d])) ? 1 : 0) |
 									 (args.flagEnabled(flagName(upper[d])) ? 2 : 0);
+				// the disc mode of each cell from the grid before this direction is split: the side
+				// flags, or without them the sides at material boundaries and interfaces
+				VALLORN::Disc::BoundaryIDGrid bid;
+				VALLORN::Disc::updateBoundaryIDGrid(grid.m_nx, grid.m_ny, grid.m_nz, assignments, bid);
+				std::vector<int> modes;
+				for (unsigned int i = firstOf(d, range); i <= lastOf(d, range); ++i) {
+					if (lineOnlyOf(grid, d, i, air))
+						modes.push_back(0);
+					else if (flagMode != 0)
+						modes.push_back(flagMode);
+					else
+						modes.push_back(VALLORN::Disc::discModeOfLine(grid, bid, 1 << d, i, air));
+				}
 				progress(KOR::FormatText(MSG_DISC_DIRECTION).arg(DIR_LETTERS[d]), 2);
-				splitEachCell(steps, d, range, [&](VALLORN::Range & cell) {
+				splitEachCell(steps, d, range, [&](VALLORN::Range & cell, unsigned int c) {
 					VALLORN::Disc::discretizeDirection(steps[0], steps[1], steps[2], assignments, 1 << d, cell, false,
-													   discMode, minimum[d], maximum[d], stretch[d], false);
+													   modes[c], minimum[d], maximum[d], stretch[d], false);
 				});
+				rebuildGrid();
 			}
 		}
 		catch (KOR::Exception & ex) {
@@ -648,7 +807,7 @@ int runDiscretiser(KOR::ArgParser & args) {
 				double total = 0;
 				for (unsigned int i = range.m_left; i <= range.m_right; ++i)
 					total += steps[0].m_values[i];
-				splitEachCell(steps, 0, range, [&](VALLORN::Range & cell) {
+				splitEachCell(steps, 0, range, [&](VALLORN::Range & cell, unsigned int) {
 					const double w = steps[0].m_values[cell.m_left];
 					double target;
 					if (countPerCell)
@@ -670,6 +829,7 @@ int runDiscretiser(KOR::ArgParser & args) {
 	// *** statistics ***
 	rebuildGrid();
 	progress(MSG_COUNTING);
+	reportLayers(merged, mergedRange, mergedGrid, steps, dirMask, mode == MODE_EQUI ? nullptr : minimum);
 	unsigned int used = 0;
 	for (unsigned int z = 0; z < grid.m_nz; ++z)
 		for (unsigned int y = 0; y < grid.m_ny; ++y)

@@ -68,6 +68,38 @@ const std::string TWO_ROWS_TEXT = projectText(
 	"  <Assignment type=\"Interface\" location=\"Bottom\"><Reference>Ground</Reference><Range>0 0 1 0</Range></Assignment>\n");
 const char * const TWO_ROWS = TWO_ROWS_TEXT.c_str();
 
+/*! TWO_LAYERS with a maximum element width of 50 mm in the project. */
+const std::string TWO_LAYERS_MAX_50_TEXT = projectText(
+	"  <XSteps unit=\"mm\">50 200</XSteps>\n"
+	"  <YSteps unit=\"m\">1</YSteps>\n"
+	"  <ZSteps unit=\"m\">1</ZSteps>\n"
+	"  <KOR:Parameter name=\"MaxElementWidth\" unit=\"mm\">50</KOR:Parameter>\n",
+	"  <Assignment type=\"Material\" location=\"Element\"><Reference>A</Reference><Range>0 0 0 0</Range></Assignment>\n"
+	"  <Assignment type=\"Material\" location=\"Element\"><Reference>B</Reference><Range>1 0 1 0</Range></Assignment>\n"
+	"  <Assignment type=\"Interface\" location=\"Left\"><Reference>Outside</Reference><Range>0 0 0 0</Range></Assignment>\n"
+	"  <Assignment type=\"Interface\" location=\"Right\"><Reference>Inside</Reference><Range>1 0 1 0</Range></Assignment>\n");
+const char * const TWO_LAYERS_MAX_50 = TWO_LAYERS_MAX_50_TEXT.c_str();
+
+/*! A board of 50 mm (material file without flags) beside 200 mm of room air (a material file
+	flagged AIR), with an interface at the board's back.
+*/
+const std::string BOARD_AND_ROOM_TEXT =
+	"<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n"
+	"<VallornProject fileVersion=\"6.1\">\n"
+	"<DirectoryPlaceholders><Placeholder name=\"Materials\">" VALLORN_EXAMPLE_MATERIALS "</Placeholder></DirectoryPlaceholders>\n"
+	"<Materials>\n"
+	"  <MaterialReference name=\"Board\">${Materials}/ParticleBoard_106.m6</MaterialReference>\n"
+	"  <MaterialReference name=\"Room\">${Materials}/RoomAir_107.m6</MaterialReference>\n"
+	"</Materials>\n"
+	"<Discretization><XSteps unit=\"mm\">50 200</XSteps></Discretization>\n"
+	"<Assignments>\n"
+	"  <Assignment type=\"Material\" location=\"Element\"><Reference>Board</Reference><Range>0 0 0 0</Range></Assignment>\n"
+	"  <Assignment type=\"Material\" location=\"Element\"><Reference>Room</Reference><Range>1 0 1 0</Range></Assignment>\n"
+	"  <Assignment type=\"Interface\" location=\"Left\"><Reference>Back</Reference><Range>0 0 0 0</Range></Assignment>\n"
+	"</Assignments>\n"
+	"</VallornProject>\n";
+const char * const BOARD_AND_ROOM = BOARD_AND_ROOM_TEXT.c_str();
+
 struct RunResult {
 	int			exitCode = -1;
 	std::string	output;
@@ -184,9 +216,16 @@ double stretchStep(double a, int i) {
 	auto p = [&](int k) { return k == 0 ? 0.0 : (k == 3 ? a : a * (1 + std::tanh(e * (k / 3.0 - 1)) / T)); };
 	return p(i + 1) - p(i);
 }
+// The stretch function fine at both sides, steepness 2.225: N = floor(1 / ((2s/a - 1) tanh(e)/(2e)
+//   + 0.5) + 0.5) is 3 for 50 mm and for 200 mm (s = 10 mm); positions a/2 (1 + tanh(2e (i/3 - 1/2)) / tanh(e)).
+double bothSidesStep(double a, int i) {
+	const double e = 2.225, T = std::tanh(e);
+	auto p = [&](int k) { return k == 0 ? 0.0 : (k == 3 ? a : a * 0.5 * (1 + std::tanh(2 * e * (k / 3.0 - 0.5)) / T)); };
+	return p(i + 1) - p(i);
+}
 
 const GridCase GRID_CASES[] = {
-	{"auto_bothLayersFineAtBothSides", TWO_LAYERS, {"--mode=auto", "-x=0.01", "-l=2"},
+	{"auto_bothLayersFineAtBothSides", TWO_LAYERS, {"--mode=auto", "-x=0.01", "-l=2", "-X=1"},
 	 {0.01, 0.015, 0.015, 0.01, 0.01, 0.02, 0.04, 0.06, 0.04, 0.02, 0.01}, {1},
 	 {"0 0 3 0", "4 0 10 0", "0 0 0 0", "10 0 10 0", "0 0 10 0"}},
 	// the 60 mm middle element above 50 mm widens to its 40 mm neighbours: 140 mm in three steps
@@ -195,33 +234,54 @@ const GridCase GRID_CASES[] = {
 	// a maximum not above the minimum means no maximum
 	{"auto_maximumBelowMinimumIsNone", TWO_LAYERS, {"-x=0.01", "-l=2", "-X=0.005"},
 	 {0.01, 0.015, 0.015, 0.01, 0.01, 0.02, 0.04, 0.06, 0.04, 0.02, 0.01}, {1}, {}},
-	{"auto_stretchXOverridesLevelOfDetail", TWO_LAYERS, {"-x=0.01", "-l=3", "--stretchX=2"},
+	{"auto_stretchXOverridesLevelOfDetail", TWO_LAYERS, {"-x=0.01", "-l=3", "--stretchX=2", "-X=1"},
 	 {0.01, 0.015, 0.015, 0.01, 0.01, 0.02, 0.04, 0.06, 0.04, 0.02, 0.01}, {1}, {}},
 	// rows: the bottom row is fine at both sides (interface below, material above), the upper row
 	// at its lower side; the two columns hold the same and are not in the mask
-	{"auto_rowsOnly", TWO_ROWS, {"-d=Y", "-y=0.01", "-l=2"},
+	{"auto_rowsOnly", TWO_ROWS, {"-d=Y", "-y=0.01", "-l=2", "-Y=1"},
 	 {0.05, 0.2}, join({{0.01, 0.015, 0.015, 0.01}, {0.01, 0.02, 0.04}, repeat(0.13 / 3, 3)}),
 	 {"0 0 1 3", "0 4 1 9", "0 0 1 0"}},
 	// x and z: the equal columns are merged and stay one element (no interface left or right)
 	{"auto_directionZX", TWO_ROWS, {"-d=ZX", "-x=0.01", "-l=2"},
 	 {0.25}, {0.05, 0.2}, {"0 0 0 0", "0 1 0 1", "0 0 0 0"}},
 	// a selection of the second layer only
-	{"auto_selection", TWO_LAYERS, {"-x=0.01", "-l=2", "--selection=[(1,0,0);(1,0,0)]"},
+	{"auto_selection", TWO_LAYERS, {"-x=0.01", "-l=2", "-X=1", "--selection=[(1,0,0);(1,0,0)]"},
 	 {0.05, 0.01, 0.02, 0.04, 0.06, 0.04, 0.02, 0.01}, {1},
 	 {"0 0 0 0", "1 0 7 0", "0 0 0 0", "7 0 7 0", "0 0 7 0"}},
 	// a selection with a direction given backwards leaves that direction alone
 	{"auto_invertedSelection", TWO_LAYERS, {"-x=0.01", "-l=2", "-c=(1,0,0);(0,0,0)"},
 	 {0.05, 0.2}, {1}, {}},
 	// variable: every cell of the range once, fine from the left with the stretch function
-	{"vari_fromTheLeft", TWO_LAYERS, {"-m=vari", "-d=X", "-x=0.01", "-1"},
+	{"vari_fromTheLeft", TWO_LAYERS, {"-m=vari", "-d=X", "-x=0.01", "-X=1", "-1"},
 	 {stretchStep(0.05, 0), stretchStep(0.05, 1), stretchStep(0.05, 2),
 	  stretchStep(0.2, 0), stretchStep(0.2, 1), stretchStep(0.2, 2)}, {1},
 	 {"0 0 2 0", "3 0 5 0", "0 0 0 0", "5 0 5 0", "0 0 5 0"}},
-	{"vari_fromTheRight", TWO_LAYERS, {"-m=vari", "-d=X", "-x=0.01", "--right"},
+	{"vari_fromTheRight", TWO_LAYERS, {"-m=vari", "-d=X", "-x=0.01", "-X=1", "--right"},
 	 {stretchStep(0.05, 2), stretchStep(0.05, 1), stretchStep(0.05, 0),
 	  stretchStep(0.2, 2), stretchStep(0.2, 1), stretchStep(0.2, 0)}, {1}, {}},
-	// no side flag: disc mode 0, every cell stays one element
-	{"vari_noSideKeepsCells", TWO_LAYERS, {"-m=vari", "-x=0.01"}, {0.05, 0.2}, {1}, {}},
+	// no side flag: each cell fine towards its interfaces and material neighbours, here both sides
+	{"vari_noSideRefinesAtMaterialBoundaries", TWO_LAYERS, {"-m=vari", "-x=0.01", "-X=1"},
+	 {bothSidesStep(0.05, 0), bothSidesStep(0.05, 1), bothSidesStep(0.05, 2),
+	  bothSidesStep(0.2, 0), bothSidesStep(0.2, 1), bothSidesStep(0.2, 2)}, {1},
+	 {"0 0 2 0", "3 0 5 0", "0 0 0 0", "5 0 5 0", "0 0 5 0"}},
+	// without a maximum on the command line the default one of 10 mm: 5 10 10 10 10 5 | 5 10 20 40 50
+	// 40 20 10 5, whose steps from the first to the last one above 10 mm (170 mm) become 17 of 10 mm
+	{"auto_defaultMaximumWidth", TWO_LAYERS, {"-x=0.005", "-l=2"},
+	 join({{0.005}, repeat(0.01, 4), {0.005, 0.005}, repeat(0.01, 19), {0.005}}), {1}, {}},
+	// the project's maximum element width applies when the command line gives none
+	{"auto_projectMaximumWidth", TWO_LAYERS_MAX_50, {"-x=0.01", "-l=2"},
+	 join({{0.01, 0.015, 0.015, 0.01, 0.01, 0.02}, repeat(0.14 / 3, 3), {0.02, 0.01}}), {1}, {}},
+	{"auto_commandLineOverridesProjectMaximum", TWO_LAYERS_MAX_50, {"-x=0.01", "-l=2", "-X=1"},
+	 {0.01, 0.015, 0.015, 0.01, 0.01, 0.02, 0.04, 0.06, 0.04, 0.02, 0.01}, {1}, {}},
+	// room air stays one element, also in variable mode; the board is fine at its back (interface)
+	// and towards the room
+	{"auto_airLayerStaysOneElement", BOARD_AND_ROOM, {"-x=0.01", "-l=2", "-X=1"}, {0.01, 0.015, 0.015, 0.01, 0.2}, {1},
+	 {"0 0 3 0", "4 0 4 0", "0 0 0 0"}},
+	// asked to split the room: fine towards the board only (no interface at its far side)
+	{"auto_airLayerSplitWhenAsked", BOARD_AND_ROOM, {"-x=0.01", "-l=2", "-X=1", "--splitAir"},
+	 join({{0.01, 0.015, 0.015, 0.01, 0.01, 0.02, 0.04}, repeat(0.13 / 3, 3)}), {1}, {}},
+	{"vari_airLayerStaysOneElement", BOARD_AND_ROOM, {"-m=vari", "-x=0.01", "-X=1", "-1", "-2"},
+	 {bothSidesStep(0.05, 0), bothSidesStep(0.05, 1), bothSidesStep(0.05, 2), 0.2}, {1}, {}},
 	// widths not above the minimum stay as they are
 	{"vari_minimumAboveWidths", TWO_LAYERS, {"-m=vari", "-x=0.3", "-1", "-2"}, {0.05, 0.2}, {1}, {}},
 	// equidistant, a count over the whole range: steps of about 250/4 mm; 50 mm stays one element,
@@ -252,6 +312,50 @@ TEST_P(DiscretiserGrid, writesTheGridWorkedOutByHand) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, DiscretiserGrid, ::testing::ValuesIn(GRID_CASES), gridCaseName);
+
+
+TEST_F(Discretiser, keepsTheProjectsMaximumElementWidth) {
+	write(TWO_LAYERS_MAX_50);
+	ASSERT_EQ(run({"-x=0.01"}).exitCode, 0);
+	EXPECT_DOUBLE_EQ(result().discretization.m_maxElementWidth.m_value, 0.05);
+	write(TWO_LAYERS);
+	ASSERT_EQ(run({"-x=0.01"}).exitCode, 0);
+	EXPECT_EQ(result().discretization.m_maxElementWidth.m_value, 0);
+}
+
+
+TEST_F(Discretiser, listsTheElementsOfEachLayerAndSaysWhereTheMinimumIsNotReached) {
+	struct Case {
+		const char *				name;
+		std::vector<std::string>	args;
+		std::vector<std::string>	lines;		// in the listing
+		bool						notReached;	// the minimum of the 200 mm layer
+	};
+	// the stretch function of steepness 0.5 * 2 + 1.6 = 2.6 splits 200 mm into 3 elements with a
+	// first one of 0.1 (1 + tanh(-0.8667)/tanh(2.6)) = 29.2 mm, far above the 2 mm asked for; with
+	// the default maximum the layer gets 20 equal elements of 10 mm, still above 2 mm
+	const Case cases[] = {
+		{"auto", {"-x=0.01", "-l=2", "-X=1"},
+		 {"Elements per layer in X-direction:", "  layer 0 (0.05 m, A): 4 element(s), 0.01 m to 0.015 m",
+		  "  layer 1 (0.2 m, B): 7 element(s), 0.01 m to 0.06 m"}, false},
+		{"variStretch", {"-m=vari", "-d=X", "-F=2", "-x=0.002", "-X=1", "-1", "-2"},
+		 {"  layer 1 (0.2 m, B): 3 element(s), 0.0292", "Layer 1 in X-direction (0.2 m): its smallest element is 0.0292"}, true},
+		{"variDefaultMaximum", {"-m=vari", "-d=X", "-F=2", "-x=0.002", "-1", "-2"},
+		 {"  layer 1 (0.2 m, B): 20 element(s), 0.01 m to 0.01 m",
+		  "Layer 1 in X-direction (0.2 m): its smallest element is 0.01 m, the minimum element width 0.002 m is not reached."},
+		 true}
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.name);
+		write(TWO_LAYERS);
+		const RunResult r = run(c.args);
+		ASSERT_EQ(r.exitCode, 0) << r.output;
+		for (const std::string & line : c.lines)
+			EXPECT_TRUE(contains(r.output, line)) << line << "\n" << r.output;
+		EXPECT_EQ(contains(r.output, "Layer 1 in X-direction (0.2 m): its smallest element"), c.notReached) << r.output;
+		EXPECT_TRUE(contains(r.output, "Grid successfully discretised")) << r.output;
+	}
+}
 
 
 TEST_F(Discretiser, discretisingAgainUndoesTheEarlierRefinementFirst) {
@@ -306,7 +410,7 @@ TEST_F(Discretiser, helpAndManPageEndWithZero) {
 	const RunResult help = run({"--help"}, false);
 	EXPECT_EQ(help.exitCode, 0);
 	for (const char * part : {"VallornDiscretiser", "--mode", "auto|equi|vari", "--selection", "--nXYZEach",
-							  "--close-on-exit", "--allBoundaries", "X|Y|Z|XY|YZ|XZ|XYZ"})
+							  "--close-on-exit", "--allBoundaries", "--splitAir", "X|Y|Z|XY|YZ|XZ|XYZ"})
 		EXPECT_TRUE(contains(help.output, part)) << part << "\n" << help.output;
 	const RunResult man = run({"--man-page"}, false);
 	EXPECT_EQ(man.exitCode, 0);

@@ -646,8 +646,9 @@ TEST_F(ContinuationTest, ResultFilesWithoutTheirRowsUpToTheRestartTimeAreRefused
 
 
 TEST_F(ContinuationTest, ControlledHeatingContinuesAsTheUninterruptedRun) {
-	// the wall under constant climates with a controlled heater in the brick and its sensor at
-	// the outer surface: the heating goes on when the surface falls below 2 C (after about 12 h)
+	// the wall under constant climates with a controlled heater in the brick (the 10 mm element
+	// 43, 165 mm to 175 mm from the outside) and its sensor at the outer surface (element 3,
+	// 0.5 mm to 0.8 mm deep): the heating goes on when the surface falls below 2 C (after about 12 h)
 	// and off above 3 C (about 3 h later)
 	useExample("Wall1D");
 	const fs::path project = m_dir / m_project;
@@ -673,11 +674,11 @@ TEST_F(ContinuationTest, ControlledHeatingContinuesAsTheUninterruptedRun) {
 			  "\t\t\t</OutputFile>\n\t\t</OutputFiles>");
 	replaceIn(project, "\t</Assignments>",
 			  "\t\t<Assignment type=\"FieldCondition\" location=\"Element\">\n\t\t\t<Reference>Heater</Reference>\n"
-			  "\t\t\t<Range>30 0 30 0</Range>\n\t\t</Assignment>\n"
+			  "\t\t\t<Range>43 0 43 0</Range>\n\t\t</Assignment>\n"
 			  "\t\t<Assignment type=\"Output\" location=\"Element\">\n\t\t\t<Reference>T_SensorSurfaceOutside</Reference>\n"
-			  "\t\t\t<Range>0 0 0 0</Range>\n\t\t</Assignment>\n"
+			  "\t\t\t<Range>3 0 3 0</Range>\n\t\t</Assignment>\n"
 			  "\t\t<Assignment type=\"Output\" location=\"Element\">\n\t\t\t<Reference>Heating power</Reference>\n"
-			  "\t\t\t<Range>30 0 30 0</Range>\n\t\t</Assignment>\n\t</Assignments>");
+			  "\t\t\t<Range>43 0 43 0</Range>\n\t\t</Assignment>\n\t</Assignments>");
 	setDuration("3");
 	const auto reference = uninterruptedResults();
 	// the run switches on and off and on again

@@ -191,7 +191,7 @@ std::vector<std::string> linesWithoutCreationTime(const fs::path & file) {
 
 
 TEST_F(ExampleRun, Section2DResultsDoNotDependOnTheThreadCount) {
-	// the 468 elements make a team of two threads: the flux and derivative loops are shared out
+	// the 4687 elements make a team of threads: the flux and derivative loops are shared out
 	ASSERT_EQ(run("Section2D", 1), 0) << m_output;
 	const fs::path first = m_work.m_path / "results_1thread";
 	fs::rename(root("Section2D") / "results", first);
@@ -438,12 +438,12 @@ TEST_F(ExampleRun, SaltDryingAccumulatesAndCrystallisesSaltUnderTheSurface) {
 }
 
 
-// The drying brick with a 2 mol/kg solution and a 0.4 mm surface cell: the salt fills the pores
-// under the surface, but crystals (halite 2165 kg/m3) and solution never take more than the
-// brick's open porosity of 0.32 m3/m3, and no salt is lost on the way.
+// The drying brick with a 2 mol/kg solution (on the example's grid, whose surface cell is
+// 0.02 mm thin): the salt fills the pores under the surface, but crystals (halite 2165 kg/m3)
+// and solution never take more than the brick's open porosity of 0.32 m3/m3, and no salt is lost
+// on the way.
 TEST_F(ExampleRun, SaltCrystalsStayWithinThePores) {
 	editProject("SaltDrying1D", "<Reference>1</Reference>", "<Reference>2</Reference>");
-	editProject("SaltDrying1D", "<XSteps unit=\"mm\">1 1.15 ", "<XSteps unit=\"mm\">0.4 1.75 ");
 	ASSERT_EQ(run("SaltDrying1D"), 0) << m_output;
 	const fs::path results = root("SaltDrying1D") / "results";
 	const std::vector<std::vector<double> > halite = allValues(results / "SaltModel - Mass Density of Halite.v6o");
@@ -491,10 +491,16 @@ TEST_F(ExampleRun, VOCEmissionIntoAVentilatedRoom) {
 		EXPECT_NEAR(room[i].at(1), 2.5*concentration[i].at(1)*1e-6, 1e-5*room[i].at(1)) << "hour " << adsorbed[i][0];
 		EXPECT_LE(vented[i].at(1), 0);
 	}
-	// the room concentration peaks early and then falls as the board's surface is depleted
-	const double peak = concentration[1].at(1);
+	// the room concentration peaks within the first hours (the air change needs some time to
+	// balance the emission) and then falls as the board's surface is depleted
+	std::size_t top = 1;
+	for (std::size_t i = 1; i < concentration.size(); ++i)
+		if (concentration[i].at(1) > concentration[top].at(1))
+			top = i;
+	EXPECT_LE(concentration[top].at(0), 3);
+	const double peak = concentration[top].at(1);
 	EXPECT_GT(peak, concentration.back().at(1)*5);
-	for (std::size_t i = 2; i < concentration.size(); ++i)
+	for (std::size_t i = top + 1; i < concentration.size(); ++i)
 		EXPECT_LE(concentration[i].at(1), concentration[i - 1].at(1)*(1 + 1e-9)) << "hour " << concentration[i][0];
 	// after a month part of the toluene is still in the board
 	EXPECT_GT(adsorbed.back().at(1), 0.3*m0);

@@ -525,8 +525,8 @@ TEST(VallornSolverTest, UncoveredElementsAreNamedOnce) {
 	const fs::path project = work.m_path / "Wall1D/Wall1D.v6p";
 	std::string text = VallornTest::TempDir::readFile(project);
 	// the brick starts two elements later, the mineral wool ends three elements earlier
-	for (const std::pair<const char *, const char *> & edit : { std::make_pair("<Range>10 0 45 0</Range>", "<Range>12 0 45 0</Range>"),
-															  std::make_pair("<Range>46 0 69 0</Range>", "<Range>46 0 66 0</Range>") }) {
+	for (const std::pair<const char *, const char *> & edit : { std::make_pair("<Range>19 0 61 0</Range>", "<Range>21 0 61 0</Range>"),
+															  std::make_pair("<Range>62 0 90 0</Range>", "<Range>62 0 87 0</Range>") }) {
 		const std::size_t pos = text.find(edit.first);
 		ASSERT_NE(pos, std::string::npos) << edit.first;
 		text.replace(pos, std::string(edit.first).size(), edit.second);
@@ -535,7 +535,7 @@ TEST(VallornSolverTest, UncoveredElementsAreNamedOnce) {
 
 	const RunResult r = runSolver({ "-x", "-t", project.string() }, work.m_path);
 	const std::string warning = "Construction elements without material assignment (left out of the construction, "
-								"ranges 'left bottom right top'): 10 0 11 0, 67 0 69 0.";
+								"ranges 'left bottom right top'): 19 0 20 0, 88 0 90 0.";
 	const std::size_t first = r.output.find(warning);
 	EXPECT_NE(first, std::string::npos) << r.output;
 	EXPECT_EQ(r.output.find(warning, first + 1), std::string::npos) << "warned more than once\n" << r.output;

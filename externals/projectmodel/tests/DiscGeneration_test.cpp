@@ -8,6 +8,8 @@
 #include <functional>
 #include <limits>
 #include <numeric>
+#include <set>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -285,10 +287,10 @@ TEST(Disc, discretizeDirectionStopsAtTheFirstCellNotWiderThanTheMinimum) {
 
 class AutoDisc : public ::testing::Test {
 protected:
-	void run(int mask, double sMin, double stretch) {
+	void run(int mask, double sMin, double stretch, const std::set<std::string> & singleCell = std::set<std::string>()) {
 		Disc::updateDiscAssignmentGrid(static_cast<unsigned int>(m_x.size()), static_cast<unsigned int>(m_y.size()),
 									   static_cast<unsigned int>(m_z.size()), m_list, m_materials, m_grid);
-		Disc::autoDisc(m_grid, m_x, m_y, m_z, m_list, mask, m_range, sMin, UNLIMITED, stretch, true);
+		Disc::autoDisc(m_grid, m_x, m_y, m_z, m_list, mask, m_range, sMin, UNLIMITED, stretch, true, 0, singleCell);
 	}
 
 	CapturingMessageHandler			m_messages;
@@ -330,6 +332,55 @@ TEST_F(AutoDisc, finerTowardsInterfacesAndMaterialNeighbours) {
 	const std::vector<std::string> texts = m_messages.texts();
 	EXPECT_NE(std::find(texts.begin(), texts.end(), "  Discretizing column 1 (dx=0.2) with discMode 1 into "), texts.end());
 	EXPECT_NE(std::find(texts.begin(), texts.end(), "6 elements\n"), texts.end());
+}
+
+TEST_F(AutoDisc, linesOfSingleCellMaterialsStayOneElement) {
+	// A 50 mm with an interface on the left, then B 200 mm; in a second case B sits below A in a
+	// second row of the same columns, so the columns hold more than B
+	m_x = steps({0.05, 0.2});
+	m_list = {assignment(Assignment::AT_Material, Assignment::AL_Element, "A", Range(0, 0, 0, 0, 0, 0)),
+			  assignment(Assignment::AT_Material, Assignment::AL_Element, "B", Range(1, 0, 0, 1, 0, 0)),
+			  assignment(Assignment::AT_Interface, Assignment::AL_Left, "I", Range(0, 0, 0, 0, 0, 0))};
+	m_range = Range(0, 0, 0, 1, 0, 0);
+	run(1, 0.01, 2, {"B"});
+	// A is still fine towards B (a material neighbour); B keeps its single element
+	EXPECT_EQ(m_x.size(), 5u);
+	EXPECT_NEAR(m_x.m_values.back(), 0.2, 1e-15);
+	EXPECT_EQ(ranges(m_list), std::vector<std::string>({"0 0 3 0", "4 0 4 0", "0 0 0 0"}));
+
+	m_x = steps({0.05, 0.2});
+	m_y = steps({0.1, 0.1});
+	m_list = {assignment(Assignment::AT_Material, Assignment::AL_Element, "A", Range(0, 0, 0, 0, 1, 0)),
+			  assignment(Assignment::AT_Material, Assignment::AL_Element, "B", Range(1, 0, 0, 1, 0, 0)),
+			  assignment(Assignment::AT_Material, Assignment::AL_Element, "A", Range(1, 1, 0, 1, 1, 0))};
+	m_range = Range(0, 0, 0, 1, 1, 0);
+	run(1, 0.01, 2, {"B"});
+	// column 1 holds A in its upper row: it is split (towards A at its left)
+	EXPECT_GT(m_x.size(), 5u);
+}
+
+TEST(DiscModeOfLine, fromInterfacesAndMaterialNeighbours) {
+	// columns: void | A (interface left) | B | void | A | A (interface right)
+	CapturingMessageHandler quiet;
+	const std::vector<MaterialReference> materials = DiscTest::materials({"A", "B"});
+	const std::vector<Assignment> list = {
+		assignment(Assignment::AT_Material, Assignment::AL_Element, "A", Range(1, 0, 0, 1, 0, 0)),
+		assignment(Assignment::AT_Material, Assignment::AL_Element, "B", Range(2, 0, 0, 2, 0, 0)),
+		assignment(Assignment::AT_Material, Assignment::AL_Element, "A", Range(4, 0, 0, 5, 0, 0)),
+		assignment(Assignment::AT_Interface, Assignment::AL_Left, "I", Range(1, 0, 0, 1, 0, 0)),
+		assignment(Assignment::AT_Interface, Assignment::AL_Right, "J", Range(5, 0, 0, 5, 0, 0))};
+	Disc::AssignmentGrid grid;
+	Disc::BoundaryIDGrid bid;
+	Disc::updateDiscAssignmentGrid(6, 1, 1, list, materials, grid);
+	Disc::updateBoundaryIDGrid(6, 1, 1, list, bid);
+	const int expected[6] = {0, 3, 1, 0, 2, 3};
+	for (unsigned int i = 0; i < 6; ++i)
+		EXPECT_EQ(Disc::discModeOfLine(grid, bid, 1, i), expected[i]) << "column " << i;
+	// a line of B alone counts as one element
+	EXPECT_EQ(Disc::discModeOfLine(grid, bid, 1, 2, {"B"}), 0);
+	EXPECT_EQ(Disc::discModeOfLine(grid, bid, 1, 1, {"B"}), 3);
+	// rows: the single row has material cells, but no interface at its top or bottom
+	EXPECT_EQ(Disc::discModeOfLine(grid, bid, 2, 0), 0);
 }
 
 TEST_F(AutoDisc, stackPlanesTowardsTheFrontInterfaceAndTheNeighbourMaterial) {

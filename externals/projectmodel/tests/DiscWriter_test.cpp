@@ -52,6 +52,23 @@ TEST(DiscWriter, stepsAndRotation) {
 }
 
 
+TEST(DiscWriter, maximumElementWidthReadsBackInItsUnit) {
+	VALLORN::Disc d;
+	d.m_maxElementWidth.set("MaxElementWidth", 5, "mm");
+	// a grid of default steps is written for the setting alone
+	EXPECT_EQ(written(d), "<!--Discretization data (grid and sketches)--><Discretization>"
+						  "<KOR:Parameter name=\"MaxElementWidth\" unit=\"mm\">5</KOR:Parameter>"
+						  "</Discretization>" + separatorText());
+	WrittenXml x;
+	d.writeXML(x.root());
+	VALLORN::Disc back;
+	back.m_xSteps.m_values = {1};	// the section holds no x steps here
+	back.readXML(x.root()->FirstChildElement("Discretization"));
+	EXPECT_DOUBLE_EQ(back.m_maxElementWidth.m_value, 0.005);
+	EXPECT_EQ(back.m_maxElementWidth.m_ioUnit.name(), "mm");
+}
+
+
 TEST(RangeWriter, planeAndSpatialRanges) {
 	const struct { VALLORN::Range range; const char * text; } cases[] = {
 		{ VALLORN::Range(1, 2, 0, 3, 4, 0), "<Range>1 2 3 4</Range>" },

@@ -55,6 +55,40 @@ TEST(Disc, readConvertsUnitsAndWarnsOnUnknown) {
 	EXPECT_EQ(d.fullRange(), Range(0, 0, 0, 2, 1, 0));
 }
 
+TEST(Disc, maximumElementWidth) {
+	{
+		XmlDoc doc("<Discretization><XSteps>0.1</XSteps>"
+				   "<KOR:Parameter name=\"MaxElementWidth\" unit=\"cm\">2</KOR:Parameter></Discretization>");
+		Disc d;
+		EXPECT_EQ(d.m_maxElementWidth.m_value, 0);	// none by default
+		d.readXML(doc.root());
+		EXPECT_DOUBLE_EQ(d.m_maxElementWidth.m_value, 0.02);
+	}
+	// a width must be a positive length
+	struct Refused {
+		const char * parameter;
+		const char * message;	// part of one of the exception's messages
+	};
+	const Refused refused[] = {
+		{"<KOR:Parameter name=\"MaxElementWidth\" unit=\"mm\">0</KOR:Parameter>",
+		 "Invalid maximum element width 0 mm in section 'Discretization', must be larger than 0."},
+		{"<KOR:Parameter name=\"MaxElementWidth\" unit=\"m\">-0.01</KOR:Parameter>",
+		 "Invalid maximum element width -0.01 m in section 'Discretization', must be larger than 0."},
+		{"<KOR:Parameter name=\"MaxElementWidth\" unit=\"s\">10</KOR:Parameter>", "s"}
+	};
+	for (const Refused & r : refused) {
+		SCOPED_TRACE(r.parameter);
+		XmlDoc doc(std::string("<Discretization><XSteps>0.1</XSteps>") + r.parameter + "</Discretization>");
+		Disc d;
+		KOR::Exception ex = catchKORException([&] { d.readXML(doc.root()); });
+		std::string all;
+		for (const std::string & m : stackTexts(ex))
+			all += m + "\n";
+		EXPECT_NE(all.find(r.message), std::string::npos) << all;
+		EXPECT_EQ(d.m_maxElementWidth.m_value, 0);
+	}
+}
+
 TEST(Disc, readErrors) {
 	{
 		XmlDoc doc("<Discretization><YSteps>1 2</YSteps></Discretization>");

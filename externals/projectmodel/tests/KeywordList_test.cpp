@@ -84,6 +84,7 @@ const CategoryCount CATEGORY_COUNTS[] = {
 	{ "SolverSettings::integrator_t", 6 },
 	{ "SolverSettings::lesSolver_t", 7 },
 	{ "SolverSettings::precond_t", 9 },
+	{ "Disc::para_t", 2 },
 };
 
 // The categories without descriptions of their own (the keyword is the description).
@@ -124,7 +125,7 @@ void expectError(const std::function<void()> & f, const std::string & msg, const
 
 
 TEST(KeywordListTest, CategoryTableOrderAndCounts) {
-	ASSERT_EQ(std::size(CATEGORY_COUNTS), 56u);
+	ASSERT_EQ(std::size(CATEGORY_COUNTS), 57u);
 	int total = 0;
 	for (std::size_t i = 0; i < std::size(CATEGORY_COUNTS); ++i) {
 		const CategoryCount & c = CATEGORY_COUNTS[i];
@@ -139,10 +140,10 @@ TEST(KeywordListTest, CategoryTableOrderAndCounts) {
 		EXPECT_THROW(KeywordList::Keyword(c.m_name, c.m_count), KOR::Exception);
 		total += c.m_count;
 	}
-	EXPECT_EQ(total, 408);
-	EXPECT_EQ(KeywordList::CategoryCount(), 56);
+	EXPECT_EQ(total, 410);
+	EXPECT_EQ(KeywordList::CategoryCount(), 57);
 	EXPECT_EQ(KeywordList::CategoryName(-1), nullptr);
-	EXPECT_EQ(KeywordList::CategoryName(56), nullptr);
+	EXPECT_EQ(KeywordList::CategoryName(57), nullptr);
 }
 
 

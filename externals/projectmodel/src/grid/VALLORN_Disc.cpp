@@ -28,6 +28,7 @@ const char * const MSG_X_NONPOSITIVE		= "Invalid discretization found in section
 const char * const MSG_Y_NONPOSITIVE		= "Invalid discretization found in section 'Discretization', y-steps vector contains negative or zero width.";
 const char * const MSG_Z_NONPOSITIVE		= "Invalid discretization found in section 'Discretization', z-steps vector contains negative or zero width.";
 const char * const MSG_INVALID_DISC			= "Disc has invalid parameters.";
+const char * const MSG_INVALID_MAX_WIDTH	= "Invalid maximum element width %1 %2 in section 'Discretization', must be larger than 0.";
 const char * const MSG_UNKNOWN_PARAMETER	= "Unknown parameter '%1' in 'Discretization' section.";
 const char * const MSG_UNKNOWN_ELEMENT		= "Unknown element '%1' in 'Discretization' section.";
 const char * const MSG_INVALID_FORMAT		= "Invalid format of xml element '%1' in section 'Discretization'";
@@ -74,6 +75,7 @@ Disc::Disc() {
 	m_zSteps.m_unit = KOR::Unit("m");
 	m_zSteps.m_values.assign(1, 1.0);
 	m_thetaZ.set("ThetaZ", 0, KOR::Unit("Deg"));
+	m_maxElementWidth.set("MaxElementWidth", 0, KOR::Unit("m"));
 }
 
 
@@ -93,6 +95,15 @@ void Disc::readXML(const TiXmlElement * element) {
 			readParameterElement(c, name, unit, value);
 			if (name == "ThetaZ")
 				setParameterFromElement(m_thetaZ, name, value, unit, FUNC_ID);
+			else if (name == "MaxElementWidth") {
+				KOR::Parameter w = m_maxElementWidth;
+				setParameterFromElement(w, name, value, unit, FUNC_ID);
+				// a length: another unit (s, K) fails the conversion into m
+				const double metres = w.get_value("m");
+				if (!(metres > 0) || !std::isfinite(metres))
+					throw KOR::Exception(KOR::FormatText(MSG_INVALID_MAX_WIDTH).arg(value).arg(unit), FUNC_ID);
+				m_maxElementWidth = w;
+			}
 			else
 				KOR::message(KOR::FormatText(MSG_UNKNOWN_PARAMETER).arg(name), KOR::MSG_WARNING, nullptr, -1);
 		}

@@ -14,6 +14,8 @@
 #define VALLORN_DiscH
 
 #include <cstddef>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "KOR_Parameter.h"
@@ -43,13 +45,21 @@ public:
 		NUM_G
 	};
 
+	/*! Parameters of the section, keyword category "Disc::para_t". */
+	enum para_t {
+		P_ThetaZ,			///< Rotation about the z axis, Deg.
+		P_MaxElementWidth,	///< Largest element width of the grid generation, m.
+		NUM_P
+	};
+
 	/*! x steps: unit "m", no values; y and z steps: unit "m", one value 1;
-		ThetaZ: name "ThetaZ", value 0, unit "Deg".
+		ThetaZ: name "ThetaZ", value 0, unit "Deg"; MaxElementWidth: value 0 (none), unit "m".
 	*/
 	Disc();
 
 	/*! Reads the "Discretization" element: children "XSteps", "YSteps", "ZSteps" (values as text,
-		optional "unit" attribute; held in m) and "KOR:Parameter" named "ThetaZ". Other parameter
+		optional "unit" attribute; held in m) and "KOR:Parameter" named "ThetaZ" or
+		"MaxElementWidth" (keyword category "Disc::para_t"; a width must be larger than 0). Other parameter
 		names and other elements only give warnings.
 		Throws KOR::Exception ("[Disc::readXML]"): child errors wrapped in "Invalid format of xml
 		element '%1' in section 'Discretization'", and the x-steps message when no x steps were read.
@@ -186,8 +196,9 @@ public:
 									bool geometric, std::size_t maxSteps = 0);
 
 	/*! Splits every column, row and stack plane of the range (directions of dirMask) with
-		discretizeWidth(), fine towards neighbouring material cells and sides with interfaces, and
-		widens the range over the new cells. The split of each line is computed from the grid at
+		discretizeWidth(), fine towards neighbouring material cells and sides with interfaces (see
+		discModeOfLine(); lines of singleCellMaterials alone stay one element), and widens the range
+		over the new cells. The split of each line is computed from the grid at
 		entry.
 		\param grid Assignment grid built from the step vectors and assignments at entry (only read,
 			not updated).
@@ -195,7 +206,18 @@ public:
 	*/
 	static void autoDisc(const AssignmentGrid & grid, KOR::UnitVector & xSteps, KOR::UnitVector & ySteps,
 						 KOR::UnitVector & zSteps, std::vector<Assignment> & assignments, int dirMask, Range & range,
-						 double sMin, double sMax, double stretch, bool geometric, std::size_t maxSteps = 0);
+						 double sMin, double sMax, double stretch, bool geometric, std::size_t maxSteps = 0,
+						 const std::set<std::string> & singleCellMaterials = std::set<std::string>());
+
+	/*! The disc mode of line i of direction dir (1 x, 2 y, 4 z) from every cell of the line that
+		has a material: fine at the lower side (bit 1) when the neighbour below has a material or
+		the cell carries an interface on that side (at the grid's end only the interface counts),
+		alike for the upper side (bit 2). A line without material cells, or whose material cells
+		all hold one of singleCellMaterials (names, e.g. well-mixed air volumes), gets 0.
+		\param bid Boundary-id grid built from the same assignments as grid.
+	*/
+	static int discModeOfLine(const AssignmentGrid & grid, const BoundaryIDGrid & bid, int dir, unsigned int i,
+							  const std::set<std::string> & singleCellMaterials = std::set<std::string>());
 
 	/*! True when the exception (or one it wraps) says that a generation exceeded its step limit.
 		The generators above take an optional limit maxSteps (0: none) on the number of steps
@@ -213,6 +235,10 @@ public:
 	KOR::UnitVector		m_zSteps;
 	/*! Rotation of the construction about the z axis. */
 	KOR::Parameter		m_thetaZ;
+	/*! Largest element width the grid generation makes, name "MaxElementWidth", unit "m";
+		0 when the project sets none (the generator's default applies).
+	*/
+	KOR::Parameter		m_maxElementWidth;
 };
 
 /*! The section class under its longer name. */

@@ -11,6 +11,7 @@
 #include "KOR_MessageHandler.h"
 
 #include "VALLORN_Assignment.h"
+#include "VALLORN_MaterialReference.h"
 #include "VALLORN_DiscGrids.h"
 
 namespace VALLORN {
@@ -418,9 +419,64 @@ void Disc::discretizeDirection(KOR::UnitVector & xSteps, KOR::UnitVector & yStep
 }
 
 
+int Disc::discModeOfLine(const AssignmentGrid & grid, const BoundaryIDGrid & bid, int dir, unsigned int i,
+						 const std::set<std::string> & singleCellMaterials)
+{
+	const int d = dir == 1 ? 0 : (dir == 2 ? 1 : 2);
+	const unsigned int n[3] = {grid.m_nx, grid.m_ny, grid.m_nz};
+	const unsigned int lowerSide = d == 0 ? BoundaryIDGrid::S_Left : (d == 1 ? BoundaryIDGrid::S_Bottom : BoundaryIDGrid::S_Back);
+	const unsigned int upperSide = d == 0 ? BoundaryIDGrid::S_Right : (d == 1 ? BoundaryIDGrid::S_Top : BoundaryIDGrid::S_Front);
+	// the two other directions span the whole grid
+	const int o1 = (d == 0) ? 1 : 0;
+	const int o2 = (d == 2) ? 1 : 2;
+	int mode = 0;
+	bool onlySingleCellMaterials = true;
+	for (unsigned int j1 = 0; j1 < n[o1]; ++j1) {
+		for (unsigned int j2 = 0; j2 < n[o2]; ++j2) {
+			unsigned int c[3];
+			c[d] = i;
+			c[o1] = j1;
+			c[o2] = j2;
+			const MaterialReference * m = grid.cell(c[0], c[1], c[2]).m_material;
+			if (m == nullptr)
+				continue;
+			if (singleCellMaterials.count(m->m_name) == 0)
+				onlySingleCellMaterials = false;
+			if (mode == 3)
+				continue;
+			const unsigned int mask = bid.mask(c[0], c[1], c[2]);
+			if (i == 0) {
+				if (mask & lowerSide)
+					mode |= 1;
+			}
+			else {
+				unsigned int p[3] = {c[0], c[1], c[2]};
+				--p[d];
+				if (grid.cell(p[0], p[1], p[2]).m_material != nullptr || (mask & lowerSide))
+					mode |= 1;
+			}
+			if (i + 1 == n[d]) {
+				if (mask & upperSide)
+					mode |= 2;
+			}
+			else {
+				unsigned int p[3] = {c[0], c[1], c[2]};
+				++p[d];
+				if (grid.cell(p[0], p[1], p[2]).m_material != nullptr || (mask & upperSide))
+					mode |= 2;
+			}
+		}
+		if (mode == 3 && !onlySingleCellMaterials)
+			break;
+	}
+	return onlySingleCellMaterials ? 0 : mode;
+}
+
+
 void Disc::autoDisc(const AssignmentGrid & grid, KOR::UnitVector & xSteps, KOR::UnitVector & ySteps,
 					KOR::UnitVector & zSteps, std::vector<Assignment> & assignments, int dirMask, Range & range,
-					double sMin, double sMax, double stretch, bool geometric, std::size_t maxSteps)
+					double sMin, double sMax, double stretch, bool geometric, std::size_t maxSteps,
+					const std::set<std::string> & singleCellMaterials)
 {
 	const char * const FUNC_ID = "[Disc::autoDisc]";
 	const unsigned int nx = static_cast<unsigned int>(xSteps.size());
@@ -465,46 +521,12 @@ void Disc::autoDisc(const AssignmentGrid & grid, KOR::UnitVector & xSteps, KOR::
 			continue;
 		const unsigned int n[3] = {nx, ny, nz};
 		const unsigned int count = n[d];
-		// the two other directions span the whole grid
-		const int o1 = (d == 0) ? 1 : 0;
-		const int o2 = (d == 2) ? 1 : 2;
 		const std::vector<double> & steps = stepsOf(di.dir, xSteps, ySteps, zSteps).m_values;
 		KOR::message(di.title, KOR::MSG_PROGRESS, FUNC_ID, 3);
 		// steps of the direction so far: those outside the range, then each split
 		std::size_t used = count - (last - first + 1);
 		for (unsigned int i = first; i <= last; ++i) {
-			int mode = 0;
-			for (unsigned int j1 = 0; j1 < n[o1] && mode != 3; ++j1) {
-				for (unsigned int j2 = 0; j2 < n[o2] && mode != 3; ++j2) {
-					unsigned int c[3];
-					c[d] = i;
-					c[o1] = j1;
-					c[o2] = j2;
-					if (grid.cell(c[0], c[1], c[2]).m_material == nullptr)
-						continue;
-					const unsigned int mask = bid.mask(c[0], c[1], c[2]);
-					if (i == 0) {
-						if (mask & di.lowerSide)
-							mode |= 1;
-					}
-					else {
-						unsigned int p[3] = {c[0], c[1], c[2]};
-						--p[d];
-						if (grid.cell(p[0], p[1], p[2]).m_material != nullptr || (mask & di.lowerSide))
-							mode |= 1;
-					}
-					if (i + 1 == count) {
-						if (mask & di.upperSide)
-							mode |= 2;
-					}
-					else {
-						unsigned int p[3] = {c[0], c[1], c[2]};
-						++p[d];
-						if (grid.cell(p[0], p[1], p[2]).m_material != nullptr || (mask & di.upperSide))
-							mode |= 2;
-					}
-				}
-			}
+			const int mode = discModeOfLine(grid, bid, di.dir, i, singleCellMaterials);
 			std::vector<double> split;
 			std::size_t budget = 0;
 			if (maxSteps != 0) {

@@ -29,7 +29,7 @@ void writeSteps(TiXmlElement * parent, const char * elementName, const KOR::Unit
 void Disc::writeXML(TiXmlElement * root) const {
 	const Disc defaults;
 	if (m_xSteps == defaults.m_xSteps && m_ySteps == defaults.m_ySteps && m_zSteps == defaults.m_zSteps &&
-		m_thetaZ == defaults.m_thetaZ)
+		m_thetaZ == defaults.m_thetaZ && m_maxElementWidth.m_value == 0)
 	{
 		return;
 	}
@@ -45,6 +45,9 @@ void Disc::writeXML(TiXmlElement * root) const {
 	// would be passed over with a warning and the rotation lost
 	if (m_thetaZ.m_value != 0)
 		KOR::appendParameterElementValue(e, "ThetaZ", m_thetaZ.m_ioUnit.name(), m_thetaZ.valueInIOUnit());
+	if (m_maxElementWidth.m_value != 0)
+		KOR::appendParameterElementValue(e, "MaxElementWidth", m_maxElementWidth.m_ioUnit.name(),
+										 m_maxElementWidth.valueInIOUnit());
 	KOR::appendSeparatorComment(root);
 }
 

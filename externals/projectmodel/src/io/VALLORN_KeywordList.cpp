@@ -336,6 +336,12 @@ const KeywordEntry ENTRIES_Disc_geometry_t[] = {
 	/*  2 */ { "3D", "", "3D construction", "" },
 };
 
+/*! Category "Disc::para_t" (2 keywords). */
+const KeywordEntry ENTRIES_Disc_para_t[] = {
+	/*  0 */ { "ThetaZ", "", "Rotation of the construction about the z axis.", "Deg" },
+	/*  1 */ { "MaxElementWidth", "", "Largest element width of the automatic grid generation.", "m" },
+};
+
 /*! Category "FieldCond::condition_t" (11 keywords). */
 const KeywordEntry ENTRIES_FieldCond_condition_t[] = {
 	/*  0 */ { "EnergySource", "", "Simple energy source", "" },
@@ -741,11 +747,12 @@ const Category CATEGORIES[] = {
 	{ "SolverSettings::integrator_t", ENTRIES_SolverSettings_integrator_t, static_cast<int>(std::size(ENTRIES_SolverSettings_integrator_t)), false },
 	{ "SolverSettings::lesSolver_t", ENTRIES_SolverSettings_lesSolver_t, static_cast<int>(std::size(ENTRIES_SolverSettings_lesSolver_t)), false },
 	{ "SolverSettings::precond_t", ENTRIES_SolverSettings_precond_t, static_cast<int>(std::size(ENTRIES_SolverSettings_precond_t)), false },
+	{ "Disc::para_t", ENTRIES_Disc_para_t, static_cast<int>(std::size(ENTRIES_Disc_para_t)), false },
 };
 
 // The counts are fixed by the enumerations of the data-model classes; a change
 // here must go together with a change of the enumeration.
-static_assert(std::size(CATEGORIES) == 56, "the keyword list has 56 categories");
+static_assert(std::size(CATEGORIES) == 57, "the keyword list has 57 categories");
 static_assert(std::size(ENTRIES_Assessment_AssessmentType) == 6, "keyword count of Assessment::AssessmentType");
 static_assert(std::size(ENTRIES_Assessment_AssignmentType) == 4, "keyword count of Assessment::AssignmentType");
 static_assert(std::size(ENTRIES_Assignment_type_t) == 6, "keyword count of Assignment::type_t");
@@ -769,6 +776,7 @@ static_assert(std::size(ENTRIES_ContactCond_para_t) == 21, "keyword count of Con
 static_assert(std::size(ENTRIES_ContactCond_flag_t) == 3, "keyword count of ContactCond::flag_t");
 static_assert(std::size(ENTRIES_ContactCond_function_t) == 2, "keyword count of ContactCond::function_t");
 static_assert(std::size(ENTRIES_Disc_geometry_t) == 3, "keyword count of Disc::geometry_t");
+static_assert(std::size(ENTRIES_Disc_para_t) == 2, "keyword count of Disc::para_t");
 static_assert(std::size(ENTRIES_FieldCond_condition_t) == 11, "keyword count of FieldCond::condition_t");
 static_assert(std::size(ENTRIES_FieldCond_para_t) == 25, "keyword count of FieldCond::para_t");
 static_assert(std::size(ENTRIES_FieldCond_intpara_t) == 2, "keyword count of FieldCond::intpara_t");
