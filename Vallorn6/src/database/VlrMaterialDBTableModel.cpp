@@ -175,7 +175,8 @@ QVariant VlrMaterialDBTableModel::data(const QModelIndex & index, int role) cons
 				case Col_LambdaDesign:
 					return lambdaText(m.m_paraTransport[MM::Material::MP_LAMBDA]) + "/" +
 						   lambdaText(m.m_paraTransport[MM::Material::MP_LAMBDA_DESIGN]);
-				case Col_FilePath: return placeholderPath(*e, isUserRow(index.row()));
+				// the file as it is on this computer; the placeholder form is in the tool tip
+				case Col_FilePath: return e->filePath();
 				default:
 					if (numericColumn(col, nc)) {
 						const KOR::Parameter & p = parameter(m, nc);
@@ -185,6 +186,10 @@ QVariant VlrMaterialDBTableModel::data(const QModelIndex & index, int role) cons
 					}
 					return QVariant();
 			}
+		case Qt::ToolTipRole:
+			if (col == Col_FilePath)
+				return tr("Referenced in projects as %1").arg(placeholderPath(*e, isUserRow(index.row())));
+			return QVariant();
 		case Qt::DecorationRole:
 			if (col == Col_Parametrization && index.row() < m_capabilityPixmaps.size())
 				return m_capabilityPixmaps[index.row()];
@@ -228,6 +233,7 @@ QVariant VlrMaterialDBTableModel::data(const QModelIndex & index, int role) cons
 				case Col_Name: return QString::fromStdString(ident.m_name.string(m_language, true));
 				case Col_Category: return ident.m_category.m_first;
 				case Col_Producer: return QString::fromStdString(ident.m_producer.string(m_language, true));
+				case Col_FilePath: return placeholderPath(*e, isUserRow(index.row()));
 				default:
 					if (numericColumn(col, nc))
 						return parameter(m, nc).m_value;

@@ -32,7 +32,7 @@ public:
 		Col_W80,
 		Col_WSat,
 		Col_Aw,
-		Col_FilePath,
+		Col_FilePath,		// shows the file's path; Qt::UserRole gives the placeholder form projects reference
 		NUM_Col
 	};
 
