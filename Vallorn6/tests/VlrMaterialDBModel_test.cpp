@@ -122,7 +122,13 @@ TEST_F(MaterialDBModelTest, cellTextsAndSortValues) {
 			  "${User Material Database}/MyPlaster_10001.m6");
 	EXPECT_EQ(cell(4, VlrMaterialDBTableModel::Col_FilePath, Qt::ToolTipRole).toString(),
 			  "Referenced in projects as ${User Material Database}/MyPlaster_10001.m6");
-	EXPECT_EQ(m_model->headerData(VlrMaterialDBTableModel::Col_Mew, Qt::Horizontal, Qt::DisplayRole).toString(), "µ [---]");
+	// headers in display units
+	const auto header = [this](int c) { return m_model->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString(); };
+	EXPECT_EQ(header(VlrMaterialDBTableModel::Col_Mew), QString::fromUtf8("\u00b5 [\u2013]"));
+	EXPECT_EQ(header(VlrMaterialDBTableModel::Col_ProductID), QString::fromUtf8("Rho [kg/m\u00b3]"));
+	EXPECT_EQ(header(VlrMaterialDBTableModel::Col_Cet), QString::fromUtf8("cp [J/(kg\u00b7K)]"));
+	EXPECT_EQ(header(VlrMaterialDBTableModel::Col_LambdaDesign), QString::fromUtf8("Lambda [W/(m\u00b7K)]"));
+	EXPECT_EQ(header(VlrMaterialDBTableModel::Col_Aw), QString::fromUtf8("Aw [kg/(m\u00b2\u00b7s\u00bd)]"));
 	EXPECT_EQ(VlrMaterialDBTableModel::columnKeyName(5), "Col_ProductID");
 	EXPECT_EQ(VlrMaterialDBTableModel::columnKeyName(13), "");
 }

@@ -271,12 +271,12 @@ void VlrMaterialDBWidget::buildForm() {
 	sim->setSpacing(2);
 	sim->setContentsMargins(0, 0, 0, 0);
 	const struct { Wendle::ValidatingLineEdit ** edit; const char * name; const char * labelName; QString text; } simEdits[] = {
-		{ &lineEditDensity, "lineEditDensity", "label_3", tr("Rho [kg/m3]") },
-		{ &lineEditLambda, "lineEditLambda", "label_4", tr("Lambda [W/mK]") },
-		{ &lineEditMy, "lineEditMy", "label_5", tr("µ [-]") },
-		{ &lineEditAw, "lineEditAw", "label_8", tr("Aw [kg/m2s05]") },
-		{ &lineEditTheta80, "lineEditTheta80", "label_6", tr("W80 [kg/m3]") },
-		{ &lineEditThetaEff, "lineEditThetaEff", "label_7", tr("WSat [kg/m3]") }
+		{ &lineEditDensity, "lineEditDensity", "label_3", VlrMaterialDBTableModel::unitHeader(tr("Rho"), "kg/m3") },
+		{ &lineEditLambda, "lineEditLambda", "label_4", VlrMaterialDBTableModel::unitHeader(tr("Lambda"), "W/mK") },
+		{ &lineEditMy, "lineEditMy", "label_5", VlrMaterialDBTableModel::unitHeader(QString::fromUtf8("\u00b5"), "-") },
+		{ &lineEditAw, "lineEditAw", "label_8", VlrMaterialDBTableModel::unitHeader(tr("Aw"), "kg/m2s05") },
+		{ &lineEditTheta80, "lineEditTheta80", "label_6", VlrMaterialDBTableModel::unitHeader(tr("W80"), "kg/m3") },
+		{ &lineEditThetaEff, "lineEditThetaEff", "label_7", VlrMaterialDBTableModel::unitHeader(tr("WSat"), "kg/m3") }
 	};
 	int col = 0;
 	for (const auto & e : simEdits) {
