@@ -1322,7 +1322,7 @@ enum Evaluation {
 
 /*! A value field's caption on one line (the table headers put the unit on a line of its own). */
 void setFieldCaption(QLabel * label, const QString & caption) {
-	label->setText(QString(caption).replace('\n', ' '));
+	label->setText(withDisplayUnits(QString(caption).replace('\n', ' ')));
 }
 
 } // namespace
