@@ -254,7 +254,7 @@ TEST_F(ClimateViewTest, exampleClimateMeanIsTheTrapezoidalMeanOfTheLoadersData) 
 	info.readInfo(QFileInfo(QString::fromStdString(file)), true, false);
 	VlrClimateViewWidget w;
 	w.updateCharts(info);
-	EXPECT_EQ(VlrClimateViewWidgetTest::mean(w), QString("%1 C").arg(mean, 0, 'f', 2));
+	EXPECT_EQ(VlrClimateViewWidgetTest::mean(w), QString::fromUtf8("%1 \u00b0C").arg(mean, 0, 'f', 2));
 	ASSERT_EQ(VlrClimateViewWidgetTest::model(w, VlrClimateViewWidget::CI_Temperature)->seriesCount(), 1);
 	const double * x = VlrClimateViewWidgetTest::model(w, VlrClimateViewWidget::CI_Temperature)->xValues(0);
 	ASSERT_NE(x, nullptr);
@@ -272,9 +272,9 @@ TEST_F(ClimateViewTest, constantTemperatureAndHourlyRainGiveTheirTexts) {
 	l.m_data[ClimateDataLoader::CQ_RAIN].assign(8760, 0.1);
 	VlrClimateViewWidget w;
 	w.updateCharts(read(l, "const.c6b"));
-	EXPECT_EQ(VlrClimateViewWidgetTest::mean(w), QString("10.00 C"));
+	EXPECT_EQ(VlrClimateViewWidgetTest::mean(w), QString::fromUtf8("10.00 \u00b0C"));
 	// 0.1 l/m2h x 8760 h per year of the file's span
-	EXPECT_EQ(VlrClimateViewWidgetTest::rain(w), QString("876 l/m2a"));
+	EXPECT_EQ(VlrClimateViewWidgetTest::rain(w), QString::fromUtf8("876 l/(m\u00b2\u00b7a)"));
 	// every chart draws its series on the date axis
 	for (int i = 0; i < VlrClimateViewWidget::NUM_CI; ++i) {
 		const int n = i == VlrClimateViewWidget::CI_ShortwaveRadiation ? 2 : 1;
@@ -290,7 +290,9 @@ TEST_F(ClimateViewTest, missingQuantitiesHaveNoSeriesAndDescriptorWithoutDataCle
 	VlrClimateViewWidget w;
 	w.updateCharts(read(l, "norain.c6b"));
 	EXPECT_EQ(VlrClimateViewWidgetTest::model(w, VlrClimateViewWidget::CI_Rain)->seriesCount(), 0);
-	EXPECT_EQ(VlrClimateViewWidgetTest::rain(w), QString("0 l/m2a"));
+	EXPECT_EQ(VlrClimateViewWidgetTest::rain(w), QString("no rain data in this file"));
+	EXPECT_EQ(VlrClimateViewWidgetTest::model(w, VlrClimateViewWidget::CI_Temperature)->data(PLV::AbstractChartModel::TitleText)
+				  .toString(), QString::fromUtf8("Temperature in [\u00b0C]"));
 	// only the diffuse radiation on a fresh widget
 	PLV::LineSeriesContentModel * sw = VlrClimateViewWidgetTest::model(w, VlrClimateViewWidget::CI_ShortwaveRadiation);
 	ASSERT_EQ(sw->seriesCount(), 1);
@@ -315,7 +317,7 @@ TEST_F(ClimateViewTest, rainLoadOfAFileOfSeveralYearsIsTheLoadOfOneYear) {
 		VlrClimateViewWidget w;
 		w.updateCharts(read(l, "years" + std::to_string(years) + ".c6b"));
 		ASSERT_EQ(VlrClimateViewWidgetTest::model(w, VlrClimateViewWidget::CI_Rain)->seriesCount(), 1);
-		EXPECT_EQ(VlrClimateViewWidgetTest::rain(w), QString("876 l/m2a"));	// 0.1 l/m2h x 8760 h
+		EXPECT_EQ(VlrClimateViewWidgetTest::rain(w), QString::fromUtf8("876 l/(m\u00b2\u00b7a)"));	// 0.1 l/m2h x 8760 h
 	}
 }
 
