@@ -12,6 +12,7 @@
 #include <Plv_Chart.h>
 #include <Plv_LineSeriesContentModel.h>
 
+#include <VALLORN_Project.h>
 #include <ZELM_ClimateDataLoader.h>
 
 #include <VallornGuiTestSupport.h>
@@ -19,6 +20,7 @@
 
 #include "VlrClimateFileInfo.h"
 #include "VlrClimateViewWidget.h"
+#include "VlrDrivingRainSource.h"
 #include "VlrTestFixture.h"
 
 using ZELM::ClimateDataLoader;
@@ -360,3 +362,56 @@ TEST_F(ClimateViewTest, screenshot) {
 }
 
 } // namespace
+
+
+// Where the driving rain of a project comes from when its rain condition refers to a climate
+// condition of its own; the project page shows it under the location file's rain load.
+namespace {
+
+VALLORN::Project rainProject(int rainType, const char * file) {
+	VALLORN::Project p;
+	VALLORN::ClimateCond cc;
+	cc.m_name = "Vallornheim rain";
+	if (file != nullptr)
+		cc.m_filename = KOR::Path(file);
+	VALLORN::ClimateCond temp;
+	temp.m_name = "Outdoor temperature";
+	p.conditions.climateConditions = { temp, cc };
+	VALLORN::BoundaryCond heat;
+	heat.m_name = "Heat";
+	heat.m_ccReferences[VALLORN::ClimateCond::C_Temperature] = "Outdoor temperature";
+	VALLORN::BoundaryCond rain;
+	rain.m_name = "Rain";
+	if (rainType >= 0)
+		rain.m_ccReferences[rainType] = "Vallornheim rain";
+	p.conditions.boundaryConditions = { heat, rain };
+	return p;
+}
+
+} // namespace
+
+TEST(DrivingRainSourceTest, namesTheClimateConditionAndItsFile) {
+	using VALLORN::ClimateCond;
+	EXPECT_EQ(VlrDrivingRainSource::text(rainProject(ClimateCond::C_RainFluxHorizontal, "${Example Climate}/Vallornheim_Rain.ccd")),
+			  QString("Driving rain from climate condition 'Vallornheim rain' (file Vallornheim_Rain.ccd)"));
+	EXPECT_EQ(VlrDrivingRainSource::text(rainProject(ClimateCond::C_RainFluxNormal, nullptr)),
+			  QString("Driving rain from climate condition 'Vallornheim rain' (no file)"));
+	// no rain reference, or one to a climate condition that does not exist: nothing to name
+	EXPECT_EQ(VlrDrivingRainSource::text(rainProject(-1, "rain.ccd")), QString());
+	VALLORN::Project p = rainProject(ClimateCond::C_RainFluxHorizontal, "rain.ccd");
+	p.conditions.climateConditions.pop_back();
+	EXPECT_EQ(VlrDrivingRainSource::text(p), QString());
+}
+
+TEST_F(ClimateViewTest, rainSourceShownUnderTheRainLoadOnlyWhenGiven) {
+	VlrClimateViewWidget w;
+	w.show();
+	QLabel * source = w.findChild<QLabel *>("labelRainSource");
+	ASSERT_NE(source, nullptr);
+	EXPECT_FALSE(source->isVisible());
+	w.setRainSource("Driving rain from climate condition 'R' (file r.ccd)");
+	EXPECT_TRUE(source->isVisible());
+	EXPECT_EQ(source->text(), QString("Driving rain from climate condition 'R' (file r.ccd)"));
+	w.setRainSource(QString());
+	EXPECT_FALSE(source->isVisible());
+}

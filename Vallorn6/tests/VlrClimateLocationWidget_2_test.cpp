@@ -185,7 +185,7 @@ TEST_F(VlrClimateLocationWidget_2Test, DatabaseFilesAreReportedWithTheirPlacehol
 	const QString description = child<QTextBrowser>("textBrowserDescription")->toPlainText();
 	EXPECT_TRUE(description.contains("Climate data from user database.")) << description.toStdString();
 	EXPECT_TRUE(description.contains("UserBee"));
-	EXPECT_TRUE(description.contains("-33.90 Deg"));
+	EXPECT_TRUE(description.contains(QString::fromUtf8("-33.90\u00b0")));
 	// the file's location, read-only; its time zone
 	auto lat = child<Wendle::ValidatingLineEdit>("lineEditLatitude");
 	EXPECT_TRUE(lat->isReadOnly());

@@ -40,6 +40,10 @@ VlrClimateViewWidget::VlrClimateViewWidget(QWidget * parent) :
 	label2->setObjectName("label_2");
 	m_labelRainLoad = new QLabel(this);
 	m_labelRainLoad->setObjectName("labelRainLoad");
+	m_labelRainSource = new QLabel(this);
+	m_labelRainSource->setObjectName("labelRainSource");
+	m_labelRainSource->setWordWrap(true);
+	m_labelRainSource->hide();
 	m_scrollArea = new QScrollArea(this);
 	m_scrollArea->setObjectName("scrollArea");
 	m_scrollArea->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
@@ -53,7 +57,8 @@ VlrClimateViewWidget::VlrClimateViewWidget(QWidget * parent) :
 	grid->addWidget(m_labelMeanTemperature, 0, 1);
 	grid->addWidget(label2, 1, 0);
 	grid->addWidget(m_labelRainLoad, 1, 1);
-	grid->addWidget(m_scrollArea, 2, 0, 1, 2);
+	grid->addWidget(m_labelRainSource, 2, 0, 1, 2);
+	grid->addWidget(m_scrollArea, 3, 0, 1, 2);
 	grid->setColumnStretch(1, 1);
 
 	// top to bottom: temperature, short-wave, humidity, long-wave, rain
@@ -107,6 +112,12 @@ double VlrClimateViewWidget::trapezoidalIntegral(const std::vector<double> & x, 
 	for (std::size_t i = 1; i < x.size() && i < y.size(); ++i)
 		sum += (y[i] + y[i - 1]) / 2 * (x[i] - x[i - 1]);
 	return sum;
+}
+
+
+void VlrClimateViewWidget::setRainSource(const QString & text) {
+	m_labelRainSource->setText(text);
+	m_labelRainSource->setVisible(!text.isEmpty());
 }
 
 
