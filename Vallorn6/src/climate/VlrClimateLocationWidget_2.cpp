@@ -273,9 +273,9 @@ void VlrClimateLocationWidget_2::setupForm() {
 		return edit;
 	};
 	f.lineEditLatitude = coordinateEdit("lineEditLatitude");
-	addRow(1, "label_2", tr("Latitude [+90..-90 Deg]:"), f.lineEditLatitude);
+	addRow(1, "label_2", tr("Latitude [+90\u00b0 to \u221290\u00b0]:"), f.lineEditLatitude);
 	f.lineEditLongitude = coordinateEdit("lineEditLongitude");
-	addRow(2, "label_3", tr("Longitude [-180..180 Deg]:"), f.lineEditLongitude);
+	addRow(2, "label_3", tr("Longitude [\u2212180\u00b0 to 180\u00b0]:"), f.lineEditLongitude);
 	f.comboBoxTimeZone = new QComboBox(f.groupBoxLocation);
 	f.comboBoxTimeZone->setObjectName("comboBoxTimeZone");
 	f.comboBoxTimeZone->setMinimumWidth(130);
