@@ -113,7 +113,7 @@ VlrConstructionWidget::VlrConstructionWidget(QWidget * parent) :
 	// the read-outs are wide enough for their usual texts
 	const QFontMetrics fm(m_ui->lineEditCoordinates->font());
 	m_ui->lineEditCoordinates->setMinimumWidth(fm.horizontalAdvance("(00.000;00.000)  (00.000;00.000)") + 16);
-	m_ui->lineEditSelection->setMinimumWidth(std::max(80, fm.horizontalAdvance(tr("Columns 00\u201300, rows 00\u201300")) + 16));
+	m_ui->lineEditSelection->setMinimumWidth(std::max(80, fm.horizontalAdvance(tr("Columns 0\u20130, rows 0\u20130")) + 16));
 	m_ui->lineEditCellWidth->edit()->setMinimumWidth(fm.horizontalAdvance("00000.000") + 16);
 	m_ui->lineEditCellHeight->edit()->setMinimumWidth(fm.horizontalAdvance("00000.000") + 16);
 	for (QWidget * w : {static_cast<QWidget *>(m_ui->lineEditCoordinates), static_cast<QWidget *>(m_ui->lineEditElements),
