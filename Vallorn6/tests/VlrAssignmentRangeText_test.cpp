@@ -6,7 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <KOR_Exception.h>
+#include <KOR_Unit.h>
+#include <KOR_UnitVector.h>
 #include <VALLORN_Disc.h>
+#include <VALLORN_Project.h>
 
 #include "VlrAssignmentRangeText.h"
 
@@ -147,3 +150,99 @@ INSTANTIATE_TEST_SUITE_P(
 	[](const ::testing::TestParamInfo<FitCase> & info) { return std::string(info.param.name); });
 
 } // namespace
+
+// What a reader sees: a 1D wall of 15 mm plaster, 300 mm brick, 10 mm plaster (one row, one
+// slice), an outdoor interface on the left, an indoor one on the right.
+class RangeMeaningTest : public ::testing::Test {
+protected:
+	void SetUp() override {
+		m_project.discretization.m_xSteps = steps({ 15, 100, 100, 100, 10 }, "mm");
+		m_project.discretization.m_ySteps = steps({ 1 }, "m");
+		m_project.discretization.m_zSteps = steps({ 1 }, "m");
+		VALLORN::Interface out;
+		out.m_name = "Outside";
+		out.m_type = VALLORN::Interface::IT_EngineeringOutdoor;
+		VALLORN::Interface in;
+		in.m_name = "Inside";
+		in.m_type = VALLORN::Interface::IT_EngineeringIndoor;
+		VALLORN::Interface joint;
+		joint.m_name = "Joint";
+		joint.m_type = VALLORN::Interface::IT_Detailed;
+		m_project.conditions.interfaces = { out, in, joint };
+		m_project.assignments.m_assignments = { make(Assignment::AT_Material, Assignment::AL_Element, "Brick", 1, 3),
+												make(Assignment::AT_Material, Assignment::AL_Element, "Lime plaster", 0, 0),
+												make(Assignment::AT_Material, Assignment::AL_Element, "Gypsum plaster", 4, 4) };
+	}
+	static KOR::UnitVector steps(const std::vector<double> & v, const char * unit) {
+		return KOR::UnitVector(v.begin(), v.end(), KOR::Unit(unit));
+	}
+	static Assignment make(Assignment::type_t type, Assignment::location_t loc, const char * ref, unsigned int left,
+						   unsigned int right)
+	{
+		Assignment a(type);
+		a.m_location = loc;
+		a.m_reference = ref;
+		a.m_range = Range(left, 0, 0, right, 0, 0);
+		return a;
+	}
+	VALLORN::Project m_project;
+};
+
+struct MeaningCase {
+	const char *			name;
+	Assignment::type_t		type;
+	Assignment::location_t	location;
+	const char *			reference;
+	unsigned int			left;
+	unsigned int			right;
+	const char *			location_text;	// UTF-8
+	const char *			meaning;		// UTF-8
+};
+
+void PrintTo(const MeaningCase & c, std::ostream * os) {
+	*os << c.name;
+}
+
+class RangeMeaningCaseTest : public RangeMeaningTest, public ::testing::WithParamInterface<MeaningCase> {};
+
+TEST_P(RangeMeaningCaseTest, sidesLayersAndPositionsInMM) {
+	const MeaningCase & c = GetParam();
+	LocaleGuard lc(QLocale::c());
+	const Assignment a = make(c.type, c.location, c.reference, c.left, c.right);
+	EXPECT_EQ(locationText(a, m_project), QString::fromUtf8(c.location_text));
+	EXPECT_EQ(rangeMeaning(a, m_project), QString::fromUtf8(c.meaning));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+	Wall, RangeMeaningCaseTest,
+	::testing::Values(
+		// a material's own name stands beside it: only where it lies
+		MeaningCase{"material", Assignment::AT_Material, Assignment::AL_Element, "Brick", 1, 3, "Cells", "x 15\u2013315 mm"},
+		MeaningCase{"outdoorLeft", Assignment::AT_Interface, Assignment::AL_Left, "Outside", 0, 0, "Left side (outside)",
+					"Lime plaster: x = 0 mm"},
+		MeaningCase{"indoorRight", Assignment::AT_Interface, Assignment::AL_Right, "Inside", 4, 4, "Right side (inside)",
+					"Gypsum plaster: x = 325 mm"},
+		// a detailed interface says nothing of its side's role
+		MeaningCase{"detailed", Assignment::AT_Interface, Assignment::AL_Right, "Joint", 3, 3, "Right side",
+					"Brick: x = 315 mm"},
+		MeaningCase{"outputOverLayers", Assignment::AT_Output, Assignment::AL_Element, "Moisture", 0, 4, "Cells",
+					"Lime plaster, Brick, Gypsum plaster: x 0\u2013325 mm"},
+		// indices past the grid keep their index text
+		MeaningCase{"pastTheGrid", Assignment::AT_Output, Assignment::AL_Element, "Moisture", 2, 7, "Cells", "2 0 7 0"}),
+	[](const ::testing::TestParamInfo<MeaningCase> & info) { return std::string(info.param.name); });
+
+TEST_F(RangeMeaningTest, planeGridsAndPointsInTheUsersLocale) {
+	m_project.discretization.m_ySteps = steps({ 0.05, 0.0125 }, "m");
+	LocaleGuard de(QLocale(QLocale::German, QLocale::Germany));
+	Assignment top = make(Assignment::AT_ContactCondition, Assignment::AL_Top, "Rain", 1, 2);
+	top.m_range.m_bottom = 0;
+	top.m_range.m_top = 1;
+	EXPECT_EQ(positionText(top, m_project.discretization), QString::fromUtf8("x 15\u2013215 mm, y = 62,5 mm"));
+	Assignment point(Assignment::AT_Output);
+	point.m_location = Assignment::AL_Coordinate;
+	point.m_x = 1.2;
+	point.m_y = 0.0125;
+	// long walls keep their digits together (no group separator)
+	EXPECT_EQ(positionText(point, m_project.discretization), QString("x = 1200 mm, y = 12,5 mm"));
+	EXPECT_EQ(locationText(point, m_project), QString("Point"));
+}

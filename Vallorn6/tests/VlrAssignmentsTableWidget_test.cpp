@@ -2,6 +2,7 @@
 	removing, typed ranges, and ranges the grid cannot take, which change nothing.
 */
 #include <QAction>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTest>
@@ -54,6 +55,8 @@ protected:
 		m_grid->item(row, 0)->setText(text);	// as the editor commits it
 	}
 	QUndoStack * stack() { return m_window->findChild<QUndoStack *>(); }
+	/*! The grid index text kept for editing the row's range. */
+	QString indexText(int row) { return m_grid->item(row, 0)->data(Qt::UserRole + 1).toString(); }
 
 	std::unique_ptr<VlrAssignmentsTableWidget>	m_table;
 	QTableWidget *								m_grid = nullptr;
@@ -65,8 +68,12 @@ TEST_F(AssignmentsTableTest, rowsShowRangesAndNamesInProjectOrder) {
 	ASSERT_GE(idx.size(), 2u);
 	EXPECT_EQ(m_grid->columnCount(), 2);
 	const VALLORN::Assignment & first = project().assignments.m_assignments[idx[0]];
-	EXPECT_EQ(m_grid->item(0, 0)->text(), QString("%1 %2 %3 %4").arg(first.m_range.m_left).arg(first.m_range.m_bottom)
-											  .arg(first.m_range.m_right).arg(first.m_range.m_top));
+	// the cell shows where the material lies (widths 4.167 + 5.833 + 5.833 + 4.167 mm, all rows),
+	// the indices are kept for editing and shown in the tool tip
+	EXPECT_EQ(first.m_range, VALLORN::Range(0, 0, 0, 3, 17, 0));
+	EXPECT_EQ(m_grid->item(0, 0)->text(), QString::fromUtf8("x 0\u201320 mm, y 0\u20131000 mm"));
+	EXPECT_EQ(indexText(0), QString("0 0 3 17"));
+	EXPECT_TRUE(m_grid->item(0, 0)->toolTip().contains("0 0 3 17")) << m_grid->item(0, 0)->toolTip().toStdString();
 	EXPECT_EQ(m_grid->item(0, 1)->text(), QString::fromStdString(first.m_reference));
 	EXPECT_FALSE(m_grid->item(0, 1)->flags() & Qt::ItemIsEditable);
 	// no current row: nothing to do
@@ -82,8 +89,11 @@ TEST_F(AssignmentsTableTest, interfacesGetALocationColumn) {
 	m_table->updateTable();
 	EXPECT_EQ(m_grid->columnCount(), 3);
 	ASSERT_EQ(m_grid->rowCount(), 2);
-	EXPECT_EQ(m_grid->item(0, 1)->text(), QString("Left"));
-	EXPECT_EQ(m_grid->item(1, 1)->text(), QString("Right"));
+	// sides as words, the keyword in the tool tip
+	EXPECT_EQ(m_grid->item(0, 1)->text(), QString("Left side"));
+	EXPECT_EQ(m_grid->item(0, 1)->toolTip(), QString("Left"));
+	EXPECT_EQ(m_grid->item(1, 1)->text(), QString("Right side"));
+	EXPECT_EQ(m_grid->item(1, 0)->text(), QString::fromUtf8("LimePlaster: x = 375 mm, y 0\u20131000 mm"));
 	EXPECT_EQ(m_grid->item(1, 2)->text(), QString("Inside"));
 }
 
@@ -123,7 +133,23 @@ TEST_F(AssignmentsTableTest, typedRangeIsOneStep) {
 	typeRange(0, "0  0\t1 1");
 	EXPECT_EQ(stack()->undoText(), QString("Assignment range edited"));
 	EXPECT_EQ(project().assignments.m_assignments[first].m_range, VALLORN::Range(0, 0, 0, 1, 1, 0));
-	EXPECT_EQ(m_grid->item(0, 0)->text(), QString("0 0 1 1"));
+	EXPECT_EQ(indexText(0), QString("0 0 1 1"));
+	EXPECT_EQ(m_grid->item(0, 0)->text(), QString::fromUtf8("x 0\u201310 mm, y 0\u2013102.995 mm"));
+}
+
+TEST_F(AssignmentsTableTest, editorOpensOnTheIndexText) {
+	m_grid->setCurrentCell(0, 0);
+	m_grid->editItem(m_grid->item(0, 0));
+	QLineEdit * editor = m_grid->viewport()->findChild<QLineEdit *>();
+	ASSERT_NE(editor, nullptr);
+	EXPECT_EQ(editor->text(), QString("0 0 3 17"));
+	editor->selectAll();
+	QTest::keyClicks(editor, "0 0 1 1");
+	QSignalSpy committed(m_grid, &QTableWidget::cellChanged);
+	QTest::keyClick(editor, Qt::Key_Return);	// the view commits it queued
+	ASSERT_TRUE(committed.wait(2000));
+	EXPECT_EQ(stack()->undoText(), QString("Assignment range edited"));
+	EXPECT_EQ(project().assignments.m_assignments[materialIndices()[0]].m_range, VALLORN::Range(0, 0, 0, 1, 1, 0));
 }
 
 struct BadRange {
@@ -160,6 +186,9 @@ TEST_F(AssignmentsTableTest, screenshot) {
 	m_grid->selectRow(1);
 	m_table->resize(420, 220);
 	VallornGuiTest::screenshot(m_table.get(), "Vallorn6_AssignmentsTable");
+	m_table->setAssignmentType(VALLORN::Assignment::AT_Interface);
+	m_table->updateTable();
+	VallornGuiTest::screenshot(m_table.get(), "Vallorn6_AssignmentsTableInterfaces");
 }
 
 } // namespace

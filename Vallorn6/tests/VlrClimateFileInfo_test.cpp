@@ -12,6 +12,7 @@
 #include <Plv_Chart.h>
 #include <Plv_LineSeriesContentModel.h>
 
+#include <VALLORN_Project.h>
 #include <ZELM_ClimateDataLoader.h>
 
 #include <VallornGuiTestSupport.h>
@@ -19,6 +20,7 @@
 
 #include "VlrClimateFileInfo.h"
 #include "VlrClimateViewWidget.h"
+#include "VlrDrivingRainSource.h"
 #include "VlrTestFixture.h"
 
 using ZELM::ClimateDataLoader;
@@ -254,7 +256,7 @@ TEST_F(ClimateViewTest, exampleClimateMeanIsTheTrapezoidalMeanOfTheLoadersData) 
 	info.readInfo(QFileInfo(QString::fromStdString(file)), true, false);
 	VlrClimateViewWidget w;
 	w.updateCharts(info);
-	EXPECT_EQ(VlrClimateViewWidgetTest::mean(w), QString("%1 C").arg(mean, 0, 'f', 2));
+	EXPECT_EQ(VlrClimateViewWidgetTest::mean(w), QString::fromUtf8("%1 \u00b0C").arg(mean, 0, 'f', 2));
 	ASSERT_EQ(VlrClimateViewWidgetTest::model(w, VlrClimateViewWidget::CI_Temperature)->seriesCount(), 1);
 	const double * x = VlrClimateViewWidgetTest::model(w, VlrClimateViewWidget::CI_Temperature)->xValues(0);
 	ASSERT_NE(x, nullptr);
@@ -272,9 +274,9 @@ TEST_F(ClimateViewTest, constantTemperatureAndHourlyRainGiveTheirTexts) {
 	l.m_data[ClimateDataLoader::CQ_RAIN].assign(8760, 0.1);
 	VlrClimateViewWidget w;
 	w.updateCharts(read(l, "const.c6b"));
-	EXPECT_EQ(VlrClimateViewWidgetTest::mean(w), QString("10.00 C"));
+	EXPECT_EQ(VlrClimateViewWidgetTest::mean(w), QString::fromUtf8("10.00 \u00b0C"));
 	// 0.1 l/m2h x 8760 h per year of the file's span
-	EXPECT_EQ(VlrClimateViewWidgetTest::rain(w), QString("876 l/m2a"));
+	EXPECT_EQ(VlrClimateViewWidgetTest::rain(w), QString::fromUtf8("876 l/(m\u00b2\u00b7a)"));
 	// every chart draws its series on the date axis
 	for (int i = 0; i < VlrClimateViewWidget::NUM_CI; ++i) {
 		const int n = i == VlrClimateViewWidget::CI_ShortwaveRadiation ? 2 : 1;
@@ -290,7 +292,9 @@ TEST_F(ClimateViewTest, missingQuantitiesHaveNoSeriesAndDescriptorWithoutDataCle
 	VlrClimateViewWidget w;
 	w.updateCharts(read(l, "norain.c6b"));
 	EXPECT_EQ(VlrClimateViewWidgetTest::model(w, VlrClimateViewWidget::CI_Rain)->seriesCount(), 0);
-	EXPECT_EQ(VlrClimateViewWidgetTest::rain(w), QString("0 l/m2a"));
+	EXPECT_EQ(VlrClimateViewWidgetTest::rain(w), QString("no rain data in this file"));
+	EXPECT_EQ(VlrClimateViewWidgetTest::model(w, VlrClimateViewWidget::CI_Temperature)->data(PLV::AbstractChartModel::TitleText)
+				  .toString(), QString::fromUtf8("Temperature in [\u00b0C]"));
 	// only the diffuse radiation on a fresh widget
 	PLV::LineSeriesContentModel * sw = VlrClimateViewWidgetTest::model(w, VlrClimateViewWidget::CI_ShortwaveRadiation);
 	ASSERT_EQ(sw->seriesCount(), 1);
@@ -315,7 +319,7 @@ TEST_F(ClimateViewTest, rainLoadOfAFileOfSeveralYearsIsTheLoadOfOneYear) {
 		VlrClimateViewWidget w;
 		w.updateCharts(read(l, "years" + std::to_string(years) + ".c6b"));
 		ASSERT_EQ(VlrClimateViewWidgetTest::model(w, VlrClimateViewWidget::CI_Rain)->seriesCount(), 1);
-		EXPECT_EQ(VlrClimateViewWidgetTest::rain(w), QString("876 l/m2a"));	// 0.1 l/m2h x 8760 h
+		EXPECT_EQ(VlrClimateViewWidgetTest::rain(w), QString::fromUtf8("876 l/(m\u00b2\u00b7a)"));	// 0.1 l/m2h x 8760 h
 	}
 }
 
@@ -358,3 +362,56 @@ TEST_F(ClimateViewTest, screenshot) {
 }
 
 } // namespace
+
+
+// Where the driving rain of a project comes from when its rain condition refers to a climate
+// condition of its own; the project page shows it under the location file's rain load.
+namespace {
+
+VALLORN::Project rainProject(int rainType, const char * file) {
+	VALLORN::Project p;
+	VALLORN::ClimateCond cc;
+	cc.m_name = "Vallornheim rain";
+	if (file != nullptr)
+		cc.m_filename = KOR::Path(file);
+	VALLORN::ClimateCond temp;
+	temp.m_name = "Outdoor temperature";
+	p.conditions.climateConditions = { temp, cc };
+	VALLORN::BoundaryCond heat;
+	heat.m_name = "Heat";
+	heat.m_ccReferences[VALLORN::ClimateCond::C_Temperature] = "Outdoor temperature";
+	VALLORN::BoundaryCond rain;
+	rain.m_name = "Rain";
+	if (rainType >= 0)
+		rain.m_ccReferences[rainType] = "Vallornheim rain";
+	p.conditions.boundaryConditions = { heat, rain };
+	return p;
+}
+
+} // namespace
+
+TEST(DrivingRainSourceTest, namesTheClimateConditionAndItsFile) {
+	using VALLORN::ClimateCond;
+	EXPECT_EQ(VlrDrivingRainSource::text(rainProject(ClimateCond::C_RainFluxHorizontal, "${Example Climate}/Vallornheim_Rain.ccd")),
+			  QString("Driving rain from climate condition 'Vallornheim rain' (file Vallornheim_Rain.ccd)"));
+	EXPECT_EQ(VlrDrivingRainSource::text(rainProject(ClimateCond::C_RainFluxNormal, nullptr)),
+			  QString("Driving rain from climate condition 'Vallornheim rain' (no file)"));
+	// no rain reference, or one to a climate condition that does not exist: nothing to name
+	EXPECT_EQ(VlrDrivingRainSource::text(rainProject(-1, "rain.ccd")), QString());
+	VALLORN::Project p = rainProject(ClimateCond::C_RainFluxHorizontal, "rain.ccd");
+	p.conditions.climateConditions.pop_back();
+	EXPECT_EQ(VlrDrivingRainSource::text(p), QString());
+}
+
+TEST_F(ClimateViewTest, rainSourceShownUnderTheRainLoadOnlyWhenGiven) {
+	VlrClimateViewWidget w;
+	w.show();
+	QLabel * source = w.findChild<QLabel *>("labelRainSource");
+	ASSERT_NE(source, nullptr);
+	EXPECT_FALSE(source->isVisible());
+	w.setRainSource("Driving rain from climate condition 'R' (file r.ccd)");
+	EXPECT_TRUE(source->isVisible());
+	EXPECT_EQ(source->text(), QString("Driving rain from climate condition 'R' (file r.ccd)"));
+	w.setRainSource(QString());
+	EXPECT_FALSE(source->isVisible());
+}

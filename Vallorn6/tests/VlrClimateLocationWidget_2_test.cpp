@@ -185,7 +185,7 @@ TEST_F(VlrClimateLocationWidget_2Test, DatabaseFilesAreReportedWithTheirPlacehol
 	const QString description = child<QTextBrowser>("textBrowserDescription")->toPlainText();
 	EXPECT_TRUE(description.contains("Climate data from user database.")) << description.toStdString();
 	EXPECT_TRUE(description.contains("UserBee"));
-	EXPECT_TRUE(description.contains("-33.90 Deg"));
+	EXPECT_TRUE(description.contains(QString::fromUtf8("-33.90\u00b0")));
 	// the file's location, read-only; its time zone
 	auto lat = child<Wendle::ValidatingLineEdit>("lineEditLatitude");
 	EXPECT_TRUE(lat->isReadOnly());
@@ -458,4 +458,36 @@ TEST_F(VlrClimateLocationWidget_2Test, ScreenshotWithTreeAndCharts) {
 	const QString description = child<QTextBrowser>("textBrowserDescription")->toPlainText();
 	EXPECT_TRUE(description.contains("Climate data from standard database.")) << description.toStdString();
 	VallornGuiTest::screenshot(&widget(), "vallorn6-climate-location-widget");
+}
+
+
+// A location file without rain and a rain condition with a climate condition of its own (as
+// in the ExteriorWall example): no rain load of 0, but where the driving rain comes from.
+TEST_F(VlrClimateLocationWidget_2Test, locationWithoutRainNamesTheProjectsRainSource) {
+	VALLORN::Project & p = openProject(m_project);
+	VALLORN::ClimateCond rain;
+	rain.m_name = "Vallornheim rain";
+	rain.m_filename = KOR::Path("${Example Climate}/Vallornheim_Rain.ccd");
+	p.conditions.climateConditions.push_back(rain);
+	VALLORN::BoundaryCond bc;
+	bc.m_name = "Outside wind-driven rain";
+	bc.m_ccReferences[VALLORN::ClimateCond::C_RainFluxHorizontal] = rain.m_name;
+	p.conditions.boundaryConditions.push_back(bc);
+	ClimateDataLoader year;
+	year.readClimateData(KOR::Path(EPW), false);
+	// a location file without rain: zeros only
+	year.m_data[ClimateDataLoader::CQ_RAIN].assign(year.m_data[ClimateDataLoader::CQ_RAIN].size(), 0);
+	const QString file = add(m_std, "Europe/Germany/Vallornheim.c6b", year);
+	widget().show();
+	pick(file);
+	EXPECT_EQ(child<QLabel>("labelRainLoad")->text(), QString("no rain data in this file"));
+	QLabel * source = child<QLabel>("labelRainSource");
+	EXPECT_TRUE(source->isVisible());
+	EXPECT_EQ(source->text(), QString("Driving rain from climate condition 'Vallornheim rain' (file Vallornheim_Rain.ccd)"));
+	// the location's ranges in degrees
+	QStringList captions;
+	for (const QLabel * l : widget().findChildren<QLabel *>())
+		captions << l->text();
+	EXPECT_TRUE(captions.contains(QString::fromUtf8("Latitude [+90\u00b0 to \u221290\u00b0]:"))) << captions.join('|').toStdString();
+	VallornGuiTest::screenshot(&widget(), "vallorn6-climate-location-rain-source");
 }

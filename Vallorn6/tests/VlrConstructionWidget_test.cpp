@@ -121,8 +121,16 @@ TEST_F(ConstructionWidgetTest, actionStatesFollowSelectionAndGeometry) {
 	// all columns of two rows: columns cannot be removed, rows can
 	select(0, 5, 25, 4);
 	EXPECT_EQ(states(), "11110111111111");
-	EXPECT_EQ(child<QLineEdit>("lineEditSelection")->text(), QString("0,4  25,5"));
+	EXPECT_EQ(child<QLineEdit>("lineEditSelection")->text(), QString::fromUtf8("Rows 4\u20135"));
+	EXPECT_EQ(child<QLineEdit>("lineEditSelection")->toolTip(), QString("Grid indices of the selection: 0,4  25,5"));
 	// all rows of one column
+	select(3, 17, 3, 0);
+	EXPECT_EQ(child<QLineEdit>("lineEditSelection")->text(), QString("Column 3"));
+	// part of a column and of the rows
+	select(3, 2, 3, 1);
+	EXPECT_EQ(child<QLineEdit>("lineEditSelection")->text(), QString::fromUtf8("Column 3, rows 1\u20132"));
+	select(2, 1, 4, 1);
+	EXPECT_EQ(child<QLineEdit>("lineEditSelection")->text(), QString::fromUtf8("Columns 2\u20134, row 1"));
 	select(3, 17, 3, 0);
 	EXPECT_EQ(states(), "11111011111111");
 	EXPECT_FALSE(child<Wendle::ValidatingLineEditUnit>("lineEditCellWidth")->edit()->isReadOnly());

@@ -148,16 +148,16 @@ TEST_P(FunctionCreate, showsHeadersCreatesTheDefaultAndWritesIt) {
 const QString THETA = QString("%1l\n[m%2/m%2]").arg(QChar(0x0398)).arg(QChar(0x00B3));
 
 INSTANTIATE_TEST_SUITE_P(Types, FunctionCreate, ::testing::Values(
-	CreateCase{ "lambdaTheta", CTW::MFT_ThermalConductivityMoisture, THETA, QString::fromUtf8("λ\n[W/mK]"),
+	CreateCase{ "lambdaTheta", CTW::MFT_ThermalConductivityMoisture, THETA, QString::fromUtf8("λ\n[W/(m·K)]"),
 				{ 0, 0.3 }, { 0.6, 0.6 + 0.56 * 0.3 } },
-	CreateCase{ "lambdaT", CTW::MFT_ThermalConductivityTemperature, "T\n[C]", QString::fromUtf8("λ\n[W/mK]"),
+	CreateCase{ "lambdaT", CTW::MFT_ThermalConductivityTemperature, QString::fromUtf8("T\n[°C]"), QString::fromUtf8("λ\n[W/(m·K)]"),
 				{ -40, 23, 80 }, { 0.6, 0.6, 0.6 } },
-	CreateCase{ "sorption", CTW::MFT_MoistureStorageRH, "RH\n[-]", THETA, { 0, 1 }, { 0, 0.3 } },
+	CreateCase{ "sorption", CTW::MFT_MoistureStorageRH, QString::fromUtf8("RH\n[–]"), THETA, { 0, 1 }, { 0, 0.3 } },
 	CreateCase{ "lgKl", CTW::MFT_LiquidConductivity, THETA, "Kl\n[log(s)]", { 0, 0.3 }, { -20, -8 } },
-	CreateCase{ "lgDl", CTW::MFT_LiquidDiffusivity, THETA, QString::fromUtf8("Dl\n[log(m²s)]"), { 0, 0.3 }, { -20, -5 } },
+	CreateCase{ "lgDl", CTW::MFT_LiquidDiffusivity, THETA, QString::fromUtf8("Dl\n[log(m²/s)]"), { 0, 0.3 }, { -20, -5 } },
 	CreateCase{ "lgKv", CTW::MFT_VaporPermeability, THETA, "Kv\n[log(s)]",
 				{ 0, 0.35 }, { -20, std::log10(2.662e-5 / (461.89 * 10 * 296.15)) } },
-	CreateCase{ "mew", CTW::MFT_VaporResistanceFactor, "RH\n[-]", QString::fromUtf8("μ\n[-]"), { 0, 1 }, { 10, 10 } },
+	CreateCase{ "mew", CTW::MFT_VaporResistanceFactor, QString::fromUtf8("RH\n[–]"), QString::fromUtf8("μ\n[–]"), { 0, 1 }, { 10, 10 } },
 	CreateCase{ "uT", CTW::MFT_InnerEnergy, "T\n[K]", QString::fromUtf8("U\n[J/m³]"),
 				{ 233.15, 353.15 }, { 1800 * 850 * 233.15, 1800 * 850 * 353.15 } }
 ), [](const ::testing::TestParamInfo<CreateCase> & i) { return std::string(i.param.name); });
@@ -356,7 +356,7 @@ TEST_F(FunctionTable, copyToClipboardAndCleanUp) {
 	QTest::mouseClick(w.m_toolButtonCopyToClipboard[0], Qt::LeftButton);
 	EXPECT_EQ(QApplication::clipboard()->text(), "0\t-20\n0.1\t-12\n0.3\t-8\n");
 	QTest::mouseClick(w.m_pushButtonCopyData1, Qt::LeftButton);
-	EXPECT_TRUE(QApplication::clipboard()->text().startsWith("Moisture content in [m3/m3]\tLogarithmic liquid conductivity in [log(s)]\n0\t-20\n"));
+	EXPECT_TRUE(QApplication::clipboard()->text().startsWith(QString::fromUtf8("Moisture content in [m³/m³]\tLogarithmic liquid conductivity in [log(s)]\n0\t-20\n")));
 	// Clean up removes the diffusivity and keeps the conductivity
 	lgDl(m).setValues({ 0, 0.3 }, { -12, -7 });
 	answerNextMessageBox([&]() { QTest::mouseClick(w.m_pushButtonClean, Qt::LeftButton); }, QMessageBox::Yes);

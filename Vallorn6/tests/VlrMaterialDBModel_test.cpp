@@ -114,10 +114,21 @@ TEST_F(MaterialDBModelTest, cellTextsAndSortValues) {
 	EXPECT_EQ(cell(2, VlrMaterialDBTableModel::Col_Category, Qt::UserRole).toInt(), 0);
 	EXPECT_EQ(cell(2, VlrMaterialDBTableModel::Col_Category, Qt::UserRole + 1).toInt(), 3);
 	EXPECT_EQ(cell(3, VlrMaterialDBTableModel::Col_Category, Qt::UserRole + 2).toInt(), 3);
-	// file paths in placeholder form, by database
-	EXPECT_EQ(cell(0, VlrMaterialDBTableModel::Col_FilePath).toString(), "${Material Database}/RedBrick_1.m6");
-	EXPECT_EQ(cell(4, VlrMaterialDBTableModel::Col_FilePath).toString(), "${User Material Database}/MyPlaster_10001.m6");
-	EXPECT_EQ(m_model->headerData(VlrMaterialDBTableModel::Col_Mew, Qt::Horizontal, Qt::DisplayRole).toString(), "µ [---]");
+	// the file where it is on this computer; the placeholder form, by database, for projects and the tool tip
+	EXPECT_EQ(cell(0, VlrMaterialDBTableModel::Col_FilePath).toString(), QDir(m_db).absoluteFilePath("RedBrick_1.m6"));
+	EXPECT_EQ(cell(4, VlrMaterialDBTableModel::Col_FilePath).toString(), QDir(m_user).absoluteFilePath("MyPlaster_10001.m6"));
+	EXPECT_EQ(cell(0, VlrMaterialDBTableModel::Col_FilePath, Qt::UserRole).toString(), "${Material Database}/RedBrick_1.m6");
+	EXPECT_EQ(cell(4, VlrMaterialDBTableModel::Col_FilePath, Qt::UserRole).toString(),
+			  "${User Material Database}/MyPlaster_10001.m6");
+	EXPECT_EQ(cell(4, VlrMaterialDBTableModel::Col_FilePath, Qt::ToolTipRole).toString(),
+			  "Referenced in projects as ${User Material Database}/MyPlaster_10001.m6");
+	// headers in display units
+	const auto header = [this](int c) { return m_model->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString(); };
+	EXPECT_EQ(header(VlrMaterialDBTableModel::Col_Mew), QString::fromUtf8("\u00b5 [\u2013]"));
+	EXPECT_EQ(header(VlrMaterialDBTableModel::Col_ProductID), QString::fromUtf8("Rho [kg/m\u00b3]"));
+	EXPECT_EQ(header(VlrMaterialDBTableModel::Col_Cet), QString::fromUtf8("cp [J/(kg\u00b7K)]"));
+	EXPECT_EQ(header(VlrMaterialDBTableModel::Col_LambdaDesign), QString::fromUtf8("Lambda [W/(m\u00b7K)]"));
+	EXPECT_EQ(header(VlrMaterialDBTableModel::Col_Aw), QString::fromUtf8("Aw [kg/(m\u00b2\u00b7s\u00bd)]"));
 	EXPECT_EQ(VlrMaterialDBTableModel::columnKeyName(5), "Col_ProductID");
 	EXPECT_EQ(VlrMaterialDBTableModel::columnKeyName(13), "");
 }

@@ -246,7 +246,7 @@ TEST_F(MaterialDBWidgetTest, wizardRequestFiltersByNameAndSimilarity) {
 
 
 /*	Before the user has widths of his own, every column shows its whole title with the unit
-	("Lambda [W/mK]" in the bold header font was cut at the first start).
+	("Lambda [W/(m·K)]" in the bold header font was cut at the first start).
 */
 TEST_F(MaterialDBWidgetTest, firstWidthsShowTheWholeColumnTitles) {
 	drive([this]() {

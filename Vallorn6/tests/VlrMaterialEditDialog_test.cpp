@@ -168,8 +168,9 @@ TEST(MaterialEditWidget, tableRowsShowAllAndEditabilityFollowTheFlagBoxes) {
 	EXPECT_EQ(t->horizontalHeaderItem(2)->text(), "Unit");
 	EXPECT_TRUE(t->item(0, 0)->text().startsWith(QString::fromUtf8("ρ - ")));
 	EXPECT_EQ(t->item(0, 1)->text(), "1800");
-	EXPECT_EQ(t->item(0, 2)->text(), "kg/m3");
+	EXPECT_EQ(t->item(0, 2)->text(), QString::fromUtf8("kg/m³"));	// display unit; the file keeps "kg/m3"
 	EXPECT_TRUE(t->item(2, 0)->text().startsWith(QString::fromUtf8("λdry - ")));
+	EXPECT_EQ(t->item(2, 2)->text(), QString::fromUtf8("W/(m·K)"));
 
 	clickBox(w.findChild<QCheckBox *>("checkBoxShowAllBasicParameter"));
 	ASSERT_EQ(t->rowCount(), 21);

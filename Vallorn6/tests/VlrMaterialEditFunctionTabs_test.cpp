@@ -221,7 +221,7 @@ TEST(FunctionTabsKirchhoff, theViewEndsAtTheOpenPorosity) {
 	CTW * editor = w.functionEditor(W::FP_KirchhoffPotential);
 	QTableWidget * t = editor->m_table[0];
 	ASSERT_GT(t->rowCount(), 100);
-	EXPECT_EQ(t->horizontalHeaderItem(1)->text(), "Psi_l\n[Pa s]");
+	EXPECT_EQ(t->horizontalHeaderItem(1)->text(), QString::fromUtf8("Psi_l\n[Pa·s]"));
 	// the potential rises with the moisture content up to saturation; the point the solver adds
 	// far beyond saturation (for over-saturated states) is not shown
 	EXPECT_LE(t->item(t->rowCount() - 1, 0)->text().toDouble(), 0.32);

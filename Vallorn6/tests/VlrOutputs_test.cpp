@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDockWidget>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSplitter>
@@ -240,6 +241,12 @@ TEST_F(OutputFixture, ChosenQuantitiesComeFirstWithTheOption) {
 	EXPECT_EQ(nameAt(0), QString("FluxLiquidConvection"));
 	EXPECT_TRUE(t->model()->index(0, VlrQuantityTableModel::C_Name).data(Qt::FontRole).value<QFont>().bold());
 	EXPECT_EQ(t->currentIndex().row(), 0);
+	// descriptions before the keywords, units as a reader writes them, the keyword in the tool tip
+	QHeaderView * header = t->horizontalHeader();
+	EXPECT_LT(header->visualIndex(VlrQuantityTableModel::C_Description), header->visualIndex(VlrQuantityTableModel::C_Name));
+	EXPECT_EQ(t->model()->index(0, VlrQuantityTableModel::C_Unit).data().toString(), QString::fromUtf8("kg/(m\u00b2\u00b7s)"));
+	EXPECT_EQ(t->model()->index(0, VlrQuantityTableModel::C_Description).data(Qt::ToolTipRole).toString(),
+			  QString("Liquid water flux\nKeyword: FluxLiquidConvection"));
 	screenshot(&dlg, "output-quantity-selection");
 	// without the option it returns to its place among the fluxes
 	dlg.findChild<QCheckBox *>("checkBoxShowFrequentlyUsedQuantities")->setChecked(false);
@@ -310,7 +317,9 @@ TEST_F(OutputFixture, OutputListAddsEditsAssignsAndRemoves) {
 	withModal([&]() { action("actionAdd")->trigger(); }, [&](QDialog * d) {
 		EXPECT_EQ(d->findChild<QLineEdit *>("lineEditFilename")->text(), QString("New output"));
 		chooseQuantity(d, "FluxLiquidConvection");
-		EXPECT_EQ(d->findChild<QLineEdit *>("lineEditQuantity")->text(), QString("FluxLiquidConvection"));
+		// the description is shown, the keyword kept for the file and shown in the tool tip
+		EXPECT_EQ(d->findChild<QLineEdit *>("lineEditQuantity")->text(), QString("Liquid water flux"));
+		EXPECT_EQ(d->findChild<QLineEdit *>("lineEditQuantity")->toolTip(), QString("Quantity keyword: FluxLiquidConvection"));
 		combo(d, "comboBoxGrid")->setCurrentText("hourly");
 		EXPECT_EQ(pressOk(d), QString());
 	});

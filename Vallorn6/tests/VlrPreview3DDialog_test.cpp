@@ -161,11 +161,15 @@ TEST_F(Preview3DTest, oneOutputAtATime) {
 
 	clickItem(elements, 0);
 	EXPECT_EQ(text("labelOutputInfo"), "Active output: Moisture");
-	EXPECT_EQ(text("labelOutputDetails"), "Assigned ranges:\n[0, 0, 0] - [1, 0, 0]");
+	// positions in mm from the steps 100, 200, 300 / 50, 50, 100 / 10, 20 mm
+	EXPECT_EQ(text("labelOutputDetails"), QString::fromUtf8("Assigned ranges:\nx 0\u2013300 mm, y 0\u201350 mm, z 0\u201310 mm"));
 	EXPECT_FALSE(view()->mesh(Vlr3DSceneView::G_OutputElements).isEmpty());
 
 	clickItem(sides, 0);
 	EXPECT_EQ(text("labelOutputInfo"), "Active output: Flux");
+	// a side: its face position along the normal
+	EXPECT_EQ(text("labelOutputDetails"),
+			  QString::fromUtf8("Assigned ranges:\nBottom side: x 0\u2013600 mm, y = 0 mm, z 0\u201330 mm"));
 	EXPECT_TRUE(elements->selectedItems().isEmpty());
 	EXPECT_EQ(elements->currentItem(), nullptr);
 	EXPECT_TRUE(view()->mesh(Vlr3DSceneView::G_OutputElements).isEmpty());
@@ -186,7 +190,7 @@ TEST_F(Preview3DTest, oneOutputAtATime) {
 	// a click on the current item too
 	QListWidget * coords = child<QListWidget>("listWidgetOutputCoordinates");
 	clickItem(coords, 0);
-	EXPECT_EQ(text("labelOutputDetails"), "Coordinates:\n(0.1000, 0.2500, 0.0000)");
+	EXPECT_EQ(text("labelOutputDetails"), "Coordinates:\nx = 100 mm, y = 250 mm, z = 0 mm");
 	EXPECT_FALSE(view()->mesh(Vlr3DSceneView::G_OutputCoordinates).isEmpty());
 	clickItem(coords, 0);
 	EXPECT_EQ(coords->currentItem(), nullptr);
@@ -207,8 +211,8 @@ TEST_F(Preview3DTest, manyRangesAreShortened) {
 	const QStringList lines = text("labelOutputDetails").split('\n');
 	ASSERT_EQ(lines.size(), 8);
 	EXPECT_EQ(lines[0], "Assigned ranges:");
-	EXPECT_EQ(lines[1], "[0, 0, 0] - [0, 0, 0]");
-	EXPECT_EQ(lines[6], "[2, 1, 0] - [2, 1, 0]");
+	EXPECT_EQ(lines[1], QString::fromUtf8("x 0\u2013100 mm, y 0\u201350 mm, z 0\u201310 mm"));
+	EXPECT_EQ(lines[6], QString::fromUtf8("x 300\u2013600 mm, y 50\u2013100 mm, z 0\u201310 mm"));
 	EXPECT_EQ(lines[7], "... and 3 more");
 	// the nine elements merge into one box
 	EXPECT_EQ(view()->mesh(Vlr3DSceneView::G_OutputElements).vertices().size(), 36u);

@@ -49,7 +49,7 @@ TEST_F(QuantityTableTest, quantitiesSortedByTypeAndByTheClickedColumn) {
 	QStringList headers;
 	for (int c = 0; c < 5; ++c)
 		headers.append(m->headerData(c, Qt::Horizontal).toString());
-	EXPECT_EQ(headers, (QStringList{ "", "Type", "Name", "Unit", "Description" }));
+	EXPECT_EQ(headers, (QStringList{ "", "Type", "Keyword", "Unit", "Description" }));
 	auto column = [m](int c) {
 		QStringList texts;
 		for (int r = 0; r < m->rowCount(); ++r)
@@ -59,7 +59,7 @@ TEST_F(QuantityTableTest, quantitiesSortedByTypeAndByTheClickedColumn) {
 	// state variables before fluxes, list order within a type
 	EXPECT_EQ(column(2), (QStringList{ "Temperature", "RelativeHumidity", "TotalFluxHeat" }));
 	EXPECT_EQ(column(1).front(), VlrSettings::quantityTypeString(0));
-	EXPECT_EQ(column(3), (QStringList{ "C", "%", "W/m2" }));
+	EXPECT_EQ(column(3), (QStringList{ QString::fromUtf8("\u00b0C"), "%", QString::fromUtf8("W/m\u00b2") }));
 	EXPECT_EQ(m->index(2, 0).data(Qt::DecorationRole).value<QColor>(), QColor("#FF0000"));
 	EXPECT_EQ(view.columnWidth(0), view.verticalHeader()->minimumSectionSize());
 	EXPECT_TRUE(view.alternatingRowColors());

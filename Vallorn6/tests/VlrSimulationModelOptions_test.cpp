@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -223,6 +224,14 @@ TEST_F(ModelOptionsTest, defaultHumidityIsOfferedOnceWhicheverBalancesAreOn) {
 	EXPECT_EQ(child<QLineEdit>("lineEditInitialRelativeHumidity")->text(), "65");
 }
 
+
+TEST_F(ModelOptionsTest, initialTemperatureShownInDegreesCelsiusAndStoredInC) {
+	EXPECT_EQ(child<QLabel>("labelInitialTemperatureUnit")->text(), QString::fromUtf8("\u00b0C"));
+	enter(child<QLineEdit>("lineEditInitialTemperature"), "12");
+	const KOR::Parameter & t = project().init.defaultInitialConditions[I::DIC_DefaultTemperature];
+	EXPECT_EQ(t.m_ioUnit.name(), "C");
+	EXPECT_DOUBLE_EQ(t.m_value, 12 + 273.15);	// the base value in K
+}
 
 // The salt balance refuses the Kirchhoff potential: choosing the salt balance switches it off in
 // the same command (undo brings both back), and with the salt balance the switch can go off but

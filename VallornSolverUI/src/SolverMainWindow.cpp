@@ -15,6 +15,7 @@
 #include <QSpacerItem>
 #include <QSplitter>
 #include <QTabWidget>
+#include <QTextCursor>
 #include <QVBoxLayout>
 
 #include <KOR_Exception.h>
@@ -74,6 +75,11 @@ SolverMainWindow::SolverMainWindow(QWidget * parent) :
 
 	m_messageHandler = new GUIMessageHandler(this);
 	connect(m_messageHandler, &GUIMessageHandler::newMessage, this, &SolverMainWindow::onNewMessage);
+	// back on the console: its end, unless the user had scrolled up
+	connect(m_tabWidget, &QTabWidget::currentChanged, this, [this](int index) {
+		if (index == m_tabWidget->indexOf(m_tabLogfile) && m_consoleFollowsEnd)
+			scrollConsoleToEnd();
+	});
 	connect(m_messageHandler, &GUIMessageHandler::lastLineOfMessage, this, &SolverMainWindow::onNewLastLine);
 	KOR::MessageHandlerStore::instance().setMessageHandler(m_messageHandler);
 
@@ -280,10 +286,24 @@ void SolverMainWindow::setupAndRunSolver(VALLORN::ArgParser & args) {
 
 void SolverMainWindow::onNewMessage(QString html) {
 	QScrollBar * bar = m_textBrowserConsoleLog->verticalScrollBar();
-	const bool atEnd = bar->value() == bar->maximum();
+	// a hidden console keeps the user's choice; its scroll range is not that of the shown view
+	const bool visible = m_textBrowserConsoleLog->isVisible();
+	if (visible)
+		m_consoleFollowsEnd = bar->value() == bar->maximum();
 	m_textBrowserConsoleLog->appendHtml(html);
-	if (atEnd)
+	if (visible && m_consoleFollowsEnd)
 		bar->setValue(bar->maximum());
+}
+
+
+void SolverMainWindow::scrollConsoleToEnd() {
+	QPlainTextEdit * log = m_textBrowserConsoleLog;
+	// from the top, the cursor at the end scrolls until the last line is at the bottom
+	log->verticalScrollBar()->setValue(0);
+	log->moveCursor(QTextCursor::End);
+	log->ensureCursorVisible();
+	log->horizontalScrollBar()->setValue(0);
+	m_consoleFollowsEnd = true;
 }
 
 
@@ -359,6 +379,8 @@ void SolverMainWindow::onSolverThreadFinished() {
 	m_pushButtonAbort->setEnabled(false);
 	m_exitCode = m_solverThread->failed() ? 1 : 0;
 	KOR::message(MSG_FINISHED, KOR::MSG_PROGRESS, FUNC_ID_BUTTON, -1);
+	if (m_consoleFollowsEnd && m_textBrowserConsoleLog->isVisible())
+		scrollConsoleToEnd();
 	if (m_closeRequested) {
 		close();
 		return;

@@ -98,8 +98,15 @@ private:
 	void buildForm();
 	/*! Asks the running thread to abort. */
 	void requestAbort();
+	/*! Shows the end of the console log in a full page, with its first column. The scroll range
+		of the log is computed for the last line at the top while the console tab is hidden, so
+		the end is brought into view through the cursor, not the range.
+	*/
+	void scrollConsoleToEnd();
 
 	bool					m_closeRequested = false;
+	/*! True while the console follows new output (the user has not scrolled up). */
+	bool					m_consoleFollowsEnd = true;
 	KOR::Unit				m_displayTimeUnit;
 	KOR::Unit				m_displayStepUnit;
 	KOR::WallClockTimer		m_redrawTimer;

@@ -18,7 +18,10 @@
 #include <QMouseEvent>
 #include <QMutexLocker>
 #include <QPushButton>
+#include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTabWidget>
 
 #include <gtest/gtest.h>
@@ -386,6 +389,8 @@ TEST(SolverWindow, FirstPointUnitsAndConsoleFollowing) {
 	EXPECT_NEAR(w.m_displayTimes.m_values[1], 2, 1e-12);
 	EXPECT_NEAR(w.m_displayStepSizes.m_values[1], 90, 1e-12);
 
+	// the console as the user reads it: on its tab
+	w.m_tabWidget->setCurrentWidget(w.m_tabLogfile);
 	QScrollBar * bar = w.m_textBrowserConsoleLog->verticalScrollBar();
 	for (int i = 0; i < 200; ++i)
 		w.onNewMessage(QString("line %1").arg(i));
@@ -397,4 +402,33 @@ TEST(SolverWindow, FirstPointUnitsAndConsoleFollowing) {
 	bar->setValue(bar->maximum());
 	w.onNewMessage("back at the end");
 	EXPECT_EQ(bar->value(), bar->maximum());
+}
+
+
+// After a complete run the console holds the whole log and shows its end: the finishing
+// lines in view, not an empty page or the last line alone.
+TEST(SolverWindow, ConsoleAfterTheRunShowsTheWholeLogAtItsEnd) {
+	ExampleCopy example("Wall1D");
+	WindowRun run(example, { "--num-threads=1" });
+	SolverMainWindow & w = *run.m_window;
+	ASSERT_TRUE(run.waitFinished());
+	// the run has moved to the profiles; the user comes back to the console
+	EXPECT_EQ(w.m_tabWidget->currentWidget(), w.m_tab1DProfiles);
+	w.m_tabWidget->setCurrentWidget(w.m_tabLogfile);
+	QApplication::processEvents();
+	QPlainTextEdit * log = w.m_textBrowserConsoleLog;
+	EXPECT_GT(log->document()->blockCount(), 20);
+	EXPECT_TRUE(run.console().contains("Solver thread has finished."));
+	// the last line stands at the bottom of the view, a full page of lines above it
+	QTextCursor end(log->document());
+	end.movePosition(QTextCursor::End);
+	const QRect endRect = log->cursorRect(end);
+	const int page = log->viewport()->height();
+	const int line = log->fontMetrics().lineSpacing();
+	EXPECT_LE(endRect.bottom(), page);
+	EXPECT_GT(endRect.top(), page - 3 * line) << "last line at y " << endRect.top() << " of " << page;
+	const QTextBlock first = log->cursorForPosition(QPoint(2, 2)).block();
+	EXPECT_LT(first.blockNumber(), log->document()->lastBlock().blockNumber() - 5) << first.text().toStdString();
+	EXPECT_EQ(log->horizontalScrollBar()->value(), 0);
+	VallornGuiTest::screenshot(&w, "VallornSolverUI_ConsoleAfterRun");
 }

@@ -33,6 +33,7 @@
 #include "VlrClimateProjectAccess.h"
 #include "VlrClimateTreeSelector.h"
 #include "VlrClimateViewWidget.h"
+#include "VlrDrivingRainSource.h"
 #include "VlrPathFromQString.h"
 #include "VlrSettings.h"
 
@@ -272,9 +273,9 @@ void VlrClimateLocationWidget_2::setupForm() {
 		return edit;
 	};
 	f.lineEditLatitude = coordinateEdit("lineEditLatitude");
-	addRow(1, "label_2", tr("Latitude [+90..-90 Deg]:"), f.lineEditLatitude);
+	addRow(1, "label_2", tr("Latitude [+90\u00b0 to \u221290\u00b0]:"), f.lineEditLatitude);
 	f.lineEditLongitude = coordinateEdit("lineEditLongitude");
-	addRow(2, "label_3", tr("Longitude [-180..180 Deg]:"), f.lineEditLongitude);
+	addRow(2, "label_3", tr("Longitude [\u2212180\u00b0 to 180\u00b0]:"), f.lineEditLongitude);
 	f.comboBoxTimeZone = new QComboBox(f.groupBoxLocation);
 	f.comboBoxTimeZone->setObjectName("comboBoxTimeZone");
 	f.comboBoxTimeZone->setMinimumWidth(130);
@@ -437,8 +438,8 @@ void VlrClimateLocationWidget_2::updateDescription(const VlrClimateFileInfo & cl
 		html += "<p>" + tr("City/Country") + ": <b>" + climate.m_city.toHtmlEscaped() + "</b>/" + "<b>"
 				+ climate.m_country.toHtmlEscaped() + "</b>, " + tr("Source") + ": <b>" + climate.m_source.toHtmlEscaped()
 				+ "</b><br>";
-		html += tr("Longitude") + ": <b>" + tr("%L1 Deg").arg(climate.m_longitude, 0, 'f', 2) + " </b>, "
-				+ tr("Latitude") + ": <b>" + tr("%L1 Deg").arg(climate.m_latitude, 0, 'f', 2) + " </b>, "
+		html += tr("Longitude") + ": <b>" + tr("%L1\u00b0").arg(climate.m_longitude, 0, 'f', 2) + " </b>, "
+				+ tr("Latitude") + ": <b>" + tr("%L1\u00b0").arg(climate.m_latitude, 0, 'f', 2) + " </b>, "
 				+ tr("Elevation") + ": <b>" + tr("%L1 m").arg(climate.m_elevation, 0, 'f', 0) + " </b></p>";
 		html += "<p>" + climate.m_comment.toHtmlEscaped() + "</p>";
 	}
@@ -449,6 +450,8 @@ void VlrClimateLocationWidget_2::updateDescription(const VlrClimateFileInfo & cl
 	m_ui->textBrowserDescription->clear();
 	m_ui->textBrowserDescription->setHtml(html);
 	m_ui->widgetClimateView->updateCharts(climate);
+	const VALLORN::Project * project = VlrClimateProjectAccess::project();
+	m_ui->widgetClimateView->setRainSource(project == nullptr ? QString() : VlrDrivingRainSource::text(*project));
 }
 
 

@@ -1,5 +1,9 @@
 #include "VlrClimateViewWidget.h"
 
+#include <Wendle_DisplayUnit.h>
+
+#include "VlrDisplayUnitText.h"
+
 #include <QDateTime>
 #include <QGridLayout>
 #include <QLabel>
@@ -36,6 +40,10 @@ VlrClimateViewWidget::VlrClimateViewWidget(QWidget * parent) :
 	label2->setObjectName("label_2");
 	m_labelRainLoad = new QLabel(this);
 	m_labelRainLoad->setObjectName("labelRainLoad");
+	m_labelRainSource = new QLabel(this);
+	m_labelRainSource->setObjectName("labelRainSource");
+	m_labelRainSource->setWordWrap(true);
+	m_labelRainSource->hide();
 	m_scrollArea = new QScrollArea(this);
 	m_scrollArea->setObjectName("scrollArea");
 	m_scrollArea->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
@@ -49,7 +57,8 @@ VlrClimateViewWidget::VlrClimateViewWidget(QWidget * parent) :
 	grid->addWidget(m_labelMeanTemperature, 0, 1);
 	grid->addWidget(label2, 1, 0);
 	grid->addWidget(m_labelRainLoad, 1, 1);
-	grid->addWidget(m_scrollArea, 2, 0, 1, 2);
+	grid->addWidget(m_labelRainSource, 2, 0, 1, 2);
+	grid->addWidget(m_scrollArea, 3, 0, 1, 2);
 	grid->setColumnStretch(1, 1);
 
 	// top to bottom: temperature, short-wave, humidity, long-wave, rain
@@ -75,7 +84,7 @@ VlrClimateViewWidget::VlrClimateViewWidget(QWidget * parent) :
 		m->setData(true, AbstractChartModel::AxisScalesInside);
 		m->setAxisData(false, AbstractChartModel::XAxis, AbstractChartModel::AxisMinorGridVisible);
 		m->setAxisData(false, AbstractChartModel::YAxis, AbstractChartModel::AxisMinorGridVisible);
-		m->setData(titles[i], AbstractChartModel::TitleText);
+		m->setData(VlrDisplayUnitText::withDisplayUnits(titles[i]), AbstractChartModel::TitleText);
 		// times in days; given here, as a date axis would otherwise leave its first series without x unit
 		m->setAxisData(KOR::Unit("d").id(), AbstractChartModel::XAxis, AbstractChartModel::AxisUnit);
 	}
@@ -103,6 +112,12 @@ double VlrClimateViewWidget::trapezoidalIntegral(const std::vector<double> & x, 
 	for (std::size_t i = 1; i < x.size() && i < y.size(); ++i)
 		sum += (y[i] + y[i - 1]) / 2 * (x[i] - x[i - 1]);
 	return sum;
+}
+
+
+void VlrClimateViewWidget::setRainSource(const QString & text) {
+	m_labelRainSource->setText(text);
+	m_labelRainSource->setVisible(!text.isEmpty());
 }
 
 
@@ -224,20 +239,21 @@ void VlrClimateViewWidget::updateCharts(const VlrClimateFileInfo & info) {
 	// mean temperature and rain load; "-" for values that do not match the time points
 	const std::vector<double> & temp = data(ClimateDataLoader::CQ_TEMPERATURE);
 	if (status(ClimateDataLoader::CQ_TEMPERATURE) != 0)
-		m_labelMeanTemperature->setText(QString("%1 %2").arg(0.0, 0, 'f', 2).arg("C"));
+		m_labelMeanTemperature->setText(QString("%1 %2").arg(0.0, 0, 'f', 2).arg(Wendle::displayUnit("C")));
 	else if (temp.size() != x.size())
 		m_labelMeanTemperature->setText("-");
 	else
-		m_labelMeanTemperature->setText(QString("%1 %2").arg(trapezoidalMean(x, temp), 0, 'f', 2).arg("C"));
+		m_labelMeanTemperature->setText(QString("%1 %2").arg(trapezoidalMean(x, temp), 0, 'f', 2).arg(Wendle::displayUnit("C")));
 
 	const std::vector<double> & rain = data(ClimateDataLoader::CQ_RAIN);
 	if (status(ClimateDataLoader::CQ_RAIN) != 0)
-		m_labelRainLoad->setText(tr("%1 l/m2a").arg(0.0, 0, 'f', 0));
+		// a file without rain (or with zeros only) has no rain load to show, not one of 0
+		m_labelRainLoad->setText(tr("no rain data in this file"));
 	else if (rain.size() != x.size())
 		m_labelRainLoad->setText("-");
 	else
 		// per year of the file's span: a file of several years shows the load of one year
-		m_labelRainLoad->setText(tr("%1 l/m2a").arg(ZELM::annualSum(x, rain), 0, 'f', 0));
+		m_labelRainLoad->setText(QString("%1 %2").arg(ZELM::annualSum(x, rain), 0, 'f', 0).arg(Wendle::displayUnit("l/m2a")));
 
 	for (PLV::LineSeriesContentModel * m : m_models) {
 		m->setAxisData(true, AbstractChartModel::XAxis, AbstractChartModel::AxisAutoscale);

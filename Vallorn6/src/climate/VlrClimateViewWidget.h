@@ -36,6 +36,11 @@ public:
 	*/
 	void updateCharts(const VlrClimateFileInfo & info);
 
+	/*! The text on where the project's driving rain comes from, under the rain load of the
+		location file; empty hides it.
+	*/
+	void setRainSource(const QString & text);
+
 	/*! The time-weighted (trapezoidal) mean of the values over the times. */
 	static double trapezoidalMean(const std::vector<double> & x, const std::vector<double> & y);
 	/*! The trapezoidal integral of the values over the times. */
@@ -50,6 +55,7 @@ private:
 
 	QLabel *										m_labelMeanTemperature;
 	QLabel *										m_labelRainLoad;
+	QLabel *										m_labelRainSource;
 	QScrollArea *									m_scrollArea;
 	std::array<PLV::Chart *, NUM_CI>				m_charts;
 	std::array<PLV::LineSeriesContentModel *, NUM_CI>	m_models;

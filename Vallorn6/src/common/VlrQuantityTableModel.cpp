@@ -4,6 +4,8 @@
 
 #include <KOR_QuantityManager.h>
 
+#include <Wendle_DisplayUnit.h>
+
 #include "VlrSettings.h"
 
 VlrQuantityTableModel::VlrQuantityTableModel(const KOR::QuantityManager & quantities, QObject * parent) :
@@ -32,7 +34,7 @@ QVariant VlrQuantityTableModel::data(const QModelIndex & index, int role) const 
 			switch (index.column()) {
 				case C_Type: return VlrSettings::quantityTypeString(q.m_type);
 				case C_Name: return QString::fromStdString(q.m_name);
-				case C_Unit: return QString::fromStdString(q.m_unit.name());
+				case C_Unit: return Wendle::displayUnit(QString::fromStdString(q.m_unit.name()));
 				case C_Description: return QString::fromStdString(q.m_description);
 				default: return QVariant();
 			}
@@ -42,7 +44,7 @@ QVariant VlrQuantityTableModel::data(const QModelIndex & index, int role) const 
 				return QColor::fromRgba(q.m_color.argb());
 			return QVariant();
 		case Qt::ToolTipRole:
-			return QString::fromStdString(q.m_description);
+			return tr("%1\nKeyword: %2").arg(QString::fromStdString(q.m_description), QString::fromStdString(q.m_name));
 		case Qt::UserRole:
 			// by type number: state variables first, then the fluxes and the sources
 			if (index.column() == C_Type)
@@ -60,7 +62,7 @@ QVariant VlrQuantityTableModel::headerData(int section, Qt::Orientation orientat
 	switch (section) {
 		case C_Color: return QString();
 		case C_Type: return tr("Type");
-		case C_Name: return tr("Name");
+		case C_Name: return tr("Keyword");
 		case C_Unit: return tr("Unit");
 		case C_Description: return tr("Description");
 		default: return QVariant();

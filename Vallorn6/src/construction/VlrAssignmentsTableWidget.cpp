@@ -1,6 +1,9 @@
 #include "VlrAssignmentsTableWidget.h"
 #include "ui_VlrAssignmentsTableWidget.h"
 
+#include <QLineEdit>
+#include <QStyledItemDelegate>
+
 #include <KOR_Exception.h>
 #include <VALLORN_KeywordList.h>
 #include <VALLORN_Project.h>
@@ -11,6 +14,23 @@
 #include "VlrUndoAssignments.h"
 
 namespace {
+
+/*! Role of the range cells holding the grid index text that the user edits. */
+const int ROLE_INDEX_TEXT = Qt::UserRole + 1;
+
+/*! Opens the range cell's editor on the index text, while the cell shows the positions. */
+class IndexTextDelegate : public QStyledItemDelegate {
+public:
+	using QStyledItemDelegate::QStyledItemDelegate;
+	void setEditorData(QWidget * editor, const QModelIndex & index) const override {
+		QLineEdit * line = qobject_cast<QLineEdit *>(editor);
+		const QVariant indexText = index.data(ROLE_INDEX_TEXT);
+		if (line != nullptr && indexText.isValid())
+			line->setText(indexText.toString());
+		else
+			QStyledItemDelegate::setEditorData(editor, index);
+	}
+};
 
 bool threeD(const VALLORN::Project & p) {
 	return p.discretization.m_zSteps.size() > 1;
@@ -32,6 +52,7 @@ VlrAssignmentsTableWidget::VlrAssignmentsTableWidget(QWidget * parent) :
 	pal.setColor(QPalette::AlternateBase, QColor("#f9ffd8"));
 	t->setPalette(pal);
 	t->setMinimumHeight(30);
+	t->setItemDelegateForColumn(0, new IndexTextDelegate(t));
 	m_ui->actionRemove->setShortcutContext(Qt::WidgetWithChildrenShortcut);
 	addAction(m_ui->actionRemove);
 	connect(t, &QTableWidget::currentCellChanged, this, &VlrAssignmentsTableWidget::onAssignmentTableCurrentCellChanged);
@@ -86,18 +107,18 @@ void VlrAssignmentsTableWidget::updateTable() {
 			m_rows.push_back(i);
 	t->setRowCount(static_cast<int>(m_rows.size()));
 	const bool is3D = threeD(p);
-	QFont mono("Consolas");
-	mono.setStyleHint(QFont::Monospace);
 	for (int r = 0; r < static_cast<int>(m_rows.size()); ++r) {
 		const VALLORN::Assignment & a = list[m_rows[static_cast<std::size_t>(r)]];
-		QTableWidgetItem * range = new QTableWidgetItem(VlrAssignmentRangeText::rangeText(a, is3D));
-		range->setFont(mono);
+		const QString indexText = VlrAssignmentRangeText::rangeText(a, is3D);
+		QTableWidgetItem * range = new QTableWidgetItem(VlrAssignmentRangeText::rangeMeaning(a, p));
+		range->setData(ROLE_INDEX_TEXT, indexText);
+		range->setToolTip(tr("Grid indices: %1 (edit to change)").arg(indexText));
 		range->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEditable | Qt::ItemIsEnabled);
 		t->setItem(r, 0, range);
 		int c = 1;
 		if (hasLocationColumn()) {
-			QTableWidgetItem * loc = new QTableWidgetItem(
-				QString::fromLatin1(VALLORN::KeywordList::Keyword("Assignment::location_t", a.m_location)));
+			QTableWidgetItem * loc = new QTableWidgetItem(VlrAssignmentRangeText::locationText(a, p));
+			loc->setToolTip(QString::fromLatin1(VALLORN::KeywordList::Keyword("Assignment::location_t", a.m_location)));
 			loc->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
 			t->setItem(r, c++, loc);
 		}
@@ -108,6 +129,8 @@ void VlrAssignmentsTableWidget::updateTable() {
 	if (kept != -1 && t->rowCount() > 0)
 		t->selectRow(std::min(kept, t->rowCount() - 1));
 	t->resizeColumnToContents(0);
+	if (hasLocationColumn())
+		t->resizeColumnToContents(1);
 	onAssignmentTableCurrentCellChanged(-1, -1, -1, -1);
 }
 

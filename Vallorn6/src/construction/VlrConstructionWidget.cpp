@@ -113,7 +113,7 @@ VlrConstructionWidget::VlrConstructionWidget(QWidget * parent) :
 	// the read-outs are wide enough for their usual texts
 	const QFontMetrics fm(m_ui->lineEditCoordinates->font());
 	m_ui->lineEditCoordinates->setMinimumWidth(fm.horizontalAdvance("(00.000;00.000)  (00.000;00.000)") + 16);
-	m_ui->lineEditSelection->setMinimumWidth(std::max(80, fm.horizontalAdvance("000,000  000,000") + 16));
+	m_ui->lineEditSelection->setMinimumWidth(std::max(80, fm.horizontalAdvance(tr("Columns 0\u20130, rows 0\u20130")) + 16));
 	m_ui->lineEditCellWidth->edit()->setMinimumWidth(fm.horizontalAdvance("00000.000") + 16);
 	m_ui->lineEditCellHeight->edit()->setMinimumWidth(fm.horizontalAdvance("00000.000") + 16);
 	for (QWidget * w : {static_cast<QWidget *>(m_ui->lineEditCoordinates), static_cast<QWidget *>(m_ui->lineEditElements),
@@ -302,7 +302,8 @@ void VlrConstructionWidget::onSelectionChanged(QRect selRect) {
 	m_ui->actionRemoveColumns->setEnabled(left != 0 || right + 1 < view->m_columnCount);
 	m_ui->actionRemoveRows->setEnabled(bottom != 0 || top + 1 < view->m_rowCount);
 
-	m_ui->lineEditSelection->setText(QString("%1,%2  %3,%4").arg(left).arg(bottom).arg(right).arg(top));
+	m_ui->lineEditSelection->setText(selectionText(left, bottom, right, top, view->m_columnCount, view->m_rowCount));
+	m_ui->lineEditSelection->setToolTip(tr("Grid indices of the selection: %1,%2  %3,%4").arg(left).arg(bottom).arg(right).arg(top));
 	const QRectF r = view->coordinateRect(selRect);
 	m_ui->lineEditCoordinates->setText(QString("(%L1;%L2)  (%L3;%L4)")
 										   .arg(r.x(), 0, 'f', 3).arg(r.y(), 0, 'f', 3)
@@ -317,6 +318,24 @@ void VlrConstructionWidget::onSelectionChanged(QRect selRect) {
 }
 
 
+QString VlrConstructionWidget::selectionText(unsigned int left, unsigned int bottom, unsigned int right, unsigned int top,
+											 unsigned int columnCount, unsigned int rowCount)
+{
+	const auto span = [](const QString & one, const QString & several, unsigned int first, unsigned int last) {
+		return first == last ? one.arg(first) : several.arg(first).arg(last);
+	};
+	const QString columns = span(tr("Column %1"), tr("Columns %1\u2013%2"), left, right);
+	const bool allRows = bottom == 0 && top + 1 >= rowCount;
+	const bool allColumns = left == 0 && right + 1 >= columnCount;
+	// whole columns or whole rows are named as such; a line of cells has its columns only
+	if (allRows)
+		return columns;
+	if (allColumns)
+		return span(tr("Row %1"), tr("Rows %1\u2013%2"), bottom, top);
+	return columns + ", " + span(tr("row %1"), tr("rows %1\u2013%2"), bottom, top);
+}
+
+
 void VlrConstructionWidget::onSelectionCleared() {
 	for (QAction * a : {m_ui->actionInsertColumnLeft, m_ui->actionInsertColumnRight, m_ui->actionInsertRowBelow,
 						m_ui->actionInsertRowAbove, m_ui->actionRemoveRows, m_ui->actionRemoveColumns,
@@ -325,6 +344,7 @@ void VlrConstructionWidget::onSelectionCleared() {
 		a->setEnabled(false);
 	updateActionStates(false);
 	m_ui->lineEditSelection->setText("---");
+	m_ui->lineEditSelection->setToolTip(QString());
 	m_ui->lineEditCoordinates->setText("---");
 	updateElementCounts();
 	for (Wendle::ValidatingLineEditUnit * e : {m_ui->lineEditCellWidth, m_ui->lineEditCellHeight}) {

@@ -116,6 +116,12 @@ private:
 	VlrDiscDialog * discDialog();
 	/*! Selects the range's columns and rows of the first layer. */
 	void selectRange(const VALLORN::Range & r);
+	/*! What the selection of grid cells is, in words: "Column 19" or "Columns 3–5" for whole
+		columns (every row), "Row 2" or "Rows 0–4" for whole rows, else the columns with their
+		rows ("Columns 3–5, rows 1–2"). Indices count from 0, as in the range texts.
+	*/
+	static QString selectionText(unsigned int left, unsigned int bottom, unsigned int right, unsigned int top,
+								 unsigned int columnCount, unsigned int rowCount);
 	/*! A cell-size edit read-only with the light blue background, or editable as usual. */
 	static void setEditable(QWidget * edit, bool editable);
 	/*! New width (dir 1) or height (dir 2) of the selected column or row from its edit. */

@@ -122,7 +122,7 @@ bool VlrMaterialDBProxyModel::lessThan(const QModelIndex & left, const QModelInd
 		return distance(left.row()) > distance(right.row());
 	const int col = left.column();
 	if (col == VlrMaterialDBTableModel::Col_Name || col == VlrMaterialDBTableModel::Col_Category ||
-		col == VlrMaterialDBTableModel::Col_Producer)
+		col == VlrMaterialDBTableModel::Col_Producer || col == VlrMaterialDBTableModel::Col_FilePath)
 		return QSortFilterProxyModel::lessThan(left, right);
 	return sourceModel()->data(left, Qt::UserRole).toDouble() < sourceModel()->data(right, Qt::UserRole).toDouble();
 }

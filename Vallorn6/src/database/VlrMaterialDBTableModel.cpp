@@ -1,5 +1,7 @@
 #include "VlrMaterialDBTableModel.h"
 
+#include <Wendle_DisplayUnit.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -175,7 +177,8 @@ QVariant VlrMaterialDBTableModel::data(const QModelIndex & index, int role) cons
 				case Col_LambdaDesign:
 					return lambdaText(m.m_paraTransport[MM::Material::MP_LAMBDA]) + "/" +
 						   lambdaText(m.m_paraTransport[MM::Material::MP_LAMBDA_DESIGN]);
-				case Col_FilePath: return placeholderPath(*e, isUserRow(index.row()));
+				// the file as it is on this computer; the placeholder form is in the tool tip
+				case Col_FilePath: return e->filePath();
 				default:
 					if (numericColumn(col, nc)) {
 						const KOR::Parameter & p = parameter(m, nc);
@@ -185,6 +188,10 @@ QVariant VlrMaterialDBTableModel::data(const QModelIndex & index, int role) cons
 					}
 					return QVariant();
 			}
+		case Qt::ToolTipRole:
+			if (col == Col_FilePath)
+				return tr("Referenced in projects as %1").arg(placeholderPath(*e, isUserRow(index.row())));
+			return QVariant();
 		case Qt::DecorationRole:
 			if (col == Col_Parametrization && index.row() < m_capabilityPixmaps.size())
 				return m_capabilityPixmaps[index.row()];
@@ -228,6 +235,7 @@ QVariant VlrMaterialDBTableModel::data(const QModelIndex & index, int role) cons
 				case Col_Name: return QString::fromStdString(ident.m_name.string(m_language, true));
 				case Col_Category: return ident.m_category.m_first;
 				case Col_Producer: return QString::fromStdString(ident.m_producer.string(m_language, true));
+				case Col_FilePath: return placeholderPath(*e, isUserRow(index.row()));
 				default:
 					if (numericColumn(col, nc))
 						return parameter(m, nc).m_value;
@@ -243,6 +251,11 @@ QVariant VlrMaterialDBTableModel::data(const QModelIndex & index, int role) cons
 }
 
 
+QString VlrMaterialDBTableModel::unitHeader(const QString & name, const char * unitName) {
+	return QString("%1 [%2]").arg(name, Wendle::displayUnit(QString::fromLatin1(unitName)));
+}
+
+
 QVariant VlrMaterialDBTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
 	if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
 		return QVariant();
@@ -251,13 +264,14 @@ QVariant VlrMaterialDBTableModel::headerData(int section, Qt::Orientation orient
 		case Col_Name: return tr("Name");
 		case Col_Category: return tr("Category");
 		case Col_Producer: return tr("Producer");
-		case Col_ProductID: return tr("Rho [kg/m3]");
-		case Col_Cet: return tr("cp [J/kgK]");
-		case Col_LambdaDesign: return tr("Lambda [W/mK]");
-		case Col_Mew: return tr("µ [---]");
-		case Col_W80: return tr("W80 [kg/m3]");
-		case Col_WSat: return tr("WSat [kg/m3]");
-		case Col_Aw: return tr("Aw [kg/m2s05]");
+		// units as a reader writes them (files keep their unit names)
+		case Col_ProductID: return unitHeader(tr("Rho"), "kg/m3");
+		case Col_Cet: return unitHeader(tr("cp"), "J/kgK");
+		case Col_LambdaDesign: return unitHeader(tr("Lambda"), "W/mK");
+		case Col_Mew: return unitHeader(QString::fromUtf8("\u00b5"), "---");
+		case Col_W80: return unitHeader(tr("W80"), "kg/m3");
+		case Col_WSat: return unitHeader(tr("WSat"), "kg/m3");
+		case Col_Aw: return unitHeader(tr("Aw"), "kg/m2s05");
 		case Col_FilePath: return tr("Material file path");
 		default: return QVariant();
 	}

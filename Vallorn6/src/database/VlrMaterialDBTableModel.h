@@ -32,7 +32,7 @@ public:
 		Col_W80,
 		Col_WSat,
 		Col_Aw,
-		Col_FilePath,
+		Col_FilePath,		// shows the file's path; Qt::UserRole gives the placeholder form projects reference
 		NUM_Col
 	};
 
@@ -42,6 +42,8 @@ public:
 	int columnCount(const QModelIndex & parent = QModelIndex()) const override;
 	QVariant data(const QModelIndex & index, int role = Qt::DisplayRole) const override;
 	QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+	/*! A column header of a quantity with its display unit: "Lambda [W/(m·K)]" from "W/mK". */
+	static QString unitHeader(const QString & name, const char * unitName);
 
 	/*! Key name of a column ("Col_ID" ...), empty for other numbers. */
 	static QString columnKeyName(int column);

@@ -271,12 +271,12 @@ void VlrMaterialDBWidget::buildForm() {
 	sim->setSpacing(2);
 	sim->setContentsMargins(0, 0, 0, 0);
 	const struct { Wendle::ValidatingLineEdit ** edit; const char * name; const char * labelName; QString text; } simEdits[] = {
-		{ &lineEditDensity, "lineEditDensity", "label_3", tr("Rho [kg/m3]") },
-		{ &lineEditLambda, "lineEditLambda", "label_4", tr("Lambda [W/mK]") },
-		{ &lineEditMy, "lineEditMy", "label_5", tr("µ [-]") },
-		{ &lineEditAw, "lineEditAw", "label_8", tr("Aw [kg/m2s05]") },
-		{ &lineEditTheta80, "lineEditTheta80", "label_6", tr("W80 [kg/m3]") },
-		{ &lineEditThetaEff, "lineEditThetaEff", "label_7", tr("WSat [kg/m3]") }
+		{ &lineEditDensity, "lineEditDensity", "label_3", VlrMaterialDBTableModel::unitHeader(tr("Rho"), "kg/m3") },
+		{ &lineEditLambda, "lineEditLambda", "label_4", VlrMaterialDBTableModel::unitHeader(tr("Lambda"), "W/mK") },
+		{ &lineEditMy, "lineEditMy", "label_5", VlrMaterialDBTableModel::unitHeader(QString::fromUtf8("\u00b5"), "-") },
+		{ &lineEditAw, "lineEditAw", "label_8", VlrMaterialDBTableModel::unitHeader(tr("Aw"), "kg/m2s05") },
+		{ &lineEditTheta80, "lineEditTheta80", "label_6", VlrMaterialDBTableModel::unitHeader(tr("W80"), "kg/m3") },
+		{ &lineEditThetaEff, "lineEditThetaEff", "label_7", VlrMaterialDBTableModel::unitHeader(tr("WSat"), "kg/m3") }
 	};
 	int col = 0;
 	for (const auto & e : simEdits) {
@@ -783,7 +783,7 @@ void VlrMaterialDBWidget::editMaterial(const QString & placeholderPath, MM::Mate
 								"therefore not listed in the user material database.").arg(absPath));
 	refreshModel();
 	for (int r = 0; r < m_dbModel->rowCount(); ++r) {
-		if (m_dbModel->data(m_dbModel->index(r, VlrMaterialDBTableModel::Col_FilePath), Qt::DisplayRole).toString() != placeholderPath)
+		if (m_dbModel->data(m_dbModel->index(r, VlrMaterialDBTableModel::Col_FilePath), Qt::UserRole).toString() != placeholderPath)
 			continue;
 		const QModelIndex p = m_proxyModel->mapFromSource(m_dbModel->index(r, 0));
 		if (p.isValid()) {
@@ -799,7 +799,7 @@ bool VlrMaterialDBWidget::selectedMaterial(MM::Material & material, QString & pl
 	if (rows.isEmpty())
 		return false;
 	const int source = m_proxyModel->mapToSource(rows.front()).row();
-	placeholderPath = m_dbModel->data(m_dbModel->index(source, VlrMaterialDBTableModel::Col_FilePath), Qt::DisplayRole).toString();
+	placeholderPath = m_dbModel->data(m_dbModel->index(source, VlrMaterialDBTableModel::Col_FilePath), Qt::UserRole).toString();
 	const QString abs = resolvePlaceholderPath(placeholderPath);
 	const VlrSettings & s = VlrSettings::instance();
 	const std::vector<VlrMaterialDBEntry> & list = placeholderPath.contains(DB_PLACEHOLDER) ? s.m_materialDB : s.m_userMaterialDB;
@@ -863,7 +863,7 @@ void VlrMaterialDBWidget::on_toolButtonRemove_clicked() {
 	if (!VlrMaterialDBTableModel::isUserRow(source))
 		return;
 	const QString abs = resolvePlaceholderPath(
-		m_dbModel->data(m_dbModel->index(source, VlrMaterialDBTableModel::Col_FilePath), Qt::DisplayRole).toString());
+		m_dbModel->data(m_dbModel->index(source, VlrMaterialDBTableModel::Col_FilePath), Qt::UserRole).toString());
 	const QString name = m_dbModel->data(m_dbModel->index(source, VlrMaterialDBTableModel::Col_Name), Qt::DisplayRole).toString();
 	const unsigned int id = m_dbModel->data(m_dbModel->index(source, VlrMaterialDBTableModel::Col_ID), Qt::UserRole).toUInt();
 	QMessageBox box(QMessageBox::Question, tr("Remove material from user database"),

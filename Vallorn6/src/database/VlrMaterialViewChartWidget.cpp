@@ -1,4 +1,5 @@
 #include "VlrMaterialViewChartWidget.h"
+#include "VlrDisplayUnitText.h"
 
 #include <algorithm>
 #include <cmath>
@@ -201,7 +202,7 @@ void VlrMaterialViewChartWidget::updateChart(int chart) {
 		model->setAxisData(xMin, AbstractChartModel::XAxis, AbstractChartModel::AxisMinimum);
 		model->setAxisData(xMax, AbstractChartModel::XAxis, AbstractChartModel::AxisMaximum);
 		model->setAxisData(false, AbstractChartModel::XAxis, AbstractChartModel::AxisAutoscale);
-		model->setAxisData(xTitle, AbstractChartModel::XAxis, AbstractChartModel::AxisTitleText);
+		model->setAxisData(VlrDisplayUnitText::withDisplayUnits(xTitle), AbstractChartModel::XAxis, AbstractChartModel::AxisTitleText);
 		model->setAxisData(yMin, AbstractChartModel::YAxis, AbstractChartModel::AxisMinimum);
 		model->setAxisData(yMax, AbstractChartModel::YAxis, AbstractChartModel::AxisMaximum);
 		model->setAxisData(false, AbstractChartModel::YAxis, AbstractChartModel::AxisAutoscale);
@@ -209,7 +210,7 @@ void VlrMaterialViewChartWidget::updateChart(int chart) {
 			model->setAxisData(true, AbstractChartModel::YAxis, AbstractChartModel::AxisLogarithmic);
 			model->setAxisData(9, AbstractChartModel::YAxis, AbstractChartModel::AxisMaxMinorScale);
 		}
-		model->setAxisData(yTitle, AbstractChartModel::YAxis, AbstractChartModel::AxisTitleText);
+		model->setAxisData(VlrDisplayUnitText::withDisplayUnits(yTitle), AbstractChartModel::YAxis, AbstractChartModel::AxisTitleText);
 	}
 	catch (std::exception &) {
 		model->clear();

@@ -42,6 +42,7 @@
 #include <Wendle_Locale.h>
 #include <Wendle_ValidatingLineEdit.h>
 
+#include "VlrDisplayUnitText.h"
 #include "VlrQuantityTableView.h"
 #include "VlrValuePairsText.h"
 
@@ -49,6 +50,8 @@ using PLV::AbstractChartModel;
 using PLV::AbstractLineSeriesModel;
 
 namespace {
+
+using VlrDisplayUnitText::withDisplayUnits;
 
 /*! Upper end of the hygroscopic range the sorption isotherm shows enlarged in its second chart. */
 const double HYGROSCOPIC_RH_LIMIT = 0.95;
@@ -170,7 +173,7 @@ bool presentation(int type, bool secondTable, Presentation & p) {
 			return true;
 		case W::MFT_LiquidDiffusivity:
 			p = { MC, QT_TRANSLATE_NOOP("VlrMaterialChartTableWidget", "Logarithmic liquid diffusivity in [log(m2/s)]"), "m3/m3", "m2/s",
-				  thetaHeader(), QString("Dl\n[log(m%1s)]").arg(QChar(0x00B2)) };
+				  thetaHeader(), QString("Dl\n[log(m2/s)]") };
 			return true;
 		case W::MFT_KirchhoffPotential:
 			p = { MC, QT_TRANSLATE_NOOP("VlrMaterialChartTableWidget", "Kirchhoff potential"), "m3/m3", "---", thetaHeader(), "Psi_l" };
@@ -469,30 +472,30 @@ bool VlrMaterialChartTableWidget::setFunctionType(MM::Material * material, Mater
 			for (AbstractChartModel::AxisPosition a : { AbstractChartModel::XAxis, AbstractChartModel::YAxis, AbstractChartModel::Y2Axis })
 				model->setAxisData(QVariant(0u), a, AbstractChartModel::AxisUnit);
 		}
-		m_chartModel1.setAxisData(tr_(p.xTitle), AbstractChartModel::XAxis, AbstractChartModel::AxisTitleText);
-		m_chartModel1.setAxisData(tr_(p.yTitle), AbstractChartModel::YAxis, AbstractChartModel::AxisTitleText);
+		m_chartModel1.setAxisData(withDisplayUnits(tr_(p.xTitle)), AbstractChartModel::XAxis, AbstractChartModel::AxisTitleText);
+		m_chartModel1.setAxisData(withDisplayUnits(tr_(p.yTitle)), AbstractChartModel::YAxis, AbstractChartModel::AxisTitleText);
 		m_chartModel2.setData(QString(), AbstractChartModel::TitleText);
 		if (type == MFT_MoistureStorageRH) {
 			// the second chart enlarges the hygroscopic range, squeezed near zero moisture on the first
-			m_chartModel2.setAxisData(tr_(p.xTitle), AbstractChartModel::XAxis, AbstractChartModel::AxisTitleText);
-			m_chartModel2.setAxisData(tr_(p.yTitle), AbstractChartModel::YAxis, AbstractChartModel::AxisTitleText);
+			m_chartModel2.setAxisData(withDisplayUnits(tr_(p.xTitle)), AbstractChartModel::XAxis, AbstractChartModel::AxisTitleText);
+			m_chartModel2.setAxisData(withDisplayUnits(tr_(p.yTitle)), AbstractChartModel::YAxis, AbstractChartModel::AxisTitleText);
 			m_chartModel2.setData(tr("Hygroscopic range (RH up to %L1)").arg(HYGROSCOPIC_RH_LIMIT), AbstractChartModel::TitleText);
 		}
 		m_xvals1.m_unit.set(p.xUnit);
 		m_yvals1.m_unit.set(p.yUnit);
 		m_xModelVals1.m_unit = m_xvals1.m_unit;
 		m_yModelVals1.m_unit = m_yvals1.m_unit;
-		m_xHeader1 = p.xHeader;
-		m_yHeader1 = p.yHeader;
+		m_xHeader1 = withDisplayUnits(p.xHeader);
+		m_yHeader1 = withDisplayUnits(p.yHeader);
 		if (presentation(type, true, p) && type == MFT_MoistureStoragePc) {
-			m_chartModel2.setAxisData(tr_(p.xTitle), AbstractChartModel::XAxis, AbstractChartModel::AxisTitleText);
-			m_chartModel2.setAxisData(tr_(p.yTitle), AbstractChartModel::YAxis, AbstractChartModel::AxisTitleText);
+			m_chartModel2.setAxisData(withDisplayUnits(tr_(p.xTitle)), AbstractChartModel::XAxis, AbstractChartModel::AxisTitleText);
+			m_chartModel2.setAxisData(withDisplayUnits(tr_(p.yTitle)), AbstractChartModel::YAxis, AbstractChartModel::AxisTitleText);
 			m_xvals2.m_unit.set(p.xUnit);
 			m_yvals2.m_unit.set(p.yUnit);
 			m_xModelVals2.m_unit = m_xvals2.m_unit;
 			m_yModelVals2.m_unit = m_yvals2.m_unit;
-			m_xHeader2 = p.xHeader;
-			m_yHeader2 = p.yHeader;
+			m_xHeader2 = withDisplayUnits(p.xHeader);
+			m_yHeader2 = withDisplayUnits(p.yHeader);
 		}
 	}
 	if (type == MFT_NoModel)
@@ -535,7 +538,7 @@ void VlrMaterialChartTableWidget::loadTables() {
 			copy.m_moistureTransport[0].prepareCalculation(copy, 0);
 			const bool kl = copy.m_moistureTransport[0].hasKlFunction();
 			m_yvals1.m_unit.set(kl ? "Pas" : "m2/s");
-			m_yHeader1 = kl ? QString("Psi_l\n[Pa s]") : QString("Psi_l\n[m%1/s]").arg(QChar(0x00B2));
+			m_yHeader1 = withDisplayUnits(kl ? QString("Psi_l\n[Pas]") : QString("Psi_l\n[m2/s]"));
 			// the function carries one point far beyond saturation for over-saturated states;
 			// shown, it would squeeze the whole curve into the left edge of the chart
 			const KOR::LinearSpline & psi = copy.m_moistureTransport[0].m_kirchhoffFunction;
@@ -1365,7 +1368,7 @@ enum Evaluation {
 
 /*! A value field's caption on one line (the table headers put the unit on a line of its own). */
 void setFieldCaption(QLabel * label, const QString & caption) {
-	label->setText(QString(caption).replace('\n', ' '));
+	label->setText(withDisplayUnits(QString(caption).replace('\n', ' ')));
 }
 
 } // namespace

@@ -27,6 +27,7 @@
 
 #include <VALLORN_EditorChecks.h>
 
+#include <Wendle_DisplayUnit.h>
 #include <Wendle_LanguageStringEditWidget1.h>
 #include <Wendle_Locale.h>
 #include <Wendle_MaterialCategory.h>
@@ -545,7 +546,7 @@ void VlrMaterialEditWidget::setBasicParameterRow(int group, int index, int row, 
 	valueItem->setData(ROLE_INDEX, index);
 	valueItem->setData(ROLE_GROUP, group);
 	valueItem->setData(ROLE_REMOVABLE, isBasicParameterRemovable(group, index));
-	QTableWidgetItem * unitItem = new QTableWidgetItem(unit);
+	QTableWidgetItem * unitItem = new QTableWidgetItem(Wendle::displayUnit(unit));	// the keyword list keeps the unit name
 	unitItem->setFlags(Qt::ItemIsEnabled);
 	m_table->setItem(row, 0, labelItem);
 	m_table->setItem(row, 1, valueItem);

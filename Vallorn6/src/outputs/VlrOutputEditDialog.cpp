@@ -176,10 +176,7 @@ bool VlrOutputEditDialog::edit(OutputFile & output, int index) {
 	m_index = index;
 	m_lineEditFilename->setText(QString::fromStdString(output.m_name));
 	fillGridCombo(QString::fromStdString(output.m_gridName));
-	m_lineEditQuantity->blockSignals(true);
-	m_lineEditQuantity->setText(output.m_quantity.empty() ? QString("Temperature") : QString::fromStdString(output.m_quantity));
-	m_lineEditQuantity->blockSignals(false);
-	on_lineEditQuantity_editingFinished();
+	setQuantity(output.m_quantity.empty() ? QString("Temperature") : QString::fromStdString(output.m_quantity));
 	m_comboBoxSpaceType->blockSignals(true);
 	m_comboBoxTimeType->blockSignals(true);
 	selectData(m_comboBoxSpaceType, int(output.m_spaceType));
@@ -187,7 +184,7 @@ bool VlrOutputEditDialog::edit(OutputFile & output, int index) {
 	m_comboBoxSpaceType->blockSignals(false);
 	m_comboBoxTimeType->blockSignals(false);
 	on_comboBoxTimeType_currentIndexChanged(m_comboBoxTimeType->currentIndex());
-	if (findQuantity(m_lineEditQuantity->text().trimmed()) != nullptr) {
+	if (findQuantity(m_quantity) != nullptr) {
 		int unitIndex = -1;
 		try {
 			unitIndex = int((output.m_unit.empty() ? m_quantityUnit : KOR::Unit(output.m_unit)).id());
@@ -203,7 +200,7 @@ bool VlrOutputEditDialog::edit(OutputFile & output, int index) {
 	if (exec() != QDialog::Accepted)
 		return false;
 	output.m_name = m_lineEditFilename->text().toStdString();
-	output.m_quantity = m_lineEditQuantity->text().trimmed().toStdString();
+	output.m_quantity = m_quantity.toStdString();
 	output.m_spaceType = OutputFile::space_type_t(m_comboBoxSpaceType->currentData().toInt());
 	output.m_timeType = OutputFile::time_type_t(m_comboBoxTimeType->currentData().toInt());
 	output.m_gridName = m_comboBoxGrid->currentText().toStdString();
@@ -212,8 +209,22 @@ bool VlrOutputEditDialog::edit(OutputFile & output, int index) {
 }
 
 
+void VlrOutputEditDialog::setQuantity(const QString & name) {
+	m_quantity = name.trimmed();
+	// the reader sees the description; the keyword written to the file is in the tool tip
+	const KOR::Quantity * q = findQuantity(m_quantity);
+	const QString description = q == nullptr ? QString() : QString::fromStdString(q->m_description);
+	m_lineEditQuantity->blockSignals(true);
+	m_lineEditQuantity->setText(description.isEmpty() ? m_quantity : description);
+	m_lineEditQuantity->setCursorPosition(0);
+	m_lineEditQuantity->blockSignals(false);
+	m_lineEditQuantity->setToolTip(tr("Quantity keyword: %1").arg(m_quantity));
+	on_lineEditQuantity_editingFinished();
+}
+
+
 void VlrOutputEditDialog::on_lineEditQuantity_editingFinished() {
-	const KOR::Quantity * q = findQuantity(m_lineEditQuantity->text().trimmed());
+	const KOR::Quantity * q = findQuantity(m_quantity);
 	if (q == nullptr) {
 		m_comboBoxSpaceType->clear();
 		m_comboBoxTimeType->clear();
@@ -246,11 +257,10 @@ void VlrOutputEditDialog::on_lineEditQuantity_editingFinished() {
 void VlrOutputEditDialog::on_toolButtonBrowseQuantity_clicked() {
 	if (m_quantityDialog == nullptr)
 		m_quantityDialog = new VlrOutputQuantitySelectionDialog(this);
-	m_quantityDialog->selectQuantity(m_lineEditQuantity->text().trimmed());
+	m_quantityDialog->selectQuantity(m_quantity);
 	if (m_quantityDialog->exec() != QDialog::Accepted)
 		return;
-	m_lineEditQuantity->setText(m_quantityDialog->selectedQuantity());
-	on_lineEditQuantity_editingFinished();
+	setQuantity(m_quantityDialog->selectedQuantity());
 }
 
 

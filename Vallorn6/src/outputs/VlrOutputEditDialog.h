@@ -48,10 +48,14 @@ public slots:
 private:
 	void setupForm();
 	void fillGridCombo(const QString & selected);
+	/*! Takes the quantity of that keyword: the line shows its description, the tool tip the keyword. */
+	void setQuantity(const QString & name);
 	static void selectData(QComboBox * combo, int data);
 
 	VALLORN::OutputFile *				m_output = nullptr;
 	int									m_index = -1;
+	/*! Keyword of the chosen quantity, as written to the output definition. */
+	QString								m_quantity;
 	KOR::Unit							m_quantityUnit;
 	KOR::Unit							m_filledUnit;
 	VlrScheduleEditDialog *				m_gridEditDialog = nullptr;

@@ -25,6 +25,7 @@
 #include <VALLORN_KeywordList.h>
 #include <VALLORN_Project.h>
 
+#include <Wendle_DisplayUnit.h>
 #include <Wendle_ParameterEdit.h>
 #include <Wendle_ValidatingLineEdit.h>
 
@@ -137,7 +138,9 @@ VlrSimulationModelOptions::VlrSimulationModelOptions(QWidget * parent) :
 	m_lineEditInitialTemperature = new Wendle::ValidatingLineEdit(m_groupBoxBalanceEnergy);
 	m_lineEditInitialTemperature->setObjectName("lineEditInitialTemperature");
 	energy->addWidget(m_lineEditInitialTemperature, 0, 1);
-	energy->addWidget(new QLabel("C", m_groupBoxBalanceEnergy), 0, 2);
+	QLabel * temperatureUnit = new QLabel(Wendle::displayUnit("C"), m_groupBoxBalanceEnergy);	// stored in "C"
+	temperatureUnit->setObjectName("labelInitialTemperatureUnit");
+	energy->addWidget(temperatureUnit, 0, 2);
 	// the one default humidity: shown here for heat-only runs, in the moisture group otherwise
 	m_labelInitialRelativeHumidityT = new QLabel(tr("Default initial relative humidity:"), m_groupBoxBalanceEnergy);
 	energy->addWidget(m_labelInitialRelativeHumidityT, 1, 0);

@@ -21,6 +21,7 @@
 #include <VALLORN_Project.h>
 
 #include "Vlr3DSceneView.h"
+#include "VlrAssignmentRangeText.h"
 #include "VlrPreview3DOptionsDialog.h"
 #include "VlrSettings.h"
 #include "VlrWelcomeScreen.h"
@@ -440,10 +441,14 @@ void VlrPreview3DDialog::updateOutputDetails(const QString & name, int kind) {
 	for (const VALLORN::Assignment & a : m_project->assignments.m_assignments) {
 		if (a.m_type != VALLORN::Assignment::AT_Output || QString::fromStdString(a.m_reference) != name || outputKind(a) != kind)
 			continue;
-		if (kind == 2)
-			lines << QString("(%1, %2, %3)").arg(a.m_x, 0, 'f', 4).arg(a.m_y, 0, 'f', 4).arg(a.m_z, 0, 'f', 4);
-		else
-			lines << QString::fromStdString(a.m_range.toString());
+		// positions in mm from the grid; the indices only where the range does not fit the grid
+		QString position = VlrAssignmentRangeText::positionText(a, m_project->discretization);
+		if (position.isEmpty())
+			position = kind == 2 ? QString("(%1, %2, %3)").arg(a.m_x).arg(a.m_y).arg(a.m_z)
+								 : QString::fromStdString(a.m_range.toString());
+		if (kind != 2 && a.m_location != VALLORN::Assignment::AL_Element)
+			position = VlrAssignmentRangeText::locationText(a, *m_project) + ": " + position;
+		lines << position;
 	}
 	if (lines.isEmpty()) {
 		m_ui->labelOutputDetails->setText(none);
