@@ -25,15 +25,14 @@ cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_FLAGS="$FLAGS" -DCMAKE_C_FLAGS="$FLAGS" \
   -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
   -DVALLORN_BUILD_BENCHMARKS=OFF "${launcher[@]}"
-TEST_ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:fast_unwind_on_malloc=0:abort_on_error=1:strict_string_checks=1}"
+TEST_ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1:strict_string_checks=1}"
 # the test discovery of the build runs the test programs: leak reports stay off there
 export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1:strict_string_checks=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 nice cmake --build "$BUILD" -j"$JOBS"
 
 # the tests run with leak reports on; the leaks that system libraries keep until the
-# process ends (each with its reason) are listed in the suppression file, whose entries
-# match the whole stacks of the slow unwinder
+# process ends (each with its reason) are listed in the suppression file
 export ASAN_OPTIONS="$TEST_ASAN_OPTIONS"
 export LSAN_OPTIONS="suppressions=$PWD/scripts/sanitize-suppressions.txt:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
