@@ -25,7 +25,10 @@ cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_FLAGS="$FLAGS" -DCMAKE_C_FLAGS="$FLAGS" \
   -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
   -DVALLORN_BUILD_BENCHMARKS=OFF "${launcher[@]}"
-TEST_ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1:strict_string_checks=1}"
+# intercept_strndup=0: the X keyboard library (the OpenGL test on a virtual X display)
+# hands strndup names that end without a NUL byte, which strndup allows; the strict string
+# checks would take them for over-reads
+TEST_ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1:strict_string_checks=1:intercept_strndup=0}"
 # the test discovery of the build runs the test programs: leak reports stay off there
 export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1:strict_string_checks=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
