@@ -25,6 +25,10 @@ const char * const MSG_NOT_A_MONTH		= "Line %1, column %2 (%3): '%4' is not a mo
 const char * const MSG_NOT_A_DATE		= "Line %1, column %2 (%3): '%4' is neither a date (MM/DD/YYYY, MM/DD or YYYY-MM-DD) "
 										  "nor a time of day (hh:mm, hh:mm:ss or the hour 0 to 24).";
 const char * const MSG_TIME_NOT_AFTER	= "Line %1: the time point %2 s is not after the time point %3 s of line %4.";
+const char * const MSG_TIME_CELL_RANGE	= "Line %1, column %2 (%3): the time '%4' lies beyond the range of time points "
+										  "(-2147483647 s to 2147483647 s, about 68 years).";
+const char * const MSG_TIME_RANGE		= "Line %1: the time point %2 s lies beyond the range of time points "
+										  "(-2147483647 s to 2147483647 s, about 68 years).";
 const char * const MSG_PROCESS_LINE		= "Error in FileReaderDataProcessorQStringList::processLine.\n %1";
 
 /*! Byte-order mark of UTF-8 texts. */
@@ -39,6 +43,11 @@ double secondsPerTimeUnit(const QString & unitName) {
 	if (unitName == "a")	return 31536000;
 	return 0;
 }
+
+/*! Largest magnitude of a time point in seconds: the climate files keep time points that
+	fit into a 32-bit signed count of seconds.
+*/
+const double MAX_TIME_POINT = 2147483647.0;
 
 /*! Days of a 365-day year before the first day of each month. */
 const int DAYS_BEFORE_MONTH[12] = { 0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334 };
@@ -289,8 +298,8 @@ RmzParsedData RmzTextParser::parse(const KOR::Path & path) const {
 			result.startYear = static_cast<int>(v);
 			countOffset[c] = v;
 		}
-		else if (unitName != "M" && static_cast<long long>(v) == 1)
-			countOffset[c] = 1;
+		else if (unitName != "M" && v >= 1 && v < 2)
+			countOffset[c] = 1;	// the value truncated to a whole number is 1
 	}
 
 	for (std::size_t r = 0; r < table.lineNumbers.size(); ++r) {
@@ -312,9 +321,16 @@ RmzParsedData RmzTextParser::parse(const KOR::Path & path) const {
 					throw notANumber(MSG_NOT_A_MONTH, r, c);
 				t += DAYS_BEFORE_MONTH[static_cast<int>(v) - 1] * 86400.0;
 			}
-			else
-				t += (v - countOffset[c]) * secondsPerTimeUnit(unitName);
+			else {
+				// (a year column counts from its first year)
+				const double seconds = (v - countOffset[c]) * secondsPerTimeUnit(unitName);
+				if (std::fabs(seconds) > MAX_TIME_POINT)
+					throw notANumber(MSG_TIME_CELL_RANGE, r, c);
+				t += seconds;
+			}
 		}
+		if (std::fabs(t) > MAX_TIME_POINT)
+			throw KOR::Exception(KOR::FormatText(MSG_TIME_RANGE).arg(table.lineNumbers[r]).arg(t), FUNC_ID);
 		if (r > 0 && !(t > time.m_values.back()))
 			throw KOR::Exception(KOR::FormatText(MSG_TIME_NOT_AFTER).arg(table.lineNumbers[r]).arg(t)
 								 .arg(time.m_values.back()).arg(table.lineNumbers[r - 1]), FUNC_ID);

@@ -188,8 +188,32 @@ INSTANTIATE_TEST_SUITE_P(Table, RmzTextParserErrors, ::testing::Values(
 	ParseErrorCase{ "TimeRepeated", lines({ "head", "   1  12.5  80", "   1  13.0  80" }),
 					"Line 2: the time point 0 s is not after the time point 0 s of line 1." },
 	ParseErrorCase{ "TimeGoingBack", lines({ "head", "   1  12.5  80", "   3  13.0  80", "   2  13.0  80" }),
-					"Line 3: the time point 3600 s is not after the time point 7200 s of line 2." }
+					"Line 3: the time point 3600 s is not after the time point 7200 s of line 2." },
+	// the first row decides whether the counts start at 1: a huge value there must not break that decision
+	ParseErrorCase{ "HugeTimeInFirstRow", lines({ "head", "1e20  12.5  80" }),
+					"Line 1, column 1 (Time): the time '1e20' lies beyond the range of time points "
+					"(-2147483647 s to 2147483647 s, about 68 years)." },
+	ParseErrorCase{ "TimeBeyondRangeLater", lines({ "head", "   1  12.5  80", " 6e5  13.0  80" }),
+					"Line 2, column 1 (Time): the time '6e5' lies beyond the range of time points "
+					"(-2147483647 s to 2147483647 s, about 68 years)." },
+	ParseErrorCase{ "NegativeTimeBeyondRange", lines({ "head", "-1e9  12.5  80" }),
+					"Line 1, column 1 (Time): the time '-1e9' lies beyond the range of time points "
+					"(-2147483647 s to 2147483647 s, about 68 years)." }
 ), [](const ::testing::TestParamInfo<ParseErrorCase> & info) { return std::string(info.param.name); });
+
+TEST(RmzTextParser, TimePointsWithinTheRangeAreTakenAndTheirSumIsChecked) {
+	// 596523 h is the last whole hour within the range
+	const RmzFormatSpecification hours = spec({ { 0, 0, 1, "h" }, { 1, 1, 1, "C" } }, 0, RmzFormatSpecification::DividerFormat, ' ');
+	EXPECT_EQ(values(parseText(lines({ "0 20", "596523 21" }), hours), 0), (std::vector<double>{ 0, 596523 * 3600. }));
+	// a day column and an hour column each within the range, their sum beyond it
+	VallornTest::TempDir dir;
+	const std::string file = dir.writeFile("climate.txt", lines({ "0 0 20", "20000 300000 21" }));
+	const RmzFormatSpecification daysAndHours = spec({ { 0, 0, 1, "d" }, { 0, 1, 1, "h" }, { 1, 2, 1, "C" } }, 0,
+													 RmzFormatSpecification::DividerFormat, ' ');
+	VallornTest::expectKORException([&] { RmzTextParser(daysAndHours).parse(KOR::Path(file)); },
+									"Line 1: the time point 2.808e+09 s lies beyond the range of time points "
+									"(-2147483647 s to 2147483647 s, about 68 years).", "[RmzTextParser::parse]");
+}
 
 TEST(RmzTextParser, FormatCellsThatAreNoDateOrTimeOfDayNameTheLine) {
 	const RmzFormatSpecification s = spec({ { 0, 0, 1, "Format" }, { 1, 1, 1, "C" } }, 0, RmzFormatSpecification::DividerFormat, ' ');

@@ -209,7 +209,12 @@ public:
 	RecordingThread(int id, QList<int> & order, QAtomicInt & running, QAtomicInt & maxRunning, int workMs) :
 		m_id(id), m_order(order), m_running(running), m_maxRunning(maxRunning), m_workMs(workMs) {}
 	void fetch() override { m_fetchThread = QThread::currentThread(); }
-	void store() override { m_storeThread = QThread::currentThread(); m_order.append(m_id); }
+	void store() override {
+		m_storeThread = QThread::currentThread();
+		if (m_storeThreadSeen != nullptr)
+			*m_storeThreadSeen = m_storeThread;
+		m_order.append(m_id);
+	}
 	void run() override {
 		const int now = ++m_running;
 		int seen = m_maxRunning;
@@ -229,6 +234,10 @@ public:
 	int				m_workMs;
 	QThread *		m_fetchThread = nullptr;
 	QThread *		m_storeThread = nullptr;
+	/*! Where store() also writes its thread: the worker is deleted through the event loop
+		after it has stored, so a test that waits for the store cannot ask the worker afterwards.
+	*/
+	QThread **		m_storeThreadSeen = nullptr;
 };
 
 TEST_F(MainWindowTest, workerQueueRunsOneAtATimeInOrder) {
@@ -256,10 +265,10 @@ TEST_F(MainWindowTest, fetchAndStoreRunInTheGuiThread) {
 	RecordingThread * t = new RecordingThread(7, order, running, maxRunning, 10);
 	QThread * fetchThread = nullptr;
 	QThread * storeThread = nullptr;
+	t->m_storeThreadSeen = &storeThread;
 	m_window->queueWorkerThread(t);
 	fetchThread = t->m_fetchThread;
 	ASSERT_TRUE(waitUntil([&order]() { return order.size() == 1; }, 30000));
-	storeThread = t->m_storeThread;
 	EXPECT_EQ(fetchThread, QThread::currentThread());
 	EXPECT_EQ(storeThread, QThread::currentThread());
 }

@@ -113,7 +113,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, SolverParameters, ::testing::Values(
 					s.m_para[SS::P_AbsTolAir].m_value = -1; s.m_para[SS::P_AbsTolEnergy].m_value = -1; },
 				{ "SolverParameter.AbsoluteToleranceInvalid", "SolverParameter.AbsoluteToleranceInvalid" } },
 	SolverCase{ "unknownSelections", [](SS & s) {
-					s.m_integrator = SS::integrator_t(9); s.m_lesSolver = SS::lesSolver_t(-1); s.m_preconditioner = SS::precond_t(12); },
+					// the first values past the choices (values beyond the range of an enumeration are undefined)
+					s.m_integrator = SS::NUM_I; s.m_lesSolver = SS::NUM_LES; s.m_preconditioner = SS::NUM_PC; },
 				{ "SolverParameter.IntegratorInvalid", "SolverParameter.LinearSolverInvalid", "SolverParameter.PreconditionerInvalid" } },
 	SolverCase{ "kluWithBTridiag", [](SS & s) { s.m_lesSolver = SS::LES_KLU; s.m_preconditioner = SS::PC_BTridiag; }, {} },
 	SolverCase{ "gmresWithBTridiag", [](SS & s) { s.m_lesSolver = SS::LES_GMRES; s.m_preconditioner = SS::PC_BTridiag; },

@@ -31,6 +31,7 @@
 #include <KOR_FormatText.h>
 #include <KOR_MessageHandler.h>
 #include <KOR_Path.h>
+#include <KOR_XMLDocument.h>
 
 #include <VALLORN_Project.h>
 
@@ -158,7 +159,7 @@ void pack(const fs::path & projectFile, const fs::path & library, const fs::path
 
 	// the project file with its references to the copies
 	TiXmlDocument doc;
-	if (!doc.LoadFile(absoluteProject.string().c_str(), TIXML_ENCODING_UTF8))
+	if (!KOR::loadXMLFile(doc, KOR::Path(absoluteProject.string()), TIXML_ENCODING_UTF8))
 		throw KOR::Exception(KOR::FormatText(MSG_READ_FAILED).arg(absoluteProject.string()).arg(doc.ErrorDesc()), FUNC_ID);
 	TiXmlElement * root = doc.RootElement();
 	for (TiXmlElement * section = root != nullptr ? root->FirstChildElement() : nullptr; section != nullptr;

@@ -228,8 +228,11 @@ TEST(SolverWindow, AbortKeepsTheWindowOpenAndSeriesFollowTheArrays) {
 	EXPECT_TRUE(w.isVisible());
 	EXPECT_EQ(w.exitCode(), 1);
 	EXPECT_FALSE(w.m_pushButtonAbort->isEnabled());
-	// the final forced update added one more point
-	EXPECT_EQ(static_cast<int>(w.m_displayTimes.m_values.size()), n + 1);
+	// the final forced update added the point of the time reached: the last point, after those
+	// of the updates that arrived meanwhile (the more, the slower the run and the redraws)
+	ASSERT_GE(static_cast<int>(w.m_displayTimes.m_values.size()), n + 1);
+	EXPECT_EQ(w.m_rawTimes.size(), w.m_displayTimes.m_values.size());
+	EXPECT_EQ(w.m_rawTimes.back(), w.m_solverThread->framework().m_integrator->t());
 
 	QTest::mouseClick(w.m_pushButtonAbort, Qt::LeftButton);
 	QApplication::processEvents();

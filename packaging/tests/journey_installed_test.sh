@@ -30,7 +30,11 @@ RECORD="$WORK/driver.txt"
 # that holds none of the other programs, from another folder
 mkdir -p "$WORK/userbin"
 ln -s "$P/bin/Vallorn6" "$WORK/userbin/Vallorn6"
-(cd "$WORK" && VALLORN_DRIVER_RECORD="$RECORD" LD_PRELOAD="$DRIVER" PATH="$WORK/userbin:$PATH" \
+# a driver built with AddressSanitizer needs the sanitizer's run-time library loaded before it
+PRELOAD="$DRIVER"
+ASAN_RUNTIME=$(ldd "$DRIVER" 2>/dev/null | awk '/libasan\.so/ { print $3 }')
+[ -n "$ASAN_RUNTIME" ] && PRELOAD="$ASAN_RUNTIME:$DRIVER"
+(cd "$WORK" && VALLORN_DRIVER_RECORD="$RECORD" LD_PRELOAD="$PRELOAD" PATH="$WORK/userbin:$PATH" \
    timeout 120 Vallorn6 --no-splash "$PROJECT" > "$WORK/vallorn6.log" 2>&1)
 rc=$?
 if [ "$rc" -ne 0 ]; then

@@ -17,6 +17,7 @@
 #include <KOR_MessageHandler.h>
 #include <KOR_Path.h>
 #include <KOR_SafeFile.h>
+#include <KOR_XMLDocument.h>
 
 #include "VlrProjectHandler.h"
 
@@ -157,7 +158,7 @@ bool VlrReportSettings::readSketch2D(const QString & fileName) {
 		return false;
 	}
 	TiXmlDocument doc;
-	if (!doc.LoadFile(fileName.toStdString().c_str(), TIXML_ENCODING_UTF8))
+	if (!KOR::loadXMLFile(doc, KOR::Path(fileName.toStdString()), TIXML_ENCODING_UTF8))
 		throw KOR::Exception(KOR::FormatText(MSG_PARSE_ERROR).arg(doc.ErrorRow()).arg(std::string(doc.ErrorDesc())), FUNC_ID);
 	const TiXmlElement * root = doc.RootElement();
 	if (root == nullptr)

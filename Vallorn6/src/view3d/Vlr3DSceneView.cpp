@@ -78,6 +78,10 @@ Vlr3DSceneView::Vlr3DSceneView(QWidget * parent) : QOpenGLWidget(parent) {
 
 Vlr3DSceneView::~Vlr3DSceneView() {
 	cleanup();
+	// the base class's destructor destroys the context, whose signal must not reach this
+	// view any more: it is no longer whole by then
+	if (context() != nullptr)
+		disconnect(context(), nullptr, this, nullptr);
 }
 
 

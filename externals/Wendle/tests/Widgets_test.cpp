@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QTextEdit>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 #include <Wendle_AspectRatioBitmapLabel.h>
 #include <Wendle_BrowseFilenameWidget.h>
@@ -164,6 +165,23 @@ TEST(BrowseFilenameWidget, TypedAndBrowsedNames) {
 	w.setReadOnly(true);
 	EXPECT_FALSE(w.browseButton()->isEnabled());
 	EXPECT_TRUE(w.lineEdit()->isReadOnly());
+}
+
+TEST(BrowseFilenameWidget, DestroyedWhileTypingInItSendsNothing) {
+	QWidget window;
+	QVBoxLayout * layout = new QVBoxLayout(&window);
+	Wendle::BrowseFilenameWidget * w = new Wendle::BrowseFilenameWidget(&window);
+	layout->addWidget(w);
+	layout->addWidget(new QLineEdit(&window));
+	ASSERT_TRUE(VallornGuiTest::activate(&window));
+	w->lineEdit()->setFocus();
+	ASSERT_TRUE(w->lineEdit()->hasFocus());
+	QTest::keyClicks(w->lineEdit(), QStringLiteral("/p/c.v6p"));
+	int sent = 0;
+	QObject::connect(w, &Wendle::BrowseFilenameWidget::editingFinished, &window, [&sent]() { ++sent; });
+	// as a dialog does when it closes: its children go while one of them has the focus
+	delete w;
+	EXPECT_EQ(sent, 0);
 }
 
 TEST(RichTextEditWidget, HtmlRoundTripAndReadOnly) {

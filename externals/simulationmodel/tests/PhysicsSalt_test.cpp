@@ -10,9 +10,10 @@
 	- An evaluation of the salt model (states, fluxes, sources) allocates no memory: this test
 	  program counts the allocations of the global allocation functions.
 */
-#include <atomic>
+#include <algorithm>
 #include <cmath>
-#include <cstdlib>
+#include <cstdint>
+#include <memory>
 #include <new>
 #include <string>
 #include <vector>
@@ -25,25 +26,9 @@
 #include <VALLORN_MODEL_Salts.h>
 
 #include "PhysicsTestSupport.h"
+#include "VallornAllocationCounter.h"
 
 using namespace PhysicsTest;
-
-namespace {
-std::atomic<long> g_allocations(0);
-}
-
-// the replacement functions pair malloc and free themselves
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void * operator new(std::size_t n) {
-	++g_allocations;
-	if (void * p = std::malloc(n == 0 ? 1 : n))
-		return p;
-	throw std::bad_alloc();
-}
-void operator delete(void * p) noexcept { std::free(p); }
-void operator delete(void * p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -645,6 +630,29 @@ TEST(SaltBalanceModule, PoreCloggingVariantsAreSortedAndInterpolated) {
 	model with changed states (every element's states, all fluxes and sources, the activity model
 	and the crystallisation rates) allocate nothing.
 */
+// the count that the evaluation test relies on sees every form of allocation, and each form's
+// block goes back to the allocator it came from (the sorting buffer comes from the nothrow form)
+TEST(SaltBalanceModule, AllocationCountSeesEveryForm) {
+	struct alignas(64) Block { double v[8]; };
+	std::vector<int> order(1000);
+	for (std::size_t i = 0; i < order.size(); ++i)
+		order[i] = static_cast<int>((i * 7919) % order.size());
+	long before = VallornTest::allocationCount();
+	std::stable_sort(order.begin(), order.end());
+	EXPECT_GT(VallornTest::allocationCount(), before);
+	EXPECT_TRUE(std::is_sorted(order.begin(), order.end()));
+
+	before = VallornTest::allocationCount();
+	std::vector<Block> blocks(3);
+	EXPECT_EQ(reinterpret_cast<std::uintptr_t>(blocks.data()) % 64, 0u);
+	std::unique_ptr<double[]> values(new double[5]);
+	std::unique_ptr<Block[]> alignedValues(new (std::nothrow) Block[2]);
+	ASSERT_NE(alignedValues, nullptr);
+	EXPECT_EQ(reinterpret_cast<std::uintptr_t>(alignedValues.get()) % 64, 0u);
+	EXPECT_EQ(VallornTest::allocationCount() - before, 3);
+}
+
+
 TEST(SaltBalanceModule, EvaluationAllocatesNothing) {
 	ModelRun run;
 	unsigned int n = 0;
@@ -668,12 +676,12 @@ TEST(SaltBalanceModule, EvaluationAllocatesNothing) {
 		m.setTime(0);
 		m.setY(y[0].data());
 		ASSERT_EQ(m.ydot(ydot.data()), 0);
-		const long before = g_allocations;
+		const long before = VallornTest::allocationCount();
 		for (unsigned int i = 1; i <= 10; ++i) {
 			m.setY(y[i % 2].data());
 			ASSERT_EQ(m.ydot(ydot.data()), 0);
 		}
-		allocations = g_allocations - before;
+		allocations = VallornTest::allocationCount() - before;
 	}));
 	EXPECT_EQ(allocations, 0);
 }

@@ -12,7 +12,9 @@
 
 #include <KOR_Exception.h>
 #include <KOR_FormatText.h>
+#include <KOR_Path.h>
 #include <KOR_Unit.h>
+#include <KOR_XMLDocument.h>
 
 #include "Plv_AbstractColorGridSeriesModel.h"
 #include "Plv_AbstractLineSeriesModel.h"
@@ -106,7 +108,7 @@ void Chart::applyChartStyle(const QString & fileName) {
 	bool prohibited = false;
 	try {
 		TiXmlDocument doc;
-		if (!doc.LoadFile(fileName.toUtf8().constData())) {
+		if (!KOR::loadXMLFile(doc, KOR::Path(fileName.toUtf8().toStdString()))) {
 			// the parser counts lines from 1 already
 			throw KOR::Exception(KOR::FormatText("Error in line %1 of project file '%2':\n%3")
 									 .arg(std::max(doc.ErrorRow(), 1)).arg(fileName.toStdString()).arg(doc.ErrorDesc()),

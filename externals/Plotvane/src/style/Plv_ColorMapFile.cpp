@@ -6,6 +6,7 @@
 
 #include <KOR_Exception.h>
 #include <KOR_FormatText.h>
+#include <KOR_XMLDocument.h>
 
 #include "Plv_ExportFile.h"
 
@@ -17,7 +18,7 @@ bool readColorMapFile(const QString & fileName, ColorMap & map, const char * fun
 		throw KOR::Exception(KOR::FormatText("Cannot read file '%1'.").arg(fileName.toStdString()), funcId);
 	const QByteArray text = file.readAll();
 	TiXmlDocument doc;
-	doc.Parse(text.constData(), nullptr, TIXML_ENCODING_UTF8);
+	KOR::parseXMLText(doc, std::string(text.constData(), static_cast<std::size_t>(text.size())), TIXML_ENCODING_UTF8);
 	if (doc.Error()) {
 		throw KOR::Exception(KOR::FormatText("Error in line %1 of file '%2':\n%3")
 								 .arg(doc.ErrorRow()).arg(fileName.toStdString()).arg(doc.ErrorDesc()), funcId);
@@ -40,7 +41,7 @@ bool readColorMapFile(const QString & fileName, ColorMap & map, const char * fun
 ColorMap colorMapFromText(const QByteArray & text) {
 	ColorMap map;
 	TiXmlDocument doc;
-	doc.Parse(text.constData(), nullptr, TIXML_ENCODING_UTF8);
+	KOR::parseXMLText(doc, std::string(text.constData(), static_cast<std::size_t>(text.size())), TIXML_ENCODING_UTF8);
 	if (doc.Error())
 		return map;
 	const TiXmlElement * root = doc.RootElement();

@@ -34,6 +34,13 @@ BrowseFilenameWidget::BrowseFilenameWidget(QWidget * parent) :
 }
 
 
+BrowseFilenameWidget::~BrowseFilenameWidget() {
+	// the base class's destructor takes the focus from the field, which then ends its editing:
+	// this widget is no longer whole by then and must not hear of it
+	disconnect(m_lineEdit, nullptr, this, nullptr);
+}
+
+
 void BrowseFilenameWidget::setup(const QString & filename, bool filenameMode, bool filenameMustExist, const QString & filter,
 								 bool dontUseNativeDialog)
 {

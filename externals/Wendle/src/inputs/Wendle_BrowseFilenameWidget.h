@@ -14,6 +14,8 @@ class BrowseFilenameWidget : public QWidget {
 	Q_OBJECT
 public:
 	explicit BrowseFilenameWidget(QWidget * parent = nullptr);
+	/*! Sends nothing more: the field loses the focus while the base class is destroyed. */
+	~BrowseFilenameWidget() override;
 
 	/*! \param filename Name shown first.
 		\param filenameMode true: a file is chosen, false: a directory.

@@ -9,6 +9,7 @@
 
 #include "KOR_FileUtils.h"
 #include "KOR_Path.h"
+#include "KOR_XMLDocument.h"
 
 #include "KOR_StringUtils.h"
 
@@ -103,18 +104,20 @@ void Project::readXML(const std::string & fileName, bool headerOnly) {
 	const char * const FUNC_ID = "[Project::readXML]";
 	// the file is opened by its UTF-8 name (file names are byte strings here); the parser
 	// detects the encoding of the content
-	{
-		// the nesting is checked on the text before the parser sees it
-		std::ifstream in;
-		if (KOR::openInputFile(in, KOR::Path(fileName), std::ios_base::binary)) {
-			const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-			const unsigned int line = lineBeyondDepth(text, MAX_ELEMENT_DEPTH);
-			if (line != 0)
-				throw KOR::Exception(KOR::FormatText(MSG_NESTED_TOO_DEEP).arg(line).arg(fileName).arg(MAX_ELEMENT_DEPTH), FUNC_ID);
-		}
-	}
 	TiXmlDocument doc;
-	if (!doc.LoadFile(fileName, TIXML_DEFAULT_ENCODING))
+	std::ifstream in;
+	if (KOR::openInputFile(in, KOR::Path(fileName), std::ios_base::binary)) {
+		const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+		// the nesting is checked on the text before the parser sees it
+		const unsigned int line = lineBeyondDepth(text, MAX_ELEMENT_DEPTH);
+		if (line != 0)
+			throw KOR::Exception(KOR::FormatText(MSG_NESTED_TOO_DEEP).arg(line).arg(fileName).arg(MAX_ELEMENT_DEPTH), FUNC_ID);
+		doc.SetValue(fileName);
+		KOR::parseXMLText(doc, text, TIXML_DEFAULT_ENCODING);
+	}
+	else
+		KOR::loadXMLFile(doc, KOR::Path(fileName), TIXML_DEFAULT_ENCODING);	// gives the parser's error for a file it cannot open
+	if (doc.Error())
 		throw KOR::Exception(KOR::FormatText(MSG_PARSE_ERROR).arg(doc.ErrorRow()).arg(doc.ErrorDesc()), FUNC_ID);
 
 	// the id belongs to the file name: a '_' in a directory name ("run_3/wall.v6p") gives none
