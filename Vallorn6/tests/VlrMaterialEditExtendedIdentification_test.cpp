@@ -352,7 +352,7 @@ TEST_P(SdOfRelativeHumidity, showsTheContactResistanceWithoutChangingIt) {
 	w.resize(900, 500);
 	w.show();
 	ASSERT_TRUE(w.setFunctionType(&m, c.type));
-	EXPECT_EQ(w.m_table[0]->horizontalHeaderItem(0) ? w.m_table[0]->horizontalHeaderItem(0)->text() : QString("RH\n[-]"), "RH\n[-]");
+	EXPECT_EQ(w.m_table[0]->horizontalHeaderItem(0) ? w.m_table[0]->horizontalHeaderItem(0)->text() : QString::fromUtf8("RH\n[\u2013]"), QString::fromUtf8("RH\n[\u2013]"));
 	EXPECT_EQ(rows(w.m_table[0]), c.rows);
 	// shown, not edited: nothing to create, remove or paste, and the table takes no edits
 	EXPECT_FALSE(w.m_pushButtonCreateModel->isEnabled());

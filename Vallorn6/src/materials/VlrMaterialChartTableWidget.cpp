@@ -479,7 +479,7 @@ bool VlrMaterialChartTableWidget::setFunctionType(MM::Material * material, Mater
 			// the second chart enlarges the hygroscopic range, squeezed near zero moisture on the first
 			m_chartModel2.setAxisData(withDisplayUnits(tr_(p.xTitle)), AbstractChartModel::XAxis, AbstractChartModel::AxisTitleText);
 			m_chartModel2.setAxisData(withDisplayUnits(tr_(p.yTitle)), AbstractChartModel::YAxis, AbstractChartModel::AxisTitleText);
-			m_chartModel2.setData(tr("Hygroscopic range (RH up to %L1)").arg(HYGROSCOPIC_RH_LIMIT), AbstractChartModel::TitleText);
+			m_chartModel2.setData(tr("Hygroscopic range (relative humidity up to %L1 %)").arg(100 * HYGROSCOPIC_RH_LIMIT), AbstractChartModel::TitleText);
 		}
 		m_xvals1.m_unit.set(p.xUnit);
 		m_yvals1.m_unit.set(p.yUnit);
