@@ -60,6 +60,19 @@ TEST(ShippedExamples, theListNamesEveryExampleFolder) {
 	EXPECT_EQ(folders, std::set<std::string>(std::begin(SHIPPED), std::end(SHIPPED)));
 }
 
+TEST(ShippedExamples, eachDescribesWhatItShowsInTheStartPageList) {
+	// the examples list shows a project's comment: one text for all would tell the user nothing
+	std::set<QString> seen;
+	for (const char * name : SHIPPED) {
+		VALLORN::Project project;
+		project.readXML((examplesDir() / name / (std::string(name) + ".v6p")).string(), true);
+		const QString text = QString::fromStdString(project.projectInfo[VALLORN::Project::PI_Comment]);
+		EXPECT_FALSE(text.startsWith("Example project")) << name << ": " << text.toStdString();
+		EXPECT_GT(text.indexOf("Example project."), 20) << name << ": what it shows comes first";
+		EXPECT_TRUE(seen.insert(text.left(text.indexOf("Example project."))).second) << name;
+	}
+}
+
 
 /*	A new user's first sight of an example: opened in the main window, as from the start page
 	or the list of recent projects, it loads without a single message box. A single-element
