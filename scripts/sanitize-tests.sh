@@ -42,4 +42,10 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 # the graphical tests choose the offscreen platform themselves; said here for programs run by tests
 export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
 cd "$BUILD"
-ctest --output-on-failure -j"$JOBS" "$@"
+rc=0
+ctest --output-on-failure -j"$JOBS" -LE '^gl$' "$@" || rc=$?
+# the OpenGL test draws through the GL driver of a virtual X display; the driver and the
+# session bus library it loads keep memory until the process ends, on stacks the fast
+# unwinder cannot follow into them: that test is checked for memory errors, without leak reports
+ASAN_OPTIONS="${ASAN_OPTIONS/detect_leaks=1/detect_leaks=0}" ctest --output-on-failure -L '^gl$' "$@" || rc=$?
+exit $rc

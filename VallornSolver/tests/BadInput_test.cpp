@@ -77,7 +77,14 @@ SolverRun runChanged(const char * example, const char * changedFile, const std::
 
 	const fs::path dir = work.m_path / example;
 	const fs::path out = work.m_path / "out.txt";
-	const std::string cmd = "cd '" + dir.string() + "' && ulimit -v 2000000 && timeout 120 '" + SOLVER +
+	// at most 2 GB of address space, so that a grid too big is refused before it is allocated;
+	// not under AddressSanitizer, which reserves terabytes of address space for its shadow memory
+#if defined(__SANITIZE_ADDRESS__)
+	const std::string limit = "";
+#else
+	const std::string limit = "ulimit -v 2000000 && ";
+#endif
+	const std::string cmd = "cd '" + dir.string() + "' && " + limit + "timeout 120 '" + SOLVER +
 							"' -x --num-threads=1 '" + example + ".v6p' < /dev/null > '" + out.string() + "' 2>&1";
 	run.status = std::system(cmd.c_str());
 	run.output = readText(out);
