@@ -290,6 +290,11 @@ std::vector<InputValueCase> inputValueCases() {
 
 TEST_P(InputValueTest, RefusedNamingParameterObjectAndFile) {
 	const InputValueCase & c = GetParam();
+#if defined(__SANITIZE_ADDRESS__)
+	// this grid is refused by the allocation failure the address-space limit brings about
+	if (std::string(c.name) == "GridBeyondAddressSpace")
+		GTEST_SKIP() << "needs the address-space limit, under which AddressSanitizer cannot start";
+#endif
 	const SolverRun run = runChanged(c.example, c.file, c.from, c.to);
 	expectRefusedAtSetup(run);
 	// the project file is named on top of every set-up error
