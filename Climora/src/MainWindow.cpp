@@ -295,6 +295,9 @@ void MainWindow::setupForm() {
 	f.tableWidgetColumns->setSelectionBehavior(QAbstractItemView::SelectRows);
 	f.tableWidgetColumns->setCornerButtonEnabled(false);
 	f.tableWidgetColumns->horizontalHeader()->setStretchLastSection(true);
+	// start, width, climate type and unit as wide as their titles and entries, also after a font change
+	for (int c = 0; c + 1 < NUM_TC; ++c)
+		f.tableWidgetColumns->horizontalHeader()->setSectionResizeMode(c, QHeaderView::ResizeToContents);
 	f.tableWidgetColumns->verticalHeader()->setVisible(false);
 	QHBoxLayout * row4 = new QHBoxLayout;
 	f.pushButtonLoadFormat = named(new QPushButton(f.groupBoxColumnFormat), "pushButtonLoadFormat");
