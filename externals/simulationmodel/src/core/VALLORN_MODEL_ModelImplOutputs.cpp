@@ -55,6 +55,19 @@
 
 namespace VALLORN_MODEL {
 
+namespace {
+
+/*! The interface's pipe-model heat condition (the last one when there are several), or null. */
+const VALLORN::BoundaryCond * pipeCondition(const VALLORN::Interface & iface) {
+	const VALLORN::BoundaryCond * pipe = nullptr;
+	for (const VALLORN::BoundaryCond * bc : iface.m_boundaryConditions[VALLORN::BoundaryCond::C_HeatConduction])
+		if (bc != nullptr && bc->m_kind == VALLORN::BoundaryCond::K_PipeCollectorModel)
+			pipe = bc;
+	return pipe;
+}
+
+} // namespace
+
 // Messages of assignOutputFiles()
 static const char * const MSG_ASSIGN_VERTICAL		= "Assigning output file definitions for vertical sides.\n";
 static const char * const MSG_ASSIGN_HORIZONTAL		= "Assigning output file definitions for horizontal sides.\n";
@@ -466,16 +479,13 @@ void ModelImpl::checkRowsUpToContinuation(const KOR::Path & file, double lastRow
 
 
 void ModelImpl::checkInterfaceOutputFiles() {
-	const char * const FUNC_ID = "[ModelImpl::createMorvaFiles]";
+	const char * const FUNC_ID = "[ModelImpl::checkInterfaceOutputFiles]";
 	const std::vector<VALLORN::Interface> & ifaces = project.conditions.interfaces;
 	const double cutTime = continuationCutTime();
 	for (const VALLORN::Interface & iface : ifaces) {
 		if (iface.m_modelData == nullptr)
 			continue;
-		const VALLORN::BoundaryCond * pipe = nullptr;
-		for (const VALLORN::BoundaryCond * bc : iface.m_boundaryConditions[VALLORN::BoundaryCond::C_HeatConduction])
-			if (bc != nullptr && bc->m_kind == VALLORN::BoundaryCond::K_PipeCollectorModel)
-				pipe = bc;
+		const VALLORN::BoundaryCond * pipe = pipeCondition(iface);
 		if (pipe == nullptr)
 			continue;
 		for (int u = 0; u < VALLORN::BoundaryCond::NUM_O; ++u) {
@@ -601,10 +611,7 @@ void ModelImpl::setupOutputs(bool restart) {
 		const VALLORN::Interface & iface = ifaces[ii];
 		if (iface.m_modelData == nullptr)
 			continue;
-		const VALLORN::BoundaryCond * pipe = nullptr;
-		for (const VALLORN::BoundaryCond * bc : iface.m_boundaryConditions[VALLORN::BoundaryCond::C_HeatConduction])
-			if (bc != nullptr && bc->m_kind == VALLORN::BoundaryCond::K_PipeCollectorModel)
-				pipe = bc;
+		const VALLORN::BoundaryCond * pipe = pipeCondition(iface);
 		if (pipe == nullptr)
 			continue;
 		for (int u = 0; u < VALLORN::BoundaryCond::NUM_O; ++u) {
