@@ -79,7 +79,7 @@ const CategoryCount CATEGORY_COUNTS[] = {
 	{ "OutputFile::time_type_t", 5 },
 	{ "Outputs::para_t", 3 },
 	{ "Outputs::intpara_t", 1 },
-	{ "SolverSettings::para_t", 17 },
+	{ "SolverSettings::para_t", 18 },
 	{ "SolverSettings::flag_t", 2 },
 	{ "SolverSettings::integrator_t", 6 },
 	{ "SolverSettings::lesSolver_t", 7 },

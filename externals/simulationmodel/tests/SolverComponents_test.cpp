@@ -2,6 +2,7 @@
 	integrator kinds and their settings, the absolute tolerance vector, and the
 	choice of the linear equation solver with its messages.
 */
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -146,6 +147,47 @@ TEST(SolverComponents, IntegratorKinds) {
 	EXPECT_DOUBLE_EQ(adi->nonlinConvCoef, 0.05);
 	EXPECT_EQ(adi->maxNonLinIters, 4);
 	EXPECT_EQ(adi->absTolVec, (std::vector<double>{ 1e-6, 1e-6 }));
+}
+
+
+TEST(SolverComponents, ErrorWeightsWithElementVolumes) {
+	// three elements of 1, 2 and 6 litres (mean 3 litres), heat and moisture
+	const double volumes[] = { 0.001, 0.002, 0.006 };
+	const std::vector<double> y = { 5e8, 12.0, -3e8, 0.5, 4e8, 80.0 };
+	struct Case { double exponent; SS::integrator_t integrator; };
+	const Case cases[] = { { 1, SS::I_CVODE }, { 0.5, SS::I_CVODE }, { 1, SS::I_ImplicitEuler } };
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.exponent);
+		std::unique_ptr<ModelImpl> m = makeModel(HEAT_MOISTURE_IDS, 3);
+		for (unsigned int e = 0; e < 3; ++e)
+			m->elements[e].V = volumes[e];
+		SS & settings = m->project.init.solverSettings;
+		settings.m_integrator = c.integrator;
+		settings.m_para[SS::P_RelTol].set("RelTol", 1e-4);
+		settings.m_para[SS::P_ErrorWeightVolumeExponent].set("ErrorWeightVolumeExponent", c.exponent);
+		VallornTest::CapturingMessageHandler log;
+		ASSERT_NE(m->integratorInterface(), nullptr);
+		ASSERT_TRUE(m->hasErrorWeightsFunction());
+		EXPECT_EQ(log.countText("Error weights with the element volume factor (V/V_mean)^" +
+								std::string(c.exponent == 1 ? "1" : "0.5") + ", V_mean = 0.003 m3.\n"), 1u);
+		std::vector<double> w(6, 0.0);
+		EXPECT_EQ(m->calculateErrorWeights(y.data(), w.data()), 0);
+		for (unsigned int e = 0; e < 3; ++e) {
+			const double f = std::pow(volumes[e] / 0.003, c.exponent);
+			EXPECT_NEAR(w[2 * e], f / (1e-4 * std::fabs(y[2 * e]) + 1), 1e-12 * w[2 * e]);
+			EXPECT_NEAR(w[2 * e + 1], f / (1e-4 * std::fabs(y[2 * e + 1]) + 1e-6), 1e-12 * w[2 * e + 1]);
+		}
+	}
+	// without the parameter, or with 0, the integrators keep their own weights
+	for (double exponent : { -1.0, 0.0 }) {
+		std::unique_ptr<ModelImpl> m = makeModel(HEAT_MOISTURE_IDS, 3);
+		for (unsigned int e = 0; e < 3; ++e)
+			m->elements[e].V = volumes[e];
+		if (exponent >= 0)
+			m->project.init.solverSettings.m_para[SS::P_ErrorWeightVolumeExponent].set("ErrorWeightVolumeExponent", exponent);
+		ASSERT_NE(m->integratorInterface(), nullptr);
+		EXPECT_FALSE(m->hasErrorWeightsFunction());
+	}
 }
 
 

@@ -70,6 +70,7 @@ static const char * const MSG_USING_ADI				= "Using ADI integrator.\n";
 static const char * const MSG_USING_RK				= "Using Runge-Kutta integrator.\n";
 static const char * const MSG_INTEGRATOR_ERROR		= "Error initializing integrator and setting integrator options.";
 static const char * const MSG_INVALID_BE_TYPE		= "Invalid balance equation type: '%1' found.";
+static const char * const MSG_VOLUME_ERROR_WEIGHTS	= "Error weights with the element volume factor (V/V_mean)^%1, V_mean = %2 m3.\n";
 static const char * const MSG_CREATING_LES			= "Creating Linear Equation Solver Modules\n";
 static const char * const MSG_UNKNOWNS				= "Number of unknowns           : %1\n";
 static const char * const MSG_HALF_BANDWIDTH		= "Element-based half-Bandwidth : %1\n";
@@ -82,6 +83,7 @@ static const char * const MSG_PRECOND_IS_JACOBIAN	= "Preconditioner implements J
 static const char * const TEXT_NO_PRECONDITIONER	= "no preconditioner";
 static const char * const MSG_USING_KLU				= "Using KLU sparse direct solver!\n";
 static const char * const MSG_CREATING_EID_JACOBIAN	= "Creating Sparse Jacobian Matrix with EID storage format.\n";
+static const char * const MSG_CREATING_CSR_JACOBIAN	= "Creating Sparse Jacobian Matrix with CSR storage format (couplings beyond the grid stencil).\n";
 static const char * const TEXT_BAND_PRECOND			= "band preconditioner with bandwidth (%1)";
 static const char * const TEXT_ILU0_PRECOND			= "ILU(0) preconditioner";
 static const char * const TEXT_ILUT_PRECOND			= "ILUT(%1) preconditioner";
@@ -289,6 +291,49 @@ void ModelImpl::createAbsTolErrorVector(TIVANO::IntegratorErrorControlled & inte
 }
 
 
+void ModelImpl::setupErrorWeightFactors(const TIVANO::IntegratorErrorControlled & integrator) {
+	const char * const FUNC_ID = "[ModelInterfaceODE::setupErrorWeightFactors]";
+	errorWeightFactors.clear();
+	errorWeightAbsTol.clear();
+	const KOR::Parameter & exponent = project.init.solverSettings.m_para[SS::P_ErrorWeightVolumeExponent];
+	const double p = given(exponent) ? exponent.m_value : 0;
+	const unsigned int n = balanceEquationCount;
+	if (!(p > 0) || n == 0 || elements.empty() || integrator.absTolVec.size() < systemSize)
+		return;
+	double totalVolume = 0;
+	for (const ElementData & e : elements)
+		totalVolume += e.V;
+	const double meanVolume = totalVolume / static_cast<double>(elements.size());
+	if (!(meanVolume > 0))
+		return;
+	errorWeightFactors.resize(systemSize);
+	for (const ElementData & e : elements) {
+		const double f = std::pow(e.V / meanVolume, p);
+		for (unsigned int q = 0; q < n; ++q)
+			errorWeightFactors[static_cast<std::size_t>(e.n) * n + q] = f;
+	}
+	errorWeightAbsTol.assign(integrator.absTolVec.begin(), integrator.absTolVec.begin() + systemSize);
+	errorWeightRelTol = integrator.relTol;
+	KOR::message(KOR::FormatText(MSG_VOLUME_ERROR_WEIGHTS).arg(p).arg(meanVolume), KOR::MSG_PROGRESS, FUNC_ID, 1);
+}
+
+
+bool ModelImpl::hasErrorWeightsFunction() const {
+	return !errorWeightFactors.empty();
+}
+
+
+int ModelImpl::calculateErrorWeights(const double * y, double * weights) {
+	const std::size_t n = errorWeightFactors.size();
+	const double * f = errorWeightFactors.data();
+	const double * a = errorWeightAbsTol.data();
+	const double r = errorWeightRelTol;
+	for (std::size_t i = 0; i < n; ++i)
+		weights[i] = f[i] / (r * std::fabs(y[i]) + a[i]);
+	return 0;
+}
+
+
 TIVANO::IntegratorInterface * ModelImpl::integratorInterface() {
 	const char * const FUNC_ID = "[ModelInterfaceODE::integratorInterface]";
 	if (m_integrator)
@@ -309,6 +354,7 @@ TIVANO::IntegratorInterface * ModelImpl::integratorInterface() {
 		integ->maxTimeStep = maxStep;
 		integ->nonlinConvCoef = nonlinCoeff;
 		integ->maxNonLinIters = maxNonlinIter;
+		setupErrorWeightFactors(*integ);
 		return integ;
 	};
 
@@ -337,6 +383,7 @@ TIVANO::IntegratorInterface * ModelImpl::integratorInterface() {
 				createAbsTolErrorVector(*integ);
 				integ->relTol = relTol;
 				integ->maxTimeStep = maxStep;
+				setupErrorWeightFactors(*integ);
 				m_integrator = std::move(integ);
 			} break;
 
@@ -352,6 +399,7 @@ TIVANO::IntegratorInterface * ModelImpl::integratorInterface() {
 				integ->nonlinConvCoef = nonlinCoeff;
 				integ->maxNonLinIters = maxNonlinIter;
 				integ->stabLimDet = s.m_flag[SS::F_UseStabilityLimitDetection].isEnabled();
+				setupErrorWeightFactors(*integ);
 				m_integrator = std::move(integ);
 			}
 		}
@@ -450,11 +498,20 @@ TIVANO::LESInterface * ModelImpl::lesInterface() {
 	const SS::precond_t p = s.m_preconditioner == SS::PC_Auto ? SS::PC_ILU : s.m_preconditioner;
 	if (p == SS::PC_Band || p == SS::PC_ILU || p == SS::PC_NoneWithJac) {
 		setupSparsityPattern();
-		KOR::message(MSG_CREATING_EID_JACOBIAN, KOR::MSG_PROGRESS, FUNC_ID, 1);
-		std::unique_ptr<TIVANO::JacobianSparseEID> jac(
-			new TIVANO::JacobianSparseEID(n, eidEntriesPerRow, eidIndices.data(), true));
-		jac->setColoringType(TIVANO::JacobianSparseEID::CT_COLORS);
-		m_jacobian = std::move(jac);
+		if (patternHasCouplings) {
+			// couplings beyond the stencil widen every EID row to the widest one: in CSR form only
+			// the coupled rows hold the extra entries
+			KOR::message(MSG_CREATING_CSR_JACOBIAN, KOR::MSG_PROGRESS, FUNC_ID, 1);
+			m_jacobian.reset(new TIVANO::JacobianSparseCSR(n, static_cast<unsigned int>(csrColumns.size()),
+				csrRowStart.data(), csrColumns.data(), csrTransposedRowStart.data(), csrTransposedColumns.data()));
+		}
+		else {
+			KOR::message(MSG_CREATING_EID_JACOBIAN, KOR::MSG_PROGRESS, FUNC_ID, 1);
+			std::unique_ptr<TIVANO::JacobianSparseEID> jac(
+				new TIVANO::JacobianSparseEID(n, eidEntriesPerRow, eidIndices.data(), true));
+			jac->setColoringType(TIVANO::JacobianSparseEID::CT_COLORS);
+			m_jacobian = std::move(jac);
+		}
 	}
 
 	std::string precondText = TEXT_NO_PRECONDITIONER;
