@@ -140,7 +140,7 @@ TEST(KeywordListTest, CategoryTableOrderAndCounts) {
 		EXPECT_THROW(KeywordList::Keyword(c.m_name, c.m_count), KOR::Exception);
 		total += c.m_count;
 	}
-	EXPECT_EQ(total, 410);
+	EXPECT_EQ(total, 411);
 	EXPECT_EQ(KeywordList::CategoryCount(), 57);
 	EXPECT_EQ(KeywordList::CategoryName(-1), nullptr);
 	EXPECT_EQ(KeywordList::CategoryName(57), nullptr);

@@ -662,6 +662,8 @@ public:
 		coupled holds one (empty) set per element on entry.
 	*/
 	void collectCouplingsBeyondStencil(std::vector<std::set<unsigned int> > & coupled) const;
+	/*! The largest distance of element numbers of two elements coupled beyond the stencil (0: none). */
+	int couplingHalfBandwidth() const;
 	/*! Builds the x-major and y-major element orderings of the ADI components. */
 	void setupADIOrderings();
 

@@ -8,7 +8,10 @@
 */
 #include "VALLORN_MODEL_ModelImpl.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <set>
 #include <type_traits>
 
 #include <KOR_Exception.h>
@@ -74,6 +77,7 @@ static const char * const MSG_VOLUME_ERROR_WEIGHTS	= "Error weights with the ele
 static const char * const MSG_CREATING_LES			= "Creating Linear Equation Solver Modules\n";
 static const char * const MSG_UNKNOWNS				= "Number of unknowns           : %1\n";
 static const char * const MSG_HALF_BANDWIDTH		= "Element-based half-Bandwidth : %1\n";
+static const char * const MSG_COUPLING_BANDWIDTH	= "With couplings beyond the stencil: %1\n";
 static const char * const MSG_USING_BTRIDIAG		= "Using Block-Tridiagonal solver, with block dimension %1x%1!\n";
 static const char * const MSG_USING_BAND			= "Using generic Band solver with bandwidth %1!\n";
 static const char * const MSG_USING_DENSE			= "Using generic Dense solver!\n";
@@ -411,6 +415,17 @@ TIVANO::IntegratorInterface * ModelImpl::integratorInterface() {
 }
 
 
+int ModelImpl::couplingHalfBandwidth() const {
+	std::vector<std::set<unsigned int> > coupled(elements.size());
+	collectCouplingsBeyondStencil(coupled);
+	int width = 0;
+	for (std::size_t e = 0; e < coupled.size(); ++e)
+		for (unsigned int c : coupled[e])
+			width = std::max(width, std::abs(static_cast<int>(c) - static_cast<int>(e)));
+	return width;
+}
+
+
 TIVANO::LESInterface * ModelImpl::lesInterface() {
 	const char * const FUNC_ID = "[ModelInterfaceODE::lesInterface]";
 	if (m_lesSolver)
@@ -428,7 +443,12 @@ TIVANO::LESInterface * ModelImpl::lesInterface() {
 	KOR::message(KOR::FormatText(MSG_HALF_BANDWIDTH).arg(halfBandwidth), KOR::MSG_PROGRESS, FUNC_ID, 1);
 
 	// band widths
-	const int defaultWidth = (halfBandwidth + 1) * static_cast<int>(b) - 1;
+	// the band holds the couplings beyond the grid stencil too: a coupled column outside the band
+	// would be added by the difference quotients to a column of the band that shares its group
+	const int elementHalfBandwidth = std::max(halfBandwidth, couplingHalfBandwidth());
+	if (elementHalfBandwidth > halfBandwidth)
+		KOR::message(KOR::FormatText(MSG_COUPLING_BANDWIDTH).arg(elementHalfBandwidth), KOR::MSG_PROGRESS, FUNC_ID, 1);
+	const int defaultWidth = (elementHalfBandwidth + 1) * static_cast<int>(b) - 1;
 	const KOR::Parameter & lesBand = s.m_para[SS::P_LESBandWidth];
 	const int lesHalfBandwidth = given(lesBand) ? static_cast<int>(lesBand.m_value) : defaultWidth;
 	const unsigned int krylovDim = static_cast<unsigned int>(s.m_para[SS::P_MaxKrylovDim].m_value);
