@@ -4,7 +4,9 @@
 	Jacobian is taken by difference quotients at the initial states; every entry that is not zero
 	there must be an entry of the CSR and of the EID pattern. A missing entry leaves the Newton
 	iteration with a wrong matrix: coloured difference quotients add the missing column's
-	derivative to a column of the same colour.
+	derivative to a column of the same colour, band difference quotients to the band column of
+	the same group. A strongly coupled heat exchanger shows what that costs: without its
+	couplings the Newton iteration fails in most steps.
 */
 #include <algorithm>
 #include <cmath>
@@ -14,6 +16,8 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+
+#include <TIVANO_IntegratorSundialsCVODE.h>
 
 #include "PhysicsTestSupport.h"
 
@@ -264,4 +268,53 @@ TEST(JacobianPattern, HoldsEveryEntryOfTheDifferenceQuotientJacobian) {
 		EXPECT_EQ(missingCSR.str(), "") << "Jacobian entries missing in the CSR pattern";
 		EXPECT_EQ(missingEID.str(), "") << "Jacobian entries missing in the EID pattern";
 	}
+}
+
+
+/*	A wall of 60 cells of 5 mm (0 C outside, 20 C inside) with a heat exchanger of 5000 W/K at
+	2 C over cells 20 to 45, ten days with steps of up to 6 h: the exchanger ties the temperatures
+	of its 26 cells to their mean, far beyond the band of the grid. With the couplings in the
+	band the run takes some 130 steps; without them the Newton matrix lacks most of the exchange
+	and the integrator needs some 12600 steps, ever shorter ones to let the iteration converge.
+*/
+TEST(JacobianPattern, StrongHeatExchangerNeedsNoShortSteps) {
+	ModelRun run;
+	Project p;
+	p.simulationParameter = "<BalanceEquationModule>BEHeat</BalanceEquationModule><LambdaSelection>LambdaDry</LambdaSelection>"
+		"<Interval>" + param("Duration", 10, "d") + "</Interval>"
+		"<DefaultInitialCondition name=\"DefaultTemperature\" unit=\"C\">20</DefaultInitialCondition>";
+	p.solverParameter = param("MaxTimeStep", 6, "h");
+	p.materials = run.material("Masonry", "Masonry.m6", heatMaterial("Masonry", 1800, 1000, 0.8));
+	p.xSteps = std::vector<double>(60, 0.005);
+	p.interfaces = interfaceXML("Outside", { "Outside heat" }) + interfaceXML("Inside", { "Inside heat" });
+	p.climateConditions = constantClimate("T out", "Temperature", 0, "C") + constantClimate("T in", "Temperature", 20, "C") +
+						  constantClimate("Coil water", "Temperature", 2, "C");
+	p.boundaryConditions = heatExchangeBC("Outside heat", 25, "T out") + heatExchangeBC("Inside heat", 8, "T in");
+	p.fieldConditions = fieldCondition("Coil", "HeatExchanger", param("HeatTransferCoefficient", 5000, "W/K") +
+									   ccRef("Temperature", "Coil water"));
+	p.assignments = assignment("Material", "Element", "Masonry", 0, 0, 59, 0) +
+					assignment("Interface", "Left", "Outside", 0, 0, 0, 0) +
+					assignment("Interface", "Right", "Inside", 59, 0, 59, 0) +
+					assignment("FieldCondition", "Element", "Coil", 20, 0, 45, 0);
+	ASSERT_TRUE(run.run(p));
+
+	const TIVANO::IntegratorSundialsCVODE * cvode =
+		dynamic_cast<const TIVANO::IntegratorSundialsCVODE *>(run.model().integratorInterface());
+	ASSERT_NE(cvode, nullptr);
+	const double steps = cvode->numSteps();
+	std::printf("[ newton   ] strong heat exchanger: %g steps, %u convergence failures\n", steps,
+				cvode->numNonlinConvFails());
+	ASSERT_GT(steps, 0);
+	EXPECT_LT(steps, 1000);
+
+	// and the exchanger holds its cells near the water temperature: the mean within 1 K
+	VALLORN_MODEL::ModelImpl & m = run.model();
+	const unsigned int T = m.resolveQuantityIndex(KOR::Quantity(KOR::Quantity::QT_STATE, "Temperature"));
+	double VT = 0, V = 0;
+	for (const VALLORN_MODEL::ElementData & e : m.elements)
+		if (e.i >= 20 && e.i <= 45) {
+			VT += e.V * m.elementStates[e.n][T];
+			V += e.V;
+		}
+	EXPECT_NEAR(VT / V, 275.15, 1.0);
 }
