@@ -343,6 +343,46 @@ TEST(SolverComponents, Preconditioners) {
 }
 
 
+TEST(SolverComponents, CouplingsBeyondTheStencilWidenTheBandAndGiveACSRJacobian) {
+	// a heat exchanger over elements 2 to 7 of a one-dimensional row of 10, two equations each
+	auto withExchanger = [](std::unique_ptr<ModelImpl> & m) {
+		VALLORN::FieldCond fc;
+		fc.m_type = VALLORN::FieldCond::C_HeatExchanger;
+		fc.elementIndexes = { 2, 3, 4, 5, 6, 7 };
+		m->project.conditions.fieldConditions.push_back(fc);
+		m->balanceEquationFlags = ModelImpl::BE_HEAT | ModelImpl::BE_MOISTURE;
+	};
+	std::unique_ptr<ModelImpl> m = makeModel(HEAT_MOISTURE_IDS, 10);
+	withExchanger(m);
+	m->project.init.solverSettings.m_lesSolver = SS::LES_Band;
+	VallornTest::CapturingMessageHandler log;
+	TIVANO::LESBand * band = dynamic_cast<TIVANO::LESBand *>(m->lesInterface());
+	ASSERT_NE(band, nullptr);
+	// elements 2 and 7 lie 5 apart: (5 + 1) * 2 - 1 unknowns on either side of the diagonal
+	EXPECT_EQ(band->m_mu, 11u);
+	EXPECT_EQ(band->m_ml, 11u);
+	EXPECT_EQ(log.countText("With couplings beyond the stencil: 5\n"), 1u);
+	EXPECT_EQ(log.countText("Using generic Band solver with bandwidth 23!\n"), 1u);
+
+	// a Krylov solver with ILU gets a CSR Jacobian on the pattern with the couplings; without
+	// couplings it stays the EID Jacobian of the stencil
+	for (bool coupled : { true, false }) {
+		SCOPED_TRACE(coupled);
+		std::unique_ptr<ModelImpl> k = makeModel(HEAT_MOISTURE_IDS, 10);
+		if (coupled)
+			withExchanger(k);
+		k->project.init.solverSettings.m_lesSolver = SS::LES_GMRES;
+		k->project.init.solverSettings.m_preconditioner = SS::PC_ILU;
+		ASSERT_NE(k->lesInterface(), nullptr);
+		TIVANO::JacobianInterface * jac = k->jacobianInterface();
+		ASSERT_NE(jac, nullptr);
+		EXPECT_EQ(dynamic_cast<TIVANO::JacobianSparseCSR *>(jac) != nullptr, coupled);
+		EXPECT_EQ(dynamic_cast<TIVANO::JacobianSparseEID *>(jac) != nullptr, !coupled);
+		EXPECT_EQ(k->patternHasCouplings, coupled);
+	}
+}
+
+
 TEST(SolverComponents, SparsityPatternOfTwoDimensionalGrid) {
 	// 3 x 2 elements numbered row by row, two equations per element
 	std::unique_ptr<ModelImpl> m = makeModel(HEAT_MOISTURE_IDS, 6, 2);
