@@ -13,7 +13,7 @@ A variant is a list of solver parameters NAME=VALUE[UNIT] separated by commas, e
 "base" stands for the project as it is. Parameters without a unit get "---".
 
 Usage (from anywhere in the repository):
-  bench/solver_settings_study.py PROJECT [--build DIR] [--solver EXE] [--runs N]
+  bench/solver_settings_study.py PROJECT [--build DIR] [--solver EXE] [--runs N] [--threads N]
       [--reference "RelTol=1e-8"] [--work DIR] [--reuse-reference] VARIANT...
 
 The machine may be shared: compare CPU times of runs made in the same window, as ratios.
@@ -89,10 +89,11 @@ def prepare(project, work, label, params):
     return dest
 
 
-def run(solver, project):
+def run(solver, project, threads):
     """Runs the solver; returns CPU seconds (user + sys) of the child and its summary values."""
     t0 = time.time()
-    proc = subprocess.Popen([solver, "-x", project], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    proc = subprocess.Popen([solver, f"--num-threads={threads}", "-x", project],
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     _, status, usage = os.wait4(proc.pid, 0)
     if os.waitstatus_to_exitcode(status) != 0:
         sys.exit(f"The solver failed on {project} (exit {os.waitstatus_to_exitcode(status)}).")
@@ -169,6 +170,7 @@ def main():
     parser.add_argument("--build", default=os.path.join(REPO, "build"))
     parser.add_argument("--solver", help="console solver (default: BUILD/VallornSolver/VallornSolver)")
     parser.add_argument("--runs", type=int, default=5)
+    parser.add_argument("--threads", type=int, default=1, help="solver threads (default 1: CPU time of serial work)")
     parser.add_argument("--reference", default="RelTol=1e-8")
     parser.add_argument("--work", default="/tmp/solver_settings_study")
     parser.add_argument("--reuse-reference", action="store_true",
@@ -183,7 +185,7 @@ def main():
     ref_results = os.path.join(ref_dir, project_name, "results")
     if not (args.reuse_reference and os.path.isdir(ref_results)):
         ref_project = prepare(args.project, args.work, "reference", parse_variant(args.reference))
-        run(solver, ref_project)
+        run(solver, ref_project, args.threads)
 
     projects = [prepare(args.project, args.work, f"v{i}", parse_variant(v)) for i, v in enumerate(args.variants)]
     cpu = {i: [] for i in range(len(projects))}
@@ -191,7 +193,7 @@ def main():
     for r in range(args.runs):
         log(f"round {r + 1} of {args.runs}")
         for i, p in enumerate(projects):
-            seconds, summaries[i] = run(solver, p)
+            seconds, summaries[i] = run(solver, p, args.threads)
             cpu[i].append(seconds)
 
     base_cpu = statistics.median(cpu[0])
