@@ -443,9 +443,12 @@ TIVANO::LESInterface * ModelImpl::lesInterface() {
 	KOR::message(KOR::FormatText(MSG_HALF_BANDWIDTH).arg(halfBandwidth), KOR::MSG_PROGRESS, FUNC_ID, 1);
 
 	// band widths
-	// the band holds the couplings beyond the grid stencil too: a coupled column outside the band
-	// would be added by the difference quotients to a column of the band that shares its group
-	const int elementHalfBandwidth = std::max(halfBandwidth, couplingHalfBandwidth());
+	// on one-dimensional grids, where the band solver is the default, the band holds the couplings
+	// beyond the grid stencil too: a coupled column outside the band would be added by the
+	// difference quotients to a column of the band that shares its group. On larger grids they
+	// may reach across the whole grid, which a band cannot hold; there the sparse Jacobian has them.
+	const int elementHalfBandwidth = gridDimension() == 0 ? std::max(halfBandwidth, couplingHalfBandwidth())
+														  : halfBandwidth;
 	if (elementHalfBandwidth > halfBandwidth)
 		KOR::message(KOR::FormatText(MSG_COUPLING_BANDWIDTH).arg(elementHalfBandwidth), KOR::MSG_PROGRESS, FUNC_ID, 1);
 	const int defaultWidth = (elementHalfBandwidth + 1) * static_cast<int>(b) - 1;
