@@ -19,6 +19,7 @@ Usage (from anywhere in the repository):
 The machine may be shared: compare CPU times of runs made in the same window, as ratios.
 """
 import argparse
+import fcntl
 import os
 import re
 import shutil
@@ -179,6 +180,12 @@ def main():
     solver = args.solver or os.path.join(args.build, "VallornSolver", "VallornSolver")
 
     os.makedirs(args.work, exist_ok=True)
+    # the runs of one study live in the work folder: a second study there would delete them
+    lock = open(os.path.join(args.work, ".lock"), "w")
+    try:
+        fcntl.flock(lock, fcntl.LOCK_EX | fcntl.LOCK_NB)
+    except OSError:
+        sys.exit(f"Another study runs in {args.work}: give another --work folder.")
     project_name = os.path.splitext(os.path.basename(args.project))[0]
     log("reference " + args.reference)
     ref_dir = os.path.join(args.work, "reference", os.path.basename(os.path.dirname(os.path.abspath(args.project))))
