@@ -188,6 +188,13 @@ TEST(Init, SimulationIntervalAndSolverSettingRanges) {
 		{ "no Newton iteration", [](Init & i) {
 			i.solverSettings.m_para[SolverSettings::P_MaxNonlinIter] = KOR::Parameter("MaxNonlinIter", 0, "---"); },
 		  "Parameter 'MaxNonlinIter' of the solver settings of section 'Init' is 0 ---: it must be >= 1." },
+		{ "volume exponent above 1", [](Init & i) {
+			i.solverSettings.m_para[SolverSettings::P_ErrorWeightVolumeExponent] =
+				KOR::Parameter("ErrorWeightVolumeExponent", 1.5, "---"); },
+		  "Parameter 'ErrorWeightVolumeExponent' of the solver settings of section 'Init' is 1.5 ---: it must be >= 0 and <= 1." },
+		{ "volume exponent 0", [](Init & i) {
+			i.solverSettings.m_para[SolverSettings::P_ErrorWeightVolumeExponent] =
+				KOR::Parameter("ErrorWeightVolumeExponent", 0, "---"); }, "" },
 	};
 	for (const Case & c : cases) {
 		SCOPED_TRACE(c.label);

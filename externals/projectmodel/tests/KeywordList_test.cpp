@@ -79,7 +79,7 @@ const CategoryCount CATEGORY_COUNTS[] = {
 	{ "OutputFile::time_type_t", 5 },
 	{ "Outputs::para_t", 3 },
 	{ "Outputs::intpara_t", 1 },
-	{ "SolverSettings::para_t", 17 },
+	{ "SolverSettings::para_t", 18 },
 	{ "SolverSettings::flag_t", 2 },
 	{ "SolverSettings::integrator_t", 6 },
 	{ "SolverSettings::lesSolver_t", 7 },
@@ -140,7 +140,7 @@ TEST(KeywordListTest, CategoryTableOrderAndCounts) {
 		EXPECT_THROW(KeywordList::Keyword(c.m_name, c.m_count), KOR::Exception);
 		total += c.m_count;
 	}
-	EXPECT_EQ(total, 410);
+	EXPECT_EQ(total, 411);
 	EXPECT_EQ(KeywordList::CategoryCount(), 57);
 	EXPECT_EQ(KeywordList::CategoryName(-1), nullptr);
 	EXPECT_EQ(KeywordList::CategoryName(57), nullptr);

@@ -2,6 +2,7 @@
 	integrator kinds and their settings, the absolute tolerance vector, and the
 	choice of the linear equation solver with its messages.
 */
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -146,6 +147,47 @@ TEST(SolverComponents, IntegratorKinds) {
 	EXPECT_DOUBLE_EQ(adi->nonlinConvCoef, 0.05);
 	EXPECT_EQ(adi->maxNonLinIters, 4);
 	EXPECT_EQ(adi->absTolVec, (std::vector<double>{ 1e-6, 1e-6 }));
+}
+
+
+TEST(SolverComponents, ErrorWeightsWithElementVolumes) {
+	// three elements of 1, 2 and 6 litres (mean 3 litres), heat and moisture
+	const double volumes[] = { 0.001, 0.002, 0.006 };
+	const std::vector<double> y = { 5e8, 12.0, -3e8, 0.5, 4e8, 80.0 };
+	struct Case { double exponent; SS::integrator_t integrator; };
+	const Case cases[] = { { 1, SS::I_CVODE }, { 0.5, SS::I_CVODE }, { 1, SS::I_ImplicitEuler } };
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.exponent);
+		std::unique_ptr<ModelImpl> m = makeModel(HEAT_MOISTURE_IDS, 3);
+		for (unsigned int e = 0; e < 3; ++e)
+			m->elements[e].V = volumes[e];
+		SS & settings = m->project.init.solverSettings;
+		settings.m_integrator = c.integrator;
+		settings.m_para[SS::P_RelTol].set("RelTol", 1e-4);
+		settings.m_para[SS::P_ErrorWeightVolumeExponent].set("ErrorWeightVolumeExponent", c.exponent);
+		VallornTest::CapturingMessageHandler log;
+		ASSERT_NE(m->integratorInterface(), nullptr);
+		ASSERT_TRUE(m->hasErrorWeightsFunction());
+		EXPECT_EQ(log.countText("Error weights with the element volume factor (V/V_mean)^" +
+								std::string(c.exponent == 1 ? "1" : "0.5") + ", V_mean = 0.003 m3.\n"), 1u);
+		std::vector<double> w(6, 0.0);
+		EXPECT_EQ(m->calculateErrorWeights(y.data(), w.data()), 0);
+		for (unsigned int e = 0; e < 3; ++e) {
+			const double f = std::pow(volumes[e] / 0.003, c.exponent);
+			EXPECT_NEAR(w[2 * e], f / (1e-4 * std::fabs(y[2 * e]) + 1), 1e-12 * w[2 * e]);
+			EXPECT_NEAR(w[2 * e + 1], f / (1e-4 * std::fabs(y[2 * e + 1]) + 1e-6), 1e-12 * w[2 * e + 1]);
+		}
+	}
+	// without the parameter, or with 0, the integrators keep their own weights
+	for (double exponent : { -1.0, 0.0 }) {
+		std::unique_ptr<ModelImpl> m = makeModel(HEAT_MOISTURE_IDS, 3);
+		for (unsigned int e = 0; e < 3; ++e)
+			m->elements[e].V = volumes[e];
+		if (exponent >= 0)
+			m->project.init.solverSettings.m_para[SS::P_ErrorWeightVolumeExponent].set("ErrorWeightVolumeExponent", exponent);
+		ASSERT_NE(m->integratorInterface(), nullptr);
+		EXPECT_FALSE(m->hasErrorWeightsFunction());
+	}
 }
 
 
@@ -297,6 +339,46 @@ TEST(SolverComponents, Preconditioners) {
 			EXPECT_EQ(log.countText("Preconditioner implements Jacobian interface\n"), 1u);
 			EXPECT_EQ(m->adiOrderX.size(), 12u);
 		}
+	}
+}
+
+
+TEST(SolverComponents, CouplingsBeyondTheStencilWidenTheBandAndGiveACSRJacobian) {
+	// a heat exchanger over elements 2 to 7 of a one-dimensional row of 10, two equations each
+	auto withExchanger = [](std::unique_ptr<ModelImpl> & m) {
+		VALLORN::FieldCond fc;
+		fc.m_type = VALLORN::FieldCond::C_HeatExchanger;
+		fc.elementIndexes = { 2, 3, 4, 5, 6, 7 };
+		m->project.conditions.fieldConditions.push_back(fc);
+		m->balanceEquationFlags = ModelImpl::BE_HEAT | ModelImpl::BE_MOISTURE;
+	};
+	std::unique_ptr<ModelImpl> m = makeModel(HEAT_MOISTURE_IDS, 10);
+	withExchanger(m);
+	m->project.init.solverSettings.m_lesSolver = SS::LES_Band;
+	VallornTest::CapturingMessageHandler log;
+	TIVANO::LESBand * band = dynamic_cast<TIVANO::LESBand *>(m->lesInterface());
+	ASSERT_NE(band, nullptr);
+	// elements 2 and 7 lie 5 apart: (5 + 1) * 2 - 1 unknowns on either side of the diagonal
+	EXPECT_EQ(band->m_mu, 11u);
+	EXPECT_EQ(band->m_ml, 11u);
+	EXPECT_EQ(log.countText("With couplings beyond the stencil: 5\n"), 1u);
+	EXPECT_EQ(log.countText("Using generic Band solver with bandwidth 23!\n"), 1u);
+
+	// a Krylov solver with ILU gets a CSR Jacobian on the pattern with the couplings; without
+	// couplings it stays the EID Jacobian of the stencil
+	for (bool coupled : { true, false }) {
+		SCOPED_TRACE(coupled);
+		std::unique_ptr<ModelImpl> k = makeModel(HEAT_MOISTURE_IDS, 10);
+		if (coupled)
+			withExchanger(k);
+		k->project.init.solverSettings.m_lesSolver = SS::LES_GMRES;
+		k->project.init.solverSettings.m_preconditioner = SS::PC_ILU;
+		ASSERT_NE(k->lesInterface(), nullptr);
+		TIVANO::JacobianInterface * jac = k->jacobianInterface();
+		ASSERT_NE(jac, nullptr);
+		EXPECT_EQ(dynamic_cast<TIVANO::JacobianSparseCSR *>(jac) != nullptr, coupled);
+		EXPECT_EQ(dynamic_cast<TIVANO::JacobianSparseEID *>(jac) != nullptr, !coupled);
+		EXPECT_EQ(k->patternHasCouplings, coupled);
 	}
 }
 

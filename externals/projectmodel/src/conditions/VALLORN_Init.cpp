@@ -44,7 +44,8 @@ const ParameterRange SIMULATION_INTERVAL_RANGES[] = {
 
 /*! Step sizes, tolerances and counts of the integrator and the equation solvers: each must
 	be positive (an order, iteration count or Krylov dimension at least 1); a relative
-	tolerance of 1 or more would accept any solution.
+	tolerance of 1 or more would accept any solution; the volume exponent of the error weights
+	lies between 0 (no volume factor) and 1 (errors of the element's whole content).
 */
 const ParameterRange SOLVER_SETTINGS_RANGES[] = {
 	{ SolverSettings::P_MaxTimeStep,				RL_Excluded, 0, RL_None, 0, "s" },
@@ -64,6 +65,7 @@ const ParameterRange SOLVER_SETTINGS_RANGES[] = {
 	{ SolverSettings::P_LESBandWidth,				RL_Included, 0, RL_None, 0, nullptr },
 	{ SolverSettings::P_PreBandWidth,				RL_Included, 0, RL_None, 0, nullptr },
 	{ SolverSettings::P_PreILUWidth,				RL_Included, 0, RL_None, 0, nullptr },
+	{ SolverSettings::P_ErrorWeightVolumeExponent,	RL_Included, 0, RL_Included, 1, nullptr },
 };
 
 const char * const CATEGORY_PARA		= "Init::para_t";

@@ -628,7 +628,7 @@ const KeywordEntry ENTRIES_Outputs_intpara_t[] = {
 	/*  0 */ { "AsciiPrecision", "", "The number precision to use for ASCII output files.", "" },
 };
 
-/*! Category "SolverSettings::para_t" (17 keywords). */
+/*! Category "SolverSettings::para_t" (18 keywords). */
 const KeywordEntry ENTRIES_SolverSettings_para_t[] = {
 	/*  0 */ { "MaxTimeStep", "", "Maximum permitted time step for integration.", "min" },
 	/*  1 */ { "MinTimeStep", "", "Minimum accepted time step, before solver aborts with error.", "s" },
@@ -647,6 +647,7 @@ const KeywordEntry ENTRIES_SolverSettings_para_t[] = {
 	/* 14 */ { "LESBandWidth", "", "Maximum band width to be used for band LES solver.", "---" },
 	/* 15 */ { "PreBandWidth", "", "Maximum band width to be used for banded preconditioner.", "---" },
 	/* 16 */ { "PreILUWidth", "", "Maximum level of fill-in to be used for ILU preconditioner.", "---" },
+	/* 17 */ { "ErrorWeightVolumeExponent", "", "Exponent p of the element volume factor (V/V_mean)^p in the error weights of the conserved quantities (0 to 1; 0 or not given: no factor).", "---" },
 };
 
 /*! Category "SolverSettings::flag_t" (2 keywords; descriptions are the keywords). */
@@ -805,7 +806,7 @@ static_assert(std::size(ENTRIES_OutputFile_space_type_t) == 5, "keyword count of
 static_assert(std::size(ENTRIES_OutputFile_time_type_t) == 5, "keyword count of OutputFile::time_type_t");
 static_assert(std::size(ENTRIES_Outputs_para_t) == 3, "keyword count of Outputs::para_t");
 static_assert(std::size(ENTRIES_Outputs_intpara_t) == 1, "keyword count of Outputs::intpara_t");
-static_assert(std::size(ENTRIES_SolverSettings_para_t) == 17, "keyword count of SolverSettings::para_t");
+static_assert(std::size(ENTRIES_SolverSettings_para_t) == 18, "keyword count of SolverSettings::para_t");
 static_assert(std::size(ENTRIES_SolverSettings_flag_t) == 2, "keyword count of SolverSettings::flag_t");
 static_assert(std::size(ENTRIES_SolverSettings_integrator_t) == 6, "keyword count of SolverSettings::integrator_t");
 static_assert(std::size(ENTRIES_SolverSettings_lesSolver_t) == 7, "keyword count of SolverSettings::lesSolver_t");

@@ -37,6 +37,7 @@ public:
 		P_LESBandWidth,					///< Not given by default.
 		P_PreBandWidth,					///< Not given by default.
 		P_PreILUWidth,					///< Not given by default.
+		P_ErrorWeightVolumeExponent,	///< Not given by default (0: error weights without element volumes).
 		NUM_P
 	};
 

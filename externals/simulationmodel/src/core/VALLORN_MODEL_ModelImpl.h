@@ -392,6 +392,13 @@ public:
 	double currentTime() const override;
 	int setY(const double * y) override;
 	int ydot(double * ydot) override;
+	/*! Error weights with the element volume factors: weight i is
+		errorWeightFactors[i] / (RelTol |y_i| + absolute tolerance of unknown i). Allocates nothing.
+		\return 0.
+	*/
+	int calculateErrorWeights(const double * y, double * weights) override;
+	/*! True when the solver settings give a volume exponent above 0 (the factors are set up). */
+	bool hasErrorWeightsFunction() const override;
 	/*! After an accepted step at t (model time, s) with states y: when outputs are time-reduced
 		or a module asks for it, brings the model to (t, y), updates the modules' output
 		quantities, runs the modules' post-step work and integrates the time-reduced outputs.
@@ -623,6 +630,18 @@ public:
 		each balance equation. Throws KOR::Exception ("[ModelInterfaceODE::createAbsTolErrorVector]").
 	*/
 	void createAbsTolErrorVector(TIVANO::IntegratorErrorControlled & integrator) const;
+	/*! Sets up the error weight factors of the solver parameter ErrorWeightVolumeExponent p:
+		(V_e / V_mean)^p for every unknown of element e, V_mean the mean element volume, with the
+		relative and absolute tolerances of the integrator; without an exponent above 0 the
+		factors stay empty and the integrators use their own tolerances.
+	*/
+	void setupErrorWeightFactors(const TIVANO::IntegratorErrorControlled & integrator);
+
+	/*! Error weight factor per unknown (empty: no volume factors). */
+	std::vector<double>								errorWeightFactors;
+	/*! Absolute tolerance per unknown and relative tolerance of the error weights. */
+	std::vector<double>								errorWeightAbsTol;
+	double											errorWeightRelTol = 0;
 
 	std::unique_ptr<TIVANO::IntegratorInterface>	m_integrator;
 	std::unique_ptr<TIVANO::LESInterface>			m_lesSolver;
@@ -631,11 +650,20 @@ public:
 
 	// *** Jacobian sparsity pattern and ADI orderings (built on demand after the discretisation) ***
 
-	/*! Builds the Jacobian sparsity pattern: the grid stencil plus the couplings of the water
-		columns of water convection field conditions, as EID (fixed entries per row) and as CSR
+	/*! Builds the Jacobian sparsity pattern: the grid stencil plus the couplings beyond it
+		(collectCouplingsBeyondStencil()), as EID (fixed entries per row) and as CSR
 		with its transpose. Needs the element table.
 	*/
 	void setupSparsityPattern();
+	/*! Per element number the elements whose states its balance equations depend on beyond the grid
+		stencil: the water columns of water convection, all elements of a heat exchanger or convective
+		source field condition, the facing element of a long-wave exchange across a cavity, and for
+		the elements around a pipe those around the pipe and around every pipe that feeds it.
+		coupled holds one (empty) set per element on entry.
+	*/
+	void collectCouplingsBeyondStencil(std::vector<std::set<unsigned int> > & coupled) const;
+	/*! The largest distance of element numbers of two elements coupled beyond the stencil (0: none). */
+	int couplingHalfBandwidth() const;
 	/*! Builds the x-major and y-major element orderings of the ADI components. */
 	void setupADIOrderings();
 
@@ -643,6 +671,8 @@ public:
 	std::vector<unsigned int>				eidIndices;
 	/*! Entries per row of the EID pattern; 0 until built. */
 	unsigned int							eidEntriesPerRow = 0;
+	/*! True when the pattern holds couplings beyond the stencil (the EID rows are then widened). */
+	bool									patternHasCouplings = false;
 	/*! CSR pattern: row starts (systemSize + 1) and column indices, ascending per row. */
 	std::vector<unsigned int>				csrRowStart;
 	std::vector<unsigned int>				csrColumns;

@@ -15,7 +15,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <map>
 #include <set>
+#include <string>
 
 #include <KOR_Exception.h>
 #include <KOR_FormatText.h>
@@ -324,19 +326,47 @@ static void addWaterColumnElements(const VALLORN::FieldCond::WaterColumn & wc, s
 }
 
 
-void ModelImpl::setupSparsityPattern() {
-	const unsigned int n = balanceEquationCount;
-	const unsigned int elementNumberCount = static_cast<unsigned int>(elements.size());
-	const unsigned int rows = systemSize;
+/*! Element numbers of the cells whose temperature a pipe interface reads: the extrapolation
+	elements of its sides.
+*/
+static std::set<unsigned int> pipeElements(const VALLORN::Interface & iface, const std::vector<SideData> & sides) {
+	std::set<unsigned int> result;
+	for (unsigned int sn : iface.m_elementIndices) {
+		if (sn < sides.size() && sides[sn].extrapolationElement >= 0)
+			result.insert(static_cast<unsigned int>(sides[sn].extrapolationElement));
+	}
+	return result;
+}
 
-	KORMK::StructuredGridPattern pattern;
-	pattern.setup(gridRecords(elements), gridDimension() == 2 ? 3 : 2);
-	unsigned int width = 0;
-	pattern.generateSparsityPattern(eidIndices, width, n);
 
-	// couplings beyond the stencil: the elements whose values the water columns of an element
-	// (and of its y neighbours) interpolate
-	std::vector<std::set<unsigned int> > coupled(elementNumberCount);
+/*! The name of the interface whose pipe feeds the interface's pipe (empty: none), and whether the
+	interface has a pipe condition at all (in force or scheduled).
+*/
+static bool pipeFeed(const VALLORN::Interface & iface, std::string & feedingInterface) {
+	feedingInterface.clear();
+	bool pipe = false;
+	for (const VALLORN::BoundaryCond * bc : iface.m_boundaryConditions[VALLORN::BoundaryCond::C_HeatConduction]) {
+		if (bc == nullptr || bc->m_kind != VALLORN::BoundaryCond::K_PipeCollectorModel)
+			continue;
+		if (!pipe)
+			feedingInterface = bc->m_otherInterfaceReference;
+		pipe = true;
+	}
+	return pipe;
+}
+
+
+void ModelImpl::collectCouplingsBeyondStencil(std::vector<std::set<unsigned int> > & coupled) const {
+	const unsigned int elementNumberCount = static_cast<unsigned int>(coupled.size());
+	auto couple = [&coupled, elementNumberCount](unsigned int e, const std::set<unsigned int> & with) {
+		if (e >= elementNumberCount)
+			return;
+		for (unsigned int c : with)
+			if (c != e && c < elementNumberCount)
+				coupled[e].insert(c);
+	};
+
+	// the elements whose values the water columns of an element (and of its y neighbours) interpolate
 	std::map<VALLORN::FieldCond::ElementIndex, unsigned int> byGridIndex;
 	for (const ElementData & e : elements) {
 		VALLORN::FieldCond::ElementIndex idx;
@@ -368,6 +398,78 @@ void ModelImpl::setupSparsityPattern() {
 			}
 		}
 	}
+
+	const bool heat = (balanceEquationFlags & BE_HEAT) != 0;
+	const bool moisture = (balanceEquationFlags & BE_MOISTURE) != 0;
+
+	// field conditions whose source in every element depends on the temperatures of all its
+	// elements: the heat exchanger (their mean) and the convective moisture source (their minimum)
+	for (const VALLORN::FieldCond & fc : project.conditions.fieldConditions) {
+		const bool allElements = (fc.m_type == VALLORN::FieldCond::C_HeatExchanger && heat)
+							  || (fc.m_type == VALLORN::FieldCond::C_ConvectiveSource && moisture);
+		if (!allElements)
+			continue;
+		const std::set<unsigned int> members(fc.elementIndexes.begin(), fc.elementIndexes.end());
+		for (unsigned int e : members)
+			couple(e, members);
+	}
+
+	if (!heat)
+		return;
+
+	// long-wave radiation across a cavity: the facing element
+	for (const ElementData & e : elements) {
+		for (const ElementData * partner : e.radiationExchangePartner)
+			if (partner != nullptr && partner->n >= 0)
+				couple(static_cast<unsigned int>(e.n), { static_cast<unsigned int>(partner->n) });
+	}
+
+	// pipes: a pipe's heat flow follows from the mean temperature of all elements around it and from
+	// the return temperature of the pipe that feeds it, so of every pipe up the chain
+	const std::vector<VALLORN::Interface> & ifaces = project.conditions.interfaces;
+	std::map<std::string, std::size_t> byName;
+	for (std::size_t i = 0; i < ifaces.size(); ++i)
+		byName.insert(std::make_pair(ifaces[i].m_name, i));
+	for (const VALLORN::Interface & iface : ifaces) {
+		std::string feed;
+		if (!pipeFeed(iface, feed))
+			continue;
+		const std::set<unsigned int> own = pipeElements(iface, sides);
+		std::set<unsigned int> upstream = own;
+		std::set<std::string> passed;
+		passed.insert(iface.m_name);
+		// the set-up refused loops and invalid names; the passed set only guards against them
+		while (!feed.empty() && passed.insert(feed).second) {
+			auto it = byName.find(feed);
+			if (it == byName.end())
+				break;
+			const VALLORN::Interface & up = ifaces[it->second];
+			std::string next;
+			if (!pipeFeed(up, next))
+				break;
+			const std::set<unsigned int> upElements = pipeElements(up, sides);
+			upstream.insert(upElements.begin(), upElements.end());
+			feed = next;
+		}
+		for (unsigned int e : own)
+			couple(e, upstream);
+	}
+}
+
+
+void ModelImpl::setupSparsityPattern() {
+	const unsigned int n = balanceEquationCount;
+	const unsigned int elementNumberCount = static_cast<unsigned int>(elements.size());
+	const unsigned int rows = systemSize;
+
+	KORMK::StructuredGridPattern pattern;
+	pattern.setup(gridRecords(elements), gridDimension() == 2 ? 3 : 2);
+	unsigned int width = 0;
+	pattern.generateSparsityPattern(eidIndices, width, n);
+
+	// couplings beyond the stencil
+	std::vector<std::set<unsigned int> > coupled(elementNumberCount);
+	collectCouplingsBeyondStencil(coupled);
 
 	// distinct EID columns of one row (the pattern pads rows with repeated columns)
 	auto eidColumns = [this, width](unsigned int r, std::set<unsigned int> & cols) {
@@ -440,6 +542,7 @@ void ModelImpl::setupSparsityPattern() {
 		eidIndices.swap(widened);
 		width = h;
 	}
+	patternHasCouplings = anyCoupling;
 	eidEntriesPerRow = rows > 0 ? static_cast<unsigned int>(eidIndices.size() / rows) : width;
 }
 

@@ -8,7 +8,10 @@
 */
 #include "VALLORN_MODEL_ModelImpl.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <set>
 #include <type_traits>
 
 #include <KOR_Exception.h>
@@ -70,9 +73,11 @@ static const char * const MSG_USING_ADI				= "Using ADI integrator.\n";
 static const char * const MSG_USING_RK				= "Using Runge-Kutta integrator.\n";
 static const char * const MSG_INTEGRATOR_ERROR		= "Error initializing integrator and setting integrator options.";
 static const char * const MSG_INVALID_BE_TYPE		= "Invalid balance equation type: '%1' found.";
+static const char * const MSG_VOLUME_ERROR_WEIGHTS	= "Error weights with the element volume factor (V/V_mean)^%1, V_mean = %2 m3.\n";
 static const char * const MSG_CREATING_LES			= "Creating Linear Equation Solver Modules\n";
 static const char * const MSG_UNKNOWNS				= "Number of unknowns           : %1\n";
 static const char * const MSG_HALF_BANDWIDTH		= "Element-based half-Bandwidth : %1\n";
+static const char * const MSG_COUPLING_BANDWIDTH	= "With couplings beyond the stencil: %1\n";
 static const char * const MSG_USING_BTRIDIAG		= "Using Block-Tridiagonal solver, with block dimension %1x%1!\n";
 static const char * const MSG_USING_BAND			= "Using generic Band solver with bandwidth %1!\n";
 static const char * const MSG_USING_DENSE			= "Using generic Dense solver!\n";
@@ -82,6 +87,7 @@ static const char * const MSG_PRECOND_IS_JACOBIAN	= "Preconditioner implements J
 static const char * const TEXT_NO_PRECONDITIONER	= "no preconditioner";
 static const char * const MSG_USING_KLU				= "Using KLU sparse direct solver!\n";
 static const char * const MSG_CREATING_EID_JACOBIAN	= "Creating Sparse Jacobian Matrix with EID storage format.\n";
+static const char * const MSG_CREATING_CSR_JACOBIAN	= "Creating Sparse Jacobian Matrix with CSR storage format (couplings beyond the grid stencil).\n";
 static const char * const TEXT_BAND_PRECOND			= "band preconditioner with bandwidth (%1)";
 static const char * const TEXT_ILU0_PRECOND			= "ILU(0) preconditioner";
 static const char * const TEXT_ILUT_PRECOND			= "ILUT(%1) preconditioner";
@@ -289,6 +295,49 @@ void ModelImpl::createAbsTolErrorVector(TIVANO::IntegratorErrorControlled & inte
 }
 
 
+void ModelImpl::setupErrorWeightFactors(const TIVANO::IntegratorErrorControlled & integrator) {
+	const char * const FUNC_ID = "[ModelInterfaceODE::setupErrorWeightFactors]";
+	errorWeightFactors.clear();
+	errorWeightAbsTol.clear();
+	const KOR::Parameter & exponent = project.init.solverSettings.m_para[SS::P_ErrorWeightVolumeExponent];
+	const double p = given(exponent) ? exponent.m_value : 0;
+	const unsigned int n = balanceEquationCount;
+	if (!(p > 0) || n == 0 || elements.empty() || integrator.absTolVec.size() < systemSize)
+		return;
+	double totalVolume = 0;
+	for (const ElementData & e : elements)
+		totalVolume += e.V;
+	const double meanVolume = totalVolume / static_cast<double>(elements.size());
+	if (!(meanVolume > 0))
+		return;
+	errorWeightFactors.resize(systemSize);
+	for (const ElementData & e : elements) {
+		const double f = std::pow(e.V / meanVolume, p);
+		for (unsigned int q = 0; q < n; ++q)
+			errorWeightFactors[static_cast<std::size_t>(e.n) * n + q] = f;
+	}
+	errorWeightAbsTol.assign(integrator.absTolVec.begin(), integrator.absTolVec.begin() + systemSize);
+	errorWeightRelTol = integrator.relTol;
+	KOR::message(KOR::FormatText(MSG_VOLUME_ERROR_WEIGHTS).arg(p).arg(meanVolume), KOR::MSG_PROGRESS, FUNC_ID, 1);
+}
+
+
+bool ModelImpl::hasErrorWeightsFunction() const {
+	return !errorWeightFactors.empty();
+}
+
+
+int ModelImpl::calculateErrorWeights(const double * y, double * weights) {
+	const std::size_t n = errorWeightFactors.size();
+	const double * f = errorWeightFactors.data();
+	const double * a = errorWeightAbsTol.data();
+	const double r = errorWeightRelTol;
+	for (std::size_t i = 0; i < n; ++i)
+		weights[i] = f[i] / (r * std::fabs(y[i]) + a[i]);
+	return 0;
+}
+
+
 TIVANO::IntegratorInterface * ModelImpl::integratorInterface() {
 	const char * const FUNC_ID = "[ModelInterfaceODE::integratorInterface]";
 	if (m_integrator)
@@ -309,6 +358,7 @@ TIVANO::IntegratorInterface * ModelImpl::integratorInterface() {
 		integ->maxTimeStep = maxStep;
 		integ->nonlinConvCoef = nonlinCoeff;
 		integ->maxNonLinIters = maxNonlinIter;
+		setupErrorWeightFactors(*integ);
 		return integ;
 	};
 
@@ -337,6 +387,7 @@ TIVANO::IntegratorInterface * ModelImpl::integratorInterface() {
 				createAbsTolErrorVector(*integ);
 				integ->relTol = relTol;
 				integ->maxTimeStep = maxStep;
+				setupErrorWeightFactors(*integ);
 				m_integrator = std::move(integ);
 			} break;
 
@@ -352,6 +403,7 @@ TIVANO::IntegratorInterface * ModelImpl::integratorInterface() {
 				integ->nonlinConvCoef = nonlinCoeff;
 				integ->maxNonLinIters = maxNonlinIter;
 				integ->stabLimDet = s.m_flag[SS::F_UseStabilityLimitDetection].isEnabled();
+				setupErrorWeightFactors(*integ);
 				m_integrator = std::move(integ);
 			}
 		}
@@ -360,6 +412,17 @@ TIVANO::IntegratorInterface * ModelImpl::integratorInterface() {
 		throw KOR::Exception(ex, MSG_INTEGRATOR_ERROR, FUNC_ID);
 	}
 	return m_integrator.get();
+}
+
+
+int ModelImpl::couplingHalfBandwidth() const {
+	std::vector<std::set<unsigned int> > coupled(elements.size());
+	collectCouplingsBeyondStencil(coupled);
+	int width = 0;
+	for (std::size_t e = 0; e < coupled.size(); ++e)
+		for (unsigned int c : coupled[e])
+			width = std::max(width, std::abs(static_cast<int>(c) - static_cast<int>(e)));
+	return width;
 }
 
 
@@ -380,7 +443,15 @@ TIVANO::LESInterface * ModelImpl::lesInterface() {
 	KOR::message(KOR::FormatText(MSG_HALF_BANDWIDTH).arg(halfBandwidth), KOR::MSG_PROGRESS, FUNC_ID, 1);
 
 	// band widths
-	const int defaultWidth = (halfBandwidth + 1) * static_cast<int>(b) - 1;
+	// on one-dimensional grids, where the band solver is the default, the band holds the couplings
+	// beyond the grid stencil too: a coupled column outside the band would be added by the
+	// difference quotients to a column of the band that shares its group. On larger grids they
+	// may reach across the whole grid, which a band cannot hold; there the sparse Jacobian has them.
+	const int elementHalfBandwidth = gridDimension() == 0 ? std::max(halfBandwidth, couplingHalfBandwidth())
+														  : halfBandwidth;
+	if (elementHalfBandwidth > halfBandwidth)
+		KOR::message(KOR::FormatText(MSG_COUPLING_BANDWIDTH).arg(elementHalfBandwidth), KOR::MSG_PROGRESS, FUNC_ID, 1);
+	const int defaultWidth = (elementHalfBandwidth + 1) * static_cast<int>(b) - 1;
 	const KOR::Parameter & lesBand = s.m_para[SS::P_LESBandWidth];
 	const int lesHalfBandwidth = given(lesBand) ? static_cast<int>(lesBand.m_value) : defaultWidth;
 	const unsigned int krylovDim = static_cast<unsigned int>(s.m_para[SS::P_MaxKrylovDim].m_value);
@@ -450,11 +521,20 @@ TIVANO::LESInterface * ModelImpl::lesInterface() {
 	const SS::precond_t p = s.m_preconditioner == SS::PC_Auto ? SS::PC_ILU : s.m_preconditioner;
 	if (p == SS::PC_Band || p == SS::PC_ILU || p == SS::PC_NoneWithJac) {
 		setupSparsityPattern();
-		KOR::message(MSG_CREATING_EID_JACOBIAN, KOR::MSG_PROGRESS, FUNC_ID, 1);
-		std::unique_ptr<TIVANO::JacobianSparseEID> jac(
-			new TIVANO::JacobianSparseEID(n, eidEntriesPerRow, eidIndices.data(), true));
-		jac->setColoringType(TIVANO::JacobianSparseEID::CT_COLORS);
-		m_jacobian = std::move(jac);
+		if (patternHasCouplings) {
+			// couplings beyond the stencil widen every EID row to the widest one: in CSR form only
+			// the coupled rows hold the extra entries
+			KOR::message(MSG_CREATING_CSR_JACOBIAN, KOR::MSG_PROGRESS, FUNC_ID, 1);
+			m_jacobian.reset(new TIVANO::JacobianSparseCSR(n, static_cast<unsigned int>(csrColumns.size()),
+				csrRowStart.data(), csrColumns.data(), csrTransposedRowStart.data(), csrTransposedColumns.data()));
+		}
+		else {
+			KOR::message(MSG_CREATING_EID_JACOBIAN, KOR::MSG_PROGRESS, FUNC_ID, 1);
+			std::unique_ptr<TIVANO::JacobianSparseEID> jac(
+				new TIVANO::JacobianSparseEID(n, eidEntriesPerRow, eidIndices.data(), true));
+			jac->setColoringType(TIVANO::JacobianSparseEID::CT_COLORS);
+			m_jacobian = std::move(jac);
+		}
 	}
 
 	std::string precondText = TEXT_NO_PRECONDITIONER;
