@@ -16,6 +16,8 @@
 #include <VallornProgramSupport.h>
 #include <VallornTestSupport.h>
 
+#include <VALLORN_ThreadCount.h>
+
 namespace fs = std::filesystem;
 
 using VallornTest::PRESS_KEY_PROMPT;
@@ -335,18 +337,23 @@ TEST(VallornSolverTest, WaitForKeyOnlyOnTerminalWithoutCloseOnExit) {
 }
 
 
-/*	The OpenMP team waits passively unless the user chose a policy (the runtime prints its
-	settings with OMP_DISPLAY_ENV).
+/*	The OpenMP team spins for a bounded time before it sleeps, unless the user chose a policy or
+	a spin count (the runtime lists its settings with OMP_DISPLAY_ENV=verbose).
 */
-TEST(VallornSolverTest, TeamWaitsPassivelyUnlessAPolicyIsGiven) {
+TEST(VallornSolverTest, TeamSpinsBoundedUnlessAPolicyIsGiven) {
 	VallornTest::TempDir work;
-	RunResult r = runSolver({ "--version" }, work.m_path, { "OMP_DISPLAY_ENV=true" });
+	const std::string bounded = std::string("GOMP_SPINCOUNT = '") + VALLORN::WAIT_SPIN_COUNT + "'";
+	RunResult r = runSolver({ "--version" }, work.m_path, { "OMP_DISPLAY_ENV=verbose" });
 	EXPECT_EQ(r.exitCode, 0) << r.output;
-	EXPECT_TRUE(contains(r.output, "OMP_WAIT_POLICY = 'PASSIVE'")) << r.output;
-	r = runSolver({ "--version" }, work.m_path, { "OMP_DISPLAY_ENV=true", "OMP_WAIT_POLICY=ACTIVE" });
-	EXPECT_EQ(r.exitCode, 0) << r.output;
+	EXPECT_TRUE(contains(r.output, bounded)) << r.output;
+	for (const char * given : { "OMP_WAIT_POLICY=ACTIVE", "GOMP_SPINCOUNT=7" }) {
+		SCOPED_TRACE(given);
+		r = runSolver({ "--version" }, work.m_path, { "OMP_DISPLAY_ENV=verbose", given });
+		EXPECT_EQ(r.exitCode, 0) << r.output;
+		EXPECT_FALSE(contains(r.output, bounded)) << r.output;
+	}
+	r = runSolver({ "--version" }, work.m_path, { "OMP_DISPLAY_ENV=verbose", "OMP_WAIT_POLICY=ACTIVE" });
 	EXPECT_TRUE(contains(r.output, "OMP_WAIT_POLICY = 'ACTIVE'")) << r.output;
-	EXPECT_FALSE(contains(r.output, "OMP_WAIT_POLICY = 'PASSIVE'")) << r.output;
 }
 
 
@@ -373,7 +380,9 @@ TEST(VallornSolverTest, ResultFilesDoNotDependOnTheThreadCount) {
 		const fs::path dir = work.m_path / ("threads" + std::to_string(threads));
 		fs::create_directories(dir);
 		work.writeFile(("threads" + std::to_string(threads)) + "/Section64x64.v6p", project);
-		const RunResult r = runSolver({ "-x", "--num-threads=" + std::to_string(threads), "Section64x64.v6p" }, dir);
+		// OMP_DYNAMIC=false keeps the team at the given size also on a busy machine
+		const RunResult r = runSolver({ "-x", "--num-threads=" + std::to_string(threads), "Section64x64.v6p" }, dir,
+									  { "OMP_DYNAMIC=false" });
 		ASSERT_EQ(r.exitCode, 0) << r.output;
 		std::map<std::string, std::string> files;
 		for (const fs::directory_entry & e : fs::directory_iterator(dir / "Section64x64" / "results")) {
