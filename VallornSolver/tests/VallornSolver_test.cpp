@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <sys/wait.h>
@@ -362,7 +363,8 @@ TEST(VallornSolverTest, TeamSpinsBoundedUnlessAPolicyIsGiven) {
 	gives the same result files, bit for bit, on 1, 2 and 8 threads: every element and side is
 	evaluated by the same formulas whatever thread takes it, the sums of the norms and dot
 	products run over fixed blocks, and every row of a substitution is computed as in the serial
-	loop.
+	loop. So does a run on 8 threads whose team follows the free processors of the machine and
+	may change its size between steps (the last run, without OMP_DYNAMIC=false).
 */
 TEST(VallornSolverTest, ResultFilesDoNotDependOnTheThreadCount) {
 	const char * data = std::getenv("VALLORN_TEST_DATA");
@@ -375,14 +377,19 @@ TEST(VallornSolverTest, ResultFilesDoNotDependOnTheThreadCount) {
 
 	VallornTest::TempDir work;
 	std::vector<std::map<std::string, std::string> > results;
-	for (int threads : { 1, 2, 8 }) {
-		SCOPED_TRACE(threads);
-		const fs::path dir = work.m_path / ("threads" + std::to_string(threads));
+	// OMP_DYNAMIC=false: the team keeps its size also on a busy machine
+	const std::vector<std::string> fixed = { "OMP_DYNAMIC=false" }, adaptive = { "-u", "OMP_DYNAMIC" };
+	const std::pair<int, std::vector<std::string> > runs[] = { { 1, fixed }, { 2, fixed }, { 8, fixed }, { 8, adaptive } };
+	for (const std::pair<int, std::vector<std::string> > & run : runs) {
+		const int threads = run.first;
+		const bool fixedTeam = run.second == fixed;
+		SCOPED_TRACE(::testing::Message() << threads << (fixedTeam ? " threads" : " threads, adaptive team"));
+		const std::string name = "threads" + std::to_string(threads) + (fixedTeam ? "" : "adaptive");
+		const fs::path dir = work.m_path / name;
 		fs::create_directories(dir);
-		work.writeFile(("threads" + std::to_string(threads)) + "/Section64x64.v6p", project);
-		// OMP_DYNAMIC=false keeps the team at the given size also on a busy machine
+		work.writeFile(name + "/Section64x64.v6p", project);
 		const RunResult r = runSolver({ "-x", "--num-threads=" + std::to_string(threads), "Section64x64.v6p" }, dir,
-									  { "OMP_DYNAMIC=false" });
+									  run.second);
 		ASSERT_EQ(r.exitCode, 0) << r.output;
 		std::map<std::string, std::string> files;
 		for (const fs::directory_entry & e : fs::directory_iterator(dir / "Section64x64" / "results")) {
@@ -401,7 +408,8 @@ TEST(VallornSolverTest, ResultFilesDoNotDependOnTheThreadCount) {
 	for (std::size_t k = 1; k < results.size(); ++k)
 		for (const std::pair<const std::string, std::string> & f : results[0]) {
 			ASSERT_EQ(results[k].count(f.first), 1u) << f.first;
-			EXPECT_TRUE(results[k].at(f.first) == f.second) << f.first << " differs on " << (k == 1 ? 2 : 8) << " threads";
+			EXPECT_TRUE(results[k].at(f.first) == f.second) << f.first << " differs in run " << k + 1
+				<< " (" << runs[k].first << " threads" << (runs[k].second == fixed ? ")" : ", adaptive team)");
 		}
 }
 
