@@ -1,6 +1,7 @@
 /*	Team size within the free processors of the machine. */
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <thread>
@@ -87,9 +88,15 @@ private:
 };
 
 
+/*! The machine's processors, as the budget counts them. */
+int machineProcessors() {
+	return std::max(omp_get_num_procs(), static_cast<int>(::sysconf(_SC_NPROCESSORS_ONLN)));
+}
+
+
 TEST(ThreadBudget, BusyMachineGetsOneThreadAndTheCountComesBackAtTheEnd) {
 	omp_set_num_threads(4);
-	const int processors = omp_get_num_procs();
+	const int processors = machineProcessors();
 	{
 		BusyProcesses busy(processors);
 		ASSERT_EQ(busy.count(), static_cast<std::size_t>(processors));
@@ -119,7 +126,7 @@ TEST(ThreadBudget, FixedCountWithDynamicAdjustmentOffOrOneThread) {
 	::setenv("OMP_DYNAMIC", " FALSE ", 1);
 	omp_set_num_threads(4);
 	{
-		BusyProcesses busy(omp_get_num_procs());
+		BusyProcesses busy(machineProcessors());
 		std::this_thread::sleep_for(std::chrono::milliseconds(100));
 		ThreadBudget budget;
 		budget.start();

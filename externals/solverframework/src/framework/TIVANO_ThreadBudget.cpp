@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include <dirent.h>
+#include <unistd.h>
 
 #include <omp.h>
 
@@ -116,7 +117,10 @@ bool ThreadBudget::sample(double now) {
 
 void ThreadBudget::start() {
 	m_maxThreads = std::max(1, omp_get_max_threads());
-	m_processors = std::max(1, omp_get_num_procs());
+	// the runnable count is the machine's: compare it with the machine's processors (a
+	// container or an affinity mask may give the process fewer)
+	const long online = ::sysconf(_SC_NPROCESSORS_ONLN);
+	m_processors = std::max({ 1, omp_get_num_procs(), online > 0 ? static_cast<int>(online) : 1 });
 	m_team = m_maxThreads;
 	m_smallestTeam = m_maxThreads;
 	m_otherRunnable = -1;

@@ -13,7 +13,8 @@
 	The look is cheap: the number of runnable tasks of the machine (4th field of
 	/proc/loadavg, an instantaneous count) minus the runnable threads of this
 	process (/proc/self/task/N/stat), sampled at most every SAMPLE_INTERVAL
-	seconds and smoothed over SMOOTHING_TIME. The results do not depend on the
+	seconds and smoothed over SMOOTHING_TIME, is taken from the machine's online
+	processors; the team never exceeds the thread count it was given. The results do not depend on the
 	team size (the model, the vector kernels and the substitutions give the same
 	bits on any number of threads), so changing it in the middle of a run changes
 	nothing but the speed.
