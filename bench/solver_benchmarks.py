@@ -14,6 +14,13 @@ Cases:
                 the restart writing
   section100    bench/Section100x100: 2D, 100 x 100 elements, 30 days
 
+Thread scaling (--threads 1,8 --runs 3): the runs of one case take turns over the thread counts
+(1, 8, 1, 8, ...). With --max-load L every run waits until the one-minute load average of the
+machine is below L (the idle-machine figure: --max-load 1); the table gives the highest load seen
+before a run. With --stress one busy process per processor (stress-ng --cpu 0) runs during all
+runs (the loaded-machine figure; --max-load is not applied then). The line under a case gives
+the wall-time speed-up of each thread count over the first one.
+
 With --vs COMMIT the same runs are made with a second build of an older commit, built in a
 temporary git worktree, taking turns run by run (base, current, base, current, ...), so both are
 measured in the same window on the same machine; the table then holds the ratios base/current of
@@ -21,10 +28,16 @@ the medians (above 1: the current build is faster).
 
 Usage (from anywhere in the repository):
   bench/solver_benchmarks.py [--build DIR] [--vs COMMIT] [--cases a,b] [--threads 1,8] [--runs N]
+                             [--max-load L] [--stress]
+
+Item "Section100x100 gains from threads", on an otherwise idle machine:
+  bench/solver_benchmarks.py --cases section100 --threads 1,8 --runs 3 --max-load 1
+  bench/solver_benchmarks.py --cases section100 --threads 1,8 --runs 3 --stress
 
 The machine may be shared: quote ratios of runs made side by side, not absolute times.
 """
 import argparse
+import contextlib
 import os
 import resource
 import shutil
@@ -140,6 +153,53 @@ def run_once(exe, project, threads, timeout, options):
     }
 
 
+def load_average():
+    with open("/proc/loadavg") as f:
+        return float(f.read().split()[0])
+
+
+def wait_for_load_below(limit, max_wait):
+    """Waits until the one-minute load average is below limit (at most max_wait seconds);
+    returns the load average when the wait ends."""
+    start = time.monotonic()
+    load = load_average()
+    announced = False
+    while load >= limit and time.monotonic() - start < max_wait:
+        if not announced:
+            log(f"  waiting for the load average ({load:.2f}) to fall below {limit} ...")
+            announced = True
+        time.sleep(5)
+        load = load_average()
+    if load >= limit:
+        log(f"  note: the load average is still {load:.2f} after {max_wait} s; running anyway")
+    return load
+
+
+class Stress:
+    """One busy process per processor (stress-ng --cpu 0) while the context is open."""
+
+    def __enter__(self):
+        exe = shutil.which("stress-ng")
+        if exe is None:
+            sys.exit("--stress needs stress-ng (Debian package stress-ng, scripts/install-deps.sh).")
+        self.p = subprocess.Popen([exe, "--cpu", "0", "--quiet"], stdin=subprocess.DEVNULL,
+                                  stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        time.sleep(3)  # the workers are up and the scheduler has spread them
+        if self.p.poll() is not None:
+            sys.exit("stress-ng ended at once.")
+        log(f"stress-ng --cpu 0 running (pid {self.p.pid})")
+        return self
+
+    def __exit__(self, *exc):
+        self.p.terminate()
+        try:
+            self.p.wait(timeout=30)
+        except subprocess.TimeoutExpired:
+            self.p.kill()
+            self.p.wait()
+        return False
+
+
 def median_of(runs, key):
     vals = [r[key] for r in runs if r[key] is not None]
     return statistics.median(vals) if vals else None
@@ -160,6 +220,11 @@ def main():
     ap.add_argument("--jobs", type=int, default=6, help="build jobs for the older commit")
     ap.add_argument("--timeout", type=int, default=3600, help="seconds a run is expected to stay below")
     ap.add_argument("--keep", action="store_true", help="keep the work folder (and the temporary worktree)")
+    ap.add_argument("--max-load", type=float, metavar="L",
+                    help="before every run wait until the one-minute load average is below L")
+    ap.add_argument("--max-wait", type=int, default=900, help="seconds to wait for --max-load before each run")
+    ap.add_argument("--stress", action="store_true",
+                    help="run stress-ng --cpu 0 (one busy process per processor) during the runs")
     a = ap.parse_args()
 
     cases = [c for c in a.cases.split(",") if c]
@@ -186,18 +251,27 @@ def main():
             projects[name] = prepare_cases(os.path.join(tmp, "work_" + name), cases, current_build)
 
         results = {}
-        for c in cases:
-            for t in threads:
+        stress = Stress() if a.stress else contextlib.nullcontext()
+        with stress:
+            # the thread counts and the builds take turns run by run
+            for c in cases:
                 for k in range(a.runs):
-                    for name, exe in builds:
-                        log(f"{c}, {t} thread(s), {name}, run {k + 1}/{a.runs} ...")
-                        r = run_once(exe, projects[name][c], t, a.timeout, CASE_OPTIONS.get(c, []))
-                        if r["exit"] != 0:
-                            log(f"  exit code {r['exit']}")
-                        results.setdefault((c, t, name), []).append(r)
+                    for t in threads:
+                        for name, exe in builds:
+                            load = None
+                            if a.max_load is not None and not a.stress:
+                                load = wait_for_load_below(a.max_load, a.max_wait)
+                            log(f"{c}, {t} thread(s), {name}, run {k + 1}/{a.runs} ...")
+                            r = run_once(exe, projects[name][c], t, a.timeout, CASE_OPTIONS.get(c, []))
+                            r["load"] = load if load is not None else load_average()
+                            if r["exit"] != 0:
+                                log(f"  exit code {r['exit']}")
+                            results.setdefault((c, t, name), []).append(r)
 
+        if a.stress:
+            print("with stress-ng --cpu 0 (one busy process per processor) running")
         head = f"{'case':<22} {'thr':>3} {'build':<8} {'wall s':>8} {'CPU s':>8} {'steps':>8} {'RHS':>9} " \
-               f"{'err.fails':>9} {'peak MB':>8}"
+               f"{'err.fails':>9} {'peak MB':>8} {'max load':>8}"
         if len(builds) == 2:
             head += f" {'wall b/c':>8} {'CPU b/c':>8}"
         print(head)
@@ -213,7 +287,7 @@ def main():
                     line = (f"{c:<22} {t:>3} {name:<8} {fmt(median_of(runs, 'wall'), '8.2f')} "
                             f"{fmt(median_of(runs, 'cpu'), '8.2f')} {fmt(median_of(runs, 'steps'), '8.0f')} "
                             f"{rhs} {fmt(median_of(runs, 'errfails'), '9.0f')} "
-                            f"{fmt(median_of(runs, 'mem'), '8.1f')}")
+                            f"{fmt(median_of(runs, 'mem'), '8.1f')} {max(r['load'] for r in runs):8.2f}")
                     if len(builds) == 2 and name == "current":
                         base = results[(c, t, "base")]
                         rw = median_of(base, "wall") / median_of(runs, "wall")
@@ -224,7 +298,8 @@ def main():
                 for name, _ in builds:
                     w = {t: median_of(results[(c, t, name)], "wall") for t in threads}
                     t0 = threads[0]
-                    speedups = ", ".join(f"{t}: {w[t0] / w[t]:.2f}x" for t in threads[1:])
+                    speedups = ", ".join(f"{t}: {w[t0] / w[t]:.2f}x ({100 * (w[t] / w[t0] - 1):+.1f} % wall)"
+                                         for t in threads[1:])
                     print(f"{'':<22} {'':>3} {name:<8} wall speed-up over {t0} thread(s): {speedups}")
         if any_uncounted:
             print("* without the model's own evaluations (at outputs, after steps), which that build does not count")

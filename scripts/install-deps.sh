@@ -42,6 +42,8 @@ PACKAGES=(
   # the Debian package (cpack -G DEB: dpkg-shlibdeps) and the check of its desktop entries
   dpkg-dev
   desktop-file-utils
+  # one busy process per processor for the loaded-machine figure of bench/solver_benchmarks.py --stress
+  stress-ng
 )
 
 SUDO=""

@@ -17,12 +17,10 @@
 	never waits when standard input is not a terminal (started from a script, by
 	another program or detached).
 
-	The threads of the OpenMP team wait passively (they sleep at a barrier
-	instead of spinning), unless OMP_WAIT_POLICY is given: on a machine whose
-	processors are all busy, spinning threads take the processors from the very
-	threads they wait for, and a model evaluation with barriers then takes a
-	hundred times as long. The runtime reads the policy when the program
-	starts, so the program starts itself once more with the policy set.
+	The threads of the OpenMP team spin for a bounded time before they sleep, unless
+	OMP_WAIT_POLICY or GOMP_SPINCOUNT is given, and the team keeps within the processors
+	that other programs leave free (VALLORN_ThreadCount.h). The runtime reads the setting
+	when the program starts, so the program starts itself once more with it set.
 */
 
 #include <csignal>
@@ -229,7 +227,7 @@ int runSolver(int argc, char * argv[], bool & pauseOnExit) {
 
 
 int main(int argc, char * argv[]) {
-	VALLORN::restartWithPassiveWaiting(argv);
+	VALLORN::restartWithWaitPolicy(argv);
 	KOR::MessageHandler::setupUtf8Console();
 	bool pauseOnExit = true;
 	int exitCode = 1;

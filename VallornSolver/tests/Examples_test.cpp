@@ -45,7 +45,9 @@ protected:
 	int run(const std::string & name, int threads = 1) {
 		const fs::path dir = m_work.m_path / name;
 		const fs::path outFile = m_work.m_path / (name + ".out");
-		const std::string cmd = "cd '" + dir.string() + "' && timeout 600 '" + SOLVER + "' -x --num-threads=" +
+		// a team of the given size also on a busy machine (OMP_DYNAMIC=false keeps it)
+		const std::string cmd = "cd '" + dir.string() + "' && " + (threads > 1 ? "OMP_DYNAMIC=false " : "") +
+								"timeout 600 '" + SOLVER + "' -x --num-threads=" +
 								std::to_string(threads) + " '" + name + ".v6p' < /dev/null > '" + outFile.string() +
 								"' 2>&1";
 		const int status = std::system(cmd.c_str());

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <sys/wait.h>
@@ -15,6 +16,8 @@
 
 #include <VallornProgramSupport.h>
 #include <VallornTestSupport.h>
+
+#include <VALLORN_ThreadCount.h>
 
 namespace fs = std::filesystem;
 
@@ -335,18 +338,23 @@ TEST(VallornSolverTest, WaitForKeyOnlyOnTerminalWithoutCloseOnExit) {
 }
 
 
-/*	The OpenMP team waits passively unless the user chose a policy (the runtime prints its
-	settings with OMP_DISPLAY_ENV).
+/*	The OpenMP team spins for a bounded time before it sleeps, unless the user chose a policy or
+	a spin count (the runtime lists its settings with OMP_DISPLAY_ENV=verbose).
 */
-TEST(VallornSolverTest, TeamWaitsPassivelyUnlessAPolicyIsGiven) {
+TEST(VallornSolverTest, TeamSpinsBoundedUnlessAPolicyIsGiven) {
 	VallornTest::TempDir work;
-	RunResult r = runSolver({ "--version" }, work.m_path, { "OMP_DISPLAY_ENV=true" });
+	const std::string bounded = std::string("GOMP_SPINCOUNT = '") + VALLORN::WAIT_SPIN_COUNT + "'";
+	RunResult r = runSolver({ "--version" }, work.m_path, { "OMP_DISPLAY_ENV=verbose" });
 	EXPECT_EQ(r.exitCode, 0) << r.output;
-	EXPECT_TRUE(contains(r.output, "OMP_WAIT_POLICY = 'PASSIVE'")) << r.output;
-	r = runSolver({ "--version" }, work.m_path, { "OMP_DISPLAY_ENV=true", "OMP_WAIT_POLICY=ACTIVE" });
-	EXPECT_EQ(r.exitCode, 0) << r.output;
+	EXPECT_TRUE(contains(r.output, bounded)) << r.output;
+	for (const char * given : { "OMP_WAIT_POLICY=ACTIVE", "GOMP_SPINCOUNT=7" }) {
+		SCOPED_TRACE(given);
+		r = runSolver({ "--version" }, work.m_path, { "OMP_DISPLAY_ENV=verbose", given });
+		EXPECT_EQ(r.exitCode, 0) << r.output;
+		EXPECT_FALSE(contains(r.output, bounded)) << r.output;
+	}
+	r = runSolver({ "--version" }, work.m_path, { "OMP_DISPLAY_ENV=verbose", "OMP_WAIT_POLICY=ACTIVE" });
 	EXPECT_TRUE(contains(r.output, "OMP_WAIT_POLICY = 'ACTIVE'")) << r.output;
-	EXPECT_FALSE(contains(r.output, "OMP_WAIT_POLICY = 'PASSIVE'")) << r.output;
 }
 
 
@@ -355,7 +363,8 @@ TEST(VallornSolverTest, TeamWaitsPassivelyUnlessAPolicyIsGiven) {
 	gives the same result files, bit for bit, on 1, 2 and 8 threads: every element and side is
 	evaluated by the same formulas whatever thread takes it, the sums of the norms and dot
 	products run over fixed blocks, and every row of a substitution is computed as in the serial
-	loop.
+	loop. So does a run on 8 threads whose team follows the free processors of the machine and
+	may change its size between steps (the last run, without OMP_DYNAMIC=false).
 */
 TEST(VallornSolverTest, ResultFilesDoNotDependOnTheThreadCount) {
 	const char * data = std::getenv("VALLORN_TEST_DATA");
@@ -368,12 +377,19 @@ TEST(VallornSolverTest, ResultFilesDoNotDependOnTheThreadCount) {
 
 	VallornTest::TempDir work;
 	std::vector<std::map<std::string, std::string> > results;
-	for (int threads : { 1, 2, 8 }) {
-		SCOPED_TRACE(threads);
-		const fs::path dir = work.m_path / ("threads" + std::to_string(threads));
+	// OMP_DYNAMIC=false: the team keeps its size also on a busy machine
+	const std::vector<std::string> fixed = { "OMP_DYNAMIC=false" }, adaptive = { "-u", "OMP_DYNAMIC" };
+	const std::pair<int, std::vector<std::string> > runs[] = { { 1, fixed }, { 2, fixed }, { 8, fixed }, { 8, adaptive } };
+	for (const std::pair<int, std::vector<std::string> > & run : runs) {
+		const int threads = run.first;
+		const bool fixedTeam = run.second == fixed;
+		SCOPED_TRACE(::testing::Message() << threads << (fixedTeam ? " threads" : " threads, adaptive team"));
+		const std::string name = "threads" + std::to_string(threads) + (fixedTeam ? "" : "adaptive");
+		const fs::path dir = work.m_path / name;
 		fs::create_directories(dir);
-		work.writeFile(("threads" + std::to_string(threads)) + "/Section64x64.v6p", project);
-		const RunResult r = runSolver({ "-x", "--num-threads=" + std::to_string(threads), "Section64x64.v6p" }, dir);
+		work.writeFile(name + "/Section64x64.v6p", project);
+		const RunResult r = runSolver({ "-x", "--num-threads=" + std::to_string(threads), "Section64x64.v6p" }, dir,
+									  run.second);
 		ASSERT_EQ(r.exitCode, 0) << r.output;
 		std::map<std::string, std::string> files;
 		for (const fs::directory_entry & e : fs::directory_iterator(dir / "Section64x64" / "results")) {
@@ -392,7 +408,8 @@ TEST(VallornSolverTest, ResultFilesDoNotDependOnTheThreadCount) {
 	for (std::size_t k = 1; k < results.size(); ++k)
 		for (const std::pair<const std::string, std::string> & f : results[0]) {
 			ASSERT_EQ(results[k].count(f.first), 1u) << f.first;
-			EXPECT_TRUE(results[k].at(f.first) == f.second) << f.first << " differs on " << (k == 1 ? 2 : 8) << " threads";
+			EXPECT_TRUE(results[k].at(f.first) == f.second) << f.first << " differs in run " << k + 1
+				<< " (" << runs[k].first << " threads" << (runs[k].second == fixed ? ")" : ", adaptive team)");
 		}
 }
 

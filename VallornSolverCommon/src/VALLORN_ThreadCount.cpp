@@ -21,10 +21,10 @@ const char * const MSG_THREADS_ALL_CORES	= "Number of threads neither given with
 } // namespace
 
 
-void restartWithPassiveWaiting(char * argv[]) {
-	if (std::getenv("OMP_WAIT_POLICY") != nullptr)
+void restartWithWaitPolicy(char * argv[]) {
+	if (std::getenv("OMP_WAIT_POLICY") != nullptr || std::getenv("GOMP_SPINCOUNT") != nullptr)
 		return;
-	if (::setenv("OMP_WAIT_POLICY", "PASSIVE", 0) != 0)
+	if (::setenv("GOMP_SPINCOUNT", WAIT_SPIN_COUNT, 0) != 0)
 		return;
 	::execv("/proc/self/exe", argv);
 }

@@ -1,11 +1,16 @@
 /*	The OpenMP settings of a solver run, as both solver programs choose and report them: the
-	thread count, and passive waiting of the team's threads.
+	thread count, and how long the team's threads spin before they sleep.
 
-	The threads of the OpenMP team wait passively (they sleep at a barrier instead of
-	spinning), unless OMP_WAIT_POLICY is given: on a machine whose processors are all busy,
-	spinning threads take the processors from the very threads they wait for, and a model
-	evaluation with barriers then takes a hundred times as long. The runtime reads the policy
-	when the program starts, so the program starts itself once more with the policy set.
+	A thread that waits at a barrier or for the next parallel region spins for a bounded
+	time (WAIT_SPIN_COUNT turns, a few hundred microseconds) and then sleeps, unless
+	OMP_WAIT_POLICY or GOMP_SPINCOUNT is given. The steps of a run open several thousand
+	short parallel regions per second (vector operations, products, the model evaluation
+	with its barriers): a thread that has gone to sleep takes tens of microseconds to wake,
+	longer than the region's work, while spinning without bound takes the processors of a
+	busy machine from the very threads that are waited for. The solver framework keeps the
+	team within the processors that other programs leave free (TIVANO::ThreadBudget), so
+	the spinning threads use processors that would otherwise idle. The runtime reads the
+	setting when the program starts, so the program starts itself once more with it set.
 */
 #ifndef VALLORN_ThreadCountH
 #define VALLORN_ThreadCountH
@@ -16,11 +21,15 @@ namespace KOR {
 
 namespace VALLORN {
 
-/*! Starts the program anew with OMP_WAIT_POLICY=PASSIVE when the variable is not set (see the
-	file comment); returns only when it is set already or the start fails (the run then goes on
-	with the runtime's default policy). Call first in main(), before any thread exists.
+/*! Turns a waiting thread spins before it sleeps (GOMP_SPINCOUNT). */
+const char * const WAIT_SPIN_COUNT = "100000";
+
+/*! Starts the program anew with GOMP_SPINCOUNT=WAIT_SPIN_COUNT when neither OMP_WAIT_POLICY
+	nor GOMP_SPINCOUNT is set (see the file comment); returns only when one is set already or
+	the start fails (the run then goes on with the runtime's default). Call first in main(),
+	before any thread exists.
 */
-void restartWithPassiveWaiting(char * argv[]);
+void restartWithWaitPolicy(char * argv[]);
 
 /*! Number of threads of an OpenMP parallel region with the calling thread's current settings. */
 int openMPTeamSize();

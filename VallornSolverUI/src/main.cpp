@@ -10,8 +10,8 @@
 #include "SolverUIProgram.h"
 
 int main(int argc, char * argv[]) {
-	// the OpenMP team sleeps at barriers instead of spinning (see VALLORN_ThreadCount.h)
-	VALLORN::restartWithPassiveWaiting(argv);
+	// the OpenMP team spins for a bounded time before it sleeps (see VALLORN_ThreadCount.h)
+	VALLORN::restartWithWaitPolicy(argv);
 	QApplication app(argc, argv);
 	// fonts, the C library's number I/O on "C" again, UTF-8 file names
 	Wendle::setupPlatform();

@@ -23,6 +23,7 @@
 #include <KOR_Path.h>
 
 #include <VALLORN_MODEL_OutputFolderLock.h>
+#include <VALLORN_ThreadCount.h>
 
 #include "SolverUIProgram.h"
 #include "SolverUITestSupport.h"
@@ -228,14 +229,17 @@ INSTANTIATE_TEST_SUITE_P(StartUp, ProgramDialogs, ::testing::ValuesIn(DIALOG_CAS
 						 [](const ::testing::TestParamInfo<DialogCase> & i) { return std::string(i.param.name); });
 
 
-// The OpenMP team of the graphical solver waits passively too, unless the user chose otherwise.
-TEST(Program, OpenMPThreadsWaitPassively) {
+// The OpenMP team of the graphical solver spins for a bounded time too, unless the user chose
+// otherwise (the runtime lists its spin count with OMP_DISPLAY_ENV=verbose).
+TEST(Program, OpenMPThreadsSpinBoundedUnlessAPolicyIsGiven) {
 	VallornTest::TempDir dir("solverui");
 	const QString missing = QString::fromStdString(dir.path("missing.v6p"));
-	ProcessResult r = runProgram(VALLORN_SOLVERUI_EXE, { "-x", missing }, { "OMP_DISPLAY_ENV=true" }, 60000);
-	EXPECT_TRUE(r.output.contains("OMP_WAIT_POLICY = 'PASSIVE'")) << r.output.toStdString();
-	r = runProgram(VALLORN_SOLVERUI_EXE, { "-x", missing }, { "OMP_DISPLAY_ENV=true", "OMP_WAIT_POLICY=ACTIVE" }, 60000);
+	const QString bounded = QString("GOMP_SPINCOUNT = '%1'").arg(VALLORN::WAIT_SPIN_COUNT);
+	ProcessResult r = runProgram(VALLORN_SOLVERUI_EXE, { "-x", missing }, { "OMP_DISPLAY_ENV=verbose" }, 60000);
+	EXPECT_TRUE(r.output.contains(bounded)) << r.output.toStdString();
+	r = runProgram(VALLORN_SOLVERUI_EXE, { "-x", missing }, { "OMP_DISPLAY_ENV=verbose", "OMP_WAIT_POLICY=ACTIVE" }, 60000);
 	EXPECT_TRUE(r.output.contains("OMP_WAIT_POLICY = 'ACTIVE'")) << r.output.toStdString();
+	EXPECT_FALSE(r.output.contains(bounded)) << r.output.toStdString();
 }
 
 

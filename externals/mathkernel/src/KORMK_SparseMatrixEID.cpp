@@ -177,8 +177,10 @@ int SparseMatrixEID::ilu() {
 
 
 void SparseMatrixEID::backsolveILU(double * b) const {
+	// a schedule made for more threads than the caller now has (the team shrank on a busy
+	// machine) is left alone until the next factorisation makes one for the new count
 	ILUSolveScheduleEID * s = m_iluSchedule.m_schedule.get();
-	if (s != nullptr && s->threads() > 1 && !omp_in_parallel())
+	if (s != nullptr && s->threads() > 1 && !omp_in_parallel() && s->requestedThreads() <= omp_get_max_threads())
 		s->backsolve(m_index.data(), m_data.data(), b);
 	else
 		backsolveILUEID(m_n, m_elementsPerRow, m_index.data(), m_data.data(), b);

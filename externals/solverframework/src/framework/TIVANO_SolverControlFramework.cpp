@@ -225,6 +225,13 @@ void SolverControlFramework::run(double t0) {
 	m_restartHeader.clear();
 	RestartFile::appendHeader(m_restartHeader, m_model->restartInputs());
 
+	// the team follows the processors the machine has free, and gets its size back at the end
+	struct BudgetGuard {
+		ThreadBudget & m_budget;
+		~BudgetGuard() { m_budget.finish(); }
+	} budgetGuard{m_threadBudget};
+	m_threadBudget.start();
+
 	try {
 		const bool restarted = (t0 != m_model->startTime());
 
@@ -246,6 +253,7 @@ void SolverControlFramework::run(double t0) {
 			if (m_integrator->step() != IntegratorInterface::StepSuccess)
 				throw KOR::Exception(MSG_STEP_FAILED, FUNC_ID);
 			t = m_integrator->t();
+			m_threadBudget.update();
 			const double * y = m_integrator->y_out(t);
 
 			ProfilingTimers::start(ProfilingTimers::TI_STEP_COMPLETED);

@@ -32,6 +32,7 @@
 #include <KOR_StopWatch.h>
 
 #include "TIVANO_RestartFile.h"
+#include "TIVANO_ThreadBudget.h"
 
 namespace TIVANO {
 
@@ -193,6 +194,8 @@ protected:
 	/*! Hands the model data after the states to the model after checking their size. */
 	void restoreModelData(std::vector<double> & values, const char * funcId);
 
+	/*! Team size of the run's parallel regions within the machine's free processors. */
+	ThreadBudget			m_threadBudget;
 	/*! Wall-clock time of the run. */
 	KOR::WallClockTimer		m_runTimer;
 	/*! Time since the last restart checkpoint. */
