@@ -356,7 +356,7 @@ TEST_F(FunctionTable, copyToClipboardAndCleanUp) {
 	QTest::mouseClick(w.m_toolButtonCopyToClipboard[0], Qt::LeftButton);
 	EXPECT_EQ(QApplication::clipboard()->text(), "0\t-20\n0.1\t-12\n0.3\t-8\n");
 	QTest::mouseClick(w.m_pushButtonCopyData1, Qt::LeftButton);
-	EXPECT_TRUE(QApplication::clipboard()->text().startsWith(QString::fromUtf8("Moisture content in [m³/m³]\tLogarithmic liquid conductivity in [log(s)]\n0\t-20\n")));
+	EXPECT_TRUE(QApplication::clipboard()->text().startsWith(QString::fromUtf8("Moisture content [m³/m³]\tLiquid conductivity [log(s)]\n0\t-20\n")));
 	// Clean up removes the diffusivity and keeps the conductivity
 	lgDl(m).setValues({ 0, 0.3 }, { -12, -7 });
 	answerNextMessageBox([&]() { QTest::mouseClick(w.m_pushButtonClean, Qt::LeftButton); }, QMessageBox::Yes);
