@@ -28,6 +28,7 @@
 #include <VALLORN_KeywordList.h>
 #include <VALLORN_Project.h>
 
+#include <Wendle_DisplayUnit.h>
 #include <Wendle_ValidatingLineEdit.h>
 
 #include "VlrProjectHandler.h"
@@ -243,7 +244,8 @@ void VlrContactConditionEditDialog::setupForm() {
 		Wendle::ValidatingLineEdit * e = makeEdit(edit, air);
 		b->addWidget(l, row, 0);
 		b->addWidget(e, row, 1);
-		b->addWidget(makeLabel(unit, unitName, air), row, 2);
+		// the unit as the reader writes it ("W/(m²·K)", "–" for a dimensionless exponent)
+		b->addWidget(makeLabel(Wendle::displayUnit(unit), unitName, air), row, 2);
 		if (label != nullptr)
 			*label = l;
 		return e;

@@ -140,13 +140,13 @@ void VlrInterfaceEditWidgetOutdoorExchange::setupForm() {
 	m_comboAbsorption = addCombo(grid, row++, "labelOutdoorSolarAbsorptionCoefficient", tr("Solar absorption coefficient:"),
 								 "comboBoxOutdoorSolarAbsorptionCoefficient", &m_labelAbsorption);
 	m_checkBoxLongWave = check(row++, "checkBoxOutdoorLongWaveRadiation", tr("Long-wave radiation exchange"));
-	m_comboEmissivity = addCombo(grid, row++, "labelOutdoorLongWaveEmissivity", tr("Long-wave emissivity [-]:"),
+	m_comboEmissivity = addCombo(grid, row++, "labelOutdoorLongWaveEmissivity", tr("Long-wave emissivity:"),
 								 "comboBoxOutdoorLongWaveEmissivity", &m_labelEmissivity);
 	if (m_ashrae160) {
 		m_checkBoxRain = check(row++, "checkBoxOutdoorWindDrivenRain", tr("Wind driven rain (ASHRAE 160)"));
-		m_comboRain1 = addCombo(grid, row++, "labelOutdoorRainExposureFactor", tr("Rain exposure factor F_E [-]:"),
+		m_comboRain1 = addCombo(grid, row++, "labelOutdoorRainExposureFactor", tr("Rain exposure factor F_E:"),
 								"comboBoxOutdoorRainExposureFactor", &m_labelRain1);
-		m_comboRain2 = addCombo(grid, row++, "labelOutdoorRainDepositionFactor", tr("Rain deposition factor F_D [-]:"),
+		m_comboRain2 = addCombo(grid, row++, "labelOutdoorRainDepositionFactor", tr("Rain deposition factor F_D:"),
 								"comboBoxOutdoorRainDepositionFactor", &m_labelRain2);
 		m_labelRainModelNote = new QLabel(tr("ASHRAE 160 uses hourly wall rain deposition based on F_E, F_D, wind speed, "
 											 "wind direction and horizontal rainfall."), this);
@@ -156,7 +156,7 @@ void VlrInterfaceEditWidgetOutdoorExchange::setupForm() {
 	}
 	else {
 		m_checkBoxRain = check(row++, "checkBoxOutdoorWindDrivenRain", tr("Wind driven rain (DIN EN ISO 15927-3)"));
-		m_comboRain1 = addCombo(grid, row++, "labelOutdoorShelteringCoefficient", tr("Reduction/splash coefficient [-]:"),
+		m_comboRain1 = addCombo(grid, row++, "labelOutdoorShelteringCoefficient", tr("Reduction/splash coefficient:"),
 								"comboBoxOutdoorShelteringCoefficient", &m_labelRain1);
 	}
 	grid->addItem(new QSpacerItem(20, 20, QSizePolicy::Minimum, QSizePolicy::Expanding), row, 0);
