@@ -372,7 +372,7 @@ void Widget2DView::onExportMeasurementChains() {
 	if (QFileInfo(name).suffix().isEmpty())
 		name += ".xml";
 	if (writeStringToFile(writeMeasurementChainFile(measurementChains()), name))
-		m_sidePanel->showStatusMessage("Xml exported!");
+		m_sidePanel->showStatusMessage(tr("Measurement chains saved to '%1'.").arg(QDir::toNativeSeparators(name)));
 }
 
 
