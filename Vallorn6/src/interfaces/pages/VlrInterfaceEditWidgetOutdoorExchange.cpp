@@ -120,11 +120,11 @@ void VlrInterfaceEditWidgetOutdoorExchange::setupForm() {
 	};
 	int row = 0;
 	m_checkBoxHeat = check(row++, "checkBoxOutdoorHeatConduction", tr("Heat conduction"));
-	m_comboHc = addCombo(grid, row++, "labelOutdoorHc", tr("h_c - Convective heat conduction exchange coefficient [W/(m²·K)]:"),
+	m_comboHc = addCombo(grid, row++, "labelOutdoorHc", tr("h_c – convective heat transfer coefficient [W/(m²·K)]:"),
 						 "comboBoxOutdoorHc", &m_labelHc);
-	m_lineEditHr = edit(row++, "labelOutdoorHr", tr("h_r - Radiant heat conduction exchange coefficient [W/(m²·K)]:"),
+	m_lineEditHr = edit(row++, "labelOutdoorHr", tr("h_r – radiative heat transfer coefficient [W/(m²·K)]:"),
 						"lineEditOutdoorHr", &m_labelHr);
-	m_lineEditAlpha = edit(row++, "labelOutdoorAlpha", tr("Effective heat conduction exchange coefficient [W/(m²·K)]:"),
+	m_lineEditAlpha = edit(row++, "labelOutdoorAlpha", tr("Effective heat transfer coefficient [W/(m²·K)]:"),
 						   "lineEditOutdoorAlpha", &m_labelAlpha);
 	m_lineEditAlpha->setReadOnly(true);
 	m_checkBoxVapor = check(row++, "checkBoxOutdoorVaporDiffusion", tr("Vapor diffusion"));
