@@ -26,7 +26,18 @@ struct UserText {
 	std::string		file;
 	int				line;
 	std::string		text;
+	/*! Given to the translation (tr(), QT_TR_NOOP(), translate()): shown, even as a single word. */
+	bool			translated = false;
 };
+
+/*! True when the source before position i ends in the opening of a translation call, with
+	the context argument of translate() or QT_TRANSLATE_NOOP() before the text.
+*/
+bool opensTranslation(const std::string & src, std::size_t i) {
+	static const std::regex call("(\\btr|QT_TR_NOOP|QT_TRANSLATE_NOOP|translate)\\s*\\(\\s*(\"[^\"]*\"\\s*,\\s*)?$");
+	const std::size_t from = i > 120 ? i - 120 : 0;
+	return std::regex_search(src.substr(from, i - from), call);
+}
 
 /*! White space runs as one blank. */
 std::string simplified(const std::string & s) {
@@ -54,12 +65,20 @@ std::vector<UserText> cppLiterals(const std::string & file, const std::string & 
 	std::string current;
 	int currentLine = 0;
 	bool open = false;		// a text is being joined
+	bool translated = false;
 	int line = 1;
 	auto close = [&]() {
 		if (open)
-			out.push_back({ file, currentLine, current });
+			out.push_back({ file, currentLine, current, translated });
 		open = false;
 		current.clear();
+	};
+	auto start = [&](std::size_t i) {
+		if (!open) {
+			currentLine = line;
+			translated = opensTranslation(src, i);
+		}
+		open = true;
 	};
 	for (std::size_t i = 0; i < src.size(); ++i) {
 		const char c = src[i];
@@ -101,18 +120,14 @@ std::vector<UserText> cppLiterals(const std::string & file, const std::string & 
 			const std::size_t stop = src.find(end, paren);
 			if (stop == std::string::npos)
 				break;
-			if (!open)
-				currentLine = line;
-			open = true;
+			start(i);
 			current += src.substr(paren + 1, stop - paren - 1);
 			line += int(std::count(src.begin() + std::ptrdiff_t(i), src.begin() + std::ptrdiff_t(stop), '\n'));
 			i = stop + end.size() - 1;
 			continue;
 		}
 		if (c == '"') {
-			if (!open)
-				currentLine = line;
-			open = true;
+			start(i);
 			for (++i; i < src.size() && src[i] != '"'; ++i) {
 				if (src[i] == '\\' && i + 1 < src.size()) {
 					++i;
@@ -169,7 +184,9 @@ std::string readFile(const fs::path & p) {
 	return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-/*! A single word of letters and digits ("Sinus", "2SINUS"): a keyword or an identifier, not a text. */
+/*! A single word of letters and digits ("Sinus", "2SINUS"): a keyword or an identifier, not a
+	text, unless it is given to the translation.
+*/
 bool isKeyword(const std::string & s) {
 	return std::regex_match(s, std::regex("[A-Za-z0-9_]+"));
 }
@@ -187,7 +204,7 @@ std::vector<UserText> userTexts(const fs::path & p, const std::string & src) {
 	std::vector<UserText> out;
 	for (UserText & t : texts) {
 		t.text = simplified(t.text);
-		if (!t.text.empty() && !isKeyword(t.text))
+		if (!t.text.empty() && (t.translated || !isKeyword(t.text)))
 			out.push_back(t);
 	}
 	return out;
@@ -278,13 +295,17 @@ TEST(UserTextSpelling, theScanFindsTextsAndLeavesCommentsAndKeywords) {
 		"QString c = tr(\"According DIN 4108-3 D has a construction \"\n"
 		"               \"no risk.\");\n"
 		"char q = '\"'; QString d = tr(\"Sinus wave\");\n"
-		"int n = 1'000; QString e = tr(\"Mosture accumulation check\");\n";
+		"int n = 1'000; QString e = tr(\"Mosture accumulation check\");\n"
+		"QGroupBox * g = new QGroupBox(tr(\"Klimaeditor\"), this); const char * k = \"Klimaeditor\";\n"
+		"const char * n = QT_TRANSLATE_NOOP(\"Context\", \"Sinus\");\n";
 	const std::vector<std::string> found = findings(userTexts("a.cpp", cpp));
 	const std::vector<std::string> expected = {
 		"a.cpp:6: \"According DIN 4108-3 D has a construction no risk\" in \"According DIN 4108-3 D has a construction no risk.\"",
 		"a.cpp:9: \"Mosture accumulation check\" in \"Mosture accumulation check\"",
 		"a.cpp:4: \"wil\" in \"The check wil be done.\"",
-		"a.cpp:8: \"Sinus\" in \"Sinus wave\"" };
+		"a.cpp:8: \"Sinus\" in \"Sinus wave\"",
+		"a.cpp:10: \"Klimaeditor\" in \"Klimaeditor\"",
+		"a.cpp:11: \"Sinus\" in \"Sinus\"" };
 	std::vector<std::string> sortedFound = found, sortedExpected = expected;
 	std::sort(sortedFound.begin(), sortedFound.end());
 	std::sort(sortedExpected.begin(), sortedExpected.end());
