@@ -129,12 +129,32 @@ const Unwanted UNWANTED[] = {
 	{ "Not implemented yet", "a placeholder text" },
 	// "20 C": the file unit name for degrees Celsius
 	{ "\\d\\s*C(?![\\w\\x{00b7}/])", "\"C\" for degrees Celsius" },
+	// unit names of the files written with plain digits for powers ("W/m2K", "kg/m3")
+	{ "(?<![\\w/])(W/m2K|W/mK|m2K/W|kg/m3|m3/m3|kg/m2s05|kg/m2s|kg/m2h|g/m2h|l/m2a|kg/m2|W/m2|J/m3K|m2/s|Deg)(?![\\w/])",
+	  "a unit name of the files instead of its display text" },
 };
 
 class ExampleReports : public HandlerFixture, public ::testing::WithParamInterface<const char *> {};
 
 } // namespace
 
+
+/*	The expressions on printed lines: what they find and what they leave. */
+TEST(ExampleReportTexts, unwantedUnitsAreFoundAndDisplayUnitsLeft) {
+	struct Case { const char * line; bool found; };
+	const Case cases[] = {
+		{ "Temperature 293.15 K", true }, { "Temperature 283,15K", true }, { "Relative humidity 0.5 ---", true },
+		{ "Placeholder: Not implemented yet", true }, { "Indoor 20 C / 50 %", true },
+		{ "Temperature 20 \u00b0C", false }, { "Amplitude 8 K", false }, { "U-value 0.43 W/(m\u00b2\u00b7K)", false },
+		{ "Heat transfer 25 W/m2K", true }, { "Density 1800 kg/m3", true }, { "Relative humidity 50 %", false }, { "Emissivity 0.9", false },
+		{ "Period 365 d, 1 Cycle", false }, { "Brick 240 mm", false } };
+	for (const Case & c : cases) {
+		bool found = false;
+		for (const Unwanted & u : UNWANTED)
+			found = found || !matches(c.line, QString::fromUtf8(u.pattern)).empty();
+		EXPECT_EQ(found, c.found) << c.line;
+	}
+}
 
 TEST_P(ExampleReports, printDisplayUnitsAndWholeWords) {
 	const std::string name = GetParam();
