@@ -524,7 +524,7 @@ void VlrContactConditionEditDialog::on_comboBox_FoilNameAdaptive_currentIndexCha
 	m_chartModel->setAxisData(0.0, PLV::AbstractChartModel::XAxis, PLV::AbstractChartModel::AxisMinimum);
 	m_chartModel->setAxisData(100.0, PLV::AbstractChartModel::XAxis, PLV::AbstractChartModel::AxisMaximum);
 	m_chartModel->setAxisData(false, PLV::AbstractChartModel::XAxis, PLV::AbstractChartModel::AxisAutoscale);
-	m_chartModel->setAxisData(tr("Relative Humidity [%]"), PLV::AbstractChartModel::XAxis, PLV::AbstractChartModel::AxisTitleText);
+	m_chartModel->setAxisData(tr("Relative humidity [%]"), PLV::AbstractChartModel::XAxis, PLV::AbstractChartModel::AxisTitleText);
 	// a curve without values, or one of zeros only, still gets a usable axis
 	const double top = any && largest > 0 ? 1.1 * largest : 1.0;
 	m_chartModel->setAxisData(0.0, PLV::AbstractChartModel::YAxis, PLV::AbstractChartModel::AxisMinimum);
