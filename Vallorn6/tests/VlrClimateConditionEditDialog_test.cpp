@@ -214,7 +214,7 @@ TEST_F(ClimateConditionEditTest, typeChangeRelabelsUnitsButKeepsTheNumbers) {
 	ClimateCond cc = everythingGiven();
 	cc.m_kind = ClimateCond::K_Sinus;
 	runDialog(cc, -1, [&](QDialog * d) {
-		EXPECT_EQ(child<QLabel>(d, "labelMeanValueUnit")->text(), QString("C"));
+		EXPECT_EQ(child<QLabel>(d, "labelMeanValueUnit")->text(), QString::fromUtf8("\u00b0C"));
 		EXPECT_EQ(child<QLabel>(d, "labelAmplitudeUnit")->text(), QString("K"));
 		EXPECT_EQ(child<QLabel>(d, "labelShiftValueUnit")->text(), QString("K"));
 		EXPECT_EQ(child<QLineEdit>(d, "lineEditMeanValue")->text(), QString("10"));

@@ -131,7 +131,7 @@ TEST_F(ClimateDataPreviewTest, constantIsALineOverOneDay) {
 	EXPECT_NEAR(c.m_values.m_values[0], 21.5, 1e-12);
 	EXPECT_NEAR(c.m_values.m_values[1], 21.5, 1e-12);
 	EXPECT_EQ(c.m_xTitle, QString("Time [d]"));
-	EXPECT_EQ(c.m_yTitle, QString("Temperature [C]"));
+	EXPECT_EQ(c.m_yTitle, QString::fromUtf8("Temperature [\u00b0C]"));
 }
 
 struct SineCase {
@@ -350,7 +350,7 @@ TEST_F(ClimateDataPreviewTest, widgetShowsChartOrMessageAndReloadsAnEditedFile) 
 	EXPECT_EQ(reload->text(), QString("Reload data from data file"));
 	ASSERT_EQ(model->seriesCount(), 1);
 	EXPECT_EQ(model->axisData(PLV::AbstractChartModel::YAxis, PLV::AbstractChartModel::AxisTitleText).toString(),
-			  QString("Temperature [C]"));
+			  QString::fromUtf8("Temperature [\u00b0C]"));
 	EXPECT_EQ(model->axisData(PLV::AbstractChartModel::XAxis, PLV::AbstractChartModel::AxisTitleText).toString(),
 			  QString("Time [h]"));
 	EXPECT_FALSE(model->data(PLV::AbstractChartModel::LegendVisible).toBool());

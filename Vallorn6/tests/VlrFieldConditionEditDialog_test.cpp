@@ -404,22 +404,22 @@ TEST_F(FieldEditorFixture, EachValueShowsItsCaptionAndUnitBesideIt) {
 	// page, edit, its row in the parameter grid, the caption left of it, the unit right of it
 	struct Row { int page; const char * edit; int row; const char * caption; const char * unit; };
 	const Row rows[] = {
-		{ 0, "lineEditEnergySourceLimitT", 2, "Temperature limit:", "C" },
+		{ 0, "lineEditEnergySourceLimitT", 2, "Temperature limit:", "\u00b0C" },
 		{ 0, "lineEditEnergySourceLimitDeltaT", 3, "Control tolerance:", "K" },
-		{ 1, "lineEditMoistureSourceDefaultMinimum", 2, "User defined", "m3/m3" },
-		{ 1, "lineEditMoistureSourceDefaultMaximum", 5, "User defined", "m3/m3" },
-		{ 2, "lineEdit_LeftEmissionCoefficient", 1, "Left side [-]:", nullptr },
-		{ 2, "lineEdit_RightEmissionCoefficient", 2, "Right side [-]:", nullptr },
-		{ 2, "lineEdit_BottomEmissionCoefficient", 4, "Bottom side [-]:", nullptr },
-		{ 2, "lineEdit_TopEmissionCoefficient", 5, "Top side [-]:", nullptr },
-		{ 2, "lineEdit_BackEmissionCoefficient", 7, "Back side [-]:", nullptr },
-		{ 2, "lineEdit_FrontEmissionCoefficient", 8, "Front side [-]:", nullptr },
-		{ 4, "lineEdit_WTAConvectionKCL", 0, "Air permeance of the \u201cmoisture leaks\u201d of the component [m3/m2hPa]:", nullptr },
+		{ 1, "lineEditMoistureSourceDefaultMinimum", 2, "User defined", "m\u00b3/m\u00b3" },
+		{ 1, "lineEditMoistureSourceDefaultMaximum", 5, "User defined", "m\u00b3/m\u00b3" },
+		{ 2, "lineEdit_LeftEmissionCoefficient", 1, "Left side:", nullptr },
+		{ 2, "lineEdit_RightEmissionCoefficient", 2, "Right side:", nullptr },
+		{ 2, "lineEdit_BottomEmissionCoefficient", 4, "Bottom side:", nullptr },
+		{ 2, "lineEdit_TopEmissionCoefficient", 5, "Top side:", nullptr },
+		{ 2, "lineEdit_BackEmissionCoefficient", 7, "Back side:", nullptr },
+		{ 2, "lineEdit_FrontEmissionCoefficient", 8, "Front side:", nullptr },
+		{ 4, "lineEdit_WTAConvectionKCL", 0, "Air permeance of the \u201cmoisture leaks\u201d of the component [m\u00b3/(m\u00b2\u00b7h\u00b7Pa)]:", nullptr },
 		{ 4, "lineEdit_WTAConvectionBuildingHeight", 1, "Height of the continuous air space in building [m]:", nullptr },
 		{ 4, "lineEdit_WTAConvectionMechPressure", 2, "Pressure difference due to mechanical ventilation systems [Pa]:", nullptr },
-		{ 7, "lineEditRainSourceFraction", 0, "Fraction of normal rain flow [-]", nullptr },
+		{ 7, "lineEditRainSourceFraction", 0, "Fraction of normal rain flow", nullptr },
 		{ 8, "lineEditHeatExchangerTransferCoefficient", 1, "Transfer coefficient", "W/K" },
-		{ 9, "lineEditWaterConvectionDampingFactor", 1, "Damping factor", "---" },
+		{ 9, "lineEditWaterConvectionDampingFactor", 1, "Damping factor", "\u2013" },
 		{ 9, "lineEditWaterConvectionPhysicalHeight", 4, "Physical height", "m" },
 		{ 10, "lineEditVolumeAbsorptionSurfaceReflection", 1, "Reflection", nullptr },
 		{ 10, "lineEditVolumeAbsorptionExtinction", 3, "Extinction", nullptr },
@@ -449,7 +449,7 @@ TEST_F(FieldEditorFixture, EachValueShowsItsCaptionAndUnitBesideIt) {
 		else {
 			ASSERT_NE(unit, nullptr);
 			ASSERT_NE(qobject_cast<QLabel *>(unit->widget()), nullptr);
-			EXPECT_EQ(qobject_cast<QLabel *>(unit->widget())->text(), QString(r.unit));
+			EXPECT_EQ(qobject_cast<QLabel *>(unit->widget())->text(), QString::fromUtf8(r.unit));
 		}
 		EXPECT_GT(grid->columnStretch(1), 0);
 	}

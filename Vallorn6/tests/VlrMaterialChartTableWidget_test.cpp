@@ -7,6 +7,8 @@
 #include <cmath>
 
 #include <QApplication>
+#include <QFontMetricsF>
+#include <QRegularExpression>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -29,6 +31,9 @@
 #include <MM_Material.h>
 
 #include <Plv_Chart.h>
+#include <Plv_ChartAxis.h>
+#include <qwt_scale_widget.h>
+#include <qwt_text.h>
 
 #include <Wendle_ValidatingLineEdit.h>
 
@@ -356,7 +361,7 @@ TEST_F(FunctionTable, copyToClipboardAndCleanUp) {
 	QTest::mouseClick(w.m_toolButtonCopyToClipboard[0], Qt::LeftButton);
 	EXPECT_EQ(QApplication::clipboard()->text(), "0\t-20\n0.1\t-12\n0.3\t-8\n");
 	QTest::mouseClick(w.m_pushButtonCopyData1, Qt::LeftButton);
-	EXPECT_TRUE(QApplication::clipboard()->text().startsWith(QString::fromUtf8("Moisture content in [m³/m³]\tLogarithmic liquid conductivity in [log(s)]\n0\t-20\n")));
+	EXPECT_TRUE(QApplication::clipboard()->text().startsWith(QString::fromUtf8("Moisture content [m³/m³]\tLiquid conductivity [log(s)]\n0\t-20\n")));
 	// Clean up removes the diffusivity and keeps the conductivity
 	lgDl(m).setValues({ 0, 0.3 }, { -12, -7 });
 	answerNextMessageBox([&]() { QTest::mouseClick(w.m_pushButtonClean, Qt::LeftButton); }, QMessageBox::Yes);
@@ -581,4 +586,44 @@ TEST(PreviewCurves, drawnInTheDisabledChartWhileTheTableIsEmpty) {
 	QApplication::clipboard()->clear();
 	QTest::mouseClick(w.m_pushButtonCopyData1, Qt::LeftButton);
 	EXPECT_TRUE(QApplication::clipboard()->text().isEmpty());
+}
+
+
+/*	The axis titles of every function type: the quantity and its unit as the reader writes it,
+	without the file's unit names ("m3/m3", "W/mK") or a redundant "in", and short enough for
+	the editor's charts that a title takes at most two lines, its unit whole.
+*/
+TEST(FunctionEditor, axisTitlesInDisplayUnitsFitTheirCharts) {
+	int titles = 0;
+	for (int t = 0; t < CTW::MFT_NoModel; ++t) {
+		// the example brick, with its functions; a missing one made by Create as the user does
+		MM::Material m;
+		m.read(KOR::Path(VALLORN_SOURCE_DIR "/data/examples/materials/ClayBrick_101.m6"));
+		CTW w;
+		w.resize(760, 470);	// its size in the material editor at the editor's default size
+		w.show();
+		ASSERT_TRUE(w.setFunctionType(&m, CTW::MaterialFunctionType(t)));
+		if (w.m_table[0]->rowCount() == 0 && w.m_pushButtonCreateModel->isEnabled())
+			QTest::mouseClick(w.m_pushButtonCreateModel, Qt::LeftButton);
+		QApplication::processEvents();
+		for (PLV::Chart * chart : w.m_chart) {
+			if (chart == nullptr || !chart->isVisible())
+				continue;
+			for (PLV::ChartAxis::AxisType a : { PLV::ChartAxis::LeftAxis, PLV::ChartAxis::BottomAxis }) {
+				const QString title = chart->axis(a)->title();
+				if (title.isEmpty())
+					continue;
+				++titles;
+				const std::string what = CTW::functionTypeCaption(t).toStdString() + ": " + title.toStdString();
+				EXPECT_FALSE(title.contains(QRegularExpression("[a-zA-Z][23](?![0-9])|W/mK|\\[-\\]| in \\["))) << what;
+				// laid out at the length of its axis
+				const QwtScaleWidget * scale = chart->axisWidget(a == PLV::ChartAxis::LeftAxis ? QwtPlot::yLeft : QwtPlot::xBottom);
+				const int length = a == PLV::ChartAxis::LeftAxis ? scale->height() : scale->width();
+				const QwtText text = chart->axisTitle(a == PLV::ChartAxis::LeftAxis ? QwtPlot::yLeft : QwtPlot::xBottom);
+				const double line = QFontMetricsF(text.font()).lineSpacing();
+				EXPECT_LE(text.heightForWidth(length, text.font()), 2.5 * line) << what << " on " << length << " px";
+			}
+		}
+	}
+	EXPECT_GT(titles, 20);
 }

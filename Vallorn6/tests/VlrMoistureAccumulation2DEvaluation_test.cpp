@@ -142,6 +142,25 @@ TEST(MoistureMassHourlyTest, ValuesAsTheFileHoldsThem) {
 	EXPECT_EQ(h.mass.m_values, (std::vector<double>{ 12, 12.5, 12.25 }));
 }
 
+/*	The integral over the element volumes, of a section 0.5 m deep: twice the numbers per
+	metre; 1 m deep: the same numbers per metre; rotation-symmetric: the body's mass in kg.
+*/
+TEST(MoistureMassHourlyTest, ShownPerMetreOfTheSectionsDepth) {
+	const std::vector<double> kg = { 12, 12.5, 12.25 };
+	const KOR::UnitVector file(kg.begin(), kg.end(), KOR::Unit("kg"));
+	const VlrMoistureMassOfSection half = moistureMassOfSection(file, 0.5);
+	EXPECT_EQ(half.mass.m_values, (std::vector<double>{ 24, 25, 24.5 }));
+	EXPECT_EQ(half.mass.m_unit.name(), "kg/m");
+	EXPECT_EQ(half.title, QString("Moisture mass in kg/m"));
+	const VlrMoistureMassOfSection one = moistureMassOfSection(file, 1.0);
+	EXPECT_EQ(one.mass.m_values, kg);
+	EXPECT_EQ(one.title, QString("Moisture mass in kg/m"));
+	const VlrMoistureMassOfSection body = moistureMassOfSection(file, 0);
+	EXPECT_EQ(body.mass.m_values, kg);
+	EXPECT_EQ(body.mass.m_unit.name(), "kg");
+	EXPECT_EQ(body.title, QString("Moisture mass in kg"));
+}
+
 TEST(MoistureMassHourlyTest, AnUnreadableFileGivesItsMessages) {
 	VallornTest::TempDir dir;
 	std::ofstream(dir.path(VLR_MOIST_MASS_HOURLY_FILE)) << "garbage & more\n";

@@ -94,7 +94,7 @@ TEST_F(OutputFixture, NewDefinitionNeedsAGridAndGetsOneFromTheGridButton) {
 		EXPECT_EQ(combo(d, "comboBoxGrid")->currentText(), VlrOutputEditDialog::gridPlaceholder());
 		QPushButton * gridButton = d->findChild<QPushButton *>("pushButtonCreateGrid");
 		EXPECT_EQ(gridButton->text(), QString("Create new..."));
-		EXPECT_EQ(combo(d, "comboBoxUnit")->currentText(), QString("C"));
+		EXPECT_EQ(combo(d, "comboBoxUnit")->currentText(), QString::fromUtf8("\u00b0C"));
 		screenshot(d, "output-edit-dialog");
 		missing = pressOk(d);
 		gridFocused = d->focusWidget() == combo(d, "comboBoxGrid");
@@ -370,7 +370,7 @@ TEST_F(OutputFixture, OutputListAddsEditsAssignsAndRemoves) {
 	withModal([&]() { emit t->cellDoubleClicked(n, 1); }, [&](QDialog * d) {
 		EXPECT_EQ(d->findChild<QLineEdit *>("lineEditFilename")->text(), QString("New output"));
 		EXPECT_EQ(combo(d, "comboBoxGrid")->currentText(), QString("hourly"));
-		EXPECT_EQ(combo(d, "comboBoxUnit")->currentText(), QString("kg/m2s"));
+		EXPECT_EQ(combo(d, "comboBoxUnit")->currentText(), QString::fromUtf8("kg/(m\u00b2\u00b7s)"));
 	});
 	action("actionRemove")->trigger();
 	EXPECT_EQ(t->rowCount(), n);

@@ -216,6 +216,7 @@ TEST_P(SaveFailureTest, leavesTheOldFileByteIdenticalAndTheProjectModified) {
 	handler().project().projectInfo[VALLORN::Project::PI_Description] = "changed";
 	handler().setModified(VlrProjectHandler::MT_PROJECT_SETTINGS);
 	const QString dir = QFileInfo(file).absolutePath();
+	const QStringList filesBefore = QDir(dir).entryList(QDir::Files);
 	QString target = file;
 	switch (GetParam().fault) {
 		case SaveFailureCase::ReadOnlyDirectory:
@@ -240,7 +241,8 @@ TEST_P(SaveFailureTest, leavesTheOldFileByteIdenticalAndTheProjectModified) {
 	EXPECT_EQ(readFile(file), before);
 	EXPECT_TRUE(handler().isModified());
 	EXPECT_EQ(handler().projectFile(), file);
-	EXPECT_EQ(QDir(dir).entryList(QDir::Files), (QStringList{ "README.md", "Wall1D.v6p" })) << "no temporary or backup file stays";
+	EXPECT_EQ(QDir(dir).entryList(QDir::Files), filesBefore) << "no temporary or backup file stays";
+	EXPECT_TRUE(filesBefore.contains("Wall1D.v6p"));
 	EXPECT_FALSE(QFileInfo::exists(dir + "/missing"));
 }
 

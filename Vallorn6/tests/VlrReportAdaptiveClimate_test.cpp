@@ -96,7 +96,7 @@ TEST(AdaptiveIndoorClimate, wta2025SummerCapAndMoistureExcess) {
 	ASSERT_EQ(rows.size(), 11u);
 	EXPECT_EQ(value(rows, "Indoor temperature low/high"), QString("21.0 / 25.0 °C"));
 	EXPECT_EQ(value(rows, "Ambient T limits for moisture"), QString("-5.0 / 20.0 °C"));
-	EXPECT_EQ(value(rows, "Additional moisture low/high"), QString("3.25 / 0.00 g/m<sup>3</sup>"));
+	EXPECT_EQ(value(rows, "Additional moisture low/high"), QString("3.25 / 0.00 g/m³"));
 	EXPECT_EQ(value(rows, "Summer cooling"), QString("enabled"));
 	EXPECT_EQ(VlrReportFrameAdaptiveWTA2025IndoorClimateHelper::temperatureCurve(i).y, (std::vector<double>{21, 21, 25, 25}));
 	// more moisture on cold days, as the data model adds it

@@ -418,7 +418,7 @@ TEST_F(InterfaceHelper, standardIndoorClimates) {
 		EXPECT_EQ(t.cell(0, 0).m_alignment, Qt::Alignment(Qt::AlignCenter));
 		EXPECT_EQ(cellText(t, 1, 1), "20 \xC2\xB0""C") << model;
 		EXPECT_EQ(cellText(t, 1, 2), "50 %");
-		EXPECT_EQ(cellText(t, 1, 3), "8 W/m<sup>2</sup>K");
+		EXPECT_EQ(cellText(t, 1, 3), "8 W/(m²·K)");
 		EXPECT_EQ(cellText(t, 1, 4), "5.0e-06 s/m");
 	}
 	// user values are read in the units the table prints
@@ -480,7 +480,7 @@ TEST_F(InterfaceHelper, adaptiveIndoorClimatesAndCoolingFlag) {
 	EXPECT_EQ(table(0).rows(), 3);
 	EXPECT_EQ(cellText(table(0), 0, 2), "Yes");
 	EXPECT_EQ(cellText(table(0), 2, 2), "40 %");
-	EXPECT_EQ(cellText(table(0), 3, 2), "8 W/m<sup>2</sup>K");
+	EXPECT_EQ(cellText(table(0), 3, 2), "8 W/(m²·K)");
 	EXPECT_EQ(describe(indoor(8)), 0u) << "no model, no table";
 }
 
@@ -491,7 +491,7 @@ TEST_F(InterfaceHelper, outdoorClimates) {
 	ASSERT_EQ(describe(din), 1u);
 	EXPECT_EQ(cellText(table(0), 1, 1), "-10 \xC2\xB0""C");
 	EXPECT_EQ(cellText(table(0), 1, 2), "80 %");
-	EXPECT_EQ(cellText(table(0), 1, 3), "25 W/m<sup>2</sup>K");
+	EXPECT_EQ(cellText(table(0), 1, 3), "25 W/(m²·K)");
 
 	IF user = din;
 	user.m_climateTypeOutdoor = IF::CTO_OutdoorUserData;
@@ -527,7 +527,7 @@ TEST_F(InterfaceHelper, groundClimates) {
 	ASSERT_EQ(describe(g), 1u);
 	EXPECT_EQ(cellText(table(0), 1, 1), "10 \xC2\xB0""C");
 	EXPECT_EQ(cellText(table(0), 1, 2), "99.97 %");
-	EXPECT_EQ(cellText(table(0), 1, 3), "1,000 W/m<sup>2</sup>K");
+	EXPECT_EQ(cellText(table(0), 1, 3), "1,000 W/(m²·K)");
 	EXPECT_EQ(cellText(table(0), 1, 4), "1.0e-02 s/m");
 	// 99.97 % at the ground's 10 C
 	g.m_para[IF::P_GroundCapillaryPressure].set("GroundCapillaryPressure", -39241.1, KOR::Unit("Pa"));
@@ -544,7 +544,7 @@ TEST_F(InterfaceHelper, groundClimates) {
 	ASSERT_EQ(describe(critical), 2u) << "table and chart";
 	EXPECT_EQ(cellText(table(0), 1, 2), "1 \xC2\xB0""C");
 	EXPECT_EQ(cellText(table(0), 1, 3), "17 \xC2\xB0""C");
-	EXPECT_EQ(cellText(table(0), 1, 7), "25 W/m<sup>2</sup>K");
+	EXPECT_EQ(cellText(table(0), 1, 7), "25 W/(m²·K)");
 	// the chart's sine: minimum 1 °C on day 32, maximum 17 °C half a year later
 	const PLV::ReportFrameItemTimeLineDataChart * chart =
 		dynamic_cast<const PLV::ReportFrameItemTimeLineDataChart *>(m_frame->items().back().get());
@@ -569,7 +569,7 @@ TEST_F(InterfaceHelper, groundClimates) {
 	wta.m_para[IF::P_GroundCapillaryPressure].clear();
 	ASSERT_EQ(describe(wta), 3u) << "surface properties, values, message";
 	EXPECT_EQ(cellText(table(1), 1, 1), "1 m");
-	EXPECT_EQ(cellText(table(1), 1, 2), "0.0048 m<sup>2</sup>/h");
+	EXPECT_EQ(cellText(table(1), 1, 2), "0.0048 m²/h");
 	EXPECT_EQ(cellText(table(1), 1, 3), "4,704 h");
 	EXPECT_EQ(cellText(table(1), 1, 4), "99.97 %");
 	EXPECT_EQ(cellText(table(2), 0, 0), "Ground temperature chart not available: no valid location climate file.");
@@ -589,7 +589,7 @@ TEST_F(InterfaceHelper, externalInterfaces) {
 	fmu.m_para[IF::P_Area].set("Area", 2.5, KOR::Unit("m2"));
 	describe(fmu);
 	EXPECT_EQ(cellText(table(0), 1, 1), "Hygrothermal");
-	EXPECT_EQ(cellText(table(0), 1, 2), "2.5 m<sup>2</sup>");
+	EXPECT_EQ(cellText(table(0), 1, 2), "2.5 m²");
 	EXPECT_EQ(table(1).rows(), 5);
 }
 

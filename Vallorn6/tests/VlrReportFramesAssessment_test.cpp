@@ -308,7 +308,7 @@ const char * const NOTE = "In this case a different criterion is used:";
 INSTANTIATE_TEST_SUITE_P(Cases, MoistureAccumulation2DPrint, ::testing::Values(
 	AccumulationCase{"steadyAfterTwoYears", [](AccumulationContext &) {},
 		{"Moisture accumulation check", "Available time 3 a 0 d 0 h", "Calculation finished",
-		 "Steady state reached after 2 years.", "No risk for moisture accumulation.", "Moisture mass in kg"}, {NOTE}},
+		 "Steady state reached after 2 years.", "No risk for moisture accumulation.", "Moisture mass in kg/m"}, {NOTE}},
 	AccumulationCase{"steadyAfterOneYear", [](AccumulationContext & c) { c.annual = {100, 100.5}; },
 		{"Steady state reached after 1 year."}, {"after 1 years"}},
 	AccumulationCase{"drying", [](AccumulationContext & c) { c.annual = {100, 98}; },

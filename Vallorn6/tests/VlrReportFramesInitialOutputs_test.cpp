@@ -411,7 +411,7 @@ TEST_F(ReportFramesInitialOutputs, outputTableRowsAndAnUnknownType) {
 	ASSERT_EQ(table.rows(), 4);
 	ASSERT_EQ(table.columns(), 6);
 	const char * header[6] = {"<b>Name</b>", "<b>Quantity</b>", "<b>Unit</b>", "<b>Space type</b>", "<b>Time type</b>", "<b>Grid</b>"};
-	const char * row1[6] = {"T &lt;inside&gt;", "Temperature", "C", "Mean", "None", "Hourly"};
+	const char * row1[6] = {"T &lt;inside&gt;", "Temperature", "\u00b0C", "Mean", "None", "Hourly"};
 	for (int c = 0; c < 6; ++c) {
 		EXPECT_EQ(table.cell(c, 0).m_text.toStdString(), header[c]);
 		EXPECT_EQ(table.cell(c, 1).m_text.toStdString(), row1[c]);
@@ -511,7 +511,7 @@ TEST_F(ReportFramesInitialOutputs, outputsOfTheWall) {
 		GTEST_SKIP() << "pdftotext missing";
 	for (const char * t : {"Outputs", "Output grids", "Name Start time Duration Step size", "Outputs for whole construction",
 						   "Outputs for assigned areas", "Assignment No. 1", "Assignment No. 6", "Three & more",
-						   "Name Quantity Unit", "FluxHeatCon"})
+						   "Name Quantity Unit", "conduction", "W/m\u00b2"})
 		EXPECT_TRUE(contains(text, t)) << t << "\n" << text;
 	EXPECT_FALSE(contains(text, "Assignment No. 7"));
 	EXPECT_EQ(squeezed(print(report, "outputs1d_again.pdf")), squeezed(text));

@@ -406,9 +406,9 @@ TEST_F(LocationClimateFrames, exteriorWallReportPrintsWholeAndAlikeTwice) {
 	};
 	const std::pair<const char *, const char *> headingAndAxis[] = {
 		{ "Air temperature", "Temperature in" }, { "Air relative humidity", "Relative humidity in %" },
-		{ "Direct solar radiation normal to sun", "Direct solar radiation in W/m2" },
-		{ "Wind direction", "Wind direction in Deg" }, { "Air pressure", "Air pressure in hPa" },
-		{ "Global solar radiation on a horizontal surface", "Global solar radiation in W/m2" } };
+		{ "Direct solar radiation normal to sun", "Direct solar radiation in W/m²" },
+		{ "Wind direction", "Wind direction in °" }, { "Air pressure", "Air pressure in hPa" },
+		{ "Global solar radiation on a horizontal surface", "Global solar radiation in W/m²" } };
 	for (const auto & h : headingAndAxis) {
 		const std::size_t p = text.find(h.first, text.find("Location (outdoor) climate data"));
 		ASSERT_NE(p, std::string::npos) << h.first;

@@ -744,7 +744,10 @@ TEST_F(ReportFramesPrint, materialsTableCellsAndMissingData) {
 	ASSERT_EQ(table.rows(), 5);
 	ASSERT_EQ(table.columns(), 8);
 	EXPECT_EQ(table.headerRows(), 1);
-	EXPECT_EQ(table.cell(7, 1).m_text, QString("kg/m<sup>3</sup>"));
+	EXPECT_EQ(table.cell(7, 1).m_text, QString::fromUtf8("kg/m\u00b3"));
+	EXPECT_EQ(table.cell(2, 1).m_text, QString::fromUtf8("W/(m\u00b7K)"));
+	EXPECT_EQ(table.cell(5, 1).m_text, QString::fromUtf8("kg/(m\u00b2\u00b7s\u00bd)"));
+	EXPECT_EQ(table.cell(4, 1).m_text, QString::fromUtf8("\u2013"));
 	// rows by name: ClayBrick, MineralWool, Plaster <lime>
 	EXPECT_EQ(table.cell(1, 2).m_text, QString("ClayBrick"));
 	EXPECT_EQ(table.cell(0, 2).backgroundColor(), QColor("#b04a2a"));

@@ -31,6 +31,7 @@
 #include <VALLORN_ClimateCond.h>
 #include <VALLORN_KeywordList.h>
 
+#include <Wendle_DisplayUnit.h>
 #include <Wendle_BrowseFilenameWidget.h>
 #include <Wendle_ParameterEdit.h>
 #include <Wendle_ValidatingLineEdit.h>
@@ -46,6 +47,16 @@
 using VALLORN::ClimateCond;
 
 namespace {
+
+/*! The name of the condition's unit ("C"), in which its values are entered and stored. */
+QString unitNameOf(const KOR::Unit & unit) {
+	return QString::fromStdString(unit.name());
+}
+
+/*! The unit of an amplitude or shift: a temperature difference in K, else the condition's unit. */
+QString amplitudeUnitNameOf(const KOR::Unit & unit) {
+	return unit.baseUnitIndex() == KOR::Unit("K").baseUnitIndex() ? QString("K") : unitNameOf(unit);
+}
 
 const char * const CAT_TYPE = "ClimateCond::condition_t";
 const char * const CAT_KIND = "ClimateCond::kind_t";
@@ -461,8 +472,8 @@ bool VlrClimateConditionEditDialog::edit(ClimateCond & cc, int ccIndex) {
 	m_comboBoxKind->blockSignals(false);
 
 	// a parameter the condition does not give leaves its input empty
-	const KOR::Unit typeUnit = unitFromString(m_labelConstantValueUnit->text());
-	const KOR::Unit amplitudeUnit = unitFromString(m_labelAmplitudeUnit->text());
+	const KOR::Unit typeUnit = unitFromString(unitNameOf(m_unit));
+	const KOR::Unit amplitudeUnit = unitFromString(amplitudeUnitNameOf(m_unit));
 	m_lineEditConstant->setFromParameterOrClear(cc.m_para[ClimateCond::P_ConstantValue], typeUnit);
 	m_lineEditFMUVarDefault->setFromParameterOrClear(cc.m_para[ClimateCond::P_ConstantValue], typeUnit);
 	m_lineEditMeanValue->setFromParameterOrClear(cc.m_para[ClimateCond::P_MeanValue], typeUnit);
@@ -510,29 +521,29 @@ void VlrClimateConditionEditDialog::storeKind(ClimateCond & cc, int kind) const 
 	switch (kind) {
 		case ClimateCond::K_Constant :
 			VlrInputUtils::setParameterFromLineEdit(m_lineEditConstant, CAT_PARA, ClimateCond::P_ConstantValue, cc.m_para,
-													m_labelConstantValueUnit->text());
+													unitNameOf(m_unit));
 			break;
 		case ClimateCond::K_DoubleSinus :
 			VlrInputUtils::setParameterFromLineEdit(m_lineEditAmplitude2, CAT_PARA, ClimateCond::P_Amplitude2, cc.m_para,
-													m_labelAmplitudeUnit2->text());
+													amplitudeUnitNameOf(m_unit));
 			cc.m_para[ClimateCond::P_OscPeriod2] = m_lineEditPeriod2->toParameter(VALLORN::KeywordList::Keyword(CAT_PARA, ClimateCond::P_OscPeriod2));
 			cc.m_para[ClimateCond::P_PhaseShift2] = m_lineEditPhaseShift2->toParameter(VALLORN::KeywordList::Keyword(CAT_PARA, ClimateCond::P_PhaseShift2));
 			// fall through: the first wave
 			[[fallthrough]];
 		case ClimateCond::K_Sinus :
 			VlrInputUtils::setParameterFromLineEdit(m_lineEditAmplitude, CAT_PARA, ClimateCond::P_Amplitude1, cc.m_para,
-													m_labelAmplitudeUnit->text());
+													amplitudeUnitNameOf(m_unit));
 			cc.m_para[ClimateCond::P_OscPeriod1] = m_lineEditPeriod->toParameter(VALLORN::KeywordList::Keyword(CAT_PARA, ClimateCond::P_OscPeriod1));
 			cc.m_para[ClimateCond::P_PhaseShift1] = m_lineEditPhaseShift->toParameter(VALLORN::KeywordList::Keyword(CAT_PARA, ClimateCond::P_PhaseShift1));
 			VlrInputUtils::setParameterFromLineEdit(m_lineEditMeanValue, CAT_PARA, ClimateCond::P_MeanValue, cc.m_para,
-													m_labelMeanValueUnit->text());
+													unitNameOf(m_unit));
 			break;
 		case ClimateCond::K_TabulatedData :
 			storeFilePage(cc, false);
 			break;
 		case ClimateCond::K_External :
 			VlrInputUtils::setParameterFromLineEdit(m_lineEditFMUVarDefault, CAT_PARA, ClimateCond::P_ConstantValue, cc.m_para,
-													m_labelConstantValueUnit->text());
+													unitNameOf(m_unit));
 			break;
 		default :
 			break;
@@ -597,13 +608,12 @@ void VlrClimateConditionEditDialog::on_comboBoxType_currentIndexChanged(int inde
 	if (index < 0 || index >= ClimateCond::NUM_C)
 		return;
 	m_unit = KOR::Unit(VALLORN::KeywordList::Unit(CAT_TYPE, index));
-	const QString unitName = QString::fromStdString(m_unit.name());
+	// the units as the reader writes them ("°C"); the condition is stored in the units themselves
 	for (QLabel * l : { m_labelConstantValueUnit, m_labelMeanValueUnit, m_labelClipMaxValueUnit, m_labelClipMinValueUnit,
 						m_labelFMUVariableUnit })
-		l->setText(unitName);
-	const QString amplitudeUnit = m_unit.baseUnitIndex() == KOR::Unit("K").baseUnitIndex() ? QString("K") : unitName;
+		l->setText(Wendle::displayUnit(unitNameOf(m_unit)));
 	for (QLabel * l : { m_labelAmplitudeUnit, m_labelAmplitudeUnit2, m_labelShiftValueUnit })
-		l->setText(amplitudeUnit);
+		l->setText(Wendle::displayUnit(amplitudeUnitNameOf(m_unit)));
 }
 
 
@@ -799,19 +809,19 @@ void VlrClimateConditionEditDialog::fillFilePage(const ClimateCond & cc) {
 	m_checkBoxUseCyclicData->setChecked(cyclic.m_name.empty() || cyclic.isEnabled());
 
 	m_lineEditShiftValue->setFromParameterOrDefault(cc.m_para[ClimateCond::P_ShiftValue],
-		KOR::Parameter("ShiftValue", 0, m_labelShiftValueUnit->text().toStdString()));
+		KOR::Parameter("ShiftValue", 0, amplitudeUnitNameOf(m_unit).toStdString()));
 	const bool clipMin = !cc.m_para[ClimateCond::P_MinClippingValue].m_name.empty();
 	m_checkBoxClipMin->setChecked(clipMin);
 	m_labelClipMinValueUnit->setEnabled(clipMin);
 	m_lineEditClipMinValue->setEnabled(clipMin);
 	m_lineEditClipMinValue->setFromParameterOrDefault(cc.m_para[ClimateCond::P_MinClippingValue],
-		KOR::Parameter("MinClippingValue", 0, m_labelClipMinValueUnit->text().toStdString()));
+		KOR::Parameter("MinClippingValue", 0, unitNameOf(m_unit).toStdString()));
 	const bool clipMax = !cc.m_para[ClimateCond::P_MaxClippingValue].m_name.empty();
 	m_checkBoxClipMax->setChecked(clipMax);
 	m_labelClipMaxValueUnit->setEnabled(clipMax);
 	m_lineEditClipMaxValue->setEnabled(clipMax);
 	m_lineEditClipMaxValue->setFromParameterOrDefault(cc.m_para[ClimateCond::P_MaxClippingValue],
-		KOR::Parameter("MaxClippingValue", 0, m_labelClipMaxValueUnit->text().toStdString()));
+		KOR::Parameter("MaxClippingValue", 0, unitNameOf(m_unit).toStdString()));
 }
 
 
@@ -827,13 +837,13 @@ void VlrClimateConditionEditDialog::storeFilePage(ClimateCond & cc, bool forPrev
 	else
 		cc.m_filename = pathFromQString(m_filepathClimateDataFile->filename());
 	VlrInputUtils::setParameterFromLineEdit(m_lineEditShiftValue, CAT_PARA, ClimateCond::P_ShiftValue, cc.m_para,
-											m_labelShiftValueUnit->text());
+											amplitudeUnitNameOf(m_unit));
 	if (m_checkBoxClipMin->isChecked())
 		VlrInputUtils::setParameterFromLineEdit(m_lineEditClipMinValue, CAT_PARA, ClimateCond::P_MinClippingValue, cc.m_para,
-												m_labelClipMinValueUnit->text());
+												unitNameOf(m_unit));
 	if (m_checkBoxClipMax->isChecked())
 		VlrInputUtils::setParameterFromLineEdit(m_lineEditClipMaxValue, CAT_PARA, ClimateCond::P_MaxClippingValue, cc.m_para,
-												m_labelClipMaxValueUnit->text());
+												unitNameOf(m_unit));
 }
 
 

@@ -11,6 +11,7 @@
 #include <KOR_StringUtils.h>
 #include <KOR_Time.h>
 #include <KOR_Unit.h>
+#include <Wendle_DisplayUnit.h>
 
 #include <MORVA_Morva.h>
 
@@ -196,7 +197,7 @@ Curve curveOf(VALLORN::ClimateCond & cc, int startYear) {
 		curve.m_xTitle = tr("Time [%1]").arg(QString::fromStdString(xUnit));
 		curve.m_yTitle = QString("%1 [%2]")
 			.arg(tr(VALLORN::KeywordList::Description("ClimateCond::condition_t", cc.m_type)))
-			.arg(QString::fromStdString(yUnit.name()));
+			.arg(Wendle::displayUnit(QString::fromStdString(yUnit.name())));
 	}
 	catch (KOR::Exception & ex) {
 		curve.m_message = tr("Error reading CCD file/computing data, error message was:\n%1").arg(QString::fromStdString(ex.what()));

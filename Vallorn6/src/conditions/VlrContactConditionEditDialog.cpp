@@ -28,6 +28,7 @@
 #include <VALLORN_KeywordList.h>
 #include <VALLORN_Project.h>
 
+#include <Wendle_DisplayUnit.h>
 #include <Wendle_ValidatingLineEdit.h>
 
 #include "VlrProjectHandler.h"
@@ -243,7 +244,8 @@ void VlrContactConditionEditDialog::setupForm() {
 		Wendle::ValidatingLineEdit * e = makeEdit(edit, air);
 		b->addWidget(l, row, 0);
 		b->addWidget(e, row, 1);
-		b->addWidget(makeLabel(unit, unitName, air), row, 2);
+		// the unit as the reader writes it ("W/(m²·K)", "–" for a dimensionless exponent)
+		b->addWidget(makeLabel(Wendle::displayUnit(unit), unitName, air), row, 2);
 		if (label != nullptr)
 			*label = l;
 		return e;
@@ -522,7 +524,7 @@ void VlrContactConditionEditDialog::on_comboBox_FoilNameAdaptive_currentIndexCha
 	m_chartModel->setAxisData(0.0, PLV::AbstractChartModel::XAxis, PLV::AbstractChartModel::AxisMinimum);
 	m_chartModel->setAxisData(100.0, PLV::AbstractChartModel::XAxis, PLV::AbstractChartModel::AxisMaximum);
 	m_chartModel->setAxisData(false, PLV::AbstractChartModel::XAxis, PLV::AbstractChartModel::AxisAutoscale);
-	m_chartModel->setAxisData(tr("Relative Humidity [%]"), PLV::AbstractChartModel::XAxis, PLV::AbstractChartModel::AxisTitleText);
+	m_chartModel->setAxisData(tr("Relative humidity [%]"), PLV::AbstractChartModel::XAxis, PLV::AbstractChartModel::AxisTitleText);
 	// a curve without values, or one of zeros only, still gets a usable axis
 	const double top = any && largest > 0 ? 1.1 * largest : 1.0;
 	m_chartModel->setAxisData(0.0, PLV::AbstractChartModel::YAxis, PLV::AbstractChartModel::AxisMinimum);

@@ -16,9 +16,11 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include <Wendle_DisplayUnit.h>
 #include <Wendle_ValidatingLineEdit.h>
 
 #include "VlrCCSelectorWidget.h"
+#include "VlrDisplayUnitText.h"
 
 namespace {
 
@@ -32,8 +34,9 @@ W * named(W * w, const char * name) {
 	return w;
 }
 
+/*! A caption; a unit in brackets as the reader writes it ("[m³/(m²·h·Pa)]"). */
 QLabel * label(QWidget * parent, const char * name, const char * text) {
-	return named(new QLabel(tr(text), parent), name);
+	return named(new QLabel(VlrDisplayUnitText::withDisplayUnits(tr(text)), parent), name);
 }
 
 Wendle::ValidatingLineEdit * edit(QWidget * parent, const char * name) {
@@ -88,7 +91,7 @@ Wendle::ValidatingLineEdit * valueRow(QGridLayout * grid, int row, QLabel * capt
 	grid->addWidget(caption, row, 0);
 	grid->addWidget(e, row, 1);
 	if (unitName != nullptr)
-		grid->addWidget(named(new QLabel(unit, g), unitName), row, 2);
+		grid->addWidget(named(new QLabel(Wendle::displayUnit(QString::fromUtf8(unit)), g), unitName), row, 2);
 	return e;
 }
 
@@ -200,14 +203,14 @@ void VlrFieldConditionEditForm::setupUi(QDialog * dialog) {
 		QCheckBox ** boxPtr; QLabel ** l1Ptr; Wendle::ValidatingLineEdit ** e1Ptr; QLabel ** l2Ptr; Wendle::ValidatingLineEdit ** e2Ptr;
 	};
 	const Direction directions[] = {
-		{ "checkBox_XDirection", "X-Direction", "labelCaptionLeftEmission", "Left side [-]:", "lineEdit_LeftEmissionCoefficient",
-		  "labelCaptionRightEmission", "Right side [-]:", "lineEdit_RightEmissionCoefficient", &checkBox_XDirection,
+		{ "checkBox_XDirection", "X-Direction", "labelCaptionLeftEmission", "Left side:", "lineEdit_LeftEmissionCoefficient",
+		  "labelCaptionRightEmission", "Right side:", "lineEdit_RightEmissionCoefficient", &checkBox_XDirection,
 		  &labelCaptionLeftEmission, &lineEdit_LeftEmissionCoefficient, &labelCaptionRightEmission, &lineEdit_RightEmissionCoefficient },
-		{ "checkBox_YDirection", "Y-Direction", "labelCaptionBottomEmission", "Bottom side [-]:", "lineEdit_BottomEmissionCoefficient",
-		  "labelCaptionTopEmission", "Top side [-]:", "lineEdit_TopEmissionCoefficient", &checkBox_YDirection,
+		{ "checkBox_YDirection", "Y-Direction", "labelCaptionBottomEmission", "Bottom side:", "lineEdit_BottomEmissionCoefficient",
+		  "labelCaptionTopEmission", "Top side:", "lineEdit_TopEmissionCoefficient", &checkBox_YDirection,
 		  &labelCaptionBottomEmission, &lineEdit_BottomEmissionCoefficient, &labelCaptionTopEmission, &lineEdit_TopEmissionCoefficient },
-		{ "checkBox_ZDirection", "Z-Direction", "labelCaptionBackEmission", "Back side [-]:", "lineEdit_BackEmissionCoefficient",
-		  "labelCaptionFrontEmission", "Front side [-]:", "lineEdit_FrontEmissionCoefficient", &checkBox_ZDirection,
+		{ "checkBox_ZDirection", "Z-Direction", "labelCaptionBackEmission", "Back side:", "lineEdit_BackEmissionCoefficient",
+		  "labelCaptionFrontEmission", "Front side:", "lineEdit_FrontEmissionCoefficient", &checkBox_ZDirection,
 		  &labelCaptionBackEmission, &lineEdit_BackEmissionCoefficient, &labelCaptionFrontEmission, &lineEdit_FrontEmissionCoefficient },
 	};
 	int r = 0;
@@ -268,7 +271,7 @@ void VlrFieldConditionEditForm::setupUi(QDialog * dialog) {
 	v->addWidget(comboBoxRainSourceInterface);
 	grid = parameterGrid(p, "groupBoxRainSourceParameter");
 	g = grid->parentWidget();
-	lineEditRainSourceFraction = valueRow(grid, 0, label(g, "label_12", "Fraction of normal rain flow [-]"),
+	lineEditRainSourceFraction = valueRow(grid, 0, label(g, "label_12", "Fraction of normal rain flow"),
 										  "lineEditRainSourceFraction");
 	directionRow(grid, 1, label(g, "label_11", "Thickness direction"), "radioButton_RainSource",
 				 radioButton_RainSourceXDirection, radioButton_RainSourceYDirection, radioButton_RainSourceZDirection);

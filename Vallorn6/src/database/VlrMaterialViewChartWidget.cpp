@@ -181,18 +181,18 @@ void VlrMaterialViewChartWidget::updateChart(int chart) {
 	const double thetaEff = m_material.m_paraStorage[MM::Material::MP_THETA_EFF].m_value;
 	const auto [yMinIt, yMaxIt] = std::minmax_element(y.m_values.begin(), y.m_values.end());
 	double xMin = 0, xMax = 100, yMin = 0, yMax = 0;
-	QString xTitle = tr("Relative Humidity [%]"), yTitle = tr("Moisture Content [m3/m3]");
+	QString xTitle = tr("Relative humidity [%]"), yTitle = tr("Moisture content [m3/m3]");
 	switch (f) {
 		case 0: yMax = y.m_values.back(); break;
-		case 1: xMax = 12; yMax = y.m_values.front(); xTitle = tr("Logarithm of Suction Pressure [log10(Pa)]"); break;
+		case 1: xMax = 12; yMax = y.m_values.front(); xTitle = tr("Capillary pressure [log(Pa)]"); break;
 		default:
 			if (f == 2 || f == 4) {
 				xMax = thetaEff;
-				xTitle = tr("Moisture Content [m3/m3]");
+				xTitle = tr("Moisture content [m3/m3]");
 			}
 			yMax = 1.05 * *yMaxIt;
 			yMin = f <= 3 ? std::max(1e-16, 0.95 * *yMinIt) : std::max(1e-4 * *yMaxIt, 0.95 * *yMinIt);
-			yTitle = f <= 3 ? tr("Vapor Permeability [s]") : tr("Liquid conductivity [s]");
+			yTitle = f <= 3 ? tr("Vapor permeability [s]") : tr("Liquid conductivity [s]");
 	}
 	try {
 		model->addDataSet(x, y, QString());

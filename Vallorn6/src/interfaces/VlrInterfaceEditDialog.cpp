@@ -64,7 +64,7 @@ int sideOfType(int type) {
 	}
 }
 
-/*! The angle of a typed number; a preset text ("90 Deg (East)") is no number, its value counts. */
+/*! The angle of a typed number; a preset text ("90° (east)") is no number, its value counts. */
 double angleOf(const Wendle::ValueInputComboBox * combo) {
 	bool ok = false;
 	const double typed = localeAwareToDouble(combo->currentText(), &ok);
@@ -85,14 +85,14 @@ VlrInterfaceEditDialog::VlrInterfaceEditDialog(QWidget * parent) :
 		VlrKeywordText::addItem(m_comboBoxOtherSideType, "Interface::otherSideType_t", s, s);
 	m_comboBoxOtherSideType->setCurrentIndex(4);
 	m_comboBoxOtherSideType->setEnabled(false);
-	m_comboBoxOrientation->addItem(tr("0 Deg (North)"), 0.0);
-	m_comboBoxOrientation->addItem(tr("90 Deg (East)"), 90.0);
-	m_comboBoxOrientation->addItem(tr("180 Deg (South)"), 180.0);
-	m_comboBoxOrientation->addItem(tr("270 Deg (West)"), 270.0);
+	m_comboBoxOrientation->addItem(tr("0° (north)"), 0.0);
+	m_comboBoxOrientation->addItem(tr("90° (east)"), 90.0);
+	m_comboBoxOrientation->addItem(tr("180° (south)"), 180.0);
+	m_comboBoxOrientation->addItem(tr("270° (west)"), 270.0);
 	m_comboBoxOrientation->setCompleter(nullptr);
-	m_comboBoxInclination->addItem(tr("0 Deg (facing upwards - roof)"), 0.0);
-	m_comboBoxInclination->addItem(tr("90 Deg (vertical - wall)"), 90.0);
-	m_comboBoxInclination->addItem(tr("180 Deg (facing downwards)"), 180.0);
+	m_comboBoxInclination->addItem(tr("0° (facing upwards, roof)"), 0.0);
+	m_comboBoxInclination->addItem(tr("90° (vertical, wall)"), 90.0);
+	m_comboBoxInclination->addItem(tr("180° (facing downwards)"), 180.0);
 	m_comboBoxInclination->setCompleter(nullptr);
 	// angles read in degrees from radians: twelve digits hide the round-off
 	m_comboBoxOrientation->setFormat('g', 12);
@@ -147,8 +147,8 @@ void VlrInterfaceEditDialog::setupForm() {
 		surfGrid->addWidget(c, row, 1);
 		return c;
 	};
-	m_comboBoxOrientation = valueCombo(0, "label_6", tr("Orientation [0..360 Deg]:"), "comboBoxOrientation");
-	m_comboBoxInclination = valueCombo(1, "label_7", tr("Inclination [0..180 Deg]:"), "comboBoxInclination");
+	m_comboBoxOrientation = valueCombo(0, "label_6", tr("Orientation [0–360°]:"), "comboBoxOrientation");
+	m_comboBoxInclination = valueCombo(1, "label_7", tr("Inclination [0–180°]:"), "comboBoxInclination");
 	QLabel * labelSide = new QLabel(tr("Ambient side type"), m_groupBoxSurfaceProperties);
 	labelSide->setObjectName("label");
 	surfGrid->addWidget(labelSide, 2, 0);

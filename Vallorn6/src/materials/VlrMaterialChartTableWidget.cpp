@@ -132,26 +132,26 @@ QString thetaHeader() {
 bool presentation(int type, bool secondTable, Presentation & p) {
 	typedef VlrMaterialChartTableWidget W;
 	const QString lambda = QString("%1\n[W/mK]").arg(QChar(0x03BB));
-	const char * MC = QT_TRANSLATE_NOOP("VlrMaterialChartTableWidget", "Moisture content in [m3/m3]");
-	const char * RH = QT_TRANSLATE_NOOP("VlrMaterialChartTableWidget", "Relative humidity in [-]");
-	const char * PC = QT_TRANSLATE_NOOP("VlrMaterialChartTableWidget", "Capillary pressure in [log(Pa)]");
-	const char * TK = QT_TRANSLATE_NOOP("VlrMaterialChartTableWidget", "Temperature in [K]");
+	const char * MC = QT_TRANSLATE_NOOP("VlrMaterialChartTableWidget", "Moisture content [m3/m3]");
+	const char * RH = QT_TRANSLATE_NOOP("VlrMaterialChartTableWidget", "Relative humidity [-]");
+	const char * PC = QT_TRANSLATE_NOOP("VlrMaterialChartTableWidget", "Capillary pressure [log(Pa)]");
+	const char * TK = QT_TRANSLATE_NOOP("VlrMaterialChartTableWidget", "Temperature [K]");
 	switch (type) {
 		case W::MFT_AirPermeability:
 		case W::MFT_AirPermeabilityLinear:
-			p = { MC, QT_TRANSLATE_NOOP("VlrMaterialChartTableWidget", "Air permeability in [s]"), "m3/m3", "s", thetaHeader(), "Kg\n[s]" };
+			p = { MC, QT_TRANSLATE_NOOP("VlrMaterialChartTableWidget", "Air permeability [s]"), "m3/m3", "s", thetaHeader(), "Kg\n[s]" };
 			return true;
 		case W::MFT_ThermalConductivityLinear:
 		case W::MFT_ThermalConductivityMoisture:
-			p = { MC, QT_TRANSLATE_NOOP("VlrMaterialChartTableWidget", "Thermal conductivity in [W/mK]"), "m3/m3", "W/mK", thetaHeader(), lambda };
+			p = { MC, QT_TRANSLATE_NOOP("VlrMaterialChartTableWidget", "Thermal conductivity [W/mK]"), "m3/m3", "W/mK", thetaHeader(), lambda };
 			return true;
 		case W::MFT_ThermalConductivityTemperature:
-			p = { QT_TRANSLATE_NOOP("VlrMaterialChartTableWidget", "Temperature in [C]"),
-				  QT_TRANSLATE_NOOP("VlrMaterialChartTableWidget", "Thermal conductivity in [W/mK]"), "C", "W/mK", "T\n[C]", lambda };
+			p = { QT_TRANSLATE_NOOP("VlrMaterialChartTableWidget", "Temperature [C]"),
+				  QT_TRANSLATE_NOOP("VlrMaterialChartTableWidget", "Thermal conductivity [W/mK]"), "C", "W/mK", "T\n[C]", lambda };
 			return true;
 		case W::MFT_VaporResistancePlus:
 		case W::MFT_VaporResistanceMinus:
-			p = { RH, QT_TRANSLATE_NOOP("VlrMaterialChartTableWidget", "sd-value in [m]"), "---", "m", "RH\n[-]", "sd\n[m]" };
+			p = { RH, QT_TRANSLATE_NOOP("VlrMaterialChartTableWidget", "sd-value [m]"), "---", "m", "RH\n[-]", "sd\n[m]" };
 			return true;
 		case W::MFT_MoistureStoragePc:
 			if (secondTable)
@@ -164,33 +164,33 @@ bool presentation(int type, bool secondTable, Presentation & p) {
 			return true;
 		case W::MFT_UnfrozenWaterModel:
 		case W::MFT_UnfrozenWaterSpline:
-			p = { TK, QT_TRANSLATE_NOOP("VlrMaterialChartTableWidget", "Water mass in [kg/m3]"), "K", "kg/m3", "T\n[K]",
+			p = { TK, QT_TRANSLATE_NOOP("VlrMaterialChartTableWidget", "Unfrozen water mass [kg/m3]"), "K", "kg/m3", "T\n[K]",
 				  QString("mwu\n[kg/m%1]").arg(QChar(0x00B3)) };
 			return true;
 		case W::MFT_LiquidConductivity:
-			p = { MC, QT_TRANSLATE_NOOP("VlrMaterialChartTableWidget", "Logarithmic liquid conductivity in [log(s)]"), "m3/m3", "s",
+			p = { MC, QT_TRANSLATE_NOOP("VlrMaterialChartTableWidget", "Liquid conductivity [log(s)]"), "m3/m3", "s",
 				  thetaHeader(), "Kl\n[log(s)]" };
 			return true;
 		case W::MFT_LiquidDiffusivity:
-			p = { MC, QT_TRANSLATE_NOOP("VlrMaterialChartTableWidget", "Logarithmic liquid diffusivity in [log(m2/s)]"), "m3/m3", "m2/s",
+			p = { MC, QT_TRANSLATE_NOOP("VlrMaterialChartTableWidget", "Liquid diffusivity [log(m2/s)]"), "m3/m3", "m2/s",
 				  thetaHeader(), QString("Dl\n[log(m2/s)]") };
 			return true;
 		case W::MFT_KirchhoffPotential:
 			p = { MC, QT_TRANSLATE_NOOP("VlrMaterialChartTableWidget", "Kirchhoff potential"), "m3/m3", "---", thetaHeader(), "Psi_l" };
 			return true;
 		case W::MFT_VaporPermeability:
-			p = { MC, QT_TRANSLATE_NOOP("VlrMaterialChartTableWidget", "Logarithmic vapor permeability in [log(s)]"), "m3/m3", "s",
+			p = { MC, QT_TRANSLATE_NOOP("VlrMaterialChartTableWidget", "Vapor permeability [log(s)]"), "m3/m3", "s",
 				  thetaHeader(), "Kv\n[log(s)]" };
 			return true;
 		case W::MFT_VaporResistanceFactor:
-			p = { RH, QT_TRANSLATE_NOOP("VlrMaterialChartTableWidget", "µ-value in [-]"), "---", "---", "RH\n[-]",
+			p = { RH, QT_TRANSLATE_NOOP("VlrMaterialChartTableWidget", "µ-value [-]"), "---", "---", "RH\n[-]",
 				  QString("%1\n[-]").arg(QChar(0x03BC)) };
 			return true;
 		case W::MFT_VaporPermeabilityStandard:
-			p = { MC, QT_TRANSLATE_NOOP("VlrMaterialChartTableWidget", "Vapor permeability in [s]"), "m3/m3", "s", thetaHeader(), "Kv\n[s]" };
+			p = { MC, QT_TRANSLATE_NOOP("VlrMaterialChartTableWidget", "Vapor permeability [s]"), "m3/m3", "s", thetaHeader(), "Kv\n[s]" };
 			return true;
 		case W::MFT_InnerEnergy:
-			p = { TK, QT_TRANSLATE_NOOP("VlrMaterialChartTableWidget", "Inner energy in [J/m3]"), "K", "J/m3", "T\n[K]",
+			p = { TK, QT_TRANSLATE_NOOP("VlrMaterialChartTableWidget", "Inner energy [J/m3]"), "K", "J/m3", "T\n[K]",
 				  QString("U\n[J/m%1]").arg(QChar(0x00B3)) };
 			return true;
 		default:

@@ -204,7 +204,9 @@ bool VlrOutputEditDialog::edit(OutputFile & output, int index) {
 	output.m_spaceType = OutputFile::space_type_t(m_comboBoxSpaceType->currentData().toInt());
 	output.m_timeType = OutputFile::time_type_t(m_comboBoxTimeType->currentData().toInt());
 	output.m_gridName = m_comboBoxGrid->currentText().toStdString();
-	output.m_unit = m_comboBoxUnit->currentText().toStdString();
+	// the unit's name as files hold it ("C"), not its display text ("°C")
+	output.m_unit = m_comboBoxUnit->currentIndex() < 0 ? std::string() :
+					KOR::Unit(m_comboBoxUnit->currentData().toUInt()).name();
 	return true;
 }
 

@@ -27,7 +27,8 @@ namespace {
 
 V2D::ConstructionViewSetup2D exampleSetup() {
 	VALLORN::Project p;
-	p.readXML(VALLORN_EXAMPLES_DIR "/Section2D/Section2D.v6p", false);
+	// the chains below are cell ranges of this grid (the shipped example has a finer one)
+	p.readXML(VALLORN_COARSE_SECTION, false);
 	V2D::ConstructionViewSetup2D s(&p, false);	// the material ranges of the file, named by the chains
 	s.setInterfaceColors({{"Outside", QColor(30, 90, 200)}, {"Inside", QColor(200, 40, 40)}});
 	s.setInitialConditionColors({{"Initial temperature", QColor(255, 150, 0)}});
@@ -97,6 +98,8 @@ TEST(Screenshots, SketchDialogOnTheExample) {
 	QTest::mouseClick(dlg.viewWidget()->view()->viewport(), Qt::LeftButton, Qt::NoModifier, p);
 	dlg.viewWidget()->onFullScreen();
 	QTest::qWait(50);
+	// the user reads what is selected and what lies under the mouse by its name and position
+	EXPECT_EQ(dlg.windowTitle(), QString("Construction sketch"));
 	VallornGuiTest::screenshot(&dlg, "2DView_Sketch2DDialog");
 }
 

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QImage>
@@ -31,6 +32,7 @@
 #include "V2D_GraphicsView2D.h"
 #include "V2D_MaterialAssignmentGraphicsItem.h"
 #include "V2D_MeasurementChainGraphicsItem.h"
+#include "V2D_SelectionText.h"
 #include "V2D_SidePanel.h"
 #include "V2D_ToolBar.h"
 #include "V2D_Widget2DView.h"
@@ -175,7 +177,7 @@ TEST_F(Widget, ChainsExportedAndImportedThroughFileDialogs) {
 	answerFileDialog(file, QString(), &handled);
 	QTest::mouseClick(w.sidePanel()->exportButton(), Qt::LeftButton);
 	EXPECT_TRUE(handled);
-	EXPECT_EQ(w.statusLine()->text(), "Xml exported!");
+	EXPECT_EQ(w.statusLine()->text(), "Measurement chains saved to '" + QDir::toNativeSeparators(file + ".xml") + "'.");
 	const std::vector<MeasurementChainInfo> written = V2D::readMeasurementChainFile(file + ".xml");
 	EXPECT_EQ(written, w.measurementChains());
 
@@ -216,7 +218,7 @@ TEST_F(Widget, ChainFileThatCannotBeWrittenIsReported) {
 		QTest::mouseClick(w.sidePanel()->exportButton(), Qt::LeftButton);
 	}, QMessageBox::Ok, [](QMessageBox *) {}, 8000);
 	EXPECT_EQ(text, "File can't be saved!\n" + fresh);
-	EXPECT_NE(w.statusLine()->text(), "Xml exported!");
+	EXPECT_FALSE(w.statusLine()->text().startsWith("Measurement chains saved"));
 	EXPECT_FALSE(QFile::exists(fresh));
 	// over an existing file, which stays as it was
 	const QString existing = qs(sub + "/chains.xml");
@@ -269,6 +271,28 @@ INSTANTIATE_TEST_SUITE_P(Files, ImportBroken, ::testing::Values(
 			   "The file is damaged after line 7; 2 chains were read.", 2}),
 	[](const ::testing::TestParamInfo<ImportCase> & i) { return std::string(i.param.name); });
 
+
+/*	The status line names what lies under the mouse as the user knows it, never a class name. */
+TEST_F(Widget, StatusLineNamesTheItemUnderTheMouse) {
+	const QPoint p = w.view()->mapFromScene(QPointF(350, 50));
+	QTest::mouseMove(w.view()->viewport(), p);
+	QTRY_VERIFY(!w.statusLine()->text().isEmpty());
+	const QString text = w.statusLine()->text();
+	EXPECT_TRUE(text.startsWith("Material ")) << text.toStdString();
+	EXPECT_TRUE(text.endsWith("\u2013 click to select")) << text.toStdString();
+	for (const char * developer : {"MaterialAssignment", "AssignmentArea", "Edge", "MeasurementChain"})
+		EXPECT_FALSE(text.contains(developer)) << text.toStdString();
+}
+
+TEST(StatusText, ItemsByKindAndName) {
+	EXPECT_EQ(V2D::hoverText(V2D::MaterialAssignment(V2D::NameColor("Brick", Qt::red), 0, 0, 3, 1)),
+			  QString("Material Brick \u2013 click to select"));
+	EXPECT_EQ(V2D::hoverText(V2D::Edge(V2D::ED_Left, V2D::ET_Contact, Qt::blue, 1, 0, 1, 2)),
+			  QString("Contact condition at the left \u2013 click to select"));
+	EXPECT_EQ(V2D::areaHoverText(VALLORN::Assignment::AT_Output, "Surface temperature"), QString("Output Surface temperature"));
+	EXPECT_EQ(V2D::areaHoverText(VALLORN::Assignment::AT_FieldCondition, "Heating"), QString("Field condition Heating"));
+	EXPECT_EQ(V2D::areaHoverText(6, QString()), QString("Marked area"));
+}
 
 TEST_F(Widget, StatusLineSaysWhyNoChainWasMade) {
 	trigger("New Horizontal Measurement Chain");

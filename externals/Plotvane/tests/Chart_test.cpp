@@ -17,6 +17,9 @@
 #include <QMouseEvent>
 #include <QTest>
 #include <QPainter>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 
 #include <qwt_plot_canvas.h>
 #include <qwt_plot_curve.h>
@@ -481,6 +484,43 @@ TEST(ChartAxisRoles, RangeTitleEnabledGridAndEngines) {
 	model.setAxisData(3, Y, 14);
 	EXPECT_EQ(chart.axis(ChartAxis::LeftAxis)->axisMaxMajor(), 3);
 	EXPECT_EQ(chart.axisMaxMajor(QwtPlot::yLeft), 3);
+}
+
+/*	A title longer than its axis breaks between its words, never inside its unit: laid out
+	at every width from the unit's width to the whole title's, no line ends inside "[...]".
+*/
+TEST(ChartAxisRoles, TitleBreaksBetweenWordsAndKeepsItsUnitWhole) {
+	LineSeriesContentModel model;
+	fillTwoSeries(model);
+	Chart chart;
+	chart.resize(400, 300);
+	chart.setModel(&model);
+	const QString title = QString::fromUtf8("Moisture content [m³/m³]");
+	model.setAxisData(title, AbstractChartModel::YAxis, AbstractChartModel::AxisTitleText);
+	EXPECT_EQ(chart.axis(ChartAxis::LeftAxis)->title(), title);
+	const QwtText text = chart.axisTitle(QwtPlot::yLeft);
+	const QFontMetricsF fm(text.font());
+	int layouts = 0;
+	for (double w = fm.horizontalAdvance(QString::fromUtf8("[m³/m³]")) + 2; w < fm.horizontalAdvance(title) + 10; w += 2) {
+		QTextDocument doc;
+		doc.setDefaultFont(text.font());
+		doc.setDocumentMargin(0);
+		doc.setHtml(text.text());
+		doc.setTextWidth(w);
+		doc.size();		// lays it out
+		const QTextBlock b = doc.begin();
+		const QString shown = b.text().remove(QChar(0x2060));
+		ASSERT_EQ(shown, title);
+		// positions in the laid-out text, which holds the invisible joiners
+		const int open = b.text().indexOf('['), close = b.text().indexOf(']');
+		for (int i = 0; i + 1 < b.layout()->lineCount(); ++i) {
+			const int end = b.layout()->lineAt(i).textStart() + b.layout()->lineAt(i).textLength();
+			EXPECT_FALSE(end > open && end <= close) << "at " << w << " px: " << b.text().left(end).toStdString();
+		}
+		if (b.layout()->lineCount() > 1)
+			++layouts;
+	}
+	EXPECT_GT(layouts, 10) << "widths at which the title takes several lines";
 }
 
 TEST(ChartAxisRoles, TitleSpacingGivesTheScaleWidgetHeight) {

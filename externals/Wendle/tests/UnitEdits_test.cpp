@@ -15,6 +15,7 @@
 #include <KOR_Parameter.h>
 #include <KOR_UnitList.h>
 
+#include <Wendle_DisplayUnit.h>
 #include <Wendle_ParameterEdit.h>
 #include <Wendle_Style.h>
 #include <Wendle_ValidatingLineEdit.h>
@@ -120,7 +121,7 @@ TEST(ParameterEdit, ListsOnlyConvertibleUnitsWithTheirIndexAsData) {
 	ASSERT_GT(combo.count(), 2);
 	for (int i = 0; i < combo.count(); ++i) {
 		const KOR::Unit u(combo.itemData(i).toUInt());
-		EXPECT_EQ(combo.itemText(i).toStdString(), u.name());
+		EXPECT_EQ(combo.itemText(i), Wendle::displayUnit(QString::fromStdString(u.name())));
 		EXPECT_EQ(u.baseUnitIndex(), KOR::Unit("m").baseUnitIndex()) << u.name();
 	}
 	EXPECT_EQ(combo.findText(QStringLiteral("C")), -1);
@@ -154,7 +155,9 @@ TEST(ParameterEdit, PopulateUnitComboAlone) {
 	Wendle::ParameterEdit::populateUnitCombo(&combo, KOR::Unit("C"));
 	EXPECT_GE(combo.findText(QStringLiteral("K")), 0);
 	EXPECT_EQ(combo.findText(QStringLiteral("m")), -1);
-	EXPECT_EQ(combo.currentText(), QStringLiteral("C"));
+	// degrees Celsius shown as the reader writes them, the unit itself in the data
+	EXPECT_EQ(combo.currentText(), QString::fromUtf8("\u00b0C"));
+	EXPECT_EQ(combo.findText(QStringLiteral("C")), -1);
 	EXPECT_EQ(combo.currentData().toUInt(), KOR::Unit("C").id());
 }
 

@@ -54,7 +54,7 @@ void VlrInterfaceEditWidgetConstTemperRH::setupForm() {
 	setWindowTitle(tr("Form"));
 	QGridLayout * grid = new QGridLayout(this);
 	grid->setContentsMargins(0, 0, 0, 0);
-	m_lineEditTemperature = addLineEdit(this, grid, 0, "label_4", tr("Temperature [C]:"), "lineEditTemperature",
+	m_lineEditTemperature = addLineEdit(this, grid, 0, "label_4", tr("Temperature [°C]:"), "lineEditTemperature",
 										&m_labelTemperature);
 	m_lineEditRelativeHumidity = addLineEdit(this, grid, 1, "label_5", tr("Relative humidity [%]:"),
 											 "lineEditRelativeHumidity");
@@ -65,7 +65,7 @@ void VlrInterfaceEditWidgetConstTemperRH::setupForm() {
 													tr("Ground capillary pressure [Pa]:"), "lineEditGroundCapillaryPressure",
 													&m_labelGroundCapillaryPressure);
 	m_lineEditHeatConductionCoefficient = addLineEdit(this, grid, 4, "label_3",
-		tr("Surface heat transfer coefficient (convective+radiative) [W/m2K]:"), "lineEditHeatConductionCoefficient");
+		tr("Surface heat transfer coefficient (convective+radiative) [W/(m²·K)]:"), "lineEditHeatConductionCoefficient");
 	m_lineEditVaporDiffusionCoefficient = addLineEdit(this, grid, 5, "label_8", tr("Surface vapor diffusion coefficient [s/m]:"),
 													  "lineEditVaporDiffusionCoefficient");
 	grid->addItem(new QSpacerItem(20, 20, QSizePolicy::Minimum, QSizePolicy::Expanding), 6, 0);
@@ -74,7 +74,7 @@ void VlrInterfaceEditWidgetConstTemperRH::setupForm() {
 
 
 void VlrInterfaceEditWidgetConstTemperRH::setData(const Interface & iface, const VALLORN::InterfaceModelKey & key) {
-	m_labelTemperature->setText(tr("Temperature [C]:"));
+	m_labelTemperature->setText(tr("Temperature [°C]:"));
 	m_lineEditTemperature->setVisible(true);
 	m_lineEditTemperature->setEnabled(true);
 	for (Wendle::ValidatingLineEdit * e : { m_lineEditTemperature, m_lineEditRelativeHumidity,

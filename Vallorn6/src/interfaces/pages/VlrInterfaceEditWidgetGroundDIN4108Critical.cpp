@@ -83,9 +83,9 @@ VlrInterfaceEditWidgetGroundDIN4108Critical::VlrInterfaceEditWidgetGroundDIN4108
 	m_lineEditTMax = pair(1, 1, "labelTMax", tr("T_max [°C]:"), "lineEditTMax");
 	m_lineEditTMean = pair(2, 0, "labelTMean", tr("T_mean [°C]:"), "lineEditTMean");
 	m_lineEditAmplitude = pair(2, 1, "labelAmp", tr("Amplitude [K]:"), "lineEditAmplitude");
-	m_lineEditDayMin = pair(3, 0, "labelMinDay", tr("Day of minimum [-]:"), "lineEditDayMin");
+	m_lineEditDayMin = pair(3, 0, "labelMinDay", tr("Day of minimum (day of the year):"), "lineEditDayMin");
 	m_lineEditPeriod = pair(3, 1, "labelPeriod", tr("Period [d]:"), "lineEditPeriod");
-	m_lineEditAlpha = pair(4, 0, "labelAlpha", tr("Heat transfer α [W/m²K]:"), "lineEditAlpha");
+	m_lineEditAlpha = pair(4, 0, "labelAlpha", tr("Heat transfer α [W/(m²·K)]:"), "lineEditAlpha");
 	m_lineEditBeta = pair(4, 1, "labelBeta", tr("Vapor transfer β [s/m]:"), "lineEditBeta");
 	Wendle::ValidatingLineEdit * groundRH = pair(5, 0, "labelRH", tr("Ground relative humidity [%]:"), "lineEditGroundRH");
 	QCheckBox * groundLiquidTransport = new QCheckBox(tr("Use liquid transport to surrounding ground"), this);

@@ -52,7 +52,7 @@ VlrInterfaceEditWidgetGroundWTA2025::VlrInterfaceEditWidgetGroundWTA2025(QWidget
 	QGridLayout * grid = new QGridLayout(this);
 	grid->setContentsMargins(0, 0, 0, 0);
 	m_lineEditDepth = addLineEdit(this, grid, 0, "labelDepth", tr("Ground depth x [m]:"), "lineEditDepth");
-	m_lineEditDiffusivity = addLineEdit(this, grid, 1, "labelDiffusivity", tr("Thermal diffusivity a [m2/h]:"), "lineEditDiffusivity");
+	m_lineEditDiffusivity = addLineEdit(this, grid, 1, "labelDiffusivity", tr("Thermal diffusivity a [m²/h]:"), "lineEditDiffusivity");
 	m_lineEditTMax = addLineEdit(this, grid, 2, "labelTMax", tr("Phase t_max [h]:"), "lineEditTMax");
 	Wendle::ValidatingLineEdit * groundRH =
 		addLineEdit(this, grid, 3, "labelGroundRH", tr("Ground relative humidity [%]:"), "lineEditGroundRH");

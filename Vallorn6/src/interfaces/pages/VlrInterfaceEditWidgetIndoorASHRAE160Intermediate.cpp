@@ -63,7 +63,7 @@ VlrInterfaceEditWidgetIndoorASHRAE160Intermediate::VlrInterfaceEditWidgetIndoorA
 	m_groupBoxNoHVAC = new QGroupBox(tr("No HVAC"), this);
 	m_groupBoxNoHVAC->setObjectName("groupBoxNoHVAC");
 	QGridLayout * group = new QGridLayout(m_groupBoxNoHVAC);
-	m_lineEditBuildingVolume = addLineEdit(m_groupBoxNoHVAC, group, 0, "label_3", tr("Building volume [m3]"), "lineEditBuildingVolume");
+	m_lineEditBuildingVolume = addLineEdit(m_groupBoxNoHVAC, group, 0, "label_3", tr("Building volume [m³]"), "lineEditBuildingVolume");
 	QLabel * occupancy = new QLabel(tr("Occupancy model:"), m_groupBoxNoHVAC);
 	occupancy->setObjectName("labelOccupancyType");
 	group->addWidget(occupancy, 1, 0);
@@ -108,7 +108,7 @@ VlrInterfaceEditWidgetIndoorASHRAE160Intermediate::VlrInterfaceEditWidgetIndoorA
 									 "lineEditMaxHumiditySetPoint", &m_labelSetPoint);
 	QLabel * heatCaption = nullptr;
 	QLabel * vaporCaption = nullptr;
-	m_lineEditHeat = addLineEdit(this, options, 2, "labelAlpha", tr("Surface heat transfer coefficient [W/m2K]:"),
+	m_lineEditHeat = addLineEdit(this, options, 2, "labelAlpha", tr("Surface heat transfer coefficient [W/(m²·K)]:"),
 								 "lineEditHeatConductionCoefficient", &heatCaption);
 	m_lineEditVapor = addLineEdit(this, options, 3, "labelBeta", tr("Surface vapor diffusion coefficient [s/m]:"),
 								  "lineEditVaporDiffusionCoefficient", &vaporCaption);

@@ -53,7 +53,7 @@ VlrInterfaceEditWidgetIndoorASHRAE160Simplified::VlrInterfaceEditWidgetIndoorASH
 	grid->addWidget(m_checkBoxUseCooling, 0, 0, 1, 5);
 	QLabel * heatCaption = nullptr;
 	QLabel * vaporCaption = nullptr;
-	m_lineEditHeat = addLineEdit(this, grid, 1, "labelAlpha", tr("Surface heat transfer coefficient (convective+radiative) [W/m2K]:"),
+	m_lineEditHeat = addLineEdit(this, grid, 1, "labelAlpha", tr("Surface heat transfer coefficient (convective+radiative) [W/(m²·K)]:"),
 								 "lineEditHeatConductionCoefficient", &heatCaption);
 	m_lineEditVapor = addLineEdit(this, grid, 2, "labelBeta", tr("Surface vapor diffusion coefficient [s/m]:"),
 								  "lineEditVaporDiffusionCoefficient", &vaporCaption);

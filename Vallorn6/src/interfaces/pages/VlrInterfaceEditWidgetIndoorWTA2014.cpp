@@ -146,8 +146,8 @@ void VlrInterfaceEditWidgetIndoorWTA2014::setupForm() {
 	m_lineEditWTATemperHigh = addLineEdit(this, grid, 0, "labelWTATHighCaption", tr("Upper temperature [°C]:"), "lineEditWTATemperHigh");
 	m_lineEditWTATemperLow = addLineEdit(this, grid, 1, "labelWTATLowCaption", tr("Lower temperature [°C]:"), "lineEditWTATemperLow");
 	if (m_2025) {
-		m_lineEditWTARHHigh = addLineEdit(this, grid, 2, "labelWTARHHighCaption", tr("Upper moisture load [g/m3]:"), "lineEditWTAmLoadHigh");
-		m_lineEditWTARHLow = addLineEdit(this, grid, 3, "labelWTARHLowCaption", tr("Lower moisture load [g/m3]:"), "lineEditWTAmLoadLow");
+		m_lineEditWTARHHigh = addLineEdit(this, grid, 2, "labelWTARHHighCaption", tr("Upper moisture load [g/m³]:"), "lineEditWTAmLoadHigh");
+		m_lineEditWTARHLow = addLineEdit(this, grid, 3, "labelWTARHLowCaption", tr("Lower moisture load [g/m³]:"), "lineEditWTAmLoadLow");
 		QLabel * caption = new QLabel(tr("Summer constant:"), this);
 		caption->setObjectName("labelIndoorCoolingCaption");
 		// a row of its own that takes no more height than its text: the fields stay one block
@@ -168,7 +168,7 @@ void VlrInterfaceEditWidgetIndoorWTA2014::setupForm() {
 	// row of the summer cap (2025) is simply not there in the older edition
 	int row = m_2025 ? 6 : 4;
 	QLabel * heatCaption = nullptr;
-	m_lineEditHeat = addLineEdit(this, grid, row++, "label_9", tr("Surface heat transfer coefficient (convective+radiative) [W/m2K]:"),
+	m_lineEditHeat = addLineEdit(this, grid, row++, "label_9", tr("Surface heat transfer coefficient (convective+radiative) [W/(m²·K)]:"),
 								 "lineEditIndoorHeatConductionCoefficientWTA", &heatCaption);
 	// the longest caption wraps in a narrow dialog: the characteristic curves keep their width
 	heatCaption->setWordWrap(true);

@@ -120,11 +120,11 @@ void VlrInterfaceEditWidgetOutdoorExchange::setupForm() {
 	};
 	int row = 0;
 	m_checkBoxHeat = check(row++, "checkBoxOutdoorHeatConduction", tr("Heat conduction"));
-	m_comboHc = addCombo(grid, row++, "labelOutdoorHc", tr("h_c - Convective heat conduction exchange coefficient [W/m2K]:"),
+	m_comboHc = addCombo(grid, row++, "labelOutdoorHc", tr("h_c – convective heat transfer coefficient [W/(m²·K)]:"),
 						 "comboBoxOutdoorHc", &m_labelHc);
-	m_lineEditHr = edit(row++, "labelOutdoorHr", tr("h_r - Radiant heat conduction exchange coefficient [W/m2K]:"),
+	m_lineEditHr = edit(row++, "labelOutdoorHr", tr("h_r – radiative heat transfer coefficient [W/(m²·K)]:"),
 						"lineEditOutdoorHr", &m_labelHr);
-	m_lineEditAlpha = edit(row++, "labelOutdoorAlpha", tr("Effective heat conduction exchange coefficient [W/m2K]:"),
+	m_lineEditAlpha = edit(row++, "labelOutdoorAlpha", tr("Effective heat transfer coefficient [W/(m²·K)]:"),
 						   "lineEditOutdoorAlpha", &m_labelAlpha);
 	m_lineEditAlpha->setReadOnly(true);
 	m_checkBoxVapor = check(row++, "checkBoxOutdoorVaporDiffusion", tr("Vapor diffusion"));
@@ -140,13 +140,13 @@ void VlrInterfaceEditWidgetOutdoorExchange::setupForm() {
 	m_comboAbsorption = addCombo(grid, row++, "labelOutdoorSolarAbsorptionCoefficient", tr("Solar absorption coefficient:"),
 								 "comboBoxOutdoorSolarAbsorptionCoefficient", &m_labelAbsorption);
 	m_checkBoxLongWave = check(row++, "checkBoxOutdoorLongWaveRadiation", tr("Long-wave radiation exchange"));
-	m_comboEmissivity = addCombo(grid, row++, "labelOutdoorLongWaveEmissivity", tr("Long-wave emissivity [-]:"),
+	m_comboEmissivity = addCombo(grid, row++, "labelOutdoorLongWaveEmissivity", tr("Long-wave emissivity:"),
 								 "comboBoxOutdoorLongWaveEmissivity", &m_labelEmissivity);
 	if (m_ashrae160) {
 		m_checkBoxRain = check(row++, "checkBoxOutdoorWindDrivenRain", tr("Wind driven rain (ASHRAE 160)"));
-		m_comboRain1 = addCombo(grid, row++, "labelOutdoorRainExposureFactor", tr("Rain exposure factor F_E [-]:"),
+		m_comboRain1 = addCombo(grid, row++, "labelOutdoorRainExposureFactor", tr("Rain exposure factor F_E:"),
 								"comboBoxOutdoorRainExposureFactor", &m_labelRain1);
-		m_comboRain2 = addCombo(grid, row++, "labelOutdoorRainDepositionFactor", tr("Rain deposition factor F_D [-]:"),
+		m_comboRain2 = addCombo(grid, row++, "labelOutdoorRainDepositionFactor", tr("Rain deposition factor F_D:"),
 								"comboBoxOutdoorRainDepositionFactor", &m_labelRain2);
 		m_labelRainModelNote = new QLabel(tr("ASHRAE 160 uses hourly wall rain deposition based on F_E, F_D, wind speed, "
 											 "wind direction and horizontal rainfall."), this);
@@ -156,7 +156,7 @@ void VlrInterfaceEditWidgetOutdoorExchange::setupForm() {
 	}
 	else {
 		m_checkBoxRain = check(row++, "checkBoxOutdoorWindDrivenRain", tr("Wind driven rain (DIN EN ISO 15927-3)"));
-		m_comboRain1 = addCombo(grid, row++, "labelOutdoorShelteringCoefficient", tr("Reduction/splash coefficient [-]:"),
+		m_comboRain1 = addCombo(grid, row++, "labelOutdoorShelteringCoefficient", tr("Reduction/splash coefficient:"),
 								"comboBoxOutdoorShelteringCoefficient", &m_labelRain1);
 	}
 	grid->addItem(new QSpacerItem(20, 20, QSizePolicy::Minimum, QSizePolicy::Expanding), row, 0);

@@ -104,3 +104,18 @@ VlrMoistureMassHourly readHourlyMoistureMass(const KOR::Path & resultDirectory) 
 	}
 	return hourly;
 }
+
+
+VlrMoistureMassOfSection moistureMassOfSection(const KOR::UnitVector & massInKg, double depthInM) {
+	VlrMoistureMassOfSection m;
+	m.mass = massInKg;
+	if (depthInM > 0) {
+		for (double & v : m.mass.m_values)
+			v /= depthInM;
+		m.mass.m_unit = KOR::Unit("kg/m");
+		m.title = VlrMoistureAccumulation2DTexts::tr("Moisture mass in kg/m");
+	}
+	else
+		m.title = VlrMoistureAccumulation2DTexts::tr("Moisture mass in kg");
+	return m;
+}

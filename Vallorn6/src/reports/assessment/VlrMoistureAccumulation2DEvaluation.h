@@ -72,4 +72,20 @@ VlrMoistureAccumulation2DSteadyState moistureAccumulation2DSteadyState(const std
 */
 VlrMoistureMassHourly readHourlyMoistureMass(const KOR::Path & resultDirectory);
 
+/*! The moisture mass of a section as the chart shows it. The solver integrates the moisture
+	mass density over the element volumes, whose depth is the section's z step (normally 1 m):
+	divided by that depth it is the mass per metre of section, "kg/m". A rotation-symmetric
+	construction (z step 0) holds the mass of the whole body in "kg".
+*/
+struct VlrMoistureMassOfSection {
+	KOR::UnitVector	mass;
+	/*! Axis title with the unit ("Moisture mass in kg/m"). */
+	QString			title;
+};
+
+/*! The hourly mass (in kg, as read) per metre of the section's depth, given in m
+	(0: rotation-symmetric, the mass as it is).
+*/
+VlrMoistureMassOfSection moistureMassOfSection(const KOR::UnitVector & massInKg, double depthInM);
+
 #endif // VlrMoistureAccumulation2DEvaluationH

@@ -84,9 +84,19 @@ void VlrReportFrameAssessmentMoistureAccumulation2D::update(QPaintDevice * paint
 		}
 		else if (hourly.hasChart()) {
 			const unsigned int space = static_cast<unsigned int>(3 * s);
+			// per metre of the section's depth (a rotation-symmetric body: its whole mass)
+			const VALLORN::Disc & disc = report->m_project->discretization;
+			double depth = 0;
+			if (disc.geometryType() != VALLORN::Disc::G_RSym) {
+				KOR::UnitVector z = disc.m_zSteps;
+				z.convert(KOR::Unit("m"));
+				for (double dz : z.m_values)
+					depth += dz;
+			}
+			const VlrMoistureMassOfSection mass = moistureMassOfSection(hourly.mass, depth);
 			PLV::ReportFrameItemTimeLineDataChart * chart = new PLV::ReportFrameItemTimeLineDataChart(
-				paintDevice, width, false, space, space, QString(), tr("Moisture mass in kg"), true, 10, 0);
-			chart->addLineData(hourly.time, hourly.mass, tr("Moisture content"), Qt::blue, 2);
+				paintDevice, width, false, space, space, QString(), mass.title, true, 10, 0);
+			chart->addLineData(hourly.time, mass.mass, tr("Moisture mass"), Qt::blue, 2);
 			const int startYear = report->m_project->init.intPara[VALLORN::Init::IP_StartYear].m_value;
 			chart->setTimeAxis(true, true, startYear, 1, 1, 0, 0, KOR::Unit("d"), QString());
 			addItem(chart);

@@ -5,6 +5,7 @@
 #include <KOR_Exception.h>
 #include <MM_Material.h>
 #include <VALLORN_Project.h>
+#include <Wendle_DisplayUnit.h>
 
 #include "VlrReportBase.h"
 #include "VlrReportFrameConventions.h"
@@ -39,11 +40,12 @@ void VlrReportConstructionTables::fillMaterialsTable(Wendle::Table & table, cons
 	VlrReportFrameConventions::setBorderRow(table, settings, 1);
 	const QString header[] = {QString(), tr("<b>Name</b>"), tr("<b>&lambda;</b>"), tr("<b>&rho;</b>"), tr("<b>&mu;</b>"),
 							  tr("<b>Aw</b>"), tr("<b>w80</b>"), tr("<b>wsat</b>")};
-	const char * const units[] = {"", "", "W/mK", "kg/m<sup>3</sup>", "-", "kg/m<sup>2</sup>s<sup>05</sup>",
-								  "kg/m<sup>3</sup>", "kg/m<sup>3</sup>"};
+	// the units as the reader writes them ("W/(m·K)", "kg/(m²·s½)", "–" for mu)
+	const char * const units[] = {"", "", "W/mK", "kg/m3", "-", "kg/m2s05", "kg/m3", "kg/m3"};
 	for (int c = 0; c < 8; ++c) {
 		VlrReportFrameConventions::setHeaderCell(table, c, 0, header[c]);
-		table.setCellText(c, 1, QString::fromUtf8(units[c]), Qt::AlignCenter);
+		const QString unit = QString::fromUtf8(units[c]);
+		table.setCellText(c, 1, unit.isEmpty() ? unit : Wendle::displayUnit(unit).toHtmlEscaped(), Qt::AlignCenter);
 		// a unit broken after its slash reads as two
 		table.cell(c, 1).setKeepOnOneLine(true);
 	}

@@ -6,6 +6,8 @@
 
 #include <QCoreApplication>
 
+#include <VALLORN_Assignment.h>
+
 #include "V2D_Edge.h"
 #include "V2D_GridGeometry.h"
 #include "V2D_MaterialAssignment.h"
@@ -72,6 +74,33 @@ QString selectionText(const Edge & edge, const GridGeometry & geometry) {
 		text += "\n" + span("x", geometry.m_xSteps, edge.m_xStart, edge.m_xEnd) + QString("\ny: %1 mm").arg(mm(y));
 	}
 	return text;
+}
+
+
+QString hoverText(const MaterialAssignment & material) {
+	return tr("Material %1 \u2013 click to select").arg(material.m_name);
+}
+
+
+QString hoverText(const Edge & edge) {
+	return tr("%1 \u2013 click to select").arg(selectionText(edge, GridGeometry()));
+}
+
+
+QString areaHoverText(int assignmentType, const QString & name) {
+	QString kind;
+	switch (assignmentType) {
+		case VALLORN::Assignment::AT_Output:			kind = tr("Output"); break;
+		case VALLORN::Assignment::AT_FieldCondition:	kind = tr("Field condition"); break;
+		case VALLORN::Assignment::AT_InitialCondition:	kind = tr("Initial condition"); break;
+		default:										kind = tr("Marked area"); break;
+	}
+	return name.isEmpty() ? kind : kind + " " + name;
+}
+
+
+QString chainHoverText() {
+	return tr("Measurement chain \u2013 click to select, drag to move");
 }
 
 } // namespace V2D

@@ -6,6 +6,8 @@
 #include <QGraphicsSceneMouseEvent>
 #include <QPainter>
 
+#include "V2D_SelectionText.h"
+
 namespace V2D {
 
 namespace {
@@ -89,7 +91,7 @@ void AreaAssignmentGraphicsItem::paint(QPainter * painter, const QStyleOptionGra
 
 
 void AreaAssignmentGraphicsItem::hoverEnterEvent(QGraphicsSceneHoverEvent *) {
-	sendStatusMessage(this, "AssignmentArea");
+	sendStatusMessage(this, areaHoverText(m_assignmentType, m_name));
 }
 
 

@@ -3,6 +3,8 @@
 #include <QGraphicsSceneMouseEvent>
 #include <QPainter>
 
+#include "V2D_SelectionText.h"
+
 namespace V2D {
 
 EdgeGraphicsItem::EdgeGraphicsItem(const Edge & record, QGraphicsItem * parent) :
@@ -41,7 +43,7 @@ void EdgeGraphicsItem::paint(QPainter * painter, const QStyleOptionGraphicsItem 
 
 
 void EdgeGraphicsItem::hoverEnterEvent(QGraphicsSceneHoverEvent *) {
-	sendStatusMessage(this, "Edge");
+	sendStatusMessage(this, hoverText(m_record));
 }
 
 

@@ -4,6 +4,8 @@
 #include <QGraphicsSceneMouseEvent>
 #include <QPainter>
 
+#include "V2D_SelectionText.h"
+
 namespace V2D {
 
 MaterialAssignmentGraphicsItem::MaterialAssignmentGraphicsItem(const MaterialAssignment & record, QGraphicsItem * parent) :
@@ -33,7 +35,7 @@ void MaterialAssignmentGraphicsItem::paint(QPainter * painter, const QStyleOptio
 
 
 void MaterialAssignmentGraphicsItem::hoverEnterEvent(QGraphicsSceneHoverEvent *) {
-	sendStatusMessage(this, "MaterialAssignment");
+	sendStatusMessage(this, hoverText(m_record));
 }
 
 

@@ -7,6 +7,8 @@
 #include <QGraphicsSceneMouseEvent>
 #include <QPainter>
 
+#include "V2D_SelectionText.h"
+
 namespace V2D {
 
 int MeasurementChainGraphicsItem::s_lineWidth = 1;
@@ -253,7 +255,7 @@ void MeasurementChainGraphicsItem::paint(QPainter * painter, const QStyleOptionG
 
 
 void MeasurementChainGraphicsItem::hoverEnterEvent(QGraphicsSceneHoverEvent *) {
-	sendStatusMessage(this, "MeasurementChain");
+	sendStatusMessage(this, chainHoverText());
 }
 
 

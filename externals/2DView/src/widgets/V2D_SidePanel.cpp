@@ -31,7 +31,7 @@ SidePanel::SidePanel(QWidget * parent) : QWidget(parent) {
 	QVBoxLayout * l = new QVBoxLayout(this);
 	l->setContentsMargins(0, 0, 0, 0);
 	m_list = new QListWidget(this);
-	l->addWidget(group(this, tr("Selected Items"), m_list, QSizePolicy::Expanding));
+	l->addWidget(group(this, tr("Selected items"), m_list, QSizePolicy::Expanding));
 	m_fontSize = new QComboBox(this);
 	m_fontSize->addItems({"8", "10", "12", "16", "20"});
 	m_fontSize->setCurrentText("10");
@@ -40,13 +40,13 @@ SidePanel::SidePanel(QWidget * parent) : QWidget(parent) {
 	m_lineWidth->setRange(1, 5);
 	m_lineWidth->setValue(1);
 	m_lineWidth->setCursor(Qt::OpenHandCursor);
-	l->addWidget(group(this, tr("Line Width"), m_lineWidth, QSizePolicy::Minimum));
+	l->addWidget(group(this, tr("Line width"), m_lineWidth, QSizePolicy::Minimum));
 	m_unit = new QComboBox(this);
 	m_unit->addItems({"mm", "cm", "m"});
 	m_unit->setCurrentText("m");
 	l->addWidget(group(this, tr("Unit"), m_unit, QSizePolicy::Minimum));
-	m_export = new QPushButton(tr("Export Measurement Chains"), this);
-	m_import = new QPushButton(tr("Import Measurement Chains"), this);
+	m_export = new QPushButton(tr("Export measurement chains"), this);
+	m_import = new QPushButton(tr("Import measurement chains"), this);
 	l->addWidget(m_export);
 	l->addWidget(m_import);
 

@@ -15,7 +15,7 @@ Sketch2DDialog::Sketch2DDialog(QWidget * parent) : QDialog(parent) {
 	if (objectName().isEmpty())
 		setObjectName("V2D__Sketch2DDialog");
 	resize(991, 638);
-	setWindowTitle(tr("Dialog"));
+	setWindowTitle(tr("Construction sketch"));
 	QVBoxLayout * layout = new QVBoxLayout(this);
 	layout->setObjectName("verticalLayout");
 	m_toolBar = new ToolBar(this);

@@ -359,7 +359,7 @@ bool Widget2DView::writeStringToFile(QString content, QString filename) {
 		if (file.commit())
 			return true;
 	}
-	QMessageBox::warning(nullptr, tr("Export Measurement Chains"), tr("File can't be saved!\n%1").arg(filename));
+	QMessageBox::warning(nullptr, tr("Export measurement chains"), tr("File can't be saved!\n%1").arg(filename));
 	return false;
 }
 
@@ -372,7 +372,7 @@ void Widget2DView::onExportMeasurementChains() {
 	if (QFileInfo(name).suffix().isEmpty())
 		name += ".xml";
 	if (writeStringToFile(writeMeasurementChainFile(measurementChains()), name))
-		m_sidePanel->showStatusMessage("Xml exported!");
+		m_sidePanel->showStatusMessage(tr("Measurement chains saved to '%1'.").arg(QDir::toNativeSeparators(name)));
 }
 
 
@@ -387,10 +387,10 @@ void Widget2DView::onImportMeasurementChains() {
 		if (m_scene != nullptr)
 			m_scene->importMeasurementChains(chains);
 		if (!damage.isEmpty())
-			QMessageBox::warning(nullptr, tr("Import Measurement Chains"), damage);
+			QMessageBox::warning(nullptr, tr("Import measurement chains"), damage);
 	}
 	catch (std::exception & ex) {
-		QMessageBox::warning(nullptr, tr("Import Measurement Chains"), tr("File corrupt. Error:\n") + ex.what());
+		QMessageBox::warning(nullptr, tr("Import measurement chains"), tr("File corrupt. Error:\n") + ex.what());
 	}
 }
 

@@ -17,6 +17,32 @@ namespace PLV {
 
 namespace {
 
+/*! Invisible character that forbids a line break beside it. */
+const QChar WORD_JOINER(0x2060);
+
+/*! The text with every unit in brackets kept on one line: a word joiner between its
+	characters ("[m³/m³]" never breaks into "[m³/" and "m³]", "[W/(m·K)]" stays whole).
+*/
+QString withUnitsKeptWhole(const QString & text) {
+	QString out;
+	int depth = 0;
+	for (int i = 0; i < text.size(); ++i) {
+		const QChar c = text[i];
+		if (c == ']' && depth > 0)
+			--depth;
+		if (depth > 0 && i > 0)
+			out += WORD_JOINER;
+		out += c;
+		if (c == '[')
+			++depth;
+	}
+	return out;
+}
+
+} // namespace
+
+namespace {
+
 /*! Bounds closer than this count as unchanged. */
 const double UNCHANGED_EPS = 1e-10;
 /*! Smallest bound of a logarithmic axis in the unchanged check. */
@@ -97,7 +123,8 @@ double ChartAxis::minimum() const {
 }
 
 QString ChartAxis::title() const {
-	return m_chart->axisTitle(m_axisId).text();
+	// the title as set, without the joiners that keep its unit together
+	return m_chart->axisTitle(m_axisId).text().remove(WORD_JOINER);
 }
 
 QFont ChartAxis::titleFont() const {
@@ -279,6 +306,7 @@ void ChartAxis::setMaximum(double value) {
 }
 
 void ChartAxis::setTitle(QString title) {
+	title = withUnitsKeptWhole(title);
 	QwtText text(title, QwtText::RichText);
 	text.setFont(m_chart->axisTitle(m_axisId).font());
 	text.setPaintAttribute(QwtText::PaintUsingTextFont, true);

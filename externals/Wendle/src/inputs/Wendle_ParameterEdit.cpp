@@ -8,6 +8,8 @@
 
 #include <KOR_UnitList.h>
 
+#include "Wendle_DisplayUnit.h"
+
 namespace Wendle {
 
 ParameterEdit::ParameterEdit(QWidget * parent) :
@@ -21,8 +23,9 @@ void ParameterEdit::populateUnitCombo(QComboBox * combo, const KOR::Unit & unit)
 	combo->clear();
 	std::vector<KOR::Unit> units;
 	KOR::UnitList::convertibleUnits(units, unit, false);
+	// the reader's unit text on screen ("°C", "kg/m³"); the unit itself is the item's data
 	for (const KOR::Unit & u : units)
-		combo->addItem(QString::fromStdString(u.name()), u.id());
+		combo->addItem(displayUnit(QString::fromStdString(u.name())), u.id());
 	combo->setCurrentIndex(combo->findData(unit.id()));
 }
 

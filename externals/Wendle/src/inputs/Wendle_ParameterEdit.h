@@ -37,7 +37,8 @@ public:
 	KOR::Unit currentUnit() const;
 
 	/*! Fills the combo with every unit that converts to the unit (the unit itself included,
-		in the order of the unit list), the unit index as item data, and selects the unit.
+		in the order of the unit list) as display texts ("°C" for "C"), the unit index as item
+		data, and selects the unit.
 	*/
 	static void populateUnitCombo(QComboBox * combo, const KOR::Unit & unit);
 

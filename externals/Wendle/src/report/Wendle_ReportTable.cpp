@@ -89,6 +89,11 @@ QTextDocument * Table::createDocument(QPaintDevice * paintDevice, double width, 
 	doc->setUndoRedoEnabled(false);
 	doc->setDefaultFont(font);
 	doc->setDocumentMargin(0);
+	// lines break between words only: a column is at least as wide as its longest word, which
+	// is never printed in two pieces ("FluxHeatConducti" / "on")
+	QTextOption option = doc->defaultTextOption();
+	option.setWrapMode(QTextOption::WordWrap);
+	doc->setDefaultTextOption(option);
 	if (m_columns == 0 || m_rows == 0) {
 		doc->documentLayout()->setPaintDevice(paintDevice);
 		doc->setTextWidth(width);

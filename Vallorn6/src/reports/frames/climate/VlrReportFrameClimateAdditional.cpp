@@ -79,7 +79,7 @@ void VlrReportFrameClimateAdditional::addClimateItems(const ZELM::ClimateDataLoa
 	// global radiation, each series over the mid-times of its intervals
 	const KOR::UnitVector midTimes = series(radiation.midTimes, "h");
 	const KOR::Unit radiationUnit("W/m2");
-	const QString axisTitle = tr("Global solar radiation in W/m2");
+	const QString axisTitle = tr("Global solar radiation in W/m²");
 	m_radiationTitle.setText(QString("<h3>%1</h3>").arg(tr("Global solar radiation on a horizontal surface")));
 	Wendle::ReportFrameItemBase * radiationHeading = new Wendle::ReportFrameItemTextFrame(&m_radiationTitle, paintDevice,
 																							width, s, 0, false);

@@ -56,7 +56,7 @@ std::vector<std::pair<QString, QString>> VlrReportFrameAdaptiveWTA2025IndoorClim
 					  pair.arg(number(r.m_lowerMoistureThreshold), number(r.m_upperMoistureThreshold), tr("°C")));
 	// in the order of the ambient temperature limits above: the excess of cold days first
 	rows.emplace_back(tr("Additional moisture low/high"),
-					  pair.arg(number(r.m_moistureExcessLow, 2), number(r.m_moistureExcessHigh, 2), tr("g/m<sup>3</sup>")));
+					  pair.arg(number(r.m_moistureExcessLow, 2), number(r.m_moistureExcessHigh, 2), tr("g/m³")));
 	rows.emplace_back(tr("Surface heat transfer coefficient"), tr("%1 W/m2K").arg(number(r.m_heatTransferCoefficient)));
 	rows.emplace_back(tr("Surface vapor transfer coefficient"),
 					  tr("%1 s/m").arg(QString("%L1").arg(r.m_vaporTransferCoefficient, 0, 'e', 3)));
@@ -88,6 +88,6 @@ void VlrReportFrameAdaptiveWTA2025IndoorClimateHelper::update(const VALLORN::Int
 	if (!applies(iface))
 		return;
 	const VlrAdaptiveIndoorClimateDescription d{ tableRows(iface), 11, tr("T<sub>i</sub> in °C"), temperatureCurve(iface),
-												 tr("m in g/m<sup>3</sup>"), moistureCurve(iface) };
+												 tr("m in g/m³"), moistureCurve(iface) };
 	addAdaptiveIndoorClimateDescription(m_report, m_table, d, iface, frame, paintDevice, width, itemFlag);
 }

@@ -14,6 +14,7 @@
 #include <Wendle_ReportFrame.h>
 #include <ZELM_ClimateDataLoader.h>
 #include <Plv_ReportFrameItemTimeLineDataChart.h>
+#include <Wendle_DisplayUnit.h>
 
 #include "VlrClimateProjectAccess.h"
 #include "VlrReportFrameConventions.h"
@@ -285,7 +286,8 @@ void VlrReportFrameClimateConditionHelper::update(const VALLORN::ClimateCond & c
 		values.convert(defaultUnit);
 		PLV::ReportFrameItemTimeLineDataChart * chart = new PLV::ReportFrameItemTimeLineDataChart(
 			paintDevice, width, true, static_cast<unsigned int>(s), 0, QString(),
-			tr("%1 in %2").arg(symbol(cc.m_type), QString::fromStdString(defaultUnit.name())), false, 10, 0);
+			// the quantity by its name and its unit as the reader writes it ("Rain on horizontal surface in L/(m²·s)")
+			tr("%1 in %2").arg(caption(cc.m_type), Wendle::displayUnit(QString::fromStdString(defaultUnit.name()))), false, 10, 0);
 		chart->addLineData(time, values, QString(), Qt::black, 3);
 		frame.addItem(chart);
 	}

@@ -252,7 +252,7 @@ void VlrReportFrameInterfaceHelper::addIndoor(const VALLORN::Interface & iface) 
 			if (model == IF::CTI_IndoorUserData) {
 				t = parameterText(tFormat, iface.m_para[IF::P_CustomIndoorTemperature], "C", 20);
 				rh = parameterText("%L1 %", iface.m_para[IF::P_CustomIndoorRelativeHumidity], "%", 50);
-				h = parameterText("%L1 W/m<sup>2</sup>K", iface.m_para[IF::P_CustomIndoorHeatTransferCoefficient], "W/m2K", 8);
+				h = parameterText("%L1 W/(m²·K)", iface.m_para[IF::P_CustomIndoorHeatTransferCoefficient], "W/m2K", 8);
 				beta = parameterText("%L1 s/m", iface.m_para[IF::P_CustomIndoorVaporTransferCoefficient], "s/m", 5e-6,
 									 'e', 1);
 			}
@@ -260,7 +260,7 @@ void VlrReportFrameInterfaceHelper::addIndoor(const VALLORN::Interface & iface) 
 				const VALLORN::IndoorClimateDefaults record(model);
 				t = tFormat.arg(record.m_temperature - 273.15);
 				rh = value("%L1 %", record.m_relativeHumidity * 100);
-				h = value("%L1 W/m<sup>2</sup>K", record.heatTransferCoefficient());
+				h = value("%L1 W/(m²·K)", record.heatTransferCoefficient());
 				beta = exponent("%L1 s/m", record.m_vaporTransferCoefficient, 1);
 			}
 			const char * headings[] = {
@@ -327,7 +327,7 @@ void VlrReportFrameInterfaceHelper::addIndoor(const VALLORN::Interface & iface) 
 					? parameterText("%L1 %", iface.m_para[IF::P_ASHRAE160HumiditySetpoint], "%", 50)
 					: QString("-")),
 				Row(tr("Heat transfer coefficient"), isSet(h)
-					? parameterText("%L1 W/m<sup>2</sup>K", h, "W/m2K", 0) : tr("Not set")),
+					? parameterText("%L1 W/(m²·K)", h, "W/m2K", 0) : tr("Not set")),
 				Row(tr("Vapor transfer coefficient"), isSet(beta)
 					? parameterText("%L1 s/m", beta, "s/m", 0) : tr("Not set"))};
 			for (int c = 0; c < 5; ++c) {
@@ -340,7 +340,7 @@ void VlrReportFrameInterfaceHelper::addIndoor(const VALLORN::Interface & iface) 
 				const bool residential = iface.m_ashrae160Occupancy == IF::AO_ASHRAE160Residential;
 				const bool userVentilation = iface.m_ashrae160Ventilation == IF::AV_ASHRAE160VentUserDefined;
 				const Row rows[6] = {
-					Row(tr("Building volume"), parameterText("%L1 m<sup>3</sup>",
+					Row(tr("Building volume"), parameterText("%L1 m³",
 						iface.m_para[IF::P_ASHRAE160BuildingVolume], "m3", 250)),
 					Row(tr("Occupancy mode"), ashrae160OccupancyText(iface.m_ashrae160Occupancy)),
 					residential
@@ -377,7 +377,7 @@ void VlrReportFrameInterfaceHelper::addOutdoor(const VALLORN::Interface & iface)
 		addTwoColumnTable(tr("<b>Engineering Outdoor</b> - DIN 4108-3 2001, wall, condensation period"), {
 			Row(tr("Temperature"), value("%L1 \xC2\xB0""C", record.m_temperature - 273.15)),
 			Row(tr("Relative humidity"), value("%L1 %", record.m_relativeHumidity * 100)),
-			Row(tr("Exchange coefficient heat"), value("%L1 W/m<sup>2</sup>K", record.heatTransferCoefficient())),
+			Row(tr("Exchange coefficient heat"), value("%L1 W/(m²·K)", record.heatTransferCoefficient())),
 			Row(tr("Exchange coefficient vapor"), exponent("%L1 s/m", record.m_vaporTransferCoefficient, 1))},
 			m_itemFlag);
 		return;
@@ -404,7 +404,7 @@ void VlrReportFrameInterfaceHelper::addOutdoor(const VALLORN::Interface & iface)
 		return parameterText(format, iface.m_para[p], unit, 0);
 	};
 	row(1, tr("Heat conduction"), IF::F_UseHeatCond, tr("Exchange coefficient"),
-		para("%L1 W/m<sup>2</sup>K", IF::P_OutdoorHeatTransferCoefficient, "W/m2K"));
+		para("%L1 W/(m²·K)", IF::P_OutdoorHeatTransferCoefficient, "W/m2K"));
 	row(2, tr("Vapor diffusion"), IF::F_UseVapDiff, tr("Exchange coefficient"),
 		para("%L1 s/m", IF::P_OutdoorVaporTransferCoefficient, "s/m"));
 	row(3, QString(), IF::F_UseVapDiff, tr("sd-value surface coating"), para("%L1 m", IF::P_OutdoorSdValue, "m"));
@@ -460,7 +460,7 @@ void VlrReportFrameInterfaceHelper::addGround(const VALLORN::Interface & iface) 
 				Row(tr("Temperature"), deep ? value("%L1 \xC2\xB0""C", record.m_temperature - 273.15)
 											: tr("Location climate (outdoor temperature)")),
 				Row(tr("Relative humidity"), value("%L1 %", rh * 100)),
-				Row(tr("Exchange coefficient heat"), value("%L1 W/m<sup>2</sup>K", record.heatTransferCoefficient())),
+				Row(tr("Exchange coefficient heat"), value("%L1 W/(m²·K)", record.heatTransferCoefficient())),
 				Row(tr("Exchange coefficient vapor"), deep ? exponent("%L1 s/m", record.m_vaporTransferCoefficient, 1)
 														   : value("%L1 s/m", record.m_vaporTransferCoefficient))},
 				m_itemFlag);
@@ -490,7 +490,7 @@ void VlrReportFrameInterfaceHelper::addGround(const VALLORN::Interface & iface) 
 				Row(tr("Day of minimum"), tr("32")),
 				Row(tr("Oscillation period"), tr("365 d")),
 				Row(tr("Relative humidity"), value("%L1 %", rh * 100)),
-				Row(tr("Exchange coefficient heat"), value("%L1 W/m<sup>2</sup>K", h1 + record.m_heatTransferCoefficient2)),
+				Row(tr("Exchange coefficient heat"), value("%L1 W/(m²·K)", h1 + record.m_heatTransferCoefficient2)),
 				Row(tr("Exchange coefficient vapor"), value("%L1 s/m", beta))}, false);
 			addGroundLiquidTransport(iface);
 			addCriticalGroundChart();
@@ -516,7 +516,7 @@ void VlrReportFrameInterfaceHelper::addGround(const VALLORN::Interface & iface) 
 			}
 			addTwoColumnTable(tr("%1 - WTA 6.2-2025").arg(engineering), {
 				Row(tr("Ground depth"), value("%L1 m", depth)),
-				Row(tr("Thermal diffusivity"), value("%L1 m<sup>2</sup>/h", diffusivity)),
+				Row(tr("Thermal diffusivity"), value("%L1 m²/h", diffusivity)),
 				Row(tr("Phase t_max"), value("%L1 h", phase)),
 				Row(tr("Ground relative humidity"), value("%L1 %", rh))}, m_itemFlag);
 			addGroundLiquidTransport(iface);
@@ -733,7 +733,7 @@ void VlrReportFrameInterfaceHelper::addExternal(const VALLORN::Interface & iface
 	const KOR::Parameter & a = iface.m_para[IF::P_Area];
 	if (isSet(a)) {
 		try {
-			area = QString("%L1 m<sup>2</sup>").arg(a.get_value(KOR::Unit("m2")));
+			area = QString("%L1 m²").arg(a.get_value(KOR::Unit("m2")));
 		}
 		catch (KOR::Exception & ex) {
 			ex.writeMessageStackToError();

@@ -155,7 +155,7 @@ void VlrReportFrameInterfacesAndClimate::addLocationClimate(const VlrReportSetti
 															  tr("Air temperature"), Qt::red, 3);
 		chart(tr("Relative humidity in %"))->addLineData(time, series(L::CQ_RELATIVE_HUMIDITY, "%"),
 														 tr("Air relative humidity"), QColor("deepskyblue"), 3);
-		PLV::ReportFrameItemTimeLineDataChart * radiation = chart(tr("Solar radiation in W/m2"));
+		PLV::ReportFrameItemTimeLineDataChart * radiation = chart(tr("Solar radiation in W/m²"));
 		radiation->addLineData(time, series(L::CQ_DIRECT_RADIATION, "W/m2"), tr("Direct radiation"), QColor("yellow"), 3);
 		radiation->addLineData(time, series(L::CQ_DIFFUSE_RADIATION, "W/m2"), tr("Diffuse radiation"),
 							   QColor("orange"), 2);

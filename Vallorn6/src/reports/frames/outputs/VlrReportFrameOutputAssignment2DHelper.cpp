@@ -7,10 +7,12 @@
 #include <VALLORN_KeywordList.h>
 #include <VALLORN_OutputFile.h>
 #include <VALLORN_Project.h>
+#include <Wendle_DisplayUnit.h>
 #include <Wendle_ReportFrame.h>
 
 #include "VlrReportBase.h"
 #include "VlrReportFrameConventions.h"
+#include "VlrQuantityDisplayName.h"
 #include "VlrReportNotConvertible.h"
 #include "VlrReportSettings.h"
 
@@ -64,8 +66,11 @@ void VlrReportFrameOutputAssignment2DHelper::update(const std::vector<const VALL
 		if (o == nullptr)
 			continue;
 		m_outputTable.setCellText(0, row, VlrReportFrameConventions::userText(o->m_name), Qt::AlignLeft);
-		m_outputTable.setCellText(1, row, VlrReportFrameConventions::userText(o->m_quantity), Qt::AlignLeft);
-		m_outputTable.setCellText(2, row, o->m_unit.empty() ? QString("-") : VlrReportFrameConventions::userText(o->m_unit),
+		// the quantity by its name, not by the keyword of the file ("FluxHeatConduction")
+		m_outputTable.setCellText(1, row, VlrReportFrameConventions::userText(VlrQuantityDisplayName::of(o->m_quantity)),
+								  Qt::AlignLeft);
+		m_outputTable.setCellText(2, row, o->m_unit.empty() ? QString("-") :
+								  VlrReportFrameConventions::userText(Wendle::displayUnit(QString::fromStdString(o->m_unit))),
 								  Qt::AlignCenter);
 		// "kg/m2h" broken after its slash reads as two units
 		m_outputTable.cell(2, row).setKeepOnOneLine(true);
