@@ -165,7 +165,7 @@ void ModuleBEMoisture::computeMoistureStates(const MM::Material & mat, double rh
 		pl = pc = NOT_EXISTING;
 	}
 	else {
-		pl = mat.m_moistureStorage.pl_Thetal(rhoW/1000, T, pl);
+		pl = mat.m_moistureStorage.pl_ThetalTabulated(rhoW/1000, T, pl);
 		pc = std::min(pl, -1.0);
 		phi = std::exp(pl/(461890*T));
 		pv = KOR::saturationVaporPressure(T)*phi;
@@ -270,18 +270,18 @@ void ModuleBEMoisture::updateTransportCoefficients(unsigned int element) {
 		const double K = mt.kirchhoffPotential(theta);
 		double Kl = 0;
 		if (mt.m_liquidModel == MM::MoistureTransport::LM_KL_FUNCTION)
-			Kl = mt.Kl(theta);
+			Kl = mt.KlTabulated(theta);
 		else if (theta != 0) {
 			const double thetaPrev = theta - 1e-10;
 			const double Kprev = mt.kirchhoffPotential(thetaPrev);
 			const double pc = st[m_slotCapillaryPressure];
-			const double plPrev = mat.m_moistureStorage.pl_Thetal(thetaPrev, m.m_settings.isothermalTRef, pc);
+			const double plPrev = mat.m_moistureStorage.pl_ThetalTabulated(thetaPrev, m.m_settings.isothermalTRef, pc);
 			const double denom = std::min(plPrev, -1.0) - pc;
 			if (denom != 0)
 				Kl = (Kprev - K)/denom;
 			else if (mt.hasKlFunction())
 				// near saturation both pressures are clipped to -1 Pa: take the conductivity function
-				Kl = mt.Kl(theta);
+				Kl = mt.KlTabulated(theta);
 			else {
 				// no conductivity function: slope over the unclipped liquid pressures
 				const double denomUnclipped = plPrev - st[m_slotLiquidPressure];
@@ -292,7 +292,7 @@ void ModuleBEMoisture::updateTransportCoefficients(unsigned int element) {
 		st[m_slotLiquidPermeability] = Kl;
 	}
 	st[m_slotVaporPermeability] = hasFlag(mat, MI::VAPOR_TIGHT) ? NOT_EXISTING
-								  : mt.Kv(theta, st[m_slotRelativeHumidity]);
+								  : mt.KvTabulated(theta, st[m_slotRelativeHumidity]);
 }
 
 
