@@ -140,9 +140,19 @@ void BM_kirchhoffPotential(benchmark::State & state) {
 	evaluateTable(state, contents(), [&t](double th) { return t.kirchhoffPotential(th); });
 }
 
+void BM_kirchhoffPotential_table(benchmark::State & state) {
+	const MM::MoistureTransport & t = material(true).m_moistureTransport[0];
+	evaluateTable(state, contents(), [&t](double th) { return t.kirchhoffPotentialTabulated(th); });
+}
+
 void BM_lambda(benchmark::State & state) {
 	const MM::ThermalTransport & t = material(true).m_thermalTransport[0];
 	evaluateTable(state, contents(), [&t](double th) { return t.lambda(th, 283.15, 0.1*th); });
+}
+
+void BM_lambda_table(benchmark::State & state) {
+	const MM::ThermalTransport & t = material(true).m_thermalTransport[0];
+	evaluateTable(state, contents(), [&t](double th) { return t.lambdaTabulated(th, 283.15, 0); });
 }
 
 void BM_Kg(benchmark::State & state) {
@@ -161,7 +171,9 @@ BENCHMARK(BM_Kl);
 BENCHMARK(BM_Kl_table);
 BENCHMARK(BM_Kv);
 BENCHMARK(BM_kirchhoffPotential);
+BENCHMARK(BM_kirchhoffPotential_table);
 BENCHMARK(BM_lambda);
+BENCHMARK(BM_lambda_table);
 BENCHMARK(BM_Kg);
 BENCHMARK(BM_Thetal_pl)->Threads(4);
 

@@ -5,6 +5,10 @@
 #include <cmath>
 #include <limits>
 
+#include <KOR_LinearSpline.h>
+
+#include "MM_Utils.h"
+
 namespace MM {
 
 namespace {
@@ -145,22 +149,56 @@ bool HermiteTable::build(const std::vector<double> & knots, const PieceFunction 
 }
 
 
+bool HermiteTable::buildLinear(const KOR::LinearSpline & f) {
+	clear();
+	if (!f.valid() || f.size() < 2)
+		return false;
+	const std::vector<double> & x = f.x();
+	const std::vector<double> & y = f.y();
+	const std::vector<double> & slope = f.slopes();
+	auto piece = [&](unsigned int k, double v) { return Piece{ y[k] + slope[k]*(v - x[k]), slope[k] }; };
+	// a linear piece has no growth to resolve: the deviation is rounding only, so the floor of
+	// the relative measure is the size of the values
+	double floor = 0;
+	for (double v : y)
+		floor = std::max(floor, std::fabs(v));
+	return build(x, piece, [&f](double v) { return f.value(v); }, DEFAULT_TOLERANCE, floor*1e-6);
+}
+
+
+bool HermiteTable::buildPowerOfTen(const KOR::LinearSpline & f, double sign, const ExactFunction & exact) {
+	clear();
+	if (!f.valid() || f.size() < 2)
+		return false;
+	const std::vector<double> & x = f.x();
+	const std::vector<double> & y = f.y();
+	const std::vector<double> & slope = f.slopes();
+	auto piece = [&](unsigned int k, double v) {
+		const double p = sign*pow10(y[k] + slope[k]*(v - x[k]));
+		return Piece{ p, LN10*slope[k]*p };
+	};
+	return build(x, piece, exact);
+}
+
+
 void HermiteTable::buildIndex() {
 	const std::size_t n = m_intervals.size();
 	const double width = m_xMax - m_xMin;
 	const std::size_t maxCells = std::min(n * INDEX_REFINEMENT, MAX_INDEX_CELLS);
+	// one cell per interval to begin with, finer where the knots crowd, so that the search
+	// inside a cell stays short
 	for (std::size_t cells = n; ; cells *= 2) {
 		const double scale = static_cast<double>(cells) / width;
-		m_cellInterval.assign(cells, 0);
+		m_cellInterval.assign(cells + 1, 0);
 		std::size_t fullest = 0;
 		std::size_t k = 0;
-		for (std::size_t g = 0; g < cells; ++g) {
-			const double start = m_xMin + static_cast<double>(g) / scale;
-			const std::size_t first = k;
+		for (std::size_t g = 0; g <= cells; ++g) {
+			const double start = (g == cells) ? m_xMax : m_xMin + static_cast<double>(g) / scale;
 			while (k + 1 < n && m_knots[k + 1] <= start)
 				++k;
 			m_cellInterval[g] = static_cast<std::uint32_t>(k);
-			fullest = std::max(fullest, k - first);
+			if (g > 0)
+				fullest = std::max<std::size_t>(fullest, k - m_cellInterval[g - 1]);
 		}
 		m_indexScale = scale;
 		if (fullest <= MAX_KNOTS_PER_INDEX_CELL || cells * 2 > maxCells)

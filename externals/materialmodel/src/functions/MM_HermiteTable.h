@@ -24,9 +24,15 @@
 #ifndef MM_HermiteTableH
 #define MM_HermiteTableH
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <vector>
+
+namespace KOR {
+	class LinearSpline;
+}
 
 namespace MM {
 
@@ -61,6 +67,18 @@ public:
 	*/
 	bool build(const std::vector<double> & knots, const PieceFunction & piece, const ExactFunction & exact,
 			   double relTol = DEFAULT_TOLERANCE, double absFloor = 0, unsigned int maxCells = DEFAULT_MAX_CELLS);
+
+	/*! Builds the table of a linear spline over its points: one cell per interval reproduces it
+		(to rounding). The spline is the exact function. Returns false (table empty) for a spline
+		that is not valid or has fewer than two points.
+	*/
+	bool buildLinear(const KOR::LinearSpline & f);
+
+	/*! Builds the table of sign*10^f(x) over the points of the linear spline f, checked against
+		exact (the function that the caller evaluates directly, equal to sign*10^f(x) inside the
+		spline's range). Returns false (table empty) when the bound is not met or f is unusable.
+	*/
+	bool buildPowerOfTen(const KOR::LinearSpline & f, double sign, const ExactFunction & exact);
 
 	/*! Empties the table. */
 	void clear();
@@ -102,7 +120,7 @@ private:
 	std::vector<double>			m_knots;
 	/*! Four polynomial coefficients per cell, in the cell's local coordinate t in [0, 1]. */
 	std::vector<double>			m_coefficients;
-	/*! Per cell of a uniform grid over the range: the interval holding the cell's start. */
+	/*! Per cell of a uniform grid over the range, and its end: the interval holding the cell's start. */
 	std::vector<std::uint32_t>	m_cellInterval;
 	/*! Grid cells per unit of x. */
 	double						m_indexScale = 0;
@@ -117,15 +135,23 @@ private:
 
 inline unsigned int HermiteTable::intervalIndex(double x) const {
 	const std::size_t last = m_intervals.size() - 1;
+	const std::size_t cells = m_cellInterval.size() - 1;
 	std::size_t g = static_cast<std::size_t>((x - m_xMin) * m_indexScale);
-	if (g >= m_cellInterval.size())
-		g = m_cellInterval.size() - 1;
-	std::size_t k = m_cellInterval[g];
-	// the grid cell's start may lie a rounding error away from x: step to the right interval
-	while (k < last && x >= m_knots[k + 1])
-		++k;
-	while (k > 0 && x < m_knots[k])
-		--k;
+	if (g >= cells)
+		g = cells - 1;
+	// the intervals of the grid cell: those holding its start and its end
+	const std::size_t lo = m_cellInterval[g];
+	const std::size_t hi = m_cellInterval[g + 1];
+	std::size_t k = lo;
+	if (hi > lo)
+		k = static_cast<std::size_t>(std::upper_bound(m_knots.begin() + static_cast<std::ptrdiff_t>(lo) + 1,
+													  m_knots.begin() + static_cast<std::ptrdiff_t>(hi) + 1, x)
+									 - m_knots.begin()) - 1;
+	// x may sit a rounding error outside its grid cell: then the search over all knots decides
+	if (!(m_knots[k] <= x) || (k < last && !(x < m_knots[k + 1]))) {
+		k = static_cast<std::size_t>(std::upper_bound(m_knots.begin(), m_knots.end(), x) - m_knots.begin());
+		k = (k == 0) ? 0 : std::min(k - 1, last);
+	}
 	return static_cast<unsigned int>(k);
 }
 

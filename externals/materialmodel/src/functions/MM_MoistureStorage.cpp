@@ -280,15 +280,8 @@ void MoistureStorage::preparePressureTable() {
 		f = &m_logPCInverse;
 	if (f == nullptr || !f->valid() || f->size() < 2)
 		return;		// the iteration: no table
-	const std::vector<double> & x = f->x();
-	const std::vector<double> & y = f->y();
-	const std::vector<double> & slope = f->slopes();
-	auto piece = [&](unsigned int k, double theta) {
-		const double v = -pow10(y[k] + slope[k]*(theta - x[k]));
-		return HermiteTable::Piece{ v, LN10*slope[k]*v };
-	};
 	auto exact = [this](double theta) { return pl_Thetal(theta, PREPARATION_TEMPERATURE, -1); };
-	if (m_plTable.build(x, piece, exact))
+	if (m_plTable.buildPowerOfTen(*f, -1, exact))
 		KOR::message(KOR::FormatText(MSG_PRESSURE_TABLE).arg(m_plTable.cellCount()).arg(m_plTable.largestDeviation()),
 					 KOR::MSG_PROGRESS, FUNC_ID, 3);
 	else

@@ -66,16 +66,7 @@ void prepareConductivityTable(MM::HermiteTable & table, const KOR::LinearSpline 
 {
 	const char * const FUNC_ID = "[MoistureTransport::prepareCalculation]";
 	table.clear();
-	if (!f.valid() || f.size() < 2)
-		return;
-	const std::vector<double> & x = f.x();
-	const std::vector<double> & y = f.y();
-	const std::vector<double> & slope = f.slopes();
-	auto piece = [&](unsigned int k, double theta) {
-		const double v = MM::pow10(y[k] + slope[k]*(theta - x[k]));
-		return MM::HermiteTable::Piece{ v, MM::LN10*slope[k]*v };
-	};
-	if (table.build(x, piece, exact))
+	if (table.buildPowerOfTen(f, 1, exact))
 		KOR::message(KOR::FormatText(MSG_CONDUCTIVITY_TABLE).arg(what).arg(table.cellCount()).arg(table.largestDeviation()),
 					 KOR::MSG_PROGRESS, FUNC_ID, 3);
 	else
@@ -162,6 +153,7 @@ void MoistureTransport::clear() {
 	for (KOR::LinearSpline & f : m_functions)
 		f.clear();
 	m_kirchhoffFunction.clear();
+	m_kirchhoffTable.clear();
 	m_klTable.clear();
 	m_kvTable.clear();
 }
@@ -244,6 +236,7 @@ void MoistureTransport::prepareCalculation(const Material & mat, int direction) 
 	m_liquidModel = LM_NONE;
 	m_vaporModel = VM_NONE;
 	m_kirchhoffFunction.clear();
+	m_kirchhoffTable.clear();
 	m_klTable.clear();
 	m_kvTable.clear();
 	KOR::message(MSG_INITIALIZING, KOR::MSG_PROGRESS, FUNC_ID, 3);
@@ -468,6 +461,7 @@ void MoistureTransport::prepareKichhoffPotential(const Material & mat) {
 		m_kirchhoffFunction.clear();
 		throw KOR::Exception(MSG_PSI_ERROR, FUNC_ID);
 	}
+	m_kirchhoffTable.buildLinear(m_kirchhoffFunction);
 }
 
 } // namespace MM

@@ -84,6 +84,13 @@ public:
 	/*! Kirchhoff potential Psi in kg/(m s) at the moisture content (check usesKirchhoffPotential() first). */
 	double kirchhoffPotential(double Theta_l) const;
 
+	/*! kirchhoffPotential() from its table (the same linear function, found by one index step)
+		where the table covers Theta_l.
+	*/
+	double kirchhoffPotentialTabulated(double Theta_l) const {
+		return m_kirchhoffTable.covers(Theta_l) ? m_kirchhoffTable.value(Theta_l) : kirchhoffPotential(Theta_l);
+	}
+
 	/*! True when the preparation built the Kirchhoff function. */
 	bool usesKirchhoffPotential() const { return !m_kirchhoffFunction.empty(); }
 	/*! True when the function lgKl(Theta_l) has points. */
@@ -113,6 +120,8 @@ public:
 	KOR::LinearSpline	m_functions[NUM_F];
 	/*! Kirchhoff potential Psi(Theta_l), x moisture content, y Psi in kg/(m s). */
 	KOR::LinearSpline	m_kirchhoffFunction;
+	/*! The Kirchhoff function as a table (set with it by preparation). */
+	HermiteTable		m_kirchhoffTable;
 	/*! Kl() over the moisture content as a table (set by preparation when lgKl(Theta_l) has
 		points; empty when the table did not meet its error bound).
 	*/

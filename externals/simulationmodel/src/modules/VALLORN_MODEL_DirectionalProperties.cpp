@@ -48,9 +48,9 @@ inline double pick(const MM::Material & mat, const ElementData & elem, int direc
 double directionalThermalConductivity(const MM::Material & mat, const ElementData & elem, int direction,
 									  double thetaL, double T, double thetaIce)
 {
-	const double u = mat.m_thermalTransport[0].lambda(thetaL, T, thetaIce);
-	const double v = (mat.m_directions == 1 || mat.m_directions == 2) ? mat.m_thermalTransport[1].lambda(thetaL, T, thetaIce) : u;
-	const double w = (mat.m_directions == 2) ? mat.m_thermalTransport[2].lambda(thetaL, T, thetaIce) : u;
+	const double u = mat.m_thermalTransport[0].lambdaTabulated(thetaL, T, thetaIce);
+	const double v = (mat.m_directions == 1 || mat.m_directions == 2) ? mat.m_thermalTransport[1].lambdaTabulated(thetaL, T, thetaIce) : u;
+	const double w = (mat.m_directions == 2) ? mat.m_thermalTransport[2].lambdaTabulated(thetaL, T, thetaIce) : u;
 	return pick(mat, elem, direction, u, v, w);
 }
 
@@ -72,9 +72,9 @@ double directionalThermalExpansionCoefficient(const MM::Material & mat, const El
 double directionalKirchhoffPotential(const MM::Material & mat, const ElementData & elem, int direction,
 									 double thetaL)
 {
-	const double u = mat.m_moistureTransport[section(mat, 0)].kirchhoffPotential(thetaL);
-	const double v = (mat.m_directions == 1 || mat.m_directions == 2) ? mat.m_moistureTransport[section(mat, 1)].kirchhoffPotential(thetaL) : u;
-	const double w = (mat.m_directions == 2) ? mat.m_moistureTransport[section(mat, 2)].kirchhoffPotential(thetaL) : u;
+	const double u = mat.m_moistureTransport[section(mat, 0)].kirchhoffPotentialTabulated(thetaL);
+	const double v = (mat.m_directions == 1 || mat.m_directions == 2) ? mat.m_moistureTransport[section(mat, 1)].kirchhoffPotentialTabulated(thetaL) : u;
+	const double w = (mat.m_directions == 2) ? mat.m_moistureTransport[section(mat, 2)].kirchhoffPotentialTabulated(thetaL) : u;
 	return pick(mat, elem, direction, u, v, w);
 }
 

@@ -289,10 +289,10 @@ int ModuleBEHeatMoisture::updateStates(unsigned int element, const double * y) {
 	ModuleBEMoisture::updateTransportCoefficients(element);
 
 	if (set.useIce)
-		st[m_slotThermalConductivity] = mat.m_thermalTransport[0].lambda(st[m_slotLiquidMassDensity]/1000, T,
+		st[m_slotThermalConductivity] = mat.m_thermalTransport[0].lambdaTabulated(st[m_slotLiquidMassDensity]/1000, T,
 																		 st[m_slotIceMassDensity]/RHO_ICE);
 	else
-		st[m_slotThermalConductivity] = mat.m_thermalTransport[0].lambda(theta, T, 0);
+		st[m_slotThermalConductivity] = mat.m_thermalTransport[0].lambdaTabulated(theta, T, 0);
 	return 0;
 }
 

@@ -267,13 +267,13 @@ void ModuleBEMoisture::updateTransportCoefficients(unsigned int element) {
 		st[m_slotLiquidPermeability] = NOT_EXISTING;
 	}
 	else {
-		const double K = mt.kirchhoffPotential(theta);
+		const double K = mt.kirchhoffPotentialTabulated(theta);
 		double Kl = 0;
 		if (mt.m_liquidModel == MM::MoistureTransport::LM_KL_FUNCTION)
 			Kl = mt.KlTabulated(theta);
 		else if (theta != 0) {
 			const double thetaPrev = theta - 1e-10;
-			const double Kprev = mt.kirchhoffPotential(thetaPrev);
+			const double Kprev = mt.kirchhoffPotentialTabulated(thetaPrev);
 			const double pc = st[m_slotCapillaryPressure];
 			const double plPrev = mat.m_moistureStorage.pl_ThetalTabulated(thetaPrev, m.m_settings.isothermalTRef, pc);
 			const double denom = std::min(plPrev, -1.0) - pc;
