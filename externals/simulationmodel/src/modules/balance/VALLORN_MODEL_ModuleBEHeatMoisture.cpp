@@ -258,7 +258,7 @@ int ModuleBEHeatMoisture::updateStates(unsigned int element, const double * y) {
 	}
 
 	double pl = st[m_slotLiquidPressure], phi, pv, pc;
-	computeMoistureStates(mat, m, T, pl, phi, pv, pc);
+	computeMoistureStates(mat, m, T, pl, phi, pv, pc, m_tabulatedFunctions);
 	const double rhoV = pv/(RV*T);
 	double vaporMass, liquidMass, liquidContent;
 	if (hasFlag(mat, MI::AIR)) {
@@ -288,11 +288,11 @@ int ModuleBEHeatMoisture::updateStates(unsigned int element, const double * y) {
 
 	ModuleBEMoisture::updateTransportCoefficients(element);
 
-	if (set.useIce)
-		st[m_slotThermalConductivity] = mat.m_thermalTransport[0].lambdaTabulated(st[m_slotLiquidMassDensity]/1000, T,
-																		 st[m_slotIceMassDensity]/RHO_ICE);
-	else
-		st[m_slotThermalConductivity] = mat.m_thermalTransport[0].lambdaTabulated(theta, T, 0);
+	const MM::ThermalTransport & tt = mat.m_thermalTransport[0];
+	const double lambdaTheta = set.useIce ? st[m_slotLiquidMassDensity]/1000 : theta;
+	const double lambdaIce = set.useIce ? st[m_slotIceMassDensity]/RHO_ICE : 0;
+	st[m_slotThermalConductivity] = m_tabulatedFunctions ? tt.lambdaTabulated(lambdaTheta, T, lambdaIce)
+														 : tt.lambda(lambdaTheta, T, lambdaIce);
 	return 0;
 }
 
@@ -379,7 +379,7 @@ int ModuleBEHeatMoistureAnisotropic::updateStates(unsigned int element, const do
 	double T;
 	ModuleBEHeatMoisture::temperatureFromEnergyDensity(mat, m, E, T, set.useUpperTemperatureLimit);
 	double pl = st[m_slotLiquidPressure], phi, pv, pc;
-	computeMoistureStates(mat, m, T, pl, phi, pv, pc);
+	computeMoistureStates(mat, m, T, pl, phi, pv, pc, m_tabulatedFunctions);
 	const double rhoV = pv/(RV*T);
 	// vapour fills the pore volume not taken by liquid water, as in the isotropic module
 	const double vaporMass = std::max(mat.m_paraStorage[MM::Material::MP_THETA_POR].m_value - theta, 0.0)*rhoV;

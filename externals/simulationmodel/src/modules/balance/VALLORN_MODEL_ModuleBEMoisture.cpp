@@ -150,7 +150,7 @@ double ModuleBEMoisture::computeInitialMoistureMassDensity(const ElementData & e
 
 
 void ModuleBEMoisture::computeMoistureStates(const MM::Material & mat, double rhoW, double T, double & pl,
-											 double & phi, double & pv, double & pc)
+											 double & phi, double & pv, double & pc, bool tabulated)
 {
 	if (hasFlag(mat, MI::AIR)) {
 		const double psat = KOR::saturationVaporPressure(T);
@@ -165,7 +165,8 @@ void ModuleBEMoisture::computeMoistureStates(const MM::Material & mat, double rh
 		pl = pc = NOT_EXISTING;
 	}
 	else {
-		pl = mat.m_moistureStorage.pl_ThetalTabulated(rhoW/1000, T, pl);
+		pl = tabulated ? mat.m_moistureStorage.pl_ThetalTabulated(rhoW/1000, T, pl)
+					   : mat.m_moistureStorage.pl_Thetal(rhoW/1000, T, pl);
 		pc = std::min(pl, -1.0);
 		phi = std::exp(pl/(461890*T));
 		pv = KOR::saturationVaporPressure(T)*phi;
@@ -229,7 +230,7 @@ int ModuleBEMoisture::updateStates(unsigned int element, const double * y) {
 
 	const double T = m.m_settings.isothermalTRef;
 	double pl = st[m_slotLiquidPressure], phi, pv, pc;
-	computeMoistureStates(mat, rhoW, T, pl, phi, pv, pc);
+	computeMoistureStates(mat, rhoW, T, pl, phi, pv, pc, m_tabulatedFunctions);
 	const double rhoVIntr = pv/(RV*T);
 	double rhoV;
 	if (!hasFlag(mat, MI::AIR))
@@ -267,21 +268,23 @@ void ModuleBEMoisture::updateTransportCoefficients(unsigned int element) {
 		st[m_slotLiquidPermeability] = NOT_EXISTING;
 	}
 	else {
-		const double K = mt.kirchhoffPotentialTabulated(theta);
+		const bool tab = m_tabulatedFunctions;
+		const double K = tab ? mt.kirchhoffPotentialTabulated(theta) : mt.kirchhoffPotential(theta);
 		double Kl = 0;
 		if (mt.m_liquidModel == MM::MoistureTransport::LM_KL_FUNCTION)
-			Kl = mt.KlTabulated(theta);
+			Kl = tab ? mt.KlTabulated(theta) : mt.Kl(theta);
 		else if (theta != 0) {
 			const double thetaPrev = theta - 1e-10;
-			const double Kprev = mt.kirchhoffPotentialTabulated(thetaPrev);
+			const double Kprev = tab ? mt.kirchhoffPotentialTabulated(thetaPrev) : mt.kirchhoffPotential(thetaPrev);
 			const double pc = st[m_slotCapillaryPressure];
-			const double plPrev = mat.m_moistureStorage.pl_ThetalTabulated(thetaPrev, m.m_settings.isothermalTRef, pc);
+			const double plPrev = tab ? mat.m_moistureStorage.pl_ThetalTabulated(thetaPrev, m.m_settings.isothermalTRef, pc)
+									  : mat.m_moistureStorage.pl_Thetal(thetaPrev, m.m_settings.isothermalTRef, pc);
 			const double denom = std::min(plPrev, -1.0) - pc;
 			if (denom != 0)
 				Kl = (Kprev - K)/denom;
 			else if (mt.hasKlFunction())
 				// near saturation both pressures are clipped to -1 Pa: take the conductivity function
-				Kl = mt.KlTabulated(theta);
+				Kl = tab ? mt.KlTabulated(theta) : mt.Kl(theta);
 			else {
 				// no conductivity function: slope over the unclipped liquid pressures
 				const double denomUnclipped = plPrev - st[m_slotLiquidPressure];
@@ -292,7 +295,8 @@ void ModuleBEMoisture::updateTransportCoefficients(unsigned int element) {
 		st[m_slotLiquidPermeability] = Kl;
 	}
 	st[m_slotVaporPermeability] = hasFlag(mat, MI::VAPOR_TIGHT) ? NOT_EXISTING
-								  : mt.KvTabulated(theta, st[m_slotRelativeHumidity]);
+								  : m_tabulatedFunctions ? mt.KvTabulated(theta, st[m_slotRelativeHumidity])
+								  : mt.Kv(theta, st[m_slotRelativeHumidity]);
 }
 
 
