@@ -367,8 +367,11 @@ int ModelImpl::ydot(double * ydot) {
 			try {
 				double * elementYdot = m_ydot.data() + static_cast<std::size_t>(e) * n;
 				be.updateYdot(static_cast<unsigned int>(e), elementYdot, direction);
+				// a loop, not std::copy: for the few unknowns of an element the library's block copy
+				// costs more than the copy itself
 				if (ydot != nullptr)
-					std::copy(elementYdot, elementYdot + n, ydot + static_cast<std::size_t>(e) * n);
+					for (unsigned int i = 0; i < n; ++i)
+						ydot[static_cast<std::size_t>(e) * n + i] = elementYdot[i];
 			}
 			catch (...) {
 				failure.catchCurrent();
