@@ -10,6 +10,12 @@
 	pC from a pC(Theta_l) table 4e-15, the exact inverse against the converged iteration 8e-14;
 	the inverse fed back into the storage function gives the moisture content again to 7e-16
 	of THETA_EFF, also on both sides of a plateau of the storage function.
+
+	The tables that the balance equations evaluate (liquid pressure, liquid and vapour
+	conductivity over the moisture content) are compared with the direct functions over the
+	same contents, the dry end, the approach to saturation and both sides of every table
+	point: largest relative deviation 2.1e-9 for the table of materials (bound 1e-8); outside
+	their range the tables leave the answer to the direct functions.
 */
 #include <gtest/gtest.h>
 
