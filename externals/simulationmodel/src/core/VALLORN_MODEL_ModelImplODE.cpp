@@ -445,6 +445,11 @@ void ModelImpl::stepCompleted(double t, const double * y) {
 			if (res != 0)
 				throw KOR::Exception(KOR::FormatText(MSG_POST_STEP_STATES).arg(e).arg(t), STEP_COMPLETED_FUNC_ID);
 		}
+		for (unsigned int e : postStepPrimaryElements) {
+			const int res = balanceEquationModule->updatePrimaryStates(e, m_y.data() + static_cast<std::size_t>(e) * n);
+			if (res != 0)
+				throw KOR::Exception(KOR::FormatText(MSG_POST_STEP_STATES).arg(e).arg(t), STEP_COMPLETED_FUNC_ID);
+		}
 		for (std::unique_ptr<AbstractModuleFlux> & f : fluxModules)
 			f->prepareEvaluation();
 		for (unsigned int s : postStepSides) {
@@ -479,22 +484,28 @@ void ModelImpl::stepCompleted(double t, const double * y) {
 void ModelImpl::setupPostStepEvaluation() {
 	postStepEvaluationLocal = false;
 	postStepElements.clear();
+	postStepPrimaryElements.clear();
 	postStepSides.clear();
-	if (!timeReductionActive || !sourceModules.empty() || (balanceEquationFlags & BE_AIR) != 0)
+	if (balanceEquationModule == nullptr || !timeReductionActive || !sourceModules.empty() || (balanceEquationFlags & BE_AIR) != 0)
 		return;
 	for (const std::unique_ptr<AbstractModuleFlux> & f : fluxModules)
 		if (std::find(std::begin(SIDE_LOCAL_FLUX_MODULES), std::end(SIDE_LOCAL_FLUX_MODULES),
 					  std::string(f->identifier())) == std::end(SIDE_LOCAL_FLUX_MODULES))
 			return;
 
-	std::vector<bool> elementUsed(m_elementCount, false), sideUsed(sides.size(), false);
+	std::vector<bool> elementUsed(m_elementCount, false), primaryUsed(m_elementCount, false);
+	std::vector<bool> sideUsed(sides.size(), false);
 	for (const OutputData & od : outputData) {
 		if (od.file == nullptr || od.timeType == VALLORN::OutputFile::OTT_None)
 			continue;
 		if (od.quantityType == KOR::Quantity::QT_STATE) {
+			// a primary state needs the element's unknowns alone, every other state all its states
+			std::vector<bool> & used = od.quantityIndex >= 0
+				&& balanceEquationModule->isPrimaryState(static_cast<unsigned int>(od.quantityIndex))
+				? primaryUsed : elementUsed;
 			for (unsigned int e : od.file->m_indices)
 				if (e < m_elementCount)
-					elementUsed[e] = true;
+					used[e] = true;
 		}
 		else if (od.quantityType == KOR::Quantity::QT_FLUX || od.quantityType == KOR::Quantity::QT_BCFLUX) {
 			for (unsigned int s : od.file->m_indices) {
@@ -512,9 +523,12 @@ void ModelImpl::setupPostStepEvaluation() {
 		else if (od.quantityType != OutputData::UNRESOLVED_TYPE)
 			return;		// sources and other kinds: complete evaluation
 	}
-	for (unsigned int e = 0; e < m_elementCount; ++e)
+	for (unsigned int e = 0; e < m_elementCount; ++e) {
 		if (elementUsed[e])
 			postStepElements.push_back(e);
+		else if (primaryUsed[e])
+			postStepPrimaryElements.push_back(e);
+	}
 	for (unsigned int s = 0; s < sides.size(); ++s)
 		if (sideUsed[s])
 			postStepSides.push_back(s);

@@ -12,6 +12,14 @@ const char * const MISSING_INITIAL_CONDITION = "Missing initial condition of typ
 }
 
 
+int AbstractModuleBE::updatePrimaryStates(unsigned int element, const double * y) {
+	const int res = updateStates(element, y);
+	if (res == 0)
+		updateOutputQuantities(element);
+	return res;
+}
+
+
 void AbstractModuleBE::updateYdot(unsigned int element, double * ydot, int direction) {
 	const int n = numberOfBalanceEquations();
 	if (n <= 0)

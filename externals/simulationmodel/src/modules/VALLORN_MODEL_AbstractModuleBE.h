@@ -43,6 +43,19 @@ public:
 	*/
 	virtual void updateYdot(unsigned int element, double * ydot, int direction);
 
+	/*! True when the state quantity in the given slot is one of the element's primary states:
+		states that follow from the element's unknowns and the material's constant parameters
+		alone, without the storage and transport functions (see updatePrimaryStates()).
+		Base: none is.
+	*/
+	virtual bool isPrimaryState(unsigned int /*slot*/) const { return false; }
+	/*! Updates the element's primary states, the output quantities among them included, from its
+		unknowns y, to the values updateStates() and updateOutputQuantities() give them; the
+		element's other states keep their values. Returns as updateStates().
+		Base: updateStates() and, on success, updateOutputQuantities().
+	*/
+	virtual int updatePrimaryStates(unsigned int element, const double * y);
+
 	/*! The initial condition of the element whose type is in types; of several the one assigned
 		last. Returns nullptr when none matches and required is false; throws KOR::Exception
 		("[AbstractModuleBE::findInitialCond]") when none matches and required is true.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 
 #include <omp.h>
 
@@ -45,6 +46,13 @@ inline bool verbose(int level) {
 		return false;
 	const KOR::MessageHandler * mh = KOR::MessageHandlerStore::instance().messageHandler();
 	return mh != nullptr && mh->consoleVerbosityLevel() >= level;
+}
+/*! Liquid mass density [kg/m3] in an air layer of moisture mass density ml at temperature T:
+	the moisture above the saturation vapour density condenses.
+*/
+inline double airLiquidMass(double ml, double T) {
+	const double rhoVs = KOR::saturationVaporPressure(T)/(RV*T);
+	return ml > rhoVs ? (ml - rhoVs)/(1 - rhoVs/1000) : 0.0;
 }
 inline double expansionTRef() {
 	const ModuleSettings & s = moduleModel()->m_settings;
@@ -262,17 +270,9 @@ int ModuleBEHeatMoisture::updateStates(unsigned int element, const double * y) {
 	const double rhoV = pv/(RV*T);
 	double vaporMass, liquidMass, liquidContent;
 	if (hasFlag(mat, MI::AIR)) {
-		const double rhoVs = KOR::saturationVaporPressure(T)/(RV*T);
-		if (ml > rhoVs) {
-			liquidMass = (ml - rhoVs)/(1 - rhoVs/1000);
-			vaporMass = ml - liquidMass;
-			liquidContent = liquidMass/1000;
-		}
-		else {
-			liquidMass = 0;
-			liquidContent = 0;
-			vaporMass = ml;
-		}
+		liquidMass = airLiquidMass(ml, T);
+		vaporMass = ml - liquidMass;
+		liquidContent = liquidMass/1000;
 	}
 	else {
 		vaporMass = std::max(mat.m_paraStorage[MM::Material::MP_THETA_POR].m_value - theta, 0.0)*rhoV;
@@ -297,18 +297,15 @@ int ModuleBEHeatMoisture::updateStates(unsigned int element, const double * y) {
 }
 
 
-void ModuleBEHeatMoisture::updateOutputQuantities(unsigned int element) {
-	ModuleBEMoisture::updateOutputQuantities(element);
-	ModuleModelInterface & model = *moduleModel();
-	const ElementData & elem = (*model.m_elementTable)[element];
-	ValueRow st = model.elementStates[element];
-	if (model.m_settings.useIce) {
-		const double thetaEff = elem.mat->m_paraStorage[MM::Material::MP_THETA_EFF].m_value;
+void ModuleBEHeatMoisture::storeIceCriterion(ValueRow st, const MM::Material & mat) const {
+	if (moduleModel()->m_settings.useIce) {
+		const double thetaEff = mat.m_paraStorage[MM::Material::MP_THETA_EFF].m_value;
 		st[m_slotIceVolumeRatio] = thetaEff > 0 ? st[m_slotIceMassDensity]/(RHO_ICE*thetaEff) : 0.0;
 		st[m_slotDegreeOfSaturation] = st[m_slotLiquidVolumeRatio] + st[m_slotIceVolumeRatio];
 	}
 	else
 		st[m_slotDegreeOfSaturation] = st[m_slotLiquidVolumeRatio];
+	st[m_slotIceCriteriaDIN4108_3] = 0;
 	if (st[m_slotDegreeOfSaturation] > 0.3) {
 		st[m_slotDegreeOfSaturationOver30] = st[m_slotDegreeOfSaturation] - 0.3;
 		if (st[m_slotTemperature] < 268.15)
@@ -316,6 +313,57 @@ void ModuleBEHeatMoisture::updateOutputQuantities(unsigned int element) {
 	}
 	else
 		st[m_slotDegreeOfSaturationOver30] = 0;
+}
+
+
+bool ModuleBEHeatMoisture::primaryStatesApply() const {
+	return typeid(*this) == typeid(ModuleBEHeatMoisture) && !moduleModel()->m_settings.useIce;
+}
+
+
+bool ModuleBEHeatMoisture::isPrimaryState(unsigned int slot) const {
+	if (!primaryStatesApply())
+		return false;
+	for (unsigned int s : {m_slotEnergyDensity, m_slotTemperature, m_slotMoistureMassDensity, m_slotLiquidContent,
+						   m_slotMoistureMassByMass, m_slotLiquidVolumeRatio, m_slotDegreeOfSaturation,
+						   m_slotDegreeOfSaturationOver30, m_slotIceCriteriaDIN4108_3})
+		if (slot == s)
+			return true;
+	return false;
+}
+
+
+int ModuleBEHeatMoisture::updatePrimaryStates(unsigned int element, const double * y) {
+	if (!primaryStatesApply())
+		return ModuleBEMoisture::updatePrimaryStates(element, y);
+	ModuleModelInterface & model = *moduleModel();
+	const ModuleSettings & set = model.m_settings;
+	const MM::Material & mat = *(*model.m_elementTable)[element].mat;
+	ValueRow st = model.elementStates[element];
+	double E = y[0];
+	double m = y[1];
+	double theta, thetaMax;
+	const int res = updateThetal(mat, m, theta, thetaMax, set.preventOverfilling);
+	if (res != 0)
+		return res;
+	double T;
+	temperatureFromEnergyDensity(mat, m, E, T, set.useUpperTemperatureLimit);
+	st[m_slotEnergyDensity] = E;
+	st[m_slotTemperature] = T;
+	st[m_slotMoistureMassDensity] = m;
+	st[m_slotLiquidContent] = hasFlag(mat, MI::AIR) ? airLiquidMass(m, T)/1000 : m/1000;
+	storeSaturationQuantities(st, mat);
+	storeIceCriterion(st, mat);
+	return 0;
+}
+
+
+void ModuleBEHeatMoisture::updateOutputQuantities(unsigned int element) {
+	ModuleBEMoisture::updateOutputQuantities(element);
+	ModuleModelInterface & model = *moduleModel();
+	const ElementData & elem = (*model.m_elementTable)[element];
+	ValueRow st = model.elementStates[element];
+	storeIceCriterion(st, *elem.mat);
 
 	m_expansion.clearThermal(st);
 	if (elem.mat != nullptr && given(elem.mat->m_paraMechanical[MM::Material::MP_ALPHA])) {

@@ -47,6 +47,16 @@ public:
 		unusable state, never throws for state values. Allocates nothing except optional warnings.
 	*/
 	int updateStates(unsigned int element, const double * y) override;
+	/*! Without UseIce, and for this module alone (not for modules derived from it): energy
+		density, temperature, moisture mass density, liquid content, moisture mass by mass, liquid
+		volume ratio, the degrees of saturation and the ice criterion.
+	*/
+	bool isPrimaryState(unsigned int slot) const override;
+	/*! The states of isPrimaryState() from (E, m), with the formulas of updateStates() and
+		updateOutputQuantities(); where isPrimaryState() holds for none, the base version.
+		Allocates nothing.
+	*/
+	int updatePrimaryStates(unsigned int element, const double * y) override;
 
 	/*! Builds the ice mapping functions of every material. Throws KOR::Exception
 		("[ModuleBEHeatMoisture::iceModelInit]").
@@ -69,6 +79,16 @@ public:
 											 bool upperLimit);
 
 protected:
+	/*! True where the primary states of isPrimaryState() exist: no UseIce, and the module is not a
+		derived one (whose states may follow from more than its own two unknowns).
+	*/
+	bool primaryStatesApply() const;
+	/*! Ice volume ratio (with UseIce), degree of saturation, its part above 0.3 and the ice
+		criterion of the element's row st from its liquid volume ratio, ice mass density and
+		temperature. Allocates nothing.
+	*/
+	void storeIceCriterion(ValueRow st, const MM::Material & mat) const;
+
 	unsigned int m_slotTemperature = 0;
 	unsigned int m_slotThermalConductivity = 0;
 	unsigned int m_slotEnergyDensity = 0;

@@ -317,6 +317,16 @@ double ModuleBEMoisture::hygricReferenceContent(const MM::Material & mat) const 
 }
 
 
+void ModuleBEMoisture::storeSaturationQuantities(ValueRow st, const MM::Material & mat) const {
+	const double rho = mat.m_paraStorage[MM::Material::MP_RHO].m_value;
+	const double thetaEff = mat.m_paraStorage[MM::Material::MP_THETA_EFF].m_value;
+	st[m_slotMoistureMassByMass] = rho > 0 ? st[m_slotMoistureMassDensity]/rho : 0.0;
+	st[m_slotLiquidVolumeRatio] = thetaEff > 0 ? st[m_slotLiquidContent]/thetaEff : 0.0;
+	st[m_slotDegreeOfSaturation] = st[m_slotLiquidVolumeRatio];
+	st[m_slotDegreeOfSaturationOver30] = st[m_slotDegreeOfSaturation] > 0.3 ? st[m_slotDegreeOfSaturation] - 0.3 : 0.0;
+}
+
+
 void ModuleBEMoisture::updateOutputQuantities(unsigned int element) {
 	ModuleModelInterface & m = *moduleModel();
 	const ElementData & elem = (*m.m_elementTable)[element];
@@ -339,12 +349,7 @@ void ModuleBEMoisture::updateOutputQuantities(unsigned int element) {
 		over = rhoW - KOR::saturationVaporPressure(TI)/(RV*TI);
 	st[m_slotOverhygroscopicWaterMassDensity] = over;
 
-	const double rho = mat.m_paraStorage[MM::Material::MP_RHO].m_value;
-	const double thetaEff = mat.m_paraStorage[MM::Material::MP_THETA_EFF].m_value;
-	st[m_slotMoistureMassByMass] = rho > 0 ? rhoW/rho : 0.0;
-	st[m_slotLiquidVolumeRatio] = thetaEff > 0 ? thetaL/thetaEff : 0.0;
-	st[m_slotDegreeOfSaturation] = st[m_slotLiquidVolumeRatio];
-	st[m_slotDegreeOfSaturationOver30] = st[m_slotDegreeOfSaturation] > 0.3 ? st[m_slotDegreeOfSaturation] - 0.3 : 0.0;
+	storeSaturationQuantities(st, mat);
 
 	st[m_slotHygricExpansion] = st[m_slotHygricExpansionX] = st[m_slotHygricExpansionY] = st[m_slotHygricExpansionZ] = 0;
 	const KOR::Parameter & beta = mat.m_paraMechanical[MM::Material::MP_BETA_THETA_L];

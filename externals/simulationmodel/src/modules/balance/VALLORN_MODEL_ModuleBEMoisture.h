@@ -87,6 +87,10 @@ protected:
 		st[m_slotIntrinsicVaporMassDensity] = intrinsicVapor;
 		st[m_slotLiquidMassDensity] = liquidMass;
 	}
+	/*! Moisture mass by mass, liquid volume ratio, degree of saturation and its part above 0.3 of
+		the element's row st from its moisture mass density and liquid content. Allocates nothing.
+	*/
+	void storeSaturationQuantities(ValueRow st, const MM::Material & mat) const;
 	/*! Liquid pressure pc(phi) at 296.15 K evaluated inline (Kelvin's law with the clip values). */
 	static double referenceCapillaryPressure(double phiRef);
 	/*! Liquid content at the reference humidity of the hygric expansion. */
