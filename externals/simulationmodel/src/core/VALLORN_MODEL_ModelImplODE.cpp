@@ -148,20 +148,32 @@ int updateVariables(ModelImpl & m, UpdateMode mode, RegionFailure & failure, int
 	const unsigned int sourceCount = m.sourceCount;
 	AbstractModuleBE & be = *m.balanceEquationModule;
 
-	// 1. element states
+	// 1. element states, in blocks of the module's size (fixed element ranges, so that the
+	// states do not depend on the thread count)
 	int bits = 0;
+	const int block = static_cast<int>(std::min(std::max(be.stateBlockSize(), 1u), AbstractModuleBE::MAX_STATE_BLOCK));
+	const int blockCount = (elementCount + block - 1)/block;
 	#pragma omp for schedule(static)
-	for (int e = 0; e < elementCount; ++e) {
+	for (int b = 0; b < blockCount; ++b) {
 		if (failure.failed)
 			continue;
-		const double * y = m.m_y.data() + static_cast<std::size_t>(e) * n;
-		if (mode == UM_PARTIAL && !blockChanged(y, m.m_yLast.data() + static_cast<std::size_t>(e) * n, n))
-			continue;
-		try {
+		unsigned int elements[AbstractModuleBE::MAX_STATE_BLOCK];
+		const double * ys[AbstractModuleBE::MAX_STATE_BLOCK];
+		unsigned int count = 0;
+		for (int e = b*block; e < std::min(elementCount, (b + 1)*block); ++e) {
+			const double * y = m.m_y.data() + static_cast<std::size_t>(e) * n;
+			if (mode == UM_PARTIAL && !blockChanged(y, m.m_yLast.data() + static_cast<std::size_t>(e) * n, n))
+				continue;
 			double * src = m.elementSources[e].data();
 			for (unsigned int s = 0; s < sourceCount; ++s)
 				src[s] = 0;
-			bits |= be.updateStates(static_cast<unsigned int>(e), y);
+			elements[count] = static_cast<unsigned int>(e);
+			ys[count++] = y;
+		}
+		if (count == 0)
+			continue;
+		try {
+			bits |= be.updateStatesBlock(elements, ys, count);
 		}
 		catch (...) {
 			failure.catchCurrent();

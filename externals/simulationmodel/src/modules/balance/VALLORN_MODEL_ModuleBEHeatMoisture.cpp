@@ -14,6 +14,7 @@
 #include <MM_Material.h>
 
 #include "VALLORN_MODEL_DirectionalProperties.h"
+#include "VALLORN_MODEL_VectorExp.h"
 
 namespace VALLORN_MODEL {
 
@@ -32,6 +33,8 @@ const double ICE_OFFSET = 232417;	// J/kg
 const double T0 = 273.15;
 const double RHO_ICE = 916.7;
 const double RV = 461.89;
+/*! Value of a state that does not exist in the element (as in the moisture module). */
+const double NOT_EXISTING = -1e100;
 const unsigned int ICE_LEVELS = 400;
 
 typedef MM::MaterialIdentification MI;
@@ -206,12 +209,11 @@ void ModuleBEHeatMoisture::setInitialConditions(unsigned int element, double * y
 }
 
 
-int ModuleBEHeatMoisture::updateStates(unsigned int element, const double * y) {
+int ModuleBEHeatMoisture::stageStates(unsigned int element, const double * y, StagedStates & s) const {
 	const char * const FUNC_ID = "[ModuleBEHeatMoisture::updateStates]";
 	ModuleModelInterface & model = *moduleModel();
 	const ModuleSettings & set = model.m_settings;
-	const ElementData & elem = (*model.m_elementTable)[element];
-	const MM::Material & mat = *elem.mat;
+	const MM::Material & mat = *(*model.m_elementTable)[element].mat;
 	ValueRow st = model.elementStates[element];
 
 	double E = y[0];
@@ -265,8 +267,60 @@ int ModuleBEHeatMoisture::updateStates(unsigned int element, const double * y) {
 		st[m_slotIceMassDensity] = ice;
 	}
 
-	double pl = st[m_slotLiquidPressure], phi, pv, pc;
-	computeMoistureStates(mat, m, T, pl, phi, pv, pc, m_tabulatedFunctions);
+	s.E = E;
+	s.m = m;
+	s.ml = ml;
+	s.theta = theta;
+	s.T = T;
+	s.exponent = 0;
+	// the liquid pressure and the exponent of the relative humidity (Kelvin's law), as
+	// computeMoistureStates() has them
+	if (hasFlag(mat, MI::AIR))
+		s.kind = StagedStates::K_AIR;
+	else if (moistureTight(mat))
+		s.kind = StagedStates::K_TIGHT;
+	else {
+		s.kind = StagedStates::K_POROUS;
+		const double guess = st[m_slotLiquidPressure];
+		s.pl = m_tabulatedFunctions ? mat.m_moistureStorage.pl_ThetalTabulated(m/1000, T, guess)
+									: mat.m_moistureStorage.pl_Thetal(m/1000, T, guess);
+		s.exponent = s.pl/(461890*T);
+	}
+	return 0;
+}
+
+
+void ModuleBEHeatMoisture::completeStates(unsigned int element, const StagedStates & s, double expOfExponent) {
+	ModuleModelInterface & model = *moduleModel();
+	const ModuleSettings & set = model.m_settings;
+	const ElementData & elem = (*model.m_elementTable)[element];
+	const MM::Material & mat = *elem.mat;
+	ValueRow st = model.elementStates[element];
+	const double T = s.T;
+	const double m = s.m;
+	const double ml = s.ml;
+	const double theta = s.theta;
+
+	double pl, phi, pv, pc;
+	switch (s.kind) {
+		case StagedStates::K_AIR : {
+			const double psat = KOR::saturationVaporPressure(T);
+			const double rhoVs = psat/(RV*T);
+			phi = std::min(1.0, m/rhoVs);
+			pv = phi*psat;
+			pl = pc = NOT_EXISTING;
+		} break;
+		case StagedStates::K_TIGHT :
+			phi = 0;
+			pv = 0;
+			pl = pc = NOT_EXISTING;
+			break;
+		default :
+			pl = s.pl;
+			pc = std::min(pl, -1.0);
+			phi = expOfExponent;
+			pv = KOR::saturationVaporPressure(T)*phi;
+	}
 	const double rhoV = pv/(RV*T);
 	double vaporMass, liquidMass, liquidContent;
 	if (hasFlag(mat, MI::AIR)) {
@@ -279,7 +333,7 @@ int ModuleBEHeatMoisture::updateStates(unsigned int element, const double * y) {
 		liquidMass = ml - vaporMass;
 		liquidContent = ml/1000;
 	}
-	st[m_slotEnergyDensity] = E;
+	st[m_slotEnergyDensity] = s.E;
 	st[m_slotTemperature] = T;
 	storeMoistureStates(st, m, liquidContent, phi, pc, pl, pv, vaporMass, rhoV, liquidMass);
 	if ((model.m_balanceEquationBits & BEID_AIR) == 0)
@@ -293,7 +347,52 @@ int ModuleBEHeatMoisture::updateStates(unsigned int element, const double * y) {
 	const double lambdaIce = set.useIce ? st[m_slotIceMassDensity]/RHO_ICE : 0;
 	st[m_slotThermalConductivity] = m_tabulatedFunctions ? tt.lambdaTabulated(lambdaTheta, T, lambdaIce)
 														 : tt.lambda(lambdaTheta, T, lambdaIce);
+}
+
+
+int ModuleBEHeatMoisture::updateStates(unsigned int element, const double * y) {
+	StagedStates s;
+	const int res = stageStates(element, y, s);
+	if (res != 0)
+		return res;
+	// the exponential as in a block of elements, so that the element's states do not depend on
+	// whether it was updated alone or with others
+	double x[VECTOR_EXP_LANES] = {};
+	x[0] = s.exponent;
+	vectorExp(x, VECTOR_EXP_LANES);
+	completeStates(element, s, x[0]);
 	return 0;
+}
+
+
+unsigned int ModuleBEHeatMoisture::stateBlockSize() const {
+	return typeid(*this) == typeid(ModuleBEHeatMoisture) ? STATE_BLOCK : 1;
+}
+
+
+int ModuleBEHeatMoisture::updateStatesBlock(const unsigned int * elements, const double * const * y, unsigned int count) {
+	// a derived module has states of its own: its updateStates() for each element
+	if (typeid(*this) != typeid(ModuleBEHeatMoisture))
+		return AbstractModuleBE::updateStatesBlock(elements, y, count);
+	int bits = 0;
+	for (unsigned int first = 0; first < count; first += STATE_BLOCK) {
+		const unsigned int c = std::min(STATE_BLOCK, count - first);
+		StagedStates s[STATE_BLOCK];
+		int res[STATE_BLOCK];
+		double x[STATE_BLOCK] = {};
+		for (unsigned int i = 0; i < c; ++i) {
+			res[i] = stageStates(elements[first + i], y[first + i], s[i]);
+			bits |= res[i];
+			if (res[i] == 0)
+				x[i] = s[i].exponent;
+		}
+		const unsigned int lanes = (c + VECTOR_EXP_LANES - 1)/VECTOR_EXP_LANES*VECTOR_EXP_LANES;
+		vectorExp(x, lanes);
+		for (unsigned int i = 0; i < c; ++i)
+			if (res[i] == 0)
+				completeStates(elements[first + i], s[i], x[i]);
+	}
+	return bits;
 }
 
 
