@@ -256,9 +256,10 @@ TEST_F(HeatMoistureTest, BlockOfElementsGetsTheStatesOfSingleUpdates) {
 			EXPECT_EQ(model.state(e, STATES[k]), single[e][k]) << STATES[k];
 		const double T = model.state(e, "Temperature");
 		EXPECT_NEAR(T, cases[e].T, 1e-9);
-		if (cases[e].mat == &mat)
+		if (cases[e].mat == &mat) {
 			EXPECT_NEAR(model.state(e, "RelativeHumidity"),
 						std::exp(model.state(e, "LiquidPressure")/(461890*T)), 1e-15);
+		}
 	}
 	EXPECT_EQ(model.state(6, "RelativeHumidity"), 0);
 	EXPECT_GT(model.state(3, "RelativeHumidity"), 0.5);
