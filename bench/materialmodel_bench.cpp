@@ -105,6 +105,16 @@ void BM_pl_Thetal_inverseFunction(benchmark::State & state) {
 	evaluateTable(state, contents(), [&s](double th) { return s.pl_Thetal(th, 293.15, -1e5); });
 }
 
+void BM_pl_Thetal_table(benchmark::State & state) {
+	const MM::MoistureStorage & s = material(true).m_moistureStorage;
+	evaluateTable(state, contents(), [&s](double th) { return s.pl_ThetalTabulated(th, 293.15, -1e5); });
+}
+
+void BM_pl_Thetal_inverseTable(benchmark::State & state) {
+	const MM::MoistureStorage & s = material(false).m_moistureStorage;
+	evaluateTable(state, contents(), [&s](double th) { return s.pl_ThetalTabulated(th, 293.15, -1e5); });
+}
+
 void BM_pl_Thetal_iterative(benchmark::State & state) {
 	const MM::MoistureStorage & s = material(false).m_moistureStorage;
 	evaluateTable(state, contents(), [&s](double th) { return s.pl_Thetal(th, 293.15, -1e5); });
@@ -113,6 +123,11 @@ void BM_pl_Thetal_iterative(benchmark::State & state) {
 void BM_Kl(benchmark::State & state) {
 	const MM::MoistureTransport & t = material(true).m_moistureTransport[0];
 	evaluateTable(state, contents(), [&t](double th) { return t.Kl(th); });
+}
+
+void BM_Kl_table(benchmark::State & state) {
+	const MM::MoistureTransport & t = material(true).m_moistureTransport[0];
+	evaluateTable(state, contents(), [&t](double th) { return t.KlTabulated(th); });
 }
 
 void BM_Kv(benchmark::State & state) {
@@ -125,9 +140,19 @@ void BM_kirchhoffPotential(benchmark::State & state) {
 	evaluateTable(state, contents(), [&t](double th) { return t.kirchhoffPotential(th); });
 }
 
+void BM_kirchhoffPotential_table(benchmark::State & state) {
+	const MM::MoistureTransport & t = material(true).m_moistureTransport[0];
+	evaluateTable(state, contents(), [&t](double th) { return t.kirchhoffPotentialTabulated(th); });
+}
+
 void BM_lambda(benchmark::State & state) {
 	const MM::ThermalTransport & t = material(true).m_thermalTransport[0];
 	evaluateTable(state, contents(), [&t](double th) { return t.lambda(th, 283.15, 0.1*th); });
+}
+
+void BM_lambda_table(benchmark::State & state) {
+	const MM::ThermalTransport & t = material(true).m_thermalTransport[0];
+	evaluateTable(state, contents(), [&t](double th) { return t.lambdaTabulated(th, 283.15, 0); });
 }
 
 void BM_Kg(benchmark::State & state) {
@@ -139,11 +164,16 @@ void BM_Kg(benchmark::State & state) {
 
 BENCHMARK(BM_Thetal_pl);
 BENCHMARK(BM_pl_Thetal_inverseFunction);
+BENCHMARK(BM_pl_Thetal_table);
 BENCHMARK(BM_pl_Thetal_iterative);
+BENCHMARK(BM_pl_Thetal_inverseTable);
 BENCHMARK(BM_Kl);
+BENCHMARK(BM_Kl_table);
 BENCHMARK(BM_Kv);
 BENCHMARK(BM_kirchhoffPotential);
+BENCHMARK(BM_kirchhoffPotential_table);
 BENCHMARK(BM_lambda);
+BENCHMARK(BM_lambda_table);
 BENCHMARK(BM_Kg);
 BENCHMARK(BM_Thetal_pl)->Threads(4);
 

@@ -10,6 +10,12 @@
 	pC from a pC(Theta_l) table 4e-15, the exact inverse against the converged iteration 8e-14;
 	the inverse fed back into the storage function gives the moisture content again to 7e-16
 	of THETA_EFF, also on both sides of a plateau of the storage function.
+
+	The tables that the balance equations evaluate (liquid pressure, liquid and vapour
+	conductivity over the moisture content) are compared with the direct functions over the
+	same contents, the dry end, the approach to saturation and both sides of every table
+	point: largest relative deviation 2.1e-9 for the table of materials (bound 1e-8); outside
+	their range the tables leave the answer to the direct functions.
 */
 #include <gtest/gtest.h>
 
@@ -238,6 +244,58 @@ TEST_P(FunctionAccuracy, LiquidPressureIsTheInverseOfTheStorageFunction) {
 		EXPECT_NEAR(ms.pl_Thetal(0, T, -1e6), -1e14, 1e2);
 	}
 	EXPECT_EQ(ms.pl_Thetal(thetaEff, T, -1e6), 0);
+}
+
+TEST_P(FunctionAccuracy, TablesKeepTheirErrorBoundOverTheWholeRange) {
+	const MM::MoistureStorage & ms = m_material.m_moistureStorage;
+	const MM::MoistureTransport & mt = m_material.m_moistureTransport[0];
+	const double thetaEff = ms.m_thetaEff;
+	// every material of the table has a pressure function that a table can stand for, and a
+	// liquid conductivity function
+	ASSERT_FALSE(ms.m_plTable.empty());
+	ASSERT_FALSE(mt.m_klTable.empty());
+	EXPECT_EQ(mt.m_kvTable.empty(), mt.m_vaporModel != MM::MoistureTransport::VM_KV_FUNCTION);
+
+	// the contents of the accuracy tests, and the edges: the dry end (where the pressure falls
+	// steepest), close to saturation and both sides of every table point
+	std::vector<double> thetas = contents();
+	for (double d = 1e-12; d < 1e-2; d *= 1.7) {
+		thetas.push_back(d);
+		thetas.push_back(thetaEff - d);
+	}
+	const KOR::LinearSpline & f1 = ms.m_functions[MM::MoistureStorage::F_pC_Thetal_de];
+	for (const KOR::LinearSpline * f : { f1.empty() ? &ms.m_logPCInverse : &f1,
+										 &mt.m_functions[MM::MoistureTransport::F_lgKl_Thetal] })
+		for (double t : f->x())
+			for (double d : { -1e-13, 0.0, 1e-13 })
+				thetas.push_back(t + d);
+	double pl = 0, kl = 0, kv = 0;
+	for (double theta : thetas) {
+		if (!(theta > 0 && theta < thetaEff))
+			continue;
+		SCOPED_TRACE(theta);
+		pl = std::max(pl, relativeDeviation(ms.pl_ThetalTabulated(theta, T, -1e6), ms.pl_Thetal(theta, T, -1e6)));
+		kl = std::max(kl, relativeDeviation(mt.KlTabulated(theta), mt.Kl(theta)));
+		kv = std::max(kv, relativeDeviation(mt.KvTabulated(theta, 0.5), mt.Kv(theta, 0.5)));
+	}
+	report("pl table", pl);
+	report("Kl table", kl);
+	EXPECT_LE(pl, MM::HermiteTable::DEFAULT_TOLERANCE);
+	EXPECT_LE(kl, MM::HermiteTable::DEFAULT_TOLERANCE);
+	EXPECT_LE(kv, MM::HermiteTable::DEFAULT_TOLERANCE);
+	// the check of the preparation found no larger deviation than the bound either
+	EXPECT_LE(ms.m_plTable.largestDeviation(), MM::HermiteTable::DEFAULT_TOLERANCE);
+
+	// outside the tables (and at the dry end and saturation) the exact functions answer
+	for (double theta : { -0.01, 0.0, thetaEff, thetaEff + 0.01, 2.0 }) {
+		SCOPED_TRACE(theta);
+		EXPECT_EQ(ms.pl_ThetalTabulated(theta, T, -1e6), ms.pl_Thetal(theta, T, -1e6));
+	}
+	const KOR::LinearSpline & lgKl = mt.m_functions[MM::MoistureTransport::F_lgKl_Thetal];
+	for (double theta : { lgKl.x().front() - 0.01, lgKl.x().back() + 0.01, 2.0 })
+		EXPECT_EQ(mt.KlTabulated(theta), mt.Kl(theta)) << theta;
+	EXPECT_TRUE(std::isnan(ms.pl_ThetalTabulated(std::nan(""), T, -1e6)) ==
+				std::isnan(ms.pl_Thetal(std::nan(""), T, -1e6)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Materials, FunctionAccuracy, ::testing::ValuesIn(MATERIALS),

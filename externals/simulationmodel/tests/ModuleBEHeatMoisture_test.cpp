@@ -1,6 +1,10 @@
 // Heat and moisture balance: initial energy density with and without ice, temperature and
 // clamping, ice split of an air layer, vapour in the pore volume (also in the anisotropic module).
 
+#include <cmath>
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include <VallornTestSupport.h>
@@ -187,4 +191,77 @@ TEST_F(HeatMoistureTest, IceModelRoundTripOfRealMaterial) {
 	EXPECT_EQ(m.updateStates(0, y2), 0);
 	EXPECT_EQ(model.state(0, "IceMassDensity"), 0.0);
 	EXPECT_NEAR(model.state(0, "Temperature"), 283.15, 1e-9);
+}
+
+
+/*	A block of elements gets the states that an update element by element gives, to the bit:
+	brick elements from dry to wet and from frost to heat, an air layer and a moisture-tight
+	element, in a block whose length is no multiple of the vector width, with one element
+	beyond the robust maximum among them (its failure bit comes back, the others are updated).
+	The relative humidity is Kelvin's law of the liquid pressure (to rounding).
+*/
+TEST_F(HeatMoistureTest, BlockOfElementsGetsTheStatesOfSingleUpdates) {
+	MM::Material & mat = brick();
+	MM::Material & air = model.addMaterial(MI::AIR, 1.0, 1.0);
+	air.m_paraStorage[MM::Material::MP_RHO].set("RHO", 1.205);
+	air.m_paraStorage[MM::Material::MP_CE].set("CE", 1006);
+	MM::Material & tight = model.addMaterial(MI::VAPOR_TIGHT | MI::WATER_TIGHT);
+	tight.m_paraStorage[MM::Material::MP_CE].set("CE", 1000);
+	const double rc = 1800*850;
+	// (material, temperature in K, moisture mass density in kg/m3)
+	struct Case { const MM::Material * mat; double T; double m; };
+	const std::vector<Case> cases = {
+		{ &mat, 293.15, 1.0 }, { &mat, 263.15, 20.0 }, { &mat, 283.15, 150.0 }, { &air, 283.15, 0.005 },
+		{ &mat, 313.15, 60.0 }, { &mat, 293.15, 1000.0 }, { &tight, 293.15, 0.0 }, { &mat, 273.15, 280.0 },
+		{ &mat, 303.15, 5.0 } };
+	const unsigned int n = static_cast<unsigned int>(cases.size());
+	const unsigned int failing = 5;		// 1000 kg/m3 is beyond the robust maximum of the brick
+	std::vector<const MM::Material *> mats;
+	std::vector<double> y;
+	for (const Case & c : cases) {
+		mats.push_back(c.mat);
+		const double rhoC = c.mat->m_paraStorage[MM::Material::MP_RHO].m_value
+							*c.mat->m_paraStorage[MM::Material::MP_CE].m_value;
+		y.push_back((4180*c.m + (c.mat == &mat ? rc : rhoC))*c.T);
+		y.push_back(c.m);
+	}
+	model.buildRow(std::vector<double>(n, 0.01), mats);
+	model.m_settings.preventOverfilling = true;
+	ModuleBEHeatMoisture be;
+	be.resolveQuantityIndices();
+	ASSERT_GT(be.stateBlockSize(), 1u);
+
+	std::vector<std::vector<double> > single(n);
+	for (unsigned int e = 0; e < n; ++e) {
+		model.state(e, "LiquidPressure") = -1e6;
+		EXPECT_EQ(be.updateStates(e, &y[2*e]), e == failing ? 1 : 0) << e;
+		for (const char * s : STATES)
+			single[e].push_back(model.state(e, s));
+	}
+	for (unsigned int e = 0; e < n; ++e)
+		for (const char * s : STATES)
+			model.state(e, s) = (std::string(s) == "LiquidPressure") ? -1e6 : 0.0;
+	std::vector<unsigned int> elements;
+	std::vector<const double *> ys;
+	for (unsigned int e = 0; e < n; ++e) {
+		elements.push_back(e);
+		ys.push_back(&y[2*e]);
+	}
+	EXPECT_EQ(be.updateStatesBlock(elements.data(), ys.data(), n), 1);
+	for (unsigned int e = 0; e < n; ++e) {
+		SCOPED_TRACE(e);
+		if (e == failing)
+			continue;
+		for (unsigned int k = 0; k < single[e].size(); ++k)
+			EXPECT_EQ(model.state(e, STATES[k]), single[e][k]) << STATES[k];
+		const double T = model.state(e, "Temperature");
+		EXPECT_NEAR(T, cases[e].T, 1e-9);
+		if (cases[e].mat == &mat) {
+			EXPECT_NEAR(model.state(e, "RelativeHumidity"),
+						std::exp(model.state(e, "LiquidPressure")/(461890*T)), 1e-15);
+		}
+	}
+	EXPECT_EQ(model.state(6, "RelativeHumidity"), 0);
+	EXPECT_GT(model.state(3, "RelativeHumidity"), 0.5);
+	EXPECT_LT(model.state(0, "RelativeHumidity"), model.state(2, "RelativeHumidity"));
 }

@@ -606,3 +606,85 @@ TEST(PhysicsMoisture, TimeReducedOutputsOfTheOutputElementsAloneEqualThoseOfACom
 	EXPECT_GT(results[0][1].back().at(0), 1);
 	EXPECT_LT(results[0][0].back().at(0), 0);
 }
+
+
+/*	A time-reduced output of primary states (those that follow from an element's unknowns alone:
+	temperature, moisture mass, degrees of saturation, the ice criterion) needs after a step only
+	these states of its elements, not the storage and transport functions. A wet brick wall
+	freezes from outside over two days; the ice criterion is integrated in every element, the
+	degree of saturation has its maximum taken over inner elements, and one inner element's
+	relative humidity (a state of the storage function) and the outside vapour flux are averaged.
+	The outputs must be exactly those of a complete evaluation of the model.
+*/
+TEST(PhysicsMoisture, TimeReducedOutputsOfPrimaryStatesEqualThoseOfACompleteEvaluation) {
+	Project p;
+	const double duration = 2*86400.0;
+	p.simulationParameter = "<BalanceEquationModule>BEHeatMoisture</BalanceEquationModule>"
+		"<Interval>" + param("Duration", duration, "s") + "</Interval>"
+		"<DefaultInitialCondition name=\"DefaultTemperature\" unit=\"C\">5</DefaultInitialCondition>"
+		"<DefaultInitialCondition name=\"DefaultRelativeHumidity\" unit=\"%\">99.9</DefaultInitialCondition>";
+	p.xSteps = layerSteps(0.1, 1.3, 20);
+	const unsigned int n = static_cast<unsigned int>(p.xSteps.size());
+	p.interfaces = interfaceXML("Outside", { "Outside heat", "Outside vapour" }) +
+				   interfaceXML("Inside", { "Inside heat", "Inside vapour" });
+	p.climateConditions = constantClimate("T out", "Temperature", -15, "C") +
+						  constantClimate("RH out", "RelativeHumidity", 80, "%") +
+						  constantClimate("T in", "Temperature", 20, "C") +
+						  constantClimate("RH in", "RelativeHumidity", 50, "%");
+	p.boundaryConditions = heatExchangeBC("Outside heat", 25, "T out") + vaporExchangeBC("Outside vapour", 1e-7, "T out", "RH out") +
+						   heatExchangeBC("Inside heat", 8, "T in") + vaporExchangeBC("Inside vapour", 3e-8, "T in", "RH in");
+	p.outputGrids = outputGrid("hourly", 3600);
+	const char * const NAMES[] = { "ice", "saturation max", "RH mean", "gv out", "T mean" };
+	const unsigned int middle = n/2;
+	p.outputFiles = outputFile(NAMES[0], "IceCriteriaDIN4108_3", "h", "Single", "Integral", "hourly") +
+					outputFile(NAMES[1], "DegreeOfSaturation", "---", "Mean", "Max", "hourly") +
+					outputFile(NAMES[2], "RelativeHumidity", "%", "Mean", "Mean", "hourly") +
+					outputFile(NAMES[3], "FluxVaporDiffusion", "kg/m2s", "Mean", "Mean", "hourly") +
+					outputFile(NAMES[4], "Temperature", "C", "Mean", "Mean", "hourly");
+	std::vector<std::vector<std::vector<double> > > results[2];
+	for (int complete = 0; complete < 2; ++complete) {
+		SCOPED_TRACE(complete ? "complete evaluation" : "primary states alone");
+		ModelRun run;
+		Project q = p;
+		q.materials = run.material("Brick", "Brick.m6", brickMaterial());
+		q.assignments = assignment("Material", "Element", "Brick", 0, 0, n - 1, 0) +
+						assignment("Interface", "Left", "Outside", 0, 0, 0, 0) +
+						assignment("Interface", "Right", "Inside", n - 1, 0, n - 1, 0) +
+						assignment("Output", "Element", NAMES[0], 0, 0, n - 1, 0) +
+						assignment("Output", "Element", NAMES[1], 1, 0, 4, 0) +
+						assignment("Output", "Element", NAMES[2], middle, 0, middle, 0) +
+						assignment("Output", "Left", NAMES[3], 0, 0, 0, 0) +
+						assignment("Output", "Element", NAMES[4], 1, 0, 4, 0);
+		ASSERT_TRUE(run.run(q, nullptr, [&](VALLORN_MODEL::ModelImpl & m) {
+			// all states of the flux's element and of the humidity's, primary states of the others
+			EXPECT_TRUE(m.postStepEvaluationLocal);
+			EXPECT_EQ(m.postStepElements, (std::vector<unsigned int>{ 0, middle }));
+			std::vector<unsigned int> others;
+			for (unsigned int e = 1; e < n; ++e)
+				if (e != middle)
+					others.push_back(e);
+			EXPECT_EQ(m.postStepPrimaryElements, others);
+			if (complete)
+				m.postStepEvaluationLocal = false;
+		}));
+		for (const char * name : NAMES) {
+			std::unique_ptr<MORVA::Morva> f = run.result(name);
+			std::vector<std::vector<double> > rows;
+			for (unsigned int i = 0; i < f->m_timepoints.size(); ++i)
+				rows.push_back(run.valuesAt(*f, f->m_timepoints[i]));
+			results[complete].push_back(rows);
+		}
+	}
+	for (std::size_t k = 0; k < results[0].size(); ++k) {
+		SCOPED_TRACE(NAMES[k]);
+		ASSERT_EQ(results[0][k].size(), 49u);
+		EXPECT_EQ(results[0][k], results[1][k]);
+	}
+	// not trivially equal: the outer element is frozen and wet for hours, the inside one never
+	const std::vector<double> & ice = results[0][0].back();
+	ASSERT_EQ(ice.size(), n);
+	EXPECT_GT(ice.front(), 1);
+	EXPECT_LT(ice.front(), duration/3600);
+	EXPECT_EQ(ice.back(), 0);
+	EXPECT_GT(results[0][1].back().at(0), 0.3);
+}

@@ -35,6 +35,8 @@ const char * const MSG_GENERATING_GAUSS		= "Generating MRC spline data from GAUS
 const char * const MSG_GAUSS_GENERATED		= "MRC spline generated with %1 points.\n";
 const char * const MSG_UNFAVORABLE			= "Moisture storage function may be numerically unfavorable: high-moisture slope ratio is %1 and the last interval contains %2% of Theta_Eff.\n";
 const char * const MSG_CUBIC_DISABLED		= "Cubic reverse MRC transition disabled at compile time.\n";
+const char * const MSG_PRESSURE_TABLE		= "Liquid pressure table over the moisture content: %1 cells, largest relative deviation %2.\n";
+const char * const MSG_NO_PRESSURE_TABLE	= "Liquid pressure table does not reach the relative deviation of %1: the pressure is evaluated from the storage function directly.\n";
 const char * const MSG_PREPARE_CONTEXT		= "Error initializing moisture storage functionality for calculation.";
 const char * const MSG_DENORM_THETAL_PC		= "Denormalizing Theta_l(pC) spline.\n";
 const char * const MSG_DENORM_PC_THETAL		= "Denormalizing pC(Theta_l) spline.\n";
@@ -113,6 +115,7 @@ void MoistureStorage::clear() {
 	for (KOR::LinearSpline & f : m_functions)
 		f.clear();
 	m_logPCInverse.clear();
+	m_plTable.clear();
 }
 
 
@@ -264,6 +267,29 @@ void MoistureStorage::prepareInverseFunction() {
 }
 
 
+void MoistureStorage::preparePressureTable() {
+	const char * const FUNC_ID = "[MoistureStorage::preparePressureTable]";
+	m_plTable.clear();
+	if (m_type != ST_PC_SPLINE)
+		return;
+	// the spline of log pC over the moisture content that pl_Thetal() takes the power of
+	const KOR::LinearSpline * f = nullptr;
+	if (!m_functions[F_pC_Thetal_de].empty())
+		f = &m_functions[F_pC_Thetal_de];
+	else if (m_logPCInverse.valid())
+		f = &m_logPCInverse;
+	if (f == nullptr || !f->valid() || f->size() < 2)
+		return;		// the iteration: no table
+	auto exact = [this](double theta) { return pl_Thetal(theta, PREPARATION_TEMPERATURE, -1); };
+	if (m_plTable.buildPowerOfTen(*f, -1, exact))
+		KOR::message(KOR::FormatText(MSG_PRESSURE_TABLE).arg(m_plTable.cellCount()).arg(m_plTable.largestDeviation()),
+					 KOR::MSG_PROGRESS, FUNC_ID, 3);
+	else
+		KOR::message(KOR::FormatText(MSG_NO_PRESSURE_TABLE).arg(HermiteTable::DEFAULT_TOLERANCE),
+					 KOR::MSG_PROGRESS, FUNC_ID, 2);
+}
+
+
 double MoistureStorage::mwu_T(double T) const {
 	return m_functions[F_mwu_T].value(T);
 }
@@ -283,6 +309,7 @@ void MoistureStorage::prepareCalculation(const Material & mat, bool moistureCalc
 		m_type = ST_NONE;
 		m_reverseFunction.clear();
 		m_logPCInverse.clear();
+		m_plTable.clear();
 		if (moistureCalculation)
 			throw KOR::Exception(ex, MSG_PREPARE_CONTEXT, FUNC_ID);
 		KOR::message(MSG_PREPARE_CONTEXT, KOR::MSG_ERROR, FUNC_ID, -1);
@@ -309,6 +336,7 @@ void MoistureStorage::prepareStorageFunction(const Material & mat, bool moisture
 	KOR::LinearSpline & f2 = m_functions[F_Thetal_RH];
 	m_reverseFunction.clear();
 	m_logPCInverse.clear();
+	m_plTable.clear();
 
 	if (!f0.empty()) {
 		m_type = ST_PC_SPLINE;
@@ -392,6 +420,7 @@ void MoistureStorage::prepareStorageFunction(const Material & mat, bool moisture
 		m_limitPressure = 0;
 	}
 	prepareInverseFunction();
+	preparePressureTable();
 
 	// numerical favourability of the high-moisture end of the storage function
 	if (m_thetaEff > 0) {

@@ -15,6 +15,7 @@
 
 #include <KOR_LinearSpline.h>
 
+#include "MM_HermiteTable.h"
 #include "MM_MaterialFunctionBase.h"
 #include "MM_MrcModels.h"
 
@@ -73,6 +74,16 @@ public:
 	*/
 	double pl_Thetal(double Theta_l, double T, double plGuess) const;
 
+	/*! Liquid pressure as pl_Thetal(), from the table prepared with the storage function
+		(relative deviation at most HermiteTable::DEFAULT_TOLERANCE) where the table covers
+		Theta_l, else from pl_Thetal(). The balance equations call this for every element.
+	*/
+	double pl_ThetalTabulated(double Theta_l, double T, double plGuess) const {
+		if (Theta_l > 0 && Theta_l < m_saturationLimit && m_plTable.covers(Theta_l))
+			return m_plTable.value(Theta_l);
+		return pl_Thetal(Theta_l, T, plGuess);
+	}
+
 	/*! log pC at the moisture content Theta_l, by secant iteration on Theta_l(pC) from the
 		start value x0 (log pC). Returns 14 for Theta_l = 0; warns and returns the last iterate
 		when 49 passes do not converge.
@@ -128,6 +139,11 @@ public:
 		preparation).
 	*/
 	KOR::LinearSpline	m_logPCInverse;
+	/*! Liquid pressure over the moisture content as a table (set by preparation where the
+		pressure follows from a pC(Theta_l) function or the exact inverse of Theta_l(pC); empty
+		otherwise, also when the table did not meet its error bound).
+	*/
+	HermiteTable		m_plTable;
 	/*! Van Genuchten model (not supported by the preparation; parameters stay empty). */
 	MrcVG				m_mrcVG;
 
@@ -136,6 +152,10 @@ private:
 	void prepareStorageFunction(const Material & mat, bool moistureCalculation);
 	/*! Builds m_logPCInverse where Theta_l(pC) has an exact inverse and no pC(Theta_l) is given. */
 	void prepareInverseFunction();
+	/*! Builds m_plTable from the function that pl_Thetal() evaluates, where that is a power of
+		ten of a linear spline of the moisture content.
+	*/
+	void preparePressureTable();
 	/*! log pC at Theta_l from m_logPCInverse, with the limits of pC_Thetal_iterative(). */
 	double logPCFromInverse(double Theta_l) const;
 };

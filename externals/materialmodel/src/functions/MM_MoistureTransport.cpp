@@ -42,6 +42,9 @@ const char * const MSG_CONVERTING_KL		= "Converting: Kl -> Psi\n";
 const char * const MSG_CONVERTING_DL		= "Converting: Dl -> Psi\n";
 const char * const MSG_PSI_ERROR			= "Error while generating Psi spline!";
 
+const char * const MSG_CONDUCTIVITY_TABLE	= "%1 table over the moisture content: %2 cells, largest relative deviation %3.\n";
+const char * const MSG_NO_CONDUCTIVITY_TABLE = "%1 table does not reach the relative deviation of %2: the function is evaluated directly.\n";
+
 const char * const FUNCTION_CATEGORY		= "MoistureTransport::Functions";
 const char * const SECTION_KEYWORD			= "MOISTURE_TRANSPORT";
 const char * const MODEL_TEXT				= "standard vapor diffusion model";
@@ -54,6 +57,22 @@ const double NORMALIZED_LOG_LIMIT = -5;
 const double KV_MIN = 1e-20;
 /*! Vapour permeability of still air in s: Dv / (Rv T) at the reference temperature. */
 const double KV_AIR = DIFFUSION_COEFF_AIR/(GAS_CONSTANT_VAPOR*DIFFUSION_REFERENCE_TEMPERATURE);
+
+/*! Builds the table of 10^f(Theta_l) for the linear spline f over its points; exact is the
+	function the table stands for. Tells the outcome (what names the function).
+*/
+void prepareConductivityTable(MM::HermiteTable & table, const KOR::LinearSpline & f,
+							  const MM::HermiteTable::ExactFunction & exact, const char * what)
+{
+	const char * const FUNC_ID = "[MoistureTransport::prepareCalculation]";
+	table.clear();
+	if (table.buildPowerOfTen(f, 1, exact))
+		KOR::message(KOR::FormatText(MSG_CONDUCTIVITY_TABLE).arg(what).arg(table.cellCount()).arg(table.largestDeviation()),
+					 KOR::MSG_PROGRESS, FUNC_ID, 3);
+	else
+		KOR::message(KOR::FormatText(MSG_NO_CONDUCTIVITY_TABLE).arg(what).arg(MM::HermiteTable::DEFAULT_TOLERANCE),
+					 KOR::MSG_PROGRESS, FUNC_ID, 2);
+}
 
 /*! Grid of the Kl integration: log10(-pl) from 10 down to 0 in 1000 steps. */
 const double PSI_LOG_PL_START = 10;
@@ -134,6 +153,9 @@ void MoistureTransport::clear() {
 	for (KOR::LinearSpline & f : m_functions)
 		f.clear();
 	m_kirchhoffFunction.clear();
+	m_kirchhoffTable.clear();
+	m_klTable.clear();
+	m_kvTable.clear();
 }
 
 
@@ -214,6 +236,9 @@ void MoistureTransport::prepareCalculation(const Material & mat, int direction) 
 	m_liquidModel = LM_NONE;
 	m_vaporModel = VM_NONE;
 	m_kirchhoffFunction.clear();
+	m_kirchhoffTable.clear();
+	m_klTable.clear();
+	m_kvTable.clear();
 	KOR::message(MSG_INITIALIZING, KOR::MSG_PROGRESS, FUNC_ID, 3);
 	KOR::IndentationGuard indent;
 	try {
@@ -229,6 +254,9 @@ void MoistureTransport::prepareCalculation(const Material & mat, int direction) 
 				throw KOR::Exception(MSG_NO_LIQUID_FUNCTION, FUNC_ID);
 			checkLiquidFunctionMonotony(mat);
 			prepareKichhoffPotential(mat);
+			if (hasKlFunction())
+				prepareConductivityTable(m_klTable, m_functions[F_lgKl_Thetal],
+										 [this](double theta) { return Kl(theta); }, "Liquid conductivity");
 		}
 
 		if (!(flags & MaterialIdentification::VAPOR_TIGHT)) {
@@ -239,8 +267,11 @@ void MoistureTransport::prepareCalculation(const Material & mat, int direction) 
 					return;
 				m_thetaPor = mat.m_paraStorage[Material::MP_THETA_POR].m_value;
 			}
-			if (!m_functions[F_lgKv_Thetal].empty())
+			if (!m_functions[F_lgKv_Thetal].empty()) {
 				m_vaporModel = VM_KV_FUNCTION;
+				prepareConductivityTable(m_kvTable, m_functions[F_lgKv_Thetal],
+										 [this](double theta) { return Kv(theta, 0); }, "Vapour permeability");
+			}
 			else if (!m_functions[F_mew_RH].empty())
 				m_vaporModel = VM_MEW_FUNCTION;
 			else {
@@ -430,6 +461,7 @@ void MoistureTransport::prepareKichhoffPotential(const Material & mat) {
 		m_kirchhoffFunction.clear();
 		throw KOR::Exception(MSG_PSI_ERROR, FUNC_ID);
 	}
+	m_kirchhoffTable.buildLinear(m_kirchhoffFunction);
 }
 
 } // namespace MM

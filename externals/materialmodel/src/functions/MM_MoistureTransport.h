@@ -12,6 +12,7 @@
 
 #include <KOR_LinearSpline.h>
 
+#include "MM_HermiteTable.h"
 #include "MM_MaterialFunctionBase.h"
 
 namespace MM {
@@ -68,8 +69,27 @@ public:
 	*/
 	double Kv(double Theta_l, double RH) const;
 
+	/*! Kl() from the table prepared with the section (relative deviation at most
+		HermiteTable::DEFAULT_TOLERANCE) where it covers Theta_l, else Kl().
+	*/
+	double KlTabulated(double Theta_l) const {
+		return m_klTable.covers(Theta_l) ? m_klTable.value(Theta_l) : Kl(Theta_l);
+	}
+
+	/*! Kv() with the vapour permeability function from its table where that covers Theta_l. */
+	double KvTabulated(double Theta_l, double RH) const {
+		return m_kvTable.covers(Theta_l) ? m_kvTable.value(Theta_l) : Kv(Theta_l, RH);
+	}
+
 	/*! Kirchhoff potential Psi in kg/(m s) at the moisture content (check usesKirchhoffPotential() first). */
 	double kirchhoffPotential(double Theta_l) const;
+
+	/*! kirchhoffPotential() from its table (the same linear function, found by one index step)
+		where the table covers Theta_l.
+	*/
+	double kirchhoffPotentialTabulated(double Theta_l) const {
+		return m_kirchhoffTable.covers(Theta_l) ? m_kirchhoffTable.value(Theta_l) : kirchhoffPotential(Theta_l);
+	}
 
 	/*! True when the preparation built the Kirchhoff function. */
 	bool usesKirchhoffPotential() const { return !m_kirchhoffFunction.empty(); }
@@ -100,6 +120,16 @@ public:
 	KOR::LinearSpline	m_functions[NUM_F];
 	/*! Kirchhoff potential Psi(Theta_l), x moisture content, y Psi in kg/(m s). */
 	KOR::LinearSpline	m_kirchhoffFunction;
+	/*! The Kirchhoff function as a table (set with it by preparation). */
+	HermiteTable		m_kirchhoffTable;
+	/*! Kl() over the moisture content as a table (set by preparation when lgKl(Theta_l) has
+		points; empty when the table did not meet its error bound).
+	*/
+	HermiteTable		m_klTable;
+	/*! Kv() over the moisture content as a table (set by preparation for the vapour model
+		VM_KV_FUNCTION; empty otherwise).
+	*/
+	HermiteTable		m_kvTable;
 	/*! Liquid model (see LiquidModel). */
 	int					m_liquidModel;
 	/*! Vapour model (see VaporModel). */

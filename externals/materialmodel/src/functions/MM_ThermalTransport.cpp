@@ -67,6 +67,7 @@ void ThermalTransport::clear() {
 	m_normalized = false;
 	for (KOR::LinearSpline & f : m_functions)
 		f.clear();
+	m_lambdaTable.clear();
 }
 
 
@@ -138,6 +139,7 @@ void ThermalTransport::prepareCalculation(const Material & mat, int direction) {
 	try {
 		m_model = MODEL_NONE;
 		m_normalized = false;
+		m_lambdaTable.clear();
 		denormalize(mat);
 
 		m_noMoisture = !mat.checkStorageParameter(Material::MP_THETA_EFF, MODEL_TEXT, FUNC_ID,
@@ -169,6 +171,8 @@ void ThermalTransport::prepareCalculation(const Material & mat, int direction) {
 			const double h = m_functions[F_lambda_T].value(REFERENCE_TEMPERATURE_C);
 			m_normalized = (std::fabs(g - h) <= 1e-10 && std::fabs(g - 1) <= 1e-10);
 		}
+		if (m_model == MODEL_THETAL && !m_noMoisture)
+			m_lambdaTable.buildLinear(m_functions[F_lambda_Thetal]);
 		checkLimits(mat);
 	}
 	catch (KOR::Exception & ex) {

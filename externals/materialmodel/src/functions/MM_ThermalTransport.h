@@ -11,6 +11,7 @@
 
 #include <KOR_LinearSpline.h>
 
+#include "MM_HermiteTable.h"
 #include "MM_MaterialFunctionBase.h"
 
 namespace MM {
@@ -56,6 +57,15 @@ public:
 	*/
 	double lambda(double Theta_l, double T, double Theta_ice) const;
 
+	/*! lambda() from the table of lambda(Theta_l) (the same linear function, found by one index
+		step) for the model of that function alone, without ice and inside the table; else lambda().
+	*/
+	double lambdaTabulated(double Theta_l, double T, double Theta_ice) const {
+		if (Theta_ice <= 0 && m_lambdaTable.covers(Theta_l))
+			return m_lambdaTable.value(Theta_l);
+		return lambda(Theta_l, T, Theta_ice);
+	}
+
 	/*! True when the conductivity depends on the temperature (models 1 and 2). */
 	bool temperatureDependent() const { return m_model == MODEL_T || m_model == MODEL_THETAL_T; }
 
@@ -80,6 +90,8 @@ public:
 	double				m_lambdaDry;
 	/*! The material has no valid THETA_EFF: the moisture content is taken as 0. */
 	bool				m_noMoisture;
+	/*! lambda(Theta_l) as a table for the model MODEL_THETAL with moisture (set by preparation). */
+	HermiteTable		m_lambdaTable;
 	/*! Model 2 only: both functions are factors equal to 1 at their reference points. */
 	bool				m_normalized;
 };

@@ -404,8 +404,9 @@ public:
 		quantities, runs the modules' post-step work and integrates the time-reduced outputs.
 		When a module asks for post-step work, or the time-reduced outputs cannot be evaluated
 		locally (postStepEvaluationLocal), the whole model is evaluated (ydot()); otherwise only
-		the states of postStepElements and the fluxes of postStepSides are updated, with the same
-		functions and so with the same values, and the next ydot() updates every element.
+		the states of postStepElements, the primary states of postStepPrimaryElements and the
+		fluxes of postStepSides are updated, with the same functions and so with the same values,
+		and the next ydot() updates every element.
 		Throws the exceptions of ydot() and of the modules.
 	*/
 	void stepCompleted(double t, const double * y) override;
@@ -817,6 +818,10 @@ public:
 	bool								postStepEvaluationLocal = false;
 	/*! Elements whose states the time-reduced outputs read (directly or through their sides), ascending. */
 	std::vector<unsigned int>			postStepElements;
+	/*! Elements, not in postStepElements, of which the time-reduced outputs read primary states
+		alone (AbstractModuleBE::isPrimaryState()), ascending.
+	*/
+	std::vector<unsigned int>			postStepPrimaryElements;
 	/*! Sides whose fluxes the time-reduced outputs read, ascending. */
 	std::vector<unsigned int>			postStepSides;
 	/*! Complete model evaluations outside the integrator (at output times, after steps). */

@@ -148,20 +148,32 @@ int updateVariables(ModelImpl & m, UpdateMode mode, RegionFailure & failure, int
 	const unsigned int sourceCount = m.sourceCount;
 	AbstractModuleBE & be = *m.balanceEquationModule;
 
-	// 1. element states
+	// 1. element states, in blocks of the module's size (fixed element ranges, so that the
+	// states do not depend on the thread count)
 	int bits = 0;
+	const int block = static_cast<int>(std::min(std::max(be.stateBlockSize(), 1u), AbstractModuleBE::MAX_STATE_BLOCK));
+	const int blockCount = (elementCount + block - 1)/block;
 	#pragma omp for schedule(static)
-	for (int e = 0; e < elementCount; ++e) {
+	for (int b = 0; b < blockCount; ++b) {
 		if (failure.failed)
 			continue;
-		const double * y = m.m_y.data() + static_cast<std::size_t>(e) * n;
-		if (mode == UM_PARTIAL && !blockChanged(y, m.m_yLast.data() + static_cast<std::size_t>(e) * n, n))
-			continue;
-		try {
+		unsigned int elements[AbstractModuleBE::MAX_STATE_BLOCK];
+		const double * ys[AbstractModuleBE::MAX_STATE_BLOCK];
+		unsigned int count = 0;
+		for (int e = b*block; e < std::min(elementCount, (b + 1)*block); ++e) {
+			const double * y = m.m_y.data() + static_cast<std::size_t>(e) * n;
+			if (mode == UM_PARTIAL && !blockChanged(y, m.m_yLast.data() + static_cast<std::size_t>(e) * n, n))
+				continue;
 			double * src = m.elementSources[e].data();
 			for (unsigned int s = 0; s < sourceCount; ++s)
 				src[s] = 0;
-			bits |= be.updateStates(static_cast<unsigned int>(e), y);
+			elements[count] = static_cast<unsigned int>(e);
+			ys[count++] = y;
+		}
+		if (count == 0)
+			continue;
+		try {
+			bits |= be.updateStatesBlock(elements, ys, count);
 		}
 		catch (...) {
 			failure.catchCurrent();
@@ -367,8 +379,11 @@ int ModelImpl::ydot(double * ydot) {
 			try {
 				double * elementYdot = m_ydot.data() + static_cast<std::size_t>(e) * n;
 				be.updateYdot(static_cast<unsigned int>(e), elementYdot, direction);
+				// a loop, not std::copy: for the few unknowns of an element the library's block copy
+				// costs more than the copy itself
 				if (ydot != nullptr)
-					std::copy(elementYdot, elementYdot + n, ydot + static_cast<std::size_t>(e) * n);
+					for (unsigned int i = 0; i < n; ++i)
+						ydot[static_cast<std::size_t>(e) * n + i] = elementYdot[i];
 			}
 			catch (...) {
 				failure.catchCurrent();
@@ -442,6 +457,11 @@ void ModelImpl::stepCompleted(double t, const double * y) {
 			if (res != 0)
 				throw KOR::Exception(KOR::FormatText(MSG_POST_STEP_STATES).arg(e).arg(t), STEP_COMPLETED_FUNC_ID);
 		}
+		for (unsigned int e : postStepPrimaryElements) {
+			const int res = balanceEquationModule->updatePrimaryStates(e, m_y.data() + static_cast<std::size_t>(e) * n);
+			if (res != 0)
+				throw KOR::Exception(KOR::FormatText(MSG_POST_STEP_STATES).arg(e).arg(t), STEP_COMPLETED_FUNC_ID);
+		}
 		for (std::unique_ptr<AbstractModuleFlux> & f : fluxModules)
 			f->prepareEvaluation();
 		for (unsigned int s : postStepSides) {
@@ -476,22 +496,28 @@ void ModelImpl::stepCompleted(double t, const double * y) {
 void ModelImpl::setupPostStepEvaluation() {
 	postStepEvaluationLocal = false;
 	postStepElements.clear();
+	postStepPrimaryElements.clear();
 	postStepSides.clear();
-	if (!timeReductionActive || !sourceModules.empty() || (balanceEquationFlags & BE_AIR) != 0)
+	if (balanceEquationModule == nullptr || !timeReductionActive || !sourceModules.empty() || (balanceEquationFlags & BE_AIR) != 0)
 		return;
 	for (const std::unique_ptr<AbstractModuleFlux> & f : fluxModules)
 		if (std::find(std::begin(SIDE_LOCAL_FLUX_MODULES), std::end(SIDE_LOCAL_FLUX_MODULES),
 					  std::string(f->identifier())) == std::end(SIDE_LOCAL_FLUX_MODULES))
 			return;
 
-	std::vector<bool> elementUsed(m_elementCount, false), sideUsed(sides.size(), false);
+	std::vector<bool> elementUsed(m_elementCount, false), primaryUsed(m_elementCount, false);
+	std::vector<bool> sideUsed(sides.size(), false);
 	for (const OutputData & od : outputData) {
 		if (od.file == nullptr || od.timeType == VALLORN::OutputFile::OTT_None)
 			continue;
 		if (od.quantityType == KOR::Quantity::QT_STATE) {
+			// a primary state needs the element's unknowns alone, every other state all its states
+			std::vector<bool> & used = od.quantityIndex >= 0
+				&& balanceEquationModule->isPrimaryState(static_cast<unsigned int>(od.quantityIndex))
+				? primaryUsed : elementUsed;
 			for (unsigned int e : od.file->m_indices)
 				if (e < m_elementCount)
-					elementUsed[e] = true;
+					used[e] = true;
 		}
 		else if (od.quantityType == KOR::Quantity::QT_FLUX || od.quantityType == KOR::Quantity::QT_BCFLUX) {
 			for (unsigned int s : od.file->m_indices) {
@@ -509,9 +535,12 @@ void ModelImpl::setupPostStepEvaluation() {
 		else if (od.quantityType != OutputData::UNRESOLVED_TYPE)
 			return;		// sources and other kinds: complete evaluation
 	}
-	for (unsigned int e = 0; e < m_elementCount; ++e)
+	for (unsigned int e = 0; e < m_elementCount; ++e) {
 		if (elementUsed[e])
 			postStepElements.push_back(e);
+		else if (primaryUsed[e])
+			postStepPrimaryElements.push_back(e);
+	}
 	for (unsigned int s = 0; s < sides.size(); ++s)
 		if (sideUsed[s])
 			postStepSides.push_back(s);

@@ -12,6 +12,22 @@ const char * const MISSING_INITIAL_CONDITION = "Missing initial condition of typ
 }
 
 
+int AbstractModuleBE::updateStatesBlock(const unsigned int * elements, const double * const * y, unsigned int count) {
+	int bits = 0;
+	for (unsigned int i = 0; i < count; ++i)
+		bits |= updateStates(elements[i], y[i]);
+	return bits;
+}
+
+
+int AbstractModuleBE::updatePrimaryStates(unsigned int element, const double * y) {
+	const int res = updateStates(element, y);
+	if (res == 0)
+		updateOutputQuantities(element);
+	return res;
+}
+
+
 void AbstractModuleBE::updateYdot(unsigned int element, double * ydot, int direction) {
 	const int n = numberOfBalanceEquations();
 	if (n <= 0)

@@ -35,6 +35,17 @@ public:
 		failure bits (the integrator retries with a smaller step).
 	*/
 	virtual int updateStates(unsigned int element, const double * y) = 0;
+	/*! Largest value stateBlockSize() may return. */
+	static constexpr unsigned int MAX_STATE_BLOCK = 64;
+	/*! Number of elements of which updateStatesBlock() prefers to get the states at once (its
+		loops over the elements vectorise), at most MAX_STATE_BLOCK; base 1 (element by element).
+	*/
+	virtual unsigned int stateBlockSize() const { return 1; }
+	/*! The states of count elements (numbers in elements, unknowns at y[i]), with the values
+		of updateStates(); returns the failure bits of all of them together. Allocates nothing.
+		Base: updateStates() for each element.
+	*/
+	virtual int updateStatesBlock(const unsigned int * elements, const double * const * y, unsigned int count);
 	/*! Writes the element's n time derivatives: per equation i the summed fluxes (slot i of the side
 		value vectors) entering through the lower sides minus those leaving through the upper sides,
 		times area, divided by the element volume, plus the element's summed source i.
@@ -42,6 +53,19 @@ public:
 		Allocates nothing.
 	*/
 	virtual void updateYdot(unsigned int element, double * ydot, int direction);
+
+	/*! True when the state quantity in the given slot is one of the element's primary states:
+		states that follow from the element's unknowns and the material's constant parameters
+		alone, without the storage and transport functions (see updatePrimaryStates()).
+		Base: none is.
+	*/
+	virtual bool isPrimaryState(unsigned int /*slot*/) const { return false; }
+	/*! Updates the element's primary states, the output quantities among them included, from its
+		unknowns y, to the values updateStates() and updateOutputQuantities() give them; the
+		element's other states keep their values. Returns as updateStates().
+		Base: updateStates() and, on success, updateOutputQuantities().
+	*/
+	virtual int updatePrimaryStates(unsigned int element, const double * y);
 
 	/*! The initial condition of the element whose type is in types; of several the one assigned
 		last. Returns nullptr when none matches and required is false; throws KOR::Exception

@@ -48,9 +48,9 @@ inline double pick(const MM::Material & mat, const ElementData & elem, int direc
 double directionalThermalConductivity(const MM::Material & mat, const ElementData & elem, int direction,
 									  double thetaL, double T, double thetaIce)
 {
-	const double u = mat.m_thermalTransport[0].lambda(thetaL, T, thetaIce);
-	const double v = (mat.m_directions == 1 || mat.m_directions == 2) ? mat.m_thermalTransport[1].lambda(thetaL, T, thetaIce) : u;
-	const double w = (mat.m_directions == 2) ? mat.m_thermalTransport[2].lambda(thetaL, T, thetaIce) : u;
+	const double u = mat.m_thermalTransport[0].lambdaTabulated(thetaL, T, thetaIce);
+	const double v = (mat.m_directions == 1 || mat.m_directions == 2) ? mat.m_thermalTransport[1].lambdaTabulated(thetaL, T, thetaIce) : u;
+	const double w = (mat.m_directions == 2) ? mat.m_thermalTransport[2].lambdaTabulated(thetaL, T, thetaIce) : u;
 	return pick(mat, elem, direction, u, v, w);
 }
 
@@ -72,9 +72,9 @@ double directionalThermalExpansionCoefficient(const MM::Material & mat, const El
 double directionalKirchhoffPotential(const MM::Material & mat, const ElementData & elem, int direction,
 									 double thetaL)
 {
-	const double u = mat.m_moistureTransport[section(mat, 0)].kirchhoffPotential(thetaL);
-	const double v = (mat.m_directions == 1 || mat.m_directions == 2) ? mat.m_moistureTransport[section(mat, 1)].kirchhoffPotential(thetaL) : u;
-	const double w = (mat.m_directions == 2) ? mat.m_moistureTransport[section(mat, 2)].kirchhoffPotential(thetaL) : u;
+	const double u = mat.m_moistureTransport[section(mat, 0)].kirchhoffPotentialTabulated(thetaL);
+	const double v = (mat.m_directions == 1 || mat.m_directions == 2) ? mat.m_moistureTransport[section(mat, 1)].kirchhoffPotentialTabulated(thetaL) : u;
+	const double w = (mat.m_directions == 2) ? mat.m_moistureTransport[section(mat, 2)].kirchhoffPotentialTabulated(thetaL) : u;
 	return pick(mat, elem, direction, u, v, w);
 }
 
@@ -82,9 +82,9 @@ double directionalKirchhoffPotential(const MM::Material & mat, const ElementData
 double directionalLiquidConductivity(const MM::Material & mat, const ElementData & elem, int direction,
 									 double thetaL)
 {
-	const double u = mat.m_moistureTransport[0].Kl(thetaL);
-	const double v = (mat.m_directions == 1 || mat.m_directions == 2) ? mat.m_moistureTransport[1].Kl(thetaL) : u;
-	const double w = (mat.m_directions == 2) ? mat.m_moistureTransport[2].Kl(thetaL) : u;
+	const double u = mat.m_moistureTransport[0].KlTabulated(thetaL);
+	const double v = (mat.m_directions == 1 || mat.m_directions == 2) ? mat.m_moistureTransport[1].KlTabulated(thetaL) : u;
+	const double w = (mat.m_directions == 2) ? mat.m_moistureTransport[2].KlTabulated(thetaL) : u;
 	return pick(mat, elem, direction, u, v, w);
 }
 
@@ -92,9 +92,9 @@ double directionalLiquidConductivity(const MM::Material & mat, const ElementData
 double directionalVaporPermeability(const MM::Material & mat, const ElementData & elem, int direction,
 									double thetaL, double RH)
 {
-	const double u = mat.m_moistureTransport[0].Kv(thetaL, RH);
-	const double v = (mat.m_directions == 1 || mat.m_directions == 2) ? mat.m_moistureTransport[1].Kv(thetaL, RH) : u;
-	const double w = (mat.m_directions == 2) ? mat.m_moistureTransport[2].Kv(thetaL, RH) : u;
+	const double u = mat.m_moistureTransport[0].KvTabulated(thetaL, RH);
+	const double v = (mat.m_directions == 1 || mat.m_directions == 2) ? mat.m_moistureTransport[1].KvTabulated(thetaL, RH) : u;
+	const double w = (mat.m_directions == 2) ? mat.m_moistureTransport[2].KvTabulated(thetaL, RH) : u;
 	return pick(mat, elem, direction, u, v, w);
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 
 #include <omp.h>
 
@@ -13,6 +14,7 @@
 #include <MM_Material.h>
 
 #include "VALLORN_MODEL_DirectionalProperties.h"
+#include "VALLORN_MODEL_VectorExp.h"
 
 namespace VALLORN_MODEL {
 
@@ -31,6 +33,8 @@ const double ICE_OFFSET = 232417;	// J/kg
 const double T0 = 273.15;
 const double RHO_ICE = 916.7;
 const double RV = 461.89;
+/*! Value of a state that does not exist in the element (as in the moisture module). */
+const double NOT_EXISTING = -1e100;
 const unsigned int ICE_LEVELS = 400;
 
 typedef MM::MaterialIdentification MI;
@@ -45,6 +49,13 @@ inline bool verbose(int level) {
 		return false;
 	const KOR::MessageHandler * mh = KOR::MessageHandlerStore::instance().messageHandler();
 	return mh != nullptr && mh->consoleVerbosityLevel() >= level;
+}
+/*! Liquid mass density [kg/m3] in an air layer of moisture mass density ml at temperature T:
+	the moisture above the saturation vapour density condenses.
+*/
+inline double airLiquidMass(double ml, double T) {
+	const double rhoVs = KOR::saturationVaporPressure(T)/(RV*T);
+	return ml > rhoVs ? (ml - rhoVs)/(1 - rhoVs/1000) : 0.0;
 }
 inline double expansionTRef() {
 	const ModuleSettings & s = moduleModel()->m_settings;
@@ -198,12 +209,11 @@ void ModuleBEHeatMoisture::setInitialConditions(unsigned int element, double * y
 }
 
 
-int ModuleBEHeatMoisture::updateStates(unsigned int element, const double * y) {
+int ModuleBEHeatMoisture::stageStates(unsigned int element, const double * y, StagedStates & s) const {
 	const char * const FUNC_ID = "[ModuleBEHeatMoisture::updateStates]";
 	ModuleModelInterface & model = *moduleModel();
 	const ModuleSettings & set = model.m_settings;
-	const ElementData & elem = (*model.m_elementTable)[element];
-	const MM::Material & mat = *elem.mat;
+	const MM::Material & mat = *(*model.m_elementTable)[element].mat;
 	ValueRow st = model.elementStates[element];
 
 	double E = y[0];
@@ -257,29 +267,73 @@ int ModuleBEHeatMoisture::updateStates(unsigned int element, const double * y) {
 		st[m_slotIceMassDensity] = ice;
 	}
 
-	double pl = st[m_slotLiquidPressure], phi, pv, pc;
-	computeMoistureStates(mat, m, T, pl, phi, pv, pc);
+	s.E = E;
+	s.m = m;
+	s.ml = ml;
+	s.theta = theta;
+	s.T = T;
+	s.exponent = 0;
+	// the liquid pressure and the exponent of the relative humidity (Kelvin's law), as
+	// computeMoistureStates() has them
+	if (hasFlag(mat, MI::AIR))
+		s.kind = StagedStates::K_AIR;
+	else if (moistureTight(mat))
+		s.kind = StagedStates::K_TIGHT;
+	else {
+		s.kind = StagedStates::K_POROUS;
+		const double guess = st[m_slotLiquidPressure];
+		s.pl = m_tabulatedFunctions ? mat.m_moistureStorage.pl_ThetalTabulated(m/1000, T, guess)
+									: mat.m_moistureStorage.pl_Thetal(m/1000, T, guess);
+		s.exponent = s.pl/(461890*T);
+	}
+	return 0;
+}
+
+
+void ModuleBEHeatMoisture::completeStates(unsigned int element, const StagedStates & s, double expOfExponent) {
+	ModuleModelInterface & model = *moduleModel();
+	const ModuleSettings & set = model.m_settings;
+	const ElementData & elem = (*model.m_elementTable)[element];
+	const MM::Material & mat = *elem.mat;
+	ValueRow st = model.elementStates[element];
+	const double T = s.T;
+	const double m = s.m;
+	const double ml = s.ml;
+	const double theta = s.theta;
+
+	double pl, phi, pv, pc;
+	switch (s.kind) {
+		case StagedStates::K_AIR : {
+			const double psat = KOR::saturationVaporPressure(T);
+			const double rhoVs = psat/(RV*T);
+			phi = std::min(1.0, m/rhoVs);
+			pv = phi*psat;
+			pl = pc = NOT_EXISTING;
+		} break;
+		case StagedStates::K_TIGHT :
+			phi = 0;
+			pv = 0;
+			pl = pc = NOT_EXISTING;
+			break;
+		default :
+			pl = s.pl;
+			pc = std::min(pl, -1.0);
+			phi = expOfExponent;
+			pv = KOR::saturationVaporPressure(T)*phi;
+	}
 	const double rhoV = pv/(RV*T);
 	double vaporMass, liquidMass, liquidContent;
 	if (hasFlag(mat, MI::AIR)) {
-		const double rhoVs = KOR::saturationVaporPressure(T)/(RV*T);
-		if (ml > rhoVs) {
-			liquidMass = (ml - rhoVs)/(1 - rhoVs/1000);
-			vaporMass = ml - liquidMass;
-			liquidContent = liquidMass/1000;
-		}
-		else {
-			liquidMass = 0;
-			liquidContent = 0;
-			vaporMass = ml;
-		}
+		liquidMass = airLiquidMass(ml, T);
+		vaporMass = ml - liquidMass;
+		liquidContent = liquidMass/1000;
 	}
 	else {
 		vaporMass = std::max(mat.m_paraStorage[MM::Material::MP_THETA_POR].m_value - theta, 0.0)*rhoV;
 		liquidMass = ml - vaporMass;
 		liquidContent = ml/1000;
 	}
-	st[m_slotEnergyDensity] = E;
+	st[m_slotEnergyDensity] = s.E;
 	st[m_slotTemperature] = T;
 	storeMoistureStates(st, m, liquidContent, phi, pc, pl, pv, vaporMass, rhoV, liquidMass);
 	if ((model.m_balanceEquationBits & BEID_AIR) == 0)
@@ -288,11 +342,117 @@ int ModuleBEHeatMoisture::updateStates(unsigned int element, const double * y) {
 
 	ModuleBEMoisture::updateTransportCoefficients(element);
 
-	if (set.useIce)
-		st[m_slotThermalConductivity] = mat.m_thermalTransport[0].lambda(st[m_slotLiquidMassDensity]/1000, T,
-																		 st[m_slotIceMassDensity]/RHO_ICE);
+	const MM::ThermalTransport & tt = mat.m_thermalTransport[0];
+	const double lambdaTheta = set.useIce ? st[m_slotLiquidMassDensity]/1000 : theta;
+	const double lambdaIce = set.useIce ? st[m_slotIceMassDensity]/RHO_ICE : 0;
+	st[m_slotThermalConductivity] = m_tabulatedFunctions ? tt.lambdaTabulated(lambdaTheta, T, lambdaIce)
+														 : tt.lambda(lambdaTheta, T, lambdaIce);
+}
+
+
+int ModuleBEHeatMoisture::updateStates(unsigned int element, const double * y) {
+	StagedStates s;
+	const int res = stageStates(element, y, s);
+	if (res != 0)
+		return res;
+	// the exponential as in a block of elements, so that the element's states do not depend on
+	// whether it was updated alone or with others
+	double x[VECTOR_EXP_LANES] = {};
+	x[0] = s.exponent;
+	vectorExp(x, VECTOR_EXP_LANES);
+	completeStates(element, s, x[0]);
+	return 0;
+}
+
+
+unsigned int ModuleBEHeatMoisture::stateBlockSize() const {
+	return typeid(*this) == typeid(ModuleBEHeatMoisture) ? STATE_BLOCK : 1;
+}
+
+
+int ModuleBEHeatMoisture::updateStatesBlock(const unsigned int * elements, const double * const * y, unsigned int count) {
+	// a derived module has states of its own: its updateStates() for each element
+	if (typeid(*this) != typeid(ModuleBEHeatMoisture))
+		return AbstractModuleBE::updateStatesBlock(elements, y, count);
+	int bits = 0;
+	for (unsigned int first = 0; first < count; first += STATE_BLOCK) {
+		const unsigned int c = std::min(STATE_BLOCK, count - first);
+		StagedStates s[STATE_BLOCK];
+		int res[STATE_BLOCK];
+		double x[STATE_BLOCK] = {};
+		for (unsigned int i = 0; i < c; ++i) {
+			res[i] = stageStates(elements[first + i], y[first + i], s[i]);
+			bits |= res[i];
+			if (res[i] == 0)
+				x[i] = s[i].exponent;
+		}
+		const unsigned int lanes = (c + VECTOR_EXP_LANES - 1)/VECTOR_EXP_LANES*VECTOR_EXP_LANES;
+		vectorExp(x, lanes);
+		for (unsigned int i = 0; i < c; ++i)
+			if (res[i] == 0)
+				completeStates(elements[first + i], s[i], x[i]);
+	}
+	return bits;
+}
+
+
+void ModuleBEHeatMoisture::storeIceCriterion(ValueRow st, const MM::Material & mat) const {
+	if (moduleModel()->m_settings.useIce) {
+		const double thetaEff = mat.m_paraStorage[MM::Material::MP_THETA_EFF].m_value;
+		st[m_slotIceVolumeRatio] = thetaEff > 0 ? st[m_slotIceMassDensity]/(RHO_ICE*thetaEff) : 0.0;
+		st[m_slotDegreeOfSaturation] = st[m_slotLiquidVolumeRatio] + st[m_slotIceVolumeRatio];
+	}
 	else
-		st[m_slotThermalConductivity] = mat.m_thermalTransport[0].lambda(theta, T, 0);
+		st[m_slotDegreeOfSaturation] = st[m_slotLiquidVolumeRatio];
+	st[m_slotIceCriteriaDIN4108_3] = 0;
+	if (st[m_slotDegreeOfSaturation] > 0.3) {
+		st[m_slotDegreeOfSaturationOver30] = st[m_slotDegreeOfSaturation] - 0.3;
+		if (st[m_slotTemperature] < 268.15)
+			st[m_slotIceCriteriaDIN4108_3] = 1;
+	}
+	else
+		st[m_slotDegreeOfSaturationOver30] = 0;
+}
+
+
+bool ModuleBEHeatMoisture::primaryStatesApply() const {
+	return typeid(*this) == typeid(ModuleBEHeatMoisture) && !moduleModel()->m_settings.useIce;
+}
+
+
+bool ModuleBEHeatMoisture::isPrimaryState(unsigned int slot) const {
+	if (!primaryStatesApply())
+		return false;
+	for (unsigned int s : {m_slotEnergyDensity, m_slotTemperature, m_slotMoistureMassDensity, m_slotLiquidContent,
+						   m_slotMoistureMassByMass, m_slotLiquidVolumeRatio, m_slotDegreeOfSaturation,
+						   m_slotDegreeOfSaturationOver30, m_slotIceCriteriaDIN4108_3})
+		if (slot == s)
+			return true;
+	return false;
+}
+
+
+int ModuleBEHeatMoisture::updatePrimaryStates(unsigned int element, const double * y) {
+	if (!primaryStatesApply())
+		return ModuleBEMoisture::updatePrimaryStates(element, y);
+	ModuleModelInterface & model = *moduleModel();
+	const ModuleSettings & set = model.m_settings;
+	const MM::Material & mat = *(*model.m_elementTable)[element].mat;
+	ValueRow st = model.elementStates[element];
+	double E = y[0];
+	double m = y[1];
+	double theta, thetaMax;
+	const int res = updateThetal(mat, m, theta, thetaMax, set.preventOverfilling);
+	if (res != 0)
+		return res;
+	double T;
+	temperatureFromEnergyDensity(mat, m, E, T, set.useUpperTemperatureLimit);
+	st[m_slotEnergyDensity] = E;
+	st[m_slotTemperature] = T;
+	st[m_slotMoistureMassDensity] = m;
+	st[m_slotLiquidContent] = hasFlag(mat, MI::AIR) ? airLiquidMass(m, T)/1000 : m/1000;
+	storeSaturationQuantities(st, mat);
+	storeIceCriterion(st, mat);
 	return 0;
 }
 
@@ -302,20 +462,7 @@ void ModuleBEHeatMoisture::updateOutputQuantities(unsigned int element) {
 	ModuleModelInterface & model = *moduleModel();
 	const ElementData & elem = (*model.m_elementTable)[element];
 	ValueRow st = model.elementStates[element];
-	if (model.m_settings.useIce) {
-		const double thetaEff = elem.mat->m_paraStorage[MM::Material::MP_THETA_EFF].m_value;
-		st[m_slotIceVolumeRatio] = thetaEff > 0 ? st[m_slotIceMassDensity]/(RHO_ICE*thetaEff) : 0.0;
-		st[m_slotDegreeOfSaturation] = st[m_slotLiquidVolumeRatio] + st[m_slotIceVolumeRatio];
-	}
-	else
-		st[m_slotDegreeOfSaturation] = st[m_slotLiquidVolumeRatio];
-	if (st[m_slotDegreeOfSaturation] > 0.3) {
-		st[m_slotDegreeOfSaturationOver30] = st[m_slotDegreeOfSaturation] - 0.3;
-		if (st[m_slotTemperature] < 268.15)
-			st[m_slotIceCriteriaDIN4108_3] = 1;
-	}
-	else
-		st[m_slotDegreeOfSaturationOver30] = 0;
+	storeIceCriterion(st, *elem.mat);
 
 	m_expansion.clearThermal(st);
 	if (elem.mat != nullptr && given(elem.mat->m_paraMechanical[MM::Material::MP_ALPHA])) {
@@ -379,7 +526,7 @@ int ModuleBEHeatMoistureAnisotropic::updateStates(unsigned int element, const do
 	double T;
 	ModuleBEHeatMoisture::temperatureFromEnergyDensity(mat, m, E, T, set.useUpperTemperatureLimit);
 	double pl = st[m_slotLiquidPressure], phi, pv, pc;
-	computeMoistureStates(mat, m, T, pl, phi, pv, pc);
+	computeMoistureStates(mat, m, T, pl, phi, pv, pc, m_tabulatedFunctions);
 	const double rhoV = pv/(RV*T);
 	// vapour fills the pore volume not taken by liquid water, as in the isotropic module
 	const double vaporMass = std::max(mat.m_paraStorage[MM::Material::MP_THETA_POR].m_value - theta, 0.0)*rhoV;

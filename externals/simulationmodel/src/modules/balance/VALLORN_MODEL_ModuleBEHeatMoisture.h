@@ -47,6 +47,23 @@ public:
 		unusable state, never throws for state values. Allocates nothing except optional warnings.
 	*/
 	int updateStates(unsigned int element, const double * y) override;
+	/*! STATE_BLOCK for this module, 1 for modules derived from it. */
+	unsigned int stateBlockSize() const override;
+	/*! The states of updateStates() for a block of elements: the exponentials of the relative
+		humidity of all of them in one vectorised loop. A derived module gets its own
+		updateStates() for each element.
+	*/
+	int updateStatesBlock(const unsigned int * elements, const double * const * y, unsigned int count) override;
+	/*! Without UseIce, and for this module alone (not for modules derived from it): energy
+		density, temperature, moisture mass density, liquid content, moisture mass by mass, liquid
+		volume ratio, the degrees of saturation and the ice criterion.
+	*/
+	bool isPrimaryState(unsigned int slot) const override;
+	/*! The states of isPrimaryState() from (E, m), with the formulas of updateStates() and
+		updateOutputQuantities(); where isPrimaryState() holds for none, the base version.
+		Allocates nothing.
+	*/
+	int updatePrimaryStates(unsigned int element, const double * y) override;
 
 	/*! Builds the ice mapping functions of every material. Throws KOR::Exception
 		("[ModuleBEHeatMoisture::iceModelInit]").
@@ -69,6 +86,39 @@ public:
 											 bool upperLimit);
 
 protected:
+	/*! Elements per block of updateStatesBlock(). */
+	static constexpr unsigned int STATE_BLOCK = 16;
+
+	/*! The values of updateStates() of one element up to the relative humidity. */
+	struct StagedStates {
+		/*! Moisture kinds of the material. */
+		enum Kind { K_POROUS, K_AIR, K_TIGHT };
+		double	E;			///< Energy density (clamped with the temperature), J/m3.
+		double	m;			///< Moisture mass density (clipped), kg/m3.
+		double	ml;			///< Its unfrozen part, kg/m3.
+		double	theta;		///< Liquid content, m3/m3.
+		double	T;			///< Temperature, K.
+		double	pl;			///< Liquid pressure of a porous material, Pa.
+		double	exponent;	///< ln of the relative humidity of a porous material (0 otherwise).
+		int		kind;		///< Kind.
+	};
+	/*! First part of updateStates(): writes the ice mass density (with UseIce) and fills s;
+		returns the failure bits of updateStates() (then s is incomplete).
+	*/
+	int stageStates(unsigned int element, const double * y, StagedStates & s) const;
+	/*! Second part of updateStates(): every state from s, with expOfExponent = exp(s.exponent). */
+	void completeStates(unsigned int element, const StagedStates & s, double expOfExponent);
+
+	/*! True where the primary states of isPrimaryState() exist: no UseIce, and the module is not a
+		derived one (whose states may follow from more than its own two unknowns).
+	*/
+	bool primaryStatesApply() const;
+	/*! Ice volume ratio (with UseIce), degree of saturation, its part above 0.3 and the ice
+		criterion of the element's row st from its liquid volume ratio, ice mass density and
+		temperature. Allocates nothing.
+	*/
+	void storeIceCriterion(ValueRow st, const MM::Material & mat) const;
+
 	unsigned int m_slotTemperature = 0;
 	unsigned int m_slotThermalConductivity = 0;
 	unsigned int m_slotEnergyDensity = 0;

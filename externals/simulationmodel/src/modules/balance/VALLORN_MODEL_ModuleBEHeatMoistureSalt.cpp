@@ -488,7 +488,7 @@ int ModuleBEHeatMoistureSalt::updateStates(unsigned int element, const double * 
 	// pressures and humidity: the salt lowers the humidity by the water activity
 	double pl = st[m_slotLiquidPressure], pc, phi, pv;
 	if (air) {
-		computeMoistureStates(mat, m, T, pl, phi, pv, pc);
+		computeMoistureStates(mat, m, T, pl, phi, pv, pc, m_tabulatedFunctions);
 		phi *= aw;
 		pv *= aw;
 	}

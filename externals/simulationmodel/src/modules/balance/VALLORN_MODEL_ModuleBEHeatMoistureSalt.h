@@ -41,6 +41,12 @@ namespace VALLORN_MODEL {
 /*! Energy, moisture and salt balance (identifier "BEHeatMoistureSalt"). */
 class ModuleBEHeatMoistureSalt : public ModuleBEHeatMoisture {
 public:
+	/*! The salt balance keeps the direct material functions: the onset of crystallisation makes
+		its results follow the integration path, which a change of the functions by 1e-8 already
+		moves (the example's solution molality by several times that near the onset).
+	*/
+	ModuleBEHeatMoistureSalt() { m_tabulatedFunctions = false; }
+
 	/*! Variants of one base material, by increasing salt content. */
 	struct VariantList {
 		std::vector<double>					contents;	///< Salt content of each variant, kg/m3.

@@ -150,7 +150,7 @@ double ModuleBEMoisture::computeInitialMoistureMassDensity(const ElementData & e
 
 
 void ModuleBEMoisture::computeMoistureStates(const MM::Material & mat, double rhoW, double T, double & pl,
-											 double & phi, double & pv, double & pc)
+											 double & phi, double & pv, double & pc, bool tabulated)
 {
 	if (hasFlag(mat, MI::AIR)) {
 		const double psat = KOR::saturationVaporPressure(T);
@@ -165,7 +165,8 @@ void ModuleBEMoisture::computeMoistureStates(const MM::Material & mat, double rh
 		pl = pc = NOT_EXISTING;
 	}
 	else {
-		pl = mat.m_moistureStorage.pl_Thetal(rhoW/1000, T, pl);
+		pl = tabulated ? mat.m_moistureStorage.pl_ThetalTabulated(rhoW/1000, T, pl)
+					   : mat.m_moistureStorage.pl_Thetal(rhoW/1000, T, pl);
 		pc = std::min(pl, -1.0);
 		phi = std::exp(pl/(461890*T));
 		pv = KOR::saturationVaporPressure(T)*phi;
@@ -229,7 +230,7 @@ int ModuleBEMoisture::updateStates(unsigned int element, const double * y) {
 
 	const double T = m.m_settings.isothermalTRef;
 	double pl = st[m_slotLiquidPressure], phi, pv, pc;
-	computeMoistureStates(mat, rhoW, T, pl, phi, pv, pc);
+	computeMoistureStates(mat, rhoW, T, pl, phi, pv, pc, m_tabulatedFunctions);
 	const double rhoVIntr = pv/(RV*T);
 	double rhoV;
 	if (!hasFlag(mat, MI::AIR))
@@ -267,21 +268,23 @@ void ModuleBEMoisture::updateTransportCoefficients(unsigned int element) {
 		st[m_slotLiquidPermeability] = NOT_EXISTING;
 	}
 	else {
-		const double K = mt.kirchhoffPotential(theta);
+		const bool tab = m_tabulatedFunctions;
+		const double K = tab ? mt.kirchhoffPotentialTabulated(theta) : mt.kirchhoffPotential(theta);
 		double Kl = 0;
 		if (mt.m_liquidModel == MM::MoistureTransport::LM_KL_FUNCTION)
-			Kl = mt.Kl(theta);
+			Kl = tab ? mt.KlTabulated(theta) : mt.Kl(theta);
 		else if (theta != 0) {
 			const double thetaPrev = theta - 1e-10;
-			const double Kprev = mt.kirchhoffPotential(thetaPrev);
+			const double Kprev = tab ? mt.kirchhoffPotentialTabulated(thetaPrev) : mt.kirchhoffPotential(thetaPrev);
 			const double pc = st[m_slotCapillaryPressure];
-			const double plPrev = mat.m_moistureStorage.pl_Thetal(thetaPrev, m.m_settings.isothermalTRef, pc);
+			const double plPrev = tab ? mat.m_moistureStorage.pl_ThetalTabulated(thetaPrev, m.m_settings.isothermalTRef, pc)
+									  : mat.m_moistureStorage.pl_Thetal(thetaPrev, m.m_settings.isothermalTRef, pc);
 			const double denom = std::min(plPrev, -1.0) - pc;
 			if (denom != 0)
 				Kl = (Kprev - K)/denom;
 			else if (mt.hasKlFunction())
 				// near saturation both pressures are clipped to -1 Pa: take the conductivity function
-				Kl = mt.Kl(theta);
+				Kl = tab ? mt.KlTabulated(theta) : mt.Kl(theta);
 			else {
 				// no conductivity function: slope over the unclipped liquid pressures
 				const double denomUnclipped = plPrev - st[m_slotLiquidPressure];
@@ -292,6 +295,7 @@ void ModuleBEMoisture::updateTransportCoefficients(unsigned int element) {
 		st[m_slotLiquidPermeability] = Kl;
 	}
 	st[m_slotVaporPermeability] = hasFlag(mat, MI::VAPOR_TIGHT) ? NOT_EXISTING
+								  : m_tabulatedFunctions ? mt.KvTabulated(theta, st[m_slotRelativeHumidity])
 								  : mt.Kv(theta, st[m_slotRelativeHumidity]);
 }
 
@@ -310,6 +314,16 @@ double ModuleBEMoisture::hygricReferenceContent(const MM::Material & mat) const 
 	const ModuleSettings & s = moduleModel()->m_settings;
 	const double phiRef = s.hygricExpansionRHRefGiven ? s.hygricExpansionRHRef : 0.8;
 	return mat.m_moistureStorage.Thetal_pl(KOR::capillaryPressureFromRelHumidity(phiRef, 296.15), 293.15);
+}
+
+
+void ModuleBEMoisture::storeSaturationQuantities(ValueRow st, const MM::Material & mat) const {
+	const double rho = mat.m_paraStorage[MM::Material::MP_RHO].m_value;
+	const double thetaEff = mat.m_paraStorage[MM::Material::MP_THETA_EFF].m_value;
+	st[m_slotMoistureMassByMass] = rho > 0 ? st[m_slotMoistureMassDensity]/rho : 0.0;
+	st[m_slotLiquidVolumeRatio] = thetaEff > 0 ? st[m_slotLiquidContent]/thetaEff : 0.0;
+	st[m_slotDegreeOfSaturation] = st[m_slotLiquidVolumeRatio];
+	st[m_slotDegreeOfSaturationOver30] = st[m_slotDegreeOfSaturation] > 0.3 ? st[m_slotDegreeOfSaturation] - 0.3 : 0.0;
 }
 
 
@@ -335,12 +349,7 @@ void ModuleBEMoisture::updateOutputQuantities(unsigned int element) {
 		over = rhoW - KOR::saturationVaporPressure(TI)/(RV*TI);
 	st[m_slotOverhygroscopicWaterMassDensity] = over;
 
-	const double rho = mat.m_paraStorage[MM::Material::MP_RHO].m_value;
-	const double thetaEff = mat.m_paraStorage[MM::Material::MP_THETA_EFF].m_value;
-	st[m_slotMoistureMassByMass] = rho > 0 ? rhoW/rho : 0.0;
-	st[m_slotLiquidVolumeRatio] = thetaEff > 0 ? thetaL/thetaEff : 0.0;
-	st[m_slotDegreeOfSaturation] = st[m_slotLiquidVolumeRatio];
-	st[m_slotDegreeOfSaturationOver30] = st[m_slotDegreeOfSaturation] > 0.3 ? st[m_slotDegreeOfSaturation] - 0.3 : 0.0;
+	storeSaturationQuantities(st, mat);
 
 	st[m_slotHygricExpansion] = st[m_slotHygricExpansionX] = st[m_slotHygricExpansionY] = st[m_slotHygricExpansionZ] = 0;
 	const KOR::Parameter & beta = mat.m_paraMechanical[MM::Material::MP_BETA_THETA_L];

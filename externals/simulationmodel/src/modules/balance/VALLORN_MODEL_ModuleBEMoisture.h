@@ -56,10 +56,11 @@ public:
 	*/
 	static double computeInitialMoistureMassDensity(const ElementData & elem, double T);
 	/*! Relative humidity phi, vapour pressure pv, liquid pressure pl (in: start value) and capillary
-		pressure pc of moisture mass density rhoW at temperature T.
+		pressure pc of moisture mass density rhoW at temperature T; the liquid pressure from the
+		material's prepared table (tabulated) or from its storage function directly.
 	*/
 	static void computeMoistureStates(const MM::Material & mat, double rhoW, double T, double & pl,
-									  double & phi, double & pv, double & pc);
+									  double & phi, double & pv, double & pc, bool tabulated = true);
 	/*! Liquid content thetaL = rhoW/1000 and effective saturation thetaEff of the material; with
 		robustness clips overfilling to thetaEff (rhoW changed) or returns 1 (retry with a smaller
 		step) beyond the robust maximum; negative contents become 0. Returns 0 when accepted.
@@ -86,10 +87,19 @@ protected:
 		st[m_slotIntrinsicVaporMassDensity] = intrinsicVapor;
 		st[m_slotLiquidMassDensity] = liquidMass;
 	}
+	/*! Moisture mass by mass, liquid volume ratio, degree of saturation and its part above 0.3 of
+		the element's row st from its moisture mass density and liquid content. Allocates nothing.
+	*/
+	void storeSaturationQuantities(ValueRow st, const MM::Material & mat) const;
 	/*! Liquid pressure pc(phi) at 296.15 K evaluated inline (Kelvin's law with the clip values). */
 	static double referenceCapillaryPressure(double phiRef);
 	/*! Liquid content at the reference humidity of the hygric expansion. */
 	double hygricReferenceContent(const MM::Material & mat) const;
+
+	/*! The material functions of the states and transport coefficients come from the tables
+		prepared with the materials (relative deviation 1e-8); false keeps the direct functions.
+	*/
+	bool m_tabulatedFunctions = true;
 
 	unsigned int m_slotRelativeHumidity = 0;
 	unsigned int m_slotMoistureMassDensity = 0;

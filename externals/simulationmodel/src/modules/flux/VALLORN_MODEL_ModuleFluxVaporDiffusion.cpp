@@ -32,6 +32,26 @@ inline double valueOr0(const KOR::Parameter & p) { return given(p) ? p.m_value :
 } // namespace
 
 
+/*! The warning of overfillingClipping(), out of its line: the clipping itself is evaluated for
+	every side and evaluation, the warning seldom.
+*/
+__attribute__((noinline))
+static void warnOverfillingClipping(double thetaL, double thetaEff, int target, const char * msg,
+									const char * funcId, bool withIndex)
+{
+	if (omp_get_thread_num() != 0)
+		return;
+	const KOR::MessageHandler * mh = KOR::MessageHandlerStore::instance().messageHandler();
+	if (mh != nullptr && mh->consoleVerbosityLevel() >= 4) {
+		KOR::FormatText t(msg);
+		t.arg(thetaL).arg(thetaEff);
+		if (withIndex)
+			t.arg(target);
+		KOR::message(t, KOR::MSG_WARNING, funcId, 4);
+	}
+}
+
+
 double overfillingClipping(double g, const SideData & side, unsigned int liquidContentSlot,
 						   const char * msg, const char * funcId, bool withIndex)
 {
@@ -42,16 +62,8 @@ double overfillingClipping(double g, const SideData & side, unsigned int liquidC
 	const double thetaEff = mat->m_paraStorage[MM::Material::MP_THETA_EFF].m_value;
 	const double thetaL = moduleModel()->elementStates[static_cast<unsigned int>(target)][liquidContentSlot];
 	const double f = KOR::smoothStep(thetaEff - thetaL, 1e-4);
-	if (f < 1 && omp_get_thread_num() == 0) {
-		const KOR::MessageHandler * mh = KOR::MessageHandlerStore::instance().messageHandler();
-		if (mh != nullptr && mh->consoleVerbosityLevel() >= 4) {
-			KOR::FormatText t(msg);
-			t.arg(thetaL).arg(thetaEff);
-			if (withIndex)
-				t.arg(target);
-			KOR::message(t, KOR::MSG_WARNING, funcId, 4);
-		}
-	}
+	if (f < 1)
+		warnOverfillingClipping(thetaL, thetaEff, target, msg, funcId, withIndex);
 	return f*g;
 }
 

@@ -1,0 +1,133 @@
+/*	Benchmark of one right-hand side of a shipped example project.
+
+	The project (default ExteriorWall; "--example=NAME" for another one of
+	data/examples) is set up in-process as the console solver sets it up, on one
+	thread. Then its right-hand side is evaluated repeatedly at the initial time
+	with two states that alternate: the initial states, and the same states with a
+	per-element moisture change of a few per cent (as Newton iterations and the
+	difference quotients of a Jacobian change them). Every element's states are
+	therefore updated in every evaluation. The benchmark prints the time of one
+	right-hand side and its cost per element, the median and the smallest of
+	several repetitions; on a shared machine the smallest is the figure to compare
+	builds by, the median shows how much the load disturbed the run.
+
+	Only the model's public interface is used, so the same source builds against
+	an older tree for a comparison.
+
+	Usage: rhs_bench [--example=NAME] [--evaluations=N] [--repetitions=R]
+*/
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include <omp.h>
+#include <unistd.h>
+
+#include <KOR_Exception.h>
+#include <KOR_MessageHandler.h>
+#include <KOR_SolverArgsParser.h>
+
+#include <VALLORN_MODEL_Model.h>
+#include <VALLORN_MODEL_ModelImpl.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The shipped example projects (set by the build).
+const char * const EXAMPLES_DIR = VALLORN_BENCH_EXAMPLES_DIR;
+// Relative change of the second state's unknowns, growing along the elements up to this value.
+const double STATE_CHANGE = 0.03;
+
+} // namespace
+
+
+int main(int argc, char * argv[]) {
+	std::string example = "ExteriorWall";
+	unsigned int evaluations = 20000;
+	unsigned int repetitions = 7;
+	for (int i = 1; i < argc; ++i) {
+		const std::string a = argv[i];
+		if (a.rfind("--example=", 0) == 0)
+			example = a.substr(10);
+		else if (a.rfind("--evaluations=", 0) == 0)
+			evaluations = static_cast<unsigned int>(std::max(1, std::atoi(a.c_str() + 14)));
+		else if (a.rfind("--repetitions=", 0) == 0)
+			repetitions = static_cast<unsigned int>(std::max(1, std::atoi(a.c_str() + 14)));
+		else {
+			std::cerr << "Usage: rhs_bench [--example=NAME] [--evaluations=N] [--repetitions=R]\n";
+			return 1;
+		}
+	}
+	const fs::path workDir = fs::temp_directory_path() / ("rhs_bench_" + std::to_string(::getpid()));
+	int exitCode = 0;
+	try {
+		fs::create_directories(workDir);
+		fs::copy(EXAMPLES_DIR, workDir / "examples", fs::copy_options::recursive);
+		const std::string project = (workDir / "examples" / example / (example + ".v6p")).string();
+		if (!fs::exists(project))
+			throw std::runtime_error("No example project '" + project + "'.");
+		const std::string executable = fs::absolute(argv[0]).string();
+		std::vector<const char *> args{ executable.c_str(), "--num-threads=1", project.c_str() };
+		KOR::SolverArgsParser parser;
+		parser.parse(static_cast<int>(args.size()), args.data());
+		if (parser.handleErrors(std::cerr))
+			throw std::runtime_error("Invalid solver options.");
+
+		VALLORN_MODEL::Model model;
+		model.setupDirectories(parser, parser.m_executablePath, parser.m_projectFile);
+		KOR::MessageHandlerStore::instance().messageHandler()->setConsoleVerbosityLevel(0);
+		omp_set_num_threads(1);
+		model.init(parser);
+		VALLORN_MODEL::ModelImpl & m = *model.impl();
+
+		const unsigned int n = m.unknownCount();
+		const unsigned int perElement = m.equationsPerElement();
+		const unsigned int elements = m.elementCount();
+		std::vector<double> y[2] = { std::vector<double>(m.initialStates(), m.initialStates() + n),
+									 std::vector<double>(m.initialStates(), m.initialStates() + n) };
+		for (unsigned int e = 0; e < elements; ++e)
+			for (unsigned int k = 0; k < perElement; ++k)
+				y[1][e*perElement + k] *= 1 + STATE_CHANGE*(e + 1)/elements/(k + 1);
+		std::vector<double> ydot(n);
+		m.setTime(m.startTime());
+		auto evaluate = [&](unsigned int count) {
+			for (unsigned int i = 0; i < count; ++i) {
+				m.setY(y[i % 2].data());
+				if (m.ydot(ydot.data()) != 0)
+					throw std::runtime_error("The right-hand side refused a benchmark state.");
+			}
+		};
+		evaluate(evaluations/10 + 2);	// warm-up
+		std::vector<double> seconds;
+		for (unsigned int r = 0; r < repetitions; ++r) {
+			const auto t0 = std::chrono::steady_clock::now();
+			evaluate(evaluations);
+			seconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count()/evaluations);
+		}
+		std::sort(seconds.begin(), seconds.end());
+		const double median = seconds[seconds.size()/2];
+		const double best = seconds.front();
+		std::printf("rhs_bench: example %s, %u elements, %u unknowns, 1 thread, %u x %u evaluations\n",
+					example.c_str(), elements, n, repetitions, evaluations);
+		std::printf("  right-hand side    median %8.3f us   smallest %8.3f us\n", 1e6*median, 1e6*best);
+		std::printf("  per element        median %8.1f ns   smallest %8.1f ns\n", 1e9*median/elements, 1e9*best/elements);
+	}
+	catch (KOR::Exception & ex) {
+		ex.writeMessageStackToError();
+		exitCode = 1;
+	}
+	catch (std::exception & ex) {
+		std::cerr << ex.what() << std::endl;
+		exitCode = 1;
+	}
+	std::error_code ec;
+	fs::remove_all(workDir, ec);
+	return exitCode;
+}

@@ -1,0 +1,172 @@
+/*	A material function prepared as a table of cubic Hermite pieces.
+
+	The storage and transport functions that the balance equations evaluate for
+	every element are piecewise smooth: a linear spline of the material file, or
+	a power of ten of one (liquid pressure over the moisture content, liquid and
+	vapour conductivity). Evaluating the power costs an exponential per call. The
+	table replaces it by one cubic polynomial: every interval of the function's
+	own spline (its "knots") is divided into cells of equal width, and each cell
+	holds the cubic Hermite interpolant of the function's smooth piece there
+	(values and derivatives at the cell ends). Kinks of the spline therefore lie
+	on cell ends, where the table is exact, and a linear piece is reproduced
+	exactly by a single cell.
+
+	The table is built once per material. The build compares the table with the
+	function it stands for (the "exact" function, the material model's direct
+	evaluation) at three inner points of every cell and refines an interval until
+	the relative deviation stays within the bound; when the bound cannot be met
+	within the cell budget the build fails and the table stays empty, so that the
+	caller keeps the exact function.
+
+	Evaluation allocates nothing, makes no virtual call and may run in many
+	threads on the same (const) table.
+*/
+#ifndef MM_HermiteTableH
+#define MM_HermiteTableH
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace KOR {
+	class LinearSpline;
+}
+
+namespace MM {
+
+/*! Piecewise cubic Hermite table of a function y(x) over [xMin(), xMax()]. Copies are deep. */
+class HermiteTable {
+public:
+	/*! Relative deviation from the exact function that the material tables keep. */
+	static constexpr double DEFAULT_TOLERANCE = 1e-8;
+	/*! Largest number of cells of one table (4 doubles each). */
+	static constexpr unsigned int DEFAULT_MAX_CELLS = 1u << 16;
+
+	/*! Value and derivative dy/dx of one smooth piece of the function. */
+	struct Piece {
+		double value;
+		double derivative;
+	};
+	/*! The smooth piece k (between knots k and k+1) at x; called with x at both ends of the
+		interval and inside it.
+	*/
+	typedef std::function<Piece(unsigned int k, double x)> PieceFunction;
+	/*! The function the table stands for, for the check. */
+	typedef std::function<double(double x)> ExactFunction;
+
+	/*! Builds the table over the knots (at least two, strictly increasing and finite).
+		\param piece Values and derivatives of the pieces; must agree with exact inside each interval.
+		\param exact The function itself, compared with the table at three inner points per cell.
+		\param relTol Largest accepted deviation |table - exact| / max(|exact|, absFloor).
+		\param absFloor Magnitude below which the deviation is measured absolutely (against relTol*absFloor).
+		\param maxCells Cell budget; refinement beyond it fails the build.
+		\return true when the table meets the bound; false leaves the table empty (also for invalid
+			knots or a non-finite value or derivative of a piece).
+	*/
+	bool build(const std::vector<double> & knots, const PieceFunction & piece, const ExactFunction & exact,
+			   double relTol = DEFAULT_TOLERANCE, double absFloor = 0, unsigned int maxCells = DEFAULT_MAX_CELLS);
+
+	/*! Builds the table of a linear spline over its points: one cell per interval reproduces it
+		(to rounding). The spline is the exact function. Returns false (table empty) for a spline
+		that is not valid or has fewer than two points.
+	*/
+	bool buildLinear(const KOR::LinearSpline & f);
+
+	/*! Builds the table of sign*10^f(x) over the points of the linear spline f, checked against
+		exact (the function that the caller evaluates directly, equal to sign*10^f(x) inside the
+		spline's range). Returns false (table empty) when the bound is not met or f is unusable.
+	*/
+	bool buildPowerOfTen(const KOR::LinearSpline & f, double sign, const ExactFunction & exact);
+
+	/*! Empties the table. */
+	void clear();
+
+	/*! True when the table holds no cells (not built or failed). */
+	bool empty() const { return m_intervals.empty(); }
+	/*! True when x lies inside the table's range (false for NaN and for an empty table). */
+	bool covers(double x) const { return x >= m_xMin && x <= m_xMax; }
+	/*! Start of the range. */
+	double xMin() const { return m_xMin; }
+	/*! End of the range. */
+	double xMax() const { return m_xMax; }
+	/*! Number of cubic cells. */
+	unsigned int cellCount() const { return static_cast<unsigned int>(m_coefficients.size() / 4); }
+	/*! Largest relative deviation from the exact function found by the check of build(). */
+	double largestDeviation() const { return m_largestDeviation; }
+
+	/*! Table value at x. Precondition: covers(x). */
+	double value(double x) const;
+
+private:
+	/*! One interval between two knots: its start, the inverse of its cell width, its first
+		cell and its number of cells.
+	*/
+	struct Interval {
+		double			x0;
+		double			cellsPerUnit;
+		std::uint32_t	firstCell;
+		std::uint32_t	cells;
+	};
+
+	/*! Index of the interval holding x (knot k <= x < knot k+1, the last one up to xMax). */
+	unsigned int intervalIndex(double x) const;
+	/*! Builds the grid index of the intervals. */
+	void buildIndex();
+
+	std::vector<Interval>		m_intervals;
+	/*! Knots; as many as intervals plus one. */
+	std::vector<double>			m_knots;
+	/*! Four polynomial coefficients per cell, in the cell's local coordinate t in [0, 1]. */
+	std::vector<double>			m_coefficients;
+	/*! Per cell of a uniform grid over the range, and its end: the interval holding the cell's start. */
+	std::vector<std::uint32_t>	m_cellInterval;
+	/*! Grid cells per unit of x. */
+	double						m_indexScale = 0;
+	/*! Range; an empty table covers nothing. */
+	double						m_xMin = 1;
+	double						m_xMax = 0;
+	double						m_largestDeviation = 0;
+};
+
+
+// the evaluation is inline: the balance equations call it for every element and evaluation
+
+inline unsigned int HermiteTable::intervalIndex(double x) const {
+	const std::size_t last = m_intervals.size() - 1;
+	const std::size_t cells = m_cellInterval.size() - 1;
+	std::size_t g = static_cast<std::size_t>((x - m_xMin) * m_indexScale);
+	if (g >= cells)
+		g = cells - 1;
+	// the intervals of the grid cell: those holding its start and its end
+	const std::size_t lo = m_cellInterval[g];
+	const std::size_t hi = m_cellInterval[g + 1];
+	std::size_t k = lo;
+	if (hi > lo)
+		k = static_cast<std::size_t>(std::upper_bound(m_knots.begin() + static_cast<std::ptrdiff_t>(lo) + 1,
+													  m_knots.begin() + static_cast<std::ptrdiff_t>(hi) + 1, x)
+									 - m_knots.begin()) - 1;
+	// x may sit a rounding error outside its grid cell: then the search over all knots decides
+	if (!(m_knots[k] <= x) || (k < last && !(x < m_knots[k + 1]))) {
+		k = static_cast<std::size_t>(std::upper_bound(m_knots.begin(), m_knots.end(), x) - m_knots.begin());
+		k = (k == 0) ? 0 : std::min(k - 1, last);
+	}
+	return static_cast<unsigned int>(k);
+}
+
+
+inline double HermiteTable::value(double x) const {
+	const Interval & iv = m_intervals[intervalIndex(x)];
+	const double s = (x - iv.x0) * iv.cellsPerUnit;
+	std::uint32_t i = s > 0 ? static_cast<std::uint32_t>(s) : 0;
+	if (i >= iv.cells)
+		i = iv.cells - 1;
+	const double t = s - i;
+	const double * c = m_coefficients.data() + 4 * static_cast<std::size_t>(iv.firstCell + i);
+	return c[0] + t*(c[1] + t*(c[2] + t*c[3]));
+}
+
+} // namespace MM
+
+#endif // MM_HermiteTableH

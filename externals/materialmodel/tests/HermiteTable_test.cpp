@@ -1,0 +1,94 @@
+/*	The cubic Hermite table of a material function against functions with known values: a
+	linear spline with kinks (reproduced exactly, one cell per interval), exponentials of
+	growing steepness (refined until the bound holds, the deviation checked independently on a
+	dense grid), and the builds that must fail (a bound out of reach within the cell budget,
+	knots that do not increase, a piece that is not finite), after which the table is empty and
+	covers nothing.
+*/
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <vector>
+
+#include <MM_HermiteTable.h>
+
+namespace {
+
+/*! Largest relative deviation of the table from f on n+1 equidistant points of its range. */
+template <typename F>
+double largestDeviation(const MM::HermiteTable & table, F f, int n = 200000) {
+	double worst = 0;
+	for (int i = 0; i <= n; ++i) {
+		const double x = table.xMin() + (table.xMax() - table.xMin()) * i / n;
+		worst = std::max(worst, std::fabs(table.value(x) - f(x)) / std::fabs(f(x)));
+	}
+	return worst;
+}
+
+} // namespace
+
+
+TEST(HermiteTable, ReproducesALinearSplineExactlyWithOneCellPerInterval) {
+	const std::vector<double> x = { 0, 0.1, 0.25, 0.3, 1 };
+	const std::vector<double> y = { 2, 1.5, 1.5, 0.4, 0.1 };
+	auto piece = [&](unsigned int k, double v) {
+		const double s = (y[k+1] - y[k]) / (x[k+1] - x[k]);
+		return MM::HermiteTable::Piece{ y[k] + s*(v - x[k]), s };
+	};
+	auto exact = [&](double v) {
+		unsigned int k = 0;
+		while (k + 2 < x.size() && v > x[k+1])
+			++k;
+		return piece(k, v).value;
+	};
+	MM::HermiteTable t;
+	ASSERT_TRUE(t.build(x, piece, exact));
+	EXPECT_EQ(t.cellCount(), 4u);
+	for (std::size_t k = 0; k < x.size(); ++k)
+		EXPECT_NEAR(t.value(x[k]), y[k], 1e-15);
+	EXPECT_LT(largestDeviation(t, exact), 1e-14);
+}
+
+
+TEST(HermiteTable, RefinesExponentialsUntilTheBoundHolds) {
+	// growth rates as the steep dry end of a liquid pressure function has them (log pC falls by
+	// 2 over 5e-5 m3/m3), and mild ones
+	for (double c : { 1.0, 50.0, 9.2e4 }) {
+		SCOPED_TRACE(c);
+		const double width = 12 / c;
+		auto f = [c](double v) { return -std::exp(c*v); };
+		auto piece = [c, f](unsigned int, double v) { return MM::HermiteTable::Piece{ f(v), c*f(v) }; };
+		MM::HermiteTable t;
+		ASSERT_TRUE(t.build({ 0, width }, piece, f));
+		EXPECT_GT(t.cellCount(), 12u/0.04);
+		EXPECT_LE(t.largestDeviation(), MM::HermiteTable::DEFAULT_TOLERANCE);
+		EXPECT_LE(largestDeviation(t, f), MM::HermiteTable::DEFAULT_TOLERANCE);
+		EXPECT_TRUE(t.covers(0));
+		EXPECT_TRUE(t.covers(width));
+		EXPECT_FALSE(t.covers(-1e-300));
+		EXPECT_FALSE(t.covers(width*(1 + 1e-15)));
+		EXPECT_FALSE(t.covers(std::nan("")));
+	}
+}
+
+
+TEST(HermiteTable, FailedBuildsLeaveAnEmptyTable) {
+	auto f = [](double v) { return std::exp(100*v); };
+	auto piece = [f](unsigned int, double v) { return MM::HermiteTable::Piece{ f(v), 100*f(v) }; };
+	MM::HermiteTable t;
+	ASSERT_TRUE(t.build({ 0, 1 }, piece, f));
+	// the budget is too small for the bound
+	EXPECT_FALSE(t.build({ 0, 1 }, piece, f, MM::HermiteTable::DEFAULT_TOLERANCE, 0, 100));
+	EXPECT_TRUE(t.empty());
+	EXPECT_FALSE(t.covers(0.5));
+	// knots that do not increase, too few knots
+	EXPECT_FALSE(t.build({ 0, 1, 1 }, piece, f));
+	EXPECT_FALSE(t.build({ 1 }, piece, f));
+	EXPECT_FALSE(t.build({ 0, std::numeric_limits<double>::infinity() }, piece, f));
+	// a piece that disagrees with the function it stands for
+	EXPECT_FALSE(t.build({ 0, 1 }, piece, [](double v) { return std::exp(99*v); }));
+	// a piece that is not finite
+	EXPECT_FALSE(t.build({ 0, 10 }, piece, f));
+	EXPECT_TRUE(t.empty());
+}
