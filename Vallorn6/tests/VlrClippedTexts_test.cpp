@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QLayout>
 #include <QTest>
 
 #include <MM_Material.h>
@@ -48,17 +49,6 @@ const int DESKTOP_ALLOWANCE = 40;
 	text "*" stands for any (a path that changes from run to run).
 */
 const std::set<std::string> KNOWN = {
-	// the climate location pane (location map and climate tabs) needs about 965 px beside the
-	// project tree, more than a laptop screen leaves
-	"actionViewShowProjectInformation|window|size",
-	// the construction and simulation pages need a window wider than a laptop screen (at
-	// 12 pt also than a desktop screen)
-	"actionViewShowConstruction|window|size",
-	"actionViewShowSimulationView|window|size",
-	// the climate file's reference path is one long word, cut at the pane's edge
-	"actionViewShowProjectInformation|labelFileNameReference|*",
-	// the albedo choice is narrower than its longest preset
-	"actionViewShowProjectInformation|comboBoxAlbedo|Wet medium grained snow - 0.64",
 	// the vapour diffusion editor is taller than a laptop screen
 	"bc-editor:Outside vapour diffusion|window|size",
 	// the material editor's eleven tabs do not fit its width: the row scrolls
@@ -86,6 +76,15 @@ protected:
 	void TearDown() override {
 		VlrProjectTest::UndoFixture::TearDown();
 		QApplication::setFont(m_appFont);
+	}
+	/*! Shows the main window filling the screen of the case (it takes its first size when
+		shown: the size is set after).
+	*/
+	void showWindow() {
+		m_window->show();
+		ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
+		m_window->resize(room());
+		QApplication::processEvents();
 	}
 	/*! The room a window has on the screen of the case. */
 	QSize room() const { return GetParam().screen - QSize(DESKTOP_ALLOWANCE, DESKTOP_ALLOWANCE); }
@@ -132,9 +131,7 @@ protected:
 
 
 TEST_P(ClippedTexts, MainWindowPagesAndDocks) {
-	m_window->resize(room());
-	m_window->show();
-	ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
+	showWindow();
 	// the material database view is left out for now: walking its tabs redraws its charts
 	// for minutes on the offscreen platform
 	for (const char * view : {"actionViewShowProjectInformation", "actionViewShowConstruction", "actionViewShowSimulationView"}) {
@@ -148,8 +145,7 @@ TEST_P(ClippedTexts, MainWindowPagesAndDocks) {
 
 
 TEST_P(ClippedTexts, BoundaryConditionEditor) {
-	m_window->resize(room());
-	m_window->show();
+	showWindow();
 	std::vector<VALLORN::BoundaryCond> & bcs = project().conditions.boundaryConditions;
 	for (unsigned int i = 0; i < bcs.size(); ++i) {
 		VlrBoundaryConditionEditDialog dlg(m_window.get());
