@@ -11,9 +11,10 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QLayout>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTemporaryDir>
-#include <QLayout>
 #include <QTest>
 
 #include <MM_Material.h>
@@ -49,8 +50,6 @@ const int DESKTOP_ALLOWANCE = 40;
 	text "*" stands for any (a path that changes from run to run).
 */
 const std::set<std::string> KNOWN = {
-	// the vapour diffusion editor is taller than a laptop screen
-	"bc-editor:Outside vapour diffusion|window|size",
 	// the material editor's eleven tabs do not fit its width: the row scrolls
 	"material-editor|tabWidget|Identification",
 	"material-editor|tabWidget|Extended identification",
@@ -99,13 +98,21 @@ protected:
 			if (KNOWN.count(key) == 0 && KNOWN.count(anyText) == 0)
 				m_found << where + ": " + VallornGuiTest::describe({c}) + "  [" + QString::fromStdString(key) + "]";
 		}
-		// the window fits the screen
-		const QSize needs = window->size().expandedTo(window->minimumSizeHint());
-		if (needs.width() > room().width() || needs.height() > room().height()) {
-			const std::string key = (window_ + "|window|size").toStdString();
-			if (KNOWN.count(key) == 0)
-				m_found << QString("%1: window %2x%3 does not fit %4x%5").arg(where).arg(needs.width()).arg(needs.height())
-							.arg(room().width()).arg(room().height());
+		// the window fits the screen of the case: the main window at the size the test gave it,
+		// a dialog that sizes itself at least at its minimum; the size it took fits the screen
+		// it is on (where that is as large as the case's)
+		const std::string key = (window_ + "|window|size").toStdString();
+		const QSize needs = window == m_window.get() ? window->size().expandedTo(window->minimumSizeHint())
+													 : window->minimumSizeHint();
+		if ((needs.width() > room().width() || needs.height() > room().height()) && KNOWN.count(key) == 0)
+			m_found << QString("%1: window %2x%3 does not fit %4x%5").arg(where).arg(needs.width()).arg(needs.height())
+						.arg(room().width()).arg(room().height());
+		const QRect screen = window->screen()->availableGeometry();
+		if (window != m_window.get() && screen.width() >= room().width() && screen.height() >= room().height()
+			&& !screen.contains(window->frameGeometry()) && KNOWN.count(key) == 0) {
+			const QRect f = window->frameGeometry();
+			m_found << QString("%1: window at %2,%3 %4x%5 reaches outside the screen %6x%7").arg(where).arg(f.x()).arg(f.y())
+						.arg(f.width()).arg(f.height()).arg(screen.width()).arg(screen.height());
 		}
 	}
 	/*! Every page of each tab widget in the window, checked one after the other. */
@@ -151,7 +158,10 @@ TEST_P(ClippedTexts, BoundaryConditionEditor) {
 		VlrBoundaryConditionEditDialog dlg(m_window.get());
 		VALLORN::BoundaryCond bc = bcs[i];
 		VallornGuiTest::handleNextDialog([&]() { dlg.edit(bc, int(i)); }, [&](QDialog * d) {
+			// it opens at its final size: it does not widen once its page has been laid out
+			const QSize opened = d->size();
 			check(d, QString::fromStdString("bc-editor:" + bc.m_name));
+			EXPECT_EQ(d->size(), opened) << bc.m_name;
 		}, false);
 	}
 	expectNothingClipped();

@@ -1,38 +1,16 @@
 #include "VlrSimulationView.h"
 
-#include <algorithm>
-
 #include <QHBoxLayout>
 #include <QScrollArea>
-#include <QStyle>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "VlrVerticalScrollArea.h"
 #include "VlrSimulationModelOptions.h"
 #include "VlrSimulationPerformanceOptions.h"
 #include "VlrSimulationSolverOptions.h"
 #include "VlrSimulationStartWidget.h"
-
-namespace {
-
-/*! Scrolls its page up and down only: never narrower than the page needs. */
-class VerticalScrollArea : public QScrollArea {
-public:
-	using QScrollArea::QScrollArea;
-	QSize minimumSizeHint() const override {
-		QSize s = QScrollArea::minimumSizeHint();
-		if (widget() != nullptr) {
-			const int frame = 2 * frameWidth();
-			const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
-			s.setWidth(std::max(s.width(), widget()->minimumSizeHint().width() + frame + bar));
-		}
-		return s;
-	}
-};
-
-} // namespace
-
 
 VlrSimulationView::VlrSimulationView(QWidget * parent) :
 	QWidget(parent)
@@ -56,7 +34,7 @@ VlrSimulationView::VlrSimulationView(QWidget * parent) :
 		tab->setObjectName(tabName);
 		QVBoxLayout * l = new QVBoxLayout(tab);
 		l->setContentsMargins(0, 0, 0, 0);
-		QScrollArea * area = new VerticalScrollArea(tab);
+		QScrollArea * area = new VlrVerticalScrollArea(tab);
 		area->setObjectName(QString(tabName) + "ScrollArea");
 		area->setFrameShape(QFrame::NoFrame);
 		area->setWidgetResizable(true);
