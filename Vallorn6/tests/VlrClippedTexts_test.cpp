@@ -50,14 +50,6 @@ const int DESKTOP_ALLOWANCE = 40;
 	text "*" stands for any (a path that changes from run to run).
 */
 const std::set<std::string> KNOWN = {
-	// the material editor's eleven tabs do not fit its width: the row scrolls
-	"material-editor|tabWidget|Identification",
-	"material-editor|tabWidget|Extended identification",
-	"material-editor|tabWidget|Thermal transport",
-	"material-editor|tabWidget|Liquid transport",
-	"material-editor|tabWidget|Air transport",
-	"material-editor|tabWidget|Kirchhoff potential",
-	"material-editor|tabWidget|Ice",
 };
 
 class ClippedTexts : public VlrProjectTest::UndoFixture, public ::testing::WithParamInterface<ScreenCase> {
