@@ -6,16 +6,21 @@
 */
 #include <set>
 #include <string>
+#include <vector>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QLayout>
+#include <QMenuBar>
 #include <QScreen>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 
 #include <MM_Material.h>
 
@@ -181,5 +186,94 @@ TEST_P(ClippedTexts, MaterialEditor) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, ClippedTexts, ::testing::ValuesIn(SCREENS),
 						 [](const ::testing::TestParamInfo<ScreenCase> & i) { return std::string(i.param.name); });
+
+
+/*! The main window at the sizes users reported faults at, with 9 and 12 pt fonts. */
+class WindowSizes : public VlrProjectTest::UndoFixture {
+protected:
+	void SetUp() override {
+		m_appFont = QApplication::font();
+		VlrProjectTest::UndoFixture::SetUp();
+		const QString file = VlrProjectTest::copyExample(m_tmp.m_path / "ew", "ExteriorWall");
+		handler().loadProject(nullptr, file, true);
+		ASSERT_TRUE(handler().isValid());
+	}
+	void TearDown() override {
+		VlrProjectTest::UndoFixture::TearDown();
+		QApplication::setFont(m_appFont);
+	}
+	void setPoints(int points) {
+		QFont f = m_appFont;
+		f.setPointSize(points);
+		QApplication::setFont(f);
+		QApplication::processEvents();
+	}
+	/*! Shows the page at the size; the window takes at least its minimum. */
+	void showPage(const char * view, const QSize & size) {
+		m_window->show();
+		ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
+		m_window->action(view)->trigger();
+		m_window->resize(size);
+		QApplication::processEvents();
+	}
+	QFont	m_appFont;
+};
+
+
+// At the first-start width the construction page shows all its tools whole, none in an
+// overflow menu, none over another or beyond the bar.
+TEST_F(WindowSizes, ConstructionToolsAllShownAtTheFirstStartSize) {
+	for (int points : {9, 12}) {
+		setPoints(points);
+		showPage("actionViewShowConstruction", QSize(1087, 689));
+		EXPECT_EQ(m_window->width(), 1087) << points;
+		QWidget * bar = m_window->findChild<QWidget *>("widgetToolBarButtons");
+		ASSERT_NE(bar, nullptr);
+		ASSERT_TRUE(bar->isVisible());
+		std::vector<QRect> placed;
+		int tools = 0;
+		for (QAbstractButton * b : bar->findChildren<QAbstractButton *>()) {
+			const QString text = b->text();
+			EXPECT_TRUE(b->isVisible()) << points << " pt: " << text.toStdString();
+			EXPECT_TRUE(bar->rect().contains(b->geometry())) << points << " pt: " << text.toStdString();
+			EXPECT_GE(b->width(), b->sizeHint().width()) << points << " pt: " << text.toStdString();
+			for (const QRect & r : placed)
+				EXPECT_FALSE(r.intersects(b->geometry())) << points << " pt: " << text.toStdString();
+			placed.push_back(b->geometry());
+			if (qobject_cast<QToolButton *>(b) != nullptr) {
+				++tools;
+				EXPECT_NE(b->objectName(), "toolButtonOverflow");
+			}
+		}
+		EXPECT_EQ(tools, 22) << points;
+		// the bar grew with its rows: the construction view starts below them
+		QWidget * view = m_window->findChild<QWidget *>("graphicsView");
+		ASSERT_NE(view, nullptr);
+		EXPECT_GT(view->mapTo(m_window.get(), QPoint(0, 0)).y(), bar->mapTo(m_window.get(), QPoint(0, bar->height() - 1)).y())
+			<< points;
+	}
+}
+
+
+// At 1400x800 the tab rows of the simulation page lie below the menu bar, whole.
+TEST_F(WindowSizes, SimulationTabRowsBelowTheMenuBarAt1400x800) {
+	for (int points : {9, 12}) {
+		setPoints(points);
+		showPage("actionViewShowSimulationView", QSize(1400, 800));
+		EXPECT_LE(m_window->height(), 800) << points;
+		const int menuBottom = m_window->menuBar()->geometry().bottom();
+		int rows = 0;
+		for (QTabWidget * tabs : m_window->findChildren<QTabWidget *>()) {
+			if (!tabs->isVisible())
+				continue;
+			QTabBar * bar = tabs->tabBar();
+			++rows;
+			const int top = bar->mapTo(m_window.get(), QPoint(0, 0)).y();
+			EXPECT_GT(top, menuBottom) << points << " pt: " << tabs->objectName().toStdString();
+			EXPECT_GE(bar->height(), bar->sizeHint().height()) << points << " pt: " << tabs->objectName().toStdString();
+		}
+		EXPECT_GE(rows, 2) << points;
+	}
+}
 
 } // namespace
