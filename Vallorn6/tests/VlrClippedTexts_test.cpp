@@ -4,17 +4,22 @@
 	section shows its whole text, no page scrolls sideways, and each window fits the screen.
 	Findings not yet mended are listed in KNOWN (each with the reason); any other fails.
 */
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QDir>
+#include <QDockWidget>
 #include <QFile>
 #include <QLayout>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
@@ -181,6 +186,142 @@ TEST_P(ClippedTexts, MaterialEditor) {
 		checkTabs(&dlg, "material-editor");
 		dlg.reject();
 	});
+	expectNothingClipped();
+}
+
+
+/*! A dialog or window the main program opens from a menu, opened as the user opens it. */
+struct OpenedByAction {
+	const char *	action;		///< the main window's action
+	const char *	view;		///< the page shown before (some actions need it)
+};
+
+/*! Every window the menus open (not those that start another program or go to the internet,
+	and not the file dialogs, which are the platform's).
+*/
+const OpenedByAction OPENED_BY_ACTIONS[] = {
+	{"actionEditPreferences", "actionViewShowProjectInformation"},
+	{"actionHelpAboutVallorn", "actionViewShowProjectInformation"},
+	{"actionViewConstants", "actionViewShowProjectInformation"},
+	{"actionFileCreateVariant", "actionViewShowProjectInformation"},
+	{"actionFileExportFMU", "actionViewShowProjectInformation"},
+	{"actionMaterialStudy", "actionViewShowConstruction"},
+	{"actionReportsProjectInformation", "actionViewShowProjectInformation"},
+	{"actionReportsInputData", "actionViewShowProjectInformation"},
+};
+
+
+TEST_P(ClippedTexts, WindowsOfTheMenus) {
+	showWindow();
+	for (const OpenedByAction & o : OPENED_BY_ACTIONS) {
+		m_window->action(o.view)->trigger();
+		QApplication::processEvents();
+		QAction * a = m_window->action(o.action);
+		ASSERT_NE(a, nullptr) << o.action;
+		const QWidgetList before = QApplication::topLevelWidgets();
+		int handled = 0;
+		VallornGuiTest::runModals([&]() { a->trigger(); }, [&](QWidget * w) {
+			++handled;
+			check(w, QString("%1:%2").arg(o.action, w->metaObject()->className()));
+			checkTabs(w, QString("%1:%2").arg(o.action, w->metaObject()->className()));
+			if (QDialog * d = qobject_cast<QDialog *>(w))
+				d->reject();
+			else
+				w->close();
+		});
+		// a window of its own (not modal)
+		for (QWidget * w : QApplication::topLevelWidgets()) {
+			if (before.contains(w) || !w->isVisible())
+				continue;
+			++handled;
+			check(w, QString("%1:%2").arg(o.action, w->metaObject()->className()));
+			checkTabs(w, QString("%1:%2").arg(o.action, w->metaObject()->className()));
+			w->close();
+		}
+		EXPECT_GT(handled, 0) << o.action << " opened no window";
+	}
+	expectNothingClipped();
+}
+
+
+/*! An editor opened from a list of the construction page, on the list's first row. */
+struct OpenedFromList {
+	const char *	dock;		///< the dock of the list
+	const char *	action;		///< the list's action
+	const char *	choices;	///< a combo box of the editor whose every choice is looked at (or none)
+};
+
+const OpenedFromList OPENED_FROM_LISTS[] = {
+	{"InterfaceDockWidget", "actionEdit", "comboBoxType"},
+	{"InterfaceDockWidget", "actionAdd", "comboBoxOutdoorPresets"},
+	{"CCDockWidget", "actionEdit", nullptr},
+	{"BCDockWidget", "actionEdit", "comboBoxType"},
+	{"ICDockWidget", "actionEdit", nullptr},
+	{"KCDockWidget", "actionAdd", nullptr},
+	{"FCDockWidget", "actionAdd", nullptr},
+	{"ScheduleDockWidget", "actionAdd", nullptr},
+	{"OutputDockWidget", "actionEdit", nullptr},
+	{"OutputGridsDockWidget", "actionAdd", nullptr},
+	{"MaterialsDockWidget", "actionEdit", nullptr},
+};
+
+
+TEST_P(ClippedTexts, EditorsOfTheLists) {
+	showWindow();
+	m_window->action("actionViewShowConstruction")->trigger();
+	QApplication::processEvents();
+	for (const OpenedFromList & o : OPENED_FROM_LISTS) {
+		const QString where = QString("%1/%2").arg(o.dock, o.action);
+		QDockWidget * dock = m_window->findChild<QDockWidget *>(o.dock);
+		ASSERT_NE(dock, nullptr) << o.dock;
+		dock->show();
+		dock->raise();
+		QApplication::processEvents();
+		// the first row of the list selected, as a click selects it
+		QList<QAbstractItemView *> views = dock->widget()->findChildren<QAbstractItemView *>("tableWidget");
+		views << dock->widget()->findChildren<QAbstractItemView *>();
+		for (QAbstractItemView * v : views) {
+			if (v->model() == nullptr || v->model()->rowCount() == 0 || !v->isVisible())
+				continue;
+			const QModelIndex first = v->model()->index(0, std::min(1, v->model()->columnCount() - 1));
+			v->setCurrentIndex(first);
+			v->selectionModel()->select(first, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+			QApplication::processEvents();
+			break;
+		}
+		QAction * a = dock->widget()->findChild<QAction *>(o.action);
+		ASSERT_NE(a, nullptr) << qPrintable(where);
+		ASSERT_TRUE(a->isEnabled()) << qPrintable(where);
+		int handled = 0;
+		VallornGuiTest::runModals([&]() { a->trigger(); }, [&](QWidget * w) {
+			QDialog * d = qobject_cast<QDialog *>(w);
+			if (d == nullptr || qobject_cast<QMessageBox *>(w) != nullptr) {
+				ADD_FAILURE() << qPrintable(where) << ": " << w->metaObject()->className();
+				w->close();
+				return;
+			}
+			++handled;
+			const QString name = where + ":" + w->metaObject()->className();
+			QComboBox * choices = o.choices != nullptr ? d->findChild<QComboBox *>(o.choices) : nullptr;
+			if (o.choices != nullptr) {
+				EXPECT_NE(choices, nullptr) << qPrintable(name) << " " << o.choices;
+			}
+			const int n = choices != nullptr ? choices->count() : 1;
+			for (int k = 0; k < n; ++k) {
+				if (choices != nullptr) {
+					choices->setCurrentIndex(k);
+					// the page's new size reaches the dialog, the dialog's its scroll area
+					for (int pass = 0; pass < 3; ++pass)
+						QApplication::processEvents();
+				}
+				const QString page = choices != nullptr ? name + "[" + choices->itemText(k) + "]" : name;
+				check(d, page);
+				checkTabs(d, page);
+			}
+			d->reject();
+		});
+		EXPECT_EQ(handled, 1) << qPrintable(where);
+	}
 	expectNothingClipped();
 }
 

@@ -148,10 +148,19 @@ void VlrToolBar::resizeEvent(QResizeEvent * event) {
 
 
 void VlrToolBar::arrangeForWidth() {
-	const int rows = arrange(width(), true);
-	const int h = rows * ROW_HEIGHT + 2 * MARGIN;
+	// not laid out yet (hidden, or narrower than its minimum): one row, so that a bar that has
+	// not its width yet does not ask its window for the height of many rows
+	const bool laidOut = isVisible() && width() >= minimumSizeHint().width();
+	const int rows = arrange(width(), laidOut);
+	const int h = (laidOut ? rows : 1) * ROW_HEIGHT + 2 * MARGIN;
 	if (h != height())
 		setFixedHeight(h);
+}
+
+
+void VlrToolBar::showEvent(QShowEvent * event) {
+	QWidget::showEvent(event);
+	arrangeForWidth();
 }
 
 

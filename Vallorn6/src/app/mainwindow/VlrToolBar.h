@@ -44,6 +44,7 @@ public:
 
 protected:
 	void resizeEvent(QResizeEvent * event) override;
+	void showEvent(QShowEvent * event) override;
 
 private:
 	/*! A tool button, or a space between groups when button is null. */
