@@ -196,8 +196,9 @@ struct OpenedByAction {
 	const char *	view;		///< the page shown before (some actions need it)
 };
 
-/*! Every window the menus open (not those that start another program or go to the internet,
-	and not the file dialogs, which are the platform's).
+/*! Every window the menus and the construction page's tools open (not those that start
+	another program or go to the internet, and not the file dialogs, which are the platform's;
+	the new-project wizard and the material database have tests of their own below).
 */
 const OpenedByAction OPENED_BY_ACTIONS[] = {
 	{"actionEditPreferences", "actionViewShowProjectInformation"},
@@ -208,6 +209,10 @@ const OpenedByAction OPENED_BY_ACTIONS[] = {
 	{"actionMaterialStudy", "actionViewShowConstruction"},
 	{"actionReportsProjectInformation", "actionViewShowProjectInformation"},
 	{"actionReportsInputData", "actionViewShowProjectInformation"},
+	{"actionCheckProject", "actionViewShowConstruction"},
+	{"actionAutoDiscretization", "actionViewShowConstruction"},
+	{"actionExportSketch", "actionViewShowConstruction"},
+	{"actionExportMaterialTable", "actionViewShowConstruction"},
 };
 
 
@@ -216,8 +221,9 @@ TEST_P(ClippedTexts, WindowsOfTheMenus) {
 	for (const OpenedByAction & o : OPENED_BY_ACTIONS) {
 		m_window->action(o.view)->trigger();
 		QApplication::processEvents();
-		QAction * a = m_window->action(o.action);
+		QAction * a = m_window->findChild<QAction *>(o.action);
 		ASSERT_NE(a, nullptr) << o.action;
+		ASSERT_TRUE(a->isEnabled()) << o.action;
 		const QWidgetList before = QApplication::topLevelWidgets();
 		int handled = 0;
 		VallornGuiTest::runModals([&]() { a->trigger(); }, [&](QWidget * w) {
