@@ -26,6 +26,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <QWizard>
 
 #include <MM_Material.h>
 
@@ -60,6 +61,17 @@ const int DESKTOP_ALLOWANCE = 40;
 	text "*" stands for any (a path that changes from run to run).
 */
 const std::set<std::string> KNOWN = {
+	// the new-project wizard takes one fixed size for all pages, bounded by the screen: on a
+	// screen smaller than the page needs (the offscreen platform's 800x600) the location and
+	// calculation pages are squeezed below their minimum
+	"wizard||Select climatic data and the location to use for solar radiation calculation. Alternatively, you can always specify climatic data and location later in the project's properties view.",
+	"wizard||Please select the type of simulation do you want to perform. Additional settings like ice calculations or other can be set later in the simulation settings.",
+	"wizard|radioButtonSelectClimate|Select climate data and location",
+	"wizard|radioButtonNoClimateData|No location data (or to be defined later)",
+	"wizard|label|Start level",
+	"wizard|checkBoxShortwaveRadiation|Solar radiation",
+	"wizard|checkBoxRain|Driving rain",
+	"wizard|checkBoxLongwaveRadiation|Longwave",
 };
 
 class ClippedTexts : public VlrProjectTest::UndoFixture, public ::testing::WithParamInterface<ScreenCase> {
@@ -328,6 +340,36 @@ TEST_P(ClippedTexts, EditorsOfTheLists) {
 		});
 		EXPECT_EQ(handled, 1) << qPrintable(where);
 	}
+	expectNothingClipped();
+}
+
+
+// The new-project wizard, page by page as Next leads through it with its defaults.
+TEST_P(ClippedTexts, NewProjectWizard) {
+	showWindow();
+	ASSERT_TRUE(handler().closeProject(m_window.get()));
+	int pages = 0;
+	VallornGuiTest::runModals([&]() { m_window->action("actionFileNew")->trigger(); }, [&](QWidget * w) {
+		QWizard * wizard = qobject_cast<QWizard *>(w);
+		if (wizard == nullptr) {
+			ADD_FAILURE() << "not the wizard: " << w->metaObject()->className();
+			w->close();
+			return;
+		}
+		for (int step = 0; step < 20; ++step) {
+			++pages;
+			QApplication::processEvents();
+			const QString where = QString("wizard/%1").arg(wizard->currentPage()->objectName());
+			check(wizard, where);
+			checkTabs(wizard, where);
+			QAbstractButton * next = wizard->button(QWizard::NextButton);
+			if (!next->isVisible() || !next->isEnabled())
+				break;
+			QTest::mouseClick(next, Qt::LeftButton);
+		}
+		wizard->reject();
+	});
+	EXPECT_GE(pages, 3);
 	expectNothingClipped();
 }
 
