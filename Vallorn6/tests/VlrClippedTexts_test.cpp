@@ -121,13 +121,13 @@ protected:
 		if ((needs.width() > room().width() || needs.height() > room().height()) && KNOWN.count(key) == 0)
 			m_found << QString("%1: window %2x%3 does not fit %4x%5").arg(where).arg(needs.width()).arg(needs.height())
 						.arg(room().width()).arg(room().height());
+		// (its size with the frame: where it goes is the window manager's choice)
 		const QRect screen = window->screen()->availableGeometry();
+		const QSize framed = window->frameGeometry().size();
 		if (window != m_window.get() && screen.width() >= room().width() && screen.height() >= room().height()
-			&& !screen.contains(window->frameGeometry()) && KNOWN.count(key) == 0) {
-			const QRect f = window->frameGeometry();
-			m_found << QString("%1: window at %2,%3 %4x%5 reaches outside the screen %6x%7").arg(where).arg(f.x()).arg(f.y())
-						.arg(f.width()).arg(f.height()).arg(screen.width()).arg(screen.height());
-		}
+			&& (framed.width() > screen.width() || framed.height() > screen.height()) && KNOWN.count(key) == 0)
+			m_found << QString("%1: window %2x%3 larger than the screen %4x%5").arg(where).arg(framed.width()).arg(framed.height())
+						.arg(screen.width()).arg(screen.height());
 	}
 	/*! Every page of each tab widget in the window, checked one after the other. */
 	void checkTabs(QWidget * window, const QString & where) {
