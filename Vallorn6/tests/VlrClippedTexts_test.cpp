@@ -159,6 +159,8 @@ TEST_P(ClippedTexts, MainWindowPagesAndDocks) {
 		m_window->action(view)->trigger();
 		QApplication::processEvents();
 		check(m_window.get(), view);
+		// (saved with VALLORN_SCREENSHOT_DIR set)
+		VallornGuiTest::screenshot(m_window.get(), QString("clipped-texts_%1_%2").arg(GetParam().name, view));
 		checkTabs(m_window.get(), view);
 	}
 	expectNothingClipped();
@@ -175,6 +177,7 @@ TEST_P(ClippedTexts, BoundaryConditionEditor) {
 			// it opens at its final size: it does not widen once its page has been laid out
 			const QSize opened = d->size();
 			check(d, QString::fromStdString("bc-editor:" + bc.m_name));
+			VallornGuiTest::screenshot(d, QString("clipped-texts_%1_bc-editor_%2").arg(GetParam().name).arg(i));
 			EXPECT_EQ(d->size(), opened) << bc.m_name;
 		}, false);
 	}
