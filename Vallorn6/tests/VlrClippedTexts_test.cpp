@@ -1,8 +1,10 @@
-/*	Nothing clipped: the pages and docks of the main window, the boundary condition editor and
-	the material editor, on a laptop (1366x768) and a desktop screen (1920x1080), with 9 and
-	12 pt application fonts. Every label, button, combo box, group box title, tab and header
-	section shows its whole text, no page scrolls sideways, and each window fits the screen.
-	Findings not yet mended are listed in KNOWN (each with the reason); any other fails.
+/*	Nothing clipped: the pages and docks of the main window, the boundary condition editor, the
+	material editor, the windows the menus and the construction tools open, the editors of the
+	construction page's lists and the new-project wizard, on a laptop (1366x768) and a desktop
+	screen (1920x1080), with 9 and 12 pt application fonts. Every label, button, combo box,
+	group box title, tab and header section shows its whole text, no page scrolls sideways,
+	and each window fits the screen. Findings not yet mended are listed in KNOWN (each with the
+	reason); any other fails. Also the main window at the sizes faults were reported at.
 */
 #include <algorithm>
 #include <set>
