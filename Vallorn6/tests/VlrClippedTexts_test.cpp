@@ -64,8 +64,9 @@ const int DESKTOP_ALLOWANCE = 40;
 */
 const std::set<std::string> KNOWN = {
 	// the new-project wizard takes one fixed size for all pages, bounded by the screen: on a
-	// screen smaller than the page needs (the offscreen platform's 800x600) the location and
-	// calculation pages are squeezed below their minimum
+	// screen smaller than the pages need (the offscreen platform's 800x600) the location and
+	// calculation pages are squeezed below their minimum; on a real screen of 1920x1200 (Xvfb)
+	// nothing of it is cut at 9 or 12 pt
 	"wizard||Select climatic data and the location to use for solar radiation calculation. Alternatively, you can always specify climatic data and location later in the project's properties view.",
 	"wizard||Please select the type of simulation do you want to perform. Additional settings like ice calculations or other can be set later in the simulation settings.",
 	"wizard|radioButtonSelectClimate|Select climate data and location",
