@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -297,6 +298,12 @@ void VlrBoundaryConditionEditDialog::showPage(QWidget * page) {
 		w->setSizePolicy(p, p);
 	}
 	m_stackedWidget->updateGeometry();
+	// the size changes still waiting (the style's polish of widgets never shown, combo boxes
+	// filled, the page in its scroll area) reach the dialog's layout now: they would widen it
+	// once it is shown
+	ensurePolished();
+	for (int pass = 0; pass < 3; ++pass)
+		QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
 	m_stackedWidget->layout()->activate();
 	m_pageArea->updateGeometry();
 	layout()->activate();
