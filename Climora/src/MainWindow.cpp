@@ -151,6 +151,7 @@ MainWindow::MainWindow(QWidget * parent) :
 	for (int kind = 0; kind <= ClimateKind::Unknown; ++kind)
 		m_ui->comboBoxClimateType->addItem(RmzClimateDescription(kind).name, kind);
 	m_ui->comboBoxClimateType->setCurrentIndex(ClimateKind::Unknown);
+	fitClimateTypeWidth();
 
 	m_ui->groupBoxDividerFormat->setVisible(false);
 	m_ui->splitter->setStretchFactor(0, 1);
@@ -275,15 +276,17 @@ void MainWindow::setupForm() {
 	QHBoxLayout * row2 = new QHBoxLayout;
 	f.label_8 = newLabel("label_8", f.groupBoxColumnFormat);
 	f.comboBoxClimateType = named(new QComboBox(f.groupBoxColumnFormat), "comboBoxClimateType");
-	f.comboBoxClimateType->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-	f.comboBoxClimateType->setMinimumContentsLength(20);
+	// as wide as its longest description, on a row of its own
+	f.comboBoxClimateType->setSizeAdjustPolicy(QComboBox::AdjustToContents);
 	f.label_9 = newLabel("label_9", f.groupBoxColumnFormat);
 	f.comboBoxUnit = named(new QComboBox(f.groupBoxColumnFormat), "comboBoxUnit");
 	f.comboBoxUnit->setMinimumContentsLength(6);
 	row2->addWidget(f.label_8);
 	row2->addWidget(f.comboBoxClimateType, 1);
-	row2->addWidget(f.label_9);
-	row2->addWidget(f.comboBoxUnit);
+	QHBoxLayout * rowUnit = new QHBoxLayout;
+	rowUnit->addWidget(f.label_9);
+	rowUnit->addWidget(f.comboBoxUnit);
+	rowUnit->addStretch(1);
 	QHBoxLayout * row3 = new QHBoxLayout;
 	f.pushButtonAdd = named(new QPushButton(f.groupBoxColumnFormat), "pushButtonAdd");
 	f.pushButtonRemove = named(new QPushButton(f.groupBoxColumnFormat), "pushButtonRemove");
@@ -307,6 +310,7 @@ void MainWindow::setupForm() {
 	row4->addWidget(f.pushButtonSaveFormat);
 	colLayout->addLayout(row1);
 	colLayout->addLayout(row2);
+	colLayout->addLayout(rowUnit);
 	colLayout->addLayout(row3);
 	colLayout->addWidget(f.tableWidgetColumns, 1);
 	colLayout->addLayout(row4);
@@ -502,7 +506,18 @@ void MainWindow::retranslateUi() {
 void MainWindow::changeEvent(QEvent * event) {
 	if (event->type() == QEvent::LanguageChange)
 		retranslateUi();
+	if (event->type() == QEvent::LanguageChange || event->type() == QEvent::FontChange)
+		fitClimateTypeWidth();
 	QMainWindow::changeEvent(event);
+}
+
+
+void MainWindow::fitClimateTypeWidth() {
+	// the combo box keeps the minimum it measured before its entries came: its own size hint
+	// follows them (and the font)
+	QComboBox * c = m_ui->comboBoxClimateType;
+	c->setMinimumWidth(0);
+	c->setMinimumWidth(c->sizeHint().width());
 }
 
 

@@ -151,6 +151,8 @@ private slots:
 	void on_pushButtonFinish_clicked();
 
 private:
+	/*! The climate type choice as wide as its longest description. */
+	void fitClimateTypeWidth();
 	void setupForm();
 	void retranslateUi();
 	/*! Appends a row to the column table and marks the column in the editor. */

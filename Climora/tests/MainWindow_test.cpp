@@ -533,9 +533,7 @@ TEST_F(ClimoraWindow, NothingClippedOnLaptopAndDesktopScreens) {
 	openFile(fixture());
 	describeFixture();
 	selectInEditor(3, 4, 6);
-	// not mended yet: the climate type choice is narrower than its longest description
-	const QStringList known = { "comboBoxClimateType|A percentage, that can be used to scale parameters" };
-	const QStringList lines = VallornGuiTest::clippedOnScreens(&m_window, known);
+	const QStringList lines = VallornGuiTest::clippedOnScreens(&m_window, {});
 	EXPECT_TRUE(lines.isEmpty()) << lines.join("\n").toStdString();
 }
 

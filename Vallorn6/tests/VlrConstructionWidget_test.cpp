@@ -553,23 +553,24 @@ TEST_F(ConstructionWidgetTest, screenshotWithSelection) {
 	VallornGuiTest::screenshot(m_window.get(), "construction_page");
 	m_window->setGeometry(0, 0, 1087, 689);
 	QTest::qWait(100);
-	// the main window's first-start width: the tools without room are in the overflow menu, the
-	// check button is whole, every read-out shows without scrolling
+	// the main window's first-start width: every tool is shown whole (in more rows where one
+	// has no room), none overlaps another or the check button, which is whole
 	VlrToolBar * bar = m_widget->toolBar();
-	ASSERT_TRUE(bar->overflowButton()->isVisible());
 	QPushButton * check = bar->m_actionButtons.at(act("actionCheckProject"));
 	EXPECT_TRUE(bar->rect().contains(QRect(check->pos(), check->size())));
 	EXPECT_GE(check->width(), check->sizeHint().width());
-	int shown = 0;
-	for (QToolButton * b : bar->findChildren<QToolButton *>())
-		if (b->isVisible() && b != bar->overflowButton()) {
-			++shown;
-			EXPECT_GE(b->width(), b->sizeHint().width()) << b->defaultAction()->text().toStdString();
-			EXPECT_LE(b->geometry().right(), bar->overflowButton()->geometry().left());
-		}
-	EXPECT_GT(shown, 0);
-	EXPECT_EQ(shown + bar->overflowActions().size(), 22);
-	EXPECT_TRUE(bar->overflowActions().contains(act("actionExportMaterialTable")));
+	std::vector<QRect> placed = { check->geometry() };
+	for (QToolButton * b : bar->findChildren<QToolButton *>()) {
+		EXPECT_TRUE(b->isVisible()) << b->defaultAction()->text().toStdString();
+		EXPECT_GE(b->width(), b->sizeHint().width()) << b->defaultAction()->text().toStdString();
+		EXPECT_TRUE(bar->rect().contains(b->geometry())) << b->defaultAction()->text().toStdString();
+		for (const QRect & r : placed)
+			EXPECT_FALSE(r.intersects(b->geometry())) << b->defaultAction()->text().toStdString();
+		placed.push_back(b->geometry());
+	}
+	EXPECT_EQ(bar->findChildren<QToolButton *>().size(), 22);
+	// the graphics view below starts under the bar's last row
+	EXPECT_GE(m_widget->graphicsView()->y(), bar->geometry().bottom());
 	QScrollArea * readOuts = m_widget->findChild<QScrollArea *>("scrollAreaReadOuts");
 	// (the offscreen screen leaves the page narrower than the widest read-out, which then scrolls)
 	const int widest = m_widget->findChild<QLabel *>("labelCoordinates")->sizeHint().width() +

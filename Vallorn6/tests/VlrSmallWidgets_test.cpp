@@ -42,22 +42,39 @@ TEST(ToolBarTest, toolButtonsLeftActionButtonsRightAndFollowingTheirAction) {
 	bar.resize(600, 32);
 	bar.show();
 	ASSERT_TRUE(QTest::qWaitForWindowExposed(&bar));
-	EXPECT_EQ(bar.height(), 32);
+	EXPECT_EQ(bar.height(), 36);
 
-	// in the layout: zoom, space, pan, stretch, run
-	QLayout * layout = bar.layout();
-	ASSERT_EQ(layout->count(), 5);
-	auto toolAt = [layout](int i) { return qobject_cast<QToolButton *>(layout->itemAt(i)->widget()); };
-	ASSERT_NE(toolAt(0), nullptr);
+	// zoom, a group's space, pan from the left; run at the right end
+	std::vector<QToolButton *> tools;
+	for (QToolButton * b : bar.findChildren<QToolButton *>())
+		tools.push_back(b);
+	ASSERT_EQ(tools.size(), 2u);
+	auto toolAt = [&tools](int i) { return tools[std::size_t(i)]; };
 	EXPECT_EQ(toolAt(0)->defaultAction(), &zoom);
-	EXPECT_EQ(layout->itemAt(1)->spacerItem()->sizeHint().width(), 16);
-	ASSERT_NE(toolAt(2), nullptr);
-	EXPECT_EQ(toolAt(2)->defaultAction(), &pan);
-	EXPECT_EQ(toolAt(2)->iconSize(), QSize(32, 32));
+	EXPECT_EQ(toolAt(0)->x(), 0);
+	EXPECT_EQ(toolAt(1)->defaultAction(), &pan);
+	EXPECT_EQ(toolAt(1)->x(), toolAt(0)->width() + 16);
+	EXPECT_EQ(toolAt(1)->iconSize(), QSize(32, 32));
 	QPushButton * runButton = bar.m_actionButtons.at(&run);
-	EXPECT_EQ(layout->itemAt(4)->widget(), runButton);
-	EXPECT_GT(runButton->x(), toolAt(2)->x());
+	EXPECT_EQ(runButton->geometry().right(), bar.width() - 1);
+	EXPECT_GT(runButton->x(), toolAt(1)->x());
 	EXPECT_GE(runButton->width(), 120);
+
+	// narrower than all tools beside the button: the second group goes into a second row,
+	// the bar grows to two rows, nothing is hidden
+	const int oneRow = bar.height();
+	bar.resize(runButton->width() + toolAt(0)->width() + 8, oneRow);
+	QApplication::processEvents();
+	EXPECT_EQ(bar.rowsForWidth(bar.width()), 2);
+	EXPECT_EQ(bar.height(), oneRow + 32);
+	EXPECT_EQ(toolAt(1)->x(), 0);
+	EXPECT_GT(toolAt(1)->y(), toolAt(0)->y());
+	EXPECT_TRUE(toolAt(1)->isVisible());
+	EXPECT_LE(runButton->x(), bar.width());
+	EXPECT_GE(runButton->x(), toolAt(0)->geometry().right());
+	bar.resize(600, bar.height());
+	QApplication::processEvents();
+	EXPECT_EQ(bar.height(), oneRow);
 
 	QSignalSpy triggered(&run, &QAction::triggered);
 	QTest::mouseClick(runButton, Qt::LeftButton);

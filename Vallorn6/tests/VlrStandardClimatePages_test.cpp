@@ -1464,13 +1464,17 @@ TEST_P(PageLayout, ThePageShownAtTheDefaultSizeGetsItsMinimumAndFitsTheScreen) {
 	QSize shownSize;
 	runEditor(dlg, iface, -1, [&c, &shownSize](QDialog * d) {
 		shownSize = d->size();
+		const int openedMinimum = d->minimumSizeHint().width();
 		selectData(combo(d, "comboBoxType"), c.type);
 		selectData(combo(d, c.presetCombo), c.preset);
 		settleLayouts();
-		// the dialog keeps the size it was opened with and stays on the screen
+		// the dialog keeps the size it was opened with and stays on the screen; on a screen
+		// narrower than a laptop's (this test's 800 pixels) it is no wider than its page and
+		// the type and preset choices, which it shows whole, need
 		EXPECT_EQ(d->size(), shownSize);
 		const QRect avail = d->screen()->availableGeometry();
-		EXPECT_LE(d->frameGeometry().width(), avail.width());
+		const int frame = d->frameGeometry().width() - d->width();
+		EXPECT_LE(d->frameGeometry().width(), std::max({avail.width(), d->minimumSizeHint().width() + frame, openedMinimum + frame}));
 		EXPECT_LE(d->frameGeometry().height(), avail.height());
 		QStackedWidget * types = d->findChild<QStackedWidget *>("stackedWidgetInterfaceType");
 		QWidget * typePage = types->currentWidget();

@@ -184,7 +184,7 @@ static void checkTabBar(QList<ClippedText> & out, QTabBar * t) {
 		if (text.isEmpty())
 			continue;
 		const QRect r = t->tabRect(i);
-		int need = fm.horizontalAdvance(shownText(text)) + t->style()->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, t);
+		int need = textWidth(fm, shownText(text)) + t->style()->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, t);
 		if (!t->tabIcon(i).isNull())
 			need += t->iconSize().width() + 4;
 		for (QTabBar::ButtonPosition pos : {QTabBar::LeftSide, QTabBar::RightSide})

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -13,6 +14,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -33,10 +35,14 @@
 #include "VlrProjectHandler.h"
 #include "VlrScheduleChooser.h"
 #include "VlrKeywordText.h"
+#include "VlrVerticalScrollArea.h"
 
 using VALLORN::BoundaryCond;
 
 namespace {
+
+/*! Room a window manager's frame and title bar take beside the dialog on the screen. */
+const QSize FRAME_ALLOWANCE(20, 40);
 
 
 } // namespace
@@ -138,9 +144,13 @@ void VlrBoundaryConditionEditDialog::setupForm() {
 	scheduleLayout->addWidget(m_pushButtonEditSchedule);
 	grid->addLayout(scheduleLayout, 3, 1, 1, 3);
 	top->addWidget(m_groupBoxSpecification);
-	m_stackedWidget = new QStackedWidget(this);
+	// the page scrolls up and down where the screen is lower than the page
+	m_pageArea = new VlrVerticalScrollArea(this);
+	m_pageArea->setObjectName("scrollAreaPage");
+	m_stackedWidget = new QStackedWidget;
 	m_stackedWidget->setObjectName("stackedWidget");
-	top->addWidget(m_stackedWidget, 1);
+	m_pageArea->setWidget(m_stackedWidget);
+	top->addWidget(m_pageArea, 1);
 	m_buttonBox = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
 	m_buttonBox->setObjectName("buttonBox");
 	top->addWidget(m_buttonBox);
@@ -220,6 +230,8 @@ bool VlrBoundaryConditionEditDialog::edit(BoundaryCond & bc, int index) {
 		m_bc = nullptr;
 		return false;
 	}
+	// filled, the page has its final size: the dialog opens at it
+	showPage(m_stackedWidget->currentWidget());
 
 	if (exec() != QDialog::Accepted) {
 		m_bc = nullptr;
@@ -286,8 +298,20 @@ void VlrBoundaryConditionEditDialog::showPage(QWidget * page) {
 		w->setSizePolicy(p, p);
 	}
 	m_stackedWidget->updateGeometry();
+	// the size changes still waiting (the style's polish of widgets never shown, combo boxes
+	// filled, the page in its scroll area) reach the dialog's layout now: they would widen it
+	// once it is shown
+	ensurePolished();
+	for (int pass = 0; pass < 3; ++pass)
+		QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+	m_stackedWidget->layout()->activate();
+	m_pageArea->updateGeometry();
 	layout()->activate();
-	resize(std::max(width(), sizeHint().width()), sizeHint().height());
+	// the whole page where the screen has room for it, else as high as the screen allows
+	QSize s(std::max(width(), sizeHint().width()), sizeHint().height());
+	if (const QScreen * sc = screen())
+		s = s.boundedTo(sc->availableGeometry().size() - FRAME_ALLOWANCE).expandedTo(minimumSizeHint());
+	resize(s);
 }
 
 

@@ -18,6 +18,7 @@ class QDialogButtonBox;
 class QGroupBox;
 class QLineEdit;
 class QPushButton;
+class QScrollArea;
 class QStackedWidget;
 class VlrBoundaryConditionAbstractWidget;
 class VlrScheduleChooser;
@@ -63,6 +64,7 @@ private:
 	QComboBox *						m_comboBoxSchedule = nullptr;
 	QPushButton *					m_pushButtonEditSchedule = nullptr;
 	QStackedWidget *				m_stackedWidget = nullptr;
+	QScrollArea *					m_pageArea = nullptr;
 	QDialogButtonBox *				m_buttonBox = nullptr;
 
 	/*! The condition being edited (valid during edit()). */

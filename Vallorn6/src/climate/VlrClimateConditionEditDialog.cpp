@@ -18,6 +18,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -36,6 +37,7 @@
 #include <Wendle_ParameterEdit.h>
 #include <Wendle_ValidatingLineEdit.h>
 
+#include "VlrVerticalScrollArea.h"
 #include "VlrClimateDataPreviewWidget.h"
 #include "VlrClimateProjectAccess.h"
 #include "VlrConditionTextUtils.h"
@@ -163,7 +165,11 @@ VlrClimateConditionEditDialog::VlrClimateConditionEditDialog(QWidget * parent) :
 void VlrClimateConditionEditDialog::buildForm() {
 	setObjectName("VlrClimateConditionEditDialog");
 	setWindowTitle(tr("Climate condition"));
-	resize(1041, 782);
+	// its first size, within the screen
+	QSize first(1041, 782);
+	if (const QScreen * sc = screen())
+		first = first.boundedTo(sc->availableGeometry().size() - QSize(20, 40));
+	resize(first);
 	QVBoxLayout * mainLayout = new QVBoxLayout(this);
 
 	auto label = [this](const QString & name, const QString & text) {
@@ -195,10 +201,14 @@ void VlrClimateConditionEditDialog::buildForm() {
 	spec->setColumnStretch(1, 1);
 	mainLayout->addWidget(m_groupBoxSpecification);
 
-	m_stackedWidget = new QStackedWidget(this);
+	// the page scrolls up and down where the screen is lower than the page and its chart
+	VlrVerticalScrollArea * pageArea = new VlrVerticalScrollArea(this);
+	pageArea->setObjectName("scrollAreaPage");
+	m_stackedWidget = new QStackedWidget;
 	m_stackedWidget->setObjectName("stackedWidget");
 	m_stackedWidget->setContentsMargins(0, 0, 0, 0);
-	mainLayout->addWidget(m_stackedWidget, 1);
+	pageArea->setWidget(m_stackedWidget);
+	mainLayout->addWidget(pageArea, 1);
 
 	// constant
 	m_pageConstant = new QWidget;

@@ -288,7 +288,8 @@ void VlrClimateLocationWidget_2::setupForm() {
 	f.comboBoxAlbedo = new Wendle::ValueInputComboBox(f.groupBoxLocation);
 	f.comboBoxAlbedo->setObjectName("comboBoxAlbedo");
 	f.comboBoxAlbedo->setEditable(true);
-	f.comboBoxAlbedo->setMinimumWidth(65);
+	// wide enough for the longest preset
+	f.comboBoxAlbedo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
 	addRow(5, "label_4", tr("Albedo [0..1]:"), f.comboBoxAlbedo);
 	grid->addWidget(f.groupBoxLocation, 2, 1);
 	grid->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding), 3, 1);

@@ -128,6 +128,9 @@ void VlrScheduleEditDialog::setupForm() {
 	m_tableWidgetCalculated->setObjectName("tableWidgetCalculated");
 	m_tableWidgetCalculated->setSelectionMode(QAbstractItemView::NoSelection);
 	g->addWidget(m_tableWidgetCalculated, 1);
+	// the interval columns as wide as their titles and values
+	for (QTableWidget * t : { m_tableWidget, m_tableWidgetCalculated })
+		t->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
 	layout->addWidget(m_groupBox, 1);
 
 	m_buttonBox = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);

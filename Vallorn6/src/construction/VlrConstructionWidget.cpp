@@ -106,9 +106,8 @@ VlrConstructionWidget::VlrConstructionWidget(QWidget * parent) :
 		e->edit()->setPlaceholderText("---");
 	}
 
-	m_ui->widgetToolBarButtons->setFixedHeight(36);
-	// the page does not widen the main window: in a narrow window the tool bar offers the tools
-	// without room in its overflow menu and the read-outs go into more rows
+	// the page does not widen the main window: in a narrow window the tool bar and the
+	// read-outs go into more rows
 	setMinimumWidth(200);
 	// the read-outs are wide enough for their usual texts
 	const QFontMetrics fm(m_ui->lineEditCoordinates->font());

@@ -24,6 +24,7 @@
 
 #include <Wendle_BrowseFilenameWidget.h>
 #include <Wendle_ColorButton.h>
+#include <Wendle_ElidedPathLabel.h>
 #include <Wendle_ProcessLauncher.h>
 
 #include <VALLORN_Project.h>
@@ -59,9 +60,9 @@ VlrMaterialReferenceEditDialog::VlrMaterialReferenceEditDialog(QWidget * parent)
 					   VlrSettings::instance().m_dontUseNativeDialogs);
 	grid->addWidget(matFilePath, 2, 1);
 	grid->addWidget(new QLabel(tr("Reference:"), this), 3, 0);
-	labelFileNameReference = new QLabel(this);
+	// a long reference is shortened in the middle (the tool tip holds it whole)
+	labelFileNameReference = new Wendle::ElidedPathLabel(this);
 	labelFileNameReference->setObjectName("labelFileNameReference");
-	labelFileNameReference->setTextInteractionFlags(Qt::TextSelectableByMouse);
 	grid->addWidget(labelFileNameReference, 3, 1);
 	const struct { QRadioButton ** b; const char * name; QString text; } radios[] = {
 		{ &radioButtonRelativeFilePathProjectDir, "radioButtonRelativeFilePathProjectDir", tr("Reference with file path relative to project file") },
@@ -104,7 +105,8 @@ VlrMaterialReferenceEditDialog::VlrMaterialReferenceEditDialog(QWidget * parent)
 	connect(pushButtonMaterialEditor, &QPushButton::clicked, this, &VlrMaterialReferenceEditDialog::editMaterial);
 	tableWidgetBasePara = new QTableWidget(this);
 	tableWidgetBasePara->setObjectName("tableWidgetBasePara");
-	tableWidgetBasePara->setMinimumWidth(350);
+	// narrower than its columns where the screen is (it scrolls): the dialog fits a laptop screen
+	tableWidgetBasePara->setMinimumWidth(300);
 	tableWidgetBasePara->setEditTriggers(QAbstractItemView::NoEditTriggers);
 	tableWidgetBasePara->setSelectionMode(QAbstractItemView::NoSelection);
 	tableWidgetBasePara->setCornerButtonEnabled(false);
@@ -138,6 +140,7 @@ bool VlrMaterialReferenceEditDialog::editReference(VALLORN::MaterialReference & 
 	}
 	matFilePath->setFilename(file);
 	labelFileNameReference->setText(stored);
+	labelFileNameReference->setToolTip(labelFileNameReference->text());
 	QRadioButton * mode = radioButtonAbsoluteFilePath;
 	if (stored.contains("${Project Directory}"))
 		mode = radioButtonRelativeFilePathProjectDir;
@@ -166,11 +169,13 @@ void VlrMaterialReferenceEditDialog::updateFileNameReference() {
 	const QString file = matFilePath->filename();
 	if (file.trimmed().isEmpty()) {
 		labelFileNameReference->clear();
+		labelFileNameReference->setToolTip(QString());
 		return;
 	}
 	VlrProjectHandler & h = VlrProjectHandler::instance();
 	if (h.projectFile().isEmpty() || radioButtonAbsoluteFilePath->isChecked()) {
 		labelFileNameReference->setText(file);
+		labelFileNameReference->setToolTip(labelFileNameReference->text());
 		return;
 	}
 	const VlrSettings & s = VlrSettings::instance();
@@ -194,9 +199,11 @@ void VlrMaterialReferenceEditDialog::updateFileNameReference() {
 	try {
 		const KOR::Path rel = pathFromQString(file).relativePath(pathFromQString(base));
 		labelFileNameReference->setText(placeholder + "/" + QString::fromStdString(rel.str()));
+		labelFileNameReference->setToolTip(labelFileNameReference->text());
 	}
 	catch (KOR::Exception &) {
 		labelFileNameReference->setText(file);
+		labelFileNameReference->setToolTip(labelFileNameReference->text());
 	}
 }
 
@@ -396,9 +403,10 @@ void VlrMaterialReferenceEditDialog::updateBaseParameterTable(const KOR::Path & 
 			t->setItem(r, c, items[c]);
 		}
 	}
-	t->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+	// every column as wide as its title and values, the unit's takes the rest
+	t->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
 	t->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
-	t->horizontalHeader()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
+	t->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
 }
 
 

@@ -24,6 +24,7 @@
 #include <VALLORN_InterfaceModelBase.h>
 #include <VALLORN_Project.h>
 
+#include <Wendle_ContentsComboBox.h>
 #include <Wendle_StackedWidgetResizable.h>
 #include <Wendle_ValueInputComboBox.h>
 
@@ -38,6 +39,7 @@
 #include "VlrLocaleAwareToDouble.h"
 #include "VlrProjectHandler.h"
 #include "VlrScrollAreaWheelGuard.h"
+#include "VlrVerticalScrollArea.h"
 #include "VlrUndoAddListItem.h"
 #include "VlrWelcomeScreen.h"
 #include "VlrKeywordText.h"
@@ -123,9 +125,9 @@ void VlrInterfaceEditDialog::setupForm() {
 	QLabel * labelType = new QLabel(tr("Type:"), spec);
 	labelType->setObjectName("labelType");
 	specGrid->addWidget(labelType, 1, 0);
-	m_comboBoxType = new QComboBox(spec);
+	// as wide as its longest type
+	m_comboBoxType = new Wendle::ContentsComboBox(spec);
 	m_comboBoxType->setObjectName("comboBoxType");
-	VlrInterfacePage::allowNarrowCombo(m_comboBoxType);
 	specGrid->addWidget(m_comboBoxType, 1, 1);
 	m_labelTypeDescription = new QLabel(tr("TextLabel"), spec);
 	m_labelTypeDescription->setObjectName("labelTypeDescription");
@@ -160,10 +162,9 @@ void VlrInterfaceEditDialog::setupForm() {
 
 	// the type page scrolls where the dialog is smaller than the page needs (small screens):
 	// the page always keeps its minimum size, word-wrapped texts and charts included
-	m_scrollAreaType = new QScrollArea(this);
+	// (up and down only: the dialog is at least as wide as the page)
+	m_scrollAreaType = new VlrVerticalScrollArea(this);
 	m_scrollAreaType->setObjectName("scrollAreaInterfaceType");
-	m_scrollAreaType->setFrameShape(QFrame::NoFrame);
-	m_scrollAreaType->setWidgetResizable(true);
 	m_stackedWidget = new Wendle::StackedWidgetResizable(m_scrollAreaType);
 	m_stackedWidget->setObjectName("stackedWidgetInterfaceType");
 	m_stackedWidget->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
@@ -219,8 +220,9 @@ void VlrInterfaceEditDialog::sizeDialog() {
 	const QSize avail = screen != nullptr ? screen->availableGeometry().size() - QSize(40, 40)
 										  : DEFAULT_SIZE;
 	// room for the largest climate page with its charts where the screen has it; on smaller
-	// screens the dialog takes the screen and the type page scrolls
-	setMinimumSize(MINIMUM_SIZE.boundedTo(avail));
+	// screens the dialog takes the screen and the type page scrolls up and down; its width
+	// never goes below what the page shown needs (the layout keeps to it)
+	setMinimumHeight(MINIMUM_SIZE.boundedTo(avail).height());
 	resize(DEFAULT_SIZE.boundedTo(avail));
 }
 

@@ -275,7 +275,7 @@ void VlrMaterialEditWidget::setupExtendedIdentificationPage() {
 	contentsLayout->addStretch(1);
 	scroll->setWidget(contents);
 	pageLayout->addWidget(scroll);
-	m_tabWidget->insertTab(1, page, tr("Extended identification"));
+	m_tabWidget->insertTab(1, page, tr("Extended\nidentification"));
 
 	// entries: untranslated keywords where the material file names the values
 	m_samplingMethod->addItem(tr("Unknown"), 0);

@@ -63,14 +63,15 @@ struct PageNames {
 	const char * editor;
 };
 
+// the titles on two lines: the row of all pages fits the dialog on a laptop screen
 const PageNames PAGE_NAMES[VlrMaterialEditWidget::NUM_FP] = {
-	{ QT_TRANSLATE_NOOP("VlrMaterialEditWidget", "Thermal transport"), "tabThermalTransport", "comboBoxThermalTransportType", "widgetThermalTransport" },
-	{ QT_TRANSLATE_NOOP("VlrMaterialEditWidget", "Thermal storage"), "tabThermalStorage", nullptr, "widgetThermalStorage" },
-	{ QT_TRANSLATE_NOOP("VlrMaterialEditWidget", "Moisture storage"), "tabMoistureStorage", "comboBoxMoistureStorageType", "widgetMoistureStorage" },
-	{ QT_TRANSLATE_NOOP("VlrMaterialEditWidget", "Vapor transport"), "tabVaporTransport", "comboBoxVaporTransportType", "widgetVaporTransport" },
-	{ QT_TRANSLATE_NOOP("VlrMaterialEditWidget", "Liquid transport"), "tabLiquidTransport", "comboBoxLiquidTransportType", "widgetLiquidTransport" },
-	{ QT_TRANSLATE_NOOP("VlrMaterialEditWidget", "Air transport"), "tabAirTransport", "comboBoxAirTransportType", "widgetAirTransport" },
-	{ QT_TRANSLATE_NOOP("VlrMaterialEditWidget", "Kirchhoff potential"), "tabKirchhoffPotential", nullptr, "widgetKirchhoffPotential" },
+	{ QT_TRANSLATE_NOOP("VlrMaterialEditWidget", "Thermal\ntransport"), "tabThermalTransport", "comboBoxThermalTransportType", "widgetThermalTransport" },
+	{ QT_TRANSLATE_NOOP("VlrMaterialEditWidget", "Thermal\nstorage"), "tabThermalStorage", nullptr, "widgetThermalStorage" },
+	{ QT_TRANSLATE_NOOP("VlrMaterialEditWidget", "Moisture\nstorage"), "tabMoistureStorage", "comboBoxMoistureStorageType", "widgetMoistureStorage" },
+	{ QT_TRANSLATE_NOOP("VlrMaterialEditWidget", "Vapor\ntransport"), "tabVaporTransport", "comboBoxVaporTransportType", "widgetVaporTransport" },
+	{ QT_TRANSLATE_NOOP("VlrMaterialEditWidget", "Liquid\ntransport"), "tabLiquidTransport", "comboBoxLiquidTransportType", "widgetLiquidTransport" },
+	{ QT_TRANSLATE_NOOP("VlrMaterialEditWidget", "Air\ntransport"), "tabAirTransport", "comboBoxAirTransportType", "widgetAirTransport" },
+	{ QT_TRANSLATE_NOOP("VlrMaterialEditWidget", "Kirchhoff\npotential"), "tabKirchhoffPotential", nullptr, "widgetKirchhoffPotential" },
 	{ QT_TRANSLATE_NOOP("VlrMaterialEditWidget", "Ice"), "tabIce", "comboBoxIceCalculationType", "widgetIceCalculation" }
 };
 

@@ -57,14 +57,18 @@ VlrSimulationPerformanceOptions::VlrSimulationPerformanceOptions(QWidget * paren
 	QGridLayout * grid = new QGridLayout;
 	mainLayout->addLayout(grid);
 	int row = 0;
+	// the long captions wrap beside the fields on a narrow column, the fields keep their width
+	auto wrappingLabel = [this](const QString & label) {
+		QLabel * l = new QLabel(label, this);
+		l->setWordWrap(true);
+		return l;
+	};
 	auto addCombo = [&](const char * name, const QString & label) {
 		QComboBox * c = new QComboBox(this);
 		c->setObjectName(name);
-		// as wide as the column lets it be (its list shows the long entries whole): the longest
-		// entry does not set the width of the options column beside the start panel
-		c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-		c->setMinimumContentsLength(12);
-		grid->addWidget(new QLabel(label, this), row, 0);
+		// as wide as its longest entry: the choice shown is never cut
+		c->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+		grid->addWidget(wrappingLabel(label), row, 0);
 		grid->addWidget(c, row, 1, 1, 2);
 		++row;
 		return c;
@@ -72,7 +76,7 @@ VlrSimulationPerformanceOptions::VlrSimulationPerformanceOptions(QWidget * paren
 	auto addEdit = [&](const char * name, const QString & label) {
 		Wendle::ValidatingLineEdit * e = new Wendle::ValidatingLineEdit(this);
 		e->setObjectName(name);
-		grid->addWidget(new QLabel(label, this), row, 0);
+		grid->addWidget(wrappingLabel(label), row, 0);
 		grid->addWidget(e, row, 1, 1, 2);
 		++row;
 		return e;
@@ -82,7 +86,7 @@ VlrSimulationPerformanceOptions::VlrSimulationPerformanceOptions(QWidget * paren
 		e->setObjectName(name);
 		*combo = new QComboBox(this);
 		(*combo)->setObjectName(comboName);
-		grid->addWidget(new QLabel(label, this), row, 0);
+		grid->addWidget(wrappingLabel(label), row, 0);
 		grid->addWidget(e, row, 1);
 		grid->addWidget(*combo, row, 2);
 		++row;

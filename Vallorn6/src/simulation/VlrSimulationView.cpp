@@ -6,6 +6,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "VlrVerticalScrollArea.h"
 #include "VlrSimulationModelOptions.h"
 #include "VlrSimulationPerformanceOptions.h"
 #include "VlrSimulationSolverOptions.h"
@@ -33,7 +34,7 @@ VlrSimulationView::VlrSimulationView(QWidget * parent) :
 		tab->setObjectName(tabName);
 		QVBoxLayout * l = new QVBoxLayout(tab);
 		l->setContentsMargins(0, 0, 0, 0);
-		QScrollArea * area = new QScrollArea(tab);
+		QScrollArea * area = new VlrVerticalScrollArea(tab);
 		area->setObjectName(QString(tabName) + "ScrollArea");
 		area->setFrameShape(QFrame::NoFrame);
 		area->setWidgetResizable(true);

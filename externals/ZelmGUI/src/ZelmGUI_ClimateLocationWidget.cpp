@@ -21,6 +21,7 @@
 
 #include "KOR_Exception.h"
 #include "Wendle_BrowseFilenameWidget.h"
+#include "Wendle_ElidedPathLabel.h"
 #include "Wendle_ValidatingLineEdit.h"
 #include "Wendle_ValueInputComboBox.h"
 
@@ -68,13 +69,16 @@ void ClimateLocationWidget::buildForm() {
 	setObjectName("ZELMGUI__ClimateLocationWidget");
 	setWindowTitle("Form");
 	QGridLayout * grid = new QGridLayout(this);
+	m_grid = grid;
 	grid->setObjectName("gridLayout");
 	grid->setContentsMargins(0, 0, 0, 0);
 
 	m_widgetRadioGroup = new QWidget(this);
 	m_widgetRadioGroup->setObjectName("widgetRadioGroup");
-	QHBoxLayout * top = new QHBoxLayout(m_widgetRadioGroup);
-	top->setContentsMargins(0, 0, 0, 0);
+	m_topLayout = new QGridLayout(m_widgetRadioGroup);
+	m_topLayout->setContentsMargins(0, 0, 0, 0);
+	QHBoxLayout * radios = new QHBoxLayout;
+	m_buttonsLayout = new QHBoxLayout;
 	m_radioButtonSelectClimate = new QRadioButton(tr("Select climate data and location"), m_widgetRadioGroup);
 	m_radioButtonSelectClimate->setObjectName("radioButtonSelectClimate");
 	m_radioButtonSelectClimate->setToolTip(tr("Select location from standard or from user climate database."));
@@ -91,11 +95,14 @@ void ClimateLocationWidget::buildForm() {
 	m_pushButtonClimateInformation = new QPushButton(QIcon(":/gfx/actions/24x24/info.png"), tr("Climate Information Forum"),
 													 m_widgetRadioGroup);
 	m_pushButtonClimateInformation->setObjectName("pushButtonClimateInformation");
-	top->addWidget(m_radioButtonSelectClimate);
-	top->addWidget(m_radioButtonNoClimateData);
-	top->addStretch(1);
+	radios->addWidget(m_radioButtonSelectClimate);
+	radios->addWidget(m_radioButtonNoClimateData);
+	radios->addStretch(1);
+	m_buttonsLayout->addStretch(1);
 	for (QPushButton * b : {m_pushButtonCopyToLocation, m_pushButtonReport, m_pushButtonHelp, m_pushButtonClimateInformation})
-		top->addWidget(b);
+		m_buttonsLayout->addWidget(b);
+	m_topLayout->addLayout(radios, 0, 0);
+	m_topLayout->addLayout(m_buttonsLayout, 0, 1);
 	grid->addWidget(m_widgetRadioGroup, 0, 0, 1, 3);
 
 	m_tabWidget = new QTabWidget(this);
@@ -117,12 +124,11 @@ void ClimateLocationWidget::buildForm() {
 	m_lineEditClimateDataFilePath->setObjectName("lineEditClimateDataFilePath");
 	QLabel * refCaption = new QLabel(tr("Reference:"), tabFile);
 	refCaption->setObjectName("labelFileNameReferenceCaption");
-	m_labelFileNameReference = new QLabel("TextLabel", tabFile);
-	m_labelFileNameReference->setObjectName("labelFileNameReference");
-	m_labelFileNameReference->setTextInteractionFlags(Qt::TextSelectableByMouse);
-	// a long reference is cut at the column's end (its tooltip holds it whole) and does not
+	// a long reference is shortened in the middle (its tooltip holds it whole) and does not
 	// widen the file tab beyond the space the climate preview beside it leaves
-	m_labelFileNameReference->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+	m_labelFileNameReference = new Wendle::ElidedPathLabel(tabFile);
+	m_labelFileNameReference->setText("TextLabel");
+	m_labelFileNameReference->setObjectName("labelFileNameReference");
 	m_radioButtonRelativeFilePathProjectDir = new QRadioButton(tr("Reference with file path relative to project file"), tabFile);
 	m_radioButtonRelativeFilePathProjectDir->setObjectName("radioButtonRelativeFilePathProjectDir");
 	m_radioButtonRelativeFilePathProjectDir->setChecked(true);
@@ -150,7 +156,8 @@ void ClimateLocationWidget::buildForm() {
 	m_comboBoxTimeZone->setMinimumWidth(130);
 	m_comboBoxAlbedo = new Wendle::ValueInputComboBox(m_groupBoxLocation);
 	m_comboBoxAlbedo->setObjectName("comboBoxAlbedo");
-	m_comboBoxAlbedo->setMinimumWidth(65);
+	// wide enough for the longest preset
+	m_comboBoxAlbedo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
 	QFrame * line = new QFrame(m_groupBoxLocation);
 	line->setFrameShape(QFrame::HLine);
 	line->setFrameShadow(QFrame::Sunken);
@@ -190,6 +197,82 @@ void ClimateLocationWidget::buildForm() {
 	grid->setRowStretch(2, 2);
 	grid->setColumnStretch(0, 1);
 	grid->setColumnStretch(1, 1);
+}
+
+
+/*! The minimum size of a widget as a layout takes it: an explicit minimum over the hint. */
+static QSize smartMinimum(const QWidget * w) {
+	if (w->isHidden())
+		return QSize(0, 0);
+	QSize s = w->minimumSizeHint();
+	if (w->minimumWidth() > 0)
+		s.setWidth(w->minimumWidth());
+	if (w->minimumHeight() > 0)
+		s.setHeight(w->minimumHeight());
+	return s;
+}
+
+
+int ClimateLocationWidget::wideMinimumWidth() const {
+	const int hs = m_grid->horizontalSpacing();
+	const int topHs = m_topLayout->horizontalSpacing();
+	const int buttons = m_buttonsLayout->minimumSize().width();
+	const int radios = smartMinimum(m_radioButtonSelectClimate).width() + m_buttonsLayout->spacing()
+					 + smartMinimum(m_radioButtonNoClimateData).width();
+	const int left = std::max(smartMinimum(m_tabWidget).width(),
+							  smartMinimum(m_groupBoxDescription).width() + hs + smartMinimum(m_groupBoxLocation).width());
+	return std::max(radios + topHs + buttons, left + hs + smartMinimum(m_groupBoxPreview).width());
+}
+
+
+QSize ClimateLocationWidget::minimumSizeHint() const {
+	const QSize current = QWidget::minimumSizeHint();
+	if (!m_wide)
+		return current;
+	// stacked: buttons under the choice, preview under the location
+	const int hs = m_grid->horizontalSpacing();
+	const int vs = m_grid->verticalSpacing();
+	const int radios = smartMinimum(m_radioButtonSelectClimate).width() + m_buttonsLayout->spacing()
+					 + smartMinimum(m_radioButtonNoClimateData).width();
+	const QSize top(std::max(radios, m_buttonsLayout->minimumSize().width()),
+					smartMinimum(m_radioButtonSelectClimate).height() + m_topLayout->verticalSpacing()
+					+ m_buttonsLayout->minimumSize().height());
+	const QSize desc = smartMinimum(m_groupBoxDescription);
+	const QSize loc = smartMinimum(m_groupBoxLocation);
+	const QSize tabs = smartMinimum(m_tabWidget);
+	const QSize preview = smartMinimum(m_groupBoxPreview);
+	const int w = std::max({top.width(), tabs.width(), desc.width() + hs + loc.width(), preview.width()});
+	const int h = top.height() + vs + tabs.height() + vs + std::max(desc.height(), loc.height()) + vs + preview.height();
+	const QMargins m = m_grid->contentsMargins();
+	return QSize(std::min(current.width(), w + m.left() + m.right()), std::max(current.height(), h + m.top() + m.bottom()));
+}
+
+
+void ClimateLocationWidget::resizeEvent(QResizeEvent * e) {
+	QWidget::resizeEvent(e);
+	arrange(width() >= wideMinimumWidth());
+}
+
+
+void ClimateLocationWidget::arrange(bool wide) {
+	if (wide == m_wide)
+		return;
+	m_wide = wide;
+	m_topLayout->removeItem(m_buttonsLayout);
+	if (wide)
+		m_topLayout->addLayout(m_buttonsLayout, 0, 1);
+	else
+		m_topLayout->addLayout(m_buttonsLayout, 1, 0);
+	m_grid->removeWidget(m_groupBoxPreview);
+	if (wide) {
+		m_grid->addWidget(m_groupBoxPreview, 1, 2, 2, 1);
+		m_grid->setRowStretch(3, 0);
+	}
+	else {
+		m_grid->addWidget(m_groupBoxPreview, 3, 0, 1, 2);
+		m_grid->setRowStretch(3, 3);
+	}
+	updateGeometry();
 }
 
 

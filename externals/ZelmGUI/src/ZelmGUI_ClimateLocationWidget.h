@@ -12,6 +12,8 @@
 #include "ZelmGUI_StationInformation.h"
 
 class QComboBox;
+class QGridLayout;
+class QHBoxLayout;
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -21,6 +23,7 @@ class QTextBrowser;
 
 namespace Wendle {
 	class BrowseFilenameWidget;
+	class ElidedPathLabel;
 	class ValidatingLineEdit;
 	class ValueInputComboBox;
 }
@@ -54,6 +57,11 @@ public:
 
 	ClimateTreeSelector * treeSelector() const { return m_widgetTreeSelector; }
 
+	/*! The minimum of the stacked arrangement (preview under the location, buttons under the
+		climate choice), which the widget takes when it is narrower than its panes side by side.
+	*/
+	QSize minimumSizeHint() const override;
+
 signals:
 	void climateDataPathChanged(QString climateDataPath);
 	void albedoChanged(double albedo);
@@ -79,8 +87,15 @@ private slots:
 	void on_pushButtonReport_clicked();
 	void on_pushButtonCopyToLocation_clicked();
 
+protected:
+	void resizeEvent(QResizeEvent * e) override;
+
 private:
 	void buildForm();
+	/*! The panes side by side (wide) or stacked. */
+	void arrange(bool wide);
+	/*! The width the panes need side by side. */
+	int wideMinimumWidth() const;
 	/*! Database reference of a station file: placeholder, "/", the path relative to the
 		database; the absolute path when the file lies outside the database directory.
 	*/
@@ -102,6 +117,10 @@ private:
 	KOR::Path			m_projectPath;
 	double				m_albedo = 0.2;
 
+	bool							m_wide = true;
+	QGridLayout *					m_grid;
+	QGridLayout *					m_topLayout;
+	QHBoxLayout *					m_buttonsLayout;
 	QWidget *						m_widgetRadioGroup;
 	QRadioButton *					m_radioButtonSelectClimate;
 	QRadioButton *					m_radioButtonNoClimateData;
@@ -112,7 +131,7 @@ private:
 	QTabWidget *					m_tabWidget;
 	ClimateTreeSelector *			m_widgetTreeSelector;
 	Wendle::BrowseFilenameWidget *	m_lineEditClimateDataFilePath;
-	QLabel *						m_labelFileNameReference;
+	Wendle::ElidedPathLabel *		m_labelFileNameReference;
 	QRadioButton *					m_radioButtonRelativeFilePathProjectDir;
 	QRadioButton *					m_radioButtonAbsoluteFilePath;
 	QGroupBox *						m_groupBoxLocation;

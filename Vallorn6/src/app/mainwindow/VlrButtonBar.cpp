@@ -15,8 +15,9 @@ QToolButton * makeButton(QWidget * parent) {
 	return b;
 }
 
+/*! A gap between button groups that gives way on a low screen (the buttons never do). */
 void addSpacing(QVBoxLayout * lay, int height) {
-	lay->addItem(new QSpacerItem(20, height, QSizePolicy::Minimum, QSizePolicy::Fixed));
+	lay->addItem(new QSpacerItem(20, height, QSizePolicy::Minimum, QSizePolicy::Preferred));
 }
 
 } // namespace

@@ -453,6 +453,9 @@ void VlrMainWindow::createDocks() {
 	QDockWidget * grids = addDock(m_outputGridListWidget, "OutputGridsDockWidget", tr("Output Grids"), R);
 	QDockWidget * log = addDock(m_logWidget, "LogDockWidget", tr("Application Log"), Qt::BottomDockWidgetArea);
 
+	// the lists on the right take the full height, the log only the width beside them: on a
+	// laptop screen the three list groups and the log above one another would not fit
+	setCorner(Qt::BottomRightCorner, Qt::RightDockWidgetArea);
 	tabifyDockWidget(materials, outputs);
 	tabifyDockWidget(outputs, grids);
 	tabifyDockWidget(interfaces, cc);
@@ -575,20 +578,26 @@ void VlrMainWindow::onUpdateRecentProjects() {
 
 
 void VlrMainWindow::onNavigationBarViewChanged(int view) {
+	// docks that go away first, those that come after the page: a page shown beside docks of
+	// the former page, or docks shown beside a page that has not its size yet, would widen
+	// the window beyond the screen
+	for (const auto & d : m_docks) {
+		d.first->toggleViewAction()->setEnabled(view == 1);
+		if (view != 1 || !m_dockVisible[d.first])
+			d.first->setVisible(false);
+	}
 	m_projectPropertiesView->hide();
 	m_constructionWidget->hide();
 	m_simulationView->hide();
-	for (const auto & d : m_docks) {
-		const bool shown = view == 1 && m_dockVisible[d.first];
-		d.first->setVisible(shown);
-		d.first->toggleViewAction()->setEnabled(view == 1);
-	}
 	switch (view) {
 		case 0: m_projectPropertiesView->show(); break;
 		case 1: m_constructionWidget->show(); break;
 		case 2: m_simulationView->show(); break;
 		default: break;
 	}
+	for (const auto & d : m_docks)
+		if (view == 1 && m_dockVisible[d.first])
+			d.first->setVisible(true);
 }
 
 

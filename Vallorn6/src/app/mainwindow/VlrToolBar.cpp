@@ -3,8 +3,6 @@
 #include <algorithm>
 
 #include <QAction>
-#include <QHBoxLayout>
-#include <QMenu>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QToolButton>
@@ -13,6 +11,10 @@ namespace {
 
 /*! Width of the space between groups of tool buttons. */
 const int SEPARATOR_SPACE = 16;
+/*! Height of a row of tool buttons. */
+const int ROW_HEIGHT = 32;
+/*! Room above and below the rows. */
+const int MARGIN = 2;
 
 } // namespace
 
@@ -20,31 +22,9 @@ const int SEPARATOR_SPACE = 16;
 VlrToolBar::VlrToolBar(QWidget * parent) :
 	QWidget(parent)
 {
-	m_layout = new QHBoxLayout(this);
-	m_layout->setSpacing(0);
-	m_layout->setContentsMargins(0, 0, 0, 0);
-	m_layout->addStretch(0);
 	setAutoFillBackground(true);
-	setFixedHeight(32);
-
-	m_overflow = new QToolButton(this);
-	m_overflow->setObjectName("toolButtonOverflow");
-	m_overflow->setAutoRaise(true);
-	m_overflow->setArrowType(Qt::NoArrow);
-	m_overflow->setText(QString::fromUtf8("\xC2\xBB"));	// a right-pointing double angle
-	m_overflow->setToolTip(tr("More tools"));
-	m_overflow->setPopupMode(QToolButton::InstantPopup);
-	m_overflow->setMenu(new QMenu(m_overflow));
-	connect(m_overflow->menu(), &QMenu::aboutToShow, this, &VlrToolBar::fillOverflowMenu);
-	m_overflow->hide();
-}
-
-
-int VlrToolBar::stretchIndex() const {
-	for (int i = 0; i < m_layout->count(); ++i)
-		if (m_layout->itemAt(i)->spacerItem() != nullptr && m_layout->itemAt(i)->expandingDirections() != 0)
-			return i;
-	return m_layout->count();
+	setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+	setFixedHeight(ROW_HEIGHT + 2 * MARGIN);
 }
 
 
@@ -53,13 +33,15 @@ void VlrToolBar::addToolButton(QAction * action) {
 	button->setIconSize(QSize(32, 32));
 	button->setDefaultAction(action);
 	button->setAutoRaise(true);
-	m_layout->insertWidget(stretchIndex(), button);
+	button->show();
+	m_items.push_back({button});
+	updateGeometry();
 	arrangeForWidth();
 }
 
 
 void VlrToolBar::addSeparatorSpace() {
-	m_layout->insertSpacing(stretchIndex(), SEPARATOR_SPACE);
+	m_items.push_back({nullptr});
 }
 
 
@@ -68,10 +50,14 @@ void VlrToolBar::addActionButton(QAction * action, int minimumWidth) {
 	button->setIconSize(QSize(24, 24));
 	button->setMinimumWidth(minimumWidth);
 	updateButton(button, action);
-	m_layout->addWidget(button);
+	button->show();
 	connect(button, &QPushButton::clicked, action, &QAction::trigger);
-	connect(action, &QAction::changed, button, [button, action]() { updateButton(button, action); });
+	connect(action, &QAction::changed, button, [this, button, action]() {
+		updateButton(button, action);
+		arrangeForWidth();
+	});
 	m_actionButtons[action] = button;
+	m_buttons.push_back(button);
 	updateGeometry();
 	arrangeForWidth();
 }
@@ -84,22 +70,74 @@ void VlrToolBar::setButtonStyleSheet(QAction * action, const QString & styleShee
 }
 
 
-QSize VlrToolBar::minimumSizeHint() const {
-	int w = m_overflow->sizeHint().width();
-	for (const auto & b : m_actionButtons)
-		w += std::max(b.second->minimumWidth(), b.second->sizeHint().width());
-	return QSize(w, height());
+int VlrToolBar::actionButtonsWidth() const {
+	int w = 0;
+	for (const QPushButton * b : m_buttons)
+		w += std::max(b->minimumWidth(), b->sizeHint().width());
+	return w;
 }
 
 
-QList<QAction *> VlrToolBar::overflowActions() const {
-	QList<QAction *> actions;
-	const int end = stretchIndex();
-	for (int i = 0; i < end; ++i)
-		if (QToolButton * b = qobject_cast<QToolButton *>(m_layout->itemAt(i)->widget()))
-			if (b->isHidden() && b->defaultAction() != nullptr)
-				actions.append(b->defaultAction());
-	return actions;
+QSize VlrToolBar::sizeHint() const {
+	int w = actionButtonsWidth();
+	for (const Item & i : m_items)
+		w += i.button != nullptr ? i.button->sizeHint().width() : SEPARATOR_SPACE;
+	return QSize(w, ROW_HEIGHT + 2 * MARGIN);
+}
+
+
+QSize VlrToolBar::minimumSizeHint() const {
+	int widest = 0;
+	for (const Item & i : m_items)
+		if (i.button != nullptr)
+			widest = std::max(widest, i.button->sizeHint().width());
+	return QSize(actionButtonsWidth() + widest, height());
+}
+
+
+int VlrToolBar::rowsForWidth(int width) const {
+	return arrange(width, false);
+}
+
+
+int VlrToolBar::arrange(int width, bool place) const {
+	const int room = std::max(1, width - actionButtonsWidth());
+	int x = 0;
+	int row = 0;
+	bool any = false;
+	for (std::size_t k = 0; k < m_items.size(); ++k) {
+		const Item & item = m_items[k];
+		if (item.button == nullptr) {
+			if (x > 0)
+				x += SEPARATOR_SPACE;
+			continue;
+		}
+		// a group goes to the next row whole where it fits into a row, else the row is filled
+		int group = 0;
+		std::size_t end = k;
+		if (k == 0 || m_items[k - 1].button == nullptr)
+			for (; end < m_items.size() && m_items[end].button != nullptr; ++end)
+				group += m_items[end].button->sizeHint().width();
+		const int w = item.button->sizeHint().width();
+		const bool groupBreaks = group > 0 && x + group > room && group <= room;
+		if (x > 0 && (groupBreaks || x + w > room)) {
+			++row;
+			x = 0;
+		}
+		if (place)
+			item.button->setGeometry(x, MARGIN + row * ROW_HEIGHT, w, ROW_HEIGHT);
+		x += w;
+		any = true;
+	}
+	if (place) {
+		int bx = width;
+		for (auto it = m_buttons.rbegin(); it != m_buttons.rend(); ++it) {
+			const int w = std::max((*it)->minimumWidth(), (*it)->sizeHint().width());
+			bx -= w;
+			(*it)->setGeometry(bx, MARGIN, w, ROW_HEIGHT);
+		}
+	}
+	return any ? row + 1 : 1;
 }
 
 
@@ -110,44 +148,19 @@ void VlrToolBar::resizeEvent(QResizeEvent * event) {
 
 
 void VlrToolBar::arrangeForWidth() {
-	const int end = stretchIndex();
-	int buttons = 0;
-	for (const auto & b : m_actionButtons)
-		buttons += std::max(b.second->minimumWidth(), b.second->sizeHint().width());
-	int tools = 0;
-	for (int i = 0; i < end; ++i) {
-		QLayoutItem * item = m_layout->itemAt(i);
-		tools += item->widget() != nullptr ? item->widget()->sizeHint().width() : SEPARATOR_SPACE;
-	}
-	const bool overflow = tools + buttons > width();
-	const int room = width() - buttons - (overflow ? m_overflow->sizeHint().width() : 0);
-	int x = 0;
-	bool full = false;
-	for (int i = 0; i < end; ++i) {
-		QLayoutItem * item = m_layout->itemAt(i);
-		const int w = item->widget() != nullptr ? item->widget()->sizeHint().width() : SEPARATOR_SPACE;
-		full = full || (overflow && x + w > room);
-		if (QWidget * tool = item->widget())
-			tool->setVisible(!full);
-		else if (QSpacerItem * space = item->spacerItem())
-			space->changeSize(full ? 0 : SEPARATOR_SPACE, 0, QSizePolicy::Fixed, QSizePolicy::Minimum);
-		if (!full)
-			x += w;
-	}
-	m_layout->invalidate();
-	m_overflow->setVisible(overflow);
-	if (overflow) {
-		m_overflow->setGeometry(x, 0, m_overflow->sizeHint().width(), height());
-		m_overflow->raise();
-	}
+	// not laid out yet (hidden, or narrower than its minimum): one row, so that a bar that has
+	// not its width yet does not ask its window for the height of many rows
+	const bool laidOut = isVisible() && width() >= minimumSizeHint().width();
+	const int rows = arrange(width(), laidOut);
+	const int h = (laidOut ? rows : 1) * ROW_HEIGHT + 2 * MARGIN;
+	if (h != height())
+		setFixedHeight(h);
 }
 
 
-void VlrToolBar::fillOverflowMenu() {
-	QMenu * menu = m_overflow->menu();
-	menu->clear();
-	for (QAction * a : overflowActions())
-		menu->addAction(a);
+void VlrToolBar::showEvent(QShowEvent * event) {
+	QWidget::showEvent(event);
+	arrangeForWidth();
 }
 
 

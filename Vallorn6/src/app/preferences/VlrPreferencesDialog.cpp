@@ -5,6 +5,7 @@
 #include <QDialogButtonBox>
 #include <QMessageBox>
 #include <QTabWidget>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "VlrPreferencesPageAppearance.h"
@@ -13,6 +14,7 @@
 #include "VlrPreferencesPageTools.h"
 #include "VlrPreferencesPageURLs.h"
 #include "VlrSettings.h"
+#include "VlrVerticalScrollArea.h"
 
 VlrPreferencesDialog::VlrPreferencesDialog(QWidget * parent) :
 	QDialog(parent, Qt::Window | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint)
@@ -20,7 +22,7 @@ VlrPreferencesDialog::VlrPreferencesDialog(QWidget * parent) :
 	setObjectName("VlrPreferencesDialog");
 	setWindowTitle(tr("Preferences"));
 	resize(1026, 642);
-	setMinimumSize(750, 670);
+	setMinimumWidth(750);
 	QVBoxLayout * verticalLayout = new QVBoxLayout(this);
 	verticalLayout->setObjectName("verticalLayout");
 	tabWidget = new QTabWidget(this);
@@ -37,13 +39,26 @@ VlrPreferencesDialog::VlrPreferencesDialog(QWidget * parent) :
 	m_pageDirectories = new VlrPreferencesPageDirectories(this);
 	m_pageTools = new VlrPreferencesPageTools(this);
 	m_pageURLs = new VlrPreferencesPageURLs(this);
-	tabWidget->addTab(m_pageAppearance, tr("Appearance"));
-	tabWidget->addTab(m_pageProject, tr("Project"));
-	tabWidget->addTab(m_pageDirectories, tr("Directories"));
-	tabWidget->addTab(m_pageTools, tr("External tools"));
-	tabWidget->addTab(m_pageURLs, tr("URLs"));
-	// no page is squeezed below the height its controls need
-	setMinimumHeight(qMax(minimumHeight(), verticalLayout->totalMinimumSize().height()));
+	// no page is squeezed below the height its controls need: on a low screen it scrolls
+	auto addPage = [this](QWidget * page, const QString & title) {
+		VlrVerticalScrollArea * area = new VlrVerticalScrollArea;
+		area->setObjectName(page->objectName() + "ScrollArea");
+		area->setWidget(page);
+		tabWidget->addTab(area, title);
+	};
+	addPage(m_pageAppearance, tr("Appearance"));
+	addPage(m_pageProject, tr("Project"));
+	addPage(m_pageDirectories, tr("Directories"));
+	addPage(m_pageTools, tr("External tools"));
+	addPage(m_pageURLs, tr("URLs"));
+}
+
+
+void VlrPreferencesDialog::showPage(QWidget * page) {
+	for (int i = 0; i < tabWidget->count(); ++i)
+		if (QScrollArea * area = qobject_cast<QScrollArea *>(tabWidget->widget(i)))
+			if (area->widget() == page)
+				tabWidget->setCurrentIndex(i);
 }
 
 
@@ -78,7 +93,7 @@ bool VlrPreferencesDialog::storeConfig() {
 	};
 	for (const auto & page : pages) {
 		if (!page.second()) {
-			tabWidget->setCurrentWidget(page.first);
+			showPage(page.first);
 			return false;
 		}
 	}

@@ -46,6 +46,8 @@ private:
 		A changed style or font size is announced as taking effect after a restart.
 	*/
 	bool storeConfig();
+	/*! Makes the tab of the page (inside its scroll area) the current one. */
+	void showPage(QWidget * page);
 };
 
 #endif // VlrPreferencesDialogH

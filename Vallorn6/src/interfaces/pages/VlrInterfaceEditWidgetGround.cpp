@@ -7,6 +7,7 @@
 #include <VALLORN_Interface.h>
 #include <VALLORN_InterfaceModelKey.h>
 
+#include <Wendle_ContentsComboBox.h>
 #include <Wendle_StackedWidgetResizable.h>
 
 #include "VlrInterfaceData.h"
@@ -28,9 +29,9 @@ VlrInterfaceEditWidgetGround::VlrInterfaceEditWidgetGround(QWidget * parent) :
 	QLabel * label = new QLabel(tr("Ground Conditions"), this);
 	label->setObjectName("label");
 	grid->addWidget(label, 0, 0);
-	m_comboBoxGroundPresets = new QComboBox(this);
+	// as wide as its longest preset
+	m_comboBoxGroundPresets = new Wendle::ContentsComboBox(this);
 	m_comboBoxGroundPresets->setObjectName("comboBoxGroundPresets");
-	VlrInterfacePage::allowNarrowCombo(m_comboBoxGroundPresets);
 	grid->addWidget(m_comboBoxGroundPresets, 1, 0);
 	m_labelGroundDescription = new QLabel(tr("TextLabel"), this);
 	m_labelGroundDescription->setObjectName("labelGroundDescription");

@@ -7,6 +7,7 @@
 #include <VALLORN_Interface.h>
 #include <VALLORN_InterfaceModelKey.h>
 
+#include <Wendle_ContentsComboBox.h>
 #include <Wendle_StackedWidgetResizable.h>
 
 #include "VlrInterfaceData.h"
@@ -40,9 +41,9 @@ VlrInterfaceEditWidgetIndoor::VlrInterfaceEditWidgetIndoor(QWidget * parent) :
 	QLabel * label = new QLabel(tr("Indoor Conditions"), this);
 	label->setObjectName("label");
 	layout->addWidget(label);
-	m_comboBoxIndoorPresets = new QComboBox(this);
+	// as wide as its longest preset
+	m_comboBoxIndoorPresets = new Wendle::ContentsComboBox(this);
 	m_comboBoxIndoorPresets->setObjectName("comboBoxIndoorPresets");
-	VlrInterfacePage::allowNarrowCombo(m_comboBoxIndoorPresets);
 	layout->addWidget(m_comboBoxIndoorPresets);
 	m_labelIndoorTypeDescription = new QLabel(this);
 	m_labelIndoorTypeDescription->setObjectName("labelIndoorTypeDescription");

@@ -7,6 +7,7 @@
 #include <VALLORN_Interface.h>
 #include <VALLORN_InterfaceModelKey.h>
 
+#include <Wendle_ContentsComboBox.h>
 #include <Wendle_StackedWidgetResizable.h>
 
 #include "VlrInterfaceData.h"
@@ -26,9 +27,9 @@ VlrInterfaceEditWidgetOutdoor::VlrInterfaceEditWidgetOutdoor(QWidget * parent) :
 	QLabel * label = new QLabel(tr("Outside Conditions"), this);
 	label->setObjectName("label");
 	grid->addWidget(label, 0, 0);
-	m_comboBoxOutdoorPresets = new QComboBox(this);
+	// as wide as its longest preset
+	m_comboBoxOutdoorPresets = new Wendle::ContentsComboBox(this);
 	m_comboBoxOutdoorPresets->setObjectName("comboBoxOutdoorPresets");
-	VlrInterfacePage::allowNarrowCombo(m_comboBoxOutdoorPresets);
 	grid->addWidget(m_comboBoxOutdoorPresets, 1, 0);
 	m_labelOutdoorDescription = new QLabel(tr("TextLabel"), this);
 	m_labelOutdoorDescription->setObjectName("labelOutdoorDescription");

@@ -86,6 +86,8 @@ Wendle::ValueInputComboBox * VlrInterfaceEditWidgetOutdoorExchange::addCombo(QGr
 																			QLabel ** label) {
 	*label = new QLabel(text, this);
 	(*label)->setObjectName(labelName);
+	// the long captions wrap, the presets beside them stay whole
+	(*label)->setWordWrap(true);
 	grid->addWidget(*label, row, 1);
 	Wendle::ValueInputComboBox * c = new Wendle::ValueInputComboBox(this);
 	c->setObjectName(comboName);
@@ -111,6 +113,7 @@ void VlrInterfaceEditWidgetOutdoorExchange::setupForm() {
 	auto edit = [this, grid](int row, const char * labelName, const QString & text, const char * name, QLabel ** label) {
 		*label = new QLabel(text, this);
 		(*label)->setObjectName(labelName);
+		(*label)->setWordWrap(true);
 		grid->addWidget(*label, row, 1);
 		Wendle::ValidatingLineEdit * e = new Wendle::ValidatingLineEdit(this);
 		e->setObjectName(name);
@@ -128,12 +131,13 @@ void VlrInterfaceEditWidgetOutdoorExchange::setupForm() {
 						   "lineEditOutdoorAlpha", &m_labelAlpha);
 	m_lineEditAlpha->setReadOnly(true);
 	m_checkBoxVapor = check(row++, "checkBoxOutdoorVaporDiffusion", tr("Vapor diffusion"));
-	m_comboBeta = addCombo(grid, row, "labelOutdoorVaporDiffusionExchangeCoefficient",
+	m_comboBeta = addCombo(grid, row++, "labelOutdoorVaporDiffusionExchangeCoefficient",
 						   tr("Vapor diffusion mass transfer coefficient [s/m]:"),
 						   "comboBoxOutdoorVaporDiffusionExchangeCoefficient", &m_labelBeta);
+	// under the coefficient it computes: beside it, it took the width the presets need
 	m_pushButtonLewis = new QPushButton(tr("Compute with Lewis relation"), this);
 	m_pushButtonLewis->setObjectName("pushButtonApplyLewis");
-	grid->addWidget(m_pushButtonLewis, row++, 3);
+	grid->addWidget(m_pushButtonLewis, row++, 2, Qt::AlignLeft);
 	m_comboSd = addCombo(grid, row++, "labelOutdoorVaporDiffusionSdValue", tr("sd-value of painting / surface coating [m]:"),
 						 "comboBoxOutdoorSdValue", &m_labelSd);
 	m_checkBoxShortWave = check(row++, "checkBoxOutdoorShortWaveRadiation", tr("Short-wave solar radiation"));
@@ -152,7 +156,7 @@ void VlrInterfaceEditWidgetOutdoorExchange::setupForm() {
 											 "wind direction and horizontal rainfall."), this);
 		m_labelRainModelNote->setObjectName("labelRainModelNote");
 		m_labelRainModelNote->setWordWrap(true);
-		grid->addWidget(m_labelRainModelNote, row++, 1, 1, 3);
+		grid->addWidget(m_labelRainModelNote, row++, 1, 1, 2);
 	}
 	else {
 		m_checkBoxRain = check(row++, "checkBoxOutdoorWindDrivenRain", tr("Wind driven rain (DIN EN ISO 15927-3)"));
