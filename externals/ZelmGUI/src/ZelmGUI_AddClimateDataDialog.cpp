@@ -23,6 +23,7 @@
 #include "ZelmGUI_ClimateTreeModelDatabase.h"
 #include "ZelmGUI_ClimateTreeModelRemote.h"
 #include "ZelmGUI_UserDatabasePath.h"
+#include "Wendle_DisplayUnit.h"
 
 namespace ZELMGUI {
 
@@ -160,8 +161,8 @@ void AddClimateDataDialog::onSelectedRemote(const QItemSelection & selected, con
 	const StationInformation * s = selected.indexes().isEmpty() ? nullptr
 								 : m_remoteModel->stationFromIndex(selected.indexes().first());
 	if (s) {
-		m_labelMeanTemperature->setText(QString("%1 C").arg(s->m_averageTemperature, 0, 'f', 2));
-		m_labelRainSum->setText(QString("%1 L").arg(s->m_annualPrecipitation, 0, 'f', 2));
+		m_labelMeanTemperature->setText(QString("%1 %2").arg(s->m_averageTemperature, 0, 'f', 2).arg(Wendle::displayUnit("C")));
+		m_labelRainSum->setText(QString("%1 %2").arg(s->m_annualPrecipitation, 0, 'f', 2).arg(Wendle::displayUnit("l/m2a")));
 		m_pushButtonAdd->setEnabled(!m_remoteAccess->isRunning());
 		m_lineEditSelectedFile->setText(s->m_name);
 	}

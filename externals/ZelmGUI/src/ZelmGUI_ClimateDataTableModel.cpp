@@ -7,6 +7,7 @@
 #include "Wendle_Locale.h"
 
 #include "ZelmGUI_Settings.h"
+#include "Wendle_DisplayUnit.h"
 
 namespace ZELMGUI {
 
@@ -29,10 +30,19 @@ ClimateDataTableModel::ClimateDataTableModel(QObject * parent) :
 	QAbstractTableModel(parent),
 	m_timeUnit("h")
 {
-	m_headers << tr("Date/Time") << tr("Temperature [C]") << tr("RelativeHumidity [%]")
-			  << tr("DirectRadiationNormal [W/m2]") << tr("DiffuseRadiationHorizontal [W/m2]")
-			  << tr("WindDirection [Deg]") << tr("WindVelocity [m/s]") << tr("LongWaveCounterRadiation [W/m2]")
-			  << tr("AirPressure [Pa]") << tr("Rain [l/m2h]");
+	// display names and units; the file's quantity names stay in the files
+	const auto header = [](const QString & name, const char * unit) {
+		return name + " [" + Wendle::displayUnit(unit) + "]";
+	};
+	m_headers << tr("Date/Time") << header(tr("Temperature"), "C") << header(tr("Relative humidity"), "%")
+			  << header(tr("Direct normal radiation"), "W/m2") << header(tr("Diffuse horizontal radiation"), "W/m2")
+			  << header(tr("Wind direction"), "Deg") << header(tr("Wind speed"), "m/s")
+			  << header(tr("Long-wave counter radiation"), "W/m2")
+			  << header(tr("Air pressure"), "Pa") << header(tr("Rain"), "l/m2h");
+	m_fileHeaders << QString() << "Temperature [C]" << "RelativeHumidity [%]"
+				  << "DirectRadiationNormal [W/m2]" << "DiffuseRadiationHorizontal [W/m2]"
+				  << "WindDirection [Deg]" << "WindVelocity [m/s]" << "LongWaveCounterRadiation [W/m2]"
+				  << "AirPressure [Pa]" << "Rain [l/m2h]";
 }
 
 
@@ -162,6 +172,8 @@ QVariant ClimateDataTableModel::headerData(int section, Qt::Orientation orientat
 	switch (role) {
 		case Qt::DisplayRole:
 			return m_headers[section];
+		case FileHeaderRole:
+			return section == 0 ? m_headers[0] : m_fileHeaders[section];
 		case Qt::ToolTipRole: {
 			if (section == 0)
 				return QVariant();

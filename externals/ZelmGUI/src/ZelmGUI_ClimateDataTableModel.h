@@ -32,6 +32,11 @@ public:
 	/*! Time column as date-time text, or as number in the named time unit. */
 	void setTimeColumnType(bool dateTime, const QString & unit);
 
+	/*! Header role of a column's title as climate data files write it ("Temperature [C]"),
+		used for copied blocks; the display role holds the title in display units.
+	*/
+	static const int FileHeaderRole = Qt::UserRole + 1;
+
 	int rowCount(const QModelIndex & parent = QModelIndex()) const override;
 	int columnCount(const QModelIndex & parent = QModelIndex()) const override;
 	QVariant data(const QModelIndex & index, int role = Qt::DisplayRole) const override;
@@ -56,6 +61,8 @@ private:
 
 	ZELM::ClimateDataLoader *	m_climateDataLoader = nullptr;
 	QStringList					m_headers;
+	/*! The titles of the value columns as the files write them (first entry unused). */
+	QStringList					m_fileHeaders;
 	bool						m_dateTime = true;
 	KOR::Unit					m_timeUnit;
 };

@@ -161,9 +161,9 @@ void ClimateLocationWidget::buildForm() {
 	QFrame * line = new QFrame(m_groupBoxLocation);
 	line->setFrameShape(QFrame::HLine);
 	line->setFrameShadow(QFrame::Sunken);
-	loc->addWidget(new QLabel(tr("Latitude [+90..-90 Deg]:"), m_groupBoxLocation), 0, 0);
+	loc->addWidget(new QLabel(tr("Latitude [+90\u00b0 to \u221290\u00b0]:"), m_groupBoxLocation), 0, 0);
 	loc->addWidget(m_lineEditLatitude, 0, 1);
-	loc->addWidget(new QLabel(tr("Longitude [-180..180 Deg]:"), m_groupBoxLocation), 1, 0);
+	loc->addWidget(new QLabel(tr("Longitude [\u2212180\u00b0 to 180\u00b0]:"), m_groupBoxLocation), 1, 0);
 	loc->addWidget(m_lineEditLongitude, 1, 1);
 	loc->addWidget(new QLabel(tr("Time zone:"), m_groupBoxLocation), 2, 0);
 	loc->addWidget(m_comboBoxTimeZone, 2, 1);
@@ -442,8 +442,8 @@ void ClimateLocationWidget::updateDescription(const StationInformation & station
 		html += "<p>" + tr("City/Country") + ": <b>" + station.m_city.toHtmlEscaped() + "</b>/<b>"
 				+ station.m_countryLong.toHtmlEscaped() + "</b>, " + tr("Source") + ": <b>"
 				+ station.m_source.toHtmlEscaped() + "</b><br>"
-				+ tr("Longitude") + ": <b>" + QString("%L1 Deg").arg(station.m_longitude, 0, 'f', 2) + " </b>, "
-				+ tr("Latitude") + ": <b>" + QString("%L1 Deg").arg(station.m_latitude, 0, 'f', 2) + " </b>, "
+				+ tr("Longitude") + ": <b>" + QString("%L1\u00b0").arg(station.m_longitude, 0, 'f', 2) + " </b>, "
+				+ tr("Latitude") + ": <b>" + QString("%L1\u00b0").arg(station.m_latitude, 0, 'f', 2) + " </b>, "
 				+ tr("Elevation") + ": <b>" + QString("%L1 m").arg(station.m_elevation, 0, 'f', 0) + " </b></p>";
 		html += "<p>" + station.m_comments.toHtmlEscaped().replace("\n", "<br>") + "</p>";
 	}

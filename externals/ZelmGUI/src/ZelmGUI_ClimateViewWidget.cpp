@@ -14,6 +14,7 @@
 #include <ZELM_AnnualSum.h>
 
 #include "ZelmGUI_StationInformation.h"
+#include "Wendle_DisplayUnit.h"
 
 namespace ZELMGUI {
 
@@ -102,11 +103,11 @@ ClimateViewWidget::ClimateViewWidget(QWidget * parent) :
 		QString		title;
 	};
 	const ChartSetup setups[] = {
-		{m_chartTemperature, tr("Temperature [C]")},
-		{m_chartRelHum, tr("Relative Humidity [%]")},
-		{m_chartShortwave, tr("Shortwave Radiation [W/m2]")},
-		{m_chartLongwave, tr("Longwave Counter Radiation [W/m2]")},
-		{m_chartRain, tr("Rain flow density [L/m2h]")}
+		{m_chartTemperature, tr("Temperature") + " [" + Wendle::displayUnit("C") + "]"},
+		{m_chartRelHum, tr("Relative humidity") + " [%]"},
+		{m_chartShortwave, tr("Short-wave radiation") + " [" + Wendle::displayUnit("W/m2") + "]"},
+		{m_chartLongwave, tr("Long-wave counter radiation") + " [" + Wendle::displayUnit("W/m2") + "]"},
+		{m_chartRain, tr("Rain flow density") + " [" + Wendle::displayUnit("l/m2h") + "]"}
 	};
 	for (const ChartSetup & s : setups) {
 		s.plot->hide();
@@ -234,11 +235,11 @@ void ClimateViewWidget::setClimate(const StationInformation & station) {
 		std::pair<double, double> r = trapezoid(m_timePoints, m_values[Loader::CQ_TEMPERATURE].m_values);
 		mean = r.second > 0 ? r.first / r.second : 0;
 	}
-	m_labelMeanTemperature->setText(QString("%1 %2").arg(mean, 0, 'f', 2).arg("C"));
+	m_labelMeanTemperature->setText(QString("%1 %2").arg(mean, 0, 'f', 2).arg(Wendle::displayUnit("C")));
 	// the sum over the file's span per year of that span: a file of several years still
 	// shows the load of one year
 	const double rain = shown[Loader::CQ_RAIN] ? ZELM::annualSum(m_timePoints, m_values[Loader::CQ_RAIN].m_values) : 0;
-	m_labelRainLoad->setText(QString("%1 l/m2a").arg(rain, 0, 'f', 0));
+	m_labelRainLoad->setText(QString("%1 %2").arg(rain, 0, 'f', 0).arg(Wendle::displayUnit("l/m2a")));
 }
 
 } // namespace ZELMGUI

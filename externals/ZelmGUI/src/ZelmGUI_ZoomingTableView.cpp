@@ -130,7 +130,11 @@ void ZoomingTableView::copyToClipBoard(CopyMode mode) {
 			text += "Date/Time\t";
 		QStringList headers;
 		for (int c = left; c <= right; ++c)
-			headers << model()->headerData(c, Qt::Horizontal).toString();
+		{
+			// copied blocks carry the titles as climate data files write them
+			const QVariant fileTitle = model()->headerData(c, Qt::Horizontal, ClimateDataTableModel::FileHeaderRole);
+			headers << (fileTitle.isValid() ? fileTitle : model()->headerData(c, Qt::Horizontal)).toString();
+		}
 		text += headers.join('\t') + '\n';
 	}
 	const QDateTime origin(QDate(7000, 1, 1), QTime(1, 0), Qt::UTC);

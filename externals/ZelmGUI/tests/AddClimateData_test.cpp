@@ -314,8 +314,8 @@ TEST_F(AddClimateData, remoteTabStoresTheDownload) {
 	EXPECT_TRUE(m_dialog->findChild<QGroupBox *>("groupBoxData")->isVisible());
 	EXPECT_FALSE(m_add->isEnabled());
 	clickStation("A");
-	EXPECT_EQ(m_dialog->findChild<QLabel *>("labelMeanTemperature")->text(), "9.50 C");
-	EXPECT_EQ(m_dialog->findChild<QLabel *>("labelRainSum")->text(), "800.00 L");
+	EXPECT_EQ(m_dialog->findChild<QLabel *>("labelMeanTemperature")->text(), "9.50 \u00b0C");
+	EXPECT_EQ(m_dialog->findChild<QLabel *>("labelRainSum")->text(), "800.00 l/(m\u00b2\u00b7a)");
 	EXPECT_EQ(m_dialog->findChild<QLineEdit *>("lineEditSelectedFile")->text(), "A");
 	ASSERT_TRUE(m_add->isEnabled());
 	VallornGuiTest::screenshot(m_dialog.get(), "AddClimateDataDialog_Remote");

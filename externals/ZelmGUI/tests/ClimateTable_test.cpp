@@ -52,7 +52,9 @@ TEST_F(ClimateTable, exampleFileRowsAndTimes) {
 	EXPECT_EQ(cell(0, 0, Qt::TextAlignmentRole).toInt(), 129);
 	EXPECT_EQ(cell(5, 1).toString(), QLocale().toString(m_loader.m_data[0][5], 'f', 2));
 	EXPECT_EQ(m_model.headerData(7, Qt::Vertical).toString(), "7");
-	EXPECT_EQ(m_model.headerData(1, Qt::Horizontal).toString(), "Temperature [C]");
+	EXPECT_EQ(m_model.headerData(1, Qt::Horizontal).toString(), "Temperature [\u00b0C]");
+	EXPECT_EQ(m_model.headerData(10 - 1, Qt::Horizontal).toString(), "Rain [l/(m\u00b2\u00b7h)]");
+	EXPECT_EQ(m_model.headerData(1, Qt::Horizontal, ZELMGUI::ClimateDataTableModel::FileHeaderRole).toString(), "Temperature [C]");
 
 	ClimateDataTableModel empty(nullptr);
 	EXPECT_EQ(empty.rowCount(), 0);

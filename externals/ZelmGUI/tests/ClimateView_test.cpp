@@ -45,7 +45,7 @@ TEST(ClimateView, exampleMeanTemperatureAndRain) {
 	for (std::size_t i = 1; i < T.size(); ++i)
 		sum += (T[i - 1] + T[i]) / 2 / 24;
 	double mean = sum / (8759 / 24.0);
-	EXPECT_EQ(view.meanTemperatureText(), QString("%1 C").arg(mean, 0, 'f', 2));
+	EXPECT_EQ(view.meanTemperatureText(), QString("%1 \u00b0C").arg(mean, 0, 'f', 2));
 	EXPECT_NEAR(mean, 9.4, 0.15);
 
 	EXPECT_EQ(view.curve(Loader::CQ_TEMPERATURE)->dataSize(), 8760u);
@@ -54,7 +54,7 @@ TEST(ClimateView, exampleMeanTemperatureAndRain) {
 	// the file's precipitation, 780.1 mm: the trapezoid over the 8759 h between its first and
 	// last value (779.25 mm, less half of the last hour's 1.7 mm) per year of them
 	EXPECT_EQ(view.curve(Loader::CQ_RAIN)->dataSize(), 8760u);
-	EXPECT_EQ(view.rainLoadText(), "779 l/m2a");
+	EXPECT_EQ(view.rainLoadText(), "779 l/(m\u00b2\u00b7a)");
 	QwtPlot * rain = view.chart(Loader::CQ_RAIN);
 	EXPECT_TRUE(rain->isVisibleTo(&view));
 	EXPECT_DOUBLE_EQ(rain->axisScaleDiv(QwtPlot::xBottom).lowerBound(), 0);
@@ -69,9 +69,9 @@ TEST(ClimateView, constantTemperatureAndRainLoad) {
 	l.m_data[Loader::CQ_RAIN].assign(8760, 0.5);
 	ClimateViewWidget view;
 	view.setClimate(stationWith(l, "/nonexistent/const.c6b"));
-	EXPECT_EQ(view.meanTemperatureText(), "10.00 C");
+	EXPECT_EQ(view.meanTemperatureText(), "10.00 \u00b0C");
 	// 0.5 l/m2h over a year of 8760 h (the 8759 h between first and last point, per year of them)
-	EXPECT_EQ(view.rainLoadText(), "4380 l/m2a");
+	EXPECT_EQ(view.rainLoadText(), "4380 l/(m\u00b2\u00b7a)");
 }
 
 TEST(ClimateView, rainLoadOfAFileOfSeveralYearsIsTheLoadOfOneYear) {
@@ -88,7 +88,7 @@ TEST(ClimateView, rainLoadOfAFileOfSeveralYearsIsTheLoadOfOneYear) {
 		ClimateViewWidget view;
 		view.setClimate(stationWith(l, QString("/nonexistent/years%1.c6b").arg(years)));
 		ASSERT_EQ(view.curve(Loader::CQ_RAIN)->dataSize(), n);
-		EXPECT_EQ(view.rainLoadText(), "876 l/m2a");	// 0.1 l/m2h * 8760 h
+		EXPECT_EQ(view.rainLoadText(), "876 l/(m\u00b2\u00b7a)");	// 0.1 l/m2h * 8760 h
 	}
 }
 
@@ -113,8 +113,8 @@ TEST(ClimateView, noUsableDataGivesEmptyChartsAndZeros) {
 	view.setClimate(s);
 	for (int q : {0, 1, 2, 3, 6, 8})
 		EXPECT_EQ(view.curve(q)->dataSize(), 0u) << q;
-	EXPECT_EQ(view.meanTemperatureText(), "0.00 C");
-	EXPECT_EQ(view.rainLoadText(), "0 l/m2a");
+	EXPECT_EQ(view.meanTemperatureText(), "0.00 \u00b0C");
+	EXPECT_EQ(view.rainLoadText(), "0 l/(m\u00b2\u00b7a)");
 }
 
 TEST(ClimateView, shortDataAndSingleTimePoint) {
@@ -124,14 +124,14 @@ TEST(ClimateView, shortDataAndSingleTimePoint) {
 	ClimateViewWidget view;
 	view.setClimate(stationWith(shortData, "/nonexistent/short.c6b"));
 	EXPECT_EQ(view.curve(Loader::CQ_TEMPERATURE)->dataSize(), 0u);
-	EXPECT_EQ(view.meanTemperatureText(), "0.00 C");
+	EXPECT_EQ(view.meanTemperatureText(), "0.00 \u00b0C");
 
 	Loader single;
 	single.m_dataTimePoints = {3600};
 	for (auto & series : single.m_data)
 		series.assign(1, 10.0);
 	view.setClimate(stationWith(single, "/nonexistent/single.c6b"));
-	EXPECT_EQ(view.meanTemperatureText(), "0.00 C");
+	EXPECT_EQ(view.meanTemperatureText(), "0.00 \u00b0C");
 	// the time axis stays 0 .. 365 d once fixed
 	EXPECT_DOUBLE_EQ(view.chart(0)->axisScaleDiv(QwtPlot::xBottom).upperBound(), 365);
 }
