@@ -312,6 +312,21 @@ TEST_F(PropertiesTest, screenshotOfThePropertiesPage) {
 }
 
 
+TEST_F(PropertiesTest, drivingRainOfAClimateConditionIsNamedUnderTheRainLoad) {
+	// the fixture's wall takes no rain from a climate condition of its own: no line
+	QLabel * source = climateChild<QLabel>("labelRainSource");
+	EXPECT_TRUE(source->isHidden());
+	// the exterior wall takes its driving rain from a rain file beside its EPW location file,
+	// whose own rain the preview shows
+	const QString file = VlrProjectTest::copyExample(m_tmp.m_path / "ew", "ExteriorWall");
+	handler().loadProject(nullptr, file, true);
+	ASSERT_TRUE(handler().isValid());
+	m_window->action("actionViewShowProjectInformation")->trigger();
+	EXPECT_FALSE(source->isHidden());
+	EXPECT_EQ(source->text(), QString("Driving rain from climate condition 'Vallornheim rain' (file Vallornheim_Rain.ccd)"));
+}
+
+
 TEST_F(PropertiesTest, aLongClimateFileReferenceLeavesEveryPreviewChartWhole) {
 	// a climate file deep below a long directory name, referenced by its absolute path: the
 	// file tab shows the reference in full length

@@ -13,6 +13,7 @@
 #include <VALLORN_KeywordList.h>
 #include <VALLORN_Project.h>
 
+#include "VlrDrivingRainSource.h"
 #include "VlrProjectDescriptionEditWidget.h"
 #include "VlrProjectHandler.h"
 #include "VlrSettings.h"
@@ -115,11 +116,14 @@ ZELMGUI::ClimateSource VlrProjectPropertiesView::classifyClimateReference(const 
 
 void VlrProjectPropertiesView::onProjectModified(int modificationType, void * data) {
 	(void)data;
-	if (modificationType != VlrProjectHandler::MT_PROJECT_SETTINGS && modificationType != VlrProjectHandler::MT_ALL
-		&& modificationType != VlrProjectHandler::MT_LOCATION)
-		return;
 	VlrProjectHandler & handler = VlrProjectHandler::instance();
 	if (!handler.isValid())
+		return;
+	// a rain condition of the project's own names its source under the location's rain load
+	// (any change may add or remove one)
+	widgetClimateLocation->setRainSource(VlrDrivingRainSource::text(handler.project()));
+	if (modificationType != VlrProjectHandler::MT_PROJECT_SETTINGS && modificationType != VlrProjectHandler::MT_ALL
+		&& modificationType != VlrProjectHandler::MT_LOCATION)
 		return;
 	const QString reference = climateReference();
 	KOR::Path resolved;

@@ -418,6 +418,11 @@ void ClimateLocationWidget::on_comboBoxAlbedo_editingFinishedSuccessfully() {
 }
 
 
+void ClimateLocationWidget::setRainSource(const QString & text) {
+	m_widgetClimateView->setRainSource(text);
+}
+
+
 void ClimateLocationWidget::setAlbedo(double albedo) {
 	const double difference = std::fabs(m_albedo - albedo);
 	if (std::min(std::fabs(m_albedo), std::fabs(albedo)) >= difference * 1e12)

@@ -57,6 +57,11 @@ public:
 
 	ClimateTreeSelector * treeSelector() const { return m_widgetTreeSelector; }
 
+	/*! Names under the climate preview where the project's driving rain comes from when it
+		does not come from the location climate; empty hides the line.
+	*/
+	void setRainSource(const QString & text);
+
 	/*! The minimum of the stacked arrangement (preview under the location, buttons under the
 		climate choice), which the widget takes when it is narrower than its panes side by side.
 	*/

@@ -72,6 +72,11 @@ ClimateViewWidget::ClimateViewWidget(QWidget * parent) :
 	grid->addWidget(m_labelMeanTemperature, 0, 1);
 	grid->addWidget(caption2, 1, 0);
 	grid->addWidget(m_labelRainLoad, 1, 1);
+	m_labelRainSource = new QLabel(this);
+	m_labelRainSource->setObjectName("labelRainSource");
+	m_labelRainSource->setWordWrap(true);
+	m_labelRainSource->hide();
+	grid->addWidget(m_labelRainSource, 2, 0, 1, 2);
 	grid->setColumnStretch(1, 1);
 
 	m_scrollArea = new QScrollArea(this);
@@ -91,7 +96,7 @@ ClimateViewWidget::ClimateViewWidget(QWidget * parent) :
 	for (QwtPlot * p : {m_chartTemperature, m_chartShortwave, m_chartRelHum, m_chartLongwave, m_chartRain})
 		charts->addWidget(p);
 	m_scrollArea->setWidget(contents);
-	grid->addWidget(m_scrollArea, 2, 0, 1, 2);
+	grid->addWidget(m_scrollArea, 3, 0, 1, 2);
 
 	QwtText timeTitle(tr("Time [d]"));
 	QFont axisFont = timeTitle.font();
@@ -179,6 +184,12 @@ QString ClimateViewWidget::meanTemperatureText() const {
 
 QString ClimateViewWidget::rainLoadText() const {
 	return m_labelRainLoad->text();
+}
+
+
+void ClimateViewWidget::setRainSource(const QString & text) {
+	m_labelRainSource->setText(text);
+	m_labelRainSource->setVisible(!text.isEmpty());
 }
 
 

@@ -37,12 +37,17 @@ public:
 	QwtPlotCurve * curve(int component) const { return m_curves[std::size_t(component)]; }
 	QString meanTemperatureText() const;
 	QString rainLoadText() const;
+	/*! Names where the project takes its driving rain from when not from this climate (a
+		line under the rain load); empty hides the line.
+	*/
+	void setRainSource(const QString & text);
 
 private:
 	void setPlotWidget(QwtPlot * plot);
 
 	QLabel *			m_labelMeanTemperature;
 	QLabel *			m_labelRainLoad;
+	QLabel *			m_labelRainSource;
 	QScrollArea *		m_scrollArea;
 	QwtPlot *			m_chartTemperature;
 	QwtPlot *			m_chartShortwave;
