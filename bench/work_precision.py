@@ -13,7 +13,8 @@ Cases:
 Every case runs once at tight tolerances (the reference: RelTol 1e-8, absolute tolerances a
 thousandth of the defaults, the default maximum step and linear solver) and once per setting of
 SETTINGS that applies to it. For each run the script measures the CPU time of the solver process
-(user + system, from the child's resource usage; one thread, runs one after the other) and its
+(user + system, from the child's resource usage; one thread, runs one after the other; the
+median of 3 runs below 5 s and of 5 runs below 1 s) and its
 largest deviation from the reference in every result file: temperatures in K, relative
 humidities in % (absolute), moisture masses, heat fluxes and the other outputs as a share of the
 range (largest minus smallest value) of the reference file. The settings replace the solver
@@ -341,16 +342,23 @@ def run_case(exe, case, project, settings, timeout):
     with open(project) as f:
         original = f.read()
 
-    def run_with(para, xml, args):
+    def run_with(para, xml, args, repeat=True):
         with open(project, "w") as f:
             f.write(project_with_setting(original, para, xml))
         code, cpu, wall, summary = run_solver(exe, project, args, timeout)
-        figures = {"exit": code, "cpu": cpu, "wall": wall,
+        cpus = [cpu]
+        # short runs are repeated (the results are the same every time): the median of 3 or 5
+        repeats = 0 if not repeat or code != 0 else (4 if cpu < 1 else 2 if cpu < 5 else 0)
+        for _ in range(repeats):
+            code, cpu, wall, summary = run_solver(exe, project, args, timeout)
+            cpus.append(cpu)
+        cpus.sort()
+        figures = {"exit": code, "cpu": cpus[len(cpus) // 2], "cpus": cpus, "wall": wall,
                    "steps": int(float(summary.get("IntegratorSteps", "nan"))) if "IntegratorSteps" in summary else None}
         return figures
 
     log(f"{case}: reference ({REFERENCE_TEXT}) ...")
-    ref = run_with(REFERENCE, [], [])
+    ref = run_with(REFERENCE, [], [], repeat=False)
     if ref["exit"] != 0:
         raise RuntimeError(f"{case}: the reference run failed (exit code {ref['exit']})")
     reference = read_results(project)
