@@ -14,7 +14,8 @@ Every case runs once at tight tolerances (the reference: RelTol 1e-8, absolute t
 thousandth of the defaults, the default maximum step and linear solver) and once per setting of
 SETTINGS that applies to it. For each run the script measures the CPU time of the solver process
 (user + system, from the child's resource usage; one thread, runs one after the other; the
-median of 3 runs below 5 s and of 5 runs below 1 s) and its
+least of two rounds over all settings, so that a spell of load on a shared machine does not
+fall on one setting alone, and of two runs per round below 1 s) and its
 largest deviation from the reference in every result file: temperatures in K, relative
 humidities in % (absolute), moisture masses, heat fluxes and the other outputs as a share of the
 range (largest minus smallest value) of the reference file. The settings replace the solver
@@ -92,10 +93,11 @@ REFERENCE_TEXT = "RelTol 1e-8, AbsTolEnergy 1e-3 J, AbsTolMoisture 1e-9 kg, defa
 #   xml:     further raw elements for <SolverParameter> (e.g. '<Integrator>ImplicitEuler</Integrator>')
 #   args:    further command-line options of the solver (e.g. '--les-solver=KLU')
 #   quick:   part of the --quick selection
+#   repeat:  False for a setting far off the front in every case, timed in the first round only
 # Omitted parameters run at the solver's default. A new option is one more line.
-def S(name, dims=(1, 2), para=None, xml=None, args=None, quick=False):
+def S(name, dims=(1, 2), para=None, xml=None, args=None, quick=False, repeat=True):
     return {"name": name, "dims": tuple(dims), "para": para or {}, "xml": xml or [], "args": args or [],
-            "quick": quick}
+            "quick": quick, "repeat": repeat}
 
 
 H = "h"   # unit of the maximum steps below
@@ -121,14 +123,14 @@ SETTINGS = [
     S("rtol 3e-6, maxstep 6 h", para={"RelTol": 3e-6, "MaxTimeStep": (6, H)}),
     # linear solvers: 1D (default there: band)
     S("KLU", dims=(1,), args=["--les-solver=KLU"]),
-    S("Dense", dims=(1,), args=["--les-solver=Dense"]),
+    S("Dense", dims=(1,), args=["--les-solver=Dense"], repeat=False),
     # linear solvers: 2D (default there: GMRES(10) with ILU(0))
-    S("KLU", dims=(2,), args=["--les-solver=KLU"]),
+    S("KLU", dims=(2,), args=["--les-solver=KLU"], repeat=False),
     S("GMRES(30) ILU", dims=(2,), args=["--les-solver=GMRES(30)", "--precond=ILU"]),
     S("BiCGStab ILU", dims=(2,), args=["--les-solver=BiCGStab(10)", "--precond=ILU"]),
-    S("GMRES(10) ADI", dims=(2,), args=["--les-solver=GMRES(10)", "--precond=ADI"]),
+    S("GMRES(10) ADI", dims=(2,), args=["--les-solver=GMRES(10)", "--precond=ADI"], repeat=False),
     # integrator
-    S("ImplicitEuler", dims=(1,), xml=["<Integrator>ImplicitEuler</Integrator>"]),
+    S("ImplicitEuler", dims=(1,), xml=["<Integrator>ImplicitEuler</Integrator>"], repeat=False),
     # ---- options added this session by the other work (one line each) go below this line ----
 ]
 
@@ -337,52 +339,60 @@ def applies(setting, case):
     return CASES[case]["dim"] in setting["dims"]
 
 
-def run_case(exe, case, project, settings, timeout):
+def run_case(exe, case, project, settings, timeout, rounds):
     """Runs the reference and the settings of a case; returns its figures."""
     with open(project) as f:
         original = f.read()
 
-    def run_with(para, xml, args, repeat=True):
+    def run_with(para, xml, args):
         with open(project, "w") as f:
             f.write(project_with_setting(original, para, xml))
         code, cpu, wall, summary = run_solver(exe, project, args, timeout)
-        cpus = [cpu]
-        # short runs are repeated (the results are the same every time): the median of 3 or 5
-        repeats = 0 if not repeat or code != 0 else (4 if cpu < 1 else 2 if cpu < 5 else 0)
-        for _ in range(repeats):
-            code, cpu, wall, summary = run_solver(exe, project, args, timeout)
-            cpus.append(cpu)
-        cpus.sort()
-        figures = {"exit": code, "cpu": cpus[len(cpus) // 2], "cpus": cpus, "wall": wall,
-                   "steps": int(float(summary.get("IntegratorSteps", "nan"))) if "IntegratorSteps" in summary else None}
-        return figures
+        steps = summary.get("IntegratorSteps")
+        return {"exit": code, "cpus": [cpu], "wall": wall,
+                "steps": int(float(steps)) if steps is not None else None}
 
     log(f"{case}: reference ({REFERENCE_TEXT}) ...")
-    ref = run_with(REFERENCE, [], [], repeat=False)
+    ref = run_with(REFERENCE, [], [])
+    ref["cpu"] = ref["cpus"][0]
     if ref["exit"] != 0:
         raise RuntimeError(f"{case}: the reference run failed (exit code {ref['exit']})")
     reference = read_results(project)
     log(f"  {ref['cpu']:.2f} s CPU, {ref['steps']} steps")
     runs = []
-    for s in settings:
-        if not applies(s, case):
-            continue
-        log(f"{case}: {s['name']} ...")
-        r = run_with(s["para"], s["xml"], s["args"])
-        r["name"] = s["name"]
-        if r["exit"] == 0:
-            try:
-                dev, score, score_file = deviations(read_results(project), reference)
-                r["dev"] = {k: v[0] for k, v in dev.items()}
-                r["devfile"] = {k: v[1] for k, v in dev.items()}
-                r["score"], r["scorefile"] = score, score_file
-            except (RuntimeError, OSError) as e:
-                r["error"] = str(e)
-        else:
-            r["error"] = f"exit code {r['exit']}"
-        log(f"  {r['cpu']:.2f} s CPU, {r['steps']} steps" +
-            (f", score {r['score']:.3g} ({r['scorefile']})" if "score" in r else f", {r.get('error')}"))
-        runs.append(r)
+    for k in range(rounds):
+        for s in (s for s in settings if applies(s, case)):
+            if k > 0:
+                r = next(r for r in runs if r["name"] == s["name"])
+                if r["exit"] != 0 or not s["repeat"]:
+                    continue
+                # the results are the same every time: only the CPU time is taken again
+                again = run_with(s["para"], s["xml"], s["args"])
+                r["cpus"] += again["cpus"]
+                if min(r["cpus"]) < 1:      # short runs twice in each round
+                    r["cpus"] += run_with(s["para"], s["xml"], s["args"])["cpus"]
+                r["cpu"] = min(r["cpus"])
+                log(f"{case}: {s['name']}, round {k + 1}: {again['cpus'][0]:.2f} s CPU")
+                continue
+            log(f"{case}: {s['name']} ...")
+            r = run_with(s["para"], s["xml"], s["args"])
+            r["name"] = s["name"]
+            if r["exit"] == 0:
+                try:
+                    dev, score, score_file = deviations(read_results(project), reference)
+                    r["dev"] = {k: v[0] for k, v in dev.items()}
+                    r["devfile"] = {k: v[1] for k, v in dev.items()}
+                    r["score"], r["scorefile"] = score, score_file
+                except (RuntimeError, OSError) as e:
+                    r["error"] = str(e)
+            else:
+                r["error"] = f"exit code {r['exit']}"
+            if r["exit"] == 0 and s["repeat"] and r["cpus"][0] < 1:
+                r["cpus"] += run_with(s["para"], s["xml"], s["args"])["cpus"]
+            r["cpu"] = min(r["cpus"])
+            log(f"  {r['cpu']:.2f} s CPU, {r['steps']} steps" +
+                (f", score {r['score']:.3g} ({r['scorefile']})" if "score" in r else f", {r.get('error')}"))
+            runs.append(r)
     with open(project, "w") as f:
         f.write(original)
     return {"title": CASES[case]["title"], "reference": ref, "runs": runs}
@@ -422,8 +432,8 @@ def draw(case, data, out):
     nrow = (len(cats) + 1) // 2
     spare = nrow * ncol > len(cats)          # an empty panel takes the legend
     legend_rows = 0 if spare else (len(runs) + 3) // 4
-    legend_h = 0.28 * legend_rows + (0.3 if legend_rows else 0)
-    title_h = 0.65
+    legend_h = 0.2 * legend_rows + (0.25 if legend_rows else 0)
+    title_h = 0.6
     height = 3.9 * nrow + legend_h + title_h
     fig, axes = plt.subplots(nrow, ncol, figsize=(10.5, height), squeeze=False)
     colours = plt.rcParams["axes.prop_cycle"].by_key()["color"]
@@ -532,6 +542,8 @@ def main():
     ap.add_argument("--doc", help="page whose generated part is written (default docs/performance.md; with "
                     "--quick none; '-': none)")
     ap.add_argument("--from-json", metavar="FILE", help="draw and write from the figures of an earlier run")
+    ap.add_argument("--rounds", type=int, help="rounds over the settings; the CPU time of a "
+                    "setting is the least of its rounds (default 2; 1 with --quick)")
     ap.add_argument("--timeout", type=float, default=1200, help="seconds after which a run is stopped")
     ap.add_argument("--keep", action="store_true", help="keep the work folder")
     a = ap.parse_args()
@@ -541,6 +553,8 @@ def main():
             os.path.join(REPO, "docs", "images", "performance")
     if a.doc is None:
         a.doc = "-" if a.quick else os.path.join(REPO, "docs", "performance.md")
+    if a.rounds is None:
+        a.rounds = 1 if a.quick else 2
     out = os.path.abspath(a.out)
     os.makedirs(out, exist_ok=True)
     if a.from_json:
@@ -563,7 +577,7 @@ def main():
             results = {"date": time.strftime("%Y-%m-%d", time.gmtime()), "quick": a.quick,
                        "reference": REFERENCE_TEXT, "cases": {}}
             for c in cases:
-                results["cases"][c] = run_case(exe, c, projects[c], settings, a.timeout)
+                results["cases"][c] = run_case(exe, c, projects[c], settings, a.timeout, a.rounds)
         finally:
             if a.keep:
                 log(f"work folder kept: {tmp}")
