@@ -442,7 +442,10 @@ def draw(case, data, out):
         style[r["name"]] = (MARKERS[k % len(MARKERS)], colours[k % len(colours)])
     label = FuncFormatter(lambda v, _: f"{v:g}")
     for ax, (key, title, measure, tol) in zip(axes.flat, cats):
-        pts = [(r["cpu"], max(FLOOR, r["dev"].get(key, 0.0))) for r in runs]
+        # a deviation of 0 (the same digits as the reference in every file) is drawn at the foot
+        positive = [r["dev"][key] for r in runs if r["dev"].get(key, 0.0) > 0]
+        floor = min(positive) / 3 if positive else FLOOR
+        pts = [(r["cpu"], max(floor, r["dev"].get(key, 0.0))) for r in runs]
         for r, p in zip(runs, pts):
             m, c = style[r["name"]]
             ax.loglog(p[0], p[1], linestyle="none", marker=m, color=c, markersize=7, label=r["name"])
@@ -452,8 +455,10 @@ def draw(case, data, out):
         ax.set_title(title, fontsize=11)
         ax.set_xlabel("CPU time in s (one thread)")
         ax.set_ylabel(f"largest deviation ({measure})")
-        for axis in (ax.xaxis, ax.yaxis):
-            axis.set_major_locator(LogLocator(base=10, subs=(1.0, 2.0, 5.0)))
+        for axis, values in ((ax.xaxis, [p[0] for p in pts]), (ax.yaxis, [p[1] for p in pts] + [tol])):
+            decades = math.log10(max(values) / min(values))
+            axis.set_major_locator(LogLocator(base=10, subs=(1.0, 2.0, 5.0) if decades < 3 else (1.0,),
+                                              numticks=20))
             axis.set_major_formatter(label)
             axis.set_minor_formatter(NullFormatter())
         ax.grid(True, which="major", color="0.9")
@@ -466,7 +471,7 @@ def draw(case, data, out):
         fig.legend(handles, labels, loc="lower center", ncol=4, fontsize=9, frameon=False)
     fig.suptitle(f"{data['title']}\nlargest deviation from a reference run at RelTol 1e-8 (absolute "
                  "tolerances a thousandth of the defaults)\ngrey line: the front; dotted line: the "
-                 "tolerance of the example tests", fontsize=10)
+                 "tolerance of the example tests; at the foot: no deviation in the files' digits", fontsize=10)
     fig.tight_layout(rect=(0, legend_h / height, 1, 1 - title_h / height))
     for ext in ("png", "svg"):
         fig.savefig(os.path.join(out, f"{case}.{ext}"), dpi=90, metadata={"Date": None} if ext == "svg" else None)
@@ -584,7 +589,7 @@ def main():
             else:
                 shutil.rmtree(tmp, ignore_errors=True)
         results["duration"] = time.monotonic() - start
-        results["cpu_total"] = sum(d["reference"]["cpu"] + sum(r["cpu"] for r in d["runs"])
+        results["cpu_total"] = sum(d["reference"]["cpu"] + sum(sum(r["cpus"]) for r in d["runs"])
                                    for d in results["cases"].values())
         with open(os.path.join(out, "work_precision.json"), "w") as f:
             json.dump(results, f, indent=1)
