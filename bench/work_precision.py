@@ -37,7 +37,7 @@ docs/performance.md (--doc, the page must exist with its markers).
 
 Usage (from anywhere in the repository):
   bench/work_precision.py [--cases a,b] [--quick] [--build DIR] [--out DIR] [--doc FILE]
-                          [--from-json FILE] [--keep]
+                          [--from-json FILE] [--rounds N] [--timeout S] [--keep]
 
 --quick runs the settings marked quick only (a test of the script in a few minutes; its tables
 and diagrams are not for the documentation). --from-json draws and writes the tables again
