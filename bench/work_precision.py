@@ -37,7 +37,7 @@ docs/performance.md (--doc, the page must exist with its markers).
 
 Usage (from anywhere in the repository):
   bench/work_precision.py [--cases a,b] [--quick] [--build DIR] [--out DIR] [--doc FILE]
-                          [--from-json FILE] [--rounds N] [--timeout S] [--keep]
+                          [--settings NAMES] [--from-json FILE] [--rounds N] [--timeout S] [--keep]
 
 --quick runs the settings marked quick only (a test of the script in a few minutes; its tables
 and diagrams are not for the documentation). --from-json draws and writes the tables again
@@ -78,7 +78,8 @@ DEFAULTS = {
     "MaxTimeStep":    (30.0, "min"),
 }
 # Elements of <SolverParameter> that a setting replaces: parameters by keyword and choice elements
-REPLACED_PARAMETERS = ["RelTol", "AbsTolEnergy", "AbsTolMoisture", "MaxTimeStep", "MaxKrylovDim"]
+REPLACED_PARAMETERS = ["RelTol", "AbsTolEnergy", "AbsTolMoisture", "MaxTimeStep", "MaxKrylovDim",
+                       "ErrorWeightVolumeExponent"]
 REPLACED_ELEMENTS = ["Integrator", "LESSolver", "Preconditioner"]
 
 # The reference run of every case
@@ -132,6 +133,9 @@ SETTINGS = [
     # integrator
     S("ImplicitEuler", dims=(1,), xml=["<Integrator>ImplicitEuler</Integrator>"], repeat=False),
     # ---- options added this session by the other work (one line each) go below this line ----
+    # error weights scaled by the element volume, (V/V_mean)^p
+    S("error weights V^0.5", para={"ErrorWeightVolumeExponent": (0.5, "---")}),
+    S("error weights V^1", para={"ErrorWeightVolumeExponent": (1, "---")}),
 ]
 
 # --------------------------------------------------------------------------------------------
@@ -421,6 +425,7 @@ MARKERS = ["o", "s", "^", "v", "D", "P", "X", "<", ">", "h", "*", "p"]
 def draw(case, data, out):
     import matplotlib
     matplotlib.use("Agg")
+    matplotlib.rcParams["svg.hashsalt"] = "work_precision"   # the same SVG for the same figures
     import matplotlib.pyplot as plt
     from matplotlib.ticker import FuncFormatter, LogLocator, NullFormatter
 
@@ -523,7 +528,8 @@ END = "<!-- work_precision.py: end of the generated part -->"
 
 def write_doc(doc, results, out):
     images_rel = os.path.relpath(out, os.path.dirname(os.path.abspath(doc)))
-    parts = [BEGIN, "", f"Made by `bench/work_precision.py` on {results['date']} "
+    at = f" at commit {results['commit']}" if results.get("commit") else ""
+    parts = [BEGIN, "", f"Made by `bench/work_precision.py` on {results['date']}{at} "
              f"({results['duration']:.0f} s for all runs, {results['cpu_total']:.0f} s CPU of the solver).", ""]
     for case in results["cases"]:
         parts.append(case_table(case, results["cases"][case], images_rel))
@@ -541,9 +547,11 @@ def main():
     ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     ap.add_argument("--cases", default=",".join(ALL_CASES))
     ap.add_argument("--quick", action="store_true", help="the settings marked quick only")
+    ap.add_argument("--settings", metavar="NAMES", help="only these settings (names of SETTINGS, comma-separated; "
+                    "writes no page unless --doc is given)")
     ap.add_argument("--build", default=os.path.join(REPO, "build"), help="build folder (console solver, solver_year_bench)")
-    ap.add_argument("--out", help="folder of the diagrams (default docs/images/performance; with --quick a "
-                    "temporary folder)")
+    ap.add_argument("--out", help="folder of the diagrams (default docs/images/performance; with --quick or "
+                    "--settings a temporary folder)")
     ap.add_argument("--doc", help="page whose generated part is written (default docs/performance.md; with "
                     "--quick none; '-': none)")
     ap.add_argument("--from-json", metavar="FILE", help="draw and write from the figures of an earlier run")
@@ -554,10 +562,10 @@ def main():
     a = ap.parse_args()
 
     if a.out is None:
-        a.out = tempfile.mkdtemp(prefix="vallorn_work_precision_quick_") if a.quick else \
+        a.out = tempfile.mkdtemp(prefix="vallorn_work_precision_quick_") if a.quick or a.settings else \
             os.path.join(REPO, "docs", "images", "performance")
     if a.doc is None:
-        a.doc = "-" if a.quick else os.path.join(REPO, "docs", "performance.md")
+        a.doc = "-" if a.quick or a.settings else os.path.join(REPO, "docs", "performance.md")
     if a.rounds is None:
         a.rounds = 1 if a.quick else 2
     out = os.path.abspath(a.out)
@@ -575,11 +583,19 @@ def main():
         if not os.access(exe, os.X_OK):
             sys.exit(f"No console solver at {exe}: build first (or give --build).")
         settings = [s for s in SETTINGS if s["quick"] or not a.quick]
+        if a.settings:
+            names = [n.strip() for n in a.settings.split(",")]
+            unknown = [n for n in names if n not in {s["name"] for s in SETTINGS}]
+            if unknown:
+                sys.exit(f"Unknown setting(s): {', '.join(unknown)}")
+            settings = [s for s in SETTINGS if s["name"] in names]
         tmp = tempfile.mkdtemp(prefix="vallorn_work_precision_")
         start = time.monotonic()
         try:
             projects = prepare_cases(tmp, cases, build_dir)
-            results = {"date": time.strftime("%Y-%m-%d", time.gmtime()), "quick": a.quick,
+            commit = subprocess.run(["git", "-C", REPO, "rev-parse", "--short", "HEAD"], capture_output=True,
+                                    text=True).stdout.strip()
+            results = {"date": time.strftime("%Y-%m-%d", time.gmtime()), "commit": commit, "quick": a.quick,
                        "reference": REFERENCE_TEXT, "cases": {}}
             for c in cases:
                 results["cases"][c] = run_case(exe, c, projects[c], settings, a.timeout, a.rounds)
