@@ -80,6 +80,8 @@ def prepare_cases(work, cases, current_build):
         if c == "year":
             d = os.path.join(work, "year")
             exe = os.path.join(current_build, "bench", "solver_year_bench")
+            if not os.access(exe, os.X_OK):
+                sys.exit(f"No {exe}: build the target solver_year_bench first (or give --build).")
             subprocess.run([exe, d, "--setup-only"], check=True, stdout=subprocess.DEVNULL)
             projects[c] = os.path.join(d, "WallYear.v6p")
         elif c == "en15026":

@@ -38,6 +38,8 @@ PACKAGES=(
   # the result-file reading examples of docs/first-project.md, run by the tests
   python3-numpy
   python3-pandas
+  # the diagrams of docs/performance.md (bench/work_precision.py) and of docs/validation.md
+  python3-matplotlib
   gnuplot-nox
   # the Debian package (cpack -G DEB: dpkg-shlibdeps) and the check of its desktop entries
   dpkg-dev
