@@ -204,6 +204,7 @@ QStringList clippedOnScreens(QWidget * window, const QStringList & known);
 /*! Readable Qt values in GoogleTest messages. */
 inline void PrintTo(const QString & s, std::ostream * os) { *os << '"' << s.toStdString() << '"'; }
 inline void PrintTo(const QSize & s, std::ostream * os) { *os << s.width() << "x" << s.height(); }
+inline void PrintTo(const VallornGuiTest::ScreenCase & c, std::ostream * os) { *os << c.name; }
 inline void PrintTo(const QColor & c, std::ostream * os) { *os << c.name(QColor::HexArgb).toStdString(); }
 
 #endif // VallornGuiTestSupportH
