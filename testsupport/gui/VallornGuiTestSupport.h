@@ -201,10 +201,14 @@ QStringList clippedOnScreens(QWidget * window, const QStringList & known);
 #include <QColor>
 #include <QSize>
 
+namespace VallornGuiTest {
+/*! A screen case by its name in GoogleTest messages. */
+inline void PrintTo(const ScreenCase & c, std::ostream * os) { *os << c.name; }
+} // namespace VallornGuiTest
+
 /*! Readable Qt values in GoogleTest messages. */
 inline void PrintTo(const QString & s, std::ostream * os) { *os << '"' << s.toStdString() << '"'; }
 inline void PrintTo(const QSize & s, std::ostream * os) { *os << s.width() << "x" << s.height(); }
-inline void PrintTo(const VallornGuiTest::ScreenCase & c, std::ostream * os) { *os << c.name; }
 inline void PrintTo(const QColor & c, std::ostream * os) { *os << c.name(QColor::HexArgb).toStdString(); }
 
 #endif // VallornGuiTestSupportH
