@@ -12,6 +12,7 @@
 #include <functional>
 
 #include <QComboBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
@@ -536,6 +537,84 @@ TEST_F(ClimoraWindow, NothingClippedOnLaptopAndDesktopScreens) {
 	const QStringList lines = VallornGuiTest::clippedOnScreens(&m_window, {});
 	EXPECT_TRUE(lines.isEmpty()) << lines.join("\n").toStdString();
 }
+
+namespace {
+
+/*! The window's dialogs on one screen case: each dialog is looked at before its handler. */
+class ClimoraDialogs : public ClimoraWindow, public ::testing::WithParamInterface<VallornGuiTest::ScreenCase> {
+protected:
+	ClimoraDialogs() : m_font(GetParam()) {}
+	/*! The handler, after the findings in the dialog have been added under the name. */
+	std::function<void(QDialog *)> checked(const QString & name, const std::function<void(QDialog *)> & handler) {
+		return [this, name, handler](QDialog * dlg) {
+			QApplication::processEvents();
+			m_found << VallornGuiTest::clippedInWindow(dlg, GetParam(), name, KNOWN);
+			VallornGuiTest::screenshot(dlg, QString("Climora_%1_%2").arg(GetParam().name, QString(name).replace(' ', '-')));
+			handler(dlg);
+		};
+	}
+	/*! Findings left as they are, with the reason. */
+	static const QStringList KNOWN;
+	VallornGuiTest::ScreenFont	m_font;
+	QStringList					m_found;
+};
+
+const QStringList ClimoraDialogs::KNOWN = {
+	// the file dialogs are the toolkit's own (the same on every platform): the widths of the
+	// list's columns are its choice and a column is widened by dragging; the folder box shows
+	// the end of a long path cut, the path is also in the file name field whole
+	"treeView|Size",
+	"treeView|Type",
+	"treeView|Date Modified",
+	"lookInCombo|*",
+};
+
+} // namespace
+
+
+// Nothing clipped in the file dialogs and message boxes the window opens (format load and
+// save, a refused column, a refused format file, the saved and the replaced climate files),
+// also for long paths, on laptop and desktop screens with 9 and 12 pt fonts; each opens
+// inside the room the screen leaves.
+TEST_P(ClimoraDialogs, NothingClippedAndInsideTheScreen) {
+	const QString longDir = QString::fromStdString(m_dir.path("")) + QString("a-long-project-folder-name/").repeated(5);
+	ASSERT_TRUE(QDir().mkpath(longDir));
+	const QString input = longDir + "climate.txt";
+	{
+		std::ofstream(input.toStdString()) << FIXTURE;
+	}
+	openFile(input);
+	QString title, text;
+	handleModalSequence([&] { QTest::mouseClick(ui().pushButtonSaveFormat, Qt::LeftButton); },
+						{ checked("no format to save", answerBox(title, text)) });
+	describeFixture();
+	// a quantity already described
+	selectInEditor(2, 4, 6);
+	choose(ui().comboBoxClimateType, RmzClimateDescription(ClimateKind::Temperature).name);
+	handleModalSequence([&] { QTest::mouseClick(ui().pushButtonAdd, Qt::LeftButton); },
+						{ checked("column refused", answerBox(title, text)) });
+	const QString bad = longDir + "bad-format.txt";
+	{
+		std::ofstream(bad.toStdString()) << "0 1\n1\n1 0 5 Celsius 1\n";
+	}
+	handleModalSequence([&] { QTest::mouseClick(ui().pushButtonLoadFormat, Qt::LeftButton); },
+						{ checked("load format", chooseFile(bad)), checked("format refused", answerBox(title, text)) });
+	EXPECT_EQ(title, "Cannot load format file");
+	fillMetaData();
+	choose(ui().comboBoxSaveType, "all data to ccd files");
+	const QString target = longDir + "Vallornheim";
+	handleModalSequence([&] { QTest::mouseClick(ui().pushButtonSave, Qt::LeftButton); },
+						{ checked("save climate", chooseFile(target)), checked("files written", answerBox(title, text)) });
+	EXPECT_EQ(title, "Climate files written");
+	handleModalSequence([&] { QTest::mouseClick(ui().pushButtonSave, Qt::LeftButton); },
+						{ chooseFile(target), checked("replace files", answerBox(title, text, QMessageBox::No)) });
+	EXPECT_EQ(title, "Replace files");
+	EXPECT_TRUE(m_found.isEmpty()) << m_found.join("\n").toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ClimoraDialogs, ::testing::ValuesIn(VallornGuiTest::SCREEN_CASES),
+						 [](const ::testing::TestParamInfo<VallornGuiTest::ScreenCase> & i) { return std::string(i.param.name); });
+
 
 TEST_F(ClimoraWindow, Screenshot) {
 	openFile(fixture());

@@ -2,6 +2,7 @@
 
 #include <QDialogButtonBox>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QVBoxLayout>
 
 InfoDialog::InfoDialog(QWidget * parent) :
@@ -25,7 +26,12 @@ InfoDialog::InfoDialog(QWidget * parent) :
 	m_buttonBox->setFocus();
 
 	setWindowTitle(tr("Vallorn 6 Solver"));
-	resize(1024, 768);
+	// as wide as the help's lines need, and within the room a laptop screen (1366x768) leaves
+	// beside panel and frame; never larger than the screen it opens on
+	QSize size(1024, 680);
+	if (QScreen * s = screen())
+		size = size.boundedTo(s->availableGeometry().size() - QSize(40, 40));
+	resize(size);
 	setWindowFlags(Qt::Dialog | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
 }
 

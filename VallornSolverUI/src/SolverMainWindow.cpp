@@ -11,6 +11,7 @@
 #include <QMutexLocker>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSpacerItem>
 #include <QSplitter>
@@ -127,6 +128,12 @@ SolverMainWindow::SolverMainWindow(QWidget * parent) :
 	m_displayTimes.m_unit = m_displayTimeUnit;
 	m_displayStepSizes.m_unit = m_displayStepUnit;
 	setWindowFlags(Qt::Dialog | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+	// within the room a laptop screen (1366x768) leaves beside panel and frame, and never
+	// larger than the screen it opens on
+	QSize first(1200, 700);
+	if (QScreen * s = screen())
+		first = first.boundedTo(s->availableGeometry().size() - QSize(40, 40));
+	resize(first);
 }
 
 

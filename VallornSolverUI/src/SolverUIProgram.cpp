@@ -119,7 +119,6 @@ int runSolverUI(QApplication & app, int argc, char * argv[]) {
 	}
 
 	SolverMainWindow window;
-	window.resize(1200, 800);
 	window.show();
 	if (!standardFlags.str().empty())
 		KOR::message(standardFlags.str(), KOR::MSG_PROGRESS, FUNC_ID, -1);

@@ -229,6 +229,42 @@ INSTANTIATE_TEST_SUITE_P(StartUp, ProgramDialogs, ::testing::ValuesIn(DIALOG_CAS
 						 [](const ::testing::TestParamInfo<DialogCase> & i) { return std::string(i.param.name); });
 
 
+namespace {
+
+class InfoDialogOnScreens : public ::testing::TestWithParam<VallornGuiTest::ScreenCase> {};
+
+} // namespace
+
+
+// Nothing clipped in the information dialog of each start-up case (help, man page, version,
+// errors) on laptop and desktop screens with 9 and 12 pt fonts, and it opens inside the room
+// each screen leaves.
+TEST_P(InfoDialogOnScreens, NothingClippedAndInsideTheScreen) {
+	const VallornGuiTest::ScreenCase & sc = GetParam();
+	VallornGuiTest::ScreenFont font(sc);
+	QStringList lines;
+	for (const DialogCase & c : DIALOG_CASES) {
+		std::vector<std::string> storage = { "VallornSolverUI" };
+		storage.insert(storage.end(), c.options.begin(), c.options.end());
+		std::vector<char *> argv;
+		for (std::string & w : storage)
+			argv.push_back(&w[0]);
+		argv.push_back(nullptr);
+		const bool shown = VallornGuiTest::handleNextDialog([&]() {
+			runSolverUI(*qobject_cast<QApplication *>(qApp), static_cast<int>(storage.size()), argv.data());
+		}, [&](QDialog * dlg) {
+			lines << VallornGuiTest::clippedInWindow(dlg, sc, c.name, {});
+			VallornGuiTest::screenshot(dlg, QString("VallornSolverUI_InfoDialog_%1_%2").arg(sc.name, c.name));
+		}, true);
+		EXPECT_TRUE(shown) << c.name;
+	}
+	EXPECT_TRUE(lines.isEmpty()) << lines.join("\n").toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, InfoDialogOnScreens, ::testing::ValuesIn(VallornGuiTest::SCREEN_CASES),
+						 [](const ::testing::TestParamInfo<VallornGuiTest::ScreenCase> & i) { return std::string(i.param.name); });
+
+
 // The OpenMP team of the graphical solver spins for a bounded time too, unless the user chose
 // otherwise (the runtime lists its spin count with OMP_DISPLAY_ENV=verbose).
 TEST(Program, OpenMPThreadsSpinBoundedUnlessAPolicyIsGiven) {

@@ -512,3 +512,20 @@ TEST(ChartWidget, FailedPictureSaveNamesTheFile) {
 	const QString text = VallornGuiTest::answerNextMessageBox([&]() { s.chart.saveImage(bad); }, QMessageBox::Ok);
 	EXPECT_TRUE(text.contains(bad)) << text.toStdString();
 }
+
+
+// The box of a failed export names the file whole and fits laptop and desktop screens with
+// 9 and 12 pt fonts, also for a long path.
+TEST(ChartWidget, FailedPictureSaveBoxNothingClipped) {
+	ShownChart s;
+	QTemporaryDir dir;
+	const QString bad = dir.filePath("missing/" + QString("a-folder-of-a-long-project-name/").repeated(6) + "chart.png");
+	QStringList lines;
+	for (const VallornGuiTest::ScreenCase & sc : VallornGuiTest::SCREEN_CASES) {
+		VallornGuiTest::ScreenFont font(sc);
+		VallornGuiTest::answerNextMessageBox([&]() { s.chart.saveImage(bad); }, QMessageBox::Ok, [&](QMessageBox * box) {
+			lines << VallornGuiTest::clippedInWindow(box, sc, "export failed", {});
+		});
+	}
+	EXPECT_TRUE(lines.isEmpty()) << lines.join("\n").toStdString();
+}

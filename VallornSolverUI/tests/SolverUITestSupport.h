@@ -55,7 +55,6 @@ struct WindowRun {
 		words.push_back(example.project());
 		m_args = parsedArgs(words);
 		m_window.reset(new SolverMainWindow);
-		m_window->resize(1200, 800);
 		m_window->show();
 		m_window->setupAndRunSolver(*m_args);
 	}

@@ -330,11 +330,15 @@ TEST(SolverWindow, DestroyedDuringTheRunStopsTheThread) {
 }
 
 
-// Nothing clipped on the window's tabs mid-run, on laptop and desktop screens.
+// Nothing clipped on the window's tabs mid-run, on laptop and desktop screens; it opens
+// within the room the smallest of them leaves.
 TEST(SolverWindow, NothingClippedMidRun) {
 	ExampleCopy example("ExteriorWall");
 	WindowRun run(example, { "--num-threads=1" });
 	SolverMainWindow & w = *run.m_window;
+	const QSize laptop = VallornGuiTest::SCREEN_CASES[0].room();
+	EXPECT_LE(w.width(), laptop.width());
+	EXPECT_LE(w.height(), laptop.height());
 	ASSERT_TRUE(run.waitUpdates(12));
 	const QStringList lines = VallornGuiTest::clippedOnScreens(&w, {});
 	EXPECT_TRUE(lines.isEmpty()) << lines.join("\n").toStdString();

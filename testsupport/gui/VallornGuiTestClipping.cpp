@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
@@ -301,16 +302,72 @@ static void addUnknown(QStringList & lines, QWidget * window, const QString & wh
 }
 
 
+const ScreenCase SCREEN_CASES[4] = {
+	{"Laptop9pt", QSize(1366, 768), 9},
+	{"Laptop12pt", QSize(1366, 768), 12},
+	{"Desktop9pt", QSize(1920, 1080), 9},
+	{"Desktop12pt", QSize(1920, 1080), 12},
+};
+
+
+ScreenFont::ScreenFont(const ScreenCase & c) : m_font(QApplication::font()) {
+	QFont f = m_font;
+	f.setPointSize(c.points);
+	QApplication::setFont(f);
+}
+
+
+ScreenFont::~ScreenFont() {
+	QApplication::setFont(m_font);
+	QApplication::processEvents();
+}
+
+
+QStringList clippedInWindow(QWidget * window, const ScreenCase & c, const QString & where, const QStringList & known) {
+	QStringList lines;
+	const QString at = QStringLiteral("%1 %2").arg(QString::fromLatin1(c.name), where);
+	addUnknown(lines, window, at, known);
+	for (QTabWidget * tabs : window->findChildren<QTabWidget *>()) {
+		if (!tabs->isVisible())
+			continue;
+		const int before = tabs->currentIndex();
+		for (int i = 0; i < tabs->count(); ++i) {
+			if (!tabs->isTabEnabled(i))
+				continue;
+			tabs->setCurrentIndex(i);
+			addUnknown(lines, window, at + QLatin1Char('/') + tabs->tabText(i), known);
+		}
+		tabs->setCurrentIndex(before);
+	}
+	if (known.contains(QStringLiteral("window|size")))
+		return lines;
+	const QSize room = c.room();
+	for (const QSize & s : {window->minimumSizeHint(), window->size()})
+		if (s.width() > room.width() || s.height() > room.height())
+			lines << QStringLiteral("%1: window %2x%3 (%4) does not fit %5x%6").arg(at).arg(s.width()).arg(s.height())
+					 .arg(s == window->size() ? QStringLiteral("opened") : QStringLiteral("minimum"))
+					 .arg(room.width()).arg(room.height());
+	// (with its frame, on the screen it is on: where it goes is the window manager's choice)
+	if (window->screen() != nullptr) {
+		const QRect screen = window->screen()->availableGeometry();
+		const QSize framed = window->frameGeometry().size();
+		if (screen.width() >= room.width() && screen.height() >= room.height()
+			&& (framed.width() > screen.width() || framed.height() > screen.height()))
+			lines << QStringLiteral("%1: window %2x%3 larger than the screen %4x%5").arg(at).arg(framed.width())
+					 .arg(framed.height()).arg(screen.width()).arg(screen.height());
+	}
+	return lines;
+}
+
+
 QStringList clippedOnScreens(QWidget * window, const QStringList & known) {
-	struct Case { QSize screen; int points; };
-	const Case cases[] = { {QSize(1366, 768), 9}, {QSize(1366, 768), 12}, {QSize(1920, 1080), 9}, {QSize(1920, 1080), 12} };
 	const QFont appFont = QApplication::font();
 	QStringList lines;
-	for (const Case & c : cases) {
+	for (const ScreenCase & c : SCREEN_CASES) {
 		QFont f = appFont;
 		f.setPointSize(c.points);
 		QApplication::setFont(f);
-		const QSize room = c.screen - QSize(40, 40);
+		const QSize room = c.room();
 		window->resize(room);
 		window->show();
 		if (!QTest::qWaitForWindowExposed(window))

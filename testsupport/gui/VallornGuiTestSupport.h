@@ -23,6 +23,7 @@
 
 #include <functional>
 
+#include <QFont>
 #include <QList>
 #include <QMessageBox>
 #include <QSize>
@@ -152,6 +153,38 @@ QList<ClippedText> clippedTexts(QWidget * top);
 /*! One line per finding: object name, class, text, size and needed size. */
 QString describe(const QList<ClippedText> & clipped);
 
+/*! A screen the clipped-text tests look at: its size and the application font's size. */
+struct ScreenCase {
+	const char *	name;		///< e.g. "Laptop9pt" (a test name part)
+	QSize			screen;
+	int				points;
+	/*! The room a window has on it: the screen less 40 px each way for panel and frame. */
+	QSize room() const { return screen - QSize(40, 40); }
+};
+
+/*! Laptop (1366x768) and desktop (1920x1080), each with 9 and 12 pt fonts. */
+extern const ScreenCase SCREEN_CASES[4];
+
+/*! Sets the application font to the case's points while alive; restores the font after. */
+class ScreenFont {
+public:
+	explicit ScreenFont(const ScreenCase & c);
+	~ScreenFont();
+	ScreenFont(const ScreenFont &) = delete;
+	ScreenFont & operator=(const ScreenFont &) = delete;
+private:
+	QFont	m_font;
+};
+
+/*! A shown window that sizes itself (a dialog, a message box) looked at for the screen of
+	the case: one line per finding of clippedTexts() on each page of its tab widgets, and
+	where its minimum size or the size it opened at exceeds the room the screen leaves, or its
+	frame exceeds the screen it is on (where that is as large as the case's room). Findings
+	listed in known ("<object name>|<text>", the text "*" for any, "window|size") are left
+	out; where names the window in the lines.
+*/
+QStringList clippedInWindow(QWidget * window, const ScreenCase & c, const QString & where, const QStringList & known);
+
 /*! Shows the window on a laptop (1366x768) and a desktop screen (1920x1080), each with 9
 	and 12 pt application fonts (the window resized to the screen less 40 px for panel and
 	frame), visits every page of its tab widgets and gives back one line per finding of
@@ -167,6 +200,11 @@ QStringList clippedOnScreens(QWidget * window, const QStringList & known);
 
 #include <QColor>
 #include <QSize>
+
+namespace VallornGuiTest {
+/*! A screen case by its name in GoogleTest messages. */
+inline void PrintTo(const ScreenCase & c, std::ostream * os) { *os << c.name; }
+} // namespace VallornGuiTest
 
 /*! Readable Qt values in GoogleTest messages. */
 inline void PrintTo(const QString & s, std::ostream * os) { *os << '"' << s.toStdString() << '"'; }
