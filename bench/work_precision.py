@@ -57,6 +57,8 @@ import sys
 import tempfile
 import time
 
+from solver_benchmarks import read_summary
+
 REPO = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
 # --------------------------------------------------------------------------------------------
@@ -260,16 +262,7 @@ def run_solver(exe, project, args, timeout):
         raise
     p.returncode = os.waitstatus_to_exitcode(status)
     wall = time.monotonic() - start
-    summary = {}
-    try:
-        with open(os.path.join(root, "log", "summary.txt")) as f:
-            for line in f:
-                if "=" in line:
-                    k, v = line.strip().split("=", 1)
-                    summary[k] = v
-    except OSError:
-        pass
-    return p.returncode, ru.ru_utime + ru.ru_stime, wall, summary
+    return p.returncode, ru.ru_utime + ru.ru_stime, wall, read_summary(project)
 
 
 def read_result_file(path):
