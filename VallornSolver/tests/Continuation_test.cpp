@@ -29,6 +29,8 @@
 
 #include <VallornTestSupport.h>
 
+#include "SolverChild.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -188,29 +190,14 @@ protected:
 	*/
 	pid_t start(bool restart, const char * extra = nullptr) {
 		const std::string out = (m_work.m_path / ("run" + std::to_string(++m_runs) + ".out")).string();
-		const pid_t pid = ::fork();
-		if (pid == 0) {
-			if (::chdir(m_dir.c_str()) != 0)
-				::_exit(126);
-			const int fd = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-			const int nullIn = ::open("/dev/null", O_RDONLY);
-			if (fd < 0 || nullIn < 0)
-				::_exit(126);
-			::dup2(nullIn, STDIN_FILENO);
-			::dup2(fd, STDOUT_FILENO);
-			::dup2(fd, STDERR_FILENO);
-			std::vector<const char *> argv = { SOLVER, "-x", "--num-threads=1" };
-			if (restart)
-				argv.push_back("--restart");
-			if (extra != nullptr)
-				argv.push_back(extra);
-			argv.push_back(m_project.c_str());
-			argv.push_back(nullptr);
-			::execv(SOLVER, const_cast<char * const *>(argv.data()));
-			::_exit(127);
-		}
+		std::vector<std::string> args = { "-x", "--num-threads=1" };
+		if (restart)
+			args.push_back("--restart");
+		if (extra != nullptr)
+			args.push_back(extra);
+		args.push_back(m_project);
 		m_lastOutput = out;
-		return pid;
+		return SolverChild::start(SOLVER, args, m_dir.string(), out);
 	}
 
 	/*! Waits for the process; its exit code, or 128 + the signal that ended it. The console
@@ -218,18 +205,13 @@ protected:
 	*/
 	int wait(pid_t pid) {
 		int status = 0;
-		const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-		while (::waitpid(pid, &status, WNOHANG) == 0) {
-			if (std::chrono::steady_clock::now() > deadline) {
-				::kill(pid, SIGKILL);
-				::waitpid(pid, &status, 0);
-				ADD_FAILURE() << "the solver did not end";
-				break;
-			}
-			std::this_thread::sleep_for(std::chrono::milliseconds(2));
+		if (!SolverChild::waitFor(pid, 60000, status)) {
+			::kill(pid, SIGKILL);
+			::waitpid(pid, &status, 0);
+			ADD_FAILURE() << "the solver did not end";
 		}
 		m_output = fileBytes(m_lastOutput);
-		return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+		return SolverChild::exitCode(status);
 	}
 
 	/*! Runs the solver to its end. */

@@ -31,6 +31,7 @@
 #include <VallornTestSupport.h>
 
 #include "ExampleReferences.h"
+#include "SolverChild.h"
 
 namespace fs = std::filesystem;
 
@@ -100,38 +101,15 @@ protected:
 	/*! Starts the solver (one thread, as the reference was made), console output into a file. */
 	pid_t start(bool restart) {
 		m_outFile = (m_work.m_path / ("run" + std::to_string(++m_runs) + ".out")).string();
-		const std::string project = std::string(EXAMPLE) + ".v6p";
-		const pid_t pid = ::fork();
-		if (pid == 0) {
-			if (::chdir(m_dir.c_str()) != 0)
-				::_exit(126);
-			const int fd = ::open(m_outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-			const int nullIn = ::open("/dev/null", O_RDONLY);
-			if (fd < 0 || nullIn < 0)
-				::_exit(126);
-			::dup2(nullIn, STDIN_FILENO);
-			::dup2(fd, STDOUT_FILENO);
-			::dup2(fd, STDERR_FILENO);
-			if (restart)
-				::execl(SOLVER, SOLVER, "-x", "--num-threads=1", "--restart", project.c_str(), static_cast<char *>(nullptr));
-			else
-				::execl(SOLVER, SOLVER, "-x", "--num-threads=1", project.c_str(), static_cast<char *>(nullptr));
-			::_exit(127);
-		}
-		return pid;
+		std::vector<std::string> args = { "-x", "--num-threads=1" };
+		if (restart)
+			args.push_back("--restart");
+		args.push_back(std::string(EXAMPLE) + ".v6p");
+		return SolverChild::start(SOLVER, args, m_dir.string(), m_outFile);
 	}
 
 	/*! Waits up to ms milliseconds for the process; true with its status when it ended. */
-	static bool waitFor(pid_t pid, int ms, int & status) {
-		const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-		for (;;) {
-			if (::waitpid(pid, &status, WNOHANG) == pid)
-				return true;
-			if (std::chrono::steady_clock::now() >= deadline)
-				return false;
-			std::this_thread::sleep_for(std::chrono::milliseconds(2));
-		}
-	}
+	static bool waitFor(pid_t pid, int ms, int & status) { return SolverChild::waitFor(pid, ms, status); }
 
 	VallornTest::TempDir	m_work;
 	fs::path				m_dir;
