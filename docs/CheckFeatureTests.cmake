@@ -1,0 +1,56 @@
+# Checks that every test the feature page names exists in the build: in the last column of each
+# table row, a name in backquotes with a dot or an underscore in it is a test name as `ctest -N`
+# lists it (the note "  # GetParam() = ..." after a parameterised case left out), or, ending in
+# ".*", the start of the names of at least one test. Names without either are shipped examples
+# or labels and are not looked up.
+#
+#   cmake -DPAGE=<features.md> -DBUILD_DIR=<build tree> -DCTEST=<ctest> -P CheckFeatureTests.cmake
+execute_process(COMMAND ${CTEST} -N WORKING_DIRECTORY ${BUILD_DIR}
+                RESULT_VARIABLE _rc OUTPUT_VARIABLE _listed ERROR_VARIABLE _err)
+if(NOT _rc EQUAL 0)
+  message(FATAL_ERROR "ctest -N in ${BUILD_DIR} failed (${_rc}):\n${_err}")
+endif()
+file(READ "${PAGE}" _text)
+# semicolons and square brackets would take the lists apart: both texts get the same stand-ins
+foreach(_var _listed _text)
+  string(REPLACE ";" "," ${_var} "${${_var}}")
+  string(REPLACE "[" "<" ${_var} "${${_var}}")
+  string(REPLACE "]" ">" ${_var} "${${_var}}")
+endforeach()
+string(REPLACE "\n" ";" _lines "${_text}")
+
+set(_failed "")
+set(_count 0)
+foreach(_line IN LISTS _lines)
+  if(NOT _line MATCHES "^\\|" OR _line MATCHES "^\\|---")
+    continue()
+  endif()
+  string(REGEX REPLACE "^.*\\|([^|]*)\\|[ \t]*$" "\\1" _cell "${_line}")
+  string(REGEX MATCHALL "`[^`]+`" _names "${_cell}")
+  foreach(_quoted IN LISTS _names)
+    string(REGEX REPLACE "^`(.*)`$" "\\1" _name "${_quoted}")
+    if(NOT _name MATCHES "[._]")
+      continue()
+    endif()
+    math(EXPR _count "${_count} + 1")
+    if(_name MATCHES "\\.\\*$")
+      string(REGEX REPLACE "\\*$" "" _start "${_name}")
+      string(FIND "${_listed}" ": ${_start}" _at)
+    else()
+      string(FIND "${_listed}" ": ${_name}\n" _at)
+      if(_at LESS 0)
+        string(FIND "${_listed}" ": ${_name}  # GetParam() = " _at)
+      endif()
+    endif()
+    if(_at LESS 0)
+      string(APPEND _failed "\n  ${_name}")
+    endif()
+  endforeach()
+endforeach()
+if(_count EQUAL 0)
+  message(FATAL_ERROR "${PAGE}: no test names found in the last column of its tables")
+endif()
+if(_failed)
+  message(FATAL_ERROR "${PAGE}: tests that ctest -N does not list:${_failed}")
+endif()
+message(STATUS "${PAGE}: the ${_count} tests named are all listed")
