@@ -122,6 +122,29 @@ TEST(Screenshots, StyleDialog) {
 	dlg.tree(0)->topLevelItem(1)->setSelected(true);
 	dlg.tree(0)->topLevelItem(3)->setSelected(true);
 	EXPECT_EQ(dlg.tree(0)->topLevelItemCount(), outputs.size());
+
+	// as the picture shows it: the project's eleven outputs by name, the four hidden by the view
+	// settings (the fields and the total) in italics, the two rows chosen selected, nothing cut
+	QTreeWidget * tree = dlg.tree(0);
+	EXPECT_EQ(tree->headerItem()->text(0), QString("Name"));
+	EXPECT_EQ(tree->headerItem()->text(1), QString("Quantity"));
+	EXPECT_EQ(tree->headerItem()->text(2), QString("Unit"));
+	const QStringList projectOutputs = {"Heat flow inside", "Heat flow outside", "Minimum surface temperature inside",
+		"Moisture mass density field", "Moisture mass total", "Relative humidity field", "Surface relative humidity inside",
+		"Surface temperature inside", "Temperature field", "Vapour flow inside", "Vapour flow outside"};
+	const QStringList hidden = {"Moisture mass density field", "Moisture mass total", "Relative humidity field", "Temperature field"};
+	ASSERT_EQ(tree->topLevelItemCount(), projectOutputs.size());
+	for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+		const QTreeWidgetItem * item = tree->topLevelItem(i);
+		SCOPED_TRACE(item->text(0).toStdString());
+		EXPECT_EQ(item->text(0), projectOutputs[i]);
+		EXPECT_EQ(item->font(0).italic(), hidden.contains(projectOutputs[i]));
+		EXPECT_TRUE(tree->viewport()->rect().contains(tree->visualItemRect(item).topLeft()));
+	}
+	EXPECT_TRUE(tree->topLevelItem(1)->isSelected());
+	EXPECT_TRUE(tree->topLevelItem(3)->isSelected());
+	const QList<VallornGuiTest::ClippedText> clipped = VallornGuiTest::clippedTexts(&dlg);
+	EXPECT_TRUE(clipped.isEmpty()) << VallornGuiTest::describe(clipped).toStdString();
 	VallornGuiTest::screenshot(&dlg, "2DView_AssignmentStyleDialog");
 }
 
