@@ -45,8 +45,15 @@
 #include "PlotvaneTestSupport.h"
 
 namespace {
+/*! Where the offscreen renderings go: the screenshot directory (made when missing, as the
+	screenshot helper makes it), else the temporary one.
+*/
 QString screenshotDir() {
-	return qEnvironmentVariableIsSet("VALLORN_SCREENSHOT_DIR") ? qEnvironmentVariable("VALLORN_SCREENSHOT_DIR") : QDir::tempPath();
+	if (!qEnvironmentVariableIsSet("VALLORN_SCREENSHOT_DIR"))
+		return QDir::tempPath();
+	const QString dir = qEnvironmentVariable("VALLORN_SCREENSHOT_DIR");
+	QDir().mkpath(dir);
+	return dir;
 }
 } // namespace
 
