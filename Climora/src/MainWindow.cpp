@@ -183,6 +183,11 @@ MainWindow::MainWindow(QWidget * parent) :
 
 
 MainWindow::~MainWindow() {
+	// the widgets are taken down after this body, one page after the other: a field that gets
+	// the focus meanwhile (when a popup such as the country completion goes) reports the end of
+	// its editing, and the window, half gone, must no longer answer it
+	for (QObject * child : findChildren<QObject *>())
+		child->disconnect(this);
 	delete m_ui;
 }
 

@@ -10,8 +10,11 @@
 #include <fstream>
 #include <sstream>
 #include <functional>
+#include <memory>
 
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QCompleter>
 #include <QDir>
 #include <QFileDialog>
 #include <QGroupBox>
@@ -616,13 +619,97 @@ INSTANTIATE_TEST_SUITE_P(Screens, ClimoraDialogs, ::testing::ValuesIn(VallornGui
 						 [](const ::testing::TestParamInfo<VallornGuiTest::ScreenCase> & i) { return std::string(i.param.name); });
 
 
+// The window as its two pictures show it. The format page: the file numbered with its two header
+// lines, the fixture's three columns described in the table and marked in the editor, the selected
+// characters' start and width and the cursor position, a c6b file possible. The meta data page:
+// the header, the location typed (the country's completion list closed, as a user closes it), Save
+// ready. Nothing cut on either page, at the room a desktop screen leaves (laptop screens: see
+// NothingClippedOnLaptopAndDesktopScreens).
 TEST_F(ClimoraWindow, Screenshot) {
-	openFile(fixture());
+	m_window.resize(VallornGuiTest::SCREEN_CASES[2].room());
+	const QString file = fixture();
+	openFile(file);
 	describeFixture();
 	selectInEditor(3, 4, 6);
+	QApplication::processEvents();	// the layout follows the texts set
+
+	EXPECT_EQ(ui().tabWidget->currentWidget(), ui().tabSingleFile);
+	EXPECT_EQ(ui().widgetClimateFile->lineEdit()->text(), file);
+	EXPECT_EQ(ui().labelFormatType->text(), "Unknown format. Select data and specify format.");
+	RmzNumberedEditor * editor = ui().plainTextEditClimateFile;
+	EXPECT_EQ(editor->blockCount(), 6);
+	EXPECT_EQ(editor->headerRows(), 2);
+	EXPECT_EQ(editor->columnMarks().size(), 3);
+	QTableWidget * table = ui().tableWidgetColumns;
+	QStringList headers;
+	for (int c = 0; c < table->columnCount(); ++c)
+		headers << table->horizontalHeaderItem(c)->text();
+	EXPECT_EQ(headers, QStringList({ "Start", "Width", "Climate type", "Unit", "Name" }));
+	const QStringList rows[] = { { "0", "4", "Time", "h", "hour" }, { "4", "6", "Temperature", "C", "T" },
+								 { "10", "5", "Relative humidity", "%", "RH" } };
+	ASSERT_EQ(table->rowCount(), 3);
+	for (int r = 0; r < 3; ++r) {
+		EXPECT_EQ(tableRow(r), rows[r]);
+		EXPECT_LE(table->visualItemRect(table->item(r, 0)).bottom(), table->viewport()->height()) << "row " << r << " out of view";
+	}
+	EXPECT_EQ(ui().spinBoxStartColumn->value(), 4);
+	EXPECT_EQ(ui().spinBoxColumnWidth->value(), 6);
+	EXPECT_EQ(ui().labelCursorPos->text(), "Col: 10   Row: 3  Sel: 4:3 - 10:3");
+	EXPECT_EQ(ui().labelFormatMessage->text(), "c6b file possible");
+	EXPECT_TRUE(ui().pushButtonAdd->isEnabled());
+	EXPECT_FALSE(ui().pushButtonRemove->isEnabled());
+	EXPECT_TRUE(ui().pushButtonFinish->isVisible());
+	EXPECT_TRUE(ui().pushButtonFinish->isEnabled());
+	QList<VallornGuiTest::ClippedText> clipped = VallornGuiTest::clippedTexts(&m_window);
+	EXPECT_TRUE(clipped.isEmpty()) << VallornGuiTest::describe(clipped).toStdString();
 	VallornGuiTest::screenshot(&m_window, "Climora_MainWindow_Format");
+
 	fillMetaData();
+	QAbstractItemView * completions = ui().comboBoxCountry->completer()->popup();
+	if (completions->isVisible())
+		QTest::keyClick(completions, Qt::Key_Escape);
+	EXPECT_FALSE(completions->isVisible());
+	QApplication::processEvents();
+	EXPECT_EQ(ui().tabWidget->currentWidget(), ui().tabMetaData);
+	EXPECT_EQ(ui().plainTextEditHeader->toPlainText(), "Vallornheim hourly data\n   h  T[C] RH[%]");
+	EXPECT_EQ(ui().lineEditCity->text(), "Vallornheim");
+	EXPECT_EQ(ui().comboBoxCountry->currentText(), "Germany");
+	EXPECT_EQ(ui().lineEditLatitude->value(), 50.5);
+	EXPECT_EQ(ui().lineEditLongitude->value(), 9);
+	EXPECT_EQ(ui().lineEditElevation->text(), "200");
+	EXPECT_EQ(ui().lineEditTimeZone->text(), "1");
+	EXPECT_TRUE(ui().labelErrorMessage->text().isEmpty()) << ui().labelErrorMessage->text().toStdString();
+	EXPECT_EQ(ui().comboBoxSaveType->currentText(), "all possible in c6b, rest to ccd");
+	EXPECT_TRUE(ui().pushButtonSave->isVisible());
+	EXPECT_TRUE(ui().pushButtonSave->isEnabled());
+	clipped = VallornGuiTest::clippedTexts(&m_window);
+	EXPECT_TRUE(clipped.isEmpty()) << VallornGuiTest::describe(clipped).toStdString();
 	VallornGuiTest::screenshot(&m_window, "Climora_MainWindow_MetaData");
+}
+
+// A window closed while a field still has the focus (here after the country's completion list
+// was dismissed, which hands the focus back) goes without a crash: no last signal of its fields
+// reaches the window once its widgets are being taken down.
+TEST(ClimoraWindowClose, WithTheCountryListJustDismissed) {
+	auto window = std::make_unique<MainWindow>();
+	window->show();
+	ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+	const MainWindowForm & ui = window->form();
+	QTest::mouseClick(ui.pushButtonFinish, Qt::LeftButton);
+	auto type = [](QLineEdit * edit, const QString & text) {
+		edit->setFocus();
+		edit->selectAll();
+		QTest::keyClicks(edit, text);
+		QTest::keyClick(edit, Qt::Key_Return);
+	};
+	type(ui.comboBoxCountry->lineEdit(), "Germany");
+	QAbstractItemView * completions = ui.comboBoxCountry->completer()->popup();
+	ASSERT_TRUE(completions->isVisible());
+	type(ui.lineEditTimeZone, "1");
+	QTest::keyClick(completions, Qt::Key_Escape);
+	EXPECT_FALSE(completions->isVisible());
+	QApplication::processEvents();
+	window.reset();
 }
 
 TEST_F(ClimoraWindow, FailedWriteIsReportedAndKeepsTheExistingFiles) {

@@ -5,6 +5,8 @@
 */
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QFont>
 #include <QImage>
 #include <QLabel>
@@ -120,10 +122,53 @@ TEST(Screenshots, StyleDialog) {
 	dlg.tree(0)->topLevelItem(1)->setSelected(true);
 	dlg.tree(0)->topLevelItem(3)->setSelected(true);
 	EXPECT_EQ(dlg.tree(0)->topLevelItemCount(), outputs.size());
+
+	// as the picture shows it: the project's eleven outputs by name, the four hidden by the view
+	// settings (the fields and the total) in italics, the two rows chosen selected, nothing cut
+	QTreeWidget * tree = dlg.tree(0);
+	EXPECT_EQ(tree->headerItem()->text(0), QString("Name"));
+	EXPECT_EQ(tree->headerItem()->text(1), QString("Quantity"));
+	EXPECT_EQ(tree->headerItem()->text(2), QString("Unit"));
+	const QStringList projectOutputs = {"Heat flow inside", "Heat flow outside", "Minimum surface temperature inside",
+		"Moisture mass density field", "Moisture mass total", "Relative humidity field", "Surface relative humidity inside",
+		"Surface temperature inside", "Temperature field", "Vapour flow inside", "Vapour flow outside"};
+	const QStringList hidden = {"Moisture mass density field", "Moisture mass total", "Relative humidity field", "Temperature field"};
+	ASSERT_EQ(tree->topLevelItemCount(), projectOutputs.size());
+	for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+		const QTreeWidgetItem * item = tree->topLevelItem(i);
+		SCOPED_TRACE(item->text(0).toStdString());
+		EXPECT_EQ(item->text(0), projectOutputs[i]);
+		EXPECT_EQ(item->font(0).italic(), hidden.contains(projectOutputs[i]));
+		EXPECT_TRUE(tree->viewport()->rect().contains(tree->visualItemRect(item).topLeft()));
+	}
+	EXPECT_TRUE(tree->topLevelItem(1)->isSelected());
+	EXPECT_TRUE(tree->topLevelItem(3)->isSelected());
+	const QList<VallornGuiTest::ClippedText> clipped = VallornGuiTest::clippedTexts(&dlg);
+	EXPECT_TRUE(clipped.isEmpty()) << VallornGuiTest::describe(clipped).toStdString();
 	VallornGuiTest::screenshot(&dlg, "2DView_AssignmentStyleDialog");
 }
 
 
+/*! Bounding box of the pixels whose colour passes. */
+QRect boxOf(const QImage & img, const std::function<bool(const QColor &)> & passes) {
+	QRect box;
+	for (int y = 0; y < img.height(); ++y)
+		for (int x = 0; x < img.width(); ++x)
+			if (passes(img.pixelColor(x, y)))
+				box |= QRect(x, y, 1, 1);
+	return box;
+}
+
+/*! Bounding box of the pixels of exactly the colour. */
+QRect boxOf(const QImage & img, const QColor & c) {
+	return boxOf(img, [&c](const QColor & p) { return p.rgb() == c.rgb(); });
+}
+
+
+// The page as its picture shows it: heading, sketch and caption one below the other inside the
+// page's margins; the section in its true proportions (the example's layers: 20 mm plaster,
+// 240 mm brick, 100 mm mineral wool over 200 mm of brick, 15 mm plaster; 1 m high); the frost
+// area over the outer plaster.
 TEST(Screenshots, ReportItemOnAPage) {
 	// an A4 page at 96 dpi with a heading, the sketch item and a caption
 	QImage page(794, 1123, QImage::Format_ARGB32);
@@ -153,6 +198,39 @@ TEST(Screenshots, ReportItemOnAPage) {
 		item.drawItem(&p, QPointF(60, 110));
 		p.drawText(QPointF(60, 110 + item.currentRect().height() + 24), "Figure 1: Section of the wall with two measurement chains.");
 	}
+	const QRectF itemRect = item.currentRect().translated(60, 110);
+	EXPECT_EQ(itemRect.width(), 674);
+	EXPECT_EQ(itemRect.height(), 700);
+	const int captionLine = int(itemRect.bottom()) + 24;
+	EXPECT_LT(captionLine + 60, page.height());
+
+	// the brick (ClayBrick's colour in the project) spans 340 mm of the 1 m high section, the wool
+	// the inner 100 mm above the lowest 200 mm; both inside the sketch's rectangle
+	const QRect brick = boxOf(page, QColor("#b04a2a"));
+	const QRect wool = boxOf(page, QColor("#f0e060"));
+	ASSERT_FALSE(brick.isEmpty());
+	ASSERT_FALSE(wool.isEmpty());
+	EXPECT_TRUE(itemRect.contains(QRectF(brick)));
+	const double mm = brick.height() / 1000.0;	// pixels per millimetre
+	EXPECT_NEAR(brick.width(), 340 * mm, 3);
+	EXPECT_NEAR(wool.width(), 100 * mm, 3);
+	EXPECT_NEAR(wool.height(), 800 * mm, 3);
+	EXPECT_NEAR(wool.right(), brick.right(), 2);
+	EXPECT_NEAR(wool.top(), brick.top(), 2);
+	// the frost area's light blue, hatched and shining through over the outer plaster left of the
+	// brick (the outside interface's darker blue is no part of it)
+	const QRect frostBox = boxOf(page, [](const QColor & c) { return c.red() < 150 && c.green() > 140 && c.blue() > 170; });
+	ASSERT_FALSE(frostBox.isEmpty());
+	EXPECT_LE(frostBox.right(), brick.left());
+	EXPECT_GE(frostBox.left(), brick.left() - 20 * mm - 2);
+	// nothing drawn right of the margin or below the caption
+	int stray = 0;
+	for (int y = 0; y < page.height(); ++y)
+		for (int x = 0; x < page.width(); ++x)
+			if (page.pixelColor(x, y) != QColor(Qt::white) && (x > 60 + 674 || y > captionLine + 10 || y < 60))
+				++stray;
+	EXPECT_EQ(stray, 0);
+
 	QLabel label;
 	label.setPixmap(QPixmap::fromImage(page));
 	label.resize(page.size());

@@ -6,6 +6,7 @@
 	from the offscreen renderer, and through the screenshot helper under
 	scripts/gui-screenshots.sh.
 */
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -44,8 +45,15 @@
 #include "PlotvaneTestSupport.h"
 
 namespace {
+/*! Where the offscreen renderings go: the screenshot directory (made when missing, as the
+	screenshot helper makes it), else the temporary one.
+*/
 QString screenshotDir() {
-	return qEnvironmentVariableIsSet("VALLORN_SCREENSHOT_DIR") ? qEnvironmentVariable("VALLORN_SCREENSHOT_DIR") : QDir::tempPath();
+	if (!qEnvironmentVariableIsSet("VALLORN_SCREENSHOT_DIR"))
+		return QDir::tempPath();
+	const QString dir = qEnvironmentVariable("VALLORN_SCREENSHOT_DIR");
+	QDir().mkpath(dir);
+	return dir;
 }
 } // namespace
 
@@ -235,5 +243,44 @@ TEST(ChartScreenshot, GroupedBarsOverMonths) {
 	ASSERT_EQ(chart.seriesCount(), 1u);
 	const QString file = screenshotDir() + "/plotvane-chart-bars-offscreen.png";
 	ASSERT_TRUE(VallornGuiTest::renderToPng(&chart, file));
+
+	// what the picture shows: the titles, and per month two bars as high as the layers' values
+	EXPECT_EQ(chart.title().text(), QString("Monthly mean moisture content"));
+	// (the unit's characters are joined so that it does not break; the joiners show nothing)
+	EXPECT_EQ(chart.axisTitle(QwtPlot::yLeft).text().remove(QChar(0x2060)), QString("Moisture content [kg/m3]"));
+	EXPECT_EQ(chart.axisTitle(QwtPlot::xBottom).text(), QString("Month"));
+	chart.show();
+	ASSERT_TRUE(QTest::qWaitForWindowExposed(&chart));
+	const QImage canvas = chart.canvas()->grab().toImage();
+	const QwtScaleMap y = chart.canvasMap(QwtPlot::yLeft);
+	const QColor colours[2] = {QColor(70, 110, 180), QColor(220, 150, 60)};
+	for (int layer = 0; layer < 2; ++layer) {
+		SCOPED_TRACE(layer);
+		auto near = [&](const QColor & p) {
+			return std::abs(p.red() - colours[layer].red()) < 12 && std::abs(p.green() - colours[layer].green()) < 12
+				   && std::abs(p.blue() - colours[layer].blue()) < 12;
+		};
+		// the columns in the layer's colour, grouped into bars, each with its highest filled row
+		std::vector<int> tops;
+		int lastColumn = -2;
+		for (int x = 0; x < canvas.width(); ++x) {
+			int top = -1;
+			for (int row = 0; row < canvas.height() && top < 0; ++row)
+				if (near(canvas.pixelColor(x, row)))
+					top = row;
+			if (top < 0)
+				continue;
+			if (x > lastColumn + 1)
+				tops.push_back(top);
+			tops.back() = std::min(tops.back(), top);
+			lastColumn = x;
+		}
+		ASSERT_EQ(tops.size(), 12u);
+		for (int m = 0; m < 12; ++m) {
+			const double season = std::cos(2 * 3.14159265 * m / 12);
+			const double expected = layer == 0 ? 12 + 6 * season : 5 + 2 * season;
+			EXPECT_NEAR(y.invTransform(tops[m]), expected, 0.15) << months[m].toStdString();
+		}
+	}
 	VallornGuiTest::screenshot(&chart, "plotvane-chart-bars");
 }

@@ -10,9 +10,12 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QDialogButtonBox>
 #include <QFile>
 #include <QFont>
 #include <QPen>
+#include <QPushButton>
+#include <QTest>
 
 #include <tinyxml.h>
 
@@ -374,9 +377,48 @@ INSTANTIATE_TEST_SUITE_P(Files, ChartStyleBadFile, ::testing::Values(
 	BadFileCase{"no_chart_model", "<KelvaneStyle fileVersion=\"1.0\"/>", ""}),
 	[](const ::testing::TestParamInfo<BadFileCase> & i) { return std::string(i.param.name); });
 
+// The dialog as the picture shows it for a line chart's style: "All settings" above the groups
+// in their order, every group ticked and enabled but the colour map's, OK and Cancel, and no text cut.
 TEST(ChartFormatSelection, Screenshot) {
 	ChartFormatSelectionDialog dlg;
 	dlg.setLineFormatOptionEnabled(true);
+	dlg.show();
+	ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+
+	EXPECT_EQ(dlg.windowTitle(), QString("Select settings to apply to current chart"));
+	struct Box { const char * name; const char * text; bool enabled; };
+	const Box boxes[] = {
+		{"checkBoxAll", "All settings", true},
+		{"checkBoxGeneralOptions", "General chart settings", true},
+		{"checkBoxLegendOptions", "Legend settings", true},
+		{"checkBoxAxisX", "x-Axis", true},
+		{"checkBoxAxisYLeft", "Left y-Axis", true},
+		{"checkBoxAxisYRight", "Right y-Axis", true},
+		{"checkBoxLineFormats", "Line styles and formatting", true},
+		{"checkBoxColorMap", "Color map and color legend settings", false},
+	};
+	int above = -1;
+	for (const Box & b : boxes) {
+		SCOPED_TRACE(b.name);
+		auto * box = dlg.findChild<QCheckBox *>(b.name);
+		ASSERT_NE(box, nullptr);
+		EXPECT_EQ(box->text(), QString(b.text));
+		EXPECT_TRUE(box->isVisible());
+		EXPECT_EQ(box->isEnabled(), b.enabled);
+		EXPECT_EQ(box->isChecked(), b.enabled);
+		EXPECT_GT(box->y(), above);	// one below the other, in the order of the table
+		above = box->y();
+	}
+	auto * buttons = dlg.findChild<QDialogButtonBox *>("buttonBox");
+	ASSERT_NE(buttons, nullptr);
+	for (QDialogButtonBox::StandardButton which : {QDialogButtonBox::Ok, QDialogButtonBox::Cancel}) {
+		ASSERT_NE(buttons->button(which), nullptr);
+		EXPECT_TRUE(buttons->button(which)->isVisible());
+		EXPECT_TRUE(buttons->button(which)->isEnabled());
+		EXPECT_GT(buttons->y(), above);
+	}
+	const QList<VallornGuiTest::ClippedText> clipped = VallornGuiTest::clippedTexts(&dlg);
+	EXPECT_TRUE(clipped.isEmpty()) << VallornGuiTest::describe(clipped).toStdString();
+
 	VallornGuiTest::screenshot(&dlg, "plotvane-style-groups");
-	SUCCEED();
 }

@@ -17,6 +17,7 @@
 #include <QResource>
 #include <QSpinBox>
 #include <QTableWidget>
+#include <QTest>
 #include <QToolButton>
 
 #include <KOR_MessageHandler.h>
@@ -334,15 +335,62 @@ TEST_F(ColorMapEditorTest, PresetsWriteTheModelOrTellTheSlotIsFree) {
 					+ " to fill this slot.");
 }
 
+// The editor as the picture shows it: the grid's values 1 to 6 (auto-scaled) in ten intervals,
+// the highest value on top in the last stop's colour, every stop visible without scrolling, the
+// five built-in presets with their icons and nine free slots, and no text cut.
 TEST_F(ColorMapEditorTest, Screenshot) {
 	QWidget window;
 	auto * layout = new QHBoxLayout(&window);
 	editor->setParent(&window);
 	layout->addWidget(editor.get());
 	window.resize(460, 430);
+	window.show();
+	ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+	EXPECT_EQ(count()->value(), 10);
+	ASSERT_EQ(table()->rowCount(), 11);
+	const QStringList values = {"6", "5.5", "5", "4.5", "4", "3.5", "3", "2.5", "2", "1.5", "1"};
+	for (int row = 0; row < 11; ++row) {
+		SCOPED_TRACE(row);
+		EXPECT_EQ(table()->item(row, 1)->text(), values[row]);
+		// inside the view without scrolling, the number whole in its column
+		const QRect cell = table()->visualItemRect(table()->item(row, 1));
+		EXPECT_GE(cell.top(), 0);
+		EXPECT_LE(cell.bottom(), table()->viewport()->height());
+		EXPECT_LE(table()->fontMetrics().horizontalAdvance(values[row]), cell.width());
+	}
+	const QImage shown = table()->viewport()->grab().toImage();
+	const qreal dpr = shown.devicePixelRatio();
+	auto colourAt = [&](int row) {
+		const QPoint c = table()->visualItemRect(table()->item(row, 0)).center();
+		return shown.pixelColor(int(c.x() * dpr), int(c.y() * dpr));
+	};
+	EXPECT_EQ(colourAt(0), map().m_linearColorStops.back().m_color);
+	EXPECT_EQ(colourAt(10), map().m_linearColorStops.front().m_color);
+
+	struct Shown { const char * name; const char * text; };
+	for (const Shown & b : {Shown{"buttonCalculate", "Calculate Global Min/Max"}, Shown{"pushButtonGenerateHSVMap", "Generate color map"},
+							Shown{"pushButtonInvertColorMap", "Invert colormap"}, Shown{"buttonLoadMap", "Load Color Map..."},
+							Shown{"buttonSaveMap", "Save Color Map..."}}) {
+		SCOPED_TRACE(b.name);
+		QPushButton * button = pushButton(b.name);
+		ASSERT_NE(button, nullptr);
+		EXPECT_EQ(button->text(), QString(b.text));
+		EXPECT_TRUE(button->isVisible());
+		EXPECT_TRUE(button->isEnabled());
+	}
+	for (int slot = 1; slot <= 14; ++slot) {
+		SCOPED_TRACE(slot);
+		auto * preset = editor->findChild<QToolButton *>(QString("toolButtonPreset%1").arg(slot));
+		ASSERT_NE(preset, nullptr);
+		EXPECT_TRUE(preset->isVisible());
+		EXPECT_EQ(preset->icon().isNull(), slot > 5);
+	}
+	const QList<VallornGuiTest::ClippedText> clipped = VallornGuiTest::clippedTexts(&window);
+	EXPECT_TRUE(clipped.isEmpty()) << VallornGuiTest::describe(clipped).toStdString();
+
 	VallornGuiTest::screenshot(&window, "plotvane-colormap-editor");
 	editor->setParent(nullptr);
-	SUCCEED();
 }
 
 

@@ -8,8 +8,10 @@
 
 #include <QColorDialog>
 #include <QImage>
+#include <QLabel>
 #include <QPainter>
 #include <QSignalSpy>
+#include <QTest>
 #include <QVBoxLayout>
 
 #include <qwt_symbol.h>
@@ -178,6 +180,9 @@ TEST(SeriesWidgetEntry, LineSymbolAndTitle) {
 	EXPECT_EQ(PLV::SeriesListDelegate::symbolSize(8, 20), 8);
 }
 
+// The three widgets as the picture shows them: the label and the swatch in the colour set, the
+// pen box's field drawn as a dash-dot line, the series box on the first of the two series with its
+// red marker, and no text cut.
 TEST(SeriesWidgetScreens, Screenshot) {
 	QWidget window;
 	auto * layout = new QVBoxLayout(&window);
@@ -195,6 +200,49 @@ TEST(SeriesWidgetScreens, Screenshot) {
 	series->setModel(&m);
 	layout->addWidget(series);
 	window.resize(320, 120);
+	window.show();
+	ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+	// the swatch: a 48 x 24 frame filled with the colour
+	auto * label = color->findChild<QLabel *>();
+	ASSERT_NE(label, nullptr);
+	EXPECT_EQ(label->text(), QString("Line colour"));
+	EXPECT_TRUE(label->isVisible());
+	const QImage swatch = color->grab().toImage().convertToFormat(QImage::Format_RGB32);
+	int filled = 0;
+	for (int y = 0; y < swatch.height(); ++y)
+		for (int x = 0; x < swatch.width(); ++x)
+			filled += swatch.pixel(x, y) == QColor("#2c7bb6").rgb() ? 1 : 0;
+	EXPECT_GE(filled, 40 * 18);
+
+	// the pen box: on the line through its field, dashes and dots (a solid line is one run)
+	EXPECT_EQ(pens->currentStyle(), Qt::DashDotLine);
+	const QImage pen = pens->grab().toImage().convertToFormat(QImage::Format_RGB32);
+	const int fieldEnd = pen.width() * 2 / 3;	// left of the arrow
+	int bestRow = 0, bestInk = -1;
+	for (int y = 0; y < pen.height(); ++y) {
+		int ink = 0;
+		for (int x = 0; x < fieldEnd; ++x)
+			ink += qGray(pen.pixel(x, y)) < 64 ? 1 : 0;
+		if (ink > bestInk) {
+			bestInk = ink;
+			bestRow = y;
+		}
+	}
+	int runs = 0;
+	for (int x = 1; x < fieldEnd; ++x)
+		runs += qGray(pen.pixel(x, bestRow)) < 64 && qGray(pen.pixel(x - 1, bestRow)) >= 64 ? 1 : 0;
+	EXPECT_GE(runs, 6) << "row " << bestRow;
+
+	// the series box: both series offered, the first shown with its red marker
+	EXPECT_TRUE(series->isEnabled());
+	EXPECT_EQ(series->count(), 2);
+	EXPECT_EQ(series->currentIndex(), 0);
+	EXPECT_EQ(series->itemData(0, Qt::ToolTipRole).toString(), QString("Temperature"));
+	EXPECT_GT(PlotvaneTest::pixelsOf(series->grab().toImage(), Qt::red), 10);
+
+	const QList<VallornGuiTest::ClippedText> clipped = VallornGuiTest::clippedTexts(&window);
+	EXPECT_TRUE(clipped.isEmpty()) << VallornGuiTest::describe(clipped).toStdString();
+
 	VallornGuiTest::screenshot(&window, "plotvane-series-widgets");
-	SUCCEED();
 }

@@ -1,6 +1,7 @@
 /*	The login widget against a fake server on the loopback interface: settings defaults and
 	history, the login message with the password's digest, no password in the settings, and
-	nothing connecting before Login.
+	nothing connecting before Login. The logged-in widget is saved as "remote-solver-login.png"
+	under scripts/gui-screenshots.sh.
 */
 #include <gtest/gtest.h>
 
@@ -109,6 +110,31 @@ TEST_F(Login, successEnablesLogoutAndLogoutFreesTheNextLogin) {
 	peer->write(list);
 	ASSERT_TRUE(QTest::qWaitFor([&]() { return m_widget.m_pushButtonLogout->isEnabled(); }, 5000));
 	EXPECT_FALSE(m_widget.m_pushButtonLogin->isEnabled());
+
+	// logged in, as the picture shows it: the server and user typed, the password hidden, the
+	// status lines of the login, the note on the unencrypted connection, no text cut
+	m_widget.resize(600, 320);
+	m_widget.show();
+	ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_widget));
+	EXPECT_EQ(m_widget.m_comboBoxServerIP->currentText(), "127.0.0.1");
+	EXPECT_EQ(m_widget.m_lineEditServerPort->text(), QString::number(m_server.serverPort()));
+	EXPECT_EQ(m_widget.m_lineEditUser->text(), "anna");
+	EXPECT_EQ(m_widget.m_lineEditPassword->echoMode(), QLineEdit::Password);
+	EXPECT_EQ(m_widget.m_lineEditPassword->displayText().size(), 3);
+	EXPECT_NE(m_widget.m_lineEditPassword->displayText(), "abc");
+	const QStringList status = m_widget.m_plainTextEditStatus->toPlainText().split('\n');
+	EXPECT_TRUE(status.contains("Login successful")) << status.join('|').toStdString();
+	EXPECT_TRUE(status.contains("Requesting solver list...")) << status.join('|').toStdString();
+	EXPECT_LT(status.indexOf("Login successful"), status.indexOf("Requesting solver list..."));
+	EXPECT_TRUE(m_widget.m_labelSecurity->isVisible());
+	for (QWidget * w : std::initializer_list<QWidget *>{ m_widget.m_comboBoxServerIP, m_widget.m_lineEditServerPort, m_widget.m_lineEditUser,
+														 m_widget.m_lineEditPassword, m_widget.m_pushButtonLogin, m_widget.m_pushButtonLogout,
+														 m_widget.m_plainTextEditStatus })
+		EXPECT_TRUE(w->isVisible()) << w->objectName().toStdString();
+	const QList<VallornGuiTest::ClippedText> clipped = VallornGuiTest::clippedTexts(&m_widget);
+	EXPECT_TRUE(clipped.isEmpty()) << VallornGuiTest::describe(clipped).toStdString();
+	VallornGuiTest::screenshot(&m_widget, "remote-solver-login");
+
 	m_widget.m_pushButtonLogout->click();
 	ASSERT_TRUE(QTest::qWaitFor([&]() { return peer->bytesAvailable() >= 16; }, 5000));
 	QByteArray out;
@@ -123,13 +149,6 @@ TEST_F(Login, statusShowsTheLastTenNonBlankLines) {
 		m_widget.onAddStatusMessage(i == 12 ? QString("   ") : QString("line %1").arg(i));
 	const QStringList lines = m_widget.m_plainTextEditStatus->toPlainText().split('\n');
 	EXPECT_EQ(lines, QStringList({ "line 4", "line 5", "line 6", "line 7", "line 8", "line 9", "line 10", "line 11", "line 13", "line 14" }));
-}
-
-TEST_F(Login, screenshot) {
-	m_widget.resize(600, 320);
-	for (const char * s : { "Connecting to server...", "Connected", "Login successful", "Requesting solver list..." })
-		m_widget.onAddStatusMessage(s);
-	VallornGuiTest::screenshot(&m_widget, "remote-solver-login");
 }
 
 } // namespace

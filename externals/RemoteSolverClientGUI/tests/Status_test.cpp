@@ -6,6 +6,7 @@
 
 #include <QDataStream>
 #include <QFile>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTableWidget>
@@ -136,9 +137,62 @@ TEST(StatusNames, sanitizedFileNamesKeepOnlySafeCharactersOfTheLastPart) {
 	EXPECT_EQ(StatusWidget::sanitizedFileName("..7z"), "7z");
 }
 
+// The job list as the picture shows it, the processed job of the user selected: the five
+// columns, a row per job with the user's own in black and the other user's in gray, the selected
+// job's progress messages one per line (each its last 80 characters), the buttons that job
+// offers, and no header or button text cut.
 TEST_F(Status, screenshot) {
 	m_widget.resize(720, 360);
-	m_widget.m_tableWidgetStatus->selectRow(rowOf("../../x/run2"));
+	m_widget.show();
+	ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_widget));
+	QTableWidget * t = m_widget.m_tableWidgetStatus;
+	t->selectRow(rowOf("../../x/run2"));
+
+	ASSERT_EQ(t->columnCount(), 5);
+	QStringList headers;
+	for (int c = 0; c < t->columnCount(); ++c)
+		headers << t->horizontalHeaderItem(c)->text();
+	EXPECT_EQ(headers, QStringList({ "User ID", "Solver ID", "Status", "Path", "Progress Msg" }));
+	struct Row { const char * path; QStringList cells; bool own; };
+	const Row rows[] = {
+		{ "jobs/anna/Wall/run1", { "anna", "VS", "Running", "jobs/anna/Wall/run1", "step 2" }, true },
+		{ "../../x/run2", { "anna", "VS", "Processed", "../../x/run2", QString(LONG_READY.right(80)) }, true },
+		{ "jobs/bob/Roof/run3", { "bob", "VS", "Queued", "jobs/bob/Roof/run3", "waiting" }, false },
+	};
+	ASSERT_EQ(t->rowCount(), 3);
+	for (const Row & r : rows) {
+		SCOPED_TRACE(r.path);
+		const int row = rowOf(r.path);
+		ASSERT_GE(row, 0);
+		QStringList cells;
+		for (int c = 0; c < t->columnCount(); ++c)
+			cells << t->item(row, c)->text();
+		EXPECT_EQ(cells, r.cells);
+		EXPECT_EQ(t->item(row, 0)->foreground().color() == QColor(Qt::gray), !r.own);
+		// every row in view without scrolling
+		EXPECT_GE(t->visualItemRect(t->item(row, 0)).top(), 0);
+		EXPECT_LE(t->visualItemRect(t->item(row, 0)).bottom(), t->viewport()->height());
+	}
+	// the user, solver, status and path columns show their texts whole
+	for (int c = 0; c < 4; ++c)
+		for (const Row & r : rows) {
+			const QTableWidgetItem * item = t->item(rowOf(r.path), c);
+			EXPECT_LE(t->fontMetrics().horizontalAdvance(item->text()), t->columnWidth(c)) << item->text().toStdString();
+		}
+	EXPECT_EQ(t->selectedItems().size(), 5);
+	EXPECT_EQ(t->selectedItems().first()->row(), rowOf("../../x/run2"));
+	QPlainTextEdit * messages = m_widget.findChild<QPlainTextEdit *>("plainTextEdit");
+	ASSERT_NE(messages, nullptr);
+	EXPECT_TRUE(messages->isVisible());
+	EXPECT_EQ(messages->toPlainText(), "done\n" + QString(LONG_READY.right(80)));
+	EXPECT_TRUE(m_widget.m_pushButtonKill->isVisible());
+	EXPECT_FALSE(m_widget.m_pushButtonKill->isEnabled());
+	EXPECT_TRUE(m_widget.m_pushButtonRemove->isEnabled());
+	EXPECT_TRUE(m_widget.m_pushButtonDownload->isEnabled());
+	EXPECT_EQ(m_widget.m_pushButtonDownload->text(), "Get Results");
+	const QList<VallornGuiTest::ClippedText> clipped = VallornGuiTest::clippedTexts(&m_widget);
+	EXPECT_TRUE(clipped.isEmpty()) << VallornGuiTest::describe(clipped).toStdString();
+
 	VallornGuiTest::screenshot(&m_widget, "remote-solver-jobs");
 }
 

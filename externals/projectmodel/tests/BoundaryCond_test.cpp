@@ -132,11 +132,11 @@ TEST(BoundaryCond, OnlyPipeCollectorsAreChecked) {
 	bc.m_name = "x";
 	bc.m_type = BoundaryCond::C_HeatConduction;
 	bc.m_kind = BoundaryCond::K_Exchange;
-	bc.checkParameters();
+	EXPECT_NO_THROW(bc.checkParameters()) << "heat conduction exchange";
 	bc.m_type = BoundaryCond::C_VaporDiffusion;
 	bc.m_kind = BoundaryCond::K_PipeCollectorModel;
-	bc.checkParameters();
-	pipeCollector().checkParameters();
+	EXPECT_NO_THROW(bc.checkParameters()) << "vapor diffusion pipe collector kind";
+	EXPECT_NO_THROW(pipeCollector().checkParameters()) << "pipe collector";
 }
 
 TEST(BoundaryCond, PipeCollectorChecks) {

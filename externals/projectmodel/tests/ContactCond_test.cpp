@@ -218,18 +218,18 @@ TEST(ContactCond, ValidDefinitionsPass) {
 	ContactCond air = contact(ContactCond::C_AirMaterialBoundary, ContactCond::K_Exchange);
 	setPara(air, ContactCond::P_HeatExchangeCoefficient, "HeatExchangeCoefficient", 0, "W/m2K");
 	setPara(air, ContactCond::P_VaporExchangeCoefficient, "VaporExchangeCoefficient", 2e-8, "s/m");
-	air.checkParameters();
+	EXPECT_NO_THROW(air.checkParameters()) << "air-material boundary";
 
 	// x values within 1e-10 of 0 and 1 pass
 	ContactCond adaptive = adaptiveFoil(ContactCond::K_DirectionIndependent);
 	adaptive.m_functions[ContactCond::FUN_SDPlus].setValues({1e-11, 0.5, 0.99999999995}, {3, 2, 1});
 	adaptive.m_functions[ContactCond::FUN_SDMinus].clear();	// not needed without direction dependence
-	adaptive.checkParameters();
+	EXPECT_NO_THROW(adaptive.checkParameters()) << "adaptive foil, x within 1e-10 of 0 and 1";
 
 	ContactCond res = contact(ContactCond::C_AdditionalResistance);
 	setPara(res, ContactCond::P_HeatConductionResistance, "HeatConductionResistance", 0.1, "m2K/W");
 	setPara(res, ContactCond::P_VaporDiffusionSD, "VaporDiffusionSD", 0, "m");
-	res.checkParameters();
+	EXPECT_NO_THROW(res.checkParameters()) << "additional resistance";
 }
 
 TEST(ContactCond, VOCMassTransferCoefficientIsAVelocity) {

@@ -208,23 +208,23 @@ TEST(FieldCond, ConditionalChecksPass) {
 	FieldCond energy = fieldCond(FieldCond::C_EnergySource);
 	setPara(energy, FieldCond::P_LimitDeltaT, "LimitDeltaT", 0, "K");
 	setPara(energy, FieldCond::P_LimitT, "LimitT", 5, "m");
-	energy.checkParameters();
+	EXPECT_NO_THROW(energy.checkParameters()) << "energy source, LimitDeltaT 0 K without sensor";
 
 	// untested types
 	for (FieldCond::condition_t t : { FieldCond::C_WaterSource, FieldCond::C_AirChange,
 									  FieldCond::C_GroundWaterFlow, FieldCond::C_VOCSource })
-		fieldCond(t).checkParameters();
+		EXPECT_NO_THROW(fieldCond(t).checkParameters()) << "type " << t;
 
 	// volume absorption without a second band; with Extinction2Weight 0 no Extinction2 needed
 	FieldCond va = fieldCond(FieldCond::C_VolumeAbsorption);
 	setPara(va, FieldCond::P_Reflection, "Reflection", 0, "---");
 	setPara(va, FieldCond::P_Extinction, "Extinction", 0, "1/m");
-	va.checkParameters();
+	EXPECT_NO_THROW(va.checkParameters()) << "volume absorption, one band";
 	setPara(va, FieldCond::P_Extinction2Weight, "Extinction2Weight", 0, "---");
-	va.checkParameters();
+	EXPECT_NO_THROW(va.checkParameters()) << "volume absorption, Extinction2Weight 0";
 	setPara(va, FieldCond::P_Extinction2Weight, "Extinction2Weight", 1, "---");
 	setPara(va, FieldCond::P_Extinction2, "Extinction2", 3, "1/m");
-	va.checkParameters();
+	EXPECT_NO_THROW(va.checkParameters()) << "volume absorption, second band";
 }
 
 TEST(FieldCond, CheckWithoutTypeFailsWithKeywordListError) {
