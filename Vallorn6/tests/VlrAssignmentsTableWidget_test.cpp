@@ -5,7 +5,9 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTableWidget>
+#include <QStyle>
 #include <QTest>
+#include <QToolButton>
 #include <QUndoStack>
 
 #include <gtest/gtest.h>
@@ -182,13 +184,76 @@ INSTANTIATE_TEST_SUITE_P(
 					  BadRange{"sixNumbersPastX", "0 0 0 30 1 0", "Range outside the grid or reversed"}),
 	[](const ::testing::TestParamInfo<BadRange> & info) { return std::string(info.param.name); });
 
+/*! The texts of the table's rows, cells joined by " | ". */
+QStringList rowTexts(QTableWidget * t) {
+	QStringList rows;
+	for (int r = 0; r < t->rowCount(); ++r) {
+		QStringList cells;
+		for (int c = 0; c < t->columnCount(); ++c)
+			cells << (t->item(r, c) != nullptr ? t->item(r, c)->text() : QString());
+		rows << cells.join(" | ");
+	}
+	return rows;
+}
+
+/*! Each cell as wide as its text with the item's margins (the style's focus frame margin and a
+	pixel on either side).
+*/
+void expectCellsWhole(QTableWidget * t) {
+	const int margins = 2 * (t->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, t) + 1);
+	for (int r = 0; r < t->rowCount(); ++r)
+		for (int c = 0; c < t->columnCount(); ++c) {
+			const QTableWidgetItem * item = t->item(r, c);
+			ASSERT_NE(item, nullptr) << r << "," << c;
+			EXPECT_GE(t->columnWidth(c), t->fontMetrics().horizontalAdvance(item->text()) + margins)
+				<< item->text().toStdString();
+		}
+}
+
 TEST_F(AssignmentsTableTest, screenshot) {
 	m_grid->selectRow(1);
 	m_table->resize(420, 220);
+	ASSERT_TRUE(QTest::qWaitForWindowExposed(m_table.get()));
 	VallornGuiTest::screenshot(m_table.get(), "Vallorn6_AssignmentsTable");
+	// the example's layers from the outside in: 20 mm lime plaster, 240 mm brick, 100 mm of
+	// brick below 200 mm and mineral wool above, 15 mm lime plaster, all 1 m high
+	EXPECT_TRUE(m_grid->isVisible());
+	EXPECT_EQ(rowTexts(m_grid), QStringList({
+		QString::fromUtf8("x 0\u201320 mm, y 0\u20131000 mm | LimePlaster"),
+		QString::fromUtf8("x 20\u2013260 mm, y 0\u20131000 mm | ClayBrick"),
+		QString::fromUtf8("x 260\u2013360 mm, y 0\u2013200 mm | ClayBrick"),
+		QString::fromUtf8("x 260\u2013360 mm, y 200\u20131000 mm | MineralWool"),
+		QString::fromUtf8("x 360\u2013375 mm, y 0\u20131000 mm | LimePlaster")}));
+	EXPECT_EQ(m_grid->currentRow(), 1);
+	EXPECT_TRUE(m_grid->item(1, 0)->isSelected());
+	expectCellsWhole(m_grid);
+	// the tools for the selected row in the middle: all three usable
+	for (const char * name : {"actionMoveUp", "actionMoveDown", "actionRemove"}) {
+		QAction * a = action(name);
+		ASSERT_NE(a, nullptr) << name;
+		EXPECT_TRUE(a->isEnabled()) << name;
+		ASSERT_FALSE(a->associatedWidgets().isEmpty()) << name;
+		bool shown = false;
+		for (QWidget * w : a->associatedWidgets())
+			shown = shown || (qobject_cast<QToolButton *>(w) != nullptr && w->isVisible());
+		EXPECT_TRUE(shown) << name;
+	}
+
 	m_table->setAssignmentType(VALLORN::Assignment::AT_Interface);
 	m_table->updateTable();
 	VallornGuiTest::screenshot(m_table.get(), "Vallorn6_AssignmentsTableInterfaces");
+	// the two surfaces: outside on the left of the first plaster, inside on the right of the last
+	EXPECT_EQ(rowTexts(m_grid), QStringList({
+		QString::fromUtf8("LimePlaster: x = 0 mm, y 0\u20131000 mm | Left side | Outside"),
+		QString::fromUtf8("LimePlaster: x = 375 mm, y 0\u20131000 mm | Right side | Inside")}));
+	// the selected row is kept: the last one, which cannot move down
+	EXPECT_EQ(m_grid->currentRow(), 1);
+	EXPECT_TRUE(action("actionMoveUp")->isEnabled());
+	EXPECT_FALSE(action("actionMoveDown")->isEnabled());
+	EXPECT_TRUE(action("actionRemove")->isEnabled());
+	expectCellsWhole(m_grid);
+	const QList<VallornGuiTest::ClippedText> clipped = VallornGuiTest::clippedTexts(m_table.get());
+	EXPECT_TRUE(clipped.isEmpty()) << VallornGuiTest::describe(clipped).toStdString();
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 	Driven with the mouse and keys on the viewport; asserted on the emitted rectangles, the
 	lines and items on the scene and the files written.
 */
+#include <cstdlib>
+
 #include <QGraphicsLineItem>
 #include <QImage>
 #include <QMouseEvent>
@@ -532,6 +534,18 @@ TEST_F(ConstructionViewTest, otherProjectChangesLeaveTheViewAlone) {
 }
 
 
+/*! The colour over the one below, at the colour's alpha. */
+QColor over(const QColor & top, const QColor & below) {
+	const double a = top.alphaF();
+	return QColor(qRound(top.red() * a + below.red() * (1 - a)), qRound(top.green() * a + below.green() * (1 - a)),
+				  qRound(top.blue() * a + below.blue() * (1 - a)));
+}
+
+/*! The colours agree within the rounding of the blending (two steps per channel). */
+bool near(const QColor & a, const QColor & b) {
+	return std::abs(a.red() - b.red()) <= 2 && std::abs(a.green() - b.green()) <= 2 && std::abs(a.blue() - b.blue()) <= 2;
+}
+
 TEST_F(ConstructionViewTest, screenshot) {
 	m_view->resize(640, 520);
 	m_view->resetZoom();
@@ -540,6 +554,33 @@ TEST_F(ConstructionViewTest, screenshot) {
 	m_view->highlightAssignments({make(Assignment::AT_Interface, Assignment::AL_Left, "I", Range(0, 0, 0, 0, 1, 0)),
 								  project().assignments.m_assignments[4]});
 	VallornGuiTest::screenshot(m_view.get(), "construction_view");
+	// the columns 1 and 2 of both rows selected by the click and the shift click
+	EXPECT_EQ(m_view->m_selectionRect.left, 1u);
+	EXPECT_EQ(m_view->m_selectionRect.right, 2u);
+	EXPECT_EQ(m_view->m_selectionRect.bottom, 0u);
+	EXPECT_EQ(m_view->m_selectionRect.top, 1u);
+	// highlighted: the interface's column with its side line (a white and a dashed line) and
+	// the output point's element with its marker
+	EXPECT_EQ(m_view->highlightItems().size(), 5);
+	// the fitted grid in view whole
+	const QRect viewport = m_view->viewport()->rect();
+	ASSERT_EQ(m_view->elementItems().size(), 6);
+	for (VlrGraphicsItemDiscElement * e : m_view->elementItems())
+		EXPECT_TRUE(viewport.contains(m_view->mapFromScene(e->sceneBoundingRect()).boundingRect()))
+			<< e->m_column << "," << e->m_row;
+	// each element in its material's colour under the selection's and the highlight's shades
+	// (the settings' defaults)
+	const QColor M1(200, 40, 40), M2(40, 40, 200), SELECTED(0, 0, 96, 128), HIGHLIGHTED(64, 64, 64, 196);
+	const struct { unsigned int column, row; QColor shown; } ELEMENTS[] = {
+		{0, 0, over(HIGHLIGHTED, M1)}, {0, 1, over(HIGHLIGHTED, M1)},
+		{1, 0, over(SELECTED, M1)}, {1, 1, over(SELECTED, M1)},
+		{2, 0, over(SELECTED, M2)}, {2, 1, over(HIGHLIGHTED, over(SELECTED, M2))}};
+	const QImage image = m_view->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+	for (const auto & e : ELEMENTS) {
+		const QColor got = image.pixelColor(pixel(e.column, e.row));
+		EXPECT_TRUE(near(got, e.shown)) << e.column << "," << e.row << ": " << got.name().toStdString() << " instead of "
+										<< e.shown.name().toStdString();
+	}
 }
 
 } // namespace

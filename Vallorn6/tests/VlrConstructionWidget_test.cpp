@@ -539,6 +539,34 @@ TEST_F(ConstructionWidgetTest, viewTogglesAreStoredAndRestored) {
 }
 
 
+TEST_F(ConstructionWidgetTest, readOutsWrapIntoMoreRowsBeforeTheyScroll) {
+	QScrollArea * readOuts = m_widget->findChild<QScrollArea *>("scrollAreaReadOuts");
+	ASSERT_NE(readOuts, nullptr);
+	// window widths from the first-start size to a desktop's, a few pixels apart: the read-outs
+	// of a row, with the spaces between them, always fit the page, and every one is shown whole
+	const int widest = m_widget->findChild<QLabel *>("labelCoordinates")->sizeHint().width() +
+					   m_widget->findChild<QLineEdit *>("lineEditCoordinates")->minimumWidth() + 20;
+	int lowest = 100000, highest = 0, checked = 0;
+	for (int width = 1087; width <= 1900; width += 3) {
+		m_window->resize(width, 800);
+		QApplication::processEvents();
+		// (a page narrower than the widest read-out alone scrolls: the offscreen screen's docks
+		// leave such a page at the smallest widths)
+		if (readOuts->viewport()->width() >= widest) {
+			EXPECT_LE(readOuts->widget()->minimumSizeHint().width(), readOuts->viewport()->width()) << "window width " << width;
+			EXPECT_FALSE(readOuts->horizontalScrollBar()->isVisible()) << "window width " << width;
+			++checked;
+		}
+		for (QWidget * w : readOuts->widget()->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+			EXPECT_GE(w->height(), w->minimumSizeHint().height()) << w->objectName().toStdString() << " at " << width;
+		lowest = std::min(lowest, readOuts->height());
+		highest = std::max(highest, readOuts->height());
+	}
+	EXPECT_GT(highest, lowest);	// narrow windows need a second row, wide ones one
+	EXPECT_GT(checked, 100);
+}
+
+
 TEST_F(ConstructionWidgetTest, screenshotWithSelection) {
 	select(4, 9, 9, 5);
 	// the insulation highlighted as a definition list does

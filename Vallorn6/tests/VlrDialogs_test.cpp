@@ -1,6 +1,8 @@
 /*	The preferences dialog with its pages, the colour preview, the about dialog, the
 	constants window and the variant dialog, driven as the user drives them.
 */
+#include <functional>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -19,6 +21,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
+#include <QToolButton>
 
 #include <VallornGuiTestSupport.h>
 #include <VallornTestSupport.h>
@@ -334,18 +337,108 @@ TEST_F(PreferencesTest, builtInDirectoriesReadOnlyAndUrlsFollowLanguageAtNextEdi
 }
 
 
+/*! A path field shows the path and offers the browse button where it can be changed. */
+void expectPathField(Wendle::BrowseFilenameWidget * w, const QString & path, bool editable) {
+	ASSERT_NE(w, nullptr);
+	EXPECT_TRUE(w->isVisible()) << path.toStdString();
+	EXPECT_EQ(w->lineEdit()->text(), path);
+	EXPECT_EQ(w->lineEdit()->isReadOnly(), !editable) << path.toStdString();
+	EXPECT_TRUE(w->browseButton()->isVisible()) << path.toStdString();
+	EXPECT_EQ(w->browseButton()->isEnabled(), editable) << path.toStdString();
+}
+
+
 TEST_F(PreferencesTest, screenshotsOfEveryPage) {
-	const char * const names[] = { "preferences-appearance", "preferences-project", "preferences-directories",
-								   "preferences-tools", "preferences-urls" };
+	// what each page shows of the settings as the program starts with them
+	const VlrSettings & s = *m_settings;
+	const struct Page {
+		const char * tab;
+		const char * picture;
+		std::function<void(VlrPreferencesDialog &)> check;
+	} PAGES[] = {
+		{ "Appearance", "preferences-appearance", [&s](VlrPreferencesDialog & d) {
+			VlrPreferencesPageAppearance * a = d.m_pageAppearance;
+			EXPECT_EQ(a->spinBoxGlobalFontSize->text(), "Automatic");	// size 0: the desktop's
+			EXPECT_EQ(a->comboBoxApplicationStyle->currentData().toString(), s.m_style);
+			EXPECT_EQ(a->comboBoxApplicationStyle->currentText(), "Fusion");
+			EXPECT_EQ(a->comboBoxLengthUnit->currentText(), "mm");
+			// the shades of the construction view: colour and opacity as stored
+			EXPECT_EQ(a->pushButtonSelectionColor->color().rgb(), s.m_colorSelectedElements.rgb());
+			EXPECT_EQ(a->pushButtonHighlightColor->color().rgb(), s.m_colorHighlightedElements.rgb());
+			EXPECT_EQ(a->horizontalSliderSelectedColorAlpha->value(), s.m_colorSelectedElements.alpha());
+			EXPECT_EQ(a->horizontalSliderHighlightColorAlpha->value(), s.m_colorHighlightedElements.alpha());
+			EXPECT_EQ(a->labelSelectedColorAlphaValue->text(), "50 %");		// 128 of 255
+			EXPECT_EQ(a->labelHighlightColorAlphaValue->text(), "77 %");	// 196 of 255
+			EXPECT_TRUE(a->colorPreviewWidget->isVisible());
+			EXPECT_TRUE(a->pushButtonResetColors->isEnabled());
+		} },
+		{ "Project", "preferences-project", [&s](VlrPreferencesDialog & d) {
+			QCheckBox * writeAll = d.m_pageProject->checkBoxWriteAll;
+			EXPECT_TRUE(writeAll->isVisible());
+			EXPECT_EQ(writeAll->text(), "Write complete project");
+			EXPECT_EQ(writeAll->isChecked(), s.m_writeCompleteProject);
+		} },
+		{ "Directories", "preferences-directories", [&s](VlrPreferencesDialog & d) {
+			VlrPreferencesPageDirectories * p = d.m_pageDirectories;
+			// the user's directories can be changed, the installation's are shown only
+			expectPathField(p->filepathUserMatDB, s.m_directories.at(VlrSettings::DT_UserMaterialDB), true);
+			expectPathField(p->filepathUserClimateDB, s.m_directories.at(VlrSettings::DT_UserClimateDB), true);
+			expectPathField(p->filepathTemplatesDB, s.m_directories.at(VlrSettings::DT_Templates), true);
+			expectPathField(p->filepathMatDB, s.m_directories.at(VlrSettings::DT_MaterialDB), false);
+			expectPathField(p->filepathClimateDB, s.m_directories.at(VlrSettings::DT_ClimateDB), false);
+			expectPathField(p->filepathExamples, s.m_directories.at(VlrSettings::DT_Examples), false);
+		} },
+		{ "External tools", "preferences-tools", [&s](VlrPreferencesDialog & d) {
+			VlrPreferencesPageTools * t = d.m_pageTools;
+			EXPECT_EQ(t->filepathKelvane->filename(), s.m_kelvaneExecutable);
+			EXPECT_EQ(t->filepathTextEditor->filename(), s.m_textEditorExecutable);
+			EXPECT_EQ(t->filePath7Zip->filename(), s.m_7zExecutable);
+			EXPECT_EQ(t->filePath7Zip->lineEdit()->text(), "7z");
+			for (Wendle::BrowseFilenameWidget * w : { t->filepathKelvane, t->filepathTextEditor, t->filePath7Zip })
+				EXPECT_TRUE(w->isVisible());
+			const QLabel * note = t->findChild<QLabel *>("label7ZipNote");
+			ASSERT_NE(note, nullptr);
+			EXPECT_TRUE(note->isVisible());
+		} },
+		{ "URLs", "preferences-urls", [&s](VlrPreferencesDialog & d) {
+			VlrPreferencesPageURLs * u = d.m_pageURLs;
+			EXPECT_TRUE(u->radioButtonEnglish->isChecked());
+			EXPECT_FALSE(u->radioButtonGerman->isChecked());
+			QTableWidget * t = u->tableWidgetURLs;
+			EXPECT_TRUE(t->isVisible());
+			ASSERT_EQ(t->rowCount(), 10);
+			const QStringList names{ "UpdateType", "NewsFile", "Forum", "TutorialSite", "Helper_LeakageSource",
+									 "Helper_Climate", "Helper_MaterialDBDialog", "Helper_MaterialEdit",
+									 "Helper_Outputs", "Helper_ProjectChecks" };
+			for (int r = 0; r < t->rowCount(); ++r) {
+				EXPECT_EQ(t->item(r, 0)->text(), names[r]);
+				EXPECT_EQ(t->item(r, 1)->text(), s.m_urls.at(VlrSettings::URLType(r)).m_en) << r;
+			}
+		} }
+	};
 	m_dlg->m_pageAppearance->updateUi();
 	m_dlg->m_pageProject->updateUi();
 	m_dlg->m_pageTools->updateUi();
 	m_dlg->m_pageDirectories->updateUi();
 	m_dlg->m_pageURLs->updateUi();
 	m_dlg->show();
+	ASSERT_TRUE(QTest::qWaitForWindowExposed(m_dlg.get()));
+	ASSERT_EQ(m_dlg->tabWidget->count(), 5);
 	for (int i = 0; i < 5; ++i) {
+		SCOPED_TRACE(PAGES[i].tab);
 		m_dlg->tabWidget->setCurrentIndex(i);
-		VallornGuiTest::screenshot(m_dlg.get(), names[i]);
+		VallornGuiTest::screenshot(m_dlg.get(), PAGES[i].picture);
+		EXPECT_EQ(m_dlg->windowTitle(), "Preferences");
+		EXPECT_EQ(m_dlg->tabWidget->tabText(i), PAGES[i].tab);
+		EXPECT_TRUE(m_dlg->tabWidget->currentWidget()->isVisible());
+		PAGES[i].check(*m_dlg);
+		for (QDialogButtonBox::StandardButton b : { QDialogButtonBox::Ok, QDialogButtonBox::Cancel }) {
+			ASSERT_NE(m_dlg->buttonBox->button(b), nullptr);
+			EXPECT_TRUE(m_dlg->buttonBox->button(b)->isVisible());
+			EXPECT_TRUE(m_dlg->buttonBox->button(b)->isEnabled());
+		}
+		const QList<VallornGuiTest::ClippedText> clipped = VallornGuiTest::clippedTexts(m_dlg.get());
+		EXPECT_TRUE(clipped.isEmpty()) << VallornGuiTest::describe(clipped).toStdString();
 	}
 	m_dlg->hide();
 }

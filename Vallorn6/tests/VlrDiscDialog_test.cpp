@@ -9,6 +9,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -16,6 +18,7 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QSpinBox>
+#include <QStackedWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -98,6 +101,26 @@ protected:
 		EXPECT_NEAR(sum, std::accumulate(expected.begin(), expected.end(), 0.0), 1e-12);
 	}
 	QString errorText() { return child<QLabel>("labelErrorText")->text(); }
+	/*! The variable grid's options as set up, no error, and OK, Cancel and Apply usable. */
+	void expectOptionsAndButtons() {
+		EXPECT_TRUE(child<QGroupBox>("groupBoxVariableGridOptions")->isVisible());
+		EXPECT_EQ(child<QLineEdit>("lineEditMinWidth")->text(), QString("10"));
+		EXPECT_EQ(child<QComboBox>("comboBoxMinWidthUnit")->currentText(), QString("mm"));
+		EXPECT_EQ(child<QLineEdit>("lineEditMaxWidth")->text(), QString("1"));
+		EXPECT_EQ(child<QComboBox>("comboBoxMaxWidthUnit")->currentText(), QString("m"));
+		EXPECT_EQ(child<QLineEdit>("lineEditDetail")->text(), QString("2"));
+		EXPECT_TRUE(errorText().isEmpty() || !child<QLabel>("labelErrorText")->isVisible()) << errorText().toStdString();
+		QDialogButtonBox * box = child<QDialogButtonBox>("buttonBox");
+		for (QDialogButtonBox::StandardButton b : {QDialogButtonBox::Ok, QDialogButtonBox::Cancel, QDialogButtonBox::Apply}) {
+			ASSERT_NE(box->button(b), nullptr);
+			EXPECT_TRUE(box->button(b)->isVisible());
+			EXPECT_TRUE(box->button(b)->isEnabled());
+		}
+	}
+	void expectNothingClipped() {
+		const QList<VallornGuiTest::ClippedText> clipped = VallornGuiTest::clippedTexts(m_dlg.get());
+		EXPECT_TRUE(clipped.isEmpty()) << VallornGuiTest::describe(clipped).toStdString();
+	}
 
 	std::unique_ptr<VlrDiscDialog> m_dlg;
 };
@@ -312,15 +335,84 @@ TEST_F(DiscDialogTest, applyThenChangeStartsFromTheAppliedGrid) {
 	}, false);
 }
 
+/*! The x pixel columns where the preview shows a grid line, on its middle row (adjacent
+	columns count as one line, at the first of them).
+*/
+QList<int> previewLines(QWidget * preview) {
+	const QImage image = preview->grab().toImage().convertToFormat(QImage::Format_RGB32);
+	const int row = image.height() / 2;
+	QList<int> lines;
+	bool inLine = false;
+	for (int x = 0; x < image.width(); ++x) {
+		const bool dark = qGray(image.pixel(x, row)) < 240;
+		if (dark && !inLine)
+			lines << x;
+		inLine = dark;
+	}
+	return lines;
+}
+
+/*! Each line is where the cumulative steps put it across width pixels (one pixel of rounding),
+	the last one at the right edge.
+*/
+void expectLinesAt(const QList<int> & lines, const std::vector<double> & steps, int width) {
+	ASSERT_EQ(lines.size(), static_cast<int>(steps.size()) + 1);
+	const double total = std::accumulate(steps.begin(), steps.end(), 0.0);
+	double a = 0;
+	for (std::size_t i = 0; i < steps.size(); ++i) {
+		EXPECT_NEAR(lines[static_cast<int>(i)], width * a / total, 1.0) << i;
+		a += steps[i];
+	}
+	EXPECT_EQ(lines.back(), width - 1);
+}
+
 TEST_F(DiscDialogTest, screenshot) {
 	m_dlg->resize(866, 579);
 	run(false, 1, Range(1, 0, 0, 1, 0, 0), [this]() {
 		m_dlg->resize(866, 579);
 		VallornGuiTest::screenshot(m_dlg.get(), "VlrDiscDialog_manual");
+		EXPECT_EQ(m_dlg->windowTitle(), QString("Automatic grid generation"));
+		EXPECT_EQ(child<QStackedWidget>("stackedWidget")->currentWidget(), child<QWidget>("pageDisc"));
+		EXPECT_TRUE(child<QGroupBox>("groupBoxManualDisc")->isVisible());
+		EXPECT_EQ(child<QLineEdit>("lineEditGridDistance")->text(), QString("%L1 m").arg(0.3));
+		// a variable grid refined towards both sides; the equidistant inputs off
+		EXPECT_TRUE(child<QRadioButton>("radioButtonVariable")->isChecked());
+		EXPECT_FALSE(child<QRadioButton>("radioButtonEquidistant")->isChecked());
+		EXPECT_TRUE(child<QCheckBox>("checkBoxLeft")->isChecked());
+		EXPECT_TRUE(child<QCheckBox>("checkBoxRight")->isChecked());
+		EXPECT_EQ(child<QCheckBox>("checkBoxLeft")->text(), QString("Left"));
+		EXPECT_EQ(child<QCheckBox>("checkBoxRight")->text(), QString("Right"));
+		EXPECT_FALSE(child<QSpinBox>("spinBoxEquiElementCount")->isEnabled());
+		EXPECT_FALSE(child<QLineEdit>("lineEditEquiElementSize")->isEnabled());
+		expectOptionsAndButtons();
+		// 10 20 40 80 mm from either side of the 0.3 m layer: 8 elements, 9 with the 0.1 m one
+		EXPECT_EQ(child<QLineEdit>("lineEditGridCount")->text(), QString("9/9"));
+		EXPECT_EQ(child<QLineEdit>("lineEditGridMinDim")->text(), QString("%L1/%L2/%L3").arg(0.01).arg(1.0).arg(1.0));
+		EXPECT_EQ(child<QLineEdit>("lineEditGridMaxDim")->text(), QString("%L1/%L2/%L3").arg(0.08).arg(1.0).arg(1.0));
+		QWidget * preview = child<QWidget>("widgetDiscPreview");
+		EXPECT_TRUE(preview->isVisible());
+		expectLinesAt(previewLines(preview), {0.01, 0.02, 0.04, 0.08, 0.08, 0.04, 0.02, 0.01}, preview->width());
+		expectNothingClipped();
 	}, false);
 	run(true, 1, Range(0, 0, 0, 1, 0, 0), [this]() {
 		m_dlg->resize(866, 579);
 		VallornGuiTest::screenshot(m_dlg.get(), "VlrDiscDialog_automatic");
+		EXPECT_EQ(child<QStackedWidget>("stackedWidget")->currentWidget(), child<QWidget>("pageAutoDisc"));
+		EXPECT_TRUE(child<QGroupBox>("groupBoxAutoDisc")->isVisible());
+		// one row in a 2D grid: across only
+		EXPECT_TRUE(child<QCheckBox>("checkBoxXDir")->isChecked());
+		EXPECT_TRUE(child<QCheckBox>("checkBoxXDir")->isEnabled());
+		EXPECT_FALSE(child<QCheckBox>("checkBoxYDir")->isChecked());
+		EXPECT_FALSE(child<QCheckBox>("checkBoxZDir")->isEnabled());
+		expectOptionsAndButtons();
+		// both layers refined towards their common border
+		EXPECT_EQ(child<QLineEdit>("lineEditGridCount")->text(), QString("11/11"));
+		EXPECT_EQ(child<QLineEdit>("lineEditGridMinDim")->text(), QString("%L1/%L2/%L3").arg(0.01).arg(1.0).arg(1.0));
+		EXPECT_EQ(child<QLineEdit>("lineEditGridMaxDim")->text(), QString("%L1/%L2/%L3").arg(T, 0, 'g').arg(1.0).arg(1.0));
+		QWidget * preview = child<QWidget>("widgetDiscPreview");
+		EXPECT_TRUE(preview->isVisible());
+		expectLinesAt(previewLines(preview), {Q, Q, Q, 0.02, 0.01, 0.01, 0.02, 0.04, T, T, T}, preview->width());
+		expectNothingClipped();
 	}, false);
 }
 

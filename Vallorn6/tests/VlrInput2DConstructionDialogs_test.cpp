@@ -1,10 +1,13 @@
 /*	The companion dialogs of the two-dimensional construction input (guides, material
 	rectangles, settings), driven as a user does.
 */
+#include <QAbstractButton>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QLocale>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -40,6 +43,39 @@ void typeInto(QLineEdit * edit, const QString & text) {
 	QTest::keyClick(edit, Qt::Key_Backspace);
 	QTest::keyClicks(edit, text);
 	QTest::keyClick(edit, Qt::Key_Tab);
+}
+
+/*! A widget's text as the user reads it: a label's, a button's or a line edit's. */
+QString shownText(QWidget * w) {
+	if (QLabel * l = qobject_cast<QLabel *>(w))
+		return l->text();
+	if (QAbstractButton * b = qobject_cast<QAbstractButton *>(w))
+		return b->text();
+	if (QLineEdit * e = qobject_cast<QLineEdit *>(w))
+		return e->text();
+	return QString();
+}
+
+struct Shown {
+	const char *	name;
+	const char *	text;
+};
+
+/*! Each of the named widgets is visible and shows its text. */
+void expectShown(QWidget * parent, std::initializer_list<Shown> widgets) {
+	for (const Shown & s : widgets) {
+		QWidget * w = child<QWidget>(parent, s.name);
+		if (w == nullptr)
+			continue;
+		EXPECT_TRUE(w->isVisible()) << s.name;
+		EXPECT_EQ(shownText(w), QString(s.text)) << s.name;
+	}
+}
+
+/*! The dialog shows every text whole. */
+void expectNothingClipped(QWidget * dlg) {
+	const QList<VallornGuiTest::ClippedText> clipped = VallornGuiTest::clippedTexts(dlg);
+	EXPECT_TRUE(clipped.isEmpty()) << VallornGuiTest::describe(clipped).toStdString();
 }
 
 QStringList itemTexts(QListWidget * list) {
@@ -151,6 +187,31 @@ TEST_F(GuidesDialogTest, closeAcceptsAndEmptyListShowsEmptyTab) {
 TEST_F(GuidesDialogTest, screenshot) {
 	m_dlg.setGuides({0.5, 1.0, 2.0}, {0.25, 1.375, 3.0}, 1, 1.0);
 	VallornGuiTest::screenshot(&m_dlg, "Vallorn6_Input2D_GuidesDialog");
+	EXPECT_EQ(m_dlg.windowTitle(), QString("Helper Lines"));
+	// the horizontal guide at 1 m is the current one: its tab in front, its row selected and
+	// its position in the field, ready to be moved or removed
+	ASSERT_EQ(m_tabs->count(), 2);
+	EXPECT_EQ(m_tabs->tabText(0), QString("Horizontal"));
+	EXPECT_EQ(m_tabs->tabText(1), QString("Vertical"));
+	EXPECT_EQ(m_tabs->currentIndex(), 0);
+	EXPECT_TRUE(m_horizontal->isVisible());
+	EXPECT_EQ(itemTexts(m_horizontal), QStringList({"0.500 m", "1.000 m", "2.000 m"}));
+	ASSERT_NE(m_horizontal->currentItem(), nullptr);
+	EXPECT_EQ(m_horizontal->currentItem()->text(), QString("1.000 m"));
+	EXPECT_TRUE(m_horizontal->currentItem()->isSelected());
+	EXPECT_EQ(itemTexts(m_vertical), QStringList({"0.250 m", "1.375 m", "3.000 m"}));
+	EXPECT_TRUE(m_position->isVisible());
+	EXPECT_TRUE(m_position->isEnabled());
+	EXPECT_EQ(m_position->text(), QString("1"));
+	expectShown(&m_dlg, {{"labelPosition", "Position"}, {"labelPositionUnit", "m"},
+						 {"pushButtonMoveSelected", "Move Selected"}, {"pushButtonRemoveSelected", "Remove Selected"}});
+	EXPECT_TRUE(child<QPushButton>(&m_dlg, "pushButtonMoveSelected")->isEnabled());
+	EXPECT_TRUE(child<QPushButton>(&m_dlg, "pushButtonRemoveSelected")->isEnabled());
+	QPushButton * close = child<QDialogButtonBox>(&m_dlg, "buttonBox")->button(QDialogButtonBox::Close);
+	ASSERT_NE(close, nullptr);
+	EXPECT_TRUE(close->isVisible());
+	EXPECT_TRUE(close->isEnabled());
+	expectNothingClipped(&m_dlg);
 }
 
 // *** material rectangles ***
@@ -290,6 +351,33 @@ TEST_F(MaterialsDialogTest, removingRowsSelectsNeighbourAndLastRemovalGivesMinus
 
 TEST_F(MaterialsDialogTest, screenshot) {
 	VallornGuiTest::screenshot(&m_dlg, "Vallorn6_Input2D_MaterialsDialog");
+	EXPECT_EQ(m_dlg.windowTitle(), QString("Material Rectangles"));
+	EXPECT_TRUE(m_table->isVisible());
+	QStringList headers;
+	for (int c = 0; c < m_table->columnCount(); ++c)
+		headers << m_table->horizontalHeaderItem(c)->text();
+	EXPECT_EQ(headers, QStringList({"Material", "Width [m]", "Height [m]", "X [m]", "Y [m]"}));
+	// the three rectangles as set, in metres with three decimals; the second one selected
+	const QStringList rows[] = {{"Brick", "0.365", "2.500", "0.000", "0.000"},
+								{"Mineral wool", "0.500", "0.500", "0.365", "0.000"},
+								{"VOID", "0.250", "0.125", "1.000", "-0.500"}};
+	ASSERT_EQ(m_table->rowCount(), 3);
+	for (int r = 0; r < 3; ++r) {
+		QStringList shown;
+		for (int c = 0; c < m_table->columnCount(); ++c)
+			shown << text(r, c);
+		EXPECT_EQ(shown, rows[r]) << r;
+	}
+	EXPECT_EQ(m_table->currentRow(), 1);
+	EXPECT_TRUE(m_table->item(1, 0)->isSelected());
+	// every column whole in the table's width: nothing to scroll to
+	EXPECT_FALSE(m_table->horizontalScrollBar()->isVisible());
+	expectShown(&m_dlg, {{"pushButtonRemoveSelected", "Remove Selected"}});
+	EXPECT_TRUE(child<QPushButton>(&m_dlg, "pushButtonRemoveSelected")->isEnabled());
+	QPushButton * close = child<QDialogButtonBox>(&m_dlg, "buttonBox")->button(QDialogButtonBox::Close);
+	ASSERT_NE(close, nullptr);
+	EXPECT_TRUE(close->isVisible());
+	expectNothingClipped(&m_dlg);
 }
 
 // *** settings ***
@@ -363,7 +451,33 @@ TEST(SettingsDialogTest, cancelRejects) {
 
 TEST(SettingsDialogTest, screenshot) {
 	VlrInput2DConstructionSettingsDialog dlg(5, 4, 0.2, 1e-4);
+	dlg.show();
+	ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
 	VallornGuiTest::screenshot(&dlg, "Vallorn6_Input2D_SettingsDialog");
+	EXPECT_EQ(dlg.windowTitle(), QString("Settings"));
+	// each value in its field, as given, with its caption and unit
+	const struct { const char * caption; const char * text; const char * container; const char * value; const char * unit; }
+	ROWS[] = {{"labelWidth", "Width", "widgetWidthEdit", "5", "labelWidthUnit"},
+			  {"labelHeight", "Height", "widgetHeightEdit", "4", "labelHeightUnit"},
+			  {"labelSnap", "Snap distance", "widgetSnapEdit", "0.2", "labelSnapUnit"},
+			  {"labelAutoGridMergeTolerance", "Auto-grid merge tolerance", "widgetAutoGridMergeToleranceEdit", "0.0001",
+			   "labelAutoGridMergeToleranceUnit"}};
+	for (const auto & r : ROWS) {
+		expectShown(&dlg, {{r.caption, r.text}, {r.unit, "m"}});
+		Wendle::ValidatingLineEdit * edit = editIn(&dlg, r.container);
+		ASSERT_NE(edit, nullptr) << r.container;
+		EXPECT_TRUE(edit->isVisible()) << r.container;
+		EXPECT_TRUE(edit->isEnabled()) << r.container;
+		EXPECT_EQ(edit->text(), QLocale().toString(QString(r.value).toDouble())) << r.container;
+		EXPECT_TRUE(edit->isValid()) << r.container;
+	}
+	QDialogButtonBox * box = child<QDialogButtonBox>(&dlg, "buttonBox");
+	for (QDialogButtonBox::StandardButton b : {QDialogButtonBox::Ok, QDialogButtonBox::Cancel}) {
+		ASSERT_NE(box->button(b), nullptr);
+		EXPECT_TRUE(box->button(b)->isVisible());
+		EXPECT_TRUE(box->button(b)->isEnabled());
+	}
+	expectNothingClipped(&dlg);
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 /*	The main window as the user drives it: menus, views and docks, the undo stack holder,
 	the worker queue and closing while a worker runs.
 */
+#include <algorithm>
+
 #include <QAction>
 #include <QDockWidget>
 #include <QElapsedTimer>
@@ -11,7 +13,11 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMutex>
+#include <QPlainTextEdit>
 #include <QPointer>
+#include <QScreen>
+#include <QTabBar>
+#include <QTextBrowser>
 #include <QTest>
 #include <QToolButton>
 #include <QUndoCommand>
@@ -462,21 +468,112 @@ TEST_F(MainWindowTest, helpActionRunsThe2DInputWithoutData) {
 }
 
 
+/*! Shows the window maximized and waits until it fills the screen. A screen smaller than a
+	laptop's (the offscreen platform's) would squeeze the docks as no user sees them: there the
+	window takes the room a laptop screen leaves.
+*/
+void showMaximizedAndWait(QWidget * window) {
+	const VallornGuiTest::ScreenCase & laptop = VallornGuiTest::SCREEN_CASES[0];
+	const QSize screen = window->screen()->availableGeometry().size();
+	if (screen.width() < laptop.room().width() || screen.height() < laptop.room().height()) {
+		window->show();
+		window->resize(laptop.room());
+		ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+		EXPECT_TRUE(VallornGuiTest::waitFor([window, &laptop]() { return window->size() == laptop.room(); }));
+		return;
+	}
+	window->showMaximized();
+	ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+	EXPECT_TRUE(VallornGuiTest::waitFor([window]() {
+		return window->frameGeometry().width() >= window->screen()->availableGeometry().width();
+	}));
+}
+
+
 TEST_F(MainWindowTest, screenshotOfTheStartPage) {
-	m_window->showMaximized();
-	QTest::qWait(100);
+	showMaximizedAndWait(m_window.get());
 	VallornGuiTest::screenshot(m_window.get(), "Vallorn6_MainWindow_startPage");
+	EXPECT_EQ(m_window->windowTitle(), "Vallorn 6.1.8");
+	// the three start buttons, each usable
+	const struct { const char * name; const char * text; } BUTTONS[] = {
+		{ "toolButtonNewProject", "Create project..." },
+		{ "toolButtonOpenProject", "Open project..." },
+		{ "toolButtonImportProject", "Import Vallorn 5 project..." }
+	};
+	for (const auto & b : BUTTONS) {
+		QToolButton * button = m_window->findChild<QToolButton *>(b.name);
+		ASSERT_NE(button, nullptr) << b.name;
+		EXPECT_TRUE(button->isVisible()) << b.name;
+		EXPECT_TRUE(button->isEnabled()) << b.name;
+		EXPECT_EQ(button->text(), b.text);
+		EXPECT_FALSE(button->icon().isNull()) << b.name;
+	}
+	// the page lists the recent projects: none in a fresh setting
+	QTextBrowser * page = m_window->findChild<QTextBrowser *>("textBrowser");
+	ASSERT_NE(page, nullptr);
+	EXPECT_TRUE(page->isVisible());
+	const QString text = page->toPlainText();
+	EXPECT_TRUE(text.contains("Recently opened projects")) << text.toStdString();
+	EXPECT_TRUE(text.contains("No project has been opened yet.")) << text.toStdString();
+	// no project: no docks, no navigation bar, no reports
+	for (const char * name : DOCK_NAMES)
+		EXPECT_FALSE(dock(name)->isVisible()) << name;
+	EXPECT_FALSE(buttonBar()->isVisible());
+	EXPECT_FALSE(menu("menu_Reports")->isEnabled());
+	const QList<VallornGuiTest::ClippedText> clipped = VallornGuiTest::clippedTexts(m_window.get());
+	EXPECT_TRUE(clipped.isEmpty()) << VallornGuiTest::describe(clipped).toStdString();
 }
 
 
 TEST_F(MainWindowTest, screenshotWithProjectAndDocks) {
 	openProject();
-	m_window->showMaximized();
-	QTest::qWait(100);
+	showMaximizedAndWait(m_window.get());
 	KOR::message("Reading materials.\n", KOR::MSG_PROGRESS, "[test]", 1);
 	KOR::message("Material file 'a&b.m6' has no <Identification> section.\n", KOR::MSG_WARNING, "[test]", 1);
 	QApplication::processEvents();
 	VallornGuiTest::screenshot(m_window.get(), "Vallorn6_MainWindow_docks");
+	EXPECT_EQ(m_window->windowTitle(), "Vallorn 6.1.8 - unnamed.v6p");
+	EXPECT_TRUE(buttonBar()->isVisible());
+	EXPECT_TRUE(m_window->findChild<QWidget *>("constructionWidget")->isVisible());
+	// every dock shown under its title; the tabbed ones in three groups, the first of each in front
+	const struct { const char * name; const char * title; } DOCKS[] = {
+		{ "MaterialsDockWidget", "Materials" }, { "InterfaceDockWidget", "Surfaces/Boundaries" },
+		{ "CCDockWidget", "Climate Conditions" }, { "BCDockWidget", "Boundary Conditions" },
+		{ "ICDockWidget", "Initial Conditions" }, { "KCDockWidget", "Resistances/Contact Conditions" },
+		{ "FCDockWidget", "Sources/Sinks" }, { "ScheduleDockWidget", "Schedules" },
+		{ "OutputDockWidget", "Output Files" }, { "OutputGridsDockWidget", "Output Grids" },
+		{ "LogDockWidget", "Application Log" }
+	};
+	for (const auto & d : DOCKS) {
+		ASSERT_NE(dock(d.name), nullptr) << d.name;
+		EXPECT_TRUE(dock(d.name)->isVisible()) << d.name;
+		EXPECT_EQ(dock(d.name)->windowTitle(), d.title);
+	}
+	QList<QStringList> groups;
+	QStringList inFront;
+	for (QTabBar * bar : m_window->findChildren<QTabBar *>()) {
+		if (bar->parentWidget() != m_window.get() || !bar->isVisible())
+			continue;
+		QStringList tabs;
+		for (int i = 0; i < bar->count(); ++i)
+			tabs << bar->tabText(i);
+		groups << tabs;
+		inFront << bar->tabText(bar->currentIndex());
+	}
+	std::sort(groups.begin(), groups.end());
+	inFront.sort();
+	EXPECT_EQ(groups, (QList<QStringList>{
+		{ "Initial Conditions", "Resistances/Contact Conditions", "Sources/Sinks", "Schedules" },
+		{ "Materials", "Output Files", "Output Grids" },
+		{ "Surfaces/Boundaries", "Climate Conditions", "Boundary Conditions" } }));
+	EXPECT_EQ(inFront, (QStringList{ "Initial Conditions", "Materials", "Surfaces/Boundaries" }));
+	// the log ends with the two messages as they were written, markup included
+	QPlainTextEdit * log = dock("LogDockWidget")->findChild<QPlainTextEdit *>();
+	ASSERT_NE(log, nullptr);
+	EXPECT_TRUE(log->toPlainText().endsWith("Reading materials.\nMaterial file 'a&b.m6' has no <Identification> section."))
+		<< log->toPlainText().right(200).toStdString();
+	const QList<VallornGuiTest::ClippedText> clipped = VallornGuiTest::clippedTexts(m_window.get());
+	EXPECT_TRUE(clipped.isEmpty()) << VallornGuiTest::describe(clipped).toStdString();
 }
 
 } // namespace

@@ -10,13 +10,16 @@
 #include <QDataStream>
 #include <QDir>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QTabWidget>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 
@@ -295,7 +298,70 @@ TEST_F(RemoteSolverTest, cancelledSaveDialogCancelsTheDownload) {
 TEST_F(RemoteSolverTest, screenshotOfTheRemoteTab) {
 	login({ "Vallorn_6.1", "Vallorn_6.0", "Other_2.0" });
 	m_window->resize(1400, 900);
+	ASSERT_TRUE(VallornGuiTest::waitFor([this]() { return m_window->size() == QSize(1400, 900); }));
 	VallornGuiTest::screenshot(m_window.get(), "simulation-remote-solver");
+	EXPECT_EQ(m_window->windowTitle(), "Vallorn 6.1.8 - Wall.v6p");
+	QTabWidget * tabs = child<QTabWidget>("tabWidgetSolverChoices");
+	ASSERT_EQ(tabs->count(), 3);
+	EXPECT_EQ(tabs->tabText(2), "Remote Solver");
+	EXPECT_EQ(tabs->currentIndex(), 2);
+	EXPECT_TRUE(m_page->isVisible());
+	// logged in as typed: the password hidden, logging in again is off until the logout
+	LoginWidget * login = m_page->m_loginWidget;
+	EXPECT_EQ(login->m_comboBoxServerIP->currentText(), "127.0.0.1");
+	EXPECT_EQ(login->m_lineEditServerPort->text(), QString::number(m_server.serverPort()));
+	EXPECT_EQ(login->m_lineEditUser->text(), "anna");
+	EXPECT_EQ(login->m_lineEditPassword->echoMode(), QLineEdit::Password);
+	EXPECT_FALSE(login->m_pushButtonLogin->isEnabled());
+	EXPECT_TRUE(login->m_pushButtonLogout->isEnabled());
+	EXPECT_TRUE(login->m_labelSecurity->isVisible());
+	EXPECT_EQ(login->m_plainTextEditStatus->toPlainText(),
+			  "Connecting to server...\nConnected\nLogin successful\nRequesting solver list...\n3 solver(s) registered\n"
+			  "2 jobs for this user");
+	// the three solvers by their names, this program's newest preselected, the fast queue
+	QComboBox * solvers = m_page->m_comboBoxSolver;
+	EXPECT_TRUE(solvers->isVisible());
+	ASSERT_EQ(solvers->count(), 3);
+	QStringList ids;
+	for (int i = 0; i < solvers->count(); ++i)
+		ids << solvers->itemData(i).toString();
+	EXPECT_EQ(ids, (QStringList{ "Vallorn_6.1", "Vallorn_6.0", "Other_2.0" }));
+	EXPECT_EQ(solvers->currentData().toString(), "Vallorn_6.1");
+	EXPECT_EQ(solvers->currentText(), "Vallorn 6.1");
+	EXPECT_TRUE(m_page->m_radioButtonFast->isChecked());
+	EXPECT_TRUE(m_page->m_pushButtonSubmit->isVisible());
+	EXPECT_TRUE(m_page->m_pushButtonSubmit->isEnabled());
+	// both jobs of the service, the other user's one greyed; no job selected: nothing to do on one
+	StatusWidget * status = m_page->m_statusWidget;
+	QTableWidget * jobs = status->m_tableWidgetStatus;
+	QStringList headers;
+	for (int c = 0; c < jobs->columnCount(); ++c)
+		headers << jobs->horizontalHeaderItem(c)->text();
+	EXPECT_EQ(headers, (QStringList{ "User ID", "Solver ID", "Status", "Path", "Progress Msg" }));
+	ASSERT_EQ(jobs->rowCount(), 2);
+	QStringList rows;
+	for (int r = 0; r < jobs->rowCount(); ++r)
+		rows << jobs->item(r, 0)->text() + " " + jobs->item(r, 1)->text() + " " + jobs->item(r, 2)->text() + " "
+				+ jobs->item(r, 3)->text();
+	rows.sort();
+	EXPECT_EQ(rows, (QStringList{ "anna Vallorn_6.1 Processed jobs/anna/Wall/run", "bob Vallorn_6.1 Running jobs/bob/Roof/run" }));
+	for (int r = 0; r < jobs->rowCount(); ++r)
+		EXPECT_EQ(jobs->item(r, 0)->foreground().color() == QColor(Qt::gray), jobs->item(r, 0)->text() == "bob") << r;
+	// the columns of user, solver, status and path show their texts whole
+	const int margins = 2 * (jobs->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, jobs) + 1);
+	for (int r = 0; r < jobs->rowCount(); ++r)
+		for (int c = 0; c < 4; ++c) {
+			const QTableWidgetItem * item = jobs->item(r, c);
+			const QFont font = item->data(Qt::FontRole).isValid() ? item->font() : jobs->font();
+			EXPECT_GE(jobs->columnWidth(c), QFontMetrics(font).horizontalAdvance(item->text()) + margins)
+				<< item->text().toStdString();
+		}
+	EXPECT_TRUE(jobs->selectedItems().isEmpty());
+	EXPECT_FALSE(status->m_pushButtonKill->isEnabled());
+	EXPECT_FALSE(status->m_pushButtonRemove->isEnabled());
+	EXPECT_FALSE(status->m_pushButtonDownload->isEnabled());
+	const QList<VallornGuiTest::ClippedText> clipped = VallornGuiTest::clippedTexts(m_window.get());
+	EXPECT_TRUE(clipped.isEmpty()) << VallornGuiTest::describe(clipped).toStdString();
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextBrowser>
@@ -191,13 +192,37 @@ TEST(LocaleAwareToDoubleTest, userLocaleThenCLocaleElseZero) {
 
 namespace {
 
+/*! Every text of the window whole. */
+void expectNothingClipped(QWidget * window) {
+	const QList<VallornGuiTest::ClippedText> clipped = VallornGuiTest::clippedTexts(window);
+	EXPECT_TRUE(clipped.isEmpty()) << VallornGuiTest::describe(clipped).toStdString();
+}
+
+
 TEST(SmallWidgetsScreenshotTest, helpDialogToolBarAndMap) {
 	VlrShowHelpDialog dlg;
 	dlg.textBrowser->setHtml("<h1>Outputs</h1><p>Each output file holds one quantity, averaged or integrated over the "
 							 "assigned elements, written at the output grid's intervals.</p><ul><li>Temperature</li>"
 							 "<li>Relative humidity</li></ul>");
 	dlg.show();
+	ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
 	VallornGuiTest::screenshot(&dlg, "Vallorn6_ShowHelpDialog");
+	// the help text as written, heading, paragraph and list, in a browser that fills the dialog
+	EXPECT_TRUE(dlg.textBrowser->isVisible());
+	EXPECT_EQ(dlg.textBrowser->toPlainText(),
+			  "Outputs\nEach output file holds one quantity, averaged or integrated over the assigned elements, written "
+			  "at the output grid's intervals.\nTemperature\nRelative humidity");
+	EXPECT_GE(dlg.width(), 800);
+	EXPECT_GE(dlg.height(), 600);
+	EXPECT_GE(dlg.textBrowser->width(), dlg.width() - 8);
+	// all of it in view: nothing to scroll
+	EXPECT_FALSE(dlg.textBrowser->verticalScrollBar()->isVisible());
+	EXPECT_FALSE(dlg.textBrowser->horizontalScrollBar()->isVisible());
+	QPushButton * ok = dlg.findChild<QDialogButtonBox *>("buttonBox")->button(QDialogButtonBox::Ok);
+	ASSERT_NE(ok, nullptr);
+	EXPECT_TRUE(ok->isVisible());
+	EXPECT_TRUE(ok->isEnabled());
+	expectNothingClipped(&dlg);
 
 	QWidget page;
 	QVBoxLayout * layout = new QVBoxLayout(&page);
@@ -208,10 +233,35 @@ TEST(SmallWidgetsScreenshotTest, helpDialogToolBarAndMap) {
 	bar->addSeparatorSpace();
 	bar->addActionButton(&run, 160);
 	layout->addWidget(bar);
-	layout->addWidget(new VlrScaledWorldMapPixmap(&page));
+	VlrScaledWorldMapPixmap * map = new VlrScaledWorldMapPixmap(&page);
+	layout->addWidget(map);
 	page.resize(520, 320);
 	page.show();
+	ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
 	VallornGuiTest::screenshot(&page, "Vallorn6_ToolBarAndWorldMap");
+	// the tool at the left with its icon, the action's button at the right end with icon and text
+	const QList<QToolButton *> tools = bar->findChildren<QToolButton *>();
+	ASSERT_EQ(tools.size(), 1);
+	EXPECT_TRUE(tools[0]->isVisible());
+	EXPECT_EQ(tools[0]->defaultAction(), &zoom);
+	EXPECT_FALSE(tools[0]->icon().isNull());
+	EXPECT_EQ(tools[0]->x(), 0);
+	QPushButton * runButton = bar->m_actionButtons.at(&run);
+	EXPECT_TRUE(runButton->isVisible());
+	EXPECT_TRUE(runButton->isEnabled());
+	EXPECT_EQ(runButton->text(), "Run simulation...");
+	EXPECT_FALSE(runButton->icon().isNull());
+	EXPECT_GE(runButton->width(), 160);
+	EXPECT_EQ(runButton->geometry().right(), bar->width() - 1);
+	EXPECT_GT(runButton->x(), tools[0]->geometry().right());
+	// the map below the bar as wide as the page lets it be, at the picture's 2:1
+	EXPECT_TRUE(map->isVisible());
+	EXPECT_GE(map->y(), bar->geometry().bottom());
+	const QPixmap shown = map->pixmap(Qt::ReturnByValue);
+	ASSERT_FALSE(shown.isNull());
+	EXPECT_EQ(shown.size(), QSize(500, 250).scaled(map->size(), Qt::KeepAspectRatio));
+	EXPECT_TRUE(shown.width() == map->width() || shown.height() == map->height()) << map->width() << "x" << map->height();
+	expectNothingClipped(&page);
 }
 
 } // namespace

@@ -169,16 +169,59 @@ INSTANTIATE_TEST_SUITE_P(Spacings, GridLinesTest, ::testing::Values(
 
 namespace {
 
+/*! Number of pixels of the colour on the picture's row, and on its column. */
+int pixelsInRow(const QImage & image, int row, const QColor & colour) {
+	return columnsOfColour(image, row, colour).size();
+}
+
+int pixelsInColumn(const QImage & image, int column, const QColor & colour) {
+	int n = 0;
+	for (int y = 0; y < image.height(); ++y)
+		if (image.pixelColor(column, y) == colour)
+			++n;
+	return n;
+}
+
 TEST(ZoomMeshViewScreenshotTest, gridUnderAConstruction) {
+	const QColor BRICK(200, 120, 80), INSULATION(240, 230, 140), MAJOR(175, 175, 255), MINOR(220, 220, 255);
 	CountingView v;
 	// a brick wall with insulation, 10 pixels per scene unit: minor lines 10 pixels apart
-	v.m_scene.addRect(QRectF(0, 0, 20, 15), QPen(Qt::black, 0), QBrush(QColor(200, 120, 80)));
-	v.m_scene.addRect(QRectF(20, 0, 8, 15), QPen(Qt::black, 0), QBrush(QColor(240, 230, 140)));
+	v.m_scene.addRect(QRectF(0, 0, 20, 15), QPen(Qt::black, 0), QBrush(BRICK));
+	v.m_scene.addRect(QRectF(20, 0, 8, 15), QPen(Qt::black, 0), QBrush(INSULATION));
 	v.m_scene.setSceneRect(QRectF(-20, -15, 50, 35));
 	v.resize(500, 350);
 	v.show();
+	ASSERT_TRUE(QTest::qWaitForWindowExposed(&v));
 	v.setZoomLevel(20);
 	VallornGuiTest::screenshot(&v, "Vallorn6_ZoomMeshGraphicsView");
+	EXPECT_NEAR(v.scaleFactor(), 10.0, 1e-12);
+	const QImage image = v.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+	// the brick 20 x 15 units (200 x 150 pixels, less its outline), the insulation 8 units
+	// beside it on the right, both above the scene's y = 0 (the y axis points up)
+	const QPoint brick = v.mapFromScene(QPointF(10, 7.5));
+	const QPoint insulation = v.mapFromScene(QPointF(24, 7.5));
+	EXPECT_EQ(image.pixelColor(brick), BRICK);
+	EXPECT_EQ(image.pixelColor(insulation), INSULATION);
+	EXPECT_NEAR(pixelsInRow(image, brick.y(), BRICK), 199, 1);
+	EXPECT_NEAR(pixelsInColumn(image, brick.x(), BRICK), 149, 1);
+	EXPECT_NEAR(pixelsInRow(image, insulation.y(), INSULATION), 79, 1);
+	EXPECT_GT(insulation.x(), brick.x());
+	EXPECT_EQ(image.pixelColor(v.mapFromScene(QPointF(10, 14.5))), BRICK);
+	EXPECT_NE(image.pixelColor(v.mapFromScene(QPointF(10, -0.5))), BRICK);
+	EXPECT_LT(v.mapFromScene(QPointF(10, 15)).y(), v.mapFromScene(QPointF(10, 0)).y());
+	// below the construction the grid: major lines every 10 units (100 pixels), minor lines
+	// every unit between them
+	const QPoint origin = v.mapFromScene(QPointF(0, 0));
+	const int row = v.mapFromScene(QPointF(0, -5.5)).y();
+	QList<int> major, minor;
+	for (int x = 1; x < image.width(); ++x) {
+		if ((x - origin.x()) % 100 == 0)
+			major.append(x);
+		else if ((x - origin.x()) % 10 == 0)
+			minor.append(x);
+	}
+	EXPECT_EQ(columnsOfColour(image, row, MAJOR), major);
+	EXPECT_EQ(columnsOfColour(image, row, MINOR), minor);
 }
 
 } // namespace

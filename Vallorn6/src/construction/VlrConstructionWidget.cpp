@@ -175,20 +175,23 @@ void VlrConstructionWidget::arrangeReadOuts() {
 		{m_ui->label, m_ui->lineEditCellWidth}, {m_ui->label_2, m_ui->lineEditCellHeight},
 		{m_ui->labelSelection, m_ui->lineEditSelection}, {m_ui->labelElements, m_ui->lineEditElements},
 		{m_ui->labelCoordinates, m_ui->lineEditCoordinates}};
-	// a new row where the next read-out would reach beyond the page's width
+	// a new row where the next read-out would reach beyond the page's width; the widths are
+	// the least the line's layout gives them, and between two read-outs it puts its spacing
+	// besides the extra space
 	const int room = width() - 2 * margin;
+	const int gap = pairSpace + spacing;
 	QVector<int> rows;
 	int row = 0;
 	int x = 0;
 	int widest = 0;
 	for (const auto & r : readOuts) {
-		const int w = r.caption->sizeHint().width() + spacing +
-					  std::max(r.field->minimumSizeHint().width(), r.field->minimumWidth());
-		if (x > 0 && x + pairSpace + w > room) {
+		const int w = QWidgetItem(r.caption).minimumSize().width() + spacing +
+					  QWidgetItem(r.field).minimumSize().width();
+		if (x > 0 && x + gap + w > room) {
 			++row;
 			x = 0;
 		}
-		x += (x > 0 ? pairSpace : 0) + w;
+		x += (x > 0 ? gap : 0) + w;
 		widest = std::max(widest, x);
 		rows.append(row);
 	}
