@@ -21,6 +21,7 @@
 #include <VALLORN_ContactCond.h>
 #include <VALLORN_Project.h>
 
+#include <Wendle_Style.h>
 #include <Wendle_ValidatingLineEdit.h>
 
 #include <VallornGuiTestSupport.h>
@@ -198,7 +199,8 @@ TEST_F(BCPageTest, HeatCondKindsEnableRowsAndFlowMode) {
 	EXPECT_TRUE(page.findChild<QLabel *>("labelExchange")->isEnabled());
 	EXPECT_FALSE(page.findChild<QLineEdit *>("lineEditExchangeSlope")->isEnabled());
 	EXPECT_EQ(page.findChild<QLabel *>("labelExchange")->toolTip(), QString("ExchangeCoefficient"));
-	EXPECT_TRUE(page.findChild<QLabel *>("labelExchange")->text().endsWith("[W/m2K]:"));
+	// the unit as users write it
+	EXPECT_TRUE(page.findChild<QLabel *>("labelExchange")->text().endsWith(QString::fromUtf8("[W/(m\u00b2\u00b7K)]:")));
 	// the slope must be above 0
 	page.kindChanged(BoundaryCond::K_ExchangeVelocity);
 	typeRow(&page, 0, "20 C");
@@ -368,6 +370,47 @@ INSTANTIATE_TEST_SUITE_P(Cases, VapDiffPage, ::testing::Values(
 	[](const ::testing::TestParamInfo<VapDiffCase> & i) { return std::string(i.param.label); });
 
 
+/*! A parameter row as the user reads it: caption, value, enabled. */
+struct ShownRow {
+	const char *	label;
+	const char *	edit;
+	const char *	caption;
+	const char *	value;
+	bool			enabled;
+};
+
+static void expectRows(QWidget * page, std::initializer_list<ShownRow> rows) {
+	for (const ShownRow & r : rows) {
+		SCOPED_TRACE(r.edit);
+		QLabel * label = page->findChild<QLabel *>(r.label);
+		Wendle::ValidatingLineEdit * edit = page->findChild<Wendle::ValidatingLineEdit *>(r.edit);
+		ASSERT_TRUE(label != nullptr && edit != nullptr);
+		EXPECT_TRUE(label->isVisible());
+		EXPECT_EQ(label->text(), QString::fromUtf8(r.caption));
+		EXPECT_EQ(edit->text(), r.value);
+		EXPECT_EQ(label->isEnabled(), r.enabled);
+		EXPECT_EQ(edit->isEnabled(), r.enabled);
+	}
+}
+
+/*! The climate rows: the text each shows and whether it can be chosen. */
+static void expectClimateRows(QWidget * page, std::initializer_list<std::pair<const char *, bool>> rows) {
+	int n = 0;
+	for (const auto & r : rows) {
+		SCOPED_TRACE(n);
+		QComboBox * combo = page->findChild<VlrCCSelectorWidget *>("widgetCCSelect")->findChildren<QComboBox *>()[n];
+		EXPECT_TRUE(combo->isVisible());
+		if (r.second) {
+			EXPECT_EQ(combo->currentText(), r.first);
+		}
+		EXPECT_EQ(combo->isEnabled(), r.second);
+		++n;
+	}
+}
+
+/*! The two pages as photographed: the condition's climate references and parameters in
+	display units, the rows its kind enables, nothing cut.
+*/
 TEST_F(BCPageTest, screenshot) {
 	VlrBoundaryConditionWidgetHeatCond page;
 	BoundaryCond bc;
@@ -377,7 +420,21 @@ TEST_F(BCPageTest, screenshot) {
 	page.updateInput(bc);
 	page.kindChanged(BoundaryCond::K_Exchange);
 	page.resize(700, 380);
+	page.show();
 	VallornGuiTest::screenshot(&page, "VlrBoundaryConditionWidgetHeatCond");
+	// exchange with still air: temperature and coefficient only
+	expectClimateRows(&page, { { "Outdoor T", true }, { "", false }, { "", false } });
+	expectRows(&page, {
+		{ "labelExchange", "lineEditExchange", "Exchange coefficient for still air [W/(m\u00b2\u00b7K)]:", "25", true },
+		{ "labelExchangeSlope", "lineEditExchangeSlope", "Slope coefficient for moving air [J/(m\u00b3\u00b7K)]:", "", false },
+		{ "labelExchangeExp", "lineEditExchangeExp", "Exponent for moving air [\u2013]:", "", false },
+	});
+	QComboBox * flowMode = page.findChild<QComboBox *>("comboBoxHeatFlowMode");
+	ASSERT_NE(flowMode, nullptr);
+	EXPECT_TRUE(flowMode->isVisible());
+	EXPECT_EQ(flowMode->currentText(), "All flows");
+	QList<VallornGuiTest::ClippedText> clipped = VallornGuiTest::clippedTexts(&page);
+	EXPECT_TRUE(clipped.isEmpty()) << VallornGuiTest::describe(clipped).toStdString();
 
 	VlrBoundaryConditionWidgetVapDiff vapour;
 	BoundaryCond vd;
@@ -388,7 +445,28 @@ TEST_F(BCPageTest, screenshot) {
 	vapour.kindChanged(BoundaryCond::K_ExchangeVelocity);
 	vapour.updateInput(vd);
 	vapour.resize(700, 480);
+	vapour.show();
 	VallornGuiTest::screenshot(&vapour, "VlrBoundaryConditionWidgetVapDiff");
+	// moving air: humidity and wind; the vapour pressure only when asked for
+	expectClimateRows(&vapour, { { "Outdoor T", true }, { "80 %", true }, { "", false }, { "<select or create new...>", true } });
+	QCheckBox * pressure = vapour.findChild<QCheckBox *>("checkBoxVapPress");
+	ASSERT_NE(pressure, nullptr);
+	EXPECT_FALSE(pressure->isChecked());
+	EXPECT_TRUE(vapour.findChild<QRadioButton *>("radioButtonSdValue")->isChecked());
+	expectRows(&vapour, {
+		{ "labelExchange", "lineEditExchange", "Exchange coefficient for still air [s/m]:", "2e-08", true },
+		{ "labelExchangeSlope", "lineEditExchangeSlope", "Slope coefficient for moving air [s\u00b2/m\u00b2]:", "0", true },
+		{ "labelExchangeExp", "lineEditExchangeExp", "Exponent for moving air [\u2013]:", "0", true },
+		{ "labelSdValue", "lineEditSdValue", "sd-value of painting / surface coating [m]:", "0", true },
+	});
+	// the slope of moving air must be above zero: its default asks for a value
+	EXPECT_EQ(vapour.findChild<QLineEdit *>("lineEditExchangeSlope")->palette().color(QPalette::Base),
+			  QColor(Wendle::Style::ErrorEditFieldBackground));
+	EXPECT_NE(vapour.findChild<QLineEdit *>("lineEditExchange")->palette().color(QPalette::Base),
+			  QColor(Wendle::Style::ErrorEditFieldBackground));
+	EXPECT_FALSE(vapour.findChild<QComboBox *>("comboBoxContactCondition")->isEnabled());
+	clipped = VallornGuiTest::clippedTexts(&vapour);
+	EXPECT_TRUE(clipped.isEmpty()) << VallornGuiTest::describe(clipped).toStdString();
 }
 
 } // namespace

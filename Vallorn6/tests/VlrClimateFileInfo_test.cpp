@@ -354,11 +354,53 @@ TEST_F(ClimateViewTest, shortSpanGetsADayAxisAndTwoYearsDatesWithYear) {
 			  QString("yyyy"));
 }
 
+/*! The view of a year as photographed: the two annual figures, then the five charts top to
+	bottom with their titles in display units and their series on a date axis; nothing cut.
+*/
 TEST_F(ClimateViewTest, screenshot) {
+	const ClimateDataLoader year = completeYear();
 	VlrClimateViewWidget w;
 	w.resize(490, 900);
-	w.updateCharts(read(completeYear(), "shot.c6b"));
+	w.updateCharts(read(year, "shot.c6b"));
+	w.show();
 	VallornGuiTest::screenshot(&w, "VlrClimateViewWidget");
+
+	// hourly values at the end of each hour: the trapezoidal mean over 1/24 d to 365 d
+	const std::vector<double> & T = year.m_data[ClimateDataLoader::CQ_TEMPERATURE];
+	double sum = 0;
+	for (std::size_t i = 1; i < T.size(); ++i)
+		sum += (T[i] + T[i - 1]) / 2 / 24;
+	EXPECT_EQ(VlrClimateViewWidgetTest::mean(w), QString::fromUtf8("%1 \u00b0C").arg(sum / (365 - 1.0 / 24), 0, 'f', 2));
+	// 1 l/(m2 h) in every hour of the year
+	EXPECT_EQ(VlrClimateViewWidgetTest::rain(w), QString::fromUtf8("8760 l/(m\u00b2\u00b7a)"));
+
+	struct ChartCase { int index; const char * name; const char * title; unsigned int series; };
+	const ChartCase charts[] = {
+		{ VlrClimateViewWidget::CI_Temperature, "widgetChartTemperature", "Temperature in [\u00b0C]", 1 },
+		// direct and diffuse radiation
+		{ VlrClimateViewWidget::CI_ShortwaveRadiation, "widgetChartShortwaveRadiation", "Shortwave solar radiation in [W/m\u00b2]", 2 },
+		{ VlrClimateViewWidget::CI_RelativeHumidity, "widgetChartRelativeHumidity", "Relative humidity in [%]", 1 },
+		{ VlrClimateViewWidget::CI_LongwaveRadiation, "widgetChartLongwaveRadiation", "Sky radiation in [W/m\u00b2]", 1 },
+		{ VlrClimateViewWidget::CI_Rain, "widgetChartRain", "Rain in [l/(m\u00b2\u00b7h)]", 1 },
+	};
+	int above = -1;
+	for (const ChartCase & c : charts) {
+		SCOPED_TRACE(c.name);
+		PLV::Chart * chart = w.findChild<PLV::Chart *>(c.name);
+		ASSERT_NE(chart, nullptr);
+		EXPECT_EQ(chart, VlrClimateViewWidgetTest::chart(w, c.index));
+		EXPECT_TRUE(chart->isVisible());
+		EXPECT_GT(chart->y(), above) << "the charts stand in the order of the list";
+		above = chart->y();
+		EXPECT_EQ(chart->title().text(), QString::fromUtf8(c.title));
+		EXPECT_EQ(chart->seriesCount(), c.series);
+		// one year: months on a date axis, which needs no title
+		EXPECT_TRUE(VlrClimateViewWidgetTest::model(w, c.index)
+						->axisData(PLV::AbstractChartModel::XAxis, PLV::AbstractChartModel::AxisDateTimeEnabled).toBool());
+		EXPECT_EQ(chart->axisTitle(QwtPlot::xBottom).text(), QString());
+	}
+	const QList<VallornGuiTest::ClippedText> clipped = VallornGuiTest::clippedTexts(&w);
+	EXPECT_TRUE(clipped.isEmpty()) << VallornGuiTest::describe(clipped).toStdString();
 }
 
 } // namespace

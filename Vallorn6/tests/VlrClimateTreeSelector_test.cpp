@@ -1,6 +1,10 @@
 /*	The climate database tree on temporary standard and user databases. */
+#include <iterator>
+
 #include <QCheckBox>
 #include <QDir>
+#include <QImage>
+#include <QPixmap>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTest>
@@ -224,10 +228,67 @@ TEST_F(ClimateTreeTest, categoriesOnlyBelowTheRoot) {
 	EXPECT_FALSE(VlrClimateTreeSelector::categoriesFromDirectory(QDir("/a/b"), QDir("/a"), c));
 }
 
+/*! The tree as photographed: the climates of both databases under their categories, all open,
+	the user's in blue, each with the strip of the quantity groups it holds; the filters as they
+	start; nothing cut.
+*/
 TEST_F(ClimateTreeTest, screenshot) {
 	VlrClimateTreeSelector t;
 	t.resize(600, 309);
+	t.show();
+	ASSERT_TRUE(QTest::qWaitForWindowExposed(&t));
 	VallornGuiTest::screenshot(&t, "VlrClimateTreeSelector");
+
+	QTreeWidget * tree = t.findChild<QTreeWidget *>("treeWidget");
+	ASSERT_NE(tree, nullptr);
+	EXPECT_TRUE(tree->isVisible());
+	// "Solar radiation" on: Dark, which has none, is not listed
+	EXPECT_EQ(paths(tree), QStringList({ "Europe/France/[Paris]", "Europe/Germany/[Berlin]", "Europe/Germany/[Berlin]",
+										 "[Top]", "Mine/[a]" }));
+	QStringList top;
+	for (int i = 0; i < tree->topLevelItemCount(); ++i)
+		top << tree->topLevelItem(i)->text(0) + tree->topLevelItem(i)->text(1);
+	EXPECT_EQ(top, QStringList({ "Europe", "Top", "Mine" }));
+	// per climate: the database's colour and the groups of the strip, temperature, humidity,
+	// solar, long-wave, rain, as the files were written
+	struct Row { const char * name; QColor colour; const char * groups; };
+	const Row rows[] = {
+		{ "Paris", Qt::black, "TRS--" },
+		{ "Berlin", Qt::black, "TRSLW" },
+		{ "Berlin", Qt::blue, "TRSLW" },
+		{ "Top", Qt::black, "TRSLW" },
+		{ "a", Qt::blue, "TRSL-" },
+	};
+	std::size_t r = 0;
+	for (QTreeWidgetItemIterator it(tree); *it != nullptr; ++it) {
+		QTreeWidgetItem * item = *it;
+		if (!item->data(0, Qt::UserRole + 2).toBool()) {
+			EXPECT_TRUE(item->isExpanded()) << item->text(0).toStdString();
+			continue;
+		}
+		ASSERT_LT(r, std::size(rows));
+		SCOPED_TRACE(rows[r].name);
+		EXPECT_EQ(item->text(1), rows[r].name);
+		EXPECT_EQ(item->foreground(1).color(), rows[r].colour);
+		const QImage strip = item->data(0, Qt::DecorationRole).value<QPixmap>().toImage();
+		ASSERT_EQ(strip.width(), 36);
+		QString groups;
+		for (int g = 0; g < 5; ++g)
+			groups += strip.pixelColor(g * 6 + 3, strip.height() / 2).alpha() == 0 ? QChar('-') : QString("TRSLW")[g];
+		EXPECT_EQ(groups, rows[r].groups);
+		++r;
+	}
+	EXPECT_EQ(r, std::size(rows));
+	EXPECT_EQ(t.findChild<QSpinBox *>("spinBox")->value(), 1);
+	EXPECT_TRUE(t.findChild<QCheckBox *>("checkBoxShortwaveRadiation")->isChecked());
+	EXPECT_FALSE(t.findChild<QCheckBox *>("checkBoxLongwaveRadiation")->isChecked());
+	EXPECT_FALSE(t.findChild<QCheckBox *>("checkBoxRain")->isChecked());
+	for (const char * name : { "toolButtonAddClimateFile", "toolButtonUserClimora" }) {
+		EXPECT_TRUE(t.findChild<QToolButton *>(name)->isVisible()) << name;
+		EXPECT_TRUE(t.findChild<QToolButton *>(name)->isEnabled()) << name;
+	}
+	const QList<VallornGuiTest::ClippedText> clipped = VallornGuiTest::clippedTexts(&t);
+	EXPECT_TRUE(clipped.isEmpty()) << VallornGuiTest::describe(clipped).toStdString();
 }
 
 } // namespace

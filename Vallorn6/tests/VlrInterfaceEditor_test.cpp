@@ -16,11 +16,13 @@
 #include <QMessageBox>
 #include <QTimer>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDockWidget>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedWidget>
@@ -733,28 +735,173 @@ TEST_F(InterfaceFixture, DeleteKeyRemovesOnlyWhileTheTableHasTheFocus) {
 }
 
 
+namespace {
+
+/*! The text a widget shows: label, line edit, combo box or button; empty for others. */
+QString shownText(QWidget * w) {
+	if (QLabel * l = qobject_cast<QLabel *>(w))
+		return l->text();
+	if (QLineEdit * e = qobject_cast<QLineEdit *>(w))
+		return e->text();
+	if (QComboBox * c = qobject_cast<QComboBox *>(w))
+		return c->currentText();
+	if (QAbstractButton * b = qobject_cast<QAbstractButton *>(w))
+		return b->text();
+	return QString();
+}
+
+/*! A widget of the editor as the user reads it. */
+struct ShownField {
+	const char *	name;
+	const char *	text;
+	bool			enabled;
+};
+
+/*! One photographed editor: the interface opened, the type and preset chosen, and what shows. */
+struct EditorShot {
+	const char *				name;
+	int							type;
+	const char *				presetCombo;
+	int							preset;
+	const char *				page;		///< the type page shown
+	const char *				subPage;	///< the preset's page on it, or null
+	bool						surface;	///< the surface properties shown
+	bool						convert;	///< "Convert to detailed model" offered
+	std::vector<ShownField>		fields;
+};
+
+} // namespace
+
+/*! The interface list and the editor's pages as photographed, each checked where it is taken:
+	the example's interfaces and their assignments; the type, preset, page and the values the
+	editor shows for the example's interfaces; nothing cut.
+*/
 TEST_F(InterfaceFixture, Screenshots) {
+	ASSERT_TRUE(activate(m_window.get()));
 	list()->setDetailsPanelVisible(true);
 	selectRow(0);
+	QApplication::processEvents();
 	screenshot(m_window.get(), "interface_list_dock");
+	ASSERT_EQ(table()->rowCount(), 2);
+	EXPECT_EQ(table()->item(0, 1)->text(), "Outside");
+	EXPECT_EQ(table()->item(1, 1)->text(), "Inside");
+	EXPECT_EQ(table()->currentRow(), 0);
+	// the example's two sides: the first layer at x = 0, the last ending at the wall's 440 mm
+	QTableWidget * assignments = list()->findChild<QTableWidget *>("tableWidgetAssignments");
+	ASSERT_NE(assignments, nullptr);
+	EXPECT_TRUE(assignments->isVisible());
+	QStringList rows;
+	for (int r = 0; r < assignments->rowCount(); ++r) {
+		QStringList cells;
+		for (int c = 0; c < assignments->columnCount(); ++c)
+			cells << assignments->item(r, c)->text();
+		rows << cells.join(" | ");
+	}
+	EXPECT_EQ(rows, QStringList({ "ClayBrick: x = 0 mm | Left side | Outside", "LimePlaster: x = 440 mm | Right side (inside) | Inside" }));
+
+	// the example's "Outside": facing south-west (225), a wall; "Inside": the WTA climate
+	const std::vector<ShownField> outsideSurface = {
+		{ "lineEditName", "Outside", true },
+		{ "comboBoxOrientation", "225", true },
+		{ "comboBoxInclination", "90\u00b0 (vertical, wall)", true } };
+	const char * const OUTDOOR = "Standard interface for outdoor climate";
+	const char * const INDOOR = "Standard interface for indoor climate";
+	const EditorShot shots[] = {
+		{ "interface_detailed", 2, nullptr, 0, "widgetInterfaceDetailed", nullptr, true, false, {
+			{ "comboBoxType", "Detailed/scientific interface defined by several boundary conditions", true },
+			{ "labelTypeDescription", "Detailed surface", true },
+			{ "comboBoxOtherSideType", "Interface to outdoor area", true } } },
+		{ "interface_outdoor_location", 1, "comboBoxOutdoorPresets", 1, "widgetInterfaceOutdoor", nullptr, true, true, {
+			{ "comboBoxType", OUTDOOR, true },
+			{ "labelTypeDescription", "Simplified surface for outdoor", true },
+			{ "comboBoxOtherSideType", "Interface to outdoor area", false },
+			{ "comboBoxOutdoorPresets", "Location climate", true },
+			{ "labelOutdoorDescription", "Outdoor conditions using the location climate data. One can select which boundary flux is possible.", true } } },
+		{ "interface_outdoor_ashrae160", 1, "comboBoxOutdoorPresets", 2, "widgetInterfaceOutdoor", "widgetOutdoorASHRAE160", true, true, {
+			{ "comboBoxType", OUTDOOR, true },
+			{ "comboBoxOutdoorPresets", "ASHRAE 160 outdoor", true },
+			{ "labelOutdoorDescription", "ASHRAE 160 outdoor climate model based on location climate data. "
+										 "The dedicated ASHRAE 160 rain formulation can be configured separately.", true } } },
+		{ "interface_indoor_wta2014", 0, "comboBoxIndoorPresets", 3, "widgetInterfaceIndoor", "widgetInterfaceWTA2014", false, true, {
+			{ "lineEditName", "Inside", true },
+			{ "comboBoxType", INDOOR, true },
+			{ "labelTypeDescription", "Simplified surface for indoor", true },
+			{ "comboBoxIndoorPresets", "ISO 15026 2023 / WTA 2014 adaptive indoor climate model", true } } },
+		{ "interface_indoor_user", 0, "comboBoxIndoorPresets", 7, "widgetInterfaceIndoor", "widgetConstConditions", false, true, {
+			{ "comboBoxType", INDOOR, true },
+			{ "comboBoxIndoorPresets", "User-defined indoor climate", true },
+			{ "labelIndoorTypeDescription", "Indoor conditions with constant climate. Values can be given by the user.", true },
+			{ "lineEditTemperature", "20", true },
+			{ "lineEditRelativeHumidity", "50.0000", true },
+			{ "lineEditHeatConductionCoefficient", "8", true },
+			{ "lineEditVaporDiffusionCoefficient", "5e-06", true } } },
+		{ "interface_indoor_wta2025", 0, "comboBoxIndoorPresets", 4, "widgetInterfaceIndoor", "widgetInterfaceWTA2025", false, true, {
+			{ "comboBoxType", INDOOR, true },
+			{ "comboBoxIndoorPresets", "WTA 6.2 2025 adaptive indoor climate model", true } } },
+		{ "interface_ground_din", 3, "comboBoxGroundPresets", 0, "widgetInterfaceGround", "widgetGroundConst", false, true, {
+			{ "comboBoxType", "Simplified interface for boundary to ground", true },
+			{ "labelTypeDescription", "Simplified surface for ground contact", true },
+			{ "comboBoxGroundPresets", "Ground temperature calculation from DIN 4108 B2 for depths greater 1m", true },
+			{ "labelGroundDescription", "Constant ground temperature and relative humidity according to DIN 4108 B2 for depths greater than 1 m.", true } } },
+		{ "interface_external", 4, nullptr, 0, "widgetInterfaceExternal", nullptr, false, false, {
+			{ "comboBoxType", "Functional Mockup Interface (FMI) for quantity exchange to external simulation models", true },
+			{ "labelTypeDescription", "External data source (FMU)", true },
+			{ "labelFMITypeDescription", "External thermal interface exchanging temperature-related quantities only.", true } } } };
 	VlrInterfaceEditDialog dlg(m_window.get());
-	struct Shot { const char * name; int type; const char * presetCombo; int preset; };
-	const Shot shots[] = {
-		{ "interface_detailed", 2, nullptr, 0 },
-		{ "interface_outdoor_location", 1, "comboBoxOutdoorPresets", 1 },
-		{ "interface_outdoor_ashrae160", 1, "comboBoxOutdoorPresets", 2 },
-		{ "interface_indoor_wta2014", 0, "comboBoxIndoorPresets", 3 },
-		{ "interface_indoor_user", 0, "comboBoxIndoorPresets", 7 },
-		{ "interface_indoor_wta2025", 0, "comboBoxIndoorPresets", 4 },
-		{ "interface_ground_din", 3, "comboBoxGroundPresets", 0 },
-		{ "interface_external", 4, nullptr, 0 } };
-	for (const Shot & s : shots) {
+	for (const EditorShot & s : shots) {
+		SCOPED_TRACE(s.name);
 		Interface iface = interfaces()[s.type == 0 ? 1 : 0];
-		runEditor(dlg, iface, -1, [&s](QDialog * d) {
+		runEditor(dlg, iface, -1, [&](QDialog * d) {
 			selectData(combo(d, "comboBoxType"), s.type);
 			if (s.presetCombo)
 				selectData(combo(d, s.presetCombo), s.preset);
+			QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+			QApplication::processEvents();
 			screenshot(d, s.name);
+			EXPECT_EQ(d->windowTitle(), "Interface/Boundary condition");
+			QStackedWidget * stack = d->findChild<QStackedWidget *>("stackedWidgetInterfaceType");
+			ASSERT_NE(stack, nullptr);
+			ASSERT_NE(stack->currentWidget(), nullptr);
+			EXPECT_EQ(stack->currentWidget()->objectName(), s.page);
+			if (s.subPage) {
+				QWidget * sub = d->findChild<QWidget *>(s.subPage);
+				ASSERT_NE(sub, nullptr) << s.subPage;
+				EXPECT_TRUE(sub->isVisible()) << s.subPage;
+			}
+			EXPECT_EQ(d->findChild<QGroupBox *>("groupBoxSurfaceProperties")->isVisible(), s.surface);
+			EXPECT_EQ(d->findChild<QPushButton *>("pushButtonConvertToDetailed")->isEnabled(), s.convert);
+			std::vector<ShownField> fields = s.fields;
+			if (s.surface)
+				fields.insert(fields.begin(), outsideSurface.begin(), outsideSurface.end());
+			for (const ShownField & f : fields) {
+				// (the pages of other presets have fields of the same names)
+				QList<QWidget *> shown;
+				for (QWidget * w : d->findChildren<QWidget *>(f.name))
+					if (w->isVisible())
+						shown << w;
+				ASSERT_EQ(shown.size(), 1) << f.name;
+				QWidget * w = shown.first();
+				EXPECT_EQ(shownText(w), QString::fromUtf8(f.text)) << f.name;
+				EXPECT_EQ(w->isEnabled(), f.enabled) << f.name;
+			}
+			if (s.type == 2) {
+				// the example's five boundary conditions, all in use
+				QTableWidget * bcs = d->findChild<QTableWidget *>("tableWidgetBoundaryConditions");
+				ASSERT_NE(bcs, nullptr);
+				QStringList names;
+				for (int r = 0; r < bcs->rowCount(); ++r) {
+					names << bcs->item(r, 0)->text();
+					EXPECT_EQ(bcs->item(r, 0)->checkState(), Qt::Checked) << r;
+				}
+				EXPECT_EQ(names, QStringList({ "Outside heat conduction", "Outside vapour diffusion", "Outside short-wave radiation",
+											   "Outside long-wave radiation", "Outside wind-driven rain" }));
+			}
+			if (s.type == 4) {
+				EXPECT_TRUE(d->findChild<QRadioButton *>("radioButtonFMIThermal")->isChecked());
+				EXPECT_FALSE(d->findChild<QRadioButton *>("radioButtonFMIHygrothermal")->isChecked());
+			}
+			const QList<ClippedText> clipped = clippedTexts(d);
+			EXPECT_TRUE(clipped.isEmpty()) << describe(clipped).toStdString();
 		}, false);
 	}
 }

@@ -2,6 +2,8 @@
 	colours and expansion, the warnings toggle, the buttons and their requests, and the export
 	as Markdown or text, golden texts compared whole.
 */
+#include <functional>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -300,11 +302,60 @@ TEST_F(MaterialCheckDialogTest, failedExportWarnsAndLeavesTheOldFile) {
 }
 
 
+/*! The dialog as photographed: every finding of the three severities open, in its colour, the
+	deprecated material's message current and its buttons ready, nothing cut.
+*/
 TEST_F(MaterialCheckDialogTest, screenshotWithAllSeverities) {
 	open(sample());
 	m_warnings->setChecked(true);
 	m_dialog->resize(900, 500);
 	m_tree->expandAll();
 	m_tree->setCurrentItem(m_tree->topLevelItem(0)->child(0)->child(0));
+	QApplication::processEvents();
 	VallornGuiTest::screenshot(m_dialog.get(), "vallorn6-project-check-dialog");
+
+	EXPECT_TRUE(m_warnings->isChecked());
+	EXPECT_FALSE(m_label->isVisible());
+	EXPECT_EQ(m_tree->headerItem()->text(0), "Project objects and findings");
+	// the tree top to bottom, one level of indent each; each line with the colour it is drawn in
+	// (empty: the view's own)
+	QStringList lines;
+	std::function<void(QTreeWidgetItem *, int)> walk = [&](QTreeWidgetItem * item, int depth) {
+		const QBrush brush = item->foreground(0);
+		lines << QString(depth * 2, ' ') + item->text(0)
+				 + (brush.style() == Qt::NoBrush ? QString() : " " + brush.color().name().toUpper());
+		EXPECT_TRUE(item->childCount() == 0 || item->isExpanded()) << item->text(0).toStdString();
+		for (int i = 0; i < item->childCount(); ++i)
+			walk(item->child(i), depth + 1);
+	};
+	for (int i = 0; i < m_tree->topLevelItemCount(); ++i)
+		walk(m_tree->topLevelItem(i), 0);
+	EXPECT_EQ(lines, QStringList({
+		"Materials",
+		"  Brick",
+		"    Material 'Brick' is deprecated. #9A6700",
+		"      Possible consequence: Outdated data. #666666",
+		"  Plaster",
+		"    Not monotonic. #B05A00",
+		"      Condition: Strict checks. #666666",
+		"    Parameter missing. #9A6700",
+		"Outputs",
+		"  T",
+		"    Grid missing. #C00000",
+		"      Recommendation: Create it. #666666",
+		"      : odd kind #666666",
+	})) << lines.join("\n").toStdString();
+	// a deprecated material is replaced, and its message has help
+	ASSERT_NE(m_tree->currentItem(), nullptr);
+	EXPECT_EQ(m_tree->currentItem()->text(0), "Material 'Brick' is deprecated.");
+	EXPECT_TRUE(m_tree->currentItem()->isSelected());
+	for (QPushButton * b : { m_edit, m_help, m_export }) {
+		EXPECT_TRUE(b->isVisible()) << b->objectName().toStdString();
+		EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
+	}
+	EXPECT_EQ(m_edit->text(), "Replace");
+	EXPECT_EQ(m_help->text(), "Open help");
+	EXPECT_EQ(m_export->text(), "Export");
+	const QList<VallornGuiTest::ClippedText> clipped = VallornGuiTest::clippedTexts(m_dialog.get());
+	EXPECT_TRUE(clipped.isEmpty()) << VallornGuiTest::describe(clipped).toStdString();
 }

@@ -702,6 +702,23 @@ TEST_F(VOCDialogTest, pageButtonPushesVOCCommand) {
 	EXPECT_EQ(project().init.modelSettingsVOC.m_materialMapping.count("Gone"), 1u);
 }
 
+static QStringList headerTexts(QTableWidget * t) {
+	QStringList texts;
+	for (int c = 0; c < t->columnCount(); ++c)
+		texts << t->horizontalHeaderItem(c)->text();
+	return texts;
+}
+
+static QStringList rowTexts(QTableWidget * t, int r) {
+	QStringList texts;
+	for (int c = 0; c < t->columnCount(); ++c)
+		texts << t->item(r, c)->text();
+	return texts;
+}
+
+/*! Both dialogs as photographed: the tables, the species line and the messages the user reads,
+	in display units, nothing cut.
+*/
 TEST_F(ModelDatabaseDialogTest, screenshots) {
 	VALLORN::MaterialReference m;
 	m.m_name = "Particle board";
@@ -713,15 +730,66 @@ TEST_F(ModelDatabaseDialogTest, screenshots) {
 	s.m_saltDatabase = KOR::Path("${Project Directory}/salts.sdb");
 	s.m_saltSpeciesIDs = "Na+ Cl- NaCl(aq) Halite";
 	runEdit(salt, s, [&](QDialog * d) {
-		itemNamed(in<QTableWidget>(d, "tableWidgetDissolvedSpecies"), "KCl(aq)")->setCheckState(Qt::Checked);
+		QTableWidget * dissolved = in<QTableWidget>(d, "tableWidgetDissolvedSpecies");
+		QTableWidget * crystalline = in<QTableWidget>(d, "tableWidgetCrystallineSpecies");
+		itemNamed(dissolved, "KCl(aq)")->setCheckState(Qt::Checked);
+		QApplication::processEvents();
 		VallornGuiTest::screenshot(d, "salt-model-options");
+		EXPECT_EQ(headerTexts(dissolved), QStringList({ "Name", "Type" }));
+		EXPECT_EQ(headerTexts(crystalline), QStringList({ "Name" }));
+		// the database's species, ions and solutions apart from the salts
+		EXPECT_EQ(column(dissolved, 0), QStringList({ "Na+", "Cl-", "K+", "NaCl(aq)", "KCl(aq)" }));
+		EXPECT_EQ(column(dissolved, 1), QStringList({ "Ion", "Ion", "Ion", "Solution", "Solution" }));
+		EXPECT_EQ(column(crystalline, 0), QStringList({ "Halite", "Sylvite" }));
+		EXPECT_EQ(checkedNames(dissolved), QStringList({ "Na+", "Cl-", "NaCl(aq)", "KCl(aq)" }));
+		EXPECT_EQ(checkedNames(crystalline), QStringList({ "Halite" }));
+		EXPECT_EQ(in<QLineEdit>(d, "lineEditSpeciesIDs")->text(), "Na+ Cl- NaCl(aq) KCl(aq) Halite");
+		EXPECT_EQ(in<QLabel>(d, "labelFileNameReference")->text(), "${Project Directory}/salts.sdb");
+		EXPECT_TRUE(in<QRadioButton>(d, "radioButtonRelativeFilePathProjectDir")->isChecked());
+		// ions and solutions together break the single-salt rule: said in the error colour
+		QLabel * info = in<QLabel>(d, "labelInfo");
+		EXPECT_TRUE(info->isVisible());
+		EXPECT_EQ(info->text(), "You can either select ions or a single solution for the single-salt model, but not both.");
+		EXPECT_TRUE(showsError(info));
+		const QList<VallornGuiTest::ClippedText> clipped = VallornGuiTest::clippedTexts(d);
+		EXPECT_TRUE(clipped.isEmpty()) << VallornGuiTest::describe(clipped).toStdString();
 	}, false);
 	VlrVOCModelOptionsDialog voc(m_window.get());
 	VALLORN::ModelSettingsVOC v;
 	v.m_vocDatabase = KOR::Path("${Project Directory}/vocs.vdb");
 	v.m_vocID = "Toluene";
 	v.m_materialMapping = { { "Particle board", "ParticleBoard" }, { "Lime plaster", "Air" } };
-	runEdit(voc, v, [&](QDialog * d) { VallornGuiTest::screenshot(d, "voc-model-options"); }, false);
+	runEdit(voc, v, [&](QDialog * d) {
+		VallornGuiTest::screenshot(d, "voc-model-options");
+		QTableWidget * vocs = in<QTableWidget>(d, "tableWidgetVOCSpecies");
+		EXPECT_EQ(headerTexts(vocs), QStringList({ "Name", "Description", "Formula", "Molecular Mass [g/mol]",
+			QString::fromUtf8("Liquid density [kg/m\u00b3]"), QString::fromUtf8("Gas constant [J/(kg\u00b7K)]") }));
+		ASSERT_EQ(vocs->rowCount(), 2);
+		EXPECT_EQ(column(vocs, 0), QStringList({ "Toluene", "Hexanal" }));
+		EXPECT_EQ(column(vocs, 2), QStringList({ "C7H8", "C6H12O" }));
+		// 0.10016 kg/mol = 100.16 g/mol; 8.314 J/(mol K) / 0.10016 kg/mol = 83.0 J/(kg K)
+		EXPECT_DOUBLE_EQ(QLocale().toDouble(vocs->item(1, 3)->text()), 100.16);
+		EXPECT_DOUBLE_EQ(QLocale().toDouble(vocs->item(1, 4)->text()), 815);
+		EXPECT_DOUBLE_EQ(QLocale().toDouble(vocs->item(1, 5)->text()), 83.0);
+		// the stored VOC is the current row
+		ASSERT_NE(vocs->currentItem(), nullptr);
+		EXPECT_EQ(vocs->item(vocs->currentRow(), 0)->text(), "Toluene");
+		EXPECT_EQ(in<QLabel>(d, "labelInfo")->text(), "Database contains 2 VOCs and 2 materials.");
+
+		QTableWidget * mapping = in<QTableWidget>(d, "tableWidgetMaterialMapping");
+		EXPECT_EQ(headerTexts(mapping), QStringList({ "Material file/reference in current project", "Material ID in VOC database",
+			"Partition Coefficient (Km)", QString::fromUtf8("Diffusion Coefficient (Dm) [m\u00b2/s]") }));
+		// the project's materials with Toluene's coefficients of their sets
+		ASSERT_EQ(mapping->rowCount(), 2);
+		EXPECT_EQ(rowTexts(mapping, 0), QStringList({ "Particle board", "ParticleBoard", "50", "2e-11" }));
+		EXPECT_EQ(rowTexts(mapping, 1).mid(0, 3), QStringList({ "Lime plaster", "Air", "---" }));
+		QLabel * mappingInfo = in<QLabel>(d, "labelMatMappingInfo");
+		EXPECT_EQ(mappingInfo->text(), "Select a material parameter set in second column to match the material referenced in the project!");
+		EXPECT_FALSE(showsError(mappingInfo));
+		EXPECT_TRUE(in<QDialogButtonBox>(d, "buttonBox")->button(QDialogButtonBox::Ok)->isEnabled());
+		const QList<VallornGuiTest::ClippedText> clipped = VallornGuiTest::clippedTexts(d);
+		EXPECT_TRUE(clipped.isEmpty()) << VallornGuiTest::describe(clipped).toStdString();
+	}, false);
 }
 
 } // namespace

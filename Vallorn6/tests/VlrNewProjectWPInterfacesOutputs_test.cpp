@@ -583,16 +583,103 @@ TEST_F(InterfacesOutputsTest, unknownQuantityIsNamed) {
 	EXPECT_TRUE(p.outputs.files.empty());
 }
 
+/*! The interfaces page as photographed for a construction: the side box, the warning, the
+	chosen climates with the outside surface's angles, the comment on how the interfaces are
+	assigned.
+*/
+struct InterfacesShot {
+	const char *	name;
+	int				geometryType;
+	const char *	side;
+	bool			sideEnabled;
+	bool			warning;
+	const char *	inclination;
+	const char *	comment;
+};
+
+/*! The outputs page as photographed: each output box checked and enabled or not. */
+struct OutputsShot {
+	const char *	name;
+	bool			thermal;
+	int				geometryType;
+	bool			surfacesOffered;
+	// temperature, humidity, moisture content profiles, moisture mass; surface temperature,
+	// humidity, heat flux: checked, enabled
+	std::vector<std::pair<bool, bool>>	boxes;
+};
+
+/*! The pages as photographed, each checked where it is taken, nothing cut on the page. */
 TEST_F(InterfacesOutputsTest, screenshotsOfThePages) {
-	toInterfaces(false, VlrNewProjectWPGeometry::GT_1DHorizontal);
-	VallornGuiTest::screenshot(&m_wizard, "Vallorn6_NewProjectWizard_InterfacesFloor");
-	m_wizard.restart();
-	toInterfaces(false, VlrNewProjectWPGeometry::GT_2D);
-	VallornGuiTest::screenshot(&m_wizard, "Vallorn6_NewProjectWizard_Interfaces2D");
-	next();
-	VallornGuiTest::screenshot(&m_wizard, "Vallorn6_NewProjectWizard_Outputs2D");
-	m_wizard.restart();
-	toInterfaces(true, VlrNewProjectWPGeometry::GT_1DVertical);
-	next();
-	VallornGuiTest::screenshot(&m_wizard, "Vallorn6_NewProjectWizard_OutputsThermal");
+	auto expectNothingClipped = [&]() {
+		const QList<VallornGuiTest::ClippedText> clipped = VallornGuiTest::clippedTexts(m_wizard.currentPage());
+		EXPECT_TRUE(clipped.isEmpty()) << VallornGuiTest::describe(clipped).toStdString();
+	};
+	const InterfacesShot interfaceShots[] = {
+		{ "Vallorn6_NewProjectWizard_InterfacesFloor", VlrNewProjectWPGeometry::GT_1DHorizontal, "Top side is outside", true, false,
+		  "0 Deg (facing upwards - roof)",
+		  "We have a horizontal construction (roof or ceiling). The interfaces will be assigned to top and bottom." },
+		{ "Vallorn6_NewProjectWizard_Interfaces2D", VlrNewProjectWPGeometry::GT_2D, "Left side is outside", false, true,
+		  "90 Deg (vertical - wall)",
+		  "We don't have a simple 1D construction. Interfaces will be created but not assigned. Please assign it later in main view." },
+	};
+	for (const InterfacesShot & c : interfaceShots) {
+		SCOPED_TRACE(c.name);
+		m_wizard.restart();
+		toInterfaces(false, c.geometryType);
+		VallornGuiTest::screenshot(&m_wizard, c.name);
+		EXPECT_EQ(m_interfaces->title(), "Setup predefined interfaces");
+		EXPECT_FALSE(m_interfaces->checkBoxSkip->isChecked());
+		EXPECT_EQ(m_interfaces->checkBoxLeftSideOutside->text(), c.side);
+		EXPECT_TRUE(m_interfaces->checkBoxLeftSideOutside->isChecked());
+		EXPECT_EQ(m_interfaces->checkBoxLeftSideOutside->isEnabled(), c.sideEnabled);
+		EXPECT_EQ(m_interfaces->labelWarning->isVisible(), c.warning);
+		// with a location: the WTA climate with 5 % more moisture inside, the location's climate outside
+		EXPECT_TRUE(m_interfaces->radioButtonInsideWTANormalPlus5->isChecked());
+		EXPECT_TRUE(m_interfaces->radioButtonOutsideFull->isChecked());
+		EXPECT_FALSE(m_interfaces->labelNoLocation->isVisible());
+		EXPECT_TRUE(m_interfaces->comboBoxOrientation->isEnabled());
+		EXPECT_EQ(m_interfaces->comboBoxOrientation->currentText(), "270 Deg (West)");
+		EXPECT_EQ(m_interfaces->comboBoxInclination->currentText(), c.inclination);
+		EXPECT_EQ(m_interfaces->labelComment->text(), c.comment);
+		EXPECT_TRUE(nextEnabled());
+		expectNothingClipped();
+	}
+
+	// the second interfaces shot leads on to the outputs of the 2D construction
+	const OutputsShot outputShots[] = {
+		{ "Vallorn6_NewProjectWizard_Outputs2D", false, VlrNewProjectWPGeometry::GT_2D, false,
+		  { { true, true }, { true, true }, { true, true }, { true, true }, { true, false }, { true, false }, { true, false } } },
+		// thermal: no moisture outputs
+		{ "Vallorn6_NewProjectWizard_OutputsThermal", true, VlrNewProjectWPGeometry::GT_1DVertical, true,
+		  { { true, true }, { false, false }, { false, false }, { false, false }, { true, true }, { false, false }, { true, true } } },
+	};
+	for (const OutputsShot & c : outputShots) {
+		SCOPED_TRACE(c.name);
+		if (c.thermal) {
+			m_wizard.restart();
+			toInterfaces(true, c.geometryType);
+		}
+		next();
+		ASSERT_EQ(m_wizard.currentPage(), m_outputs);
+		VallornGuiTest::screenshot(&m_wizard, c.name);
+		EXPECT_EQ(m_outputs->title(), "Setup predefined outputs");
+		EXPECT_FALSE(m_outputs->checkBoxSkip->isChecked());
+		EXPECT_EQ(m_outputs->groupBox1DOutputs->isEnabled(), c.surfacesOffered);
+		const QCheckBox * boxes[] = { m_outputs->checkBoxOPTemperatureProfile, m_outputs->checkBoxOPRelativeHumidityProfile,
+			m_outputs->checkBoxOPMoistureContentProfile, m_outputs->checkBoxOPMoistureMassIntegral,
+			m_outputs->checkBoxOPSurfaceTemperature, m_outputs->checkBoxOPSurfaceRelativeHumidity, m_outputs->checkBoxOPSurfaceHeatFlux };
+		ASSERT_EQ(c.boxes.size(), 7u);
+		for (std::size_t i = 0; i < 7; ++i) {
+			EXPECT_TRUE(boxes[i]->isVisible()) << boxes[i]->text().toStdString();
+			EXPECT_EQ(boxes[i]->isChecked(), c.boxes[i].first) << boxes[i]->text().toStdString();
+			EXPECT_EQ(boxes[i]->isEnabled(), c.boxes[i].second) << boxes[i]->text().toStdString();
+		}
+		// profiles every 1.5 days, single values hourly
+		EXPECT_EQ(m_outputs->lineEditFieldsGrid->text(), "1.5");
+		EXPECT_EQ(m_outputs->comboBoxFieldsGrid->currentText(), "d");
+		EXPECT_EQ(m_outputs->lineEditSingleGrid->text(), "1");
+		EXPECT_EQ(m_outputs->comboBoxSingleGrid->currentText(), "h");
+		EXPECT_TRUE(nextEnabled());
+		expectNothingClipped();
+	}
 }

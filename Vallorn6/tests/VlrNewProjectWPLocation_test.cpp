@@ -3,10 +3,12 @@
 	station remembered for the next wizard, no climate data, a seeded choice, and a climate
 	file added to the user database through the tree's add button.
 */
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTextBrowser>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -121,7 +123,8 @@ TEST_F(LocationPageTest, firstUseOffersTheDefaultClimateAndWritesItsDatabaseRefe
 	EXPECT_EQ(selectedName(), POTSDAM);
 	EXPECT_TRUE(description().contains("Climate data from standard database.")) << description().toStdString();
 	EXPECT_TRUE(description().contains("Potsdam"));
-	EXPECT_TRUE(description().contains("Longitude: 9.00 Deg")) << description().toStdString();
+	// degrees as users write them
+	EXPECT_TRUE(description().contains(QString::fromUtf8("Longitude: 9.00\u00b0"))) << description().toStdString();
 	EXPECT_TRUE(description().contains("Elevation: 200 m"));
 	EXPECT_TRUE(nextEnabled());
 	EXPECT_FALSE(m_wizard->field("locationSetType").toBool());
@@ -203,14 +206,43 @@ TEST_F(LocationPageTest, seededChoicesHoldOnEveryEntry) {
 }
 
 
+/*! The page as photographed: climate data chosen, the three stations under their categories
+	with the remembered default current and the user's station in blue, the filters as they
+	start, the description of the current station with the location of its file, nothing cut.
+*/
 TEST_F(LocationPageTest, screenshotOfThePage) {
 	writeStation(m_std + "/DE/Berlin.c6b", "Berlin");
 	writeStation(m_std + "/DE/" + POTSDAM + ".c6b", "Potsdam");
 	writeStation(m_user + "/mine/Garden.c6b", "Garden");
 	openWizard();
 	m_wizard->setWizardStyle(QWizard::ModernStyle);
-	QTest::qWait(50);
+	QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+	QApplication::processEvents();
 	VallornGuiTest::screenshot(m_wizard.get(), "Vallorn6_NewProjectWizard_Location");
+
+	EXPECT_TRUE(m_page->radioButtonSelectClimate->isChecked());
+	EXPECT_FALSE(m_page->radioButtonNoClimateData->isChecked());
+	EXPECT_TRUE(tree()->isVisible());
+	EXPECT_EQ(stations(), QStringList({ "DE/Berlin", "DE/" + POTSDAM, "mine/Garden" }));
+	ASSERT_NE(station(POTSDAM), nullptr);
+	EXPECT_TRUE(station(POTSDAM)->isSelected());
+	EXPECT_EQ(station("Garden")->foreground(1).color(), QColor(Qt::blue));
+	// the filters: level 1, stations with solar radiation
+	VlrClimateTreeSelector * selector = m_page->widgetTreeSelectorDatabase;
+	EXPECT_EQ(selector->findChild<QSpinBox *>("spinBox")->value(), 1);
+	EXPECT_TRUE(selector->findChild<QCheckBox *>("checkBoxShortwaveRadiation")->isChecked());
+	EXPECT_FALSE(selector->findChild<QCheckBox *>("checkBoxLongwaveRadiation")->isChecked());
+	EXPECT_FALSE(selector->findChild<QCheckBox *>("checkBoxRain")->isChecked());
+	EXPECT_TRUE(selector->findChild<QToolButton *>("toolButtonAddClimateFile")->isVisible());
+	// the example climate's header: Made-up, Synthetic, 50.50 N, 9.00 E, 200 m
+	EXPECT_TRUE(m_page->textBrowserDescription->isVisible());
+	for (const QString & line : { QString("Climate data from standard database."), QString("City/Country: Potsdam/Made-up, Source: Synthetic"),
+			QString::fromUtf8("Longitude: 9.00\u00b0, Latitude: 50.50\u00b0, Elevation: 200 m") })
+		EXPECT_TRUE(description().contains(line)) << line.toStdString() << "\n" << description().toStdString();
+	EXPECT_FALSE(m_wizard->button(QWizard::BackButton)->isEnabled());
+	EXPECT_TRUE(nextEnabled());
+	const QList<VallornGuiTest::ClippedText> clipped = VallornGuiTest::clippedTexts(m_page);
+	EXPECT_TRUE(clipped.isEmpty()) << VallornGuiTest::describe(clipped).toStdString();
 }
 
 

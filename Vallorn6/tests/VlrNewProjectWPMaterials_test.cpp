@@ -2,10 +2,14 @@
 	sets: materials taken from the database dialog, the status of imported materials, a
 	replacement for an imported material, the colour, and what the page hands on.
 */
+#include <QApplication>
 #include <QColorDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
 #include <QTableWidget>
 #include <QWizard>
 
@@ -189,12 +193,48 @@ TEST_F(MaterialsPageTest, doubleClickOnTheColourChangesThatRowOnly) {
 }
 
 
+/*! The page and the database dialog as photographed: the three materials with the status
+	each has and its colour, Next held back by the imported material without a hygrothermal
+	match, nothing cut on the page; the dialog opened for that material searches for its
+	source name among the hygrothermal materials.
+*/
 TEST_F(MaterialsPageTest, screenshotsOfThePageAndTheDatabaseDialog) {
 	m_page->setSeed({ entry(1, BRICK), entry(1, UNKNOWN, "Kalkputz") });
 	m_page->materialAdded(reference("Mine_3", "${User Material Database}/Mine_3.v6m"));
 	m_wizard.setWizardStyle(QWizard::ModernStyle);
+	QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+	QApplication::processEvents();
 	VallornGuiTest::screenshot(&m_wizard, "Vallorn6_NewProjectWizard_Materials");
+	EXPECT_EQ(m_page->title(), "Material setup");
+	EXPECT_TRUE(m_page->pushButtonOpenMaterialDB->isVisible());
+	EXPECT_TRUE(m_page->pushButtonOpenMaterialDB->isEnabled());
+	struct Row { const char * name; const char * status; QColor colour; };
+	const Row rows[] = {
+		{ "Brick_1", "Matched by id", GREEN },
+		{ "Old plaster", "Select hygrothermal material", RED },
+		{ "Mine_3", "Additional material", QColor(Qt::black) },
+	};
+	ASSERT_EQ(m_page->tableWidgetMaterials->rowCount(), 3);
+	for (int r = 0; r < 3; ++r) {
+		EXPECT_EQ(name(r), rows[r].name);
+		EXPECT_EQ(status(r), rows[r].status) << rows[r].name;
+		EXPECT_EQ(statusColour(r), rows[r].colour) << rows[r].name;
+	}
+	EXPECT_FALSE(nextEnabled()) << "the imported plaster has no hygrothermal material yet";
+	const QList<VallornGuiTest::ClippedText> clipped = VallornGuiTest::clippedTexts(m_page);
+	EXPECT_TRUE(clipped.isEmpty()) << VallornGuiTest::describe(clipped).toStdString();
+
 	m_page->tableWidgetMaterials->selectRow(1);
-	VallornGuiTest::handleNextDialog([&]() { QTest::mouseClick(m_page->pushButtonOpenMaterialDB, Qt::LeftButton); },
-		[&](QDialog * d) { VallornGuiTest::screenshot(d, "Vallorn6_MaterialDatabasePlaceholder"); }, false);
+	EXPECT_TRUE(VallornGuiTest::handleNextDialog([&]() { QTest::mouseClick(m_page->pushButtonOpenMaterialDB, Qt::LeftButton); },
+		[&](QDialog * d) {
+			VallornGuiTest::screenshot(d, "Vallorn6_MaterialDatabasePlaceholder");
+			VlrMaterialDBWidget * db = qobject_cast<VlrMaterialDBWidget *>(d);
+			ASSERT_NE(db, nullptr);
+			EXPECT_EQ(d->windowTitle(), "Material database");
+			EXPECT_EQ(db->lineEditName->text(), "Kalkputz");
+			EXPECT_TRUE(db->radioButtonHygrothermalSimulation->isChecked());
+			// no database material is called so: nothing listed, nothing to import
+			EXPECT_EQ(db->tableViewMaterialDB->model()->rowCount(), 0);
+			EXPECT_FALSE(db->pushButtonImport->isEnabled());
+		}, false));
 }

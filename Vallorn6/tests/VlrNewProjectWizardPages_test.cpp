@@ -2,6 +2,7 @@
 	wizard, driven as a user does: typed dates and durations, what blocks Next, what the
 	pages write into a project.
 */
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -9,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <QVBoxLayout>
 #include <QWizard>
@@ -287,16 +289,73 @@ TEST_F(WizardPagesTest, descriptionTypedAndSeeded) {
 }
 
 
+/*! Each page as photographed: its title, the choices and texts it shows, which buttons lead
+	on, and no text cut.
+*/
 TEST_F(WizardPagesTest, screenshotsOfThePages) {
+	auto expectShown = [&](const char * title, const char * shot) {
+		QApplication::processEvents();
+		VallornGuiTest::screenshot(&m_wizard, shot);
+		EXPECT_EQ(m_wizard.currentPage()->title(), title);
+		// the page's own widgets; the wizard's header (title and subtitle) is the wizard's
+		const QList<VallornGuiTest::ClippedText> clipped = VallornGuiTest::clippedTexts(m_wizard.currentPage());
+		EXPECT_TRUE(clipped.isEmpty()) << VallornGuiTest::describe(clipped).toStdString();
+	};
 	m_info->setDescriptionHtml("<p><b>Exterior wall</b> of the new office building, brick with inner insulation.</p>");
-	VallornGuiTest::screenshot(&m_wizard, "Vallorn6_NewProjectWizard_Info");
+	expectShown("Project information", "Vallorn6_NewProjectWizard_Info");
+	QTextEdit * description = m_info->widget->textEdit();
+	EXPECT_TRUE(description->isVisible());
+	EXPECT_EQ(description->toPlainText(), "Exterior wall of the new office building, brick with inner insulation.");
+	QTextCursor bold(description->document());
+	bold.setPosition(1);
+	EXPECT_EQ(bold.charFormat().fontWeight(), QFont::Bold);
+	EXPECT_FALSE(m_wizard.button(QWizard::BackButton)->isEnabled());
+	EXPECT_TRUE(nextEnabled());
+
 	toCalculationPage();
 	type(m_calc->lineEditStartDate, "15.03.2021 12:00:00");
-	VallornGuiTest::screenshot(&m_wizard, "Vallorn6_NewProjectWizard_CalculationType");
+	expectShown("Calculation setup", "Vallorn6_NewProjectWizard_CalculationType");
+	// a hygrothermal run of 5 years by default
+	EXPECT_TRUE(m_calc->radioButtonHygrothermalSimulation->isChecked());
+	EXPECT_FALSE(m_calc->radioButtonPureThermal->isChecked());
+	EXPECT_EQ(m_calc->lineEditStartDate->text(), "15.03.2021 12:00:00");
+	EXPECT_EQ(m_calc->lineEditEndDate->text(), "15.03.2026 12:00:00");
+	EXPECT_EQ(m_calc->lineEditDuration->text(), "5");
+	EXPECT_EQ(m_calc->comboBoxUnitDuration->currentText(), "a");
+	EXPECT_NE(m_calc->lineEditStartDate->palette().color(QPalette::Base), QColor(Wendle::Style::ErrorEditFieldBackground));
+	EXPECT_TRUE(nextEnabled());
+
 	type(m_calc->lineEditStartDate, "31.13.2021 12:00:00");
-	VallornGuiTest::screenshot(&m_wizard, "Vallorn6_NewProjectWizard_CalculationTypeRejectedStart");
+	expectShown("Calculation setup", "Vallorn6_NewProjectWizard_CalculationTypeRejectedStart");
+	// the rejected date in the error colour, no end date but the form asked for, no way on
+	EXPECT_EQ(m_calc->lineEditStartDate->text(), "31.13.2021 12:00:00");
+	EXPECT_EQ(m_calc->lineEditStartDate->palette().color(QPalette::Base), QColor(Wendle::Style::ErrorEditFieldBackground));
+	EXPECT_EQ(m_calc->lineEditEndDate->text(), "");
+	EXPECT_EQ(m_calc->lineEditEndDate->placeholderText(), "dd.mm.yyyy hh:mm:ss");
+	EXPECT_FALSE(nextEnabled());
+	EXPECT_TRUE(m_wizard.button(QWizard::BackButton)->isEnabled());
+
 	type(m_calc->lineEditStartDate, "15.03.2021 12:00:00");
 	next();
 	next();
-	VallornGuiTest::screenshot(&m_wizard, "Vallorn6_NewProjectWizard_Assessments");
+	ASSERT_EQ(m_wizard.currentPage(), m_assess);
+	expectShown("Setup predefined assessments", "Vallorn6_NewProjectWizard_Assessments");
+	// a one-dimensional construction: all four offered, the single-layer check left to the user
+	EXPECT_FALSE(m_assess->checkBoxSkip->isChecked());
+	EXPECT_TRUE(m_assess->groupBox->isEnabled());
+	struct Check { QCheckBox * box; const char * text; bool checked; };
+	const Check checks[] = {
+		{ m_assess->checkBoxAssMoistening, "Check for the total construction", true },
+		{ m_assess->checkBoxAssMoisteningSingle, "Check for each single layer", false },
+		{ m_assess->checkBoxFrostDamages, "Check for possible damage due to ice formation according to DIN 4108-3 D.7.5", true },
+		{ m_assess->checkBoxMoldGrowth, "Check for mould growth at the inner surface according to DIN 4108-3 D.7.6", true },
+	};
+	for (const Check & c : checks) {
+		EXPECT_TRUE(c.box->isVisible()) << c.text;
+		EXPECT_TRUE(c.box->isEnabled()) << c.text;
+		EXPECT_EQ(c.box->text(), c.text);
+		EXPECT_EQ(c.box->isChecked(), c.checked) << c.text;
+	}
+	EXPECT_TRUE(m_wizard.button(QWizard::FinishButton)->isVisible());
+	EXPECT_TRUE(m_wizard.button(QWizard::FinishButton)->isEnabled());
 }

@@ -1553,22 +1553,83 @@ INSTANTIATE_TEST_SUITE_P(Pages, PageLayout, ::testing::ValuesIn(layoutCases()),
 
 // -- screenshots ------------------------------------------------------------------------------
 
+namespace {
+
+/*! The charts shown on a page, top to bottom and left to right, one line each: title, axis
+	titles and the number of series drawn.
+*/
+QStringList shownCharts(QWidget * page) {
+	QList<PLV::Chart *> charts;
+	for (PLV::Chart * c : page->findChildren<PLV::Chart *>())
+		if (c->isVisibleTo(page))
+			charts << c;
+	std::sort(charts.begin(), charts.end(), [page](PLV::Chart * a, PLV::Chart * b) {
+		const QPoint pa = a->mapTo(page, QPoint()), pb = b->mapTo(page, QPoint());
+		return pa.y() != pb.y() ? pa.y() < pb.y() : pa.x() < pb.x();
+	});
+	// (without the word joiners that keep a unit on one line)
+	auto shown = [](const QwtText & t) { return t.text().simplified().remove(QChar(0x2060)); };
+	QStringList lines;
+	for (PLV::Chart * c : charts)
+		lines << QString("%1 | %2 | %3 | %4").arg(shown(c->title()), shown(c->axisTitle(QwtPlot::xBottom)),
+												   shown(c->axisTitle(QwtPlot::yLeft))).arg(c->seriesCount());
+	return lines;
+}
+
+} // namespace
+
+/*! Each new page as photographed: the preset chosen, its sub-page with the charts the user
+	reads (titles and axes in display units, every series drawn), no failure message and no
+	text cut.
+*/
 TEST_F(StandardClimateFixture, Screenshots) {
 	VlrInterfaceEditDialog dlg(m_window.get());
-	struct Shot { const char * name; int type; const char * presetCombo; int preset; };
+	struct Shot { const char * name; int type; const char * presetCombo; int preset; const char * stack; const char * presetText;
+				  QStringList charts; };
+	// the indoor results over the year of the project's weather file; the vapour pressures
+	// indoors and outdoors
+	const char * const INDOOR_T = "Indoor air temperature | Month | Indoor temperature [\u00b0C] | 1";
+	const char * const INDOOR_RH = "Indoor relative humidity | Month | Relative humidity [%] | 1";
+	const char * const VAPOUR_WTA = "Comparison of indoor and outdoor vapour pressure | Month | Vapor pressure [Pa] | 2";
 	const Shot shots[] = {
-		{ "interface_indoor_ashrae160_simplified", 0, "comboBoxIndoorPresets", Interface::CTI_IndoorASHRAE160Simplified },
-		{ "interface_indoor_ashrae160_intermediate", 0, "comboBoxIndoorPresets", Interface::CTI_IndoorASHRAE160Intermediate },
-		{ "interface_indoor_wta2014", 0, "comboBoxIndoorPresets", Interface::CTI_IndoorWTA },
-		{ "interface_indoor_wta2025", 0, "comboBoxIndoorPresets", Interface::CTI_IndoorWTA2025 },
-		{ "interface_ground_wta2025", 3, "comboBoxGroundPresets", Interface::CTG_GroundWTA_6_2_2025 },
-		{ "interface_ground_din_critical", 3, "comboBoxGroundPresets", Interface::CTG_GroundDIN4108_3_Critical } };
+		{ "interface_indoor_ashrae160_simplified", 0, "comboBoxIndoorPresets", Interface::CTI_IndoorASHRAE160Simplified,
+		  "stackedWidgetIndoorConditions", "ASHRAE 160 simplified adaptive indoor climate model",
+		  { " | Outdoor temperature [\u00b0C] | Indoor temperature [\u00b0C] | 1", " | Outdoor temperature [\u00b0C] | Relative humidity [%] | 1",
+			INDOOR_T, INDOOR_RH, "Comparison of indoor and outdoor vapor pressure | Month | Vapor pressure [Pa] | 2" } },
+		{ "interface_indoor_ashrae160_intermediate", 0, "comboBoxIndoorPresets", Interface::CTI_IndoorASHRAE160Intermediate,
+		  "stackedWidgetIndoorConditions", "ASHRAE 160 intermediate adaptive indoor climate model",
+		  { INDOOR_T, INDOOR_RH } },
+		{ "interface_indoor_wta2014", 0, "comboBoxIndoorPresets", Interface::CTI_IndoorWTA,
+		  "stackedWidgetIndoorConditions", "ISO 15026 2023 / WTA 2014 adaptive indoor climate model",
+		  { " | Ambient temperature [\u00b0C] | Temperature [\u00b0C] | 1", " | Ambient temperature [\u00b0C] | Relative humidity [%] | 1",
+			INDOOR_T, INDOOR_RH, VAPOUR_WTA }  },
+		{ "interface_indoor_wta2025", 0, "comboBoxIndoorPresets", Interface::CTI_IndoorWTA2025,
+		  "stackedWidgetIndoorConditions", "WTA 6.2 2025 adaptive indoor climate model",
+		  { " | Ambient temperature [\u00b0C] | Temperature [\u00b0C] | 1", " | Ambient temperature [\u00b0C] | Moisture load [g/m\u00b3] | 1",
+			INDOOR_T, INDOOR_RH, VAPOUR_WTA }  },
+		{ "interface_ground_wta2025", 3, "comboBoxGroundPresets", Interface::CTG_GroundWTA_6_2_2025,
+		  "stackedWidgetGround", "Ground temperature calculation according WTA 6.2 2025",
+		  { "Ambient and Ground Temperature | Month | Temperature [\u00b0C] | 2" } },
+		{ "interface_ground_din_critical", 3, "comboBoxGroundPresets", Interface::CTG_GroundDIN4108_3_Critical,
+		  "stackedWidgetGround", "Ground contact for depth 1m or higher. Critical assumption from DIN 4108-3 D.2.4",
+		  { "Ground temperature (DIN 4108-3 critical) | Month | Temperature [\u00b0C] | 1" } } };
 	for (const Shot & s : shots) {
+		SCOPED_TRACE(s.name);
 		Interface iface = interfaces()[1];
 		runEditor(dlg, iface, -1, [&s](QDialog * d) {
 			selectData(combo(d, "comboBoxType"), s.type);
 			selectData(combo(d, s.presetCombo), s.preset);
+			settleLayouts();
 			screenshot(d, s.name);
+			EXPECT_EQ(combo(d, s.presetCombo)->currentText(), s.presetText);
+			QStackedWidget * stack = d->findChild<QStackedWidget *>(s.stack);
+			ASSERT_NE(stack, nullptr);
+			EXPECT_TRUE(stack->isVisible());
+			QWidget * page = stack->currentWidget();
+			ASSERT_NE(page, nullptr);
+			EXPECT_EQ(shownCharts(page), s.charts) << shownCharts(page).join("\n").toStdString();
+			const QList<VallornGuiTest::ClippedText> clipped = VallornGuiTest::clippedTexts(d);
+			EXPECT_TRUE(clipped.isEmpty()) << VallornGuiTest::describe(clipped).toStdString();
 		}, false);
 	}
 }

@@ -11,6 +11,7 @@
 #include <VALLORN_KeywordList.h>
 #include <VALLORN_Project.h>
 
+#include <Wendle_DisplayUnit.h>
 #include <Wendle_ValidatingLineEdit.h>
 #include <Wendle_ValueInputComboBox.h>
 
@@ -65,7 +66,8 @@ void VlrBoundaryConditionAbstractWidget::setLineEditEnabled(Wendle::ValidatingLi
 
 
 void VlrBoundaryConditionAbstractWidget::setParaLabel(QLabel * label, int para, const QString & unit) {
-	label->setText(QString("%1 [%2]:").arg(description(CAT_PARA, para), unit));
+	// the unit as the user reads it (W/(m²·K)); the files keep the unit's name
+	label->setText(QString("%1 [%2]:").arg(description(CAT_PARA, para), Wendle::displayUnit(unit)));
 	label->setToolTip(QString::fromLatin1(VALLORN::KeywordList::Keyword(CAT_PARA, para)));
 }
 

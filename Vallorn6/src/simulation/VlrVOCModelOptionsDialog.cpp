@@ -93,7 +93,7 @@ VlrVOCModelOptionsDialog::VlrVOCModelOptionsDialog(QWidget * parent) :
 	m_tableWidgetVOCSpecies = new QTableWidget(0, NUM_VOCColumns, vocGroup);
 	m_tableWidgetVOCSpecies->setObjectName("tableWidgetVOCSpecies");
 	m_tableWidgetVOCSpecies->setHorizontalHeaderLabels({ tr("Name"), tr("Description"), tr("Formula"),
-		tr("Molecular Mass [g/mol]"), tr("Liquid density [kg/m3]"), tr("Gas constant [J/kgK]") });
+		tr("Molecular Mass [g/mol]"), tr("Liquid density [kg/m³]"), tr("Gas constant [J/(kg·K)]") });
 	m_tableWidgetVOCSpecies->setAlternatingRowColors(true);
 	m_tableWidgetVOCSpecies->setSelectionMode(QAbstractItemView::SingleSelection);
 	m_tableWidgetVOCSpecies->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -116,7 +116,7 @@ VlrVOCModelOptionsDialog::VlrVOCModelOptionsDialog(QWidget * parent) :
 	m_tableWidgetMaterialMapping = new QTableWidget(0, 4, mappingGroup);
 	m_tableWidgetMaterialMapping->setObjectName("tableWidgetMaterialMapping");
 	m_tableWidgetMaterialMapping->setHorizontalHeaderLabels({ tr("Material file/reference in current project"),
-		tr("Material ID in VOC database"), tr("Partition Coefficient (Km)"), tr("Diffusion Coefficient (Dm)") });
+		tr("Material ID in VOC database"), tr("Partition Coefficient (Km)"), tr("Diffusion Coefficient (Dm) [m²/s]") });
 	m_tableWidgetMaterialMapping->setAlternatingRowColors(true);
 	m_tableWidgetMaterialMapping->setSelectionMode(QAbstractItemView::SingleSelection);
 	m_tableWidgetMaterialMapping->verticalHeader()->setVisible(false);

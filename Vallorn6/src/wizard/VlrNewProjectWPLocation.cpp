@@ -186,8 +186,8 @@ void VlrNewProjectWPLocation::describe(const VlrClimateFileInfo & climate) {
 		html += "<p>" + climate.m_usageInfo.toHtmlEscaped() + "</p>";
 		html += "<p>" + tr("City/Country") + ": <b>" + placeName(climate.m_city, climate.m_loader.m_city).toHtmlEscaped() + "</b>/<b>"
 				+ placeName(climate.m_country, climate.m_loader.m_country).toHtmlEscaped() + "</b>, " + tr("Source") + ": <b>" + climate.m_source.toHtmlEscaped()
-				+ "</b><br>" + tr("Longitude") + ": <b>" + QString("%L1").arg(climate.m_longitude, 0, 'f', 2) + " Deg</b>, "
-				+ tr("Latitude") + ": <b>" + QString("%L1").arg(climate.m_latitude, 0, 'f', 2) + " Deg</b>, "
+				+ "</b><br>" + tr("Longitude") + ": <b>" + QString("%L1\u00b0").arg(climate.m_longitude, 0, 'f', 2) + "</b>, "
+				+ tr("Latitude") + ": <b>" + QString("%L1\u00b0").arg(climate.m_latitude, 0, 'f', 2) + "</b>, "
 				+ tr("Elevation") + ": <b>" + QString("%L1").arg(climate.m_elevation, 0, 'f', 0) + " m</b></p>";
 		html += "<p>" + climate.m_comment.toHtmlEscaped().replace("\n", "<br>") + "</p>";
 	}

@@ -86,7 +86,7 @@ VlrInterfaceEditWidgetIndoorWTA2014::VlrInterfaceEditWidgetIndoorWTA2014(QWidget
 	struct ChartSetup { const char * x; const char * y; const char * title; bool legend; };
 	const ChartSetup setups[5] = {
 		{ QT_TR_NOOP("Ambient temperature [°C]"), QT_TR_NOOP("Temperature [°C]"), "", false },
-		{ QT_TR_NOOP("Ambient temperature [°C]"), m_2025 ? QT_TR_NOOP("Moisture load [g/m3]") : QT_TR_NOOP("Relative humidity [%]"),
+		{ QT_TR_NOOP("Ambient temperature [°C]"), m_2025 ? QT_TR_NOOP("Moisture load [g/m³]") : QT_TR_NOOP("Relative humidity [%]"),
 		  "", false },
 		{ QT_TR_NOOP("Time [d]"), QT_TR_NOOP("Indoor temperature [°C]"), QT_TR_NOOP("Indoor air temperature"), false },
 		{ QT_TR_NOOP("Time [d]"), QT_TR_NOOP("Relative humidity [%]"), QT_TR_NOOP("Indoor relative humidity"), false },
