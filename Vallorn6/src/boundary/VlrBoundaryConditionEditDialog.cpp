@@ -298,6 +298,17 @@ void VlrBoundaryConditionEditDialog::showPage(QWidget * page) {
 		w->setSizePolicy(p, p);
 	}
 	m_stackedWidget->updateGeometry();
+	fitToPage();
+}
+
+
+void VlrBoundaryConditionEditDialog::showEvent(QShowEvent * event) {
+	QDialog::showEvent(event);
+	fitToPage();
+}
+
+
+void VlrBoundaryConditionEditDialog::fitToPage() {
 	// the size changes still waiting (the style's polish of widgets never shown, combo boxes
 	// filled, the page in its scroll area) reach the dialog's layout now: they would widen it
 	// once it is shown

@@ -46,12 +46,21 @@ public slots:
 	void on_comboBoxType_currentIndexChanged(int index);
 	void on_comboBoxKind_currentIndexChanged(int index);
 
+protected:
+	/*! Fits the dialog to its page once more when it is shown: the style's polish of the shown
+		widgets may still change their sizes, and the dialog reaches its final size before it
+		is first drawn.
+	*/
+	void showEvent(QShowEvent * event) override;
+
 private:
 	void setupForm();
 	/*! Shows the page and fits the dialog's height to it: short pages end without a large
 		empty area, the tallest one keeps its room.
 	*/
 	void showPage(QWidget * page);
+	/*! Lets the waiting size changes reach the layout and gives the dialog the size of its page. */
+	void fitToPage();
 	void inputError(const QString & text);
 	/*! Fills the page from bc; a page of another type that cannot show bc gets nameOnly. */
 	static void fillPage(VlrBoundaryConditionAbstractWidget * page, bool ownType, const VALLORN::BoundaryCond & bc,
