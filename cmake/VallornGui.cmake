@@ -30,7 +30,8 @@ function(vallorn_add_gui_test name)
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 120)
   endif()
-  add_executable(${name} ${ARG_SOURCES})
+  vallorn_test_data_source(${name} data_source)   # the test data folder compiled in
+  add_executable(${name} ${ARG_SOURCES} ${data_source})
   if(ARG_GUI_ONLY)
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} vallorn_gui_testmain_gui)
   else()
@@ -48,8 +49,7 @@ function(vallorn_add_gui_test name)
     TEST_PREFIX "${name}."
     WORKING_DIRECTORY ${ARG_WORKING_DIRECTORY}
     DISCOVERY_TIMEOUT 60
-    PROPERTIES LABELS gui TIMEOUT ${ARG_TIMEOUT}
-               ENVIRONMENT "VALLORN_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}/data")
+    PROPERTIES LABELS gui TIMEOUT ${ARG_TIMEOUT})
   # further labels: the discovery passes its properties through a command line, which takes a
   # list apart, so they are set by a script that CTest reads after the discovered tests
   if(ARG_LABELS)

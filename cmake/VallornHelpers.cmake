@@ -5,11 +5,24 @@ function(vallorn_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra)
 endfunction()
 
+# vallorn_test_data_source(<name> <var>): writes the source that compiles the test data folder
+# (the data/ folder next to the calling CMakeLists.txt) into test program <name>, the default
+# of VallornTest::testDataDir() (VallornTestData.h; VALLORN_TEST_DATA overrides it); its path
+# in <var>. A source of its own, so that no other file of the program is compiled anew when
+# the folder moves.
+function(vallorn_test_data_source name var)
+  set(VALLORN_TEST_DATA_DEFAULT "${CMAKE_CURRENT_SOURCE_DIR}/data")
+  set(out "${CMAKE_CURRENT_BINARY_DIR}/${name}_testdata.cpp")
+  configure_file(${PROJECT_SOURCE_DIR}/testsupport/VallornTestDataDir.cpp.in "${out}" @ONLY)
+  set(${var} "${out}" PARENT_SCOPE)
+endfunction()
+
 # vallorn_add_test(<name> SOURCES <files...> LIBS <targets...> [LABELS <labels...>])
 # Builds a GoogleTest executable and registers its cases with CTest (with the CTest labels given).
 function(vallorn_add_test name)
   cmake_parse_arguments(ARG "" "WORKING_DIRECTORY" "SOURCES;LIBS;LABELS" ${ARGN})
-  add_executable(${name} ${ARG_SOURCES})
+  vallorn_test_data_source(${name} data_source)
+  add_executable(${name} ${ARG_SOURCES} ${data_source})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
   # shared test helpers (VallornTestSupport.h)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/testsupport)
@@ -24,7 +37,7 @@ function(vallorn_add_test name)
     TEST_PREFIX "${name}."
     WORKING_DIRECTORY ${ARG_WORKING_DIRECTORY}
     DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "VALLORN_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}/data" LABELS "${ARG_LABELS}")
+    PROPERTIES LABELS "${ARG_LABELS}")
 endfunction()
 
 # vallorn_shared_library(<target>): settings of the package's shared libraries. Calls inside

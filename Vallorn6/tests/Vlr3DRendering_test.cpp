@@ -28,11 +28,29 @@
 
 namespace {
 
+/*! Run alone on an X display (e.g. under scripts/with-xvfb.sh, or from a debugger), the program
+	takes that display with software rendering as under CTest; set before the harness's main()
+	would choose the offscreen platform, which has no OpenGL. Values already set are kept.
+*/
+const bool X_DISPLAY_CHOSEN = []() {
+	if (!qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+		qputenv("QT_QPA_PLATFORM", "xcb");
+		if (!qEnvironmentVariableIsSet("LIBGL_ALWAYS_SOFTWARE"))
+			qputenv("LIBGL_ALWAYS_SOFTWARE", "1");
+		if (!qEnvironmentVariableIsSet("GALLIUM_DRIVER"))
+			qputenv("GALLIUM_DRIVER", "llvmpipe");
+		return true;
+	}
+	return false;
+}();
+
 bool needsContext() {
 	QString why;
 	if (Vlr3DSceneView::openGLAvailable(&why))
 		return false;
-	const QString msg = "no OpenGL 3.3 context on platform '" + QGuiApplication::platformName() + "': " + why;
+	QString msg = "no OpenGL 3.3 context on platform '" + QGuiApplication::platformName() + "': " + why;
+	if (!X_DISPLAY_CHOSEN && qEnvironmentVariableIsEmpty("DISPLAY"))
+		msg += " (no X display: run the program under scripts/with-xvfb.sh)";
 	if (qgetenv("CI") == "true")
 		ADD_FAILURE() << msg.toStdString();
 	else

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <VallornProgramSupport.h>
+#include <VallornTestData.h>
 #include <VallornTestSupport.h>
 
 #include <VALLORN_ThreadCount.h>
@@ -367,9 +368,7 @@ TEST(VallornSolverTest, TeamSpinsBoundedUnlessAPolicyIsGiven) {
 	may change its size between steps (the last run, without OMP_DYNAMIC=false).
 */
 TEST(VallornSolverTest, ResultFilesDoNotDependOnTheThreadCount) {
-	const char * data = std::getenv("VALLORN_TEST_DATA");
-	ASSERT_NE(data, nullptr);
-	std::string project = VallornTest::TempDir::readFile(fs::path(data) / "Section64x64.v6p");
+	std::string project = VallornTest::TempDir::readFile(fs::path(VallornTest::testDataDir()) / "Section64x64.v6p");
 	const std::string materials = "${Project Directory}/../../data/examples/materials";
 	const std::size_t pos = project.find(materials);
 	ASSERT_NE(pos, std::string::npos);

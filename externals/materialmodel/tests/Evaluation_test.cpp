@@ -17,6 +17,8 @@
 
 #include "MM_TestHelpers.h"
 
+#include <VallornTestData.h>
+
 namespace {
 std::atomic<long> g_allocations(0);
 }
@@ -34,9 +36,8 @@ void operator delete(void * p, std::size_t) noexcept { std::free(p); }
 
 TEST(Evaluation, NoAllocationInEvaluation) {
 	MMTest::MessageRecorder rec;
-	const char * dir = std::getenv("VALLORN_TEST_DATA");
 	MM::Material m;
-	m.read(KOR::Path(std::string(dir == nullptr ? "data" : dir) + "/Brick_101.m6"));
+	m.read(KOR::Path(VallornTest::testDataDir() + "/Brick_101.m6"));
 	m.prepareCalculation(true);
 	const MM::Material & cm = m;
 

@@ -33,6 +33,7 @@
 
 #include <MM_Material.h>
 
+#include <VallornTestData.h>
 #include <VallornTestSupport.h>
 
 #include "MM_TestHelpers.h"
@@ -130,8 +131,7 @@ protected:
 		if (c.text != nullptr)
 			path = m_dir.writeFile("material.m6", c.text);
 		else {
-			const char * data = std::getenv("VALLORN_TEST_DATA");
-			path = std::string(data == nullptr ? "data" : data) + "/" + c.file;
+			path = VallornTest::testDataDir() + "/" + c.file;
 			if (!std::filesystem::exists(path))
 				path = std::string(VALLORN_EXAMPLE_MATERIALS) + "/" + c.file;
 		}

@@ -16,6 +16,8 @@
 
 #include "MM_TestHelpers.h"
 
+#include <VallornTestData.h>
+
 namespace {
 
 using MM::Material;
@@ -24,8 +26,7 @@ using MM::MaterialIdentification;
 const double KELVIN = 1000*461.89*293.15;
 
 std::string dataPath(const std::string & name) {
-	const char * dir = std::getenv("VALLORN_TEST_DATA");
-	return std::string(dir == nullptr ? "data" : dir) + "/" + name;
+	return VallornTest::testDataDir() + "/" + name;
 }
 
 /*! The test brick prepared for calculation: Theta_l(pC) through (5, 0.2), lgKl through

@@ -13,6 +13,7 @@
 
 #include <MM_Material.h>
 
+#include <VallornTestData.h>
 #include <VallornTestSupport.h>
 
 #include "MM_TestHelpers.h"
@@ -25,8 +26,7 @@ using MMTest::setPara;
 namespace {
 
 std::string dataPath(const std::string & name) {
-	const char * dir = std::getenv("VALLORN_TEST_DATA");
-	return std::string(dir == nullptr ? "data" : dir) + "/" + name;
+	return VallornTest::testDataDir() + "/" + name;
 }
 
 const std::string V6_HEADER = "V6MARLZ! 006.002\n";

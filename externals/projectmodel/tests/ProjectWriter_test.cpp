@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <tinyxml.h>
 
+#include <VallornTestData.h>
 #include <VallornTestSupport.h>
 
 #include "ProjectCompare.h"
@@ -27,9 +28,7 @@ namespace {
 
 /*! Directory of the fixtures of the project-model tests. */
 fs::path fixtureDir() {
-	const char * dir = std::getenv("VALLORN_TEST_DATA");
-	fs::path base = dir != nullptr ? fs::path(dir) : fs::path(__FILE__).parent_path() / "data";
-	return base / "project";
+	return fs::path(VallornTest::testDataDir()) / "project";
 }
 
 /*! Every fixture project of the project-model tests and every shipped example project. */

@@ -10,6 +10,7 @@
 #include "VALLORN_Project.h"
 
 #include "ProjectTestFixtures.h"
+#include "VallornTestData.h"
 #include "VallornTestSupport.h"
 
 using namespace VALLORN;
@@ -24,10 +25,7 @@ namespace {
 
 /*! Path of a fixture in the test data directory. */
 std::string fixture(const char * name) {
-	const char * dir = std::getenv("VALLORN_TEST_DATA");
-	std::filesystem::path base = dir != nullptr ? std::filesystem::path(dir)
-												: std::filesystem::path(__FILE__).parent_path() / "data";
-	return (base / "project" / name).string();
+	return (std::filesystem::path(VallornTest::testDataDir()) / "project" / name).string();
 }
 
 const char * const WRAPPER_START = "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<VallornProject fileVersion=\"6.1\">\n";

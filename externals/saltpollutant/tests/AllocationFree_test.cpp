@@ -17,6 +17,8 @@
 #include <POM_PollutantModule.h>
 #include <SALT_LIB_SaltLibrary.h>
 
+#include <VallornTestData.h>
+
 namespace {
 std::atomic<long> g_allocations(0);
 }
@@ -33,7 +35,7 @@ void operator delete(void * p, std::size_t) noexcept { std::free(p); }
 namespace {
 
 std::string dataFile(const char * name) {
-	return std::string(std::getenv("VALLORN_TEST_DATA")) + "/" + name;
+	return VallornTest::testDataDir() + "/" + name;
 }
 
 TEST(AllocationFree, SaltEvaluations) {

@@ -15,6 +15,7 @@
 #include <POM_PollutantModule.h>
 #include <POM_TableReader.h>
 
+#include <VallornTestData.h>
 #include <VallornTestSupport.h>
 
 using POM::PollutantModule;
@@ -23,7 +24,7 @@ using POM::VocMatData;
 namespace {
 
 std::string testDatabase() {
-	return std::string(std::getenv("VALLORN_TEST_DATA")) + "/vocs.vdb";
+	return VallornTest::testDataDir() + "/vocs.vdb";
 }
 
 /*! True when the pointer is the address of an element of the container. */

@@ -12,6 +12,7 @@
 #include <SALT_LIB_SaltLibrary.h>
 #include <SALT_LIB_TextUtils.h>
 
+#include <VallornTestData.h>
 #include <VallornTestSupport.h>
 
 using SALT_LIB::SaltLibrary;
@@ -20,7 +21,7 @@ using SALT_LIB::Species;
 namespace {
 
 std::string testDatabase() {
-	return std::string(std::getenv("VALLORN_TEST_DATA")) + "/salts.sdb";
+	return VallornTest::testDataDir() + "/salts.sdb";
 }
 
 // A small valid database that the failure cases below change one piece at a time.

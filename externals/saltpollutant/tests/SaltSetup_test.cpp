@@ -18,6 +18,7 @@
 
 #include <SALT_LIB_SaltLibrary.h>
 
+#include <VallornTestData.h>
 #include <VallornTestSupport.h>
 
 using SALT_LIB::SaltLibrary;
@@ -26,7 +27,7 @@ using SALT_LIB::Species;
 namespace {
 
 std::string testDatabase() {
-	return std::string(std::getenv("VALLORN_TEST_DATA")) + "/salts.sdb";
+	return VallornTest::testDataDir() + "/salts.sdb";
 }
 
 /*! A library read and linked from the test database (or from a changed copy of it). */

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <VallornTestData.h>
 #include <VallornTestSupport.h>
 
 #include <VALLORN_MODEL_ModelImpl.h>
@@ -22,8 +23,7 @@ namespace ModelSetupTest {
 
 /*! Directory of the test data (project and material files). */
 inline std::string dataDir() {
-	const char * d = std::getenv("VALLORN_TEST_DATA");
-	return d != nullptr ? std::string(d) : std::string("data");
+	return VallornTest::testDataDir();
 }
 
 /*! Balance equations of the tests: heat and moisture. */
