@@ -448,8 +448,8 @@ void VlrClimateLocationWidget_2::updateDescription(const VlrClimateFileInfo & cl
 			origin = tr("Climate data from standard database.");
 		html += "<p>" + origin + "<br>" + climate.m_usageInfo + "</p>";
 		html += "<p>" + tr("City/Country") + ": <b>" + placeName(climate.m_city, climate.m_loader.m_city).toHtmlEscaped()
-				+ "</b>/" + "<b>" + placeName(climate.m_country, climate.m_loader.m_country).toHtmlEscaped() + "</b>, " + tr("Source") + ": <b>" + climate.m_source.toHtmlEscaped()
-				+ "</b><br>";
+				+ "</b>/" + "<b>" + placeName(climate.m_country, climate.m_loader.m_country).toHtmlEscaped() + "</b>, "
+				+ tr("Source") + ": <b>" + climate.m_source.toHtmlEscaped() + "</b><br>";
 		html += tr("Longitude") + ": <b>" + tr("%L1\u00b0").arg(climate.m_longitude, 0, 'f', 2) + " </b>, "
 				+ tr("Latitude") + ": <b>" + tr("%L1\u00b0").arg(climate.m_latitude, 0, 'f', 2) + " </b>, "
 				+ tr("Elevation") + ": <b>" + tr("%L1 m").arg(climate.m_elevation, 0, 'f', 0) + " </b></p>";
