@@ -11,8 +11,8 @@
 #include <QCheckBox>
 #include <QDockWidget>
 #include <QDoubleSpinBox>
-#include <QLabel>
 #include <QHeaderView>
+#include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTableWidget>
@@ -644,7 +644,8 @@ TEST_F(ExteriorWallFixture, ScreenshotsOfThePipeAndAshraePages) {
 		EXPECT_EQ(combo(d, "comboBoxType")->currentText(), QString("Heat conduction"));
 		EXPECT_EQ(combo(d, "comboBoxKind")->currentData().toInt(), int(BoundaryCond::K_PipeCollectorModel));
 		// a new pipe: a defined supply temperature, fed by no other interface
-		EXPECT_EQ(page->findChild<QComboBox *>("comboBoxPipeModelType")->currentText(), QString("Supply temperature - defined parameter"));
+		EXPECT_EQ(page->findChild<QComboBox *>("comboBoxPipeModelType")->currentText(),
+				  QString("Supply temperature - defined parameter"));
 		EXPECT_FALSE(page->findChild<QCheckBox *>("checkBoxPipeCollectorOtherInterfaceSelection")->isChecked());
 		EXPECT_FALSE(page->findChild<QComboBox *>("comboBoxConnectedInterface")->isEnabled());
 		// the climate rows that model takes, each still to be chosen; no heat load row
@@ -703,8 +704,10 @@ TEST_F(ExteriorWallFixture, ScreenshotsOfThePipeAndAshraePages) {
 			EXPECT_EQ(row(page, r)->currentText(), VlrCCSelectorWidget::placeholderText()) << r;
 		}
 		// the model's start values: medium exposure of a low building, below a low-slope roof
-		EXPECT_EQ(page->findChild<QComboBox *>("comboBoxRainExposureFactor")->currentText(), QString("1.0 - medium exposure, building height < 10 m"));
-		EXPECT_EQ(page->findChild<QComboBox *>("comboBoxRainDepositionFactor")->currentText(), QString("0.50 - below low-slope roof"));
+		EXPECT_EQ(page->findChild<QComboBox *>("comboBoxRainExposureFactor")->currentText(),
+				  QString("1.0 - medium exposure, building height < 10 m"));
+		EXPECT_EQ(page->findChild<QComboBox *>("comboBoxRainDepositionFactor")->currentText(),
+				  QString("0.50 - below low-slope roof"));
 		EXPECT_EQ(page->findChild<QLineEdit *>("lineEditMinRainTemp")->text(), QString("-2"));
 		EXPECT_TRUE(page->findChild<QLabel *>("labelMinRainTemp")->text().endsWith(QString::fromUtf8("[\u00b0C]:")));
 		EXPECT_EQ(page->findChild<QLineEdit *>("lineEditSurfaceLiquidFraction")->text(), QString("1"));
