@@ -8,8 +8,11 @@
 #include <sstream>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDockWidget>
+#include <QDoubleSpinBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTableWidget>
@@ -634,12 +637,82 @@ TEST_F(ExteriorWallFixture, ScreenshotsOfThePipeAndAshraePages) {
 	bc.m_name = "Pipe";
 	bc.m_type = BoundaryCond::C_HeatConduction;
 	bc.m_kind = BoundaryCond::K_PipeCollectorModel;
-	runEditor(dlg, bc, -1, [](QDialog * d) { screenshot(d, "bc-editor-pipe"); }, false);
+	runEditor(dlg, bc, -1, [](QDialog * d) {
+		screenshot(d, "bc-editor-pipe");
+		QWidget * page = currentPage(d);
+		ASSERT_NE(qobject_cast<VlrBoundaryConditionWidgetHeatCondPipeModel *>(page), nullptr);
+		EXPECT_EQ(combo(d, "comboBoxType")->currentText(), QString("Heat conduction"));
+		EXPECT_EQ(combo(d, "comboBoxKind")->currentData().toInt(), int(BoundaryCond::K_PipeCollectorModel));
+		// a new pipe: a defined supply temperature, fed by no other interface
+		EXPECT_EQ(page->findChild<QComboBox *>("comboBoxPipeModelType")->currentText(),
+				  QString("Supply temperature - defined parameter"));
+		EXPECT_FALSE(page->findChild<QCheckBox *>("checkBoxPipeCollectorOtherInterfaceSelection")->isChecked());
+		EXPECT_FALSE(page->findChild<QComboBox *>("comboBoxConnectedInterface")->isEnabled());
+		// the climate rows that model takes, each still to be chosen; no heat load row
+		QStringList rows;
+		for (QLabel * l : page->findChild<VlrCCSelectorWidget *>("widgetCCSelect")->findChildren<QLabel *>())
+			if (l->isVisible())
+				rows << l->text();
+		EXPECT_EQ(rows, QStringList({ "Temperature", "Mass flow rate", "Heat transfer coefficient" }));
+		for (int r = 0; r < 3; ++r) {
+			EXPECT_TRUE(row(page, r)->isVisible() && row(page, r)->isEnabled()) << r;
+			EXPECT_EQ(row(page, r)->currentText(), VlrCCSelectorWidget::placeholderText()) << r;
+		}
+		EXPECT_FALSE(row(page, 3)->isVisible());
+		// the parameters in display units: the three sizes to be entered (marked), the
+		// pipe's conductivity and the fluid's heat capacity at their defaults, the whole pipe
+		struct Parameter { const char * label; const char * edit; const char * text; bool valid; };
+		const Parameter parameters[] = {
+			{ "labelPipeCollectorLength", "lineEditPipeCollectorLength", "", false },
+			{ "labelPipeCollectorThickness", "lineEditPipeCollectorThickness", "", false },
+			{ "labelPipeCollectorDiameter", "lineEditPipeCollectorDiameter", "", false },
+			{ "labelPipeCollectorThermalConductivity", "lineEditPipeCollectorThermalConductivity", "0.4", true },
+			{ "labelPipeCollectorFluidHeatCapacity", "lineEditPipeCollectorFluidHeatCapacity", "4180", true } };
+		const char * const units[] = { "[m]:", "[mm]:", "[mm]:", "[W/(m\u00b7K)]:", "[J/(kg\u00b7K)]:" };
+		for (std::size_t i = 0; i < 5; ++i) {
+			const Parameter & p = parameters[i];
+			QLabel * label = page->findChild<QLabel *>(p.label);
+			Wendle::ValidatingLineEdit * edit = page->findChild<Wendle::ValidatingLineEdit *>(p.edit);
+			ASSERT_TRUE(label != nullptr && edit != nullptr) << p.edit;
+			EXPECT_TRUE(label->isVisible() && edit->isVisible() && edit->isEnabled()) << p.edit;
+			EXPECT_TRUE(label->text().endsWith(QString::fromUtf8(units[i]))) << label->text().toStdString();
+			EXPECT_EQ(edit->text(), QString(p.text)) << p.edit;
+			EXPECT_EQ(edit->isValid(), p.valid) << p.edit;
+		}
+		EXPECT_EQ(page->findChild<QDoubleSpinBox *>("doubleSpinBoxModelFraction")->text(), QString("100%"));
+		// the glycol inputs belong to the adaptive model only
+		EXPECT_FALSE(page->findChild<QWidget *>("comboBoxGlycolKind")->isVisible());
+		EXPECT_FALSE(page->findChild<QWidget *>("doubleSpinBoxGlycolContent")->isVisible());
+		for (const char * name : { "checkBoxPipeCollectorT0", "checkBoxPipeCollectorTr", "checkBoxPipeCollectorQdot",
+								   "checkBoxPipeCollectorHeatTransmission" }) {
+			QCheckBox * box = page->findChild<QCheckBox *>(name);
+			EXPECT_TRUE(box->isVisible() && !box->isChecked()) << name;
+		}
+		const QList<ClippedText> clipped = clippedTexts(d);
+		EXPECT_TRUE(clipped.isEmpty()) << describe(clipped).toStdString();
+	}, false);
 	bc.m_type = BoundaryCond::C_WindDrivenRain;
 	bc.m_kind = BoundaryCond::K_ASHRAE160RainModel;
 	runEditor(dlg, bc, -1, [](QDialog * d) {
 		EXPECT_EQ(currentPage(d)->objectName(), QString("VlrBoundaryConditionWidgetWindDrivenRainASHRAE160"));
 		screenshot(d, "bc-editor-ashrae160");
+		QWidget * page = currentPage(d);
+		EXPECT_EQ(combo(d, "comboBoxKind")->currentText(), QString("Wind driven rain model according ASHRAE 160"));
+		// the five climate quantities of the model, each still to be chosen
+		for (int r = 0; r < 5; ++r) {
+			EXPECT_TRUE(row(page, r)->isVisible() && row(page, r)->isEnabled()) << r;
+			EXPECT_EQ(row(page, r)->currentText(), VlrCCSelectorWidget::placeholderText()) << r;
+		}
+		// the model's start values: medium exposure of a low building, below a low-slope roof
+		EXPECT_EQ(page->findChild<QComboBox *>("comboBoxRainExposureFactor")->currentText(),
+				  QString("1.0 - medium exposure, building height < 10 m"));
+		EXPECT_EQ(page->findChild<QComboBox *>("comboBoxRainDepositionFactor")->currentText(),
+				  QString("0.50 - below low-slope roof"));
+		EXPECT_EQ(page->findChild<QLineEdit *>("lineEditMinRainTemp")->text(), QString("-2"));
+		EXPECT_TRUE(page->findChild<QLabel *>("labelMinRainTemp")->text().endsWith(QString::fromUtf8("[\u00b0C]:")));
+		EXPECT_EQ(page->findChild<QLineEdit *>("lineEditSurfaceLiquidFraction")->text(), QString("1"));
+		const QList<ClippedText> clipped = clippedTexts(d);
+		EXPECT_TRUE(clipped.isEmpty()) << describe(clipped).toStdString();
 	}, false);
 }
 

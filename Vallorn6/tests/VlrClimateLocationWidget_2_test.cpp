@@ -5,7 +5,9 @@
 	VALLORN_SCREENSHOT_DIR set, the widget with the tree and the charts of a real year is
 	saved as "vallorn6-climate-location-widget.png".
 */
+#include <algorithm>
 #include <cmath>
+#include <fstream>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -27,6 +29,9 @@
 
 #include <VALLORN_Project.h>
 #include <ZELM_ClimateDataLoader.h>
+
+#include <Plv_Chart.h>
+#include <qwt_text.h>
 
 #include <VallornGuiTestSupport.h>
 #include <VallornTestSupport.h>
@@ -61,6 +66,43 @@ ClimateDataLoader climate(const std::string & city, double latitude, double long
 	l.m_data[ClimateDataLoader::CQ_AIR_PRESSURE].assign(8760, 101325);
 	l.m_data[ClimateDataLoader::CQ_TEMPERATURE].assign(8760, 12);
 	return l;
+}
+
+/*! What an EPW file says of its location and year, read from its lines. */
+struct EpwYear {
+	QString	city, country, source, latitude, longitude, timeZone, elevation;
+	QStringList	comments;
+	double	meanTemperature = 0;	///< mean of the hourly dry-bulb temperatures, C
+	double	rainSum = 0;			///< sum of the hourly liquid precipitation depths, mm = l/m2
+};
+
+EpwYear readEpw(const std::string & file) {
+	EpwYear y;
+	std::ifstream in(file);
+	std::string line;
+	int hours = 0;
+	while (std::getline(in, line)) {
+		const QStringList f = QString::fromStdString(line).split(',');
+		if (f.front() == "LOCATION" && f.size() >= 10) {
+			y.city = f[1];
+			y.country = f[3];
+			y.source = f[4];
+			y.latitude = f[6];
+			y.longitude = f[7];
+			y.timeZone = QString::number(f[8].toDouble());
+			y.elevation = QString::number(f[9].toDouble());
+		}
+		else if (f.front().startsWith("COMMENTS ") && f.size() >= 2)
+			y.comments << QStringList(f.mid(1)).join(',');
+		else if (f.size() > 33 && f.front().toInt() > 0) {
+			y.meanTemperature += f[6].toDouble();
+			y.rainSum += f[33].toDouble();
+			++hours;
+		}
+	}
+	EXPECT_EQ(hours, 8760) << file;
+	y.meanTemperature /= std::max(hours, 1);
+	return y;
 }
 
 } // namespace
@@ -455,9 +497,66 @@ TEST_F(VlrClimateLocationWidget_2Test, ScreenshotWithTreeAndCharts) {
 	openProject(m_project);
 	widget().show();
 	pick(file);
-	const QString description = child<QTextBrowser>("textBrowserDescription")->toPlainText();
-	EXPECT_TRUE(description.contains("Climate data from standard database.")) << description.toStdString();
 	VallornGuiTest::screenshot(&widget(), "vallorn6-climate-location-widget");
+
+	EXPECT_TRUE(child<QRadioButton>("radioButtonSelectClimate")->isChecked());
+	EXPECT_EQ(child<QTabWidget>("tabWidget")->currentIndex(), 0);
+	// the tree: the categories of both databases, the picked year selected in its own
+	QTreeWidget * tree = child<VlrClimateTreeSelector>("widgetTreeSelectorDatabase")->findChild<QTreeWidget *>();
+	ASSERT_NE(tree, nullptr);
+	QStringList top;
+	for (int i = 0; i < tree->topLevelItemCount(); ++i)
+		top << tree->topLevelItem(i)->text(0);
+	EXPECT_EQ(top, QStringList({ "Asia", "Europe", "a" }));
+	ASSERT_EQ(tree->selectedItems().size(), 1);
+	const QTreeWidgetItem * picked = tree->selectedItems().front();
+	EXPECT_EQ(picked->text(1), QString("Vallornheim"));
+	ASSERT_NE(picked->parent(), nullptr);
+	EXPECT_EQ(picked->parent()->text(0), QString("Germany"));
+	// the description names what the file's location line says
+	const EpwYear epw = readEpw(EPW);
+	const QString description = child<QTextBrowser>("textBrowserDescription")->toPlainText();
+	for (const QString & line : { QString("Climate data from standard database."), QString("One year, cyclic use."),
+								  "City/Country: " + epw.city + "/" + epw.country + ", Source: " + epw.source,
+								  QString::fromUtf8("Longitude: %1\u00b0 , Latitude: %2\u00b0 , Elevation: %3 m")
+									  .arg(epw.longitude).arg(epw.latitude).arg(epw.elevation),
+								  // the file's two comment lines, each on a line of its own
+								  epw.comments.join('\n') })
+		EXPECT_TRUE(description.contains(line)) << line.toStdString() << "\n" << description.toStdString();
+	// the file's location, read-only
+	EXPECT_FALSE(child<QCheckBox>("checkBoxCustomLocation")->isChecked());
+	auto lat = child<QLineEdit>("lineEditLatitude");
+	auto lon = child<QLineEdit>("lineEditLongitude");
+	EXPECT_TRUE(lat->isReadOnly() && lon->isReadOnly());
+	EXPECT_DOUBLE_EQ(lat->text().toDouble(), epw.latitude.toDouble());
+	EXPECT_DOUBLE_EQ(lon->text().toDouble(), epw.longitude.toDouble());
+	EXPECT_EQ(child<QComboBox>("comboBoxTimeZone")->currentText(), "UTC +" + epw.timeZone);
+	EXPECT_FALSE(child<QComboBox>("comboBoxTimeZone")->isEnabled());
+	EXPECT_EQ(child<Wendle::ValueInputComboBox>("comboBoxAlbedo")->currentText(), QString("0.2"));
+	// the year's mean temperature and rain load, against the file's hourly values
+	const QString mean = child<QLabel>("labelMeanTemperature")->text();
+	ASSERT_TRUE(mean.endsWith(QString::fromUtf8(" \u00b0C"))) << mean.toStdString();
+	EXPECT_NEAR(mean.section(' ', 0, 0).toDouble(), epw.meanTemperature, 0.05) << mean.toStdString();
+	const QString rain = child<QLabel>("labelRainLoad")->text();
+	ASSERT_TRUE(rain.endsWith(QString::fromUtf8(" l/(m\u00b2\u00b7a)"))) << rain.toStdString();
+	EXPECT_NEAR(rain.section(' ', 0, 0).toDouble(), epw.rainSum, 0.005 * epw.rainSum) << rain.toStdString();
+	// five charts of the quantities in display units; the short-wave one with direct and diffuse radiation
+	struct Chart { const char * name; const char * title; unsigned int series; };
+	const Chart charts[] = {
+		{ "widgetChartTemperature", "Temperature in [\u00b0C]", 1 },
+		{ "widgetChartShortwaveRadiation", "Shortwave solar radiation in [W/m\u00b2]", 2 },
+		{ "widgetChartRelativeHumidity", "Relative humidity in [%]", 1 },
+		{ "widgetChartLongwaveRadiation", "Sky radiation in [W/m\u00b2]", 1 },
+		{ "widgetChartRain", "Rain in [l/(m\u00b2\u00b7h)]", 1 } };
+	for (const Chart & c : charts) {
+		PLV::Chart * chart = child<PLV::Chart>(c.name);
+		ASSERT_NE(chart, nullptr) << c.name;
+		EXPECT_TRUE(chart->isVisible()) << c.name;
+		EXPECT_EQ(chart->title().text(), QString::fromUtf8(c.title)) << c.name;
+		EXPECT_EQ(chart->seriesCount(), c.series) << c.name;
+	}
+	const QList<VallornGuiTest::ClippedText> clipped = VallornGuiTest::clippedTexts(&widget());
+	EXPECT_TRUE(clipped.isEmpty()) << VallornGuiTest::describe(clipped).toStdString();
 }
 
 

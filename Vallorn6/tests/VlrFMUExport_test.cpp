@@ -315,13 +315,75 @@ TEST_F(FMUExportTest, climateFileOutsideTheUnitRefusesTheExportNamingIt) {
 	EXPECT_TRUE(error.contains("Indoor temperature")) << error.toStdString();
 }
 
-TEST_F(FMUExportTest, screenshot) {
+/*! A row of a variable table as the user reads it. */
+struct VariableRow {
+	const char *	name;
+	const char *	quantity;
+	const char *	unit;
+};
+
+/*! The texts of the table's header sections and rows. */
+QStringList headerTexts(const QTableWidget * t) {
+	QStringList texts;
+	for (int c = 0; c < t->columnCount(); ++c)
+		texts << t->horizontalHeaderItem(c)->text();
+	return texts;
+}
+
+void expectRows(const QTableWidget * t, const std::vector<VariableRow> & expected) {
+	ASSERT_EQ(t->rowCount(), static_cast<int>(expected.size())) << t->objectName().toStdString();
+	for (int r = 0; r < t->rowCount(); ++r) {
+		SCOPED_TRACE(expected[std::size_t(r)].name);
+		EXPECT_EQ(t->item(r, 0)->text(), QString::fromUtf8(expected[std::size_t(r)].name));
+		EXPECT_EQ(t->item(r, 1)->text(), QString::fromUtf8(expected[std::size_t(r)].quantity));
+		EXPECT_EQ(t->item(r, 2)->text(), QString::fromUtf8(expected[std::size_t(r)].unit));
+	}
+}
+
+TEST_F(FMUExportTest, screenshotShowsTheProjectsInputsAndScalarOutputsInDisplayUnits) {
 	VlrFMUExport ex;
 	QString error;
 	ASSERT_TRUE(prepare(ex, error)) << error.toStdString();
 	VlrFMIExportDialog dlg(m_window.get());
+	bool shown = false;
 	VallornGuiTest::handleNextDialog([&]() { dlg.edit(m_projectFile, ex.unit().project, ex.unit().variables); },
-		[&](QDialog * d) { VallornGuiTest::screenshot(d, "fmu-export"); }, false);
+		[&](QDialog * d) {
+			shown = true;
+			VallornGuiTest::screenshot(d, "fmu-export");
+			EXPECT_EQ(d->windowTitle(), "FMU Export");
+			EXPECT_EQ(d->findChild<QLineEdit *>("lineEditModelName")->text(), "My_Wall");
+			EXPECT_EQ(d->findChild<Wendle::BrowseFilenameWidget *>("lineEditFilePath")->filename(),
+					  QFileInfo(m_projectFile).absolutePath() + "/My_Wall.fmu");
+			// the two climate conditions of kind External, as the project file names them
+			const QTableWidget * inputs = d->findChild<QTableWidget *>("tableWidgetInputVars");
+			EXPECT_EQ(headerTexts(inputs), QStringList({ "Variable name", "Condition type", "Unit" }));
+			expectRows(inputs, {
+				{ "ClimateCond.Outdoor_temperature", "Temperature", "\u00b0C" },
+				{ "ClimateCond.Outdoor_relative_humidity", "Relative humidity", "%" } });
+			// the project's output definitions of one value each (no profiles), in file order,
+			// with the quantity's name and the unit the definition asks for
+			const QTableWidget * outputs = d->findChild<QTableWidget *>("tableWidgetOutputVars");
+			EXPECT_EQ(headerTexts(outputs), QStringList({ "Variable name", "Output quantity", "Unit" }));
+			expectRows(outputs, {
+				{ "Moisture_mass_total", "Moisture mass density", "kg" },
+				{ "Moisture_mass_density_brick", "Moisture mass density", "kg/m\u00b3" },
+				{ "Moisture_mass_density_mineral_wool", "Moisture mass density", "kg/m\u00b3" },
+				{ "Heat_flux_outside", "Heat conduction flux", "W/m\u00b2" },
+				{ "Heat_flux_inside", "Heat conduction flux", "W/m\u00b2" },
+				{ "Vapour_flux_outside", "Water vapour diffusion flux", "g/(m\u00b2\u00b7h)" },
+				{ "Vapour_flux_inside", "Water vapour diffusion flux", "g/(m\u00b2\u00b7h)" },
+				{ "Surface_temperature_inside", "Temperature", "\u00b0C" },
+				{ "Surface_relative_humidity_inside", "Relative humidity", "%" } });
+			// the outputs are not squeezed below the two inputs
+			EXPECT_GT(outputs->height(), inputs->height());
+			for (const char * name : { "pushButtonGenerateFMU", "lineEditModelName" }) {
+				QWidget * w = d->findChild<QWidget *>(name);
+				EXPECT_TRUE(w->isVisible() && w->isEnabled()) << name;
+			}
+			const QList<VallornGuiTest::ClippedText> clipped = VallornGuiTest::clippedTexts(d);
+			EXPECT_TRUE(clipped.isEmpty()) << VallornGuiTest::describe(clipped).toStdString();
+		}, false);
+	EXPECT_TRUE(shown);
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 	what the page shows after loading, climate file and albedo edits as undo commands, one
 	command per finished description, the information dialog's fields and its Cancel.
 */
+#include <QComboBox>
+#include <QFile>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,12 +13,15 @@
 #include <QScrollArea>
 #include <QSplitter>
 #include <QTabWidget>
+#include <QTextBrowser>
 #include <QTextEdit>
 #include <QTreeView>
 
 #include <VallornGuiTestSupport.h>
 
 #include <qwt_plot.h>
+#include <qwt_plot_curve.h>
+#include <qwt_text.h>
 
 #include <Wendle_BrowseFilenameWidget.h>
 #include <Wendle_Directories.h>
@@ -306,9 +311,81 @@ TEST_F(PropertiesTest, screenshotOfThePropertiesPage) {
 	// a window manager confirms the new size of a window a little later
 	m_window->resize(1700, 860);
 	waitUntil([this]() { return m_window->size() == QSize(1700, 860); }, 10000);
-	QTest::qWait(100);
+	// the page has taken the new size once the climate side has its room and the charts are shown
+	QwtPlot * temperature = climateChild<QwtPlot>("widgetChartTemperature");
+	waitUntil([&]() {
+		return climate()->width() >= climate()->minimumSizeHint().width() && temperature->isVisible();
+	}, 10000);
 	EXPECT_GE(climate()->width(), climate()->minimumSizeHint().width()) << "the climate side is not clipped";
 	VallornGuiTest::screenshot(m_window.get(), "Vallorn6_ProjectPropertiesPage");
+
+	EXPECT_TRUE(m_window->windowTitle().contains("Exfiltration1D.v6p")) << m_window->windowTitle().toStdString();
+	EXPECT_TRUE(m_view->isVisible());
+	// the climate file beside the project, on the file tab, referenced relative to the project
+	EXPECT_TRUE(climateChild<QRadioButton>("radioButtonSelectClimate")->isChecked());
+	QTabWidget * tabs = climateChild<QTabWidget>("tabWidget");
+	EXPECT_EQ(tabs->tabText(tabs->currentIndex()), QString("Climate data file"));
+	EXPECT_EQ(climateFileEntry()->text(), m_climateFile);
+	EXPECT_EQ(climateChild<QLabel>("labelFileNameReference")->text(), "${Project Directory}/climate/Vallornheim.epw");
+	EXPECT_TRUE(climateChild<QRadioButton>("radioButtonRelativeFilePathProjectDir")->isChecked());
+	// what the example's EPW file says in its location line: Vallornheim, Made-up, source
+	// Synthetic, 50.50 N, 9.00 E, UTC+1, 200 m
+	const QString shown = climateChild<QTextBrowser>("textBrowserDescription")->toPlainText();
+	for (const char * line : { "User climate data file.", "City/Country: Vallornheim/Made-up, Source: Synthetic",
+							   "Longitude: 9.00\u00b0 , Latitude: 50.50\u00b0 , Elevation: 200 m" })
+		EXPECT_TRUE(shown.contains(QString::fromUtf8(line))) << line << "\n" << shown.toStdString();
+	QLineEdit * latitude = climateChild<QLineEdit>("lineEditLatitude");
+	QLineEdit * longitude = climateChild<QLineEdit>("lineEditLongitude");
+	EXPECT_EQ(latitude->text(), "50.5");
+	EXPECT_EQ(longitude->text(), "9");
+	EXPECT_TRUE(latitude->isReadOnly() && longitude->isReadOnly()) << "the file gives the location";
+	EXPECT_EQ(climateChild<QComboBox>("comboBoxTimeZone")->currentText(), "UTC +1");
+	EXPECT_EQ(albedoEntry()->text(), "0.2") << "the project has no albedo of its own";
+	// the year's mean temperature and rain load, against the file's hourly values
+	double temperatureSum = 0, rainSum = 0;
+	int hours = 0;
+	QFile epw(m_climateFile);
+	ASSERT_TRUE(epw.open(QIODevice::ReadOnly | QIODevice::Text));
+	while (!epw.atEnd()) {
+		const QStringList f = QString::fromUtf8(epw.readLine()).split(',');
+		if (f.size() > 33 && f.front().toInt() > 0) {
+			temperatureSum += f[6].toDouble();
+			rainSum += f[33].toDouble();
+			++hours;
+		}
+	}
+	ASSERT_EQ(hours, 8760);
+	const QString mean = climateChild<QLabel>("labelMeanTemperature")->text();
+	ASSERT_TRUE(mean.endsWith(QString::fromUtf8(" \u00b0C"))) << mean.toStdString();
+	EXPECT_NEAR(mean.section(' ', 0, 0).toDouble(), temperatureSum / hours, 0.05) << mean.toStdString();
+	const QString rain = climateChild<QLabel>("labelRainLoad")->text();
+	ASSERT_TRUE(rain.endsWith(QString::fromUtf8(" l/(m\u00b2\u00b7a)"))) << rain.toStdString();
+	EXPECT_NEAR(rain.section(' ', 0, 0).toDouble(), rainSum, 0.005 * rainSum) << rain.toStdString();
+	// five charts over the days of the year, titled in display units; short-wave: direct and diffuse
+	struct Chart { const char * name; const char * title; int curves; };
+	const Chart charts[] = {
+		{ "widgetChartTemperature", "Temperature [\u00b0C]", 1 },
+		{ "widgetChartShortwaveRadiation", "Short-wave radiation [W/m\u00b2]", 2 },
+		{ "widgetChartRelativeHumidity", "Relative humidity [%]", 1 },
+		{ "widgetChartLongwaveRadiation", "Long-wave counter radiation [W/m\u00b2]", 1 },
+		{ "widgetChartRain", "Rain flow density [l/(m\u00b2\u00b7h)]", 1 } };
+	for (const Chart & c : charts) {
+		QwtPlot * chart = climateChild<QwtPlot>(c.name);
+		ASSERT_NE(chart, nullptr) << c.name;
+		EXPECT_TRUE(chart->isVisible()) << c.name;
+		EXPECT_EQ(chart->title().text(), QString::fromUtf8(c.title)) << c.name;
+		EXPECT_EQ(chart->axisTitle(QwtPlot::xBottom).text(), QString("Time [d]")) << c.name;
+		const QwtPlotItemList curves = chart->itemList(QwtPlotItem::Rtti_PlotCurve);
+		EXPECT_EQ(curves.size(), c.curves) << c.name;
+		for (const QwtPlotItem * item : curves)
+			EXPECT_EQ(static_cast<const QwtPlotCurve *>(item)->dataSize(), 8760u) << c.name;
+	}
+	// the project's description beside it
+	EXPECT_TRUE(description()->toPlainText().contains(
+		"Exfiltration through a leaky wall: one-dimensional, heat, moisture and air flow."));
+	EXPECT_TRUE(m_view->widgetProjectDescription->isVisible());
+	const QList<VallornGuiTest::ClippedText> clipped = VallornGuiTest::clippedTexts(m_window.get());
+	EXPECT_TRUE(clipped.isEmpty()) << VallornGuiTest::describe(clipped).toStdString();
 }
 
 

@@ -592,6 +592,46 @@ TEST_F(WelcomeScreenTest, screenshotWithProjectsNewsAndUpdate) {
 	page().onUpdateInfoRetrieved(0, "6.2.0");
 	ASSERT_TRUE(waitUntil([&]() { return shownText().contains("salt transport"); }, 30000));
 	VallornGuiTest::screenshot(&page(), "welcome-screen");
+
+	// the three buttons, each usable
+	const std::pair<QToolButton *, const char *> buttons[] = {
+		{ page().toolButtonNewProject, "Create project..." }, { page().toolButtonOpenProject, "Open project..." },
+		{ page().toolButtonImportProject, "Import Vallorn 5 project..." } };
+	for (const auto & b : buttons) {
+		EXPECT_TRUE(b.first->isVisible() && b.first->isEnabled()) << b.second;
+		EXPECT_EQ(b.first->text(), QString(b.second));
+		EXPECT_FALSE(b.first->icon().isNull()) << b.second;
+	}
+	// the recent list: the readable project with its picture, dates and comment, then the
+	// unreadable and the missing one, each with its remove link, in the order of the list
+	const QString text = shownText();
+	EXPECT_TRUE(text.contains("Recently opened projects"));
+	const QStringList entries = { "Insulated wall.v6p\n" + good, "broken.v6p\n" + broken,
+								  "moved away.v6p\n" + m_tmp.filePath("projects/moved away.v6p") };
+	int at = -1;
+	for (const QString & e : entries) {
+		const int next = text.indexOf(e);
+		EXPECT_GT(next, at) << e.toStdString() << "\n" << text.toStdString();
+		at = next;
+	}
+	EXPECT_TRUE(text.contains("Created: 2026-11-02 09:14, Last modified: 2026-12-20 16:40\n"
+							  "Brick wall with interior insulation, one year of outdoor climate.")) << text.toStdString();
+	EXPECT_TRUE(page().pageHtml().contains("<b>interior insulation</b>"));
+	EXPECT_TRUE(page().pageHtml().contains("<img src=\"" + Wendle::Directories::userDataDir() + "/thumbs/Insulated wall.v6p.png\">"));
+	EXPECT_TRUE(text.contains("Project not readable Remove broken.v6p"));
+	EXPECT_TRUE(text.contains("Project not accessible Remove moved away.v6p"));
+	// beside the lists: the update notice above the news
+	EXPECT_EQ(pageColumns(page().textBrowser()), 3);
+	const int notice = text.indexOf("An update is available!");
+	EXPECT_GE(notice, 0);
+	EXPECT_TRUE(text.contains("Current version: 6.1.8"));
+	EXPECT_TRUE(text.contains("New Version: 6.2.0"));
+	EXPECT_TRUE(text.contains("Download update"));
+	EXPECT_GT(text.indexOf("News\nVersion 6.2 brings salt transport."), notice) << text.toStdString();
+	EXPECT_TRUE(text.contains("Release notes"));
+	EXPECT_FALSE(text.contains("Retrieving news"));
+	const QList<VallornGuiTest::ClippedText> clipped = VallornGuiTest::clippedTexts(&page());
+	EXPECT_TRUE(clipped.isEmpty()) << VallornGuiTest::describe(clipped).toStdString();
 }
 
 } // namespace

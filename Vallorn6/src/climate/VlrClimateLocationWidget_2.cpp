@@ -20,6 +20,7 @@
 #include <QVBoxLayout>
 
 #include <KOR_Exception.h>
+#include <KOR_MultiLanguageString.h>
 #include <KOR_Unit.h>
 #include <VALLORN_Project.h>
 
@@ -53,6 +54,16 @@ const double SAME_VALUE_TOLERANCE = 1e-10;
 
 bool sameValue(double a, double b) {
 	return a <= b + SAME_VALUE_TOLERANCE && b <= a + SAME_VALUE_TOLERANCE;
+}
+
+/*! The descriptor's city or country; a plain name without language ids, as climate files
+	converted from other formats hold it (which the descriptor leaves empty), as it stands.
+*/
+QString placeName(const QString & described, const std::string & encoded) {
+	if (!described.isEmpty())
+		return described;
+	const KOR::MultiLanguageString text(encoded);
+	return text.languageIds().empty() ? QString::fromStdString(text.allText()) : QString();
 }
 
 /*! What the widget reads of the open project (the defaults without project). */
@@ -436,13 +447,14 @@ void VlrClimateLocationWidget_2::updateDescription(const VlrClimateFileInfo & cl
 		else
 			origin = tr("Climate data from standard database.");
 		html += "<p>" + origin + "<br>" + climate.m_usageInfo + "</p>";
-		html += "<p>" + tr("City/Country") + ": <b>" + climate.m_city.toHtmlEscaped() + "</b>/" + "<b>"
-				+ climate.m_country.toHtmlEscaped() + "</b>, " + tr("Source") + ": <b>" + climate.m_source.toHtmlEscaped()
-				+ "</b><br>";
+		html += "<p>" + tr("City/Country") + ": <b>" + placeName(climate.m_city, climate.m_loader.m_city).toHtmlEscaped()
+				+ "</b>/" + "<b>" + placeName(climate.m_country, climate.m_loader.m_country).toHtmlEscaped() + "</b>, "
+				+ tr("Source") + ": <b>" + climate.m_source.toHtmlEscaped() + "</b><br>";
 		html += tr("Longitude") + ": <b>" + tr("%L1\u00b0").arg(climate.m_longitude, 0, 'f', 2) + " </b>, "
 				+ tr("Latitude") + ": <b>" + tr("%L1\u00b0").arg(climate.m_latitude, 0, 'f', 2) + " </b>, "
 				+ tr("Elevation") + ": <b>" + tr("%L1 m").arg(climate.m_elevation, 0, 'f', 0) + " </b></p>";
-		html += "<p>" + climate.m_comment.toHtmlEscaped() + "</p>";
+		// a comment of several lines (an EPW file's comment lines) keeps its lines
+		html += "<p>" + climate.m_comment.toHtmlEscaped().replace("\n", "<br>") + "</p>";
 	}
 	else {
 		html += "<p>" + tr("No valid climate selected.") + "</p>";

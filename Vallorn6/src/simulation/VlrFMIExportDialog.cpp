@@ -20,9 +20,11 @@
 #include <VALLORN_Project.h>
 
 #include <Wendle_BrowseFilenameWidget.h>
+#include <Wendle_DisplayUnit.h>
 
 #include "VlrConvertToIdentifier.h"
 #include "VlrFMUExport.h"
+#include "VlrQuantityDisplayName.h"
 #include "VlrQuantityTableView.h"
 #include "VlrSettings.h"
 #include "VlrKeywordText.h"
@@ -101,6 +103,9 @@ VlrFMIExportDialog::VlrFMIExportDialog(QWidget * parent) :
 	outputLayout->addWidget(m_tableWidgetOutputVars);
 	splitter->addWidget(inputs);
 	splitter->addWidget(outputs);
+	// a project has a few inputs and many outputs: the outputs get the larger part
+	splitter->setStretchFactor(0, 1);
+	splitter->setStretchFactor(1, 2);
 	grid->addWidget(splitter, 3, 0, 1, 2);
 
 	m_buttonBox = new QDialogButtonBox(QDialogButtonBox::Close, this);
@@ -135,14 +140,15 @@ int VlrFMIExportDialog::edit(const QString & projectFile, const VALLORN::Project
 	m_tableWidgetOutputVars->setHorizontalHeaderLabels({ tr("Variable name"), tr("Output quantity"), tr("Unit") });
 	for (const VALLORN_FMI::Variable & v : variables) {
 		const QString name = QString::fromStdString(v.name);
-		const QString unit = QString::fromStdString(v.unit);
+		// shown as a reader writes it ("°C", "kg/m³"); the exported model description keeps the unit name
+		const QString unit = Wendle::displayUnit(QString::fromStdString(v.unit));
 		switch (v.kind) {
 			case VALLORN_FMI::Variable::Input: {
 				const VALLORN::ClimateCond & cc = project.conditions.climateConditions[v.index];
 				appendRow(m_tableWidgetInputVars, { name, described("ClimateCond::condition_t", cc.m_type), unit }, QColor());
 			} break;
 			case VALLORN_FMI::Variable::Output:
-				appendRow(m_tableWidgetOutputVars, { name, QString::fromStdString(project.outputs.files[v.index].m_quantity), unit },
+				appendRow(m_tableWidgetOutputVars, { name, VlrQuantityDisplayName::of(project.outputs.files[v.index].m_quantity), unit },
 						  QColor());
 				break;
 			case VALLORN_FMI::Variable::InterfaceOutput: {
