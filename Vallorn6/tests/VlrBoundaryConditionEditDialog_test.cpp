@@ -697,7 +697,7 @@ TEST_F(ExteriorWallFixture, ScreenshotsOfThePipeAndAshraePages) {
 		EXPECT_EQ(currentPage(d)->objectName(), QString("VlrBoundaryConditionWidgetWindDrivenRainASHRAE160"));
 		screenshot(d, "bc-editor-ashrae160");
 		QWidget * page = currentPage(d);
-		EXPECT_EQ(combo(d, "comboBoxKind")->currentText(), QString("Wind driven rain model according ASHRAE 160"));
+		EXPECT_EQ(combo(d, "comboBoxKind")->currentText(), QString("Wind driven rain model according to ASHRAE 160"));
 		// the five climate quantities of the model, each still to be chosen
 		for (int r = 0; r < 5; ++r) {
 			EXPECT_TRUE(row(page, r)->isVisible() && row(page, r)->isEnabled()) << r;

@@ -1608,7 +1608,7 @@ TEST_F(StandardClimateFixture, Screenshots) {
 		  { " | Ambient temperature [\u00b0C] | Temperature [\u00b0C] | 1", " | Ambient temperature [\u00b0C] | Moisture load [g/m\u00b3] | 1",
 			INDOOR_T, INDOOR_RH, VAPOUR_WTA }  },
 		{ "interface_ground_wta2025", 3, "comboBoxGroundPresets", Interface::CTG_GroundWTA_6_2_2025,
-		  "stackedWidgetGround", "Ground temperature calculation according WTA 6.2 2025",
+		  "stackedWidgetGround", "Ground temperature calculation according to WTA 6.2 2025",
 		  { "Ambient and Ground Temperature | Month | Temperature [\u00b0C] | 2" } },
 		{ "interface_ground_din_critical", 3, "comboBoxGroundPresets", Interface::CTG_GroundDIN4108_3_Critical,
 		  "stackedWidgetGround", "Ground contact for depth 1m or higher. Critical assumption from DIN 4108-3 D.2.4",

@@ -28,7 +28,7 @@ const char * const FMU_FALLBACK = QT_TRANSLATE_NOOP("VlrInterfaceData", "Unkown 
 
 const char * const GROUND_DESCRIPTIONS[] = {
 	QT_TRANSLATE_NOOP("VlrInterfaceData", "Constant ground temperature and relative humidity according to DIN 4108 B2 for depths greater than 1 m."),
-	QT_TRANSLATE_NOOP("VlrInterfaceData", "Ground contact for depth of less than 1m according to DIN 4108-3 D.2.4."),
+	QT_TRANSLATE_NOOP("VlrInterfaceData", "Ground contact at a depth of less than 1 m according to DIN 4108-3 D.2.4."),
 	QT_TRANSLATE_NOOP("VlrInterfaceData", "Ground contact for depth 1m or higher. Critical assumption from DIN 4108-3 D.2.4."),
 	QT_TRANSLATE_NOOP("VlrInterfaceData", "Ground climate model according to WTA 6.2 (2025)."),
 };

@@ -209,7 +209,7 @@ struct KeywordSample {
 // special characters, empty units and keywords with punctuation.
 const KeywordSample SAMPLES[] = {
 	{ "Assessment::AssessmentType", 0, "MoistureAccumulation", "Moisture Accumulation of the total construction", "" },
-	{ "Assessment::AssessmentType", 5, "WoodDegradationWTA6_8", "Wood degradation test according WTA 6.8", "" },
+	{ "Assessment::AssessmentType", 5, "WoodDegradationWTA6_8", "Wood degradation test according to WTA 6.8", "" },
 	{ "Assessment::AssignmentType", 3, "1DLayer", "Assignment to each separate 1D material layer", "" },
 	{ "Assignment::type_t", 1, "Interface", "Construction Interface/Surface", "" },
 	{ "Assignment::location_t", 7, "Coordinate", "Coordinate", "" },
@@ -219,9 +219,9 @@ const KeywordSample SAMPLES[] = {
 	{ "BoundaryCond::para_t", 0, "ExchangeCoefficient", "Exchange coefficient for still air", "" },
 	{ "BoundaryCond::para_t", 18, "SurfaceLiquidFraction", "Decrease liquid transport of surface by given value", "" },
 	{ "BoundaryCond::output_t", 3, "PipeCollectorHP", "Inner heat exchange coefficient", "W/m2K" },
-	{ "BoundaryCond::intpara_t", 1, "HP_GlycolKind", "Glycol kind according KOR::FluidPhysics (0-Water, 1-EthylenGlycol, 2-PropylenGlycol)", "" },
+	{ "BoundaryCond::intpara_t", 1, "HP_GlycolKind", "Glycol kind (0 water, 1 ethylene glycol, 2 propylene glycol)", "" },
 	{ "ClimateCond::condition_t", 0, "Temperature", "Temperature", "C" },
-	{ "ClimateCond::condition_t", 6, "WindDirection", "Wind direction, North=0 Deg, East=90 Deg, ...", "Deg" },
+	{ "ClimateCond::condition_t", 6, "WindDirection", "Wind direction (north 0°, east 90°, south 180°, west 270°)", "Deg" },
 	{ "ClimateCond::condition_t", 20, "VOCDensity", "VOC density (concentration) in gas phase", "\xC2\xB5g/m3" },
 	{ "ClimateCond::condition_t", 26, "FluidChangeRate", "Air/gas/fluid change rate", "1/h" },
 	{ "ClimateCond::condition_t", 30, "Velocity", "Velocity (fluid/media)", "m/s" },

@@ -56,9 +56,9 @@ const KeywordEntry ENTRIES_Assessment_AssessmentType[] = {
 	/*  0 */ { "MoistureAccumulation", "", "Moisture Accumulation of the total construction", "" },
 	/*  1 */ { "MoistureAccumulationSingle", "", "Moisture Accumulation of each single layer", "" },
 	/*  2 */ { "MoldGrowth", "", "Mold growth", "" },
-	/*  3 */ { "IceCriteriaDIN4108", "", "Ice criteria according DIN 4108-3 D", "" },
-	/*  4 */ { "WoodDegradation68800", "", "Wood degradation test according DIN 68800", "" },
-	/*  5 */ { "WoodDegradationWTA6_8", "", "Wood degradation test according WTA 6.8", "" },
+	/*  3 */ { "IceCriteriaDIN4108", "", "Ice criteria according to DIN 4108-3 D", "" },
+	/*  4 */ { "WoodDegradation68800", "", "Wood degradation test according to DIN 68800", "" },
+	/*  5 */ { "WoodDegradationWTA6_8", "", "Wood degradation test according to WTA 6.8", "" },
 };
 
 /*! Category "Assessment::AssignmentType" (4 keywords). */
@@ -132,7 +132,7 @@ const KeywordEntry ENTRIES_BoundaryCond_kind_t[] = {
 	/*  3 */ { "ExchangeVelocity", "", "Boundary layer (variable air velocity)", "" },
 	/*  4 */ { "PipeCollectorModel", "", "Heat transfer from pipe with flowing fluid in a material", "" },
 	/*  5 */ { "StandardRainModel", "", "Wind driven rain model (DIN EN ISO 15927-3)", "" },
-	/*  6 */ { "ASHRAE160RainModel", "", "Wind driven rain model according ASHRAE 160", "" },
+	/*  6 */ { "ASHRAE160RainModel", "", "Wind driven rain model according to ASHRAE 160", "" },
 	/*  7 */ { "StandardRadiationModel", "", "Standard direct and diffuse sun radiation model (ZELM)", "" },
 	/*  8 */ { "LongWaveComponents", "", "Long-wave radiation components", "" },
 	/*  9 */ { "HydrostaticProfile", "", "Hydrostatic pressure profile", "" },
@@ -181,7 +181,7 @@ const KeywordEntry ENTRIES_BoundaryCond_output_t[] = {
 /*! Category "BoundaryCond::intpara_t" (2 keywords). */
 const KeywordEntry ENTRIES_BoundaryCond_intpara_t[] = {
 	/*  0 */ { "HeatingCooling", "", "Heating, cooling or nothing for surface temperature (0-normal, 1-heating, 2-cooling)", "" },
-	/*  1 */ { "HP_GlycolKind", "", "Glycol kind according KOR::FluidPhysics (0-Water, 1-EthylenGlycol, 2-PropylenGlycol)", "" },
+	/*  1 */ { "HP_GlycolKind", "", "Glycol kind (0 water, 1 ethylene glycol, 2 propylene glycol)", "" },
 };
 
 /*! Category "ClimateCond::condition_t" (31 keywords). */
@@ -192,7 +192,7 @@ const KeywordEntry ENTRIES_ClimateCond_condition_t[] = {
 	/*  3 */ { "GasPressure", "", "Air pressure", "Pa" },
 	/*  4 */ { "RainFluxNormal", "", "Rain flux density normal to the wall surface", "l/m2s" },
 	/*  5 */ { "RainFluxHorizontal", "", "Rain flux density on a horizontal plane", "l/m2s" },
-	/*  6 */ { "WindDirection", "", "Wind direction, North=0 Deg, East=90 Deg, ...", "Deg" },
+	/*  6 */ { "WindDirection", "", "Wind direction (north 0°, east 90°, south 180°, west 270°)", "Deg" },
 	/*  7 */ { "WindVelocity", "", "Wind velocity", "m/s" },
 	/*  8 */ { "SWRadiationImposed", "", "Short wave radiation (global, oriented to wall)", "W/m2" },
 	/*  9 */ { "SWRadiationDirect", "", "Direct sun radiation on horizontal surface (short wave component)", "W/m2" },
@@ -492,7 +492,7 @@ const KeywordEntry ENTRIES_Interface_indoorWTAType_t[] = {
 
 /*! Category "Interface::indoorASHRAE160Occupancy_t" (2 keywords). */
 const KeywordEntry ENTRIES_Interface_indoorASHRAE160Occupancy_t[] = {
-	/*  0 */ { "ASHRAE160Residential", "", "Residential moisture generation according ASHRAE 160 Table 4-3", "" },
+	/*  0 */ { "ASHRAE160Residential", "", "Residential moisture generation according to ASHRAE 160 Table 4-3", "" },
 	/*  1 */ { "ASHRAE160UserDefinedMoisture", "", "User-defined moisture generation input", "" },
 };
 
@@ -513,9 +513,9 @@ const KeywordEntry ENTRIES_Interface_climateTypeOutdoor_t[] = {
 /*! Category "Interface::climateTypeGround_t" (4 keywords). */
 const KeywordEntry ENTRIES_Interface_climateTypeGround_t[] = {
 	/*  0 */ { "GroundDIN4108_B2_G1M", "", "Ground temperature calculation from DIN 4108 B2 for depths greater 1m", "" },
-	/*  1 */ { "GroundDIN4108_3_L1M", "", "Ground contact for depth of less than 1m according DIN 4108-3 D.2.4", "" },
+	/*  1 */ { "GroundDIN4108_3_L1M", "", "Ground contact at a depth of less than 1 m according to DIN 4108-3 D.2.4", "" },
 	/*  2 */ { "GroundDIN4108_3_Critical", "", "Ground contact for depth 1m or higher. Critical assumption from DIN 4108-3 D.2.4", "" },
-	/*  3 */ { "GroundWTA_6_2_2025", "", "Ground temperature calculation according WTA 6.2 2025", "" },
+	/*  3 */ { "GroundWTA_6_2_2025", "", "Ground temperature calculation according to WTA 6.2 2025", "" },
 };
 
 /*! Category "Interface::fmuInterface_t" (2 keywords). */
