@@ -221,7 +221,7 @@ const KeywordSample SAMPLES[] = {
 	{ "BoundaryCond::output_t", 3, "PipeCollectorHP", "Inner heat exchange coefficient", "W/m2K" },
 	{ "BoundaryCond::intpara_t", 1, "HP_GlycolKind", "Glycol kind (0 water, 1 ethylene glycol, 2 propylene glycol)", "" },
 	{ "ClimateCond::condition_t", 0, "Temperature", "Temperature", "C" },
-	{ "ClimateCond::condition_t", 6, "WindDirection", "Wind direction (north 0°, east 90°, south 180°, west 270°)", "Deg" },
+	{ "ClimateCond::condition_t", 6, "WindDirection", "Wind direction (north 0°, east 90°)", "Deg" },
 	{ "ClimateCond::condition_t", 20, "VOCDensity", "VOC density (concentration) in gas phase", "\xC2\xB5g/m3" },
 	{ "ClimateCond::condition_t", 26, "FluidChangeRate", "Air/gas/fluid change rate", "1/h" },
 	{ "ClimateCond::condition_t", 30, "Velocity", "Velocity (fluid/media)", "m/s" },

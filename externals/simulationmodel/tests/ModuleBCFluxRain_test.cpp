@@ -460,7 +460,7 @@ TEST_F(BCRainTest, RainPrepareErrors) {
 		rain.m_climateConds[CC::C_WindVelocity] = nullptr;
 		expectError(reference("Rain flux density on a horizontal plane"));
 		rain.m_climateConds[CC::C_RainFluxHorizontal] = &horizontal;
-		expectError(reference("Wind direction (north 0°, east 90°, south 180°, west 270°)"));
+		expectError(reference("Wind direction (north 0°, east 90°)"));
 		rain.m_climateConds[CC::C_WindDirection] = &direction;
 		expectError(reference("Wind velocity"));
 		rain.m_climateConds[CC::C_WindVelocity] = &velocity;

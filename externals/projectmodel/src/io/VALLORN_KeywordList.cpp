@@ -192,7 +192,7 @@ const KeywordEntry ENTRIES_ClimateCond_condition_t[] = {
 	/*  3 */ { "GasPressure", "", "Air pressure", "Pa" },
 	/*  4 */ { "RainFluxNormal", "", "Rain flux density normal to the wall surface", "l/m2s" },
 	/*  5 */ { "RainFluxHorizontal", "", "Rain flux density on a horizontal plane", "l/m2s" },
-	/*  6 */ { "WindDirection", "", "Wind direction (north 0°, east 90°, south 180°, west 270°)", "Deg" },
+	/*  6 */ { "WindDirection", "", "Wind direction (north 0°, east 90°)", "Deg" },
 	/*  7 */ { "WindVelocity", "", "Wind velocity", "m/s" },
 	/*  8 */ { "SWRadiationImposed", "", "Short wave radiation (global, oriented to wall)", "W/m2" },
 	/*  9 */ { "SWRadiationDirect", "", "Direct sun radiation on horizontal surface (short wave component)", "W/m2" },
