@@ -32,6 +32,7 @@
 #include "VlrParameterFromString.h"
 #include "VlrProjectHandler.h"
 #include "VlrTestFixture.h"
+#include "VlrUndoStack.h"
 #include "VlrUniqueName.h"
 
 using VALLORN::ClimateCond;
@@ -150,7 +151,7 @@ protected:
 		return seen.appeared ? seen.text : QString();
 	}
 
-	int undoCount() { return m_window->findChild<QUndoStack *>()->count(); }
+	int undoCount() { return VlrUndoStack::instance().count(); }
 	void undo() { m_window->action("actionUndo")->trigger(); }
 
 	std::unique_ptr<VlrMainWindow>			m_window;

@@ -47,6 +47,7 @@
 #include "VlrNewProjectWizardDialog.h"
 #include "VlrPreferencesDialog.h"
 #include "VlrProjectTestSupport.h"
+#include "VlrUndoStack.h"
 #include "VlrWelcomeScreen.h"
 #include "VlrLocalHttpServer.h"
 #include "VlrProjectImporters.h"
@@ -366,7 +367,7 @@ TEST_F(ActionsTest, assessmentSettingsEditTheProjectThroughTheUndoStack) {
 	openExample("Wall1D");
 	VALLORN::Project & p = handler().project();
 	p.assessment.m_assessmentTypes.clear();
-	QUndoStack * stack = m_window->findChild<QUndoStack *>();
+	QUndoStack * stack = &VlrUndoStack::instance();
 	ASSERT_NE(stack, nullptr);
 	const int before = stack->count();
 	const ModalSeen seen = runWithModals([&]() { trigger("actionAssessment_settings"); }, {
@@ -1109,7 +1110,7 @@ TEST_F(ActionsTest, cleanProjectIsAnUndoableEdit) {
 	p.materials.m_materialReferences.push_back(unused);
 	trigger("actionEditCleanProject");
 	EXPECT_EQ(handler().project().materials.m_materialReferences.size(), materials);
-	QUndoStack * stack = m_window->findChild<QUndoStack *>();
+	QUndoStack * stack = &VlrUndoStack::instance();
 	ASSERT_NE(stack, nullptr);
 	EXPECT_EQ(stack->undoText(), "Removed unused definitions");
 	stack->undo();

@@ -38,6 +38,7 @@
 #include "VlrToolBar.h"
 #include "VlrUndoLocationParameter.h"
 #include "VlrUndoSolverSettings.h"
+#include "VlrUndoStack.h"
 
 using namespace VlrProjectTest;
 
@@ -72,7 +73,7 @@ protected:
 		ASSERT_FALSE(m_settings->m_materialDB.empty());
 		m_construction = m_window->findChild<VlrConstructionWidget *>();
 		m_list = m_window->findChild<VlrMaterialListWidget *>();
-		m_undo = m_window->findChild<QUndoStack *>();
+		m_undo = &VlrUndoStack::instance();
 		ASSERT_TRUE(m_construction && m_list && m_undo);
 		QAction * check = m_construction->findChild<QAction *>("actionCheckProject");
 		ASSERT_NE(check, nullptr);

@@ -34,6 +34,7 @@
 #include "VlrTestFixture.h"
 #include "VlrThreadBase.h"
 #include "VlrThreadMaterialDBUpdater.h"
+#include "VlrUndoStack.h"
 
 namespace {
 
@@ -201,7 +202,7 @@ public:
 TEST_F(MainWindowTest, undoCommandMarksTheTitle) {
 	openProject();
 	EXPECT_EQ(m_window->windowTitle(), "Vallorn 6.1.8 - unnamed.v6p");
-	VlrMainWindow::addUndoCommand(new TestCommand);
+	VlrUndoStack::instance().push(new TestCommand);
 	EXPECT_EQ(m_window->windowTitle(), "Vallorn 6.1.8 - unnamed.v6p*");
 	QAction * undo = menu("menu_Edit")->actions().front();
 	EXPECT_TRUE(undo->isEnabled());

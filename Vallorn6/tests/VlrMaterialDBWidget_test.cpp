@@ -37,6 +37,7 @@
 #include "VlrTestFixture.h"
 #include "VlrTestMaterials.h"
 #include "VlrThreadMaterialDBUpdater.h"
+#include "VlrUndoStack.h"
 
 namespace {
 
@@ -291,7 +292,7 @@ TEST_F(MaterialDBWidgetTest, importIntoTheProjectOnceBoldWithUndo) {
 		EXPECT_EQ(refs[0].m_filePath.str(), "${Material Database}/RedBrick_1.m6");
 		EXPECT_EQ(refs[0].m_color.argb(), 0xffb04a2au);
 		EXPECT_EQ(refs[0].m_hatchCode, 3);
-		EXPECT_EQ(m_window->findChild<QUndoStack *>()->count(), 1);
+		EXPECT_EQ(VlrUndoStack::instance().count(), 1);
 		EXPECT_TRUE(m_w->tableViewMaterialDB->model()->index(viewRowOf(1), 0).data(Qt::FontRole).value<QFont>().bold());
 		// the second import of the same file is refused
 		select(1);

@@ -33,6 +33,7 @@
 
 #include "VlrMainWindow.h"
 #include "VlrTestFixture.h"
+#include "VlrUndoStack.h"
 
 namespace VlrProjectTest {
 
@@ -229,7 +230,7 @@ protected:
 		project().writeXML(f, true);
 		return VallornTest::TempDir::readFile(f);
 	}
-	int undoCount() { return m_window->findChild<QUndoStack *>()->count(); }
+	int undoCount() { return VlrUndoStack::instance().count(); }
 	void undo() { m_window->action("actionUndo")->trigger(); }
 	void redo() { m_window->action("actionRedo")->trigger(); }
 

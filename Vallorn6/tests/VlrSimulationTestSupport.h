@@ -19,6 +19,7 @@
 #include "VlrSimulationStartWidget.h"
 #include "VlrSimulationView.h"
 #include "VlrTestFixture.h"
+#include "VlrUndoStack.h"
 
 /*! What the stub solver recorded of its start. */
 struct StubStart {
@@ -86,7 +87,7 @@ protected:
 		return w;
 	}
 	VlrSimulationStartWidget * startWidget() const { return child<VlrSimulationStartWidget>("widget_4"); }
-	QUndoStack * undoStack() const { return m_window->findChild<QUndoStack *>(); }
+	QUndoStack * undoStack() const { return &VlrUndoStack::instance(); }
 
 	/*! Waits for the stub's record (a start that did not happen gives started false). */
 	StubStart waitForStart(int timeoutMs = 30000) {

@@ -90,6 +90,24 @@ bool sameFile(const QString & a, const QString & b) {
 } // namespace
 
 
+namespace {
+VlrMaterialDBWidget * sharedBrowser = nullptr;
+}
+
+
+VlrMaterialDBWidget * VlrMaterialDBWidget::shared() {
+	if (sharedBrowser == nullptr)
+		sharedBrowser = new VlrMaterialDBWidget;
+	return sharedBrowser;
+}
+
+
+void VlrMaterialDBWidget::deleteShared() {
+	delete sharedBrowser;
+	sharedBrowser = nullptr;
+}
+
+
 VlrMaterialDBWidget::VlrMaterialDBWidget(QWidget * parent) :
 	QDialog(parent, Qt::Window | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint)
 {

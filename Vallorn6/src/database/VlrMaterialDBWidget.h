@@ -41,6 +41,11 @@ class VlrMaterialDBWidget : public QDialog {
 public:
 	explicit VlrMaterialDBWidget(QWidget * parent = nullptr);
 
+	/*! The program's one browser, made on first use (without parent). */
+	static VlrMaterialDBWidget * shared();
+	/*! Deletes the shared browser (the main window, when it closes). */
+	static void deleteShared();
+
 	/*! Prepares the dialog (stored table settings, pixmaps, used rows, empty selection), runs
 		it modally and stores the table settings.
 	*/

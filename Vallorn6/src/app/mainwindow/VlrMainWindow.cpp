@@ -26,6 +26,7 @@
 #include "VlrCCBCListWidget.h"
 #include "VlrInterfaceListWidget.h"
 #include "VlrConstants.h"
+#include "VlrLogFileDialog.h"
 #include "VlrLogWidget.h"
 #include "VlrMessageHandler.h"
 #include "VlrProjectInformationDialog.h"
@@ -34,6 +35,7 @@
 #include "VlrSettings.h"
 #include "VlrThreadBase.h"
 #include "VlrThreadMaterialDBUpdater.h"
+#include "VlrUndoStack.h"
 
 #include "VlrConditionListWidget.h"
 #include "VlrConstructionGraphicsView.h"
@@ -140,8 +142,9 @@ const MenuDef MENUS[] = {
 
 VlrMainWindow::VlrMainWindow() {
 	const char * const FUNC_ID = "[VlrMainWindow::VlrMainWindow]";
-	m_undoStack = new QUndoStack(this);
 	m_self = this;
+	VlrProjectHandler::setLoadErrorViewer(&VlrLogFileDialog::showLoadErrorLog);
+	m_projectHandler.setSaveRequestHandler([this]() { return saveProject(); });
 
 	setObjectName("VlrMainWindow");
 	resize(FIRST_START_SIZE);
@@ -232,11 +235,13 @@ VlrMainWindow::VlrMainWindow() {
 	lay->setStretchFactor(m_simulationView, 1);
 
 	// undo and redo lead the Edit menu
-	QAction * undo = m_undoStack->createUndoAction(this, tr("Undo"));
+	VlrUndoStack & undoStack = m_projectHandler.undoStack();
+	connect(&undoStack, &QUndoStack::indexChanged, this, &VlrMainWindow::updateWindowTitle);
+	QAction * undo = undoStack.createUndoAction(this, tr("Undo"));
 	undo->setObjectName("actionUndo");
 	undo->setIcon(QIcon(":/gfx/actions/24x24/undo.png"));
 	undo->setShortcut(QKeySequence("Ctrl+Z"));
-	QAction * redo = m_undoStack->createRedoAction(this, tr("Redo"));
+	QAction * redo = undoStack.createRedoAction(this, tr("Redo"));
 	redo->setObjectName("actionRedo");
 	redo->setShortcut(QKeySequence("Ctrl+Shift+Z"));
 	redo->setIcon(QIcon(":/gfx/actions/24x24/redo.png"));
@@ -297,7 +302,7 @@ VlrMainWindow::VlrMainWindow() {
 
 
 VlrMainWindow::~VlrMainWindow() {
-	delete m_materialDBWidget;
+	VlrMaterialDBWidget::deleteShared();
 	// a worker still queued (the window closed without closeEvent) is stopped and awaited:
 	// destroying a running QThread ends the process
 	for (VlrThreadBase * t : m_workerThreads) {
@@ -307,8 +312,10 @@ VlrMainWindow::~VlrMainWindow() {
 		delete t;
 	}
 	m_workerThreads.clear();
-	delete m_undoStack;
-	m_undoStack = nullptr;
+	// the edits go before the window: the stack tells no one of its clearing
+	disconnect(&m_projectHandler.undoStack(), nullptr, this, nullptr);
+	m_projectHandler.undoStack().clear();
+	m_projectHandler.setSaveRequestHandler(nullptr);
 	m_self = nullptr;
 }
 
@@ -318,13 +325,6 @@ VlrMainWindow & VlrMainWindow::instance() {
 		throw KOR::Exception("You must not access VlrMainWindow::instance() when there is no VlrMainWindow instance (anylonger).",
 							 "[VlrMainWindow::instance]");
 	return *m_self;
-}
-
-
-void VlrMainWindow::addUndoCommand(QUndoCommand * command) {
-	VlrMainWindow & w = instance();
-	w.m_undoStack->push(command);
-	w.updateWindowTitle();
 }
 
 
@@ -525,7 +525,7 @@ void VlrMainWindow::onUpdateActions() {
 		action("actionReportsOutputData")->setEnabled(!is3D);
 	}
 	else
-		m_undoStack->clear();
+		m_projectHandler.undoStack().clear();
 	m_welcomeScreen->setVisible(!open);
 	m_buttonBar->setVisible(open);
 	if (!open) {
@@ -678,9 +678,7 @@ void VlrMainWindow::onWorkerThreadFinished() {
 
 
 VlrMaterialDBWidget * VlrMainWindow::materialDBWidget() {
-	if (m_materialDBWidget == nullptr)
-		m_materialDBWidget = new VlrMaterialDBWidget;
-	return m_materialDBWidget;
+	return VlrMaterialDBWidget::shared();
 }
 
 

@@ -13,6 +13,7 @@
 
 #include "VlrProjectHandler.h"
 #include "VlrProjectCheckFinding.h"
+#include "VlrWorkerQueue.h"
 
 namespace VALLORN {
 	class Project;
@@ -22,8 +23,6 @@ class QAction;
 class QDockWidget;
 class QMenu;
 class QProgressDialog;
-class QUndoCommand;
-class QUndoStack;
 
 namespace Wendle {
 	class AutoUpdater;
@@ -46,8 +45,8 @@ class VlrSimulationView;
 class VlrThreadBase;
 class VlrWelcomeScreen;
 
-/*! The one main window. */
-class VlrMainWindow : public QMainWindow {
+/*! The one main window; it holds the worker queue. */
+class VlrMainWindow : public QMainWindow, public VlrWorkerQueue {
 	Q_OBJECT
 public:
 	VlrMainWindow();
@@ -55,19 +54,17 @@ public:
 
 	/*! The one window; throws while none exists. */
 	static VlrMainWindow & instance();
-	/*! Pushes an edit onto the undo stack (which runs it) and updates the title. */
-	static void addUndoCommand(QUndoCommand * command);
 
 	/*! "Vallorn 6.1.8 - <file name>[*]", "unnamed.v6p" without file name. */
 	void updateWindowTitle();
 
 	/*! Appends a worker thread to the queue (the window takes it over) and starts the queue. */
-	void queueWorkerThread(VlrThreadBase * thread);
+	void queueWorkerThread(VlrThreadBase * thread) override;
 	/*! True while workers are queued or running. */
-	bool hasQueuedWorkers() const { return !m_workerThreads.isEmpty(); }
+	bool hasQueuedWorkers() const override { return !m_workerThreads.isEmpty(); }
 	/*! True when no worker runs, else after the wait dialog ended accepted. */
-	bool waitForMaterialDatabase();
-	/*! The material database dialog, made on first use (without parent). */
+	bool waitForMaterialDatabase() override;
+	/*! The material database dialog (VlrMaterialDBWidget::shared()). */
 	VlrMaterialDBWidget * materialDBWidget();
 
 	/*! The thumbnail image of the project file (thumbs/<file name>.png below the user data
@@ -221,7 +218,6 @@ private:
 	static constexpr QSize				FIRST_START_SIZE{1087, 689};
 	/*! True until the first show when no geometry was restored. */
 	bool								m_firstSizePending = false;
-	QUndoStack *						m_undoStack = nullptr;
 	QMenu *								m_recentProjectsMenu = nullptr;
 	QList<QAction *>					m_recentProjectActions;
 	QList<VlrThreadBase *>				m_workerThreads;
@@ -233,7 +229,6 @@ private:
 	/*! The post-processing program started last. */
 	Wendle::ProcessHandle				m_postProcessingProcess;
 	QProgressDialog *					m_materialDBWaitDialog = nullptr;
-	VlrMaterialDBWidget *				m_materialDBWidget = nullptr;
 	VlrLogWidget *						m_logWidget = nullptr;
 
 	VlrMaterialListWidget *				m_materialListWidget = nullptr;

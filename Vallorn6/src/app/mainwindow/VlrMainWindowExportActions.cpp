@@ -18,6 +18,7 @@
 #include "VlrProjectPackage.h"
 #include "VlrSettings.h"
 #include "VlrUndoProject.h"
+#include "VlrUndoStack.h"
 
 #include "VlrMaterialIdMapper.h"
 #include "VlrProjectImporters.h"
@@ -129,7 +130,7 @@ void VlrMainWindow::on_actionEditCleanProject_triggered() {
 	catch (KOR::Exception & ex) {
 		ex.writeMessageStackToError();
 	}
-	addUndoCommand(new VlrUndoProject(tr("Removed unused definitions"), copy));
+	m_projectHandler.undoStack().push(new VlrUndoProject(tr("Removed unused definitions"), copy));
 }
 
 

@@ -19,6 +19,7 @@
 #include "VlrExampleCopy.h"
 #include "VlrSettings.h"
 #include "VlrUndoAssignments.h"
+#include "VlrUndoStack.h"
 
 namespace {
 
@@ -239,5 +240,5 @@ void VlrMainWindow::onFixProjectAfterRead() {
 			   "assignments, which makes grid generation much easier. Convert these assignments to coordinate assignments?"),
 			QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) != QMessageBox::Yes)
 		return;
-	addUndoCommand(new VlrUndoAssignments(tr("Modified assignments"), assignments));
+	m_projectHandler.undoStack().push(new VlrUndoAssignments(tr("Modified assignments"), assignments));
 }
