@@ -33,6 +33,7 @@
 #include "VlrMaterialDBTableModel.h"
 #include "VlrMaterialDBWidget.h"
 #include "VlrMaterialEditDialog.h"
+#include "VlrNewProjectWizardSeed.h"
 #include "VlrScreenFit.h"
 #include "VlrTestFixture.h"
 #include "VlrTestMaterials.h"

@@ -123,6 +123,17 @@ void VlrProjectHandler::createProject() {
 }
 
 
+void VlrProjectHandler::takeNewProject(const VALLORN::Project & project) {
+	// no sketch settings pass from the previous project to the new one
+	VlrSettings::instance().m_reportSettings->clearSketchSettings();
+	createProject();
+	*m_project = project;
+	m_modified = true;
+	emit modified(MT_ALL, nullptr);
+	emit updateActions();
+}
+
+
 void VlrProjectHandler::destroyProject() {
 	Q_ASSERT(m_project != nullptr);
 	m_project.reset();

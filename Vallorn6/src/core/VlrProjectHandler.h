@@ -29,7 +29,6 @@ namespace KOR {
 class QWidget;
 class VlrUndoStack;
 class VlrProjectHandlerTestAccess;
-struct VlrNewProjectWizardSeed;
 
 /*! The one holder of the open project. */
 class VlrProjectHandler : public QObject {
@@ -88,12 +87,10 @@ public:
 		"Reload project" repeats the load). No project is open after a failure.
 	*/
 	void loadProject(QWidget * parent, const QString & fileName, bool silent);
-	/*! Runs the new-project wizard (none may be open); true when a project was created. The
-		new project has no file name and is modified.
+	/*! Takes over a project made elsewhere, the new-project wizard's (none may be open): it
+		has no file name and is modified; no sketch settings pass from the previous project.
 	*/
-	bool newProject(QWidget * parent);
-	/*! The same with the wizard pre-filled from an importer's seed. */
-	bool newProjectFromSeed(QWidget * parent, const VlrNewProjectWizardSeed & seed);
+	void takeNewProject(const VALLORN::Project & project);
 	/*! Drops the open project without asking and loads its file again. */
 	void reloadProject(QWidget * parent);
 	/*! Closes the project, asking to save a modified one.
@@ -153,8 +150,6 @@ private:
 	bool read(const QString & fileName);
 	/*! Writes the project file safely; errors are logged. */
 	bool write(const QString & fileName);
-	/*! Takes over the wizard's project (seed nullptr: not pre-filled). */
-	bool runNewProjectWizard(QWidget * parent, const VlrNewProjectWizardSeed * seed);
 	/*! Logs the error and shows the load error box and the load error viewer. */
 	void showLoadError(QWidget * parent, const QString & text, const QString & fileName);
 

@@ -435,7 +435,7 @@ void VlrMaterialDBWidget::resetFilters() {
 }
 
 
-void VlrMaterialDBWidget::setFilters(const VlrNewProjectWizardSeed::MaterialEntry & request, bool hygrothermal) {
+void VlrMaterialDBWidget::setFilters(const VlrImportedMaterial & request, bool hygrothermal) {
 	resetFilters();
 	lineEditName->setText(request.m_sourceName);
 	m_proxyModel->setNameFilter(request.m_sourceName);

@@ -14,7 +14,7 @@
 
 #include <VALLORN_MaterialReference.h>
 
-#include "VlrNewProjectWizardSeed.h"
+#include "VlrImportedMaterial.h"
 
 class QCheckBox;
 class QComboBox;
@@ -54,7 +54,7 @@ public:
 	/*! Presets the filters for a material slot of the wizard: the name, the simulation type
 		and, when a reference value is given, the similar-material search.
 	*/
-	void setFilters(const VlrNewProjectWizardSeed::MaterialEntry & request, bool hygrothermal);
+	void setFilters(const VlrImportedMaterial & request, bool hygrothermal);
 	/*! Clears every filter. */
 	void resetFilters();
 

@@ -15,6 +15,7 @@
 
 #include "VlrCreateVariantDialog.h"
 #include "VlrExampleCopy.h"
+#include "VlrNewProjectFlow.h"
 #include "VlrProjectPackage.h"
 #include "VlrSettings.h"
 #include "VlrUndoProject.h"
@@ -234,7 +235,7 @@ void VlrMainWindow::importForeignProject(bool murv) {
 		QMessageBox::information(this, title, log.toText());
 	if (m_projectHandler.isValid() && !m_projectHandler.closeProject(this))
 		return;
-	if (m_projectHandler.newProjectFromSeed(this, seed))
+	if (VlrNewProjectFlow::newProjectFromSeed(this, seed))
 		switchView(1, action("actionViewShowConstruction"));
 }
 

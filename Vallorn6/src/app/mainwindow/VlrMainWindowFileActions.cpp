@@ -17,6 +17,7 @@
 #include <VALLORN_Project.h>
 
 #include "VlrExampleCopy.h"
+#include "VlrNewProjectFlow.h"
 #include "VlrSettings.h"
 #include "VlrUndoAssignments.h"
 #include "VlrUndoStack.h"
@@ -76,7 +77,7 @@ void VlrMainWindow::on_actionFileNew_triggered() {
 	setFocus();
 	if (m_projectHandler.isValid() && !m_projectHandler.closeProject(this))
 		return;
-	if (m_projectHandler.newProject(this))
+	if (VlrNewProjectFlow::newProject(this))
 		switchView(1, action("actionViewShowConstruction"));
 }
 
