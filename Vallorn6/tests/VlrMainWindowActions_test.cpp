@@ -51,6 +51,7 @@
 #include "VlrWelcomeScreen.h"
 #include "VlrLocalHttpServer.h"
 #include "VlrProjectImporters.h"
+#include "VlrWorkerQueue.h"
 
 using namespace VlrProjectTest;
 
@@ -117,7 +118,7 @@ protected:
 	void SetUp() override {
 		VlrProgramFixture::SetUp();
 		m_window.reset(new VlrMainWindow);
-		ASSERT_TRUE(waitUntil([this]() { return !m_window->hasQueuedWorkers(); }, 30000));
+		ASSERT_TRUE(waitUntil([this]() { return !VlrWorkerQueue::instance().hasQueuedWorkers(); }, 30000));
 		m_root = QString::fromStdString(m_tmp.m_path.string());
 	}
 	void TearDown() override {

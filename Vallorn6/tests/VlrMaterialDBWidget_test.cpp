@@ -39,6 +39,7 @@
 #include "VlrTestMaterials.h"
 #include "VlrThreadMaterialDBUpdater.h"
 #include "VlrUndoStack.h"
+#include "VlrWorkerQueue.h"
 
 namespace {
 
@@ -81,7 +82,7 @@ protected:
 			store.setValue(key, int(QMessageBox::Ok));
 		store.endGroup();
 		m_window.reset(new VlrMainWindow);
-		ASSERT_TRUE(waitUntil([this]() { return !m_window->hasQueuedWorkers(); }, 30000));
+		ASSERT_TRUE(waitUntil([this]() { return !VlrWorkerQueue::instance().hasQueuedWorkers(); }, 30000));
 		ASSERT_EQ(m_settings->m_materialDB.size(), 3u);
 		ASSERT_EQ(m_settings->m_userMaterialDB.size(), 2u);
 		m_w = m_window->materialDBWidget();

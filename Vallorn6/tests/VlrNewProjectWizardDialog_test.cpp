@@ -48,6 +48,7 @@
 #include "VlrProjectCheckProgramContext.h"
 #include "VlrProjectTestSupport.h"
 #include "VlrMaterialDBWidget.h"
+#include "VlrWorkerQueue.h"
 
 using namespace VlrProjectTest;
 
@@ -129,7 +130,7 @@ protected:
 		for (const char * name : { BRICK, WOOL, PLASTER })
 			m_settings->m_materialDB.push_back(dbTestEntry(id++, QString::fromStdString((db / (std::string(name) + ".m6")).string()), true));
 		m_window.reset(new VlrMainWindow);
-		ASSERT_TRUE(waitUntil([this]() { return !m_window->hasQueuedWorkers(); }, 30000));
+		ASSERT_TRUE(waitUntil([this]() { return !VlrWorkerQueue::instance().hasQueuedWorkers(); }, 30000));
 	}
 	void TearDown() override {
 		m_window.reset();

@@ -34,6 +34,7 @@
 #include "VlrMainWindow.h"
 #include "VlrTestFixture.h"
 #include "VlrUndoStack.h"
+#include "VlrWorkerQueue.h"
 
 namespace VlrProjectTest {
 
@@ -205,7 +206,7 @@ protected:
 	void SetUp() override {
 		VlrProgramFixture::SetUp();
 		m_window.reset(new VlrMainWindow);
-		ASSERT_TRUE(waitUntil([this]() { return !m_window->hasQueuedWorkers(); }, 30000));
+		ASSERT_TRUE(waitUntil([this]() { return !VlrWorkerQueue::instance().hasQueuedWorkers(); }, 30000));
 		const QString file = copyExample(m_tmp.m_path, "Exfiltration1D");
 		handler().loadProject(nullptr, file, true);
 		ASSERT_TRUE(handler().isValid());

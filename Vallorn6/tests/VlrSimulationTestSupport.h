@@ -20,6 +20,7 @@
 #include "VlrSimulationView.h"
 #include "VlrTestFixture.h"
 #include "VlrUndoStack.h"
+#include "VlrWorkerQueue.h"
 
 /*! What the stub solver recorded of its start. */
 struct StubStart {
@@ -49,7 +50,7 @@ protected:
 		m_window.reset(new VlrMainWindow);
 		m_window->show();
 		ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
-		ASSERT_TRUE(waitUntil([this]() { return !m_window->hasQueuedWorkers(); }, 30000));
+		ASSERT_TRUE(waitUntil([this]() { return !VlrWorkerQueue::instance().hasQueuedWorkers(); }, 30000));
 	}
 	void TearDown() override {
 		m_window.reset();

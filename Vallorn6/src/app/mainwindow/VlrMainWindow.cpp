@@ -33,7 +33,6 @@
 #include "VlrProjectPackage.h"
 #include "VlrProjectPropertiesView.h"
 #include "VlrSettings.h"
-#include "VlrThreadBase.h"
 #include "VlrThreadMaterialDBUpdater.h"
 #include "VlrUndoStack.h"
 
@@ -145,6 +144,8 @@ VlrMainWindow::VlrMainWindow() {
 	m_self = this;
 	VlrProjectHandler::setLoadErrorViewer(&VlrLogFileDialog::showLoadErrorLog);
 	m_projectHandler.setSaveRequestHandler([this]() { return saveProject(); });
+	m_workerQueue.setWaitHandler([this]() { return showWorkerWaitDialog(); });
+	connect(&m_workerQueue, &VlrWorkerQueue::workerFinished, this, &VlrMainWindow::onWorkerThreadFinished);
 
 	setObjectName("VlrMainWindow");
 	resize(FIRST_START_SIZE);
@@ -305,13 +306,9 @@ VlrMainWindow::~VlrMainWindow() {
 	VlrMaterialDBWidget::deleteShared();
 	// a worker still queued (the window closed without closeEvent) is stopped and awaited:
 	// destroying a running QThread ends the process
-	for (VlrThreadBase * t : m_workerThreads) {
-		disconnect(t, nullptr, this, nullptr);
-		t->stop();
-		t->wait();
-		delete t;
-	}
-	m_workerThreads.clear();
+	disconnect(&m_workerQueue, nullptr, this, nullptr);
+	m_workerQueue.stopAll();
+	m_workerQueue.setWaitHandler(nullptr);
 	// the edits go before the window: the stack tells no one of its clearing
 	disconnect(&m_projectHandler.undoStack(), nullptr, this, nullptr);
 	m_projectHandler.undoStack().clear();
@@ -644,36 +641,14 @@ void VlrMainWindow::onActionOpenRecentFile() {
 }
 
 
-void VlrMainWindow::queueWorkerThread(VlrThreadBase * thread) {
-	m_workerThreads.append(thread);
-	startWorkerQueue();
-}
-
-
-void VlrMainWindow::startWorkerQueue() {
-	if (m_workerThreads.isEmpty() || m_workerThreads.front()->isRunning())
-		return;
-	VlrThreadBase * t = m_workerThreads.front();
-	connect(t, &QThread::finished, this, &VlrMainWindow::onWorkerThreadFinished, Qt::UniqueConnection);
-	t->fetch();
-	t->start(QThread::LowPriority);
-}
-
-
 void VlrMainWindow::onWorkerThreadFinished() {
-	if (m_workerThreads.isEmpty())
-		return;
 	if (m_materialDBWaitDialog != nullptr && m_materialDBWaitDialog->isVisible())
 		m_materialDBWaitDialog->accept();
-	VlrThreadBase * t = m_workerThreads.takeFirst();
-	t->store();
-	t->deleteLater();
 	// the replacements are looked up in the databases just read
 	m_projectCheckPending = true;
 	if (m_projectHandler.isValid())
 		updateProjectCheck();
 	checkDeprecatedMaterials();
-	startWorkerQueue();
 }
 
 
@@ -682,9 +657,7 @@ VlrMaterialDBWidget * VlrMainWindow::materialDBWidget() {
 }
 
 
-bool VlrMainWindow::waitForMaterialDatabase() {
-	if (m_workerThreads.isEmpty() || !m_workerThreads.front()->isRunning())
-		return true;
+bool VlrMainWindow::showWorkerWaitDialog() {
 	if (m_materialDBWaitDialog == nullptr) {
 		m_materialDBWaitDialog = new QProgressDialog(tr("Please wait while material database is being read."), tr("Abort"), 0, 0, this);
 		m_materialDBWaitDialog->setAutoReset(false);
@@ -794,18 +767,12 @@ void VlrMainWindow::closeEvent(QCloseEvent * event) {
 	else
 		settings.m_lastProjectFile.clear();
 
-	if (!m_workerThreads.isEmpty()) {
-		VlrThreadBase * t = m_workerThreads.front();
-		disconnect(t, &QThread::finished, this, &VlrMainWindow::onWorkerThreadFinished);
-		t->stop();
+	if (m_workerQueue.hasQueuedWorkers()) {
 		KOR::message("Waiting for worker thread to finish.\n", KOR::MSG_PROGRESS, "[VlrMainWindow::closeEvent]", 1);
 		KOR::MessageHandlerStore::instance().setDefaultMessageHandler();
-		// the readers look at their stop flag between files: wait until the thread has ended,
-		// a running QThread must not be destroyed; its results are not taken over
-		t->wait();
-		for (VlrThreadBase * queued : m_workerThreads)
-			delete queued;
-		m_workerThreads.clear();
+		// a running QThread must not be destroyed: the queue waits until it has ended; its
+		// results are not taken over
+		m_workerQueue.stopAll();
 	}
 
 	QStringList visible;

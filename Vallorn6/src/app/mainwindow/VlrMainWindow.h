@@ -42,11 +42,10 @@ class VlrOutputListWidget;
 class VlrProjectPropertiesView;
 class VlrScheduleListWidget;
 class VlrSimulationView;
-class VlrThreadBase;
 class VlrWelcomeScreen;
 
-/*! The one main window; it holds the worker queue. */
-class VlrMainWindow : public QMainWindow, public VlrWorkerQueue {
+/*! The one main window. */
+class VlrMainWindow : public QMainWindow {
 	Q_OBJECT
 public:
 	VlrMainWindow();
@@ -58,12 +57,6 @@ public:
 	/*! "Vallorn 6.1.8 - <file name>[*]", "unnamed.v6p" without file name. */
 	void updateWindowTitle();
 
-	/*! Appends a worker thread to the queue (the window takes it over) and starts the queue. */
-	void queueWorkerThread(VlrThreadBase * thread) override;
-	/*! True while workers are queued or running. */
-	bool hasQueuedWorkers() const override { return !m_workerThreads.isEmpty(); }
-	/*! True when no worker runs, else after the wait dialog ended accepted. */
-	bool waitForMaterialDatabase() override;
 	/*! The material database dialog (VlrMaterialDBWidget::shared()). */
 	VlrMaterialDBWidget * materialDBWidget();
 
@@ -110,6 +103,7 @@ public slots:
 	void onUpdateRecentProjects();
 	void onNavigationBarViewChanged(int view);
 	void onProjectModified(int modificationType, void * data);
+	/*! A worker of the queue ended: the project check and the deprecated materials again. */
 	void onWorkerThreadFinished();
 
 	// project check (VlrMainWindowProjectCheck.cpp)
@@ -211,8 +205,8 @@ private:
 	void setAssignmentWindowsVisible(bool visible);
 	/*! Switches the button bar to a view, or keeps the action checked when it is current. */
 	void switchView(int view, QAction * viewAction);
-	/*! Starts the first queued worker when it is not running. */
-	void startWorkerQueue();
+	/*! The wait dialog of the worker queue: true when the worker ended, false on "Abort". */
+	bool showWorkerWaitDialog();
 
 	/*! The window's size on a first start, without stored geometry. */
 	static constexpr QSize				FIRST_START_SIZE{1087, 689};
@@ -220,7 +214,8 @@ private:
 	bool								m_firstSizePending = false;
 	QMenu *								m_recentProjectsMenu = nullptr;
 	QList<QAction *>					m_recentProjectActions;
-	QList<VlrThreadBase *>				m_workerThreads;
+	/*! The program's worker queue. */
+	VlrWorkerQueue						m_workerQueue;
 	VlrWelcomeScreen *					m_welcomeScreen = nullptr;
 	VlrButtonBar *						m_buttonBar = nullptr;
 	VlrProjectPropertiesView *			m_projectPropertiesView = nullptr;
