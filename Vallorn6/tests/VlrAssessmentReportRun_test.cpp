@@ -35,6 +35,7 @@
 #include "VlrReportSettings.h"
 #include "VlrReportTestSupport.h"
 #include "VlrSolverRunSupport.h"
+#include "VlrWorkerQueue.h"
 
 using namespace VlrProjectTest;
 using namespace VlrReportTest;
@@ -198,7 +199,7 @@ protected:
 		VlrProgramFixture::SetUp();
 		m_file = copyExample(m_tmp.m_path, "ExteriorWall");
 		m_window.reset(new VlrMainWindow);
-		ASSERT_TRUE(waitUntil([this]() { return !m_window->hasQueuedWorkers(); }, 30000));
+		ASSERT_TRUE(waitUntil([this]() { return !VlrWorkerQueue::instance().hasQueuedWorkers(); }, 30000));
 		m_handler = &m_window->m_projectHandler;
 		m_handler->loadProject(nullptr, m_file, true);
 		ASSERT_TRUE(m_handler->isValid());

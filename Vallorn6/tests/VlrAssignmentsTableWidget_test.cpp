@@ -19,6 +19,7 @@
 #include "VlrAssignmentsTableWidget.h"
 #include "VlrMainWindow.h"
 #include "VlrProjectTestSupport.h"
+#include "VlrUndoStack.h"
 
 using namespace VlrProjectTest;
 
@@ -56,7 +57,7 @@ protected:
 	void typeRange(int row, const QString & text) {
 		m_grid->item(row, 0)->setText(text);	// as the editor commits it
 	}
-	QUndoStack * stack() { return m_window->findChild<QUndoStack *>(); }
+	QUndoStack * stack() { return &VlrUndoStack::instance(); }
 	/*! The grid index text kept for editing the row's range. */
 	QString indexText(int row) { return m_grid->item(row, 0)->data(Qt::UserRole + 1).toString(); }
 

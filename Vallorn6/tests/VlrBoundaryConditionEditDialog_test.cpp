@@ -38,6 +38,7 @@
 #include "VlrUndoAddListItem.h"
 #include "VlrUndoModifyBoundaryCond.h"
 #include "VlrUndoModifyInterface.h"
+#include "VlrUndoStack.h"
 
 using VALLORN::BoundaryCond;
 using VALLORN::ClimateCond;
@@ -275,7 +276,7 @@ TEST_F(ExteriorWallFixture, ScheduleCreatedThroughTheFactoryIsOneUndoStepAndChos
 TEST_F(ExteriorWallFixture, ScheduleButtonFollowsTheTypedNameAndNamesItsUndoSteps) {
 	int calls = 0;
 	useStandInScheduleEditor(calls, "Workdays");
-	QUndoStack * stack = m_window->findChild<QUndoStack *>();
+	QUndoStack * stack = &VlrUndoStack::instance();
 	BoundaryCond bc = bcs()[0];
 	bc.m_scheduleName = "Workdays";
 	VlrBoundaryConditionEditDialog dlg(m_window.get());

@@ -32,7 +32,9 @@
 #include "VlrParameterFromString.h"
 #include "VlrProjectHandler.h"
 #include "VlrTestFixture.h"
+#include "VlrUndoStack.h"
 #include "VlrUniqueName.h"
+#include "VlrWorkerQueue.h"
 
 using VALLORN::ClimateCond;
 using namespace VallornGuiTest;
@@ -92,7 +94,7 @@ protected:
 		VlrProgramFixture::SetUp();
 		// the main window owns the project handler and the undo stack
 		m_window.reset(new VlrMainWindow);
-		ASSERT_TRUE(waitUntil([this]() { return !m_window->hasQueuedWorkers(); }, 30000));
+		ASSERT_TRUE(waitUntil([this]() { return !VlrWorkerQueue::instance().hasQueuedWorkers(); }, 30000));
 		VlrProjectHandlerTestAccess::createProject(VlrProjectHandler::instance());
 		addCC("Outdoor T", ClimateCond::C_Temperature);
 		addCC("Indoor RH", ClimateCond::C_RelativeHumidity);
@@ -150,7 +152,7 @@ protected:
 		return seen.appeared ? seen.text : QString();
 	}
 
-	int undoCount() { return m_window->findChild<QUndoStack *>()->count(); }
+	int undoCount() { return VlrUndoStack::instance().count(); }
 	void undo() { m_window->action("actionUndo")->trigger(); }
 
 	std::unique_ptr<VlrMainWindow>			m_window;

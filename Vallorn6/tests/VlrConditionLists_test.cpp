@@ -33,6 +33,7 @@
 #include "VlrUndoModifyBoundaryCond.h"
 #include "VlrUndoModifyContactCond.h"
 #include "VlrUndoModifyOutput.h"
+#include "VlrUndoStack.h"
 
 using VALLORN::Assignment;
 using VALLORN::InitialCond;
@@ -236,7 +237,7 @@ TEST_F(ConditionListFixture, ContactConditionsAssignSidesBetweenMaterialsOnly) {
 	EXPECT_FALSE(action(l, "actionAssignLeft")->isEnabled());
 	VALLORN::ContactCond kc;
 	kc.m_name = "Joint";
-	VlrMainWindow::addUndoCommand(new VlrUndoAddContactCond("add", kc));
+	VlrUndoStack::instance().push(new VlrUndoAddContactCond("add", kc));
 	ASSERT_EQ(t->rowCount(), 1);
 	EXPECT_TRUE(t->item(0, 1)->font().italic());
 	EXPECT_EQ(t->item(0, 0)->background().color(), QColor(Qt::white));
@@ -305,7 +306,7 @@ TEST_F(ConditionListFixture, EachConditionListAddsAndEditsAsOneNamedUndoStep) {
 			  setText(d, "lineEditExchangeCoeff_VOCdiffusion", "0.001");
 		  } },
 	};
-	QUndoStack * stack = m_window->findChild<QUndoStack *>();
+	QUndoStack * stack = &VlrUndoStack::instance();
 	for (const Case & k : cases) {
 		SCOPED_TRACE(k.dock);
 		VlrConditionListWidget * l = list(k.dock);
@@ -415,7 +416,7 @@ TEST_F(ConditionListFixture, FieldConditionSwatchesAndNames) {
 	VALLORN::FieldCond fc;
 	fc.m_name = "New field condition";
 	fc.m_type = VALLORN::FieldCond::condition_t(3);
-	VlrMainWindow::addUndoCommand(new VlrUndoAddFieldCond("add", fc));
+	VlrUndoStack::instance().push(new VlrUndoAddFieldCond("add", fc));
 	ASSERT_EQ(t->rowCount(), 1);
 	EXPECT_EQ(t->item(0, 0)->background().color(), QColor("#1ac2f3"));
 	EXPECT_EQ(t->item(0, 1)->toolTip(), QString("Air change source"));
@@ -447,7 +448,7 @@ TEST_F(ConditionListFixture, RenamesCarryContactAndSensorReferences) {
 	// a contact condition named by a boundary condition, an output used as a sensor
 	VALLORN::ContactCond kc;
 	kc.m_name = "Joint";
-	VlrMainWindow::addUndoCommand(new VlrUndoAddContactCond("add", kc));
+	VlrUndoStack::instance().push(new VlrUndoAddContactCond("add", kc));
 	VALLORN::BoundaryCond bc = c.boundaryConditions[0];
 	bc.m_contactConditionName = "Joint";
 	VlrUndoModifyBoundaryCond::createAndPush(0, bc);
@@ -456,7 +457,7 @@ TEST_F(ConditionListFixture, RenamesCarryContactAndSensorReferences) {
 	fc.m_type = VALLORN::FieldCond::condition_t(0);
 	const std::string sensor = project().outputs.files[0].m_name;
 	fc.m_sensorOutputReference = sensor;
-	VlrMainWindow::addUndoCommand(new VlrUndoAddFieldCond("add", fc));
+	VlrUndoStack::instance().push(new VlrUndoAddFieldCond("add", fc));
 
 	VALLORN::ContactCond renamed = c.contactConditions[0];
 	renamed.m_name = "Mortar joint";
@@ -587,7 +588,7 @@ TEST_F(ConditionListFixture, EditDefinitionOpensTheEditorAndDeleteNeedsTheTable)
 		VALLORN::FieldCond fc;
 		fc.m_name = name;
 		fc.m_type = VALLORN::FieldCond::C_WaterConvection;
-		VlrMainWindow::addUndoCommand(new VlrUndoAddFieldCond("add", fc));
+		VlrUndoStack::instance().push(new VlrUndoAddFieldCond("add", fc));
 	}
 	// editDefinition selects the row by name and edits it: OK stores one modification
 	withModal([&]() { l->editDefinition("Second"); }, [&](QDialog * d) {

@@ -15,6 +15,7 @@
 #include "VlrConstructionGridEdits.h"
 #include "VlrMainWindow.h"
 #include "VlrProjectTestSupport.h"
+#include "VlrUndoStack.h"
 
 using namespace VlrProjectTest;
 
@@ -45,7 +46,7 @@ protected:
 		ASSERT_EQ(project().discretization.m_xSteps.size(), 26u);
 		ASSERT_EQ(project().discretization.m_ySteps.size(), 18u);
 	}
-	QUndoStack * stack() { return m_window->findChild<QUndoStack *>(); }
+	QUndoStack * stack() { return &VlrUndoStack::instance(); }
 };
 
 Range sel(unsigned int left, unsigned int bottom, unsigned int right, unsigned int top) {

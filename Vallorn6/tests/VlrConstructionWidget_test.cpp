@@ -42,6 +42,7 @@
 #include "VlrReportSettings.h"
 #include "VlrSettings.h"
 #include "VlrToolBar.h"
+#include "VlrUndoStack.h"
 
 using namespace VlrProjectTest;
 
@@ -84,7 +85,7 @@ protected:
 		EXPECT_NE(w, nullptr) << name;
 		return w;
 	}
-	QString undoText() { return m_window->findChild<QUndoStack *>()->undoText(); }
+	QString undoText() { return VlrUndoStack::instance().undoText(); }
 	void select(unsigned int left, unsigned int top, unsigned int right, unsigned int bottom) {
 		m_widget->graphicsView()->setSelectionRect(rect(left, top, right, bottom));
 	}

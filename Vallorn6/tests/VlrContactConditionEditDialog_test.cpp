@@ -29,6 +29,7 @@
 #include "VlrProjectTestSupport.h"
 #include "VlrSettings.h"
 #include "VlrUndoAddContactCond.h"
+#include "VlrUndoStack.h"
 
 using VALLORN::ContactCond;
 using namespace VallornGuiTest;
@@ -308,7 +309,7 @@ TEST_F(ContactEditorFixture, AdaptiveFoilChartSeriesAndAxes) {
 TEST_F(ContactEditorFixture, OkRefusesNamesNumbersAndVanishedFoils) {
 	ContactCond other;
 	other.m_name = "Taken";
-	VlrMainWindow::addUndoCommand(new VlrUndoAddContactCond("add", other));
+	VlrUndoStack::instance().push(new VlrUndoAddContactCond("add", other));
 	struct Case { const char * what; std::function<void(QDialog *)> fill; const char * message; const char * focus; };
 	const Case cases[] = {
 		{ "empty name", [](QDialog * d) { typeInto(d, "lineEditName", ""); }, "Please enter an ID name!", nullptr },

@@ -29,6 +29,7 @@
 #include "VlrReportProjectHelper.h"
 #include "VlrReportSettings.h"
 #include "VlrReportTestSupport.h"
+#include "VlrWorkerQueue.h"
 
 using namespace VlrProjectTest;
 using namespace VlrReportTest;
@@ -83,7 +84,7 @@ protected:
 	void SetUp() override {
 		HandlerFixture::SetUp();
 		m_window.reset(new VlrMainWindow);
-		ASSERT_TRUE(waitUntil([this]() { return !m_window->hasQueuedWorkers(); }, 10000));
+		ASSERT_TRUE(waitUntil([this]() { return !VlrWorkerQueue::instance().hasQueuedWorkers(); }, 10000));
 	}
 	void TearDown() override {
 		m_window.reset();
@@ -102,7 +103,7 @@ TEST_P(ExampleOpening, inTheMainWindowShowsNoMessageBox) {
 	EXPECT_EQ(m_window->m_projectHandler.projectFile(), file);
 	// nothing was changed on the way in
 	EXPECT_FALSE(m_window->m_projectHandler.isModified()) << name;
-	EXPECT_TRUE(waitUntil([this]() { return !m_window->hasQueuedWorkers(); }, 10000));
+	EXPECT_TRUE(waitUntil([this]() { return !VlrWorkerQueue::instance().hasQueuedWorkers(); }, 10000));
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, ExampleOpening, ::testing::ValuesIn(SHIPPED));

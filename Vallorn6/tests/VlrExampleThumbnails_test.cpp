@@ -26,6 +26,7 @@
 #include "VlrProjectTestSupport.h"
 #include "VlrSettings.h"
 #include "VlrWelcomeScreen.h"
+#include "VlrWorkerQueue.h"
 
 using namespace VlrProjectTest;
 
@@ -71,7 +72,7 @@ protected:
 	void SetUp() override {
 		HandlerFixture::SetUp();
 		m_window.reset(new VlrMainWindow);
-		ASSERT_TRUE(waitUntil([this]() { return !m_window->hasQueuedWorkers(); }, 10000));
+		ASSERT_TRUE(waitUntil([this]() { return !VlrWorkerQueue::instance().hasQueuedWorkers(); }, 10000));
 	}
 	void TearDown() override {
 		m_window.reset();
@@ -88,7 +89,7 @@ TEST_P(ExampleThumbnails, isThePictureOfItsConstruction) {
 	const QString file = copyExample(m_tmp.m_path, name);
 	m_window->onOpenProjectByFilename(file);
 	ASSERT_TRUE(m_window->m_projectHandler.isValid()) << name;
-	ASSERT_TRUE(waitUntil([this]() { return !m_window->hasQueuedWorkers(); }, 10000));
+	ASSERT_TRUE(waitUntil([this]() { return !VlrWorkerQueue::instance().hasQueuedWorkers(); }, 10000));
 	const QImage drawn(m_window->thumbnailPath());
 	ASSERT_FALSE(drawn.isNull()) << name;
 	const int size = VlrSettings::instance().m_thumbNailSize;

@@ -34,6 +34,7 @@
 #include "VlrProjectTestSupport.h"
 #include "VlrScheduleEditor.h"
 #include "VlrUndoAddFieldCond.h"
+#include "VlrUndoStack.h"
 
 using VALLORN::ClimateCond;
 using VALLORN::FieldCond;
@@ -245,7 +246,7 @@ TEST_F(FieldEditorFixture, FlowDirectionsReadAndStored) {
 TEST_F(FieldEditorFixture, EveryCheckOfOkBrokenOnce) {
 	FieldCond taken = named(FieldCond::C_WaterConvection);
 	taken.m_name = "Taken";
-	VlrMainWindow::addUndoCommand(new VlrUndoAddFieldCond("add", taken));
+	VlrUndoStack::instance().push(new VlrUndoAddFieldCond("add", taken));
 	struct Case {
 		const char * what;
 		FieldCond::condition_t type;
@@ -518,7 +519,7 @@ TEST_F(FieldEditorFixture, SchedulesCreatedAndEditedFromTheDialog) {
 			EXPECT_EQ(pressOk(s), QString());
 		});
 		ASSERT_EQ(schedules.size(), before + 1);
-		EXPECT_EQ(m_window->findChild<QUndoStack *>()->undoText(), QString("Created schedule 'New schedule'"));
+		EXPECT_EQ(VlrUndoStack::instance().undoText(), QString("Created schedule 'New schedule'"));
 		EXPECT_EQ(combo(d, "comboBoxSchedule")->currentText(), QString("New schedule"));
 		EXPECT_EQ(button->text(), QString("Edit..."));
 		// the next one is "New schedule [2]"; a typed unknown name is proposed as typed
@@ -543,7 +544,7 @@ TEST_F(FieldEditorFixture, SchedulesCreatedAndEditedFromTheDialog) {
 			EXPECT_EQ(pressOk(s), QString());
 		});
 		EXPECT_EQ(schedules.back().m_name, "Working days");
-		EXPECT_EQ(m_window->findChild<QUndoStack *>()->undoText(), QString("Modified schedule"));
+		EXPECT_EQ(VlrUndoStack::instance().undoText(), QString("Modified schedule"));
 		EXPECT_EQ(combo(d, "comboBoxSchedule")->currentText(), QString("Working days"));
 		EXPECT_EQ(pressOkCollect(d), QStringList());
 	}));
@@ -552,7 +553,7 @@ TEST_F(FieldEditorFixture, SchedulesCreatedAndEditedFromTheDialog) {
 	const int row = int(before);
 	ASSERT_GT(scheduleTable->rowCount(), row);
 	EXPECT_TRUE(scheduleTable->item(row, 0)->font().italic());
-	VlrMainWindow::addUndoCommand(new VlrUndoAddFieldCond("add", c));
+	VlrUndoStack::instance().push(new VlrUndoAddFieldCond("add", c));
 	EXPECT_FALSE(scheduleTable->item(row, 0)->font().italic());
 	undo();
 	EXPECT_TRUE(scheduleTable->item(row, 0)->font().italic());

@@ -21,6 +21,7 @@
 #include "VlrMaterialDBEntry.h"
 #include "VlrMaterialIdMapper.h"
 #include "VlrMurvProjectImporter.h"
+#include "VlrNewProjectFlow.h"
 #include "VlrNewProjectWizardDialog.h"
 #include "VlrNewProjectWPGeometry.h"
 #include "VlrNewProjectWPInfo.h"
@@ -631,7 +632,7 @@ TEST_F(ImportWindowTest, murvSeedOpensTheWizardWithItsDescriptionMaterialsAndLay
 								 dbTestEntry(123, d.db() + "/Masonry/Brick_0123.m6", true) };
 	m_settings->m_userMaterialDB = { dbTestEntry(8, d.user() + "/Board_8.m6", true) };
 	bool seen = false;
-	VlrProjectTest::runWithModals([&]() { handler().newProjectFromSeed(nullptr, m.m_seed); }, { [&](QWidget * w) {
+	VlrProjectTest::runWithModals([&]() { VlrNewProjectFlow::newProjectFromSeed(nullptr, m.m_seed); }, { [&](QWidget * w) {
 		VlrNewProjectWizardDialog * dlg = qobject_cast<VlrNewProjectWizardDialog *>(w);
 		ASSERT_NE(dlg, nullptr);
 		seen = true;

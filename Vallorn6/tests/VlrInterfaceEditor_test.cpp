@@ -57,6 +57,7 @@
 #include "VlrScrollAreaWheelGuard.h"
 #include "VlrSolverRunSupport.h"
 #include "VlrInterfaceTestSupport.h"
+#include "VlrUndoStack.h"
 
 using VALLORN::Assignment;
 using VALLORN::Interface;
@@ -646,7 +647,7 @@ TEST_F(InterfaceFixture, AssignFromTopAppendsTheSideOfTheSelectionAndKeepsIt) {
 	EXPECT_EQ(a.m_range.encodedString(), "2 0 4 0");
 	EXPECT_EQ(view()->m_selectionRect.left, 2u);
 	EXPECT_EQ(view()->m_selectionRect.right, 4u);
-	EXPECT_EQ(m_window->findChild<QUndoStack *>()->undoText(), "Assigned surface/boundary 'Inside'");
+	EXPECT_EQ(VlrUndoStack::instance().undoText(), "Assigned surface/boundary 'Inside'");
 	undo();
 	EXPECT_EQ(project().assignments.m_assignments.size(), before);
 }
@@ -669,7 +670,7 @@ TEST_F(InterfaceFixture, DuplicateEditAndRemoveGoThroughUndoCommands) {
 	}, true));
 	EXPECT_EQ(interfaces()[2].m_name, "Copy");
 	EXPECT_EQ(table()->item(2, 1)->text(), "Copy");
-	EXPECT_EQ(m_window->findChild<QUndoStack *>()->undoText(), "Modify interface");
+	EXPECT_EQ(VlrUndoStack::instance().undoText(), "Modify interface");
 	// cancelling changes nothing
 	const std::string before = projectText();
 	runAction("actionEdit", [](QDialog * d) { d->findChild<QLineEdit *>("lineEditName")->setText("Other"); }, false);
@@ -916,7 +917,7 @@ TEST_F(InterfaceFixture, ConvertingTheAdaptiveIndoorClimateWritesFilesAndAddsCon
 	const QStringList filesBefore = ccdFiles(climateDir);
 	const std::size_t ccBefore = project().conditions.climateConditions.size();
 	const std::size_t bcBefore = project().conditions.boundaryConditions.size();
-	QUndoStack * stack = m_window->findChild<QUndoStack *>();
+	QUndoStack * stack = &VlrUndoStack::instance();
 	const int undoBefore = stack->count();
 	for (int round = 0; round < 2; ++round) {
 		SCOPED_TRACE(round);
@@ -1009,7 +1010,7 @@ TEST_P(ConversionRefusal, ChangesNothing) {
 		handler().project().init.climateDataFilePath = KOR::Path((projectDir + "/broken.epw").toStdString());
 	}
 	const std::string before = projectText();
-	const int undoBefore = m_window->findChild<QUndoStack *>()->count();
+	const int undoBefore = VlrUndoStack::instance().count();
 	VlrInterfaceEditDialog dlg(m_window.get());
 	Interface iface = interfaces()[1];
 	QStringList texts;
@@ -1017,7 +1018,7 @@ TEST_P(ConversionRefusal, ChangesNothing) {
 	ASSERT_EQ(texts.size(), 1) << texts.join("|").toStdString();
 	EXPECT_TRUE(texts[0].startsWith(c.expected)) << texts[0].toStdString();
 	EXPECT_EQ(projectText(), before);
-	EXPECT_EQ(m_window->findChild<QUndoStack *>()->count(), undoBefore);
+	EXPECT_EQ(VlrUndoStack::instance().count(), undoBefore);
 	EXPECT_EQ(iface.m_type, Interface::IT_EngineeringIndoor);
 }
 

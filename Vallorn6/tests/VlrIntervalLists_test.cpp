@@ -27,6 +27,7 @@
 #include "VlrUndoAddOutput.h"
 #include "VlrUndoModifyBoundaryCond.h"
 #include "VlrUndoModifyOutput.h"
+#include "VlrUndoStack.h"
 
 using namespace VallornGuiTest;
 using namespace VlrModalTest;
@@ -82,7 +83,7 @@ TEST_F(IntervalListFixture, GridListFollowsTheProject) {
 	VALLORN::OutputFile f = project().outputs.files[0];
 	f.m_name = "Uses new";
 	f.m_gridName = "New output grid";
-	VlrMainWindow::addUndoCommand(new VlrUndoAddOutput("New output added", f));
+	VlrUndoStack::instance().push(new VlrUndoAddOutput("New output added", f));
 	EXPECT_FALSE(italic(g, 2));
 	undo();
 	EXPECT_TRUE(italic(g, 2));
@@ -206,7 +207,7 @@ TEST_F(IntervalListFixture, ScheduleListAddsEditsAndMarksUnused) {
 TEST_F(IntervalListFixture, ScheduleListEditsDuplicatesAndCancels) {
 	QWidget * s = schedules();
 	QTableWidget * t = table(s);
-	QUndoStack * stack = m_window->findChild<QUndoStack *>();
+	QUndoStack * stack = &VlrUndoStack::instance();
 	withModal([&]() { action(s, "actionAdd")->trigger(); }, [&](QDialog * d) { EXPECT_EQ(pressOk(d), QString()); });
 	EXPECT_EQ(stack->undoText(), QString("New schedule added"));
 	const int n = t->rowCount();
@@ -259,7 +260,7 @@ TEST_F(IntervalListFixture, ScheduleFollowsAFieldConditionEditedInItsDock) {
 	VALLORN::FieldCond fc;
 	fc.m_name = "Convection";
 	fc.m_type = VALLORN::FieldCond::C_WaterConvection;
-	VlrMainWindow::addUndoCommand(new VlrUndoAddFieldCond("add", fc));
+	VlrUndoStack::instance().push(new VlrUndoAddFieldCond("add", fc));
 	QWidget * s = schedules();
 	withModal([&]() { action(s, "actionAdd")->trigger(); }, [&](QDialog * d) {
 		d->findChild<QLineEdit *>("lineEditName")->setText("Night");

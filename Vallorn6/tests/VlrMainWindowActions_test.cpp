@@ -47,9 +47,11 @@
 #include "VlrNewProjectWizardDialog.h"
 #include "VlrPreferencesDialog.h"
 #include "VlrProjectTestSupport.h"
+#include "VlrUndoStack.h"
 #include "VlrWelcomeScreen.h"
 #include "VlrLocalHttpServer.h"
 #include "VlrProjectImporters.h"
+#include "VlrWorkerQueue.h"
 
 using namespace VlrProjectTest;
 
@@ -116,7 +118,7 @@ protected:
 	void SetUp() override {
 		VlrProgramFixture::SetUp();
 		m_window.reset(new VlrMainWindow);
-		ASSERT_TRUE(waitUntil([this]() { return !m_window->hasQueuedWorkers(); }, 30000));
+		ASSERT_TRUE(waitUntil([this]() { return !VlrWorkerQueue::instance().hasQueuedWorkers(); }, 30000));
 		m_root = QString::fromStdString(m_tmp.m_path.string());
 	}
 	void TearDown() override {
@@ -366,7 +368,7 @@ TEST_F(ActionsTest, assessmentSettingsEditTheProjectThroughTheUndoStack) {
 	openExample("Wall1D");
 	VALLORN::Project & p = handler().project();
 	p.assessment.m_assessmentTypes.clear();
-	QUndoStack * stack = m_window->findChild<QUndoStack *>();
+	QUndoStack * stack = &VlrUndoStack::instance();
 	ASSERT_NE(stack, nullptr);
 	const int before = stack->count();
 	const ModalSeen seen = runWithModals([&]() { trigger("actionAssessment_settings"); }, {
@@ -1109,7 +1111,7 @@ TEST_F(ActionsTest, cleanProjectIsAnUndoableEdit) {
 	p.materials.m_materialReferences.push_back(unused);
 	trigger("actionEditCleanProject");
 	EXPECT_EQ(handler().project().materials.m_materialReferences.size(), materials);
-	QUndoStack * stack = m_window->findChild<QUndoStack *>();
+	QUndoStack * stack = &VlrUndoStack::instance();
 	ASSERT_NE(stack, nullptr);
 	EXPECT_EQ(stack->undoText(), "Removed unused definitions");
 	stack->undo();

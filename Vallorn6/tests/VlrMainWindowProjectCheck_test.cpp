@@ -38,6 +38,8 @@
 #include "VlrToolBar.h"
 #include "VlrUndoLocationParameter.h"
 #include "VlrUndoSolverSettings.h"
+#include "VlrUndoStack.h"
+#include "VlrWorkerQueue.h"
 
 using namespace VlrProjectTest;
 
@@ -68,11 +70,11 @@ protected:
 		m_window->resize(1300, 800);
 		m_window->show();
 		ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
-		ASSERT_TRUE(waitUntil([this]() { return !m_window->hasQueuedWorkers(); }, 30000));
+		ASSERT_TRUE(waitUntil([this]() { return !VlrWorkerQueue::instance().hasQueuedWorkers(); }, 30000));
 		ASSERT_FALSE(m_settings->m_materialDB.empty());
 		m_construction = m_window->findChild<VlrConstructionWidget *>();
 		m_list = m_window->findChild<VlrMaterialListWidget *>();
-		m_undo = m_window->findChild<QUndoStack *>();
+		m_undo = &VlrUndoStack::instance();
 		ASSERT_TRUE(m_construction && m_list && m_undo);
 		QAction * check = m_construction->findChild<QAction *>("actionCheckProject");
 		ASSERT_NE(check, nullptr);
@@ -286,7 +288,7 @@ public:
 
 TEST_F(ProjectCheckWindowTest, theOfferWaitsUntilTheDatabasesAreRead) {
 	// while a reader runs the successors are not known yet: the offer follows its end
-	m_window->queueWorkerThread(new SlowWorker(600));
+	VlrWorkerQueue::instance().queueWorkerThread(new SlowWorker(600));
 	QElapsedTimer clock;
 	clock.start();
 	qint64 askedAfter = -1;
@@ -294,7 +296,7 @@ TEST_F(ProjectCheckWindowTest, theOfferWaitsUntilTheDatabasesAreRead) {
 	const ModalSeen seen = runWithModals([&]() { handler().loadProject(m_window.get(), wallWithBrick("OldFacingBrick_301.m6"), false); },
 		{ [&](QWidget * w) {
 			askedAfter = clock.elapsed();
-			readerDone = !m_window->hasQueuedWorkers();
+			readerDone = !VlrWorkerQueue::instance().hasQueuedWorkers();
 			clickBox(QMessageBox::No)(w);
 		} });
 	EXPECT_TRUE(readerDone);

@@ -34,6 +34,8 @@
 #include "VlrTestFixture.h"
 #include "VlrThreadBase.h"
 #include "VlrThreadMaterialDBUpdater.h"
+#include "VlrUndoStack.h"
+#include "VlrWorkerQueue.h"
 
 namespace {
 
@@ -50,7 +52,7 @@ protected:
 		m_window->show();
 		ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
 		// the material database reader queued by the constructor ends first
-		ASSERT_TRUE(waitUntil([this]() { return !m_window->hasQueuedWorkers(); }, 30000));
+		ASSERT_TRUE(waitUntil([this]() { return !VlrWorkerQueue::instance().hasQueuedWorkers(); }, 30000));
 	}
 	void TearDown() override {
 		m_window.reset();
@@ -201,7 +203,7 @@ public:
 TEST_F(MainWindowTest, undoCommandMarksTheTitle) {
 	openProject();
 	EXPECT_EQ(m_window->windowTitle(), "Vallorn 6.1.8 - unnamed.v6p");
-	VlrMainWindow::addUndoCommand(new TestCommand);
+	VlrUndoStack::instance().push(new TestCommand);
 	EXPECT_EQ(m_window->windowTitle(), "Vallorn 6.1.8 - unnamed.v6p*");
 	QAction * undo = menu("menu_Edit")->actions().front();
 	EXPECT_TRUE(undo->isEnabled());
@@ -253,7 +255,7 @@ TEST_F(MainWindowTest, workerQueueRunsOneAtATimeInOrder) {
 	for (int i = 0; i < 3; ++i) {
 		RecordingThread * t = new RecordingThread(i, order, running, maxRunning, 60);
 		threads.append(t);
-		m_window->queueWorkerThread(t);
+		VlrWorkerQueue::instance().queueWorkerThread(t);
 	}
 	EXPECT_EQ(threads[0]->m_fetchThread, QThread::currentThread());
 	EXPECT_EQ(threads[1]->m_fetchThread, nullptr); // waits its turn
@@ -272,7 +274,7 @@ TEST_F(MainWindowTest, fetchAndStoreRunInTheGuiThread) {
 	QThread * fetchThread = nullptr;
 	QThread * storeThread = nullptr;
 	t->m_storeThreadSeen = &storeThread;
-	m_window->queueWorkerThread(t);
+	VlrWorkerQueue::instance().queueWorkerThread(t);
 	fetchThread = t->m_fetchThread;
 	ASSERT_TRUE(waitUntil([&order]() { return order.size() == 1; }, 30000));
 	EXPECT_EQ(fetchThread, QThread::currentThread());
@@ -283,10 +285,10 @@ TEST_F(MainWindowTest, fetchAndStoreRunInTheGuiThread) {
 TEST_F(MainWindowTest, waitDialogEndsAcceptedWhenTheWorkerFinishes) {
 	QList<int> order;
 	QAtomicInt running(0), maxRunning(0);
-	m_window->queueWorkerThread(new RecordingThread(0, order, running, maxRunning, 300));
-	EXPECT_TRUE(m_window->waitForMaterialDatabase());
+	VlrWorkerQueue::instance().queueWorkerThread(new RecordingThread(0, order, running, maxRunning, 300));
+	EXPECT_TRUE(VlrWorkerQueue::instance().waitForMaterialDatabase());
 	EXPECT_EQ(order.size(), 1);
-	EXPECT_TRUE(m_window->waitForMaterialDatabase()); // nothing running: at once
+	EXPECT_TRUE(VlrWorkerQueue::instance().waitForMaterialDatabase()); // nothing running: at once
 }
 
 
@@ -295,8 +297,8 @@ TEST_F(MainWindowTest, closingDuringASlowWorkerEndsItPromptly) {
 	QAtomicInt running(0), maxRunning(0);
 	QPointer<RecordingThread> slow = new RecordingThread(0, order, running, maxRunning, 20000);
 	QPointer<RecordingThread> queued = new RecordingThread(1, order, running, maxRunning, 20000);
-	m_window->queueWorkerThread(slow);
-	m_window->queueWorkerThread(queued);
+	VlrWorkerQueue::instance().queueWorkerThread(slow);
+	VlrWorkerQueue::instance().queueWorkerThread(queued);
 	ASSERT_TRUE(waitUntil([&slow]() { return slow->isRunning(); }, 30000));
 	QElapsedTimer t;
 	t.start();
@@ -336,8 +338,8 @@ TEST_F(MainWindowTest, materialDatabasesReadInTheBackground) {
 	});
 
 	startMaterialDBUpdate(new VlrThreadMaterialDBUpdater);
-	EXPECT_TRUE(m_window->waitForMaterialDatabase());
-	ASSERT_TRUE(waitUntil([this]() { return !m_window->hasQueuedWorkers(); }, 30000));
+	EXPECT_TRUE(VlrWorkerQueue::instance().waitForMaterialDatabase());
+	ASSERT_TRUE(waitUntil([this]() { return !VlrWorkerQueue::instance().hasQueuedWorkers(); }, 30000));
 
 	// only the files directly in the directory, in name order; the subdirectory is not read
 	ASSERT_EQ(m_settings->m_materialDB.size(), 1u);
@@ -620,7 +622,7 @@ TEST_F(VlrProgramFixture, aProjectNamedOnTheCommandLineIsOpenedAtStart) {
 	ASSERT_TRUE(QFile::copy(examples + "Wall1D/Wall1D.v6p", file));
 	m_settings->m_initialProjectFile = file;
 	VlrMainWindow window;
-	ASSERT_TRUE(waitUntil([&window]() { return !window.hasQueuedWorkers(); }, 30000));
+	ASSERT_TRUE(waitUntil([&window]() { return !VlrWorkerQueue::instance().hasQueuedWorkers(); }, 30000));
 	ASSERT_TRUE(window.m_projectHandler.isValid());
 	EXPECT_EQ(window.m_projectHandler.projectFile(), file);
 	EXPECT_FALSE(window.m_projectHandler.isModified());
@@ -634,7 +636,7 @@ TEST_F(MainWindowTest, firstStartWindowHasItsFirstSizeAlsoWithAProject) {
 	m_window.reset(new VlrMainWindow);
 	m_window->show();
 	ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
-	ASSERT_TRUE(waitUntil([this]() { return !m_window->hasQueuedWorkers(); }, 30000));
+	ASSERT_TRUE(waitUntil([this]() { return !VlrWorkerQueue::instance().hasQueuedWorkers(); }, 30000));
 	EXPECT_EQ(m_window->size(), QSize(1087, 689));
 	// the docks need some height of their own, but no width beyond the window's
 	openProject();

@@ -33,10 +33,13 @@
 #include "VlrMaterialDBTableModel.h"
 #include "VlrMaterialDBWidget.h"
 #include "VlrMaterialEditDialog.h"
+#include "VlrNewProjectWizardSeed.h"
 #include "VlrScreenFit.h"
 #include "VlrTestFixture.h"
 #include "VlrTestMaterials.h"
 #include "VlrThreadMaterialDBUpdater.h"
+#include "VlrUndoStack.h"
+#include "VlrWorkerQueue.h"
 
 namespace {
 
@@ -79,7 +82,7 @@ protected:
 			store.setValue(key, int(QMessageBox::Ok));
 		store.endGroup();
 		m_window.reset(new VlrMainWindow);
-		ASSERT_TRUE(waitUntil([this]() { return !m_window->hasQueuedWorkers(); }, 30000));
+		ASSERT_TRUE(waitUntil([this]() { return !VlrWorkerQueue::instance().hasQueuedWorkers(); }, 30000));
 		ASSERT_EQ(m_settings->m_materialDB.size(), 3u);
 		ASSERT_EQ(m_settings->m_userMaterialDB.size(), 2u);
 		m_w = m_window->materialDBWidget();
@@ -291,7 +294,7 @@ TEST_F(MaterialDBWidgetTest, importIntoTheProjectOnceBoldWithUndo) {
 		EXPECT_EQ(refs[0].m_filePath.str(), "${Material Database}/RedBrick_1.m6");
 		EXPECT_EQ(refs[0].m_color.argb(), 0xffb04a2au);
 		EXPECT_EQ(refs[0].m_hatchCode, 3);
-		EXPECT_EQ(m_window->findChild<QUndoStack *>()->count(), 1);
+		EXPECT_EQ(VlrUndoStack::instance().count(), 1);
 		EXPECT_TRUE(m_w->tableViewMaterialDB->model()->index(viewRowOf(1), 0).data(Qt::FontRole).value<QFont>().bold());
 		// the second import of the same file is refused
 		select(1);

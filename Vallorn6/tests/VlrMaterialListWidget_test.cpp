@@ -25,6 +25,7 @@
 #include "VlrUndoAddMaterial.h"
 #include "VlrUndoAssignments.h"
 #include "VlrUndoRemoveMaterial.h"
+#include "VlrUndoStack.h"
 
 using namespace VlrProjectTest;
 
@@ -156,7 +157,7 @@ TEST_F(MaterialListTest, simplifyingASimpleListPushesNothing) {
 	(new VlrUndoAssignments("twice", list))->push();
 	m_list->actionSimplifyAssignments->trigger();
 	EXPECT_EQ(undoCount(), undo + 2);
-	EXPECT_EQ(m_window->findChild<QUndoStack *>()->text(undoCount() - 1), "Simplified material assignments");
+	EXPECT_EQ(VlrUndoStack::instance().text(undoCount() - 1), "Simplified material assignments");
 }
 
 

@@ -21,6 +21,7 @@
 #include "VlrProjectTestSupport.h"
 #include "VlrTestFixture.h"
 #include "VlrMaterialDBWidget.h"
+#include "VlrWorkerQueue.h"
 
 using namespace VlrProjectTest;
 
@@ -52,7 +53,7 @@ protected:
 	void SetUp() override {
 		VlrProgramFixture::SetUp();
 		m_window.reset(new VlrMainWindow);
-		ASSERT_TRUE(waitUntil([this]() { return !m_window->hasQueuedWorkers(); }, 30000));
+		ASSERT_TRUE(waitUntil([this]() { return !VlrWorkerQueue::instance().hasQueuedWorkers(); }, 30000));
 		// the databases as the reader left them
 		const QString db = QString::fromStdString(m_tmp.path("materials"));
 		const QString user = QString::fromStdString(m_tmp.path("userMaterials"));

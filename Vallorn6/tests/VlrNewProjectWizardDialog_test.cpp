@@ -35,6 +35,7 @@
 
 #include "VlrClimateTreeSelector.h"
 #include "VlrMaterialDBTestEntry.h"
+#include "VlrNewProjectFlow.h"
 #include "VlrNewProjectWPAssessments.h"
 #include "VlrNewProjectWPCalculationType.h"
 #include "VlrNewProjectWPGeometry.h"
@@ -47,6 +48,7 @@
 #include "VlrProjectCheckProgramContext.h"
 #include "VlrProjectTestSupport.h"
 #include "VlrMaterialDBWidget.h"
+#include "VlrWorkerQueue.h"
 
 using namespace VlrProjectTest;
 
@@ -128,7 +130,7 @@ protected:
 		for (const char * name : { BRICK, WOOL, PLASTER })
 			m_settings->m_materialDB.push_back(dbTestEntry(id++, QString::fromStdString((db / (std::string(name) + ".m6")).string()), true));
 		m_window.reset(new VlrMainWindow);
-		ASSERT_TRUE(waitUntil([this]() { return !m_window->hasQueuedWorkers(); }, 30000));
+		ASSERT_TRUE(waitUntil([this]() { return !VlrWorkerQueue::instance().hasQueuedWorkers(); }, 30000));
 	}
 	void TearDown() override {
 		m_window.reset();
@@ -413,7 +415,7 @@ TEST_P(SeededWizardTest, seededThreeLayerConstructionIsLaidOutAndRuns) {
 	seed.m_geometryType = c.geometryType;
 	seed.m_layers = { { 0.24, BRICK }, { 0.1, WOOL }, { 0.015, PLASTER } };
 	seed.m_leftSideOutside = c.leftSideOutside;
-	withWizard([&]() { EXPECT_TRUE(handler().newProjectFromSeed(m_window.get(), seed)); }, [&](VlrNewProjectWizardDialog * dlg) {
+	withWizard([&]() { EXPECT_TRUE(VlrNewProjectFlow::newProjectFromSeed(m_window.get(), seed)); }, [&](VlrNewProjectWizardDialog * dlg) {
 			toMaterialsPage(dlg, !c.hygrothermal);
 			VallornGuiTest::screenshot(dlg, QString("Vallorn6_NewProjectWizard_Seeded_") + c.name);
 			EXPECT_TRUE(dlg->button(QWizard::NextButton)->isEnabled());
@@ -568,7 +570,7 @@ TEST_F(NewProjectWizardTest, cancelKeepsTheOpenProject) {
 	const QString file = copyExample(m_tmp.m_path / "open", "ExteriorWall");
 	handler().loadProject(nullptr, file, true);
 	ASSERT_TRUE(handler().isValid());
-	withWizard([&]() { EXPECT_FALSE(handler().newProject(m_window.get())); }, [&](VlrNewProjectWizardDialog * dlg) {
+	withWizard([&]() { EXPECT_FALSE(VlrNewProjectFlow::newProject(m_window.get())); }, [&](VlrNewProjectWizardDialog * dlg) {
 		next(dlg);
 		QTest::mouseClick(dlg->button(QWizard::CancelButton), Qt::LeftButton);
 	});

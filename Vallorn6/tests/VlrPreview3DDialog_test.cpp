@@ -28,6 +28,7 @@
 #include "X3D_VallornGeometrie.h"
 
 #include "Vlr3DTestProject.h"
+#include "VlrWorkerQueue.h"
 
 using VALLORN::Assignment;
 
@@ -340,7 +341,7 @@ protected:
 		m_window.reset(new VlrMainWindow);
 		m_window->show();
 		ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
-		ASSERT_TRUE(waitUntil([this]() { return !m_window->hasQueuedWorkers(); }, 30000));
+		ASSERT_TRUE(waitUntil([this]() { return !VlrWorkerQueue::instance().hasQueuedWorkers(); }, 30000));
 		VlrProjectHandlerTestAccess::createProject(m_window->m_projectHandler, m_dir.filePath("wall/wall.v6p"));
 		m_window->m_projectHandler.project() = Vlr3DTest::fixtureProject();
 		emit m_window->m_projectHandler.updateActions();

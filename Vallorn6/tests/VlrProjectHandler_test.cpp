@@ -117,6 +117,7 @@ class LoadErrorTest : public HandlerFixture, public ::testing::WithParamInterfac
 
 
 TEST_P(LoadErrorTest, showsBoxAndLogDialogAndReloadRepeatsTheLoad) {
+	VlrProjectHandler::setLoadErrorViewer(&VlrLogFileDialog::showLoadErrorLog);
 	const QString file = GetParam().breakIt(copyExample(m_tmp.m_path, "Wall1D"));
 	int loaded = 0;
 	QObject::connect(m_projectHandler.get(), &VlrProjectHandler::projectLoaded, [&loaded]() { ++loaded; });

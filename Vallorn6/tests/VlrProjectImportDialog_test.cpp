@@ -17,6 +17,7 @@
 #include "VlrProjectImportDialog.h"
 #include "VlrProjectTestSupport.h"
 #include "VlrV5Converter.h"
+#include "VlrWorkerQueue.h"
 
 using namespace VlrProjectTest;
 
@@ -118,7 +119,7 @@ protected:
 		VlrProgramFixture::SetUp();
 		m_settings->m_dontUseNativeDialogs = true;
 		m_window.reset(new VlrMainWindow);
-		ASSERT_TRUE(waitUntil([this]() { return !m_window->hasQueuedWorkers(); }, 30000));
+		ASSERT_TRUE(waitUntil([this]() { return !VlrWorkerQueue::instance().hasQueuedWorkers(); }, 30000));
 		m_root = QString::fromStdString(m_tmp.m_path.string());
 	}
 	void TearDown() override {

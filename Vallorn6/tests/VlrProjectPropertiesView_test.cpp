@@ -35,6 +35,7 @@
 #include "VlrProjectInformationEditWidget.h"
 #include "VlrProjectPropertiesView.h"
 #include "VlrProjectTestSupport.h"
+#include "VlrWorkerQueue.h"
 
 using namespace VlrProjectTest;
 
@@ -501,7 +502,7 @@ protected:
 	/*! The window with an example open, on its location page; its help button. */
 	QPushButton * openLocationPage() {
 		m_window.reset(new VlrMainWindow);
-		EXPECT_TRUE(waitUntil([this]() { return !m_window->hasQueuedWorkers(); }, 30000));
+		EXPECT_TRUE(waitUntil([this]() { return !VlrWorkerQueue::instance().hasQueuedWorkers(); }, 30000));
 		const QString file = copyExample(m_tmp.m_path, "Wall1D");
 		m_window->m_projectHandler.loadProject(nullptr, file, true);
 		EXPECT_TRUE(m_window->m_projectHandler.isValid());

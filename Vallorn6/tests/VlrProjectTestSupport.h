@@ -33,6 +33,8 @@
 
 #include "VlrMainWindow.h"
 #include "VlrTestFixture.h"
+#include "VlrUndoStack.h"
+#include "VlrWorkerQueue.h"
 
 namespace VlrProjectTest {
 
@@ -204,7 +206,7 @@ protected:
 	void SetUp() override {
 		VlrProgramFixture::SetUp();
 		m_window.reset(new VlrMainWindow);
-		ASSERT_TRUE(waitUntil([this]() { return !m_window->hasQueuedWorkers(); }, 30000));
+		ASSERT_TRUE(waitUntil([this]() { return !VlrWorkerQueue::instance().hasQueuedWorkers(); }, 30000));
 		const QString file = copyExample(m_tmp.m_path, "Exfiltration1D");
 		handler().loadProject(nullptr, file, true);
 		ASSERT_TRUE(handler().isValid());
@@ -229,7 +231,7 @@ protected:
 		project().writeXML(f, true);
 		return VallornTest::TempDir::readFile(f);
 	}
-	int undoCount() { return m_window->findChild<QUndoStack *>()->count(); }
+	int undoCount() { return VlrUndoStack::instance().count(); }
 	void undo() { m_window->action("actionUndo")->trigger(); }
 	void redo() { m_window->action("actionRedo")->trigger(); }
 

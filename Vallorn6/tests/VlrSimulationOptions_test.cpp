@@ -20,6 +20,7 @@
 #include <Wendle_ValidatingLineEdit.h>
 
 #include "VlrSimulationTestSupport.h"
+#include "VlrUndoStack.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ protected:
 		QTest::keyClick(edit, Qt::Key_Return);
 	}
 	void undo() {
-		m_window->findChild<QUndoStack *>()->undo();
+		VlrUndoStack::instance().undo();
 		QApplication::processEvents();
 	}
 };

@@ -19,6 +19,8 @@
 #include "VlrSimulationStartWidget.h"
 #include "VlrSimulationView.h"
 #include "VlrTestFixture.h"
+#include "VlrUndoStack.h"
+#include "VlrWorkerQueue.h"
 
 /*! What the stub solver recorded of its start. */
 struct StubStart {
@@ -48,7 +50,7 @@ protected:
 		m_window.reset(new VlrMainWindow);
 		m_window->show();
 		ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
-		ASSERT_TRUE(waitUntil([this]() { return !m_window->hasQueuedWorkers(); }, 30000));
+		ASSERT_TRUE(waitUntil([this]() { return !VlrWorkerQueue::instance().hasQueuedWorkers(); }, 30000));
 	}
 	void TearDown() override {
 		m_window.reset();
@@ -86,7 +88,7 @@ protected:
 		return w;
 	}
 	VlrSimulationStartWidget * startWidget() const { return child<VlrSimulationStartWidget>("widget_4"); }
-	QUndoStack * undoStack() const { return m_window->findChild<QUndoStack *>(); }
+	QUndoStack * undoStack() const { return &VlrUndoStack::instance(); }
 
 	/*! Waits for the stub's record (a start that did not happen gives started false). */
 	StubStart waitForStart(int timeoutMs = 30000) {

@@ -26,9 +26,9 @@
 #include "VlrIntValidator.h"
 #include "VlrLocaleAwareToDouble.h"
 #include "VlrScaledWorldMapPixmap.h"
+#include "VlrScreenFit.h"
 #include "VlrShowHelpDialog.h"
 #include "VlrToolBar.h"
-#include "VlrWelcomeScreen.h"
 
 namespace {
 
@@ -161,7 +161,7 @@ TEST(ScaledWorldMapTest, heightFollowsTheWidthTruncated) {
 
 TEST(ShowHelpDialogTest, fourFifthsOfTheScreenAndClosedByOk) {
 	VlrShowHelpDialog dlg;
-	const QRect available = VlrWelcomeScreen::screenOfWidget(&dlg)->availableGeometry();
+	const QRect available = VlrScreenFit::screenOfWidget(&dlg)->availableGeometry();
 	EXPECT_EQ(dlg.width(), std::max(800, qRound(available.width() * 0.8)));
 	EXPECT_EQ(dlg.height(), std::max(600, qRound(available.height() * 0.8)));
 	EXPECT_TRUE(dlg.textBrowser->openExternalLinks());

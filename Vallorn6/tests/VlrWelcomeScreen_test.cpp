@@ -26,6 +26,7 @@
 
 #include "VlrHtmlSanitizer.h"
 #include "VlrLocalHttpServer.h"
+#include "VlrScreenFit.h"
 #include "VlrTestFixture.h"
 #include "VlrWelcomeScreen.h"
 
@@ -562,14 +563,14 @@ INSTANTIATE_TEST_SUITE_P(Html, SanitizeTest, ::testing::Values(
 
 
 TEST(ScreenOfWidgetTest, windowScreenElsePrimary) {
-	EXPECT_EQ(VlrWelcomeScreen::screenOfWidget(nullptr), QGuiApplication::primaryScreen());
+	EXPECT_EQ(VlrScreenFit::screenOfWidget(nullptr), QGuiApplication::primaryScreen());
 	QWidget w;
 	QWidget child(&w);
 	w.show();
 	ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-	EXPECT_EQ(VlrWelcomeScreen::screenOfWidget(&child), w.windowHandle()->screen());
+	EXPECT_EQ(VlrScreenFit::screenOfWidget(&child), w.windowHandle()->screen());
 	QWidget hidden;
-	EXPECT_NE(VlrWelcomeScreen::screenOfWidget(&hidden), nullptr);
+	EXPECT_NE(VlrScreenFit::screenOfWidget(&hidden), nullptr);
 }
 
 } // namespace

@@ -7,7 +7,7 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
-#include "VlrWelcomeScreen.h"
+#include "VlrScreenFit.h"
 
 VlrShowHelpDialog::VlrShowHelpDialog(QWidget * parent) :
 	QDialog(parent)
@@ -29,7 +29,7 @@ VlrShowHelpDialog::VlrShowHelpDialog(QWidget * parent) :
 	connect(buttonBox, &QDialogButtonBox::accepted, this, &QDialog::accept);
 	connect(buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
-	const QRect available = VlrWelcomeScreen::screenOfWidget(this)->availableGeometry();
+	const QRect available = VlrScreenFit::screenOfWidget(this)->availableGeometry();
 	resize(static_cast<int>(std::lround(available.width() * 0.8)), static_cast<int>(std::lround(available.height() * 0.8)));
 	textBrowser->setOpenLinks(true);
 	textBrowser->setOpenExternalLinks(true);

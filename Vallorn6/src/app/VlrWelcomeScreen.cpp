@@ -229,18 +229,6 @@ VlrWelcomeScreen::~VlrWelcomeScreen() {
 }
 
 
-QScreen * VlrWelcomeScreen::screenOfWidget(const QWidget * widget) {
-	if (widget == nullptr)
-		return QGuiApplication::primaryScreen();
-	const QWidget * top = widget->window();
-	if (top != nullptr && top->windowHandle() != nullptr && top->windowHandle()->screen() != nullptr)
-		return top->windowHandle()->screen();
-	if (widget->screen() != nullptr)
-		return widget->screen();
-	return QGuiApplication::primaryScreen();
-}
-
-
 QString VlrWelcomeScreen::newsSection(const QString & content, const QString & langId) {
 	if (!content.contains("[lang:"))
 		return content;

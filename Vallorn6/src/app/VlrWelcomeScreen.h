@@ -38,11 +38,6 @@ public:
 	/*! Rebuilds the whole page; asks for the news while none has arrived. */
 	void updateWelcomePage();
 
-	/*! The screen that shows the widget: that of its top-level window, else its own, else the
-		primary screen (also for no widget).
-	*/
-	static QScreen * screenOfWidget(const QWidget * widget);
-
 	/*! The news text for a language: with sections "[lang:xx]" the one of the language, else
 		the first; without sections the whole text.
 	*/

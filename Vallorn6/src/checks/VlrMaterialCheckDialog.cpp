@@ -16,8 +16,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "VlrScreenFit.h"
 #include "VlrSettings.h"
-#include "VlrWelcomeScreen.h"
 
 namespace {
 
@@ -90,7 +90,7 @@ VlrMaterialCheckDialog::VlrMaterialCheckDialog(const VlrProjectCheckFindings & f
 	connect(m_pushButtonOpenHelp, &QPushButton::clicked, this, &VlrMaterialCheckDialog::onOpenHelpClicked);
 	connect(m_pushButtonExport, &QPushButton::clicked, this, &VlrMaterialCheckDialog::onExportClicked);
 
-	if (QScreen * screen = VlrWelcomeScreen::screenOfWidget(parent ? parent : this)) {
+	if (QScreen * screen = VlrScreenFit::screenOfWidget(parent ? parent : this)) {
 		const QRect available = screen->availableGeometry();
 		resize(available.width() / 2, available.height() / 2);
 	}

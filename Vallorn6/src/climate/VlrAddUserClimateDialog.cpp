@@ -23,9 +23,9 @@
 #include <Wendle_FileTreeSelector.h>
 
 #include "VlrPathFromQString.h"
+#include "VlrScreenFit.h"
 #include "VlrSettings.h"
 #include "VlrUserClimateTarget.h"
-#include "VlrWelcomeScreen.h"
 
 VlrAddUserClimateDialog::VlrAddUserClimateDialog(QWidget * parent) :
 	QDialog(parent)
@@ -107,7 +107,7 @@ VlrAddUserClimateDialog::VlrAddUserClimateDialog(QWidget * parent) :
 	connect(m_buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
 	grid->addWidget(m_buttonBox, 2, 0, 1, 2);
 
-	if (QScreen * screen = VlrWelcomeScreen::screenOfWidget(this)) {
+	if (QScreen * screen = VlrScreenFit::screenOfWidget(this)) {
 		const QRect r = screen->availableGeometry();
 		resize(qRound(r.width() / 2.0), qRound(r.height() / 2.0));
 	}

@@ -25,6 +25,18 @@ QScreen * screenOf(const QWidget * window) {
 } // namespace
 
 
+QScreen * screenOfWidget(const QWidget * widget) {
+	if (widget == nullptr)
+		return QGuiApplication::primaryScreen();
+	const QWidget * top = widget->window();
+	if (top != nullptr && top->windowHandle() != nullptr && top->windowHandle()->screen() != nullptr)
+		return top->windowHandle()->screen();
+	if (widget->screen() != nullptr)
+		return widget->screen();
+	return QGuiApplication::primaryScreen();
+}
+
+
 QRect availableGeometry(const QWidget * window) {
 	QScreen * screen = screenOf(window);
 	return screen != nullptr ? screen->availableGeometry() : QRect();

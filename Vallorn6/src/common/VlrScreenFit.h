@@ -8,12 +8,18 @@
 #include <QRect>
 #include <QSize>
 
+class QScreen;
 class QWidget;
 
 namespace VlrScreenFit {
 
 /*! Room left around a window for the frame and title bar a window manager adds, in pixels. */
 const int FRAME_ALLOWANCE = 40;
+
+/*! The screen that shows the widget: that of its top-level window, else its own, else the
+	primary screen (also for no widget).
+*/
+QScreen * screenOfWidget(const QWidget * widget);
 
 /*! The available geometry of the screen the window is (or will be) shown on. */
 QRect availableGeometry(const QWidget * window);

@@ -20,7 +20,6 @@
 #include "VlrContactConditionEditDialog.h"
 #include "VlrFieldConditionEditDialog.h"
 #include "VlrInitialConditionEditDialog.h"
-#include "VlrMainWindow.h"
 #include "VlrProjectHandler.h"
 #include "VlrQuantityTableView.h"
 #include "VlrUndoAddContactCond.h"
@@ -31,7 +30,9 @@
 #include "VlrUndoModifyFieldCond.h"
 #include "VlrUndoModifyInitialCond.h"
 #include "VlrUndoRemoveDefinition.h"
+#include "VlrUndoStack.h"
 #include "VlrUniqueName.h"
+#include "VlrWorkerQueue.h"
 
 using VALLORN::Assignment;
 using VALLORN::FieldCond;
@@ -207,7 +208,7 @@ void VlrConditionListWidget::onAssignTriggered() {
 		text = tr("Assigned resistance (contact condition) '%1'").arg(name);
 	std::vector<Assignment> list = VlrProjectHandler::instance().project().assignments.m_assignments;
 	list.push_back(a);
-	VlrMainWindow::addUndoCommand(new VlrUndoAssignments(text, list));
+	VlrUndoStack::instance().push(new VlrUndoAssignments(text, list));
 	m_view->setSelectionRect(sel);
 }
 
@@ -225,7 +226,7 @@ void VlrConditionListWidget::runEditorOn(const std::vector<Condition> & list, Di
 	if (!dialog->edit(c, add ? -1 : row))
 		return;
 	if (add) {
-		VlrMainWindow::addUndoCommand(new AddCommand(addedText, c));
+		VlrUndoStack::instance().push(new AddCommand(addedText, c));
 		m_tableWidget->selectRow(m_tableWidget->rowCount() - 1);
 	}
 	else
@@ -248,7 +249,7 @@ void VlrConditionListWidget::runEditor(int row, bool add, const std::string & na
 
 
 void VlrConditionListWidget::on_actionAdd_triggered() {
-	if (m_kind == Assignment::AT_ContactCondition && !VlrMainWindow::instance().waitForMaterialDatabase())
+	if (m_kind == Assignment::AT_ContactCondition && !VlrWorkerQueue::instance().waitForMaterialDatabase())
 		return;
 	const std::vector<std::string> n = names();
 	const char * base = m_kind == Assignment::AT_InitialCondition ? "New initial condition"

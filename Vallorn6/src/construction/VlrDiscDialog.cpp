@@ -18,7 +18,7 @@
 #include <VALLORN_Project.h>
 
 #include "VlrProjectHandler.h"
-#include "VlrWelcomeScreen.h"
+#include "VlrScreenFit.h"
 
 namespace {
 
@@ -125,7 +125,7 @@ int VlrDiscDialog::edit(bool automatic, int direction, const VALLORN::Range & ra
 		m_ui->spinBoxEquiElementCount->setValue(3);
 		m_ui->lineEditGridDistance->setText(QString("%L1 m").arg(selectedDistance(), 0, 'g'));
 	}
-	if (QScreen * screen = VlrWelcomeScreen::screenOfWidget(this)) {
+	if (QScreen * screen = VlrScreenFit::screenOfWidget(this)) {
 		const QRect avail = screen->availableGeometry();
 		const QSize hint = minimumSizeHint();
 		resize(std::max(avail.width() * 2 / 3, hint.width()), std::max(avail.height() * 2 / 3, hint.height()));

@@ -90,6 +90,24 @@ bool sameFile(const QString & a, const QString & b) {
 } // namespace
 
 
+namespace {
+VlrMaterialDBWidget * sharedBrowser = nullptr;
+}
+
+
+VlrMaterialDBWidget * VlrMaterialDBWidget::shared() {
+	if (sharedBrowser == nullptr)
+		sharedBrowser = new VlrMaterialDBWidget;
+	return sharedBrowser;
+}
+
+
+void VlrMaterialDBWidget::deleteShared() {
+	delete sharedBrowser;
+	sharedBrowser = nullptr;
+}
+
+
 VlrMaterialDBWidget::VlrMaterialDBWidget(QWidget * parent) :
 	QDialog(parent, Qt::Window | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint)
 {
@@ -417,7 +435,7 @@ void VlrMaterialDBWidget::resetFilters() {
 }
 
 
-void VlrMaterialDBWidget::setFilters(const VlrNewProjectWizardSeed::MaterialEntry & request, bool hygrothermal) {
+void VlrMaterialDBWidget::setFilters(const VlrImportedMaterial & request, bool hygrothermal) {
 	resetFilters();
 	lineEditName->setText(request.m_sourceName);
 	m_proxyModel->setNameFilter(request.m_sourceName);

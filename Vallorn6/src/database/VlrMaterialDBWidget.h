@@ -14,7 +14,7 @@
 
 #include <VALLORN_MaterialReference.h>
 
-#include "VlrNewProjectWizardSeed.h"
+#include "VlrImportedMaterial.h"
 
 class QCheckBox;
 class QComboBox;
@@ -41,6 +41,11 @@ class VlrMaterialDBWidget : public QDialog {
 public:
 	explicit VlrMaterialDBWidget(QWidget * parent = nullptr);
 
+	/*! The program's one browser, made on first use (without parent). */
+	static VlrMaterialDBWidget * shared();
+	/*! Deletes the shared browser (the main window, when it closes). */
+	static void deleteShared();
+
 	/*! Prepares the dialog (stored table settings, pixmaps, used rows, empty selection), runs
 		it modally and stores the table settings.
 	*/
@@ -49,7 +54,7 @@ public:
 	/*! Presets the filters for a material slot of the wizard: the name, the simulation type
 		and, when a reference value is given, the similar-material search.
 	*/
-	void setFilters(const VlrNewProjectWizardSeed::MaterialEntry & request, bool hygrothermal);
+	void setFilters(const VlrImportedMaterial & request, bool hygrothermal);
 	/*! Clears every filter. */
 	void resetFilters();
 

@@ -22,7 +22,6 @@
 #include "VlrAssignmentsTableWidget.h"
 #include "VlrConstructionGraphicsView.h"
 #include "VlrDefinitionListForm.h"
-#include "VlrMainWindow.h"
 #include "VlrMaterialDBWidget.h"
 #include "VlrMaterialEditDialog.h"
 #include "VlrMaterialReferenceEditDialog.h"
@@ -35,6 +34,7 @@
 #include "VlrUndoModifyMaterial.h"
 #include "VlrUndoRemoveMaterial.h"
 #include "VlrUserMaterialDB.h"
+#include "VlrWorkerQueue.h"
 
 namespace {
 
@@ -307,8 +307,8 @@ void VlrMaterialListWidget::updateMaterialStatusDisplay() {
 
 
 void VlrMaterialListWidget::on_actionImportMaterial_triggered() {
-	if (VlrMainWindow::instance().waitForMaterialDatabase())
-		VlrMainWindow::instance().materialDBWidget()->exec();
+	if (VlrWorkerQueue::instance().waitForMaterialDatabase())
+		VlrMaterialDBWidget::shared()->exec();
 }
 
 

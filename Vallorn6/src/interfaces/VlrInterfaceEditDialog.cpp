@@ -38,10 +38,10 @@
 #include "VlrInterfacePageUtils.h"
 #include "VlrLocaleAwareToDouble.h"
 #include "VlrProjectHandler.h"
+#include "VlrScreenFit.h"
 #include "VlrScrollAreaWheelGuard.h"
 #include "VlrVerticalScrollArea.h"
 #include "VlrUndoAddListItem.h"
-#include "VlrWelcomeScreen.h"
 #include "VlrKeywordText.h"
 
 using VALLORN::Interface;
@@ -216,7 +216,7 @@ void VlrInterfaceEditDialog::setupForm() {
 
 
 void VlrInterfaceEditDialog::sizeDialog() {
-	QScreen * screen = VlrWelcomeScreen::screenOfWidget(this);
+	QScreen * screen = VlrScreenFit::screenOfWidget(this);
 	const QSize avail = screen != nullptr ? screen->availableGeometry().size() - QSize(40, 40)
 										  : DEFAULT_SIZE;
 	// room for the largest climate page with its charts where the screen has it; on smaller

@@ -5,8 +5,8 @@
 
 #include <KOR_MessageHandler.h>
 
-#include "VlrMainWindow.h"
 #include "VlrSettings.h"
+#include "VlrWorkerQueue.h"
 
 int VlrThreadMaterialDBUpdater::m_skippedFileCount = 0;
 
@@ -122,5 +122,5 @@ void VlrThreadMaterialDBUpdater::sortFoils(const std::vector<VlrMaterialDBEntry>
 
 
 void startMaterialDBUpdate(VlrThreadMaterialDBUpdater * thread) {
-	VlrMainWindow::instance().queueWorkerThread(thread);
+	VlrWorkerQueue::instance().queueWorkerThread(thread);
 }

@@ -25,13 +25,13 @@
 
 #include <Wendle_ParameterEdit.h>
 
-#include "VlrMainWindow.h"
 #include "VlrOutputQuantitySelectionDialog.h"
 #include "VlrProjectHandler.h"
 #include "VlrScheduleEditDialog.h"
 #include "VlrSettings.h"
 #include "VlrUndoAddListItem.h"
 #include "VlrUndoModifyOutputGrid.h"
+#include "VlrUndoStack.h"
 #include "VlrUniqueName.h"
 #include "VlrKeywordText.h"
 
@@ -333,7 +333,7 @@ void VlrOutputEditDialog::on_pushButtonCreateGrid_clicked() {
 		grid.m_name = text == gridPlaceholder() ? uniqueName(tr("New output grid").toStdString(), grids) : text.toStdString();
 		if (!m_gridEditDialog->editOutputGrid(grid, -1))
 			return;
-		VlrMainWindow::addUndoCommand(new VlrUndoAddListItem(tr("Created output grid '%1'").arg(QString::fromStdString(grid.m_name)), grid));
+		VlrUndoStack::instance().push(new VlrUndoAddListItem(tr("Created output grid '%1'").arg(QString::fromStdString(grid.m_name)), grid));
 		fillGridCombo(QString::fromStdString(grid.m_name));
 	}
 	else {

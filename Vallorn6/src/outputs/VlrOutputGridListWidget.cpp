@@ -9,13 +9,13 @@
 
 #include <VALLORN_Project.h>
 
-#include "VlrMainWindow.h"
 #include "VlrProjectHandler.h"
 #include "VlrScheduleEditDialog.h"
 #include "VlrSettings.h"
 #include "VlrUndoAddListItem.h"
 #include "VlrUndoModifyOutputGrid.h"
 #include "VlrUndoRemoveOutputGrid.h"
+#include "VlrUndoStack.h"
 #include "VlrUniqueName.h"
 
 namespace {
@@ -72,7 +72,7 @@ bool VlrOutputGridListWidget::addItem(bool duplicate) {
 	g.m_name = uniqueName(g.m_name, grids());
 	if (!editDialog()->editOutputGrid(g, -1))
 		return false;
-	VlrMainWindow::addUndoCommand(new VlrUndoAddListItem(tr("New output grid added"), g));
+	VlrUndoStack::instance().push(new VlrUndoAddListItem(tr("New output grid added"), g));
 	return true;
 }
 

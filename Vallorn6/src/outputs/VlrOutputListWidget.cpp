@@ -21,7 +21,6 @@
 #include "VlrAssignmentsTableWidget.h"
 #include "VlrConstructionGraphicsView.h"
 #include "VlrCoordinateAssignmentSelectionDialog.h"
-#include "VlrMainWindow.h"
 #include "VlrOutputEditDialog.h"
 #include "VlrProjectHandler.h"
 #include "VlrQuantityTableView.h"
@@ -30,6 +29,7 @@
 #include "VlrUndoAssignments.h"
 #include "VlrUndoModifyOutput.h"
 #include "VlrUndoRemoveDefinition.h"
+#include "VlrUndoStack.h"
 #include "VlrUniqueName.h"
 
 using VALLORN::Assignment;
@@ -183,7 +183,7 @@ void VlrOutputListWidget::onAssignTriggered() {
 	}
 	std::vector<Assignment> list = assignments();
 	list.push_back(a);
-	VlrMainWindow::addUndoCommand(new VlrUndoAssignments(tr("Assigned output file '%1'").arg(QString::fromStdString(output.m_name)), list));
+	VlrUndoStack::instance().push(new VlrUndoAssignments(tr("Assigned output file '%1'").arg(QString::fromStdString(output.m_name)), list));
 	m_view->setSelectionRect(sel);
 }
 
@@ -198,7 +198,7 @@ void VlrOutputListWidget::addNew(OutputFile & output) {
 	editor();
 	if (!m_editDialog->edit(output, -1))
 		return;
-	VlrMainWindow::addUndoCommand(new VlrUndoAddOutput(tr("New output added"), output));
+	VlrUndoStack::instance().push(new VlrUndoAddOutput(tr("New output added"), output));
 	m_tableWidget->selectRow(m_tableWidget->rowCount() - 1);
 }
 

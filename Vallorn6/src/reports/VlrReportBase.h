@@ -12,6 +12,7 @@
 #include <V2D_ConstructionViewSetup2D.h>
 #include <Wendle_Report.h>
 
+#include "VlrReportFrameId.h"
 #include "VlrReportProjectHelper.h"
 
 namespace VALLORN {
@@ -20,24 +21,6 @@ namespace VALLORN {
 
 class QTextDocument;
 class VlrReportSettings;
-
-/*! The frame ids of the report documents (also the frame types of the stored sketch settings). */
-enum VlrReportFrameId {
-	RF_ProjectInformation = 2,
-	RF_SolverSettings = 3,
-	RF_Construction = 4,
-	RF_Interfaces = 5,
-	RF_ContactConditions = 6,
-	RF_InitialConditions = 7,
-	RF_FieldConditions = 8,
-	RF_MoistureAccumulation = 9,
-	RF_FrostRisk = 10,
-	RF_MouldRisk = 11,
-	RF_ClimateDescription = 12,
-	RF_ClimateCharts = 13,
-	RF_ClimateAdditional = 14,
-	RF_Outputs = 15
-};
 
 /*! The report data of every report kind: the project shown. */
 typedef Wendle::ReportData1<const VALLORN::Project *> VlrReportData;

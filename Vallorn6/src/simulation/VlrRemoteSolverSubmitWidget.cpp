@@ -20,8 +20,8 @@
 #include <RSC_StatusWidget.h>
 #include <RSC_SubmitProgressDialog.h>
 
-#include "VlrMainWindow.h"
 #include "VlrProjectHandler.h"
+#include "VlrProjectPackage.h"
 #include "VlrRemoteSolverResultDownloadDialog.h"
 #include "VlrRemoteSolverStatusWidget.h"
 #include "VlrSettings.h"
@@ -167,14 +167,13 @@ void VlrRemoteSolverSubmitWidget::on_pushButtonSubmit_clicked() {
 		return;
 	}
 	const QString solver = m_comboBoxSolver->itemData(current).toString();
-	VlrMainWindow * window = qobject_cast<VlrMainWindow *>(this->window());
-	if (window == nullptr || !window->saveProject())
+	if (!VlrProjectHandler::instance().requestSave())
 		return;
 	const QFileInfo project(VlrProjectHandler::instance().projectFile());
 	QString package;
 	for (int n = 1; package.isEmpty() || QFileInfo::exists(package); ++n)
 		package = project.absolutePath() + "/" + project.baseName() + QString(".%1.v6pp").arg(n);
-	if (!window->exportProjectPackage(package, true)) {
+	if (!VlrProjectPackage::exportProjectPackage(window(), package, true)) {
 		QMessageBox::critical(this, tr("Submission error"), tr("Error exporting project package, see logfile for details."));
 		return;
 	}

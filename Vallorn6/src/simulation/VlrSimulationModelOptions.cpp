@@ -31,13 +31,13 @@
 
 #include "DateTimeValidator.h"
 #include "VlrInputUtils.h"
-#include "VlrMainWindow.h"
 #include "VlrProjectHandler.h"
 #include "VlrSaltModelOptionsDialog.h"
 #include "VlrSettings.h"
 #include "VlrSimulationSolverOptions.h"
 #include "VlrUndoInit.h"
 #include "VlrUndoOutputs.h"
+#include "VlrUndoStack.h"
 #include "VlrVOCModelOptionsDialog.h"
 
 namespace {
@@ -87,7 +87,7 @@ bool sameParameter(const KOR::Parameter & a, const KOR::Parameter & b) {
 }
 
 void pushOutputs(const QString & text, const KOR::Flag & binary, const KOR::Unit & unit, const KOR::Parameter & rh, int precision) {
-	VlrMainWindow::addUndoCommand(new VlrUndoOutputs(text, binary, unit, rh, precision));
+	VlrUndoStack::instance().push(new VlrUndoOutputs(text, binary, unit, rh, precision));
 }
 
 QString flagDescription(int index) {

@@ -18,11 +18,11 @@
 #include <Wendle_ParameterEdit.h>
 #include <Wendle_ValidatingLineEdit.h>
 
-#include "VlrMainWindow.h"
 #include "VlrProjectHandler.h"
 #include "VlrSimulationSolverOptions.h"
 #include "VlrUndoSolverSettings.h"
 #include "VlrKeywordText.h"
+#include "VlrUndoStack.h"
 
 namespace {
 
@@ -163,7 +163,7 @@ void VlrSimulationPerformanceOptions::currentIndexChanged(int) {
 	s.m_integrator = static_cast<VALLORN::SolverSettings::integrator_t>(m_comboBoxIntegrator->currentIndex());
 	s.m_lesSolver = static_cast<VALLORN::SolverSettings::lesSolver_t>(m_comboBoxLesSolver->currentIndex());
 	s.m_preconditioner = static_cast<VALLORN::SolverSettings::precond_t>(m_comboBoxPreCond->currentIndex());
-	VlrMainWindow::addUndoCommand(new VlrUndoSolverSettings("Solver parameter changed...", s));
+	VlrUndoStack::instance().push(new VlrUndoSolverSettings("Solver parameter changed...", s));
 }
 
 
@@ -176,7 +176,7 @@ void VlrSimulationPerformanceOptions::setFlag(int flag, int state) {
 		return;
 	// switched off, the flag keeps its keyword and holds false
 	s.m_flag[flag].set(VALLORN::KeywordList::Keyword(FLAG_CATEGORY, flag), on);
-	VlrMainWindow::addUndoCommand(new VlrUndoSolverSettings(
+	VlrUndoStack::instance().push(new VlrUndoSolverSettings(
 		QCoreApplication::translate("VlrSimulationSolverOptions", "Solver parameter changed"), s));
 }
 

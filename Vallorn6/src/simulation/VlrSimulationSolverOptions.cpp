@@ -17,9 +17,9 @@
 #include <Wendle_ParameterEdit.h>
 #include <Wendle_ValidatingLineEdit.h>
 
-#include "VlrMainWindow.h"
 #include "VlrProjectHandler.h"
 #include "VlrUndoSolverSettings.h"
+#include "VlrUndoStack.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ QString keywordDescription(int index) {
 }
 
 void pushSolverSettings(const VALLORN::SolverSettings & s) {
-	VlrMainWindow::addUndoCommand(new VlrUndoSolverSettings(
+	VlrUndoStack::instance().push(new VlrUndoSolverSettings(
 		QCoreApplication::translate("VlrSimulationSolverOptions", "Solver parameter changed"), s));
 }
 

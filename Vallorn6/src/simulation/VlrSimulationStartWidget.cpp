@@ -27,7 +27,6 @@
 #include <Wendle_ValidatingLineEdit.h>
 
 #include "VlrLogFileDialog.h"
-#include "VlrMainWindow.h"
 #include "VlrProjectHandler.h"
 #include "VlrRemoteSolverSubmitWidget.h"
 #include "VlrSettings.h"
@@ -320,7 +319,7 @@ void VlrSimulationStartWidget::startSimulation(int startMode) {
 	if (!handler.isValid())
 		return;
 	if (handler.isModified() || handler.projectFile().isEmpty()) {
-		if (!VlrMainWindow::instance().saveProject())
+		if (!handler.requestSave())
 			return;
 	}
 	const QString projectFile = handler.projectFile();

@@ -1,12 +1,12 @@
 #include "VlrUndoReferences.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QMessageBox>
 
 #include <VALLORN_InterfaceEditor.h>
 #include <VALLORN_Project.h>
 
-#include "VlrMainWindow.h"
 
 namespace VlrUndoReferences {
 
@@ -58,7 +58,7 @@ std::string joinedNames(const std::set<std::string> & names) {
 
 bool confirmRemoval(const char * context, const char * question, const std::set<std::string> & users) {
 	const QString text = QCoreApplication::translate(context, question).arg(QString::fromStdString(joinedNames(users)));
-	return QMessageBox::question(&VlrMainWindow::instance(), QCoreApplication::translate(context, "Removing used definition"),
+	return QMessageBox::question(QApplication::activeWindow(), QCoreApplication::translate(context, "Removing used definition"),
 								 text, QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton) == QMessageBox::Yes;
 }
 

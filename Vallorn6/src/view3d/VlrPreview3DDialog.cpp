@@ -23,8 +23,8 @@
 #include "Vlr3DSceneView.h"
 #include "VlrAssignmentRangeText.h"
 #include "VlrPreview3DOptionsDialog.h"
+#include "VlrScreenFit.h"
 #include "VlrSettings.h"
-#include "VlrWelcomeScreen.h"
 
 namespace {
 
@@ -181,7 +181,7 @@ VlrPreview3DDialog::VlrPreview3DDialog(QWidget * parent) :
 	m_sceneView->setAutoFadeMaterialsForInitialConditions(s.m_preview3DAutoFadeMaterialsForInitialConditions);
 	updateOpacityLabels();
 
-	if (QScreen * screen = VlrWelcomeScreen::screenOfWidget(this)) {
+	if (QScreen * screen = VlrScreenFit::screenOfWidget(this)) {
 		const QRect avail = screen->availableGeometry();
 		resize(avail.width() * 3 / 4, avail.height() * 3 / 4);
 	}

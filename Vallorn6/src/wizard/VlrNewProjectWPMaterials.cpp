@@ -11,12 +11,12 @@
 #include <KOR_Exception.h>
 #include <KOR_Path.h>
 
-#include "VlrMainWindow.h"
 #include "VlrMaterialDBEntry.h"
 #include "VlrQuantityTableView.h"
 #include "VlrSettings.h"
 #include "VlrMaterialDBWidget.h"
 #include "VlrNewProjectWizardWatermark.h"
+#include "VlrWorkerQueue.h"
 
 namespace {
 
@@ -207,7 +207,7 @@ void VlrNewProjectWPMaterials::materialAdded(VALLORN::MaterialReference material
 
 
 void VlrNewProjectWPMaterials::on_pushButtonOpenMaterialDB_clicked() {
-	if (VlrMainWindow::instance().waitForMaterialDatabase())
+	if (VlrWorkerQueue::instance().waitForMaterialDatabase())
 		openDatabase(tableWidgetMaterials->currentRow());
 }
 
@@ -223,13 +223,13 @@ void VlrNewProjectWPMaterials::on_tableWidgetMaterials_cellDoubleClicked(int row
 		m_materials[std::size_t(row)].m_color = KOR::Color(unsigned(c.rgba()));
 		return;
 	}
-	if (VlrMainWindow::instance().waitForMaterialDatabase())
+	if (VlrWorkerQueue::instance().waitForMaterialDatabase())
 		openDatabase(row);
 }
 
 
 void VlrNewProjectWPMaterials::openDatabase(int row) {
-	VlrMaterialDBWidget * db = VlrMainWindow::instance().materialDBWidget();
+	VlrMaterialDBWidget * db = VlrMaterialDBWidget::shared();
 	if (row >= 0 && std::size_t(row) < m_seeded.size()) {
 		m_editedRow = row;
 		db->setFilters(m_seeded[std::size_t(row)].m_entry, true);

@@ -20,7 +20,7 @@
 #include "VlrNewProjectWPMaterials.h"
 #include "VlrNewProjectWPOutputs.h"
 #include "VlrNewProjectWizardWatermark.h"
-#include "VlrWelcomeScreen.h"
+#include "VlrScreenFit.h"
 
 namespace {
 
@@ -37,7 +37,7 @@ VlrNewProjectWizardDialog::VlrNewProjectWizardDialog(QWidget * parent) :
 {
 	setWizardStyle(QWizard::ModernStyle);
 	setWindowTitle(tr("New Project Assistant"));
-	if (QScreen * screen = VlrWelcomeScreen::screenOfWidget(parent != nullptr ? parent : this)) {
+	if (QScreen * screen = VlrScreenFit::screenOfWidget(parent != nullptr ? parent : this)) {
 		const QRect available = screen->availableGeometry();
 		setMinimumWidth(int(available.width() * 0.5));
 		// tall enough for a layer table of several rows
@@ -94,7 +94,7 @@ void VlrNewProjectWizardDialog::showEvent(QShowEvent * event) {
 	}
 	QSize fixed(std::max(width(), pageWidth + (minimumSizeHint().width() - currentPage()->minimumSizeHint().width())),
 				std::max(height(), pageHeight + frame + subtitleLines));
-	if (QScreen * screen = VlrWelcomeScreen::screenOfWidget(this))
+	if (QScreen * screen = VlrScreenFit::screenOfWidget(this))
 		fixed = fixed.boundedTo(screen->availableGeometry().size());
 	setMinimumSize(fixed);
 	resize(fixed);

@@ -46,6 +46,7 @@
 #include "VlrSettings.h"
 #include "VlrSimulationRunRequestDialog.h"
 #include "VlrSimulationStartWidget.h"
+#include "VlrWorkerQueue.h"
 
 /*! The program's resources, as its main() loads them (outside any namespace). */
 static void initProgramResources() {
@@ -119,9 +120,9 @@ void JourneyFixture::SetUp() {
 	m_window->resize(1600, 1000);
 	QElapsedTimer t;
 	t.start();
-	while (m_window->hasQueuedWorkers() && t.elapsed() < 30000)
+	while (VlrWorkerQueue::instance().hasQueuedWorkers() && t.elapsed() < 30000)
 		QTest::qWait(20);
-	ASSERT_FALSE(m_window->hasQueuedWorkers()) << "the window's start-up work did not end";
+	ASSERT_FALSE(VlrWorkerQueue::instance().hasQueuedWorkers()) << "the window's start-up work did not end";
 }
 
 
@@ -208,7 +209,7 @@ void JourneyFixture::openProjectFromFileMenu(const QString & projectFile) {
 			  QFileInfo(projectFile).canonicalFilePath());
 	QElapsedTimer t;
 	t.start();
-	while (m_window->hasQueuedWorkers() && t.elapsed() < 30000)
+	while (VlrWorkerQueue::instance().hasQueuedWorkers() && t.elapsed() < 30000)
 		QTest::qWait(20);
 }
 

@@ -40,6 +40,7 @@
 #include "VlrMaterialListWidget.h"
 #include "VlrMaterialReferenceEditDialog.h"
 #include "VlrSettings.h"
+#include "VlrWorkerQueue.h"
 
 using namespace VlrJourney;
 
@@ -188,7 +189,7 @@ TEST_F(JourneyUserMaterial, J3_lowerConductivityOfAUserMaterialLowersTheHeatFlux
 	EXPECT_NEAR(q1 / steadyFlux(0.04), 1.0, 1e-3) << "steady state with the example's mineral wool";
 
 	// the material database: the built-in mineral wool copied into the user database and changed
-	ASSERT_TRUE(m_window->waitForMaterialDatabase());
+	ASSERT_TRUE(VlrWorkerQueue::instance().waitForMaterialDatabase());
 	const QString userFile = VlrSettings::instance().m_directories[VlrSettings::DT_UserMaterialDB] + "/ImprovedMineralWool.m6";
 	QStringList unexpected;
 	QString importedName;

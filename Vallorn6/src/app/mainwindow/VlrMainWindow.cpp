@@ -26,14 +26,15 @@
 #include "VlrCCBCListWidget.h"
 #include "VlrInterfaceListWidget.h"
 #include "VlrConstants.h"
+#include "VlrLogFileDialog.h"
 #include "VlrLogWidget.h"
 #include "VlrMessageHandler.h"
 #include "VlrProjectInformationDialog.h"
 #include "VlrProjectPackage.h"
 #include "VlrProjectPropertiesView.h"
 #include "VlrSettings.h"
-#include "VlrThreadBase.h"
 #include "VlrThreadMaterialDBUpdater.h"
+#include "VlrUndoStack.h"
 
 #include "VlrConditionListWidget.h"
 #include "VlrConstructionGraphicsView.h"
@@ -140,8 +141,11 @@ const MenuDef MENUS[] = {
 
 VlrMainWindow::VlrMainWindow() {
 	const char * const FUNC_ID = "[VlrMainWindow::VlrMainWindow]";
-	m_undoStack = new QUndoStack(this);
 	m_self = this;
+	VlrProjectHandler::setLoadErrorViewer(&VlrLogFileDialog::showLoadErrorLog);
+	m_projectHandler.setSaveRequestHandler([this]() { return saveProject(); });
+	m_workerQueue.setWaitHandler([this]() { return showWorkerWaitDialog(); });
+	connect(&m_workerQueue, &VlrWorkerQueue::workerFinished, this, &VlrMainWindow::onWorkerThreadFinished);
 
 	setObjectName("VlrMainWindow");
 	resize(FIRST_START_SIZE);
@@ -232,11 +236,13 @@ VlrMainWindow::VlrMainWindow() {
 	lay->setStretchFactor(m_simulationView, 1);
 
 	// undo and redo lead the Edit menu
-	QAction * undo = m_undoStack->createUndoAction(this, tr("Undo"));
+	VlrUndoStack & undoStack = m_projectHandler.undoStack();
+	connect(&undoStack, &QUndoStack::indexChanged, this, &VlrMainWindow::updateWindowTitle);
+	QAction * undo = undoStack.createUndoAction(this, tr("Undo"));
 	undo->setObjectName("actionUndo");
 	undo->setIcon(QIcon(":/gfx/actions/24x24/undo.png"));
 	undo->setShortcut(QKeySequence("Ctrl+Z"));
-	QAction * redo = m_undoStack->createRedoAction(this, tr("Redo"));
+	QAction * redo = undoStack.createRedoAction(this, tr("Redo"));
 	redo->setObjectName("actionRedo");
 	redo->setShortcut(QKeySequence("Ctrl+Shift+Z"));
 	redo->setIcon(QIcon(":/gfx/actions/24x24/redo.png"));
@@ -297,18 +303,16 @@ VlrMainWindow::VlrMainWindow() {
 
 
 VlrMainWindow::~VlrMainWindow() {
-	delete m_materialDBWidget;
+	VlrMaterialDBWidget::deleteShared();
 	// a worker still queued (the window closed without closeEvent) is stopped and awaited:
 	// destroying a running QThread ends the process
-	for (VlrThreadBase * t : m_workerThreads) {
-		disconnect(t, nullptr, this, nullptr);
-		t->stop();
-		t->wait();
-		delete t;
-	}
-	m_workerThreads.clear();
-	delete m_undoStack;
-	m_undoStack = nullptr;
+	disconnect(&m_workerQueue, nullptr, this, nullptr);
+	m_workerQueue.stopAll();
+	m_workerQueue.setWaitHandler(nullptr);
+	// the edits go before the window: the stack tells no one of its clearing
+	disconnect(&m_projectHandler.undoStack(), nullptr, this, nullptr);
+	m_projectHandler.undoStack().clear();
+	m_projectHandler.setSaveRequestHandler(nullptr);
 	m_self = nullptr;
 }
 
@@ -318,13 +322,6 @@ VlrMainWindow & VlrMainWindow::instance() {
 		throw KOR::Exception("You must not access VlrMainWindow::instance() when there is no VlrMainWindow instance (anylonger).",
 							 "[VlrMainWindow::instance]");
 	return *m_self;
-}
-
-
-void VlrMainWindow::addUndoCommand(QUndoCommand * command) {
-	VlrMainWindow & w = instance();
-	w.m_undoStack->push(command);
-	w.updateWindowTitle();
 }
 
 
@@ -525,7 +522,7 @@ void VlrMainWindow::onUpdateActions() {
 		action("actionReportsOutputData")->setEnabled(!is3D);
 	}
 	else
-		m_undoStack->clear();
+		m_projectHandler.undoStack().clear();
 	m_welcomeScreen->setVisible(!open);
 	m_buttonBar->setVisible(open);
 	if (!open) {
@@ -644,49 +641,23 @@ void VlrMainWindow::onActionOpenRecentFile() {
 }
 
 
-void VlrMainWindow::queueWorkerThread(VlrThreadBase * thread) {
-	m_workerThreads.append(thread);
-	startWorkerQueue();
-}
-
-
-void VlrMainWindow::startWorkerQueue() {
-	if (m_workerThreads.isEmpty() || m_workerThreads.front()->isRunning())
-		return;
-	VlrThreadBase * t = m_workerThreads.front();
-	connect(t, &QThread::finished, this, &VlrMainWindow::onWorkerThreadFinished, Qt::UniqueConnection);
-	t->fetch();
-	t->start(QThread::LowPriority);
-}
-
-
 void VlrMainWindow::onWorkerThreadFinished() {
-	if (m_workerThreads.isEmpty())
-		return;
 	if (m_materialDBWaitDialog != nullptr && m_materialDBWaitDialog->isVisible())
 		m_materialDBWaitDialog->accept();
-	VlrThreadBase * t = m_workerThreads.takeFirst();
-	t->store();
-	t->deleteLater();
 	// the replacements are looked up in the databases just read
 	m_projectCheckPending = true;
 	if (m_projectHandler.isValid())
 		updateProjectCheck();
 	checkDeprecatedMaterials();
-	startWorkerQueue();
 }
 
 
 VlrMaterialDBWidget * VlrMainWindow::materialDBWidget() {
-	if (m_materialDBWidget == nullptr)
-		m_materialDBWidget = new VlrMaterialDBWidget;
-	return m_materialDBWidget;
+	return VlrMaterialDBWidget::shared();
 }
 
 
-bool VlrMainWindow::waitForMaterialDatabase() {
-	if (m_workerThreads.isEmpty() || !m_workerThreads.front()->isRunning())
-		return true;
+bool VlrMainWindow::showWorkerWaitDialog() {
 	if (m_materialDBWaitDialog == nullptr) {
 		m_materialDBWaitDialog = new QProgressDialog(tr("Please wait while material database is being read."), tr("Abort"), 0, 0, this);
 		m_materialDBWaitDialog->setAutoReset(false);
@@ -796,18 +767,12 @@ void VlrMainWindow::closeEvent(QCloseEvent * event) {
 	else
 		settings.m_lastProjectFile.clear();
 
-	if (!m_workerThreads.isEmpty()) {
-		VlrThreadBase * t = m_workerThreads.front();
-		disconnect(t, &QThread::finished, this, &VlrMainWindow::onWorkerThreadFinished);
-		t->stop();
+	if (m_workerQueue.hasQueuedWorkers()) {
 		KOR::message("Waiting for worker thread to finish.\n", KOR::MSG_PROGRESS, "[VlrMainWindow::closeEvent]", 1);
 		KOR::MessageHandlerStore::instance().setDefaultMessageHandler();
-		// the readers look at their stop flag between files: wait until the thread has ended,
-		// a running QThread must not be destroyed; its results are not taken over
-		t->wait();
-		for (VlrThreadBase * queued : m_workerThreads)
-			delete queued;
-		m_workerThreads.clear();
+		// a running QThread must not be destroyed: the queue waits until it has ended; its
+		// results are not taken over
+		m_workerQueue.stopAll();
 	}
 
 	QStringList visible;

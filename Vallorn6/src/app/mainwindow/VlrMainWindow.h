@@ -13,6 +13,7 @@
 
 #include "VlrProjectHandler.h"
 #include "VlrProjectCheckFinding.h"
+#include "VlrWorkerQueue.h"
 
 namespace VALLORN {
 	class Project;
@@ -22,8 +23,6 @@ class QAction;
 class QDockWidget;
 class QMenu;
 class QProgressDialog;
-class QUndoCommand;
-class QUndoStack;
 
 namespace Wendle {
 	class AutoUpdater;
@@ -43,7 +42,6 @@ class VlrOutputListWidget;
 class VlrProjectPropertiesView;
 class VlrScheduleListWidget;
 class VlrSimulationView;
-class VlrThreadBase;
 class VlrWelcomeScreen;
 
 /*! The one main window. */
@@ -55,19 +53,11 @@ public:
 
 	/*! The one window; throws while none exists. */
 	static VlrMainWindow & instance();
-	/*! Pushes an edit onto the undo stack (which runs it) and updates the title. */
-	static void addUndoCommand(QUndoCommand * command);
 
 	/*! "Vallorn 6.1.8 - <file name>[*]", "unnamed.v6p" without file name. */
 	void updateWindowTitle();
 
-	/*! Appends a worker thread to the queue (the window takes it over) and starts the queue. */
-	void queueWorkerThread(VlrThreadBase * thread);
-	/*! True while workers are queued or running. */
-	bool hasQueuedWorkers() const { return !m_workerThreads.isEmpty(); }
-	/*! True when no worker runs, else after the wait dialog ended accepted. */
-	bool waitForMaterialDatabase();
-	/*! The material database dialog, made on first use (without parent). */
+	/*! The material database dialog (VlrMaterialDBWidget::shared()). */
 	VlrMaterialDBWidget * materialDBWidget();
 
 	/*! The thumbnail image of the project file (thumbs/<file name>.png below the user data
@@ -113,6 +103,7 @@ public slots:
 	void onUpdateRecentProjects();
 	void onNavigationBarViewChanged(int view);
 	void onProjectModified(int modificationType, void * data);
+	/*! A worker of the queue ended: the project check and the deprecated materials again. */
 	void onWorkerThreadFinished();
 
 	// project check (VlrMainWindowProjectCheck.cpp)
@@ -214,17 +205,17 @@ private:
 	void setAssignmentWindowsVisible(bool visible);
 	/*! Switches the button bar to a view, or keeps the action checked when it is current. */
 	void switchView(int view, QAction * viewAction);
-	/*! Starts the first queued worker when it is not running. */
-	void startWorkerQueue();
+	/*! The wait dialog of the worker queue: true when the worker ended, false on "Abort". */
+	bool showWorkerWaitDialog();
 
 	/*! The window's size on a first start, without stored geometry. */
 	static constexpr QSize				FIRST_START_SIZE{1087, 689};
 	/*! True until the first show when no geometry was restored. */
 	bool								m_firstSizePending = false;
-	QUndoStack *						m_undoStack = nullptr;
 	QMenu *								m_recentProjectsMenu = nullptr;
 	QList<QAction *>					m_recentProjectActions;
-	QList<VlrThreadBase *>				m_workerThreads;
+	/*! The program's worker queue. */
+	VlrWorkerQueue						m_workerQueue;
 	VlrWelcomeScreen *					m_welcomeScreen = nullptr;
 	VlrButtonBar *						m_buttonBar = nullptr;
 	VlrProjectPropertiesView *			m_projectPropertiesView = nullptr;
@@ -233,7 +224,6 @@ private:
 	/*! The post-processing program started last. */
 	Wendle::ProcessHandle				m_postProcessingProcess;
 	QProgressDialog *					m_materialDBWaitDialog = nullptr;
-	VlrMaterialDBWidget *				m_materialDBWidget = nullptr;
 	VlrLogWidget *						m_logWidget = nullptr;
 
 	VlrMaterialListWidget *				m_materialListWidget = nullptr;

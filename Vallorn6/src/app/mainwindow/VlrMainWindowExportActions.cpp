@@ -15,9 +15,11 @@
 
 #include "VlrCreateVariantDialog.h"
 #include "VlrExampleCopy.h"
+#include "VlrNewProjectFlow.h"
 #include "VlrProjectPackage.h"
 #include "VlrSettings.h"
 #include "VlrUndoProject.h"
+#include "VlrUndoStack.h"
 
 #include "VlrMaterialIdMapper.h"
 #include "VlrProjectImporters.h"
@@ -129,7 +131,7 @@ void VlrMainWindow::on_actionEditCleanProject_triggered() {
 	catch (KOR::Exception & ex) {
 		ex.writeMessageStackToError();
 	}
-	addUndoCommand(new VlrUndoProject(tr("Removed unused definitions"), copy));
+	m_projectHandler.undoStack().push(new VlrUndoProject(tr("Removed unused definitions"), copy));
 }
 
 
@@ -233,7 +235,7 @@ void VlrMainWindow::importForeignProject(bool murv) {
 		QMessageBox::information(this, title, log.toText());
 	if (m_projectHandler.isValid() && !m_projectHandler.closeProject(this))
 		return;
-	if (m_projectHandler.newProjectFromSeed(this, seed))
+	if (VlrNewProjectFlow::newProjectFromSeed(this, seed))
 		switchView(1, action("actionViewShowConstruction"));
 }
 

@@ -17,8 +17,10 @@
 #include <VALLORN_Project.h>
 
 #include "VlrExampleCopy.h"
+#include "VlrNewProjectFlow.h"
 #include "VlrSettings.h"
 #include "VlrUndoAssignments.h"
+#include "VlrUndoStack.h"
 
 namespace {
 
@@ -75,7 +77,7 @@ void VlrMainWindow::on_actionFileNew_triggered() {
 	setFocus();
 	if (m_projectHandler.isValid() && !m_projectHandler.closeProject(this))
 		return;
-	if (m_projectHandler.newProject(this))
+	if (VlrNewProjectFlow::newProject(this))
 		switchView(1, action("actionViewShowConstruction"));
 }
 
@@ -239,5 +241,5 @@ void VlrMainWindow::onFixProjectAfterRead() {
 			   "assignments, which makes grid generation much easier. Convert these assignments to coordinate assignments?"),
 			QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) != QMessageBox::Yes)
 		return;
-	addUndoCommand(new VlrUndoAssignments(tr("Modified assignments"), assignments));
+	m_projectHandler.undoStack().push(new VlrUndoAssignments(tr("Modified assignments"), assignments));
 }

@@ -154,7 +154,7 @@ void VlrMainWindow::checkDeprecatedMaterials() {
 		return;
 	}
 	// the replacements are looked up in the databases: onWorkerThreadFinished() calls again
-	if (!m_workerThreads.isEmpty())
+	if (m_workerQueue.hasQueuedWorkers())
 		return;
 	m_checkDeprecatedMaterialsPending = false;
 

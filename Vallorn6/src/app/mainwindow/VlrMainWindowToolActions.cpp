@@ -174,7 +174,7 @@ void VlrMainWindow::on_actionReportsOutputData_triggered() {
 
 
 void VlrMainWindow::on_actionViewMaterialDatabase_triggered() {
-	if (!waitForMaterialDatabase())
+	if (!m_workerQueue.waitForMaterialDatabase())
 		return;
 	VlrMaterialDBWidget * db = materialDBWidget();
 	db->showMaximized();

@@ -41,8 +41,8 @@
 #include "VlrInput2DConstructionGuidesFile.h"
 #include "VlrInput2DConstructionMaterialsDialog.h"
 #include "VlrInput2DConstructionSettingsDialog.h"
+#include "VlrScreenFit.h"
 #include "VlrSettings.h"
-#include "VlrWelcomeScreen.h"
 
 namespace {
 
@@ -196,7 +196,7 @@ VlrInput2DConstructionDialog::VlrInput2DConstructionDialog(QWidget * parent) :
 	connect(m_ui->splitter, &QSplitter::splitterMoved, this, &VlrInput2DConstructionDialog::onSplitterMoved);
 
 	// two thirds of the screen, never below the size hint, centred
-	QRect avail = VlrWelcomeScreen::screenOfWidget(this)->availableGeometry();
+	QRect avail = VlrScreenFit::screenOfWidget(this)->availableGeometry();
 	QSize size(std::max(avail.width() * 2 / 3, sizeHint().width()), std::max(avail.height() * 2 / 3, sizeHint().height()));
 	resize(size);
 	move(avail.center() - QPoint(size.width() / 2, size.height() / 2));

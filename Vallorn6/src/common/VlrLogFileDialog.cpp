@@ -9,6 +9,8 @@
 #include <KOR_MessageHandler.h>
 #include <KOR_Path.h>
 
+#include <Wendle_Directories.h>
+
 #include "VlrLogWidget.h"
 #include "VlrProjectHandler.h"
 #include "VlrSettings.h"
@@ -72,4 +74,11 @@ void VlrLogFileDialog::onReloadprojectClicked(bool) {
 
 void VlrLogFileDialog::onHelpClicked(bool) {
 	VlrSettings::instance().openHelpPage(VlrSettings::UT_HelpProjectChecks, m_helpAnchor);
+}
+
+
+void VlrLogFileDialog::showLoadErrorLog(QWidget * parent, const QString & projectFilePath) {
+	VlrLogFileDialog dlg(parent);
+	dlg.setLogFile(Wendle::Directories::globalLogFile(), projectFilePath, true);
+	dlg.exec();
 }

@@ -19,9 +19,9 @@
 
 #include <Wendle_Directories.h>
 
-#include "VlrLogFileDialog.h"
 #include "VlrSettings.h"
 #include "VlrReportSettings.h"
+#include "VlrUndoStack.h"
 
 namespace {
 
@@ -71,13 +71,17 @@ bool loggedStep(const char * functionId, const std::function<void()> & step) {
 } // namespace
 
 VlrProjectHandler * VlrProjectHandler::m_self = nullptr;
+VlrProjectHandler::LoadErrorViewer VlrProjectHandler::m_loadErrorViewer;
 
-VlrProjectHandler::VlrProjectHandler() {
+VlrProjectHandler::VlrProjectHandler() :
+	m_undoStack(new VlrUndoStack)
+{
 	m_self = this;
 }
 
 
 VlrProjectHandler::~VlrProjectHandler() {
+	m_undoStack.reset();
 	m_project.reset();
 	m_self = nullptr;
 }
@@ -119,6 +123,17 @@ void VlrProjectHandler::createProject() {
 }
 
 
+void VlrProjectHandler::takeNewProject(const VALLORN::Project & project) {
+	// no sketch settings pass from the previous project to the new one
+	VlrSettings::instance().m_reportSettings->clearSketchSettings();
+	createProject();
+	*m_project = project;
+	m_modified = true;
+	emit modified(MT_ALL, nullptr);
+	emit updateActions();
+}
+
+
 void VlrProjectHandler::destroyProject() {
 	Q_ASSERT(m_project != nullptr);
 	m_project.reset();
@@ -136,9 +151,8 @@ QString VlrProjectHandler::sketchFileName(const QString & projectFile) {
 
 void VlrProjectHandler::showLoadError(QWidget * parent, const QString & text, const QString & fileName) {
 	QMessageBox::critical(parent, tr("Error loading project"), text);
-	VlrLogFileDialog dlg(parent);
-	dlg.setLogFile(Wendle::Directories::globalLogFile(), fileName, true);
-	dlg.exec();
+	if (m_loadErrorViewer)
+		m_loadErrorViewer(parent, fileName);
 }
 
 

@@ -16,7 +16,7 @@ namespace VALLORN {
 /*! Base of the edit commands. */
 class VlrUndoCommandBase : public QUndoCommand {
 public:
-	/*! Hands the command to the main window's undo stack, which runs redo() and owns it. */
+	/*! Hands the command to the project's undo stack (VlrUndoStack), which runs redo() and owns it. */
 	void push();
 	/*! The open project (throws KOR::Exception without one). */
 	static VALLORN::Project & theProject();

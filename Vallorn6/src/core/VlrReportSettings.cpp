@@ -1,7 +1,5 @@
 #include "VlrReportSettings.h"
 
-#include "VlrReportBase.h"
-
 #include <ostream>
 #include <stdexcept>
 
@@ -20,6 +18,7 @@
 #include <KOR_XMLDocument.h>
 
 #include "VlrProjectHandler.h"
+#include "VlrReportFrameId.h"
 
 namespace {
 

@@ -27,8 +27,8 @@ namespace KOR {
 }
 
 class QWidget;
+class VlrUndoStack;
 class VlrProjectHandlerTestAccess;
-struct VlrNewProjectWizardSeed;
 
 /*! The one holder of the open project. */
 class VlrProjectHandler : public QObject {
@@ -64,6 +64,9 @@ public:
 	/*! True while the instance exists (widgets that outlive it during shutdown ask first). */
 	static bool hasInstance() { return m_self != nullptr; }
 
+	/*! The undo stack of the open project (VlrUndoStack::instance() while this is the instance). */
+	VlrUndoStack & undoStack() { return *m_undoStack; }
+
 	/*! True when a project is open. */
 	bool isValid() const { return m_project != nullptr; }
 	/*! The open project; throws without one. */
@@ -80,16 +83,14 @@ public:
 	void setModified(int modificationType, void * data = nullptr);
 
 	/*! Loads a project file (the caller closed the previous project). Errors are logged and,
-		unless silent, shown in a box and the log file dialog, whose "Reload project" repeats
-		the load. No project is open after a failure.
+		unless silent, shown in a box and the load error viewer (the log file dialog, whose
+		"Reload project" repeats the load). No project is open after a failure.
 	*/
 	void loadProject(QWidget * parent, const QString & fileName, bool silent);
-	/*! Runs the new-project wizard (none may be open); true when a project was created. The
-		new project has no file name and is modified.
+	/*! Takes over a project made elsewhere, the new-project wizard's (none may be open): it
+		has no file name and is modified; no sketch settings pass from the previous project.
 	*/
-	bool newProject(QWidget * parent);
-	/*! The same with the wizard pre-filled from an importer's seed. */
-	bool newProjectFromSeed(QWidget * parent, const VlrNewProjectWizardSeed & seed);
+	void takeNewProject(const VALLORN::Project & project);
 	/*! Drops the open project without asking and loads its file again. */
 	void reloadProject(QWidget * parent);
 	/*! Closes the project, asking to save a modified one.
@@ -105,6 +106,13 @@ eturn true when saved; false after a "Saving failed" box (the project stays modi
 	/*! Asks for a file name and saves. 
 eturn 0 saved, 1 saving failed, 2 cancelled or invalid name. */
 	int saveWithNewName(QWidget * parent);
+	/*! Saves the open project as the program's File > Save does (asking for a name when it has
+		none); the program sets how at its start.
+		\return true when afterwards the project is saved and has a file name; false also
+		when no one set how.
+	*/
+	bool requestSave() { return m_saveRequestHandler ? m_saveRequestHandler() : false; }
+	void setSaveRequestHandler(std::function<bool()> handler) { m_saveRequestHandler = std::move(handler); }
 	/*! Puts the file at the front of the settings' recent-project list. */
 	void addToRecentProjects(const QString & fileName);
 	/*! The path with its placeholders resolved: the project's placeholders, overridden by the
@@ -112,6 +120,12 @@ eturn 0 saved, 1 saving failed, 2 cancelled or invalid name. */
 		Throws KOR::Exception for an unknown or empty placeholder, or without project.
 	*/
 	KOR::Path replacePathPlaceholders(const KOR::Path & path);
+
+	/*! Shows the log after a load error of the project file (modal); set by the program at its
+		start, none: the error box alone.
+	*/
+	using LoadErrorViewer = std::function<void(QWidget * parent, const QString & projectFile)>;
+	static void setLoadErrorViewer(LoadErrorViewer viewer) { m_loadErrorViewer = std::move(viewer); }
 
 	/*! The sketch settings file beside a project file: its ".v6p" suffix replaced by ".rps". */
 	static QString sketchFileName(const QString & projectFile);
@@ -136,19 +150,22 @@ private:
 	bool read(const QString & fileName);
 	/*! Writes the project file safely; errors are logged. */
 	bool write(const QString & fileName);
-	/*! Takes over the wizard's project (seed nullptr: not pre-filled). */
-	bool runNewProjectWizard(QWidget * parent, const VlrNewProjectWizardSeed * seed);
-	/*! Logs the error and shows the load error box and the log file dialog. */
+	/*! Logs the error and shows the load error box and the load error viewer. */
 	void showLoadError(QWidget * parent, const QString & text, const QString & fileName);
 
 	std::unique_ptr<VALLORN::Project>	m_project;
+	/*! The edits of the open project, dropped before the project. */
+	std::unique_ptr<VlrUndoStack>		m_undoStack;
 	QDateTime							m_lastReadTime;
 	bool								m_modified = false;
 	QString								m_projectFile;
+	/*! Saves for requestSave(). */
+	std::function<bool()>				m_saveRequestHandler;
 	/*! Called by write() after the project text went into the new file (tests inject faults). */
 	std::function<void(std::ostream &)>	m_writeFault;
 
 	static VlrProjectHandler * m_self;
+	static LoadErrorViewer m_loadErrorViewer;
 
 	friend class VlrProjectHandlerTestAccess;
 };

@@ -1,6 +1,6 @@
-/*	Base of the program's worker threads: the main window's queue runs them one at a time,
-	first in first out; fetch() and store() run in the GUI thread before the start and after
-	the end, so that only they touch the settings.
+/*	Base of the program's worker threads: the worker queue (VlrWorkerQueue) runs them one at a
+	time, first in first out; fetch() and store() run in the GUI thread before the start and
+	after the end, so that only they touch the settings.
 */
 #ifndef VlrThreadBaseH
 #define VlrThreadBaseH
@@ -9,7 +9,7 @@
 
 #include <QThread>
 
-/*! A worker thread of the main window's queue. */
+/*! A worker thread of the worker queue. */
 class VlrThreadBase : public QThread {
 	Q_OBJECT
 public:

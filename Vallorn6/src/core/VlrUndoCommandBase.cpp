@@ -1,10 +1,10 @@
 #include "VlrUndoCommandBase.h"
 
-#include "VlrMainWindow.h"
 #include "VlrProjectHandler.h"
+#include "VlrUndoStack.h"
 
 void VlrUndoCommandBase::push() {
-	VlrMainWindow::addUndoCommand(this);
+	VlrUndoStack::instance().push(this);
 }
 
 

@@ -19,6 +19,9 @@ public:
 
 	/*! Shows the log file; with loadFailed the project file is offered for editing and reloading. */
 	void setLogFile(const QString & logFilePath, const QString & projectFilePath, bool loadFailed);
+	/*! The program's log after the project file failed to load, modal (the project handler's
+		load error viewer). */
+	static void showLoadErrorLog(QWidget * parent, const QString & projectFilePath);
 
 	QString			m_logFilePath;
 	QString			m_projectFilePath;
