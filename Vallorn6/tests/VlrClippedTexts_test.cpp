@@ -105,28 +105,45 @@ const std::set<std::string> KNOWN = {
 	"wizard|checkBoxShortwaveRadiation|Solar radiation",
 	"wizard|checkBoxRain|Driving rain",
 	"wizard|checkBoxLongwaveRadiation|Longwave",
-	// the wizard's own header (Qt's label of the page subtitle) keeps the height of two lines
-	// where a subtitle wraps into three at the wizard's width
+	// the wizard's own header (Qt's label of the page subtitle, which the wizard lays out
+	// without its height for width) keeps the height of two lines where a subtitle wraps into
+	// three at the wizard's width
 	"wizard||Please select the geometry to be used in the project. The geometry type can later be changed by adding rows and columns and changing the rotation-symmetric geometry option.",
 	"wizard||Select the standard assessments you want to make. If set the VALLORN solver will create the corresponding outputs. These assessment outputs can be used in the output data report in order to assess the construction.",
-	// not mended yet: the pages after the location page have check box and radio button texts
-	// longer than the one width the wizard takes for all pages (half the screen's width, about
-	// 490 px for a page beside the picture on a laptop), and on the offscreen platform's small
-	// screen their rows are squeezed below their height; they need texts that wrap or a wizard
-	// as wide as its widest page
-	"wizard|radioButtonOutsideDIN|German Standard DIN 4108-3 outdoor climate, vertical wall",
-	"wizard|radioButtonInsideWTANormal|WTA 6.2 indoor climate model for normal moisture load",
-	"wizard|radioButtonInsideWTANormalPlus5|WTA 6.2 indoor climate model for normal moisture load plus 5%",
-	"wizard|comboBoxInclination|0 Deg (facing upwards - roof)",
-	"wizard|labelOrientation|Surface orientation [deg]:",
-	"wizard|labelInclination|Surface inclination [deg]:",
-	"wizard|groupBox1DOutputs|Predefined outputs for 1D constructions (assigned to boundaries)",
-	"wizard|checkBoxOPTemperatureProfile|Temperature profile",
-	"wizard|checkBoxOPRelativeHumidityProfile|Relative humidity profile",
-	"wizard|checkBoxOPMoistureContentProfile|Moisture content profile",
-	"wizard|checkBoxOPMoistureMassIntegral|Integral moisture mass",
-	"wizard|checkBoxFrostDamages|Check for possible damage due to ice formation according to DIN 4108-3 D.7.5",
-	"wizard|checkBoxMoldGrowth|Check for mould growth at the inner surface according to DIN 4108-3 D.7.6",
+};
+
+/*! Findings where the screen the window is on is smaller than the case's (the offscreen
+	platform's 800x600), as "<window>|<object name>|<text>" ("*" for any text), each with the
+	reason; on the screens of the cases (Xvfb at 1366x768 and 1920x1080) none of them shows.
+*/
+const std::set<std::string> SQUEEZED_ON_A_SMALL_SCREEN = {
+	// the new-project wizard takes one size for all its pages, bounded by the screen: the rows
+	// of its pages after the location page are squeezed below their height, the long check box
+	// and radio button texts below their width
+	"wizard|radioButtonInsideDIN|*",
+	"wizard|radioButtonInsideWTANormal|*",
+	"wizard|radioButtonInsideWTANormalPlus5|*",
+	"wizard|radioButtonOutsideDIN|*",
+	"wizard|radioButtonOutsideFull|*",
+	"wizard|labelOrientation|*",
+	"wizard|labelInclination|*",
+	"wizard|comboBoxInclination|*",
+	"wizard|label_4|*",
+	"wizard|labelFieldsGrid|*",
+	"wizard|labelSingleGrid|*",
+	"wizard|groupBox1DOutputs|*",
+	"wizard|checkBoxOPTemperatureProfile|*",
+	"wizard|checkBoxOPRelativeHumidityProfile|*",
+	"wizard|checkBoxOPMoistureContentProfile|*",
+	"wizard|checkBoxOPMoistureMassIntegral|*",
+	"wizard|checkBoxOPSurfaceTemperature|*",
+	"wizard|checkBoxOPSurfaceRelativeHumidity|*",
+	"wizard|checkBoxOPSurfaceHeatFlux|*",
+	"wizard|checkBoxFrostDamages|*",
+	"wizard|checkBoxMoldGrowth|*",
+	// the report preview shows a whole page beside its options; on a screen narrower than that
+	// the page scrolls sideways
+	"actionReportsInputData:Wendle::ReportPreview||(horizontal scroll bar)",
 };
 
 class ClippedTexts : public VlrProjectTest::UndoFixture, public ::testing::WithParamInterface<ScreenCase> {
@@ -161,18 +178,20 @@ protected:
 		QApplication::processEvents();
 		// known findings hold for every page of a window (a tab row looks the same on each)
 		const QString window_ = where.section('/', 0, 0);
+		const QSize screenRoom = window->screen()->availableGeometry().size();
+		const bool smallScreen = screenRoom.width() < room().width() || screenRoom.height() < room().height();
 		for (const VallornGuiTest::ClippedText & c : VallornGuiTest::clippedTexts(window)) {
 			const std::string key = (window_ + "|" + c.objectName + "|" + c.text).toStdString();
 			const std::string anyText = (window_ + "|" + c.objectName + "|*").toStdString();
-			if (KNOWN.count(key) == 0 && KNOWN.count(anyText) == 0)
+			const bool squeezed = smallScreen && (SQUEEZED_ON_A_SMALL_SCREEN.count(key) > 0 || SQUEEZED_ON_A_SMALL_SCREEN.count(anyText) > 0);
+			if (KNOWN.count(key) == 0 && KNOWN.count(anyText) == 0 && !squeezed)
 				m_found << where + ": " + VallornGuiTest::describe({c}) + "  [" + QString::fromStdString(key) + "]";
 		}
 		// the window fits the screen of the case: the main window at the size the test gave it,
-		// a dialog that sizes itself at least at its minimum; the size it took fits the screen
-		// it is on (where that is as large as the case's)
+		// a dialog that sizes itself at the size it took and at least at its minimum; with its
+		// frame it fits the screen it is on (where that is as large as the case's)
 		const std::string key = (window_ + "|window|size").toStdString();
-		const QSize needs = window == m_window.get() ? window->size().expandedTo(window->minimumSizeHint())
-													 : window->minimumSizeHint();
+		const QSize needs = window->size().expandedTo(window->minimumSizeHint());
 		if ((needs.width() > room().width() || needs.height() > room().height()) && KNOWN.count(key) == 0)
 			m_found << QString("%1: window %2x%3 does not fit %4x%5").arg(where).arg(needs.width()).arg(needs.height())
 						.arg(room().width()).arg(room().height());

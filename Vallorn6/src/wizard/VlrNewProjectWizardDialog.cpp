@@ -82,8 +82,9 @@ void VlrNewProjectWizardDialog::showEvent(QShowEvent * event) {
 	if (m_sizeFixed || currentPage() == nullptr)
 		return;
 	m_sizeFixed = true;
-	// header (title and a subtitle of up to three lines) and button row around the current page
-	const int frame = std::max(0, minimumSizeHint().height() - currentPage()->minimumSizeHint().height());
+	// header (title and a subtitle of up to three lines), picture and button row around the
+	// current page, as laid out now (a wizard has no minimum size hint to tell them)
+	const QSize around = (size() - currentPage()->size()).expandedTo(QSize(0, 0));
 	const int subtitleLines = 3 * fontMetrics().lineSpacing();
 	int pageHeight = 0, pageWidth = 0;
 	for (int id : pageIds()) {
@@ -92,10 +93,9 @@ void VlrNewProjectWizardDialog::showEvent(QShowEvent * event) {
 		// the picture beside the page is shown whole where the screen allows
 		pageHeight = std::max(pageHeight, page(id)->pixmap(QWizard::WatermarkPixmap).height());
 	}
-	QSize fixed(std::max(width(), pageWidth + (minimumSizeHint().width() - currentPage()->minimumSizeHint().width())),
-				std::max(height(), pageHeight + frame + subtitleLines));
-	if (QScreen * screen = VlrScreenFit::screenOfWidget(this))
-		fixed = fixed.boundedTo(screen->availableGeometry().size());
+	QSize fixed(std::max(width(), pageWidth + around.width()), std::max(height(), pageHeight + around.height() + subtitleLines));
+	// with its frame inside the screen
+	fixed = VlrScreenFit::boundedSize(this, fixed);
 	setMinimumSize(fixed);
 	resize(fixed);
 }
