@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -23,6 +24,7 @@
 #include <QSettings>
 #include <QSpinBox>
 #include <QSplitter>
+#include <QStyle>
 #include <QTableView>
 #include <QTextEdit>
 #include <QToolButton>
@@ -350,10 +352,21 @@ void VlrMaterialDBWidget::buildForm() {
 	textEditDates->setObjectName("textEditDates");
 	textEditDates->setReadOnly(true);
 	textEditDates->setMinimumHeight(90);
+	// no heading broken inside a word: "Dates" (h2) and "Production" (h3) whole, beside a scroll bar
+	QFont h2 = textEditDates->font(), h3 = textEditDates->font();
+	h2.setBold(true);
+	h2.setPointSizeF(h2.pointSizeF() * 1.5);
+	h3.setBold(true);
+	h3.setPointSizeF(h3.pointSizeF() * 1.17);
+	const int longestWord = std::max(QFontMetrics(h2).horizontalAdvance(tr("Dates")), QFontMetrics(h3).horizontalAdvance(tr("Production")));
+	textEditDates->setMinimumWidth(longestWord + 2 * textEditDates->frameWidth() + 12
+								   + textEditDates->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, textEditDates));
 	textEditComments->setMaximumHeight(160);
 	textEditDates->setMaximumHeight(160);
-	grid->addWidget(textEditComments, 5, 0, 1, 5);
-	grid->addWidget(textEditDates, 5, 5, 1, 2);
+	QHBoxLayout * notesRow = new QHBoxLayout;
+	notesRow->addWidget(textEditComments, 5);
+	notesRow->addWidget(textEditDates, 2);
+	grid->addLayout(notesRow, 5, 0, 1, 7);
 	leftLayout->insertLayout(0, grid, 1);
 
 	// bottom row
