@@ -191,7 +191,10 @@ protected:
 		// a dialog that sizes itself at the size it took and at least at its minimum; with its
 		// frame it fits the screen it is on (where that is as large as the case's)
 		const std::string key = (window_ + "|window|size").toStdString();
-		const QSize needs = window->size().expandedTo(window->minimumSizeHint());
+		// (a window that takes a part of a screen larger than the case's is not held to its size)
+		const bool largerScreen = screenRoom.width() > GetParam().screen.width() || screenRoom.height() > GetParam().screen.height();
+		const QSize needs = window != m_window.get() && largerScreen ? window->minimumSizeHint()
+																	   : window->size().expandedTo(window->minimumSizeHint());
 		if ((needs.width() > room().width() || needs.height() > room().height()) && KNOWN.count(key) == 0)
 			m_found << QString("%1: window %2x%3 does not fit %4x%5").arg(where).arg(needs.width()).arg(needs.height())
 						.arg(room().width()).arg(room().height());
@@ -751,6 +754,14 @@ TEST_P(ClippedTexts, NewProjectWizardToTheLastPage) {
 			auto look = [&](const QString & state) {
 				++pages;
 				const QString where = QString("wizard/%1/%2%3").arg(p.name, wizard->currentPage()->objectName(), state);
+				// on a screen as large as the case's no page is squeezed below its minimum (its
+				// fields would lie under one another)
+				const QSize screen = wizard->screen()->availableGeometry().size();
+				if (screen.width() >= room().width() && screen.height() >= room().height()) {
+					QWizardPage * page = wizard->currentPage();
+					EXPECT_GE(page->width(), page->minimumSizeHint().width()) << qPrintable(where);
+					EXPECT_GE(page->height(), page->minimumSizeHint().height()) << qPrintable(where);
+				}
 				check(wizard, where);
 				checkTabs(wizard, where);
 				VallornGuiTest::screenshot(wizard, QString("clipped-texts_%1_wizard_%2_%3%4").arg(GetParam().name, p.name)

@@ -6,6 +6,8 @@
 #include <QMessageBox>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStyle>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <KOR_Exception.h>
@@ -82,9 +84,21 @@ void VlrNewProjectWizardDialog::showEvent(QShowEvent * event) {
 	if (m_sizeFixed || currentPage() == nullptr)
 		return;
 	m_sizeFixed = true;
+	fixSize();
+	// once more when the page has its place: what lies around it is known then
+	QTimer::singleShot(0, this, &VlrNewProjectWizardDialog::fixSize);
+}
+
+
+void VlrNewProjectWizardDialog::fixSize() {
+	if (currentPage() == nullptr)
+		return;
 	// header (title and a subtitle of up to three lines), picture and button row around the
 	// current page, as laid out now (a wizard has no minimum size hint to tell them)
-	const QSize around = (size() - currentPage()->size()).expandedTo(QSize(0, 0));
+	QSize around = (size() - currentPage()->size()).expandedTo(QSize(0, 0));
+	// a page with a subtitle sits under the header, with the layout's margins on both sides
+	if (currentPage()->subTitle().isEmpty())
+		around.rwidth() += 2 * style()->pixelMetric(QStyle::PM_LayoutLeftMargin, nullptr, this);
 	const int subtitleLines = 3 * fontMetrics().lineSpacing();
 	int pageHeight = 0, pageWidth = 0;
 	for (int id : pageIds()) {
@@ -96,6 +110,8 @@ void VlrNewProjectWizardDialog::showEvent(QShowEvent * event) {
 	QSize fixed(std::max(width(), pageWidth + around.width()), std::max(height(), pageHeight + around.height() + subtitleLines));
 	// with its frame inside the screen
 	fixed = VlrScreenFit::boundedSize(this, fixed);
+	if (fixed == size() && fixed == minimumSize())
+		return;
 	setMinimumSize(fixed);
 	resize(fixed);
 }
