@@ -666,8 +666,14 @@ TEST_P(ClippedTexts, AddUserClimate) {
 		check(d, where);
 		checkTabs(d, where);
 		QTabWidget * tabs = d->findChild<QTabWidget *>();
-		if (tabs != nullptr)
+		if (tabs != nullptr) {
 			tabs->setCurrentWidget(d->findChild<QWidget *>("tabFile"));
+			// without a remote station's data beside them the tabs take the dialog's width
+			QWidget * data = d->findChild<QWidget *>("groupBoxData");
+			if (data != nullptr && !data->isVisible()) {
+				EXPECT_GE(tabs->width(), d->width() - 40) << qPrintable(where);
+			}
+		}
 		Wendle::BrowseFilenameWidget * path = d->findChild<Wendle::BrowseFilenameWidget *>("editClimatePath");
 		ASSERT_NE(path, nullptr) << qPrintable(where);
 		QLineEdit * field = path->findChild<QLineEdit *>();
