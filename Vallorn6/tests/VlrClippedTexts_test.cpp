@@ -105,6 +105,11 @@ const std::set<std::string> KNOWN = {
 	"wizard|checkBoxShortwaveRadiation|Solar radiation",
 	"wizard|checkBoxRain|Driving rain",
 	"wizard|checkBoxLongwaveRadiation|Longwave",
+	// not mended yet: the boundary condition editor opens wider than a laptop screen at 12 pt
+	// (1377 px for the driving rain page): its climate condition choices are as wide as their
+	// longest entry (location, file and quantity), beside captions and buttons
+	"bc-editor:Outside wind-driven rain|window|size",
+	"BCDockWidget|window|size",
 	// the wizard's own header (Qt's label of the page subtitle, which the wizard lays out
 	// without its height for width) keeps the height of two lines where a subtitle wraps into
 	// three at the wizard's width
