@@ -70,6 +70,7 @@
 #include "VlrProjectHandler.h"
 #include "VlrProjectTestSupport.h"
 #include "VlrThreadMaterialDBUpdater.h"
+#include "VlrWorkerQueue.h"
 
 namespace {
 
@@ -105,11 +106,6 @@ const std::set<std::string> KNOWN = {
 	"wizard|checkBoxShortwaveRadiation|Solar radiation",
 	"wizard|checkBoxRain|Driving rain",
 	"wizard|checkBoxLongwaveRadiation|Longwave",
-	// not mended yet: the boundary condition editor opens wider than a laptop screen at 12 pt
-	// (1377 px for the driving rain page): its climate condition choices are as wide as their
-	// longest entry (location, file and quantity), beside captions and buttons
-	"bc-editor:Outside wind-driven rain|window|size",
-	"BCDockWidget|window|size",
 	// the wizard's own header (Qt's label of the page subtitle, which the wizard lays out
 	// without its height for width) keeps the height of two lines where a subtitle wraps into
 	// three at the wizard's width
@@ -237,7 +233,7 @@ protected:
 		QDir().mkpath(dirs[VlrSettings::DT_UserClimateDB]);
 		m_settings->readWeatherStationDatabase();
 		startMaterialDBUpdate(new VlrThreadMaterialDBUpdater);
-		ASSERT_TRUE(waitUntil([this]() { return !m_window->hasQueuedWorkers(); }, 30000));
+		ASSERT_TRUE(waitUntil([this]() { return !VlrWorkerQueue::instance().hasQueuedWorkers(); }, 30000));
 		ASSERT_GE(m_settings->m_materialDB.size(), 20u);
 	}
 	/*! Opens a copy of a shipped example in place of the fixture's project. */
