@@ -1,12 +1,16 @@
 /*	Nothing clipped: the pages and docks of the main window, the boundary condition editor, the
 	material editor, the windows the menus and the construction tools open, the editors of the
-	construction page's lists and the new-project wizard, on a laptop (1366x768) and a desktop
+	construction page's lists, the new-project wizard to its last page, the material database
+	browser, the output quantity choice, the salt and pollutant model dialogs and the dialogs that
+	add a user climate, on a laptop (1366x768) and a desktop
 	screen (1920x1080), with 9 and 12 pt application fonts. Every label, button, combo box,
 	group box title, tab and header section shows its whole text, no page scrolls sideways,
 	and each window fits the screen. Findings not yet mended are listed in KNOWN (each with the
 	reason); any other fails. Also the main window at the sizes faults were reported at.
 */
 #include <algorithm>
+#include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -14,19 +18,29 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
 #include <QDockWidget>
 #include <QFile>
+#include <QGroupBox>
+#include <QLineEdit>
 #include <QLayout>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
+#include <QSpinBox>
 #include <QTabBar>
+#include <QTableView>
+#include <QTableWidget>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <QWizard>
 
@@ -34,12 +48,29 @@
 
 #include <VallornGuiTestSupport.h>
 
+#include <Wendle_BrowseFilenameWidget.h>
+
 #include "VlrBoundaryConditionEditDialog.h"
 #include "VlrMainWindow.h"
+#include "VlrMaterialDBProxyModel.h"
+#include "VlrMaterialDBTestEntry.h"
+#include "VlrMaterialDBTableModel.h"
+#include "VlrMaterialDBWidget.h"
 #include "VlrMaterialEditDialog.h"
 #include "VlrMaterialEditTestSupport.h"
+#include "VlrMaterialViewChartWidget.h"
+#include "VlrNewProjectWPAssessments.h"
+#include "VlrNewProjectWPCalculationType.h"
+#include "VlrNewProjectWPGeometry.h"
+#include "VlrNewProjectWPInterfaces.h"
+#include "VlrNewProjectWPLocation.h"
+#include "VlrNewProjectWPMaterials.h"
+#include "VlrNewProjectWPOutputs.h"
+#include "VlrNewProjectWizardDialog.h"
 #include "VlrProjectHandler.h"
 #include "VlrProjectTestSupport.h"
+#include "VlrThreadMaterialDBUpdater.h"
+#include "VlrWorkerQueue.h"
 
 namespace {
 
@@ -75,6 +106,45 @@ const std::set<std::string> KNOWN = {
 	"wizard|checkBoxShortwaveRadiation|Solar radiation",
 	"wizard|checkBoxRain|Driving rain",
 	"wizard|checkBoxLongwaveRadiation|Longwave",
+	// the wizard's own header (Qt's label of the page subtitle, which the wizard lays out
+	// without its height for width) keeps the height of two lines where a subtitle wraps into
+	// three at the wizard's width
+	"wizard||Please select the geometry to be used in the project. The geometry type can later be changed by adding rows and columns and changing the rotation-symmetric geometry option.",
+	"wizard||Select the standard assessments you want to make. If set the VALLORN solver will create the corresponding outputs. These assessment outputs can be used in the output data report in order to assess the construction.",
+};
+
+/*! Findings where the screen the window is on is smaller than the case's (the offscreen
+	platform's 800x600), as "<window>|<object name>|<text>" ("*" for any text), each with the
+	reason; on the screens of the cases (Xvfb at 1366x768 and 1920x1080) none of them shows.
+*/
+const std::set<std::string> SQUEEZED_ON_A_SMALL_SCREEN = {
+	// the new-project wizard takes one size for all its pages, bounded by the screen: the rows
+	// of its pages after the location page are squeezed below their height, the long check box
+	// and radio button texts below their width
+	"wizard|radioButtonInsideDIN|*",
+	"wizard|radioButtonInsideWTANormal|*",
+	"wizard|radioButtonInsideWTANormalPlus5|*",
+	"wizard|radioButtonOutsideDIN|*",
+	"wizard|radioButtonOutsideFull|*",
+	"wizard|labelOrientation|*",
+	"wizard|labelInclination|*",
+	"wizard|comboBoxInclination|*",
+	"wizard|label_4|*",
+	"wizard|labelFieldsGrid|*",
+	"wizard|labelSingleGrid|*",
+	"wizard|groupBox1DOutputs|*",
+	"wizard|checkBoxOPTemperatureProfile|*",
+	"wizard|checkBoxOPRelativeHumidityProfile|*",
+	"wizard|checkBoxOPMoistureContentProfile|*",
+	"wizard|checkBoxOPMoistureMassIntegral|*",
+	"wizard|checkBoxOPSurfaceTemperature|*",
+	"wizard|checkBoxOPSurfaceRelativeHumidity|*",
+	"wizard|checkBoxOPSurfaceHeatFlux|*",
+	"wizard|checkBoxFrostDamages|*",
+	"wizard|checkBoxMoldGrowth|*",
+	// the report preview shows a whole page beside its options; on a screen narrower than that
+	// the page scrolls sideways
+	"actionReportsInputData:Wendle::ReportPreview||(horizontal scroll bar)",
 };
 
 class ClippedTexts : public VlrProjectTest::UndoFixture, public ::testing::WithParamInterface<ScreenCase> {
@@ -109,18 +179,23 @@ protected:
 		QApplication::processEvents();
 		// known findings hold for every page of a window (a tab row looks the same on each)
 		const QString window_ = where.section('/', 0, 0);
+		const QSize screenRoom = window->screen()->availableGeometry().size();
+		const bool smallScreen = screenRoom.width() < room().width() || screenRoom.height() < room().height();
 		for (const VallornGuiTest::ClippedText & c : VallornGuiTest::clippedTexts(window)) {
 			const std::string key = (window_ + "|" + c.objectName + "|" + c.text).toStdString();
 			const std::string anyText = (window_ + "|" + c.objectName + "|*").toStdString();
-			if (KNOWN.count(key) == 0 && KNOWN.count(anyText) == 0)
+			const bool squeezed = smallScreen && (SQUEEZED_ON_A_SMALL_SCREEN.count(key) > 0 || SQUEEZED_ON_A_SMALL_SCREEN.count(anyText) > 0);
+			if (KNOWN.count(key) == 0 && KNOWN.count(anyText) == 0 && !squeezed)
 				m_found << where + ": " + VallornGuiTest::describe({c}) + "  [" + QString::fromStdString(key) + "]";
 		}
 		// the window fits the screen of the case: the main window at the size the test gave it,
-		// a dialog that sizes itself at least at its minimum; the size it took fits the screen
-		// it is on (where that is as large as the case's)
+		// a dialog that sizes itself at the size it took and at least at its minimum; with its
+		// frame it fits the screen it is on (where that is as large as the case's)
 		const std::string key = (window_ + "|window|size").toStdString();
-		const QSize needs = window == m_window.get() ? window->size().expandedTo(window->minimumSizeHint())
-													 : window->minimumSizeHint();
+		// (a window that takes a part of a screen larger than the case's is not held to its size)
+		const bool largerScreen = screenRoom.width() > GetParam().screen.width() || screenRoom.height() > GetParam().screen.height();
+		const QSize needs = window != m_window.get() && largerScreen ? window->minimumSizeHint()
+																	   : window->size().expandedTo(window->minimumSizeHint());
 		if ((needs.width() > room().width() || needs.height() > room().height()) && KNOWN.count(key) == 0)
 			m_found << QString("%1: window %2x%3 does not fit %4x%5").arg(where).arg(needs.width()).arg(needs.height())
 						.arg(room().width()).arg(room().height());
@@ -145,19 +220,49 @@ protected:
 			tabs->setCurrentIndex(before);
 		}
 	}
+	/*! The shipped material and climate databases as the program's own, with empty user
+		databases beside them; the material database read anew, as at the program's start.
+	*/
+	void useShippedDatabases() {
+		std::map<VlrSettings::DirectoryType, QString> & dirs = m_settings->m_directories;
+		dirs[VlrSettings::DT_MaterialDB] = VALLORN_SOURCE_DIR "/data/DB_materials";
+		dirs[VlrSettings::DT_ClimateDB] = VALLORN_SOURCE_DIR "/data/DB_climate";
+		dirs[VlrSettings::DT_UserMaterialDB] = QString::fromStdString((m_tmp.m_path / "user materials").string());
+		dirs[VlrSettings::DT_UserClimateDB] = QString::fromStdString((m_tmp.m_path / "user climate").string());
+		QDir().mkpath(dirs[VlrSettings::DT_UserMaterialDB]);
+		QDir().mkpath(dirs[VlrSettings::DT_UserClimateDB]);
+		m_settings->readWeatherStationDatabase();
+		startMaterialDBUpdate(new VlrThreadMaterialDBUpdater);
+		ASSERT_TRUE(waitUntil([this]() { return !VlrWorkerQueue::instance().hasQueuedWorkers(); }, 30000));
+		ASSERT_GE(m_settings->m_materialDB.size(), 20u);
+	}
+	/*! Opens a copy of a shipped example in place of the fixture's project. */
+	void openExample(const char * name) {
+		const QString file = VlrProjectTest::copyExample(m_tmp.m_path / ("example" + std::to_string(++m_examples)), name);
+		handler().loadProject(nullptr, file, true);
+		ASSERT_TRUE(handler().isValid()) << name;
+	}
+	/*! Makes the page of the window's tab widgets that holds the widget the current one. */
+	static void showTabOf(QWidget * w) {
+		for (QWidget * p = w; p != nullptr && p->parentWidget() != nullptr; p = p->parentWidget())
+			if (QTabWidget * tabs = qobject_cast<QTabWidget *>(p->parentWidget()->parentWidget()))
+				if (tabs->indexOf(p) >= 0)
+					tabs->setCurrentWidget(p);
+		QApplication::processEvents();
+	}
 	void expectNothingClipped() {
 		EXPECT_TRUE(m_found.isEmpty()) << m_found.join("\n").toStdString();
 	}
 
 	QFont		m_appFont;
 	QStringList	m_found;
+	int			m_examples = 0;
 };
 
 
 TEST_P(ClippedTexts, MainWindowPagesAndDocks) {
 	showWindow();
-	// the material database view is left out for now: walking its tabs redraws its charts
-	// for minutes on the offscreen platform
+	// (the material database browser, a window of its own, has its test below)
 	for (const char * view : {"actionViewShowProjectInformation", "actionViewShowConstruction", "actionViewShowSimulationView"}) {
 		m_window->action(view)->trigger();
 		QApplication::processEvents();
@@ -376,6 +481,353 @@ TEST_P(ClippedTexts, NewProjectWizard) {
 		wizard->reject();
 	});
 	EXPECT_GE(pages, 3);
+	expectNothingClipped();
+}
+
+/*! Runs opener and hands the modal dialog of type T it opens to look; fails (without
+	hanging) when none becomes the active modal window within timeoutMs: the guard closes a
+	window that opened without being modal.
+*/
+template <class T>
+void withModalDialog(T * expected, const std::function<void()> & opener, const std::function<void(T *)> & look,
+					 int timeoutMs = 20000) {
+	bool handled = false;
+	QPointer<T> dialog(expected);
+	QTimer guard;
+	guard.setSingleShot(true);
+	QObject::connect(&guard, &QTimer::timeout, [&]() {
+		if (!handled && dialog != nullptr && dialog->isVisible())
+			dialog->reject();
+	});
+	guard.start(timeoutMs);
+	VallornGuiTest::runModals(opener, [&](QWidget * w) {
+		if (w != dialog) {
+			ADD_FAILURE() << "not the expected dialog: " << w->metaObject()->className();
+			w->close();
+			return;
+		}
+		handled = true;
+		guard.stop();
+		look(dialog);
+		dialog->reject();
+	});
+	EXPECT_TRUE(handled) << T::staticMetaObject.className() << " did not open as a modal dialog";
+}
+
+
+// The material database browser as the menu opens it, maximized on the screen of the case:
+// as opened, with a material selected and its properties shown, and with the search for
+// similar materials open.
+TEST_P(ClippedTexts, MaterialDatabase) {
+	useShippedDatabases();
+	showWindow();
+	VlrMaterialDBWidget * db = m_window->materialDBWidget();
+	withModalDialog<VlrMaterialDBWidget>(db, [&]() { m_window->action("actionViewMaterialDatabase")->trigger(); },
+										 [&](VlrMaterialDBWidget * d) {
+		EXPECT_TRUE(d->windowState().testFlag(Qt::WindowMaximized));
+		// maximized on the screen of the case (the offscreen platform's is smaller)
+		d->setWindowState(Qt::WindowNoState);
+		d->resize(room());
+		QApplication::processEvents();
+		check(d, "material-db");
+		ASSERT_GE(d->m_proxyModel->rowCount(), 10);
+		// a material as a click selects it, with its properties beside the table
+		const QRect cell = d->tableViewMaterialDB->visualRect(d->m_proxyModel->index(0, VlrMaterialDBTableModel::Col_Name));
+		QTest::mouseClick(d->tableViewMaterialDB->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+		ASSERT_TRUE(d->checkBoxShowMateriaData->isEnabled());
+		d->checkBoxShowMateriaData->click();
+		ASSERT_TRUE(d->groupBoxMaterialView->isVisible());
+		check(d, "material-db/properties");
+		VallornGuiTest::screenshot(d, QString("clipped-texts_%1_material-db").arg(GetParam().name));
+		// every function in each chart of the properties pane
+		for (QComboBox * choice : d->widgetChartView->m_comboBox)
+			for (int k = 0; k < choice->count(); ++k) {
+				choice->setCurrentIndex(k);
+				check(d, "material-db/properties/" + choice->objectName() + "[" + choice->itemText(k) + "]");
+			}
+		d->checkBoxSearchSimilar->click();
+		ASSERT_TRUE(d->widgetSimilarMaterialFilter->isVisible());
+		check(d, "material-db/similar");
+		VallornGuiTest::screenshot(d, QString("clipped-texts_%1_material-db-similar").arg(GetParam().name));
+		d->checkBoxSearchSimilar->click();
+		d->checkBoxShowMateriaData->click();
+	});
+	expectNothingClipped();
+}
+
+
+// The choice of an output quantity, opened from the output editor as a user opens it: with
+// the frequently used quantities first and in the plain order.
+TEST_P(ClippedTexts, QuantitySelection) {
+	showWindow();
+	m_window->action("actionViewShowConstruction")->trigger();
+	QDockWidget * dock = m_window->findChild<QDockWidget *>("OutputDockWidget");
+	ASSERT_NE(dock, nullptr);
+	dock->show();
+	dock->raise();
+	QApplication::processEvents();
+	QAbstractItemView * list = nullptr;
+	for (QAbstractItemView * v : dock->widget()->findChildren<QAbstractItemView *>())
+		if (v->isVisible() && v->model() != nullptr && v->model()->rowCount() > 0)
+			list = v;
+	ASSERT_NE(list, nullptr);
+	list->selectionModel()->select(list->model()->index(0, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+	list->setCurrentIndex(list->model()->index(0, 0));
+	QAction * edit = dock->widget()->findChild<QAction *>("actionEdit");
+	ASSERT_NE(edit, nullptr);
+	int seen = 0;
+	VallornGuiTest::runModals([&]() { edit->trigger(); }, [&](QWidget * w) {
+		QDialog * editor = qobject_cast<QDialog *>(w);
+		QToolButton * browse = w->findChild<QToolButton *>("toolButtonBrowseQuantity");
+		if (editor == nullptr || browse == nullptr) {
+			ADD_FAILURE() << "not the output editor: " << w->metaObject()->className();
+			w->close();
+			return;
+		}
+		EXPECT_TRUE(VallornGuiTest::handleNextDialog([&]() { QTest::mouseClick(browse, Qt::LeftButton); }, [&](QDialog * d) {
+			++seen;
+			EXPECT_EQ(d->objectName(), "VlrOutputQuantitySelectionDialog");
+			QAbstractItemView * table = d->findChild<QAbstractItemView *>("tableView");
+			ASSERT_NE(table, nullptr);
+			EXPECT_GT(table->model()->rowCount(), 20);
+			check(d, "quantity-selection");
+			VallornGuiTest::screenshot(d, QString("clipped-texts_%1_quantity-selection").arg(GetParam().name));
+			QCheckBox * frequent = d->findChild<QCheckBox *>("checkBoxShowFrequentlyUsedQuantities");
+			ASSERT_NE(frequent, nullptr);
+			frequent->click();
+			check(d, "quantity-selection/plain-order");
+		}, false));
+		editor->reject();
+	});
+	EXPECT_EQ(seen, 1);
+	expectNothingClipped();
+}
+
+
+/*! A model dialog of the simulation page, opened by its button on a shipped example. */
+struct ModelDialogCase {
+	const char *	example;
+	const char *	button;		///< the simulation page's button that opens it
+	const char *	table;		///< its species table whose rows are ticked one after the other
+};
+
+const ModelDialogCase MODEL_DIALOGS[] = {
+	{"SaltDrying1D", "pushButtonSaltOptions", "tableWidgetDissolvedSpecies"},
+	{"SaltDrying1D", "pushButtonSaltOptions", "tableWidgetCrystallineSpecies"},
+	{"VOCEmission1D", "pushButtonVOCOptions", nullptr},
+};
+
+
+// The salt model dialog (salt database and its species) and the pollutant model dialog as
+// the simulation page opens them, on the shipped examples' databases; the salt species
+// ticked one after the other, so that each rule message shows in its info line.
+TEST_P(ClippedTexts, SaltAndPollutantModelDialogs) {
+	showWindow();
+	for (const ModelDialogCase & c : MODEL_DIALOGS) {
+		openExample(c.example);
+		m_window->action("actionViewShowSimulationView")->trigger();
+		QApplication::processEvents();
+		QPushButton * button = m_window->findChild<QPushButton *>(c.button);
+		ASSERT_NE(button, nullptr) << c.button;
+		showTabOf(button);
+		ASSERT_TRUE(button->isVisible() && button->isEnabled()) << c.example << " " << c.button;
+		const QString where = QString("%1:%2").arg(c.example, c.button);
+		EXPECT_TRUE(VallornGuiTest::handleNextDialog([&]() { QTest::mouseClick(button, Qt::LeftButton); }, [&](QDialog * d) {
+			check(d, where);
+			VallornGuiTest::screenshot(d, QString("clipped-texts_%1_%2").arg(GetParam().name, c.button));
+			if (c.table == nullptr)
+				return;
+			QTableWidget * table = d->findChild<QTableWidget *>(c.table);
+			ASSERT_NE(table, nullptr) << c.table;
+			EXPECT_GT(table->rowCount(), 0) << c.table;
+			for (int r = 0; r < table->rowCount(); ++r) {
+				QTableWidgetItem * item = table->item(r, 0);
+				item->setCheckState(item->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+				check(d, QString("%1/%2[%3]").arg(where, c.table, item->text()));
+			}
+		}, false)) << qPrintable(where);
+	}
+	expectNothingClipped();
+}
+
+
+// The dialogs that add a climate file to the user climate database, before and after a file
+// is chosen: the one of the project page's climate database (with its tabs) and the one of
+// the new-project wizard's location page.
+TEST_P(ClippedTexts, AddUserClimate) {
+	useShippedDatabases();
+	// categories the user made before
+	const QString userDb = m_settings->m_directories[VlrSettings::DT_UserClimateDB];
+	QDir().mkpath(userDb + "/Measured on site/North facade");
+	QFile::copy(VALLORN_SOURCE_DIR "/data/DB_climate/Made up/Kharsand.c6b", userDb + "/Measured on site/North facade/Kharsand.c6b");
+	showWindow();
+	int seen = 0;
+	auto look = [&](QDialog * d, const QString & where) {
+		++seen;
+		check(d, where);
+		checkTabs(d, where);
+		QTabWidget * tabs = d->findChild<QTabWidget *>();
+		if (tabs != nullptr) {
+			tabs->setCurrentWidget(d->findChild<QWidget *>("tabFile"));
+			// without a remote station's data beside them the tabs take the dialog's width
+			QWidget * data = d->findChild<QWidget *>("groupBoxData");
+			if (data != nullptr && !data->isVisible()) {
+				EXPECT_GE(tabs->width(), d->width() - 40) << qPrintable(where);
+			}
+		}
+		Wendle::BrowseFilenameWidget * path = d->findChild<Wendle::BrowseFilenameWidget *>("editClimatePath");
+		ASSERT_NE(path, nullptr) << qPrintable(where);
+		QLineEdit * field = path->findChild<QLineEdit *>();
+		ASSERT_NE(field, nullptr) << qPrintable(where);
+		field->setFocus();
+		QTest::keyClicks(field, VALLORN_SOURCE_DIR "/data/examples/ExteriorWall/climate/Vallornheim.epw");
+		QTest::keyClick(field, Qt::Key_Tab);
+		QApplication::processEvents();
+		QLineEdit * city = d->findChild<QLineEdit *>("lineEditCity");
+		ASSERT_NE(city, nullptr) << qPrintable(where);
+		EXPECT_FALSE(city->text().isEmpty()) << qPrintable(where);
+		check(d, where + "/file-chosen");
+		VallornGuiTest::screenshot(d, QString("clipped-texts_%1_%2").arg(GetParam().name, where));
+	};
+
+	m_window->action("actionViewShowProjectInformation")->trigger();
+	QApplication::processEvents();
+	QToolButton * add = nullptr;
+	// the climate database's tab shown, as a click on it shows it
+	for (QToolButton * b : m_window->findChildren<QToolButton *>("toolButtonAddClimateFile")) {
+		showTabOf(b);
+		if (b->isVisible())
+			add = b;
+	}
+	ASSERT_NE(add, nullptr);
+	ASSERT_TRUE(add->isEnabled());
+	EXPECT_TRUE(VallornGuiTest::handleNextDialog([&]() { QTest::mouseClick(add, Qt::LeftButton); },
+												 [&](QDialog * d) { look(d, "add-climate-project-page"); }, false));
+
+	ASSERT_TRUE(handler().closeProject(m_window.get()));
+	VallornGuiTest::runModals([&]() { m_window->action("actionFileNew")->trigger(); }, [&](QWidget * w) {
+		VlrNewProjectWizardDialog * wizard = qobject_cast<VlrNewProjectWizardDialog *>(w);
+		if (wizard == nullptr) {
+			ADD_FAILURE() << "not the wizard: " << w->metaObject()->className();
+			w->close();
+			return;
+		}
+		while (wizard->currentPage() != wizard->m_pageLocation && wizard->button(QWizard::NextButton)->isEnabled())
+			QTest::mouseClick(wizard->button(QWizard::NextButton), Qt::LeftButton);
+		ASSERT_EQ(wizard->currentPage(), wizard->m_pageLocation);
+		QToolButton * b = wizard->m_pageLocation->findChild<QToolButton *>("toolButtonAddClimateFile");
+		ASSERT_NE(b, nullptr);
+		EXPECT_TRUE(VallornGuiTest::handleNextDialog([&]() { QTest::mouseClick(b, Qt::LeftButton); },
+													 [&](QDialog * d) { look(d, "add-climate-wizard"); }, false));
+		wizard->reject();
+	});
+	EXPECT_EQ(seen, 2);
+	expectNothingClipped();
+}
+
+
+/*! A project the new-project wizard is led to make. */
+struct WizardProject {
+	const char *	name;
+	bool			climate;		///< the location page's first station, else no location data
+	bool			thermal;		///< a pure thermal calculation, else hygrothermal
+	const char *	geometry;		///< the construction type as the geometry page offers it
+	int				layers;
+};
+
+const WizardProject WIZARD_PROJECTS[] = {
+	{"wall-with-climate", true, false, nullptr, 3},
+	{"thermal-without-location", false, true, nullptr, 2},
+};
+
+
+// The new-project wizard after its location page, each page to the last, with a project
+// that fills them: materials taken from the database, layers, every construction type the
+// geometry page offers, the interfaces with and without location data, outputs, assessments.
+TEST_P(ClippedTexts, NewProjectWizardToTheLastPage) {
+	useShippedDatabases();
+	showWindow();
+	ASSERT_TRUE(handler().closeProject(m_window.get()));
+	for (const WizardProject & p : WIZARD_PROJECTS) {
+		int pages = 0;
+		VallornGuiTest::runModals([&]() { m_window->action("actionFileNew")->trigger(); }, [&](QWidget * w) {
+			VlrNewProjectWizardDialog * wizard = qobject_cast<VlrNewProjectWizardDialog *>(w);
+			if (wizard == nullptr) {
+				ADD_FAILURE() << "not the wizard: " << w->metaObject()->className();
+				w->close();
+				return;
+			}
+			auto next = [wizard]() { QTest::mouseClick(wizard->button(QWizard::NextButton), Qt::LeftButton); };
+			auto look = [&](const QString & state) {
+				++pages;
+				const QString where = QString("wizard/%1/%2%3").arg(p.name, wizard->currentPage()->objectName(), state);
+				// on a screen as large as the case's no page is squeezed below its minimum (its
+				// fields would lie under one another)
+				const QSize screen = wizard->screen()->availableGeometry().size();
+				if (screen.width() >= room().width() && screen.height() >= room().height()) {
+					QWizardPage * page = wizard->currentPage();
+					EXPECT_GE(page->width(), page->minimumSizeHint().width()) << qPrintable(where);
+					EXPECT_GE(page->height(), page->minimumSizeHint().height()) << qPrintable(where);
+				}
+				check(wizard, where);
+				checkTabs(wizard, where);
+				VallornGuiTest::screenshot(wizard, QString("clipped-texts_%1_wizard_%2_%3%4").arg(GetParam().name, p.name)
+										   .arg(wizard->currentId()).arg(state.isEmpty() ? QString() : QString("_") + state.mid(1)));
+			};
+			next();
+			next();
+			ASSERT_EQ(wizard->currentPage(), wizard->m_pageCalculation);
+			QTest::mouseClick(p.thermal ? wizard->m_pageCalculation->radioButtonPureThermal
+										: wizard->m_pageCalculation->radioButtonHygrothermalSimulation, Qt::LeftButton);
+			next();
+			ASSERT_EQ(wizard->currentPage(), wizard->m_pageLocation);
+			if (!p.climate)
+				QTest::mouseClick(wizard->m_pageLocation->radioButtonNoClimateData, Qt::LeftButton);
+			next();
+			ASSERT_EQ(wizard->currentPage(), wizard->m_pageMaterials);
+			look("");
+			for (const char * file : { "ClayBrick_101", "MineralWool_102", "LimePlaster_103" }) {
+				VlrMaterialDBWidget * db = m_window->materialDBWidget();
+				withModalDialog<VlrMaterialDBWidget>(db, [&]() {
+					QTest::mouseClick(wizard->m_pageMaterials->pushButtonOpenMaterialDB, Qt::LeftButton);
+				}, [&](VlrMaterialDBWidget * d) { EXPECT_TRUE(importFromBrowser(d, file, true)) << file; });
+			}
+			look("/three-materials");
+			next();
+			ASSERT_EQ(wizard->currentPage(), wizard->m_pageGeometry);
+			VlrNewProjectWPGeometry * geometry = wizard->m_pageGeometry;
+			QComboBox * type = geometry->comboBoxGeometryType;
+			const int first = type->currentIndex();
+			for (int k = 0; k < type->count(); ++k) {
+				type->setCurrentIndex(k);
+				look("/" + type->itemText(k));
+			}
+			type->setCurrentIndex(first);
+			geometry->spinBoxColumnCount->setFocus();
+			while (geometry->spinBoxColumnCount->value() < p.layers)
+				QTest::keyClick(geometry->spinBoxColumnCount, Qt::Key_Up);
+			look(QString("/%1-layers").arg(p.layers));
+			next();
+			ASSERT_EQ(wizard->currentPage(), wizard->m_pageInterfaces);
+			look("");
+			// the predefined interfaces that a project without location data may skip
+			QCheckBox * skip = wizard->m_pageInterfaces->checkBoxSkip;
+			if (skip->isVisible() && skip->isEnabled()) {
+				skip->click();
+				look("/skip-toggled");
+				skip->click();
+			}
+			next();
+			ASSERT_EQ(wizard->currentPage(), wizard->m_pageOutputs);
+			look("");
+			next();
+			ASSERT_EQ(wizard->currentPage(), wizard->m_pageAssessments);
+			look("");
+			EXPECT_TRUE(wizard->button(QWizard::FinishButton)->isVisible()) << p.name;
+			wizard->reject();
+		});
+		EXPECT_GE(pages, 10) << p.name;
+	}
 	expectNothingClipped();
 }
 

@@ -2,6 +2,8 @@
 
 #include <set>
 
+#include <algorithm>
+
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileInfo>
@@ -88,6 +90,8 @@ VlrAddUserClimateDialog::VlrAddUserClimateDialog(QWidget * parent) :
 		QComboBox * c = new QComboBox(m_groupBoxNameCategory);
 		c->setObjectName(QString("comboBoxCategory%1").arg(i + 1));
 		c->setEditable(true);
+		// as wide as the widest category the database holds
+		c->setSizeAdjustPolicy(QComboBox::AdjustToContents);
 		m_comboBoxCategory[std::size_t(i)] = c;
 		g->addWidget(label(labelNames[i], tr("Category %1").arg(i + 1)), 5 + i, 0);
 		g->addWidget(c, 5 + i, 1);
@@ -99,6 +103,11 @@ VlrAddUserClimateDialog::VlrAddUserClimateDialog(QWidget * parent) :
 	upd->addWidget(update);
 	g->addLayout(upd, 9, 1);
 	g->setRowStretch(10, 1);
+	// a window's minimum height leaves out what a wrapped text needs at the width it gets: the
+	// hint keeps the height of its lines in the narrowest group
+	const QMargins m = g->contentsMargins();
+	const int narrowest = m_groupBoxNameCategory->minimumSizeHint().width() - m.left() - m.right();
+	hint->setMinimumHeight(hint->heightForWidth(std::max(narrowest, hint->minimumSizeHint().width())));
 	grid->addWidget(m_groupBoxNameCategory, 1, 1);
 
 	m_buttonBox = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
@@ -131,6 +140,7 @@ VlrAddUserClimateDialog::VlrAddUserClimateDialog(QWidget * parent) :
 		for (const QString & name : levels[std::size_t(i)])
 			m_comboBoxCategory[std::size_t(i)]->addItem(name);
 		m_comboBoxCategory[std::size_t(i)]->setCurrentIndex(-1);
+		m_comboBoxCategory[std::size_t(i)]->setMinimumWidth(m_comboBoxCategory[std::size_t(i)]->sizeHint().width());
 	}
 	m_groupBoxNameCategory->setEnabled(false);
 

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -23,6 +24,7 @@
 #include <QSettings>
 #include <QSpinBox>
 #include <QSplitter>
+#include <QStyle>
 #include <QTableView>
 #include <QTextEdit>
 #include <QToolButton>
@@ -139,6 +141,9 @@ VlrMaterialDBWidget::VlrMaterialDBWidget(QWidget * parent) :
 	for (int c = 0; c < 14; ++c)
 		comboBoxCategory->addItem(VlrMaterialDBTableModel::categoryDescription(c));
 	comboBoxCategory->blockSignals(false);
+	// the whole category name, also when the material view takes width
+	comboBoxCategory->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+	comboBoxCategory->setMinimumWidth(comboBoxCategory->sizeHint().width());
 
 	connect(tableViewMaterialDB->selectionModel(), &QItemSelectionModel::selectionChanged,
 			this, &VlrMaterialDBWidget::onMaterialSelectionChanged);
@@ -239,12 +244,14 @@ void VlrMaterialDBWidget::buildForm() {
 	label2->setObjectName("label_2");
 	comboBoxLanguage = new QComboBox(left);
 	comboBoxLanguage->setObjectName("comboBoxLanguage");
-	grid->addWidget(labelCategory, 0, 0);
-	grid->addWidget(comboBoxCategory, 0, 1);
-	grid->addWidget(label, 0, 2);
-	grid->addWidget(lineEditName, 0, 3, 1, 2);
-	grid->addWidget(label2, 0, 5);
-	grid->addWidget(comboBoxLanguage, 0, 6);
+	// each filter row takes the width of its own fields: the material view beside the table
+	// leaves the room of a laptop screen
+	QHBoxLayout * nameRow = new QHBoxLayout;
+	nameRow->addWidget(labelCategory);
+	nameRow->addWidget(comboBoxCategory);
+	nameRow->addWidget(label);
+	nameRow->addWidget(lineEditName, 1);
+	grid->addLayout(nameRow, 0, 0, 1, 7);
 	grid->setColumnStretch(3, 1);
 
 	labelCapabilityFilter = new QLabel(tr("Capability filter:"), left);
@@ -277,10 +284,16 @@ void VlrMaterialDBWidget::buildForm() {
 	radioButtonHygrothermalSimulation->setChecked(true);
 	checkBoxSearchSimilar = new QCheckBox(tr("search similar material"), left);
 	checkBoxSearchSimilar->setObjectName("checkBoxSearchSimilar");
-	grid->addWidget(labelSimulationType, 2, 0);
-	grid->addWidget(radioButtonThermalSimulation, 2, 1);
-	grid->addWidget(radioButtonHygrothermalSimulation, 2, 2);
-	grid->addWidget(checkBoxSearchSimilar, 2, 6);
+	QHBoxLayout * typeRow = new QHBoxLayout;
+	typeRow->addWidget(labelSimulationType);
+	typeRow->addWidget(radioButtonThermalSimulation);
+	typeRow->addWidget(radioButtonHygrothermalSimulation);
+	typeRow->addSpacing(12);
+	typeRow->addWidget(label2);
+	typeRow->addWidget(comboBoxLanguage);
+	typeRow->addStretch(1);
+	typeRow->addWidget(checkBoxSearchSimilar);
+	grid->addLayout(typeRow, 2, 0, 1, 7);
 
 	widgetSimilarMaterialFilter = new QWidget(left);
 	widgetSimilarMaterialFilter->setObjectName("widgetSimilarMaterialFilter");
@@ -296,15 +309,16 @@ void VlrMaterialDBWidget::buildForm() {
 		{ &lineEditTheta80, "lineEditTheta80", "label_6", VlrMaterialDBTableModel::unitHeader(tr("W80"), "kg/m3") },
 		{ &lineEditThetaEff, "lineEditThetaEff", "label_7", VlrMaterialDBTableModel::unitHeader(tr("WSat"), "kg/m3") }
 	};
-	int col = 0;
+	// two rows of four fields: the row of all beside the material view is wider than a laptop
+	int field = 0;
 	for (const auto & e : simEdits) {
 		QLabel * l = new QLabel(e.text, widgetSimilarMaterialFilter);
 		l->setObjectName(e.labelName);
 		*e.edit = new Wendle::ValidatingLineEdit(widgetSimilarMaterialFilter);
 		(*e.edit)->setObjectName(e.name);
-		sim->addWidget(l, 0, col);
-		sim->addWidget(*e.edit, 1, col);
-		++col;
+		sim->addWidget(l, 2 * (field / 4), field % 4);
+		sim->addWidget(*e.edit, 2 * (field / 4) + 1, field % 4);
+		++field;
 	}
 	QLabel * label9 = new QLabel(tr("Min. Number"), widgetSimilarMaterialFilter);
 	label9->setObjectName("label_9");
@@ -312,13 +326,13 @@ void VlrMaterialDBWidget::buildForm() {
 	spinBoxSimilarMaterialsNumber->setObjectName("spinBoxSimilarMaterialsNumber");
 	spinBoxSimilarMaterialsNumber->setRange(1, 10000);
 	spinBoxSimilarMaterialsNumber->setValue(5);
-	sim->addWidget(label9, 0, 6);
-	sim->addWidget(spinBoxSimilarMaterialsNumber, 1, 6);
+	sim->addWidget(label9, 2, 3);
+	sim->addWidget(spinBoxSimilarMaterialsNumber, 3, 3);
 	pushButtonUpdateSimilarity = new QPushButton(tr("Update"), widgetSimilarMaterialFilter);
 	pushButtonUpdateSimilarity->setObjectName("pushButtonUpdateSimilarity");
 	pushButtonUpdateSimilarity->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
-	sim->setColumnMinimumWidth(7, 6);
-	sim->addWidget(pushButtonUpdateSimilarity, 0, 8, 2, 1);
+	sim->setColumnMinimumWidth(4, 6);
+	sim->addWidget(pushButtonUpdateSimilarity, 0, 5, 4, 1);
 	grid->addWidget(widgetSimilarMaterialFilter, 3, 0, 1, 7);
 
 	tableViewMaterialDB = new QTableView(left);
@@ -338,10 +352,21 @@ void VlrMaterialDBWidget::buildForm() {
 	textEditDates->setObjectName("textEditDates");
 	textEditDates->setReadOnly(true);
 	textEditDates->setMinimumHeight(90);
+	// no heading broken inside a word: "Dates" (h2) and "Production" (h3) whole, beside a scroll bar
+	QFont h2 = textEditDates->font(), h3 = textEditDates->font();
+	h2.setBold(true);
+	h2.setPointSizeF(h2.pointSizeF() * 1.5);
+	h3.setBold(true);
+	h3.setPointSizeF(h3.pointSizeF() * 1.17);
+	const int longestWord = std::max(QFontMetrics(h2).horizontalAdvance(tr("Dates")), QFontMetrics(h3).horizontalAdvance(tr("Production")));
+	textEditDates->setMinimumWidth(longestWord + 2 * textEditDates->frameWidth() + 12
+								   + textEditDates->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, textEditDates));
 	textEditComments->setMaximumHeight(160);
 	textEditDates->setMaximumHeight(160);
-	grid->addWidget(textEditComments, 5, 0, 1, 5);
-	grid->addWidget(textEditDates, 5, 5, 1, 2);
+	QHBoxLayout * notesRow = new QHBoxLayout;
+	notesRow->addWidget(textEditComments, 5);
+	notesRow->addWidget(textEditDates, 2);
+	grid->addLayout(notesRow, 5, 0, 1, 7);
 	leftLayout->insertLayout(0, grid, 1);
 
 	// bottom row
@@ -372,7 +397,7 @@ void VlrMaterialDBWidget::buildForm() {
 
 	groupBoxMaterialView = new QGroupBox(tr("Material View"), splitter);
 	groupBoxMaterialView->setObjectName("groupBoxMaterialView");
-	groupBoxMaterialView->setMinimumWidth(420);
+	// as wide as the longest choice of a chart (set below)
 	QVBoxLayout * viewLayout = new QVBoxLayout(groupBoxMaterialView);
 	viewLayout->setSpacing(0);
 	viewLayout->setContentsMargins(0, 0, 0, 0);
@@ -387,6 +412,7 @@ void VlrMaterialDBWidget::buildForm() {
 	widgetChartView->setObjectName("widgetChartView");
 	chartScroll->setWidget(widgetChartView);
 	viewLayout->addWidget(chartScroll);
+	groupBoxMaterialView->setMinimumWidth(std::max(300, widgetChartView->minimumSizeHint().width() + 20));
 	splitter->setStretchFactor(0, 3);
 	splitter->setStretchFactor(1, 1);
 }

@@ -1,5 +1,7 @@
 #include "VlrVOCModelOptionsDialog.h"
 
+#include <algorithm>
+
 #include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -22,6 +24,7 @@
 #include "VlrPathFromQString.h"
 #include "VlrProjectHandler.h"
 #include "VlrQuantityTableView.h"
+#include "VlrScreenFit.h"
 #include "VlrVOCMaterialMappingDelegate.h"
 
 namespace {
@@ -68,7 +71,6 @@ VlrVOCModelOptionsDialog::VlrVOCModelOptionsDialog(QWidget * parent) :
 	m_pollutantModule->clear();
 	m_materialMappingDelegate = new VlrVOCMaterialMappingDelegate(m_pollutantModule.get(), this);
 	setWindowTitle(tr("Pollutant/VOC model options"));
-	resize(1334, 890);
 	QVBoxLayout * mainLayout = new QVBoxLayout(this);
 
 	QGroupBox * vocGroup = new QGroupBox(tr("VOC/pollutant selection"), this);
@@ -153,6 +155,8 @@ VlrVOCModelOptionsDialog::VlrVOCModelOptionsDialog(QWidget * parent) :
 	// the edited row is rebuilt once its editor has been closed
 	connect(m_tableWidgetMaterialMapping, &QTableWidget::cellChanged, this, &VlrVOCModelOptionsDialog::onTableCellChanged,
 			Qt::QueuedConnection);
+	// its first size, with the frame inside the screen (a laptop's is lower)
+	VlrScreenFit::resizeWithinScreen(this, QSize(1334, 890));
 }
 
 
@@ -309,6 +313,10 @@ void VlrVOCModelOptionsDialog::updateMaterialMappingTable() {
 		m_tableWidgetMaterialMapping->setItem(row, 3, readOnlyItem(dm, Qt::ItemIsEnabled));
 	}
 	m_tableWidgetMaterialMapping->resizeColumnsToContents();
+	// the last column fills the row, but in a narrow dialog not below its title (the table
+	// scrolls sideways then)
+	QHeaderView * header = m_tableWidgetMaterialMapping->horizontalHeader();
+	header->setMinimumSectionSize(std::max(header->minimumSectionSize(), header->sectionSizeHint(header->count() - 1)));
 	m_tableWidgetMaterialMapping->blockSignals(false);
 	m_mappingTableFilled = true;
 	VlrModelDatabaseReference::showInfo(m_labelMatMappingInfo,

@@ -143,6 +143,8 @@ VlrNewProjectWPGeometry::VlrNewProjectWPGeometry(QWidget * parent) : QWizardPage
 		for (int t = 0; t < NUM_GT; ++t)
 			comboBoxGeometryType->addItem(tr(TYPES[t]), t);
 	}
+	// the whole name of each type: the page is at least as wide
+	comboBoxGeometryType->setMinimumWidth(comboBoxGeometryType->sizeHint().width());
 	tableWidgetLayers->setHorizontalHeaderLabels(QStringList() << tr("Thickness in m") << tr("Material name"));
 	tableWidgetLayers->setItemDelegate(new LayerTableItemDelegate(this, &m_materials, &m_currentLayers));
 	tableWidgetLayers->verticalHeader()->setVisible(false);

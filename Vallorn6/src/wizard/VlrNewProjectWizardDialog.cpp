@@ -6,6 +6,8 @@
 #include <QMessageBox>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStyle>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <KOR_Exception.h>
@@ -82,8 +84,21 @@ void VlrNewProjectWizardDialog::showEvent(QShowEvent * event) {
 	if (m_sizeFixed || currentPage() == nullptr)
 		return;
 	m_sizeFixed = true;
-	// header (title and a subtitle of up to three lines) and button row around the current page
-	const int frame = std::max(0, minimumSizeHint().height() - currentPage()->minimumSizeHint().height());
+	fixSize();
+	// once more when the page has its place: what lies around it is known then
+	QTimer::singleShot(0, this, &VlrNewProjectWizardDialog::fixSize);
+}
+
+
+void VlrNewProjectWizardDialog::fixSize() {
+	if (currentPage() == nullptr)
+		return;
+	// header (title and a subtitle of up to three lines), picture and button row around the
+	// current page, as laid out now (a wizard has no minimum size hint to tell them)
+	QSize around = (size() - currentPage()->size()).expandedTo(QSize(0, 0));
+	// a page with a subtitle sits under the header, with the layout's margins on both sides
+	if (currentPage()->subTitle().isEmpty())
+		around.rwidth() += 2 * style()->pixelMetric(QStyle::PM_LayoutLeftMargin, nullptr, this);
 	const int subtitleLines = 3 * fontMetrics().lineSpacing();
 	int pageHeight = 0, pageWidth = 0;
 	for (int id : pageIds()) {
@@ -92,10 +107,11 @@ void VlrNewProjectWizardDialog::showEvent(QShowEvent * event) {
 		// the picture beside the page is shown whole where the screen allows
 		pageHeight = std::max(pageHeight, page(id)->pixmap(QWizard::WatermarkPixmap).height());
 	}
-	QSize fixed(std::max(width(), pageWidth + (minimumSizeHint().width() - currentPage()->minimumSizeHint().width())),
-				std::max(height(), pageHeight + frame + subtitleLines));
-	if (QScreen * screen = VlrScreenFit::screenOfWidget(this))
-		fixed = fixed.boundedTo(screen->availableGeometry().size());
+	QSize fixed(std::max(width(), pageWidth + around.width()), std::max(height(), pageHeight + around.height() + subtitleLines));
+	// with its frame inside the screen
+	fixed = VlrScreenFit::boundedSize(this, fixed);
+	if (fixed == size() && fixed == minimumSize())
+		return;
 	setMinimumSize(fixed);
 	resize(fixed);
 }

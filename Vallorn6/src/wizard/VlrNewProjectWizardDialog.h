@@ -73,6 +73,9 @@ private slots:
 
 private:
 	int					m_materialsPageId = -1;
+	/*! One size for all pages: room for the largest page and what lies around it, within the screen. */
+	void fixSize();
+
 	bool				m_sizeFixed = false;
 	VALLORN::Project *	m_target = nullptr;
 };

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -65,7 +66,10 @@ AddClimateDataDialog::AddClimateDataDialog(Settings settings, QWidget * parent) 
 	m_widgetAddFromFile->setObjectName("widgetAddFromFile");
 	fileGrid->addWidget(m_widgetAddFromFile, 0, 0);
 	m_tabWidget->addTab(tabFile, tr("File"));
-	grid->addWidget(m_tabWidget, 0, 0, 1, 2);
+	// the tabs take the width the data of a remote station leaves (all of it while that is hidden)
+	QHBoxLayout * top = new QHBoxLayout;
+	top->addWidget(m_tabWidget, 1);
+	grid->addLayout(top, 0, 0, 1, 4);
 
 	m_groupBoxData = new QGroupBox(tr("Data"), this);
 	m_groupBoxData->setObjectName("groupBoxData");
@@ -82,7 +86,7 @@ AddClimateDataDialog::AddClimateDataDialog(Settings settings, QWidget * parent) 
 	data->addWidget(new QLabel(tr("Annual rain sum"), m_groupBoxData));
 	data->addWidget(m_labelRainSum);
 	data->addItem(new QSpacerItem(20, 316, QSizePolicy::Minimum, QSizePolicy::Expanding));
-	grid->addWidget(m_groupBoxData, 0, 2, 1, 2);
+	top->addWidget(m_groupBoxData);
 
 	grid->addWidget(new QLabel(tr("Selected"), this), 1, 0);
 	m_lineEditSelectedFile = new QLineEdit(this);

@@ -1,5 +1,7 @@
 #include "ZelmGUI_AddClimateFileWidget.h"
 
+#include <algorithm>
+
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -98,6 +100,11 @@ AddClimateFileWidget::AddClimateFileWidget(QWidget * parent) :
 	updateRow->addWidget(m_pushButtonUpdate);
 	g->addLayout(updateRow, 9, 1);
 	g->addItem(new QSpacerItem(20, 166, QSizePolicy::Minimum, QSizePolicy::Expanding), 10, 1);
+	// a window's minimum height leaves out what a wrapped text needs at the width it gets: the
+	// hint keeps the height of its lines in the narrowest group
+	const QMargins m = g->contentsMargins();
+	const int narrowest = m_groupBoxNameCategory->minimumSizeHint().width() - m.left() - m.right();
+	hint->setMinimumHeight(hint->heightForWidth(std::max(narrowest, hint->minimumSizeHint().width())));
 	grid->addWidget(m_groupBoxNameCategory, 1, 1);
 	grid->setColumnStretch(0, 1);
 	grid->setColumnStretch(1, 1);

@@ -177,7 +177,8 @@ void VlrMainWindow::on_actionViewMaterialDatabase_triggered() {
 	if (!m_workerQueue.waitForMaterialDatabase())
 		return;
 	VlrMaterialDBWidget * db = materialDBWidget();
-	db->showMaximized();
+	// maximized when exec() shows it: a window shown before exec() would not be modal
+	db->setWindowState(db->windowState() | Qt::WindowMaximized);
 	db->exec();
 }
 

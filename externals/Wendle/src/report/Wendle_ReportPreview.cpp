@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMessageBox>
@@ -13,6 +14,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -71,8 +73,12 @@ ReportPreview::ReportPreview(Report * report, const ReportData * data, QWidget *
 	connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 	bottom->addWidget(buttons);
 	outer->addLayout(bottom);
-	// wide enough for the option column and a whole page beside it
-	resize(1080, 800);
+	// wide enough for the option column and a whole page beside it, within the screen it opens
+	// on (less room for a window manager's frame)
+	QSize size(1080, 800);
+	if (const QScreen * screen = parentWidget() != nullptr ? parentWidget()->screen() : QGuiApplication::primaryScreen())
+		size = size.boundedTo(screen->availableGeometry().size() - QSize(40, 40));
+	resize(size.expandedTo(minimumSizeHint()));
 	updatePreview();
 }
 
