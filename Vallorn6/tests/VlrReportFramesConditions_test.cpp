@@ -16,16 +16,15 @@
 #include <V2D_ReportFrameItemConstruction2DView.h>
 #include <VALLORN_Project.h>
 
-#include "VlrProjectTestSupport.h"
 #include "VlrReportFrameContactCondition1D.h"
 #include "VlrReportFrameContactCondition2D.h"
 #include "VlrReportFrameContactConditionHelper.h"
 #include "VlrReportFrameFieldCondition1D.h"
 #include "VlrReportFrameFieldCondition2D.h"
 #include "VlrReportFrameFieldConditionHelper.h"
+#include "VlrReportFrameFixture.h"
 #include "VlrReportKinds.h"
 #include "VlrReportSettings.h"
-#include "VlrReportTestSupport.h"
 
 using namespace VlrProjectTest;
 using namespace VlrReportTest;
@@ -54,14 +53,13 @@ std::string valueOf(const Wendle::Table & table, const std::string & label, int 
 } // namespace
 
 
-class ConditionFrames : public HandlerFixture {
+class ConditionFrames : public ReportFrameFixture {
 protected:
+	/*! The example loaded as the fixture loads it, numbers in the English notation. */
 	VALLORN::Project & loadExample(const char * example, const std::vector<int> & frames) {
-		m_file = copyExample(m_tmp.m_path, example);
-		load(m_file);
-		settings().m_frames = std::set<int>(frames.begin(), frames.end());
+		VALLORN::Project & p = ReportFrameFixture::loadExample(example, frames);
 		QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-		return handler().project();
+		return p;
 	}
 	/*! The wall with three elements of 0.1, 0.2 and 0.3 m, one material each, interfaces at both ends. */
 	VALLORN::Project & threeElementWall() {
@@ -86,15 +84,6 @@ protected:
 		a.m_range = VALLORN::Range(first, 0, 0, last, 0, 0);
 		return a;
 	}
-	std::string print(Wendle::Report & report, const char * name) {
-		const std::string t = printToPdf(report, QString::fromStdString(m_tmp.path(name)));
-		if (std::getenv("VLR_DUMP_PDF") != nullptr)
-			std::cerr << t;
-		return t;
-	}
-	VlrReportSettings & settings() { return *m_settings->m_reportSettings; }
-
-	QString		m_file;
 	QImage		m_device{800, 600, QImage::Format_ARGB32};
 };
 

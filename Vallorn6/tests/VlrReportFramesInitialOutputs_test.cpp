@@ -14,7 +14,7 @@
 #include <KOR_MessageHandler.h>
 #include <VALLORN_Project.h>
 
-#include "VlrProjectTestSupport.h"
+#include "VlrReportFrameFixture.h"
 #include "VlrReportFrameInitialCondition1D.h"
 #include "VlrReportFrameInitialCondition2D.h"
 #include "VlrReportFrameInitialConditionHelper.h"
@@ -25,7 +25,6 @@
 #include "VlrReportOutputFunctions.h"
 #include "VlrReportOutputGridTable.h"
 #include "VlrReportSettings.h"
-#include "VlrReportTestSupport.h"
 
 #include <V2D_GraphicsScene2D.h>
 #include <V2D_ReportFrameItemConstruction2DView.h>
@@ -175,18 +174,10 @@ TEST(OutputGridDuration, fromDurationOrEndOpenIntervalsShowADash) {
 
 // *** frames on the examples ***
 
-class ReportFramesInitialOutputs : public HandlerFixture {
+class ReportFramesInitialOutputs : public ReportFrameFixture {
 protected:
-	VALLORN::Project & loadExample(const char * example, const std::vector<int> & frames) {
-		m_file = copyExample(m_tmp.m_path, example);
-		load(m_file);
-		settings().m_frames = std::set<int>(frames.begin(), frames.end());
-		return handler().project();
-	}
 	std::string print(Wendle::Report & report, const char * name) {
-		const std::string t = printToPdf(report, QString::fromStdString(m_tmp.path(name)));
-		if (std::getenv("VLR_DUMP_PDF") != nullptr)
-			std::cerr << t;
+		const std::string t = ReportFrameFixture::print(report, name);
 		// the PDF itself beside its page images, to look at in detail
 		const char * dir = std::getenv("VALLORN_SCREENSHOT_DIR");
 		if (dir != nullptr && *dir != '\0') {
@@ -196,7 +187,6 @@ protected:
 		}
 		return t;
 	}
-	VlrReportSettings & settings() { return *m_settings->m_reportSettings; }
 	/*! The x steps of the project in m. */
 	static std::vector<double> stepsInM(const VALLORN::Project & p) {
 		KOR::UnitVector v = p.discretization.m_xSteps;
@@ -211,7 +201,6 @@ protected:
 				   list.end());
 	}
 
-	QString		m_file;
 	QImage		m_device{1000, 1400, QImage::Format_ARGB32};
 };
 

@@ -23,13 +23,13 @@
 #include <VALLORN_Project.h>
 #include <Wendle_ReportPreview.h>
 
-#include "VlrProjectTestSupport.h"
 #include "VlrReportConstructionTables.h"
 #include "VlrReportFrameConstruction1D.h"
 #include "VlrReportFrameConstruction2D.h"
 #include "VlrReportFrameConstructionView1DHelper.h"
 #include "VlrReportFrameConstructionView2DHelper.h"
 #include "VlrReportFrameConventions.h"
+#include "VlrReportFrameFixture.h"
 #include "VlrReportFrameProjectInfo.h"
 #include "VlrReportFrameSolverInfo.h"
 #include "VlrReportKinds.h"
@@ -39,6 +39,10 @@
 
 using namespace VlrProjectTest;
 using namespace VlrReportTest;
+using VlrReportNumbers::a4TextArea;
+using VlrReportNumbers::ApplicationFontSize;
+using VlrReportNumbers::imageAtDpi;
+using VlrReportNumbers::itemText;
 
 // *** conventions ***
 
@@ -138,24 +142,7 @@ TEST(Construction2DCaption, distanceUnitWithoutBlanks) {
 
 // *** printed frames ***
 
-class ReportFramesPrint : public HandlerFixture {
-protected:
-	/*! Loads the example; the report settings print the frames given. */
-	VALLORN::Project & loadExample(const char * example, const std::vector<int> & frames) {
-		m_file = copyExample(m_tmp.m_path, example);
-		load(m_file);
-		m_settings->m_reportSettings->m_frames = std::set<int>(frames.begin(), frames.end());
-		return handler().project();
-	}
-	std::string print(Wendle::Report & report, const char * name) {
-		const std::string t = printToPdf(report, QString::fromStdString(m_tmp.path(name)));
-		if (std::getenv("VLR_DUMP_PDF") != nullptr)
-			std::cerr << t;
-		return t;
-	}
-	VlrReportSettings & settings() { return *m_settings->m_reportSettings; }
-	QString	m_file;
-};
+class ReportFramesPrint : public ReportFrameFixture {};
 
 TEST_F(ReportFramesPrint, projectAndSolverFramesOfTheWall) {
 	VALLORN::Project & p = loadExample("Wall1D", {RF_ProjectInformation, RF_SolverSettings});
@@ -348,9 +335,7 @@ TEST_F(ReportFramesPrint, thermalValuesStayOnOneLineWithTheirUnit) {
 	// laid out as the preview (72 dpi) and the printer (1200 dpi) lay out the A4 page's 170 mm, in
 	// the table font (the application's) at the sizes desktops use
 	for (int dpi : {Wendle::ReportPreview::PREVIEW_DPI, 1200}) {
-		QImage device(10, 10, QImage::Format_ARGB32);
-		device.setDotsPerMeterX(int(std::lround(dpi / 0.0254)));
-		device.setDotsPerMeterY(int(std::lround(dpi / 0.0254)));
+		QImage device = imageAtDpi(10, 10, dpi);
 		const double width = 170 / 25.4 * dpi;
 		VlrReportFrameConstruction1D frame(&report, report.textDocument());
 		frame.update(&device, width);
@@ -413,8 +398,6 @@ void thickenMineralWool(VALLORN::Project & p) {
 				p.discretization.m_xSteps.m_values[i] *= 7;
 }
 
-using VlrReportNumbers::itemText;
-using VlrReportNumbers::ApplicationFontSize;
 
 TEST_F(ReportFramesPrint, headingsStartOnThePageOfWhatTheyHead) {
 	// the thick wall's construction frame takes more than a page; with the table font (the
@@ -431,9 +414,7 @@ TEST_F(ReportFramesPrint, headingsStartOnThePageOfWhatTheyHead) {
 	for (int dpi : {Wendle::ReportPreview::PREVIEW_DPI, 300, 1200})
 		for (double points : {9.0, 10.0, 11.0, 12.0, 13.0, 14.0}) {
 			const ApplicationFontSize font(points);
-			QImage area(int(std::lround(170 / 25.4 * dpi)), int(std::lround(257 / 25.4 * dpi)), QImage::Format_ARGB32);
-			area.setDotsPerMeterX(int(std::lround(dpi / 0.0254)));
-			area.setDotsPerMeterY(int(std::lround(dpi / 0.0254)));
+			QImage area = a4TextArea(dpi);
 			const auto pages = report.layoutPages(&area, area.width(), area.height());
 			// the pieces in page order, each with its page
 			std::vector<std::pair<std::size_t, const Wendle::ReportPagePiece *>> pieces;
@@ -493,9 +474,7 @@ TEST_F(ReportFramesPrint, materialValuesStayOnOneLine) {
 	for (const auto & c : cases) {
 		QLocale::setDefault(c.first);
 		for (int dpi : {Wendle::ReportPreview::PREVIEW_DPI, 1200}) {
-			QImage device(10, 10, QImage::Format_ARGB32);
-			device.setDotsPerMeterX(int(std::lround(dpi / 0.0254)));
-			device.setDotsPerMeterY(int(std::lround(dpi / 0.0254)));
+			QImage device = imageAtDpi(10, 10, dpi);
 			const double width = 170 / 25.4 * dpi;
 			VlrReportFrameConstruction1D frame(&report, report.textDocument());
 			frame.update(&device, width);
