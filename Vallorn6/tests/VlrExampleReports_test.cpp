@@ -23,7 +23,7 @@
 #include <KOR_Exception.h>
 #include <VALLORN_Project.h>
 
-#include "VlrProjectTestSupport.h"
+#include "VlrExampleTestSupport.h"
 #include "VlrReportKinds.h"
 #include "VlrReportNumberCells.h"
 #include "VlrReportSettings.h"
@@ -34,9 +34,6 @@ using namespace VlrProjectTest;
 using namespace VlrReportTest;
 
 namespace {
-
-const char * const EXAMPLES[] = {"Wall1D", "ExteriorWall", "Section2D", "HeatedScreed2D",
-								 "Exfiltration1D", "RainPenetration1D", "SaltDrying1D", "VOCEmission1D"};
 
 /*! True for a letter or digit: a line break between two of them breaks a word. */
 bool isWordChar(QChar c) {
@@ -144,10 +141,7 @@ TEST(ExampleReportTexts, unwantedUnitsAreFoundAndDisplayUnitsLeft) {
 
 TEST_P(ExampleReports, printDisplayUnitsAndWholeWords) {
 	const std::string name = GetParam();
-	// the examples share the climate of ExteriorWall
-	if (name != "ExteriorWall")
-		copyExample(m_tmp.m_path, "ExteriorWall");
-	const QString file = copyExample(m_tmp.m_path, name);
+	const QString file = copyExampleWithSharedClimate(m_tmp.m_path, name);
 	load(file);
 	VALLORN::Project & p = handler().project();
 	const VALLORN::Disc & d = p.discretization;
@@ -204,4 +198,4 @@ TEST_P(ExampleReports, printDisplayUnitsAndWholeWords) {
 	}
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, ExampleReports, ::testing::ValuesIn(EXAMPLES));
+INSTANTIATE_TEST_SUITE_P(Shipped, ExampleReports, ::testing::ValuesIn(SHIPPED_EXAMPLES));
