@@ -1,6 +1,6 @@
 /*	The fixture of the report frame tests: a copy of a shipped example loaded into the
 	project's handler, the report settings that choose the frames to print, and a report
-	printed to PDF and read back as text.
+	printed to PDF and read back as text; the exterior wall between standard climates.
 */
 #ifndef VlrReportFrameFixtureH
 #define VlrReportFrameFixtureH
@@ -21,6 +21,24 @@
 #include "VlrReportTestSupport.h"
 
 namespace VlrReportTest {
+
+/*! The exterior wall's interfaces as engineering ones: "Outside" the standard outdoor climate
+	of DIN 4108-3 with a heat transfer coefficient of 25 W/m2K (in place of its detailed
+	boundary conditions), "Inside" with its own coefficient of 8 W/m2K. Between a standard
+	indoor and a standard outdoor interface the solver writes the surface climate.
+*/
+inline void useStandardClimates(VALLORN::Project & p) {
+	for (VALLORN::Interface & i : p.conditions.interfaces)
+		if (i.m_name == "Outside") {
+			i.m_type = VALLORN::Interface::IT_EngineeringOutdoor;
+			i.m_climateTypeOutdoor = VALLORN::Interface::CTO_OutdoorDIN4108;
+			i.m_bcReferences.clear();
+			i.m_para[VALLORN::Interface::P_OutdoorHeatTransferCoefficient].set("OutdoorHeatTransferCoefficient", 25, "W/m2K");
+		}
+		else if (i.m_name == "Inside")
+			i.m_para[VALLORN::Interface::P_CustomIndoorHeatTransferCoefficient].set("CustomIndoorHeatTransferCoefficient", 8,
+																					  "W/m2K");
+}
 
 /*! The handler's project and report settings of a report frame test. */
 class ReportFrameFixture : public VlrProjectTest::HandlerFixture {

@@ -23,6 +23,7 @@
 #include <VALLORN_Project.h>
 #include <Wendle_ReportPreview.h>
 
+#include "VlrLocaleGuard.h"
 #include "VlrReportConstructionTables.h"
 #include "VlrReportFrameConstruction1D.h"
 #include "VlrReportFrameConstruction2D.h"
@@ -301,24 +302,20 @@ std::vector<int> cellLines(const Wendle::Table & table, int column, QPaintDevice
 	return lines;
 }
 
-TEST_F(ReportFramesPrint, thermalValuesStayOnOneLineWithTheirUnit) {
-	// the exterior wall with 420 mm of mineral wool in place of 60 mm, R above 10 m2K/W, between
-	// standard outdoor and indoor climates, on a German page (decimal comma)
-	VALLORN::Project & p = loadExample("ExteriorWall", {RF_Construction});
+/*! The exterior wall with seven times its mineral wool (420 mm in place of 60 mm). */
+void thickenMineralWool(VALLORN::Project & p) {
 	for (VALLORN::Assignment & a : p.assignments.m_assignments)
 		if (a.m_type == VALLORN::Assignment::AT_Material && a.m_reference == "MineralWool")
 			for (unsigned int i = a.m_range.m_left; i <= a.m_range.m_right; ++i)
 				p.discretization.m_xSteps.m_values[i] *= 7;
-	for (VALLORN::Interface & i : p.conditions.interfaces)
-		if (i.m_name == "Outside") {
-			i.m_type = VALLORN::Interface::IT_EngineeringOutdoor;
-			i.m_climateTypeOutdoor = VALLORN::Interface::CTO_OutdoorDIN4108;
-			i.m_bcReferences.clear();
-			i.m_para[VALLORN::Interface::P_OutdoorHeatTransferCoefficient].set("OutdoorHeatTransferCoefficient", 25, "W/m2K");
-		}
-		else if (i.m_name == "Inside")
-			i.m_para[VALLORN::Interface::P_CustomIndoorHeatTransferCoefficient].set("CustomIndoorHeatTransferCoefficient", 8,
-																					  "W/m2K");
+}
+
+TEST_F(ReportFramesPrint, thermalValuesStayOnOneLineWithTheirUnit) {
+	// the exterior wall with 420 mm of mineral wool in place of 60 mm, R above 10 m2K/W, between
+	// standard outdoor and indoor climates, on a German page (decimal comma)
+	VALLORN::Project & p = loadExample("ExteriorWall", {RF_Construction});
+	thickenMineralWool(p);
+	useStandardClimates(p);
 	VlrReportInput1D report(settings());
 	VlrReportData data(&p);
 	report.setReportData(&data);
@@ -329,8 +326,7 @@ TEST_F(ReportFramesPrint, thermalValuesStayOnOneLineWithTheirUnit) {
 	ASSERT_NEAR(h.m_leftSurfaceResistance, 0.04, 1e-12);
 	ASSERT_NEAR(h.m_rightSurfaceResistance, 0.125, 1e-12);
 	// the default locale German for this test, whatever way it ends
-	const std::shared_ptr<void> restoreLocale(nullptr, [before = QLocale()](void *) { QLocale::setDefault(before); });
-	QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+	const VlrLocaleGuard german(QLocale(QLocale::German, QLocale::Germany));
 
 	// laid out as the preview (72 dpi) and the printer (1200 dpi) lay out the A4 page's 170 mm, in
 	// the table font (the application's) at the sizes desktops use
@@ -388,14 +384,6 @@ TEST_F(ReportFramesPrint, thermalValuesStayOnOneLineWithTheirUnit) {
 		if (line.find("m2K/W") != std::string::npos || line.find("W/m2K") != std::string::npos) {
 			EXPECT_NE(line.find_first_of("0123456789"), std::string::npos) << line;
 		}
-}
-
-/*! The exterior wall with seven times its mineral wool (420 mm in place of 60 mm). */
-void thickenMineralWool(VALLORN::Project & p) {
-	for (VALLORN::Assignment & a : p.assignments.m_assignments)
-		if (a.m_type == VALLORN::Assignment::AT_Material && a.m_reference == "MineralWool")
-			for (unsigned int i = a.m_range.m_left; i <= a.m_range.m_right; ++i)
-				p.discretization.m_xSteps.m_values[i] *= 7;
 }
 
 
@@ -467,7 +455,7 @@ TEST_F(ReportFramesPrint, materialValuesStayOnOneLine) {
 	VlrReportInput1D report(settings());
 	VlrReportData data(&p);
 	report.setReportData(&data);
-	const std::shared_ptr<void> restoreLocale(nullptr, [before = QLocale()](void *) { QLocale::setDefault(before); });
+	const VlrLocaleGuard restoreLocale;
 	// a decimal comma, which a line may break after, and a decimal point
 	const std::pair<QLocale, const char *> cases[] = {
 		{QLocale(QLocale::German, QLocale::Germany), "1600,0"}, {QLocale(QLocale::English, QLocale::UnitedKingdom), "1600.0"}};

@@ -27,6 +27,7 @@
 #include <Wendle_Report.h>
 #include <Wendle_ReportPreview.h>
 
+#include "VlrLocaleGuard.h"
 #include "VlrReportFrameItemKeptTogether.h"
 #include "VlrReportFrameItemSideBySide.h"
 
@@ -173,9 +174,8 @@ inline void forEachLaidOutDocument(Wendle::Report & report, const LaidOutCheck &
 	inside its width.
 */
 inline void expectNumbersOnOneLine(Wendle::Report & report) {
-	const std::shared_ptr<void> restoreLocale(nullptr, [before = QLocale()](void *) { QLocale::setDefault(before); });
 	// a decimal comma, which a line may break after
-	QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+	const VlrLocaleGuard german(QLocale(QLocale::German, QLocale::Germany));
 	int numbers = 0;
 	forEachLaidOutDocument(report, [&numbers](int dpi, double points, const Wendle::ReportFrameItemBase & item, int areaWidth,
 											  const QTextDocument & doc) {

@@ -30,6 +30,7 @@
 
 #include "VlrAssessmentSettingsDialog.h"
 #include "VlrReportAssessmentPage.h"
+#include "VlrLocaleGuard.h"
 #include "VlrMainWindow.h"
 #include "VlrProjectTestSupport.h"
 #include "VlrReportFrameAssessmentMoistureAccumulation.h"
@@ -900,8 +901,7 @@ TEST_F(Report2DTest, frostAreasOfTheSection) {
 	VlrReportNumbers::expectNumbersOnOneLine(wide);
 	if (std::getenv("VALLORN_SCREENSHOT_DIR") != nullptr) {
 		const VlrReportNumbers::ApplicationFontSize large(14);
-		const std::shared_ptr<void> restoreLocale(nullptr, [before = QLocale()](void *) { QLocale::setDefault(before); });
-		QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+		const VlrLocaleGuard german(QLocale(QLocale::German, QLocale::Germany));
 		printToPdf(wide, QString::fromStdString(m_tmp.path("frost2d_wide_14pt.pdf")));
 	}
 }
