@@ -162,8 +162,7 @@ TEST_P(ExampleReports, printDisplayUnitsAndWholeWords) {
 		p.assessment = own;
 	}
 	ASSERT_TRUE(handler().saveProject(nullptr, file, false));
-	ASSERT_EQ(std::system(VlrSolverRun::solverRun(file).c_str()), 0);
-	ASSERT_EQ(readFile(file + ".rc"), "0\n") << readFile(file + ".out");
+	ASSERT_NO_FATAL_FAILURE(VlrSolverRun::expectSolverRunEnds(file));
 
 	VlrReportSettings & s = *m_settings->m_reportSettings;
 	s.m_frames.clear();

@@ -56,8 +56,7 @@ TEST_F(ReportFramesEndToEnd, exteriorWallReportsPrintWithTheirFrames) {
 	// the solver writes the surface climate between a standard indoor and a standard outdoor interface
 	useStandardClimates(p);
 	ASSERT_TRUE(handler().saveProject(nullptr, file, false));
-	ASSERT_EQ(std::system(VlrSolverRun::solverRun(file).c_str()), 0);
-	ASSERT_EQ(readFile(file + ".rc"), "0\n") << readFile(file + ".out");
+	ASSERT_NO_FATAL_FAILURE(VlrSolverRun::expectSolverRunEnds(file));
 
 	VlrReportSettings & s = *m_settings->m_reportSettings;
 	s.m_frames = {2, 3, 4, 9, 10, 11};
