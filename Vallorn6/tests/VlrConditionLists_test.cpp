@@ -26,6 +26,7 @@
 #include "VlrConditionListWidget.h"
 #include "VlrConstructionGraphicsView.h"
 #include "VlrInitialConditionEditDialog.h"
+#include "VlrLocaleGuard.h"
 #include "VlrModalTestSupport.h"
 #include "VlrProjectTestSupport.h"
 #include "VlrUndoAddContactCond.h"
@@ -187,8 +188,7 @@ TEST_F(ConditionListFixture, InitialConditionDialogChecks) {
 
 
 TEST_F(ConditionListFixture, MolalityUnderAGermanLocaleIsStoredWithAPoint) {
-	const QLocale old;
-	QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+	const VlrLocaleGuard german(QLocale(QLocale::German, QLocale::Germany));
 	VlrInitialConditionEditDialog dlg(m_window.get());
 	InitialCond ic;
 	ic.m_name = "Solution";
@@ -215,7 +215,6 @@ TEST_F(ConditionListFixture, MolalityUnderAGermanLocaleIsStoredWithAPoint) {
 		EXPECT_EQ(pressOk(d), QString());
 	});
 	EXPECT_TRUE(ic.m_reference.empty());
-	QLocale::setDefault(old);
 }
 
 

@@ -14,6 +14,7 @@
 #include <KOR_MessageHandler.h>
 #include <VALLORN_Project.h>
 
+#include "VlrLocaleGuard.h"
 #include "VlrReportFrameFixture.h"
 #include "VlrReportFrameInitialCondition1D.h"
 #include "VlrReportFrameInitialCondition2D.h"
@@ -146,12 +147,10 @@ TEST(InitialConditionValue, aUnitThatDoesNotConvertPrintsAsStoredAndIsLogged) {
 }
 
 TEST(InitialConditionValue, theLocalesDecimalSeparator) {
-	const QLocale before;
-	QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+	const VlrLocaleGuard german(QLocale(QLocale::German, QLocale::Germany));
 	QString caption, value;
 	VlrReportFrameInitialConditionHelper::captionAndValue(condition("p", InitialCond::C_CapillaryPressure, -41042.8, "Pa"),
 														  caption, value);
-	QLocale::setDefault(before);
 	EXPECT_EQ(value, QString("-41042,8 Pa")) << "no group separator";
 }
 

@@ -48,14 +48,13 @@ using VlrReportNumbers::itemText;
 // *** conventions ***
 
 TEST(ReportFrameConventions, numbersCarryTheirUnitInTheLocalesNotation) {
-	const QLocale before;
+	const VlrLocaleGuard restoreLocale;
 	EXPECT_EQ(VlrReportFrameConventions::number("%L1 m2K/W", 2.5, 3), QString::fromUtf8("2.500 m\u00b2\u00b7K/W"));
 	EXPECT_EQ(VlrReportFrameConventions::number("%L1", 12345.25, 2), QString("12345.25"));
 	QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
 	EXPECT_EQ(VlrReportFrameConventions::number("%L1 W/m2K", 0.375, 3), QString::fromUtf8("0,375 W/(m\u00b2\u00b7K)"));
 	EXPECT_EQ(VlrReportFrameConventions::number("%L1", 1000 * 0.2571, 1), QString("257,1"));
 	EXPECT_EQ(VlrReportFrameConventions::number("%L1 kg/m3", 1800, 1), QString::fromUtf8("1800,0 kg/m\u00b3")) << "no group separator";
-	QLocale::setDefault(before);
 }
 
 TEST(ReportFrameConventions, userTextsPrintAsTyped) {
