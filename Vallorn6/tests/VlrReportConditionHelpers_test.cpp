@@ -654,9 +654,7 @@ protected:
 TEST_F(InterfacesFramePrint, exteriorWallWithItsDetailedOutsideAndLocationClimate) {
 	VALLORN::Project & p = loadExample("ExteriorWall");
 	settings().m_outdoorClimateCharts = true;
-	VlrReportInput1D report(settings());
-	VlrReportData data(&p);
-	report.setReportData(&data);
+	ReportOn<VlrReportInput1D> report(settings(), p);
 	const std::string text = print(report, "exterior.pdf");
 	if (text.empty())
 		GTEST_SKIP() << "pdftotext missing";
@@ -683,9 +681,7 @@ TEST_F(InterfacesFramePrint, missingLocationClimateFileIsNamed) {
 	VALLORN::Project & p = loadExample("ExteriorWall");
 	settings().m_outdoorClimateCharts = true;
 	p.init.climateDataFilePath = KOR::Path(m_tmp.path("gone.epw"));
-	VlrReportInput1D report(settings());
-	VlrReportData data(&p);
-	report.setReportData(&data);
+	ReportOn<VlrReportInput1D> report(settings(), p);
 	const std::string text = print(report, "missing.pdf");
 	if (text.empty())
 		GTEST_SKIP() << "pdftotext missing";
@@ -704,9 +700,7 @@ TEST_F(InterfacesFramePrint, missingLocationClimateFileIsNamed) {
 
 TEST_F(InterfacesFramePrint, sectionInterfacesSortedWithSketches) {
 	VALLORN::Project & p = loadExample("Section2D");
-	VlrReportInput2D report(settings());
-	VlrReportData data(&p);
-	report.setReportData(&data);
+	ReportOn<VlrReportInput2D> report(settings(), p);
 	const VlrReportFrameInterfaces2D frame(&report, report.textDocument());
 	ASSERT_EQ(frame.interfaceNames().size(), 2);
 	EXPECT_EQ(frame.interfaceNames()[0], QString("Inside"));
@@ -727,9 +721,7 @@ TEST_F(InterfacesFramePrint, wholeInputReportOfTheExteriorWall) {
 	settings().m_frames = std::set<int>{RF_ProjectInformation, RF_SolverSettings, RF_Construction, RF_Interfaces};
 	settings().m_outdoorClimateCharts = true;
 	settings().m_wtaClimateCharts = true;
-	VlrReportInput1D report(settings());
-	VlrReportData data(&p);
-	report.setReportData(&data);
+	ReportOn<VlrReportInput1D> report(settings(), p);
 	const std::string text = squeezed(print(report, "exterior_input.pdf"));
 	if (text.empty())
 		GTEST_SKIP() << "pdftotext missing";

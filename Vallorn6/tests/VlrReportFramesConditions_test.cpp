@@ -108,9 +108,7 @@ class ContactConditionTables : public ConditionFrames, public ::testing::WithPar
 TEST_P(ContactConditionTables, titleAndRowsFollowTypeAndKind) {
 	const ContactCase & c = GetParam();
 	VALLORN::Project & p = loadExample("Wall1D", {RF_ContactConditions});
-	VlrReportInput1D report(settings());
-	VlrReportData data(&p);
-	report.setReportData(&data);
+	ReportOn<VlrReportInput1D> report(settings(), p);
 	CC cond;
 	cond.m_name = "Seal <A>";
 	cond.m_type = c.type;
@@ -197,9 +195,7 @@ INSTANTIATE_TEST_SUITE_P(TypesAndKinds, ContactConditionTables, ::testing::Value
 
 TEST_F(ConditionFrames, contactResistancesUnsetInfiniteOrNumber) {
 	VALLORN::Project & p = loadExample("Wall1D", {RF_ContactConditions});
-	VlrReportInput1D report(settings());
-	VlrReportData data(&p);
-	report.setReportData(&data);
+	ReportOn<VlrReportInput1D> report(settings(), p);
 	CC cond;
 	cond.m_name = "Gap";
 	cond.m_type = CC::C_AdditionalResistance;
@@ -222,9 +218,7 @@ TEST_F(ConditionFrames, contactResistancesUnsetInfiniteOrNumber) {
 
 TEST_F(ConditionFrames, pollutantTransferHasItsHeadingOnly) {
 	VALLORN::Project & p = loadExample("Wall1D", {RF_ContactConditions});
-	VlrReportInput1D report(settings());
-	VlrReportData data(&p);
-	report.setReportData(&data);
+	ReportOn<VlrReportInput1D> report(settings(), p);
 	for (CC::condition_t type : {CC::C_VOCMassTransfer, CC::NUM_C}) {
 		CC cond;
 		cond.m_name = "VOC";
@@ -258,9 +252,7 @@ TEST_F(ConditionFrames, contactMarkersAtTheBoundariesNumberedByFirstAppearance) 
 	p.assignments.m_assignments.push_back(assignment(A::AT_ContactCondition, A::AL_Left, "Foil", 2, 2));
 	// beyond the elements: the far end, nothing read past it
 	p.assignments.m_assignments.push_back(assignment(A::AT_ContactCondition, A::AL_Right, "Gap", 7, 7));
-	VlrReportInput1D report(settings());
-	VlrReportData data(&p);
-	report.setReportData(&data);
+	ReportOn<VlrReportInput1D> report(settings(), p);
 	VlrReportFrameContactCondition1D frame(&report, report.textDocument());
 	frame.update(&m_device, 800);
 	const auto & lines = frame.viewHelper().setup().m_markers;
@@ -292,9 +284,7 @@ TEST_F(ConditionFrames, contactMarkersAtTheBoundariesNumberedByFirstAppearance) 
 TEST_F(ConditionFrames, withoutAssignmentsTheFramesSaySo) {
 	{
 		VALLORN::Project & p = loadExample("Wall1D", {RF_ContactConditions, RF_FieldConditions});
-		VlrReportInput1D report(settings());
-		VlrReportData data(&p);
-		report.setReportData(&data);
+		ReportOn<VlrReportInput1D> report(settings(), p);
 		const std::string text = print(report, "none1d.pdf");
 		if (text.empty())
 			GTEST_SKIP() << "pdftotext missing";
@@ -309,9 +299,7 @@ TEST_F(ConditionFrames, withoutAssignmentsTheFramesSaySo) {
 								  a.m_type == VALLORN::Assignment::AT_FieldCondition;
 					   }),
 		p.assignments.m_assignments.end());
-	VlrReportInput2D report(settings());
-	VlrReportData data(&p);
-	report.setReportData(&data);
+	ReportOn<VlrReportInput2D> report(settings(), p);
 	const std::string text = print(report, "none2d.pdf");
 	EXPECT_TRUE(contains(text, "Contact conditions No contact conditions assigned.")) << text;
 	EXPECT_TRUE(contains(text, "Field conditions (sources) No field conditions assigned.")) << text;
@@ -335,9 +323,7 @@ class FieldConditionTables : public ConditionFrames, public ::testing::WithParam
 TEST_P(FieldConditionTables, rowsFollowTheType) {
 	const FieldCase & c = GetParam();
 	VALLORN::Project & p = loadExample("Section2D", {RF_FieldConditions});
-	VlrReportInput2D report(settings());
-	VlrReportData data(&p);
-	report.setReportData(&data);
+	ReportOn<VlrReportInput2D> report(settings(), p);
 	FC cond;
 	cond.m_name = "Source <1>";
 	cond.m_type = c.type;
@@ -562,9 +548,7 @@ TEST_F(ConditionFrames, sourceRangesMarkedOnTheLayers) {
 	p.assignments.m_assignments.push_back(assignment(A::AT_FieldCondition, A::AL_Element, "Heater", 0, 2));
 	// beyond the elements: clamped to the last one
 	p.assignments.m_assignments.push_back(assignment(A::AT_FieldCondition, A::AL_Element, "Leak", 2, 9));
-	VlrReportInput1D report(settings());
-	VlrReportData data(&p);
-	report.setReportData(&data);
+	ReportOn<VlrReportInput1D> report(settings(), p);
 	VlrReportFrameFieldCondition1D frame(&report, report.textDocument());
 	frame.update(&m_device, 800);
 	ASSERT_EQ(frame.helpers().size(), 3u);
@@ -601,9 +585,7 @@ TEST_F(ConditionFrames, twoDimensionalOverviewsSketchesAndDescriptions) {
 	A c2 = assignment(A::AT_ContactCondition, A::AL_Right, "Board", 1, 1);
 	A f1 = assignment(A::AT_FieldCondition, A::AL_Element, "Heater", 0, 1);
 	p.assignments.m_assignments.insert(p.assignments.m_assignments.end(), {c1, c2, f1});
-	VlrReportInput2D report(settings());
-	VlrReportData data(&p);
-	report.setReportData(&data);
+	ReportOn<VlrReportInput2D> report(settings(), p);
 
 	VlrReportFrameContactCondition2D contact(&report, report.textDocument());
 	contact.setFrameType(RF_ContactConditions);
@@ -655,9 +637,7 @@ TEST_F(ConditionFrames, aStoredSketchSettingKeepsItsVisibilities) {
 	p.conditions.contactConditions.push_back(foil);
 	p.assignments.m_assignments.push_back(assignment(A::AT_ContactCondition, A::AL_Right, "foil", 0, 0));
 	p.assignments.m_assignments.push_back(assignment(A::AT_ContactCondition, A::AL_Right, "Board", 1, 1));
-	VlrReportInput2D report(settings());
-	VlrReportData data(&p);
-	report.setReportData(&data);
+	ReportOn<VlrReportInput2D> report(settings(), p);
 	VlrReportFrameContactCondition2D contact(&report, report.textDocument());
 	contact.setFrameType(RF_ContactConditions);
 	ASSERT_GE(contact.sketchCount(), 2);
@@ -696,9 +676,7 @@ TEST_F(ConditionFrames, inputReportsPrintWholeWithTheConditionFrames) {
 		using A = VALLORN::Assignment;
 		p.assignments.m_assignments.push_back(assignment(A::AT_ContactCondition, A::AL_Right, "Vapour barrier", 69, 69));
 		p.assignments.m_assignments.push_back(assignment(A::AT_FieldCondition, A::AL_Element, "Leakage", 10, 20));
-		VlrReportInput1D report(settings());
-		VlrReportData data(&p);
-		report.setReportData(&data);
+		ReportOn<VlrReportInput1D> report(settings(), p);
 		const std::string text = print(report, "wall1d_input.pdf");
 		if (text.empty())
 			GTEST_SKIP() << "pdftotext missing";
@@ -715,9 +693,7 @@ TEST_F(ConditionFrames, inputReportsPrintWholeWithTheConditionFrames) {
 		EXPECT_TRUE(contains(text, "Field condition (source): Leakage"));
 	}
 	VALLORN::Project & p = loadExample("Section2D", {2, 3, 4, 5, 6, 7, 8, 15});
-	VlrReportInput2D report(settings());
-	VlrReportData data(&p);
-	report.setReportData(&data);
+	ReportOn<VlrReportInput2D> report(settings(), p);
 	const std::string text = print(report, "section2d_input.pdf");
 	EXPECT_TRUE(contains(text, "Contact conditions")) << text;
 	EXPECT_TRUE(contains(text, "Field conditions (sources)")) << text;

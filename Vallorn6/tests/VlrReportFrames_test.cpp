@@ -149,9 +149,7 @@ TEST_F(ReportFramesPrint, projectAndSolverFramesOfTheWall) {
 	p.projectInfo[VALLORN::Project::PI_UserName] = "J. <Doe> & Co";
 	p.projectInfo[VALLORN::Project::PI_Description] = "Plaster <b>20 mm</b>, brick.";
 	p.init.intPara[VALLORN::Init::IP_StartYear].set("StartYear", 2020);
-	VlrReportInput1D report(settings());
-	VlrReportData data(&p);
-	report.setReportData(&data);
+	ReportOn<VlrReportInput1D> report(settings(), p);
 	const std::string text = print(report, "project.pdf");
 	if (text.empty())
 		GTEST_SKIP() << "pdftotext missing";
@@ -186,9 +184,7 @@ TEST_F(ReportFramesPrint, projectAndSolverFramesOfTheWall) {
 TEST_F(ReportFramesPrint, solverSettingsTableFollowsItsTitleAsTheDescriptionFollowsItsTitle) {
 	VALLORN::Project & p = loadExample("Wall1D", {RF_ProjectInformation, RF_SolverSettings});
 	p.projectInfo[VALLORN::Project::PI_Description] = "Plaster, brick.";
-	VlrReportInput1D report(settings());
-	VlrReportData data(&p);
-	report.setReportData(&data);
+	ReportOn<VlrReportInput1D> report(settings(), p);
 	QImage device(800, 600, QImage::Format_ARGB32);
 	VlrReportFrameProjectInfo project(&report, report.textDocument());
 	project.update(&device, 800);
@@ -211,9 +207,7 @@ TEST_F(ReportFramesPrint, projectFrameRowsFollowThePresentTexts) {
 	VALLORN::Project & p = loadExample("Wall1D", {RF_ProjectInformation});
 	for (std::string & s : p.projectInfo)
 		s.clear();
-	VlrReportInput1D report(settings());
-	VlrReportData data(&p);
-	report.setReportData(&data);
+	ReportOn<VlrReportInput1D> report(settings(), p);
 	std::string text = print(report, "empty.pdf");
 	if (text.empty())
 		GTEST_SKIP() << "pdftotext missing";
@@ -233,9 +227,7 @@ TEST_F(ReportFramesPrint, constructionFrameOfTheWall) {
 	// the detailed interfaces with their sides, so that their surface resistances count
 	for (VALLORN::Interface & i : p.conditions.interfaces)
 		i.m_otherSideType = i.m_name == "Outside" ? VALLORN::Interface::OS_SideOutdoor : VALLORN::Interface::OS_SideIndoor;
-	VlrReportInput1D report(settings());
-	VlrReportData data(&p);
-	report.setReportData(&data);
+	ReportOn<VlrReportInput1D> report(settings(), p);
 	const VlrReportProjectHelper & h = report.m_projectHelper;
 	ASSERT_TRUE(h.m_thermalResistanceValid);
 	const std::string text = print(report, "construction.pdf");
@@ -315,9 +307,7 @@ TEST_F(ReportFramesPrint, thermalValuesStayOnOneLineWithTheirUnit) {
 	VALLORN::Project & p = loadExample("ExteriorWall", {RF_Construction});
 	thickenMineralWool(p);
 	useStandardClimates(p);
-	VlrReportInput1D report(settings());
-	VlrReportData data(&p);
-	report.setReportData(&data);
+	ReportOn<VlrReportInput1D> report(settings(), p);
 	const VlrReportProjectHelper & h = report.m_projectHelper;
 	ASSERT_TRUE(h.m_thermalResistanceValid);
 	// 0.365 / 0.6 + 0.42 / 0.04 + 0.015 / 0.7
@@ -356,7 +346,7 @@ TEST_F(ReportFramesPrint, thermalValuesStayOnOneLineWithTheirUnit) {
 		QFont large = appFont;
 		large.setPointSizeF(14);
 		QApplication::setFont(large);
-		Wendle::ReportPreview preview(&report, &data);
+		Wendle::ReportPreview preview(&report, &report.m_data);
 		preview.set("ExteriorWall", m_file, "01.01.2027", "Input data report");
 		preview.resize(1100, 900);
 		preview.show();
@@ -391,9 +381,7 @@ TEST_F(ReportFramesPrint, headingsStartOnThePageOfWhatTheyHead) {
 	// application's) from 9 to 14 pt the page breaks fall at many places of the frame
 	VALLORN::Project & p = loadExample("ExteriorWall", {RF_Construction});
 	thickenMineralWool(p);
-	VlrReportInput1D report(settings());
-	VlrReportData data(&p);
-	report.setReportData(&data);
+	ReportOn<VlrReportInput1D> report(settings(), p);
 	report.setPageHeader("ExteriorWall    " + m_file + "    01.01.2027");
 	const QStringList headings = {"Construction sketch", "Interfaces (boundary conditions)", "Location settings",
 								  "Materials", "Thermal properties of the construction"};
@@ -437,7 +425,7 @@ TEST_F(ReportFramesPrint, headingsStartOnThePageOfWhatTheyHead) {
 	print(report, "thickwall_construction_14pt.pdf");
 	if (std::getenv("VALLORN_SCREENSHOT_DIR") != nullptr) {
 		const ApplicationFontSize previewFont(11);
-		Wendle::ReportPreview preview(&report, &data);
+		Wendle::ReportPreview preview(&report, &report.m_data);
 		preview.set("ExteriorWall", m_file, "01.01.2027", "Input data report");
 		preview.resize(1100, 900);
 		preview.show();
@@ -451,9 +439,7 @@ TEST_F(ReportFramesPrint, headingsStartOnThePageOfWhatTheyHead) {
 TEST_F(ReportFramesPrint, materialValuesStayOnOneLine) {
 	VALLORN::Project & p = loadExample("ExteriorWall", {RF_Construction});
 	thickenMineralWool(p);
-	VlrReportInput1D report(settings());
-	VlrReportData data(&p);
-	report.setReportData(&data);
+	ReportOn<VlrReportInput1D> report(settings(), p);
 	const VlrLocaleGuard restoreLocale;
 	// a decimal comma, which a line may break after, and a decimal point
 	const std::pair<QLocale, const char *> cases[] = {
@@ -589,9 +575,7 @@ INSTANTIATE_TEST_SUITE_P(InputFrames, NumberFrames, ::testing::Values(
 TEST_F(ReportFramesPrint, aLayerTooThinForItsNameLeavesItToTheMaterialsTable) {
 	// the emission example: 16 mm of board beside 2.5 m of room air, a sliver in the sketch
 	loadExample("VOCEmission1D", {RF_Construction});
-	VlrReportInput1D report(settings());
-	VlrReportData data(&handler().project());
-	report.setReportData(&data);
+	ReportOn<VlrReportInput1D> report(settings(), handler().project());
 	const std::string text = print(report, "vocemission1d_construction.pdf");
 	if (text.empty())
 		GTEST_SKIP() << "pdftotext missing";
@@ -624,9 +608,7 @@ TEST_F(ReportFramesPrint, constructionAlongYSaysBottomAndTop) {
 			i.m_type = VALLORN::Interface::IT_EngineeringIndoor;
 			i.m_climateTypeIndoor = VALLORN::Interface::climateTypeIndoor_t(2);
 		}
-	VlrReportInput1D report(settings());
-	VlrReportData data(&p);
-	report.setReportData(&data);
+	ReportOn<VlrReportInput1D> report(settings(), p);
 	ASSERT_EQ(report.m_projectHelper.m_projectType, VlrReportProjectHelper::PT_1DY);
 	const std::string text = print(report, "iny.pdf");
 	if (text.empty())
@@ -702,9 +684,7 @@ TEST_F(ReportFramesPrint, materialsTableCellsAndMissingData) {
 			a.m_reference = "Plaster <lime>";
 	for (VALLORN::Interface & i : p.conditions.interfaces)
 		i.m_otherSideType = i.m_name == "Outside" ? VALLORN::Interface::OS_SideOutdoor : VALLORN::Interface::OS_SideIndoor;
-	VlrReportInput1D report(settings());
-	VlrReportData data(&p);
-	report.setReportData(&data);
+	ReportOn<VlrReportInput1D> report(settings(), p);
 	Wendle::Table table(true, QSize());
 	VlrReportConstructionTables::fillMaterialsTable(table, settings(), report, "VlrReportFrameConstruction1D");
 	ASSERT_EQ(table.rows(), 5);
@@ -751,9 +731,7 @@ TEST_F(ReportFramesPrint, constructionFrameOfTheSection) {
 	// the construction frame alone fits one page (a table cut at a page break keeps its cut
 	// rows in the PDF's text, which would garble the text read back)
 	VALLORN::Project & p = loadExample("Section2D", {RF_Construction});
-	VlrReportInput2D report(settings());
-	VlrReportData data(&p);
-	report.setReportData(&data);
+	ReportOn<VlrReportInput2D> report(settings(), p);
 	ASSERT_EQ(report.m_projectHelper.m_projectType, VlrReportProjectHelper::PT_2D);
 	EXPECT_EQ(report.m_sketchNumbers.at(RF_Construction), std::vector<int>{1});
 	std::string text = print(report, "section.pdf");
@@ -785,9 +763,7 @@ TEST_F(ReportFramesPrint, constructionFrameOfTheSection) {
 
 TEST_F(ReportFramesPrint, registeredTwoDimensionalFrameKnowsItsSketches) {
 	VALLORN::Project & p = loadExample("Section2D", {RF_Construction});
-	VlrReportOutput2D report(settings());
-	VlrReportData data(&p);
-	report.setReportData(&data);
+	ReportOn<VlrReportOutput2D> report(settings(), p);
 	VlrReportFrameConstruction2D frame(&report, report.textDocument());
 	EXPECT_EQ(frame.m_numbersInFrame, std::vector<int>{1});
 	EXPECT_EQ(frame.sketchCount(), 1);
