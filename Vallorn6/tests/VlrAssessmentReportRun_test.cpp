@@ -158,9 +158,7 @@ TEST_F(AssessmentReportRun, figuresOfTheShippedExteriorWallEqualTheResultFiles) 
 	VlrReportSettings & s = *m_settings->m_reportSettings;
 	s.m_frames = {RF_MoistureAccumulation, RF_FrostRisk, RF_MouldRisk};
 	s.m_moistAccumulationFromTotal = true;
-	VlrReportOutput1D report(s);
-	VlrReportData data(&handler().project());
-	report.setReportData(&data);
+	ReportOn<VlrReportOutput1D> report(s, handler().project());
 	const std::string text = print(report, "assessment.pdf");
 	if (text.empty())
 		GTEST_SKIP() << "pdftotext missing";
@@ -250,10 +248,8 @@ TEST_F(AssessmentSettingsPreview, tickingTheChecksSwitchesPanelsAndFrames) {
 	VlrReportSettings & s = *m_settings->m_reportSettings;
 	s.m_frames = {RF_MoistureAccumulation, RF_FrostRisk, RF_MouldRisk};
 	s.m_moistAccumulationFromTotal = true;
-	VlrReportOutput1D report(s);
-	VlrReportData data(&p);
-	report.setReportData(&data);
-	Wendle::ReportPreview preview(&report, &data);
+	ReportOn<VlrReportOutput1D> report(s, p);
+	Wendle::ReportPreview preview(&report, &report.m_data);
 	preview.set("ExteriorWall", m_file, "01.01.2027", "Assessment report");
 	VlrReportOutput1DAssessmentPageWidget * page = new VlrReportOutput1DAssessmentPageWidget(&preview, &report);
 	preview.addPage("Assessment settings", page);

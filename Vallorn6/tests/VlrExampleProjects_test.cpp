@@ -146,9 +146,7 @@ TEST_F(ExampleConstructionFrame, exteriorWallUValueFromTheSolversCoefficients) {
 	VALLORN::Project & p = handler().project();
 	VlrReportSettings & s = *m_settings->m_reportSettings;
 	s.m_frames = {RF_Construction};
-	VlrReportInput1D report(s);
-	VlrReportData data(&p);
-	report.setReportData(&data);
+	ReportOn<VlrReportInput1D> report(s, p);
 	const std::string text = printToPdf(report, QString::fromStdString(m_tmp.path("construction.pdf")));
 	if (text.empty())
 		GTEST_SKIP() << "pdftotext missing";

@@ -1,7 +1,6 @@
 /*	The fixture of the report frame tests: a copy of a shipped example loaded into the
 	project's handler, the report settings that choose the frames to print, and a report
-	printed to PDF and read back as text; a report with its data; the exterior wall between
-	standard climates.
+	printed to PDF and read back as text; the exterior wall between standard climates.
 */
 #ifndef VlrReportFrameFixtureH
 #define VlrReportFrameFixtureH
@@ -18,7 +17,6 @@
 #include <Wendle_Report.h>
 
 #include "VlrProjectTestSupport.h"
-#include "VlrReportBase.h"
 #include "VlrReportSettings.h"
 #include "VlrReportTestSupport.h"
 
@@ -41,19 +39,6 @@ inline void useStandardClimates(VALLORN::Project & p) {
 			i.m_para[VALLORN::Interface::P_CustomIndoorHeatTransferCoefficient].set("CustomIndoorHeatTransferCoefficient", 8,
 																					  "W/m2K");
 }
-
-/*! A report of the kind on the project, with the report data it reads (which live as long as
-	the report does).
-*/
-template <typename Report>
-class ReportOn : public Report {
-public:
-	ReportOn(VlrReportSettings & settings, const VALLORN::Project & project) : Report(settings), m_data(&project) {
-		this->setReportData(&m_data);
-	}
-	/*! The data the report reads: the project. */
-	VlrReportData	m_data;
-};
 
 /*! The handler's project and report settings of a report frame test. */
 class ReportFrameFixture : public VlrProjectTest::HandlerFixture {

@@ -41,9 +41,7 @@ TEST_F(ReportEndToEnd, assessmentReportOfASolvedWall) {
 
 	VlrReportSettings & s = *m_settings->m_reportSettings;
 	s.m_frames = {2, 3, 4, 9, 10, 11};
-	VlrReportOutput1D report(s);
-	VlrReportData data(&p);
-	report.setReportData(&data);
+	ReportOn<VlrReportOutput1D> report(s, p);
 	EXPECT_TRUE(report.m_outputHelper.m_resultsAvailable);
 	EXPECT_TRUE(report.m_outputHelper.m_simulationFinished) << report.m_outputHelper.m_restartTime;
 	EXPECT_EQ(report.m_projectHelper.m_rightInterfaceSide + report.m_projectHelper.m_leftInterfaceSide,
