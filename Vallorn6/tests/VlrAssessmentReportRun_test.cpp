@@ -131,8 +131,7 @@ protected:
 	/*! Saves the project and runs the console solver on it. */
 	void run() {
 		ASSERT_TRUE(m_handler->saveProject(nullptr, m_file, false));
-		ASSERT_EQ(std::system(VlrSolverRun::solverRun(m_file).c_str()), 0);
-		ASSERT_EQ(readFile(m_file + ".rc"), "0\n") << readFile(m_file + ".out");
+		ASSERT_NO_FATAL_FAILURE(VlrSolverRun::expectSolverRunEnds(m_file));
 	}
 	std::string print(Wendle::Report & report, const char * name) {
 		return printToPdf(report, QString::fromStdString(m_tmp.path(name)));
@@ -150,7 +149,7 @@ protected:
 */
 TEST_F(AssessmentReportRun, figuresOfTheShippedExteriorWallEqualTheResultFiles) {
 	load(m_file);
-	run();
+	ASSERT_NO_FATAL_FAILURE(run());
 	const RunFigures ref = referenceFigures(results());
 	ASSERT_TRUE(std::isfinite(ref.moistureChangePercent));
 	ASSERT_TRUE(std::isfinite(ref.frostHours));
@@ -159,9 +158,7 @@ TEST_F(AssessmentReportRun, figuresOfTheShippedExteriorWallEqualTheResultFiles) 
 	VlrReportSettings & s = *m_settings->m_reportSettings;
 	s.m_frames = {RF_MoistureAccumulation, RF_FrostRisk, RF_MouldRisk};
 	s.m_moistAccumulationFromTotal = true;
-	VlrReportOutput1D report(s);
-	VlrReportData data(&handler().project());
-	report.setReportData(&data);
+	ReportOn<VlrReportOutput1D> report(s, handler().project());
 	const std::string text = print(report, "assessment.pdf");
 	if (text.empty())
 		GTEST_SKIP() << "pdftotext missing";
@@ -246,15 +243,13 @@ TEST_F(AssessmentSettingsPreview, tickingTheChecksSwitchesPanelsAndFrames) {
 	VALLORN::Project & p = m_handler->project();
 	p.assessment.m_assessmentTypes.clear();
 	p.init.interval.setStartAndDuration(0, 21, KOR::Unit("d"));
-	run();
+	ASSERT_NO_FATAL_FAILURE(run());
 
 	VlrReportSettings & s = *m_settings->m_reportSettings;
 	s.m_frames = {RF_MoistureAccumulation, RF_FrostRisk, RF_MouldRisk};
 	s.m_moistAccumulationFromTotal = true;
-	VlrReportOutput1D report(s);
-	VlrReportData data(&p);
-	report.setReportData(&data);
-	Wendle::ReportPreview preview(&report, &data);
+	ReportOn<VlrReportOutput1D> report(s, p);
+	Wendle::ReportPreview preview(&report, &report.m_data);
 	preview.set("ExteriorWall", m_file, "01.01.2027", "Assessment report");
 	VlrReportOutput1DAssessmentPageWidget * page = new VlrReportOutput1DAssessmentPageWidget(&preview, &report);
 	preview.addPage("Assessment settings", page);
@@ -288,7 +283,7 @@ TEST_F(AssessmentSettingsPreview, tickingTheChecksSwitchesPanelsAndFrames) {
 	EXPECT_NE(t.find("Freezing output data do not exist."), std::string::npos) << t;
 
 	// run again, then the settings once more (OK without a change): everything has figures
-	run();
+	ASSERT_NO_FATAL_FAILURE(run());
 	tickInDialog(page, {});
 	EXPECT_TRUE(page->m_moisture->isEnabled());
 	EXPECT_TRUE(page->m_moistureNote->isHidden());

@@ -12,20 +12,13 @@
 #include <VALLORN_Project.h>
 
 #include "VlrAssignmentRangeText.h"
+#include "VlrLocaleGuard.h"
 
 namespace {
 
 using VALLORN::Assignment;
 using VALLORN::Range;
 using namespace VlrAssignmentRangeText;
-
-class LocaleGuard {
-public:
-	explicit LocaleGuard(const QLocale & l) : m_old(QLocale()) { QLocale::setDefault(l); }
-	~LocaleGuard() { QLocale::setDefault(m_old); }
-private:
-	QLocale m_old;
-};
 
 TEST(RangeTextTest, planeAndThreeDimensionalTextsInTheUsersLocale) {
 	Assignment range(Assignment::AT_Material);
@@ -35,12 +28,12 @@ TEST(RangeTextTest, planeAndThreeDimensionalTextsInTheUsersLocale) {
 	point.m_location = Assignment::AL_Coordinate;
 	point.m_x = 0.125;
 	point.m_y = 1.5;
-	LocaleGuard c(QLocale::c());
+	VlrLocaleGuard c(QLocale::c());
 	EXPECT_EQ(rangeText(range, false), QString("0 0 4 2"));
 	EXPECT_EQ(rangeText(range, true), QString("0 0 0 4 2 1"));
 	EXPECT_EQ(rangeText(point, false), QString("(0.125;1.500)"));
 	EXPECT_EQ(rangeText(point, true), QString("(0.125;1.500;0.000)"));
-	LocaleGuard de(QLocale(QLocale::German, QLocale::Germany));
+	VlrLocaleGuard de(QLocale(QLocale::German, QLocale::Germany));
 	EXPECT_EQ(rangeText(point, false), QString("(0,125;1,500)"));
 	// read back in that locale, and the C form too
 	Assignment back = stringToRange("(0,25;1,5)", Assignment::AL_Coordinate);
@@ -67,7 +60,7 @@ class StringToRangeTest : public ::testing::TestWithParam<ParseCase> {};
 
 TEST_P(StringToRangeTest, readsOrRefuses) {
 	const ParseCase & c = GetParam();
-	LocaleGuard locale(QLocale::c());
+	VlrLocaleGuard locale(QLocale::c());
 	if (!c.ok) {
 		try {
 			stringToRange(c.text, c.location);
@@ -207,7 +200,7 @@ class RangeMeaningCaseTest : public RangeMeaningTest, public ::testing::WithPara
 
 TEST_P(RangeMeaningCaseTest, sidesLayersAndPositionsInMM) {
 	const MeaningCase & c = GetParam();
-	LocaleGuard lc(QLocale::c());
+	VlrLocaleGuard lc(QLocale::c());
 	const Assignment a = make(c.type, c.location, c.reference, c.left, c.right);
 	EXPECT_EQ(locationText(a, m_project), QString::fromUtf8(c.location_text));
 	EXPECT_EQ(rangeMeaning(a, m_project), QString::fromUtf8(c.meaning));
@@ -233,7 +226,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(RangeMeaningTest, planeGridsAndPointsInTheUsersLocale) {
 	m_project.discretization.m_ySteps = steps({ 0.05, 0.0125 }, "m");
-	LocaleGuard de(QLocale(QLocale::German, QLocale::Germany));
+	VlrLocaleGuard de(QLocale(QLocale::German, QLocale::Germany));
 	Assignment top = make(Assignment::AT_ContactCondition, Assignment::AL_Top, "Rain", 1, 2);
 	top.m_range.m_bottom = 0;
 	top.m_range.m_top = 1;

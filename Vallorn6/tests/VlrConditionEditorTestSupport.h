@@ -1,5 +1,6 @@
-/*	Helpers of the contact and field condition editor tests: typing into an edit, pressing OK
-	and collecting every message box that follows, test foils for the settings.
+/*	Helpers of the contact and field condition editor tests: typing into an edit (the modal
+	dialog helpers' own), pressing OK and collecting every message box that follows, test
+	foils for the settings.
 */
 #ifndef VlrConditionEditorTestSupportH
 #define VlrConditionEditorTestSupportH
@@ -18,17 +19,12 @@
 
 #include <MM_Material.h>
 
+#include "VlrModalTestSupport.h"
+
 namespace VlrConditionEditorTest {
 
-/*! Replaces the edit's text as a user does: select all, delete, type. */
-inline void typeInto(QDialog * d, const char * name, const QString & text) {
-	QLineEdit * e = d->findChild<QLineEdit *>(name);
-	ASSERT_NE(e, nullptr) << name;
-	e->setFocus();
-	e->selectAll();
-	QTest::keyClick(e, Qt::Key_Delete);
-	QTest::keyClicks(e, text);
-}
+/*! Typing into an edit as a user does. */
+using VlrModalTest::typeInto;
 
 /*! Presses OK and answers every message box that appears with OK; their texts in order. */
 inline QStringList pressOkCollect(QDialog * d) {

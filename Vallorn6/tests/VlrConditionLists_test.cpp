@@ -26,6 +26,7 @@
 #include "VlrConditionListWidget.h"
 #include "VlrConstructionGraphicsView.h"
 #include "VlrInitialConditionEditDialog.h"
+#include "VlrLocaleGuard.h"
 #include "VlrModalTestSupport.h"
 #include "VlrProjectTestSupport.h"
 #include "VlrUndoAddContactCond.h"
@@ -41,15 +42,6 @@ using namespace VallornGuiTest;
 using namespace VlrModalTest;
 
 namespace {
-
-void setText(QDialog * d, const char * name, const QString & text) {
-	QLineEdit * e = d->findChild<QLineEdit *>(name);
-	ASSERT_NE(e, nullptr) << name;
-	e->setFocus();
-	e->selectAll();
-	QTest::keyClick(e, Qt::Key_Delete);
-	QTest::keyClicks(e, text);
-}
 
 class ConditionListFixture : public VlrProjectTest::UndoFixture {
 protected:
@@ -85,7 +77,7 @@ TEST_F(ConditionListFixture, InitialConditionsAddDuplicateEditRemove) {
 	withModal([&]() { action(l, "actionAdd")->trigger(); }, [&](QDialog * d) {
 		EXPECT_EQ(d->findChild<QLineEdit *>("lineEditName")->text(), QString("New initial condition"));
 		EXPECT_EQ(d->findChild<QLabel *>("labelUnit")->text(), QString("C"));
-		setText(d, "lineEditValue", "12");
+		typeInto(d, "lineEditValue", "12");
 		screenshot(d, "initial-condition-dialog");
 		EXPECT_EQ(pressOk(d), QString());
 	});
@@ -167,7 +159,7 @@ TEST_F(ConditionListFixture, InitialConditionDialogChecks) {
 	withModal([&]() { dlg.edit(ic, -1); }, [&](QDialog * d) {
 		EXPECT_EQ(d->findChild<QComboBox *>("comboBoxType")->currentIndex(), 0);
 		EXPECT_FALSE(d->findChild<QLineEdit *>("lineEditReference")->isEnabled());
-		setText(d, "lineEditValue", "x");
+		typeInto(d, "lineEditValue", "x");
 		seen = pressOk(d);
 	});
 	EXPECT_EQ(seen, QString("A valid numeric value is required."));
@@ -177,10 +169,10 @@ TEST_F(ConditionListFixture, InitialConditionDialogChecks) {
 	withModal([&]() { accepted = dlg.edit(ic, -1); }, [&](QDialog * d) {
 		d->findChild<QComboBox *>("comboBoxType")->setCurrentIndex(InitialCond::C_SaltMass);
 		EXPECT_EQ(d->findChild<QLabel *>("labelReference")->text(), QString("Salt:"));
-		setText(d, "lineEditValue", "2");
-		setText(d, "lineEditReference", "   ");
+		typeInto(d, "lineEditValue", "2");
+		typeInto(d, "lineEditReference", "   ");
 		blank = pressOk(d);
-		setText(d, "lineEditReference", " NaCl ");
+		typeInto(d, "lineEditReference", " NaCl ");
 		EXPECT_EQ(pressOk(d), QString());
 	});
 	EXPECT_EQ(blank, QString("Expected crystalline salt species name."));
@@ -196,8 +188,7 @@ TEST_F(ConditionListFixture, InitialConditionDialogChecks) {
 
 
 TEST_F(ConditionListFixture, MolalityUnderAGermanLocaleIsStoredWithAPoint) {
-	const QLocale old;
-	QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+	const VlrLocaleGuard german(QLocale(QLocale::German, QLocale::Germany));
 	VlrInitialConditionEditDialog dlg(m_window.get());
 	InitialCond ic;
 	ic.m_name = "Solution";
@@ -206,10 +197,10 @@ TEST_F(ConditionListFixture, MolalityUnderAGermanLocaleIsStoredWithAPoint) {
 	bool accepted = false;
 	withModal([&]() { accepted = dlg.edit(ic, -1); }, [&](QDialog * d) {
 		EXPECT_EQ(d->findChild<QLabel *>("labelReference")->text(), QString("Molality of solution:"));
-		setText(d, "lineEditValue", "3");
-		setText(d, "lineEditReference", "-1");
+		typeInto(d, "lineEditValue", "3");
+		typeInto(d, "lineEditReference", "-1");
 		negative = pressOk(d);
-		setText(d, "lineEditReference", "0,5");
+		typeInto(d, "lineEditReference", "0,5");
 		EXPECT_EQ(pressOk(d), QString());
 	});
 	EXPECT_EQ(negative, QString("Invalid format or value for solution concentration, expected 0 or positive number."));
@@ -224,7 +215,6 @@ TEST_F(ConditionListFixture, MolalityUnderAGermanLocaleIsStoredWithAPoint) {
 		EXPECT_EQ(pressOk(d), QString());
 	});
 	EXPECT_TRUE(ic.m_reference.empty());
-	QLocale::setDefault(old);
 }
 
 
@@ -296,14 +286,14 @@ TEST_F(ConditionListFixture, EachConditionListAddsAndEditsAsOneNamedUndoStep) {
 	};
 	const Case cases[] = {
 		{ "ICDockWidget", "New initial condition", "New initial condition added", "Modify initial condition",
-		  [](QDialog * d) { setText(d, "lineEditValue", "12"); } },
+		  [](QDialog * d) { typeInto(d, "lineEditValue", "12"); } },
 		{ "FCDockWidget", "New field condition", "New field condition added", "Modify field condition",
 		  [](QDialog * d) { d->findChild<QComboBox *>("comboBoxType")->setCurrentIndex(VALLORN::FieldCond::C_WaterConvection); } },
 		{ "KCDockWidget", "New contact condition", "New contact condition added", "Modify contact condition",
 		  [](QDialog * d) {
 			  d->findChild<QComboBox *>("comboBoxType")->setCurrentIndex(4);
 			  d->findChild<QComboBox *>("comboBoxKind")->setCurrentIndex(0);
-			  setText(d, "lineEditExchangeCoeff_VOCdiffusion", "0.001");
+			  typeInto(d, "lineEditExchangeCoeff_VOCdiffusion", "0.001");
 		  } },
 	};
 	QUndoStack * stack = &VlrUndoStack::instance();
@@ -331,7 +321,7 @@ TEST_F(ConditionListFixture, EachConditionListAddsAndEditsAsOneNamedUndoStep) {
 		// Edit opens it; a rename is one modification
 		withModal([&]() { action(l, "actionEdit")->trigger(); }, [&](QDialog * d) {
 			EXPECT_EQ(d->findChild<QLineEdit *>("lineEditName")->text(), QString(k.newName));
-			setText(d, "lineEditName", "Renamed");
+			typeInto(d, "lineEditName", "Renamed");
 			EXPECT_EQ(pressOk(d), QString());
 		});
 		EXPECT_EQ(stack->index(), steps + 2);
@@ -593,7 +583,7 @@ TEST_F(ConditionListFixture, EditDefinitionOpensTheEditorAndDeleteNeedsTheTable)
 	// editDefinition selects the row by name and edits it: OK stores one modification
 	withModal([&]() { l->editDefinition("Second"); }, [&](QDialog * d) {
 		EXPECT_EQ(d->findChild<QLineEdit *>("lineEditName")->text(), QString("Second"));
-		setText(d, "lineEditWaterConvectionDampingFactor", "0.5");
+		typeInto(d, "lineEditWaterConvectionDampingFactor", "0.5");
 		EXPECT_EQ(pressOk(d), QString());
 	});
 	EXPECT_EQ(t->currentRow(), t->rowCount() - 1);

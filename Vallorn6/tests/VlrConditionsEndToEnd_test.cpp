@@ -32,15 +32,6 @@ using namespace VlrModalTest;
 
 namespace {
 
-void typeInto(QDialog * d, const char * name, const QString & text) {
-	QLineEdit * e = d->findChild<QLineEdit *>(name);
-	ASSERT_NE(e, nullptr) << name;
-	e->setFocus();
-	e->selectAll();
-	QTest::keyClick(e, Qt::Key_Delete);
-	QTest::keyClicks(e, text);
-}
-
 class EndToEnd : public VlrProjectTest::UndoFixture {
 protected:
 	QWidget * dock(const char * name) { return m_window->findChild<QDockWidget *>(name)->widget(); }

@@ -18,6 +18,7 @@
 #include <MM_Material.h>
 #include <VALLORN_Project.h>
 
+#include "VlrExampleTestSupport.h"
 #include "VlrMainWindow.h"
 #include "VlrProjectCheck.h"
 #include "VlrProjectCheckContext.h"
@@ -36,9 +37,6 @@ using namespace VlrReportTest;
 
 namespace {
 
-const char * const SHIPPED[] = {"Wall1D", "ExteriorWall", "Section2D", "HeatedScreed2D",
-								"Exfiltration1D", "RainPenetration1D", "SaltDrying1D", "VOCEmission1D"};
-
 /*! The number after a label in the printed text ("U-value 0.428 W/m2K"); NaN when missing. */
 double printedNumber(const std::string & text, const QString & label, const QString & unit) {
 	const QRegularExpression re(QRegularExpression::escape(label) + "\\s+(-?[0-9]+(?:[.,][0-9]+)?)\\s*" +
@@ -52,19 +50,19 @@ double printedNumber(const std::string & text, const QString & label, const QStr
 } // namespace
 
 
-/*	The list above is every example folder that ships a project of its own name. */
+/*	The list of the shipped examples is every example folder that ships a project of its own name. */
 TEST(ShippedExamples, theListNamesEveryExampleFolder) {
 	std::set<std::string> folders;
 	for (const fs::directory_entry & e : fs::directory_iterator(examplesDir()))
 		if (e.is_directory() && fs::exists(e.path() / (e.path().filename().string() + ".v6p")))
 			folders.insert(e.path().filename().string());
-	EXPECT_EQ(folders, std::set<std::string>(std::begin(SHIPPED), std::end(SHIPPED)));
+	EXPECT_EQ(folders, std::set<std::string>(std::begin(SHIPPED_EXAMPLES), std::end(SHIPPED_EXAMPLES)));
 }
 
 TEST(ShippedExamples, eachDescribesWhatItShowsInTheStartPageList) {
 	// the examples list shows a project's comment: one text for all would tell the user nothing
 	std::set<QString> seen;
-	for (const char * name : SHIPPED) {
+	for (const char * name : SHIPPED_EXAMPLES) {
 		VALLORN::Project project;
 		project.readXML((examplesDir() / name / (std::string(name) + ".v6p")).string(), true);
 		const QString text = QString::fromStdString(project.projectInfo[VALLORN::Project::PI_Comment]);
@@ -79,19 +77,7 @@ TEST(ShippedExamples, eachDescribesWhatItShowsInTheStartPageList) {
 	or the list of recent projects, it loads without a single message box. A single-element
 	output in the old form would bring the "Project Data Upgrade" question.
 */
-class ExampleOpening : public HandlerFixture, public ::testing::WithParamInterface<const char *> {
-protected:
-	void SetUp() override {
-		HandlerFixture::SetUp();
-		m_window.reset(new VlrMainWindow);
-		ASSERT_TRUE(waitUntil([this]() { return !VlrWorkerQueue::instance().hasQueuedWorkers(); }, 10000));
-	}
-	void TearDown() override {
-		m_window.reset();
-		HandlerFixture::TearDown();
-	}
-	std::unique_ptr<VlrMainWindow>	m_window;
-};
+class ExampleOpening : public MainWindowFixture, public ::testing::WithParamInterface<const char *> {};
 
 TEST_P(ExampleOpening, inTheMainWindowShowsNoMessageBox) {
 	const std::string name = GetParam();
@@ -106,7 +92,7 @@ TEST_P(ExampleOpening, inTheMainWindowShowsNoMessageBox) {
 	EXPECT_TRUE(waitUntil([this]() { return !VlrWorkerQueue::instance().hasQueuedWorkers(); }, 10000));
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, ExampleOpening, ::testing::ValuesIn(SHIPPED));
+INSTANTIATE_TEST_SUITE_P(Shipped, ExampleOpening, ::testing::ValuesIn(SHIPPED_EXAMPLES));
 
 
 class ExampleMaterials : public HandlerFixture, public ::testing::WithParamInterface<const char *> {};
@@ -126,7 +112,7 @@ TEST_P(ExampleMaterials, loadWithoutMaterialCheckMessage) {
 	EXPECT_TRUE(f.empty()) << name << ":\n" << all.join("\n").toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, ExampleMaterials, ::testing::ValuesIn(SHIPPED));
+INSTANTIATE_TEST_SUITE_P(Shipped, ExampleMaterials, ::testing::ValuesIn(SHIPPED_EXAMPLES));
 
 
 /*	The material files themselves: KLEFF is the liquid conductivity at effective saturation,
@@ -160,9 +146,7 @@ TEST_F(ExampleConstructionFrame, exteriorWallUValueFromTheSolversCoefficients) {
 	VALLORN::Project & p = handler().project();
 	VlrReportSettings & s = *m_settings->m_reportSettings;
 	s.m_frames = {RF_Construction};
-	VlrReportInput1D report(s);
-	VlrReportData data(&p);
-	report.setReportData(&data);
+	ReportOn<VlrReportInput1D> report(s, p);
 	const std::string text = printToPdf(report, QString::fromStdString(m_tmp.path("construction.pdf")));
 	if (text.empty())
 		GTEST_SKIP() << "pdftotext missing";

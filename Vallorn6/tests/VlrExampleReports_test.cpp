@@ -23,7 +23,7 @@
 #include <KOR_Exception.h>
 #include <VALLORN_Project.h>
 
-#include "VlrProjectTestSupport.h"
+#include "VlrExampleTestSupport.h"
 #include "VlrReportKinds.h"
 #include "VlrReportNumberCells.h"
 #include "VlrReportSettings.h"
@@ -34,9 +34,6 @@ using namespace VlrProjectTest;
 using namespace VlrReportTest;
 
 namespace {
-
-const char * const EXAMPLES[] = {"Wall1D", "ExteriorWall", "Section2D", "HeatedScreed2D",
-								 "Exfiltration1D", "RainPenetration1D", "SaltDrying1D", "VOCEmission1D"};
 
 /*! True for a letter or digit: a line break between two of them breaks a word. */
 bool isWordChar(QChar c) {
@@ -73,32 +70,18 @@ QStringList brokenWords(const QTextDocument & doc) {
 	1200 dpi with fonts from 9 to 14 pt; every word broken inside itself ("size: word").
 */
 QStringList brokenWordsOfReport(Wendle::Report & report) {
-	using namespace VlrReportNumbers;
+	using VlrReportNumbers::itemText;
 	QStringList all;
-	for (int dpi : {Wendle::ReportPreview::PREVIEW_DPI, 1200})
-		for (double points : {9.0, 10.0, 11.0, 12.0, 13.0, 14.0}) {
-			const ApplicationFontSize font(points);
-			QImage area(int(std::lround(170 / 25.4 * dpi)), int(std::lround(257 / 25.4 * dpi)), QImage::Format_ARGB32);
-			area.setDotsPerMeterX(int(std::lround(dpi / 0.0254)));
-			area.setDotsPerMeterY(int(std::lround(dpi / 0.0254)));
-			const auto pages = report.layoutPages(&area, area.width(), area.height());
-			std::set<const Wendle::ReportFrameItemBase *> seen;
-			for (const auto & page : pages)
-				for (const Wendle::ReportPagePiece & piece : page) {
-					if (!seen.insert(piece.item).second)
-						continue;
-					for (const Wendle::ReportFrameItemBase * item : documentItems(piece.item)) {
-						// a column widened for a long word keeps the table inside its share of the page
-						const QTextDocument * doc = ItemDocument::of(item);
-						if (doc->size().width() > item->width() + 1)
-							all << QString("%1 dpi, %2 pt: wider than the page (in \"%3\")").arg(dpi).arg(points)
-									   .arg(itemText(*item).left(40).simplified());
-						for (const QString & w : brokenWords(*ItemDocument::of(item)))
-							all << QString("%1 dpi, %2 pt: %3 (in \"%4\")").arg(dpi).arg(points).arg(w)
-									   .arg(itemText(*item).left(40).simplified());
-					}
-				}
-		}
+	VlrReportNumbers::forEachLaidOutDocument(report, [&all](int dpi, double points, const Wendle::ReportFrameItemBase & item,
+															int, const QTextDocument & doc) {
+		// a column widened for a long word keeps the table inside its share of the page
+		if (doc.size().width() > item.width() + 1)
+			all << QString("%1 dpi, %2 pt: wider than the page (in \"%3\")").arg(dpi).arg(points)
+					   .arg(itemText(item).left(40).simplified());
+		for (const QString & w : brokenWords(doc))
+			all << QString("%1 dpi, %2 pt: %3 (in \"%4\")").arg(dpi).arg(points).arg(w)
+					   .arg(itemText(item).left(40).simplified());
+	});
 	all.removeDuplicates();
 	return all;
 }
@@ -158,10 +141,7 @@ TEST(ExampleReportTexts, unwantedUnitsAreFoundAndDisplayUnitsLeft) {
 
 TEST_P(ExampleReports, printDisplayUnitsAndWholeWords) {
 	const std::string name = GetParam();
-	// the examples share the climate of ExteriorWall
-	if (name != "ExteriorWall")
-		copyExample(m_tmp.m_path, "ExteriorWall");
-	const QString file = copyExample(m_tmp.m_path, name);
+	const QString file = copyExampleWithSharedClimate(m_tmp.m_path, name);
 	load(file);
 	VALLORN::Project & p = handler().project();
 	const VALLORN::Disc & d = p.discretization;
@@ -182,8 +162,7 @@ TEST_P(ExampleReports, printDisplayUnitsAndWholeWords) {
 		p.assessment = own;
 	}
 	ASSERT_TRUE(handler().saveProject(nullptr, file, false));
-	ASSERT_EQ(std::system(VlrSolverRun::solverRun(file).c_str()), 0);
-	ASSERT_EQ(readFile(file + ".rc"), "0\n") << readFile(file + ".out");
+	ASSERT_NO_FATAL_FAILURE(VlrSolverRun::expectSolverRunEnds(file));
 
 	VlrReportSettings & s = *m_settings->m_reportSettings;
 	s.m_frames.clear();
@@ -218,4 +197,4 @@ TEST_P(ExampleReports, printDisplayUnitsAndWholeWords) {
 	}
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, ExampleReports, ::testing::ValuesIn(EXAMPLES));
+INSTANTIATE_TEST_SUITE_P(Shipped, ExampleReports, ::testing::ValuesIn(SHIPPED_EXAMPLES));

@@ -22,6 +22,7 @@
 
 #include <VallornGuiTestSupport.h>
 
+#include "VlrExampleTestSupport.h"
 #include "VlrMainWindow.h"
 #include "VlrProjectTestSupport.h"
 #include "VlrSettings.h"
@@ -31,9 +32,6 @@
 using namespace VlrProjectTest;
 
 namespace {
-
-const char * const EXAMPLES[] = {"Wall1D", "ExteriorWall", "Section2D", "HeatedScreed2D",
-								 "Exfiltration1D", "RainPenetration1D", "SaltDrying1D", "VOCEmission1D"};
 
 QString pictureOf(const fs::path & examples, const std::string & name) {
 	return QString::fromStdString((examples / name / (name + ".v6p.png")).string());
@@ -67,26 +65,11 @@ double drawnShare(const QImage & image) {
 /*	Every shipped example has its picture: the construction drawn, of the thumbnail size of the
 	program, and alike to what the program draws for it now (written anew on request).
 */
-class ExampleThumbnails : public HandlerFixture, public ::testing::WithParamInterface<const char *> {
-protected:
-	void SetUp() override {
-		HandlerFixture::SetUp();
-		m_window.reset(new VlrMainWindow);
-		ASSERT_TRUE(waitUntil([this]() { return !VlrWorkerQueue::instance().hasQueuedWorkers(); }, 10000));
-	}
-	void TearDown() override {
-		m_window.reset();
-		HandlerFixture::TearDown();
-	}
-	std::unique_ptr<VlrMainWindow>	m_window;
-};
+class ExampleThumbnails : public MainWindowFixture, public ::testing::WithParamInterface<const char *> {};
 
 TEST_P(ExampleThumbnails, isThePictureOfItsConstruction) {
 	const std::string name = GetParam();
-	// the examples share the climate of ExteriorWall
-	if (name != "ExteriorWall")
-		copyExample(m_tmp.m_path, "ExteriorWall");
-	const QString file = copyExample(m_tmp.m_path, name);
+	const QString file = copyExampleWithSharedClimate(m_tmp.m_path, name);
 	m_window->onOpenProjectByFilename(file);
 	ASSERT_TRUE(m_window->m_projectHandler.isValid()) << name;
 	ASSERT_TRUE(waitUntil([this]() { return !VlrWorkerQueue::instance().hasQueuedWorkers(); }, 10000));
@@ -107,7 +90,7 @@ TEST_P(ExampleThumbnails, isThePictureOfItsConstruction) {
 	EXPECT_LT(meanDifference(shipped, drawn), 8.0) << name << ": the shipped picture is out of date";
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, ExampleThumbnails, ::testing::ValuesIn(EXAMPLES));
+INSTANTIATE_TEST_SUITE_P(Shipped, ExampleThumbnails, ::testing::ValuesIn(SHIPPED_EXAMPLES));
 
 
 /*	The start page's examples list, read from the shipped folder, shows each entry with its
@@ -129,7 +112,7 @@ TEST_F(HandlerFixture, examplesListShowsEachExampleWithItsPicture) {
 	QTest::mouseClick(browser->viewport(), Qt::LeftButton, Qt::NoModifier, browser->cursorRect(c).center());
 	QTRY_COMPARE(page.currentList(), VlrWelcomeScreen::LK_Examples);
 	const QString html = page.pageHtml();
-	for (const char * name : EXAMPLES) {
+	for (const char * name : SHIPPED_EXAMPLES) {
 		const QString project = QString::fromStdString((examplesDir() / name / (std::string(name) + ".v6p")).string());
 		const QString picture = QFileInfo(pictureOf(examplesDir(), name)).absoluteFilePath();
 		EXPECT_TRUE(html.contains("<a href=\"v6example:" + project.toHtmlEscaped() + "#")) << name;

@@ -77,21 +77,6 @@ QString makeStandIn(const QString & path, const QString & log, int seconds) {
 	return path;
 }
 
-/*! A step that fills a file dialog's name field and accepts it. */
-ModalStep chooseFile(const QString & file) {
-	return [file](QWidget * w) {
-		QFileDialog * dlg = qobject_cast<QFileDialog *>(w);
-		if (dlg == nullptr) {
-			ADD_FAILURE() << "expected a file dialog, got '" << w->windowTitle().toStdString() << "'";
-			if (QDialog * d = qobject_cast<QDialog *>(w))
-				d->reject();
-			return;
-		}
-		dlg->findChild<QLineEdit *>("fileNameEdit")->setText(file);
-		static_cast<QDialog *>(dlg)->accept();
-	};
-}
-
 /*! A step that chooses a directory in a directory dialog. */
 ModalStep chooseDirectory(const QString & dir) {
 	return [dir](QWidget * w) {
@@ -113,19 +98,12 @@ ModalStep typeText(const QString & text) {
 	};
 }
 
-class ActionsTest : public HandlerFixture {
+class ActionsTest : public MainWindowFixture {
 protected:
 	void SetUp() override {
-		VlrProgramFixture::SetUp();
-		m_window.reset(new VlrMainWindow);
-		ASSERT_TRUE(waitUntil([this]() { return !VlrWorkerQueue::instance().hasQueuedWorkers(); }, 30000));
+		MainWindowFixture::SetUp();
 		m_root = QString::fromStdString(m_tmp.m_path.string());
 	}
-	void TearDown() override {
-		m_window.reset();
-		VlrProgramFixture::TearDown();
-	}
-	VlrProjectHandler & handler() { return m_window->m_projectHandler; }
 	void trigger(const char * name) { m_window->action(name)->trigger(); }
 	/*! A copy of an example, opened. */
 	QString openExample(const std::string & name) {
@@ -135,7 +113,6 @@ protected:
 		return file;
 	}
 
-	std::unique_ptr<VlrMainWindow>	m_window;
 	QString							m_root;
 };
 

@@ -93,11 +93,7 @@ QTableWidget * table(VlrMaterialEditWidget & w) {
 
 /*! Row of a parameter in the table, -1 when it has none. */
 int rowOf(VlrMaterialEditWidget & w, int group, int index) {
-	QTableWidget * t = table(w);
-	for (int r = 0; r < t->rowCount(); ++r)
-		if (t->item(r, 1)->data(Qt::UserRole).toInt() == index && t->item(r, 1)->data(Qt::UserRole + 1).toInt() == group)
-			return r;
-	return -1;
+	return parameterRow(table(w), group, index);
 }
 
 bool editable(VlrMaterialEditWidget & w, int group, int index) {
@@ -108,23 +104,7 @@ bool editable(VlrMaterialEditWidget & w, int group, int index) {
 /*! Double-clicks the value cell, types the text and presses Return, as a user does. */
 void typeIntoValueCell(VlrMaterialEditWidget & w, int group, int index, const QString & text) {
 	QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);	// editors closed before
-	QTableWidget * t = table(w);
-	const int r = rowOf(w, group, index);
-	ASSERT_GE(r, 0);
-	t->scrollToItem(t->item(r, 1));
-	const QPoint p = t->visualItemRect(t->item(r, 1)).center();
-	QTest::mouseClick(t->viewport(), Qt::LeftButton, Qt::NoModifier, p);
-	QTest::mouseDClick(t->viewport(), Qt::LeftButton, Qt::NoModifier, p);
-	QLineEdit * editor = nullptr;
-	for (QLineEdit * e : t->viewport()->findChildren<QLineEdit *>())
-		if (e->isVisible())
-			editor = e;
-	ASSERT_NE(editor, nullptr) << "no cell editor opened";
-	editor->selectAll();
-	QTest::keyClick(editor, Qt::Key_Delete);
-	QTest::keyClicks(editor, text);
-	QTest::keyClick(editor, Qt::Key_Return);
-	QTest::qWait(20);		// the view commits the editor's data in a queued call
+	typeIntoParameterCell(table(w), group, index, text);
 }
 
 QString cellText(VlrMaterialEditWidget & w, int group, int index) {

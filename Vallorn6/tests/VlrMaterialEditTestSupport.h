@@ -1,5 +1,6 @@
 /*	Helpers of the material editor tests: base parameters set in code, a cell typed through a
-	table's delegate, and a dialog run with an action once the dialog itself is modal.
+	table's delegate, a base parameter's value cell typed into as a user does, and a dialog
+	run with an action once the dialog itself is modal.
 */
 #ifndef VlrMaterialEditTestSupportH
 #define VlrMaterialEditTestSupportH
@@ -7,6 +8,7 @@
 #include <functional>
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -55,6 +57,39 @@ inline void editCell(QTableWidget * table, int row, int column, const QString & 
 	// the next edit finds its own
 	QCoreApplication::processEvents();
 	QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+/*! The row of a base parameter (its group and index kept in the value cell's data) in the
+	material editor's parameter table; -1 when the table has none.
+*/
+inline int parameterRow(QTableWidget * table, int group, int index) {
+	for (int r = 0; r < table->rowCount(); ++r)
+		if (table->item(r, 1) != nullptr && table->item(r, 1)->data(Qt::UserRole).toInt() == index &&
+			table->item(r, 1)->data(Qt::UserRole + 1).toInt() == group)
+			return r;
+	return -1;
+}
+
+/*! Double-clicks the value cell of the base parameter in the parameter table, types the text
+	and presses Return, as a user does.
+*/
+inline void typeIntoParameterCell(QTableWidget * table, int group, int index, const QString & text) {
+	const int row = parameterRow(table, group, index);
+	ASSERT_GE(row, 0) << "no row of the parameter";
+	table->scrollToItem(table->item(row, 1));
+	const QPoint p = table->visualItemRect(table->item(row, 1)).center();
+	QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, p);
+	QTest::mouseDClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, p);
+	QLineEdit * editor = nullptr;
+	for (QLineEdit * e : table->viewport()->findChildren<QLineEdit *>())
+		if (e->isVisible())
+			editor = e;
+	ASSERT_NE(editor, nullptr) << "no cell editor opened";
+	editor->selectAll();
+	QTest::keyClick(editor, Qt::Key_Delete);
+	QTest::keyClicks(editor, text);
+	QTest::keyClick(editor, Qt::Key_Return);
+	QTest::qWait(20);		// the view commits the editor's data in a queued call
 }
 
 /*! Calls run (which opens the dialog modally); act runs once the dialog itself is the active

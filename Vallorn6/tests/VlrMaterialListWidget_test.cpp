@@ -18,6 +18,7 @@
 #include <VALLORN_Project.h>
 
 #include "VlrConstructionGraphicsView.h"
+#include "VlrLocaleGuard.h"
 #include "VlrMaterialListWidget.h"
 #include "VlrMaterialStatus.h"
 #include "VlrProjectTestSupport.h"
@@ -162,8 +163,7 @@ TEST_F(MaterialListTest, simplifyingASimpleListPushesNothing) {
 
 
 TEST_F(MaterialListTest, clipboardTableInTheUsersLocale) {
-	const QLocale before;
-	QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+	const VlrLocaleGuard german(QLocale(QLocale::German, QLocale::Germany));
 	VallornTest::TempDir dir("vlr_mat_clip");
 	const QString d = QString::fromStdString(dir.m_path.string());
 	ASSERT_TRUE(VlrTestMaterials::writeFile(d, "screed_5.m6", VlrTestMaterials::thermalOnly("en:Screed \"S\"")));
@@ -175,7 +175,6 @@ TEST_F(MaterialListTest, clipboardTableInTheUsersLocale) {
 	const QString box = VallornGuiTest::answerNextMessageBox([this]() { m_list->actionExportMaterialListToClipboard->trigger(); },
 															 QMessageBox::Ok);
 	text = QApplication::clipboard()->text();
-	QLocale::setDefault(before);
 	EXPECT_EQ(box, "Material information send to clipboard.");
 	const QStringList lines = text.split('\n');
 	ASSERT_EQ(lines.size(), 5) << text.toStdString();

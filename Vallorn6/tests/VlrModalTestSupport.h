@@ -1,5 +1,6 @@
 /*	Driving a modal dialog that fills itself and may close itself with OK: the dialog is
-	handed to a function while it runs, and cancelled afterwards if still open.
+	handed to a function while it runs, and cancelled afterwards if still open; its line
+	edits typed into as a user types.
 */
 #ifndef VlrModalTestSupportH
 #define VlrModalTestSupportH
@@ -8,6 +9,9 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QLineEdit>
+#include <QString>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -32,6 +36,18 @@ inline void withModal(const std::function<void()> & opener, const std::function<
 	});
 	opener();
 	EXPECT_TRUE(seen) << "no dialog appeared";
+}
+
+/*! Replaces the text of the dialog's line edit of that name as a user does: select all,
+	delete, type.
+*/
+inline void typeInto(QDialog * d, const char * name, const QString & text) {
+	QLineEdit * e = d->findChild<QLineEdit *>(name);
+	ASSERT_NE(e, nullptr) << name;
+	e->setFocus();
+	e->selectAll();
+	QTest::keyClick(e, Qt::Key_Delete);
+	QTest::keyClicks(e, text);
 }
 
 /*! OK pressed on the dialog: the text of the message box it brought (the box answered with

@@ -32,8 +32,7 @@ TEST_F(MouldCheckRun, solvedWallGivesHourlyDataForAllThreeChecks) {
 			i.m_bcReferences.clear();
 		}
 	ASSERT_TRUE(handler().saveProject(nullptr, file, false));
-	ASSERT_EQ(std::system(VlrSolverRun::solverRun(file).c_str()), 0);
-	ASSERT_EQ(readFile(file + ".rc"), "0\n") << readFile(file + ".out");
+	ASSERT_NO_FATAL_FAILURE(VlrSolverRun::expectSolverRunEnds(file));
 
 	const VlrMouldCheckData data = readMouldCheckData(KOR::Path(VlrSolverRun::resultDirOf(file).string()));
 	ASSERT_TRUE(data.valid()) << data.reason.toStdString();

@@ -7,18 +7,17 @@
 #include <Wendle_Style.h>
 
 #include "DateTimeValidator.h"
+#include "VlrTestCaseName.h"
 #include "VlrUniqueName.h"
 
 namespace {
 
 struct UniqueNameCase {
-	const char *				name;
+	const char *				m_name;
 	const char *				wanted;
 	std::vector<std::string>	names;
 	const char *				expected;
 };
-
-std::string uniqueCaseName(const ::testing::TestParamInfo<UniqueNameCase> & info) { return info.param.name; }
 
 class UniqueNameTest : public ::testing::TestWithParam<UniqueNameCase> {};
 
@@ -54,18 +53,16 @@ INSTANTIATE_TEST_SUITE_P(Cases, UniqueNameTest, ::testing::Values(
 	// without a '[' the name is the stem as it stands, trailing blanks too
 	UniqueNameCase{ "trailingBlanksWithoutBracketStay", "Layer  ", { "Layer" }, "Layer  " },
 	UniqueNameCase{ "trailingBlanksWithoutBracketTaken", "Layer  ", { "Layer  " }, "Layer   [2]" }
-), uniqueCaseName);
+), VlrTestCaseName());
 
 
 namespace {
 
 struct DateCase {
-	const char *			name;
+	const char *			m_name;
 	const char *			text;
 	QValidator::State		state;
 };
-
-std::string dateCaseName(const ::testing::TestParamInfo<DateCase> & info) { return info.param.name; }
 
 class DateTimeValidatorTest : public ::testing::TestWithParam<DateCase> {};
 
@@ -99,4 +96,4 @@ INSTANTIATE_TEST_SUITE_P(Cases, DateTimeValidatorTest, ::testing::Values(
 	DateCase{ "dateWithoutTime", "15.03.2021", QValidator::Intermediate },
 	DateCase{ "letters", "tomorrow", QValidator::Intermediate },
 	DateCase{ "empty", "", QValidator::Intermediate }
-), dateCaseName);
+), VlrTestCaseName());

@@ -44,13 +44,8 @@ TEST_F(EndToEndTest, savedElsewhereAndPackagedProjectsRunToTheOriginalsResults) 
 	const QString target = QString::fromStdString(m_tmp.path("other computer"));
 	QDir().mkpath(target);
 	QString extracted = package;
-	runWithModals([&]() { ASSERT_TRUE(VlrProjectPackage::extractPackageFile(nullptr, extracted, false)); }, {
-		[&](QWidget * w) {
-			QFileDialog * dlg = qobject_cast<QFileDialog *>(w);
-			ASSERT_NE(dlg, nullptr);
-			dlg->findChild<QLineEdit *>("fileNameEdit")->setText(target);
-			static_cast<QDialog *>(dlg)->accept();
-		} });
+	runWithModals([&]() { ASSERT_TRUE(VlrProjectPackage::extractPackageFile(nullptr, extracted, false)); },
+				  { chooseFile(target) });
 	ASSERT_EQ(extracted, target + "/MovedWall.v6p");
 
 	const std::string cmd = solverRun(original) + " & " + solverRun(moved) + " & " + solverRun(extracted) + " & wait";

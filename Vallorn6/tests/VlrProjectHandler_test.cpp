@@ -380,12 +380,7 @@ TEST_F(ProjectHandlerTest, saveWithNewNameRefusesANameWithoutBaseName) {
 	load(copyExample(m_tmp.m_path, "Wall1D"));
 	int result = -1;
 	const ModalSeen seen = runWithModals([&]() { result = handler().saveWithNewName(nullptr); }, {
-		[this](QWidget * w) {
-			QFileDialog * dlg = qobject_cast<QFileDialog *>(w);
-			ASSERT_NE(dlg, nullptr);
-			dlg->findChild<QLineEdit *>("fileNameEdit")->setText(QString::fromStdString(m_tmp.path(".v6p")));
-			static_cast<QDialog *>(dlg)->accept();
-		},
+		chooseFile(QString::fromStdString(m_tmp.path(".v6p"))),
 		clickBox(QMessageBox::Ok) });
 	EXPECT_EQ(result, 2);
 	EXPECT_EQ(seen.texts.value(1), "Please enter a valid file name!");

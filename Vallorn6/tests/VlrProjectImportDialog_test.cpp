@@ -23,21 +23,6 @@ using namespace VlrProjectTest;
 
 namespace {
 
-/*! A step that enters a file name into a file dialog and accepts it. */
-ModalStep enterFile(const QString & file) {
-	return [file](QWidget * w) {
-		QFileDialog * dlg = qobject_cast<QFileDialog *>(w);
-		if (dlg == nullptr) {
-			ADD_FAILURE() << "expected a file dialog, got '" << w->windowTitle().toStdString() << "'";
-			if (QDialog * d = qobject_cast<QDialog *>(w))
-				d->reject();
-			return;
-		}
-		dlg->findChild<QLineEdit *>("fileNameEdit")->setText(file);
-		static_cast<QDialog *>(dlg)->accept();
-	};
-}
-
 /*! What the log window showed when it came up. */
 struct LogSeen {
 	bool	m_openEnabled = false;
@@ -113,20 +98,14 @@ const char * const V5_PROJECT =
 	"  [SELECTION]\n    NAME = Stone\n    RANGE = 0 0 0 0\n    TYPE = MATERIAL\n    LOCATION = ELEMENT\n"
 	"  [SELECTION]\n    NAME = Tube\n    RANGE = 0 0 0 0\n    TYPE = PIPE\n    LOCATION = ELEMENT\n";
 
-class ImportDialogTest : public HandlerFixture {
+class ImportDialogTest : public MainWindowFixture {
 protected:
 	void SetUp() override {
 		VlrProgramFixture::SetUp();
 		m_settings->m_dontUseNativeDialogs = true;
-		m_window.reset(new VlrMainWindow);
-		ASSERT_TRUE(waitUntil([this]() { return !VlrWorkerQueue::instance().hasQueuedWorkers(); }, 30000));
+		openWindow();
 		m_root = QString::fromStdString(m_tmp.m_path.string());
 	}
-	void TearDown() override {
-		m_window.reset();
-		VlrProgramFixture::TearDown();
-	}
-	VlrProjectHandler & handler() { return m_window->m_projectHandler; }
 	void trigger() { m_window->action("actionFileImportV5Project")->trigger(); }
 	QString writeV5(const std::string & text) {
 		const QString f = m_root + "/old.vpj";
@@ -135,7 +114,6 @@ protected:
 	}
 	VlrProjectImportDialog * logWindow() { return m_window->findChild<VlrProjectImportDialog *>(); }
 
-	std::unique_ptr<VlrMainWindow>	m_window;
 	QString							m_root;
 	ClimateSeen						m_climate;
 };
@@ -148,7 +126,7 @@ TEST_F(ImportDialogTest, convertedProjectOpensFromTheLog) {
 	const QString target = m_root + "/converted.v6p";
 	LogSeen log;
 	const ModalSeen seen = runWithModals([&]() { trigger(); },
-		{ enterFile(v5), enterFile(target), chooseClimate(m_climate), closeLog(log, "pushButtonOpen", "V5ImportLog") });
+		{ chooseFile(v5), chooseFile(target), chooseClimate(m_climate), closeLog(log, "pushButtonOpen", "V5ImportLog") });
 	EXPECT_EQ(seen.titles.value(1), "Select target project file path");
 	EXPECT_EQ(seen.titles.value(2), "Select climate data");
 	EXPECT_EQ(seen.titles.value(3), "Import Vallorn 5 project...");
@@ -168,7 +146,7 @@ TEST_F(ImportDialogTest, convertedProjectOpensFromTheLog) {
 	VlrProjectImportDialog * first = logWindow();
 	ASSERT_NE(first, nullptr);
 	QFile::remove(target);
-	runWithModals([&]() { trigger(); }, { enterFile(v5), rejectDialog() });
+	runWithModals([&]() { trigger(); }, { chooseFile(v5), rejectDialog() });
 	EXPECT_EQ(logWindow(), first);
 	EXPECT_FALSE(first->isVisible());
 	EXPECT_FALSE(QFileInfo::exists(target));
@@ -182,7 +160,7 @@ TEST_F(ImportDialogTest, convertReturnsTheChosenTargetAndOneOnlyForOpen) {
 	QString path = v5;
 	LogSeen log;
 	int result = -1;
-	runWithModals([&]() { result = dlg.convert(path); }, { enterFile(target), chooseClimate(m_climate), closeLog(log, "pushButtonClose") });
+	runWithModals([&]() { result = dlg.convert(path); }, { chooseFile(target), chooseClimate(m_climate), closeLog(log, "pushButtonClose") });
 	EXPECT_EQ(result, 0);
 	EXPECT_TRUE(log.m_openEnabled);
 	EXPECT_EQ(path, target);
@@ -196,7 +174,7 @@ TEST_F(ImportDialogTest, failedConversionCannotBeOpenedAndWritesNothing) {
 	const QString target = m_root + "/converted.v6p";
 	writeFile(target, "the user's own file");
 	LogSeen log;
-	runWithModals([&]() { trigger(); }, { enterFile(v5), enterFile(target), clickBox(QMessageBox::Yes),
+	runWithModals([&]() { trigger(); }, { chooseFile(v5), chooseFile(target), clickBox(QMessageBox::Yes),
 										  closeLog(log, "pushButtonClose", "V5ImportLogFailed") });
 	EXPECT_FALSE(log.m_openEnabled);
 	EXPECT_TRUE(log.m_plain.contains("Error during project conversion. Detailed error message:"));
@@ -224,7 +202,7 @@ TEST_F(ImportDialogTest, unreadableAndTooOldFilesAreRefusedWithABox) {
 		QString path = v5;
 		int result = -1;
 		const ModalSeen seen = runWithModals([&]() { result = dlg.convert(path); },
-											 { enterFile(m_root + "/new.v6p"), clickBox(QMessageBox::Ok) });
+											 { chooseFile(m_root + "/new.v6p"), clickBox(QMessageBox::Ok) });
 		EXPECT_EQ(result, 0);
 		EXPECT_EQ(seen.titles.value(1), "Converter error");
 		EXPECT_TRUE(seen.texts.value(1).startsWith("Minimum supported project version number is 5.8.x (current FILE_VERSION = 5.7.1)."));
@@ -254,7 +232,7 @@ TEST_F(ImportDialogTest, weatherFileReplacesTheTickedClimateConditions) {
 	const QString target = m_root + "/converted.v6p";
 	LogSeen log;
 	ClimateSeen climate;
-	runWithModals([&]() { trigger(); }, { enterFile(v5), enterFile(target), chooseClimate(climate, 1, {0, 1, 2}, "V5ClimateSelection"),
+	runWithModals([&]() { trigger(); }, { chooseFile(v5), chooseFile(target), chooseClimate(climate, 1, {0, 1, 2}, "V5ClimateSelection"),
 										  closeLog(log, "pushButtonClose") });
 	EXPECT_EQ(climate.m_rows, QStringList({"direct [SWRadiationDirect]", "outside [Temperature]", "steady [RelativeHumidity]"}));
 	EXPECT_EQ(climate.m_checked, (std::vector<bool>{true, false, false}));

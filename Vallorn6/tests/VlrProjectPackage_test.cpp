@@ -299,13 +299,7 @@ TEST_F(HandlerFixture, packageWithoutProjectFileIsReported) {
 	const QString target = QString::fromStdString(m_tmp.path("target"));
 	QDir().mkpath(target);
 	const ModalSeen seen = runWithModals([&]() { EXPECT_FALSE(VlrProjectPackage::extractPackageFile(nullptr, fileName, false)); }, {
-		[&](QWidget * w) {
-			QFileDialog * dlg = qobject_cast<QFileDialog *>(w);
-			ASSERT_NE(dlg, nullptr);
-			EXPECT_EQ(dlg->windowTitle(), "Select target directory to extract project package into");
-			dlg->findChild<QLineEdit *>("fileNameEdit")->setText(target);
-			static_cast<QDialog *>(dlg)->accept();
-		},
+		chooseFile(target, "Select target directory to extract project package into"),
 		clickBox(QMessageBox::Ok) });
 	EXPECT_EQ(seen.texts.value(1), "Project package does not contain a VALLORN project file (v6p file).");
 	EXPECT_EQ(fileName, package);
@@ -325,14 +319,8 @@ TEST_F(PackageTest, templatePackageBecomesTheProjectFileTheUserNames) {
 	QDir().mkpath(QFileInfo(chosen).absolutePath());
 	writeFile(chosen + ".v6p", "an older project of that name");
 	QString fileName = m_package;
-	runWithModals([&]() { EXPECT_TRUE(VlrProjectPackage::extractPackageFile(nullptr, fileName, true)); }, {
-		[&](QWidget * w) {
-			QFileDialog * dlg = qobject_cast<QFileDialog *>(w);
-			ASSERT_NE(dlg, nullptr);
-			EXPECT_EQ(dlg->windowTitle(), "Specify VALLORN project file");
-			dlg->findChild<QLineEdit *>("fileNameEdit")->setText(chosen);
-			static_cast<QDialog *>(dlg)->accept();
-		} });
+	runWithModals([&]() { EXPECT_TRUE(VlrProjectPackage::extractPackageFile(nullptr, fileName, true)); },
+				  { chooseFile(chosen, "Specify VALLORN project file") });
 	// the older project of that name is replaced: the user chose it in the file dialog
 	EXPECT_EQ(fileName, chosen + ".v6p");
 	VALLORN::Project extracted;

@@ -19,6 +19,8 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QList>
 #include <QMessageBox>
 #include <QPointer>
@@ -147,16 +149,26 @@ inline ModalSeen runWithModals(const std::function<void()> & opener, const std::
 	return seen;
 }
 
+/*! The modal window as the kind of window a step expects (what names it in the failure); a
+	window of another kind is a test failure and is rejected, and the result is null.
+*/
+template <typename Window>
+Window * expectedWindow(QWidget * w, const char * what) {
+	Window * expected = qobject_cast<Window *>(w);
+	if (expected == nullptr) {
+		ADD_FAILURE() << "expected " << what << ", got '" << w->windowTitle().toStdString() << "'";
+		if (QDialog * d = qobject_cast<QDialog *>(w))
+			d->reject();
+	}
+	return expected;
+}
+
 /*! A step that clicks a button of a message box. */
 inline ModalStep clickBox(QMessageBox::StandardButton button) {
 	return [button](QWidget * w) {
-		QMessageBox * box = qobject_cast<QMessageBox *>(w);
-		if (box == nullptr) {
-			ADD_FAILURE() << "expected a message box, got '" << w->windowTitle().toStdString() << "'";
-			if (QDialog * d = qobject_cast<QDialog *>(w))
-				d->reject();
+		QMessageBox * box = expectedWindow<QMessageBox>(w, "a message box");
+		if (box == nullptr)
 			return;
-		}
 		QAbstractButton * b = box->button(button);
 		if (b == nullptr) {
 			ADD_FAILURE() << "box '" << box->text().toStdString() << "' lacks the button";
@@ -172,6 +184,22 @@ inline ModalStep rejectDialog() {
 	return [](QWidget * w) {
 		if (QDialog * d = qobject_cast<QDialog *>(w))
 			d->reject();
+	};
+}
+
+/*! A step that enters the file into a file dialog's name field and accepts the dialog; with a
+	title given, the dialog's title is expected to be it.
+*/
+inline ModalStep chooseFile(const QString & file, const QString & title = QString()) {
+	return [file, title](QWidget * w) {
+		QFileDialog * dlg = expectedWindow<QFileDialog>(w, "a file dialog");
+		if (dlg == nullptr)
+			return;
+		if (!title.isEmpty()) {
+			EXPECT_EQ(dlg->windowTitle(), title);
+		}
+		dlg->findChild<QLineEdit *>("fileNameEdit")->setText(file);
+		static_cast<QDialog *>(dlg)->accept();
 	};
 }
 
@@ -200,13 +228,38 @@ protected:
 /*! Signal of the handler: modification type and data (for MT_CELL_DIMENSION x * 1000 + y). */
 using Signal = std::pair<int, int>;
 
-/*! The main window with a loaded example; records the handler's modified() signals. */
-class UndoFixture : public HandlerFixture {
+/*! The main window, whose handler is the program's one, with the work it queues at its start
+	done.
+*/
+class MainWindowFixture : public HandlerFixture {
 protected:
 	void SetUp() override {
 		VlrProgramFixture::SetUp();
+		openWindow();
+	}
+	void TearDown() override {
+		m_window.reset();
+		VlrProgramFixture::TearDown();
+	}
+	/*! Makes the main window (after the settings it reads are set) and waits for the work it
+		queues at its start.
+	*/
+	void openWindow() {
 		m_window.reset(new VlrMainWindow);
 		ASSERT_TRUE(waitUntil([this]() { return !VlrWorkerQueue::instance().hasQueuedWorkers(); }, 30000));
+	}
+	VlrProjectHandler & handler() { return m_window->m_projectHandler; }
+
+	std::unique_ptr<VlrMainWindow>	m_window;
+};
+
+/*! The main window with a loaded example; records the handler's modified() signals. */
+class UndoFixture : public MainWindowFixture {
+protected:
+	void SetUp() override {
+		MainWindowFixture::SetUp();
+		if (HasFatalFailure())
+			return;
 		const QString file = copyExample(m_tmp.m_path, "Exfiltration1D");
 		handler().loadProject(nullptr, file, true);
 		ASSERT_TRUE(handler().isValid());
@@ -219,11 +272,6 @@ protected:
 				m_signals.push_back(Signal(type, int(reinterpret_cast<quintptr>(data))));
 		});
 	}
-	void TearDown() override {
-		m_window.reset();
-		VlrProgramFixture::TearDown();
-	}
-	VlrProjectHandler & handler() { return m_window->m_projectHandler; }
 	VALLORN::Project & project() { return handler().project(); }
 	/*! The whole project as the writer puts it into a file (complete form). */
 	std::string projectText() {
@@ -235,7 +283,6 @@ protected:
 	void undo() { m_window->action("actionUndo")->trigger(); }
 	void redo() { m_window->action("actionRedo")->trigger(); }
 
-	std::unique_ptr<VlrMainWindow>	m_window;
 	std::vector<Signal>				m_signals;
 };
 

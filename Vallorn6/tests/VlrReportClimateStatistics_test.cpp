@@ -16,6 +16,7 @@
 #include <ZELM_ClimateDataLoader.h>
 #include <ZELM_SolarRadiationModel.h>
 
+#include "VlrLocaleGuard.h"
 #include "VlrReportClimateStatistics.h"
 
 namespace {
@@ -24,14 +25,6 @@ using ZELM::ClimateDataLoader;
 using namespace VlrReportClimateStatistics;
 
 const double PI = 3.14159265358979323846;
-
-class LocaleGuard {
-public:
-	explicit LocaleGuard(const QLocale & l) : m_old(QLocale()) { QLocale::setDefault(l); }
-	~LocaleGuard() { QLocale::setDefault(m_old); }
-private:
-	QLocale m_old;
-};
 
 /*! A loader whose nine series hold n copies of the given values (quantity order of component_t). */
 ClimateDataLoader constantClimate(std::size_t n, double temperature = 10, double rain = 0,
@@ -97,10 +90,10 @@ TEST(ClimateStatisticsTest, constantHourlyYearGivesItsTemperatureAndTheRainOf875
 	EXPECT_NEAR(s.totalTime, 8759, 1e-9);
 	EXPECT_NEAR(s.meanTemperature, 10, 1e-12);
 	EXPECT_NEAR(s.rainLoad, 875.9, 1e-9);
-	LocaleGuard en(QLocale(QLocale::English, QLocale::UnitedKingdom));
+	VlrLocaleGuard en(QLocale(QLocale::English, QLocale::UnitedKingdom));
 	EXPECT_EQ(valueText(s.meanTemperature, s.hasMeanTemperature(), 1), QString("10.0"));
 	EXPECT_EQ(valueText(s.rainLoad, s.hasRainLoad(), 0), QString("876"));
-	LocaleGuard de(QLocale(QLocale::German, QLocale::Germany));
+	VlrLocaleGuard de(QLocale(QLocale::German, QLocale::Germany));
 	EXPECT_EQ(valueText(s.meanTemperature, s.hasMeanTemperature(), 1), QString("10,0"));
 }
 
@@ -175,7 +168,7 @@ TEST(ClimateStatisticsTest, rainAndWindGoToTheSectorOfTheMeanDirectionOfEachInte
 
 
 TEST(ClimateStatisticsTest, emptySectorsAndTooFewValuesShowNotAvailable) {
-	LocaleGuard en(QLocale(QLocale::English, QLocale::UnitedKingdom));
+	VlrLocaleGuard en(QLocale(QLocale::English, QLocale::UnitedKingdom));
 	// wind from the south only: the other walls get no rain and have no mean wind speed
 	ClimateDataLoader south = timedClimate({ 0, 3600, 7200 });
 	south.m_data[ClimateDataLoader::CQ_RAIN] = { 1, 1, 1 };
@@ -205,7 +198,7 @@ TEST(ClimateStatisticsTest, emptySectorsAndTooFewValuesShowNotAvailable) {
 
 
 TEST(ClimateStatisticsTest, missingValuesAddNothingToTheirQuantity) {
-	LocaleGuard en(QLocale(QLocale::English, QLocale::UnitedKingdom));
+	VlrLocaleGuard en(QLocale(QLocale::English, QLocale::UnitedKingdom));
 	const double M = ClimateDataLoader::MISSING_VALUE;
 	// a file without rain data: every rain value missing
 	ClimateDataLoader noRain = constantClimate(ClimateDataLoader::HOURS_PER_YEAR, 10, M);

@@ -19,6 +19,7 @@
 #include "VlrProjectTestSupport.h"
 #include "VlrReportFrameBoundaryConditionHelper.h"
 #include "VlrReportFrameClimateConditionHelper.h"
+#include "VlrReportFrameFixture.h"
 #include "VlrReportFrameInterfaceHelper.h"
 #include "VlrReportFrameInterfaces2D.h"
 #include "VlrReportInput1D.h"
@@ -644,55 +645,33 @@ TEST_F(InterfaceHelper, detailedInterfaceTakesItsConditionsFromTheReportsProject
 
 // *** interfaces frames, printed ***
 
-namespace {
-
-bool has(const std::string & text, const std::string & what) {
-	return squeezed(text).find(squeezed(what)) != std::string::npos;
-}
-
-} // namespace
-
-class InterfacesFramePrint : public HandlerFixture {
+class InterfacesFramePrint : public ReportFrameFixture {
 protected:
-	VALLORN::Project & loadExample(const char * example) {
-		m_file = copyExample(m_tmp.m_path, example);
-		load(m_file);
-		settings().m_frames = std::set<int>{RF_Interfaces};
-		return handler().project();
-	}
-	std::string print(Wendle::Report & report, const char * name) {
-		const std::string t = printToPdf(report, QString::fromStdString(m_tmp.path(name)));
-		if (std::getenv("VLR_DUMP_PDF") != nullptr)
-			std::cerr << t;
-		return t;
-	}
-	VlrReportSettings & settings() { return *m_settings->m_reportSettings; }
-	QString	m_file;
+	/*! The example with the interfaces frame alone. */
+	VALLORN::Project & loadExample(const char * example) { return ReportFrameFixture::loadExample(example, {RF_Interfaces}); }
 };
 
 TEST_F(InterfacesFramePrint, exteriorWallWithItsDetailedOutsideAndLocationClimate) {
 	VALLORN::Project & p = loadExample("ExteriorWall");
 	settings().m_outdoorClimateCharts = true;
-	VlrReportInput1D report(settings());
-	VlrReportData data(&p);
-	report.setReportData(&data);
+	ReportOn<VlrReportInput1D> report(settings(), p);
 	const std::string text = print(report, "exterior.pdf");
 	if (text.empty())
 		GTEST_SKIP() << "pdftotext missing";
-	EXPECT_TRUE(has(text, "Interfaces and Climate")) << text;
+	EXPECT_TRUE(contains(text, "Interfaces and Climate")) << text;
 	const bool inX = report.m_projectHelper.m_projectType == VlrReportProjectHelper::PT_1DX;
-	EXPECT_TRUE(has(text, inX ? "Interface on left side" : "Interface on bottom side"));
-	EXPECT_TRUE(has(text, inX ? "Interface on right side" : "Interface on top side"));
-	EXPECT_TRUE(has(text, "Used boundary conditions"));
-	EXPECT_TRUE(has(text, "Engineering Indoor"));
-	EXPECT_TRUE(has(text, "Location (outdoor) climate"));
-	EXPECT_TRUE(has(text, "North wall")) << text;
-	EXPECT_TRUE(has(text, "South wall"));
-	EXPECT_TRUE(has(text, "West wall"));
-	EXPECT_FALSE(has(text, "Cannot read climate data"));
+	EXPECT_TRUE(contains(text, inX ? "Interface on left side" : "Interface on bottom side"));
+	EXPECT_TRUE(contains(text, inX ? "Interface on right side" : "Interface on top side"));
+	EXPECT_TRUE(contains(text, "Used boundary conditions"));
+	EXPECT_TRUE(contains(text, "Engineering Indoor"));
+	EXPECT_TRUE(contains(text, "Location (outdoor) climate"));
+	EXPECT_TRUE(contains(text, "North wall")) << text;
+	EXPECT_TRUE(contains(text, "South wall"));
+	EXPECT_TRUE(contains(text, "West wall"));
+	EXPECT_FALSE(contains(text, "Cannot read climate data"));
 	// the rain file behind the driving rain condition, described and charted
-	EXPECT_TRUE(has(text, "Used climate conditions"));
-	EXPECT_TRUE(has(text, "Rain on horizontal surface"));
+	EXPECT_TRUE(contains(text, "Used climate conditions"));
+	EXPECT_TRUE(contains(text, "Rain on horizontal surface"));
 
 	// two layouts in a row print the same
 	EXPECT_EQ(squeezed(print(report, "exterior2.pdf")), squeezed(text));
@@ -702,30 +681,26 @@ TEST_F(InterfacesFramePrint, missingLocationClimateFileIsNamed) {
 	VALLORN::Project & p = loadExample("ExteriorWall");
 	settings().m_outdoorClimateCharts = true;
 	p.init.climateDataFilePath = KOR::Path(m_tmp.path("gone.epw"));
-	VlrReportInput1D report(settings());
-	VlrReportData data(&p);
-	report.setReportData(&data);
+	ReportOn<VlrReportInput1D> report(settings(), p);
 	const std::string text = print(report, "missing.pdf");
 	if (text.empty())
 		GTEST_SKIP() << "pdftotext missing";
-	EXPECT_TRUE(has(text, "Cannot read climate data:")) << text;
-	EXPECT_TRUE(has(text, "gone.epw"));
-	EXPECT_TRUE(has(text, "Used boundary conditions")) << "the report goes on";
+	EXPECT_TRUE(contains(text, "Cannot read climate data:")) << text;
+	EXPECT_TRUE(contains(text, "gone.epw"));
+	EXPECT_TRUE(contains(text, "Used boundary conditions")) << "the report goes on";
 	p.init.climateDataFilePath = KOR::Path();
 	const std::string none = print(report, "none.pdf");
-	EXPECT_TRUE(has(none, "No location set.")) << none;
+	EXPECT_TRUE(contains(none, "No location set.")) << none;
 	// without the switch no location section
 	settings().m_outdoorClimateCharts = false;
 	const std::string off = print(report, "off.pdf");
-	EXPECT_FALSE(has(off, "Location (outdoor) climate"));
-	EXPECT_TRUE(has(off, "Interfaces and Climate"));
+	EXPECT_FALSE(contains(off, "Location (outdoor) climate"));
+	EXPECT_TRUE(contains(off, "Interfaces and Climate"));
 }
 
 TEST_F(InterfacesFramePrint, sectionInterfacesSortedWithSketches) {
 	VALLORN::Project & p = loadExample("Section2D");
-	VlrReportInput2D report(settings());
-	VlrReportData data(&p);
-	report.setReportData(&data);
+	ReportOn<VlrReportInput2D> report(settings(), p);
 	const VlrReportFrameInterfaces2D frame(&report, report.textDocument());
 	ASSERT_EQ(frame.interfaceNames().size(), 2);
 	EXPECT_EQ(frame.interfaceNames()[0], QString("Inside"));
@@ -734,10 +709,10 @@ TEST_F(InterfacesFramePrint, sectionInterfacesSortedWithSketches) {
 	const std::string text = print(report, "section.pdf");
 	if (text.empty())
 		GTEST_SKIP() << "pdftotext missing";
-	EXPECT_TRUE(has(text, "Nr. 1 - Inside")) << text;
-	EXPECT_TRUE(has(text, "Nr. 2 - Outside"));
-	EXPECT_TRUE(has(text, "Detailed"));
-	EXPECT_TRUE(has(text, "Used boundary conditions"));
+	EXPECT_TRUE(contains(text, "Nr. 1 - Inside")) << text;
+	EXPECT_TRUE(contains(text, "Nr. 2 - Outside"));
+	EXPECT_TRUE(contains(text, "Detailed"));
+	EXPECT_TRUE(contains(text, "Used boundary conditions"));
 	EXPECT_EQ(VlrReportFrameInterfaces2D::typeText(VALLORN::Interface::IT_GroundContact), QString("Unknown"));
 }
 
@@ -746,9 +721,7 @@ TEST_F(InterfacesFramePrint, wholeInputReportOfTheExteriorWall) {
 	settings().m_frames = std::set<int>{RF_ProjectInformation, RF_SolverSettings, RF_Construction, RF_Interfaces};
 	settings().m_outdoorClimateCharts = true;
 	settings().m_wtaClimateCharts = true;
-	VlrReportInput1D report(settings());
-	VlrReportData data(&p);
-	report.setReportData(&data);
+	ReportOn<VlrReportInput1D> report(settings(), p);
 	const std::string text = squeezed(print(report, "exterior_input.pdf"));
 	if (text.empty())
 		GTEST_SKIP() << "pdftotext missing";

@@ -87,9 +87,7 @@ TEST_P(MouldFramePrint, printsItsChecks) {
 	if (ctx.afterWrite)
 		ctx.afterWrite(dir);
 
-	VlrReportOutput1D report(s);
-	VlrReportData data(&p);
-	report.setReportData(&data);
+	ReportOn<VlrReportOutput1D> report(s, p);
 	report.m_outputHelper.m_resultsDirectory = KOR::Path(dir);
 	report.m_projectHelper.m_leftInterfaceSide = ctx.firstSide;
 	report.m_projectHelper.m_rightInterfaceSide = ctx.lastSide;
@@ -198,9 +196,7 @@ TEST_F(MouldFrameSketch, markerAtTheInnerSurface) {
 	p.assessment.m_assessmentTypes = {VALLORN::Assessment::AT_MoldGrowth};
 	VlrReportSettings & s = *m_settings->m_reportSettings;
 	s.m_mouldCheckConstruction = true;
-	VlrReportOutput1D report(s);
-	VlrReportData data(&p);
-	report.setReportData(&data);
+	ReportOn<VlrReportOutput1D> report(s, p);
 	report.m_outputHelper.m_resultsDirectory = KOR::Path(m_tmp.path("none"));
 	double thickness = 0;
 	for (double d : report.m_projectHelper.constructionSteps1D().m_values)
@@ -267,9 +263,7 @@ TEST_P(MoistureAccumulation2DPrint, printsTheCheck) {
 	else if (ctx.hourly)
 		writeMassFile(hourlyFile, {0, 3600, 7200, 10800}, {100, 100.5, 101, 101.2});
 
-	VlrReportOutput2D report(s);
-	VlrReportData data(&p);
-	report.setReportData(&data);
+	ReportOn<VlrReportOutput2D> report(s, p);
 	VlrReportOutputHelper & out = report.m_outputHelper;
 	out.m_hasHeatBalance = true;
 	out.m_hasMoistureBalance = !ctx.thermalOnly;

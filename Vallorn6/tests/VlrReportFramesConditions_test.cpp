@@ -16,16 +16,15 @@
 #include <V2D_ReportFrameItemConstruction2DView.h>
 #include <VALLORN_Project.h>
 
-#include "VlrProjectTestSupport.h"
 #include "VlrReportFrameContactCondition1D.h"
 #include "VlrReportFrameContactCondition2D.h"
 #include "VlrReportFrameContactConditionHelper.h"
 #include "VlrReportFrameFieldCondition1D.h"
 #include "VlrReportFrameFieldCondition2D.h"
 #include "VlrReportFrameFieldConditionHelper.h"
+#include "VlrReportFrameFixture.h"
 #include "VlrReportKinds.h"
 #include "VlrReportSettings.h"
-#include "VlrReportTestSupport.h"
 
 using namespace VlrProjectTest;
 using namespace VlrReportTest;
@@ -54,14 +53,13 @@ std::string valueOf(const Wendle::Table & table, const std::string & label, int 
 } // namespace
 
 
-class ConditionFrames : public HandlerFixture {
+class ConditionFrames : public ReportFrameFixture {
 protected:
+	/*! The example loaded as the fixture loads it, numbers in the English notation. */
 	VALLORN::Project & loadExample(const char * example, const std::vector<int> & frames) {
-		m_file = copyExample(m_tmp.m_path, example);
-		load(m_file);
-		settings().m_frames = std::set<int>(frames.begin(), frames.end());
+		VALLORN::Project & p = ReportFrameFixture::loadExample(example, frames);
 		QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-		return handler().project();
+		return p;
 	}
 	/*! The wall with three elements of 0.1, 0.2 and 0.3 m, one material each, interfaces at both ends. */
 	VALLORN::Project & threeElementWall() {
@@ -86,15 +84,6 @@ protected:
 		a.m_range = VALLORN::Range(first, 0, 0, last, 0, 0);
 		return a;
 	}
-	std::string print(Wendle::Report & report, const char * name) {
-		const std::string t = printToPdf(report, QString::fromStdString(m_tmp.path(name)));
-		if (std::getenv("VLR_DUMP_PDF") != nullptr)
-			std::cerr << t;
-		return t;
-	}
-	VlrReportSettings & settings() { return *m_settings->m_reportSettings; }
-
-	QString		m_file;
 	QImage		m_device{800, 600, QImage::Format_ARGB32};
 };
 
@@ -119,9 +108,7 @@ class ContactConditionTables : public ConditionFrames, public ::testing::WithPar
 TEST_P(ContactConditionTables, titleAndRowsFollowTypeAndKind) {
 	const ContactCase & c = GetParam();
 	VALLORN::Project & p = loadExample("Wall1D", {RF_ContactConditions});
-	VlrReportInput1D report(settings());
-	VlrReportData data(&p);
-	report.setReportData(&data);
+	ReportOn<VlrReportInput1D> report(settings(), p);
 	CC cond;
 	cond.m_name = "Seal <A>";
 	cond.m_type = c.type;
@@ -208,9 +195,7 @@ INSTANTIATE_TEST_SUITE_P(TypesAndKinds, ContactConditionTables, ::testing::Value
 
 TEST_F(ConditionFrames, contactResistancesUnsetInfiniteOrNumber) {
 	VALLORN::Project & p = loadExample("Wall1D", {RF_ContactConditions});
-	VlrReportInput1D report(settings());
-	VlrReportData data(&p);
-	report.setReportData(&data);
+	ReportOn<VlrReportInput1D> report(settings(), p);
 	CC cond;
 	cond.m_name = "Gap";
 	cond.m_type = CC::C_AdditionalResistance;
@@ -233,9 +218,7 @@ TEST_F(ConditionFrames, contactResistancesUnsetInfiniteOrNumber) {
 
 TEST_F(ConditionFrames, pollutantTransferHasItsHeadingOnly) {
 	VALLORN::Project & p = loadExample("Wall1D", {RF_ContactConditions});
-	VlrReportInput1D report(settings());
-	VlrReportData data(&p);
-	report.setReportData(&data);
+	ReportOn<VlrReportInput1D> report(settings(), p);
 	for (CC::condition_t type : {CC::C_VOCMassTransfer, CC::NUM_C}) {
 		CC cond;
 		cond.m_name = "VOC";
@@ -269,9 +252,7 @@ TEST_F(ConditionFrames, contactMarkersAtTheBoundariesNumberedByFirstAppearance) 
 	p.assignments.m_assignments.push_back(assignment(A::AT_ContactCondition, A::AL_Left, "Foil", 2, 2));
 	// beyond the elements: the far end, nothing read past it
 	p.assignments.m_assignments.push_back(assignment(A::AT_ContactCondition, A::AL_Right, "Gap", 7, 7));
-	VlrReportInput1D report(settings());
-	VlrReportData data(&p);
-	report.setReportData(&data);
+	ReportOn<VlrReportInput1D> report(settings(), p);
 	VlrReportFrameContactCondition1D frame(&report, report.textDocument());
 	frame.update(&m_device, 800);
 	const auto & lines = frame.viewHelper().setup().m_markers;
@@ -303,9 +284,7 @@ TEST_F(ConditionFrames, contactMarkersAtTheBoundariesNumberedByFirstAppearance) 
 TEST_F(ConditionFrames, withoutAssignmentsTheFramesSaySo) {
 	{
 		VALLORN::Project & p = loadExample("Wall1D", {RF_ContactConditions, RF_FieldConditions});
-		VlrReportInput1D report(settings());
-		VlrReportData data(&p);
-		report.setReportData(&data);
+		ReportOn<VlrReportInput1D> report(settings(), p);
 		const std::string text = print(report, "none1d.pdf");
 		if (text.empty())
 			GTEST_SKIP() << "pdftotext missing";
@@ -320,9 +299,7 @@ TEST_F(ConditionFrames, withoutAssignmentsTheFramesSaySo) {
 								  a.m_type == VALLORN::Assignment::AT_FieldCondition;
 					   }),
 		p.assignments.m_assignments.end());
-	VlrReportInput2D report(settings());
-	VlrReportData data(&p);
-	report.setReportData(&data);
+	ReportOn<VlrReportInput2D> report(settings(), p);
 	const std::string text = print(report, "none2d.pdf");
 	EXPECT_TRUE(contains(text, "Contact conditions No contact conditions assigned.")) << text;
 	EXPECT_TRUE(contains(text, "Field conditions (sources) No field conditions assigned.")) << text;
@@ -346,9 +323,7 @@ class FieldConditionTables : public ConditionFrames, public ::testing::WithParam
 TEST_P(FieldConditionTables, rowsFollowTheType) {
 	const FieldCase & c = GetParam();
 	VALLORN::Project & p = loadExample("Section2D", {RF_FieldConditions});
-	VlrReportInput2D report(settings());
-	VlrReportData data(&p);
-	report.setReportData(&data);
+	ReportOn<VlrReportInput2D> report(settings(), p);
 	FC cond;
 	cond.m_name = "Source <1>";
 	cond.m_type = c.type;
@@ -573,9 +548,7 @@ TEST_F(ConditionFrames, sourceRangesMarkedOnTheLayers) {
 	p.assignments.m_assignments.push_back(assignment(A::AT_FieldCondition, A::AL_Element, "Heater", 0, 2));
 	// beyond the elements: clamped to the last one
 	p.assignments.m_assignments.push_back(assignment(A::AT_FieldCondition, A::AL_Element, "Leak", 2, 9));
-	VlrReportInput1D report(settings());
-	VlrReportData data(&p);
-	report.setReportData(&data);
+	ReportOn<VlrReportInput1D> report(settings(), p);
 	VlrReportFrameFieldCondition1D frame(&report, report.textDocument());
 	frame.update(&m_device, 800);
 	ASSERT_EQ(frame.helpers().size(), 3u);
@@ -612,9 +585,7 @@ TEST_F(ConditionFrames, twoDimensionalOverviewsSketchesAndDescriptions) {
 	A c2 = assignment(A::AT_ContactCondition, A::AL_Right, "Board", 1, 1);
 	A f1 = assignment(A::AT_FieldCondition, A::AL_Element, "Heater", 0, 1);
 	p.assignments.m_assignments.insert(p.assignments.m_assignments.end(), {c1, c2, f1});
-	VlrReportInput2D report(settings());
-	VlrReportData data(&p);
-	report.setReportData(&data);
+	ReportOn<VlrReportInput2D> report(settings(), p);
 
 	VlrReportFrameContactCondition2D contact(&report, report.textDocument());
 	contact.setFrameType(RF_ContactConditions);
@@ -666,9 +637,7 @@ TEST_F(ConditionFrames, aStoredSketchSettingKeepsItsVisibilities) {
 	p.conditions.contactConditions.push_back(foil);
 	p.assignments.m_assignments.push_back(assignment(A::AT_ContactCondition, A::AL_Right, "foil", 0, 0));
 	p.assignments.m_assignments.push_back(assignment(A::AT_ContactCondition, A::AL_Right, "Board", 1, 1));
-	VlrReportInput2D report(settings());
-	VlrReportData data(&p);
-	report.setReportData(&data);
+	ReportOn<VlrReportInput2D> report(settings(), p);
 	VlrReportFrameContactCondition2D contact(&report, report.textDocument());
 	contact.setFrameType(RF_ContactConditions);
 	ASSERT_GE(contact.sketchCount(), 2);
@@ -707,9 +676,7 @@ TEST_F(ConditionFrames, inputReportsPrintWholeWithTheConditionFrames) {
 		using A = VALLORN::Assignment;
 		p.assignments.m_assignments.push_back(assignment(A::AT_ContactCondition, A::AL_Right, "Vapour barrier", 69, 69));
 		p.assignments.m_assignments.push_back(assignment(A::AT_FieldCondition, A::AL_Element, "Leakage", 10, 20));
-		VlrReportInput1D report(settings());
-		VlrReportData data(&p);
-		report.setReportData(&data);
+		ReportOn<VlrReportInput1D> report(settings(), p);
 		const std::string text = print(report, "wall1d_input.pdf");
 		if (text.empty())
 			GTEST_SKIP() << "pdftotext missing";
@@ -726,9 +693,7 @@ TEST_F(ConditionFrames, inputReportsPrintWholeWithTheConditionFrames) {
 		EXPECT_TRUE(contains(text, "Field condition (source): Leakage"));
 	}
 	VALLORN::Project & p = loadExample("Section2D", {2, 3, 4, 5, 6, 7, 8, 15});
-	VlrReportInput2D report(settings());
-	VlrReportData data(&p);
-	report.setReportData(&data);
+	ReportOn<VlrReportInput2D> report(settings(), p);
 	const std::string text = print(report, "section2d_input.pdf");
 	EXPECT_TRUE(contains(text, "Contact conditions")) << text;
 	EXPECT_TRUE(contains(text, "Field conditions (sources)")) << text;

@@ -17,6 +17,7 @@
 #include <VallornGuiTestSupport.h>
 
 #include "VlrProjectTestSupport.h"
+#include "VlrReportFrameFixture.h"
 #include "VlrReportKinds.h"
 #include "VlrReportNumberCells.h"
 #include "VlrReportPages.h"
@@ -53,19 +54,9 @@ TEST_F(ReportFramesEndToEnd, exteriorWallReportsPrintWithTheirFrames) {
 									  VALLORN::Assessment::AT_MoldGrowth,
 									  VALLORN::Assessment::AT_IceCriteriaDIN4108};
 	// the solver writes the surface climate between a standard indoor and a standard outdoor interface
-	for (VALLORN::Interface & i : p.conditions.interfaces)
-		if (i.m_name == "Outside") {
-			i.m_type = VALLORN::Interface::IT_EngineeringOutdoor;
-			i.m_climateTypeOutdoor = VALLORN::Interface::CTO_OutdoorDIN4108;
-			i.m_bcReferences.clear();
-			i.m_para[VALLORN::Interface::P_OutdoorHeatTransferCoefficient].set("OutdoorHeatTransferCoefficient", 25, "W/m2K");
-		}
-		else if (i.m_name == "Inside")
-			i.m_para[VALLORN::Interface::P_CustomIndoorHeatTransferCoefficient].set("CustomIndoorHeatTransferCoefficient", 8,
-																					  "W/m2K");
+	useStandardClimates(p);
 	ASSERT_TRUE(handler().saveProject(nullptr, file, false));
-	ASSERT_EQ(std::system(VlrSolverRun::solverRun(file).c_str()), 0);
-	ASSERT_EQ(readFile(file + ".rc"), "0\n") << readFile(file + ".out");
+	ASSERT_NO_FATAL_FAILURE(VlrSolverRun::expectSolverRunEnds(file));
 
 	VlrReportSettings & s = *m_settings->m_reportSettings;
 	s.m_frames = {2, 3, 4, 9, 10, 11};

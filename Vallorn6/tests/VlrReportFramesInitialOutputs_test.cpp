@@ -14,7 +14,8 @@
 #include <KOR_MessageHandler.h>
 #include <VALLORN_Project.h>
 
-#include "VlrProjectTestSupport.h"
+#include "VlrLocaleGuard.h"
+#include "VlrReportFrameFixture.h"
 #include "VlrReportFrameInitialCondition1D.h"
 #include "VlrReportFrameInitialCondition2D.h"
 #include "VlrReportFrameInitialConditionHelper.h"
@@ -25,7 +26,6 @@
 #include "VlrReportOutputFunctions.h"
 #include "VlrReportOutputGridTable.h"
 #include "VlrReportSettings.h"
-#include "VlrReportTestSupport.h"
 
 #include <V2D_GraphicsScene2D.h>
 #include <V2D_ReportFrameItemConstruction2DView.h>
@@ -147,12 +147,10 @@ TEST(InitialConditionValue, aUnitThatDoesNotConvertPrintsAsStoredAndIsLogged) {
 }
 
 TEST(InitialConditionValue, theLocalesDecimalSeparator) {
-	const QLocale before;
-	QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+	const VlrLocaleGuard german(QLocale(QLocale::German, QLocale::Germany));
 	QString caption, value;
 	VlrReportFrameInitialConditionHelper::captionAndValue(condition("p", InitialCond::C_CapillaryPressure, -41042.8, "Pa"),
 														  caption, value);
-	QLocale::setDefault(before);
 	EXPECT_EQ(value, QString("-41042,8 Pa")) << "no group separator";
 }
 
@@ -175,18 +173,10 @@ TEST(OutputGridDuration, fromDurationOrEndOpenIntervalsShowADash) {
 
 // *** frames on the examples ***
 
-class ReportFramesInitialOutputs : public HandlerFixture {
+class ReportFramesInitialOutputs : public ReportFrameFixture {
 protected:
-	VALLORN::Project & loadExample(const char * example, const std::vector<int> & frames) {
-		m_file = copyExample(m_tmp.m_path, example);
-		load(m_file);
-		settings().m_frames = std::set<int>(frames.begin(), frames.end());
-		return handler().project();
-	}
 	std::string print(Wendle::Report & report, const char * name) {
-		const std::string t = printToPdf(report, QString::fromStdString(m_tmp.path(name)));
-		if (std::getenv("VLR_DUMP_PDF") != nullptr)
-			std::cerr << t;
+		const std::string t = ReportFrameFixture::print(report, name);
 		// the PDF itself beside its page images, to look at in detail
 		const char * dir = std::getenv("VALLORN_SCREENSHOT_DIR");
 		if (dir != nullptr && *dir != '\0') {
@@ -196,7 +186,6 @@ protected:
 		}
 		return t;
 	}
-	VlrReportSettings & settings() { return *m_settings->m_reportSettings; }
 	/*! The x steps of the project in m. */
 	static std::vector<double> stepsInM(const VALLORN::Project & p) {
 		KOR::UnitVector v = p.discretization.m_xSteps;
@@ -211,15 +200,12 @@ protected:
 				   list.end());
 	}
 
-	QString		m_file;
 	QImage		m_device{1000, 1400, QImage::Format_ARGB32};
 };
 
 TEST_F(ReportFramesInitialOutputs, bothFramesAreRegisteredInTheInputReports) {
 	VALLORN::Project & p = loadExample("Wall1D", {RF_InitialConditions, RF_Outputs});
-	VlrReportInput1D report(settings());
-	VlrReportData data(&p);
-	report.setReportData(&data);
+	ReportOn<VlrReportInput1D> report(settings(), p);
 	const std::vector<int> ids = report.frameIds();
 	EXPECT_LT(std::find(ids.begin(), ids.end(), RF_InitialConditions), std::find(ids.begin(), ids.end(), RF_Outputs));
 	EXPECT_NE(std::find(ids.begin(), ids.end(), RF_Outputs), ids.end());
@@ -240,9 +226,7 @@ TEST_F(ReportFramesInitialOutputs, initialConditionsOfTheWall) {
 	assignments(p).push_back(elementAssignment(Assignment::AT_InitialCondition, "A", 0, 2));
 	assignments(p).push_back(elementAssignment(Assignment::AT_InitialCondition, "B <wet> & cold", n - 2, n + 5));
 	assignments(p).push_back(elementAssignment(Assignment::AT_InitialCondition, "A", n + 3, n + 5));
-	VlrReportInput1D report(settings());
-	VlrReportData data(&p);
-	report.setReportData(&data);
+	ReportOn<VlrReportInput1D> report(settings(), p);
 
 	VlrReportFrameInitialCondition1D frame(&report, report.textDocument());
 	frame.update(&m_device, 1000);
@@ -299,9 +283,7 @@ TEST_F(ReportFramesInitialOutputs, initialConditionThatDoesNotConvertLeavesTheFr
 		if (c.m_type == InitialCond::C_Temperature)
 			c.m_value.set("Value", 7, KOR::Unit("kg/m3"));
 	p.init.defaultInitialConditions[VALLORN::Init::DIC_DefaultRelativeHumidity].set("DefaultRelativeHumidity", 3, KOR::Unit("Pa"));
-	VlrReportInput1D report(settings());
-	VlrReportData data(&p);
-	report.setReportData(&data);
+	ReportOn<VlrReportInput1D> report(settings(), p);
 	const std::string text = print(report, "unconvertible.pdf");
 	if (text.empty())
 		GTEST_SKIP() << "pdftotext missing";
@@ -323,9 +305,7 @@ TEST_F(ReportFramesInitialOutputs, initialConditionsOfTheSection) {
 	ConstructionViewSettings stored;
 	stored.m_objectVisibilities = V2D::allVisible();
 	settings().setSketchSetting(RF_InitialConditions, 2, stored);
-	VlrReportInput2D report(settings());
-	VlrReportData data(&p);
-	report.setReportData(&data);
+	ReportOn<VlrReportInput2D> report(settings(), p);
 	EXPECT_EQ(report.m_sketchNumbers.at(RF_InitialConditions), (std::vector<int>{1, 2}));
 
 	VlrReportFrameInitialCondition2D frame(&report, report.textDocument());
@@ -361,7 +341,7 @@ TEST_F(ReportFramesInitialOutputs, initialConditionsOfTheSection) {
 
 	// no assignments: the message alone
 	removeAssignments(p, Assignment::AT_InitialCondition);
-	report.setReportData(&data);
+	report.setReportData(&report.m_data);
 	const std::string none = print(report, "initial2d_none.pdf");
 	EXPECT_TRUE(contains(none, "No initial conditions assigned.")) << none;
 	EXPECT_FALSE(contains(none, "Initial condition:"));
@@ -386,9 +366,7 @@ TEST_F(ReportFramesInitialOutputs, outputsOfAGroupInProjectOrder) {
 
 TEST_F(ReportFramesInitialOutputs, outputTableRowsAndAnUnknownType) {
 	VALLORN::Project & p = loadExample("Wall1D", {});
-	VlrReportInput1D report(settings());
-	VlrReportData data(&p);
-	report.setReportData(&data);
+	ReportOn<VlrReportInput1D> report(settings(), p);
 	VALLORN::OutputFile t, noUnit, broken;
 	t.m_name = "T <inside>";
 	t.m_quantity = "Temperature";
@@ -454,9 +432,7 @@ TEST_F(ReportFramesInitialOutputs, outputsOfTheWall) {
 	// an element of cell 1 and an output name without definition at the same place
 	assignments(p).push_back(elementAssignment(Assignment::AT_Output, "Heat flux inside", 1, 1));
 	assignments(p).push_back(elementAssignment(Assignment::AT_Output, "Undefined output", 1, 1));
-	VlrReportInput1D report(settings());
-	VlrReportData data(&p);
-	report.setReportData(&data);
+	ReportOn<VlrReportInput1D> report(settings(), p);
 
 	VlrReportFrameOutputs1D frame(&report, report.textDocument());
 	frame.update(&m_device, 1000);
@@ -531,17 +507,13 @@ TEST_F(ReportFramesInitialOutputs, outputsOfAnEmptyProject) {
 		return p;
 	};
 	{
-		VlrReportInput1D report(settings());
-		VlrReportData data(&withoutOutputs("Wall1D"));
-		report.setReportData(&data);
+		ReportOn<VlrReportInput1D> report(settings(), withoutOutputs("Wall1D"));
 		VlrReportFrameOutputs1D frame(&report, report.textDocument());
 		frame.update(&m_device, 1000);
 		EXPECT_EQ(itemTexts(frame), expected);
 	}
 	// the project of the handler is loaded anew: the 1D report is gone
-	VlrReportInput2D report(settings());
-	VlrReportData data(&withoutOutputs("Section2D"));
-	report.setReportData(&data);
+	ReportOn<VlrReportInput2D> report(settings(), withoutOutputs("Section2D"));
 	VlrReportFrameOutputs2D frame(&report, report.textDocument());
 	frame.setFrameType(RF_Outputs);
 	frame.update(&m_device, 1000);
@@ -559,9 +531,7 @@ TEST_F(ReportFramesInitialOutputs, outputsOfAStandingWall) {
 		std::swap(a.m_range.m_left, a.m_range.m_bottom);
 		std::swap(a.m_range.m_right, a.m_range.m_top);
 	}
-	VlrReportInput1D report(settings());
-	VlrReportData data(&p);
-	report.setReportData(&data);
+	ReportOn<VlrReportInput1D> report(settings(), p);
 	VlrReportFrameOutputs1D frame(&report, report.textDocument());
 	frame.update(&m_device, 1000);
 	ASSERT_FALSE(frame.groupTables().empty());
@@ -601,9 +571,7 @@ TEST_F(ReportFramesInitialOutputs, outputsOfTheSection) {
 	point.m_y = 0.125;
 	assignments(p).push_back(point);
 	assignments(p).push_back(cell);
-	VlrReportInput2D report(settings());
-	VlrReportData data(&p);
-	report.setReportData(&data);
+	ReportOn<VlrReportInput2D> report(settings(), p);
 	VlrReportFrameOutputs2D frame(&report, report.textDocument());
 	frame.setFrameType(RF_Outputs);
 	// the example's three groups at the sides and the inner surface, and the two new ones
@@ -655,9 +623,7 @@ TEST_F(ReportFramesInitialOutputs, inputReportsOfTheExamplesPrintWhole) {
 								  RF_ContactConditions, RF_InitialConditions, RF_FieldConditions, RF_Outputs};
 	{
 		VALLORN::Project & p = loadExample("Wall1D", all);
-		VlrReportInput1D report(settings());
-		VlrReportData data(&p);
-		report.setReportData(&data);
+		ReportOn<VlrReportInput1D> report(settings(), p);
 		const std::string text = print(report, "Wall1D_input.pdf");
 		if (text.empty())
 			GTEST_SKIP() << "pdftotext missing";
@@ -668,9 +634,7 @@ TEST_F(ReportFramesInitialOutputs, inputReportsOfTheExamplesPrintWhole) {
 	}
 	{
 		VALLORN::Project & p = loadExample("Section2D", all);
-		VlrReportInput2D report(settings());
-		VlrReportData data(&p);
-		report.setReportData(&data);
+		ReportOn<VlrReportInput2D> report(settings(), p);
 		const std::string text = print(report, "Section2D_input.pdf");
 		EXPECT_LT(at(text, "Construction sketch"), at(text, "1 - Initial condition: Initial relative humidity")) << text;
 		EXPECT_LT(at(text, "2 - Initial condition: Initial temperature"), at(text, "Output grids"));

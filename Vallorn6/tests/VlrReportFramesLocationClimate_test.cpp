@@ -30,6 +30,7 @@
 
 #include <VallornGuiTestSupport.h>
 
+#include "VlrLocaleGuard.h"
 #include "VlrProjectTestSupport.h"
 #include "VlrReportClimateStatistics.h"
 #include "VlrReportFrameClimateAdditional.h"
@@ -47,14 +48,6 @@ using namespace VlrReportTest;
 using ZELM::ClimateDataLoader;
 
 namespace {
-
-class LocaleGuard {
-public:
-	explicit LocaleGuard(const QLocale & l) : m_old(QLocale()) { QLocale::setDefault(l); }
-	~LocaleGuard() { QLocale::setDefault(m_old); }
-private:
-	QLocale m_old;
-};
 
 /*! An hourly year (no time points) of constant values; quantity order of component_t. */
 ClimateDataLoader constantYear(double temperature, double rain, double windDirection = 180, double windSpeed = 2) {
@@ -225,7 +218,7 @@ TEST_F(LocationClimateFrames, constantClimateGivesItsMeanTemperatureAndRainLoad)
 	setClimateFile(writeContainer(constantYear(10, 0.1), "constant.c6b"));
 	for (const Case & k : cases) {
 		SCOPED_TRACE(k.locale);
-		LocaleGuard guard{ QLocale(k.locale) };
+		VlrLocaleGuard guard{ QLocale(k.locale) };
 		std::unique_ptr<VlrReportFrameClimateDescription> d = filled<VlrReportFrameClimateDescription>();
 		ASSERT_EQ(d->items().size(), 3u);
 		EXPECT_EQ(plain(d->descriptionTable().cell(1, 4).m_text), QString(k.temperature));

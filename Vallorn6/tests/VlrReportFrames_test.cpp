@@ -23,13 +23,14 @@
 #include <VALLORN_Project.h>
 #include <Wendle_ReportPreview.h>
 
-#include "VlrProjectTestSupport.h"
+#include "VlrLocaleGuard.h"
 #include "VlrReportConstructionTables.h"
 #include "VlrReportFrameConstruction1D.h"
 #include "VlrReportFrameConstruction2D.h"
 #include "VlrReportFrameConstructionView1DHelper.h"
 #include "VlrReportFrameConstructionView2DHelper.h"
 #include "VlrReportFrameConventions.h"
+#include "VlrReportFrameFixture.h"
 #include "VlrReportFrameProjectInfo.h"
 #include "VlrReportFrameSolverInfo.h"
 #include "VlrReportKinds.h"
@@ -39,18 +40,21 @@
 
 using namespace VlrProjectTest;
 using namespace VlrReportTest;
+using VlrReportNumbers::a4TextArea;
+using VlrReportNumbers::ApplicationFontSize;
+using VlrReportNumbers::imageAtDpi;
+using VlrReportNumbers::itemText;
 
 // *** conventions ***
 
 TEST(ReportFrameConventions, numbersCarryTheirUnitInTheLocalesNotation) {
-	const QLocale before;
+	const VlrLocaleGuard restoreLocale;
 	EXPECT_EQ(VlrReportFrameConventions::number("%L1 m2K/W", 2.5, 3), QString::fromUtf8("2.500 m\u00b2\u00b7K/W"));
 	EXPECT_EQ(VlrReportFrameConventions::number("%L1", 12345.25, 2), QString("12345.25"));
 	QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
 	EXPECT_EQ(VlrReportFrameConventions::number("%L1 W/m2K", 0.375, 3), QString::fromUtf8("0,375 W/(m\u00b2\u00b7K)"));
 	EXPECT_EQ(VlrReportFrameConventions::number("%L1", 1000 * 0.2571, 1), QString("257,1"));
 	EXPECT_EQ(VlrReportFrameConventions::number("%L1 kg/m3", 1800, 1), QString::fromUtf8("1800,0 kg/m\u00b3")) << "no group separator";
-	QLocale::setDefault(before);
 }
 
 TEST(ReportFrameConventions, userTextsPrintAsTyped) {
@@ -138,33 +142,14 @@ TEST(Construction2DCaption, distanceUnitWithoutBlanks) {
 
 // *** printed frames ***
 
-class ReportFramesPrint : public HandlerFixture {
-protected:
-	/*! Loads the example; the report settings print the frames given. */
-	VALLORN::Project & loadExample(const char * example, const std::vector<int> & frames) {
-		m_file = copyExample(m_tmp.m_path, example);
-		load(m_file);
-		m_settings->m_reportSettings->m_frames = std::set<int>(frames.begin(), frames.end());
-		return handler().project();
-	}
-	std::string print(Wendle::Report & report, const char * name) {
-		const std::string t = printToPdf(report, QString::fromStdString(m_tmp.path(name)));
-		if (std::getenv("VLR_DUMP_PDF") != nullptr)
-			std::cerr << t;
-		return t;
-	}
-	VlrReportSettings & settings() { return *m_settings->m_reportSettings; }
-	QString	m_file;
-};
+class ReportFramesPrint : public ReportFrameFixture {};
 
 TEST_F(ReportFramesPrint, projectAndSolverFramesOfTheWall) {
 	VALLORN::Project & p = loadExample("Wall1D", {RF_ProjectInformation, RF_SolverSettings});
 	p.projectInfo[VALLORN::Project::PI_UserName] = "J. <Doe> & Co";
 	p.projectInfo[VALLORN::Project::PI_Description] = "Plaster <b>20 mm</b>, brick.";
 	p.init.intPara[VALLORN::Init::IP_StartYear].set("StartYear", 2020);
-	VlrReportInput1D report(settings());
-	VlrReportData data(&p);
-	report.setReportData(&data);
+	ReportOn<VlrReportInput1D> report(settings(), p);
 	const std::string text = print(report, "project.pdf");
 	if (text.empty())
 		GTEST_SKIP() << "pdftotext missing";
@@ -199,9 +184,7 @@ TEST_F(ReportFramesPrint, projectAndSolverFramesOfTheWall) {
 TEST_F(ReportFramesPrint, solverSettingsTableFollowsItsTitleAsTheDescriptionFollowsItsTitle) {
 	VALLORN::Project & p = loadExample("Wall1D", {RF_ProjectInformation, RF_SolverSettings});
 	p.projectInfo[VALLORN::Project::PI_Description] = "Plaster, brick.";
-	VlrReportInput1D report(settings());
-	VlrReportData data(&p);
-	report.setReportData(&data);
+	ReportOn<VlrReportInput1D> report(settings(), p);
 	QImage device(800, 600, QImage::Format_ARGB32);
 	VlrReportFrameProjectInfo project(&report, report.textDocument());
 	project.update(&device, 800);
@@ -224,9 +207,7 @@ TEST_F(ReportFramesPrint, projectFrameRowsFollowThePresentTexts) {
 	VALLORN::Project & p = loadExample("Wall1D", {RF_ProjectInformation});
 	for (std::string & s : p.projectInfo)
 		s.clear();
-	VlrReportInput1D report(settings());
-	VlrReportData data(&p);
-	report.setReportData(&data);
+	ReportOn<VlrReportInput1D> report(settings(), p);
 	std::string text = print(report, "empty.pdf");
 	if (text.empty())
 		GTEST_SKIP() << "pdftotext missing";
@@ -246,9 +227,7 @@ TEST_F(ReportFramesPrint, constructionFrameOfTheWall) {
 	// the detailed interfaces with their sides, so that their surface resistances count
 	for (VALLORN::Interface & i : p.conditions.interfaces)
 		i.m_otherSideType = i.m_name == "Outside" ? VALLORN::Interface::OS_SideOutdoor : VALLORN::Interface::OS_SideIndoor;
-	VlrReportInput1D report(settings());
-	VlrReportData data(&p);
-	report.setReportData(&data);
+	ReportOn<VlrReportInput1D> report(settings(), p);
 	const VlrReportProjectHelper & h = report.m_projectHelper;
 	ASSERT_TRUE(h.m_thermalResistanceValid);
 	const std::string text = print(report, "construction.pdf");
@@ -314,27 +293,21 @@ std::vector<int> cellLines(const Wendle::Table & table, int column, QPaintDevice
 	return lines;
 }
 
-TEST_F(ReportFramesPrint, thermalValuesStayOnOneLineWithTheirUnit) {
-	// the exterior wall with 420 mm of mineral wool in place of 60 mm, R above 10 m2K/W, between
-	// standard outdoor and indoor climates, on a German page (decimal comma)
-	VALLORN::Project & p = loadExample("ExteriorWall", {RF_Construction});
+/*! The exterior wall with seven times its mineral wool (420 mm in place of 60 mm). */
+void thickenMineralWool(VALLORN::Project & p) {
 	for (VALLORN::Assignment & a : p.assignments.m_assignments)
 		if (a.m_type == VALLORN::Assignment::AT_Material && a.m_reference == "MineralWool")
 			for (unsigned int i = a.m_range.m_left; i <= a.m_range.m_right; ++i)
 				p.discretization.m_xSteps.m_values[i] *= 7;
-	for (VALLORN::Interface & i : p.conditions.interfaces)
-		if (i.m_name == "Outside") {
-			i.m_type = VALLORN::Interface::IT_EngineeringOutdoor;
-			i.m_climateTypeOutdoor = VALLORN::Interface::CTO_OutdoorDIN4108;
-			i.m_bcReferences.clear();
-			i.m_para[VALLORN::Interface::P_OutdoorHeatTransferCoefficient].set("OutdoorHeatTransferCoefficient", 25, "W/m2K");
-		}
-		else if (i.m_name == "Inside")
-			i.m_para[VALLORN::Interface::P_CustomIndoorHeatTransferCoefficient].set("CustomIndoorHeatTransferCoefficient", 8,
-																					  "W/m2K");
-	VlrReportInput1D report(settings());
-	VlrReportData data(&p);
-	report.setReportData(&data);
+}
+
+TEST_F(ReportFramesPrint, thermalValuesStayOnOneLineWithTheirUnit) {
+	// the exterior wall with 420 mm of mineral wool in place of 60 mm, R above 10 m2K/W, between
+	// standard outdoor and indoor climates, on a German page (decimal comma)
+	VALLORN::Project & p = loadExample("ExteriorWall", {RF_Construction});
+	thickenMineralWool(p);
+	useStandardClimates(p);
+	ReportOn<VlrReportInput1D> report(settings(), p);
 	const VlrReportProjectHelper & h = report.m_projectHelper;
 	ASSERT_TRUE(h.m_thermalResistanceValid);
 	// 0.365 / 0.6 + 0.42 / 0.04 + 0.015 / 0.7
@@ -342,15 +315,12 @@ TEST_F(ReportFramesPrint, thermalValuesStayOnOneLineWithTheirUnit) {
 	ASSERT_NEAR(h.m_leftSurfaceResistance, 0.04, 1e-12);
 	ASSERT_NEAR(h.m_rightSurfaceResistance, 0.125, 1e-12);
 	// the default locale German for this test, whatever way it ends
-	const std::shared_ptr<void> restoreLocale(nullptr, [before = QLocale()](void *) { QLocale::setDefault(before); });
-	QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+	const VlrLocaleGuard german(QLocale(QLocale::German, QLocale::Germany));
 
 	// laid out as the preview (72 dpi) and the printer (1200 dpi) lay out the A4 page's 170 mm, in
 	// the table font (the application's) at the sizes desktops use
 	for (int dpi : {Wendle::ReportPreview::PREVIEW_DPI, 1200}) {
-		QImage device(10, 10, QImage::Format_ARGB32);
-		device.setDotsPerMeterX(int(std::lround(dpi / 0.0254)));
-		device.setDotsPerMeterY(int(std::lround(dpi / 0.0254)));
+		QImage device = imageAtDpi(10, 10, dpi);
 		const double width = 170 / 25.4 * dpi;
 		VlrReportFrameConstruction1D frame(&report, report.textDocument());
 		frame.update(&device, width);
@@ -376,7 +346,7 @@ TEST_F(ReportFramesPrint, thermalValuesStayOnOneLineWithTheirUnit) {
 		QFont large = appFont;
 		large.setPointSizeF(14);
 		QApplication::setFont(large);
-		Wendle::ReportPreview preview(&report, &data);
+		Wendle::ReportPreview preview(&report, &report.m_data);
 		preview.set("ExteriorWall", m_file, "01.01.2027", "Input data report");
 		preview.resize(1100, 900);
 		preview.show();
@@ -405,25 +375,13 @@ TEST_F(ReportFramesPrint, thermalValuesStayOnOneLineWithTheirUnit) {
 		}
 }
 
-/*! The exterior wall with seven times its mineral wool (420 mm in place of 60 mm). */
-void thickenMineralWool(VALLORN::Project & p) {
-	for (VALLORN::Assignment & a : p.assignments.m_assignments)
-		if (a.m_type == VALLORN::Assignment::AT_Material && a.m_reference == "MineralWool")
-			for (unsigned int i = a.m_range.m_left; i <= a.m_range.m_right; ++i)
-				p.discretization.m_xSteps.m_values[i] *= 7;
-}
-
-using VlrReportNumbers::itemText;
-using VlrReportNumbers::ApplicationFontSize;
 
 TEST_F(ReportFramesPrint, headingsStartOnThePageOfWhatTheyHead) {
 	// the thick wall's construction frame takes more than a page; with the table font (the
 	// application's) from 9 to 14 pt the page breaks fall at many places of the frame
 	VALLORN::Project & p = loadExample("ExteriorWall", {RF_Construction});
 	thickenMineralWool(p);
-	VlrReportInput1D report(settings());
-	VlrReportData data(&p);
-	report.setReportData(&data);
+	ReportOn<VlrReportInput1D> report(settings(), p);
 	report.setPageHeader("ExteriorWall    " + m_file + "    01.01.2027");
 	const QStringList headings = {"Construction sketch", "Interfaces (boundary conditions)", "Location settings",
 								  "Materials", "Thermal properties of the construction"};
@@ -431,9 +389,7 @@ TEST_F(ReportFramesPrint, headingsStartOnThePageOfWhatTheyHead) {
 	for (int dpi : {Wendle::ReportPreview::PREVIEW_DPI, 300, 1200})
 		for (double points : {9.0, 10.0, 11.0, 12.0, 13.0, 14.0}) {
 			const ApplicationFontSize font(points);
-			QImage area(int(std::lround(170 / 25.4 * dpi)), int(std::lround(257 / 25.4 * dpi)), QImage::Format_ARGB32);
-			area.setDotsPerMeterX(int(std::lround(dpi / 0.0254)));
-			area.setDotsPerMeterY(int(std::lround(dpi / 0.0254)));
+			QImage area = a4TextArea(dpi);
 			const auto pages = report.layoutPages(&area, area.width(), area.height());
 			// the pieces in page order, each with its page
 			std::vector<std::pair<std::size_t, const Wendle::ReportPagePiece *>> pieces;
@@ -469,7 +425,7 @@ TEST_F(ReportFramesPrint, headingsStartOnThePageOfWhatTheyHead) {
 	print(report, "thickwall_construction_14pt.pdf");
 	if (std::getenv("VALLORN_SCREENSHOT_DIR") != nullptr) {
 		const ApplicationFontSize previewFont(11);
-		Wendle::ReportPreview preview(&report, &data);
+		Wendle::ReportPreview preview(&report, &report.m_data);
 		preview.set("ExteriorWall", m_file, "01.01.2027", "Input data report");
 		preview.resize(1100, 900);
 		preview.show();
@@ -483,19 +439,15 @@ TEST_F(ReportFramesPrint, headingsStartOnThePageOfWhatTheyHead) {
 TEST_F(ReportFramesPrint, materialValuesStayOnOneLine) {
 	VALLORN::Project & p = loadExample("ExteriorWall", {RF_Construction});
 	thickenMineralWool(p);
-	VlrReportInput1D report(settings());
-	VlrReportData data(&p);
-	report.setReportData(&data);
-	const std::shared_ptr<void> restoreLocale(nullptr, [before = QLocale()](void *) { QLocale::setDefault(before); });
+	ReportOn<VlrReportInput1D> report(settings(), p);
+	const VlrLocaleGuard restoreLocale;
 	// a decimal comma, which a line may break after, and a decimal point
 	const std::pair<QLocale, const char *> cases[] = {
 		{QLocale(QLocale::German, QLocale::Germany), "1600,0"}, {QLocale(QLocale::English, QLocale::UnitedKingdom), "1600.0"}};
 	for (const auto & c : cases) {
 		QLocale::setDefault(c.first);
 		for (int dpi : {Wendle::ReportPreview::PREVIEW_DPI, 1200}) {
-			QImage device(10, 10, QImage::Format_ARGB32);
-			device.setDotsPerMeterX(int(std::lround(dpi / 0.0254)));
-			device.setDotsPerMeterY(int(std::lround(dpi / 0.0254)));
+			QImage device = imageAtDpi(10, 10, dpi);
 			const double width = 170 / 25.4 * dpi;
 			VlrReportFrameConstruction1D frame(&report, report.textDocument());
 			frame.update(&device, width);
@@ -623,9 +575,7 @@ INSTANTIATE_TEST_SUITE_P(InputFrames, NumberFrames, ::testing::Values(
 TEST_F(ReportFramesPrint, aLayerTooThinForItsNameLeavesItToTheMaterialsTable) {
 	// the emission example: 16 mm of board beside 2.5 m of room air, a sliver in the sketch
 	loadExample("VOCEmission1D", {RF_Construction});
-	VlrReportInput1D report(settings());
-	VlrReportData data(&handler().project());
-	report.setReportData(&data);
+	ReportOn<VlrReportInput1D> report(settings(), handler().project());
 	const std::string text = print(report, "vocemission1d_construction.pdf");
 	if (text.empty())
 		GTEST_SKIP() << "pdftotext missing";
@@ -658,9 +608,7 @@ TEST_F(ReportFramesPrint, constructionAlongYSaysBottomAndTop) {
 			i.m_type = VALLORN::Interface::IT_EngineeringIndoor;
 			i.m_climateTypeIndoor = VALLORN::Interface::climateTypeIndoor_t(2);
 		}
-	VlrReportInput1D report(settings());
-	VlrReportData data(&p);
-	report.setReportData(&data);
+	ReportOn<VlrReportInput1D> report(settings(), p);
 	ASSERT_EQ(report.m_projectHelper.m_projectType, VlrReportProjectHelper::PT_1DY);
 	const std::string text = print(report, "iny.pdf");
 	if (text.empty())
@@ -736,9 +684,7 @@ TEST_F(ReportFramesPrint, materialsTableCellsAndMissingData) {
 			a.m_reference = "Plaster <lime>";
 	for (VALLORN::Interface & i : p.conditions.interfaces)
 		i.m_otherSideType = i.m_name == "Outside" ? VALLORN::Interface::OS_SideOutdoor : VALLORN::Interface::OS_SideIndoor;
-	VlrReportInput1D report(settings());
-	VlrReportData data(&p);
-	report.setReportData(&data);
+	ReportOn<VlrReportInput1D> report(settings(), p);
 	Wendle::Table table(true, QSize());
 	VlrReportConstructionTables::fillMaterialsTable(table, settings(), report, "VlrReportFrameConstruction1D");
 	ASSERT_EQ(table.rows(), 5);
@@ -785,9 +731,7 @@ TEST_F(ReportFramesPrint, constructionFrameOfTheSection) {
 	// the construction frame alone fits one page (a table cut at a page break keeps its cut
 	// rows in the PDF's text, which would garble the text read back)
 	VALLORN::Project & p = loadExample("Section2D", {RF_Construction});
-	VlrReportInput2D report(settings());
-	VlrReportData data(&p);
-	report.setReportData(&data);
+	ReportOn<VlrReportInput2D> report(settings(), p);
 	ASSERT_EQ(report.m_projectHelper.m_projectType, VlrReportProjectHelper::PT_2D);
 	EXPECT_EQ(report.m_sketchNumbers.at(RF_Construction), std::vector<int>{1});
 	std::string text = print(report, "section.pdf");
@@ -819,9 +763,7 @@ TEST_F(ReportFramesPrint, constructionFrameOfTheSection) {
 
 TEST_F(ReportFramesPrint, registeredTwoDimensionalFrameKnowsItsSketches) {
 	VALLORN::Project & p = loadExample("Section2D", {RF_Construction});
-	VlrReportOutput2D report(settings());
-	VlrReportData data(&p);
-	report.setReportData(&data);
+	ReportOn<VlrReportOutput2D> report(settings(), p);
 	VlrReportFrameConstruction2D frame(&report, report.textDocument());
 	EXPECT_EQ(frame.m_numbersInFrame, std::vector<int>{1});
 	EXPECT_EQ(frame.sketchCount(), 1);

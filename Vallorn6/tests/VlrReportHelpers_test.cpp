@@ -573,9 +573,7 @@ TEST_F(ReportOutputHelperTest, theFramesSayWhenTheOutputDirectoryIsUnknown) {
 	p.projectFile.clear();
 	VlrReportSettings & s = *m_settings->m_reportSettings;
 	s.m_frames = {RF_MoistureAccumulation, RF_FrostRisk};
-	VlrReportOutput1D report(s);
-	VlrReportData data(&p);
-	report.setReportData(&data);
+	ReportOn<VlrReportOutput1D> report(s, p);
 	EXPECT_FALSE(report.m_outputHelper.m_outputDirectoryKnown);
 	const std::string text = VlrReportTest::printToPdf(report, QString::fromStdString(m_tmp.path("nodir.pdf")));
 	if (text.empty())

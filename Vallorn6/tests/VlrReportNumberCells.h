@@ -6,6 +6,7 @@
 #define VlrReportNumberCellsH
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -26,6 +27,7 @@
 #include <Wendle_Report.h>
 #include <Wendle_ReportPreview.h>
 
+#include "VlrLocaleGuard.h"
 #include "VlrReportFrameItemKeptTogether.h"
 #include "VlrReportFrameItemSideBySide.h"
 
@@ -125,40 +127,67 @@ inline QStringList brokenNumberCells(const QTextDocument & doc, int maxLines = 1
 	return broken;
 }
 
-/*! Lays the report out on the A4 text area (170 x 257 mm) at the preview's resolution and at
-	1200 dpi, with table fonts from 9 to 14 pt and a decimal comma (which a line may break
-	after), and expects every number cell on one line and every text and table inside its width.
+/*! An image of the size in pixels at the resolution, to lay a report out on. */
+inline QImage imageAtDpi(int width, int height, int dpi) {
+	QImage image(width, height, QImage::Format_ARGB32);
+	image.setDotsPerMeterX(int(std::lround(dpi / 0.0254)));
+	image.setDotsPerMeterY(int(std::lround(dpi / 0.0254)));
+	return image;
+}
+
+/*! The text area of an A4 page with 20 mm margins (170 x 257 mm), as the preview and the
+	printer lay it out, at the resolution.
 */
-inline void expectNumbersOnOneLine(Wendle::Report & report) {
-	const std::shared_ptr<void> restoreLocale(nullptr, [before = QLocale()](void *) { QLocale::setDefault(before); });
-	// a decimal comma, which a line may break after
-	QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-	int numbers = 0;
+inline QImage a4TextArea(int dpi) {
+	return imageAtDpi(int(std::lround(170 / 25.4 * dpi)), int(std::lround(257 / 25.4 * dpi)), dpi);
+}
+
+/*! What is checked of one laid-out text or table item: the resolution and the table font's
+	size it was laid out at, the item, the width of the text area, and the item's document.
+*/
+using LaidOutCheck = std::function<void(int dpi, double points, const Wendle::ReportFrameItemBase & item, int areaWidth,
+										const QTextDocument & doc)>;
+
+/*! Lays the report out on the A4 text area at the preview's resolution and at 1200 dpi, with
+	table fonts from 9 to 14 pt; hands every text and table item (inside the items that keep
+	two together or side by side) to check, once per layout.
+*/
+inline void forEachLaidOutDocument(Wendle::Report & report, const LaidOutCheck & check) {
 	for (int dpi : {Wendle::ReportPreview::PREVIEW_DPI, 1200})
 		for (double points : {9.0, 10.0, 11.0, 12.0, 13.0, 14.0}) {
 			const ApplicationFontSize font(points);
-			QImage area(int(std::lround(170 / 25.4 * dpi)), int(std::lround(257 / 25.4 * dpi)), QImage::Format_ARGB32);
-			area.setDotsPerMeterX(int(std::lround(dpi / 0.0254)));
-			area.setDotsPerMeterY(int(std::lround(dpi / 0.0254)));
+			QImage area = a4TextArea(dpi);
 			const auto pages = report.layoutPages(&area, area.width(), area.height());
 			std::set<const Wendle::ReportFrameItemBase *> seen;
 			for (const auto & page : pages)
 				for (const Wendle::ReportPagePiece & piece : page) {
 					if (!seen.insert(piece.item).second)
 						continue;
-					for (const Wendle::ReportFrameItemBase * item : documentItems(piece.item)) {
-						const QTextDocument * doc = ItemDocument::of(item);
-						const std::string what = std::to_string(dpi) + " dpi, " + std::to_string(points) + " pt: " +
-												 itemText(*item).left(60).toStdString();
-						EXPECT_EQ(brokenNumberCells(*doc).join("; ").toStdString(), "") << what;
-						// inside its share of the page (half of it beside another item)
-						EXPECT_LE(doc->size().width(), item->width() + 1) << what;
-						EXPECT_LE(item->width(), area.width() + 1) << what;
-						if (dpi == 1200 && points == 14.0)
-							numbers += brokenNumberCells(*doc, 0).size();
-					}
+					for (const Wendle::ReportFrameItemBase * item : documentItems(piece.item))
+						check(dpi, points, *item, area.width(), *ItemDocument::of(item));
 				}
 		}
+}
+
+/*! Lays the report out as forEachLaidOutDocument() does, with a decimal comma (which a line
+	may break after), and expects every number cell on one line and every text and table
+	inside its width.
+*/
+inline void expectNumbersOnOneLine(Wendle::Report & report) {
+	// a decimal comma, which a line may break after
+	const VlrLocaleGuard german(QLocale(QLocale::German, QLocale::Germany));
+	int numbers = 0;
+	forEachLaidOutDocument(report, [&numbers](int dpi, double points, const Wendle::ReportFrameItemBase & item, int areaWidth,
+											  const QTextDocument & doc) {
+		const std::string what = std::to_string(dpi) + " dpi, " + std::to_string(points) + " pt: " +
+								 itemText(item).left(60).toStdString();
+		EXPECT_EQ(brokenNumberCells(doc).join("; ").toStdString(), "") << what;
+		// inside its share of the page (half of it beside another item)
+		EXPECT_LE(doc.size().width(), item.width() + 1) << what;
+		EXPECT_LE(item.width(), areaWidth + 1) << what;
+		if (dpi == 1200 && points == 14.0)
+			numbers += brokenNumberCells(doc, 0).size();
+	});
 	EXPECT_GT(numbers, 0) << "frames with numbers printed";
 }
 

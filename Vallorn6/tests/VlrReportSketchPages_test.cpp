@@ -83,6 +83,16 @@ protected:
 		m_reportSettings = m_settings->m_reportSettings;
 		m_reportSettings->clearSketchSettings();
 	}
+	/*! The sketch settings page of the kind on the report's preview, added as the preview's
+		owner adds it (the preview owns it) and showing the present settings.
+	*/
+	template <typename Page, typename Report>
+	Page * addSketchPage(Wendle::ReportPreview & preview, Report & report) {
+		Page * page = new Page(&preview, &report, &handler().project());
+		preview.addPage("Sketch settings", page);
+		emit page->settingsChanged();
+		return page;
+	}
 	VlrReportSettings * m_reportSettings = nullptr;
 };
 
@@ -95,9 +105,7 @@ TEST_F(ReportSketchPagesTest, inputPageButtonsFollowTheChosenFrames) {
 	report.setReportData(&data);
 	EXPECT_EQ(report.m_sketchNumbers.count(RF_Outputs), 0u);	// a frame without sketches has no entry
 	Wendle::ReportPreview preview(&report, &data);
-	VlrReportInput2DSketchPageWidget * page = new VlrReportInput2DSketchPageWidget(&preview, &report, &handler().project());
-	preview.addPage("Sketch settings", page);
-	emit page->settingsChanged();
+	auto * page = addSketchPage<VlrReportInput2DSketchPageWidget>(preview, report);
 	// three interfaces: three buttons under "Interfaces"; the construction frame gets none
 	QGroupBox * interfaces = page->m_frameGroups.at(RF_Interfaces).first;
 	EXPECT_EQ(interfaces->findChildren<QPushButton *>().size(), 3);
@@ -126,9 +134,7 @@ TEST_F(ReportSketchPagesTest, theSecondInterfaceSketchIsEmphasisedAndStoredUnder
 	VlrReportData data(&handler().project());
 	report.setReportData(&data);
 	Wendle::ReportPreview preview(&report, &data);
-	VlrReportInput2DSketchPageWidget * page = new VlrReportInput2DSketchPageWidget(&preview, &report, &handler().project());
-	preview.addPage("Sketch settings", page);
-	emit page->settingsChanged();
+	auto * page = addSketchPage<VlrReportInput2DSketchPageWidget>(preview, report);
 
 	// the names sorted: Inside, Outside, Top; the second sketch keeps only "Outside" in colour
 	const VlrReportProjectHelper & h = report.m_projectHelper;
@@ -184,9 +190,7 @@ TEST_F(ReportSketchPagesTest, aLabelScaleChangeCreatesTheConstructionEntry) {
 	VlrReportData data(&handler().project());
 	report.setReportData(&data);
 	Wendle::ReportPreview preview(&report, &data);
-	VlrReportInput2DSketchPageWidget * page = new VlrReportInput2DSketchPageWidget(&preview, &report, &handler().project());
-	preview.addPage("Sketch settings", page);
-	emit page->settingsChanged();
+	auto * page = addSketchPage<VlrReportInput2DSketchPageWidget>(preview, report);
 	EXPECT_FALSE(s.hasSketchSetting(RF_Construction, 1));
 	EXPECT_DOUBLE_EQ(page->m_labelScale->value(), 4.5);
 	QSignalSpy changed(page, &Wendle::ReportPreviewPageWidget::reportSettingsChanged);
@@ -213,9 +217,7 @@ TEST_F(ReportSketchPagesTest, theFrostSketchNeverShowsOutputs) {
 	VlrReportData data(&handler().project());
 	report.setReportData(&data);
 	Wendle::ReportPreview preview(&report, &data);
-	VlrReportOutput2DSketchPageWidget * page = new VlrReportOutput2DSketchPageWidget(&preview, &report, &handler().project());
-	preview.addPage("Sketch settings", page);
-	emit page->settingsChanged();
+	auto * page = addSketchPage<VlrReportOutput2DSketchPageWidget>(preview, report);
 	EXPECT_TRUE(page->m_frostGroup->isVisibleTo(page));
 	EXPECT_TRUE(page->m_constructionOptions->isVisibleTo(page));
 	QSignalSpy changed(page, &Wendle::ReportPreviewPageWidget::reportSettingsChanged);

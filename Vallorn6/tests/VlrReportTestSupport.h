@@ -1,5 +1,5 @@
-/*	Shared pieces of the report tests: result and restart files written by hand, and
-	the text of a report printed to PDF.
+/*	Shared pieces of the report tests: a report with the data it reads, result and restart
+	files written by hand, and the text of a report printed to PDF.
 */
 #ifndef VlrReportTestSupportH
 #define VlrReportTestSupportH
@@ -26,9 +26,24 @@
 #include <VallornTestSupport.h>
 #include <Wendle_Report.h>
 
+#include "VlrReportBase.h"
+
 namespace VlrReportTest {
 
 namespace fs = std::filesystem;
+
+/*! A report of the kind on the project, with the report data it reads (which live as long as
+	the report does).
+*/
+template <typename Report>
+class ReportOn : public Report {
+public:
+	ReportOn(VlrReportSettings & settings, const VALLORN::Project & project) : Report(settings), m_data(&project) {
+		this->setReportData(&m_data);
+	}
+	/*! The data the report reads: the project. */
+	VlrReportData	m_data;
+};
 
 /*! Appends restart blocks (time, word count, words) of two words each. */
 inline void writeRestart(const fs::path & file, const std::vector<double> & times) {

@@ -37,14 +37,11 @@ TEST_F(ReportEndToEnd, assessmentReportOfASolvedWall) {
 		if (i.m_name == "Outside")
 			i.m_otherSideType = VALLORN::Interface::OS_SideOutdoor;
 	ASSERT_TRUE(handler().saveProject(nullptr, file, false));
-	ASSERT_EQ(std::system(VlrSolverRun::solverRun(file).c_str()), 0);
-	ASSERT_EQ(readFile(file + ".rc"), "0\n") << readFile(file + ".out");
+	ASSERT_NO_FATAL_FAILURE(VlrSolverRun::expectSolverRunEnds(file));
 
 	VlrReportSettings & s = *m_settings->m_reportSettings;
 	s.m_frames = {2, 3, 4, 9, 10, 11};
-	VlrReportOutput1D report(s);
-	VlrReportData data(&p);
-	report.setReportData(&data);
+	ReportOn<VlrReportOutput1D> report(s, p);
 	EXPECT_TRUE(report.m_outputHelper.m_resultsAvailable);
 	EXPECT_TRUE(report.m_outputHelper.m_simulationFinished) << report.m_outputHelper.m_restartTime;
 	EXPECT_EQ(report.m_projectHelper.m_rightInterfaceSide + report.m_projectHelper.m_leftInterfaceSide,
@@ -86,8 +83,7 @@ TEST_F(ReportEndToEnd, everyKindOfASolvedSectionPrintsTheSameTwice) {
 	p.assessment.m_assessmentTypes = {VALLORN::Assessment::AT_MoistureAccumulation,
 									  VALLORN::Assessment::AT_IceCriteriaDIN4108};
 	ASSERT_TRUE(handler().saveProject(nullptr, file, false));
-	ASSERT_EQ(std::system(VlrSolverRun::solverRun(file).c_str()), 0);
-	ASSERT_EQ(readFile(file + ".rc"), "0\n") << readFile(file + ".out");
+	ASSERT_NO_FATAL_FAILURE(VlrSolverRun::expectSolverRunEnds(file));
 
 	VlrReportSettings & s = *m_settings->m_reportSettings;
 	s.m_frames = {2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 13, 14, 15};

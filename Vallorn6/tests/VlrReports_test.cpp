@@ -30,6 +30,7 @@
 
 #include "VlrAssessmentSettingsDialog.h"
 #include "VlrReportAssessmentPage.h"
+#include "VlrLocaleGuard.h"
 #include "VlrMainWindow.h"
 #include "VlrProjectTestSupport.h"
 #include "VlrReportFrameAssessmentMoistureAccumulation.h"
@@ -213,9 +214,7 @@ protected:
 };
 
 TEST_F(ReportPrintTest, assessmentReportOfAOneDimensionalWall) {
-	VlrReportOutput1D report(*m_reportSettings);
-	VlrReportData data(&handler().project());
-	report.setReportData(&data);
+	ReportOn<VlrReportOutput1D> report(*m_reportSettings, handler().project());
 	EXPECT_TRUE(report.m_outputHelper.m_simulationFinished);
 	ASSERT_EQ(report.m_outputHelper.m_outputData.size(), 2u);
 	EXPECT_EQ(report.frameIds(), (std::vector<int>{RF_ProjectInformation, RF_SolverSettings, RF_Construction,
@@ -242,9 +241,7 @@ TEST_F(ReportPrintTest, assessmentReportOfAOneDimensionalWall) {
 
 TEST_F(ReportPrintTest, anotherLimitAndTheThermalOnlyNote) {
 	m_reportSettings->m_moistureAccumulationCheckPercentage = 0.1;
-	VlrReportOutput1D report(*m_reportSettings);
-	VlrReportData data(&handler().project());
-	report.setReportData(&data);
+	ReportOn<VlrReportOutput1D> report(*m_reportSettings, handler().project());
 	std::string text = print(report, "limit.pdf");
 	if (text.empty())
 		GTEST_SKIP() << "pdftotext missing";
@@ -254,7 +251,7 @@ TEST_F(ReportPrintTest, anotherLimitAndTheThermalOnlyNote) {
 
 	handler().project().init.balanceEquationModule = "BEHeat";
 	VlrReportOutput1D thermal(*m_reportSettings);
-	thermal.setReportData(&data);
+	thermal.setReportData(&report.m_data);
 	text = print(thermal, "thermal.pdf");
 	EXPECT_NE(text.find("This is a pure thermal simulation."), std::string::npos) << text;
 	EXPECT_EQ(text.find("Moisture accumulation check"), std::string::npos);
@@ -264,9 +261,7 @@ TEST_F(ReportPrintTest, missingYearlyFileSaysNoData) {
 	const fs::path yearly = fs::path(handler().projectFile().toStdString()).replace_extension("") / "results" /
 							VlrReportOutputHelper::YEARLY_FILE;
 	fs::remove(yearly);
-	VlrReportOutput1D report(*m_reportSettings);
-	VlrReportData data(&handler().project());
-	report.setReportData(&data);
+	ReportOn<VlrReportOutput1D> report(*m_reportSettings, handler().project());
 	const std::string text = print(report, "noyearly.pdf");
 	if (text.empty())
 		GTEST_SKIP() << "pdftotext missing";
@@ -275,10 +270,8 @@ TEST_F(ReportPrintTest, missingYearlyFileSaysNoData) {
 }
 
 TEST_F(ReportPrintTest, aSecondSetReportDataReadsAfresh) {
-	VlrReportOutput1D report(*m_reportSettings);
-	VlrReportData data(&handler().project());
-	report.setReportData(&data);
-	report.setReportData(&data);
+	ReportOn<VlrReportOutput1D> report(*m_reportSettings, handler().project());
+	report.setReportData(&report.m_data);
 	EXPECT_EQ(report.m_outputHelper.m_outputData.size(), 2u);
 	EXPECT_EQ(report.frameIds(), (std::vector<int>{RF_ProjectInformation, RF_SolverSettings, RF_Construction,
 										 RF_MoistureAccumulation, RF_FrostRisk, RF_MouldRisk}));
@@ -326,10 +319,8 @@ TEST_F(ReportPagesTest, inputPageChartOptions) {
 }
 
 TEST_F(ReportPagesTest, assessmentFramesPageSelectsWhatIsPrinted) {
-	VlrReportOutput1D report(*m_reportSettings);
-	VlrReportData data(&handler().project());
-	report.setReportData(&data);
-	Wendle::ReportPreview preview(&report, &data);
+	ReportOn<VlrReportOutput1D> report(*m_reportSettings, handler().project());
+	Wendle::ReportPreview preview(&report, &report.m_data);
 	VlrReportOutput1DFramesPageWidget * page = new VlrReportOutput1DFramesPageWidget(&preview);
 	preview.addPage("Output data", page);
 	const int pagesWith = preview.pages().size();
@@ -376,10 +367,8 @@ TEST_F(ReportPagesTest, locationPageHasItsFourFrames) {
 TEST_F(ReportPagesTest, previewScreenshots) {
 	// the assessment report of the wall with its frames page
 	{
-		VlrReportOutput1D report(*m_reportSettings);
-		VlrReportData data(&handler().project());
-		report.setReportData(&data);
-		Wendle::ReportPreview preview(&report, &data);
+		ReportOn<VlrReportOutput1D> report(*m_reportSettings, handler().project());
+		Wendle::ReportPreview preview(&report, &report.m_data);
 		preview.set("Wall1D", handler().projectFile(), "01.01.2027", "Assessment report");
 		preview.addPage("Output data", new VlrReportOutput1DFramesPageWidget(&preview));
 		EXPECT_EQ(preview.windowTitle(), QString("Assessment report"));
@@ -570,9 +559,7 @@ TEST_F(ReportPrintTest, frostFrameOfTheWall) {
 	m_reportSettings->m_frames = {RF_FrostRisk};
 	// not asked for
 	{
-		VlrReportOutput1D report(*m_reportSettings);
-		VlrReportData data(&p);
-		report.setReportData(&data);
+		ReportOn<VlrReportOutput1D> report(*m_reportSettings, p);
 		const std::string text = print(report, "frost0.pdf");
 		if (text.empty())
 			GTEST_SKIP() << "pdftotext missing";
@@ -581,9 +568,7 @@ TEST_F(ReportPrintTest, frostFrameOfTheWall) {
 	p.assessment.m_assessmentTypes.insert(VALLORN::Assessment::AT_IceCriteriaDIN4108);
 	// asked for, no result
 	{
-		VlrReportOutput1D report(*m_reportSettings);
-		VlrReportData data(&p);
-		report.setReportData(&data);
+		ReportOn<VlrReportOutput1D> report(*m_reportSettings, p);
 		const std::string text = print(report, "frost1.pdf");
 		EXPECT_NE(text.find("Error in freezing assessment."), std::string::npos) << text;
 		EXPECT_NE(text.find("Freezing output data do not exist."), std::string::npos);
@@ -595,16 +580,14 @@ TEST_F(ReportPrintTest, frostFrameOfTheWall) {
 	values[xw.size() - 1] = 1;
 	writeIceCheck(results, xw, {1}, values);
 	{
-		VlrReportOutput1D report(*m_reportSettings);
-		VlrReportData data(&p);
-		report.setReportData(&data);
+		ReportOn<VlrReportOutput1D> report(*m_reportSettings, p);
 		// the positions and thicknesses on one line at every resolution and table font
 		VlrReportNumbers::expectNumbersOnOneLine(report);
 		const std::string text = print(report, "frost2.pdf");
 		EXPECT_NE(text.find("Two areas with frost risk found."), std::string::npos) << text;
 		EXPECT_NE(text.find("LimePlaster"), std::string::npos);
 		EXPECT_NE(squeezed(text).find("outlinedinlightblue"), std::string::npos);
-		Wendle::ReportPreview preview(&report, &data);
+		Wendle::ReportPreview preview(&report, &report.m_data);
 		preview.set("Wall1D", handler().projectFile(), "01.01.2027", "Assessment report");
 		VallornGuiTest::screenshot(&preview, "report_preview_frost_1d");
 	}
@@ -675,11 +658,9 @@ protected:
 
 TEST_F(AssessmentPageTest, moistureOptionsAndLayerSelection) {
 	m_reportSettings->m_moistureAccumulationCheckPercentage = 1.239;
-	VlrReportOutput1D report(*m_reportSettings);
-	VlrReportData data(&handler().project());
-	report.setReportData(&data);
+	ReportOn<VlrReportOutput1D> report(*m_reportSettings, handler().project());
 	ASSERT_EQ(report.m_outputHelper.m_outputData.size(), 6u);
-	Wendle::ReportPreview preview(&report, &data);
+	Wendle::ReportPreview preview(&report, &report.m_data);
 	VlrReportOutput1DAssessmentPageWidget * page = new VlrReportOutput1DAssessmentPageWidget(&preview, &report);
 	preview.addPage("Assessment settings", page);
 	QSignalSpy changed(page, &Wendle::ReportPreviewPageWidget::reportSettingsChanged);
@@ -717,10 +698,8 @@ TEST_F(AssessmentPageTest, moistureOptionsAndLayerSelection) {
 TEST_F(AssessmentPageTest, mouldOptionsAndDisabledWithoutResults) {
 	// the mould options apply to an active mould check only
 	{
-		VlrReportOutput1D inactive(*m_reportSettings);
-		VlrReportData data(&handler().project());
-		inactive.setReportData(&data);
-		Wendle::ReportPreview preview(&inactive, &data);
+		ReportOn<VlrReportOutput1D> inactive(*m_reportSettings, handler().project());
+		Wendle::ReportPreview preview(&inactive, &inactive.m_data);
 		VlrReportOutput1DAssessmentPageWidget page(&preview, &inactive);
 		EXPECT_FALSE(page.m_mould->isEnabled());
 		EXPECT_FALSE(page.m_mouldNote->isHidden());
@@ -729,10 +708,8 @@ TEST_F(AssessmentPageTest, mouldOptionsAndDisabledWithoutResults) {
 		EXPECT_TRUE(page.m_moistureNote->isHidden());
 	}
 	handler().project().assessment.m_assessmentTypes.insert(VALLORN::Assessment::AT_MoldGrowth);
-	VlrReportOutput1D report(*m_reportSettings);
-	VlrReportData data(&handler().project());
-	report.setReportData(&data);
-	Wendle::ReportPreview preview(&report, &data);
+	ReportOn<VlrReportOutput1D> report(*m_reportSettings, handler().project());
+	Wendle::ReportPreview preview(&report, &report.m_data);
 	VlrReportOutput1DAssessmentPageWidget page(&preview, &report);
 	QSignalSpy changed(&page, &Wendle::ReportPreviewPageWidget::reportSettingsChanged);
 	VlrReportPreviewMouldCheckSettingsWidget * m = page.m_mould;
@@ -752,7 +729,7 @@ TEST_F(AssessmentPageTest, mouldOptionsAndDisabledWithoutResults) {
 	// a thermal project: both widgets disabled
 	handler().project().init.balanceEquationModule = "BEHeat";
 	VlrReportOutput1D thermal(*m_reportSettings);
-	thermal.setReportData(&data);
+	thermal.setReportData(&report.m_data);
 	VlrReportOutput1DAssessmentPageWidget page2(&preview, &thermal);
 	EXPECT_FALSE(page2.m_moisture->isEnabled());
 	EXPECT_FALSE(page2.m_mould->isEnabled());
@@ -761,10 +738,8 @@ TEST_F(AssessmentPageTest, mouldOptionsAndDisabledWithoutResults) {
 TEST_F(AssessmentPageTest, withoutTheSingleLayerTypeOnlyTheTotalIsUsable) {
 	handler().project().assessment.m_assessmentTypes = {VALLORN::Assessment::AT_MoistureAccumulation};
 	m_reportSettings->m_moistAccumulationFromTotal = false;
-	VlrReportOutput1D report(*m_reportSettings);
-	VlrReportData data(&handler().project());
-	report.setReportData(&data);
-	Wendle::ReportPreview preview(&report, &data);
+	ReportOn<VlrReportOutput1D> report(*m_reportSettings, handler().project());
+	Wendle::ReportPreview preview(&report, &report.m_data);
 	VlrReportOutput1DAssessmentPageWidget page(&preview, &report);
 	EXPECT_TRUE(page.m_moisture->m_totalConstruction->isChecked());
 	EXPECT_FALSE(page.m_moisture->m_layerSelection->isEnabled());
@@ -866,9 +841,7 @@ TEST_F(Report2DTest, frostAreasOfTheSection) {
 	writeIceCheck(dir / "results", xv.m_values, yv.m_values, values);
 	VlrReportSettings & s = *m_settings->m_reportSettings;
 	s.m_frames = {RF_FrostRisk};
-	VlrReportOutput2D report(s);
-	VlrReportData data(&p);
-	report.setReportData(&data);
+	ReportOn<VlrReportOutput2D> report(s, p);
 	EXPECT_EQ(report.frameIds(), (std::vector<int>{RF_ProjectInformation, RF_SolverSettings, RF_Construction,
 										 RF_MoistureAccumulation, RF_FrostRisk}));
 	// the corners, sizes and areas on one line at every resolution and table font
@@ -883,7 +856,7 @@ TEST_F(Report2DTest, frostAreasOfTheSection) {
 	EXPECT_NE(text.find("2 areas with frost risk found."), std::string::npos) << text;
 	EXPECT_NE(text.find("ClayBrick"), std::string::npos);
 	EXPECT_NE(text.find("marked frost areas"), std::string::npos);
-	Wendle::ReportPreview preview(&report, &data);
+	Wendle::ReportPreview preview(&report, &report.m_data);
 	preview.set("Section2D", handler().projectFile(), "01.01.2027", "Assessment report");
 	preview.addPage("Output data", new VlrReportOutput2DFramesPageWidget(&preview));
 	VallornGuiTest::screenshot(&preview, "report_preview_frost_2d");
@@ -896,12 +869,11 @@ TEST_F(Report2DTest, frostAreasOfTheSection) {
 		v *= 60;
 	writeIceCheck(dir / "results", xv.m_values, yv.m_values, values);
 	VlrReportOutput2D wide(s);
-	wide.setReportData(&data);
+	wide.setReportData(&report.m_data);
 	VlrReportNumbers::expectNumbersOnOneLine(wide);
 	if (std::getenv("VALLORN_SCREENSHOT_DIR") != nullptr) {
 		const VlrReportNumbers::ApplicationFontSize large(14);
-		const std::shared_ptr<void> restoreLocale(nullptr, [before = QLocale()](void *) { QLocale::setDefault(before); });
-		QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+		const VlrLocaleGuard german(QLocale(QLocale::German, QLocale::Germany));
 		printToPdf(wide, QString::fromStdString(m_tmp.path("frost2d_wide_14pt.pdf")));
 	}
 }

@@ -1,17 +1,21 @@
-/*	Running the console solver on project files from a test and reading what it wrote. The
-	test target defines VALLORN_SOLVER_EXE.
+/*	Running the console solver on project files from a test, expecting a run to end without
+	error, and reading what it wrote. The test target defines VALLORN_SOLVER_EXE.
 */
 #ifndef VlrSolverRunSupportH
 #define VlrSolverRunSupportH
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
 
 #include <QFileInfo>
 #include <QString>
+
+#include <gtest/gtest.h>
 
 namespace VlrSolverRun {
 
@@ -31,6 +35,18 @@ inline std::string solverRun(const QString & projectFile) {
 	return "(cd " + quoted(dir) + " && timeout 300 " + quoted(VALLORN_SOLVER_EXE) +
 		   " -x --num-threads=1 " + quoted(name) + " < /dev/null > " + quoted(name + ".out") +
 		   " 2>&1; echo $? > " + quoted(name + ".rc") + ")";
+}
+
+/*! Runs the solver on the (saved) project file and expects it to end without error; else a
+	fatal failure that shows the solver's output (call it through ASSERT_NO_FATAL_FAILURE).
+*/
+inline void expectSolverRunEnds(const QString & projectFile) {
+	ASSERT_EQ(std::system(solverRun(projectFile).c_str()), 0);
+	const auto text = [](const QString & file) {
+		std::ifstream in(file.toStdString(), std::ios::binary);
+		return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+	};
+	ASSERT_EQ(text(projectFile + ".rc"), "0\n") << text(projectFile + ".out");
 }
 
 /*! The result directory of a project file. */

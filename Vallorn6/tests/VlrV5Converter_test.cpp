@@ -19,6 +19,7 @@
 
 #include <VALLORN_Project.h>
 
+#include "VlrTestCaseName.h"
 #include "VlrV5Converter.h"
 
 namespace {
@@ -133,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(V5, V5SectionTest, ::testing::Values(
 	SectionCase{"commentTitleIsAComment", "[OUTPUTS]\n# MATERIALS\n; MATERIALS\n  X = 1\n", VlrV5Converter::S_Outputs},
 	SectionCase{"titleTwiceContinues", "[INIT]\n[MATERIALS]\n[INIT]\n  X = 1\n", VlrV5Converter::S_Init},
 	SectionCase{"blankAndCommentLinesDropped", "\n \t\r\n# c\n[ASSIGNMENTS]\n  X = 1\n", VlrV5Converter::S_Assignments}
-), [](const ::testing::TestParamInfo<SectionCase> & info) { return std::string(info.param.m_name); });
+), VlrTestCaseName());
 
 
 TEST(V5Reading, lineBeforeTheFirstHeaderAndBlockHeadersFail) {
@@ -206,7 +207,7 @@ INSTANTIATE_TEST_SUITE_P(V5, V5VersionTest, ::testing::Values(
 	VersionCase{"v4_9_0Refused", "FILE_VERSION = 4.9.0", VlrV5Converter::VR_TooOld},
 	VersionCase{"textRefused", "FILE_VERSION = five", VlrV5Converter::VR_TooOld},
 	VersionCase{"noneWarned", "", VlrV5Converter::VR_Missing}
-), [](const ::testing::TestParamInfo<VersionCase> & info) { return std::string(info.param.m_name); });
+), VlrTestCaseName());
 
 
 // *** grid and assignments ***
@@ -284,7 +285,7 @@ INSTANTIATE_TEST_SUITE_P(V5, V5DiscFailureTest, ::testing::Values(
 		"Invalid or unsupported range format '0 0 x'"},
 	DiscFailure{"missingSteps", "[DISCRETISATION]\n X_STEPS = 1 m\n Z_STEPS = 1 m\n",
 		"Error reading vector data. String was empty or did not contain any values (started with string or similar)!"}
-), [](const ::testing::TestParamInfo<DiscFailure> & info) { return std::string(info.param.m_name); });
+), VlrTestCaseName());
 
 
 // *** materials ***
@@ -321,7 +322,7 @@ INSTANTIATE_TEST_SUITE_P(V5, V5ExternalMaterialTest, ::testing::Values(
 	ExternalCase{"projectDirectory", "$(PROJECT_DIR)/mat/Brick_1.m6", "${Project Directory}/mat/Brick_1.m6"},
 	ExternalCase{"absoluteKept", "/data/Brick_1.m6", "/data/Brick_1.m6"},
 	ExternalCase{"relativeKept", "mat/Brick_1.m6", "mat/Brick_1.m6"}
-), [](const ::testing::TestParamInfo<ExternalCase> & info) { return std::string(info.param.m_name); });
+), VlrTestCaseName());
 
 
 TEST(V5Materials, embeddedMaterialsTakeFreeIdsAndAppearOnlyWithTheProject) {
@@ -480,7 +481,7 @@ INSTANTIATE_TEST_SUITE_P(V5, V5BalanceEquationTest, ::testing::Values(
 	BalanceCase{"saltDecides", "ENERGY SALT", "BEHeatMoistureSalt"},
 	BalanceCase{"lowerCaseIsNoWord", "energy", "BE"},
 	BalanceCase{"empty", "", "BE"}
-), [](const ::testing::TestParamInfo<BalanceCase> & info) { return std::string(info.param.m_name); });
+), VlrTestCaseName());
 
 
 TEST(V5Init, simulationTimeAndDefaultConditionsAreTaken) {
@@ -690,7 +691,7 @@ INSTANTIATE_TEST_SUITE_P(V5, V5ClimateTypeTest, ::testing::Values(
 	ClimateCase{"unknownKindNamedInTheTypeMessage", "      TYPE = TEMPER\n      KIND = RAMP\n", -1,
 				"Invalid or unrecognized type 'RAMP' in climate condition definition 'cc', skipped"},
 	ClimateCase{"noType", "      KIND = CONSTANT\n", -1, "Invalid or unrecognized type '' in climate condition definition 'cc', skipped"}
-), [](const ::testing::TestParamInfo<ClimateCase> & info) { return std::string(info.param.m_name); });
+), VlrTestCaseName());
 
 
 TEST(V5ClimateConditions, parametersFlagsAndFilePaths) {
@@ -1088,7 +1089,7 @@ INSTANTIATE_TEST_SUITE_P(V5, V5FlowDirectionTest, ::testing::Values(
 	FlowDirectionCase{ "two", "2", 3 }, FlowDirectionCase{ "three", "3", 2 }, FlowDirectionCase{ "one", "1", 1 },
 	FlowDirectionCase{ "minusOne", "-1", -1 }, FlowDirectionCase{ "leadingNumber", "3rd", 2 },
 	FlowDirectionCase{ "notANumber", "up", -100 }),
-	[](const ::testing::TestParamInfo<FlowDirectionCase> & i) { return std::string(i.param.m_name); });
+	VlrTestCaseName());
 
 
 TEST(V5FieldConditions, typesParametersReferencesAndFlags) {

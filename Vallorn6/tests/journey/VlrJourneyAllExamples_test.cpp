@@ -24,6 +24,7 @@
 
 #include <Wendle_ProcessLauncher.h>
 
+#include "VlrExampleTestSupport.h"
 #include "VlrJourneySupport.h"
 #include "VlrMainWindow.h"
 #include "VlrMaterialListWidget.h"
@@ -33,9 +34,6 @@
 using namespace VlrJourney;
 
 namespace {
-
-const char * const EXAMPLES[] = { "Wall1D", "ExteriorWall", "Section2D", "HeatedScreed2D",
-								  "Exfiltration1D", "RainPenetration1D", "SaltDrying1D", "VOCEmission1D" };
 
 struct ExampleRun {
 	const char *	example;
@@ -51,7 +49,7 @@ const char * const YEARLY_FILES[] = { "Internal_MoistMassIntegral.v6o", "Interna
 
 std::vector<ExampleRun> allRuns() {
 	std::vector<ExampleRun> runs;
-	for (const char * e : EXAMPLES)
+	for (const char * e : VlrProjectTest::SHIPPED_EXAMPLES)
 		for (bool graphical : { false, true })
 			runs.push_back({ e, graphical });
 	return runs;

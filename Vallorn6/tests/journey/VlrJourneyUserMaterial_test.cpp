@@ -36,6 +36,7 @@
 #include "VlrMainWindow.h"
 #include "VlrMaterialDBWidget.h"
 #include "VlrMaterialEditDialog.h"
+#include "VlrMaterialEditTestSupport.h"
 #include "VlrMaterialEditWidget.h"
 #include "VlrMaterialListWidget.h"
 #include "VlrMaterialReferenceEditDialog.h"
@@ -121,30 +122,6 @@ void clickGroupCheck(QGroupBox * g) {
 	opt.subControls = QStyle::SC_GroupBoxCheckBox | QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
 	const QRect r = g->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxCheckBox, g);
 	QTest::mouseClick(g, Qt::LeftButton, Qt::NoModifier, r.center());
-}
-
-/*! Double-clicks the value cell of the base parameter table, types the text and presses Return. */
-void typeIntoParameterCell(QTableWidget * t, int group, int index, const QString & text) {
-	int row = -1;
-	for (int r = 0; r < t->rowCount(); ++r)
-		if (t->item(r, 1) != nullptr && t->item(r, 1)->data(Qt::UserRole).toInt() == index &&
-			t->item(r, 1)->data(Qt::UserRole + 1).toInt() == group)
-			row = r;
-	ASSERT_GE(row, 0) << "no row of the parameter";
-	t->scrollToItem(t->item(row, 1));
-	const QPoint p = t->visualItemRect(t->item(row, 1)).center();
-	QTest::mouseClick(t->viewport(), Qt::LeftButton, Qt::NoModifier, p);
-	QTest::mouseDClick(t->viewport(), Qt::LeftButton, Qt::NoModifier, p);
-	QLineEdit * editor = nullptr;
-	for (QLineEdit * e : t->viewport()->findChildren<QLineEdit *>())
-		if (e->isVisible())
-			editor = e;
-	ASSERT_NE(editor, nullptr) << "no cell editor opened";
-	editor->selectAll();
-	QTest::keyClick(editor, Qt::Key_Delete);
-	QTest::keyClicks(editor, text);
-	QTest::keyClick(editor, Qt::Key_Return);
-	QTest::qWait(20);		// the view commits the editor's data in a queued call
 }
 
 const double HE = 25, HI = 8;
