@@ -44,8 +44,11 @@ function(vallorn_add_gui_test name)
     set(ARG_WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
   endif()
   # the platform is chosen in main (offscreen unless QT_QPA_PLATFORM is set), never here:
-  # an environment property would override xcb in scripts/gui-screenshots.sh
+  # an environment property would override xcb in scripts/gui-screenshots.sh; the names are the
+  # GoogleTest names without the printed parameter values (which may hold addresses and so
+  # change from build to build)
   gtest_discover_tests(${name}
+    NO_PRETTY_VALUES
     TEST_PREFIX "${name}."
     WORKING_DIRECTORY ${ARG_WORKING_DIRECTORY}
     DISCOVERY_TIMEOUT 60
