@@ -3,6 +3,8 @@
 */
 #include <gtest/gtest.h>
 
+#include <VallornTestName.h>
+
 #include "VlrDisplayUnitText.h"
 
 namespace {
@@ -34,6 +36,10 @@ INSTANTIATE_TEST_SUITE_P(
 		// no unit name, nothing to do; an open bracket stays
 		UnitTextCase{ "Kirchhoff potential", "Kirchhoff potential" },
 		UnitTextCase{ "List [see below]", "List [see below]" },
-		UnitTextCase{ "Open [m3", "Open [m3" }));
+		UnitTextCase{ "Open [m3", "Open [m3" }),
+	[](const ::testing::TestParamInfo<UnitTextCase> & i) {
+		// the texts' words with the case's index: two texts may differ only in their marks
+		return VallornTest::testName(i.param.text) + "_" + std::to_string(i.index);
+	});
 
 } // namespace

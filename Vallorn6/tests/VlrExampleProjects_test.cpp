@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <VallornTestName.h>
+
 #include <VallornGuiTestSupport.h>
 
 #include <MM_Material.h>
@@ -92,7 +94,8 @@ TEST_P(ExampleOpening, inTheMainWindowShowsNoMessageBox) {
 	EXPECT_TRUE(waitUntil([this]() { return !VlrWorkerQueue::instance().hasQueuedWorkers(); }, 10000));
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, ExampleOpening, ::testing::ValuesIn(SHIPPED_EXAMPLES));
+INSTANTIATE_TEST_SUITE_P(Shipped, ExampleOpening, ::testing::ValuesIn(SHIPPED_EXAMPLES),
+	[](const ::testing::TestParamInfo<const char *> & i) { return VallornTest::testName(i.param); });
 
 
 class ExampleMaterials : public HandlerFixture, public ::testing::WithParamInterface<const char *> {};
@@ -112,7 +115,8 @@ TEST_P(ExampleMaterials, loadWithoutMaterialCheckMessage) {
 	EXPECT_TRUE(f.empty()) << name << ":\n" << all.join("\n").toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, ExampleMaterials, ::testing::ValuesIn(SHIPPED_EXAMPLES));
+INSTANTIATE_TEST_SUITE_P(Shipped, ExampleMaterials, ::testing::ValuesIn(SHIPPED_EXAMPLES),
+	[](const ::testing::TestParamInfo<const char *> & i) { return VallornTest::testName(i.param); });
 
 
 /*	The material files themselves: KLEFF is the liquid conductivity at effective saturation,

@@ -20,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+#include <VallornTestName.h>
+
 #include <KOR_Exception.h>
 #include <VALLORN_Project.h>
 
@@ -197,4 +199,5 @@ TEST_P(ExampleReports, printDisplayUnitsAndWholeWords) {
 	}
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, ExampleReports, ::testing::ValuesIn(SHIPPED_EXAMPLES));
+INSTANTIATE_TEST_SUITE_P(Shipped, ExampleReports, ::testing::ValuesIn(SHIPPED_EXAMPLES),
+	[](const ::testing::TestParamInfo<const char *> & i) { return VallornTest::testName(i.param); });

@@ -20,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+#include <VallornTestName.h>
+
 #include <VallornGuiTestSupport.h>
 
 #include "VlrExampleTestSupport.h"
@@ -90,7 +92,8 @@ TEST_P(ExampleThumbnails, isThePictureOfItsConstruction) {
 	EXPECT_LT(meanDifference(shipped, drawn), 8.0) << name << ": the shipped picture is out of date";
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, ExampleThumbnails, ::testing::ValuesIn(SHIPPED_EXAMPLES));
+INSTANTIATE_TEST_SUITE_P(Shipped, ExampleThumbnails, ::testing::ValuesIn(SHIPPED_EXAMPLES),
+	[](const ::testing::TestParamInfo<const char *> & i) { return VallornTest::testName(i.param); });
 
 
 /*	The start page's examples list, read from the shipped folder, shows each entry with its

@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <VallornTestName.h>
+
 #include <VallornGuiTestSupport.h>
 #include <VallornTestSupport.h>
 
@@ -160,7 +162,10 @@ TEST_P(VersionCompareTest, partsAreComparedWithMissingPartsAsZero) {
 
 INSTANTIATE_TEST_SUITE_P(Import, VersionCompareTest, ::testing::Values(
 	VersionCase{ "2", "2.0.0", 0 }, VersionCase{ "3.4", "3.4.0", 0 }, VersionCase{ "3.10", "3.9", 1 },
-	VersionCase{ "v3.4-beta2", "3.4.2", 0 }, VersionCase{ "1.2.3", "1.2.4", -1 }, VersionCase{ "", "0", 0 }));
+	VersionCase{ "v3.4-beta2", "3.4.2", 0 }, VersionCase{ "1.2.3", "1.2.4", -1 }, VersionCase{ "", "0", 0 }),
+	[](const ::testing::TestParamInfo<VersionCase> & i) {
+		return VallornTest::testName(std::string(i.param.m_a) + "_vs_" + i.param.m_b);
+	});
 
 TEST(Import, versionTextsAndRanges) {
 	const VlrVersionNumber v = VlrVersionNumber::fromString("  2.0 ");
@@ -487,7 +492,11 @@ TEST_P(PickEnglishTest, englishElseFirstElseWhole) {
 INSTANTIATE_TEST_SUITE_P(Wirtana, PickEnglishTest, ::testing::Values(
 	EnglishCase{ "de:Ziegel|en:Brick", "Brick" }, EnglishCase{ "de:Ziegel|fr:Brique", "Ziegel" },
 	EnglishCase{ "  plain text ", "plain text" }, EnglishCase{ "de:Ziegel| EN : Brick ", "Brick" },
-	EnglishCase{ "", "" }, EnglishCase{ "de:|en:", "" }, EnglishCase{ "|de:|", "|de:|" }));
+	EnglishCase{ "", "" }, EnglishCase{ "de:|en:", "" }, EnglishCase{ "|de:|", "|de:|" }),
+	[](const ::testing::TestParamInfo<EnglishCase> & i) {
+		// texts that differ only in their marks are told apart by their index
+		return VallornTest::testName(i.param.m_text) + "_" + std::to_string(i.index);
+	});
 
 
 struct InclinationCase {
@@ -504,7 +513,11 @@ TEST_P(InclinationTest, flatSurfacesAreHorizontalConstructions) {
 INSTANTIATE_TEST_SUITE_P(Wirtana, InclinationTest, ::testing::Values(
 	InclinationCase{ 90, 0 }, InclinationCase{ 0, 1 }, InclinationCase{ 180, 1 }, InclinationCase{ -180, 1 },
 	InclinationCase{ 30, 1 }, InclinationCase{ 150, 1 }, InclinationCase{ 45, 0 }, InclinationCase{ 135, 0 },
-	InclinationCase{ -45, 0 }, InclinationCase{ 200, 1 }));
+	InclinationCase{ -45, 0 }, InclinationCase{ 200, 1 }),
+	[](const ::testing::TestParamInfo<InclinationCase> & i) {
+		const int deg = int(i.param.m_inclination);
+		return (deg < 0 ? "minus" : "") + std::to_string(deg < 0 ? -deg : deg) + "deg";
+	});
 
 
 TEST(Wirtana, chosenConstructionBecomesTheSeed) {

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <VallornTestName.h>
+
 #include <KOR_Unit.h>
 #include <VALLORN_KeywordList.h>
 #include <ZELM_ClimateDataLoader.h>
@@ -599,7 +601,8 @@ TEST_P(Examples, checkWithoutErrors) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, Examples, ::testing::Values("Wall1D", "ExteriorWall", "Section2D", "HeatedScreed2D",
-	"Exfiltration1D", "RainPenetration1D", "SaltDrying1D", "VOCEmission1D"));
+	"Exfiltration1D", "RainPenetration1D", "SaltDrying1D", "VOCEmission1D"),
+	[](const ::testing::TestParamInfo<const char *> & i) { return VallornTest::testName(i.param); });
 
 
 /*	The wall of the example ExteriorWall with driving rain at a location of the built-in climate

@@ -37,6 +37,7 @@
 #include "VlrReportNumberCells.h"
 #include "VlrReportSettings.h"
 #include "VlrReportTestSupport.h"
+#include <VallornTestName.h>
 
 using namespace VlrProjectTest;
 using namespace VlrReportTest;
@@ -109,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(Modules, SolverCalculationMethod, ::testing::Values(
 	ModuleCase{"BEHeatMoisturePollutant", "heat, moisture and VOC calculation."},
 	ModuleCase{"BEMoistureSalt", "moisture and salt calculation."},
 	ModuleCase{"", " calculation."}
-));
+), [](const ::testing::TestParamInfo<ModuleCase> & i) { return VallornTest::testName(i.param.module); });
 
 TEST(SolverDuration, inTheUnitThatFits) {
 	EXPECT_EQ(VlrReportFrameSolverInfo::durationText(43200), QString("12.00 h"));

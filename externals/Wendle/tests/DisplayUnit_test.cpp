@@ -1,6 +1,8 @@
 /*	Display texts of unit names: what screens and reports show for the units files hold. */
 #include <gtest/gtest.h>
 
+#include <VallornTestName.h>
+
 #include <QLocale>
 
 #include <Wendle_DisplayUnit.h>
@@ -53,7 +55,11 @@ TEST_P(DisplayUnitCases, unitNameGivesItsDisplayText) {
 	EXPECT_EQ(Wendle::displayUnit(QString::fromLatin1(c.name)).toStdString(), std::string(c.shown)) << c.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Units, DisplayUnitCases, ::testing::ValuesIn(UNIT_CASES));
+INSTANTIATE_TEST_SUITE_P(Units, DisplayUnitCases, ::testing::ValuesIn(UNIT_CASES),
+	[](const ::testing::TestParamInfo<UnitCase> & i) {
+		// "-" and "" have no letters: the index tells them apart
+		return VallornTest::testName(i.param.name) + "_" + std::to_string(i.index);
+	});
 
 } // namespace
 
