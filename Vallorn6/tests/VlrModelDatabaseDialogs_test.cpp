@@ -1,6 +1,6 @@
 /*	The salt and the VOC model dialogs as the user drives them, on small databases the tests
 	write: species and VOC tables, the single-salt messages, the material mapping with its
-	coefficients, the "Data base" group's reference forms and its import, and the commands the
+	coefficients, the "Database" group's reference forms and its import, and the commands the
 	model options page pushes.
 */
 #include <QComboBox>
@@ -147,7 +147,7 @@ TEST_F(SaltDialogTest, openingShowsSpeciesByKindCountsAndStoredChecksWithoutRule
 		EXPECT_EQ(dissolved->item(0, 0)->flags(), Qt::ItemIsUserCheckable | Qt::ItemIsEnabled);
 		EXPECT_EQ(dissolved->item(0, 1)->flags(), Qt::ItemIsEnabled);
 		QLabel * info = in<QLabel>(d, "labelInfo");
-		EXPECT_EQ(info->text(), "Salt database contains 3 ions, 2 solutions, and 2 salts.");
+		EXPECT_EQ(info->text(), "Salt database contains 3 ions, 2 solutions and 2 salts.");
 		EXPECT_FALSE(showsError(info));
 		EXPECT_EQ(in<QLineEdit>(d, "lineEditSpeciesIDs")->text(), "Na+  Cl-   NaCl(aq) KCl(aq) Sylvite");
 	}, false);
@@ -265,11 +265,11 @@ struct SaltFailureCase {
 };
 
 const SaltFailureCase SALT_FAILURE_CASES[] = {
-	{ "missingFile", "${Project Directory}/none.sdb", nullptr, "Invalid file path or data base file not accessible." },
-	{ "directory", "${Project Directory}", nullptr, "Invalid file path or data base file not accessible." },
-	{ "emptyReference", "", nullptr, "Invalid file path or data base file not accessible." },
+	{ "missingFile", "${Project Directory}/none.sdb", nullptr, "Invalid file path, or the database file is not accessible." },
+	{ "directory", "${Project Directory}", nullptr, "Invalid file path, or the database file is not accessible." },
+	{ "emptyReference", "", nullptr, "Invalid file path, or the database file is not accessible." },
 	{ "badTable", "${Project Directory}/bad.sdb", "TABLE NONSENSE\nx\n",
-	  "Error reading data base. Original error message:\n[SaltLibrary::readDatabase]" },
+	  "Error reading the database. Original error message:\n[SaltLibrary::readDatabase]" },
 };
 
 class SaltFailureCases : public SaltDialogTest, public ::testing::WithParamInterface<SaltFailureCase> {};
@@ -652,7 +652,7 @@ struct VOCKeepCase {
 
 const VOCKeepCase VOC_KEEP_CASES[] = {
 	{ "vocNotInDatabase", "${Project Directory}/vocs.vdb", "Benzene", "Database contains 2 VOCs and 2 materials." },
-	{ "missingDatabase", "${Project Directory}/none.vdb", "Toluene", "Invalid file path or data base file not accessible." },
+	{ "missingDatabase", "${Project Directory}/none.vdb", "Toluene", "Invalid file path, or the database file is not accessible." },
 };
 
 class VOCKeepCases : public VOCDialogTest, public ::testing::WithParamInterface<VOCKeepCase> {};

@@ -47,7 +47,7 @@ VlrModelDatabaseReference::VlrModelDatabaseReference(const Kind & kind, QLabel *
 	m_labelInfo(infoLabel)
 {
 	setObjectName("groupBox");
-	setTitle(text("Data base"));
+	setTitle(text("Database"));
 	QGridLayout * grid = new QGridLayout(this);
 
 	QLabel * fileLabel = new QLabel(text(kind.label), this);
@@ -140,7 +140,7 @@ bool VlrModelDatabaseReference::checkFile() {
 	const KOR::Path path = pathFromQString(filename());
 	if (!filename().isEmpty() && path.exists() && !path.isDirectory())
 		return true;
-	showErrorInfo(m_labelInfo, text("Invalid file path or data base file not accessible."));
+	showErrorInfo(m_labelInfo, text("Invalid file path, or the database file is not accessible."));
 	return false;
 }
 

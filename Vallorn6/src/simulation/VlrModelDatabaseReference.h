@@ -1,4 +1,4 @@
-/*	The "Data base" group at the top of the salt and the VOC model dialogs: the database file
+/*	The "Database" group at the top of the salt and the VOC model dialogs: the database file
 	being edited, how the project refers to it (relative to the project file, relative to the
 	installation directory, or absolute), "Edit..." in the text editor and "Import..." into a
 	subdirectory of the project. The reference label shows what the project stores.

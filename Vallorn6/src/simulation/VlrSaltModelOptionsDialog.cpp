@@ -22,8 +22,8 @@ namespace {
 
 const VlrModelDatabaseReference::Kind SALT_DATABASE = {
 	"VlrSaltModelOptionsDialog",
-	QT_TRANSLATE_NOOP("VlrSaltModelOptionsDialog", "Salt data base:"),
-	QT_TRANSLATE_NOOP("VlrSaltModelOptionsDialog", "Salt data bases (*.sdb);;All files (*.*)"),
+	QT_TRANSLATE_NOOP("VlrSaltModelOptionsDialog", "Salt database:"),
+	QT_TRANSLATE_NOOP("VlrSaltModelOptionsDialog", "Salt databases (*.sdb);;All files (*.*)"),
 	"DB_salt"
 };
 
@@ -154,7 +154,7 @@ void VlrSaltModelOptionsDialog::on_pushButtonUpdateSpeciesTables_clicked() {
 	}
 	if (!ok) {
 		VlrModelDatabaseReference::showErrorInfo(m_labelInfo,
-			tr("Error reading data base. Original error message:\n%1").arg(QString::fromStdString(errmsg)));
+			tr("Error reading the database. Original error message:\n%1").arg(QString::fromStdString(errmsg)));
 		return;
 	}
 	int ions = 0, solutions = 0, salts = 0;
@@ -177,8 +177,13 @@ void VlrSaltModelOptionsDialog::on_pushButtonUpdateSpeciesTables_clicked() {
 		m_tableWidgetDissolvedSpecies->setItem(row, 1, type);
 	}
 	m_tableWidgetDissolvedSpecies->blockSignals(false);
-	VlrModelDatabaseReference::showInfo(m_labelInfo,
-		tr("Salt database contains %1 ions, %2 solutions, and %3 salts.").arg(ions).arg(solutions).arg(salts));
+	// the count with its noun in the singular or plural: "1 solution", "2 salts"
+	const auto counted = [](int n, const QString & one, const QString & many) {
+		return QString("%1 %2").arg(n).arg(n == 1 ? one : many);
+	};
+	VlrModelDatabaseReference::showInfo(m_labelInfo, tr("Salt database contains %1, %2 and %3.")
+		.arg(counted(ions, tr("ion"), tr("ions")), counted(solutions, tr("solution"), tr("solutions")),
+			 counted(salts, tr("salt"), tr("salts"))));
 	fillCrystallineSpeciesTable(ids);
 }
 

@@ -31,8 +31,8 @@ namespace {
 
 const VlrModelDatabaseReference::Kind VOC_DATABASE = {
 	"VlrVOCModelOptionsDialog",
-	QT_TRANSLATE_NOOP("VlrVOCModelOptionsDialog", "Pollutant data base:"),
-	QT_TRANSLATE_NOOP("VlrVOCModelOptionsDialog", "VOC/Pollutant data bases (*.vdb);;All files (*.*)"),
+	QT_TRANSLATE_NOOP("VlrVOCModelOptionsDialog", "Pollutant database:"),
+	QT_TRANSLATE_NOOP("VlrVOCModelOptionsDialog", "VOC/pollutant databases (*.vdb);;All files (*.*)"),
 	"DB_Pollutants"
 };
 
@@ -204,7 +204,7 @@ void VlrVOCModelOptionsDialog::on_pushButtonUpdateSpeciesTables_clicked() {
 	catch (KOR::Exception & ex) {
 		m_pollutantModule->clear();
 		VlrModelDatabaseReference::showErrorInfo(m_labelInfo,
-			tr("Error reading data base. Original error message:\n%1").arg(QString::fromStdString(ex.what())));
+			tr("Error reading the database. Original error message:\n%1").arg(QString::fromStdString(ex.what())));
 		return;
 	}
 
