@@ -243,7 +243,8 @@ TEST_F(OutputFixture, ChosenQuantitiesComeFirstWithTheOption) {
 	EXPECT_EQ(t->currentIndex().row(), 0);
 	// descriptions before the keywords, units as a reader writes them, the keyword in the tool tip
 	QHeaderView * header = t->horizontalHeader();
-	EXPECT_LT(header->visualIndex(VlrQuantityTableModel::C_Description), header->visualIndex(VlrQuantityTableModel::C_Name));
+	EXPECT_LT(header->visualIndex(VlrQuantityTableModel::C_Description), header->visualIndex(VlrQuantityTableModel::C_Unit));
+	EXPECT_LT(header->visualIndex(VlrQuantityTableModel::C_Unit), header->visualIndex(VlrQuantityTableModel::C_Name));
 	EXPECT_EQ(t->model()->index(0, VlrQuantityTableModel::C_Unit).data().toString(), QString::fromUtf8("kg/(m\u00b2\u00b7s)"));
 	EXPECT_EQ(t->model()->index(0, VlrQuantityTableModel::C_Description).data(Qt::ToolTipRole).toString(),
 			  QString("Liquid water flux\nKeyword: FluxLiquidConvection"));

@@ -64,9 +64,12 @@ void VlrOutputQuantitySelectionDialog::selectQuantity(const QString & quantity) 
 	const int swatch = m_tableView->verticalHeader()->minimumSectionSize();
 	m_tableView->horizontalHeader()->setSectionResizeMode(VlrQuantityTableModel::C_Color, QHeaderView::Fixed);
 	m_tableView->setColumnWidth(VlrQuantityTableModel::C_Color, swatch);
-	// the reader looks for the description; the keyword, written to the files, comes last
+	// the reader looks for the description and its unit; the keyword, written to the files,
+	// comes last (and is in every row's tool tip)
 	QHeaderView * header = m_tableView->horizontalHeader();
 	header->moveSection(header->visualIndex(VlrQuantityTableModel::C_Description),
+						header->visualIndex(VlrQuantityTableModel::C_Name));
+	header->moveSection(header->visualIndex(VlrQuantityTableModel::C_Unit),
 						header->visualIndex(VlrQuantityTableModel::C_Name));
 	m_tableView->resizeColumnToContents(VlrQuantityTableModel::C_Description);
 	m_tableView->horizontalHeader()->setStretchLastSection(true);
