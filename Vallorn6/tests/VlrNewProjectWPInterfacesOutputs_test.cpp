@@ -616,18 +616,19 @@ TEST_F(InterfacesOutputsTest, screenshotsOfThePages) {
 	};
 	const InterfacesShot interfaceShots[] = {
 		{ "Vallorn6_NewProjectWizard_InterfacesFloor", VlrNewProjectWPGeometry::GT_1DHorizontal, "Top side is outside", true, false,
-		  "0 Deg (facing upwards - roof)",
+		  "0° (facing upwards, roof)",
 		  "We have a horizontal construction (roof or ceiling). The interfaces will be assigned to top and bottom." },
 		{ "Vallorn6_NewProjectWizard_Interfaces2D", VlrNewProjectWPGeometry::GT_2D, "Left side is outside", false, true,
-		  "90 Deg (vertical - wall)",
-		  "We don't have a simple 1D construction. Interfaces will be created but not assigned. Please assign it later in main view." },
+		  "90° (vertical, wall)",
+		  "The construction is not a simple 1D construction: the interfaces are created but not assigned. "
+		  "Assign them to the sides of the construction later in the main view." },
 	};
 	for (const InterfacesShot & c : interfaceShots) {
 		SCOPED_TRACE(c.name);
 		m_wizard.restart();
 		toInterfaces(false, c.geometryType);
 		VallornGuiTest::screenshot(&m_wizard, c.name);
-		EXPECT_EQ(m_interfaces->title(), "Setup predefined interfaces");
+		EXPECT_EQ(m_interfaces->title(), "Set up predefined interfaces");
 		EXPECT_FALSE(m_interfaces->checkBoxSkip->isChecked());
 		EXPECT_EQ(m_interfaces->checkBoxLeftSideOutside->text(), c.side);
 		EXPECT_TRUE(m_interfaces->checkBoxLeftSideOutside->isChecked());
@@ -638,7 +639,11 @@ TEST_F(InterfacesOutputsTest, screenshotsOfThePages) {
 		EXPECT_TRUE(m_interfaces->radioButtonOutsideFull->isChecked());
 		EXPECT_FALSE(m_interfaces->labelNoLocation->isVisible());
 		EXPECT_TRUE(m_interfaces->comboBoxOrientation->isEnabled());
-		EXPECT_EQ(m_interfaces->comboBoxOrientation->currentText(), "270 Deg (West)");
+		// angles as the interface editor shows them: degrees with their sign, directions in words
+		EXPECT_EQ(m_interfaces->comboBoxOrientation->currentText(), "270° (west)");
+		EXPECT_EQ(m_interfaces->comboBoxOrientation->value(), 270.0);
+		EXPECT_EQ(m_interfaces->labelOrientation->text(), "Surface orientation [°]:");
+		EXPECT_EQ(m_interfaces->labelInclination->text(), "Surface inclination [°]:");
 		EXPECT_EQ(m_interfaces->comboBoxInclination->currentText(), c.inclination);
 		EXPECT_EQ(m_interfaces->labelComment->text(), c.comment);
 		EXPECT_TRUE(nextEnabled());
@@ -662,7 +667,7 @@ TEST_F(InterfacesOutputsTest, screenshotsOfThePages) {
 		next();
 		ASSERT_EQ(m_wizard.currentPage(), m_outputs);
 		VallornGuiTest::screenshot(&m_wizard, c.name);
-		EXPECT_EQ(m_outputs->title(), "Setup predefined outputs");
+		EXPECT_EQ(m_outputs->title(), "Set up predefined outputs");
 		EXPECT_FALSE(m_outputs->checkBoxSkip->isChecked());
 		EXPECT_EQ(m_outputs->groupBox1DOutputs->isEnabled(), c.surfacesOffered);
 		const QCheckBox * boxes[] = { m_outputs->checkBoxOPTemperatureProfile, m_outputs->checkBoxOPRelativeHumidityProfile,
