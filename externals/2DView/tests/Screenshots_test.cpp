@@ -138,6 +138,9 @@ TEST(Screenshots, StyleDialog) {
 		const QTreeWidgetItem * item = tree->topLevelItem(i);
 		SCOPED_TRACE(item->text(0).toStdString());
 		EXPECT_EQ(item->text(0), projectOutputs[i]);
+		// the quantity by its name, the unit name "C" of the set-up as a reader writes it
+		EXPECT_EQ(item->text(1), QString("Temperature"));
+		EXPECT_EQ(item->text(2), QString::fromUtf8("\u00b0C"));
 		EXPECT_EQ(item->font(0).italic(), hidden.contains(projectOutputs[i]));
 		EXPECT_TRUE(tree->viewport()->rect().contains(tree->visualItemRect(item).topLeft()));
 	}

@@ -42,6 +42,9 @@ const UnitCase UNIT_CASES[] = {
 	{ "kg/kg", "kg/kg" },
 	{ "kg", "kg" },
 	{ "m2", "m\u00b2" },
+	// a prefixed pascal is one symbol, not hours times pascal
+	{ "hPa", "hPa" },
+	{ "kPa/m", "kPa/m" },
 	// not a unit name of that form: as it stands
 	{ "", "" },
 	{ "undefined", "undefined" },

@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include <Wendle_ColorButton.h>
+#include <Wendle_DisplayUnit.h>
 
 namespace V2D {
 
@@ -174,7 +175,7 @@ void AssignmentStyleDialog::fillTab(int tab, const QStringList & names, const st
 				item->setText(1, q->second);
 			auto u = units->find(s.first);
 			if (u != units->end())
-				item->setText(2, u->second);
+				item->setText(2, Wendle::displayUnit(u->second));
 		}
 		applyLook(item, s.second);
 	}

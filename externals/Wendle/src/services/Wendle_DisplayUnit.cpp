@@ -14,7 +14,7 @@ const QChar EN_DASH(0x2013);
 	"mm" is not read as "m" "m" and "kg" not as "k" "g".
 */
 const char * const SYMBOLS[] = {
-	"kWh", "Deg", "mol", "min", "kg", "mg", "Pa", "kJ", "MJ", "kW", "mm", "cm", "km", "ms",
+	"kWh", "hPa", "kPa", "MPa", "Deg", "mol", "min", "kg", "mg", "Pa", "kJ", "MJ", "kW", "mm", "cm", "km", "ms",
 	"m", "g", "K", "C", "s", "h", "d", "a", "J", "W", "l", "L", "N", "%", "V", "A"
 };
 
