@@ -453,6 +453,10 @@ TEST_F(BCPageTest, screenshot) {
 	ASSERT_NE(pressure, nullptr);
 	EXPECT_FALSE(pressure->isChecked());
 	EXPECT_TRUE(vapour.findChild<QRadioButton *>("radioButtonSdValue")->isChecked());
+	// the choices in words; the keyword only in the tool tip
+	EXPECT_EQ(vapour.findChild<QRadioButton *>("radioButtonSdValue")->text(), "sd-value");
+	EXPECT_EQ(vapour.findChild<QRadioButton *>("radioButtonContactCondition")->text(), "Contact condition");
+	EXPECT_EQ(vapour.findChild<QRadioButton *>("radioButtonContactCondition")->toolTip(), "ContactCondition");
 	expectRows(&vapour, {
 		{ "labelExchange", "lineEditExchange", "Exchange coefficient for still air [s/m]:", "2e-08", true },
 		{ "labelExchangeSlope", "lineEditExchangeSlope", "Slope coefficient for moving air [s\u00b2/m\u00b2]:", "0", true },
