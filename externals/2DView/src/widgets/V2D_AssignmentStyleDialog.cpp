@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTreeWidget>
@@ -180,8 +181,13 @@ void AssignmentStyleDialog::fillTab(int tab, const QStringList & names, const st
 		applyLook(item, s.second);
 	}
 	if (quantities != nullptr) {
-		tree->resizeColumnToContents(1);
-		tree->resizeColumnToContents(2);
+		// names, quantities and units all whole: the list is as wide as its three columns
+		int width = 2 * tree->frameWidth() + tree->verticalScrollBar()->sizeHint().width();
+		for (int c = 0; c < 3; ++c) {
+			tree->resizeColumnToContents(c);
+			width += tree->columnWidth(c);
+		}
+		tree->setMinimumWidth(width);
 	}
 	if (tree->topLevelItemCount() > 0)
 		tree->setCurrentItem(tree->topLevelItem(0));
