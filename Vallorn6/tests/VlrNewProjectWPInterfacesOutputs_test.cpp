@@ -615,9 +615,12 @@ TEST_F(InterfacesOutputsTest, screenshotsOfThePages) {
 		EXPECT_TRUE(clipped.isEmpty()) << VallornGuiTest::describe(clipped).toStdString();
 	};
 	const InterfacesShot interfaceShots[] = {
+		{ "Vallorn6_NewProjectWizard_InterfacesWall", VlrNewProjectWPGeometry::GT_1DVertical, "Left side is outside", true, false,
+		  "90° (vertical, wall)",
+		  "The construction is a vertical wall: the interfaces are assigned to its left and right sides." },
 		{ "Vallorn6_NewProjectWizard_InterfacesFloor", VlrNewProjectWPGeometry::GT_1DHorizontal, "Top side is outside", true, false,
 		  "0° (facing upwards, roof)",
-		  "We have a horizontal construction (roof or ceiling). The interfaces will be assigned to top and bottom." },
+		  "The construction is horizontal (a roof or ceiling): the interfaces are assigned to its top and bottom sides." },
 		{ "Vallorn6_NewProjectWizard_Interfaces2D", VlrNewProjectWPGeometry::GT_2D, "Left side is outside", false, true,
 		  "90° (vertical, wall)",
 		  "The construction is not a simple 1D construction: the interfaces are created but not assigned. "
@@ -650,7 +653,7 @@ TEST_F(InterfacesOutputsTest, screenshotsOfThePages) {
 		expectNothingClipped();
 	}
 
-	// the second interfaces shot leads on to the outputs of the 2D construction
+	// the last interfaces shot leads on to the outputs of the 2D construction
 	const OutputsShot outputShots[] = {
 		{ "Vallorn6_NewProjectWizard_Outputs2D", false, VlrNewProjectWPGeometry::GT_2D, false,
 		  { { true, true }, { true, true }, { true, true }, { true, true }, { true, false }, { true, false }, { true, false } } },

@@ -176,13 +176,13 @@ void VlrNewProjectWPInterfaces::initializePage() {
 			checkBoxLeftSideOutside->setText(tr("Left side is outside"));
 			labelWarning->hide();
 			comboBoxInclination->setValue(90);
-			labelComment->setText(tr("We have a vertical wall. The interfaces will be assigned to left and right."));
+			labelComment->setText(tr("The construction is a vertical wall: the interfaces are assigned to its left and right sides."));
 			break;
 		case VlrNewProjectWPGeometry::GT_1DHorizontal:
 			checkBoxLeftSideOutside->setText(tr("Top side is outside"));
 			labelWarning->hide();
 			comboBoxInclination->setValue(0);
-			labelComment->setText(tr("We have a horizontal construction (roof or ceiling). The interfaces will be assigned to top and bottom."));
+			labelComment->setText(tr("The construction is horizontal (a roof or ceiling): the interfaces are assigned to its top and bottom sides."));
 			break;
 		default:
 			// disabled; not the text of a floor shown before
