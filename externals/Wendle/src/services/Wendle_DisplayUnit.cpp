@@ -14,7 +14,7 @@ const QChar EN_DASH(0x2013);
 	"mm" is not read as "m" "m" and "kg" not as "k" "g".
 */
 const char * const SYMBOLS[] = {
-	"kWh", "hPa", "kPa", "MPa", "Deg", "mol", "min", "kg", "mg", "Pa", "kJ", "MJ", "kW", "mm", "cm", "km", "ms",
+	"kWh", "Deg", "mol", "min", "kg", "mg", "Pa", "kJ", "MJ", "kW", "mm", "cm", "km", "ms",
 	"m", "g", "K", "C", "s", "h", "d", "a", "J", "W", "l", "L", "N", "%", "V", "A"
 };
 
@@ -75,6 +75,10 @@ QString displayUnit(const QString & unitName) {
 		return QString(QChar(0x00B0)) + "C";
 	if (u == "Deg")
 		return QString(QChar(0x00B0));
+	// a prefixed pascal standing alone; inside a product "hPa" is hours times pascals
+	// ("m3/m2hPa" is an air permeance per hour and pascal)
+	if (u == "hPa" || u == "kPa" || u == "MPa")
+		return u;
 	const int slash = u.indexOf('/');
 	QStringList numerator, denominator;
 	if (slash < 0)
