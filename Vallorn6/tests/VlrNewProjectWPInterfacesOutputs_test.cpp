@@ -632,6 +632,8 @@ TEST_F(InterfacesOutputsTest, screenshotsOfThePages) {
 		toInterfaces(false, c.geometryType);
 		VallornGuiTest::screenshot(&m_wizard, c.name);
 		EXPECT_EQ(m_interfaces->title(), "Set up predefined interfaces");
+		EXPECT_EQ(m_interfaces->subTitle(), "Select the indoor and outdoor climates of the interfaces. A 1D construction gets "
+											"them assigned to its sides.");
 		EXPECT_FALSE(m_interfaces->checkBoxSkip->isChecked());
 		EXPECT_EQ(m_interfaces->checkBoxLeftSideOutside->text(), c.side);
 		EXPECT_TRUE(m_interfaces->checkBoxLeftSideOutside->isChecked());

@@ -144,8 +144,8 @@ VlrNewProjectWPInterfaces::VlrNewProjectWPInterfaces(QWidget * parent) : QWizard
 
 	setNewProjectWizardWatermark(this);
 	setTitle(tr("Set up predefined interfaces"));
-	setSubTitle(tr("Select the boundary conditions/interfaces. For 1D constructions, the interfaces will be already "
-				   "assigned to the sides of the construction."));
+	setSubTitle(tr("Select the indoor and outdoor climates of the interfaces. A 1D construction gets them "
+				   "assigned to its sides."));
 
 	comboBoxOrientation->addItem(tr("0° (north)"), 0.0);
 	comboBoxOrientation->addItem(tr("90° (east)"), 90.0);
