@@ -608,8 +608,8 @@ TEST_F(ImportWindowTest, selectionDialogListsTheRoomConstructions) {
 	EXPECT_EQ(t->item(2, 1)->text(), "Fixed temperature");
 	EXPECT_EQ(t->item(3, 1)->text(), "Inside");
 	EXPECT_EQ(t->item(0, 2)->text(), "12.50 m\u00b2");
-	EXPECT_EQ(t->item(0, 3)->text(), "180.0 deg");
-	EXPECT_EQ(t->item(1, 4)->text(), "0.0 deg");
+	EXPECT_EQ(t->item(0, 3)->text(), "180.0\u00b0");
+	EXPECT_EQ(t->item(1, 4)->text(), "0.0\u00b0");
 	EXPECT_EQ(t->item(0, 5)->text(), "yes");
 	EXPECT_EQ(t->item(1, 5)->text(), "no");
 	// the first row is chosen at once
