@@ -32,6 +32,7 @@
 
 #include "KOR_Exception.h"
 #include "KOR_UnitList.h"
+#include "Wendle_DisplayUnit.h"
 
 #include "ZELM_ClimateDataLoader.h"
 
@@ -49,6 +50,11 @@ namespace {
 
 /*! Columns of the column table. */
 enum TableColumn { TC_Start, TC_Width, TC_Quantity, TC_Unit, TC_Name, NUM_TC };
+
+/*! The unit name of a unit cell as the format file writes it ("C"); the cell shows its display
+	text ("°C") and holds the unit's id in Qt::UserRole.
+*/
+const int UNIT_NAME_ROLE = Qt::UserRole + 1;
 
 /*! The time unit offered for dates given as text, which the program cannot read. */
 
@@ -496,7 +502,7 @@ void MainWindow::retranslateUi() {
 	f.labelDescriptionFile->setText(tr("Description file"));
 	const char * const units[] = { "Deg", "Deg", "m", "h" };
 	for (int i = 0; i < f.unitLabels.size(); ++i)
-		f.unitLabels[i]->setText(tr(units[i]));
+		f.unitLabels[i]->setText(Wendle::displayUnit(QString::fromLatin1(units[i])));
 	f.pushButtonWebBrowser->setText(tr("Open web browser"));
 	f.comboBoxSaveType->setItemText(0, tr("all possible in c6b, rest to ccd"));
 	f.comboBoxSaveType->setItemText(1, tr("only c6b file, rest neglected"));
@@ -549,7 +555,7 @@ RmzFormatSpecification MainWindow::formatSpecification() const {
 		const int kind = t->item(r, TC_Quantity)->data(Qt::UserRole).toInt();
 		const KOR::Unit unit(t->item(r, TC_Unit)->data(Qt::UserRole).toUInt());
 		spec.addColumn(t->item(r, TC_Start)->data(Qt::UserRole).toInt(), t->item(r, TC_Width)->data(Qt::UserRole).toInt(),
-					   kind, unit, t->item(r, TC_Unit)->text());
+					   kind, unit, t->item(r, TC_Unit)->data(UNIT_NAME_ROLE).toString());
 	}
 	return spec;
 }
@@ -678,7 +684,9 @@ void MainWindow::on_comboBoxClimateType_currentIndexChanged(int index) {
 				units << QString::fromStdString(u.name());
 	}
 	m_ui->comboBoxUnit->clear();
-	m_ui->comboBoxUnit->addItems(units);
+	// the unit as a reader expects it ("°C"); the unit name the format file holds ("C") behind it
+	for (const QString & u : units)
+		m_ui->comboBoxUnit->addItem(Wendle::displayUnit(u), u);
 	m_ui->comboBoxUnit->setEnabled(!units.isEmpty());
 	const int def = units.indexOf(QString::fromStdString(desc.unit.name()));
 	m_ui->comboBoxUnit->setCurrentIndex(def >= 0 ? def : 0);
@@ -693,7 +701,9 @@ void MainWindow::appendColumn(const RmzColumnSpecification & column, const QStri
 	t->setItem(r, TC_Start, item(QString::number(column.start), column.start));
 	t->setItem(r, TC_Width, item(QString::number(column.width), column.width));
 	t->setItem(r, TC_Quantity, item(desc.name, column.kind));
-	t->setItem(r, TC_Unit, item(column.unitName, column.unit.id()));
+	QTableWidgetItem * unit = item(Wendle::displayUnit(column.unitName), column.unit.id());
+	unit->setData(UNIT_NAME_ROLE, column.unitName);
+	t->setItem(r, TC_Unit, unit);
 	t->setItem(r, TC_Name, item(columnName));
 	t->resizeColumnsToContents();
 }
@@ -726,7 +736,7 @@ void MainWindow::on_pushButtonAdd_clicked() {
 	const bool columnFormat = m_ui->radioButtonColumnBased->isChecked();
 	const int start = m_ui->spinBoxStartColumn->value();
 	const int width = columnFormat ? m_ui->spinBoxColumnWidth->value() : 1;
-	const QString unitName = m_ui->comboBoxUnit->currentText();
+	const QString unitName = m_ui->comboBoxUnit->currentData().toString();
 	RmzFormatSpecification spec = formatSpecification();
 	KOR::Unit unit;
 	QString reason = spec.checkColumn(start, width, kind, unitName, unit);
@@ -857,8 +867,8 @@ QString MainWindow::saveBlocker() const {
 	if (m_ui->comboBoxCountry->countryName().isEmpty())
 		return tr("Choose the country.");
 	const std::pair<Wendle::ValidatingLineEdit *, const char *> numbers[] = {
-		{ m_ui->lineEditLongitude, QT_TR_NOOP("Enter the longitude (-180 to 180 Deg).") },
-		{ m_ui->lineEditLatitude, QT_TR_NOOP("Enter the latitude (-90 to 90 Deg).") },
+		{ m_ui->lineEditLongitude, QT_TR_NOOP("Enter the longitude (-180° to 180°).") },
+		{ m_ui->lineEditLatitude, QT_TR_NOOP("Enter the latitude (-90° to 90°).") },
 		{ m_ui->lineEditElevation, QT_TR_NOOP("Enter the elevation (-500 to 9000 m).") },
 		{ m_ui->lineEditTimeZone, QT_TR_NOOP("Enter the time zone (-12 to 14 h).") }
 	};

@@ -29,7 +29,7 @@ const char * const MSG_NO_TEMP			= QT_TRANSLATE_NOOP("MainWindow", "No temperatu
 const char * const MSG_NO_HUMIDITY		= QT_TRANSLATE_NOOP("MainWindow", "No data for relative humidity.");
 const char * const MSG_NO_CITY			= QT_TRANSLATE_NOOP("MainWindow", "Please enter the city.");
 const char * const MSG_EQUALS			= QT_TRANSLATE_NOOP("MainWindow", "The %1 must not contain '=': '%2'.");
-const char * const MSG_RANGE			= QT_TRANSLATE_NOOP("MainWindow", "The %1 %2 lies outside %3 to %4 %5.");
+const char * const MSG_RANGE			= QT_TRANSLATE_NOOP("MainWindow", "The %1 %2 lies outside %3%5 to %4%5.");
 const char * const MSG_COMMENT_LONG		= QT_TRANSLATE_NOOP("MainWindow", "The comment is %1 bytes long, but at most %2 bytes can be stored.");
 
 QString tr(const char * text) {
@@ -114,16 +114,17 @@ QString checkLocation(const RmzLocation & location) {
 	for (const auto & t : texts)
 		if (t.second->contains('='))
 			return tr(MSG_EQUALS).arg(tr(t.first), *t.second);
+	// the unit as a reader writes it after a limit: a degree sign right after the number
 	struct Range { const char * name; double value, min, max; const char * unit; };
 	const Range ranges[] = {
-		{ QT_TRANSLATE_NOOP("MainWindow", "latitude"), location.latitude, -90, 90, "Deg" },
-		{ QT_TRANSLATE_NOOP("MainWindow", "longitude"), location.longitude, -180, 180, "Deg" },
-		{ QT_TRANSLATE_NOOP("MainWindow", "time zone"), location.timeZone, -12, 14, "h" },
-		{ QT_TRANSLATE_NOOP("MainWindow", "elevation"), location.elevation, -500, 9000, "m" }
+		{ QT_TRANSLATE_NOOP("MainWindow", "latitude"), location.latitude, -90, 90, "\u00b0" },
+		{ QT_TRANSLATE_NOOP("MainWindow", "longitude"), location.longitude, -180, 180, "\u00b0" },
+		{ QT_TRANSLATE_NOOP("MainWindow", "time zone"), location.timeZone, -12, 14, " h" },
+		{ QT_TRANSLATE_NOOP("MainWindow", "elevation"), location.elevation, -500, 9000, " m" }
 	};
 	for (const Range & r : ranges)
 		if (!(r.value >= r.min && r.value <= r.max))
-			return tr(MSG_RANGE).arg(tr(r.name)).arg(r.value).arg(r.min).arg(r.max).arg(r.unit);
+			return tr(MSG_RANGE).arg(tr(r.name)).arg(r.value).arg(r.min).arg(r.max).arg(QString::fromUtf8(r.unit));
 	const int commentBytes = location.comment.toUtf8().size();
 	if (commentBytes > MAX_COMMENT_BYTES)
 		return tr(MSG_COMMENT_LONG).arg(commentBytes).arg(MAX_COMMENT_BYTES);

@@ -17,7 +17,7 @@ const QuantityRow QUANTITY_TABLE[ClimateKind::NUM_KINDS + 1] = {
 	{ QT_TRANSLATE_NOOP("RmzClimateDescription", "Time"), "", "h", "#0000FF" },
 	{ QT_TRANSLATE_NOOP("RmzClimateDescription", "Temperature"), "Temperature", "C", "#FF0000" },
 	{ QT_TRANSLATE_NOOP("RmzClimateDescription", "Relative humidity"), "RelativeHumidity", "%", "#00FFFF" },
-	{ QT_TRANSLATE_NOOP("RmzClimateDescription", "Water vapor pressure"), "VaporPressure", "Pa", "#7FFFD4" },
+	{ QT_TRANSLATE_NOOP("RmzClimateDescription", "Water vapour pressure"), "VaporPressure", "Pa", "#7FFFD4" },
 	{ QT_TRANSLATE_NOOP("RmzClimateDescription", "Air pressure"), "GasPressure", "Pa", "#E0FFFF" },
 	{ QT_TRANSLATE_NOOP("RmzClimateDescription", "Rain flux density normal to the surface"), "RainFluxNormal", "l/m2s", "#00008B" },
 	{ QT_TRANSLATE_NOOP("RmzClimateDescription", "Rain flux density on a horizontal plane"), "RainFluxHorizontal", "l/m2s", "#00008B" },

@@ -206,10 +206,10 @@ TEST(RmzClimateConverter, LocationCheck) {
 		{ [](RmzLocation & l) { l.city = " "; }, "Please enter the city." },
 		{ [](RmzLocation & l) { l.city = "A=B"; }, "The city must not contain '=': 'A=B'." },
 		{ [](RmzLocation & l) { l.source = "x=1"; }, "The source must not contain '=': 'x=1'." },
-		{ [](RmzLocation & l) { l.latitude = 90.5; }, "The latitude 90.5 lies outside -90 to 90 Deg." },
-		{ [](RmzLocation & l) { l.longitude = -181; }, "The longitude -181 lies outside -180 to 180 Deg." },
-		{ [](RmzLocation & l) { l.timeZone = 15; }, "The time zone 15 lies outside -12 to 14 h." },
-		{ [](RmzLocation & l) { l.elevation = 9001; }, "The elevation 9001 lies outside -500 to 9000 m." },
+		{ [](RmzLocation & l) { l.latitude = 90.5; }, "The latitude 90.5 lies outside -90\u00b0 to 90\u00b0." },
+		{ [](RmzLocation & l) { l.longitude = -181; }, "The longitude -181 lies outside -180\u00b0 to 180\u00b0." },
+		{ [](RmzLocation & l) { l.timeZone = 15; }, "The time zone 15 lies outside -12 h to 14 h." },
+		{ [](RmzLocation & l) { l.elevation = 9001; }, "The elevation 9001 lies outside -500 m to 9000 m." },
 		{ [](RmzLocation & l) { l.comment = QString(1993, 'c'); }, "The comment is 1993 bytes long, but at most 1992 bytes can be stored." }
 	};
 	for (const Case & c : cases) {

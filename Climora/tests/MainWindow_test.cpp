@@ -167,7 +167,7 @@ protected:
 	void describeFixture() {
 		ui().spinBoxFirstDataRow->setValue(2);
 		addColumn(2, 0, 4, ClimateKind::Time, "h", "hour");
-		addColumn(2, 4, 6, ClimateKind::Temperature, "C", "T");
+		addColumn(2, 4, 6, ClimateKind::Temperature, "\u00b0C", "T");
 		addColumn(2, 10, 5, ClimateKind::RelativeHumidity, "%", "RH");
 	}
 
@@ -313,7 +313,7 @@ TEST_F(ClimoraWindow, AddMarksTheColumnAndFillsTheTableRemoveTakesItAway) {
 
 TEST_F(ClimoraWindow, AddRefusesWhatCannotBeParsed) {
 	openFile(fixture());
-	addColumn(2, 4, 6, ClimateKind::Temperature, "C");
+	addColumn(2, 4, 6, ClimateKind::Temperature, "\u00b0C");
 	struct Case { int kind; QString unit; int width; QString message; };
 	const Case cases[] = {
 		{ ClimateKind::Temperature, "K", 6, "'Temperature' is already described by another column." },
@@ -347,7 +347,19 @@ TEST_F(ClimoraWindow, UnitBoxOffersTheUnitsOfTheQuantity) {
 	choose(ui().comboBoxClimateType, "Air pressure");
 	EXPECT_EQ(ui().comboBoxUnit->currentText(), "Pa");
 	EXPECT_GE(ui().comboBoxUnit->findText("hPa"), 0);
-	EXPECT_LT(ui().comboBoxUnit->findText("C"), 0);
+	EXPECT_LT(ui().comboBoxUnit->findText("\u00b0C"), 0);
+	// display units on screen, the unit names of the format file behind them
+	struct Shown { const char * quantity; const char * text; const char * name; };
+	const Shown shown[] = { { "Temperature", "\u00b0C", "C" }, { "Wind direction", "\u00b0", "Deg" },
+							{ "Rain flux density normal to the surface", "L/(m\u00b2\u00b7s)", "L/m2s" },
+							{ "Air pressure", "Pa", "Pa" },
+							{ "Heat transfer coefficient", "W/(m\u00b2\u00b7K)", "W/m2K" } };
+	for (const Shown & s : shown) {
+		SCOPED_TRACE(s.quantity);
+		choose(ui().comboBoxClimateType, QCoreApplication::translate("RmzClimateDescription", s.quantity));
+		EXPECT_EQ(ui().comboBoxUnit->currentText(), QString::fromUtf8(s.text));
+		EXPECT_EQ(ui().comboBoxUnit->currentData().toString(), s.name);
+	}
 }
 
 TEST_F(ClimoraWindow, FormatSavedAndLoadedThroughTheDialogs) {
@@ -374,9 +386,13 @@ TEST_F(ClimoraWindow, FormatSavedAndLoadedThroughTheDialogs) {
 	ASSERT_EQ(ui().tableWidgetColumns->rowCount(), 0);
 	handleModalSequence([&] { QTest::mouseClick(ui().pushButtonLoadFormat, Qt::LeftButton); }, { chooseFile(formatFile) });
 	ASSERT_EQ(ui().tableWidgetColumns->rowCount(), 3);
-	EXPECT_EQ(tableRow(1), QStringList({ "4", "6", "Temperature", "C", "" }));
+	EXPECT_EQ(tableRow(1), QStringList({ "4", "6", "Temperature", "\u00b0C", "" }));
 	EXPECT_EQ(ui().spinBoxFirstDataRow->value(), 2);
 	EXPECT_EQ(ui().plainTextEditClimateFile->columnMarks().size(), 3);
+	// the table shows "\u00b0C" and writes "C" again: the loaded format saved anew is the same file
+	const QString again = QString::fromStdString(m_dir.path("format-again.txt"));
+	handleModalSequence([&] { QTest::mouseClick(ui().pushButtonSaveFormat, Qt::LeftButton); }, { chooseFile(again) });
+	EXPECT_EQ(VallornTest::TempDir::readFile(again.toStdString()), written);
 
 	// a refused file changes nothing
 	const QString bad = fixture("bad.txt", "0 1\n1\n1 0 5 Celsius 1\n");
@@ -400,9 +416,9 @@ TEST_F(ClimoraWindow, DividerFormatTakesTheFieldUnderTheCursor) {
 	QTest::mouseClick(ui().radioButtonSemicolon, Qt::LeftButton);
 	ui().spinBoxFirstDataRow->setValue(1);
 	addColumn(1, 0, 0, ClimateKind::Time, "h");
-	addColumn(1, 3, 0, ClimateKind::Temperature, "C");
+	addColumn(1, 3, 0, ClimateKind::Temperature, "\u00b0C");
 	addColumn(1, 8, 0, ClimateKind::RelativeHumidity, "%");
-	EXPECT_EQ(tableRow(1), QStringList({ "1", "1", "Temperature", "C", "" }));
+	EXPECT_EQ(tableRow(1), QStringList({ "1", "1", "Temperature", "\u00b0C", "" }));
 	EXPECT_EQ(tableRow(2), QStringList({ "2", "1", "Relative humidity", "%", "" }));
 	const RmzFormatSpecification spec = m_window.formatSpecification();
 	EXPECT_EQ(spec.type, RmzFormatSpecification::DividerFormat);
@@ -469,11 +485,16 @@ TEST_F(ClimoraWindow, SaveButtonWaitsForCompleteMetaData) {
 	QTest::mouseClick(ui().pushButtonFinish, Qt::LeftButton);
 	EXPECT_FALSE(ui().pushButtonSave->isEnabled());
 	EXPECT_EQ(ui().labelErrorMessage->text(), "Enter the city.");
+	// the units beside longitude, latitude, elevation and time zone as a reader writes them
+	QStringList units;
+	for (int r = 5; r <= 8; ++r)
+		units << m_window.findChild<QLabel *>(QString("labelUnit_%1").arg(r))->text();
+	EXPECT_EQ(units, QStringList({ "\u00b0", "\u00b0", "m", "h" }));
 	type(ui().lineEditCity, "Vallornheim");
 	EXPECT_EQ(ui().labelErrorMessage->text(), "Choose the country.");
 	type(ui().comboBoxCountry->lineEdit(), "Germany");
 	type(ui().lineEditLongitude, "200");	// out of range
-	EXPECT_EQ(ui().labelErrorMessage->text(), "Enter the longitude (-180 to 180 Deg).");
+	EXPECT_EQ(ui().labelErrorMessage->text(), "Enter the longitude (-180\u00b0 to 180\u00b0).");
 	EXPECT_FALSE(ui().pushButtonSave->isEnabled());
 }
 
@@ -645,7 +666,7 @@ TEST_F(ClimoraWindow, Screenshot) {
 	for (int c = 0; c < table->columnCount(); ++c)
 		headers << table->horizontalHeaderItem(c)->text();
 	EXPECT_EQ(headers, QStringList({ "Start", "Width", "Climate type", "Unit", "Name" }));
-	const QStringList rows[] = { { "0", "4", "Time", "h", "hour" }, { "4", "6", "Temperature", "C", "T" },
+	const QStringList rows[] = { { "0", "4", "Time", "h", "hour" }, { "4", "6", "Temperature", "\u00b0C", "T" },
 								 { "10", "5", "Relative humidity", "%", "RH" } };
 	ASSERT_EQ(table->rowCount(), 3);
 	for (int r = 0; r < 3; ++r) {

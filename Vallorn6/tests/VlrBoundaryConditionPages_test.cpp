@@ -452,7 +452,17 @@ TEST_F(BCPageTest, screenshot) {
 	QCheckBox * pressure = vapour.findChild<QCheckBox *>("checkBoxVapPress");
 	ASSERT_NE(pressure, nullptr);
 	EXPECT_FALSE(pressure->isChecked());
+	// one spelling on the page: the climate row and the check box both say "vapour"
+	EXPECT_EQ(pressure->text(), "Specify vapour pressure directly");
+	QStringList labels;
+	for (const QLabel * l : vapour.findChildren<QLabel *>())
+		labels << l->text();
+	EXPECT_TRUE(labels.contains("Water vapour pressure")) << labels.join(" | ").toStdString();
 	EXPECT_TRUE(vapour.findChild<QRadioButton *>("radioButtonSdValue")->isChecked());
+	// the choices in words; the keyword only in the tool tip
+	EXPECT_EQ(vapour.findChild<QRadioButton *>("radioButtonSdValue")->text(), "sd-value");
+	EXPECT_EQ(vapour.findChild<QRadioButton *>("radioButtonContactCondition")->text(), "Contact condition");
+	EXPECT_EQ(vapour.findChild<QRadioButton *>("radioButtonContactCondition")->toolTip(), "ContactCondition");
 	expectRows(&vapour, {
 		{ "labelExchange", "lineEditExchange", "Exchange coefficient for still air [s/m]:", "2e-08", true },
 		{ "labelExchangeSlope", "lineEditExchangeSlope", "Slope coefficient for moving air [s\u00b2/m\u00b2]:", "0", true },

@@ -99,7 +99,7 @@ const std::set<std::string> KNOWN = {
 	// calculation pages are squeezed below their minimum; on a real screen of 1920x1200 (Xvfb)
 	// nothing of it is cut at 9 or 12 pt
 	"wizard||Select climatic data and the location to use for solar radiation calculation. Alternatively, you can always specify climatic data and location later in the project's properties view.",
-	"wizard||Please select the type of simulation do you want to perform. Additional settings like ice calculations or other can be set later in the simulation settings.",
+	"wizard||Select the type of simulation you want to perform. Other settings, such as ice formation, can be made later in the simulation settings.",
 	"wizard|radioButtonSelectClimate|Select climate data and location",
 	"wizard|radioButtonNoClimateData|No location data (or to be defined later)",
 	"wizard|label|Start level",

@@ -540,7 +540,7 @@ TEST(Wirtana, chosenConstructionBecomesTheSeed) {
 	EXPECT_TRUE(logHas(log, "Info: Prepared wizard seed for Wirtana construction 'Outer wall' with 3 layers."));
 	EXPECT_EQ(seed.m_geometryType, 0);
 	EXPECT_EQ(seed.m_description, "School<br>Imported from Wirtana construction 'Outer wall'.<br>"
-			  "Orientation: 180.0 deg, inclination: 90.0 deg, opaque area: 10.00 m2, window area: 2.50 m2.<br><br>Class &amp; room");
+			  "Orientation: 180.0\u00b0, inclination: 90.0\u00b0, opaque area: 10.00 m\u00b2, window area: 2.50 m\u00b2.<br><br>Class &amp; room");
 
 	// without name and description: two lines
 	VlrWirtanaProject bare = p;
@@ -607,9 +607,9 @@ TEST_F(ImportWindowTest, selectionDialogListsTheRoomConstructions) {
 	EXPECT_EQ(t->item(0, 1)->text(), "Outside");
 	EXPECT_EQ(t->item(2, 1)->text(), "Fixed temperature");
 	EXPECT_EQ(t->item(3, 1)->text(), "Inside");
-	EXPECT_EQ(t->item(0, 2)->text(), "12.50 m2");
-	EXPECT_EQ(t->item(0, 3)->text(), "180.0 deg");
-	EXPECT_EQ(t->item(1, 4)->text(), "0.0 deg");
+	EXPECT_EQ(t->item(0, 2)->text(), "12.50 m\u00b2");
+	EXPECT_EQ(t->item(0, 3)->text(), "180.0\u00b0");
+	EXPECT_EQ(t->item(1, 4)->text(), "0.0\u00b0");
 	EXPECT_EQ(t->item(0, 5)->text(), "yes");
 	EXPECT_EQ(t->item(1, 5)->text(), "no");
 	// the first row is chosen at once

@@ -489,7 +489,7 @@ TEST_F(InterfaceFixture, GroundHumidityAndCapillaryPressureFollowEachOther) {
 		Wendle::ValidatingLineEdit * rh = field(c, "lineEditRelativeHumidity");
 		Wendle::ValidatingLineEdit * pc = field(c, "lineEditGroundCapillaryPressure");
 		EXPECT_EQ(field(c, "lineEditTemperature")->value(), 10);
-		EXPECT_EQ(rh->text(), "99.9700");
+		EXPECT_EQ(rh->text(), "99.97");
 		// the Kelvin law at the preset's 10 C
 		EXPECT_EQ(pc->text(), "-39241");
 		EXPECT_TRUE(pc->isEnabled());
@@ -833,7 +833,7 @@ TEST_F(InterfaceFixture, Screenshots) {
 			{ "comboBoxIndoorPresets", "User-defined indoor climate", true },
 			{ "labelIndoorTypeDescription", "Indoor conditions with constant climate. Values can be given by the user.", true },
 			{ "lineEditTemperature", "20", true },
-			{ "lineEditRelativeHumidity", "50.0000", true },
+			{ "lineEditRelativeHumidity", "50", true },
 			{ "lineEditHeatConductionCoefficient", "8", true },
 			{ "lineEditVaporDiffusionCoefficient", "5e-06", true } } },
 		{ "interface_indoor_wta2025", 0, "comboBoxIndoorPresets", 4, "widgetInterfaceIndoor", "widgetInterfaceWTA2025", false, true, {
@@ -899,6 +899,8 @@ TEST_F(InterfaceFixture, Screenshots) {
 			}
 			if (s.type == 4) {
 				EXPECT_TRUE(d->findChild<QRadioButton *>("radioButtonFMIThermal")->isChecked());
+				EXPECT_EQ(d->findChild<QRadioButton *>("radioButtonFMIThermal")->text(),
+						  "Thermal interface (surface temperature out, total heat flux out, ambient temperature in)");
 				EXPECT_FALSE(d->findChild<QRadioButton *>("radioButtonFMIHygrothermal")->isChecked());
 			}
 			const QList<ClippedText> clipped = clippedTexts(d);

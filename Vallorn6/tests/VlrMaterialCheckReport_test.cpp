@@ -108,7 +108,7 @@ TEST(MaterialCheckReport, emptyListGivesHeadingsAndDefaultSummaries) {
 		"<p>", "<h2>Thermal transport</h2>", "Linear approach by using lambda dry and thermal conductivity of water.", "</p>",
 		"<p>", "<h2>Moisture storage</h2>", "Error in moisture section.", "</p>",
 		"<p>", "<h2>Moisture transport</h2>", "Error in liquid transport section.<br>",
-		QString::fromUtf8("Vapor transport by using linear model with µ_dry."), "</p>",
+		QString::fromUtf8("Vapour transport by using linear model with µ_dry."), "</p>",
 		"<p>", "<h2>Air transport</h2>", "</p>",
 		"</body></html>" }));
 	EXPECT_EQ(materialCheckReportHtml({}), f.join(" "));
@@ -215,10 +215,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, ReportSummaryTest, ::testing::Values(
 				 "Material is air. Moisture storage will be calculated internally." },
 	SummaryCase{ "gauss", VMCS_MoistureStorage, { finding('V', 28, 24) },
 				 "Moisture retention will be calculated by using given GAUSS model parameter." },
-	SummaryCase{ "vaporKv", VMCS_MoistureTransport, { finding('V', 13, 24) }, "Vapor transport by using Kv(Thetal) function." },
-	SummaryCase{ "vaporMewMissing", VMCS_MoistureTransport, { finding('E', 22, 17, 13) }, "Error in vapor transport section." },
+	SummaryCase{ "vaporKv", VMCS_MoistureTransport, { finding('V', 13, 24) }, "Vapour transport by using Kv(Thetal) function." },
+	SummaryCase{ "vaporMewMissing", VMCS_MoistureTransport, { finding('E', 22, 17, 13) }, "Error in vapour transport section." },
 	SummaryCase{ "vaporNothingOfIt", VMCS_MoistureTransport, { finding('V', 10, 24) },
-				 "Vapor transport by using linear model with µ_dry." }
+				 "Vapour transport by using linear model with µ_dry." }
 ), [](const ::testing::TestParamInfo<SummaryCase> & info) { return std::string(info.param.name); });
 
 TEST(MaterialCheckReport, liquidSummaryKlBeforeDl) {

@@ -205,6 +205,16 @@ TEST_F(MaterialDBWidgetTest, similarSearchKeepsTheNearestAndRanksAnew) {
 	drive([this]() {
 		m_w->checkBoxSearchSimilar->click();
 		EXPECT_TRUE(m_w->widgetSimilarMaterialFilter->isVisible());
+		// each reference field says its range in display units
+		const std::pair<const QLineEdit *, const char *> ranges[] = {
+			{ m_w->lineEditDensity, "Density must be between 0 and 23000 kg/m\u00b3." },
+			{ m_w->lineEditLambda, "Thermal conductivity must be between 0 and 100000 W/(m\u00b7K)." },
+			{ m_w->lineEditMy, "\u00b5 must be greater than 0." },
+			{ m_w->lineEditAw, "Aw must be greater than 0." },
+			{ m_w->lineEditTheta80, "w80 must be between 0 and 1000 kg/m\u00b3." },
+			{ m_w->lineEditThetaEff, "WSat must be between 0 and 1000 kg/m\u00b3." } };
+		for (const auto & r : ranges)
+			EXPECT_EQ(r.first->toolTip(), QString::fromUtf8(r.second));
 		// only three admitted by the other filters (bricks), k = 5: all three stay
 		m_w->comboBoxCategory->setCurrentIndex(4);
 		setReference(m_w->lineEditDensity, "1700");

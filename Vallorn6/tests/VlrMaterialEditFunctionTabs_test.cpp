@@ -109,7 +109,7 @@ TEST_P(FunctionTabs, selectTheTypeTheDataDefine) {
 INSTANTIATE_TEST_SUITE_P(Materials, FunctionTabs, ::testing::Values(
 	TabCase{ "linearLambda", V_Plain, W::FP_ThermalTransport, "Moisture-dependent: linear" },
 	TabCase{ "bothLambdaFunctions", V_BothLambda, W::FP_ThermalTransport, "Moisture-dependent spline" },
-	TabCase{ "vaporTightWithKv", V_VaporTightKv, W::FP_VaporTransport, "No vapor transport" },
+	TabCase{ "vaporTightWithKv", V_VaporTightKv, W::FP_VaporTransport, "No vapour transport" },
 	TabCase{ "standardVapor", V_Plain, W::FP_VaporTransport, "Kv moisture-dependent: linear" },
 	TabCase{ "mewFunction", V_Mew, W::FP_VaporTransport, "µ relative humidity dependent spline" },
 	TabCase{ "klAndDl", V_KlAndDl, W::FP_LiquidTransport, "Liquid conductivity moisture-dependent spline" },

@@ -615,19 +615,25 @@ TEST_F(InterfacesOutputsTest, screenshotsOfThePages) {
 		EXPECT_TRUE(clipped.isEmpty()) << VallornGuiTest::describe(clipped).toStdString();
 	};
 	const InterfacesShot interfaceShots[] = {
+		{ "Vallorn6_NewProjectWizard_InterfacesWall", VlrNewProjectWPGeometry::GT_1DVertical, "Left side is outside", true, false,
+		  "90° (vertical, wall)",
+		  "The construction is a vertical wall: the interfaces are assigned to its left and right sides." },
 		{ "Vallorn6_NewProjectWizard_InterfacesFloor", VlrNewProjectWPGeometry::GT_1DHorizontal, "Top side is outside", true, false,
-		  "0 Deg (facing upwards - roof)",
-		  "We have a horizontal construction (roof or ceiling). The interfaces will be assigned to top and bottom." },
+		  "0° (facing upwards, roof)",
+		  "The construction is horizontal (a roof or ceiling): the interfaces are assigned to its top and bottom sides." },
 		{ "Vallorn6_NewProjectWizard_Interfaces2D", VlrNewProjectWPGeometry::GT_2D, "Left side is outside", false, true,
-		  "90 Deg (vertical - wall)",
-		  "We don't have a simple 1D construction. Interfaces will be created but not assigned. Please assign it later in main view." },
+		  "90° (vertical, wall)",
+		  "The construction is not a simple 1D construction: the interfaces are created but not assigned. "
+		  "Assign them to the sides of the construction later in the main view." },
 	};
 	for (const InterfacesShot & c : interfaceShots) {
 		SCOPED_TRACE(c.name);
 		m_wizard.restart();
 		toInterfaces(false, c.geometryType);
 		VallornGuiTest::screenshot(&m_wizard, c.name);
-		EXPECT_EQ(m_interfaces->title(), "Setup predefined interfaces");
+		EXPECT_EQ(m_interfaces->title(), "Set up predefined interfaces");
+		EXPECT_EQ(m_interfaces->subTitle(), "Select the indoor and outdoor climates of the interfaces. A 1D construction gets "
+											"them assigned to its sides.");
 		EXPECT_FALSE(m_interfaces->checkBoxSkip->isChecked());
 		EXPECT_EQ(m_interfaces->checkBoxLeftSideOutside->text(), c.side);
 		EXPECT_TRUE(m_interfaces->checkBoxLeftSideOutside->isChecked());
@@ -638,14 +644,18 @@ TEST_F(InterfacesOutputsTest, screenshotsOfThePages) {
 		EXPECT_TRUE(m_interfaces->radioButtonOutsideFull->isChecked());
 		EXPECT_FALSE(m_interfaces->labelNoLocation->isVisible());
 		EXPECT_TRUE(m_interfaces->comboBoxOrientation->isEnabled());
-		EXPECT_EQ(m_interfaces->comboBoxOrientation->currentText(), "270 Deg (West)");
+		// angles as the interface editor shows them: degrees with their sign, directions in words
+		EXPECT_EQ(m_interfaces->comboBoxOrientation->currentText(), "270° (west)");
+		EXPECT_EQ(m_interfaces->comboBoxOrientation->value(), 270.0);
+		EXPECT_EQ(m_interfaces->labelOrientation->text(), "Surface orientation [°]:");
+		EXPECT_EQ(m_interfaces->labelInclination->text(), "Surface inclination [°]:");
 		EXPECT_EQ(m_interfaces->comboBoxInclination->currentText(), c.inclination);
 		EXPECT_EQ(m_interfaces->labelComment->text(), c.comment);
 		EXPECT_TRUE(nextEnabled());
 		expectNothingClipped();
 	}
 
-	// the second interfaces shot leads on to the outputs of the 2D construction
+	// the last interfaces shot leads on to the outputs of the 2D construction
 	const OutputsShot outputShots[] = {
 		{ "Vallorn6_NewProjectWizard_Outputs2D", false, VlrNewProjectWPGeometry::GT_2D, false,
 		  { { true, true }, { true, true }, { true, true }, { true, true }, { true, false }, { true, false }, { true, false } } },
@@ -662,7 +672,7 @@ TEST_F(InterfacesOutputsTest, screenshotsOfThePages) {
 		next();
 		ASSERT_EQ(m_wizard.currentPage(), m_outputs);
 		VallornGuiTest::screenshot(&m_wizard, c.name);
-		EXPECT_EQ(m_outputs->title(), "Setup predefined outputs");
+		EXPECT_EQ(m_outputs->title(), "Set up predefined outputs");
 		EXPECT_FALSE(m_outputs->checkBoxSkip->isChecked());
 		EXPECT_EQ(m_outputs->groupBox1DOutputs->isEnabled(), c.surfacesOffered);
 		const QCheckBox * boxes[] = { m_outputs->checkBoxOPTemperatureProfile, m_outputs->checkBoxOPRelativeHumidityProfile,

@@ -315,6 +315,8 @@ TEST_F(WizardPagesTest, screenshotsOfThePages) {
 	toCalculationPage();
 	type(m_calc->lineEditStartDate, "15.03.2021 12:00:00");
 	expectShown("Calculation setup", "Vallorn6_NewProjectWizard_CalculationType");
+	EXPECT_EQ(m_calc->subTitle(), "Select the type of simulation you want to perform. Other settings, such as ice formation, "
+								  "can be made later in the simulation settings.");
 	// a hygrothermal run of 5 years by default
 	EXPECT_TRUE(m_calc->radioButtonHygrothermalSimulation->isChecked());
 	EXPECT_FALSE(m_calc->radioButtonPureThermal->isChecked());
@@ -339,7 +341,7 @@ TEST_F(WizardPagesTest, screenshotsOfThePages) {
 	next();
 	next();
 	ASSERT_EQ(m_wizard.currentPage(), m_assess);
-	expectShown("Setup predefined assessments", "Vallorn6_NewProjectWizard_Assessments");
+	expectShown("Set up predefined assessments", "Vallorn6_NewProjectWizard_Assessments");
 	// a one-dimensional construction: all four offered, the single-layer check left to the user
 	EXPECT_FALSE(m_assess->checkBoxSkip->isChecked());
 	EXPECT_TRUE(m_assess->groupBox->isEnabled());

@@ -299,7 +299,7 @@ TEST_F(ConditionHelpers, boundaryConditionRowsByTypeAndKind) {
 	EXPECT_EQ(helper.table().cell(1, 4).m_text, QString("0.5 m"));
 	EXPECT_EQ(helper.table().cell(1, 8).m_text, QString("RH &lt;in&gt;"));
 	helper.update(vapourPressure, frame, &m_device, 800, true);
-	EXPECT_EQ(helper.table().cell(0, 6).m_text, QString("Vapor pressure"));
+	EXPECT_EQ(helper.table().cell(0, 6).m_text, QString("Vapour pressure"));
 	helper.update(ground, frame, &m_device, 800, true);
 	EXPECT_EQ(helper.table().cell(0, 7).m_text, QString("Longwave radiation flux from ground"));
 	// kinds without description add nothing

@@ -146,9 +146,9 @@ TEST_P(ContactConditionTables, titleAndRowsFollowTypeAndKind) {
 			EXPECT_EQ(alignment(t, 1, 3), Qt::Alignment(Qt::AlignRight));
 			if (c.kind != CC::K_Exchange) {
 				// the last two rows: the vapour slope and exponent
-				EXPECT_EQ(cell(t, 0, 7), "Vapor exchange slope");
+				EXPECT_EQ(cell(t, 0, 7), "Vapour exchange slope");
 				EXPECT_EQ(cell(t, 1, 7), "2.5");
-				EXPECT_EQ(cell(t, 0, 8), "Vapor exchange exponent");
+				EXPECT_EQ(cell(t, 0, 8), "Vapour exchange exponent");
 				EXPECT_EQ(cell(t, 1, 8), "0.75");
 				// an unset parameter prints its stored value all the same
 				EXPECT_EQ(valueOf(t, "Heat exchange slope"), "0");
@@ -185,11 +185,11 @@ INSTANTIATE_TEST_SUITE_P(TypesAndKinds, ContactConditionTables, ::testing::Value
 				"Air-Material-Interface", "Flow depending exchange coefficient", 2},
 	ContactCase{"ExchangeDirection", CC::C_AirMaterialBoundary, CC::K_DirectionDependent, 9, 3,
 				"Air-Material-Interface", "Flow depending exchange coefficient", 2},
-	ContactCase{"Foil", CC::C_Foil, CC::NUM_K, 4, 3, "Vapor retarder with constant sd-value", "", 2},
+	ContactCase{"Foil", CC::C_Foil, CC::NUM_K, 4, 3, "Vapour retarder with constant sd-value", "", 2},
 	ContactCase{"AdaptiveBothWays", CC::C_FoilAdaptive, CC::K_DirectionDependent, 3, 2,
-				"Moisture and direction dependet vapor retarder", "", 3},
+				"Moisture and direction dependent vapour retarder", "", 3},
 	ContactCase{"AdaptiveOneWay", CC::C_FoilAdaptive, CC::K_DirectionIndependent, 3, 2,
-				"Moisture dependet vapor retarder", "", 3},
+				"Moisture dependent vapour retarder", "", 3},
 	ContactCase{"Resistance", CC::C_AdditionalResistance, CC::NUM_K, 6, 3, "Constant contact resistance", "", 2}
 ), [](const ::testing::TestParamInfo<ContactCase> & i) { return std::string(i.param.name); });
 
@@ -212,8 +212,8 @@ TEST_F(ConditionFrames, contactResistancesUnsetInfiniteOrNumber) {
 	EXPECT_EQ(valueOf(t, "Water resistance", 2), "");
 	EXPECT_EQ(valueOf(t, "Air resistance"), "9.9e+19");
 	EXPECT_EQ(valueOf(t, "Air resistance", 2), "m2K/W");
-	EXPECT_EQ(valueOf(t, "Vapor resistance"), "0.25");
-	EXPECT_EQ(valueOf(t, "Vapor resistance", 2), "m");
+	EXPECT_EQ(valueOf(t, "Vapour resistance"), "0.25");
+	EXPECT_EQ(valueOf(t, "Vapour resistance", 2), "m");
 }
 
 TEST_F(ConditionFrames, pollutantTransferHasItsHeadingOnly) {
@@ -274,7 +274,7 @@ TEST_F(ConditionFrames, contactMarkersAtTheBoundariesNumberedByFirstAppearance) 
 		GTEST_SKIP() << "pdftotext missing";
 	EXPECT_TRUE(contains(text, "Contact conditions")) << text;
 	EXPECT_TRUE(contains(text, "1 - Foil"));
-	EXPECT_TRUE(contains(text, "Vapor retarder with constant sd-value"));
+	EXPECT_TRUE(contains(text, "Vapour retarder with constant sd-value"));
 	EXPECT_TRUE(contains(text, "3 - Gap"));
 	EXPECT_TRUE(contains(text, "Heat resistance Not set"));
 	// laid out twice: the same text (items dropped, descriptions rebuilt)
@@ -622,7 +622,7 @@ TEST_F(ConditionFrames, twoDimensionalOverviewsSketchesAndDescriptions) {
 		GTEST_SKIP() << "pdftotext missing";
 	EXPECT_TRUE(contains(text, "Contact conditions")) << text;
 	EXPECT_TRUE(contains(text, "Nr. Name"));
-	EXPECT_TRUE(contains(text, "Vapor retarder with constant sd-value"));
+	EXPECT_TRUE(contains(text, "Vapour retarder with constant sd-value"));
 	EXPECT_TRUE(contains(text, "Field condition (source): Heater"));
 	EXPECT_EQ(print(report, "conditions2d_again.pdf"), text);
 }

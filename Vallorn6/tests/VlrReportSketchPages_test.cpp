@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include <QDoubleSpinBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -23,6 +24,7 @@
 #include "VlrReportOutput2DSketchPageWidget.h"
 #include "VlrReportPages.h"
 #include "VlrReportSettings.h"
+#include "VlrReportSketchDialogSetup.h"
 #include "VlrReportSketchHelpers.h"
 
 using namespace VlrProjectTest;
@@ -95,6 +97,33 @@ protected:
 	}
 	VlrReportSettings * m_reportSettings = nullptr;
 };
+
+
+/*	The sketch dialog lists the outputs with their quantity as a reader knows it and the unit
+	their file writes (a heat flow over a side in W, not the flux density of the quantity).
+*/
+TEST_F(ReportSketchPagesTest, theDialogGetsTheOutputsByQuantityNameAndTheirOwnUnit) {
+	// the quantity list as the main window loads it
+	QFile quantities(":/quantities.txt");
+	ASSERT_TRUE(quantities.open(QIODevice::ReadOnly | QIODevice::Text));
+	m_settings->m_quantityManager.read(QString::fromUtf8(quantities.readAll()).toStdString());
+	SketchingInput2D report(*m_reportSettings);
+	VlrReportData data(&handler().project());
+	report.setReportData(&data);
+	const V2D::ConstructionViewSetup2D setup = reportSketchDialogSetup(report);
+	const std::tuple<const char *, const char *, const char *> expected[] = {
+		std::make_tuple("Temperature field", "Temperature", "C"),
+		std::make_tuple("Relative humidity field", "Relative humidity", "%"),
+		std::make_tuple("Moisture mass total", "Moisture mass density", "kg"),
+		std::make_tuple("Heat flow inside", "Heat conduction flux", "W"),
+		std::make_tuple("Vapour flow outside", "Water vapour diffusion flux", "g/h") };
+	for (const auto & e : expected) {
+		SCOPED_TRACE(std::get<0>(e));
+		ASSERT_EQ(setup.m_outputQuantityTexts.count(std::get<0>(e)), 1u);
+		EXPECT_EQ(setup.m_outputQuantityTexts.at(std::get<0>(e)), std::get<1>(e));
+		EXPECT_EQ(setup.m_outputUnitTexts.at(std::get<0>(e)), std::get<2>(e));
+	}
+}
 
 
 TEST_F(ReportSketchPagesTest, inputPageButtonsFollowTheChosenFrames) {

@@ -712,7 +712,7 @@ TEST_F(StandardClimateFixture, AshraeSimplifiedCurvesFollowTheOptionAndChecksNam
 	typeInto(edit(page, "lineEditHeatConductionCoefficient"), "7");
 	typeInto(edit(page, "lineEditVaporDiffusionCoefficient"), "-1");
 	s = watchNextMessageBox([page]() { EXPECT_FALSE(page->checkInput()); }, QMessageBox::Ok, nullptr, 500);
-	EXPECT_EQ(s.text, "A valid vapor diffusion coefficient is required.");
+	EXPECT_EQ(s.text, "A valid vapour diffusion coefficient is required.");
 	typeInto(edit(page, "lineEditVaporDiffusionCoefficient"), "3e-8");
 	EXPECT_TRUE(page->checkInput());
 	EXPECT_EQ(page->previewMessage(), QString());
@@ -919,7 +919,7 @@ TEST_F(StandardClimateFixture, DinCriticalGroundShowsTheEnginesWaveAndItsMaximum
 	// a new interface: the ground type 2 defaults; the capillary pressure follows the humidity
 	EXPECT_EQ(edit(page, "lineEditAlpha")->value(), 109);
 	EXPECT_EQ(edit(page, "lineEditBeta")->value(), 0.01);
-	EXPECT_EQ(edit(page, "lineEditGroundRH")->text(), "99.9700");
+	EXPECT_EQ(edit(page, "lineEditGroundRH")->text(), "99.97");
 	EXPECT_EQ(edit(page, "lineEditGroundCapillaryPressure")->text(), "-39103");
 	EXPECT_TRUE(edit(page, "lineEditGroundCapillaryPressure")->isReadOnly());
 	typeInto(edit(page, "lineEditGroundRH"), "95");
@@ -928,6 +928,8 @@ TEST_F(StandardClimateFixture, DinCriticalGroundShowsTheEnginesWaveAndItsMaximum
 	EXPECT_FALSE(edit(page, "lineEditGroundCapillaryPressure")->isReadOnly());
 	typeInto(edit(page, "lineEditGroundCapillaryPressure"), "-100000");
 	EXPECT_NEAR(edit(page, "lineEditGroundRH")->value(), 100 * VALLORN::RH_pC(-100000, 282.15), 1e-9);
+	// the Kelvin law gives 99.9233 %: shown with the digits a user reads, kept exact behind them
+	EXPECT_EQ(edit(page, "lineEditGroundRH")->text(), "99.92");
 	typeInto(edit(page, "lineEditAlpha"), "50");
 	// a stored humidity goes, the capillary pressure is written
 	iface.m_para[Interface::P_GroundRelativeHumidity].set("GroundRelativeHumidity", 90, "%");
@@ -977,7 +979,7 @@ TEST_P(WtaGroundDepth, PreviewEqualsTheDampedWaveOfTheLocationClimate) {
 	EXPECT_EQ(edit(page, "lineEditDepth")->value(), 1.0);
 	EXPECT_EQ(edit(page, "lineEditDiffusivity")->value(), 0.0048);
 	EXPECT_EQ(edit(page, "lineEditTMax")->value(), 4704);
-	EXPECT_EQ(edit(page, "lineEditGroundRH")->text(), "99.9700");
+	EXPECT_EQ(edit(page, "lineEditGroundRH")->text(), "99.97");
 	typeInto(edit(page, "lineEditDepth"), QString::number(depth));
 	ASSERT_EQ(page->previewMessage(), QString());
 	const Outdoor o = readOutdoor(m_wave);
@@ -1031,7 +1033,9 @@ TEST_F(StandardClimateFixture, WtaGroundKeepsHumidityAndCapillaryPressureConsist
 	EXPECT_FALSE(edit(page, "lineEditGroundCapillaryPressure")->isReadOnly());
 	EXPECT_TRUE(page->findChild<QLabel *>("labelGroundCapillaryPressure")->isEnabled());
 	typeInto(edit(page, "lineEditGroundCapillaryPressure"), "-100000");
-	EXPECT_EQ(edit(page, "lineEditGroundRH")->text(), QString::number(100 * VALLORN::RH_pC(-100000, 283.15), 'f', 4));
+	// the Kelvin law at 10 °C gives 99.9236 %: shown to the digits a user reads, exact behind them
+	EXPECT_EQ(edit(page, "lineEditGroundRH")->text(), "99.92");
+	EXPECT_NEAR(edit(page, "lineEditGroundRH")->value(), 100 * VALLORN::RH_pC(-100000, 283.15), 1e-9);
 	Interface stored = iface;
 	ground.storeInput(stored);
 	EXPECT_DOUBLE_EQ(stored.m_para[Interface::P_GroundCapillaryPressure].get_value("Pa"), -100000);
@@ -1590,12 +1594,12 @@ TEST_F(StandardClimateFixture, Screenshots) {
 	// indoors and outdoors
 	const char * const INDOOR_T = "Indoor air temperature | Month | Indoor temperature [\u00b0C] | 1";
 	const char * const INDOOR_RH = "Indoor relative humidity | Month | Relative humidity [%] | 1";
-	const char * const VAPOUR_WTA = "Comparison of indoor and outdoor vapour pressure | Month | Vapor pressure [Pa] | 2";
+	const char * const VAPOUR_WTA = "Comparison of indoor and outdoor vapour pressure | Month | Vapour pressure [Pa] | 2";
 	const Shot shots[] = {
 		{ "interface_indoor_ashrae160_simplified", 0, "comboBoxIndoorPresets", Interface::CTI_IndoorASHRAE160Simplified,
 		  "stackedWidgetIndoorConditions", "ASHRAE 160 simplified adaptive indoor climate model",
 		  { " | Outdoor temperature [\u00b0C] | Indoor temperature [\u00b0C] | 1", " | Outdoor temperature [\u00b0C] | Relative humidity [%] | 1",
-			INDOOR_T, INDOOR_RH, "Comparison of indoor and outdoor vapor pressure | Month | Vapor pressure [Pa] | 2" } },
+			INDOOR_T, INDOOR_RH, "Comparison of indoor and outdoor vapour pressure | Month | Vapour pressure [Pa] | 2" } },
 		{ "interface_indoor_ashrae160_intermediate", 0, "comboBoxIndoorPresets", Interface::CTI_IndoorASHRAE160Intermediate,
 		  "stackedWidgetIndoorConditions", "ASHRAE 160 intermediate adaptive indoor climate model",
 		  { INDOOR_T, INDOOR_RH } },

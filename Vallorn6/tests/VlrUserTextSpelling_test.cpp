@@ -239,6 +239,8 @@ const Misspelling MISSPELLINGS[] = {
 	{ "outputs.These", false },
 	{ "Rain an wind data", false },
 	{ "Wind speed in m/s%", false },
+	{ "dependet", false },
+	{ "Setup predefined", false },
 };
 
 std::regex pattern(const Misspelling & m) {
@@ -338,4 +340,42 @@ TEST(UserTextSpelling, noKnownMisspellingInTheShippedTexts) {
 	for (const std::string & f : found)
 		all << f << "\n";
 	EXPECT_TRUE(found.empty()) << all.str();
+}
+
+
+/*	The main program's screens write British English: "vapour" in every text it translates, as
+	its help pages and the quantity names do. Keywords ("VaporPressure") and the texts of the
+	libraries are left as files and other programs read them.
+*/
+TEST(UserTextSpelling, theMainProgramWritesVapourInItsTranslatedTexts) {
+	// a word of a sentence; upper case names ("VAPOR_TIGHT") are flags a file holds
+	const std::regex american("(^|[^A-Za-z])[Vv]apor($|[^A-Za-z])");
+	// the check itself: a translated sentence is found, a keyword and an untranslated text are not
+	const std::string cpp =
+		"QString a = tr(\"Vapor pressure [Pa]\");\n"
+		"QString b = tr(\"Vapour pressure [Pa]\");\n"
+		"const char * k = \"VaporPressure\"; const char * d = \"Vapor diffusion\";\n"
+		"QString f = tr(\"Flag VAPOR_TIGHT set.\");\n";
+	std::vector<std::string> sample;
+	for (const UserText & t : userTexts("a.cpp", cpp))
+		if (t.translated && std::regex_search(t.text, american))
+			sample.push_back(t.text);
+	EXPECT_EQ(sample, std::vector<std::string>({ "Vapor pressure [Pa]" }));
+
+	const fs::path root(VALLORN_SOURCE_DIR);
+	std::ostringstream found;
+	std::size_t translated = 0;
+	for (const fs::directory_entry & e : fs::recursive_directory_iterator(root / "Vallorn6" / "src")) {
+		if (!e.is_regular_file())
+			continue;
+		for (const UserText & t : userTexts(e.path(), readFile(e.path()))) {
+			if (!t.translated)
+				continue;
+			++translated;
+			if (std::regex_search(t.text, american))
+				found << t.file << ":" << t.line << ": " << t.text.substr(0, 200) << "\n";
+		}
+	}
+	ASSERT_GT(translated, 3000u);
+	EXPECT_TRUE(found.str().empty()) << found.str();
 }

@@ -39,15 +39,16 @@ VlrBoundaryConditionWidgetVapDiff::VlrBoundaryConditionWidgetVapDiff(QWidget * p
 	setClimateSelector(form.selector);
 	for (int type : CC_ROWS)
 		m_widgetCCSelect->addClimateCondition(type);
-	m_checkBoxVapPress = new QCheckBox(tr("Specify vapor pressure directly"), m_widgetCCSelect->parentWidget());
+	m_checkBoxVapPress = new QCheckBox(tr("Specify vapour pressure directly"), m_widgetCCSelect->parentWidget());
 	m_checkBoxVapPress->setObjectName("checkBoxVapPress");
 	m_widgetCCSelect->parentWidget()->layout()->addWidget(m_checkBoxVapPress);
 
 	QWidget * box = form.grid->parentWidget();
-	m_radioButtonSdValue = new QRadioButton(tr("sd-Value"), box);
+	m_radioButtonSdValue = new QRadioButton(tr("sd-value"), box);
 	m_radioButtonSdValue->setObjectName("radioButtonSdValue");
-	m_radioButtonContactCondition = new QRadioButton(tr("ContactCondition"), box);
+	m_radioButtonContactCondition = new QRadioButton(tr("Contact condition"), box);
 	m_radioButtonContactCondition->setObjectName("radioButtonContactCondition");
+	m_radioButtonContactCondition->setToolTip(QStringLiteral("ContactCondition"));
 	form.grid->addWidget(m_radioButtonSdValue, 0, 0);
 	form.grid->addWidget(m_radioButtonContactCondition, 0, 1);
 	QLabel * labelExchange = nullptr;

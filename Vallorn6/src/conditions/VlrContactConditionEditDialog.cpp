@@ -179,7 +179,7 @@ void VlrContactConditionEditDialog::setupForm() {
 	};
 	resistanceRow(0, "checkBoxHeatFlow", tr("Heat transfer resistance:"), "lineEditHeatFlowResistance", "labelUnitHeatFlow",
 				  "m2K/W", m_checkBoxHeatFlow, m_lineEditHeatFlowResistance, m_labelUnitHeatFlow);
-	resistanceRow(1, "checkBoxVaporDiffusion", tr("Vapor diffusion permeability (sd-value):"), "lineEditVaporDiffusionSDValue",
+	resistanceRow(1, "checkBoxVaporDiffusion", tr("Vapour diffusion permeability (sd-value):"), "lineEditVaporDiffusionSDValue",
 				  "labelUnitVaporDiffusion", "m", m_checkBoxVaporDiffusion, m_lineEditVaporDiffusionSDValue, m_labelUnitVaporDiffusion);
 	resistanceRow(2, "checkBoxLiquidWater", tr("Liquid water conduction resistance:"), "lineEditLiquidWaterResistance",
 				  "labelUnitLiquidWaters", "m/s", m_checkBoxLiquidWater, m_lineEditLiquidWaterResistance, m_labelUnitLiquidWaters);
@@ -199,7 +199,7 @@ void VlrContactConditionEditDialog::setupForm() {
 	m_lineEditFoilSDValue = makeEdit("lineEditFoilSDValue", foil);
 	f->addWidget(makeLabel(tr("Foil name"), "label", foil), 0, 0);
 	f->addWidget(m_comboBoxFoilName, 0, 1, 1, 2);
-	f->addWidget(makeLabel(tr("Vapor diffusion permeability (sd-value)"), "label_2", foil), 1, 0);
+	f->addWidget(makeLabel(tr("Vapour diffusion permeability (sd-value)"), "label_2", foil), 1, 0);
 	f->addWidget(m_lineEditFoilSDValue, 1, 1);
 	f->addWidget(makeLabel("m", "label_3", foil), 1, 2);
 	f->setColumnStretch(1, 1);
@@ -257,19 +257,19 @@ void VlrContactConditionEditDialog::setupForm() {
 	m_lineEditHeatExponent = airRow(2, "labelExchangeCoeffExponent_boundHeat",
 									tr("Heat exchange coefficient exponent for moving air model"),
 									"lineEditExchangeCoeffExponent_boundHeat", "label_8", "-", &m_labelHeatExponent);
-	m_lineEditVapor = airRow(3, "labelExchangeCoeff_boundVapor", tr("Vapor exchange coefficient for still air"),
+	m_lineEditVapor = airRow(3, "labelExchangeCoeff_boundVapor", tr("Vapour exchange coefficient for still air"),
 							 "lineEditExchangeCoeff_boundVapor", "label_9", "s/m", nullptr);
-	m_lineEditVaporSlope = airRow(4, "labelExchangeCoeffSlope_boundVapor", tr("Vapor exchange coefficient slope for moving air model"),
+	m_lineEditVaporSlope = airRow(4, "labelExchangeCoeffSlope_boundVapor", tr("Vapour exchange coefficient slope for moving air model"),
 								  "lineEditExchangeCoeffSlope_boundVapor", "label_10", "s2/m2", &m_labelVaporSlope);
 	m_lineEditVaporExponent = airRow(5, "labelExchangeCoeffExponent_boundVapor",
-									 tr("Vapor exchange coefficient exponent for moving air model"),
+									 tr("Vapour exchange coefficient exponent for moving air model"),
 									 "lineEditExchangeCoeffExponent_boundVapor", "label_11", "-", &m_labelVaporExponent);
 	m_checkBoxAirBoundaryLiquid = new QCheckBox(tr("Allow liquid water transport at air/material boundary"), air);
 	m_checkBoxAirBoundaryLiquid->setObjectName("checkBoxAirBoundaryLiquid");
 	m_checkBoxAirBoundaryLiquid->setToolTip(tr("Allow liquid water transport between an air element and a neighboring material"));
-	m_checkBoxAirBoundaryHarmonicVapor = new QCheckBox(tr("Use harmonic vapor resistance at air/material boundary"), air);
+	m_checkBoxAirBoundaryHarmonicVapor = new QCheckBox(tr("Use harmonic vapour resistance at air/material boundary"), air);
 	m_checkBoxAirBoundaryHarmonicVapor->setObjectName("checkBoxAirBoundaryHarmonicVapor");
-	m_checkBoxAirBoundaryHarmonicVapor->setToolTip(tr("Use the half-cell vapor resistances and the transition coefficient in "
+	m_checkBoxAirBoundaryHarmonicVapor->setToolTip(tr("Use the half-cell vapour resistances and the transition coefficient in "
 													  "series at an air/material boundary"));
 	b->addWidget(m_checkBoxAirBoundaryLiquid, 6, 0, 1, 3);
 	b->addWidget(m_checkBoxAirBoundaryHarmonicVapor, 7, 0, 1, 3);

@@ -770,8 +770,10 @@ void VlrConstructionWidget::on_actionExportSketch_triggered() {
 			const KOR::Quantity & q = KOR::Quantity::firstQuantityWithName(VlrSettings::instance().m_quantityManager,
 																		   o.m_quantity);
 			outputColors[name] = QColor::fromRgba(q.m_color.argb());
-			setup.m_outputQuantityTexts[name] = QString::fromStdString(q.m_name);
-			setup.m_outputUnitTexts[name] = QString::fromStdString(q.m_unit.name());
+			// the quantity as a reader knows it, in the unit the output writes
+			setup.m_outputQuantityTexts[name] = q.m_description.empty() ? QString::fromStdString(q.m_name)
+																		  : QString::fromStdString(q.m_description);
+			setup.m_outputUnitTexts[name] = QString::fromStdString(o.m_unit.empty() ? q.m_unit.name() : o.m_unit);
 		}
 		catch (KOR::Exception &) {
 			outputColors[name] = QColor(Qt::gray);

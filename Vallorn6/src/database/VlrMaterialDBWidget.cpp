@@ -171,12 +171,12 @@ VlrMaterialDBWidget::VlrMaterialDBWidget(QWidget * parent) :
 
 	const double big = std::numeric_limits<double>::max();
 	const struct { Wendle::ValidatingLineEdit * edit; double max; QString msg; } edits[] = {
-		{ lineEditDensity, 23000, tr("Density must be between 0 and 23000kg/m3") },
-		{ lineEditLambda, 100000, tr("Lambda must be between 0 and 100000W/mK") },
-		{ lineEditMy, big, tr("mew must be greater 0") },
-		{ lineEditAw, big, tr("Aw must be greater 0") },
-		{ lineEditTheta80, 1000, tr("w80 must be between 0 and 1000kg/m3") },
-		{ lineEditThetaEff, 1000, tr("wEff must be between 0 and 1000kg/m3") }
+		{ lineEditDensity, 23000, tr("Density must be between 0 and 23000 kg/m³.") },
+		{ lineEditLambda, 100000, tr("Thermal conductivity must be between 0 and 100000 W/(m·K).") },
+		{ lineEditMy, big, tr("µ must be greater than 0.") },
+		{ lineEditAw, big, tr("Aw must be greater than 0.") },
+		{ lineEditTheta80, 1000, tr("w80 must be between 0 and 1000 kg/m³.") },
+		{ lineEditThetaEff, 1000, tr("WSat must be between 0 and 1000 kg/m³.") }
 	};
 	for (const auto & e : edits) {
 		e.edit->setup(0, e.max, e.msg, true, true);
@@ -261,7 +261,7 @@ void VlrMaterialDBWidget::buildForm() {
 	QHBoxLayout * capsLayout = new QHBoxLayout(caps);
 	capsLayout->setContentsMargins(4, 1, 4, 1);
 	const struct { QCheckBox ** box; const char * name; QString text; } capBoxes[] = {
-		{ &checkBoxThermal, "checkBoxThermal", tr("Thermal transport") }, { &checkBoxVapor, "checkBoxVapor", tr("Vapor diffusion") },
+		{ &checkBoxThermal, "checkBoxThermal", tr("Thermal transport") }, { &checkBoxVapor, "checkBoxVapor", tr("Vapour diffusion") },
 		{ &checkBoxLiquid, "checkBoxLiquid", tr("Liquid water transport") }, { &checkBoxAirFlow, "checkBoxAirFlow", tr("Air flow") },
 		{ &checkBoxSalt, "checkBoxSalt", tr("Salt") }, { &checkBoxVOC, "checkBoxVOC", tr("VOC") }
 	};

@@ -24,8 +24,8 @@ const double T_REF = 293.15;
 const char * const FUNCTIONS[6] = {
 	QT_TRANSLATE_NOOP("VlrMaterialViewChartWidget", "Sorption isotherm: ThetaL(rh)"),
 	QT_TRANSLATE_NOOP("VlrMaterialViewChartWidget", "Moisture retention function: ThetaL(pC)"),
-	QT_TRANSLATE_NOOP("VlrMaterialViewChartWidget", "Vapor permeability: Kv(ThetaL)"),
-	QT_TRANSLATE_NOOP("VlrMaterialViewChartWidget", "Vapor permeability: Kv(rh)"),
+	QT_TRANSLATE_NOOP("VlrMaterialViewChartWidget", "Vapour permeability: Kv(ThetaL)"),
+	QT_TRANSLATE_NOOP("VlrMaterialViewChartWidget", "Vapour permeability: Kv(rh)"),
 	QT_TRANSLATE_NOOP("VlrMaterialViewChartWidget", "Liquid conductivity: Kl(ThetaL)"),
 	QT_TRANSLATE_NOOP("VlrMaterialViewChartWidget", "Liquid conductivity: Kl(rh)")
 };
@@ -192,7 +192,7 @@ void VlrMaterialViewChartWidget::updateChart(int chart) {
 			}
 			yMax = 1.05 * *yMaxIt;
 			yMin = f <= 3 ? std::max(1e-16, 0.95 * *yMinIt) : std::max(1e-4 * *yMaxIt, 0.95 * *yMinIt);
-			yTitle = f <= 3 ? tr("Vapor permeability [s]") : tr("Liquid conductivity [s]");
+			yTitle = f <= 3 ? tr("Vapour permeability [s]") : tr("Liquid conductivity [s]");
 	}
 	try {
 		model->addDataSet(x, y, QString());

@@ -109,6 +109,6 @@ void VlrProjectImportClimateSelectionDialog::on_comboBoxClimate_currentIndexChan
 	// the station files' own texts are shown as text, never as markup
 	m_textBrowserLocationInfo->setHtml("<html><body><p>" + tr("City/Country") + ": <b>" + s.m_city.toHtmlEscaped() + "</b>/<b>" +
 		s.m_country.toHtmlEscaped() + "</b>, " + tr("Source") + ": <b>" + s.m_source.toHtmlEscaped() + "</b><br>" +
-		tr("Longitude") + ": <b>" + QString("%L1").arg(s.m_longitude) + " Deg</b>, " + tr("Latitude") + ": <b>" +
-		QString("%L1").arg(s.m_latitude) + " Deg</b></p><p>" + s.m_comment.toHtmlEscaped() + "</p></body></html>");
+		tr("Longitude") + ": <b>" + QString("%L1°").arg(s.m_longitude) + "</b>, " + tr("Latitude") + ": <b>" +
+		QString("%L1°").arg(s.m_latitude) + "</b></p><p>" + s.m_comment.toHtmlEscaped() + "</p></body></html>");
 }

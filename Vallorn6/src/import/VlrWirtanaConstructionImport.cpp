@@ -26,7 +26,7 @@ QString wirtanaSeedDescription(const VlrWirtanaProject & project, const VlrWirta
 	if (!project.m_projectName.isEmpty())
 		lines << project.m_projectName;
 	lines << QObject::tr("Imported from Wirtana construction '%1'.").arg(type.m_name);
-	lines << QObject::tr("Orientation: %1 deg, inclination: %2 deg, opaque area: %3 m2, window area: %4 m2.")
+	lines << QObject::tr("Orientation: %1°, inclination: %2°, opaque area: %3 m², window area: %4 m².")
 			 .arg(rc.m_orientation, 0, 'f', 1).arg(rc.m_inclination, 0, 'f', 1)
 			 .arg(rc.m_opaqueArea, 0, 'f', 2).arg(rc.m_windowArea, 0, 'f', 2);
 	if (!project.m_description.isEmpty())

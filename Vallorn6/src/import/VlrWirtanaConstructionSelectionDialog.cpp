@@ -53,9 +53,9 @@ void VlrWirtanaConstructionSelectionDialog::setProject(const VlrWirtanaProject &
 		const QString usage = rc.m_side == 0 ? tr("Outside") : rc.m_side == 1 ? tr("Inside")
 							  : rc.m_side == 2 ? tr("Fixed temperature") : QString();
 		m_table->setItem(row, 1, new QTableWidgetItem(usage));
-		m_table->setItem(row, 2, new QTableWidgetItem(tr("%1 m2").arg(rc.m_opaqueArea + rc.m_windowArea, 0, 'f', 2)));
-		m_table->setItem(row, 3, new QTableWidgetItem(tr("%1 deg").arg(rc.m_orientation, 0, 'f', 1)));
-		m_table->setItem(row, 4, new QTableWidgetItem(tr("%1 deg").arg(rc.m_inclination, 0, 'f', 1)));
+		m_table->setItem(row, 2, new QTableWidgetItem(tr("%1 m²").arg(rc.m_opaqueArea + rc.m_windowArea, 0, 'f', 2)));
+		m_table->setItem(row, 3, new QTableWidgetItem(tr("%1°").arg(rc.m_orientation, 0, 'f', 1)));
+		m_table->setItem(row, 4, new QTableWidgetItem(tr("%1°").arg(rc.m_inclination, 0, 'f', 1)));
 		m_table->setItem(row, 5, new QTableWidgetItem(rc.m_windowId != 0 ? tr("yes") : tr("no")));
 	}
 	if (m_table->rowCount() > 0)

@@ -92,8 +92,8 @@ const char * const CAPTIONS[VlrMaterialChartTableWidget::NUM_MFT] = {
 	QT_TRANSLATE_NOOP("VlrMaterialChartTableWidget", "Thermal conductivity as function of moisture content (linear model)"),
 	QT_TRANSLATE_NOOP("VlrMaterialChartTableWidget", "Thermal conductivity as function of moisture content"),
 	QT_TRANSLATE_NOOP("VlrMaterialChartTableWidget", "Thermal conductivity as function of temperature"),
-	QT_TRANSLATE_NOOP("VlrMaterialChartTableWidget", "Vapor resistance (sd-value) as function of relative humidity (normal and/or plus direction)"),
-	QT_TRANSLATE_NOOP("VlrMaterialChartTableWidget", "Vapor resistance (sd-value) as function of relative humidity (minus direction)"),
+	QT_TRANSLATE_NOOP("VlrMaterialChartTableWidget", "Vapour resistance (sd-value) as function of relative humidity (normal and/or plus direction)"),
+	QT_TRANSLATE_NOOP("VlrMaterialChartTableWidget", "Vapour resistance (sd-value) as function of relative humidity (minus direction)"),
 	QT_TRANSLATE_NOOP("VlrMaterialChartTableWidget", "Moisture content as function of capillary pressure (desorption)"),
 	QT_TRANSLATE_NOOP("VlrMaterialChartTableWidget", "Moisture storage model 'Gauss Function'"),
 	QT_TRANSLATE_NOOP("VlrMaterialChartTableWidget", "Moisture storage model 'vanGenuchten Function'"),
@@ -103,9 +103,9 @@ const char * const CAPTIONS[VlrMaterialChartTableWidget::NUM_MFT] = {
 	QT_TRANSLATE_NOOP("VlrMaterialChartTableWidget", "Liquid conductivity as function of moisture content"),
 	QT_TRANSLATE_NOOP("VlrMaterialChartTableWidget", "Liquid diffusivity as function of moisture content"),
 	QT_TRANSLATE_NOOP("VlrMaterialChartTableWidget", "Generated Kirchhoff potential as function of moisture content"),
-	QT_TRANSLATE_NOOP("VlrMaterialChartTableWidget", "Vapor permeability as function of moisture content"),
-	QT_TRANSLATE_NOOP("VlrMaterialChartTableWidget", "Vapor diffusion resistance factor (µ-value) as function of moisture content for a layer with 1mm thickness"),
-	QT_TRANSLATE_NOOP("VlrMaterialChartTableWidget", "Vapor permeability as function of moisture content - standard model"),
+	QT_TRANSLATE_NOOP("VlrMaterialChartTableWidget", "Vapour permeability as function of moisture content"),
+	QT_TRANSLATE_NOOP("VlrMaterialChartTableWidget", "Vapour diffusion resistance factor (µ-value) as function of moisture content for a layer with 1mm thickness"),
+	QT_TRANSLATE_NOOP("VlrMaterialChartTableWidget", "Vapour permeability as function of moisture content - standard model"),
 	QT_TRANSLATE_NOOP("VlrMaterialChartTableWidget", "Inner energy as function of temperature"),
 	QT_TRANSLATE_NOOP("VlrMaterialChartTableWidget", "No model set.")
 };
@@ -179,7 +179,7 @@ bool presentation(int type, bool secondTable, Presentation & p) {
 			p = { MC, QT_TRANSLATE_NOOP("VlrMaterialChartTableWidget", "Kirchhoff potential"), "m3/m3", "---", thetaHeader(), "Psi_l" };
 			return true;
 		case W::MFT_VaporPermeability:
-			p = { MC, QT_TRANSLATE_NOOP("VlrMaterialChartTableWidget", "Vapor permeability [log(s)]"), "m3/m3", "s",
+			p = { MC, QT_TRANSLATE_NOOP("VlrMaterialChartTableWidget", "Vapour permeability [log(s)]"), "m3/m3", "s",
 				  thetaHeader(), "Kv\n[log(s)]" };
 			return true;
 		case W::MFT_VaporResistanceFactor:
@@ -187,7 +187,7 @@ bool presentation(int type, bool secondTable, Presentation & p) {
 				  QString("%1\n[-]").arg(QChar(0x03BC)) };
 			return true;
 		case W::MFT_VaporPermeabilityStandard:
-			p = { MC, QT_TRANSLATE_NOOP("VlrMaterialChartTableWidget", "Vapor permeability [s]"), "m3/m3", "s", thetaHeader(), "Kv\n[s]" };
+			p = { MC, QT_TRANSLATE_NOOP("VlrMaterialChartTableWidget", "Vapour permeability [s]"), "m3/m3", "s", thetaHeader(), "Kv\n[s]" };
 			return true;
 		case W::MFT_InnerEnergy:
 			p = { TK, QT_TRANSLATE_NOOP("VlrMaterialChartTableWidget", "Inner energy [J/m3]"), "K", "J/m3", "T\n[K]",

@@ -60,7 +60,7 @@ const SubjectText SUBJECTS[] = {
 	{ VMCS_MoistureTransport, MM::MCS_KlEff, QT_TRANSLATE_NOOP("VlrMaterialErrorOrWarningDialog", "base parameter Kl_Eff.") },
 	{ VMCS_MoistureTransport, MM::MCS_DlEff, QT_TRANSLATE_NOOP("VlrMaterialErrorOrWarningDialog", "base parameter Dl_Eff.") },
 	{ VMCS_MoistureTransport, MM::MCS_Aw, QT_TRANSLATE_NOOP("VlrMaterialErrorOrWarningDialog", "base parameter Aw.") },
-	{ VMCS_MoistureTransport, MM::MCS_Mew, QT_TRANSLATE_NOOP("VlrMaterialErrorOrWarningDialog", "base parameter my_dry (water vapor diffusion resistance factor for dry material).") },
+	{ VMCS_MoistureTransport, MM::MCS_Mew, QT_TRANSLATE_NOOP("VlrMaterialErrorOrWarningDialog", "base parameter my_dry (water vapour diffusion resistance factor for dry material).") },
 	{ VMCS_MoistureTransport, MM::MCS_FlagVaporTight, QT_TRANSLATE_NOOP("VlrMaterialErrorOrWarningDialog", "flag VAPOR_TIGHT.") },
 	{ VMCS_MoistureTransport, MM::MCS_FlagWaterTight, QT_TRANSLATE_NOOP("VlrMaterialErrorOrWarningDialog", "flag WATER_TIGHT.") },
 	{ VMCS_MoistureTransport, MM::MCS_FlagsWaterAndVaporTight, QT_TRANSLATE_NOOP("VlrMaterialErrorOrWarningDialog", "flag WATER_TIGHT and VAPOR_TIGHT.") },

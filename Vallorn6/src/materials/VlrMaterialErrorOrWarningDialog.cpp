@@ -153,10 +153,10 @@ QString liquidTransportSummary(const Findings & findings) {
 
 QString vaporTransportSummary(const Findings & findings) {
 	if (validFinding(findings, MM::MCS_KvThetaL))
-		return tr_(QT_TRANSLATE_NOOP("VlrMaterialErrorOrWarningDialog", "Vapor transport by using Kv(Thetal) function."));
+		return tr_(QT_TRANSLATE_NOOP("VlrMaterialErrorOrWarningDialog", "Vapour transport by using Kv(Thetal) function."));
 	if (faultyFinding(findings, MM::MCS_Mew))
-		return tr_(QT_TRANSLATE_NOOP("VlrMaterialErrorOrWarningDialog", "Error in vapor transport section."));
-	return tr_(QT_TRANSLATE_NOOP("VlrMaterialErrorOrWarningDialog", "Vapor transport by using linear model with µ_dry."));
+		return tr_(QT_TRANSLATE_NOOP("VlrMaterialErrorOrWarningDialog", "Error in vapour transport section."));
+	return tr_(QT_TRANSLATE_NOOP("VlrMaterialErrorOrWarningDialog", "Vapour transport by using linear model with µ_dry."));
 }
 
 } // namespace

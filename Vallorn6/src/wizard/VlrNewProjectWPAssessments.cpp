@@ -48,7 +48,7 @@ VlrNewProjectWPAssessments::VlrNewProjectWPAssessments(QWidget * parent) : QWiza
 	lay->addStretch(1);
 
 	setNewProjectWizardWatermark(this);
-	setTitle(tr("Setup predefined assessments"));
+	setTitle(tr("Set up predefined assessments"));
 	setSubTitle(tr("Select the standard assessments you want to make. If set the VALLORN solver will create the "
 				   "corresponding outputs. These assessment outputs can be used in the output data report in order to "
 				   "assess the construction."));

@@ -83,8 +83,8 @@ VlrNewProjectWPCalculationType::VlrNewProjectWPCalculationType(QWidget * parent)
 
 	setNewProjectWizardWatermark(this);
 	setTitle(tr("Calculation setup"));
-	setSubTitle(tr("Please select the type of simulation do you want to perform. Additional settings like ice calculations "
-				   "or other can be set later in the simulation settings."));
+	setSubTitle(tr("Select the type of simulation you want to perform. Other settings, such as ice formation, can be "
+				   "made later in the simulation settings."));
 	radioButtonHygrothermalSimulation->setChecked(true);
 	registerField("thermalCalculation", radioButtonPureThermal);
 	registerField("hygrothermalCalculation", radioButtonHygrothermalSimulation);

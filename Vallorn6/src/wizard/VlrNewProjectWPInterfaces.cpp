@@ -112,9 +112,9 @@ VlrNewProjectWPInterfaces::VlrNewProjectWPInterfaces(QWidget * parent) : QWizard
 	radioButtonOutsideFull->setChecked(true);
 	QGridLayout * angles = new QGridLayout;
 	angles->addItem(new QSpacerItem(20, 20, QSizePolicy::Fixed, QSizePolicy::Fixed), 0, 0);
-	labelOrientation = new QLabel(tr("Surface orientation [deg]:"), groupBoxOutdoorConditions);
+	labelOrientation = new QLabel(tr("Surface orientation [°]:"), groupBoxOutdoorConditions);
 	labelOrientation->setObjectName("labelOrientation");
-	labelInclination = new QLabel(tr("Surface inclination [deg]:"), groupBoxOutdoorConditions);
+	labelInclination = new QLabel(tr("Surface inclination [°]:"), groupBoxOutdoorConditions);
 	labelInclination->setObjectName("labelInclination");
 	comboBoxOrientation = new Wendle::ValueInputComboBox(groupBoxOutdoorConditions);
 	comboBoxOrientation->setObjectName("comboBoxOrientation");
@@ -143,19 +143,19 @@ VlrNewProjectWPInterfaces::VlrNewProjectWPInterfaces(QWidget * parent) : QWizard
 	setTabOrder(radioButtonInsideDIN, radioButtonOutsideDIN);
 
 	setNewProjectWizardWatermark(this);
-	setTitle(tr("Setup predefined interfaces"));
-	setSubTitle(tr("Select the boundary conditions/interfaces. For 1D constructions, the interfaces will be already "
-				   "assigned to the sides of the construction."));
+	setTitle(tr("Set up predefined interfaces"));
+	setSubTitle(tr("Select the indoor and outdoor climates of the interfaces. A 1D construction gets them "
+				   "assigned to its sides."));
 
-	comboBoxOrientation->addItem(tr("0 Deg (North)"), 0.0);
-	comboBoxOrientation->addItem(tr("90 Deg (East)"), 90.0);
-	comboBoxOrientation->addItem(tr("180 Deg (South)"), 180.0);
-	comboBoxOrientation->addItem(tr("270 Deg (West)"), 270.0);
+	comboBoxOrientation->addItem(tr("0° (north)"), 0.0);
+	comboBoxOrientation->addItem(tr("90° (east)"), 90.0);
+	comboBoxOrientation->addItem(tr("180° (south)"), 180.0);
+	comboBoxOrientation->addItem(tr("270° (west)"), 270.0);
 	comboBoxOrientation->setCompleter(nullptr);
 	comboBoxOrientation->setValue(270);
-	comboBoxInclination->addItem(tr("0 Deg (facing upwards - roof)"), 0.0);
-	comboBoxInclination->addItem(tr("90 Deg (vertical - wall)"), 90.0);
-	comboBoxInclination->addItem(tr("180 Deg (facing downwards)"), 180.0);
+	comboBoxInclination->addItem(tr("0° (facing upwards, roof)"), 0.0);
+	comboBoxInclination->addItem(tr("90° (vertical, wall)"), 90.0);
+	comboBoxInclination->addItem(tr("180° (facing downwards)"), 180.0);
 	comboBoxInclination->setCompleter(nullptr);
 	comboBoxInclination->setValue(90);
 
@@ -176,20 +176,20 @@ void VlrNewProjectWPInterfaces::initializePage() {
 			checkBoxLeftSideOutside->setText(tr("Left side is outside"));
 			labelWarning->hide();
 			comboBoxInclination->setValue(90);
-			labelComment->setText(tr("We have a vertical wall. The interfaces will be assigned to left and right."));
+			labelComment->setText(tr("The construction is a vertical wall: the interfaces are assigned to its left and right sides."));
 			break;
 		case VlrNewProjectWPGeometry::GT_1DHorizontal:
 			checkBoxLeftSideOutside->setText(tr("Top side is outside"));
 			labelWarning->hide();
 			comboBoxInclination->setValue(0);
-			labelComment->setText(tr("We have a horizontal construction (roof or ceiling). The interfaces will be assigned to top and bottom."));
+			labelComment->setText(tr("The construction is horizontal (a roof or ceiling): the interfaces are assigned to its top and bottom sides."));
 			break;
 		default:
 			// disabled; not the text of a floor shown before
 			checkBoxLeftSideOutside->setText(tr("Left side is outside"));
 			comboBoxInclination->setValue(90);
-			labelComment->setText(tr("We don't have a simple 1D construction. Interfaces will be created but not assigned. "
-									 "Please assign it later in main view."));
+			labelComment->setText(tr("The construction is not a simple 1D construction: the interfaces are created but not "
+									 "assigned. Assign them to the sides of the construction later in the main view."));
 			labelWarning->show();
 			break;
 	}

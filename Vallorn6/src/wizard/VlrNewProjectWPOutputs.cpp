@@ -103,7 +103,7 @@ VlrNewProjectWPOutputs::VlrNewProjectWPOutputs(QWidget * parent) : QWizardPage(p
 	VlrGroupBoxTitleStyle::apply({groupBox, groupBox1DOutputs, groupBox_2});
 
 	setNewProjectWizardWatermark(this);
-	setTitle(tr("Setup predefined outputs"));
+	setTitle(tr("Set up predefined outputs"));
 	setSubTitle(tr("Select the outputs you want to create and the associated output grids. The profile outputs will "
 				   "be already assigned to span the initial geometry."));
 

@@ -66,20 +66,20 @@ struct TextColumn {
 	int				column;
 	int				width;
 	int				kind;
-	const char *	unit;
+	const char *	unit;	///< as the unit box shows it
 	const char *	name;
 };
 
 /*! The columns of madeUpClimateText(), right-aligned. */
 const TextColumn COLUMNS[] = {
 	{ 0, 6, ClimateKind::Time, "h", "hour" },
-	{ 6, 8, ClimateKind::Temperature, "C", "T" },
+	{ 6, 8, ClimateKind::Temperature, "\u00b0C", "T" },
 	{ 14, 6, ClimateKind::RelativeHumidity, "%", "RH" },
-	{ 20, 6, ClimateKind::WindDirection, "Deg", "WD" },
+	{ 20, 6, ClimateKind::WindDirection, "\u00b0", "WD" },
 	{ 26, 6, ClimateKind::WindVelocity, "m/s", "WV" },
-	{ 32, 6, ClimateKind::SWRadiationDirect, "W/m2", "Dir" },
-	{ 38, 6, ClimateKind::SWRadiationDiffuse, "W/m2", "Dif" },
-	{ 44, 8, ClimateKind::LWRadiationSkyEmission, "W/m2", "LW" }
+	{ 32, 6, ClimateKind::SWRadiationDirect, "W/m\u00b2", "Dir" },
+	{ 38, 6, ClimateKind::SWRadiationDiffuse, "W/m\u00b2", "Dif" },
+	{ 44, 8, ClimateKind::LWRadiationSkyEmission, "W/m\u00b2", "LW" }
 };
 
 /*! A text climate file: two header lines, then an hourly year of a world with a faint sun
@@ -133,8 +133,8 @@ protected:
 				QTest::keyClick(editor->viewport(), Qt::Key_Right, Qt::ShiftModifier);
 			ui.comboBoxClimateType->setCurrentIndex(ui.comboBoxClimateType->findText(RmzClimateDescription(c.kind).name));
 			ASSERT_GE(ui.comboBoxClimateType->currentIndex(), 0);
-			ui.comboBoxUnit->setCurrentIndex(ui.comboBoxUnit->findText(c.unit));
-			ASSERT_EQ(ui.comboBoxUnit->currentText(), c.unit);
+			ui.comboBoxUnit->setCurrentIndex(ui.comboBoxUnit->findText(QString::fromUtf8(c.unit)));
+			ASSERT_EQ(ui.comboBoxUnit->currentText(), QString::fromUtf8(c.unit));
 			ui.lineEditColumnName->setText(c.name);
 			QTest::mouseClick(ui.pushButtonAdd, Qt::LeftButton);
 		}

@@ -12,6 +12,8 @@
 #include <QLabel>
 #include <QPainter>
 #include <QTest>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QTreeWidget>
 
 #include <VallornGuiTestSupport.h>
@@ -36,9 +38,18 @@ V2D::ConstructionViewSetup2D exampleSetup() {
 	s.setInitialConditionColors({{"Initial temperature", QColor(255, 150, 0)}});
 	s.setOutputColors({{"Surface temperature inside", QColor(0, 150, 0)},
 					   {"Surface relative humidity inside", QColor(0, 120, 200)}});
+	// the quantity names and unit names the main program hands over for the file's outputs
 	for (const VALLORN::Assignment & a : s.assignments(VALLORN::Assignment::AT_Output)) {
-		s.m_outputQuantityTexts[QString::fromStdString(a.m_reference)] = "Temperature";
-		s.m_outputUnitTexts[QString::fromStdString(a.m_reference)] = "C";
+		const QString name = QString::fromStdString(a.m_reference);
+		const std::pair<const char *, const char *> quantity =
+			name.startsWith("Heat flow") ? std::make_pair("Heat conduction flux", "W")
+			: name.startsWith("Vapour flow") ? std::make_pair("Water vapour diffusion flux", "g/h")
+			: name == "Moisture mass density field" ? std::make_pair("Moisture mass density", "kg/m3")
+			: name == "Moisture mass total" ? std::make_pair("Moisture mass density", "kg")
+			: name.contains("relative humidity", Qt::CaseInsensitive) ? std::make_pair("Relative humidity", "%")
+			: std::make_pair("Temperature", "C");
+		s.m_outputQuantityTexts[name] = quantity.first;
+		s.m_outputUnitTexts[name] = quantity.second;
 	}
 	return s;
 }
@@ -132,17 +143,25 @@ TEST(Screenshots, StyleDialog) {
 	const QStringList projectOutputs = {"Heat flow inside", "Heat flow outside", "Minimum surface temperature inside",
 		"Moisture mass density field", "Moisture mass total", "Relative humidity field", "Surface relative humidity inside",
 		"Surface temperature inside", "Temperature field", "Vapour flow inside", "Vapour flow outside"};
+	const char * const units[] = {"W", "W", "\u00b0C", "kg/m\u00b3", "kg", "%", "%", "\u00b0C", "\u00b0C", "g/h", "g/h"};
 	const QStringList hidden = {"Moisture mass density field", "Moisture mass total", "Relative humidity field", "Temperature field"};
 	ASSERT_EQ(tree->topLevelItemCount(), projectOutputs.size());
 	for (int i = 0; i < tree->topLevelItemCount(); ++i) {
 		const QTreeWidgetItem * item = tree->topLevelItem(i);
 		SCOPED_TRACE(item->text(0).toStdString());
 		EXPECT_EQ(item->text(0), projectOutputs[i]);
+		// the quantity by its name, the unit names of the set-up as a reader writes them
+		EXPECT_EQ(item->text(1), s.m_outputQuantityTexts.at(projectOutputs[i]));
+		EXPECT_EQ(item->text(2), QString::fromUtf8(units[i]));
+		for (int c = 0; c < 3; ++c)
+			EXPECT_GE(tree->columnWidth(c), QFontMetrics(item->font(c)).horizontalAdvance(item->text(c))) << "column " << c;
 		EXPECT_EQ(item->font(0).italic(), hidden.contains(projectOutputs[i]));
 		EXPECT_TRUE(tree->viewport()->rect().contains(tree->visualItemRect(item).topLeft()));
 	}
 	EXPECT_TRUE(tree->topLevelItem(1)->isSelected());
 	EXPECT_TRUE(tree->topLevelItem(3)->isSelected());
+	// the three columns side by side in view, no scrolling to read a unit
+	EXPECT_LE(tree->header()->length(), tree->viewport()->width());
 	const QList<VallornGuiTest::ClippedText> clipped = VallornGuiTest::clippedTexts(&dlg);
 	EXPECT_TRUE(clipped.isEmpty()) << VallornGuiTest::describe(clipped).toStdString();
 	VallornGuiTest::screenshot(&dlg, "2DView_AssignmentStyleDialog");

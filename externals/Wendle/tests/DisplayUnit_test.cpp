@@ -42,6 +42,10 @@ const UnitCase UNIT_CASES[] = {
 	{ "kg/kg", "kg/kg" },
 	{ "kg", "kg" },
 	{ "m2", "m\u00b2" },
+	// a prefixed pascal alone is one symbol; in a product "hPa" is hours times pascals
+	{ "hPa", "hPa" },
+	{ "kPa", "kPa" },
+	{ "m3/m2hPa", "m\u00b3/(m\u00b2\u00b7h\u00b7Pa)" },
 	// not a unit name of that form: as it stands
 	{ "", "" },
 	{ "undefined", "undefined" },

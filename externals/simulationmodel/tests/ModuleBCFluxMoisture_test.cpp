@@ -181,7 +181,7 @@ TEST_F(BCMoistureTest, VaporPrepareErrors) {
 	vapor.m_flag[BC::F_UseVaporPressure].set("UseVaporPressure", true);
 	VallornTest::expectKORException([&]() { m.prepareCalculations(model.lowerSide); },
 		"Invalid reference in boundary condition 'Vapour' with type 'Vapor diffusion'.\n"
-		"A climate condition of type 'Water vapor pressure' needs to be specified.", ID);
+		"A climate condition of type 'Water vapour pressure' needs to be specified.", ID);
 	BCFluxTestModel::link(vapor, vaporPressure, CC::C_VaporPressure, 700);
 	vapor.m_para[BC::P_ExchangeCoefficient].clear();
 	VallornTest::expectKORException([&]() { m.prepareCalculations(model.lowerSide); },

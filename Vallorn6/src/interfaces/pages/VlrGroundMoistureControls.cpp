@@ -20,7 +20,9 @@ void VlrGroundMoistureControls::attach(Wendle::ValidatingLineEdit * relativeHumi
 	m_checkBoxLiquidTransport = liquidTransport;
 	m_labelCapillaryPressure = capillaryPressureLabel;
 	m_lineEditCapillaryPressure = capillaryPressure;
-	m_lineEditRH->setFormat('f', 4);
+	// the digits a user reads (99.97 %): the humidity that follows a capillary pressure keeps its
+	// exact value behind the text
+	m_lineEditRH->setFormat('g', 4);
 	m_lineEditCapillaryPressure->setFormat('f', 0);
 }
 

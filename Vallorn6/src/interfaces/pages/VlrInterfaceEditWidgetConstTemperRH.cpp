@@ -30,10 +30,11 @@ VlrInterfaceEditWidgetConstTemperRH::VlrInterfaceEditWidgetConstTemperRH(QWidget
 	setupForm();
 	m_lineEditTemperature->setup(-40, 100, tr("Must be a value between -40 and 100 °C."), true, true);
 	m_lineEditRelativeHumidity->setup(0, 100, tr("Must be a value between 0 and 100 %."), true, true);
-	m_lineEditRelativeHumidity->setFormat('f', 4);
+	// the digits a user reads (99.97 %, 80 %), the exact value kept behind them
+	m_lineEditRelativeHumidity->setFormat('g', 4);
 	m_lineEditGroundCapillaryPressure->setup(-1e9, -1, tr("Must be a value between -1e9 and -1 Pa."), true, true);
 	m_lineEditGroundCapillaryPressure->setFormat('f', 0);
-	m_lineEditHeatConductionCoefficient->setup(0, 10000, tr("Must be a value between 0 and 10000 W/m2K."), true, true);
+	m_lineEditHeatConductionCoefficient->setup(0, 10000, tr("Must be a value between 0 and 10000 W/(m²·K)."), true, true);
 	m_lineEditVaporDiffusionCoefficient->setup(0, 100, tr("Must be a value between 0 and 100 s/m."), true, true);
 	connect(m_checkBoxGroundLiquidTransport, &QCheckBox::toggled, this,
 			&VlrInterfaceEditWidgetConstTemperRH::updateGroundLiquidControls);
@@ -66,7 +67,7 @@ void VlrInterfaceEditWidgetConstTemperRH::setupForm() {
 													&m_labelGroundCapillaryPressure);
 	m_lineEditHeatConductionCoefficient = addLineEdit(this, grid, 4, "label_3",
 		tr("Surface heat transfer coefficient (convective+radiative) [W/(m²·K)]:"), "lineEditHeatConductionCoefficient");
-	m_lineEditVaporDiffusionCoefficient = addLineEdit(this, grid, 5, "label_8", tr("Surface vapor diffusion coefficient [s/m]:"),
+	m_lineEditVaporDiffusionCoefficient = addLineEdit(this, grid, 5, "label_8", tr("Surface vapour diffusion coefficient [s/m]:"),
 													  "lineEditVaporDiffusionCoefficient");
 	grid->addItem(new QSpacerItem(20, 20, QSizePolicy::Minimum, QSizePolicy::Expanding), 6, 0);
 	grid->setColumnStretch(1, 1);

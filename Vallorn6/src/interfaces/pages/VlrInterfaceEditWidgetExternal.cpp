@@ -21,12 +21,12 @@ VlrInterfaceEditWidgetExternal::VlrInterfaceEditWidgetExternal(QWidget * parent)
 	label->setObjectName("label");
 	layout->addWidget(label);
 	m_radioButtonFMIThermal = new QRadioButton(
-		tr("Thermal interface (surface temperature out,  total heat flux out, ambient temperature in)"), this);
+		tr("Thermal interface (surface temperature out, total heat flux out, ambient temperature in)"), this);
 	m_radioButtonFMIThermal->setObjectName("radioButtonFMIThermal");
 	m_radioButtonFMIThermal->setChecked(true);
 	layout->addWidget(m_radioButtonFMIThermal);
 	m_radioButtonFMIHygrothermal = new QRadioButton(
-		tr("Hygrothermal interface (surface temperature and relative humidity out, total heat and vapor flux out, "
+		tr("Hygrothermal interface (surface temperature and relative humidity out, total heat and vapour flux out, "
 		   "ambient temperature and humidity in)"), this);
 	m_radioButtonFMIHygrothermal->setObjectName("radioButtonFMIHygrothermal");
 	layout->addWidget(m_radioButtonFMIHygrothermal);

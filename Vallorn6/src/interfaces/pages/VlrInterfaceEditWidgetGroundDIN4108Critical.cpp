@@ -86,7 +86,7 @@ VlrInterfaceEditWidgetGroundDIN4108Critical::VlrInterfaceEditWidgetGroundDIN4108
 	m_lineEditDayMin = pair(3, 0, "labelMinDay", tr("Day of minimum (day of the year):"), "lineEditDayMin");
 	m_lineEditPeriod = pair(3, 1, "labelPeriod", tr("Period [d]:"), "lineEditPeriod");
 	m_lineEditAlpha = pair(4, 0, "labelAlpha", tr("Heat transfer α [W/(m²·K)]:"), "lineEditAlpha");
-	m_lineEditBeta = pair(4, 1, "labelBeta", tr("Vapor transfer β [s/m]:"), "lineEditBeta");
+	m_lineEditBeta = pair(4, 1, "labelBeta", tr("Vapour transfer β [s/m]:"), "lineEditBeta");
 	Wendle::ValidatingLineEdit * groundRH = pair(5, 0, "labelRH", tr("Ground relative humidity [%]:"), "lineEditGroundRH");
 	QCheckBox * groundLiquidTransport = new QCheckBox(tr("Use liquid transport to surrounding ground"), this);
 	groundLiquidTransport->setObjectName("checkBoxGroundLiquidTransport");
@@ -122,7 +122,7 @@ VlrInterfaceEditWidgetGroundDIN4108Critical::VlrInterfaceEditWidgetGroundDIN4108
 	for (Wendle::ValidatingLineEdit * e : { m_lineEditTMin, m_lineEditTMax, m_lineEditTMean, m_lineEditAmplitude,
 											m_lineEditDayMin, m_lineEditPeriod })
 		e->setReadOnly(true);
-	m_lineEditAlpha->setup(0, 10000, tr("Must be a value between 0 and 10000 W/m2K."), true, true);
+	m_lineEditAlpha->setup(0, 10000, tr("Must be a value between 0 and 10000 W/(m²·K)."), true, true);
 	m_lineEditBeta->setup(0, 1000, tr("Must be a value between 0 and 1000 s/m."), true, true);
 	groundRH->setup(0, 100, tr("Must be a value between 0 and 100 %."), true, true);
 	groundCapillaryPressure->setup(-1e9, -1, tr("Must be a value between -1e9 and -1 Pa."), true, true);

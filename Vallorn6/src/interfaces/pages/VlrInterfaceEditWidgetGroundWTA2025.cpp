@@ -87,7 +87,7 @@ VlrInterfaceEditWidgetGroundWTA2025::VlrInterfaceEditWidgetGroundWTA2025(QWidget
 		e->setMinimumWidth(200);
 
 	m_lineEditDepth->setup(0, 100, tr("Must be a value between 0 and 100 m."), true, true);
-	m_lineEditDiffusivity->setup(1e-5, 0.1, tr("Must be a value between 1e-5 and 0.1 m2/h."), true, true);
+	m_lineEditDiffusivity->setup(1e-5, 0.1, tr("Must be a value between 1e-5 and 0.1 m²/h."), true, true);
 	m_lineEditTMax->setup(0, 8760, tr("Must be a value between 0 and 8760 h."), true, true);
 	groundRH->setup(0, 100, tr("Must be a value between 0 and 100 %."), true, true);
 	groundCapillaryPressure->setup(-1e9, -1, tr("Must be a value between -1e9 and -1 Pa."), true, true);

@@ -50,7 +50,7 @@ VlrInterfaceEditWidgetIndoorASHRAE160Intermediate::VlrInterfaceEditWidgetIndoorA
 	resize(1260, 690);
 	QGridLayout * layout = new QGridLayout(this);
 	layout->setContentsMargins(0, 0, 0, 0);
-	QLabel * description = new QLabel(tr("The ASHRAE 160 intermediate method derives indoor humidity from outdoor vapor pressure, "
+	QLabel * description = new QLabel(tr("The ASHRAE 160 intermediate method derives indoor humidity from outdoor vapour pressure, "
 										 "moisture generation and ventilation. This basic setup covers the residential case "
 										 "without air conditioning."), this);
 	description->setObjectName("labelFormulaDescription");
@@ -110,7 +110,7 @@ VlrInterfaceEditWidgetIndoorASHRAE160Intermediate::VlrInterfaceEditWidgetIndoorA
 	QLabel * vaporCaption = nullptr;
 	m_lineEditHeat = addLineEdit(this, options, 2, "labelAlpha", tr("Surface heat transfer coefficient [W/(m²·K)]:"),
 								 "lineEditHeatConductionCoefficient", &heatCaption);
-	m_lineEditVapor = addLineEdit(this, options, 3, "labelBeta", tr("Surface vapor diffusion coefficient [s/m]:"),
+	m_lineEditVapor = addLineEdit(this, options, 3, "labelBeta", tr("Surface vapour diffusion coefficient [s/m]:"),
 								  "lineEditVaporDiffusionCoefficient", &vaporCaption);
 	// beside the group the long captions wrap and the fields ask for little: the page fits a
 	// 1024 pixel wide screen and the fields grow with a larger dialog
@@ -149,7 +149,7 @@ VlrInterfaceEditWidgetIndoorASHRAE160Intermediate::VlrInterfaceEditWidgetIndoorA
 	m_lineEditMoistureLoad->setup(0, 10000, tr("Must be a value between 0 and 10000 g/h."), true, true);
 	m_lineEditAirChange->setup(0, 10000, tr("Must be a value between 0 and 10000 1/h."), true, true);
 	m_lineEditSetPoint->setup(0, 100, tr("Must be a value between 0 and 100 %."), true, true);
-	m_lineEditHeat->setup(0, 10000, tr("Must be a value between 0 and 10000 W/m2K."), true, true);
+	m_lineEditHeat->setup(0, 10000, tr("Must be a value between 0 and 10000 W/(m²·K)."), true, true);
 	m_lineEditVapor->setup(0, 100, tr("Must be a value between 0 and 100 s/m."), true, true);
 	for (Wendle::ValidatingLineEdit * e : { m_lineEditBuildingVolume, m_lineEditMoistureLoad, m_lineEditAirChange,
 											m_lineEditSetPoint, m_lineEditHeat, m_lineEditVapor }) {
@@ -301,7 +301,7 @@ bool VlrInterfaceEditWidgetIndoorASHRAE160Intermediate::inputsValid() const {
 
 bool VlrInterfaceEditWidgetIndoorASHRAE160Intermediate::checkInput() {
 	if (!checkEdit(this, m_lineEditHeat, tr("A valid heat transfer coefficient is required.")) ||
-		!checkEdit(this, m_lineEditVapor, tr("A valid vapor diffusion coefficient is required.")))
+		!checkEdit(this, m_lineEditVapor, tr("A valid vapour diffusion coefficient is required.")))
 		return false;
 	if (isUserDefinedVentilation() && !checkEdit(this, m_lineEditAirChange, tr("A valid air change rate is required.")))
 		return false;

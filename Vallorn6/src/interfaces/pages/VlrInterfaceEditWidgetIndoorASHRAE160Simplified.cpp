@@ -55,7 +55,7 @@ VlrInterfaceEditWidgetIndoorASHRAE160Simplified::VlrInterfaceEditWidgetIndoorASH
 	QLabel * vaporCaption = nullptr;
 	m_lineEditHeat = addLineEdit(this, grid, 1, "labelAlpha", tr("Surface heat transfer coefficient (convective+radiative) [W/(m²·K)]:"),
 								 "lineEditHeatConductionCoefficient", &heatCaption);
-	m_lineEditVapor = addLineEdit(this, grid, 2, "labelBeta", tr("Surface vapor diffusion coefficient [s/m]:"),
+	m_lineEditVapor = addLineEdit(this, grid, 2, "labelBeta", tr("Surface vapour diffusion coefficient [s/m]:"),
 								  "lineEditVaporDiffusionCoefficient", &vaporCaption);
 	heatCaption->setWordWrap(true);
 	vaporCaption->setWordWrap(true);
@@ -88,7 +88,7 @@ VlrInterfaceEditWidgetIndoorASHRAE160Simplified::VlrInterfaceEditWidgetIndoorASH
 	}
 	layout->addLayout(timeGrid, 1);
 
-	m_lineEditHeat->setup(0, 10000, tr("Must be a value between 0 and 10000 W/m2K."), true, true);
+	m_lineEditHeat->setup(0, 10000, tr("Must be a value between 0 and 10000 W/(m²·K)."), true, true);
 	m_lineEditVapor->setup(0, 100, tr("Must be a value between 0 and 100 s/m."), true, true);
 	connect(m_checkBoxUseCooling, &QCheckBox::toggled, this, &VlrInterfaceEditWidgetIndoorASHRAE160Simplified::onInputEdited);
 	for (Wendle::ValidatingLineEdit * e : { m_lineEditHeat, m_lineEditVapor })
@@ -100,8 +100,8 @@ VlrInterfaceEditWidgetIndoorASHRAE160Simplified::VlrInterfaceEditWidgetIndoorASH
 	setupPreviewChart(m_models[M_HUMIDITY_CURVE], font(), outdoorT, tr("Relative humidity [%]"), QString(), false);
 	setupPreviewChart(m_models[M_INDOOR_T], font(), time, tr("Indoor temperature [°C]"), tr("Indoor air temperature"), false);
 	setupPreviewChart(m_models[M_INDOOR_RH], font(), time, tr("Relative humidity [%]"), tr("Indoor relative humidity"), false);
-	setupPreviewChart(m_models[M_VAPOR_PRESSURE], font(), time, tr("Vapor pressure [Pa]"),
-					  tr("Comparison of indoor and outdoor vapor pressure"), true);
+	setupPreviewChart(m_models[M_VAPOR_PRESSURE], font(), time, tr("Vapour pressure [Pa]"),
+					  tr("Comparison of indoor and outdoor vapour pressure"), true);
 	for (int i = 0; i < 5; ++i)
 		m_charts[i]->setModel(m_models[i]);
 	disableChartZoom(m_charts[M_TEMPERATURE_CURVE]);
@@ -170,7 +170,7 @@ void VlrInterfaceEditWidgetIndoorASHRAE160Simplified::storeInput(Interface & ifa
 
 bool VlrInterfaceEditWidgetIndoorASHRAE160Simplified::checkInput() {
 	return checkEdit(this, m_lineEditHeat, tr("A valid heat transfer coefficient is required.")) &&
-		   checkEdit(this, m_lineEditVapor, tr("A valid vapor diffusion coefficient is required."));
+		   checkEdit(this, m_lineEditVapor, tr("A valid vapour diffusion coefficient is required."));
 }
 
 

@@ -67,7 +67,7 @@ VlrInterfaceEditWidgetIndoorWTA2014::VlrInterfaceEditWidgetIndoorWTA2014(QWidget
 	m_lineEditWTATemperHigh->setup(-40, 100, tMessage, true, true);
 	m_lineEditWTATemperLow->setup(-40, 100, tMessage, true, true);
 	if (m_2025) {
-		const QString loadMessage = tr("Must be a value between -100 and 1000 g/m3.");
+		const QString loadMessage = tr("Must be a value between -100 and 1000 g/m³.");
 		m_lineEditWTARHHigh->setup(-100, 1000, loadMessage, true, true);
 		m_lineEditWTARHLow->setup(-100, 1000, loadMessage, true, true);
 		connect(m_checkBoxIndoorCooling, &QCheckBox::toggled, this,
@@ -78,7 +78,7 @@ VlrInterfaceEditWidgetIndoorWTA2014::VlrInterfaceEditWidgetIndoorWTA2014(QWidget
 		m_lineEditWTARHHigh->setup(0, 100, rhMessage, true, true);
 		m_lineEditWTARHLow->setup(0, 100, rhMessage, true, true);
 	}
-	m_lineEditHeat->setup(0, 10000, tr("Must be a value between 0 and 10000 W/m2K."), true, true);
+	m_lineEditHeat->setup(0, 10000, tr("Must be a value between 0 and 10000 W/(m²·K)."), true, true);
 	m_lineEditVapor->setup(0, 100, tr("Must be a value between 0 and 100 s/m."), true, true);
 	for (Wendle::ValidatingLineEdit * e : { m_lineEditWTATemperLow, m_lineEditWTARHLow, m_lineEditWTARHHigh })
 		connect(e, &QLineEdit::editingFinished, this, &VlrInterfaceEditWidgetIndoorWTA2014::on_lineEditWTATemperHigh_editingFinished);
@@ -90,7 +90,7 @@ VlrInterfaceEditWidgetIndoorWTA2014::VlrInterfaceEditWidgetIndoorWTA2014(QWidget
 		  "", false },
 		{ QT_TR_NOOP("Time [d]"), QT_TR_NOOP("Indoor temperature [°C]"), QT_TR_NOOP("Indoor air temperature"), false },
 		{ QT_TR_NOOP("Time [d]"), QT_TR_NOOP("Relative humidity [%]"), QT_TR_NOOP("Indoor relative humidity"), false },
-		{ QT_TR_NOOP("Time [d]"), QT_TR_NOOP("Vapor pressure [Pa]"), QT_TR_NOOP("Comparison of indoor and outdoor vapour pressure"), true } };
+		{ QT_TR_NOOP("Time [d]"), QT_TR_NOOP("Vapour pressure [Pa]"), QT_TR_NOOP("Comparison of indoor and outdoor vapour pressure"), true } };
 	QFont axisFont = font();
 	axisFont.setPointSize(9);
 	QFont titleFont = axisFont;
@@ -172,7 +172,7 @@ void VlrInterfaceEditWidgetIndoorWTA2014::setupForm() {
 								 "lineEditIndoorHeatConductionCoefficientWTA", &heatCaption);
 	// the longest caption wraps in a narrow dialog: the characteristic curves keep their width
 	heatCaption->setWordWrap(true);
-	m_lineEditVapor = addLineEdit(this, grid, row++, "label_10", tr("Surface vapor diffusion coefficient [s/m]:"),
+	m_lineEditVapor = addLineEdit(this, grid, row++, "label_10", tr("Surface vapour diffusion coefficient [s/m]:"),
 								  "lineEditIndoorVaporDiffusionCoefficientWTA");
 	// the values stay readable where the charts take most of a narrow dialog
 	for (Wendle::ValidatingLineEdit * e : { m_lineEditWTATemperHigh, m_lineEditWTATemperLow, m_lineEditWTARHHigh,

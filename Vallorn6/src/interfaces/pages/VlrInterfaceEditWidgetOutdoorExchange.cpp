@@ -130,9 +130,9 @@ void VlrInterfaceEditWidgetOutdoorExchange::setupForm() {
 	m_lineEditAlpha = edit(row++, "labelOutdoorAlpha", tr("Effective heat transfer coefficient [W/(m²·K)]:"),
 						   "lineEditOutdoorAlpha", &m_labelAlpha);
 	m_lineEditAlpha->setReadOnly(true);
-	m_checkBoxVapor = check(row++, "checkBoxOutdoorVaporDiffusion", tr("Vapor diffusion"));
+	m_checkBoxVapor = check(row++, "checkBoxOutdoorVaporDiffusion", tr("Vapour diffusion"));
 	m_comboBeta = addCombo(grid, row++, "labelOutdoorVaporDiffusionExchangeCoefficient",
-						   tr("Vapor diffusion mass transfer coefficient [s/m]:"),
+						   tr("Vapour diffusion mass transfer coefficient [s/m]:"),
 						   "comboBoxOutdoorVaporDiffusionExchangeCoefficient", &m_labelBeta);
 	// under the coefficient it computes: beside it, it took the width the presets need
 	m_pushButtonLewis = new QPushButton(tr("Compute with Lewis relation"), this);

@@ -22,8 +22,10 @@ V2D::ConstructionViewSetup2D reportSketchDialogSetup(const VlrReportBase & repor
 			const KOR::Quantity & q = KOR::Quantity::firstQuantityWithName(VlrSettings::instance().m_quantityManager,
 																		   o.m_quantity);
 			const QString name = QString::fromStdString(o.m_name);
-			setup.m_outputQuantityTexts[name] = QString::fromStdString(q.m_name);
-			setup.m_outputUnitTexts[name] = QString::fromStdString(q.m_unit.name());
+			// the quantity as a reader knows it, in the unit the output writes
+			setup.m_outputQuantityTexts[name] = q.m_description.empty() ? QString::fromStdString(q.m_name)
+																		  : QString::fromStdString(q.m_description);
+			setup.m_outputUnitTexts[name] = QString::fromStdString(o.m_unit.empty() ? q.m_unit.name() : o.m_unit);
 		}
 		catch (KOR::Exception &) {
 			// a quantity the program does not know: the output keeps no names

@@ -61,9 +61,9 @@ public:
 	ColorMap				m_initialConditionColors;
 	ColorMap				m_fieldConditionColors;
 	ColorMap				m_outputColors;
-	/*! Output name to the id name of its quantity (read by the area style editing). */
+	/*! Output name to the name of its quantity as a reader knows it (shown by the area style editing). */
 	std::map<QString, QString>	m_outputQuantityTexts;
-	/*! Output name to the name of its quantity's unit. */
+	/*! Output name to the unit name of its values ("C", "kg/m3"); shown as display unit ("°C", "kg/m³"). */
 	std::map<QString, QString>	m_outputUnitTexts;
 	/*! The project's assignments in project order, by VALLORN::Assignment::type_t. */
 	std::array<std::vector<VALLORN::Assignment>, VALLORN::Assignment::NUM_AT>	m_assignments;

@@ -8,12 +8,14 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include <Wendle_ColorButton.h>
+#include <Wendle_DisplayUnit.h>
 
 namespace V2D {
 
@@ -174,13 +176,18 @@ void AssignmentStyleDialog::fillTab(int tab, const QStringList & names, const st
 				item->setText(1, q->second);
 			auto u = units->find(s.first);
 			if (u != units->end())
-				item->setText(2, u->second);
+				item->setText(2, Wendle::displayUnit(u->second));
 		}
 		applyLook(item, s.second);
 	}
 	if (quantities != nullptr) {
-		tree->resizeColumnToContents(1);
-		tree->resizeColumnToContents(2);
+		// names, quantities and units all whole: the list is as wide as its three columns
+		int width = 2 * tree->frameWidth() + tree->verticalScrollBar()->sizeHint().width();
+		for (int c = 0; c < 3; ++c) {
+			tree->resizeColumnToContents(c);
+			width += tree->columnWidth(c);
+		}
+		tree->setMinimumWidth(width);
 	}
 	if (tree->topLevelItemCount() > 0)
 		tree->setCurrentItem(tree->topLevelItem(0));

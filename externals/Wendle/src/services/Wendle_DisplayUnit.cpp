@@ -75,6 +75,10 @@ QString displayUnit(const QString & unitName) {
 		return QString(QChar(0x00B0)) + "C";
 	if (u == "Deg")
 		return QString(QChar(0x00B0));
+	// a prefixed pascal standing alone; inside a product "hPa" is hours times pascals
+	// ("m3/m2hPa" is an air permeance per hour and pascal)
+	if (u == "hPa" || u == "kPa" || u == "MPa")
+		return u;
 	const int slash = u.indexOf('/');
 	QStringList numerator, denominator;
 	if (slash < 0)

@@ -188,7 +188,7 @@ const KeywordEntry ENTRIES_BoundaryCond_intpara_t[] = {
 const KeywordEntry ENTRIES_ClimateCond_condition_t[] = {
 	/*  0 */ { "Temperature", "", "Temperature", "C" },
 	/*  1 */ { "RelativeHumidity", "", "Relative humidity", "%" },
-	/*  2 */ { "VaporPressure", "", "Water vapor pressure", "Pa" },
+	/*  2 */ { "VaporPressure", "", "Water vapour pressure", "Pa" },
 	/*  3 */ { "GasPressure", "", "Air pressure", "Pa" },
 	/*  4 */ { "RainFluxNormal", "", "Rain flux density normal to the wall surface", "l/m2s" },
 	/*  5 */ { "RainFluxHorizontal", "", "Rain flux density on a horizontal plane", "l/m2s" },

@@ -101,12 +101,12 @@ void VlrReportFrameContactConditionHelper::update(const VALLORN::ContactCond & c
 			rows = condition.m_kind == CC::K_Exchange ? 5 : 9;
 			break;
 		case CC::C_Foil:
-			title = tr("Vapor retarder with constant sd-value");
+			title = tr("Vapour retarder with constant sd-value");
 			rows = 4;
 			break;
 		case CC::C_FoilAdaptive:
-			title = condition.m_kind == CC::K_DirectionDependent ? tr("Moisture and direction dependet vapor retarder")
-																 : tr("Moisture dependet vapor retarder");
+			title = condition.m_kind == CC::K_DirectionDependent ? tr("Moisture and direction dependent vapour retarder")
+																 : tr("Moisture dependent vapour retarder");
 			columns = 2;
 			rows = 3;
 			break;
@@ -131,16 +131,16 @@ void VlrReportFrameContactConditionHelper::update(const VALLORN::ContactCond & c
 			if (condition.m_kind == CC::K_Exchange) {
 				r.merged(tr("Type"), "Constant exchange coefficient");
 				r.value(tr("Heat exchange coefficient"), p[CC::P_HeatExchangeCoefficient]);
-				r.value(tr("Vapor exchange coefficient"), p[CC::P_VaporExchangeCoefficient]);
+				r.value(tr("Vapour exchange coefficient"), p[CC::P_VaporExchangeCoefficient]);
 			}
 			else {
 				r.merged(tr("Type"), "Flow depending exchange coefficient");
 				r.value(tr("Heat exchange coefficient"), p[CC::P_HeatExchangeCoefficient]);
 				r.value(tr("Heat exchange slope"), p[CC::P_HeatExchangeSlope]);
 				r.value(tr("Heat exchange exponent"), p[CC::P_HeatExchangeExponent]);
-				r.value(tr("Vapor exchange coefficient"), p[CC::P_VaporExchangeCoefficient]);
-				r.value(tr("Vapor exchange slope"), p[CC::P_VaporExchangeSlope]);
-				r.value(tr("Vapor exchange exponent"), p[CC::P_VaporExchangeExponent]);
+				r.value(tr("Vapour exchange coefficient"), p[CC::P_VaporExchangeCoefficient]);
+				r.value(tr("Vapour exchange slope"), p[CC::P_VaporExchangeSlope]);
+				r.value(tr("Vapour exchange exponent"), p[CC::P_VaporExchangeExponent]);
 			}
 			break;
 		case CC::C_Foil:
@@ -156,7 +156,7 @@ void VlrReportFrameContactConditionHelper::update(const VALLORN::ContactCond & c
 			break;
 		default: // AdditionalResistance
 			r.resistance(tr("Heat resistance"), p[CC::P_HeatConductionResistance]);
-			r.resistance(tr("Vapor resistance"), p[CC::P_VaporDiffusionSD]);
+			r.resistance(tr("Vapour resistance"), p[CC::P_VaporDiffusionSD]);
 			r.resistance(tr("Water resistance"), p[CC::P_WaterConductionResistance]);
 			r.resistance(tr("Air resistance"), p[CC::P_AirConvectionResistance]);
 			break;

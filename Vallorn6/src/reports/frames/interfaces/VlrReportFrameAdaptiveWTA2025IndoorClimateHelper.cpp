@@ -58,7 +58,7 @@ std::vector<std::pair<QString, QString>> VlrReportFrameAdaptiveWTA2025IndoorClim
 	rows.emplace_back(tr("Additional moisture low/high"),
 					  pair.arg(number(r.m_moistureExcessLow, 2), number(r.m_moistureExcessHigh, 2), tr("g/m³")));
 	rows.emplace_back(tr("Surface heat transfer coefficient"), tr("%1 W/m2K").arg(number(r.m_heatTransferCoefficient)));
-	rows.emplace_back(tr("Surface vapor transfer coefficient"),
+	rows.emplace_back(tr("Surface vapour transfer coefficient"),
 					  tr("%1 s/m").arg(QString("%L1").arg(r.m_vaporTransferCoefficient, 0, 'e', 3)));
 	rows.emplace_back(tr("T_i(T_e)"), r.m_cooling ? tr("Piecewise linear with summer cap") : tr("Piecewise linear, no summer cap"));
 	rows.emplace_back(tr("m(T_e)"), tr("Piecewise linear"));

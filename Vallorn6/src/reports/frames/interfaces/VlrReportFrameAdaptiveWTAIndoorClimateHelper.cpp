@@ -55,7 +55,7 @@ std::vector<std::pair<QString, QString>> VlrReportFrameAdaptiveWTAIndoorClimateH
 	rows.emplace_back(tr("Upper relative humidity"), tr("%1 %").arg(number(r.m_highRelativeHumidity)));
 	rows.emplace_back(tr("Lower relative humidity"), tr("%1 %").arg(number(r.m_lowRelativeHumidity)));
 	rows.emplace_back(tr("Surface heat transfer coefficient"), tr("%1 W/m2K").arg(number(r.m_heatTransferCoefficient)));
-	rows.emplace_back(tr("Surface vapor transfer coefficient"),
+	rows.emplace_back(tr("Surface vapour transfer coefficient"),
 					  tr("%1 s/m").arg(QString("%L1").arg(r.m_vaporTransferCoefficient, 0, 'e', 3)));
 	return rows;
 }

@@ -185,7 +185,7 @@ void VlrReportFrameBoundaryConditionHelper::update(const VALLORN::BoundaryCond &
 			}
 			break;
 		case BC::C_VaporDiffusion: {
-			typeCaption = tr("<B>Vapor transfer</B>");
+			typeCaption = tr("<B>Vapour transfer</B>");
 			if (bc.m_kind == BC::K_Exchange) {
 				kindCaption = tr("<B>Exchange coefficient (const.)</B>");
 				params = {vapourExchange};
@@ -200,7 +200,7 @@ void VlrReportFrameBoundaryConditionHelper::update(const VALLORN::BoundaryCond &
 			if (!sd.m_name.empty() && sd.m_value > 0)
 				params.push_back(sdRow);
 			if (bc.isFlagOn(BC::F_UseVaporPressure))
-				climate = {{tr("Vapor pressure"), CC::C_VaporPressure}};
+				climate = {{tr("Vapour pressure"), CC::C_VaporPressure}};
 			else
 				climate = {temperature, humidity};
 			break;

@@ -25,7 +25,7 @@ namespace {
 const char * const CAPTIONS[VALLORN::ClimateCond::NUM_C][2] = {
 	{QT_TRANSLATE_NOOP("VlrReportFrameClimateConditionHelper", "Temperature"), "T"},
 	{QT_TRANSLATE_NOOP("VlrReportFrameClimateConditionHelper", "Relative humidity"), "RH"},
-	{QT_TRANSLATE_NOOP("VlrReportFrameClimateConditionHelper", "Vapor pressure"), "pv"},
+	{QT_TRANSLATE_NOOP("VlrReportFrameClimateConditionHelper", "Vapour pressure"), "pv"},
 	{QT_TRANSLATE_NOOP("VlrReportFrameClimateConditionHelper", "Air pressure"), "pa"},
 	{QT_TRANSLATE_NOOP("VlrReportFrameClimateConditionHelper", "Rain normal to surface"), "gRN"},
 	{QT_TRANSLATE_NOOP("VlrReportFrameClimateConditionHelper", "Rain on horizontal surface"), "gRH"},

@@ -271,7 +271,7 @@ void VlrReportFrameInterfaceHelper::addIndoor(const VALLORN::Interface & iface) 
 																	: tr(headings[model]).arg(engineering);
 			addTwoColumnTable(heading, {
 				Row(tr("Temperature"), t), Row(tr("Relative humidity"), rh), Row(tr("Exchange coefficient heat"), h),
-				Row(tr("Exchange coefficient vapor"), beta)}, m_itemFlag);
+				Row(tr("Exchange coefficient vapour"), beta)}, m_itemFlag);
 			break;
 		}
 		case IF::CTI_IndoorWTA: {
@@ -328,7 +328,7 @@ void VlrReportFrameInterfaceHelper::addIndoor(const VALLORN::Interface & iface) 
 					: QString("-")),
 				Row(tr("Heat transfer coefficient"), isSet(h)
 					? parameterText("%L1 W/(m²·K)", h, "W/m2K", 0) : tr("Not set")),
-				Row(tr("Vapor transfer coefficient"), isSet(beta)
+				Row(tr("Vapour transfer coefficient"), isSet(beta)
 					? parameterText("%L1 s/m", beta, "s/m", 0) : tr("Not set"))};
 			for (int c = 0; c < 5; ++c) {
 				table.setCellText(c, 1, columns[c].first, Qt::AlignLeft);
@@ -378,7 +378,7 @@ void VlrReportFrameInterfaceHelper::addOutdoor(const VALLORN::Interface & iface)
 			Row(tr("Temperature"), value("%L1 \xC2\xB0""C", record.m_temperature - 273.15)),
 			Row(tr("Relative humidity"), value("%L1 %", record.m_relativeHumidity * 100)),
 			Row(tr("Exchange coefficient heat"), value("%L1 W/(m²·K)", record.heatTransferCoefficient())),
-			Row(tr("Exchange coefficient vapor"), exponent("%L1 s/m", record.m_vaporTransferCoefficient, 1))},
+			Row(tr("Exchange coefficient vapour"), exponent("%L1 s/m", record.m_vaporTransferCoefficient, 1))},
 			m_itemFlag);
 		return;
 	}
@@ -405,7 +405,7 @@ void VlrReportFrameInterfaceHelper::addOutdoor(const VALLORN::Interface & iface)
 	};
 	row(1, tr("Heat conduction"), IF::F_UseHeatCond, tr("Exchange coefficient"),
 		para("%L1 W/(m²·K)", IF::P_OutdoorHeatTransferCoefficient, "W/m2K"));
-	row(2, tr("Vapor diffusion"), IF::F_UseVapDiff, tr("Exchange coefficient"),
+	row(2, tr("Vapour diffusion"), IF::F_UseVapDiff, tr("Exchange coefficient"),
 		para("%L1 s/m", IF::P_OutdoorVaporTransferCoefficient, "s/m"));
 	row(3, QString(), IF::F_UseVapDiff, tr("sd-value surface coating"), para("%L1 m", IF::P_OutdoorSdValue, "m"));
 	row(4, tr("Short-wave solar radiation"), IF::F_UseShortWaveRadiation, tr("Adsorption coefficient"),
@@ -461,7 +461,7 @@ void VlrReportFrameInterfaceHelper::addGround(const VALLORN::Interface & iface) 
 											: tr("Location climate (outdoor temperature)")),
 				Row(tr("Relative humidity"), value("%L1 %", rh * 100)),
 				Row(tr("Exchange coefficient heat"), value("%L1 W/(m²·K)", record.heatTransferCoefficient())),
-				Row(tr("Exchange coefficient vapor"), deep ? exponent("%L1 s/m", record.m_vaporTransferCoefficient, 1)
+				Row(tr("Exchange coefficient vapour"), deep ? exponent("%L1 s/m", record.m_vaporTransferCoefficient, 1)
 														   : value("%L1 s/m", record.m_vaporTransferCoefficient))},
 				m_itemFlag);
 			addGroundLiquidTransport(iface);
@@ -491,7 +491,7 @@ void VlrReportFrameInterfaceHelper::addGround(const VALLORN::Interface & iface) 
 				Row(tr("Oscillation period"), tr("365 d")),
 				Row(tr("Relative humidity"), value("%L1 %", rh * 100)),
 				Row(tr("Exchange coefficient heat"), value("%L1 W/(m²·K)", h1 + record.m_heatTransferCoefficient2)),
-				Row(tr("Exchange coefficient vapor"), value("%L1 s/m", beta))}, false);
+				Row(tr("Exchange coefficient vapour"), value("%L1 s/m", beta))}, false);
 			addGroundLiquidTransport(iface);
 			addCriticalGroundChart();
 			break;
