@@ -106,11 +106,6 @@ const std::set<std::string> KNOWN = {
 	"wizard|checkBoxShortwaveRadiation|Solar radiation",
 	"wizard|checkBoxRain|Driving rain",
 	"wizard|checkBoxLongwaveRadiation|Longwave",
-	// the wizard's own header (Qt's label of the page subtitle, which the wizard lays out
-	// without its height for width) keeps the height of two lines where a subtitle wraps into
-	// three at the wizard's width
-	"wizard||Please select the geometry to be used in the project. The geometry type can later be changed by adding rows and columns and changing the rotation-symmetric geometry option.",
-	"wizard||Select the standard assessments you want to make. If set the VALLORN solver will create the corresponding outputs. These assessment outputs can be used in the output data report in order to assess the construction.",
 };
 
 /*! Findings where the screen the window is on is smaller than the case's (the offscreen

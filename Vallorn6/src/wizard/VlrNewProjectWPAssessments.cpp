@@ -21,7 +21,9 @@ VlrNewProjectWPAssessments::VlrNewProjectWPAssessments(QWidget * parent) : QWiza
 	groupBox = new QGroupBox(tr("Assessments"), this);
 	groupBox->setObjectName("groupBox");
 	QVBoxLayout * box = new QVBoxLayout(groupBox);
-	QLabel * label = new QLabel(tr("Check for long-term moistening of the whole construction according to DIN 4108-3, D.7.2"), groupBox);
+	// (a word joiner keeps the clause number "D.7.2" on one line when the text wraps)
+	QLabel * label = new QLabel(tr("Check for long-term moistening of the whole construction according to DIN 4108-3, "
+								   "D.\u20607.2"), groupBox);
 	label->setObjectName("label");
 	label->setWordWrap(true);
 	box->addWidget(label);
@@ -49,9 +51,8 @@ VlrNewProjectWPAssessments::VlrNewProjectWPAssessments(QWidget * parent) : QWiza
 
 	setNewProjectWizardWatermark(this);
 	setTitle(tr("Set up predefined assessments"));
-	setSubTitle(tr("Select the standard assessments you want to make. If set the VALLORN solver will create the "
-				   "corresponding outputs. These assessment outputs can be used in the output data report in order to "
-				   "assess the construction."));
+	setSubTitle(tr("Select the standard assessments to make. The solver writes the outputs they need, and the "
+				   "output data report uses them to assess the construction."));
 	connect(checkBoxSkip, &QCheckBox::toggled, this, &VlrNewProjectWPAssessments::on_checkBoxSkip_toggled);
 }
 

@@ -127,8 +127,8 @@ VlrNewProjectWPGeometry::VlrNewProjectWPGeometry(QWidget * parent) : QWizardPage
 
 	setNewProjectWizardWatermark(this);
 	setTitle(tr("Geometry setup"));
-	setSubTitle(tr("Please select the geometry to be used in the project. The geometry type can later be changed by adding "
-				   "rows and columns and changing the rotation-symmetric geometry option."));
+	setSubTitle(tr("Select the geometry of the project. It can be changed later by adding rows or columns or by "
+				   "switching the rotation-symmetric option."));
 	on_comboBoxGeometryType_currentIndexChanged(0);
 	registerField("geometryType", comboBoxGeometryType);
 	registerField("columnCount", spinBoxColumnCount);
