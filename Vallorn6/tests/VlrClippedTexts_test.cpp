@@ -142,13 +142,14 @@ const std::set<std::string> SQUEEZED_ON_A_SMALL_SCREEN = {
 	"actionReportsInputData:Wendle::ReportPreview||(horizontal scroll bar)",
 };
 
-class ClippedTexts : public VlrProjectTest::UndoFixture, public ::testing::WithParamInterface<ScreenCase> {
+/*! The ExteriorWall example loaded, the program's font kept and given back at the end. */
+class ExteriorWallWithFont : public VlrProjectTest::UndoFixture {
 protected:
-	void SetUp() override {
+	/*! Loads the example; with points > 0 the font has that size before anything is made. */
+	void setUpWithPoints(int points) {
 		m_appFont = QApplication::font();
-		QFont f = m_appFont;
-		f.setPointSize(GetParam().points);
-		QApplication::setFont(f);
+		if (points > 0)
+			setPoints(points);
 		VlrProjectTest::UndoFixture::SetUp();
 		const QString file = VlrProjectTest::copyExample(m_tmp.m_path / "ew", "ExteriorWall");
 		handler().loadProject(nullptr, file, true);
@@ -158,6 +159,20 @@ protected:
 		VlrProjectTest::UndoFixture::TearDown();
 		QApplication::setFont(m_appFont);
 	}
+	/*! The program's font at the size. */
+	void setPoints(int points) {
+		QFont f = m_appFont;
+		f.setPointSize(points);
+		QApplication::setFont(f);
+	}
+
+	QFont		m_appFont;
+};
+
+
+class ClippedTexts : public ExteriorWallWithFont, public ::testing::WithParamInterface<ScreenCase> {
+protected:
+	void SetUp() override { setUpWithPoints(GetParam().points); }
 	/*! Shows the main window filling the screen of the case (it takes its first size when
 		shown: the size is set after).
 	*/
@@ -249,7 +264,6 @@ protected:
 		EXPECT_TRUE(m_found.isEmpty()) << m_found.join("\n").toStdString();
 	}
 
-	QFont		m_appFont;
 	QStringList	m_found;
 	int			m_examples = 0;
 };
@@ -831,23 +845,12 @@ INSTANTIATE_TEST_SUITE_P(Screens, ClippedTexts, ::testing::ValuesIn(SCREENS),
 
 
 /*! The main window at the sizes users reported faults at, with 9 and 12 pt fonts. */
-class WindowSizes : public VlrProjectTest::UndoFixture {
+class WindowSizes : public ExteriorWallWithFont {
 protected:
-	void SetUp() override {
-		m_appFont = QApplication::font();
-		VlrProjectTest::UndoFixture::SetUp();
-		const QString file = VlrProjectTest::copyExample(m_tmp.m_path / "ew", "ExteriorWall");
-		handler().loadProject(nullptr, file, true);
-		ASSERT_TRUE(handler().isValid());
-	}
-	void TearDown() override {
-		VlrProjectTest::UndoFixture::TearDown();
-		QApplication::setFont(m_appFont);
-	}
+	void SetUp() override { setUpWithPoints(0); }
+	/*! The font size, its change passed to the widgets before the test goes on. */
 	void setPoints(int points) {
-		QFont f = m_appFont;
-		f.setPointSize(points);
-		QApplication::setFont(f);
+		ExteriorWallWithFont::setPoints(points);
 		QApplication::processEvents();
 	}
 	/*! Shows the page at the size; the window takes at least its minimum. */
@@ -858,7 +861,6 @@ protected:
 		m_window->resize(size);
 		QApplication::processEvents();
 	}
-	QFont	m_appFont;
 };
 
 
