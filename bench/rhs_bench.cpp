@@ -29,6 +29,8 @@
 #include <omp.h>
 #include <unistd.h>
 
+#include <VallornExampleCopy.h>
+
 #include <KOR_Exception.h>
 #include <KOR_MessageHandler.h>
 #include <KOR_SolverArgsParser.h>
@@ -69,7 +71,7 @@ int main(int argc, char * argv[]) {
 	int exitCode = 0;
 	try {
 		fs::create_directories(workDir);
-		fs::copy(EXAMPLES_DIR, workDir / "examples", fs::copy_options::recursive);
+		VallornTest::copyExampleTree(EXAMPLES_DIR, workDir / "examples");
 		const std::string project = (workDir / "examples" / example / (example + ".v6p")).string();
 		if (!fs::exists(project))
 			throw std::runtime_error("No example project '" + project + "'.");

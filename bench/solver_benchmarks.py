@@ -72,9 +72,16 @@ def solver_of(build_dir):
     return exe
 
 
+def without_results_folders(folder, names):
+    """shutil.copytree's ignore: the results folder a run of a project left beside it
+    (<name>/ next to <name>.v6p), as the README's set-up command leaves one in the source tree."""
+    return [n for n in names if n + ".v6p" in names and os.path.isdir(os.path.join(folder, n))]
+
+
 def prepare_cases(work, cases, current_build):
     """Copies the projects into work and returns {case: project file}."""
-    shutil.copytree(os.path.join(REPO, "data", "examples"), os.path.join(work, "data", "examples"))
+    shutil.copytree(os.path.join(REPO, "data", "examples"), os.path.join(work, "data", "examples"),
+                    ignore=without_results_folders)
     projects = {}
     for c in cases:
         if c == "year":

@@ -64,6 +64,8 @@
 #include <omp.h>
 #include <unistd.h>
 
+#include <VallornExampleCopy.h>
+
 #include <KOR_Exception.h>
 #include <KOR_MessageHandler.h>
 #include <KOR_SolverArgsParser.h>
@@ -558,7 +560,7 @@ int main(int argc, char * argv[]) {
 			}
 		}
 		else {
-			fs::copy(EXAMPLES_DIR, workDir / "examples", fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+			VallornTest::copyExampleTree(EXAMPLES_DIR, workDir / "examples");
 			projectFile = workDir / "examples" / example / (example + ".v6p");
 			if (!fs::exists(projectFile))
 				throw std::runtime_error("No example project '" + projectFile.string() + "'.");

@@ -57,7 +57,7 @@ import sys
 import tempfile
 import time
 
-from solver_benchmarks import read_summary
+from solver_benchmarks import read_summary, without_results_folders
 
 REPO = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
@@ -184,7 +184,7 @@ def prepare_cases(work, cases, build_dir):
     examples = os.path.join(work, "data", "examples")
     for c in cases:
         if c in ("exteriorwall", "section2d") and not os.path.isdir(examples):
-            shutil.copytree(os.path.join(REPO, "data", "examples"), examples)
+            shutil.copytree(os.path.join(REPO, "data", "examples"), examples, ignore=without_results_folders)
         if c == "exteriorwall":
             projects[c] = os.path.join(examples, "ExteriorWall", "ExteriorWall.v6p")
         elif c == "section2d":

@@ -29,6 +29,7 @@
 
 #include <gtest/gtest.h>
 
+#include <VallornExampleCopy.h>
 #include <VallornTestSupport.h>
 
 #include <VALLORN_Project.h>
@@ -48,9 +49,9 @@ inline fs::path examplesDir() { return fs::path(VALLORN_SOURCE_DIR) / "data" / "
 /*! Copies one example with the shared materials folder beside it into root; the project file. */
 inline QString copyExample(const fs::path & root, const std::string & example) {
 	fs::create_directories(root);
-	fs::copy(examplesDir() / example, root / example, fs::copy_options::recursive);
+	VallornTest::copyExampleTree(examplesDir() / example, root / example);
 	if (!fs::exists(root / "materials"))
-		fs::copy(examplesDir() / "materials", root / "materials", fs::copy_options::recursive);
+		VallornTest::copyExampleTree(examplesDir() / "materials", root / "materials");
 	return QString::fromStdString((root / example / (example + ".v6p")).string());
 }
 

@@ -24,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <VallornExampleCopy.h>
 #include <VallornTestSupport.h>
 
 #include <KOR_Exception.h>
@@ -184,7 +185,7 @@ class ExampleGrid : public ::testing::TestWithParam<ConvergenceCase> {};
 TEST_P(ExampleGrid, DiscussedOutputsChangeLessThanOnePercentWhenEveryElementIsHalved) {
 	const ConvergenceCase & c = GetParam();
 	VallornTest::TempDir work;
-	fs::copy(EXAMPLES, work.m_path, fs::copy_options::recursive);
+	VallornTest::copyExampleTree(EXAMPLES, work.m_path);
 	const fs::path dir = work.m_path / c.name;
 	const std::string halvedName = std::string(c.name) + "Halved";
 	std::size_t elements = 0, halvedElements = 0;

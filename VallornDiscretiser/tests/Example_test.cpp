@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <VallornExampleCopy.h>
 #include <VallornTestSupport.h>
 
 #include "VALLORN_Project.h"
@@ -64,7 +65,7 @@ double widthSum(const fs::path & project) {
 
 TEST(DiscretisedExample, Wall1DRunsToTheSameSteadyState) {
 	VallornTest::TempDir work;
-	fs::copy(EXAMPLES, work.m_path, fs::copy_options::recursive);
+	VallornTest::copyExampleTree(EXAMPLES, work.m_path);
 	const fs::path dir = work.m_path / "Wall1D";
 	const fs::path log = work.m_path / "disc.out";
 	const std::string disc = "cd '" + dir.string() + "' && '" + DISCRETISER +

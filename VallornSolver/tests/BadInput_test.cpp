@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <VallornExampleCopy.h>
 #include <VallornTestSupport.h>
 
 namespace fs = std::filesystem;
@@ -64,7 +65,7 @@ struct SolverRun {
 SolverRun runChanged(const char * example, const char * changedFile, const std::string & from, const std::string & to) {
 	SolverRun run;
 	VallornTest::TempDir work;
-	fs::copy(EXAMPLES, work.m_path, fs::copy_options::recursive);
+	VallornTest::copyExampleTree(EXAMPLES, work.m_path);
 	const fs::path file = work.m_path / changedFile;
 	std::string text = readText(file);
 	const std::size_t pos = text.find(from);

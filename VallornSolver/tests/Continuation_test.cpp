@@ -27,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+#include <VallornExampleCopy.h>
 #include <VallornTestSupport.h>
 
 #include "SolverChild.h"
@@ -131,26 +132,8 @@ double lastBlockTime(const fs::path & file) {
 }
 
 
-/*! Copies the shipped examples without the result folders of earlier runs in the
-	source tree (a folder named like a project file beside it), so that each test starts
-	from the projects alone.
-*/
-void copyExamples(const fs::path & target) {
-	for (fs::recursive_directory_iterator it(EXAMPLES), end; it != end; ++it) {
-		const fs::path rel = fs::relative(it->path(), EXAMPLES);
-		if (it->is_directory()) {
-			fs::path project = it->path();
-			project += ".v6p";
-			if (fs::exists(project)) {
-				it.disable_recursion_pending();
-				continue;
-			}
-			fs::create_directories(target / rel);
-		}
-		else
-			fs::copy_file(it->path(), target / rel, fs::copy_options::overwrite_existing);
-	}
-}
+/*! Copies the shipped examples without the result folders of earlier runs in the source tree. */
+void copyExamples(const fs::path & target) { VallornTest::copyExampleTree(EXAMPLES, target); }
 
 
 /*! A copy of the example in a temporary folder, run with the built solver. */

@@ -28,6 +28,7 @@
 
 #include <gtest/gtest.h>
 
+#include <VallornExampleCopy.h>
 #include <VallornTestSupport.h>
 
 #include "ExampleReferences.h"
@@ -90,10 +91,8 @@ bool hasCheckpoint(const fs::path & file, double & time) {
 class CrashTest : public ::testing::Test {
 protected:
 	void SetUp() override {
-		fs::copy(EXAMPLES, m_work.m_path, fs::copy_options::recursive);
+		VallornTest::copyExampleTree(EXAMPLES, m_work.m_path);
 		m_dir = m_work.m_path / EXAMPLE;
-		// result folders of runs in the source tree are not part of the test
-		fs::remove_all(m_dir / EXAMPLE);
 	}
 
 	fs::path root() const { return m_dir / EXAMPLE; }

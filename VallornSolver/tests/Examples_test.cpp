@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <VallornExampleCopy.h>
 #include <VallornTestSupport.h>
 
 #include "ExampleReferences.h"
@@ -36,7 +37,7 @@ const char * const REFERENCES = VALLORN_REFERENCES_DIR;
 class ExampleRun : public ::testing::Test {
 protected:
 	void SetUp() override {
-		fs::copy(EXAMPLES, m_work.m_path, fs::copy_options::recursive);
+		VallornTest::copyExampleTree(EXAMPLES, m_work.m_path);
 	}
 
 	/*! Runs the solver on <name>/<name>.v6p with the given thread count (one by default); returns

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <VallornExampleCopy.h>
 #include <VallornProgramSupport.h>
 #include <VallornTestData.h>
 #include <VallornTestSupport.h>
@@ -429,8 +430,8 @@ struct UnitCase {
 class WrongUnitTest : public ::testing::TestWithParam<UnitCase> {
 public:
 	void SetUp() override {
-		fs::copy(fs::path(VALLORN_EXAMPLES_DIR) / "Wall1D", m_work.m_path / "Wall1D", fs::copy_options::recursive);
-		fs::copy(VALLORN_EXAMPLE_MATERIALS, m_work.m_path / "materials", fs::copy_options::recursive);
+		VallornTest::copyExampleTree(fs::path(VALLORN_EXAMPLES_DIR) / "Wall1D", m_work.m_path / "Wall1D");
+		VallornTest::copyExampleTree(VALLORN_EXAMPLE_MATERIALS, m_work.m_path / "materials");
 		// cyclic data of a year: the last point lies within one interval of the year's end
 		m_work.writeFile("Wall1D/Outdoor.ccd", "Temperature   C\n\n0 00:00:00  -2\n200 00:00:00  4\n");
 		replaceIn("Wall1D/Wall1D.v6p",
@@ -536,8 +537,8 @@ INSTANTIATE_TEST_SUITE_P(ClimateFile, ClimateDataEditTest, ::testing::Values(
 /*! Elements that no material assignment covers are named once before the run, as ranges. */
 TEST(VallornSolverTest, UncoveredElementsAreNamedOnce) {
 	VallornTest::TempDir work;
-	fs::copy(fs::path(VALLORN_EXAMPLES_DIR) / "Wall1D", work.m_path / "Wall1D", fs::copy_options::recursive);
-	fs::copy(VALLORN_EXAMPLE_MATERIALS, work.m_path / "materials", fs::copy_options::recursive);
+	VallornTest::copyExampleTree(fs::path(VALLORN_EXAMPLES_DIR) / "Wall1D", work.m_path / "Wall1D");
+	VallornTest::copyExampleTree(VALLORN_EXAMPLE_MATERIALS, work.m_path / "materials");
 	const fs::path project = work.m_path / "Wall1D/Wall1D.v6p";
 	std::string text = VallornTest::TempDir::readFile(project);
 	// the brick starts two elements later, the mineral wool ends three elements earlier

@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <VallornExampleCopy.h>
 #include <VallornTestSupport.h>
 
 #include "KOR_StringUtils.h"
@@ -73,8 +74,8 @@ TEST_P(WrittenProjectRun, givesTheResultsOfTheOriginal) {
 	VallornTest::TempDir work;
 	const fs::path original = work.m_path / "original";
 	const fs::path written = work.m_path / "written";
-	fs::copy(EXAMPLES, original, fs::copy_options::recursive);
-	fs::copy(EXAMPLES, written, fs::copy_options::recursive);
+	VallornTest::copyExampleTree(EXAMPLES, original);
+	VallornTest::copyExampleTree(EXAMPLES, written);
 
 	const std::string projectFile = c.example + ".v6p";
 	VALLORN::Project p;

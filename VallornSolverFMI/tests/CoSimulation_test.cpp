@@ -25,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <VallornExampleCopy.h>
 #include <VallornTestSupport.h>
 
 #include "FMUImporter.h"
@@ -1179,7 +1180,7 @@ TEST_F(CoSimulation, PackerPacksAProjectWithClimateFiles) {
 TEST_F(CoSimulation, PackerReportsBadInput) {
 	std::string err;
 	// a material file that is not there
-	fs::copy(fs::path(VALLORN_EXAMPLES_DIR) / "Wall1D", m_root.m_path / "Wall1D", fs::copy_options::recursive);
+	VallornTest::copyExampleTree(fs::path(VALLORN_EXAMPLES_DIR) / "Wall1D", m_root.m_path / "Wall1D");
 	EXPECT_EQ(runPacker(m_root.m_path / "Wall1D/Wall1D.v6p", m_root.m_path / "tree", err), 1);
 	EXPECT_NE(err.find("Packing the co-simulation unit failed."), std::string::npos) << err;
 	EXPECT_NE(err.find("materials/LimePlaster_103.m6"), std::string::npos) << err;

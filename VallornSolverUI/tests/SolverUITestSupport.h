@@ -12,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QTest>
 
+#include <VallornExampleCopy.h>
 #include <VallornTestSupport.h>
 
 #include <VALLORN_ArgParser.h>
@@ -25,8 +26,8 @@ namespace SolverUITest {
 struct ExampleCopy {
 	explicit ExampleCopy(const std::string & name) : m_dir("solverui"), m_name(name) {
 		const std::filesystem::path examples(VALLORN_EXAMPLES_DIR);
-		std::filesystem::copy(examples / name, m_dir.m_path / name, std::filesystem::copy_options::recursive);
-		std::filesystem::copy(examples / "materials", m_dir.m_path / "materials", std::filesystem::copy_options::recursive);
+		VallornTest::copyExampleTree(examples / name, m_dir.m_path / name);
+		VallornTest::copyExampleTree(examples / "materials", m_dir.m_path / "materials");
 	}
 	std::string project() const { return (m_dir.m_path / m_name / (m_name + ".v6p")).string(); }
 	std::filesystem::path outputDir() const { return m_dir.m_path / m_name / m_name; }

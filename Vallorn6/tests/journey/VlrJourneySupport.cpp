@@ -37,6 +37,7 @@
 #include <Wendle_ReportFrame.h>
 #include <Wendle_ReportPreview.h>
 
+#include <VallornExampleCopy.h>
 #include <VallornGuiTestSupport.h>
 
 #include "VlrMainWindow.h"
@@ -140,12 +141,12 @@ QString JourneyFixture::copyExample(const QString & name) {
 	namespace fs = std::filesystem;
 	const fs::path examples = fs::path(VALLORN_SOURCE_DIR) / "data" / "examples";
 	const fs::path root = fs::path(m_tmp.path().toStdString());
-	fs::copy(examples / name.toStdString(), root / name.toStdString(), fs::copy_options::recursive);
+	VallornTest::copyExampleTree(examples / name.toStdString(), root / name.toStdString());
 	// the folders the examples share (referenced as ../<folder>)
 	for (const fs::directory_entry & e : fs::directory_iterator(examples))
 		if (e.is_directory() && !fs::exists(e.path() / (e.path().filename().string() + ".v6p")) &&
 			!fs::exists(root / e.path().filename()))
-			fs::copy(e.path(), root / e.path().filename(), fs::copy_options::recursive);
+			VallornTest::copyExampleTree(e.path(), root / e.path().filename());
 	return QString::fromStdString((root / name.toStdString() / (name.toStdString() + ".v6p")).string());
 }
 
