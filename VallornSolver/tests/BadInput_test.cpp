@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <VallornExampleCopy.h>
+#include <VallornProgressGuard.h>
 #include <VallornTestSupport.h>
 
 namespace fs = std::filesystem;
@@ -85,9 +86,9 @@ SolverRun runChanged(const char * example, const char * changedFile, const std::
 #else
 	const std::string limit = "ulimit -v 2000000 && ";
 #endif
-	const std::string cmd = "cd '" + dir.string() + "' && " + limit + "timeout 120 '" + SOLVER +
+	const std::string cmd = "cd '" + dir.string() + "' && " + limit + "'" + SOLVER +
 							"' -x --num-threads=1 '" + example + ".v6p' < /dev/null > '" + out.string() + "' 2>&1";
-	run.status = std::system(cmd.c_str());
+	run.status = VallornTest::runGuarded(cmd, dir);
 	run.output = readText(out);
 	return run;
 }

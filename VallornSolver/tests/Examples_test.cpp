@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <VallornExampleCopy.h>
+#include <VallornProgressGuard.h>
 #include <VallornTestSupport.h>
 
 #include "ExampleReferences.h"
@@ -48,10 +49,11 @@ protected:
 		const fs::path outFile = m_work.m_path / (name + ".out");
 		// a team of the given size also on a busy machine (OMP_DYNAMIC=false keeps it)
 		const std::string cmd = "cd '" + dir.string() + "' && " + (threads > 1 ? "OMP_DYNAMIC=false " : "") +
-								"timeout 600 '" + SOLVER + "' -x --num-threads=" +
+								"'" + SOLVER + "' -x --num-threads=" +
 								std::to_string(threads) + " '" + name + ".v6p' < /dev/null > '" + outFile.string() +
 								"' 2>&1";
-		const int status = std::system(cmd.c_str());
+		// no wall-time limit: a run on a busy machine may take long, one that stops writing is ended
+		const int status = VallornTest::runGuarded(cmd, dir);
 		m_output = VallornTest::TempDir::readFile(outFile);
 		return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 	}

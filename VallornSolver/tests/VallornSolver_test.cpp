@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <VallornExampleCopy.h>
+#include <VallornProgressGuard.h>
 #include <VallornProgramSupport.h>
 #include <VallornTestData.h>
 #include <VallornTestSupport.h>
@@ -39,7 +40,7 @@ struct RunResult {
 
 /*! Runs the solver with the arguments in the working directory, standard input from /dev/null
 	(no terminal), with extra environment words for env ("NAME=value"; "-u", "NAME" removes one). A guard ends a program that
-	does not end by itself (exit code 124).
+	writes nothing into the working directory for a long time (exit code 124); a slow run on a busy machine goes on.
 */
 RunResult runSolver(const std::vector<std::string> & args, const fs::path & workDir,
 					const std::vector<std::string> & env = {})
@@ -49,12 +50,12 @@ RunResult runSolver(const std::vector<std::string> & args, const fs::path & work
 	std::string cmd = "cd " + shellQuote(workDir.string()) + " && env";
 	for (const std::string & e : env)
 		cmd += " " + shellQuote(e);
-	cmd += " timeout 60 " + shellQuote(SOLVER);
+	cmd += " " + shellQuote(SOLVER);
 	for (const std::string & a : args)
 		cmd += " " + shellQuote(a);
 	cmd += " < /dev/null > " + shellQuote(outFile.string()) + " 2>&1";
 	RunResult r;
-	const int status = std::system(cmd.c_str());
+	const int status = VallornTest::runGuarded(cmd, workDir);
 	r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 	r.output = VallornTest::TempDir::readFile(outFile);
 	return r;

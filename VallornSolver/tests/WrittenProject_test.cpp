@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <VallornExampleCopy.h>
+#include <VallornProgressGuard.h>
 #include <VallornTestSupport.h>
 
 #include "KOR_StringUtils.h"
@@ -86,12 +87,12 @@ TEST_P(WrittenProjectRun, givesTheResultsOfTheOriginal) {
 
 	// both runs at once
 	auto command = [&](const fs::path & root) {
-		return "(cd '" + (root / c.example).string() + "' && timeout 600 '" + SOLVER + "' -x --num-threads=1 '" +
+		return "(cd '" + (root / c.example).string() + "' && '" + SOLVER + "' -x --num-threads=1 '" +
 			   projectFile + "' < /dev/null > '" + (root / "run.out").string() + "' 2>&1; echo $? > '" +
 			   (root / "run.rc").string() + "')";
 	};
 	const std::string cmd = command(original) + " & " + command(written) + " & wait";
-	ASSERT_EQ(std::system(cmd.c_str()), 0);
+	ASSERT_EQ(VallornTest::runGuarded(cmd, work.m_path), 0);
 	for (const fs::path & root : { original, written })
 		ASSERT_EQ(VallornTest::TempDir::readFile(root / "run.rc"), "0\n") << VallornTest::TempDir::readFile(root / "run.out");
 
