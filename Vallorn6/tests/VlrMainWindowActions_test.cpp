@@ -36,6 +36,8 @@
 #include <Wendle_Directories.h>
 #include <Wendle_ReportPreview.h>
 
+#include <Wendle_ProcessLauncher.h>
+
 #include "VlrCreateVariantDialog.h"
 #include "VlrAssignedListWidget.h"
 #include "VlrExampleCopy.h"
@@ -854,12 +856,18 @@ TEST_F(ActionsTest, postProcessingClickedTwiceStartsOnce) {
 	const QString file = openExample("Wall1D");
 	const QString session = QFileInfo(file).absolutePath() + "/one.k2";
 	writeFile(session, "");
+	// what the program asks to start, recorded as it asks
+	QStringList started;
+	Wendle::ProcessLauncher::setDetachedStartObserver([&](const QString & program, const QStringList & arguments) {
+		started << program + " " + arguments.join(' ');
+	});
 	trigger("actionViewExternalPostProcessing");
 	ASSERT_TRUE(waitUntil([&]() { return QFileInfo(log).size() > 0; }, 30000));
 	// still running: the user is told, nothing is started
 	const ModalSeen again = runWithModals([&]() { trigger("actionViewExternalPostProcessing"); }, { clickBox(QMessageBox::Ok) });
+	Wendle::ProcessLauncher::setDetachedStartObserver({});
 	EXPECT_EQ(again.titles.size(), 1);
-	QTest::qWait(300);
+	EXPECT_EQ(started, QStringList{ m_settings->m_kelvaneExecutable + " " + session });
 	EXPECT_EQ(readFile(log), "start " + session.toStdString() + "\n");
 }
 

@@ -186,19 +186,23 @@ TEST(ValidatingLineEdit, TheDelayedSignalComesOncePerPause) {
 	QTest::keyClicks(&edit, QStringLiteral("123"), Qt::NoModifier, 10); // three edits, one pause
 	QTest::keyClick(&edit, Qt::Key_Return);
 	EXPECT_EQ(delayed.count(), 0); // not before the pause
+	EXPECT_TRUE(edit.isDelayedUpdatePending());
 	ASSERT_TRUE(delayed.wait(10000)) << "the signal after the pause";
-	QTest::qWait(600);	// two more intervals: no second one
+	// one signal for the pause, and none more pending
 	EXPECT_EQ(delayed.count(), 1);
+	EXPECT_FALSE(edit.isDelayedUpdatePending());
 	// a rejected text stops the pending signal
-	QTest::keyClicks(&edit, QStringLiteral("9"));	// 1239: rejected
-	QTest::qWait(600);
+	QTest::keyClick(&edit, Qt::Key_Backspace);		// 12: accepted, a signal pending
+	EXPECT_TRUE(edit.isDelayedUpdatePending());
+	QTest::keyClicks(&edit, QStringLiteral("99"));	// 1299: rejected
+	EXPECT_FALSE(edit.isDelayedUpdatePending());
 	EXPECT_EQ(delayed.count(), 1);
 	// without the switch there is none
 	Wendle::ValidatingLineEdit plain;
 	plain.show();
 	QSignalSpy none(&plain, &Wendle::ValidatingLineEdit::delayedEditingFinishedSuccessfully);
 	QTest::keyClicks(&plain, QStringLiteral("5"));
-	QTest::qWait(600);
+	EXPECT_FALSE(plain.isDelayedUpdatePending());
 	EXPECT_EQ(none.count(), 0);
 }
 

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -83,6 +85,31 @@ public:
 			::waitpid(pid, nullptr, 0);
 	}
 	std::size_t count() const { return m_pids.size(); }
+	/*! True when every child is runnable (its /proc/<pid>/stat says R), which is what the
+		budget counts.
+	*/
+	bool allRunnable() const {
+		for (pid_t pid : m_pids) {
+			std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+			std::string stat;
+			std::getline(in, stat);
+			if (!ThreadBudget::isRunnable(stat))
+				return false;
+		}
+		return true;
+	}
+	/*! Waits until every child runs (they start within milliseconds; the limit is generous
+		for a loaded machine); false when they did not within it.
+	*/
+	bool waitUntilRunnable() const {
+		const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+		while (!allRunnable()) {
+			if (std::chrono::steady_clock::now() > limit)
+				return false;
+			std::this_thread::sleep_for(std::chrono::milliseconds(1));
+		}
+		return true;
+	}
 private:
 	std::vector<pid_t> m_pids;
 };
@@ -100,8 +127,7 @@ TEST(ThreadBudget, BusyMachineGetsOneThreadAndTheCountComesBackAtTheEnd) {
 	{
 		BusyProcesses busy(processors);
 		ASSERT_EQ(busy.count(), static_cast<std::size_t>(processors));
-		// the children start running within a few milliseconds
-		std::this_thread::sleep_for(std::chrono::milliseconds(200));
+		ASSERT_TRUE(busy.waitUntilRunnable());
 		ThreadBudget budget;
 		budget.start();
 		ASSERT_TRUE(budget.active());
@@ -127,7 +153,7 @@ TEST(ThreadBudget, FixedCountWithDynamicAdjustmentOffOrOneThread) {
 	omp_set_num_threads(4);
 	{
 		BusyProcesses busy(machineProcessors());
-		std::this_thread::sleep_for(std::chrono::milliseconds(100));
+		ASSERT_TRUE(busy.waitUntilRunnable());
 		ThreadBudget budget;
 		budget.start();
 		EXPECT_FALSE(budget.active());

@@ -89,6 +89,11 @@ void ValidatingLineEdit::setDelayedUpdateInterval(int ms) {
 }
 
 
+bool ValidatingLineEdit::isDelayedUpdatePending() const {
+	return m_delayTimer->isActive();
+}
+
+
 void ValidatingLineEdit::rulesChanged() {
 	setToolTip(m_toolTip);
 	setPlaceholderText(m_emptyAllowed ? m_emptyText : QString());

@@ -59,6 +59,8 @@ public:
 	void setDelayedUpdateEnabled(bool enabled) { m_delayedUpdate = enabled; }
 	/*! Pause in milliseconds before the delayed signal (default 500). */
 	void setDelayedUpdateInterval(int ms);
+	/*! True while a delayed signal waits for the end of the pause. */
+	bool isDelayedUpdatePending() const;
 
 signals:
 	/*! Editing ended with an accepted text. */

@@ -18,6 +18,11 @@ static const int STAT_START_TIME_INDEX = 19;
 
 namespace {
 
+ProcessLauncher::DetachedStartObserver & detachedStartObserver() {
+	static ProcessLauncher::DetachedStartObserver observer;
+	return observer;
+}
+
 /*! The fields of /proc/<pid>/stat behind the command name (which may hold blanks and
 	parentheses, so the text is split after the last ')'); empty when there is no such
 	process.
@@ -82,7 +87,14 @@ ProcessHandle ProcessLauncher::startDetached(const QString & programPath, const 
 		return h;
 	h.pid = pid;
 	h.startTime = processStartTime(pid);
+	if (detachedStartObserver())
+		detachedStartObserver()(program, arguments);
 	return h;
+}
+
+
+void ProcessLauncher::setDetachedStartObserver(DetachedStartObserver observer) {
+	detachedStartObserver() = std::move(observer);
 }
 
 bool ProcessLauncher::startDetachedUnlessRunning(ProcessHandle & held, const QString & program,

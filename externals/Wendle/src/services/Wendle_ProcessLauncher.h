@@ -14,6 +14,8 @@
 #ifndef Wendle_ProcessLauncherH
 #define Wendle_ProcessLauncherH
 
+#include <functional>
+
 #include <QObject>
 #include <QProcess>
 #include <QString>
@@ -117,6 +119,13 @@ public:
 	*/
 	static QString commandFor(const QString & program, const QStringList & arguments, int niceIncrement,
 							  QStringList & runArguments);
+
+	/*! Called with the program and its arguments whenever startDetached() has started one. */
+	using DetachedStartObserver = std::function<void(const QString & program, const QStringList & arguments)>;
+	/*! Sets the observer of detached starts (an empty function removes it): the record of
+		what was asked to run, for tests that show that something is not started.
+	*/
+	static void setDetachedStartObserver(DetachedStartObserver observer);
 };
 
 /*! A program started attached by ProcessLauncher::start(): tells when it ends and can stop it. */
