@@ -178,12 +178,12 @@ TEST_F(RenderingTest, previewExportsThePictureAndShowsConditionAndOutput) {
 	dlg.show();
 	ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
 	dlg.findChild<QTableWidget *>("tableWidgetInitialConditions")->item(0, 0)->setCheckState(Qt::Checked);
-	QTest::qWait(100);
+	QApplication::processEvents();
 	VallornGuiTest::screenshot(&dlg, "preview3d-geometry-condition");
 	dlg.findChild<QTabWidget *>("tabWidgetSidePanel")->setCurrentIndex(1);
 	QListWidget * sides = dlg.findChild<QListWidget *>("listWidgetOutputSides");
 	QTest::mouseClick(sides->viewport(), Qt::LeftButton, Qt::NoModifier, sides->visualItemRect(sides->item(0)).center());
-	QTest::qWait(100);
+	QApplication::processEvents();
 	VallornGuiTest::screenshot(&dlg, "preview3d-condition-output");
 
 	QTemporaryDir dir;

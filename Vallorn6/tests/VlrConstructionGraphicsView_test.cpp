@@ -75,7 +75,7 @@ protected:
 		m_view->show();
 		ASSERT_TRUE(QTest::qWaitForWindowExposed(m_view.get()));
 		handler().setModified(VlrProjectHandler::MT_ALL);
-		QTest::qWait(20);	// the fit zoom runs on the next pass of the event loop
+		QApplication::processEvents();	// the fit zoom runs on the next pass of the event loop
 	}
 	void TearDown() override {
 		m_view.reset();
@@ -93,14 +93,14 @@ protected:
 	}
 	void click(unsigned int column, unsigned int row, Qt::KeyboardModifiers mods = Qt::NoModifier) {
 		QTest::mouseClick(m_view->viewport(), Qt::LeftButton, mods, pixel(column, row));
-		QTest::qWait(5);
+		QApplication::processEvents();
 	}
 	/*! A move with the left button held (as a user drags). */
 	void drag(const QPoint & to) {
 		QMouseEvent move(QEvent::MouseMove, to, m_view->viewport()->mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
 						 Qt::NoModifier);
 		QApplication::sendEvent(m_view->viewport(), &move);
-		QTest::qWait(5);
+		QApplication::processEvents();
 	}
 	/*! The last selectionChanged rectangle of the spy. */
 	static QRect last(const QSignalSpy & spy) {
@@ -247,17 +247,17 @@ TEST_F(ConstructionViewTest, mouseClickDragShiftAndCtrl) {
 	EXPECT_EQ(last(changed), selRect(0, 1, 0, 0));
 	// dragging over the grid selects all it touches
 	QTest::mousePress(m_view->viewport(), Qt::LeftButton, Qt::NoModifier, pixel(0, 0));
-	QTest::qWait(5);
+	QApplication::processEvents();
 	drag(pixel(1, 0));
 	drag(pixel(2, 1));
 	QTest::mouseRelease(m_view->viewport(), Qt::LeftButton, Qt::NoModifier, pixel(2, 1));
-	QTest::qWait(5);
+	QApplication::processEvents();
 	EXPECT_EQ(last(changed), selRect(0, 1, 2, 0));
 	EXPECT_EQ(m_view->m_selectionSideTypes, std::vector<int>({2, 2, 2, 2}));
 	// clicking beside the grid clears the selection
 	const int before = cleared.size();
 	QTest::mouseClick(m_view->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
-	QTest::qWait(5);
+	QApplication::processEvents();
 	EXPECT_GT(cleared.size(), before);
 	EXPECT_EQ(m_view->m_selectionRect.left, VlrConstructionGraphicsView::NO_SELECTION);
 	EXPECT_TRUE(m_view->m_selectionSideTypes.empty());

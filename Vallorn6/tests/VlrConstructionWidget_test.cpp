@@ -68,7 +68,7 @@ protected:
 		m_window->resize(1400, 800);
 		m_window->show();
 		ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
-		QTest::qWait(20);
+		QApplication::processEvents();
 	}
 	void TearDown() override {
 		VlrSettings::instance().setBasicLengthUnit(KOR::Unit("mm"));
@@ -578,14 +578,19 @@ TEST_F(ConstructionWidgetTest, screenshotWithSelection) {
 	EXPECT_FALSE(highlighted.empty());
 	m_widget->graphicsView()->highlightAssignments(highlighted);
 	m_window->setGeometry(0, 0, 1900, 1000);
-	QTest::qWait(100);
+	QApplication::processEvents();
 	VallornGuiTest::screenshot(m_window.get(), "construction_page");
 	m_window->setGeometry(0, 0, 1087, 689);
-	QTest::qWait(100);
 	// the main window's first-start width: every tool is shown whole (in more rows where one
 	// has no room), none overlaps another or the check button, which is whole
 	VlrToolBar * bar = m_widget->toolBar();
 	QPushButton * check = bar->m_actionButtons.at(act("actionCheckProject"));
+	// the window manager and the layouts follow the new size in their own time
+	VallornGuiTest::waitFor([&]() {
+		return m_window->width() == 1087 && bar->width() <= m_window->width() &&
+			   bar->rect().contains(QRect(check->pos(), check->size())) &&
+			   m_widget->graphicsView()->y() >= bar->geometry().bottom();
+	}, 10000);
 	EXPECT_TRUE(bar->rect().contains(QRect(check->pos(), check->size())));
 	EXPECT_GE(check->width(), check->sizeHint().width());
 	std::vector<QRect> placed = { check->geometry() };

@@ -105,7 +105,7 @@ protected:
 				clickBox(button)(w);
 			} });
 		EXPECT_TRUE(handler().isValid());
-		QTest::qWait(20);
+		EXPECT_TRUE(VallornGuiTest::waitFor([this]() { return !m_window->isProjectCheckPending(); }));
 		return seen.texts.value(0);
 	}
 	/*! The rule codes of the stored findings about an object, in order. */
@@ -322,7 +322,8 @@ TEST_F(ProjectCheckWindowTest, aProjectWithoutDeprecatedMaterialsAsksNothing) {
 	const QString file = copyExample(m_tmp.m_path, "Wall1D");
 	const VallornGuiTest::MessageBoxSeen seen = VallornGuiTest::watchNextMessageBox([&]() {
 		handler().loadProject(m_window.get(), file, false);
-		QTest::qWait(100);
+		// the check after the loading is where a question would come from: it has run
+		EXPECT_TRUE(VallornGuiTest::waitFor([this]() { return !m_window->isProjectCheckPending(); }));
 	}, QMessageBox::Ok, nullptr, 300);
 	EXPECT_FALSE(seen.appeared) << seen.text.toStdString();
 	ASSERT_TRUE(handler().isValid());

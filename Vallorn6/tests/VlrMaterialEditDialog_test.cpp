@@ -76,7 +76,7 @@ std::vector<Box> answerBoxes(const std::function<void()> & action, const std::ve
 	clock.start();
 	while (seen.size() < buttons.size() && clock.elapsed() < VallornGuiTest::DEFAULT_MODAL_TIMEOUT_MS)
 		QTest::qWait(20);
-	QTest::qWait(60);	// a box beyond the list would come now
+	QApplication::processEvents();	// a box posted beyond the list would open now
 	timer.stop();
 	return seen;
 }
@@ -519,7 +519,7 @@ TEST_P(MaterialEditDialogSaveFailure, keepsTheOldFileAndTheDialogOpen) {
 			if (c.readOnlyDirectory)
 				QFile(dir).setPermissions(QFile::ReadOwner | QFile::ExeOwner);
 			QTest::mouseClick(button(dlg, QDialogButtonBox::Ok), Qt::LeftButton);
-			QTest::qWait(100);
+			QApplication::processEvents();
 			stillOpen = dlg.isVisible();
 			QFile(dir).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 			// the edits are still there, and Apply fails the same way

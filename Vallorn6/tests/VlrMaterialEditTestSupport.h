@@ -9,11 +9,14 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <VallornGuiTestSupport.h>
 
 #include <MM_KeywordList.h>
 #include <MM_Material.h>
@@ -88,8 +91,11 @@ inline void typeIntoParameterCell(QTableWidget * table, int group, int index, co
 	editor->selectAll();
 	QTest::keyClick(editor, Qt::Key_Delete);
 	QTest::keyClicks(editor, text);
+	const QPointer<QLineEdit> open(editor);
 	QTest::keyClick(editor, Qt::Key_Return);
-	QTest::qWait(20);		// the view commits the editor's data in a queued call
+	// the view commits the editor's data and closes it in a queued call
+	ASSERT_TRUE(VallornGuiTest::waitFor([&open]() { return open.isNull() || !open->isVisible(); }))
+		<< "the cell editor stayed open";
 }
 
 /*! Calls run (which opens the dialog modally); act runs once the dialog itself is the active

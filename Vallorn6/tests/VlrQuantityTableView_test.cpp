@@ -104,10 +104,14 @@ TEST_F(QuantityTableTest, postProcessingStartsOnceWhileItRuns) {
 	QTemporaryDir tmp;
 	const QString program = tmp.filePath("post processor");
 	const QString log = tmp.filePath("arguments.txt");
+	// the stand-in runs until the test removes its hold file, however slow the machine
+	const QString hold = tmp.filePath("hold");
+	QFile(hold).open(QIODevice::WriteOnly);
 	{
 		QFile f(program);
 		ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-		f.write(QString("#!/bin/sh\nfor a in \"$@\"; do echo \"[$a]\" >> '%1'; done\nsleep 1\n").arg(log).toUtf8());
+		f.write(QString("#!/bin/sh\nfor a in \"$@\"; do echo \"[$a]\" >> '%1'; done\n"
+						"while [ -e '%2' ]; do sleep 0.05; done\n").arg(log, hold).toUtf8());
 		f.close();
 		f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 	}
@@ -122,6 +126,7 @@ TEST_F(QuantityTableTest, postProcessingStartsOnceWhileItRuns) {
 	QFile f(log);
 	ASSERT_TRUE(f.open(QIODevice::ReadOnly));
 	EXPECT_EQ(QString::fromUtf8(f.readAll()), "[" + session + "]\n");
+	ASSERT_TRUE(QFile::remove(hold));
 	ASSERT_TRUE(waitUntil([&]() { return !Wendle::ProcessLauncher::isRunning(held); }, 30000));
 	EXPECT_TRUE(raisePostProcessingWindow(held));
 	EXPECT_FALSE(held.isValid());

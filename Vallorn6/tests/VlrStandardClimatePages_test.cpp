@@ -366,8 +366,15 @@ Wendle::ValidatingLineEdit * edit(QWidget * page, const char * name) {
 	return page->findChild<Wendle::ValidatingLineEdit *>(name);
 }
 
-/*! Lets the delayed editing signal of the intermediate page's text inputs fire. */
-void waitForDelayedUpdate() { QTest::qWait(700); }
+/*! Waits until the delayed editing signals of the page's text inputs have fired. */
+void waitForDelayedUpdate(QWidget * page) {
+	const QList<Wendle::ValidatingLineEdit *> edits = page->findChildren<Wendle::ValidatingLineEdit *>();
+	EXPECT_TRUE(VallornGuiTest::waitFor([&edits]() {
+		return std::none_of(edits.begin(), edits.end(),
+							[](const Wendle::ValidatingLineEdit * e) { return e->isDelayedUpdatePending(); });
+	})) << "a delayed update still pending";
+	QApplication::processEvents();
+}
 
 /*! The chart models of an indoor sub-page: indoor temperature, humidity and (where the page
 	shows it) the vapour pressures.
@@ -488,7 +495,7 @@ std::vector<IndoorCase> indoorCases() {
 						  choose(p, "comboBoxVentilationMode", Interface::AV_ASHRAE160VentUserDefined);
 						  typeInto(edit(p, "lineEditAirChangeUser"), "0.5");
 						  typeInto(edit(p, "lineEditBuildingVolume"), "400");
-						  waitForDelayedUpdate();
+						  waitForDelayedUpdate(p);
 					  },
 					  [](const Outdoor & o) {
 						  return ashraeIntermediate(o, with([](Intermediate & i) {
@@ -791,7 +798,7 @@ TEST_F(StandardClimateFixture, AshraeIntermediateEnablingChecksAndStoredValues) 
 	EXPECT_EQ(edit(page, "lineEditAirChangeUser")->value(), 0.6);
 	// a user air change of 0: the model cannot complete the climate
 	typeInto(edit(page, "lineEditAirChangeUser"), "0");
-	waitForDelayedUpdate();
+	waitForDelayedUpdate(page);
 	EXPECT_EQ(page->previewMessage(), "Completing climate data has failed!");
 	// every value is written, in the page's units
 	Interface stored;

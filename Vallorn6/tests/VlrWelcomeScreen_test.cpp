@@ -347,8 +347,9 @@ TEST_F(WelcomeScreenTest, newsOfTheLanguageFromTheServer) {
 	ASSERT_TRUE(waitUntil([&]() { return shownText().contains("News: release"); }, 30000)) << shownText().toStdString();
 	EXPECT_FALSE(shownText().contains("Other language"));
 	EXPECT_EQ(server.requests(), 1);
+	// the news are there: a new page asks for nothing
 	page().updateWelcomePage();
-	QTest::qWait(100);
+	EXPECT_FALSE(page().isNewsRequestPending());
 	EXPECT_EQ(server.requests(), 1);
 
 	QList<QUrl> opened;
@@ -391,8 +392,9 @@ TEST_F(WelcomeScreenTest, failedNewsDownloadIsToldAndNotRepeated) {
 	m_settings->m_urls[VlrSettings::UT_NewsFile].m_de = server.url();
 	page();
 	ASSERT_TRUE(waitUntil([&]() { return shownText().contains("unable to download news content from 127.0.0.1"); }, 30000));
+	// the download failed: no further request while the program runs
 	page().updateWelcomePage();
-	QTest::qWait(100);
+	EXPECT_FALSE(page().isNewsRequestPending());
 	EXPECT_EQ(server.requests(), 1);
 }
 

@@ -354,7 +354,6 @@ TEST(SolverWindow, ScreenshotsMidRun) {
 	WindowRun run(example, { "--num-threads=1" });
 	SolverMainWindow & w = *run.m_window;
 	ASSERT_TRUE(run.waitUpdates(12));
-	QTest::qWait(300);
 	w.m_tabWidget->setCurrentWidget(w.m_tab1DProfiles);
 	QApplication::processEvents();
 	VallornGuiTest::screenshot(&w, "VallornSolverUI_Profiles");

@@ -43,6 +43,8 @@ public:
 	*/
 	static QString newsSection(const QString & content, const QString & langId);
 
+	/*! True while a news request is under way. */
+	bool isNewsRequestPending() const { return m_newsRequested; }
 	/*! The list shown. */
 	ListKind currentList() const { return m_currentList; }
 	/*! The page as last built. */

@@ -110,7 +110,7 @@ TEST(Screenshots, SketchDialogOnTheExample) {
 	QPoint p = dlg.viewWidget()->view()->mapFromScene(QPointF(60, 300));
 	QTest::mouseClick(dlg.viewWidget()->view()->viewport(), Qt::LeftButton, Qt::NoModifier, p);
 	dlg.viewWidget()->onFullScreen();
-	QTest::qWait(50);
+	QApplication::processEvents();
 	// the user reads what is selected and what lies under the mouse by its name and position
 	EXPECT_EQ(dlg.windowTitle(), QString("Construction sketch"));
 	VallornGuiTest::screenshot(&dlg, "2DView_Sketch2DDialog");

@@ -581,7 +581,8 @@ TEST_F(ExportTest, VectorPageSizesAndHistory) {
 	ASSERT_EQ(history.size(), 2);
 	EXPECT_EQ(history[1].m_width, QString("160"));
 	const QDateTime first = history[1].m_lastUsed;
-	QTest::qWait(20);
+	// the clock has moved on (its resolution is a millisecond)
+	ASSERT_TRUE(QTest::qWaitFor([&first]() { return QDateTime::currentDateTime() > first; }, 5000));
 	ASSERT_TRUE(page.saveToFile(path("b.svg")));
 	ASSERT_EQ(history.size(), 2);
 	EXPECT_GT(history[1].m_lastUsed, first);

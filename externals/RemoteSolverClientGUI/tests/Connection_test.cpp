@@ -46,6 +46,14 @@ protected:
 		m_peer->write(bytes);
 		m_peer->flush();
 	}
+	/*! Sends the bytes and waits until the client has read them: its own slot on the socket's
+		readyRead was connected first, so it has run when the spy sees the signal.
+	*/
+	void sendAndWaitUntilRead(const QByteArray & bytes) {
+		QSignalSpy read(m_client.m_tcpSocket, &QTcpSocket::readyRead);
+		send(bytes);
+		EXPECT_TRUE(read.wait(5000)) << "the client did not get the bytes";
+	}
 	bool waitForMessages(int n) {
 		return QTest::qWaitFor([&]() { return m_received.size() >= n; }, 5000);
 	}
@@ -84,8 +92,7 @@ TEST_F(Connection, repliesSplitOrJoinedAreEachDispatchedWhole) {
 	m_client.expectReply(false);
 	const QByteArray list = reply(MT_SolverList, QByteArray::fromHex("0000000000000001" "0000000000000002") + "VS");
 	// a header over two writes, then a reply and the next one in one write
-	send(list.left(10));
-	QTest::qWait(50);
+	sendAndWaitUntilRead(list.left(10));
 	EXPECT_TRUE(m_received.isEmpty());
 	EXPECT_EQ(m_client.m_tcpSocket->state(), QAbstractSocket::ConnectedState);
 	send(list.mid(10) + reply(MT_JobListChanged));
@@ -134,8 +141,7 @@ TEST_F(Download, resultsStreamIntoTheFile) {
 	for (int i = 0; i < 100000; ++i)
 		content.append(static_cast<char>(i * 7));
 	const QByteArray message = reply(MT_JobResults, content);
-	send(message.left(7));
-	QTest::qWait(20);
+	sendAndWaitUntilRead(message.left(7));
 	send(message.mid(7));
 	ASSERT_TRUE(waitForMessages(1));
 	m_file.close();
@@ -159,8 +165,7 @@ TEST_F(Download, silenceEndsTheDownload) {
 
 TEST_F(Download, cancelEndsTheDownload) {
 	m_client.expectDownload(&m_file);
-	send(header(16 + 1000, MT_JobResults) + QByteArray(10, 'x'));
-	QTest::qWait(50);
+	sendAndWaitUntilRead(header(16 + 1000, MT_JobResults) + QByteArray(10, 'x'));
 	m_client.cancelDownload();
 	EXPECT_EQ(m_failure, "Download cancelled.");
 	EXPECT_EQ(m_client.m_tcpSocket->state(), QAbstractSocket::UnconnectedState);

@@ -59,7 +59,7 @@ TEST_F(Login, firstStartShowsDefaultsAndConnectsNothing) {
 	EXPECT_TRUE(m_widget.m_lineEditUser->text().isEmpty());
 	EXPECT_EQ(m_widget.m_lineEditPassword->echoMode(), QLineEdit::Password);
 	EXPECT_TRUE(m_widget.m_labelSecurity->text().contains("not encrypted"));
-	QTest::qWait(100);
+	// no connection was asked for: the socket neither looks up a host nor connects
 	EXPECT_FALSE(m_server.hasPendingConnections());
 	EXPECT_EQ(m_client.m_tcpSocket->state(), QAbstractSocket::UnconnectedState);
 }

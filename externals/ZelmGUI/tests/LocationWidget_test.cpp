@@ -1,6 +1,7 @@
 /*	The climate location widget: project updates, the four signals, the location pane,
 	the albedo rule and the web page buttons.
 */
+#include <QApplication>
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QLabel>
@@ -169,7 +170,7 @@ TEST_F(LocationWidget, stationOutsideItsDatabaseIsReportedAbsolute) {
 TEST_F(LocationWidget, fileReferencesRelativeAndAbsolute) {
 	m_widget.setProjectPath(path(m_projectFile));
 	child<QTabWidget>("tabWidget")->setCurrentIndex(1);
-	QTest::qWait(20); // the page is laid out
+	QApplication::processEvents(); // the page is laid out
 	typeInto(fileEntry(), m_climateFile);
 	ASSERT_GE(m_path->count(), 1);
 	EXPECT_EQ(lastPath(), "${Project Directory}/climate/f.epw");
@@ -189,7 +190,7 @@ TEST_F(LocationWidget, fileReferencesRelativeAndAbsolute) {
 
 TEST_F(LocationWidget, emptyFileEntryReportsNothing) {
 	child<QTabWidget>("tabWidget")->setCurrentIndex(1);
-	QTest::qWait(20);
+	QApplication::processEvents();
 	clickRadio("radioButtonAbsoluteFilePath");
 	clickRadio("radioButtonRelativeFilePathProjectDir");
 	EXPECT_EQ(m_path->count(), 0);
@@ -307,9 +308,10 @@ TEST_F(LocationWidget, webPagesAreSettings) {
 
 TEST_F(LocationWidget, screenshotWithAStationOfTheExample) {
 	clickStation("x");
-	QTest::qWait(50);
-	EXPECT_TRUE(child<QTextBrowser>("textBrowserDescription")->toPlainText().contains(
-		QString::fromStdString(ZelmGUITest::exampleLoader().m_city)));
+	EXPECT_TRUE(QTest::qWaitFor([this]() {
+		return child<QTextBrowser>("textBrowserDescription")->toPlainText().contains(
+			QString::fromStdString(ZelmGUITest::exampleLoader().m_city));
+	}, 10000));
 	VallornGuiTest::screenshot(&m_widget, "ClimateLocationWidget");
 }
 

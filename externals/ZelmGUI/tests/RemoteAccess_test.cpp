@@ -1,6 +1,7 @@
 /*	The climate station server client, against a fake network manager and a loopback
 	server that does not speak TLS. No test uses an outside address.
 */
+#include <QApplication>
 #include <QSignalSpy>
 #include <QSslSocket>
 #include <QTcpServer>
@@ -122,7 +123,9 @@ TEST(RemoteAccess, secondGetDropsTheFirstSilently) {
 	c.access.get("a");
 	c.access.get("b");
 	c.wait();
-	QTest::qWait(50);
+	// whatever the dropped request still had queued is delivered now, and must not count
+	QApplication::processEvents();
+	EXPECT_FALSE(c.access.isRunning());
 	ASSERT_EQ(c.finished.count(), 1);
 	EXPECT_EQ(c.finished.at(0).at(0).toByteArray(), QByteArray("second"));
 	EXPECT_TRUE(c.failed.isEmpty());
@@ -138,7 +141,9 @@ TEST(RemoteAccess, silentServerTimesOut) {
 	Client c;
 	c.access.setTimeout(200);
 	c.access.get("slow");
-	QTest::qWait(100);
+	QApplication::processEvents();
+	// under way, not failed before its time
+	EXPECT_TRUE(c.access.isRunning());
 	EXPECT_TRUE(c.failed.isEmpty());
 	c.wait();
 	ASSERT_EQ(c.failed.count(), 1);
