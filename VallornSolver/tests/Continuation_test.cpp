@@ -470,14 +470,26 @@ TEST_F(ContinuationTest, SecondSolverOnTheSameProjectIsRefusedAndTheFirstRunsOn)
 	const pid_t first = start(false);
 	ASSERT_TRUE(waitForRows(first, 30)) << "ended before the second solver could start";
 	const std::string firstOutput = m_lastOutput;
-	// a continuation and a fresh run of the same project while the first one writes
-	for (bool restart : { true, false }) {
-		SCOPED_TRACE(restart);
-		const pid_t second = start(restart);
+	// a continuation and a fresh run of the same project while the first one writes, also
+	// after a clean-up deleted the lock file (the folder itself stays locked; who holds it
+	// is then unknown)
+	struct Case { const char * name; bool restart; bool deleteLockFile; std::string message; };
+	const std::string inUse = "The output folder '" + root().string() + "' is in use by another solver";
+	const Case cases[] = {
+		{ "continuation", true, false, inUse + " (process " + std::to_string(first) + ")." },
+		{ "fresh run", false, false, inUse + " (process " + std::to_string(first) + ")." },
+		{ "continuation after the lock file was deleted", true, true, inUse + ".\nOnly one run at a time" },
+		{ "fresh run after the lock file was deleted", false, true, inUse + ".\nOnly one run at a time" },
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.name);
+		if (c.deleteLockFile)
+			fs::remove(root() / "solver.lock");
+		const pid_t second = start(c.restart);
 		EXPECT_EQ(wait(second), 1) << m_output;
-		EXPECT_NE(m_output.find("is in use by another solver (process " + std::to_string(first) + ")"), std::string::npos)
-			<< m_output;
+		EXPECT_NE(m_output.find(c.message), std::string::npos) << m_output;
 		EXPECT_EQ(m_output.find("Reading project file"), std::string::npos) << "stopped before the set-up: " << m_output;
+		EXPECT_FALSE(c.deleteLockFile && fs::exists(root() / "solver.lock")) << "the refused solver made a lock file";
 	}
 	m_lastOutput = firstOutput;
 	ASSERT_EQ(wait(first), 0) << m_output;
