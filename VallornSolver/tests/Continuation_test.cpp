@@ -197,7 +197,7 @@ protected:
 			args.push_back(extra);
 		args.push_back(m_project);
 		m_lastOutput = out;
-		return SolverChild::start(SOLVER, args, m_dir.string(), out);
+		return SolverChild::start(SOLVER, args, m_dir.string(), out, m_fileSizeLimit);
 	}
 
 	/*! Waits for the process; its exit code, or 128 + the signal that ended it. The console
@@ -300,6 +300,8 @@ protected:
 	std::string				m_lastOutput;
 	unsigned int			m_runs = 0;
 	bool					m_endedEarly = false;
+	/*! Largest file the solver may write (bytes), 0 for no limit. */
+	rlim_t					m_fileSizeLimit = 0;
 };
 
 } // namespace
@@ -715,4 +717,48 @@ TEST_F(ContinuationTest, RestartFileOfAnotherProjectIsRefusedWithWhatDiffers) {
 	EXPECT_EQ(line.find("the material file"), std::string::npos) << line;
 	EXPECT_TRUE(snapshot(results()) == before);
 	EXPECT_EQ(fileBytes(restartFile()), foreign);
+}
+
+
+TEST_F(ContinuationTest, FileSizeLimitOrAFileInPlaceOfTheOutputFolderEndWithTheReason) {
+	// a write beyond the limit fails (the signal the kernel sends is ignored) and is named; a
+	// plain file where the output folder belongs is named as such, not as missing privileges
+	struct Case {
+		const char * name;
+		rlim_t limit;
+		bool fileAsOutputFolder;
+		std::string message;
+	};
+	const Case cases[] = {
+		{ "file-size limit of 200 KiB", 200 * 1024, false,
+		  "Error writing file 'ExteriorWall/results/Temperature profile.v6o'." },
+		{ "file in place of the output folder", 0, true,
+		  "Cannot create directory 'ExteriorWall': 'ExteriorWall' exists and is not a folder." },
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.name);
+		fs::remove_all(root());
+		if (c.fileAsOutputFolder)
+			std::ofstream(root(), std::ios::binary) << "notes";
+		const auto inputs = snapshot(m_dir);
+		m_fileSizeLimit = c.limit;
+		EXPECT_EQ(run(false), 1) << "exit 1, not ended by a signal: " << m_output;
+		m_fileSizeLimit = 0;
+		EXPECT_NE(m_output.find(c.message), std::string::npos) << m_output;
+		EXPECT_NE(m_output.find("Critical error, simulation aborted."), std::string::npos) << m_output;
+		if (c.fileAsOutputFolder) {
+			EXPECT_EQ(snapshot(m_dir), inputs) << "no file changed, the one in the way included";
+		}
+		else {
+			// the inputs stay; every result file written holds whole rows below the limit
+			for (const auto & f : inputs)
+				EXPECT_EQ(fileBytes(m_dir / f.first), f.second) << f.first;
+			for (const fs::directory_entry & e : fs::directory_iterator(results())) {
+				EXPECT_LE(fs::file_size(e.path()), c.limit) << e.path();
+				const std::string bytes = fileBytes(e.path());
+				EXPECT_EQ(bytes.find('\0'), std::string::npos) << e.path();
+			}
+		}
+		fs::remove_all(root());
+	}
 }
