@@ -580,6 +580,20 @@ TEST_F(ContinuationTest, ResultFilesWithoutTheirRowsUpToTheRestartTimeAreRefused
 	ASSERT_FALSE(files.empty());
 	const fs::path watched = results() / WATCHED_FILE;
 
+	// the data line of hour 121 (the files count in hours) removed or written twice
+	auto editRowAt121h = [](const fs::path & f, bool twice) {
+		std::string b = fileBytes(f);
+		const std::size_t pos = b.find("\n121 ", b.find("\n\n"));
+		if (pos == std::string::npos)
+			return;
+		const std::size_t end = b.find('\n', pos + 1);
+		if (twice)
+			b.insert(end, b.substr(pos, end - pos));
+		else
+			b.erase(pos, end - pos);
+		std::ofstream(f, std::ios::binary) << b;
+	};
+
 	struct Case {
 		const char * name;
 		std::function<void()> damage;
@@ -600,6 +614,14 @@ TEST_F(ContinuationTest, ResultFilesWithoutTheirRowsUpToTheRestartTimeAreRefused
 			std::ofstream(watched, std::ios::binary) << b.substr(0, cut + 1);
 		  }, "Heat flux inside.v6o' ends early: its last row before the restart time is at 9.000 d, but its output "
 		     "schedule has a row at 10.000 d (the restart file continues from 10.000 d)" },
+		{ "the row at 121 h deleted from every file", [&] {
+			for (const fs::path & f : files)
+				editRowAt121h(f, false);
+		  }, "' misses rows: row 122 is at 5.083 d, 2.000 h after the row before it, while the rows around it are "
+		     "1.000 h apart, so the results would have a gap" },
+		{ "the row at 121 h twice in one file", [&] { editRowAt121h(watched, true); },
+		  "Heat flux inside.v6o' has its rows out of order: row 123 is at 5.042 d, which does not follow the time of "
+		  "the row before it (5.042 d)" },
 		{ "one file deleted", [&] { fs::remove(watched); }, "Heat flux inside.v6o' does not exist or its header cannot be read" },
 		{ "one file emptied", [&] { std::ofstream(watched, std::ios::binary); },
 		  "Heat flux inside.v6o' does not exist or its header cannot be read" },
@@ -760,5 +782,63 @@ TEST_F(ContinuationTest, FileSizeLimitOrAFileInPlaceOfTheOutputFolderEndWithTheR
 			}
 		}
 		fs::remove_all(root());
+	}
+}
+
+
+TEST_F(ContinuationTest, ForgedRestartFilesAreRefusedOrStopWithoutWritingResults) {
+	// blocks changed on purpose, their checksums made to fit: what the checksums cannot find
+	ASSERT_EQ(run(false), 0) << m_output;
+	const std::string good = fileBytes(restartFile());
+	const std::size_t header = restartHeaderSize(good);
+	ASSERT_GT(header, 0u);
+	std::uint32_t m;
+	std::memcpy(&m, good.data() + header + 8, 4);
+	const std::size_t blockSize = restartBlockSize(m);
+	ASSERT_EQ(good.size(), header + blockSize);
+	const double end = 10 * 86400.0;
+	auto word = [&](const std::string & b, std::size_t i) {
+		double v;
+		std::memcpy(&v, b.data() + header + 12 + 8 * i, 8);
+		return v;
+	};
+	auto sealed = [&](std::string b) {
+		const std::uint64_t checksum = fnv1a(b.data() + header, blockSize - 8);
+		std::memcpy(&b[header + blockSize - 8], &checksum, 8);
+		return b;
+	};
+	std::string movedBack = good;
+	const double earlier = end - 3600;
+	std::memcpy(&movedBack[header], &earlier, 8);
+	// each time-averaged output keeps its integral, last value, integral at the last output
+	// and the time of that output (the end time here): its integral becomes 1e308
+	std::string hugeIntegrals = good;
+	unsigned int integrals = 0;
+	for (std::size_t i = 3; i < m; ++i)
+		if (word(good, i) == end) {
+			const double huge = 1e308;
+			std::memcpy(&hugeIntegrals[header + 12 + 8 * (i - 3)], &huge, 8);
+			++integrals;
+		}
+	ASSERT_GT(integrals, 0u);
+
+	struct Case { const char * name; std::string content; std::string message; };
+	const Case cases[] = {
+		{ "block time moved 1 h back", sealed(movedBack),
+		  "Restart file 'ExteriorWall/var/restart.bin' cannot be used: its last block has the time 9.958 d, which does "
+		  "not fit the last output of 'Rain load normal to the surface' it records (10.000 d): a block is written after "
+		  "the outputs of its time and before the next ones are due, so its time was changed." },
+		{ "integrals of 1e308", sealed(hugeIntegrals),
+		  "Output 'Vapour flux inside' has the value inf at 10.042 d (value 1 of the row), not a finite number. The run "
+		  "stops without writing the results of this time into any output file." },
+	};
+	setDuration("20");
+	const auto before = snapshot(results());
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.name);
+		std::ofstream(restartFile(), std::ios::binary) << c.content;
+		EXPECT_EQ(run(true), 1) << m_output;
+		EXPECT_NE(m_output.find(c.message), std::string::npos) << m_output;
+		EXPECT_TRUE(snapshot(results()) == before) << "a result file changed";
 	}
 }
