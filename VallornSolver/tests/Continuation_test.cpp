@@ -663,6 +663,22 @@ TEST_F(ContinuationTest, ResultFilesWithoutTheirRowsUpToTheRestartTimeAreRefused
 }
 
 
+TEST_F(ContinuationTest, ChangedOutputGridContinuesAcrossTheChange) {
+	// the outputs may change between a run and its continuation: rows of a coarser grid
+	// after those of the first one are no gap, also for a later continuation
+	ASSERT_EQ(run(false), 0) << m_output;
+	replaceIn(m_dir / m_project, "<KOR:Parameter name=\"StepSize\" unit=\"h\">1<", "<KOR:Parameter name=\"StepSize\" unit=\"h\">2<");
+	setDuration("12");
+	ASSERT_EQ(run(true), 0) << m_output;
+	setDuration("14");
+	ASSERT_EQ(run(true), 0) << m_output;
+	const std::vector<std::vector<double> > rows = rowsOf(results() / WATCHED_FILE);
+	ASSERT_EQ(rows.size(), ROWS_OF_THE_RUN + 48);
+	for (std::size_t i = 1; i < rows.size(); ++i)
+		EXPECT_EQ(rows[i][0] - rows[i - 1][0], i < ROWS_OF_THE_RUN ? 1.0 : 2.0) << "row " << i;
+}
+
+
 TEST_F(ContinuationTest, ControlledHeatingContinuesAsTheUninterruptedRun) {
 	// the wall under constant climates with a controlled heater in the brick (the 10 mm element
 	// 43, 165 mm to 175 mm from the outside) and its sensor at the outer surface (element 3,
