@@ -19,6 +19,7 @@
 	without a gap or a double row. A restart file that ends at the end time changes nothing.
 */
 #include "VALLORN_MODEL_ModelImpl.h"
+#include "VALLORN_MODEL_RowTimes.h"
 #include "VALLORN_MODEL_LayerAxis.h"
 #include "VALLORN_MODEL_SpaceReduction.h"
 
@@ -159,9 +160,6 @@ static const double END_TIME_TOLERANCE				= 1e-8;
 static const double TIME_TOLERANCE_ROWS				= 1e-6;
 // Smallest distance from its scheduled time at which a row in a result file still counts, s.
 static const double MIN_ROW_TIME_TOLERANCE			= 1.0;
-// Relative difference up to which two steps between the rows of a result file count as
-// equal: the times are rounded to the time unit and precision of the file.
-static const double ROW_STEP_TOLERANCE				= 1e-3;
 // Rows up to this distance after the restart time are kept when no output follows it, s.
 static const double CUT_MARGIN_WITHOUT_OUTPUT		= 0.5;
 // Text that marks the failure outputs.
@@ -517,36 +515,15 @@ void ModelImpl::checkRowsUpToContinuation(const KOR::Path & file, const std::vec
 {
 	const char * const FUNC_ID = "[ModelImpl::createMorvaFiles]";
 	const double start = project.init.interval.m_para[VALLORN::Interval::P_Start].m_value;
-	// the rows go forward: a row repeated or one of another run in between would be
-	// continued as it is
-	for (std::size_t i = 1; i < rowTimes.size(); ++i)
-		if (!(rowTimes[i] > rowTimes[i - 1]))
-			throw KOR::Exception(KOR::FormatText(ERR_RESULT_FILE_ORDER).arg(file).arg(static_cast<unsigned int>(i + 1))
-								 .arg(timeText(rowTimes[i] - start)).arg(timeText(rowTimes[i - 1] - start)), FUNC_ID);
-	// No row is skipped. The grid a file was written with may differ from today's (outputs
-	// may change between a run and its continuation), so it is read off the rows: within
-	// an interval of a grid the rows are equally spaced, and a step that is a whole multiple
-	// of the equal steps before and after it is a row that went missing.
-	// The second row has no step before it: there the two steps after it tell. The last
-	// rows may be the first ones of a changed grid and are left to the check of the last row.
-	for (std::size_t i = 1; i + 1 < rowTimes.size(); ++i) {
-		const double step = rowTimes[i] - rowTimes[i - 1];
-		const double after = rowTimes[i + 1] - rowTimes[i];
-		double regular = 0;
-		if (i >= 2)
-			regular = rowTimes[i - 1] - rowTimes[i - 2];
-		else if (i + 2 < rowTimes.size())
-			regular = rowTimes[i + 2] - rowTimes[i + 1];
-		else
-			continue;
-		if (std::fabs(regular - after) > ROW_STEP_TOLERANCE * regular)
-			continue;
-		const double before = regular;
-		const double multiple = step / before;
-		if (multiple > 1.5 && std::fabs(multiple - std::round(multiple)) <= ROW_STEP_TOLERANCE * multiple)
-			throw KOR::Exception(KOR::FormatText(ERR_RESULT_FILE_GAP).arg(file).arg(static_cast<unsigned int>(i + 1))
-								 .arg(timeText(rowTimes[i] - start)).arg(timeText(step)).arg(timeText(before)), FUNC_ID);
-	}
+	// rows repeated, of another run in between, or missing would stay in the file for good
+	const RowTimesFault fault = findRowTimesFault(rowTimes);
+	const unsigned int row = static_cast<unsigned int>(fault.row + 1);
+	if (fault.kind == RowTimesFault::RTF_OutOfOrder)
+		throw KOR::Exception(KOR::FormatText(ERR_RESULT_FILE_ORDER).arg(file).arg(row)
+							 .arg(timeText(rowTimes[fault.row] - start)).arg(timeText(rowTimes[fault.row - 1] - start)), FUNC_ID);
+	if (fault.kind == RowTimesFault::RTF_Gap)
+		throw KOR::Exception(KOR::FormatText(ERR_RESULT_FILE_GAP).arg(file).arg(row)
+							 .arg(timeText(rowTimes[fault.row] - start)).arg(timeText(fault.step)).arg(timeText(fault.regular)), FUNC_ID);
 
 	const double lastRow = rowTimes.empty() ? -std::numeric_limits<double>::infinity() : rowTimes.back();
 	const double expected = lastScheduledRow(grid);
