@@ -159,7 +159,7 @@ void OutputFolderLock::acquire(const KOR::Path & folder) {
 	release();
 	const KOR::Path lockFile = folder / LOCK_FILE_NAME;
 	// the folder first: a refused solver must not touch the lock file of the holder
-	const int folderFd = openFolder(folder);
+	int folderFd = openFolder(folder);
 	if (folderFd < 0)
 		throw KOR::Exception(KOR::FormatText(MSG_CANNOT_LOCK).arg(folder).arg(std::strerror(errno)), FUNC_ID);
 	int folderErr = 0;
@@ -170,17 +170,23 @@ void OutputFolderLock::acquire(const KOR::Path & folder) {
 		// a shared lock means a program only asking (isLocked()); a solver holds it exclusively
 		::usleep(LOCK_RETRY_PAUSE_US);
 	}
-	if (folderErr != 0) {
+	if (folderErr == EWOULDBLOCK) {
 		::close(folderFd);
-		if (folderErr == EWOULDBLOCK)
-			throw KOR::Exception(lockedMessage(folder.absolutePath(), pidInLockFile(lockFile)), FUNC_ID);
-		throw KOR::Exception(KOR::FormatText(MSG_CANNOT_LOCK).arg(folder).arg(std::strerror(folderErr)), FUNC_ID);
+		throw KOR::Exception(lockedMessage(folder.absolutePath(), pidInLockFile(lockFile)), FUNC_ID);
+	}
+	if (folderErr != 0) {
+		// a file system without flock() on folders (some network shares emulate it with
+		// record locks, which a folder opened for reading cannot take): the lock file alone
+		// keeps other solvers out, as it did before
+		::close(folderFd);
+		folderFd = -1;
 	}
 
 	const int fd = ::open(lockFile.str().c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
 	if (fd < 0) {
 		const int err = errno;
-		::close(folderFd);
+		if (folderFd >= 0)
+			::close(folderFd);
 		throw KOR::Exception(KOR::FormatText(MSG_CANNOT_CREATE_LOCK).arg(lockFile).arg(std::strerror(err)), FUNC_ID);
 	}
 	const int err = setLock(fd);
@@ -193,7 +199,8 @@ void OutputFolderLock::acquire(const KOR::Path & folder) {
 				holder = pidInFile(fd);
 		}
 		::close(fd);
-		::close(folderFd);
+		if (folderFd >= 0)
+			::close(folderFd);
 		if (err == EACCES || err == EAGAIN)
 			throw KOR::Exception(lockedMessage(folder.absolutePath(), holder), FUNC_ID);
 		throw KOR::Exception(KOR::FormatText(MSG_CANNOT_LOCK).arg(folder).arg(std::strerror(err)), FUNC_ID);

@@ -63,7 +63,9 @@ public:
 private:
 	/*! Descriptor of the open lock file, -1 while no lock is held. */
 	int		m_fd = -1;
-	/*! Descriptor of the output folder, whose flock() keeps other solvers out. */
+	/*! Descriptor of the output folder, whose flock() keeps other solvers out; -1 also
+		where the file system has no such lock for folders.
+	*/
 	int		m_folderFd = -1;
 };
 
