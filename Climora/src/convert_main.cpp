@@ -12,10 +12,12 @@
 #include <QStringList>
 
 #include "KOR_Exception.h"
+#include "KOR_ProcessSetup.h"
 
 #include "RmzStationConversion.h"
 
 int main(int argc, char * argv[]) {
+	KOR::ignoreFileSizeLimitSignal();
 	QCoreApplication app(argc, argv);
 	const QStringList args = app.arguments();
 	if (args.size() != 3) {

@@ -16,6 +16,7 @@
 #include <Wendle_LanguageHandler.h>
 #include <Wendle_Platform.h>
 #include <Wendle_QtCompat.h>
+#include <KOR_ProcessSetup.h>
 
 #include "VlrDebugApplication.h"
 #include "VlrMainWindow.h"
@@ -24,6 +25,7 @@
 #include "VlrStartup.h"
 
 int main(int argc, char * argv[]) {
+	KOR::ignoreFileSizeLimitSignal();
 	const char * const FUNC_ID = "[main]";
 
 	Wendle::Directories::appname = "Vallorn6";

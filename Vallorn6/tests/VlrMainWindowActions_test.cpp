@@ -3,6 +3,8 @@
 */
 #include <filesystem>
 
+#include <sys/resource.h>
+
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QDockWidget>
@@ -32,6 +34,7 @@
 
 #include <VallornGuiTestSupport.h>
 
+#include <KOR_ProcessSetup.h>
 #include <VALLORN_Project.h>
 #include <Wendle_Directories.h>
 #include <Wendle_ReportPreview.h>
@@ -548,6 +551,65 @@ TEST_F(ActionsTest, packageNamesWithoutSuffixAndSuffixAlone) {
 	EXPECT_TRUE(QFileInfo(m_root + "/pack.v6pp").isFile());
 	const ModalSeen seen = runWithModals([&]() { trigger("actionFileExport"); }, { chooseFile(m_root + "/.v6pp"), clickBox(QMessageBox::Ok) });
 	EXPECT_EQ(seen.texts.value(1), "Please enter a valid file name!");
+}
+
+
+/*! Names of the temporary files of saves beside a project file. */
+static QStringList temporaryFilesBeside(const QString & file) {
+	const QFileInfo info(file);
+	return QDir(info.absolutePath()).entryList({ "." + info.fileName() + ".tmp*" }, QDir::Files | QDir::Hidden);
+}
+
+
+TEST_F(ActionsTest, saveBeyondTheFileSizeLimitReportsTheFailureAndKeepsFileAndEdits) {
+	const QString file = openExample("Wall1D");
+	const std::string before = readFile(file);
+	handler().project().projectInfo[VALLORN::Project::PI_ProjectName] = "edited";
+	handler().setModified(VlrProjectHandler::MT_PROJECT_SETTINGS);
+	// as under "ulimit -f" with half the project's size; the program ignores the signal the
+	// kernel would otherwise end it with
+	KOR::ignoreFileSizeLimitSignal();
+	struct rlimit unlimited;
+	ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &unlimited), 0);
+	struct rlimit limited = unlimited;
+	limited.rlim_cur = before.size() / 2;
+	ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limited), 0);
+	ModalSeen seen = runWithModals([&]() { trigger("actionFileSave"); }, { clickBox(QMessageBox::Ok) });
+	ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &unlimited), 0);
+	EXPECT_EQ(seen.titles.value(0), "Saving failed");
+	EXPECT_TRUE(seen.texts.value(0).startsWith("Error while saving project file, see error log file")) << seen.texts.value(0).toStdString();
+	EXPECT_EQ(readFile(file), before);
+	EXPECT_TRUE(temporaryFilesBeside(file).isEmpty()) << temporaryFilesBeside(file).join(", ").toStdString();
+	EXPECT_TRUE(handler().isModified());
+	EXPECT_EQ(handler().project().projectInfo[VALLORN::Project::PI_ProjectName], "edited");
+
+	// without the limit the same edit is saved
+	trigger("actionFileSave");
+	EXPECT_FALSE(handler().isModified());
+	EXPECT_NE(readFile(file).find("edited"), std::string::npos);
+}
+
+
+TEST_F(ActionsTest, leftoversOfAKilledSaveGoOnOpenAndOnSave) {
+	const QString file = copyExample(m_tmp.m_path, "Wall1D");
+	const QString dir = QFileInfo(file).absolutePath();
+	auto leave = [&](const QString & name) {
+		QFile f(dir + "/" + name);
+		ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+		f.write("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<VallornProj");
+	};
+	leave(".Wall1D.v6p.tmpk9QzR2");
+	leave(".Wall1D.v6p.tmpa0b1c2");
+	handler().loadProject(nullptr, file, true);
+	ASSERT_TRUE(handler().isValid());
+	EXPECT_TRUE(temporaryFilesBeside(file).isEmpty()) << temporaryFilesBeside(file).join(", ").toStdString();
+
+	leave(".Wall1D.v6p.tmpZZ77yy");
+	handler().project().projectInfo[VALLORN::Project::PI_ProjectName] = "edited";
+	handler().setModified(VlrProjectHandler::MT_PROJECT_SETTINGS);
+	trigger("actionFileSave");
+	EXPECT_FALSE(handler().isModified());
+	EXPECT_TRUE(temporaryFilesBeside(file).isEmpty()) << temporaryFilesBeside(file).join(", ").toStdString();
 }
 
 

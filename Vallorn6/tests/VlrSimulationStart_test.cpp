@@ -218,13 +218,27 @@ TEST_F(SimulationStartTest, folderOfARunningSolverIsNeitherClearedNorStartedAgai
 	// a solver holds the folder, as a running one does
 	VALLORN_MODEL::OutputFolderLock running;
 	running.acquire(KOR::Path(outputDir().toStdString()));
-	for (const char * button : { "pushButtonStart", "toolButtonTestInit" }) {
-		SCOPED_TRACE(button);
+	// also after a clean-up deleted its lock file: then who holds the folder is unknown
+	const QString withPid = QString("A solver (process %1) is still running on this project and writing into its output "
+									"folder '%2'. Wait until that run has ended, or stop it, before you start or continue the "
+									"simulation.").arg(::getpid()).arg(outputDir());
+	const QString withoutPid = QString("A solver is still running on this project and writing into its output folder '%1'. "
+									   "Wait until that run has ended, or stop it, before you start or continue the "
+									   "simulation.").arg(outputDir());
+	struct Case { const char * button; bool deleteLockFile; QString text; };
+	const Case cases[] = {
+		{ "pushButtonStart", false, withPid },
+		{ "toolButtonTestInit", false, withPid },
+		{ "pushButtonStart", true, withoutPid },
+		{ "toolButtonTestInit", true, withoutPid },
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(std::string(c.button) + (c.deleteLockFile ? ", lock file deleted" : ""));
+		if (c.deleteLockFile)
+			QFile::remove(outputDir() + "/" + VALLORN_MODEL::OutputFolderLock::LOCK_FILE_NAME);
 		const QString text = VallornGuiTest::answerNextMessageBox(
-			[&]() { QTest::mouseClick(child<QAbstractButton>(button), Qt::LeftButton); }, QMessageBox::Ok);
-		EXPECT_EQ(text, QString("A solver (process %1) is still running on this project and writing into its output "
-								"folder '%2'. Wait until that run has ended, or stop it, before you start or continue the "
-								"simulation.").arg(::getpid()).arg(outputDir())) << text.toStdString();
+			[&]() { QTest::mouseClick(child<QAbstractButton>(c.button), Qt::LeftButton); }, QMessageBox::Ok);
+		EXPECT_EQ(text, c.text) << text.toStdString();
 		EXPECT_FALSE(waitForStart(300).started);
 		for (const char * f : { "/results/T.v6o", "/log/screenlog.txt", "/var/restart.bin" })
 			EXPECT_TRUE(QFileInfo(outputDir() + f).isFile()) << f;

@@ -49,6 +49,7 @@
 #include <VALLORN_Assignment.h>
 #include <VALLORN_DiscGrids.h>
 #include <VALLORN_Project.h>
+#include <KOR_ProcessSetup.h>
 
 #include "CMD_Keywords.h"
 
@@ -863,6 +864,7 @@ int runDiscretiser(KOR::ArgParser & args) {
 
 
 int main(int argc, char * argv[]) {
+	KOR::ignoreFileSizeLimitSignal();
 	bool pauseOnExit = true;
 	int exitCode = 1;
 	try {

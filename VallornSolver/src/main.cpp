@@ -48,6 +48,7 @@
 #include <VALLORN_ArgParser.h>
 #include <VALLORN_ThreadCount.h>
 #include <VALLORN_Version.h>
+#include <KOR_ProcessSetup.h>
 
 namespace {
 
@@ -227,6 +228,7 @@ int runSolver(int argc, char * argv[], bool & pauseOnExit) {
 
 
 int main(int argc, char * argv[]) {
+	KOR::ignoreFileSizeLimitSignal();
 	VALLORN::restartWithWaitPolicy(argv);
 	KOR::MessageHandler::setupUtf8Console();
 	bool pauseOnExit = true;

@@ -180,7 +180,7 @@ protected:
 			args.push_back(extra);
 		args.push_back(m_project);
 		m_lastOutput = out;
-		return SolverChild::start(SOLVER, args, m_dir.string(), out);
+		return SolverChild::start(SOLVER, args, m_dir.string(), out, m_fileSizeLimit);
 	}
 
 	/*! Waits for the process; its exit code, or 128 + the signal that ended it. The console
@@ -283,6 +283,8 @@ protected:
 	std::string				m_lastOutput;
 	unsigned int			m_runs = 0;
 	bool					m_endedEarly = false;
+	/*! Largest file the solver may write (bytes), 0 for no limit. */
+	rlim_t					m_fileSizeLimit = 0;
 };
 
 } // namespace
@@ -453,14 +455,26 @@ TEST_F(ContinuationTest, SecondSolverOnTheSameProjectIsRefusedAndTheFirstRunsOn)
 	const pid_t first = start(false);
 	ASSERT_TRUE(waitForRows(first, 30)) << "ended before the second solver could start";
 	const std::string firstOutput = m_lastOutput;
-	// a continuation and a fresh run of the same project while the first one writes
-	for (bool restart : { true, false }) {
-		SCOPED_TRACE(restart);
-		const pid_t second = start(restart);
+	// a continuation and a fresh run of the same project while the first one writes, also
+	// after a clean-up deleted the lock file (the folder itself stays locked; who holds it
+	// is then unknown)
+	struct Case { const char * name; bool restart; bool deleteLockFile; std::string message; };
+	const std::string inUse = "The output folder '" + root().string() + "' is in use by another solver";
+	const Case cases[] = {
+		{ "continuation", true, false, inUse + " (process " + std::to_string(first) + ")." },
+		{ "fresh run", false, false, inUse + " (process " + std::to_string(first) + ")." },
+		{ "continuation after the lock file was deleted", true, true, inUse + ".\nOnly one run at a time" },
+		{ "fresh run after the lock file was deleted", false, true, inUse + ".\nOnly one run at a time" },
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.name);
+		if (c.deleteLockFile)
+			fs::remove(root() / "solver.lock");
+		const pid_t second = start(c.restart);
 		EXPECT_EQ(wait(second), 1) << m_output;
-		EXPECT_NE(m_output.find("is in use by another solver (process " + std::to_string(first) + ")"), std::string::npos)
-			<< m_output;
+		EXPECT_NE(m_output.find(c.message), std::string::npos) << m_output;
 		EXPECT_EQ(m_output.find("Reading project file"), std::string::npos) << "stopped before the set-up: " << m_output;
+		EXPECT_FALSE(c.deleteLockFile && fs::exists(root() / "solver.lock")) << "the refused solver made a lock file";
 	}
 	m_lastOutput = firstOutput;
 	ASSERT_EQ(wait(first), 0) << m_output;
@@ -549,6 +563,20 @@ TEST_F(ContinuationTest, ResultFilesWithoutTheirRowsUpToTheRestartTimeAreRefused
 	ASSERT_FALSE(files.empty());
 	const fs::path watched = results() / WATCHED_FILE;
 
+	// the data line of hour 121 (the files count in hours) removed or written twice
+	auto editRowAt121h = [](const fs::path & f, bool twice) {
+		std::string b = fileBytes(f);
+		const std::size_t pos = b.find("\n121 ", b.find("\n\n"));
+		if (pos == std::string::npos)
+			return;
+		const std::size_t end = b.find('\n', pos + 1);
+		if (twice)
+			b.insert(end, b.substr(pos, end - pos));
+		else
+			b.erase(pos, end - pos);
+		std::ofstream(f, std::ios::binary) << b;
+	};
+
 	struct Case {
 		const char * name;
 		std::function<void()> damage;
@@ -569,6 +597,14 @@ TEST_F(ContinuationTest, ResultFilesWithoutTheirRowsUpToTheRestartTimeAreRefused
 			std::ofstream(watched, std::ios::binary) << b.substr(0, cut + 1);
 		  }, "Heat flux inside.v6o' ends early: its last row before the restart time is at 9.000 d, but its output "
 		     "schedule has a row at 10.000 d (the restart file continues from 10.000 d)" },
+		{ "the row at 121 h deleted from every file", [&] {
+			for (const fs::path & f : files)
+				editRowAt121h(f, false);
+		  }, "' misses rows: row 122 is at 5.083 d, 2.000 h after the row before it, while the rows around it are "
+		     "1.000 h apart, so the results would have a gap" },
+		{ "the row at 121 h twice in one file", [&] { editRowAt121h(watched, true); },
+		  "Heat flux inside.v6o' has its rows out of order: row 123 is at 5.042 d, which does not follow the time of "
+		  "the row before it (5.042 d)" },
 		{ "one file deleted", [&] { fs::remove(watched); }, "Heat flux inside.v6o' does not exist or its header cannot be read" },
 		{ "one file emptied", [&] { std::ofstream(watched, std::ios::binary); },
 		  "Heat flux inside.v6o' does not exist or its header cannot be read" },
@@ -607,6 +643,22 @@ TEST_F(ContinuationTest, ResultFilesWithoutTheirRowsUpToTheRestartTimeAreRefused
 	// the complete files continue
 	ASSERT_EQ(run(true), 0) << m_output;
 	EXPECT_EQ(rowsOf(watched).size(), 2 * ROWS_OF_THE_RUN - 1);
+}
+
+
+TEST_F(ContinuationTest, ChangedOutputGridContinuesAcrossTheChange) {
+	// the outputs may change between a run and its continuation: rows of a coarser grid
+	// after those of the first one are no gap, also for a later continuation
+	ASSERT_EQ(run(false), 0) << m_output;
+	replaceIn(m_dir / m_project, "<KOR:Parameter name=\"StepSize\" unit=\"h\">1<", "<KOR:Parameter name=\"StepSize\" unit=\"h\">2<");
+	setDuration("12");
+	ASSERT_EQ(run(true), 0) << m_output;
+	setDuration("14");
+	ASSERT_EQ(run(true), 0) << m_output;
+	const std::vector<std::vector<double> > rows = rowsOf(results() / WATCHED_FILE);
+	ASSERT_EQ(rows.size(), ROWS_OF_THE_RUN + 48);
+	for (std::size_t i = 1; i < rows.size(); ++i)
+		EXPECT_EQ(rows[i][0] - rows[i - 1][0], i < ROWS_OF_THE_RUN ? 1.0 : 2.0) << "row " << i;
 }
 
 
@@ -686,4 +738,106 @@ TEST_F(ContinuationTest, RestartFileOfAnotherProjectIsRefusedWithWhatDiffers) {
 	EXPECT_EQ(line.find("the material file"), std::string::npos) << line;
 	EXPECT_TRUE(snapshot(results()) == before);
 	EXPECT_EQ(fileBytes(restartFile()), foreign);
+}
+
+
+TEST_F(ContinuationTest, FileSizeLimitOrAFileInPlaceOfTheOutputFolderEndWithTheReason) {
+	// a write beyond the limit fails (the signal the kernel sends is ignored) and is named; a
+	// plain file where the output folder belongs is named as such, not as missing privileges
+	struct Case {
+		const char * name;
+		rlim_t limit;
+		bool fileAsOutputFolder;
+		std::string message;
+	};
+	const Case cases[] = {
+		{ "file-size limit of 200 KiB", 200 * 1024, false,
+		  "Error writing file 'ExteriorWall/results/Temperature profile.v6o'." },
+		{ "file in place of the output folder", 0, true,
+		  "Cannot create directory 'ExteriorWall': 'ExteriorWall' exists and is not a folder." },
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.name);
+		fs::remove_all(root());
+		if (c.fileAsOutputFolder)
+			std::ofstream(root(), std::ios::binary) << "notes";
+		const auto inputs = snapshot(m_dir);
+		m_fileSizeLimit = c.limit;
+		EXPECT_EQ(run(false), 1) << "exit 1, not ended by a signal: " << m_output;
+		m_fileSizeLimit = 0;
+		EXPECT_NE(m_output.find(c.message), std::string::npos) << m_output;
+		EXPECT_NE(m_output.find("Critical error, simulation aborted."), std::string::npos) << m_output;
+		if (c.fileAsOutputFolder) {
+			EXPECT_EQ(snapshot(m_dir), inputs) << "no file changed, the one in the way included";
+		}
+		else {
+			// the inputs stay; every result file written holds whole rows below the limit
+			for (const auto & f : inputs)
+				EXPECT_EQ(fileBytes(m_dir / f.first), f.second) << f.first;
+			for (const fs::directory_entry & e : fs::directory_iterator(results())) {
+				EXPECT_LE(fs::file_size(e.path()), c.limit) << e.path();
+				const std::string bytes = fileBytes(e.path());
+				EXPECT_EQ(bytes.find('\0'), std::string::npos) << e.path();
+			}
+		}
+		fs::remove_all(root());
+	}
+}
+
+
+TEST_F(ContinuationTest, ForgedRestartFilesAreRefusedOrStopWithoutWritingResults) {
+	// blocks changed on purpose, their checksums made to fit: what the checksums cannot find
+	ASSERT_EQ(run(false), 0) << m_output;
+	const std::string good = fileBytes(restartFile());
+	const std::size_t header = restartHeaderSize(good);
+	ASSERT_GT(header, 0u);
+	std::uint32_t m;
+	std::memcpy(&m, good.data() + header + 8, 4);
+	const std::size_t blockSize = restartBlockSize(m);
+	ASSERT_EQ(good.size(), header + blockSize);
+	const double end = 10 * 86400.0;
+	auto word = [&](const std::string & b, std::size_t i) {
+		double v;
+		std::memcpy(&v, b.data() + header + 12 + 8 * i, 8);
+		return v;
+	};
+	auto sealed = [&](std::string b) {
+		const std::uint64_t checksum = fnv1a(b.data() + header, blockSize - 8);
+		std::memcpy(&b[header + blockSize - 8], &checksum, 8);
+		return b;
+	};
+	std::string movedBack = good;
+	const double earlier = end - 3600;
+	std::memcpy(&movedBack[header], &earlier, 8);
+	// each time-averaged output keeps its integral, last value, integral at the last output
+	// and the time of that output (the end time here): its integral becomes 1e308
+	std::string hugeIntegrals = good;
+	unsigned int integrals = 0;
+	for (std::size_t i = 3; i < m; ++i)
+		if (word(good, i) == end) {
+			const double huge = 1e308;
+			std::memcpy(&hugeIntegrals[header + 12 + 8 * (i - 3)], &huge, 8);
+			++integrals;
+		}
+	ASSERT_GT(integrals, 0u);
+
+	struct Case { const char * name; std::string content; std::string message; };
+	const Case cases[] = {
+		{ "block time moved 1 h back", sealed(movedBack),
+		  "Restart file 'ExteriorWall/var/restart.bin' cannot be used: its last block has the time 9.958 d, which does "
+		  "not fit the last output of 'Rain load normal to the surface' it records (10.000 d): a block is written after "
+		  "the outputs of its time and before the next ones are due, so its time was changed." },
+		{ "integrals of 1e308", sealed(hugeIntegrals),
+		  "Output 'Vapour flux inside' has the value inf at 10.042 d (value 1 of the row), not a finite number. The run "
+		  "stops without writing the results of this time into any output file." },
+	};
+	setDuration("20");
+	const auto before = snapshot(results());
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.name);
+		std::ofstream(restartFile(), std::ios::binary) << c.content;
+		EXPECT_EQ(run(true), 1) << m_output;
+		EXPECT_NE(m_output.find(c.message), std::string::npos) << m_output;
+		EXPECT_TRUE(snapshot(results()) == before) << "a result file changed";
+	}
 }

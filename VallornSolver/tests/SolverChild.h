@@ -11,6 +11,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -19,9 +20,10 @@ namespace SolverChild {
 /*! Starts the program with its arguments in the folder dir, standard input from /dev/null,
 	standard and error output into the file out; returns its process id. The argument vector is
 	made before the fork, so that the child only calls what is safe between fork and exec.
+	A fileSizeLimit above 0 is the largest file in bytes the child may write (as ulimit -f).
 */
 inline pid_t start(const std::string & program, const std::vector<std::string> & args,
-				   const std::string & dir, const std::string & out)
+				   const std::string & dir, const std::string & out, rlim_t fileSizeLimit = 0)
 {
 	std::vector<const char *> argv = { program.c_str() };
 	for (const std::string & a : args)
@@ -38,6 +40,11 @@ inline pid_t start(const std::string & program, const std::vector<std::string> &
 		::dup2(nullIn, STDIN_FILENO);
 		::dup2(fd, STDOUT_FILENO);
 		::dup2(fd, STDERR_FILENO);
+		if (fileSizeLimit > 0) {
+			const struct rlimit limit = { fileSizeLimit, fileSizeLimit };
+			if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
+				::_exit(126);
+		}
 		::execv(program.c_str(), const_cast<char * const *>(argv.data()));
 		::_exit(127);
 	}

@@ -34,6 +34,7 @@
 #include <KOR_XMLDocument.h>
 
 #include <VALLORN_Project.h>
+#include <KOR_ProcessSetup.h>
 
 #include "VALLORN_FMI_ModelDescription.h"
 #include "VALLORN_FMI_ProjectUnit.h"
@@ -231,6 +232,7 @@ void pack(const fs::path & projectFile, const fs::path & library, const fs::path
 
 
 int main(int argc, char * argv[]) {
+	KOR::ignoreFileSizeLimitSignal();
 	if (argc != 4) {
 		std::cerr << USAGE;
 		return 1;

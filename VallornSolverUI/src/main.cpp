@@ -6,10 +6,12 @@
 #include <VALLORN_ThreadCount.h>
 
 #include <Wendle_Platform.h>
+#include <KOR_ProcessSetup.h>
 
 #include "SolverUIProgram.h"
 
 int main(int argc, char * argv[]) {
+	KOR::ignoreFileSizeLimitSignal();
 	// the OpenMP team spins for a bounded time before it sleeps (see VALLORN_ThreadCount.h)
 	VALLORN::restartWithWaitPolicy(argv);
 	QApplication app(argc, argv);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include <KOR_FormatText.h>
+#include <KOR_ProcessSetup.h>
 
 #include "VALIDATION_Case.h"
 #include "VALIDATION_Comparison.h"
@@ -66,6 +67,7 @@ bool startsWith(const std::string & s, const char * prefix, std::string & rest) 
 
 
 int main(int argc, char * argv[]) {
+	KOR::ignoreFileSizeLimitSignal();
 	Options o;
 	for (int i = 1; i < argc; ++i) {
 		const std::string a = argv[i];

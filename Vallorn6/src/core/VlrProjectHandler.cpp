@@ -358,6 +358,8 @@ bool VlrProjectHandler::read(const QString & fileName) {
 	}
 	return loggedStep(FUNC_ID, [&]() {
 		m_project->readXML(fileName.toStdString(), false);
+		// what a save that was killed left beside the file goes on opening it
+		KOR::removeStaleTemporaryFiles(KOR::Path(fileName.toStdString()));
 		m_projectFile = fileName;
 		m_lastReadTime = QFileInfo(fileName).lastModified();
 		const QString sketchFile = sketchFileName(fileName);

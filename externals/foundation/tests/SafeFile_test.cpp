@@ -1,6 +1,7 @@
 /*	Tests of KOR::replaceFileSafely: the new content arrives complete, a failing writer
 	leaves the old file byte for byte, no temporary file stays behind, links and access
-	bits are kept.
+	bits are kept; a write beyond the file-size limit is an error, not the end of the
+	process; leftovers of killed saves go, the temporary file of a running save stays.
 */
 #include <gtest/gtest.h>
 
@@ -9,9 +10,15 @@
 #include <stdexcept>
 #include <string>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "KOR_Exception.h"
+#include "KOR_ProcessSetup.h"
 #include "KOR_SafeFile.h"
 
 #include <VallornTestSupport.h>
@@ -96,4 +103,71 @@ TEST(ReplaceFileSafely, UnwritableDirectoryIsAnError) {
 		EXPECT_NE(std::string(ex.what()).find("missing/dir/file.txt"), std::string::npos) << ex.what();
 	}
 	EXPECT_FALSE(fs::exists(dir.path("missing")));
+}
+
+TEST(ReplaceFileSafely, WriteBeyondTheFileSizeLimitFailsAndNamesTheFile) {
+	VallornTest::TempDir dir("kor_safefile");
+	const std::string old(5000, 'o');
+	const std::string f = dir.writeFile("Wall.v6p", old);
+	const std::string report = dir.path("report.txt");
+	// in a child: the limit and the ignored signal hold for its whole process
+	const pid_t child = ::fork();
+	if (child == 0) {
+		KOR::ignoreFileSizeLimitSignal();
+		const struct rlimit limit = { 8192, 8192 };
+		if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
+			::_exit(3);
+		std::string message;
+		try {
+			KOR::replaceFileSafely(KOR::Path(f), [](std::ostream & out) { out << std::string(100000, 'n'); });
+		}
+		catch (KOR::Exception & ex) {
+			message = ex.what();
+		}
+		FILE * out = std::fopen(report.c_str(), "w");
+		if (out == nullptr)
+			::_exit(4);
+		std::fputs(message.c_str(), out);
+		std::fclose(out);
+		::_exit(message.empty() ? 2 : 0);
+	}
+	int status = 0;
+	ASSERT_EQ(::waitpid(child, &status, 0), child);
+	ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+	EXPECT_EQ(WEXITSTATUS(status), 0);
+	EXPECT_EQ(VallornTest::TempDir::readFile(report), "Cannot write the new content of '" + f + "': File too large");
+	EXPECT_EQ(VallornTest::TempDir::readFile(f), old);
+	EXPECT_EQ(entries(dir.m_path), (std::vector<std::string>{ "Wall.v6p", "report.txt" }));
+}
+
+TEST(ReplaceFileSafely, LeftoversOfKilledSavesGoButNotTheFileOfARunningSave) {
+	VallornTest::TempDir dir("kor_safefile");
+	const std::string f = dir.writeFile("Wall.v6p", "old");
+	// two leftovers of killed saves, the temporary file another program is writing (it holds
+	// the lock), and files that only look alike
+	dir.writeFile(".Wall.v6p.tmpA1b2C3", "half");
+	dir.writeFile(".Wall.v6p.tmpzzzzzz", "half");
+	const std::string running = dir.writeFile(".Wall.v6p.tmpRUNNIN", "being written");
+	dir.writeFile(".Wall.v6p.tmpshort", "not ours");
+	dir.writeFile(".Other.v6p.tmpA1b2C3", "of another file");
+	dir.writeFile("Wall.v6p.tmpA1b2C3", "no leading dot");
+	const int fd = ::open(running.c_str(), O_RDONLY);
+	ASSERT_GE(fd, 0);
+	ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+
+	const std::vector<std::string> kept = { ".Other.v6p.tmpA1b2C3", ".Wall.v6p.tmpRUNNIN", ".Wall.v6p.tmpshort",
+											"Wall.v6p", "Wall.v6p.tmpA1b2C3" };
+	// on open (asked for) and on save
+	KOR::removeStaleTemporaryFiles(KOR::Path(f));
+	EXPECT_EQ(entries(dir.m_path), kept);
+	dir.writeFile(".Wall.v6p.tmpA1b2C3", "half");
+	KOR::replaceFileSafely(KOR::Path(f), [](std::ostream & out) { out << "new"; });
+	EXPECT_EQ(entries(dir.m_path), kept);
+	EXPECT_EQ(VallornTest::TempDir::readFile(f), "new");
+	EXPECT_EQ(VallornTest::TempDir::readFile(running), "being written");
+
+	// once that save has ended, its file (had it stayed) is a leftover too
+	::close(fd);
+	KOR::removeStaleTemporaryFiles(KOR::Path(f));
+	EXPECT_FALSE(fs::exists(running));
 }

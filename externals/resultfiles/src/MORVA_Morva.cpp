@@ -749,7 +749,7 @@ void Morva::addValueLine(const std::string & line) {
 }
 
 
-std::uint64_t Morva::dataSizeUpTo(double t, double * lastRowTime) const {
+std::uint64_t Morva::dataSizeUpTo(double t, double * lastRowTime, std::vector<double> * rowTimes) const {
 	const char * const FUNC_ID = "[Morva::dataSizeUpTo]";
 	if (m_majorFileVersion < 6)
 		throw KOR::Exception(KOR::FormatText(MSG_CUT_BACK_VERSION).arg(m_filename), FUNC_ID);
@@ -762,6 +762,8 @@ std::uint64_t Morva::dataSizeUpTo(double t, double * lastRowTime) const {
 	const std::uint64_t fileSize = end > 0 ? static_cast<std::uint64_t>(end) : 0;
 	if (lastRowTime != nullptr)
 		*lastRowTime = -std::numeric_limits<double>::infinity();
+	if (rowTimes != nullptr)
+		rowTimes->clear();
 	if (fileSize <= m_dataOffset)
 		return fileSize;
 
@@ -780,6 +782,8 @@ std::uint64_t Morva::dataSizeUpTo(double t, double * lastRowTime) const {
 				return pos;
 			if (lastRowTime != nullptr)
 				*lastRowTime = rowTime;
+			if (rowTimes != nullptr)
+				rowTimes->push_back(rowTime);
 		}
 		return m_dataOffset + records * recordSize;
 	}
@@ -808,6 +812,8 @@ std::uint64_t Morva::dataSizeUpTo(double t, double * lastRowTime) const {
 				return pos;
 			if (lastRowTime != nullptr)
 				*lastRowTime = rowTime;
+			if (rowTimes != nullptr)
+				rowTimes->push_back(rowTime);
 		}
 		pos = next;
 	}

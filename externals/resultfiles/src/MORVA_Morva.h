@@ -179,8 +179,10 @@ public:
 		complete ASCII row has no readable time.
 		\param lastRowTime When not nullptr, receives the time [s] of the last row kept
 			(minus infinity when no row is kept).
+		\param rowTimes When not nullptr, receives the times [s] of all rows kept, in the
+			order of the file (only the time column is read).
 	*/
-	std::uint64_t dataSizeUpTo(double t, double * lastRowTime = nullptr) const;
+	std::uint64_t dataSizeUpTo(double t, double * lastRowTime = nullptr, std::vector<double> * rowTimes = nullptr) const;
 
 	/*! Takes one ASCII data line: the time (converted into s) and the unparsed rest.
 		Empty and blank lines are ignored.

@@ -1,6 +1,8 @@
 /*	Tests of the run directory layout and of the facade's directory set-up. */
 #include <filesystem>
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <VallornTestSupport.h>
@@ -75,20 +77,38 @@ TEST(DirectoriesTest, BaseDirectoryDotGivesRelativeRoot) {
 }
 
 
-TEST(DirectoriesTest, FailureNamesDirectoryAndLeavesPathsEmpty) {
+TEST(DirectoriesTest, FailureNamesTheCauseAndLeavesPathsEmpty) {
+	struct Case { const char * name; const char * root; std::string message; };
 	VallornTest::TempDir tmp;
-	// a file where the root directory should be
+	// files where the root directory or its parent should be, and a folder that may not be written
 	tmp.writeFile("blocked", "x");
-	VALLORN_MODEL::Directories dirs;
-	VallornTest::CapturingMessageHandler capture;	// keeps the file system error message off the console
-	VallornTest::expectKORException([&]() { dirs.create(KOR::Path(tmp.m_path.string()), "blocked"); },
-									"Cannot create directory '" + tmp.path("blocked") + "'. Perhaps missing priviliges?",
-									"[Directories::create]");
-	EXPECT_FALSE(dirs.m_rootDir.isValid());
-	EXPECT_FALSE(dirs.m_logDir.isValid());
-	EXPECT_FALSE(dirs.m_varDir.isValid());
-	EXPECT_FALSE(dirs.m_resultsDir.isValid());
-	EXPECT_EQ(dirs.m_baseDir.str(), tmp.m_path.string());
+	fs::create_directories(tmp.m_path / "readonly");
+	fs::permissions(tmp.m_path / "readonly", fs::perms::owner_read | fs::perms::owner_exec);
+	const Case cases[] = {
+		{ "file as the root", "blocked",
+		  "Cannot create directory '" + tmp.path("blocked") + "': '" + tmp.path("blocked") + "' exists and is not a folder." },
+		{ "file as a parent of the root", "blocked/run",
+		  "Cannot create directory '" + tmp.path("blocked/run") + "': '" + tmp.path("blocked") + "' exists and is not a folder." },
+		{ "folder without write permission", "readonly/run",
+		  "Cannot create directory '" + tmp.path("readonly/run") + "'. Perhaps missing privileges?" },
+	};
+	const bool privileged = ::geteuid() == 0;	// root writes into any folder
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.name);
+		if (privileged && std::string(c.root).compare(0, 8, "readonly") == 0)
+			continue;
+		VALLORN_MODEL::Directories dirs;
+		VallornTest::CapturingMessageHandler capture;	// keeps the file system error message off the console
+		VallornTest::expectKORException([&]() { dirs.create(KOR::Path(tmp.m_path.string()), c.root); },
+										c.message, "[Directories::create]");
+		EXPECT_FALSE(dirs.m_rootDir.isValid());
+		EXPECT_FALSE(dirs.m_logDir.isValid());
+		EXPECT_FALSE(dirs.m_varDir.isValid());
+		EXPECT_FALSE(dirs.m_resultsDir.isValid());
+		EXPECT_EQ(dirs.m_baseDir.str(), tmp.m_path.string());
+	}
+	EXPECT_EQ(VallornTest::TempDir::readFile(tmp.m_path / "blocked"), "x") << "the file in the way stays as it is";
+	fs::permissions(tmp.m_path / "readonly", fs::perms::owner_all);
 }
 
 

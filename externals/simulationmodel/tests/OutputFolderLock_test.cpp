@@ -1,5 +1,6 @@
 /*	Tests of the output folder lock: one holder at a time, also within one process; the
-	holder named; the lock gone with a killed holder; asking changes nothing.
+	holder named; the lock gone with a killed holder; asking changes nothing; a deleted or
+	replaced lock file does not free the folder.
 */
 #include <cstdlib>
 #include <filesystem>
@@ -125,6 +126,36 @@ TEST(OutputFolderLock, FolderThatCannotHoldALockFile) {
 	VallornTest::TempDir dir;
 	OutputFolderLock lock;
 	const std::string msg = thrownBy(lock, KOR::Path((dir.m_path / "missing").string()));
-	EXPECT_NE(msg.find("Cannot create the lock file"), std::string::npos) << msg;
+	EXPECT_NE(msg.find("Cannot lock the output folder"), std::string::npos) << msg;
+	EXPECT_NE(msg.find("No such file or directory"), std::string::npos) << msg;
 	EXPECT_FALSE(lock.isHeld());
+}
+
+
+TEST(OutputFolderLock, DeletedOrReplacedLockFileKeepsTheFolderLocked) {
+	// a clean-up that removes "solver.lock" while a run goes must not let a second solver in
+	struct Case { const char * name; bool writeNewFile; };
+	const Case cases[] = { { "deleted", false }, { "replaced by a new file", true } };
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.name);
+		VallornTest::TempDir dir;
+		const KOR::Path folder(dir.m_path.string());
+		const fs::path lockFile = dir.m_path / OutputFolderLock::LOCK_FILE_NAME;
+		OutputFolderLock first;
+		first.acquire(folder);
+		fs::remove(lockFile);
+		if (c.writeNewFile)
+			std::ofstream(lockFile) << "12345\n";
+		long pid = -1;
+		EXPECT_TRUE(OutputFolderLock::isLocked(folder, pid));
+		EXPECT_EQ(pid, c.writeNewFile ? 12345 : 0);
+		OutputFolderLock second;
+		const std::string msg = thrownBy(second, folder);
+		EXPECT_NE(msg.find("is in use by another solver"), std::string::npos) << msg;
+		EXPECT_FALSE(second.isHeld());
+		EXPECT_EQ(fs::exists(lockFile), c.writeNewFile) << "the refused solver touched no lock file";
+		first.release();
+		EXPECT_FALSE(OutputFolderLock::isLocked(folder, pid));
+		EXPECT_EQ(thrownBy(second, folder), std::string());
+	}
 }

@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -86,12 +88,21 @@ struct TemporaryFile {
 	int			fd = -1;
 	bool		renamed = false;
 	~TemporaryFile() {
-		if (fd >= 0)
-			::close(fd);
+		// removed while still locked: no other program takes it for a leftover meanwhile
 		if (!renamed && !path.empty())
 			::unlink(path.c_str());
+		if (fd >= 0)
+			::close(fd);
 	}
 };
+
+/*! Beginning of the names of the temporary files of target (".<name>.tmp"), followed by
+	TEMP_SUFFIX_LENGTH characters that mkostemp() chooses.
+*/
+std::string temporaryPrefix(const fs::path & targetPath) {
+	return "." + targetPath.filename().string() + ".tmp";
+}
+const std::size_t TEMP_SUFFIX_LENGTH = 6;
 
 /*! The file a path names after following symbolic links (the path itself when it is
 	none); a link into a missing file gives the missing file's path.
@@ -111,6 +122,38 @@ std::string resolveLinks(const std::string & path) {
 } // namespace
 
 
+void removeStaleTemporaryFiles(const Path & path) {
+	const fs::path targetPath(resolveLinks(path.str()));
+	std::string dir = targetPath.parent_path().string();
+	if (dir.empty())
+		dir = ".";
+	const std::string prefix = temporaryPrefix(targetPath);
+	DIR * d = ::opendir(dir.c_str());
+	if (d == nullptr)
+		return;
+	std::vector<std::string> candidates;
+	while (const struct dirent * e = ::readdir(d)) {
+		const std::string name(e->d_name);
+		if (name.size() == prefix.size() + TEMP_SUFFIX_LENGTH && name.compare(0, prefix.size(), prefix) == 0)
+			candidates.push_back(dir + "/" + name);
+	}
+	::closedir(d);
+	for (const std::string & candidate : candidates) {
+		const int fd = ::open(candidate.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+		if (fd < 0)
+			continue;
+		struct stat held;
+		struct stat named;
+		// a writer holds the lock of its temporary file until it has renamed it: a file
+		// whose lock can be had is what a killed save left behind
+		if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &held) == 0 && S_ISREG(held.st_mode)
+			&& ::lstat(candidate.c_str(), &named) == 0 && held.st_dev == named.st_dev && held.st_ino == named.st_ino)
+			::unlink(candidate.c_str());
+		::close(fd);
+	}
+}
+
+
 void replaceFileSafely(const Path & path, const std::function<void(std::ostream &)> & writer) {
 	const std::string target = resolveLinks(path.str());
 	fs::path targetPath(target);
@@ -128,14 +171,20 @@ void replaceFileSafely(const Path & path, const std::function<void(std::ostream 
 		mode &= ~mask;
 	}
 
+	removeStaleTemporaryFiles(Path(target));
+
 	TemporaryFile tmp;
-	std::string pattern = dir + "/." + targetPath.filename().string() + ".tmpXXXXXX";
+	std::string pattern = dir + "/" + temporaryPrefix(targetPath) + std::string(TEMP_SUFFIX_LENGTH, 'X');
 	std::vector<char> name(pattern.begin(), pattern.end());
 	name.push_back('\0');
 	tmp.fd = ::mkostemp(name.data(), O_CLOEXEC); // O_EXCL: never an existing file
 	if (tmp.fd < 0)
 		throw Exception(FormatText(MSG_TEMP_FAILED).arg(target).arg(std::strerror(errno)).str(), FUNC_ID_REPLACE);
 	tmp.path = name.data();
+	// held until the file has its final name, so that another program's clean-up of
+	// leftovers (removeStaleTemporaryFiles()) leaves it alone
+	if (::flock(tmp.fd, LOCK_EX | LOCK_NB) != 0)
+		throw Exception(FormatText(MSG_TEMP_FAILED).arg(target).arg(std::strerror(errno)).str(), FUNC_ID_REPLACE);
 	if (::fchmod(tmp.fd, mode) != 0)
 		throw Exception(FormatText(MSG_TEMP_FAILED).arg(target).arg(std::strerror(errno)).str(), FUNC_ID_REPLACE);
 
@@ -151,13 +200,13 @@ void replaceFileSafely(const Path & path, const std::function<void(std::ostream 
 	}
 	if (::fsync(tmp.fd) != 0)
 		throw Exception(FormatText(MSG_WRITE_FAILED).arg(target).arg(std::strerror(errno)).str(), FUNC_ID_REPLACE);
+	if (::rename(tmp.path.c_str(), target.c_str()) != 0)
+		throw Exception(FormatText(MSG_RENAME_FAILED).arg(target).arg(std::strerror(errno)).str(), FUNC_ID_REPLACE);
+	tmp.renamed = true;
 	int fd = tmp.fd;
 	tmp.fd = -1;
 	if (::close(fd) != 0)
 		throw Exception(FormatText(MSG_WRITE_FAILED).arg(target).arg(std::strerror(errno)).str(), FUNC_ID_REPLACE);
-	if (::rename(tmp.path.c_str(), target.c_str()) != 0)
-		throw Exception(FormatText(MSG_RENAME_FAILED).arg(target).arg(std::strerror(errno)).str(), FUNC_ID_REPLACE);
-	tmp.renamed = true;
 	// the rename itself is on the disk only when the directory is
 	int dirFd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
 	if (dirFd >= 0) {

@@ -3,7 +3,11 @@
 	Project files, material files and the discretiser's output are written through
 	replaceFileSafely(): the new content goes into a temporary file beside the target,
 	which is renamed over the target only when it is complete and on the disk. A writer
-	that fails midway, a full disk or a crash leave the previous file as it was.
+	that fails midway, a full disk or a crash leave the previous file as it was. A
+	process killed while it writes leaves its temporary file (".<name>.tmpXXXXXX"); the
+	next save of the file, or removeStaleTemporaryFiles() when it is opened, removes it.
+	The writer holds a lock on its temporary file, so that the one another running
+	program is writing is never taken for a leftover.
 */
 #ifndef KOR_SafeFileH
 #define KOR_SafeFileH
@@ -21,7 +25,8 @@ namespace KOR {
 	replaced and the link stays; a temporary file is created exclusively in the target's
 	directory with the target's access bits (0666 less the umask for a new file); the
 	writer fills it; it is flushed and synchronised to the disk, renamed over the target,
-	and the directory is synchronised.
+	and the directory is synchronised. Leftovers of killed saves of the same file are
+	removed first (removeStaleTemporaryFiles()).
 
 	\param path The file to create or replace.
 	\param writer Writes the complete new content into the stream (binary mode). It may
@@ -32,6 +37,12 @@ namespace KOR {
 		temporary file is gone.
 */
 void replaceFileSafely(const Path & path, const std::function<void(std::ostream &)> & writer);
+
+/*! Removes the temporary files that killed saves of path left beside it (the names
+	replaceFileSafely() gives them), apart from those a running save holds locked.
+	Errors are ignored: a leftover that cannot be removed does no harm.
+*/
+void removeStaleTemporaryFiles(const Path & path);
 
 } // namespace KOR
 

@@ -6,7 +6,8 @@
 
 namespace VALLORN_MODEL {
 
-static const char * const MSG_CANNOT_CREATE_DIRECTORY = "Cannot create directory '%1'. Perhaps missing priviliges?";
+static const char * const MSG_CANNOT_CREATE_DIRECTORY = "Cannot create directory '%1'. Perhaps missing privileges?";
+static const char * const MSG_NOT_A_FOLDER = "Cannot create directory '%1': '%2' exists and is not a folder.";
 
 // Names of the subdirectories below the output root, in creation order.
 static const char * const LOG_SUBDIR		= "log";
@@ -18,8 +19,30 @@ static const char * const RESULTS_SUBDIR	= "results";
 static void createDirectory(const KOR::Path & dir) {
 	if (dir.isDirectory())
 		return;
-	if (!dir.makePath())
-		throw KOR::Exception(KOR::FormatText(MSG_CANNOT_CREATE_DIRECTORY).arg(dir.str()), "[Directories::create]");
+	if (dir.makePath())
+		return;
+	// a plain file where the folder or one of its parents should be is the usual cause, and
+	// no missing privilege: name it
+	KOR::Path blocking;
+	try {
+		for (KOR::Path p = dir; p.isValid() && !p.str().empty(); ) {
+			if (p.exists()) {
+				if (!p.isDirectory())
+					blocking = p;
+				break;
+			}
+			const KOR::Path parent = p.parentPath();
+			if (parent.str() == p.str())
+				break;
+			p = parent;
+		}
+	}
+	catch (KOR::Exception &) {
+		// a bare drive has no parent: nothing above it to name
+	}
+	if (blocking.isValid())
+		throw KOR::Exception(KOR::FormatText(MSG_NOT_A_FOLDER).arg(dir.str()).arg(blocking.str()), "[Directories::create]");
+	throw KOR::Exception(KOR::FormatText(MSG_CANNOT_CREATE_DIRECTORY).arg(dir.str()), "[Directories::create]");
 }
 
 

@@ -22,8 +22,10 @@ public:
 		\param root Output root; relative to baseDir unless it begins with '/' or has ':' as its
 			second character (then used as it is).
 		Afterwards the four output paths are set only when all four directories exist.
-		Throws KOR::Exception "Cannot create directory '<dir>'. Perhaps missing priviliges?"
-		("[Directories::create]") when a directory cannot be created.
+		Throws KOR::Exception ("[Directories::create]") when a directory cannot be created:
+		"Cannot create directory '<dir>': '<path>' exists and is not a folder." when a file
+		stands where the directory or one of its parents should be, otherwise
+		"Cannot create directory '<dir>'. Perhaps missing privileges?".
 	*/
 	void create(const KOR::Path & baseDir, const std::string & root);
 

@@ -720,11 +720,13 @@ public:
 	*/
 	double lastScheduledRow(const VALLORN::OutputGrid * grid);
 	/*! Refuses a continuation when a result file does not hold its rows up to the
-		continuation time: lastRow (absolute, s) is the time of its last row kept, grid its
-		output schedule (nullptr: every output time). Throws KOR::Exception
-		("[ModelImpl::createMorvaFiles]") naming the file, its last row and the row due.
+		continuation time: rowTimes (absolute, s) are the times of its rows kept, grid its
+		output schedule (nullptr: every output time). The rows must go forward without a
+		repeat, skip no row of the grid they were written with, and reach the last row due.
+		Throws KOR::Exception ("[ModelImpl::createMorvaFiles]") naming the file and the row.
 	*/
-	void checkRowsUpToContinuation(const KOR::Path & file, double lastRow, const VALLORN::OutputGrid * grid);
+	void checkRowsUpToContinuation(const KOR::Path & file, const std::vector<double> & rowTimes,
+								   const VALLORN::OutputGrid * grid);
 	/*! The checks of a continuation for the pipe-model output files of the interfaces:
 		each must exist, have a readable header and hold its rows up to the continuation time.
 	*/
@@ -735,6 +737,13 @@ public:
 		the outputs are resolved. Throws like readContinuationBlock().
 	*/
 	void checkContinuationBlockSize() const;
+	/*! Checks the block's time against the output times its time-averaged outputs record:
+		a block is written after the outputs of its time, before the next ones are due, so
+		each recorded last output lies at or before the block's time and the next output of
+		its grid after it. Call after checkContinuationBlockSize(). Throws like
+		readContinuationBlock().
+	*/
+	void checkContinuationBlockTime();
 	/*! Rows of existing result files with a time (absolute, s) at or below this value are kept
 		on a restart: the continuation time plus half the distance to the first output time of
 		the continued run, so that times rounded in the files are still assigned correctly.
@@ -770,9 +779,15 @@ public:
 	*/
 	bool updateOutputDataForWriting(OutputData & od, unsigned int definition, bool commit);
 	/*! Appends the values of every output whose grid is active (all with force) at the current
-		time, converted into the file's unit, and the pipe-model outputs.
+		time, converted into the file's unit, and the pipe-model outputs. Throws KOR::Exception
+		("[ModelImpl::writeOutputData]") naming the output and the time, before any file is
+		written, when a value is no finite number.
 	*/
 	void writeOutputData(bool force);
+	/*! Throws the error of writeOutputData() when one of the n values of output name is no
+		finite number.
+	*/
+	void checkOutputValuesFinite(const std::string & name, const double * values, std::size_t n) const;
 
 	/*! At output time t (model time, s) with states y: sets time and states, evaluates the model
 		once, writes one progress line and appends the values of the outputs whose grid is active.
@@ -801,6 +816,10 @@ public:
 	double								m_continuationTime = -1;
 	/*! Restart: number of values of that block. */
 	std::size_t							m_continuationWords = 0;
+	/*! Words of the block a continuation starts from (states, then the model's own state). */
+	std::vector<double>					m_continuationBlock;
+	/*! Row times of the result file that a continuation checks, reused from file to file. */
+	std::vector<double>					m_continuationRowTimes;
 	/*! The inputs that define the state, collected at the output set-up. */
 	std::vector<TIVANO::RestartInput>	m_restartInputs;
 	/*! Continue from a restart file written for other inputs (command-line flag). */

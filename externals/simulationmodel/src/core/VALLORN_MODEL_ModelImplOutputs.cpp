@@ -19,6 +19,7 @@
 	without a gap or a double row. A restart file that ends at the end time changes nothing.
 */
 #include "VALLORN_MODEL_ModelImpl.h"
+#include "VALLORN_MODEL_RowTimes.h"
 #include "VALLORN_MODEL_LayerAxis.h"
 #include "VALLORN_MODEL_SpaceReduction.h"
 
@@ -111,6 +112,9 @@ static const char * const REASON_TIME_NOT_FINITE	= "its last block has the time 
 static const char * const REASON_TIME_OUTSIDE		= "its last block has the time %1 s, outside the simulation interval from 0 s to %2 s";
 static const char * const REASON_VALUE_NOT_FINITE	= "value %1 of its last block (time %2 s) is %3, not a finite number";
 static const char * const REASON_VALUE_TOO_LARGE	= "value %1 of its last block (time %2 s) is %3, beyond any state of the model";
+static const char * const REASON_TIME_NOT_AFTER_OUTPUTS	= "its last block has the time %1, which does not fit the last output "
+	"of '%2' it records (%3): a block is written after the outputs of its time and before the next ones are due, "
+	"so its time was changed";
 static const char * const REASON_TOO_FEW_VALUES		= "its blocks hold %1 values, fewer than the %2 states of the model: the file belongs to another project";
 static const char * const REASON_SIZE_MISMATCH		= "its blocks hold %1 values, the model needs %2 (%3 states and %4 values of time-integrated outputs and controllers): "
 	"the file belongs to another project, or outputs with time integration or controlled sources were added or removed";
@@ -123,6 +127,12 @@ static const char * const ERR_RESULT_FILE_SHORT		= "Result file '%1' ends early:
 	"output schedule has a row at %3 (the restart file continues from %4), so the results would have a gap. "
 	"The run cannot be continued; no file was changed. Start the run anew.";
 static const char * const TEXT_NO_ROW				= "no row";
+static const char * const ERR_RESULT_FILE_ORDER		= "Result file '%1' has its rows out of order: row %2 is at %3, "
+	"which does not follow the time of the row before it (%4). The run cannot be continued; no file was changed. "
+	"Start the run anew.";
+static const char * const ERR_RESULT_FILE_GAP		= "Result file '%1' misses rows: row %2 is at %3, %4 after the row before it, "
+	"while the rows around it are %5 apart, so the results would have a gap. The run cannot be continued; "
+	"no file was changed. Start the run anew.";
 static const char * const ERR_TOO_MANY_ROWS			= "Output grid '%1' would write %2 rows within the simulation interval, more than %3: "
 	"check the unit of its step size.";
 static const char * const ERR_CUT_BACK				= "Cannot cut back output file '%1' to the restart time: %2";
@@ -131,12 +141,17 @@ static const char * const ERR_CUT_BACK_STATE		= "Cannot cut back output file '%1
 // Messages of createGeometryFile() and the evaluation
 static const char * const ERR_WRITING_GEOMETRY		= "Error writing geometry file '%1'.";
 static const char * const ERR_UNSUPPORTED_TYPE		= "Unknown or unsupported quantity type.";
+static const char * const ERR_OUTPUT_NOT_FINITE		= "Output '%1' has the value %2 at %3 (value %4 of the row), not a finite "
+	"number. The run stops without writing the results of this time into any output file. Check the inputs "
+	"(or the restart file, when the run was continued).";
 
 // Restart file of the solver framework in the var directory.
 static const char * const RESTART_FILE				= "restart.bin";
 // Largest magnitude of a state value (energy, mass densities) that a restart block may hold;
 // physical states stay many orders of magnitude below it.
 static const double MAX_STATE_MAGNITUDE				= 1e15;
+// Largest time (s) shown as a duration in messages (about 30 000 years).
+static const double MAX_TIME_TEXT					= 1e12;
 // Largest number of rows that an output grid may write in one simulation.
 static const double MAX_OUTPUT_ROWS					= 1e9;
 // Times within this distance of the end time count as the end time, s.
@@ -416,6 +431,7 @@ void ModelImpl::readContinuationBlock() {
 	}
 	m_continuationTime = t;
 	m_continuationWords = words.size();
+	m_continuationBlock.swap(words);
 }
 
 
@@ -428,6 +444,42 @@ void ModelImpl::checkContinuationBlockSize() const {
 		const std::string reason = KOR::FormatText(REASON_SIZE_MISMATCH).arg(static_cast<unsigned int>(m_continuationWords))
 			.arg(static_cast<unsigned int>(n + modelWords)).arg(n).arg(static_cast<unsigned int>(modelWords)).str();
 		throw KOR::Exception(KOR::FormatText(ERR_RESTART_REFUSED).arg(restartFile).arg(reason), FUNC_ID);
+	}
+}
+
+
+void ModelImpl::checkContinuationBlockTime() {
+	const char * const FUNC_ID = "[ModelImpl::createMorvaFiles]";
+	const double start = project.init.interval.m_para[VALLORN::Interval::P_Start].m_value;
+	const double t = m_continuationTime;
+	// the model's own state in the order serialize() writes it: per time-reduced output its
+	// integrals, last values and integrals at the last output (n words each), then the
+	// time of its last output (set by the means only; -1 before their first output)
+	std::size_t offset = unknownCount();
+	for (std::size_t i = 0; i < outputData.size(); ++i) {
+		const OutputData & od = outputData[i];
+		const std::size_t n = od.integrals.size();
+		if (n == 0)
+			continue;
+		offset += 3 * n;
+		if (offset >= m_continuationBlock.size())
+			return;	// refused by the size check before
+		const double lastOutput = m_continuationBlock[offset];
+		++offset;
+		if (lastOutput < 0)
+			continue;
+		const VALLORN::OutputGrid * grid = project.outputs.files[i].m_grid;
+		const double next = grid != nullptr ? grid->nextOutputTime(lastOutput + start) - start : nextOutputTime(lastOutput);
+		const double tolerance = std::max(TIME_TOLERANCE_ROWS, 1e-9 * std::fabs(t));
+		if (lastOutput > t + tolerance || (std::isfinite(next) && next > lastOutput && t >= next + tolerance)) {
+			const KOR::Path restartFile = directories.m_varDir / RESTART_FILE;
+			// a forged time may be beyond any date
+			const std::string lastText = lastOutput < MAX_TIME_TEXT ? timeText(lastOutput)
+																	: KOR::FormatText("%1 s").arg(lastOutput).str();
+			const std::string reason = KOR::FormatText(REASON_TIME_NOT_AFTER_OUTPUTS).arg(timeText(t))
+				.arg(project.outputs.files[i].m_name).arg(lastText).str();
+			throw KOR::Exception(KOR::FormatText(ERR_RESTART_REFUSED).arg(restartFile).arg(reason), FUNC_ID);
+		}
 	}
 }
 
@@ -458,14 +510,27 @@ double ModelImpl::lastScheduledRow(const VALLORN::OutputGrid * grid) {
 }
 
 
-void ModelImpl::checkRowsUpToContinuation(const KOR::Path & file, double lastRow, const VALLORN::OutputGrid * grid) {
+void ModelImpl::checkRowsUpToContinuation(const KOR::Path & file, const std::vector<double> & rowTimes,
+										  const VALLORN::OutputGrid * grid)
+{
 	const char * const FUNC_ID = "[ModelImpl::createMorvaFiles]";
+	const double start = project.init.interval.m_para[VALLORN::Interval::P_Start].m_value;
+	// rows repeated, of another run in between, or missing would stay in the file for good
+	const RowTimesFault fault = findRowTimesFault(rowTimes);
+	const unsigned int row = static_cast<unsigned int>(fault.row + 1);
+	if (fault.kind == RowTimesFault::RTF_OutOfOrder)
+		throw KOR::Exception(KOR::FormatText(ERR_RESULT_FILE_ORDER).arg(file).arg(row)
+							 .arg(timeText(rowTimes[fault.row] - start)).arg(timeText(rowTimes[fault.row - 1] - start)), FUNC_ID);
+	if (fault.kind == RowTimesFault::RTF_Gap)
+		throw KOR::Exception(KOR::FormatText(ERR_RESULT_FILE_GAP).arg(file).arg(row)
+							 .arg(timeText(rowTimes[fault.row] - start)).arg(timeText(fault.step)).arg(timeText(fault.regular)), FUNC_ID);
+
+	const double lastRow = rowTimes.empty() ? -std::numeric_limits<double>::infinity() : rowTimes.back();
 	const double expected = lastScheduledRow(grid);
 	if (!std::isfinite(expected))
 		return;	// no row is due before the restart time
 	// times in a file are rounded to its time unit and precision: a row counts within half
 	// an output step (at least a second)
-	const double start = project.init.interval.m_para[VALLORN::Interval::P_Start].m_value;
 	const double after = grid != nullptr ? grid->nextOutputTime(expected) : nextOutputTime(expected - start) + start;
 	double tolerance = MIN_ROW_TIME_TOLERANCE;
 	if (std::isfinite(after) && after > expected)
@@ -500,15 +565,14 @@ void ModelImpl::checkInterfaceOutputFiles() {
 			if (!readExistingFile(existing, name.m_filename))
 				throw KOR::Exception(KOR::FormatText(ERR_RESULT_FILE_MISSING).arg(name.m_filename)
 									 .arg(timeText(m_continuationTime)), FUNC_ID);
-			double lastRow = 0;
 			try {
-				existing.dataSizeUpTo(cutTime, &lastRow);
+				existing.dataSizeUpTo(cutTime, nullptr, &m_continuationRowTimes);
 			}
 			catch (KOR::Exception & ex) {
 				throw KOR::Exception(ex, KOR::FormatText(ERR_CUT_BACK).arg(name.m_filename).arg(ex.what()), FUNC_ID);
 			}
 			// these files get a row at every output time of the model
-			checkRowsUpToContinuation(name.m_filename, lastRow, nullptr);
+			checkRowsUpToContinuation(name.m_filename, m_continuationRowTimes, nullptr);
 		}
 	}
 }
@@ -582,6 +646,7 @@ void ModelImpl::setupOutputs(bool restart) {
 	std::vector<std::uint64_t> keptSizes(existingFiles.size(), 0);
 	if (restart) {
 		checkContinuationBlockSize();
+		checkContinuationBlockTime();
 		if (m_continuationTime >= endTime() - END_TIME_TOLERANCE) {
 			m_continuationFinished = true;
 			return;
@@ -590,14 +655,13 @@ void ModelImpl::setupOutputs(bool restart) {
 		for (std::size_t i = 0; i < existingFiles.size(); ++i) {
 			if (existingFiles[i] == nullptr)
 				continue;
-			double lastRow = 0;
 			try {
-				keptSizes[i] = existingFiles[i]->dataSizeUpTo(cutTime, &lastRow);
+				keptSizes[i] = existingFiles[i]->dataSizeUpTo(cutTime, nullptr, &m_continuationRowTimes);
 			}
 			catch (KOR::Exception & ex) {
 				throw KOR::Exception(ex, KOR::FormatText(ERR_CUT_BACK).arg(existingFiles[i]->m_filename).arg(ex.what()), FUNC_ID);
 			}
-			checkRowsUpToContinuation(existingFiles[i]->m_filename, lastRow, project.outputs.files[i].m_grid);
+			checkRowsUpToContinuation(existingFiles[i]->m_filename, m_continuationRowTimes, project.outputs.files[i].m_grid);
 		}
 		checkInterfaceOutputFiles();
 	}
@@ -1078,6 +1142,36 @@ void ModelImpl::writeOutputData(bool force) {
 			m->updateOutputQuantities(e);
 
 	const double x = m_t + project.init.interval.m_para[VALLORN::Interval::P_Start].m_value;
+	// A value that is no finite number (a diverging solution, a forged restart file) must not
+	// reach a result file, where it would pass for a result. All values of this time are
+	// checked first, so that either every file gets its row or none does. The outputs of a
+	// failed run (force) show the state the integrator failed at, whatever it is.
+	for (unsigned int i = 0; i < outputData.size() && !force; ++i) {
+		OutputData & od = outputData[i];
+		if (od.file == nullptr)
+			continue;
+		const VALLORN::OutputFile & of = project.outputs.files[i];
+		if (!force && (of.m_grid == nullptr || !of.m_grid->isActive(x)))
+			continue;
+		if (!updateOutputDataForWriting(od, i, false))
+			continue;
+		// in the file's unit, which may overflow where the base unit did not
+		const KOR::Unit target(od.file->m_valueUnit);
+		const KOR::Unit base(target.baseUnitIndex());
+		const std::size_t n = od.file->m_spaceType == MORVA::Morva::ST_SINGLE ? od.file->m_indices.size() : 1;
+		for (std::size_t j = 0; j < n; ++j)
+			KOR::UnitList::instance().convert(base, target, outputValueBuffer[j]);
+		checkOutputValuesFinite(of.m_name, outputValueBuffer.data(), n);
+	}
+	for (const InterfaceOutputData & io : interfaceOutputs) {
+		if (force || io.iface == nullptr || io.iface->m_modelData == nullptr)
+			continue;
+		double v = io.iface->m_modelData->boundaryConditionOutput(io.outputType);
+		const KOR::Unit target(io.file->m_valueUnit);
+		KOR::UnitList::instance().convert(KOR::Unit(target.baseUnitIndex()), target, v);
+		checkOutputValuesFinite(io.file->m_filename.filename().withoutExtension().str(), &v, 1);
+	}
+
 	for (unsigned int i = 0; i < outputData.size(); ++i) {
 		OutputData & od = outputData[i];
 		if (od.file == nullptr)
@@ -1103,6 +1197,14 @@ void ModelImpl::writeOutputData(bool force) {
 		KOR::UnitList::instance().convert(KOR::Unit(target.baseUnitIndex()), target, v);
 		io.file->appendData(x, &v);
 	}
+}
+
+
+void ModelImpl::checkOutputValuesFinite(const std::string & name, const double * values, std::size_t n) const {
+	for (std::size_t j = 0; j < n; ++j)
+		if (!std::isfinite(values[j]))
+			throw KOR::Exception(KOR::FormatText(ERR_OUTPUT_NOT_FINITE).arg(name).arg(values[j])
+								 .arg(timeText(m_t)).arg(static_cast<unsigned int>(j + 1)), "[ModelImpl::writeOutputData]");
 }
 
 

@@ -1,13 +1,19 @@
-/*	One solver per output folder: the advisory lock on "solver.lock".
+/*	One solver per output folder: the lock of the folder itself and of "solver.lock".
 
-	The lock is an open-file-description lock (fcntl F_OFD_SETLK) on the whole file.
-	It belongs to the open file and disappears when the process ends. Unlike a
-	classic record lock it is not dropped when the same process opens and closes the
-	file elsewhere (isLocked() does), and it also keeps two runs of one process apart
-	(a program that holds two models, a test). Such a lock does not name its owner,
-	hence the process id in the file. Kernels without these locks get the classic
-	record lock, whose F_GETLK names the holder. The lock file is opened with
-	O_CLOEXEC: a started child process does not inherit it.
+	The lock that decides is a flock() on the output folder itself. A lock on a file
+	in the folder alone is lost to a clean-up that deletes the file while a run goes:
+	the lock stays on the unlinked inode, and the next solver creates a new file, locks
+	it and writes into the same results. The folder cannot be deleted while it holds
+	files, and a folder put in its place is another inode, which the running solver no
+	longer writes into. flock() locks belong to the open file description, so two runs
+	of one process (a program that holds two models, a test) also keep each other out,
+	and the kernel drops them when the process ends.
+
+	"solver.lock" holds the process id of the holder (a flock names none) and carries
+	an open-file-description lock (fcntl F_OFD_SETLK) as before, which solvers that
+	know only that lock respect. Kernels without these locks get the classic record
+	lock. All descriptors are opened with O_CLOEXEC: a started child process does not
+	inherit them.
 */
 #include "VALLORN_MODEL_OutputFolderLock.h"
 
@@ -18,6 +24,7 @@
 #include <string>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -36,6 +43,11 @@ static const char * const MSG_FOLDER_LOCKED_NO_PID =
 	"Only one run at a time may write into it: wait until that run has ended, or stop it, then start again.";
 static const char * const MSG_CANNOT_CREATE_LOCK	= "Cannot create the lock file '%1' of the output folder: %2";
 static const char * const MSG_CANNOT_LOCK			= "Cannot lock the output folder '%1': %2";
+
+// Attempts of acquire() while the folder lock is taken by an isLocked() probe (which
+// holds it for a few microseconds), and the pause between them.
+static const int LOCK_ATTEMPTS = 20;
+static const useconds_t LOCK_RETRY_PAUSE_US = 1000;
 
 // Largest number of characters of the process id read back from a lock file.
 static const std::size_t MAX_PID_TEXT = 32;
@@ -91,6 +103,21 @@ long pidInFile(int fd) {
 	return std::strtol(buffer, nullptr, 10);
 }
 
+/*! The process id in the lock file of folder, 0 when there is none. */
+long pidInLockFile(const KOR::Path & lockFile) {
+	const int fd = ::open(lockFile.str().c_str(), O_RDONLY | O_CLOEXEC);
+	if (fd < 0)
+		return 0;
+	const long pid = pidInFile(fd);
+	::close(fd);
+	return pid;
+}
+
+/*! Opens the folder itself for its flock(); -1 with errno set when it cannot. */
+int openFolder(const KOR::Path & folder) {
+	return ::open(folder.str().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+}
+
 } // namespace
 
 
@@ -100,9 +127,11 @@ OutputFolderLock::~OutputFolderLock() {
 
 
 OutputFolderLock::OutputFolderLock(OutputFolderLock && other) noexcept :
-	m_fd(other.m_fd)
+	m_fd(other.m_fd),
+	m_folderFd(other.m_folderFd)
 {
 	other.m_fd = -1;
+	other.m_folderFd = -1;
 }
 
 
@@ -110,7 +139,9 @@ OutputFolderLock & OutputFolderLock::operator=(OutputFolderLock && other) noexce
 	if (this != &other) {
 		release();
 		m_fd = other.m_fd;
+		m_folderFd = other.m_folderFd;
 		other.m_fd = -1;
+		other.m_folderFd = -1;
 	}
 	return *this;
 }
@@ -127,20 +158,51 @@ void OutputFolderLock::acquire(const KOR::Path & folder) {
 	const char * const FUNC_ID = "[OutputFolderLock::acquire]";
 	release();
 	const KOR::Path lockFile = folder / LOCK_FILE_NAME;
+	// the folder first: a refused solver must not touch the lock file of the holder
+	int folderFd = openFolder(folder);
+	if (folderFd < 0)
+		throw KOR::Exception(KOR::FormatText(MSG_CANNOT_LOCK).arg(folder).arg(std::strerror(errno)), FUNC_ID);
+	int folderErr = 0;
+	for (int attempt = 0; attempt < LOCK_ATTEMPTS; ++attempt) {
+		folderErr = ::flock(folderFd, LOCK_EX | LOCK_NB) == 0 ? 0 : errno;
+		if (folderErr != EWOULDBLOCK)
+			break;
+		// a shared lock means a program only asking (isLocked()); a solver holds it exclusively
+		::usleep(LOCK_RETRY_PAUSE_US);
+	}
+	if (folderErr == EWOULDBLOCK) {
+		::close(folderFd);
+		throw KOR::Exception(lockedMessage(folder.absolutePath(), pidInLockFile(lockFile)), FUNC_ID);
+	}
+	if (folderErr != 0) {
+		// a file system without flock() on folders (some network shares emulate it with
+		// record locks, which a folder opened for reading cannot take): the lock file alone
+		// keeps other solvers out, as it did before
+		::close(folderFd);
+		folderFd = -1;
+	}
+
 	const int fd = ::open(lockFile.str().c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-	if (fd < 0)
-		throw KOR::Exception(KOR::FormatText(MSG_CANNOT_CREATE_LOCK).arg(lockFile).arg(std::strerror(errno)), FUNC_ID);
+	if (fd < 0) {
+		const int err = errno;
+		if (folderFd >= 0)
+			::close(folderFd);
+		throw KOR::Exception(KOR::FormatText(MSG_CANNOT_CREATE_LOCK).arg(lockFile).arg(std::strerror(err)), FUNC_ID);
+	}
 	const int err = setLock(fd);
 	if (err != 0) {
+		// a solver that knows only the lock file holds the folder
+		long holder = 0;
 		if (err == EACCES || err == EAGAIN) {
-			long holder = 0;
 			lockedElsewhere(fd, holder);
 			if (holder <= 0)
 				holder = pidInFile(fd);
-			::close(fd);
-			throw KOR::Exception(lockedMessage(folder.absolutePath(), holder), FUNC_ID);
 		}
 		::close(fd);
+		if (folderFd >= 0)
+			::close(folderFd);
+		if (err == EACCES || err == EAGAIN)
+			throw KOR::Exception(lockedMessage(folder.absolutePath(), holder), FUNC_ID);
 		throw KOR::Exception(KOR::FormatText(MSG_CANNOT_LOCK).arg(folder).arg(std::strerror(err)), FUNC_ID);
 	}
 	// the holder's id for programs that read the file; the lock itself does not depend on it
@@ -150,15 +212,19 @@ void OutputFolderLock::acquire(const KOR::Path & folder) {
 		(void)written;
 	}
 	m_fd = fd;
+	m_folderFd = folderFd;
 }
 
 
 void OutputFolderLock::release() {
 	if (m_fd < 0)
 		return;
-	// closing the only descriptor of the open file drops its lock
+	// closing the only descriptor of an open file drops its lock
 	::close(m_fd);
 	m_fd = -1;
+	if (m_folderFd >= 0)
+		::close(m_folderFd);
+	m_folderFd = -1;
 }
 
 
@@ -167,13 +233,27 @@ bool OutputFolderLock::isLocked(const KOR::Path & folder, long & holderPid) {
 	const KOR::Path lockFile = folder / LOCK_FILE_NAME;
 	// read-only: asking must neither create the file nor change it
 	const int fd = ::open(lockFile.str().c_str(), O_RDONLY | O_CLOEXEC);
-	if (fd < 0)
+	if (fd >= 0) {
+		long holder = 0;
+		const bool locked = lockedElsewhere(fd, holder);
+		if (locked)
+			holderPid = holder > 0 ? holder : pidInFile(fd);
+		::close(fd);
+		if (locked)
+			return true;
+	}
+	// the lock file may have been deleted while its solver runs: the folder lock tells.
+	// A shared lock is asked for, and given back at once; it conflicts with a holder's
+	// exclusive lock only.
+	const int folderFd = openFolder(folder);
+	if (folderFd < 0)
 		return false;
-	long holder = 0;
-	const bool locked = lockedElsewhere(fd, holder);
+	bool locked = false;
+	if (::flock(folderFd, LOCK_SH | LOCK_NB) != 0)
+		locked = errno == EWOULDBLOCK;
+	::close(folderFd);
 	if (locked)
-		holderPid = holder > 0 ? holder : pidInFile(fd);
-	::close(fd);
+		holderPid = pidInLockFile(lockFile);
 	return locked;
 }
 

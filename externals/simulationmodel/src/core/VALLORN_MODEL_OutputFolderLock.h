@@ -3,11 +3,12 @@
 	Two solvers that write into the same output folder destroy each other's result
 	files (rows of both runs interleaved, holes of NUL bytes where one truncated what
 	the other was writing). Before a program touches any file of a run it therefore
-	takes an exclusive advisory lock on the file "solver.lock" in the output root and
-	keeps it while it runs. The kernel releases the lock when the process ends, in
-	whatever way it ends, so a crashed or killed solver leaves no stale lock behind;
-	the lock file itself stays and holds the process id of the last holder, which the
-	next program that finds the folder locked names in its message.
+	takes an exclusive lock on the output root folder itself (and on the file
+	"solver.lock" in it) and keeps it while it runs. A clean-up that deletes the lock
+	file therefore does not free the folder. The kernel releases the locks when the
+	process ends, in whatever way it ends, so a crashed or killed solver leaves no
+	stale lock behind; the lock file itself stays and holds the process id of the last
+	holder, which the next program that finds the folder locked names in its message.
 */
 #ifndef VALLORN_MODEL_OutputFolderLockH
 #define VALLORN_MODEL_OutputFolderLockH
@@ -37,8 +38,9 @@ public:
 	/*! Takes the lock of the output root folder (which must exist) without waiting, and
 		writes this process's id into the lock file.
 		Throws KOR::Exception ("[OutputFolderLock::acquire]") when another process holds
-		the lock (the message names the folder and that process) or when the lock file
-		cannot be created.
+		the lock, also one whose lock file was deleted (the message names the folder and,
+		when the lock file tells, that process), or when the folder cannot be opened or
+		the lock file cannot be created.
 	*/
 	void acquire(const KOR::Path & folder);
 	/*! Gives the lock back (the lock file stays). Does nothing when no lock is held. */
@@ -48,8 +50,8 @@ public:
 
 	/*! Asks whether some process holds the lock of the folder, without taking it.
 		\param holderPid Receives the holder's process id (0 when the lock file names none).
-		\return true when the folder is locked by another process; false when it is free,
-			has no lock file or does not exist.
+		\return true when the folder is locked by another process, also when its lock file
+			was deleted; false when it is free or does not exist.
 	*/
 	static bool isLocked(const KOR::Path & folder, long & holderPid);
 
@@ -61,6 +63,10 @@ public:
 private:
 	/*! Descriptor of the open lock file, -1 while no lock is held. */
 	int		m_fd = -1;
+	/*! Descriptor of the output folder, whose flock() keeps other solvers out; -1 also
+		where the file system has no such lock for folders.
+	*/
+	int		m_folderFd = -1;
 };
 
 } // namespace VALLORN_MODEL

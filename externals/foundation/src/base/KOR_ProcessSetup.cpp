@@ -1,0 +1,14 @@
+/*	Process-wide settings made at the top of every program's main(). */
+#include "KOR_ProcessSetup.h"
+
+#include <csignal>
+
+namespace KOR {
+
+void ignoreFileSizeLimitSignal() {
+#ifdef SIGXFSZ
+	std::signal(SIGXFSZ, SIG_IGN);
+#endif
+}
+
+} // namespace KOR
