@@ -293,7 +293,8 @@ VlrMainWindow::VlrMainWindow() {
 	startMaterialDBUpdate(new VlrThreadMaterialDBUpdater);
 
 	// a project named on the command line (a package is extracted first)
-	QString startProject = VlrSettings::instance().m_initialProjectFile;
+	// (relative to the working directory the program was started in, which the user may leave)
+	QString startProject = VlrProjectHandler::absoluteProjectPath(VlrSettings::instance().m_initialProjectFile);
 	if (!startProject.isEmpty() && extractProjectPackage(this, startProject, false)) {
 		m_projectHandler.loadProject(this, startProject, false);
 		if (m_projectHandler.isValid())
