@@ -610,3 +610,30 @@ TEST_F(SimulationStartTest, relativeProjectPathIsHeldAbsoluteAndReachesTheSolver
 	EXPECT_EQ(s.args.value(s.args.size() - 1), projectFile());
 	EXPECT_EQ(s.cwd, QFileInfo(projectFile()).absolutePath());
 }
+
+
+/*	Closing the program while a solver it started still runs asks first: No keeps both, Yes
+	closes the program and stops the solver, which would otherwise die unseen with it.
+*/
+TEST_F(SimulationStartTest, closingWithARunningSolverAsksAndStopsIt) {
+	openProject(projectFile());
+	VlrSimulationStartWidget * page = startWidget();
+	qputenv("VALLORN_STUB_WAIT_MS", "600000");
+	QTest::mouseClick(child<QPushButton>("pushButtonStart"), Qt::LeftButton);
+	qunsetenv("VALLORN_STUB_WAIT_MS");
+	ASSERT_TRUE(waitForStart().started);
+	ASSERT_NE(page->lastRun(), nullptr);
+	const Wendle::ProcessHandle solver{ page->lastRun()->pid(), Wendle::ProcessLauncher::processStartTime(page->lastRun()->pid()) };
+	EXPECT_EQ(page->runningProjects(), QStringList{ projectFile() });
+
+	QString text = VallornGuiTest::answerNextMessageBox([&]() { m_window->close(); }, QMessageBox::No);
+	EXPECT_TRUE(text.contains("A solver is still running on: Wall.v6p.")) << text.toStdString();
+	EXPECT_TRUE(m_window->isVisible());
+	EXPECT_TRUE(Wendle::ProcessLauncher::isRunning(solver));
+
+	text = VallornGuiTest::answerNextMessageBox([&]() { m_window->close(); }, QMessageBox::Yes);
+	EXPECT_FALSE(text.isEmpty());
+	EXPECT_FALSE(m_window->isVisible());
+	m_window.reset();
+	EXPECT_FALSE(Wendle::ProcessLauncher::isRunning(solver)) << "the solver ended with the program";
+}

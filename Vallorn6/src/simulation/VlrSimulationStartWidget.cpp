@@ -255,6 +255,15 @@ VlrSolverOutputWindow * VlrSimulationStartWidget::outputWindow() const {
 }
 
 
+QStringList VlrSimulationStartWidget::runningProjects() const {
+	QStringList projects;
+	for (const VlrSolverRun * run : findChildren<VlrSolverRun *>(QString(), Qt::FindDirectChildrenOnly))
+		if (run->isRunning())
+			projects << run->projectFile();
+	return projects;
+}
+
+
 void VlrSimulationStartWidget::onProjectModified(int modificationType, void * /*data*/) {
 	if (modificationType == MODIFIED_WHOLE_PROJECT)
 		updateCommandLine();

@@ -65,6 +65,8 @@ public:
 	VlrSolverRun * lastRun() const;
 	/*! The output window of the last run while it is open (console solver only). */
 	VlrSolverOutputWindow * outputWindow() const;
+	/*! The project files of the runs started here that still go (the program's end stops them). */
+	QStringList runningProjects() const;
 
 signals:
 	/*! A solver program was started on the project (process id of the started program). */

@@ -95,10 +95,10 @@ QString VlrSolverOutputWindow::runStatusText(const VlrSolverRun & run) {
 	}
 	if (run.pid() == 0)
 		return tr("The solver could not be started: %1").arg(run.errorString());
+	if (run.stopRequested())
+		return tr("The solver run on '%1' was stopped.").arg(project);
 	if (run.exitCode() == VlrSolverRun::EXIT_CODE_ABNORMAL)
 		return tr("The solver run on '%1' ended abnormally: %2").arg(project, run.errorString());
-	if (run.stopRequested())
-		return tr("The solver run on '%1' was stopped (exit code %2).").arg(project).arg(run.exitCode());
 	if (run.exitCode() == 0)
 		return tr("The solver run on '%1' has finished successfully (exit code 0).").arg(project);
 	return tr("The solver run on '%1' has failed (exit code %2).").arg(project).arg(run.exitCode());
