@@ -464,7 +464,7 @@ struct RunEndCase {
 	const char *	output;			///< what the solver writes
 	bool			windowStays;	///< the output window is open after the end
 	const char *	status;			///< part of the page's state line after the end
-	const char *	error;			///< part of the page's error text (null: none shown)
+	const char *	error;			///< the page's error text (null: none shown)
 };
 
 const RunEndCase RUN_END_CASES[] = {
@@ -473,7 +473,7 @@ const RunEndCase RUN_END_CASES[] = {
 	{ "consoleSuccessClosesWindowOnExit", false, true, 0, "Integrating\nstep 1\n", false,
 	  "'Wall.v6p' has finished successfully (exit code 0)", nullptr },
 	{ "consoleFailureKeepsWindowDespiteCloseOnExit", false, true, 1,
-	  "Reading material file 'Brick.m6'.\r\nCannot open file: '../materials/Brick.m6'\nCritical error, simulation aborted.\n",
+	  "Project read successfully.\n  Reading material file 'Brick.m6'.\r\nCannot open file: '../materials/Brick.m6'\nCritical error, simulation aborted.\n",
 	  true, "'Wall.v6p' has failed (exit code 1)", "Cannot open file: '../materials/Brick.m6'\nCritical error, simulation aborted." },
 	{ "graphicalFailureShowsErrorWithoutWindow", true, false, 3, "Project file 'Wall.v6p' cannot be set up.\n", false,
 	  "'Wall.v6p' has failed (exit code 3)", "Project file 'Wall.v6p' cannot be set up." },
@@ -518,6 +518,7 @@ TEST_P(SimulationRunEndCases, endShownOnPageAndInOutputWindow) {
 	if (window) {
 		EXPECT_TRUE(window->isVisible());
 			const QString firstLine = QString(c.output).section('\n', 0, 0).trimmed();
+		ASSERT_FALSE(firstLine.isEmpty());
 		EXPECT_TRUE(waitUntil([&]() { return window && window->outputText().contains(firstLine); }, 10000));
 		EXPECT_TRUE(page->lastRun()->isRunning()) << "the output is shown while the solver runs";
 	}
@@ -528,7 +529,8 @@ TEST_P(SimulationRunEndCases, endShownOnPageAndInOutputWindow) {
 	EXPECT_TRUE(status->text().contains(c.status)) << status->text().toStdString();
 	EXPECT_EQ(error->isVisibleTo(page), c.error != nullptr);
 	if (c.error != nullptr) {
-		EXPECT_TRUE(error->text().contains(c.error)) << error->text().toStdString();
+		// the failure's own lines, not the progress before them
+		EXPECT_EQ(error->text(), QString(c.error));
 	}
 	QApplication::processEvents();
 	EXPECT_EQ(window != nullptr && window->isVisible(), c.windowStays);

@@ -76,12 +76,23 @@ void VlrSolverRun::requestStop() {
 
 
 QString VlrSolverRun::errorText() const {
-	QStringList lines;
 	const QStringList all = m_output.split('\n');
-	for (int i = all.size() - 1; i >= 0 && lines.size() < ERROR_TEXT_LINES; --i) {
-		const QString line = all[i].trimmed();
-		if (!line.isEmpty())
-			lines.prepend(line);
+	int last = all.size() - 1;
+	while (last >= 0 && all[last].trimmed().isEmpty())
+		--last;
+	// the solver indents its progress lines and writes its messages of a failure at the
+	// start of the line: the block of those at the end is what went wrong
+	QStringList lines;
+	for (int i = last; i >= 0 && lines.size() < ERROR_TEXT_LINES; --i) {
+		const QString & line = all[i];
+		if (line.trimmed().isEmpty() || line.front().isSpace())
+			break;
+		lines.prepend(line.trimmed());
+	}
+	if (lines.isEmpty()) {
+		for (int i = last; i >= 0 && lines.size() < ERROR_TEXT_LINES; --i)
+			if (!all[i].trimmed().isEmpty())
+				lines.prepend(all[i].trimmed());
 	}
 	if (lines.isEmpty())
 		return m_error;

@@ -65,8 +65,10 @@ public:
 	const QString & output() const { return m_output; }
 	/*! Why the process could not be started or ended abnormally; empty otherwise. */
 	const QString & errorString() const { return m_error; }
-	/*! The error text of a failed run: the last ERROR_TEXT_LINES non-empty lines of the
-		output, else errorString().
+	/*! The error text of a failed run: the block of unindented lines that ends the output
+		(the solver indents its progress, not its messages of a failure), at most
+		ERROR_TEXT_LINES; the last non-empty lines when the output ends indented; else
+		errorString().
 	*/
 	QString errorText() const;
 

@@ -196,6 +196,7 @@ TEST_F(JourneyFirstHour, J9_consoleSolverOutputShownAndItsEndOnThePage) {
 	const QString error = runError(page);
 	EXPECT_TRUE(error.contains("Cannot open file")) << error.toStdString();
 	EXPECT_TRUE(error.contains("Critical error, simulation aborted.")) << error.toStdString();
+	EXPECT_FALSE(error.contains("Reading material file")) << "progress is no part of the error: " << error.toStdString();
 	window = page->outputWindow();
 	ASSERT_NE(window, nullptr) << "a failed run keeps its window";
 	EXPECT_TRUE(window->isVisible());
