@@ -546,7 +546,7 @@ TEST_P(SimulationRunEndCases, endShownOnPageAndInOutputWindow) {
 	if (!c.graphical) {
 		if (window)
 			window->close();
-		QTRY_VERIFY(page->outputWindow() == nullptr);
+		EXPECT_TRUE(VallornGuiTest::waitFor([&]() { return page->outputWindow() == nullptr; }, 10000));
 		QTest::mouseClick(again, Qt::LeftButton);
 		ASSERT_NE(page->outputWindow(), nullptr);
 		EXPECT_TRUE(page->outputWindow()->outputText().contains(QString(c.output).replace("\r\n", "\n").trimmed()));
@@ -638,4 +638,34 @@ TEST_F(SimulationStartTest, closingWithARunningSolverAsksAndStopsIt) {
 	EXPECT_FALSE(m_window->isVisible());
 	m_window.reset();
 	EXPECT_FALSE(Wendle::ProcessLauncher::isRunning(solver)) << "the solver ended with the program";
+}
+
+
+/*	The set-up test of the console solver with close-on-exit shows the run's screen log once
+	the test run has ended (its window has closed itself), not at a guessed moment before.
+*/
+TEST_F(SimulationStartTest, setupTestWithCloseOnExitShowsTheLogAfterItsEnd) {
+	openProject(projectFile());
+	VlrSimulationStartWidget * page = startWidget();
+	QRadioButton * console = child<QRadioButton>("radioButtonConsoleSolver");
+	QTest::mouseClick(console, Qt::LeftButton, Qt::NoModifier, QPoint(8, console->height() / 2));
+	QCheckBox * close = child<QCheckBox>("checkBoxCloseOnExit");
+	QTest::mouseClick(close, Qt::LeftButton, Qt::NoModifier, QPoint(8, close->height() / 2));
+	ASSERT_TRUE(close->isChecked());
+	bool endedBeforeLog = false;
+	qputenv("VALLORN_STUB_WAIT_MS", "1000");
+	const bool shown = VallornGuiTest::handleNextDialog(
+		[&]() { QTest::mouseClick(child<QToolButton>("toolButtonTestInit"), Qt::LeftButton); },
+		[&](QDialog * d) {
+			EXPECT_EQ(d->metaObject()->className(), std::string("VlrLogFileDialog"));
+			endedBeforeLog = page->lastRun() != nullptr && page->lastRun()->hasEnded();
+		}, false, 30000);
+	qunsetenv("VALLORN_STUB_WAIT_MS");
+	EXPECT_TRUE(shown) << "no screen log after the test run";
+	EXPECT_TRUE(endedBeforeLog);
+	EXPECT_EQ(page->outputWindow(), nullptr) << "the successful test run's window has closed";
+	const StubStart s = waitForStart();
+	ASSERT_TRUE(s.started);
+	EXPECT_TRUE(s.args.contains("--test-init"));
+	EXPECT_TRUE(s.args.contains("--close-on-exit"));
 }

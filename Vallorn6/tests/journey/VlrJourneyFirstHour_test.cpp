@@ -24,8 +24,11 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <VallornGuiTestSupport.h>
 
 #include "VlrJourneySupport.h"
 #include "VlrMainWindow.h"
@@ -56,6 +59,12 @@ private:
 
 class JourneyFirstHour : public JourneyFixture {
 protected:
+	/*! For screenshots on a real display the window fits on its screen, as a user's would. */
+	void fitWindowOnScreen() {
+		if (qEnvironmentVariableIsSet("VALLORN_SCREENSHOT_DIR") && m_window->screen() != nullptr)
+			m_window->resize(m_window->size().boundedTo(m_window->screen()->availableSize() - QSize(20, 40)));
+	}
+
 	/*! The page's state line and error text. */
 	QString runStatus(VlrSimulationStartWidget * page) const {
 		return page->findChild<QLabel *>("labelRunStatus")->text();
@@ -102,6 +111,7 @@ TEST_F(JourneyFirstHour, J8_relativeProjectPathRunsWithBothSolvers) {
 	EXPECT_EQ(m_window->m_projectHandler.projectFile(), absolute);
 	EXPECT_EQ(m_settings->m_recentProjects.value(0), absolute);
 
+	fitWindowOnScreen();
 	VlrSimulationStartWidget * page = showSimulationStartPage();
 	ASSERT_NE(page, nullptr);
 	// the solvers run in the project's folder, where the relative path leads nowhere: the
@@ -136,6 +146,7 @@ TEST_F(JourneyFirstHour, J9_consoleSolverOutputShownAndItsEndOnThePage) {
 	openProjectFromFileMenu(project);
 	if (HasFatalFailure())
 		return;
+	fitWindowOnScreen();
 	VlrSimulationStartWidget * page = showSimulationStartPage();
 	ASSERT_NE(page, nullptr);
 	// what the user sees while the solver writes: the window with its text, the run going
@@ -173,7 +184,7 @@ TEST_F(JourneyFirstHour, J9_consoleSolverOutputShownAndItsEndOnThePage) {
 	screenshot("J9_03_page_after_success");
 	expectSteadyStateResults(project);
 	QTest::mouseClick(window->findChild<QPushButton *>("pushButtonClose"), Qt::LeftButton);
-	QTRY_VERIFY(page->outputWindow() == nullptr);
+	EXPECT_TRUE(VallornGuiTest::waitFor([&]() { return page->outputWindow() == nullptr; }, 10000));
 
 	// a copy without the shared material folder: the set-up fails, the solver says why
 	namespace fs = std::filesystem;
