@@ -9,6 +9,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -493,7 +494,7 @@ TEST_P(SimulationRunEndCases, endShownOnPageAndInOutputWindow) {
 	openProject(projectFile());
 	VlrSimulationStartWidget * page = startWidget();
 	QLabel * status = child<QLabel>("labelRunStatus");
-	QLabel * error = child<QLabel>("labelRunError");
+	QPlainTextEdit * error = child<QPlainTextEdit>("textRunError");
 	QRadioButton * solver = child<QRadioButton>(c.graphical ? "radioButtonGraphicalSolver" : "radioButtonConsoleSolver");
 	QTest::mouseClick(solver, Qt::LeftButton, Qt::NoModifier, QPoint(8, solver->height() / 2));
 	QCheckBox * close = child<QCheckBox>("checkBoxCloseOnExit");
@@ -530,7 +531,7 @@ TEST_P(SimulationRunEndCases, endShownOnPageAndInOutputWindow) {
 	EXPECT_EQ(error->isVisibleTo(page), c.error != nullptr);
 	if (c.error != nullptr) {
 		// the failure's own lines, not the progress before them
-		EXPECT_EQ(error->text(), QString(c.error));
+		EXPECT_EQ(error->toPlainText(), QString(c.error));
 	}
 	QApplication::processEvents();
 	EXPECT_EQ(window != nullptr && window->isVisible(), c.windowStays);
@@ -576,7 +577,7 @@ TEST_F(SimulationStartTest, stopButtonEndsTheRunningSolver) {
 	ASSERT_TRUE(finished.count() == 1 || finished.wait(30000)) << "the solver did not stop";
 	EXPECT_TRUE(child<QLabel>("labelRunStatus")->text().contains("'Wall.v6p' was stopped"))
 		<< child<QLabel>("labelRunStatus")->text().toStdString();
-	EXPECT_FALSE(child<QLabel>("labelRunError")->isVisibleTo(page)) << "a stop is no error";
+	EXPECT_FALSE(child<QPlainTextEdit>("textRunError")->isVisibleTo(page)) << "a stop is no error";
 }
 
 

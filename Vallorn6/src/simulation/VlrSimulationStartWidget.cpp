@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
@@ -59,6 +60,8 @@ void showSolverError(QWidget * parent, const QString & title, const QString & te
 
 /*! Colour of the state line and error text of a failed run (the error colour of the dialogs). */
 const char * const RUN_ERROR_COLOR = "#800000";
+/*! Lines of the error text shown without scrolling (a failure's messages are a few lines). */
+const int RUN_ERROR_VISIBLE_LINES = 8;
 
 } // namespace
 
@@ -155,14 +158,16 @@ VlrSimulationStartWidget::VlrSimulationStartWidget(QWidget * parent) :
 	m_labelRunStatus->setWordWrap(true);
 	m_labelRunStatus->setTextInteractionFlags(Qt::TextSelectableByMouse);
 	startLayout->addWidget(m_labelRunStatus, 6, 0, 1, 3);
-	m_labelRunError = new QLabel(groupStart);
-	m_labelRunError->setObjectName("labelRunError");
-	m_labelRunError->setWordWrap(true);
-	m_labelRunError->setTextFormat(Qt::PlainText);
-	m_labelRunError->setTextInteractionFlags(Qt::TextSelectableByMouse);
-	m_labelRunError->setStyleSheet(QString("color: %1;").arg(RUN_ERROR_COLOR));
-	m_labelRunError->setVisible(false);
-	startLayout->addWidget(m_labelRunError, 7, 0, 1, 3);
+	m_textRunError = new QPlainTextEdit(groupStart);
+	m_textRunError->setObjectName("textRunError");
+	m_textRunError->setReadOnly(true);
+	m_textRunError->setFrameShape(QFrame::NoFrame);
+	m_textRunError->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+	m_textRunError->setStyleSheet(QString("QPlainTextEdit { color: %1; background: transparent; }").arg(RUN_ERROR_COLOR));
+	m_textRunError->setMaximumHeight(m_textRunError->fontMetrics().lineSpacing() * RUN_ERROR_VISIBLE_LINES +
+									 2 * m_textRunError->frameWidth() + 8);
+	m_textRunError->setVisible(false);
+	startLayout->addWidget(m_textRunError, 7, 0, 1, 3);
 	startLayout->setColumnStretch(2, 1);
 	localLayout->addWidget(groupStart);
 	localLayout->addStretch(1);
@@ -474,16 +479,16 @@ void VlrSimulationStartWidget::updateRunStatus() {
 	if (!m_lastRun) {
 		m_labelRunStatus->setText(tr("No simulation has been started yet."));
 		m_labelRunStatus->setStyleSheet(QString());
-		m_labelRunError->clear();
-		m_labelRunError->setVisible(false);
+		m_textRunError->clear();
+		m_textRunError->setVisible(false);
 		return;
 	}
 	m_labelRunStatus->setText(VlrSolverOutputWindow::runStatusText(*m_lastRun));
 	const bool failed = m_lastRun->hasEnded() && !m_lastRun->succeeded();
 	m_labelRunStatus->setStyleSheet(failed ? QString("color: %1; font-weight: bold;").arg(RUN_ERROR_COLOR) : QString());
 	const QString error = failed && !m_lastRun->stopRequested() ? m_lastRun->errorText() : QString();
-	m_labelRunError->setText(error);
-	m_labelRunError->setVisible(!error.isEmpty());
+	m_textRunError->setPlainText(error);
+	m_textRunError->setVisible(!error.isEmpty());
 }
 
 

@@ -19,6 +19,7 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QTabWidget;
@@ -119,7 +120,10 @@ private:
 	QPushButton *					m_pushButtonShowScreenLog;
 	QPushButton *					m_pushButtonShowSolverOutput;
 	QLabel *						m_labelRunStatus;
-	QLabel *						m_labelRunError;
+	/*! The error text of a failed run: a text view, which wraps long paths anywhere
+		instead of widening the page as a label would.
+	*/
+	QPlainTextEdit *				m_textRunError;
 	Wendle::SimulationQueueWidget *	m_widgetSimulationQueue;
 
 	/*! Option arguments, in the order the solver documents them. */

@@ -22,6 +22,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -70,8 +71,8 @@ protected:
 		return page->findChild<QLabel *>("labelRunStatus")->text();
 	}
 	QString runError(VlrSimulationStartWidget * page) const {
-		QLabel * l = page->findChild<QLabel *>("labelRunError");
-		return l->isVisible() ? l->text() : QString();
+		QPlainTextEdit * t = page->findChild<QPlainTextEdit *>("textRunError");
+		return t->isVisible() ? t->toPlainText() : QString();
 	}
 
 	/*! The steady state of Wall1D at the end of the year in the results of the last run. */
@@ -188,7 +189,8 @@ TEST_F(JourneyFirstHour, J9_consoleSolverOutputShownAndItsEndOnThePage) {
 
 	// a copy without the shared material folder: the set-up fails, the solver says why
 	namespace fs = std::filesystem;
-	const fs::path broken = fs::path(m_tmp.path().toStdString()) / "without materials";
+	// a long folder name without blanks: the error's paths must wrap, not widen the page
+	const fs::path broken = fs::path(m_tmp.path().toStdString()) / "copy_without_the_shared_material_folder_of_the_examples";
 	fs::create_directories(broken);
 	fs::copy(fs::path(QFileInfo(project).absolutePath().toStdString()), broken / "Wall1D",
 			 fs::copy_options::recursive);
@@ -200,6 +202,7 @@ TEST_F(JourneyFirstHour, J9_consoleSolverOutputShownAndItsEndOnThePage) {
 	page = showSimulationStartPage();
 	ASSERT_NE(page, nullptr);
 	// with close-on-exit: the window closes after a success only
+	const int widthBefore = m_window->width();
 	const SolverEnd failed = runSolverFromStartPage(false, true);
 	ASSERT_TRUE(failed.ended);
 	EXPECT_EQ(failed.exitCode, 1);
@@ -208,6 +211,11 @@ TEST_F(JourneyFirstHour, J9_consoleSolverOutputShownAndItsEndOnThePage) {
 	EXPECT_TRUE(error.contains("Cannot open file")) << error.toStdString();
 	EXPECT_TRUE(error.contains("Critical error, simulation aborted.")) << error.toStdString();
 	EXPECT_FALSE(error.contains("Reading material file")) << "progress is no part of the error: " << error.toStdString();
+	QWidget * errorView = page->findChild<QWidget *>("textRunError");
+	ASSERT_NE(errorView, nullptr);
+	EXPECT_LT(errorView->minimumSizeHint().width(), 300) << "the error's long paths would widen the page";
+	QApplication::processEvents();
+	EXPECT_EQ(m_window->width(), widthBefore);
 	window = page->outputWindow();
 	ASSERT_NE(window, nullptr) << "a failed run keeps its window";
 	EXPECT_TRUE(window->isVisible());
