@@ -763,8 +763,8 @@ void VlrMainWindow::closeEvent(QCloseEvent * event) {
 		for (const QString & p : running)
 			names << QFileInfo(p).fileName();
 		const QMessageBox::StandardButton answer = QMessageBox::question(this, tr("Solver still running"),
-			tr("A solver is still running on: %1.\nClosing the program stops it after its current step; the run can be "
-			   "continued later from its restart file. Close the program?").arg(names.join(", ")),
+			tr("A solver is still running on: %1.\nClosing the program stops it; the run can be continued later "
+			   "from its last restart file. Close the program?").arg(names.join(", ")),
 			QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
 		if (answer != QMessageBox::Yes) {
 			event->ignore();
