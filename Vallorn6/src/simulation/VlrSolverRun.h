@@ -7,8 +7,8 @@
 	replaces itself by the solver, so the process id is the solver's).
 
 	A run that still goes when its owner is destroyed (the main program closes) is asked to
-	stop (SIGTERM: the solver ends after the current step with a restart block) and killed
-	only when it does not end within a few seconds.
+	stop (SIGTERM: the console solver ends after the current step with a restart block, the
+	graphical one at once) and killed only when it does not end within a few seconds.
 */
 #ifndef VlrSolverRunH
 #define VlrSolverRunH
