@@ -7,7 +7,10 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -30,6 +33,8 @@
 
 #include "VlrSimulationRunRequestDialog.h"
 #include "VlrSimulationTestSupport.h"
+#include "VlrSolverOutputWindow.h"
+#include "VlrSolverRun.h"
 
 namespace {
 
@@ -460,4 +465,222 @@ TEST_F(SimulationStartTest, startedSolverIsAnnouncedWithItsProcess) {
 	ASSERT_FALSE(argv.isEmpty());
 	EXPECT_EQ(QFileInfo(QString::fromLocal8Bit(argv.front())).fileName(), QString("VallornSolverUI"));
 	EXPECT_TRUE(argv.contains(projectFile().toLocal8Bit()));
+}
+
+
+namespace {
+
+/*! A run's end as the page and the console output window show it. */
+struct RunEndCase {
+	const char *	name;
+	bool			graphical;
+	bool			closeOnExit;
+	int				exitCode;
+	const char *	output;			///< what the solver writes
+	bool			windowStays;	///< the output window is open after the end
+	const char *	status;			///< part of the page's state line after the end
+	const char *	error;			///< the page's error text (null: none shown)
+};
+
+const RunEndCase RUN_END_CASES[] = {
+	{ "consoleSuccessKeepsWindow", false, false, 0, "Integrating\nstep 1\nstep 2\n", true,
+	  "'Wall.v6p' has finished successfully (exit code 0)", nullptr },
+	{ "consoleSuccessClosesWindowOnExit", false, true, 0, "Integrating\nstep 1\n", false,
+	  "'Wall.v6p' has finished successfully (exit code 0)", nullptr },
+	{ "consoleFailureKeepsWindowDespiteCloseOnExit", false, true, 1,
+	  "Project read successfully.\n  Reading material file 'Brick.m6'.\r\nCannot open file: '../materials/Brick.m6'\nCritical error, simulation aborted.\n",
+	  true, "'Wall.v6p' has failed (exit code 1)", "Cannot open file: '../materials/Brick.m6'\nCritical error, simulation aborted." },
+	{ "graphicalFailureShowsErrorWithoutWindow", true, false, 3, "Project file 'Wall.v6p' cannot be set up.\n", false,
+	  "'Wall.v6p' has failed (exit code 3)", "Project file 'Wall.v6p' cannot be set up." },
+};
+
+class SimulationRunEndCases : public SimulationStartTest, public ::testing::WithParamInterface<RunEndCase> {};
+
+} // namespace
+
+
+/*	The page follows the run it started: the state line says that it runs and then how it
+	ended, a failed run shows the solver's last lines; the console solver's window shows its
+	output and closes itself only after a success when close-on-exit is ticked.
+*/
+TEST_P(SimulationRunEndCases, endShownOnPageAndInOutputWindow) {
+	const RunEndCase & c = GetParam();
+	openProject(projectFile());
+	VlrSimulationStartWidget * page = startWidget();
+	QLabel * status = child<QLabel>("labelRunStatus");
+	QPlainTextEdit * error = child<QPlainTextEdit>("textRunError");
+	QRadioButton * solver = child<QRadioButton>(c.graphical ? "radioButtonGraphicalSolver" : "radioButtonConsoleSolver");
+	QTest::mouseClick(solver, Qt::LeftButton, Qt::NoModifier, QPoint(8, solver->height() / 2));
+	QCheckBox * close = child<QCheckBox>("checkBoxCloseOnExit");
+	if (close->isChecked() != c.closeOnExit)
+		QTest::mouseClick(close, Qt::LeftButton, Qt::NoModifier, QPoint(8, close->height() / 2));
+
+	// the stub waits, so that the running state can be seen
+	qputenv("VALLORN_STUB_OUTPUT", c.output);
+	qputenv("VALLORN_STUB_EXIT_CODE", QByteArray::number(c.exitCode));
+	qputenv("VALLORN_STUB_WAIT_MS", "1500");
+	QSignalSpy finished(page, &VlrSimulationStartWidget::solverFinished);
+	QTest::mouseClick(child<QPushButton>("pushButtonStart"), Qt::LeftButton);
+	qunsetenv("VALLORN_STUB_OUTPUT");
+	qunsetenv("VALLORN_STUB_EXIT_CODE");
+	qunsetenv("VALLORN_STUB_WAIT_MS");
+	ASSERT_NE(page->lastRun(), nullptr);
+	const qint64 pid = page->lastRun()->pid();
+	EXPECT_TRUE(status->text().contains(QString("solver is running on 'Wall.v6p' (process %1)").arg(pid)))
+		<< status->text().toStdString();
+	QPointer<VlrSolverOutputWindow> window = page->outputWindow();
+	EXPECT_EQ(window != nullptr, !c.graphical) << "only the console solver gets the output window";
+	if (window) {
+		EXPECT_TRUE(window->isVisible());
+			const QString firstLine = QString(c.output).section('\n', 0, 0).trimmed();
+		ASSERT_FALSE(firstLine.isEmpty());
+		EXPECT_TRUE(waitUntil([&]() { return window && window->outputText().contains(firstLine); }, 10000));
+		EXPECT_TRUE(page->lastRun()->isRunning()) << "the output is shown while the solver runs";
+	}
+
+	ASSERT_TRUE(finished.count() == 1 || finished.wait(30000));
+	EXPECT_EQ(finished.first().at(0).toLongLong(), pid);
+	EXPECT_EQ(finished.first().at(1).toInt(), c.exitCode);
+	EXPECT_TRUE(status->text().contains(c.status)) << status->text().toStdString();
+	EXPECT_EQ(error->isVisibleTo(page), c.error != nullptr);
+	if (c.error != nullptr) {
+		// the failure's own lines, not the progress before them
+		EXPECT_EQ(error->toPlainText(), QString(c.error));
+	}
+	QApplication::processEvents();
+	EXPECT_EQ(window != nullptr && window->isVisible(), c.windowStays);
+	if (window && c.windowStays) {
+		EXPECT_EQ(window->statusText(), status->text());
+		EXPECT_TRUE(window->outputText().contains(QString(c.output).replace("\r\n", "\n").trimmed()))
+			<< window->outputText().toStdString();
+		EXPECT_FALSE(window->findChild<QPushButton *>("pushButtonStop")->isEnabled()) << "nothing left to stop";
+	}
+	// the output of a console run can be shown again from the page
+	QPushButton * again = child<QPushButton>("pushButtonShowSolverOutput");
+	EXPECT_EQ(again->isEnabled(), !c.graphical);
+	if (!c.graphical) {
+		if (window)
+			window->close();
+		EXPECT_TRUE(VallornGuiTest::waitFor([&]() { return page->outputWindow() == nullptr; }, 10000));
+		QTest::mouseClick(again, Qt::LeftButton);
+		ASSERT_NE(page->outputWindow(), nullptr);
+		EXPECT_TRUE(page->outputWindow()->outputText().contains(QString(c.output).replace("\r\n", "\n").trimmed()));
+	}
+}
+
+INSTANTIATE_TEST_SUITE_P(RunEnd, SimulationRunEndCases, ::testing::ValuesIn(RUN_END_CASES),
+						 [](const ::testing::TestParamInfo<RunEndCase> & i) { return std::string(i.param.name); });
+
+
+/*! "Stop solver" in the output window ends a run that would go on, and the page says so. */
+TEST_F(SimulationStartTest, stopButtonEndsTheRunningSolver) {
+	openProject(projectFile());
+	QRadioButton * console = child<QRadioButton>("radioButtonConsoleSolver");
+	QTest::mouseClick(console, Qt::LeftButton, Qt::NoModifier, QPoint(8, console->height() / 2));
+	VlrSimulationStartWidget * page = startWidget();
+	QSignalSpy finished(page, &VlrSimulationStartWidget::solverFinished);
+	qputenv("VALLORN_STUB_WAIT_MS", "600000");
+	QTest::mouseClick(child<QPushButton>("pushButtonStart"), Qt::LeftButton);
+	qunsetenv("VALLORN_STUB_WAIT_MS");
+	ASSERT_TRUE(waitForStart().started);
+	VlrSolverOutputWindow * window = page->outputWindow();
+	ASSERT_NE(window, nullptr);
+	QPushButton * stop = window->findChild<QPushButton *>("pushButtonStop");
+	ASSERT_TRUE(stop->isEnabled());
+	QTest::mouseClick(stop, Qt::LeftButton);
+	ASSERT_TRUE(finished.count() == 1 || finished.wait(30000)) << "the solver did not stop";
+	EXPECT_TRUE(child<QLabel>("labelRunStatus")->text().contains("'Wall.v6p' was stopped"))
+		<< child<QLabel>("labelRunStatus")->text().toStdString();
+	EXPECT_FALSE(child<QPlainTextEdit>("textRunError")->isVisibleTo(page)) << "a stop is no error";
+}
+
+
+/*	A project opened or saved under a path relative to the working directory is held
+	absolute and clean: the solver, started in the project's folder, gets a path that holds
+	there, and the recent files name the file wherever the program starts next.
+*/
+TEST_F(SimulationStartTest, relativeProjectPathIsHeldAbsoluteAndReachesTheSolver) {
+	// a project that loads: the example Wall1D with the materials it references as ../materials
+	const QString examples = QString(VALLORN_SOURCE_DIR) + "/data/examples/";
+	ASSERT_TRUE(QDir().mkpath(m_tmp.filePath("projects")));
+	ASSERT_TRUE(QDir().mkpath(m_tmp.filePath("materials")));
+	for (const QString & m : QDir(examples + "materials").entryList({ "*.m6" }))
+		ASSERT_TRUE(QFile::copy(examples + "materials/" + m, m_tmp.filePath("materials/" + m)));
+	ASSERT_TRUE(QFile::copy(examples + "Wall1D/Wall1D.v6p", projectFile()));
+	const QString old = QDir::currentPath();
+	ASSERT_TRUE(QDir::setCurrent(m_tmp.path()));
+	VlrProjectHandler & h = m_window->m_projectHandler;
+	h.loadProject(nullptr, "projects/./../projects//Wall.v6p", true);
+	const QString loaded = h.projectFile();
+	ASSERT_TRUE(h.saveProject(nullptr, "projects/Copy of wall", false));
+	const QString saved = h.projectFile();
+	ASSERT_TRUE(QDir::setCurrent(old));
+	EXPECT_EQ(loaded, projectFile());
+	EXPECT_EQ(m_settings->m_recentProjects.value(0), projectFile());
+	EXPECT_EQ(saved, m_tmp.filePath("projects/Copy of wall.v6p"));
+	EXPECT_EQ(VlrProjectHandler::absoluteProjectPath(QString()), QString());
+
+	h.loadProject(nullptr, projectFile(), true);
+	QTest::mouseClick(child<QPushButton>("pushButtonStart"), Qt::LeftButton);
+	const StubStart s = waitForStart();
+	ASSERT_TRUE(s.started);
+	EXPECT_EQ(s.args.value(s.args.size() - 1), projectFile());
+	EXPECT_EQ(s.cwd, QFileInfo(projectFile()).absolutePath());
+}
+
+
+/*	Closing the program while a solver it started still runs asks first: No keeps both, Yes
+	closes the program and stops the solver, which would otherwise die unseen with it.
+*/
+TEST_F(SimulationStartTest, closingWithARunningSolverAsksAndStopsIt) {
+	openProject(projectFile());
+	VlrSimulationStartWidget * page = startWidget();
+	qputenv("VALLORN_STUB_WAIT_MS", "600000");
+	QTest::mouseClick(child<QPushButton>("pushButtonStart"), Qt::LeftButton);
+	qunsetenv("VALLORN_STUB_WAIT_MS");
+	ASSERT_TRUE(waitForStart().started);
+	ASSERT_NE(page->lastRun(), nullptr);
+	const Wendle::ProcessHandle solver{ page->lastRun()->pid(), Wendle::ProcessLauncher::processStartTime(page->lastRun()->pid()) };
+	EXPECT_EQ(page->runningProjects(), QStringList{ projectFile() });
+
+	QString text = VallornGuiTest::answerNextMessageBox([&]() { m_window->close(); }, QMessageBox::No);
+	EXPECT_TRUE(text.contains("A solver is still running on: Wall.v6p.")) << text.toStdString();
+	EXPECT_TRUE(m_window->isVisible());
+	EXPECT_TRUE(Wendle::ProcessLauncher::isRunning(solver));
+
+	text = VallornGuiTest::answerNextMessageBox([&]() { m_window->close(); }, QMessageBox::Yes);
+	EXPECT_FALSE(text.isEmpty());
+	EXPECT_FALSE(m_window->isVisible());
+	m_window.reset();
+	EXPECT_FALSE(Wendle::ProcessLauncher::isRunning(solver)) << "the solver ended with the program";
+}
+
+
+/*	The set-up test of the console solver with close-on-exit shows the run's screen log once
+	the test run has ended (its window has closed itself), not at a guessed moment before.
+*/
+TEST_F(SimulationStartTest, setupTestWithCloseOnExitShowsTheLogAfterItsEnd) {
+	openProject(projectFile());
+	VlrSimulationStartWidget * page = startWidget();
+	QRadioButton * console = child<QRadioButton>("radioButtonConsoleSolver");
+	QTest::mouseClick(console, Qt::LeftButton, Qt::NoModifier, QPoint(8, console->height() / 2));
+	QCheckBox * close = child<QCheckBox>("checkBoxCloseOnExit");
+	QTest::mouseClick(close, Qt::LeftButton, Qt::NoModifier, QPoint(8, close->height() / 2));
+	ASSERT_TRUE(close->isChecked());
+	bool endedBeforeLog = false;
+	qputenv("VALLORN_STUB_WAIT_MS", "1000");
+	const bool shown = VallornGuiTest::handleNextDialog(
+		[&]() { QTest::mouseClick(child<QToolButton>("toolButtonTestInit"), Qt::LeftButton); },
+		[&](QDialog * d) {
+			EXPECT_EQ(d->metaObject()->className(), std::string("VlrLogFileDialog"));
+			endedBeforeLog = page->lastRun() != nullptr && page->lastRun()->hasEnded();
+		}, false, 30000);
+	qunsetenv("VALLORN_STUB_WAIT_MS");
+	EXPECT_TRUE(shown) << "no screen log after the test run";
+	EXPECT_TRUE(endedBeforeLog);
+	EXPECT_EQ(page->outputWindow(), nullptr) << "the successful test run's window has closed";
+	const StubStart s = waitForStart();
+	ASSERT_TRUE(s.started);
+	EXPECT_TRUE(s.args.contains("--test-init"));
+	EXPECT_TRUE(s.args.contains("--close-on-exit"));
 }

@@ -2,6 +2,8 @@
 	its working directory, its nice value and its process id into the file named by VALLORN_STUB_RECORD
 	(written beside and renamed, so a reader never sees half a record), and ends, after
 	VALLORN_STUB_WAIT_MS milliseconds when that is given (a program that goes on running).
+	It writes VALLORN_STUB_OUTPUT to its standard output and ends with the exit code
+	VALLORN_STUB_EXIT_CODE when these are given (a solver's text and a failed run).
 */
 #include <cstdio>
 #include <cstdlib>
@@ -29,7 +31,13 @@ int main(int argc, char * argv[]) {
 	std::fclose(f);
 	if (std::rename(tmp.c_str(), record) != 0)
 		return 4;
+	if (const char * text = std::getenv("VALLORN_STUB_OUTPUT")) {
+		std::fputs(text, stdout);
+		std::fflush(stdout);
+	}
 	if (const char * wait = std::getenv("VALLORN_STUB_WAIT_MS"))
 		usleep(static_cast<useconds_t>(std::atoi(wait)) * 1000);
+	if (const char * code = std::getenv("VALLORN_STUB_EXIT_CODE"))
+		return std::atoi(code);
 	return 0;
 }

@@ -156,8 +156,17 @@ void VlrProjectHandler::showLoadError(QWidget * parent, const QString & text, co
 }
 
 
-void VlrProjectHandler::loadProject(QWidget * parent, const QString & fileName, bool silent) {
+QString VlrProjectHandler::absoluteProjectPath(const QString & fileName) {
+	if (fileName.trimmed().isEmpty())
+		return QString();
+	return QDir::cleanPath(QFileInfo(fileName).absoluteFilePath());
+}
+
+
+void VlrProjectHandler::loadProject(QWidget * parent, const QString & givenFileName, bool silent) {
 	const char * const FUNC_ID = "[VlrProjectHandler::loadProject]";
+	// a path given relative to the program's working directory (a command line argument)
+	const QString fileName = absoluteProjectPath(givenFileName);
 	// reading stage, repeated when the user asks for it in the log file dialog
 	for (;;) {
 		m_reloadRequested = false;
@@ -263,7 +272,7 @@ bool VlrProjectHandler::closeProject(QWidget * parent) {
 
 
 bool VlrProjectHandler::saveProject(QWidget * parent, const QString & fileName, bool addToRecent) {
-	QString name = fileName;
+	QString name = absoluteProjectPath(fileName);
 	if (!name.endsWith(".v6p"))
 		name += ".v6p";
 	VALLORN::Project & p = project();
@@ -312,7 +321,7 @@ int VlrProjectHandler::saveWithNewName(QWidget * parent) {
 	}
 	if (!saveProject(parent, file, true))
 		return 1;
-	emit projectFileNameChanged(file);
+	emit projectFileNameChanged(m_projectFile);
 	return 0;
 }
 

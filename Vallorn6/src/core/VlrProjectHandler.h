@@ -73,8 +73,16 @@ public:
 	VALLORN::Project & project();
 	/*! True when the project holds unsaved changes. */
 	bool isModified() const { return m_modified; }
-	/*! Path of the project file; empty for a project never saved. */
+	/*! Path of the project file, absolute and clean (absoluteProjectPath()); empty for a
+		project never saved.
+	*/
 	const QString & projectFile() const { return m_projectFile; }
+	/*! The form in which the handler holds a project path: absolute (against the current
+		directory) and clean (no ".", "..", doubled or trailing separators); links are kept as
+		the user named them. Empty stays empty. The solver, the output folder, the recent
+		files and the placeholders all need a path that holds from any working directory.
+	*/
+	static QString absoluteProjectPath(const QString & fileName);
 	/*! Last-modified time of the project file when it was last read or written. */
 	const QDateTime & lastReadTime() const { return m_lastReadTime; }
 	/*! The file's last-modified time plus 5 s becomes the last read time; throws without project. */

@@ -10,11 +10,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
 #include <QTabWidget>
-#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -31,6 +31,8 @@
 #include "VlrRemoteSolverSubmitWidget.h"
 #include "VlrSettings.h"
 #include "VlrSimulationRunRequestDialog.h"
+#include "VlrSolverOutputWindow.h"
+#include "VlrSolverRun.h"
 
 const char * const VlrSimulationStartWidget::CONSOLE_SOLVER = "VallornSolver";
 const char * const VlrSimulationStartWidget::GRAPHICAL_SOLVER = "VallornSolverUI";
@@ -55,6 +57,11 @@ QString displayedArgument(const QString & arg) {
 void showSolverError(QWidget * parent, const QString & title, const QString & text) {
 	QMessageBox::critical(parent, title, text, QMessageBox::Ok);
 }
+
+/*! Colour of the state line and error text of a failed run (the error colour of the dialogs). */
+const char * const RUN_ERROR_COLOR = "#800000";
+/*! Lines of the error text shown without scrolling (a failure's messages are a few lines). */
+const int RUN_ERROR_VISIBLE_LINES = 8;
 
 } // namespace
 
@@ -102,8 +109,10 @@ VlrSimulationStartWidget::VlrSimulationStartWidget(QWidget * parent) :
 		new QCheckBox(tr("Disable periodic restart file writing (may improve performance)"), groupOptions);
 	m_checkBoxDisablePeriodicRestartFileWriting->setObjectName("checkBoxDisablePeriodicRestartFileWriting");
 	optionsLayout->addWidget(m_checkBoxDisablePeriodicRestartFileWriting, 3, 0, 1, 2);
-	m_checkBoxCloseOnExit = new QCheckBox(tr("Close solver window on exit"), groupOptions);
+	m_checkBoxCloseOnExit = new QCheckBox(tr("Close solver output window after a successful run"), groupOptions);
 	m_checkBoxCloseOnExit->setObjectName("checkBoxCloseOnExit");
+	m_checkBoxCloseOnExit->setToolTip(tr("The console solver's output window closes itself when the run ends "
+										 "successfully; after a failed run it stays open with the solver's error text."));
 	optionsLayout->addWidget(m_checkBoxCloseOnExit, 4, 0, 1, 2);
 	optionsLayout->addWidget(new QLabel(tr("Number of parallel threads:"), groupOptions), 5, 0);
 	m_lineEditNumThreads = new Wendle::ValidatingLineEdit(groupOptions);
@@ -138,6 +147,27 @@ VlrSimulationStartWidget::VlrSimulationStartWidget(QWidget * parent) :
 	m_pushButtonShowScreenLog = new QPushButton(tr("Show log file..."), groupStart);
 	m_pushButtonShowScreenLog->setObjectName("pushButtonShowScreenLog");
 	startLayout->addWidget(m_pushButtonShowScreenLog, 4, 0, 1, 2);
+	m_pushButtonShowSolverOutput = new QPushButton(tr("Show solver output..."), groupStart);
+	m_pushButtonShowSolverOutput->setObjectName("pushButtonShowSolverOutput");
+	m_pushButtonShowSolverOutput->setToolTip(tr("Shows the output of the last console solver run."));
+	m_pushButtonShowSolverOutput->setEnabled(false);
+	startLayout->addWidget(m_pushButtonShowSolverOutput, 5, 0, 1, 2);
+	// what the last run does or how it ended
+	m_labelRunStatus = new QLabel(tr("No simulation has been started yet."), groupStart);
+	m_labelRunStatus->setObjectName("labelRunStatus");
+	m_labelRunStatus->setWordWrap(true);
+	m_labelRunStatus->setTextInteractionFlags(Qt::TextSelectableByMouse);
+	startLayout->addWidget(m_labelRunStatus, 6, 0, 1, 3);
+	m_textRunError = new QPlainTextEdit(groupStart);
+	m_textRunError->setObjectName("textRunError");
+	m_textRunError->setReadOnly(true);
+	m_textRunError->setFrameShape(QFrame::NoFrame);
+	m_textRunError->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+	m_textRunError->setStyleSheet(QString("QPlainTextEdit { color: %1; background: transparent; }").arg(RUN_ERROR_COLOR));
+	m_textRunError->setMaximumHeight(m_textRunError->fontMetrics().lineSpacing() * RUN_ERROR_VISIBLE_LINES +
+									 2 * m_textRunError->frameWidth() + 8);
+	m_textRunError->setVisible(false);
+	startLayout->addWidget(m_textRunError, 7, 0, 1, 3);
 	startLayout->setColumnStretch(2, 1);
 	localLayout->addWidget(groupStart);
 	localLayout->addStretch(1);
@@ -210,12 +240,32 @@ VlrSimulationStartWidget::VlrSimulationStartWidget(QWidget * parent) :
 	setTabOrder(m_lineEditNumThreads, m_lineEditCmdLine);
 	setTabOrder(m_lineEditCmdLine, m_pushButtonStart);
 	setTabOrder(m_pushButtonStart, m_pushButtonShowScreenLog);
+	setTabOrder(m_pushButtonShowScreenLog, m_pushButtonShowSolverOutput);
 }
 
 
 VlrSimulationStartWidget::~VlrSimulationStartWidget() {
 	const VlrSettings & s = VlrSettings::instance();
 	QSettings(s.m_organization, s.m_applicationName).setValue(QUEUE_COLUMN_STATE_KEY, m_widgetSimulationQueue->projectColumnState());
+}
+
+
+VlrSolverRun * VlrSimulationStartWidget::lastRun() const {
+	return m_lastRun;
+}
+
+
+VlrSolverOutputWindow * VlrSimulationStartWidget::outputWindow() const {
+	return m_outputWindow;
+}
+
+
+QStringList VlrSimulationStartWidget::runningProjects() const {
+	QStringList projects;
+	for (const VlrSolverRun * run : findChildren<VlrSolverRun *>(QString(), Qt::FindDirectChildrenOnly))
+		if (run->isRunning())
+			projects << run->projectFile();
+	return projects;
 }
 
 
@@ -236,9 +286,8 @@ void VlrSimulationStartWidget::on_pushButtonStart_clicked() {
 
 
 void VlrSimulationStartWidget::on_toolButtonTestInit_clicked() {
+	// the screen log is shown once the test run has ended (see onRunFinished)
 	startSimulation(StartTestInit);
-	if (m_radioButtonConsoleSolver->isChecked() && m_checkBoxCloseOnExit->isChecked())
-		QTimer::singleShot(1000, this, &VlrSimulationStartWidget::on_pushButtonShowScreenLog_clicked);
 }
 
 
@@ -294,7 +343,11 @@ void VlrSimulationStartWidget::on_radioButtonGraphicalSolver_toggled(bool checke
 
 
 void VlrSimulationStartWidget::on_pushButtonShowScreenLog_clicked() {
-	const QString projectFile = VlrProjectHandler::instance().projectFile();
+	showScreenLog(VlrProjectHandler::instance().projectFile());
+}
+
+
+void VlrSimulationStartWidget::showScreenLog(const QString & projectFile) {
 	const QFileInfo info(projectFile);
 	const QString logFile = info.absoluteDir().filePath(info.completeBaseName() + "/log/screenlog.txt");
 	VlrLogFileDialog dlg(this);
@@ -375,23 +428,90 @@ void VlrSimulationStartWidget::startSimulation(int startMode) {
 	if (startMode == StartTestInit)
 		args << "--test-init";
 
-	qint64 pid = 0;
-	if (!startSolverProcess(projectFile, m_solverExecutable, args, &pid)) {
+	const bool graphical = m_radioButtonGraphicalSolver->isChecked();
+	VlrSolverRun * run = startSolverRun(projectFile, args, graphical);
+	if (run == nullptr) {
 		showSolverError(this, tr("Error running solver"), tr("Could not start solver executable '%1'.").arg(m_solverExecutable));
 		return;
 	}
-	emit solverStarted(pid);
+	// a test run with "close on exit" shows its screen log when it has ended
+	const bool showLogAfter = startMode == StartTestInit && !graphical && m_checkBoxCloseOnExit->isChecked();
+	connect(run, &VlrSolverRun::finished, this, [this, run, showLogAfter]() { onRunFinished(run, showLogAfter); });
+	if (!graphical) {
+		if (m_outputWindow)
+			m_outputWindow->close();
+		m_outputWindow = new VlrSolverOutputWindow(run, m_checkBoxCloseOnExit->isChecked(), this);
+		m_outputWindow->show();
+	}
+	updateRunStatus();
+	emit solverStarted(run->pid());
 }
 
 
-bool VlrSimulationStartWidget::startSolverProcess(const QString & projectFile, const QString & executable,
-												  const QStringList & args, qint64 * pid)
-{
+VlrSolverRun * VlrSimulationStartWidget::startSolverRun(const QString & projectFile, const QStringList & args, bool graphical) {
+	dropEndedRuns();
+	// the solver runs in the project's folder: it gets the project file by its absolute path,
+	// whatever the main program's own working directory is
+	const QFileInfo project(projectFile);
 	QStringList arguments = args;
-	arguments << projectFile;
-	const QString workingDir = QFileInfo(projectFile).absolutePath();
-	const Wendle::ProcessHandle h = Wendle::ProcessLauncher::startDetached(executable, arguments, workingDir);
-	if (pid != nullptr)
-		*pid = h.pid;
-	return h.isValid();
+	arguments << QDir::cleanPath(project.absoluteFilePath());
+	VlrSolverRun * run = new VlrSolverRun(QDir::cleanPath(project.absoluteFilePath()), m_solverExecutable, graphical, this);
+	if (!run->start(arguments, project.absolutePath(), Wendle::ProcessLauncher::DEFAULT_NICE_INCREMENT)) {
+		delete run;
+		return nullptr;
+	}
+	m_lastRun = run;
+	return run;
+}
+
+
+void VlrSimulationStartWidget::onRunFinished(VlrSolverRun * run, bool showScreenLogAfter) {
+	if (run == m_lastRun)
+		updateRunStatus();
+	emit solverFinished(run->pid(), run->exitCode());
+	if (showScreenLogAfter)
+		showScreenLog(run->projectFile());
+}
+
+
+void VlrSimulationStartWidget::updateRunStatus() {
+	m_pushButtonShowSolverOutput->setEnabled(m_lastRun && !m_lastRun->isGraphical());
+	if (!m_lastRun) {
+		m_labelRunStatus->setText(tr("No simulation has been started yet."));
+		m_labelRunStatus->setStyleSheet(QString());
+		m_textRunError->clear();
+		m_textRunError->setVisible(false);
+		return;
+	}
+	m_labelRunStatus->setText(VlrSolverOutputWindow::runStatusText(*m_lastRun));
+	const bool failed = m_lastRun->hasEnded() && !m_lastRun->succeeded();
+	m_labelRunStatus->setStyleSheet(failed ? QString("color: %1; font-weight: bold;").arg(RUN_ERROR_COLOR) : QString());
+	const QString error = failed && !m_lastRun->stopRequested() ? m_lastRun->errorText() : QString();
+	m_textRunError->setPlainText(error);
+	m_textRunError->setVisible(!error.isEmpty());
+}
+
+
+void VlrSimulationStartWidget::on_pushButtonShowSolverOutput_clicked() {
+	if (!m_lastRun || m_lastRun->isGraphical())
+		return;
+	if (!m_outputWindow || m_outputWindow->run() != m_lastRun)
+		m_outputWindow = new VlrSolverOutputWindow(m_lastRun, false, this);
+	m_outputWindow->show();
+	m_outputWindow->raise();
+	m_outputWindow->activateWindow();
+}
+
+
+void VlrSimulationStartWidget::dropEndedRuns() {
+	const QList<VlrSolverOutputWindow *> windows = findChildren<VlrSolverOutputWindow *>(QString(), Qt::FindDirectChildrenOnly);
+	for (VlrSolverRun * run : findChildren<VlrSolverRun *>(QString(), Qt::FindDirectChildrenOnly)) {
+		if (!run->hasEnded() || run == m_lastRun)
+			continue;
+		bool shown = false;
+		for (VlrSolverOutputWindow * w : windows)
+			shown = shown || w->run() == run;
+		if (!shown)
+			run->deleteLater();
+	}
 }

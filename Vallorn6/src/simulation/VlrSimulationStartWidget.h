@@ -2,13 +2,16 @@
 	options, shows the command line and starts the solver on the saved project.
 
 	The solver is started as a separate program with an argument list (no shell), at
-	lowered priority, and is not followed afterwards. An existing output directory is
+	lowered priority, and followed until it ends: the page shows that a run is going and
+	how it ended (the exit code, and the solver's error text when it failed); the console
+	solver's output is shown in a window of its own while it runs. An existing output directory is
 	continued or started afresh after asking the user; it is removed only when the user
 	asked for a clear start and it holds a run's "results" and "log".
 */
 #ifndef VlrSimulationStartWidgetH
 #define VlrSimulationStartWidgetH
 
+#include <QPointer>
 #include <QStringList>
 #include <QWidget>
 
@@ -16,6 +19,7 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QTabWidget;
@@ -27,6 +31,8 @@ namespace Wendle {
 }
 
 class VlrSimulationRunRequestDialog;
+class VlrSolverOutputWindow;
+class VlrSolverRun;
 
 /*! Start page of a run: solver choice, options, command line and start. */
 class VlrSimulationStartWidget : public QWidget {
@@ -56,16 +62,20 @@ public:
 	/*! The start sequence for the mode; every failure is shown in a message box. */
 	void startSimulation(int startMode);
 
-	/*! Starts the solver detached at lowered priority in the project's directory with the
-		option arguments followed by the project file; pid (when given) receives the process
-		id of the started program. \return true when it started.
-	*/
-	static bool startSolverProcess(const QString & projectFile, const QString & executable, const QStringList & args,
-								   qint64 * pid = nullptr);
+	/*! The run started last (null before the first start); it stays until the next start. */
+	VlrSolverRun * lastRun() const;
+	/*! The output window of the last run while it is open (console solver only). */
+	VlrSolverOutputWindow * outputWindow() const;
+	/*! The project files of the runs started here that still go (the program's end stops them). */
+	QStringList runningProjects() const;
 
 signals:
 	/*! A solver program was started on the project (process id of the started program). */
 	void solverStarted(qint64 pid);
+	/*! A solver started by the page has ended (its process id and exit code; -1 for a crash,
+		a signal or a failed start).
+	*/
+	void solverFinished(qint64 pid, int exitCode);
 
 public slots:
 	void onProjectModified(int modificationType, void * data);
@@ -77,8 +87,24 @@ public slots:
 	void on_radioButtonGraphicalSolver_toggled(bool checked);
 	void on_pushButtonShowScreenLog_clicked();
 	void on_lineEditNumThreads_editingFinished();
+	/*! Shows the output window of the last console run (again). */
+	void on_pushButtonShowSolverOutput_clicked();
 
 private:
+	/*! Starts the solver at lowered priority in the project's directory with the option
+		arguments followed by the (absolute) project file, as a run the page follows.
+		\return the run (a child of the page); null when the program could not be started.
+	*/
+	VlrSolverRun * startSolverRun(const QString & projectFile, const QStringList & args, bool graphical);
+	/*! The end of a run: the state line, the error text, the test run's screen log. */
+	void onRunFinished(VlrSolverRun * run, bool showScreenLogAfter);
+	/*! The state line and error text of the last run. */
+	void updateRunStatus();
+	/*! The screen log of the project in the log file dialog. */
+	void showScreenLog(const QString & projectFile);
+	/*! Removes ended runs that neither are the last one nor have an open window. */
+	void dropEndedRuns();
+
 	QTabWidget *					m_tabWidgetSolverChoices;
 	QRadioButton *					m_radioButtonGraphicalSolver;
 	QRadioButton *					m_radioButtonConsoleSolver;
@@ -92,6 +118,12 @@ private:
 	QPushButton *					m_pushButtonStart;
 	QToolButton *					m_toolButtonTestInit;
 	QPushButton *					m_pushButtonShowScreenLog;
+	QPushButton *					m_pushButtonShowSolverOutput;
+	QLabel *						m_labelRunStatus;
+	/*! The error text of a failed run: a text view, which wraps long paths anywhere
+		instead of widening the page as a label would.
+	*/
+	QPlainTextEdit *				m_textRunError;
 	Wendle::SimulationQueueWidget *	m_widgetSimulationQueue;
 
 	/*! Option arguments, in the order the solver documents them. */
@@ -104,6 +136,10 @@ private:
 	QString							m_solverNotFound;
 	/*! Created on first need, kept. */
 	VlrSimulationRunRequestDialog *	m_runRequestDialog = nullptr;
+	/*! The run started last (a child of the page). */
+	QPointer<VlrSolverRun>			m_lastRun;
+	/*! The output window of the last run, while open. */
+	QPointer<VlrSolverOutputWindow>	m_outputWindow;
 };
 
 #endif // VlrSimulationStartWidgetH

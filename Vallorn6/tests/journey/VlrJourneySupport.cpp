@@ -47,6 +47,7 @@
 #include "VlrSettings.h"
 #include "VlrSimulationRunRequestDialog.h"
 #include "VlrSimulationStartWidget.h"
+#include "VlrSolverRun.h"
 #include "VlrWorkerQueue.h"
 
 /*! The program's resources, as its main() loads them (outside any namespace). */
@@ -284,7 +285,7 @@ SolverEnd JourneyFixture::runSolverFromStartPage(bool graphical, bool closeOnExi
 	EXPECT_EQ(started.count(), 1) << "the simulation view started no solver";
 	if (started.isEmpty())
 		return end;
-	end = waitForProcess(started.first().first().toLongLong(), SOLVER_TIMEOUT_MS);
+	end = waitForRunEnd(page, started.first().first().toLongLong(), SOLVER_TIMEOUT_MS);
 	return end;
 }
 
@@ -381,6 +382,25 @@ QString reportText(Wendle::Report * report) {
 				texts << t;
 		}
 	return texts.join("\n");
+}
+
+
+SolverEnd waitForRunEnd(VlrSimulationStartWidget * page, qint64 pid, int timeoutMs) {
+	SolverEnd end;
+	end.started = pid > 0;
+	end.pid = pid;
+	VlrSolverRun * run = page->lastRun();
+	EXPECT_TRUE(run != nullptr && run->pid() == pid) << "the page does not follow the run it started";
+	if (run == nullptr || run->pid() != pid)
+		return end;
+	QSignalSpy finished(page, &VlrSimulationStartWidget::solverFinished);
+	QElapsedTimer t;
+	t.start();
+	while (!run->hasEnded() && t.elapsed() < timeoutMs)
+		finished.wait(1000);
+	end.ended = run->hasEnded();
+	end.exitCode = end.ended ? run->exitCode() : -1;
+	return end;
 }
 
 

@@ -5,10 +5,11 @@
 	simulation view starts waited for until it ends (with its exit code), and the result files
 	of the run read back.
 
-	The simulation view starts the solver detached, so the solver is no child of the test: the
-	test process becomes the subreaper of what it starts (prctl PR_SET_CHILD_SUBREAPER), which
-	makes the detached solver its child once the launcher's helper process has ended; its end
-	and exit code are then taken with waitpid.
+	The simulation view follows the solver it starts and tells its end with the exit code; the
+	journeys wait for that. Programs that other views start detached are no children of the
+	test: the test process becomes the subreaper of what it starts (prctl
+	PR_SET_CHILD_SUBREAPER), which makes a detached program its child once the launcher's
+	helper process has ended; its end and exit code are then taken with waitpid.
 
 	Screenshots: screenshot() saves "journey_<name>.png" through the screenshot helper of the
 	GUI tests (with VALLORN_SCREENSHOT_DIR set).
@@ -149,6 +150,11 @@ QString reportText(Wendle::Report * report);
 
 /*! Waits until the process (a child of this process, see above) ends; its end. */
 SolverEnd waitForProcess(qint64 pid, int timeoutMs);
+
+/*! Waits until the run the page started last (with this process id) ends, as the page tells
+	it; its end. The page owns the solver's process and takes its exit code itself.
+*/
+SolverEnd waitForRunEnd(VlrSimulationStartWidget * page, qint64 pid, int timeoutMs);
 
 } // namespace VlrJourney
 

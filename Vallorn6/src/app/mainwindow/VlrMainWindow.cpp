@@ -293,7 +293,8 @@ VlrMainWindow::VlrMainWindow() {
 	startMaterialDBUpdate(new VlrThreadMaterialDBUpdater);
 
 	// a project named on the command line (a package is extracted first)
-	QString startProject = VlrSettings::instance().m_initialProjectFile;
+	// (relative to the working directory the program was started in, which the user may leave)
+	QString startProject = VlrProjectHandler::absoluteProjectPath(VlrSettings::instance().m_initialProjectFile);
 	if (!startProject.isEmpty() && extractProjectPackage(this, startProject, false)) {
 		m_projectHandler.loadProject(this, startProject, false);
 		if (m_projectHandler.isValid())
@@ -755,6 +756,21 @@ void VlrMainWindow::showEvent(QShowEvent * event) {
 
 void VlrMainWindow::closeEvent(QCloseEvent * event) {
 	setFocus();
+	// the program follows the solvers it started: its end stops them
+	const QStringList running = m_simulationView != nullptr ? m_simulationView->startWidget()->runningProjects() : QStringList();
+	if (!running.isEmpty()) {
+		QStringList names;
+		for (const QString & p : running)
+			names << QFileInfo(p).fileName();
+		const QMessageBox::StandardButton answer = QMessageBox::question(this, tr("Solver still running"),
+			tr("A solver is still running on: %1.\nClosing the program stops it; the run can be continued later "
+			   "from its last restart file. Close the program?").arg(names.join(", ")),
+			QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+		if (answer != QMessageBox::Yes) {
+			event->ignore();
+			return;
+		}
+	}
 	VlrSettings & settings = VlrSettings::instance();
 	if (m_projectHandler.isValid()) {
 		const QString projectFile = m_projectHandler.projectFile();

@@ -1,0 +1,227 @@
+/*	Journeys of a new user's first hour off the paths the other journeys walk.
+
+	J8: the program is started as the installation guide shows it, with the project named
+	relative to the working directory, while that directory is not the project's. Both
+	solvers, started from the simulation view, get a project path that holds in their own
+	working directory; both runs end with exit code 0 and write their results.
+
+	J9: the console solver started from the simulation view shows its output in the
+	program's own window while it runs (the window that stands in for a terminal, as on a
+	desktop without one), and the page shows the run's end with exit code 0. A project
+	whose material files are missing fails at set-up: the page and the window show the
+	solver's error text and exit code 1, and the window stays open although it closes after
+	a successful run.
+
+	Wall1D reaches a steady state under its constant climate (outside 0 C, inside 20 C): what
+	enters the wall at the inside leaves it at the outside, which the J8 runs check of both
+	solvers' results.
+*/
+#include <filesystem>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <VallornGuiTestSupport.h>
+
+#include "VlrJourneySupport.h"
+#include "VlrMainWindow.h"
+#include "VlrSimulationStartWidget.h"
+#include "VlrSolverOutputWindow.h"
+#include "VlrSolverRun.h"
+#include "VlrWorkerQueue.h"
+
+using namespace VlrJourney;
+
+namespace {
+
+const double YEAR = 365 * 24 * 3600.0;
+
+/*! The working directory of the process, set while alive. */
+class WorkingDirectory {
+public:
+	explicit WorkingDirectory(const QString & dir) : m_old(QDir::currentPath()) { m_ok = QDir::setCurrent(dir); }
+	~WorkingDirectory() { QDir::setCurrent(m_old); }
+	bool ok() const { return m_ok; }
+private:
+	QString	m_old;
+	bool	m_ok = false;
+};
+
+} // namespace
+
+
+class JourneyFirstHour : public JourneyFixture {
+protected:
+	/*! For screenshots on a real display the window fits on its screen, as a user's would. */
+	void fitWindowOnScreen() {
+		if (qEnvironmentVariableIsSet("VALLORN_SCREENSHOT_DIR") && m_window->screen() != nullptr)
+			m_window->resize(m_window->size().boundedTo(m_window->screen()->availableSize() - QSize(20, 40)));
+	}
+
+	/*! The page's state line and error text. */
+	QString runStatus(VlrSimulationStartWidget * page) const {
+		return page->findChild<QLabel *>("labelRunStatus")->text();
+	}
+	QString runError(VlrSimulationStartWidget * page) const {
+		QPlainTextEdit * t = page->findChild<QPlainTextEdit *>("textRunError");
+		return t->isVisible() ? t->toPlainText() : QString();
+	}
+
+	/*! The steady state of Wall1D at the end of the year in the results of the last run. */
+	void expectSteadyStateResults(const QString & project) {
+		const ResultSeries inside = readResult(project, "Heat flux inside.v6o");
+		const ResultSeries outside = readResult(project, "Heat flux outside.v6o");
+		ASSERT_FALSE(inside.times.empty());
+		ASSERT_FALSE(outside.times.empty());
+		EXPECT_DOUBLE_EQ(inside.times.back(), YEAR) << "the run reached the end of the year";
+		const double qi = inside.values.back().front();
+		const double qe = outside.values.back().front();
+		EXPECT_GT(qi, 0);
+		EXPECT_NEAR(-qe / qi, 1.0, 0.01) << "steady state: what enters leaves";
+	}
+};
+
+
+TEST_F(JourneyFirstHour, J8_relativeProjectPathRunsWithBothSolvers) {
+	const QString project = copyExample("Wall1D");
+	// "Vallorn6 Wall1D/Wall1D.v6p" typed in the folder above the project's
+	const QString startDir = m_tmp.path();
+	const QString relative = "Wall1D/Wall1D.v6p";
+	WorkingDirectory cwd(startDir);
+	ASSERT_TRUE(cwd.ok());
+	m_window.reset();
+	m_settings->m_initialProjectFile = relative;
+	m_window.reset(new VlrMainWindow);
+	m_window->show();
+	ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
+	m_window->resize(1600, 1000);
+	QElapsedTimer t;
+	t.start();
+	while (VlrWorkerQueue::instance().hasQueuedWorkers() && t.elapsed() < 30000)
+		QTest::qWait(20);
+	ASSERT_TRUE(m_window->m_projectHandler.isValid()) << "the project named on the command line is open";
+	const QString absolute = QDir::cleanPath(QFileInfo(project).absoluteFilePath());
+	EXPECT_EQ(m_window->m_projectHandler.projectFile(), absolute);
+	EXPECT_EQ(m_settings->m_recentProjects.value(0), absolute);
+
+	fitWindowOnScreen();
+	VlrSimulationStartWidget * page = showSimulationStartPage();
+	ASSERT_NE(page, nullptr);
+	// the solvers run in the project's folder, where the relative path leads nowhere: the
+	// main program's working directory is left as well, as a user's shell may be
+	ASSERT_TRUE(QDir::setCurrent(QDir::tempPath()));
+
+	struct Case { const char * name; bool graphical; };
+	for (const Case c : { Case{ "console", false }, Case{ "graphical", true } }) {
+		SCOPED_TRACE(c.name);
+		SolverEnd end;
+		{
+			// the graphical solver's window runs offscreen as the test does
+			EnvironmentValue platform("QT_QPA_PLATFORM", "offscreen");
+			end = runSolverFromStartPage(c.graphical, true);
+		}
+		ASSERT_TRUE(end.ended) << "the solver did not end";
+		ASSERT_EQ(end.exitCode, 0) << page->lastRun()->output().toStdString() << screenLog(project).toStdString();
+		VlrSolverRun * run = page->lastRun();
+		ASSERT_NE(run, nullptr);
+		EXPECT_EQ(run->projectFile(), absolute);
+		EXPECT_FALSE(run->output().contains("does not exist")) << run->output().toStdString();
+		EXPECT_TRUE(runStatus(page).contains("finished successfully (exit code 0)")) << runStatus(page).toStdString();
+		EXPECT_TRUE(runError(page).isEmpty());
+		expectSteadyStateResults(project);
+		screenshot(QString("J8_%1_%2_run_ended").arg(c.graphical ? "02" : "01", c.name));
+	}
+}
+
+
+TEST_F(JourneyFirstHour, J9_consoleSolverOutputShownAndItsEndOnThePage) {
+	const QString project = copyExample("Wall1D");
+	openProjectFromFileMenu(project);
+	if (HasFatalFailure())
+		return;
+	fitWindowOnScreen();
+	VlrSimulationStartWidget * page = showSimulationStartPage();
+	ASSERT_NE(page, nullptr);
+	// what the user sees while the solver writes: the window with its text, the run going
+	bool shownWhileRunning = false;
+	QString statusWhileRunning;
+	QMetaObject::Connection watch = QObject::connect(page, &VlrSimulationStartWidget::solverStarted, page, [&]() {
+		VlrSolverRun * run = page->lastRun();
+		VlrSolverOutputWindow * window = page->outputWindow();
+		ASSERT_TRUE(run != nullptr && window != nullptr) << "the console run has no output window";
+		QObject::connect(run, &VlrSolverRun::outputReceived, window, [&, run, window]() {
+			if (shownWhileRunning || !run->isRunning())
+				return;
+			if (window->isVisible() && window->outputText().contains("VALLORN 6 Solver")) {
+				shownWhileRunning = true;
+				statusWhileRunning = page->findChild<QLabel *>("labelRunStatus")->text();
+				screenshot(window, "J9_01_output_window_running");
+			}
+		});
+	});
+	const SolverEnd end = runSolverFromStartPage(false, false);
+	QObject::disconnect(watch);
+	ASSERT_TRUE(end.ended);
+	ASSERT_EQ(end.exitCode, 0) << screenLog(project).toStdString();
+	EXPECT_TRUE(shownWhileRunning) << "no output was shown while the solver ran";
+	EXPECT_TRUE(statusWhileRunning.contains("The console solver is running on 'Wall1D.v6p'"))
+		<< statusWhileRunning.toStdString();
+	VlrSolverOutputWindow * window = page->outputWindow();
+	ASSERT_NE(window, nullptr) << "without close-on-exit the window stays";
+	EXPECT_TRUE(window->isVisible());
+	EXPECT_TRUE(window->outputText().contains("Solver statistics")) << "the whole output, to its last lines";
+	EXPECT_TRUE(window->statusText().contains("finished successfully (exit code 0)")) << window->statusText().toStdString();
+	EXPECT_TRUE(runStatus(page).contains("finished successfully (exit code 0)")) << runStatus(page).toStdString();
+	EXPECT_TRUE(runError(page).isEmpty());
+	screenshot(window, "J9_02_output_window_finished");
+	screenshot("J9_03_page_after_success");
+	expectSteadyStateResults(project);
+	QTest::mouseClick(window->findChild<QPushButton *>("pushButtonClose"), Qt::LeftButton);
+	EXPECT_TRUE(VallornGuiTest::waitFor([&]() { return page->outputWindow() == nullptr; }, 10000));
+
+	// a copy without the shared material folder: the set-up fails, the solver says why
+	namespace fs = std::filesystem;
+	// a long folder name without blanks: the error's paths must wrap, not widen the page
+	const fs::path broken = fs::path(m_tmp.path().toStdString()) / "copy_without_the_shared_material_folder_of_the_examples";
+	fs::create_directories(broken);
+	fs::copy(fs::path(QFileInfo(project).absolutePath().toStdString()), broken / "Wall1D",
+			 fs::copy_options::recursive);
+	fs::remove_all(broken / "Wall1D" / "Wall1D");
+	const QString brokenProject = QString::fromStdString((broken / "Wall1D" / "Wall1D.v6p").string());
+	openProjectFromFileMenu(brokenProject);
+	if (HasFatalFailure())
+		return;
+	page = showSimulationStartPage();
+	ASSERT_NE(page, nullptr);
+	// with close-on-exit: the window closes after a success only
+	const int widthBefore = m_window->width();
+	const SolverEnd failed = runSolverFromStartPage(false, true);
+	ASSERT_TRUE(failed.ended);
+	EXPECT_EQ(failed.exitCode, 1);
+	EXPECT_TRUE(runStatus(page).contains("'Wall1D.v6p' has failed (exit code 1)")) << runStatus(page).toStdString();
+	const QString error = runError(page);
+	EXPECT_TRUE(error.contains("Cannot open file")) << error.toStdString();
+	EXPECT_TRUE(error.contains("Critical error, simulation aborted.")) << error.toStdString();
+	EXPECT_FALSE(error.contains("Reading material file")) << "progress is no part of the error: " << error.toStdString();
+	QWidget * errorView = page->findChild<QWidget *>("textRunError");
+	ASSERT_NE(errorView, nullptr);
+	EXPECT_LT(errorView->minimumSizeHint().width(), 300) << "the error's long paths would widen the page";
+	QApplication::processEvents();
+	EXPECT_EQ(m_window->width(), widthBefore);
+	window = page->outputWindow();
+	ASSERT_NE(window, nullptr) << "a failed run keeps its window";
+	EXPECT_TRUE(window->isVisible());
+	EXPECT_TRUE(window->outputText().contains("Cannot open file")) << window->outputText().toStdString();
+	EXPECT_TRUE(window->statusText().contains("has failed (exit code 1)")) << window->statusText().toStdString();
+	screenshot(window, "J9_04_output_window_failed");
+	screenshot("J9_05_page_after_failure");
+	screenshotOfLogDialog("J9_06_log_after_failure");
+}
