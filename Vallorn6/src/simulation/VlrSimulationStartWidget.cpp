@@ -27,6 +27,9 @@
 #include <Wendle_ValidatingLineEdit.h>
 
 #include "VlrLogFileDialog.h"
+#include "VlrMaterialCheckDialog.h"
+#include "VlrProjectCheck.h"
+#include "VlrProjectCheckProgramContext.h"
 #include "VlrProjectHandler.h"
 #include "VlrRemoteSolverSubmitWidget.h"
 #include "VlrSettings.h"
@@ -323,6 +326,10 @@ void VlrSimulationStartWidget::startSimulation(int startMode) {
 			return;
 	}
 	const QString projectFile = handler.projectFile();
+	// an initialisation test is how a user looks at the solver's own view of a setup: it
+	// is not held back by the check
+	if (startMode != StartTestInit && !projectCheckAllowsStart())
+		return;
 
 	updateCommandLine();
 	if (!QFileInfo(m_solverExecutable).isFile()) {
@@ -375,12 +382,31 @@ void VlrSimulationStartWidget::startSimulation(int startMode) {
 	if (startMode == StartTestInit)
 		args << "--test-init";
 
+	emit solverStartRequested(m_solverExecutable, args);
 	qint64 pid = 0;
 	if (!startSolverProcess(projectFile, m_solverExecutable, args, &pid)) {
 		showSolverError(this, tr("Error running solver"), tr("Could not start solver executable '%1'.").arg(m_solverExecutable));
 		return;
 	}
 	emit solverStarted(pid);
+}
+
+
+bool VlrSimulationStartWidget::projectCheckAllowsStart() {
+	VlrProjectHandler & handler = VlrProjectHandler::instance();
+	const VlrProjectCheckFindings findings = runProjectChecks(handler.project(), VlrProjectCheckProgramContext(handler));
+	const int worst = worstSeverity(findings);
+	if (worst == PCS_None)
+		return true;
+	VlrMaterialCheckDialog dlg(findings, this);
+	dlg.setStartQuestion(worst == PCS_Error ? VlrMaterialCheckDialog::SQ_StartRefused
+											: VlrMaterialCheckDialog::SQ_StartAnyway);
+	connect(&dlg, &VlrMaterialCheckDialog::editProjectObjectRequested, this,
+			&VlrSimulationStartWidget::editProjectObjectRequested);
+	connect(&dlg, &VlrMaterialCheckDialog::replaceDeprecatedMaterialRequested, this,
+			&VlrSimulationStartWidget::replaceDeprecatedMaterialRequested);
+	dlg.exec();
+	return worst != PCS_Error && dlg.startAnywayChosen();
 }
 
 

@@ -2,7 +2,10 @@
 	options, shows the command line and starts the solver on the saved project.
 
 	The solver is started as a separate program with an argument list (no shell), at
-	lowered priority, and is not followed afterwards. An existing output directory is
+	lowered priority, and is not followed afterwards. A run starts only after the project
+	check: errors stop it, warnings are shown with the choice to start anyway (the solver
+	would otherwise end on the first error, far from where the user could mend it). An
+	existing output directory is
 	continued or started afresh after asking the user; it is removed only when the user
 	asked for a clear start and it holds a run's "results" and "log".
 */
@@ -56,6 +59,12 @@ public:
 	/*! The start sequence for the mode; every failure is shown in a message box. */
 	void startSimulation(int startMode);
 
+	/*! The project check before a run is started: without findings true; with errors the
+		check's window says that the run was not started, and false; with warnings or
+		potential errors only, the window asks, and true when the user chose "Start anyway".
+	*/
+	bool projectCheckAllowsStart();
+
 	/*! Starts the solver detached at lowered priority in the project's directory with the
 		option arguments followed by the project file; pid (when given) receives the process
 		id of the started program. \return true when it started.
@@ -66,6 +75,14 @@ public:
 signals:
 	/*! A solver program was started on the project (process id of the started program). */
 	void solverStarted(qint64 pid);
+	/*! The start sequence is about to start the solver program (sent before the process is
+		created; a start refused earlier sends nothing).
+	*/
+	void solverStartRequested(QString executable, QStringList arguments);
+	/*! The project check's window shown before a start asks to edit the object of a finding. */
+	void editProjectObjectRequested(int category, QString objectName, int assignmentIndex);
+	/*! The same window asks to replace a deprecated material by its successor. */
+	void replaceDeprecatedMaterialRequested(QString objectName);
 
 public slots:
 	void onProjectModified(int modificationType, void * data);
