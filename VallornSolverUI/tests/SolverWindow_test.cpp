@@ -249,6 +249,15 @@ TEST(SolverWindow, AbortKeepsTheWindowOpenAndSeriesFollowTheArrays) {
 	EXPECT_GT(t, 0);
 	EXPECT_EQ(m.captured(2).toStdString(), w.m_solverThread->model().modelInterface()->simTimeToDateText(w.m_rawTimes.back()));
 	EXPECT_TRUE(console.contains(status)) << console.toStdString();
+	// as the user sees it: the console's last line, and the status line below the profiles
+	w.m_tabWidget->setCurrentIndex(SolverMainWindow::TAB_CONSOLE);
+	QApplication::processEvents();
+	VallornGuiTest::screenshot(&w, "VallornSolverUI_AfterAbort_Console");
+	if (w.m_tabWidget->indexOf(w.m_tab1DProfiles) >= 0 && w.m_tabWidget->isTabEnabled(SolverMainWindow::TAB_PROFILES)) {
+		w.m_tabWidget->setCurrentWidget(w.m_tab1DProfiles);
+		QApplication::processEvents();
+		VallornGuiTest::screenshot(&w, "VallornSolverUI_AfterAbort_Profiles");
+	}
 
 	QTest::mouseClick(w.m_pushButtonAbort, Qt::LeftButton);
 	QApplication::processEvents();
