@@ -543,6 +543,7 @@ TEST_P(CheckedStart, theCheckPrecedesTheSolver) {
 			const int i = texts.indexOf(QRegularExpression(".*" + QRegularExpression::escape(c.finding) + ".*"));
 			ASSERT_GE(i, 0) << texts.join("\n").toStdString();
 			EXPECT_EQ(tips[i], texts[i]);
+			VallornGuiTest::screenshot(d, QString("vallorn6-start-check-%1").arg(c.name));
 			if (QString(c.answer) == "pushButtonStartAnyway" && startAnyway != nullptr)
 				QTest::mouseClick(startAnyway, Qt::LeftButton);
 		}, QString(c.answer) == "pushButtonStartAnyway");
