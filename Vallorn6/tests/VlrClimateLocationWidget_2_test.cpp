@@ -116,7 +116,7 @@ protected:
 		m_user = QString::fromStdString(m_dir.path("user"));
 		m_settings->m_directories[VlrSettings::DT_ClimateDB] = m_std;
 		m_settings->m_directories[VlrSettings::DT_UserClimateDB] = m_user;
-		m_settings->m_urlOpener = [this](const QUrl & url) { m_opened << url.toString(); };
+		m_settings->m_urlOpener = [this](const QUrl & url) { m_opened << url.toString(); return true; };
 		m_first = add(m_std, "Asia/Alpha.c6b", climate("Alpha", 30.5, 100.25, 7));
 		add(m_std, "a/b.c6b", climate("Bee", 48.1, 11.6, 14));	// an impossible zone
 		add(m_user, "a/b.c6b", climate("UserBee", -33.9, -70.7, -4));

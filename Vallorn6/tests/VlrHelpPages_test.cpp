@@ -9,6 +9,8 @@
 #include <functional>
 
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -16,6 +18,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QMessageBox>
 #include <QRegularExpression>
 #include <QPushButton>
 #include <QSettings>
@@ -58,7 +61,7 @@ protected:
 		m_settings.reset(new VlrSettings(ORG, APP));
 		m_settings->setDefaults();
 		m_settings->read();
-		m_settings->m_urlOpener = [this](const QUrl & u) { m_opened.append(u); };
+		m_settings->m_urlOpener = [this](const QUrl & u) { m_opened.append(u); return true; };
 	}
 	void TearDown() override {
 		m_settings.reset();
@@ -293,6 +296,39 @@ TEST_P(HelpButtonTest, opensTheLocalPageOfItsTopic) {
 	ASSERT_FALSE(expected.isEmpty());
 	EXPECT_EQ(m_opened.front().toString(QUrl::RemoveFragment), expected);
 	EXPECT_TRUE(QFileInfo(m_opened.front().toLocalFile()).isFile());
+}
+
+/*! A desktop without a program for the page: the Help button says so in a message box that
+	names the file, whose "Copy path" button puts the path on the clipboard.
+*/
+TEST_P(HelpButtonTest, withoutViewerTheMessageNamesTheFile) {
+	const HelpButtonCase & c = GetParam();
+	m_settings->m_urlOpener = [this](const QUrl & u) { m_opened.append(u); return false; };
+	QApplication::clipboard()->clear();
+	std::unique_ptr<QWidget> w(c.make());
+	w->show();
+	ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+	QAbstractButton * help = c.button(w.get());
+	ASSERT_NE(help, nullptr);
+	const QString file = QUrl(VlrSettings::localHelpFileUrl(c.topic, "en")).toLocalFile();
+	ASSERT_FALSE(file.isEmpty());
+	QString title, text;
+	const bool shown = VallornGuiTest::handleNextDialog([&]() { QTest::mouseClick(help, Qt::LeftButton); },
+		[&](QDialog * d) {
+			QMessageBox * box = qobject_cast<QMessageBox *>(d);
+			ASSERT_NE(box, nullptr);
+			title = box->windowTitle();
+			text = box->text();
+			QPushButton * copy = box->findChild<QPushButton *>("pushButtonCopyPath");
+			ASSERT_NE(copy, nullptr);
+			EXPECT_EQ(copy->text(), "Copy path");
+			QTest::mouseClick(copy, Qt::LeftButton);
+		}, false);
+	ASSERT_TRUE(shown);
+	EXPECT_EQ(m_opened.size(), 1);
+	EXPECT_EQ(title, "Cannot open help");
+	EXPECT_TRUE(text.contains(file)) << text.toStdString();
+	EXPECT_EQ(QApplication::clipboard()->text(), file);
 }
 
 INSTANTIATE_TEST_SUITE_P(Dialogs, HelpButtonTest, ::testing::Values(

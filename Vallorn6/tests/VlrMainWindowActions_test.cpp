@@ -1067,7 +1067,7 @@ TEST_F(ActionsTest, webEntriesWithoutAnAddressAreDisabledAndTutorialOpensTheLoca
 	EXPECT_FALSE(start->pageHtml().contains("width=\"20%\"")) << start->pageHtml().toStdString();
 
 	QList<QUrl> opened;
-	m_settings->m_urlOpener = [&opened](const QUrl & u) { opened.append(u); };
+	m_settings->m_urlOpener = [&opened](const QUrl & u) { opened.append(u); return true; };
 	EXPECT_TRUE(tutorial->isEnabled());
 	EXPECT_EQ(tutorial->toolTip(), "Opens the help pages installed with the program.");
 	tutorial->trigger();
@@ -1102,7 +1102,7 @@ TEST_F(ActionsTest, webEntriesWithAddressesInTheSettingsStoreAct) {
 	}
 
 	QList<QUrl> opened;
-	m_settings->m_urlOpener = [&opened](const QUrl & u) { opened.append(u); };
+	m_settings->m_urlOpener = [&opened](const QUrl & u) { opened.append(u); return true; };
 	trigger("actionHelpVisitDiscussionForum");
 	trigger("actionVisit_tutorial_site");
 	ASSERT_EQ(opened.size(), 2);

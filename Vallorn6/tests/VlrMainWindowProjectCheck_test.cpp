@@ -510,7 +510,7 @@ TEST_F(ProjectCheckWindowTest, theHelpButtonOpensTheLocalPageAtTheRuleCode) {
 	Wendle::Directories::appname = "Vallorn6";
 	Wendle::Directories::devdir = "Vallorn6/src";
 	QList<QUrl> opened;
-	m_settings->m_urlOpener = [&opened](const QUrl & u) { opened << u; };
+	m_settings->m_urlOpener = [&opened](const QUrl & u) { opened << u; return true; };
 	loadAnswering(wallWithBrick("OldFacingBrick_301.m6"), QMessageBox::No);
 	withResultsDialog([](QTreeWidget * tree, QPushButton *) {
 		QTreeWidgetItem * deprecated = messageItem(tree, "ClayBrick", "Material.Deprecated");

@@ -359,3 +359,76 @@ TEST_F(MaterialCheckDialogTest, screenshotWithAllSeverities) {
 	const QList<VallornGuiTest::ClippedText> clipped = VallornGuiTest::clippedTexts(m_dialog.get());
 	EXPECT_TRUE(clipped.isEmpty()) << VallornGuiTest::describe(clipped).toStdString();
 }
+
+
+/*! A finding longer than the window is wide is shown whole: its row wraps it into as many lines
+	as it needs at the column's width (no "…"), and its tool tip holds the text as well.
+*/
+TEST_F(MaterialCheckDialogTest, longFindingsWrapInsteadOfBeingCut) {
+	const QString text = "Longwave radiation in interface 'Outside' set but no valid climate data for counter "
+						 "radiation exist: the climate data file holds temperature and relative humidity only, "
+						 "and the solver stops at its initialisation with a critical error.";
+	const QString detail = "The interface takes the longwave counter radiation from the location's climate data; "
+						   "without it no balance of the surface can be computed.";
+	VlrProjectCheckFinding f = finding(PCC_Interfaces, "Outside", PCS_Error);
+	f.messages.push_back(message(PCS_Error, "Interface.LongWaveRadiation", text, { { PCD_Explanation, detail } }));
+	open({ f });
+	m_tree->expandAll();
+	m_dialog->resize(420, 500);
+	QApplication::processEvents();
+	QTreeWidgetItem * messageItem = m_tree->topLevelItem(0)->child(0)->child(0);
+	ASSERT_EQ(messageItem->text(0), text);
+	QTreeWidgetItem * detailItem = messageItem->child(0);
+	for (QTreeWidgetItem * item : { messageItem, detailItem }) {
+		SCOPED_TRACE(item->text(0).toStdString());
+		EXPECT_EQ(item->toolTip(0), item->text(0));
+		const QRect row = m_tree->visualItemRect(item);
+		ASSERT_FALSE(row.isEmpty());
+		// the text at the width the row gives it, wrapped at words: the row is as high
+		const QFontMetrics fm(m_tree->font());
+		const QRect wrapped = fm.boundingRect(QRect(0, 0, row.width() - 8, 10000), Qt::TextWordWrap, item->text(0));
+		EXPECT_GT(wrapped.height(), 2 * fm.lineSpacing()) << "the text needs several lines at this width";
+		EXPECT_GE(row.height(), wrapped.height());
+		EXPECT_LE(row.right(), m_tree->viewport()->width()) << "no part of the row lies outside the view";
+	}
+	EXPECT_EQ(m_tree->textElideMode(), Qt::ElideNone);
+}
+
+
+/*! Before a start the dialog says why: errors refuse the start (only Close), warnings ask
+	(Start anyway or Cancel) and are shown at once; an edit request is no start.
+*/
+TEST_F(MaterialCheckDialogTest, startQuestionsOfErrorsAndOfWarnings) {
+	struct Case { VlrMaterialCheckDialog::StartQuestion question; bool offersStart; const char * sentence; };
+	const Case CASES[] = {
+		{ VlrMaterialCheckDialog::SQ_StartRefused, false, "The simulation was not started" },
+		{ VlrMaterialCheckDialog::SQ_StartAnyway, true, "Start the simulation anyway?" },
+	};
+	for (const Case & c : CASES) {
+		SCOPED_TRACE(c.sentence);
+		open(sample());
+		m_dialog->setStartQuestion(c.question);
+		QApplication::processEvents();
+		QLabel * question = m_dialog->findChild<QLabel *>("labelStartQuestion");
+		EXPECT_TRUE(question->isVisible());
+		EXPECT_TRUE(question->text().contains(c.sentence)) << question->text().toStdString();
+		QPushButton * start = m_dialog->findChild<QPushButton *>("pushButtonStartAnyway");
+		ASSERT_EQ(start != nullptr, c.offersStart);
+		QDialogButtonBox * box = m_dialog->findChild<QDialogButtonBox *>("buttonBox");
+		EXPECT_EQ(box->button(QDialogButtonBox::Close) != nullptr, !c.offersStart);
+		EXPECT_EQ(box->button(QDialogButtonBox::Cancel) != nullptr, c.offersStart);
+		EXPECT_EQ(m_warnings->isChecked(), c.offersStart);
+		// an edit closes the dialog without the start
+		m_tree->setCurrentItem(m_tree->topLevelItem(0)->child(0));
+		QTest::mouseClick(m_edit, Qt::LeftButton);
+		EXPECT_FALSE(m_dialog->isVisible());
+		EXPECT_FALSE(m_dialog->startAnywayChosen());
+		if (start != nullptr) {
+			m_dialog->show();
+			QTest::mouseClick(start, Qt::LeftButton);
+			EXPECT_FALSE(m_dialog->isVisible());
+			EXPECT_TRUE(m_dialog->startAnywayChosen());
+			EXPECT_EQ(m_dialog->result(), QDialog::Accepted);
+		}
+	}
+}

@@ -34,6 +34,7 @@
 #include <VallornGuiTestSupport.h>
 
 #include "VlrDateFromString.h"
+#include "VlrMaterialDBTableModel.h"
 #include "VlrMaterialEditDialog.h"
 #include "VlrMaterialEditTestSupport.h"
 #include "VlrMaterialEditWidget.h"
@@ -266,9 +267,13 @@ TEST(MaterialEditWidget, categoryEntriesAndTheIdOfNoEntry) {
 	m.m_identification.m_category.m_first = MM::MaterialCategory::MISC;
 	w.setMaterial(m);
 	EXPECT_EQ(c->currentText(), "Miscellaneous");
-	c->setCurrentIndex(2);		// the user picks "Bricks"
+	c->setCurrentIndex(2);
+	EXPECT_EQ(c->currentText(), "Building brick");
 	w.storeInputs();
 	EXPECT_EQ(w.m_material.m_identification.m_category.m_first, MM::MaterialCategory::BRICK);
+	// a category has the one name the database list shows for it
+	for (int i = 0; i < c->count(); ++i)
+		EXPECT_EQ(c->itemText(i), VlrMaterialDBTableModel::categoryDescription(c->itemData(i).toInt())) << i;
 }
 
 TEST(MaterialEditWidget, dateOfAReusedWidgetForAMaterialWithoutDate) {

@@ -491,7 +491,7 @@ protected:
 		m_devdir = Wendle::Directories::devdir;
 		Wendle::Directories::appname = "Vallorn6";
 		Wendle::Directories::devdir = "Vallorn6/src";
-		m_settings->m_urlOpener = [this](const QUrl & u) { m_opened.append(u); };
+		m_settings->m_urlOpener = [this](const QUrl & u) { m_opened.append(u); return true; };
 	}
 	void TearDown() override {
 		m_window.reset();

@@ -283,7 +283,7 @@ TEST_P(OpenHelpPageTest, onlineWhenReachableElseLocal) {
 	auto s = readWith({});
 	VlrLocalHttpServer server(c.status);
 	QList<QUrl> opened;
-	s->m_urlOpener = [&opened](const QUrl & u) { opened.append(u); };
+	s->m_urlOpener = [&opened](const QUrl & u) { opened.append(u); return true; };
 	s->m_urls[VlrSettings::UT_HelpOutputs].m_en = server.url("/help.html");
 
 	// the local file of the topic, in a resources folder of its own

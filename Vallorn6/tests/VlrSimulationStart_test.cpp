@@ -13,11 +13,14 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolButton>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 #include <VallornGuiTestSupport.h>
 
@@ -496,6 +499,61 @@ const RunEndCase RUN_END_CASES[] = {
 
 class SimulationRunEndCases : public SimulationStartTest, public ::testing::WithParamInterface<RunEndCase> {};
 
+/*! A start with a project as the check sees it: the window that appears (if any), how the
+	user answers it, and whether the start went on to the solver.
+*/
+struct CheckedStartCase {
+	const char *	name;
+	/*! Spoils the passing project before it is saved (nullptr: left as it is). */
+	void			(*spoil)(VALLORN::Project &);
+	/*! The check's window appears. */
+	bool			window;
+	/*! Its start choice is offered (warnings only); otherwise it says the run was refused. */
+	bool			offersStart;
+	/*! The user's answer: "pushButtonStartAnyway", or empty for Close / Cancel. */
+	const char *	answer;
+	/*! A finding the window shows in full. */
+	const char *	finding;
+	bool			started;
+	/*! Started with the Run entry of the menu instead of the Start button. */
+	bool			viaMenu;
+};
+
+void removeGrid(VALLORN::Project & p) {
+	p.discretization.m_xSteps.clear();
+}
+
+/*! An extra assignment outside the grid: a warning of the check (the solver ignores it). */
+void addRangeOutsideGrid(VALLORN::Project & p) {
+	VALLORN::Assignment a(VALLORN::Assignment::AT_Material);
+	a.m_location = VALLORN::Assignment::AL_Element;
+	a.m_reference = "Brick";
+	a.m_range.set(5, 0, 0, 5, 0, 0);
+	p.assignments.m_assignments.push_back(a);
+}
+
+const CheckedStartCase CHECKED_START_CASES[] = {
+	{ "passingProjectStartsWithoutQuestion", nullptr, false, false, "", "", true, false },
+	{ "errorsRefuseTheStart", removeGrid, true, false, "", "The discretization contains invalid element dimensions.", false, false },
+	{ "errorsRefuseTheRunEntryToo", removeGrid, true, false, "", "The discretization contains invalid element dimensions.", false, true },
+	{ "warningsCancelledStartNothing", addRangeOutsideGrid, true, true, "", "has an invalid range", false, false },
+	{ "warningsStartAnyway", addRangeOutsideGrid, true, true, "pushButtonStartAnyway", "has an invalid range", true, false },
+	{ "warningsAskAgainAtTheRunEntry", addRangeOutsideGrid, true, true, "pushButtonStartAnyway", "has an invalid range", true, true },
+};
+
+class CheckedStart : public SimulationStartTest, public ::testing::WithParamInterface<CheckedStartCase> {};
+
+/*! The texts of all items of the tree, with their tool tips. */
+QStringList treeTexts(const QTreeWidget * tree, QStringList * toolTips = nullptr) {
+	QStringList texts;
+	for (QTreeWidgetItemIterator it(const_cast<QTreeWidget *>(tree)); *it; ++it) {
+		texts << (*it)->text(0);
+		if (toolTips != nullptr)
+			*toolTips << (*it)->toolTip(0);
+	}
+	return texts;
+}
+
 } // namespace
 
 
@@ -683,4 +741,62 @@ TEST_F(SimulationStartTest, setupTestWithCloseOnExitShowsTheLogAfterItsEnd) {
 	ASSERT_TRUE(s.started);
 	EXPECT_TRUE(s.args.contains("--test-init"));
 	EXPECT_TRUE(s.args.contains("--close-on-exit"));
+
+TEST_P(CheckedStart, theCheckPrecedesTheSolver) {
+	const CheckedStartCase & c = GetParam();
+	openProject(projectFile(), c.spoil);
+	QSignalSpy requested(startWidget(), &VlrSimulationStartWidget::solverStartRequested);
+	m_window->action("actionViewShowSimulationView")->trigger();
+	const auto start = [&]() {
+		if (c.viaMenu)
+			m_window->action("actionRunSimulation")->trigger();
+		else
+			QTest::mouseClick(child<QPushButton>("pushButtonStart"), Qt::LeftButton);
+	};
+	if (!c.window) {
+		start();
+	}
+	else {
+		const bool handled = VallornGuiTest::handleNextDialog(start, [&](QDialog * d) {
+			EXPECT_EQ(d->objectName(), "VlrMaterialCheckDialog");
+			QLabel * question = d->findChild<QLabel *>("labelStartQuestion");
+			ASSERT_NE(question, nullptr);
+			EXPECT_TRUE(question->isVisible());
+			EXPECT_EQ(question->text().contains("not started"), !c.offersStart) << question->text().toStdString();
+			QPushButton * startAnyway = d->findChild<QPushButton *>("pushButtonStartAnyway");
+			EXPECT_EQ(startAnyway != nullptr, c.offersStart);
+			// the finding is there in full, also as tool tip
+			QTreeWidget * tree = d->findChild<QTreeWidget *>("treeWidget");
+			QStringList tips;
+			const QStringList texts = treeTexts(tree, &tips);
+			const int i = texts.indexOf(QRegularExpression(".*" + QRegularExpression::escape(c.finding) + ".*"));
+			ASSERT_GE(i, 0) << texts.join("\n").toStdString();
+			EXPECT_EQ(tips[i], texts[i]);
+			VallornGuiTest::screenshot(d, QString("vallorn6-start-check-%1").arg(c.name));
+			if (QString(c.answer) == "pushButtonStartAnyway" && startAnyway != nullptr)
+				QTest::mouseClick(startAnyway, Qt::LeftButton);
+		}, QString(c.answer) == "pushButtonStartAnyway");
+		EXPECT_TRUE(handled);
+	}
+	// the solver was asked for exactly when the start went on
+	ASSERT_EQ(requested.count(), c.started ? 1 : 0);
+	if (c.started) {
+		EXPECT_EQ(requested.first().at(0).toString(), m_installDir + "/VallornSolverUI");
+		ASSERT_TRUE(waitForStart().started);
+	}
+}
+
+INSTANTIATE_TEST_SUITE_P(Check, CheckedStart, ::testing::ValuesIn(CHECKED_START_CASES),
+						 [](const ::testing::TestParamInfo<CheckedStartCase> & i) { return std::string(i.param.name); });
+
+
+TEST_F(SimulationStartTest, initialisationTestIsNotHeldBackByTheCheck) {
+	openProject(projectFile(), removeGrid);
+	QSignalSpy requested(startWidget(), &VlrSimulationStartWidget::solverStartRequested);
+	QTest::mouseClick(child<QToolButton>("toolButtonTestInit"), Qt::LeftButton);
+	ASSERT_EQ(requested.count(), 1);
+	EXPECT_TRUE(requested.first().at(1).toStringList().contains("--test-init"));
+	const StubStart s = waitForStart();
+	ASSERT_TRUE(s.started);
+	EXPECT_TRUE(s.args.contains("--test-init"));
 }

@@ -15,10 +15,13 @@
 #include <QTimer>
 #include <QUndoStack>
 
+#include <VALLORN_Project.h>
+
 #include "VlrMainWindow.h"
 #include "VlrSimulationStartWidget.h"
 #include "VlrSimulationView.h"
 #include "VlrTestFixture.h"
+#include "VlrTestMaterials.h"
 #include "VlrUndoStack.h"
 #include "VlrWorkerQueue.h"
 
@@ -58,10 +61,29 @@ protected:
 		VlrProgramFixture::TearDown();
 	}
 
-	/*! A new project under the file name (empty: unsaved), saved when named. */
-	void openProject(const QString & projectFile) {
+	/*! A new project under the file name (empty: unsaved), saved when named: a wall of a
+		brick in two cells, which passes the project check that precedes every start; edit
+		(when given) changes it before it is saved.
+	*/
+	void openProject(const QString & projectFile, const std::function<void(VALLORN::Project &)> & edit = nullptr) {
 		VlrProjectHandler & h = m_window->m_projectHandler;
 		VlrProjectHandlerTestAccess::createProject(h, QString());
+		VALLORN::Project & p = h.project();
+		for (KOR::UnitVector * steps : { &p.discretization.m_xSteps, &p.discretization.m_ySteps, &p.discretization.m_zSteps })
+			steps->read("0.1 m", true);
+		p.discretization.m_xSteps.read("0.05 0.05 m", true);
+		ASSERT_TRUE(VlrTestMaterials::writeFile(m_tmp.path(), "Brick.m6", VlrTestMaterials::brick()));
+		VALLORN::MaterialReference brick;
+		brick.m_name = "Brick";
+		brick.m_filePath = KOR::Path(m_tmp.filePath("Brick.m6").toStdString());
+		p.materials.m_materialReferences = { brick };
+		VALLORN::Assignment a(VALLORN::Assignment::AT_Material);
+		a.m_location = VALLORN::Assignment::AL_Element;
+		a.m_reference = "Brick";
+		a.m_range.set(0, 0, 0, 1, 0, 0);
+		p.assignments.m_assignments = { a };
+		if (edit)
+			edit(p);
 		if (!projectFile.isEmpty()) {
 			QDir().mkpath(QFileInfo(projectFile).absolutePath());
 			ASSERT_TRUE(h.saveProject(nullptr, projectFile, false));

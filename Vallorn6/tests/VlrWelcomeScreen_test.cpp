@@ -298,7 +298,7 @@ TEST_F(WelcomeScreenTest, linksThePageDidNotBuildDoNothing) {
 	const QString a = m_tmp.filePath("a.v6p");
 	m_settings->m_recentProjects = QStringList{ a };
 	QList<QUrl> opened;
-	m_settings->m_urlOpener = [&opened](const QUrl & u) { opened.append(u); };
+	m_settings->m_urlOpener = [&opened](const QUrl & u) { opened.append(u); return true; };
 	QSignalSpy projects(&page(), &VlrWelcomeScreen::openProject);
 	QSignalSpy updates(&page(), &VlrWelcomeScreen::softwareUpdateRequested);
 	QSignalSpy recent(&page(), &VlrWelcomeScreen::updateRecentList);
@@ -353,7 +353,7 @@ TEST_F(WelcomeScreenTest, newsOfTheLanguageFromTheServer) {
 	EXPECT_EQ(server.requests(), 1);
 
 	QList<QUrl> opened;
-	m_settings->m_urlOpener = [&opened](const QUrl & u) { opened.append(u); };
+	m_settings->m_urlOpener = [&opened](const QUrl & u) { opened.append(u); return true; };
 	ASSERT_TRUE(clickLinkText("notes"));
 	ASSERT_EQ(opened.size(), 1);
 	EXPECT_EQ(opened.front().toString(), "https://vallorn.invalid/release");

@@ -27,6 +27,7 @@
 #include <KOR_UnitList.h>
 
 #include <TIVANO_IntegratorInterface.h>
+#include <TIVANO_ModelInterface.h>
 
 #include <VALLORN_ArgParser.h>
 #include <VALLORN_Version.h>
@@ -47,6 +48,13 @@ const char * const FUNC_ID_BUTTON	= "[SolverMainWindow::on_pushButton_clicked]";
 const char * const MSG_NO_LOG_FILE	= "Cannot create log file, outputs will only be printed on screen.";
 const char * const MSG_FINISHED		= "Solver thread has finished.\n";
 const char * const MSG_ABORTING		= "Signaling solver thread to abort.\n";
+/*! The end of a run the user aborted: the same first sentence as after a complete run (tests,
+	scripts and users look for it), then the simulation time reached, written as the solver
+	writes its start and stop times.
+*/
+const char * const MSG_FINISHED_ABORTED_AT	= "Solver thread has finished. Run aborted at t=%1 (%2).\n";
+/*! The same for an abort before the integrator was set up (no simulation time yet). */
+const char * const MSG_FINISHED_ABORTED		= "Solver thread has finished. Run aborted.\n";
 
 const char * const SCREENLOG_FILE	= "screenlog.txt";
 const char * const RESTART_FILE		= "restart.bin";
@@ -385,14 +393,27 @@ void SolverMainWindow::onCacheUpdated() {
 void SolverMainWindow::onSolverThreadFinished() {
 	m_pushButtonAbort->setEnabled(false);
 	m_exitCode = m_solverThread->failed() ? 1 : 0;
-	KOR::message(MSG_FINISHED, KOR::MSG_PROGRESS, FUNC_ID_BUTTON, -1);
+	MonitoringSolverFramework & fw = m_solverThread->framework();
+	// a run that ended on the user's abort says so on the status line, with the time reached;
+	// the flag alone is not enough: a run may complete while the request is on its way
+	if (fw.abortRequested() && m_solverThread->failed()) {
+		TIVANO::ModelInterface * model = m_solverThread->model().modelInterface();
+		if (fw.m_integrator != nullptr && model != nullptr) {
+			const double t = fw.m_integrator->t();
+			KOR::message(KOR::FormatText(MSG_FINISHED_ABORTED_AT).arg(t).arg(model->simTimeToDateText(t)),
+						 KOR::MSG_PROGRESS, FUNC_ID_BUTTON, -1);
+		}
+		else
+			KOR::message(MSG_FINISHED_ABORTED, KOR::MSG_PROGRESS, FUNC_ID_BUTTON, -1);
+	}
+	else
+		KOR::message(MSG_FINISHED, KOR::MSG_PROGRESS, FUNC_ID_BUTTON, -1);
 	if (m_consoleFollowsEnd && m_textBrowserConsoleLog->isVisible())
 		scrollConsoleToEnd();
 	if (m_closeRequested) {
 		close();
 		return;
 	}
-	MonitoringSolverFramework & fw = m_solverThread->framework();
 	if (fw.m_integrator != nullptr && fw.m_steps != 0) {
 		fw.m_lastUpdateTime = MonitoringSolverFramework::FORCED_UPDATE;
 		fw.setAbortRequested(false);

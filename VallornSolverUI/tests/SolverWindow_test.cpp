@@ -13,8 +13,10 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QRegularExpression>
 #include <QMouseEvent>
 #include <QMutexLocker>
 #include <QPushButton>
@@ -102,6 +104,7 @@ TEST(SolverWindow, Wall1DRunProfilesCountersAndThrottledCache) {
 	ASSERT_TRUE(run.waitFinished());
 	const qint64 runTime = sinceConstruction.elapsed();
 	EXPECT_EQ(w.exitCode(), 0);
+	EXPECT_FALSE(run.console().contains("Run aborted"));
 	EXPECT_FALSE(w.m_pushButtonAbort->isEnabled());
 	EXPECT_TRUE(w.isVisible());
 
@@ -233,6 +236,28 @@ TEST(SolverWindow, AbortKeepsTheWindowOpenAndSeriesFollowTheArrays) {
 	ASSERT_GE(static_cast<int>(w.m_displayTimes.m_values.size()), n + 1);
 	EXPECT_EQ(w.m_rawTimes.size(), w.m_displayTimes.m_values.size());
 	EXPECT_EQ(w.m_rawTimes.back(), w.m_solverThread->framework().m_integrator->t());
+	// the status line keeps the sentence of a finished run and tells the time the run reached
+	// (the time of the last point; the date part is the model's text for that time)
+	const QString status = w.m_widget1DProfiles->m_labelProgress->text();
+	const QRegularExpression abortedAt("^Solver thread has finished\\. Run aborted at t=(\\S+) \\((.+)\\)\\.$");
+	const QRegularExpressionMatch m = abortedAt.match(status);
+	ASSERT_TRUE(m.hasMatch()) << status.toStdString();
+	bool isNumber = false;
+	const double t = m.captured(1).toDouble(&isNumber);
+	ASSERT_TRUE(isNumber) << status.toStdString();
+	EXPECT_NEAR(t, w.m_rawTimes.back(), 1e-5 * w.m_rawTimes.back() + 1) << status.toStdString();
+	EXPECT_GT(t, 0);
+	EXPECT_EQ(m.captured(2).toStdString(), w.m_solverThread->model().modelInterface()->simTimeToDateText(w.m_rawTimes.back()));
+	EXPECT_TRUE(console.contains(status)) << console.toStdString();
+	// as the user sees it: the console's last line, and the status line below the profiles
+	w.m_tabWidget->setCurrentIndex(SolverMainWindow::TAB_CONSOLE);
+	QApplication::processEvents();
+	VallornGuiTest::screenshot(&w, "VallornSolverUI_AfterAbort_Console");
+	if (w.m_tabWidget->indexOf(w.m_tab1DProfiles) >= 0 && w.m_tabWidget->isTabEnabled(SolverMainWindow::TAB_PROFILES)) {
+		w.m_tabWidget->setCurrentWidget(w.m_tab1DProfiles);
+		QApplication::processEvents();
+		VallornGuiTest::screenshot(&w, "VallornSolverUI_AfterAbort_Profiles");
+	}
 
 	QTest::mouseClick(w.m_pushButtonAbort, Qt::LeftButton);
 	QApplication::processEvents();

@@ -1,5 +1,6 @@
 #include "VlrMaterialCheckDialog.h"
 
+#include <algorithm>
 #include <map>
 
 #include <QCheckBox>
@@ -12,10 +13,12 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QStyledItemDelegate>
 #include <QScreen>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "VlrOpenHelp.h"
 #include "VlrScreenFit.h"
 #include "VlrSettings.h"
 
@@ -25,6 +28,31 @@ const int ROLE_OBJECT	= Qt::UserRole;
 const int ROLE_CATEGORY	= Qt::UserRole + 1;
 const int ROLE_CODE		= Qt::UserRole + 2;
 const int ROLE_INDEX	= Qt::UserRole + 3;
+
+/*! Row heights for texts wrapped at the width their column leaves them: the column's width
+	less the indentation of the row's level. The tree's own size hint wraps at the whole
+	column's width, too wide for the rows below the top level, whose last line would then be
+	cut.
+*/
+class WrappedTextDelegate : public QStyledItemDelegate {
+public:
+	explicit WrappedTextDelegate(QTreeView * view) : QStyledItemDelegate(view), m_view(view) {}
+
+	QSize sizeHint(const QStyleOptionViewItem & option, const QModelIndex & index) const override {
+		int level = m_view->rootIsDecorated() ? 1 : 0;
+		for (QModelIndex p = index.parent(); p.isValid(); p = p.parent())
+			++level;
+		QStyleOptionViewItem o(option);
+		const int width = m_view->header()->sectionSize(index.column()) - level * m_view->indentation();
+		o.rect = QRect(0, 0, std::max(width, MIN_TEXT_WIDTH), 1);
+		return QStyledItemDelegate::sizeHint(o, index);
+	}
+
+private:
+	/*! Narrowest width a text is wrapped at, pixels (a very narrow window). */
+	static const int MIN_TEXT_WIDTH = 80;
+	QTreeView * m_view;	///< not owned: the view is the delegate's parent
+};
 
 QColor severityColor(int severity) {
 	switch (severity) {
@@ -47,6 +75,12 @@ VlrMaterialCheckDialog::VlrMaterialCheckDialog(const VlrProjectCheckFindings & f
 	QVBoxLayout * layout = new QVBoxLayout(this);
 	layout->setObjectName("verticalLayout");
 
+	m_labelStartQuestion = new QLabel(this);
+	m_labelStartQuestion->setObjectName("labelStartQuestion");
+	m_labelStartQuestion->setWordWrap(true);
+	m_labelStartQuestion->hide();
+	layout->addWidget(m_labelStartQuestion);
+
 	m_checkBoxShowWarnings = new QCheckBox(tr("Show warnings"), this);
 	m_checkBoxShowWarnings->setObjectName("checkBoxShowWarnings");
 	layout->addWidget(m_checkBoxShowWarnings);
@@ -61,7 +95,16 @@ VlrMaterialCheckDialog::VlrMaterialCheckDialog(const VlrProjectCheckFindings & f
 	m_treeWidget->setObjectName("treeWidget");
 	m_treeWidget->setColumnCount(1);
 	m_treeWidget->setHeaderLabel(tr("Project objects and findings"));
-	m_treeWidget->setUniformRowHeights(true);
+	// a finding is a sentence or two: it wraps within the window's width instead of being
+	// cut with an ellipsis (its row grows), and its tool tip holds the whole text as well
+	m_treeWidget->setWordWrap(true);
+	m_treeWidget->setUniformRowHeights(false);
+	m_treeWidget->setTextElideMode(Qt::ElideNone);
+	m_treeWidget->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+	m_treeWidget->header()->setStretchLastSection(true);
+	m_treeWidget->setItemDelegate(new WrappedTextDelegate(m_treeWidget));
+	// a wider or narrower column wraps the texts into other line counts: the rows are laid out anew
+	connect(m_treeWidget->header(), &QHeaderView::sectionResized, m_treeWidget, &QTreeWidget::doItemsLayout);
 	layout->addWidget(m_treeWidget);
 
 	QHBoxLayout * buttons = new QHBoxLayout;
@@ -164,6 +207,7 @@ void VlrMaterialCheckDialog::updateTree() {
 			if (!isShown(m))
 				continue;
 			QTreeWidgetItem * messageItem = new QTreeWidgetItem(findingItem, QStringList(m.text));
+			messageItem->setToolTip(0, m.text);
 			messageItem->setData(0, ROLE_CODE, m.code);
 			const QColor c = severityColor(m.severity);
 			if (c.isValid())
@@ -171,7 +215,9 @@ void VlrMaterialCheckDialog::updateTree() {
 			for (const VlrProjectCheckDetail & d : m.details) {
 				if (d.text.isEmpty())
 					continue;
-				QTreeWidgetItem * detail = new QTreeWidgetItem(messageItem, QStringList(tr("%1: %2").arg(detailCaption(d.kind), d.text)));
+				const QString detailText = tr("%1: %2").arg(detailCaption(d.kind), d.text);
+				QTreeWidgetItem * detail = new QTreeWidgetItem(messageItem, QStringList(detailText));
+				detail->setToolTip(0, detailText);
 				detail->setForeground(0, QColor("#666666"));
 			}
 		}
@@ -186,6 +232,42 @@ void VlrMaterialCheckDialog::updateTree() {
 	}
 	else
 		m_labelNoResults->hide();
+}
+
+
+void VlrMaterialCheckDialog::setStartQuestion(StartQuestion question) {
+	m_startAnywayChosen = false;
+	m_buttonBox->clear();
+	switch (question) {
+		case SQ_StartRefused:
+			setWindowTitle(tr("Project check: simulation not started"));
+			m_labelStartQuestion->setText(tr("The simulation was not started: the project check found errors, "
+											 "and the solver would stop on them. Mend the errors listed below "
+											 "and start again."));
+			m_labelStartQuestion->show();
+			m_buttonBox->addButton(QDialogButtonBox::Close);
+			break;
+		case SQ_StartAnyway: {
+			setWindowTitle(tr("Project check before the start"));
+			m_labelStartQuestion->setText(tr("The project check found no errors, but the findings listed below "
+											 "may spoil the results. Start the simulation anyway?"));
+			m_labelStartQuestion->show();
+			m_checkBoxShowWarnings->setChecked(true);
+			QPushButton * start = m_buttonBox->addButton(tr("Start anyway"), QDialogButtonBox::AcceptRole);
+			start->setObjectName("pushButtonStartAnyway");
+			connect(start, &QPushButton::clicked, this, [this]() {
+				m_startAnywayChosen = true;
+				accept();
+			});
+			m_buttonBox->addButton(QDialogButtonBox::Cancel);
+			break;
+		}
+		case SQ_None:
+			setWindowTitle(tr("Project check"));
+			m_labelStartQuestion->hide();
+			m_buttonBox->addButton(QDialogButtonBox::Close);
+			break;
+	}
 }
 
 
@@ -232,7 +314,7 @@ void VlrMaterialCheckDialog::onOpenHelpClicked() {
 	QTreeWidgetItem * item = m_treeWidget->currentItem();
 	if (item == nullptr || item->data(0, ROLE_CODE).toString().isEmpty())
 		return;
-	VlrSettings::instance().openHelpPage(VlrSettings::UT_HelpProjectChecks, item->data(0, ROLE_CODE).toString());
+	VlrOpenHelp::openHelpPage(this, VlrSettings::UT_HelpProjectChecks, item->data(0, ROLE_CODE).toString());
 }
 
 

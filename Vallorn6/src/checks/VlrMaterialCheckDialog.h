@@ -22,6 +22,23 @@ class VlrMaterialCheckDialog : public QDialog {
 public:
 	VlrMaterialCheckDialog(const VlrProjectCheckFindings & findings, QWidget * parent);
 
+	/*! What the dialog asks before a simulation start. */
+	enum StartQuestion {
+		/*! The check as shown by the check button: findings only, Close. */
+		SQ_None,
+		/*! The project has errors: the start was refused, the dialog says so; Close. */
+		SQ_StartRefused,
+		/*! Warnings or potential errors only: they are shown, with "Start anyway" and Cancel. */
+		SQ_StartAnyway
+	};
+
+	/*! Turns the dialog into the question before a start (call before exec()); SQ_StartAnyway
+		also shows the warnings.
+	*/
+	void setStartQuestion(StartQuestion question);
+	/*! True when the user chose "Start anyway" (an edit request also closes the dialog). */
+	bool startAnywayChosen() const { return m_startAnywayChosen; }
+
 	/*! The visible findings as export text, Markdown or plain. */
 	QString resultsText(bool markdown) const;
 
@@ -54,6 +71,9 @@ private:
 	QPushButton *			m_pushButtonOpenHelp;
 	QPushButton *			m_pushButtonExport;
 	QDialogButtonBox *		m_buttonBox;
+	/*! The sentence above the tree before a start (hidden otherwise). */
+	QLabel *				m_labelStartQuestion;
+	bool					m_startAnywayChosen = false;
 };
 
 #endif // VlrMaterialCheckDialogH

@@ -37,6 +37,7 @@
 #include <Wendle_ParameterEdit.h>
 #include <Wendle_ValidatingLineEdit.h>
 
+#include "VlrOpenHelp.h"
 #include "VlrVerticalScrollArea.h"
 #include "VlrClimateDataPreviewWidget.h"
 #include "VlrClimateProjectAccess.h"
@@ -716,7 +717,7 @@ void VlrClimateConditionEditDialog::onParameterEditingFinished() {
 
 void VlrClimateConditionEditDialog::on_buttonBox_clicked(QAbstractButton * button) {
 	if (button == m_buttonBox->button(QDialogButtonBox::Help))
-		VlrSettings::instance().openHelpPage(VlrSettings::UT_HelpClimate);
+		VlrOpenHelp::openHelpPage(this, VlrSettings::UT_HelpClimate);
 }
 
 

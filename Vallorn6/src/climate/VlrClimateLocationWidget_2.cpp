@@ -35,6 +35,7 @@
 #include "VlrClimateTreeSelector.h"
 #include "VlrClimateViewWidget.h"
 #include "VlrDrivingRainSource.h"
+#include "VlrOpenHelp.h"
 #include "VlrPathFromQString.h"
 #include "VlrSettings.h"
 
@@ -564,5 +565,5 @@ void VlrClimateLocationWidget_2::on_pushButtonClimateInformation_clicked() {
 
 
 void VlrClimateLocationWidget_2::on_pushButtonHelp_clicked() {
-	VlrSettings::instance().openHelpPage(VlrSettings::UT_HelpClimate);
+	VlrOpenHelp::openHelpPage(this, VlrSettings::UT_HelpClimate);
 }

@@ -12,6 +12,7 @@
 #include <Wendle_Directories.h>
 
 #include "VlrLogWidget.h"
+#include "VlrOpenHelp.h"
 #include "VlrProjectHandler.h"
 #include "VlrSettings.h"
 
@@ -73,7 +74,7 @@ void VlrLogFileDialog::onReloadprojectClicked(bool) {
 
 
 void VlrLogFileDialog::onHelpClicked(bool) {
-	VlrSettings::instance().openHelpPage(VlrSettings::UT_HelpProjectChecks, m_helpAnchor);
+	VlrOpenHelp::openHelpPage(this, VlrSettings::UT_HelpProjectChecks, m_helpAnchor);
 }
 
 

@@ -25,6 +25,7 @@
 
 #include "VlrCCSelectorWidget.h"
 #include "VlrFieldConditionEditForm.h"
+#include "VlrOpenHelp.h"
 #include "VlrProjectHandler.h"
 #include "VlrScheduleChooser.h"
 #include "VlrSettings.h"
@@ -523,7 +524,7 @@ void VlrFieldConditionEditDialog::on_comboBoxEneSourceSensorTemperature_currentI
 
 void VlrFieldConditionEditDialog::on_buttonBox_clicked(QAbstractButton * button) {
 	if (button == m_ui->buttonBox->button(QDialogButtonBox::Help) && m_ui->comboBoxType->currentIndex() == FieldCond::C_ConvectiveSource)
-		VlrSettings::instance().openHelpPage(VlrSettings::UT_HelpLeakageSource, QString());
+		VlrOpenHelp::openHelpPage(this, VlrSettings::UT_HelpLeakageSource, QString());
 }
 
 

@@ -115,7 +115,7 @@ VlrSettings::VlrSettings(const QString & organization, const QString & applicati
 	m_preview3DGridColor = QColor(128, 128, 179);
 	m_reportSettings = new VlrReportSettings;
 	m_networkManager = new QNetworkAccessManager;
-	m_urlOpener = [](const QUrl & url) { QDesktopServices::openUrl(url); };
+	m_urlOpener = [](const QUrl & url) { return QDesktopServices::openUrl(url); };
 	m_self = this;
 }
 
@@ -357,7 +357,7 @@ QString VlrSettings::url(URLType type) const {
 }
 
 
-void VlrSettings::openHelpPage(URLType type, const QString & anchor) {
+void VlrSettings::openHelpPage(URLType type, const QString & anchor, std::function<void(const QUrl &)> cannotOpen) {
 	QString online;
 	auto it = m_urls.find(type);
 	if (it != m_urls.end())
@@ -365,12 +365,12 @@ void VlrSettings::openHelpPage(URLType type, const QString & anchor) {
 	const QString local = localHelpFileUrl(type, m_langId);
 
 	if (online.isEmpty()) {
-		openUrl(local, anchor);
+		openUrl(local, anchor, cannotOpen);
 		return;
 	}
 	auto known = m_helpUrlReachable.constFind(online);
 	if (known != m_helpUrlReachable.constEnd()) {
-		openUrl(known.value() ? online : local, anchor);
+		openUrl(known.value() ? online : local, anchor, cannotOpen);
 		return;
 	}
 	if (m_pendingHelpUrlChecks.contains(online))
@@ -380,7 +380,7 @@ void VlrSettings::openHelpPage(URLType type, const QString & anchor) {
 	QNetworkRequest request{QUrl(online)};
 	request.setTransferTimeout(3000);
 	QNetworkReply * reply = m_networkManager->head(request);
-	QObject::connect(reply, &QNetworkReply::finished, m_networkManager, [this, reply, online, local, anchor]() {
+	QObject::connect(reply, &QNetworkReply::finished, m_networkManager, [this, reply, online, local, anchor, cannotOpen]() {
 		bool reachable = reply->error() == QNetworkReply::NoError;
 		const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
 		if (status.isValid()) {
@@ -389,7 +389,7 @@ void VlrSettings::openHelpPage(URLType type, const QString & anchor) {
 		}
 		m_helpUrlReachable[online] = reachable;
 		m_pendingHelpUrlChecks.remove(online);
-		openUrl(reachable ? online : local, anchor);
+		openUrl(reachable ? online : local, anchor, cannotOpen);
 		reply->deleteLater();
 	});
 }
@@ -513,14 +513,15 @@ void VlrSettings::updateFrequentlyUsedQuantities() {
 }
 
 
-void VlrSettings::openUrl(const QString & address, const QString & anchor) const {
+void VlrSettings::openUrl(const QString & address, const QString & anchor,
+						  const std::function<void(const QUrl &)> & cannotOpen) const {
 	if (address.isEmpty())
 		return;
 	QUrl u(address);
 	if (!anchor.isEmpty())
 		u.setFragment(anchor);
-	if (m_urlOpener)
-		m_urlOpener(u);
+	if (m_urlOpener && !m_urlOpener(u) && cannotOpen)
+		cannotOpen(u);
 }
 
 

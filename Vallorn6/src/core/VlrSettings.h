@@ -115,8 +115,13 @@ public:
 
 	/*! The address of a type in the current language; when empty, the local help file. */
 	QString url(URLType type) const;
-	/*! Opens the help of a topic: the online page when it answers, else the local file. */
-	void openHelpPage(URLType type, const QString & anchor = QString());
+	/*! Opens the help of a topic: the online page when it answers, else the local file.
+		The page may open after this returns (the online page is asked first); when the
+		desktop cannot open it, cannotOpen (when given) is called with the address, at that
+		time. Windows open help through VlrOpenHelp, which tells the user.
+	*/
+	void openHelpPage(URLType type, const QString & anchor = QString(),
+					  std::function<void(const QUrl &)> cannotOpen = std::function<void(const QUrl &)>());
 	/*! The local help file of a topic and language as file URL (the English one where the
 		German page is missing); empty when missing.
 	*/
@@ -157,8 +162,10 @@ public:
 	/*! Rebuilds m_frequentlyUsedQuantities from m_quantityUsageCounts. */
 	void updateFrequentlyUsedQuantities();
 
-	/*! Called with the address to open (default: the desktop's URL handler). */
-	std::function<void(const QUrl &)>	m_urlOpener;
+	/*! Called with the address to open (default: the desktop's URL handler); returns false
+		when nothing could open it (no browser or viewer for it on the desktop).
+	*/
+	std::function<bool(const QUrl &)>	m_urlOpener;
 
 	std::map<DirectoryType, QString>	m_directories;
 	std::map<URLType, URLPair>			m_urls;
@@ -213,8 +220,11 @@ public:
 	Wendle::ValidatingLineEditUnitManager	m_unitManager;
 
 private:
-	/*! Opens an address (with anchor) through m_urlOpener; nothing when empty. */
-	void openUrl(const QString & address, const QString & anchor) const;
+	/*! Opens an address (with anchor) through m_urlOpener; nothing when empty. Calls
+		cannotOpen (when given) with the address when the opener reports a failure.
+	*/
+	void openUrl(const QString & address, const QString & anchor,
+				 const std::function<void(const QUrl &)> & cannotOpen) const;
 
 	static VlrSettings * m_self;
 };

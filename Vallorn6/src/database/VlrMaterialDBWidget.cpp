@@ -49,6 +49,7 @@
 #include "VlrMaterialListExportDialog.h"
 #include "VlrMaterialReferenceEditDialog.h"
 #include "VlrMaterialViewChartWidget.h"
+#include "VlrOpenHelp.h"
 #include "VlrPathFromQString.h"
 #include "VlrProjectHandler.h"
 #include "VlrQuantityTableView.h"
@@ -637,7 +638,7 @@ void VlrMaterialDBWidget::on_spinBoxSimilarMaterialsNumber_valueChanged(int) {
 
 
 void VlrMaterialDBWidget::on_pushButtonHelp_clicked() {
-	VlrSettings::instance().openHelpPage(VlrSettings::UT_HelpMaterialDBDialog, QString());
+	VlrOpenHelp::openHelpPage(this, VlrSettings::UT_HelpMaterialDBDialog, QString());
 }
 
 

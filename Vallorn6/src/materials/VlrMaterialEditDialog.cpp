@@ -20,6 +20,7 @@
 #include <KOR_SafeFile.h>
 
 #include "VlrMaterialEditWidget.h"
+#include "VlrOpenHelp.h"
 #include "VlrPathFromQString.h"
 #include "VlrScreenFit.h"
 #include "VlrSettings.h"
@@ -217,7 +218,7 @@ void VlrMaterialEditDialog::onButtonBoxClicked(QAbstractButton * button) {
 			break;
 		case QDialogButtonBox::Help:
 			try {
-				VlrSettings::instance().openHelpPage(VlrSettings::UT_HelpMaterialEdit, QString());
+				VlrOpenHelp::openHelpPage(this, VlrSettings::UT_HelpMaterialEdit, QString());
 			}
 			catch (KOR::Exception & ex) {
 				ex.writeMessageStackToError();

@@ -30,12 +30,12 @@
 #include <Wendle_DisplayUnit.h>
 #include <Wendle_LanguageStringEditWidget1.h>
 #include <Wendle_Locale.h>
-#include <Wendle_MaterialCategory.h>
 #include <Wendle_Style.h>
 #include <Wendle_ValidatingLineEdit.h>
 
 #include "VlrDateFromString.h"
 #include "VlrMaterialChartTableWidget.h"
+#include "VlrMaterialDBTableModel.h"
 #include "VlrMaterialErrorOrWarningDialog.h"
 #include "VlrQuantityTableView.h"
 #include "VlrSettings.h"
@@ -281,9 +281,10 @@ VlrMaterialEditWidget::VlrMaterialEditWidget(QWidget * parent) :
 	adjustTableRowHeight(m_table, true);
 	m_table->setMinimumHeight(8 * m_table->verticalHeader()->defaultSectionSize());
 
-	// categories 1 to 13 of the material model; no entry current means category 0
+	// categories 1 to 13 of the material model, named as the database list names them (one
+	// name for one category); no entry current means category 0
 	for (int id = MM::MaterialCategory::COATING; id < MM::MaterialCategory::NUM_CATEGORIES; ++id)
-		m_category->addItem(Wendle::MaterialCategory::name(id), id);
+		m_category->addItem(VlrMaterialDBTableModel::categoryDescription(id), id);
 	m_category->setCurrentIndex(-1);
 
 	m_table->verticalHeader()->hide();

@@ -25,6 +25,7 @@
 
 #include <Wendle_ParameterEdit.h>
 
+#include "VlrOpenHelp.h"
 #include "VlrOutputQuantitySelectionDialog.h"
 #include "VlrProjectHandler.h"
 #include "VlrScheduleEditDialog.h"
@@ -376,5 +377,5 @@ void VlrOutputEditDialog::accept() {
 
 
 void VlrOutputEditDialog::on_buttonBox_helpRequested() {
-	VlrSettings::instance().openHelpPage(VlrSettings::UT_HelpOutputs);
+	VlrOpenHelp::openHelpPage(this, VlrSettings::UT_HelpOutputs);
 }

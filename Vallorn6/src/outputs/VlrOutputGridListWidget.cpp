@@ -9,6 +9,7 @@
 
 #include <VALLORN_Project.h>
 
+#include "VlrOpenHelp.h"
 #include "VlrProjectHandler.h"
 #include "VlrScheduleEditDialog.h"
 #include "VlrSettings.h"
@@ -90,5 +91,5 @@ void VlrOutputGridListWidget::removeItem(int row) {
 
 
 void VlrOutputGridListWidget::on_actionHelp_triggered() {
-	VlrSettings::instance().openHelpPage(VlrSettings::UT_HelpOutputs);
+	VlrOpenHelp::openHelpPage(this, VlrSettings::UT_HelpOutputs);
 }

@@ -21,6 +21,7 @@
 #include "VlrAssignmentsTableWidget.h"
 #include "VlrConstructionGraphicsView.h"
 #include "VlrCoordinateAssignmentSelectionDialog.h"
+#include "VlrOpenHelp.h"
 #include "VlrOutputEditDialog.h"
 #include "VlrProjectHandler.h"
 #include "VlrQuantityTableView.h"
@@ -255,5 +256,5 @@ bool VlrOutputListWidget::editAssignment(const QString & definitionName, int ass
 
 
 void VlrOutputListWidget::on_actionHelp_triggered() {
-	VlrSettings::instance().openHelpPage(VlrSettings::UT_HelpOutputs);
+	VlrOpenHelp::openHelpPage(this, VlrSettings::UT_HelpOutputs);
 }

@@ -12,6 +12,7 @@
 #include <KOR_Quantity.h>
 #include <KOR_QuantityManager.h>
 
+#include "VlrOpenHelp.h"
 #include "VlrQuantitySorter.h"
 #include "VlrQuantityTableModel.h"
 #include "VlrQuantityTableView.h"
@@ -125,5 +126,5 @@ void VlrOutputQuantitySelectionDialog::on_checkBoxShowFrequentlyUsedQuantities_t
 
 
 void VlrOutputQuantitySelectionDialog::on_buttonBox_helpRequested() {
-	VlrSettings::instance().openHelpPage(VlrSettings::UT_HelpOutputs);
+	VlrOpenHelp::openHelpPage(this, VlrSettings::UT_HelpOutputs);
 }

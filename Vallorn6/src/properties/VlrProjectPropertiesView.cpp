@@ -1,4 +1,5 @@
 #include "VlrProjectPropertiesView.h"
+#include "VlrOpenHelp.h"
 #include "VlrReportLauncher.h"
 
 
@@ -95,8 +96,8 @@ VlrProjectPropertiesView::VlrProjectPropertiesView(QWidget * parent) : QWidget(p
 	// page installed with the program (the button stays disabled when there is neither)
 	s.m_helpURLEnglish = settings.url(VlrSettings::UT_HelpClimate);
 	s.m_helpURLGerman = s.m_helpURLEnglish;
-	connect(widgetClimateLocation, &ZELMGUI::ClimateLocationWidget::helpRequested, this, []() {
-		VlrSettings::instance().openHelpPage(VlrSettings::UT_HelpClimate);
+	connect(widgetClimateLocation, &ZELMGUI::ClimateLocationWidget::helpRequested, this, [this]() {
+		VlrOpenHelp::openHelpPage(this, VlrSettings::UT_HelpClimate);
 	});
 	widgetClimateLocation->setupUI(s);
 	widgetClimateLocation->setProjectPath(KOR::Path(handler.projectFile().toStdString()));

@@ -27,6 +27,9 @@
 #include <Wendle_ValidatingLineEdit.h>
 
 #include "VlrLogFileDialog.h"
+#include "VlrMaterialCheckDialog.h"
+#include "VlrProjectCheck.h"
+#include "VlrProjectCheckProgramContext.h"
 #include "VlrProjectHandler.h"
 #include "VlrRemoteSolverSubmitWidget.h"
 #include "VlrSettings.h"
@@ -376,6 +379,10 @@ void VlrSimulationStartWidget::startSimulation(int startMode) {
 			return;
 	}
 	const QString projectFile = handler.projectFile();
+	// an initialisation test is how a user looks at the solver's own view of a setup: it
+	// is not held back by the check
+	if (startMode != StartTestInit && !projectCheckAllowsStart())
+		return;
 
 	updateCommandLine();
 	if (!QFileInfo(m_solverExecutable).isFile()) {
@@ -429,6 +436,7 @@ void VlrSimulationStartWidget::startSimulation(int startMode) {
 		args << "--test-init";
 
 	const bool graphical = m_radioButtonGraphicalSolver->isChecked();
+	emit solverStartRequested(m_solverExecutable, args);
 	VlrSolverRun * run = startSolverRun(projectFile, args, graphical);
 	if (run == nullptr) {
 		showSolverError(this, tr("Error running solver"), tr("Could not start solver executable '%1'.").arg(m_solverExecutable));
@@ -445,6 +453,24 @@ void VlrSimulationStartWidget::startSimulation(int startMode) {
 	}
 	updateRunStatus();
 	emit solverStarted(run->pid());
+}
+
+
+bool VlrSimulationStartWidget::projectCheckAllowsStart() {
+	VlrProjectHandler & handler = VlrProjectHandler::instance();
+	const VlrProjectCheckFindings findings = runProjectChecks(handler.project(), VlrProjectCheckProgramContext(handler));
+	const int worst = worstSeverity(findings);
+	if (worst == PCS_None)
+		return true;
+	VlrMaterialCheckDialog dlg(findings, this);
+	dlg.setStartQuestion(worst == PCS_Error ? VlrMaterialCheckDialog::SQ_StartRefused
+											: VlrMaterialCheckDialog::SQ_StartAnyway);
+	connect(&dlg, &VlrMaterialCheckDialog::editProjectObjectRequested, this,
+			&VlrSimulationStartWidget::editProjectObjectRequested);
+	connect(&dlg, &VlrMaterialCheckDialog::replaceDeprecatedMaterialRequested, this,
+			&VlrSimulationStartWidget::replaceDeprecatedMaterialRequested);
+	dlg.exec();
+	return worst != PCS_Error && dlg.startAnywayChosen();
 }
 
 

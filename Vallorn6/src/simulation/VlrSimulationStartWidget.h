@@ -4,7 +4,10 @@
 	The solver is started as a separate program with an argument list (no shell), at
 	lowered priority, and followed until it ends: the page shows that a run is going and
 	how it ended (the exit code, and the solver's error text when it failed); the console
-	solver's output is shown in a window of its own while it runs. An existing output directory is
+	solver's output is shown in a window of its own while it runs. A run starts only after
+	the project check: errors stop it, warnings are shown with the choice to start anyway
+	(the solver would otherwise end on the first error, far from where the user could mend
+	it). An existing output directory is
 	continued or started afresh after asking the user; it is removed only when the user
 	asked for a clear start and it holds a run's "results" and "log".
 */
@@ -69,6 +72,12 @@ public:
 	/*! The project files of the runs started here that still go (the program's end stops them). */
 	QStringList runningProjects() const;
 
+	/*! The project check before a run is started: without findings true; with errors the
+		check's window says that the run was not started, and false; with warnings or
+		potential errors only, the window asks, and true when the user chose "Start anyway".
+	*/
+	bool projectCheckAllowsStart();
+
 signals:
 	/*! A solver program was started on the project (process id of the started program). */
 	void solverStarted(qint64 pid);
@@ -76,6 +85,14 @@ signals:
 		a signal or a failed start).
 	*/
 	void solverFinished(qint64 pid, int exitCode);
+	/*! The start sequence is about to start the solver program (sent before the process is
+		created; a start refused earlier sends nothing).
+	*/
+	void solverStartRequested(QString executable, QStringList arguments);
+	/*! The project check's window shown before a start asks to edit the object of a finding. */
+	void editProjectObjectRequested(int category, QString objectName, int assignmentIndex);
+	/*! The same window asks to replace a deprecated material by its successor. */
+	void replaceDeprecatedMaterialRequested(QString objectName);
 
 public slots:
 	void onProjectModified(int modificationType, void * data);

@@ -265,21 +265,39 @@ SolverEnd JourneyFixture::runSolverFromStartPage(bool graphical, bool closeOnExi
 	QSignalSpy started(page, &VlrSimulationStartWidget::solverStarted);
 	const QString outputDir = QFileInfo(m_window->m_projectHandler.projectFile()).absolutePath() + "/" +
 							  QFileInfo(m_window->m_projectHandler.projectFile()).completeBaseName();
-	if (QFileInfo(outputDir).isDir()) {
-		// a run before: the user asks for a new start (the dialog's own button, which accepts it)
-		const bool handled = VallornGuiTest::handleNextDialog([start]() { start->click(); }, [this](QDialog * d) {
-			EXPECT_NE(qobject_cast<VlrSimulationRunRequestDialog *>(d), nullptr) << d->windowTitle().toStdString();
-			screenshot(d, m_stepPrefix + "run_request");
-			if (QPushButton * fresh = d->findChild<QPushButton *>("pushButtonStart"))
+	// the windows a start may open, each answered as the user answers it: the project check's
+	// question (warnings) with "Start anyway", the run request (a run before: the output
+	// folder exists) with a fresh start; a refused start (check errors) fails the journey
+	const bool runBefore = QFileInfo(outputDir).isDir();
+	bool runRequestSeen = false;
+	VallornGuiTest::runModals([start]() { start->click(); }, [&](QWidget * modal) {
+		if (modal->objectName() == "VlrMaterialCheckDialog") {
+			QPushButton * anyway = modal->findChild<QPushButton *>("pushButtonStartAnyway");
+			screenshot(modal, m_stepPrefix + "project_check_before_start");
+			if (anyway == nullptr) {
+				ADD_FAILURE() << "the project check refused the start";
+				if (QDialog * d = qobject_cast<QDialog *>(modal))
+					d->reject();
+				return;
+			}
+			std::cout << "note: the project check showed warnings before the start; answered \"Start anyway\""
+					  << std::endl;
+			anyway->click();
+		}
+		else if (qobject_cast<VlrSimulationRunRequestDialog *>(modal) != nullptr) {
+			runRequestSeen = true;
+			screenshot(modal, m_stepPrefix + "run_request");
+			if (QPushButton * fresh = modal->findChild<QPushButton *>("pushButtonStart"))
 				fresh->click();
 			else
 				ADD_FAILURE() << "the run request dialog has no start button";
-		}, true);
-		EXPECT_TRUE(handled);
-	}
-	else {
-		start->click();
-	}
+		}
+		else {
+			ADD_FAILURE() << "unexpected window before the start: " << modal->windowTitle().toStdString();
+			modal->close();
+		}
+	});
+	EXPECT_EQ(runRequestSeen, runBefore) << "the run request dialog asks exactly when a run was there before";
 	if (started.isEmpty())
 		started.wait(5000);
 	EXPECT_EQ(started.count(), 1) << "the simulation view started no solver";

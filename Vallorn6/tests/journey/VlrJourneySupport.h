@@ -90,7 +90,9 @@ protected:
 
 	/*! Chooses the solver on the start page, sets "Close solver window on exit" (the box keeps
 		its state when the graphical solver is chosen), clicks Start and waits for the program's
-		end. A run request dialog (the output folder exists) is answered with a fresh start.
+		end. The project check's question (warnings) is answered "Start anyway", a refusal
+		(errors) fails the journey; a run request dialog (the output folder exists) is answered
+		with a fresh start.
 		When the program's lookup does not find the build tree's solver, its folders are put
 		on PATH (with a note on the output), so that the journey is not stopped by the lookup.
 	*/

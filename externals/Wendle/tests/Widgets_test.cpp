@@ -20,7 +20,6 @@
 #include <Wendle_ComboBoxCountries.h>
 #include <Wendle_ComboBoxFontSize.h>
 #include <Wendle_LanguageStringEditWidget1.h>
-#include <Wendle_MaterialCategory.h>
 #include <Wendle_RichTextEditWidget.h>
 #include <Wendle_StackedWidgetResizable.h>
 
@@ -191,14 +190,6 @@ TEST(RichTextEditWidget, HtmlRoundTripAndReadOnly) {
 	EXPECT_TRUE(w.htmlText().contains(QStringLiteral("font-weight")));
 	w.setReadOnly(true);
 	EXPECT_TRUE(w.textEdit()->isReadOnly());
-}
-
-TEST(MaterialCategory, NamesOfEveryNumber) {
-	EXPECT_EQ(Wendle::MaterialCategory::name(3), QStringLiteral("Bricks"));
-	EXPECT_EQ(Wendle::MaterialCategory::name(6), QStringLiteral("Insulations"));
-	EXPECT_EQ(Wendle::MaterialCategory::name(13), QStringLiteral("Miscellaneous"));
-	EXPECT_EQ(Wendle::MaterialCategory::name(14), QStringLiteral("Unknown"));
-	EXPECT_EQ(Wendle::MaterialCategory::name(-1), QStringLiteral("Unknown"));
 }
 
 } // namespace

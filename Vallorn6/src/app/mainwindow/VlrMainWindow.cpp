@@ -229,6 +229,11 @@ VlrMainWindow::VlrMainWindow() {
 	connect(m_constructionWidget, &VlrConstructionWidget::projectCheckRequested, this, &VlrMainWindow::onProjectCheckRequested);
 	m_simulationView = new VlrSimulationView(this);
 	m_simulationView->setObjectName("simulationView");
+	// the check's window shown before a start edits like the one of the check button
+	connect(m_simulationView->startWidget(), &VlrSimulationStartWidget::editProjectObjectRequested,
+			this, &VlrMainWindow::onProjectCheckObjectEditRequested);
+	connect(m_simulationView->startWidget(), &VlrSimulationStartWidget::replaceDeprecatedMaterialRequested,
+			this, &VlrMainWindow::onProjectCheckReplaceDeprecatedMaterialRequested);
 	lay->addWidget(m_simulationView);
 	lay->setStretchFactor(m_welcomeScreen, 1);
 	lay->setStretchFactor(m_projectPropertiesView, 1);

@@ -28,6 +28,7 @@
 #include "VlrFMUExport.h"
 #include "VlrInput2DConstructionDialog.h"
 #include "VlrLogFileDialog.h"
+#include "VlrOpenHelp.h"
 #include "VlrPostProcessing.h"
 #include "VlrPreferencesDialog.h"
 #include "VlrSettings.h"
@@ -96,7 +97,7 @@ void VlrMainWindow::on_actionShow_logfile_triggered() {
 void VlrMainWindow::on_actionHelpVisitDiscussionForum_triggered() {
 	const QString address = VlrSettings::instance().url(VlrSettings::UT_Forum);
 	if (!address.isEmpty())
-		VlrSettings::instance().m_urlOpener(QUrl(address));
+		VlrOpenHelp::openUrl(this, QUrl(address));
 }
 
 
@@ -104,7 +105,7 @@ void VlrMainWindow::on_actionVisit_tutorial_site_triggered() {
 	// the online documentation, else the help index installed with the program
 	const QString address = VlrSettings::instance().url(VlrSettings::UT_TutorialSite);
 	if (!address.isEmpty())
-		VlrSettings::instance().m_urlOpener(QUrl(address));
+		VlrOpenHelp::openUrl(this, QUrl(address));
 }
 
 
