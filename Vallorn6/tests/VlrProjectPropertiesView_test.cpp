@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QSplitter>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTextBrowser>
 #include <QTextEdit>
@@ -542,4 +543,44 @@ TEST_F(PropertiesHelpTest, locationHelpButtonFallsBackFromAnUnreachableAddress) 
 	QTest::mouseClick(help, Qt::LeftButton);
 	ASSERT_TRUE(VallornGuiTest::waitFor([this]() { return !m_opened.isEmpty(); }, 10000));
 	EXPECT_EQ(m_opened.front().toString(), VlrSettings::localHelpFileUrl(VlrSettings::UT_HelpClimate, "en"));
+}
+
+
+TEST_F(PropertiesTest, theFileTabChangesNoClimateAndAFileNamedThereIsOneUndoStep) {
+	// the page showed the fixture's file; now a project of a database station
+	ZELMGUI::Settings s = climate()->settings();
+	s.m_climateDatabaseDir = QString(VALLORN_SOURCE_DIR) + "/data/DB_climate";
+	climate()->setupUI(s);
+	const KOR::Path station("${Climate Database}/United States/Sand Point (Alaska).c6b");
+	project().init.climateDataFilePath = station;
+	handler().setModified(VlrProjectHandler::MT_ALL);
+	const int steps = undoCount();
+	QTabWidget * tabs = climateChild<QTabWidget>("tabWidget");
+	ASSERT_EQ(tabs->currentIndex(), 0);
+
+	// a look at the file tab, the focus through its entry and out again
+	QTreeView * tree = climate()->treeSelector()->treeView();
+	QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, tree->visualRect(tree->currentIndex()).center());
+	QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, Qt::NoModifier, tabs->tabBar()->tabRect(1).center());
+	ASSERT_EQ(tabs->currentIndex(), 1);
+	climateFileEntry()->setFocus();
+	QTest::keyClick(climateFileEntry(), Qt::Key_Return);
+	QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, Qt::NoModifier, tabs->tabBar()->tabRect(0).center());
+	tree->setFocus();
+	QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, Qt::NoModifier, tabs->tabBar()->tabRect(1).center());
+	QApplication::processEvents();
+	EXPECT_EQ(project().init.climateDataFilePath, station);
+	EXPECT_EQ(undoCount(), steps);
+	EXPECT_EQ(climateFileEntry()->text(), "") << "no file of an earlier project on the tab";
+
+	// naming a file there is the change: one step, and undo gives the station back
+	QLineEdit * edit = climateFileEntry();
+	edit->setFocus();
+	QTest::keyClicks(edit, m_climateFile);
+	QTest::keyClick(edit, Qt::Key_Return);
+	EXPECT_EQ(undoCount(), steps + 1);
+	EXPECT_EQ(QString::fromStdString(project().init.climateDataFilePath.str()), m_climateFile);
+	undo();
+	EXPECT_EQ(project().init.climateDataFilePath, station);
+	EXPECT_EQ(tabs->currentIndex(), 0) << "the station shown again in the tree";
 }

@@ -37,6 +37,15 @@ public:
 	QwtPlotCurve * curve(int component) const { return m_curves[std::size_t(component)]; }
 	QString meanTemperatureText() const;
 	QString rainLoadText() const;
+	/*! The captions of the two numbers: per year for data of a year or more, else naming
+		the span of the data ("Mean temperature over 5 days:").
+	*/
+	QString meanTemperatureCaption() const;
+	QString rainLoadCaption() const;
+	/*! The length of a span of days as a user reads it: "5 days", "1 day", "36 hours",
+		"2.5 days".
+	*/
+	static QString spanText(double days);
 	/*! Names where the project takes its driving rain from when not from this climate (a
 		line under the rain load); empty hides the line.
 	*/
@@ -45,6 +54,8 @@ public:
 private:
 	void setPlotWidget(QwtPlot * plot);
 
+	QLabel *			m_captionMeanTemperature;
+	QLabel *			m_captionRainLoad;
 	QLabel *			m_labelMeanTemperature;
 	QLabel *			m_labelRainLoad;
 	QLabel *			m_labelRainSource;
