@@ -1,0 +1,161 @@
+/*	Journey: a project of every geometry type the new-project wizard offers, made as a new user
+	makes one: a description typed on the first page, one material of the built-in database,
+	the check of each single layer asked for where the construction has layers. Each project
+	is saved with File, Save as and opened again with File, Open: it opens as it was saved,
+	without a question and without a change (an offer to convert its outputs would be answered
+	and leave a step on the undo stack); it keeps its description where the reports read it,
+	and the assessment report's reading follows the single-layer check.
+*/
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QTest>
+#include <QTextEdit>
+#include <QWizard>
+
+#include <VALLORN_Project.h>
+
+#include <VallornGuiTestSupport.h>
+#include <Wendle_RichTextEditWidget.h>
+
+#include "VlrJourneySupport.h"
+#include "VlrMaterialDBTestEntry.h"
+#include "VlrMaterialDBWidget.h"
+#include "VlrNewProjectWPAssessments.h"
+#include "VlrNewProjectWPGeometry.h"
+#include "VlrNewProjectWPInfo.h"
+#include "VlrNewProjectWPMaterials.h"
+#include "VlrNewProjectWizardDialog.h"
+#include "VlrReportSettings.h"
+#include "VlrSettings.h"
+#include "VlrUndoStack.h"
+
+namespace {
+
+/*! The one material of every project (a database file without ".m6"). */
+const char * const MATERIAL = "ClayBrick_101";
+
+struct GeometryCase {
+	int				type;		///< VlrNewProjectWPGeometry::GeometryType
+	const char *	name;		///< for file names and messages
+	bool			layered;	///< the single-layer check is offered
+};
+
+const GeometryCase GEOMETRIES[] = {
+	{ VlrNewProjectWPGeometry::GT_1DVertical, "wall", true },
+	{ VlrNewProjectWPGeometry::GT_1DHorizontal, "roof", true },
+	{ VlrNewProjectWPGeometry::GT_2D, "section", false },
+	{ VlrNewProjectWPGeometry::GT_3D, "solid", false },
+	{ VlrNewProjectWPGeometry::GT_2DRotationSymmetric, "pipe", true },
+	{ VlrNewProjectWPGeometry::GT_3DRotationSymmetric, "dome", false }
+};
+
+class JourneyWizardProjects : public VlrJourney::JourneyFixture {
+protected:
+	static void next(QWizard * w) { QTest::mouseClick(w->button(QWizard::NextButton), Qt::LeftButton); }
+
+	/*! The wizard from File, New project, driven page by page for the geometry case. */
+	void makeProject(const GeometryCase & g, const QString & description) {
+		VallornGuiTest::runModals([&]() { m_window->action("actionFileNew")->trigger(); }, [&](QWidget * m) {
+			VlrNewProjectWizardDialog * w = qobject_cast<VlrNewProjectWizardDialog *>(m);
+			ASSERT_NE(w, nullptr) << m->windowTitle().toStdString();
+			next(w);		// past the welcome page
+			ASSERT_EQ(w->currentPage(), w->m_pageInfo);
+			QTextEdit * edit = w->m_pageInfo->widget->textEdit();
+			edit->setFocus();
+			QTest::keyClicks(edit, description);
+			next(w);
+			next(w);		// hygrothermal, as offered
+			next(w);		// the location as offered
+			ASSERT_EQ(w->currentPage(), w->m_pageMaterials);
+			VallornGuiTest::runModals([w]() { QTest::mouseClick(w->m_pageMaterials->pushButtonOpenMaterialDB, Qt::LeftButton); },
+				[&](QWidget * dbWindow) {
+					VlrMaterialDBWidget * db = qobject_cast<VlrMaterialDBWidget *>(dbWindow);
+					ASSERT_NE(db, nullptr) << dbWindow->windowTitle().toStdString();
+					EXPECT_TRUE(importFromBrowser(db, MATERIAL, true));
+					db->reject();
+				});
+			next(w);
+			ASSERT_EQ(w->currentPage(), w->m_pageGeometry);
+			QComboBox * type = w->m_pageGeometry->comboBoxGeometryType;
+			const int index = type->findData(g.type);
+			ASSERT_GE(index, 0) << g.name;
+			type->setCurrentIndex(index);
+			if (g.type == VlrNewProjectWPGeometry::GT_2D)
+				screenshot(w, QString("J12_geometry_%1").arg(g.name));
+			next(w);
+			ASSERT_NE(w->currentPage(), w->m_pageGeometry) << "the geometry page kept";
+			next(w);		// interfaces as offered
+			next(w);		// outputs as offered
+			ASSERT_EQ(w->currentPage(), w->m_pageAssessments) << w->currentPage()->title().toStdString();
+			QCheckBox * single = w->m_pageAssessments->checkBoxAssMoisteningSingle;
+			EXPECT_EQ(single->isEnabled(), g.layered) << g.name;
+			if (g.layered) {
+				QTest::mouseClick(single, Qt::LeftButton, Qt::NoModifier, QPoint(8, single->height() / 2));
+				EXPECT_TRUE(single->isChecked());
+			}
+			QTest::mouseClick(w->button(QWizard::FinishButton), Qt::LeftButton);
+		});
+	}
+
+	/*! File, Save as, the name typed into the file dialog. */
+	void saveAs(const QString & file) {
+		QDir().mkpath(QFileInfo(file).absolutePath());
+		VallornGuiTest::runModals([&]() { m_window->action("actionFileSaveAs")->trigger(); }, [&](QWidget * m) {
+			QFileDialog * fd = qobject_cast<QFileDialog *>(m);
+			ASSERT_NE(fd, nullptr) << m->windowTitle().toStdString();
+			fd->findChild<QLineEdit *>("fileNameEdit")->setText(file);
+			static_cast<QDialog *>(fd)->accept();
+		});
+	}
+};
+
+
+TEST_F(JourneyWizardProjects, J12_everyGeometryTypeSavesReopensUnchangedAndReportsItsDescriptionAndLayerCheck) {
+	VlrProjectHandler & handler = m_window->m_projectHandler;
+	VlrReportSettings & reportSettings = *VlrSettings::instance().m_reportSettings;
+	for (const GeometryCase & g : GEOMETRIES) {
+		SCOPED_TRACE(g.name);
+		// the report's reading as a user left it before
+		reportSettings.m_moistAccumulationFromTotal = true;
+		reportSettings.m_singleMoistAccumulationOutput = false;
+		if (handler.isValid()) {
+			ASSERT_TRUE(handler.closeProject(m_window.get()));
+		}
+		const QString description = QString("A %1 for the first hour").arg(g.name);
+		makeProject(g, description);
+		ASSERT_FALSE(HasFailure());
+		ASSERT_TRUE(handler.isValid());
+		const std::vector<VALLORN::Assignment> made = handler.project().assignments.m_assignments;
+
+		const QString file = m_tmp.filePath(QString("%1/%1.v6p").arg(g.name));
+		saveAs(file);
+		ASSERT_EQ(handler.projectFile(), file);
+		ASSERT_TRUE(handler.closeProject(m_window.get()));
+		openProjectFromFileMenu(file);
+		ASSERT_TRUE(handler.isValid());
+		// a question about its outputs would have been answered and left its step
+		EXPECT_EQ(VlrUndoStack::instance().count(), 0);
+		EXPECT_FALSE(handler.isModified());
+		const VALLORN::Project & p = handler.project();
+		ASSERT_EQ(p.assignments.m_assignments.size(), made.size());
+		for (const VALLORN::Assignment & a : p.assignments.m_assignments) {
+			const VALLORN::Range & r = a.m_range;
+			const bool singleElement = r.m_left == r.m_right && r.m_bottom == r.m_top && r.m_back == r.m_front;
+			EXPECT_FALSE(a.m_type == VALLORN::Assignment::AT_Output && a.m_location == VALLORN::Assignment::AL_Element
+						 && singleElement) << a.m_reference << ": an output of one element";
+		}
+		EXPECT_NE(p.projectInfo[VALLORN::Project::PI_Description].find(description.toStdString()), std::string::npos);
+
+		// the single-layer check: in the project, and the assessment report reads by layers
+		const bool single = p.assessment.m_assessmentTypes.count(VALLORN::Assessment::AT_MoistureAccumulationSingle) != 0;
+		EXPECT_EQ(single, g.layered);
+		EXPECT_EQ(reportSettings.m_singleMoistAccumulationOutput, g.layered);
+		EXPECT_EQ(reportSettings.m_moistAccumulationFromTotal, !g.layered) << "by layers when each layer is checked";
+	}
+}
+
+} // namespace
