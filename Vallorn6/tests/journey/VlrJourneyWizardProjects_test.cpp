@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QSpinBox>
 #include <QTest>
 #include <QTextEdit>
 #include <QWizard>
@@ -84,6 +85,15 @@ protected:
 			const int index = type->findData(g.type);
 			ASSERT_GE(index, 0) << g.name;
 			type->setCurrentIndex(index);
+			// two layers (two cells in each direction the type offers), so that the grid is
+			// discretised and the reports have a construction to show
+			for (QSpinBox * count : { w->m_pageGeometry->spinBoxColumnCount, w->m_pageGeometry->spinBoxRowCount }) {
+				if (!count->isEnabled())
+					continue;
+				count->setFocus();
+				while (count->value() < 2)
+					QTest::keyClick(count, Qt::Key_Up);
+			}
 			if (g.type == VlrNewProjectWPGeometry::GT_2D)
 				screenshot(w, QString("J12_geometry_%1").arg(g.name));
 			next(w);
@@ -149,6 +159,21 @@ TEST_F(JourneyWizardProjects, J12_everyGeometryTypeSavesReopensUnchangedAndRepor
 						 && singleElement) << a.m_reference << ": an output of one element";
 		}
 		EXPECT_NE(p.projectInfo[VALLORN::Project::PI_Description].find(description.toStdString()), std::string::npos);
+
+		// the description in the input data report, which the program has for one- and
+		// two-dimensional grids (the wizard's three-dimensional types make a grid of one slice)
+		const VALLORN::Disc & d = p.discretization;
+		const bool reportable = d.m_zSteps.size() <= 1 && (d.m_xSteps.size() > 1 || d.m_ySteps.size() > 1);
+		EXPECT_TRUE(reportable) << d.m_xSteps.size() << " x " << d.m_ySteps.size() << " x " << d.m_zSteps.size();
+		if (reportable) {
+			EXPECT_TRUE(withReportPreview("actionReportsInputData", [&](QDialog * preview, Wendle::Report * report) {
+				if (g.type == VlrNewProjectWPGeometry::GT_1DVertical)
+					screenshot(preview, "J12_report_description");
+				const QString text = VlrJourney::reportText(report);
+				EXPECT_TRUE(text.contains("Description")) << text.toStdString();
+				EXPECT_TRUE(text.contains(description)) << text.toStdString();
+			}));
+		}
 
 		// the single-layer check: in the project, and the assessment report reads by layers
 		const bool single = p.assessment.m_assessmentTypes.count(VALLORN::Assessment::AT_MoistureAccumulationSingle) != 0;
