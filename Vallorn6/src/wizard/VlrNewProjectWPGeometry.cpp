@@ -105,7 +105,8 @@ VlrNewProjectWPGeometry::VlrNewProjectWPGeometry(QWidget * parent) : QWizardPage
 	lay2D->addWidget(label2DConstructionPreview, 1);
 	lay2D->addWidget(hint);
 	lay2D->addWidget(pushButton2DConstruction, 0, Qt::AlignLeft);
-	lay2D->addStretch(1);
+	// the free height goes to the picture when there is one (its stretch leads), else here
+	lay2D->addStretch(0);
 	stackedWidget->addWidget(page2D);
 	QWidget * page1D = new QWidget;
 	page1D->setObjectName("page1D");
@@ -244,6 +245,9 @@ void VlrNewProjectWPGeometry::on_pushButton2DConstruction_clicked() {
 	if (!image.isNull()) {
 		m_2DPreview = QPixmap::fromImage(image);
 		label2DConstructionPreview->setVisible(true);
+		// the label shown right now gets its room at once, and the picture with it
+		if (layout() != nullptr)
+			layout()->activate();
 		scalePreview();
 	}
 	if (!m_2DxSteps.empty() && !m_2DySteps.empty()) {
