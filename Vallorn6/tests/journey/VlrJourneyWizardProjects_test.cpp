@@ -1,10 +1,11 @@
 /*	Journey: a project of every geometry type the new-project wizard offers, made as a new user
-	makes one: a description typed on the first page, one material of the built-in database,
-	the check of each single layer asked for where the construction has layers. Each project
-	is saved with File, Save as and opened again with File, Open: it opens as it was saved,
-	without a question and without a change (an offer to convert its outputs would be answered
-	and leave a step on the undo stack); it keeps its description where the reports read it,
-	and the assessment report's reading follows the single-layer check.
+	makes one: a description typed on the first page, two materials of the built-in database
+	(a layer of each where the construction has layers), and there the check of each single
+	layer asked for. Each project is saved with File, Save as and opened again with File, Open:
+	it opens as it was saved, without a question and without a change (an offer to convert its
+	outputs would be answered and leave a step on the undo stack); its input data report shows
+	the description, and the assessment report reads by layers where each layer is checked: the
+	wall, run with the console solver, gets an assessment report that offers its two layers.
 */
 #include <QAction>
 #include <QCheckBox>
@@ -12,7 +13,11 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QTabWidget>
 #include <QSpinBox>
+#include <QTableWidget>
 #include <QTest>
 #include <QTextEdit>
 #include <QWizard>
@@ -30,14 +35,17 @@
 #include "VlrNewProjectWPInfo.h"
 #include "VlrNewProjectWPMaterials.h"
 #include "VlrNewProjectWizardDialog.h"
+#include "VlrReportPreviewMoistAccumulationSettingsWidget.h"
 #include "VlrReportSettings.h"
 #include "VlrSettings.h"
 #include "VlrUndoStack.h"
 
 namespace {
 
-/*! The one material of every project (a database file without ".m6"). */
-const char * const MATERIAL = "ClayBrick_101";
+/*! The materials of every project (database files without ".m6"): a layered construction
+	gets one layer of each, from outside to inside.
+*/
+const char * const MATERIALS[] = { "LimePlaster_103", "ClayBrick_101" };
 
 struct GeometryCase {
 	int				type;		///< VlrNewProjectWPGeometry::GeometryType
@@ -58,6 +66,17 @@ class JourneyWizardProjects : public VlrJourney::JourneyFixture {
 protected:
 	static void next(QWizard * w) { QTest::mouseClick(w->button(QWizard::NextButton), Qt::LeftButton); }
 
+	/*! Double-clicks a cell of the table; the editor of type T that opens in it. */
+	template <typename T> static T * editCell(QTableWidget * t, int row, int column) {
+		const QRect r = t->visualRect(t->model()->index(row, column));
+		QTest::mouseClick(t->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
+		QTest::mouseDClick(t->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
+		for (T * e : t->viewport()->findChildren<T *>())
+			if (e->isVisible() && e->geometry().intersects(r))
+				return e;
+		return nullptr;
+	}
+
 	/*! The wizard from File, New project, driven page by page for the geometry case. */
 	void makeProject(const GeometryCase & g, const QString & description) {
 		VallornGuiTest::runModals([&]() { m_window->action("actionFileNew")->trigger(); }, [&](QWidget * m) {
@@ -76,7 +95,8 @@ protected:
 				[&](QWidget * dbWindow) {
 					VlrMaterialDBWidget * db = qobject_cast<VlrMaterialDBWidget *>(dbWindow);
 					ASSERT_NE(db, nullptr) << dbWindow->windowTitle().toStdString();
-					EXPECT_TRUE(importFromBrowser(db, MATERIAL, true));
+					for (const char * material : MATERIALS)
+						EXPECT_TRUE(importFromBrowser(db, material, true)) << material;
 					db->reject();
 				});
 			next(w);
@@ -93,6 +113,17 @@ protected:
 				count->setFocus();
 				while (count->value() < 2)
 					QTest::keyClick(count, Qt::Key_Up);
+			}
+			// the second layer of the second material (the table offers the first for each)
+			QTableWidget * layers = w->m_pageGeometry->tableWidgetLayers;
+			if (g.layered) {
+				ASSERT_EQ(layers->rowCount(), 2);
+				QComboBox * material = editCell<QComboBox>(layers, 1, 1);
+				ASSERT_NE(material, nullptr);
+				ASSERT_EQ(material->count(), 2);
+				material->setCurrentIndex(1);
+				QTest::keyClick(material, Qt::Key_Return);
+				QApplication::processEvents();
 			}
 			if (g.type == VlrNewProjectWPGeometry::GT_2D)
 				screenshot(w, QString("J12_geometry_%1").arg(g.name));
@@ -180,6 +211,36 @@ TEST_F(JourneyWizardProjects, J12_everyGeometryTypeSavesReopensUnchangedAndRepor
 		EXPECT_EQ(single, g.layered);
 		EXPECT_EQ(reportSettings.m_singleMoistAccumulationOutput, g.layered);
 		EXPECT_EQ(reportSettings.m_moistAccumulationFromTotal, !g.layered) << "by layers when each layer is checked";
+
+		// the wall run: its assessment report offers the two layers, read by layers
+		if (g.type != VlrNewProjectWPGeometry::GT_1DVertical)
+			continue;
+		ASSERT_NE(showSimulationStartPage(), nullptr);
+		const VlrJourney::SolverEnd end = runSolverFromStartPage(false, false);
+		ASSERT_TRUE(end.ended);
+		ASSERT_EQ(end.exitCode, 0) << screenLog(file).toStdString();
+		ASSERT_TRUE(withReportPreview("actionReportsOutputData", [&](QDialog * preview, Wendle::Report * report) {
+			const QString text = VlrJourney::reportText(report);
+			EXPECT_TRUE(text.contains("Moisture accumulation check")) << text.toStdString();
+			EXPECT_FALSE(text.contains("no data available")) << text.toStdString();
+			VlrReportPreviewMoistAccumulationSettingsWidget * moisture =
+				preview->findChild<VlrReportPreviewMoistAccumulationSettingsWidget *>();
+			ASSERT_NE(moisture, nullptr);
+			EXPECT_TRUE(moisture->isEnabled());
+			EXPECT_TRUE(moisture->m_layerSelection->isChecked());
+			EXPECT_TRUE(moisture->m_showLayers->isChecked());
+			EXPECT_TRUE(moisture->m_layers->isEnabled());
+			ASSERT_EQ(moisture->m_layers->count(), 2);
+			for (int i = 0; i < 2; ++i)
+				EXPECT_EQ(moisture->m_layers->item(i)->checkState(), Qt::Checked) << i;
+			// the settings page, on show
+			if (QTabWidget * pages = preview->findChild<QTabWidget *>()) {
+				for (int i = 0; i < pages->count(); ++i)
+					if (pages->tabText(i) == "Assessment settings")
+						pages->setCurrentIndex(i);
+			}
+			screenshot(preview, "J12_assessment_report_layers");
+		}));
 	}
 }
 
