@@ -30,6 +30,7 @@
 #include <Wendle_ValueInputComboBox.h>
 #include <ZelmGUI_ClimateTreeModelDatabase.h>
 #include <ZelmGUI_ClimateTreeSelector.h>
+#include <ZELM_ClimateDataLoader.h>
 
 #include "VlrProjectDescriptionEditWidget.h"
 #include "VlrProjectInformationDialog.h"
@@ -583,4 +584,49 @@ TEST_F(PropertiesTest, theFileTabChangesNoClimateAndAFileNamedThereIsOneUndoStep
 	undo();
 	EXPECT_EQ(project().init.climateDataFilePath, station);
 	EXPECT_EQ(tabs->currentIndex(), 0) << "the station shown again in the tree";
+}
+
+
+TEST_F(PropertiesTest, aClimateFileOfFiveDaysIsShownWithItsSpanAndTheMeansOfTheSpan) {
+	// the first five days of the example's year as a container beside the project
+	ZELM::ClimateDataLoader loader;
+	loader.readClimateData(KOR::Path(m_climateFile.toStdString()), false);
+	const std::size_t hours = 5 * 24;
+	loader.m_dataTimePoints.clear();
+	for (std::size_t i = 0; i < hours; ++i)
+		loader.m_dataTimePoints.push_back(3600.0 * double(i + 1));
+	for (auto & series : loader.m_data)
+		series.resize(hours);
+	const QString file = QFileInfo(m_climateFile).absolutePath() + "/FiveDays.c6b";
+	loader.writeClimateDataKOR(KOR::Path(file.toStdString()));
+	project().init.climateDataFilePath = KOR::Path("${Project Directory}/climate/FiveDays.c6b");
+	handler().setModified(VlrProjectHandler::MT_ALL);
+	m_window->resize(1700, 860);
+	QwtPlot * temperature = climateChild<QwtPlot>("widgetChartTemperature");
+	ASSERT_TRUE(waitUntil([&]() {
+		return m_window->size() == QSize(1700, 860) && climate()->width() >= climate()->minimumSizeHint().width()
+			&& temperature->isVisible();
+	}, 10000));
+
+	const QString shown = climateChild<QTextBrowser>("textBrowserDescription")->toPlainText();
+	EXPECT_TRUE(shown.contains("5 days of data")) << shown.toStdString();
+	EXPECT_FALSE(shown.contains("Cyclic annual")) << shown.toStdString();
+	EXPECT_EQ(climateChild<QLabel>("label")->text(), "Mean temperature over 5 days:");
+	EXPECT_EQ(climateChild<QLabel>("label_2")->text(), "Rain load over 5 days:");
+	// the means of the five days, from the file's hourly values (trapezoids between the hours;
+	// the rain as its mean rate over the 120 hours)
+	const std::vector<double> & T = loader.m_data[ZELM::ClimateDataLoader::CQ_TEMPERATURE];
+	const std::vector<double> & R = loader.m_data[ZELM::ClimateDataLoader::CQ_RAIN];
+	double tSum = 0, rSum = 0;
+	for (std::size_t i = 1; i < hours; ++i) {
+		tSum += (T[i - 1] + T[i]) / 2;
+		rSum += (R[i - 1] + R[i]) / 2;
+	}
+	const QString mean = climateChild<QLabel>("labelMeanTemperature")->text();
+	EXPECT_EQ(mean, QString("%1 \u00b0C").arg(tSum / double(hours - 1), 0, 'f', 2));
+	const QString rain = climateChild<QLabel>("labelRainLoad")->text();
+	ASSERT_TRUE(rain.endsWith(QString::fromUtf8(" l/m\u00b2"))) << rain.toStdString();
+	EXPECT_NEAR(rain.section(' ', 0, 0).toDouble(), rSum / double(hours - 1) * double(hours), 0.05) << rain.toStdString();
+	VallornGuiTest::screenshot(m_window.get(), "Vallorn6_ProjectPropertiesPage_FiveDayClimate");
+	EXPECT_EQ(undoCount(), 0) << "showing the file changes nothing";
 }
