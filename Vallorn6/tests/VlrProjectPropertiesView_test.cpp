@@ -630,3 +630,22 @@ TEST_F(PropertiesTest, aClimateFileOfFiveDaysIsShownWithItsSpanAndTheMeansOfTheS
 	VallornGuiTest::screenshot(m_window.get(), "Vallorn6_ProjectPropertiesPage_FiveDayClimate");
 	EXPECT_EQ(undoCount(), 0) << "showing the file changes nothing";
 }
+
+
+TEST_F(PropertiesTest, aDescriptionPassedThroughWithoutAnEditIsNoChange) {
+	// a description stored in a form of its own, not the one the editor writes
+	project().projectInfo[VALLORN::Project::PI_Comment] = "<p>Plain <b>wall</b></p>";
+	handler().setModified(VlrProjectHandler::MT_ALL);
+	const int steps = undoCount();
+	QTest::mouseClick(description()->viewport(), Qt::LeftButton);
+	QTest::mouseClick(climate()->treeSelector()->treeView()->viewport(), Qt::LeftButton);
+	QApplication::processEvents();
+	EXPECT_EQ(undoCount(), steps);
+	EXPECT_EQ(project().projectInfo[VALLORN::Project::PI_Comment], "<p>Plain <b>wall</b></p>");
+	// an edit still is one
+	description()->setFocus();
+	QTest::keyClicks(description(), "Brick ");
+	climate()->treeSelector()->treeView()->setFocus();
+	QApplication::processEvents();
+	EXPECT_EQ(undoCount(), steps + 1);
+}
