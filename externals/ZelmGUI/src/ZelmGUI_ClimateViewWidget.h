@@ -22,7 +22,9 @@ class StationInformation;
 
 /*! Five charts (temperature, short-wave radiation, relative humidity, long-wave counter
 	radiation, rain) over the time in days, with the annual mean temperature and the annual
-	rain load. Components without usable data give empty curves; numbers then show 0.
+	rain load; for data of less than a year the mean temperature and the rain load of their
+	span, which the captions name. Components without usable data give empty curves; numbers
+	then show 0.
 */
 class ClimateViewWidget : public QWidget {
 	Q_OBJECT
