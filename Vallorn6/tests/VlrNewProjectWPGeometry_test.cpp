@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -375,6 +376,10 @@ TEST_F(GeometryPageTest, screenshotsOfThePage) {
 	VallornGuiTest::screenshot(&m_wizard, "Vallorn6_NewProjectWizard_Geometry");
 	chooseType(VlrNewProjectWPGeometry::GT_2D);
 	VallornGuiTest::screenshot(&m_wizard, "Vallorn6_NewProjectWizard_Geometry2D");
+	// the picture takes the room its label has: a taller window shows the drawing large enough
+	// to see its hatching
+	m_wizard.resize(900, 1000);
+	ASSERT_TRUE(VallornGuiTest::waitFor([this]() { return m_wizard.height() == 1000; }, 10000));
 	VALLORN::Assignment a(VALLORN::Assignment::AT_Material);
 	a.m_location = VALLORN::Assignment::AL_Element;
 	a.m_reference = "B";
@@ -383,6 +388,7 @@ TEST_F(GeometryPageTest, screenshotsOfThePage) {
 		[&](QDialog * d) { qobject_cast<VlrInput2DConstructionDialog *>(d)->setData({ 0.2, 0.3 }, { 0.5, 0.25 }, { a }); }, true);
 	// the empty column is hatched inside the construction's outline, on a background of its own
 	const QImage preview = m_page->label2DConstructionPreview->pixmap(Qt::ReturnByValue).toImage();
+
 	ASSERT_FALSE(preview.isNull());
 	const QColor background = preview.pixelColor(1, 1);
 	EXPECT_NE(background, QColor(Qt::white));
@@ -396,4 +402,73 @@ TEST_F(GeometryPageTest, screenshotsOfThePage) {
 	EXPECT_GT(white, 0);
 	EXPECT_GT(hatched, 4);	// more than the outline's few pixels
 	VallornGuiTest::screenshot(&m_wizard, "Vallorn6_NewProjectWizard_Geometry2DDrawn");
+}
+
+
+namespace {
+
+/*! Counts the paints of a label, and those in which its picture is larger than the label. */
+class PaintWatch : public QObject {
+public:
+	explicit PaintWatch(QLabel * label) : m_label(label) { label->installEventFilter(this); }
+	bool eventFilter(QObject * watched, QEvent * event) override {
+		if (watched == m_label && event->type() == QEvent::Paint) {
+			++m_paints;
+			const QSize shown = m_label->pixmap(Qt::ReturnByValue).size();
+			const QSize room = m_label->contentsRect().size();
+			if (shown.width() > room.width() || shown.height() > room.height())
+				++m_cut;
+		}
+		return false;
+	}
+	QLabel *	m_label;
+	int			m_paints = 0;
+	int			m_cut = 0;
+};
+
+} // namespace
+
+
+TEST_F(GeometryPageTest, firstPreviewPictureIsShownWholeAndFollowsTheLabel) {
+	chooseType(VlrNewProjectWPGeometry::GT_2D);
+	QLabel * label = m_page->label2DConstructionPreview;
+	ASSERT_FALSE(label->isVisible()) << "no picture before the first drawing";
+	// every time the label paints, its picture has to fit into it (a larger one is cut)
+	PaintWatch watch(label);
+	// a construction taller than wide: cropping cuts its top and bottom
+	VALLORN::Assignment a(VALLORN::Assignment::AT_Material);
+	a.m_location = VALLORN::Assignment::AL_Element;
+	a.m_reference = "B";
+	a.m_range = VALLORN::Range(0, 0, 0, 0, 1, 0);
+	QImage drawn;
+	ASSERT_TRUE(VallornGuiTest::handleNextDialog([&]() { QTest::mouseClick(m_page->pushButton2DConstruction, Qt::LeftButton); },
+		[&](QDialog * d) {
+			VlrInput2DConstructionDialog * dlg = qobject_cast<VlrInput2DConstructionDialog *>(d);
+			ASSERT_NE(dlg, nullptr);
+			dlg->setData({ 0.2 }, { 0.5, 0.4 }, { a });
+			drawn = dlg->renderImage();
+		}, true));
+	ASSERT_FALSE(drawn.isNull());
+	// whole inside the label's room, touching it on one side, in the drawing's proportions
+	const auto fits = [&]() {
+		const QSize room = label->contentsRect().size();
+		const QSize shown = label->pixmap(Qt::ReturnByValue).size();
+		return label->isVisible() && !shown.isEmpty() && shown.width() <= room.width() && shown.height() <= room.height()
+			&& (shown.width() >= room.width() - 1 || shown.height() >= room.height() - 1);
+	};
+	const auto proportion = [&]() {
+		const QSize shown = label->pixmap(Qt::ReturnByValue).size();
+		return double(shown.width()) / shown.height();
+	};
+	ASSERT_TRUE(VallornGuiTest::waitFor([&]() { return fits() && watch.m_paints > 0; }, 10000));
+	EXPECT_NEAR(proportion(), double(drawn.width()) / drawn.height(), 0.02);
+	EXPECT_EQ(watch.m_cut, 0) << "of " << watch.m_paints << " paints";
+	VallornGuiTest::screenshot(&m_wizard, "Vallorn6_NewProjectWizard_Geometry2DFirstPicture");
+
+	// a larger window: the picture grows with its label
+	const int before = label->pixmap(Qt::ReturnByValue).height();
+	m_wizard.resize(1100, 950);
+	EXPECT_TRUE(VallornGuiTest::waitFor([&]() { return fits() && label->pixmap(Qt::ReturnByValue).height() > before; }, 10000));
+	EXPECT_NEAR(proportion(), double(drawn.width()) / drawn.height(), 0.02);
+	EXPECT_EQ(watch.m_cut, 0) << "of " << watch.m_paints << " paints";
 }

@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QSplitter>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTextBrowser>
 #include <QTextEdit>
@@ -29,6 +30,7 @@
 #include <Wendle_ValueInputComboBox.h>
 #include <ZelmGUI_ClimateTreeModelDatabase.h>
 #include <ZelmGUI_ClimateTreeSelector.h>
+#include <ZELM_ClimateDataLoader.h>
 
 #include "VlrProjectDescriptionEditWidget.h"
 #include "VlrProjectInformationDialog.h"
@@ -542,4 +544,108 @@ TEST_F(PropertiesHelpTest, locationHelpButtonFallsBackFromAnUnreachableAddress) 
 	QTest::mouseClick(help, Qt::LeftButton);
 	ASSERT_TRUE(VallornGuiTest::waitFor([this]() { return !m_opened.isEmpty(); }, 10000));
 	EXPECT_EQ(m_opened.front().toString(), VlrSettings::localHelpFileUrl(VlrSettings::UT_HelpClimate, "en"));
+}
+
+
+TEST_F(PropertiesTest, theFileTabChangesNoClimateAndAFileNamedThereIsOneUndoStep) {
+	// the page showed the fixture's file; now a project of a database station
+	ZELMGUI::Settings s = climate()->settings();
+	s.m_climateDatabaseDir = QString(VALLORN_SOURCE_DIR) + "/data/DB_climate";
+	climate()->setupUI(s);
+	const KOR::Path station("${Climate Database}/United States/Sand Point (Alaska).c6b");
+	project().init.climateDataFilePath = station;
+	handler().setModified(VlrProjectHandler::MT_ALL);
+	const int steps = undoCount();
+	QTabWidget * tabs = climateChild<QTabWidget>("tabWidget");
+	ASSERT_EQ(tabs->currentIndex(), 0);
+
+	// a look at the file tab, the focus through its entry and out again
+	QTreeView * tree = climate()->treeSelector()->treeView();
+	QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, tree->visualRect(tree->currentIndex()).center());
+	QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, Qt::NoModifier, tabs->tabBar()->tabRect(1).center());
+	ASSERT_EQ(tabs->currentIndex(), 1);
+	climateFileEntry()->setFocus();
+	QTest::keyClick(climateFileEntry(), Qt::Key_Return);
+	QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, Qt::NoModifier, tabs->tabBar()->tabRect(0).center());
+	tree->setFocus();
+	QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, Qt::NoModifier, tabs->tabBar()->tabRect(1).center());
+	QApplication::processEvents();
+	EXPECT_EQ(project().init.climateDataFilePath, station);
+	EXPECT_EQ(undoCount(), steps);
+	EXPECT_EQ(climateFileEntry()->text(), "") << "no file of an earlier project on the tab";
+
+	// naming a file there is the change: one step, and undo gives the station back
+	QLineEdit * edit = climateFileEntry();
+	edit->setFocus();
+	QTest::keyClicks(edit, m_climateFile);
+	QTest::keyClick(edit, Qt::Key_Return);
+	EXPECT_EQ(undoCount(), steps + 1);
+	EXPECT_EQ(QString::fromStdString(project().init.climateDataFilePath.str()), m_climateFile);
+	undo();
+	EXPECT_EQ(project().init.climateDataFilePath, station);
+	EXPECT_EQ(tabs->currentIndex(), 0) << "the station shown again in the tree";
+}
+
+
+TEST_F(PropertiesTest, aClimateFileOfFiveDaysIsShownWithItsSpanAndTheMeansOfTheSpan) {
+	// the first five days of the example's year as a container beside the project
+	ZELM::ClimateDataLoader loader;
+	loader.readClimateData(KOR::Path(m_climateFile.toStdString()), false);
+	const std::size_t hours = 5 * 24;
+	loader.m_dataTimePoints.clear();
+	for (std::size_t i = 0; i < hours; ++i)
+		loader.m_dataTimePoints.push_back(3600.0 * double(i + 1));
+	for (auto & series : loader.m_data)
+		series.resize(hours);
+	const QString file = QFileInfo(m_climateFile).absolutePath() + "/FiveDays.c6b";
+	loader.writeClimateDataKOR(KOR::Path(file.toStdString()));
+	project().init.climateDataFilePath = KOR::Path("${Project Directory}/climate/FiveDays.c6b");
+	handler().setModified(VlrProjectHandler::MT_ALL);
+	m_window->resize(1700, 860);
+	QwtPlot * temperature = climateChild<QwtPlot>("widgetChartTemperature");
+	ASSERT_TRUE(waitUntil([&]() {
+		return m_window->size() == QSize(1700, 860) && climate()->width() >= climate()->minimumSizeHint().width()
+			&& temperature->isVisible();
+	}, 10000));
+
+	const QString shown = climateChild<QTextBrowser>("textBrowserDescription")->toPlainText();
+	EXPECT_TRUE(shown.contains("5 days of data")) << shown.toStdString();
+	EXPECT_FALSE(shown.contains("Cyclic annual")) << shown.toStdString();
+	EXPECT_EQ(climateChild<QLabel>("label")->text(), "Mean temperature over 5 days:");
+	EXPECT_EQ(climateChild<QLabel>("label_2")->text(), "Rain load over 5 days:");
+	// the means of the five days, from the file's hourly values (trapezoids between the hours;
+	// the rain as its mean rate over the 120 hours)
+	const std::vector<double> & T = loader.m_data[ZELM::ClimateDataLoader::CQ_TEMPERATURE];
+	const std::vector<double> & R = loader.m_data[ZELM::ClimateDataLoader::CQ_RAIN];
+	double tSum = 0, rSum = 0;
+	for (std::size_t i = 1; i < hours; ++i) {
+		tSum += (T[i - 1] + T[i]) / 2;
+		rSum += (R[i - 1] + R[i]) / 2;
+	}
+	const QString mean = climateChild<QLabel>("labelMeanTemperature")->text();
+	EXPECT_EQ(mean, QString("%1 \u00b0C").arg(tSum / double(hours - 1), 0, 'f', 2));
+	const QString rain = climateChild<QLabel>("labelRainLoad")->text();
+	ASSERT_TRUE(rain.endsWith(QString::fromUtf8(" l/m\u00b2"))) << rain.toStdString();
+	EXPECT_NEAR(rain.section(' ', 0, 0).toDouble(), rSum / double(hours - 1) * double(hours), 0.05) << rain.toStdString();
+	VallornGuiTest::screenshot(m_window.get(), "Vallorn6_ProjectPropertiesPage_FiveDayClimate");
+	EXPECT_EQ(undoCount(), 0) << "showing the file changes nothing";
+}
+
+
+TEST_F(PropertiesTest, aDescriptionPassedThroughWithoutAnEditIsNoChange) {
+	// a description stored in a form of its own, not the one the editor writes
+	project().projectInfo[VALLORN::Project::PI_Comment] = "<p>Plain <b>wall</b></p>";
+	handler().setModified(VlrProjectHandler::MT_ALL);
+	const int steps = undoCount();
+	QTest::mouseClick(description()->viewport(), Qt::LeftButton);
+	QTest::mouseClick(climate()->treeSelector()->treeView()->viewport(), Qt::LeftButton);
+	QApplication::processEvents();
+	EXPECT_EQ(undoCount(), steps);
+	EXPECT_EQ(project().projectInfo[VALLORN::Project::PI_Comment], "<p>Plain <b>wall</b></p>");
+	// an edit still is one
+	description()->setFocus();
+	QTest::keyClicks(description(), "Brick ");
+	climate()->treeSelector()->treeView()->setFocus();
+	QApplication::processEvents();
+	EXPECT_EQ(undoCount(), steps + 1);
 }

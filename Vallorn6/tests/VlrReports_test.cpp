@@ -695,6 +695,24 @@ TEST_F(AssessmentPageTest, moistureOptionsAndLayerSelection) {
 	VallornGuiTest::screenshot(&preview, "report_preview_assessment_settings");
 }
 
+TEST_F(AssessmentPageTest, aReadingByLayersShowsItsLayersToChooseFrom) {
+	m_reportSettings->m_moistAccumulationFromTotal = false;
+	m_reportSettings->m_singleMoistAccumulationOutput = true;
+	ReportOn<VlrReportOutput1D> report(*m_reportSettings, handler().project());
+	Wendle::ReportPreview preview(&report, &report.m_data);
+	VlrReportOutput1DAssessmentPageWidget * page = new VlrReportOutput1DAssessmentPageWidget(&preview, &report);
+	preview.addPage("Assessment settings", page);
+	VlrReportPreviewMoistAccumulationSettingsWidget * w = page->m_moisture;
+	EXPECT_TRUE(w->m_layerSelection->isChecked());
+	EXPECT_TRUE(w->m_showLayers->isChecked());
+	EXPECT_TRUE(w->m_layers->isEnabled()) << "the layers of a reading by layers can be chosen";
+	EXPECT_EQ(w->m_layers->count(), 4);
+	// back to the whole construction: nothing to choose
+	QTest::mouseClick(w->m_totalConstruction, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+	EXPECT_TRUE(m_reportSettings->m_moistAccumulationFromTotal);
+	EXPECT_FALSE(w->m_layers->isEnabled());
+}
+
 TEST_F(AssessmentPageTest, mouldOptionsAndDisabledWithoutResults) {
 	// the mould options apply to an active mould check only
 	{

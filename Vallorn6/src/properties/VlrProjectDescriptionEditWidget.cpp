@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QGroupBox>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
@@ -43,12 +44,19 @@ void VlrProjectDescriptionEditWidget::updateUi() {
 	const QSignalBlocker block(widgetRichTextEdit);
 	widgetRichTextEdit->setHtmlText(
 		QString::fromUtf8(VlrProjectHandler::instance().project().projectInfo[VALLORN::Project::PI_Comment].c_str()));
+	// the editor writes the shown text in its own form, which need not be the stored one: only
+	// an edit from here on is a change
+	widgetRichTextEdit->textEdit()->document()->setModified(false);
 }
 
 
 void VlrProjectDescriptionEditWidget::onEditingFinished() {
 	if (!VlrProjectHandler::hasInstance() || !VlrProjectHandler::instance().isValid())
 		return;
+	QTextDocument * document = widgetRichTextEdit->textEdit()->document();
+	if (!document->isModified())
+		return;
+	document->setModified(false);
 	QString text = widgetRichTextEdit->htmlText();
 	if (text.startsWith('\n'))
 		text.remove(0, 1);

@@ -1,5 +1,7 @@
 #include "VlrNewProjectWPGeometry.h"
 
+#include <QEvent>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -89,6 +91,11 @@ VlrNewProjectWPGeometry::VlrNewProjectWPGeometry(QWidget * parent) : QWizardPage
 	label2DConstructionPreview->setFrameShape(QFrame::StyledPanel);
 	label2DConstructionPreview->setAlignment(Qt::AlignCenter);
 	label2DConstructionPreview->setMinimumHeight(100);
+	// the picture follows the label's room, never the other way round: a label sized by its
+	// picture would grow with every rescaling
+	label2DConstructionPreview->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+	// a hidden label has no size of its own yet: the picture is scaled once it has one
+	label2DConstructionPreview->installEventFilter(this);
 	pushButton2DConstruction = new QPushButton(tr("2D construction"), page2D);
 	pushButton2DConstruction->setObjectName("pushButton2DConstruction");
 	QLabel * hint = new QLabel(tr("Without a two-dimensional construction a grid of the chosen numbers of rows and "
@@ -98,7 +105,8 @@ VlrNewProjectWPGeometry::VlrNewProjectWPGeometry(QWidget * parent) : QWizardPage
 	lay2D->addWidget(label2DConstructionPreview, 1);
 	lay2D->addWidget(hint);
 	lay2D->addWidget(pushButton2DConstruction, 0, Qt::AlignLeft);
-	lay2D->addStretch(1);
+	// the free height goes to the picture when there is one (its stretch leads), else here
+	lay2D->addStretch(0);
 	stackedWidget->addWidget(page2D);
 	QWidget * page1D = new QWidget;
 	page1D->setObjectName("page1D");
@@ -189,13 +197,30 @@ void VlrNewProjectWPGeometry::on_comboBoxGeometryType_currentIndexChanged(int in
 	if (!layered(type)) {
 		stackedWidget->setCurrentIndex(0);
 		label2DConstructionPreview->setVisible(!m_2DPreview.isNull());
-		if (!m_2DPreview.isNull())
-			label2DConstructionPreview->setPixmap(m_2DPreview.scaled(label2DConstructionPreview->size(), Qt::KeepAspectRatio,
-																	 Qt::SmoothTransformation));
+		scalePreview();
 		return;
 	}
 	stackedWidget->setCurrentIndex(1);
 	updateLayerTable();
+}
+
+
+bool VlrNewProjectWPGeometry::eventFilter(QObject * watched, QEvent * event) {
+	if (watched == label2DConstructionPreview && (event->type() == QEvent::Resize || event->type() == QEvent::Show))
+		scalePreview();
+	return QWizardPage::eventFilter(watched, event);
+}
+
+
+void VlrNewProjectWPGeometry::scalePreview() {
+	QLabel * label = label2DConstructionPreview;
+	// the size of a label not yet shown is a default, not its room on the page
+	if (m_2DPreview.isNull() || !label->isVisible())
+		return;
+	const QSize room = label->contentsRect().size();
+	if (room.isEmpty())
+		return;
+	label->setPixmap(m_2DPreview.scaled(room, Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
 
 
@@ -219,9 +244,11 @@ void VlrNewProjectWPGeometry::on_pushButton2DConstruction_clicked() {
 	const QImage image = dlg.renderImage();
 	if (!image.isNull()) {
 		m_2DPreview = QPixmap::fromImage(image);
-		label2DConstructionPreview->setPixmap(m_2DPreview.scaled(label2DConstructionPreview->size(), Qt::KeepAspectRatio,
-																 Qt::SmoothTransformation));
 		label2DConstructionPreview->setVisible(true);
+		// the label shown right now gets its room at once, and the picture with it
+		if (layout() != nullptr)
+			layout()->activate();
+		scalePreview();
 	}
 	if (!m_2DxSteps.empty() && !m_2DySteps.empty()) {
 		spinBoxColumnCount->setValue(int(m_2DxSteps.size()));

@@ -98,8 +98,16 @@ private slots:
 	void on_spinBoxRowCount_valueChanged(int);
 	void on_pushButton2DConstruction_clicked();
 
+protected:
+	/*! Scales the preview picture when its label is shown or resized. */
+	bool eventFilter(QObject * watched, QEvent * event) override;
+
 private:
 	int geometryType() const;
+	/*! Shows the preview picture scaled to the room of its label (aspect ratio kept), once
+		the label is shown and has that room.
+	*/
+	void scalePreview();
 
 	std::vector<Layer>							m_currentLayers;
 	std::vector<VALLORN::MaterialReference>		m_materials;

@@ -22,7 +22,10 @@
 #include "VlrNewProjectWPMaterials.h"
 #include "VlrNewProjectWPOutputs.h"
 #include "VlrNewProjectWizardWatermark.h"
+#include "VlrOutputCoordinates.h"
+#include "VlrReportSettings.h"
 #include "VlrScreenFit.h"
+#include "VlrSettings.h"
 
 namespace {
 
@@ -159,12 +162,28 @@ void VlrNewProjectWizardDialog::accept() {
 		return;
 	}
 	*m_target = copy;
+	applyAssessmentChoice(copy);
 	QWizard::accept();
 }
 
 
+void VlrNewProjectWizardDialog::applyAssessmentChoice(const VALLORN::Project & project) {
+	// the moistening check of each single layer is a way of reading the results: the
+	// assessment report takes its layer selection and shows every layer's moisture content
+	// (the whole construction's check, when asked for too, stays one click away)
+	const std::set<VALLORN::Assessment::AssessmentType> & types = project.assessment.m_assessmentTypes;
+	VlrReportSettings * settings = VlrSettings::instance().m_reportSettings;
+	if (settings == nullptr || types.count(VALLORN::Assessment::AT_MoistureAccumulationSingle) == 0)
+		return;
+	settings->m_singleMoistAccumulationOutput = true;
+	settings->m_moistAccumulationFromTotal = false;
+}
+
+
 void VlrNewProjectWizardDialog::buildProject(VALLORN::Project & project) const {
-	project.projectInfo[VALLORN::Project::PI_Comment] = m_pageInfo->descriptionHtml().toUtf8().toStdString();
+	// the project's description, where the project information dialog edits it and the
+	// reports read it
+	project.projectInfo[VALLORN::Project::PI_Description] = m_pageInfo->descriptionHtml().toUtf8().toStdString();
 	m_pageCalculation->updateInit(project.init);
 	m_pageLocation->updateInit(project.init);
 	m_pageMaterials->storeMaterials(project.materials.m_materialReferences);
@@ -174,6 +193,10 @@ void VlrNewProjectWizardDialog::buildProject(VALLORN::Project & project) const {
 	m_pageGeometry->autoDiscretize(project.discretization, project.assignments.m_assignments,
 								   project.materials.m_materialReferences);
 	m_pageOutputs->createOutputs(project);
+	// the surface outputs of a one-dimensional construction lie in one element: written at
+	// that element's centre, in the form the program keeps (and offers when it reads a project)
+	unsigned int converted = 0;
+	project.assignments.m_assignments = singleElementOutputsAtCoordinates(project, converted);
 	m_pageAssessments->createAssessments(project);
 	if (oneDimensional(field("geometryType").toInt())) {
 		const int f = VALLORN::SolverSettings::F_EnableAutoIntegratorReinitHeuristic;

@@ -442,7 +442,14 @@ void ClimateLocationWidget::updateDescription(const StationInformation & station
 			origin = tr("Climate data from user database.");
 		else
 			origin = tr("Climate data from standard database.");
-		const QString cycle = station.m_nonCyclic != 0 ? tr("Non-cyclic data") : tr("Cyclic annual");
+		// data of less than a year are no annual cycle: their span is named instead
+		QString cycle;
+		if (!station.coversYear() && station.dataSpanDays() > 0)
+			cycle = tr("%1 of data").arg(ClimateViewWidget::spanText(station.dataSpanDays()));
+		else if (station.m_nonCyclic != 0)
+			cycle = tr("Non-cyclic data");
+		else
+			cycle = tr("Cyclic annual");
 		html += "<p>" + origin + "<br>" + cycle + "</p>";
 		html += "<p>" + tr("City/Country") + ": <b>" + station.m_city.toHtmlEscaped() + "</b>/<b>"
 				+ station.m_countryLong.toHtmlEscaped() + "</b>, " + tr("Source") + ": <b>"
@@ -523,7 +530,16 @@ void ClimateLocationWidget::updateFromProject(const KOR::Path & projectFile, con
 		for (QWidget * w : std::initializer_list<QWidget *>{m_tabWidget, m_groupBoxLocation, m_groupBoxPreview, m_groupBoxDescription})
 			w->setVisible(true);
 		int target = 0;
-		if (!database || !m_widgetTreeSelector->selectClimateFile(climateReference, source, false)) {
+		const bool inTree = database && m_widgetTreeSelector->selectClimateFile(climateReference, source, false);
+		if (inTree) {
+			// the file tab still holds what an earlier project chose there: it now shows no
+			// file, so that neither the tab nor an edit there brings that file back
+			m_lineEditClimateDataFilePath->setFilename(QString());
+			m_labelFileNameReference->clear();
+			m_labelFileNameReference->setToolTip(QString());
+			m_climate = StationInformation(m_settings.m_langId);
+		}
+		else {
 			m_lineEditClimateDataFilePath->setFilename(QString::fromStdString(climateFile.str()));
 			on_lineEditClimateDataFilePath_editingFinished();
 			m_radioButtonRelativeFilePathProjectDir->blockSignals(true);

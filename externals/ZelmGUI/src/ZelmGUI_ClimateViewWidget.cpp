@@ -1,5 +1,7 @@
 #include "ZelmGUI_ClimateViewWidget.h"
 
+#include <cmath>
+
 #include <QGridLayout>
 #include <QLabel>
 #include <QScrollArea>
@@ -21,6 +23,8 @@ namespace ZELMGUI {
 namespace {
 
 typedef ZELM::ClimateDataLoader Loader;
+
+const double HOURS_PER_DAY = 24;
 
 /*! Trapezoidal integral of values over the time points (in days), and the time span. */
 std::pair<double, double> trapezoid(const std::vector<double> & t, const std::vector<double> & v) {
@@ -62,8 +66,10 @@ ClimateViewWidget::ClimateViewWidget(QWidget * parent) :
 	grid->setObjectName("gridLayout");
 	QLabel * caption1 = new QLabel(tr("Annual mean temperature:"), this);
 	caption1->setObjectName("label");
+	m_captionMeanTemperature = caption1;
 	QLabel * caption2 = new QLabel(tr("Annual rain load:"), this);
 	caption2->setObjectName("label_2");
+	m_captionRainLoad = caption2;
 	m_labelMeanTemperature = new QLabel(this);
 	m_labelMeanTemperature->setObjectName("labelMeanTemperature");
 	m_labelRainLoad = new QLabel(this);
@@ -247,10 +253,48 @@ void ClimateViewWidget::setClimate(const StationInformation & station) {
 		mean = r.second > 0 ? r.first / r.second : 0;
 	}
 	m_labelMeanTemperature->setText(QString("%1 %2").arg(mean, 0, 'f', 2).arg(Wendle::displayUnit("C")));
-	// the sum over the file's span per year of that span: a file of several years still
-	// shows the load of one year
-	const double rain = shown[Loader::CQ_RAIN] ? ZELM::annualSum(m_timePoints, m_values[Loader::CQ_RAIN].m_values) : 0;
-	m_labelRainLoad->setText(QString("%1 %2").arg(rain, 0, 'f', 0).arg(Wendle::displayUnit("l/m2a")));
+	if (station.coversYear() || station.dataSpanDays() <= 0) {
+		m_captionMeanTemperature->setText(tr("Annual mean temperature:"));
+		m_captionRainLoad->setText(tr("Annual rain load:"));
+		// the sum over the file's span per year of that span: a file of several years still
+		// shows the load of one year
+		const double rain = shown[Loader::CQ_RAIN] ? ZELM::annualSum(m_timePoints, m_values[Loader::CQ_RAIN].m_values) : 0;
+		m_labelRainLoad->setText(QString("%1 %2").arg(rain, 0, 'f', 0).arg(Wendle::displayUnit("l/m2a")));
+		return;
+	}
+	// data of less than a year say nothing of a year: the numbers are those of the span, the
+	// rain its mean rate over the whole span (each value stands for the hour before it)
+	const double days = station.dataSpanDays();
+	const QString span = spanText(days);
+	m_captionMeanTemperature->setText(tr("Mean temperature over %1:").arg(span));
+	m_captionRainLoad->setText(tr("Rain load over %1:").arg(span));
+	double rain = 0;
+	if (shown[Loader::CQ_RAIN]) {
+		std::pair<double, double> r = trapezoid(m_timePoints, m_values[Loader::CQ_RAIN].m_values);
+		rain = r.second > 0 ? r.first / r.second * days * HOURS_PER_DAY : 0;
+	}
+	m_labelRainLoad->setText(QString("%1 %2").arg(rain, 0, 'f', 1).arg(Wendle::displayUnit("l/m2")));
+}
+
+
+QString ClimateViewWidget::meanTemperatureCaption() const {
+	return m_captionMeanTemperature->text();
+}
+
+
+QString ClimateViewWidget::rainLoadCaption() const {
+	return m_captionRainLoad->text();
+}
+
+
+QString ClimateViewWidget::spanText(double days) {
+	const double wholeDays = std::round(days);
+	// whole days to within half an hour
+	if (std::fabs(days - wholeDays) < 0.5 / HOURS_PER_DAY && wholeDays >= 1)
+		return wholeDays == 1 ? tr("1 day") : tr("%1 days").arg(wholeDays, 0, 'f', 0);
+	if (days < 2)
+		return tr("%1 hours").arg(std::round(days * HOURS_PER_DAY), 0, 'f', 0);
+	return tr("%L1 days").arg(days, 0, 'f', 1);
 }
 
 } // namespace ZELMGUI

@@ -22,7 +22,9 @@ class StationInformation;
 
 /*! Five charts (temperature, short-wave radiation, relative humidity, long-wave counter
 	radiation, rain) over the time in days, with the annual mean temperature and the annual
-	rain load. Components without usable data give empty curves; numbers then show 0.
+	rain load; for data of less than a year the mean temperature and the rain load of their
+	span, which the captions name. Components without usable data give empty curves; numbers
+	then show 0.
 */
 class ClimateViewWidget : public QWidget {
 	Q_OBJECT
@@ -37,6 +39,15 @@ public:
 	QwtPlotCurve * curve(int component) const { return m_curves[std::size_t(component)]; }
 	QString meanTemperatureText() const;
 	QString rainLoadText() const;
+	/*! The captions of the two numbers: per year for data of a year or more, else naming
+		the span of the data ("Mean temperature over 5 days:").
+	*/
+	QString meanTemperatureCaption() const;
+	QString rainLoadCaption() const;
+	/*! The length of a span of days as a user reads it: "5 days", "1 day", "36 hours",
+		"2.5 days".
+	*/
+	static QString spanText(double days);
 	/*! Names where the project takes its driving rain from when not from this climate (a
 		line under the rain load); empty hides the line.
 	*/
@@ -45,6 +56,8 @@ public:
 private:
 	void setPlotWidget(QwtPlot * plot);
 
+	QLabel *			m_captionMeanTemperature;
+	QLabel *			m_captionRainLoad;
 	QLabel *			m_labelMeanTemperature;
 	QLabel *			m_labelRainLoad;
 	QLabel *			m_labelRainSource;

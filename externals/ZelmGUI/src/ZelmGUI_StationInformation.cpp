@@ -12,6 +12,10 @@ namespace ZELMGUI {
 
 namespace {
 
+const double SECONDS_PER_DAY = 86400;
+/*! The year of the climate files (no leap days) [d]. */
+const double DAYS_PER_YEAR = 365;
+
 /*! Number of a catalogue value; -999 for anything that is no number. */
 double numberOf(const QJsonValue & v) {
 	return v.isDouble() ? v.toDouble() : -999;
@@ -233,6 +237,21 @@ void StationInformation::readInfo(const QFileInfo & fileInfo, ClimateSource sour
 			m_nonCyclic = 1;
 		}
 	}
+}
+
+
+double StationInformation::dataSpanDays() const {
+	const std::vector<double> & t = m_loader.m_dataTimePoints;
+	if (t.empty())
+		return ZELM::ClimateDataLoader::HOURS_PER_YEAR / 24.0;
+	if (t.size() < 2)
+		return 0;
+	return (t.back() - t.front() + (t[1] - t[0])) / SECONDS_PER_DAY;
+}
+
+
+bool StationInformation::coversYear() const {
+	return dataSpanDays() >= DAYS_PER_YEAR - 1 / 24.0;
 }
 
 

@@ -61,6 +61,16 @@ public:
 	bool writeKORFile(const KOR::Path & path) const;
 
 	bool hasData() const { return m_hasData; }
+	/*! The time the climate data cover [d]: a year of 365 days for data without time points
+		(8760 hourly values), else the time from the first to the last time point plus the
+		first interval (each value stands for the interval that ends at it); 0 for fewer than
+		two time points.
+	*/
+	double dataSpanDays() const;
+	/*! True when the data cover a year of 365 days or more (to within an hour): the data are
+		then described per year, a shorter span by its length.
+	*/
+	bool coversYear() const;
 	const QString & langId() const { return m_langId; }
 	void setLangId(const QString & langId) { m_langId = langId; }
 	void setFilename(const QString & filename) { m_filename = filename; }

@@ -136,4 +136,39 @@ TEST(ClimateView, shortDataAndSingleTimePoint) {
 	EXPECT_DOUBLE_EQ(view.chart(0)->axisScaleDiv(QwtPlot::xBottom).upperBound(), 365);
 }
 
+struct SpanCase {
+	friend void PrintTo(const SpanCase & c, std::ostream * os) { *os << c.hours << " h"; }
+	std::size_t		hours;
+	const char *	meanCaption;
+	const char *	rainCaption;
+	const char *	rain;		// 0.5 l/(m2 h) over the span
+};
+
+class ClimateViewSpan : public ::testing::TestWithParam<SpanCase> {};
+
+TEST_P(ClimateViewSpan, dataOfLessThanAYearShowTheNumbersOfTheirSpan) {
+	const SpanCase & c = GetParam();
+	Loader l;
+	for (std::size_t i = 0; i < c.hours; ++i)
+		l.m_dataTimePoints.push_back(3600.0 * double(i + 1));
+	for (auto & series : l.m_data)
+		series.assign(c.hours, 10.0);
+	l.m_data[Loader::CQ_RAIN].assign(c.hours, 0.5);
+	ClimateViewWidget view;
+	view.setClimate(stationWith(l, QString("/nonexistent/span%1.c6b").arg(c.hours)));
+	EXPECT_EQ(view.meanTemperatureCaption(), QString::fromUtf8(c.meanCaption));
+	EXPECT_EQ(view.meanTemperatureText(), "10.00 \u00b0C");
+	EXPECT_EQ(view.rainLoadCaption(), QString::fromUtf8(c.rainCaption));
+	EXPECT_EQ(view.rainLoadText(), QString::fromUtf8(c.rain));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ClimateViewSpan, ::testing::Values(
+	SpanCase{ 120, "Mean temperature over 5 days:", "Rain load over 5 days:", "60.0 l/m\u00b2" },
+	SpanCase{ 24, "Mean temperature over 1 day:", "Rain load over 1 day:", "12.0 l/m\u00b2" },
+	SpanCase{ 36, "Mean temperature over 36 hours:", "Rain load over 36 hours:", "18.0 l/m\u00b2" },
+	SpanCase{ 60, "Mean temperature over 2.5 days:", "Rain load over 2.5 days:", "30.0 l/m\u00b2" },
+	// a year and more: per year
+	SpanCase{ 8760, "Annual mean temperature:", "Annual rain load:", "4380 l/(m\u00b2\u00b7a)" },
+	SpanCase{ 2 * 8760, "Annual mean temperature:", "Annual rain load:", "4380 l/(m\u00b2\u00b7a)" }));
+
 } // namespace

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -318,3 +319,59 @@ TEST_F(LocationWidget, screenshotWithAStationOfTheExample) {
 } // namespace
 
 #include "LocationWidget_test.moc"
+
+
+TEST_F(LocationWidget, fileTabAfterAnotherProjectsFileBringsThatFileNotBack) {
+	// a project with its own climate file, then one with a database station
+	m_widget.updateFromProject(path(m_projectFile), path(m_climateFile), path(m_climateFile), CS_FILE_ABSOLUTE);
+	ASSERT_EQ(fileEntry()->text(), m_climateFile);
+	const QString station = QFileInfo(m_settings.m_climateDatabaseDir + "/a/b/x.c6b").absoluteFilePath();
+	m_widget.updateFromProject(path(m_projectFile), path("${Climate Database}/a/b/x.c6b"), path(station), CS_DATABASE);
+	QTabWidget * tabs = child<QTabWidget>("tabWidget");
+	ASSERT_EQ(tabs->currentIndex(), 0);
+
+	// the user looks at the file tab, puts the cursor into its entry, leaves it, goes back
+	QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, Qt::NoModifier, tabs->tabBar()->tabRect(1).center());
+	ASSERT_EQ(tabs->currentIndex(), 1);
+	fileEntry()->setFocus();
+	QTest::keyClick(fileEntry(), Qt::Key_Return);
+	m_widget.treeSelector()->treeView()->setFocus();
+	QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, Qt::NoModifier, tabs->tabBar()->tabRect(0).center());
+	QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, Qt::NoModifier, tabs->tabBar()->tabRect(1).center());
+	EXPECT_EQ(m_path->count(), 0) << "looking is no change of the climate";
+	EXPECT_EQ(fileEntry()->text(), "") << "the earlier project's file is not offered as this project's";
+	EXPECT_EQ(child<QLabel>("labelFileNameReference")->text(), "");
+	EXPECT_TRUE(child<QTextBrowser>("textBrowserDescription")->toPlainText().contains("No valid climate selected."));
+
+	// a file named there is the one change, reported once
+	typeInto(fileEntry(), m_climateFile);
+	ASSERT_EQ(m_path->count(), 1);
+	EXPECT_EQ(lastPath(), m_climateFile) << "as the absolute reference still chosen";
+}
+
+
+TEST_F(LocationWidget, aFileOfDaysIsDescribedByItsSpan) {
+	// the example's first five days as a container of their own
+	ZELM::ClimateDataLoader loader = ZelmGUITest::exampleLoader();
+	const std::size_t hours = 5 * 24;
+	loader.m_dataTimePoints.clear();
+	for (std::size_t i = 0; i < hours; ++i)
+		loader.m_dataTimePoints.push_back(3600.0 * double(i + 1));
+	for (auto & series : loader.m_data)
+		series.resize(hours);
+	const QString file = m_dir.path() + "/project/climate/five.c6b";
+	loader.writeClimateDataKOR(KOR::Path(file.toStdString()));
+	m_widget.updateFromProject(path(m_projectFile), path(file), path(file), CS_FILE_ABSOLUTE);
+	const QString shown = child<QTextBrowser>("textBrowserDescription")->toPlainText();
+	EXPECT_TRUE(shown.contains("5 days of data")) << shown.toStdString();
+	EXPECT_FALSE(shown.contains("Cyclic annual")) << shown.toStdString();
+	EXPECT_EQ(child<QLabel>("label")->text(), "Mean temperature over 5 days:");
+	EXPECT_EQ(child<QLabel>("label_2")->text(), "Rain load over 5 days:");
+	// the mean of the five days' temperatures (trapezoid over their hours)
+	const std::vector<double> & T = loader.m_data[ZELM::ClimateDataLoader::CQ_TEMPERATURE];
+	double sum = 0;
+	for (std::size_t i = 1; i < hours; ++i)
+		sum += (T[i - 1] + T[i]) / 2;
+	EXPECT_EQ(child<QLabel>("labelMeanTemperature")->text(), QString("%1 \u00b0C").arg(sum / double(hours - 1), 0, 'f', 2));
+	EXPECT_EQ(signalCount(), 0);
+}

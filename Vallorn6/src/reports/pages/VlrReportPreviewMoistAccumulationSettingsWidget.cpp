@@ -83,6 +83,8 @@ void VlrReportPreviewMoistAccumulationSettingsWidget::setup(VlrReportSettings * 
 	m_percentage->setValue(settings->m_moistureAccumulationCheckPercentage);
 	m_layerSelection->setEnabled(true);
 	m_showLayers->setEnabled(true);
+	// a reading by layers offers its layers to choose from
+	m_layers->setEnabled(!settings->m_moistAccumulationFromTotal);
 	if (!outputHelper->m_hasSingleMoistureAccumulation) {
 		m_totalConstruction->setChecked(true);
 		m_layerSelection->setEnabled(false);
