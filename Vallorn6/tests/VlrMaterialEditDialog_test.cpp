@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -34,6 +35,7 @@
 #include <VallornGuiTestSupport.h>
 
 #include "VlrDateFromString.h"
+#include "VlrMaterialChartTableWidget.h"
 #include "VlrMaterialEditDialog.h"
 #include "VlrMaterialEditTestSupport.h"
 #include "VlrMaterialEditWidget.h"
@@ -220,6 +222,54 @@ TEST(MaterialEditWidget, kgThatCannotBeScaledShowsTheErrorAndKeepsTheValue) {
 	EXPECT_EQ(boxes[1].text, "Cannot scale spline function if scaling value is 0");
 	EXPECT_DOUBLE_EQ(param(w.m_material, 1, MM::Material::MP_KG), 2e-10);
 	EXPECT_EQ(cellText(w, 1, MM::Material::MP_KG), "2e-10");
+}
+
+/*! The example clay brick (LAMBDA 0.6 W/mK, lambda(Theta_l) 0.6 at 0 to 0.74 at 0.25) in the
+	editor, the thermal transport page open as the user opens it.
+*/
+struct BrickInEditor {
+	BrickInEditor() {
+		MM::Material m;
+		m.read(KOR::Path(CLAY_BRICK));
+		w.resize(1100, 800);
+		w.show();
+		w.setMaterial(m);
+		QTabWidget * tabs = w.findChild<QTabWidget *>();
+		QWidget * page = w.findChild<QWidget *>("tabThermalTransport");
+		if (tabs != nullptr && page != nullptr)
+			tabs->setCurrentWidget(page);
+		editor = w.functionEditor(VlrMaterialEditWidget::FP_ThermalTransport);
+	}
+	/*! The read-out of the conductivity (beside the moisture content and the humidity). */
+	Wendle::ValidatingLineEdit * lambdaReadOut() const { return editor->m_lineEditValue[0][2]; }
+	Wendle::ValidatingLineEdit * moistureInput() const { return editor->m_lineEditValue[0][0]; }
+	const KOR::LinearSpline & lambdaThetal() const {
+		return w.m_material.m_thermalTransport[0].m_functions[MM::ThermalTransport::F_lambda_Thetal];
+	}
+	/*! The conductivity the solver computes from the edited material at a moisture content. */
+	double solverLambda(double thetal) const {
+		MM::Material m = w.m_material;
+		m.m_thermalTransport[0].prepareCalculation(m, 0);
+		return m.m_thermalTransport[0].lambda(thetal, 293.15, 0);
+	}
+
+	VlrMaterialEditWidget			w;
+	VlrMaterialChartTableWidget *	editor = nullptr;
+};
+
+TEST(MaterialEditWidget, readOutsFollowAnEditedFunctionTable) {
+	BrickInEditor b;
+	ASSERT_NE(b.editor, nullptr);
+	// the user looks at the conductivity at a moisture content of 0.125 m3/m3
+	QTest::keyClick(b.moistureInput(), Qt::Key_A, Qt::ControlModifier);
+	QTest::keyClicks(b.moistureInput(), QString("%L1").arg(0.125));
+	QTest::keyClick(b.moistureInput(), Qt::Key_Return);
+	EXPECT_NEAR(b.lambdaReadOut()->value(), 0.67, 1e-9);		// halfway from 0.6 to 0.74
+	// then types 1.2 for the dry value into the function's table
+	editCell(b.editor->m_table[0], 0, 1, QString("%L1").arg(1.2));
+	EXPECT_NEAR(b.lambdaThetal().y()[0], 1.2, 1e-12);
+	EXPECT_NEAR(b.moistureInput()->value(), 0.125, 1e-12) << "the point looked at stays";
+	EXPECT_NEAR(b.lambdaReadOut()->value(), 0.97, 1e-9);		// halfway from 1.2 to 0.74
 }
 
 TEST(MaterialEditWidget, entriesThatAreNotTakenAndRemoval) {

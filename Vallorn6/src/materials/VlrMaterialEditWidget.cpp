@@ -295,6 +295,13 @@ VlrMaterialEditWidget::VlrMaterialEditWidget(QWidget * parent) :
 }
 
 
+VlrMaterialEditWidget::~VlrMaterialEditWidget() {
+	for (VlrMaterialChartTableWidget * e : m_functionEditors)
+		if (e != nullptr)
+			e->releaseMaterial();
+}
+
+
 void VlrMaterialEditWidget::setLanguage(const std::string & languageId, VlrSettings * settings) {
 	m_languageId = languageId;
 	m_settings = settings;

@@ -74,6 +74,8 @@ class VlrMaterialEditWidget : public QWidget, public VlrBasicParameterScalingHos
 	Q_OBJECT
 public:
 	explicit VlrMaterialEditWidget(QWidget * parent = nullptr);
+	/*! The function editors, children destroyed after m_material, let go of it first. */
+	~VlrMaterialEditWidget() override;
 
 	/*! The language of the texts and the settings for the one-time notices (not owned; may be
 		null, then notices are plain information boxes). Call before any parameter change.
