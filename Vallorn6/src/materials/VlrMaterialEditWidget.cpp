@@ -589,6 +589,21 @@ bool VlrMaterialEditWidget::question(const QString & title, const QString & text
 }
 
 
+bool VlrMaterialEditWidget::choice(const QString & title, const QString & text, const QString & accept,
+								   const QString & reject)
+{
+	QMessageBox box(QMessageBox::Question, title, text, QMessageBox::NoButton, this);
+	box.setObjectName("choiceBox");
+	QPushButton * yes = box.addButton(accept, QMessageBox::AcceptRole);
+	QPushButton * no = box.addButton(reject, QMessageBox::RejectRole);
+	// Return and Escape both keep the function: scaling is the deliberate choice
+	box.setDefaultButton(no);
+	box.setEscapeButton(no);
+	box.exec();
+	return box.clickedButton() == yes;
+}
+
+
 void VlrMaterialEditWidget::error(const QString & title, const QString & text) {
 	QMessageBox::critical(this, title, text, QMessageBox::Ok);
 }

@@ -172,6 +172,7 @@ public:
 
 	// VlrBasicParameterScalingHost
 	bool question(const QString & title, const QString & text) override;
+	bool choice(const QString & title, const QString & text, const QString & accept, const QString & reject) override;
 	void error(const QString & title, const QString & text) override;
 	void information(const QString & title, const QString & text) override;
 	void notice(const QString & key, const QString & title, const QString & text) override;
