@@ -382,6 +382,19 @@ INSTANTIATE_TEST_SUITE_P(Cases, LambdaScaling, ::testing::Values(
 				"λ(θl) gives 0.6 W/(m·K) at zero moisture content.", 2 }),
 	[](const ::testing::TestParamInfo<LambdaCase> & i) { return std::string(i.param.name); });
 
+TEST(BasicParameterScaling, lambdaTypedBackScalesTheFunctionBack) {
+	// a scaling is undone by typing the old dry value back and scaling again
+	MM::Material m = brick();
+	setFn(m, "lambdaThetal", { 0, 0.3 }, { 0.6, 0.9 });
+	RecordingHost host;
+	VlrBasicParameterScaling s(m, host);
+	EXPECT_TRUE(s.setBasicParameter(VBPG_Transport, MM::Material::MP_LAMBDA, 0.7, true));
+	expectValues(fn(m, "lambdaThetal").y(), { 0.7, 0.9 * 0.7 / 0.6 });
+	EXPECT_TRUE(s.setBasicParameter(VBPG_Transport, MM::Material::MP_LAMBDA, 0.6, true));
+	expectValues(fn(m, "lambdaThetal").y(), { 0.6, 0.9 }, 1e-15);
+	EXPECT_EQ(host.questions.size(), 2);
+}
+
 // --- derivation ---
 
 TEST(DeriveMissingBasicParameters, fromTheFunctions) {

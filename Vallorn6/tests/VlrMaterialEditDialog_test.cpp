@@ -225,9 +225,10 @@ TEST(MaterialEditWidget, kgThatCannotBeScaledShowsTheErrorAndKeepsTheValue) {
 }
 
 /*! Clicks the button of that text in the first message box that appears while the action runs;
-	gives back the box's title and text (empty when none came). Any later box is closed.
+	gives back the box's title and text (empty when none came). Any later box is closed. With a
+	screenshot name the first box is saved as a screenshot before the click.
 */
-Box clickInBox(const std::function<void()> & action, const QString & buttonText) {
+Box clickInBox(const std::function<void()> & action, const QString & buttonText, const QString & screenshot = QString()) {
 	Box seen;
 	QTimer timer;
 	timer.setInterval(20);
@@ -237,8 +238,14 @@ Box clickInBox(const std::function<void()> & action, const QString & buttonText)
 			if (box == nullptr || !box->isVisible())
 				continue;
 			const bool first = seen.title.isEmpty();
-			if (first)
+			if (first) {
 				seen = { box->windowTitle(), box->text() };
+				if (!screenshot.isEmpty()) {
+					timer.stop();	// the screenshot waits for the window manager; no second tick meanwhile
+					VallornGuiTest::screenshot(box, screenshot);
+					timer.start();
+				}
+			}
 			QAbstractButton * chosen = nullptr;
 			for (QAbstractButton * b : box->buttons())
 				if (first && b->text() == buttonText)
@@ -309,7 +316,7 @@ TEST_P(LambdaDryTyped, asksWhetherToScaleTheFunctionTheSolverUses) {
 	EXPECT_DOUBLE_EQ(b.lambdaReadOut()->value(), 0.6);
 	EXPECT_NEAR(b.solverLambda(0), 0.6, 1e-12);
 	const Box box = clickInBox([&]() { typeIntoValueCell(b.w, 1, MM::Material::MP_LAMBDA, "1.2"); },
-							   QString::fromUtf8(c.button));
+							   QString::fromUtf8(c.button), QString("Vallorn6_MaterialEditLambdaDry_%1").arg(c.name));
 	EXPECT_EQ(box.title, QString::fromUtf8("λdry changed"));
 	EXPECT_TRUE(box.text.contains(QString::fromUtf8("λ(θl) gives 0.6 W/(m·K) at zero moisture content."))) << box.text.toStdString();
 	EXPECT_TRUE(box.text.contains("by 2,")) << box.text.toStdString();
@@ -342,6 +349,7 @@ TEST(MaterialEditWidget, readOutsFollowAnEditedFunctionTable) {
 	EXPECT_NEAR(b.lambdaThetal().y()[0], 1.2, 1e-12);
 	EXPECT_NEAR(b.moistureInput()->value(), 0.125, 1e-12) << "the point looked at stays";
 	EXPECT_NEAR(b.lambdaReadOut()->value(), 0.97, 1e-9);		// halfway from 1.2 to 0.74
+	VallornGuiTest::screenshot(&b.w, "Vallorn6_MaterialEditLambdaReadOut");
 }
 
 TEST(MaterialEditWidget, entriesThatAreNotTakenAndRemoval) {

@@ -326,9 +326,14 @@ TEST_F(MaterialStatusCollectTest, theWarningTriangleSaysWhatTheWarningIs) {
 						"Warning: Kl(Thetal) exist but Kleff not given!";
 	EXPECT_EQ(nameItem(row)->toolTip(), tip);
 	// as the user sees it: the tool tip of the row under the mouse
+	// the window active first: its activation would close a tool tip shown before
 	m_window->show();
+	m_window->activateWindow();
+	EXPECT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
 	m_table->scrollToItem(nameItem(row));
-	const QPoint at = m_table->visualItemRect(nameItem(row)).center();
+	// over the name, near its start, so that the whole tip lies within the window's picture
+	const QRect cell = m_table->visualItemRect(nameItem(row));
+	const QPoint at(cell.left() + 40, cell.center().y());
 	QHelpEvent hover(QEvent::ToolTip, at, m_table->viewport()->mapToGlobal(at));
 	QCoreApplication::sendEvent(m_table->viewport(), &hover);
 	QTRY_VERIFY_WITH_TIMEOUT(QToolTip::isVisible(), VallornGuiTest::DEFAULT_MODAL_TIMEOUT_MS);
