@@ -350,7 +350,8 @@ TEST_P(LambdaScaling, offersTheFunctionsTheSolverUses) {
 		ASSERT_EQ(host.questions, QStringList({ QString::fromUtf8("λdry changed") }));
 		EXPECT_EQ(host.buttons, QStringList({ "Scale the function to the new value / Keep the function" }));
 		EXPECT_TRUE(host.questionTexts[0].startsWith(QString::fromUtf8(
-			"The solver takes the thermal conductivity from the material's function, not from λdry:\n") +
+			"The solver takes the thermal conductivity from the material's function, not from λdry "
+			"(only a thermal calculation set to the dry conductivity uses λdry):\n") +
 			QString::fromUtf8(c.lines) + "\n\n")) << host.questionTexts[0].toStdString();
 		EXPECT_TRUE(host.questionTexts[0].contains(QString::fromUtf8("The new λdry is 1.2 W/(m·K). Scaling multiplies "
 			"the function's values by %1").arg(QString("%L1").arg(1.2 / (c.oldLambda > 0 ? c.oldLambda : 0.6), 0, 'g', 6))))

@@ -352,7 +352,8 @@ bool VlrBasicParameterScaling::offerConductivityScaling(double oldLambda, double
 	if (!(old > 0) || !(newLambda > 0))
 		return true;
 	const double factor = newLambda / old;
-	const QString text = tr_(VLR_T("The solver takes the thermal conductivity from the material's function, not from λdry:\n"
+	const QString text = tr_(VLR_T("The solver takes the thermal conductivity from the material's function, not from λdry "
+								   "(only a thermal calculation set to the dry conductivity uses λdry):\n"
 								   "%1\n\n"
 								   "The new λdry is %2 W/(m·K). Scaling multiplies the function's values by %3, so that it "
 								   "follows the new value; kept as it is, the function gives the same results as before."))
