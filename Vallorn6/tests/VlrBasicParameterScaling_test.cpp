@@ -383,6 +383,22 @@ INSTANTIATE_TEST_SUITE_P(Cases, LambdaScaling, ::testing::Values(
 				"λ(θl) gives 0.6 W/(m·K) at zero moisture content.", 2 }),
 	[](const ::testing::TestParamInfo<LambdaCase> & i) { return std::string(i.param.name); });
 
+TEST(BasicParameterScaling, lambdaScalesTheIceFunctionWithTheMoistureFunction) {
+	// the frozen material's conductivity follows the same factor, also from a first value of 0
+	MM::Material m = brick();
+	setFn(m, "lambdaThetal", { 0, 0.3 }, { 0.6, 0.9 });
+	KOR::LinearSpline & ice = m.m_thermalTransport[0].m_functions[MM::ThermalTransport::F_lambda_Thetaice];
+	ice.setValues({ 0, 0.1, 0.3 }, { 0, 0.8, 1.5 });
+	RecordingHost host;
+	VlrBasicParameterScaling s(m, host);
+	EXPECT_TRUE(s.setBasicParameter(VBPG_Transport, MM::Material::MP_LAMBDA, 0.9, true));
+	ASSERT_EQ(host.questionTexts.size(), 1);
+	EXPECT_TRUE(host.questionTexts[0].contains(QString::fromUtf8("λ(θice) gives 0 W/(m·K) at zero ice content.")));
+	expectValues(fn(m, "lambdaThetal").y(), { 0.9, 1.35 });
+	expectValues(ice.y(), { 0, 1.2, 2.25 });
+	EXPECT_TRUE(host.errors.isEmpty());
+}
+
 TEST(BasicParameterScaling, lambdaTypedBackScalesTheFunctionBack) {
 	// a scaling is undone by typing the old dry value back and scaling again
 	MM::Material m = brick();

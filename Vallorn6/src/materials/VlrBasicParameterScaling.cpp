@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include <QCoreApplication>
 
@@ -361,10 +362,18 @@ bool VlrBasicParameterScaling::offerConductivityScaling(double oldLambda, double
 	if (!m_host.choice(tr_(VLR_T("λdry changed")), text, tr_(VLR_T("Scale the function to the new value")),
 					   tr_(VLR_T("Keep the function"))))
 		return true;
+	// multiplied point by point by the one factor (scaling to a reference value would refuse a
+	// function whose first value is 0)
 	for (const ConductivityFunction * f : used) {
 		KOR::LinearSpline & s = *f->spline;
-		if (!step(VLR_T("Error scaling the thermal conductivity function"),
-				  [&]() { ScaleSplineFnc(s, false, true, s.y().front() * factor); }))
+		if (!step(VLR_T("Error scaling the thermal conductivity function"), [&]() {
+				std::vector<double> y = s.y();
+				for (double & v : y)
+					v *= factor;
+				KOR::LinearSpline scaled;
+				scaled.setValues(s.x(), y);
+				s.swap(scaled);
+			}))
 			return false;
 	}
 	return true;
@@ -384,10 +393,12 @@ bool VlrBasicParameterScaling::setTransport(int index, double value, bool intera
 				return true;
 			store(p, VBPG_Transport, index, value);
 			m_host.parametersChanged();
-			if (interactive && !offerConductivityScaling(wasSet ? old : -1, value))
-				return false;
-			m_host.functionsChanged(VMFP_ThermalTransport);
-			return true;
+			{
+				// a failed scaling may have scaled a first function already: shown all the same
+				const bool scaled = !interactive || offerConductivityScaling(wasSet ? old : -1, value);
+				m_host.functionsChanged(VMFP_ThermalTransport);
+				return scaled;
+			}
 
 		case MM::Material::MP_AW: {
 			if (!wasSet) {
