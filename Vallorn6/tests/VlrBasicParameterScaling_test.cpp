@@ -19,6 +19,7 @@ struct RecordingHost : public VlrBasicParameterScalingHost {
 	bool					answer = true;
 	QStringList				questions;		// titles, in order
 	QStringList				questionTexts;
+	QStringList				buttons;		// "accept / reject" of each choice
 	QStringList				errors;			// "title: text"
 	QStringList				informations;
 	QStringList				notices;		// "key: text"
@@ -28,6 +29,12 @@ struct RecordingHost : public VlrBasicParameterScalingHost {
 	bool question(const QString & title, const QString & text) override {
 		questions << title;
 		questionTexts << text;
+		return answer;
+	}
+	bool choice(const QString & title, const QString & text, const QString & accept, const QString & reject) override {
+		questions << title;
+		questionTexts << text;
+		buttons << accept + " / " + reject;
 		return answer;
 	}
 	void error(const QString & title, const QString & text) override { errors << title + ": " + text; }
@@ -291,10 +298,118 @@ TEST(BasicParameterScaling, newRemovedAndMechanicalValues) {
 	EXPECT_FALSE(s.setBasicParameter(VBPG_Storage, MM::Material::MP_THETA_80, 0.1, true));
 	EXPECT_FALSE(s.setBasicParameter(VBPG_Transport, MM::Material::MP_KG_V, 1e-10, true));
 	EXPECT_FALSE(s.setBasicParameter(3, 0, 1, true));
-	// a LAMBDA change never scales, and says so
+	// a LAMBDA of a material without conductivity functions is the solver's value: nothing to ask
 	EXPECT_TRUE(s.setBasicParameter(VBPG_Transport, MM::Material::MP_LAMBDA, 0.7, true));
-	EXPECT_EQ(host.informations.size(), 1);
-	EXPECT_TRUE(host.informations[0].startsWith("Lambda changed: "));
+	EXPECT_TRUE(host.questions.isEmpty());
+	EXPECT_TRUE(host.informations.isEmpty());
+	EXPECT_DOUBLE_EQ(transport(m, MM::Material::MP_LAMBDA), 0.7);
+}
+
+
+/*! A new dry conductivity of a material with conductivity functions: which are offered for
+	scaling, and the values they then have.
+*/
+struct LambdaCase {
+	const char *		name;
+	bool				thetal;		///< lambda(Theta_l) 0 0.3 -> 0.6 0.9
+	bool				temperature;///< lambda(T) -20 23 80 -> 0.55 0.6 0.7
+	bool				normalized;	///< both functions 1 at their reference points instead
+	double				oldLambda;	///< -1: not set
+	bool				answer;
+	const char *		lines;		///< the functions named in the question, "" for no question
+	double				factor;		///< by which the functions' values end up multiplied
+};
+
+void PrintTo(const LambdaCase & c, std::ostream * os) { *os << c.name; }
+
+class LambdaScaling : public ::testing::TestWithParam<LambdaCase> {};
+
+TEST_P(LambdaScaling, offersTheFunctionsTheSolverUses) {
+	const LambdaCase & c = GetParam();
+	MM::Material m = brick();
+	if (c.oldLambda < 0)
+		m.m_paraTransport[MM::Material::MP_LAMBDA].clear();
+	else
+		m.m_paraTransport[MM::Material::MP_LAMBDA].set("LAMBDA", c.oldLambda, "W/mK");
+	const std::vector<double> thetalY = c.normalized ? std::vector<double>{ 1, 1.5 } : std::vector<double>{ 0.6, 0.9 };
+	const std::vector<double> tY = c.normalized ? std::vector<double>{ 0.9, 1, 1.2 } : std::vector<double>{ 0.55, 0.6, 0.7 };
+	if (c.thetal)
+		setFn(m, "lambdaThetal", { 0, 0.3 }, thetalY);
+	if (c.temperature)
+		setFn(m, "lambdaT", { -20, 23, 80 }, tY);
+	RecordingHost host;
+	host.answer = c.answer;
+	VlrBasicParameterScaling s(m, host);
+	EXPECT_TRUE(s.setBasicParameter(VBPG_Transport, MM::Material::MP_LAMBDA, 1.2, true));
+	EXPECT_DOUBLE_EQ(transport(m, MM::Material::MP_LAMBDA), 1.2);
+	EXPECT_EQ(host.refreshed[VMFP_ThermalTransport], 1) << "the function editor shows the new values";
+	if (QString(c.lines).isEmpty()) {
+		EXPECT_TRUE(host.questions.isEmpty());
+	}
+	else {
+		ASSERT_EQ(host.questions, QStringList({ QString::fromUtf8("λdry changed") }));
+		EXPECT_EQ(host.buttons, QStringList({ "Scale the function to the new value / Keep the function" }));
+		EXPECT_TRUE(host.questionTexts[0].startsWith(QString::fromUtf8(
+			"The solver takes the thermal conductivity from the material's function, not from λdry "
+			"(only a thermal calculation set to the dry conductivity uses λdry):\n") +
+			QString::fromUtf8(c.lines) + "\n\n")) << host.questionTexts[0].toStdString();
+		EXPECT_TRUE(host.questionTexts[0].contains(QString::fromUtf8("The new λdry is 1.2 W/(m·K). Scaling multiplies "
+			"the function's values by %1").arg(QString("%L1").arg(1.2 / (c.oldLambda > 0 ? c.oldLambda : 0.6), 0, 'g', 6))))
+			<< host.questionTexts[0].toStdString();
+	}
+	if (c.thetal)
+		expectValues(fn(m, "lambdaThetal").y(), { thetalY[0] * c.factor, thetalY[1] * c.factor });
+	if (c.temperature)
+		expectValues(fn(m, "lambdaT").y(), { tY[0] * c.factor, tY[1] * c.factor, tY[2] * c.factor });
+	EXPECT_TRUE(host.errors.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LambdaScaling, ::testing::Values(
+	LambdaCase{ "moistureFunctionScaled", true, false, false, 0.6, true,
+				"λ(θl) gives 0.6 W/(m·K) at zero moisture content.", 2 },
+	LambdaCase{ "moistureFunctionKept", true, false, false, 0.6, false,
+				"λ(θl) gives 0.6 W/(m·K) at zero moisture content.", 1 },
+	LambdaCase{ "temperatureFunctionScaled", false, true, false, 0.6, true, "λ(T) gives 0.6 W/(m·K) at 23 °C.", 2 },
+	// both functions unnormalized: lambda = lambda(T) lambda(Theta_l) / LAMBDA, all three scale
+	LambdaCase{ "bothScaled", true, true, false, 0.6, true,
+				"λ(θl) gives 0.6 W/(m·K) at zero moisture content.\nλ(T) gives 0.6 W/(m·K) at 23 °C.", 2 },
+	// normalized functions multiply LAMBDA itself: the new value takes effect unasked
+	LambdaCase{ "normalizedNotAsked", true, true, true, 0.6, true, "", 1 },
+	// a ratio from the old value, not from the function: 0.8 to 1.2 is a factor of 1.5
+	LambdaCase{ "ratioOfTheDryValues", true, false, false, 0.8, true,
+				"λ(θl) gives 0.6 W/(m·K) at zero moisture content.", 1.5 },
+	// no old value: the function's own value at zero is the old one
+	LambdaCase{ "firstDryValue", true, false, false, -1, true,
+				"λ(θl) gives 0.6 W/(m·K) at zero moisture content.", 2 }),
+	[](const ::testing::TestParamInfo<LambdaCase> & i) { return std::string(i.param.name); });
+
+TEST(BasicParameterScaling, lambdaScalesTheIceFunctionWithTheMoistureFunction) {
+	// the frozen material's conductivity follows the same factor, also from a first value of 0
+	MM::Material m = brick();
+	setFn(m, "lambdaThetal", { 0, 0.3 }, { 0.6, 0.9 });
+	KOR::LinearSpline & ice = m.m_thermalTransport[0].m_functions[MM::ThermalTransport::F_lambda_Thetaice];
+	ice.setValues({ 0, 0.1, 0.3 }, { 0, 0.8, 1.5 });
+	RecordingHost host;
+	VlrBasicParameterScaling s(m, host);
+	EXPECT_TRUE(s.setBasicParameter(VBPG_Transport, MM::Material::MP_LAMBDA, 0.9, true));
+	ASSERT_EQ(host.questionTexts.size(), 1);
+	EXPECT_TRUE(host.questionTexts[0].contains(QString::fromUtf8("λ(θice) gives 0 W/(m·K) at zero ice content.")));
+	expectValues(fn(m, "lambdaThetal").y(), { 0.9, 1.35 });
+	expectValues(ice.y(), { 0, 1.2, 2.25 });
+	EXPECT_TRUE(host.errors.isEmpty());
+}
+
+TEST(BasicParameterScaling, lambdaTypedBackScalesTheFunctionBack) {
+	// a scaling is undone by typing the old dry value back and scaling again
+	MM::Material m = brick();
+	setFn(m, "lambdaThetal", { 0, 0.3 }, { 0.6, 0.9 });
+	RecordingHost host;
+	VlrBasicParameterScaling s(m, host);
+	EXPECT_TRUE(s.setBasicParameter(VBPG_Transport, MM::Material::MP_LAMBDA, 0.7, true));
+	expectValues(fn(m, "lambdaThetal").y(), { 0.7, 0.9 * 0.7 / 0.6 });
+	EXPECT_TRUE(s.setBasicParameter(VBPG_Transport, MM::Material::MP_LAMBDA, 0.6, true));
+	expectValues(fn(m, "lambdaThetal").y(), { 0.6, 0.9 }, 1e-15);
+	EXPECT_EQ(host.questions.size(), 2);
 }
 
 // --- derivation ---

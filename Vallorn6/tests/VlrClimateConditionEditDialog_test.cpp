@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tinyxml.h>
+
 #include <KOR_Parameter.h>
 #include <KOR_Path.h>
 #include <KOR_Unit.h>
@@ -255,6 +257,29 @@ TEST_F(ClimateConditionEditTest, annualPresetStoresOneYearAndPhaseShiftInTheUnit
 	EXPECT_EQ(cc.m_para[ClimateCond::P_PhaseShift1].m_ioUnit.name(), "a");
 	EXPECT_NEAR(cc.m_para[ClimateCond::P_PhaseShift1].m_value, 0.67 * 31536000, 1e-3);
 	EXPECT_NEAR(cc.m_para[ClimateCond::P_MeanValue].m_value, 283.15, 1e-9);	// mean and amplitude left alone
+}
+
+TEST_F(ClimateConditionEditTest, temperatureDifferencesTypedInKelvinReadBackAsDifferences) {
+	// amplitudes are shown and written as differences in K: the file the editor writes
+	// gives the solver a 10 K wave about 5 C, not one of 283.15 K
+	ClimateCond cc = everythingGiven();
+	cc.m_kind = ClimateCond::K_DoubleSinus;
+	ASSERT_TRUE(editAndConfirm(cc, -1, [&](QDialog * d) {
+		EXPECT_EQ(child<QLineEdit>(d, "lineEditAmplitude")->text(), QString("4"));
+		EXPECT_EQ(child<QLineEdit>(d, "lineEditAmplitude2")->text(), QString("8"));
+		typeInto(d, "lineEditMeanValue", "5");
+		typeInto(d, "lineEditAmplitude", "10");
+	}));
+	TiXmlDocument doc;
+	TiXmlElement * root = new TiXmlElement("ClimateConditions");
+	doc.LinkEndChild(root);
+	cc.writeXML(root);
+	ClimateCond read;
+	read.readXML(root->FirstChildElement("ClimateCondition"));
+	EXPECT_EQ(read.m_para[ClimateCond::P_Amplitude1].m_ioUnit.name(), "K");
+	EXPECT_DOUBLE_EQ(read.m_para[ClimateCond::P_Amplitude1].m_value, 10);
+	EXPECT_DOUBLE_EQ(read.m_para[ClimateCond::P_Amplitude2].m_value, 8);
+	EXPECT_NEAR(read.m_para[ClimateCond::P_MeanValue].m_value, 278.15, 1e-9);
 }
 
 TEST_F(ClimateConditionEditTest, sinePageShowsThePreviewAndTheSecondWaveOnlyForDoubleSine) {

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -35,6 +36,8 @@
 
 #include "VlrDateFromString.h"
 #include "VlrMaterialDBTableModel.h"
+
+#include "VlrMaterialChartTableWidget.h"
 #include "VlrMaterialEditDialog.h"
 #include "VlrMaterialEditTestSupport.h"
 #include "VlrMaterialEditWidget.h"
@@ -221,6 +224,134 @@ TEST(MaterialEditWidget, kgThatCannotBeScaledShowsTheErrorAndKeepsTheValue) {
 	EXPECT_EQ(boxes[1].text, "Cannot scale spline function if scaling value is 0");
 	EXPECT_DOUBLE_EQ(param(w.m_material, 1, MM::Material::MP_KG), 2e-10);
 	EXPECT_EQ(cellText(w, 1, MM::Material::MP_KG), "2e-10");
+}
+
+/*! Clicks the button of that text in the first message box that appears while the action runs;
+	gives back the box's title and text (empty when none came). Any later box is closed. With a
+	screenshot name the first box is saved as a screenshot before the click.
+*/
+Box clickInBox(const std::function<void()> & action, const QString & buttonText, const QString & screenshot = QString()) {
+	Box seen;
+	QTimer timer;
+	timer.setInterval(20);
+	QObject::connect(&timer, &QTimer::timeout, [&]() {
+		for (QWidget * w : QApplication::topLevelWidgets()) {
+			QMessageBox * box = qobject_cast<QMessageBox *>(w);
+			if (box == nullptr || !box->isVisible())
+				continue;
+			const bool first = seen.title.isEmpty();
+			if (first) {
+				seen = { box->windowTitle(), box->text() };
+				if (!screenshot.isEmpty()) {
+					timer.stop();	// the screenshot waits for the window manager; no second tick meanwhile
+					VallornGuiTest::screenshot(box, screenshot);
+					timer.start();
+				}
+			}
+			QAbstractButton * chosen = nullptr;
+			for (QAbstractButton * b : box->buttons())
+				if (first && b->text() == buttonText)
+					chosen = b;
+			if (chosen != nullptr)
+				chosen->click();
+			else
+				box->reject();
+		}
+	});
+	timer.start();
+	action();
+	QTest::qWait(60);	// a queued box would come now
+	timer.stop();
+	return seen;
+}
+
+/*! The example clay brick (LAMBDA 0.6 W/mK, lambda(Theta_l) 0.6 at 0 to 0.74 at 0.25) in the
+	editor, the thermal transport page open as the user opens it.
+*/
+struct BrickInEditor {
+	BrickInEditor() {
+		MM::Material m;
+		m.read(KOR::Path(CLAY_BRICK));
+		w.resize(1100, 800);
+		w.show();
+		w.setMaterial(m);
+		QTabWidget * tabs = w.findChild<QTabWidget *>();
+		QWidget * page = w.findChild<QWidget *>("tabThermalTransport");
+		if (tabs != nullptr && page != nullptr)
+			tabs->setCurrentWidget(page);
+		editor = w.functionEditor(VlrMaterialEditWidget::FP_ThermalTransport);
+	}
+	/*! The read-out of the conductivity (beside the moisture content and the humidity). */
+	Wendle::ValidatingLineEdit * lambdaReadOut() const { return editor->m_lineEditValue[0][2]; }
+	Wendle::ValidatingLineEdit * moistureInput() const { return editor->m_lineEditValue[0][0]; }
+	const KOR::LinearSpline & lambdaThetal() const {
+		return w.m_material.m_thermalTransport[0].m_functions[MM::ThermalTransport::F_lambda_Thetal];
+	}
+	/*! The conductivity the solver computes from the edited material at a moisture content. */
+	double solverLambda(double thetal) const {
+		MM::Material m = w.m_material;
+		m.m_thermalTransport[0].prepareCalculation(m, 0);
+		return m.m_thermalTransport[0].lambda(thetal, 293.15, 0);
+	}
+
+	VlrMaterialEditWidget			w;
+	VlrMaterialChartTableWidget *	editor = nullptr;
+};
+
+/*! A new lambda dry typed into the table, and the answer given to the question that follows. */
+struct LambdaDryCase {
+	const char *	name;
+	const char *	button;
+	double			factor;		///< of the function and of the solver's conductivity
+};
+
+void PrintTo(const LambdaDryCase & c, std::ostream * os) { *os << c.name; }
+
+class LambdaDryTyped : public ::testing::TestWithParam<LambdaDryCase> {};
+
+TEST_P(LambdaDryTyped, asksWhetherToScaleTheFunctionTheSolverUses) {
+	const LambdaDryCase & c = GetParam();
+	BrickInEditor b;
+	ASSERT_NE(b.editor, nullptr);
+	ASSERT_TRUE(b.lambdaReadOut()->isVisible());
+	EXPECT_EQ(b.editor->m_labelValue[0][2]->text(), QString::fromUtf8("λ [W/(m·K)]"));
+	EXPECT_DOUBLE_EQ(b.lambdaReadOut()->value(), 0.6);
+	EXPECT_NEAR(b.solverLambda(0), 0.6, 1e-12);
+	const Box box = clickInBox([&]() { typeIntoValueCell(b.w, 1, MM::Material::MP_LAMBDA, "1.2"); },
+							   QString::fromUtf8(c.button), QString("Vallorn6_MaterialEditLambdaDry_%1").arg(c.name));
+	EXPECT_EQ(box.title, QString::fromUtf8("λdry changed"));
+	EXPECT_TRUE(box.text.contains(QString::fromUtf8("λ(θl) gives 0.6 W/(m·K) at zero moisture content."))) << box.text.toStdString();
+	EXPECT_TRUE(box.text.contains("by 2,")) << box.text.toStdString();
+	EXPECT_EQ(cellText(b.w, 1, MM::Material::MP_LAMBDA), "1.2");
+	// the function, its read-out and the solver's conductivity all follow the answer
+	ASSERT_EQ(b.lambdaThetal().y().size(), 2u);
+	EXPECT_NEAR(b.lambdaThetal().y()[0], 0.6 * c.factor, 1e-12);
+	EXPECT_NEAR(b.lambdaThetal().y()[1], 0.74 * c.factor, 1e-12);
+	EXPECT_NEAR(b.lambdaReadOut()->value(), 0.6 * c.factor, 1e-12);
+	EXPECT_NEAR(b.solverLambda(0), 0.6 * c.factor, 1e-12);
+	EXPECT_NEAR(b.solverLambda(0.125), 0.67 * c.factor, 1e-12);
+	EXPECT_EQ(b.editor->m_table[0]->item(0, 1)->text(), QString("%L1").arg(0.6 * c.factor));
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, LambdaDryTyped, ::testing::Values(
+	LambdaDryCase{ "scaled", "Scale the function to the new value", 2 },
+	LambdaDryCase{ "kept", "Keep the function", 1 }),
+	[](const ::testing::TestParamInfo<LambdaDryCase> & i) { return std::string(i.param.name); });
+
+TEST(MaterialEditWidget, readOutsFollowAnEditedFunctionTable) {
+	BrickInEditor b;
+	ASSERT_NE(b.editor, nullptr);
+	// the user looks at the conductivity at a moisture content of 0.125 m3/m3
+	QTest::keyClick(b.moistureInput(), Qt::Key_A, Qt::ControlModifier);
+	QTest::keyClicks(b.moistureInput(), QString("%L1").arg(0.125));
+	QTest::keyClick(b.moistureInput(), Qt::Key_Return);
+	EXPECT_NEAR(b.lambdaReadOut()->value(), 0.67, 1e-9);		// halfway from 0.6 to 0.74
+	// then types 1.2 for the dry value into the function's table
+	editCell(b.editor->m_table[0], 0, 1, QString("%L1").arg(1.2));
+	EXPECT_NEAR(b.lambdaThetal().y()[0], 1.2, 1e-12);
+	EXPECT_NEAR(b.moistureInput()->value(), 0.125, 1e-12) << "the point looked at stays";
+	EXPECT_NEAR(b.lambdaReadOut()->value(), 0.97, 1e-9);		// halfway from 1.2 to 0.74
+	VallornGuiTest::screenshot(&b.w, "Vallorn6_MaterialEditLambdaReadOut");
 }
 
 TEST(MaterialEditWidget, entriesThatAreNotTakenAndRemoval) {

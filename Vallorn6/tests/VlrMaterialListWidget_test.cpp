@@ -11,6 +11,9 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QToolBar>
+#include <QTest>
+#include <QToolTip>
+#include <QHelpEvent>
 #include <QUndoStack>
 
 #include <VallornGuiTestSupport.h>
@@ -296,6 +299,47 @@ TEST_F(MaterialStatusCollectTest, theWindowMarksObsoleteMaterialsAfterEachChange
 	EXPECT_EQ(nameItem(row)->toolTip(), "${Material Database}/m_5.m6\n\nProject check contains a warning.\n"
 										"Material is obsolete and can be replaced by material ID 7.");
 	EXPECT_FALSE(nameItem(row)->icon().isNull());
+}
+
+
+TEST_F(MaterialStatusCollectTest, theWarningTriangleSaysWhatTheWarningIs) {
+	// a copy of the brick in the user's database, its dry value raised to 1.2 W/mK and its
+	// lambda(Theta_l) left at 0.6 (the built-in database's warnings are not shown, the user's are)
+	const QString userDb = QString::fromStdString((m_tmp.m_path / "user").string());
+	m_settings->m_directories[VlrSettings::DT_UserMaterialDB] = userDb;
+	ASSERT_TRUE(VlrTestMaterials::writeFile(userDb, "Brick12.m6", VlrTestMaterials::brick("en:Brick 1.2", QByteArray(), 1800, 1.2) +
+		"[HEAT_TRANSPORT]\n  FUNCTION = lambda(Theta_l)\n      0 0.25\n      0.6 0.74\n\n"));
+	add(reference("Brick 1.2", "${User Material Database}/Brick12.m6"));
+	std::vector<VALLORN::Assignment> list = project().assignments.m_assignments;
+	VALLORN::Assignment a;
+	a.m_type = VALLORN::Assignment::AT_Material;
+	a.m_location = VALLORN::Assignment::AL_Element;
+	a.m_range = VALLORN::Range(0, 0, 0, 0, 0, 0);
+	a.m_reference = "Brick 1.2";
+	list.push_back(a);
+	(new VlrUndoAssignments("use", list))->push();
+	const int row = int(project().materials.m_materialReferences.size()) - 1;
+	ASSERT_NE(nameItem(row), nullptr);
+	EXPECT_FALSE(nameItem(row)->icon().isNull());
+	const QString tip = "${User Material Database}/Brick12.m6\n\nProject check contains a warning.\n"
+						"Warning: The lambda-value at zero must match LAMBDA!\n"
+						"Warning: Kl(Thetal) exist but Kleff not given!";
+	EXPECT_EQ(nameItem(row)->toolTip(), tip);
+	// as the user sees it: the tool tip of the row under the mouse
+	// the window active first: its activation would close a tool tip shown before
+	m_window->show();
+	m_window->activateWindow();
+	EXPECT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
+	m_table->scrollToItem(nameItem(row));
+	// over the name, near its start, so that the whole tip lies within the window's picture
+	const QRect cell = m_table->visualItemRect(nameItem(row));
+	const QPoint at(cell.left() + 40, cell.center().y());
+	QHelpEvent hover(QEvent::ToolTip, at, m_table->viewport()->mapToGlobal(at));
+	QCoreApplication::sendEvent(m_table->viewport(), &hover);
+	QTRY_VERIFY_WITH_TIMEOUT(QToolTip::isVisible(), VallornGuiTest::DEFAULT_MODAL_TIMEOUT_MS);
+	EXPECT_EQ(QToolTip::text(), tip);
+	VallornGuiTest::screenshot(m_table, "Vallorn6_MaterialsDockWarningToolTip");
+	QToolTip::hideText();
 }
 
 

@@ -124,6 +124,13 @@ INSTANTIATE_TEST_SUITE_P(Solver, BadInputTest, ::testing::Values(
 		"<KOR:Parameter name=\"Value\" unit=\"%\">80</KOR:Parameter>",
 		"<KOR:Parameter name=\"Value\" unit=\"%\">NaN</KOR:Parameter>",
 		"Value 'NaN' of parameter 'Value' is not a finite number." },
+	// a temperature amplitude in C would be read as a temperature of 282.15 K
+	BadInputCase{ "TemperatureAmplitudeInCelsius", "Exfiltration1D", "Exfiltration1D/Exfiltration1D.v6p",
+		"<KOR:Parameter name=\"Amplitude1\" unit=\"K\">9</KOR:Parameter>",
+		"<KOR:Parameter name=\"Amplitude1\" unit=\"C\">9</KOR:Parameter>",
+		"Parameter 'Amplitude1' is a temperature difference and must be given in K, not in C "
+		"(9 C would be taken as the temperature 282.15 K).\nError reading element 'KOR:Parameter' in ClimateCondition element.\n"
+		"Error reading entry 1! Please check line: 50." },
 	BadInputCase{ "InitialTemperatureBelowAbsoluteZero", "Wall1D", "Wall1D/Wall1D.v6p",
 		"<KOR:Parameter name=\"Value\" unit=\"C\">20</KOR:Parameter>",
 		"<KOR:Parameter name=\"Value\" unit=\"C\">-300</KOR:Parameter>",
@@ -259,6 +266,10 @@ std::vector<InputValueCase> inputValueCases() {
 		  { "x-steps vector contains negative or zero width" } },
 		{ "GridDepthZero", "Wall1D", WALL, "<YSteps unit=\"m\">1</YSteps>", "<YSteps unit=\"m\">0</YSteps>",
 		  { "y-steps vector contains negative or zero width" } },
+		{ "GridStepAbsurd", "Section2D", "Section2D/Section2D.v6p", "18.6265 23.283 29.1039", "18.6265 1e308 29.1039",
+		  { "y-step 28 is 1e+305 m, larger than the limit of 10 km.", "Disc has invalid parameters." } },
+		{ "GridExtentAbsurd", "Wall1D", WALL, WALL_DEPTH, "<YSteps unit=\"m\">6000 6000</YSteps>\n\t\t<ZSteps unit=\"m\">1</ZSteps>",
+		  { "the construction extends 12000 m in y, more than the limit of 10 km." } },
 		{ "GridBeyondNumbering", "Wall1D", WALL, WALL_DEPTH, steps("YSteps", 20000) + steps("ZSteps", 20000),
 		  { "The grid of 110 x 20000 x 20000 = 4.4e+10 elements has more elements than the solver can number" } },
 		{ "GridBeyondMemory", "Wall1D", WALL, WALL_DEPTH, steps("YSteps", 4000) + steps("ZSteps", 4000),

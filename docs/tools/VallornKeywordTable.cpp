@@ -34,7 +34,10 @@ const char * const PAGE_HEADER =
 	"\n"
 	"The unit column gives the unit a value is converted to when it is read; a value may be\n"
 	"written in any unit of the same dimension (`C` for `K`, `kJ/kgK` for `J/kgK`).\n"
-	"A unit of another dimension is refused with an error that names both units.\n";
+	"A unit of another dimension is refused with an error that names both units.\n"
+	"The differences and shifts of a temperature (`Amplitude1`, `Amplitude2` and `ShiftValue` of a\n"
+	"temperature condition, `LimitDeltaT`) are given in `K`: in `C` they are refused, since `C`\n"
+	"converts with the 273.15 K of its zero point.\n";
 
 /*! The text with '|' escaped, fit for a cell of a Markdown table. */
 std::string cell(const char * text) {

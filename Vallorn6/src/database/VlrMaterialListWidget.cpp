@@ -287,6 +287,7 @@ void VlrMaterialListWidget::updateMaterialStatusDisplay() {
 			icon = style()->standardIcon(QStyle::SP_MessageBoxWarning);
 			lines << tr("Project check contains a warning.");
 		}
+		lines << s.checkMessages;
 		if (s.deprecated) {
 			if (s.removed)
 				lines << tr("Material is obsolete and has been removed without replacement.");

@@ -27,6 +27,9 @@ QHash<QString, VlrMaterialStatus> collectMaterialStatuses(const VALLORN::Project
 			continue;
 		VlrMaterialStatus & s = statuses[f.objectName];
 		s.worstSeverity = std::max(s.worstSeverity, f.severity);
+		for (const VlrProjectCheckMessage & m : f.messages)
+			if (m.code != "Material.Deprecated" && !m.text.isEmpty())
+				s.checkMessages << m.text;
 	}
 	return statuses;
 }

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include <QCoreApplication>
 
@@ -304,6 +305,81 @@ bool VlrBasicParameterScaling::setStorage(int index, double value, bool interact
 }
 
 
+namespace {
+
+/*! Temperature in C at which lambda(T) gives the dry value (the material check's reference). */
+const double LAMBDA_T_REFERENCE_C = 23;
+
+/*! A conductivity function and the point at which it gives the dry value. */
+struct ConductivityFunction {
+	KOR::LinearSpline *	spline;
+	double				reference;	///< x of the dry value
+	const char *		text;		///< "gives %1 W/(m·K) at ..." with the function's name
+};
+
+QString conductivityText(double v) {
+	return QString("%L1").arg(v, 0, 'g', 6);
+}
+
+} // namespace
+
+
+bool VlrBasicParameterScaling::offerConductivityScaling(double oldLambda, double newLambda) {
+	MM::Material & m = m_material;
+	const ConductivityFunction all[] = {
+		{ &lambdaThetal(m), 0, VLR_T("λ(θl) gives %1 W/(m·K) at zero moisture content.") },
+		{ &lambdaT(m), LAMBDA_T_REFERENCE_C, VLR_T("λ(T) gives %1 W/(m·K) at 23 °C.") },
+		{ &m.m_thermalTransport[0].m_functions[MM::ThermalTransport::F_lambda_Thetaice], 0,
+		  VLR_T("λ(θice) gives %1 W/(m·K) at zero ice content.") },
+	};
+	std::vector<const ConductivityFunction *> used;
+	QStringList lines;
+	for (const ConductivityFunction & f : all) {
+		if (f.spline->empty() || !f.spline->valid())
+			continue;
+		used.push_back(&f);
+		lines << tr_(f.text).arg(conductivityText(f.spline->value(f.reference)));
+	}
+	if (used.empty())
+		return true;
+	// functions relative to 1 at their reference points (both moisture and temperature
+	// functions given) multiply the dry value itself: the new value takes effect as it is
+	const bool both = !lambdaThetal(m).empty() && !lambdaT(m).empty();
+	if (both && std::fabs(lambdaThetal(m).value(0) - 1) <= UNCHANGED_LIMIT &&
+		std::fabs(lambdaT(m).value(LAMBDA_T_REFERENCE_C) - 1) <= UNCHANGED_LIMIT)
+		return true;
+	// without an old dry value the function's own value at its reference point is the old one
+	const double old = oldLambda > 0 ? oldLambda : used.front()->spline->value(used.front()->reference);
+	if (!(old > 0) || !(newLambda > 0))
+		return true;
+	const double factor = newLambda / old;
+	const QString text = tr_(VLR_T("The solver takes the thermal conductivity from the material's function, not from λdry "
+								   "(only a thermal calculation set to the dry conductivity uses λdry):\n"
+								   "%1\n\n"
+								   "The new λdry is %2 W/(m·K). Scaling multiplies the function's values by %3, so that it "
+								   "follows the new value; kept as it is, the function gives the same results as before."))
+		.arg(lines.join("\n"), conductivityText(newLambda), conductivityText(factor));
+	if (!m_host.choice(tr_(VLR_T("λdry changed")), text, tr_(VLR_T("Scale the function to the new value")),
+					   tr_(VLR_T("Keep the function"))))
+		return true;
+	// multiplied point by point by the one factor (scaling to a reference value would refuse a
+	// function whose first value is 0)
+	for (const ConductivityFunction * f : used) {
+		KOR::LinearSpline & s = *f->spline;
+		if (!step(VLR_T("Error scaling the thermal conductivity function"), [&]() {
+				std::vector<double> y = s.y();
+				for (double & v : y)
+					v *= factor;
+				KOR::LinearSpline scaled;
+				scaled.setValues(s.x(), y);
+				s.swap(scaled);
+			}))
+			return false;
+	}
+	return true;
+}
+
+
 bool VlrBasicParameterScaling::setTransport(int index, double value, bool interactive) {
 	MM::Material & m = m_material;
 	KOR::Parameter & p = m.m_paraTransport[index];
@@ -313,14 +389,16 @@ bool VlrBasicParameterScaling::setTransport(int index, double value, bool intera
 	const bool unchanged = wasSet && std::fabs(old - value) <= UNCHANGED_LIMIT;
 	switch (index) {
 		case MM::Material::MP_LAMBDA:
-			if (!unchanged) {
-				store(p, VBPG_Transport, index, value);
-				m_host.parametersChanged();
+			if (unchanged)
+				return true;
+			store(p, VBPG_Transport, index, value);
+			m_host.parametersChanged();
+			{
+				// a failed scaling may have scaled a first function already: shown all the same
+				const bool scaled = !interactive || offerConductivityScaling(wasSet ? old : -1, value);
 				m_host.functionsChanged(VMFP_ThermalTransport);
+				return scaled;
 			}
-			m_host.information(tr_(VLR_T("Lambda changed")),
-							   tr_(VLR_T("Change of base parameter lambda doesn't lead to a scaling of an existing lmbda(Thetal) or lambda(T) function")));
-			return true;
 
 		case MM::Material::MP_AW: {
 			if (!wasSet) {

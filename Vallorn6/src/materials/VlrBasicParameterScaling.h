@@ -1,7 +1,9 @@
 /*	Changing one base parameter of a material in the material editor, with the follow-ups that
 	keep the material consistent: a new porosity, effective saturation, water uptake coefficient,
 	vapour diffusion resistance factor, sd-value, effective liquid conductivity or diffusivity, or
-	air permeability offers to scale the material functions (and parameters) that depend on it.
+	air permeability offers to scale the material functions (and parameters) that depend on it;
+	a new dry thermal conductivity offers to scale the conductivity functions, which the solver
+	takes instead of it.
 	The rules work on the material alone; questions, error boxes and the refresh of the views go
 	through a host interface, so that the edit widget shows them and tests answer them.
 
@@ -51,6 +53,12 @@ public:
 	virtual bool question(const QString & title, const QString & text) = 0;
 	/*! A critical message box (failed step, refused value). */
 	virtual void error(const QString & title, const QString & text) = 0;
+	/*! A question with two buttons of their own texts; true for the first (accept). */
+	virtual bool choice(const QString & title, const QString & text, const QString & accept, const QString & reject) {
+		(void)accept;
+		(void)reject;
+		return question(title, text);
+	}
 	/*! An information box with Ok. */
 	virtual void information(const QString & title, const QString & text) = 0;
 	/*! A notice the user can silence for good (key of the do-not-show-again message). */
@@ -88,6 +96,11 @@ public:
 private:
 	bool setStorage(int index, double value, bool interactive);
 	bool setTransport(int index, double value, bool interactive);
+	/*! A new dry thermal conductivity (oldLambda -1 when none was set) where conductivity
+		functions exist: they, not the dry value, give the solver's conductivity, so the host
+		is asked whether to multiply their values by new / old. false when a scaling failed.
+	*/
+	bool offerConductivityScaling(double oldLambda, double newLambda);
 	/*! Stores the value, rebuilds the table; true. */
 	bool storeAndRebuild(KOR::Parameter & p, int group, int index, double value);
 	/*! Runs one scaling step; a KOR::Exception becomes an error box with the title. */

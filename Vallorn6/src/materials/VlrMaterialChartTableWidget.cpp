@@ -962,6 +962,7 @@ void VlrMaterialChartTableWidget::storeCellValue(bool secondTable, int row, int 
 	v.m_values[std::size_t(row)] = value;
 	applyAndEmit(false, &VlrMaterialChartTableWidget::dataChanged);
 	updateCharts();
+	refreshValueFields();
 }
 
 
@@ -987,6 +988,7 @@ void VlrMaterialChartTableWidget::onInsertRow(int t) {
 	updateCharts();
 	m_table[t]->setCurrentCell(r, 0);
 	applyAndEmit(false, &VlrMaterialChartTableWidget::dataChanged);
+	refreshValueFields();
 }
 
 
@@ -1004,6 +1006,7 @@ void VlrMaterialChartTableWidget::onRemoveRow(int t) {
 	m_table[t]->setCurrentCell(std::min(r, int(x.size()) - 1), 0);
 	m_toolButtonRemoveRow[t]->setEnabled(x.size() > 2);
 	applyAndEmit(false, &VlrMaterialChartTableWidget::dataChanged);
+	refreshValueFields();
 }
 
 
@@ -1018,6 +1021,7 @@ void VlrMaterialChartTableWidget::onRowCountChanged(int t, int count) {
 	updateCharts();
 	m_table[t]->setCurrentCell(count - 1, 0);
 	applyAndEmit(false, &VlrMaterialChartTableWidget::dataChanged);
+	refreshValueFields();
 }
 
 
@@ -1034,6 +1038,7 @@ void VlrMaterialChartTableWidget::onCopyFromClipboard(int t) {
 	updateCharts();
 	m_table[t]->setCurrentCell(0, 0);
 	applyAndEmit(false, &VlrMaterialChartTableWidget::dataChanged);
+	refreshValueFields();
 }
 
 
@@ -1534,6 +1539,30 @@ void VlrMaterialChartTableWidget::updateValueFields() {
 		for (int t = 0; t < 2; ++t)
 			for (Wendle::ValidatingLineEdit * e : m_lineEditValue[t])
 				e->setReadOnly(true);
+}
+
+
+void VlrMaterialChartTableWidget::refreshValueFields() {
+	Wendle::ValidatingLineEdit * x = m_lineEditValue[0][0];
+	Wendle::ValidatingLineEdit * w = m_lineEditValue[1][0];
+	const bool keepX = x->isEnabled() && x->isValid();
+	const bool keepW = w->isEnabled() && w->isValid();
+	const double xValue = x->value();
+	const double wValue = w->value();
+	updateValueFields();
+	// the material has the edited function only when the table was valid
+	if (hasInvalidFunction())
+		return;
+	if (keepX && x->isEnabled()) {
+		x->setValue(xValue);
+		if (x->isValid())
+			onValue1Edited();
+	}
+	if (keepW && w->isEnabled()) {
+		w->setValue(wValue);
+		if (w->isValid())
+			onValueW1Edited();
+	}
 }
 
 

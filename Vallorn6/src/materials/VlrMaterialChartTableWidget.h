@@ -68,6 +68,10 @@ public:
 	/*! Caption of a type; "Type not valid" outside the types. */
 	static QString functionTypeCaption(int type);
 
+	/*! Lets go of the material before it goes away: the widget then evaluates nothing (a value
+		field that loses the focus while the windows close would read the material).
+	*/
+	void releaseMaterial() { m_material = nullptr; }
 	/*! Binds material (not null) and type and refreshes; false only for NUM_MFT. */
 	bool setFunctionType(MM::Material * material, MaterialFunctionType type);
 	/*! The type shown. */
@@ -157,6 +161,10 @@ private:
 	void applyAndEmit(bool clean, void (VlrMaterialChartTableWidget::*signal)(int));
 	/*! Labels, ranges and values of the value fields for the current type. */
 	void updateValueFields();
+	/*! The read-outs anew after an edit of the table: the point the user typed stays, its
+		values come from the edited function (the first row when the table is not valid).
+	*/
+	void refreshValueFields();
 	/*! Evaluates a point function on a prepared copy of the material; NaN when it fails. */
 	double evaluate(int what, double x) const;
 	/*! Reads table 1 (and 2) from the material for the current type. */

@@ -296,6 +296,13 @@ VlrMaterialEditWidget::VlrMaterialEditWidget(QWidget * parent) :
 }
 
 
+VlrMaterialEditWidget::~VlrMaterialEditWidget() {
+	for (VlrMaterialChartTableWidget * e : m_functionEditors)
+		if (e != nullptr)
+			e->releaseMaterial();
+}
+
+
 void VlrMaterialEditWidget::setLanguage(const std::string & languageId, VlrSettings * settings) {
 	m_languageId = languageId;
 	m_settings = settings;
@@ -580,6 +587,21 @@ int VlrMaterialEditWidget::updateCheckButton(bool showReport) {
 
 bool VlrMaterialEditWidget::question(const QString & title, const QString & text) {
 	return QMessageBox::question(this, title, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
+
+bool VlrMaterialEditWidget::choice(const QString & title, const QString & text, const QString & accept,
+								   const QString & reject)
+{
+	QMessageBox box(QMessageBox::Question, title, text, QMessageBox::NoButton, this);
+	box.setObjectName("choiceBox");
+	QPushButton * yes = box.addButton(accept, QMessageBox::AcceptRole);
+	QPushButton * no = box.addButton(reject, QMessageBox::RejectRole);
+	// Return and Escape both keep the function: scaling is the deliberate choice
+	box.setDefaultButton(no);
+	box.setEscapeButton(no);
+	box.exec();
+	return box.clickedButton() == yes;
 }
 
 

@@ -74,6 +74,8 @@ class VlrMaterialEditWidget : public QWidget, public VlrBasicParameterScalingHos
 	Q_OBJECT
 public:
 	explicit VlrMaterialEditWidget(QWidget * parent = nullptr);
+	/*! The function editors, children destroyed after m_material, let go of it first. */
+	~VlrMaterialEditWidget() override;
 
 	/*! The language of the texts and the settings for the one-time notices (not owned; may be
 		null, then notices are plain information boxes). Call before any parameter change.
@@ -170,6 +172,7 @@ public:
 
 	// VlrBasicParameterScalingHost
 	bool question(const QString & title, const QString & text) override;
+	bool choice(const QString & title, const QString & text, const QString & accept, const QString & reject) override;
 	void error(const QString & title, const QString & text) override;
 	void information(const QString & title, const QString & text) override;
 	void notice(const QString & key, const QString & title, const QString & text) override;

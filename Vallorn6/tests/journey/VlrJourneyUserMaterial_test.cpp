@@ -197,7 +197,7 @@ TEST_F(JourneyUserMaterial, J3_lowerConductivityOfAUserMaterialLowersTheHeatFlux
 		ASSERT_NE(dlg, nullptr) << w->windowTitle().toStdString();
 		QTableWidget * params = dlg->findChild<QTableWidget *>("tableWidgetBasicProperties");
 		ASSERT_NE(params, nullptr);
-		typeIntoParameterCell(params, 1, MM::Material::MP_LAMBDA, "0.03");	// the notice below
+		typeIntoParameterCell(params, 1, MM::Material::MP_LAMBDA, "0.03");	// the question below
 		screenshot(dlg, "J3_05_material_editor_lambda");
 		QDialogButtonBox * buttons = dlg->findChild<QDialogButtonBox *>("buttonBox");
 		ASSERT_NE(buttons, nullptr);
@@ -211,12 +211,25 @@ TEST_F(JourneyUserMaterial, J3_lowerConductivityOfAUserMaterialLowersTheHeatFlux
 		screenshot(dlg, "J3_07_import_reference");
 		dlg->accept();
 	};
+	// the wool's lambda(Theta_l) gives the solver's conductivity in moisture calculations: scaled along
+	const ModalStep lambdaQuestion = [&](QWidget * w) {
+		QMessageBox * box = qobject_cast<QMessageBox *>(w);
+		ASSERT_NE(box, nullptr) << w->windowTitle().toStdString();
+		EXPECT_EQ(box->windowTitle(), QString::fromUtf8("λdry changed"));
+		screenshot(w, "J3_04_lambda_question");
+		QAbstractButton * scale = nullptr;
+		for (QAbstractButton * b : box->buttons())
+			if (b->text() == "Scale the function to the new value")
+				scale = b;
+		ASSERT_NE(scale, nullptr);
+		scale->click();
+	};
 	QAction * dbAction = m_window->action("actionViewMaterialDatabase");
 	ASSERT_NE(dbAction, nullptr);
 	const QStringList seen = runModalSteps([dbAction]() { dbAction->trigger(); },
 		{ database, okBox() /* copied into the user database */, okBox() /* material IDs */, fileName,
 		  okBox() /* editing a user database material */, editor,
-		  [&](QWidget * w) { screenshot(w, "J3_04_lambda_notice"); okBox()(w); }, reference }, unexpected);
+		  lambdaQuestion, reference }, unexpected);
 	EXPECT_TRUE(unexpected.isEmpty()) << unexpected.join("\n").toStdString() << "\nseen: " << seen.join("\n").toStdString();
 	ASSERT_TRUE(QFileInfo(userFile).isFile() || !QDir(QFileInfo(userFile).absolutePath()).entryList({"ImprovedMineralWool*.m6"}).isEmpty())
 		<< "the user material was not written: " << seen.join("\n").toStdString();

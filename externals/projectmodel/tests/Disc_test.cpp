@@ -129,6 +129,13 @@ TEST(Disc, checkAndGeometry) {
 		{ {0.1}, {}, {1},			"Invalid discretization found in section 'Discretization', y-steps vector is missing.", Disc::G_2D },
 		{ {0.1, 0}, {1}, {1},		"Invalid discretization found in section 'Discretization', x-steps vector contains negative or zero width.", Disc::G_2D },
 		{ {0.1}, {1, -2}, {1},		"Invalid discretization found in section 'Discretization', y-steps vector contains negative or zero width.", Disc::G_2D },
+		// a construction of at most 10 km in every direction; more is a unit or typing error
+		{ {0.5, 9999.5}, {10000}, {5000, 5000},	nullptr, Disc::G_3D },
+		{ {0.1, 1e305}, {1}, {1},	"Invalid discretization found in section 'Discretization', x-step 2 is 1e+305 m, larger than the limit of 10 km.", Disc::G_2D },
+		{ {0.1}, {1, 1, 10000.5}, {1}, "Invalid discretization found in section 'Discretization', y-step 3 is 10000.5 m, larger than the limit of 10 km.", Disc::G_2D },
+		{ {0.1}, {1}, {0.5, 2e4},	"Invalid discretization found in section 'Discretization', z-step 2 is 20000 m, larger than the limit of 10 km.", Disc::G_3D },
+		{ {6000, 6000}, {1}, {1},	"Invalid discretization found in section 'Discretization', the construction extends 12000 m in x, more than the limit of 10 km.", Disc::G_2D },
+		{ {0.1}, {1e4, 1e4, 1e4}, {1}, "Invalid discretization found in section 'Discretization', the construction extends 30000 m in y, more than the limit of 10 km.", Disc::G_2D },
 	};
 	for (const Case & c : cases) {
 		SCOPED_TRACE(c.msg == nullptr ? "valid" : c.msg);

@@ -27,6 +27,10 @@ const char * const MSG_Z_MISSING			= "Invalid discretization found in section 'D
 const char * const MSG_X_NONPOSITIVE		= "Invalid discretization found in section 'Discretization', x-steps vector contains negative or zero width.";
 const char * const MSG_Y_NONPOSITIVE		= "Invalid discretization found in section 'Discretization', y-steps vector contains negative or zero width.";
 const char * const MSG_Z_NONPOSITIVE		= "Invalid discretization found in section 'Discretization', z-steps vector contains negative or zero width.";
+const char * const MSG_STEP_TOO_LARGE		= "Invalid discretization found in section 'Discretization', %1-step %2 is %3 m, "
+											  "larger than the limit of %4 km.";
+const char * const MSG_EXTENT_TOO_LARGE		= "Invalid discretization found in section 'Discretization', the construction "
+											  "extends %1 m in %2, more than the limit of %3 km.";
 const char * const MSG_INVALID_DISC			= "Disc has invalid parameters.";
 const char * const MSG_INVALID_MAX_WIDTH	= "Invalid maximum element width %1 %2 in section 'Discretization', must be larger than 0.";
 const char * const MSG_UNKNOWN_PARAMETER	= "Unknown parameter '%1' in 'Discretization' section.";
@@ -49,6 +53,27 @@ void readSteps(const TiXmlElement * e, KOR::UnitVector & steps) {
 			throw std::runtime_error("Error in XML file, line " + std::to_string(e->Row()) + ": " +
 				KOR::FormatText(MSG_STEP_NOT_FINITE).arg(static_cast<unsigned int>(i + 1)).arg(e->ValueStr()).str());
 	steps = v;
+}
+
+/*! No building construction is wider, higher or deeper than this, in m: a grid step or an extent
+	beyond it is a typing or unit error (1e308 mm for 100 mm), and its heat flows would overflow
+	into infinities instead of failing clearly.
+*/
+const double MAX_CONSTRUCTION_EXTENT = 10000;
+
+/*! Throws when a step or the sum of the steps of one direction exceeds the construction limit. */
+void requirePlausibleExtent(const KOR::UnitVector & steps, const char * direction, const char * funcId) {
+	double extent = 0;
+	for (std::size_t i = 0; i < steps.m_values.size(); ++i) {
+		const double w = steps.m_values[i];
+		if (w > MAX_CONSTRUCTION_EXTENT)
+			throw KOR::Exception(KOR::FormatText(MSG_STEP_TOO_LARGE).arg(direction)
+				.arg(static_cast<unsigned int>(i + 1)).arg(w).arg(MAX_CONSTRUCTION_EXTENT / 1000), funcId);
+		extent += w;
+	}
+	if (extent > MAX_CONSTRUCTION_EXTENT)
+		throw KOR::Exception(KOR::FormatText(MSG_EXTENT_TOO_LARGE).arg(extent).arg(direction)
+			.arg(MAX_CONSTRUCTION_EXTENT / 1000), funcId);
 }
 
 double minimumValue(const KOR::UnitVector & v) {
@@ -130,6 +155,9 @@ void Disc::checkParameters() const {
 		}
 		else if (minimumValue(m_zSteps) <= 0)
 			throw KOR::Exception(MSG_Z_NONPOSITIVE, FUNC_ID);
+		requirePlausibleExtent(m_xSteps, "x", FUNC_ID);
+		requirePlausibleExtent(m_ySteps, "y", FUNC_ID);
+		requirePlausibleExtent(m_zSteps, "z", FUNC_ID);
 	}
 	catch (KOR::Exception & ex) {
 		throw KOR::Exception(ex, MSG_INVALID_DISC, FUNC_ID);

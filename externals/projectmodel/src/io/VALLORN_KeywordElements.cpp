@@ -12,6 +12,8 @@
 #include "KOR_UnitDimension.h"
 #include "KOR_IntegerParameter.h"
 #include "KOR_Parameter.h"
+#include "KOR_Unit.h"
+#include "KOR_UnitList.h"
 
 #include "VALLORN_KeywordList.h"
 #include "VALLORN_XMLElements.h"
@@ -21,6 +23,41 @@ namespace VALLORN {
 namespace {
 
 const char * const MSG_INVALID_INTPARA	= "Invalid parameter value for '%1' property.";
+const char * const MSG_DIFFERENCE_WITH_OFFSET = "Parameter '%1' is a temperature difference and must be given in %2, "
+	"not in %3 (%4 %3 would be taken as the temperature %5 %2).";
+
+/*! The keywords whose values are differences or shifts of a temperature (an amplitude, a shift
+	added to tabulated data, a control band): a unit with a zero point of its own (C) cannot
+	express them, since its conversion adds the offset of the zero point.
+*/
+struct DifferenceKeyword { const char * category; const char * keyword; };
+const DifferenceKeyword DIFFERENCE_KEYWORDS[] = {
+	{ "ClimateCond::para_t", "Amplitude1" },
+	{ "ClimateCond::para_t", "Amplitude2" },
+	{ "ClimateCond::para_t", "ShiftValue" },
+	{ "FieldCond::para_t", "LimitDeltaT" },
+};
+
+/*! Throws when a difference keyword comes in a unit that converts with an offset. */
+void requireDifferenceUnit(const char * category, const std::string & keyword, double value, const std::string & unit,
+						   const char * funcId)
+{
+	bool difference = false;
+	for (const DifferenceKeyword & k : DIFFERENCE_KEYWORDS)
+		difference = difference || (keyword == k.keyword && std::string(category) == k.category);
+	if (!difference || unit.empty())
+		return;
+	const KOR::Unit from(unit);
+	const KOR::Unit base(from.baseUnitIndex());
+	double zero = 0;
+	KOR::UnitList::instance().convert(from, base, zero);
+	if (zero == 0)
+		return;
+	double taken = value;
+	KOR::UnitList::instance().convert(from, base, taken);
+	throw KOR::Exception(KOR::FormatText(MSG_DIFFERENCE_WITH_OFFSET).arg(keyword).arg(base.name()).arg(unit)
+						 .arg(value).arg(taken), funcId);
+}
 
 } // namespace
 
@@ -41,6 +78,7 @@ void setKeywordParameter(KOR::Parameter * paras, const char * category, const st
 	const int idx = KeywordList::Enumeration(category, name);
 	// a unit of another dimension than the keyword's would be taken for a value it is not
 	KOR::requireUnitDimension(KeywordList::Keyword(category, idx), unit, KeywordList::Unit(category, idx), funcId);
+	requireDifferenceUnit(category, KeywordList::Keyword(category, idx), value, unit, funcId);
 	setParameterFromElement(paras[idx], KeywordList::Keyword(category, idx), value, unit, funcId);
 }
 

@@ -32,7 +32,9 @@ const char * requiredAttribute(const TiXmlElement * element, const char * attrib
 /*! Stores a parameter value in paras[idx], idx being the enumeration value of name in the
 	keyword list category; the keyword becomes the parameter name (see setParameterFromElement()).
 	The lookup error of an unknown name is thrown unchanged. A unit of another dimension than
-	the keyword's unit in the keyword list throws (KOR::requireUnitDimension(), with funcId).
+	the keyword's unit in the keyword list throws (KOR::requireUnitDimension(), with funcId), and
+	so does a temperature difference (an amplitude, a shift, a control band) given in C: its
+	conversion into K would add the 273.15 K of the zero point.
 	\param paras Array indexed by the enumeration values of category.
 */
 void setKeywordParameter(KOR::Parameter * paras, const char * category, const std::string & name,
