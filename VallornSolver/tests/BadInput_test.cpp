@@ -163,7 +163,15 @@ INSTANTIATE_TEST_SUITE_P(Solver, BadInputTest, ::testing::Values(
 		"Value 1 of the y values of function pC(Theta_l)_de is 2.1e+09, outside its physical range" },
 	BadInputCase{ "ClimateValueInfinite", "ExteriorWall", "ExteriorWall/climate/Vallornheim.epw",
 		"?9*9*9?9?9?9,8.1,6.5,90,98212,", "?9*9*9?9?9?9,inf,6.5,90,98212,",
-		"Value 'inf' in field 7 of line 10 of '" }
+		"Value 'inf' in field 7 of line 10 of '" },
+	// weather lines that do not follow the calendar: a July hour at 1 January 13:00, an hour twice
+	BadInputCase{ "ClimateHourOutOfOrder", "ExteriorWall", "ExteriorWall/climate/Vallornheim.epw",
+		"\n2023,1,1,13,60,", "\n2023,7,7,13,60,",
+		"Line 21 of 'climate/Vallornheim.epw' holds month 7, day 7, hour 13, but month 1, day 1, hour 13 belongs there." },
+	BadInputCase{ "ClimateHourRepeated", "ExteriorWall", "ExteriorWall/climate/Vallornheim.epw",
+		"\n2023,1,1,13,60,", "\n2023,1,1,12,60,",
+		"Line 21 of 'climate/Vallornheim.epw' holds month 1, day 1, hour 12, but month 1, day 1, hour 13 belongs there. "
+		"The data lines must hold every hour of the year once, in order. The line repeats the hour of the line before it." }
 ), [](const ::testing::TestParamInfo<BadInputCase> & info) { return std::string(info.param.name); });
 
 

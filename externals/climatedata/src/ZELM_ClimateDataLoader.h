@@ -185,6 +185,42 @@ public:
 	/*! Same as updateQuantityFlags(). */
 	void checkData() { updateQuantityFlags(); }
 
+	/*! What fillGaps() found and did in one series. Gap lengths are in h: the time the
+		missing values of a gap stand for (one hour per value of hourly data, else the
+		interval from the point before each missing value).
+	*/
+	struct GapFill {
+		/*! True when the series holds values but every one is missing (nothing changed). */
+		bool		allMissing = false;
+		/*! Number of values filled (0 when refused). */
+		std::size_t	filled = 0;
+		/*! Number of gaps (runs of missing values). */
+		std::size_t	gaps = 0;
+		/*! Index of the first missing value of the first gap, and the gap's length. */
+		std::size_t	firstGapIndex = 0;
+		double		firstGapHours = 0;
+		/*! Index of the first missing value of the longest gap, and its length. */
+		std::size_t	longestGapIndex = 0;
+		double		longestGapHours = 0;
+		/*! True when a gap could not be filled (nothing changed): it is longer than allowed,
+			or it lies at the start or end of data that are not cyclic (refusedAtEnd).
+		*/
+		bool		refused = false;
+		bool		refusedAtEnd = false;
+		std::size_t	refusedIndex = 0;
+		double		refusedHours = 0;
+	};
+
+	/*! Fills the missing values (-9999) of one series by linear interpolation in time between
+		the valid values around each gap. Hourly data and cyclic time points are one year that
+		repeats: a gap at the start or end of the year is bridged by the values at the other
+		end. The wind direction is interpolated along the shorter arc (350 and 10 Deg give 0).
+		Changes nothing when every value is missing or when a gap is longer than maxGapHours
+		(or has a valid value on one side only); the result says which.
+		Does not update the quantity flags.
+	*/
+	GapFill fillGaps(unsigned int quantity, double maxGapHours);
+
 	// *** One-quantity climate files ***
 
 	/*! Reads a one-quantity climate text file (".ccd"): comment lines ('#'), a header
