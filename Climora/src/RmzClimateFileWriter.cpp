@@ -38,6 +38,92 @@ const char * const MSG_NOT_ENOUGH		= QT_TRANSLATE_NOOP("MainWindow", "Not enough
 const char * const MSG_NO_CONTAINER		= QT_TRANSLATE_NOOP("MainWindow", "Not enough data for a c6b format file");
 const char * const MSG_KNOWN_NO_CCD		= QT_TRANSLATE_NOOP("MainWindow", "A climate file of a known format is converted into a climate container only; choose a save type with a c6b file.");
 const char * const MSG_KNOWN_UNREADABLE	= "Cannot read the climate file '%1'.";
+const char * const MSG_IMPLAUSIBLE		= "The container '%1' is not written: row %2 (hour %3 of the year, day %4, %5 to %6), "
+										  "column '%7'%12 holds %8 %9, outside the plausible range %10 to %11 %9 that the solver "
+										  "accepts. Mend the value and save again.";
+const char * const MSG_IMPLAUSIBLE_AT	= "The container '%1' is not written: row %2 (at %3 s), column '%4'%9 holds %5 %6, "
+										  "outside the plausible range %7 to %8 %6 that the solver accepts. Mend the value "
+										  "and save again.";
+const char * const MSG_EPW_LINE			= " (line %1, field %2 of '%3')";
+
+/*! Names and units of the container quantities in messages (index component_t). */
+const char * const QUANTITY_NAMES[ZELM::ClimateDataLoader::NUM_CQ] = {
+	"air temperature", "relative humidity", "direct radiation (normal to the sun)", "diffuse radiation (horizontal)",
+	"wind direction", "wind velocity", "long-wave counter radiation", "air pressure", "rain"
+};
+const char * const QUANTITY_UNITS[ZELM::ClimateDataLoader::NUM_CQ] = { "C", "%", "W/m2", "W/m2", "Deg", "m/s", "W/m2", "Pa", "mm/h" };
+/*! Field of an EPW data line (counted from 1) that each quantity comes from. */
+const int EPW_FIELD[ZELM::ClimateDataLoader::NUM_CQ] = { 7, 9, 15, 16, 21, 22, 13, 10, 34 };
+/*! Months of the 365-day year. */
+const int DAYS_IN_MONTH[12] = { 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31 };
+
+/*! A number for messages: six significant digits. */
+std::string numberText(double v) {
+	char buf[32];
+	std::snprintf(buf, sizeof(buf), "%.6g", v);
+	return buf;
+}
+
+/*! The line (from 1) of an EPW file that holds hour k (from 0) of the year, by its month, day
+	and hour fields; 0 when there is none.
+*/
+int epwLineOfHour(const QString & file, std::size_t k) {
+	int day = static_cast<int>(k / 24), month = 0;
+	while (month < 11 && day >= DAYS_IN_MONTH[month])
+		day -= DAYS_IN_MONTH[month++];
+	const QString key = QString(",%1,%2,%3,").arg(month + 1).arg(day + 1).arg(k % 24 + 1);
+	QFile f(file);
+	if (!f.open(QIODevice::ReadOnly))
+		return 0;
+	int lineNo = 0;
+	while (!f.atEnd()) {
+		const QString line = QString::fromLatin1(f.readLine());
+		++lineNo;
+		const int firstComma = line.indexOf(',');
+		if (lineNo > 1 && firstComma > 0 && line.mid(firstComma).startsWith(key))
+			return lineNo;
+	}
+	return 0;
+}
+
+/*! Refuses container data with a value outside the plausible range of its quantity (missing
+	values aside): the solver would refuse the container at set-up, and its yearly figures
+	would mislead before that.
+*/
+void checkPlausible(const ZELM::ClimateDataLoader & c, const QString & target, const QString & inputFile,
+					const char * funcId)
+{
+	typedef ZELM::ClimateDataLoader L;
+	for (unsigned int q = 0; q < L::NUM_CQ; ++q) {
+		const std::pair<double, double> range = L::plausibleRange(q);
+		const std::vector<double> & d = c.m_data[q];
+		for (std::size_t i = 0; i < d.size(); ++i) {
+			const double v = d[i];
+			if (L::isMissing(v) || (v >= range.first && v <= range.second))
+				continue;
+			const std::string column = QUANTITY_NAMES[q];
+			std::string source;
+			if (QFileInfo(inputFile).suffix().compare("epw", Qt::CaseInsensitive) == 0 && c.m_dataTimePoints.empty()) {
+				const int line = epwLineOfHour(inputFile, i);
+				if (line > 0)
+					source = KOR::FormatText(MSG_EPW_LINE).arg(line).arg(EPW_FIELD[q]).arg(inputFile.toStdString()).str();
+			}
+			if (c.m_dataTimePoints.empty()) {
+				char from[8], to[8];
+				std::snprintf(from, sizeof(from), "%02u:00", static_cast<unsigned int>(i % 24));
+				std::snprintf(to, sizeof(to), "%02u:00", static_cast<unsigned int>(i % 24 + 1));
+				throw KOR::Exception(KOR::FormatText(MSG_IMPLAUSIBLE).arg(target.toStdString()).arg(i + 1).arg(i)
+									 .arg(static_cast<unsigned int>(i / 24)).arg(from).arg(to).arg(column)
+									 .arg(numberText(v)).arg(QUANTITY_UNITS[q]).arg(numberText(range.first))
+									 .arg(numberText(range.second)).arg(source), funcId);
+			}
+			const double t = i < c.m_dataTimePoints.size() ? c.m_dataTimePoints[i] : 0;
+			throw KOR::Exception(KOR::FormatText(MSG_IMPLAUSIBLE_AT).arg(target.toStdString()).arg(i + 1)
+								 .arg(numberText(t)).arg(column).arg(numberText(v)).arg(QUANTITY_UNITS[q])
+								 .arg(numberText(range.first)).arg(numberText(range.second)).arg(source), funcId);
+		}
+	}
+}
 
 /*! The same file, also when one of the names does not exist yet. */
 bool sameFile(const QString & a, const QString & b) {
@@ -230,6 +316,9 @@ QStringList write(const SavePlan & plan, const QString & inputFile) {
 	for (const Target & t : targets)
 		if (sameFile(t.path, inputFile))
 			throw KOR::Exception(KOR::FormatText(MSG_INPUT_IS_TARGET).arg(inputFile.toStdString()), FUNC_ID);
+	for (const Target & t : targets)
+		if (t.kind < 0)
+			checkPlausible(plan.container, t.path, inputFile, FUNC_ID);
 
 	// *** every file under a temporary name ***
 	QStringList temporaries;

@@ -93,7 +93,9 @@ bool isKnownFormat(const QString & file);
 	\param inputFile The climate text file; it is never a target.
 	\return The paths written.
 	Throws KOR::Exception ("[RmzClimateFileWriter::write]") when a target is the input file,
-	a file cannot be prepared or written, or a temporary cannot take its name; no target is
+	when the container holds a value outside the plausible range of its quantity
+	(ZELM::ClimateDataLoader::plausibleRange(), the range the solver accepts; the message names
+	row, column and value, and for an EPW source its line and field), a file cannot be prepared or written, or a temporary cannot take its name; no target is
 	changed then.
 */
 QStringList write(const SavePlan & plan, const QString & inputFile);
