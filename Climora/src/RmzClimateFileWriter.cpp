@@ -94,35 +94,47 @@ void checkPlausible(const ZELM::ClimateDataLoader & c, const QString & target, c
 					const char * funcId)
 {
 	typedef ZELM::ClimateDataLoader L;
+	// the earliest row with such a value (the first column of it), as one reads the file
+	std::size_t row = static_cast<std::size_t>(-1);
+	unsigned int quantity = 0;
 	for (unsigned int q = 0; q < L::NUM_CQ; ++q) {
 		const std::pair<double, double> range = L::plausibleRange(q);
 		const std::vector<double> & d = c.m_data[q];
-		for (std::size_t i = 0; i < d.size(); ++i) {
+		for (std::size_t i = 0; i < d.size() && i < row; ++i) {
 			const double v = d[i];
 			if (L::isMissing(v) || (v >= range.first && v <= range.second))
 				continue;
-			const std::string column = QUANTITY_NAMES[q];
-			std::string source;
-			if (QFileInfo(inputFile).suffix().compare("epw", Qt::CaseInsensitive) == 0 && c.m_dataTimePoints.empty()) {
-				const int line = epwLineOfHour(inputFile, i);
-				if (line > 0)
-					source = KOR::FormatText(MSG_EPW_LINE).arg(line).arg(EPW_FIELD[q]).arg(inputFile.toStdString()).str();
-			}
-			if (c.m_dataTimePoints.empty()) {
-				char from[8], to[8];
-				std::snprintf(from, sizeof(from), "%02u:00", static_cast<unsigned int>(i % 24));
-				std::snprintf(to, sizeof(to), "%02u:00", static_cast<unsigned int>(i % 24 + 1));
-				throw KOR::Exception(KOR::FormatText(MSG_IMPLAUSIBLE).arg(target.toStdString()).arg(i + 1).arg(i)
-									 .arg(static_cast<unsigned int>(i / 24)).arg(from).arg(to).arg(column)
-									 .arg(numberText(v)).arg(QUANTITY_UNITS[q]).arg(numberText(range.first))
-									 .arg(numberText(range.second)).arg(source), funcId);
-			}
-			const double t = i < c.m_dataTimePoints.size() ? c.m_dataTimePoints[i] : 0;
-			throw KOR::Exception(KOR::FormatText(MSG_IMPLAUSIBLE_AT).arg(target.toStdString()).arg(i + 1)
-								 .arg(numberText(t)).arg(column).arg(numberText(v)).arg(QUANTITY_UNITS[q])
-								 .arg(numberText(range.first)).arg(numberText(range.second)).arg(source), funcId);
+			row = i;
+			quantity = q;
+			break;
 		}
 	}
+	if (row == static_cast<std::size_t>(-1))
+		return;
+	const unsigned int q = quantity;
+	const std::size_t i = row;
+	const std::pair<double, double> range = L::plausibleRange(q);
+	const double v = c.m_data[q][i];
+	const std::string column = QUANTITY_NAMES[q];
+	std::string source;
+	if (QFileInfo(inputFile).suffix().compare("epw", Qt::CaseInsensitive) == 0 && c.m_dataTimePoints.empty()) {
+		const int line = epwLineOfHour(inputFile, i);
+		if (line > 0)
+			source = KOR::FormatText(MSG_EPW_LINE).arg(line).arg(EPW_FIELD[q]).arg(inputFile.toStdString()).str();
+	}
+	if (c.m_dataTimePoints.empty()) {
+		char from[8], to[8];
+		std::snprintf(from, sizeof(from), "%02u:00", static_cast<unsigned int>(i % 24));
+		std::snprintf(to, sizeof(to), "%02u:00", static_cast<unsigned int>(i % 24 + 1));
+		throw KOR::Exception(KOR::FormatText(MSG_IMPLAUSIBLE).arg(target.toStdString()).arg(i + 1).arg(i)
+							 .arg(static_cast<unsigned int>(i / 24)).arg(from).arg(to).arg(column)
+							 .arg(numberText(v)).arg(QUANTITY_UNITS[q]).arg(numberText(range.first))
+							 .arg(numberText(range.second)).arg(source), funcId);
+	}
+	const double t = i < c.m_dataTimePoints.size() ? c.m_dataTimePoints[i] : 0;
+	throw KOR::Exception(KOR::FormatText(MSG_IMPLAUSIBLE_AT).arg(target.toStdString()).arg(i + 1)
+						 .arg(numberText(t)).arg(column).arg(numberText(v)).arg(QUANTITY_UNITS[q])
+						 .arg(numberText(range.first)).arg(numberText(range.second)).arg(source), funcId);
 }
 
 /*! The same file, also when one of the names does not exist yet. */

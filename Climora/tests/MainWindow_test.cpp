@@ -518,9 +518,9 @@ TEST_F(ClimoraWindow, KnownFormatFillsTheLocationAndSavesTheContainer) {
 	EXPECT_EQ(back.m_data, original.m_data);
 }
 
-TEST_F(ClimoraWindow, FileWithImplausibleValuesOpensAndConvertsAsItIs) {
-	// the editor is where such data are looked at and mended: it opens them and keeps them;
-	// only a simulation refuses them
+TEST_F(ClimoraWindow, FileWithImplausibleValuesOpensButNoContainerIsSaved) {
+	// the editor is where such data are looked at and mended: it opens them; a container with
+	// them would be refused by every run, so it is not written
 	std::ifstream in(std::string(VALLORN_EXAMPLES_DIR) + "/ExteriorWall/climate/Vallornheim.epw");
 	std::ostringstream out;
 	std::string line;
@@ -546,12 +546,11 @@ TEST_F(ClimoraWindow, FileWithImplausibleValuesOpensAndConvertsAsItIs) {
 	QString title, text;
 	handleModalSequence([&] { QTest::mouseClick(ui().pushButtonSave, Qt::LeftButton); },
 						{ chooseFile(target), answerBox(title, text) });
-	EXPECT_EQ(text, "Files written:\n" + target);
-	ZELM::ClimateDataLoader back;
-	back.readClimateData(KOR::Path(target.toStdString()), false);
-	EXPECT_EQ(back.m_data[ZELM::ClimateDataLoader::CQ_DIFFUSE_RADIATION][12], -5000);
-	EXPECT_EQ(back.m_data[ZELM::ClimateDataLoader::CQ_RELATIVE_HUMIDITY][100], 150);
-	EXPECT_EQ(back.m_quantityFlags[ZELM::ClimateDataLoader::CQ_RELATIVE_HUMIDITY], 4);	// flagged, not changed
+	EXPECT_EQ(title, "Cannot save climate file");
+	EXPECT_TRUE(text.contains("The container '" + target + "' is not written: row 13 (hour 12 of the year, day 0, 12:00 "
+							  "to 13:00), column 'diffuse radiation (horizontal)' (line 21, field 16 of '" + epw +
+							  "') holds -5000 W/m2, outside the plausible range 0 to 1500 W/m2")) << text.toStdString();
+	EXPECT_FALSE(QFileInfo::exists(target));
 }
 
 TEST_F(ClimoraWindow, NothingClippedOnLaptopAndDesktopScreens) {
