@@ -934,5 +934,7 @@ void MainWindow::on_pushButtonSave_clicked() {
 	QString text = tr("Files written:\n%1").arg(written.join('\n'));
 	if (!plan.notes.isEmpty())
 		text += "\n\n" + tr("Not written:\n%1").arg(plan.notes.join('\n'));
+	if (!plan.parsed.notes.isEmpty())
+		text += "\n\n" + tr("Notes:\n%1").arg(plan.parsed.notes.join('\n'));
 	QMessageBox::information(this, tr("Climate files written"), text);
 }
