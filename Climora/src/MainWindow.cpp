@@ -55,8 +55,11 @@ enum TableColumn { TC_Start, TC_Width, TC_Quantity, TC_Unit, TC_Name, NUM_TC };
 	text ("°C") and holds the unit's id in Qt::UserRole.
 */
 const int UNIT_NAME_ROLE = Qt::UserRole + 1;
+/*! Role of the unit cell that holds the time format of a time column in "Format". */
+const int TIME_FORMAT_ROLE = Qt::UserRole + 2;
 
-/*! The time unit offered for dates given as text, which the program cannot read. */
+/*! The time unit of dates and times given as text, read by the column's time format. */
+const char * const TEXT_TIME_UNIT = "Format";
 
 /*! Ranges of the meta data numbers. */
 const double MIN_LATITUDE = -90, MAX_LATITUDE = 90;
@@ -128,6 +131,7 @@ MainWindow::MainWindow(QWidget * parent) :
 	connect(m_ui->plainTextEditClimateFile, &QPlainTextEdit::cursorPositionChanged, this, &MainWindow::showCursor);
 	connect(m_ui->spinBoxFirstDataRow, QOverload<int>::of(&QSpinBox::valueChanged), this, &MainWindow::on_spinBoxFirstDataRow_valueChanged);
 	connect(m_ui->comboBoxClimateType, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &MainWindow::on_comboBoxClimateType_currentIndexChanged);
+	connect(m_ui->comboBoxUnit, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &MainWindow::updateTimeFormatField);
 	connect(m_ui->pushButtonAdd, &QPushButton::clicked, this, &MainWindow::on_pushButtonAdd_clicked);
 	connect(m_ui->radioButtonColumnBased, &QRadioButton::toggled, this, &MainWindow::on_radioButtonColumnBased_toggled);
 	connect(m_ui->pushButtonRemove, &QPushButton::clicked, this, &MainWindow::on_pushButtonRemove_clicked);
@@ -295,8 +299,17 @@ void MainWindow::setupForm() {
 	row2->addWidget(f.label_8);
 	row2->addWidget(f.comboBoxClimateType, 1);
 	QHBoxLayout * rowUnit = new QHBoxLayout;
+	// the form of date and time texts, for a time column in "Format": shown with that unit only
+	f.labelTimeFormat = newLabel("labelTimeFormat", f.groupBoxColumnFormat);
+	f.comboBoxTimeFormat = named(new QComboBox(f.groupBoxColumnFormat), "comboBoxTimeFormat");
+	f.comboBoxTimeFormat->setEditable(true);
+	f.comboBoxTimeFormat->setInsertPolicy(QComboBox::NoInsert);
+	f.comboBoxTimeFormat->addItems(RmzFormatSpecification::timeFormats());
+	f.comboBoxTimeFormat->setMinimumContentsLength(19);
 	rowUnit->addWidget(f.label_9);
 	rowUnit->addWidget(f.comboBoxUnit);
+	rowUnit->addWidget(f.labelTimeFormat);
+	rowUnit->addWidget(f.comboBoxTimeFormat);
 	rowUnit->addStretch(1);
 	QHBoxLayout * row3 = new QHBoxLayout;
 	f.pushButtonAdd = named(new QPushButton(f.groupBoxColumnFormat), "pushButtonAdd");
@@ -474,6 +487,10 @@ void MainWindow::retranslateUi() {
 	f.label_6->setText(tr("Name"));
 	f.label_8->setText(tr("Climate type"));
 	f.label_9->setText(tr("Unit"));
+	f.labelTimeFormat->setText(tr("Time format"));
+	f.comboBoxTimeFormat->setToolTip(tr("Form of the date and time texts: dd day, MM month, yyyy year, hh hour, mm minute, "
+										"ss second; other characters stand for themselves. A date and a time in two "
+										"columns add up to one time point."));
 	f.pushButtonAdd->setText(tr("Add"));
 	f.pushButtonRemove->setText(tr("Remove"));
 	f.tableWidgetColumns->setHorizontalHeaderLabels(QStringList() << tr("Start") << tr("Width") << tr("Climate type")
@@ -555,7 +572,8 @@ RmzFormatSpecification MainWindow::formatSpecification() const {
 		const int kind = t->item(r, TC_Quantity)->data(Qt::UserRole).toInt();
 		const KOR::Unit unit(t->item(r, TC_Unit)->data(Qt::UserRole).toUInt());
 		spec.addColumn(t->item(r, TC_Start)->data(Qt::UserRole).toInt(), t->item(r, TC_Width)->data(Qt::UserRole).toInt(),
-					   kind, unit, t->item(r, TC_Unit)->data(UNIT_NAME_ROLE).toString());
+					   kind, unit, t->item(r, TC_Unit)->data(UNIT_NAME_ROLE).toString(),
+					   t->item(r, TC_Unit)->data(TIME_FORMAT_ROLE).toString());
 	}
 	return spec;
 }
@@ -690,6 +708,15 @@ void MainWindow::on_comboBoxClimateType_currentIndexChanged(int index) {
 	m_ui->comboBoxUnit->setEnabled(!units.isEmpty());
 	const int def = units.indexOf(QString::fromStdString(desc.unit.name()));
 	m_ui->comboBoxUnit->setCurrentIndex(def >= 0 ? def : 0);
+	updateTimeFormatField();
+}
+
+
+void MainWindow::updateTimeFormatField() {
+	const bool text = m_ui->comboBoxClimateType->currentData().toInt() == ClimateKind::Time &&
+					  m_ui->comboBoxUnit->currentData().toString() == TEXT_TIME_UNIT;
+	m_ui->labelTimeFormat->setVisible(text);
+	m_ui->comboBoxTimeFormat->setVisible(text);
 }
 
 
@@ -701,8 +728,11 @@ void MainWindow::appendColumn(const RmzColumnSpecification & column, const QStri
 	t->setItem(r, TC_Start, item(QString::number(column.start), column.start));
 	t->setItem(r, TC_Width, item(QString::number(column.width), column.width));
 	t->setItem(r, TC_Quantity, item(desc.name, column.kind));
-	QTableWidgetItem * unit = item(Wendle::displayUnit(column.unitName), column.unit.id());
+	const QString unitText = column.timeFormat.isEmpty() ? Wendle::displayUnit(column.unitName)
+														 : column.unitName + " " + column.timeFormat;
+	QTableWidgetItem * unit = item(unitText, column.unit.id());
 	unit->setData(UNIT_NAME_ROLE, column.unitName);
+	unit->setData(TIME_FORMAT_ROLE, column.timeFormat);
 	t->setItem(r, TC_Unit, unit);
 	t->setItem(r, TC_Name, item(columnName));
 	t->resizeColumnsToContents();
@@ -737,16 +767,22 @@ void MainWindow::on_pushButtonAdd_clicked() {
 	const int start = m_ui->spinBoxStartColumn->value();
 	const int width = columnFormat ? m_ui->spinBoxColumnWidth->value() : 1;
 	const QString unitName = m_ui->comboBoxUnit->currentData().toString();
+	const QString timeFormat = kind == ClimateKind::Time && unitName == TEXT_TIME_UNIT
+							   ? m_ui->comboBoxTimeFormat->currentText().trimmed() : QString();
 	RmzFormatSpecification spec = formatSpecification();
 	KOR::Unit unit;
 	QString reason = spec.checkColumn(start, width, kind, unitName, unit);
+	if (reason.isEmpty() && kind == ClimateKind::Time && unitName == TEXT_TIME_UNIT && timeFormat.isEmpty())
+		reason = tr("Choose or enter the time format of the column, e.g. dd.MM.yyyy hh:mm.");
+	if (reason.isEmpty())
+		reason = RmzFormatSpecification::checkTimeFormat(timeFormat);
 	if (reason.isEmpty() && !columnFormat && dividerCode() == 0)
 		reason = tr("Enter the divider character beside \"Other\".");
 	if (!reason.isEmpty()) {
 		QMessageBox::critical(this, tr("Cannot add column"), reason);
 		return;
 	}
-	spec.addColumn(start, width, kind, unit, unitName);
+	spec.addColumn(start, width, kind, unit, unitName, timeFormat);
 	appendColumn(spec.columns.last(), m_ui->lineEditColumnName->text());
 	updateColumnMarks();
 	updateFormatMessage();

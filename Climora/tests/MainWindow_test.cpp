@@ -426,6 +426,64 @@ TEST_F(ClimoraWindow, DividerFormatTakesTheFieldUnderTheCursor) {
 	EXPECT_EQ(ui().labelFormatMessage->text(), "c6b file possible");
 }
 
+// A text file with the date and the clock time in two tab-separated columns: the time format
+// field appears with the unit "Format", takes a typed format and one from its list, and the two
+// columns form the time points that the written files hold.
+TEST_F(ClimoraWindow, DateAndTimeColumnsAreDescribedByTheirTimeFormat) {
+	openFile(fixture("dated.txt", "Datum\tZeit\tT\n01.01.2023\t01:00\t12.5\n01.01.2023\t02:00\t13\n"
+									"02.01.2023\t00:30\t11\n"));
+	QTest::mouseClick(ui().radioButton_2, Qt::LeftButton);
+	QTest::mouseClick(ui().radioButtonTab, Qt::LeftButton);
+	ui().spinBoxFirstDataRow->setValue(1);
+	EXPECT_FALSE(ui().comboBoxTimeFormat->isVisible());
+
+	selectInEditor(1, 0, 0);
+	choose(ui().comboBoxClimateType, RmzClimateDescription(ClimateKind::Time).name);
+	EXPECT_FALSE(ui().comboBoxTimeFormat->isVisible());		// "h" first
+	choose(ui().comboBoxUnit, "Format");
+	ASSERT_TRUE(ui().comboBoxTimeFormat->isVisible());
+	EXPECT_EQ(ui().labelTimeFormat->text(), "Time format");
+	for (const char * offered : { "dd.MM.yyyy hh:mm", "dd.MM.yyyy hh:mm:ss", "yyyy-MM-dd hh:mm", "yyyy-MM-ddThh:mm:ss",
+								  "MM/dd/yyyy hh:mm", "dd.MM.yyyy" })
+		EXPECT_GE(ui().comboBoxTimeFormat->findText(offered), 0) << offered;
+	// a format that cannot be read is refused when the column is added
+	QLineEdit * formatEdit = ui().comboBoxTimeFormat->lineEdit();
+	type(formatEdit, "dd.yyyy");
+	QString title, text;
+	handleModalSequence([&] { QTest::mouseClick(ui().pushButtonAdd, Qt::LeftButton); }, { answerBox(title, text) });
+	EXPECT_EQ(title, "Cannot add column");
+	EXPECT_TRUE(text.contains("needs the day (dd) and the month (MM) together")) << text.toStdString();
+	EXPECT_EQ(ui().tableWidgetColumns->rowCount(), 0);
+	type(formatEdit, "dd.MM.yyyy");
+	QTest::mouseClick(ui().pushButtonAdd, Qt::LeftButton);
+
+	selectInEditor(1, 11, 0);
+	choose(ui().comboBoxUnit, "Format");
+	choose(ui().comboBoxTimeFormat, "hh:mm");
+	QTest::mouseClick(ui().pushButtonAdd, Qt::LeftButton);
+	addColumn(1, 17, 0, ClimateKind::Temperature, "\u00b0C", "T");
+	ASSERT_EQ(ui().tableWidgetColumns->rowCount(), 3);
+	EXPECT_EQ(tableRow(0), QStringList({ "0", "1", "Time", "Format dd.MM.yyyy", "" }));
+	EXPECT_EQ(tableRow(1), QStringList({ "1", "1", "Time", "Format hh:mm", "" }));
+	EXPECT_FALSE(ui().comboBoxTimeFormat->isVisible());		// temperature chosen last
+	QApplication::processEvents();
+	VallornGuiTest::screenshot(&m_window, "Climora_MainWindow_TimeFormat");
+
+	fillMetaData();
+	choose(ui().comboBoxSaveType, "all data to ccd files");
+	const QString base = QString::fromStdString(m_dir.path("Vallornheim"));
+	handleModalSequence([&] { QTest::mouseClick(ui().pushButtonSave, Qt::LeftButton); },
+						{ chooseFile(base), answerBox(title, text) });
+	EXPECT_EQ(title, "Climate files written");
+	std::vector<double> times, values;
+	std::string comment, quantity, errorLine;
+	KOR::Unit unit;
+	ASSERT_EQ(ZELM::ClimateDataLoader::readCCDFile(KOR::Path(base.toStdString() + "_Temperature.ccd"), times, values,
+												   comment, quantity, unit, errorLine), 0) << errorLine;
+	EXPECT_EQ(times, (std::vector<double>{ 3600, 7200, 86400 + 1800 }));
+	EXPECT_EQ(values, (std::vector<double>{ 12.5, 13, 11 }));
+}
+
 TEST_F(ClimoraWindow, SaveWritesTheContainerThroughAFilledDialog) {
 	const QString input = fixture();
 	openFile(input);
