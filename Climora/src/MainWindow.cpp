@@ -61,6 +61,27 @@ const int TIME_FORMAT_ROLE = Qt::UserRole + 2;
 /*! The time unit of dates and times given as text, read by the column's time format. */
 const char * const TEXT_TIME_UNIT = "Format";
 
+/*! Bounds of the editor's preview of a climate text file: lines shown, characters per line. */
+const int MAX_PREVIEW_LINES = 20000;
+const int MAX_PREVIEW_LINE_LENGTH = 2000;
+/*! Bytes at the start of a file looked at to tell text from other files. */
+const qint64 TEXT_PROBE_BYTES = 65536;
+
+/*! True when bytes can be the start of a text file: no NUL byte, and control characters other
+	than tabulators, line and page ends at most one in a hundred.
+*/
+bool looksLikeText(const QByteArray & bytes) {
+	int control = 0;
+	for (char ch : bytes) {
+		const unsigned char c = static_cast<unsigned char>(ch);
+		if (c == 0)
+			return false;
+		if (c < 0x20 && c != '\t' && c != '\n' && c != '\r' && c != '\f' && c != '\v' && c != 0x1a)
+			++control;
+	}
+	return control * 100 <= bytes.size();
+}
+
 /*! Ranges of the meta data numbers. */
 const double MIN_LATITUDE = -90, MAX_LATITUDE = 90;
 const double MIN_LONGITUDE = -180, MAX_LONGITUDE = 180;
@@ -599,14 +620,48 @@ void MainWindow::updateFormatSettings() {
 		updateMetaDataSettings();
 		return;
 	}
+	const QByteArray head = file.read(TEXT_PROBE_BYTES);
 	file.close();
 	const bool known = RmzClimateFileWriter::isKnownFormat(fname);
-	m_lines = RmzTextParser::readLines(KOR::Path(fname.toStdString()));
+	// the container is binary by design: its location is read, there is no text to show
+	const bool container = QFileInfo(fname).suffix().compare("c6b", Qt::CaseInsensitive) == 0;
 	RmzNumberedEditor * editor = m_ui->plainTextEditClimateFile;
-	editor->setPlainText(m_lines.join('\n'));
-	m_ui->labelFormatType->setText(known ? tr("Known format. No further format specification needed.")
-										 : tr("Unknown format. Select data and specify format."));
-	const int n = editor->blockCount();
+	if (!container && !looksLikeText(head)) {
+		m_lines.clear();
+		editor->clear();
+		QMessageBox::critical(this, tr("Cannot read climate file"),
+							  tr("The file '%1' is not a text file (it holds bytes that no text holds). Choose a climate "
+								 "text file or a file of a known format (EPW, WAC, c6b).").arg(fname));
+		updateMetaDataSettings();
+		return;
+	}
+	m_lines = container ? QStringList() : RmzTextParser::readLines(KOR::Path(fname.toStdString()));
+	// a bounded preview: the editor lays out every character it holds, and a file of one line of
+	// 20 MB would hold the window for minutes; the parser reads the whole file from disk
+	bool linesCut = false;
+	const int shownLines = qMin(m_lines.size(), MAX_PREVIEW_LINES);
+	QStringList preview;
+	preview.reserve(shownLines);
+	for (int i = 0; i < shownLines; ++i) {
+		const QString & l = m_lines[i];
+		if (l.size() > MAX_PREVIEW_LINE_LENGTH) {
+			preview << l.left(MAX_PREVIEW_LINE_LENGTH) + QString::fromUtf8(" \u2026");
+			linesCut = true;
+		}
+		else
+			preview << l;
+	}
+	editor->setPlainText(preview.join('\n'));
+	QString formatText = known ? tr("Known format. No further format specification needed.")
+							   : tr("Unknown format. Select data and specify format.");
+	if (shownLines < m_lines.size())
+		formatText += " " + tr("Preview of the first %1 of %2 lines.").arg(shownLines).arg(m_lines.size());
+	if (linesCut)
+		formatText += " " + tr("Lines longer than %1 characters are shown cut.").arg(MAX_PREVIEW_LINE_LENGTH);
+	if (shownLines < m_lines.size() || linesCut)
+		formatText += " " + tr("The whole file is read when it is saved.");
+	m_ui->labelFormatType->setText(formatText);
+	const int n = m_lines.size();
 	int longest = 0;
 	for (const QString & l : m_lines)
 		longest = qMax(longest, l.size());

@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QCompleter>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
@@ -482,6 +483,57 @@ TEST_F(ClimoraWindow, DateAndTimeColumnsAreDescribedByTheirTimeFormat) {
 												   comment, quantity, unit, errorLine), 0) << errorLine;
 	EXPECT_EQ(times, (std::vector<double>{ 3600, 7200, 86400 + 1800 }));
 	EXPECT_EQ(values, (std::vector<double>{ 12.5, 13, 11 }));
+}
+
+// The editor shows a bounded preview, so that a huge line or file does not hold the window (a
+// file of one line of 20 MB took minutes); a file that is no text is refused at once.
+TEST_F(ClimoraWindow, LongLinesAndLongFilesArePreviewedAndBinaryFilesRefused) {
+	struct Case {
+		const char *	name;
+		std::string		content;
+		int				blocks;			// lines in the editor
+		int				firstBlockLength;
+		QString			label;			// part of the format label; empty: refused
+	};
+	std::string manyLines;
+	for (int i = 0; i < 30000; ++i)
+		manyLines += std::to_string(i) + " 12.5 80\n";
+	std::string binary("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
+	binary += std::string(5000, '\x01');
+	const Case cases[] = {
+		{ "one line of 20 MB", std::string(20000000, '7'), 1, 2002,
+		  "Unknown format. Select data and specify format. Lines longer than 2000 characters are shown cut. The whole "
+		  "file is read when it is saved." },
+		{ "30000 lines", manyLines, 20000, 9, "Preview of the first 20000 of 30000 lines." },
+		{ "binary", binary, 1, 0, QString() },
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.name);
+		const QString file = fixture("big.txt", c.content);
+		QString title, text;
+		QElapsedTimer clock;
+		clock.start();
+		if (c.label.isEmpty())
+			handleModalSequence([&] { openFile(file); }, { answerBox(title, text) });
+		else
+			openFile(file);
+		EXPECT_LT(clock.elapsed(), 30000) << "the window was held";
+		RmzNumberedEditor * editor = ui().plainTextEditClimateFile;
+		EXPECT_EQ(editor->blockCount(), c.blocks);
+		EXPECT_EQ(editor->document()->firstBlock().text().size(), c.firstBlockLength);
+		if (c.label.isEmpty()) {
+			EXPECT_EQ(title, "Cannot read climate file");
+			EXPECT_EQ(text, "The file '" + file + "' is not a text file (it holds bytes that no text holds). Choose a "
+							"climate text file or a file of a known format (EPW, WAC, c6b).");
+			EXPECT_FALSE(ui().pushButtonAdd->isEnabled());
+		}
+		else {
+			EXPECT_TRUE(ui().labelFormatType->text().contains(c.label)) << ui().labelFormatType->text().toStdString();
+		}
+	}
+	// the first data row may still be any line of the whole file
+	openFile(fixture("many.txt", manyLines));
+	EXPECT_EQ(ui().spinBoxFirstDataRow->maximum(), 29999);
 }
 
 TEST_F(ClimoraWindow, SaveWritesTheContainerThroughAFilledDialog) {
