@@ -536,6 +536,26 @@ TEST_F(ClimoraWindow, LongLinesAndLongFilesArePreviewedAndBinaryFilesRefused) {
 	EXPECT_EQ(ui().spinBoxFirstDataRow->maximum(), 29999);
 }
 
+// Typing into the country box opens its completion list; a click into another field must go to
+// that field (the list closes), so that the next text typed lands there and not in the country.
+TEST_F(ClimoraWindow, ClickBesideTheCountryCompletionGoesToTheClickedField) {
+	QTest::mouseClick(ui().pushButtonFinish, Qt::LeftButton);
+	QLineEdit * country = ui().comboBoxCountry->lineEdit();
+	country->setFocus();
+	QTest::keyClicks(country, "Ger");
+	QAbstractItemView * completions = ui().comboBoxCountry->completer()->popup();
+	ASSERT_TRUE(VallornGuiTest::waitFor([&] { return completions->isVisible(); }));
+	QLineEdit * longitude = ui().lineEditLongitude;
+	// through the window, as the window system delivers a click: the open list sees it first
+	const QPoint at = longitude->mapTo(&m_window, QPoint(5, longitude->height() / 2));
+	QTest::mouseClick(m_window.windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+	EXPECT_TRUE(VallornGuiTest::waitFor([&] { return !completions->isVisible(); }));
+	ASSERT_TRUE(VallornGuiTest::waitFor([&] { return longitude->hasFocus(); }));
+	QTest::keyClicks(QApplication::focusWidget(), "9.5");
+	EXPECT_EQ(longitude->text(), "9.5");
+	EXPECT_EQ(country->text(), "Ger");
+}
+
 TEST_F(ClimoraWindow, SaveWritesTheContainerThroughAFilledDialog) {
 	const QString input = fixture();
 	openFile(input);

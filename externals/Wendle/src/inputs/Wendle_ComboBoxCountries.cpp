@@ -1,10 +1,13 @@
 /*	A combo box of the countries of the world. */
 #include "Wendle_ComboBoxCountries.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QCompleter>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMap>
+#include <QMouseEvent>
 
 namespace Wendle {
 
@@ -26,6 +29,46 @@ static QMap<QString, QString> countryTable() {
 }
 
 
+namespace {
+
+/*! Passes a click outside an open completion list on to the widget under it. The completer
+	closes its list on such a click and swallows it, so the field clicked into got neither the
+	click nor the focus, and the next text typed went into the country box.
+*/
+class ClickThroughPopup : public QObject {
+public:
+	explicit ClickThroughPopup(QWidget * popup) : QObject(popup), m_popup(popup) {}
+
+	bool eventFilter(QObject * watched, QEvent * event) override {
+		if (watched != m_popup || event->type() != QEvent::MouseButtonPress)
+			return false;
+		QMouseEvent * me = static_cast<QMouseEvent *>(event);
+		if (m_popup->rect().contains(me->pos()))
+			return false;	// a click into the list chooses an entry
+		const QPoint global = me->globalPos();
+		m_popup->hide();
+		QWidget * target = nullptr;
+		if (QWidget * top = m_popup->parentWidget() != nullptr ? m_popup->parentWidget()->window() : nullptr)
+			target = top->childAt(top->mapFromGlobal(global));
+		if (target == nullptr)
+			target = QApplication::widgetAt(global);
+		if (target == nullptr || target == m_popup || m_popup->isAncestorOf(target))
+			return true;
+		if (target->focusPolicy() & Qt::ClickFocus)
+			target->setFocus(Qt::MouseFocusReason);
+		QMouseEvent press(QEvent::MouseButtonPress, target->mapFromGlobal(global), global, me->button(), me->buttons(),
+						  me->modifiers());
+		QApplication::sendEvent(target, &press);
+		return true;
+	}
+
+private:
+	QWidget *	m_popup;
+};
+
+} // namespace
+
+
 ComboBoxCountries::ComboBoxCountries(QWidget * parent) :
 	QComboBox(parent)
 {
@@ -38,6 +81,9 @@ ComboBoxCountries::ComboBoxCountries(QWidget * parent) :
 	completer()->setCompletionMode(QCompleter::PopupCompletion);
 	completer()->setCaseSensitivity(Qt::CaseInsensitive);
 	completer()->setFilterMode(Qt::MatchContains);
+	// installed after the completer's own filter, so it sees the click first
+	QAbstractItemView * popup = completer()->popup();
+	popup->installEventFilter(new ClickThroughPopup(popup));
 	setCurrentIndex(0);
 	connect(this, QOverload<int>::of(&QComboBox::activated), this, [this](int) { emit editingFinished(); });
 	connect(lineEdit(), &QLineEdit::editingFinished, this, &ComboBoxCountries::editingFinished);
