@@ -325,6 +325,8 @@ void MainWindow::setupForm() {
 	f.comboBoxTimeFormat = named(new QComboBox(f.groupBoxColumnFormat), "comboBoxTimeFormat");
 	f.comboBoxTimeFormat->setEditable(true);
 	f.comboBoxTimeFormat->setInsertPolicy(QComboBox::NoInsert);
+	// no completion: "dd.MM.yyyy" typed would be completed to "dd.MM.yyyy hh:mm"
+	f.comboBoxTimeFormat->setCompleter(nullptr);
 	f.comboBoxTimeFormat->addItems(RmzFormatSpecification::timeFormats());
 	f.comboBoxTimeFormat->setMinimumContentsLength(19);
 	rowUnit->addWidget(f.label_9);

@@ -461,6 +461,8 @@ TEST_F(ClimoraWindow, DateAndTimeColumnsAreDescribedByTheirTimeFormat) {
 	selectInEditor(1, 11, 0);
 	choose(ui().comboBoxUnit, "Format");
 	choose(ui().comboBoxTimeFormat, "hh:mm");
+	QApplication::processEvents();
+	VallornGuiTest::screenshot(&m_window, "Climora_MainWindow_TimeFormatField");
 	QTest::mouseClick(ui().pushButtonAdd, Qt::LeftButton);
 	addColumn(1, 17, 0, ClimateKind::Temperature, "\u00b0C", "T");
 	ASSERT_EQ(ui().tableWidgetColumns->rowCount(), 3);
@@ -529,6 +531,9 @@ TEST_F(ClimoraWindow, LongLinesAndLongFilesArePreviewedAndBinaryFilesRefused) {
 		}
 		else {
 			EXPECT_TRUE(ui().labelFormatType->text().contains(c.label)) << ui().labelFormatType->text().toStdString();
+			QApplication::processEvents();
+			VallornGuiTest::screenshot(&m_window, QString("Climora_MainWindow_Preview_%1").arg(c.blocks == 1 ? "LongLine"
+																											   : "LongFile"));
 		}
 	}
 	// the first data row may still be any line of the whole file
@@ -550,6 +555,8 @@ TEST_F(ClimoraWindow, ClickBesideTheCountryCompletionGoesToTheClickedField) {
 	const QPoint at = longitude->mapTo(&m_window, QPoint(5, longitude->height() / 2));
 	QTest::mouseClick(m_window.windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
 	EXPECT_TRUE(VallornGuiTest::waitFor([&] { return !completions->isVisible(); }));
+	// a click into a window activates it (the window manager's part of a real click)
+	m_window.activateWindow();
 	ASSERT_TRUE(VallornGuiTest::waitFor([&] { return longitude->hasFocus(); }));
 	QTest::keyClicks(QApplication::focusWidget(), "9.5");
 	EXPECT_EQ(longitude->text(), "9.5");
