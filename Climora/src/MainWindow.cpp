@@ -769,6 +769,19 @@ void MainWindow::on_comboBoxClimateType_currentIndexChanged(int index) {
 }
 
 
+void MainWindow::markLine(int line) {
+	RmzNumberedEditor * editor = m_ui->plainTextEditClimateFile;
+	const QTextBlock block = editor->document()->findBlockByNumber(line - 1);
+	if (!block.isValid())
+		return;		// beyond the preview
+	m_ui->tabWidget->setCurrentWidget(m_ui->tabSingleFile);
+	QTextCursor cursor(block);
+	cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+	editor->setTextCursor(cursor);
+	editor->centerCursor();
+}
+
+
 void MainWindow::updateTimeFormatField() {
 	const bool text = m_ui->comboBoxClimateType->currentData().toInt() == ClimateKind::Time &&
 					  m_ui->comboBoxUnit->currentData().toString() == TEXT_TIME_UNIT;
@@ -1021,6 +1034,10 @@ void MainWindow::on_pushButtonSave_clicked() {
 		written = Writer::write(plan, input);
 	}
 	catch (std::exception & ex) {	// KOR::Exception included
+		// a value the solver would refuse: its line is shown marked, where it can be mended
+		const Writer::Implausible bad = Writer::firstImplausible(plan, input);
+		if (bad.found && bad.line > 0)
+			markLine(bad.line);
 		QMessageBox::critical(this, tr("Cannot save climate file"), messageText(ex));
 		return;
 	}

@@ -144,6 +144,8 @@ private slots:
 	void on_actionClose_triggered();
 	void on_spinBoxFirstDataRow_valueChanged(int value);
 	void on_comboBoxClimateType_currentIndexChanged(int index);
+	/*! Shows a line of the climate file (from 1) selected in the editor, on its page. */
+	void markLine(int line);
 	/*! Shows the time format field exactly when the unit is "Format" of a time column. */
 	void updateTimeFormatField();
 	void on_pushButtonAdd_clicked();

@@ -45,6 +45,7 @@ const char * const MSG_IMPLAUSIBLE_AT	= "The container '%1' is not written: row 
 										  "outside the plausible range %7 to %8 %6 that the solver accepts. Mend the value "
 										  "and save again.";
 const char * const MSG_EPW_LINE			= " (line %1, field %2 of '%3')";
+const char * const MSG_TEXT_LINE		= " (line %1 of '%2')";
 
 /*! Names and units of the container quantities in messages (index component_t). */
 const char * const QUANTITY_NAMES[ZELM::ClimateDataLoader::NUM_CQ] = {
@@ -90,50 +91,32 @@ int epwLineOfHour(const QString & file, std::size_t k) {
 	values aside): the solver would refuse the container at set-up, and its yearly figures
 	would mislead before that.
 */
-void checkPlausible(const ZELM::ClimateDataLoader & c, const QString & target, const QString & inputFile,
-					const char * funcId)
-{
-	typedef ZELM::ClimateDataLoader L;
-	// the earliest row with such a value (the first column of it), as one reads the file
-	std::size_t row = static_cast<std::size_t>(-1);
-	unsigned int quantity = 0;
-	for (unsigned int q = 0; q < L::NUM_CQ; ++q) {
-		const std::pair<double, double> range = L::plausibleRange(q);
-		const std::vector<double> & d = c.m_data[q];
-		for (std::size_t i = 0; i < d.size() && i < row; ++i) {
-			const double v = d[i];
-			if (L::isMissing(v) || (v >= range.first && v <= range.second))
-				continue;
-			row = i;
-			quantity = q;
-			break;
-		}
-	}
-	if (row == static_cast<std::size_t>(-1))
+void checkPlausible(const SavePlan & plan, const QString & target, const QString & inputFile, const char * funcId) {
+	const Implausible bad = firstImplausible(plan, inputFile);
+	if (!bad.found)
 		return;
-	const unsigned int q = quantity;
-	const std::size_t i = row;
+	typedef ZELM::ClimateDataLoader L;
+	const L & c = plan.container;
+	const unsigned int q = bad.quantity;
+	const std::size_t i = bad.row;
 	const std::pair<double, double> range = L::plausibleRange(q);
-	const double v = c.m_data[q][i];
-	const std::string column = QUANTITY_NAMES[q];
 	std::string source;
-	if (QFileInfo(inputFile).suffix().compare("epw", Qt::CaseInsensitive) == 0 && c.m_dataTimePoints.empty()) {
-		const int line = epwLineOfHour(inputFile, i);
-		if (line > 0)
-			source = KOR::FormatText(MSG_EPW_LINE).arg(line).arg(EPW_FIELD[q]).arg(inputFile.toStdString()).str();
-	}
+	if (bad.line > 0 && bad.field > 0)
+		source = KOR::FormatText(MSG_EPW_LINE).arg(bad.line).arg(bad.field).arg(inputFile.toStdString()).str();
+	else if (bad.line > 0)
+		source = KOR::FormatText(MSG_TEXT_LINE).arg(bad.line).arg(inputFile.toStdString()).str();
 	if (c.m_dataTimePoints.empty()) {
 		char from[8], to[8];
 		std::snprintf(from, sizeof(from), "%02u:00", static_cast<unsigned int>(i % 24));
 		std::snprintf(to, sizeof(to), "%02u:00", static_cast<unsigned int>(i % 24 + 1));
 		throw KOR::Exception(KOR::FormatText(MSG_IMPLAUSIBLE).arg(target.toStdString()).arg(i + 1).arg(i)
-							 .arg(static_cast<unsigned int>(i / 24)).arg(from).arg(to).arg(column)
-							 .arg(numberText(v)).arg(QUANTITY_UNITS[q]).arg(numberText(range.first))
+							 .arg(static_cast<unsigned int>(i / 24)).arg(from).arg(to).arg(QUANTITY_NAMES[q])
+							 .arg(numberText(bad.value)).arg(QUANTITY_UNITS[q]).arg(numberText(range.first))
 							 .arg(numberText(range.second)).arg(source), funcId);
 	}
 	const double t = i < c.m_dataTimePoints.size() ? c.m_dataTimePoints[i] : 0;
 	throw KOR::Exception(KOR::FormatText(MSG_IMPLAUSIBLE_AT).arg(target.toStdString()).arg(i + 1)
-						 .arg(numberText(t)).arg(column).arg(numberText(v)).arg(QUANTITY_UNITS[q])
+						 .arg(numberText(t)).arg(QUANTITY_NAMES[q]).arg(numberText(bad.value)).arg(QUANTITY_UNITS[q])
 						 .arg(numberText(range.first)).arg(numberText(range.second)).arg(source), funcId);
 }
 
@@ -320,6 +303,39 @@ void chooseTargets(SavePlan & plan, SaveMode mode, const QString & chosenFile) {
 }
 
 
+Implausible firstImplausible(const SavePlan & plan, const QString & inputFile) {
+	typedef ZELM::ClimateDataLoader L;
+	const L & c = plan.container;
+	Implausible res;
+	for (unsigned int q = 0; q < L::NUM_CQ; ++q) {
+		const std::pair<double, double> range = L::plausibleRange(q);
+		const std::vector<double> & d = c.m_data[q];
+		for (std::size_t i = 0; i < d.size() && (!res.found || i < res.row); ++i) {
+			const double v = d[i];
+			if (L::isMissing(v) || (v >= range.first && v <= range.second))
+				continue;
+			res.found = true;
+			res.row = i;
+			res.quantity = q;
+			res.value = v;
+			break;
+		}
+	}
+	if (!res.found)
+		return res;
+	if (QFileInfo(inputFile).suffix().compare("epw", Qt::CaseInsensitive) == 0) {
+		if (c.m_dataTimePoints.empty()) {
+			res.line = epwLineOfHour(inputFile, res.row);
+			if (res.line > 0)
+				res.field = EPW_FIELD[res.quantity];
+		}
+	}
+	else if (!plan.knownFormat && res.row < plan.parsed.lineNumbers.size())
+		res.line = plan.parsed.lineNumbers[res.row] + 1;
+	return res;
+}
+
+
 QStringList write(const SavePlan & plan, const QString & inputFile) {
 	const char * const FUNC_ID = FUNC_ID_WRITE;
 	const QList<Target> & targets = plan.targets;
@@ -330,7 +346,7 @@ QStringList write(const SavePlan & plan, const QString & inputFile) {
 			throw KOR::Exception(KOR::FormatText(MSG_INPUT_IS_TARGET).arg(inputFile.toStdString()), FUNC_ID);
 	for (const Target & t : targets)
 		if (t.kind < 0)
-			checkPlausible(plan.container, t.path, inputFile, FUNC_ID);
+			checkPlausible(plan, t.path, inputFile, FUNC_ID);
 
 	// *** every file under a temporary name ***
 	QStringList temporaries;

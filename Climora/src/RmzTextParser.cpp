@@ -422,6 +422,7 @@ RmzParsedData RmzTextParser::parse(const KOR::Path & path) const {
 		time.m_values.push_back(t);
 		previousRow = true;
 		previousLine = table.lineNumbers[r];
+		result.lineNumbers.push_back(previousLine);
 		for (int c : m_dataColumns) {
 			const QString & text = table.cells[c][row];
 			double v = MISSING_VALUE;

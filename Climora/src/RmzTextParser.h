@@ -47,6 +47,8 @@ struct RmzParsedData {
 		that holds four-digit years.
 	*/
 	int								startYear = 2007;
+	/*! Zero-based line (as the editor numbers them) of every time point. */
+	std::vector<int>				lineNumbers;
 	/*! What the parse left out and the user should know (the lines of 29 February). */
 	QStringList						notes;
 };

@@ -688,6 +688,11 @@ TEST_F(ClimoraWindow, FileWithImplausibleValuesOpensButNoContainerIsSaved) {
 							  "to 13:00), column 'diffuse radiation (horizontal)' (line 21, field 16 of '" + epw +
 							  "') holds -5000 W/m2, outside the plausible range 0 to 1500 W/m2")) << text.toStdString();
 	EXPECT_FALSE(QFileInfo::exists(target));
+	// the line is shown marked in the editor, where the value can be mended
+	EXPECT_EQ(ui().tabWidget->currentWidget(), ui().tabSingleFile);
+	const QTextCursor marked = ui().plainTextEditClimateFile->textCursor();
+	EXPECT_EQ(marked.blockNumber(), 20);
+	EXPECT_TRUE(marked.selectedText().contains(",-5000,")) << marked.selectedText().toStdString();
 }
 
 TEST_F(ClimoraWindow, NothingClippedOnLaptopAndDesktopScreens) {
