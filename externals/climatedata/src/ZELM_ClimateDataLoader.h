@@ -118,8 +118,12 @@ public:
 	/*! Reads an EPW weather file (location line, two comment lines, 8760 data lines).
 		The rain series is the liquid precipitation depth (mm, missing marker 999) over
 		the hours it covers (missing marker 99 or 0: one hour), in mm/h.
-		Throws KOR::Exception ("[ClimateDataLoader::readClimateDataEPW]"); failures after
-		opening are wrapped in "Error reading file '%1'.".
+		Each data line's month, day and hour (1 to 24) must name the hour of the year its
+		position stands for; a leap year's 29 February (24 lines in order after 28 February)
+		is skipped with one warning.
+		Throws KOR::Exception ("[ClimateDataLoader::readClimateDataEPW]") also for lines out
+		of order, repeated or missing (naming the line); failures after opening are wrapped
+		in "Error reading file '%1'.".
 	*/
 	void readClimateDataEPW(const KOR::Path & fname, bool headerOnly);
 
@@ -154,7 +158,8 @@ public:
 		\param t Time in s since the start of that year.
 		Missing values (-9999) of the data points are replaced by the quantity's
 		replacement value (20 C, 80 %, 101325 Pa, otherwise 0) before interpolating, so
-		no result is mixed with the marker.
+		no result is mixed with the marker. A run does not rely on this for what it takes
+		from the data: its set-up fills short gaps (fillGaps()) and refuses the rest.
 		Throws KOR::Exception ("[ClimateDataLoader::setTime]") for data whose series
 		lengths do not fit the time points (hourly data: 8760 values), and for a time
 		outside an absolute (non-cyclic) series; m_currentData then keeps its values.
