@@ -40,10 +40,10 @@ const char * const MSG_KNOWN_NO_CCD		= QT_TRANSLATE_NOOP("MainWindow", "A climat
 const char * const MSG_KNOWN_UNREADABLE	= "Cannot read the climate file '%1'.";
 const char * const MSG_IMPLAUSIBLE		= "The container '%1' is not written: row %2 (hour %3 of the year, day %4, %5 to %6), "
 										  "column '%7'%12 holds %8 %9, outside the plausible range %10 to %11 %9 that the solver "
-										  "accepts. Mend the value and save again.";
+										  "accepts. Mend the value and write the container again.";
 const char * const MSG_IMPLAUSIBLE_AT	= "The container '%1' is not written: row %2 (at %3 s), column '%4'%9 holds %5 %6, "
 										  "outside the plausible range %7 to %8 %6 that the solver accepts. Mend the value "
-										  "and save again.";
+										  "and write the container again.";
 const char * const MSG_EPW_LINE			= " (line %1, field %2 of '%3')";
 const char * const MSG_TEXT_LINE		= " (line %1 of '%2')";
 

@@ -323,6 +323,6 @@ TEST(RmzClimateFileWriter, ContainerWithAnImplausibleValueIsNotWrittenAndNamesIt
 	VallornTest::expectKORException([&] { Writer::write(plan, q(input)); },
 		"The container '" + dir.path("out.c6b") + "' is not written: row 2 (at 3600 s), column 'relative humidity' (line 5 "
 		"of '" + input + "') holds 181 %, outside the plausible range 0 to 100 % that the solver accepts. Mend the value "
-		"and save again.", "[RmzClimateFileWriter::write]");
+		"and write the container again.", "[RmzClimateFileWriter::write]");
 	EXPECT_EQ(filesIn(dir.m_path), (std::vector<std::string>{ "climate.txt" }));
 }

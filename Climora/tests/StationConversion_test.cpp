@@ -177,7 +177,7 @@ TEST(RmzStationConversion, ImplausibleValuesAreRefusedAndNothingIsWritten) {
 	const Case cases[] = {
 		{ "relative humidity 150 %", 14, 9, "150",
 		  "row 6 (hour 5 of the year, day 0, 05:00 to 06:00), column 'relative humidity' (line 14, field 9 of '@') holds "
-		  "150 %, outside the plausible range 0 to 100 % that the solver accepts. Mend the value and save again." },
+		  "150 %, outside the plausible range 0 to 100 % that the solver accepts. Mend the value and write the container again." },
 		{ "diffuse radiation -5000 W/m2", 21, 16, "-5000",
 		  "row 13 (hour 12 of the year, day 0, 12:00 to 13:00), column 'diffuse radiation (horizontal)' (line 21, field 16 "
 		  "of '@') holds -5000 W/m2, outside the plausible range 0 to 1500 W/m2" },
