@@ -55,8 +55,32 @@ enum TableColumn { TC_Start, TC_Width, TC_Quantity, TC_Unit, TC_Name, NUM_TC };
 	text ("°C") and holds the unit's id in Qt::UserRole.
 */
 const int UNIT_NAME_ROLE = Qt::UserRole + 1;
+/*! Role of the unit cell that holds the time format of a time column in "Format". */
+const int TIME_FORMAT_ROLE = Qt::UserRole + 2;
 
-/*! The time unit offered for dates given as text, which the program cannot read. */
+/*! The time unit of dates and times given as text, read by the column's time format. */
+const char * const TEXT_TIME_UNIT = "Format";
+
+/*! Bounds of the editor's preview of a climate text file: lines shown, characters per line. */
+const int MAX_PREVIEW_LINES = 20000;
+const int MAX_PREVIEW_LINE_LENGTH = 2000;
+/*! Bytes at the start of a file looked at to tell text from other files. */
+const qint64 TEXT_PROBE_BYTES = 65536;
+
+/*! True when bytes can be the start of a text file: no NUL byte, and control characters other
+	than tabulators, line and page ends at most one in a hundred.
+*/
+bool looksLikeText(const QByteArray & bytes) {
+	int control = 0;
+	for (char ch : bytes) {
+		const unsigned char c = static_cast<unsigned char>(ch);
+		if (c == 0)
+			return false;
+		if (c < 0x20 && c != '\t' && c != '\n' && c != '\r' && c != '\f' && c != '\v' && c != 0x1a)
+			++control;
+	}
+	return control * 100 <= bytes.size();
+}
 
 /*! Ranges of the meta data numbers. */
 const double MIN_LATITUDE = -90, MAX_LATITUDE = 90;
@@ -128,6 +152,7 @@ MainWindow::MainWindow(QWidget * parent) :
 	connect(m_ui->plainTextEditClimateFile, &QPlainTextEdit::cursorPositionChanged, this, &MainWindow::showCursor);
 	connect(m_ui->spinBoxFirstDataRow, QOverload<int>::of(&QSpinBox::valueChanged), this, &MainWindow::on_spinBoxFirstDataRow_valueChanged);
 	connect(m_ui->comboBoxClimateType, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &MainWindow::on_comboBoxClimateType_currentIndexChanged);
+	connect(m_ui->comboBoxUnit, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &MainWindow::updateTimeFormatField);
 	connect(m_ui->pushButtonAdd, &QPushButton::clicked, this, &MainWindow::on_pushButtonAdd_clicked);
 	connect(m_ui->radioButtonColumnBased, &QRadioButton::toggled, this, &MainWindow::on_radioButtonColumnBased_toggled);
 	connect(m_ui->pushButtonRemove, &QPushButton::clicked, this, &MainWindow::on_pushButtonRemove_clicked);
@@ -295,8 +320,19 @@ void MainWindow::setupForm() {
 	row2->addWidget(f.label_8);
 	row2->addWidget(f.comboBoxClimateType, 1);
 	QHBoxLayout * rowUnit = new QHBoxLayout;
+	// the form of date and time texts, for a time column in "Format": shown with that unit only
+	f.labelTimeFormat = newLabel("labelTimeFormat", f.groupBoxColumnFormat);
+	f.comboBoxTimeFormat = named(new QComboBox(f.groupBoxColumnFormat), "comboBoxTimeFormat");
+	f.comboBoxTimeFormat->setEditable(true);
+	f.comboBoxTimeFormat->setInsertPolicy(QComboBox::NoInsert);
+	// no completion: "dd.MM.yyyy" typed would be completed to "dd.MM.yyyy hh:mm"
+	f.comboBoxTimeFormat->setCompleter(nullptr);
+	f.comboBoxTimeFormat->addItems(RmzFormatSpecification::timeFormats());
+	f.comboBoxTimeFormat->setMinimumContentsLength(19);
 	rowUnit->addWidget(f.label_9);
 	rowUnit->addWidget(f.comboBoxUnit);
+	rowUnit->addWidget(f.labelTimeFormat);
+	rowUnit->addWidget(f.comboBoxTimeFormat);
 	rowUnit->addStretch(1);
 	QHBoxLayout * row3 = new QHBoxLayout;
 	f.pushButtonAdd = named(new QPushButton(f.groupBoxColumnFormat), "pushButtonAdd");
@@ -474,6 +510,10 @@ void MainWindow::retranslateUi() {
 	f.label_6->setText(tr("Name"));
 	f.label_8->setText(tr("Climate type"));
 	f.label_9->setText(tr("Unit"));
+	f.labelTimeFormat->setText(tr("Time format"));
+	f.comboBoxTimeFormat->setToolTip(tr("Form of the date and time texts: dd day, MM month, yyyy year, hh hour, mm minute, "
+										"ss second; other characters stand for themselves. A date and a time in two "
+										"columns add up to one time point."));
 	f.pushButtonAdd->setText(tr("Add"));
 	f.pushButtonRemove->setText(tr("Remove"));
 	f.tableWidgetColumns->setHorizontalHeaderLabels(QStringList() << tr("Start") << tr("Width") << tr("Climate type")
@@ -555,7 +595,8 @@ RmzFormatSpecification MainWindow::formatSpecification() const {
 		const int kind = t->item(r, TC_Quantity)->data(Qt::UserRole).toInt();
 		const KOR::Unit unit(t->item(r, TC_Unit)->data(Qt::UserRole).toUInt());
 		spec.addColumn(t->item(r, TC_Start)->data(Qt::UserRole).toInt(), t->item(r, TC_Width)->data(Qt::UserRole).toInt(),
-					   kind, unit, t->item(r, TC_Unit)->data(UNIT_NAME_ROLE).toString());
+					   kind, unit, t->item(r, TC_Unit)->data(UNIT_NAME_ROLE).toString(),
+					   t->item(r, TC_Unit)->data(TIME_FORMAT_ROLE).toString());
 	}
 	return spec;
 }
@@ -581,14 +622,48 @@ void MainWindow::updateFormatSettings() {
 		updateMetaDataSettings();
 		return;
 	}
+	const QByteArray head = file.read(TEXT_PROBE_BYTES);
 	file.close();
 	const bool known = RmzClimateFileWriter::isKnownFormat(fname);
-	m_lines = RmzTextParser::readLines(KOR::Path(fname.toStdString()));
+	// the container is binary by design: its location is read, there is no text to show
+	const bool container = QFileInfo(fname).suffix().compare("c6b", Qt::CaseInsensitive) == 0;
 	RmzNumberedEditor * editor = m_ui->plainTextEditClimateFile;
-	editor->setPlainText(m_lines.join('\n'));
-	m_ui->labelFormatType->setText(known ? tr("Known format. No further format specification needed.")
-										 : tr("Unknown format. Select data and specify format."));
-	const int n = editor->blockCount();
+	if (!container && !looksLikeText(head)) {
+		m_lines.clear();
+		editor->clear();
+		QMessageBox::critical(this, tr("Cannot read climate file"),
+							  tr("The file '%1' is not a text file (it holds bytes that no text holds). Choose a climate "
+								 "text file or a file of a known format (EPW, WAC, c6b).").arg(fname));
+		updateMetaDataSettings();
+		return;
+	}
+	m_lines = container ? QStringList() : RmzTextParser::readLines(KOR::Path(fname.toStdString()));
+	// a bounded preview: the editor lays out every character it holds, and a file of one line of
+	// 20 MB would hold the window for minutes; the parser reads the whole file from disk
+	bool linesCut = false;
+	const int shownLines = qMin(m_lines.size(), MAX_PREVIEW_LINES);
+	QStringList preview;
+	preview.reserve(shownLines);
+	for (int i = 0; i < shownLines; ++i) {
+		const QString & l = m_lines[i];
+		if (l.size() > MAX_PREVIEW_LINE_LENGTH) {
+			preview << l.left(MAX_PREVIEW_LINE_LENGTH) + QString::fromUtf8(" \u2026");
+			linesCut = true;
+		}
+		else
+			preview << l;
+	}
+	editor->setPlainText(preview.join('\n'));
+	QString formatText = known ? tr("Known format. No further format specification needed.")
+							   : tr("Unknown format. Select data and specify format.");
+	if (shownLines < m_lines.size())
+		formatText += " " + tr("Preview of the first %1 of %2 lines.").arg(shownLines).arg(m_lines.size());
+	if (linesCut)
+		formatText += " " + tr("Lines longer than %1 characters are shown cut.").arg(MAX_PREVIEW_LINE_LENGTH);
+	if (shownLines < m_lines.size() || linesCut)
+		formatText += " " + tr("The whole file is read when it is saved.");
+	m_ui->labelFormatType->setText(formatText);
+	const int n = m_lines.size();
 	int longest = 0;
 	for (const QString & l : m_lines)
 		longest = qMax(longest, l.size());
@@ -690,6 +765,28 @@ void MainWindow::on_comboBoxClimateType_currentIndexChanged(int index) {
 	m_ui->comboBoxUnit->setEnabled(!units.isEmpty());
 	const int def = units.indexOf(QString::fromStdString(desc.unit.name()));
 	m_ui->comboBoxUnit->setCurrentIndex(def >= 0 ? def : 0);
+	updateTimeFormatField();
+}
+
+
+void MainWindow::markLine(int line) {
+	RmzNumberedEditor * editor = m_ui->plainTextEditClimateFile;
+	const QTextBlock block = editor->document()->findBlockByNumber(line - 1);
+	if (!block.isValid())
+		return;		// beyond the preview
+	m_ui->tabWidget->setCurrentWidget(m_ui->tabSingleFile);
+	QTextCursor cursor(block);
+	cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+	editor->setTextCursor(cursor);
+	editor->centerCursor();
+}
+
+
+void MainWindow::updateTimeFormatField() {
+	const bool text = m_ui->comboBoxClimateType->currentData().toInt() == ClimateKind::Time &&
+					  m_ui->comboBoxUnit->currentData().toString() == TEXT_TIME_UNIT;
+	m_ui->labelTimeFormat->setVisible(text);
+	m_ui->comboBoxTimeFormat->setVisible(text);
 }
 
 
@@ -701,8 +798,11 @@ void MainWindow::appendColumn(const RmzColumnSpecification & column, const QStri
 	t->setItem(r, TC_Start, item(QString::number(column.start), column.start));
 	t->setItem(r, TC_Width, item(QString::number(column.width), column.width));
 	t->setItem(r, TC_Quantity, item(desc.name, column.kind));
-	QTableWidgetItem * unit = item(Wendle::displayUnit(column.unitName), column.unit.id());
+	const QString unitText = column.timeFormat.isEmpty() ? Wendle::displayUnit(column.unitName)
+														 : column.unitName + " " + column.timeFormat;
+	QTableWidgetItem * unit = item(unitText, column.unit.id());
 	unit->setData(UNIT_NAME_ROLE, column.unitName);
+	unit->setData(TIME_FORMAT_ROLE, column.timeFormat);
 	t->setItem(r, TC_Unit, unit);
 	t->setItem(r, TC_Name, item(columnName));
 	t->resizeColumnsToContents();
@@ -737,16 +837,22 @@ void MainWindow::on_pushButtonAdd_clicked() {
 	const int start = m_ui->spinBoxStartColumn->value();
 	const int width = columnFormat ? m_ui->spinBoxColumnWidth->value() : 1;
 	const QString unitName = m_ui->comboBoxUnit->currentData().toString();
+	const QString timeFormat = kind == ClimateKind::Time && unitName == TEXT_TIME_UNIT
+							   ? m_ui->comboBoxTimeFormat->currentText().trimmed() : QString();
 	RmzFormatSpecification spec = formatSpecification();
 	KOR::Unit unit;
 	QString reason = spec.checkColumn(start, width, kind, unitName, unit);
+	if (reason.isEmpty() && kind == ClimateKind::Time && unitName == TEXT_TIME_UNIT && timeFormat.isEmpty())
+		reason = tr("Choose or enter the time format of the column, e.g. dd.MM.yyyy hh:mm.");
+	if (reason.isEmpty())
+		reason = RmzFormatSpecification::checkTimeFormat(timeFormat);
 	if (reason.isEmpty() && !columnFormat && dividerCode() == 0)
 		reason = tr("Enter the divider character beside \"Other\".");
 	if (!reason.isEmpty()) {
 		QMessageBox::critical(this, tr("Cannot add column"), reason);
 		return;
 	}
-	spec.addColumn(start, width, kind, unit, unitName);
+	spec.addColumn(start, width, kind, unit, unitName, timeFormat);
 	appendColumn(spec.columns.last(), m_ui->lineEditColumnName->text());
 	updateColumnMarks();
 	updateFormatMessage();
@@ -928,11 +1034,17 @@ void MainWindow::on_pushButtonSave_clicked() {
 		written = Writer::write(plan, input);
 	}
 	catch (std::exception & ex) {	// KOR::Exception included
+		// a value the solver would refuse: its line is shown marked, where it can be mended
+		const Writer::Implausible bad = Writer::firstImplausible(plan, input);
+		if (bad.found && bad.line > 0)
+			markLine(bad.line);
 		QMessageBox::critical(this, tr("Cannot save climate file"), messageText(ex));
 		return;
 	}
 	QString text = tr("Files written:\n%1").arg(written.join('\n'));
 	if (!plan.notes.isEmpty())
 		text += "\n\n" + tr("Not written:\n%1").arg(plan.notes.join('\n'));
+	if (!plan.parsed.notes.isEmpty())
+		text += "\n\n" + tr("Notes:\n%1").arg(plan.parsed.notes.join('\n'));
 	QMessageBox::information(this, tr("Climate files written"), text);
 }

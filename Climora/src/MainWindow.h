@@ -64,6 +64,8 @@ struct MainWindowForm {
 	QComboBox *						comboBoxClimateType;
 	QLabel *						label_9;
 	QComboBox *						comboBoxUnit;
+	QLabel *						labelTimeFormat;
+	QComboBox *						comboBoxTimeFormat;
 	QPushButton *					pushButtonAdd;
 	QPushButton *					pushButtonRemove;
 	QTableWidget *					tableWidgetColumns;
@@ -142,6 +144,10 @@ private slots:
 	void on_actionClose_triggered();
 	void on_spinBoxFirstDataRow_valueChanged(int value);
 	void on_comboBoxClimateType_currentIndexChanged(int index);
+	/*! Shows a line of the climate file (from 1) selected in the editor, on its page. */
+	void markLine(int line);
+	/*! Shows the time format field exactly when the unit is "Format" of a time column. */
+	void updateTimeFormatField();
 	void on_pushButtonAdd_clicked();
 	void on_radioButtonColumnBased_toggled(bool checked);
 	void on_pushButtonRemove_clicked();

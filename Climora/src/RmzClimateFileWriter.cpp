@@ -38,6 +38,87 @@ const char * const MSG_NOT_ENOUGH		= QT_TRANSLATE_NOOP("MainWindow", "Not enough
 const char * const MSG_NO_CONTAINER		= QT_TRANSLATE_NOOP("MainWindow", "Not enough data for a c6b format file");
 const char * const MSG_KNOWN_NO_CCD		= QT_TRANSLATE_NOOP("MainWindow", "A climate file of a known format is converted into a climate container only; choose a save type with a c6b file.");
 const char * const MSG_KNOWN_UNREADABLE	= "Cannot read the climate file '%1'.";
+const char * const MSG_IMPLAUSIBLE		= "The container '%1' is not written: row %2 (hour %3 of the year, day %4, %5 to %6), "
+										  "column '%7'%12 holds %8 %9, outside the plausible range %10 to %11 %9 that the solver "
+										  "accepts. Mend the value and write the container again.";
+const char * const MSG_IMPLAUSIBLE_AT	= "The container '%1' is not written: row %2 (at %3 s), column '%4'%9 holds %5 %6, "
+										  "outside the plausible range %7 to %8 %6 that the solver accepts. Mend the value "
+										  "and write the container again.";
+const char * const MSG_EPW_LINE			= " (line %1, field %2 of '%3')";
+const char * const MSG_TEXT_LINE		= " (line %1 of '%2')";
+
+/*! Names and units of the container quantities in messages (index component_t). */
+const char * const QUANTITY_NAMES[ZELM::ClimateDataLoader::NUM_CQ] = {
+	"air temperature", "relative humidity", "direct radiation (normal to the sun)", "diffuse radiation (horizontal)",
+	"wind direction", "wind velocity", "long-wave counter radiation", "air pressure", "rain"
+};
+const char * const QUANTITY_UNITS[ZELM::ClimateDataLoader::NUM_CQ] = { "C", "%", "W/m2", "W/m2", "Deg", "m/s", "W/m2", "Pa", "mm/h" };
+/*! Field of an EPW data line (counted from 1) that each quantity comes from. */
+const int EPW_FIELD[ZELM::ClimateDataLoader::NUM_CQ] = { 7, 9, 15, 16, 21, 22, 13, 10, 34 };
+/*! Months of the 365-day year. */
+const int DAYS_IN_MONTH[12] = { 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31 };
+
+/*! A number for messages: six significant digits. */
+std::string numberText(double v) {
+	char buf[32];
+	std::snprintf(buf, sizeof(buf), "%.6g", v);
+	return buf;
+}
+
+/*! The line (from 1) of an EPW file that holds hour k (from 0) of the year, by its month, day
+	and hour fields; 0 when there is none.
+*/
+int epwLineOfHour(const QString & file, std::size_t k) {
+	int day = static_cast<int>(k / 24), month = 0;
+	while (month < 11 && day >= DAYS_IN_MONTH[month])
+		day -= DAYS_IN_MONTH[month++];
+	const QString key = QString(",%1,%2,%3,").arg(month + 1).arg(day + 1).arg(k % 24 + 1);
+	QFile f(file);
+	if (!f.open(QIODevice::ReadOnly))
+		return 0;
+	int lineNo = 0;
+	while (!f.atEnd()) {
+		const QString line = QString::fromLatin1(f.readLine());
+		++lineNo;
+		const int firstComma = line.indexOf(',');
+		if (lineNo > 1 && firstComma > 0 && line.mid(firstComma).startsWith(key))
+			return lineNo;
+	}
+	return 0;
+}
+
+/*! Refuses container data with a value outside the plausible range of its quantity (missing
+	values aside): the solver would refuse the container at set-up, and its yearly figures
+	would mislead before that.
+*/
+void checkPlausible(const SavePlan & plan, const QString & target, const QString & inputFile, const char * funcId) {
+	const Implausible bad = firstImplausible(plan, inputFile);
+	if (!bad.found)
+		return;
+	typedef ZELM::ClimateDataLoader L;
+	const L & c = plan.container;
+	const unsigned int q = bad.quantity;
+	const std::size_t i = bad.row;
+	const std::pair<double, double> range = L::plausibleRange(q);
+	std::string source;
+	if (bad.line > 0 && bad.field > 0)
+		source = KOR::FormatText(MSG_EPW_LINE).arg(bad.line).arg(bad.field).arg(inputFile.toStdString()).str();
+	else if (bad.line > 0)
+		source = KOR::FormatText(MSG_TEXT_LINE).arg(bad.line).arg(inputFile.toStdString()).str();
+	if (c.m_dataTimePoints.empty()) {
+		char from[8], to[8];
+		std::snprintf(from, sizeof(from), "%02u:00", static_cast<unsigned int>(i % 24));
+		std::snprintf(to, sizeof(to), "%02u:00", static_cast<unsigned int>(i % 24 + 1));
+		throw KOR::Exception(KOR::FormatText(MSG_IMPLAUSIBLE).arg(target.toStdString()).arg(i + 1).arg(i)
+							 .arg(static_cast<unsigned int>(i / 24)).arg(from).arg(to).arg(QUANTITY_NAMES[q])
+							 .arg(numberText(bad.value)).arg(QUANTITY_UNITS[q]).arg(numberText(range.first))
+							 .arg(numberText(range.second)).arg(source), funcId);
+	}
+	const double t = i < c.m_dataTimePoints.size() ? c.m_dataTimePoints[i] : 0;
+	throw KOR::Exception(KOR::FormatText(MSG_IMPLAUSIBLE_AT).arg(target.toStdString()).arg(i + 1)
+						 .arg(numberText(t)).arg(QUANTITY_NAMES[q]).arg(numberText(bad.value)).arg(QUANTITY_UNITS[q])
+						 .arg(numberText(range.first)).arg(numberText(range.second)).arg(source), funcId);
+}
 
 /*! The same file, also when one of the names does not exist yet. */
 bool sameFile(const QString & a, const QString & b) {
@@ -222,6 +303,39 @@ void chooseTargets(SavePlan & plan, SaveMode mode, const QString & chosenFile) {
 }
 
 
+Implausible firstImplausible(const SavePlan & plan, const QString & inputFile) {
+	typedef ZELM::ClimateDataLoader L;
+	const L & c = plan.container;
+	Implausible res;
+	for (unsigned int q = 0; q < L::NUM_CQ; ++q) {
+		const std::pair<double, double> range = L::plausibleRange(q);
+		const std::vector<double> & d = c.m_data[q];
+		for (std::size_t i = 0; i < d.size() && (!res.found || i < res.row); ++i) {
+			const double v = d[i];
+			if (L::isMissing(v) || (v >= range.first && v <= range.second))
+				continue;
+			res.found = true;
+			res.row = i;
+			res.quantity = q;
+			res.value = v;
+			break;
+		}
+	}
+	if (!res.found)
+		return res;
+	if (QFileInfo(inputFile).suffix().compare("epw", Qt::CaseInsensitive) == 0) {
+		if (c.m_dataTimePoints.empty()) {
+			res.line = epwLineOfHour(inputFile, res.row);
+			if (res.line > 0)
+				res.field = EPW_FIELD[res.quantity];
+		}
+	}
+	else if (!plan.knownFormat && res.row < plan.parsed.lineNumbers.size())
+		res.line = plan.parsed.lineNumbers[res.row] + 1;
+	return res;
+}
+
+
 QStringList write(const SavePlan & plan, const QString & inputFile) {
 	const char * const FUNC_ID = FUNC_ID_WRITE;
 	const QList<Target> & targets = plan.targets;
@@ -230,6 +344,9 @@ QStringList write(const SavePlan & plan, const QString & inputFile) {
 	for (const Target & t : targets)
 		if (sameFile(t.path, inputFile))
 			throw KOR::Exception(KOR::FormatText(MSG_INPUT_IS_TARGET).arg(inputFile.toStdString()), FUNC_ID);
+	for (const Target & t : targets)
+		if (t.kind < 0)
+			checkPlausible(plan, t.path, inputFile, FUNC_ID);
 
 	// *** every file under a temporary name ***
 	QStringList temporaries;

@@ -89,11 +89,35 @@ void chooseTargets(SavePlan & plan, SaveMode mode, const QString & chosenFile);
 /*! True for the extensions the climate reader reads without a format specification. */
 bool isKnownFormat(const QString & file);
 
+/*! The earliest container value outside the plausible range of its quantity. */
+struct Implausible {
+	bool			found = false;
+	/*! Index of the value in the container series (the data row, from 0). */
+	std::size_t		row = 0;
+	/*! ZELM::ClimateDataLoader::component_t of the value. */
+	unsigned int	quantity = 0;
+	double			value = 0;
+	/*! Line of the input file that holds it, from 1 (0 when not known), and for an EPW
+		file the field (from 1; 0 otherwise).
+	*/
+	int				line = 0;
+	int				field = 0;
+};
+
+/*! Finds the earliest row of the plan's container with a value outside the plausible range
+	of its quantity (ZELM::ClimateDataLoader::plausibleRange(), missing values aside), and the
+	line of the input file it comes from: for an EPW file by its month, day and hour fields,
+	for a described text file by the parser's lines.
+*/
+Implausible firstImplausible(const SavePlan & plan, const QString & inputFile);
+
 /*! Writes the files of a plan.
 	\param inputFile The climate text file; it is never a target.
 	\return The paths written.
 	Throws KOR::Exception ("[RmzClimateFileWriter::write]") when a target is the input file,
-	a file cannot be prepared or written, or a temporary cannot take its name; no target is
+	when the container holds a value outside the plausible range of its quantity
+	(ZELM::ClimateDataLoader::plausibleRange(), the range the solver accepts; the message names
+	row, column and value, and for an EPW source its line and field), a file cannot be prepared or written, or a temporary cannot take its name; no target is
 	changed then.
 */
 QStringList write(const SavePlan & plan, const QString & inputFile);

@@ -3,11 +3,15 @@
 	Format file (plain text, decimal integers, fields separated by one blank):
 	line 1 the type and the first data row (the divider's character code as third
 	field in the divider format), line 2 the number of columns, then one line per
-	column with kind, start, width, unit name and the unit's index in the unit list.
+	column with kind, start, width, unit name and the unit's index in the unit list; a
+	time column in "Format" may add its time format ("dd.MM.yyyy hh:mm", blanks kept as
+	single blanks) after the index.
 	The unit is taken by its name when the file is read; the index is written for
 	older readers and not trusted.
 */
 #include "RmzFormatSpecification.h"
+
+#include <cstring>
 
 #include <QCoreApplication>
 #include <QFile>
@@ -39,6 +43,10 @@ const char * const MSG_TOO_MANY			= QT_TRANSLATE_NOOP("RmzFormatSpecification", 
 const char * const MSG_CANNOT_WRITE		= QT_TRANSLATE_NOOP("RmzFormatSpecification", "Cannot write format file '%1': %2");
 const char * const MSG_CANNOT_READ		= QT_TRANSLATE_NOOP("RmzFormatSpecification", "Cannot open format file '%1' for reading: %2");
 const char * const MSG_LINE_ERROR		= QT_TRANSLATE_NOOP("RmzFormatSpecification", "Format file '%1', line %2: %3");
+const char * const MSG_TIME_FORMAT_CHAR	= QT_TRANSLATE_NOOP("RmzFormatSpecification", "The time format '%1' holds '%2', which is none of the fields yyyy, MM, dd, hh, mm and ss nor a separator (T included).");
+const char * const MSG_TIME_FORMAT_TWICE	= QT_TRANSLATE_NOOP("RmzFormatSpecification", "The time format '%1' holds the field %2 twice.");
+const char * const MSG_TIME_FORMAT_DATE	= QT_TRANSLATE_NOOP("RmzFormatSpecification", "The time format '%1' needs the day (dd) and the month (MM) together, and the year (yyyy) only with them.");
+const char * const MSG_TIME_FORMAT_EMPTY	= QT_TRANSLATE_NOOP("RmzFormatSpecification", "The time format '%1' needs a date (dd and MM) or an hour (hh) before minutes and seconds.");
 const char * const MSG_FILE_ENDS		= QT_TRANSLATE_NOOP("RmzFormatSpecification", "Format file '%1' ends after line %2, but %3 column lines were announced.");
 const char * const MSG_BAD_HEADER		= QT_TRANSLATE_NOOP("RmzFormatSpecification", "expected the format type (0 or 1) and the first data row (0 or more), and the divider's character code for type 1, found '%1'.");
 const char * const MSG_BAD_COUNT		= QT_TRANSLATE_NOOP("RmzFormatSpecification", "expected the number of columns (1 to %1), found '%2'.");
@@ -83,13 +91,54 @@ RmzColumnSpecification RmzFormatSpecification::column(int index) const {
 }
 
 
-void RmzFormatSpecification::addColumn(int start, int width, int kind, const KOR::Unit & unit, const QString & unitName) {
+QStringList RmzFormatSpecification::timeFormats() {
+	return QStringList() << "dd.MM.yyyy hh:mm" << "dd.MM.yyyy hh:mm:ss" << "yyyy-MM-dd hh:mm" << "yyyy-MM-ddThh:mm:ss"
+						 << "MM/dd/yyyy hh:mm" << "dd.MM.yyyy" << "yyyy-MM-dd" << "MM/dd/yyyy" << "hh:mm" << "hh:mm:ss";
+}
+
+
+QString RmzFormatSpecification::checkTimeFormat(const QString & format) {
+	if (format.isEmpty())
+		return QString();
+	int count[6] = { 0, 0, 0, 0, 0, 0 };
+	static const char * const FIELDS[6] = { "yyyy", "MM", "dd", "hh", "mm", "ss" };
+	for (int i = 0; i < format.size(); ) {
+		int f = 0;
+		while (f < 6 && !format.midRef(i).startsWith(QLatin1String(FIELDS[f])))
+			++f;
+		if (f < 6) {
+			++count[f];
+			i += static_cast<int>(std::strlen(FIELDS[f]));
+		}
+		else if (format[i].isLetterOrNumber() && format[i] != 'T')	// the T of ISO 8601 separates date and time
+			return tr(MSG_TIME_FORMAT_CHAR).arg(format).arg(format[i]);
+		else
+			++i;
+	}
+	for (int f = 0; f < 6; ++f)
+		if (count[f] > 1)
+			return tr(MSG_TIME_FORMAT_TWICE).arg(format).arg(FIELDS[f]);
+	const bool month = count[1] > 0, day = count[2] > 0, year = count[0] > 0, hour = count[3] > 0;
+	if (month != day || (year && !month))
+		return tr(MSG_TIME_FORMAT_DATE).arg(format);
+	if (!month && !hour)
+		return tr(MSG_TIME_FORMAT_EMPTY).arg(format);
+	if ((count[4] > 0 || count[5] > 0) && !hour)
+		return tr(MSG_TIME_FORMAT_EMPTY).arg(format);
+	return QString();
+}
+
+
+void RmzFormatSpecification::addColumn(int start, int width, int kind, const KOR::Unit & unit, const QString & unitName,
+									   const QString & timeFormat)
+{
 	RmzColumnSpecification c;
 	c.start = start;
 	c.width = width;
 	c.kind = kind;
 	c.unit = unit;
 	c.unitName = unitName;
+	c.timeFormat = timeFormat;
 	columns.append(c);
 }
 
@@ -140,8 +189,12 @@ QString RmzFormatSpecification::save(const QString & path) const {
 	if (type == DividerFormat)
 		out << ' ' << divider;
 	out << '\n' << columns.size() << '\n';
-	for (const RmzColumnSpecification & c : columns)
-		out << c.kind << ' ' << c.start << ' ' << c.width << ' ' << c.unitName << ' ' << c.unit.id() << '\n';
+	for (const RmzColumnSpecification & c : columns) {
+		out << c.kind << ' ' << c.start << ' ' << c.width << ' ' << c.unitName << ' ' << c.unit.id();
+		if (!c.timeFormat.isEmpty())
+			out << ' ' << c.timeFormat;
+		out << '\n';
+	}
 	out.flush();
 	if (out.status() != QTextStream::Ok || !file.commit())
 		return tr(MSG_CANNOT_WRITE).arg(path, file.errorString());
@@ -192,13 +245,20 @@ QString RmzFormatSpecification::load(const QString & path) {
 		}
 		else if (spec.columns.size() < expectedColumns) {
 			int kind = 0, start = 0, width = 0, unitIndex = 0;
-			if (f.size() != 5 || !toInt(f[0], kind) || !toInt(f[1], start) || !toInt(f[2], width) || !toInt(f[4], unitIndex))
+			// a time column in "Format" may have its time format after the unit index (blanks in it kept)
+			if (f.size() < 5 || !toInt(f[0], kind) || !toInt(f[1], start) || !toInt(f[2], width) || !toInt(f[4], unitIndex))
+				return lineError(tr(MSG_BAD_COLUMN).arg(line));
+			const bool formatted = f.size() > 5 && kind == 0 && f[3] == "Format";
+			if (f.size() != 5 && !formatted)
 				return lineError(tr(MSG_BAD_COLUMN).arg(line));
 			KOR::Unit unit;
-			const QString reason = spec.checkColumn(start, width, kind, f[3], unit);
+			QString reason = spec.checkColumn(start, width, kind, f[3], unit);
+			const QString timeFormat = formatted ? QStringList(f.mid(5)).join(' ') : QString();
+			if (reason.isEmpty())
+				reason = checkTimeFormat(timeFormat);
 			if (!reason.isEmpty())
 				return lineError(reason);
-			spec.addColumn(start, width, kind, unit, f[3]);
+			spec.addColumn(start, width, kind, unit, f[3], timeFormat);
 		}
 		else
 			return lineError(tr(MSG_EXTRA_LINE).arg(line));

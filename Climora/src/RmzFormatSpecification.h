@@ -31,6 +31,10 @@ public:
 		"Format" (a date or a time of day given as text, see RmzTextParser::parse()).
 	*/
 	QString		unitName;
+	/*! For a time column in "Format": the form of its texts, e.g. "dd.MM.yyyy hh:mm" (see
+		RmzTextParser::timeFromText()); empty: dates and clock times recognised by their form.
+	*/
+	QString		timeFormat;
 };
 
 
@@ -61,8 +65,12 @@ public:
 	/*! The column at the index; the default column for an index outside the list. */
 	RmzColumnSpecification column(int index) const;
 
+	/*! Time formats offered for time columns in "Format", in the order the format box shows them. */
+	static QStringList timeFormats();
+
 	/*! Appends a column. */
-	void addColumn(int start, int width, int kind, const KOR::Unit & unit, const QString & unitName);
+	void addColumn(int start, int width, int kind, const KOR::Unit & unit, const QString & unitName,
+				   const QString & timeFormat = QString());
 
 	/*! Checks that a column may join the columns of this specification: a known kind,
 		start at least 0, width at least 1, a unit name that fits the kind (a time unit
@@ -73,7 +81,16 @@ public:
 	*/
 	QString checkColumn(int start, int width, int kind, const QString & unitName, KOR::Unit & unit) const;
 
+	/*! Checks the time format of a time column in "Format": empty, or a form that holds the
+		day and the month together or neither, the year only with them, and at least a date
+		or an hour; each of the fields yyyy, MM, dd, hh, mm and ss at most once.
+		\return An empty text when it is usable, else the reason.
+	*/
+	static QString checkTimeFormat(const QString & format);
+
 	/*! Writes the format file (replaced only when complete).
+		A time column in "Format" with a time format has the format after its unit index, so
+		that files without one stay as they were.
 		\return An empty text on success, else the reason (also for an invalid
 			specification and for more than MAX_COLUMNS columns, when nothing is written).
 	*/

@@ -273,26 +273,33 @@ YearlyFigures yearlyFigures(const ZELM::ClimateDataLoader & c) {
 	const std::size_t n = c.m_data[L::CQ_TEMPERATURE].size();
 	double rain = 0;
 	bool anyRain = false;
+	// means of the values present: a missing value (-9999) is no temperature of -9999 C
+	std::size_t count[L::NUM_CQ] = {};
+	double * const sums[L::NUM_CQ] = { &f.temperature, &f.relativeHumidity, nullptr, nullptr, nullptr, &f.windVelocity,
+									   &f.counterRadiation, nullptr, nullptr };
 	for (std::size_t k = 0; k < n; ++k) {
-		f.temperature += c.m_data[L::CQ_TEMPERATURE][k];
-		f.relativeHumidity += c.m_data[L::CQ_RELATIVE_HUMIDITY][k];
-		f.counterRadiation += c.m_data[L::CQ_LONGWAVE_COUNTER_RADIATION][k];
-		f.windVelocity += c.m_data[L::CQ_WIND_VELOCITY][k];
+		for (unsigned int q = 0; q < L::NUM_CQ; ++q) {
+			if (sums[q] == nullptr || k >= c.m_data[q].size() || L::isMissing(c.m_data[q][k]))
+				continue;
+			*sums[q] += c.m_data[q][k];
+			++count[q];
+		}
 		model.updateSunPosition(model.equationOfTime(model.localMeanTime(k * SECONDS_PER_HOUR + SECONDS_PER_HOUR / 2)));
 		const double h = model.m_elevationAngle;
-		f.globalRadiation += c.m_data[L::CQ_DIFFUSE_RADIATION][k] + (h > 0 ? c.m_data[L::CQ_DIRECT_RADIATION][k] * std::sin(h) : 0);
+		const double diffuse = c.m_data[L::CQ_DIFFUSE_RADIATION][k], direct = c.m_data[L::CQ_DIRECT_RADIATION][k];
+		if (!L::isMissing(diffuse))
+			f.globalRadiation += diffuse;
+		if (h > 0 && !L::isMissing(direct))
+			f.globalRadiation += direct * std::sin(h);
 		const double r = c.m_data[L::CQ_RAIN][k];
 		if (!L::isMissing(r)) {
 			rain += r;
 			anyRain = true;
 		}
 	}
-	if (n > 0) {
-		f.temperature /= n;
-		f.relativeHumidity /= n;
-		f.counterRadiation /= n;
-		f.windVelocity /= n;
-	}
+	for (unsigned int q = 0; q < L::NUM_CQ; ++q)
+		if (sums[q] != nullptr && count[q] > 0)
+			*sums[q] /= static_cast<double>(count[q]);
 	f.globalRadiation /= 1000;	// Wh/m2 to kWh/m2
 	f.rain = anyRain ? rain : -1;
 	return f;

@@ -3,6 +3,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <set>
 
 #include <QCoreApplication>
@@ -24,6 +25,9 @@ const char * const MSG_NOT_A_NUMBER		= "Line %1, column %2 (%3): '%4' is not a n
 const char * const MSG_NOT_A_MONTH		= "Line %1, column %2 (%3): '%4' is not a month number from 1 to 12.";
 const char * const MSG_NOT_A_DATE		= "Line %1, column %2 (%3): '%4' is neither a date (MM/DD/YYYY, MM/DD or YYYY-MM-DD) "
 										  "nor a time of day (hh:mm, hh:mm:ss or the hour 0 to 24).";
+const char * const MSG_NOT_IN_FORMAT	= "Line %1, column %2 (%3): '%4' does not have the time format %5.";
+const char * const MSG_LEAP_DAY_ROWS	= "%1 lines of 29 February (lines %2 to %3) were left out: the climate data use a year "
+										  "of 365 days.";
 const char * const MSG_TIME_NOT_AFTER	= "Line %1: the time point %2 s is not after the time point %3 s of line %4.";
 const char * const MSG_TIME_CELL_RANGE	= "Line %1, column %2 (%3): the time '%4' lies beyond the range of time points "
 										  "(-2147483647 s to 2147483647 s, about 68 years).";
@@ -129,6 +133,65 @@ bool formatSeconds(const QString & text, double & seconds) {
 	seconds = parts[0] * 3600.0 + parts[1] * 60.0 + parts[2];
 	return true;
 }
+
+} // namespace
+
+
+bool RmzTextParser::timeFromText(const QString & text, const QString & format, double & seconds, bool & leapDay) {
+	leapDay = false;
+	int year = -1, month = -1, day = -1, hour = -1, minute = 0, second = 0;
+	struct Field { const char * name; int * target; int minDigits, maxDigits; };
+	const Field fields[6] = { { "yyyy", &year, 4, 4 }, { "MM", &month, 1, 2 }, { "dd", &day, 1, 2 },
+							  { "hh", &hour, 1, 2 }, { "mm", &minute, 2, 2 }, { "ss", &second, 2, 2 } };
+	int i = 0;
+	for (int f = 0; f < format.size(); ) {
+		const Field * field = nullptr;
+		for (const Field & candidate : fields)
+			if (format.midRef(f).startsWith(QLatin1String(candidate.name))) {
+				field = &candidate;
+				break;
+			}
+		if (field == nullptr) {
+			// a separator stands for itself; a blank also for a run of blanks (column layouts)
+			if (i >= text.size() || text[i] != format[f])
+				return false;
+			if (format[f] == ' ')
+				while (i + 1 < text.size() && text[i + 1] == ' ')
+					++i;
+			++i;
+			++f;
+			continue;
+		}
+		int n = 0;
+		while (i + n < text.size() && n < field->maxDigits && text[i + n].isDigit() && text[i + n].unicode() <= '9')
+			++n;
+		if (n < field->minDigits || !digitsOnly(text.mid(i, n), *field->target))
+			return false;
+		i += n;
+		f += static_cast<int>(std::strlen(field->name));
+	}
+	if (i != text.size())
+		return false;
+	double t = 0;
+	if (month >= 0) {
+		if (month == 2 && day == 29) {
+			leapDay = true;
+			return true;
+		}
+		if (!dayStart(month, day, t))
+			return false;
+	}
+	if (hour >= 0) {
+		if (hour > 24 || minute > 59 || second > 59 || (hour == 24 && (minute > 0 || second > 0)))
+			return false;
+		t += hour * 3600.0 + minute * 60.0 + second;
+	}
+	seconds = t;
+	return true;
+}
+
+
+namespace {
 
 /*! True for a blank text and for "nan" in any letter case, the data cells without value. */
 bool isMissingText(const QString & text) {
@@ -302,15 +365,31 @@ RmzParsedData RmzTextParser::parse(const KOR::Path & path) const {
 			countOffset[c] = 1;	// the value truncated to a whole number is 1
 	}
 
+	// the 24 hours of a leap day have no place in the 365-day year: their lines are left out
+	int leapDayLines = 0, firstLeapDayLine = 0, lastLeapDayLine = 0;
+	bool previousRow = false;		// a row has been taken
+	int previousLine = 0;			// its line
 	for (std::size_t r = 0; r < table.lineNumbers.size(); ++r) {
 		const int row = static_cast<int>(r);
 		double t = 0;
+		bool leapDay = false;
 		for (int c : m_timeColumns) {
 			const QString & unitName = m_spec.columns[c].unitName;
 			double v = 0;
 			if (unitName == FORMAT_UNIT) {
-				if (!formatSeconds(table.cells[c][row], v))
-					throw notANumber(MSG_NOT_A_DATE, r, c);
+				const QString & format = m_spec.columns[c].timeFormat;
+				if (format.isEmpty()) {
+					if (!formatSeconds(table.cells[c][row], v))
+						throw notANumber(MSG_NOT_A_DATE, r, c);
+				}
+				else {
+					bool leap = false;
+					if (!timeFromText(table.cells[c][row], format, v, leap))
+						throw KOR::Exception(KOR::FormatText(MSG_NOT_IN_FORMAT).arg(table.lineNumbers[r]).arg(c + 1)
+											 .arg(columnName(c)).arg(table.cells[c][row].toStdString())
+											 .arg(format.toStdString()), FUNC_ID);
+					leapDay = leapDay || leap;
+				}
 				t += v;
 				continue;
 			}
@@ -329,12 +408,21 @@ RmzParsedData RmzTextParser::parse(const KOR::Path & path) const {
 				t += seconds;
 			}
 		}
+		if (leapDay) {
+			if (leapDayLines++ == 0)
+				firstLeapDayLine = table.lineNumbers[r];
+			lastLeapDayLine = table.lineNumbers[r];
+			continue;
+		}
 		if (std::fabs(t) > MAX_TIME_POINT)
 			throw KOR::Exception(KOR::FormatText(MSG_TIME_RANGE).arg(table.lineNumbers[r]).arg(t), FUNC_ID);
-		if (r > 0 && !(t > time.m_values.back()))
+		if (previousRow && !(t > time.m_values.back()))
 			throw KOR::Exception(KOR::FormatText(MSG_TIME_NOT_AFTER).arg(table.lineNumbers[r]).arg(t)
-								 .arg(time.m_values.back()).arg(table.lineNumbers[r - 1]), FUNC_ID);
+								 .arg(time.m_values.back()).arg(previousLine), FUNC_ID);
 		time.m_values.push_back(t);
+		previousRow = true;
+		previousLine = table.lineNumbers[r];
+		result.lineNumbers.push_back(previousLine);
 		for (int c : m_dataColumns) {
 			const QString & text = table.cells[c][row];
 			double v = MISSING_VALUE;
@@ -343,5 +431,8 @@ RmzParsedData RmzTextParser::parse(const KOR::Path & path) const {
 			result.series[m_spec.columns[c].kind].m_values.push_back(v);
 		}
 	}
+	if (leapDayLines > 0)
+		result.notes << QString::fromStdString(KOR::FormatText(MSG_LEAP_DAY_ROWS).arg(leapDayLines)
+											   .arg(firstLeapDayLine).arg(lastLeapDayLine).str());
 	return result;
 }

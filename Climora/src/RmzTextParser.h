@@ -47,6 +47,10 @@ struct RmzParsedData {
 		that holds four-digit years.
 	*/
 	int								startYear = 2007;
+	/*! Zero-based line (as the editor numbers them) of every time point. */
+	std::vector<int>				lineNumbers;
+	/*! What the parse left out and the user should know (the lines of 29 February). */
+	QStringList						notes;
 };
 
 
@@ -77,7 +81,9 @@ public:
 		texts in "Format": a date MM/DD/YYYY, MM/DD or YYYY-MM-DD gives the start of its day
 		in the year whatever its year (the months of a typical year come from different
 		years), a time of day hh:mm, hh:mm:ss or a bare hour gives its seconds from
-		midnight, so "01/01/1997" and "01:00" give 3600 s, the end of the first hour.
+		midnight, so "01/01/1997" and "01:00" give 3600 s, the end of the first hour. A
+		column with a time format reads its texts by timeFromText(); a line whose date is
+		29 February is left out (the climate data have 365 days), said in the notes.
 		Throws KOR::Exception ("[RmzTextParser::parse]") for an invalid specification, a
 		second column of a data kind, a time cell or data cell that is not wholly a finite
 		number (a blank or "nan" data cell is missing), a month outside 1 to 12, a "Format"
@@ -86,6 +92,16 @@ public:
 		numbers it, the column and the cell's text.
 	*/
 	RmzParsedData parse(const KOR::Path & path) const;
+
+	/*! Seconds of the year of a date or time text in a time format (see
+		RmzFormatSpecification::checkTimeFormat()): yyyy four digits, MM, dd and hh one or two,
+		mm and ss two; other characters stand for themselves, a blank for a run of blanks.
+		A date gives the start of its day in the 365-day year whatever its year, a time of day
+		its seconds from midnight (24:00 the end of the day), both together their sum.
+		\param leapDay Set when the text is a date of 29 February (seconds then unchanged).
+		\return false when the text does not have the format or is no date or time.
+	*/
+	static bool timeFromText(const QString & text, const QString & format, double & seconds, bool & leapDay);
 
 	/*! All lines of the file (UTF-8, behind a byte-order mark), split at line feeds,
 		carriage returns and CR LF pairs, blank lines kept; empty when the file is missing

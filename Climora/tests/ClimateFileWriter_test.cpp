@@ -305,3 +305,24 @@ TEST(RmzClimateFileWriter, ExampleEPWConvertedAndReadBackEqual) {
 	for (int i = 0; i < ClimateDataLoader::NUM_CQ; ++i)
 		EXPECT_EQ(back.m_data[i], original.m_data[i]) << i;
 }
+
+
+TEST(RmzClimateFileWriter, ContainerWithAnImplausibleValueIsNotWrittenAndNamesItsLine) {
+	// a blank line before the data: the message names the line of the file, not the row count
+	VallornTest::TempDir dir;
+	const std::string input = dir.writeFile("climate.txt", lines({ "Vallornheim test data", "  h     T   RH   rn  Tsky   Dn",
+		"   1 283.2   80  0.5 -10.0    0", "", "   2 284.2  181       -9.5  100", "   3 285.2   82  1.5  -9.0  200" }));
+	const Writer::SavePlan plan = makePlan(spec(COLUMNS, 2), input, location(), Writer::AllPossibleInC6bRestToCCD,
+										   dir.path("out"));
+	const Writer::Implausible bad = Writer::firstImplausible(plan, q(input));
+	ASSERT_TRUE(bad.found);
+	EXPECT_EQ(bad.row, 1u);
+	EXPECT_EQ(bad.quantity, static_cast<unsigned int>(ClimateDataLoader::CQ_RELATIVE_HUMIDITY));
+	EXPECT_EQ(bad.value, 181);
+	EXPECT_EQ(bad.line, 5);
+	VallornTest::expectKORException([&] { Writer::write(plan, q(input)); },
+		"The container '" + dir.path("out.c6b") + "' is not written: row 2 (at 3600 s), column 'relative humidity' (line 5 "
+		"of '" + input + "') holds 181 %, outside the plausible range 0 to 100 % that the solver accepts. Mend the value "
+		"and write the container again.", "[RmzClimateFileWriter::write]");
+	EXPECT_EQ(filesIn(dir.m_path), (std::vector<std::string>{ "climate.txt" }));
+}

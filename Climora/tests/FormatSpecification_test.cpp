@@ -161,3 +161,37 @@ TEST(RmzFormatSpecification, ValidityAndColumnAccess) {
 	s.divider = ';';
 	EXPECT_TRUE(s.isValid());
 }
+
+
+TEST(RmzFormatSpecification, TimeFormatsAreKeptInTheFileAndChecked) {
+	VallornTest::TempDir dir;
+	RmzFormatSpecification s = spec({ { 0, 0, 16, "Format" }, { 1, 17, 5, "C" } }, 1);
+	s.columns[0].timeFormat = "dd.MM.yyyy hh:mm";
+	const QString file = QString::fromStdString(dir.path("format.txt"));
+	ASSERT_EQ(s.save(file), QString());
+	RmzFormatSpecification read;
+	ASSERT_EQ(read.load(file), QString());
+	expectSameColumns(read, s);
+	EXPECT_EQ(read.columns[0].timeFormat, "dd.MM.yyyy hh:mm");
+	EXPECT_EQ(read.columns[1].timeFormat, QString());
+
+	// a file of a column without a time format reads as before; a format after a unit that
+	// takes none is refused
+	dir.writeFile("old.txt", "0 1\n1\n0 0 16 Format 16\n");
+	ASSERT_EQ(read.load(QString::fromStdString(dir.path("old.txt"))), QString());
+	EXPECT_EQ(read.columns[0].timeFormat, QString());
+	dir.writeFile("bad.txt", "0 1\n1\n0 0 16 h 16 dd.MM.yyyy\n");
+	EXPECT_NE(read.load(QString::fromStdString(dir.path("bad.txt"))), QString());
+
+	for (const QString & f : RmzFormatSpecification::timeFormats())
+		EXPECT_EQ(RmzFormatSpecification::checkTimeFormat(f), QString()) << f.toStdString();
+	const std::pair<const char *, const char *> refused[] = {
+		{ "dd.yyyy hh:mm", "needs the day (dd) and the month (MM) together" },
+		{ "yyyy", "needs the day (dd) and the month (MM) together" },
+		{ "mm:ss", "needs a date (dd and MM) or an hour (hh)" },
+		{ "dd.MM.yyyy hh:mm:hh", "holds the field hh twice" },
+		{ "dd.MM.YYYY", "holds 'Y', which is none of the fields" },
+	};
+	for (const auto & r : refused)
+		EXPECT_TRUE(RmzFormatSpecification::checkTimeFormat(r.first).contains(r.second)) << r.first;
+}

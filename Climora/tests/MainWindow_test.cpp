@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QCompleter>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
@@ -426,6 +427,142 @@ TEST_F(ClimoraWindow, DividerFormatTakesTheFieldUnderTheCursor) {
 	EXPECT_EQ(ui().labelFormatMessage->text(), "c6b file possible");
 }
 
+// A text file with the date and the clock time in two tab-separated columns: the time format
+// field appears with the unit "Format", takes a typed format and one from its list, and the two
+// columns form the time points that the written files hold.
+TEST_F(ClimoraWindow, DateAndTimeColumnsAreDescribedByTheirTimeFormat) {
+	openFile(fixture("dated.txt", "Datum\tZeit\tT\n01.01.2023\t01:00\t12.5\n01.01.2023\t02:00\t13\n"
+									"02.01.2023\t00:30\t11\n"));
+	QTest::mouseClick(ui().radioButton_2, Qt::LeftButton);
+	QTest::mouseClick(ui().radioButtonTab, Qt::LeftButton);
+	ui().spinBoxFirstDataRow->setValue(1);
+	EXPECT_FALSE(ui().comboBoxTimeFormat->isVisible());
+
+	selectInEditor(1, 0, 0);
+	choose(ui().comboBoxClimateType, RmzClimateDescription(ClimateKind::Time).name);
+	EXPECT_FALSE(ui().comboBoxTimeFormat->isVisible());		// "h" first
+	choose(ui().comboBoxUnit, "Format");
+	ASSERT_TRUE(ui().comboBoxTimeFormat->isVisible());
+	EXPECT_EQ(ui().labelTimeFormat->text(), "Time format");
+	for (const char * offered : { "dd.MM.yyyy hh:mm", "dd.MM.yyyy hh:mm:ss", "yyyy-MM-dd hh:mm", "yyyy-MM-ddThh:mm:ss",
+								  "MM/dd/yyyy hh:mm", "dd.MM.yyyy" })
+		EXPECT_GE(ui().comboBoxTimeFormat->findText(offered), 0) << offered;
+	// a format that cannot be read is refused when the column is added
+	QLineEdit * formatEdit = ui().comboBoxTimeFormat->lineEdit();
+	type(formatEdit, "dd.yyyy");
+	QString title, text;
+	handleModalSequence([&] { QTest::mouseClick(ui().pushButtonAdd, Qt::LeftButton); }, { answerBox(title, text) });
+	EXPECT_EQ(title, "Cannot add column");
+	EXPECT_TRUE(text.contains("needs the day (dd) and the month (MM) together")) << text.toStdString();
+	EXPECT_EQ(ui().tableWidgetColumns->rowCount(), 0);
+	type(formatEdit, "dd.MM.yyyy");
+	QTest::mouseClick(ui().pushButtonAdd, Qt::LeftButton);
+
+	selectInEditor(1, 11, 0);
+	choose(ui().comboBoxUnit, "Format");
+	choose(ui().comboBoxTimeFormat, "hh:mm");
+	QApplication::processEvents();
+	VallornGuiTest::screenshot(&m_window, "Climora_MainWindow_TimeFormatField");
+	QTest::mouseClick(ui().pushButtonAdd, Qt::LeftButton);
+	addColumn(1, 17, 0, ClimateKind::Temperature, "\u00b0C", "T");
+	ASSERT_EQ(ui().tableWidgetColumns->rowCount(), 3);
+	EXPECT_EQ(tableRow(0), QStringList({ "0", "1", "Time", "Format dd.MM.yyyy", "" }));
+	EXPECT_EQ(tableRow(1), QStringList({ "1", "1", "Time", "Format hh:mm", "" }));
+	EXPECT_FALSE(ui().comboBoxTimeFormat->isVisible());		// temperature chosen last
+	QApplication::processEvents();
+	VallornGuiTest::screenshot(&m_window, "Climora_MainWindow_TimeFormat");
+
+	fillMetaData();
+	choose(ui().comboBoxSaveType, "all data to ccd files");
+	const QString base = QString::fromStdString(m_dir.path("Vallornheim"));
+	handleModalSequence([&] { QTest::mouseClick(ui().pushButtonSave, Qt::LeftButton); },
+						{ chooseFile(base), answerBox(title, text) });
+	EXPECT_EQ(title, "Climate files written");
+	std::vector<double> times, values;
+	std::string comment, quantity, errorLine;
+	KOR::Unit unit;
+	ASSERT_EQ(ZELM::ClimateDataLoader::readCCDFile(KOR::Path(base.toStdString() + "_Temperature.ccd"), times, values,
+												   comment, quantity, unit, errorLine), 0) << errorLine;
+	EXPECT_EQ(times, (std::vector<double>{ 3600, 7200, 86400 + 1800 }));
+	EXPECT_EQ(values, (std::vector<double>{ 12.5, 13, 11 }));
+}
+
+// The editor shows a bounded preview, so that a huge line or file does not hold the window (a
+// file of one line of 20 MB took minutes); a file that is no text is refused at once.
+TEST_F(ClimoraWindow, LongLinesAndLongFilesArePreviewedAndBinaryFilesRefused) {
+	struct Case {
+		const char *	name;
+		std::string		content;
+		int				blocks;			// lines in the editor
+		int				firstBlockLength;
+		QString			label;			// part of the format label; empty: refused
+	};
+	std::string manyLines;
+	for (int i = 0; i < 30000; ++i)
+		manyLines += std::to_string(i) + " 12.5 80\n";
+	std::string binary("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
+	binary += std::string(5000, '\x01');
+	const Case cases[] = {
+		{ "one line of 20 MB", std::string(20000000, '7'), 1, 2002,
+		  "Unknown format. Select data and specify format. Lines longer than 2000 characters are shown cut. The whole "
+		  "file is read when it is saved." },
+		{ "30000 lines", manyLines, 20000, 9, "Preview of the first 20000 of 30000 lines." },
+		{ "binary", binary, 1, 0, QString() },
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.name);
+		const QString file = fixture("big.txt", c.content);
+		QString title, text;
+		QElapsedTimer clock;
+		clock.start();
+		if (c.label.isEmpty())
+			handleModalSequence([&] { openFile(file); }, { answerBox(title, text) });
+		else
+			openFile(file);
+		EXPECT_LT(clock.elapsed(), 30000) << "the window was held";
+		RmzNumberedEditor * editor = ui().plainTextEditClimateFile;
+		EXPECT_EQ(editor->blockCount(), c.blocks);
+		EXPECT_EQ(editor->document()->firstBlock().text().size(), c.firstBlockLength);
+		if (c.label.isEmpty()) {
+			EXPECT_EQ(title, "Cannot read climate file");
+			EXPECT_EQ(text, "The file '" + file + "' is not a text file (it holds bytes that no text holds). Choose a "
+							"climate text file or a file of a known format (EPW, WAC, c6b).");
+			EXPECT_FALSE(ui().pushButtonAdd->isEnabled());
+		}
+		else {
+			EXPECT_TRUE(ui().labelFormatType->text().contains(c.label)) << ui().labelFormatType->text().toStdString();
+			QApplication::processEvents();
+			VallornGuiTest::screenshot(&m_window, QString("Climora_MainWindow_Preview_%1").arg(c.blocks == 1 ? "LongLine"
+																											   : "LongFile"));
+		}
+	}
+	// the first data row may still be any line of the whole file
+	openFile(fixture("many.txt", manyLines));
+	EXPECT_EQ(ui().spinBoxFirstDataRow->maximum(), 29999);
+}
+
+// Typing into the country box opens its completion list; a click into another field must go to
+// that field (the list closes), so that the next text typed lands there and not in the country.
+TEST_F(ClimoraWindow, ClickBesideTheCountryCompletionGoesToTheClickedField) {
+	QTest::mouseClick(ui().pushButtonFinish, Qt::LeftButton);
+	QLineEdit * country = ui().comboBoxCountry->lineEdit();
+	country->setFocus();
+	QTest::keyClicks(country, "Ger");
+	QAbstractItemView * completions = ui().comboBoxCountry->completer()->popup();
+	ASSERT_TRUE(VallornGuiTest::waitFor([&] { return completions->isVisible(); }));
+	QLineEdit * longitude = ui().lineEditLongitude;
+	// through the window, as the window system delivers a click: the open list sees it first
+	const QPoint at = longitude->mapTo(&m_window, QPoint(5, longitude->height() / 2));
+	QTest::mouseClick(m_window.windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+	EXPECT_TRUE(VallornGuiTest::waitFor([&] { return !completions->isVisible(); }));
+	// a click into a window activates it (the window manager's part of a real click)
+	m_window.activateWindow();
+	ASSERT_TRUE(VallornGuiTest::waitFor([&] { return longitude->hasFocus(); }));
+	QTest::keyClicks(QApplication::focusWidget(), "9.5");
+	EXPECT_EQ(longitude->text(), "9.5");
+	EXPECT_EQ(country->text(), "Ger");
+}
+
 TEST_F(ClimoraWindow, SaveWritesTheContainerThroughAFilledDialog) {
 	const QString input = fixture();
 	openFile(input);
@@ -518,9 +655,9 @@ TEST_F(ClimoraWindow, KnownFormatFillsTheLocationAndSavesTheContainer) {
 	EXPECT_EQ(back.m_data, original.m_data);
 }
 
-TEST_F(ClimoraWindow, FileWithImplausibleValuesOpensAndConvertsAsItIs) {
-	// the editor is where such data are looked at and mended: it opens them and keeps them;
-	// only a simulation refuses them
+TEST_F(ClimoraWindow, FileWithImplausibleValuesOpensButNoContainerIsSaved) {
+	// the editor is where such data are looked at and mended: it opens them; a container with
+	// them would be refused by every run, so it is not written
 	std::ifstream in(std::string(VALLORN_EXAMPLES_DIR) + "/ExteriorWall/climate/Vallornheim.epw");
 	std::ostringstream out;
 	std::string line;
@@ -546,12 +683,16 @@ TEST_F(ClimoraWindow, FileWithImplausibleValuesOpensAndConvertsAsItIs) {
 	QString title, text;
 	handleModalSequence([&] { QTest::mouseClick(ui().pushButtonSave, Qt::LeftButton); },
 						{ chooseFile(target), answerBox(title, text) });
-	EXPECT_EQ(text, "Files written:\n" + target);
-	ZELM::ClimateDataLoader back;
-	back.readClimateData(KOR::Path(target.toStdString()), false);
-	EXPECT_EQ(back.m_data[ZELM::ClimateDataLoader::CQ_DIFFUSE_RADIATION][12], -5000);
-	EXPECT_EQ(back.m_data[ZELM::ClimateDataLoader::CQ_RELATIVE_HUMIDITY][100], 150);
-	EXPECT_EQ(back.m_quantityFlags[ZELM::ClimateDataLoader::CQ_RELATIVE_HUMIDITY], 4);	// flagged, not changed
+	EXPECT_EQ(title, "Cannot save climate file");
+	EXPECT_TRUE(text.contains("The container '" + target + "' is not written: row 13 (hour 12 of the year, day 0, 12:00 "
+							  "to 13:00), column 'diffuse radiation (horizontal)' (line 21, field 16 of '" + epw +
+							  "') holds -5000 W/m2, outside the plausible range 0 to 1500 W/m2")) << text.toStdString();
+	EXPECT_FALSE(QFileInfo::exists(target));
+	// the line is shown marked in the editor, where the value can be mended
+	EXPECT_EQ(ui().tabWidget->currentWidget(), ui().tabSingleFile);
+	const QTextCursor marked = ui().plainTextEditClimateFile->textCursor();
+	EXPECT_EQ(marked.blockNumber(), 20);
+	EXPECT_TRUE(marked.selectedText().contains(",-5000,")) << marked.selectedText().toStdString();
 }
 
 TEST_F(ClimoraWindow, NothingClippedOnLaptopAndDesktopScreens) {

@@ -5,6 +5,9 @@
 */
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFileInfo>
+
 #include "VallornTestSupport.h"
 
 #include "RmzStationConversion.h"
@@ -137,4 +140,85 @@ TEST(RmzStationConversion, WeatherAndRainFilesMustHoldOneHourlyYear) {
 		sum += r;
 	EXPECT_NEAR(sum, 0.5 * 8760, 1e-9);
 	EXPECT_EQ(wet.m_comment.find("No rain data."), std::string::npos);
+}
+
+
+namespace {
+
+/*! The example's weather file with field f (counted from 1) of line n of the file set to a value. */
+std::string patchedExampleEPW(const VallornTest::TempDir & dir, int line, int field, const std::string & value) {
+	std::string text = VallornTest::TempDir::readFile(VALLORN_EXAMPLES_DIR "/ExteriorWall/climate/Vallornheim.epw");
+	std::size_t start = 0;
+	for (int n = 1; n < line; ++n)
+		start = text.find('\n', start) + 1;
+	std::size_t f = start;
+	for (int k = 1; k < field; ++k)
+		f = text.find(',', f) + 1;
+	text.replace(f, text.find_first_of(",\r\n", f) - f, value);
+	return dir.writeFile("w.epw", text);
+}
+
+const std::string EPW_STATION = "SOURCE_FILE=w.epw\nCITY=Testheim\nCOUNTRY=made up\nLATITUDE=50.5\nLONGITUDE=9.0\n"
+								"ELEVATION=200\nTIMEZONE=1\nSOURCE=test\nCLIMATE=temperate\nLICENCE=test\n";
+
+} // namespace
+
+
+/*	A converted container must hold only what the solver accepts: an implausible value of the
+	weather file is refused with its row, column and value, and nothing is written.
+*/
+TEST(RmzStationConversion, ImplausibleValuesAreRefusedAndNothingIsWritten) {
+	struct Case {
+		const char *	name;
+		int				line, field;
+		const char *	value;
+		std::string		message;
+	};
+	const Case cases[] = {
+		{ "relative humidity 150 %", 14, 9, "150",
+		  "row 6 (hour 5 of the year, day 0, 05:00 to 06:00), column 'relative humidity' (line 14, field 9 of '@') holds "
+		  "150 %, outside the plausible range 0 to 100 % that the solver accepts. Mend the value and write the container again." },
+		{ "diffuse radiation -5000 W/m2", 21, 16, "-5000",
+		  "row 13 (hour 12 of the year, day 0, 12:00 to 13:00), column 'diffuse radiation (horizontal)' (line 21, field 16 "
+		  "of '@') holds -5000 W/m2, outside the plausible range 0 to 1500 W/m2" },
+		{ "temperature 1e30 C", 4000, 7, "1e30",
+		  "row 3992 (hour 3991 of the year, day 166, 07:00 to 08:00), column 'air temperature' (line 4000, field 7 of '@') "
+		  "holds 1e+30 C, outside the plausible range -100 to 100 C" },
+		{ "wind velocity at the year's end", 8768, 22, "121",
+		  "row 8760 (hour 8759 of the year, day 364, 23:00 to 24:00), column 'wind velocity' (line 8768, field 22 of '@') "
+		  "holds 121 m/s" },
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.name);
+		VallornTest::TempDir dir;
+		const std::string epw = patchedExampleEPW(dir, c.line, c.field, c.value);
+		const std::string station = dir.writeFile("t.station", EPW_STATION);
+		const QString target = QString::fromStdString(dir.path("t.c6b"));
+		KOR::Exception ex = VallornTest::catchKORException([&] {
+			RmzStationConversion::convertAndWrite(QString::fromStdString(station), target); });
+		std::string expected = c.message;
+		expected.replace(expected.find('@'), 1, epw);
+		EXPECT_NE(VallornTest::stackText(ex).find("The container '" + target.toStdString() + "' is not written: " + expected),
+				  std::string::npos) << VallornTest::stackText(ex);
+		EXPECT_FALSE(QFileInfo::exists(target));
+		EXPECT_EQ(QDir(QString::fromStdString(dir.m_path.string())).entryList(QDir::Files | QDir::Hidden).size(), 2)
+			<< "no temporary left";
+	}
+}
+
+
+TEST(RmzStationConversion, YearlyMeansLeaveMissingValuesOut) {
+	// a year of 10 C with one hour missing: the mean stays 10 C, not (8759 * 10 - 9999) / 8760
+	ZELM::ClimateDataLoader c;
+	for (auto & s : c.m_data)
+		s.assign(ZELM::ClimateDataLoader::HOURS_PER_YEAR, 0);
+	c.m_data[ZELM::ClimateDataLoader::CQ_TEMPERATURE].assign(ZELM::ClimateDataLoader::HOURS_PER_YEAR, 10);
+	c.m_data[ZELM::ClimateDataLoader::CQ_RELATIVE_HUMIDITY].assign(ZELM::ClimateDataLoader::HOURS_PER_YEAR, 70);
+	c.m_data[ZELM::ClimateDataLoader::CQ_TEMPERATURE][100] = ZELM::ClimateDataLoader::MISSING_VALUE;
+	c.m_data[ZELM::ClimateDataLoader::CQ_RELATIVE_HUMIDITY][5] = ZELM::ClimateDataLoader::MISSING_VALUE;
+	c.m_data[ZELM::ClimateDataLoader::CQ_DIFFUSE_RADIATION][7] = ZELM::ClimateDataLoader::MISSING_VALUE;
+	const RmzStationConversion::YearlyFigures f = RmzStationConversion::yearlyFigures(c);
+	EXPECT_DOUBLE_EQ(f.temperature, 10);
+	EXPECT_DOUBLE_EQ(f.relativeHumidity, 70);
+	EXPECT_DOUBLE_EQ(f.globalRadiation, 0);
 }

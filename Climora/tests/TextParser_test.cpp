@@ -242,3 +242,83 @@ TEST(RmzTextParser, MonthOutsideTheYearAndSecondColumnOfAKindAreRefused) {
 									"Two columns describe 'Temperature'; a climate quantity may be given by one column only.",
 									"[RmzTextParser::parse]");
 }
+
+
+namespace {
+
+/*! A text read in a time format: the seconds of the year it gives, or a refusal. */
+struct TimeTextCase {
+	const char *	text;
+	const char *	format;
+	bool			ok;
+	double			seconds;
+	bool			leapDay;
+};
+
+void PrintTo(const TimeTextCase & c, std::ostream * os) { *os << c.text << " as " << c.format; }
+
+class RmzTextParserTimeFormats : public ::testing::TestWithParam<TimeTextCase> {};
+
+const double DAY = 86400, HOUR = 3600;
+
+} // namespace
+
+TEST_P(RmzTextParserTimeFormats, TextBecomesSecondsOfThe365DayYear) {
+	const TimeTextCase & c = GetParam();
+	double seconds = -1;
+	bool leap = false;
+	ASSERT_EQ(RmzTextParser::timeFromText(QString::fromUtf8(c.text), QString::fromUtf8(c.format), seconds, leap), c.ok);
+	if (!c.ok)
+		return;
+	EXPECT_EQ(leap, c.leapDay);
+	if (!c.leapDay) {
+		EXPECT_DOUBLE_EQ(seconds, c.seconds);
+	}
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, RmzTextParserTimeFormats, ::testing::Values(
+	// 1 March 13:30 is day 59 of the 365-day year in every form, whatever the year
+	TimeTextCase{ "01.03.2024 13:30", "dd.MM.yyyy hh:mm", true, 59 * DAY + 13.5 * HOUR, false },
+	TimeTextCase{ "01.03.2023 13:30:15", "dd.MM.yyyy hh:mm:ss", true, 59 * DAY + 13.5 * HOUR + 15, false },
+	TimeTextCase{ "2023-03-01 13:30", "yyyy-MM-dd hh:mm", true, 59 * DAY + 13.5 * HOUR, false },
+	TimeTextCase{ "2023-03-01T13:30:00", "yyyy-MM-ddThh:mm:ss", true, 59 * DAY + 13.5 * HOUR, false },
+	TimeTextCase{ "03/01/2023 13:30", "MM/dd/yyyy hh:mm", true, 59 * DAY + 13.5 * HOUR, false },
+	TimeTextCase{ "1.3.2023 9:05", "dd.MM.yyyy hh:mm", true, 59 * DAY + 9 * HOUR + 300, false },	// one-digit day, month, hour
+	TimeTextCase{ "01.03.2023   13:30", "dd.MM.yyyy hh:mm", true, 59 * DAY + 13.5 * HOUR, false },	// blanks of a fixed layout
+	TimeTextCase{ "31.12.2023", "dd.MM.yyyy", true, 364 * DAY, false },
+	TimeTextCase{ "24:00", "hh:mm", true, DAY, false },
+	TimeTextCase{ "29.02.2024 05:00", "dd.MM.yyyy hh:mm", true, 0, true },
+	// refusals: another form, a day outside its month, times beyond the day
+	TimeTextCase{ "2023-03-01 13:30", "dd.MM.yyyy hh:mm", false, 0, false },
+	TimeTextCase{ "01.03.2023", "dd.MM.yyyy hh:mm", false, 0, false },
+	TimeTextCase{ "01.03.2023 13:30 x", "dd.MM.yyyy hh:mm", false, 0, false },
+	TimeTextCase{ "31.04.2023 10:00", "dd.MM.yyyy hh:mm", false, 0, false },
+	TimeTextCase{ "01.13.2023 10:00", "dd.MM.yyyy hh:mm", false, 0, false },
+	TimeTextCase{ "01.03.2023 24:30", "dd.MM.yyyy hh:mm", false, 0, false },
+	TimeTextCase{ "01.03.2023 10:60", "dd.MM.yyyy hh:mm", false, 0, false },
+	TimeTextCase{ "01.03.23 10:00", "dd.MM.yyyy hh:mm", false, 0, false }
+));
+
+
+TEST(RmzTextParser, DateAndTimeColumnsFormOneTimePointAndLeapDayLinesAreLeftOut) {
+	// dd.mm.yyyy<TAB>hh:mm: the date column gives the day, the time column the hour ending then
+	RmzFormatSpecification s = spec({ { 0, 0, 1, "Format" }, { 0, 1, 1, "Format" }, { 1, 2, 1, "C" } }, 1,
+									RmzFormatSpecification::DividerFormat, '\t');
+	s.columns[0].timeFormat = "dd.MM.yyyy";
+	s.columns[1].timeFormat = "hh:mm";
+	const std::string text = lines({ "Datum\tZeit\tT", "28.02.2024\t23:00\t1.5", "29.02.2024\t01:00\t9", "29.02.2024\t02:00\t9",
+									 "01.03.2024\t01:00\t2.5", "01.03.2024\t02:00\t3" });
+	const RmzParsedData d = parseText(text, s);
+	EXPECT_EQ(values(d, 0), (std::vector<double>{ 58 * DAY + 23 * HOUR, 59 * DAY + HOUR, 59 * DAY + 2 * HOUR }));
+	EXPECT_EQ(values(d, 1), (std::vector<double>{ 1.5, 2.5, 3 }));
+	EXPECT_EQ(d.notes, QStringList{ "2 lines of 29 February (lines 2 to 3) were left out: the climate data use a year of 365 days." });
+
+	// one ISO 8601 column; a text in another form names line, column and the format
+	RmzFormatSpecification iso = spec({ { 0, 0, 1, "Format" }, { 1, 1, 1, "C" } }, 0, RmzFormatSpecification::DividerFormat, ';');
+	iso.columns[0].timeFormat = "yyyy-MM-ddThh:mm:ss";
+	EXPECT_EQ(values(parseText(lines({ "2023-01-01T01:00:00;4", "2023-01-01T02:00:00;5" }), iso), 0),
+			  (std::vector<double>{ HOUR, 2 * HOUR }));
+	VallornTest::expectKORException([&] { parseText(lines({ "2023-01-01T01:00:00;4", "01.01.2023 02:00;5" }), iso); },
+									"Line 1, column 1 (Time): '01.01.2023 02:00' does not have the time format "
+									"yyyy-MM-ddThh:mm:ss.", "[RmzTextParser::parse]");
+}

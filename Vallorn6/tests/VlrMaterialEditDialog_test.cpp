@@ -35,9 +35,8 @@
 #include <VallornGuiTestSupport.h>
 
 #include "VlrDateFromString.h"
-#include "VlrMaterialDBTableModel.h"
-
 #include "VlrMaterialChartTableWidget.h"
+#include "VlrMaterialDBTableModel.h"
 #include "VlrMaterialEditDialog.h"
 #include "VlrMaterialEditTestSupport.h"
 #include "VlrMaterialEditWidget.h"

@@ -4,11 +4,13 @@
 	copied into a temporary folder and changed there, one fault per case.
 	A second table gives input values that are NaN, negative where the quantity cannot
 	be, or absurd, one of each checked kind: the message must name the parameter, the
-	object (condition, material, section) and the file.
+	object (condition, material, section) and the file. A third gives location climate
+	data with values missing that the run takes from them.
 */
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,6 +21,8 @@
 #include <VallornExampleCopy.h>
 #include <VallornProgressGuard.h>
 #include <VallornTestSupport.h>
+
+#include <ZELM_ClimateDataLoader.h>
 
 namespace fs = std::filesystem;
 
@@ -63,19 +67,15 @@ struct SolverRun {
 	std::string		output;
 };
 
-SolverRun runChanged(const char * example, const char * changedFile, const std::string & from, const std::string & to) {
+/*! The solver's output and exit status for the examples copied and changed by prepare
+	(given the folder of the copy; it reports its own failures).
+*/
+SolverRun runPrepared(const char * example, const std::function<bool(const fs::path &)> & prepare) {
 	SolverRun run;
 	VallornTest::TempDir work;
 	VallornTest::copyExampleTree(EXAMPLES, work.m_path);
-	const fs::path file = work.m_path / changedFile;
-	std::string text = readText(file);
-	const std::size_t pos = text.find(from);
-	if (pos == std::string::npos) {
-		ADD_FAILURE() << "text to replace not found: " << from.substr(0, 200);
+	if (!prepare(work.m_path))
 		return run;
-	}
-	text.replace(pos, from.size(), to);
-	std::ofstream(file, std::ios::binary) << text;
 
 	const fs::path dir = work.m_path / example;
 	const fs::path out = work.m_path / "out.txt";
@@ -91,6 +91,23 @@ SolverRun runChanged(const char * example, const char * changedFile, const std::
 	run.status = VallornTest::runGuarded(cmd, dir);
 	run.output = readText(out);
 	return run;
+}
+
+/*! Replaces the first occurrence of a text in a file; false (and a failure) when it is not there. */
+bool replaceInFile(const fs::path & file, const std::string & from, const std::string & to) {
+	std::string text = readText(file);
+	const std::size_t pos = text.find(from);
+	if (pos == std::string::npos) {
+		ADD_FAILURE() << "text to replace not found: " << from.substr(0, 200);
+		return false;
+	}
+	text.replace(pos, from.size(), to);
+	std::ofstream(file, std::ios::binary) << text;
+	return true;
+}
+
+SolverRun runChanged(const char * example, const char * changedFile, const std::string & from, const std::string & to) {
+	return runPrepared(example, [&](const fs::path & work) { return replaceInFile(work / changedFile, from, to); });
 }
 
 /*! Refused at set-up: exit code 1, the solver's abort line, and no step computed. */
@@ -172,7 +189,15 @@ INSTANTIATE_TEST_SUITE_P(Solver, BadInputTest, ::testing::Values(
 		"Value 1 of the y values of function pC(Theta_l)_de is 2.1e+09, outside its physical range" },
 	BadInputCase{ "ClimateValueInfinite", "ExteriorWall", "ExteriorWall/climate/Vallornheim.epw",
 		"?9*9*9?9?9?9,8.1,6.5,90,98212,", "?9*9*9?9?9?9,inf,6.5,90,98212,",
-		"Value 'inf' in field 7 of line 10 of '" }
+		"Value 'inf' in field 7 of line 10 of '" },
+	// weather lines that do not follow the calendar: a July hour at 1 January 13:00, an hour twice
+	BadInputCase{ "ClimateHourOutOfOrder", "ExteriorWall", "ExteriorWall/climate/Vallornheim.epw",
+		"\n2023,1,1,13,60,", "\n2023,7,7,13,60,",
+		"Line 21 of 'climate/Vallornheim.epw' holds month 7, day 7, hour 13, but month 1, day 1, hour 13 belongs there." },
+	BadInputCase{ "ClimateHourRepeated", "ExteriorWall", "ExteriorWall/climate/Vallornheim.epw",
+		"\n2023,1,1,13,60,", "\n2023,1,1,12,60,",
+		"Line 21 of 'climate/Vallornheim.epw' holds month 1, day 1, hour 12, but month 1, day 1, hour 13 belongs there. "
+		"The data lines must hold every hour of the year once, in order. The line repeats the hour of the line before it." }
 ), [](const ::testing::TestParamInfo<BadInputCase> & info) { return std::string(info.param.name); });
 
 
@@ -319,3 +344,51 @@ TEST_P(InputValueTest, RefusedNamingParameterObjectAndFile) {
 
 INSTANTIATE_TEST_SUITE_P(Solver, InputValueTest, ::testing::ValuesIn(inputValueCases()),
 	[](const ::testing::TestParamInfo<InputValueCase> & info) { return std::string(info.param.name); });
+
+
+namespace {
+
+/*! Location climate data with values missing (-9999) that the run takes from them. */
+struct MissingClimateCase {
+	const char *	name;
+	int				quantity;		///< ZELM::ClimateDataLoader::component_t
+	unsigned int	first, count;	///< missing hours
+	const char *	message;		///< part of the solver's output
+};
+
+void PrintTo(const MissingClimateCase & c, std::ostream * os) { *os << c.name; }
+
+class MissingClimateTest : public ::testing::TestWithParam<MissingClimateCase> {};
+
+} // namespace
+
+
+// ExteriorWall run on a container made from its weather file with values taken out: a series
+// missing throughout, or a gap too long to bridge, is refused before the first step (the run
+// took 20 C or 80 % for them)
+TEST_P(MissingClimateTest, RefusedAtSetupNamingFileAndQuantity) {
+	const MissingClimateCase & c = GetParam();
+	const SolverRun run = runPrepared("ExteriorWall", [&](const fs::path & work) {
+		const fs::path climate = work / "ExteriorWall" / "climate";
+		ZELM::ClimateDataLoader l;
+		l.readClimateData(KOR::Path((climate / "Vallornheim.epw").string()), false);
+		for (unsigned int k = c.first; k < c.first + c.count; ++k)
+			l.m_data[c.quantity][k] = ZELM::ClimateDataLoader::MISSING_VALUE;
+		l.writeClimateDataKOR(KOR::Path((climate / "missing.c6b").string()));
+		return replaceInFile(work / "ExteriorWall" / "ExteriorWall.v6p", "${Example Climate}/Vallornheim.epw",
+							 "${Example Climate}/missing.c6b");
+	});
+	expectRefusedAtSetup(run);
+	EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
+}
+
+INSTANTIATE_TEST_SUITE_P(Solver, MissingClimateTest, ::testing::Values(
+	MissingClimateCase{ "TemperatureThroughout", ZELM::ClimateDataLoader::CQ_TEMPERATURE, 0, 8760,
+		"Climate data file 'climate/missing.c6b' holds no value of the air temperature (every value is marked missing), "
+		"but the project takes the air temperature from it." },
+	MissingClimateCase{ "HumidityThroughout", ZELM::ClimateDataLoader::CQ_RELATIVE_HUMIDITY, 0, 8760,
+		"Climate data file 'climate/missing.c6b' holds no value of the relative humidity" },
+	MissingClimateCase{ "TemperatureGapOf7Hours", ZELM::ClimateDataLoader::CQ_TEMPERATURE, 100, 7,
+		"Climate data file 'climate/missing.c6b': the air temperature is missing in hour 100 of the year (day 4, 04:00 to "
+		"05:00) for 7 h, longer than the 6 h that are filled by interpolation." }
+), [](const ::testing::TestParamInfo<MissingClimateCase> & info) { return std::string(info.param.name); });

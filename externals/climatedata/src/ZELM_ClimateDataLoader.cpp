@@ -285,6 +285,130 @@ void ClimateDataLoader::updateQuantityFlags() {
 }
 
 
+ClimateDataLoader::GapFill ClimateDataLoader::fillGaps(unsigned int quantity, double maxGapHours) {
+	GapFill res;
+	if (quantity >= NUM_CQ)
+		return res;
+	std::vector<double> & d = m_data[quantity];
+	const std::size_t n = d.size();
+	const bool hourly = m_dataTimePoints.empty();
+	if (!hourly && m_dataTimePoints.size() != n)
+		return res;		// refused by setTime(); nothing sensible to fill
+	const std::vector<double> & tp = m_dataTimePoints;
+	const bool cyclic = hourly || cyclicTimePoints(tp);
+	// hourly values repeat after 8760 h, cyclic time points after one year
+	const double period = hourly ? n * 3600.0 : SECONDS_PER_YEAR;
+	auto timeOf = [&](std::size_t i) { return hourly ? i * 3600.0 : tp[i]; };
+	auto intervalOf = [&](std::size_t i) {
+		if (hourly || n < 2)
+			return 3600.0;
+		return i > 0 ? tp[i] - tp[i - 1] : tp[1] - tp[0];
+	};
+
+	std::size_t firstValid = n;
+	for (std::size_t i = 0; i < n; ++i)
+		if (!isMissing(d[i])) {
+			firstValid = i;
+			break;
+		}
+	if (firstValid == n) {
+		res.allMissing = n > 0;
+		return res;
+	}
+
+	// the gaps in index order, each with the valid values before and after it
+	struct Gap { std::size_t prev, first, count, next; double hours; };
+	std::vector<Gap> gaps;
+	// cyclic data: scan once around the year from the first valid value, so that a gap over the
+	// year's end is one gap; otherwise scan from the start
+	const std::size_t start = cyclic ? firstValid : 0;
+	std::size_t lastValid = cyclic ? firstValid : n;		// n: none yet
+	for (std::size_t k = cyclic ? 1 : 0; k <= n; ++k) {
+		const std::size_t i = cyclic ? (start + k) % n : k;
+		const bool valid = (cyclic || k < n) && (k == n || !isMissing(d[i]));
+		if (!cyclic && k == n) {
+			// non-cyclic: the end of the data closes an open gap
+			if (!gaps.empty() && gaps.back().next == n + 1)
+				gaps.back().next = n;
+			break;
+		}
+		if (!valid) {
+			if (gaps.empty() || gaps.back().next != n + 1)
+				gaps.push_back(Gap{ lastValid, i, 0, n + 1, 0 });	// next n + 1: still open
+			Gap & g = gaps.back();
+			++g.count;
+			g.hours += intervalOf(i) / 3600;
+		}
+		else {
+			if (!gaps.empty() && gaps.back().next == n + 1)
+				gaps.back().next = i;
+			lastValid = i;
+		}
+	}
+	if (gaps.empty())
+		return res;
+
+	// refuse before anything changes
+	const double tolerance = 1e-9;
+	for (const Gap & g : gaps) {
+		const bool openEnd = g.prev == n || g.next == n;
+		if (openEnd || g.hours > maxGapHours + tolerance) {
+			res.refused = true;
+			res.refusedAtEnd = openEnd;
+			res.refusedIndex = g.first;
+			res.refusedHours = g.hours;
+			return res;
+		}
+	}
+
+	res.gaps = gaps.size();
+	res.firstGapIndex = gaps.front().first;
+	res.firstGapHours = gaps.front().hours;
+	for (const Gap & g : gaps) {
+		if (g.hours > res.longestGapHours + tolerance) {
+			res.longestGapIndex = g.first;
+			res.longestGapHours = g.hours;
+		}
+		if (g.first < res.firstGapIndex) {		// a gap over the year's end is found last
+			res.firstGapIndex = g.first;
+			res.firstGapHours = g.hours;
+		}
+	}
+	const bool circular = quantity == CQ_WIND_DIRECTION;
+	for (const Gap & g : gaps) {
+		const double vPrev = d[g.prev], vNext = d[g.next];
+		double step = vNext - vPrev;
+		if (circular) {
+			// the shorter way round the compass
+			step = std::fmod(step, 360.0);
+			if (step > 180)
+				step -= 360;
+			else if (step < -180)
+				step += 360;
+		}
+		for (std::size_t k = 0; k < g.count; ++k) {
+			const std::size_t i = (g.first + k) % n;
+			// times unwrapped around the year so that prev < t < next
+			double tPrev = timeOf(g.prev), tNext = timeOf(g.next);
+			const double t = timeOf(i);
+			if (tPrev >= t)
+				tPrev -= period;
+			if (tNext <= t)
+				tNext += period;
+			double v = vPrev + step * (t - tPrev) / (tNext - tPrev);
+			if (circular) {
+				v = std::fmod(v, 360.0);
+				if (v < 0)
+					v += 360;
+			}
+			d[i] = v;
+			++res.filled;
+		}
+	}
+	return res;
+}
+
+
 std::pair<double, double> ClimateDataLoader::plausibleRange(unsigned int quantity) {
 	if (quantity >= NUM_CQ)
 		return std::make_pair(0.0, 0.0);

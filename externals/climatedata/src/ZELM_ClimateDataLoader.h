@@ -118,8 +118,12 @@ public:
 	/*! Reads an EPW weather file (location line, two comment lines, 8760 data lines).
 		The rain series is the liquid precipitation depth (mm, missing marker 999) over
 		the hours it covers (missing marker 99 or 0: one hour), in mm/h.
-		Throws KOR::Exception ("[ClimateDataLoader::readClimateDataEPW]"); failures after
-		opening are wrapped in "Error reading file '%1'.".
+		Each data line's month, day and hour (1 to 24) must name the hour of the year its
+		position stands for; a leap year's 29 February (24 lines in order after 28 February)
+		is skipped with one warning.
+		Throws KOR::Exception ("[ClimateDataLoader::readClimateDataEPW]") also for lines out
+		of order, repeated or missing (naming the line); failures after opening are wrapped
+		in "Error reading file '%1'.".
 	*/
 	void readClimateDataEPW(const KOR::Path & fname, bool headerOnly);
 
@@ -154,7 +158,8 @@ public:
 		\param t Time in s since the start of that year.
 		Missing values (-9999) of the data points are replaced by the quantity's
 		replacement value (20 C, 80 %, 101325 Pa, otherwise 0) before interpolating, so
-		no result is mixed with the marker.
+		no result is mixed with the marker. A run does not rely on this for what it takes
+		from the data: its set-up fills short gaps (fillGaps()) and refuses the rest.
 		Throws KOR::Exception ("[ClimateDataLoader::setTime]") for data whose series
 		lengths do not fit the time points (hourly data: 8760 values), and for a time
 		outside an absolute (non-cyclic) series; m_currentData then keeps its values.
@@ -184,6 +189,42 @@ public:
 	void updateQuantityFlags();
 	/*! Same as updateQuantityFlags(). */
 	void checkData() { updateQuantityFlags(); }
+
+	/*! What fillGaps() found and did in one series. Gap lengths are in h: the time the
+		missing values of a gap stand for (one hour per value of hourly data, else the
+		interval from the point before each missing value).
+	*/
+	struct GapFill {
+		/*! True when the series holds values but every one is missing (nothing changed). */
+		bool		allMissing = false;
+		/*! Number of values filled (0 when refused). */
+		std::size_t	filled = 0;
+		/*! Number of gaps (runs of missing values). */
+		std::size_t	gaps = 0;
+		/*! Index of the first missing value of the first gap, and the gap's length. */
+		std::size_t	firstGapIndex = 0;
+		double		firstGapHours = 0;
+		/*! Index of the first missing value of the longest gap, and its length. */
+		std::size_t	longestGapIndex = 0;
+		double		longestGapHours = 0;
+		/*! True when a gap could not be filled (nothing changed): it is longer than allowed,
+			or it lies at the start or end of data that are not cyclic (refusedAtEnd).
+		*/
+		bool		refused = false;
+		bool		refusedAtEnd = false;
+		std::size_t	refusedIndex = 0;
+		double		refusedHours = 0;
+	};
+
+	/*! Fills the missing values (-9999) of one series by linear interpolation in time between
+		the valid values around each gap. Hourly data and cyclic time points are one year that
+		repeats: a gap at the start or end of the year is bridged by the values at the other
+		end. The wind direction is interpolated along the shorter arc (350 and 10 Deg give 0).
+		Changes nothing when every value is missing or when a gap is longer than maxGapHours
+		(or has a valid value on one side only); the result says which.
+		Does not update the quantity flags.
+	*/
+	GapFill fillGaps(unsigned int quantity, double maxGapHours);
 
 	// *** One-quantity climate files ***
 

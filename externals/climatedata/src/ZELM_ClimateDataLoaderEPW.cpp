@@ -16,6 +16,7 @@
 #include "KOR_Exception.h"
 #include "KOR_FileUtils.h"
 #include "KOR_FormatText.h"
+#include "KOR_MessageHandler.h"
 #include "KOR_StringUtils.h"
 
 #include "ZELM_TextLines.h"
@@ -32,6 +33,14 @@ const char * const MSG_ERROR_LINE1			= "Error reading line 1.";
 const char * const MSG_BAD_LINE1			= "Error reading line 1, bad format.";
 const char * const MSG_ERROR_HOUR			= "Error reading file '%1' for hour %2.";
 const char * const MSG_NOT_FINITE			= "Value '%1' in field %2 of line %3 of '%4' is not a finite number.";
+const char * const MSG_BAD_DATE				= "Line %1 of '%2' has month %3, day %4, hour %5, which is no hour of the year.";
+const char * const MSG_OUT_OF_ORDER			= "Line %1 of '%2' holds month %3, day %4, hour %5, but month %6, day %7, hour %8 "
+											  "belongs there. The data lines must hold every hour of the year "
+											  "once, in order.";
+const char * const TXT_DUPLICATE			= " The line repeats the hour of the line before it.";
+const char * const TXT_GAP					= " Hours before it are missing, or lines are out of order.";
+const char * const MSG_LEAP_DAY_INCOMPLETE	= "Line %1 of '%2': 29 February holds %3 lines instead of 24, one per hour in order.";
+const char * const MSG_LEAP_DAY_SKIPPED		= "The 24 lines of 29 February in '%1' were skipped: the climate data use a year of 365 days.";
 
 /*! Minimum number of fields of the location line and of a data line. */
 const std::size_t LOCATION_FIELDS = 10;
@@ -59,6 +68,53 @@ const EPWField EPW_FIELDS[] = {
 /*! Rain fields: the liquid precipitation depth in mm and the hours it covers. */
 const EPWField RAIN_DEPTH = { 33, ClimateDataLoader::CQ_RAIN, 999 };
 const EPWField RAIN_PERIOD = { 34, ClimateDataLoader::CQ_RAIN, 99 };
+
+/*! Fields of a data line that give month, day and hour (1 to 24, the hour ending then). */
+const unsigned int MONTH_FIELD = 1;
+const unsigned int DAY_FIELD = 2;
+const unsigned int HOUR_FIELD = 3;
+
+/*! Days of the months of the 365-day year. */
+const unsigned int DAYS_IN_MONTH[12] = { 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31 };
+
+/*! Month, day and hour (each from 1) of the hourly value k (from 0) of the 365-day year. */
+void calendarHour(unsigned int k, unsigned int & month, unsigned int & day, unsigned int & hour) {
+	unsigned int dayOfYear = k / 24;
+	hour = k % 24 + 1;
+	month = 0;
+	while (month < 11 && dayOfYear >= DAYS_IN_MONTH[month])
+		dayOfYear -= DAYS_IN_MONTH[month++];
+	++month;
+	day = dayOfYear + 1;
+}
+
+double number(const std::string & field);
+
+/*! Whole number of a month, day or hour field; -1 for anything else. */
+int calendarField(const std::string & field) {
+	double v;
+	try {
+		v = number(field);
+	}
+	catch (KOR::Exception &) {
+		return -1;
+	}
+	if (!(v >= 0 && v <= 100) || v != std::floor(v))
+		return -1;
+	return static_cast<int>(v);
+}
+
+/*! The hour of the year (from 0) of a month, day and hour (each from 1), or -1 when the three
+	name no hour of the 365-day year (29 February is handled by the caller).
+*/
+int hourOfYear(int month, int day, int hour) {
+	if (month < 1 || month > 12 || day < 1 || hour < 1 || hour > 24 || day > static_cast<int>(DAYS_IN_MONTH[month - 1]))
+		return -1;
+	int days = day - 1;
+	for (int m = 0; m < month - 1; ++m)
+		days += static_cast<int>(DAYS_IN_MONTH[m]);
+	return days * 24 + hour - 1;
+}
 
 /*! Values within this distance of a missing marker count as missing. */
 const double MARKER_TOLERANCE = 1e-10;
@@ -174,7 +230,11 @@ void ClimateDataLoader::readClimateDataEPW(const KOR::Path & fname, bool headerO
 		m_dataTimePoints.clear();
 		m_startYear = -9999;
 
-		for (unsigned int i = 0; i < HOURS_PER_YEAR; ++i) {
+		// every line must hold the hour that its position stands for: a swapped, repeated or
+		// lost line would otherwise shift the weather against the calendar without a word
+		unsigned int leapDayLines = 0;
+		int previousHour = -2;		// hour of the year of the line before (-2: none yet)
+		for (unsigned int i = 0; i < HOURS_PER_YEAR; ) {
 			fields.clear();
 			if (readCounted(line)) {
 				KOR::trimInPlace(line);
@@ -182,6 +242,37 @@ void ClimateDataLoader::readClimateDataEPW(const KOR::Path & fname, bool headerO
 			}
 			if (fields.size() < DATA_FIELDS)
 				throw KOR::Exception(KOR::FormatText(MSG_ERROR_HOUR).arg(fname).arg(i), FUNC_ID);
+			const int month = calendarField(fields[MONTH_FIELD]);
+			const int day = calendarField(fields[DAY_FIELD]);
+			const int hour = calendarField(fields[HOUR_FIELD]);
+			if (month == 2 && day == 29) {
+				// a leap year's extra day: its 24 hours in order, right after 28 February
+				if (i != 59 * 24 || hour != static_cast<int>(leapDayLines) + 1)
+					throw KOR::Exception(KOR::FormatText(MSG_LEAP_DAY_INCOMPLETE).arg(lineNo).arg(fname)
+										 .arg(leapDayLines), FUNC_ID);
+				++leapDayLines;
+				continue;
+			}
+			if (leapDayLines != 0 && leapDayLines != 24)
+				throw KOR::Exception(KOR::FormatText(MSG_LEAP_DAY_INCOMPLETE).arg(lineNo).arg(fname)
+									 .arg(leapDayLines), FUNC_ID);
+			const int found = hourOfYear(month, day, hour);
+			if (found < 0)
+				throw KOR::Exception(KOR::FormatText(MSG_BAD_DATE).arg(lineNo).arg(fname)
+									 .arg(KOR::trimmedCopy(fields[MONTH_FIELD])).arg(KOR::trimmedCopy(fields[DAY_FIELD]))
+									 .arg(KOR::trimmedCopy(fields[HOUR_FIELD])), FUNC_ID);
+			if (found != static_cast<int>(i)) {
+				unsigned int em, ed, eh;
+				calendarHour(i, em, ed, eh);
+				std::string msg = KOR::FormatText(MSG_OUT_OF_ORDER).arg(lineNo).arg(fname).arg(month).arg(day).arg(hour)
+								  .arg(em).arg(ed).arg(eh).str();
+				if (found == previousHour)
+					msg += TXT_DUPLICATE;
+				else if (found > static_cast<int>(i))
+					msg += TXT_GAP;
+				throw KOR::Exception(msg, FUNC_ID);
+			}
+			previousHour = found;
 			try {
 				if (m_startYear == -9999)
 					m_startYear = KOR::string2val<int>(fields[0]);
@@ -197,7 +288,10 @@ void ClimateDataLoader::readClimateDataEPW(const KOR::Path & fname, bool headerO
 			catch (KOR::Exception & ex) {
 				throw KOR::Exception(ex, KOR::FormatText(MSG_ERROR_HOUR).arg(fname).arg(i), FUNC_ID);
 			}
+			++i;
 		}
+		if (leapDayLines == 24)
+			KOR::message(KOR::FormatText(MSG_LEAP_DAY_SKIPPED).arg(fname), KOR::MSG_WARNING, FUNC_ID, 1);
 		updateQuantityFlags();
 	}
 	catch (KOR::Exception & ex) {

@@ -287,3 +287,57 @@ TEST(ClimateDataLoader, CopiesAreIndependent) {
 	EXPECT_EQ(a.m_city, "A");
 	EXPECT_EQ(a.m_data[0][0], 0);
 }
+
+
+/*	Gaps of data with time points every 2 h that repeat each year (0 to 364 d 22 h): a gap's
+	length is the time its missing points stand for, and a gap over the year's end is bridged
+	by the points at the other end, 365 d later.
+*/
+TEST(ClimateDataLoader, GapsOfCyclicTimePointsAreMeasuredInHours) {
+	struct Case {
+		const char *	name;
+		std::size_t		first, count;		// missing points (wrapping around the year)
+		bool			refused;
+		double			hours;				// of the gap
+	};
+	const std::size_t N = 4380;				// points every 2 h over one year
+	const Case cases[] = {
+		{ "3 points, 6 h", 100, 3, false, 6 },
+		{ "4 points, 8 h", 100, 4, true, 8 },
+		{ "over the year's end, 3 points", N - 2, 3, false, 6 },
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.name);
+		ClimateDataLoader l;
+		for (std::size_t k = 0; k < N; ++k)
+			l.m_dataTimePoints.push_back(k * 7200.0);
+		for (auto & s : l.m_data)
+			s.assign(N, 1);
+		std::vector<double> & t = l.m_data[ClimateDataLoader::CQ_TEMPERATURE];
+		for (std::size_t k = 0; k < N; ++k)
+			t[k] = 0.001 * k;
+		const std::vector<double> before = t;
+		for (std::size_t k = 0; k < c.count; ++k)
+			t[(c.first + k) % N] = ClimateDataLoader::MISSING_VALUE;
+		const ClimateDataLoader::GapFill f = l.fillGaps(ClimateDataLoader::CQ_TEMPERATURE, 6);
+		EXPECT_EQ(f.refused, c.refused);
+		if (c.refused) {
+			EXPECT_EQ(f.refusedIndex, c.first);
+			EXPECT_DOUBLE_EQ(f.refusedHours, c.hours);
+			EXPECT_TRUE(ClimateDataLoader::isMissing(t[c.first]));	// nothing changed
+			continue;
+		}
+		EXPECT_EQ(f.filled, c.count);
+		EXPECT_EQ(f.gaps, 1u);
+		EXPECT_DOUBLE_EQ(f.longestGapHours, c.hours);
+		// straight line between the points around the gap, the year's end unwrapped
+		const std::size_t prev = (c.first + N - 1) % N, next = (c.first + c.count) % N;
+		const double tPrev = prev * 7200.0 - (prev > c.first ? 31536000 : 0);
+		const double tNext = next * 7200.0 + (next < c.first ? 31536000 : 0);
+		for (std::size_t k = 0; k < c.count; ++k) {
+			const std::size_t i = (c.first + k) % N;
+			const double ti = i * 7200.0 + (i < c.first ? 31536000 : 0);
+			EXPECT_NEAR(t[i], before[prev] + (before[next] - before[prev]) * (ti - tPrev) / (tNext - tPrev), 1e-12) << i;
+		}
+	}
+}

@@ -2,12 +2,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <ostream>
 #include <sstream>
 #include <utility>
 #include <vector>
 #include <string>
 
 #include "KOR_Exception.h"
+#include "KOR_FormatText.h"
+#include "KOR_MessageHandler.h"
 
 #include "ZELM_ClimateDataLoader.h"
 
@@ -37,7 +41,16 @@ double skyCover(unsigned int i)		{ return (i % 11) * 1.0; }
 double rainDepth(unsigned int i)	{ return i % 3 == 0 ? 1.0 : 0.0; }
 const char * const PRECIPITABLE_WATER = "3.5";
 
-/*! A synthetic EPW file with the given number of data lines. */
+/*! Month and day (both from 1) of a day of the 365-day year (from 0). */
+std::pair<unsigned int, unsigned int> monthDay(unsigned int dayOfYear) {
+	static const unsigned int DAYS[12] = { 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31 };
+	unsigned int m = 0;
+	while (dayOfYear >= DAYS[m])
+		dayOfYear -= DAYS[m++];
+	return std::make_pair(m + 1, dayOfYear + 1);
+}
+
+/*! A synthetic EPW file with the given number of data lines, one per hour of the year in order. */
 std::string epw(unsigned int hours, const std::string & timeZone = "1.0", const std::string & line7 = "COMMENTS 2,Second comment",
 				unsigned int missingTemperatureHour = 99999)
 {
@@ -52,8 +65,8 @@ std::string epw(unsigned int hours, const std::string & timeZone = "1.0", const 
 	if (line7.find("COMMENTS") != std::string::npos)
 		s << "DATA PERIODS,1,1,Data,Sunday, 1/ 1,12/31\n";
 	for (unsigned int i = 0; i < hours; ++i) {
-		unsigned int day = i / 24;
-		s << 2009 + (i > 8000 ? 1 : 0) << "," << 1 + day / 31 % 12 << "," << 1 + day % 28 << "," << 1 + i % 24 << ",60,?9?9?9?9E0?9?9?9?9*9?9?9?9?9?9?9?9?9*_*9*9*9?9*9,";
+		const std::pair<unsigned int, unsigned int> md = monthDay(i / 24);
+		s << 2009 + (i > 8000 ? 1 : 0) << "," << md.first << "," << md.second << "," << 1 + i % 24 << ",60,?9?9?9?9E0?9?9?9?9*9?9?9?9?9?9?9?9?9*_*9*9*9?9*9,";
 		s << (i == missingTemperatureHour ? 99.9 : temperature(i)) << ",0.5," << humidity(i) << "," << pressure(i) << ",0,0,"
 		  << longwave(i) << ",0," << directNormal(i) << "," << diffuse(i) << ",0,0,0,0,"
 		  << windDir(i) << "," << windSpeed(i) << "," << skyCover(i) << ",5,9999,999999,9,999999999," << PRECIPITABLE_WATER << ",0.1,0,88,0.0,"
@@ -290,4 +303,118 @@ TEST(EPWReader, RainFieldsThatAreNoNumbersNameTheirLine) {
 		EXPECT_EQ(std::string(ex.what()), "Error reading file '" + fname + "'.");
 		EXPECT_TRUE(VallornTest::stackHas(ex, "Error reading file '" + fname + "' for hour 1.")) << VallornTest::stackText(ex);
 	}
+}
+
+
+namespace {
+
+/*! The lines of a text (split at '\n', the line ends kept out). */
+std::vector<std::string> splitLines(const std::string & text) {
+	std::vector<std::string> lines;
+	std::size_t start = 0;
+	for (std::size_t pos; (pos = text.find('\n', start)) != std::string::npos; start = pos + 1)
+		lines.push_back(text.substr(start, pos - start));
+	if (start < text.size())
+		lines.push_back(text.substr(start));
+	return lines;
+}
+
+std::string joinLines(const std::vector<std::string> & lines) {
+	std::string s;
+	for (const std::string & l : lines)
+		s += l + "\n";
+	return s;
+}
+
+/*! Index of the first data line in the lines of epw(): location, six header lines, data periods. */
+const std::size_t FIRST_DATA_LINE = 8;
+
+/*! A data line of epw() with its month, day and hour fields set. */
+std::string withDate(std::string line, int month, int day, int hour) {
+	const std::size_t rest = line.find(',', line.find(',', line.find(',', line.find(',') + 1) + 1) + 1);
+	return line.substr(0, line.find(',') + 1) + std::to_string(month) + "," + std::to_string(day) + "," +
+		   std::to_string(hour) + line.substr(rest);
+}
+
+/*! A fault in the data lines of a year: the file's lines are changed, the reader must refuse
+	the file with a message that holds the given text.
+*/
+struct OrderCase {
+	const char *	name;
+	std::function<void(std::vector<std::string> &)> change;
+	std::string		expected;
+};
+
+std::ostream & operator<<(std::ostream & os, const OrderCase & c) { return os << c.name; }
+
+class EPWHourOrder : public ::testing::TestWithParam<OrderCase> {};
+
+} // namespace
+
+
+TEST_P(EPWHourOrder, IsRefusedNamingTheLine) {
+	VallornTest::TempDir dir;
+	std::vector<std::string> lines = splitLines(epw(8760));
+	GetParam().change(lines);
+	const std::string fname = dir.writeFile("order.epw", joinLines(lines));
+	ClimateDataLoader l;
+	KOR::Exception ex = VallornTest::catchKORException([&]() { l.readClimateData(fname, false); });
+	const std::string expected = KOR::FormatText(GetParam().expected).arg(fname).str();
+	EXPECT_TRUE(VallornTest::stackHas(ex, expected)) << VallornTest::stackText(ex);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, EPWHourOrder, ::testing::Values(
+	// a July hour in place of 1 January 13:00 (lines 21 and 4509 of the file swapped)
+	OrderCase{ "swapped", [](std::vector<std::string> & l) { std::swap(l[FIRST_DATA_LINE + 12], l[FIRST_DATA_LINE + 4500]); },
+			   "Line 21 of '%1' holds month 7, day 7, hour 13, but month 1, day 1, hour 13 belongs there. The data lines "
+			   "must hold every hour of the year once, in order. Hours before it are missing, or lines are out of order." },
+	OrderCase{ "duplicated", [](std::vector<std::string> & l) {
+				   l.insert(l.begin() + FIRST_DATA_LINE + 12, l[FIRST_DATA_LINE + 12]); },
+			   "Line 22 of '%1' holds month 1, day 1, hour 13, but month 1, day 1, hour 14 belongs there. The data lines "
+			   "must hold every hour of the year once, in order. The line repeats the hour of the line before it." },
+	OrderCase{ "missing", [](std::vector<std::string> & l) { l.erase(l.begin() + FIRST_DATA_LINE + 12); },
+			   "Line 21 of '%1' holds month 1, day 1, hour 14, but month 1, day 1, hour 13 belongs there. The data lines "
+			   "must hold every hour of the year once, in order. Hours before it are missing, or lines are out of order." },
+	OrderCase{ "no hour of the year", [](std::vector<std::string> & l) {
+				   l[FIRST_DATA_LINE + 30] = withDate(l[FIRST_DATA_LINE + 30], 2, 31, 7); },
+			   "Line 39 of '%1' has month 2, day 31, hour 7, which is no hour of the year." },
+	OrderCase{ "hour 0", [](std::vector<std::string> & l) { l[FIRST_DATA_LINE] = withDate(l[FIRST_DATA_LINE], 1, 1, 0); },
+			   "Line 9 of '%1' has month 1, day 1, hour 0, which is no hour of the year." },
+	OrderCase{ "half a leap day", [](std::vector<std::string> & l) {
+				   for (int h = 12; h >= 1; --h)
+					   l.insert(l.begin() + FIRST_DATA_LINE + 59 * 24, withDate(l[FIRST_DATA_LINE + 59 * 24 - 1], 2, 29, h)); },
+			   "Line 1437 of '%1': 29 February holds 12 lines instead of 24, one per hour in order." },
+	OrderCase{ "leap day out of place", [](std::vector<std::string> & l) {
+				   l.insert(l.begin() + FIRST_DATA_LINE + 100, withDate(l[FIRST_DATA_LINE + 100], 2, 29, 1)); },
+			   "Line 109 of '%1': 29 February holds 0 lines instead of 24, one per hour in order." }
+), [](const ::testing::TestParamInfo<OrderCase> & info) {
+	std::string n = info.param.name;
+	std::replace(n.begin(), n.end(), ' ', '_');
+	return n;
+});
+
+
+TEST(EPWReader, LeapDayIsSkippedWithOneNote) {
+	// a leap year's file: the 24 hours of 29 February are dropped, 1 March follows 28 February
+	VallornTest::TempDir dir;
+	std::vector<std::string> lines = splitLines(epw(8760));
+	const std::size_t march1 = FIRST_DATA_LINE + 59 * 24;
+	for (int h = 24; h >= 1; --h) {
+		// values that must not show up anywhere: 77 C
+		std::string leap = withDate(lines[march1 - 1], 2, 29, h);
+		std::size_t f6 = 0;
+		for (int k = 0; k < 6; ++k)
+			f6 = leap.find(',', f6) + 1;
+		leap.replace(f6, leap.find(',', f6) - f6, "77");
+		lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(march1), leap);
+	}
+	const std::string fname = dir.writeFile("leap.epw", joinLines(lines));
+	VallornTest::CapturingMessageHandler log;
+	ClimateDataLoader l;
+	l.readClimateData(fname, false);
+	ASSERT_EQ(l.m_data[ClimateDataLoader::CQ_TEMPERATURE].size(), 8760u);
+	for (unsigned int i = 0; i < 8760; ++i)
+		ASSERT_DOUBLE_EQ(l.m_data[ClimateDataLoader::CQ_TEMPERATURE][i], temperature(i)) << "hour " << i;
+	EXPECT_EQ(log.count(KOR::MSG_WARNING, "The 24 lines of 29 February in '" + fname +
+						"' were skipped: the climate data use a year of 365 days."), 1u);
 }

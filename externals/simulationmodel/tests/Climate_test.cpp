@@ -3,11 +3,13 @@
 	conditions (air pressure included), custom locations, radiation surfaces, tabulated
 	climate data files and their errors.
 */
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -22,6 +24,9 @@
 #include <VALLORN_Interface.h>
 
 #include <ZELM_ClimateDataLoader.h>
+#include <ZELM_SolarRadiationModel.h>
+
+#include "VALLORN_MODEL_ClimateChecks.h"
 
 #include <MORVA_Morva.h>
 
@@ -817,4 +822,217 @@ TEST(ClimateFileErrorsTest, RainFileErrorsNameTheResolvedPath) {
 	KOR::Exception ex = VallornTest::catchKORException([&]() { (*p).setupClimateData(); });
 	EXPECT_EQ(std::string(ex.what()), "Error reading climate data file '" + data.m_path.string() + "/rain.ccd'.");
 	EXPECT_EQ(VallornTest::stackText(ex).find("${"), std::string::npos) << VallornTest::stackText(ex);
+}
+
+
+namespace {
+
+/*! Hourly location data at 51 N, 13.7 E, UTC+1 whose every series is a straight line in the
+	hour index (so that interpolation over a gap gives the very values that were removed), and
+	the radiation model that owns them.
+*/
+struct GapData {
+	GapData() {
+		model.m_latitude = 51 * DEG2RAD;
+		model.m_longitude = 13.7 * DEG2RAD;
+		ClimateDataLoader & l = model.m_climateDataLoader;
+		l.m_timeZone = 1;
+		for (unsigned int q = 0; q < ClimateDataLoader::NUM_CQ; ++q)
+			l.m_data[q].resize(ClimateDataLoader::HOURS_PER_YEAR);
+		for (unsigned int k = 0; k < ClimateDataLoader::HOURS_PER_YEAR; ++k)
+			for (unsigned int q = 0; q < ClimateDataLoader::NUM_CQ; ++q)
+				l.m_data[q][k] = exact(q, k);
+	}
+	static double exact(unsigned int q, unsigned int k) {
+		if (q == ClimateDataLoader::CQ_AIR_PRESSURE)
+			return 90000 + k;
+		if (q == ClimateDataLoader::CQ_WIND_DIRECTION)
+			return 100 + k * 0.01;
+		return 1 + k * 0.01;
+	}
+	std::vector<double> & series(unsigned int q) { return model.m_climateDataLoader.m_data[q]; }
+	void remove(unsigned int q, unsigned int from, unsigned int count) {
+		for (unsigned int k = from; k < from + count; ++k)
+			series(q)[k % ClimateDataLoader::HOURS_PER_YEAR] = ClimateDataLoader::MISSING_VALUE;
+	}
+	ZELM::SolarRadiationModel model;
+};
+
+const std::set<int> ALL_TAKEN = { ClimateCond::C_Temperature, ClimateCond::C_RelativeHumidity, ClimateCond::C_GasPressure,
+								  ClimateCond::C_RainFluxHorizontal, ClimateCond::C_WindDirection,
+								  ClimateCond::C_WindVelocity, ClimateCond::C_SWRadiationDirect,
+								  ClimateCond::C_LWRadiationSkyEmission };
+
+} // namespace
+
+
+/*	Short gaps are bridged by the straight line between their neighbours, with one warning per
+	quantity: the test data are straight lines, so the filled values must be the removed ones.
+*/
+TEST(ClimateGapTest, ShortGapsAreInterpolatedWithOneWarningPerQuantity) {
+	struct Case {
+		const char *	name;
+		unsigned int	quantity;
+		std::vector<std::pair<unsigned int, unsigned int> > gaps;	// first hour, count
+		std::string		warning;
+	};
+	const Case cases[] = {
+		{ "temperature, 6 h and 1 h", ClimateDataLoader::CQ_TEMPERATURE, { { 100, 6 }, { 4000, 1 } },
+		  "Climate data file 'gaps.c6b': 7 missing values of the air temperature were filled by linear interpolation "
+		  "between the neighbouring values. Gaps: 2; the first in hour 100 of the year (day 4, 04:00 to 05:00), 6 h long; "
+		  "the longest in hour 100 of the year (day 4, 04:00 to 05:00), 6 h long." },
+		{ "humidity, the longest second", ClimateDataLoader::CQ_RELATIVE_HUMIDITY, { { 10, 1 }, { 30, 5 } },
+		  "Climate data file 'gaps.c6b': 6 missing values of the relative humidity were filled by linear interpolation "
+		  "between the neighbouring values. Gaps: 2; the first in hour 10 of the year (day 0, 10:00 to 11:00), 1 h long; "
+		  "the longest in hour 30 of the year (day 1, 06:00 to 07:00), 5 h long." },
+		{ "air pressure", ClimateDataLoader::CQ_AIR_PRESSURE, { { 5000, 3 } }, "3 missing values of the air pressure" },
+		{ "wind velocity", ClimateDataLoader::CQ_WIND_VELOCITY, { { 7, 6 } }, "6 missing values of the wind velocity" },
+		{ "long-wave radiation", ClimateDataLoader::CQ_LONGWAVE_COUNTER_RADIATION, { { 8000, 2 } },
+		  "2 missing values of the long-wave counter radiation" },
+		// noon of 1 July: daylight throughout
+		{ "diffuse radiation, 3 daylight hours", ClimateDataLoader::CQ_DIFFUSE_RADIATION, { { 181 * 24 + 11, 3 } },
+		  "3 missing values of the diffuse radiation (horizontal)" },
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.name);
+		GapData d;
+		for (const auto & g : c.gaps)
+			d.remove(c.quantity, g.first, g.second);
+		VallornTest::CapturingMessageHandler log;
+		ASSERT_NO_THROW(VALLORN_MODEL::fillLocationClimateGaps(d.model, "gaps.c6b", ALL_TAKEN));
+		for (unsigned int k = 0; k < ClimateDataLoader::HOURS_PER_YEAR; ++k)
+			ASSERT_NEAR(d.series(c.quantity)[k], GapData::exact(c.quantity, k), 1e-9) << "hour " << k;
+		const std::vector<std::string> warnings = log.texts(KOR::MSG_WARNING);
+		ASSERT_EQ(warnings.size(), 1u);
+		EXPECT_NE(warnings[0].find(c.warning), std::string::npos) << warnings[0];
+		EXPECT_EQ(d.model.m_climateDataLoader.m_quantityFlags[c.quantity] & 2, 0);	// nothing missing any more
+	}
+}
+
+
+TEST(ClimateGapTest, GapsOverTheYearsEndAndOfTheWindDirection) {
+	// hourly data repeat: a gap from 22:00 on 31 December to 02:00 on 1 January lies between
+	// hour 8757 and hour 2 of the next year, 5 h apart
+	{
+		GapData d;
+		d.remove(ClimateDataLoader::CQ_TEMPERATURE, 8758, 4);	// hours 8758, 8759, 0, 1
+		std::vector<double> & t = d.series(ClimateDataLoader::CQ_TEMPERATURE);
+		const double before = t[8757], after = t[2];
+		VallornTest::CapturingMessageHandler log;
+		VALLORN_MODEL::fillLocationClimateGaps(d.model, "wrap.c6b", ALL_TAKEN);
+		EXPECT_NEAR(t[8758], before + (after - before) * 1 / 5, 1e-9);
+		EXPECT_NEAR(t[8759], before + (after - before) * 2 / 5, 1e-9);
+		EXPECT_NEAR(t[0], before + (after - before) * 3 / 5, 1e-9);
+		EXPECT_NEAR(t[1], before + (after - before) * 4 / 5, 1e-9);
+		ASSERT_EQ(log.count(KOR::MSG_WARNING), 1u);
+		EXPECT_NE(log.texts(KOR::MSG_WARNING)[0].find("4 missing values of the air temperature"), std::string::npos);
+		EXPECT_NE(log.texts(KOR::MSG_WARNING)[0].find("Gaps: 1; the first in hour 8758 of the year (day 364, 22:00 to 23:00), 4 h long"),
+				  std::string::npos) << log.texts(KOR::MSG_WARNING)[0];
+	}
+	// the wind turns from 350 through north to 20 Deg: the short way, not back through south
+	{
+		GapData d;
+		std::vector<double> & w = d.series(ClimateDataLoader::CQ_WIND_DIRECTION);
+		w[99] = 350;
+		d.remove(ClimateDataLoader::CQ_WIND_DIRECTION, 100, 2);
+		w[102] = 20;
+		VallornTest::CapturingMessageHandler log;
+		VALLORN_MODEL::fillLocationClimateGaps(d.model, "wind.c6b", ALL_TAKEN);
+		EXPECT_NEAR(w[100], 0, 1e-9);
+		EXPECT_NEAR(w[101], 10, 1e-9);
+	}
+}
+
+
+/*	Data whose gaps cannot be bridged are refused at the set-up with the file, the quantity and
+	the first hour of the gap; nothing has been changed when that happens.
+*/
+TEST(ClimateGapTest, MissingSeriesAndLongGapsAreRefused) {
+	struct Case {
+		const char *	name;
+		std::function<void(GapData &)> change;
+		std::string		message;
+	};
+	const unsigned int JULY_1_NOON = 181 * 24 + 11;
+	const Case cases[] = {
+		{ "every temperature missing", [](GapData & d) { d.remove(ClimateDataLoader::CQ_TEMPERATURE, 0, 8760); },
+		  "Climate data file 'bad.c6b' holds no value of the air temperature (every value is marked missing), but the "
+		  "project takes the air temperature from it. Choose climate data that hold it, or give the air temperature by a "
+		  "climate condition of its own." },
+		{ "every humidity missing", [](GapData & d) { d.remove(ClimateDataLoader::CQ_RELATIVE_HUMIDITY, 0, 8760); },
+		  "Climate data file 'bad.c6b' holds no value of the relative humidity" },
+		{ "temperature 7 h", [](GapData & d) { d.remove(ClimateDataLoader::CQ_TEMPERATURE, 200, 7); },
+		  "Climate data file 'bad.c6b': the air temperature is missing in hour 200 of the year (day 8, 08:00 to 09:00) "
+		  "for 7 h, longer than the 6 h that are filled by interpolation. Mend the data or choose other climate data." },
+		{ "wind direction 7 h over the year's end", [](GapData & d) { d.remove(ClimateDataLoader::CQ_WIND_DIRECTION, 8757, 7); },
+		  "the wind direction is missing in hour 8757 of the year (day 364, 21:00 to 22:00) for 7 h, longer than the 6 h" },
+		{ "direct radiation 4 daylight hours", [=](GapData & d) {
+			  d.remove(ClimateDataLoader::CQ_DIRECT_RADIATION, JULY_1_NOON, 4); },
+		  "the direct radiation (normal to the sun) is missing in hour 4355 of the year (day 181, 11:00 to 12:00) for 4 h, "
+		  "longer than the 3 h" },
+		{ "rain missing in some hours", [](GapData & d) { d.remove(ClimateDataLoader::CQ_RAIN, 50, 1); },
+		  "Climate data file 'bad.c6b': the rain is missing in hour 50 of the year (day 2, 02:00 to 03:00) (1 values in "
+		  "all). Missing rain is not filled in: only a file without any rain is taken as rain-free." },
+		{ "time points: gap at the start of data that do not repeat", [](GapData & d) {
+			  ClimateDataLoader & l = d.model.m_climateDataLoader;
+			  l.m_dataTimePoints.clear();
+			  for (unsigned int k = 0; k < 8760; ++k)
+				  l.m_dataTimePoints.push_back(k * 7200.0);		// two years: an absolute series
+			  d.remove(ClimateDataLoader::CQ_TEMPERATURE, 0, 2); },
+		  "Climate data file 'bad.c6b': the air temperature is missing at hour 0 (day 0, 00:00:00) up to the start of "
+		  "the data, which do not repeat" },
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.name);
+		GapData d;
+		c.change(d);
+		const std::array<std::vector<double>, ClimateDataLoader::NUM_CQ> before = d.model.m_climateDataLoader.m_data;
+		KOR::Exception ex = VallornTest::catchKORException([&]() {
+			VALLORN_MODEL::fillLocationClimateGaps(d.model, "bad.c6b", ALL_TAKEN); });
+		EXPECT_NE(VallornTest::stackText(ex).find(c.message), std::string::npos) << VallornTest::stackText(ex);
+		EXPECT_EQ(ex.messageStack().back().m_where, FUNC_ID);
+		for (unsigned int q = 0; q < ClimateDataLoader::NUM_CQ; ++q) {
+			if (q != ClimateDataLoader::CQ_DIRECT_RADIATION && q != ClimateDataLoader::CQ_DIFFUSE_RADIATION) {
+				EXPECT_EQ(d.model.m_climateDataLoader.m_data[q], before[q]) << "quantity " << q;
+			}
+		}
+	}
+}
+
+
+TEST(ClimateGapTest, NightRadiationNoRainAndQuantitiesNotTaken) {
+	// 1 January, 00:00 to 07:00: the sun is below the horizon at 51 N, so a 7 h gap of the
+	// radiation is no gap of daylight; the hours get 0 W/m2
+	{
+		GapData d;
+		d.remove(ClimateDataLoader::CQ_DIFFUSE_RADIATION, 0, 7);
+		VallornTest::CapturingMessageHandler log;
+		ASSERT_NO_THROW(VALLORN_MODEL::fillLocationClimateGaps(d.model, "night.c6b", ALL_TAKEN));
+		for (unsigned int k = 0; k < 7; ++k)
+			EXPECT_EQ(d.series(ClimateDataLoader::CQ_DIFFUSE_RADIATION)[k], 0) << k;
+		EXPECT_EQ(log.count(KOR::MSG_WARNING, "Climate data file 'night.c6b': 7 missing values of the diffuse radiation "
+							"(horizontal) lie in hours with the sun below the horizon and were set to 0 W/m2."), 1u);
+	}
+	// a weather file without any rain: a rain-free year, said once
+	{
+		GapData d;
+		d.remove(ClimateDataLoader::CQ_RAIN, 0, 8760);
+		VallornTest::CapturingMessageHandler log;
+		ASSERT_NO_THROW(VALLORN_MODEL::fillLocationClimateGaps(d.model, "dry.epw", ALL_TAKEN));
+		EXPECT_EQ(std::count(d.series(ClimateDataLoader::CQ_RAIN).begin(), d.series(ClimateDataLoader::CQ_RAIN).end(), 0.0),
+				  8760);
+		EXPECT_EQ(log.texts(KOR::MSG_WARNING), std::vector<std::string>{
+			"Climate data file 'dry.epw' holds no rain values; the run takes every hour as free of rain." });
+	}
+	// what the project does not take from the file is left as it is, however much is missing
+	{
+		GapData d;
+		d.remove(ClimateDataLoader::CQ_TEMPERATURE, 0, 8760);
+		d.remove(ClimateDataLoader::CQ_WIND_VELOCITY, 10, 100);
+		const std::set<int> humidityOnly = { ClimateCond::C_RelativeHumidity };
+		VallornTest::CapturingMessageHandler log;
+		ASSERT_NO_THROW(VALLORN_MODEL::fillLocationClimateGaps(d.model, "partial.c6b", humidityOnly));
+		EXPECT_EQ(d.series(ClimateDataLoader::CQ_WIND_VELOCITY)[50], ClimateDataLoader::MISSING_VALUE);
+		EXPECT_EQ(log.count(KOR::MSG_WARNING), 0u);
+	}
 }

@@ -16,6 +16,7 @@
 #include <VALLORN_KeywordList.h>
 
 #include <ZELM_ClimateDataLoader.h>
+#include <ZELM_SolarRadiationModel.h>
 
 namespace VALLORN_MODEL {
 
@@ -57,6 +58,36 @@ const char * const ERR_LOCATION_CYCLIC	= "Climate data file '%1': the data end a
 const char * const ERR_LOCATION_RANGE	= "Climate data file '%1': the data cover %2 to %3 of the year %4, but the run "
 										  "lasts from %5 to %6 of the year %7.";
 const char * const TXT_END_OF_YEAR		= "the end of the year (day 365)";
+
+const char * const ERR_ALL_MISSING		= "Climate data file '%1' holds no value of the %2 (every value is marked missing), "
+										  "but the project takes the %2 from it. Choose climate data that hold it, or give "
+										  "the %2 by a climate condition of its own.";
+const char * const ERR_GAP_TOO_LONG		= "Climate data file '%1': the %2 is missing%3 for %4 h, longer than the %5 h that "
+										  "are filled by interpolation. Mend the data or choose other climate data.";
+const char * const ERR_GAP_AT_END		= "Climate data file '%1': the %2 is missing%3 up to the %4 of the data, which do "
+										  "not repeat, so there is no value on that side to interpolate from. Mend the data "
+										  "or choose other climate data.";
+const char * const TXT_START			= "start";
+const char * const TXT_END				= "end";
+const char * const WARN_GAPS_FILLED		= "Climate data file '%1': %2 missing values of the %3 were filled by linear "
+										  "interpolation between the neighbouring values. Gaps: %4; the first%5, %6 h long; "
+										  "the longest%7, %8 h long.";
+const char * const WARN_NIGHT_FILLED	= "Climate data file '%1': %2 missing values of the %3 lie in hours with the sun "
+										  "below the horizon and were set to 0 W/m2.";
+const char * const WARN_NO_RAIN			= "Climate data file '%1' holds no rain values; the run takes every hour as free of "
+										  "rain.";
+const char * const ERR_RAIN_MISSING		= "Climate data file '%1': the rain is missing%2 (%3 values in all). Missing rain is "
+										  "not filled in: only a file without any rain is taken as rain-free. Mend the data "
+										  "or choose other climate data.";
+
+/*! Longest gap filled by interpolation, h: a weather front passes in less, so a longer gap
+	would be invented weather.
+*/
+const double MAX_GAP_HOURS = 6;
+/*! Longest gap of the solar radiation filled by interpolation, daylight hours: clouds change
+	the radiation within hours.
+*/
+const double MAX_RADIATION_GAP_HOURS = 3;
 const char * const TXT_END_OF_RUN		= "the end of the run at %1";
 
 /*! Seconds of one 365-day year. */
@@ -174,26 +205,142 @@ std::string neededUpToText(double latest) {
 										   : KOR::FormatText(TXT_END_OF_RUN).arg(dayTimeText(latest)).str();
 }
 
+/*! Where value i of the location data lies: " in hour 12 of the year (day 0, 12:00 to 13:00)"
+	for hourly data, " at hour 108.5 (day 4, 12:30:00)" for time points.
+*/
+std::string locationPositionText(const ZELM::ClimateDataLoader & loader, std::size_t i) {
+	if (loader.m_dataTimePoints.empty()) {
+		char from[8], to[8];
+		std::snprintf(from, sizeof(from), "%02u:00", static_cast<unsigned int>(i % 24));
+		std::snprintf(to, sizeof(to), "%02u:00", static_cast<unsigned int>(i % 24 + 1));
+		return KOR::FormatText(TXT_AT_HOURLY).arg(static_cast<unsigned int>(i))
+			   .arg(static_cast<unsigned int>(i / 24)).arg(from).arg(to).str();
+	}
+	if (i < loader.m_dataTimePoints.size())
+		return timeText(loader.m_dataTimePoints[i]);
+	return std::string();
+}
+
+/*! True when the sun is above the horizon at some time of the hour a radiation value stands
+	for (its start, middle or end), so that the value may be above 0.
+*/
+bool daylight(ZELM::SolarRadiationModel & model, double tMiddle) {
+	for (double t : { tMiddle - 1800, tMiddle, tMiddle + 1800 }) {
+		model.updateSunPosition(model.equationOfTime(model.localMeanTime(t)));
+		if (model.m_elevationAngle > 0)
+			return true;
+	}
+	return false;
+}
+
+/*! The loader quantities that the location climate conditions of a run take. */
+std::set<int> takenLoaderQuantities(const std::set<int> & conditions) {
+	std::set<int> q;
+	for (int c : conditions) {
+		switch (c) {
+			case CC::C_Temperature :			q.insert(Loader::CQ_TEMPERATURE); break;
+			case CC::C_RelativeHumidity :		q.insert(Loader::CQ_RELATIVE_HUMIDITY); break;
+			case CC::C_GasPressure :			q.insert(Loader::CQ_AIR_PRESSURE); break;
+			case CC::C_RainFluxHorizontal :
+			case CC::C_RainFluxNormal :			q.insert(Loader::CQ_RAIN); break;
+			case CC::C_WindDirection :			q.insert(Loader::CQ_WIND_DIRECTION); break;
+			case CC::C_WindVelocity :			q.insert(Loader::CQ_WIND_VELOCITY); break;
+			// the radiation on a surface needs both parts
+			case CC::C_SWRadiationDirect :
+			case CC::C_SWRadiationDiffuse :
+			case CC::C_SWRadiationImposed :		q.insert(Loader::CQ_DIRECT_RADIATION);
+												q.insert(Loader::CQ_DIFFUSE_RADIATION); break;
+			case CC::C_LWRadiationSkyEmission :	q.insert(Loader::CQ_LONGWAVE_COUNTER_RADIATION); break;
+			default : ;
+		}
+	}
+	return q;
+}
+
 } // namespace
 
 
-void checkLocationClimateValues(const ZELM::ClimateDataLoader & loader, const std::string & file) {
+void fillLocationClimateGaps(ZELM::SolarRadiationModel & model, const std::string & file,
+							 const std::set<int> & takenConditions)
+{
+	ZELM::ClimateDataLoader & loader = model.m_climateDataLoader;
 	const bool hourly = loader.m_dataTimePoints.empty();
+	bool changed = false;
+	for (int q : takenLoaderQuantities(takenConditions)) {
+		std::vector<double> & d = loader.m_data[static_cast<std::size_t>(q)];
+		std::size_t missing = 0, firstMissing = d.size();
+		for (std::size_t i = 0; i < d.size(); ++i)
+			if (Loader::isMissing(d[i])) {
+				if (missing++ == 0)
+					firstMissing = i;
+			}
+		if (missing == 0)
+			continue;
+
+		if (q == Loader::CQ_RAIN) {
+			if (missing == d.size()) {
+				// a weather file without rain (EPW files often have none): the run goes rain-free
+				std::fill(d.begin(), d.end(), 0.0);
+				changed = true;
+				KOR::message(KOR::FormatText(WARN_NO_RAIN).arg(file), KOR::MSG_WARNING, FUNC_ID, 1);
+				continue;
+			}
+			throw KOR::Exception(KOR::FormatText(ERR_RAIN_MISSING).arg(file).arg(locationPositionText(loader, firstMissing))
+								 .arg(missing), FUNC_ID);
+		}
+		if (missing == d.size())
+			throw KOR::Exception(KOR::FormatText(ERR_ALL_MISSING).arg(file).arg(LOADER_NAMES[q]), FUNC_ID);
+
+		double maxGap = MAX_GAP_HOURS;
+		std::size_t night = 0;
+		if (q == Loader::CQ_DIRECT_RADIATION || q == Loader::CQ_DIFFUSE_RADIATION) {
+			maxGap = MAX_RADIATION_GAP_HOURS;
+			// without the sun there is no short-wave radiation: such hours are no gap
+			for (std::size_t i = 0; i < d.size(); ++i) {
+				if (!Loader::isMissing(d[i]))
+					continue;
+				const double tMiddle = hourly ? i * 3600.0 + 1800 : loader.m_dataTimePoints[i];
+				if (!daylight(model, tMiddle)) {
+					d[i] = 0;
+					++night;
+				}
+			}
+			if (night > 0) {
+				changed = true;
+				KOR::message(KOR::FormatText(WARN_NIGHT_FILLED).arg(file).arg(night).arg(LOADER_NAMES[q]),
+							 KOR::MSG_WARNING, FUNC_ID, 1);
+			}
+		}
+		const Loader::GapFill fill = loader.fillGaps(static_cast<unsigned int>(q), maxGap);
+		if (fill.refused) {
+			if (fill.refusedAtEnd)
+				throw KOR::Exception(KOR::FormatText(ERR_GAP_AT_END).arg(file).arg(LOADER_NAMES[q])
+									 .arg(locationPositionText(loader, fill.refusedIndex))
+									 .arg(fill.refusedIndex == 0 ? TXT_START : TXT_END), FUNC_ID);
+			throw KOR::Exception(KOR::FormatText(ERR_GAP_TOO_LONG).arg(file).arg(LOADER_NAMES[q])
+								 .arg(locationPositionText(loader, fill.refusedIndex)).arg(numberText(fill.refusedHours))
+								 .arg(numberText(maxGap)), FUNC_ID);
+		}
+		if (fill.filled > 0) {
+			changed = true;
+			KOR::message(KOR::FormatText(WARN_GAPS_FILLED).arg(file).arg(fill.filled).arg(LOADER_NAMES[q]).arg(fill.gaps)
+						 .arg(locationPositionText(loader, fill.firstGapIndex)).arg(numberText(fill.firstGapHours))
+						 .arg(locationPositionText(loader, fill.longestGapIndex)).arg(numberText(fill.longestGapHours)),
+						 KOR::MSG_WARNING, FUNC_ID, 1);
+		}
+	}
+	if (changed)
+		loader.updateQuantityFlags();
+}
+
+
+void checkLocationClimateValues(const ZELM::ClimateDataLoader & loader, const std::string & file) {
 	for (int q = 0; q < Loader::NUM_CQ; ++q) {
 		const std::vector<double> & d = loader.m_data[static_cast<std::size_t>(q)];
 		for (std::size_t i = 0; i < d.size(); ++i) {
 			if (Loader::isMissing(d[i]) || plausible(q, d[i]))
 				continue;
-			std::string at;
-			if (hourly) {
-				char from[8], to[8];
-				std::snprintf(from, sizeof(from), "%02u:00", static_cast<unsigned int>(i % 24));
-				std::snprintf(to, sizeof(to), "%02u:00", static_cast<unsigned int>(i % 24 + 1));
-				at = KOR::FormatText(TXT_AT_HOURLY).arg(static_cast<unsigned int>(i))
-					 .arg(static_cast<unsigned int>(i / 24)).arg(from).arg(to).str();
-			}
-			else if (i < loader.m_dataTimePoints.size())
-				at = timeText(loader.m_dataTimePoints[i]);
+			const std::string at = locationPositionText(loader, i);
 			const std::pair<double, double> r = Loader::plausibleRange(static_cast<unsigned int>(q));
 			throw KOR::Exception(KOR::FormatText(ERR_IMPLAUSIBLE)
 								 .arg(KOR::FormatText(SRC_LOCATION_FILE).arg(file).str()).arg(LOADER_NAMES[q])

@@ -9,10 +9,12 @@
 #ifndef VALLORN_MODEL_ClimateChecksH
 #define VALLORN_MODEL_ClimateChecksH
 
+#include <set>
 #include <string>
 
 namespace ZELM {
 class ClimateDataLoader;
+class SolarRadiationModel;
 }
 
 namespace VALLORN {
@@ -30,6 +32,26 @@ namespace VALLORN_MODEL {
 	the value with its unit and the hour of the first such value (series in quantity order).
 */
 void checkLocationClimateValues(const ZELM::ClimateDataLoader & loader, const std::string & file);
+
+/*! Deals with the missing values (-9999) of the location climate quantities that the run takes
+	(a replacement such as 20 C for a whole series would give results that look right and are not):
+	- a quantity whose every value is missing is refused;
+	- gaps of at most 6 h in temperature, humidity, pressure, wind and long-wave radiation, and of
+	  at most 3 daylight hours in the direct and the diffuse solar radiation, are filled by linear
+	  interpolation (hours with the sun below the horizon get no solar radiation), with one warning
+	  per quantity naming the file, the count of filled values, the first and the longest gap;
+	  hourly data and cyclic time points bridge a gap over the end of the year with the values at
+	  the other end; a longer gap, or one at the start or end of data that are not cyclic, is
+	  refused with its first hour;
+	- rain that is missing throughout (a weather file without rain) is taken as a rain-free year,
+	  said once in the log; rain missing in some hours only is refused.
+	\param model The radiation model, its location and time zone set; its loader holds the data.
+	\param file The climate file, named in the messages.
+	\param takenConditions The location climate quantities the run takes (ClimateCond::condition_t).
+	Throws KOR::Exception ("[ModelImpl::setupClimateData]").
+*/
+void fillLocationClimateGaps(ZELM::SolarRadiationModel & model, const std::string & file,
+							 const std::set<int> & takenConditions);
 
 /*! Refuses location climate data with time points that do not cover the run. Hourly data
 	of one year always do. Time points that the loader uses cyclically must reach to within

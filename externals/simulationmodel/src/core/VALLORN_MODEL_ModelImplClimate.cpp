@@ -231,6 +231,16 @@ void ModelImpl::setupClimateData() {
 			solarRadiationModel.m_albedo = init.para[VALLORN::Init::P_Albedo].m_value;
 		if (loader.m_dataTimePoints.empty())
 			loader.m_startYear = init.intPara[VALLORN::Init::IP_StartYear].m_value;
+		// missing values of what the run takes: bridged where short, refused where not
+		{
+			std::set<int> taken;
+			for (const VALLORN::Interface & iface : project.conditions.interfaces) {
+				const std::set<int> needs = VALLORN::locationClimateNeeds(iface, project.conditions.boundaryConditions,
+																		  climateConds);
+				taken.insert(needs.begin(), needs.end());
+			}
+			fillLocationClimateGaps(solarRadiationModel, fullPath.str(), taken);
+		}
 		checkLocationClimateCoverage(loader, fullPath.str(), init.intPara[VALLORN::Init::IP_StartYear].m_value,
 									 init.interval.m_para[VALLORN::Interval::P_Start].m_value, init.interval.endTime());
 
