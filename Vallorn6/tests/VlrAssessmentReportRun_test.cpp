@@ -101,13 +101,14 @@ RunFigures referenceFigures(const fs::path & results) {
 	}
 	const std::vector<std::vector<double>> rh = dataRows(results / "Internal_MouldCheckRH.v6o");
 	if (!rh.empty()) {
-		// hours in the file; the last year starts 8760 h before the last time point
-		const double start = std::max(0.0, rh.back()[0] - 8760);
+		// hours in the file; the last year is (end - 8760 h, end], and the first row is the
+		// initial state, no result of the run
+		const double start = std::max(rh.front()[0], rh.back()[0] - 8760);
 		f.rhMaximum = -1;
 		f.rhHoursAbove80 = 0;
 		f.rhValues = 0;
 		for (const std::vector<double> & r : rh) {
-			if (r[0] < start - 1e-9)
+			if (r[0] <= start + 1e-9)
 				continue;
 			++f.rhValues;
 			f.rhMaximum = std::max(f.rhMaximum, r[1]);
@@ -154,6 +155,8 @@ TEST_F(AssessmentReportRun, figuresOfTheShippedExteriorWallEqualTheResultFiles) 
 	ASSERT_TRUE(std::isfinite(ref.moistureChangePercent));
 	ASSERT_TRUE(std::isfinite(ref.frostHours));
 	ASSERT_GT(ref.rhValues, 8700);
+	// the shipped wall starts at 80 % and dries: the headline is the year's own maximum
+	EXPECT_LT(ref.rhMaximum, 80);
 
 	VlrReportSettings & s = *m_settings->m_reportSettings;
 	s.m_frames = {RF_MoistureAccumulation, RF_FrostRisk, RF_MouldRisk};

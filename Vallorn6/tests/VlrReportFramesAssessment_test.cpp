@@ -104,7 +104,7 @@ TEST_P(MouldFramePrint, printsItsChecks) {
 
 namespace {
 
-const char * const INTRO = "According to DIN 4108-3 D, a mould risk assessment can be carried out in 2 steps:";
+const char * const INTRO = "According to DIN 4108-3, Annex D, a mould risk assessment can be carried out in 2 steps:";
 const char * const RH_TITLE = "Check for 80% relative humidity according to DIN 4108-2";
 const char * const ISO_TITLE = "Check using Isopleth method according to WTA 6.3";
 const char * const VTT_TITLE = "Check using VTT model according to WTA 6.3";
@@ -153,9 +153,22 @@ INSTANTIATE_TEST_SUITE_P(Cases, MouldFramePrint, ::testing::Values(
 			c.surface.add(49, 20, 80.0);
 		}, {DRY_RH}, {WET_RH}},
 	MouldCase{"twoDaysAt90Germinate", [](MouldContext & c, VALLORN::Project &, VlrReportSettings &) {
+			// the initial state, then two days of results
 			c.surface = Surface();
-			c.surface.add(49, 20, 90);
+			c.surface.add(50, 20, 90);
 		}, {WET_RH, "The isopleth mould check according to WTA 6.3 shows the following result: Mould growth is possible."}, {}},
+	MouldCase{"aWetStartThatDriesIsNoRisk", [](MouldContext & c, VALLORN::Project &, VlrReportSettings &) {
+			// only the initial state is wet: the first result already lies below 70 %
+			c.surface = Surface();
+			c.surface.add(1, 20, 95).add(48, 20, 65);
+		}, {DRY_RH, "Highest relative humidity at the inner surface in the last year: 65.0 %. 0 of 48 hourly values lie above 80 %.",
+			"The isopleth mould check according to WTA 6.3 shows the following result: No risk for mould growth.",
+			"The VTT mould risk assessment shows the following result: No risk for mould growth."},
+		{WET_RH, "Mould growth is possible.", "95.0 %"}},
+	MouldCase{"theInitialStateAlone", [](MouldContext & c, VALLORN::Project &, VlrReportSettings &) {
+			c.surface = Surface();
+			c.surface.add(1, 20, 95);
+		}, {"Data not valid.", "Mould check data not valid (no time points after the start of the simulation)."}, {RH_TITLE}},
 	MouldCase{"indexOneButNotTwo", [](MouldContext & c, VALLORN::Project &, VlrReportSettings &) {
 			c.surface = Surface();
 			c.surface.add(hoursToIndex(1) + 1, 20, 95).add(200, 20, 50);
