@@ -315,7 +315,7 @@ void SolverMainWindow::scrollConsoleToEnd() {
 
 
 void SolverMainWindow::onNewLastLine(QString line) {
-	m_widget1DProfiles->m_labelProgress->setText(line);
+	m_widget1DProfiles->setLastLine(line);
 }
 
 
