@@ -119,7 +119,7 @@ TEST_F(JourneyAssessment, J1_exteriorWallRunAndAssessmentReport) {
 
 	const ResultSeries yearly = readResult(project, "Internal_MoistMassIntegral.v6o");
 	ASSERT_GE(yearly.times.size(), 2u) << "a year of results holds its start and its end";
-	EXPECT_EQ(yearly.valueUnit, "kg");
+	EXPECT_EQ(yearly.valueUnit, "kg/m2") << "the mass per square metre of the wall";
 	EXPECT_DOUBLE_EQ(yearly.times.back(), duration);
 	const MoistureVerdict moisture = moistureVerdict(yearly.firstColumn(), rs.m_moistureAccumulationCheckPercentage, duration);
 	ASSERT_FALSE(moisture.rates.empty());
@@ -191,7 +191,6 @@ TEST_F(JourneyAssessment, J1_exteriorWallRunAndAssessmentReport) {
 	EXPECT_TRUE(text.contains("Yearly change of the moisture content")) << shown;
 	const std::vector<double> v = yearly.firstColumn();
 	for (std::size_t k = 1; k < v.size(); ++k) {
-		// the example's cross-section is 1 m x 1 m: the file's kg are kg per m² of wall
 		const QString line = QString::fromUtf8("Year %1: %2 % (%3 kg/m\u00b2 to %4 kg/m\u00b2)").arg(k).arg(plain.toString(100 * moisture.rates[k - 1], 'f', 2))
 			.arg(plain.toString(v[k - 1], 'f', 3)).arg(plain.toString(v[k], 'f', 3));
 		EXPECT_TRUE(text.contains(line)) << "expected '" << line.toStdString() << "'\n" << shown;

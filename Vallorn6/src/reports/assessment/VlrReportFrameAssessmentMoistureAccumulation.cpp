@@ -243,16 +243,26 @@ VlrReportFrameAssessmentMoistureAccumulation::VlrReportFrameAssessmentMoistureAc
 
 namespace {
 
-/*! The masses of the modelled cross-section (kg) per square metre of it; unchanged without a
-	valid cross-section.
+/*! Masses of the modelled cross-section (kg, results of older versions) per square metre of
+	it; masses per square metre already, or without a valid cross-section, stay as they are.
 */
 KOR::UnitVector perArea(KOR::UnitVector mass, double area) {
-	if (area > 0) {
+	if (area > 0 && mass.m_unit.name() == "kg") {
 		for (double & v : mass.m_values)
 			v /= area;
 		mass.m_unit = KOR::Unit("kg/m2");
 	}
 	return mass;
+}
+
+/*! True when the records the yearly series is taken from hold masses of the whole modelled
+	body (kg), as results of older versions do, not masses per square metre.
+*/
+bool massesOfTheWholeBody(const std::vector<VlrReportOutputData> & records, bool fromTotal) {
+	for (const VlrReportOutputData & r : records)
+		if (fromTotal ? (r.m_kind == 0 && r.m_layerIndex == -1 && r.m_yearly) : isLayerRecord(r))
+			return r.m_values.m_unit.name() == "kg";
+	return false;
 }
 
 /*! A moisture-mass chart over dates from 1 January of the start year. */
@@ -332,11 +342,12 @@ void VlrReportFrameAssessmentMoistureAccumulation::update(QPaintDevice * paintDe
 	else {
 		checked = true;
 		succeeded = moistureAccumulationSeries(out.m_outputData, fromTotal, yearly, &hourlyTime, &hourlySum);
-		if (succeeded && area > 0) {
+		// the yearly series carries no unit: that of its records tells whether to divide
+		if (succeeded && area > 0 && massesOfTheWholeBody(out.m_outputData, fromTotal)) {
 			for (double & v : yearly)
 				v /= area;
-			hourlySum = perArea(hourlySum, area);
 		}
+		hourlySum = perArea(hourlySum, area);
 		if (!succeeded) {
 			row2 = tr("No data for moisture accumulation check.");
 			row3 = tr("Please start simulation (again).");
@@ -381,7 +392,7 @@ void VlrReportFrameAssessmentMoistureAccumulation::update(QPaintDevice * paintDe
 						const std::vector<double> & v = reader.dataVector();
 						addItem(massChart(paintDevice, width, s, startYear,
 										  KOR::UnitVector(reader.m_timepoints.begin(), reader.m_timepoints.end(), KOR::Unit("s")),
-										  perArea(KOR::UnitVector(v.begin(), v.end(), KOR::Unit("kg")), area)));
+										  perArea(KOR::UnitVector(v.begin(), v.end(), KOR::Unit(reader.m_valueUnit)), area)));
 					}
 				}
 				catch (KOR::Exception &) {
