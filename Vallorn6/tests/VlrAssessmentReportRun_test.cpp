@@ -185,6 +185,42 @@ TEST_F(AssessmentReportRun, figuresOfTheShippedExteriorWallEqualTheResultFiles) 
 	// the verdict of the 80 % test agrees with its figures
 	EXPECT_NE(t.find(ref.rhHoursAbove80 > 0 ? "Mould growth is possible." : "Mould growth is very unlikely."),
 			  std::string::npos) << t;
+
+	// the preview's pages of the whole report, to look at
+	if (std::getenv("VALLORN_SCREENSHOT_DIR") != nullptr) {
+		s.m_frames = {RF_ProjectInformation, RF_SolverSettings, RF_Construction, RF_Interfaces, RF_MoistureAccumulation,
+					  RF_FrostRisk, RF_MouldRisk};
+		s.m_mouldCheckIsopleths = true;
+		s.m_mouldCheckVTT = true;
+		// with the default font and on a desktop with a large one (other page breaks)
+		const QFont appFont = QApplication::font();
+		for (double points : {appFont.pointSizeF(), 14.0}) {
+			QFont font = appFont;
+			font.setPointSizeF(points);
+			QApplication::setFont(font);
+			ReportOn<VlrReportOutput1D> whole(s, handler().project());
+			Wendle::ReportPreview preview(&whole, &whole.m_data);
+			preview.set("ExteriorWall", m_file, "02.01.2027", "Assessment report");
+			preview.resize(1100, 900);
+			preview.show();
+			QApplication::processEvents();
+			for (int i = 0; i < preview.pages().size(); ++i)
+				preview.pages()[i].save(QString("%1/assessment_exteriorwall_%2pt-%3.png")
+										.arg(std::getenv("VALLORN_SCREENSHOT_DIR")).arg(points).arg(i + 1));
+		}
+		QApplication::setFont(appFont);
+		// without the project information the materials table meets the end of the first page
+		s.m_frames = {RF_SolverSettings, RF_Construction, RF_MoistureAccumulation};
+		ReportOn<VlrReportOutput1D> shorter(s, handler().project());
+		Wendle::ReportPreview preview(&shorter, &shorter.m_data);
+		preview.set("ExteriorWall", m_file, "02.01.2027", "Assessment report");
+		preview.resize(1100, 900);
+		preview.show();
+		QApplication::processEvents();
+		for (int i = 0; i < preview.pages().size() && i < 2; ++i)
+			preview.pages()[i].save(QString("%1/assessment_exteriorwall_page_break-%2.png")
+									.arg(std::getenv("VALLORN_SCREENSHOT_DIR")).arg(i + 1));
+	}
 }
 
 
