@@ -180,12 +180,19 @@ TEST(MouldCheckDataTest, TheLastYearOfTwo) {
 }
 
 TEST(MouldCheckDataTest, TheInitialStateAloneCannotBeAssessed) {
-	VallornTest::TempDir dir;
-	Surface().add(1, 20, 95).write(dir.m_path.string());
-	const VlrMouldCheckData data = readMouldCheckData(KOR::Path(dir.m_path.string()));
-	EXPECT_FALSE(data.valid());
-	EXPECT_EQ(data.reason.toStdString(), "Mould check data not valid (no time points after the start of the simulation).");
-	EXPECT_TRUE(data.whole.time.empty());
+	// one time point, or several at the start time: no result after the initial state
+	for (const std::vector<double> & t : { std::vector<double>{ 0 }, std::vector<double>{ 3600, 3600, 3600 } }) {
+		SCOPED_TRACE(t.size());
+		VallornTest::TempDir dir;
+		const std::vector<double> T(t.size(), 20), RH(t.size(), 95);
+		writeResultFile(dir.m_path.string() + "/Internal_MouldCheckTemperature.v6o", "Temperature", "C", t, T);
+		writeResultFile(dir.m_path.string() + "/Internal_MouldCheckRH.v6o", "RelativeHumidity", "%", t, RH);
+		const VlrMouldCheckData data = readMouldCheckData(KOR::Path(dir.m_path.string()));
+		EXPECT_FALSE(data.valid());
+		EXPECT_EQ(data.reason.toStdString(), "Mould check data not valid (no time points after the start of the simulation).");
+		EXPECT_TRUE(data.whole.time.empty());
+		EXPECT_TRUE(data.lastYear.time.empty());
+	}
 }
 
 

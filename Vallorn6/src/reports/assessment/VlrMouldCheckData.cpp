@@ -86,13 +86,12 @@ VlrMouldCheckData readMouldCheckData(const KOR::Path & resultDirectory) {
 		data.reason = VlrMouldCheckData::tr("Mould check data not valid. ") + exceptionText(ex);
 		return data;
 	}
-	if (data.whole.time.size() < 2) {
-		// only the initial state: nothing the construction did can be judged
-		data.whole = VlrMouldCheckSeries();
-		data.reason = VlrMouldCheckData::tr("Mould check data not valid (no time points after the start of the simulation).");
-		return data;
-	}
 	cutMouldCheckLastYear(data);
+	if (data.lastYear.time.empty()) {
+		// only the initial state: nothing the construction did can be judged
+		data = VlrMouldCheckData();
+		data.reason = VlrMouldCheckData::tr("Mould check data not valid (no time points after the start of the simulation).");
+	}
 	return data;
 }
 

@@ -61,7 +61,8 @@ VlrMouldCheckData readMouldCheckData(const KOR::Path & resultDirectory);
 /*! Cuts the last year off the whole series of the data and sets its bounds: from the first
 	time point after both (last time point - 31536000 s) and the first time point (the
 	initial state) to the end.
-	Precondition: data.whole holds at least two time points and as many values of each.
+	Precondition: data.whole holds at least one time point and as many values of each; the
+	last year is empty when no time point lies after the first.
 */
 void cutMouldCheckLastYear(VlrMouldCheckData & data);
 
