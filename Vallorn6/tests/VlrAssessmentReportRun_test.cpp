@@ -101,13 +101,14 @@ RunFigures referenceFigures(const fs::path & results) {
 	}
 	const std::vector<std::vector<double>> rh = dataRows(results / "Internal_MouldCheckRH.v6o");
 	if (!rh.empty()) {
-		// hours in the file; the last year starts 8760 h before the last time point
-		const double start = std::max(0.0, rh.back()[0] - 8760);
+		// hours in the file; the last year is (end - 8760 h, end], and the first row is the
+		// initial state, no result of the run
+		const double start = std::max(rh.front()[0], rh.back()[0] - 8760);
 		f.rhMaximum = -1;
 		f.rhHoursAbove80 = 0;
 		f.rhValues = 0;
 		for (const std::vector<double> & r : rh) {
-			if (r[0] < start - 1e-9)
+			if (r[0] <= start + 1e-9)
 				continue;
 			++f.rhValues;
 			f.rhMaximum = std::max(f.rhMaximum, r[1]);
@@ -154,6 +155,8 @@ TEST_F(AssessmentReportRun, figuresOfTheShippedExteriorWallEqualTheResultFiles) 
 	ASSERT_TRUE(std::isfinite(ref.moistureChangePercent));
 	ASSERT_TRUE(std::isfinite(ref.frostHours));
 	ASSERT_GT(ref.rhValues, 8700);
+	// the shipped wall starts at 80 % and dries: the headline is the year's own maximum
+	EXPECT_LT(ref.rhMaximum, 80);
 
 	VlrReportSettings & s = *m_settings->m_reportSettings;
 	s.m_frames = {RF_MoistureAccumulation, RF_FrostRisk, RF_MouldRisk};
@@ -182,6 +185,42 @@ TEST_F(AssessmentReportRun, figuresOfTheShippedExteriorWallEqualTheResultFiles) 
 	// the verdict of the 80 % test agrees with its figures
 	EXPECT_NE(t.find(ref.rhHoursAbove80 > 0 ? "Mould growth is possible." : "Mould growth is very unlikely."),
 			  std::string::npos) << t;
+
+	// the preview's pages of the whole report, to look at
+	if (std::getenv("VALLORN_SCREENSHOT_DIR") != nullptr) {
+		s.m_frames = {RF_ProjectInformation, RF_SolverSettings, RF_Construction, RF_Interfaces, RF_MoistureAccumulation,
+					  RF_FrostRisk, RF_MouldRisk};
+		s.m_mouldCheckIsopleths = true;
+		s.m_mouldCheckVTT = true;
+		// with the default font and on a desktop with a large one (other page breaks)
+		const QFont appFont = QApplication::font();
+		for (double points : {appFont.pointSizeF(), 14.0}) {
+			QFont font = appFont;
+			font.setPointSizeF(points);
+			QApplication::setFont(font);
+			ReportOn<VlrReportOutput1D> whole(s, handler().project());
+			Wendle::ReportPreview preview(&whole, &whole.m_data);
+			preview.set("ExteriorWall", m_file, "02.01.2027", "Assessment report");
+			preview.resize(1100, 900);
+			preview.show();
+			QApplication::processEvents();
+			for (int i = 0; i < preview.pages().size(); ++i)
+				preview.pages()[i].save(QString("%1/assessment_exteriorwall_%2pt-%3.png")
+										.arg(std::getenv("VALLORN_SCREENSHOT_DIR")).arg(points).arg(i + 1));
+		}
+		QApplication::setFont(appFont);
+		// without the project information the materials table meets the end of the first page
+		s.m_frames = {RF_SolverSettings, RF_Construction, RF_MoistureAccumulation};
+		ReportOn<VlrReportOutput1D> shorter(s, handler().project());
+		Wendle::ReportPreview preview(&shorter, &shorter.m_data);
+		preview.set("ExteriorWall", m_file, "02.01.2027", "Assessment report");
+		preview.resize(1100, 900);
+		preview.show();
+		QApplication::processEvents();
+		for (int i = 0; i < preview.pages().size() && i < 2; ++i)
+			preview.pages()[i].save(QString("%1/assessment_exteriorwall_page_break-%2.png")
+									.arg(std::getenv("VALLORN_SCREENSHOT_DIR")).arg(i + 1));
+	}
 }
 
 

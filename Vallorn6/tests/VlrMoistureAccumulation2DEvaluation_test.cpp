@@ -159,6 +159,12 @@ TEST(MoistureMassHourlyTest, ShownPerMetreOfTheSectionsDepth) {
 	EXPECT_EQ(body.mass.m_values, kg);
 	EXPECT_EQ(body.mass.m_unit.name(), "kg");
 	EXPECT_EQ(body.title, QString("Moisture mass in kg"));
+	// the solver writes the mass per metre of depth itself: never divided a second time
+	const KOR::UnitVector perMetre(kg.begin(), kg.end(), KOR::Unit("kg/m"));
+	const VlrMoistureMassOfSection written = moistureMassOfSection(perMetre, 0.5);
+	EXPECT_EQ(written.mass.m_values, kg);
+	EXPECT_EQ(written.mass.m_unit.name(), "kg/m");
+	EXPECT_EQ(written.title, QString("Moisture mass in kg/m"));
 }
 
 TEST(MoistureMassHourlyTest, AnUnreadableFileGivesItsMessages) {

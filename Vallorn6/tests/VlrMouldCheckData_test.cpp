@@ -116,17 +116,52 @@ TEST(MouldCheckDataTest, UnitsOfTheFilesAreConverted) {
 	}
 }
 
-TEST(MouldCheckDataTest, ARunShorterThanAYearIsItsOwnLastYear) {
+TEST(MouldCheckDataTest, ARunShorterThanAYearIsAssessedAfterItsStart) {
 	VallornTest::TempDir dir;
 	Surface().add(100, 20, 90).write(dir.m_path.string());
 	const VlrMouldCheckData data = readMouldCheckData(KOR::Path(dir.m_path.string()));
 	ASSERT_TRUE(data.valid());
 	EXPECT_EQ(data.lastYearStart, 0);
 	EXPECT_EQ(data.lastYearEnd, 99 * 3600);
-	EXPECT_EQ(data.lastYearFirstIndex, 0u);
-	EXPECT_EQ(data.lastYear.time, data.whole.time);
-	EXPECT_EQ(data.lastYear.relativeHumidity, data.whole.relativeHumidity);
+	// the initial state at t = 0 is no result of the run
+	EXPECT_EQ(data.lastYearFirstIndex, 1u);
+	ASSERT_EQ(data.lastYear.time.size(), 99u);
+	EXPECT_EQ(data.lastYear.time.m_values.front(), 3600);
+	EXPECT_EQ(data.lastYear.relativeHumidity.size(), 99u);
 }
+
+struct WindowCase {
+	std::string				name;
+	std::vector<double>		times;		// s
+	std::size_t				firstIndex;	// of the assessed values
+};
+
+void PrintTo(const WindowCase & c, std::ostream * os) { *os << c.name; }
+
+class MouldCheckLastYearWindowTest : public ::testing::TestWithParam<WindowCase> {};
+
+TEST_P(MouldCheckLastYearWindowTest, OpenAtItsStartClosedAtItsEnd) {
+	const WindowCase & c = GetParam();
+	VlrMouldCheckData data;
+	data.whole.time = KOR::UnitVector(c.times.begin(), c.times.end(), KOR::Unit("s"));
+	data.whole.temperature = KOR::UnitVector(c.times.begin(), c.times.end(), KOR::Unit("C"));
+	data.whole.relativeHumidity = KOR::UnitVector(c.times.begin(), c.times.end(), KOR::Unit("%"));
+	cutMouldCheckLastYear(data);
+	EXPECT_EQ(data.lastYearFirstIndex, c.firstIndex);
+	EXPECT_EQ(data.lastYear.time.m_values, std::vector<double>(c.times.begin() + std::ptrdiff_t(c.firstIndex), c.times.end()));
+	EXPECT_EQ(data.lastYearEnd, c.times.back());
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, MouldCheckLastYearWindowTest, ::testing::Values(
+	// one year exactly: t = 0 is both the initial state and the point one year before the end
+	WindowCase{ "OneYearDropsTheInitialState", { 0, 3600, YEAR / 2, YEAR }, 1 },
+	// the point exactly one year before the end belongs to the year before
+	WindowCase{ "TwoYearsFromAfterTheYearBoundary", { 0, YEAR - 3600, YEAR, YEAR + 3600, 2 * YEAR }, 3 },
+	// a year start between two time points: the cut starts at the later one
+	WindowCase{ "YearStartBetweenTimePoints", { 0, 1000, YEAR / 2, YEAR + 1500 }, 2 },
+	// a run that does not start at 0: its first point is still the initial state
+	WindowCase{ "ShortRunStartingLater", { 7200, 10800, 14400 }, 1 }
+), [](const ::testing::TestParamInfo<WindowCase> & info) { return info.param.name; });
 
 TEST(MouldCheckDataTest, TheLastYearOfTwo) {
 	VallornTest::TempDir dir;
@@ -135,25 +170,29 @@ TEST(MouldCheckDataTest, TheLastYearOfTwo) {
 	ASSERT_TRUE(data.valid());
 	EXPECT_EQ(data.lastYearEnd, 2 * YEAR);
 	EXPECT_EQ(data.lastYearStart, YEAR);
-	EXPECT_EQ(data.lastYearFirstIndex, 8760u);
-	ASSERT_EQ(data.lastYear.time.size(), 8761u);
-	EXPECT_EQ(data.lastYear.time.m_values.front(), YEAR);
+	EXPECT_EQ(data.lastYearFirstIndex, 8761u);
+	// 8760 hourly values: (1 a, 2 a]
+	ASSERT_EQ(data.lastYear.time.size(), 8760u);
+	EXPECT_EQ(data.lastYear.time.m_values.front(), YEAR + 3600);
 	EXPECT_EQ(data.lastYear.temperature.m_values.front(), 15);
 	EXPECT_EQ(data.lastYear.temperature.m_unit.name(), "C");
 	EXPECT_EQ(data.lastYear.relativeHumidity.m_values.back(), 60);
 }
 
-TEST(MouldCheckDataTest, LastYearStartsAtTheFirstPointNotBeforeIt) {
-	// a year start between two time points: the cut starts at the later one
-	VlrMouldCheckData data;
-	const std::vector<double> t = { 0, 1000, YEAR / 2, YEAR + 1500 };
-	data.whole.time = KOR::UnitVector(t.begin(), t.end(), KOR::Unit("s"));
-	data.whole.temperature = KOR::UnitVector(t.begin(), t.end(), KOR::Unit("C"));
-	data.whole.relativeHumidity = KOR::UnitVector(t.begin(), t.end(), KOR::Unit("%"));
-	cutMouldCheckLastYear(data);
-	EXPECT_EQ(data.lastYearStart, 1500);
-	EXPECT_EQ(data.lastYearFirstIndex, 2u);
-	EXPECT_EQ(data.lastYear.time.m_values, (std::vector<double>{ YEAR / 2, YEAR + 1500 }));
+TEST(MouldCheckDataTest, TheInitialStateAloneCannotBeAssessed) {
+	// one time point, or several at the start time: no result after the initial state
+	for (const std::vector<double> & t : { std::vector<double>{ 0 }, std::vector<double>{ 3600, 3600, 3600 } }) {
+		SCOPED_TRACE(t.size());
+		VallornTest::TempDir dir;
+		const std::vector<double> T(t.size(), 20), RH(t.size(), 95);
+		writeResultFile(dir.m_path.string() + "/Internal_MouldCheckTemperature.v6o", "Temperature", "C", t, T);
+		writeResultFile(dir.m_path.string() + "/Internal_MouldCheckRH.v6o", "RelativeHumidity", "%", t, RH);
+		const VlrMouldCheckData data = readMouldCheckData(KOR::Path(dir.m_path.string()));
+		EXPECT_FALSE(data.valid());
+		EXPECT_EQ(data.reason.toStdString(), "Mould check data not valid (no time points after the start of the simulation).");
+		EXPECT_TRUE(data.whole.time.empty());
+		EXPECT_TRUE(data.lastYear.time.empty());
+	}
 }
 
 
@@ -167,7 +206,7 @@ VlrMouldCheckData dataOf(const Surface & s) {
 	return data;
 }
 
-const QString RH_NOTE = "<br>Please note that this test is very much on the safe side. Values above 80% do not mean that mould will grow. In this case, further testing using a dynamic prediction method is required..";
+const QString RH_NOTE = "<br>Please note that this test is very much on the safe side. Values above 80% do not mean that mould will grow. In this case, further testing using a dynamic prediction method is required.";
 
 TEST(MouldRiskEvaluationTest, EightyPercentExactlyPasses) {
 	const VlrMouldRiskEvaluation at80 = evaluateMouldRisk(dataOf(Surface().add(48, 20, 70).add(1, 20, 80.0)), {});
@@ -179,20 +218,21 @@ TEST(MouldRiskEvaluationTest, EightyPercentExactlyPasses) {
 }
 
 TEST(MouldRiskEvaluationTest, TwoDaysAt90PercentMayGrowMould) {
-	const VlrMouldRiskEvaluation e = evaluateMouldRisk(dataOf(Surface().add(49, 20, 90)), {});
+	// the initial state and 48 h after it: the intervals after the first result count
+	const VlrMouldRiskEvaluation e = evaluateMouldRisk(dataOf(Surface().add(50, 20, 90)), {});
 	EXPECT_NEAR(e.germinationSums[1], 1.0, 1e-12);
 	EXPECT_TRUE(e.isoplethRisk);
 	EXPECT_EQ(e.isoplethVerdict(), "The isopleth mould check according to WTA 6.3 shows the following result:<br>"
 								   "<font color=\"red\">Mould growth is possible.</font>");
 	// an hour short of it
-	const VlrMouldRiskEvaluation shorter = evaluateMouldRisk(dataOf(Surface().add(48, 20, 90)), {});
+	const VlrMouldRiskEvaluation shorter = evaluateMouldRisk(dataOf(Surface().add(49, 20, 90)), {});
 	EXPECT_NEAR(shorter.germinationSums[1], 47.0 / 48, 1e-12);
 	EXPECT_FALSE(shorter.isoplethRisk);
 }
 
 TEST(MouldRiskEvaluationTest, TheLimitCurveAloneIsNoRisk) {
 	// a month at 76 % and 20 C: above LIM (75.659 %) all the time, below the 16-day curve
-	const VlrMouldRiskEvaluation e = evaluateMouldRisk(dataOf(Surface().add(721, 20, 76)), {});
+	const VlrMouldRiskEvaluation e = evaluateMouldRisk(dataOf(Surface().add(722, 20, 76)), {});
 	EXPECT_EQ(e.germinationSums[5], 720);
 	EXPECT_FALSE(e.isoplethRisk);
 	EXPECT_EQ(e.isoplethVerdict(), "The isopleth mould check according to WTA 6.3 shows the following result:<br>"
@@ -253,11 +293,32 @@ TEST(MouldRiskEvaluationTest, HalfHourStepsGiveTheReasonForTheVTTCheckOnly) {
 	EXPECT_EQ(e.vttReason.toStdString(),
 			  KOR::FormatText(MouldMessages::VTT_STEP_NOT_HOURLY).arg(0.0).arg(0.5).arg(1800.0).str());
 	EXPECT_TRUE(e.vttIndex.empty());
-	// the germination sums take the times: 48 h at 90 %
-	EXPECT_NEAR(e.germinationSums[1], 1.0, 1e-12);
-	EXPECT_EQ(e.germinationSums[5], 96);
-	EXPECT_TRUE(e.isoplethRisk);
+	// the germination sums take the times: 47.5 h at 90 % after the first result
+	EXPECT_NEAR(e.germinationSums[1], 95.0 / 96, 1e-12);
+	EXPECT_EQ(e.germinationSums[5], 95);
+	EXPECT_FALSE(e.isoplethRisk);
 	EXPECT_TRUE(e.rhAboveLimit);
+}
+
+TEST(MouldRiskEvaluationTest, AWetInitialStateThatDriesAtOnceIsNoRisk) {
+	// the user starts the wall at 95 %; within three hours the surface lies below 70 % and
+	// stays there for a year: none of the three checks may see mould from the start value
+	Surface s;
+	s.add(1, 20, 95).add(1, 20, 78).add(1, 20, 72).add(8758, 20, 65);
+	const VlrMouldCheckData data = dataOf(s);
+	ASSERT_EQ(data.whole.time.m_values.back(), YEAR);
+	const VlrMouldRiskEvaluation e = evaluateMouldRisk(data, {});
+	EXPECT_FALSE(e.rhAboveLimit);
+	EXPECT_EQ(e.rhValueCount, 8760u);
+	EXPECT_EQ(e.rhValuesAboveLimit, 0u);
+	EXPECT_DOUBLE_EQ(e.rhMaximum, 78);
+	EXPECT_EQ(e.rhFigures().toStdString(),
+			  "Highest relative humidity at the inner surface in the last year: 78.0 %. 0 of 8760 hourly values lie above 80 %.");
+	EXPECT_EQ(e.rhVerdict(), "No value is higher than 80%. Mould growth is very unlikely." + RH_NOTE);
+	EXPECT_EQ(e.germinationSums[0], 0);
+	EXPECT_EQ(e.germinationSums[1], 0);
+	EXPECT_FALSE(e.isoplethRisk);
+	EXPECT_EQ(e.vttLevel, 0);
 }
 
 TEST(MouldRiskEvaluationTest, SwitchedOffChecksAreNotRun) {
@@ -283,7 +344,8 @@ TEST(MouldRiskEvaluationTest, TheSettingsClassesAreUsed) {
 	EXPECT_EQ(evaluateMouldRisk(data, {}).vttLevel, 1);
 	EXPECT_EQ(evaluateMouldRisk(data, resistant).vttLevel, 0);
 	const KOR::UnitVector expected = vttMouldIndex(data.whole.time, data.whole.temperature, data.whole.relativeHumidity, 1, 4, 4);
-	EXPECT_EQ(evaluateMouldRisk(data, resistant).vttIndex.m_values, expected.m_values);
+	EXPECT_EQ(evaluateMouldRisk(data, resistant).vttIndex.m_values,
+			  std::vector<double>(expected.m_values.begin() + 1, expected.m_values.end()));
 }
 
 } // namespace

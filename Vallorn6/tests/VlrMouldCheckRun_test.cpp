@@ -41,9 +41,9 @@ TEST_F(MouldCheckRun, solvedWallGivesHourlyDataForAllThreeChecks) {
 	for (std::size_t i = 1; i < t.size(); ++i)
 		ASSERT_NEAR(t[i] - t[i - 1], 3600, 1) << "time point " << i;
 	EXPECT_NEAR(t.back(), 10 * 86400, 1);
-	// a run shorter than a year is its own last year
-	EXPECT_EQ(data.lastYearFirstIndex, 0u);
-	EXPECT_EQ(data.lastYear.time, data.whole.time);
+	// a run shorter than a year is assessed from its first result after the initial state
+	EXPECT_EQ(data.lastYearFirstIndex, 1u);
+	EXPECT_EQ(data.lastYear.time.size(), data.whole.time.size() - 1);
 	// an indoor surface climate
 	for (std::size_t i = 0; i < t.size(); ++i) {
 		ASSERT_GT(data.whole.temperature.m_values[i], 5) << "time point " << i;
@@ -54,9 +54,9 @@ TEST_F(MouldCheckRun, solvedWallGivesHourlyDataForAllThreeChecks) {
 
 	const VlrMouldRiskEvaluation e = evaluateMouldRisk(data, VlrMouldRiskOptions());
 	EXPECT_TRUE(e.vttReason.isEmpty()) << e.vttReason.toStdString();
-	ASSERT_EQ(e.vttIndex.size(), t.size());
-	EXPECT_EQ(e.vttIndex.m_values,
-			  vttMouldIndex(data.whole.time, data.whole.temperature, data.whole.relativeHumidity, 1, 1, 4).m_values);
-	const std::vector<double> & rh = data.whole.relativeHumidity.m_values;
+	ASSERT_EQ(e.vttIndex.size(), t.size() - 1);
+	const std::vector<double> whole = vttMouldIndex(data.whole.time, data.whole.temperature, data.whole.relativeHumidity, 1, 1, 4).m_values;
+	EXPECT_EQ(e.vttIndex.m_values, std::vector<double>(whole.begin() + 1, whole.end()));
+	const std::vector<double> & rh = data.lastYear.relativeHumidity.m_values;
 	EXPECT_EQ(e.rhAboveLimit, *std::max_element(rh.begin(), rh.end()) > 80);
 }

@@ -104,7 +104,7 @@ TEST_P(MouldFramePrint, printsItsChecks) {
 
 namespace {
 
-const char * const INTRO = "According to DIN 4108-3 D, a mould risk assessment can be carried out in 2 steps:";
+const char * const INTRO = "According to DIN 4108-3, Annex D, a mould risk assessment can be carried out in 2 steps:";
 const char * const RH_TITLE = "Check for 80% relative humidity according to DIN 4108-2";
 const char * const ISO_TITLE = "Check using Isopleth method according to WTA 6.3";
 const char * const VTT_TITLE = "Check using VTT model according to WTA 6.3";
@@ -153,9 +153,22 @@ INSTANTIATE_TEST_SUITE_P(Cases, MouldFramePrint, ::testing::Values(
 			c.surface.add(49, 20, 80.0);
 		}, {DRY_RH}, {WET_RH}},
 	MouldCase{"twoDaysAt90Germinate", [](MouldContext & c, VALLORN::Project &, VlrReportSettings &) {
+			// the initial state, then two days of results
 			c.surface = Surface();
-			c.surface.add(49, 20, 90);
+			c.surface.add(50, 20, 90);
 		}, {WET_RH, "The isopleth mould check according to WTA 6.3 shows the following result: Mould growth is possible."}, {}},
+	MouldCase{"aWetStartThatDriesIsNoRisk", [](MouldContext & c, VALLORN::Project &, VlrReportSettings &) {
+			// only the initial state is wet: the first result already lies below 70 %
+			c.surface = Surface();
+			c.surface.add(1, 20, 95).add(48, 20, 65);
+		}, {DRY_RH, "Highest relative humidity at the inner surface in the last year: 65.0 %. 0 of 48 hourly values lie above 80 %.",
+			"The isopleth mould check according to WTA 6.3 shows the following result: No risk for mould growth.",
+			"The VTT mould risk assessment shows the following result: No risk for mould growth."},
+		{WET_RH, "Mould growth is possible.", "95.0 %"}},
+	MouldCase{"theInitialStateAlone", [](MouldContext & c, VALLORN::Project &, VlrReportSettings &) {
+			c.surface = Surface();
+			c.surface.add(1, 20, 95);
+		}, {"Data not valid.", "Mould check data not valid (no time points after the start of the simulation)."}, {RH_TITLE}},
 	MouldCase{"indexOneButNotTwo", [](MouldContext & c, VALLORN::Project &, VlrReportSettings &) {
 			c.surface = Surface();
 			c.surface.add(hoursToIndex(1) + 1, 20, 95).add(200, 20, 50);
@@ -331,3 +344,57 @@ INSTANTIATE_TEST_SUITE_P(Cases, MoistureAccumulation2DPrint, ::testing::Values(
 		{"This is a pure thermal simulation. No moisture related assessments are possible."},
 		{"Moisture accumulation check", "Available time"}}
 ), [](const ::testing::TestParamInfo<AccumulationCase> & i) { return std::string(i.param.name); });
+
+
+/*	The 1D check gives the masses per square metre of wall: a mass of the whole modelled body
+	(kg, older results) is divided by the wall's cross-section, a mass per square metre (as
+	the solver now writes it) is taken as it is.
+*/
+class MoistureAccumulation1DPrint : public HandlerFixture {};
+
+TEST_F(MoistureAccumulation1DPrint, massesPerSquareMetreOfWall) {
+	struct Case {
+		const char *	unit;
+		const char *	line;
+	};
+	// a wall modelled 0.5 m x 1 m: 2 kg of it are 4 kg per square metre
+	const Case cases[] = {
+		{ "kg", "Year 1: 1.00 % (4.000 kg/m\u00b2 to 4.040 kg/m\u00b2)" },
+		{ "kg/m2", "Year 1: 1.00 % (2.000 kg/m\u00b2 to 2.020 kg/m\u00b2)" }
+	};
+	load(copyExample(m_tmp.m_path, "Wall1D"));
+	VALLORN::Project & p = handler().project();
+	const std::vector<double> width = {0.5}, depth = {1.0};
+	p.discretization.m_ySteps = KOR::UnitVector(width.begin(), width.end(), KOR::Unit("m"));
+	p.discretization.m_zSteps = KOR::UnitVector(depth.begin(), depth.end(), KOR::Unit("m"));
+	VlrReportSettings & s = *m_settings->m_reportSettings;
+	s.m_frames = {RF_MoistureAccumulation};
+	s.m_moistAccumulationFromTotal = true;
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.unit);
+		ReportOn<VlrReportOutput1D> report(s, p);
+		VlrReportOutputHelper & out = report.m_outputHelper;
+		out.m_hasHeatBalance = true;
+		out.m_hasMoistureBalance = true;
+		out.m_hasMoistureAccumulation = true;
+		out.m_restartTime = 31536000.0;
+		out.m_simulationDuration = 31536000.0;
+		out.m_simulationFinished = true;
+		out.m_resultsDirectory = KOR::Path(m_tmp.path("none"));
+		out.m_outputData.clear();
+		VlrReportOutputData r;
+		r.m_kind = 0;
+		r.m_layerIndex = -1;
+		r.m_yearly = true;
+		const std::vector<double> t = {0, 31536000.0}, v = {2.0, 2.02};
+		r.m_timePoints = KOR::UnitVector(t.begin(), t.end(), KOR::Unit("s"));
+		r.m_values = KOR::UnitVector(v.begin(), v.end(), KOR::Unit(c.unit));
+		out.m_outputData.push_back(r);
+		// pdftotext breaks the lines of the table cell
+		const std::string text = QString::fromStdString(printToPdf(report, QString::fromStdString(m_tmp.path("mass.pdf"))))
+			.simplified().toStdString();
+		if (text.empty())
+			GTEST_SKIP() << "pdftotext missing";
+		EXPECT_TRUE(contains(text, c.line)) << "missing: " << c.line << "\n" << text;
+	}
+}

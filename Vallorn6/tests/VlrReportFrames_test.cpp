@@ -690,7 +690,7 @@ TEST_F(ReportFramesPrint, materialsTableCellsAndMissingData) {
 	VlrReportConstructionTables::fillMaterialsTable(table, settings(), report, "VlrReportFrameConstruction1D");
 	ASSERT_EQ(table.rows(), 5);
 	ASSERT_EQ(table.columns(), 8);
-	EXPECT_EQ(table.headerRows(), 1);
+	EXPECT_EQ(table.headerRows(), 2) << "names and units stay together above the first material";
 	EXPECT_EQ(table.cell(7, 1).m_text, QString::fromUtf8("kg/m\u00b3"));
 	EXPECT_EQ(table.cell(2, 1).m_text, QString::fromUtf8("W/(m\u00b7K)"));
 	EXPECT_EQ(table.cell(5, 1).m_text, QString::fromUtf8("kg/(m\u00b2\u00b7s\u00bd)"));
@@ -711,9 +711,29 @@ TEST_F(ReportFramesPrint, materialsTableCellsAndMissingData) {
 	const KOR::Parameter & wsat = plaster.m_paraStorage[MM::Material::MP_THETA_EFF];
 	ASSERT_FALSE(wsat.m_name.empty());
 	EXPECT_EQ(table.cell(7, 4).m_text, QString::number(1000 * wsat.get_value("m3/m3"), 'f', 1));
-	const KOR::Parameter & w80 = plaster.m_paraStorage[MM::Material::MP_THETA_80];
-	EXPECT_EQ(table.cell(6, 4).m_text,
-			  w80.m_name.empty() ? QString() : QString::number(1000 * w80.get_value("m3/m3"), 'f', 1));
+	// the file gives no w80: it is the storage function at 80 % relative humidity, by Kelvin's
+	// law at 23 C the capillary pressure -ln(0.8) rho_w R_v T, read off the file's
+	// Theta_l(log pC) table between its two neighbouring points
+	ASSERT_TRUE(plaster.m_paraStorage[MM::Material::MP_THETA_80].m_name.empty());
+	const KOR::LinearSpline & thetaPC = plaster.m_moistureStorage.m_functions[MM::MoistureStorage::F_Thetal_pC_de];
+	const double logPC80 = std::log10(-std::log(0.8) * 1000 * 461.89 * 296.15);
+	ASSERT_NEAR(logPC80, 7.4846, 1e-4);
+	std::size_t k = 1;
+	while (k + 1 < thetaPC.x().size() && thetaPC.x()[k] < logPC80)
+		++k;
+	const double x0 = thetaPC.x()[k - 1], x1 = thetaPC.x()[k];
+	const double theta80 = thetaPC.y()[k - 1] + (thetaPC.y()[k] - thetaPC.y()[k - 1]) * (logPC80 - x0) / (x1 - x0);
+	ASSERT_NEAR(theta80, 0.007967, 1e-6) << "lime plaster: between 7.48 (0.008) and 7.97 (0.0045)";
+	EXPECT_NEAR(VlrReportConstructionTables::theta80(plaster), theta80, 1e-6);
+	EXPECT_EQ(table.cell(6, 4).m_text, QString::number(1000 * theta80, 'f', 1));
+	// a given THETA_80 wins over the function
+	MM::Material given = plaster;
+	given.m_paraStorage[MM::Material::MP_THETA_80].set("THETA_80", 0.05, KOR::Unit("m3/m3"));
+	EXPECT_DOUBLE_EQ(VlrReportConstructionTables::theta80(given), 0.05);
+	// without a storage function there is no w80
+	MM::Material none = plaster;
+	none.m_moistureStorage.clear();
+	EXPECT_TRUE(std::isnan(VlrReportConstructionTables::theta80(none)));
 	EXPECT_EQ(table.cell(2, 4).m_text,
 			  QString::number(plaster.m_paraTransport[MM::Material::MP_LAMBDA].get_value("W/mK"), 'f', 4));
 

@@ -112,6 +112,44 @@ TEST(MoistureAccumulationCheck, availableTimeText) {
 	EXPECT_EQ(moistureAccumulationTimeText(2 * YEAR + 5 * 3600.0), QString("2 a 0 d 5 h"));
 }
 
+struct RatesCase {
+	const char *			name;
+	std::vector<double>		yearly;	// kg/m2
+	const char *			text;
+};
+
+class MoistureAccumulationRates : public ::testing::TestWithParam<RatesCase> {};
+
+TEST_P(MoistureAccumulationRates, perSquareMetreOfWall) {
+	const VlrLocaleGuard restoreLocale;
+	QLocale::setDefault(QLocale::c());
+	EXPECT_EQ(moistureAccumulationRatesText(GetParam().yearly).toStdString(), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Series, MoistureAccumulationRates, ::testing::Values(
+	RatesCase{"growth", {2.34, 10.954}, "Year 1: 368.12 % (2.340 kg/m\u00b2 to 10.954 kg/m\u00b2)"},
+	RatesCase{"twoYears", {100, 90, 90.9}, "Year 1: -10.00 % (100.000 kg/m\u00b2 to 90.000 kg/m\u00b2)<br>"
+										   "Year 2: 1.00 % (90.000 kg/m\u00b2 to 90.900 kg/m\u00b2)"},
+	// a loss too small for two decimals is no loss: never "-0.00 %"
+	RatesCase{"tinyLoss", {10, 9.9999}, "Year 1: 0.00 % (10.000 kg/m\u00b2 to 10.000 kg/m\u00b2)"},
+	RatesCase{"tinyGain", {10, 10.0001}, "Year 1: 0.00 % (10.000 kg/m\u00b2 to 10.000 kg/m\u00b2)"},
+	RatesCase{"fromZero", {0, 1}, "Year 1: infinite (0.000 kg/m\u00b2 to 1.000 kg/m\u00b2)"},
+	RatesCase{"oneValue", {5}, ""}
+), [](const ::testing::TestParamInfo<RatesCase> & i) { return std::string(i.param.name); });
+
+TEST(MoistureAccumulationCheck, crossSectionOfTheWall) {
+	// the solver's integral is over the y and z steps: the report divides by their product
+	const auto steps = [](std::vector<double> v, const char * unit) { return KOR::UnitVector(v.begin(), v.end(), KOR::Unit(unit)); };
+	VALLORN::Disc disc;
+	disc.m_ySteps = steps({0.5}, "m");
+	disc.m_zSteps = steps({200}, "cm");
+	EXPECT_DOUBLE_EQ(moistureAccumulationCrossSection(disc), 1.0);
+	disc.m_zSteps = steps({0.25, 0.25}, "m");
+	EXPECT_DOUBLE_EQ(moistureAccumulationCrossSection(disc), 0.25);
+	disc.m_zSteps = KOR::UnitVector();
+	EXPECT_EQ(moistureAccumulationCrossSection(disc), 0) << "no steps: no area to divide by";
+}
+
 TEST(MoistureAccumulationCheck, yearlySamplesStartAtTheFirstTimePoint) {
 	// hourly from 1000 s for two years: samples at 1000 s, one and two years later
 	std::vector<double> t, v;

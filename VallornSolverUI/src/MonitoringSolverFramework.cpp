@@ -1,5 +1,6 @@
 #include "MonitoringSolverFramework.h"
 
+#include <algorithm>
 #include <limits>
 
 #include <QThread>
@@ -48,6 +49,8 @@ void MonitoringSolverFramework::writeProgress(double t, bool atOutputTime) {
 	const char * const FUNC_ID = "[MonitoringSolverFramework::writeProgress]";
 	if (m_abortRequested.load())
 		throw KOR::Exception(MSG_ABORTED, FUNC_ID);
+	// the envelopes see every state, the cache (and so the window) only some
+	updateEnvelopes();
 	if (atOutputTime)
 		return;
 	const bool forced = m_lastUpdateTime == FORCED_UPDATE;
@@ -84,22 +87,73 @@ void MonitoringSolverFramework::writeProgress(double t, bool atOutputTime) {
 }
 
 
-void MonitoringSolverFramework::updateProfiles() {
+namespace {
+
+/*! The envelope vectors of a profile record: minimum and maximum of each quantity. */
+const MonitoringSolverFramework::ProfileVector MIN_VECTORS[] = {
+	MonitoringSolverFramework::PV_MinTemperature, MonitoringSolverFramework::PV_MinRelativeHumidity,
+	MonitoringSolverFramework::PV_MinMoistureContent };
+const MonitoringSolverFramework::ProfileVector MAX_VECTORS[] = {
+	MonitoringSolverFramework::PV_MaxTemperature, MonitoringSolverFramework::PV_MaxRelativeHumidity,
+	MonitoringSolverFramework::PV_MaxMoistureContent };
+
+} // namespace
+
+
+void MonitoringSolverFramework::sizeProfileRecords(std::vector<ProfileRecord> & records) const {
+	if (!records.empty())
+		return;
 	const VALLORN_MODEL::ModelImpl::ProfileSetup & setup = profileSetup();
-	if (m_profiles.empty()) {
-		m_profiles.resize(setup.profiles.size());
-		for (std::size_t p = 0; p < setup.profiles.size(); ++p) {
-			ProfileRecord & r = m_profiles[p];
-			const std::size_t n = setup.profiles[p].elementIndices.size();
-			r.m_values[PV_Coordinates] = setup.profiles[p].coordinates;
-			for (int v : { PV_Temperature, PV_RelativeHumidity, PV_MoistureContent })
-				r.m_values[v].assign(n, 0.0);
-			for (int v : { PV_MinTemperature, PV_MinRelativeHumidity, PV_MinMoistureContent })
-				r.m_values[v].assign(n, std::numeric_limits<double>::max());
-			for (int v : { PV_MaxTemperature, PV_MaxRelativeHumidity, PV_MaxMoistureContent })
-				r.m_values[v].assign(n, std::numeric_limits<double>::lowest());
+	records.resize(setup.profiles.size());
+	for (std::size_t p = 0; p < setup.profiles.size(); ++p) {
+		ProfileRecord & r = records[p];
+		const std::size_t n = setup.profiles[p].elementIndices.size();
+		r.m_values[PV_Coordinates] = setup.profiles[p].coordinates;
+		for (int v : { PV_Temperature, PV_RelativeHumidity, PV_MoistureContent })
+			r.m_values[v].assign(n, 0.0);
+		for (int v : MIN_VECTORS)
+			r.m_values[v].assign(n, std::numeric_limits<double>::max());
+		for (int v : MAX_VECTORS)
+			r.m_values[v].assign(n, std::numeric_limits<double>::lowest());
+	}
+}
+
+
+void MonitoringSolverFramework::updateEnvelopes() {
+	sizeProfileRecords(m_envelopes);
+	const VALLORN_MODEL::ModelImpl::ProfileSetup & setup = profileSetup();
+	if (setup.elementStates == nullptr || setup.elementStates->empty())
+		return;
+	const VALLORN_MODEL::ValueTable & states = *setup.elementStates;
+	// state slot, scale and offset to display units, minimum and maximum vector per quantity
+	struct Quantity { std::int32_t slot; double factor; double offset; int minVector; int maxVector; };
+	const Quantity quantities[] = {
+		{ setup.temperatureIndex, 1, -273.15, PV_MinTemperature, PV_MaxTemperature },
+		{ setup.relativeHumidityIndex, 100, 0, PV_MinRelativeHumidity, PV_MaxRelativeHumidity },
+		{ setup.moistureMassDensityIndex, 1, 0, PV_MinMoistureContent, PV_MaxMoistureContent }
+	};
+	for (std::size_t p = 0; p < m_envelopes.size() && p < setup.profiles.size(); ++p) {
+		ProfileRecord & r = m_envelopes[p];
+		const std::vector<unsigned int> & elements = setup.profiles[p].elementIndices;
+		for (const Quantity & q : quantities) {
+			if (q.slot < 0)
+				continue;
+			const std::size_t slot = static_cast<std::size_t>(q.slot);
+			double * lowest = r.m_values[q.minVector].data();
+			double * highest = r.m_values[q.maxVector].data();
+			for (std::size_t k = 0; k < elements.size(); ++k) {
+				const double v = states[elements[k]][slot] * q.factor + q.offset;
+				lowest[k] = std::min(lowest[k], v);
+				highest[k] = std::max(highest[k], v);
+			}
 		}
 	}
+}
+
+
+void MonitoringSolverFramework::updateProfiles() {
+	const VALLORN_MODEL::ModelImpl::ProfileSetup & setup = profileSetup();
+	sizeProfileRecords(m_profiles);
 	if (setup.elementStates == nullptr || setup.elementStates->empty())
 		return;
 	const VALLORN_MODEL::ValueTable & states = *setup.elementStates;
@@ -113,26 +167,21 @@ void MonitoringSolverFramework::updateProfiles() {
 		for (std::size_t k = 0; k < def.elementIndices.size(); ++k) {
 			const unsigned int e = def.elementIndices[k];
 			const VALLORN_MODEL::ConstValueRow s = states[e];
-			if (iT >= 0) {
-				const double v = s[static_cast<std::size_t>(iT)] - 273.15;
-				r.m_values[PV_Temperature][k] = v;
-				r.m_values[PV_MinTemperature][k] = std::min(r.m_values[PV_MinTemperature][k], v);
-				r.m_values[PV_MaxTemperature][k] = std::max(r.m_values[PV_MaxTemperature][k], v);
-			}
-			if (iRH >= 0) {
-				const double v = s[static_cast<std::size_t>(iRH)] * 100;
-				r.m_values[PV_RelativeHumidity][k] = v;
-				r.m_values[PV_MinRelativeHumidity][k] = std::min(r.m_values[PV_MinRelativeHumidity][k], v);
-				r.m_values[PV_MaxRelativeHumidity][k] = std::max(r.m_values[PV_MaxRelativeHumidity][k], v);
-			}
+			if (iT >= 0)
+				r.m_values[PV_Temperature][k] = s[static_cast<std::size_t>(iT)] - 273.15;
+			if (iRH >= 0)
+				r.m_values[PV_RelativeHumidity][k] = s[static_cast<std::size_t>(iRH)] * 100;
 			if (iW >= 0) {
 				const double v = s[static_cast<std::size_t>(iW)];
 				r.m_values[PV_MoistureContent][k] = v;
-				r.m_values[PV_MinMoistureContent][k] = std::min(r.m_values[PV_MinMoistureContent][k], v);
-				r.m_values[PV_MaxMoistureContent][k] = std::max(r.m_values[PV_MaxMoistureContent][k], v);
 				sum += v * def.weights[e];
 			}
 		}
+		// the envelopes of every step so far (same sizes: a copy without allocation)
+		if (p < m_envelopes.size())
+			for (int v : { PV_MinTemperature, PV_MaxTemperature, PV_MinRelativeHumidity, PV_MaxRelativeHumidity,
+						   PV_MinMoistureContent, PV_MaxMoistureContent })
+				r.m_values[v] = m_envelopes[p].m_values[v];
 		if (iW >= 0)
 			r.m_values[PV_IntegralMoisture].push_back(sum);
 	}

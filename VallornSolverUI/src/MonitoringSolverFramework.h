@@ -2,9 +2,12 @@
 	window reads, an abort flag, and a message handler that gathers the statistics text.
 
 	writeProgress() throws "Simulation aborted on user request." once the abort flag is set;
-	otherwise, after integrator steps at least 300 ms after the last cache update and only
-	when it gets the cache mutex without waiting, it fills the cache (time, last step size,
-	counters, statistics text, profiles) and signals the owning thread's cacheUpdated().
+	otherwise it widens the minimum and maximum profiles by the element states of every call
+	(every accepted step and every output time), so that the envelopes hold the extremes of
+	the whole run whatever the machine's speed. Only the cache is throttled: after integrator
+	steps at least 300 ms after the last cache update and only when it gets the cache mutex
+	without waiting, it fills the cache (time, last step size, counters, statistics text,
+	profiles and their envelopes) and signals the owning thread's cacheUpdated().
 */
 #ifndef MonitoringSolverFrameworkH
 #define MonitoringSolverFrameworkH
@@ -93,8 +96,21 @@ public:
 	double						m_lastUpdateTime = 0;
 
 private:
-	/*! Fills the profile records from the element states. */
+	/*! Sizes the records to the profile definitions: values 0, minimum above and maximum
+		below every number. Allocates only when the records are still empty.
+	*/
+	void sizeProfileRecords(std::vector<ProfileRecord> & records) const;
+	/*! Widens the running envelopes by the current element states; no allocation after the
+		first call.
+	*/
+	void updateEnvelopes();
+	/*! Fills the profile records from the element states and copies the running envelopes. */
 	void updateProfiles();
+
+	/*! The running minimum and maximum profiles (only the PV_Min and PV_Max vectors), updated
+		at every call of writeProgress() by the solver thread alone, so without the mutex.
+	*/
+	std::vector<ProfileRecord>	m_envelopes;
 
 	std::atomic<bool>			m_abortRequested{false};
 	QMutex						m_abortMutex;

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QGridLayout>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QPen>
 #include <QProgressBar>
 
@@ -124,6 +125,31 @@ Solver1DProfileView::Solver1DProfileView(QWidget * parent) :
 	m_chartIntegral->setModel(m_modelIntegral);
 
 	m_labelProgress->setFont(QFont("Consolas", 10));
+}
+
+
+QString Solver1DProfileView::progressText(const QString & line) {
+	// the columns of the solver's progress line: simulated time, its date (absent without a
+	// calendar), elapsed wall-clock time, mean and current speed, and the time left ("---"
+	// while unknown); durations are a number and a unit; an intermediate line ends in " *"
+	static const QString duration = QStringLiteral("[0-9.]+ (?:ms|s|min|h|d|a)");
+	static const QRegularExpression pattern(
+		QStringLiteral("^\\s*(%1)\\s+(.*?)\\s*(%1)\\s+(%1/s)\\s+(%1/s)\\s+(---|%1)(?:\\s+\\*)?\\s*$").arg(duration));
+	const QRegularExpressionMatch m = pattern.match(line);
+	if (!m.hasMatch())
+		return QString();
+	const QString left = m.captured(6) == QLatin1String("---") ? tr("unknown") : m.captured(6);
+	// one line: a second would make the window taller than a laptop screen leaves
+	const QString simulated = m.captured(2).isEmpty() ? m.captured(1)
+		: tr("%1 (%2)", "simulated time (its date)").arg(m.captured(1), m.captured(2));
+	return tr("Simulated time: %1   Elapsed time: %2   Mean speed: %3   Current speed: %4   Time left: %5")
+		.arg(simulated, m.captured(3), m.captured(4), m.captured(5), left);
+}
+
+
+void Solver1DProfileView::setLastLine(const QString & line) {
+	const QString labelled = progressText(line);
+	m_labelProgress->setText(labelled.isEmpty() ? line : labelled);
 }
 
 

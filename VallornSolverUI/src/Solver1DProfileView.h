@@ -34,6 +34,17 @@ public:
 	*/
 	void updateProfiles(double t);
 
+	/*! Shows the last line of the latest message below the charts: a progress line of the
+		solver gets the names of its fields (progressText), any other line shows as it is.
+	*/
+	void setLastLine(const QString & line);
+
+	/*! The solver's progress line ("305.708 d 02.11.20 17:00:00 5.505 s 55.536 d/s
+		60.000 d/s 1.023 min") with the name of each field, on one line; an empty text
+		for a line of another form.
+	*/
+	static QString progressText(const QString & line);
+
 	QProgressBar *				m_progressBar;
 	QLabel *					m_labelProgress;
 	PLV::Chart *				m_chartProfile1;

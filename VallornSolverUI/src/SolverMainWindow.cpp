@@ -323,7 +323,7 @@ void SolverMainWindow::scrollConsoleToEnd() {
 
 
 void SolverMainWindow::onNewLastLine(QString line) {
-	m_widget1DProfiles->m_labelProgress->setText(line);
+	m_widget1DProfiles->setLastLine(line);
 }
 
 

@@ -2,6 +2,11 @@
 	forced progress calls, the series and pens of the first update, the time unit of the
 	integral chart as the run goes on, the progress bar, and a two-dimensional construction.
 */
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include <QLabel>
 #include <QMutexLocker>
 #include <QPen>
 #include <QProgressBar>
@@ -132,4 +137,122 @@ TEST(ProfileView, TwoDimensionalSectionMovesOnlyTheProgressBar) {
 	EXPECT_EQ(m.view.m_modelIntegral->seriesCount(), 0);
 	EXPECT_TRUE(m.thread.framework().m_profiles.empty());
 	EXPECT_EQ(m.thread.framework().m_profileTimes.size(), 1u);
+}
+
+
+// The envelopes hold the extremes of every accepted step, not of the steps that happened to
+// fall on a (wall-clock throttled) cache update: a spike between two redraws is kept.
+TEST(ProfileView, EnvelopesHoldEveryStepWhateverTheRedrawTiming) {
+	SetUpModel m("Wall1D");
+	MonitoringSolverFramework & fw = m.thread.framework();
+	const VALLORN_MODEL::ModelImpl::ProfileSetup & setup = fw.profileSetup();
+	ASSERT_EQ(setup.profiles.size(), 1u);
+	ASSERT_GE(setup.temperatureIndex, 0);
+	ASSERT_GE(setup.relativeHumidityIndex, 0);
+	ASSERT_GE(setup.moistureMassDensityIndex, 0);
+	// the test plays the integrator: it writes the states of each step into the model's table
+	VALLORN_MODEL::ValueTable & states = const_cast<VALLORN_MODEL::ValueTable &>(*setup.elementStates);
+	const std::vector<unsigned int> & elements = setup.profiles[0].elementIndices;
+	const std::size_t n = elements.size();
+	ASSERT_GE(n, 2u);
+	const auto setStates = [&](double step) {
+		for (std::size_t k = 0; k < n; ++k) {
+			VALLORN_MODEL::ValueRow s = states[elements[k]];
+			// element k follows its own curve, so the extremes fall on different steps
+			const double phase = step + double(k);
+			s[std::size_t(setup.temperatureIndex)] = 273.15 + 10 + 20 * std::sin(phase);
+			s[std::size_t(setup.relativeHumidityIndex)] = 0.5 + 0.4 * std::cos(phase);
+			s[std::size_t(setup.moistureMassDensityIndex)] = 5 + std::sin(2 * phase);
+		}
+	};
+
+	struct Extremes { std::vector<double> lo, hi; };
+	Extremes T{ std::vector<double>(n, 1e300), std::vector<double>(n, -1e300) }, RH = T, W = T;
+	const auto note = [&]() {
+		for (std::size_t k = 0; k < n; ++k) {
+			const VALLORN_MODEL::ConstValueRow s = states[elements[k]];
+			const double v[3] = { s[std::size_t(setup.temperatureIndex)] - 273.15,
+								  s[std::size_t(setup.relativeHumidityIndex)] * 100,
+								  s[std::size_t(setup.moistureMassDensityIndex)] };
+			Extremes * e[3] = { &T, &RH, &W };
+			for (int q = 0; q < 3; ++q) {
+				e[q]->lo[k] = std::min(e[q]->lo[k], v[q]);
+				e[q]->hi[k] = std::max(e[q]->hi[k], v[q]);
+			}
+		}
+	};
+
+	VallornTest::CapturingMessageHandler quiet;
+	// one redraw at the start, then 200 steps of which the redraw throttle lets none through
+	// (a slow machine between two redraws), outputs every tenth step, then the next redraw
+	setStates(0);
+	note();
+	fw.m_lastUpdateTime = MonitoringSolverFramework::FORCED_UPDATE;
+	fw.writeProgress(0, false);
+	for (int i = 1; i <= 200; ++i) {
+		setStates(0.1 * i);
+		note();
+		fw.m_lastUpdateTime = std::numeric_limits<double>::max() / 2;	// not due yet
+		fw.writeProgress(60.0 * i, i % 10 == 0);
+	}
+	ASSERT_EQ(fw.m_profileTimes.size(), 1u) << "no redraw in between";
+	setStates(20.05);
+	note();
+	fw.m_lastUpdateTime = MonitoringSolverFramework::FORCED_UPDATE;
+	fw.writeProgress(60.0 * 201, false);
+	ASSERT_EQ(fw.m_profileTimes.size(), 2u);
+
+	QMutexLocker lock(&fw.m_cacheMutex);
+	const MonitoringSolverFramework::ProfileRecord & r = fw.m_profiles[0];
+	using MSF = MonitoringSolverFramework;
+	for (std::size_t k = 0; k < n; ++k) {
+		SCOPED_TRACE(k);
+		EXPECT_DOUBLE_EQ(r.m_values[MSF::PV_MinTemperature][k], T.lo[k]);
+		EXPECT_DOUBLE_EQ(r.m_values[MSF::PV_MaxTemperature][k], T.hi[k]);
+		EXPECT_DOUBLE_EQ(r.m_values[MSF::PV_MinRelativeHumidity][k], RH.lo[k]);
+		EXPECT_DOUBLE_EQ(r.m_values[MSF::PV_MaxRelativeHumidity][k], RH.hi[k]);
+		EXPECT_DOUBLE_EQ(r.m_values[MSF::PV_MinMoistureContent][k], W.lo[k]);
+		EXPECT_DOUBLE_EQ(r.m_values[MSF::PV_MaxMoistureContent][k], W.hi[k]);
+	}
+	// 200 steps over 20 rad: every element saw both extremes of its temperature curve
+	EXPECT_NEAR(r.m_values[MSF::PV_MinTemperature][0], -10, 1e-2);
+	EXPECT_NEAR(r.m_values[MSF::PV_MaxTemperature][0], 30, 1e-2);
+	// the current profile is that of the last step
+	EXPECT_NEAR(r.m_values[MSF::PV_Temperature][0], 10 + 20 * std::sin(20.05), 1e-9);
+}
+
+
+struct ProgressLineCase {
+	const char *	name;
+	const char *	line;
+	const char *	shown;	// empty: the line is not a progress line
+};
+
+class ProgressLine : public ::testing::TestWithParam<ProgressLineCase> {};
+
+TEST_P(ProgressLine, FieldsAreNamed) {
+	EXPECT_EQ(Solver1DProfileView::progressText(QString::fromUtf8(GetParam().line)).toStdString(), GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, ProgressLine, ::testing::Values(
+	ProgressLineCase{ "withDate", "305.708 d   02.11.20 17:00:00 5.505 s     55.536 d/s   60.100 d/s   1.023 min",
+		"Simulated time: 305.708 d (02.11.20 17:00:00)   Elapsed time: 5.505 s   "
+		"Mean speed: 55.536 d/s   Current speed: 60.100 d/s   Time left: 1.023 min" },
+	ProgressLineCase{ "timeLeftUnknownIntermediate", "  2.000 h   01.01.20 02:00:00   120 ms       16.667 h/s   16.667 h/s   --- *",
+		"Simulated time: 2.000 h (01.01.20 02:00:00)   Elapsed time: 120 ms   "
+		"Mean speed: 16.667 h/s   Current speed: 16.667 h/s   Time left: unknown" },
+	ProgressLineCase{ "withoutDate", "1.500 a 3.000 min 182.500 d/s 180.000 d/s 2.000 s",
+		"Simulated time: 1.500 a   Elapsed time: 3.000 min   "
+		"Mean speed: 182.500 d/s   Current speed: 180.000 d/s   Time left: 2.000 s" },
+	ProgressLineCase{ "header", "Simtime     Simdate           Realtime    MeanSpeed    CurrentSpeed ETC", "" },
+	ProgressLineCase{ "message", "Writing outputs.", "" }
+), [](const ::testing::TestParamInfo<ProgressLineCase> & i) { return std::string(i.param.name); });
+
+TEST(ProfileView, LastLineShowsNamedFieldsOrTheLineItself) {
+	Solver1DProfileView view;
+	view.setLastLine("10.000 d 11.01.20 00:00:00 1.000 s 10.000 d/s 10.000 d/s 35.500 s");
+	EXPECT_TRUE(view.m_labelProgress->text().startsWith("Simulated time: 10.000 d (11.01.20 00:00:00)"))
+		<< view.m_labelProgress->text().toStdString();
+	view.setLastLine("Simulation finished.");
+	EXPECT_EQ(view.m_labelProgress->text(), QString("Simulation finished."));
 }

@@ -106,7 +106,14 @@ void VlrReportOutputHelper::readSeries(VlrReportOutputData & record) {
 		record.m_timePoints = KOR::UnitVector(reader.m_timepoints.begin(), reader.m_timepoints.end(), KOR::Unit("s"));
 		const std::vector<double> & values = reader.dataVector();
 		record.m_values = KOR::UnitVector(values.begin(), values.end(), KOR::Unit(reader.m_valueUnit));
-		record.m_values.convert(KOR::Unit("kg"));
+		// a mass of the whole body (older results), per square metre of a wall or per metre of
+		// a section, each in its base unit
+		const KOR::Unit unit(reader.m_valueUnit);
+		const char * target = "kg";
+		for (const char * perLength : { "kg/m2", "kg/m" })
+			if (unit.baseUnitIndex() == KOR::Unit(perLength).baseUnitIndex())
+				target = perLength;
+		record.m_values.convert(KOR::Unit(target));
 		m_outputData.push_back(record);
 	}
 	catch (KOR::Exception & ex) {

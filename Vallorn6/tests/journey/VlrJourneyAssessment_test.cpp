@@ -119,7 +119,7 @@ TEST_F(JourneyAssessment, J1_exteriorWallRunAndAssessmentReport) {
 
 	const ResultSeries yearly = readResult(project, "Internal_MoistMassIntegral.v6o");
 	ASSERT_GE(yearly.times.size(), 2u) << "a year of results holds its start and its end";
-	EXPECT_EQ(yearly.valueUnit, "kg");
+	EXPECT_EQ(yearly.valueUnit, "kg/m2") << "the mass per square metre of the wall";
 	EXPECT_DOUBLE_EQ(yearly.times.back(), duration);
 	const MoistureVerdict moisture = moistureVerdict(yearly.firstColumn(), rs.m_moistureAccumulationCheckPercentage, duration);
 	ASSERT_FALSE(moisture.rates.empty());
@@ -145,11 +145,12 @@ TEST_F(JourneyAssessment, J1_exteriorWallRunAndAssessmentReport) {
 	const ResultSeries rh = readResult(project, "Internal_MouldCheckRH.v6o");
 	ASSERT_FALSE(rh.times.empty());
 	const double rhFactor = rh.valueUnit == "%" ? 1 : 100;	// "%" or a fraction
+	// the last year (t_end - 1 a, t_end]; the first time point is the initial state, no result
 	const double lastYearStart = std::max(0.0, rh.times.back() - SECONDS_PER_YEAR);
 	double maxRh = -1;
 	int lastYearValues = 0, above80 = 0;
-	for (std::size_t i = 0; i < rh.times.size(); ++i)
-		if (rh.times[i] >= lastYearStart) {
+	for (std::size_t i = 1; i < rh.times.size(); ++i)
+		if (rh.times[i] > lastYearStart) {
 			const double v = rh.values[i].front() * rhFactor;
 			maxRh = std::max(maxRh, v);
 			++lastYearValues;
@@ -190,7 +191,7 @@ TEST_F(JourneyAssessment, J1_exteriorWallRunAndAssessmentReport) {
 	EXPECT_TRUE(text.contains("Yearly change of the moisture content")) << shown;
 	const std::vector<double> v = yearly.firstColumn();
 	for (std::size_t k = 1; k < v.size(); ++k) {
-		const QString line = QString("Year %1: %2 % (%3 kg to %4 kg)").arg(k).arg(plain.toString(100 * moisture.rates[k - 1], 'f', 2))
+		const QString line = QString::fromUtf8("Year %1: %2 % (%3 kg/m\u00b2 to %4 kg/m\u00b2)").arg(k).arg(plain.toString(100 * moisture.rates[k - 1], 'f', 2))
 			.arg(plain.toString(v[k - 1], 'f', 3)).arg(plain.toString(v[k], 'f', 3));
 		EXPECT_TRUE(text.contains(line)) << "expected '" << line.toStdString() << "'\n" << shown;
 	}

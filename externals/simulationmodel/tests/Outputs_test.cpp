@@ -488,6 +488,74 @@ TEST(OutputEvaluationTest, IntegralMinAndAreaWeightedFluxReduction) {
 }
 
 
+/*	A moisture-mass integral asked for per square metre of a wall: the volume integral divided
+	by the wall's cross-section, so that it is the mass of one square metre of wall whatever
+	cross-section was modelled; other length units are refused on a one-dimensional wall.
+*/
+TEST(OutputEvaluationTest, IntegralPerSquareMetreOfAWall) {
+	struct Case {
+		const char *	unit;
+		const char *	ySteps;
+		const char *	zSteps;
+		double			value;	// in base units, before the file's unit is applied; < 0: refused
+	};
+	// 10, 20 and 30 kg/m3 in the columns 0.1, 0.2 and 0.3 m thick: 14 kg per m2 of wall
+	const Case cases[] = {
+		{ "kg/m2", "0.5", "4", 14 },	// 2 m2 modelled
+		{ "kg/m2", "1", "1", 14 },
+		{ "mg/m2", "0.25", "1", 14 },	// the file gives 1.4e7 mg/m2
+		{ "kg", "0.5", "4", 28 },		// the whole modelled body, as before
+		{ "kg/m", "1", "1", -1 }		// per metre of depth belongs to a section
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(std::string(c.unit) + " on " + c.ySteps + " m x " + c.zSteps + " m");
+		VallornTest::TempDir dir;
+		std::string file = writeWall(dir, outputFile("W", "MoistureMassDensity", "Integral", "None", c.unit),
+									 assignment("Output", "Element", "W", "0 0 2 0"));
+		std::string text;
+		{
+			std::ifstream in(file);
+			text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+		}
+		const auto replace = [&](const std::string & from, const std::string & to) {
+			const std::size_t at = text.find(from);
+			ASSERT_NE(at, std::string::npos) << from;
+			text.replace(at, from.size(), to);
+		};
+		replace("<YSteps unit=\"m\">1</YSteps>", std::string("<YSteps unit=\"m\">") + c.ySteps + "</YSteps>");
+		replace("<ZSteps unit=\"m\">1</ZSteps>", std::string("<ZSteps unit=\"m\">") + c.zSteps + "</ZSteps>");
+		std::ofstream(file) << text;
+
+		VallornTest::CapturingMessageHandler capture;
+		WallModel w(dir, file);
+		ASSERT_NO_THROW(w.setup());
+		ModelImpl & m = *w;
+		m.stateQuantities.push_back(QuantityDescription(KOR::Quantity::QT_STATE, "MoistureMassDensity", VALLORN_MODEL::BEID_NONE));
+		m.elementStates.assign(m.elements.size(), std::vector<double>(2, 0));
+		if (c.value < 0) {
+			KOR::Exception ex = VallornTest::expectKORException([&]() { m.setupOutputs(false); },
+																"Error initializing output file 'W'", "[ModelImpl::createMorvaFiles]");
+			EXPECT_TRUE(VallornTest::stackHas(ex, "Unit kg/m requested for output file W cannot be converted to base unit kg "
+												  "defined for output quantity MoistureMassDensity."))
+				<< VallornTest::stackText(ex);
+			continue;
+		}
+		try {
+			m.setupOutputs(false);
+		}
+		catch (KOR::Exception & ex) {
+			FAIL() << VallornTest::stackText(ex);
+		}
+		EXPECT_EQ(m.outputData[0].file->m_valueUnit, c.unit);
+		const double w3[3] = { 10, 20, 30 };
+		for (int i = 0; i < 3; ++i)
+			m.elementStates[elementInColumn(m, i)][1] = w3[i];
+		m.evaluateElementOutput(m.outputData[0], 0);
+		EXPECT_NEAR(m.outputValueBuffer[0], c.value, 1e-12);
+	}
+}
+
+
 TEST(SetupOutputsTest, DefinitionWithoutSelectionFails) {
 	VallornTest::TempDir dir;
 	WallModel w(dir, writeWall(dir, outputFile("Q", "FluxHeatConduction", "Single"),

@@ -90,7 +90,8 @@ VlrMoistureMassHourly readHourlyMoistureMass(const KOR::Path & resultDirectory) 
 		if (file.m_timepoints.size() > 1) {
 			const std::vector<double> & values = file.dataVector();
 			hourly.time = KOR::UnitVector(file.m_timepoints.begin(), file.m_timepoints.end(), KOR::Unit("s"));
-			hourly.mass = KOR::UnitVector(values.begin(), values.end(), KOR::Unit("kg"));
+			// kg of the whole body (older results) or kg per metre of the section's depth
+			hourly.mass = KOR::UnitVector(values.begin(), values.end(), KOR::Unit(file.m_valueUnit));
 		}
 	}
 	catch (KOR::Exception & ex) {
@@ -109,7 +110,9 @@ VlrMoistureMassHourly readHourlyMoistureMass(const KOR::Path & resultDirectory) 
 VlrMoistureMassOfSection moistureMassOfSection(const KOR::UnitVector & massInKg, double depthInM) {
 	VlrMoistureMassOfSection m;
 	m.mass = massInKg;
-	if (depthInM > 0) {
+	if (m.mass.m_unit.name() == "kg/m")
+		m.title = VlrMoistureAccumulation2DTexts::tr("Moisture mass in kg/m");
+	else if (depthInM > 0) {
 		for (double & v : m.mass.m_values)
 			v /= depthInM;
 		m.mass.m_unit = KOR::Unit("kg/m");

@@ -83,7 +83,8 @@ struct VlrMoistureMassOfSection {
 	QString			title;
 };
 
-/*! The hourly mass (in kg, as read) per metre of the section's depth, given in m
+/*! The hourly mass per metre of the section's depth: a mass in kg/m (as the solver writes it)
+	as it is; a mass of the whole body in kg (older results) divided by the depth in m
 	(0: rotation-symmetric, the mass as it is).
 */
 VlrMoistureMassOfSection moistureMassOfSection(const KOR::UnitVector & massInKg, double depthInM);

@@ -87,6 +87,11 @@ VlrMouldCheckData readMouldCheckData(const KOR::Path & resultDirectory) {
 		return data;
 	}
 	cutMouldCheckLastYear(data);
+	if (data.lastYear.time.empty()) {
+		// only the initial state: nothing the construction did can be judged
+		data = VlrMouldCheckData();
+		data.reason = VlrMouldCheckData::tr("Mould check data not valid (no time points after the start of the simulation).");
+	}
 	return data;
 }
 
@@ -95,7 +100,10 @@ void cutMouldCheckLastYear(VlrMouldCheckData & data) {
 	const std::vector<double> & t = data.whole.time.m_values;
 	data.lastYearEnd = t.back();
 	data.lastYearStart = std::max(0.0, data.lastYearEnd - SECONDS_PER_YEAR);
-	data.lastYearFirstIndex = static_cast<std::size_t>(std::lower_bound(t.begin(), t.end(), data.lastYearStart) - t.begin());
+	// the window is open at its start: the first time point is the initial state the user
+	// chose, not a result, and a point exactly one year before the end belongs to the year before
+	const double openStart = std::max(data.lastYearStart, t.front());
+	data.lastYearFirstIndex = static_cast<std::size_t>(std::upper_bound(t.begin(), t.end(), openStart) - t.begin());
 	data.lastYear.time = cut(data.whole.time, data.lastYearFirstIndex);
 	data.lastYear.temperature = cut(data.whole.temperature, data.lastYearFirstIndex);
 	data.lastYear.relativeHumidity = cut(data.whole.relativeHumidity, data.lastYearFirstIndex);

@@ -35,9 +35,11 @@ public:
 	QString				reason;
 	/*! The whole run (the VTT index is integrated over it). */
 	VlrMouldCheckSeries	whole;
-	/*! The last 365 days of the run (the whole run when it is shorter). */
+	/*! The last 365 days of the run, (end - 365 d, end]; a shorter run from its first time
+		point after the start. The initial state never belongs to it.
+	*/
 	VlrMouldCheckSeries	lastYear;
-	/*! Index in the whole series of the first time point of the last year. */
+	/*! Index in the whole series of the first time point of the last year (at least 1). */
 	std::size_t			lastYearFirstIndex = 0;
 	/*! Start of the last year in s: the last time point less 365 days, at least 0. */
 	double				lastYearStart = 0;
@@ -51,14 +53,16 @@ public:
 /*! Reads "Internal_MouldCheckTemperature.v6o" and "Internal_MouldCheckRH.v6o" of the result
 	directory: time from the temperature file, temperature converted to C, relative humidity
 	converted to %, and cuts the last year. Never throws: a missing file, a file without time
-	points, different numbers of time points, a file that cannot be read and values whose
+	points or with the initial state only, different numbers of time points, a file that cannot be read and values whose
 	unit cannot be converted each give their reason.
 */
 VlrMouldCheckData readMouldCheckData(const KOR::Path & resultDirectory);
 
 /*! Cuts the last year off the whole series of the data and sets its bounds: from the first
-	time point not before (last time point - 31536000 s, at least 0) to the end.
-	Precondition: data.whole holds at least one time point and as many values of each.
+	time point after both (last time point - 31536000 s) and the first time point (the
+	initial state) to the end.
+	Precondition: data.whole holds at least one time point and as many values of each; the
+	last year is empty when no time point lies after the first.
 */
 void cutMouldCheckLastYear(VlrMouldCheckData & data);
 

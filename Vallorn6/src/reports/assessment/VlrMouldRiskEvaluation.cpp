@@ -33,7 +33,7 @@ QString coloured(const char * colour, const QString & text) {
 QString VlrMouldRiskEvaluation::rhVerdict() const {
 	const QString verdict = rhAboveLimit ? tr("At least one value is higher than 80% RH. Mould growth is possible.")
 										 : tr("No value is higher than 80%. Mould growth is very unlikely.");
-	return verdict + tr("<br>Please note that this test is very much on the safe side. Values above 80% do not mean that mould will grow. In this case, further testing using a dynamic prediction method is required..");
+	return verdict + tr("<br>Please note that this test is very much on the safe side. Values above 80% do not mean that mould will grow. In this case, further testing using a dynamic prediction method is required.");
 }
 
 

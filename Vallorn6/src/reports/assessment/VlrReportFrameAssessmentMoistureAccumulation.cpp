@@ -182,6 +182,38 @@ QString moistureAccumulationTimeText(double seconds) {
 }
 
 
+namespace {
+
+/*! A number with fixed decimals; a value that rounds to zero is written without a sign, since
+	"-0.00 %" reads as a loss that is not there.
+*/
+QString fixed(const QLocale & locale, double value, int decimals) {
+	if (std::fabs(value) < 0.5 * std::pow(10.0, -decimals))
+		value = 0;
+	return locale.toString(value, 'f', decimals);
+}
+
+} // namespace
+
+
+double moistureAccumulationCrossSection(const VALLORN::Disc & disc) {
+	double width = 0, depth = 0;
+	try {
+		KOR::UnitVector y = disc.m_ySteps, z = disc.m_zSteps;
+		y.convert(KOR::Unit("m"));
+		z.convert(KOR::Unit("m"));
+		for (double dy : y.m_values)
+			width += dy;
+		for (double dz : z.m_values)
+			depth += dz;
+	}
+	catch (KOR::Exception &) {
+		return 0;
+	}
+	return std::isfinite(width * depth) && width > 0 && depth > 0 ? width * depth : 0;
+}
+
+
 QString moistureAccumulationRatesText(const std::vector<double> & yearly) {
 	typedef VlrReportFrameAssessmentMoistureAccumulation F;
 	QLocale locale;
@@ -189,9 +221,9 @@ QString moistureAccumulationRatesText(const std::vector<double> & yearly) {
 	QStringList lines;
 	for (std::size_t k = 1; k < yearly.size(); ++k) {
 		const double r = moistureAccumulationChangeRate(yearly[k - 1], yearly[k]);
-		const QString rate = std::isfinite(r) ? locale.toString(100 * r, 'f', 2) + " %" : F::tr("infinite");
-		lines << F::tr("Year %1: %2 (%3 kg to %4 kg)").arg(k).arg(rate)
-				 .arg(locale.toString(yearly[k - 1], 'f', 3)).arg(locale.toString(yearly[k], 'f', 3));
+		const QString rate = std::isfinite(r) ? fixed(locale, 100 * r, 2) + " %" : F::tr("infinite");
+		lines << F::tr("Year %1: %2 (%3 kg/m\u00b2 to %4 kg/m\u00b2)").arg(k).arg(rate)
+				 .arg(fixed(locale, yearly[k - 1], 3)).arg(fixed(locale, yearly[k], 3));
 	}
 	return lines.join("<br>");
 }
@@ -210,6 +242,28 @@ VlrReportFrameAssessmentMoistureAccumulation::VlrReportFrameAssessmentMoistureAc
 
 
 namespace {
+
+/*! Masses of the modelled cross-section (kg, results of older versions) per square metre of
+	it; masses per square metre already, or without a valid cross-section, stay as they are.
+*/
+KOR::UnitVector perArea(KOR::UnitVector mass, double area) {
+	if (area > 0 && mass.m_unit.name() == "kg") {
+		for (double & v : mass.m_values)
+			v /= area;
+		mass.m_unit = KOR::Unit("kg/m2");
+	}
+	return mass;
+}
+
+/*! True when the records the yearly series is taken from hold masses of the whole modelled
+	body (kg), as results of older versions do, not masses per square metre.
+*/
+bool massesOfTheWholeBody(const std::vector<VlrReportOutputData> & records, bool fromTotal) {
+	for (const VlrReportOutputData & r : records)
+		if (fromTotal ? (r.m_kind == 0 && r.m_layerIndex == -1 && r.m_yearly) : isLayerRecord(r))
+			return r.m_values.m_unit.name() == "kg";
+	return false;
+}
 
 /*! A moisture-mass chart over dates from 1 January of the start year. */
 PLV::ReportFrameItemTimeLineDataChart * massChart(QPaintDevice * device, double width, double s, int startYear,
@@ -260,6 +314,9 @@ void VlrReportFrameAssessmentMoistureAccumulation::update(QPaintDevice * paintDe
 	addItem(new Wendle::ReportFrameItemTextFrame(&m_text, paintDevice, width, 2 * s, 3 * s, false));
 
 	const bool fromTotal = settings->m_moistAccumulationFromTotal;
+	// the solver integrates the moisture over the elements' volumes, that is over the wall's
+	// cross-section (its y and z steps); the report gives the mass per square metre of wall
+	const double area = moistureAccumulationCrossSection(report->m_project->discretization);
 	const QString activate = tr("Please activate it (menu: Reports - Assessment settings) and start simulation (again).");
 	const QString check = tr("Please check assessment and solver settings and run simulation again.");
 	QString row2, row3;
@@ -285,6 +342,12 @@ void VlrReportFrameAssessmentMoistureAccumulation::update(QPaintDevice * paintDe
 	else {
 		checked = true;
 		succeeded = moistureAccumulationSeries(out.m_outputData, fromTotal, yearly, &hourlyTime, &hourlySum);
+		// the yearly series carries no unit: that of its records tells whether to divide
+		if (succeeded && area > 0 && massesOfTheWholeBody(out.m_outputData, fromTotal)) {
+			for (double & v : yearly)
+				v /= area;
+		}
+		hourlySum = perArea(hourlySum, area);
 		if (!succeeded) {
 			row2 = tr("No data for moisture accumulation check.");
 			row3 = tr("Please start simulation (again).");
@@ -329,7 +392,7 @@ void VlrReportFrameAssessmentMoistureAccumulation::update(QPaintDevice * paintDe
 						const std::vector<double> & v = reader.dataVector();
 						addItem(massChart(paintDevice, width, s, startYear,
 										  KOR::UnitVector(reader.m_timepoints.begin(), reader.m_timepoints.end(), KOR::Unit("s")),
-										  KOR::UnitVector(v.begin(), v.end(), KOR::Unit("kg"))));
+										  perArea(KOR::UnitVector(v.begin(), v.end(), KOR::Unit(reader.m_valueUnit)), area)));
 					}
 				}
 				catch (KOR::Exception &) {
@@ -351,7 +414,7 @@ void VlrReportFrameAssessmentMoistureAccumulation::update(QPaintDevice * paintDe
 				continue;
 			const std::vector<double> t = secondsOf(r);
 			PLV::ReportFrameItemTimeLineDataChart * chart = massChart(
-				paintDevice, width, s, startYear, KOR::UnitVector(t.begin(), t.end(), KOR::Unit("s")), r.m_values);
+				paintDevice, width, s, startYear, KOR::UnitVector(t.begin(), t.end(), KOR::Unit("s")), perArea(r.m_values, area));
 			const QString name = std::size_t(r.m_layerIndex) < layers.size()
 								 ? QString::fromStdString(layers[std::size_t(r.m_layerIndex)].name) : QString();
 			chart->setChartTitle(QString("%1 - %2").arg(r.m_layerIndex).arg(name), &font);

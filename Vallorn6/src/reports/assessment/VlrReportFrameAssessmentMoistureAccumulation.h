@@ -17,6 +17,7 @@
 #include <Wendle_ReportText.h>
 
 class VlrReportOutputHelper;
+namespace VALLORN { class Disc; }
 struct VlrReportOutputData;
 
 /*! Seconds of a year of 365 days. */
@@ -58,6 +59,12 @@ bool moistureAccumulationSeries(const std::vector<VlrReportOutputData> & records
 								std::vector<double> & yearly, KOR::UnitVector * hourlyTime = nullptr,
 								KOR::UnitVector * hourlySum = nullptr);
 
+/*! The cross-section of a one-dimensional construction in m² (the sum of its y steps times
+	the sum of its z steps), over which the solver integrates the moisture mass; 0 when the
+	steps do not give a positive finite area.
+*/
+double moistureAccumulationCrossSection(const VALLORN::Disc & disc);
+
 /*! Verdict on the steady state (context VlrReportFrameAssessmentMoistureAccumulation). */
 QString moistureAccumulationSteadyStateText(int steadyIndex, bool drying);
 /*! Verdict of the check (context VlrReportFrameAssessmentMoistureAccumulation). */
@@ -67,7 +74,8 @@ QString moistureAccumulation2DResultText(int steadyIndex, const VlrReportOutputH
 /*! "%1 a %2 d %3 h" of a time in s. */
 QString moistureAccumulationTimeText(double seconds);
 /*! The change of every year of the yearly series in %, one line per year:
-	"Year 1: 12.34 % (2.340 kg to 2.629 kg)"; "infinite" after a year of zero mass;
+	"Year 1: 12.34 % (2.340 kg/m² to 2.629 kg/m²)"; "infinite" after a year of zero mass;
+	a rate that rounds to zero is written "0.00 %", never "-0.00 %";
 	empty for fewer than two values (context VlrReportFrameAssessmentMoistureAccumulation).
 */
 QString moistureAccumulationRatesText(const std::vector<double> & yearly);

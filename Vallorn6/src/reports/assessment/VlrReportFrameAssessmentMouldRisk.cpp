@@ -2,6 +2,7 @@
 
 #include <cassert>
 
+#include <QDateTime>
 #include <QPen>
 
 #include <KOR_UnitVector.h>
@@ -85,7 +86,7 @@ void VlrReportFrameAssessmentMouldRisk::update(QPaintDevice * paintDevice, doubl
 		return;
 	}
 
-	m_textFrame.setText(tr("According to DIN 4108-3 D, a mould risk assessment can be carried out in 2 steps:") +
+	m_textFrame.setText(tr("According to DIN 4108-3, Annex D, a mould risk assessment can be carried out in 2 steps:") +
 						tr("<ul> <li>check if relative humidity is always below 80% (very far on the safe side).</li>") +
 						tr("<li>use a dynamic model according to WTA 6.3.</li></ul><br>") +
 						tr("The test against the 80 % limit is always performed. The other tests can be used if the first test shows a mould risk."));
@@ -122,7 +123,16 @@ void VlrReportFrameAssessmentMouldRisk::update(QPaintDevice * paintDevice, doubl
 
 	const KOR::IntegerParameter & yearPara = prj.init.intPara[VALLORN::Init::IP_StartYear];
 	const int startYear = yearPara.m_value;
-	const KOR::UnitVector limitTime = twoPoints(data.lastYearStart, data.lastYearEnd, KOR::Unit("s"));
+	// the limits and the time axes span the assessed values, which begin after the start of the
+	// year (or of a shorter run), so the charts show no empty months before the data
+	const double firstAssessed = data.lastYear.time.m_values.front();
+	const KOR::UnitVector limitTime = twoPoints(firstAssessed, data.lastYearEnd, KOR::Unit("s"));
+	const auto setAssessedTimeAxis = [&](PLV::ReportFrameItemTimeLineDataChart * chart) {
+		// a fixed date axis is given in ms since the epoch
+		const double zero = static_cast<double>(QDateTime(QDate(startYear, 1, 1), QTime(0, 0), Qt::UTC).toMSecsSinceEpoch());
+		chart->setTimeAxis(false, true, startYear, 1, 1, zero + 1000 * data.lastYearEnd, zero + 1000 * firstAssessed,
+						   KOR::Unit("d"), QString());
+	};
 
 	// 80 % test
 	m_rhCheckTitleFrame.setText(QString("<h3>%1</h3>").arg(tr("Check for 80% relative humidity according to DIN 4108-2")));
@@ -135,7 +145,7 @@ void VlrReportFrameAssessmentMouldRisk::update(QPaintDevice * paintDevice, doubl
 		chart->addLineData(limitTime, twoPoints(VlrMouldRiskEvaluation::RH_LIMIT, VlrMouldRiskEvaluation::RH_LIMIT,
 												data.lastYear.relativeHumidity.m_unit),
 						   tr("Limit"), Qt::blue, 4);
-		chart->setTimeAxis(true, true, startYear, 1, 1, 0, 0, KOR::Unit("d"), QString());
+		setAssessedTimeAxis(chart);
 		chart->setAxisScaleLimits(MAX_MINOR_TICKS, MAX_MAJOR_TICKS);
 		chart->setValueAxis(false, 100, 30, KOR::Unit());
 		chart->setChartTitle(tr("Relative humidity at inner surface in the last year"), &chartTitleFont);
@@ -204,7 +214,7 @@ void VlrReportFrameAssessmentMouldRisk::update(QPaintDevice * paintDevice, doubl
 			chart->addLineData(limitTime, twoPoints(1, 1, result.vttIndex.m_unit), tr("Limit yellow"),
 							   QColor(VLR_MOULD_MEDIUM_RISK_COLOR), 4);
 			chart->addLineData(limitTime, twoPoints(2, 2, result.vttIndex.m_unit), tr("Limit red"), Qt::red, 4);
-			chart->setTimeAxis(true, true, startYear, 1, 1, 0, 0, KOR::Unit("d"), QString());
+			setAssessedTimeAxis(chart);
 			chart->setAxisScaleLimits(MAX_MINOR_TICKS, MAX_MAJOR_TICKS);
 			chart->setValueAxis(false, 6, 0, KOR::Unit());
 			chart->setChartTitle(tr("VTT mould index in the last year"), &chartTitleFont);

@@ -1,5 +1,8 @@
 #include "VlrReportConstructionTables.h"
 
+#include <cmath>
+#include <limits>
+
 #include <QCoreApplication>
 
 #include <KOR_Exception.h>
@@ -24,7 +27,36 @@ void setParameterCell(Wendle::Table & table, int column, int row, const KOR::Par
 											 VlrReportFrameConventions::number("%L1", value * factor, decimals));
 }
 
+/*! Gas constant of water vapour in J/kgK, density of liquid water in kg/m3 and the reference
+	temperature in K of the moisture content at 80 % relative humidity, as the material
+	editor defines it.
+*/
+const double R_VAPOR = 461.89;
+const double RHO_WATER = 1000;
+const double T_THETA_80 = 296.15;
+
 } // namespace
+
+
+double VlrReportConstructionTables::theta80(const MM::Material & material) {
+	const KOR::Parameter & given = material.m_paraStorage[MM::Material::MP_THETA_80];
+	if (!given.m_name.empty())
+		return given.get_value("m3/m3");
+	try {
+		// the storage function of a copy: the preparation scales and sets its own section
+		MM::MoistureStorage storage = material.m_moistureStorage;
+		storage.prepareCalculation(material, true);
+		if (!storage.hasStorageFunction())
+			return std::numeric_limits<double>::quiet_NaN();
+		// Kelvin's law: the liquid pressure in equilibrium with 80 % relative humidity
+		const double pl80 = std::log(0.8) * RHO_WATER * R_VAPOR * T_THETA_80;
+		const double theta = storage.Thetal_pl(pl80, T_THETA_80);
+		return std::isfinite(theta) ? theta : std::numeric_limits<double>::quiet_NaN();
+	}
+	catch (KOR::Exception &) {
+		return std::numeric_limits<double>::quiet_NaN();
+	}
+}
 
 
 void VlrReportConstructionTables::fillMaterialsTable(Wendle::Table & table, const VlrReportSettings & settings,
@@ -33,7 +65,9 @@ void VlrReportConstructionTables::fillMaterialsTable(Wendle::Table & table, cons
 	auto tr = [context](const char * text) { return QCoreApplication::translate(context, text); };
 	const VlrReportProjectHelper & helper = report.m_projectHelper;
 	const std::set<std::string> & names = helper.m_usedMaterials;
-	VlrReportFrameConventions::prepareTable(table, settings, 8, int(names.size()) + 2, 1,
+	// both the names and the units are header rows: a page break then keeps them together
+	// above the first material and repeats both above the rest
+	VlrReportFrameConventions::prepareTable(table, settings, 8, int(names.size()) + 2, 2,
 											// the water uptake coefficient with five decimals and its unit need more room than the
 											// name column needs, mu less
 											QVector<double>{5, 31, 10, 10, 8, 16, 10, 10});
@@ -70,7 +104,11 @@ void VlrReportConstructionTables::fillMaterialsTable(Wendle::Table & table, cons
 				setParameterCell(table, 3, row, mat.m_paraStorage[MM::Material::MP_RHO], "kg/m3", 1, 1);
 				setParameterCell(table, 4, row, mat.m_paraTransport[MM::Material::MP_MEW], nullptr, 1, 1);
 				setParameterCell(table, 5, row, mat.m_paraTransport[MM::Material::MP_AW], nullptr, 1, 5);
-				setParameterCell(table, 6, row, mat.m_paraStorage[MM::Material::MP_THETA_80], "m3/m3", 1000, 1);
+				// no shipped material stores w80: it comes from the storage function
+				const double w80 = theta80(mat);
+				if (std::isfinite(w80))
+					VlrReportFrameConventions::setNumberCell(table, 6, row,
+															 VlrReportFrameConventions::number("%L1", w80 * 1000, 1));
 				setParameterCell(table, 7, row, mat.m_paraStorage[MM::Material::MP_THETA_EFF], "m3/m3", 1000, 1);
 			}
 			catch (KOR::Exception &) {

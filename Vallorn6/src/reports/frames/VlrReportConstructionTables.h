@@ -6,6 +6,7 @@
 
 #include <Wendle_ReportTable.h>
 
+namespace MM { class Material; }
 class VlrReportBase;
 class VlrReportSettings;
 
@@ -16,10 +17,17 @@ class VlrReportConstructionTables {
 public:
 	/*! The materials of the construction ordered by name: colour, name, lambda, rho, mu,
 		Aw, w80 and wsat, under two header rows. A material without a readable file, or
-		without one of the parameters, leaves those cells empty.
+		without one of the parameters, leaves those cells empty; w80 is taken from the
+		storage function when the file does not give it (theta80).
 	*/
 	static void fillMaterialsTable(Wendle::Table & table, const VlrReportSettings & settings, const VlrReportBase & report,
 								   const char * context);
+	/*! Moisture content at 80 % relative humidity in m3/m3: THETA_80 when the material gives
+		it, else the storage function at the liquid pressure of 80 % (Kelvin's law with
+		1000 kg/m3, 461.89 J/kgK) and 296.15 K; NaN when the material has no usable storage
+		function.
+	*/
+	static double theta80(const MM::Material & material);
 	/*! Country, town and remarks of the location climate, or "No location data are set.". */
 	static void fillLocationTable(Wendle::Table & table, const VlrReportSettings & settings, const VlrReportBase & report,
 								  const char * context);

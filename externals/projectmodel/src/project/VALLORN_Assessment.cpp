@@ -46,7 +46,7 @@ OutputGrid internalGrid(const char * name, const char * stepText) {
 	return g;
 }
 
-OutputFile internalFile(const std::string & name, const char * grid, const char * quantity, const char * unit,
+OutputFile internalFile(const std::string & name, const char * grid, const char * quantity, const std::string & unit,
 						OutputFile::space_type_t spaceType, OutputFile::time_type_t timeType)
 {
 	OutputFile f;
@@ -110,7 +110,7 @@ void Assessment::checkParameters(const std::string & balanceEquationModule, cons
 }
 
 
-void Assessment::generateOutputs(Outputs & outputs, int layerCount) {
+void Assessment::generateOutputs(Outputs & outputs, int layerCount, const std::string & moistureMassUnit) {
 	const char * const FUNC_ID = "[Assessment::generateOutputs]";
 	if (!isConfigured())
 		return;
@@ -125,14 +125,14 @@ void Assessment::generateOutputs(Outputs & outputs, int layerCount) {
 	if (m_assessmentTypes.count(AT_MoistureAccumulation)) {
 		KOR::message(MSG_CREATING_MOISTURE, KOR::MSG_PROGRESS, FUNC_ID, 1);
 		add(AT_MoistureAccumulation, internalFile("Internal_MoistMassIntegral", INTERNAL_GRID_YEARLY,
-			"MoistureMassDensity", "kg", OutputFile::OST_Integral, OutputFile::OTT_None));
+			"MoistureMassDensity", moistureMassUnit, OutputFile::OST_Integral, OutputFile::OTT_None));
 		add(AT_MoistureAccumulation, internalFile("Internal_MoistMassIntegral_1h", INTERNAL_GRID_HOURLY,
-			"MoistureMassDensity", "kg", OutputFile::OST_Integral, OutputFile::OTT_None));
+			"MoistureMassDensity", moistureMassUnit, OutputFile::OST_Integral, OutputFile::OTT_None));
 	}
 	if (m_assessmentTypes.count(AT_MoistureAccumulationSingle) && layerCount > 0) {
 		for (int i = 0; i < layerCount; ++i)
 			add(AT_MoistureAccumulationSingle, internalFile("Internal_MoistMassIntegral_1h_" + std::to_string(i),
-				INTERNAL_GRID_HOURLY, "MoistureMassDensity", "kg", OutputFile::OST_Integral, OutputFile::OTT_None));
+				INTERNAL_GRID_HOURLY, "MoistureMassDensity", moistureMassUnit, OutputFile::OST_Integral, OutputFile::OTT_None));
 	}
 	if (m_assessmentTypes.count(AT_IceCriteriaDIN4108)) {
 		KOR::message(MSG_CREATING_ICE, KOR::MSG_PROGRESS, FUNC_ID, 1);

@@ -74,8 +74,11 @@ public:
 		definitions of the configured assessments to outputs and records copies of the
 		definitions by assessment type.
 		\param layerCount Number of one-dimensional material layers (one moisture output each).
+		\param moistureMassUnit Unit of the moisture-mass integrals: "kg/m2" (per square metre
+			of a one-dimensional wall), "kg/m" (per metre of a two-dimensional section's depth)
+			or "kg" (the whole modelled body).
 	*/
-	void generateOutputs(Outputs & outputs, int layerCount);
+	void generateOutputs(Outputs & outputs, int layerCount, const std::string & moistureMassUnit = "kg");
 
 	/*! The grid elements the internal outputs of an assessment type cover; NUM_AST for types
 		without internal outputs.

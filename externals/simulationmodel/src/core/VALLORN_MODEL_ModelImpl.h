@@ -350,6 +350,16 @@ public:
 	int gridNumberingCuthillMcKee(KOR::matrix_3d<ElementData> & elementMatrix, unsigned int & usedCount);
 	/*! Dimension code of the used grid: 0 one-, 1 two-, 2 three-dimensional. */
 	int gridDimension() const;
+	/*! The divisor that turns a volume integral in the unit computed into the unit requested:
+		the cross-section in m2 of a one-dimensional grid for computed per m2, the depth in m
+		of a two-dimensional grid for computed per m (grids by stepGridDimension()); 0 for any other pair or grid (also
+		rotation symmetry, whose integral is the whole body's).
+	*/
+	double integralCrossSection(const KOR::Unit & computed, const KOR::Unit & requested) const;
+	/*! Dimension code of the project's grid by its numbers of steps (known before the
+		discretisation): 0 one row or column, 1 a two-dimensional section, 2 more z steps than one.
+	*/
+	int stepGridDimension() const;
 	/*! Sets mat and directionMatrix of the cells from the material assignments.
 		Throws KOR::Exception ("[ModelImpl::assignMaterials]").
 	*/

@@ -156,7 +156,12 @@ void ModelImpl::setupDefinitions() {
 						reduced.insert(t);
 				types.swap(reduced);
 			}
-			assessment.generateOutputs(project.outputs, static_cast<int>(layerList.size()));
+			// the moisture masses per square metre of a wall or per metre of a section's depth,
+			// so that the figures do not depend on the cross-section modelled
+			const bool rotationSymmetric = project.discretization.geometryType() == VALLORN::Disc::G_RSym;
+			const int dimension = stepGridDimension();
+			const char * const massUnit = rotationSymmetric ? "kg" : (dimension == 0 ? "kg/m2" : (dimension == 1 ? "kg/m" : "kg"));
+			assessment.generateOutputs(project.outputs, static_cast<int>(layerList.size()), massUnit);
 		}
 	}
 

@@ -878,9 +878,16 @@ void ModelImpl::resolveMorvaFiles(const std::string & geoFileName, unsigned int 
 				catch (KOR::Exception & ex) {
 					throw KOR::Exception(ex, KOR::FormatText(ERR_INVALID_UNIT).arg(of.m_unit).arg(of.m_name), FUNC_ID);
 				}
-				if (requested.baseUnitIndex() != computed.baseUnitIndex())
-					throw KOR::Exception(KOR::FormatText(ERR_UNIT_NOT_CONVERTIBLE).arg(of.m_unit).arg(of.m_name)
-										 .arg(computed.name()).arg(q.m_name), FUNC_ID);
+				od.spaceDivisor = 1;
+				if (requested.baseUnitIndex() != computed.baseUnitIndex()) {
+					// a volume integral per square metre of a wall or per metre of a section
+					od.spaceDivisor = of.m_spaceType == VALLORN::OutputFile::OST_Integral &&
+									  (q.m_type == KOR::Quantity::QT_STATE || q.m_type == KOR::Quantity::QT_SOURCE)
+									  ? integralCrossSection(computed, requested) : 0;
+					if (!(od.spaceDivisor > 0))
+						throw KOR::Exception(KOR::FormatText(ERR_UNIT_NOT_CONVERTIBLE).arg(of.m_unit).arg(of.m_name)
+											 .arg(computed.name()).arg(q.m_name), FUNC_ID);
+				}
 				file.m_valueUnit = requested.name();
 			}
 
@@ -1001,6 +1008,42 @@ void ModelImpl::evaluateElementOutput(OutputData & od, unsigned int definition) 
 	reduceOverSpace(project.outputs.files[definition].m_spaceType, od.file->m_indices,
 					[&](unsigned int e) { return values[e][slot]; },
 					[&](unsigned int e) { return elements[e].V; }, outputValueBuffer.data());
+	if (od.spaceDivisor != 1)
+		outputValueBuffer[0] /= od.spaceDivisor;
+}
+
+
+double ModelImpl::integralCrossSection(const KOR::Unit & computed, const KOR::Unit & requested) const {
+	if (elements.empty() || project.discretization.geometryType() == VALLORN::Disc::G_RSym)
+		return 0;
+	const auto isPer = [&](const char * length) {
+		try {
+			return KOR::Unit(computed.name() + "/" + length).baseUnitIndex() == requested.baseUnitIndex();
+		}
+		catch (KOR::Exception &) {
+			return false;
+		}
+	};
+	const ElementData & e = elements.front();
+	const int dimension = stepGridDimension();
+	// every element of a 1D grid has the same cross-section, every element of a 2D grid the
+	// same depth
+	if (dimension == 0 && isPer("m2"))
+		return (project.discretization.m_xSteps.m_values.size() == 1 &&
+				project.discretization.m_ySteps.m_values.size() > 1) ? e.dx * e.dz : e.dy * e.dz;
+	if (dimension == 1 && isPer("m"))
+		return e.dz;
+	return 0;
+}
+
+
+int ModelImpl::stepGridDimension() const {
+	const std::size_t nx = project.discretization.m_xSteps.m_values.size();
+	const std::size_t ny = project.discretization.m_ySteps.m_values.size();
+	const std::size_t nz = project.discretization.m_zSteps.m_values.size();
+	if (nz > 1)
+		return 2;
+	return (nx <= 1 || ny <= 1) ? 0 : 1;
 }
 
 

@@ -46,6 +46,11 @@ struct OutputData {
 	bool							boundarySignConvention = true;
 	/*! Output time of the last written Mean output, s; -1 until the first time is set. */
 	double							lastOutputTime = -1;
+	/*! Divisor of a space integral asked for per area or per length: the cross-section of a
+		one-dimensional construction (m2) or the depth of a two-dimensional one (m); 1 for
+		every other output.
+	*/
+	double							spaceDivisor = 1;
 };
 
 
