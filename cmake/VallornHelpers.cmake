@@ -49,3 +49,21 @@ function(vallorn_shared_library target)
     VERSION ${PROJECT_VERSION}
     SOVERSION ${PROJECT_VERSION_MAJOR})
 endfunction()
+
+
+# vallorn_man_page(<program target> [ARGS <arguments>]): the program's man page, as the program
+# prints it with --man-page, written into <build folder>/<program>.1 after every build of the
+# program and installed into <prefix>/share/man/man1.
+function(vallorn_man_page target)
+  cmake_parse_arguments(MAN "" "" "ARGS" ${ARGN})
+  include(GNUInstallDirs)
+  set(page ${CMAKE_CURRENT_BINARY_DIR}/${target}.1)
+  add_custom_command(OUTPUT ${page}
+    COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:${target}> "-DARGS=${MAN_ARGS}" -DOUTPUT=${page}
+            -P ${PROJECT_SOURCE_DIR}/cmake/ManPage.cmake
+    DEPENDS ${target} ${PROJECT_SOURCE_DIR}/cmake/ManPage.cmake
+    COMMENT "Writing the man page ${target}.1"
+    VERBATIM)
+  add_custom_target(${target}_man ALL DEPENDS ${page})
+  install(FILES ${page} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+endfunction()

@@ -11,7 +11,7 @@ file(RELATIVE_PATH _vallorn_bin_to_lib ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INST
 
 # the programs a user runs; each finds the package's libraries in the library folder beside its own
 set(VALLORN_INSTALLED_PROGRAMS VallornSolver VallornDiscretiser VallornFMUPacker
-                               VallornSolverUI Vallorn6 Climora)
+                               VallornSolverUI Vallorn6 Climora ClimoraConvert)
 foreach(_program ${VALLORN_INSTALLED_PROGRAMS})
   if(TARGET ${_program})
     set_target_properties(${_program} PROPERTIES INSTALL_RPATH "$ORIGIN/${_vallorn_bin_to_lib}")

@@ -41,6 +41,8 @@ PACKAGES=(
   # the diagrams of docs/performance.md (bench/work_precision.py) and of docs/validation.md
   python3-matplotlib
   gnuplot-nox
+  # the manual pages of the installed programs, rendered by the install test
+  man-db
   # the Debian package (cpack -G DEB: dpkg-shlibdeps) and the check of its desktop entries
   dpkg-dev
   desktop-file-utils

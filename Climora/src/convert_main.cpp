@@ -4,26 +4,73 @@
 
 	The station description file names the weather file, how to read it and the
 	location record (see RmzStationConversion.h). The program prints the yearly figures
-	of the container written; it ends with 1 and the reason on an error.
+	of the container written; it ends with 1 and the reason on an error, with 2 for a
+	refused command line.
 */
 #include <cstdio>
+#include <iostream>
 
 #include <QCoreApplication>
 #include <QStringList>
 
+#include "KOR_ArgParser.h"
 #include "KOR_Exception.h"
 #include "KOR_ProcessSetup.h"
 
+#include <VALLORN_ProjectVersion.h>
+
 #include "RmzStationConversion.h"
+
+namespace {
+
+const char * const OPT_VERSION = "version";
+
+// The exit codes as the help page lists them.
+const char * const EXIT_STATUS_TEXT =
+	"0  the container was written, or an informational option was answered\n"
+	"1  the conversion failed (the description, the weather file, the target)\n"
+	"2  the command line was refused (not two arguments, an unknown option)\n";
+
+} // namespace
+
 
 int main(int argc, char * argv[]) {
 	KOR::ignoreFileSizeLimitSignal();
-	QCoreApplication app(argc, argv);
-	const QStringList args = app.arguments();
-	if (args.size() != 3) {
-		std::fprintf(stderr, "Usage: ClimoraConvert <station description file> <target .c6b file>\n");
-		return 2;
+	KOR::ArgParser parser;
+	parser.m_appname = "ClimoraConvert";
+	parser.m_syntaxArguments = "<station description file> <target .c6b file>";
+	parser.m_manVersionString = VALLORN_PROJECT_VERSION;
+	parser.m_exitStatusText = EXIT_STATUS_TEXT;
+	parser.m_manManualName = "Vallorn Manual";
+	parser.m_manShortDescription = "Converts the weather file of a station into a Vallorn climate container.";
+	parser.m_manLongDescription =
+		"Reads a station description file (the weather file it names, how to read its columns, the location "
+		"record), checks the values against the ranges the solver accepts, writes the climate container and "
+		"prints its yearly figures.";
+	parser.m_manSections = {
+		{ "FILES", ".IP \"<station description file>\" 4\nNames the weather file and describes its columns "
+				   "and the location.\n"
+				   ".IP \"<target .c6b file>\" 4\nThe climate container written; replaced only when the "
+				   "conversion succeeded.\n" },
+		{ "SEE ALSO", "\\fBClimora\\fR(1)\n" } };
+	parser.addOption(0, OPT_VERSION, "Prints the version and ends.", "true|false", "false");
+	parser.parse(argc, argv);
+	if (parser.reportUsageErrors(std::cerr))
+		return KOR::ArgParser::EXIT_USAGE_ERROR;
+	if (parser.processStandardFlags(std::cout))
+		return 0;
+	if (parser.flagEnabled(OPT_VERSION)) {
+		std::cout << "ClimoraConvert " << VALLORN_PROJECT_VERSION << "\n";
+		return 0;
 	}
+	if (parser.m_args.size() != 3) {
+		std::fprintf(stderr, "Usage: ClimoraConvert <station description file> <target .c6b file>\n"
+							 "Try 'ClimoraConvert --help' for the options.\n");
+		return KOR::ArgParser::EXIT_USAGE_ERROR;
+	}
+	QCoreApplication app(argc, argv);
+	const QStringList args = { QString::fromStdString(parser.m_args[0]), QString::fromStdString(parser.m_args[1]),
+							   QString::fromStdString(parser.m_args[2]) };
 	try {
 		const ZELM::ClimateDataLoader c = RmzStationConversion::convertAndWrite(args[1], args[2]);
 		const RmzStationConversion::YearlyFigures f = RmzStationConversion::yearlyFigures(c);

@@ -18,11 +18,53 @@
 #include <Wendle_QtCompat.h>
 #include <KOR_ProcessSetup.h>
 
+#include <Wendle_Settings.h>
+
+#include "VlrConstants.h"
 #include "VlrDebugApplication.h"
 #include "VlrMainWindow.h"
 #include "VlrMessageHandler.h"
 #include "VlrSettings.h"
 #include "VlrStartup.h"
+
+namespace {
+
+// The flag that prints the version.
+const char * const OPT_VERSION = "version";
+
+// The exit codes as the help page and the man page list them.
+const char * const EXIT_STATUS_TEXT =
+	"0  the program was closed, or an informational option was answered\n"
+	"1  the main window could not be created\n"
+	"2  the command line was refused (an unknown option, a value without '=')\n";
+
+/*! The program's options, texts and exit codes on the parser. */
+void addProgramOptions(KOR::ArgParser & argParser) {
+	Wendle::Settings::addCommandLineOptions(argParser);
+	argParser.addOption(0, OPT_VERSION, "Prints the version and ends.", "true|false", "false");
+	argParser.m_appname = "Vallorn6";
+	argParser.m_manVersionString = VERSION;
+	argParser.m_exitStatusText = EXIT_STATUS_TEXT;
+	argParser.m_manManualName = "Vallorn Manual";
+	argParser.m_manShortDescription = "The main program of Vallorn: projects, constructions, climate, runs and reports.";
+	argParser.m_manLongDescription =
+		"Builds and edits Vallorn projects (constructions of layers or material rectangles, materials, climate "
+		"and boundary conditions, outputs), checks them, runs them with the console or graphical solver and "
+		"turns their results into assessment reports. A project file given on the command line is opened.";
+	argParser.m_manSections = {
+		{ "FILES", ".IP \"~/.config/KOR/Vallorn 6.1.conf\" 4\nThe program's settings.\n"
+				   ".IP \"~/.local/share/Vallorn6/\" 4\nThe user's material and climate databases and the "
+				   "program's log file.\n"
+				   ".IP \"<prefix>/share/Vallorn6/\" 4\nThe built-in material and climate databases, the "
+				   "examples and the help pages.\n" },
+		{ "ENVIRONMENT", ".IP \"DISPLAY, QT_QPA_PLATFORM\" 4\nThe display of the window; help, man page and "
+						 "version need none.\n"
+						 ".IP \"XDG_CONFIG_HOME, XDG_DATA_HOME\" 4\nWhere the settings and the user's data go.\n" },
+		{ "SEE ALSO", "\\fBVallornSolver\\fR(1), \\fBVallornSolverUI\\fR(1), \\fBClimora\\fR(1)\n" } };
+}
+
+} // namespace
+
 
 int main(int argc, char * argv[]) {
 	KOR::ignoreFileSizeLimitSignal();
@@ -33,11 +75,22 @@ int main(int argc, char * argv[]) {
 	// not be taken for the source tree that holds the databases and examples
 	Wendle::Directories::devdir = "Vallorn6/src";
 
-	// the help page needs no display: without one, the application object would abort
-	for (int i = 1; i < argc; ++i)
-		if (std::string(argv[i]) == "--help" && qEnvironmentVariableIsEmpty("DISPLAY")
-			&& qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-			qputenv("QT_QPA_PLATFORM", "offscreen");
+	// help, version and a refused command line need no display: answered before the
+	// application object exists (without a display, it would abort)
+	{
+		KOR::ArgParser early;
+		addProgramOptions(early);
+		const std::vector<char *> own = Wendle::withoutToolkitOptions(argc, argv);
+		early.parse(static_cast<int>(own.size()), own.data());
+		if (early.reportUsageErrors(std::cerr))
+			return KOR::ArgParser::EXIT_USAGE_ERROR;
+		if (early.processStandardFlags(std::cout))
+			return 0;
+		if (early.flagEnabled(OPT_VERSION)) {
+			std::cout << "Vallorn6 " << VERSION << std::endl;
+			return 0;
+		}
+	}
 
 	VlrDebugApplication app(argc, argv);
 	Wendle::setupPlatform();
@@ -68,13 +121,8 @@ int main(int argc, char * argv[]) {
 	}
 
 	KOR::ArgParser argParser;
-	settings.updateArgParser(argParser);
-	argParser.m_appname = "Vallorn 6.1";
+	addProgramOptions(argParser);
 	argParser.parse(argc, argv);
-	if (argParser.flagEnabled("help")) {
-		argParser.printHelp(std::cout);
-		return 0;
-	}
 	settings.applyCommandLineArgs(argParser);
 
 	Wendle::AutoUpdater updater;

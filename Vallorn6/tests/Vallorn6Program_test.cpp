@@ -50,7 +50,7 @@ protected:
 
 TEST_F(ProgramTest, helpCreatesNoUserDirectory) {
 	EXPECT_EQ(run({ "--help" }), 0);
-	EXPECT_TRUE(m_output.contains("Syntax: Vallorn 6.1")) << m_output.toStdString();
+	EXPECT_TRUE(m_output.contains("Syntax: Vallorn6")) << m_output.toStdString();
 	EXPECT_TRUE(m_output.contains("--lang")) << m_output.toStdString();
 	EXPECT_FALSE(QDir(m_home.filePath("data/Vallorn6")).exists());
 	EXPECT_FALSE(QFile::exists(logFile()));

@@ -10,8 +10,9 @@
 	output file. The file is replaced only after the new content has been written completely
 	beside it, so a failed run never damages the project.
 
-	Exit codes: 0 after success or help/man page; 1 for a missing or unreadable project, an
-	invalid mode, width or range and every other error; 1, 2, 3, 4 for a badly formed selection;
+	Exit codes: 0 after success or help/man page/version; 1 for a missing or unreadable project,
+	an invalid mode, width or range and every other error; 2 for a refused command line (an
+	unknown option, a value without '='); 1, 2, 3, 4 for a badly formed selection;
 	5, 6, 7 for an invalid stretch factor x, y, z; 8 for a project with an empty step vector;
 	10 for an invalid level of detail. Before it ends, the program waits for one key press unless
 	"close-on-exit" is given; it never waits when standard input is not a terminal.
@@ -36,6 +37,9 @@
 #include <unistd.h>
 
 #include <KOR_ArgParser.h>
+
+#include <VALLORN_ProjectVersion.h>
+
 #include <KOR_Console.h>
 #include <KOR_Exception.h>
 #include <KOR_FormatText.h>
@@ -60,6 +64,22 @@ const char * const OPTIONS_CATEGORY = "Keywords::options_t";
 const char * const FLAGS_CATEGORY = "Keywords::flags_t";
 
 const char * const PROGRAM_VERSION = "2.1";
+
+// The flag that prints the version (the program's own and the package's).
+const char * const OPT_VERSION = "version";
+
+// The exit codes as the help page and the man page list them.
+const char * const EXIT_STATUS_TEXT =
+	"0   the grid was written, or an informational option was answered\n"
+	"1   a missing or unreadable project, an invalid mode, width or range, a selection without two\n"
+	"    coordinates, every other error\n"
+	"2   the command line was refused (an unknown option, a value without '='), or the selection's\n"
+	"    first coordinate lacks its three numbers\n"
+	"3   the selection's second coordinate lacks its three numbers\n"
+	"4   a selection coordinate that is no whole number\n"
+	"5   an invalid stretch factor in x (6: in y, 7: in z)\n"
+	"8   a project with an empty step vector\n"
+	"10  an invalid level of detail\n";
 
 const char * const MSG_BANNER				= "VALLORN 6 Project Discretiser/Grid Generator, Version 2.1\n";
 const char * const MSG_MISSING_PROJECT		= "Missing project file specification.";
@@ -177,8 +197,10 @@ void registerOptions(KOR::ArgParser & args) {
 					   CMD::KeywordList::Description(FLAGS_CATEGORY, i),
 					   CMD::KeywordList::DescriptionValue(FLAGS_CATEGORY, i),
 					   CMD::KeywordList::DefaultValue(FLAGS_CATEGORY, i));
+	args.addOption(0, OPT_VERSION, "Prints the version and ends.", "true|false", "false");
 	args.m_appname = "VallornDiscretiser";
 	args.m_syntaxArguments = "[flags] [options] <project file>";
+	args.m_exitStatusText = EXIT_STATUS_TEXT;
 	args.m_manVersionString = PROGRAM_VERSION;
 	args.m_manManualName = "Vallorn Manual";
 	args.m_manShortDescription = "Generates the construction grid of a Vallorn project file.";
@@ -872,8 +894,16 @@ int main(int argc, char * argv[]) {
 		registerOptions(args);
 		args.parse(argc, argv);
 		pauseOnExit = !args.flagEnabled(flagName(CMD::Keywords::F_CloseOnExit));
-		if (args.processStandardFlags(std::cout))
+		// a misspelt option would discretise another way than the one asked for
+		if (args.reportUsageErrors(std::cerr))
+			exitCode = KOR::ArgParser::EXIT_USAGE_ERROR;
+		else if (args.processStandardFlags(std::cout))
 			exitCode = 0;
+		else if (args.flagEnabled(OPT_VERSION)) {
+			std::cout << "VallornDiscretiser " << PROGRAM_VERSION << " (Vallorn " << VALLORN_PROJECT_VERSION << ")\n"
+					  << MSG_BANNER;
+			exitCode = 0;
+		}
 		else
 			exitCode = runDiscretiser(args);
 	}

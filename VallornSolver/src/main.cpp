@@ -11,8 +11,10 @@
 	signal ends the program at once.
 
 	Exit code 0 after success, an informational option or a continuation of a run
-	that is already complete, 1 after a command-line error or any error that stops
-	the run, 128 + the signal number after a stop by SIGTERM or SIGINT. Before it
+	that is already complete, 1 after an error that stops the run (a wrong option
+	value among them), 2 for a command line it refuses (an unknown option, a value
+	after a blank instead of '=', a second project file), 128 + the signal number
+	after a stop by SIGTERM or SIGINT. Before it
 	ends, the program waits for one key press unless "close-on-exit" is given; it
 	never waits when standard input is not a terminal (started from a script, by
 	another program or detached).
@@ -68,6 +70,28 @@ const char * const MSG_STOPPED_BY_SIGNAL	= "Stopped by signal %1; continue the r
 
 // Exit codes after a stop by a signal: this base plus the signal number (shell convention).
 const int EXIT_CODE_SIGNAL_BASE			= 128;
+
+// The man page's FILES and ENVIRONMENT sections (troff).
+const char * const MAN_FILES =
+	".IP \"<project>/\" 4\n"
+	"The output folder: the project file's path without its extension, or below the folder of "
+	"\\fB\\-\\-output\\-dir\\fR.\n"
+	".IP \"<project>/results/*.v6o\" 4\nOne result file per output of the project.\n"
+	".IP \"<project>/log/screenlog.txt\" 4\nThe run's console listing; \\fBsummary.txt\\fR beside it holds "
+	"the solver statistics.\n"
+	".IP \"<project>/var/restart.bin\" 4\nThe restart file that \\fB\\-\\-restart\\fR continues from.\n";
+const char * const MAN_ENVIRONMENT =
+	".IP OMP_NUM_THREADS 4\nThe thread count when \\fB\\-\\-num\\-threads\\fR is not given.\n"
+	".IP OMP_DYNAMIC 4\n\\fBfalse\\fR keeps the team at its size on a busy machine (by default it keeps "
+	"within the free processors).\n"
+	".IP \"OMP_WAIT_POLICY, GOMP_SPINCOUNT\" 4\nHow long waiting threads spin; by default a bounded time.\n";
+
+// The exit codes as the help page and the man page list them.
+const char * const EXIT_STATUS_TEXT =
+	"0    the run completed, or an informational option was answered\n"
+	"1    an error stopped the run (project, material or climate data, an option's value)\n"
+	"2    the command line was refused (an unknown option, a value without '=')\n"
+	"130  stopped by SIGINT (Ctrl+C); 143 stopped by SIGTERM: continue with --restart\n";
 
 // File names within the run directories.
 const char * const SCREENLOG_FILE			= "screenlog.txt";
@@ -136,7 +160,18 @@ int runSolver(int argc, char * argv[], bool & pauseOnExit) {
 		throw;
 	}
 	args.m_manVersionString = PROGRAM_VERSION;
+	args.m_exitStatusText = EXIT_STATUS_TEXT;
+	args.m_manManualName = "Vallorn Manual";
+	args.m_manLongDescription =
+		"Runs one simulation of the coupled heat, air, moisture, salt and pollutant transport of one "
+		"project file and writes its results, logs and restart file into the output folder.";
+	args.m_manSections = { { "FILES", MAN_FILES }, { "ENVIRONMENT", MAN_ENVIRONMENT } };
 	pauseOnExit = !closeOnExitRequested(args);
+
+	// a misspelt option or a value after a blank would run another simulation than the one
+	// asked for: refused before anything is read or written
+	if (args.reportUsageErrors(std::cerr))
+		return KOR::ArgParser::EXIT_USAGE_ERROR;
 
 	// help, man page, command line, options left
 	if (args.processStandardFlags(std::cout))
@@ -148,10 +183,6 @@ int runSolver(int argc, char * argv[], bool & pauseOnExit) {
 		TIVANO::SolverControlFramework::printVersionInfo();
 		return 0;
 	}
-
-	// misspelt options and values after a blank: the run goes on, but the user learns what was not used
-	for (const std::string & warning : args.m_optionWarnings)
-		KOR::message(warning, KOR::MSG_WARNING, FUNC_ID, 0);
 
 	if (args.handleErrors(std::cerr))
 		return 1;

@@ -195,35 +195,37 @@ TEST(VallornSolverTest, DirectoryLayout) {
 }
 
 
-/*! Mistakes on the command line are named, and the run goes on with what could be used: the
-	set-up of the example Wall1D (test-init) ends with exit code 0 and the project file is the one
-	the user meant.
+/*! Mistakes on the command line are named with what was meant, and the run is refused (exit
+	code 2) before its output folder is made: a misspelt option would run another simulation
+	than the one asked for.
 */
-TEST(VallornSolverTest, CommandLineMistakesWarnAndTheRunGoesOn) {
+TEST(VallornSolverTest, CommandLineMistakesAreRefusedBeforeAnythingIsWritten) {
 	VallornTest::TempDir work;
 	const std::string project = std::string(VALLORN_EXAMPLES_DIR) + "/Wall1D/Wall1D.v6p";
 	const std::string outDir = "-o=" + (work.m_path / "out").string();
 	struct Case {
 		std::vector<std::string>	args;
-		std::vector<std::string>	warnings;
+		std::vector<std::string>	mistakes;
 	};
 	const Case cases[] = {
 		{ { "-x", "-t", outDir, "--num-thread=2", project },
-		  { "Unknown option '--num-thread=2' is ignored; did you mean '--num-threads'?" } },
+		  { "VallornSolver: Unknown option '--num-thread=2'; did you mean '--num-threads'?" } },
 		{ { "-x", "-t", outDir, "--num-threads", "2", project },
-		  { "Option '--num-threads' is followed by a blank instead of '=': '2' is ignored (neither option value "
-			"nor project file); write '--num-threads=2'." } },
+		  { "VallornSolver: Option '--num-threads' is followed by a blank instead of '=': write '--num-threads=2'." } },
 		{ { "-x", "-t", outDir, project, "--verbosity=2", "--frobnicate" },
-		  { "Unknown option '--verbosity=2' is ignored; did you mean '--verbosity-level'?",
-			"Unknown option '--frobnicate' is ignored." } }
+		  { "VallornSolver: Unknown option '--verbosity=2'; did you mean '--verbosity-level'?",
+			"VallornSolver: Unknown option '--frobnicate'." } },
+		{ { "-x", "-t", outDir, project, "--num-threads" },
+		  { "VallornSolver: Option '--num-threads' needs a value: write '--num-threads=<value>'." } }
 	};
 	for (const Case & c : cases) {
 		SCOPED_TRACE(c.args[3]);
 		const RunResult r = runSolver(c.args, work.m_path);
-		EXPECT_EQ(r.exitCode, 0) << r.output;
-		for (const std::string & w : c.warnings)
-			EXPECT_TRUE(contains(r.output, w)) << w << "\n" << r.output;
-		EXPECT_TRUE(hasRunLayout(work.m_path / "out")) << r.output;
+		EXPECT_EQ(r.exitCode, 2) << r.output;
+		for (const std::string & m : c.mistakes)
+			EXPECT_TRUE(contains(r.output, m)) << m << "\n" << r.output;
+		EXPECT_TRUE(contains(r.output, "Try 'VallornSolver --help' for the options.")) << r.output;
+		EXPECT_FALSE(fs::exists(work.m_path / "out")) << r.output;
 	}
 }
 
@@ -300,11 +302,14 @@ TEST(VallornSolverTest, LogFileAppendedOnRestart) {
 
 TEST(VallornSolverTest, CommandLineListingContinues) {
 	VallornTest::TempDir work;
-	RunResult r = runSolver({ "--cmd-line", "--options-left", "--unknown-option", "--version" }, work.m_path);
+	RunResult r = runSolver({ "--cmd-line", "--options-left", "--version" }, work.m_path);
 	EXPECT_EQ(r.exitCode, 0) << r.output;
 	EXPECT_TRUE(contains(r.output, "Command line: ")) << r.output;
-	EXPECT_TRUE(contains(r.output, "Options left:\n--unknown-option")) << r.output;
 	EXPECT_TRUE(contains(r.output, "VALLORN 6 Solver - Parallel Version")) << r.output;
+	// an unknown option is refused also beside the listings
+	r = runSolver({ "--cmd-line", "--unknown-option", "--version" }, work.m_path);
+	EXPECT_EQ(r.exitCode, 2) << r.output;
+	EXPECT_TRUE(contains(r.output, "Unknown option '--unknown-option'.")) << r.output;
 }
 
 

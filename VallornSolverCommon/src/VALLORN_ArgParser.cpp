@@ -32,49 +32,16 @@ static const char * const INTEGRATOR_VALUES	= "CVODE|ImplicitEuler|ADI|RK|Explic
 static const char * const LES_SOLVER_VALUES	= "Band|BTridiag|Dense|KLU|GMRES|BiCGStab";
 static const char * const PRECOND_VALUES	= "Band|ILU|ADI|ADIBoth|ADISparse";
 
-// Warnings about the command line.
-static const char * const MSG_OPTION_LEFT			= "Unknown option '%1' is ignored.";
-static const char * const MSG_OPTION_LEFT_CLOSEST	= "Unknown option '%1' is ignored; did you mean '--%2'?";
+// Mistakes of the command line: the run is refused, since it would not be the one asked for.
+static const char * const MSG_OPTION_LEFT			= "Unknown option '%1'.";
+static const char * const MSG_OPTION_LEFT_CLOSEST	= "Unknown option '%1'; did you mean '--%2'?";
 static const char * const MSG_VALUE_AFTER_BLANK		= "Option '%1' is followed by a blank instead of '=': "
-													  "'%2' is ignored (neither option value nor project file); "
 													  "write '%1=%2'.";
-static const char * const MSG_EXTRA_ARGUMENT		= "Argument '%1' is ignored: the project file is '%2'.";
+static const char * const MSG_EXTRA_ARGUMENT		= "Argument '%1' is one too many: the project file is '%2'.";
+static const char * const MSG_NO_VALUE				= "Option '--%1' needs a value: write '--%1=<value>'.";
 static const char * const MSG_VALUE_AFTER_BLANK_KEPT	= "Option '%1' is followed by a blank instead of '=': "
-														  "'%2' is taken as the project file; write '%1=<value>' "
-														  "to give the option a value.";
-
-// An unknown long name is taken for a misspelling of a registered one when at most this many
-// characters are to be changed, or when one name begins with the other and the shorter one
-// has at least MIN_PREFIX_LENGTH characters ("--verbosity" for "--verbosity-level").
-static const std::size_t MAX_EDIT_DISTANCE			= 2;
-static const std::size_t MIN_PREFIX_LENGTH			= 4;
-
-
-/*! Number of characters to insert, remove or replace to turn a into b. */
-static std::size_t editDistance(const std::string & a, const std::string & b) {
-	std::vector<std::size_t> row(b.size() + 1);
-	for (std::size_t j = 0; j <= b.size(); ++j)
-		row[j] = j;
-	for (std::size_t i = 1; i <= a.size(); ++i) {
-		std::size_t diagonal = row[0];
-		row[0] = i;
-		for (std::size_t j = 1; j <= b.size(); ++j) {
-			const std::size_t above = row[j];
-			row[j] = std::min({ row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0u : 1u) });
-			diagonal = above;
-		}
-	}
-	return row[b.size()];
-}
-
-
-/*! True when the shorter text begins the longer one and has at least MIN_PREFIX_LENGTH characters. */
-static bool beginsOneAnother(const std::string & a, const std::string & b) {
-	const std::string & shorter = (a.size() < b.size()) ? a : b;
-	const std::string & longer = (a.size() < b.size()) ? b : a;
-	return shorter.size() >= MIN_PREFIX_LENGTH && longer.compare(0, shorter.size(), shorter) == 0;
-}
-
+														  "write '%1=<value>' to give the option a value "
+														  "('%2' is taken as the project file).";
 
 ArgParser::ArgParser() {
 	m_appname = PROGRAM_NAME;
@@ -99,6 +66,7 @@ ArgParser::ArgParser() {
 
 void ArgParser::parse(int argc, const char * const argv[]) {
 	m_optionWarnings.clear();
+	m_valueAfterBlank.clear();
 	// A value option without '=' followed by a word that is no option: the word was meant as
 	// the option's value. It is kept out of the positional arguments, so that it is not taken
 	// for the project file, unless it is the only positional word of the line ("-o p.v6p"). The
@@ -126,6 +94,7 @@ void ArgParser::parse(int argc, const char * const argv[]) {
 		if (m_options[idx].m_isFlag && next != "true" && next != "false")
 			continue;
 		strayWords.push_back(i + 1);
+		m_valueAfterBlank.push_back(m_options[idx].m_longName);
 	}
 	const bool keepLastAsProject = !strayWords.empty() && positionalWords == static_cast<int>(strayWords.size());
 	std::vector<const char *> kept;
@@ -195,23 +164,13 @@ void ArgParser::addOptionWarnings(const std::vector<std::string> & valueWarnings
 }
 
 
-std::string ArgParser::closestOption(const std::string & word) const {
-	std::string name = word.substr(0, word.find('='));
-	const std::size_t nameStart = name.find_first_not_of('-');
-	if (nameStart == std::string::npos)
-		return std::string();
-	name.erase(0, nameStart);
-	std::string closest;
-	std::size_t closestDistance = std::string::npos;
-	for (const OptionType & o : m_options) {
-		const std::size_t distance = editDistance(name, o.m_longName);
-		const bool near = (distance <= MAX_EDIT_DISTANCE && distance < name.size()) || beginsOneAnother(name, o.m_longName);
-		if (near && distance < closestDistance) {
-			closest = o.m_longName;
-			closestDistance = distance;
-		}
-	}
-	return closest;
+std::vector<std::string> ArgParser::usageErrors() const {
+	std::vector<std::string> errors = m_optionWarnings;
+	// a value option without value that no word followed (the last word of the line)
+	for (const std::string & name : m_optionsWithoutValue)
+		if (std::find(m_valueAfterBlank.begin(), m_valueAfterBlank.end(), name) == m_valueAfterBlank.end())
+			errors.push_back(KOR::FormatText(MSG_NO_VALUE).arg(name).str());
+	return errors;
 }
 
 

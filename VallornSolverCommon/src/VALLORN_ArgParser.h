@@ -18,10 +18,12 @@ namespace VALLORN {
 
 /*! Command-line parser of the console solver.
 
-	Use as KOR::SolverArgsParser: construct, parse(), processStandardFlags(),
-	handleErrors(), then query the options by their KOR::SolverArgsParser index.
-	parse() also writes one warning text per word of the command line that it
-	could not use (m_optionWarnings): the program prints them, the run goes on.
+	Use as KOR::SolverArgsParser: construct, parse(), reportUsageErrors(),
+	processStandardFlags(), handleErrors(), then query the options by their
+	KOR::SolverArgsParser index. parse() also writes one text per word of the
+	command line that it could not use (m_optionWarnings): the program refuses the
+	command line with them (usageErrors()), since a misspelt option would run
+	another simulation than the one asked for.
 */
 class ArgParser : public KOR::SolverArgsParser {
 public:
@@ -45,18 +47,18 @@ public:
 		A registered option written with a blank instead of '=' before its value ("--num-threads 4",
 		"-o dir", "-x true") leaves the option without value; the word after it is not taken as a
 		positional argument (so not as the project file) and a warning names the form to write.
-		Every option left (m_optionsLeft) gets a warning that names the closest registered option
+		Every option left (m_optionsLeft) gets a text that names the closest registered option
 		when one is near; every positional word after the project file gets one as well.
 		Throws as KOR::SolverArgsParser::parse().
 	*/
 	void parse(int argc, const char * const argv[]) override;
 
-	/*! The registered long option name nearest to the name of an unknown option word
-		("--num-thread=2" gives "num-threads"), empty when none is near enough to be meant.
+	/*! The mistakes of the command line: m_optionWarnings, and a value option given last
+		without its value. The program ends with EXIT_USAGE_ERROR when there is one.
 	*/
-	std::string closestOption(const std::string & word) const;
+	std::vector<std::string> usageErrors() const override;
 
-	/*! Warnings about the command line: one per option left, one per option whose value was
+	/*! Mistakes of the command line: one per option left, one per option whose value was
 		written after a blank, one per positional word after the project file. Filled by parse().
 	*/
 	std::vector<std::string> m_optionWarnings;
@@ -82,6 +84,9 @@ private:
 
 	/*! Removes the option with this keyword from the option table, if it is there. */
 	void removeOption(const std::string & keyword);
+
+	/*! Long names of the options whose value followed after a blank (see parse()). */
+	std::vector<std::string> m_valueAfterBlank;
 };
 
 } // namespace VALLORN

@@ -2,10 +2,12 @@
 #ifndef VALLORN_VersionH
 #define VALLORN_VersionH
 
+#include <VALLORN_ProjectVersion.h>
+
 namespace VALLORN {
 
-/*! Version text of both solver programs. */
-const char * const SOLVER_VERSION = "6.1.8";
+/*! Version text of both solver programs: the package's version. */
+const char * const SOLVER_VERSION = VALLORN_PROJECT_VERSION;
 
 /*! Title: title line, credit and contact lines, blank line. */
 const char * const SOLVER_BANNER =

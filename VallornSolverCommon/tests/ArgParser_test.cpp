@@ -175,7 +175,7 @@ TEST(ArgParserTest, ClosestRegisteredOption) {
 }
 
 
-/*! One command line with the warnings, the project file and the thread option it must give. */
+/*! One command line with the mistakes it is refused for, the project file and the thread option it must give. */
 struct CommandLineWarningCase {
 	const char *				name;
 	std::vector<std::string>	words;
@@ -186,11 +186,11 @@ struct CommandLineWarningCase {
 
 class ArgParserWarningTest : public ::testing::TestWithParam<CommandLineWarningCase> {};
 
-TEST_P(ArgParserWarningTest, OneWarningPerUnusedWord) {
+TEST_P(ArgParserWarningTest, OneMistakePerUnusedWord) {
 	const CommandLineWarningCase & c = GetParam();
 	VALLORN::ArgParser args;
 	parseWords(args, c.words);
-	EXPECT_EQ(args.m_optionWarnings, c.warnings);
+	EXPECT_EQ(args.usageErrors(), c.warnings);
 	EXPECT_EQ(args.m_projectFile.str(), c.projectFile);
 	EXPECT_EQ(args.hasOption(SAP::OPT_NUM_THREADS), c.threadsGiven);
 }
@@ -198,32 +198,31 @@ TEST_P(ArgParserWarningTest, OneWarningPerUnusedWord) {
 INSTANTIATE_TEST_SUITE_P(CommandLines, ArgParserWarningTest, ::testing::Values(
 	CommandLineWarningCase{ "Clean", { "VallornSolver", "-x", "--num-threads=2", "p.v6p" }, {}, "p.v6p", true },
 	CommandLineWarningCase{ "MisspeltOption", { "VallornSolver", "--num-thread=2", "p.v6p" },
-		{ "Unknown option '--num-thread=2' is ignored; did you mean '--num-threads'?" }, "p.v6p", false },
+		{ "Unknown option '--num-thread=2'; did you mean '--num-threads'?" }, "p.v6p", false },
 	CommandLineWarningCase{ "TwoUnknownOptions", { "VallornSolver", "--frobnicate", "p.v6p", "--verbosity=2" },
-		{ "Unknown option '--frobnicate' is ignored.",
-		  "Unknown option '--verbosity=2' is ignored; did you mean '--verbosity-level'?" }, "p.v6p", false },
+		{ "Unknown option '--frobnicate'.",
+		  "Unknown option '--verbosity=2'; did you mean '--verbosity-level'?" }, "p.v6p", false },
 	CommandLineWarningCase{ "ValueAfterBlankLong", { "VallornSolver", "--num-threads", "4", "p.v6p" },
-		{ "Option '--num-threads' is followed by a blank instead of '=': '4' is ignored (neither option value "
-		  "nor project file); write '--num-threads=4'." }, "p.v6p", false },
+		{ "Option '--num-threads' is followed by a blank instead of '=': write '--num-threads=4'." }, "p.v6p", false },
 	CommandLineWarningCase{ "ValueAfterBlankShortAfterProject", { "VallornSolver", "p.v6p", "-n", "4" },
-		{ "Option '-n' is followed by a blank instead of '=': '4' is ignored (neither option value "
-		  "nor project file); write '-n=4'." }, "p.v6p", false },
+		{ "Option '-n' is followed by a blank instead of '=': write '-n=4'." }, "p.v6p", false },
 	CommandLineWarningCase{ "FlagValueAfterBlank", { "VallornSolver", "-x", "true", "p.v6p" },
-		{ "Option '-x' is followed by a blank instead of '=': 'true' is ignored (neither option value "
-		  "nor project file); write '-x=true'." }, "p.v6p", false },
+		{ "Option '-x' is followed by a blank instead of '=': write '-x=true'." }, "p.v6p", false },
 	CommandLineWarningCase{ "FlagBeforeProject", { "VallornSolver", "-x", "p.v6p" }, {}, "p.v6p", false },
+	CommandLineWarningCase{ "ValueOptionLastWithoutValue", { "VallornSolver", "p.v6p", "--num-threads" },
+		{ "Option '--num-threads' needs a value: write '--num-threads=<value>'." }, "p.v6p", false },
 	CommandLineWarningCase{ "OnlyWordStaysProject", { "VallornSolver", "-n", "p.v6p" },
-		{ "Option '-n' is followed by a blank instead of '=': 'p.v6p' is taken as the project file; "
-		  "write '-n=<value>' to give the option a value." }, "p.v6p", false },
+		{ "Option '-n' is followed by a blank instead of '=': write '-n=<value>' to give the option a value "
+		  "('p.v6p' is taken as the project file)." }, "p.v6p", false },
 	CommandLineWarningCase{ "UnknownOptionWithBlankValue", { "VallornSolver", "--threads", "4", "p.v6p" },
-		{ "Unknown option '--threads' is ignored.",
-		  "Argument 'p.v6p' is ignored: the project file is '4'." }, "4", false }
+		{ "Unknown option '--threads'.",
+		  "Argument 'p.v6p' is one too many: the project file is '4'." }, "4", false }
 ), [](const ::testing::TestParamInfo<CommandLineWarningCase> & info) { return std::string(info.param.name); });
 
 
-TEST(ArgParserTest, WarningsCompleteWhenTypedValueFails) {
+TEST(ArgParserTest, MistakesCompleteWhenTypedValueFails) {
 	VALLORN::ArgParser args;
 	EXPECT_THROW(parseWords(args, { "VallornSolver", "--num-thread=2", "--num-threads=-1", "p.v6p" }), KOR::Exception);
-	ASSERT_EQ(args.m_optionWarnings.size(), 1u);
-	EXPECT_EQ(args.m_optionWarnings[0], "Unknown option '--num-thread=2' is ignored; did you mean '--num-threads'?");
+	ASSERT_EQ(args.usageErrors().size(), 1u);
+	EXPECT_EQ(args.usageErrors()[0], "Unknown option '--num-thread=2'; did you mean '--num-threads'?");
 }

@@ -12,7 +12,8 @@
 	Zipping the tree (a standard zip with the three entries at its top) gives the unit file;
 	scripts/pack-fmu.sh does both.
 
-	Exit code 0 on success, 1 with a message on standard error otherwise.
+	Exit code 0 on success (or after help and version), 1 with a message on standard error when
+	packing fails, 2 for a refused command line.
 */
 #include <cstdlib>
 #include <filesystem>
@@ -27,6 +28,7 @@
 
 #include <tinyxml.h>
 
+#include <KOR_ArgParser.h>
 #include <KOR_Exception.h>
 #include <KOR_FormatText.h>
 #include <KOR_MessageHandler.h>
@@ -35,6 +37,7 @@
 
 #include <VALLORN_Project.h>
 #include <KOR_ProcessSetup.h>
+#include <VALLORN_ProjectVersion.h>
 
 #include "VALLORN_FMI_ModelDescription.h"
 #include "VALLORN_FMI_ProjectUnit.h"
@@ -46,7 +49,15 @@ namespace {
 
 const char * const FUNC_ID = "[VallornFMUPacker]";
 
-const char * const USAGE = "Usage: VallornFMUPacker <project.v6p> <VallornSolverFMI.so> <unit directory>\n";
+const char * const USAGE = "Usage: VallornFMUPacker <project.v6p> <VallornSolverFMI.so> <unit directory>\n"
+						   "Try 'VallornFMUPacker --help' for the options.\n";
+const char * const OPT_VERSION = "version";
+
+// The exit codes as the help page lists them.
+const char * const EXIT_STATUS_TEXT =
+	"0  the unit's tree was written, or an informational option was answered\n"
+	"1  packing failed (the project, a file it references, the library, the unit directory)\n"
+	"2  the command line was refused (not three arguments, an unknown option)\n";
 const char * const MSG_TARGET_NOT_EMPTY	= "Unit directory '%1' exists and is not empty.";
 const char * const MSG_NO_LIBRARY		= "Library '%1' does not exist.";
 const char * const MSG_MISSING_FILE		= "File '%1' referenced by '%2' of the project does not exist.";
@@ -233,15 +244,42 @@ void pack(const fs::path & projectFile, const fs::path & library, const fs::path
 
 int main(int argc, char * argv[]) {
 	KOR::ignoreFileSizeLimitSignal();
-	if (argc != 4) {
+	KOR::ArgParser args;
+	args.m_appname = "VallornFMUPacker";
+	args.m_syntaxArguments = "<project.v6p> <VallornSolverFMI.so> <unit directory>";
+	args.m_manVersionString = VALLORN_PROJECT_VERSION;
+	args.m_exitStatusText = EXIT_STATUS_TEXT;
+	args.m_manManualName = "Vallorn Manual";
+	args.m_manShortDescription = "Writes the tree of an FMI 2.0 co-simulation unit for a Vallorn project.";
+	args.m_manLongDescription =
+		"Writes into the unit directory (new, or empty) the model description with the variables the "
+		"co-simulation library offers for the project, a copy of the library with the libraries it needs, and "
+		"the project with copies of its material and climate files. Zipping the tree gives the unit (.fmu).";
+	args.m_manSections = {
+		{ "FILES", ".IP \"<unit directory>/modelDescription.xml\" 4\nThe unit's variables.\n"
+				   ".IP \"<unit directory>/binaries/linux64/\" 4\nThe co-simulation library.\n"
+				   ".IP \"<unit directory>/resources/Project.v6p\" 4\nThe project, its materials and climate "
+				   "files beside it.\n" },
+		{ "SEE ALSO", "\\fBVallornSolver\\fR(1), \\fBVallorn6\\fR(1)\n" } };
+	args.addOption(0, OPT_VERSION, "Prints the version and ends.", "true|false", "false");
+	args.parse(argc, argv);
+	if (args.reportUsageErrors(std::cerr))
+		return KOR::ArgParser::EXIT_USAGE_ERROR;
+	if (args.processStandardFlags(std::cout))
+		return 0;
+	if (args.flagEnabled(OPT_VERSION)) {
+		std::cout << "VallornFMUPacker " << VALLORN_PROJECT_VERSION << "\n";
+		return 0;
+	}
+	if (args.m_args.size() != 4) {
 		std::cerr << USAGE;
-		return 1;
+		return KOR::ArgParser::EXIT_USAGE_ERROR;
 	}
 	// the model's progress messages are not shown; errors are, on standard error
 	KOR::MessageHandler quiet(false);
 	KOR::MessageHandlerStore::instance().setMessageHandler(&quiet);
 	try {
-		pack(argv[1], argv[2], argv[3]);
+		pack(args.m_args[1], args.m_args[2], args.m_args[3]);
 	}
 	catch (KOR::Exception & ex) {
 		std::cerr << ex.msgStack() << "\n" << MSG_FAILED << std::endl;

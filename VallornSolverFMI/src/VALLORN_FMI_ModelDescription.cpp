@@ -6,6 +6,8 @@
 #include <set>
 #include <sstream>
 
+#include <VALLORN_ProjectVersion.h>
+
 namespace VALLORN_FMI {
 
 std::string xmlEscaped(const std::string & text) {
@@ -46,7 +48,8 @@ std::string modelDescriptionXML(const ModelDescriptionInfo & info, const std::ve
 	  << "  guid=\"" << MODEL_GUID << "\"\n";
 	if (!info.description.empty())
 		x << "  description=\"" << xmlEscaped(info.description) << "\"\n";
-	x << "  generationTool=\"VallornFMUPacker\"\n"
+	x << "  version=\"" << VALLORN_PROJECT_VERSION << "\"\n"
+	  << "  generationTool=\"VallornFMUPacker\"\n"
 	  << "  variableNamingConvention=\"flat\"\n"
 	  << "  numberOfEventIndicators=\"0\">\n";
 

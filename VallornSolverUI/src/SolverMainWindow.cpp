@@ -281,10 +281,6 @@ void SolverMainWindow::setupAndRunSolver(VALLORN::ArgParser & args) {
 		KOR::message(errmsg, KOR::MSG_WARNING, FUNC_ID_SETUP, -1);
 		KOR::message(MSG_NO_LOG_FILE, KOR::MSG_WARNING, FUNC_ID_SETUP, -1);
 	}
-	// misspelt options and values after a blank: the run goes on, but the user learns what was not used
-	for (const std::string & warning : args.m_optionWarnings)
-		KOR::message(warning, KOR::MSG_WARNING, FUNC_ID_SETUP, 0);
-
 	if (args.m_args.size() >= 2)
 		m_lineEditProjectFile->setText(QString::fromStdString(KOR::Path(args.m_args[1]).filename().str()));
 	// the parser puts each option on a line of its own: one line here

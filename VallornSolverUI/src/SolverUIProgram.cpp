@@ -65,10 +65,63 @@ bool closeOnExitRequested(const VALLORN::ArgParser & args) {
 	}
 }
 
+// The exit codes as the help page and the man page list them.
+const char * const EXIT_STATUS_TEXT =
+	"0  the run completed, or an informational option was answered\n"
+	"1  an error stopped the run (an option's value, project, material or climate data), or it was aborted\n"
+	"2  the command line was refused (an unknown option, a value without '=')\n";
+
 } // namespace
 
 
+int answerWithoutWindow(int argc, char * argv[], std::ostream & out, std::ostream & err) {
+	VALLORN::ArgParser args;
+	args.m_appname = PROGRAM_NAME;
+	args.m_manVersionString = VALLORN::SOLVER_VERSION;
+	args.m_exitStatusText = EXIT_STATUS_TEXT;
+	args.m_manManualName = "Vallorn Manual";
+	args.m_manShortDescription = "Runs one simulation of a Vallorn project under a window with live charts.";
+	args.m_manLongDescription =
+		"Runs the simulation of one project file as the console solver VallornSolver does, with its options, "
+		"in a window that shows the console output, live one-dimensional profiles and the solver statistics, "
+		"with Abort and Close. The results go into the same output folder as the console solver's.";
+	args.m_manSections = {
+		{ "FILES", ".IP \"<project>/\" 4\nThe output folder, as for \\fBVallornSolver\\fR(1): results/*.v6o, "
+				   "log/screenlog.txt, var/restart.bin.\n" },
+		{ "ENVIRONMENT", ".IP OMP_NUM_THREADS 4\nThe thread count when \\fB\\-\\-num\\-threads\\fR is not given.\n"
+						 ".IP \"DISPLAY, QT_QPA_PLATFORM\" 4\nThe display of the window; help, man page and version "
+						 "need none.\n" },
+		{ "SEE ALSO", "\\fBVallornSolver\\fR(1), \\fBVallorn6\\fR(1)\n" } };
+	try {
+		args.parse(argc, argv);
+	}
+	catch (...) {
+		// a value that is no number: the window's start-up reports it
+		return -1;
+	}
+	if (args.reportUsageErrors(err))
+		return KOR::ArgParser::EXIT_USAGE_ERROR;
+	std::stringstream standardFlags;
+	if (args.processStandardFlags(standardFlags)) {
+		out << standardFlags.str() << std::flush;
+		return 0;
+	}
+	if (args.flagEnabled(KOR::SolverArgsParser::OPT_VERSION)) {
+		out << VALLORN::SOLVER_BANNER << std::flush;
+		VALLORN_MODEL::ModelImpl::printVersionStrings();
+		TIVANO::SolverControlFramework::printVersionInfo();
+		std::cout << std::flush;
+		return 0;
+	}
+	return -1;
+}
+
+
 int runSolverUI(QApplication & app, int argc, char * argv[]) {
+	// help, man page, version and a refused command line: on the console, without a window
+	const int answered = answerWithoutWindow(argc, argv, std::cout, std::cerr);
+	if (answered >= 0)
+		return answered;
 	Q_INIT_RESOURCE(VallornSolverUI);
 	app.setWindowIcon(QIcon(QPixmap(":/VallornSolverUI.png")));
 	Wendle::setLightColorScheme(app);
@@ -95,20 +148,9 @@ int runSolverUI(QApplication & app, int argc, char * argv[]) {
 	const bool closeOnExit = closeOnExitRequested(args);
 	args.m_manVersionString = VALLORN::SOLVER_VERSION;
 
-	// help and man page end here; the command line and the options left are shown in the console
+	// the command line as understood, when asked for, goes into the console
 	std::stringstream standardFlags;
-	if (args.processStandardFlags(standardFlags)) {
-		showInfo(QString::fromStdString(standardFlags.str()));
-		return 0;
-	}
-
-	if (args.flagEnabled(KOR::SolverArgsParser::OPT_VERSION)) {
-		KOR::message(std::string(VALLORN::SOLVER_BANNER) + "\n", KOR::MSG_PROGRESS, FUNC_ID, 1);
-		VALLORN_MODEL::ModelImpl::printVersionStrings();
-		TIVANO::SolverControlFramework::printVersionInfo();
-		showInfo(joined(startupMessages));
-		return 0;
-	}
+	args.processStandardFlags(standardFlags);
 
 	std::stringstream errors;
 	if (args.handleErrors(errors)) {

@@ -1,6 +1,9 @@
 /*	VallornSolverUI: runs one simulation of one project file under a monitoring window
 	(see SolverUIProgram.h).
 */
+#include <iostream>
+#include <vector>
+
 #include <QApplication>
 
 #include <VALLORN_ThreadCount.h>
@@ -14,6 +17,11 @@ int main(int argc, char * argv[]) {
 	KOR::ignoreFileSizeLimitSignal();
 	// the OpenMP team spins for a bounded time before it sleeps (see VALLORN_ThreadCount.h)
 	VALLORN::restartWithWaitPolicy(argv);
+	// help, version and a refused command line need no display: answered before the application object
+	std::vector<char *> own = Wendle::withoutToolkitOptions(argc, argv);
+	const int answered = answerWithoutWindow(static_cast<int>(own.size()), own.data(), std::cout, std::cerr);
+	if (answered >= 0)
+		return answered;
 	QApplication app(argc, argv);
 	// fonts, the C library's number I/O on "C" again, UTF-8 file names
 	Wendle::setupPlatform();

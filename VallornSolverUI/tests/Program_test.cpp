@@ -198,11 +198,7 @@ struct DialogCase {
 std::ostream & operator<<(std::ostream & os, const DialogCase & c) { return os << c.name; }
 
 const DialogCase DIALOG_CASES[] = {
-	// help wins over the missing project file
-	{ "Help", { "--help" }, 0, "Syntax: VallornSolverUI [options] <project file>" },
-	{ "ManPage", { "--man-page" }, 0, "6.1.8" },
-	// version needs no project file
-	{ "Version", { "--version" }, 0, "VALLORN 6 Solver - Parallel Version" },
+	// help, man page and version come on the console, without a window (see the programs' table)
 	{ "MissingProjectFile", {}, 1, "Use 'VallornSolverUI --help' for help." },
 	{ "ThreadCountNoNumber", { "--num-threads=abc", "p.v6p" }, 1, "Use 'VallornSolverUI --help' for help." },
 	{ "ProjectFileMissing", { "/nonexistent/folder/p.v6p" }, 1, "Critical error." }

@@ -18,7 +18,7 @@ mv "$WORK/first" "$WORK/moved"
 P="$WORK/moved"
 
 # programs and libraries
-PROGRAMS=(Vallorn6 VallornSolver VallornSolverUI Climora VallornDiscretiser VallornFMUPacker)
+PROGRAMS=(Vallorn6 VallornSolver VallornSolverUI Climora ClimoraConvert VallornDiscretiser VallornFMUPacker)
 for p in "${PROGRAMS[@]}"; do
   [ -x "$P/bin/$p" ] || fail "program $p not installed in bin"
 done
@@ -51,11 +51,11 @@ expect_output() {  # <name> <expected exit code> <text> <command...>
   [ "$rc" -eq "$code" ] || fail "$name: exit code $rc, expected $code: $out"
   echo "$out" | grep -qF "$text" || fail "$name: output lacks '$text': $out"
 }
-expect_output "Vallorn6 --help" 0 "Syntax: Vallorn 6.1" "$P/bin/Vallorn6" --help
+expect_output "Vallorn6 --help" 0 "Syntax: Vallorn6" "$P/bin/Vallorn6" --help
 expect_output "VallornSolver --version" 0 "VALLORN 6 Solver" "$P/bin/VallornSolver" --version
 expect_output "VallornSolver --help" 0 "Syntax: VallornSolver" "$P/bin/VallornSolver" --help
 expect_output "VallornDiscretiser --help" 0 "Syntax: VallornDiscretiser" "$P/bin/VallornDiscretiser" --help
-expect_output "VallornFMUPacker" 1 "Usage: VallornFMUPacker" "$P/bin/VallornFMUPacker"
+expect_output "VallornFMUPacker" 2 "Usage: VallornFMUPacker" "$P/bin/VallornFMUPacker"
 # the graphical solver runs an installed example to its end and closes
 mkdir -p "$WORK/run"
 cp -r "$P/share/Vallorn6/data/examples/Wall1D" "$P/share/Vallorn6/data/examples/materials" "$WORK/run/"
@@ -83,7 +83,19 @@ if [ -d "$SOURCE/data/DB_climate" ]; then
   [ "$n" -eq "$(find "$SOURCE/data/DB_climate" -name "*.c6b" | wc -l)" ] \
     || fail "built-in climate data incomplete in $S/data/DB_climate ($n climate files)"
 fi
-[ -f "$P/share/man/man1/VallornSolver.1" ] || fail "man page missing"
+# a manual page for every installed program, which man renders without a complaint
+for p in "$P"/bin/*; do
+  page="$P/share/man/man1/$(basename "$p").1"
+  if [ ! -f "$page" ]; then
+    fail "no manual page for $(basename "$p") ($page)"
+  elif command -v man > /dev/null; then
+    out=$(MANWIDTH=80 man -l "$page" 2>&1 >/dev/null); rc=$?
+    [ "$rc" -eq 0 ] && [ -z "$out" ] || fail "man -l $page: exit code $rc: $out"
+    MANWIDTH=80 man -l "$page" 2>/dev/null | grep -q "EXIT STATUS" || fail "$page has no EXIT STATUS section"
+  else
+    fail "man is not installed: the manual pages cannot be checked"
+  fi
+done
 
 # desktop entries, icons and the project file type
 for d in vallorn6 vallorn-solverui climora; do

@@ -1,7 +1,8 @@
 /*	VallornValidate: runs the validation cases with the console solver (or reads the results a
 	user already has), compares the result profiles with the references and prints per compared
 	quantity the largest deviation against its tolerance and the verdict. Exit code 0 only when
-	every case passes, 1 when one fails, 2 for wrong options or unreadable case files.
+	every case passes (or after help and version), 1 when one fails, 2 for a refused command line
+	(an unknown option, a value without '=') or unreadable case files.
 */
 #include <algorithm>
 #include <cstdlib>
@@ -11,8 +12,11 @@
 #include <string>
 #include <vector>
 
+#include <KOR_ArgParser.h>
 #include <KOR_FormatText.h>
 #include <KOR_ProcessSetup.h>
+
+#include <VALLORN_ProjectVersion.h>
 
 #include "VALIDATION_Case.h"
 #include "VALIDATION_Comparison.h"
@@ -23,21 +27,38 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const char * const USAGE =
-	"Usage: VallornValidate [options] [case folder ...]\n"
-	"\n"
+const char * const DESCRIPTION =
 	"Runs every validation case at or below the given folders (default: the validation folder of\n"
-	"the source tree) with the console solver and compares the results with the references.\n"
-	"\n"
-	"Options:\n"
-	"  --solver=PATH    console solver to run (default: the one built with this program)\n"
-	"  --work=DIR       run copies of the cases in DIR instead of the case folders themselves\n"
-	"  --no-run         do not run the solver; compare the results already there\n"
-	"  --details        print every compared point after the summary\n"
-	"  --export=DIR     write the profiles and reference points as TSV files (for the plots)\n"
-	"  --help           this text\n";
+	"the source tree) with the console solver and compares the results with the references.\n\n";
 
-const char * const MSG_UNKNOWN_OPTION	= "Unknown option '%1' (see --help).";
+const char * const OPT_SOLVER	= "solver";
+const char * const OPT_WORK		= "work";
+const char * const OPT_NO_RUN	= "no-run";
+const char * const OPT_DETAILS	= "details";
+const char * const OPT_EXPORT	= "export";
+const char * const OPT_VERSION	= "version";
+
+// The exit codes as the help page lists them.
+const char * const EXIT_STATUS_TEXT =
+	"0  every case passed, or an informational option was answered\n"
+	"1  a case failed\n"
+	"2  the command line was refused (an unknown option, a value without '='), or a case file\n"
+	"   could not be read\n";
+
+/*! The program's options on the parser. */
+void addOptions(KOR::ArgParser & args) {
+	args.m_appname = "VallornValidate";
+	args.m_syntaxArguments = "[options] [case folder ...]";
+	args.m_manVersionString = VALLORN_PROJECT_VERSION;
+	args.m_exitStatusText = EXIT_STATUS_TEXT;
+	args.addOption(0, OPT_SOLVER, "Console solver to run (default: the one built with this program).", "PATH", "");
+	args.addOption(0, OPT_WORK, "Run copies of the cases in DIR instead of the case folders themselves.", "DIR", "");
+	args.addOption(0, OPT_NO_RUN, "Do not run the solver; compare the results already there.", "true|false", "false");
+	args.addOption(0, OPT_DETAILS, "Print every compared point after the summary.", "true|false", "false");
+	args.addOption(0, OPT_EXPORT, "Write the profiles and reference points as TSV files (for the plots).", "DIR", "");
+	args.addOption(0, OPT_VERSION, "Prints the version and ends.", "true|false", "false");
+}
+
 const char * const MSG_NO_CASES			= "No validation case (folder with '%1') found below '%2'.";
 const char * const MSG_RUNNING			= "Running %1 (%2) ...";
 const char * const MSG_SOLVER_FAILED	= "the solver stopped with exit code %1 (console output in '%2')";
@@ -55,39 +76,32 @@ struct Options {
 	std::vector<std::string>	folders;
 };
 
-bool startsWith(const std::string & s, const char * prefix, std::string & rest) {
-	const std::string p(prefix);
-	if (s.compare(0, p.size(), p) != 0)
-		return false;
-	rest = s.substr(p.size());
-	return true;
-}
-
 } // namespace
 
 
 int main(int argc, char * argv[]) {
 	KOR::ignoreFileSizeLimitSignal();
-	Options o;
-	for (int i = 1; i < argc; ++i) {
-		const std::string a = argv[i];
-		std::string v;
-		if (a == "--help") {
-			std::cout << USAGE;
-			return 0;
-		}
-		else if (startsWith(a, "--solver=", v))	o.solver = v;
-		else if (startsWith(a, "--work=", v))		o.work = v;
-		else if (startsWith(a, "--export=", v))	o.exportDir = v;
-		else if (a == "--no-run")					o.run = false;
-		else if (a == "--details")					o.details = true;
-		else if (a.size() > 1 && a[0] == '-') {
-			std::cerr << KOR::FormatText(MSG_UNKNOWN_OPTION).arg(a).str() << "\n";
-			return 2;
-		}
-		else
-			o.folders.push_back(a);
+	KOR::ArgParser args;
+	addOptions(args);
+	args.parse(argc, argv);
+	if (args.reportUsageErrors(std::cerr))
+		return KOR::ArgParser::EXIT_USAGE_ERROR;
+	if (args.flagEnabled("help"))
+		std::cout << DESCRIPTION;
+	if (args.processStandardFlags(std::cout))
+		return 0;
+	if (args.flagEnabled(OPT_VERSION)) {
+		std::cout << "VallornValidate " << VALLORN_PROJECT_VERSION << "\n";
+		return 0;
 	}
+	Options o;
+	if (args.hasOption(OPT_SOLVER))
+		o.solver = args.option(OPT_SOLVER);
+	o.work = args.option(OPT_WORK);
+	o.exportDir = args.option(OPT_EXPORT);
+	o.run = !args.flagEnabled(OPT_NO_RUN);
+	o.details = args.flagEnabled(OPT_DETAILS);
+	o.folders.assign(args.m_args.begin() + 1, args.m_args.end());
 	if (o.folders.empty())
 		o.folders.push_back(VALLORN_VALIDATION_DIR);
 	// the solver starts in the case's folder: a relative path must not change its meaning

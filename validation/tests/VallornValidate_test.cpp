@@ -117,9 +117,14 @@ TEST_F(VallornValidate, SolverFailureFailsTheCase) {
 
 TEST_F(VallornValidate, WrongOptionsAndMissingCases) {
 	EXPECT_EQ(run("--colour"), 2);
-	EXPECT_TRUE(has("Unknown option '--colour' (see --help).")) << m_output;
+	EXPECT_TRUE(has("VallornValidate: Unknown option '--colour'.")) << m_output;
+	EXPECT_EQ(run("--detail"), 2);
+	EXPECT_TRUE(has("VallornValidate: Unknown option '--detail'; did you mean '--details'?")) << m_output;
+	EXPECT_EQ(run("--solver"), 2);
+	EXPECT_TRUE(has("Option '--solver' needs a value: write '--solver=<PATH>'")) << m_output;
 	EXPECT_EQ(run("'" + m_dir.m_path.string() + "'"), 2);
 	EXPECT_TRUE(has("No validation case (folder with 'case.txt') found below")) << m_output;
 	EXPECT_EQ(run("--help"), 0);
-	EXPECT_TRUE(has("Usage: VallornValidate")) << m_output;
+	EXPECT_TRUE(has("Syntax: VallornValidate [options] [case folder ...]")) << m_output;
+	EXPECT_TRUE(has("Exit status:")) << m_output;
 }

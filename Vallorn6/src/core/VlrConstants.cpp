@@ -1,6 +1,8 @@
 #include "VlrConstants.h"
 
-const char * const VERSION = "6.1.8";
+#include <VALLORN_ProjectVersion.h>
+
+const char * const VERSION = VALLORN_PROJECT_VERSION;
 
 const QList<QColor> DefaultColorList = {
 	QColor("#FF0000"), QColor("#00FF00"), QColor("#0000FF"), QColor("#FF00FF"), QColor("#00FFFF"),

@@ -4,7 +4,17 @@
 #ifndef Wendle_PlatformH
 #define Wendle_PlatformH
 
+#include <vector>
+
 namespace Wendle {
+
+/*! The command line without the options that the application object takes itself
+	("-platform <name>", "-style <name>", "-display <name>", "-geometry <spec>", "-reverse" and
+	alike, also written with '='), so that a program can check the rest of it, its own
+	options, before the application object exists. argv[0] stays first; the pointers are
+	argv's own.
+*/
+std::vector<char *> withoutToolkitOptions(int argc, char * argv[]);
 
 /*! Makes the program behave alike on every machine:
 	- the Windows fonts the forms name map to the DejaVu fonts (Consolas and Courier New

@@ -95,6 +95,11 @@ void Settings::write(QByteArray geometry, QByteArray state) {
 
 
 void Settings::updateArgParser(KOR::ArgParser & argParser) {
+	addCommandLineOptions(argParser);
+}
+
+
+void Settings::addCommandLineOptions(KOR::ArgParser & argParser) {
 	argParser.addOption(0, OPT_LANG, "Language of the user interface (\"en\", \"de\") for this run.", "language id", "");
 	argParser.addOption(0, OPT_NO_SPLASH, "Starts without the splash screen.", "true|false", "false");
 	argParser.addOption(0, OPT_VERBOSITY_LEVEL, "Console verbosity level (0 quiet ... 4 all).", "0..4", "");

@@ -54,6 +54,11 @@ public:
 		positional argument.
 	*/
 	virtual void updateArgParser(KOR::ArgParser & argParser);
+	/*! Registers the options every graphical program takes (language, splash screen, verbosity
+		levels), as updateArgParser() does, without a settings object: for the command line read
+		before the application object exists.
+	*/
+	static void addCommandLineOptions(KOR::ArgParser & argParser);
 	/*! Takes the parsed values: project file (m_initialProjectFile), "no-splash" and the two
 		verbosity levels (numbers; other texts keep the current levels). The "lang" option is the
 		caller's to read: it holds for one run and is not stored.

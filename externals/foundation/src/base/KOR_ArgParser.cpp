@@ -1,6 +1,7 @@
 /*	Command-line parser: registration, parsing, help and man page output. */
 #include "KOR_ArgParser.h"
 
+#include <algorithm>
 #include <iostream>
 #include <list>
 #include <sstream>
@@ -16,6 +17,16 @@ static const char * const MSG_OVERWRITING_OPTION	= "Overwriting existing option 
 static const char * const MSG_OPTION_NOT_DEFINED	= "Option '%1' has not been defined with addOption().";
 static const char * const MSG_UNKNOWN_OPTION		= "Unknown option '--%1'.";
 static const char * const MSG_STANDARD_FLAGS_FAILED = "Exception while processing default command-line arguments.";
+static const char * const MSG_USAGE_UNKNOWN			= "Unknown option '%1'.";
+static const char * const MSG_USAGE_UNKNOWN_CLOSEST	= "Unknown option '%1'; did you mean '--%2'?";
+static const char * const MSG_USAGE_NO_VALUE		= "Option '--%1' needs a value: write '--%1=<%2>' (with '=', no blank).";
+static const char * const MSG_USAGE_SEE_HELP		= "Try '%1 --help' for the options.";
+
+// An unknown long name is taken for a misspelling of a registered one when at most this many
+// characters are to be changed, or when one name begins with the other and the shorter one
+// has at least MIN_PREFIX_LENGTH characters ("--verbosity" for "--verbosity-level").
+static const std::size_t MAX_EDIT_DISTANCE			= 2;
+static const std::size_t MIN_PREFIX_LENGTH			= 4;
 
 // Layout of the help page: line width and the column after which descriptions start.
 static const unsigned int HELP_LINE_WIDTH			= 79;
@@ -29,6 +40,32 @@ static const char * const NEGATIVE_NUMBER_CHARACTERS = "0123456789.";
 
 // Blank and tab are removed around option values.
 static const char * const VALUE_TRIM_CHARACTERS = " \t";
+
+
+/*! Number of characters to insert, remove or replace to turn a into b. */
+static std::size_t editDistance(const std::string & a, const std::string & b) {
+	std::vector<std::size_t> row(b.size() + 1);
+	for (std::size_t j = 0; j <= b.size(); ++j)
+		row[j] = j;
+	for (std::size_t i = 1; i <= a.size(); ++i) {
+		std::size_t diagonal = row[0];
+		row[0] = i;
+		for (std::size_t j = 1; j <= b.size(); ++j) {
+			const std::size_t above = row[j];
+			row[j] = std::min({ row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0u : 1u) });
+			diagonal = above;
+		}
+	}
+	return row[b.size()];
+}
+
+
+/*! True when the shorter text begins the longer one and has at least MIN_PREFIX_LENGTH characters. */
+static bool beginsOneAnother(const std::string & a, const std::string & b) {
+	const std::string & shorter = (a.size() < b.size()) ? a : b;
+	const std::string & longer = (a.size() < b.size()) ? b : a;
+	return shorter.size() >= MIN_PREFIX_LENGTH && longer.compare(0, shorter.size(), shorter) == 0;
+}
 
 
 /*! A blank short flag cannot be typed on a command line; it means "no short flag" as 0 does. */
@@ -209,8 +246,59 @@ void ArgParser::parse(int argc, const char * const argv[]) {
 		}
 		if (value.empty() && m_options[idx].m_isFlag)
 			value = "true";
+		// "--name" alone; "--name=" with an empty value is the program's to judge
+		if (eqPos == std::string::npos && !m_options[idx].m_isFlag)
+			m_optionsWithoutValue.push_back(m_options[idx].m_longName);
 		m_options[idx].m_value = value;
 	}
+}
+
+
+std::string ArgParser::closestOption(const std::string & word) const {
+	std::string name = word.substr(0, word.find('='));
+	const std::size_t nameStart = name.find_first_not_of('-');
+	if (nameStart == std::string::npos)
+		return std::string();
+	name.erase(0, nameStart);
+	std::string closest;
+	std::size_t closestDistance = std::string::npos;
+	for (const OptionType & o : m_options) {
+		if (o.m_longName.empty())
+			continue;
+		const std::size_t distance = editDistance(name, o.m_longName);
+		const bool near = (distance <= MAX_EDIT_DISTANCE && distance < name.size()) || beginsOneAnother(name, o.m_longName);
+		if (near && distance < closestDistance) {
+			closest = o.m_longName;
+			closestDistance = distance;
+		}
+	}
+	return closest;
+}
+
+
+std::vector<std::string> ArgParser::usageErrors() const {
+	std::vector<std::string> errors;
+	for (const std::string & word : m_optionsLeft) {
+		const std::string closest = closestOption(word);
+		errors.push_back(closest.empty() ? FormatText(MSG_USAGE_UNKNOWN).arg(word).str()
+										 : FormatText(MSG_USAGE_UNKNOWN_CLOSEST).arg(word).arg(closest).str());
+	}
+	for (const std::string & name : m_optionsWithoutValue) {
+		const OptionType & o = optionRecord(name);
+		errors.push_back(FormatText(MSG_USAGE_NO_VALUE).arg(name)
+						 .arg(o.m_descriptionValue.empty() ? std::string("value") : o.m_descriptionValue).str());
+	}
+	return errors;
+}
+
+
+bool ArgParser::reportUsageErrors(std::ostream & err) const {
+	const std::vector<std::string> errors = usageErrors();
+	for (const std::string & e : errors)
+		err << m_appname << ": " << e << "\n";
+	if (!errors.empty())
+		err << FormatText(MSG_USAGE_SEE_HELP).arg(m_appname).str() << std::endl;
+	return !errors.empty();
 }
 
 
@@ -353,6 +441,13 @@ void ArgParser::printHelp(std::ostream & out) const {
 		out << " " << m_syntaxArguments << "\n\n";
 	printFlags(out, HELP_LINE_WIDTH, HELP_DESCRIPTION_COLUMN);
 	printOptions(out, HELP_LINE_WIDTH, HELP_DESCRIPTION_COLUMN);
+	printExitStatus(out);
+}
+
+
+void ArgParser::printExitStatus(std::ostream & out) const {
+	if (!m_exitStatusText.empty())
+		out << "Exit status:\n" << m_exitStatusText << (m_exitStatusText.back() == '\n' ? "" : "\n");
 }
 
 
@@ -422,6 +517,28 @@ void ArgParser::printManPage(std::ostream & out) const {
 		}
 		out << "\n";
 	}
+	if (!m_exitStatusText.empty()) {
+		// one line per code: the code, blanks, what it means (indented lines go on with it)
+		out << ".SH \"EXIT STATUS\"\n";
+		std::istringstream lines(m_exitStatusText);
+		std::string line;
+		while (std::getline(lines, line)) {
+			const std::size_t start = line.find_first_not_of(" \t");
+			if (start == std::string::npos)
+				continue;
+			// an indented line goes on with the text of the code above it
+			if (start > 0) {
+				out << line.substr(start) << "\n";
+				continue;
+			}
+			const std::size_t end = line.find_first_of(" \t", start);
+			const std::size_t text = (end == std::string::npos) ? std::string::npos : line.find_first_not_of(" \t", end);
+			out << ".IP " << line.substr(start, end - start) << " 4\n"
+				<< (text == std::string::npos ? std::string() : line.substr(text)) << "\n";
+		}
+	}
+	for (const std::pair<std::string, std::string> & section : m_manSections)
+		out << ".SH \"" << section.first << "\"\n" << section.second << "\n";
 }
 
 

@@ -18,12 +18,18 @@
 	value becomes "true". Unknown options never fail the parse, they are
 	collected in m_optionsLeft. A value must be joined with '=': "--name value"
 	gives the option no value and makes "value" a positional argument.
+
+	A program refuses a command line with such mistakes through usageErrors() /
+	reportUsageErrors(), which name the unknown option (with the registered one it
+	most likely means) and the option given without its value; it then ends with
+	EXIT_USAGE_ERROR.
 */
 #ifndef KOR_ArgParserH
 #define KOR_ArgParserH
 
 #include <iosfwd>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace KOR {
@@ -134,6 +140,28 @@ public:
 	*/
 	virtual bool processStandardFlags(std::ostream & out) const;
 
+	/*! Exit code of a program whose command line is refused (an unknown option, a missing value). */
+	static const int EXIT_USAGE_ERROR = 2;
+
+	/*! The registered long option name nearest to the name of an unknown option word
+		("--num-thread=2" gives "num-threads"): at most two characters to change, or one name
+		begins the other (four characters at least). Empty when none is near enough to be meant.
+	*/
+	std::string closestOption(const std::string & word) const;
+
+	/*! The mistakes of the parsed command line, one sentence each: every option left (with
+		the registered option it most likely means), every value option given without a value
+		("--name" or "--name value" instead of "--name=value"). Empty for a sound command line.
+	*/
+	virtual std::vector<std::string> usageErrors() const;
+
+	/*! Writes "<application>: <mistake>" for each of usageErrors() and a line that points to
+		"--help" to err. 
+eturn true when there was a mistake: the program ends with
+		EXIT_USAGE_ERROR.
+	*/
+	bool reportUsageErrors(std::ostream & err) const;
+
 	/*! Application name used in help, man page and messages. */
 	std::string					m_appname;
 	/*! Replaces the standard argument summary "[flags] [options] arg1 arg2 ..." when not empty. */
@@ -148,6 +176,14 @@ public:
 	std::string					m_manReleaseDate;
 	/*! Long description (man page DESCRIPTION section). */
 	std::string					m_manLongDescription;
+	/*! The exit codes of the program, one per line ("0  the run completed"): the help page
+		and the man page (EXIT STATUS) list them when not empty.
+	*/
+	std::string					m_exitStatusText;
+	/*! More sections of the man page after EXIT STATUS (title, troff text), e.g. FILES and
+		ENVIRONMENT.
+	*/
+	std::vector<std::pair<std::string, std::string> >	m_manSections;
 	/*! Free text for derived parsers; not used by this class. */
 	std::string					m_userText;
 
@@ -155,10 +191,16 @@ public:
 	std::vector<std::string>	m_optionsLeft;
 	/*! The program name followed by the positional arguments, in command-line order. */
 	std::vector<std::string>	m_args;
+	/*! Long names of the value options (not flags) that were given without '=' and value
+		("--name" alone), in command-line order.
+	*/
+	std::vector<std::string>	m_optionsWithoutValue;
 
 protected:
 	/*! Writes the "Flags:" section (nothing when there are no flags). */
 	void printFlags(std::ostream & out, unsigned int lineWidth, unsigned int descriptionColumn) const;
+	/*! Writes the "Exit status:" section (nothing when m_exitStatusText is empty). */
+	void printExitStatus(std::ostream & out) const;
 	/*! Writes the "Options:" section (nothing when there are no value options). */
 	void printOptions(std::ostream & out, unsigned int lineWidth, unsigned int descriptionColumn) const;
 

@@ -405,6 +405,10 @@ void SolverArgsParser::printHelpAndExamples(std::ostream & out) const {
 		   "> " << m_appname << " --les-solver=GMRES(30) --precond=Band <project file>\n\n"
 		   "Starting solver with GMRES(30) and band preconditioner with user-defined half-bandwidth\n"
 		   "> " << m_appname << " --les-solver=GMRES(30) --precond=Band(1) <project file>\n";
+	if (!m_exitStatusText.empty()) {
+		out << "\n";
+		printExitStatus(out);
+	}
 }
 
 } // namespace KOR
