@@ -741,7 +741,10 @@ TEST_F(SimulationStartTest, setupTestWithCloseOnExitShowsTheLogAfterItsEnd) {
 	ASSERT_TRUE(s.started);
 	EXPECT_TRUE(s.args.contains("--test-init"));
 	EXPECT_TRUE(s.args.contains("--close-on-exit"));
+}
 
+
+/*	The project check comes before every start: errors refuse it, warnings ask each time. */
 TEST_P(CheckedStart, theCheckPrecedesTheSolver) {
 	const CheckedStartCase & c = GetParam();
 	openProject(projectFile(), c.spoil);
@@ -799,4 +802,5 @@ TEST_F(SimulationStartTest, initialisationTestIsNotHeldBackByTheCheck) {
 	const StubStart s = waitForStart();
 	ASSERT_TRUE(s.started);
 	EXPECT_TRUE(s.args.contains("--test-init"));
+}
 }
