@@ -21,6 +21,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QStatusBar>
@@ -90,6 +92,8 @@ const double MIN_TIME_ZONE = -12, MAX_TIME_ZONE = 14;
 
 /*! Share of the screen left free on each side of the window. */
 const int SCREEN_MARGIN_DIVISOR = 10;
+/*! Rows of the column description table shown at least (three columns of a file and one more). */
+const int COLUMN_TABLE_VISIBLE_ROWS = 4;
 
 /*! A table item with its text and data. */
 QTableWidgetItem * item(const QString & text, const QVariant & data = QVariant()) {
@@ -185,6 +189,7 @@ MainWindow::MainWindow(QWidget * parent) :
 	fitClimateTypeWidth();
 
 	m_ui->groupBoxDividerFormat->setVisible(false);
+	fitFormatWidth();
 	m_ui->splitter->setStretchFactor(0, 1);
 	m_ui->splitter->setStretchFactor(1, 0);
 	m_ui->groupBoxColumnFormat->setEnabled(false);
@@ -277,7 +282,14 @@ void MainWindow::setupForm() {
 	grid->setColumnStretch(1, 1);
 	f.plainTextEditClimateFile = named(new RmzNumberedEditor(f.splitter), "plainTextEditClimateFile");
 	f.plainTextEditClimateFile->setMinimumWidth(400);
-	f.groupBoxFormat = named(new QGroupBox(f.splitter), "groupBoxFormat");
+	// the format settings scroll up and down: with the divider options they are taller than a
+	// laptop screen leaves, and the window would push its status line off the screen
+	f.scrollAreaFormat = named(new QScrollArea(f.splitter), "scrollAreaFormat");
+	f.scrollAreaFormat->setWidgetResizable(true);
+	f.scrollAreaFormat->setFrameShape(QFrame::NoFrame);
+	f.scrollAreaFormat->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+	f.groupBoxFormat = named(new QGroupBox, "groupBoxFormat");
+	f.scrollAreaFormat->setWidget(f.groupBoxFormat);
 	// no fixed minimum width: the layout keeps the group as wide as its texts need
 	QGridLayout * grid3 = new QGridLayout(f.groupBoxFormat);
 	grid3->setObjectName("gridLayout_3");
@@ -349,6 +361,10 @@ void MainWindow::setupForm() {
 	for (int c = 0; c + 1 < NUM_TC; ++c)
 		f.tableWidgetColumns->horizontalHeader()->setSectionResizeMode(c, QHeaderView::ResizeToContents);
 	f.tableWidgetColumns->verticalHeader()->setVisible(false);
+	// the header and four described columns, however short the window: the settings scroll
+	f.tableWidgetColumns->setMinimumHeight(f.tableWidgetColumns->horizontalHeader()->sizeHint().height()
+										   + COLUMN_TABLE_VISIBLE_ROWS * f.tableWidgetColumns->verticalHeader()->defaultSectionSize()
+										   + 2 * f.tableWidgetColumns->frameWidth());
 	QHBoxLayout * row4 = new QHBoxLayout;
 	f.pushButtonLoadFormat = named(new QPushButton(f.groupBoxColumnFormat), "pushButtonLoadFormat");
 	f.pushButtonSaveFormat = named(new QPushButton(f.groupBoxColumnFormat), "pushButtonSaveFormat");
@@ -557,8 +573,10 @@ void MainWindow::retranslateUi() {
 void MainWindow::changeEvent(QEvent * event) {
 	if (event->type() == QEvent::LanguageChange)
 		retranslateUi();
-	if (event->type() == QEvent::LanguageChange || event->type() == QEvent::FontChange)
+	if (event->type() == QEvent::LanguageChange || event->type() == QEvent::FontChange) {
 		fitClimateTypeWidth();
+		fitFormatWidth();
+	}
 	QMainWindow::changeEvent(event);
 }
 
@@ -569,6 +587,13 @@ void MainWindow::fitClimateTypeWidth() {
 	QComboBox * c = m_ui->comboBoxClimateType;
 	c->setMinimumWidth(0);
 	c->setMinimumWidth(c->sizeHint().width());
+}
+
+
+void MainWindow::fitFormatWidth() {
+	QScrollArea * area = m_ui->scrollAreaFormat;
+	area->setMinimumWidth(m_ui->groupBoxFormat->minimumSizeHint().width() + area->verticalScrollBar()->sizeHint().width()
+						  + 2 * area->frameWidth());
 }
 
 
@@ -864,6 +889,7 @@ void MainWindow::on_radioButtonColumnBased_toggled(bool checked) {
 	// both settings stay visible: the columns are described in the table in both formats
 	m_ui->groupBoxColumnFormat->setVisible(true);
 	m_ui->groupBoxDividerFormat->setVisible(!checked);
+	fitFormatWidth();
 	m_ui->label_5->setEnabled(checked);
 	m_ui->spinBoxColumnWidth->setEnabled(checked);
 	updateColumnMarks();

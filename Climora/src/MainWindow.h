@@ -17,6 +17,7 @@
 
 class QComboBox;
 class QGroupBox;
+class QScrollArea;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -48,6 +49,7 @@ struct MainWindowForm {
 	QLabel *						labelFormatType;
 	QSplitter *						splitter;
 	RmzNumberedEditor *				plainTextEditClimateFile;
+	QScrollArea *					scrollAreaFormat;
 	QGroupBox *						groupBoxFormat;
 	QRadioButton *					radioButtonColumnBased;
 	QRadioButton *					radioButton_2;
@@ -159,6 +161,9 @@ private slots:
 private:
 	/*! The climate type choice as wide as its longest description. */
 	void fitClimateTypeWidth();
+	/*! Keeps the format settings' scroll area as wide as the settings need: it scrolls only
+		up and down. */
+	void fitFormatWidth();
 	void setupForm();
 	void retranslateUi();
 	/*! Appends a row to the column table and marks the column in the editor. */

@@ -28,6 +28,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QStatusBar>
 #include <QTest>
 #include <QTextBlock>
 #include <QTimer>
@@ -701,6 +702,25 @@ TEST_F(ClimoraWindow, NothingClippedOnLaptopAndDesktopScreens) {
 	selectInEditor(3, 4, 6);
 	const QStringList lines = VallornGuiTest::clippedOnScreens(&m_window, {});
 	EXPECT_TRUE(lines.isEmpty()) << lines.join("\n").toStdString();
+}
+
+// With the divider options shown as well (a divider based format chosen), the window still
+// fits a laptop screen with its status line: the format settings scroll instead.
+TEST_F(ClimoraWindow, DividerOptionsFitLaptopAndDesktopScreens) {
+	openFile(fixture());
+	describeFixture();
+	QTest::mouseClick(ui().radioButton_2, Qt::LeftButton);
+	ASSERT_TRUE(ui().groupBoxDividerFormat->isVisibleTo(&m_window));
+	const QStringList lines = VallornGuiTest::clippedOnScreens(&m_window, {});
+	EXPECT_TRUE(lines.isEmpty()) << lines.join("\n").toStdString();
+	m_window.resize(VallornGuiTest::SCREEN_CASES[0].room());
+	QApplication::processEvents();
+	// the status line lies inside the window, at its bottom
+	QStatusBar * status = m_window.statusBar();
+	EXPECT_TRUE(status->isVisible());
+	EXPECT_LE(status->mapTo(&m_window, QPoint(0, status->height())).y(), m_window.height());
+	EXPECT_LE(m_window.height(), VallornGuiTest::SCREEN_CASES[0].room().height());
+	VallornGuiTest::screenshot(&m_window, "Climora_MainWindow_DividerOptions");
 }
 
 namespace {

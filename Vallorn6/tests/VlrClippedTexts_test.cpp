@@ -6,7 +6,10 @@
 	screen (1920x1080), with 9 and 12 pt application fonts. Every label, button, combo box,
 	group box title, tab and header section shows its whole text, no page scrolls sideways,
 	and each window fits the screen. Findings not yet mended are listed in KNOWN (each with the
-	reason); any other fails. Also the main window at the sizes faults were reported at.
+	reason); any other fails. Also the main window at the sizes faults were reported at, the
+	dock tab rows with the dock area dragged to its narrowest, the log file window, and the
+	material editor's function tables (three rows at least). Run on the offscreen platform
+	and, through CTest, under Xvfb with a window manager at 1366x768 and 1920x1080.
 */
 #include <algorithm>
 #include <functional>
@@ -25,6 +28,7 @@
 #include <QDockWidget>
 #include <QFile>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QLayout>
 #include <QMenuBar>
@@ -33,6 +37,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QTabBar>
 #include <QTableView>
@@ -198,6 +203,16 @@ protected:
 			if (KNOWN.count(key) == 0 && KNOWN.count(anyText) == 0 && !squeezed)
 				m_found << where + ": " + VallornGuiTest::describe({c}) + "  [" + QString::fromStdString(key) + "]";
 		}
+		// (where asked) a table shows three rows (or the rows it has), not a row and a half
+		for (QTableView * t : window->findChildren<QTableView *>()) {
+			if (!m_tablesShowRows || !t->isVisible() || t->model() == nullptr)
+				continue;
+			const int rows = t->model()->rowCount() == 0 ? 3 : std::min(3, t->model()->rowCount());
+			const int needs = rows * t->verticalHeader()->defaultSectionSize();
+			if (t->viewport()->height() < needs)
+				m_found << QString("%1: table %2 shows %3 px of rows, needs %4 for %5 rows")
+							.arg(where, t->objectName()).arg(t->viewport()->height()).arg(needs).arg(rows);
+		}
 		// the window fits the screen of the case: the main window at the size the test gave it,
 		// a dialog that sizes itself at the size it took and at least at its minimum; with its
 		// frame it fits the screen it is on (where that is as large as the case's)
@@ -217,8 +232,10 @@ protected:
 			m_found << QString("%1: window %2x%3 larger than the screen %4x%5").arg(where).arg(framed.width()).arg(framed.height())
 						.arg(screen.width()).arg(screen.height());
 	}
-	/*! Every page of each tab widget in the window, checked one after the other. */
-	void checkTabs(QWidget * window, const QString & where) {
+	/*! Every page of each tab widget in the window, checked one after the other; with a
+		screenshot name, each page is saved as <name>_<page> (with VALLORN_SCREENSHOT_DIR set).
+	*/
+	void checkTabs(QWidget * window, const QString & where, const QString & screenshotName = QString()) {
 		for (QTabWidget * tabs : window->findChildren<QTabWidget *>()) {
 			if (!tabs->isVisible())
 				continue;
@@ -226,6 +243,8 @@ protected:
 			for (int i = 0; i < tabs->count(); ++i) {
 				tabs->setCurrentIndex(i);
 				check(window, where + "/" + tabs->widget(i)->objectName());
+				if (!screenshotName.isEmpty())
+					VallornGuiTest::screenshot(window, screenshotName + "_" + tabs->widget(i)->objectName());
 			}
 			tabs->setCurrentIndex(before);
 		}
@@ -266,6 +285,8 @@ protected:
 
 	QStringList	m_found;
 	int			m_examples = 0;
+	/*! check() also finds tables that show less than three rows. */
+	bool		m_tablesShowRows = false;
 };
 
 
@@ -280,6 +301,33 @@ TEST_P(ClippedTexts, MainWindowPagesAndDocks) {
 		VallornGuiTest::screenshot(m_window.get(), QString("clipped-texts_%1_%2").arg(GetParam().name, view));
 		checkTabs(m_window.get(), view);
 	}
+	expectNothingClipped();
+}
+
+
+// The tabs of the docks on the right show their whole titles as the window opens and however
+// far the user drags the dock area narrower: it keeps the width its titles need.
+TEST_P(ClippedTexts, DockTabsWholeWhenTheDockAreaIsNarrowed) {
+	showWindow();
+	m_window->action("actionViewShowConstruction")->trigger();
+	QApplication::processEvents();
+	QList<QDockWidget *> right;
+	for (QDockWidget * d : m_window->findChildren<QDockWidget *>())
+		if (m_window->dockWidgetArea(d) == Qt::RightDockWidgetArea && d->toggleViewAction()->isChecked())
+			right << d;
+	ASSERT_GE(right.size(), 10);
+	int titles = 0;
+	for (QTabBar * bar : m_window->findChildren<QTabBar *>(QString(), Qt::FindDirectChildrenOnly))
+		if (bar->isVisible())
+			titles += bar->count();
+	EXPECT_EQ(titles, right.size()) << "every dock of the right area in a tab row";
+	check(m_window.get(), "docks");
+	VallornGuiTest::screenshot(m_window.get(), QString("clipped-texts_%1_docks").arg(GetParam().name));
+	// the area's edge dragged as far to the right as it goes
+	m_window->resizeDocks(right, QVector<int>(right.size(), 1).toList(), Qt::Horizontal);
+	QApplication::processEvents();
+	check(m_window.get(), "docks/narrowest");
+	VallornGuiTest::screenshot(m_window.get(), QString("clipped-texts_%1_docks-narrowest").arg(GetParam().name));
 	expectNothingClipped();
 }
 
@@ -312,10 +360,23 @@ TEST_P(ClippedTexts, MaterialEditor) {
 	m.read(KOR::Path(path.toStdString()));
 	VlrMaterialEditDialog dlg;
 	dlg.setLanguage("en");
+	// the function tables too: their values are edited there
+	m_tablesShowRows = true;
 	dlg.resize(std::min(1100, room().width()), std::min(760, room().height()));
 	runWhenModal<bool>(&dlg, [&]() { return dlg.setMaterial(path, m); }, [&]() {
 		check(&dlg, "material-editor");
-		checkTabs(&dlg, "material-editor");
+		checkTabs(&dlg, "material-editor", QString("clipped-texts_%1_material-editor").arg(GetParam().name));
+		// the moisture storage table scrolled into view, as the user scrolls the page to it
+		QWidget * page = dlg.findChild<QWidget *>("tabMoistureStorage");
+		ASSERT_NE(page, nullptr);
+		showTabOf(page);
+		QTableView * values = page->findChild<QTableView *>("tableWidgetValues1");
+		QScrollArea * scroll = dlg.findChild<QScrollArea *>();
+		ASSERT_NE(values, nullptr);
+		ASSERT_NE(scroll, nullptr);
+		scroll->ensureWidgetVisible(values->parentWidget(), 0, 0);
+		QApplication::processEvents();
+		VallornGuiTest::screenshot(&dlg, QString("clipped-texts_%1_material-editor_function-table").arg(GetParam().name));
 		dlg.reject();
 	});
 	expectNothingClipped();
@@ -345,6 +406,7 @@ const OpenedByAction OPENED_BY_ACTIONS[] = {
 	{"actionAutoDiscretization", "actionViewShowConstruction"},
 	{"actionExportSketch", "actionViewShowConstruction"},
 	{"actionExportMaterialTable", "actionViewShowConstruction"},
+	{"actionShow_logfile", "actionViewShowProjectInformation"},
 };
 
 
@@ -361,6 +423,7 @@ TEST_P(ClippedTexts, WindowsOfTheMenus) {
 		VallornGuiTest::runModals([&]() { a->trigger(); }, [&](QWidget * w) {
 			++handled;
 			check(w, QString("%1:%2").arg(o.action, w->metaObject()->className()));
+			VallornGuiTest::screenshot(w, QString("clipped-texts_%1_%2").arg(GetParam().name, o.action));
 			checkTabs(w, QString("%1:%2").arg(o.action, w->metaObject()->className()));
 			if (QDialog * d = qobject_cast<QDialog *>(w))
 				d->reject();
@@ -870,7 +933,10 @@ TEST_F(WindowSizes, ConstructionToolsAllShownAtTheFirstStartSize) {
 	for (int points : {9, 12}) {
 		setPoints(points);
 		showPage("actionViewShowConstruction", QSize(1087, 689));
-		EXPECT_EQ(m_window->width(), 1087) << points;
+		// the first-start width, or the window's narrowest where the whole dock titles need
+		// more; on a laptop screen in any case
+		EXPECT_EQ(m_window->width(), std::max(1087, m_window->minimumSizeHint().width())) << points;
+		EXPECT_LE(m_window->width(), 1366 - DESKTOP_ALLOWANCE) << points;
 		QWidget * bar = m_window->findChild<QWidget *>("widgetToolBarButtons");
 		ASSERT_NE(bar, nullptr);
 		ASSERT_TRUE(bar->isVisible());

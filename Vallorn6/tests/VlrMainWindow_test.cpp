@@ -629,8 +629,8 @@ TEST_F(VlrProgramFixture, aProjectNamedOnTheCommandLineIsOpenedAtStart) {
 	EXPECT_TRUE(QFileInfo(Wendle::Directories::userDataDir() + "/thumbs/wall.v6p.png").exists());
 }
 
-// On a first start (no stored geometry) the window opens at its first-start size, with
-// and the project's docks keep its width.
+// On a first start (no stored geometry) the window opens at its first-start size; the
+// project's docks widen it only as far as their whole tab titles need.
 TEST_F(MainWindowTest, firstStartWindowHasItsFirstSizeAlsoWithAProject) {
 	m_window.reset();
 	m_window.reset(new VlrMainWindow);
@@ -638,8 +638,10 @@ TEST_F(MainWindowTest, firstStartWindowHasItsFirstSizeAlsoWithAProject) {
 	ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
 	ASSERT_TRUE(waitUntil([this]() { return !VlrWorkerQueue::instance().hasQueuedWorkers(); }, 30000));
 	EXPECT_EQ(m_window->size(), QSize(1087, 689));
-	// the docks need some height of their own, but no width beyond the window's
+	// the docks need some height of their own; in width no more than their tab rows with the
+	// whole titles, which leaves the window inside a laptop screen (1366 less a frame)
 	openProject();
 	QApplication::processEvents();
-	EXPECT_EQ(m_window->width(), 1087);
+	EXPECT_EQ(m_window->width(), std::max(1087, m_window->minimumSizeHint().width()));
+	EXPECT_LE(m_window->width(), 1366 - 40);
 }

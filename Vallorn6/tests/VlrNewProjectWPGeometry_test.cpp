@@ -384,23 +384,27 @@ TEST_F(GeometryPageTest, screenshotsOfThePage) {
 	a.m_location = VALLORN::Assignment::AL_Element;
 	a.m_reference = "B";
 	a.m_range = VALLORN::Range(0, 0, 0, 0, 1, 0);
+	VALLORN::Assignment b = a;
+	b.m_range = VALLORN::Range(2, 0, 0, 2, 1, 0);
+	// two columns of material with an empty one between them: the grid holds all three
 	VallornGuiTest::handleNextDialog([&]() { QTest::mouseClick(m_page->pushButton2DConstruction, Qt::LeftButton); },
-		[&](QDialog * d) { qobject_cast<VlrInput2DConstructionDialog *>(d)->setData({ 0.2, 0.3 }, { 0.5, 0.25 }, { a }); }, true);
-	// the empty column is hatched inside the construction's outline, on a background of its own
+		[&](QDialog * d) { qobject_cast<VlrInput2DConstructionDialog *>(d)->setData({ 0.2, 0.3, 0.2 }, { 0.5, 0.25 }, { a, b }); }, true);
+	// the empty column is hatched inside the construction's outline; around it the picture is white
 	const QImage preview = m_page->label2DConstructionPreview->pixmap(Qt::ReturnByValue).toImage();
 
 	ASSERT_FALSE(preview.isNull());
-	const QColor background = preview.pixelColor(1, 1);
-	EXPECT_NE(background, QColor(Qt::white));
+	EXPECT_EQ(preview.pixelColor(1, 1), QColor(Qt::white));
+	EXPECT_EQ(preview.pixelColor(preview.width() - 2, preview.height() - 2), QColor(Qt::white));
 	int hatched = 0, white = 0;
 	const int row = preview.height() / 2;
-	for (int x = preview.width() / 2; x < preview.width(); ++x) {
+	// the middle of the picture lies in the empty column (0.2 to 0.5 m of 0.7 m)
+	for (int x = preview.width() / 2 - preview.width() / 20; x < preview.width() / 2 + preview.width() / 20; ++x) {
 		const QColor c = preview.pixelColor(x, row);
 		white += c == QColor(Qt::white) ? 1 : 0;
-		hatched += c != QColor(Qt::white) && c != background ? 1 : 0;
+		hatched += c != QColor(Qt::white) ? 1 : 0;
 	}
 	EXPECT_GT(white, 0);
-	EXPECT_GT(hatched, 4);	// more than the outline's few pixels
+	EXPECT_GT(hatched, 4);	// the hatch lines, more than a stray pixel
 	VallornGuiTest::screenshot(&m_wizard, "Vallorn6_NewProjectWizard_Geometry2DDrawn");
 }
 

@@ -149,6 +149,28 @@ TEST_F(RemoteSolverTest, failedSendingSaysWhyAndLeavesNoPackage) {
 	EXPECT_FALSE(QFileInfo::exists(m_tmp.filePath("Wall.1.v6pp")));
 }
 
+TEST_F(RemoteSolverTest, projectFolderThatTakesNoFileStopsBeforeTheExport) {
+	const QString share = m_tmp.filePath("share");
+	openProject(share + "/Wall.v6p");
+	login({ "Vallorn_6.1" });
+	ASSERT_TRUE(QTest::qWaitFor([this]() { return m_page->m_pushButtonSubmit->isEnabled(); }, 5000));
+	// the project is saved, then its folder is lost (a share gone, a stick pulled) and a plain
+	// file takes its name: nothing can be made there, for root neither; the save request
+	// stands in for the save that succeeded just before
+	ASSERT_TRUE(QDir(share).removeRecursively());
+	{
+		QFile f(share);
+		ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+	}
+	m_window->m_projectHandler.setSaveRequestHandler([]() { return true; });
+	const QString package = share + "/Wall.1.v6pp";
+	const QString text = VallornGuiTest::answerNextMessageBox([&]() { m_page->m_pushButtonSubmit->click(); }, QMessageBox::Ok);
+	EXPECT_EQ(text, "Cannot write to temporary file '" + package + "'");
+	EXPECT_EQ(m_peer->bytesAvailable(), 0) << "nothing sent";
+	EXPECT_TRUE(m_page->m_packageFile.isEmpty());
+	EXPECT_EQ(QFileInfo(share).size(), 0) << "the file in the folder's place is left as it was";
+}
+
 /*! An archive as the service sends it: the run's directory with project and results. */
 QByteArray resultArchive(const QString & archive) {
 	struct archive * a = archive_write_new();

@@ -14,6 +14,7 @@
 #include "VlrLogWidget.h"
 #include "VlrOpenHelp.h"
 #include "VlrProjectHandler.h"
+#include "VlrScreenFit.h"
 #include "VlrSettings.h"
 
 VlrLogFileDialog::VlrLogFileDialog(QWidget * parent) :
@@ -33,7 +34,9 @@ VlrLogFileDialog::VlrLogFileDialog(QWidget * parent) :
 	lay->addWidget(buttonBox);
 	connect(buttonBox, &QDialogButtonBox::accepted, this, &QDialog::accept);
 	connect(buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
-	resize(1400, 600);
+	// wide for long log lines where the screen has room; on a laptop screen the window and
+	// its buttons stay on it and the lines scroll
+	resize(VlrScreenFit::boundedSize(this, QSize(1400, 600)));
 
 	m_pushButtonOpenFileInTextEditor = buttonBox->addButton(tr("Open file in text editor..."), QDialogButtonBox::ActionRole);
 	m_pushButtonReloadProject = buttonBox->addButton(tr("Reload project"), QDialogButtonBox::ActionRole);

@@ -55,6 +55,8 @@ using VlrDisplayUnitText::withDisplayUnits;
 
 /*! Upper end of the hygroscopic range the sorption isotherm shows enlarged in its second chart. */
 const double HYGROSCOPIC_RH_LIMIT = 0.95;
+/*! Value rows a function table shows at least, so that the user sees neighbouring points. */
+const int FUNCTION_TABLE_VISIBLE_ROWS = 5;
 
 /*! The points of a curve (x ascending or descending) up to x = limit in ascending order, ended
 	by the value interpolated at limit where the curve goes on beyond it. \return false when
@@ -316,6 +318,10 @@ VlrMaterialChartTableWidget::VlrMaterialChartTableWidget(QWidget * parent) :
 		table->horizontalHeader()->setStretchLastSection(true);
 		table->verticalHeader()->hide();
 		adjustTableRowHeight(table, false);
+		// a few value rows under the two-line header, however little height the page has: the
+		// editor's page scrolls instead (a row and a half hid the values and the buttons below)
+		table->setMinimumHeight(2 * table->fontMetrics().lineSpacing() + 8
+								+ FUNCTION_TABLE_VISIBLE_ROWS * table->verticalHeader()->defaultSectionSize() + 2 * table->frameWidth());
 		table->setItemDelegate(new TableItemDelegate(this, t == 1));
 		// one value per row, its caption beside it: three pairs in one row leave the fields too
 		// narrow for six digits beside a narrow table

@@ -20,6 +20,8 @@
 #include <RSC_StatusWidget.h>
 #include <RSC_SubmitProgressDialog.h>
 
+#include <Wendle_Directories.h>
+
 #include "VlrProjectHandler.h"
 #include "VlrProjectPackage.h"
 #include "VlrRemoteSolverResultDownloadDialog.h"
@@ -173,6 +175,11 @@ void VlrRemoteSolverSubmitWidget::on_pushButtonSubmit_clicked() {
 	QString package;
 	for (int n = 1; package.isEmpty() || QFileInfo::exists(package); ++n)
 		package = project.absolutePath() + "/" + project.baseName() + QString(".%1.v6pp").arg(n);
+	// a folder that takes no new file would otherwise end in the package writer's general failure
+	if (!Wendle::Directories::checkForWriteAccess(package)) {
+		QMessageBox::critical(this, tr("Submission error"), tr("Cannot write to temporary file '%1'").arg(package));
+		return;
+	}
 	if (!VlrProjectPackage::exportProjectPackage(window(), package, true)) {
 		QMessageBox::critical(this, tr("Submission error"), tr("Error exporting project package, see logfile for details."));
 		return;

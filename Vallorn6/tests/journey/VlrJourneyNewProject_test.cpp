@@ -6,6 +6,10 @@
 	temperature, the heat leaves the room through the inner surface in winter and hardly in
 	summer, and the wall holds a moisture mass between dry and saturated; the assessment
 	report shows the run's moisture accumulation and the mould verdict its humidity gives.
+
+	Journey: a two-dimensional construction of one brick. The wizard's 2D construction input
+	with one brick dropped on its drawing: the preview on the geometry page shows that brick and
+	nothing else, and the project's grid is the brick's extent, all of it brick.
 */
 #include <algorithm>
 #include <cmath>
@@ -17,12 +21,17 @@
 #include <sstream>
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QFileDialog>
 #include <QLabel>
+#include <QGraphicsView>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QMimeData>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -39,6 +48,7 @@
 
 #include "VlrClimateTreeSelector.h"
 #include "VlrConstructionWidget.h"
+#include "VlrInput2DConstructionDialog.h"
 #include "VlrJourneySupport.h"
 #include "VlrMaterialCheckDialog.h"
 #include "VlrMaterialDBTestEntry.h"
@@ -350,6 +360,137 @@ TEST_F(JourneyNewProject, J2_wizardProjectWithBuiltInStationAndDatabaseLayersChe
 		EXPECT_TRUE(text.contains("At least one value is higher than 80% RH. Mould growth is possible.")) << maxRh << "\n" << shown;
 	else
 		EXPECT_TRUE(text.contains("No value is higher than 80%. Mould growth is very unlikely.")) << maxRh << "\n" << shown;
+}
+
+/*! Whether a preview pixel is painted (anything but the white around the construction). */
+static bool painted(const QImage & image, int x, int y) {
+	const QColor c = image.pixelColor(x, y);
+	return c.red() < 250 || c.green() < 250 || c.blue() < 250;
+}
+
+TEST_F(JourneyNewProject, J11_oneBrickIn2DInputGivesPreviewAndGridOfThatBrick) {
+	const QString stationFile = QString(VALLORN_SOURCE_DIR) + "/data/DB_climate/" + STATION_FILE;
+	ASSERT_TRUE(QFileInfo::exists(stationFile)) << "the built-in climate database lacks " << STATION_FILE;
+	const double BRICK = 0.5;		// m, the size the input offers for a dropped material
+	QRectF expected;				// the brick in the preview label's picture, px
+	QString brickName;
+
+	VallornGuiTest::runModals([&]() { m_window->action("actionFileNew")->trigger(); }, [&](QWidget * m) {
+		VlrNewProjectWizardDialog * w = qobject_cast<VlrNewProjectWizardDialog *>(m);
+		ASSERT_NE(w, nullptr) << m->windowTitle().toStdString();
+		next(w);
+		next(w);
+		next(w);
+		ASSERT_EQ(w->currentPage(), w->m_pageLocation);
+		QTreeWidget * tree = w->m_pageLocation->widgetTreeSelectorDatabase->treeWidget();
+		const QList<QTreeWidgetItem *> found = tree->findItems(STATION, Qt::MatchExactly | Qt::MatchRecursive, 1);
+		ASSERT_EQ(found.size(), 1) << STATION;
+		tree->scrollToItem(found.first());
+		QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier,
+						  QPoint(tree->columnViewportPosition(1) + 20, tree->visualItemRect(found.first()).center().y()));
+		next(w);
+		ASSERT_EQ(w->currentPage(), w->m_pageMaterials);
+		takeMaterial(w, "ClayBrick_101");
+		next(w);
+
+		ASSERT_EQ(w->currentPage(), w->m_pageGeometry);
+		VlrNewProjectWPGeometry * geometry = w->m_pageGeometry;
+		QComboBox * type = geometry->comboBoxGeometryType;
+		type->setFocus();
+		while (type->currentIndex() < VlrNewProjectWPGeometry::GT_2D)
+			QTest::keyClick(type, Qt::Key_Down);
+		ASSERT_EQ(type->currentIndex(), int(VlrNewProjectWPGeometry::GT_2D));
+		ASSERT_TRUE(geometry->pushButton2DConstruction->isVisible());
+
+		QSize viewport;
+		QRectF brickPixels;
+		VallornGuiTest::runModals([&]() { QTest::mouseClick(geometry->pushButton2DConstruction, Qt::LeftButton); },
+			[&](QWidget * d) {
+				VlrInput2DConstructionDialog * input = qobject_cast<VlrInput2DConstructionDialog *>(d);
+				ASSERT_NE(input, nullptr) << d->windowTitle().toStdString();
+				QListWidget * list = input->findChild<QListWidget *>("listWidget");
+				ASSERT_EQ(list->count(), 2) << "the brick and VOID";
+				brickName = list->item(0)->text();
+				QWidget * vp = input->findChild<QGraphicsView *>("graphicsView")->viewport();
+				viewport = vp->size();
+				// the brick dragged from the list onto the middle of the drawing arrives as a drop;
+				// its size dialog is confirmed as offered
+				const QPoint at = vp->rect().center();
+				QMimeData mime;
+				mime.setText(brickName);
+				EXPECT_TRUE(VallornGuiTest::handleNextDialog([&]() {
+					QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+					QApplication::sendEvent(vp, &enter);
+					QDragMoveEvent move(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+					QApplication::sendEvent(vp, &move);
+					QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+					QApplication::sendEvent(vp, &drop);
+				}, [](QDialog * size) { EXPECT_EQ(size->windowTitle(), QString("Rectangle Size")); }, true));
+				ASSERT_EQ(input->rectangles().size(), 1u);
+				const VlrInput2DConstructionDialog::MaterialRect & r = input->rectangles().front();
+				EXPECT_DOUBLE_EQ(r.width, BRICK);
+				EXPECT_DOUBLE_EQ(r.height, BRICK);
+				brickPixels = QRectF(input->toPixel(r.x, r.y + r.height), input->toPixel(r.x + r.width, r.y)).normalized();
+				screenshot(input, "J11_01_one_brick");
+				QTest::mouseClick(input->findChild<QDialogButtonBox *>("buttonBox")->button(QDialogButtonBox::Ok), Qt::LeftButton);
+			});
+		ASSERT_FALSE(HasFailure());
+
+		// the preview: the brick with the margin of the picture, fitted and centred in the
+		// picture of the viewport's size, that picture fitted into the label
+		const QImage preview = geometry->label2DConstructionPreview->pixmap(Qt::ReturnByValue).toImage();
+		ASSERT_FALSE(preview.isNull());
+		screenshot(w, "J11_02_preview");
+		const QRectF source = brickPixels.adjusted(-8, -8, 8, 8);
+		const QSizeF fitted = source.size().scaled(QSizeF(viewport), Qt::KeepAspectRatio);
+		const double k = fitted.width() / source.width();
+		const QPointF origin((viewport.width() - fitted.width()) / 2, (viewport.height() - fitted.height()) / 2);
+		const QRectF inImage(origin + (brickPixels.topLeft() - source.topLeft()) * k, brickPixels.size() * k);
+		const double fx = double(preview.width()) / viewport.width(), fy = double(preview.height()) / viewport.height();
+		expected = QRectF(inImage.left() * fx, inImage.top() * fy, inImage.width() * fx, inImage.height() * fy);
+		const double TOLERANCE = 2;	// px, the blend of the edges when the picture is scaled
+		int paintedOutside = 0, unpaintedInside = 0;
+		for (int y = 0; y < preview.height(); ++y)
+			for (int x = 0; x < preview.width(); ++x) {
+				const QPointF c(x + 0.5, y + 0.5);
+				if (painted(preview, x, y) && !expected.adjusted(-TOLERANCE, -TOLERANCE, TOLERANCE, TOLERANCE).contains(c))
+					++paintedOutside;
+				if (!painted(preview, x, y) && expected.adjusted(TOLERANCE, TOLERANCE, -TOLERANCE, -TOLERANCE).contains(c))
+					++unpaintedInside;
+			}
+		EXPECT_GT(expected.width(), 20) << "the brick fills much of the preview";
+		EXPECT_EQ(paintedOutside, 0) << "painted beyond the brick, which spans " << expected.left() << ".." << expected.right()
+									 << " x " << expected.top() << ".." << expected.bottom() << " px of "
+									 << preview.width() << " x " << preview.height();
+		EXPECT_EQ(unpaintedInside, 0) << "the brick is not painted whole";
+		EXPECT_EQ(geometry->spinBoxColumnCount->value(), 1);
+		EXPECT_EQ(geometry->spinBoxRowCount->value(), 1);
+
+		for (int page = 0; page < 5 && w->button(QWizard::FinishButton)->isHidden(); ++page)
+			next(w);
+		QTest::mouseClick(w->button(QWizard::FinishButton), Qt::LeftButton);
+	});
+	ASSERT_FALSE(HasFailure());
+
+	// the grid: the brick's extent, every cell of it brick
+	VlrProjectHandler & handler = m_window->m_projectHandler;
+	ASSERT_TRUE(handler.isValid());
+	const VALLORN::Project & project = handler.project();
+	const std::vector<double> & x = project.discretization.m_xSteps.m_values;
+	const std::vector<double> & y = project.discretization.m_ySteps.m_values;
+	EXPECT_NEAR(std::accumulate(x.begin(), x.end(), 0.0), BRICK, 1e-9);
+	EXPECT_NEAR(std::accumulate(y.begin(), y.end(), 0.0), BRICK, 1e-9);
+	std::vector<int> cover(x.size() * y.size(), 0);
+	for (const VALLORN::Assignment & a : project.assignments.m_assignments) {
+		if (a.m_type != VALLORN::Assignment::AT_Material)
+			continue;
+		EXPECT_EQ(a.m_reference, brickName.toStdString());
+		for (unsigned int j = a.m_range.m_bottom; j <= a.m_range.m_top && j < y.size(); ++j)
+			for (unsigned int i = a.m_range.m_left; i <= a.m_range.m_right && i < x.size(); ++i)
+				++cover[j * x.size() + i];
+	}
+	EXPECT_EQ(std::count(cover.begin(), cover.end(), 1), std::ptrdiff_t(cover.size())) << "every cell brick, once";
+	screenshot("J11_03_construction");
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QProgressDialog>
+#include <QTabBar>
 #include <QTextStream>
 #include <QToolButton>
 #include <QUndoStack>
@@ -747,6 +748,19 @@ void VlrMainWindow::changeEvent(QEvent * event) {
 		}
 	}
 	QMainWindow::changeEvent(event);
+}
+
+
+bool VlrMainWindow::event(QEvent * event) {
+	// a dock tab row elides its titles ("Initial Conditi...") when the dock area is narrower
+	// than its tabs: unelided and without scroll buttons, its minimum width is that of all its
+	// titles, and the dock area keeps at least that width
+	if (event->type() == QEvent::ChildPolished)
+		if (QTabBar * bar = qobject_cast<QTabBar *>(static_cast<QChildEvent *>(event)->child())) {
+			bar->setElideMode(Qt::ElideNone);
+			bar->setUsesScrollButtons(false);
+		}
+	return QMainWindow::event(event);
 }
 
 

@@ -195,6 +195,9 @@ protected:
 		docks, added side by side before being tabbed, widen the window beyond the screen
 		until they are hidden, and only a shown window's layout forgets them. */
 	void showEvent(QShowEvent * event) override;
+	/*! Keeps the titles of tabbed docks whole in the tab rows the window makes as docks are
+		tabbed (also by the user, later). */
+	bool event(QEvent * event) override;
 
 private:
 	void createActionsAndMenus();

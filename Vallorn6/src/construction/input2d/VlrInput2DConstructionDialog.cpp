@@ -50,10 +50,9 @@ const double MIN_SCALE = 0.001;
 const double MAX_SCALE = 1e6;
 const double MIN_RECT_SIZE = 0.01;
 const char * const FUNC_ID_AUTOGRID = "[VlrInput2DConstructionDialog::updateAutoGridData]";
-/*! The preview picture: a grey background, the construction's extent white with its empty
-	(unassigned) cells hatched, and its outline on top of the materials.
+/*! The preview picture: on white, the grid's extent with its empty (unassigned) cells hatched
+	and its outline on top of the materials.
 */
-const char * const PREVIEW_BACKGROUND = "#d9d9d9";
 const char * const PREVIEW_EMPTY_HATCH = "#606060";
 const char * const PREVIEW_OUTLINE = "#303030";
 
@@ -63,6 +62,8 @@ QPen pen(const char * color, double width, Qt::PenStyle style = Qt::SolidLine) {
 	p.setStyle(style);
 	p.setCapStyle(Qt::SquareCap);
 	p.setJoinStyle(Qt::BevelJoin);
+	// as thin in the enlarged preview picture as on the screen, so that edges stay where they are
+	p.setCosmetic(true);
 	return p;
 }
 
@@ -526,25 +527,33 @@ QImage VlrInput2DConstructionDialog::renderImage() {
 	if (vp == nullptr || !vp->size().isValid() || vp->width() <= 0 || vp->height() <= 0)
 		return QImage();
 	updateScene();
-	QRectF extent = QRectF(toPixel(0, m_areaHeight->value()), toPixel(m_areaWidth->value(), 0)).normalized();
-	extent.setWidth(std::max(extent.width(), 1.0));
-	extent.setHeight(std::max(extent.height(), 1.0));
-	QRectF source = extent;
+	// the grid is made of the rectangles alone, so the picture shows them and not the drawing
+	// area around them; the empty drawing area stands in when there is nothing drawn yet
+	QRectF construction;
 	for (const MaterialRect & r : m_rects)
 		if (VlrInput2DConstructionGrid::contributesLines(r))
-			source = source.united(pixelRect(r));
+			construction = construction.united(pixelRect(r));
+	QRectF source = construction;
+	if (construction.isNull()) {
+		source = QRectF(toPixel(0, m_areaHeight->value()), toPixel(m_areaWidth->value(), 0)).normalized();
+		source.setWidth(std::max(source.width(), 1.0));
+		source.setHeight(std::max(source.height(), 1.0));
+	}
 	source.adjust(-8, -8, 8, 8);
 	if (!(source.width() > 0) || !(source.height() > 0))
 		source = m_scene->sceneRect();
-	// the construction's extent below the materials, its outline above them; only for the picture
-	QGraphicsRectItem * area = m_scene->addRect(extent, Qt::NoPen, QBrush(Qt::white));
-	area->setZValue(-2);
-	QGraphicsRectItem * hatch = m_scene->addRect(extent, Qt::NoPen, QBrush(QColor(PREVIEW_EMPTY_HATCH), Qt::BDiagPattern));
-	hatch->setZValue(-1);
-	QGraphicsRectItem * outline = m_scene->addRect(extent, pen(PREVIEW_OUTLINE, 1.5), Qt::NoBrush);
-	outline->setZValue(10);
+	// the cells of the grid's extent that no rectangle fills get no material: hatched below the
+	// materials, with the extent's outline above them; only for the picture
+	std::vector<QGraphicsItem *> extras;
+	if (!construction.isNull()) {
+		QGraphicsRectItem * hatch = m_scene->addRect(construction, Qt::NoPen, QBrush(QColor(PREVIEW_EMPTY_HATCH), Qt::BDiagPattern));
+		hatch->setZValue(-1);
+		QGraphicsRectItem * outline = m_scene->addRect(construction, pen(PREVIEW_OUTLINE, 1.5), Qt::NoBrush);
+		outline->setZValue(10);
+		extras = { hatch, outline };
+	}
 	QImage image(vp->size(), QImage::Format_ARGB32_Premultiplied);
-	image.fill(QColor(PREVIEW_BACKGROUND));
+	image.fill(Qt::white);
 	{
 		QPainter p(&image);
 		p.setRenderHint(QPainter::Antialiasing);
@@ -553,9 +562,8 @@ QImage VlrInput2DConstructionDialog::renderImage() {
 		const QRectF target(QPointF((image.width() - fitted.width()) / 2, (image.height() - fitted.height()) / 2), fitted);
 		m_scene->render(&p, target, source, Qt::IgnoreAspectRatio);
 	}
-	delete outline;
-	delete hatch;
-	delete area;
+	for (QGraphicsItem * item : extras)
+		delete item;
 	return image;
 }
 
