@@ -803,4 +803,3 @@ TEST_F(SimulationStartTest, initialisationTestIsNotHeldBackByTheCheck) {
 	ASSERT_TRUE(s.started);
 	EXPECT_TRUE(s.args.contains("--test-init"));
 }
-}
