@@ -4,6 +4,7 @@
 */
 #include <gtest/gtest.h>
 
+#include "VallornTestName.h"
 #include "VallornTestSupport.h"
 
 #include "ClimoraTestFiles.h"
@@ -297,7 +298,11 @@ INSTANTIATE_TEST_SUITE_P(Forms, RmzTextParserTimeFormats, ::testing::Values(
 	TimeTextCase{ "01.03.2023 24:30", "dd.MM.yyyy hh:mm", false, 0, false },
 	TimeTextCase{ "01.03.2023 10:60", "dd.MM.yyyy hh:mm", false, 0, false },
 	TimeTextCase{ "01.03.23 10:00", "dd.MM.yyyy hh:mm", false, 0, false }
-));
+), [](const ::testing::TestParamInfo<TimeTextCase> & i) {
+	// the text and its format; blanks of a fixed layout named apart from the single blank
+	return VallornTest::testName(std::string(i.param.text) + " as " + i.param.format) +
+		   (std::string(i.param.text).find("  ") != std::string::npos ? "_spaced" : "");
+});
 
 
 TEST(RmzTextParser, DateAndTimeColumnsFormOneTimePointAndLeapDayLinesAreLeftOut) {

@@ -507,6 +507,8 @@ class VOCDialogTest : public ModelDatabaseDialogTest {
 protected:
 	void SetUp() override {
 		ModelDatabaseDialogTest::SetUp();
+		// the project's materials are these three alone
+		project().materials.m_materialReferences.clear();
 		for (const char * name : { "Board", "Plaster", "Brick" }) {
 			VALLORN::MaterialReference m;
 			m.m_name = name;
@@ -720,6 +722,8 @@ static QStringList rowTexts(QTableWidget * t, int r) {
 	in display units, nothing cut.
 */
 TEST_F(ModelDatabaseDialogTest, screenshots) {
+	// the project's materials are these two alone
+	project().materials.m_materialReferences.clear();
 	VALLORN::MaterialReference m;
 	m.m_name = "Particle board";
 	project().materials.m_materialReferences.push_back(m);

@@ -12,12 +12,16 @@
 		started            (the start returned without a message)
 		message=<text>     (a message box appeared)
 
-	and the program then ends with exit code 0. The solver was started detached, as the
-	program starts it, and goes on running.
+		finished=<exit code>  (the page reported the end of the run)
+
+	and the program then ends with exit code 0. The program follows the runs it started and
+	stops them when it is closed, so the driver closes it only after the page has reported
+	the run's end (or after a generous limit).
 */
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QEventLoop>
 #include <QFile>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -28,6 +32,8 @@ namespace {
 
 /*! The interval at which the driver looks at the program's windows (ms). */
 const int POLL_INTERVAL_MS = 100;
+/*! The longest the driver waits for the end of the run (ms); the test has its own limit. */
+const int RUN_END_LIMIT_MS = 300000;
 
 /*! Appends a line to the record file. */
 void record(const QString & line) {
@@ -80,10 +86,35 @@ void drive() {
 	QTimer boxes;
 	QObject::connect(&boxes, &QTimer::timeout, &closeMessageBoxes);
 	boxes.start(POLL_INTERVAL_MS);
+	QEventLoop runEnd;
+	int exitCode = -1;
+	bool ended = false;
 	start->click();	// a message box runs its own event loop inside
 	boxes.stop();
-	if (!s_messageSeen)
+	if (!s_messageSeen) {
 		record("started");
+		{
+			// what the page says at the end of the run: its state line names the exit code
+			QTimer limit;
+			limit.setSingleShot(true);
+			QObject::connect(&limit, &QTimer::timeout, &runEnd, &QEventLoop::quit);
+			limit.start(RUN_END_LIMIT_MS);
+			QTimer poll;
+			QObject::connect(&poll, &QTimer::timeout, [&]() {
+				QObject * status = window->findChild<QObject *>("labelRunStatus");
+				const QString text = status != nullptr ? status->property("text").toString() : QString();
+				if (text.contains("exit code")) {
+					ended = true;
+					const int at = text.indexOf("exit code ");
+					exitCode = text.mid(at + 10).section(')', 0, 0).toInt();
+					runEnd.quit();
+				}
+			});
+			poll.start(POLL_INTERVAL_MS);
+			runEnd.exec();
+		}
+		record(ended ? QString("finished=%1").arg(exitCode) : QString("finished=unknown"));
+	}
 	QCoreApplication::exit(0);
 }
 

@@ -49,9 +49,11 @@ cat "$RECORD" 2>/dev/null
 grep -q "^started$" "$RECORD" 2>/dev/null || { cat "$WORK/vallorn6.log"; echo "FAIL: the solver was not started"; exit 1; }
 # the page's command line names the installed solver (quoted when its path holds a blank)
 grep -q "^cmdline='\?$SOLVER'\? .*Wall1D.v6p'\?$" "$RECORD" || { echo "FAIL: not the installed solver: $(grep cmdline "$RECORD")"; exit 1; }
+# the page followed the run to its end, exit code 0
+grep -q "^finished=0$" "$RECORD" || { echo "FAIL: the page did not report a successful end: $(grep finished "$RECORD")"; exit 1; }
 
-# the solver runs detached (through "nice", which then becomes the solver): wait until no
-# process runs whose command line starts the installed solver
+# the solver ran through "nice", which then becomes the solver: make sure that no process is
+# left whose command line starts the installed solver
 solver_running() {
   local f a
   local -a args

@@ -149,18 +149,21 @@ VlrSimulationStartWidget::VlrSimulationStartWidget(QWidget * parent) :
 	startLayout->addWidget(m_toolButtonTestInit, 3, 1);
 	m_pushButtonShowScreenLog = new QPushButton(tr("Show log file..."), groupStart);
 	m_pushButtonShowScreenLog->setObjectName("pushButtonShowScreenLog");
-	startLayout->addWidget(m_pushButtonShowScreenLog, 4, 0, 1, 2);
 	m_pushButtonShowSolverOutput = new QPushButton(tr("Show solver output..."), groupStart);
 	m_pushButtonShowSolverOutput->setObjectName("pushButtonShowSolverOutput");
 	m_pushButtonShowSolverOutput->setToolTip(tr("Shows the output of the last console solver run."));
 	m_pushButtonShowSolverOutput->setEnabled(false);
-	startLayout->addWidget(m_pushButtonShowSolverOutput, 5, 0, 1, 2);
+	// side by side: the panel keeps its height on a laptop screen with large fonts
+	QHBoxLayout * showLayout = new QHBoxLayout;
+	showLayout->addWidget(m_pushButtonShowScreenLog);
+	showLayout->addWidget(m_pushButtonShowSolverOutput);
+	startLayout->addLayout(showLayout, 4, 0, 1, 3);
 	// what the last run does or how it ended
 	m_labelRunStatus = new QLabel(tr("No simulation has been started yet."), groupStart);
 	m_labelRunStatus->setObjectName("labelRunStatus");
 	m_labelRunStatus->setWordWrap(true);
 	m_labelRunStatus->setTextInteractionFlags(Qt::TextSelectableByMouse);
-	startLayout->addWidget(m_labelRunStatus, 6, 0, 1, 3);
+	startLayout->addWidget(m_labelRunStatus, 5, 0, 1, 3);
 	m_textRunError = new QPlainTextEdit(groupStart);
 	m_textRunError->setObjectName("textRunError");
 	m_textRunError->setReadOnly(true);
@@ -170,7 +173,7 @@ VlrSimulationStartWidget::VlrSimulationStartWidget(QWidget * parent) :
 	m_textRunError->setMaximumHeight(m_textRunError->fontMetrics().lineSpacing() * RUN_ERROR_VISIBLE_LINES +
 									 2 * m_textRunError->frameWidth() + 8);
 	m_textRunError->setVisible(false);
-	startLayout->addWidget(m_textRunError, 7, 0, 1, 3);
+	startLayout->addWidget(m_textRunError, 6, 0, 1, 3);
 	startLayout->setColumnStretch(2, 1);
 	localLayout->addWidget(groupStart);
 	localLayout->addStretch(1);

@@ -8,9 +8,10 @@
 	J9: the console solver started from the simulation view shows its output in the
 	program's own window while it runs (the window that stands in for a terminal, as on a
 	desktop without one), and the page shows the run's end with exit code 0. A project
-	whose material files are missing fails at set-up: the page and the window show the
-	solver's error text and exit code 1, and the window stays open although it closes after
-	a successful run.
+	that passes the project check but fails at the solver's set-up (a climate file with a gap
+	of 7 hours in its air temperature, one more than interpolation bridges): the
+	page and the window show the solver's error text and exit code 1, and the window stays
+	open although it closes after a successful run.
 
 	Wall1D reaches a steady state under its constant climate (outside 0 C, inside 20 C): what
 	enters the wall at the inside leaves it at the outside, which the J8 runs check of both
@@ -68,6 +69,11 @@ using namespace VlrJourney;
 namespace {
 
 const double YEAR = 365 * 24 * 3600.0;
+
+/*! Header lines of an EPW file before its first hour. */
+const int EPW_HEADER_LINES = 8;
+/*! Field of the dry-bulb temperature in an EPW data line (0-based). */
+const int EPW_FIELD_TEMPERATURE = 6;
 
 /*! The working directory of the process, set while alive. */
 class WorkingDirectory {
@@ -212,15 +218,25 @@ TEST_F(JourneyFirstHour, J9_consoleSolverOutputShownAndItsEndOnThePage) {
 	QTest::mouseClick(window->findChild<QPushButton *>("pushButtonClose"), Qt::LeftButton);
 	EXPECT_TRUE(VallornGuiTest::waitFor([&]() { return page->outputWindow() == nullptr; }, 10000));
 
-	// a copy without the shared material folder: the set-up fails, the solver says why
-	namespace fs = std::filesystem;
-	// a long folder name without blanks: the error's paths must wrap, not widen the page
-	const fs::path broken = fs::path(m_tmp.path().toStdString()) / "copy_without_the_shared_material_folder_of_the_examples";
-	fs::create_directories(broken);
-	fs::copy(fs::path(QFileInfo(project).absolutePath().toStdString()), broken / "Wall1D",
-			 fs::copy_options::recursive);
-	fs::remove_all(broken / "Wall1D" / "Wall1D");
-	const QString brokenProject = QString::fromStdString((broken / "Wall1D" / "Wall1D.v6p").string());
+	// a copy of ExteriorWall whose climate file lacks 7 hours of air temperature: the project
+	// check lets it pass (the file holds the quantity), the solver's set-up refuses the gap,
+	// longer than interpolation may bridge, and says where it is
+	const QString brokenProject = copyExample("ExteriorWall");
+	{
+		QFile f(QFileInfo(brokenProject).absolutePath() + "/climate/Vallornheim.epw");
+		ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+		QStringList lines = QString::fromUtf8(f.readAll()).split('\n');
+		f.close();
+		// the eight header lines, then hours 100 to 106 of the year: the temperature field marked missing
+		for (int line = EPW_HEADER_LINES + 100; line < EPW_HEADER_LINES + 107; ++line) {
+			QStringList fields = lines[line].split(',');
+			ASSERT_GT(fields.size(), EPW_FIELD_TEMPERATURE);
+			fields[EPW_FIELD_TEMPERATURE] = "99.9";
+			lines[line] = fields.join(',');
+		}
+		ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+		f.write(lines.join('\n').toUtf8());
+	}
 	openProjectFromFileMenu(brokenProject);
 	if (HasFatalFailure())
 		return;
@@ -231,9 +247,9 @@ TEST_F(JourneyFirstHour, J9_consoleSolverOutputShownAndItsEndOnThePage) {
 	const SolverEnd failed = runSolverFromStartPage(false, true);
 	ASSERT_TRUE(failed.ended);
 	EXPECT_EQ(failed.exitCode, 1);
-	EXPECT_TRUE(runStatus(page).contains("'Wall1D.v6p' has failed (exit code 1)")) << runStatus(page).toStdString();
+	EXPECT_TRUE(runStatus(page).contains("'ExteriorWall.v6p' has failed (exit code 1)")) << runStatus(page).toStdString();
 	const QString error = runError(page);
-	EXPECT_TRUE(error.contains("Cannot open file")) << error.toStdString();
+	EXPECT_TRUE(error.contains("the air temperature is missing in hour 100 of the year")) << error.toStdString();
 	EXPECT_TRUE(error.contains("Critical error, simulation aborted.")) << error.toStdString();
 	EXPECT_FALSE(error.contains("Reading material file")) << "progress is no part of the error: " << error.toStdString();
 	QWidget * errorView = page->findChild<QWidget *>("textRunError");
@@ -244,7 +260,8 @@ TEST_F(JourneyFirstHour, J9_consoleSolverOutputShownAndItsEndOnThePage) {
 	window = page->outputWindow();
 	ASSERT_NE(window, nullptr) << "a failed run keeps its window";
 	EXPECT_TRUE(window->isVisible());
-	EXPECT_TRUE(window->outputText().contains("Cannot open file")) << window->outputText().toStdString();
+	EXPECT_TRUE(window->outputText().contains("longer than the 6 h that are filled by interpolation"))
+		<< window->outputText().toStdString();
 	EXPECT_TRUE(window->statusText().contains("has failed (exit code 1)")) << window->statusText().toStdString();
 	screenshot(window, "J9_04_output_window_failed");
 	screenshot("J9_05_page_after_failure");

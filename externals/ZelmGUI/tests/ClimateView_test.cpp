@@ -169,6 +169,7 @@ INSTANTIATE_TEST_SUITE_P(Table, ClimateViewSpan, ::testing::Values(
 	SpanCase{ 60, "Mean temperature over 2.5 days:", "Rain load over 2.5 days:", "30.0 l/m\u00b2" },
 	// a year and more: per year
 	SpanCase{ 8760, "Annual mean temperature:", "Annual rain load:", "4380 l/(m\u00b2\u00b7a)" },
-	SpanCase{ 2 * 8760, "Annual mean temperature:", "Annual rain load:", "4380 l/(m\u00b2\u00b7a)" }));
+	SpanCase{ 2 * 8760, "Annual mean temperature:", "Annual rain load:", "4380 l/(m\u00b2\u00b7a)" }),
+	[](const ::testing::TestParamInfo<SpanCase> & i) { return std::to_string(i.param.hours) + "hours"; });
 
 } // namespace
