@@ -259,7 +259,7 @@ Box clickInBox(const std::function<void()> & action, const QString & buttonText,
 	});
 	timer.start();
 	action();
-	QTest::qWait(60);	// a queued box would come now
+	QApplication::processEvents();	// a box posted by the action would open now
 	timer.stop();
 	return seen;
 }
