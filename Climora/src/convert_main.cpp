@@ -23,8 +23,6 @@
 
 namespace {
 
-const char * const OPT_VERSION = "version";
-
 // The exit codes as the help page lists them.
 const char * const EXIT_STATUS_TEXT =
 	"0  the container was written, or an informational option was answered\n"
@@ -53,16 +51,11 @@ int main(int argc, char * argv[]) {
 				   ".IP \"<target .c6b file>\" 4\nThe climate container written; replaced only when the "
 				   "conversion succeeded.\n" },
 		{ "SEE ALSO", "\\fBClimora\\fR(1)\n" } };
-	parser.addOption(0, OPT_VERSION, "Prints the version and ends.", "true|false", "false");
+	parser.addVersionFlag(std::string("ClimoraConvert ") + VALLORN_PROJECT_VERSION);
 	parser.parse(argc, argv);
-	if (parser.reportUsageErrors(std::cerr))
-		return KOR::ArgParser::EXIT_USAGE_ERROR;
-	if (parser.processStandardFlags(std::cout))
-		return 0;
-	if (parser.flagEnabled(OPT_VERSION)) {
-		std::cout << "ClimoraConvert " << VALLORN_PROJECT_VERSION << "\n";
-		return 0;
-	}
+	const int answered = parser.answerInformationalOptions(std::cout, std::cerr);
+	if (answered >= 0)
+		return answered;
 	if (parser.m_args.size() != 3) {
 		std::fprintf(stderr, "Usage: ClimoraConvert <station description file> <target .c6b file>\n"
 							 "Try 'ClimoraConvert --help' for the options.\n");

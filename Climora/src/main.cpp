@@ -19,8 +19,6 @@
 
 namespace {
 
-const char * const OPT_VERSION = "version";
-
 // The exit codes as the help page lists them.
 const char * const EXIT_STATUS_TEXT =
 	"0  the window was closed, or an informational option was answered\n"
@@ -49,22 +47,17 @@ int main(int argc, char * argv[]) {
 		{ "ENVIRONMENT", ".IP \"DISPLAY, QT_QPA_PLATFORM\" 4\nThe display of the window; help, man page and "
 						 "version need none.\n" },
 		{ "SEE ALSO", "\\fBClimoraConvert\\fR(1), \\fBVallorn6\\fR(1)\n" } };
-	args.addOption(0, OPT_VERSION, "Prints the version and ends.", "true|false", "false");
+	args.addVersionFlag(std::string("Climora ") + VALLORN_PROJECT_VERSION);
 	// the toolkit's own options (-platform, -style, ...) are the application object's
 	const std::vector<char *> own = Wendle::withoutToolkitOptions(argc, argv);
 	args.parse(static_cast<int>(own.size()), own.data());
-	if (args.reportUsageErrors(std::cerr))
-		return KOR::ArgParser::EXIT_USAGE_ERROR;
+	const int answered = args.answerInformationalOptions(std::cout, std::cerr);
+	if (answered >= 0)
+		return answered;
 	if (args.m_args.size() > 1) {
 		std::cerr << "Climora: the climate files are opened from the window; '" << args.m_args[1]
 				  << "' is no option.\nTry 'Climora --help' for the options." << std::endl;
 		return KOR::ArgParser::EXIT_USAGE_ERROR;
-	}
-	if (args.processStandardFlags(std::cout))
-		return 0;
-	if (args.flagEnabled(OPT_VERSION)) {
-		std::cout << "Climora " << VALLORN_PROJECT_VERSION << "\n";
-		return 0;
 	}
 	QApplication app(argc, argv);
 	MainWindow window;

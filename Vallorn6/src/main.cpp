@@ -29,9 +29,6 @@
 
 namespace {
 
-// The flag that prints the version.
-const char * const OPT_VERSION = "version";
-
 // The exit codes as the help page and the man page list them.
 const char * const EXIT_STATUS_TEXT =
 	"0  the program was closed, or an informational option was answered\n"
@@ -41,7 +38,7 @@ const char * const EXIT_STATUS_TEXT =
 /*! The program's options, texts and exit codes on the parser. */
 void addProgramOptions(KOR::ArgParser & argParser) {
 	Wendle::Settings::addCommandLineOptions(argParser);
-	argParser.addOption(0, OPT_VERSION, "Prints the version and ends.", "true|false", "false");
+	argParser.addVersionFlag(std::string("Vallorn6 ") + VERSION);
 	argParser.m_appname = "Vallorn6";
 	argParser.m_manVersionString = VERSION;
 	argParser.m_exitStatusText = EXIT_STATUS_TEXT;
@@ -82,14 +79,9 @@ int main(int argc, char * argv[]) {
 		addProgramOptions(early);
 		const std::vector<char *> own = Wendle::withoutToolkitOptions(argc, argv);
 		early.parse(static_cast<int>(own.size()), own.data());
-		if (early.reportUsageErrors(std::cerr))
-			return KOR::ArgParser::EXIT_USAGE_ERROR;
-		if (early.processStandardFlags(std::cout))
-			return 0;
-		if (early.flagEnabled(OPT_VERSION)) {
-			std::cout << "Vallorn6 " << VERSION << std::endl;
-			return 0;
-		}
+		const int answered = early.answerInformationalOptions(std::cout, std::cerr);
+		if (answered >= 0)
+			return answered;
 	}
 
 	VlrDebugApplication app(argc, argv);

@@ -65,8 +65,6 @@ const char * const FLAGS_CATEGORY = "Keywords::flags_t";
 
 const char * const PROGRAM_VERSION = "2.1";
 
-// The flag that prints the version (the program's own and the package's).
-const char * const OPT_VERSION = "version";
 
 // The exit codes as the help page and the man page list them.
 const char * const EXIT_STATUS_TEXT =
@@ -197,7 +195,8 @@ void registerOptions(KOR::ArgParser & args) {
 					   CMD::KeywordList::Description(FLAGS_CATEGORY, i),
 					   CMD::KeywordList::DescriptionValue(FLAGS_CATEGORY, i),
 					   CMD::KeywordList::DefaultValue(FLAGS_CATEGORY, i));
-	args.addOption(0, OPT_VERSION, "Prints the version and ends.", "true|false", "false");
+	args.addVersionFlag(std::string("VallornDiscretiser ") + PROGRAM_VERSION + " (Vallorn " + VALLORN_PROJECT_VERSION + ")\n" +
+						KOR::trimmedCopy(MSG_BANNER, "\n"));
 	args.m_appname = "VallornDiscretiser";
 	args.m_syntaxArguments = "[flags] [options] <project file>";
 	args.m_exitStatusText = EXIT_STATUS_TEXT;
@@ -895,16 +894,8 @@ int main(int argc, char * argv[]) {
 		args.parse(argc, argv);
 		pauseOnExit = !args.flagEnabled(flagName(CMD::Keywords::F_CloseOnExit));
 		// a misspelt option would discretise another way than the one asked for
-		if (args.reportUsageErrors(std::cerr))
-			exitCode = KOR::ArgParser::EXIT_USAGE_ERROR;
-		else if (args.processStandardFlags(std::cout))
-			exitCode = 0;
-		else if (args.flagEnabled(OPT_VERSION)) {
-			std::cout << "VallornDiscretiser " << PROGRAM_VERSION << " (Vallorn " << VALLORN_PROJECT_VERSION << ")\n"
-					  << MSG_BANNER;
-			exitCode = 0;
-		}
-		else
+		exitCode = args.answerInformationalOptions(std::cout, std::cerr);
+		if (exitCode < 0)
 			exitCode = runDiscretiser(args);
 	}
 	catch (KOR::Exception & ex) {

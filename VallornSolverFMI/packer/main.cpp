@@ -51,7 +51,6 @@ const char * const FUNC_ID = "[VallornFMUPacker]";
 
 const char * const USAGE = "Usage: VallornFMUPacker <project.v6p> <VallornSolverFMI.so> <unit directory>\n"
 						   "Try 'VallornFMUPacker --help' for the options.\n";
-const char * const OPT_VERSION = "version";
 
 // The exit codes as the help page lists them.
 const char * const EXIT_STATUS_TEXT =
@@ -261,16 +260,11 @@ int main(int argc, char * argv[]) {
 				   ".IP \"<unit directory>/resources/Project.v6p\" 4\nThe project, its materials and climate "
 				   "files beside it.\n" },
 		{ "SEE ALSO", "\\fBVallornSolver\\fR(1), \\fBVallorn6\\fR(1)\n" } };
-	args.addOption(0, OPT_VERSION, "Prints the version and ends.", "true|false", "false");
+	args.addVersionFlag(std::string("VallornFMUPacker ") + VALLORN_PROJECT_VERSION);
 	args.parse(argc, argv);
-	if (args.reportUsageErrors(std::cerr))
-		return KOR::ArgParser::EXIT_USAGE_ERROR;
-	if (args.processStandardFlags(std::cout))
-		return 0;
-	if (args.flagEnabled(OPT_VERSION)) {
-		std::cout << "VallornFMUPacker " << VALLORN_PROJECT_VERSION << "\n";
-		return 0;
-	}
+	const int answered = args.answerInformationalOptions(std::cout, std::cerr);
+	if (answered >= 0)
+		return answered;
 	if (args.m_args.size() != 4) {
 		std::cerr << USAGE;
 		return KOR::ArgParser::EXIT_USAGE_ERROR;

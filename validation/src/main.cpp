@@ -36,7 +36,6 @@ const char * const OPT_WORK		= "work";
 const char * const OPT_NO_RUN	= "no-run";
 const char * const OPT_DETAILS	= "details";
 const char * const OPT_EXPORT	= "export";
-const char * const OPT_VERSION	= "version";
 
 // The exit codes as the help page lists them.
 const char * const EXIT_STATUS_TEXT =
@@ -56,7 +55,7 @@ void addOptions(KOR::ArgParser & args) {
 	args.addOption(0, OPT_NO_RUN, "Do not run the solver; compare the results already there.", "true|false", "false");
 	args.addOption(0, OPT_DETAILS, "Print every compared point after the summary.", "true|false", "false");
 	args.addOption(0, OPT_EXPORT, "Write the profiles and reference points as TSV files (for the plots).", "DIR", "");
-	args.addOption(0, OPT_VERSION, "Prints the version and ends.", "true|false", "false");
+	args.addVersionFlag(std::string("VallornValidate ") + VALLORN_PROJECT_VERSION);
 }
 
 const char * const MSG_NO_CASES			= "No validation case (folder with '%1') found below '%2'.";
@@ -84,16 +83,11 @@ int main(int argc, char * argv[]) {
 	KOR::ArgParser args;
 	addOptions(args);
 	args.parse(argc, argv);
-	if (args.reportUsageErrors(std::cerr))
-		return KOR::ArgParser::EXIT_USAGE_ERROR;
-	if (args.flagEnabled("help"))
+	if (args.usageErrors().empty() && args.flagEnabled("help"))
 		std::cout << DESCRIPTION;
-	if (args.processStandardFlags(std::cout))
-		return 0;
-	if (args.flagEnabled(OPT_VERSION)) {
-		std::cout << "VallornValidate " << VALLORN_PROJECT_VERSION << "\n";
-		return 0;
-	}
+	const int answered = args.answerInformationalOptions(std::cout, std::cerr);
+	if (answered >= 0)
+		return answered;
 	Options o;
 	if (args.hasOption(OPT_SOLVER))
 		o.solver = args.option(OPT_SOLVER);

@@ -391,3 +391,68 @@ TEST(ArgParser, ProcessStandardFlagsReportsExceptions) {
 	EXPECT_EQ(err.str(), "Option 'help' has not been defined with addOption().\n"
 						 "Exception while processing default command-line arguments.\n");
 }
+
+
+/*! A command line with mistakes is refused with one sentence per mistake: the unknown option
+	with the registered one it most likely means, the value option without '=' and value. The
+	help and the version are answered only on a sound line.
+*/
+TEST_F(ArgParserTest, MistakesAreNamedAndRefusedBeforeTheAnswers) {
+	m_parser.addVersionFlag("tool 1.2.3");
+	m_parser.m_exitStatusText = "0  done\n2  the command line was refused\n";
+	struct Case {
+		std::vector<std::string>	argv;
+		std::vector<std::string>	errors;
+		int							answer;		///< of answerInformationalOptions()
+		const char *				out;		///< begins the standard output
+	};
+	const Case cases[] = {
+		{ { "tool", "in.txt" }, {}, -1, "" },
+		{ { "tool", "--versoin" }, { "Unknown option '--versoin'; did you mean '--version'?" }, 2, "" },
+		{ { "tool", "--outptu=x", "--frobnicate" },
+		  { "Unknown option '--outptu=x'; did you mean '--output'?", "Unknown option '--frobnicate'." }, 2, "" },
+		// a value option given alone, and with its value after a blank (that becomes an argument)
+		{ { "tool", "--level" }, { "Option '--level' needs a value: write '--level=<0-4>' (with '=', no blank)." }, 2, "" },
+		{ { "tool", "-o", "x.txt" }, { "Option '--output' needs a value: write '--output=<file>' (with '=', no blank)." }, 2, "" },
+		// an empty value after '=' is the program's to judge
+		{ { "tool", "--output=" }, {}, -1, "" },
+		{ { "tool", "--help", "--bogus" }, { "Unknown option '--bogus'." }, 2, "" },
+		{ { "tool", "--help" }, {}, 0, "Syntax: tool" },
+		{ { "tool", "--version" }, {}, 0, "tool 1.2.3\n" }
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.argv.back());
+		KOR::ArgParser p;
+		p.m_appname = m_parser.m_appname;
+		p.addOption('a', "all", "Process all files.", "true|false", "false");
+		p.addOption('o', "output", "Output file name.", "file", "out.txt");
+		p.addOption(0, "level", "Level of detail.", "0-4", "1");
+		p.addVersionFlag("tool 1.2.3");
+		p.m_exitStatusText = m_parser.m_exitStatusText;
+		parseArgs(p, c.argv);
+		EXPECT_EQ(p.usageErrors(), c.errors);
+		std::ostringstream out, err;
+		EXPECT_EQ(p.answerInformationalOptions(out, err), c.answer);
+		EXPECT_EQ(out.str().compare(0, std::string(c.out).size(), c.out), 0) << out.str();
+		if (!c.errors.empty()) {
+			EXPECT_NE(err.str().find("tool: " + c.errors.front()), std::string::npos) << err.str();
+			EXPECT_NE(err.str().find("Try 'tool --help' for the options."), std::string::npos) << err.str();
+		}
+		if (c.answer == 0 && c.argv.back() == "--help") {
+			EXPECT_NE(out.str().find("Exit status:\n0  done\n2  the command line was refused\n"), std::string::npos) << out.str();
+		}
+	}
+}
+
+
+/*! The exit codes become the man page's EXIT STATUS section, an indented line going on with
+	the code above it; further sections follow it.
+*/
+TEST_F(ArgParserTest, ManPageListsTheExitStatusAndFurtherSections) {
+	m_parser.m_exitStatusText = "0  done\n2  refused:\n   an unknown option\n";
+	m_parser.m_manSections = { { "FILES", ".IP x 4\nA file.\n" } };
+	std::ostringstream man;
+	m_parser.printManPage(man);
+	EXPECT_NE(man.str().find(".SH \"EXIT STATUS\"\n.IP 0 4\ndone\n.IP 2 4\nrefused:\nan unknown option\n"
+							 ".SH \"FILES\"\n.IP x 4\nA file.\n"), std::string::npos) << man.str();
+}

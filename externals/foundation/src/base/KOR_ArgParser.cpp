@@ -292,6 +292,25 @@ std::vector<std::string> ArgParser::usageErrors() const {
 }
 
 
+void ArgParser::addVersionFlag(const std::string & versionText) {
+	addOption(0, "version", "Prints the version and ends.", "true|false", "false");
+	m_versionText = versionText;
+}
+
+
+int ArgParser::answerInformationalOptions(std::ostream & out, std::ostream & err) const {
+	if (reportUsageErrors(err))
+		return EXIT_USAGE_ERROR;
+	if (processStandardFlags(out))
+		return 0;
+	if (!m_versionText.empty() && flagEnabled("version")) {
+		out << m_versionText << std::endl;
+		return 0;
+	}
+	return -1;
+}
+
+
 bool ArgParser::reportUsageErrors(std::ostream & err) const {
 	const std::vector<std::string> errors = usageErrors();
 	for (const std::string & e : errors)

@@ -162,6 +162,18 @@ eturn true when there was a mistake: the program ends with
 	*/
 	bool reportUsageErrors(std::ostream & err) const;
 
+	/*! Registers the flag "version", which answerInformationalOptions() answers with the text
+		(a line feed is added).
+	*/
+	void addVersionFlag(const std::string & versionText);
+
+	/*! The answers of a parsed command line that end the program: the usage errors on err
+		(reportUsageErrors(), EXIT_USAGE_ERROR), the standard flags and the version text of
+		addVersionFlag() on out (0).
+		\return the exit code, or -1 when the program goes on.
+	*/
+	int answerInformationalOptions(std::ostream & out, std::ostream & err) const;
+
 	/*! Application name used in help, man page and messages. */
 	std::string					m_appname;
 	/*! Replaces the standard argument summary "[flags] [options] arg1 arg2 ..." when not empty. */
@@ -208,6 +220,9 @@ protected:
 	const OptionType & optionRecord(const std::string & longName) const;
 	/*! The option record for a short flag; throws "[ArgParser::hasOption]" when unknown. */
 	const OptionType & optionRecord(char shortFlag) const;
+
+	/*! The text of the "version" flag (addVersionFlag()); empty without that flag. */
+	std::string					m_versionText;
 
 	/*! Registered options in registration order. Derived parsers may remove entries
 		before parsing.
