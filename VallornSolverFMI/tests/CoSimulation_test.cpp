@@ -286,20 +286,37 @@ TEST_F(CoSimulation, InstantiateRefusesBadArguments) {
 								&noLogger, fmi2False, fmi2True), nullptr);
 	EXPECT_TRUE(m_log.entries.empty());
 
-	// a wrong GUID is refused and reported even with logging off
+	// a wrong GUID is refused and reported even with logging off, naming both guids
 	// the comparison is exact: case, braces and length count
 	std::string otherCase = md().guid;
 	for (char & ch : otherCase)
 		ch = static_cast<char>(std::islower(static_cast<unsigned char>(ch)) ? std::toupper(ch) : std::tolower(ch));
 	ASSERT_NE(otherCase, md().guid);
+	const std::string resources = s_unit->directory() + "/resources";
 	for (const std::string & guid : { std::string(GUID_OF_UNIT_UNKNOWN), md().guid.substr(1), md().guid + " ", otherCase }) {
 		m_log.entries.clear();
 		EXPECT_EQ(fmi().instantiate("a", fmi2CoSimulation, guid.c_str(), s_unit->resourceLocation().c_str(),
 									&m_callbacks, fmi2False, fmi2False), nullptr) << guid;
 		ASSERT_EQ(m_log.entries.size(), 1u) << guid;
 		EXPECT_EQ(m_log.entries[0].status, fmi2Error);
-		EXPECT_EQ(m_log.entries[0].message, "fmi2Instantiate: Invalid/mismatching guid.");
+		EXPECT_EQ(m_log.entries[0].message, "fmi2Instantiate: Invalid/mismatching guid '" + guid + "': the unit at '" +
+											resources + "' is '" + md().guid + "'.");
 	}
+	m_log.entries.clear();
+	EXPECT_EQ(fmi().instantiate("a", fmi2CoSimulation, nullptr, s_unit->resourceLocation().c_str(),
+								&m_callbacks, fmi2False, fmi2False), nullptr);
+	EXPECT_TRUE(m_log.contains("fmi2Instantiate: Invalid/mismatching guid: no guid given.")) << m_log.text();
+
+	// resources without the unit's guid file: nothing to check the guid against
+	for (const char * location : { static_cast<const char *>(nullptr), "", "file:///nowhere/resources" }) {
+		m_log.entries.clear();
+		EXPECT_EQ(fmi().instantiate("a", fmi2CoSimulation, md().guid.c_str(), location, &m_callbacks, fmi2False, fmi2False),
+				  nullptr) << (location == nullptr ? "null" : location);
+		ASSERT_EQ(m_log.entries.size(), 1u) << m_log.text();
+		EXPECT_EQ(m_log.entries[0].message.rfind("fmi2Instantiate: Cannot check the guid against the unit: ", 0), 0u)
+			<< m_log.text();
+	}
+	EXPECT_TRUE(m_log.contains("Cannot read the unit's guid file '/nowhere/resources/guid.txt'.")) << m_log.text();
 
 	// an empty name: reported only with logging on
 	m_log.entries.clear();
@@ -657,6 +674,9 @@ INSTANTIATE_TEST_SUITE_P(CoSimulation, ResourceLocation, ::testing::ValuesIn(LOC
 
 
 TEST_F(CoSimulation, MissingProjectIsReported) {
+	// the unit's guid file alone
+	fs::create_directories(m_root.m_path / "nowhere");
+	fs::copy_file(s_unit->directory() + "/resources/guid.txt", m_root.m_path / "nowhere/guid.txt");
 	fmi2Component c = instantiate("wall", "file://" + m_root.path("nowhere"));
 	ASSERT_NE(c, nullptr);
 	const fmi2ValueReference vr = 42;
@@ -1158,12 +1178,19 @@ TEST_F(CoSimulation, PackerPacksAProjectWithClimateFiles) {
 	EXPECT_NE(project.find("${Project Directory}/climate/Vallornheim.epw"), std::string::npos);
 	EXPECT_NE(project.find("${Project Directory}/materials/ClayBrick_101.m6"), std::string::npos);
 
-	// the unpacked unit runs (its own copy of the library)
+	// another project, another guid; the library (the same binary) refuses Wall1D's guid for it
 	FMUImport::Unit unit(UNIT_FILE, (m_root.m_path / "unused").string());
 	const FMUImport::ModelDescription md = FMUImport::readModelDescription((tree / "modelDescription.xml").string());
-	EXPECT_EQ(md.guid, unit.md.guid);
-	fmi2Component c = unit.fmi.instantiate("exterior", fmi2CoSimulation, md.guid.c_str(),
-										   ("file://" + (tree / "resources").string()).c_str(), &m_callbacks, fmi2False, fmi2True);
+	EXPECT_NE(md.guid, unit.md.guid);
+	EXPECT_EQ(VallornTest::TempDir::readFile(tree / "resources/guid.txt"), md.guid + "\n");
+	const std::string location = "file://" + (tree / "resources").string();
+	EXPECT_EQ(unit.fmi.instantiate("exterior", fmi2CoSimulation, unit.md.guid.c_str(), location.c_str(), &m_callbacks,
+								   fmi2False, fmi2True), nullptr);
+	EXPECT_TRUE(m_log.contains("Invalid/mismatching guid '" + unit.md.guid + "'")) << m_log.text();
+
+	// the unpacked unit runs (its own copy of the library)
+	fmi2Component c = unit.fmi.instantiate("exterior", fmi2CoSimulation, md.guid.c_str(), location.c_str(), &m_callbacks,
+										   fmi2False, fmi2True);
 	ASSERT_NE(c, nullptr);
 	const std::string root = m_root.path("results");
 	const fmi2String rootText = root.c_str();
@@ -1173,6 +1200,30 @@ TEST_F(CoSimulation, PackerPacksAProjectWithClimateFiles) {
 	EXPECT_EQ(unit.fmi.exitInitializationMode(c), fmi2OK);
 	EXPECT_EQ(unit.fmi.doStep(c, 0, HOUR, fmi2True), fmi2OK) << m_log.text();
 	unit.fmi.freeInstance(c);
+}
+
+
+TEST_F(CoSimulation, GuidIsTheSameForTheSameProjectAndAnotherForAChange) {
+	// Wall1D.fmu's project, copied to another place from which its materials are found the same
+	// way; and once more with a shorter simulation
+	const fs::path source = VALLORN_WALL1D_PROJECT;
+	fs::create_directories(m_root.m_path / "data/examples");
+	fs::create_directory_symlink(fs::path(VALLORN_EXAMPLES_DIR) / "materials", m_root.m_path / "data/examples/materials");
+	const fs::path copyDir = m_root.m_path / "a/b/c/d";
+	fs::create_directories(copyDir);
+	const std::string text = VallornTest::TempDir::readFile(source);
+	std::ofstream(copyDir / "Wall1D.v6p", std::ios::binary) << text;
+	std::string shorter = text;
+	const std::string duration = "<KOR:Parameter name=\"Duration\" unit=\"a\">1</KOR:Parameter>";
+	ASSERT_NE(shorter.find(duration), std::string::npos);
+	shorter.replace(shorter.find(duration), duration.size(), "<KOR:Parameter name=\"Duration\" unit=\"h\">48</KOR:Parameter>");
+	std::ofstream(copyDir / "Shorter.v6p", std::ios::binary) << shorter;
+
+	std::string err;
+	ASSERT_EQ(runPacker(copyDir / "Wall1D.v6p", m_root.m_path / "same", err), 0) << err;
+	ASSERT_EQ(runPacker(copyDir / "Shorter.v6p", m_root.m_path / "shorter", err), 0) << err;
+	EXPECT_EQ(FMUImport::readModelDescription((m_root.m_path / "same/modelDescription.xml").string()).guid, md().guid);
+	EXPECT_NE(FMUImport::readModelDescription((m_root.m_path / "shorter/modelDescription.xml").string()).guid, md().guid);
 }
 
 
