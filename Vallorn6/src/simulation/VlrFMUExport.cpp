@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include <sys/stat.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -13,8 +15,10 @@
 
 #include <KOR_Exception.h>
 #include <KOR_Path.h>
+#include <KOR_SafeFile.h>
 
 #include <VALLORN_FMI_ModelDescription.h>
+#include <VALLORN_FMI_UnitGuid.h>
 #include <VALLORN_Project.h>
 
 #include <Wendle_ProcessLauncher.h>
@@ -211,14 +215,14 @@ bool VlrFMUExport::write(const QString & modelName, const QString & targetFile, 
 	info.modelIdentifier = modelName.toStdString();
 	info.description = m_unit.description;
 	info.stopTime = m_unit.stopTime;
-	const std::string description = VALLORN_FMI::modelDescriptionXML(info, m_unit.variables);
-	QFile md(work.filePath("modelDescription.xml"));
-	if (!md.open(QIODevice::WriteOnly) || md.write(description.data(), static_cast<qint64>(description.size()))
-											  != static_cast<qint64>(description.size()) || !md.flush()) {
-		error = tr("Cannot write '%1'.").arg(md.fileName());
+	// with the guid derived from it and from the resources, written into both
+	try {
+		VALLORN_FMI::writeUnitDescription(info, m_unit.variables, work.path().toStdString());
+	}
+	catch (KOR::Exception & ex) {
+		error = tr("Cannot write the model description:\n%1").arg(QString::fromStdString(ex.msgStack()));
 		return false;
 	}
-	md.close();
 
 	// the library of this platform with the libraries it needs, and those of other platforms
 	QString notFound;
@@ -273,7 +277,15 @@ bool VlrFMUExport::write(const QString & modelName, const QString & targetFile, 
 		error = compressError;
 		return false;
 	}
-	if (std::rename(QFile::encodeName(archive.fileName()).constData(), QFile::encodeName(target.absoluteFilePath()).constData()) != 0) {
+	// the temporary file is private (0600); the unit gets the bits of the file it replaces, or
+	// those of a new file under the user's umask
+	const QByteArray targetName = QFile::encodeName(target.absoluteFilePath());
+	if (::chmod(QFile::encodeName(archive.fileName()).constData(),
+				static_cast<mode_t>(KOR::replacementFileMode(targetName.toStdString()))) != 0) {
+		error = compressError;
+		return false;
+	}
+	if (std::rename(QFile::encodeName(archive.fileName()).constData(), targetName.constData()) != 0) {
 		error = compressError;
 		return false;
 	}
