@@ -600,31 +600,70 @@ bool lockedByAnotherFile(const fs::path & file) {
 } // namespace
 
 
-TEST_F(CoSimulation, InstancesWriteIntoTheirOwnDirectories) {
+/*! Names of the entries of a directory, sorted. */
+std::set<std::string> entryNames(const fs::path & dir) {
+	std::set<std::string> names;
+	for (const fs::directory_entry & e : fs::directory_iterator(dir))
+		names.insert(e.path().filename().string());
+	return names;
+}
+
+TEST_F(CoSimulation, InstancesWriteIntoFoldersNamedAfterThem) {
 	// what the result root holds already stays as it is
 	fs::create_directories(m_root.m_path / "results");
 	fs::create_directories(m_root.m_path / "log");
 	m_root.writeFile("results/keep.txt", "mine");
+	// two live instances of one name, and a name that is no file name
 	fmi2Component a = instantiate("a");
 	fmi2Component b = instantiate("a");
+	fmi2Component w = instantiate("my wall/1");
 	ASSERT_NE(a, nullptr);
 	ASSERT_NE(b, nullptr);
-	initialise(a, m_root.m_path.string());
-	initialise(b, m_root.m_path.string());
-	steps(a, 0, 1);
-	steps(b, 0, 1);
-	EXPECT_EQ(VallornTest::TempDir::readFile(m_root.m_path / "results/keep.txt"), "mine");
-	unsigned int runs = 0;
-	for (const fs::directory_entry & e : fs::directory_iterator(m_root.m_path)) {
-		if (e.path().filename().string().compare(0, 2, "a_") != 0)
-			continue;
-		++runs;
-		EXPECT_TRUE(fs::is_regular_file(e.path() / "log/screenlog.txt")) << e.path();
-		EXPECT_TRUE(fs::is_regular_file(e.path() / "results/Heat flux outside.v6o")) << e.path();
-		// each instance holds its folder as every solver does: no solver can write into it meanwhile
-		EXPECT_TRUE(lockedByAnotherFile(e.path() / "solver.lock")) << e.path();
+	ASSERT_NE(w, nullptr);
+	for (fmi2Component c : { a, b, w }) {
+		initialise(c, m_root.m_path.string());
+		steps(c, 0, 1);
 	}
-	EXPECT_EQ(runs, 2u);
+	EXPECT_EQ(VallornTest::TempDir::readFile(m_root.m_path / "results/keep.txt"), "mine");
+	EXPECT_EQ(entryNames(m_root.m_path), (std::set<std::string>{ "a", "a_2", "log", "my_wall_1", "results" }));
+	for (const char * name : { "a", "a_2", "my_wall_1" }) {
+		const fs::path dir = m_root.m_path / name;
+		EXPECT_TRUE(fs::is_regular_file(dir / "log/screenlog.txt")) << dir;
+		EXPECT_TRUE(fs::is_regular_file(dir / "results/Heat flux outside.v6o")) << dir;
+		// each instance holds its folder as every solver does: no solver can write into it meanwhile
+		EXPECT_TRUE(lockedByAnotherFile(dir / "solver.lock")) << dir;
+		// the importer learns where
+		EXPECT_TRUE(m_log.contains("Results and log files of this instance are written to '" + dir.string() + "'."))
+			<< m_log.text();
+	}
+}
+
+
+TEST_F(CoSimulation, ALaterInstanceOfTheNameReusesItsFolderAndClearsOnlyWhatTheUnitMade) {
+	const fs::path dir = m_root.m_path / "wall";
+	// a subfolder that the user made and filled: never emptied
+	fs::create_directories(dir / "var");
+	m_root.writeFile("wall/var/mine.txt", "mine");
+	fmi2Component c = instantiate("wall");
+	ASSERT_NE(c, nullptr);
+	initialise(c, m_root.m_path.string());
+	steps(c, 0, 2);
+	freeInstance(c);
+	const std::size_t rowsOfTwoSteps = VallornTest::resultFileRows(dir / "results/Heat flux outside.v6o").size();
+	ASSERT_GT(rowsOfTwoSteps, 0u);
+	m_root.writeFile("wall/results/stale.v6o", "from the run before");
+	m_root.writeFile("wall/log/stale.txt", "from the run before");
+
+	c = instantiate("wall");
+	ASSERT_NE(c, nullptr);
+	initialise(c, m_root.m_path.string());
+	EXPECT_FALSE(fs::exists(dir / "results/stale.v6o"));
+	EXPECT_FALSE(fs::exists(dir / "log/stale.txt"));
+	EXPECT_EQ(VallornTest::TempDir::readFile(dir / "var/mine.txt"), "mine");
+	steps(c, 0, 1);
+	// the file holds this run's rows, not the earlier run's longer series
+	EXPECT_LT(VallornTest::resultFileRows(dir / "results/Heat flux outside.v6o").size(), rowsOfTwoSteps);
+	EXPECT_EQ(entryNames(m_root.m_path), std::set<std::string>{ "wall" });
 }
 
 
@@ -751,21 +790,12 @@ TEST_F(CoSimulation, StateOfTheStartRepeatsTheFirstSteps) {
 
 namespace {
 
-/*! The rows of every result file of the one run directory below root whose name begins with
-	prefix + "_", by file name.
-*/
-std::map<std::string, std::vector<std::vector<double> > > resultRows(const fs::path & root, const std::string & prefix) {
+/*! The rows of every result file of the instance of that name (its folder below root), by file name. */
+std::map<std::string, std::vector<std::vector<double> > > resultRows(const fs::path & root, const std::string & instance) {
 	std::map<std::string, std::vector<std::vector<double> > > rows;
-	unsigned int runs = 0;
-	for (const fs::directory_entry & e : fs::directory_iterator(root)) {
-		if (e.path().filename().string().compare(0, prefix.size() + 1, prefix + "_") != 0)
-			continue;
-		++runs;
-		for (const fs::directory_entry & f : fs::directory_iterator(e.path() / "results"))
-			if (f.path().extension() == ".v6o")
-				rows[f.path().filename().string()] = VallornTest::resultFileRows(f.path());
-	}
-	EXPECT_EQ(runs, 1u) << prefix;
+	for (const fs::directory_entry & f : fs::directory_iterator(root / instance / "results"))
+		if (f.path().extension() == ".v6o")
+			rows[f.path().filename().string()] = VallornTest::resultFileRows(f.path());
 	return rows;
 }
 
