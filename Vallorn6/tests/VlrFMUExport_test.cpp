@@ -260,6 +260,11 @@ TEST_F(FMUExportTest, sameProjectExportedTwiceKeepsItsGuidAChangedOneGetsAnother
 		const std::string guid = FMUImport::readModelDescription((dir + "/modelDescription.xml").toStdString()).guid;
 		// the library reads the unit's guid from its resources
 		EXPECT_EQ(readFile(dir + "/resources/guid.txt"), QByteArray::fromStdString(guid + "\n"));
+		// the unit's project carries the project's dates, not the time of the export
+		VALLORN::Project packed;
+		packed.readXML((dir + "/resources/Project.v6p").toStdString(), false);
+		for (const VALLORN::Project::projectInfo_t info : { VALLORN::Project::PI_created, VALLORN::Project::PI_lastEdited })
+			EXPECT_EQ(packed.projectInfo[info], project().projectInfo[info]) << info;
 		return guid;
 	};
 	const std::string first = exportedGuid();

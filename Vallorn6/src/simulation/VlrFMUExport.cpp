@@ -130,7 +130,10 @@ bool VlrFMUExport::prepare(QWidget * parent, const VALLORN::Project & cleaned, Q
 	try {
 		VALLORN::Project packed;
 		packed.readXML(packedFile.toStdString(), false);
-		bool changed = false;
+		// the package stamps the time of packing; the unit keeps the project's own dates, so that
+		// the same project gives the same unit (and guid) whenever it is exported
+		for (const VALLORN::Project::projectInfo_t info : { VALLORN::Project::PI_created, VALLORN::Project::PI_lastEdited })
+			packed.projectInfo[info] = cleaned.projectInfo[info];
 
 		// the salt and pollutant databases travel with the unit
 		struct Database {
@@ -155,7 +158,6 @@ bool VlrFMUExport::prepare(QWidget * parent, const VALLORN::Project & cleaned, Q
 				return false;
 			}
 			*db.reference = KOR::Path((RESOURCE_PREFIX + QString(db.directory) + "/" + name).toStdString());
-			changed = true;
 		}
 		// every file the unit's project refers to must lie in the unit
 		for (const VALLORN::ClimateCond & cc : packed.conditions.climateConditions) {
@@ -167,15 +169,9 @@ bool VlrFMUExport::prepare(QWidget * parent, const VALLORN::Project & cleaned, Q
 			}
 		}
 
-		if (changed) {
-			packed.writeXML(unitProject.toStdString(), VlrSettings::instance().m_writeCompleteProject);
-			if (packedFile != unitProject)
-				QFile::remove(packedFile);
-		}
-		else if (packedFile != unitProject && !QFile::rename(packedFile, unitProject)) {
-			error = tr("Cannot rename '%1' to '%2'.").arg(packedFile, unitProject);
-			return false;
-		}
+		packed.writeXML(unitProject.toStdString(), VlrSettings::instance().m_writeCompleteProject);
+		if (packedFile != unitProject)
+			QFile::remove(packedFile);
 
 		// numbered as the library numbers them when it reads the unit's project
 		QTemporaryDir scratch(QDir::tempPath() + "/VallornFMUSetup-XXXXXX");
