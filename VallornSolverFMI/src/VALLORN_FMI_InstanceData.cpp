@@ -371,7 +371,7 @@ void InstanceData::init() {
 			prepareRunSubdirectories(dir, created);
 		}
 		if (!m_runDirectory.isValid())
-			throw KOR::Exception(KOR::FormatText(MSG_ALL_RUN_DIRECTORIES_HELD).arg(root / name).arg(MAX_RUN_DIRECTORIES),
+			throw KOR::Exception(KOR::FormatText(MSG_ALL_RUN_DIRECTORIES_HELD).arg(root / name).arg(MAX_RUN_DIRECTORIES - 1),
 								 INIT_FUNC_ID);
 
 		try {

@@ -69,7 +69,7 @@ U="$ROOT/usr"
 # every library that a program or a library of the package links directly (its NEEDED
 # entries): inside the package, or from a package that the dependencies name
 LIBDIR="$U/lib/vallorn"
-declare -A needed_packages=()
+declare -A needed_packages=() owner_of=()
 for f in "$U"/bin/* "$LIBDIR"/*.so*; do
   [ -L "$f" ] && continue
   resolved=$(ldd "$f" 2>&1)
@@ -80,8 +80,13 @@ for f in "$U"/bin/* "$LIBDIR"/*.so*; do
     lib=$(echo "$resolved" | awk -v n="$name" '$1 == n && $2 == "=>" { print $3 }')
     [ -n "$lib" ] || continue
     case "$lib" in "$ROOT"/*) continue ;; esac
-    owner=$(dpkg -S "$lib" 2>/dev/null | head -n1 | cut -d: -f1)
-    [ -z "$owner" ] && owner=$(dpkg -S "$(realpath "$lib")" 2>/dev/null | head -n1 | cut -d: -f1)
+    # dpkg -S reads the whole package database: once per library
+    if [ -z "${owner_of[$lib]+set}" ]; then
+      owner=$(dpkg -S "$lib" 2>/dev/null | head -n1 | cut -d: -f1)
+      [ -z "$owner" ] && owner=$(dpkg -S "$(realpath "$lib")" 2>/dev/null | head -n1 | cut -d: -f1)
+      owner_of[$lib]=$owner
+    fi
+    owner=${owner_of[$lib]}
     if [ -z "$owner" ]; then
       fail "$(basename "$f") needs $name ($lib), which no Debian package provides"
     else
