@@ -1,13 +1,13 @@
 # Installation of everything a user runs, included at the end of the top-level CMakeLists.txt
 # when all targets exist: the programs into <prefix>/bin, the package's shared libraries and the
-# co-simulation library into <prefix>/lib, the data the main program looks for into
+# co-simulation library into <prefix>/lib/vallorn (VALLORN_INSTALL_LIBDIR), the data the main program looks for into
 # <prefix>/share/Vallorn6 (data/..., resources/...), the desktop entries, icons and the project
 # file type. Programs find the libraries relative to themselves ($ORIGIN), so an installed tree
 # works when it is moved to another prefix. "cpack -G DEB" in the build folder makes a Debian
 # package of the same tree.
 
 include(GNUInstallDirs)
-file(RELATIVE_PATH _vallorn_bin_to_lib ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_LIBDIR})
+file(RELATIVE_PATH _vallorn_bin_to_lib ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_PREFIX}/${VALLORN_INSTALL_LIBDIR})
 
 # the programs a user runs; each finds the package's libraries in the library folder beside its own
 set(VALLORN_INSTALLED_PROGRAMS VallornSolver VallornDiscretiser VallornFMUPacker
@@ -28,7 +28,7 @@ foreach(_lib ${VALLORN_INSTALLED_LIBRARIES})
     get_target_property(_type ${_lib} TYPE)
     if(_type STREQUAL "SHARED_LIBRARY")
       set_target_properties(${_lib} PROPERTIES INSTALL_RPATH "$ORIGIN")
-      install(TARGETS ${_lib} LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} NAMELINK_SKIP)
+      install(TARGETS ${_lib} LIBRARY DESTINATION ${VALLORN_INSTALL_LIBDIR} NAMELINK_SKIP)
     endif()
   endif()
 endforeach()
@@ -36,7 +36,7 @@ endforeach()
 # the co-simulation library, where the main program's unit export looks for it (beside the
 # libraries it needs, which it finds in its own folder)
 if(TARGET VallornSolverFMI)
-  install(TARGETS VallornSolverFMI LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR})
+  install(TARGETS VallornSolverFMI LIBRARY DESTINATION ${VALLORN_INSTALL_LIBDIR})
 endif()
 
 # The data of the main program, where it looks for it (Wendle::Directories: <prefix>/share/<program>
@@ -91,18 +91,37 @@ if(VALLORN_BUILD_GUI)
 endif()
 
 # the Debian package: "cpack -G DEB" in the build folder; its dependencies come from the
-# libraries the installed files need (dpkg-shlibdeps)
+# libraries the installed files need (dpkg-shlibdeps). The maintainer address is a cache variable,
+# so that a packager sets it without editing this file.
+set(VALLORN_PACKAGE_MAINTAINER "Vallorn developers <vallorn@vallorn.org>" CACHE STRING
+    "Maintainer (name and address) of the Debian package")
 set(CPACK_PACKAGE_NAME vallorn)
 set(CPACK_PACKAGE_VENDOR "Vallorn")
-set(CPACK_PACKAGE_CONTACT "Vallorn developers <vallorn@localhost>")
+set(CPACK_PACKAGE_CONTACT "${VALLORN_PACKAGE_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
-    "Coupled heat, air, moisture, salt and pollutant transport in porous building constructions")
+    "Heat, air, moisture, salt and pollutant transport in building constructions")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Vallorn simulates the coupled transport of heat, air, moisture, salt and
+pollutants through porous building constructions in one and two dimensions.
+The package holds the graphical program Vallorn6 for projects, materials,
+climate and reports, the console solver VallornSolver with its graphical
+front end VallornSolverUI, the climate data manager Climora, the discretiser
+VallornDiscretiser, the co-simulation library VallornSolverFMI with its
+packer VallornFMUPacker, the material database, built-in climate data,
+examples and the help pages.")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# the package's own libraries are found in the package's library folder
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${CMAKE_BINARY_DIR}/_CPack_Packages/Linux/DEB/${CPACK_PACKAGE_NAME}-${PROJECT_VERSION}-Linux/usr/${CMAKE_INSTALL_LIBDIR})
+# the package's own libraries are found in the package's private library folder
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS
+    ${CMAKE_BINARY_DIR}/_CPack_Packages/Linux/DEB/${CPACK_PACKAGE_NAME}-${PROJECT_VERSION}-Linux/usr/${VALLORN_INSTALL_LIBDIR})
+# private libraries: no shlibs file, no ldconfig in maintainer scripts
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS OFF)
+set(CPACK_STRIP_FILES ON)
+# what a Debian package has beyond the installed tree: the copyright file, the changelog and
+# compressed manual pages (packaging/debian/finish-package.cmake, run on the staging tree)
+set(CPACK_VALLORN_SOURCE_DIR ${PROJECT_SOURCE_DIR})
+set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/packaging/debian/finish-package.cmake)
 include(CPack)

@@ -41,11 +41,13 @@ PACKAGES=(
   # the diagrams of docs/performance.md (bench/work_precision.py) and of docs/validation.md
   python3-matplotlib
   gnuplot-nox
-  # the manual pages of the installed programs, rendered by the install test
+  # the manual pages of the installed programs, rendered by the install and package tests
   man-db
-  # the Debian package (cpack -G DEB: dpkg-shlibdeps) and the check of its desktop entries
+  # the Debian package (cpack -G DEB: dpkg-shlibdeps), the check of its desktop entries, and of
+  # the package itself (ctest -L package)
   dpkg-dev
   desktop-file-utils
+  lintian
   # one busy process per processor for the loaded-machine figure of bench/solver_benchmarks.py --stress
   stress-ng
 )

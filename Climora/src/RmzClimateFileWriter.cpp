@@ -1,8 +1,12 @@
 /*	Writing the climate files of the save action. */
 #include "RmzClimateFileWriter.h"
 
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+
+#include <sys/stat.h>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -12,6 +16,7 @@
 
 #include "KOR_Exception.h"
 #include "KOR_FormatText.h"
+#include "KOR_SafeFile.h"
 
 #include "ZELM_ClimateDataLoader.h"
 
@@ -136,10 +141,14 @@ QString reserveTemporary(const QString & target, const char * funcId) {
 	if (!tmp.open())
 		throw KOR::Exception(KOR::FormatText(MSG_NO_TEMPORARY).arg(info.absolutePath().toStdString())
 							 .arg(tmp.errorString().toStdString()), funcId);
-	// the file keeps the access rights of the file it replaces, a new one those of a new file
-	const QFileDevice::Permissions rights = info.exists() ? QFile::permissions(target)
-		: (QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
-	tmp.setPermissions(rights);
+	// the file keeps the access bits of the file it replaces, a new one those of a new file
+	// under the user's umask (the temporary file itself is private)
+	if (::chmod(QFile::encodeName(tmp.fileName()).constData(),
+				static_cast<mode_t>(KOR::replacementFileMode(QFile::encodeName(target).toStdString()))) != 0) {
+		const std::string reason = std::strerror(errno);
+		tmp.remove();
+		throw KOR::Exception(KOR::FormatText(MSG_NO_TEMPORARY).arg(info.absolutePath().toStdString()).arg(reason), funcId);
+	}
 	return tmp.fileName();
 }
 

@@ -2,6 +2,8 @@
 	package's readers, the three save types, the checks that refuse bad input with no file
 	written, and the all-or-nothing replacement of existing files.
 */
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -259,6 +261,28 @@ TEST(RmzClimateFileWriter, FailureOfOneFileKeepsTheExistingFilesAndLeavesNoTempo
 	Writer::write(plan, q(input));
 	EXPECT_EQ(std::filesystem::status(dir.path("out.c6b")).permissions(), std::filesystem::perms(0640));
 	EXPECT_EQ(readCCD(dir.path("out_RainFluxNormal.ccd")).code, 0);
+}
+
+TEST(RmzClimateFileWriter, NewFilesGetTheModeOfTheUmask) {
+	const mode_t saved = ::umask(022);
+	for (const mode_t mask : { mode_t(022), mode_t(077), mode_t(002) }) {
+		SCOPED_TRACE(mask);
+		VallornTest::TempDir dir;
+		const std::string input = dir.writeFile("climate.txt", TEXT);
+		const Writer::SavePlan plan = makePlan(spec(COLUMNS, 2), input, location(),
+											   Writer::AllPossibleInC6bRestToCCD, dir.path("out.c6b"));
+		::umask(mask);
+		Writer::write(plan, q(input));
+		::umask(022);
+		const std::vector<std::string> files = filesIn(dir.m_path);
+		ASSERT_GT(files.size(), 1u);
+		for (const std::string & f : files) {
+			if (f == "climate.txt")
+				continue;
+			EXPECT_EQ(std::filesystem::status(dir.m_path / f).permissions(), std::filesystem::perms(0666 & ~mask)) << f;
+		}
+	}
+	::umask(saved);
 }
 
 TEST(RmzClimateFileWriter, TheInputFileIsNeverATarget) {

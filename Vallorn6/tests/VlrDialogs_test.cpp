@@ -245,7 +245,7 @@ TEST_F(PreferencesTest, packageProgramsShowWhereTheyWereFoundOrLookedFor) {
 	m_settings->m_installDir = prefix + "/bin";
 	const QString installedUI = makeExecutable(prefix + "/bin/VallornSolverUI");
 	const QString installedClimora = makeExecutable(prefix + "/bin/Climora");
-	const QString installedLibrary = makeExecutable(prefix + "/lib/VallornSolverFMI.so");
+	const QString installedLibrary = makeExecutable(prefix + "/lib/vallorn/VallornSolverFMI.so");
 	runEdit(3, nullptr, false);
 	EXPECT_EQ(label(1)->text(), installedUI);
 	EXPECT_EQ(label(2)->text(), installedClimora);

@@ -7,6 +7,9 @@
 #include <cstdlib>
 #include <fstream>
 
+#include <filesystem>
+
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <QDirIterator>
@@ -241,6 +244,55 @@ TEST_F(FMUExportTest, databasesArePackedAndReReferenced) {
 	packed.readXML(m_tmp.filePath("unpacked/resources/Project.v6p").toStdString(), false);
 	EXPECT_EQ(packed.init.modelSettingsSalt.m_saltDatabase.str(), "${Project Directory}/DB_salt/salts.sdb");
 	EXPECT_EQ(packed.materials.m_materialReferences.at(0).m_filePath.str().rfind("${Project Directory}/materials/", 0), 0u);
+}
+
+TEST_F(FMUExportTest, sameProjectExportedTwiceKeepsItsGuidAChangedOneGetsAnother) {
+	// the guid of the unit written for the open project as it is now, read as an importer reads it
+	int n = 0;
+	const auto exportedGuid = [&]() {
+		VlrFMUExport ex;
+		QString error;
+		EXPECT_TRUE(prepare(ex, error)) << error.toStdString();
+		const QString target = m_out + QString("/Wall%1.fmu").arg(++n);
+		EXPECT_TRUE(ex.write("Wall", target, m_installDir, QString(), error)) << error.toStdString();
+		const QString dir = m_tmp.filePath(QString("unpacked%1").arg(n));
+		FMUImport::unzip(target.toStdString(), dir.toStdString());
+		const std::string guid = FMUImport::readModelDescription((dir + "/modelDescription.xml").toStdString()).guid;
+		// the library reads the unit's guid from its resources
+		EXPECT_EQ(readFile(dir + "/resources/guid.txt"), QByteArray::fromStdString(guid + "\n"));
+		// the unit's project carries the project's dates, not the time of the export
+		VALLORN::Project packed;
+		packed.readXML((dir + "/resources/Project.v6p").toStdString(), false);
+		for (const VALLORN::Project::projectInfo_t info : { VALLORN::Project::PI_created, VALLORN::Project::PI_lastEdited })
+			EXPECT_EQ(packed.projectInfo[info], project().projectInfo[info]) << info;
+		return guid;
+	};
+	const std::string first = exportedGuid();
+	EXPECT_EQ(first.size(), 38u);
+	EXPECT_EQ(exportedGuid(), first);
+	// the simulation shortened: another unit
+	project().init.interval.m_para[VALLORN::Interval::P_Duration].set("Duration", 24, "h");
+	EXPECT_NE(exportedGuid(), first);
+}
+
+TEST_F(FMUExportTest, unitGetsTheModeOfTheUmaskAReplacedOneKeepsItsMode) {
+	const auto exportUnder = [&](const QString & target, mode_t mask) {
+		VlrFMUExport ex;
+		QString error;
+		EXPECT_TRUE(prepare(ex, error)) << error.toStdString();
+		const mode_t saved = ::umask(mask);
+		const bool written = ex.write("Wall", target, m_installDir, QString(), error);
+		::umask(saved);
+		EXPECT_TRUE(written) << error.toStdString();
+		return std::filesystem::status(target.toStdString()).permissions();
+	};
+	for (const mode_t mask : { mode_t(022), mode_t(077) }) {
+		SCOPED_TRACE(mask);
+		const QString target = m_out + QString("/Wall%1.fmu").arg(mask);
+		EXPECT_EQ(exportUnder(target, mask), std::filesystem::perms(0666 & ~mask));
+		std::filesystem::permissions(target.toStdString(), std::filesystem::perms(0640));
+		EXPECT_EQ(exportUnder(target, mask), std::filesystem::perms(0640));
+	}
 }
 
 /*! An export that must fail: what is changed, and the start of the message. */

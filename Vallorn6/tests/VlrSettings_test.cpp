@@ -4,6 +4,8 @@
 */
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <QElapsedTimer>
 #include <QSettings>
 #include <QTcpSocket>
@@ -13,6 +15,7 @@
 #include <KOR_UnitList.h>
 
 #include <VallornGuiTestSupport.h>
+#include <VallornTestSupport.h>
 
 #include "VlrMaterialDBTestEntry.h"
 #include "VlrSettings.h"
@@ -85,6 +88,67 @@ const CorrectionCase CORRECTION_CASES[] = {
 
 INSTANTIATE_TEST_SUITE_P(Read, SettingsCorrectionTest, ::testing::ValuesIn(CORRECTION_CASES),
 						 [](const ::testing::TestParamInfo<CorrectionCase> & info) { return std::string(info.param.name); });
+
+
+/*! Where the settings name a program, and which one an installed Vallorn6 then uses. */
+struct ToolPathCase {
+	const char *	name;
+	/*! The stored climate editor: "build" (the build tree's), "installed", "gone" (a file that no
+		longer exists), "other" (a program outside both trees). */
+	const char *	stored;
+	/*! The user chose it on the preferences page. */
+	bool			chosen;
+	/*! The program used: "build", "installed", "gone" or "other". */
+	const char *	used;
+};
+
+const ToolPathCase TOOL_PATH_CASES[] = {
+	{ "filledInFromTheBuildTree", "build", false, "installed" },
+	{ "chosenFromTheBuildTree", "build", true, "build" },
+	{ "gone", "gone", false, "installed" },
+	{ "chosenButGone", "gone", true, "installed" },
+	{ "ownTree", "installed", false, "installed" },
+	{ "chosenElsewhere", "other", true, "other" },
+};
+
+class ToolPathTest : public SettingsTest, public ::testing::WithParamInterface<ToolPathCase> {};
+
+TEST_P(ToolPathTest, installedProgramUsesItsOwnTreesUnlessTheUserChoseAnother) {
+	const ToolPathCase & c = GetParam();
+	VallornTest::TempDir dir("vallorn_toolpaths");
+	// an installed tree and a build tree, each with its climate editor
+	const auto program = [&](const std::string & rel) {
+		const std::string path = dir.path(rel);
+		std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+		dir.writeFile(rel, "#!/bin/sh\n");
+		std::filesystem::permissions(path, std::filesystem::perms(0755));
+		return QString::fromStdString(path);
+	};
+	const QMap<QString, QString> paths = {
+		{ "installed", program(std::string("prefix/bin/") + VlrSettings::CLIMATE_EDITOR) },
+		{ "build", program(std::string("build/") + VlrSettings::CLIMATE_EDITOR + "/" + VlrSettings::CLIMATE_EDITOR) },
+		{ "other", program("opt/climate/editor") },
+		{ "gone", QString::fromStdString(dir.path("removed/Climora")) },
+	};
+	{
+		QSettings s(ORG, APP);
+		s.setValue("ZelmEditorExecutable", paths[c.stored]);
+		if (c.chosen)
+			s.setValue("ZelmEditorExecutableChosen", true);
+	}
+	VlrSettings settings(ORG, APP);
+	settings.setDefaults();
+	settings.m_directories[VlrSettings::DT_InstallDir] = QString::fromStdString(dir.path("prefix/bin"));
+	settings.read();
+	EXPECT_EQ(settings.m_zelmEditorExecutable, paths[c.used]);
+	EXPECT_EQ(settings.m_zelmEditorChosen, c.chosen);
+	// the choice is kept for the next start
+	settings.write(QByteArray(), QByteArray());
+	EXPECT_EQ(QSettings(ORG, APP).value("ZelmEditorExecutableChosen").toBool(), c.chosen);
+}
+
+INSTANTIATE_TEST_SUITE_P(Read, ToolPathTest, ::testing::ValuesIn(TOOL_PATH_CASES),
+						 [](const ::testing::TestParamInfo<ToolPathCase> & i) { return std::string(i.param.name); });
 
 
 TEST_F(SettingsTest, defaultsWithEmptyStore) {

@@ -1,4 +1,8 @@
 /*	Where a file added to the user climate database is written, refusing names that leave it. */
+#include <filesystem>
+
+#include <sys/stat.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -75,6 +79,28 @@ TEST(UserClimateTargetTest, exampleClimateIsWrittenReadableAndNothingIsLeftBesid
 	EXPECT_EQ(back.m_data[ZELM::ClimateDataLoader::CQ_TEMPERATURE], loader.m_data[ZELM::ClimateDataLoader::CQ_TEMPERATURE]);
 	EXPECT_EQ(back.m_city, loader.m_city);
 	EXPECT_EQ(QDir(db + "/Europe/Test").entryList(QDir::Files | QDir::Hidden), QStringList({ "Vallornheim.epw.c6b" }));
+}
+
+TEST(UserClimateTargetTest, newFileGetsTheModeOfTheUmaskAReplacedOneKeepsItsMode) {
+	VallornTest::TempDir dir("vallorn_userclimate");
+	const QString db = QString::fromStdString(dir.path("db"));
+	ZELM::ClimateDataLoader loader;
+	loader.readClimateData(KOR::Path(std::string(VALLORN_SOURCE_DIR) + "/data/examples/ExteriorWall/climate/Vallornheim.epw"), false);
+	const mode_t saved = ::umask(022);
+	for (const mode_t mask : { mode_t(022), mode_t(077) }) {
+		SCOPED_TRACE(mask);
+		QString error;
+		const QString target = VlrUserClimateTarget::targetFile(db, { "Test" }, QString("mask%1").arg(mask), error);
+		::umask(mask);
+		const bool written = VlrUserClimateTarget::write(loader, target, error);
+		::umask(022);
+		ASSERT_TRUE(written) << error.toStdString();
+		EXPECT_EQ(std::filesystem::status(target.toStdString()).permissions(), std::filesystem::perms(0666 & ~mask));
+		std::filesystem::permissions(target.toStdString(), std::filesystem::perms(0640));
+		ASSERT_TRUE(VlrUserClimateTarget::write(loader, target, error)) << error.toStdString();
+		EXPECT_EQ(std::filesystem::status(target.toStdString()).permissions(), std::filesystem::perms(0640));
+	}
+	::umask(saved);
 }
 
 TEST(UserClimateTargetTest, failedWriteKeepsTheExistingFileAndLeavesNothing) {

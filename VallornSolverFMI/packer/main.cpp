@@ -4,11 +4,14 @@
 
 	The unit directory (created; it must not exist yet, or be empty) receives
 	- modelDescription.xml: the variables that the library offers for this project, numbered by
-	  the library's own code after the project was set up as the library sets it up;
+	  the library's own code after the project was set up as the library sets it up, and the
+	  unit's guid;
 	- binaries/linux64/VallornSolverFMI.so: a copy of the library, with the package's shared
 	  libraries it needs (found beside it, names set by the build) next to it;
 	- resources/Project.v6p: the project, its material and climate files referring to the copies
-	  in resources/materials and resources/climate ("${Project Directory}/...").
+	  in resources/materials and resources/climate ("${Project Directory}/...");
+	- resources/guid.txt: the unit's guid, derived from the model description and the resources
+	  (VALLORN_FMI_UnitGuid.h), which the library compares with the importer's.
 	Zipping the tree (a standard zip with the three entries at its top) gives the unit file;
 	scripts/pack-fmu.sh does both.
 
@@ -41,6 +44,7 @@
 
 #include "VALLORN_FMI_ModelDescription.h"
 #include "VALLORN_FMI_ProjectUnit.h"
+#include "VALLORN_FMI_UnitGuid.h"
 #include "VALLORN_FMI_Variables.h"
 
 namespace fs = std::filesystem;
@@ -231,11 +235,7 @@ void pack(const fs::path & projectFile, const fs::path & library, const fs::path
 	info.modelName = absoluteProject.stem().string();
 	info.description = unit.description;
 	info.stopTime = unit.stopTime;
-	const fs::path descriptionFile = unitDir / "modelDescription.xml";
-	std::ofstream out(descriptionFile, std::ios::binary);
-	out << VALLORN_FMI::modelDescriptionXML(info, variables);
-	if (!out.good())
-		throw KOR::Exception(KOR::FormatText(MSG_WRITE_FAILED).arg(descriptionFile.string()), FUNC_ID);
+	VALLORN_FMI::writeUnitDescription(info, variables, unitDir.string());
 }
 
 } // namespace

@@ -27,7 +27,9 @@
 #include <VALLORN_MODEL_ModelImpl.h>
 
 #include "VALLORN_FMI2Functions.h"
+#include "VALLORN_FMI_FileURI.h"
 #include "VALLORN_FMI_InstanceData.h"
+#include "VALLORN_FMI_UnitGuid.h"
 #include "VALLORN_FMI_Variables.h"
 
 namespace {
@@ -40,7 +42,9 @@ const char * const TYPES_PLATFORM		= "default";
 const char * const FMI_VERSION			= "2.0";
 
 const char * const MSG_MISSING_NAME		= "fmi2Instantiate: Missing instance name.";
-const char * const MSG_INVALID_GUID		= "fmi2Instantiate: Invalid/mismatching guid.";
+const char * const MSG_INVALID_GUID		= "fmi2Instantiate: Invalid/mismatching guid '%1': the unit at '%2' is '%3'.";
+const char * const MSG_NO_GUID			= "fmi2Instantiate: Invalid/mismatching guid: no guid given.";
+const char * const MSG_UNIT_UNKNOWN		= "fmi2Instantiate: Cannot check the guid against the unit: %1";
 const char * const MSG_CREATE_FAILED	= "fmi2Instantiate: Cannot create the instance: %1";
 const char * const MSG_WRONG_STATE		= "%1: not allowed while the instance is %2.";
 const char * const MSG_LOGGING			= "fmi2SetDebugLogging: logging switched %1.";
@@ -283,9 +287,28 @@ fmi2Component fmi2Instantiate(fmi2String instanceName, fmi2Type fmuType, fmi2Str
 			functions->logger(functions->componentEnvironment, instanceName, fmi2Error, CATEGORY_ERROR, MSG_MISSING_NAME);
 		return nullptr;
 	}
-	if (fmuGUID == nullptr || std::string(fmuGUID) != VALLORN_FMI::MODEL_GUID) {
-		functions->logger(functions->componentEnvironment, instanceName, fmi2Error, CATEGORY_ERROR, MSG_INVALID_GUID);
+	// Every unit carries this same library: the unit's guid is the one its resources hold.
+	// An importer that mixes up two units (it caches them by guid) is stopped here.
+	if (fmuGUID == nullptr) {
+		functions->logger(functions->componentEnvironment, instanceName, fmi2Error, CATEGORY_ERROR, MSG_NO_GUID);
 		return nullptr;
+	}
+	{
+		std::string refusal;
+		try {
+			const KOR::Path resources = VALLORN_FMI::pathFromFileURI(fmuResourceLocation == nullptr ? "" : fmuResourceLocation);
+			const std::string unitGuid = VALLORN_FMI::readUnitGuid(resources.str());
+			if (unitGuid != fmuGUID)
+				refusal = KOR::FormatText(MSG_INVALID_GUID).arg(fmuGUID).arg(resources).arg(unitGuid).str();
+		}
+		catch (KOR::Exception & ex) {
+			refusal = KOR::FormatText(MSG_UNIT_UNKNOWN).arg(ex.msgStack()).str();
+		}
+		if (!refusal.empty()) {
+			// through the instance-independent path: the text may hold '%'
+			functions->logger(functions->componentEnvironment, instanceName, fmi2Error, CATEGORY_ERROR, "%s", refusal.c_str());
+			return nullptr;
+		}
 	}
 	KOR::MessageHandler * previous = KOR::MessageHandlerStore::instance().messageHandler();
 	try {

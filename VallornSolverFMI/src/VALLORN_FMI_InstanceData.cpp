@@ -3,10 +3,13 @@
 */
 #include "VALLORN_FMI_InstanceData.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <exception>
+#include <filesystem>
+#include <fstream>
 
 #include <pwd.h>
 #include <unistd.h>
@@ -23,6 +26,7 @@
 
 #include <VALLORN_MODEL_Directories.h>
 #include <VALLORN_MODEL_ModelImpl.h>
+#include <VALLORN_MODEL_OutputFolderLock.h>
 
 #include <VALLORN_ArgParser.h>
 #include <VALLORN_KeywordList.h>
@@ -40,7 +44,16 @@ const char * const STATE_SIZE_FUNC_ID		= "[InstanceData::computeFMUStateSize]";
 const char * const PROJECT_FILE				= "Project.v6p";
 const char * const LOG_FILE					= "screenlog.txt";
 const char * const FALLBACK_ROOT			= "Vallorn6";
-const char * const RUN_DIRECTORY_SUFFIX		= "_XXXXXX";
+const char * const RUN_DIRECTORY_SEPARATOR	= "_";
+/*! Most folders of one instance name: the first and its numbered siblings. */
+const unsigned int MAX_RUN_DIRECTORIES		= 100;
+/*! The subfolders of a run (VALLORN_MODEL::Directories). */
+const char * const RUN_SUBDIRECTORIES[]		= { "log", "var", "results" };
+/*! The file by which the unit knows a subfolder that it made itself, and may clear. */
+const char * const CREATED_MARKER			= ".created-by-VallornSolverFMI";
+const char * const CREATED_MARKER_TEXT		=
+	"This folder was made by a Vallorn co-simulation unit for an instance of this name.\n"
+	"The unit empties it whenever an instance of that name is initialised again.\n";
 const char * const DEFAULT_RUN_NAME			= "instance";
 const std::size_t MAX_RUN_NAME_LENGTH		= 64;
 
@@ -61,7 +74,9 @@ const char * const MSG_FINISHED			= "Model initialization finished.\n";
 const char * const MSG_NO_HOME			= "No output directory is specified inside string parameter 'resultRootDir' and home directory could not be determined.";
 const char * const MSG_INVALID_PARENT	= "Invalid results parent directory '%1'.";
 const char * const MSG_CANNOT_CREATE	= "Cannot create output directory '%1'.";
-const char * const MSG_CANNOT_CREATE_RUN	= "Cannot create the run directory of this instance below '%1': %2";
+const char * const MSG_ALL_RUN_DIRECTORIES_HELD	= "The folder '%1' and its %2 numbered siblings are all held by other instances.";
+const char * const MSG_CANNOT_CLEAR		= "Cannot clear '%1', which an earlier instance of this name wrote: %2";
+const char * const MSG_CANNOT_MARK		= "Cannot write '%1'.";
 const char * const MSG_DIRECTORIES		= "Error creating project/ output directories.";
 const char * const MSG_MODEL_INIT		= "Model initialization error.";
 const char * const MSG_INTEGRATOR_INIT	= "Initialization of Integrator failed.";
@@ -118,6 +133,34 @@ std::string runDirectoryName(const std::string & instanceName) {
 	if (name.empty() || name[0] == '.')
 		name.insert(0, DEFAULT_RUN_NAME);
 	return name;
+}
+
+/*! Empties the run's subfolders that an earlier initialisation made (they hold the marker),
+	marks those made now, and leaves every other one as it is: what a user keeps there stays.
+	Called while the instance holds the folder's lock.
+*/
+void prepareRunSubdirectories(const KOR::Path & runDirectory, const std::vector<KOR::Path> & createdNow) {
+	namespace fs = std::filesystem;
+	for (const char * sub : RUN_SUBDIRECTORIES) {
+		const fs::path dir((runDirectory / sub).str());
+		const bool madeNow = std::find(createdNow.begin(), createdNow.end(), runDirectory / sub) != createdNow.end();
+		std::error_code ec;
+		if (!madeNow) {
+			if (!fs::is_regular_file(dir / CREATED_MARKER, ec))
+				continue;
+			// remove_all takes a link away, never what it points to
+			for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec))
+				if (it->path().filename() != CREATED_MARKER)
+					fs::remove_all(it->path(), ec);
+			if (ec)
+				throw KOR::Exception(KOR::FormatText(MSG_CANNOT_CLEAR).arg(dir.string()).arg(ec.message()), INIT_FUNC_ID);
+			continue;
+		}
+		std::ofstream marker(dir / CREATED_MARKER, std::ios::binary);
+		marker << CREATED_MARKER_TEXT;
+		if (!marker.flush())
+			throw KOR::Exception(KOR::FormatText(MSG_CANNOT_MARK).arg((dir / CREATED_MARKER).string()), INIT_FUNC_ID);
+	}
 }
 
 /*! Writes v as unsigned 64-bit little-endian number. */
@@ -300,17 +343,38 @@ void InstanceData::init() {
 		if (!root.isDirectory())
 			throw KOR::Exception(KOR::FormatText(MSG_CANNOT_CREATE).arg(root), INIT_FUNC_ID);
 
-		// a fresh directory of this instance: nothing of earlier runs or other instances is touched
-		std::string pattern = (root / (runDirectoryName(m_instanceName) + RUN_DIRECTORY_SUFFIX)).str();
-		std::vector<char> buffer(pattern.begin(), pattern.end());
-		buffer.push_back('\0');
-		if (::mkdtemp(buffer.data()) == nullptr)
-			throw KOR::Exception(KOR::FormatText(MSG_CANNOT_CREATE_RUN).arg(root).arg(std::strerror(errno)), INIT_FUNC_ID);
-		m_runDirectory = KOR::Path(std::string(buffer.data()));
-		args.setOption(args.keyword(KOR::SolverArgsParser::OPT_OUTPUT_DIR), m_runDirectory.str());
+		// the instance's folder <root>/<name>, where an importer looks for it; a numbered sibling
+		// only while another live instance holds it (the solver's output-folder lock)
+		const std::string name = runDirectoryName(m_instanceName);
+		m_runDirectory = KOR::Path();
+		for (unsigned int n = 1; n <= MAX_RUN_DIRECTORIES && !m_runDirectory.isValid(); ++n) {
+			const KOR::Path dir = root / (n == 1 ? name : name + RUN_DIRECTORY_SEPARATOR + std::to_string(n));
+			long holder = 0;
+			if ((dir.exists() && !dir.isDirectory()) || VALLORN_MODEL::OutputFolderLock::isLocked(dir, holder))
+				continue;
+			// which of the run's subfolders this unit makes now: those it may clear later
+			std::vector<KOR::Path> created;
+			for (const char * sub : RUN_SUBDIRECTORIES)
+				if (!(dir / sub).exists())
+					created.push_back(dir / sub);
+			args.setOption(args.keyword(KOR::SolverArgsParser::OPT_OUTPUT_DIR), dir.str());
+			try {
+				m_model->setupDirectories(args, KOR::Path(), projectFile);
+			}
+			catch (KOR::Exception & ex) {
+				// another process took the folder between the question and the lock
+				if (VALLORN_MODEL::OutputFolderLock::isLocked(dir, holder))
+					continue;
+				throw KOR::Exception(ex, MSG_DIRECTORIES, INIT_FUNC_ID);
+			}
+			m_runDirectory = dir;
+			prepareRunSubdirectories(dir, created);
+		}
+		if (!m_runDirectory.isValid())
+			throw KOR::Exception(KOR::FormatText(MSG_ALL_RUN_DIRECTORIES_HELD).arg(root / name).arg(MAX_RUN_DIRECTORIES - 1),
+								 INIT_FUNC_ID);
 
 		try {
-			m_model->setupDirectories(args, KOR::Path(), projectFile);
 			setupMessageHandler(m_model->directories().m_logDir / LOG_FILE);
 		}
 		catch (KOR::Exception & ex) {

@@ -150,7 +150,11 @@ public:
 	std::unique_ptr<VALLORN_MODEL::VallornModelFMU>	m_model;
 	/*! Start time of fmi2SetupExperiment, s. */
 	double							m_startTime = 0;
-	/*! Directory of this instance's run below the result root; empty before initialisation. */
+	/*! Directory of this instance's run: <result root>/<instance name, file-name safe>, or a
+		numbered sibling (<name>_2, ...) while another live instance holds that one; reused by a
+		later initialisation of the same name, which empties the subfolders the unit made there
+		(marked by a file) and nothing else. Empty before initialisation.
+	*/
 	KOR::Path						m_runDirectory;
 	/*! Real values set before initialisation, in the order given. */
 	std::vector<std::pair<unsigned int, double> >	m_pendingReals;

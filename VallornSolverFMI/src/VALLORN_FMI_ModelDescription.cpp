@@ -45,7 +45,7 @@ std::string modelDescriptionXML(const ModelDescriptionInfo & info, const std::ve
 	x << "<fmiModelDescription\n"
 	  << "  fmiVersion=\"2.0\"\n"
 	  << "  modelName=\"" << xmlEscaped(info.modelName) << "\"\n"
-	  << "  guid=\"" << MODEL_GUID << "\"\n";
+	  << "  guid=\"" << xmlEscaped(info.guid) << "\"\n";
 	if (!info.description.empty())
 		x << "  description=\"" << xmlEscaped(info.description) << "\"\n";
 	x << "  version=\"" << VALLORN_PROJECT_VERSION << "\"\n"

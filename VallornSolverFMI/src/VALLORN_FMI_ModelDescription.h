@@ -20,6 +20,8 @@ namespace VALLORN_FMI {
 struct ModelDescriptionInfo {
 	/*! Model name (the project's name). */
 	std::string		modelName;
+	/*! The unit's guid with braces (see VALLORN_FMI_UnitGuid.h). */
+	std::string		guid;
 	/*! Model identifier: the library's file name in the unit without its extension;
 		MODEL_IDENTIFIER when empty. */
 	std::string		modelIdentifier;

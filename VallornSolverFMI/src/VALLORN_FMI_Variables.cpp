@@ -15,7 +15,6 @@
 namespace VALLORN_FMI {
 
 const char * const MODEL_IDENTIFIER = "VallornSolverFMI";
-const char * const MODEL_GUID = "{5c0e9a47-3b1d-4f62-9e8a-7d21c4b6f013}";
 const char * const RESULT_ROOT_NAME = "resultRootDir";
 
 static const char * const MSG_DUPLICATE_NAME =

@@ -1,5 +1,5 @@
-/*	The variables that a co-simulation unit of a project offers, and the fixed identity of the
-	unit: its model identifier, the GUID of its model description and value reference 42.
+/*	The variables that a co-simulation unit of a project offers, and the fixed parts of the
+	unit's identity: its model identifier and value reference 42.
 
 	Real variables get value references from 101 on, one counter for all kinds, in this order:
 	the climate conditions of kind External (inputs), the output definitions that yield one
@@ -21,8 +21,6 @@ namespace VALLORN_FMI {
 
 /*! Model identifier: the name of the shared library file without ".so". */
 extern const char * const MODEL_IDENTIFIER;
-/*! GUID written into every model description and compared by fmi2Instantiate. */
-extern const char * const MODEL_GUID;
 /*! Value reference of the string parameter that holds the result root directory. */
 const unsigned int RESULT_ROOT_VALUE_REFERENCE = 42;
 /*! Name of that parameter in the model description. */

@@ -287,20 +287,37 @@ TEST_F(CoSimulation, InstantiateRefusesBadArguments) {
 								&noLogger, fmi2False, fmi2True), nullptr);
 	EXPECT_TRUE(m_log.entries.empty());
 
-	// a wrong GUID is refused and reported even with logging off
+	// a wrong GUID is refused and reported even with logging off, naming both guids
 	// the comparison is exact: case, braces and length count
 	std::string otherCase = md().guid;
 	for (char & ch : otherCase)
 		ch = static_cast<char>(std::islower(static_cast<unsigned char>(ch)) ? std::toupper(ch) : std::tolower(ch));
 	ASSERT_NE(otherCase, md().guid);
+	const std::string resources = s_unit->directory() + "/resources";
 	for (const std::string & guid : { std::string(GUID_OF_UNIT_UNKNOWN), md().guid.substr(1), md().guid + " ", otherCase }) {
 		m_log.entries.clear();
 		EXPECT_EQ(fmi().instantiate("a", fmi2CoSimulation, guid.c_str(), s_unit->resourceLocation().c_str(),
 									&m_callbacks, fmi2False, fmi2False), nullptr) << guid;
 		ASSERT_EQ(m_log.entries.size(), 1u) << guid;
 		EXPECT_EQ(m_log.entries[0].status, fmi2Error);
-		EXPECT_EQ(m_log.entries[0].message, "fmi2Instantiate: Invalid/mismatching guid.");
+		EXPECT_EQ(m_log.entries[0].message, "fmi2Instantiate: Invalid/mismatching guid '" + guid + "': the unit at '" +
+											resources + "' is '" + md().guid + "'.");
 	}
+	m_log.entries.clear();
+	EXPECT_EQ(fmi().instantiate("a", fmi2CoSimulation, nullptr, s_unit->resourceLocation().c_str(),
+								&m_callbacks, fmi2False, fmi2False), nullptr);
+	EXPECT_TRUE(m_log.contains("fmi2Instantiate: Invalid/mismatching guid: no guid given.")) << m_log.text();
+
+	// resources without the unit's guid file: nothing to check the guid against
+	for (const char * location : { static_cast<const char *>(nullptr), "", "file:///nowhere/resources" }) {
+		m_log.entries.clear();
+		EXPECT_EQ(fmi().instantiate("a", fmi2CoSimulation, md().guid.c_str(), location, &m_callbacks, fmi2False, fmi2False),
+				  nullptr) << (location == nullptr ? "null" : location);
+		ASSERT_EQ(m_log.entries.size(), 1u) << m_log.text();
+		EXPECT_EQ(m_log.entries[0].message.rfind("fmi2Instantiate: Cannot check the guid against the unit: ", 0), 0u)
+			<< m_log.text();
+	}
+	EXPECT_TRUE(m_log.contains("Cannot read the unit's guid file '/nowhere/resources/guid.txt'.")) << m_log.text();
 
 	// an empty name: reported only with logging on
 	m_log.entries.clear();
@@ -584,31 +601,70 @@ bool lockedByAnotherFile(const fs::path & file) {
 } // namespace
 
 
-TEST_F(CoSimulation, InstancesWriteIntoTheirOwnDirectories) {
+/*! Names of the entries of a directory, sorted. */
+std::set<std::string> entryNames(const fs::path & dir) {
+	std::set<std::string> names;
+	for (const fs::directory_entry & e : fs::directory_iterator(dir))
+		names.insert(e.path().filename().string());
+	return names;
+}
+
+TEST_F(CoSimulation, InstancesWriteIntoFoldersNamedAfterThem) {
 	// what the result root holds already stays as it is
 	fs::create_directories(m_root.m_path / "results");
 	fs::create_directories(m_root.m_path / "log");
 	m_root.writeFile("results/keep.txt", "mine");
+	// two live instances of one name, and a name that is no file name
 	fmi2Component a = instantiate("a");
 	fmi2Component b = instantiate("a");
+	fmi2Component w = instantiate("my wall/1");
 	ASSERT_NE(a, nullptr);
 	ASSERT_NE(b, nullptr);
-	initialise(a, m_root.m_path.string());
-	initialise(b, m_root.m_path.string());
-	steps(a, 0, 1);
-	steps(b, 0, 1);
-	EXPECT_EQ(VallornTest::TempDir::readFile(m_root.m_path / "results/keep.txt"), "mine");
-	unsigned int runs = 0;
-	for (const fs::directory_entry & e : fs::directory_iterator(m_root.m_path)) {
-		if (e.path().filename().string().compare(0, 2, "a_") != 0)
-			continue;
-		++runs;
-		EXPECT_TRUE(fs::is_regular_file(e.path() / "log/screenlog.txt")) << e.path();
-		EXPECT_TRUE(fs::is_regular_file(e.path() / "results/Heat flux outside.v6o")) << e.path();
-		// each instance holds its folder as every solver does: no solver can write into it meanwhile
-		EXPECT_TRUE(lockedByAnotherFile(e.path() / "solver.lock")) << e.path();
+	ASSERT_NE(w, nullptr);
+	for (fmi2Component c : { a, b, w }) {
+		initialise(c, m_root.m_path.string());
+		steps(c, 0, 1);
 	}
-	EXPECT_EQ(runs, 2u);
+	EXPECT_EQ(VallornTest::TempDir::readFile(m_root.m_path / "results/keep.txt"), "mine");
+	EXPECT_EQ(entryNames(m_root.m_path), (std::set<std::string>{ "a", "a_2", "log", "my_wall_1", "results" }));
+	for (const char * name : { "a", "a_2", "my_wall_1" }) {
+		const fs::path dir = m_root.m_path / name;
+		EXPECT_TRUE(fs::is_regular_file(dir / "log/screenlog.txt")) << dir;
+		EXPECT_TRUE(fs::is_regular_file(dir / "results/Heat flux outside.v6o")) << dir;
+		// each instance holds its folder as every solver does: no solver can write into it meanwhile
+		EXPECT_TRUE(lockedByAnotherFile(dir / "solver.lock")) << dir;
+		// the importer learns where
+		EXPECT_TRUE(m_log.contains("Results and log files of this instance are written to '" + dir.string() + "'."))
+			<< m_log.text();
+	}
+}
+
+
+TEST_F(CoSimulation, ALaterInstanceOfTheNameReusesItsFolderAndClearsOnlyWhatTheUnitMade) {
+	const fs::path dir = m_root.m_path / "wall";
+	// a subfolder that the user made and filled: never emptied
+	fs::create_directories(dir / "var");
+	m_root.writeFile("wall/var/mine.txt", "mine");
+	fmi2Component c = instantiate("wall");
+	ASSERT_NE(c, nullptr);
+	initialise(c, m_root.m_path.string());
+	steps(c, 0, 2);
+	freeInstance(c);
+	const std::size_t rowsOfTwoSteps = VallornTest::resultFileRows(dir / "results/Heat flux outside.v6o").size();
+	ASSERT_GT(rowsOfTwoSteps, 0u);
+	m_root.writeFile("wall/results/stale.v6o", "from the run before");
+	m_root.writeFile("wall/log/stale.txt", "from the run before");
+
+	c = instantiate("wall");
+	ASSERT_NE(c, nullptr);
+	initialise(c, m_root.m_path.string());
+	EXPECT_FALSE(fs::exists(dir / "results/stale.v6o"));
+	EXPECT_FALSE(fs::exists(dir / "log/stale.txt"));
+	EXPECT_EQ(VallornTest::TempDir::readFile(dir / "var/mine.txt"), "mine");
+	steps(c, 0, 1);
+	// the file holds this run's rows, not the earlier run's longer series
+	EXPECT_LT(VallornTest::resultFileRows(dir / "results/Heat flux outside.v6o").size(), rowsOfTwoSteps);
+	EXPECT_EQ(entryNames(m_root.m_path), std::set<std::string>{ "wall" });
 }
 
 
@@ -658,6 +714,9 @@ INSTANTIATE_TEST_SUITE_P(CoSimulation, ResourceLocation, ::testing::ValuesIn(LOC
 
 
 TEST_F(CoSimulation, MissingProjectIsReported) {
+	// the unit's guid file alone
+	fs::create_directories(m_root.m_path / "nowhere");
+	fs::copy_file(s_unit->directory() + "/resources/guid.txt", m_root.m_path / "nowhere/guid.txt");
 	fmi2Component c = instantiate("wall", "file://" + m_root.path("nowhere"));
 	ASSERT_NE(c, nullptr);
 	const fmi2ValueReference vr = 42;
@@ -732,21 +791,12 @@ TEST_F(CoSimulation, StateOfTheStartRepeatsTheFirstSteps) {
 
 namespace {
 
-/*! The rows of every result file of the one run directory below root whose name begins with
-	prefix + "_", by file name.
-*/
-std::map<std::string, std::vector<std::vector<double> > > resultRows(const fs::path & root, const std::string & prefix) {
+/*! The rows of every result file of the instance of that name (its folder below root), by file name. */
+std::map<std::string, std::vector<std::vector<double> > > resultRows(const fs::path & root, const std::string & instance) {
 	std::map<std::string, std::vector<std::vector<double> > > rows;
-	unsigned int runs = 0;
-	for (const fs::directory_entry & e : fs::directory_iterator(root)) {
-		if (e.path().filename().string().compare(0, prefix.size() + 1, prefix + "_") != 0)
-			continue;
-		++runs;
-		for (const fs::directory_entry & f : fs::directory_iterator(e.path() / "results"))
-			if (f.path().extension() == ".v6o")
-				rows[f.path().filename().string()] = VallornTest::resultFileRows(f.path());
-	}
-	EXPECT_EQ(runs, 1u) << prefix;
+	for (const fs::directory_entry & f : fs::directory_iterator(root / instance / "results"))
+		if (f.path().extension() == ".v6o")
+			rows[f.path().filename().string()] = VallornTest::resultFileRows(f.path());
 	return rows;
 }
 
@@ -1159,12 +1209,19 @@ TEST_F(CoSimulation, PackerPacksAProjectWithClimateFiles) {
 	EXPECT_NE(project.find("${Project Directory}/climate/Vallornheim.epw"), std::string::npos);
 	EXPECT_NE(project.find("${Project Directory}/materials/ClayBrick_101.m6"), std::string::npos);
 
-	// the unpacked unit runs (its own copy of the library)
+	// another project, another guid; the library (the same binary) refuses Wall1D's guid for it
 	FMUImport::Unit unit(UNIT_FILE, (m_root.m_path / "unused").string());
 	const FMUImport::ModelDescription md = FMUImport::readModelDescription((tree / "modelDescription.xml").string());
-	EXPECT_EQ(md.guid, unit.md.guid);
-	fmi2Component c = unit.fmi.instantiate("exterior", fmi2CoSimulation, md.guid.c_str(),
-										   ("file://" + (tree / "resources").string()).c_str(), &m_callbacks, fmi2False, fmi2True);
+	EXPECT_NE(md.guid, unit.md.guid);
+	EXPECT_EQ(VallornTest::TempDir::readFile(tree / "resources/guid.txt"), md.guid + "\n");
+	const std::string location = "file://" + (tree / "resources").string();
+	EXPECT_EQ(unit.fmi.instantiate("exterior", fmi2CoSimulation, unit.md.guid.c_str(), location.c_str(), &m_callbacks,
+								   fmi2False, fmi2True), nullptr);
+	EXPECT_TRUE(m_log.contains("Invalid/mismatching guid '" + unit.md.guid + "'")) << m_log.text();
+
+	// the unpacked unit runs (its own copy of the library)
+	fmi2Component c = unit.fmi.instantiate("exterior", fmi2CoSimulation, md.guid.c_str(), location.c_str(), &m_callbacks,
+										   fmi2False, fmi2True);
 	ASSERT_NE(c, nullptr);
 	const std::string root = m_root.path("results");
 	const fmi2String rootText = root.c_str();
@@ -1174,6 +1231,30 @@ TEST_F(CoSimulation, PackerPacksAProjectWithClimateFiles) {
 	EXPECT_EQ(unit.fmi.exitInitializationMode(c), fmi2OK);
 	EXPECT_EQ(unit.fmi.doStep(c, 0, HOUR, fmi2True), fmi2OK) << m_log.text();
 	unit.fmi.freeInstance(c);
+}
+
+
+TEST_F(CoSimulation, GuidIsTheSameForTheSameProjectAndAnotherForAChange) {
+	// Wall1D.fmu's project, copied to another place from which its materials are found the same
+	// way; and once more with a shorter simulation
+	const fs::path source = VALLORN_WALL1D_PROJECT;
+	fs::create_directories(m_root.m_path / "data/examples");
+	fs::create_directory_symlink(fs::path(VALLORN_EXAMPLES_DIR) / "materials", m_root.m_path / "data/examples/materials");
+	const fs::path copyDir = m_root.m_path / "a/b/c/d";
+	fs::create_directories(copyDir);
+	const std::string text = VallornTest::TempDir::readFile(source);
+	std::ofstream(copyDir / "Wall1D.v6p", std::ios::binary) << text;
+	std::string shorter = text;
+	const std::string duration = "<KOR:Parameter name=\"Duration\" unit=\"a\">1</KOR:Parameter>";
+	ASSERT_NE(shorter.find(duration), std::string::npos);
+	shorter.replace(shorter.find(duration), duration.size(), "<KOR:Parameter name=\"Duration\" unit=\"h\">48</KOR:Parameter>");
+	std::ofstream(copyDir / "Shorter.v6p", std::ios::binary) << shorter;
+
+	std::string err;
+	ASSERT_EQ(runPacker(copyDir / "Wall1D.v6p", m_root.m_path / "same", err), 0) << err;
+	ASSERT_EQ(runPacker(copyDir / "Shorter.v6p", m_root.m_path / "shorter", err), 0) << err;
+	EXPECT_EQ(FMUImport::readModelDescription((m_root.m_path / "same/modelDescription.xml").string()).guid, md().guid);
+	EXPECT_NE(FMUImport::readModelDescription((m_root.m_path / "shorter/modelDescription.xml").string()).guid, md().guid);
 }
 
 

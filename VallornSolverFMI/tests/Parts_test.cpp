@@ -1,6 +1,8 @@
-/*	The parts of the co-simulation library that need no model: resource locations and the
-	model description text.
+/*	The parts of the co-simulation library that need no model: resource locations, the
+	model description text and the unit's guid.
 */
+#include <filesystem>
+#include <functional>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -9,6 +11,9 @@
 
 #include "VALLORN_FMI_FileURI.h"
 #include "VALLORN_FMI_ModelDescription.h"
+#include "VALLORN_FMI_UnitGuid.h"
+
+#include <KOR_Exception.h>
 
 namespace {
 
@@ -82,4 +87,111 @@ TEST(ModelDescription, NamesAndUnitsAreEscapedAndDeclared) {
 	EXPECT_NE(xml.find("<Outputs>\n      <Unknown index=\"3\"/>\n    </Outputs>"), std::string::npos) << xml;
 	// no stop time when none is known
 	EXPECT_EQ(xml.find("stopTime"), std::string::npos);
+}
+
+
+// *** The unit's guid ***
+
+TEST(UnitGuid, NameBasedGuidIsTheStandardVersion3Uuid) {
+	// the DNS namespace and name of the published example of name-based MD5 UUIDs
+	EXPECT_EQ(VALLORN_FMI::nameBasedGuid("6ba7b810-9dad-11d1-80b4-00c04fd430c8", "python.org"),
+			  "{6fa459ea-ee8a-3ca4-894e-db77e160355e}");
+	EXPECT_EQ(VALLORN_FMI::nameBasedGuid("{6ba7b810-9dad-11d1-80b4-00c04fd430c8}", "python.org"),
+			  "{6fa459ea-ee8a-3ca4-894e-db77e160355e}");
+}
+
+
+namespace {
+
+const char * const DESCRIPTION = "<fmiModelDescription guid=\"\"/>\n";
+
+/*! A unit's resources: a project and a material file in a subfolder. */
+void writeResources(const VallornTest::TempDir & dir) {
+	std::filesystem::create_directories(dir.m_path / "resources/materials");
+	dir.writeFile("resources/Project.v6p", "<VallornProject/>\n");
+	dir.writeFile("resources/materials/Brick.m6", "density 1800\n");
+}
+
+struct GuidChangeCase {
+	const char *	name;
+	/*! Changes the unit; the model description passed to unitGuid() comes back. */
+	std::function<std::string(const VallornTest::TempDir &)>	change;
+	/*! The guid stays the same. */
+	bool			same;
+};
+
+const GuidChangeCase GUID_CHANGE_CASES[] = {
+	{ "NothingChanged", [](const VallornTest::TempDir &) { return std::string(DESCRIPTION); }, true },
+	{ "OldGuidFileIgnored", [](const VallornTest::TempDir & d) {
+		d.writeFile("resources/guid.txt", "{00000000-0000-0000-0000-000000000000}\n"); return std::string(DESCRIPTION); }, true },
+	{ "ModelDescription", [](const VallornTest::TempDir &) { return std::string(DESCRIPTION) + " "; }, false },
+	{ "MaterialFileContent", [](const VallornTest::TempDir & d) {
+		d.writeFile("resources/materials/Brick.m6", "density 1801\n"); return std::string(DESCRIPTION); }, false },
+	{ "MaterialFileRenamed", [](const VallornTest::TempDir & d) {
+		std::filesystem::rename(d.m_path / "resources/materials/Brick.m6", d.m_path / "resources/materials/Brick2.m6");
+		return std::string(DESCRIPTION); }, false },
+	{ "FileAdded", [](const VallornTest::TempDir & d) {
+		d.writeFile("resources/climate.ccd", ""); return std::string(DESCRIPTION); }, false },
+	// the bytes of one file moved to the next must not feed the digest the same bytes
+	{ "BytesMovedBetweenFiles", [](const VallornTest::TempDir & d) {
+		d.writeFile("resources/Project.v6p", "<VallornProject/>\ndensity 1800\n");
+		d.writeFile("resources/materials/Brick.m6", ""); return std::string(DESCRIPTION); }, false },
+};
+
+class GuidChange : public ::testing::TestWithParam<GuidChangeCase> {};
+
+} // namespace
+
+TEST_P(GuidChange, GivesAnotherGuidExactlyWhenTheContentChanges) {
+	VallornTest::TempDir dir("vallorn_guid");
+	writeResources(dir);
+	const std::string resources = dir.path("resources");
+	const std::string before = VALLORN_FMI::unitGuid(DESCRIPTION, resources);
+	const std::string description = GetParam().change(dir);
+	const std::string after = VALLORN_FMI::unitGuid(description, resources);
+	EXPECT_EQ(before == after, GetParam().same) << before << " " << after;
+}
+
+INSTANTIATE_TEST_SUITE_P(UnitGuid, GuidChange, ::testing::ValuesIn(GUID_CHANGE_CASES),
+						 [](const ::testing::TestParamInfo<GuidChangeCase> & info) { return std::string(info.param.name); });
+
+
+TEST(UnitGuid, WrittenIntoTheModelDescriptionAndTheResources) {
+	VallornTest::TempDir dir("vallorn_guid");
+	writeResources(dir);
+	VALLORN_FMI::ModelDescriptionInfo info;
+	info.modelName = "Wall";
+	info.guid = "{ignored}";
+	const std::string guid = VALLORN_FMI::writeUnitDescription(info, std::vector<VALLORN_FMI::Variable>(), dir.m_path.string());
+	EXPECT_EQ(guid.size(), 38u);
+	EXPECT_EQ(VALLORN_FMI::readUnitGuid(dir.path("resources")), guid);
+	const std::string xml = VallornTest::TempDir::readFile(dir.m_path / "modelDescription.xml");
+	EXPECT_NE(xml.find("guid=\"" + guid + "\""), std::string::npos) << xml;
+	// written again with the same content: the same guid
+	EXPECT_EQ(VALLORN_FMI::writeUnitDescription(info, std::vector<VALLORN_FMI::Variable>(), dir.m_path.string()), guid);
+	info.modelName = "Wall2";
+	EXPECT_NE(VALLORN_FMI::writeUnitDescription(info, std::vector<VALLORN_FMI::Variable>(), dir.m_path.string()), guid);
+}
+
+
+TEST(UnitGuid, UnreadableGuidFilesAreNamed) {
+	VallornTest::TempDir dir("vallorn_guid");
+	const std::string file = dir.path("guid.txt");
+	for (const char * content : { static_cast<const char *>(nullptr), "", "{5c0e9a47-3b1d-4f62-9e8a-7d21c4b6f01}\n",
+								  "5c0e9a47-3b1d-4f62-9e8a-7d21c4b6f013\n", "{5c0e9a47-3b1d-4f62-9e8a-7d21c4b6f0g3}" }) {
+		SCOPED_TRACE(content == nullptr ? "missing" : content);
+		if (content != nullptr)
+			dir.writeFile("guid.txt", content);
+		try {
+			VALLORN_FMI::readUnitGuid(dir.m_path.string());
+			ADD_FAILURE() << "no exception";
+		}
+		catch (KOR::Exception & ex) {
+			EXPECT_NE(ex.msgStack().find("'" + file + "'"), std::string::npos) << ex.msgStack();
+			EXPECT_EQ(ex.messageStack().back().m_where, "[VALLORN_FMI::readUnitGuid]");
+		}
+	}
+	// a line end of either kind is no part of the guid
+	dir.writeFile("guid.txt", "{5c0e9a47-3b1d-4f62-9e8a-7d21c4b6f013}\r\n");
+	EXPECT_EQ(VALLORN_FMI::readUnitGuid(dir.m_path.string()), "{5c0e9a47-3b1d-4f62-9e8a-7d21c4b6f013}");
 }

@@ -22,8 +22,8 @@ PROGRAMS=(Vallorn6 VallornSolver VallornSolverUI Climora ClimoraConvert VallornD
 for p in "${PROGRAMS[@]}"; do
   [ -x "$P/bin/$p" ] || fail "program $p not installed in bin"
 done
-[ -f "$P/lib/VallornSolverFMI.so" ] || fail "co-simulation library VallornSolverFMI.so not installed in lib"
-for f in "$P"/bin/* "$P"/lib/*.so*; do
+[ -f "$P/lib/vallorn/VallornSolverFMI.so" ] || fail "co-simulation library VallornSolverFMI.so not installed in lib/vallorn"
+for f in "$P"/bin/* "$P"/lib/vallorn/*.so*; do
   [ -L "$f" ] && continue
   out=$(ldd "$f" 2>&1)
   if echo "$out" | grep -q "not found"; then
@@ -36,8 +36,8 @@ done
 # the package's own libraries come from the moved tree
 for lib in libfoundation libWendle libPlotvane libZelmGUI; do
   found=$(ldd "$P/bin/Vallorn6" | sed -n "s/^[[:space:]]*$lib\.so[^ ]* => \([^ ]*\) .*/\1/p")
-  [ -n "$found" ] && [ "$(dirname "$(realpath "$found")")" = "$(realpath "$P/lib")" ] \
-    || fail "Vallorn6 does not take $lib from $P/lib: '$found'"
+  [ -n "$found" ] && [ "$(dirname "$(realpath "$found")")" = "$(realpath "$P/lib/vallorn")" ] \
+    || fail "Vallorn6 does not take $lib from $P/lib/vallorn: '$found'"
 done
 
 # each program runs

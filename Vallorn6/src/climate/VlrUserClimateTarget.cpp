@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include <sys/stat.h>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -9,6 +11,7 @@
 #include <QTemporaryFile>
 
 #include <KOR_Exception.h>
+#include <KOR_SafeFile.h>
 
 #include <ZELM_ClimateDataLoader.h>
 
@@ -90,7 +93,12 @@ bool write(const ZELM::ClimateDataLoader & loader, const QString & targetFile, Q
 		error = QString::fromStdString(ex.what());
 		return false;
 	}
-	if (std::rename(QFile::encodeName(tempName).constData(), QFile::encodeName(targetFile).constData()) != 0) {
+	// the temporary file is private (0600); the climate file gets the bits of the file it
+	// replaces, or those of a new file under the user's umask
+	const QByteArray targetName = QFile::encodeName(targetFile);
+	if (::chmod(QFile::encodeName(tempName).constData(), static_cast<mode_t>(KOR::replacementFileMode(targetName.toStdString()))) != 0 ||
+		std::rename(QFile::encodeName(tempName).constData(), targetName.constData()) != 0)
+	{
 		QFile::remove(tempName);
 		error = tr("Cannot write climate data file '%1'.").arg(targetFile);
 		return false;

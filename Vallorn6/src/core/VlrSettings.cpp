@@ -172,6 +172,19 @@ void VlrSettings::setDefaults() {
 }
 
 
+QString VlrSettings::toolProgram(const QString & stored, bool chosenByUser, const char * name, const QString & installDir) {
+	const QString own = Wendle::ProcessLauncher::findExecutable(name, installDir);
+	if (stored.isEmpty() || !QFileInfo(stored).isFile())
+		return own.isEmpty() ? stored : own;
+	if (chosenByUser || own.isEmpty() || installDir.isEmpty())
+		return stored;
+	// the tree the program runs from: <prefix> of <prefix>/bin, the build folder of build/Vallorn6
+	const QString tree = QFileInfo(QDir(installDir).absoluteFilePath("..")).canonicalFilePath();
+	const QString path = QFileInfo(stored).canonicalFilePath();
+	return !tree.isEmpty() && path.startsWith(tree + "/") ? stored : own;
+}
+
+
 void VlrSettings::read() {
 	const char * const FUNC_ID = "[VlrSettings::read]";
 	Wendle::Settings::read();
@@ -185,13 +198,14 @@ void VlrSettings::read() {
 			m_propertyMap[i] = v;
 	}
 
-	// an empty tool path: the program of the installed tree, of the build tree, else on PATH
-	m_kelvaneExecutable = s.value("KelvaneExecutable", m_kelvaneExecutable).toString();
-	if (m_kelvaneExecutable.isEmpty())
-		m_kelvaneExecutable = Wendle::ProcessLauncher::findExecutable("KelvaneApp", m_directories[DT_InstallDir]);
-	m_zelmEditorExecutable = s.value("ZelmEditorExecutable", m_zelmEditorExecutable).toString();
-	if (m_zelmEditorExecutable.isEmpty())
-		m_zelmEditorExecutable = Wendle::ProcessLauncher::findExecutable(CLIMATE_EDITOR, m_directories[DT_InstallDir]);
+	// an empty tool path: the program of the installed tree, of the build tree, else on PATH;
+	// a stored one that is gone, or that the program filled in from another tree, likewise
+	m_kelvaneChosen = s.value("KelvaneExecutableChosen", false).toBool();
+	m_kelvaneExecutable = toolProgram(s.value("KelvaneExecutable", m_kelvaneExecutable).toString(), m_kelvaneChosen,
+									  "KelvaneApp", m_directories[DT_InstallDir]);
+	m_zelmEditorChosen = s.value("ZelmEditorExecutableChosen", false).toBool();
+	m_zelmEditorExecutable = toolProgram(s.value("ZelmEditorExecutable", m_zelmEditorExecutable).toString(),
+										 m_zelmEditorChosen, CLIMATE_EDITOR, m_directories[DT_InstallDir]);
 	m_climateForumUrl = s.value("ClimateForumUrl", QString()).toString();
 
 	setColorSelectedElements(s.value("ColorSelectedElements", m_colorSelectedElements).value<QColor>());
@@ -305,6 +319,8 @@ void VlrSettings::write(QByteArray geometry, QByteArray state) {
 	s.setValue("VisibleDockWidgets", m_visibleDockWidgets.join(","));
 	s.setValue("KelvaneExecutable", m_kelvaneExecutable);
 	s.setValue("ZelmEditorExecutable", m_zelmEditorExecutable);
+	s.setValue("KelvaneExecutableChosen", m_kelvaneChosen);
+	s.setValue("ZelmEditorExecutableChosen", m_zelmEditorChosen);
 	s.setValue("ClimateForumUrl", m_climateForumUrl);
 	s.setValue("FontPointSize", m_fontPointSize);
 	s.setValue("ApplicationStyle", m_style);

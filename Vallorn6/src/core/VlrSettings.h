@@ -175,6 +175,19 @@ public:
 	QString								m_kelvaneExecutable;
 	QString								m_7zExecutable;
 	QString								m_zelmEditorExecutable;
+	/*! The user chose the post-processing and the climate editor program (on the preferences
+		page); false: the program filled the path in by its own lookup. A path the program filled
+		in gives way to its own lookup when it lies in another tree than the running program's.
+	*/
+	bool								m_kelvaneChosen = false;
+	bool								m_zelmEditorChosen = false;
+
+	/*! The tool program to use of a stored path: the stored one, unless it is no file any more,
+		or it was not chosen by the user and lies in another tree than the program's own (the
+		parent of installDir: an installed program that once stored a build tree's program); then
+		the program's own lookup of name from installDir (when that finds one).
+	*/
+	static QString toolProgram(const QString & stored, bool chosenByUser, const char * name, const QString & installDir);
 	/*! The forum page with climate information; empty: none (the location widget's button
 		is disabled).
 	*/

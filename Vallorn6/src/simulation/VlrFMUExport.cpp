@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include <sys/stat.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -13,8 +15,10 @@
 
 #include <KOR_Exception.h>
 #include <KOR_Path.h>
+#include <KOR_SafeFile.h>
 
 #include <VALLORN_FMI_ModelDescription.h>
+#include <VALLORN_FMI_UnitGuid.h>
 #include <VALLORN_Project.h>
 
 #include <Wendle_ProcessLauncher.h>
@@ -126,7 +130,10 @@ bool VlrFMUExport::prepare(QWidget * parent, const VALLORN::Project & cleaned, Q
 	try {
 		VALLORN::Project packed;
 		packed.readXML(packedFile.toStdString(), false);
-		bool changed = false;
+		// the package stamps the time of packing; the unit keeps the project's own dates, so that
+		// the same project gives the same unit (and guid) whenever it is exported
+		for (const VALLORN::Project::projectInfo_t info : { VALLORN::Project::PI_created, VALLORN::Project::PI_lastEdited })
+			packed.projectInfo[info] = cleaned.projectInfo[info];
 
 		// the salt and pollutant databases travel with the unit
 		struct Database {
@@ -151,7 +158,6 @@ bool VlrFMUExport::prepare(QWidget * parent, const VALLORN::Project & cleaned, Q
 				return false;
 			}
 			*db.reference = KOR::Path((RESOURCE_PREFIX + QString(db.directory) + "/" + name).toStdString());
-			changed = true;
 		}
 		// every file the unit's project refers to must lie in the unit
 		for (const VALLORN::ClimateCond & cc : packed.conditions.climateConditions) {
@@ -163,15 +169,9 @@ bool VlrFMUExport::prepare(QWidget * parent, const VALLORN::Project & cleaned, Q
 			}
 		}
 
-		if (changed) {
-			packed.writeXML(unitProject.toStdString(), VlrSettings::instance().m_writeCompleteProject);
-			if (packedFile != unitProject)
-				QFile::remove(packedFile);
-		}
-		else if (packedFile != unitProject && !QFile::rename(packedFile, unitProject)) {
-			error = tr("Cannot rename '%1' to '%2'.").arg(packedFile, unitProject);
-			return false;
-		}
+		packed.writeXML(unitProject.toStdString(), VlrSettings::instance().m_writeCompleteProject);
+		if (packedFile != unitProject)
+			QFile::remove(packedFile);
 
 		// numbered as the library numbers them when it reads the unit's project
 		QTemporaryDir scratch(QDir::tempPath() + "/VallornFMUSetup-XXXXXX");
@@ -211,14 +211,14 @@ bool VlrFMUExport::write(const QString & modelName, const QString & targetFile, 
 	info.modelIdentifier = modelName.toStdString();
 	info.description = m_unit.description;
 	info.stopTime = m_unit.stopTime;
-	const std::string description = VALLORN_FMI::modelDescriptionXML(info, m_unit.variables);
-	QFile md(work.filePath("modelDescription.xml"));
-	if (!md.open(QIODevice::WriteOnly) || md.write(description.data(), static_cast<qint64>(description.size()))
-											  != static_cast<qint64>(description.size()) || !md.flush()) {
-		error = tr("Cannot write '%1'.").arg(md.fileName());
+	// with the guid derived from it and from the resources, written into both
+	try {
+		VALLORN_FMI::writeUnitDescription(info, m_unit.variables, work.path().toStdString());
+	}
+	catch (KOR::Exception & ex) {
+		error = tr("Cannot write the model description:\n%1").arg(QString::fromStdString(ex.msgStack()));
 		return false;
 	}
-	md.close();
 
 	// the library of this platform with the libraries it needs, and those of other platforms
 	QString notFound;
@@ -273,7 +273,15 @@ bool VlrFMUExport::write(const QString & modelName, const QString & targetFile, 
 		error = compressError;
 		return false;
 	}
-	if (std::rename(QFile::encodeName(archive.fileName()).constData(), QFile::encodeName(target.absoluteFilePath()).constData()) != 0) {
+	// the temporary file is private (0600); the unit gets the bits of the file it replaces, or
+	// those of a new file under the user's umask
+	const QByteArray targetName = QFile::encodeName(target.absoluteFilePath());
+	if (::chmod(QFile::encodeName(archive.fileName()).constData(),
+				static_cast<mode_t>(KOR::replacementFileMode(targetName.toStdString()))) != 0) {
+		error = compressError;
+		return false;
+	}
+	if (std::rename(QFile::encodeName(archive.fileName()).constData(), targetName.constData()) != 0) {
 		error = compressError;
 		return false;
 	}

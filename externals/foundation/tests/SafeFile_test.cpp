@@ -170,4 +170,23 @@ TEST(ReplaceFileSafely, LeftoversOfKilledSavesGoButNotTheFileOfARunningSave) {
 	::close(fd);
 	KOR::removeStaleTemporaryFiles(KOR::Path(f));
 	EXPECT_FALSE(fs::exists(running));
+
+TEST(ReplaceFileSafely, NewFilesFollowTheUmask) {
+	VallornTest::TempDir dir("kor_safefile");
+	const mode_t saved = ::umask(022);
+	for (const mode_t mask : { mode_t(022), mode_t(077), mode_t(002), mode_t(027), mode_t(0) }) {
+		SCOPED_TRACE(mask);
+		::umask(mask);
+		EXPECT_EQ(KOR::currentUmask(), mask);
+		const std::string f = dir.path("new_" + std::to_string(mask) + ".txt");
+		EXPECT_EQ(KOR::replacementFileMode(f), 0666u & ~mask);
+		KOR::replaceFileSafely(KOR::Path(f), [](std::ostream & out) { out << "x"; });
+		struct stat st;
+		ASSERT_EQ(::stat(f.c_str(), &st), 0);
+		EXPECT_EQ(st.st_mode & 07777, 0666u & ~mask);
+		// a file that exists keeps its bits whatever the umask
+		ASSERT_EQ(::chmod(f.c_str(), 0604), 0);
+		EXPECT_EQ(KOR::replacementFileMode(f), 0604u);
+	}
+	::umask(saved);
 }

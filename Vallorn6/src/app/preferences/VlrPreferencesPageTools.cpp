@@ -205,6 +205,9 @@ bool VlrPreferencesPageTools::storeConfig() {
 	s.m_kelvaneExecutable = filepathKelvane->filename();
 	s.m_7zExecutable = filePath7Zip->filename();
 	s.m_zelmEditorExecutable = filePathZelmEditor->filename();
+	// a path other than the one the program finds itself is the user's choice, kept as it is
+	s.m_kelvaneChosen = !s.m_kelvaneExecutable.isEmpty() && s.m_kelvaneExecutable != detectPostProcessing();
+	s.m_zelmEditorChosen = !s.m_zelmEditorExecutable.isEmpty() && s.m_zelmEditorExecutable != detectClimateEditor();
 	return true;
 }
 

@@ -2,8 +2,10 @@
 #include "KOR_SafeFile.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <ostream>
 #include <streambuf>
 #include <string>
@@ -31,6 +33,9 @@ static const char * const MSG_LINK_FAILED		= "Cannot resolve the link '%1': %2";
 
 /*! Access bits of a new file before the umask, as a plain open() would give. */
 static const mode_t NEW_FILE_MODE = 0666;
+/*! The line of /proc/self/status that gives the umask (octal). */
+static const char * const UMASK_FIELD = "Umask:";
+static const std::size_t UMASK_FIELD_LENGTH = 6;
 /*! Size of the write buffer of the temporary file's stream. */
 static const std::size_t WRITE_BUFFER_SIZE = 64 * 1024;
 
@@ -151,6 +156,33 @@ void removeStaleTemporaryFiles(const Path & path) {
 			::unlink(candidate.c_str());
 		::close(fd);
 	}
+
+unsigned int currentUmask() {
+	// the kernel reports it (Linux 4.7 and later); setting and restoring it would open a
+	// moment in which files that other threads create get 0666
+	std::ifstream status("/proc/self/status");
+	std::string line;
+	while (std::getline(status, line)) {
+		if (line.compare(0, UMASK_FIELD_LENGTH, UMASK_FIELD) != 0)
+			continue;
+		const char * digits = line.c_str() + UMASK_FIELD_LENGTH;
+		char * end = nullptr;
+		const unsigned long mask = std::strtoul(digits, &end, 8);
+		if (end != digits)
+			return static_cast<unsigned int>(mask & 0777);
+		break;
+	}
+	const mode_t mask = ::umask(0);
+	::umask(mask);
+	return mask;
+}
+
+
+unsigned int replacementFileMode(const std::string & path) {
+	struct stat st;
+	if (::stat(path.c_str(), &st) == 0)
+		return st.st_mode & 07777;
+	return NEW_FILE_MODE & ~currentUmask();
 }
 
 
@@ -161,15 +193,7 @@ void replaceFileSafely(const Path & path, const std::function<void(std::ostream 
 	if (dir.empty())
 		dir = ".";
 
-	mode_t mode = NEW_FILE_MODE;
-	struct stat st;
-	if (::stat(target.c_str(), &st) == 0)
-		mode = st.st_mode & 07777;
-	else {
-		mode_t mask = ::umask(0);
-		::umask(mask);
-		mode &= ~mask;
-	}
+	const mode_t mode = static_cast<mode_t>(replacementFileMode(target));
 
 	removeStaleTemporaryFiles(Path(target));
 

@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <iosfwd>
+#include <string>
 
 #include "KOR_Path.h"
 
@@ -43,6 +44,17 @@ void replaceFileSafely(const Path & path, const std::function<void(std::ostream 
 	Errors are ignored: a leftover that cannot be removed does no harm.
 */
 void removeStaleTemporaryFiles(const Path & path);
+
+/*! The access bits that a file written at the path should get when it is put in place through a
+	temporary file (which mkstemp and QTemporaryFile create with 0600): those of the file it
+	replaces, and 0666 less the process's umask for a new file (0644 under umask 022), as a
+	plain open() would give. The umask is read without changing it, so that a file created by
+	another thread meanwhile never gets the wrong bits.
+*/
+unsigned int replacementFileMode(const std::string & path);
+
+/*! The process's file mode creation mask (umask), read without changing it. */
+unsigned int currentUmask();
 
 } // namespace KOR
 
