@@ -170,6 +170,8 @@ TEST(ReplaceFileSafely, LeftoversOfKilledSavesGoButNotTheFileOfARunningSave) {
 	::close(fd);
 	KOR::removeStaleTemporaryFiles(KOR::Path(f));
 	EXPECT_FALSE(fs::exists(running));
+}
+
 
 TEST(ReplaceFileSafely, NewFilesFollowTheUmask) {
 	VallornTest::TempDir dir("kor_safefile");

@@ -156,6 +156,8 @@ void removeStaleTemporaryFiles(const Path & path) {
 			::unlink(candidate.c_str());
 		::close(fd);
 	}
+}
+
 
 unsigned int currentUmask() {
 	// the kernel reports it (Linux 4.7 and later); setting and restoring it would open a
