@@ -22,6 +22,7 @@ namespace {
 // The exit codes as the help page lists them.
 const char * const EXIT_STATUS_TEXT =
 	"0  the window was closed, or an informational option was answered\n"
+	"1  there is no display to show the window on\n"
 	"2  the command line was refused (an unknown option, an argument)\n";
 
 } // namespace
@@ -54,6 +55,10 @@ int main(int argc, char * argv[]) {
 	const int answered = args.answerInformationalOptions(std::cout, std::cerr);
 	if (answered >= 0)
 		return answered;
+	if (!Wendle::displayAvailable()) {
+		std::cerr << Wendle::noDisplayMessage("Climora") << std::endl;
+		return 1;
+	}
 	if (args.m_args.size() > 1) {
 		std::cerr << "Climora: the climate files are opened from the window; '" << args.m_args[1]
 				  << "' is no option.\nTry 'Climora --help' for the options." << std::endl;

@@ -32,7 +32,7 @@ namespace {
 // The exit codes as the help page and the man page list them.
 const char * const EXIT_STATUS_TEXT =
 	"0  the program was closed, or an informational option was answered\n"
-	"1  the main window could not be created\n"
+	"1  the main window could not be created, or there is no display to show it on\n"
 	"2  the command line was refused (an unknown option, a value without '=')\n";
 
 /*! The program's options, texts and exit codes on the parser. */
@@ -82,6 +82,10 @@ int main(int argc, char * argv[]) {
 		const int answered = early.answerInformationalOptions(std::cout, std::cerr);
 		if (answered >= 0)
 			return answered;
+		if (!Wendle::displayAvailable()) {
+			std::cerr << Wendle::noDisplayMessage("Vallorn6") << std::endl;
+			return 1;
+		}
 	}
 
 	VlrDebugApplication app(argc, argv);

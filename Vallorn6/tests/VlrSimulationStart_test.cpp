@@ -803,3 +803,30 @@ TEST_F(SimulationStartTest, initialisationTestIsNotHeldBackByTheCheck) {
 	ASSERT_TRUE(s.started);
 	EXPECT_TRUE(s.args.contains("--test-init"));
 }
+
+
+/*	A test of the set-up writes new, empty result files: over the results of a run (its
+	statistics there) the page asks first, and No starts nothing and keeps the folder.
+*/
+TEST_F(SimulationStartTest, setupTestOverTheResultsOfARunAsksFirst) {
+	openProject(projectFile());
+	const QString outputDir = QFileInfo(projectFile()).absolutePath() + "/Wall";
+	QDir().mkpath(outputDir + "/log");
+	QDir().mkpath(outputDir + "/results");
+	writeFile(outputDir + "/log/summary.txt", "IntegratorSteps=168\n");
+	VlrSimulationStartWidget * page = startWidget();
+	QSignalSpy requested(page, &VlrSimulationStartWidget::solverStartRequested);
+	QToolButton * test = child<QToolButton>("toolButtonTestInit");
+	VallornGuiTest::MessageBoxSeen seen = VallornGuiTest::watchNextMessageBox(
+		[&]() { QTest::mouseClick(test, Qt::LeftButton); }, QMessageBox::No);
+	ASSERT_TRUE(seen.appeared);
+	EXPECT_EQ(seen.title, "Test simulation setup");
+	EXPECT_TRUE(seen.text.contains("the results of the last run there are replaced")) << seen.text.toStdString();
+	EXPECT_EQ(requested.count(), 0);
+	EXPECT_TRUE(QFileInfo::exists(outputDir + "/log/summary.txt"));
+	seen = VallornGuiTest::watchNextMessageBox([&]() { QTest::mouseClick(test, Qt::LeftButton); }, QMessageBox::Yes);
+	ASSERT_TRUE(seen.appeared);
+	ASSERT_EQ(requested.count(), 1);
+	EXPECT_TRUE(requested.first().at(1).toStringList().contains("--test-init"));
+	EXPECT_TRUE(waitForStart().started);
+}

@@ -22,6 +22,10 @@ int main(int argc, char * argv[]) {
 	const int answered = answerWithoutWindow(static_cast<int>(own.size()), own.data(), std::cout, std::cerr);
 	if (answered >= 0)
 		return answered;
+	if (!Wendle::displayAvailable()) {
+		std::cerr << Wendle::noDisplayMessage("VallornSolverUI") << std::endl;
+		return 1;
+	}
 	QApplication app(argc, argv);
 	// fonts, the C library's number I/O on "C" again, UTF-8 file names
 	Wendle::setupPlatform();

@@ -276,13 +276,16 @@ QStringList VlrSimulationStartWidget::runningProjects() const {
 
 
 void VlrSimulationStartWidget::onProjectModified(int modificationType, void * /*data*/) {
-	if (modificationType == MODIFIED_WHOLE_PROJECT)
+	if (modificationType == MODIFIED_WHOLE_PROJECT) {
 		updateCommandLine();
+		updateRunStatus();
+	}
 }
 
 
 void VlrSimulationStartWidget::onUpdateActions() {
 	updateCommandLine();
+	updateRunStatus();
 }
 
 
@@ -435,8 +438,12 @@ void VlrSimulationStartWidget::startSimulation(int startMode) {
 			args << "--restart";
 		}
 	}
-	if (startMode == StartTestInit)
+	if (startMode == StartTestInit) {
+		// the solver's set-up writes new, empty result files: the results of a run there would be lost
+		if (!testInitMayReplaceResults(outputDirText))
+			return;
 		args << "--test-init";
+	}
 
 	const bool graphical = m_radioButtonGraphicalSolver->isChecked();
 	emit solverStartRequested(m_solverExecutable, args);
@@ -456,6 +463,21 @@ void VlrSimulationStartWidget::startSimulation(int startMode) {
 	}
 	updateRunStatus();
 	emit solverStarted(run->pid());
+}
+
+
+bool VlrSimulationStartWidget::testInitMayReplaceResults(const QString & outputDir) {
+	// a run that computed steps left its restart blocks, one that ended its statistics; a
+	// test of the set-up writes neither
+	const QDir results(outputDir + "/results");
+	if (QFileInfo(outputDir + "/var/restart.bin").size() == 0 && !QFileInfo::exists(outputDir + "/log/summary.txt"))
+		return true;
+	QMessageBox box(QMessageBox::Warning, tr("Test simulation setup"),
+					tr("The test of the simulation setup writes new, empty result files into '%1': the results of "
+					   "the last run there are replaced. Test the setup anyway?").arg(results.path()),
+					QMessageBox::Yes | QMessageBox::No, this);
+	box.setDefaultButton(QMessageBox::No);
+	return box.exec() == QMessageBox::Yes;
 }
 
 
@@ -504,8 +526,12 @@ void VlrSimulationStartWidget::onRunFinished(VlrSolverRun * run, bool showScreen
 
 
 void VlrSimulationStartWidget::updateRunStatus() {
-	m_pushButtonShowSolverOutput->setEnabled(m_lastRun && !m_lastRun->isGraphical());
-	if (!m_lastRun) {
+	// the page speaks of the open project: the run of another one goes on in its own window
+	const QString current = QDir::cleanPath(QFileInfo(VlrProjectHandler::instance().projectFile()).absoluteFilePath());
+	const bool ofThisProject = m_lastRun && !VlrProjectHandler::instance().projectFile().isEmpty() &&
+							   m_lastRun->projectFile() == current;
+	m_pushButtonShowSolverOutput->setEnabled(ofThisProject && !m_lastRun->isGraphical());
+	if (!ofThisProject) {
 		m_labelRunStatus->setText(tr("No simulation has been started yet."));
 		m_labelRunStatus->setStyleSheet(QString());
 		m_textRunError->clear();

@@ -78,6 +78,11 @@ public:
 	*/
 	bool projectCheckAllowsStart();
 
+	/*! Before a test of the set-up: true when the output folder holds no run's results (no
+		restart blocks, no statistics), else the user's answer to whether the test may replace them.
+	*/
+	bool testInitMayReplaceResults(const QString & outputDir);
+
 signals:
 	/*! A solver program was started on the project (process id of the started program). */
 	void solverStarted(qint64 pid);

@@ -114,8 +114,12 @@ void VlrSolverOutputWindow::appendOutput(const QString & text) {
 	QTextCursor c(m_plainTextEditOutput->document());
 	c.movePosition(QTextCursor::End);
 	c.insertText(text);
-	if (atEnd)
-		bar->setValue(bar->maximum());
+	if (atEnd) {
+		// the scroll range grows only when the view lays out the new lines: the view's own
+		// cursor at the end keeps the last line in view once it has
+		m_plainTextEditOutput->moveCursor(QTextCursor::End);
+		m_plainTextEditOutput->ensureCursorVisible();
+	}
 }
 
 

@@ -1,6 +1,8 @@
 /*	Platform set-up of the graphical programs. */
 #include "Wendle_Platform.h"
 
+#include <QtGlobal>
+
 #include <string>
 
 #include <clocale>
@@ -50,6 +52,20 @@ std::vector<char *> withoutToolkitOptions(int argc, char * argv[]) {
 			kept.push_back(argv[i]);
 	}
 	return kept;
+}
+
+
+bool displayAvailable() {
+	for (const char * variable : { "QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY" })
+		if (!qEnvironmentVariableIsEmpty(variable))
+			return true;
+	return false;
+}
+
+
+std::string noDisplayMessage(const std::string & program) {
+	return program + ": there is no display to show the window on (neither DISPLAY nor WAYLAND_DISPLAY is set; "
+		   "QT_QPA_PLATFORM=offscreen runs the program without one). --help and --version need none.";
 }
 
 } // namespace Wendle

@@ -4,6 +4,7 @@
 #ifndef Wendle_PlatformH
 #define Wendle_PlatformH
 
+#include <string>
 #include <vector>
 
 namespace Wendle {
@@ -15,6 +16,15 @@ namespace Wendle {
 	argv's own.
 */
 std::vector<char *> withoutToolkitOptions(int argc, char * argv[]);
+
+/*! True when the program has somewhere to show its windows: a platform chosen with
+	QT_QPA_PLATFORM, or an X or Wayland display (DISPLAY, WAYLAND_DISPLAY). Without one the
+	application object would abort the program.
+*/
+bool displayAvailable();
+
+/*! The message of a graphical program started without a display (see displayAvailable()). */
+std::string noDisplayMessage(const std::string & program);
 
 /*! Makes the program behave alike on every machine:
 	- the Windows fonts the forms name map to the DejaVu fonts (Consolas and Courier New
