@@ -159,6 +159,7 @@ const StartCase START_CASES[] = {
 	{ "cancelStartsNothing", false, "run", "Cancel", true, nullptr, false, true, nullptr },
 	{ "fileBlocksOutputDirectory", false, "file", nullptr, false, nullptr, false, true, "There is already a file" },
 	{ "testInitIgnoresBlockingFile", true, "file", nullptr, false, "--test-init", true, true, nullptr },
+	// the main program removes nothing; the user is asked first (the solver writes new result files)
 	{ "testInitKeepsOldRun", true, "run", nullptr, false, "--test-init", true, true, nullptr },
 };
 
@@ -193,6 +194,12 @@ TEST_P(SimulationStartCases, argumentsAndWhatStaysOnDisk) {
 	}
 	else if (c.answer != nullptr) {
 		clickStart(button, c.answer, c.clearBox);
+	}
+	else if (c.testInit && layout == "run") {
+		// over the results of a run the test of the set-up asks first; Yes tests it
+		const VallornGuiTest::MessageBoxSeen seen = VallornGuiTest::watchNextMessageBox(
+			[&]() { QTest::mouseClick(button, Qt::LeftButton); }, QMessageBox::Yes);
+		EXPECT_TRUE(seen.appeared) << "no question before the old run's results are replaced";
 	}
 	else {
 		const VallornGuiTest::MessageBoxSeen seen = VallornGuiTest::watchNextMessageBox(
