@@ -175,6 +175,18 @@ TEST_F(ActionsTest, startPageLinksReachTheOpeningSlots) {
 }
 
 
+/*! File, Open shows its dialog first: cancelled, the open project stays open and unchanged. */
+TEST_F(ActionsTest, openCancelledInItsDialogKeepsTheOpenProject) {
+	const QString file = openExample("Wall1D");
+	ASSERT_TRUE(handler().isValid());
+	const ModalSeen seen = runWithModals([&]() { trigger("actionFileOpen"); }, { rejectDialog() });
+	EXPECT_EQ(seen.titles, QStringList({ "Select VALLORN project file" }));
+	ASSERT_TRUE(handler().isValid());
+	EXPECT_EQ(handler().projectFile(), file);
+	EXPECT_FALSE(handler().isModified());
+}
+
+
 TEST_F(ActionsTest, openThroughTheDialogExtractsAPackageButARecentEntryDoesNot) {
 	openExample("Wall1D");
 	const QString package = m_root + "/wall.v6pp";

@@ -58,8 +58,7 @@ void VlrMainWindow::on_actionFileNew_triggered() {
 
 void VlrMainWindow::on_actionFileOpen_triggered() {
 	setFocus();
-	if (m_projectHandler.isValid() && !m_projectHandler.closeProject(this))
-		return;
+	// the open project stays until another one is chosen (closeAndLoad() asks to save it)
 	VlrSettings & s = VlrSettings::instance();
 	QString fileName = QFileDialog::getOpenFileName(this, tr("Select VALLORN project file"),
 		s.m_propertyMap.value(VlrSettings::PT_LastFileOpenDirectory).toString(),
