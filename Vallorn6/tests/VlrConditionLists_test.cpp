@@ -76,7 +76,7 @@ TEST_F(ConditionListFixture, InitialConditionsAddDuplicateEditRemove) {
 	// Add: a temperature of 12 C
 	withModal([&]() { action(l, "actionAdd")->trigger(); }, [&](QDialog * d) {
 		EXPECT_EQ(d->findChild<QLineEdit *>("lineEditName")->text(), QString("New initial condition"));
-		EXPECT_EQ(d->findChild<QLabel *>("labelUnit")->text(), QString("C"));
+		EXPECT_EQ(d->findChild<QLabel *>("labelUnit")->text(), QString::fromUtf8("\u00b0C"));
 		typeInto(d, "lineEditValue", "12");
 		screenshot(d, "initial-condition-dialog");
 		EXPECT_EQ(pressOk(d), QString());
@@ -158,6 +158,8 @@ TEST_F(ConditionListFixture, InitialConditionDialogChecks) {
 	// type 10 opens as temperature
 	withModal([&]() { dlg.edit(ic, -1); }, [&](QDialog * d) {
 		EXPECT_EQ(d->findChild<QComboBox *>("comboBoxType")->currentIndex(), 0);
+		// the unit as the user reads it
+		EXPECT_EQ(d->findChild<QLabel *>("labelUnit")->text(), QString::fromUtf8("\u00b0C"));
 		EXPECT_FALSE(d->findChild<QLineEdit *>("lineEditReference")->isEnabled());
 		typeInto(d, "lineEditValue", "x");
 		seen = pressOk(d);
@@ -179,6 +181,17 @@ TEST_F(ConditionListFixture, InitialConditionDialogChecks) {
 	ASSERT_TRUE(accepted);
 	EXPECT_EQ(ic.m_reference, "NaCl");
 	EXPECT_EQ(ic.m_value.m_ioUnit.name(), "kg/m3");
+	// a temperature typed as °C reads back as that temperature
+	InitialCond warm;
+	warm.m_name = "Warm";
+	warm.m_type = InitialCond::C_Temperature;
+	withModal([&]() { accepted = dlg.edit(warm, -1); }, [&](QDialog * d) {
+		typeInto(d, "lineEditValue", "21.5");
+		EXPECT_EQ(pressOk(d), QString());
+	});
+	ASSERT_TRUE(accepted);
+	EXPECT_EQ(warm.m_value.m_ioUnit.name(), "C");
+	EXPECT_NEAR(warm.m_value.m_value, 294.65, 1e-9);
 	// a name another condition has
 	InitialCond other = ics()[1];
 	withModal([&]() { dlg.edit(other, -1); }, [&](QDialog * d) { seen = pressOk(d); });

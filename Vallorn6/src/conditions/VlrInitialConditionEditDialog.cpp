@@ -1,5 +1,7 @@
 #include "VlrInitialConditionEditDialog.h"
 
+#include <Wendle_DisplayUnit.h>
+
 #include <limits>
 
 #include <QComboBox>
@@ -127,7 +129,7 @@ bool VlrInitialConditionEditDialog::edit(InitialCond & condition, int index) {
 	m_comboBoxType->setCurrentIndex(type);
 	m_comboBoxType->blockSignals(false);
 	on_comboBoxType_currentIndexChanged(type);
-	const KOR::Unit shown(m_labelUnit->text().toStdString());
+	const KOR::Unit shown(m_unitName.toStdString());
 	if (condition.m_value.m_name.empty())
 		m_lineEditValue->setText(QString());
 	else
@@ -141,7 +143,7 @@ bool VlrInitialConditionEditDialog::edit(InitialCond & condition, int index) {
 	condition = InitialCond();
 	condition.m_name = m_lineEditName->text().toStdString();
 	condition.m_type = InitialCond::condition_t(m_comboBoxType->currentIndex());
-	condition.m_value = KOR::Parameter("Value", m_lineEditValue->value(), KOR::Unit(m_labelUnit->text().toStdString()));
+	condition.m_value = KOR::Parameter("Value", m_lineEditValue->value(), KOR::Unit(m_unitName.toStdString()));
 	if (m_lineEditReference->isEnabled()) {
 		const QString text = m_lineEditReference->text().trimmed();
 		double v = 0;
@@ -152,7 +154,9 @@ bool VlrInitialConditionEditDialog::edit(InitialCond & condition, int index) {
 
 
 void VlrInitialConditionEditDialog::on_comboBoxType_currentIndexChanged(int index) {
-	m_labelUnit->setText(VALLORN::KeywordList::Unit(CATEGORY, index));
+	// the unit of the value by its name; the label shows it as a user reads it (°C)
+	m_unitName = QString::fromLatin1(VALLORN::KeywordList::Unit(CATEGORY, index));
+	m_labelUnit->setText(Wendle::displayUnit(m_unitName));
 	if (index == InitialCond::C_SolutionMass || index == InitialCond::C_SolutionContent) {
 		m_labelReference->setText(tr("Molality of solution:"));
 		m_labelReference->setEnabled(true);

@@ -47,6 +47,8 @@ private:
 	QComboBox *					m_comboBoxType = nullptr;
 	Wendle::ValidatingLineEdit *	m_lineEditValue = nullptr;
 	QLabel *					m_labelUnit = nullptr;
+	/*! Name of the unit the value is given in (the label shows its display form). */
+	QString						m_unitName;
 	QLabel *					m_labelReference = nullptr;
 	QLineEdit *					m_lineEditReference = nullptr;
 	QLabel *					m_labelSolutionUnit = nullptr;
