@@ -527,9 +527,10 @@ void VlrSimulationStartWidget::onRunFinished(VlrSolverRun * run, bool showScreen
 
 void VlrSimulationStartWidget::updateRunStatus() {
 	// the page speaks of the open project: the run of another one goes on in its own window
-	const QString current = QDir::cleanPath(QFileInfo(VlrProjectHandler::instance().projectFile()).absoluteFilePath());
-	const bool ofThisProject = m_lastRun && !VlrProjectHandler::instance().projectFile().isEmpty() &&
-							   m_lastRun->projectFile() == current;
+	// (also while the program closes, after its project handler has gone)
+	const QString projectFile = VlrProjectHandler::hasInstance() ? VlrProjectHandler::instance().projectFile() : QString();
+	const bool ofThisProject = m_lastRun && !projectFile.isEmpty() &&
+							   m_lastRun->projectFile() == QDir::cleanPath(QFileInfo(projectFile).absoluteFilePath());
 	m_pushButtonShowSolverOutput->setEnabled(ofThisProject && !m_lastRun->isGraphical());
 	if (!ofThisProject) {
 		m_labelRunStatus->setText(tr("No simulation has been started yet."));
