@@ -239,15 +239,26 @@ TEST_F(GeometryPageTest, refinementKeepsEveryLayerAndItsMaterial) {
 	}
 	EXPECT_EQ(next, x.size());
 
-	// not asked to, or a single layer: no refinement
-	for (int columns : { 3, 1 }) {
-		setCount(m_page->spinBoxColumnCount, columns);
-		m_page->checkBoxDiscretisation->setChecked(columns == 1);
-		build();
-		const std::vector<double> before = m_disc.m_xSteps.m_values;
-		m_page->autoDiscretize(m_disc, m_assignments, m_materials);
-		EXPECT_EQ(m_disc.m_xSteps.m_values, before) << columns;
-	}
+	// not asked to: no refinement
+	m_page->checkBoxDiscretisation->setChecked(false);
+	build();
+	const std::vector<double> before = m_disc.m_xSteps.m_values;
+	m_page->autoDiscretize(m_disc, m_assignments, m_materials);
+	EXPECT_EQ(m_disc.m_xSteps.m_values, before);
+
+	// a single layer, with no neighbour or interface to be fine towards, is refined towards
+	// both surfaces and keeps its material over every column
+	setCount(m_page->spinBoxColumnCount, 1);
+	m_page->checkBoxDiscretisation->setChecked(true);
+	build();
+	m_page->autoDiscretize(m_disc, m_assignments, m_materials);
+	ASSERT_GT(x.size(), 1u);
+	EXPECT_NEAR(std::accumulate(x.begin(), x.end(), 0.0), 0.02, 1e-12);
+	EXPECT_NEAR(x.front(), 0.001, 1e-12);
+	EXPECT_NEAR(x.back(), 0.001, 1e-12);
+	ASSERT_EQ(m_assignments.size(), 1u);
+	EXPECT_EQ(m_assignments[0].m_range.m_left, 0u);
+	EXPECT_EQ(m_assignments[0].m_range.m_right, unsigned(x.size() - 1));
 }
 
 

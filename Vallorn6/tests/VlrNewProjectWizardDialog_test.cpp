@@ -219,6 +219,16 @@ protected:
 		EXPECT_TRUE(fs::exists(results / "Temperature profile.v6o")) << output;
 	}
 
+	/*! The errors the project check (the one the start runs) finds in the open project. */
+	QStringList projectCheckErrors() {
+		QStringList errors;
+		for (const VlrProjectCheckFinding & f : runProjectChecks(project(), VlrProjectCheckProgramContext(handler())))
+			for (const VlrProjectCheckMessage & m : f.messages)
+				if (m.severity == PCS_Error)
+					errors << m.code + ": " + m.text;
+		return errors;
+	}
+
 	std::unique_ptr<VlrMainWindow>	m_window;
 };
 
@@ -242,8 +252,12 @@ TEST_F(NewProjectWizardTest, defaultsWithOneMaterialMakeARunningProject) {
 	EXPECT_TRUE(handler().projectFile().isEmpty());
 	const VALLORN::Project & p = project();
 	EXPECT_EQ(p.init.balanceEquationModule, "BEHeatMoisture");
-	ASSERT_EQ(p.discretization.m_xSteps.size(), 1u);
-	EXPECT_DOUBLE_EQ(p.discretization.m_xSteps.m_values[0], 0.1);
+	// the single layer of 0.1 m is refined as well, fine towards both surfaces
+	const std::vector<double> & x = p.discretization.m_xSteps.m_values;
+	EXPECT_GT(x.size(), 1u);
+	EXPECT_NEAR(std::accumulate(x.begin(), x.end(), 0.0), 0.1, 1e-12);
+	EXPECT_NEAR(x.front(), 0.001, 1e-12);
+	EXPECT_NEAR(x.back(), 0.001, 1e-12);
 	ASSERT_EQ(p.discretization.m_ySteps.size(), 1u);
 	EXPECT_DOUBLE_EQ(p.discretization.m_ySteps.m_values[0], 1);
 	ASSERT_EQ(p.materials.m_materialReferences.size(), 1u);
@@ -257,7 +271,7 @@ TEST_F(NewProjectWizardTest, defaultsWithOneMaterialMakeARunningProject) {
 	EXPECT_EQ(p.outputs.grids[0].m_name, "Fields/Profiles (1.5 d)");
 	EXPECT_EQ(p.outputs.grids[1].m_name, "Single values (1 h)");
 	EXPECT_EQ(p.outputs.files.size(), 4u + 6u);
-	// a single cell is not refined, and the solver refuses a grid of one element: written only
+	// without interfaces the solver has nothing to run against: written only
 	const QString file = QString::fromStdString(m_tmp.path("Defaults.v6p"));
 	ASSERT_TRUE(handler().saveProject(nullptr, file, false));
 	EXPECT_NE(readFile(file).find("Surface temperature - outer surface"), std::string::npos);
@@ -316,13 +330,46 @@ TEST_F(NewProjectWizardTest, threeLayersWithoutLocationGetClimatesThatRun) {
 	ASSERT_TRUE(handler().isValid());
 	ASSERT_EQ(project().conditions.interfaces.size(), 2u);
 	EXPECT_EQ(project().materials.m_materialReferences.size(), 3u);
-	QStringList errors;
-	for (const VlrProjectCheckFinding & f : runProjectChecks(project(), VlrProjectCheckProgramContext(handler())))
-		for (const VlrProjectCheckMessage & m : f.messages)
-			if (m.severity == PCS_Error)
-				errors << m.code + ": " + m.text;
+	const QStringList errors = projectCheckErrors();
 	EXPECT_TRUE(errors.isEmpty()) << errors.join("\n").toStdString();
 	saveAndRun("ThreeLayersNoLocation");
+}
+
+
+/*	The default single layer of 0.1 m with "Create discretisation" ticked: it is refined like a
+	layer of several, so that the made project passes the check the start runs and runs.
+*/
+TEST_F(NewProjectWizardTest, singleLayerIsDiscretisedAndPassesTheProjectCheck) {
+	withWizard([&]() { m_window->action("actionFileNew")->trigger(); }, [&](VlrNewProjectWizardDialog * dlg) {
+			toMaterialsPage(dlg, false);
+			takeMaterial(dlg, BRICK);
+			next(dlg);
+			ASSERT_EQ(dlg->currentPage(), dlg->m_pageGeometry);
+			EXPECT_EQ(dlg->m_pageGeometry->tableWidgetLayers->rowCount(), 1);
+			EXPECT_TRUE(dlg->m_pageGeometry->checkBoxDiscretisation->isChecked());
+			dlg->back();
+			finish(dlg, true, standardInterfaces);
+		});
+	ASSERT_TRUE(handler().isValid());
+	ASSERT_EQ(project().conditions.interfaces.size(), 2u);
+	const std::vector<double> & x = project().discretization.m_xSteps.m_values;
+	EXPECT_GT(x.size(), 1u);
+	EXPECT_NEAR(std::accumulate(x.begin(), x.end(), 0.0), 0.1, 1e-12);
+	for (double w : x) {
+		EXPECT_GE(w, 0.001 - 1e-12);
+		EXPECT_LE(w, 0.02 + 1e-12);
+	}
+	// the brick covers every new column
+	const VALLORN::Assignment * brick = nullptr;
+	for (const VALLORN::Assignment & a : project().assignments.m_assignments)
+		if (a.m_type == VALLORN::Assignment::AT_Material)
+			brick = &a;
+	ASSERT_NE(brick, nullptr);
+	EXPECT_EQ(brick->m_range.m_left, 0u);
+	EXPECT_EQ(brick->m_range.m_right, unsigned(x.size() - 1));
+	const QStringList errors = projectCheckErrors();
+	EXPECT_TRUE(errors.isEmpty()) << errors.join("\n").toStdString();
+	saveAndRun("SingleLayer");
 }
 
 

@@ -378,16 +378,29 @@ void VlrNewProjectWPGeometry::autoDiscretize(VALLORN::Disc & disc, std::vector<V
 											 const std::vector<VALLORN::MaterialReference> & materials) const
 {
 	const int type = geometryType();
-	if (!checkBoxDiscretisation->isChecked() || layerCount() < 2 || !layered(type) || m_materials.empty())
+	// a single layer is refined too: the solver refuses a construction of one element
+	if (!checkBoxDiscretisation->isChecked() || layerCount() < 1 || !layered(type) || m_materials.empty())
 		return;
 	const unsigned int nx = unsigned(disc.m_xSteps.size());
 	const unsigned int ny = unsigned(disc.m_ySteps.size());
 	const unsigned int nz = unsigned(disc.m_zSteps.size());
+	const int dir = type == GT_1DHorizontal ? 2 : 1;
+	const double sMin = 0.001, sMax = 0.02, stretch = 1.3;
 	VALLORN::Disc::AssignmentGrid grid;
 	VALLORN::Disc::updateDiscAssignmentGrid(nx, ny, nz, assignments, materials, grid);
 	VALLORN::Range range(0, 0, 0, nx - 1, ny - 1, nz - 1);
 	VALLORN::Disc::autoDisc(grid, disc.m_xSteps, disc.m_ySteps, disc.m_zSteps, assignments,
-							type == GT_1DHorizontal ? 2 : 1, range, 0.001, 0.02, 1.3, true);
+							dir, range, sMin, sMax, stretch, true);
+	// A lone layer without interfaces (no climate chosen) has neither a neighbouring material
+	// nor an interface to be fine towards and stays one element; its two surfaces are where
+	// the gradients are steep, so it is made fine towards both of them.
+	KOR::UnitVector & layerSteps = dir == 2 ? disc.m_ySteps : disc.m_xSteps;
+	if (layerSteps.size() != 1)
+		return;
+	std::vector<double> split;
+	VALLORN::Disc::discretizeWidth(layerSteps.m_values[0], 3, sMin, sMax, stretch, true, split);
+	VALLORN::Disc::modifySteps(dir, split, 0, 0, unsigned(disc.m_xSteps.size()), unsigned(disc.m_ySteps.size()),
+							   unsigned(disc.m_zSteps.size()), layerSteps.m_values, assignments);
 }
 
 

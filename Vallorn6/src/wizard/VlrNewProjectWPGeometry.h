@@ -72,7 +72,7 @@ public:
 	/*! Writes the grid and the layers' material assignments. */
 	void createGeometry(VALLORN::Disc & disc, std::vector<VALLORN::Assignment> & assignments,
 						const std::vector<VALLORN::MaterialReference> & materials) const;
-	/*! Refines the layers of a layered construction of several layers, when asked to. */
+	/*! Refines the layers of a layered construction, a single layer too, when asked to. */
 	void autoDiscretize(VALLORN::Disc & disc, std::vector<VALLORN::Assignment> & assignments,
 						const std::vector<VALLORN::MaterialReference> & materials) const;
 
