@@ -587,6 +587,52 @@ TEST_F(PropertiesTest, theFileTabChangesNoClimateAndAFileNamedThereIsOneUndoStep
 }
 
 
+TEST_F(PropertiesTest, lookingAtTheDatabaseTabOfTheExampleChangesNothingAndShowsNoZeros) {
+	// the shipped example (its climate file named through a placeholder of its own) in a program
+	// with its climate database
+	ZELMGUI::Settings s = climate()->settings();
+	s.m_climateDatabaseDir = QString(VALLORN_SOURCE_DIR) + "/data/DB_climate";
+	climate()->setupUI(s);
+	const QString file = copyExample(m_tmp.m_path / "ew", "ExteriorWall");
+	handler().loadProject(nullptr, file, true);
+	ASSERT_TRUE(handler().isValid());
+	const KOR::Path reference = project().init.climateDataFilePath;
+	ASSERT_EQ(reference.str(), "${Example Climate}/Vallornheim.epw");
+	QTabWidget * tabs = climateChild<QTabWidget>("tabWidget");
+	ASSERT_EQ(tabs->currentIndex(), 1);
+	const QString shownFile = climateFileEntry()->text();
+	ASSERT_TRUE(shownFile.endsWith("climate/Vallornheim.epw")) << shownFile.toStdString();
+	const int steps = undoCount();
+
+	// a user who looked at the file entry (a key typed and taken back: the same file), then at
+	// the database and back
+	climateFileEntry()->setFocus();
+	ASSERT_TRUE(waitUntil([&]() { return climateFileEntry()->hasFocus(); }, 10000));
+	QTest::keyClick(climateFileEntry(), Qt::Key_End);
+	QTest::keyClick(climateFileEntry(), Qt::Key_X);
+	QTest::keyClick(climateFileEntry(), Qt::Key_Backspace);
+	ASSERT_EQ(climateFileEntry()->text(), shownFile);
+	QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, Qt::NoModifier, tabs->tabBar()->tabRect(0).center());
+	EXPECT_EQ(tabs->currentIndex(), 0) << "the tab clicked stays";
+	EXPECT_EQ(undoCount(), steps);
+	EXPECT_EQ(project().init.climateDataFilePath, reference);
+	// no station chosen there: nothing to show, and no zeros that read like a climate's means
+	EXPECT_TRUE(climateChild<QTextBrowser>("textBrowserDescription")->toPlainText().contains("No valid climate selected"));
+	EXPECT_EQ(climateChild<QLabel>("labelMeanTemperature")->text(), "---");
+	EXPECT_EQ(climateChild<QLabel>("labelRainLoad")->text(), "---");
+	EXPECT_EQ(climateChild<QLineEdit>("lineEditLatitude")->text(), "---");
+	EXPECT_EQ(climateChild<QLineEdit>("lineEditLongitude")->text(), "---");
+
+	QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, Qt::NoModifier, tabs->tabBar()->tabRect(1).center());
+	ASSERT_EQ(tabs->currentIndex(), 1);
+	QApplication::processEvents();
+	EXPECT_EQ(undoCount(), steps) << "a look at a tab is no change";
+	EXPECT_EQ(project().init.climateDataFilePath, reference);
+	EXPECT_EQ(climateFileEntry()->text(), shownFile);
+	EXPECT_NE(climateChild<QLabel>("labelMeanTemperature")->text(), "---") << "the file's means again";
+}
+
+
 TEST_F(PropertiesTest, aClimateFileOfFiveDaysIsShownWithItsSpanAndTheMeansOfTheSpan) {
 	// the first five days of the example's year as a container beside the project
 	ZELM::ClimateDataLoader loader;

@@ -5,6 +5,8 @@
 
 #include <QComboBox>
 #include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -353,13 +355,24 @@ void ClimateLocationWidget::on_lineEditClimateDataFilePath_editingFinished() {
 	catch (KOR::Exception &) {
 		m_climate = StationInformation(m_settings.m_langId);
 	}
-	updateFileNameReference();
+	// the focus leaving the entry (a click on a tab, say) finishes an edit too: a file that is the
+	// project's own is no change, however the project names it (a placeholder of its own)
+	updateFileNameReference(!m_projectFileOnFileTab || !sameFile(text, m_climateFilePath));
 	updateDescription(m_climate);
 	updateLocationData(m_climate, m_albedo);
 }
 
 
-void ClimateLocationWidget::updateFileNameReference() {
+bool ClimateLocationWidget::sameFile(const QString & filePath, const KOR::Path & other) {
+	if (filePath.isEmpty() || !other.isValid())
+		return false;
+	const QString a = QDir::cleanPath(QFileInfo(filePath).absoluteFilePath());
+	const QString b = QDir::cleanPath(QFileInfo(QString::fromStdString(other.str())).absoluteFilePath());
+	return a == b;
+}
+
+
+void ClimateLocationWidget::updateFileNameReference(bool report) {
 	const QString text = m_lineEditClimateDataFilePath->filename();
 	if (text.isEmpty()) {
 		// nothing to refer to: nothing is reported
@@ -383,7 +396,8 @@ void ClimateLocationWidget::updateFileNameReference() {
 	}
 	m_labelFileNameReference->setText(reference);
 	m_labelFileNameReference->setToolTip(reference);
-	emit climateDataPathChanged(reference);
+	if (report)
+		emit climateDataPathChanged(reference);
 }
 
 
@@ -531,6 +545,7 @@ void ClimateLocationWidget::updateFromProject(const KOR::Path & projectFile, con
 			w->setVisible(true);
 		int target = 0;
 		const bool inTree = database && m_widgetTreeSelector->selectClimateFile(climateReference, source, false);
+		m_projectFileOnFileTab = !inTree;
 		if (inTree) {
 			// the file tab still holds what an earlier project chose there: it now shows no
 			// file, so that neither the tab nor an edit there brings that file back
@@ -559,6 +574,7 @@ void ClimateLocationWidget::updateFromProject(const KOR::Path & projectFile, con
 			m_tabWidget->setCurrentIndex(target);
 	}
 	else {
+		m_projectFileOnFileTab = false;
 		showClimateChoice(false);
 		m_lineEditClimateDataFilePath->setFilename(QString());
 		m_labelFileNameReference->clear();

@@ -106,7 +106,10 @@ private:
 	*/
 	QString climateDBFileRelative(const QString & filePath, bool userDatabase) const;
 	void updateDescription(const StationInformation & station);
-	void updateFileNameReference();
+	/*! Shows the reference of the file named on the file tab; reports it when \a report is set. */
+	void updateFileNameReference(bool report = true);
+	/*! True when both name the same file. */
+	static bool sameFile(const QString & filePath, const KOR::Path & other);
 	void updateLocationData(const StationInformation & station, double albedo);
 	void openWebsite(const QString & address);
 	/*! Checks one of the two climate radio buttons without their signals; the widgets
@@ -119,6 +122,8 @@ private:
 	StationInformation	m_climate;
 	Settings			m_settings;
 	KOR::Path			m_climateFilePath;
+	/*! The project's climate is the file of the file tab (not a station of the tree). */
+	bool				m_projectFileOnFileTab = false;
 	KOR::Path			m_projectPath;
 	double				m_albedo = 0.2;
 

@@ -247,6 +247,14 @@ void ClimateViewWidget::setClimate(const StationInformation & station) {
 		p->replot();
 	}
 
+	if (path.isEmpty() || !station.hasData()) {
+		// no climate chosen: zeros would read like the means of a real climate
+		m_captionMeanTemperature->setText(tr("Annual mean temperature:"));
+		m_captionRainLoad->setText(tr("Annual rain load:"));
+		m_labelMeanTemperature->setText("---");
+		m_labelRainLoad->setText("---");
+		return;
+	}
 	double mean = 0;
 	if (shown[Loader::CQ_TEMPERATURE]) {
 		std::pair<double, double> r = trapezoid(m_timePoints, m_values[Loader::CQ_TEMPERATURE].m_values);

@@ -103,7 +103,7 @@ TEST(ClimateView, sameFileIsNotReadAgain) {
 	EXPECT_EQ(view.meanTemperatureText(), text);
 }
 
-TEST(ClimateView, noUsableDataGivesEmptyChartsAndZeros) {
+TEST(ClimateView, noUsableDataGivesEmptyChartsAndNoMeans) {
 	Loader l;
 	for (auto & series : l.m_data)
 		series.assign(8760, Loader::MISSING_VALUE);
@@ -113,8 +113,15 @@ TEST(ClimateView, noUsableDataGivesEmptyChartsAndZeros) {
 	view.setClimate(s);
 	for (int q : {0, 1, 2, 3, 6, 8})
 		EXPECT_EQ(view.curve(q)->dataSize(), 0u) << q;
-	EXPECT_EQ(view.meanTemperatureText(), "0.00 \u00b0C");
-	EXPECT_EQ(view.rainLoadText(), "0 l/(m\u00b2\u00b7a)");
+	// zeros would read like the means of a real climate
+	EXPECT_EQ(view.meanTemperatureText(), "---");
+	EXPECT_EQ(view.rainLoadText(), "---");
+
+	// no climate at all (nothing chosen in the tree), after one with data
+	view.setClimate(stationWith(Loader(), "/nonexistent/other.c6b"));
+	view.setClimate(StationInformation());
+	EXPECT_EQ(view.meanTemperatureText(), "---");
+	EXPECT_EQ(view.rainLoadText(), "---");
 }
 
 TEST(ClimateView, shortDataAndSingleTimePoint) {
