@@ -788,6 +788,11 @@ public:
 		Throws "Unknown or unsupported quantity type." ("[ModelImpl::updateOutputDataForWriting]").
 	*/
 	bool updateOutputDataForWriting(OutputData & od, unsigned int definition, bool commit);
+	/*! The row of an output definition when it is due at the time x (always with force), in
+		outputValueBuffer and in the file's unit (see updateOutputDataForWriting() for commit).
+		\return the number of values, 0 when the output is not due or has none.
+	*/
+	std::size_t dueOutputRowInFileUnit(unsigned int definition, double x, bool force, bool commit);
 	/*! Appends the values of every output whose grid is active (all with force) at the current
 		time, converted into the file's unit, and the pipe-model outputs. Throws KOR::Exception
 		("[ModelImpl::writeOutputData]") naming the output and the time, before any file is

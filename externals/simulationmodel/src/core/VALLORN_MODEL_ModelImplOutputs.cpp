@@ -1172,6 +1172,24 @@ bool ModelImpl::updateOutputDataForWriting(OutputData & od, unsigned int definit
 }
 
 
+std::size_t ModelImpl::dueOutputRowInFileUnit(unsigned int definition, double x, bool force, bool commit) {
+	OutputData & od = outputData[definition];
+	if (od.file == nullptr)
+		return 0;
+	const VALLORN::OutputFile & of = project.outputs.files[definition];
+	if (!force && (of.m_grid == nullptr || !of.m_grid->isActive(x)))
+		return 0;
+	if (!updateOutputDataForWriting(od, definition, commit))
+		return 0;
+	const KOR::Unit target(od.file->m_valueUnit);
+	const KOR::Unit base(target.baseUnitIndex());
+	const std::size_t n = od.file->m_spaceType == MORVA::Morva::ST_SINGLE ? od.file->m_indices.size() : 1;
+	for (std::size_t j = 0; j < n; ++j)
+		KOR::UnitList::instance().convert(base, target, outputValueBuffer[j]);
+	return n;
+}
+
+
 void ModelImpl::writeOutputData(bool force) {
 	// output quantities of the modules
 	if (balanceEquationModule != nullptr)
@@ -1190,21 +1208,10 @@ void ModelImpl::writeOutputData(bool force) {
 	// checked first, so that either every file gets its row or none does. The outputs of a
 	// failed run (force) show the state the integrator failed at, whatever it is.
 	for (unsigned int i = 0; i < outputData.size() && !force; ++i) {
-		OutputData & od = outputData[i];
-		if (od.file == nullptr)
-			continue;
-		const VALLORN::OutputFile & of = project.outputs.files[i];
-		if (!force && (of.m_grid == nullptr || !of.m_grid->isActive(x)))
-			continue;
-		if (!updateOutputDataForWriting(od, i, false))
-			continue;
 		// in the file's unit, which may overflow where the base unit did not
-		const KOR::Unit target(od.file->m_valueUnit);
-		const KOR::Unit base(target.baseUnitIndex());
-		const std::size_t n = od.file->m_spaceType == MORVA::Morva::ST_SINGLE ? od.file->m_indices.size() : 1;
-		for (std::size_t j = 0; j < n; ++j)
-			KOR::UnitList::instance().convert(base, target, outputValueBuffer[j]);
-		checkOutputValuesFinite(of.m_name, outputValueBuffer.data(), n);
+		const std::size_t n = dueOutputRowInFileUnit(i, x, force, false);
+		if (n > 0)
+			checkOutputValuesFinite(project.outputs.files[i].m_name, outputValueBuffer.data(), n);
 	}
 	for (const InterfaceOutputData & io : interfaceOutputs) {
 		if (force || io.iface == nullptr || io.iface->m_modelData == nullptr)
@@ -1215,22 +1222,9 @@ void ModelImpl::writeOutputData(bool force) {
 		checkOutputValuesFinite(io.file->m_filename.filename().withoutExtension().str(), &v, 1);
 	}
 
-	for (unsigned int i = 0; i < outputData.size(); ++i) {
-		OutputData & od = outputData[i];
-		if (od.file == nullptr)
-			continue;
-		const VALLORN::OutputFile & of = project.outputs.files[i];
-		if (!force && (of.m_grid == nullptr || !of.m_grid->isActive(x)))
-			continue;
-		if (!updateOutputDataForWriting(od, i, true))
-			continue;
-		const KOR::Unit target(od.file->m_valueUnit);
-		const KOR::Unit base(target.baseUnitIndex());
-		const std::size_t n = od.file->m_spaceType == MORVA::Morva::ST_SINGLE ? od.file->m_indices.size() : 1;
-		for (std::size_t j = 0; j < n; ++j)
-			KOR::UnitList::instance().convert(base, target, outputValueBuffer[j]);
-		od.file->appendData(x, outputValueBuffer.data());
-	}
+	for (unsigned int i = 0; i < outputData.size(); ++i)
+		if (dueOutputRowInFileUnit(i, x, force, true) > 0)
+			outputData[i].file->appendData(x, outputValueBuffer.data());
 	for (InterfaceOutputData & io : interfaceOutputs) {
 		if (io.iface == nullptr || io.iface->m_modelData == nullptr)
 			continue;
