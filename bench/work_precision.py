@@ -15,8 +15,9 @@ thousandth of the defaults, the default maximum step and linear solver) and once
 SETTINGS that applies to it. For each run the script measures the CPU time of the solver process
 (user + system, from the child's resource usage; one thread, runs one after the other; the
 least of two rounds over all settings, so that a spell of load on a shared machine does not
-fall on one setting alone, and of two runs per round below 1 s) and its
-largest deviation from the reference in every result file: temperatures in K, relative
+fall on one setting alone, and of two runs per round below 1 s), the integrator's counters
+from the run's log/summary.txt (steps, right-hand sides, linear solver set-ups, Newton
+convergence failures) and its largest deviation from the reference in every result file: temperatures in K, relative
 humidities in % (absolute), moisture masses, heat fluxes and the other outputs as a share of the
 range (largest minus smallest value) of the reference file. The settings replace the solver
 parameters of the case's project that the table can set (tolerances, maximum step, integrator,
@@ -39,6 +40,8 @@ Usage (from anywhere in the repository):
   bench/work_precision.py [--cases a,b] [--quick] [--build DIR] [--out DIR] [--doc FILE]
                           [--settings NAMES] [--from-json FILE] [--rounds N] [--timeout S] [--keep]
 
+--settings takes names of SETTINGS separated by commas, or by ';' where a name holds a comma
+(--settings "default;rtol 1e-3, c 0.3").
 --quick runs the settings marked quick only (a test of the script in a few minutes; its tables
 and diagrams are not for the documentation). --from-json draws and writes the tables again
 from the figures of an earlier run, without running the solver.
