@@ -303,6 +303,14 @@ def older_builds(commits, dirs, tmp, jobs):
                                capture_output=True, text=True)
             if r.returncode != 0:
                 sys.exit(f"Cannot check out {commit}: {r.stderr.strip()}")
+        else:
+            # a source left by an earlier run must be the commit asked for
+            head, wanted = (subprocess.run(["git", "-C", d_, "rev-parse", ref], capture_output=True,
+                                           text=True).stdout.strip()
+                            for d_, ref in ((source, "HEAD"), (REPO, commit + "^{commit}")))
+            if not head or head != wanted:
+                sys.exit(f"{source} holds {head[:7] or 'no checkout'}, not {commit}: remove it or give "
+                         "another --vs-build folder.")
         log(f"building {commit} in {build_dir} ...")
         build(source, build_dir, jobs, ["VallornSolver"])
         out.append((commit, solver_of(build_dir), source if temporary else None))
@@ -341,8 +349,8 @@ def main():
     commits = [v for v in (a.vs or "").split(",") if v]
     dirs = (a.vs_build or "").split(",") if a.vs_build else []
     if dirs and not commits:
-        # an older build without its commit's name: one base, named as before
-        commits = ["base"] * len(dirs)
+        # older builds without their commits' names: base, base2, ...
+        commits = ["base" + (str(k + 1) if k else "") for k in range(len(dirs))]
     if len(dirs) > len(commits):
         sys.exit("--vs-build names more build folders than --vs names commits.")
     current_build = os.path.abspath(a.build)
