@@ -107,7 +107,7 @@ static const int CVODE_MAX_STEPS					= 100000000;
 // CVODE's own default). A coefficient shrinking with a looser RelTol (1e-6 / RelTol) made loose
 // tolerances hardly pay: at RelTol 1e-3 the one-year ExteriorWall run spent 13.7 k Newton
 // convergence failures and 2.3 times the right-hand sides of a run at 0.1, and for the same
-// accuracy of the results it needed 3 to 20 % more CPU time than a fixed 0.1 at a tighter
+// accuracy of the results it mostly needed 5 to 20 % more CPU time than a fixed 0.1 at a tighter
 // RelTol (bench/work_precision.py, docs/performance.md). At RelTol 1e-5 and tighter both gave
 // 0.1.
 static const double NONLIN_DEFAULT					= 0.1;
