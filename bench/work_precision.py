@@ -15,8 +15,9 @@ thousandth of the defaults, the default maximum step and linear solver) and once
 SETTINGS that applies to it. For each run the script measures the CPU time of the solver process
 (user + system, from the child's resource usage; one thread, runs one after the other; the
 least of two rounds over all settings, so that a spell of load on a shared machine does not
-fall on one setting alone, and of two runs per round below 1 s) and its
-largest deviation from the reference in every result file: temperatures in K, relative
+fall on one setting alone, and of two runs per round below 1 s), the integrator's counters
+from the run's log/summary.txt (steps, right-hand sides, linear solver set-ups, Newton
+convergence failures) and its largest deviation from the reference in every result file: temperatures in K, relative
 humidities in % (absolute), moisture masses, heat fluxes and the other outputs as a share of the
 range (largest minus smallest value) of the reference file. The settings replace the solver
 parameters of the case's project that the table can set (tolerances, maximum step, integrator,
@@ -39,6 +40,8 @@ Usage (from anywhere in the repository):
   bench/work_precision.py [--cases a,b] [--quick] [--build DIR] [--out DIR] [--doc FILE]
                           [--settings NAMES] [--from-json FILE] [--rounds N] [--timeout S] [--keep]
 
+--settings takes names of SETTINGS separated by commas, or by ';' where a name holds a comma
+(--settings "default;rtol 1e-3, c 0.3").
 --quick runs the settings marked quick only (a test of the script in a few minutes; its tables
 and diagrams are not for the documentation). --from-json draws and writes the tables again
 from the figures of an earlier run, without running the solver.
@@ -81,7 +84,7 @@ DEFAULTS = {
 }
 # Elements of <SolverParameter> that a setting replaces: parameters by keyword and choice elements
 REPLACED_PARAMETERS = ["RelTol", "AbsTolEnergy", "AbsTolMoisture", "MaxTimeStep", "MaxKrylovDim",
-                       "ErrorWeightVolumeExponent"]
+                       "ErrorWeightVolumeExponent", "NonlinSolverConvCoeff"]
 REPLACED_ELEMENTS = ["Integrator", "LESSolver", "Preconditioner"]
 
 # The reference run of every case
@@ -138,6 +141,18 @@ SETTINGS = [
     # error weights scaled by the element volume, (V/V_mean)^p
     S("error weights V^0.5", para={"ErrorWeightVolumeExponent": (0.5, "---")}),
     S("error weights V^1", para={"ErrorWeightVolumeExponent": (1, "---")}),
+    # Newton convergence coefficient (default 0.1 at every RelTol, CVODE's own default) against
+    # 0.3 and against the coefficient shrinking with the tolerance, 1e-6 / RelTol (the solver's
+    # automatic value before), at the tolerances where they differ
+    S("rtol 1e-3, c 1e-6/rtol", para={"RelTol": 1e-3, "NonlinSolverConvCoeff": (1e-6 / 1e-3, "---")}),
+    S("rtol 1e-3, c 0.3", para={"RelTol": 1e-3, "NonlinSolverConvCoeff": (0.3, "---")}),
+    S("rtol 3e-4, c 1e-6/rtol", para={"RelTol": 3e-4, "NonlinSolverConvCoeff": (1e-6 / 3e-4, "---")}),
+    S("rtol 3e-4, c 0.3", para={"RelTol": 3e-4, "NonlinSolverConvCoeff": (0.3, "---")}),
+    S("rtol 1e-4, c 1e-6/rtol", para={"RelTol": 1e-4, "NonlinSolverConvCoeff": (1e-6 / 1e-4, "---")}),
+    S("rtol 1e-4, c 0.3", para={"RelTol": 1e-4, "NonlinSolverConvCoeff": (0.3, "---")}),
+    S("rtol 3e-5, c 1e-6/rtol", para={"RelTol": 3e-5, "NonlinSolverConvCoeff": (1e-6 / 3e-5, "---")}),
+    S("rtol 3e-5, c 0.3", para={"RelTol": 3e-5, "NonlinSolverConvCoeff": (0.3, "---")}),
+    S("c 0.3", para={"NonlinSolverConvCoeff": (0.3, "---")}),
 ]
 
 # --------------------------------------------------------------------------------------------
@@ -210,7 +225,10 @@ def parameter_xml(keyword, value):
         v, unit = value
     else:
         v, unit = value, DEFAULTS[keyword][1] if keyword in DEFAULTS else "---"
-    return f'<KOR:Parameter name="{keyword}" unit="{unit}">{v:g}</KOR:Parameter>'
+    text = f"{v:g}"
+    if float(text) != v:     # a computed value (e.g. 1e-6 / RelTol) in all its digits
+        text = repr(float(v))
+    return f'<KOR:Parameter name="{keyword}" unit="{unit}">{text}</KOR:Parameter>'
 
 
 def project_with_setting(text, para, xml):
@@ -332,6 +350,26 @@ def deviations(results, reference):
     return dev, score, score_file
 
 
+def counters(summary):
+    """The integrator's counters of a run from its summary.txt: steps, right-hand sides (the
+    integrator's, those of the difference-quotient Jacobians and the model's own), Jacobian
+    set-ups of the linear solver (each with a Jacobian or preconditioner), Newton iterations,
+    Newton convergence failures and error-test failures; None where the summary lacks one."""
+    def count(*keys):
+        for k in keys:
+            try:
+                return int(float(summary[k]))
+            except (KeyError, ValueError):
+                pass
+        return None
+    rhs = count("IntegratorFunctionEvals")
+    if rhs is not None:
+        rhs += sum(count(k) or 0 for k in ("LESRHSEvals", "LESRHSEvalsJacGeneration", "ModelRHSEvals"))
+    return {"steps": count("IntegratorSteps"), "rhs": rhs, "setups": count("IntegratorLESSetup"),
+            "newton": count("IntegratorLESSolve"), "convfails": count("IntegratorNonLinearConvFails"),
+            "errfails": count("IntegratorErrorTestFails")}
+
+
 def applies(setting, case):
     return CASES[case]["dim"] in setting["dims"]
 
@@ -345,9 +383,7 @@ def run_case(exe, case, project, settings, timeout, rounds):
         with open(project, "w") as f:
             f.write(project_with_setting(original, para, xml))
         code, cpu, wall, summary = run_solver(exe, project, args, timeout)
-        steps = summary.get("IntegratorSteps")
-        return {"exit": code, "cpus": [cpu], "wall": wall,
-                "steps": int(float(steps)) if steps is not None else None}
+        return dict({"exit": code, "cpus": [cpu], "wall": wall}, **counters(summary))
 
     log(f"{case}: reference ({REFERENCE_TEXT}) ...")
     ref = run_with(REFERENCE, [], [])
@@ -482,6 +518,11 @@ def fmt_dev(v):
     return "0" if v == 0 else f"{v:.2g}"
 
 
+def fmt_count(v):
+    """A counter of a run, '–' where the figures (of an older run) lack it."""
+    return "–" if v is None else str(v)
+
+
 def case_table(case, data, images_rel):
     runs = data["runs"]
     ok = [r for r in runs if "score" in r]
@@ -491,15 +532,16 @@ def case_table(case, data, images_rel):
     lines = [f"### {data['title']}", "",
              f"![work-precision diagram of {case}]({images_rel}/{case}.png)", "",
              f"Reference run: {data['reference']['cpu']:.2f} s CPU, {data['reference']['steps']} steps.", ""]
-    head = "| setting | CPU s | vs default | steps | " + " | ".join(f"{c[1]} ({'K' if c[0] == 'T' else '%' if c[0] == 'RH' else 'rel.'})" for c in cats) + " | score | front |"
+    head = "| setting | CPU s | vs default | steps | RHS | LES set-ups | Newton fails | " + " | ".join(f"{c[1]} ({'K' if c[0] == 'T' else '%' if c[0] == 'RH' else 'rel.'})" for c in cats) + " | score | front |"
     lines += [head, "|" + "---|" * (head.count("|") - 1)]
     for r in sorted(runs, key=lambda r: r["cpu"]):
         if "score" not in r:
-            lines.append(f"| {r['name']} | {r['cpu']:.2f} | | {r['steps'] or '–'} | " +
+            lines.append(f"| {r['name']} | {r['cpu']:.2f} | | {r['steps'] or '–'} | | | | " +
                          " | ".join("–" for _ in cats) + f" | {r.get('error', 'failed')} | |")
             continue
         ratio = f"{r['cpu'] / default['cpu']:.2f}" if default else ""
-        lines.append(f"| {r['name']} | {r['cpu']:.2f} | {ratio} | {r['steps']} | " +
+        lines.append(f"| {r['name']} | {r['cpu']:.2f} | {ratio} | {r['steps']} | {fmt_count(r.get('rhs'))} | "
+                     f"{fmt_count(r.get('setups'))} | {fmt_count(r.get('convfails'))} | " +
                      " | ".join(fmt_dev(r["dev"].get(c[0])) for c in cats) +
                      f" | {r['score']:.2g} | {'●' if id(r) in on_front else ''} |")
     lines.append("")
@@ -540,8 +582,8 @@ def main():
     ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     ap.add_argument("--cases", default=",".join(ALL_CASES))
     ap.add_argument("--quick", action="store_true", help="the settings marked quick only")
-    ap.add_argument("--settings", metavar="NAMES", help="only these settings (names of SETTINGS, comma-separated; "
-                    "writes no page unless --doc is given)")
+    ap.add_argument("--settings", metavar="NAMES", help="only these settings (names of SETTINGS, comma-separated, "
+                    "or separated by ';' when a name holds a comma; writes no page unless --doc is given)")
     ap.add_argument("--build", default=os.path.join(REPO, "build"), help="build folder (console solver, solver_year_bench)")
     ap.add_argument("--out", help="folder of the diagrams (default docs/images/performance; with --quick or "
                     "--settings a temporary folder)")
@@ -577,7 +619,7 @@ def main():
             sys.exit(f"No console solver at {exe}: build first (or give --build).")
         settings = [s for s in SETTINGS if s["quick"] or not a.quick]
         if a.settings:
-            names = [n.strip() for n in a.settings.split(",")]
+            names = [n.strip() for n in a.settings.split(";" if ";" in a.settings else ",")]
             unknown = [n for n in names if n not in {s["name"] for s in SETTINGS}]
             if unknown:
                 sys.exit(f"Unknown setting(s): {', '.join(unknown)}")

@@ -49,7 +49,6 @@ TEST(SolverParameter, DefaultsGiveAutomaticCoefficients) {
 	SolverFixture f;
 	VallornTest::CapturingMessageHandler log;
 	f.setup();
-	// default RelTol 1e-5: 1e-6 / 1e-5 is the limit 0.1 itself, so the short message is printed
 	EXPECT_EQ(log.texts(KOR::MSG_PROGRESS), (std::vector<std::string>{ "Initializing Solver Parameter\n",
 		"Automatically setting NonLinSolverConvCoeff to 0.1\n" }));
 	const KOR::Parameter & nonlin = f.settings().m_para[SS::P_NonlinSolverConvCoeff];
@@ -67,22 +66,17 @@ TEST(SolverParameter, DefaultsGiveAutomaticCoefficients) {
 }
 
 
-TEST(SolverParameter, NonlinearCoefficientFollowsRelTol) {
-	struct Case { double relTol; double coeff; std::string message; };
-	const Case cases[] = {
-		{ 1e-4, 0.01, "Automatically setting NonLinSolverConvCoeff to 0.01, so that product of reltol and factor is 1e-6.\n" },
-		{ 1e-5, 0.1,  "Automatically setting NonLinSolverConvCoeff to 0.1\n" },
-		{ 1e-7, 0.1,  "Automatically setting NonLinSolverConvCoeff to 0.1\n" },
-		{ 2e-6, 0.1,  "Automatically setting NonLinSolverConvCoeff to 0.1\n" }
-	};
-	for (const Case & c : cases) {
-		SCOPED_TRACE(c.relTol);
+TEST(SolverParameter, NonlinearCoefficientFixedAtEveryRelTol) {
+	// the automatic coefficient does not shrink with a looser RelTol: loose tolerances must pay
+	for (double relTol : { 1e-3, 3e-4, 1e-4, 1e-5, 2e-6, 1e-7 }) {
+		SCOPED_TRACE(relTol);
 		SolverFixture f;
-		f.settings().m_para[SS::P_RelTol].set("RelTol", c.relTol);
+		f.settings().m_para[SS::P_RelTol].set("RelTol", relTol);
 		VallornTest::CapturingMessageHandler log;
 		f.setup();
-		EXPECT_DOUBLE_EQ(f.settings().m_para[SS::P_NonlinSolverConvCoeff].m_value, c.coeff);
-		EXPECT_EQ(log.countText(c.message), 1u);
+		EXPECT_DOUBLE_EQ(f.settings().m_para[SS::P_NonlinSolverConvCoeff].m_value, 0.1);
+		EXPECT_EQ(log.texts(KOR::MSG_PROGRESS), (std::vector<std::string>{ "Initializing Solver Parameter\n",
+			"Automatically setting NonLinSolverConvCoeff to 0.1\n" }));
 	}
 	// a given coefficient is kept and nothing is printed about it
 	SolverFixture f;

@@ -56,7 +56,6 @@ static const char * const MSG_FORMAT_ADIBOTH		= "Invalid format of --precond=ADI
 static const char * const MSG_FORMAT_ADISPARSE		= "Invalid format of --precond=ADISPARSE option.";
 static const char * const MSG_UNKNOWN_PRECOND		= "Unknown/unsupported preconditioner '%1'.";
 static const char * const MSG_RELTOL				= "Error initializing solver: SolverParameter 'RelTol' is smaller than/ equal to zero.";
-static const char * const MSG_AUTO_NONLIN_PRODUCT	= "Automatically setting NonLinSolverConvCoeff to %1, so that product of reltol and factor is 1e-6.\n";
 static const char * const MSG_AUTO_NONLIN			= "Automatically setting NonLinSolverConvCoeff to %1\n";
 static const char * const MSG_NONLIN				= "Error initializing solver: SolverParameter 'NonLinSolverConvCoeff' is smaller than/ equal to zero.";
 static const char * const MSG_KRYLOV				= "Error initializing solver: SolverParameter 'MaxKrylovDim' is smaller than/ equal to zero.";
@@ -104,12 +103,14 @@ static const unsigned int GMRES_LIMIT				= 15000;
 // Maximum number of CVODE steps.
 static const int CVODE_MAX_STEPS					= 100000000;
 
-// Newton convergence coefficient: target product with RelTol, and upper limit.
-static const double NONLIN_PRODUCT					= 1e-6;
-static const double NONLIN_LIMIT					= 0.1;
-// Relative tolerance when comparing the computed coefficient with its limit: 1e-6 / 1e-5
-// comes out just below 0.1 in floating point and must count as the limit.
-static const double NONLIN_LIMIT_REL_TOL			= 1e-9;
+// Newton convergence coefficient when the project gives none: the same at every RelTol (it is
+// CVODE's own default). A coefficient shrinking with a looser RelTol (1e-6 / RelTol) made loose
+// tolerances hardly pay: at RelTol 1e-3 the one-year ExteriorWall run spent 13.7 k Newton
+// convergence failures and 2.3 times the right-hand sides of a run at 0.1, and for the same
+// accuracy of the results it mostly needed 5 to 20 % more CPU time than a fixed 0.1 at a tighter
+// RelTol (bench/work_precision.py, docs/performance.md). At RelTol 1e-5 and tighter both gave
+// 0.1.
+static const double NONLIN_DEFAULT					= 0.1;
 // Default convergence coefficient of the iterative linear solvers.
 static const double ITERATIVE_DEFAULT				= 0.08;
 // Unit of the dimensionless coefficients.
@@ -238,14 +239,8 @@ void ModelImpl::setupSolverParameter(const KOR::SolverArgsParser & args) {
 
 	KOR::Parameter & nonlin = s.m_para[SS::P_NonlinSolverConvCoeff];
 	if (!given(nonlin)) {
-		double c = NONLIN_PRODUCT / relTol;
-		if (c < NONLIN_LIMIT && std::fabs(c - NONLIN_LIMIT) > NONLIN_LIMIT_REL_TOL * NONLIN_LIMIT)
-			KOR::message(KOR::FormatText(MSG_AUTO_NONLIN_PRODUCT).arg(c), KOR::MSG_PROGRESS, FUNC_ID, 1);
-		else {
-			c = NONLIN_LIMIT;
-			KOR::message(KOR::FormatText(MSG_AUTO_NONLIN).arg(c), KOR::MSG_PROGRESS, FUNC_ID, 1);
-		}
-		setDimensionless(s, SS::P_NonlinSolverConvCoeff, c);
+		KOR::message(KOR::FormatText(MSG_AUTO_NONLIN).arg(NONLIN_DEFAULT), KOR::MSG_PROGRESS, FUNC_ID, 1);
+		setDimensionless(s, SS::P_NonlinSolverConvCoeff, NONLIN_DEFAULT);
 	}
 	else if (!(nonlin.m_value > 0))
 		throw KOR::Exception(MSG_NONLIN, FUNC_ID);
