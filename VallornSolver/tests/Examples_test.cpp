@@ -234,6 +234,13 @@ TEST_F(ExampleRun, HeatedScreedPassesTheWaterThroughItsPipeChain) {
 	expectRunFiles("HeatedScreed2D");
 	expectMatchesReference("HeatedScreed2D");
 	expectNoWarnings("HeatedScreed2D");
+	// the Jacobian colours the grid stencil alone: the couplings of the pipe chain, which would
+	// give each of its 126 elements a colour of its own, come from one evaluation per pipe
+	const std::size_t colors = m_output.find(" colors\n");
+	ASSERT_NE(colors, std::string::npos) << m_output;
+	const std::size_t start = m_output.rfind(' ', colors - 1) + 1;
+	EXPECT_LE(std::stoi(m_output.substr(start, colors - start)), 14) << m_output.substr(start, colors - start);
+	EXPECT_NE(m_output.find("Couplings of 3 pipe(s) generated apart from the colours of the stencil."), std::string::npos);
 	const fs::path results = root("HeatedScreed2D") / "results";
 	auto last = [&](const std::string & file) {
 		double t = 0;
