@@ -109,12 +109,12 @@ unsigned int PipeJacobianCouplings::addEntries(const double * y, KORMK::SparseMa
 				continue;
 			const double dFdT = (m_f[r] - m_f0[r]) / h;
 			for (unsigned int k = p.begin; k < p.end; ++k) {
-				const double dTsdT = m_shares[k] * dFdT;
+				const double dFdTe = m_shares[k] * dFdT;	// by the temperature of element k
 				const unsigned int first = m_elements[k] * n;
 				for (unsigned int q = 0; q < n; ++q) {
 					const unsigned int pos = J.storageIndex(r, first + q);
 					if (pos != outside)
-						values[pos] += dTsdT * m_dTdy[k * n + q];
+						values[pos] += dFdTe * m_dTdy[k * n + q];
 				}
 			}
 		}
