@@ -34,6 +34,17 @@ const char * const SOLVER = VALLORN_SOLVER_EXE;
 const char * const EXAMPLES = VALLORN_EXAMPLES_DIR;
 const char * const REFERENCES = VALLORN_REFERENCES_DIR;
 
+/*! The lines of a result file without its creation time. */
+std::vector<std::string> linesWithoutCreationTime(const fs::path & file) {
+	std::istringstream in(VallornTest::TempDir::readFile(file));
+	std::vector<std::string> lines;
+	for (std::string line; std::getline(in, line); )
+		if (line.rfind("CREATED", 0) != 0)
+			lines.push_back(line);
+	return lines;
+}
+
+
 /*! Copies the examples into a temporary folder and runs one of them. */
 class ExampleRun : public ::testing::Test {
 protected:
@@ -56,6 +67,27 @@ protected:
 		const int status = VallornTest::runGuarded(cmd, dir);
 		m_output = VallornTest::TempDir::readFile(outFile);
 		return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+	}
+
+	/*! Runs the example with one thread and with three and expects the same result files (but for
+		their creation times).
+	*/
+	void expectSameResultsWithThreeThreads(const std::string & example) {
+		ASSERT_EQ(run(example, 1), 0) << m_output;
+		const fs::path first = m_work.m_path / "results_1thread";
+		fs::rename(root(example) / "results", first);
+		ASSERT_EQ(run(example, 3), 0) << m_output;
+		EXPECT_NE(m_output.find("using 3 thread(s)"), std::string::npos) << m_output;
+		unsigned int compared = 0;
+		for (const fs::directory_entry & e : fs::directory_iterator(first)) {
+			if (e.path().extension() != ".v6o")
+				continue;
+			const fs::path other = root(example) / "results" / e.path().filename();
+			ASSERT_TRUE(fs::is_regular_file(other)) << other;
+			EXPECT_EQ(linesWithoutCreationTime(e.path()), linesWithoutCreationTime(other)) << e.path().filename();
+			++compared;
+		}
+		EXPECT_GT(compared, 0u);
 	}
 
 	/*! Replaces a text of an example's project file (which must contain it). */
@@ -184,34 +216,16 @@ TEST_F(ExampleRun, Section2DCompletes) {
 }
 
 
-/*! The lines of a result file without its creation time. */
-std::vector<std::string> linesWithoutCreationTime(const fs::path & file) {
-	std::istringstream in(VallornTest::TempDir::readFile(file));
-	std::vector<std::string> lines;
-	for (std::string line; std::getline(in, line); )
-		if (line.rfind("CREATED", 0) != 0)
-			lines.push_back(line);
-	return lines;
+TEST_F(ExampleRun, Section2DResultsDoNotDependOnTheThreadCount) {
+	// the 4687 elements make a team of threads: the flux and derivative loops are shared out
+	expectSameResultsWithThreeThreads("Section2D");
 }
 
 
-TEST_F(ExampleRun, Section2DResultsDoNotDependOnTheThreadCount) {
-	// the 4687 elements make a team of threads: the flux and derivative loops are shared out
-	ASSERT_EQ(run("Section2D", 1), 0) << m_output;
-	const fs::path first = m_work.m_path / "results_1thread";
-	fs::rename(root("Section2D") / "results", first);
-	ASSERT_EQ(run("Section2D", 3), 0) << m_output;
-	EXPECT_NE(m_output.find("using 3 thread(s)"), std::string::npos) << m_output;
-	unsigned int compared = 0;
-	for (const fs::directory_entry & e : fs::directory_iterator(first)) {
-		if (e.path().extension() != ".v6o")
-			continue;
-		const fs::path other = root("Section2D") / "results" / e.path().filename();
-		ASSERT_TRUE(fs::is_regular_file(other)) << other;
-		EXPECT_EQ(linesWithoutCreationTime(e.path()), linesWithoutCreationTime(other)) << e.path().filename();
-		++compared;
-	}
-	EXPECT_GT(compared, 0u);
+TEST_F(ExampleRun, HeatedScreedResultsDoNotDependOnTheThreadCount) {
+	// the Jacobian's pipe couplings are generated in the calling thread between evaluations of
+	// the whole team
+	expectSameResultsWithThreeThreads("HeatedScreed2D");
 }
 
 
@@ -220,6 +234,13 @@ TEST_F(ExampleRun, HeatedScreedPassesTheWaterThroughItsPipeChain) {
 	expectRunFiles("HeatedScreed2D");
 	expectMatchesReference("HeatedScreed2D");
 	expectNoWarnings("HeatedScreed2D");
+	// the Jacobian colours the grid stencil alone: the couplings of the pipe chain, which would
+	// give each of its 126 elements a colour of its own, come from one evaluation per pipe
+	const std::size_t colors = m_output.find(" colors\n");
+	ASSERT_NE(colors, std::string::npos) << m_output;
+	const std::size_t start = m_output.rfind(' ', colors - 1) + 1;
+	EXPECT_LE(std::stoi(m_output.substr(start, colors - start)), 14) << m_output.substr(start, colors - start);
+	EXPECT_NE(m_output.find("Couplings of 3 pipe(s) generated apart from the colours of the stencil."), std::string::npos);
 	const fs::path results = root("HeatedScreed2D") / "results";
 	auto last = [&](const std::string & file) {
 		double t = 0;

@@ -18,6 +18,10 @@
 #include <gtest/gtest.h>
 
 #include <TIVANO_IntegratorSundialsCVODE.h>
+#include <TIVANO_JacobianSparseCSR.h>
+#include <TIVANO_JacobianSparseEID.h>
+
+#include <VALLORN_MODEL_PipeJacobianCouplings.h>
 
 #include "PhysicsTestSupport.h"
 
@@ -57,6 +61,16 @@ Project heatProject(const std::vector<double> & xSteps, const std::vector<double
 	return p;
 }
 
+/*! The same, with the heat and moisture balances, started at 20 C and 80 %. */
+Project heatMoistureProject(const std::vector<double> & xSteps, const std::vector<double> & ySteps) {
+	Project p = heatProject(xSteps, ySteps);
+	p.simulationParameter = "<BalanceEquationModule>BEHeatMoisture</BalanceEquationModule>"
+		"<Interval>" + param("Duration", 3600, "s") + "</Interval>"
+		"<DefaultInitialCondition name=\"DefaultTemperature\" unit=\"C\">20</DefaultInitialCondition>"
+		"<DefaultInitialCondition name=\"DefaultRelativeHumidity\" unit=\"%\">80</DefaultInitialCondition>";
+	return p;
+}
+
 /*! XML of a pipe condition with a given supply and flow; feedingInterface names the pipe that
 	feeds it (empty: the supply temperature enters).
 */
@@ -82,9 +96,8 @@ std::string pipeFaces(const std::string & pipe, int i, int j) {
 	the mean temperature of its four elements, and the second pipe's inlet is the first one's
 	return temperature.
 */
-Project pipeChain(ModelRun & run) {
-	Project p = heatProject(std::vector<double>(11, 0.02), std::vector<double>(5, 0.02));
-	p.materials = run.material("Screed", "Screed.m6", heatMaterial("Screed", 2000, 1000, 1.4));
+Project pipeChain(ModelRun & run, Project p, const std::string & material) {
+	p.materials = run.material("Screed", "Screed.m6", material);
 	p.interfaces = interfaceXML("Pipe 1", { "Pipe 1 heat" }) + interfaceXML("Pipe 2", { "Pipe 2 heat" });
 	p.climateConditions = constantClimate("T supply", "Temperature", 35, "C") +
 						  constantClimate("Flow", "MassFlowRate", 0.01, "kg/s") +
@@ -97,6 +110,19 @@ Project pipeChain(ModelRun & run) {
 					assignment("Material", "Element", "Screed", 9, 2, 10, 2) +
 					pipeFaces("Pipe 1", 2, 2) + pipeFaces("Pipe 2", 8, 2);
 	return p;
+}
+
+Project pipeChain(ModelRun & run) {
+	return pipeChain(run, heatProject(std::vector<double>(11, 0.02), std::vector<double>(5, 0.02)),
+					 heatMaterial("Screed", 2000, 1000, 1.4));
+}
+
+/*! The pipe chain with the heat and moisture balances: an element's temperature follows from both
+	of its unknowns.
+*/
+Project wetPipeChain(ModelRun & run) {
+	return pipeChain(run, heatMoistureProject(std::vector<double>(11, 0.02), std::vector<double>(5, 0.02)),
+					 wetMaterial());
 }
 
 /*	A heat exchanger over elements 2 to 6 of a wall of 8: each element's source follows from the
@@ -318,3 +344,102 @@ TEST(JacobianPattern, StrongHeatExchangerNeedsNoShortSteps) {
 		}
 	EXPECT_NEAR(VT / V, 275.15, 1.0);
 }
+
+
+namespace {
+
+struct PipeCase {
+	const char *	name;
+	Project			(*project)(ModelRun &);
+};
+
+/*! The CSR Jacobian of the model's pattern (pattern and transpose from setupSparsityPattern()). */
+std::unique_ptr<TIVANO::JacobianSparseCSR> wholePatternJacobian(const VALLORN_MODEL::ModelImpl & m) {
+	return std::unique_ptr<TIVANO::JacobianSparseCSR>(new TIVANO::JacobianSparseCSR(m.systemSize,
+		static_cast<unsigned int>(m.csrColumns.size()), m.csrRowStart.data(), m.csrColumns.data(),
+		m.csrTransposedRowStart.data(), m.csrTransposedColumns.data()));
+}
+
+class PipeCouplingsApart : public ::testing::TestWithParam<PipeCase> {};
+
+} // namespace
+
+
+/*	The pipe couplings generated apart from the stencil colours: while the pipes hold their
+	surrounding temperatures the pattern without the pipe couplings is coloured, and one
+	evaluation per pipe adds the couplings through them. Every entry must be that of the coloured
+	difference quotients of the whole pattern (which perturb each coupled column on its own),
+	within the truncation of the quotients, and with the colours of the pattern without the pipes.
+*/
+TEST_P(PipeCouplingsApart, GiveTheEntriesOfTheWholePatternWithTheStencilColours) {
+	ModelRun run;
+	ASSERT_TRUE(run.run(GetParam().project(run), nullptr, [&](VALLORN_MODEL::ModelImpl & m) {
+		const unsigned int n = m.systemSize;
+		m.setupSparsityPattern();
+		ASSERT_FALSE(m.heldColumns.empty()) << "no pipe couplings in the pattern";
+		ASSERT_LT(m.heldColumns.size(), m.csrColumns.size());
+
+		// states away from the uniform start, so that the pipes release heat and every coupling
+		// carries a derivative
+		std::vector<double> y(m.m_y0.begin(), m.m_y0.end()), f(n), again(n);
+		for (unsigned int i = 0; i < n; ++i)
+			y[i] *= 1 + 0.002 * std::sin(0.7 * i);
+		m.setTime(m.startTime());
+		m.setY(y.data());
+		m.ydot(f.data());
+
+		std::unique_ptr<TIVANO::JacobianSparseCSR> whole = wholePatternJacobian(m);
+		whole->init(&m);
+		whole->setup(m.startTime(), y.data(), f.data(), nullptr, 0);
+
+		std::unique_ptr<TIVANO::JacobianSparseCSR> apart = wholePatternJacobian(m);
+		VALLORN_MODEL::PipeJacobianCouplings pipes(m);
+		EXPECT_EQ(pipes.pipeCount(), 2u);
+		apart->setCouplings(&pipes, m.heldRowStart.data(), m.heldColumns.data(), m.heldTransposedRowStart.data(),
+							m.heldTransposedColumns.data());
+		apart->init(&m);
+		apart->setup(m.startTime(), y.data(), f.data(), nullptr, 0);
+
+		// the colours of the pattern without the pipes; one evaluation for the held states and
+		// one per pipe beside them
+		TIVANO::JacobianSparseCSR stencil(n, static_cast<unsigned int>(m.heldColumns.size()), m.heldRowStart.data(),
+			m.heldColumns.data(), m.heldTransposedRowStart.data(), m.heldTransposedColumns.data());
+		stencil.init(&m);
+		EXPECT_EQ(apart->colorArrays().size(), stencil.colorArrays().size());
+		EXPECT_LT(apart->colorArrays().size(), whole->colorArrays().size());
+		EXPECT_EQ(apart->nRHSEvals(), apart->colorArrays().size() + 1 + pipes.pipeCount());
+
+		// entry by entry
+		unsigned int coupled = 0;
+		std::ostringstream differing;
+		for (unsigned int r = 0; r < n; ++r) {
+			double rowMax = 0;
+			for (unsigned int k = m.csrRowStart[r]; k < m.csrRowStart[r + 1]; ++k)
+				rowMax = std::max(rowMax, std::fabs(whole->data()[k]));
+			for (unsigned int k = m.csrRowStart[r]; k < m.csrRowStart[r + 1]; ++k) {
+				const unsigned int c = m.csrColumns[k];
+				const bool held = std::binary_search(m.heldColumns.begin() + m.heldRowStart[r],
+													 m.heldColumns.begin() + m.heldRowStart[r + 1], c);
+				if (!held && whole->data()[k] != 0)
+					++coupled;
+				if (std::fabs(apart->data()[k] - whole->data()[k]) > 1e-6 * rowMax)
+					differing << " (" << r << "," << c << "): " << apart->data()[k] << " instead of " << whole->data()[k];
+			}
+		}
+		EXPECT_GT(coupled, 0u) << "the pipes couple nothing beyond the stencil";
+		EXPECT_EQ(differing.str(), "");
+
+		// the pipes follow the states again, and a second set-up gives the same bits
+		m.setY(y.data());
+		m.ydot(again.data());
+		EXPECT_EQ(again, f);
+		std::vector<double> first(apart->data(), apart->data() + apart->dataSize());
+		apart->setup(m.startTime(), y.data(), f.data(), nullptr, 0);
+		EXPECT_TRUE(std::equal(first.begin(), first.end(), apart->data()));
+	}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Chains, PipeCouplingsApart, ::testing::Values(
+	PipeCase{ "HeatOnly", pipeChain },
+	PipeCase{ "HeatAndMoisture", wetPipeChain }),
+	[](const ::testing::TestParamInfo<PipeCase> & info) { return std::string(info.param.name); });

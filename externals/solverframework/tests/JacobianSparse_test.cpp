@@ -11,6 +11,7 @@
 #include <KORMK_SparseMatrixCSR.h>
 #include <KORMK_SparseMatrixEID.h>
 
+#include <TIVANO_JacobianCouplings.h>
 #include <TIVANO_JacobianSparseCSR.h>
 #include <TIVANO_JacobianSparseEID.h>
 
@@ -501,5 +502,168 @@ TEST(JacobianSparse, GroupedQuotientsEqualOneColumnQuotientsBitForBit) {
 		jac.setup(0, model.initialStates(), f.data(), nullptr, 0);
 		expectReference(jac);
 		EXPECT_EQ(jac.nRHSEvals(), 2*jac.colorArrays().size());
+	}
+}
+
+
+namespace {
+
+/*! Tridiagonal couplings plus rows that read a shared value s = sum of w_j y_j^2 over a few
+	columns j (as a pipe reads the mean temperature of the elements around it):
+	f_i = (A y)_i + c_i (s + 0.1 s^2). While held, s keeps the value set.
+*/
+class SharedValueModel : public TestModelBase {
+public:
+	SharedValueModel() : TestModelBase(N) {
+		for (unsigned int i=0; i<N; ++i)
+			m_y0[i] = 0.8 + 0.05*i;
+	}
+	double shared() const {
+		double s = 0;
+		for (unsigned int k=0; k<2; ++k)
+			s += W[k]*m_y[COLUMNS[k]]*m_y[COLUMNS[k]];
+		return s;
+	}
+	void evaluate(double * ydot) override {
+		const double s = m_held ? m_s : shared();
+		for (unsigned int i=0; i<N; ++i) {
+			double v = -3.0*m_y[i];
+			if (i > 0) v += 1.2*m_y[i-1];
+			if (i + 1 < N) v += 0.7*m_y[i+1];
+			ydot[i] = v + C[i]*(s + 0.1*s*s);
+		}
+	}
+	static const unsigned int N = 9;
+	static const unsigned int COLUMNS[2];
+	static const double W[2];
+	static const double C[N];
+	bool	m_held = false;
+	double	m_s = 0;
+};
+
+const unsigned int SharedValueModel::COLUMNS[2] = { 1, 6 };
+const double SharedValueModel::W[2] = { 0.25, 0.75 };
+// rows 2 and 5 lie next to a shared column, 8 beyond the stencil of both
+const double SharedValueModel::C[SharedValueModel::N] = { 0, 0, 1.5, 0, 0, -0.8, 0, 0, 2.0 };
+
+/*! The model's couplings through s: the derivatives of y_j^2 from the groups, of f by s from one
+	evaluation with s moved.
+*/
+class SharedValueCouplings : public TIVANO::JacobianCouplings {
+public:
+	explicit SharedValueCouplings(SharedValueModel & model) : m_model(model) {}
+	unsigned int hold(const double * y) override {
+		m_model.setY(y);
+		m_s0 = m_model.shared();
+		for (unsigned int k=0; k<2; ++k)
+			m_t0[k] = y[SharedValueModel::COLUMNS[k]]*y[SharedValueModel::COLUMNS[k]];
+		m_model.m_s = m_s0;
+		m_model.m_held = true;
+		return 0;
+	}
+	void groupEvaluated(const std::vector<unsigned int> & /*columns*/, const double * incr) override {
+		for (unsigned int k=0; k<2; ++k) {
+			const unsigned int j = SharedValueModel::COLUMNS[k];
+			if (incr[j] != 0)
+				m_dt[k] = (m_model.m_y[j]*m_model.m_y[j] - m_t0[k])/incr[j];
+		}
+	}
+	unsigned int addEntries(const double * y, KORMK::SparseMatrix & J) override {
+		const unsigned int n = SharedValueModel::N;
+		std::vector<double> f0(n), f(n);
+		const double h = std::fabs(m_s0)*1e-7 + 1e-8;
+		m_model.setY(y);
+		m_model.ydot(f0.data());
+		m_model.m_s = m_s0 + h;
+		m_model.ydot(f.data());
+		m_model.m_s = m_s0;
+		for (unsigned int r=0; r<n; ++r)
+			for (unsigned int k=0; k<2; ++k) {
+				const unsigned int pos = J.storageIndex(r, SharedValueModel::COLUMNS[k]);
+				if (pos != J.dataSize())
+					J.data()[pos] += (f[r] - f0[r])/h*SharedValueModel::W[k]*m_dt[k];
+			}
+		return 2;
+	}
+	void release() override {
+		m_model.m_held = false;
+		++m_releases;
+	}
+	SharedValueModel &	m_model;
+	double				m_s0 = 0;
+	double				m_t0[2] = { 0, 0 };
+	double				m_dt[2] = { 0, 0 };
+	unsigned int		m_releases = 0;
+};
+
+} // namespace
+
+
+TEST(JacobianSparseCSR, CouplingsThroughASharedValueGiveTheOneColumnQuotientsWithTheStencilColours) {
+	const unsigned int n = SharedValueModel::N;
+	Pattern held = tridiagonalPattern(n);
+	Pattern whole = held;
+	for (unsigned int r=0; r<n; ++r)
+		if (SharedValueModel::C[r] != 0)
+			for (unsigned int j : SharedValueModel::COLUMNS)
+				whole[r].insert(j);
+	std::vector<unsigned int> ia, ja, iaT, jaT, hIa, hJa, hIaT, hJaT;
+	csrArrays(whole, ia, ja);
+	transposedArrays(whole, iaT, jaT);
+	csrArrays(held, hIa, hJa);
+	transposedArrays(held, hIaT, hJaT);
+
+	SharedValueModel model;
+	std::vector<double> y(model.initialStates(), model.initialStates() + n), f(n), fp(n);
+	model.setY(y.data());
+	model.ydot(f.data());
+
+	// reference: every column perturbed on its own, s following the states
+	std::vector<std::vector<double> > reference(n, std::vector<double>(n, 0.0));
+	for (unsigned int j=0; j<n; ++j) {
+		std::vector<double> yp = y;
+		const double h = std::fabs(y[j])*1e-7 + 1e-8;
+		yp[j] += h;
+		model.setY(yp.data());
+		model.ydot(fp.data());
+		for (unsigned int r=0; r<n; ++r)
+			reference[r][j] = (fp[r] - f[r])/h;
+	}
+
+	JacobianSparseCSR jac(n, static_cast<unsigned int>(ja.size()), ia.data(), ja.data(), iaT.data(), jaT.data());
+	jac.init(&model);
+	const std::size_t wholeColors = jac.colorArrays().size();
+	SharedValueCouplings couplings(model);
+	jac.setCouplings(&couplings, hIa.data(), hJa.data(), hIaT.data(), hJaT.data());
+	EXPECT_EQ(jac.colorArrays().size(), 3u);	// those of the tridiagonal pattern
+	EXPECT_GT(wholeColors, 3u);
+	for (int pass=0; pass<2; ++pass) {
+		SCOPED_TRACE(pass);
+		jac.setup(0, y.data(), f.data(), nullptr, 0);
+		EXPECT_EQ(couplings.m_releases, static_cast<unsigned int>(pass + 1));
+		EXPECT_FALSE(model.m_held);
+		for (unsigned int r=0; r<n; ++r)
+			for (unsigned int j : whole[r])
+				EXPECT_NEAR(jac.value(r, j), reference[r][j], 1e-6*std::max(1.0, std::fabs(reference[r][j])))
+					<< "(" << r << "," << j << ")";
+	}
+	EXPECT_EQ(jac.nRHSEvals(), 2*(3 + 2));
+
+	// without the couplings the whole pattern is coloured again
+	jac.setCouplings(nullptr, nullptr, nullptr, nullptr, nullptr);
+	EXPECT_EQ(jac.colorArrays().size(), wholeColors);
+
+	// a held pattern with an entry the Jacobian does not hold
+	Pattern wider = held;
+	wider[0].insert(4);
+	std::vector<unsigned int> wIa, wJa, wIaT, wJaT;
+	csrArrays(wider, wIa, wJa);
+	transposedArrays(wider, wIaT, wJaT);
+	try {
+		jac.setCouplings(&couplings, wIa.data(), wJa.data(), wIaT.data(), wJaT.data());
+		FAIL() << "no exception";
+	}
+	catch (KOR::Exception & ex) {
+		EXPECT_STREQ(ex.what(), "Pattern of the coupled Jacobian generation is no part of the Jacobian's pattern.");
 	}
 }

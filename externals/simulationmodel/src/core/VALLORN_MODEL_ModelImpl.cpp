@@ -1,5 +1,6 @@
 /*	Simulation model: construction, set-up sequence and version listing. */
 #include "VALLORN_MODEL_ModelImpl.h"
+#include "VALLORN_MODEL_PipeJacobianCouplings.h"
 
 #include <algorithm>
 #include <new>

@@ -83,9 +83,14 @@ namespace MORVA {
 	class Morva;
 }
 
+namespace TIVANO {
+	class JacobianSparseCSR;
+}
+
 namespace VALLORN_MODEL {
 
 class ModelImpl;
+class PipeJacobianCouplings;
 
 /*! The model that the computation modules work on (not owned). Set by the constructor of
 	ModelImpl and not reset by its destructor; a program that holds several models points it
@@ -669,10 +674,10 @@ public:
 	/*! Per element number the elements whose states its balance equations depend on beyond the grid
 		stencil: the water columns of water convection, all elements of a heat exchanger or convective
 		source field condition, the facing element of a long-wave exchange across a cavity, and for
-		the elements around a pipe those around the pipe and around every pipe that feeds it.
-		coupled holds one (empty) set per element on entry.
+		the elements around a pipe those around the pipe and around every pipe that feeds it
+		(withPipes false: without the pipes). coupled holds one (empty) set per element on entry.
 	*/
-	void collectCouplingsBeyondStencil(std::vector<std::set<unsigned int> > & coupled) const;
+	void collectCouplingsBeyondStencil(std::vector<std::set<unsigned int> > & coupled, bool withPipes = true) const;
 	/*! The largest distance of element numbers of two elements coupled beyond the stencil (0: none). */
 	int couplingHalfBandwidth() const;
 	/*! Builds the x-major and y-major element orderings of the ADI components. */
@@ -690,6 +695,17 @@ public:
 	/*! Transposed CSR pattern. */
 	std::vector<unsigned int>				csrTransposedRowStart;
 	std::vector<unsigned int>				csrTransposedColumns;
+	/*! CSR pattern while the pipes hold their surrounding temperatures (the pattern without the
+		pipe couplings) and its transpose; empty without pipe couplings.
+	*/
+	std::vector<unsigned int>				heldRowStart;
+	std::vector<unsigned int>				heldColumns;
+	std::vector<unsigned int>				heldTransposedRowStart;
+	std::vector<unsigned int>				heldTransposedColumns;
+	/*! The pipe couplings of a CSR Jacobian, generated apart from the stencil colours. */
+	std::unique_ptr<PipeJacobianCouplings>	m_pipeCouplings;
+	/*! Gives a CSR Jacobian the pipe couplings when the pattern has them. */
+	void attachPipeCouplings(TIVANO::JacobianSparseCSR & jacobian);
 	/*! Element numbers in x-major and in y-major order. */
 	std::vector<unsigned int>				adiOrderX;
 	std::vector<unsigned int>				adiOrderY;

@@ -356,7 +356,7 @@ static bool pipeFeed(const VALLORN::Interface & iface, std::string & feedingInte
 }
 
 
-void ModelImpl::collectCouplingsBeyondStencil(std::vector<std::set<unsigned int> > & coupled) const {
+void ModelImpl::collectCouplingsBeyondStencil(std::vector<std::set<unsigned int> > & coupled, bool withPipes) const {
 	const unsigned int elementNumberCount = static_cast<unsigned int>(coupled.size());
 	auto couple = [&coupled, elementNumberCount](unsigned int e, const std::set<unsigned int> & with) {
 		if (e >= elementNumberCount)
@@ -424,6 +424,9 @@ void ModelImpl::collectCouplingsBeyondStencil(std::vector<std::set<unsigned int>
 				couple(static_cast<unsigned int>(e.n), { static_cast<unsigned int>(partner->n) });
 	}
 
+	if (!withPipes)
+		return;
+
 	// pipes: a pipe's heat flow follows from the mean temperature of all elements around it and from
 	// the return temperature of the pipe that feeds it, so of every pipe up the chain
 	const std::vector<VALLORN::Interface> & ifaces = project.conditions.interfaces;
@@ -478,30 +481,49 @@ void ModelImpl::setupSparsityPattern() {
 	};
 
 	// CSR with the couplings, and its transpose
-	csrRowStart.assign(1, 0);
-	csrColumns.clear();
-	std::vector<std::vector<unsigned int> > transposed(rows);
-	for (unsigned int r = 0; r < rows; ++r) {
-		std::set<unsigned int> cols;
-		eidColumns(r, cols);
-		const unsigned int element = n > 0 ? r / n : 0;
-		if (element < elementNumberCount) {
-			for (unsigned int c : coupled[element])
-				for (unsigned int q = 0; q < n; ++q)
-					cols.insert(c * n + q);
+	auto buildCSR = [&](const std::vector<std::set<unsigned int> > & with, std::vector<unsigned int> & rowStart,
+						std::vector<unsigned int> & columns, std::vector<unsigned int> & transposedRowStart,
+						std::vector<unsigned int> & transposedColumns)
+	{
+		rowStart.assign(1, 0);
+		columns.clear();
+		std::vector<std::vector<unsigned int> > transposed(rows);
+		for (unsigned int r = 0; r < rows; ++r) {
+			std::set<unsigned int> cols;
+			eidColumns(r, cols);
+			const unsigned int element = n > 0 ? r / n : 0;
+			if (element < elementNumberCount) {
+				for (unsigned int c : with[element])
+					for (unsigned int q = 0; q < n; ++q)
+						cols.insert(c * n + q);
+			}
+			for (unsigned int c : cols) {
+				columns.push_back(c);
+				if (c < rows)
+					transposed[c].push_back(r);
+			}
+			rowStart.push_back(static_cast<unsigned int>(columns.size()));
 		}
-		for (unsigned int c : cols) {
-			csrColumns.push_back(c);
-			if (c < rows)
-				transposed[c].push_back(r);
+		transposedRowStart.assign(1, 0);
+		transposedColumns.clear();
+		for (unsigned int r = 0; r < rows; ++r) {
+			transposedColumns.insert(transposedColumns.end(), transposed[r].begin(), transposed[r].end());
+			transposedRowStart.push_back(static_cast<unsigned int>(transposedColumns.size()));
 		}
-		csrRowStart.push_back(static_cast<unsigned int>(csrColumns.size()));
-	}
-	csrTransposedRowStart.assign(1, 0);
-	csrTransposedColumns.clear();
-	for (unsigned int r = 0; r < rows; ++r) {
-		csrTransposedColumns.insert(csrTransposedColumns.end(), transposed[r].begin(), transposed[r].end());
-		csrTransposedRowStart.push_back(static_cast<unsigned int>(csrTransposedColumns.size()));
+	};
+	buildCSR(coupled, csrRowStart, csrColumns, csrTransposedRowStart, csrTransposedColumns);
+
+	// the pattern while the pipes hold their surrounding temperatures: the pipe couplings are then
+	// generated apart from the colours of the rest (see PipeJacobianCouplings)
+	std::vector<std::set<unsigned int> > withoutPipes(elementNumberCount);
+	collectCouplingsBeyondStencil(withoutPipes, false);
+	if (withoutPipes != coupled)
+		buildCSR(withoutPipes, heldRowStart, heldColumns, heldTransposedRowStart, heldTransposedColumns);
+	else {
+		heldRowStart.clear();
+		heldColumns.clear();
+		heldTransposedRowStart.clear();
+		heldTransposedColumns.clear();
 	}
 
 	// couplings act both ways in the EID pattern

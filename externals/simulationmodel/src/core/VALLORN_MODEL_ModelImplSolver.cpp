@@ -7,6 +7,7 @@
 	created later from these settings.
 */
 #include "VALLORN_MODEL_ModelImpl.h"
+#include "VALLORN_MODEL_PipeJacobianCouplings.h"
 
 #include <algorithm>
 #include <cmath>
@@ -87,6 +88,7 @@ static const char * const TEXT_NO_PRECONDITIONER	= "no preconditioner";
 static const char * const MSG_USING_KLU				= "Using KLU sparse direct solver!\n";
 static const char * const MSG_CREATING_EID_JACOBIAN	= "Creating Sparse Jacobian Matrix with EID storage format.\n";
 static const char * const MSG_CREATING_CSR_JACOBIAN	= "Creating Sparse Jacobian Matrix with CSR storage format (couplings beyond the grid stencil).\n";
+static const char * const MSG_PIPE_COUPLINGS_APART	= "Couplings of %1 pipe(s) generated apart from the colours of the stencil.\n";
 static const char * const TEXT_BAND_PRECOND			= "band preconditioner with bandwidth (%1)";
 static const char * const TEXT_ILU0_PRECOND			= "ILU(0) preconditioner";
 static const char * const TEXT_ILUT_PRECOND			= "ILUT(%1) preconditioner";
@@ -493,8 +495,11 @@ TIVANO::LESInterface * ModelImpl::lesInterface() {
 			KOR::message(MSG_USING_KLU, KOR::MSG_PROGRESS, FUNC_ID, 1);
 			m_lesSolver.reset(new TIVANO::LESKLU);
 			setupSparsityPattern();
-			m_jacobian.reset(new TIVANO::JacobianSparseCSR(n, static_cast<unsigned int>(csrColumns.size()),
-				csrRowStart.data(), csrColumns.data(), csrTransposedRowStart.data(), csrTransposedColumns.data()));
+			std::unique_ptr<TIVANO::JacobianSparseCSR> jac(new TIVANO::JacobianSparseCSR(n,
+				static_cast<unsigned int>(csrColumns.size()), csrRowStart.data(), csrColumns.data(),
+				csrTransposedRowStart.data(), csrTransposedColumns.data()));
+			attachPipeCouplings(*jac);
+			m_jacobian = std::move(jac);
 			return m_lesSolver.get();
 		}
 
@@ -520,8 +525,11 @@ TIVANO::LESInterface * ModelImpl::lesInterface() {
 			// couplings beyond the stencil widen every EID row to the widest one: in CSR form only
 			// the coupled rows hold the extra entries
 			KOR::message(MSG_CREATING_CSR_JACOBIAN, KOR::MSG_PROGRESS, FUNC_ID, 1);
-			m_jacobian.reset(new TIVANO::JacobianSparseCSR(n, static_cast<unsigned int>(csrColumns.size()),
-				csrRowStart.data(), csrColumns.data(), csrTransposedRowStart.data(), csrTransposedColumns.data()));
+			std::unique_ptr<TIVANO::JacobianSparseCSR> jac(new TIVANO::JacobianSparseCSR(n,
+				static_cast<unsigned int>(csrColumns.size()), csrRowStart.data(), csrColumns.data(),
+				csrTransposedRowStart.data(), csrTransposedColumns.data()));
+			attachPipeCouplings(*jac);
+			m_jacobian = std::move(jac);
 		}
 		else {
 			KOR::message(MSG_CREATING_EID_JACOBIAN, KOR::MSG_PROGRESS, FUNC_ID, 1);
@@ -576,6 +584,20 @@ TIVANO::LESInterface * ModelImpl::lesInterface() {
 	KOR::message(KOR::FormatText(gmres ? MSG_USING_GMRES : MSG_USING_BICGSTAB).arg(krylovDim).arg(precondText),
 				 KOR::MSG_PROGRESS, FUNC_ID, 1);
 	return m_lesSolver.get();
+}
+
+
+void ModelImpl::attachPipeCouplings(TIVANO::JacobianSparseCSR & jacobian) {
+	const char * const FUNC_ID = "[ModelInterfaceODE::lesInterface]";
+	if (heldColumns.empty())
+		return;
+	std::unique_ptr<PipeJacobianCouplings> pipes(new PipeJacobianCouplings(*this));
+	if (pipes->pipeCount() == 0)
+		return;
+	KOR::message(KOR::FormatText(MSG_PIPE_COUPLINGS_APART).arg(pipes->pipeCount()), KOR::MSG_PROGRESS, FUNC_ID, 1);
+	jacobian.setCouplings(pipes.get(), heldRowStart.data(), heldColumns.data(), heldTransposedRowStart.data(),
+						  heldTransposedColumns.data());
+	m_pipeCouplings = std::move(pipes);
 }
 
 

@@ -4,6 +4,11 @@
 	the columns grouped by colours of the pattern; the rows of a column are read
 	from the transposed pattern when it is given, otherwise the pattern is taken
 	as structurally symmetric.
+
+	A model whose couplings beyond the grid stencil run through a few shared quantities (pipes)
+	gives them as JacobianCouplings with the smaller pattern of the derivatives while it holds
+	these quantities: that pattern is coloured, and the couplings add the entries through the
+	quantities, so that the coupled columns cost no colours of their own.
 */
 #ifndef TIVANO_JacobianSparseCSRH
 #define TIVANO_JacobianSparseCSRH
@@ -13,6 +18,10 @@
 #include <KORMK_SparseMatrixCSR.h>
 
 #include "TIVANO_JacobianSparse.h"
+
+namespace TIVANO {
+	class JacobianCouplings;
+}
 
 namespace TIVANO {
 
@@ -29,6 +38,17 @@ public:
 	*/
 	JacobianSparseCSR(unsigned int n, unsigned int nnz, const unsigned int * ia, const unsigned int * ja,
 					  const unsigned int * iaT = nullptr, const unsigned int * jaT = nullptr);
+
+	/*! Generates the Jacobian with the model's couplings through shared quantities (not owned;
+		nullptr: without) and the pattern of the derivatives while they are held: row starts ia
+		(n + 1), ascending column indices ja and the transposed pattern iaT, jaT (all copied), a
+		part of the Jacobian's pattern (else KOR::Exception "Pattern of the coupled Jacobian
+		generation is no part of the Jacobian's pattern."). Colours are taken from this pattern;
+		a bound Jacobian takes them anew. Entries of the Jacobian's pattern outside it hold only
+		what the couplings add.
+	*/
+	void setCouplings(JacobianCouplings * couplings, const unsigned int * ia, const unsigned int * ja,
+					  const unsigned int * iaT, const unsigned int * jaT);
 
 	/*! Binds the model (throws "Mismatching dimensions in JacobianSparseCSR and model."
 		when its unknownCount() differs from n), sizes the work vectors and builds the
@@ -61,8 +81,22 @@ public:
 private:
 	/*! Rows holding entries of column c: from the transposed pattern, else row c's own list. */
 	void rowsOfColumn(unsigned int c, const unsigned int *& begin, const unsigned int *& end) const;
+	/*! Rows of column c in the pattern that is coloured: the held-coupling pattern when couplings
+		are set, else rowsOfColumn().
+	*/
+	void coloredRowsOfColumn(unsigned int c, const unsigned int *& begin, const unsigned int *& end) const;
+	/*! The quotients of the groups into the rows of the coloured pattern. */
+	void generateGroups(const double * y, const double * ydot);
 	/*! Builds the colour lists with their progress messages. */
 	void computeColors();
+
+	/*! Couplings through shared quantities (not owned), or nullptr. */
+	JacobianCouplings *			m_couplings = nullptr;
+	/*! Pattern while the couplings hold their quantities, and its transpose (set with them). */
+	std::vector<unsigned int>	m_heldIa;
+	std::vector<unsigned int>	m_heldJa;
+	std::vector<unsigned int>	m_heldIaT;
+	std::vector<unsigned int>	m_heldJaT;
 };
 
 } // namespace TIVANO

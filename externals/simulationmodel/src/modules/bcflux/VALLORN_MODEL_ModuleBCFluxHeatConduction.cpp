@@ -173,12 +173,14 @@ void ModuleBCFluxHeatConduction::updatePipe(const VALLORN::Interface & iface, Mo
 	md.noFlow = false;
 	md.heatFlow = 0;
 	double wT = 0, w = 0;
-	for (unsigned int sn : iface.m_elementIndices) {
-		const SideData & s = (*m.m_sideTable)[sn];
-		if (s.extrapolationElement < 0)
-			continue;
-		wT += s.pipeWeight * m.elementStates[static_cast<std::size_t>(s.extrapolationElement)][temperatureSlot];
-		w += s.pipeWeight;
+	if (!md.surroundingHeld) {
+		for (unsigned int sn : iface.m_elementIndices) {
+			const SideData & s = (*m.m_sideTable)[sn];
+			if (s.extrapolationElement < 0)
+				continue;
+			wT += s.pipeWeight * m.elementStates[static_cast<std::size_t>(s.extrapolationElement)][temperatureSlot];
+			w += s.pipeWeight;
+		}
 	}
 	const double Ts = w > 0 ? wT / w : md.surroundingTemperature;
 	md.surroundingTemperature = Ts;

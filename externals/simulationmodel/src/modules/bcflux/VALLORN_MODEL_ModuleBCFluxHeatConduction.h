@@ -96,6 +96,10 @@ public:
 		double	heatTransferPerLength = 1.0;		///< UA, W/mK.
 		double	innerHeatTransferCoefficient = 100.0;	///< alpha_i, W/m2K.
 		bool	noFlow = false;						///< No flow in the current evaluation.
+		/*! T_s is held at its value instead of following the element temperatures (the Jacobian
+			generation takes the pipe couplings apart from the grid stencil).
+		*/
+		bool	surroundingHeld = false;
 		/*! Interface whose pipe feeds this one; empty at the start of a chain. */
 		std::string	connectedInterfaceName;
 	};
