@@ -546,7 +546,9 @@ TEST_F(SUNBandLU, SolvesLikeDenseEliminationAndLibraryBandSolver) {
 	// small bandwidths (register paths), wide ones (plain loops), bands as wide as the matrix
 	const BandShape shapes[] = {
 		{1, 0, 0}, {2, 1, 1}, {5, 0, 0}, {6, 1, 1}, {9, 3, 3}, {40, 3, 3}, {40, 1, 4}, {40, 5, 2},
-		{30, 8, 8}, {60, 12, 9}, {50, 10, 20}, {7, 6, 6}, {12, 2, 11}, {400, 3, 3}
+		{30, 8, 8}, {60, 12, 9}, {50, 10, 20}, {7, 6, 6}, {12, 2, 11}, {400, 3, 3},
+		// equal bandwidths of every fixed-length factorisation, interior and last columns
+		{40, 2, 2}, {40, 4, 4}, {45, 5, 5}, {50, 6, 6}, {50, 7, 7}, {11, 5, 5}, {17, 8, 8}
 	};
 	for (const BandShape & s : shapes) {
 		for (double dominance : {0.0, 6.0}) {
