@@ -9,7 +9,14 @@
 	products, model evaluations of the preconditioner, linear solver set-ups
 	(factorisations or preconditioner set-ups), linear iterations and the
 	largest error against the exact solution.
+
+	The band LU kernels of the band module alone: factorisation and solve of a
+	band matrix of ExteriorWall's shape (200 unknowns, bandwidths 3) whose weak
+	diagonal needs row exchanges in most columns, as the heat and moisture
+	iteration matrices do.
 */
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -30,6 +37,7 @@
 #include <TIVANO_PrecondADISparse.h>
 #include <TIVANO_PrecondBand.h>
 #include <TIVANO_PrecondILU.h>
+#include <TIVANO_SUNBandLU.h>
 
 #include "CVODETestModels.h"
 
@@ -185,8 +193,70 @@ void BM_Heat2D_GMRES_ADISparse(benchmark::State & state) {
 	});
 }
 
+/*! Band matrix of n unknowns, bandwidths mu = ml = w, stored with the fill-in rows:
+	reproducible values in [-1, 1] with a weak diagonal, so that most columns pivot.
+*/
+struct BandLUProblem {
+	explicit BandLUProblem(sunindextype n = 200, sunindextype w = 3) : m_n(n), m_w(w) {
+		const sunindextype smu = 2*w;
+		const sunindextype ld = smu + w + 1;
+		m_values.assign(static_cast<std::size_t>(n*ld), 0.0);
+		unsigned int x = 12345;
+		for (sunindextype j=0; j<n; ++j)
+			for (sunindextype i=std::max<sunindextype>(0, j - w); i<=std::min(n - 1, j + w); ++i) {
+				x = x*1103515245u + 12345u;
+				const double v = 2.0*((x >> 8) & 0xffff)/65535.0 - 1.0;
+				m_values[static_cast<std::size_t>(j*ld + i - j + smu)] = (i == j) ? 0.1*v : v;
+			}
+		m_data = m_values;
+		m_cols.resize(static_cast<std::size_t>(n));
+		for (sunindextype j=0; j<n; ++j)
+			m_cols[static_cast<std::size_t>(j)] = m_data.data() + j*ld;
+		m_pivots.resize(static_cast<std::size_t>(n));
+	}
+	sunindextype factor() {
+		std::copy(m_values.begin(), m_values.end(), m_data.begin());
+		return bandLUFactor(m_cols.data(), m_n, m_w, m_w, 2*m_w, m_pivots.data());
+	}
+	sunindextype				m_n, m_w;
+	std::vector<double>			m_values, m_data;
+	std::vector<double*>		m_cols;
+	std::vector<sunindextype>	m_pivots;
+};
+
+void BM_BandLUFactor(benchmark::State & state) {
+	BandLUProblem p;
+	sunindextype exchanges = 0;
+	for (auto _ : state) {
+		std::copy(p.m_values.begin(), p.m_values.end(), p.m_data.begin());
+		const auto start = std::chrono::steady_clock::now();
+		benchmark::DoNotOptimize(bandLUFactor(p.m_cols.data(), p.m_n, p.m_w, p.m_w, 2*p.m_w, p.m_pivots.data()));
+		state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+	}
+	for (sunindextype k=0; k<p.m_n; ++k)
+		exchanges += (p.m_pivots[static_cast<std::size_t>(k)] != k) ? 1 : 0;
+	state.counters["row_exchanges"] = static_cast<double>(exchanges);
+}
+
+void BM_BandLUSolve(benchmark::State & state) {
+	BandLUProblem p;
+	if (p.factor() != 0) {
+		state.SkipWithError("singular band matrix");
+		return;
+	}
+	std::vector<double> b(static_cast<std::size_t>(p.m_n));
+	for (auto _ : state) {
+		for (std::size_t i=0; i<b.size(); ++i)
+			b[i] = 1.0 + 0.01*static_cast<double>(i);
+		bandLUSolve(p.m_cols.data(), p.m_n, p.m_w, 2*p.m_w, p.m_pivots.data(), b.data());
+		benchmark::DoNotOptimize(b.data());
+	}
+}
+
 } // namespace
 
+BENCHMARK(BM_BandLUFactor)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BandLUSolve)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Heat1D_Dense)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Heat1D_Band)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Heat1D_BTridiag)->Unit(benchmark::kMillisecond);

@@ -546,7 +546,9 @@ TEST_F(SUNBandLU, SolvesLikeDenseEliminationAndLibraryBandSolver) {
 	// small bandwidths (register paths), wide ones (plain loops), bands as wide as the matrix
 	const BandShape shapes[] = {
 		{1, 0, 0}, {2, 1, 1}, {5, 0, 0}, {6, 1, 1}, {9, 3, 3}, {40, 3, 3}, {40, 1, 4}, {40, 5, 2},
-		{30, 8, 8}, {60, 12, 9}, {50, 10, 20}, {7, 6, 6}, {12, 2, 11}, {400, 3, 3}
+		{30, 8, 8}, {60, 12, 9}, {50, 10, 20}, {7, 6, 6}, {12, 2, 11}, {400, 3, 3},
+		// equal bandwidths of every fixed-length factorisation, interior and last columns
+		{40, 2, 2}, {40, 4, 4}, {45, 5, 5}, {50, 6, 6}, {50, 7, 7}, {11, 5, 5}, {17, 8, 8}
 	};
 	for (const BandShape & s : shapes) {
 		for (double dominance : {0.0, 6.0}) {
@@ -752,5 +754,51 @@ TEST(CVODEFastKernels, BandModuleUsesTheKernelsAndFollowsDenseModule) {
 	for (unsigned int k=0; k<modelBand.unknownCount(); ++k) {
 		EXPECT_NEAR(yb[k], yd[k], 1e-8*std::fabs(yd[k]) + 1e-12) << k;
 		EXPECT_NEAR(yb[k], modelBand.exact(k, modelBand.m_tEnd), 1e-5) << k;
+	}
+}
+
+
+TEST(CVODEFastKernels, BandOfElementsGroupsFewerColumnsForTheSameJacobian) {
+	// A band of whole elements (b unknowns each, coupled to the neighbours) groups the
+	// columns of elements three apart: 3 b model evaluations per Jacobian instead of
+	// mu + ml + 1. The Jacobian is the same, so are the steps and the solution's bits.
+	// Bandwidths that are no multiple of elements keep the plain grouping.
+	struct Case {
+		unsigned int fields, mu, blockSize, evalsPerJacobian;
+	};
+	const Case cases[] = {
+		{2, 3, 2, 6},		// h = 1: elements 3 apart, 2 unknowns
+		{2, 5, 2, 10},		// a wider band of elements: h = 2, elements 5 apart
+		{3, 5, 3, 9},		// h = 1 with 3 unknowns
+		{2, 4, 2, 9},		// 4 is no band of whole elements of 2: plain band
+		{2, 3, 1, 7},		// no elements given: plain band
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(::testing::Message() << "fields=" << c.fields << " mu=" << c.mu << " blockSize=" << c.blockSize);
+		CVODETest::CVHeatModel1D modelPlain(19, c.fields, 30.0, 0.25), modelElements(19, c.fields, 30.0, 0.25);
+		modelPlain.m_tEnd = modelElements.m_tEnd = 0.05;
+		LESBand plain(c.mu, c.mu);
+		LESBand elements(c.mu, c.mu, c.blockSize);
+		IntegratorSundialsCVODE ip, ie;
+		ip.init(&modelPlain, 0, modelPlain.initialStates(), &plain, nullptr, nullptr);
+		ie.init(&modelElements, 0, modelElements.initialStates(), &elements, nullptr, nullptr);
+		while (ip.t() < modelPlain.m_tEnd)
+			ASSERT_EQ(ip.step(), 1);
+		while (ie.t() < modelElements.m_tEnd)
+			ASSERT_EQ(ie.step(), 1);
+		EXPECT_EQ(ie.numSteps(), ip.numSteps());
+		EXPECT_EQ(ie.numJacEvals(), ip.numJacEvals());
+		ASSERT_GT(ie.numJacEvals(), 0u);
+		EXPECT_EQ(ip.numJacRhsEvals(), (2*c.mu + 1)*ip.numJacEvals());
+		EXPECT_EQ(ie.numJacRhsEvals(), c.evalsPerJacobian*ie.numJacEvals());
+		const double * yp = ip.y_out(modelPlain.m_tEnd);
+		const double * ye = ie.y_out(modelElements.m_tEnd);
+		for (unsigned int k=0; k<modelPlain.unknownCount(); ++k) {
+			EXPECT_EQ(ye[k], yp[k]) << k;
+			// the model knows its exact solution for one or two fields
+			if (c.fields <= 2) {
+				EXPECT_NEAR(ye[k], modelElements.exact(k, modelElements.m_tEnd), 1e-5) << k;
+			}
+		}
 	}
 }

@@ -478,7 +478,9 @@ TIVANO::LESInterface * ModelImpl::lesInterface() {
 		case SS::LES_Band : {
 			const unsigned int w = lesHalfBandwidth > 0 ? static_cast<unsigned int>(lesHalfBandwidth) : 0;
 			KOR::message(KOR::FormatText(MSG_USING_BAND).arg(2 * w + 1), KOR::MSG_PROGRESS, FUNC_ID, 1);
-			m_lesSolver.reset(new TIVANO::LESBand(w, w));
+			// the default band is made of whole elements: its Jacobian needs fewer model evaluations
+			const unsigned int blockSize = given(lesBand) ? 1 : b;
+			m_lesSolver.reset(new TIVANO::LESBand(w, w, blockSize));
 			return m_lesSolver.get();
 		}
 

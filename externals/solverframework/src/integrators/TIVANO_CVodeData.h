@@ -106,6 +106,10 @@ struct CVodeData {
 
 	/*! Kind of the attached linear solver module. */
 	CVodeLinearSolverKind		m_lsKind = CVLS_KIND_NONE;
+	/*! Band module: unknowns per grid element, when the band is made of whole elements
+		(see attachCVodeBand()); 1 otherwise.
+	*/
+	unsigned int				m_bandBlockSize = 1;
 	/*! The sparse direct solver (not owned), counts the evaluations of the sparse Jacobian function. */
 	LESInterface *				m_kluSolver = nullptr;
 	/*! The CSR Jacobian of the sparse direct module (not owned). */

@@ -226,6 +226,16 @@ int attachCVodeDense(IntegratorSundialsCVODE * integrator, unsigned int n) {
 
 // *** band ***
 
+/*! Element half bandwidth h of a band made of whole elements of blockSize unknowns
+	(mu = ml = (h + 1) blockSize - 1, n a multiple of blockSize), or -1.
+*/
+static int elementHalfBandwidth(unsigned int n, unsigned int mu, unsigned int ml, unsigned int blockSize) {
+	if (blockSize < 2 || mu != ml || (mu + 1) % blockSize != 0 || n % blockSize != 0)
+		return -1;
+	return static_cast<int>((mu + 1)/blockSize) - 1;
+}
+
+
 static int bandJacobianImpl(realtype t, N_Vector y, N_Vector fy, SUNMatrix J, void * userData,
 						N_Vector, N_Vector, N_Vector)
 {
@@ -235,14 +245,21 @@ static int bandJacobianImpl(realtype t, N_Vector y, N_Vector fy, SUNMatrix J, vo
 	const unsigned int n = d.m_n;
 	const unsigned int mu = static_cast<unsigned int>(SUNBandMatrix_UpperBandwidth(J));
 	const unsigned int ml = static_cast<unsigned int>(SUNBandMatrix_LowerBandwidth(J));
-	const unsigned int width = mu + ml + 1;
-	const unsigned int groups = std::min(width, n);
+	// Columns share a model evaluation when no row depends on two of them. In a
+	// plain band these are columns mu + ml + 1 apart; in a band of whole elements
+	// the columns of the same unknown of elements 2 h + 1 apart, fewer groups.
+	const unsigned int b = d.m_bandBlockSize;
+	const int h = elementHalfBandwidth(n, mu, ml, b);
+	const unsigned int elementStride = (h >= 0) ? 2*static_cast<unsigned int>(h) + 1 : 0;
+	const unsigned int stride = (h >= 0) ? elementStride*b : mu + ml + 1;
+	const unsigned int groups = std::min(stride, n);
 	int result = 0;
 	for (unsigned int g=0; g<groups && result == 0; ++g) {
-		for (unsigned int j=g; j<n; j+=width)
+		// group g: column g and every stride-th column after it
+		for (unsigned int j=g; j<n; j+=stride)
 			dq.yWork[j] = dq.y[j] + dq.increment(j);
 		result = evaluateForJacobian(d, t, dq.yWork, dq.fWork);
-		for (unsigned int j=g; j<n; j+=width) {
+		for (unsigned int j=g; j<n; j+=stride) {
 			dq.yWork[j] = dq.y[j];
 			if (result != 0)
 				continue;
@@ -251,6 +268,20 @@ static int bandJacobianImpl(realtype t, N_Vector y, N_Vector fy, SUNMatrix J, vo
 			double * col = SUNBandMatrix_Column(J, j);	// points at the diagonal
 			unsigned int i1 = (j > mu) ? j - mu : 0;
 			unsigned int i2 = std::min(j + ml, n - 1);
+			if (h >= 0) {
+				// rows of the elements h around the column's element; the rest of the
+				// band belongs to other columns of the group and stays zero
+				const unsigned int e = j/b;
+				const unsigned int eFirst = (e > static_cast<unsigned int>(h)) ? e - static_cast<unsigned int>(h) : 0;
+				const unsigned int r1 = eFirst*b;
+				const unsigned int r2 = std::min((e + static_cast<unsigned int>(h) + 1)*b, n) - 1;
+				for (unsigned int i=i1; i<r1; ++i)
+					col[static_cast<long>(i) - static_cast<long>(j)] = 0;
+				for (unsigned int i=r2+1; i<=i2; ++i)
+					col[static_cast<long>(i) - static_cast<long>(j)] = 0;
+				i1 = std::max(i1, r1);
+				i2 = std::min(i2, r2);
+			}
 			for (unsigned int i=i1; i<=i2; ++i)
 				col[static_cast<long>(i) - static_cast<long>(j)] = (dq.fWork[i] - dq.fy[i])*incInv;
 		}
@@ -268,7 +299,9 @@ static int bandJacobian(realtype t, N_Vector y, N_Vector fy, SUNMatrix J, void *
 }
 
 
-int attachCVodeBand(IntegratorSundialsCVODE * integrator, unsigned int n, unsigned int mu, unsigned int ml) {
+int attachCVodeBand(IntegratorSundialsCVODE * integrator, unsigned int n, unsigned int mu, unsigned int ml,
+					unsigned int blockSize)
+{
 	CVodeData * d = recordOf(integrator);
 	if (d == nullptr)
 		return CVODE_ATTACH_MEM_NULL;
@@ -283,7 +316,10 @@ int attachCVodeBand(IntegratorSundialsCVODE * integrator, unsigned int n, unsign
 	SUNLinearSolverHolder inner(SUNLinSol_BandLU(A.get(), ctx));
 	if (!inner)
 		return CVODE_ATTACH_MEM_FAIL;
-	return attachMatrixSolver(*d, std::move(A), std::move(inner), bandJacobian, CVLS_KIND_BAND);
+	int result = attachMatrixSolver(*d, std::move(A), std::move(inner), bandJacobian, CVLS_KIND_BAND);
+	if (result == CVODE_ATTACH_SUCCESS)
+		d->m_bandBlockSize = std::max(blockSize, 1u);
+	return result;
 }
 
 

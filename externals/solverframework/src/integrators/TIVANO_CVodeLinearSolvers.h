@@ -51,8 +51,16 @@ int attachCVodeDense(IntegratorSundialsCVODE * integrator, unsigned int n);
 
 /*! Attaches the band module with upper bandwidth mu and lower bandwidth ml
 	(both at most n - 1, else -3).
+	blockSize > 1 tells that the unknowns are those of a chain of elements with
+	blockSize unknowns each, the unknowns of an element coupling only with those
+	of the elements at most h away, and mu = ml = (h + 1) blockSize - 1: the
+	difference quotients then group the columns of elements 2 h + 1 apart
+	((2 h + 1) blockSize model evaluations instead of mu + ml + 1). Bandwidths
+	or a count of unknowns that do not fit the blocks fall back to the plain
+	band grouping.
 */
-int attachCVodeBand(IntegratorSundialsCVODE * integrator, unsigned int n, unsigned int mu, unsigned int ml);
+int attachCVodeBand(IntegratorSundialsCVODE * integrator, unsigned int n, unsigned int mu, unsigned int ml,
+					unsigned int blockSize = 1);
 
 /*! Attaches the block-tridiagonal module with blockCount blocks of size blockSize.
 	A block count or block size below 1, or blocks that do not cover the model's

@@ -20,8 +20,8 @@ static const char * const MSG_NO_SERIALIZATION	=
 		"Currently, when generating FMUs with rollback capabilities, LESBand linear equation system solver can only be used together with CVODE.";
 
 
-LESBand::LESBand(unsigned int mu, unsigned int ml) :
-	m_mu(mu), m_ml(ml)
+LESBand::LESBand(unsigned int mu, unsigned int ml, unsigned int blockSize) :
+	m_mu(mu), m_ml(ml), m_blockSize(blockSize)
 {
 }
 
@@ -35,7 +35,7 @@ void LESBand::init(ModelInterface * model, IntegratorInterface * integrator,
 		KOR::message(MSG_JACOBIAN_IGNORED, KOR::MSG_WARNING, FUNC_ID, -1);
 	// CVODE integrator: its band module generates the Jacobian and factorises
 	if (IntegratorSundialsCVODE * cvode = cvodeOrOwnMatrix(m_ownMatrix, MSG_WRONG_INTEGRATOR, FUNC_ID)) {
-		checkCVodeAttach(attachCVodeBand(cvode, model->unknownCount(), m_mu, m_ml), "CVBand", FUNC_ID);
+		checkCVodeAttach(attachCVodeBand(cvode, model->unknownCount(), m_mu, m_ml, m_blockSize), "CVBand", FUNC_ID);
 		return;
 	}
 	m_n = model->unknownCount();

@@ -18,8 +18,12 @@ namespace TIVANO {
 /*! Band direct solver with upper bandwidth mu and lower bandwidth ml. */
 class LESBand : public LESInterfaceDirect {
 public:
-	/*! \param mu Upper bandwidth. \param ml Lower bandwidth. */
-	LESBand(unsigned int mu, unsigned int ml);
+	/*! \param mu Upper bandwidth. \param ml Lower bandwidth.
+		\param blockSize Unknowns per element when the band is made of whole elements
+			(mu = ml = (h + 1) blockSize - 1 for elements coupled h apart): the CVODE
+			module's difference quotients then need fewer model evaluations.
+	*/
+	LESBand(unsigned int mu, unsigned int ml, unsigned int blockSize = 1);
 
 	/*! Binds the solver; preconditioner and Jacobian are ignored with warnings. Only the
 		implicit Euler integrator is served; a missing model or any other integrator
@@ -41,6 +45,8 @@ public:
 	unsigned int			m_mu;
 	/*! Lower bandwidth. */
 	unsigned int			m_ml;
+	/*! Unknowns per element of a band of whole elements, else 1. */
+	unsigned int			m_blockSize;
 	/*! The iteration matrix (factors after setup()). */
 	BandMatrix				m_A;
 

@@ -16,6 +16,121 @@
 
 namespace TIVANO {
 
+namespace {
+
+// *** factorisation ***
+//
+// Step k exchanges row k and the pivot row in the columns k ... k + smu, stores
+// the negated multipliers below the diagonal and updates the columns right of k.
+// For the common bandwidths the loops over the band have fixed lengths
+// (templates), and the pivot search selects without branches: which row wins
+// changes from column to column and would be mispredicted. Both forms do the same
+// operations in the same order on every value.
+
+/*! Factorisation step k for lower bandwidth ML and stored upper bandwidth SMU,
+	away from the last max(ML, SMU) columns. 
+eturn false for a zero pivot.
+*/
+template <int ML, int SMU>
+inline bool factorColumnFixed(realtype * const * cols, sunindextype k, sunindextype * pivots) {
+	// column k from the diagonal down: row k + i at colK[i]
+	realtype * const colK = cols[k] + SMU;
+	// pivot: largest magnitude, the upper row on ties
+	sunindextype p = 0;
+	realtype maxAbs = std::fabs(colK[0]);
+	for (int i=1; i<=ML; ++i) {
+		const realtype v = std::fabs(colK[i]);
+		const bool larger = v > maxAbs;
+		maxAbs = larger ? v : maxAbs;
+		p = larger ? i : p;
+	}
+	pivots[k] = k + p;
+	const realtype pivot = colK[p];
+	if (pivot == 0)
+		return false;
+	colK[p] = colK[0];
+	colK[0] = pivot;
+	// negated multipliers
+	const realtype mult = -1/pivot;
+	realtype l[ML + 1];
+	for (int i=1; i<=ML; ++i)
+		l[i] = (colK[i] *= mult);
+	// exchange and update the columns right of k; a zero a_kj adds zeros
+	for (int j=1; j<=SMU; ++j) {
+		// row k + i of column k + j at colJ[i]
+		realtype * const colJ = cols[k + j] + SMU - j;
+		const realtype akj = colJ[p];
+		colJ[p] = colJ[0];
+		colJ[0] = akj;
+		for (int i=1; i<=ML; ++i)
+			colJ[i] += akj*l[i];
+	}
+	return true;
+}
+
+/*! Factorisation step k for any bandwidths and position. \return false for a zero pivot. */
+inline bool factorColumnPlain(realtype * const * cols, sunindextype n, sunindextype ml, sunindextype smu,
+							  sunindextype k, sunindextype * pivots)
+{
+	realtype * const colK = cols[k] + smu;
+	const sunindextype rows = std::min(n - 1, k + ml) - k;
+	sunindextype p = 0;
+	realtype maxAbs = std::fabs(colK[0]);
+	for (sunindextype i=1; i<=rows; ++i) {
+		const realtype v = std::fabs(colK[i]);
+		if (v > maxAbs) {
+			maxAbs = v;
+			p = i;
+		}
+	}
+	pivots[k] = k + p;
+	const realtype pivot = colK[p];
+	if (pivot == 0)
+		return false;
+	colK[p] = colK[0];
+	colK[0] = pivot;
+	const realtype mult = -1/pivot;
+	for (sunindextype i=1; i<=rows; ++i)
+		colK[i] *= mult;
+	const sunindextype lastCol = std::min(k + smu, n - 1);
+	for (sunindextype j=k+1; j<=lastCol; ++j) {
+		realtype * const colJ = cols[j] + smu + k - j;
+		const realtype akj = colJ[p];
+		colJ[p] = colJ[0];
+		colJ[0] = akj;
+		if (akj != 0) {
+			for (sunindextype i=1; i<=rows; ++i)
+				colJ[i] += akj*colK[i];
+		}
+	}
+	return true;
+}
+
+/*! Steps 0 ... n - 2 from column k0 on in plain loops. \return 0, or the 1-based column of a zero pivot. */
+sunindextype factorPlain(realtype * const * cols, sunindextype n, sunindextype ml, sunindextype smu,
+						 sunindextype * pivots, sunindextype k0)
+{
+	for (sunindextype k=k0; k+1<n; ++k) {
+		if (!factorColumnPlain(cols, n, ml, smu, k, pivots))
+			return k + 1;
+	}
+	return 0;
+}
+
+/*! Steps 0 ... n - 2 for lower bandwidth ML and stored upper bandwidth SMU. */
+template <int ML, int SMU>
+sunindextype factorFixed(realtype * const * cols, sunindextype n, sunindextype * pivots) {
+	sunindextype k = 0;
+	for (; k + std::max(ML, SMU) < n; ++k) {
+		if (!factorColumnFixed<ML, SMU>(cols, k, pivots))
+			return k + 1;
+	}
+	return factorPlain(cols, n, ML, SMU, pivots, k);
+}
+
+} // namespace
+
+
 sunindextype bandLUFactor(realtype * const * cols, sunindextype n, sunindextype mu, sunindextype ml,
 						  sunindextype smu, sunindextype * pivots)
 {
@@ -26,46 +141,21 @@ sunindextype bandLUFactor(realtype * const * cols, sunindextype n, sunindextype 
 		for (sunindextype j=0; j<n; ++j)
 			std::fill(cols[j], cols[j] + (smu - mu), 0.0);
 	}
-	for (sunindextype k=0; k+1<n; ++k) {
-		// column k from the diagonal down: row k + i at colK[i]
-		realtype * const colK = cols[k] + smu;
-		const sunindextype rows = std::min(n - 1, k + ml) - k;
-
-		// pivot: largest magnitude, the upper row on ties
-		sunindextype p = 0;
-		realtype maxAbs = std::fabs(colK[0]);
-		for (sunindextype i=1; i<=rows; ++i) {
-			const realtype v = std::fabs(colK[i]);
-			if (v > maxAbs) {
-				maxAbs = v;
-				p = i;
-			}
-		}
-		pivots[k] = k + p;
-		if (colK[p] == 0)
-			return k + 1;
-		if (p != 0)
-			std::swap(colK[p], colK[0]);
-
-		// negated multipliers
-		const realtype mult = -1/colK[0];
-		for (sunindextype i=1; i<=rows; ++i)
-			colK[i] *= mult;
-
-		// exchange and update the columns right of k within the stored upper band
-		const sunindextype lastCol = std::min(k + smu, n - 1);
-		for (sunindextype j=k+1; j<=lastCol; ++j) {
-			// row k + i of column j at colJ[i]
-			realtype * const colJ = cols[j] + smu + k - j;
-			if (p != 0)
-				std::swap(colJ[p], colJ[0]);
-			const realtype akj = colJ[0];
-			if (akj != 0) {
-				for (sunindextype i=1; i<=rows; ++i)
-					colJ[i] += akj*colK[i];
-			}
-		}
+	sunindextype failed = 0;
+	// equal bandwidths, as the model's band solver asks for: smu = 2 ml
+	switch ((smu == 2*ml) ? ml : 0) {
+		case 1 : failed = factorFixed<1, 2>(cols, n, pivots); break;
+		case 2 : failed = factorFixed<2, 4>(cols, n, pivots); break;
+		case 3 : failed = factorFixed<3, 6>(cols, n, pivots); break;
+		case 4 : failed = factorFixed<4, 8>(cols, n, pivots); break;
+		case 5 : failed = factorFixed<5, 10>(cols, n, pivots); break;
+		case 6 : failed = factorFixed<6, 12>(cols, n, pivots); break;
+		case 7 : failed = factorFixed<7, 14>(cols, n, pivots); break;
+		case 8 : failed = factorFixed<8, 16>(cols, n, pivots); break;
+		default : failed = factorPlain(cols, n, ml, smu, pivots, 0);
 	}
+	if (failed != 0)
+		return failed;
 	pivots[n - 1] = n - 1;
 	if (cols[n - 1][smu] == 0)
 		return n;
@@ -90,12 +180,8 @@ void forwardPlain(const realtype * const * cols, sunindextype n, sunindextype ml
 	for (sunindextype k=k0; k+1<n; ++k) {
 		const sunindextype l = pivots[k];
 		const realtype bk = b[l];
-		if (l != k) {
-			b[l] = b[k];
-			b[k] = bk;
-		}
-		if (bk == 0)
-			continue;
+		b[l] = b[k];
+		b[k] = bk;
 		const realtype * const colK = cols[k] + smu;
 		const sunindextype rows = std::min(n - 1, k + ml) - k;
 		realtype * const bb = b + k;
@@ -118,20 +204,19 @@ void forwardWindow(const realtype * const * cols, sunindextype n, sunindextype s
 		v[i] = b[i];
 	sunindextype k = 0;
 	for (; k+ML+1<n; ++k) {
+		// the row exchange by selection, without branches
 		const sunindextype p = pivots[k] - k;
-		if (p != 0) {
-			for (int i=1; i<=ML; ++i) {
-				if (p == i)
-					std::swap(v[0], v[i]);
-			}
+		const realtype v0 = v[0];
+		realtype bk = v0;
+		for (int i=1; i<=ML; ++i) {
+			const bool exchanged = (p == i);
+			bk = exchanged ? v[i] : bk;
+			v[i] = exchanged ? v0 : v[i];
 		}
-		const realtype bk = v[0];
 		b[k] = bk;
-		if (bk != 0) {
-			const realtype * const colK = cols[k] + smu;
-			for (int i=1; i<=ML; ++i)
-				v[i] += bk*colK[i];
-		}
+		const realtype * const colK = cols[k] + smu;
+		for (int i=1; i<=ML; ++i)
+			v[i] += bk*colK[i];
 		for (int i=0; i<ML; ++i)
 			v[i] = v[i + 1];
 		// rows below the window are untouched so far
