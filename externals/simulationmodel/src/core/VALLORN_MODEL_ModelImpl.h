@@ -800,6 +800,10 @@ public:
 		kept: the integrals of a mean, the reset of a minimum or maximum.
 	*/
 	void commitOutputRow(OutputData & od);
+	/*! The balance-equation module's output quantities of every element, in the element
+		blocks and team of ydot()'s state update. Throws what the module throws.
+	*/
+	void updateElementOutputQuantities();
 	/*! Appends the values of every output whose grid is active (all with force) at the current
 		time, converted into the file's unit, and the pipe-model outputs. Throws KOR::Exception
 		("[ModelImpl::writeOutputData]") naming the output and the time, before any file is

@@ -30,10 +30,13 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <limits>
 #include <set>
+
+#include <omp.h>
 
 #include <KOR_Exception.h>
 #include <KOR_FileUtils.h>
@@ -1244,11 +1247,46 @@ void ModelImpl::commitOutputRow(OutputData & od) {
 }
 
 
+void ModelImpl::updateElementOutputQuantities() {
+	AbstractModuleBE & be = *balanceEquationModule;
+	const int elementCount = static_cast<int>(m_elementCount);
+	// the element blocks and the team of the evaluation's state update, which leaves every
+	// block's states in the cache of the processor that computed them: a loop of one thread
+	// fetches them all from the caches of the others (with 8 threads that loop took 7 times
+	// as long as with one). Each element writes only its own states, so the values do not
+	// depend on the team.
+	const int block = static_cast<int>(std::min(std::max(be.stateBlockSize(), 1u), AbstractModuleBE::MAX_STATE_BLOCK));
+	const int blockCount = (elementCount + block - 1)/block;
+	const int useful = static_cast<int>(std::max(1u, m_elementCount / std::max(1u, minElementsPerThread)));
+	const int teamSize = std::min(omp_get_max_threads(), useful);
+	if (teamSize <= 1 || omp_in_parallel()) {
+		for (int e = 0; e < elementCount; ++e)
+			be.updateOutputQuantities(static_cast<unsigned int>(e));
+		return;
+	}
+	// an exception never leaves the region: the first one is kept and thrown after it
+	std::exception_ptr failure;
+	#pragma omp parallel for schedule(static) num_threads(teamSize)
+	for (int b = 0; b < blockCount; ++b) {
+		try {
+			for (int e = b*block; e < std::min(elementCount, (b + 1)*block); ++e)
+				be.updateOutputQuantities(static_cast<unsigned int>(e));
+		}
+		catch (...) {
+			#pragma omp critical(VALLORN_MODEL_ModelImplOutputs_failure)
+			if (!failure)
+				failure = std::current_exception();
+		}
+	}
+	if (failure)
+		std::rethrow_exception(failure);
+}
+
+
 void ModelImpl::writeOutputData(bool force) {
 	// output quantities of the modules
 	if (balanceEquationModule != nullptr)
-		for (unsigned int e = 0; e < elements.size(); ++e)
-			balanceEquationModule->updateOutputQuantities(e);
+		updateElementOutputQuantities();
 	for (auto & m : fluxModules)
 		for (unsigned int s = 0; s < sides.size(); ++s)
 			m->updateOutputQuantities(s);
