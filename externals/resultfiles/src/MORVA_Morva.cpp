@@ -23,6 +23,7 @@
 #include "KOR_Version.h"
 
 #include "MORVA_BinaryIO.h"
+#include "MORVA_NumberText.h"
 
 namespace MORVA {
 
@@ -1142,7 +1143,9 @@ bool Morva::appendAsciiLine(const std::ostream & out, std::string & line, double
 	// left-aligned in the field, as std::left with std::setw() gives it
 	auto field = [&](double v, int width) {
 		char buffer[FAST_NUMBER_BUFFER];
-		const std::to_chars_result r = std::to_chars(buffer, buffer + sizeof(buffer), v, notation, precision);
+		const std::to_chars_result r = notation == std::chars_format::general
+			? generalNumberText(buffer, buffer + sizeof(buffer), v, precision)
+			: std::to_chars(buffer, buffer + sizeof(buffer), v, notation, precision);
 		if (r.ec != std::errc())
 			return false;
 		line.append(buffer, r.ptr);
