@@ -1108,6 +1108,8 @@ void ModelImpl::timeIntegralOutput(OutputData & od, unsigned int definition, dou
 
 
 void ModelImpl::integrateTimeReducedOutputs(double t) {
+	// the factor as the trapezoid's product forms it, left to right
+	const double halfStep = 0.5 * (t - lastStepTime);
 	for (unsigned int i = 0; i < outputData.size(); ++i) {
 		OutputData & od = outputData[i];
 		if (od.file == nullptr || od.timeType == VALLORN::OutputFile::OTT_None)
@@ -1118,15 +1120,27 @@ void ModelImpl::integrateTimeReducedOutputs(double t) {
 			evaluateFluxOutput(od, i);
 		else
 			continue;
-		for (std::size_t j = 0; j < od.integrals.size(); ++j) {
-			switch (od.timeType) {
-				case VALLORN::OutputFile::OTT_Min : od.lastValues[j] = std::min(od.lastValues[j], outputValueBuffer[j]); break;
-				case VALLORN::OutputFile::OTT_Max : od.lastValues[j] = std::max(od.lastValues[j], outputValueBuffer[j]); break;
-				default :
-					// trapezoid of the values at the start and the end of the step: second order
-					// in the step, where the end value alone (rectangle) is first order
-					od.integrals[j] += 0.5 * (t - lastStepTime) * (od.lastValues[j] + outputValueBuffer[j]);
-					od.lastValues[j] = outputValueBuffer[j];
+		// one loop per time type, over arrays the compiler vectorises
+		const std::size_t n = od.integrals.size();
+		double * last = od.lastValues.data();
+		const double * now = outputValueBuffer.data();
+		switch (od.timeType) {
+			case VALLORN::OutputFile::OTT_Min :
+				for (std::size_t j = 0; j < n; ++j)
+					last[j] = std::min(last[j], now[j]);
+				break;
+			case VALLORN::OutputFile::OTT_Max :
+				for (std::size_t j = 0; j < n; ++j)
+					last[j] = std::max(last[j], now[j]);
+				break;
+			default : {
+				// trapezoid of the values at the start and the end of the step: second order
+				// in the step, where the end value alone (rectangle) is first order
+				double * integral = od.integrals.data();
+				for (std::size_t j = 0; j < n; ++j) {
+					integral[j] += halfStep * (last[j] + now[j]);
+					last[j] = now[j];
+				}
 			}
 		}
 	}
