@@ -23,6 +23,7 @@
 #include "KOR_Version.h"
 
 #include "MORVA_BinaryIO.h"
+#include "MORVA_NumberText.h"
 
 namespace MORVA {
 
@@ -239,6 +240,7 @@ Morva::~Morva() {
 
 void Morva::clear() {
 	closeFile();
+	m_rowBlockSize = 0;
 	m_filename = KOR::Path();
 	m_isBinary = true;
 	m_numberFormat = 0;
@@ -1118,7 +1120,7 @@ void Morva::writeHeader() {
 }
 
 
-bool Morva::appendAsciiLine(std::ostream & out, double t, const double * values) {
+bool Morva::appendAsciiLine(const std::ostream & out, std::string & line, double t, const double * values) {
 	// the stream's own insertion formats like printf with the notation and precision set on
 	// the stream; to_chars gives the same characters without the stream's per-number work.
 	// Flags that change the characters, another locale or a precision too large for the
@@ -1137,12 +1139,13 @@ bool Morva::appendAsciiLine(std::ostream & out, double t, const double * values)
 		return false;	// hexadecimal
 	const int precision = out.precision() < 0 ? 6 : static_cast<int>(out.precision());
 	const char fill = out.fill();
-	std::string & line = m_asciiLine;
-	line.clear();
+	const std::size_t lineStart = line.size();
 	// left-aligned in the field, as std::left with std::setw() gives it
 	auto field = [&](double v, int width) {
 		char buffer[FAST_NUMBER_BUFFER];
-		const std::to_chars_result r = std::to_chars(buffer, buffer + sizeof(buffer), v, notation, precision);
+		const std::to_chars_result r = notation == std::chars_format::general
+			? generalNumberText(buffer, buffer + sizeof(buffer), v, precision)
+			: std::to_chars(buffer, buffer + sizeof(buffer), v, notation, precision);
 		if (r.ec != std::errc())
 			return false;
 		line.append(buffer, r.ptr);
@@ -1151,16 +1154,19 @@ bool Morva::appendAsciiLine(std::ostream & out, double t, const double * values)
 			line.append(static_cast<std::size_t>(width - length), fill);
 		return true;
 	};
-	if (!field(t, TIME_FIELD_WIDTH))
+	if (!field(t, TIME_FIELD_WIDTH)) {
+		line.resize(lineStart);
 		return false;
+	}
 	line += " \t";
 	for (unsigned int i = 0; i < m_valuesPerTimePoint; ++i) {
-		if (!field(values[i], VALUE_FIELD_WIDTH))
+		if (!field(values[i], VALUE_FIELD_WIDTH)) {
+			line.resize(lineStart);
 			return false;
+		}
 		line += '\t';
 	}
 	line += '\n';
-	out.write(line.data(), static_cast<std::streamsize>(line.size()));
 	return true;
 }
 
@@ -1190,20 +1196,81 @@ void Morva::appendData(double t, const double * values) {
 		throw KOR::Exception(ex, MSG_INVALID_TIME_UNIT, FUNC_ID);
 	}
 	std::ofstream & out = *m_outputStream;
+	std::string & rows = m_outputStream.rows;
+	bool written = false;
 	if (m_isBinary) {
-		writeRaw(out, t);
+		// the bytes writeRaw() gives: the double as it lies in memory
+		rows.append(reinterpret_cast<const char *>(&t), sizeof(double));
 		if (m_valuesPerTimePoint > 0)
-			out.write(reinterpret_cast<const char *>(values), static_cast<std::streamsize>(8ull * m_valuesPerTimePoint));
+			rows.append(reinterpret_cast<const char *>(values), static_cast<std::size_t>(8ull * m_valuesPerTimePoint));
 	}
-	else if (!appendAsciiLine(out, t, values)) {
+	else if (!appendAsciiLine(out, rows, t, values)) {
+		// the stream formats the row itself: the kept rows go before it
+		written = m_outputStream.writeRows();
 		out << std::left << std::setw(TIME_FIELD_WIDTH) << t << " \t";
 		for (unsigned int i = 0; i < m_valuesPerTimePoint; ++i)
 			out << std::setw(VALUE_FIELD_WIDTH) << values[i] << '\t';
 		out << '\n';
+		out.flush();
 	}
-	out.flush();
+	if (!written && rows.size() >= m_rowBlockSize)
+		m_outputStream.writeRows();
 	if (!out.good())
 		throw KOR::Exception(KOR::FormatText(MSG_WRITE_FILE).arg(m_filename), FUNC_ID);
+}
+
+
+void Morva::setRowBlockSize(std::size_t bytes) {
+	flushRows();
+	m_rowBlockSize = bytes;
+	// a block ends with the row that reaches the size: room for the largest row beyond it
+	// (17 characters per value and the time, or 8 bytes each in binary files)
+	std::string & rows = m_outputStream.rows;
+	const std::size_t rowBytes = 24 * (static_cast<std::size_t>(computeValuesPerTimePoint()) + 1) + 8;
+	if (bytes > 0)
+		rows.reserve(bytes + rowBytes);
+	else
+		rows.shrink_to_fit();
+}
+
+
+void Morva::flushRows() {
+	if (!m_outputStream)
+		return;
+	if (!m_outputStream.writeRows())
+		throw KOR::Exception(KOR::FormatText(MSG_WRITE_FILE).arg(m_filename), "[Morva::flushRows]");
+}
+
+
+Morva::RowStream & Morva::RowStream::operator=(RowStream && other) {
+	if (this != &other) {
+		reset(other.m_stream.release());
+		rows = std::move(other.rows);
+		other.rows.clear();
+	}
+	return *this;
+}
+
+
+void Morva::RowStream::reset(std::ofstream * stream) {
+	if (m_stream) {
+		writeRows();
+		m_stream->close();
+	}
+	rows.clear();
+	m_stream.reset(stream);
+}
+
+
+bool Morva::RowStream::writeRows() {
+	if (!m_stream)
+		return false;
+	if (!rows.empty()) {
+		m_stream->write(rows.data(), static_cast<std::streamsize>(rows.size()));
+		rows.clear();
+	}
+	m_stream->flush();
+	return m_stream->good();
 }
 
 
@@ -1226,6 +1293,13 @@ void Morva::write(KOR::ProgressNotifier * notifier) {
 		if (notifier != nullptr && timer.intervalCompleted())
 			notifier->notify(static_cast<double>(i + 1) / static_cast<double>(n));
 	}
+	try {
+		flushRows();
+	}
+	catch (KOR::Exception & ex) {
+		closeFile();
+		throw KOR::Exception(ex, KOR::FormatText(MSG_WRITE_FILE).arg(m_filename), FUNC_ID);
+	}
 	if (notifier != nullptr)
 		notifier->notify(1.0);
 	closeFile();
@@ -1233,10 +1307,7 @@ void Morva::write(KOR::ProgressNotifier * notifier) {
 
 
 void Morva::closeFile() {
-	if (m_outputStream) {
-		m_outputStream->close();
-		m_outputStream.reset();
-	}
+	m_outputStream.reset();
 }
 
 
@@ -1245,6 +1316,7 @@ void Morva::reopenForWriting(KOR::Path fname) {
 	// writer settings, not file content: they survive the header read
 	const int precision = m_asciiPrecision;
 	const int numberFormat = m_numberFormat;
+	const std::size_t rowBlockSize = m_rowBlockSize;
 	try {
 		std::ifstream in;
 		openAndReadHeader(fname, in, nullptr);
@@ -1255,6 +1327,7 @@ void Morva::reopenForWriting(KOR::Path fname) {
 	}
 	m_asciiPrecision = precision;
 	m_numberFormat = numberFormat;
+	m_rowBlockSize = rowBlockSize;
 	m_valuesPerTimePoint = computeValuesPerTimePoint();
 
 	if (m_isBinary && m_fileSize > m_dataOffset) {

@@ -141,10 +141,14 @@ public:
 	*/
 	void writeHeader();
 
-	/*! Appends one time point to the file open for writing and flushes it.
+	/*! Appends one time point to the file open for writing. Without a row block size the
+		row is written and the file flushed at once; with one (setRowBlockSize()) the row is
+		kept in memory until the kept rows reach the block size, and then all of them are
+		written in one go and the file flushed.
 		\param t Time in s (converted into TIME_UNIT).
 		\param values valuesPerTimePoint values in VALUE_UNIT.
-		Throws KOR::Exception ("[Morva::appendData]").
+		Throws KOR::Exception ("[Morva::appendData]") when the file is not open or writing
+		fails (the kept rows are then given up).
 	*/
 	void appendData(double t, const std::vector<double> & values);
 	/*! Same with a pointer to valuesPerTimePoint values. */
@@ -156,8 +160,25 @@ public:
 	*/
 	void write(KOR::ProgressNotifier * notifier = nullptr);
 
-	/*! Closes and deletes the output stream, if open. */
+	/*! Writes the rows kept in memory, then closes and deletes the output stream, if open.
+		A write error is not reported here: call flushRows() first where it matters.
+	*/
 	void closeFile();
+
+	/*! Sets the size in bytes up to which appendData() keeps rows in memory before writing
+		them in one go (whole rows only: a block ends at a row's end); 0 writes and flushes
+		every row. The memory is reserved here, so that appending allocates nothing. Kept
+		by reopenForWriting(); rows already kept are written first.
+		Throws as flushRows().
+	*/
+	void setRowBlockSize(std::size_t bytes);
+	/*! The row block size of setRowBlockSize(), bytes. */
+	std::size_t rowBlockSize() const { return m_rowBlockSize; }
+	/*! Writes the rows kept in memory and flushes the file; nothing happens when none are
+		kept or no file is open. Throws KOR::Exception ("[Morva::flushRows]") naming the file
+		when writing fails (the rows are then given up).
+	*/
+	void flushRows();
 
 	/*! Reads the header of an existing file and opens it for appending (time points and
 		values are not read). The ASCII number format and precision of this object are kept.
@@ -284,23 +305,50 @@ private:
 	void loadBinaryValues(std::istream & in, unsigned int timeIndex);
 	/*! Applies the ASCII number format and precision to the output stream. */
 	void applyNumberFormat();
-	/*! Writes one ASCII data line with the characters the stream's insertion would give,
-		formatted without it; false (nothing written) where the stream's settings ask for
-		its own formatting.
+	/*! Appends one ASCII data line to line, with the characters the stream's insertion
+		would give, formatted without it; false (line as it was) where the stream's settings
+		ask for its own formatting.
 	*/
-	bool appendAsciiLine(std::ostream & out, double t, const double * values);
+	bool appendAsciiLine(const std::ostream & out, std::string & line, double t, const double * values);
 	/*! The time unit, resolved for conversions. */
 	KOR::Unit timeUnitForConversion(const char * funcId) const;
 
-	/*! Output stream while writing (owned). */
-	std::unique_ptr<std::ofstream>	m_outputStream;
+	/*! An output stream (owned) with the rows appended but not yet handed to it. Whatever
+		ends the stream (reset(), moving another one onto it, destruction) hands the rows
+		over first, so that no kept row is lost.
+	*/
+	class RowStream {
+	public:
+		RowStream() = default;
+		RowStream(RowStream && other) noexcept : rows(std::move(other.rows)), m_stream(std::move(other.m_stream)) {
+			other.rows.clear();
+		}
+		RowStream & operator=(RowStream && other);
+		~RowStream() { reset(); }
+		explicit operator bool() const { return m_stream != nullptr; }
+		std::ofstream & operator*() const { return *m_stream; }
+		std::ofstream * operator->() const { return m_stream.get(); }
+		/*! Hands the kept rows to the stream and closes it; then takes stream (owned, may be null). */
+		void reset(std::ofstream * stream = nullptr);
+		/*! Hands the kept rows to the stream in one write and flushes it; the rows are
+			cleared either way. \return false when the stream fails.
+		*/
+		bool writeRows();
+		/*! Bytes of the rows not yet handed to the stream. */
+		std::string						rows;
+	private:
+		std::unique_ptr<std::ofstream>	m_stream;
+	};
+
+	/*! Output stream while writing, with the kept rows. */
+	RowStream						m_outputStream;
+	/*! Row block size of setRowBlockSize(), bytes; 0 writes every row at once. */
+	std::size_t						m_rowBlockSize = 0;
 	/*! TIME_UNIT resolved once for reading. */
 	KOR::Unit						m_timeUnitIndex;
 	/*! TIME_UNIT resolved for writing, and the name it was resolved from. */
 	KOR::Unit						m_writeTimeUnit;
 	std::string						m_writeTimeUnitName;
-	/*! One ASCII data line while it is written (keeps its capacity between lines). */
-	std::string						m_asciiLine;
 
 	friend class FileReaderDataProcessorAddData;
 };

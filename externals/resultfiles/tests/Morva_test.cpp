@@ -16,7 +16,12 @@
 #include <string>
 #include <vector>
 
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "KOR_Exception.h"
+#include "KOR_ProcessSetup.h"
 
 #include "MORVA_GeoFile.h"
 #include "MORVA_Morva.h"
@@ -256,35 +261,42 @@ class AsciiDataLines : public ::testing::TestWithParam<NumberFormatCase> {};
 TEST_P(AsciiDataLines, HaveTheCharactersOfTheStreamInsertion) {
 	const NumberFormatCase & c = GetParam();
 	const double inf = std::numeric_limits<double>::infinity();
-	// values wider than their field, tiny and huge ones, signed zero, limits and non-numbers
+	// values wider than their field, tiny and huge ones, signed zero, denormals, limits, values
+	// that round up to one more digit, and non-numbers
 	const std::vector<double> values = { 0.5, -0.0, 1.0 / 3, -2.0 / 3 * 1e-7, 123456789.123, 1e300, -4.9e-324,
 		2.2250738585072014e-308, std::numeric_limits<double>::max(), 1e21, 999999.5, 0.000123456, 100, -inf,
-		inf, std::nan("") };
+		inf, std::nan(""), 1e-300, -1e300, 9.9999996, 0.099999999951, 1.5e-310, 0.0 };
 	const std::vector<double> times = { 0, 1800, 3600 * 1e7, 7.123456789 };
 
-	VallornTest::TempDir dir;
-	Morva m;
-	fieldOutput(m, dir.path("f.v6o"), false);
-	m.m_indices.resize(values.size());
-	m.m_asciiPrecision = c.m_precision;
-	m.m_numberFormat = static_cast<int>(c.m_notation);
-	m.writeHeader();
 	std::ostringstream expected;
 	if (c.m_precision >= 0)
 		expected.precision(c.m_precision);
 	expected.setf(c.m_notation, std::ios_base::floatfield);
 	for (double t : times) {
-		m.appendData(t, values);
 		expected << std::left << std::setw(12) << t / 3600 << " \t";
 		for (double v : values)
 			expected << std::setw(15) << v << '\t';
 		expected << '\n';
 	}
-	m.closeFile();
-	const std::string text = TempDir::readFile(dir.path("f.v6o"));
-	const std::size_t dataStart = text.find("\n\n");
-	ASSERT_NE(dataStart, std::string::npos);
-	EXPECT_EQ(text.substr(dataStart + 2), expected.str());
+	// each row written at once, in blocks that end within the second row, and in one block
+	for (std::size_t blockSize : { std::size_t(0), std::size_t(500), std::size_t(64 * 1024) }) {
+		SCOPED_TRACE(blockSize);
+		VallornTest::TempDir dir;
+		Morva m;
+		fieldOutput(m, dir.path("f.v6o"), false);
+		m.m_indices.resize(values.size());
+		m.m_asciiPrecision = c.m_precision;
+		m.m_numberFormat = static_cast<int>(c.m_notation);
+		m.writeHeader();
+		m.setRowBlockSize(blockSize);
+		for (double t : times)
+			m.appendData(t, values);
+		m.closeFile();
+		const std::string text = TempDir::readFile(dir.path("f.v6o"));
+		const std::size_t dataStart = text.find("\n\n");
+		ASSERT_NE(dataStart, std::string::npos);
+		EXPECT_EQ(text.substr(dataStart + 2), expected.str());
+	}
 }
 
 INSTANTIATE_TEST_SUITE_P(Morva, AsciiDataLines, ::testing::Values(
@@ -414,6 +426,94 @@ TEST(Morva, AppendAfterReopening) {
 	KOR::Exception ex = VallornTest::catchKORException([&]() { none.reopenForWriting(dir.path("missing.v6b")); });
 	EXPECT_EQ(std::string(ex.what()), "Error reading Morva file '" + dir.path("missing.v6b") + "'");
 	EXPECT_EQ(ex.messageStack().back().m_where, "[Morva::reopenForWriting]");
+}
+
+
+TEST(Morva, RowBlocksReachTheFileWholeAndComplete) {
+	// rows wait in memory until a block is full, a flush or the end of the file; whatever
+	// ends the stream (closing, reopening, another object moved onto it) writes them first
+	VallornTest::TempDir dir;
+	for (bool binary : { true, false }) {
+		SCOPED_TRACE(binary);
+		const std::string fname = dir.path(binary ? "b.v6b" : "b.v6o");
+		Morva w;
+		fieldOutput(w, fname, binary);
+		w.writeHeader();
+		w.flushRows();
+		const std::uintmax_t headerSize = std::filesystem::file_size(fname);
+		auto dataBytes = [&]() { return std::filesystem::file_size(fname) - headerSize; };
+		auto row = [](unsigned int i) { return std::vector<double>({ i + 0.5, i + 1.25, -1.0 * i }); };
+
+		// one row: 32 bytes in binary, 12 + 2 + 3 * 16 + 1 characters in ASCII
+		const std::uintmax_t rowBytes = binary ? 32 : 63;
+		w.setRowBlockSize(3 * rowBytes);
+		EXPECT_EQ(w.rowBlockSize(), 3 * rowBytes);
+		w.appendData(0, row(0));
+		w.appendData(3600, row(1));
+		EXPECT_EQ(dataBytes(), 0u) << "two rows stay in memory";
+		w.appendData(7200, row(2));
+		EXPECT_EQ(dataBytes(), 3 * rowBytes) << "the third row fills the block";
+		w.appendData(10800, row(3));
+		w.flushRows();
+		EXPECT_EQ(dataBytes(), 4 * rowBytes);
+		w.appendData(14400, row(4));
+		w.closeFile();
+		EXPECT_EQ(dataBytes(), 5 * rowBytes);
+
+		// reopened, the object keeps its block size; moving another object onto it writes its rows
+		w.reopenForWriting(fname);
+		EXPECT_EQ(w.rowBlockSize(), 3 * rowBytes);
+		w.appendData(18000, row(5));
+		EXPECT_EQ(dataBytes(), 5 * rowBytes);
+		w = Morva();
+		EXPECT_EQ(dataBytes(), 6 * rowBytes);
+
+		Morva r;
+		r.read(fname);
+		ASSERT_EQ(r.m_timepoints.size(), 6u);
+		for (unsigned int i = 0; i < 6; ++i) {
+			EXPECT_DOUBLE_EQ(r.m_timepoints[i], i * 3600.0);
+			EXPECT_EQ(std::vector<double>(r.data(i), r.data(i) + 3), row(i)) << i;
+		}
+	}
+}
+
+
+TEST(Morva, RowsThatCannotBeWrittenAreAnError) {
+	// kept rows beyond the file-size limit fail when they are written, and the file is named;
+	// in a child, for which the limit and the ignored signal hold
+	VallornTest::TempDir dir;
+	const std::string fname = dir.path("limited.v6b");
+	const std::string report = dir.path("report.txt");
+	const pid_t child = ::fork();
+	if (child == 0) {
+		KOR::ignoreFileSizeLimitSignal();
+		std::string message;
+		try {
+			Morva m;
+			fieldOutput(m, fname, true);
+			m.writeHeader();
+			m.flushRows();
+			const rlim_t size = static_cast<rlim_t>(std::filesystem::file_size(fname)) + 40;
+			const struct rlimit limit = { size, size };
+			if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
+				::_exit(3);
+			m.setRowBlockSize(1000);
+			for (unsigned int i = 0; i < 3; ++i)
+				m.appendData(i * 3600.0, std::vector<double>({ 1, 2, 3 }));
+			m.flushRows();
+		}
+		catch (KOR::Exception & ex) {
+			message = std::string(ex.what()) + " " + ex.messageStack().back().m_where;
+		}
+		std::ofstream(report) << message;
+		::_exit(message.empty() ? 2 : 0);
+	}
+	int status = 0;
+	ASSERT_EQ(::waitpid(child, &status, 0), child);
+	ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+	EXPECT_EQ(WEXITSTATUS(status), 0);
+	EXPECT_EQ(TempDir::readFile(report), "Error writing file '" + fname + "'. [Morva::flushRows]");
 }
 
 

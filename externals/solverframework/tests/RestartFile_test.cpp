@@ -195,6 +195,44 @@ public:
 	std::vector<double>				m_timesOnDisk;
 };
 
+/*! Decay model whose output rows wait in memory while the run loop asks for row blocks, and
+	that notes at every output time and flush whether the restart file on disk has a block
+	later than the last row on disk (a continuation from it would miss rows).
+*/
+class RowBlockDecayModel : public DecayModel {
+public:
+	explicit RowBlockDecayModel(const std::vector<double> & y0) : DecayModel(y0) {}
+	void writeOutputs(double t, const double * y) override {
+		DecayModel::writeOutputs(t, y);
+		checkRowsOfTheBlockOnDisk();
+		(m_rowBlocks ? m_keptRows : m_rowsOnDisk).push_back(t);
+	}
+	void setOutputRowBlocks(bool on) override { m_rowBlocks = on; }
+	void flushOutputs() override {
+		// a block already on disk here would be one written before its rows
+		checkRowsOfTheBlockOnDisk();
+		++m_flushes;
+		m_rowsOnDisk.insert(m_rowsOnDisk.end(), m_keptRows.begin(), m_keptRows.end());
+		m_keptRows.clear();
+	}
+	void checkRowsOfTheBlockOnDisk() {
+		double blockTime = 0;
+		std::vector<double> words;
+		if (!SolverControlFramework::readLastBlock(KOR::Path(m_watched), blockTime, words).empty())
+			return;
+		const double lastRow = m_rowsOnDisk.empty() ? -1 : m_rowsOnDisk.back();
+		for (double t : m_outputTimes)
+			if (t <= blockTime + 1e-12 && t > lastRow + 1e-12)
+				++m_rowsMissingBeforeBlock;
+	}
+	std::string			m_watched;
+	bool				m_rowBlocks = false;
+	unsigned int		m_flushes = 0;
+	unsigned int		m_rowsMissingBeforeBlock = 0;
+	std::vector<double>	m_keptRows;
+	std::vector<double>	m_rowsOnDisk;
+};
+
 /*! Decay model integrated by explicit Euler with dt = 1/8 to t = 1, outputs every 1/4. */
 template <class Model>
 struct EulerRunOf {
@@ -269,6 +307,33 @@ TEST(RestartFile, BlocksPerWritingMode) {
 			EXPECT_EQ(blocks[k].m_words[2], 42.0);
 		}
 		EXPECT_EQ(r.model.m_checkpoints, 1u) << "one checkpoint: the end time";
+	}
+}
+
+
+TEST(RestartFile, ResultRowsReachTheDiskBeforeTheBlockOfTheirTime) {
+	// the model keeps its rows in memory; each block that reaches the disk finds the rows up
+	// to its time there, whether blocks are written at once or wait, and without a restart
+	// file the rows are written at the end
+	struct Case { const char * name; int mode; double minWriteInterval; bool restartFile; };
+	const Case cases[] = {
+		{ "every block at once", 1, 0, true },
+		{ "blocks waiting in memory", 1, 1e6, true },
+		{ "all blocks kept", 2, 0, true },
+		{ "no restart file", 1, 0, false },
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.name);
+		TempDir dir;
+		EulerRunOf<RowBlockDecayModel> r;
+		r.minWriteInterval = c.minWriteInterval;
+		r.model.m_watched = dir.path("restart.bin");
+		r.run(c.restartFile ? dir.path("restart.bin") : std::string(), c.mode);
+		EXPECT_TRUE(r.model.m_rowBlocks);
+		EXPECT_EQ(r.model.m_rowsMissingBeforeBlock, 0u);
+		EXPECT_GE(r.model.m_flushes, 1u);
+		EXPECT_TRUE(r.model.m_keptRows.empty());
+		EXPECT_EQ(r.model.m_rowsOnDisk, (std::vector<double>{ 0, 0.25, 0.5, 0.75, 1 }));
 	}
 }
 

@@ -35,6 +35,7 @@
 #ifndef VALLORN_MODEL_ModelImplH
 #define VALLORN_MODEL_ModelImplH
 
+#include <chrono>
 #include <cstdint>
 #include <fstream>
 #include <map>
@@ -805,10 +806,20 @@ public:
 	*/
 	bool updateOutputDataForWriting(OutputData & od, unsigned int definition, bool commit);
 	/*! The row of an output definition when it is due at the time x (always with force), in
-		outputValueBuffer and in the file's unit (see updateOutputDataForWriting() for commit).
+		the record's row and in the file's unit; the time-reduction state stays (see
+		commitOutputRow()). Allocates nothing.
 		\return the number of values, 0 when the output is not due or has none.
 	*/
-	std::size_t dueOutputRowInFileUnit(unsigned int definition, double x, bool force, bool commit);
+	std::size_t dueOutputRowInFileUnit(unsigned int definition, double x, bool force);
+	/*! Moves the time-reduction state of an output on past its row at the current time, as
+		updateOutputDataForWriting() with commit does, from the values dueOutputRowInFileUnit()
+		kept: the integrals of a mean, the reset of a minimum or maximum.
+	*/
+	void commitOutputRow(OutputData & od);
+	/*! The balance-equation module's output quantities of every element, in the element
+		blocks and team of ydot()'s state update. Throws what the module throws.
+	*/
+	void updateElementOutputQuantities();
 	/*! Appends the values of every output whose grid is active (all with force) at the current
 		time, converted into the file's unit, and the pipe-model outputs. Throws KOR::Exception
 		("[ModelImpl::writeOutputData]") naming the output and the time, before any file is
@@ -830,9 +841,25 @@ public:
 		values once.
 	*/
 	void writeFailureOutputs() override;
+	/*! With on, every result file keeps its rows in memory up to OUTPUT_ROW_BLOCK_BYTES and
+		writes them in one go; without, each row is written at once. Files opened later (a
+		cut back, the failure files) keep the setting.
+	*/
+	void setOutputRowBlocks(bool on) override;
+	/*! Writes the rows that the result files keep in memory. Throws KOR::Exception naming
+		the file that cannot be written.
+	*/
+	void flushOutputs() override;
+
+	/*! Row blocks of the result files (setOutputRowBlocks()). */
+	bool								m_outputRowBlocks = false;
+	/*! Wall-clock time of the last flushOutputs() while row blocks are on. */
+	std::chrono::steady_clock::time_point	m_lastRowFlush;
 
 	/*! One record per output definition, in definition order (each owns its file). */
 	std::vector<OutputData>				outputData;
+	/*! Per output definition: 1 when writeOutputData() found its row due at the current time. */
+	std::vector<unsigned char>			outputDue;
 	/*! One record per enabled pipe-model output of an interface (each owns its file). */
 	std::vector<InterfaceOutputData>	interfaceOutputs;
 	/*! Number of output definitions. */

@@ -438,8 +438,7 @@ void ModelImpl::stepCompleted(double t, const double * y) {
 	if (needed || !postStepEvaluationLocal) {
 		ydot(m_ydot.data());
 		++outsideRhsEvaluations;
-		for (unsigned int e = 0; e < m_elementCount; ++e)
-			balanceEquationModule->updateOutputQuantities(e);
+		updateElementOutputQuantities();
 		for (std::unique_ptr<AbstractModuleFlux> & f : fluxModules)
 			for (unsigned int s = 0; s < sides.size(); ++s)
 				f->updateOutputQuantities(s);

@@ -27,12 +27,16 @@
 #include <TIVANO_SolverControlFramework.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <limits>
 #include <set>
+
+#include <omp.h>
 
 #include <KOR_Exception.h>
 #include <KOR_FileUtils.h>
@@ -171,6 +175,13 @@ static const std::size_t MATERIALS_LINE_MIN			= 10;
 static const std::size_t DISCRETIZATION_LINE_MIN	= 16;
 // Tolerance of a coordinate on a cell border, m.
 static const double COORDINATE_TOLERANCE			= 1e-12;
+// Rows a result file keeps in memory before it writes them in one go, bytes: some ten rows of
+// a profile of 100 values, a year of hourly rows of a single value in a few blocks.
+static const std::size_t OUTPUT_ROW_BLOCK_BYTES		= 64 * 1024;
+// Longest wall-clock time that rows stay in memory while outputs are written: whoever watches
+// the files of a running simulation (a plot, a script) sees them grow as row by row, and
+// the writes stay a few dozen per second and file.
+static const std::chrono::milliseconds OUTPUT_ROW_FLUSH_INTERVAL(20);
 
 
 // *** Helpers ***
@@ -604,6 +615,7 @@ void ModelImpl::setupOutputs(bool restart) {
 	outputDefinitionCount = static_cast<unsigned int>(project.outputs.files.size());
 	outputData.clear();
 	outputData.resize(outputDefinitionCount);
+	outputDue.assign(outputDefinitionCount, 0);
 	for (unsigned int i = 0; i < outputDefinitionCount; ++i) {
 		OutputData & od = outputData[i];
 		od.file.reset(new MORVA::Morva);
@@ -639,6 +651,16 @@ void ModelImpl::setupOutputs(bool restart) {
 		od.lastOutputIntegrals.assign(n, 0);
 		od.lastOutputTime = -1;
 		timeReductionActive = true;
+	}
+	// the row of a due output, and the units it is converted with, belong to the record
+	for (OutputData & od : outputData) {
+		if (od.file == nullptr || od.quantityType == OutputData::UNRESOLVED_TYPE)
+			continue;
+		const std::size_t n = od.file->m_spaceType == MORVA::Morva::ST_SINGLE ? od.file->m_indices.size() : 1;
+		od.row.assign(n, 0);
+		od.rowIntegrals.assign(od.timeType == VALLORN::OutputFile::OTT_Mean ? n : 0, 0);
+		od.fileUnit = KOR::Unit(od.file->m_valueUnit);
+		od.baseUnit = KOR::Unit(od.fileUnit.baseUnitIndex());
 	}
 
 	// a restart changes files only after its block has passed every check, and only to cut
@@ -982,6 +1004,7 @@ void ModelImpl::cutOutputFilesBack(double t) {
 		// a copy: reopenForWriting() clears the object, its own file name included
 		const KOR::Path fname = file.m_filename;
 		try {
+			file.flushRows();
 			file.closeFile();
 			cutBackFile(fname, cutTime);
 			file.reopenForWriting(fname);
@@ -1085,6 +1108,8 @@ void ModelImpl::timeIntegralOutput(OutputData & od, unsigned int definition, dou
 
 
 void ModelImpl::integrateTimeReducedOutputs(double t) {
+	// the factor as the trapezoid's product forms it, left to right
+	const double halfStep = 0.5 * (t - lastStepTime);
 	for (unsigned int i = 0; i < outputData.size(); ++i) {
 		OutputData & od = outputData[i];
 		if (od.file == nullptr || od.timeType == VALLORN::OutputFile::OTT_None)
@@ -1095,15 +1120,27 @@ void ModelImpl::integrateTimeReducedOutputs(double t) {
 			evaluateFluxOutput(od, i);
 		else
 			continue;
-		for (std::size_t j = 0; j < od.integrals.size(); ++j) {
-			switch (od.timeType) {
-				case VALLORN::OutputFile::OTT_Min : od.lastValues[j] = std::min(od.lastValues[j], outputValueBuffer[j]); break;
-				case VALLORN::OutputFile::OTT_Max : od.lastValues[j] = std::max(od.lastValues[j], outputValueBuffer[j]); break;
-				default :
-					// trapezoid of the values at the start and the end of the step: second order
-					// in the step, where the end value alone (rectangle) is first order
-					od.integrals[j] += 0.5 * (t - lastStepTime) * (od.lastValues[j] + outputValueBuffer[j]);
-					od.lastValues[j] = outputValueBuffer[j];
+		// one loop per time type, over arrays the compiler vectorises
+		const std::size_t n = od.integrals.size();
+		double * last = od.lastValues.data();
+		const double * now = outputValueBuffer.data();
+		switch (od.timeType) {
+			case VALLORN::OutputFile::OTT_Min :
+				for (std::size_t j = 0; j < n; ++j)
+					last[j] = std::min(last[j], now[j]);
+				break;
+			case VALLORN::OutputFile::OTT_Max :
+				for (std::size_t j = 0; j < n; ++j)
+					last[j] = std::max(last[j], now[j]);
+				break;
+			default : {
+				// trapezoid of the values at the start and the end of the step: second order
+				// in the step, where the end value alone (rectangle) is first order
+				double * integral = od.integrals.data();
+				for (std::size_t j = 0; j < n; ++j) {
+					integral[j] += halfStep * (last[j] + now[j]);
+					last[j] = now[j];
+				}
 			}
 		}
 	}
@@ -1141,9 +1178,13 @@ bool ModelImpl::updateOutputDataForWriting(OutputData & od, unsigned int definit
 			timeIntegralOutput(od, definition, t);
 			const double d = t - od.lastOutputTime;
 			if (d > 0) {
+				// the integrals are kept for commitOutputRow()
+				const bool keep = od.rowIntegrals.size() == n;
 				for (std::size_t j = 0; j < n; ++j) {
 					const double integral = outputValueBuffer[j];
 					outputValueBuffer[j] = (integral - od.lastOutputIntegrals[j]) / d;
+					if (keep)
+						od.rowIntegrals[j] = integral;
 					if (commit)
 						od.lastOutputIntegrals[j] = integral;
 				}
@@ -1172,29 +1213,94 @@ bool ModelImpl::updateOutputDataForWriting(OutputData & od, unsigned int definit
 }
 
 
-std::size_t ModelImpl::dueOutputRowInFileUnit(unsigned int definition, double x, bool force, bool commit) {
+std::size_t ModelImpl::dueOutputRowInFileUnit(unsigned int definition, double x, bool force) {
 	OutputData & od = outputData[definition];
 	if (od.file == nullptr)
 		return 0;
 	const VALLORN::OutputFile & of = project.outputs.files[definition];
 	if (!force && (of.m_grid == nullptr || !of.m_grid->isActive(x)))
 		return 0;
-	if (!updateOutputDataForWriting(od, definition, commit))
+	if (!updateOutputDataForWriting(od, definition, false))
 		return 0;
-	const KOR::Unit target(od.file->m_valueUnit);
-	const KOR::Unit base(target.baseUnitIndex());
-	const std::size_t n = od.file->m_spaceType == MORVA::Morva::ST_SINGLE ? od.file->m_indices.size() : 1;
-	for (std::size_t j = 0; j < n; ++j)
-		KOR::UnitList::instance().convert(base, target, outputValueBuffer[j]);
+	const std::size_t n = od.row.size();
+	const KOR::UnitList & units = KOR::UnitList::instance();
+	for (std::size_t j = 0; j < n; ++j) {
+		double v = outputValueBuffer[j];
+		units.convert(od.baseUnit, od.fileUnit, v);
+		od.row[j] = v;
+	}
 	return n;
+}
+
+
+void ModelImpl::commitOutputRow(OutputData & od) {
+	// the branches of updateOutputDataForWriting() that change the state with commit
+	const double t = m_t;
+	const int tt = od.timeType;
+	const bool reducedFromStart = tt == VALLORN::OutputFile::OTT_Mean || tt == VALLORN::OutputFile::OTT_Min ||
+								  tt == VALLORN::OutputFile::OTT_Max;
+	if (tt == VALLORN::OutputFile::OTT_None || (reducedFromStart && t == startTime()))
+		return;
+	switch (tt) {
+		case VALLORN::OutputFile::OTT_Mean :
+			if (t - od.lastOutputTime > 0)
+				std::copy(od.rowIntegrals.begin(), od.rowIntegrals.end(), od.lastOutputIntegrals.begin());
+			od.lastOutputTime = t;
+			break;
+		case VALLORN::OutputFile::OTT_Min :
+		case VALLORN::OutputFile::OTT_Max : {
+			const double reset = tt == VALLORN::OutputFile::OTT_Min ? std::numeric_limits<double>::max()
+																	: std::numeric_limits<double>::lowest();
+			std::fill(od.integrals.begin(), od.integrals.end(), reset);
+			std::fill(od.lastValues.begin(), od.lastValues.end(), reset);
+			break;
+		}
+		default :
+			break;
+	}
+}
+
+
+void ModelImpl::updateElementOutputQuantities() {
+	AbstractModuleBE & be = *balanceEquationModule;
+	const int elementCount = static_cast<int>(m_elementCount);
+	// the element blocks and the team of the evaluation's state update, which leaves every
+	// block's states in the cache of the processor that computed them: a loop of one thread
+	// fetches them all from the caches of the others (with 8 threads that loop took 7 times
+	// as long as with one). Each element writes only its own states, so the values do not
+	// depend on the team.
+	const int block = static_cast<int>(std::min(std::max(be.stateBlockSize(), 1u), AbstractModuleBE::MAX_STATE_BLOCK));
+	const int blockCount = (elementCount + block - 1)/block;
+	const int useful = static_cast<int>(std::max(1u, m_elementCount / std::max(1u, minElementsPerThread)));
+	const int teamSize = std::min(omp_get_max_threads(), useful);
+	if (teamSize <= 1 || omp_in_parallel()) {
+		for (int e = 0; e < elementCount; ++e)
+			be.updateOutputQuantities(static_cast<unsigned int>(e));
+		return;
+	}
+	// an exception never leaves the region: the first one is kept and thrown after it
+	std::exception_ptr failure;
+	#pragma omp parallel for schedule(static) num_threads(teamSize)
+	for (int b = 0; b < blockCount; ++b) {
+		try {
+			for (int e = b*block; e < std::min(elementCount, (b + 1)*block); ++e)
+				be.updateOutputQuantities(static_cast<unsigned int>(e));
+		}
+		catch (...) {
+			#pragma omp critical(VALLORN_MODEL_ModelImplOutputs_failure)
+			if (!failure)
+				failure = std::current_exception();
+		}
+	}
+	if (failure)
+		std::rethrow_exception(failure);
 }
 
 
 void ModelImpl::writeOutputData(bool force) {
 	// output quantities of the modules
 	if (balanceEquationModule != nullptr)
-		for (unsigned int e = 0; e < elements.size(); ++e)
-			balanceEquationModule->updateOutputQuantities(e);
+		updateElementOutputQuantities();
 	for (auto & m : fluxModules)
 		for (unsigned int s = 0; s < sides.size(); ++s)
 			m->updateOutputQuantities(s);
@@ -1207,11 +1313,14 @@ void ModelImpl::writeOutputData(bool force) {
 	// reach a result file, where it would pass for a result. All values of this time are
 	// checked first, so that either every file gets its row or none does. The outputs of a
 	// failed run (force) show the state the integrator failed at, whatever it is.
-	for (unsigned int i = 0; i < outputData.size() && !force; ++i) {
+	// Each due row is evaluated once, into its record; the rows are written once all are known.
+	const unsigned int outputCount = static_cast<unsigned int>(outputData.size());
+	for (unsigned int i = 0; i < outputCount; ++i) {
 		// in the file's unit, which may overflow where the base unit did not
-		const std::size_t n = dueOutputRowInFileUnit(i, x, force, false);
-		if (n > 0)
-			checkOutputValuesFinite(project.outputs.files[i].m_name, outputValueBuffer.data(), n);
+		const std::size_t n = dueOutputRowInFileUnit(i, x, force);
+		outputDue[i] = n > 0;
+		if (n > 0 && !force)
+			checkOutputValuesFinite(project.outputs.files[i].m_name, outputData[i].row.data(), n);
 	}
 	for (const InterfaceOutputData & io : interfaceOutputs) {
 		if (force || io.iface == nullptr || io.iface->m_modelData == nullptr)
@@ -1222,9 +1331,13 @@ void ModelImpl::writeOutputData(bool force) {
 		checkOutputValuesFinite(io.file->m_filename.filename().withoutExtension().str(), &v, 1);
 	}
 
-	for (unsigned int i = 0; i < outputData.size(); ++i)
-		if (dueOutputRowInFileUnit(i, x, force, true) > 0)
-			outputData[i].file->appendData(x, outputValueBuffer.data());
+	for (unsigned int i = 0; i < outputCount; ++i) {
+		if (!outputDue[i])
+			continue;
+		OutputData & od = outputData[i];
+		commitOutputRow(od);
+		od.file->appendData(x, od.row.data());
+	}
 	for (InterfaceOutputData & io : interfaceOutputs) {
 		if (io.iface == nullptr || io.iface->m_modelData == nullptr)
 			continue;
@@ -1234,6 +1347,37 @@ void ModelImpl::writeOutputData(bool force) {
 		KOR::UnitList::instance().convert(KOR::Unit(target.baseUnitIndex()), target, v);
 		io.file->appendData(x, &v);
 	}
+	// rows kept in memory reach the files at least this often, also where no restart file
+	// asks for them (a run killed without one keeps its rows up to a moment before)
+	if (m_outputRowBlocks) {
+		const std::chrono::steady_clock::time_point now = std::chrono::steady_clock::now();
+		if (now - m_lastRowFlush >= OUTPUT_ROW_FLUSH_INTERVAL)
+			flushOutputs();
+	}
+}
+
+
+void ModelImpl::setOutputRowBlocks(bool on) {
+	const std::size_t bytes = on ? OUTPUT_ROW_BLOCK_BYTES : 0;
+	for (OutputData & od : outputData)
+		if (od.file != nullptr)
+			od.file->setRowBlockSize(bytes);
+	for (InterfaceOutputData & io : interfaceOutputs)
+		if (io.file != nullptr)
+			io.file->setRowBlockSize(bytes);
+	m_outputRowBlocks = on;
+	m_lastRowFlush = std::chrono::steady_clock::now();
+}
+
+
+void ModelImpl::flushOutputs() {
+	for (OutputData & od : outputData)
+		if (od.file != nullptr)
+			od.file->flushRows();
+	for (InterfaceOutputData & io : interfaceOutputs)
+		if (io.file != nullptr)
+			io.file->flushRows();
+	m_lastRowFlush = std::chrono::steady_clock::now();
 }
 
 

@@ -11,6 +11,8 @@
 #include <memory>
 #include <vector>
 
+#include <KOR_Unit.h>
+
 #include <MORVA_Morva.h>
 
 namespace VALLORN {
@@ -51,6 +53,17 @@ struct OutputData {
 		every other output.
 	*/
 	double							spaceDivisor = 1;
+	/*! The values of the row due at an output time, in the file's unit (one per value of the
+		file): evaluated once for the check that every value is finite and for writing.
+	*/
+	std::vector<double>				row;
+	/*! Mean: the integrals at the time of row, which become lastOutputIntegrals when the row
+		is written.
+	*/
+	std::vector<double>				rowIntegrals;
+	/*! The file's value unit and its base unit, resolved once. */
+	KOR::Unit						fileUnit;
+	KOR::Unit						baseUnit;
 };
 
 

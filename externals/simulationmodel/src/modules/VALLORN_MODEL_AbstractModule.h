@@ -56,7 +56,10 @@ public:
 	virtual bool needsPostStepUpdate(double /*t*/) { return false; }
 	/*! Work after a completed step; base nothing. */
 	virtual void postStepUpdate(double /*t*/) {}
-	/*! Fills the output-only quantities of one element or side; base nothing. */
+	/*! Fills the output-only quantities of one element or side; base nothing. The balance-
+		equation module's is called for different elements by several threads at once (as
+		its state updates are): it writes the element's own states only.
+	*/
 	virtual void updateOutputQuantities(unsigned int /*index*/) {}
 
 	/*! Number of 8-byte words of the module's own state that the solution vector does not hold

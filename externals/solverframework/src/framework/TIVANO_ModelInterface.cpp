@@ -14,6 +14,12 @@ void ModelInterface::writeOutputs(double /*t*/, const double * /*y*/) {
 void ModelInterface::writeFailureOutputs() {
 }
 
+void ModelInterface::setOutputRowBlocks(bool /*on*/) {
+}
+
+void ModelInterface::flushOutputs() {
+}
+
 void ModelInterface::restartCheckpoint(double /*restartWriteIntervalMs*/) {
 	periodicRestartHook();
 }

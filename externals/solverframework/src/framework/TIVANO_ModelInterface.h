@@ -77,6 +77,16 @@ public:
 	virtual void writeOutputs(double t, const double * y);
 	/*! Writes the current outputs into separate failure files. Default: does nothing. */
 	virtual void writeFailureOutputs();
+	/*! Lets the model keep the rows of its output files in memory (a bounded amount per
+		file) and write them in blocks. The run loop asks for it at its start and then calls
+		flushOutputs() before each restart block reaches the disk and when it ends, so that
+		the files hold every row up to the time of the restart file. Default: does nothing.
+	*/
+	virtual void setOutputRowBlocks(bool on);
+	/*! Writes the output rows kept in memory to their files. Throws KOR::Exception naming
+		the file when writing fails. Default: does nothing.
+	*/
+	virtual void flushOutputs();
 	/*! Called by the run loop at each restart checkpoint, before the restart block
 		is written. The default calls periodicRestartHook().
 		\param restartWriteIntervalMs The framework's checkpoint interval [ms].

@@ -224,6 +224,8 @@ void SolverControlFramework::run(double t0) {
 	m_restartFileWritten = false;
 	m_restartHeader.clear();
 	RestartFile::appendHeader(m_restartHeader, m_model->restartInputs());
+	// result rows in blocks: writePendingRestartBlocks() writes them before each block
+	m_model->setOutputRowBlocks(true);
 
 	// the team follows the processors the machine has free, and gets its size back at the end
 	struct BudgetGuard {
@@ -320,11 +322,11 @@ void SolverControlFramework::run(double t0) {
 	}
 	catch (KOR::Exception & ex) {
 		// the blocks taken before the failure are check points of completed steps
-		writePendingRestartBlocks();
+		writeBlocksAfterFailure();
 		throw KOR::Exception(ex, MSG_INTEGRATION_ERROR, FUNC_ID);
 	}
 	catch (std::exception & ex) {
-		writePendingRestartBlocks();
+		writeBlocksAfterFailure();
 		throw KOR::Exception(KOR::FormatText(MSG_STD_INTEGRATION_ERROR).arg(ex.what()), FUNC_ID);
 	}
 }

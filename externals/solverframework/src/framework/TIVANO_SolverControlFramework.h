@@ -115,12 +115,19 @@ public:
 		writes it, with the blocks kept before it, unless the last write of this run lies
 		less than restartMinWriteInterval back: then the block is kept in memory (mode 1
 		keeps only the newest block, mode 2 all of them) until the next write.
-		Never throws: a file that cannot be opened or written completely gives a warning,
-		the previous check point stays and the run goes on.
+		A restart file that cannot be opened or written completely gives a warning, the
+		previous check point stays and the run goes on. Throws what flushOutputs() of the
+		model throws (its result rows cannot be written); the block is not written then.
 	*/
 	void appendRestartInfo(double t, const double * y);
-	/*! Writes the restart blocks kept in memory, if any (see appendRestartInfo()). */
+	/*! Writes the model's output rows kept in memory (flushOutputs()), then the restart
+		blocks kept in memory, if any (see appendRestartInfo()).
+	*/
 	void writePendingRestartBlocks();
+	/*! writePendingRestartBlocks() after a failure of the run: a write error of the model's
+		rows is not reported (the failure is), and the restart file keeps its last block.
+	*/
+	void writeBlocksAfterFailure();
 	/*! Reads one restart block: mode -1 the last block, mode -2 the last block before
 		time T [s] (the first block for T at or before it, the last block for T after
 		all blocks). Every block passed is also written to copyStream when given.

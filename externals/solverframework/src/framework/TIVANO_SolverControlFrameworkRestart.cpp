@@ -249,8 +249,21 @@ void SolverControlFramework::appendRestartInfo(double t, const double * y) {
 }
 
 
+void SolverControlFramework::writeBlocksAfterFailure() {
+	// the failure is what the run reports; rows that cannot be written now (a full disk)
+	// leave the restart file at its last block, whose rows are all in the files
+	try {
+		writePendingRestartBlocks();
+	}
+	catch (KOR::Exception &) {
+	}
+}
+
+
 void SolverControlFramework::writePendingRestartBlocks() {
 	const char * const FUNC_ID = "[SolverControlFramework::appendRestartInfo]";
+	// a restart from the blocks finds every result row up to their times in the files
+	m_model->flushOutputs();
 	if (!restartFilename.isValid() || m_pendingRestartBytes.empty())
 		return;
 	m_restartFileWritten = true;
