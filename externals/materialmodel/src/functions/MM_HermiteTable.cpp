@@ -42,6 +42,8 @@ void HermiteTable::clear() {
 	m_coefficients.clear();
 	m_cellInterval.clear();
 	m_indexScale = 0;
+	m_gridCells = 0;
+	m_lastInterval = 0;
 	m_xMin = 1;
 	m_xMax = 0;
 	m_largestDeviation = 0;
@@ -201,6 +203,8 @@ void HermiteTable::buildIndex() {
 				fullest = std::max<std::size_t>(fullest, k - m_cellInterval[g - 1]);
 		}
 		m_indexScale = scale;
+		m_gridCells = cells;
+		m_lastInterval = n - 1;
 		if (fullest <= MAX_KNOTS_PER_INDEX_CELL || cells * 2 > maxCells)
 			return;
 	}

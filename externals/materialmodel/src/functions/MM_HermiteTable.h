@@ -110,6 +110,8 @@ private:
 		std::uint32_t	cells;
 	};
 
+	/*! Knots of a grid cell up to which intervalIndex() steps through them one by one. */
+	static constexpr std::size_t SHORT_SEARCH = 4;
 	/*! Index of the interval holding x (knot k <= x < knot k+1, the last one up to xMax). */
 	unsigned int intervalIndex(double x) const;
 	/*! Builds the grid index of the intervals. */
@@ -124,6 +126,9 @@ private:
 	std::vector<std::uint32_t>	m_cellInterval;
 	/*! Grid cells per unit of x. */
 	double						m_indexScale = 0;
+	/*! Number of grid cells (m_cellInterval has one entry more) and the index of the last interval. */
+	std::size_t					m_gridCells = 0;
+	std::size_t					m_lastInterval = 0;
 	/*! Range; an empty table covers nothing. */
 	double						m_xMin = 1;
 	double						m_xMax = 0;
@@ -134,23 +139,27 @@ private:
 // the evaluation is inline: the balance equations call it for every element and evaluation
 
 inline unsigned int HermiteTable::intervalIndex(double x) const {
-	const std::size_t last = m_intervals.size() - 1;
-	const std::size_t cells = m_cellInterval.size() - 1;
-	std::size_t g = static_cast<std::size_t>((x - m_xMin) * m_indexScale);
-	if (g >= cells)
-		g = cells - 1;
-	// the intervals of the grid cell: those holding its start and its end
-	const std::size_t lo = m_cellInterval[g];
-	const std::size_t hi = m_cellInterval[g + 1];
-	std::size_t k = lo;
-	if (hi > lo)
-		k = static_cast<std::size_t>(std::upper_bound(m_knots.begin() + static_cast<std::ptrdiff_t>(lo) + 1,
-													  m_knots.begin() + static_cast<std::ptrdiff_t>(hi) + 1, x)
-									 - m_knots.begin()) - 1;
+	// x >= m_xMin (covers()): the signed conversion is exact here and shorter than the unsigned one
+	std::size_t g = static_cast<std::size_t>(static_cast<std::int64_t>((x - m_xMin) * m_indexScale));
+	if (g >= m_gridCells)
+		g = m_gridCells - 1;
+	// the intervals of the grid cell: those holding its start and its end; where the cell holds a
+	// few knots only (see buildIndex()), a step past each knot below x is shorter than a binary
+	// search
+	const std::uint32_t * cellInterval = m_cellInterval.data();
+	const double * knots = m_knots.data();
+	std::size_t k = cellInterval[g];
+	const std::size_t hi = cellInterval[g + 1];
+	if (hi - k <= SHORT_SEARCH) {
+		while (k < hi && knots[k + 1] <= x)
+			++k;
+	}
+	else
+		k = static_cast<std::size_t>(std::upper_bound(knots + k + 1, knots + hi + 1, x) - knots) - 1;
 	// x may sit a rounding error outside its grid cell: then the search over all knots decides
-	if (!(m_knots[k] <= x) || (k < last && !(x < m_knots[k + 1]))) {
+	if (!(knots[k] <= x) || (k < m_lastInterval && !(x < knots[k + 1]))) {
 		k = static_cast<std::size_t>(std::upper_bound(m_knots.begin(), m_knots.end(), x) - m_knots.begin());
-		k = (k == 0) ? 0 : std::min(k - 1, last);
+		k = (k == 0) ? 0 : std::min(k - 1, m_lastInterval);
 	}
 	return static_cast<unsigned int>(k);
 }
