@@ -209,10 +209,10 @@ int updateVariables(ModelImpl & m, UpdateMode mode, RegionFailure & failure, int
 			continue;
 		const unsigned int s = m.sideEvaluationOrder[static_cast<std::size_t>(k)];
 		try {
-			const bool boundary = m.sides[s].assignedInterface != nullptr;
-			for (std::unique_ptr<AbstractModuleFlux> & f : m.fluxModules)
-				if (f->isBoundaryFlux() == boundary)
-					f->updateFlux(s);
+			const std::vector<AbstractModuleFlux *> & modules = m.sides[s].assignedInterface != nullptr
+				? m.boundaryFluxModules : m.internalFluxModules;
+			for (AbstractModuleFlux * f : modules)
+				f->updateFlux(s);
 			m.sumSideFluxes(s);
 		}
 		catch (...) {
@@ -353,6 +353,12 @@ int ModelImpl::ydot(double * ydot) {
 	// barriers. A one-thread team runs in the calling thread, unless an enclosing active region
 	// exists (whose team the orphaned worksharing constructs would bind to).
 	const UpdateMode mode = m_timeChanged ? UM_FULL : (m_statesChanged ? UM_PARTIAL : UM_NONE);
+	if (internalFluxModules.size() + boundaryFluxModules.size() != fluxModules.size()) {
+		internalFluxModules.clear();
+		boundaryFluxModules.clear();
+		for (std::unique_ptr<AbstractModuleFlux> & f : fluxModules)
+			(f->isBoundaryFlux() ? boundaryFluxModules : internalFluxModules).push_back(f.get());
+	}
 	const int teamSize = evaluationTeamSize(m_elementCount, minElementsPerThread);
 	const bool serial = teamSize == 1 && !omp_in_parallel();
 	const int elementCount = static_cast<int>(m_elementCount);

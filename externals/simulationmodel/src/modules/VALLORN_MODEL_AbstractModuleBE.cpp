@@ -42,6 +42,21 @@ void AbstractModuleBE::updateYdot(unsigned int element, double * ydot, int direc
 		const ModuleModelInterface::BalanceSide * first = m.balanceSides.data() + m.balanceSideBegin[element];
 		const ModuleModelInterface::BalanceSide * last = m.balanceSides.data() + m.balanceSideBegin[element + 1];
 		const double V = m.balanceVolumes[element];
+		// one and two equations (the common modules) side by side: each side's flux row is found
+		// once, and every equation still sums its sides in the order of the list
+		if (n == 1 || n == 2) {
+			double F0 = 0, F1 = 0;
+			for (const ModuleModelInterface::BalanceSide * b = first; b != last; ++b) {
+				const double * q = m.sideFluxes[b->side].data();
+				F0 += q[0] * b->signedArea;
+				if (n == 2)
+					F1 += q[1] * b->signedArea;
+			}
+			ydot[0] = F0 / V + summed[0];
+			if (n == 2)
+				ydot[1] = F1 / V + summed[1];
+			return;
+		}
 		for (int i = 0; i < n; ++i) {
 			double F = 0;
 			for (const ModuleModelInterface::BalanceSide * b = first; b != last; ++b)
