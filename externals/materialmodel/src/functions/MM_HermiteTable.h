@@ -126,6 +126,17 @@ private:
 	std::vector<std::uint32_t>	m_cellInterval;
 	/*! Grid cells per unit of x. */
 	double						m_indexScale = 0;
+	/*! Cells of the grid of a crowded grid cell, and the mark of a grid cell without one. */
+	static constexpr std::size_t SUB_GRID_CELLS = 64;
+	static constexpr std::uint32_t NO_SUB_GRID = 0xFFFFFFFFu;
+	/*! Per grid cell (empty when no cell has one): the first entry of its own grid in
+		m_subInterval, or NO_SUB_GRID.
+	*/
+	std::vector<std::uint32_t>	m_subStart;
+	/*! The grids of the crowded grid cells, SUB_GRID_CELLS + 1 entries each: the interval
+		holding the start of each of their cells, and of the end.
+	*/
+	std::vector<std::uint32_t>	m_subInterval;
 	/*! Number of grid cells (m_cellInterval has one entry more) and the index of the last interval. */
 	std::size_t					m_gridCells = 0;
 	std::size_t					m_lastInterval = 0;
@@ -140,16 +151,25 @@ private:
 
 inline unsigned int HermiteTable::intervalIndex(double x) const {
 	// x >= m_xMin (covers()): the signed conversion is exact here and shorter than the unsigned one
-	std::size_t g = static_cast<std::size_t>(static_cast<std::int64_t>((x - m_xMin) * m_indexScale));
+	const double gx = (x - m_xMin) * m_indexScale;
+	std::size_t g = static_cast<std::size_t>(static_cast<std::int64_t>(gx));
 	if (g >= m_gridCells)
 		g = m_gridCells - 1;
 	// the intervals of the grid cell: those holding its start and its end; where the cell holds a
 	// few knots only (see buildIndex()), a step past each knot below x is shorter than a binary
-	// search
+	// search; a cell with more knots has a grid of its own
 	const std::uint32_t * cellInterval = m_cellInterval.data();
 	const double * knots = m_knots.data();
 	std::size_t k = cellInterval[g];
-	const std::size_t hi = cellInterval[g + 1];
+	std::size_t hi = cellInterval[g + 1];
+	if (hi - k > SHORT_SEARCH && !m_subStart.empty() && m_subStart[g] != NO_SUB_GRID) {
+		std::size_t j = static_cast<std::size_t>(static_cast<std::int64_t>((gx - static_cast<double>(g)) * SUB_GRID_CELLS));
+		if (j >= SUB_GRID_CELLS)
+			j = SUB_GRID_CELLS - 1;
+		const std::uint32_t * sub = m_subInterval.data() + m_subStart[g] + j;
+		k = sub[0];
+		hi = sub[1];
+	}
 	if (hi - k <= SHORT_SEARCH) {
 		while (k < hi && knots[k + 1] <= x)
 			++k;
