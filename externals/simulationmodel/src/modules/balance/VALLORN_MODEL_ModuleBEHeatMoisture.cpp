@@ -365,6 +365,11 @@ int ModuleBEHeatMoisture::updateStates(unsigned int element, const double * y) {
 }
 
 
+bool ModuleBEHeatMoisture::standardDerivatives() const {
+	return typeid(*this) == typeid(ModuleBEHeatMoisture);
+}
+
+
 unsigned int ModuleBEHeatMoisture::stateBlockSize() const {
 	return typeid(*this) == typeid(ModuleBEHeatMoisture) ? STATE_BLOCK : 1;
 }
