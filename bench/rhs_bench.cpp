@@ -11,10 +11,14 @@
 	several repetitions; on a shared machine the smallest is the figure to compare
 	builds by, the median shows how much the load disturbed the run.
 
+	The process pins itself to one processor (the one it was started on, or the
+	one of "--cpu=N"), so that a migration between processors or a cold cache
+	on another core does not enter the figures.
+
 	Only the model's public interface is used, so the same source builds against
 	an older tree for a comparison.
 
-	Usage: rhs_bench [--example=NAME] [--evaluations=N] [--repetitions=R]
+	Usage: rhs_bench [--example=NAME] [--evaluations=N] [--repetitions=R] [--cpu=N]
 */
 #include <algorithm>
 #include <chrono>
@@ -27,6 +31,7 @@
 #include <vector>
 
 #include <omp.h>
+#include <sched.h>
 #include <unistd.h>
 
 #include <VallornExampleCopy.h>
@@ -46,14 +51,36 @@ namespace {
 const char * const EXAMPLES_DIR = VALLORN_BENCH_EXAMPLES_DIR;
 // Relative change of the second state's unknowns, growing along the elements up to this value.
 const double STATE_CHANGE = 0.03;
+// Element evaluations of one repetition when "--evaluations" is not given: about 0.2 s of work,
+// the same for a small and a large example.
+const unsigned int ELEMENT_EVALUATIONS = 2000000;
+
+/*! Pins the process to processor cpu, or with cpu < 0 to the processor it runs on now.
+	Returns the processor, or -1 when the affinity cannot be set (the figures are then unpinned).
+*/
+int pinToProcessor(int cpu) {
+	cpu_set_t allowed;
+	CPU_ZERO(&allowed);
+	if (sched_getaffinity(0, sizeof(allowed), &allowed) != 0)
+		return -1;
+	if (cpu < 0)
+		cpu = sched_getcpu();
+	if (cpu < 0 || cpu >= CPU_SETSIZE)
+		return -1;
+	cpu_set_t one;
+	CPU_ZERO(&one);
+	CPU_SET(cpu, &one);
+	return sched_setaffinity(0, sizeof(one), &one) == 0 ? cpu : -1;
+}
 
 } // namespace
 
 
 int main(int argc, char * argv[]) {
 	std::string example = "ExteriorWall";
-	unsigned int evaluations = 20000;
-	unsigned int repetitions = 7;
+	unsigned int evaluations = 0;	// 0: ELEMENT_EVALUATIONS/elements
+	unsigned int repetitions = 15;
+	int cpu = -1;
 	for (int i = 1; i < argc; ++i) {
 		const std::string a = argv[i];
 		if (a.rfind("--example=", 0) == 0)
@@ -62,11 +89,14 @@ int main(int argc, char * argv[]) {
 			evaluations = static_cast<unsigned int>(std::max(1, std::atoi(a.c_str() + 14)));
 		else if (a.rfind("--repetitions=", 0) == 0)
 			repetitions = static_cast<unsigned int>(std::max(1, std::atoi(a.c_str() + 14)));
+		else if (a.rfind("--cpu=", 0) == 0)
+			cpu = std::atoi(a.c_str() + 6);
 		else {
-			std::cerr << "Usage: rhs_bench [--example=NAME] [--evaluations=N] [--repetitions=R]\n";
+			std::cerr << "Usage: rhs_bench [--example=NAME] [--evaluations=N] [--repetitions=R] [--cpu=N]\n";
 			return 1;
 		}
 	}
+	const int pinned = pinToProcessor(cpu);
 	const fs::path workDir = fs::temp_directory_path() / ("rhs_bench_" + std::to_string(::getpid()));
 	int exitCode = 0;
 	try {
@@ -98,6 +128,8 @@ int main(int argc, char * argv[]) {
 			for (unsigned int k = 0; k < perElement; ++k)
 				y[1][e*perElement + k] *= 1 + STATE_CHANGE*(e + 1)/elements/(k + 1);
 		std::vector<double> ydot(n);
+		if (evaluations == 0)
+			evaluations = std::max(20u, ELEMENT_EVALUATIONS/std::max(1u, elements));
 		m.setTime(m.startTime());
 		auto evaluate = [&](unsigned int count) {
 			for (unsigned int i = 0; i < count; ++i) {
@@ -118,6 +150,10 @@ int main(int argc, char * argv[]) {
 		const double best = seconds.front();
 		std::printf("rhs_bench: example %s, %u elements, %u unknowns, 1 thread, %u x %u evaluations\n",
 					example.c_str(), elements, n, repetitions, evaluations);
+		if (pinned >= 0)
+			std::printf("  pinned to processor %d\n", pinned);
+		else
+			std::printf("  not pinned (the processor affinity could not be set)\n");
 		std::printf("  right-hand side    median %8.3f us   smallest %8.3f us\n", 1e6*median, 1e6*best);
 		std::printf("  per element        median %8.1f ns   smallest %8.1f ns\n", 1e9*median/elements, 1e9*best/elements);
 	}

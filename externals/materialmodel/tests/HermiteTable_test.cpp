@@ -1,5 +1,7 @@
 /*	The cubic Hermite table of a material function against functions with known values: a
-	linear spline with kinks (reproduced exactly, one cell per interval), exponentials of
+	linear spline with kinks (reproduced exactly, one cell per interval; also with knots that
+	crowd towards one end as those of a function over a logarithmic pressure scale, where the
+	lookup must still find each point's own interval), exponentials of
 	growing steepness (refined until the bound holds, the deviation checked independently on a
 	dense grid), and the builds that must fail (a bound out of reach within the cell budget,
 	knots that do not increase, a piece that is not finite), after which the table is empty and
@@ -7,6 +9,7 @@
 */
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -48,6 +51,37 @@ TEST(HermiteTable, ReproducesALinearSplineExactlyWithOneCellPerInterval) {
 	for (std::size_t k = 0; k < x.size(); ++k)
 		EXPECT_NEAR(t.value(x[k]), y[k], 1e-15);
 	EXPECT_LT(largestDeviation(t, exact), 1e-14);
+}
+
+
+TEST(HermiteTable, FindsTheIntervalBetweenCrowdedKnots) {
+	// 2001 knots, the gaps shrinking geometrically towards x = 1 (the last ones below 1e-9), a
+	// kink at every knot: a value from a neighbouring interval would leave its line
+	std::vector<double> x(1, 0.0);
+	for (int k = 1; k <= 2000; ++k)
+		x.push_back(1 - std::pow(0.99, k));
+	std::vector<double> y;
+	for (std::size_t k = 0; k < x.size(); ++k)
+		y.push_back((k % 2 == 0) ? x[k] : -x[k]);
+	auto piece = [&](unsigned int k, double v) {
+		const double s = (y[k+1] - y[k]) / (x[k+1] - x[k]);
+		return MM::HermiteTable::Piece{ y[k] + s*(v - x[k]), s };
+	};
+	auto exact = [&](double v) {
+		const unsigned int k = static_cast<unsigned int>(
+			std::min<std::size_t>(std::upper_bound(x.begin(), x.end(), v) - x.begin(), x.size() - 1) - 1);
+		return piece(k, v).value;
+	};
+	MM::HermiteTable t;
+	ASSERT_TRUE(t.build(x, piece, exact, 1e-8, 1e-3));
+	for (std::size_t k = 0; k + 1 < x.size(); ++k) {
+		const double mid = 0.5*(x[k] + x[k+1]);
+		ASSERT_NEAR(t.value(x[k]), y[k], 1e-12) << "knot " << k;
+		ASSERT_NEAR(t.value(mid), exact(mid), 1e-12) << "inside interval " << k;
+		const double below = std::nextafter(x[k+1], 0.0);
+		ASSERT_NEAR(t.value(below), exact(below), 1e-12) << "end of interval " << k;
+	}
+	EXPECT_NEAR(t.value(x.back()), y.back(), 1e-12);
 }
 
 

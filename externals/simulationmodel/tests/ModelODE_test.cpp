@@ -18,6 +18,7 @@
 #include <KOR_Time.h>
 
 #include "ModelModuleTestHelpers.h"
+#include "VALLORN_MODEL_ModuleBEHeat.h"
 
 using namespace ModelSetupTest;
 using VALLORN_MODEL::ModelImpl;
@@ -62,6 +63,17 @@ public:
 	void updateYdot(unsigned int e, double * ydot, int direction) override { m_inner->updateYdot(e, ydot, direction); }
 	std::unique_ptr<VALLORN_MODEL::AbstractModuleBE>	m_inner;
 	std::vector<int>									m_bits;
+};
+
+/*! The heat balance with derivatives of its own: those of the base plus a source of 1 W/m3
+	per element, as a module deriving from a balance module and adding a term would have them.
+*/
+class HeatWithSourceBE : public VALLORN_MODEL::ModuleBEHeat {
+public:
+	void updateYdot(unsigned int e, double * ydot, int direction) override {
+		ModuleBEHeat::updateYdot(e, ydot, direction);
+		ydot[0] += 1.0;
+	}
 };
 
 /*! Heat-only test wall (x widths 0.01, 0.02, 0.04 m) with hand-set heat capacities and
@@ -225,6 +237,23 @@ TEST_F(HeatWall, OneAndFourThreadsGiveIdenticalDerivatives) {
 	const std::vector<double> p4 = evaluate(4, 60, y2);
 	const std::vector<double> f1 = evaluate(1, 120, y2);
 	EXPECT_EQ(p4, f1);
+}
+
+
+TEST_F(HeatWall, DerivedModuleKeepsItsOwnDerivatives) {
+	// the derivative loop runs over blocks of elements, without a call per element for the
+	// balance modules themselves: a module derived from one must still get its own updateYdot()
+	const std::vector<double> plain = evaluate(1, 0, m_y);
+	ModelImpl & m = **m_model;
+	std::unique_ptr<VALLORN_MODEL::AbstractModuleBE> derived(new HeatWithSourceBE);
+	derived->resolveQuantityIndices();
+	m.balanceEquationModule = std::move(derived);
+	for (int threads : { 1, 4 }) {
+		SCOPED_TRACE(threads);
+		const std::vector<double> d = evaluate(threads, 10*threads, m_y);
+		for (int i = 0; i < 3; ++i)
+			EXPECT_DOUBLE_EQ(d[i], plain[i] + 1.0);
+	}
 }
 
 

@@ -42,6 +42,10 @@ void HermiteTable::clear() {
 	m_coefficients.clear();
 	m_cellInterval.clear();
 	m_indexScale = 0;
+	m_gridCells = 0;
+	m_lastInterval = 0;
+	m_subStart.clear();
+	m_subInterval.clear();
 	m_xMin = 1;
 	m_xMax = 0;
 	m_largestDeviation = 0;
@@ -201,8 +205,31 @@ void HermiteTable::buildIndex() {
 				fullest = std::max<std::size_t>(fullest, k - m_cellInterval[g - 1]);
 		}
 		m_indexScale = scale;
+		m_gridCells = cells;
+		m_lastInterval = n - 1;
 		if (fullest <= MAX_KNOTS_PER_INDEX_CELL || cells * 2 > maxCells)
-			return;
+			break;
+	}
+	// where the knots crowd beyond the grid's finest size (a function over a logarithmic
+	// pressure scale crowds them towards saturation), a grid cell with many knots gets a
+	// grid of its own
+	m_subStart.clear();
+	m_subInterval.clear();
+	for (std::size_t g = 0; g < m_gridCells; ++g) {
+		if (m_cellInterval[g + 1] - m_cellInterval[g] <= SHORT_SEARCH)
+			continue;
+		if (m_subStart.empty())
+			m_subStart.assign(m_gridCells, NO_SUB_GRID);
+		m_subStart[g] = static_cast<std::uint32_t>(m_subInterval.size());
+		std::size_t k = m_cellInterval[g];
+		for (std::size_t j = 0; j <= SUB_GRID_CELLS; ++j) {
+			const double start = (j == SUB_GRID_CELLS)
+				? ((g + 1 == m_gridCells) ? m_xMax : m_xMin + static_cast<double>(g + 1) / m_indexScale)
+				: m_xMin + (static_cast<double>(g) + static_cast<double>(j) / SUB_GRID_CELLS) / m_indexScale;
+			while (k + 1 < n && m_knots[k + 1] <= start)
+				++k;
+			m_subInterval.push_back(static_cast<std::uint32_t>(k));
+		}
 	}
 }
 

@@ -110,6 +110,8 @@ private:
 		std::uint32_t	cells;
 	};
 
+	/*! Knots of a grid cell up to which intervalIndex() steps through them one by one. */
+	static constexpr std::size_t SHORT_SEARCH = 4;
 	/*! Index of the interval holding x (knot k <= x < knot k+1, the last one up to xMax). */
 	unsigned int intervalIndex(double x) const;
 	/*! Builds the grid index of the intervals. */
@@ -124,6 +126,20 @@ private:
 	std::vector<std::uint32_t>	m_cellInterval;
 	/*! Grid cells per unit of x. */
 	double						m_indexScale = 0;
+	/*! Cells of the grid of a crowded grid cell, and the mark of a grid cell without one. */
+	static constexpr std::size_t SUB_GRID_CELLS = 64;
+	static constexpr std::uint32_t NO_SUB_GRID = 0xFFFFFFFFu;
+	/*! Per grid cell (empty when no cell has one): the first entry of its own grid in
+		m_subInterval, or NO_SUB_GRID.
+	*/
+	std::vector<std::uint32_t>	m_subStart;
+	/*! The grids of the crowded grid cells, SUB_GRID_CELLS + 1 entries each: the interval
+		holding the start of each of their cells, and of the end.
+	*/
+	std::vector<std::uint32_t>	m_subInterval;
+	/*! Number of grid cells (m_cellInterval has one entry more) and the index of the last interval. */
+	std::size_t					m_gridCells = 0;
+	std::size_t					m_lastInterval = 0;
 	/*! Range; an empty table covers nothing. */
 	double						m_xMin = 1;
 	double						m_xMax = 0;
@@ -134,23 +150,36 @@ private:
 // the evaluation is inline: the balance equations call it for every element and evaluation
 
 inline unsigned int HermiteTable::intervalIndex(double x) const {
-	const std::size_t last = m_intervals.size() - 1;
-	const std::size_t cells = m_cellInterval.size() - 1;
-	std::size_t g = static_cast<std::size_t>((x - m_xMin) * m_indexScale);
-	if (g >= cells)
-		g = cells - 1;
-	// the intervals of the grid cell: those holding its start and its end
-	const std::size_t lo = m_cellInterval[g];
-	const std::size_t hi = m_cellInterval[g + 1];
-	std::size_t k = lo;
-	if (hi > lo)
-		k = static_cast<std::size_t>(std::upper_bound(m_knots.begin() + static_cast<std::ptrdiff_t>(lo) + 1,
-													  m_knots.begin() + static_cast<std::ptrdiff_t>(hi) + 1, x)
-									 - m_knots.begin()) - 1;
+	// x >= m_xMin (covers()): the signed conversion is exact here and shorter than the unsigned one
+	const double gx = (x - m_xMin) * m_indexScale;
+	std::size_t g = static_cast<std::size_t>(static_cast<std::int64_t>(gx));
+	if (g >= m_gridCells)
+		g = m_gridCells - 1;
+	// the intervals of the grid cell: those holding its start and its end; where the cell holds a
+	// few knots only (see buildIndex()), a step past each knot below x is shorter than a binary
+	// search; a cell with more knots has a grid of its own
+	const std::uint32_t * cellInterval = m_cellInterval.data();
+	const double * knots = m_knots.data();
+	std::size_t k = cellInterval[g];
+	std::size_t hi = cellInterval[g + 1];
+	if (hi - k > SHORT_SEARCH && !m_subStart.empty() && m_subStart[g] != NO_SUB_GRID) {
+		std::size_t j = static_cast<std::size_t>(static_cast<std::int64_t>((gx - static_cast<double>(g)) * SUB_GRID_CELLS));
+		if (j >= SUB_GRID_CELLS)
+			j = SUB_GRID_CELLS - 1;
+		const std::uint32_t * sub = m_subInterval.data() + m_subStart[g] + j;
+		k = sub[0];
+		hi = sub[1];
+	}
+	if (hi - k <= SHORT_SEARCH) {
+		while (k < hi && knots[k + 1] <= x)
+			++k;
+	}
+	else
+		k = static_cast<std::size_t>(std::upper_bound(knots + k + 1, knots + hi + 1, x) - knots) - 1;
 	// x may sit a rounding error outside its grid cell: then the search over all knots decides
-	if (!(m_knots[k] <= x) || (k < last && !(x < m_knots[k + 1]))) {
+	if (!(knots[k] <= x) || (k < m_lastInterval && !(x < knots[k + 1]))) {
 		k = static_cast<std::size_t>(std::upper_bound(m_knots.begin(), m_knots.end(), x) - m_knots.begin());
-		k = (k == 0) ? 0 : std::min(k - 1, last);
+		k = (k == 0) ? 0 : std::min(k - 1, m_lastInterval);
 	}
 	return static_cast<unsigned int>(k);
 }

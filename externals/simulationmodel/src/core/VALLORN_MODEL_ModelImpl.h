@@ -603,6 +603,12 @@ public:
 	std::vector<std::unique_ptr<AbstractModuleFlux> >	fluxModules;
 	/*! Source modules in evaluation order (owned). */
 	std::vector<std::unique_ptr<AbstractModuleSource> >	sourceModules;
+	/*! The internal and the boundary flux modules of fluxModules, each in evaluation order
+		(not owned): the flux loop of ydot() walks the list of a side's kind, set by ydot() when
+		their sizes do not add up to that of fluxModules.
+	*/
+	std::vector<AbstractModuleFlux *>					internalFluxModules;
+	std::vector<AbstractModuleFlux *>					boundaryFluxModules;
 	/*! Balance-equation ids in the order of the unknowns of an element. */
 	std::vector<unsigned int>				balanceEquationIds;
 	/*! Position of each id in balanceEquationIds. */

@@ -74,6 +74,9 @@ static const char * const SIDE_LOCAL_FLUX_MODULES[] = {
 
 namespace {
 
+/*! Elements per block of the derivative loop. */
+const int DERIVATIVE_BLOCK = 32;
+
 /*! Update modes of the first region. */
 enum UpdateMode {
 	UM_NONE,		///< Neither time nor states changed: nothing to update.
@@ -209,10 +212,10 @@ int updateVariables(ModelImpl & m, UpdateMode mode, RegionFailure & failure, int
 			continue;
 		const unsigned int s = m.sideEvaluationOrder[static_cast<std::size_t>(k)];
 		try {
-			const bool boundary = m.sides[s].assignedInterface != nullptr;
-			for (std::unique_ptr<AbstractModuleFlux> & f : m.fluxModules)
-				if (f->isBoundaryFlux() == boundary)
-					f->updateFlux(s);
+			const std::vector<AbstractModuleFlux *> & modules = m.sides[s].assignedInterface != nullptr
+				? m.boundaryFluxModules : m.internalFluxModules;
+			for (AbstractModuleFlux * f : modules)
+				f->updateFlux(s);
 			m.sumSideFluxes(s);
 		}
 		catch (...) {
@@ -353,6 +356,12 @@ int ModelImpl::ydot(double * ydot) {
 	// barriers. A one-thread team runs in the calling thread, unless an enclosing active region
 	// exists (whose team the orphaned worksharing constructs would bind to).
 	const UpdateMode mode = m_timeChanged ? UM_FULL : (m_statesChanged ? UM_PARTIAL : UM_NONE);
+	if (internalFluxModules.size() + boundaryFluxModules.size() != fluxModules.size()) {
+		internalFluxModules.clear();
+		boundaryFluxModules.clear();
+		for (std::unique_ptr<AbstractModuleFlux> & f : fluxModules)
+			(f->isBoundaryFlux() ? boundaryFluxModules : internalFluxModules).push_back(f.get());
+	}
 	const int teamSize = evaluationTeamSize(m_elementCount, minElementsPerThread);
 	const bool serial = teamSize == 1 && !omp_in_parallel();
 	const int elementCount = static_cast<int>(m_elementCount);
@@ -372,18 +381,22 @@ int ModelImpl::ydot(double * ydot) {
 		// the update: every thread takes the same way here
 		if (res != 0 || failure.failed)
 			return;
+		// blocks of elements (each element's derivatives depend on its own sides only, so the
+		// values do not depend on how the blocks are shared out)
+		const int blockCount = (elementCount + DERIVATIVE_BLOCK - 1)/DERIVATIVE_BLOCK;
 		#pragma omp for schedule(static)
-		for (int e = 0; e < elementCount; ++e) {
+		for (int b = 0; b < blockCount; ++b) {
 			if (failure.failed)
 				continue;
+			const unsigned int first = static_cast<unsigned int>(b*DERIVATIVE_BLOCK);
+			const unsigned int last = static_cast<unsigned int>(std::min(elementCount, (b + 1)*DERIVATIVE_BLOCK));
 			try {
-				double * elementYdot = m_ydot.data() + static_cast<std::size_t>(e) * n;
-				be.updateYdot(static_cast<unsigned int>(e), elementYdot, direction);
-				// a loop, not std::copy: for the few unknowns of an element the library's block copy
+				be.updateYdotRange(first, last, m_ydot.data(), direction);
+				// a loop, not std::copy: for the few unknowns of a block the library's block copy
 				// costs more than the copy itself
 				if (ydot != nullptr)
-					for (unsigned int i = 0; i < n; ++i)
-						ydot[static_cast<std::size_t>(e) * n + i] = elementYdot[i];
+					for (std::size_t i = first*n; i < last*n; ++i)
+						ydot[i] = m_ydot[i];
 			}
 			catch (...) {
 				failure.catchCurrent();

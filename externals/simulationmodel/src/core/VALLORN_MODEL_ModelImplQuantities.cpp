@@ -398,12 +398,12 @@ void ModelImpl::setupAuxiliaryModelData() {
 
 /*! Writes the sum of each balance equation's group of slots into its summation slot b. */
 static void sumGroups(double * values, unsigned int n, const std::vector<unsigned int> & perEquation, double * sums) {
-	unsigned int p = n;
+	const unsigned int * counts = perEquation.data();
+	const double * v = values + n;
 	for (unsigned int b = 0; b < n; ++b) {
 		double s = 0;
-		const unsigned int end = p + perEquation[b];
-		for (; p < end; ++p)
-			s += values[p];
+		for (const double * end = v + counts[b]; v != end; ++v)
+			s += *v;
 		sums[b] = s;
 	}
 }

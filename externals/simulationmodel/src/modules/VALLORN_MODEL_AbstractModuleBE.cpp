@@ -1,5 +1,7 @@
 #include "VALLORN_MODEL_AbstractModuleBE.h"
 
+#include <algorithm>
+
 #include <KOR_Exception.h>
 #include <KOR_FormatText.h>
 
@@ -28,6 +30,46 @@ int AbstractModuleBE::updatePrimaryStates(unsigned int element, const double * y
 }
 
 
+/*! The derivatives of one element with one or two balance equations (two with two) over its
+	list of balance sides first ... last: each side's flux row is found once, and every equation
+	sums its sides in the order of the list.
+*/
+static inline void sideSumDerivatives(const ModuleModelInterface & m, const ModuleModelInterface::BalanceSide * first,
+									  const ModuleModelInterface::BalanceSide * last, double V, const double * summed,
+									  bool two, double * ydot)
+{
+	double F0 = 0, F1 = 0;
+	for (const ModuleModelInterface::BalanceSide * b = first; b != last; ++b) {
+		const double * q = m.sideFluxes[b->side].data();
+		F0 += q[0] * b->signedArea;
+		if (two)
+			F1 += q[1] * b->signedArea;
+	}
+	ydot[0] = F0 / V + summed[0];
+	if (two)
+		ydot[1] = F1 / V + summed[1];
+}
+
+
+void AbstractModuleBE::updateYdotRange(unsigned int first, unsigned int last, double * ydot, int direction) {
+	const int n = numberOfBalanceEquations();
+	const ModuleModelInterface & m = *moduleModel();
+	if (standardDerivatives() && (n == 1 || n == 2) && (direction < 0 || direction > 2)
+		&& last < m.balanceSideBegin.size() && last <= m.balanceVolumes.size())
+	{
+		// the loop of updateYdot() for all directions, without a call per element
+		const ModuleModelInterface::BalanceSide * sides = m.balanceSides.data();
+		const unsigned int * begin = m.balanceSideBegin.data();
+		for (unsigned int e = first; e < last; ++e)
+			sideSumDerivatives(m, sides + begin[e], sides + begin[e + 1], m.balanceVolumes[e],
+							   m.elementSourceSums[e].data(), n == 2, ydot + static_cast<std::size_t>(e) * n);
+		return;
+	}
+	for (unsigned int e = first; e < last; ++e)
+		updateYdot(e, ydot + static_cast<std::size_t>(e) * static_cast<std::size_t>(std::max(n, 0)), direction);
+}
+
+
 void AbstractModuleBE::updateYdot(unsigned int element, double * ydot, int direction) {
 	const int n = numberOfBalanceEquations();
 	if (n <= 0)
@@ -42,6 +84,10 @@ void AbstractModuleBE::updateYdot(unsigned int element, double * ydot, int direc
 		const ModuleModelInterface::BalanceSide * first = m.balanceSides.data() + m.balanceSideBegin[element];
 		const ModuleModelInterface::BalanceSide * last = m.balanceSides.data() + m.balanceSideBegin[element + 1];
 		const double V = m.balanceVolumes[element];
+		if (n == 1 || n == 2) {
+			sideSumDerivatives(m, first, last, V, summed.data(), n == 2, ydot);
+			return;
+		}
 		for (int i = 0; i < n; ++i) {
 			double F = 0;
 			for (const ModuleModelInterface::BalanceSide * b = first; b != last; ++b)

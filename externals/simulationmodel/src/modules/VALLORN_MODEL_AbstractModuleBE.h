@@ -53,6 +53,15 @@ public:
 		Allocates nothing.
 	*/
 	virtual void updateYdot(unsigned int element, double * ydot, int direction);
+	/*! updateYdot() for the elements first ... last - 1, the derivatives of element e at
+		ydot + e*n. Where standardDerivatives() holds, the loop of AbstractModuleBE::updateYdot()
+		runs here without a call per element. Allocates nothing.
+	*/
+	void updateYdotRange(unsigned int first, unsigned int last, double * ydot, int direction);
+	/*! True when the module's derivatives are those of AbstractModuleBE::updateYdot() (it does
+		not override updateYdot(), nor does a module derived from it). Base: false.
+	*/
+	virtual bool standardDerivatives() const { return false; }
 
 	/*! True when the state quantity in the given slot is one of the element's primary states:
 		states that follow from the element's unknowns and the material's constant parameters

@@ -1,5 +1,7 @@
 #include "VALLORN_MODEL_ModuleBEHeat.h"
 
+#include <typeinfo>
+
 #include <KOR_Exception.h>
 #include <KOR_FormatText.h>
 
@@ -213,6 +215,10 @@ void ModuleBEHeatAnisotropic::updateOutputQuantities(unsigned int element) {
 	st[m_slotThermalExpansionX] = dT*a[0]*elem.dx;
 	st[m_slotThermalExpansionY] = dT*a[1]*elem.dy;
 	st[m_slotThermalExpansionZ] = dT*a[2]*elem.dz;
+}
+
+bool ModuleBEHeat::standardDerivatives() const {
+	return typeid(*this) == typeid(ModuleBEHeat);
 }
 
 } // namespace VALLORN_MODEL

@@ -38,6 +38,8 @@ public:
 		the conductivity at the new temperature. Returns 0.
 	*/
 	int updateStates(unsigned int element, const double * y) override;
+	/*! True for this module, false for modules derived from it. */
+	bool standardDerivatives() const override;
 
 protected:
 	/*! EnergyDensity and Temperature from u; returns the temperature. */

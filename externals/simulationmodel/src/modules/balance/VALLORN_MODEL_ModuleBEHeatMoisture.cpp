@@ -340,7 +340,7 @@ void ModuleBEHeatMoisture::completeStates(unsigned int element, const StagedStat
 		st[m_slotGasPressure] = 287.1*1.205*T + pv;
 	st[m_slotTotalLiquidPressurePotential] = set.useBuoyancyLiquid ? pl + 9.807*1000*elem.y : pl;
 
-	ModuleBEMoisture::updateTransportCoefficients(element);
+	storeTransportCoefficients(model, mat, st);
 
 	const MM::ThermalTransport & tt = mat.m_thermalTransport[0];
 	const double lambdaTheta = set.useIce ? st[m_slotLiquidMassDensity]/1000 : theta;
@@ -362,6 +362,11 @@ int ModuleBEHeatMoisture::updateStates(unsigned int element, const double * y) {
 	vectorExp(x, VECTOR_EXP_LANES);
 	completeStates(element, s, x[0]);
 	return 0;
+}
+
+
+bool ModuleBEHeatMoisture::standardDerivatives() const {
+	return typeid(*this) == typeid(ModuleBEHeatMoisture);
 }
 
 

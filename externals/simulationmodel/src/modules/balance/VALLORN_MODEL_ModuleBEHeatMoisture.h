@@ -47,6 +47,8 @@ public:
 		unusable state, never throws for state values. Allocates nothing except optional warnings.
 	*/
 	int updateStates(unsigned int element, const double * y) override;
+	/*! True for this module, false for modules derived from it. */
+	bool standardDerivatives() const override;
 	/*! STATE_BLOCK for this module, 1 for modules derived from it. */
 	unsigned int stateBlockSize() const override;
 	/*! The states of updateStates() for a block of elements: the exponentials of the relative

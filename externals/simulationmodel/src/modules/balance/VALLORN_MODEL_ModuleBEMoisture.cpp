@@ -256,8 +256,13 @@ int ModuleBEMoisture::updateStates(unsigned int element, const double * y) {
 
 void ModuleBEMoisture::updateTransportCoefficients(unsigned int element) {
 	ModuleModelInterface & m = *moduleModel();
-	const MM::Material & mat = *(*m.m_elementTable)[element].mat;
-	ValueRow st = m.elementStates[element];
+	storeTransportCoefficients(m, *(*m.m_elementTable)[element].mat, m.elementStates[element]);
+}
+
+
+void ModuleBEMoisture::storeTransportCoefficients(const ModuleModelInterface & m, const MM::Material & mat,
+												  ValueRow st) const
+{
 	const MM::MoistureTransport & mt = mat.m_moistureTransport[0];
 	const double theta = m.m_settings.useIce ? st[m_slotLiquidMassDensity]/1000 : st[m_slotLiquidContent];
 

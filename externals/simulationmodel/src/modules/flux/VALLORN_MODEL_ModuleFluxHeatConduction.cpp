@@ -153,8 +153,18 @@ void ModuleFluxHeatConduction::computeFlux(const SideData & side, double lambdaL
 void ModuleFluxHeatConduction::updateFlux(unsigned int side) {
 	ModuleModelInterface & m = *moduleModel();
 	const SideData & s = (*m.m_sideTable)[side];
-	computeFlux(s, m.elementStates[s.elementLeftNumber][m_slotThermalConductivity],
-				m.elementStates[s.elementRightNumber][m_slotThermalConductivity]);
+	const ConstValueRow sL = m.elementStates[s.elementLeftNumber];
+	const ConstValueRow sR = m.elementStates[s.elementRightNumber];
+	if (s.assignedContactCond == nullptr) {
+		// most sides: no contact condition, so no resistance and no air boundary (the formula of
+		// computeFlux() without them)
+		const double dT = sL[m_slotTemperature] - sR[m_slotTemperature];
+		const double R = s.distance * (s.widthFractionRight/sR[m_slotThermalConductivity]
+									   + s.widthFractionLeft/sL[m_slotThermalConductivity]);
+		m.sideFluxes[side][m_slotFluxHeatConduction] = dT / R;
+		return;
+	}
+	computeFlux(s, sL[m_slotThermalConductivity], sR[m_slotThermalConductivity]);
 }
 
 

@@ -221,6 +221,22 @@ void ModuleFluxVaporDiffusion::updateFlux(unsigned int side) {
 	const SideData & s = (*m.m_sideTable)[side];
 	double & g = m.sideFluxes[side][m_slotFluxVaporDiffusion];
 	g = 0;
+	if (s.assignedContactCond == nullptr) {
+		// most sides: no contact condition, so neither resistance nor air boundary (the formula
+		// of computeFlux() without them)
+		if (hasFlag(s.materialLeft, MM::MaterialIdentification::VAPOR_TIGHT) ||
+			hasFlag(s.materialRight, MM::MaterialIdentification::VAPOR_TIGHT))
+			return;
+		const ConstValueRow sL = m.elementStates[s.elementLeftNumber];
+		const ConstValueRow sR = m.elementStates[s.elementRightNumber];
+		const double dp = sL[m_slotVaporPressure] - sR[m_slotVaporPressure];
+		const double deltaM = s.widthFractionRight*sR[m_slotVaporPermeability] + s.widthFractionLeft*sL[m_slotVaporPermeability];
+		double flux = dp*deltaM/s.distance;
+		if (m.m_settings.preventOverfilling)
+			flux = overfillingClipping(flux, s, m_slotLiquidContent, CLIPPING_VAPOR, FUNC_ID, true);
+		g = flux;
+		return;
+	}
 	if (blocked(s))
 		return;
 	bool airBoundary;
