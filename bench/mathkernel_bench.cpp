@@ -276,14 +276,14 @@ void BM_ILU0SolveEIDDiagonal(benchmark::State & state) {
 BENCHMARK(BM_ILU0SolveEIDDiagonal)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->ArgName("threads")->UseManualTime();
 
 
-/*! The ILU(0) of the diagonally numbered 2D problem in the block order of 16 blocks of grid rows
+/*! The ILU(0) of the diagonally numbered 2D problem in the block order of 8 blocks of grid rows
 	with separating rows (the order of the ILU preconditioner for large 2D models).
 */
 void BM_BlockILU0SolveEIDDiagonal(benchmark::State & state) {
 	const Problem2D & p = problem2DDiagonal();
 	const int savedThreads = omp_get_max_threads();
 	omp_set_num_threads(static_cast<int>(state.range(0)));
-	KORMK::BlockILUEID A(p.n, p.epr, p.A.index().data(), p.gridRowOf.data(), 16, 256);
+	KORMK::BlockILUEID A(p.n, p.epr, p.A.index().data(), p.gridRowOf.data(), 8, 256);
 	A.assignIdentityMinus(-1.0, p.values.data()); // I + A: the test matrix, diagonal raised by 1
 	A.factorize();
 	std::vector<double> y(p.n);

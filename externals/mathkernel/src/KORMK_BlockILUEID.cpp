@@ -145,6 +145,9 @@ BlockILUEID::BlockILUEID(unsigned int n, unsigned int elementsPerRow, const unsi
 		for (unsigned int p = static_cast<unsigned int>(row.size()); p < e; ++p)
 			m_index[dst + p] = m_index[dst + p - 1];
 	}
+	m_originalIndex.resize(size);
+	for (std::size_t p = 0; p < size; ++p)
+		m_originalIndex[p] = m_order[m_index[p]];
 	m_values.assign(size, 0.0);
 	m_work.assign(n, 0.0);
 	m_partResult.assign(2*B - 1, 0);
@@ -228,6 +231,42 @@ int BlockILUEID::factorize() {
 }
 
 
+void BlockILUEID::forwardInPlace(unsigned int first, unsigned int last, double * b) const {
+	// forwardILUEIDRows() on the new order, with b in the original order
+	const unsigned int e = m_elementsPerRow;
+	for (unsigned int k = first; k < last; ++k) {
+		const std::size_t row = static_cast<std::size_t>(k)*e;
+		const unsigned int * col = m_index.data() + row;
+		const unsigned int * original = m_originalIndex.data() + row;
+		const double * v = m_values.data() + row;
+		const unsigned int i = m_order[k];
+		double s = b[i];
+		unsigned int p = 0;
+		for (; p < e && col[p] < k; ++p)
+			s -= v[p]*b[original[p]];
+		b[i] = (p < e) ? s/v[p] : s;
+	}
+}
+
+
+void BlockILUEID::backwardInPlace(unsigned int first, unsigned int last, double * b) const {
+	// backwardILUEIDRows() on the new order, with b in the original order
+	const unsigned int e = m_elementsPerRow;
+	for (unsigned int k = last; k-- > first; ) {
+		const std::size_t row = static_cast<std::size_t>(k)*e;
+		const unsigned int * col = m_index.data() + row;
+		const unsigned int * original = m_originalIndex.data() + row;
+		const double * v = m_values.data() + row;
+		const unsigned int i = m_order[k];
+		double s = b[i];
+		for (unsigned int p = 0; p < e; ++p)
+			if (col[p] > k)
+				s -= v[p]*b[original[p]];
+		b[i] = s;
+	}
+}
+
+
 void BlockILUEID::backsolve(double * b) {
 	solve(b, b);
 }
@@ -238,6 +277,20 @@ void BlockILUEID::solve(const double * r, double * z) {
 	const unsigned int e = m_elementsPerRow;
 	const unsigned int * index = m_index.data();
 	const double * values = m_values.data();
+	if (omp_get_max_threads() < 2 || omp_in_parallel()) {
+		// one thread: in place in the original order, without gathering and scattering
+		if (z != r)
+			std::copy(r, r + m_n, z);
+		for (unsigned int q = 0; q < B; ++q)
+			forwardInPlace(m_partStart[q], m_partStart[q+1], z);
+		for (unsigned int q = B; q < 2*B - 1; ++q) {
+			forwardInPlace(m_partStart[q], m_partStart[q+1], z);
+			backwardInPlace(m_partStart[q], m_partStart[q+1], z);
+		}
+		for (unsigned int q = 0; q < B; ++q)
+			backwardInPlace(m_partStart[q], m_partStart[q+1], z);
+		return;
+	}
 	double * w = m_work.data();
 	// the parts gather their rows of r into the work vector (in the new order) before their
 	// forward substitution; z is written at the end in slices of the original order, so

@@ -93,6 +93,11 @@ private:
 	/*! Runs f(part) for the parts first ... last-1, on the team or on the calling thread. */
 	template <typename F>
 	void forParts(FasterOfTwo & choice, unsigned int first, unsigned int last, F f);
+	/*! The substitutions of positions first ... last-1 on b in the original order (one thread:
+		no gathering; the same operations as on the gathered vector).
+	*/
+	void forwardInPlace(unsigned int first, unsigned int last, double * b) const;
+	void backwardInPlace(unsigned int first, unsigned int last, double * b) const;
 
 	unsigned int				m_n = 0;
 	unsigned int				m_elementsPerRow = 0;
@@ -102,6 +107,8 @@ private:
 	std::vector<unsigned int>	m_position;
 	std::vector<unsigned int>	m_partStart;
 	std::vector<unsigned int>	m_index;
+	/*! The columns of m_index in the original numbering. */
+	std::vector<unsigned int>	m_originalIndex;
 	/*! Per entry of the new pattern: its position in the original pattern, or NO_SOURCE
 		for padding.
 	*/
