@@ -273,50 +273,78 @@ void BlockILUEID::backsolve(double * b) {
 
 
 void BlockILUEID::solve(const double * r, double * z) {
+	if (omp_get_max_threads() < 2 || omp_in_parallel()) {
+		solveInPlace(r, z);
+		return;
+	}
+	// both ways give the same bits; the measured times decide
+	const int way = m_solveChoice.choose();
+	const std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
+	if (way == 1)
+		solveOnTeam(r, z);
+	else
+		solveInPlace(r, z);
+	m_solveChoice.record(way, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+}
+
+
+void BlockILUEID::solveInPlace(const double * r, double * z) const {
+	// on the vector in the original order, without gathering and scattering
 	const unsigned int B = m_blocks;
+	if (z != r)
+		std::copy(r, r + m_n, z);
+	for (unsigned int q = 0; q < B; ++q)
+		forwardInPlace(m_partStart[q], m_partStart[q+1], z);
+	for (unsigned int q = B; q < 2*B - 1; ++q) {
+		forwardInPlace(m_partStart[q], m_partStart[q+1], z);
+		backwardInPlace(m_partStart[q], m_partStart[q+1], z);
+	}
+	for (unsigned int q = 0; q < B; ++q)
+		backwardInPlace(m_partStart[q], m_partStart[q+1], z);
+}
+
+
+void BlockILUEID::solveOnTeam(const double * r, double * z) {
+	const int B = static_cast<int>(m_blocks);
 	const unsigned int e = m_elementsPerRow;
 	const unsigned int * index = m_index.data();
 	const double * values = m_values.data();
-	if (omp_get_max_threads() < 2 || omp_in_parallel()) {
-		// one thread: in place in the original order, without gathering and scattering
-		if (z != r)
-			std::copy(r, r + m_n, z);
-		for (unsigned int q = 0; q < B; ++q)
-			forwardInPlace(m_partStart[q], m_partStart[q+1], z);
-		for (unsigned int q = B; q < 2*B - 1; ++q) {
-			forwardInPlace(m_partStart[q], m_partStart[q+1], z);
-			backwardInPlace(m_partStart[q], m_partStart[q+1], z);
-		}
-		for (unsigned int q = 0; q < B; ++q)
-			backwardInPlace(m_partStart[q], m_partStart[q+1], z);
-		return;
-	}
-	double * w = m_work.data();
-	// the parts gather their rows of r into the work vector (in the new order) before their
-	// forward substitution; z is written at the end in slices of the original order, so
-	// that no two threads write into one cache line
-	forParts(m_forwardChoice, 0, B, [&](unsigned int q) {
-		for (unsigned int k = m_partStart[q]; k < m_partStart[q+1]; ++k)
-			w[k] = r[m_order[k]];
-		forwardILUEIDRows(m_partStart[q], m_partStart[q+1], e, index, values, w);
-	});
-	// a separator's backward substitution only needs its own rows
-	forParts(m_separatorChoice, B, 2*B - 1, [&](unsigned int q) {
-		for (unsigned int k = m_partStart[q]; k < m_partStart[q+1]; ++k)
-			w[k] = r[m_order[k]];
-		forwardILUEIDRows(m_partStart[q], m_partStart[q+1], e, index, values, w);
-		backwardILUEIDRows(m_partStart[q], m_partStart[q+1], e, index, values, w);
-	});
-	forParts(m_backwardChoice, 0, B, [&](unsigned int q) {
-		backwardILUEIDRows(m_partStart[q], m_partStart[q+1], e, index, values, w);
-	});
+	const unsigned int * partStart = m_partStart.data();
+	const unsigned int * order = m_order.data();
+	const unsigned int * position = m_position.data();
 	const unsigned int n = m_n;
-	forParts(m_scatterChoice, 0, SCATTER_SLICES, [&](unsigned int q) {
-		const unsigned int first = static_cast<unsigned int>(static_cast<unsigned long long>(n)*q/SCATTER_SLICES);
-		const unsigned int last = static_cast<unsigned int>(static_cast<unsigned long long>(n)*(q + 1)/SCATTER_SLICES);
-		for (unsigned int i = first; i < last; ++i)
-			z[i] = w[m_position[i]];
-	});
+	double * w = m_work.data();
+	// one parallel region, its phases parted by the barriers of the loops: the parts gather
+	// their rows of r into the work vector (in the new order) before their forward
+	// substitution; z is written at the end in slices of the original order, so that no two
+	// threads write into one cache line
+	#pragma omp parallel
+	{
+		#pragma omp for schedule(static)
+		for (int q = 0; q < B; ++q) {
+			for (unsigned int k = partStart[q]; k < partStart[q+1]; ++k)
+				w[k] = r[order[k]];
+			forwardILUEIDRows(partStart[q], partStart[q+1], e, index, values, w);
+		}
+		// a separator's backward substitution only needs its own rows
+		#pragma omp for schedule(static)
+		for (int q = B; q < 2*B - 1; ++q) {
+			for (unsigned int k = partStart[q]; k < partStart[q+1]; ++k)
+				w[k] = r[order[k]];
+			forwardILUEIDRows(partStart[q], partStart[q+1], e, index, values, w);
+			backwardILUEIDRows(partStart[q], partStart[q+1], e, index, values, w);
+		}
+		#pragma omp for schedule(static)
+		for (int q = 0; q < B; ++q)
+			backwardILUEIDRows(partStart[q], partStart[q+1], e, index, values, w);
+		#pragma omp for schedule(static)
+		for (int q = 0; q < static_cast<int>(SCATTER_SLICES); ++q) {
+			const unsigned int first = static_cast<unsigned int>(static_cast<unsigned long long>(n)*q/SCATTER_SLICES);
+			const unsigned int last = static_cast<unsigned int>(static_cast<unsigned long long>(n)*(q + 1)/SCATTER_SLICES);
+			for (unsigned int i = first; i < last; ++i)
+				z[i] = w[position[i]];
+		}
+	}
 }
 
 } // namespace KORMK

@@ -28,7 +28,9 @@
 	given, never on the thread count), and every row is computed by the serial
 	row loops, so the results are the same bits at any number of threads.
 	Whether the parts run on the team or on the calling thread is decided by
-	the measured time (FasterOfTwo), as both give the same bits.
+	the measured time (FasterOfTwo), as both give the same bits. On the team
+	the solve runs in one parallel region on the right-hand side gathered
+	into the new order; on one thread in place, in the original order.
 
 	Lines that do not separate the pattern (a line coupled to one beyond its
 	neighbours, couplings beyond the grid stencil), or too few or too short
@@ -98,6 +100,10 @@ private:
 	*/
 	void forwardInPlace(unsigned int first, unsigned int last, double * b) const;
 	void backwardInPlace(unsigned int first, unsigned int last, double * b) const;
+	/*! The solve on the calling thread, on the vector in the original order. */
+	void solveInPlace(const double * r, double * z) const;
+	/*! The solve on the team: the parts side by side, on the vector gathered into the new order. */
+	void solveOnTeam(const double * r, double * z);
 
 	unsigned int				m_n = 0;
 	unsigned int				m_elementsPerRow = 0;
@@ -121,10 +127,7 @@ private:
 	/*! Per part: result of its factorisation (position + 1 of the failed row, or 0). */
 	std::vector<int>			m_partResult;
 	FasterOfTwo					m_factorChoice;
-	FasterOfTwo					m_forwardChoice;
-	FasterOfTwo					m_separatorChoice;
-	FasterOfTwo					m_backwardChoice;
-	FasterOfTwo					m_scatterChoice;
+	FasterOfTwo					m_solveChoice;
 	/*! Slices of the original order in which the solution is written. */
 	static constexpr unsigned int SCATTER_SLICES = 16;
 };
