@@ -78,9 +78,11 @@ int PrecondILU::setupODE(double /*t*/, const double * /*y*/, const double * /*yd
 	const KORMK::SparseMatrix * J = m_jacobian->sparseMatrix();
 	if (m_order != nullptr) {
 		// the order whose separators lose the least
-		if (m_orders[0] && m_orders[1])
-			m_order = m_orders[1]->separatorCoupling(J->data(), m_unknownsPerElement) < m_orders[0]->separatorCoupling(J->data(), m_unknownsPerElement)
-					  ? m_orders[1].get() : m_orders[0].get();
+		if (m_orders[0] && m_orders[1]) {
+			const double byRows = m_orders[0]->separatorCoupling(J->data(), m_unknownsPerElement);
+			const double byColumns = m_orders[1]->separatorCoupling(J->data(), m_unknownsPerElement);
+			m_order = byColumns < byRows ? m_orders[1].get() : m_orders[0].get();
+		}
 		m_order->assignIdentityMinus(gamma, J->data());
 		return m_order->factorize();
 	}
