@@ -24,6 +24,7 @@
 
 #include <KORMK_BandMatrix.h>
 #include <KORMK_BlockTridiagMatrix.h>
+#include <KORMK_BlockILUEID.h>
 #include <KORMK_ILUT.h>
 #include <KORMK_SparseMatrixCSR.h>
 #include <KORMK_SparseMatrixEID.h>
@@ -86,20 +87,41 @@ void timeSolutions(benchmark::State & state, const std::vector<double> & b, std:
 	diffusion-like operator (diagonally dominant, coupled equations), solution x, b = A x.
 */
 struct Problem2D {
-	Problem2D() {
+	/*! diagonal: elements numbered by diagonals (i + j, then i), the levels that the solver's
+		bandwidth-reducing numbering gives on a rectangle; else naturally (i fastest).
+	*/
+	explicit Problem2D(bool diagonal = false) {
 		const unsigned int N = GRID*GRID;
 		n = N*NEQ;
 		epr = 5*NEQ;
+		std::vector<unsigned int> number(N);
+		{
+			std::vector<unsigned int> order(N);
+			for (unsigned int c = 0; c < N; ++c)
+				order[c] = c;
+			if (diagonal)
+				std::stable_sort(order.begin(), order.end(), [](unsigned int a, unsigned int b) {
+					return a % GRID + a/GRID < b % GRID + b/GRID;
+				});
+			for (unsigned int k = 0; k < N; ++k)
+				number[order[k]] = k;
+		}
+		std::vector<unsigned int> cellOf(N);
+		for (unsigned int c = 0; c < N; ++c)
+			cellOf[number[c]] = c;
 		std::vector<unsigned int> idx;
 		idx.reserve(static_cast<std::size_t>(n)*epr);
-		for (unsigned int j = 0; j < GRID; ++j)
-			for (unsigned int i = 0; i < GRID; ++i)
+		gridRowOf.resize(n);
+		for (unsigned int k = 0; k < N; ++k) {
+			const unsigned int i = cellOf[k] % GRID, j = cellOf[k]/GRID;
+			for (unsigned int q = 0; q < NEQ; ++q)
+				gridRowOf[k*NEQ + q] = j;
 				for (unsigned int q = 0; q < NEQ; ++q) {
-					std::vector<unsigned int> elems = {i + GRID*j};
-					if (j > 0) elems.push_back(i + GRID*(j - 1));
-					if (i > 0) elems.push_back(i - 1 + GRID*j);
-					if (i + 1 < GRID) elems.push_back(i + 1 + GRID*j);
-					if (j + 1 < GRID) elems.push_back(i + GRID*(j + 1));
+					std::vector<unsigned int> elems = {number[i + GRID*j]};
+					if (j > 0) elems.push_back(number[i + GRID*(j - 1)]);
+					if (i > 0) elems.push_back(number[i - 1 + GRID*j]);
+					if (i + 1 < GRID) elems.push_back(number[i + 1 + GRID*j]);
+					if (j + 1 < GRID) elems.push_back(number[i + GRID*(j + 1)]);
 					std::vector<unsigned int> cols;
 					for (unsigned int e : elems)
 						for (unsigned int v = 0; v < NEQ; ++v)
@@ -108,6 +130,7 @@ struct Problem2D {
 					cols.resize(epr, cols.back());
 					idx.insert(idx.end(), cols.begin(), cols.end());
 				}
+		}
 		A.resize(n, epr, idx.data());
 		std::mt19937 gen(42);
 		std::uniform_real_distribution<double> u(0.5, 1.0);
@@ -140,11 +163,18 @@ struct Problem2D {
 	unsigned int epr;
 	KORMK::SparseMatrixEID A;
 	std::vector<double> values;	///< unfactorised values of A
+	std::vector<unsigned int> gridRowOf;	///< grid row (j) of every unknown
 	std::vector<double> x, b;
 };
 
 const Problem2D & problem2D() {
 	static const Problem2D p;
+	return p;
+}
+
+/*! The 2D problem numbered by diagonals. */
+const Problem2D & problem2DDiagonal() {
+	static const Problem2D p(true);
 	return p;
 }
 
@@ -227,6 +257,41 @@ void BM_ILU0SolveEID(benchmark::State & state) {
 	omp_set_num_threads(savedThreads);
 }
 BENCHMARK(BM_ILU0SolveEID)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->ArgName("threads")->UseManualTime();
+
+
+/*! The substitutions on the diagonal numbering of the solver's 2D models: 199 levels of
+	1 to 100 elements.
+*/
+void BM_ILU0SolveEIDDiagonal(benchmark::State & state) {
+	const Problem2D & p = problem2DDiagonal();
+	const int savedThreads = omp_get_max_threads();
+	omp_set_num_threads(static_cast<int>(state.range(0)));
+	KORMK::SparseMatrixEID A(p.A);
+	A.ilu();
+	std::vector<double> y(p.n);
+	timeSolutions(state, p.b, y, [&]() { A.backsolveILU(y.data()); });
+	state.counters["error"] = maxError(y, p.x);
+	omp_set_num_threads(savedThreads);
+}
+BENCHMARK(BM_ILU0SolveEIDDiagonal)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->ArgName("threads")->UseManualTime();
+
+
+/*! The ILU(0) of the diagonally numbered 2D problem in the block order of 8 blocks of grid rows
+	with separating rows (the order of the ILU preconditioner for large 2D models).
+*/
+void BM_BlockILU0SolveEIDDiagonal(benchmark::State & state) {
+	const Problem2D & p = problem2DDiagonal();
+	const int savedThreads = omp_get_max_threads();
+	omp_set_num_threads(static_cast<int>(state.range(0)));
+	KORMK::BlockILUEID A(p.n, p.epr, p.A.index().data(), p.gridRowOf.data(), 8, 256);
+	A.assignIdentityMinus(-1.0, p.values.data()); // I + A: the test matrix, diagonal raised by 1
+	A.factorize();
+	std::vector<double> y(p.n);
+	timeSolutions(state, p.b, y, [&]() { A.backsolve(y.data()); });
+	state.counters["blocks"] = A.blockCount();
+	omp_set_num_threads(savedThreads);
+}
+BENCHMARK(BM_BlockILU0SolveEIDDiagonal)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->ArgName("threads")->UseManualTime();
 
 
 void BM_ILU0FactorCSR(benchmark::State & state) {

@@ -264,6 +264,35 @@ int iluEID(unsigned int n, unsigned int elementsPerRow, const unsigned int * ind
 }
 
 
+int iluEIDRowsByRow(unsigned int first, unsigned int last, unsigned int elementsPerRow, const unsigned int * index,
+					double * values)
+{
+	const unsigned int e = elementsPerRow;
+	for (unsigned int k = first; k < last; ++k) {
+		const unsigned int kBegin = k*e;
+		const unsigned int kEnd = kBegin + eidRowLength(index + kBegin, e);
+		// eliminate with the finished rows j < k in ascending order: a(k,j) is final when its turn
+		// comes, and every a(k,c) gets its updates in the order of the pivots, as in iluEID()
+		unsigned int p = kBegin;
+		for (; p < kEnd && index[p] < k; ++p) {
+			const unsigned int j = index[p];
+			const unsigned int jBegin = j*e;
+			const unsigned int jEnd = jBegin + eidRowLength(index + jBegin, e);
+			const unsigned int pj = findColumn(index, jBegin, jEnd, j);
+			if (pj == jEnd)
+				continue; // row j failed before; k is never reached then
+			eliminateRow(index, values, values[p], pj + 1, jEnd, p + 1, kEnd);
+		}
+		if (p == kEnd || index[p] != k || !usablePivot(values[p]))
+			return static_cast<int>(k + 1);
+		const double r = 1.0/values[p];
+		for (unsigned int q = p + 1; q < kEnd; ++q)
+			values[q] *= r;
+	}
+	return 0;
+}
+
+
 void forwardILUEIDRows(unsigned int first, unsigned int last, unsigned int elementsPerRow, const unsigned int * index,
 					   const double * values, double * b)
 {

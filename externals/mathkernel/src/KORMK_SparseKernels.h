@@ -58,6 +58,17 @@ void multiplyEID(unsigned int n, unsigned int elementsPerRow, const unsigned int
 */
 int iluEID(unsigned int n, unsigned int elementsPerRow, const unsigned int * index, double * values);
 
+/*! ILU(0) of rows first ... last-1 of an EID matrix row by row: row k is eliminated with the
+	rows its lower entries point to, which must be factorised already (in this call or an
+	earlier one), and only row k is written. Rows whose lower entries point to different
+	finished rows can thus be factorised side by side. Over 0 ... n-1 it gives the bits of
+	iluEID() (the same updates in the same order). Structurally symmetric patterns only.
+	\return 0, or the 1-based number of the first row of the range whose pivot failed (the
+	factorisation of the range stops there).
+*/
+int iluEIDRowsByRow(unsigned int first, unsigned int last, unsigned int elementsPerRow, const unsigned int * index,
+					double * values);
+
 /*! Solves L U x = b in place on b (n values) with the factors of iluEID(): the forward
 	substitution of all rows, then the backward substitution.
 */

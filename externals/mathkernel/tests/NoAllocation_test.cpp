@@ -13,6 +13,7 @@
 #include <omp.h>
 
 #include <KORMK_BandMatrix.h>
+#include <KORMK_BlockILUEID.h>
 #include <KORMK_BlockTridiagMatrix.h>
 #include <KORMK_DenseMatrix.h>
 #include <KORMK_ILUT.h>
@@ -86,6 +87,12 @@ TEST(NoAllocation, HotPathsAllocateNothing) {
 	const std::vector<double> eidValues(eid.data(), eid.data() + eid.dataSize());
 	SparseMatrixCSR csr;
 	csr.resizeFromEID(n, epr, idx.data());
+	// the block order with the grid rows as lines: two blocks and a separating row
+	std::vector<unsigned int> gridRow(n);
+	for (unsigned int r = 0; r < n; ++r)
+		gridRow[r] = r/neq/I;
+	BlockILUEID blocks(n, epr, idx.data(), gridRow.data(), 2, 4);
+	ASSERT_EQ(2u, blocks.blockCount());
 
 	BandMatrix band(n, 2*I, 2*I, 4*I);
 	for (unsigned int j = 0; j < n; ++j)
@@ -115,6 +122,9 @@ TEST(NoAllocation, HotPathsAllocateNothing) {
 	EXPECT_EQ(0, allocationsOf([&]() { eid.addIdentity(); }));
 	EXPECT_EQ(0, allocationsOf([&]() { EXPECT_EQ(0, eid.ilu()); }));
 	EXPECT_EQ(0, allocationsOf([&]() { eid.backsolveILU(y.data()); }));
+	EXPECT_EQ(0, allocationsOf([&]() { blocks.assignIdentityMinus(-1.0, eidValues.data()); }));
+	EXPECT_EQ(0, allocationsOf([&]() { EXPECT_EQ(0, blocks.factorize()); }));
+	EXPECT_EQ(0, allocationsOf([&]() { blocks.solve(x.data(), y.data()); }));
 	EXPECT_EQ(0, allocationsOf([&]() { EXPECT_EQ(0, csr.ilu()); }));
 	EXPECT_EQ(0, allocationsOf([&]() { csr.backsolveILU(y.data()); }));
 	EXPECT_EQ(0, allocationsOf([&]() { EXPECT_EQ(0, band.lu()); }));

@@ -4,6 +4,7 @@
 	their statistics counters must fit how the modules work. Also the attach
 	errors of the modules and the iterative statistics of the solvers.
 */
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -11,6 +12,8 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+
+#include <omp.h>
 
 #include <TIVANO_CVodeLinearSolvers.h>
 #include <TIVANO_IntegratorSundialsCVODE.h>
@@ -312,6 +315,86 @@ TEST_P(CVODESolverPath2D, ReproducesExactSolution) {
 
 INSTANTIATE_TEST_SUITE_P(Paths, CVODESolverPath2D, ::testing::ValuesIn(PATHS_2D),
 						 [](const ::testing::TestParamInfo<SolverPath> & info) { return std::string(info.param.m_name); });
+
+
+/*! A 2D heat problem large enough for the block order of the ILU preconditioner (its grid
+	rows and columns given as for a model of the simulation): on 1, 2, 3 and 8 threads the
+	runs are the same bits, they reproduce the exact solution, and the block order costs
+	hardly more linear iterations than the factors of the whole grid.
+*/
+TEST(CVODESolverPaths, GridBlockILUGivesTheSameRunOnEveryThreadCount) {
+	VallornTest::CapturingMessageHandler messages;
+	const unsigned int nx = 100, ny = 90, n = nx*ny;
+	// EID pattern of the 5-point stencil, numbered x first
+	std::vector<unsigned int> index, rowOf(n), columnOf(n);
+	for (unsigned int j = 0; j < ny; ++j)
+		for (unsigned int i = 0; i < nx; ++i) {
+			const unsigned int k = i + j*nx;
+			std::vector<unsigned int> cols = { k };
+			if (i > 0)		cols.push_back(k - 1);
+			if (i + 1 < nx)	cols.push_back(k + 1);
+			if (j > 0)		cols.push_back(k - nx);
+			if (j + 1 < ny)	cols.push_back(k + nx);
+			std::sort(cols.begin(), cols.end());
+			while (cols.size() < 5)
+				cols.push_back(cols.back());
+			index.insert(index.end(), cols.begin(), cols.end());
+			rowOf[k] = j;
+			columnOf[k] = i;
+		}
+	struct Run {
+		std::vector<double>	m_y;
+		double				m_t = 0;
+		unsigned int		m_steps = 0;
+		long				m_linIters = 0;
+		bool				m_blocks = false;
+	};
+	auto run = [&](int threads, bool gridLines) {
+		omp_set_num_threads(threads);
+		CVHeatModel2D model(nx, ny);
+		model.m_tEnd = 0.01;
+		JacobianSparseEID jacobian(n, 5, index.data(), true);
+		PrecondILU precond(PrecondInterface::PS_LEFT);
+		if (gridLines)
+			precond.setGridLines(1, rowOf, columnOf);
+		LESGMRES les;
+		IntegratorSundialsCVODE integrator;
+		integrator.relTol = 1e-7;
+		integrator.absTol = 1e-10;
+		model.m_integrator = &integrator;
+		model.m_les = &les;
+		model.m_jacobian = &jacobian;
+		integrator.init(&model, 0, model.initialStates(), &les, &precond, &jacobian);
+		Run r;
+		r.m_blocks = precond.m_order != nullptr;
+		while (integrator.t() < model.endTime() && r.m_steps < 20000 && !::testing::Test::HasFailure()) {
+			EXPECT_EQ(integrator.step(), 1);
+			++r.m_steps;
+		}
+		r.m_t = integrator.t();
+		const double * y = integrator.y_out(r.m_t);
+		r.m_y.assign(y, y + n);
+		r.m_linIters = integrator.numLinIters();
+		EXPECT_LT(VallornTest::maxErrorFromExact(model, y, n, r.m_t), 2e-5) << threads << " threads";
+		return r;
+	};
+	const int savedThreads = omp_get_max_threads();
+	const Run whole = run(1, false);
+	EXPECT_FALSE(whole.m_blocks);
+	std::vector<Run> runs;
+	for (int threads : { 1, 2, 3, 8 }) {
+		runs.push_back(run(threads, true));
+		const Run & r = runs.back();
+		EXPECT_TRUE(r.m_blocks);
+		EXPECT_EQ(r.m_steps, runs[0].m_steps) << threads << " threads";
+		EXPECT_EQ(r.m_t, runs[0].m_t) << threads << " threads";
+		EXPECT_TRUE(r.m_y == runs[0].m_y) << threads << " threads: the solution differs from one thread's";
+	}
+	omp_set_num_threads(savedThreads);
+	// the separators keep every coupling: not many more iterations than the whole grid's ILU(0)
+	EXPECT_LE(runs[0].m_linIters, whole.m_linIters*5/4 + 10)
+		<< "block order " << runs[0].m_linIters << ", whole grid " << whole.m_linIters;
+}
 
 
 // *** attach errors ***

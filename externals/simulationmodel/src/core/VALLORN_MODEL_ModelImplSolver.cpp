@@ -560,7 +560,16 @@ TIVANO::LESInterface * ModelImpl::lesInterface() {
 				precondText = KOR::FormatText(TEXT_ILUT_PRECOND).arg(k).str();
 			}
 			else {
-				m_preconditioner.reset(new TIVANO::PrecondILU(PRECOND_LEFT));
+				std::unique_ptr<TIVANO::PrecondILU> ilu(new TIVANO::PrecondILU(PRECOND_LEFT));
+				// the grid rows and columns let large 2D and 3D Jacobians be factorised in blocks
+				std::vector<unsigned int> rowOf(m_elementCount, 0), columnOf(m_elementCount, 0);
+				for (const ElementData & e : elements)
+					if (e.n >= 0 && e.i >= 0 && e.j >= 0 && static_cast<unsigned int>(e.n) < m_elementCount) {
+						rowOf[static_cast<unsigned int>(e.n)] = static_cast<unsigned int>(e.j);
+						columnOf[static_cast<unsigned int>(e.n)] = static_cast<unsigned int>(e.i);
+					}
+				ilu->setGridLines(balanceEquationCount, rowOf, columnOf);
+				m_preconditioner = std::move(ilu);
 				precondText = TEXT_ILU0_PRECOND;
 			}
 		} break;
