@@ -44,7 +44,9 @@ Usage (from anywhere in the repository):
 (--settings "default;rtol 1e-3, c 0.3").
 --quick runs the settings marked quick only (a test of the script in a few minutes; its tables
 and diagrams are not for the documentation). --from-json draws and writes the tables again
-from the figures of an earlier run, without running the solver.
+from the figures of an earlier run, without running the solver; with several files
+(--from-json a.json,b.json) it joins the cases of runs of one commit made side by side, one case
+per run (`--cases exteriorwall --out DIR --doc -` in each), into one page.
 
 The machine may be shared: CPU times of single-thread runs are less disturbed than wall times
 but still grow under load; compare settings of one run of the script, not across runs.
@@ -589,7 +591,8 @@ def main():
                     "--settings a temporary folder)")
     ap.add_argument("--doc", help="page whose generated part is written (default docs/performance.md; with "
                     "--quick none; '-': none)")
-    ap.add_argument("--from-json", metavar="FILE", help="draw and write from the figures of an earlier run")
+    ap.add_argument("--from-json", metavar="FILE", help="draw and write from the figures of an earlier run; "
+                    "FILE,FILE,... joins the cases of runs made side by side (one case each, same commit)")
     ap.add_argument("--rounds", type=int, help="rounds over the settings; the CPU time of a "
                     "setting is the least of its rounds (default 2; 1 with --quick)")
     ap.add_argument("--timeout", type=float, default=1200, help="seconds after which a run is stopped")
@@ -606,8 +609,19 @@ def main():
     out = os.path.abspath(a.out)
     os.makedirs(out, exist_ok=True)
     if a.from_json:
-        with open(a.from_json) as f:
-            results = json.load(f)
+        # several files (comma-separated) are the cases of runs made side by side, one case each
+        results = None
+        for name in a.from_json.split(","):
+            with open(name) as f:
+                part = json.load(f)
+            if results is None:
+                results = part
+                continue
+            if part.get("commit") != results.get("commit"):
+                sys.exit(f"{name} was made at commit {part.get('commit')}, not {results.get('commit')}.")
+            results["cases"].update(part["cases"])
+            results["duration"] = max(results["duration"], part["duration"])
+            results["cpu_total"] += part["cpu_total"]
     else:
         cases = [c for c in a.cases.split(",") if c]
         for c in cases:
