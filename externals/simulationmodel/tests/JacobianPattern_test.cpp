@@ -448,26 +448,32 @@ INSTANTIATE_TEST_SUITE_P(Chains, PipeCouplingsApart, ::testing::Values(
 	[](const ::testing::TestParamInfo<PipeCase> & info) { return std::string(info.param.name); });
 
 
-/*	A model with pipe couplings takes ILUT with fill 8, set up anew after at most 50 steps, when it
-	chooses the preconditioner itself; a preconditioner the user names keeps its settings. Every
-	choice solves the same chain: at a tight tolerance the temperatures after six hours agree
-	(they differ by some 6e-5 K).
+/*	A heat-only model with pipe couplings takes ILUT with fill 8, set up anew after at most 50
+	steps, when it chooses the preconditioner itself; a preconditioner the user names keeps its
+	settings, and with the moisture balance the choice stays ILU(0). Every choice solves the same
+	chain: at a tight tolerance the temperatures after six hours agree (they differ by some
+	6e-5 K).
 */
 TEST(JacobianPattern, PipeChainPreconditionerChoice) {
-	struct Case { const char * name; std::string solver; int fill; unsigned int setupFrequency; };
+	struct Case {
+		const char * name; Project (*project)(ModelRun &); std::string solver; int fill; unsigned int setupFrequency;
+	};
 	const Case cases[] = {
-		{ "automatic",	"<LESSolver>GMRES</LESSolver>",									8, 50 },
-		{ "ILU(0)",		"<LESSolver>GMRES</LESSolver><Preconditioner>ILU</Preconditioner>",	0, 0 },
-		{ "ILUT(3)",	"<LESSolver>GMRES</LESSolver><Preconditioner>ILU</Preconditioner>" +
-						param("PreILUWidth", 3, "---"),									3, 0 }
+		{ "automatic",		pipeChain,		"<LESSolver>GMRES</LESSolver>",									8, 50 },
+		{ "ILU(0)",			pipeChain,		"<LESSolver>GMRES</LESSolver><Preconditioner>ILU</Preconditioner>",	0, 0 },
+		{ "ILUT(3)",		pipeChain,		"<LESSolver>GMRES</LESSolver><Preconditioner>ILU</Preconditioner>" +
+											param("PreILUWidth", 3, "---"),									3, 0 },
+		{ "with moisture",	wetPipeChain,	"<LESSolver>GMRES</LESSolver>",									0, 0 }
 	};
 	std::vector<std::vector<double> > temperatures;
 	for (const Case & c : cases) {
 		SCOPED_TRACE(c.name);
 		ModelRun run;
-		Project p = pipeChain(run);
-		p.simulationParameter = "<BalanceEquationModule>BEHeat</BalanceEquationModule><LambdaSelection>LambdaDry</LambdaSelection>"
-			"<Interval>" + param("Duration", 6, "h") + "</Interval>";
+		Project p = c.project(run);
+		const std::string oneHour = param("Duration", 3600, "s");
+		const std::size_t duration = p.simulationParameter.find(oneHour);
+		ASSERT_NE(duration, std::string::npos);
+		p.simulationParameter.replace(duration, oneHour.size(), param("Duration", 6, "h"));
 		p.solverParameter = c.solver + param("RelTol", 1e-7, "---");
 		// the rows of elements below and above the pipes
 		p.outputGrids = outputGrid("hourly", 3600);
@@ -488,7 +494,8 @@ TEST(JacobianPattern, PipeChainPreconditionerChoice) {
 		std::unique_ptr<MORVA::Morva> result = run.result("T");
 		const std::vector<double> t = run.valuesAt(*result, 6 * 3600);
 		EXPECT_EQ(t.size(), 44u);
-		temperatures.push_back(t);
+		if (c.project != wetPipeChain)
+			temperatures.push_back(t);
 	}
 	ASSERT_EQ(temperatures.size(), 3u);
 	for (std::size_t k = 1; k < temperatures.size(); ++k) {

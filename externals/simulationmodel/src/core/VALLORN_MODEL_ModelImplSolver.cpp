@@ -459,13 +459,13 @@ TIVANO::LESInterface * ModelImpl::lesInterface() {
 
 	// an ILU the user chose keeps its settings
 	const bool automaticPrecond = s.m_lesSolver == SS::LES_Auto || s.m_preconditioner == SS::PC_Auto;
+	const bool heatOnly = balanceEquationModule && std::string(balanceEquationModule->identifier()) == "BEHeat";
 	// automatic choice, written back into the settings
 	if (s.m_lesSolver == SS::LES_Auto) {
 		if (gridDimension() == 0)
 			s.m_lesSolver = SS::LES_Band;
 		else {
 			s.m_preconditioner = SS::PC_ILU;
-			const bool heatOnly = balanceEquationModule && std::string(balanceEquationModule->identifier()) == "BEHeat";
 			if (heatOnly && n <= KLU_LIMIT) {
 				s.m_lesSolver = SS::LES_KLU;
 				s.m_preconditioner = SS::PC_None;
@@ -565,7 +565,10 @@ TIVANO::LESInterface * ModelImpl::lesInterface() {
 			// far from the identity and ILU(0) needs eight or more GMRES iterations per Newton
 			// iteration. ILUT's fill cuts them to about a fifth; its dearer factorisation pays
 			// when it serves up to PIPE_SETUP_FREQUENCY steps instead of the integrator's 20.
-			const bool pipes = automaticPrecond && m_pipeCouplings != nullptr && !given(iluWidth);
+			// Heat alone: with the moisture balance ILUT(8) did far worse in a two-dimensional
+			// section (three times the steps, thirty times the set-ups of ILU(0)), and pipes in
+			// a moist construction were not measured.
+			const bool pipes = automaticPrecond && heatOnly && m_pipeCouplings != nullptr && !given(iluWidth);
 			const int k = given(iluWidth) ? static_cast<int>(iluWidth.m_value) : (pipes ? PIPE_ILUT_FILL : 0);
 			if (pipes)
 				krylov.setupFrequency = PIPE_SETUP_FREQUENCY;
