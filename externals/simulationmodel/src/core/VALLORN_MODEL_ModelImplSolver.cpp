@@ -457,7 +457,7 @@ TIVANO::LESInterface * ModelImpl::lesInterface() {
 	const int lesHalfBandwidth = given(lesBand) ? static_cast<int>(lesBand.m_value) : defaultWidth;
 	const unsigned int krylovDim = static_cast<unsigned int>(s.m_para[SS::P_MaxKrylovDim].m_value);
 
-	// an ILU the user chose keeps its settings
+	// the preconditioner is the solver's choice (an ILU the user chose keeps its settings)
 	const bool automaticPrecond = s.m_lesSolver == SS::LES_Auto || s.m_preconditioner == SS::PC_Auto;
 	const bool heatOnly = balanceEquationModule && std::string(balanceEquationModule->identifier()) == "BEHeat";
 	// automatic choice, written back into the settings
