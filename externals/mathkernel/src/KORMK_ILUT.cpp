@@ -38,33 +38,38 @@ ILUFactors::~ILUFactors() {
 
 namespace {
 
-/*! Frees the owned rows of a factor matrix and empties its tables. */
-void freeRows(SparseRows & rows) {
-	for (unsigned int * p : rows.ja)
-		delete[] p;
-	for (double * p : rows.ma)
-		delete[] p;
+/*! Empties the row tables of a factor and releases their memory. */
+void releaseRows(SparseRows & rows) {
 	rows.n = 0;
 	std::vector<unsigned int>().swap(rows.nnzrow);
 	std::vector<unsigned int*>().swap(rows.ja);
 	std::vector<double*>().swap(rows.ma);
 }
 
-/*! Copies the len selected entries (slots listed in sel) of the work row into
-	newly allocated arrays of row i of the factor.
+/*! Appends the len selected entries (slots listed in sel) of the work row to the
+	storage of a factor.
 */
-void storeRow(SparseRows & rows, unsigned int i, unsigned int len, const int * sel,
-			  const unsigned int * jbuf, const double * w)
+void storeRow(std::vector<unsigned int> & columns, std::vector<double> & values, unsigned int len,
+			  const int * sel, const unsigned int * jbuf, const double * w)
 {
-	rows.nnzrow[i] = len;
-	if (len == 0)
-		return;
-	rows.ja[i] = new unsigned int[len];
-	rows.ma[i] = new double[len];
 	for (unsigned int k = 0; k < len; ++k) {
 		const int slot = sel[k];
-		rows.ja[i][k] = jbuf[slot];
-		rows.ma[i][k] = w[slot];
+		columns.push_back(jbuf[slot]);
+		values.push_back(w[slot]);
+	}
+}
+
+/*! Row tables of a factor for its rows [0, rowsDone) in the storage (start of each row
+	in start); later rows have no entries.
+*/
+void pointRows(SparseRows & rows, unsigned int rowsDone, std::vector<unsigned int> & columns,
+			   std::vector<double> & values, const std::vector<std::size_t> & start)
+{
+	for (unsigned int i = 0; i < rows.n; ++i) {
+		const unsigned int len = i < rowsDone ? static_cast<unsigned int>(start[i + 1] - start[i]) : 0;
+		rows.nnzrow[i] = len;
+		rows.ja[i] = len != 0 ? columns.data() + start[i] : nullptr;
+		rows.ma[i] = len != 0 ? values.data() + start[i] : nullptr;
 	}
 }
 
@@ -74,10 +79,19 @@ void storeRow(SparseRows & rows, unsigned int i, unsigned int len, const int * s
 void freeILUFactors(ILUFactors & factors) {
 	if (factors.empty())
 		return;
-	freeRows(factors.L);
-	freeRows(factors.U);
+	releaseRows(factors.L);
+	releaseRows(factors.U);
 	std::vector<double>().swap(factors.D);
 	std::vector<int>().swap(factors.work);
+	std::vector<unsigned int>().swap(factors.workColumns);
+	std::vector<double>().swap(factors.workValues);
+	std::vector<double>().swap(factors.workMagnitudes);
+	std::vector<unsigned int>().swap(factors.lowerColumns);
+	std::vector<double>().swap(factors.lowerValues);
+	std::vector<std::size_t>().swap(factors.lowerStart);
+	std::vector<unsigned int>().swap(factors.upperColumns);
+	std::vector<double>().swap(factors.upperValues);
+	std::vector<std::size_t>().swap(factors.upperStart);
 	factors.n = 0;
 }
 
@@ -115,9 +129,8 @@ int ilut(const SparseRows & A, ILUFactors & factors, int lfil, double tol, std::
 		out << MSG_ILLEGAL_LFIL;
 		return -1;
 	}
-	freeILUFactors(factors);
-
 	const unsigned int n = A.n;
+	// the storage of the previous factors is reused; assign() and clear() keep the capacity
 	factors.n = n;
 	factors.D.assign(n, 0.0);
 	factors.L.n = n;
@@ -128,13 +141,27 @@ int ilut(const SparseRows & A, ILUFactors & factors, int lfil, double tol, std::
 	factors.U.nnzrow.assign(n, 0);
 	factors.U.ja.assign(n, nullptr);
 	factors.U.ma.assign(n, nullptr);
+	factors.lowerColumns.clear();
+	factors.lowerValues.clear();
+	factors.lowerStart.assign(n + 1, 0);
+	factors.upperColumns.clear();
+	factors.upperValues.clear();
+	factors.upperStart.assign(n + 1, 0);
 
 	// work arrays: position map, column buffer, value buffer, magnitudes
 	factors.work.assign(n, -1);
 	std::vector<int> & iw = factors.work;
-	std::vector<unsigned int> jbuf(n);
-	std::vector<double> w(n);
-	std::vector<double> wn(n);
+	factors.workColumns.resize(n);
+	factors.workValues.resize(n);
+	factors.workMagnitudes.resize(n);
+	std::vector<unsigned int> & jbuf = factors.workColumns;
+	std::vector<double> & w = factors.workValues;
+	std::vector<double> & wn = factors.workMagnitudes;
+	// the row tables point into the storage once it has stopped growing: at the end, or at a failure
+	auto pointAllRows = [&](unsigned int rowsDone) {
+		pointRows(factors.L, rowsDone, factors.lowerColumns, factors.lowerValues, factors.lowerStart);
+		pointRows(factors.U, rowsDone, factors.upperColumns, factors.upperValues, factors.upperStart);
+	};
 	const unsigned int maxKeep = static_cast<unsigned int>(lfil);
 
 	for (unsigned int i = 0; i < n; ++i) {
@@ -148,6 +175,7 @@ int ilut(const SparseRows & A, ILUFactors & factors, int lfil, double tol, std::
 			tnorm += std::fabs(vals[p]);
 		if (tnorm == 0.0) {
 			out << MSG_ZERO_ROW;
+			pointAllRows(i);
 			return -2;
 		}
 		tnorm = tnorm/count*tol;
@@ -199,9 +227,10 @@ int ilut(const SparseRows & A, ILUFactors & factors, int lfil, double tol, std::
 			const double m = w[jj]*factors.D[k];
 			w[jj] = m;
 			iw[k] = -1;
-			const unsigned int ucount = factors.U.nnzrow[k];
-			const unsigned int * ucols = factors.U.ja[k];
-			const double * uvals = factors.U.ma[k];
+			const std::size_t ubegin = factors.upperStart[k];
+			const unsigned int ucount = static_cast<unsigned int>(factors.upperStart[k + 1] - ubegin);
+			const unsigned int * ucols = factors.upperColumns.data() + ubegin;
+			const double * uvals = factors.upperValues.data() + ubegin;
 			for (unsigned int p = 0; p < ucount; ++p) {
 				const unsigned int c = ucols[p];
 				const double f = -m*uvals[p];
@@ -227,6 +256,7 @@ int ilut(const SparseRows & A, ILUFactors & factors, int lfil, double tol, std::
 		// 5. diagonal
 		if (w[i] == 0.0) {
 			out << MSG_ZERO_DIAGONAL;
+			pointAllRows(i);
 			return -2;
 		}
 		factors.D[i] = 1.0/w[i];
@@ -238,7 +268,8 @@ int ilut(const SparseRows & A, ILUFactors & factors, int lfil, double tol, std::
 			iw[j] = static_cast<int>(j);
 		}
 		quickSplit(wn.data(), iw.data(), lenl, len);
-		storeRow(factors.L, i, len, iw.data(), jbuf.data(), w.data());
+		storeRow(factors.lowerColumns, factors.lowerValues, len, iw.data(), jbuf.data(), w.data());
+		factors.lowerStart[i + 1] = factors.lowerColumns.size();
 		for (unsigned int j = 0; j < lenl; ++j)
 			iw[j] = -1;
 
@@ -248,10 +279,12 @@ int ilut(const SparseRows & A, ILUFactors & factors, int lfil, double tol, std::
 			iw[j] = static_cast<int>(i + 1 + j);
 		}
 		quickSplit(wn.data(), iw.data(), lenu, len);
-		storeRow(factors.U, i, len, iw.data(), jbuf.data(), w.data());
+		storeRow(factors.upperColumns, factors.upperValues, len, iw.data(), jbuf.data(), w.data());
+		factors.upperStart[i + 1] = factors.upperColumns.size();
 		for (unsigned int j = 0; j < lenu; ++j)
 			iw[j] = -1;
 	}
+	pointAllRows(n);
 	return 0;
 }
 

@@ -8,6 +8,7 @@
 #ifndef KORMK_ILUTH
 #define KORMK_ILUTH
 
+#include <cstddef>
 #include <iosfwd>
 #include <vector>
 
@@ -38,10 +39,13 @@ struct SparseRows {
 
 /*! Factor record of ilut(), owned by its user.
 	L holds the strictly lower factor (unit diagonal not stored), U the strictly
-	upper factor, D the inverses of the diagonal of U. Each factor row owns its
-	column and value arrays, allocated at the row's final entry count; within a
-	row the entries are in no particular column order.
-	The record frees its rows on destruction; it cannot be copied.
+	upper factor, D the inverses of the diagonal of U. The rows of each factor
+	lie one after the other in storage of the record (L and U point into it), so
+	that a solve runs through memory in order; within a row the entries are in no
+	particular column order. A new factorisation of the same shape reuses the
+	storage: the preconditioner refactorises during the integration, and no
+	allocation happens there once the storage has grown to its size.
+	The record frees its storage on destruction; it cannot be copied.
 */
 struct ILUFactors {
 	ILUFactors() = default;
@@ -62,9 +66,23 @@ struct ILUFactors {
 	std::vector<double>	D;
 	/*! Work array of n entries (the position map of the factorisation). */
 	std::vector<int>	work;
+	/*! Work rows of the factorisation: columns, values, magnitudes (n entries each). */
+	std::vector<unsigned int>	workColumns;
+	std::vector<double>			workValues;
+	std::vector<double>			workMagnitudes;
+	/*! Storage of the rows of L and of U: column indices and values, rows one after the
+		other, and the start of every row in it (n + 1 entries).
+	*/
+	std::vector<unsigned int>	lowerColumns;
+	std::vector<double>			lowerValues;
+	std::vector<std::size_t>	lowerStart;
+	std::vector<unsigned int>	upperColumns;
+	std::vector<double>			upperValues;
+	std::vector<std::size_t>	upperStart;
 };
 
-/*! Factorises the row-wise matrix A into factors (emptied first if it is not empty).
+/*! Factorises the row-wise matrix A into factors (their previous factors are replaced; their
+	storage is kept and grows only when the new factors need more).
 	\param lfil Maximum number of entries kept per row of L and of U (>= 0).
 	\param tol Relative drop tolerance for new fill-in entries.
 	\param out Stream for the failure messages (the preconditioner passes standard output).
@@ -79,8 +97,8 @@ int ilut(const SparseRows & A, ILUFactors & factors, int lfil, double tol, std::
 /*! x = U^-1 L^-1 b with the factors of ilut(); x and b may be the same array. */
 void iluSolve(const double * b, double * x, const ILUFactors & factors);
 
-/*! Frees every row array, the row tables, D and the work array and leaves the
-	record empty; an empty record is left unchanged.
+/*! Frees the storage of the rows, the row tables, D and the work arrays and leaves
+	the record empty; an empty record is left unchanged.
 */
 void freeILUFactors(ILUFactors & factors);
 

@@ -1,6 +1,6 @@
 /*	Tests of the dual-threshold incomplete LU factorisation (ILUT): exact
 	factors without dropping, the drop rules, lfil limits, the failure codes
-	and messages, and the selection helper.
+	and messages, the selection helper, and refactorisations into the same record.
 */
 #include <gtest/gtest.h>
 
@@ -246,7 +246,7 @@ TEST(ILUT, RefactorisationReusesTheRecord) {
 	ASSERT_EQ(0, ilut(m.view, F, 9, 0.0, out));
 	freeILUFactors(F);
 	ASSERT_EQ(0, ilut(m.view, F, 9, 0.0, out));
-	ASSERT_EQ(0, ilut(m.view, F, 9, 0.0, out)); // a filled record is emptied first
+	ASSERT_EQ(0, ilut(m.view, F, 9, 0.0, out)); // a filled record is factorised anew
 	EXPECT_LT(iluSolveError(D, F, rnd.vector(9)), 1e-13);
 }
 
@@ -276,5 +276,53 @@ TEST(ILUT, QuickSplitSelectsLargestMagnitudes) {
 			EXPECT_GE(std::fabs(a[k]), threshold);
 		for (std::size_t k = ncut; k < a.size(); ++k)
 			EXPECT_LE(std::fabs(a[k]), threshold);
+	}
+}
+
+
+/*	A preconditioner refactorises its record during the integration: new values, another fill
+	limit, a failed factorisation in between. Each time the factors must be those of a fresh
+	record, and a factorisation of the shape before reuses the storage.
+*/
+TEST(ILUT, RefactorisationIntoTheSameRecordEqualsAFreshOne) {
+	MKTest::Random rnd(7);
+	const MKTest::Dense D1 = stencilMatrix(7, 6, rnd);
+	MKTest::Dense D2 = D1;
+	for (double & a : D2.a)
+		a *= 1.0 + 0.3*rnd(0, 1);
+	MKTest::Dense zeroDiagonal = D1;
+	zeroDiagonal(0, 0) = 0.0;
+	zeroDiagonal(0, 1) = 0.0;
+	zeroDiagonal(0, 7) = 0.0;
+	struct Step { const MKTest::Dense * D; int lfil; int result; };
+	const Step steps[] = {
+		{ &D1, 3, 0 }, { &D2, 3, 0 }, { &D1, 8, 0 }, { &zeroDiagonal, 3, -2 }, { &D2, 1, 0 }, { &D2, 3, 0 }
+	};
+	ILUFactors reused;
+	std::ostringstream out;
+	const unsigned int * storageBefore = nullptr;
+	for (const Step & step : steps) {
+		SCOPED_TRACE("lfil " + std::to_string(step.lfil) + ", result " + std::to_string(step.result));
+		ViewedCSR m(*step.D);
+		ASSERT_EQ(step.result, ilut(m.view, reused, step.lfil, 0.001, out));
+		if (step.result != 0)
+			continue;
+		ILUFactors fresh;
+		ASSERT_EQ(0, ilut(m.view, fresh, step.lfil, 0.001, out));
+		EXPECT_EQ(reused.D, fresh.D);
+		for (const SparseRows * r : { &reused.L, &reused.U }) {
+			const SparseRows & f = r == &reused.L ? fresh.L : fresh.U;
+			ASSERT_EQ(r->nnzrow, f.nnzrow);
+			for (unsigned int i = 0; i < r->n; ++i) {
+				EXPECT_TRUE(std::equal(r->ja[i], r->ja[i] + r->nnzrow[i], f.ja[i])) << "row " << i;
+				EXPECT_TRUE(std::equal(r->ma[i], r->ma[i] + r->nnzrow[i], f.ma[i])) << "row " << i;
+			}
+		}
+		EXPECT_LT(iluSolveError(*step.D, reused, rnd.vector(step.D->n)), step.lfil >= 3 ? 0.2 : 1.0);
+		// the same matrix and fill as the step before: nothing grows, the rows stay where they were
+		if (&step == &steps[5]) {
+			EXPECT_EQ(reused.U.ja[0], storageBefore);
+		}
+		storageBefore = reused.U.ja[0];
 	}
 }

@@ -20,6 +20,9 @@
 #include <TIVANO_IntegratorSundialsCVODE.h>
 #include <TIVANO_JacobianSparseCSR.h>
 #include <TIVANO_JacobianSparseEID.h>
+#include <TIVANO_LESInterfaceIterative.h>
+#include <TIVANO_PrecondILU.h>
+#include <TIVANO_PrecondILUT.h>
 
 #include <VALLORN_MODEL_PipeJacobianCouplings.h>
 
@@ -443,3 +446,61 @@ INSTANTIATE_TEST_SUITE_P(Chains, PipeCouplingsApart, ::testing::Values(
 	PipeCase{ "HeatOnly", pipeChain },
 	PipeCase{ "HeatAndMoisture", wetPipeChain }),
 	[](const ::testing::TestParamInfo<PipeCase> & info) { return std::string(info.param.name); });
+
+
+/*	A heat-only model with pipe couplings takes ILUT with fill 8, set up anew after at most 50
+	steps, when it chooses the preconditioner itself; a preconditioner the user names keeps its
+	settings, and with the moisture balance the choice stays ILU(0). Every choice solves the same
+	chain: at a tight tolerance the temperatures after six hours agree (they differ by some
+	6e-5 K).
+*/
+TEST(JacobianPattern, PipeChainPreconditionerChoice) {
+	struct Case {
+		const char * name; Project (*project)(ModelRun &); std::string solver; int fill; unsigned int setupFrequency;
+	};
+	const Case cases[] = {
+		{ "automatic",		pipeChain,		"<LESSolver>GMRES</LESSolver>",									8, 50 },
+		{ "ILU(0)",			pipeChain,		"<LESSolver>GMRES</LESSolver><Preconditioner>ILU</Preconditioner>",	0, 0 },
+		{ "ILUT(3)",		pipeChain,		"<LESSolver>GMRES</LESSolver><Preconditioner>ILU</Preconditioner>" +
+											param("PreILUWidth", 3, "---"),									3, 0 },
+		{ "with moisture",	wetPipeChain,	"<LESSolver>GMRES</LESSolver>",									0, 0 }
+	};
+	std::vector<std::vector<double> > temperatures;
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.name);
+		ModelRun run;
+		Project p = c.project(run);
+		const std::string oneHour = param("Duration", 3600, "s");
+		const std::size_t duration = p.simulationParameter.find(oneHour);
+		ASSERT_NE(duration, std::string::npos);
+		p.simulationParameter.replace(duration, oneHour.size(), param("Duration", 6, "h"));
+		p.solverParameter = c.solver + param("RelTol", 1e-7, "---");
+		// the rows of elements below and above the pipes
+		p.outputGrids = outputGrid("hourly", 3600);
+		p.outputFiles = outputFile("T", "Temperature", "C", "Single", "None", "hourly");
+		p.assignments += assignment("Output", "Element", "T", 0, 0, 10, 1) + assignment("Output", "Element", "T", 0, 3, 10, 4);
+		ASSERT_TRUE(run.run(p, nullptr, [&](VALLORN_MODEL::ModelImpl & m) {
+			const TIVANO::LESInterfaceIterative * krylov = dynamic_cast<TIVANO::LESInterfaceIterative *>(m.lesInterface());
+			ASSERT_NE(krylov, nullptr);
+			EXPECT_EQ(krylov->setupFrequency, c.setupFrequency);
+			if (c.fill == 0)
+				EXPECT_NE(dynamic_cast<TIVANO::PrecondILU *>(m.preconditionerInterface()), nullptr);
+			else {
+				const TIVANO::PrecondILUT * ilut = dynamic_cast<TIVANO::PrecondILUT *>(m.preconditionerInterface());
+				ASSERT_NE(ilut, nullptr);
+				EXPECT_EQ(ilut->m_lfil, c.fill);
+			}
+		}));
+		std::unique_ptr<MORVA::Morva> result = run.result("T");
+		const std::vector<double> t = run.valuesAt(*result, 6 * 3600);
+		EXPECT_EQ(t.size(), 44u);
+		if (c.project != wetPipeChain)
+			temperatures.push_back(t);
+	}
+	ASSERT_EQ(temperatures.size(), 3u);
+	for (std::size_t k = 1; k < temperatures.size(); ++k) {
+		ASSERT_EQ(temperatures[k].size(), temperatures[0].size());
+		for (std::size_t i = 0; i < temperatures[0].size(); ++i)
+			EXPECT_NEAR(temperatures[k][i], temperatures[0][i], 5e-4) << cases[k].name << " output " << i;
+	}
+}

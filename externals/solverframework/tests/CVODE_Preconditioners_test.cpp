@@ -230,6 +230,14 @@ TEST(PrecondILUT, ExactWithEnoughFillAndDiagonalWithNone) {
 		std::vector<double> z = precSolve(p, Mv, gamma, 1);
 		for (unsigned int i=0; i<10; ++i)
 			EXPECT_NEAR(z[i], v[i], 1e-9);
+		// set up again with other gammas, into the factors of the set-up before: exact again
+		for (double g : { 20 * gamma, gamma / 4 }) {
+			SCOPED_TRACE(g);
+			ASSERT_EQ(p.setupODE(0, y.data(), nullptr, nullptr, false, updated, g), 0);
+			z = precSolve(p, applyM(model, g, v), g, 1);
+			for (unsigned int i=0; i<10; ++i)
+				EXPECT_NEAR(z[i], v[i], 1e-9);
+		}
 	}
 	{
 		PrecondILUT p(PrecondInterface::PS_LEFT, 0);

@@ -102,6 +102,10 @@ static const int PRECOND_BOTH						= 3;
 // Largest number of unknowns for the sparse direct solver (heat conduction alone) and for GMRES.
 static const unsigned int KLU_LIMIT					= 8000;
 static const unsigned int GMRES_LIMIT				= 15000;
+// ILUT fill per row and preconditioner set-up frequency of models with pipe couplings (see
+// lesInterface()).
+static const int PIPE_ILUT_FILL						= 8;
+static const unsigned int PIPE_SETUP_FREQUENCY		= 50;
 // Maximum number of CVODE steps.
 static const int CVODE_MAX_STEPS					= 100000000;
 
@@ -453,13 +457,15 @@ TIVANO::LESInterface * ModelImpl::lesInterface() {
 	const int lesHalfBandwidth = given(lesBand) ? static_cast<int>(lesBand.m_value) : defaultWidth;
 	const unsigned int krylovDim = static_cast<unsigned int>(s.m_para[SS::P_MaxKrylovDim].m_value);
 
+	// the preconditioner is the solver's choice (an ILU the user chose keeps its settings)
+	const bool automaticPrecond = s.m_lesSolver == SS::LES_Auto || s.m_preconditioner == SS::PC_Auto;
+	const bool heatOnly = balanceEquationModule && std::string(balanceEquationModule->identifier()) == "BEHeat";
 	// automatic choice, written back into the settings
 	if (s.m_lesSolver == SS::LES_Auto) {
 		if (gridDimension() == 0)
 			s.m_lesSolver = SS::LES_Band;
 		else {
 			s.m_preconditioner = SS::PC_ILU;
-			const bool heatOnly = balanceEquationModule && std::string(balanceEquationModule->identifier()) == "BEHeat";
 			if (heatOnly && n <= KLU_LIMIT) {
 				s.m_lesSolver = SS::LES_KLU;
 				s.m_preconditioner = SS::PC_None;
@@ -517,6 +523,7 @@ TIVANO::LESInterface * ModelImpl::lesInterface() {
 		iterative.reset(new TIVANO::LESBiCGStab);
 	iterative->maxKrylovDim = krylovDim;
 	iterative->linIterConvCoeff = s.m_para[SS::P_IterativeSolverConvCoeff].m_value;
+	TIVANO::LESInterfaceIterative & krylov = *iterative;
 	m_lesSolver = std::move(iterative);
 
 	// preconditioner; Auto counts as ILU here without changing the setting
@@ -554,7 +561,17 @@ TIVANO::LESInterface * ModelImpl::lesInterface() {
 
 		case SS::PC_ILU : {
 			const KOR::Parameter & iluWidth = s.m_para[SS::P_PreILUWidth];
-			const int k = given(iluWidth) ? static_cast<int>(iluWidth.m_value) : 0;
+			// Pipes heat their fine grid with steps at the largest step size: there I - gamma J is
+			// far from the identity and ILU(0) needs eight or more GMRES iterations per Newton
+			// iteration. ILUT's fill cuts them to about a fifth; its dearer factorisation pays
+			// when it serves up to PIPE_SETUP_FREQUENCY steps instead of the integrator's 20.
+			// Heat alone: with the moisture balance ILUT(8) did far worse in a two-dimensional
+			// section (three times the steps, thirty times the set-ups of ILU(0)), and pipes in
+			// a moist construction were not measured.
+			const bool pipes = automaticPrecond && heatOnly && m_pipeCouplings != nullptr && !given(iluWidth);
+			const int k = given(iluWidth) ? static_cast<int>(iluWidth.m_value) : (pipes ? PIPE_ILUT_FILL : 0);
+			if (pipes)
+				krylov.setupFrequency = PIPE_SETUP_FREQUENCY;
 			if (k > 0) {
 				m_preconditioner.reset(new TIVANO::PrecondILUT(PRECOND_LEFT, k));
 				precondText = KOR::FormatText(TEXT_ILUT_PRECOND).arg(k).str();

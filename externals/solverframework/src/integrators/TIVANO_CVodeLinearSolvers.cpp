@@ -45,6 +45,8 @@ static const char * const MSG_ATTACH_CODE		= "Attaching %1 to CVODE returned %2.
 static const char * const MSG_PRECOND_SIDE		=
 		"Error initialising preconditioner for %1 linear equation solver: Preconditioner attribute 'Left', 'Right' or 'Both is enforced.";
 static const char * const MSG_EPS_LIN			= "Setting EpsLin (eplifac,linIterConvCoeff) to %1.\n";
+static const char * const MSG_SETUP_FREQUENCY	= "Preconditioner set up anew after at most %1 steps.\n";
+static const char * const MSG_SETUP_FREQUENCY_FAILED	= "CVODE call CVodeSetLSetupFrequency failed with %1.";
 static const char * const MSG_EPS_LIN_FAILED	= "CVODE call CVodeSetEpsLin failed with %1.";
 
 static const char * const BTRIDIAG_MODULE		= "CVBTRIDIAG";
@@ -587,6 +589,12 @@ void attachCVodeKrylov(IntegratorSundialsCVODE * integrator, LESInterfaceIterati
 		checkCVodeAttach(attachCVodeSPGMR(integrator, precType, maxl), "CVSpgmr", funcId);
 	else
 		checkCVodeAttach(attachCVodeSPBCGS(integrator, precType, maxl), "CVSpbcg", funcId);
+	if (solver.setupFrequency != 0) {
+		KOR::message(KOR::FormatText(MSG_SETUP_FREQUENCY).arg(solver.setupFrequency), KOR::MSG_PROGRESS, funcId, 1);
+		int flag = CVodeSetLSetupFrequency(recordOf(integrator)->m_mem.get(), static_cast<long>(solver.setupFrequency));
+		if (flag != CV_SUCCESS)
+			throw KOR::Exception(KOR::FormatText(MSG_SETUP_FREQUENCY_FAILED).arg(cvodeFlagText(flag)), funcId);
+	}
 	if (solver.linIterConvCoeff != 0) {
 		KOR::message(KOR::FormatText(MSG_EPS_LIN).arg(solver.linIterConvCoeff), KOR::MSG_PROGRESS, funcId, 1);
 		int flag = setCVodeEpsLin(integrator, solver.linIterConvCoeff);

@@ -29,6 +29,10 @@ public:
 	double				linIterConvCoeff = 0;
 	/*! Maximum dimension of the Krylov subspace. Set by the model before init(). */
 	unsigned int		maxKrylovDim = 50;
+	/*! Most integrator steps between two set-ups of the preconditioner; 0 keeps the
+		integrator's default. Set by the model before init().
+	*/
+	unsigned int		setupFrequency = 0;
 
 	/*! Linear iterations. */
 	unsigned int		m_linIters = 0;

@@ -63,7 +63,8 @@ int PrecondILUT::setupODE(double /*t*/, const double * /*y*/, const double * /*y
 		KORMK::copyVector(m_M.dataSize(), m_jacobian->sparseMatrix()->data(), m_M.data());
 	KORMK::scaleVector(m_M.dataSize(), -gamma, m_M.data());
 	m_M.addIdentity();
-	KORMK::freeILUFactors(m_factors);
+	// the factors are replaced in the storage of the last ones: nothing is allocated once it
+	// has grown to their size
 	int result = KORMK::ilut(m_rows, m_factors, m_lfil, m_dropTolerance, std::cout);
 	m_factorsValid = (result == 0);
 	if (result == 0)
