@@ -465,7 +465,7 @@ TEST_F(ExampleRun, SaltDryingAccumulatesAndCrystallisesSaltUnderTheSurface) {
 
 
 /*	Results that hold for the example, not for one path of the integrator: the run with a
-	relative tolerance a trifle away from the default (which moves every step, as another
+	relative tolerance a trifle away from the example's own (which moves every step, as another
 	compiler or processor does) and the run with far tighter tolerances both match the same
 	stored reference.
 */
@@ -487,8 +487,14 @@ TEST_P(ExampleNearbyTolerance, MatchesTheReference) {
 	ASSERT_EQ(run(c.example), 0) << m_output;
 	const std::string defaultSteps = steps();
 	fs::remove_all(root(c.example));
-	editProject(c.example, "<SolverParameter>", std::string("<SolverParameter>\n\t\t\t<KOR:Parameter name=\"RelTol\" "
-				"unit=\"---\">") + c.relTol + "</KOR:Parameter>");
+	// the example's own tolerance is replaced, else one is added
+	const std::string relTol = "<KOR:Parameter name=\"RelTol\" unit=\"---\">";
+	const std::string text = VallornTest::TempDir::readFile(m_work.m_path / c.example / (std::string(c.example) + ".v6p"));
+	const std::size_t pos = text.find(relTol);
+	if (pos == std::string::npos)
+		editProject(c.example, "<SolverParameter>", "<SolverParameter>\n\t\t\t" + relTol + c.relTol + "</KOR:Parameter>");
+	else
+		editProject(c.example, text.substr(pos, text.find('<', pos + relTol.size()) - pos), relTol + c.relTol);
 	ASSERT_EQ(run(c.example), 0) << m_output;
 	// the tolerance took effect: the integrator went another way
 	EXPECT_NE(steps(), defaultSteps);
@@ -500,6 +506,9 @@ const NearbyTolerance NEARBY_TOLERANCES[] = {
 	{ "SaltDrying1DAbove",		"SaltDrying1D",		"1.00000001e-5" },
 	{ "SaltDrying1DBelow",		"SaltDrying1D",		"0.9999999e-5" },
 	{ "SaltDrying1DTight",		"SaltDrying1D",		"1e-7" },
+	{ "Exfiltration1DAbove",	"Exfiltration1D",	"1.00000001e-6" },
+	{ "Exfiltration1DBelow",	"Exfiltration1D",	"0.9999999e-6" },
+	{ "Exfiltration1DTight",	"Exfiltration1D",	"1e-8" },
 };
 
 INSTANTIATE_TEST_SUITE_P(Examples, ExampleNearbyTolerance, ::testing::ValuesIn(NEARBY_TOLERANCES),
