@@ -272,8 +272,9 @@ INSTANTIATE_TEST_SUITE_P(States, HaliteRates, ::testing::ValuesIn(RATE_CASES),
 	[](const ::testing::TestParamInfo<RateCase> & info) { return std::string(info.param.name); });
 
 
-// Crystals need free pore space: precipitation falls linearly to 0 over the last 1 % of the open
-// porosity (0.4 here, so over a free volume of 0.004) and stays 0 without free space;
+// Crystals need free pore space: away from saturation (S = 2) precipitation falls linearly to 0
+// over the last 1 % of the open porosity (0.4 here, so over a free volume of 0.004) and stays 0
+// without free space;
 // dissolution does not depend on it. Both scale with the share c of the pores (without crystals)
 // that holds solution, liquid / (liquid + free).
 TEST_F(SaltSetup, PrecipitationStopsWhenThePoresAreFull) {
