@@ -147,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(Solver, BadInputTest, ::testing::Values(
 		"<KOR:Parameter name=\"Amplitude1\" unit=\"C\">9</KOR:Parameter>",
 		"Parameter 'Amplitude1' is a temperature difference and must be given in K, not in C "
 		"(9 C would be taken as the temperature 282.15 K).\nError reading element 'KOR:Parameter' in ClimateCondition element.\n"
-		"Error reading entry 1! Please check line: 50." },
+		"Error reading entry 1! Please check line: 51." },
 	BadInputCase{ "InitialTemperatureBelowAbsoluteZero", "Wall1D", "Wall1D/Wall1D.v6p",
 		"<KOR:Parameter name=\"Value\" unit=\"C\">20</KOR:Parameter>",
 		"<KOR:Parameter name=\"Value\" unit=\"C\">-300</KOR:Parameter>",

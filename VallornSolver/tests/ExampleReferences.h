@@ -7,6 +7,12 @@
 	reference: the same files, the same output times, and every value within the tolerance of
 	its quantity (referenceTolerance()). A run with the environment variable VALLORN_WRITE_REFERENCES set
 	writes the references instead (into the source tree), for a deliberate change of results.
+
+	A reference must hold for the example, not for one path of the integrator: a run with the
+	relative tolerance moved in its eighth digit, or with a far tighter one, must match it too
+	(ExampleNearbyTolerance in Examples_test.cpp). An example whose results move by more than
+	the tolerance under such a change needs mending (a kink in its physics that the steps
+	chatter across, or the tolerance the example should carry), not a reference of its path.
 */
 #ifndef ExampleReferencesH
 #define ExampleReferencesH

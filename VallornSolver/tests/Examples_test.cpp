@@ -464,6 +464,57 @@ TEST_F(ExampleRun, SaltDryingAccumulatesAndCrystallisesSaltUnderTheSurface) {
 }
 
 
+/*	Results that hold for the example, not for one path of the integrator: the run with a
+	relative tolerance a trifle away from the example's own (which moves every step, as another
+	compiler or processor does) and the run with far tighter tolerances both match the same
+	stored reference.
+*/
+struct NearbyTolerance {
+	const char *	name;
+	const char *	example;
+	const char *	relTol;
+};
+
+class ExampleNearbyTolerance : public ExampleRun, public ::testing::WithParamInterface<NearbyTolerance> {};
+
+TEST_P(ExampleNearbyTolerance, MatchesTheReference) {
+	const NearbyTolerance & c = GetParam();
+	auto steps = [&]() {
+		const std::string summary = VallornTest::TempDir::readFile(root(c.example) / "log/summary.txt");
+		const std::size_t pos = summary.find("IntegratorSteps=");
+		return pos == std::string::npos ? std::string() : summary.substr(pos, summary.find('\n', pos) - pos);
+	};
+	ASSERT_EQ(run(c.example), 0) << m_output;
+	const std::string defaultSteps = steps();
+	fs::remove_all(root(c.example));
+	// the example's own tolerance is replaced, else one is added
+	const std::string relTol = "<KOR:Parameter name=\"RelTol\" unit=\"---\">";
+	const std::string text = VallornTest::TempDir::readFile(m_work.m_path / c.example / (std::string(c.example) + ".v6p"));
+	const std::size_t pos = text.find(relTol);
+	if (pos == std::string::npos)
+		editProject(c.example, "<SolverParameter>", "<SolverParameter>\n\t\t\t" + relTol + c.relTol + "</KOR:Parameter>");
+	else
+		editProject(c.example, text.substr(pos, text.find('<', pos + relTol.size()) - pos), relTol + c.relTol);
+	ASSERT_EQ(run(c.example), 0) << m_output;
+	// the tolerance took effect: the integrator went another way
+	EXPECT_NE(steps(), defaultSteps);
+	VallornTest::expectMatchesExampleReference(root(c.example) / "results",
+											   fs::path(REFERENCES) / (std::string(c.example) + ".ref"));
+}
+
+const NearbyTolerance NEARBY_TOLERANCES[] = {
+	{ "SaltDrying1DAbove",		"SaltDrying1D",		"1.00000001e-5" },
+	{ "SaltDrying1DBelow",		"SaltDrying1D",		"0.9999999e-5" },
+	{ "SaltDrying1DTight",		"SaltDrying1D",		"1e-7" },
+	{ "Exfiltration1DAbove",	"Exfiltration1D",	"1.00000001e-6" },
+	{ "Exfiltration1DBelow",	"Exfiltration1D",	"0.9999999e-6" },
+	{ "Exfiltration1DTight",	"Exfiltration1D",	"1e-8" },
+};
+
+INSTANTIATE_TEST_SUITE_P(Examples, ExampleNearbyTolerance, ::testing::ValuesIn(NEARBY_TOLERANCES),
+	[](const ::testing::TestParamInfo<NearbyTolerance> & info) { return std::string(info.param.name); });
+
+
 // The drying brick with a 2 mol/kg solution (on the example's grid, whose surface cell is
 // 0.02 mm thin): the salt fills the pores under the surface, but crystals (halite 2165 kg/m3)
 // and solution never take more than the brick's open porosity of 0.32 m3/m3, and no salt is lost

@@ -28,6 +28,9 @@ const double MOISTURE_REFUSE = 1e-6;
 const double LIMIT_ZERO = 1e-5;
 // Saturation ratio above which the precipitation exponent grows with the ratio.
 const double SATURATION_EXPONENT_GROWTH = 10;
+// Saturation ratios 1 to 1 + SATURATION_BAND over which the growth of existing crystals turns
+// from the reverse of their dissolution into the precipitation rate.
+const double SATURATION_BAND = 0.1;
 // Share of the open porosity over which the precipitation fades out as the free pore space
 // closes: without the limit crystals would grow beyond the pore volume.
 const double PRECIPITATION_FREE_SHARE = 0.01;
@@ -141,6 +144,17 @@ void SaltLibrary::crystallizationRates(unsigned int n, double /*T*/, const doubl
 											 + sf->m_ID + "'.");
 				const double exponent = S > SATURATION_EXPONENT_GROWTH ? S - SATURATION_EXPONENT_GROWTH + bf->m_gp : bf->m_gp;
 				r = std::pow(S - 1, exponent) * (bf->m_Kp / Mf) * (t < LIMIT_ZERO ? 0.0 : smoothing(t)) * room;
+				// on crystals that are there, growth just above saturation is the reverse of their
+				// dissolution just below it: the rate passes through saturation with the slope of
+				// the dissolution and turns into the precipitation rate over the band above it.
+				// Without this a solid whose growth is held back (pores without free room) meets a
+				// kink at S = 1 that the integrator steps through again and again. The growth
+				// takes dissolved salt only while S > 1, so it cannot drain the solution.
+				if (S < 1 + SATURATION_BAND && massDensities[f] > 0 && isGiven(bf->m_Ksol) && isGiven(bf->m_gsol)) {
+					const double growth = (bf->m_Ksol / Mf) * std::pow(S - 1, bf->m_gsol);
+					const double share = (1 - KOR::smoothStep01((S - 1) / SATURATION_BAND)) * smoothing(massDensities[f]);
+					r += share * (growth - r);
+				}
 			}
 		}
 		r *= c;

@@ -272,8 +272,9 @@ INSTANTIATE_TEST_SUITE_P(States, HaliteRates, ::testing::ValuesIn(RATE_CASES),
 	[](const ::testing::TestParamInfo<RateCase> & info) { return std::string(info.param.name); });
 
 
-// Crystals need free pore space: precipitation falls linearly to 0 over the last 1 % of the open
-// porosity (0.4 here, so over a free volume of 0.004) and stays 0 without free space;
+// Crystals need free pore space: away from saturation (S = 2) precipitation falls linearly to 0
+// over the last 1 % of the open porosity (0.4 here, so over a free volume of 0.004) and stays 0
+// without free space;
 // dissolution does not depend on it. Both scale with the share c of the pores (without crystals)
 // that holds solution, liquid / (liquid + free).
 TEST_F(SaltSetup, PrecipitationStopsWhenThePoresAreFull) {
@@ -311,6 +312,50 @@ TEST_F(SaltSetup, PrecipitationStopsWhenThePoresAreFull) {
 	double rates[2], water;
 	m_lib.crystallizationRates(2, 293.15, rho, 20, S, lnK, 0.9, 0.05, 0.1, 0, rates, water);
 	EXPECT_EQ(rates[1], 0);
+}
+
+
+// On crystals that are there, growth just above saturation mirrors their dissolution just below
+// it, and turns into the precipitation rate by S = 1.1: the rate has no kink at S = 1 nor at
+// S = 1.1, whether the pores leave room for crystals or not (with full pores precipitation alone
+// would stop at once above saturation, while dissolution goes on below it). While the crystals
+// are fewer than the smoothing width (1e-4 kg/m3) the solution still nucleates new ones at the
+// precipitation rate, so there the slopes differ by design: not checked.
+TEST_F(SaltSetup, CrystalRateHasNoKinkAroundSaturation) {
+	load();
+	ASSERT_TRUE(setup("NaCl(aq) Halite")) << m_err;
+	const double lnK[1] = { 3.6357 };
+	auto solidRate = [&](double saturation, double free, double solid) {
+		const double rho[2] = { 10, solid };
+		const double S[1] = { saturation };
+		double rates[2], water;
+		m_lib.crystallizationRates(2, 293.15, rho, 20, S, lnK, 0.9, 0.05, free, 0.4, rates, water);
+		EXPECT_NEAR(rates[0], -rates[1], 1e-20);
+		return rates[1];
+	};
+	struct Case { const char * name; double free, solid; };
+	const Case cases[] = {
+		{ "room for crystals",			0.1,	1 },
+		{ "pores full of crystals",		0,		1 },
+		{ "half the room",				0.002,	1 },
+	};
+	const double h = 1e-6;
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.name);
+		EXPECT_EQ(solidRate(1, c.free, c.solid), 0);
+		for (double at : { 1.0, 1.1 }) {
+			SCOPED_TRACE(testing::Message() << "S = " << at);
+			const double below = (solidRate(at, c.free, c.solid) - solidRate(at - h, c.free, c.solid))/h;
+			const double above = (solidRate(at + h, c.free, c.solid) - solidRate(at, c.free, c.solid))/h;
+			// against the slope of the precipitation rate with free room, 1e-7*c
+			EXPECT_NEAR(above, below, 1e-3*1e-7*0.05/0.15);
+		}
+		// from S = 1.1 on the precipitation rate alone (K_p 1e-7, g_p 1, room as above)
+		const double room = std::min(1.0, c.free/0.004);
+		EXPECT_NEAR(solidRate(1.5, c.free, c.solid), 0.5*1e-7*room*0.05/(0.05 + c.free), 1e-20);
+	}
+	// without crystals the solution precipitates at the precipitation rate right above saturation
+	EXPECT_NEAR(solidRate(1.01, 0.1, 0), 0.01*1e-7*0.05/0.15, 1e-22);
 }
 
 
