@@ -14,6 +14,14 @@
 	band matrix of ExteriorWall's shape (200 unknowns, bandwidths 3) whose weak
 	diagonal needs row exchanges in most columns, as the heat and moisture
 	iteration matrices do.
+
+	The vector kernels on the integrator's vectors of Section100x100 (20 000
+	values) on 1, 2, 4 and 8 threads: a linear sum, a dot product, the prediction's
+	row of five linear sums, five dot products fused, and an empty parallel
+	region over the kernels' blocks (the least a team call can cost). Between
+	two steps CVODE and its Krylov solver call some 60 such kernels one after
+	the other; their cost per call on the team against one thread says how far
+	that work can divide.
 */
 #include <algorithm>
 #include <chrono>
@@ -23,6 +31,10 @@
 #include <vector>
 
 #include <benchmark/benchmark.h>
+#include <omp.h>
+
+#include <nvector/nvector_serial.h>
+#include <sundials/sundials_context.h>
 
 #include <KOR_MessageHandler.h>
 
@@ -37,7 +49,9 @@
 #include <TIVANO_PrecondADISparse.h>
 #include <TIVANO_PrecondBand.h>
 #include <TIVANO_PrecondILU.h>
+#include <TIVANO_FastSerialVectorOps.h>
 #include <TIVANO_SUNBandLU.h>
+#include <TIVANO_SundialsHandles.h>
 
 #include "CVODETestModels.h"
 
@@ -253,6 +267,79 @@ void BM_BandLUSolve(benchmark::State & state) {
 	}
 }
 
+/*! Length of the vectors of the kernel benchmarks: the unknowns of Section100x100. */
+const sunindextype NVEC = 20000;
+
+/*! Vectors with our kernels for the kernel benchmarks; the thread count of the benchmark
+	argument while it lives.
+*/
+struct KernelVectors {
+	explicit KernelVectors(int threads) : m_threadsBefore(omp_get_max_threads()) {
+		omp_set_num_threads(threads);
+		SUNContext ctx = nullptr;
+		SUNContext_Create(nullptr, &ctx);
+		m_ctx.reset(ctx);
+		for (int j=0; j<6; ++j) {
+			N_Vector v = N_VNew_Serial(NVEC, m_ctx.get());
+			installFastSerialVectorOps(v);
+			for (sunindextype i=0; i<NVEC; ++i)
+				NV_Ith_S(v, i) = 1.0 + 1e-5*static_cast<double>((i*(j + 3)) % 1000);
+			m_v.emplace_back(v);
+		}
+	}
+	~KernelVectors() {
+		m_v.clear();
+		omp_set_num_threads(m_threadsBefore);
+	}
+	N_Vector operator[](int j) { return m_v[static_cast<std::size_t>(j)].get(); }
+
+	int							m_threadsBefore;
+	SUNContextHolder			m_ctx;
+	std::vector<NVectorHolder>	m_v;
+};
+
+void BM_VectorLinearSum(benchmark::State & state) {
+	KernelVectors v(static_cast<int>(state.range(0)));
+	for (auto _ : state)
+		N_VLinearSum(0.5, v[0], -0.25, v[1], v[2]);
+}
+
+void BM_VectorDotProd(benchmark::State & state) {
+	KernelVectors v(static_cast<int>(state.range(0)));
+	for (auto _ : state)
+		benchmark::DoNotOptimize(N_VDotProd(v[0], v[1]));
+}
+
+/*! The predictor's five linear sums of a step at order 2 and 3 (one kernel call each). */
+void BM_VectorPredictorSums(benchmark::State & state) {
+	KernelVectors v(static_cast<int>(state.range(0)));
+	for (auto _ : state)
+		for (int k=0; k<5; ++k)
+			N_VLinearSum(1.0, v[k], 1e-9, v[k + 1], v[k]);
+}
+
+void BM_VectorDotProdMulti5(benchmark::State & state) {
+	KernelVectors v(static_cast<int>(state.range(0)));
+	N_Vector Y[5] = { v[1], v[2], v[3], v[4], v[5] };
+	realtype d[5];
+	for (auto _ : state) {
+		N_VDotProdMulti(5, v[0], Y, d);
+		benchmark::DoNotOptimize(d);
+	}
+}
+
+/*! An empty parallel loop over the kernels' 64 blocks: the floor of a call on the team. */
+void BM_ParallelRegionFloor(benchmark::State & state) {
+	KernelVectors v(static_cast<int>(state.range(0)));
+	double sink[64];
+	for (auto _ : state) {
+		#pragma omp parallel for schedule(static)
+		for (int b=0; b<64; ++b)
+			sink[b] = b;
+		benchmark::DoNotOptimize(sink);
+	}
+}
+
 } // namespace
 
 BENCHMARK(BM_BandLUFactor)->UseManualTime()->Unit(benchmark::kMicrosecond);
@@ -269,5 +356,11 @@ BENCHMARK(BM_Heat2D_GMRES)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Heat2D_GMRES_ILU)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Heat2D_GMRES_ADI)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Heat2D_GMRES_ADISparse)->Unit(benchmark::kMillisecond);
+
+BENCHMARK(BM_VectorLinearSum)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_VectorDotProd)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_VectorPredictorSums)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_VectorDotProdMulti5)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ParallelRegionFloor)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

@@ -320,6 +320,74 @@ TEST_F(FastSerialVectorOps, LongVectorsGiveTheSameBitsOnEveryThreadCount) {
 }
 
 
+/*! The fused and vector array operations on long vectors run all vectors block by block in
+	one pass: each result must have the bits of the single operation on that vector (the Krylov
+	solver and the integrator mix both forms), on every thread count, also with the outputs in
+	place of inputs and with factors of 1 and -1 (the single operations' special cases).
+*/
+TEST_F(FastSerialVectorOps, LongVectorArraysGiveTheBitsOfSingleOperationsOnEveryThreadCount) {
+	const int threadsBefore = omp_get_max_threads();
+	const int NV = 5;
+	for (unsigned int n : {8192u, 20001u}) {
+		SCOPED_TRACE(n);
+		N_Vector X[NV], Y[NV], W[NV], Z[NV];
+		for (int j=0; j<NV; ++j) {
+			X[j] = fast(n, 400 + j);
+			Y[j] = fast(n, 500 + j);
+			W[j] = fast(n, 600 + j);
+			Z[j] = fast(n, 700 + j);
+		}
+		N_Vector x = fast(n, 800);
+		N_Vector id = fast(n, 900, true);
+		N_Vector ref = fast(n, 1);
+		realtype c[NV] = { 1.0, -1.0, 0.375, -2.5, 1.0 };
+		for (int threads : {1, 2, 3, 8}) {
+			SCOPED_TRACE(threads);
+			omp_set_num_threads(threads);
+			realtype d[NV], nrm[NV], nrmMask[NV];
+			ASSERT_EQ(N_VDotProdMulti(NV, x, X, d), 0);
+			ASSERT_EQ(N_VWrmsNormVectorArray(NV, X, W, nrm), 0);
+			ASSERT_EQ(N_VWrmsNormMaskVectorArray(NV, X, W, id, nrmMask), 0);
+			for (int j=0; j<NV; ++j) {
+				EXPECT_EQ(d[j], N_VDotProd(x, X[j])) << j;
+				EXPECT_EQ(nrm[j], N_VWrmsNorm(X[j], W[j])) << j;
+				EXPECT_EQ(nrmMask[j], N_VWrmsNormMask(X[j], W[j], id)) << j;
+			}
+			for (realtype a : {1.0, 0.75}) {
+				for (realtype b : {1.0, -1.0, -1.5}) {
+					ASSERT_EQ(N_VLinearSumVectorArray(NV, a, X, b, Y, Z), 0);
+					for (int j=0; j<NV; ++j) {
+						N_VLinearSum(a, X[j], b, Y[j], ref);
+						expectValues(Z[j], values(ref));
+					}
+				}
+			}
+			// in place: Z_j = a Z_j + b Y_j, then Z_j = c_j Z_j
+			std::vector<std::vector<double> > before;
+			for (int j=0; j<NV; ++j)
+				before.push_back(values(Z[j]));
+			ASSERT_EQ(N_VLinearSumVectorArray(NV, 0.5, Z, -1.0, Y, Z), 0);
+			ASSERT_EQ(N_VScaleVectorArray(NV, c, Z, Z), 0);
+			for (int j=0; j<NV; ++j) {
+				std::vector<double> r(n);
+				for (unsigned int i=0; i<n; ++i)
+					r[i] = c[j]*(0.5*before[j][i] - NV_Ith_S(Y[j], i));
+				expectValues(Z[j], r);
+			}
+			ASSERT_EQ(N_VScaleVectorArray(NV, c, X, Z), 0);
+			for (int j=0; j<NV; ++j) {
+				N_VScale(c[j], X[j], ref);
+				expectValues(Z[j], values(ref));
+			}
+			ASSERT_EQ(N_VConstVectorArray(NV, -0.5, Z), 0);
+			for (int j=0; j<NV; ++j)
+				expectValues(Z[j], std::vector<double>(n, -0.5));
+		}
+	}
+	omp_set_num_threads(threadsBefore);
+}
+
+
 TEST_F(FastSerialVectorOps, InvTestConstrMaskAndMinQuotient) {
 	const unsigned int n = 12;
 	N_Vector x = fast(n, 7, true);		// zeros at 2 and 7

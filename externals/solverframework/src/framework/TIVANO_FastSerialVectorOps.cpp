@@ -103,6 +103,42 @@ inline T reduceRange(sunindextype n, T init, F f, C combine) {
 
 inline realtype plus(realtype a, realtype b) { return a + b; }
 
+/*! Largest number of vectors whose reductions over a long vector run in one pass over its
+	blocks (the block results are kept on the stack); more run one vector after the other.
+*/
+const int MULTI_MAX_VECTORS = 32;
+
+/*! nvec sums over [0, n) in one pass: f(begin, end, j) gives the sum of vector j over a range
+	(in index order), result[j] the total. A long vector's block sums are added in block order
+	for each j, as reduceRange() adds them, so that every result has the bits of the single
+	reduction and does not depend on the thread count. Needs nvec <= MULTI_MAX_VECTORS.
+*/
+template <typename F>
+inline void sumRangeMulti(sunindextype n, int nvec, F f, realtype * result) {
+	if (n < BLOCKED_MIN_LENGTH) {
+		for (int j=0; j<nvec; ++j)
+			result[j] = f(0, n, j);
+		return;
+	}
+	realtype partial[REDUCTION_BLOCKS][MULTI_MAX_VECTORS];
+	runBlocked<F>([&](bool onTeam) {
+		#pragma omp parallel for schedule(static) if(onTeam)
+		for (int b = 0; b < REDUCTION_BLOCKS; ++b) {
+			const sunindextype lo = blockStart(n, b);
+			const sunindextype hi = blockStart(n, b + 1);
+			for (int j=0; j<nvec; ++j)
+				partial[b][j] = f(lo, hi, j);
+		}
+	});
+	for (int j=0; j<nvec; ++j) {
+		realtype sum = 0;
+		for (int b = 0; b < REDUCTION_BLOCKS; ++b)
+			sum = plus(sum, partial[b][j]);
+		result[j] = sum;
+	}
+}
+
+
 /*! Sum of (x_i w_i)^2 over all i (in index order, by blocks for a long vector). */
 inline realtype weightedSquareSum(N_Vector x, N_Vector w) {
 	const realtype * xd = dat(x);
@@ -143,34 +179,42 @@ inline realtype rms(realtype sum, sunindextype n) {
 
 // *** standard operations ***
 
+/*! z_i = a x_i + b y_i for i in [lo, hi) */
+inline void linearSumRange(realtype a, const realtype * xd, realtype b, const realtype * yd, realtype * zd,
+						   sunindextype lo, sunindextype hi)
+{
+	if (a == 1) {
+		if (b == 1) {
+			for (sunindextype i=lo; i<hi; ++i)
+				zd[i] = xd[i] + yd[i];
+		}
+		else if (b == -1) {
+			for (sunindextype i=lo; i<hi; ++i)
+				zd[i] = xd[i] - yd[i];
+		}
+		else {
+			for (sunindextype i=lo; i<hi; ++i)
+				zd[i] = xd[i] + b*yd[i];
+		}
+	}
+	else if (b == 1) {
+		for (sunindextype i=lo; i<hi; ++i)
+			zd[i] = a*xd[i] + yd[i];
+	}
+	else {
+		for (sunindextype i=lo; i<hi; ++i)
+			zd[i] = a*xd[i] + b*yd[i];
+	}
+}
+
+
 /*! z = a x + b y */
 void linearSum(realtype a, N_Vector x, realtype b, N_Vector y, N_Vector z) {
 	const realtype * xd = dat(x);
 	const realtype * yd = dat(y);
 	realtype * zd = dat(z);
 	forRange(len(z), [=](sunindextype lo, sunindextype hi) {
-		if (a == 1) {
-			if (b == 1) {
-				for (sunindextype i=lo; i<hi; ++i)
-					zd[i] = xd[i] + yd[i];
-			}
-			else if (b == -1) {
-				for (sunindextype i=lo; i<hi; ++i)
-					zd[i] = xd[i] - yd[i];
-			}
-			else {
-				for (sunindextype i=lo; i<hi; ++i)
-					zd[i] = xd[i] + b*yd[i];
-			}
-		}
-		else if (b == 1) {
-			for (sunindextype i=lo; i<hi; ++i)
-				zd[i] = a*xd[i] + yd[i];
-		}
-		else {
-			for (sunindextype i=lo; i<hi; ++i)
-				zd[i] = a*xd[i] + b*yd[i];
-		}
+		linearSumRange(a, xd, b, yd, zd, lo, hi);
 	});
 }
 
@@ -209,6 +253,27 @@ void quotient(N_Vector x, N_Vector y, N_Vector z) {
 }
 
 
+/*! z_i = c x_i for i in [lo, hi) */
+inline void scaleRange(realtype c, const realtype * xd, realtype * zd, sunindextype lo, sunindextype hi) {
+	if (xd == zd) {
+		for (sunindextype i=lo; i<hi; ++i)
+			zd[i] *= c;
+	}
+	else if (c == 1) {
+		for (sunindextype i=lo; i<hi; ++i)
+			zd[i] = xd[i];
+	}
+	else if (c == -1) {
+		for (sunindextype i=lo; i<hi; ++i)
+			zd[i] = -xd[i];
+	}
+	else {
+		for (sunindextype i=lo; i<hi; ++i)
+			zd[i] = c*xd[i];
+	}
+}
+
+
 /*! z = c x */
 void scale(realtype c, N_Vector x, N_Vector z) {
 	const realtype * xd = dat(x);
@@ -216,22 +281,7 @@ void scale(realtype c, N_Vector x, N_Vector z) {
 	if (xd == zd && c == 1)
 		return;
 	forRange(len(z), [=](sunindextype lo, sunindextype hi) {
-		if (xd == zd) {
-			for (sunindextype i=lo; i<hi; ++i)
-				zd[i] *= c;
-		}
-		else if (c == 1) {
-			for (sunindextype i=lo; i<hi; ++i)
-				zd[i] = xd[i];
-		}
-		else if (c == -1) {
-			for (sunindextype i=lo; i<hi; ++i)
-				zd[i] = -xd[i];
-		}
-		else {
-			for (sunindextype i=lo; i<hi; ++i)
-				zd[i] = c*xd[i];
-		}
+		scaleRange(c, xd, zd, lo, hi);
 	});
 }
 
@@ -487,8 +537,20 @@ int scaleAddMulti(int nvec, realtype * a, N_Vector x, N_Vector * Y, N_Vector * Z
 int dotProdMulti(int nvec, N_Vector x, N_Vector * Y, realtype * d) {
 	if (nvec < 1)
 		return -1;
-	for (int j=0; j<nvec; ++j)
-		d[j] = dotProd(x, Y[j]);
+	if (nvec > MULTI_MAX_VECTORS) {
+		for (int j=0; j<nvec; ++j)
+			d[j] = dotProd(x, Y[j]);
+		return 0;
+	}
+	// one pass over the blocks of x for all products (one parallel region, x from the cache)
+	const realtype * xd = dat(x);
+	sumRangeMulti(len(x), nvec, [=](sunindextype lo, sunindextype hi, int j) {
+		const realtype * yd = dat(Y[j]);
+		realtype sum = 0;
+		for (sunindextype i=lo; i<hi; ++i)
+			sum += xd[i]*yd[i];
+		return sum;
+	}, d);
 	return 0;
 }
 
@@ -499,8 +561,18 @@ int dotProdMulti(int nvec, N_Vector x, N_Vector * Y, realtype * d) {
 int linearSumVectorArray(int nvec, realtype a, N_Vector * X, realtype b, N_Vector * Y, N_Vector * Z) {
 	if (nvec < 1)
 		return -1;
-	for (int j=0; j<nvec; ++j)
-		linearSum(a, X[j], b, Y[j], Z[j]);
+	if (len(Z[0]) < BLOCKED_MIN_LENGTH) {
+		for (int j=0; j<nvec; ++j)
+			linearSum(a, X[j], b, Y[j], Z[j]);
+		return 0;
+	}
+	// all vectors block by block in one parallel region
+	forRange(len(Z[0]), [=](sunindextype lo, sunindextype hi) {
+		for (int j=0; j<nvec; ++j) {
+			// the special cases of linearSum(), so that the bits are those of single sums
+			linearSumRange(a, dat(X[j]), b, dat(Y[j]), dat(Z[j]), lo, hi);
+		}
+	});
 	return 0;
 }
 
@@ -509,8 +581,17 @@ int linearSumVectorArray(int nvec, realtype a, N_Vector * X, realtype b, N_Vecto
 int scaleVectorArray(int nvec, realtype * c, N_Vector * X, N_Vector * Z) {
 	if (nvec < 1)
 		return -1;
-	for (int j=0; j<nvec; ++j)
-		scale(c[j], X[j], Z[j]);
+	if (len(Z[0]) < BLOCKED_MIN_LENGTH) {
+		for (int j=0; j<nvec; ++j)
+			scale(c[j], X[j], Z[j]);
+		return 0;
+	}
+	forRange(len(Z[0]), [=](sunindextype lo, sunindextype hi) {
+		for (int j=0; j<nvec; ++j) {
+			if (c[j] != 1 || dat(X[j]) != dat(Z[j]))
+				scaleRange(c[j], dat(X[j]), dat(Z[j]), lo, hi);
+		}
+	});
 	return 0;
 }
 
@@ -519,8 +600,18 @@ int scaleVectorArray(int nvec, realtype * c, N_Vector * X, N_Vector * Z) {
 int constVectorArray(int nvec, realtype c, N_Vector * Z) {
 	if (nvec < 1)
 		return -1;
-	for (int j=0; j<nvec; ++j)
-		constant(c, Z[j]);
+	if (len(Z[0]) < BLOCKED_MIN_LENGTH) {
+		for (int j=0; j<nvec; ++j)
+			constant(c, Z[j]);
+		return 0;
+	}
+	forRange(len(Z[0]), [=](sunindextype lo, sunindextype hi) {
+		for (int j=0; j<nvec; ++j) {
+			realtype * zd = dat(Z[j]);
+			for (sunindextype i=lo; i<hi; ++i)
+				zd[i] = c;
+		}
+	});
 	return 0;
 }
 
@@ -529,8 +620,23 @@ int constVectorArray(int nvec, realtype c, N_Vector * Z) {
 int wrmsNormVectorArray(int nvec, N_Vector * X, N_Vector * W, realtype * nrm) {
 	if (nvec < 1)
 		return -1;
+	if (nvec > MULTI_MAX_VECTORS) {
+		for (int j=0; j<nvec; ++j)
+			nrm[j] = wrmsNorm(X[j], W[j]);
+		return 0;
+	}
+	sumRangeMulti(len(X[0]), nvec, [=](sunindextype lo, sunindextype hi, int j) {
+		const realtype * xd = dat(X[j]);
+		const realtype * wd = dat(W[j]);
+		realtype sum = 0;
+		for (sunindextype i=lo; i<hi; ++i) {
+			const realtype p = xd[i]*wd[i];
+			sum += p*p;
+		}
+		return sum;
+	}, nrm);
 	for (int j=0; j<nvec; ++j)
-		nrm[j] = wrmsNorm(X[j], W[j]);
+		nrm[j] = rms(nrm[j], len(X[j]));
 	return 0;
 }
 
@@ -539,8 +645,26 @@ int wrmsNormVectorArray(int nvec, N_Vector * X, N_Vector * W, realtype * nrm) {
 int wrmsNormMaskVectorArray(int nvec, N_Vector * X, N_Vector * W, N_Vector id, realtype * nrm) {
 	if (nvec < 1)
 		return -1;
+	if (nvec > MULTI_MAX_VECTORS) {
+		for (int j=0; j<nvec; ++j)
+			nrm[j] = wrmsNormMask(X[j], W[j], id);
+		return 0;
+	}
+	const realtype * idd = dat(id);
+	sumRangeMulti(len(X[0]), nvec, [=](sunindextype lo, sunindextype hi, int j) {
+		const realtype * xd = dat(X[j]);
+		const realtype * wd = dat(W[j]);
+		realtype sum = 0;
+		for (sunindextype i=lo; i<hi; ++i) {
+			if (idd[i] > 0) {
+				const realtype p = xd[i]*wd[i];
+				sum += p*p;
+			}
+		}
+		return sum;
+	}, nrm);
 	for (int j=0; j<nvec; ++j)
-		nrm[j] = wrmsNormMask(X[j], W[j], id);
+		nrm[j] = rms(nrm[j], len(X[j]));
 	return 0;
 }
 

@@ -24,7 +24,10 @@
 	Reductions (dot products, norms, sums) add up within a block in index order
 	and then the 64 block results in block order, also on one thread: their
 	results do not depend on the thread count nor on the way chosen.
-	(Short vectors add up in index order.)
+	(Short vectors add up in index order.) The fused and vector array operations
+	on long vectors work on all their vectors block by block in one pass (one
+	parallel region instead of one per vector); each of their results has the
+	bits of the single operation on that vector.
 */
 #ifndef TIVANO_FastSerialVectorOpsH
 #define TIVANO_FastSerialVectorOpsH
