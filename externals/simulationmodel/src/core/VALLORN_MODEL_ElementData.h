@@ -130,6 +130,36 @@ public:
 };
 
 
+/*! An internal side without contact condition, with what the flux modules read of it in a
+	compact record: the flux loop hands lists of these to AbstractModuleFlux::updatePlainFluxes(),
+	so that the modules walk a few cache lines per side instead of the whole side record.
+	Built from the side table after set-up; the values are copies of those in SideData.
+*/
+struct PlainSide {
+	/*! Side number (row of the side's fluxes). */
+	unsigned int					side = 0;
+	/*! Numbers of the left and right element (both exist). */
+	unsigned int					left = 0;
+	unsigned int					right = 0;
+	/*! Or of the identification flags of both materials (MM::MaterialIdentification). */
+	int								materialFlags = 0;
+	/*! SideData::distance, widthFractionLeft, widthFractionRight. */
+	double							distance = 0;
+	double							widthFractionLeft = 0;
+	double							widthFractionRight = 0;
+	/*! Materials of the left and right element (not owned). */
+	const MM::Material *			materialLeft = nullptr;
+	const MM::Material *			materialRight = nullptr;
+	/*! Effective saturation (MM::Material::MP_THETA_EFF) of the left and right material, m3/m3. */
+	double							thetaEffLeft = 0;
+	double							thetaEffRight = 0;
+};
+
+
+/*! The record of an internal side without contact condition (both elements with a material). */
+PlainSide makePlainSide(const SideData & s);
+
+
 /*! Copies the numbers and materials of the side's elements into the side (after the elements
 	got their numbers and materials).
 */

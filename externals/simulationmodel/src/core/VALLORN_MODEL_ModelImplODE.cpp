@@ -76,6 +76,11 @@ namespace {
 
 /*! Elements per block of the derivative loop. */
 const int DERIVATIVE_BLOCK = 32;
+/*! Sides per block of the flux loop's plain sides: long enough that a module's loop pays for
+	its call, short enough that the block's element rows stay in the first-level cache
+	between the modules.
+*/
+const int PLAIN_SIDE_BLOCK = 64;
 
 /*! Update modes of the first region. */
 enum UpdateMode {
@@ -204,13 +209,35 @@ int updateVariables(ModelImpl & m, UpdateMode mode, RegionFailure & failure, int
 	#pragma omp barrier
 
 	// 3. fluxes: boundary sides by the boundary-flux modules, internal sides by the others, in
-	// the order of the elements
-	const int sideCount = static_cast<int>(m.sides.size());
+	// the order of the elements. First the internal sides without contact condition, in
+	// blocks, each module over the whole block in the order of the modules (a module reads
+	// only lower-priority fluxes of the same side); then every other side by itself. Each side
+	// is written by one thread from the states of its elements alone, so neither the block
+	// partition nor the thread count enters the values.
+	const std::vector<AbstractModuleFlux *> & internalModules = m.internalFluxModules;
+	const int plainCount = static_cast<int>(m.plainFluxSides.size());
+	const int plainBlockCount = (plainCount + PLAIN_SIDE_BLOCK - 1)/PLAIN_SIDE_BLOCK;
+	#pragma omp for schedule(static) nowait
+	for (int b = 0; b < plainBlockCount; ++b) {
+		if (statesFailed || failure.failed)
+			continue;
+		const PlainSide * block = m.plainFluxSides.data() + static_cast<std::size_t>(b)*PLAIN_SIDE_BLOCK;
+		const unsigned int count = static_cast<unsigned int>(std::min(PLAIN_SIDE_BLOCK, plainCount - b*PLAIN_SIDE_BLOCK));
+		try {
+			for (AbstractModuleFlux * f : internalModules)
+				f->updatePlainFluxes(block, count);
+			m.sumPlainSideFluxes(block, count);
+		}
+		catch (...) {
+			failure.catchCurrent();
+		}
+	}
+	const int sideCount = static_cast<int>(m.generalFluxSides.size());
 	#pragma omp for schedule(static)
 	for (int k = 0; k < sideCount; ++k) {
 		if (statesFailed || failure.failed)
 			continue;
-		const unsigned int s = m.sideEvaluationOrder[static_cast<std::size_t>(k)];
+		const unsigned int s = m.generalFluxSides[static_cast<std::size_t>(k)];
 		try {
 			const std::vector<AbstractModuleFlux *> & modules = m.sides[s].assignedInterface != nullptr
 				? m.boundaryFluxModules : m.internalFluxModules;
@@ -361,7 +388,10 @@ int ModelImpl::ydot(double * ydot) {
 		boundaryFluxModules.clear();
 		for (std::unique_ptr<AbstractModuleFlux> & f : fluxModules)
 			(f->isBoundaryFlux() ? boundaryFluxModules : internalFluxModules).push_back(f.get());
+		generalFluxSides.clear();
 	}
+	if (plainFluxSides.size() + generalFluxSides.size() != sides.size())
+		setupFluxSideLists();
 	const int teamSize = evaluationTeamSize(m_elementCount, minElementsPerThread);
 	const bool serial = teamSize == 1 && !omp_in_parallel();
 	const int elementCount = static_cast<int>(m_elementCount);
@@ -502,6 +532,46 @@ void ModelImpl::stepCompleted(double t, const double * y) {
 	if (integrate)
 		integrateTimeReducedOutputs(t);
 	lastStepTime = t;
+}
+
+
+void ModelImpl::setupFluxSideLists() {
+	plainFluxSides.clear();
+	generalFluxSides.clear();
+	bool sideLocal = true;
+	for (const AbstractModuleFlux * f : internalFluxModules)
+		if (std::find(std::begin(SIDE_LOCAL_FLUX_MODULES), std::end(SIDE_LOCAL_FLUX_MODULES),
+					  std::string(f->identifier())) == std::end(SIDE_LOCAL_FLUX_MODULES))
+			sideLocal = false;
+	for (unsigned int s : sideEvaluationOrder) {
+		const SideData & d = sides[s];
+		if (!sideLocal || d.assignedInterface != nullptr || d.assignedContactCond != nullptr
+			|| d.elementLeftNumber < 0 || d.elementRightNumber < 0 || d.materialLeft == nullptr
+			|| d.materialRight == nullptr)
+		{
+			generalFluxSides.push_back(s);
+			continue;
+		}
+		plainFluxSides.push_back(makePlainSide(d));
+		plainFluxSides.back().side = s;
+	}
+}
+
+
+PlainSide makePlainSide(const SideData & d) {
+	PlainSide p;
+	p.side = static_cast<unsigned int>(d.n);
+	p.left = static_cast<unsigned int>(d.elementLeftNumber);
+	p.right = static_cast<unsigned int>(d.elementRightNumber);
+	p.materialFlags = d.materialLeft->m_identification.m_flags | d.materialRight->m_identification.m_flags;
+	p.distance = d.distance;
+	p.widthFractionLeft = d.widthFractionLeft;
+	p.widthFractionRight = d.widthFractionRight;
+	p.materialLeft = d.materialLeft;
+	p.materialRight = d.materialRight;
+	p.thetaEffLeft = d.materialLeft->m_paraStorage[MM::Material::MP_THETA_EFF].m_value;
+	p.thetaEffRight = d.materialRight->m_paraStorage[MM::Material::MP_THETA_EFF].m_value;
+	return p;
 }
 
 

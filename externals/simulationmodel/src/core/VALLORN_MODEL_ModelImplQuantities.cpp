@@ -417,6 +417,23 @@ void ModelImpl::sumSideFluxes(unsigned int side) {
 }
 
 
+void ModelImpl::sumPlainSideFluxes(const PlainSide * list, unsigned int count) {
+	// sumGroups() with the group sizes read once for all the sides
+	const unsigned int n = balanceEquationCount;
+	const unsigned int * counts = fluxesPerBalanceEquation.data();
+	for (unsigned int i = 0; i < count; ++i) {
+		double * f = sideFluxes[list[i].side].data();
+		const double * v = f + n;
+		for (unsigned int b = 0; b < n; ++b) {
+			double s = 0;
+			for (const double * end = v + counts[b]; v != end; ++v)
+				s += *v;
+			f[b] = s;
+		}
+	}
+}
+
+
 void ModelImpl::sumElementSources(unsigned int element) {
 	ValueRow src = elementSources[element];
 	double * sums = elementSourceSums[element].data();
