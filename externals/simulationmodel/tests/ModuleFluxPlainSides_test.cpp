@@ -61,11 +61,12 @@ protected:
 		model.m_settings.useBuoyancyLiquid = c.gravity;
 
 		// states that drive fluxes both ways; liquid contents far below, within and above the
-		// clipping step below THETA_EFF (0.3, the second material 0.25)
+		// clipping step below THETA_EFF (0.3, the second material 0.25), also in a target whose
+		// neighbour has the other THETA_EFF (element 5 receives from element 6)
 		const double T[] = { 293.15, 290.0, 291.5, 280.0, 285.0, 285.0, 275.0 };
-		const double pv[] = { 1500, 1200, 1300, 800, 900, 950, 600 };
+		const double pv[] = { 1500, 1200, 1300, 800, 900, 950, 1100 };
 		const double theta[] = { 0.1, 0.3 - 5e-5, 0.29995, 0.31, 0.2999, 0.25 - 2e-5, 0.2 };
-		const double pl[] = { -1e5, -2e5, -5e4, -3e6, -3e6, -1e4, -2e5 };
+		const double pl[] = { -1e5, -2e5, -5e4, -3e6, -3e6, -1e4, -5e3 };
 		for (unsigned int e = 0; e < 7; ++e) {
 			const double f = 1 + 0.1*e;
 			for (const char * q : { "ThermalConductivity", "ThermalConductivity_Y", "ThermalConductivity_Z" })
@@ -83,8 +84,8 @@ protected:
 			model.state(e, "LiquidContent") = theta[e];
 			model.state(e, "LiquidPressure") = pl[e];
 		}
-		// a material without liquid transport in element 5 (marked as not existing)
-		model.state(5, "LiquidPermeability") = -1e100;
+		// a material without liquid transport in element 3 (marked as not existing)
+		model.state(3, "LiquidPermeability") = -1e100;
 
 		for (const SideData & s : model.sides)
 			plain.push_back(makePlainSide(s));
