@@ -136,6 +136,22 @@ inline int evaluationTeamSize(unsigned int elementCount, unsigned int minElement
 }
 
 
+/*! Sets the n values v[0] .. v[n - 1] to 0. An element has a few source slots (often just the
+	summation slots): stores written out cost less than the library call a loop becomes.
+*/
+inline void clearSlots(double * v, unsigned int n) {
+	switch (n) {
+		case 4 : v[3] = 0; // fall through
+		case 3 : v[2] = 0; // fall through
+		case 2 : v[1] = 0; // fall through
+		case 1 : v[0] = 0; // fall through
+		case 0 : return;
+		default :
+			std::fill(v, v + n, 0.0);
+	}
+}
+
+
 /*! True when one of the n unknowns differs; a NaN on either side counts as different. */
 inline bool blockChanged(const double * a, const double * b, unsigned int n) {
 	for (unsigned int i = 0; i < n; ++i)
@@ -172,9 +188,7 @@ int updateVariables(ModelImpl & m, UpdateMode mode, RegionFailure & failure, int
 			const double * y = m.m_y.data() + static_cast<std::size_t>(e) * n;
 			if (mode == UM_PARTIAL && !blockChanged(y, m.m_yLast.data() + static_cast<std::size_t>(e) * n, n))
 				continue;
-			double * src = m.elementSources[e].data();
-			for (unsigned int s = 0; s < sourceCount; ++s)
-				src[s] = 0;
+			clearSlots(m.elementSources[e].data(), sourceCount);
 			elements[count] = static_cast<unsigned int>(e);
 			ys[count++] = y;
 		}
