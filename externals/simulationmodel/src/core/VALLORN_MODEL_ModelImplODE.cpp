@@ -557,12 +557,20 @@ void ModelImpl::setupFluxSideLists() {
 		if (std::find(std::begin(SIDE_LOCAL_FLUX_MODULES), std::end(SIDE_LOCAL_FLUX_MODULES),
 					  std::string(f->identifier())) == std::end(SIDE_LOCAL_FLUX_MODULES))
 			sideLocal = false;
+	const auto isPlain = [&](const SideData & d) {
+		return sideLocal && d.assignedInterface == nullptr && d.assignedContactCond == nullptr
+			&& d.elementLeftNumber >= 0 && d.elementRightNumber >= 0 && d.materialLeft != nullptr
+			&& d.materialRight != nullptr;
+	};
+	// counted first: the lists of a large grid get their exact size, without the spare room of
+	// a growing vector
+	const std::size_t plainCount = static_cast<std::size_t>(std::count_if(sideEvaluationOrder.begin(),
+		sideEvaluationOrder.end(), [&](unsigned int s) { return isPlain(sides[s]); }));
+	plainFluxSides.reserve(plainCount);
+	generalFluxSides.reserve(sideEvaluationOrder.size() - plainCount);
 	for (unsigned int s : sideEvaluationOrder) {
 		const SideData & d = sides[s];
-		if (!sideLocal || d.assignedInterface != nullptr || d.assignedContactCond != nullptr
-			|| d.elementLeftNumber < 0 || d.elementRightNumber < 0 || d.materialLeft == nullptr
-			|| d.materialRight == nullptr)
-		{
+		if (!isPlain(d)) {
 			generalFluxSides.push_back(s);
 			continue;
 		}
