@@ -88,7 +88,7 @@ protected:
 		model.state(3, "LiquidPermeability") = -1e100;
 
 		for (const SideData & s : model.sides)
-			plain.push_back(makePlainSide(s));
+			plain.push_back(makePlainSide(s, model));
 	}
 
 	/*! All fluxes of every side, as the modules left them. */
@@ -173,8 +173,10 @@ TEST(PlainSideRecord, CopiesWhatTheFluxLoopReads) {
 	ModuleTestModel model;
 	const MM::Material * a = &model.addMaterial(MI::VAPOR_TIGHT, 0.3);
 	const MM::Material * b = &model.addMaterial(MI::WATER_TIGHT, 0.25);
+	model.declare(KOR::Quantity::QT_STATE, {"Temperature", "LiquidContent"});
+	model.declare(KOR::Quantity::QT_FLUX, {"FluxHeatConduction"});
 	model.buildRow({0.1, 0.3}, {a, b});
-	const PlainSide p = makePlainSide(model.sides[0]);
+	const PlainSide p = makePlainSide(model.sides[0], model);
 	EXPECT_EQ(p.side, 0u);
 	EXPECT_EQ(p.left, 0u);
 	EXPECT_EQ(p.right, 1u);
@@ -186,6 +188,10 @@ TEST(PlainSideRecord, CopiesWhatTheFluxLoopReads) {
 	EXPECT_EQ(p.materialRight, b);
 	EXPECT_EQ(p.thetaEffLeft, 0.3);
 	EXPECT_EQ(p.thetaEffRight, 0.25);
+	// the rows the loops address directly
+	EXPECT_EQ(model.elementStates.values() + p.leftStates, model.elementStates[0].data());
+	EXPECT_EQ(model.elementStates.values() + p.rightStates, model.elementStates[1].data());
+	EXPECT_EQ(model.sideFluxes.values() + p.fluxes, model.sideFluxes[0].data());
 }
 
 
@@ -205,7 +211,7 @@ TEST(PlainSideClipping, HalfStepBelowSaturationHalvesTheFlux) {
 	model.m_settings.preventOverfilling = true;
 	ModuleFluxVaporDiffusion module;
 	module.resolveQuantityIndices();
-	const PlainSide p = makePlainSide(model.sides[0]);
+	const PlainSide p = makePlainSide(model.sides[0], model);
 	module.updatePlainFluxes(&p, 1);
 	const double unclipped = 500*(2.0/3*1e-10 + 1.0/3*2e-10)/0.15;
 	EXPECT_NEAR(model.flux(0, "FluxVaporDiffusion"), 0.5*unclipped, 1e-9*unclipped);

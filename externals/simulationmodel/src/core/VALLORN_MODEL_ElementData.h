@@ -11,6 +11,7 @@
 #ifndef VALLORN_MODEL_ElementDataH
 #define VALLORN_MODEL_ElementDataH
 
+#include <cstddef>
 #include <vector>
 
 namespace MM {
@@ -141,6 +142,12 @@ struct PlainSide {
 	/*! Numbers of the left and right element (both exist). */
 	unsigned int					left = 0;
 	unsigned int					right = 0;
+	/*! Where the rows of the left and right element states and of the side's fluxes start in the
+		values of their tables (ValueTable::rowOffset()): the loops reach them without a lookup.
+	*/
+	std::size_t						leftStates = 0;
+	std::size_t						rightStates = 0;
+	std::size_t						fluxes = 0;
 	/*! Or of the identification flags of both materials (MM::MaterialIdentification). */
 	int								materialFlags = 0;
 	/*! SideData::distance, widthFractionLeft, widthFractionRight. */
@@ -156,8 +163,12 @@ struct PlainSide {
 };
 
 
-/*! The record of an internal side without contact condition (both elements with a material). */
-PlainSide makePlainSide(const SideData & s);
+class ModuleModelInterface;
+
+/*! The record of an internal side without contact condition (both elements with a material), with
+	the row positions of the model's element state and side flux tables as they are laid out now.
+*/
+PlainSide makePlainSide(const SideData & s, const ModuleModelInterface & model);
 
 
 /*! Copies the numbers and materials of the side's elements into the side (after the elements

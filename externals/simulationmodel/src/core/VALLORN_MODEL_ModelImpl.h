@@ -904,6 +904,9 @@ public:
 	*/
 	std::vector<PlainSide>				plainFluxSides;
 	std::vector<unsigned int>			generalFluxSides;
+	/*! The value arrays of elementStates and sideFluxes when the lists were built. */
+	const double *						plainListStates = nullptr;
+	const double *						plainListFluxes = nullptr;
 	/*! Builds plainFluxSides and generalFluxSides from the side table and the module lists. */
 	void setupFluxSideLists();
 	/*! True when the time-reduced outputs depend only on the states of postStepElements and the

@@ -404,7 +404,9 @@ int ModelImpl::ydot(double * ydot) {
 			(f->isBoundaryFlux() ? boundaryFluxModules : internalFluxModules).push_back(f.get());
 		generalFluxSides.clear();
 	}
-	if (plainFluxSides.size() + generalFluxSides.size() != sides.size())
+	// the plain side records hold row positions: new lists also for tables laid out anew
+	if (plainFluxSides.size() + generalFluxSides.size() != sides.size()
+		|| plainListStates != elementStates.values() || plainListFluxes != sideFluxes.values())
 		setupFluxSideLists();
 	const int teamSize = evaluationTeamSize(m_elementCount, minElementsPerThread);
 	const bool serial = teamSize == 1 && !omp_in_parallel();
@@ -552,6 +554,8 @@ void ModelImpl::stepCompleted(double t, const double * y) {
 void ModelImpl::setupFluxSideLists() {
 	plainFluxSides.clear();
 	generalFluxSides.clear();
+	plainListStates = elementStates.values();
+	plainListFluxes = sideFluxes.values();
 	bool sideLocal = true;
 	for (const AbstractModuleFlux * f : internalFluxModules)
 		if (std::find(std::begin(SIDE_LOCAL_FLUX_MODULES), std::end(SIDE_LOCAL_FLUX_MODULES),
@@ -574,17 +578,19 @@ void ModelImpl::setupFluxSideLists() {
 			generalFluxSides.push_back(s);
 			continue;
 		}
-		plainFluxSides.push_back(makePlainSide(d));
-		plainFluxSides.back().side = s;
+		plainFluxSides.push_back(makePlainSide(d, *this));
 	}
 }
 
 
-PlainSide makePlainSide(const SideData & d) {
+PlainSide makePlainSide(const SideData & d, const ModuleModelInterface & model) {
 	PlainSide p;
 	p.side = static_cast<unsigned int>(d.n);
 	p.left = static_cast<unsigned int>(d.elementLeftNumber);
 	p.right = static_cast<unsigned int>(d.elementRightNumber);
+	p.leftStates = model.elementStates.rowOffset(p.left);
+	p.rightStates = model.elementStates.rowOffset(p.right);
+	p.fluxes = model.sideFluxes.rowOffset(p.side);
 	p.materialFlags = d.materialLeft->m_identification.m_flags | d.materialRight->m_identification.m_flags;
 	p.distance = d.distance;
 	p.widthFractionLeft = d.widthFractionLeft;

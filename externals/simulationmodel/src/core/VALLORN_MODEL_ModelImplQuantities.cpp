@@ -335,6 +335,9 @@ void ModelImpl::setupDataStorage() {
 	for (unsigned int s = 0; s < sides.size(); ++s)
 		fluxRowLengths[s] = sides[s].assignedInterface != nullptr ? boundaryFluxCount : fluxCount;
 	sideFluxes.assign(fluxRowLengths, sideEvaluationOrder);
+	// the flux loop's side records hold row positions of these tables
+	plainFluxSides.clear();
+	generalFluxSides.clear();
 
 	balanceSideBegin.assign(1, 0);
 	balanceSides.clear();
@@ -440,12 +443,13 @@ void ModelImpl::sumPlainSideFluxes(const PlainSide * list, unsigned int count) {
 	// sumGroups() with the group sizes read once for all the sides
 	const unsigned int n = balanceEquationCount;
 	const unsigned int * counts = fluxesPerBalanceEquation.data();
+	double * values = sideFluxes.values();
 	if (n == 2) {
 		// heat and moisture, the common case
 		const unsigned int c0 = counts[0];
 		const unsigned int c1 = counts[1];
 		for (unsigned int i = 0; i < count; ++i) {
-			double * f = sideFluxes[list[i].side].data();
+			double * f = values + list[i].fluxes;
 			const double s0 = groupSum(f + 2, c0);
 			const double s1 = groupSum(f + 2 + c0, c1);
 			f[0] = s0;
@@ -454,7 +458,7 @@ void ModelImpl::sumPlainSideFluxes(const PlainSide * list, unsigned int count) {
 		return;
 	}
 	for (unsigned int i = 0; i < count; ++i) {
-		double * f = sideFluxes[list[i].side].data();
+		double * f = values + list[i].fluxes;
 		const double * v = f + n;
 		for (unsigned int b = 0; b < n; ++b) {
 			f[b] = groupSum(v, counts[b]);

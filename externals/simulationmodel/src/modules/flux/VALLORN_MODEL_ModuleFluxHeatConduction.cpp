@@ -170,19 +170,19 @@ void ModuleFluxHeatConduction::updateFlux(unsigned int side) {
 
 void ModuleFluxHeatConduction::updatePlainFluxes(const PlainSide * sides, unsigned int count) {
 	ModuleModelInterface & m = *moduleModel();
-	const ValueTable & states = m.elementStates;
-	ValueTable & fluxes = m.sideFluxes;
+	const double * const states = m.elementStates.values();
+	double * const fluxes = m.sideFluxes.values();
 	const unsigned int slotT = m_slotTemperature;
 	const unsigned int slotLambda = m_slotThermalConductivity;
 	const unsigned int slotQ = m_slotFluxHeatConduction;
 	for (unsigned int i = 0; i < count; ++i) {
 		// the formula of updateFlux() for a side without contact condition
 		const PlainSide & s = sides[i];
-		const ConstValueRow sL = states[s.left];
-		const ConstValueRow sR = states[s.right];
+		const double * const sL = states + s.leftStates;
+		const double * const sR = states + s.rightStates;
 		const double dT = sL[slotT] - sR[slotT];
 		const double R = s.distance * (s.widthFractionRight/sR[slotLambda] + s.widthFractionLeft/sL[slotLambda]);
-		fluxes[s.side][slotQ] = dT / R;
+		fluxes[s.fluxes + slotQ] = dT / R;
 	}
 }
 

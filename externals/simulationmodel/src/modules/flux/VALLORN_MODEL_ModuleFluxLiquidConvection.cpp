@@ -147,8 +147,8 @@ void ModuleFluxLiquidConvection::updatePlainFluxes(const PlainSide * sides, unsi
 	typedef MM::MaterialIdentification MI;
 	const char * const FUNC_ID = "[ModuleFluxLiquidConvection::updateFlux]";
 	ModuleModelInterface & m = *moduleModel();
-	const ValueTable & states = m.elementStates;
-	ValueTable & fluxes = m.sideFluxes;
+	const double * const states = m.elementStates.values();
+	double * const fluxes = m.sideFluxes.values();
 	const bool gravity = m.m_settings.useBuoyancyLiquid;
 	const bool kirchhoff = m.m_settings.useKirchhoffPotential;
 	const bool clip = m.m_settings.preventOverfilling;
@@ -159,12 +159,12 @@ void ModuleFluxLiquidConvection::updatePlainFluxes(const PlainSide * sides, unsi
 		// the formula of computeFlux() for a side without contact condition (no water
 		// resistance, no air boundary exchange)
 		const PlainSide & s = sides[i];
-		const ValueRow v = fluxes[s.side];
+		double * const v = fluxes + s.fluxes;
 		v[m_slotFluxLiquidConvection] = 0;
 		if ((s.materialFlags & MI::WATER_TIGHT) != 0)
 			continue;
-		const ConstValueRow sL = states[s.left];
-		const ConstValueRow sR = states[s.right];
+		const double * const sL = states + s.leftStates;
+		const double * const sR = states + s.rightStates;
 		if (sL[slotK] <= NOT_EXISTING_LIMIT || sR[slotK] <= NOT_EXISTING_LIMIT ||
 			sL[slotP] <= NOT_EXISTING_LIMIT || sR[slotP] <= NOT_EXISTING_LIMIT)
 			continue;

@@ -34,16 +34,16 @@ void ModuleFluxMoistureEnthalpy::updateFlux(unsigned int side) {
 
 void ModuleFluxMoistureEnthalpy::updatePlainFluxes(const PlainSide * sides, unsigned int count) {
 	ModuleModelInterface & m = *moduleModel();
-	const ValueTable & states = m.elementStates;
-	ValueTable & fluxes = m.sideFluxes;
+	const double * const states = m.elementStates.values();
+	double * const fluxes = m.sideFluxes.values();
 	for (unsigned int i = 0; i < count; ++i) {
 		// the formula of updateFlux(): the moisture fluxes of this side are computed already
 		const PlainSide & s = sides[i];
-		const ValueRow v = fluxes[s.side];
+		double * const v = fluxes + s.fluxes;
 		const double jl = v[m_slotFluxLiquidConvection];
 		const double jv = v[m_slotFluxVaporDiffusion];
-		const double Tl = states[jl > 0 ? s.left : s.right][m_slotTemperature];
-		const double Tv = states[jv > 0 ? s.left : s.right][m_slotTemperature];
+		const double Tl = states[(jl > 0 ? s.leftStates : s.rightStates) + m_slotTemperature];
+		const double Tv = states[(jv > 0 ? s.leftStates : s.rightStates) + m_slotTemperature];
 		v[m_slotFluxEnthalpyLiquidConvection] = 4180.0*Tl*jl;
 		v[m_slotFluxEnthalpyVaporDiffusion] = (2050.0*Tv + 3080000.0)*jv;
 	}

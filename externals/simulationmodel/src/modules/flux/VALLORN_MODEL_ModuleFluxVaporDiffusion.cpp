@@ -251,16 +251,16 @@ void ModuleFluxVaporDiffusion::updateFlux(unsigned int side) {
 void ModuleFluxVaporDiffusion::updatePlainFluxes(const PlainSide * sides, unsigned int count) {
 	const char * const FUNC_ID = "[ModuleFluxVaporDiffusion::updateFlux]";
 	ModuleModelInterface & m = *moduleModel();
-	const ValueTable & states = m.elementStates;
-	ValueTable & fluxes = m.sideFluxes;
+	const double * const states = m.elementStates.values();
+	double * const fluxes = m.sideFluxes.values();
 	const bool clip = m.m_settings.preventOverfilling;
 	for (unsigned int i = 0; i < count; ++i) {
 		// the formula of updateFlux() for a side without contact condition
 		const PlainSide & s = sides[i];
 		double flux = 0;
 		if ((s.materialFlags & MM::MaterialIdentification::VAPOR_TIGHT) == 0) {
-			const ConstValueRow sL = states[s.left];
-			const ConstValueRow sR = states[s.right];
+			const double * const sL = states + s.leftStates;
+			const double * const sR = states + s.rightStates;
 			const double dp = sL[m_slotVaporPressure] - sR[m_slotVaporPressure];
 			const double deltaM = s.widthFractionRight*sR[m_slotVaporPermeability]
 								+ s.widthFractionLeft*sL[m_slotVaporPermeability];
@@ -268,7 +268,7 @@ void ModuleFluxVaporDiffusion::updatePlainFluxes(const PlainSide * sides, unsign
 			if (clip)
 				flux = overfillingClippingPlain(flux, s, states, m_slotLiquidContent, CLIPPING_VAPOR, FUNC_ID, true);
 		}
-		fluxes[s.side][m_slotFluxVaporDiffusion] = flux;
+		fluxes[s.fluxes + m_slotFluxVaporDiffusion] = flux;
 	}
 }
 

@@ -39,15 +39,16 @@ const double OVERFILLING_STEP_WIDTH = 1e-4;
 /*! overfillingClipping() of a side without contact condition. Most targets lie well below their
 	effective saturation, where the smooth step is 1 and the flux stays as it is: that is tested
 	first, from the prepared saturation of the side record, with the very comparison of the
-	smooth step (so the value is that of overfillingClipping() in every case).
+	smooth step (so the value is that of overfillingClipping() in every case). states: the values
+	of the model's element state table.
 */
-inline double overfillingClippingPlain(double g, const PlainSide & p, const ValueTable & states,
+inline double overfillingClippingPlain(double g, const PlainSide & p, const double * states,
 									   unsigned int liquidContentSlot, const char * msg, const char * funcId,
 									   bool withIndex)
 {
 	const bool intoRight = g > 0;
 	const double thetaEff = intoRight ? p.thetaEffRight : p.thetaEffLeft;
-	const double thetaL = states[intoRight ? p.right : p.left][liquidContentSlot];
+	const double thetaL = states[(intoRight ? p.rightStates : p.leftStates) + liquidContentSlot];
 	if (thetaEff - thetaL >= OVERFILLING_STEP_WIDTH)
 		return g;
 	return overfillingClipping(g, (*moduleModel()->m_sideTable)[p.side], liquidContentSlot, msg, funcId, withIndex);
