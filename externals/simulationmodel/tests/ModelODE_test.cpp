@@ -17,6 +17,8 @@
 #include <KOR_Exception.h>
 #include <KOR_Time.h>
 
+#include <VALLORN_ContactCond.h>
+
 #include "ModelModuleTestHelpers.h"
 #include "VALLORN_MODEL_ModuleBEHeat.h"
 
@@ -501,4 +503,44 @@ TEST_F(HeatWall, StateDiagnosticsOfHeatOnlyModel) {
 			 << "  LiquidContent: quantity not available\n"
 			 << "  TotalLiquidPressurePotential: quantity not available\n";
 	EXPECT_EQ(text, expected.str());
+}
+
+
+TEST_F(HeatWall, SidesWithoutContactConditionGoToTheModuleLoops) {
+	ModelImpl & m = **m_model;
+	const std::vector<double> plain = evaluate(1, 0, m_y);
+	const auto isPlain = [&m](unsigned int s) {
+		for (const VALLORN_MODEL::PlainSide & p : m.plainFluxSides)
+			if (p.side == s)
+				return true;
+		return false;
+	};
+	unsigned int internal = 0;
+	for (const VALLORN_MODEL::SideData & s : m.sides) {
+		const bool expected = s.assignedInterface == nullptr && s.elementLeft != nullptr && s.elementRight != nullptr;
+		internal += expected ? 1 : 0;
+		EXPECT_EQ(isPlain(static_cast<unsigned int>(s.n)), expected) << "side " << s.n;
+	}
+	EXPECT_EQ(internal, 2u);
+	EXPECT_EQ(m.plainFluxSides.size() + m.generalFluxSides.size(), m.sides.size());
+
+	// a contact condition without resistance: the side is evaluated by itself, to the same flux
+	VALLORN::ContactCond cc;
+	cc.m_type = VALLORN::ContactCond::C_AdditionalResistance;
+	VALLORN_MODEL::SideData & side = *m.elements[m_elementOfColumn[0]].sides[1];
+	side.assignedContactCond = &cc;
+	m.plainFluxSides.clear();
+	m.generalFluxSides.clear();
+	const std::vector<double> withContact = evaluate(4, 10, m_y);
+	EXPECT_FALSE(isPlain(static_cast<unsigned int>(side.n)));
+	EXPECT_EQ(m.plainFluxSides.size(), 1u);
+	EXPECT_EQ(withContact, plain);
+	side.assignedContactCond = nullptr;
+
+	// a module that may read more than its own side: every side by itself
+	m.fluxModules.emplace_back(new TeamSizeFlux);
+	const std::vector<double> sideBySide = evaluate(4, 20, m_y);
+	EXPECT_TRUE(m.plainFluxSides.empty());
+	EXPECT_EQ(m.generalFluxSides.size(), m.sides.size());
+	EXPECT_EQ(sideBySide, plain);
 }

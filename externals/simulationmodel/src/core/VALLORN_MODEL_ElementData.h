@@ -11,6 +11,7 @@
 #ifndef VALLORN_MODEL_ElementDataH
 #define VALLORN_MODEL_ElementDataH
 
+#include <cstddef>
 #include <vector>
 
 namespace MM {
@@ -128,6 +129,46 @@ public:
 	/*! Share of a pipe interface's circumference carried by this side (pipe collector model). */
 	double							pipeWeight = 0.0;
 };
+
+
+/*! An internal side without contact condition, with what the flux modules read of it in a
+	compact record: the flux loop hands lists of these to AbstractModuleFlux::updatePlainFluxes(),
+	so that the modules walk a few cache lines per side instead of the whole side record.
+	Built from the side table after set-up; the values are copies of those in SideData.
+*/
+struct PlainSide {
+	/*! Side number (row of the side's fluxes). */
+	unsigned int					side = 0;
+	/*! Numbers of the left and right element (both exist). */
+	unsigned int					left = 0;
+	unsigned int					right = 0;
+	/*! Where the rows of the left and right element states and of the side's fluxes start in the
+		values of their tables (ValueTable::rowOffset()): the loops reach them without a lookup.
+	*/
+	std::size_t						leftStates = 0;
+	std::size_t						rightStates = 0;
+	std::size_t						fluxes = 0;
+	/*! Or of the identification flags of both materials (MM::MaterialIdentification). */
+	int								materialFlags = 0;
+	/*! SideData::distance, widthFractionLeft, widthFractionRight. */
+	double							distance = 0;
+	double							widthFractionLeft = 0;
+	double							widthFractionRight = 0;
+	/*! Materials of the left and right element (not owned). */
+	const MM::Material *			materialLeft = nullptr;
+	const MM::Material *			materialRight = nullptr;
+	/*! Effective saturation (MM::Material::MP_THETA_EFF) of the left and right material, m3/m3. */
+	double							thetaEffLeft = 0;
+	double							thetaEffRight = 0;
+};
+
+
+class ModuleModelInterface;
+
+/*! The record of an internal side without contact condition (both elements with a material), with
+	the row positions of the model's element state and side flux tables as they are laid out now.
+*/
+PlainSide makePlainSide(const SideData & s, const ModuleModelInterface & model);
 
 
 /*! Copies the numbers and materials of the side's elements into the side (after the elements

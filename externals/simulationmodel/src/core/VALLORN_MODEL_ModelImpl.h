@@ -596,6 +596,8 @@ public:
 		sideFluxes[side] (boundary sides by the boundary-flux counts). Allocates nothing.
 	*/
 	void sumSideFluxes(unsigned int side);
+	/*! sumSideFluxes() of count internal sides. */
+	void sumPlainSideFluxes(const PlainSide * list, unsigned int count);
 
 	/*! The balance-equation module (owned). */
 	std::unique_ptr<AbstractModuleBE>					balanceEquationModule;
@@ -894,6 +896,19 @@ public:
 		tile): the order of the flux loop of ydot(), set by setupDataStorage().
 	*/
 	std::vector<unsigned int>			sideEvaluationOrder;
+	/*! The flux loop's split of sideEvaluationOrder (same order within each part), set by ydot()
+		with the module lists: the internal sides without contact condition, evaluated in blocks
+		module by module (AbstractModuleFlux::updatePlainFluxes()), when every internal flux
+		module reads only its side's own elements and lower-priority fluxes; and all other sides,
+		evaluated side by side. Without such modules every side is in generalFluxSides.
+	*/
+	std::vector<PlainSide>				plainFluxSides;
+	std::vector<unsigned int>			generalFluxSides;
+	/*! The value arrays of elementStates and sideFluxes when the lists were built. */
+	const double *						plainListStates = nullptr;
+	const double *						plainListFluxes = nullptr;
+	/*! Builds plainFluxSides and generalFluxSides from the side table and the module lists. */
+	void setupFluxSideLists();
 	/*! True when the time-reduced outputs depend only on the states of postStepElements and the
 		fluxes of postStepSides: no source modules, no air balance, and only flux modules whose
 		fluxes follow from the states of a side's own elements.

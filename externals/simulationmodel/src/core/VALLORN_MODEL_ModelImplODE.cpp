@@ -76,6 +76,11 @@ namespace {
 
 /*! Elements per block of the derivative loop. */
 const int DERIVATIVE_BLOCK = 32;
+/*! Sides per block of the flux loop's plain sides: long enough that a module's loop pays for
+	its call, short enough that the block's element rows stay in the first-level cache
+	between the modules.
+*/
+const int PLAIN_SIDE_BLOCK = 64;
 
 /*! Update modes of the first region. */
 enum UpdateMode {
@@ -131,6 +136,22 @@ inline int evaluationTeamSize(unsigned int elementCount, unsigned int minElement
 }
 
 
+/*! Sets the n values v[0] .. v[n - 1] to 0. An element has a few source slots (often just the
+	summation slots): stores written out cost less than the library call a loop becomes.
+*/
+inline void clearSlots(double * v, unsigned int n) {
+	switch (n) {
+		case 4 : v[3] = 0; // fall through
+		case 3 : v[2] = 0; // fall through
+		case 2 : v[1] = 0; // fall through
+		case 1 : v[0] = 0; // fall through
+		case 0 : return;
+		default :
+			std::fill(v, v + n, 0.0);
+	}
+}
+
+
 /*! True when one of the n unknowns differs; a NaN on either side counts as different. */
 inline bool blockChanged(const double * a, const double * b, unsigned int n) {
 	for (unsigned int i = 0; i < n; ++i)
@@ -167,9 +188,7 @@ int updateVariables(ModelImpl & m, UpdateMode mode, RegionFailure & failure, int
 			const double * y = m.m_y.data() + static_cast<std::size_t>(e) * n;
 			if (mode == UM_PARTIAL && !blockChanged(y, m.m_yLast.data() + static_cast<std::size_t>(e) * n, n))
 				continue;
-			double * src = m.elementSources[e].data();
-			for (unsigned int s = 0; s < sourceCount; ++s)
-				src[s] = 0;
+			clearSlots(m.elementSources[e].data(), sourceCount);
 			elements[count] = static_cast<unsigned int>(e);
 			ys[count++] = y;
 		}
@@ -204,13 +223,35 @@ int updateVariables(ModelImpl & m, UpdateMode mode, RegionFailure & failure, int
 	#pragma omp barrier
 
 	// 3. fluxes: boundary sides by the boundary-flux modules, internal sides by the others, in
-	// the order of the elements
-	const int sideCount = static_cast<int>(m.sides.size());
+	// the order of the elements. First the internal sides without contact condition, in
+	// blocks, each module over the whole block in the order of the modules (a module reads
+	// only lower-priority fluxes of the same side); then every other side by itself. Each side
+	// is written by one thread from the states of its elements alone, so neither the block
+	// partition nor the thread count enters the values.
+	const std::vector<AbstractModuleFlux *> & internalModules = m.internalFluxModules;
+	const int plainCount = static_cast<int>(m.plainFluxSides.size());
+	const int plainBlockCount = (plainCount + PLAIN_SIDE_BLOCK - 1)/PLAIN_SIDE_BLOCK;
+	#pragma omp for schedule(static) nowait
+	for (int b = 0; b < plainBlockCount; ++b) {
+		if (statesFailed || failure.failed)
+			continue;
+		const PlainSide * block = m.plainFluxSides.data() + static_cast<std::size_t>(b)*PLAIN_SIDE_BLOCK;
+		const unsigned int count = static_cast<unsigned int>(std::min(PLAIN_SIDE_BLOCK, plainCount - b*PLAIN_SIDE_BLOCK));
+		try {
+			for (AbstractModuleFlux * f : internalModules)
+				f->updatePlainFluxes(block, count);
+			m.sumPlainSideFluxes(block, count);
+		}
+		catch (...) {
+			failure.catchCurrent();
+		}
+	}
+	const int sideCount = static_cast<int>(m.generalFluxSides.size());
 	#pragma omp for schedule(static)
 	for (int k = 0; k < sideCount; ++k) {
 		if (statesFailed || failure.failed)
 			continue;
-		const unsigned int s = m.sideEvaluationOrder[static_cast<std::size_t>(k)];
+		const unsigned int s = m.generalFluxSides[static_cast<std::size_t>(k)];
 		try {
 			const std::vector<AbstractModuleFlux *> & modules = m.sides[s].assignedInterface != nullptr
 				? m.boundaryFluxModules : m.internalFluxModules;
@@ -361,7 +402,12 @@ int ModelImpl::ydot(double * ydot) {
 		boundaryFluxModules.clear();
 		for (std::unique_ptr<AbstractModuleFlux> & f : fluxModules)
 			(f->isBoundaryFlux() ? boundaryFluxModules : internalFluxModules).push_back(f.get());
+		generalFluxSides.clear();
 	}
+	// the plain side records hold row positions: new lists also for tables laid out anew
+	if (plainFluxSides.size() + generalFluxSides.size() != sides.size()
+		|| plainListStates != elementStates.values() || plainListFluxes != sideFluxes.values())
+		setupFluxSideLists();
 	const int teamSize = evaluationTeamSize(m_elementCount, minElementsPerThread);
 	const bool serial = teamSize == 1 && !omp_in_parallel();
 	const int elementCount = static_cast<int>(m_elementCount);
@@ -502,6 +548,58 @@ void ModelImpl::stepCompleted(double t, const double * y) {
 	if (integrate)
 		integrateTimeReducedOutputs(t);
 	lastStepTime = t;
+}
+
+
+void ModelImpl::setupFluxSideLists() {
+	plainFluxSides.clear();
+	generalFluxSides.clear();
+	plainListStates = elementStates.values();
+	plainListFluxes = sideFluxes.values();
+	bool sideLocal = true;
+	for (const AbstractModuleFlux * f : internalFluxModules)
+		if (std::find(std::begin(SIDE_LOCAL_FLUX_MODULES), std::end(SIDE_LOCAL_FLUX_MODULES),
+					  std::string(f->identifier())) == std::end(SIDE_LOCAL_FLUX_MODULES))
+			sideLocal = false;
+	const auto isPlain = [&](const SideData & d) {
+		return sideLocal && d.assignedInterface == nullptr && d.assignedContactCond == nullptr
+			&& d.elementLeftNumber >= 0 && d.elementRightNumber >= 0 && d.materialLeft != nullptr
+			&& d.materialRight != nullptr;
+	};
+	// counted first: the lists of a large grid get their exact size, without the spare room of
+	// a growing vector
+	const std::size_t plainCount = static_cast<std::size_t>(std::count_if(sideEvaluationOrder.begin(),
+		sideEvaluationOrder.end(), [&](unsigned int s) { return isPlain(sides[s]); }));
+	plainFluxSides.reserve(plainCount);
+	generalFluxSides.reserve(sideEvaluationOrder.size() - plainCount);
+	for (unsigned int s : sideEvaluationOrder) {
+		const SideData & d = sides[s];
+		if (!isPlain(d)) {
+			generalFluxSides.push_back(s);
+			continue;
+		}
+		plainFluxSides.push_back(makePlainSide(d, *this));
+	}
+}
+
+
+PlainSide makePlainSide(const SideData & d, const ModuleModelInterface & model) {
+	PlainSide p;
+	p.side = static_cast<unsigned int>(d.n);
+	p.left = static_cast<unsigned int>(d.elementLeftNumber);
+	p.right = static_cast<unsigned int>(d.elementRightNumber);
+	p.leftStates = model.elementStates.rowOffset(p.left);
+	p.rightStates = model.elementStates.rowOffset(p.right);
+	p.fluxes = model.sideFluxes.rowOffset(p.side);
+	p.materialFlags = d.materialLeft->m_identification.m_flags | d.materialRight->m_identification.m_flags;
+	p.distance = d.distance;
+	p.widthFractionLeft = d.widthFractionLeft;
+	p.widthFractionRight = d.widthFractionRight;
+	p.materialLeft = d.materialLeft;
+	p.materialRight = d.materialRight;
+	p.thetaEffLeft = d.materialLeft->m_paraStorage[MM::Material::MP_THETA_EFF].m_value;
+	p.thetaEffRight = d.materialRight->m_paraStorage[MM::Material::MP_THETA_EFF].m_value;
+	return p;
 }
 
 

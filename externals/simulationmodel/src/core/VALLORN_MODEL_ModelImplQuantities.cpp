@@ -335,6 +335,9 @@ void ModelImpl::setupDataStorage() {
 	for (unsigned int s = 0; s < sides.size(); ++s)
 		fluxRowLengths[s] = sides[s].assignedInterface != nullptr ? boundaryFluxCount : fluxCount;
 	sideFluxes.assign(fluxRowLengths, sideEvaluationOrder);
+	// the flux loop's side records hold row positions of these tables
+	plainFluxSides.clear();
+	generalFluxSides.clear();
 
 	balanceSideBegin.assign(1, 0);
 	balanceSides.clear();
@@ -414,6 +417,54 @@ void ModelImpl::sumSideFluxes(unsigned int side) {
 	const bool boundary = sides[side].assignedInterface != nullptr;
 	sumGroups(f.data(), balanceEquationCount, boundary ? boundaryFluxesPerBalanceEquation : fluxesPerBalanceEquation,
 			  f.data());
+}
+
+
+/*! The sum 0 + v[0] + ... + v[count - 1], added in this order (as sumGroups() adds). */
+static inline double groupSum(const double * v, unsigned int count) {
+	// the few fluxes of a group: written out, the loop's set-up would cost more than the sum
+	switch (count) {
+		case 0 : return 0.0;
+		case 1 : return 0.0 + v[0];
+		case 2 : return 0.0 + v[0] + v[1];
+		case 3 : return 0.0 + v[0] + v[1] + v[2];
+		case 4 : return 0.0 + v[0] + v[1] + v[2] + v[3];
+		default : {
+			double s = 0.0 + v[0] + v[1] + v[2] + v[3];
+			for (unsigned int k = 4; k < count; ++k)
+				s += v[k];
+			return s;
+		}
+	}
+}
+
+
+void ModelImpl::sumPlainSideFluxes(const PlainSide * list, unsigned int count) {
+	// sumGroups() with the group sizes read once for all the sides
+	const unsigned int n = balanceEquationCount;
+	const unsigned int * counts = fluxesPerBalanceEquation.data();
+	double * values = sideFluxes.values();
+	if (n == 2) {
+		// heat and moisture, the common case
+		const unsigned int c0 = counts[0];
+		const unsigned int c1 = counts[1];
+		for (unsigned int i = 0; i < count; ++i) {
+			double * f = values + list[i].fluxes;
+			const double s0 = groupSum(f + 2, c0);
+			const double s1 = groupSum(f + 2 + c0, c1);
+			f[0] = s0;
+			f[1] = s1;
+		}
+		return;
+	}
+	for (unsigned int i = 0; i < count; ++i) {
+		double * f = values + list[i].fluxes;
+		const double * v = f + n;
+		for (unsigned int b = 0; b < n; ++b) {
+			f[b] = groupSum(v, counts[b]);
+			v += counts[b];
+		}
+	}
 }
 
 

@@ -85,6 +85,17 @@ public:
 	AbstractModuleFlux() : m_boundaryFlux(false) {}
 	/*! Computes the module's fluxes of one side and writes them into the side's value vector. */
 	virtual void updateFlux(unsigned int side) = 0;
+	/*! Computes the module's fluxes of count internal sides without contact condition, as
+		updateFlux() would side by side. The flux loop calls it with the sides of one block
+		when every internal flux module of the model reads only the states of a side's own
+		elements and the fluxes of lower priority on the same side, so that a module may
+		handle the whole block before the next module starts. The base calls updateFlux()
+		for each side; modules override it with one loop over the prepared records.
+	*/
+	virtual void updatePlainFluxes(const PlainSide * sides, unsigned int count) {
+		for (unsigned int i = 0; i < count; ++i)
+			updateFlux(sides[i].side);
+	}
 	/*! False for internal flux modules, true for boundary flux modules (those derived from
 		AbstractModuleBCFlux). Fixed at construction: the model asks it for every side of
 		every evaluation, so it is a plain member read rather than a virtual call.

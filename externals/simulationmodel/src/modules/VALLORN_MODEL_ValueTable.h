@@ -114,6 +114,12 @@ public:
 		m_values.assign(pos, 0.0);
 	}
 
+	/*! The values of all rows; row r starts at rowOffset(r). Valid as long as the table keeps its shape. */
+	double * values() { return m_values.data(); }
+	const double * values() const { return m_values.data(); }
+	/*! Position of the first value of a row in values(). */
+	std::size_t rowOffset(std::size_t row) const { return m_rows[row].start; }
+
 	/*! No rows. */
 	void clear() {
 		m_values.clear();

@@ -168,6 +168,25 @@ void ModuleFluxHeatConduction::updateFlux(unsigned int side) {
 }
 
 
+void ModuleFluxHeatConduction::updatePlainFluxes(const PlainSide * sides, unsigned int count) {
+	ModuleModelInterface & m = *moduleModel();
+	const double * const states = m.elementStates.values();
+	double * const fluxes = m.sideFluxes.values();
+	const unsigned int slotT = m_slotTemperature;
+	const unsigned int slotLambda = m_slotThermalConductivity;
+	const unsigned int slotQ = m_slotFluxHeatConduction;
+	for (unsigned int i = 0; i < count; ++i) {
+		// the formula of updateFlux() for a side without contact condition
+		const PlainSide & s = sides[i];
+		const double * const sL = states + s.leftStates;
+		const double * const sR = states + s.rightStates;
+		const double dT = sL[slotT] - sR[slotT];
+		const double R = s.distance * (s.widthFractionRight/sR[slotLambda] + s.widthFractionLeft/sL[slotLambda]);
+		fluxes[s.fluxes + slotQ] = dT / R;
+	}
+}
+
+
 void ModuleFluxHeatConductionAnisotropic::resolveQuantityIndices() {
 	m_slotTemperature = quantityIndex(KOR::Quantity::QT_STATE, "Temperature");
 	m_slotThermalConductivity = quantityIndex(KOR::Quantity::QT_STATE, "ThermalConductivity");

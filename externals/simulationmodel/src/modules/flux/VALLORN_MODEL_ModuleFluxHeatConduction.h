@@ -39,6 +39,8 @@ public:
 	void prepareCalculations(unsigned int side) override;
 	/*! FluxHeatConduction of one internal side. Allocates nothing. */
 	void updateFlux(unsigned int side) override;
+	/*! FluxHeatConduction of sides without contact condition, in one loop. */
+	void updatePlainFluxes(const PlainSide * sides, unsigned int count) override;
 
 	/*! Heat transfer resistance [m2K/W] of the side's contact condition (0 without one). */
 	double contactResistance(const SideData & side) const;
@@ -83,6 +85,10 @@ public:
 	void resolveQuantityIndices() override;
 	/*! As the isotropic module with the conductivities of the side's direction. */
 	void updateFlux(unsigned int side) override;
+	/*! Side by side through updateFlux() (the conductivity slot depends on the direction). */
+	void updatePlainFluxes(const PlainSide * sides, unsigned int count) override {
+		AbstractModuleFlux::updatePlainFluxes(sides, count);
+	}
 
 private:
 	unsigned int	m_slotThermalConductivityY = 0;

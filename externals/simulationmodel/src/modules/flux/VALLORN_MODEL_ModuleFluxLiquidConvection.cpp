@@ -143,6 +143,64 @@ void ModuleFluxLiquidConvection::updateFlux(unsigned int side) {
 }
 
 
+void ModuleFluxLiquidConvection::updatePlainFluxes(const PlainSide * sides, unsigned int count) {
+	typedef MM::MaterialIdentification MI;
+	const char * const FUNC_ID = "[ModuleFluxLiquidConvection::updateFlux]";
+	ModuleModelInterface & m = *moduleModel();
+	const double * const states = m.elementStates.values();
+	double * const fluxes = m.sideFluxes.values();
+	const bool gravity = m.m_settings.useBuoyancyLiquid;
+	const bool kirchhoff = m.m_settings.useKirchhoffPotential;
+	const bool clip = m.m_settings.preventOverfilling;
+	const unsigned int slotK = m_slotLiquidPermeability;
+	const unsigned int slotP = m_slotLiquidPressure;
+	const unsigned int slotPhi = m_slotKirchhoffPotential;
+	for (unsigned int i = 0; i < count; ++i) {
+		// the formula of computeFlux() for a side without contact condition (no water
+		// resistance, no air boundary exchange)
+		const PlainSide & s = sides[i];
+		double * const v = fluxes + s.fluxes;
+		v[m_slotFluxLiquidConvection] = 0;
+		if ((s.materialFlags & MI::WATER_TIGHT) != 0)
+			continue;
+		const double * const sL = states + s.leftStates;
+		const double * const sR = states + s.rightStates;
+		if (sL[slotK] <= NOT_EXISTING_LIMIT || sR[slotK] <= NOT_EXISTING_LIMIT ||
+			sL[slotP] <= NOT_EXISTING_LIMIT || sR[slotP] <= NOT_EXISTING_LIMIT)
+			continue;
+		double GL = 0, GR = 0;
+		if (gravity) {
+			const SideData & side = (*m.m_sideTable)[s.side];
+			GL = 1000.0*9.807*side.elementLeft->y;
+			GR = 1000.0*9.807*side.elementRight->y;
+		}
+		const double d = s.distance;
+		const double wl = s.widthFractionLeft;
+		const double wr = s.widthFractionRight;
+		const double Km = wr*sR[slotK] + wl*sL[slotK];
+		double g;
+		if (!kirchhoff)
+			g = (sL[slotP] - sR[slotP])*Km/d + (GL - GR)*Km/d;
+		else {
+			double c = 0;
+			if (s.materialLeft != s.materialRight) {
+				const double ps = wr*sR[slotP] + wl*sL[slotP];
+				const double TI = m.m_settings.isothermalTRef;
+				const double Ts = m_withTemperature ? wr*sR[m_slotTemperature] + wl*sL[m_slotTemperature] : TI;
+				const double thL = s.materialLeft->m_moistureStorage.Thetal_pl(ps, Ts);
+				const double thR = s.materialRight->m_moistureStorage.Thetal_pl(ps, Ts);
+				c = s.materialLeft->m_moistureTransport[0].kirchhoffPotential(thL)
+					- s.materialRight->m_moistureTransport[0].kirchhoffPotential(thR);
+			}
+			g = Km*(GL - GR)/d + (sL[slotPhi] - sR[slotPhi] - c)/d;
+		}
+		if (clip)
+			g = overfillingClippingPlain(g, s, states, m_slotLiquidContent, CLIPPING_LIQUID, FUNC_ID, true);
+		v[m_slotFluxLiquidConvection] = g;
+	}
+}
+
+
 void ModuleFluxLiquidConvectionAnisotropic::resolveQuantityIndices() {
 	m_withTemperature = (moduleModel()->m_balanceEquationBits & BEID_HEAT) != 0;
 	if (m_withTemperature)

@@ -33,6 +33,8 @@ public:
 	void resolveQuantityIndices() override;
 	/*! FluxLiquidConvection of one internal side. Allocates nothing (except a clipping warning). */
 	void updateFlux(unsigned int side) override;
+	/*! FluxLiquidConvection of sides without contact condition, in one loop. */
+	void updatePlainFluxes(const PlainSide * sides, unsigned int count) override;
 
 protected:
 	/*! The flux with the permeabilities K and Kirchhoff potentials Phi of the side's direction.
@@ -62,6 +64,10 @@ public:
 	void resolveQuantityIndices() override;
 	/*! As the isotropic module with the coefficients of the side's direction. */
 	void updateFlux(unsigned int side) override;
+	/*! Side by side through updateFlux() (the slots depend on the direction). */
+	void updatePlainFluxes(const PlainSide * sides, unsigned int count) override {
+		AbstractModuleFlux::updatePlainFluxes(sides, count);
+	}
 
 private:
 	unsigned int	m_slotKirchhoffPotentialY = 0;

@@ -31,4 +31,22 @@ void ModuleFluxMoistureEnthalpy::updateFlux(unsigned int side) {
 	v[m_slotFluxEnthalpyVaporDiffusion] = (2050.0*Tv + 3080000.0)*jv;
 }
 
+
+void ModuleFluxMoistureEnthalpy::updatePlainFluxes(const PlainSide * sides, unsigned int count) {
+	ModuleModelInterface & m = *moduleModel();
+	const double * const states = m.elementStates.values();
+	double * const fluxes = m.sideFluxes.values();
+	for (unsigned int i = 0; i < count; ++i) {
+		// the formula of updateFlux(): the moisture fluxes of this side are computed already
+		const PlainSide & s = sides[i];
+		double * const v = fluxes + s.fluxes;
+		const double jl = v[m_slotFluxLiquidConvection];
+		const double jv = v[m_slotFluxVaporDiffusion];
+		const double Tl = states[(jl > 0 ? s.leftStates : s.rightStates) + m_slotTemperature];
+		const double Tv = states[(jv > 0 ? s.leftStates : s.rightStates) + m_slotTemperature];
+		v[m_slotFluxEnthalpyLiquidConvection] = 4180.0*Tl*jl;
+		v[m_slotFluxEnthalpyVaporDiffusion] = (2050.0*Tv + 3080000.0)*jv;
+	}
+}
+
 } // namespace VALLORN_MODEL

@@ -28,6 +28,8 @@ public:
 	void resolveQuantityIndices() override;
 	/*! Both enthalpy fluxes of one internal side [W/m2]. Allocates nothing. */
 	void updateFlux(unsigned int side) override;
+	/*! The enthalpy fluxes of sides without contact condition, in one loop. */
+	void updatePlainFluxes(const PlainSide * sides, unsigned int count) override;
 
 private:
 	unsigned int	m_slotTemperature = 0;

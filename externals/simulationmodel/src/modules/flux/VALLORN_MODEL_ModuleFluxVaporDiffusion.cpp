@@ -248,6 +248,31 @@ void ModuleFluxVaporDiffusion::updateFlux(unsigned int side) {
 }
 
 
+void ModuleFluxVaporDiffusion::updatePlainFluxes(const PlainSide * sides, unsigned int count) {
+	const char * const FUNC_ID = "[ModuleFluxVaporDiffusion::updateFlux]";
+	ModuleModelInterface & m = *moduleModel();
+	const double * const states = m.elementStates.values();
+	double * const fluxes = m.sideFluxes.values();
+	const bool clip = m.m_settings.preventOverfilling;
+	for (unsigned int i = 0; i < count; ++i) {
+		// the formula of updateFlux() for a side without contact condition
+		const PlainSide & s = sides[i];
+		double flux = 0;
+		if ((s.materialFlags & MM::MaterialIdentification::VAPOR_TIGHT) == 0) {
+			const double * const sL = states + s.leftStates;
+			const double * const sR = states + s.rightStates;
+			const double dp = sL[m_slotVaporPressure] - sR[m_slotVaporPressure];
+			const double deltaM = s.widthFractionRight*sR[m_slotVaporPermeability]
+								+ s.widthFractionLeft*sL[m_slotVaporPermeability];
+			flux = dp*deltaM/s.distance;
+			if (clip)
+				flux = overfillingClippingPlain(flux, s, states, m_slotLiquidContent, CLIPPING_VAPOR, FUNC_ID, true);
+		}
+		fluxes[s.fluxes + m_slotFluxVaporDiffusion] = flux;
+	}
+}
+
+
 void ModuleFluxVaporDiffusionAnisotropic::resolveQuantityIndices() {
 	m_slotVaporPressure = quantityIndex(KOR::Quantity::QT_STATE, "VaporPressure");
 	m_slotFluxVaporDiffusion = quantityIndex(KOR::Quantity::QT_FLUX, "FluxVaporDiffusion");

@@ -33,6 +33,27 @@ namespace VALLORN_MODEL {
 double overfillingClipping(double g, const SideData & side, unsigned int liquidContentSlot,
 						   const char * msg, const char * funcId, bool withIndex);
 
+/*! Width of the overfilling clipping's smooth step, m3/m3. */
+const double OVERFILLING_STEP_WIDTH = 1e-4;
+
+/*! overfillingClipping() of a side without contact condition. Most targets lie well below their
+	effective saturation, where the smooth step is 1 and the flux stays as it is: that is tested
+	first, from the prepared saturation of the side record, with the very comparison of the
+	smooth step (so the value is that of overfillingClipping() in every case). states: the values
+	of the model's element state table.
+*/
+inline double overfillingClippingPlain(double g, const PlainSide & p, const double * states,
+									   unsigned int liquidContentSlot, const char * msg, const char * funcId,
+									   bool withIndex)
+{
+	const bool intoRight = g > 0;
+	const double thetaEff = intoRight ? p.thetaEffRight : p.thetaEffLeft;
+	const double thetaL = states[(intoRight ? p.rightStates : p.leftStates) + liquidContentSlot];
+	if (thetaEff - thetaL >= OVERFILLING_STEP_WIDTH)
+		return g;
+	return overfillingClipping(g, (*moduleModel()->m_sideTable)[p.side], liquidContentSlot, msg, funcId, withIndex);
+}
+
 
 /*! Isotropic vapour diffusion flux (identifier "FluxVaporDiffusion"). */
 class ModuleFluxVaporDiffusion : public AbstractModuleFlux {
@@ -51,6 +72,8 @@ public:
 	void prepareCalculations(unsigned int side) override;
 	/*! FluxVaporDiffusion of one internal side. Allocates nothing (except a clipping warning). */
 	void updateFlux(unsigned int side) override;
+	/*! FluxVaporDiffusion of sides without contact condition, in one loop. */
+	void updatePlainFluxes(const PlainSide * sides, unsigned int count) override;
 
 	/*! Vapour resistance [m2 s Pa/kg] of the side's contact condition; beta receives the exchange
 		coefficient [kg/(m2 s Pa)] of an AirMaterialBoundary contact, 0 otherwise.
@@ -93,6 +116,10 @@ public:
 	void resolveQuantityIndices() override;
 	/*! As the isotropic module with the permeabilities of the side's direction. */
 	void updateFlux(unsigned int side) override;
+	/*! Side by side through updateFlux() (the permeability slot depends on the direction). */
+	void updatePlainFluxes(const PlainSide * sides, unsigned int count) override {
+		AbstractModuleFlux::updatePlainFluxes(sides, count);
+	}
 
 private:
 	unsigned int	m_slotVaporPermeabilityY = 0;
