@@ -462,6 +462,53 @@ int ModuleBEHeatMoisture::updatePrimaryStates(unsigned int element, const double
 }
 
 
+unsigned int ModuleBEHeatMoisture::updatePrimaryStatesList(const unsigned int * elements, unsigned int count,
+														   const double * y, unsigned int n)
+{
+	if (!primaryStatesApply())
+		return ModuleBEMoisture::updatePrimaryStatesList(elements, count, y, n);
+	// the formulas of updatePrimaryStates(), storeSaturationQuantities() and storeIceCriterion()
+	// without UseIce, with the settings and slots held in locals for the whole list
+	ModuleModelInterface & model = *moduleModel();
+	const ModuleSettings & set = model.m_settings;
+	const std::vector<ElementData> & elementTable = *model.m_elementTable;
+	const bool preventOverfilling = set.preventOverfilling;
+	const bool upperLimit = set.useUpperTemperatureLimit;
+	const unsigned int slotE = m_slotEnergyDensity, slotT = m_slotTemperature;
+	const unsigned int slotM = m_slotMoistureMassDensity, slotTheta = m_slotLiquidContent;
+	const unsigned int slotMassByMass = m_slotMoistureMassByMass, slotVolumeRatio = m_slotLiquidVolumeRatio;
+	const unsigned int slotSaturation = m_slotDegreeOfSaturation, slotOver30 = m_slotDegreeOfSaturationOver30;
+	const unsigned int slotIce = m_slotIceCriteriaDIN4108_3;
+	for (unsigned int i = 0; i < count; ++i) {
+		const unsigned int element = elements[i];
+		const MM::Material & mat = *elementTable[element].mat;
+		ValueRow st = model.elementStates[element];
+		const double * ye = y + static_cast<std::size_t>(element) * n;
+		double E = ye[0];
+		double m = ye[1];
+		double theta, thetaMax;
+		if (updateThetal(mat, m, theta, thetaMax, preventOverfilling) != 0)
+			return i;
+		double T;
+		temperatureFromEnergyDensity(mat, m, E, T, upperLimit);
+		const double liquidContent = hasFlag(mat, MI::AIR) ? airLiquidMass(m, T)/1000 : m/1000;
+		st[slotE] = E;
+		st[slotT] = T;
+		st[slotM] = m;
+		st[slotTheta] = liquidContent;
+		const double rho = mat.m_paraStorage[MM::Material::MP_RHO].m_value;
+		const double thetaEff = mat.m_paraStorage[MM::Material::MP_THETA_EFF].m_value;
+		const double volumeRatio = thetaEff > 0 ? liquidContent/thetaEff : 0.0;
+		st[slotMassByMass] = rho > 0 ? m/rho : 0.0;
+		st[slotVolumeRatio] = volumeRatio;
+		st[slotSaturation] = volumeRatio;
+		st[slotOver30] = volumeRatio > 0.3 ? volumeRatio - 0.3 : 0.0;
+		st[slotIce] = (volumeRatio > 0.3 && T < 268.15) ? 1 : 0;
+	}
+	return count;
+}
+
+
 void ModuleBEHeatMoisture::updateOutputQuantities(unsigned int element) {
 	ModuleBEMoisture::updateOutputQuantities(element);
 	ModuleModelInterface & model = *moduleModel();
