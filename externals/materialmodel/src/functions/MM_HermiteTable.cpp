@@ -28,9 +28,9 @@ const std::size_t MAX_INDEX_CELLS = 1u << 14;
 /*! An index cell holds at most this many knots once the grid is fine enough. */
 const std::size_t MAX_KNOTS_PER_INDEX_CELL = 2;
 /*! Direct grid cells per cubic cell, and the size limits of the direct grid (4 bytes per cell). */
-const std::size_t DIRECT_REFINEMENT = 64;
+const std::size_t DIRECT_REFINEMENT = 256;
 const std::size_t MIN_DIRECT_CELLS = 64;
-const std::size_t MAX_DIRECT_CELLS = 1u << 17;
+const std::size_t MAX_DIRECT_CELLS = 1u << 18;
 
 /*! Deviation of a from the exact value b, relative to max(|b|, floor). */
 double deviation(double a, double b, double floor) {
