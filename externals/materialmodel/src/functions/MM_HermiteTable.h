@@ -18,6 +18,11 @@
 	within the cell budget the build fails and the table stays empty, so that the
 	caller keeps the exact function.
 
+	A lookup finds its cell in one step for most points: a fine uniform grid over
+	the range holds, per grid cell lying inside one cubic cell, that cell (with
+	the coordinates that give the same local position as the search); only grid
+	cells across a cell end take the search through the knots.
+
 	Evaluation allocates nothing, makes no virtual call and may run in many
 	threads on the same (const) table.
 */
