@@ -1,7 +1,8 @@
 /*	The cubic Hermite table of a material function against functions with known values: a
 	linear spline with kinks (reproduced exactly, one cell per interval; also with knots that
 	crowd towards one end as those of a function over a logarithmic pressure scale, where the
-	lookup must still find each point's own interval), exponentials of
+	lookup must still find each point's own interval, for knot layouts from even to far from
+	zero, on both sides of every knot and on a dense grid of points), exponentials of
 	growing steepness (refined until the bound holds, the deviation checked independently on a
 	dense grid), and the builds that must fail (a bound out of reach within the cell budget,
 	knots that do not increase, a piece that is not finite), after which the table is empty and
@@ -12,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string>
 #include <vector>
 
 #include <MM_HermiteTable.h>
@@ -83,6 +85,73 @@ TEST(HermiteTable, FindsTheIntervalBetweenCrowdedKnots) {
 	}
 	EXPECT_NEAR(t.value(x.back()), y.back(), 1e-12);
 }
+
+
+/*! A layout of knots for a spline with a kink at every knot. */
+struct KnotLayout {
+	const char *	name;
+	std::vector<double> (*knots)();
+};
+
+class HermiteTableKinks : public ::testing::TestWithParam<KnotLayout> {};
+
+// every point of the range must take the line of its own interval, whether the lookup finds the
+// cell directly from a uniform grid or by the search: on both sides of every knot, a rounding
+// step away, and on a dense grid of points (whose grid cells straddle knots in every way)
+TEST_P(HermiteTableKinks, EveryPointTakesTheLineOfItsOwnInterval) {
+	const std::vector<double> x = GetParam().knots();
+	std::vector<double> y;
+	for (std::size_t k = 0; k < x.size(); ++k)
+		y.push_back((k % 2 == 0) ? 1.0 : -1.0);
+	auto piece = [&](unsigned int k, double v) {
+		const double s = (y[k+1] - y[k]) / (x[k+1] - x[k]);
+		return MM::HermiteTable::Piece{ y[k] + s*(v - x[k]), s };
+	};
+	auto exact = [&](double v) {
+		const unsigned int k = static_cast<unsigned int>(
+			std::min<std::size_t>(std::upper_bound(x.begin(), x.end(), v) - x.begin(), x.size() - 1) - 1);
+		return piece(k, v).value;
+	};
+	MM::HermiteTable t;
+	ASSERT_TRUE(t.build(x, piece, exact, 1e-8, 1));
+	const double inf = std::numeric_limits<double>::infinity();
+	for (std::size_t k = 0; k < x.size(); ++k) {
+		ASSERT_NEAR(t.value(x[k]), y[k], 1e-9) << "knot " << k;
+		const double below = std::nextafter(x[k], -inf);
+		const double above = std::nextafter(x[k], inf);
+		if (t.covers(below)) {
+			ASSERT_NEAR(t.value(below), exact(below), 1e-9) << "below knot " << k;
+		}
+		if (t.covers(above)) {
+			ASSERT_NEAR(t.value(above), exact(above), 1e-9) << "above knot " << k;
+		}
+	}
+	const int n = 300000;
+	for (int i = 0; i <= n; ++i) {
+		const double v = std::min(x.back(), x.front() + (x.back() - x.front()) * i / n);
+		ASSERT_NEAR(t.value(v), exact(v), 1e-9) << "point " << v;
+	}
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, HermiteTableKinks, ::testing::Values(
+	KnotLayout{ "Even", [] {
+		std::vector<double> x;
+		for (int k = 0; k <= 50; ++k)
+			x.push_back(0.02 * k);
+		return x; } },
+	KnotLayout{ "CrowdedAtTheLowerEnd", [] {
+		std::vector<double> x(1, 0.0);
+		for (int k = 60; k >= 0; --k)
+			x.push_back(std::pow(0.7, k));
+		return x; } },
+	KnotLayout{ "OneTinyIntervalInAWideRange", [] {
+		return std::vector<double>{ 0, 0.4, 0.4 + 1e-6, 1 }; } },
+	KnotLayout{ "FarFromZero", [] {
+		std::vector<double> x;
+		for (int k = 0; k <= 40; ++k)
+			x.push_back(1e4 + 0.01 * k + 1e-4 * k * k);
+		return x; } }),
+	[](const ::testing::TestParamInfo<KnotLayout> & info) { return std::string(info.param.name); });
 
 
 TEST(HermiteTable, RefinesExponentialsUntilTheBoundHolds) {

@@ -17,14 +17,14 @@ static const double PSAT_T_ICE_MIN = 130;
 /*! Saturation pressure below PSAT_T_ICE_MIN [Pa]. */
 static const double PSAT_AT_ICE_MIN = 1.35e-15;
 /*! Switch from the ice to the water polynomial [K]. */
-static const double PSAT_T_ICE_WATER = 273.1269;
+static const double PSAT_T_ICE_WATER = 273.1269;	// also in the inline saturationVaporPressure()
 /*! Lower end of the temperature range the ice polynomial was fitted to (-50 C) [K].
 	Below about 217 K the polynomial turns and rises again (it gives some 21000 Pa at
 	130 K), so colder temperatures use the sublimation curve instead (see below).
 */
 static const double PSAT_T_ICE_POLY_MIN = 223.15;
 /*! Above this temperature the water polynomial is not used [K]. */
-static const double PSAT_T_WATER_MAX = 373;
+static const double PSAT_T_WATER_MAX = 373;	// also in the inline saturationVaporPressure()
 /*! Saturation pressure above PSAT_T_WATER_MAX [Pa]. */
 static const double PSAT_AT_WATER_MAX = 109347;
 
@@ -59,7 +59,7 @@ static double iceSublimationPressureIAPWS(double T) {
 }
 
 
-double saturationVaporPressure(double T) {
+double saturationVaporPressureOutsideWater(double T) {
 	// written so that a NaN passes every comparison into the water polynomial
 	const double Tc = (T < PSAT_T_MIN) ? PSAT_T_MIN : T;
 	const double theta = Tc - 273.15;

@@ -70,8 +70,23 @@ double capillaryPressureFromRelHumidity(double phi, double T);
 	124.6 K) the result is 1.35e-15 Pa.
 	\param T Temperature [K].
 	A NaN argument gives NaN.
+	Inline: the balance equations call it for every element and evaluation; the water range
+	is evaluated here, every other temperature (and NaN) by saturationVaporPressureOutsideWater().
 */
-double saturationVaporPressure(double T);
+inline double saturationVaporPressure(double T);
+
+/*! saturationVaporPressure() for any T, the branches outside the water range included. */
+double saturationVaporPressureOutsideWater(double T);
+
+inline double saturationVaporPressure(double T) {
+	// the same polynomial as the out-of-line function, so both give the same value
+	if (T >= 273.1269 && T <= 373) {
+		const double theta = T - 273.15;
+		return 100 * (6.107799961 + theta*(0.4436518521 + theta*(0.01428945805 + theta*(0.0002650648471
+					+ theta*(3.031240396e-6 + theta*(2.034080948e-8 + theta*6.136820929e-11))))));
+	}
+	return saturationVaporPressureOutsideWater(T);
+}
 
 } // namespace KOR
 

@@ -27,6 +27,10 @@ const std::size_t INDEX_REFINEMENT = 64;
 const std::size_t MAX_INDEX_CELLS = 1u << 14;
 /*! An index cell holds at most this many knots once the grid is fine enough. */
 const std::size_t MAX_KNOTS_PER_INDEX_CELL = 2;
+/*! Direct grid cells per cubic cell, and the size limits of the direct grid (4 bytes per cell). */
+const std::size_t DIRECT_REFINEMENT = 256;
+const std::size_t MIN_DIRECT_CELLS = 64;
+const std::size_t MAX_DIRECT_CELLS = 1u << 18;
 
 /*! Deviation of a from the exact value b, relative to max(|b|, floor). */
 double deviation(double a, double b, double floor) {
@@ -46,6 +50,10 @@ void HermiteTable::clear() {
 	m_lastInterval = 0;
 	m_subStart.clear();
 	m_subInterval.clear();
+	m_cellCoordinates.clear();
+	m_direct.clear();
+	m_directScale = 0;
+	m_directCells = 0;
 	m_xMin = 1;
 	m_xMax = 0;
 	m_largestDeviation = 0;
@@ -230,6 +238,44 @@ void HermiteTable::buildIndex() {
 				++k;
 			m_subInterval.push_back(static_cast<std::uint32_t>(k));
 		}
+	}
+	buildDirectGrid();
+}
+
+
+void HermiteTable::buildDirectGrid() {
+	m_cellCoordinates.assign(cellCount(), CellCoordinate{0, 0, 0});
+	for (const Interval & iv : m_intervals)
+		for (std::uint32_t i = 0; i < iv.cells; ++i)
+			m_cellCoordinates[iv.firstCell + i] = CellCoordinate{iv.x0, iv.cellsPerUnit, static_cast<double>(i)};
+	// where the knots crowd, the cubic cells are far narrower than their mean width: many grid
+	// cells per cubic cell, so that most grid cells lie inside one cubic cell there too
+	const std::size_t cells = std::min(std::max<std::size_t>(DIRECT_REFINEMENT * cellCount(), MIN_DIRECT_CELLS),
+									   MAX_DIRECT_CELLS);
+	const double width = m_xMax - m_xMin;
+	m_directScale = static_cast<double>(cells) / width;
+	m_directCells = cells;
+	m_direct.assign(cells, NO_DIRECT_CELL);
+	// value() maps x to grid cell g with rounding; a margin far above that rounding around the
+	// cell's ends, so that every x that lands in g lies between the two ends tested
+	const double margin = 1e-6 / m_directScale
+		+ 8 * std::numeric_limits<double>::epsilon() * std::max(std::fabs(m_xMin), std::fabs(m_xMax));
+	for (std::size_t g = 0; g < cells; ++g) {
+		const double lo = std::max(m_xMin, m_xMin + static_cast<double>(g) / m_directScale - margin);
+		const double hi = std::min(m_xMax, m_xMin + static_cast<double>(g + 1) / m_directScale + margin);
+		// the interval and the cell are monotonic in x: equal at both ends, equal between them
+		const unsigned int k = intervalIndex(lo);
+		if (intervalIndex(hi) != k)
+			continue;
+		const Interval & iv = m_intervals[k];
+		const auto cellOf = [&iv](double x) {
+			const double s = (x - iv.x0) * iv.cellsPerUnit;
+			std::uint32_t i = s > 0 ? static_cast<std::uint32_t>(s) : 0;
+			return (i >= iv.cells) ? iv.cells - 1 : i;
+		};
+		const std::uint32_t i = cellOf(lo);
+		if (cellOf(hi) == i)
+			m_direct[g] = iv.firstCell + i;
 	}
 }
 

@@ -18,6 +18,11 @@
 	within the cell budget the build fails and the table stays empty, so that the
 	caller keeps the exact function.
 
+	A lookup finds its cell in one step for most points: a fine uniform grid over
+	the range holds, per grid cell lying inside one cubic cell, that cell (with
+	the coordinates that give the same local position as the search); only grid
+	cells across a cell end take the search through the knots.
+
 	Evaluation allocates nothing, makes no virtual call and may run in many
 	threads on the same (const) table.
 */
@@ -114,8 +119,31 @@ private:
 	static constexpr std::size_t SHORT_SEARCH = 4;
 	/*! Index of the interval holding x (knot k <= x < knot k+1, the last one up to xMax). */
 	unsigned int intervalIndex(double x) const;
+	/*! value() through the search of the interval and of its cell. */
+	double searchedValue(double x) const;
 	/*! Builds the grid index of the intervals. */
 	void buildIndex();
+	/*! Builds the direct grid of cells (m_direct). */
+	void buildDirectGrid();
+
+	/*! Of a cubic cell: its interval's start and scale and its position in the interval, so that
+		value() computes the local coordinate that the search gives, without the search.
+	*/
+	struct CellCoordinate {
+		double	x0;
+		double	cellsPerUnit;
+		double	cell;
+	};
+	/*! Mark of a direct-grid cell that spans more than one cubic cell. */
+	static constexpr std::uint32_t NO_DIRECT_CELL = 0xFFFFFFFFu;
+	/*! Per cubic cell its coordinate. */
+	std::vector<CellCoordinate>	m_cellCoordinates;
+	/*! Uniform grid over the range, finer than the cubic cells: per grid cell the cubic cell that
+		holds all of it, or NO_DIRECT_CELL.
+	*/
+	std::vector<std::uint32_t>	m_direct;
+	double						m_directScale = 0;
+	std::size_t					m_directCells = 0;
 
 	std::vector<Interval>		m_intervals;
 	/*! Knots; as many as intervals plus one. */
@@ -186,6 +214,22 @@ inline unsigned int HermiteTable::intervalIndex(double x) const {
 
 
 inline double HermiteTable::value(double x) const {
+	// most x fall into a direct-grid cell inside one cubic cell: its coordinate without a search
+	std::size_t g = static_cast<std::size_t>(static_cast<std::int64_t>((x - m_xMin) * m_directScale));
+	if (g >= m_directCells)
+		g = m_directCells - 1;
+	const std::uint32_t cell = m_direct[g];
+	if (cell != NO_DIRECT_CELL) {
+		const CellCoordinate & d = m_cellCoordinates[cell];
+		const double t = (x - d.x0) * d.cellsPerUnit - d.cell;
+		const double * c = m_coefficients.data() + 4 * static_cast<std::size_t>(cell);
+		return c[0] + t*(c[1] + t*(c[2] + t*c[3]));
+	}
+	return searchedValue(x);
+}
+
+
+inline double HermiteTable::searchedValue(double x) const {
 	const Interval & iv = m_intervals[intervalIndex(x)];
 	const double s = (x - iv.x0) * iv.cellsPerUnit;
 	std::uint32_t i = s > 0 ? static_cast<std::uint32_t>(s) : 0;

@@ -53,10 +53,6 @@ const char * const MODEL_TEXT				= "standard vapor diffusion model";
 const double CHECK_TOLERANCE = 0.001;
 /*! A normalised liquid (vapour) function starts (ends) at or below this log10 value. */
 const double NORMALIZED_LOG_LIMIT = -5;
-/*! Smallest vapour permeability of the mew models in s. */
-const double KV_MIN = 1e-20;
-/*! Vapour permeability of still air in s: Dv / (Rv T) at the reference temperature. */
-const double KV_AIR = DIFFUSION_COEFF_AIR/(GAS_CONSTANT_VAPOR*DIFFUSION_REFERENCE_TEMPERATURE);
 
 /*! Builds the table of 10^f(Theta_l) for the linear spline f over its points; exact is the
 	function the table stands for. Tells the outcome (what names the function).
@@ -134,6 +130,10 @@ void appendDiffusivityPotential(const KOR::LinearSpline & lgDl, std::vector<doub
 }
 
 } // namespace
+
+
+const double MoistureTransport::KV_MIN = 1e-20;
+const double MoistureTransport::KV_AIR = DIFFUSION_COEFF_AIR/(GAS_CONSTANT_VAPOR*DIFFUSION_REFERENCE_TEMPERATURE);
 
 
 MoistureTransport::MoistureTransport() :
@@ -216,10 +216,8 @@ double MoistureTransport::Kv(double Theta_l, double RH) const {
 			const double kv = KV_AIR/mu*(m_thetaPor - Theta_l)/m_thetaPor;
 			return std::max(kv, KV_MIN);
 		}
-		case VM_MEW_CONSTANT : {
-			const double kv = KV_AIR/m_mewConstant*(m_thetaPor - Theta_l)/m_thetaPor;
-			return std::max(kv, KV_MIN);
-		}
+		case VM_MEW_CONSTANT :
+			return KvMewConstant(Theta_l);
 		default :
 			return 0;
 	}

@@ -78,7 +78,10 @@ public:
 
 	/*! Kv() with the vapour permeability function from its table where that covers Theta_l. */
 	double KvTabulated(double Theta_l, double RH) const {
-		return m_kvTable.covers(Theta_l) ? m_kvTable.value(Theta_l) : Kv(Theta_l, RH);
+		if (m_kvTable.covers(Theta_l))
+			return m_kvTable.value(Theta_l);
+		// the constant factor of many building materials, inline: it has no table
+		return m_vaporModel == VM_MEW_CONSTANT ? KvMewConstant(Theta_l) : Kv(Theta_l, RH);
 	}
 
 	/*! Kirchhoff potential Psi in kg/(m s) at the moisture content (check usesKirchhoffPotential() first). */
@@ -130,6 +133,16 @@ public:
 		VM_KV_FUNCTION; empty otherwise).
 	*/
 	HermiteTable		m_kvTable;
+	/*! Kv() of the vapour model VM_MEW_CONSTANT. */
+	double KvMewConstant(double Theta_l) const {
+		const double kv = KV_AIR/m_mewConstant*(m_thetaPor - Theta_l)/m_thetaPor;
+		return std::max(kv, KV_MIN);
+	}
+	/*! Smallest vapour permeability of the mew models in s. */
+	static const double KV_MIN;
+	/*! Vapour permeability of still air in s: Dv / (Rv T) at the reference temperature. */
+	static const double KV_AIR;
+
 	/*! Liquid model (see LiquidModel). */
 	int					m_liquidModel;
 	/*! Vapour model (see VaporModel). */

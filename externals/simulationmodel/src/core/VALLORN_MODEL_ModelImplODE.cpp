@@ -515,11 +515,12 @@ void ModelImpl::stepCompleted(double t, const double * y) {
 			if (res != 0)
 				throw KOR::Exception(KOR::FormatText(MSG_POST_STEP_STATES).arg(e).arg(t), STEP_COMPLETED_FUNC_ID);
 		}
-		for (unsigned int e : postStepPrimaryElements) {
-			const int res = balanceEquationModule->updatePrimaryStates(e, m_y.data() + static_cast<std::size_t>(e) * n);
-			if (res != 0)
-				throw KOR::Exception(KOR::FormatText(MSG_POST_STEP_STATES).arg(e).arg(t), STEP_COMPLETED_FUNC_ID);
-		}
+		const unsigned int primaryCount = static_cast<unsigned int>(postStepPrimaryElements.size());
+		const unsigned int failed = balanceEquationModule->updatePrimaryStatesList(postStepPrimaryElements.data(),
+																				   primaryCount, m_y.data(), n);
+		if (failed < primaryCount)
+			throw KOR::Exception(KOR::FormatText(MSG_POST_STEP_STATES).arg(postStepPrimaryElements[failed]).arg(t),
+								 STEP_COMPLETED_FUNC_ID);
 		for (std::unique_ptr<AbstractModuleFlux> & f : fluxModules)
 			f->prepareEvaluation();
 		for (unsigned int s : postStepSides) {

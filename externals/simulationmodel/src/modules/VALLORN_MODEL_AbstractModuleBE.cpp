@@ -30,6 +30,16 @@ int AbstractModuleBE::updatePrimaryStates(unsigned int element, const double * y
 }
 
 
+unsigned int AbstractModuleBE::updatePrimaryStatesList(const unsigned int * elements, unsigned int count,
+													   const double * y, unsigned int n)
+{
+	for (unsigned int i = 0; i < count; ++i)
+		if (updatePrimaryStates(elements[i], y + static_cast<std::size_t>(elements[i]) * n) != 0)
+			return i;
+	return count;
+}
+
+
 /*! The derivatives of one element with one or two balance equations (two with two) over its
 	list of balance sides first ... last: each side's flux row is found once, and every equation
 	sums its sides in the order of the list.

@@ -75,6 +75,13 @@ public:
 		Base: updateStates() and, on success, updateOutputQuantities().
 	*/
 	virtual int updatePrimaryStates(unsigned int element, const double * y);
+	/*! updatePrimaryStates() for the count elements of the list elements, the unknowns of
+		element e at y + e*n, in the order of the list. Returns the position in the list of the
+		first element whose update failed (the elements after it are not updated), or count when
+		none failed. Allocates nothing. Base: updatePrimaryStates() for each element.
+	*/
+	virtual unsigned int updatePrimaryStatesList(const unsigned int * elements, unsigned int count, const double * y,
+												 unsigned int n);
 
 	/*! The initial condition of the element whose type is in types; of several the one assigned
 		last. Returns nullptr when none matches and required is false; throws KOR::Exception

@@ -57,6 +57,37 @@ inline double airLiquidMass(double ml, double T) {
 	const double rhoVs = KOR::saturationVaporPressure(T)/(RV*T);
 	return ml > rhoVs ? (ml - rhoVs)/(1 - rhoVs/1000) : 0.0;
 }
+/*! ModuleBEMoisture::updateThetal() with its common case inline: a material that is neither air
+	nor moisture-tight with a content between 0 and THETA_EFF (or above it without robustness),
+	which the rule leaves as it is. Every other case (and NaN) takes updateThetal().
+*/
+inline int thetalOf(const MM::Material & mat, double & m, double & theta, double & thetaMax, bool robustness) {
+	const int flags = mat.m_identification.m_flags;
+	if ((flags & MI::AIR) == 0 && (flags & (MI::VAPOR_TIGHT | MI::WATER_TIGHT)) != (MI::VAPOR_TIGHT | MI::WATER_TIGHT)) {
+		const double thetaEff = mat.m_paraStorage[MM::Material::MP_THETA_EFF].m_value;
+		const double thetaL = m/1000;
+		if (thetaL >= 0 && (thetaL <= thetaEff || !robustness)) {
+			theta = thetaL;
+			thetaMax = thetaEff;
+			return 0;
+		}
+	}
+	return ModuleBEMoisture::updateThetal(mat, m, theta, thetaMax, robustness);
+}
+/*! The rule of ModuleBEHeatMoisture::temperatureFromEnergyDensity(), inline for the state updates. */
+inline void temperatureOf(const MM::Material & mat, double m, double & E, double & T, bool upperLimit) {
+	const double C = CW*m + rhoC(mat);
+	T = E/C;
+	if (T < 150) {
+		T = 150;
+		E = C*T;
+	}
+	// the temperature test first: the material's capabilities are needed only above the limit
+	if (upperLimit && T > 373.15 && (mat.capabilities() & (MM::Material::CAP_VAPOR | MM::Material::CAP_LIQUID)) != 0) {
+		T = 373.15;
+		E = C*T;
+	}
+}
 inline double expansionTRef() {
 	const ModuleSettings & s = moduleModel()->m_settings;
 	return s.thermalExpansionTRefGiven ? s.thermalExpansionTRef : 293.15;
@@ -81,17 +112,7 @@ double ModuleBEHeatMoisture::unfrozenWaterMassDensity(const MM::Material & mat, 
 void ModuleBEHeatMoisture::temperatureFromEnergyDensity(const MM::Material & mat, double m, double & E, double & T,
 														bool upperLimit)
 {
-	const double C = CW*m + rhoC(mat);
-	T = E/C;
-	if (T < 150) {
-		T = 150;
-		E = C*T;
-	}
-	// the temperature test first: the material's capabilities are needed only above the limit
-	if (upperLimit && T > 373.15 && (mat.capabilities() & (MM::Material::CAP_VAPOR | MM::Material::CAP_LIQUID)) != 0) {
-		T = 373.15;
-		E = C*T;
-	}
+	temperatureOf(mat, m, E, T, upperLimit);
 }
 
 
@@ -219,14 +240,14 @@ int ModuleBEHeatMoisture::stageStates(unsigned int element, const double * y, St
 	double E = y[0];
 	double m = y[1];
 	double theta, thetaMax;
-	const int res = updateThetal(mat, m, theta, thetaMax, set.preventOverfilling && !set.useIce);
+	const int res = thetalOf(mat, m, theta, thetaMax, set.preventOverfilling && !set.useIce);
 	if (res != 0) {
 		if (verbose(3))
 			KOR::message(KOR::FormatText(THETAL_FAILED).arg(element), KOR::MSG_WARNING, FUNC_ID, 3);
 		return res;
 	}
 	double T;
-	temperatureFromEnergyDensity(mat, m, E, T, set.useUpperTemperatureLimit);
+	temperatureOf(mat, m, E, T, set.useUpperTemperatureLimit);
 	const double rc = rhoC(mat);
 
 	double ml = m;
@@ -459,6 +480,53 @@ int ModuleBEHeatMoisture::updatePrimaryStates(unsigned int element, const double
 	storeSaturationQuantities(st, mat);
 	storeIceCriterion(st, mat);
 	return 0;
+}
+
+
+unsigned int ModuleBEHeatMoisture::updatePrimaryStatesList(const unsigned int * elements, unsigned int count,
+														   const double * y, unsigned int n)
+{
+	if (!primaryStatesApply())
+		return ModuleBEMoisture::updatePrimaryStatesList(elements, count, y, n);
+	// the formulas of updatePrimaryStates(), storeSaturationQuantities() and storeIceCriterion()
+	// without UseIce, with the settings and slots held in locals for the whole list
+	ModuleModelInterface & model = *moduleModel();
+	const ModuleSettings & set = model.m_settings;
+	const std::vector<ElementData> & elementTable = *model.m_elementTable;
+	const bool preventOverfilling = set.preventOverfilling;
+	const bool upperLimit = set.useUpperTemperatureLimit;
+	const unsigned int slotE = m_slotEnergyDensity, slotT = m_slotTemperature;
+	const unsigned int slotM = m_slotMoistureMassDensity, slotTheta = m_slotLiquidContent;
+	const unsigned int slotMassByMass = m_slotMoistureMassByMass, slotVolumeRatio = m_slotLiquidVolumeRatio;
+	const unsigned int slotSaturation = m_slotDegreeOfSaturation, slotOver30 = m_slotDegreeOfSaturationOver30;
+	const unsigned int slotIce = m_slotIceCriteriaDIN4108_3;
+	for (unsigned int i = 0; i < count; ++i) {
+		const unsigned int element = elements[i];
+		const MM::Material & mat = *elementTable[element].mat;
+		ValueRow st = model.elementStates[element];
+		const double * ye = y + static_cast<std::size_t>(element) * n;
+		double E = ye[0];
+		double m = ye[1];
+		double theta, thetaMax;
+		if (thetalOf(mat, m, theta, thetaMax, preventOverfilling) != 0)
+			return i;
+		double T;
+		temperatureOf(mat, m, E, T, upperLimit);
+		const double liquidContent = hasFlag(mat, MI::AIR) ? airLiquidMass(m, T)/1000 : m/1000;
+		st[slotE] = E;
+		st[slotT] = T;
+		st[slotM] = m;
+		st[slotTheta] = liquidContent;
+		const double rho = mat.m_paraStorage[MM::Material::MP_RHO].m_value;
+		const double thetaEff = mat.m_paraStorage[MM::Material::MP_THETA_EFF].m_value;
+		const double volumeRatio = thetaEff > 0 ? liquidContent/thetaEff : 0.0;
+		st[slotMassByMass] = rho > 0 ? m/rho : 0.0;
+		st[slotVolumeRatio] = volumeRatio;
+		st[slotSaturation] = volumeRatio;
+		st[slotOver30] = volumeRatio > 0.3 ? volumeRatio - 0.3 : 0.0;
+		st[slotIce] = (volumeRatio > 0.3 && T < 268.15) ? 1 : 0;
+	}
+	return count;
 }
 
 

@@ -66,6 +66,12 @@ public:
 		Allocates nothing.
 	*/
 	int updatePrimaryStates(unsigned int element, const double * y) override;
+	/*! updatePrimaryStates() for a list of elements in one loop: the module's settings and slots
+		are looked up once, not per element (after every step for a running mean or integral of
+		primary states over many elements). The values are those of updatePrimaryStates().
+	*/
+	unsigned int updatePrimaryStatesList(const unsigned int * elements, unsigned int count, const double * y,
+										 unsigned int n) override;
 
 	/*! Builds the ice mapping functions of every material. Throws KOR::Exception
 		("[ModuleBEHeatMoisture::iceModelInit]").
