@@ -622,6 +622,9 @@ def main():
             results["cases"].update(part["cases"])
             results["duration"] = max(results["duration"], part["duration"])
             results["cpu_total"] += part["cpu_total"]
+        if "," in a.from_json:
+            with open(os.path.join(out, "work_precision.json"), "w") as f:
+                json.dump(results, f, indent=1)
     else:
         cases = [c for c in a.cases.split(",") if c]
         for c in cases:
