@@ -451,6 +451,9 @@ TEST_F(ContinuationTest, DamagedRestartFilesAreRefusedWithoutAChange) {
 
 
 TEST_F(ContinuationTest, SecondSolverOnTheSameProjectIsRefusedAndTheFirstRunsOn) {
+	// long enough for the first run to outlast the four refused ones also on a fast build and a
+	// busy machine (ten days take a fraction of a second)
+	setDuration("120");
 	const auto reference = uninterruptedResults();
 	const pid_t first = start(false);
 	ASSERT_TRUE(waitForRows(first, 30)) << "ended before the second solver could start";
@@ -470,6 +473,8 @@ TEST_F(ContinuationTest, SecondSolverOnTheSameProjectIsRefusedAndTheFirstRunsOn)
 		SCOPED_TRACE(c.name);
 		if (c.deleteLockFile)
 			fs::remove(root() / "solver.lock");
+		int firstStatus = 0;
+		ASSERT_EQ(::waitpid(first, &firstStatus, WNOHANG), 0) << "the first run ended before this case";
 		const pid_t second = start(c.restart);
 		EXPECT_EQ(wait(second), 1) << m_output;
 		EXPECT_NE(m_output.find(c.message), std::string::npos) << m_output;
