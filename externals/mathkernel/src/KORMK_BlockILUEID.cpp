@@ -16,22 +16,6 @@ namespace {
 
 const unsigned int NO_SOURCE = std::numeric_limits<unsigned int>::max();
 
-/*! True when every row i holding column j is matched by row j holding column i. */
-bool structurallySymmetric(unsigned int n, unsigned int e, const unsigned int * index) {
-	for (unsigned int i = 0; i < n; ++i) {
-		const unsigned int * col = index + static_cast<std::size_t>(i)*e;
-		for (unsigned int p = 0; p < e; ++p) {
-			const unsigned int j = col[p];
-			if (j >= n)
-				return false;
-			const unsigned int * other = index + static_cast<std::size_t>(j)*e;
-			if (std::find(other, other + e, i) == other + e)
-				return false;
-		}
-	}
-	return true;
-}
-
 } // namespace
 
 
@@ -41,7 +25,7 @@ BlockILUEID::BlockILUEID(unsigned int n, unsigned int elementsPerRow, const unsi
 	m_elementsPerRow(elementsPerRow)
 {
 	const unsigned int e = elementsPerRow;
-	if (n == 0 || e == 0 || maxBlocks < 2 || n < 2*std::max(1u, minBlockRows) || !structurallySymmetric(n, e, index))
+	if (n == 0 || e == 0 || maxBlocks < 2 || n < 2*std::max(1u, minBlockRows) || !structurallySymmetricEID(n, e, index))
 		return;
 	// rows per line; the lines must be numbered 0 ... L-1
 	const unsigned int L = *std::max_element(lineOfRow, lineOfRow + n) + 1;

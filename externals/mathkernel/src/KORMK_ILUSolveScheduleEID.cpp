@@ -31,22 +31,6 @@ inline void cpuRelax() {
 #endif
 }
 
-/*! True when every row i holding column j is matched by row j holding column i. */
-bool structurallySymmetric(unsigned int n, unsigned int e, const unsigned int * index) {
-	for (unsigned int i = 0; i < n; ++i) {
-		const unsigned int * col = index + static_cast<std::size_t>(i)*e;
-		for (unsigned int p = 0; p < e; ++p) {
-			const unsigned int j = col[p];
-			if (j >= n)
-				return false;
-			const unsigned int * other = index + static_cast<std::size_t>(j)*e;
-			if (std::find(other, other + e, i) == other + e)
-				return false;
-		}
-	}
-	return true;
-}
-
 /*! Rows per element: the length of the runs of rows with the same entries, when every row
 	belongs to such a run of one common length; else 1.
 */
@@ -116,7 +100,7 @@ ILUSolveScheduleEID::ILUSolveScheduleEID(unsigned int n, unsigned int elementsPe
 	if (n == 0 || e == 0)
 		return;
 	// the backward sweep relies on a structurally symmetric pattern (as ILU(0) itself)
-	if (!structurallySymmetric(n, e, index))
+	if (!structurallySymmetricEID(n, e, index))
 		return;
 	const unsigned int u = rowsPerElement(n, e, index);
 	std::vector<unsigned int> segmentStart = segmentStarts(n, e, index, u);

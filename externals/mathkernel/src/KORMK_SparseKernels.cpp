@@ -1,6 +1,7 @@
 /*	Numeric kernels of the sparse matrices: products, ILU(0), substitution. */
 #include "KORMK_SparseKernels.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace KORMK {
@@ -335,6 +336,22 @@ void backsolveILUEID(unsigned int n, unsigned int elementsPerRow, const unsigned
 	forwardILUEIDRows(0, n, elementsPerRow, index, values, b);
 	// the last row has no upper entries
 	backwardILUEIDRows(0, n - 1, elementsPerRow, index, values, b);
+}
+
+
+bool structurallySymmetricEID(unsigned int n, unsigned int e, const unsigned int * index) {
+	for (unsigned int i = 0; i < n; ++i) {
+		const unsigned int * col = index + static_cast<std::size_t>(i)*e;
+		for (unsigned int p = 0; p < e; ++p) {
+			const unsigned int j = col[p];
+			if (j >= n)
+				return false;
+			const unsigned int * other = index + static_cast<std::size_t>(j)*e;
+			if (std::find(other, other + e, i) == other + e)
+				return false;
+		}
+	}
+	return true;
 }
 
 } // namespace KORMK

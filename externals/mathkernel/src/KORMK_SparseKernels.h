@@ -87,6 +87,12 @@ void forwardILUEIDRows(unsigned int first, unsigned int last, unsigned int eleme
 void backwardILUEIDRows(unsigned int first, unsigned int last, unsigned int elementsPerRow, const unsigned int * index,
 						const double * values, double * b);
 
+/*! True when the n x n EID pattern (e entries per row in index) is structurally symmetric:
+	every row i holding column j is matched by row j holding column i (a column outside the
+	matrix makes it false).
+*/
+bool structurallySymmetricEID(unsigned int n, unsigned int e, const unsigned int * index);
+
 } // namespace KORMK
 
 #endif // KORMK_SparseKernelsH
