@@ -72,6 +72,12 @@ public:
 	*/
 	unsigned int updatePrimaryStatesList(const unsigned int * elements, unsigned int count, const double * y,
 										 unsigned int n) override;
+	/*! The ice criterion alone: the temperature only of elements whose liquid volume ratio
+		exceeds the criterion's 0.3, nothing else of the others (the common material case; every
+		other one takes updatePrimaryStatesList()). Other slots: updatePrimaryStatesList().
+	*/
+	unsigned int updatePrimaryStateList(unsigned int slot, const unsigned int * elements, unsigned int count,
+										const double * y, unsigned int n) override;
 
 	/*! Builds the ice mapping functions of every material. Throws KOR::Exception
 		("[ModuleBEHeatMoisture::iceModelInit]").
