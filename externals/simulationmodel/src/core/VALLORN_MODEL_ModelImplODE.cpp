@@ -532,11 +532,17 @@ void ModelImpl::stepCompleted(double t, const double * y) {
 								 STEP_COMPLETED_FUNC_ID);
 		for (std::unique_ptr<AbstractModuleFlux> & f : fluxModules)
 			f->prepareEvaluation();
-		for (unsigned int s : postStepSides) {
-			const bool boundary = sides[s].assignedInterface != nullptr;
+		// the module lists of ydot(), in the order of fluxModules
+		if (internalFluxModules.size() + boundaryFluxModules.size() != fluxModules.size()) {
+			internalFluxModules.clear();
+			boundaryFluxModules.clear();
 			for (std::unique_ptr<AbstractModuleFlux> & f : fluxModules)
-				if (f->isBoundaryFlux() == boundary)
-					f->updateFlux(s);
+				(f->isBoundaryFlux() ? boundaryFluxModules : internalFluxModules).push_back(f.get());
+			generalFluxSides.clear();
+		}
+		for (unsigned int s : postStepSides) {
+			for (AbstractModuleFlux * f : sides[s].assignedInterface != nullptr ? boundaryFluxModules : internalFluxModules)
+				f->updateFlux(s);
 			sumSideFluxes(s);
 		}
 		m_timeChanged = true;
