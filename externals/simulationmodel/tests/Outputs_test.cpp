@@ -852,9 +852,11 @@ INSTANTIATE_TEST_SUITE_P(Restart, DamagedRestartTest, ::testing::Values(
 TEST(OutputEvaluationTest, TimeReductionOverSteps) {
 	VallornTest::TempDir dir;
 	const std::string outputs = outputFile("Qint", "FluxHeatConduction", "Mean", "Integral") +
-								outputFile("Tmin", "Temperature", "Single", "Min");
+								outputFile("Tmin", "Temperature", "Single", "Min") +
+								outputFile("Tmean", "Temperature", "Single", "Mean");
 	const std::string assignments = assignment("Output", "Element", "Qint", "0 0 2 0") +
-									assignment("Output", "Element", "Tmin", "0 0 2 0");
+									assignment("Output", "Element", "Tmin", "0 0 2 0") +
+									assignment("Output", "Element", "Tmean", "0 0 2 0");
 	WallModel w(dir, writeWall(dir, outputs, assignments));
 	VallornTest::CapturingMessageHandler capture;
 	ASSERT_NO_THROW(w.setup());
@@ -899,6 +901,15 @@ TEST(OutputEvaluationTest, TimeReductionOverSteps) {
 	const std::vector<unsigned int> & idx = minimum.file->m_indices;
 	for (std::size_t k = 0; k < idx.size(); ++k)
 		EXPECT_DOUBLE_EQ(minimum.lastValues[k], idx[k] == elementInColumn(m, 1) ? -1 : 2);
+	// running integral per element (of the time mean), each of its own values
+	const VALLORN_MODEL::OutputData & perElement = m.outputData[2];
+	ASSERT_EQ(perElement.file->m_indices, idx);
+	ASSERT_EQ(perElement.integrals.size(), idx.size());
+	for (std::size_t k = 0; k < idx.size(); ++k) {
+		const double end = idx[k] == elementInColumn(m, 1) ? -1 : 5;
+		EXPECT_NEAR(perElement.integrals[k], 10 * 2 + 20 * (2 + 5) / 2.0 + 10 * (5 + end) / 2, 1e-9) << k;
+		EXPECT_DOUBLE_EQ(perElement.lastValues[k], end) << k;
+	}
 
 	// an output time inside the last step, with the model evaluated at the interpolated state of
 	// that time (4.25 at 35 s): the trapezoid from there to the step's end is taken away, which

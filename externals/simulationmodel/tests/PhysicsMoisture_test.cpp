@@ -688,3 +688,100 @@ TEST(PhysicsMoisture, TimeReducedOutputsOfPrimaryStatesEqualThoseOfACompleteEval
 	EXPECT_EQ(ice.back(), 0);
 	EXPECT_GT(results[0][1].back().at(0), 0.3);
 }
+
+
+/*	A running integral of the ice criterion alone (the assessment's frost check) needs after a
+	step only that criterion of its elements: a liquid volume ratio above 0.3 below -5 C. The
+	model finds it from the unknowns, with the temperature only where the ratio exceeds 0.3, and
+	of the integral's elements alone. After every accepted step the running integral must be
+	the trapezoidal sum of the criterion taken here from that step's unknowns (E, m), and the
+	result file that of a complete evaluation. A wet brick wall freezes from outside over two
+	days; the integral covers the outer half of the wall, and the outside vapour flux (a mean)
+	needs all states of the outer element.
+*/
+TEST(PhysicsMoisture, IceCriterionIntegralAloneIsTheSumOverTheAcceptedSteps) {
+	Project p;
+	const double duration = 2*86400.0;
+	p.simulationParameter = "<BalanceEquationModule>BEHeatMoisture</BalanceEquationModule>"
+		"<Interval>" + param("Duration", duration, "s") + "</Interval>"
+		"<DefaultInitialCondition name=\"DefaultTemperature\" unit=\"C\">5</DefaultInitialCondition>"
+		"<DefaultInitialCondition name=\"DefaultRelativeHumidity\" unit=\"%\">99.9</DefaultInitialCondition>";
+	p.xSteps = layerSteps(0.1, 1.3, 20);
+	const unsigned int n = static_cast<unsigned int>(p.xSteps.size());
+	const unsigned int last = n/2;
+	p.interfaces = interfaceXML("Outside", { "Outside heat", "Outside vapour" }) +
+				   interfaceXML("Inside", { "Inside heat", "Inside vapour" });
+	p.climateConditions = constantClimate("T out", "Temperature", -15, "C") +
+						  constantClimate("RH out", "RelativeHumidity", 80, "%") +
+						  constantClimate("T in", "Temperature", 20, "C") +
+						  constantClimate("RH in", "RelativeHumidity", 50, "%");
+	p.boundaryConditions = heatExchangeBC("Outside heat", 25, "T out") + vaporExchangeBC("Outside vapour", 1e-7, "T out", "RH out") +
+						   heatExchangeBC("Inside heat", 8, "T in") + vaporExchangeBC("Inside vapour", 3e-8, "T in", "RH in");
+	p.outputGrids = outputGrid("hourly", 3600);
+	p.outputFiles = outputFile("ice", "IceCriteriaDIN4108_3", "h", "Single", "Integral", "hourly") +
+					outputFile("gv out", "FluxVaporDiffusion", "kg/m2s", "Mean", "Mean", "hourly");
+	std::vector<std::vector<double> > rows[2];
+	for (int complete = 0; complete < 2; ++complete) {
+		SCOPED_TRACE(complete ? "complete evaluation" : "ice criterion alone");
+		ModelRun run;
+		Project q = p;
+		q.materials = run.material("Brick", "Brick.m6", brickMaterial());
+		q.assignments = assignment("Material", "Element", "Brick", 0, 0, n - 1, 0) +
+						assignment("Interface", "Left", "Outside", 0, 0, 0, 0) +
+						assignment("Interface", "Right", "Inside", n - 1, 0, n - 1, 0) +
+						assignment("Output", "Element", "ice", 0, 0, last, 0) +
+						assignment("Output", "Left", "gv out", 0, 0, 0, 0);
+		// the criterion after each accepted step from (E, m), summed as trapezoids (s)
+		std::vector<double> sum(last + 1, 0.0), previous(last + 1, 0.0);
+		double previousTime = 0;
+		std::size_t steps = 0;
+		const VALLORN_MODEL::OutputData * ice = nullptr;
+		const auto criterion = [&](unsigned int e, const double * y) {
+			const MM::Material & mat = *run.model().elements[e].mat;
+			const double thetaEff = mat.m_paraStorage[MM::Material::MP_THETA_EFF].m_value;
+			const double rhoC = mat.m_paraStorage[MM::Material::MP_RHO].m_value*mat.m_paraStorage[MM::Material::MP_CE].m_value;
+			const double E = y[2*e], m = y[2*e + 1];
+			const double T = E/(4180*m + rhoC);
+			return (m/1000/thetaEff > 0.3 && T < 273.15 - 5) ? 1.0 : 0.0;
+		};
+		ASSERT_TRUE(run.run(q, [&](double t, const double * y) {
+			for (unsigned int e = 0; e <= last; ++e) {
+				const double c = criterion(e, y);
+				sum[e] += 0.5*(t - previousTime)*(previous[e] + c);
+				previous[e] = c;
+			}
+			previousTime = t;
+			++steps;
+			ASSERT_NE(ice, nullptr);
+			ASSERT_EQ(ice->integrals.size(), last + 1);
+			for (unsigned int e = 0; e <= last; ++e)
+				ASSERT_NEAR(ice->integrals[e], sum[e], 1e-9*t) << "element " << e << " at t=" << t << " s";
+		}, [&](VALLORN_MODEL::ModelImpl & m) {
+			for (const VALLORN_MODEL::OutputData & od : m.outputData)
+				if (od.file != nullptr && od.timeType == VALLORN::OutputFile::OTT_Integral)
+					ice = &od;
+			// the integral's elements alone, and of them the one slot
+			EXPECT_TRUE(m.postStepEvaluationLocal);
+			EXPECT_EQ(m.postStepElements, (std::vector<unsigned int>{ 0 }));
+			std::vector<unsigned int> others;
+			for (unsigned int e = 1; e <= last; ++e)
+				others.push_back(e);
+			EXPECT_EQ(m.postStepPrimaryElements, others);
+			EXPECT_EQ(m.postStepPrimarySlot, static_cast<int>(run.stateSlot("IceCriteriaDIN4108_3")));
+			if (complete)
+				m.postStepEvaluationLocal = false;
+		}));
+		EXPECT_GT(steps, 49u);
+		std::unique_ptr<MORVA::Morva> f = run.result("ice");
+		ASSERT_EQ(f->m_timepoints.size(), 49u);
+		for (unsigned int i = 0; i < f->m_timepoints.size(); ++i)
+			rows[complete].push_back(run.valuesAt(*f, f->m_timepoints[i]));
+		// not trivially right: the criterion holds ever later from the outside inwards (the
+		// frost front) and never in the middle of the wall
+		EXPECT_GT(sum.front()/3600, 24);
+		EXPECT_GT(sum.front(), sum[last/2]);
+		EXPECT_GT(sum[last/2], 0);
+		EXPECT_EQ(sum.back(), 0);
+	}
+	EXPECT_EQ(rows[0], rows[1]);
+}

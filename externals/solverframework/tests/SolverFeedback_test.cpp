@@ -117,3 +117,43 @@ TEST(SolverFeedback, LowVerbosityThrottlesCloseLines) {
 	feedback.writeFeedbackIfDue(40); // 15 s have not passed
 	EXPECT_TRUE(feedbackLines(messages).empty());
 }
+
+
+/*	The current speed is taken over the last window of real time (5 s for a run faster than a
+	simulated day per second), from the last line at least a window before; the mean speed over
+	the whole run. The real times are set through the offset: 10 s at 1 d/s, then 10 s at
+	3 d/s, by whole seconds; also when the real times step back once (a continued run whose
+	offset was set late), the last line a window before is found.
+*/
+TEST(SolverFeedback, CurrentSpeedIsThatOfTheLastWindow) {
+	for (bool stepBack : {false, true}) {
+		SCOPED_TRACE(stepBack ? "real times step back once" : "real times ascend");
+		MessageCollector messages;
+		messages.setConsoleVerbosityLevel(2);
+		DecayModel model({1.0});
+		SolverFeedback feedback;
+		feedback.setup(nullptr, 0, 1e9, "title", 0, 0, &model);
+		double t = 0;
+		if (stepBack) {
+			feedback.m_realTimeOffset = 50;
+			feedback.writeFeedback(1, false);
+		}
+		for (int second = 1; second <= 20; ++second) {
+			t += (second <= 10 ? 1 : 3)*86400.0;
+			feedback.m_realTimeOffset = second;
+			feedback.writeFeedback(t, false);
+		}
+		const std::vector<std::string> lines = feedbackLines(messages);
+		ASSERT_FALSE(lines.empty());
+		const std::string & last = lines.back();
+		// (3 d/s over the last 5 s, 2 d/s over all 20 s)
+		EXPECT_NE(last.find(KOR::Time::durationText(3*86400.0) + "/s"), std::string::npos) << last;
+		EXPECT_NE(last.find(KOR::Time::durationText(2*86400.0) + "/s"), std::string::npos) << last;
+		// 5 s after the change: the window holds 3 d/s only
+		const std::string & middle = lines[lines.size() - 6];
+		EXPECT_NE(middle.find(KOR::Time::durationText(3*86400.0) + "/s"), std::string::npos) << middle;
+		// 3 s later, from second 8 to 13: 2 d at 1 d/s and 9 d at 3 d/s
+		const std::string & before = lines[lines.size() - 8];
+		EXPECT_NE(before.find(KOR::Time::durationText(11*86400.0/5) + "/s"), std::string::npos) << before;
+	}
+}

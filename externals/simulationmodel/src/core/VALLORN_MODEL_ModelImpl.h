@@ -920,6 +920,12 @@ public:
 		alone (AbstractModuleBE::isPrimaryState()), ascending.
 	*/
 	std::vector<unsigned int>			postStepPrimaryElements;
+	/*! The slot of the one primary state that the time-reduced outputs read of
+		postStepPrimaryElements, or -1 when they read several.
+	*/
+	int									postStepPrimarySlot = -1;
+	/*! The unknowns of postStepElements in m_y, filled after each step (m_y and m_yLast swap). */
+	std::vector<const double *>			postStepElementRows;
 	/*! Sides whose fluxes the time-reduced outputs read, ascending. */
 	std::vector<unsigned int>			postStepSides;
 	/*! Complete model evaluations outside the integrator (at output times, after steps). */

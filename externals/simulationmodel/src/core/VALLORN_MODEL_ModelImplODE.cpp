@@ -32,6 +32,7 @@
 #include <cmath>
 #include <cstring>
 #include <ostream>
+#include <set>
 #include <exception>
 
 #include <omp.h>
@@ -510,24 +511,38 @@ void ModelImpl::stepCompleted(double t, const double * y) {
 		// (states, module preparation, fluxes); the other elements keep the states of the last
 		// evaluation, so the next evaluation must update every element
 		const unsigned int n = balanceEquationCount;
-		for (unsigned int e : postStepElements) {
-			const int res = balanceEquationModule->updateStates(e, m_y.data() + static_cast<std::size_t>(e) * n);
-			if (res != 0)
-				throw KOR::Exception(KOR::FormatText(MSG_POST_STEP_STATES).arg(e).arg(t), STEP_COMPLETED_FUNC_ID);
+		AbstractModuleBE & be = *balanceEquationModule;
+		// all elements in one block (the module's vectorised loops), the same values as one by one
+		const unsigned int elementCount = static_cast<unsigned int>(postStepElements.size());
+		for (unsigned int i = 0; i < elementCount; ++i)
+			postStepElementRows[i] = m_y.data() + static_cast<std::size_t>(postStepElements[i]) * n;
+		if (elementCount > 0 && be.updateStatesBlock(postStepElements.data(), postStepElementRows.data(), elementCount) != 0) {
+			// the failed element, named
+			for (unsigned int e : postStepElements)
+				if (be.updateStates(e, m_y.data() + static_cast<std::size_t>(e) * n) != 0)
+					throw KOR::Exception(KOR::FormatText(MSG_POST_STEP_STATES).arg(e).arg(t), STEP_COMPLETED_FUNC_ID);
 		}
 		const unsigned int primaryCount = static_cast<unsigned int>(postStepPrimaryElements.size());
-		const unsigned int failed = balanceEquationModule->updatePrimaryStatesList(postStepPrimaryElements.data(),
-																				   primaryCount, m_y.data(), n);
+		const unsigned int failed = postStepPrimarySlot >= 0
+			? be.updatePrimaryStateList(static_cast<unsigned int>(postStepPrimarySlot), postStepPrimaryElements.data(),
+										primaryCount, m_y.data(), n)
+			: be.updatePrimaryStatesList(postStepPrimaryElements.data(), primaryCount, m_y.data(), n);
 		if (failed < primaryCount)
 			throw KOR::Exception(KOR::FormatText(MSG_POST_STEP_STATES).arg(postStepPrimaryElements[failed]).arg(t),
 								 STEP_COMPLETED_FUNC_ID);
 		for (std::unique_ptr<AbstractModuleFlux> & f : fluxModules)
 			f->prepareEvaluation();
-		for (unsigned int s : postStepSides) {
-			const bool boundary = sides[s].assignedInterface != nullptr;
+		// the module lists of ydot(), in the order of fluxModules
+		if (internalFluxModules.size() + boundaryFluxModules.size() != fluxModules.size()) {
+			internalFluxModules.clear();
+			boundaryFluxModules.clear();
 			for (std::unique_ptr<AbstractModuleFlux> & f : fluxModules)
-				if (f->isBoundaryFlux() == boundary)
-					f->updateFlux(s);
+				(f->isBoundaryFlux() ? boundaryFluxModules : internalFluxModules).push_back(f.get());
+			generalFluxSides.clear();
+		}
+		for (unsigned int s : postStepSides) {
+			for (AbstractModuleFlux * f : sides[s].assignedInterface != nullptr ? boundaryFluxModules : internalFluxModules)
+				f->updateFlux(s);
 			sumSideFluxes(s);
 		}
 		m_timeChanged = true;
@@ -608,6 +623,8 @@ void ModelImpl::setupPostStepEvaluation() {
 	postStepEvaluationLocal = false;
 	postStepElements.clear();
 	postStepPrimaryElements.clear();
+	postStepPrimarySlot = -1;
+	postStepElementRows.clear();
 	postStepSides.clear();
 	if (balanceEquationModule == nullptr || !timeReductionActive || !sourceModules.empty() || (balanceEquationFlags & BE_AIR) != 0)
 		return;
@@ -618,14 +635,17 @@ void ModelImpl::setupPostStepEvaluation() {
 
 	std::vector<bool> elementUsed(m_elementCount, false), primaryUsed(m_elementCount, false);
 	std::vector<bool> sideUsed(sides.size(), false);
+	std::set<int> primarySlots;
 	for (const OutputData & od : outputData) {
 		if (od.file == nullptr || od.timeType == VALLORN::OutputFile::OTT_None)
 			continue;
 		if (od.quantityType == KOR::Quantity::QT_STATE) {
 			// a primary state needs the element's unknowns alone, every other state all its states
-			std::vector<bool> & used = od.quantityIndex >= 0
-				&& balanceEquationModule->isPrimaryState(static_cast<unsigned int>(od.quantityIndex))
-				? primaryUsed : elementUsed;
+			const bool primary = od.quantityIndex >= 0
+				&& balanceEquationModule->isPrimaryState(static_cast<unsigned int>(od.quantityIndex));
+			std::vector<bool> & used = primary ? primaryUsed : elementUsed;
+			if (primary)
+				primarySlots.insert(od.quantityIndex);
 			for (unsigned int e : od.file->m_indices)
 				if (e < m_elementCount)
 					used[e] = true;
@@ -655,6 +675,9 @@ void ModelImpl::setupPostStepEvaluation() {
 	for (unsigned int s = 0; s < sides.size(); ++s)
 		if (sideUsed[s])
 			postStepSides.push_back(s);
+	if (primarySlots.size() == 1)
+		postStepPrimarySlot = *primarySlots.begin();
+	postStepElementRows.resize(postStepElements.size());
 	postStepEvaluationLocal = true;
 }
 

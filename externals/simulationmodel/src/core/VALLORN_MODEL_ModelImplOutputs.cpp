@@ -1114,6 +1114,24 @@ void ModelImpl::integrateTimeReducedOutputs(double t) {
 		OutputData & od = outputData[i];
 		if (od.file == nullptr || od.timeType == VALLORN::OutputFile::OTT_None)
 			continue;
+		const std::size_t n = od.integrals.size();
+		const bool trapezoid = od.timeType != VALLORN::OutputFile::OTT_Min && od.timeType != VALLORN::OutputFile::OTT_Max;
+		if (trapezoid && od.quantityType == KOR::Quantity::QT_STATE && od.spaceDivisor == 1
+			&& project.outputs.files[i].m_spaceType == VALLORN::OutputFile::OST_Single && od.file->m_indices.size() == n)
+		{
+			// each element's own value (the ice criterion of every element): straight from the
+			// states into the trapezoids, the values of the loops below without the buffer
+			const unsigned int * index = od.file->m_indices.data();
+			const unsigned int slot = static_cast<unsigned int>(od.quantityIndex);
+			double * last = od.lastValues.data();
+			double * integral = od.integrals.data();
+			for (std::size_t j = 0; j < n; ++j) {
+				const double now = elementStates[index[j]][slot];
+				integral[j] += halfStep * (last[j] + now);
+				last[j] = now;
+			}
+			continue;
+		}
 		if (od.quantityType == KOR::Quantity::QT_STATE || od.quantityType == KOR::Quantity::QT_SOURCE)
 			evaluateElementOutput(od, i);
 		else if (od.quantityType == KOR::Quantity::QT_FLUX || od.quantityType == KOR::Quantity::QT_BCFLUX)
@@ -1121,7 +1139,6 @@ void ModelImpl::integrateTimeReducedOutputs(double t) {
 		else
 			continue;
 		// one loop per time type, over arrays the compiler vectorises
-		const std::size_t n = od.integrals.size();
 		double * last = od.lastValues.data();
 		const double * now = outputValueBuffer.data();
 		switch (od.timeType) {

@@ -40,6 +40,13 @@ unsigned int AbstractModuleBE::updatePrimaryStatesList(const unsigned int * elem
 }
 
 
+unsigned int AbstractModuleBE::updatePrimaryStateList(unsigned int /*slot*/, const unsigned int * elements,
+													  unsigned int count, const double * y, unsigned int n)
+{
+	return updatePrimaryStatesList(elements, count, y, n);
+}
+
+
 /*! The derivatives of one element with one or two balance equations (two with two) over its
 	list of balance sides first ... last: each side's flux row is found once, and every equation
 	sums its sides in the order of the list.

@@ -82,6 +82,15 @@ public:
 	*/
 	virtual unsigned int updatePrimaryStatesList(const unsigned int * elements, unsigned int count, const double * y,
 												 unsigned int n);
+	/*! The one primary state in the given slot (isPrimaryState() holds for it) of the count
+		elements of the list, to the value updatePrimaryStatesList() gives it; the elements' other
+		states may keep their values or get those of updatePrimaryStatesList(). For a running
+		mean or integral of one such state after every step, where a module can find that state
+		with less work than all of them. Returns as updatePrimaryStatesList(). Allocates nothing.
+		Base: updatePrimaryStatesList().
+	*/
+	virtual unsigned int updatePrimaryStateList(unsigned int slot, const unsigned int * elements, unsigned int count,
+												const double * y, unsigned int n);
 
 	/*! The initial condition of the element whose type is in types; of several the one assigned
 		last. Returns nullptr when none matches and required is false; throws KOR::Exception

@@ -1,6 +1,7 @@
 /*	Progress lines of a run on the console and in "progress.tsv". */
 #include "TIVANO_SolverFeedback.h"
 
+#include <algorithm>
 #include <iomanip>
 #include <ostream>
 
@@ -51,6 +52,7 @@ void SolverFeedback::setup(std::ostream * progressStream, double /*tStart*/, dou
 	m_etc = UNKNOWN_ETC;
 	m_lineCounter = 41;
 	m_history.clear();
+	m_historyAscending = true;
 	if (m_progressStream != nullptr) {
 		std::ostream & out = *m_progressStream;
 		out << std::right << std::setw(15) << "Simtime [s] " << '\t'
@@ -73,15 +75,29 @@ void SolverFeedback::writeFeedback(double t, bool intermediate) {
 	const double d = m_timer.elapsed()/1000;
 	const double e = d + m_realTimeOffset;
 	const double f = (e > 0) ? (t - m_simTimeOrigin)/e : 0;
+	if (!m_history.empty() && m_history.back().first > e)
+		m_historyAscending = false;
 	m_history.push_back(std::make_pair(e, t));
 
-	// current speed over a window that shrinks for fast simulations
+	// current speed over a window that shrinks for fast simulations: from the last request at
+	// least the window before (or the first), found by bisection while the real times ascend
+	// (a scan from the back would pass every line of the window, at each of a year's 8760
+	// hourly outputs)
 	double window = (f > 86400) ? 5 : (f > 7200 ? 60 : 600);
+	const double from = e - window;
 	std::size_t ref = 0;
-	for (std::size_t k = m_history.size(); k-- > 0; ) {
-		if (m_history[k].first <= e - window) {
-			ref = k;
-			break;
+	if (m_historyAscending) {
+		const auto after = std::upper_bound(m_history.begin(), m_history.end(), from,
+			[](double x, const std::pair<double, double> & h) { return x < h.first; });
+		if (after != m_history.begin())
+			ref = static_cast<std::size_t>(after - m_history.begin()) - 1;
+	}
+	else {
+		for (std::size_t k = m_history.size(); k-- > 0; ) {
+			if (m_history[k].first <= from) {
+				ref = k;
+				break;
+			}
 		}
 	}
 	double h = 0;

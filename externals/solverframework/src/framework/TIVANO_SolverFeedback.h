@@ -69,6 +69,8 @@ private:
 	int						m_lineCounter = 41;
 	/*! (real time, simulation time) of every line request. */
 	std::vector<std::pair<double, double> >	m_history;
+	/*! True while the real times of m_history do not decrease (then searched by bisection). */
+	bool					m_historyAscending = true;
 	const ModelInterface *	m_model = nullptr;
 };
 

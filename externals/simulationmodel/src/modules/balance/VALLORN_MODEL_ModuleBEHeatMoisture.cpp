@@ -530,6 +530,67 @@ unsigned int ModuleBEHeatMoisture::updatePrimaryStatesList(const unsigned int * 
 }
 
 
+unsigned int ModuleBEHeatMoisture::updatePrimaryStateList(unsigned int slot, const unsigned int * elements,
+														  unsigned int count, const double * y, unsigned int n)
+{
+	if (slot != m_slotIceCriteriaDIN4108_3 || !primaryStatesApply())
+		return ModuleBEMoisture::updatePrimaryStateList(slot, elements, count, y, n);
+	// the rule of updatePrimaryStatesList() for the criterion: where thetalOf() leaves the
+	// content as it is (neither air nor moisture-tight, between 0 and THETA_EFF or above it
+	// without robustness), the liquid volume ratio follows from m alone, and the temperature
+	// decides only above 0.3 (its limits at 150 K and 373.15 K keep its side of 268.15 K)
+	ModuleModelInterface & model = *moduleModel();
+	const ModuleSettings & set = model.m_settings;
+	const std::vector<ElementData> & elementTable = *model.m_elementTable;
+	const bool preventOverfilling = set.preventOverfilling;
+	const bool upperLimit = set.useUpperTemperatureLimit;
+	const unsigned int slotIce = m_slotIceCriteriaDIN4108_3;
+	if (m_iceThetaEff.size() != elementTable.size()) {
+		m_iceThetaEff.assign(elementTable.size(), -1.0);
+		m_iceRatioFactor.assign(elementTable.size(), 0.0);
+		for (std::size_t e = 0; e < elementTable.size(); ++e) {
+			const MM::Material * mat = elementTable[e].mat;
+			if (mat != nullptr && !hasFlag(*mat, MI::AIR) && !moistureTight(*mat)) {
+				m_iceThetaEff[e] = mat->m_paraStorage[MM::Material::MP_THETA_EFF].m_value;
+				if (m_iceThetaEff[e] > 0)
+					m_iceRatioFactor[e] = 1/(1000*m_iceThetaEff[e]);
+			}
+		}
+	}
+	// a product within a few units of the last place of the ratio: clearly below 0.3 (and
+	// above 0) it decides without the two divisions, which cost most of this loop
+	const double clearlyBelow = 0.3*(1 - 1e-9);
+	for (unsigned int i = 0; i < count; ++i) {
+		const unsigned int element = elements[i];
+		const double * ye = y + static_cast<std::size_t>(element) * n;
+		const double m = ye[1];
+		const double ratio = m*m_iceRatioFactor[element];
+		if (ratio > 0 && ratio < clearlyBelow) {
+			model.elementStates[element][slotIce] = 0;
+			continue;
+		}
+		const double thetaEff = m_iceThetaEff[element];
+		const double thetaL = m/1000;
+		if (!(thetaEff >= 0 && thetaL >= 0 && (thetaL <= thetaEff || !preventOverfilling))) {
+			if (updatePrimaryStatesList(elements + i, 1, y, n) != 1)
+				return i;
+			continue;
+		}
+		const double volumeRatio = thetaEff > 0 ? thetaL/thetaEff : 0.0;
+		double ice = 0;
+		if (volumeRatio > 0.3) {
+			double E = ye[0];
+			double T;
+			temperatureOf(*elementTable[element].mat, m, E, T, upperLimit);
+			if (T < 268.15)
+				ice = 1;
+		}
+		model.elementStates[element][slotIce] = ice;
+	}
+	return count;
+}
+
+
 void ModuleBEHeatMoisture::updateOutputQuantities(unsigned int element) {
 	ModuleBEMoisture::updateOutputQuantities(element);
 	ModuleModelInterface & model = *moduleModel();

@@ -72,6 +72,13 @@ public:
 	*/
 	unsigned int updatePrimaryStatesList(const unsigned int * elements, unsigned int count, const double * y,
 										 unsigned int n) override;
+	/*! The ice criterion alone: the temperature only of elements whose liquid volume ratio
+		exceeds the criterion's 0.3, nothing else of the others (the common material case; every
+		other one takes updatePrimaryStatesList()). Other slots: updatePrimaryStatesList().
+		Allocates at its first call only (the materials' THETA_EFF per element).
+	*/
+	unsigned int updatePrimaryStateList(unsigned int slot, const unsigned int * elements, unsigned int count,
+										const double * y, unsigned int n) override;
 
 	/*! Builds the ice mapping functions of every material. Throws KOR::Exception
 		("[ModuleBEHeatMoisture::iceModelInit]").
@@ -137,6 +144,13 @@ protected:
 
 	/*! Per material: 401 splines energy density -> temperature (built by iceModelInit). */
 	std::map<const MM::Material *, std::vector<KOR::LinearSpline> >	m_iceMappingFunctions;
+	/*! Per element: THETA_EFF of its material where updatePrimaryStateList() finds the ice
+		criterion from the unknowns directly (neither air nor moisture-tight), else -1; built at
+		its first call for the element table.
+	*/
+	std::vector<double>		m_iceThetaEff;
+	/*! Per element: 1/(1000 THETA_EFF) where m_iceThetaEff is above 0, else 0. */
+	std::vector<double>		m_iceRatioFactor;
 };
 
 
