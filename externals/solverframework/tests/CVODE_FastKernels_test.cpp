@@ -681,10 +681,19 @@ TEST_F(SUNBandLU, SolvesLikeDenseEliminationAndLibraryBandSolver) {
 						pivots.data(), windowed.data());
 			bandLUSolvePlain(SUNBandMatrix_Cols(F.get()), s.n, s.ml, SUNBandMatrix_StoredUpperBandwidth(F.get()),
 							 pivots.data(), plain.data());
+			// the solver multiplies by the reciprocals of the pivots: the same as the windowed solve
+			// given them, within rounding of the divisions
+			std::vector<double> inverse(static_cast<std::size_t>(s.n));
+			bandLUInversePivots(SUNBandMatrix_Cols(F.get()), s.n, SUNBandMatrix_StoredUpperBandwidth(F.get()),
+								inverse.data());
+			std::vector<double> windowedInverse(bv);
+			bandLUSolve(SUNBandMatrix_Cols(F.get()), s.n, s.ml, SUNBandMatrix_StoredUpperBandwidth(F.get()),
+						pivots.data(), windowedInverse.data(), inverse.data());
 			for (sunindextype i=0; i<s.n; ++i) {
 				EXPECT_EQ(NV_Ith_S(xb, i), NV_Ith_S(x, i)) << i;
 				EXPECT_EQ(windowed[i], plain[i]) << i;
-				EXPECT_EQ(windowed[i], NV_Ith_S(x, i)) << i;
+				EXPECT_EQ(windowedInverse[i], NV_Ith_S(x, i)) << i;
+				EXPECT_NEAR(windowedInverse[i], windowed[i], 1e-12*scale) << i;
 			}
 		}
 	}

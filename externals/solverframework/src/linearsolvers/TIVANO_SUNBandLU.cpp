@@ -227,11 +227,18 @@ void forwardWindow(const realtype * const * cols, sunindextype n, sunindextype s
 	forwardPlain(cols, n, ML, smu, pivots, b, k);
 }
 
-/*! Backward substitution with U from column k0 down to 0. */
-void backwardPlain(const realtype * const * cols, sunindextype smu, realtype * b, sunindextype k0) {
+/*! Backward substitution with U from column k0 down to 0; with inv (the reciprocals of the
+	pivots) a multiplication takes the place of each division.
+*/
+void backwardPlain(const realtype * const * cols, sunindextype smu, realtype * b, sunindextype k0,
+				   const realtype * inv = nullptr)
+{
 	for (sunindextype k=k0; k>=0; --k) {
 		const realtype * const colK = cols[k] + smu;
-		b[k] /= colK[0];
+		if (inv != nullptr)
+			b[k] *= inv[k];
+		else
+			b[k] /= colK[0];
 		const realtype bk = -b[k];
 		const sunindextype first = std::max<sunindextype>(k - smu, 0);
 		for (sunindextype i=first; i<k; ++i)
@@ -239,11 +246,13 @@ void backwardPlain(const realtype * const * cols, sunindextype smu, realtype * b
 	}
 }
 
-/*! Backward substitution for stored upper bandwidth SMU: cur holds b[k], w[i] holds b[k - 1 - i]. */
-template <int SMU>
-void backwardWindow(const realtype * const * cols, sunindextype n, realtype * b) {
+/*! Backward substitution for stored upper bandwidth SMU: cur holds b[k], w[i] holds b[k - 1 - i].
+	With INV the reciprocals of the pivots in inv replace the divisions.
+*/
+template <int SMU, bool INV>
+void backwardWindow(const realtype * const * cols, sunindextype n, realtype * b, const realtype * inv) {
 	if (n <= SMU + 1) {
-		backwardPlain(cols, SMU, b, n - 1);
+		backwardPlain(cols, SMU, b, n - 1, INV ? inv : nullptr);
 		return;
 	}
 	sunindextype k = n - 1;
@@ -253,7 +262,7 @@ void backwardWindow(const realtype * const * cols, sunindextype n, realtype * b)
 		w[i] = b[k - 1 - i];
 	for (; k>=SMU; --k) {
 		const realtype * const colK = cols[k] + SMU;
-		const realtype xk = cur/colK[0];
+		const realtype xk = INV ? cur*inv[k] : cur/colK[0];
 		b[k] = xk;
 		const realtype m = -xk;
 		for (int i=0; i<SMU; ++i)
@@ -267,14 +276,28 @@ void backwardWindow(const realtype * const * cols, sunindextype n, realtype * b)
 	b[k] = cur;
 	for (sunindextype i=0; i<k; ++i)
 		b[k - 1 - i] = w[i];
-	backwardPlain(cols, SMU, b, k);
+	backwardPlain(cols, SMU, b, k, INV ? inv : nullptr);
+}
+
+template <int SMU>
+void backwardWindow(const realtype * const * cols, sunindextype n, realtype * b, const realtype * inv) {
+	if (inv != nullptr)
+		backwardWindow<SMU, true>(cols, n, b, inv);
+	else
+		backwardWindow<SMU, false>(cols, n, b, nullptr);
 }
 
 } // namespace
 
 
+void bandLUInversePivots(const realtype * const * cols, sunindextype n, sunindextype smu, realtype * inv) {
+	for (sunindextype k=0; k<n; ++k)
+		inv[k] = 1.0/cols[k][smu];
+}
+
+
 void bandLUSolve(const realtype * const * cols, sunindextype n, sunindextype ml, sunindextype smu,
-				 const sunindextype * pivots, realtype * b)
+				 const sunindextype * pivots, realtype * b, const realtype * inv)
 {
 	if (n <= 0)
 		return;
@@ -290,23 +313,23 @@ void bandLUSolve(const realtype * const * cols, sunindextype n, sunindextype ml,
 		default : forwardPlain(cols, n, ml, smu, pivots, b, 0);
 	}
 	switch (smu) {
-		case 1 : backwardWindow<1>(cols, n, b); break;
-		case 2 : backwardWindow<2>(cols, n, b); break;
-		case 3 : backwardWindow<3>(cols, n, b); break;
-		case 4 : backwardWindow<4>(cols, n, b); break;
-		case 5 : backwardWindow<5>(cols, n, b); break;
-		case 6 : backwardWindow<6>(cols, n, b); break;
-		case 7 : backwardWindow<7>(cols, n, b); break;
-		case 8 : backwardWindow<8>(cols, n, b); break;
-		case 9 : backwardWindow<9>(cols, n, b); break;
-		case 10 : backwardWindow<10>(cols, n, b); break;
-		case 11 : backwardWindow<11>(cols, n, b); break;
-		case 12 : backwardWindow<12>(cols, n, b); break;
-		case 13 : backwardWindow<13>(cols, n, b); break;
-		case 14 : backwardWindow<14>(cols, n, b); break;
-		case 15 : backwardWindow<15>(cols, n, b); break;
-		case 16 : backwardWindow<16>(cols, n, b); break;
-		default : backwardPlain(cols, smu, b, n - 1);
+		case 1 : backwardWindow<1>(cols, n, b, inv); break;
+		case 2 : backwardWindow<2>(cols, n, b, inv); break;
+		case 3 : backwardWindow<3>(cols, n, b, inv); break;
+		case 4 : backwardWindow<4>(cols, n, b, inv); break;
+		case 5 : backwardWindow<5>(cols, n, b, inv); break;
+		case 6 : backwardWindow<6>(cols, n, b, inv); break;
+		case 7 : backwardWindow<7>(cols, n, b, inv); break;
+		case 8 : backwardWindow<8>(cols, n, b, inv); break;
+		case 9 : backwardWindow<9>(cols, n, b, inv); break;
+		case 10 : backwardWindow<10>(cols, n, b, inv); break;
+		case 11 : backwardWindow<11>(cols, n, b, inv); break;
+		case 12 : backwardWindow<12>(cols, n, b, inv); break;
+		case 13 : backwardWindow<13>(cols, n, b, inv); break;
+		case 14 : backwardWindow<14>(cols, n, b, inv); break;
+		case 15 : backwardWindow<15>(cols, n, b, inv); break;
+		case 16 : backwardWindow<16>(cols, n, b, inv); break;
+		default : backwardPlain(cols, smu, b, n - 1, inv);
 	}
 }
 
@@ -399,6 +422,10 @@ struct BandLUContent {
 	sunindextype				m_n = 0;
 	/*! Row exchanges of the last factorisation. */
 	std::vector<sunindextype>	m_pivots;
+	/*! Reciprocals of the pivots of the last factorisation: the backward substitution
+		multiplies by them (a division on every row would bound the solve's speed).
+	*/
+	std::vector<realtype>		m_inversePivots;
 	/*! Result of the last call: 0, an error code or the failing column. */
 	sunindextype				m_lastFlag = 0;
 };
@@ -420,7 +447,10 @@ int lsSetup(SUNLinearSolver S, SUNMatrix A) {
 	if (!fitsSolver(A, c.m_n))
 		return directLinSolResult(c, SUNLS_ILL_INPUT);
 	const SUNMatrixContent_Band a = bandContent(A);
-	return directLinSolFactorResult(c, bandLUFactor(a->cols, a->N, a->mu, a->ml, a->s_mu, c.m_pivots.data()));
+	const sunindextype failed = bandLUFactor(a->cols, a->N, a->mu, a->ml, a->s_mu, c.m_pivots.data());
+	if (failed == 0)
+		bandLUInversePivots(a->cols, a->N, a->s_mu, c.m_inversePivots.data());
+	return directLinSolFactorResult(c, failed);
 }
 
 int lsSolve(SUNLinearSolver S, SUNMatrix A, N_Vector x, N_Vector b, realtype /*tol*/) {
@@ -434,7 +464,7 @@ int lsSolve(SUNLinearSolver S, SUNMatrix A, N_Vector x, N_Vector b, realtype /*t
 	if (xd != bd)
 		std::memcpy(xd, bd, static_cast<std::size_t>(c.m_n)*sizeof(realtype));
 	const SUNMatrixContent_Band a = bandContent(A);
-	bandLUSolve(a->cols, a->N, a->ml, a->s_mu, c.m_pivots.data(), xd);
+	bandLUSolve(a->cols, a->N, a->ml, a->s_mu, c.m_pivots.data(), xd, c.m_inversePivots.data());
 	return directLinSolResult(c, SUNLS_SUCCESS);
 }
 
@@ -473,6 +503,7 @@ SUNLinearSolver SUNLinSol_BandLU(SUNMatrix A, SUNContext ctx) {
 	c->m_n = SM_COLUMNS_B(A);
 	try {
 		c->m_pivots.assign(static_cast<std::size_t>(c->m_n), 0);
+		c->m_inversePivots.assign(static_cast<std::size_t>(c->m_n), 0.0);
 	}
 	catch (std::bad_alloc &) {
 		return nullptr;

@@ -56,9 +56,15 @@ SUNLinearSolver SUNLinSol_BandLU(SUNMatrix A, SUNContext ctx);
 sunindextype bandLUFactor(realtype * const * cols, sunindextype n, sunindextype mu, sunindextype ml,
 						  sunindextype smu, sunindextype * pivots);
 
-/*! Solves with the factors and pivots of bandLUFactor(), in place on b. */
+/*! The reciprocals of the n pivots of a factorisation of bandLUFactor() into inv. */
+void bandLUInversePivots(const realtype * const * cols, sunindextype n, sunindextype smu, realtype * inv);
+
+/*! Solves with the factors and pivots of bandLUFactor(), in place on b. With inv (from
+	bandLUInversePivots()) the backward substitution multiplies by the reciprocals of the pivots
+	instead of dividing by them: faster, the results differ in the last bits.
+*/
 void bandLUSolve(const realtype * const * cols, sunindextype n, sunindextype ml, sunindextype smu,
-				 const sunindextype * pivots, realtype * b);
+				 const sunindextype * pivots, realtype * b, const realtype * inv = nullptr);
 
 /*! The same solve in plain loops over the bandwidths (bandLUSolve() keeps the
 	values of small bandwidths in registers); for comparisons.
