@@ -28,11 +28,11 @@ namespace {
 // operations in the same order on every value.
 
 /*! Factorisation step k for lower bandwidth ML and stored upper bandwidth SMU,
-	away from the last max(ML, SMU) columns. 
-eturn false for a zero pivot.
+	away from the last max(ML, SMU) columns; inv, when given, receives the reciprocal of
+	the pivot. \return false for a zero pivot.
 */
 template <int ML, int SMU>
-inline bool factorColumnFixed(realtype * const * cols, sunindextype k, sunindextype * pivots) {
+inline bool factorColumnFixed(realtype * const * cols, sunindextype k, sunindextype * pivots, realtype * inv) {
 	// column k from the diagonal down: row k + i at colK[i]
 	realtype * const colK = cols[k] + SMU;
 	// pivot: largest magnitude, the upper row on ties
@@ -52,6 +52,8 @@ inline bool factorColumnFixed(realtype * const * cols, sunindextype k, sunindext
 	colK[0] = pivot;
 	// negated multipliers
 	const realtype mult = -1/pivot;
+	if (inv != nullptr)
+		inv[k] = -mult;
 	realtype l[ML + 1];
 	for (int i=1; i<=ML; ++i)
 		l[i] = (colK[i] *= mult);
@@ -68,9 +70,10 @@ inline bool factorColumnFixed(realtype * const * cols, sunindextype k, sunindext
 	return true;
 }
 
-/*! Factorisation step k for any bandwidths and position. \return false for a zero pivot. */
+/*! Factorisation step k for any bandwidths and position; inv as for factorColumnFixed().
+	\return false for a zero pivot. */
 inline bool factorColumnPlain(realtype * const * cols, sunindextype n, sunindextype ml, sunindextype smu,
-							  sunindextype k, sunindextype * pivots)
+							  sunindextype k, sunindextype * pivots, realtype * inv)
 {
 	realtype * const colK = cols[k] + smu;
 	const sunindextype rows = std::min(n - 1, k + ml) - k;
@@ -90,6 +93,8 @@ inline bool factorColumnPlain(realtype * const * cols, sunindextype n, sunindext
 	colK[p] = colK[0];
 	colK[0] = pivot;
 	const realtype mult = -1/pivot;
+	if (inv != nullptr)
+		inv[k] = -mult;
 	for (sunindextype i=1; i<=rows; ++i)
 		colK[i] *= mult;
 	const sunindextype lastCol = std::min(k + smu, n - 1);
@@ -108,10 +113,10 @@ inline bool factorColumnPlain(realtype * const * cols, sunindextype n, sunindext
 
 /*! Steps 0 ... n - 2 from column k0 on in plain loops. \return 0, or the 1-based column of a zero pivot. */
 sunindextype factorPlain(realtype * const * cols, sunindextype n, sunindextype ml, sunindextype smu,
-						 sunindextype * pivots, sunindextype k0)
+						 sunindextype * pivots, sunindextype k0, realtype * inv)
 {
 	for (sunindextype k=k0; k+1<n; ++k) {
-		if (!factorColumnPlain(cols, n, ml, smu, k, pivots))
+		if (!factorColumnPlain(cols, n, ml, smu, k, pivots, inv))
 			return k + 1;
 	}
 	return 0;
@@ -119,47 +124,76 @@ sunindextype factorPlain(realtype * const * cols, sunindextype n, sunindextype m
 
 /*! Steps 0 ... n - 2 for lower bandwidth ML and stored upper bandwidth SMU. */
 template <int ML, int SMU>
-sunindextype factorFixed(realtype * const * cols, sunindextype n, sunindextype * pivots) {
+sunindextype factorFixed(realtype * const * cols, sunindextype n, sunindextype * pivots, realtype * inv) {
 	sunindextype k = 0;
 	for (; k + std::max(ML, SMU) < n; ++k) {
-		if (!factorColumnFixed<ML, SMU>(cols, k, pivots))
+		if (!factorColumnFixed<ML, SMU>(cols, k, pivots, inv))
 			return k + 1;
 	}
-	return factorPlain(cols, n, ML, SMU, pivots, k);
+	return factorPlain(cols, n, ML, SMU, pivots, k, inv);
+}
+
+/*! Clears the rows that take the fill-in of the row exchanges. */
+void clearFillRows(realtype * const * cols, sunindextype n, sunindextype mu, sunindextype smu) {
+	if (smu > mu) {
+		for (sunindextype j=0; j<n; ++j)
+			std::fill(cols[j], cols[j] + (smu - mu), 0.0);
+	}
+}
+
+/*! The last diagonal element after steps 0 ... n - 2: its pivot and reciprocal.
+	\return 0, or n when it is zero.
+*/
+sunindextype factorLast(realtype * const * cols, sunindextype n, sunindextype smu, sunindextype * pivots,
+						realtype * inv)
+{
+	pivots[n - 1] = n - 1;
+	const realtype last = cols[n - 1][smu];
+	if (last == 0)
+		return n;
+	if (inv != nullptr)
+		inv[n - 1] = 1/last;
+	return 0;
 }
 
 } // namespace
 
 
 sunindextype bandLUFactor(realtype * const * cols, sunindextype n, sunindextype mu, sunindextype ml,
-						  sunindextype smu, sunindextype * pivots)
+						  sunindextype smu, sunindextype * pivots, realtype * inv)
 {
 	if (n <= 0)
 		return 0;
-	// clear the rows that take the fill-in of the row exchanges
-	if (smu > mu) {
-		for (sunindextype j=0; j<n; ++j)
-			std::fill(cols[j], cols[j] + (smu - mu), 0.0);
-	}
+	clearFillRows(cols, n, mu, smu);
 	sunindextype failed = 0;
 	// equal bandwidths, as the model's band solver asks for: smu = 2 ml
 	switch ((smu == 2*ml) ? ml : 0) {
-		case 1 : failed = factorFixed<1, 2>(cols, n, pivots); break;
-		case 2 : failed = factorFixed<2, 4>(cols, n, pivots); break;
-		case 3 : failed = factorFixed<3, 6>(cols, n, pivots); break;
-		case 4 : failed = factorFixed<4, 8>(cols, n, pivots); break;
-		case 5 : failed = factorFixed<5, 10>(cols, n, pivots); break;
-		case 6 : failed = factorFixed<6, 12>(cols, n, pivots); break;
-		case 7 : failed = factorFixed<7, 14>(cols, n, pivots); break;
-		case 8 : failed = factorFixed<8, 16>(cols, n, pivots); break;
-		default : failed = factorPlain(cols, n, ml, smu, pivots, 0);
+		case 1 : failed = factorFixed<1, 2>(cols, n, pivots, inv); break;
+		case 2 : failed = factorFixed<2, 4>(cols, n, pivots, inv); break;
+		case 3 : failed = factorFixed<3, 6>(cols, n, pivots, inv); break;
+		case 4 : failed = factorFixed<4, 8>(cols, n, pivots, inv); break;
+		case 5 : failed = factorFixed<5, 10>(cols, n, pivots, inv); break;
+		case 6 : failed = factorFixed<6, 12>(cols, n, pivots, inv); break;
+		case 7 : failed = factorFixed<7, 14>(cols, n, pivots, inv); break;
+		case 8 : failed = factorFixed<8, 16>(cols, n, pivots, inv); break;
+		default : failed = factorPlain(cols, n, ml, smu, pivots, 0, inv);
 	}
 	if (failed != 0)
 		return failed;
-	pivots[n - 1] = n - 1;
-	if (cols[n - 1][smu] == 0)
-		return n;
-	return 0;
+	return factorLast(cols, n, smu, pivots, inv);
+}
+
+
+sunindextype bandLUFactorPlain(realtype * const * cols, sunindextype n, sunindextype mu, sunindextype ml,
+							   sunindextype smu, sunindextype * pivots)
+{
+	if (n <= 0)
+		return 0;
+	clearFillRows(cols, n, mu, smu);
+	const sunindextype failed = factorPlain(cols, n, ml, smu, pivots, 0, nullptr);
+	if (failed != 0)
+		return failed;
+	return factorLast(cols, n, smu, pivots, nullptr);
 }
 
 
@@ -447,10 +481,8 @@ int lsSetup(SUNLinearSolver S, SUNMatrix A) {
 	if (!fitsSolver(A, c.m_n))
 		return directLinSolResult(c, SUNLS_ILL_INPUT);
 	const SUNMatrixContent_Band a = bandContent(A);
-	const sunindextype failed = bandLUFactor(a->cols, a->N, a->mu, a->ml, a->s_mu, c.m_pivots.data());
-	if (failed == 0)
-		bandLUInversePivots(a->cols, a->N, a->s_mu, c.m_inversePivots.data());
-	return directLinSolFactorResult(c, failed);
+	return directLinSolFactorResult(c, bandLUFactor(a->cols, a->N, a->mu, a->ml, a->s_mu, c.m_pivots.data(),
+													c.m_inversePivots.data()));
 }
 
 int lsSolve(SUNLinearSolver S, SUNMatrix A, N_Vector x, N_Vector b, realtype /*tol*/) {
