@@ -6,6 +6,8 @@
 	  has reached the saturation molality of the activity model.
 	- Uptake of a salt solution through a surface in contact with it: the water and salt in the
 	  sample change by the boundary fluxes alone.
+	- The drying run on nearby paths of the integrator (its tolerance moved in the eighth digit,
+	  loosened, tightened) keeps the crystals within the pores and ends with the same crystals.
 	- The drying run with one and with four threads gives the same results.
 	- An evaluation of the salt model (states, fluxes, sources) allocates no memory: this test
 	  program counts the allocations of the global allocation functions.
