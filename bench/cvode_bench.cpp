@@ -208,10 +208,12 @@ void BM_Heat2D_GMRES_ADISparse(benchmark::State & state) {
 }
 
 /*! Band matrix of n unknowns, bandwidths mu = ml = w, stored with the fill-in rows:
-	reproducible values in [-1, 1] with a weak diagonal, so that most columns pivot.
+	reproducible values in [-1, 1] with a weak diagonal, so that most columns pivot (as the
+	heat and moisture matrices of the wall examples do), or with a dominant one, which needs no
+	row exchanges (as heat conduction alone).
 */
 struct BandLUProblem {
-	explicit BandLUProblem(sunindextype n = 200, sunindextype w = 3) : m_n(n), m_w(w) {
+	explicit BandLUProblem(bool dominant, sunindextype n = 200, sunindextype w = 3) : m_n(n), m_w(w) {
 		const sunindextype smu = 2*w;
 		const sunindextype ld = smu + w + 1;
 		m_values.assign(static_cast<std::size_t>(n*ld), 0.0);
@@ -220,31 +222,37 @@ struct BandLUProblem {
 			for (sunindextype i=std::max<sunindextype>(0, j - w); i<=std::min(n - 1, j + w); ++i) {
 				x = x*1103515245u + 12345u;
 				const double v = 2.0*((x >> 8) & 0xffff)/65535.0 - 1.0;
-				m_values[static_cast<std::size_t>(j*ld + i - j + smu)] = (i == j) ? 0.1*v : v;
+				m_values[static_cast<std::size_t>(j*ld + i - j + smu)] =
+					(i == j) ? (dominant ? 2.0*(2*w + 1) + v : 0.1*v) : v;
 			}
 		m_data = m_values;
 		m_cols.resize(static_cast<std::size_t>(n));
 		for (sunindextype j=0; j<n; ++j)
 			m_cols[static_cast<std::size_t>(j)] = m_data.data() + j*ld;
 		m_pivots.resize(static_cast<std::size_t>(n));
+		m_inverse.resize(static_cast<std::size_t>(n));
 	}
+	/*! Factorises as the band solver of the integrator does: with the reciprocals of the pivots. */
 	sunindextype factor() {
 		std::copy(m_values.begin(), m_values.end(), m_data.begin());
-		return bandLUFactor(m_cols.data(), m_n, m_w, m_w, 2*m_w, m_pivots.data());
+		return bandLUFactor(m_cols.data(), m_n, m_w, m_w, 2*m_w, m_pivots.data(), m_inverse.data());
 	}
 	sunindextype				m_n, m_w;
 	std::vector<double>			m_values, m_data;
 	std::vector<double*>		m_cols;
 	std::vector<sunindextype>	m_pivots;
+	std::vector<double>			m_inverse;
 };
 
+/*! Argument 0: weak diagonal (pivoting), 1: dominant diagonal. */
 void BM_BandLUFactor(benchmark::State & state) {
-	BandLUProblem p;
+	BandLUProblem p(state.range(0) != 0);
 	sunindextype exchanges = 0;
 	for (auto _ : state) {
 		std::copy(p.m_values.begin(), p.m_values.end(), p.m_data.begin());
 		const auto start = std::chrono::steady_clock::now();
-		benchmark::DoNotOptimize(bandLUFactor(p.m_cols.data(), p.m_n, p.m_w, p.m_w, 2*p.m_w, p.m_pivots.data()));
+		benchmark::DoNotOptimize(bandLUFactor(p.m_cols.data(), p.m_n, p.m_w, p.m_w, 2*p.m_w, p.m_pivots.data(),
+											  p.m_inverse.data()));
 		state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
 	}
 	for (sunindextype k=0; k<p.m_n; ++k)
@@ -252,8 +260,9 @@ void BM_BandLUFactor(benchmark::State & state) {
 	state.counters["row_exchanges"] = static_cast<double>(exchanges);
 }
 
+/*! Argument 0: weak diagonal (pivoting), 1: dominant diagonal. */
 void BM_BandLUSolve(benchmark::State & state) {
-	BandLUProblem p;
+	BandLUProblem p(state.range(0) != 0);
 	if (p.factor() != 0) {
 		state.SkipWithError("singular band matrix");
 		return;
@@ -262,7 +271,7 @@ void BM_BandLUSolve(benchmark::State & state) {
 	for (auto _ : state) {
 		for (std::size_t i=0; i<b.size(); ++i)
 			b[i] = 1.0 + 0.01*static_cast<double>(i);
-		bandLUSolve(p.m_cols.data(), p.m_n, p.m_w, 2*p.m_w, p.m_pivots.data(), b.data());
+		bandLUSolve(p.m_cols.data(), p.m_n, p.m_w, 2*p.m_w, p.m_pivots.data(), b.data(), p.m_inverse.data());
 		benchmark::DoNotOptimize(b.data());
 	}
 }
@@ -342,8 +351,8 @@ void BM_ParallelRegionFloor(benchmark::State & state) {
 
 } // namespace
 
-BENCHMARK(BM_BandLUFactor)->UseManualTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_BandLUSolve)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BandLUFactor)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BandLUSolve)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Heat1D_Dense)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Heat1D_Band)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Heat1D_BTridiag)->Unit(benchmark::kMillisecond);

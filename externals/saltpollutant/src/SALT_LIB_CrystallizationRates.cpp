@@ -31,13 +31,25 @@ const double SATURATION_EXPONENT_GROWTH = 10;
 // Saturation ratios 1 to 1 + SATURATION_BAND over which the growth of existing crystals turns
 // from the reverse of their dissolution into the precipitation rate.
 const double SATURATION_BAND = 0.1;
-// Share of the open porosity over which the precipitation fades out as the free pore space
-// closes: without the limit crystals would grow beyond the pore volume.
-const double PRECIPITATION_FREE_SHARE = 0.01;
+// Shares of the open porosity that the crystals leave free: from the first on down crystal growth
+// fades out, and it stops at the second, short of the full pores. Stopping short keeps the cells
+// whose crystals close their pores away from the corners of the state update where the pores are
+// full (the solution content clipped to the room left, the free pore volume clipped at 0).
+const double CRYSTAL_ROOM_OPEN = 0.01;
+const double CRYSTAL_ROOM_CLOSED = 0.005;
 
 /*! s(x): cubic rise from 0 at x = 0 to 1 at x >= 1e-4 (for x >= 0). */
 inline double smoothing(double x) {
 	return KOR::smoothStep01(1 - std::max(SMOOTHING_WIDTH - x, 0.0) / SMOOTHING_WIDTH);
+}
+
+/*! Factor of crystal growth for the share of the open porosity that crystals leave free: 0 up to
+	CRYSTAL_ROOM_CLOSED, a cubic rise with zero slopes at both ends, 1 from CRYSTAL_ROOM_OPEN on.
+	Without the limit crystals would grow beyond the pore volume.
+*/
+inline double crystalRoom(double share) {
+	const double u = (share - CRYSTAL_ROOM_CLOSED) / (CRYSTAL_ROOM_OPEN - CRYSTAL_ROOM_CLOSED);
+	return u <= 0 ? 0.0 : (u >= 1 ? 1.0 : KOR::smoothStep01(u));
 }
 
 /*! The hydrate water count, the unset marker read as 0. */
@@ -56,13 +68,16 @@ void SaltLibrary::crystallizationRates(unsigned int n, double /*T*/, const doubl
 {
 	std::fill(rates, rates + n, 0.0);
 	waterRate = 0;
-	// share of the pore space that holds solution; a pore space without solution and without
-	// free volume (filled with crystals) holds none, instead of giving 0/0
+	// the pore space that crystals leave, taken by solution and free pore space; below 0 where
+	// crystals overfill the pores
 	const double poreVolume = liquidVolumeFraction + freeVolumeFraction;
-	const double c = poreVolume > 0 ? liquidVolumeFraction / poreVolume : 0.0;
-	// room for new crystals: none without free pore space
-	const double room = openPorosity > 0
-		? std::min(1.0, std::max(freeVolumeFraction, 0.0) / (PRECIPITATION_FREE_SHARE * openPorosity)) : 0.0;
+	// share of that space that holds solution. As crystals close the pores the solution fills the
+	// rest wherever there is water, so pores without that space count as full of solution: the
+	// rates do not jump where the last of it closes, and overfilling crystals can dissolve.
+	const double c = poreVolume > 0 ? std::min(1.0, std::max(liquidVolumeFraction, 0.0) / poreVolume)
+		: (moistureMassDensity > 0 ? 1.0 : 0.0);
+	// room for crystal growth in the pore space that crystals leave; none without open pores
+	const double room = openPorosity > 0 ? crystalRoom(poreVolume / openPorosity) : 0.0;
 	const std::size_t first = static_cast<std::size_t>(m_firstSolidIndex);
 
 	// hydrate transitions between solids of one anhydrate
@@ -81,8 +96,9 @@ void SaltLibrary::crystallizationRates(unsigned int n, double /*T*/, const doubl
 			const double aEq = std::exp((lnK[gi - first] - lnK[j]) / (l - e));
 			const double h = relHum / aEq;
 			double r;
+			// the hydrate takes more room than its anhydrate: it forms only where the pores leave room
 			if (h > 1)
-				r = -0.001 * (h - 1) * std::min(smoothing(massDensities[i]), smoothing(moistureMassDensity));
+				r = -0.001 * (h - 1) * std::min(smoothing(massDensities[i]), smoothing(moistureMassDensity)) * room;
 			else
 				r = 0.001 * (1 - h) * smoothing(massDensities[gi]);
 			r *= 1 - c;
@@ -106,6 +122,11 @@ void SaltLibrary::crystallizationRates(unsigned int n, double /*T*/, const doubl
 				throw std::runtime_error("Solution kinetics parameters K_sol and g_sol missing for salt species '"
 										 + sf->m_ID + "'.");
 			r = -(bf->m_Ksol / Mf) * std::pow(1 - S, bf->m_gsol) * smoothing(massDensities[f]);
+			// where the pores leave crystals no room to grow above saturation, their dissolution
+			// fades in below it over the same band as their growth above it, so that the rate
+			// passes through saturation with one slope, as it does in open pores
+			if (room < 1)
+				r *= room + (1 - room) * KOR::smoothStep01(std::min(1.0, (1 - S) / SATURATION_BAND));
 		}
 		else if (S > 1) {
 			double t = 1000;
@@ -143,11 +164,11 @@ void SaltLibrary::crystallizationRates(unsigned int n, double /*T*/, const doubl
 					throw std::runtime_error("Solution kinetics parameters K_p and g_p missing for salt species '"
 											 + sf->m_ID + "'.");
 				const double exponent = S > SATURATION_EXPONENT_GROWTH ? S - SATURATION_EXPONENT_GROWTH + bf->m_gp : bf->m_gp;
-				r = std::pow(S - 1, exponent) * (bf->m_Kp / Mf) * (t < LIMIT_ZERO ? 0.0 : smoothing(t)) * room;
+				r = std::pow(S - 1, exponent) * (bf->m_Kp / Mf) * (t < LIMIT_ZERO ? 0.0 : smoothing(t));
 				// on crystals that are there, growth just above saturation is the reverse of their
 				// dissolution just below it: the rate passes through saturation with the slope of
 				// the dissolution and turns into the precipitation rate over the band above it.
-				// Without this a solid whose growth is held back (pores without free room) meets a
+				// Without this a solid whose precipitation is slow just above saturation meets a
 				// kink at S = 1 that the integrator steps through again and again. The growth
 				// takes dissolved salt only while S > 1, so it cannot drain the solution.
 				if (S < 1 + SATURATION_BAND && massDensities[f] > 0 && isGiven(bf->m_Ksol) && isGiven(bf->m_gsol)) {
@@ -155,6 +176,8 @@ void SaltLibrary::crystallizationRates(unsigned int n, double /*T*/, const doubl
 					const double share = (1 - KOR::smoothStep01((S - 1) / SATURATION_BAND)) * smoothing(massDensities[f]);
 					r += share * (growth - r);
 				}
+				// all growth, the reverse of dissolution too, needs room in the pores
+				r *= room;
 			}
 		}
 		r *= c;

@@ -87,11 +87,16 @@ public:
 		\param lnK Per solid in solid order (from Fenra::calculate).
 		\param relHum Water activity of the pore solution including the pore-size effect.
 		\param liquidVolumeFraction, freeVolumeFraction Pore volume fractions of the solution and
-			of the free pore space, neither solution nor crystal (both 0: the pores hold no solution).
-		\param openPorosity Open porosity of the material in m3/m3. Crystals can only grow into
-			free pore space: the precipitation rates are multiplied by
-			min(1, freeVolumeFraction / (0.01 openPorosity)), so that they fade out over the last
-			1 % of the pore space and stop when crystals and solution fill the pores.
+			of the free pore space, neither solution nor crystal. Their sum is the pore space that
+			crystals leave; a negative free fraction tells by how much crystals overfill the pores.
+			Where the sum is not positive the pores count as full of solution when there is
+			moisture, else as holding none.
+		\param openPorosity Open porosity of the material in m3/m3. Crystals grow only into the
+			pore space that crystals leave (solution or free): their growth, precipitation and
+			hydration alike, fades out in a smooth cubic from where that space is 1 % of the open
+			porosity to where it is 0.5 %, and stops there, short of the pore volume. Where it is
+			held back, the dissolution just below saturation fades in by the same factor, so that
+			the rate keeps one slope through saturation.
 		\param rates Out: mass rate per calculation species in kg/(m3 s).
 		\param waterRate Out: rate of the liquid water in kg/(m3 s).
 		Throws std::runtime_error for missing kinetics, equal hydrate water counts or a bad

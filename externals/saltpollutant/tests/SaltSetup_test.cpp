@@ -272,36 +272,42 @@ INSTANTIATE_TEST_SUITE_P(States, HaliteRates, ::testing::ValuesIn(RATE_CASES),
 	[](const ::testing::TestParamInfo<RateCase> & info) { return std::string(info.param.name); });
 
 
-// Crystals need free pore space: away from saturation (S = 2) precipitation falls linearly to 0
-// over the last 1 % of the open porosity (0.4 here, so over a free volume of 0.004) and stays 0
-// without free space;
-// dissolution does not depend on it. Both scale with the share c of the pores (without crystals)
-// that holds solution, liquid / (liquid + free).
-TEST_F(SaltSetup, PrecipitationStopsWhenThePoresAreFull) {
+// Crystals grow only into the pore space that crystals leave, solution and free pore space alike
+// (liquid + free, a share of the open porosity 0.4 here): away from saturation (S = 2) growth falls
+// from the full rate where they leave 1 % of the open pores (0.004) in a cubic with zero slopes to
+// 0 where they leave 0.5 % (0.002), and stays 0 below, also where a step has carried them beyond
+// the pores (liquid + free < 0). Dissolution far from saturation does not depend on it. Both scale
+// with the share c of that space which holds solution, liquid / (liquid + free); pores without
+// that space count as full of solution where there is water (c = 1).
+TEST_F(SaltSetup, CrystalsGrowOnlyIntoThePoreSpaceCrystalsLeave) {
 	load();
 	ASSERT_TRUE(setup("NaCl(aq) Halite")) << m_err;
 	const double lnK[1] = { 3.6357 };
-	const double liquid = 0.05;
 	const double precipitation = 1e-7;						// S = 2 with c = 1
 	const double dissolution = -2e-7 * std::pow(0.5, 1.5);	// S = 0.5 with c = 1
-	struct Case { double free, saturation, solid, room; };
+	struct Case { const char * name; double liquid, free, saturation, solid, room; };
 	const Case cases[] = {
-		{ 0.1,		2.0, 0, 1 },
-		{ 0.004,	2.0, 0, 1 },
-		{ 0.002,	2.0, 0, 0.5 },
-		{ 0.001,	2.0, 0, 0.25 },
-		{ 0,		2.0, 0, 0 },
-		{ 0.001,	0.5, 1, 1 },
-		{ 0,		0.5, 1, 1 },
+		{ "open pores",					0.05,	0.1,	2.0, 0, 1 },
+		{ "pores full of solution",		0.05,	0,		2.0, 0, 1 },
+		{ "1 % left",					0.003,	0.001,	2.0, 0, 1 },
+		{ "0.75 % left",				0.002,	0.001,	2.0, 0, 0.5 },
+		{ "0.625 % left",				0.0015,	0.001,	2.0, 0, 3*0.0625 - 2*0.015625 },
+		{ "0.5 % left",					0.002,	0,		2.0, 0, 0 },
+		{ "0.25 % left",				0.0005,	0.0005,	2.0, 0, 0 },
+		{ "pores full of crystals",		0,		0,		2.0, 0, 0 },
+		{ "overfilled",					0,		-0.01,	2.0, 0, 0 },
+		{ "dissolution, 0.75 % left",	0.002,	0.001,	0.5, 1, 1 },
+		{ "dissolution, full",			0,		0,		0.5, 1, 1 },
+		{ "dissolution, overfilled",	0,		-0.01,	0.5, 1, 1 },
 	};
 	for (const Case & c : cases) {
-		SCOPED_TRACE(testing::Message() << "free " << c.free << ", S " << c.saturation);
+		SCOPED_TRACE(c.name);
 		const double rho[2] = { 10, c.solid };
 		const double S[1] = { c.saturation };
 		double rates[2] = { 9, 9 };
 		double water = 9;
-		m_lib.crystallizationRates(2, 293.15, rho, 20, S, lnK, 0.9, liquid, c.free, 0.4, rates, water);
-		const double share = liquid / (liquid + c.free);
+		m_lib.crystallizationRates(2, 293.15, rho, 20, S, lnK, 0.9, c.liquid, c.free, 0.4, rates, water);
+		const double share = c.liquid + c.free > 0 ? c.liquid / (c.liquid + c.free) : 1.0;
 		const double expected = (c.saturation > 1 ? precipitation : dissolution) * share * c.room;
 		EXPECT_NEAR(rates[1], expected, 1e-12 * std::fabs(expected) + 1e-30);
 		EXPECT_NEAR(rates[0], -rates[1], 1e-20);
@@ -317,45 +323,49 @@ TEST_F(SaltSetup, PrecipitationStopsWhenThePoresAreFull) {
 
 // On crystals that are there, growth just above saturation mirrors their dissolution just below
 // it, and turns into the precipitation rate by S = 1.1: the rate has no kink at S = 1 nor at
-// S = 1.1, whether the pores leave room for crystals or not (with full pores precipitation alone
-// would stop at once above saturation, while dissolution goes on below it). While the crystals
-// are fewer than the smoothing width (1e-4 kg/m3) the solution still nucleates new ones at the
-// precipitation rate, so there the slopes differ by design: not checked.
+// S = 1.1, whether the pores leave room for crystals or not. Where crystals close the pores and
+// their growth fades out, their dissolution just below saturation fades in over S = 0.9 ... 1 by
+// the same factor, so that the slopes still meet at S = 1 (with closed pores, growth alone would
+// stop above saturation, while dissolution goes on below it). While the crystals are fewer than
+// the smoothing width (1e-4 kg/m3) the solution still nucleates new ones at the precipitation
+// rate, so there the slopes differ by design: not checked.
 TEST_F(SaltSetup, CrystalRateHasNoKinkAroundSaturation) {
 	load();
 	ASSERT_TRUE(setup("NaCl(aq) Halite")) << m_err;
 	const double lnK[1] = { 3.6357 };
-	auto solidRate = [&](double saturation, double free, double solid) {
-		const double rho[2] = { 10, solid };
+	struct Case { const char * name; double liquid, free, solid, room; };
+	auto solidRate = [&](double saturation, const Case & c) {
+		const double rho[2] = { 10, c.solid };
 		const double S[1] = { saturation };
 		double rates[2], water;
-		m_lib.crystallizationRates(2, 293.15, rho, 20, S, lnK, 0.9, 0.05, free, 0.4, rates, water);
+		m_lib.crystallizationRates(2, 293.15, rho, 20, S, lnK, 0.9, c.liquid, c.free, 0.4, rates, water);
 		EXPECT_NEAR(rates[0], -rates[1], 1e-20);
 		return rates[1];
 	};
-	struct Case { const char * name; double free, solid; };
 	const Case cases[] = {
-		{ "room for crystals",			0.1,	1 },
-		{ "pores full of crystals",		0,		1 },
-		{ "half the room",				0.002,	1 },
+		{ "room for crystals",			0.05,	0.1,	1,	1 },
+		{ "pores full of solution",		0.05,	0,		1,	1 },
+		{ "half the room",				0.002,	0.001,	1,	0.5 },
+		{ "pores closed by crystals",	0.001,	0.0005,	1,	0 },
 	};
 	const double h = 1e-6;
 	for (const Case & c : cases) {
 		SCOPED_TRACE(c.name);
-		EXPECT_EQ(solidRate(1, c.free, c.solid), 0);
-		for (double at : { 1.0, 1.1 }) {
+		EXPECT_EQ(solidRate(1, c), 0);
+		for (double at : { 0.9, 1.0, 1.1 }) {
 			SCOPED_TRACE(testing::Message() << "S = " << at);
-			const double below = (solidRate(at, c.free, c.solid) - solidRate(at - h, c.free, c.solid))/h;
-			const double above = (solidRate(at + h, c.free, c.solid) - solidRate(at, c.free, c.solid))/h;
+			const double below = (solidRate(at, c) - solidRate(at - h, c))/h;
+			const double above = (solidRate(at + h, c) - solidRate(at, c))/h;
 			// against the slope of the precipitation rate with free room, 1e-7*c
 			EXPECT_NEAR(above, below, 1e-3*1e-7*0.05/0.15);
 		}
 		// from S = 1.1 on the precipitation rate alone (K_p 1e-7, g_p 1, room as above)
-		const double room = std::min(1.0, c.free/0.004);
-		EXPECT_NEAR(solidRate(1.5, c.free, c.solid), 0.5*1e-7*room*0.05/(0.05 + c.free), 1e-20);
+		EXPECT_NEAR(solidRate(1.5, c), 0.5*1e-7*c.room*c.liquid/(c.liquid + c.free), 1e-20);
+		// far below saturation the dissolution rate alone (K_sol 2e-7, g_sol 1.5), whatever the room
+		EXPECT_NEAR(solidRate(0.5, c), -2e-7*std::pow(0.5, 1.5)*c.liquid/(c.liquid + c.free), 1e-20);
 	}
 	// without crystals the solution precipitates at the precipitation rate right above saturation
-	EXPECT_NEAR(solidRate(1.01, 0.1, 0), 0.01*1e-7*0.05/0.15, 1e-22);
+	EXPECT_NEAR(solidRate(1.01, Case{ "no crystals", 0.05, 0.1, 0, 1 }), 0.01*1e-7*0.05/0.15, 1e-22);
 }
 
 
@@ -411,14 +421,26 @@ TEST_F(SulfateRates, HydrationAndDehydrationConserveMass) {
 }
 
 
+// Pores full of crystals (neither solution nor free pore space) give finite rates: nothing grows
+// there, neither by precipitation nor by hydration (the hydrate takes more room than its
+// anhydrate); with water they count as full of solution, so that no transition runs in them; a dry
+// one releases the hydrate's water at the full dehydration rate.
 TEST_F(SulfateRates, PoresWithoutSolutionOrFreeVolumeGiveFiniteRates) {
-	const double rho[3] = { 10, 1, 1 };
-	const double S[2] = { 3, 3 };
-	m_lib.crystallizationRates(3, 293.15, rho, 20, S, LN_K, 1.1 * A_EQ, 0, 0, 0.4, m_rates, m_water);
-	// no solution: nothing precipitates; the hydrate transition runs at its full rate
-	EXPECT_NEAR(m_rates[1], -0.001 * 0.1 * 0.14204197, 1e-15);
-	EXPECT_NEAR(m_rates[0], 0, 1e-20);
-	EXPECT_NEAR(massChange(), 0, 1e-15);
+	struct Case { const char * name; double moisture, rh, thenardite; };
+	const Case cases[] = {
+		{ "wet, humid",	20,	1.1,	0 },
+		{ "dry, humid",	0,	1.1,	0 },
+		{ "dry",		0,	0.5,	0.001 * 0.5 * 0.14204197 },
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.name);
+		const double rho[3] = { 10, 1, 1 };
+		const double S[2] = { 3, 3 };
+		m_lib.crystallizationRates(3, 293.15, rho, c.moisture, S, LN_K, c.rh * A_EQ, 0, 0, 0.4, m_rates, m_water);
+		EXPECT_NEAR(m_rates[1], c.thenardite, 1e-15);
+		EXPECT_NEAR(m_rates[0], 0, 1e-20);
+		EXPECT_NEAR(massChange(), 0, 1e-15);
+	}
 }
 
 

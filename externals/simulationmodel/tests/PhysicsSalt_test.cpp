@@ -6,6 +6,8 @@
 	  has reached the saturation molality of the activity model.
 	- Uptake of a salt solution through a surface in contact with it: the water and salt in the
 	  sample change by the boundary fluxes alone.
+	- The drying run on nearby paths of the integrator (its tolerance moved in the eighth digit,
+	  loosened, tightened) keeps the crystals within the pores and ends with the same crystals.
 	- The drying run with one and with four threads gives the same results.
 	- An evaluation of the salt model (states, fluxes, sources) allocates no memory: this test
 	  program counts the allocations of the global allocation functions.
@@ -311,6 +313,67 @@ TEST(PhysicsSalt, DryingWallAccumulatesAndCrystallisesSaltAtItsSurface) {
 	EXPECT_GT(saturated, 0u);
 	EXPECT_GT(h[0] + c[0], h[n - 1] + c[n - 1]);
 }
+
+
+/*	The drying wall on nearby paths of the integrator: its relative tolerance moved in the eighth
+	digit, loosened and tightened. Every path keeps the crystals within the pores at every step
+	(their growth fades out as they fill the pores and stops short of them), and every path ends
+	with the crystal profile of a tight run: the surface cells whose pores the crystals close do
+	not depend on the low bits of the steps.
+*/
+struct DryingPath { const char * name; double relTol; };
+
+std::ostream & operator<<(std::ostream & out, const DryingPath & p) { return out << p.name; }
+
+class DryingWallOnNearbyPaths : public ::testing::TestWithParam<DryingPath> {
+protected:
+	/*! Halite profile at the end of the drying run with the given relative tolerance; with check,
+		the crystals are checked against the pores at every step.
+	*/
+	static std::vector<double> haliteAtTheEnd(double relTol, bool check) {
+		ModelRun run;
+		unsigned int n = 0;
+		Project p = dryingProject(run, n);
+		p.solverParameter += param("RelTol", relTol, "---");
+		const double por = 0.35;
+		double worst = 0;
+		unsigned int steps = 0;
+		auto atStep = [&](double, const double * y) {
+			const VALLORN_MODEL::ModelImpl & m = run.model();
+			const unsigned int nbe = m.balanceEquationCount;
+			for (const VALLORN_MODEL::ElementData & e : m.elements)
+				worst = std::max(worst, y[nbe*e.n + 3]/2165/por);
+			++steps;
+		};
+		EXPECT_TRUE(run.run(p, check ? StepObservingFramework::StepFunction(atStep) : nullptr));
+		if (check) {
+			EXPECT_GT(steps, 100u);
+			EXPECT_LE(worst, 1.0) << "crystals fill " << worst << " of the pores";
+		}
+		std::unique_ptr<MORVA::Morva> f = run.result("halite");
+		return run.valuesAt(*f, 40*86400.0);
+	}
+};
+
+TEST_P(DryingWallOnNearbyPaths, KeepsTheCrystalsWithinThePoresAndEndsAlike) {
+	static const std::vector<double> tight = haliteAtTheEnd(1e-7, false);
+	const std::vector<double> h = haliteAtTheEnd(GetParam().relTol, true);
+	ASSERT_EQ(h.size(), tight.size());
+	ASSERT_GT(tight.front(), 100.0);
+	for (std::size_t i = 0; i < h.size(); ++i)
+		EXPECT_NEAR(h[i], tight[i], 1e-4*tight.front()) << i;
+}
+
+const DryingPath DRYING_PATHS[] = {
+	{ "Default",		1e-5 },
+	{ "EighthDigitUp",	1e-5*(1 + 1e-8) },
+	{ "EighthDigitDown", 1e-5*(1 - 1e-8) },
+	{ "Looser",			2e-5 },
+	{ "Tighter",		1e-6 },
+};
+
+INSTANTIATE_TEST_SUITE_P(RelTol, DryingWallOnNearbyPaths, ::testing::ValuesIn(DRYING_PATHS),
+	[](const ::testing::TestParamInfo<DryingPath> & info) { return std::string(info.param.name); });
 
 
 /*	A dry sample (0.01 m3/m3, no salt) in contact at its left side with a 1 mol/kg NaCl solution

@@ -681,11 +681,64 @@ TEST_F(SUNBandLU, SolvesLikeDenseEliminationAndLibraryBandSolver) {
 						pivots.data(), windowed.data());
 			bandLUSolvePlain(SUNBandMatrix_Cols(F.get()), s.n, s.ml, SUNBandMatrix_StoredUpperBandwidth(F.get()),
 							 pivots.data(), plain.data());
+			// the solver multiplies by the reciprocals of the pivots: the same as the windowed solve
+			// given them, within rounding of the divisions
+			std::vector<double> inverse(static_cast<std::size_t>(s.n));
+			bandLUInversePivots(SUNBandMatrix_Cols(F.get()), s.n, SUNBandMatrix_StoredUpperBandwidth(F.get()),
+								inverse.data());
+			std::vector<double> windowedInverse(bv);
+			bandLUSolve(SUNBandMatrix_Cols(F.get()), s.n, s.ml, SUNBandMatrix_StoredUpperBandwidth(F.get()),
+						pivots.data(), windowedInverse.data(), inverse.data());
 			for (sunindextype i=0; i<s.n; ++i) {
 				EXPECT_EQ(NV_Ith_S(xb, i), NV_Ith_S(x, i)) << i;
 				EXPECT_EQ(windowed[i], plain[i]) << i;
-				EXPECT_EQ(windowed[i], NV_Ith_S(x, i)) << i;
+				EXPECT_EQ(windowedInverse[i], NV_Ith_S(x, i)) << i;
+				EXPECT_NEAR(windowedInverse[i], windowed[i], 1e-12*scale) << i;
 			}
+		}
+	}
+}
+
+
+// The fixed-length factorisation of equal small bandwidths does the operations of the plain loops
+// in their order: factors and pivots have the same bits, whether every column exchanges rows, none
+// does (dominant diagonal) or only a few do (the fill-in they leave reaches the columns after
+// them). The reciprocals of the pivots come with the factorisation.
+TEST_F(SUNBandLU, FixedLengthFactorisationHasTheBitsOfThePlainLoops) {
+	const BandShape shapes[] = {
+		{40, 1, 1}, {40, 2, 2}, {40, 3, 3}, {200, 3, 3}, {45, 5, 5}, {50, 8, 8}, {12, 3, 3}, {40, 2, 5}, {30, 9, 9}
+	};
+	enum Exchanges { EVERY_COLUMN, NONE, A_FEW };
+	for (const BandShape & s : shapes) {
+		for (Exchanges e : { EVERY_COLUMN, NONE, A_FEW }) {
+			SCOPED_TRACE(::testing::Message() << "n=" << s.n << " mu=" << s.mu << " ml=" << s.ml << " exchanges " << e);
+			SUNMatrixHolder A(SUNBandMatrix(s.n, s.mu, s.ml, m_ctx.get()));
+			fill(A.get(), static_cast<unsigned int>(3*s.n + s.mu), 0.0);
+			if (e != EVERY_COLUMN) {
+				for (sunindextype j=0; j<s.n; ++j)
+					SM_ELEMENT_B(A.get(), j, j) = 4.0*(s.mu + s.ml + 1);
+			}
+			if (e == A_FEW) {
+				for (sunindextype j : { s.n/4, s.n/4 + 1, s.n/2 })
+					SM_ELEMENT_B(A.get(), j, j) = 1e-3;
+			}
+			SUNMatrixHolder P(SUNMatClone(A.get()));
+			ASSERT_EQ(SUNMatCopy(A.get(), P.get()), SUNMAT_SUCCESS);
+			const sunindextype smu = SUNBandMatrix_StoredUpperBandwidth(A.get());
+			std::vector<sunindextype> pivots(static_cast<std::size_t>(s.n)), plainPivots(pivots.size());
+			std::vector<double> inv(static_cast<std::size_t>(s.n));
+			ASSERT_EQ(bandLUFactor(SUNBandMatrix_Cols(A.get()), s.n, s.mu, s.ml, smu, pivots.data(), inv.data()), 0);
+			ASSERT_EQ(bandLUFactorPlain(SUNBandMatrix_Cols(P.get()), s.n, s.mu, s.ml, smu, plainPivots.data()), 0);
+			EXPECT_EQ(pivots, plainPivots);
+			const sunindextype len = SM_LDATA_B(A.get());
+			for (sunindextype k=0; k<len; ++k)
+				ASSERT_EQ(SUNBandMatrix_Data(A.get())[k], SUNBandMatrix_Data(P.get())[k]) << k;
+			bool exchanged = false;
+			for (sunindextype k=0; k<s.n; ++k) {
+				EXPECT_EQ(inv[k], 1/SM_ELEMENT_B(A.get(), k, k)) << k;
+				exchanged = exchanged || pivots[k] != k;
+			}
+			EXPECT_EQ(exchanged, e != NONE);
 		}
 	}
 }

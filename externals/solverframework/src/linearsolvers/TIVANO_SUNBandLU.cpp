@@ -28,11 +28,11 @@ namespace {
 // operations in the same order on every value.
 
 /*! Factorisation step k for lower bandwidth ML and stored upper bandwidth SMU,
-	away from the last max(ML, SMU) columns. 
-eturn false for a zero pivot.
+	away from the last max(ML, SMU) columns; inv, when given, receives the reciprocal of
+	the pivot. \return false for a zero pivot.
 */
 template <int ML, int SMU>
-inline bool factorColumnFixed(realtype * const * cols, sunindextype k, sunindextype * pivots) {
+inline bool factorColumnFixed(realtype * const * cols, sunindextype k, sunindextype * pivots, realtype * inv) {
 	// column k from the diagonal down: row k + i at colK[i]
 	realtype * const colK = cols[k] + SMU;
 	// pivot: largest magnitude, the upper row on ties
@@ -52,6 +52,8 @@ inline bool factorColumnFixed(realtype * const * cols, sunindextype k, sunindext
 	colK[0] = pivot;
 	// negated multipliers
 	const realtype mult = -1/pivot;
+	if (inv != nullptr)
+		inv[k] = -mult;
 	realtype l[ML + 1];
 	for (int i=1; i<=ML; ++i)
 		l[i] = (colK[i] *= mult);
@@ -68,9 +70,10 @@ inline bool factorColumnFixed(realtype * const * cols, sunindextype k, sunindext
 	return true;
 }
 
-/*! Factorisation step k for any bandwidths and position. \return false for a zero pivot. */
+/*! Factorisation step k for any bandwidths and position; inv as for factorColumnFixed().
+	\return false for a zero pivot. */
 inline bool factorColumnPlain(realtype * const * cols, sunindextype n, sunindextype ml, sunindextype smu,
-							  sunindextype k, sunindextype * pivots)
+							  sunindextype k, sunindextype * pivots, realtype * inv)
 {
 	realtype * const colK = cols[k] + smu;
 	const sunindextype rows = std::min(n - 1, k + ml) - k;
@@ -90,6 +93,8 @@ inline bool factorColumnPlain(realtype * const * cols, sunindextype n, sunindext
 	colK[p] = colK[0];
 	colK[0] = pivot;
 	const realtype mult = -1/pivot;
+	if (inv != nullptr)
+		inv[k] = -mult;
 	for (sunindextype i=1; i<=rows; ++i)
 		colK[i] *= mult;
 	const sunindextype lastCol = std::min(k + smu, n - 1);
@@ -108,10 +113,10 @@ inline bool factorColumnPlain(realtype * const * cols, sunindextype n, sunindext
 
 /*! Steps 0 ... n - 2 from column k0 on in plain loops. \return 0, or the 1-based column of a zero pivot. */
 sunindextype factorPlain(realtype * const * cols, sunindextype n, sunindextype ml, sunindextype smu,
-						 sunindextype * pivots, sunindextype k0)
+						 sunindextype * pivots, sunindextype k0, realtype * inv)
 {
 	for (sunindextype k=k0; k+1<n; ++k) {
-		if (!factorColumnPlain(cols, n, ml, smu, k, pivots))
+		if (!factorColumnPlain(cols, n, ml, smu, k, pivots, inv))
 			return k + 1;
 	}
 	return 0;
@@ -119,47 +124,76 @@ sunindextype factorPlain(realtype * const * cols, sunindextype n, sunindextype m
 
 /*! Steps 0 ... n - 2 for lower bandwidth ML and stored upper bandwidth SMU. */
 template <int ML, int SMU>
-sunindextype factorFixed(realtype * const * cols, sunindextype n, sunindextype * pivots) {
+sunindextype factorFixed(realtype * const * cols, sunindextype n, sunindextype * pivots, realtype * inv) {
 	sunindextype k = 0;
 	for (; k + std::max(ML, SMU) < n; ++k) {
-		if (!factorColumnFixed<ML, SMU>(cols, k, pivots))
+		if (!factorColumnFixed<ML, SMU>(cols, k, pivots, inv))
 			return k + 1;
 	}
-	return factorPlain(cols, n, ML, SMU, pivots, k);
+	return factorPlain(cols, n, ML, SMU, pivots, k, inv);
+}
+
+/*! Clears the rows that take the fill-in of the row exchanges. */
+void clearFillRows(realtype * const * cols, sunindextype n, sunindextype mu, sunindextype smu) {
+	if (smu > mu) {
+		for (sunindextype j=0; j<n; ++j)
+			std::fill(cols[j], cols[j] + (smu - mu), 0.0);
+	}
+}
+
+/*! The last diagonal element after steps 0 ... n - 2: its pivot and reciprocal.
+	\return 0, or n when it is zero.
+*/
+sunindextype factorLast(realtype * const * cols, sunindextype n, sunindextype smu, sunindextype * pivots,
+						realtype * inv)
+{
+	pivots[n - 1] = n - 1;
+	const realtype last = cols[n - 1][smu];
+	if (last == 0)
+		return n;
+	if (inv != nullptr)
+		inv[n - 1] = 1/last;
+	return 0;
 }
 
 } // namespace
 
 
 sunindextype bandLUFactor(realtype * const * cols, sunindextype n, sunindextype mu, sunindextype ml,
-						  sunindextype smu, sunindextype * pivots)
+						  sunindextype smu, sunindextype * pivots, realtype * inv)
 {
 	if (n <= 0)
 		return 0;
-	// clear the rows that take the fill-in of the row exchanges
-	if (smu > mu) {
-		for (sunindextype j=0; j<n; ++j)
-			std::fill(cols[j], cols[j] + (smu - mu), 0.0);
-	}
+	clearFillRows(cols, n, mu, smu);
 	sunindextype failed = 0;
 	// equal bandwidths, as the model's band solver asks for: smu = 2 ml
 	switch ((smu == 2*ml) ? ml : 0) {
-		case 1 : failed = factorFixed<1, 2>(cols, n, pivots); break;
-		case 2 : failed = factorFixed<2, 4>(cols, n, pivots); break;
-		case 3 : failed = factorFixed<3, 6>(cols, n, pivots); break;
-		case 4 : failed = factorFixed<4, 8>(cols, n, pivots); break;
-		case 5 : failed = factorFixed<5, 10>(cols, n, pivots); break;
-		case 6 : failed = factorFixed<6, 12>(cols, n, pivots); break;
-		case 7 : failed = factorFixed<7, 14>(cols, n, pivots); break;
-		case 8 : failed = factorFixed<8, 16>(cols, n, pivots); break;
-		default : failed = factorPlain(cols, n, ml, smu, pivots, 0);
+		case 1 : failed = factorFixed<1, 2>(cols, n, pivots, inv); break;
+		case 2 : failed = factorFixed<2, 4>(cols, n, pivots, inv); break;
+		case 3 : failed = factorFixed<3, 6>(cols, n, pivots, inv); break;
+		case 4 : failed = factorFixed<4, 8>(cols, n, pivots, inv); break;
+		case 5 : failed = factorFixed<5, 10>(cols, n, pivots, inv); break;
+		case 6 : failed = factorFixed<6, 12>(cols, n, pivots, inv); break;
+		case 7 : failed = factorFixed<7, 14>(cols, n, pivots, inv); break;
+		case 8 : failed = factorFixed<8, 16>(cols, n, pivots, inv); break;
+		default : failed = factorPlain(cols, n, ml, smu, pivots, 0, inv);
 	}
 	if (failed != 0)
 		return failed;
-	pivots[n - 1] = n - 1;
-	if (cols[n - 1][smu] == 0)
-		return n;
-	return 0;
+	return factorLast(cols, n, smu, pivots, inv);
+}
+
+
+sunindextype bandLUFactorPlain(realtype * const * cols, sunindextype n, sunindextype mu, sunindextype ml,
+							   sunindextype smu, sunindextype * pivots)
+{
+	if (n <= 0)
+		return 0;
+	clearFillRows(cols, n, mu, smu);
+	const sunindextype failed = factorPlain(cols, n, ml, smu, pivots, 0, nullptr);
+	if (failed != 0)
+		return failed;
+	return factorLast(cols, n, smu, pivots, nullptr);
 }
 
 
@@ -227,11 +261,18 @@ void forwardWindow(const realtype * const * cols, sunindextype n, sunindextype s
 	forwardPlain(cols, n, ML, smu, pivots, b, k);
 }
 
-/*! Backward substitution with U from column k0 down to 0. */
-void backwardPlain(const realtype * const * cols, sunindextype smu, realtype * b, sunindextype k0) {
+/*! Backward substitution with U from column k0 down to 0; with inv (the reciprocals of the
+	pivots) a multiplication takes the place of each division.
+*/
+void backwardPlain(const realtype * const * cols, sunindextype smu, realtype * b, sunindextype k0,
+				   const realtype * inv = nullptr)
+{
 	for (sunindextype k=k0; k>=0; --k) {
 		const realtype * const colK = cols[k] + smu;
-		b[k] /= colK[0];
+		if (inv != nullptr)
+			b[k] *= inv[k];
+		else
+			b[k] /= colK[0];
 		const realtype bk = -b[k];
 		const sunindextype first = std::max<sunindextype>(k - smu, 0);
 		for (sunindextype i=first; i<k; ++i)
@@ -239,11 +280,13 @@ void backwardPlain(const realtype * const * cols, sunindextype smu, realtype * b
 	}
 }
 
-/*! Backward substitution for stored upper bandwidth SMU: cur holds b[k], w[i] holds b[k - 1 - i]. */
-template <int SMU>
-void backwardWindow(const realtype * const * cols, sunindextype n, realtype * b) {
+/*! Backward substitution for stored upper bandwidth SMU: cur holds b[k], w[i] holds b[k - 1 - i].
+	With INV the reciprocals of the pivots in inv replace the divisions.
+*/
+template <int SMU, bool INV>
+void backwardWindow(const realtype * const * cols, sunindextype n, realtype * b, const realtype * inv) {
 	if (n <= SMU + 1) {
-		backwardPlain(cols, SMU, b, n - 1);
+		backwardPlain(cols, SMU, b, n - 1, INV ? inv : nullptr);
 		return;
 	}
 	sunindextype k = n - 1;
@@ -253,7 +296,7 @@ void backwardWindow(const realtype * const * cols, sunindextype n, realtype * b)
 		w[i] = b[k - 1 - i];
 	for (; k>=SMU; --k) {
 		const realtype * const colK = cols[k] + SMU;
-		const realtype xk = cur/colK[0];
+		const realtype xk = INV ? cur*inv[k] : cur/colK[0];
 		b[k] = xk;
 		const realtype m = -xk;
 		for (int i=0; i<SMU; ++i)
@@ -267,14 +310,28 @@ void backwardWindow(const realtype * const * cols, sunindextype n, realtype * b)
 	b[k] = cur;
 	for (sunindextype i=0; i<k; ++i)
 		b[k - 1 - i] = w[i];
-	backwardPlain(cols, SMU, b, k);
+	backwardPlain(cols, SMU, b, k, INV ? inv : nullptr);
+}
+
+template <int SMU>
+void backwardWindow(const realtype * const * cols, sunindextype n, realtype * b, const realtype * inv) {
+	if (inv != nullptr)
+		backwardWindow<SMU, true>(cols, n, b, inv);
+	else
+		backwardWindow<SMU, false>(cols, n, b, nullptr);
 }
 
 } // namespace
 
 
+void bandLUInversePivots(const realtype * const * cols, sunindextype n, sunindextype smu, realtype * inv) {
+	for (sunindextype k=0; k<n; ++k)
+		inv[k] = 1.0/cols[k][smu];
+}
+
+
 void bandLUSolve(const realtype * const * cols, sunindextype n, sunindextype ml, sunindextype smu,
-				 const sunindextype * pivots, realtype * b)
+				 const sunindextype * pivots, realtype * b, const realtype * inv)
 {
 	if (n <= 0)
 		return;
@@ -290,23 +347,23 @@ void bandLUSolve(const realtype * const * cols, sunindextype n, sunindextype ml,
 		default : forwardPlain(cols, n, ml, smu, pivots, b, 0);
 	}
 	switch (smu) {
-		case 1 : backwardWindow<1>(cols, n, b); break;
-		case 2 : backwardWindow<2>(cols, n, b); break;
-		case 3 : backwardWindow<3>(cols, n, b); break;
-		case 4 : backwardWindow<4>(cols, n, b); break;
-		case 5 : backwardWindow<5>(cols, n, b); break;
-		case 6 : backwardWindow<6>(cols, n, b); break;
-		case 7 : backwardWindow<7>(cols, n, b); break;
-		case 8 : backwardWindow<8>(cols, n, b); break;
-		case 9 : backwardWindow<9>(cols, n, b); break;
-		case 10 : backwardWindow<10>(cols, n, b); break;
-		case 11 : backwardWindow<11>(cols, n, b); break;
-		case 12 : backwardWindow<12>(cols, n, b); break;
-		case 13 : backwardWindow<13>(cols, n, b); break;
-		case 14 : backwardWindow<14>(cols, n, b); break;
-		case 15 : backwardWindow<15>(cols, n, b); break;
-		case 16 : backwardWindow<16>(cols, n, b); break;
-		default : backwardPlain(cols, smu, b, n - 1);
+		case 1 : backwardWindow<1>(cols, n, b, inv); break;
+		case 2 : backwardWindow<2>(cols, n, b, inv); break;
+		case 3 : backwardWindow<3>(cols, n, b, inv); break;
+		case 4 : backwardWindow<4>(cols, n, b, inv); break;
+		case 5 : backwardWindow<5>(cols, n, b, inv); break;
+		case 6 : backwardWindow<6>(cols, n, b, inv); break;
+		case 7 : backwardWindow<7>(cols, n, b, inv); break;
+		case 8 : backwardWindow<8>(cols, n, b, inv); break;
+		case 9 : backwardWindow<9>(cols, n, b, inv); break;
+		case 10 : backwardWindow<10>(cols, n, b, inv); break;
+		case 11 : backwardWindow<11>(cols, n, b, inv); break;
+		case 12 : backwardWindow<12>(cols, n, b, inv); break;
+		case 13 : backwardWindow<13>(cols, n, b, inv); break;
+		case 14 : backwardWindow<14>(cols, n, b, inv); break;
+		case 15 : backwardWindow<15>(cols, n, b, inv); break;
+		case 16 : backwardWindow<16>(cols, n, b, inv); break;
+		default : backwardPlain(cols, smu, b, n - 1, inv);
 	}
 }
 
@@ -399,6 +456,10 @@ struct BandLUContent {
 	sunindextype				m_n = 0;
 	/*! Row exchanges of the last factorisation. */
 	std::vector<sunindextype>	m_pivots;
+	/*! Reciprocals of the pivots of the last factorisation: the backward substitution
+		multiplies by them (a division on every row would bound the solve's speed).
+	*/
+	std::vector<realtype>		m_inversePivots;
 	/*! Result of the last call: 0, an error code or the failing column. */
 	sunindextype				m_lastFlag = 0;
 };
@@ -420,7 +481,8 @@ int lsSetup(SUNLinearSolver S, SUNMatrix A) {
 	if (!fitsSolver(A, c.m_n))
 		return directLinSolResult(c, SUNLS_ILL_INPUT);
 	const SUNMatrixContent_Band a = bandContent(A);
-	return directLinSolFactorResult(c, bandLUFactor(a->cols, a->N, a->mu, a->ml, a->s_mu, c.m_pivots.data()));
+	return directLinSolFactorResult(c, bandLUFactor(a->cols, a->N, a->mu, a->ml, a->s_mu, c.m_pivots.data(),
+													c.m_inversePivots.data()));
 }
 
 int lsSolve(SUNLinearSolver S, SUNMatrix A, N_Vector x, N_Vector b, realtype /*tol*/) {
@@ -434,7 +496,7 @@ int lsSolve(SUNLinearSolver S, SUNMatrix A, N_Vector x, N_Vector b, realtype /*t
 	if (xd != bd)
 		std::memcpy(xd, bd, static_cast<std::size_t>(c.m_n)*sizeof(realtype));
 	const SUNMatrixContent_Band a = bandContent(A);
-	bandLUSolve(a->cols, a->N, a->ml, a->s_mu, c.m_pivots.data(), xd);
+	bandLUSolve(a->cols, a->N, a->ml, a->s_mu, c.m_pivots.data(), xd, c.m_inversePivots.data());
 	return directLinSolResult(c, SUNLS_SUCCESS);
 }
 
@@ -473,6 +535,7 @@ SUNLinearSolver SUNLinSol_BandLU(SUNMatrix A, SUNContext ctx) {
 	c->m_n = SM_COLUMNS_B(A);
 	try {
 		c->m_pivots.assign(static_cast<std::size_t>(c->m_n), 0);
+		c->m_inversePivots.assign(static_cast<std::size_t>(c->m_n), 0.0);
 	}
 	catch (std::bad_alloc &) {
 		return nullptr;

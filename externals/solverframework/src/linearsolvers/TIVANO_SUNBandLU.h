@@ -50,15 +50,28 @@ SUNLinearSolver SUNLinSol_BandLU(SUNMatrix A, SUNContext ctx);
 
 /*! LU factorisation with partial pivoting of the n x n band matrix in cols
 	(cols[j] is the start of column j, element (i, j) at cols[j][i - j + smu]),
-	in place; pivots receives the n row indices.
+	in place; pivots receives the n row indices and inv, when given, the
+	reciprocals of the n pivots (the factorisation has them at hand).
 	\return 0, or the 1-based column of the first zero pivot.
 */
 sunindextype bandLUFactor(realtype * const * cols, sunindextype n, sunindextype mu, sunindextype ml,
-						  sunindextype smu, sunindextype * pivots);
+						  sunindextype smu, sunindextype * pivots, realtype * inv = nullptr);
 
-/*! Solves with the factors and pivots of bandLUFactor(), in place on b. */
+/*! The same factorisation in plain loops over the bandwidths (bandLUFactor() has
+	fixed-length loops for equal small bandwidths); for comparisons.
+*/
+sunindextype bandLUFactorPlain(realtype * const * cols, sunindextype n, sunindextype mu, sunindextype ml,
+							   sunindextype smu, sunindextype * pivots);
+
+/*! The reciprocals of the n pivots of a factorisation of bandLUFactor() into inv. */
+void bandLUInversePivots(const realtype * const * cols, sunindextype n, sunindextype smu, realtype * inv);
+
+/*! Solves with the factors and pivots of bandLUFactor(), in place on b. With inv (from
+	bandLUFactor() or bandLUInversePivots()) the backward substitution multiplies by the reciprocals of the pivots
+	instead of dividing by them: faster, the results differ in the last bits.
+*/
 void bandLUSolve(const realtype * const * cols, sunindextype n, sunindextype ml, sunindextype smu,
-				 const sunindextype * pivots, realtype * b);
+				 const sunindextype * pivots, realtype * b, const realtype * inv = nullptr);
 
 /*! The same solve in plain loops over the bandwidths (bandLUSolve() keeps the
 	values of small bandwidths in registers); for comparisons.

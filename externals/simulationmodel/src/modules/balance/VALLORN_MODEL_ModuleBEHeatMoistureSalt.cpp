@@ -542,8 +542,10 @@ int ModuleBEHeatMoistureSalt::updateStates(unsigned int element, const double * 
 
 	// crystallisation and dissolution
 	double waterRate = 0;
+	// the free pore space of the rates keeps its sign: where crystals overfill the pores (a step
+	// beyond the closing) it tells the rates by how much
 	lib.crystallizationRates(n, T, ws.massDensities.data(), m, ws.saturationRatios.data(), ws.lnK.data(), phi,
-							 thetaS, freeVolume, por, ws.rates.data(), waterRate);
+							 thetaS, por - Vc - thetaS, por, ws.rates.data(), waterRate);
 	double solids = 0;
 	for (unsigned int k = 0; k < n; ++k) {
 		src[m_slotProductionRate[k]] = ws.rates[k];
