@@ -65,13 +65,33 @@ inline void runBlocked(Body body) {
 	choice.record(way, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
 }
 
+/*! True when the processor and the operating system support AVX2. */
+const bool HAVE_AVX2 = [] {
+	__builtin_cpu_init();
+	return __builtin_cpu_supports("avx2") != 0;
+}();
+
+/*! Runs f(0, n) compiled for AVX2: f is inlined here, so its element-wise loop works on four
+	values per instruction instead of two. Additions, multiplications and divisions round each
+	value as the two-value instructions do, and the target has no fused multiply-add, so the
+	results are bit-identical. On the short vectors of 1D models the loops are short enough that
+	this halves the operation's cost.
+*/
+template <typename F>
+__attribute__((target("avx2"), noinline)) void runShortAVX2(sunindextype n, F f) {
+	f(0, n);
+}
+
 /*! Runs f(begin, end) over [0, n): in one call for a short vector, block by block for a long
 	one (on the team where that is faster).
 */
 template <typename F>
 inline void forRange(sunindextype n, F f) {
 	if (n < BLOCKED_MIN_LENGTH) {
-		f(0, n);
+		if (HAVE_AVX2)
+			runShortAVX2(n, f);
+		else
+			f(0, n);
 		return;
 	}
 	runBlocked<F>([&](bool onTeam) {
