@@ -754,4 +754,23 @@ bool hasFastSerialVectorOps(N_Vector v) {
 	return v != nullptr && v->ops != nullptr && v->ops->nvwrmsnorm == wrmsNorm;
 }
 
+
+void errorWeights(realtype relTol, N_Vector y, N_Vector absTol, realtype absTolScalar, N_Vector w) {
+	const realtype * yd = dat(y);
+	realtype * wd = dat(w);
+	if (absTol != nullptr) {
+		const realtype * ad = dat(absTol);
+		forRange(len(w), [=](sunindextype lo, sunindextype hi) {
+			for (sunindextype i=lo; i<hi; ++i)
+				wd[i] = 1/(relTol*std::fabs(yd[i]) + ad[i]);
+		});
+	}
+	else {
+		forRange(len(w), [=](sunindextype lo, sunindextype hi) {
+			for (sunindextype i=lo; i<hi; ++i)
+				wd[i] = 1/(std::fabs(yd[i])*relTol + absTolScalar);
+		});
+	}
+}
+
 } // namespace TIVANO

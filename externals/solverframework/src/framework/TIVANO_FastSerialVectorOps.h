@@ -48,6 +48,13 @@ bool installFastSerialVectorOps(N_Vector v);
 /*! True when v carries the kernels of installFastSerialVectorOps(). */
 bool hasFastSerialVectorOps(N_Vector v);
 
+/*! Error weights w_i = 1/(relTol |y_i| + a_i) of serial vectors in one pass, a_i = absTol_i,
+	or absTolScalar when absTol is null. Each weight has the bits of CVODE's own sequence of
+	vector operations on our kernels (absolute values, scaling and adding or a linear sum,
+	reciprocals), which it computes at every step in three or four passes.
+*/
+void errorWeights(realtype relTol, N_Vector y, N_Vector absTol, realtype absTolScalar, N_Vector w);
+
 } // namespace TIVANO
 
 #endif // TIVANO_FastSerialVectorOpsH

@@ -83,6 +83,10 @@ struct CVodeData {
 	NVectorHolder				m_yInterp;
 	/*! Per-unknown absolute tolerances (only with absTolVec). */
 	NVectorHolder				m_absTol;
+	/*! Relative tolerance of CVTolerancesEwtFn_f(). */
+	double						m_ewtRelTol = 0;
+	/*! Absolute tolerance of CVTolerancesEwtFn_f() when m_absTol is empty. */
+	double						m_ewtAbsTol = 0;
 	/*! Copy of CVODE's error weights for the difference quotients. */
 	NVectorHolder				m_ewt;
 

@@ -206,10 +206,21 @@ void IntegratorSundialsCVODE::init(ModelInterface * model, double t0, const doub
 	checkCVodeCall(CVodeSetMaxStep(mem, maxStep), "CVodeSetMaxStep", t0, FUNC_ID);
 	checkCVodeCall(CVodeSetMinStep(mem, minStep), "CVodeSetMinStep", t0, FUNC_ID);
 
+	// Valid tolerances with positive absolute ones give weights that CVODE neither checks nor
+	// refuses: those we compute ourselves, in one pass instead of CVODE's three (one of the
+	// costs of every step of a small model). CVODE sees all others, so that it refuses or
+	// checks them as before.
 	if (model->hasErrorWeightsFunction())
 		checkCVodeCall(CVodeWFtolerances(mem, CVEwtFn_f), "CVodeWFtolerances", t0, FUNC_ID);
-	else if (absTolVec.empty())
-		checkCVodeCall(CVodeSStolerances(mem, relTol, absTol), "CVodeSStolerances", t0, FUNC_ID);
+	else if (absTolVec.empty()) {
+		if (relTol >= 0 && absTol > 0) {
+			data->m_ewtRelTol = relTol;
+			data->m_ewtAbsTol = absTol;
+			checkCVodeCall(CVodeWFtolerances(mem, CVTolerancesEwtFn_f), "CVodeWFtolerances", t0, FUNC_ID);
+		}
+		else
+			checkCVodeCall(CVodeSStolerances(mem, relTol, absTol), "CVodeSStolerances", t0, FUNC_ID);
+	}
 	else {
 		if (absTolVec.size() < n)
 			throw KOR::Exception(MSG_INVALID_ABSTOLVEC, FUNC_ID);
@@ -217,7 +228,15 @@ void IntegratorSundialsCVODE::init(ModelInterface * model, double t0, const doub
 		// only the first n values fit the unknowns
 		if (n > 0)
 			std::memcpy(N_VGetArrayPointer(data->m_absTol.get()), absTolVec.data(), n*sizeof(double));
-		checkCVodeCall(CVodeSVtolerances(mem, relTol, data->m_absTol.get()), "CVodeSVtolerances", t0, FUNC_ID);
+		bool allPositive = true;
+		for (unsigned int i=0; i<n; ++i)
+			allPositive = allPositive && absTolVec[i] > 0;
+		if (relTol >= 0 && allPositive) {
+			data->m_ewtRelTol = relTol;
+			checkCVodeCall(CVodeWFtolerances(mem, CVTolerancesEwtFn_f), "CVodeWFtolerances", t0, FUNC_ID);
+		}
+		else
+			checkCVodeCall(CVodeSVtolerances(mem, relTol, data->m_absTol.get()), "CVodeSVtolerances", t0, FUNC_ID);
 	}
 
 	if (nonlinConvCoef != 0) {
