@@ -699,6 +699,66 @@ realtype wsqrSumMaskLocal(N_Vector x, N_Vector w, N_Vector id) {
 	return weightedSquareSumMask(x, w, id);
 }
 
+
+// *** the most frequent operations on short vectors, compiled for AVX2 ***
+//
+// The integrator calls these some ten times per step on the few hundred values of a 1D model:
+// there the call that chooses the AVX2 loop inside the operation costs a measurable share of the
+// operation. Vectors shorter than BLOCKED_MIN_LENGTH on processors with AVX2 get these in their
+// operations table instead; each computes exactly what its operation computes (the same loops,
+// see runShortAVX2()) and passes a long vector on to the operation itself.
+
+__attribute__((target("avx2"))) void linearSumShort(realtype a, N_Vector x, realtype b, N_Vector y, N_Vector z) {
+	const sunindextype n = len(z);
+	if (n >= BLOCKED_MIN_LENGTH) {
+		linearSum(a, x, b, y, z);
+		return;
+	}
+	linearSumRange(a, dat(x), b, dat(y), dat(z), 0, n);
+}
+
+
+__attribute__((target("avx2"))) void scaleShort(realtype c, N_Vector x, N_Vector z) {
+	const sunindextype n = len(z);
+	if (n >= BLOCKED_MIN_LENGTH) {
+		scale(c, x, z);
+		return;
+	}
+	const realtype * xd = dat(x);
+	realtype * zd = dat(z);
+	if (xd == zd && c == 1)
+		return;
+	scaleRange(c, xd, zd, 0, n);
+}
+
+
+__attribute__((target("avx2"))) void constantShort(realtype c, N_Vector z) {
+	const sunindextype n = len(z);
+	if (n >= BLOCKED_MIN_LENGTH) {
+		constant(c, z);
+		return;
+	}
+	realtype * zd = dat(z);
+	for (sunindextype i=0; i<n; ++i)
+		zd[i] = c;
+}
+
+
+__attribute__((target("avx2"))) int scaleAddMultiShort(int nvec, realtype * a, N_Vector x, N_Vector * Y, N_Vector * Z) {
+	const sunindextype n = len(x);
+	if (nvec < 1 || n >= BLOCKED_MIN_LENGTH)
+		return scaleAddMulti(nvec, a, x, Y, Z);
+	const realtype * xd = dat(x);
+	for (int j=0; j<nvec; ++j) {
+		const realtype aj = a[j];
+		const realtype * yd = dat(Y[j]);
+		realtype * zd = dat(Z[j]);
+		for (sunindextype i=0; i<n; ++i)
+			zd[i] = aj*xd[i] + yd[i];
+	}
+	return 0;
+}
+
 } // namespace
 
 
@@ -707,11 +767,12 @@ bool installFastSerialVectorOps(N_Vector v) {
 		|| N_VGetVectorID(v) != SUNDIALS_NVEC_SERIAL)
 		return false;
 	N_Vector_Ops ops = v->ops;
-	ops->nvlinearsum		= linearSum;
-	ops->nvconst			= constant;
+	const bool shortAVX2 = HAVE_AVX2 && len(v) < BLOCKED_MIN_LENGTH;
+	ops->nvlinearsum		= shortAVX2 ? linearSumShort : linearSum;
+	ops->nvconst			= shortAVX2 ? constantShort : constant;
 	ops->nvprod				= prod;
 	ops->nvdiv				= quotient;
-	ops->nvscale			= scale;
+	ops->nvscale			= shortAVX2 ? scaleShort : scale;
 	ops->nvabs				= absolute;
 	ops->nvinv				= inv;
 	ops->nvaddconst			= addConst;
@@ -728,7 +789,7 @@ bool installFastSerialVectorOps(N_Vector v) {
 	ops->nvminquotient		= minQuotient;
 
 	ops->nvlinearcombination	= linearCombination;
-	ops->nvscaleaddmulti		= scaleAddMulti;
+	ops->nvscaleaddmulti		= shortAVX2 ? scaleAddMultiShort : scaleAddMulti;
 	ops->nvdotprodmulti			= dotProdMulti;
 
 	ops->nvlinearsumvectorarray		= linearSumVectorArray;
