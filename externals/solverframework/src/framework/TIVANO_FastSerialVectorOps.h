@@ -20,7 +20,10 @@
 	and no enclosing parallel region) or on the calling thread, whichever each
 	operation has measured faster (waking a passive team costs more than the
 	loops over a few ten thousand values; on a busy machine much more). Shorter
-	vectors run in one loop on the calling thread, without a parallel region.
+	vectors run in one loop on the calling thread, without a parallel region; on processors
+	with AVX2 their element-wise loops are compiled for it (the same bits: no fused
+	multiply-add), and the most frequent operations of such vectors are put into the table in
+	that form directly.
 	Reductions (dot products, norms, sums) add up within a block in index order
 	and then the 64 block results in block order, also on one thread: their
 	results do not depend on the thread count nor on the way chosen.
