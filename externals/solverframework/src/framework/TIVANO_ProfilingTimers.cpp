@@ -2,18 +2,22 @@
 
 	A run starts and stops the timers some million times (every model evaluation and linear
 	solve is timed), so a clock reading is a measurable share of a small model's run. On x86
-	processors with an invariant time-stamp counter the timers read that counter (a third of
-	the cost of the monotonic clock) and convert ticks to seconds with its rate, measured once
-	against the monotonic clock; elsewhere they read the monotonic clock itself.
+	Linux machines whose kernel keeps its own clock on the processor's invariant time-stamp
+	counter (the kernel has checked that the counters of all processors agree and run steadily)
+	the timers read that counter (a third of the cost of the monotonic clock) and convert ticks
+	to seconds with its rate, measured once against the monotonic clock; elsewhere they read
+	the monotonic clock itself.
 */
 #include "TIVANO_ProfilingTimers.h"
 
 #include <chrono>
 #include <cstdint>
 
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#if defined(__x86_64__) && defined(__linux__) && (defined(__GNUC__) || defined(__clang__))
 #include <cpuid.h>
 #include <x86intrin.h>
+#include <fstream>
+#include <string>
 #define TIVANO_PROFILING_TSC 1
 #endif
 
@@ -52,6 +56,13 @@ bool invariantTSC() {
 	return (d & (1u << 8)) != 0;
 }
 
+/*! True when the kernel's clock source is the time-stamp counter. */
+bool kernelClockIsTSC() {
+	std::ifstream in("/sys/devices/system/clocksource/clocksource0/current_clocksource");
+	std::string source;
+	return (in >> source) && source == "tsc";
+}
+
 /*! Seconds per tick of the time-stamp counter, measured against the steady clock over a
 	quarter of a millisecond (a few parts in ten thousand, far below the timers' meaning);
 	0 when the measurement is unusable.
@@ -73,7 +84,7 @@ double measureTSCPeriod() {
 /*! Chooses the clock on the first start. */
 void chooseClock() {
 #ifdef TIVANO_PROFILING_TSC
-	if (invariantTSC()) {
+	if (invariantTSC() && kernelClockIsTSC()) {
 		const double period = measureTSCPeriod();
 		if (period > 0) {
 			g_useTSC = true;
