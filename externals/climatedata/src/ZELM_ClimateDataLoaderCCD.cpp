@@ -7,6 +7,7 @@
 */
 #include "ZELM_ClimateDataLoader.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <fstream>
@@ -51,18 +52,69 @@ inline bool fitsInt32(long long v) {
 	return v >= std::numeric_limits<std::int32_t>::min() && v <= std::numeric_limits<std::int32_t>::max();
 }
 
-/*! Reads a token that is one integer and nothing else. */
-bool wholeInteger(const std::string & token, long long & v) {
+/*! Reads a token that is one number of type T and nothing else, as a stream in the classic
+	locale reads it.
+*/
+template <typename T>
+bool wholeStreamValue(const std::string & token, T & v) {
 	std::istringstream strm(token);
 	strm.imbue(std::locale::classic());
 	return (strm >> v) && strm.peek() == std::char_traits<char>::eof();
 }
 
-/*! Reads a token that is one floating-point number and nothing else. */
+/*! Reads a token that is one integer and nothing else. The usual form (digits, perhaps a minus)
+	is converted directly: a stream per token made reading a year of hourly values cost more
+	than the rest of a model's set-up. Any other form (a plus sign, a number beyond the range)
+	is read as the stream reads it, so that the same tokens are taken or refused.
+*/
+bool wholeInteger(const std::string & token, long long & v) {
+	const char * first = token.data();
+	const char * last = first + token.size();
+	const std::from_chars_result r = std::from_chars(first, last, v);
+	if (r.ec == std::errc() && r.ptr == last)
+		return true;
+	return wholeStreamValue(token, v);
+}
+
+/*! Reads a token that is one floating-point number and nothing else. As wholeInteger(): digits
+	with a point, an exponent and perhaps a minus directly (both conversions round correctly, so
+	the value has the same bits), every other form (infinity or NaN texts, a plus sign, values
+	beyond the range) as the stream reads it.
+*/
 bool wholeNumber(const std::string & token, double & v) {
-	std::istringstream strm(token);
-	strm.imbue(std::locale::classic());
-	return (strm >> v) && strm.peek() == std::char_traits<char>::eof();
+	const char * first = token.data();
+	const char * last = first + token.size();
+	const char lead = (first != last && *first == '-' && first + 1 != last) ? first[1] : (first != last ? *first : 0);
+	if ((lead >= '0' && lead <= '9') || lead == '.') {
+		const std::from_chars_result r = std::from_chars(first, last, v, std::chars_format::general);
+		if (r.ec == std::errc() && r.ptr == last && std::isfinite(v))
+			return true;
+	}
+	return wholeStreamValue(token, v);
+}
+
+/*! True for the characters that a stream in the classic locale skips as white space. */
+inline bool isStreamSpace(char c) {
+	return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+/*! Splits text at white space into tokens (as reading words from a stream does), reusing the
+	strings of tokens.
+*/
+void splitWords(const std::string & text, std::vector<std::string> & tokens) {
+	tokens.clear();
+	std::size_t i = 0;
+	const std::size_t n = text.size();
+	while (i < n) {
+		while (i < n && isStreamSpace(text[i]))
+			++i;
+		if (i == n)
+			break;
+		const std::size_t start = i;
+		while (i < n && !isStreamSpace(text[i]))
+			++i;
+		tokens.emplace_back(text, start, i - start);
+	}
 }
 
 /*! Column separator of a table file: tab when the caption line holds one, else
@@ -129,6 +181,7 @@ int ClimateDataLoader::readCCDFile(const KOR::Path & fname,
 		return RR_SUCCESS;
 
 	// *** data lines "day hh:mm:ss value" ***
+	std::vector<std::string> tokens;
 	while (detail::readLine(in, line)) {
 		++lineNo;
 		if (detail::isBlankLine(line) || line[0] == '#')
@@ -140,11 +193,7 @@ int ClimateDataLoader::readCCDFile(const KOR::Path & fname,
 		for (char & c : data)
 			if (c == ':')
 				c = ' ';
-		std::istringstream strm(data);
-		std::vector<std::string> tokens;
-		std::string token;
-		while (strm >> token)
-			tokens.push_back(token);
+		splitWords(data, tokens);
 		long long days, hours, minutes, seconds;
 		double value;
 		if (tokens.size() != 5 || !wholeInteger(tokens[0], days) || !wholeInteger(tokens[1], hours) ||

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "KOR_Exception.h"
 #include "KOR_FormatText.h"
@@ -66,7 +67,8 @@ SolarRadiationModel::SolarRadiationModel() :
 	m_elevationAngle(0),
 	m_declination(0),
 	m_albedo(DEFAULT_ALBEDO),
-	m_useOpticalDepth(true)
+	m_useOpticalDepth(true),
+	m_latitudeTerms{std::numeric_limits<double>::quiet_NaN(), 0, 0}
 {
 	updateSunPosition(equationOfTime(localMeanTime(0)));
 }
@@ -85,6 +87,21 @@ unsigned int SolarRadiationModel::addSurface(double orientation, double inclinat
 	m_diffuseRadiation.push_back(0);
 	m_incidenceAngle.push_back(0);
 	return static_cast<unsigned int>(m_surfaces.size() - 1);
+}
+
+
+const SolarRadiationModel::InclinationTerms & SolarRadiationModel::inclinationTerms(std::size_t i) {
+	if (m_inclinationTerms.size() != m_surfaces.size())
+		m_inclinationTerms.resize(m_surfaces.size(), InclinationTerms{std::numeric_limits<double>::quiet_NaN(), 0, 0, 0});
+	InclinationTerms & terms = m_inclinationTerms[i];
+	const double b = m_surfaces[i].second;
+	if (!(terms.inclination == b)) {
+		terms.inclination = b;
+		terms.sinB = std::sin(b);
+		terms.cosB = std::cos(b);
+		terms.cosHalfB = std::cos(b / 2);
+	}
+	return terms;
 }
 
 
@@ -109,7 +126,7 @@ void SolarRadiationModel::setTime(int year, double t) {
 			else if (std::fabs(b) < HORIZONTAL_TOLERANCE)
 				m_diffuseRadiation[i] = D;
 			else {
-				const double cb = std::cos(b / 2);
+				const double cb = inclinationTerms(i).cosHalfB;
 				const double v = cb * cb; // view factor to the sky
 				m_diffuseRadiation[i] = (1 - v) * m_albedo * D + v * D;
 			}
@@ -129,7 +146,8 @@ void SolarRadiationModel::setTime(int year, double t) {
 			m_incidenceAngle[i] = RIGHT_ANGLE - h;
 			continue;
 		}
-		const double c = std::min(std::cos(A - g) * std::sin(b) * cosH + std::cos(b) * sinH, 1.0);
+		const InclinationTerms & terms = inclinationTerms(i);
+		const double c = std::min(std::cos(A - g) * terms.sinB * cosH + terms.cosB * sinH, 1.0);
 		if (c >= 0) {
 			m_directRadiation[i] = c * Ieff;
 			m_incidenceAngle[i] = std::acos(c);
@@ -139,7 +157,7 @@ void SolarRadiationModel::setTime(int year, double t) {
 			m_directRadiation[i] = 0;
 			m_incidenceAngle[i] = RIGHT_ANGLE;
 		}
-		const double cb = std::cos(b / 2);
+		const double cb = terms.cosHalfB;
 		const double v = cb * cb;
 		m_diffuseRadiation[i] = v * D + (1 - v) * m_albedo * (D + sinH * Ieff);
 	}
@@ -225,8 +243,10 @@ double SolarRadiationModel::updateSunPosition(double apparentSolarTime) {
 	const double f = n - std::floor(n); // fraction of the day
 	const double cosDecl = std::cos(m_declination);
 	const double sinDecl = std::sin(m_declination);
-	const double sinLat = std::sin(m_latitude);
-	const double cosLat = std::cos(m_latitude);
+	if (!(m_latitudeTerms.latitude == m_latitude))
+		m_latitudeTerms = LatitudeTerms{m_latitude, std::sin(m_latitude), std::cos(m_latitude)};
+	const double sinLat = m_latitudeTerms.sinLat;
+	const double cosLat = m_latitudeTerms.cosLat;
 	double sinElev = std::cos((f - 0.5) * TWO_PI) * cosDecl * cosLat + sinDecl * sinLat;
 	sinElev = std::max(-1.0, std::min(1.0, sinElev)); // rounding must not leave the domain of asin
 	m_elevationAngle = std::asin(sinElev);

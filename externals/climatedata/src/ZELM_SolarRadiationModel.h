@@ -117,6 +117,31 @@ public:
 	std::vector<double>				m_diffuseRadiation;
 	/*! Per surface: angle of incidence in rad. */
 	std::vector<double>				m_incidenceAngle;
+
+private:
+	/*! Functions of a surface's inclination b that setTime() takes at every time point. */
+	struct InclinationTerms {
+		double	inclination;	///< b of the terms (NaN: none yet)
+		double	sinB;			///< sin(b)
+		double	cosB;			///< cos(b)
+		double	cosHalfB;		///< cos(b/2)
+	};
+	/*! The terms of surface i's current inclination (computed again when it has changed). */
+	const InclinationTerms & inclinationTerms(std::size_t i);
+	/*! sin and cos of a latitude (NaN: none yet). */
+	struct LatitudeTerms {
+		double	latitude;
+		double	sinLat;
+		double	cosLat;
+	};
+
+	/*! Per surface: the terms of its inclination. The model asks for the sun position at every
+		new time of the integrator, some hundred thousand times per simulated year; these terms
+		change only with the surfaces.
+	*/
+	std::vector<InclinationTerms>	m_inclinationTerms;
+	/*! The terms of the latitude of the last sun position. */
+	LatitudeTerms					m_latitudeTerms;
 };
 
 } // namespace ZELM

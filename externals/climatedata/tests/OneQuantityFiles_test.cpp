@@ -87,7 +87,20 @@ TEST(OneQuantityFiles, CCDErrors) {
 		{ "T C\n0 01:00:00 5.0 6\n",							4, "#  2: 0 01:00:00 5.0 6" },
 		{ "T C\n0 01:00:00 abc # note\n",						4, "#  2: 0 01:00:00 abc # note" },
 		{ "T C\n99999999999 00:00:00 1\n",						4, "#  2: 99999999999 00:00:00 1" },
-		{ "T C\n30000 00:00:00 1\n",							4, "#  2: 30000 00:00:00 1" }	// beyond 32-bit seconds
+		{ "T C\n30000 00:00:00 1\n",							4, "#  2: 30000 00:00:00 1" },	// beyond 32-bit seconds
+		// values that are no finite number, or not one number
+		{ "T C\n0 01:00:00 inf\n",								4, "#  2: 0 01:00:00 inf" },
+		{ "T C\n0 01:00:00 -nan\n",							4, "#  2: 0 01:00:00 -nan" },
+		{ "T C\n0 01:00:00 1e400\n",							4, "#  2: 0 01:00:00 1e400" },
+		{ "T C\n0 01:00:00 0x10\n",							4, "#  2: 0 01:00:00 0x10" },
+		{ "T C\n0 01:00:00 1e\n",								4, "#  2: 0 01:00:00 1e" },
+		{ "T C\n0 01:00:00 +-1\n",								4, "#  2: 0 01:00:00 +-1" },
+		{ "T C\n0 01:00:00 1.5.2\n",							4, "#  2: 0 01:00:00 1.5.2" },
+		{ "T C\n0 01:00:00 -\n",								4, "#  2: 0 01:00:00 -" },
+		// time fields that are no whole number
+		{ "T C\n0 +-1:00:00 1\n",								4, "#  2: 0 +-1:00:00 1" },
+		{ "T C\n0 1e1:00:00 1\n",								4, "#  2: 0 1e1:00:00 1" },
+		{ "T C\n9223372036854775808 00:00:00 1\n",				4, "#  2: 9223372036854775808 00:00:00 1" }
 	};
 	int i = 0;
 	for (const Case & c : cases) {
@@ -108,6 +121,42 @@ TEST(OneQuantityFiles, CCDErrors) {
 	// an unknown unit leaves the reader with the unit list's error
 	VallornTest::expectKORException([&]() { readCCD(dir.writeFile("u.ccd", "T furlongs\n0 00:00:00 1\n")); },
 							 "Unit 'furlongs' not found.", "[Unit::set]");
+}
+
+
+TEST(OneQuantityFiles, CCDNumberForms) {
+	// every form a number may take in a data line, with the value it stands for
+	struct Case {
+		const char *	time;
+		const char *	value;
+		double			tp;
+		double			expected;
+	};
+	const Case cases[] = {
+		{ "0 01:00:00",		"1.5e3",	3600,	1500 },
+		{ "0 01:00:00",		"1.5E+3",	3600,	1500 },
+		{ "0 01:00:00",		"+2",		3600,	2 },
+		{ "0 01:00:00",		"-.5",		3600,	-0.5 },
+		{ "0 01:00:00",		"5.",		3600,	5 },
+		{ "0 01:00:00",		"-0",		3600,	0 },
+		{ "0 01:00:00",		"0.1",		3600,	0.1 },
+		{ "0 01:00:00",		"1e-320",	3600,	1e-320 },	// below the normal range: kept
+		{ "0 01:00:00",		"1e-400",	3600,	0 },		// beneath every double: 0
+		{ "+1 +01:+02:+03",	"7",		90123,	7 },		// plus signs in the time fields
+		{ "0001 00:00:07",	"7",		86407,	7 },		// leading zeros
+		{ "-0 00:00:00",	"7",		0,		7 }
+	};
+	VallornTest::TempDir dir;
+	int i = 0;
+	for (const Case & c : cases) {
+		const std::string line = std::string(c.time) + " " + c.value;
+		SCOPED_TRACE(line);
+		CCDResult r = readCCD(dir.writeFile("n" + std::to_string(i++) + ".ccd", "T C\n" + line + "\n"));
+		ASSERT_EQ(r.code, 0) << r.errorLine;
+		ASSERT_EQ(r.values.size(), 1u);
+		EXPECT_EQ(r.tp[0], c.tp);
+		EXPECT_EQ(r.values[0], c.expected);
+	}
 }
 
 

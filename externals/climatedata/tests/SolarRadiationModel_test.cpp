@@ -350,3 +350,42 @@ TEST(SolarRadiationModel, ClimateErrorsPassThrough) {
 		"Hourly climate data without time points must hold 8760 values per quantity, but quantity #0 holds 0 values.",
 		"[ClimateDataLoader::setTime]");
 }
+
+
+TEST(SolarRadiationModel, ChangedLocationAndInclinationsCountFromTheNextTime) {
+	// a model that has been used, then moved and its surfaces tilted, gives the values of a
+	// fresh model set up that way, by day and by night
+	auto setUp = [](SolarRadiationModel & m, double lat, double roofInclination) {
+		m.m_latitude = lat;
+		m.m_longitude = 15 * DEG;
+		m.m_climateDataLoader = constantRadiation(800, 100);
+		m.m_climateDataLoader.m_timeZone = 1;
+		m.addSurface(0, 0);
+		m.addSurface(PI, PI / 2);
+		m.addSurface(PI, roofInclination);
+	};
+	const double times[] = { 180 * 86400.0 + 15 * 3600, 180 * 86400.0 + 1 * 3600 };
+	for (double t : times) {
+		SCOPED_TRACE(t);
+		SolarRadiationModel used;
+		setUp(used, 52 * DEG, 30 * DEG);
+		used.setTime(2020, t - 3600);
+		used.m_latitude = 40 * DEG;
+		used.m_surfaces[2].second = 60 * DEG;
+		used.setTime(2020, t);
+
+		SolarRadiationModel fresh;
+		setUp(fresh, 40 * DEG, 60 * DEG);
+		fresh.setTime(2020, t);
+		EXPECT_EQ(used.m_elevationAngle, fresh.m_elevationAngle);
+		EXPECT_EQ(used.m_azimuth, fresh.m_azimuth);
+		for (unsigned int id = 0; id < 3; ++id) {
+			double dir[2], dif[2], ang[2];
+			used.radiationLoad(id, dir[0], dif[0], ang[0]);
+			fresh.radiationLoad(id, dir[1], dif[1], ang[1]);
+			EXPECT_EQ(dir[0], dir[1]) << id;
+			EXPECT_EQ(dif[0], dif[1]) << id;
+			EXPECT_EQ(ang[0], ang[1]) << id;
+		}
+	}
+}

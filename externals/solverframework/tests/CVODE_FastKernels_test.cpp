@@ -188,6 +188,38 @@ TEST_F(FastSerialVectorOps, InstalledOnSerialVectorsAndCarriedByClones) {
 }
 
 
+TEST_F(FastSerialVectorOps, OperationsOfAShortVectorsTableServeLongVectorsToo) {
+	// a short vector's table may hold kernels of its own for short vectors; given long vectors
+	// (of another table) they must compute what the long vectors' own table computes
+	N_Vector s = fast(7, 3);
+	const unsigned int n = 9001;
+	typedef void (*Op)(N_Vector_Ops ops, N_Vector x, N_Vector y, N_Vector z);
+	struct Case { const char * name; Op op; };
+	const Case cases[] = {
+		{ "linear sum", [](N_Vector_Ops o, N_Vector x, N_Vector y, N_Vector z) { o->nvlinearsum(0.5, x, -2.0, y, z); } },
+		{ "sum", [](N_Vector_Ops o, N_Vector x, N_Vector y, N_Vector z) { o->nvlinearsum(1.0, x, 1.0, y, z); } },
+		{ "scale", [](N_Vector_Ops o, N_Vector x, N_Vector, N_Vector z) { o->nvscale(-3.0, x, z); } },
+		{ "constant", [](N_Vector_Ops o, N_Vector, N_Vector, N_Vector z) { o->nvconst(0.25, z); } },
+		{ "scale-add", [](N_Vector_Ops o, N_Vector x, N_Vector y, N_Vector z) {
+			realtype a[] = { 1.5 };
+			N_Vector Y[] = { y };
+			N_Vector Z[] = { z };
+			ASSERT_EQ(o->nvscaleaddmulti(1, a, x, Y, Z), 0);
+		} }
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.name);
+		N_Vector x = fast(n, 17);
+		N_Vector y = fast(n, 19);
+		N_Vector zShort = fast(n, 1);
+		N_Vector zLong = fast(n, 1);
+		c.op(s->ops, x, y, zShort);
+		c.op(x->ops, x, y, zLong);
+		expectValues(zShort, values(zLong));
+	}
+}
+
+
 TEST_F(FastSerialVectorOps, ElementwiseOperationsMatchPlainLoopsAndLibrary) {
 	for (const ElementwiseCase & c : ELEMENTWISE_CASES) {
 		SCOPED_TRACE(c.name);

@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cvode/cvode.h>
+#include <nvector/nvector_serial.h>
+
 #include <KOR_Path.h>
 
 #include <TIVANO_IntegratorSundialsCVODE.h>
@@ -164,6 +167,54 @@ TEST(CVODEIntegrator, ToleranceVariantsGiveTheSameSteps) {
 	}
 	EXPECT_EQ(times[0], times[1]);
 	EXPECT_EQ(times[0], times[2]);
+}
+
+
+TEST(CVODEIntegrator, ErrorWeightsOfEveryToleranceFormAtEveryStep) {
+	// CVODE's error weights 1/(relTol |y_i| + absTol_i) from the states at the start of each
+	// step, bit for bit, whether we or CVODE compute them (a zero absolute tolerance is CVODE's)
+	struct Case {
+		const char *		name;
+		double				relTol;
+		double				absTol;
+		std::vector<double>	absTolVec;
+	};
+	const Case cases[] = {
+		{ "scalar",					1e-5,	1e-6,	{} },
+		{ "scalar, relTol 0",		0,		1e-4,	{} },
+		{ "scalar, relTol 1",		1,		1e-6,	{} },
+		{ "vector",					1e-4,	0,		{ 1e-6, 1e-3, 1e-9, 2e-6, 5e-5, 1e-6 } },
+		{ "vector, relTol 1",		1,		0,		{ 1e-6, 1e-3, 1e-9, 2e-6, 5e-5, 1e-6 } },
+		{ "vector with a zero",		1e-5,	0,		{ 1e-6, 0, 1e-6, 1e-6, 1e-6, 1e-6 } },
+		{ "scalar zero",			1e-5,	0,		{} }
+	};
+	const unsigned int n = 6;
+	SUNContext ctx = nullptr;
+	ASSERT_EQ(SUNContext_Create(nullptr, &ctx), 0);
+	N_Vector weights = N_VNew_Serial(n, ctx);
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.name);
+		CVStiffLinearModel model(n);
+		model.m_tEnd = 0.5;
+		TIVANO::LESDense les;
+		IntegratorSundialsCVODE integrator;
+		integrator.relTol = c.relTol;
+		integrator.absTol = c.absTol;
+		integrator.absTolVec = c.absTolVec;
+		integrator.init(&model, 0, model.initialStates(), &les, nullptr, nullptr);
+		for (int step = 0; step < 8; ++step) {
+			const double * y = integrator.y_out(integrator.t());
+			const std::vector<double> start(y, y + n);
+			ASSERT_EQ(integrator.step(), 1);
+			ASSERT_EQ(CVodeGetErrWeights(integrator.cvodeMem(), weights), CV_SUCCESS);
+			for (unsigned int i=0; i<n; ++i) {
+				const double a = c.absTolVec.empty() ? c.absTol : c.absTolVec[i];
+				EXPECT_EQ(NV_Ith_S(weights, i), 1/(c.relTol*std::fabs(start[i]) + a)) << "step " << step << ", " << i;
+			}
+		}
+	}
+	N_VDestroy(weights);
+	SUNContext_Free(&ctx);
 }
 
 

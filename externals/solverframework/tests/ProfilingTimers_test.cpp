@@ -1,6 +1,8 @@
 /*	Process-wide profiling timers. */
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include <TIVANO_ProfilingTimers.h>
 
 using TIVANO::ProfilingTimers;
@@ -45,4 +47,33 @@ TEST(ProfilingTimers, TotalsAccumulateAndReset) {
 	ProfilingTimers::resetAll();
 	for (int i=0; i<ProfilingTimers::NUM_TIMERS; ++i)
 		EXPECT_EQ(ProfilingTimers::total(i), 0) << "slot " << i;
+}
+
+
+TEST(ProfilingTimers, IntervalsAreSecondsOfTheMonotonicClock) {
+	// whatever clock the timers read, their seconds are those of the steady clock: an interval
+	// of known length measured both ways (a wait on the steady clock, not a sleep), between the
+	// steady clock's readings just inside and just outside the timer's start and stop
+	typedef std::chrono::steady_clock Clock;
+	const int slot = 15;
+	for (double seconds : { 0.002, 0.02, 0.1 }) {
+		SCOPED_TRACE(seconds);
+		ProfilingTimers::reset(slot);
+		const Clock::time_point outerStart = Clock::now();
+		ProfilingTimers::start(slot);
+		const Clock::time_point innerStart = Clock::now();
+		Clock::time_point innerStop = innerStart;
+		while (std::chrono::duration<double>(innerStop - innerStart).count() < seconds) {
+			someWork();
+			innerStop = Clock::now();
+		}
+		const double interval = ProfilingTimers::stop(slot);
+		const Clock::time_point outerStop = Clock::now();
+		const double inner = std::chrono::duration<double>(innerStop - innerStart).count();
+		const double outer = std::chrono::duration<double>(outerStop - outerStart).count();
+		// give or take a thousandth
+		EXPECT_GE(interval, inner*(1 - 1e-3) - 1e-6);
+		EXPECT_LE(interval, outer*(1 + 1e-3) + 1e-6);
+		EXPECT_EQ(ProfilingTimers::total(slot), interval);
+	}
 }

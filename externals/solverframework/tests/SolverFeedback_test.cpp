@@ -1,6 +1,7 @@
 /*	Progress lines and "progress.tsv" of the solver feedback. */
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <sstream>
 
 #include <KOR_Time.h>
@@ -156,4 +157,31 @@ TEST(SolverFeedback, CurrentSpeedIsThatOfTheLastWindow) {
 		const std::string & before = lines[lines.size() - 8];
 		EXPECT_NE(before.find(KOR::Time::durationText(11*86400.0/5) + "/s"), std::string::npos) << before;
 	}
+}
+
+
+TEST(SolverFeedback, IntermediateLinesComeEveryIntervalAndNeverBefore) {
+	MessageCollector messages;
+	messages.setConsoleVerbosityLevel(2);
+	DecayModel model({1.0});
+	SolverFeedback feedback;
+	const double interval = 0.2;
+	feedback.setIntermediateInterval(interval);
+	typedef std::chrono::steady_clock Clock;
+	const Clock::time_point start = Clock::now();
+	feedback.setup(nullptr, 0, 1000, "title", 0, 0, &model);
+	// the model asks at every evaluation: poll as it does, with a generous limit
+	std::vector<double> lineTimes;
+	for (int t = 0; lineTimes.size() < 2 && Clock::now() - start < std::chrono::seconds(30); ++t) {
+		const std::size_t before = feedbackLines(messages).size();
+		feedback.writeFeedbackIfDue(t);
+		if (feedbackLines(messages).size() != before)
+			lineTimes.push_back(std::chrono::duration<double>(Clock::now() - start).count());
+	}
+	ASSERT_EQ(lineTimes.size(), 2u) << "no intermediate line within 30 s";
+	const std::vector<std::string> lines = feedbackLines(messages);
+	EXPECT_EQ(lines.back().substr(lines.back().size() - 3), " *\n");
+	// each line once its interval has passed on the timer (started after 'start'), never earlier
+	EXPECT_GE(lineTimes[0], interval);
+	EXPECT_GE(lineTimes[1], 2*interval);
 }

@@ -175,9 +175,15 @@ void LinearSpline::buildIntervalIndex() {
 			break;
 		m_cellStart.resize(cells + 1);
 		std::size_t fullest = 0;
+		// the first point not below each cell's start; the starts grow with b, so the point is
+		// found by stepping on from that of the cell before (the same index as a binary search
+		// over all points, at a fraction of its cost for the 8760 points of an hourly year)
+		std::size_t k = 0;
 		for (std::size_t b = 0; b < cells; ++b) {
 			const double start = m_x.front() + static_cast<double>(b) / scale;
-			m_cellStart[b] = static_cast<std::uint32_t>(std::lower_bound(m_x.begin(), m_x.end(), start) - m_x.begin());
+			while (k < n && m_x[k] < start)
+				++k;
+			m_cellStart[b] = static_cast<std::uint32_t>(k);
 			if (b > 0)
 				fullest = std::max<std::size_t>(fullest, m_cellStart[b] - m_cellStart[b-1]);
 		}

@@ -260,12 +260,24 @@ void HermiteTable::buildDirectGrid() {
 	// cell's ends, so that every x that lands in g lies between the two ends tested
 	const double margin = 1e-6 / m_directScale
 		+ 8 * std::numeric_limits<double>::epsilon() * std::max(std::fabs(m_xMin), std::fabs(m_xMax));
+	// the interval of x as intervalIndex() gives it (the last interval whose first knot is not
+	// above x, the first one below all knots): the cell ends grow with g, so both intervals are
+	// found by stepping on from those of the cell before instead of a lookup each (up to 2^18
+	// cells per table, a measurable share of a model's set-up)
+	const auto stepTo = [this](std::size_t & k, double x) {
+		while (k < m_lastInterval && m_knots[k + 1] <= x)
+			++k;
+	};
+	std::size_t kLo = 0;
+	std::size_t kHi = 0;
 	for (std::size_t g = 0; g < cells; ++g) {
 		const double lo = std::max(m_xMin, m_xMin + static_cast<double>(g) / m_directScale - margin);
 		const double hi = std::min(m_xMax, m_xMin + static_cast<double>(g + 1) / m_directScale + margin);
 		// the interval and the cell are monotonic in x: equal at both ends, equal between them
-		const unsigned int k = intervalIndex(lo);
-		if (intervalIndex(hi) != k)
+		stepTo(kLo, lo);
+		stepTo(kHi, hi);
+		const std::size_t k = kLo;
+		if (kHi != k)
 			continue;
 		const Interval & iv = m_intervals[k];
 		const auto cellOf = [&iv](double x) {

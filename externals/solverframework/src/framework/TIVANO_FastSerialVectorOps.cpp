@@ -65,13 +65,33 @@ inline void runBlocked(Body body) {
 	choice.record(way, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
 }
 
+/*! True when the processor and the operating system support AVX2. */
+const bool HAVE_AVX2 = [] {
+	__builtin_cpu_init();
+	return __builtin_cpu_supports("avx2") != 0;
+}();
+
+/*! Runs f(0, n) compiled for AVX2: f is inlined here, so its element-wise loop works on four
+	values per instruction instead of two. Additions, multiplications and divisions round each
+	value as the two-value instructions do, and the target has no fused multiply-add, so the
+	results are bit-identical. On the short vectors of 1D models the loops are short enough that
+	this halves the operation's cost.
+*/
+template <typename F>
+__attribute__((target("avx2"), noinline)) void runShortAVX2(sunindextype n, F f) {
+	f(0, n);
+}
+
 /*! Runs f(begin, end) over [0, n): in one call for a short vector, block by block for a long
 	one (on the team where that is faster).
 */
 template <typename F>
 inline void forRange(sunindextype n, F f) {
 	if (n < BLOCKED_MIN_LENGTH) {
-		f(0, n);
+		if (HAVE_AVX2)
+			runShortAVX2(n, f);
+		else
+			f(0, n);
 		return;
 	}
 	runBlocked<F>([&](bool onTeam) {
@@ -679,6 +699,66 @@ realtype wsqrSumMaskLocal(N_Vector x, N_Vector w, N_Vector id) {
 	return weightedSquareSumMask(x, w, id);
 }
 
+
+// *** the most frequent operations on short vectors, compiled for AVX2 ***
+//
+// The integrator calls these some ten times per step on the few hundred values of a 1D model:
+// there the call that chooses the AVX2 loop inside the operation costs a measurable share of the
+// operation. Vectors shorter than BLOCKED_MIN_LENGTH on processors with AVX2 get these in their
+// operations table instead; each computes exactly what its operation computes (the same loops,
+// see runShortAVX2()) and passes a long vector on to the operation itself.
+
+__attribute__((target("avx2"))) void linearSumShort(realtype a, N_Vector x, realtype b, N_Vector y, N_Vector z) {
+	const sunindextype n = len(z);
+	if (n >= BLOCKED_MIN_LENGTH) {
+		linearSum(a, x, b, y, z);
+		return;
+	}
+	linearSumRange(a, dat(x), b, dat(y), dat(z), 0, n);
+}
+
+
+__attribute__((target("avx2"))) void scaleShort(realtype c, N_Vector x, N_Vector z) {
+	const sunindextype n = len(z);
+	if (n >= BLOCKED_MIN_LENGTH) {
+		scale(c, x, z);
+		return;
+	}
+	const realtype * xd = dat(x);
+	realtype * zd = dat(z);
+	if (xd == zd && c == 1)
+		return;
+	scaleRange(c, xd, zd, 0, n);
+}
+
+
+__attribute__((target("avx2"))) void constantShort(realtype c, N_Vector z) {
+	const sunindextype n = len(z);
+	if (n >= BLOCKED_MIN_LENGTH) {
+		constant(c, z);
+		return;
+	}
+	realtype * zd = dat(z);
+	for (sunindextype i=0; i<n; ++i)
+		zd[i] = c;
+}
+
+
+__attribute__((target("avx2"))) int scaleAddMultiShort(int nvec, realtype * a, N_Vector x, N_Vector * Y, N_Vector * Z) {
+	const sunindextype n = len(x);
+	if (nvec < 1 || n >= BLOCKED_MIN_LENGTH)
+		return scaleAddMulti(nvec, a, x, Y, Z);
+	const realtype * xd = dat(x);
+	for (int j=0; j<nvec; ++j) {
+		const realtype aj = a[j];
+		const realtype * yd = dat(Y[j]);
+		realtype * zd = dat(Z[j]);
+		for (sunindextype i=0; i<n; ++i)
+			zd[i] = aj*xd[i] + yd[i];
+	}
+	return 0;
+}
+
 } // namespace
 
 
@@ -687,11 +767,12 @@ bool installFastSerialVectorOps(N_Vector v) {
 		|| N_VGetVectorID(v) != SUNDIALS_NVEC_SERIAL)
 		return false;
 	N_Vector_Ops ops = v->ops;
-	ops->nvlinearsum		= linearSum;
-	ops->nvconst			= constant;
+	const bool shortAVX2 = HAVE_AVX2 && len(v) < BLOCKED_MIN_LENGTH;
+	ops->nvlinearsum		= shortAVX2 ? linearSumShort : linearSum;
+	ops->nvconst			= shortAVX2 ? constantShort : constant;
 	ops->nvprod				= prod;
 	ops->nvdiv				= quotient;
-	ops->nvscale			= scale;
+	ops->nvscale			= shortAVX2 ? scaleShort : scale;
 	ops->nvabs				= absolute;
 	ops->nvinv				= inv;
 	ops->nvaddconst			= addConst;
@@ -708,7 +789,7 @@ bool installFastSerialVectorOps(N_Vector v) {
 	ops->nvminquotient		= minQuotient;
 
 	ops->nvlinearcombination	= linearCombination;
-	ops->nvscaleaddmulti		= scaleAddMulti;
+	ops->nvscaleaddmulti		= shortAVX2 ? scaleAddMultiShort : scaleAddMulti;
 	ops->nvdotprodmulti			= dotProdMulti;
 
 	ops->nvlinearsumvectorarray		= linearSumVectorArray;
@@ -732,6 +813,25 @@ bool installFastSerialVectorOps(N_Vector v) {
 
 bool hasFastSerialVectorOps(N_Vector v) {
 	return v != nullptr && v->ops != nullptr && v->ops->nvwrmsnorm == wrmsNorm;
+}
+
+
+void errorWeights(realtype relTol, N_Vector y, N_Vector absTol, realtype absTolScalar, N_Vector w) {
+	const realtype * yd = dat(y);
+	realtype * wd = dat(w);
+	if (absTol != nullptr) {
+		const realtype * ad = dat(absTol);
+		forRange(len(w), [=](sunindextype lo, sunindextype hi) {
+			for (sunindextype i=lo; i<hi; ++i)
+				wd[i] = 1/(relTol*std::fabs(yd[i]) + ad[i]);
+		});
+	}
+	else {
+		forRange(len(w), [=](sunindextype lo, sunindextype hi) {
+			for (sunindextype i=lo; i<hi; ++i)
+				wd[i] = 1/(std::fabs(yd[i])*relTol + absTolScalar);
+		});
+	}
 }
 
 } // namespace TIVANO

@@ -20,7 +20,10 @@
 	and no enclosing parallel region) or on the calling thread, whichever each
 	operation has measured faster (waking a passive team costs more than the
 	loops over a few ten thousand values; on a busy machine much more). Shorter
-	vectors run in one loop on the calling thread, without a parallel region.
+	vectors run in one loop on the calling thread, without a parallel region; on processors
+	with AVX2 their element-wise loops are compiled for it (the same bits: no fused
+	multiply-add), and the most frequent operations of such vectors are put into the table in
+	that form directly.
 	Reductions (dot products, norms, sums) add up within a block in index order
 	and then the 64 block results in block order, also on one thread: their
 	results do not depend on the thread count nor on the way chosen.
@@ -47,6 +50,13 @@ bool installFastSerialVectorOps(N_Vector v);
 
 /*! True when v carries the kernels of installFastSerialVectorOps(). */
 bool hasFastSerialVectorOps(N_Vector v);
+
+/*! Error weights w_i = 1/(relTol |y_i| + a_i) of serial vectors in one pass, a_i = absTol_i,
+	or absTolScalar when absTol is null. Each weight has the bits of CVODE's own sequence of
+	vector operations on our kernels (absolute values, scaling and adding or a linear sum,
+	reciprocals), which it computes at every step in three or four passes.
+*/
+void errorWeights(realtype relTol, N_Vector y, N_Vector absTol, realtype absTolScalar, N_Vector w);
 
 } // namespace TIVANO
 

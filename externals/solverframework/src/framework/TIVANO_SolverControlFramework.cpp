@@ -284,7 +284,8 @@ void SolverControlFramework::run(double t0) {
 					m_precond->writeStatistics(t);
 			}
 
-			if ((m_checkpointTimer.elapsed() >= checkpointIntervalMs && outputsWritten) || t >= tEnd) {
+			// the clock only at output times (a reading costs more than the rest of this test)
+			if ((outputsWritten && m_checkpointTimer.elapsed() >= checkpointIntervalMs) || t >= tEnd) {
 				m_model->restartCheckpoint(checkpointIntervalMs);
 				m_checkpointTimer.start();
 				if (restartFileMode != 0)

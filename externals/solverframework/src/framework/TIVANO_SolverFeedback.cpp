@@ -2,6 +2,7 @@
 #include "TIVANO_SolverFeedback.h"
 
 #include <algorithm>
+#include <ctime>
 #include <iomanip>
 #include <ostream>
 
@@ -15,8 +16,6 @@ namespace TIVANO {
 static const char * const HEADER_LINE =
 		"Simtime     Simdate           Realtime    MeanSpeed    CurrentSpeed ETC\n";
 
-/*! Wall-clock seconds between intermediate lines. */
-static const double INTERMEDIATE_INTERVAL = 15;
 /*! Lines closer together than this [s] are skipped at low console verbosity. */
 static const double MIN_LINE_DISTANCE = 0.5;
 /*! Console verbosity from which every line is written. */
@@ -25,6 +24,20 @@ static const int ALL_LINES_VERBOSITY = 2;
 static const double UNKNOWN_ETC = -1;
 /*! Current speeds below this give no estimate of the time to completion. */
 static const double MIN_SPEED = 1e-5;
+
+/*! Seconds on the coarse monotonic clock (the kernel's last tick, a few milliseconds old), or
+	-1 where there is no such clock. The model asks for an intermediate line at every evaluation,
+	some hundred thousand times per minute: this reading costs a tenth of a precise one.
+*/
+static double coarseSeconds() {
+#ifdef CLOCK_MONOTONIC_COARSE
+	timespec ts;
+	if (clock_gettime(CLOCK_MONOTONIC_COARSE, &ts) == 0)
+		return static_cast<double>(ts.tv_sec) + 1e-9*static_cast<double>(ts.tv_nsec);
+#endif
+	return -1;
+}
+
 
 /*! The text left-aligned in a field of the width (padded with blanks, never cut). */
 static std::string leftAligned(const std::string & text, std::size_t width) {
@@ -47,7 +60,8 @@ void SolverFeedback::setup(std::ostream * progressStream, double /*tStart*/, dou
 	m_realTimeOffset = realTimeOffset;
 	m_simTimeOrigin = simTimeOrigin;
 	m_model = model;
-	m_nextIntermediateTime = INTERMEDIATE_INTERVAL;
+	m_nextIntermediateTime = m_intermediateInterval;
+	m_coarseCheckTime = 0;
 	m_lastLineRealTime = realTimeOffset;
 	m_etc = UNKNOWN_ETC;
 	m_lineCounter = 41;
@@ -145,15 +159,24 @@ void SolverFeedback::writeFeedback(double t, bool intermediate) {
 			<< std::setw(15) << std::setprecision(7) << e << '\t'
 			<< std::setw(15) << std::setprecision(5) << 100*t/m_tEnd << std::endl;
 	}
-	m_nextIntermediateTime = d + INTERMEDIATE_INTERVAL;
+	m_nextIntermediateTime = d + m_intermediateInterval;
 	m_lastLineRealTime = e;
 }
 
 
 void SolverFeedback::writeFeedbackIfDue(double t) {
-	if (m_timer.elapsed()/1000 < m_nextIntermediateTime)
+	// the precise clock is read only once the coarse one has come to the time still missing at
+	// the last precise reading (the intermediate time never moves earlier, except in setup())
+	const double coarse = coarseSeconds();
+	if (coarse >= 0 && coarse < m_coarseCheckTime)
 		return;
-	m_nextIntermediateTime += INTERMEDIATE_INTERVAL;
+	const double elapsed = m_timer.elapsed()/1000;
+	if (elapsed < m_nextIntermediateTime) {
+		if (coarse >= 0)
+			m_coarseCheckTime = coarse + (m_nextIntermediateTime - elapsed);
+		return;
+	}
+	m_nextIntermediateTime += m_intermediateInterval;
 	writeFeedback(t, true);
 }
 

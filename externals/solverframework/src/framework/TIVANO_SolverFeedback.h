@@ -53,6 +53,11 @@ public:
 	*/
 	void writeFeedbackIfDue(double t);
 
+	/*! Sets the wall-clock seconds between intermediate lines (default 15); takes effect at
+		the next setup().
+	*/
+	void setIntermediateInterval(double seconds) { m_intermediateInterval = seconds; }
+
 	/*! Seconds added to the measured wall-clock time (the wall-clock time of earlier runs). */
 	double					m_realTimeOffset = 0;
 	/*! Simulation time from which the mean speed is counted [s]. */
@@ -63,7 +68,11 @@ private:
 	double					m_tEnd = 0;
 	std::ostream *			m_progressStream = nullptr;
 	KOR::WallClockTimer		m_timer;
+	/*! Wall-clock seconds between intermediate lines. */
+	double					m_intermediateInterval = 15;
 	double					m_nextIntermediateTime = 15;
+	/*! Reading of the coarse clock [s] before which no intermediate line can be due (0: none yet). */
+	double					m_coarseCheckTime = 0;
 	double					m_lastLineRealTime = 0;
 	double					m_etc = -1;
 	int						m_lineCounter = 41;

@@ -13,6 +13,7 @@
 #include <KOR_FormatText.h>
 #include <KOR_MessageHandler.h>
 
+#include "TIVANO_FastSerialVectorOps.h"
 #include "TIVANO_JacobianInterface.h"
 #include "TIVANO_ModelInterface.h"
 #include "TIVANO_PrecondInterface.h"
@@ -201,6 +202,14 @@ int IntegratorSundialsCVODE_f(realtype t, N_Vector y, N_Vector ydot, void * user
 
 int CVEwtFn_f(N_Vector y, N_Vector ewt, void * userData) {
 	return guardedCallback("[CVEwtFn_f]", [&]() { return ewtImpl(y, ewt, userData); });
+}
+
+
+int CVTolerancesEwtFn_f(N_Vector y, N_Vector ewt, void * userData) {
+	// plain arithmetic on our vectors: nothing can throw
+	const CVodeData & data = *static_cast<CVodeData*>(userData);
+	errorWeights(data.m_ewtRelTol, y, data.m_absTol.get(), data.m_ewtAbsTol, ewt);
+	return 0;
 }
 
 

@@ -65,6 +65,12 @@ void CVErrHandlerFn_f(int errorCode, const char * module, const char * function,
 /*! Error weights from the model's calculateErrorWeights(). \return 0. */
 int CVEwtFn_f(N_Vector y, N_Vector ewt, void * userData);
 
+/*! Error weights of the relative and absolute tolerances in CVodeData (m_ewtRelTol with
+	m_absTol, or m_ewtAbsTol when that is empty), as CVODE computes them from the same
+	tolerances, in one pass. \return 0.
+*/
+int CVTolerancesEwtFn_f(N_Vector y, N_Vector ewt, void * userData);
+
 /*! Preconditioner set-up: the Jacobian's setup() (when jok is false, timer 3), then
 	the preconditioner's setupODE() (timer 8). *jcurPtr tells whether either
 	recomputed its Jacobian data. \return the failing or last result (0 when none).

@@ -83,6 +83,10 @@ struct CVodeData {
 	NVectorHolder				m_yInterp;
 	/*! Per-unknown absolute tolerances (only with absTolVec). */
 	NVectorHolder				m_absTol;
+	/*! Relative tolerance of CVTolerancesEwtFn_f(). */
+	double						m_ewtRelTol = 0;
+	/*! Absolute tolerance of CVTolerancesEwtFn_f() when m_absTol is empty. */
+	double						m_ewtAbsTol = 0;
 	/*! Copy of CVODE's error weights for the difference quotients. */
 	NVectorHolder				m_ewt;
 
@@ -136,8 +140,13 @@ struct CVodeData {
 		linear solver counters only when it starts again, so its readings are stale.
 	*/
 	bool						m_countersStale = false;
-	/*! Counter totals after the last step. */
-	CVodeCounters				m_counters;
+	/*! Counter totals after the last step: read through counters(), which takes them from
+		CVODE only when steps were taken since (a dozen library queries per step cost more
+		than the reports that read them, a few times per simulated hour).
+	*/
+	mutable CVodeCounters		m_counters;
+	/*! True when CVODE has taken steps since m_counters was read. */
+	mutable bool				m_countersBehind = false;
 	/*! Order of the last step. */
 	int							m_lastOrder = 0;
 	/*! Size of the last step [s]. */
@@ -156,6 +165,15 @@ struct CVodeData {
 		(re-)initialisation.
 	*/
 	CVodeCounters currentCounters() const;
+
+	/*! The counter totals after the last step (m_counters, read from CVODE first when behind). */
+	const CVodeCounters & counters() const {
+		if (m_countersBehind) {
+			m_counters = currentCounters();
+			m_countersBehind = false;
+		}
+		return m_counters;
+	}
 };
 
 } // namespace TIVANO

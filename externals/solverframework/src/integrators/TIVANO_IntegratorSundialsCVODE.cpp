@@ -206,10 +206,21 @@ void IntegratorSundialsCVODE::init(ModelInterface * model, double t0, const doub
 	checkCVodeCall(CVodeSetMaxStep(mem, maxStep), "CVodeSetMaxStep", t0, FUNC_ID);
 	checkCVodeCall(CVodeSetMinStep(mem, minStep), "CVodeSetMinStep", t0, FUNC_ID);
 
+	// Valid tolerances with positive absolute ones give weights that CVODE neither checks nor
+	// refuses: those we compute ourselves, in one pass instead of CVODE's three (one of the
+	// costs of every step of a small model). CVODE sees all others, so that it refuses or
+	// checks them as before.
 	if (model->hasErrorWeightsFunction())
 		checkCVodeCall(CVodeWFtolerances(mem, CVEwtFn_f), "CVodeWFtolerances", t0, FUNC_ID);
-	else if (absTolVec.empty())
-		checkCVodeCall(CVodeSStolerances(mem, relTol, absTol), "CVodeSStolerances", t0, FUNC_ID);
+	else if (absTolVec.empty()) {
+		if (relTol >= 0 && absTol > 0) {
+			data->m_ewtRelTol = relTol;
+			data->m_ewtAbsTol = absTol;
+			checkCVodeCall(CVodeWFtolerances(mem, CVTolerancesEwtFn_f), "CVodeWFtolerances", t0, FUNC_ID);
+		}
+		else
+			checkCVodeCall(CVodeSStolerances(mem, relTol, absTol), "CVodeSStolerances", t0, FUNC_ID);
+	}
 	else {
 		if (absTolVec.size() < n)
 			throw KOR::Exception(MSG_INVALID_ABSTOLVEC, FUNC_ID);
@@ -217,7 +228,15 @@ void IntegratorSundialsCVODE::init(ModelInterface * model, double t0, const doub
 		// only the first n values fit the unknowns
 		if (n > 0)
 			std::memcpy(N_VGetArrayPointer(data->m_absTol.get()), absTolVec.data(), n*sizeof(double));
-		checkCVodeCall(CVodeSVtolerances(mem, relTol, data->m_absTol.get()), "CVodeSVtolerances", t0, FUNC_ID);
+		bool allPositive = true;
+		for (unsigned int i=0; i<n; ++i)
+			allPositive = allPositive && absTolVec[i] > 0;
+		if (relTol >= 0 && allPositive) {
+			data->m_ewtRelTol = relTol;
+			checkCVodeCall(CVodeWFtolerances(mem, CVTolerancesEwtFn_f), "CVodeWFtolerances", t0, FUNC_ID);
+		}
+		else
+			checkCVodeCall(CVodeSVtolerances(mem, relTol, data->m_absTol.get()), "CVodeSVtolerances", t0, FUNC_ID);
 	}
 
 	if (nonlinConvCoef != 0) {
@@ -293,15 +312,16 @@ int IntegratorSundialsCVODE::step() {
 	}
 	double tReturned = d.m_t;
 	int flag = CVode(mem, d.m_model->endTime(), d.m_y.get(), &tReturned, CV_ONE_STEP);
-	// CVODE has (re)started its linear solver counters now
+	// CVODE has (re)started its linear solver counters now, and they have moved (also in a
+	// failed step, whose attempts the totals then hold, as the linear solver's do)
 	d.m_countersStale = false;
+	d.m_countersBehind = true;
 	d.m_t = tReturned;
 	if (flag != CV_SUCCESS && flag != CV_TSTOP_RETURN) {
 		KOR::message(KOR::FormatText(MSG_STEP_FAILED).arg(cvodeFlagText(flag)).arg(tReturned),
 					 KOR::MSG_ERROR, FUNC_ID, -1);
 		return -1;
 	}
-	d.m_counters = d.currentCounters();
 	CVodeGetLastOrder(mem, &d.m_lastOrder);
 	CVodeGetLastStep(mem, &d.m_lastStep);
 	d.m_dt = d.m_lastStep;
@@ -357,7 +377,7 @@ void IntegratorSundialsCVODE::writeStatistics() {
 	if (!m_statsFile || !m_data)
 		return;
 	const CVodeData & d = *m_data;
-	const CVodeCounters & c = d.m_counters;
+	const CVodeCounters & c = d.counters();
 	if (c.m_steps == 0)
 		return;
 	std::ostream & out = *m_statsFile;
@@ -378,7 +398,7 @@ void IntegratorSundialsCVODE::writeMetrics(double totalSeconds, std::ostream * m
 	const char * const FUNC_ID = "[IntegratorSundialsCVODE::writeMetrics]";
 	CVodeCounters c;
 	if (m_data)
-		c = m_data->m_counters;
+		c = m_data->counters();
 	std::string ustr = KOR::Time::fittingTimeUnit(totalSeconds);
 	double tRhs = ProfilingTimers::total(ProfilingTimers::TI_RHS_EVALUATION);
 	double tSetup = ProfilingTimers::total(ProfilingTimers::TI_LES_SETUP);
@@ -477,6 +497,7 @@ void IntegratorSundialsCVODE::deserialize(void ** dataPtr) {
 	*dataPtr = p;
 	d.m_counterBase = c;
 	d.m_counters = c;
+	d.m_countersBehind = false;
 	d.m_countersStale = true;
 	int flag = CVodeReInit(d.m_mem.get(), d.m_t, d.m_y.get());
 	checkCVodeCall(flag, "CVodeReInit", d.m_t, FUNC_ID);
@@ -490,6 +511,7 @@ void IntegratorSundialsCVODE::reinitAtCurrentState() const {
 	// fold CVODE's counts into the base before CVODE forgets them
 	d.m_counterBase = d.currentCounters();
 	d.m_counters = d.m_counterBase;
+	d.m_countersBehind = false;
 	d.m_countersStale = true;
 	checkCVodeCall(CVodeReInit(d.m_mem.get(), d.m_t, d.m_y.get()), "CVodeReInit", d.m_t, FUNC_ID);
 	checkCVodeCall(CVodeSetInitStep(d.m_mem.get(), d.m_dt), "CVodeSetInitStep", d.m_t, FUNC_ID);

@@ -284,12 +284,6 @@ const std::vector<const VALLORN::BoundaryCond *> & sideBoundaryConds(const SideD
 }
 
 
-double currentClimateValue(const VALLORN::BoundaryCond & bc, int climateType) {
-	const VALLORN::ClimateCond * c = bc.m_climateConds[climateType];
-	return c == nullptr ? 0.0 : c->m_currentValue;
-}
-
-
 void requireVaporClimateReferences(const char * funcId, const VALLORN::BoundaryCond & bc) {
 	if (bc.isFlagOn(VALLORN::BoundaryCond::F_UseVaporPressure))
 		requireBoundaryCondClimateReference(funcId, bc, VALLORN::ClimateCond::C_VaporPressure);

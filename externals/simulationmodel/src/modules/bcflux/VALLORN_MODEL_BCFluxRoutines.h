@@ -22,12 +22,13 @@
 #include <string>
 #include <vector>
 
+#include <VALLORN_BoundaryCond.h>
+
 namespace MM {
 	class Material;
 }
 
 namespace VALLORN {
-	class BoundaryCond;
 	class FieldCond;
 	class Interface;
 }
@@ -162,8 +163,12 @@ const std::vector<const VALLORN::BoundaryCond *> & sideBoundaryConds(const SideD
 
 /*! Current value (base unit) of the condition's climate reference of the type (ClimateCond::condition_t);
 	0 when the condition has no such reference (set-up requires the references a module reads).
+	Inline: the boundary modules read a few values per side and evaluation.
 */
-double currentClimateValue(const VALLORN::BoundaryCond & bc, int climateType);
+inline double currentClimateValue(const VALLORN::BoundaryCond & bc, int climateType) {
+	const VALLORN::ClimateCond * c = bc.m_climateConds[climateType];
+	return c == nullptr ? 0.0 : c->m_currentValue;
+}
 
 /*! Requires the climate references of the ambient vapour state: VaporPressure with the flag
 	UseVaporPressure, else Temperature and then RelativeHumidity. Throws the invalid-reference error.
