@@ -3,12 +3,17 @@
 	Times and sizes of the integration, the time and state setters, the
 	evaluation of the time derivatives and the work after every accepted step.
 
-	ydot() evaluates in two OpenMP parallel regions: the first brings element
-	states, fluxes and sources to the current states (full update after a time
-	change, partial update of the changed elements after a state change), the
-	second computes the derivatives of all elements. Work is shared out by static
-	scheduling, so each element and side is written by exactly one thread.
-	Barriers separate state update, module preparation, flux and source update.
+	ydot() evaluates in one OpenMP parallel region: it brings element states,
+	fluxes and sources to the current states (full update after a time change,
+	partial update of the changed elements after a state change), then computes
+	the derivatives of all elements. Each thread owns one contiguous range of
+	elements (ModelImpl::evaluationChunk()) through all stages: their states,
+	the fluxes of the sides they own (sideOwnerElement(), stored together in the
+	side order), their sources and derivatives. A thread thus reads and writes
+	its own part of memory; only the sides at the edges of its range are read by
+	a neighbour. Each element and side is written by exactly one thread, from
+	values that do not depend on who computes them. Barriers separate state
+	update, module preparation, flux, source and derivative update.
 
 	A region's team has the thread count of the run, but no more threads than
 	the elements keep busy (minElementsPerThread each): the barriers of a team
@@ -75,7 +80,7 @@ static const char * const SIDE_LOCAL_FLUX_MODULES[] = {
 namespace {
 
 /*! Elements per block of the derivative loop. */
-const int DERIVATIVE_BLOCK = 32;
+const unsigned int DERIVATIVE_BLOCK = 32;
 /*! Sides per block of the flux loop's plain sides: long enough that a module's loop pays for
 	its call, short enough that the block's element rows stay in the first-level cache
 	between the modules.
@@ -161,24 +166,62 @@ inline bool blockChanged(const double * a, const double * b, unsigned int n) {
 }
 
 
-/*! The variable update of the first region, run by every thread of the team (the worksharing
-	loops bind to the enclosing region). Returns 0, or 1/2 for recoverable/unrecoverable state
-	errors, identically in all threads. Exceptions are recorded in failure, never thrown.
+/*! What one thread of the evaluation team computes: its elements (ModelImpl::evaluationChunk())
+	and the entries of the flux loop's side lists that these elements own.
+*/
+struct EvaluationShare {
+	unsigned int	firstElement = 0;
+	unsigned int	lastElement = 0;
+	std::size_t		firstPlain = 0;
+	std::size_t		lastPlain = 0;
+	std::size_t		firstGeneral = 0;
+	std::size_t		lastGeneral = 0;
+
+	/*! The share of the calling thread of the current team (the whole model outside a team). */
+	explicit EvaluationShare(const ModelImpl & m) {
+		m.evaluationChunk(omp_get_num_threads(), omp_get_thread_num(), firstElement, lastElement);
+		// the side lists are sorted by owner element: the thread's entries lie together
+		const std::vector<PlainSide> & plain = m.plainFluxSides;
+		const auto plainOwnerBelow = [](const PlainSide & p, unsigned int e) { return std::min(p.left, p.right) < e; };
+		firstPlain = static_cast<std::size_t>(std::lower_bound(plain.begin(), plain.end(), firstElement, plainOwnerBelow)
+											  - plain.begin());
+		lastPlain = static_cast<std::size_t>(std::lower_bound(plain.begin() + static_cast<std::ptrdiff_t>(firstPlain),
+															  plain.end(), lastElement, plainOwnerBelow) - plain.begin());
+		const std::vector<unsigned int> & owners = m.generalFluxOwners;
+		firstGeneral = static_cast<std::size_t>(std::lower_bound(owners.begin(), owners.end(), firstElement) - owners.begin());
+		lastGeneral = static_cast<std::size_t>(std::lower_bound(owners.begin() + static_cast<std::ptrdiff_t>(firstGeneral),
+																owners.end(), lastElement) - owners.begin());
+		// the last thread also takes sides whose owner lies beyond the elements (none in a set-up
+		// model), so that every side is evaluated
+		if (lastElement >= m.m_elementCount) {
+			lastPlain = plain.size();
+			lastGeneral = owners.size();
+		}
+	}
+};
+
+
+/*! The variable update, run by every thread of the team on its share. Returns 0, or 1/2 for
+	recoverable/unrecoverable state errors, identically in all threads. Exceptions are recorded
+	in failure, never thrown.
 	\param errorBits Shared or-combination of the state error bits (0 on entry).
 */
-int updateVariables(ModelImpl & m, UpdateMode mode, RegionFailure & failure, int & errorBits) {
+int updateVariables(ModelImpl & m, UpdateMode mode, const EvaluationShare & share, RegionFailure & failure,
+					int & errorBits)
+{
 	const int elementCount = static_cast<int>(m.m_elementCount);
 	const unsigned int n = m.balanceEquationCount;
 	const unsigned int sourceCount = m.sourceCount;
 	AbstractModuleBE & be = *m.balanceEquationModule;
 
 	// 1. element states, in blocks of the module's size (fixed element ranges, so that the
-	// states do not depend on the thread count)
+	// states do not depend on the thread count; the thread's range holds whole blocks)
 	int bits = 0;
 	const int block = static_cast<int>(std::min(std::max(be.stateBlockSize(), 1u), AbstractModuleBE::MAX_STATE_BLOCK));
-	const int blockCount = (elementCount + block - 1)/block;
-	#pragma omp for schedule(static)
-	for (int b = 0; b < blockCount; ++b) {
+	// (a thread's range starts at a block: no block is shared between two threads)
+	assert(share.firstElement % static_cast<unsigned int>(block) == 0);
+	const int blockEnd = (static_cast<int>(share.lastElement) + block - 1)/block;
+	for (int b = static_cast<int>(share.firstElement)/block; b < blockEnd; ++b) {
 		if (failure.failed)
 			continue;
 		unsigned int elements[AbstractModuleBE::MAX_STATE_BLOCK];
@@ -228,15 +271,13 @@ int updateVariables(ModelImpl & m, UpdateMode mode, RegionFailure & failure, int
 	// only lower-priority fluxes of the same side); then every other side by itself. Each side
 	// is written by one thread from the states of its elements alone, so neither the block
 	// partition nor the thread count enters the values.
+	// The thread takes the sides its elements own.
 	const std::vector<AbstractModuleFlux *> & internalModules = m.internalFluxModules;
-	const int plainCount = static_cast<int>(m.plainFluxSides.size());
-	const int plainBlockCount = (plainCount + PLAIN_SIDE_BLOCK - 1)/PLAIN_SIDE_BLOCK;
-	#pragma omp for schedule(static) nowait
-	for (int b = 0; b < plainBlockCount; ++b) {
+	for (std::size_t b = share.firstPlain; b < share.lastPlain; b += PLAIN_SIDE_BLOCK) {
 		if (statesFailed || failure.failed)
-			continue;
-		const PlainSide * block = m.plainFluxSides.data() + static_cast<std::size_t>(b)*PLAIN_SIDE_BLOCK;
-		const unsigned int count = static_cast<unsigned int>(std::min(PLAIN_SIDE_BLOCK, plainCount - b*PLAIN_SIDE_BLOCK));
+			break;
+		const PlainSide * block = m.plainFluxSides.data() + b;
+		const unsigned int count = static_cast<unsigned int>(std::min<std::size_t>(PLAIN_SIDE_BLOCK, share.lastPlain - b));
 		try {
 			for (AbstractModuleFlux * f : internalModules)
 				f->updatePlainFluxes(block, count);
@@ -246,12 +287,10 @@ int updateVariables(ModelImpl & m, UpdateMode mode, RegionFailure & failure, int
 			failure.catchCurrent();
 		}
 	}
-	const int sideCount = static_cast<int>(m.generalFluxSides.size());
-	#pragma omp for schedule(static)
-	for (int k = 0; k < sideCount; ++k) {
+	for (std::size_t k = share.firstGeneral; k < share.lastGeneral; ++k) {
 		if (statesFailed || failure.failed)
-			continue;
-		const unsigned int s = m.generalFluxSides[static_cast<std::size_t>(k)];
+			break;
+		const unsigned int s = m.generalFluxSides[k];
 		try {
 			const std::vector<AbstractModuleFlux *> & modules = m.sides[s].assignedInterface != nullptr
 				? m.boundaryFluxModules : m.internalFluxModules;
@@ -263,7 +302,8 @@ int updateVariables(ModelImpl & m, UpdateMode mode, RegionFailure & failure, int
 			failure.catchCurrent();
 		}
 	}
-	// (implicit barrier of the loop)
+	// the sources and derivatives of an element read the fluxes of sides that a neighbour owns
+	#pragma omp barrier
 
 	// 5. sources; without source slots beside the summation slots every source slot and sum
 	// stays 0 (the slots of the updated elements were cleared above), so there is nothing to
@@ -271,19 +311,19 @@ int updateVariables(ModelImpl & m, UpdateMode mode, RegionFailure & failure, int
 	// (the same in every thread: the loop and its barrier are left out together)
 	const bool noSources = sourceCount <= m.balanceEquationCount;
 	if (!noSources) {
-		#pragma omp for schedule(static)
-		for (int e = 0; e < elementCount; ++e) {
+		for (unsigned int e = share.firstElement; e < share.lastElement; ++e) {
 			if (statesFailed || failure.failed)
-				continue;
+				break;
 			try {
 				for (std::unique_ptr<AbstractModuleSource> & src : m.sourceModules)
-					src->updateSources(static_cast<unsigned int>(e));
-				m.sumElementSources(static_cast<unsigned int>(e));
+					src->updateSources(e);
+				m.sumElementSources(e);
 			}
 			catch (...) {
 				failure.catchCurrent();
 			}
 		}
+		#pragma omp barrier
 	}
 	if (statesFailed)
 		return (errorBits & 2) ? 2 : 1;
@@ -410,14 +450,14 @@ int ModelImpl::ydot(double * ydot) {
 		setupFluxSideLists();
 	const int teamSize = evaluationTeamSize(m_elementCount, minElementsPerThread);
 	const bool serial = teamSize == 1 && !omp_in_parallel();
-	const int elementCount = static_cast<int>(m_elementCount);
 	const unsigned int n = balanceEquationCount;
 	const int direction = m_adiDirection;
 	AbstractModuleBE & be = *balanceEquationModule;
 	auto region = [&]() {
+		const EvaluationShare share(*this);
 		int res = 0;
 		if (mode != UM_NONE) {
-			res = updateVariables(*this, mode, failure, errorBits);
+			res = updateVariables(*this, mode, share, failure, errorBits);
 			if (res != 0) {
 				#pragma omp critical(VALLORN_MODEL_ModelImplODE_result)
 				result = res;
@@ -427,15 +467,12 @@ int ModelImpl::ydot(double * ydot) {
 		// the update: every thread takes the same way here
 		if (res != 0 || failure.failed)
 			return;
-		// blocks of elements (each element's derivatives depend on its own sides only, so the
-		// values do not depend on how the blocks are shared out)
-		const int blockCount = (elementCount + DERIVATIVE_BLOCK - 1)/DERIVATIVE_BLOCK;
-		#pragma omp for schedule(static)
-		for (int b = 0; b < blockCount; ++b) {
+		// the thread's elements, in blocks (each element's derivatives depend on its own sides
+		// only, so the values do not depend on how the elements are shared out)
+		for (unsigned int first = share.firstElement; first < share.lastElement; first += DERIVATIVE_BLOCK) {
 			if (failure.failed)
-				continue;
-			const unsigned int first = static_cast<unsigned int>(b*DERIVATIVE_BLOCK);
-			const unsigned int last = static_cast<unsigned int>(std::min(elementCount, (b + 1)*DERIVATIVE_BLOCK));
+				break;
+			const unsigned int last = std::min(share.lastElement, first + DERIVATIVE_BLOCK);
 			try {
 				be.updateYdotRange(first, last, m_ydot.data(), direction);
 				// a loop, not std::copy: for the few unknowns of a block the library's block copy
@@ -552,9 +589,37 @@ void ModelImpl::stepCompleted(double t, const double * y) {
 }
 
 
+void ModelImpl::evaluationChunk(int team, int thread, unsigned int & first, unsigned int & last) const {
+	const unsigned int block = balanceEquationModule != nullptr ? balanceEquationModule->stateBlockSize() : 1u;
+	evaluationChunk(m_elementCount, block, team, thread, first, last);
+}
+
+
+void ModelImpl::evaluationChunk(unsigned int elementCount, unsigned int stateBlock, int team, int thread,
+								unsigned int & first, unsigned int & last)
+{
+	const std::size_t block = std::min(std::max(stateBlock, 1u), AbstractModuleBE::MAX_STATE_BLOCK);
+	const std::size_t threads = static_cast<std::size_t>(std::max(team, 1));
+	const std::size_t t = static_cast<std::size_t>(std::min(std::max(thread, 0), std::max(team, 1) - 1));
+	// runs of whole cache lines of the derivatives (8 doubles of one unknown, or more), where
+	// each thread gets several: a line written by two threads passes between their caches at
+	// every evaluation
+	const std::size_t LINE_ELEMENTS = 8;
+	std::size_t grain = block;
+	while (grain % LINE_ELEMENTS != 0)
+		grain += block;
+	if (elementCount/grain < 4*threads)
+		grain = block;
+	const std::size_t grains = (elementCount + grain - 1)/grain;
+	first = static_cast<unsigned int>(std::min<std::size_t>(elementCount, grains*t/threads*grain));
+	last = static_cast<unsigned int>(std::min<std::size_t>(elementCount, grains*(t + 1)/threads*grain));
+}
+
+
 void ModelImpl::setupFluxSideLists() {
 	plainFluxSides.clear();
 	generalFluxSides.clear();
+	generalFluxOwners.clear();
 	plainListStates = elementStates.values();
 	plainListFluxes = sideFluxes.values();
 	bool sideLocal = true;
@@ -573,6 +638,7 @@ void ModelImpl::setupFluxSideLists() {
 		sideEvaluationOrder.end(), [&](unsigned int s) { return isPlain(sides[s]); }));
 	plainFluxSides.reserve(plainCount);
 	generalFluxSides.reserve(sideEvaluationOrder.size() - plainCount);
+	generalFluxOwners.reserve(sideEvaluationOrder.size() - plainCount);
 	for (unsigned int s : sideEvaluationOrder) {
 		const SideData & d = sides[s];
 		if (!isPlain(d)) {
@@ -581,6 +647,16 @@ void ModelImpl::setupFluxSideLists() {
 		}
 		plainFluxSides.push_back(makePlainSide(d, *this));
 	}
+	// each thread takes the entries its elements own (the side order sorts them so already,
+	// unless a table was laid out in another order)
+	std::stable_sort(plainFluxSides.begin(), plainFluxSides.end(), [](const PlainSide & a, const PlainSide & b) {
+		return std::min(a.left, a.right) < std::min(b.left, b.right);
+	});
+	std::stable_sort(generalFluxSides.begin(), generalFluxSides.end(), [&](unsigned int a, unsigned int b) {
+		return sideOwnerElement(sides[a]) < sideOwnerElement(sides[b]);
+	});
+	for (unsigned int s : generalFluxSides)
+		generalFluxOwners.push_back(sideOwnerElement(sides[s]));
 }
 
 
