@@ -232,3 +232,60 @@ TEST(ThreadShares, EveryTeamGivesTheSerialBitsOfA2DSection) {
 	omp_set_num_threads(savedThreads);
 	EXPECT_TRUE(checked);
 }
+
+
+/*	The time-reduced outputs of the boundary fluxes and of two element columns (one of a primary
+	state, one of a state that needs the whole element update) are evaluated after every step on
+	the evaluation's team: the result files of four threads are those of one. States that cannot
+	be computed name the first such element, whatever thread met it.
+*/
+TEST(ThreadShares, PostStepOutputsOfATeamAreThoseOfOneThread) {
+	std::vector<std::vector<double> > results[2];
+	const char * const NAMES[] = { "q out", "gv in", "T mean", "RH mean" };
+	for (unsigned int k = 0; k < 2; ++k) {
+		SCOPED_TRACE(k == 0 ? "1 thread" : "4 threads");
+		ModelRun run;
+		run.m_threads = k == 0 ? 1 : 4;
+		Project p = sectionProject(run);
+		p.outputGrids = outputGrid("often", 20);
+		p.outputFiles = outputFile(NAMES[0], "FluxHeatConduction", "W", "Integral", "Mean", "often") +
+						outputFile(NAMES[1], "FluxVaporDiffusion", "kg/s", "Integral", "Mean", "often") +
+						outputFile(NAMES[2], "Temperature", "C", "Single", "Mean", "often") +
+						outputFile(NAMES[3], "RelativeHumidity", "%", "Single", "Mean", "often");
+		p.assignments += assignment("Output", "Left", NAMES[0], 0, 0, 0, 28) +
+						 assignment("Output", "Right", NAMES[1], 36, 0, 36, 28) +
+						 assignment("Output", "Element", NAMES[2], 10, 0, 10, 28) +
+						 assignment("Output", "Element", NAMES[3], 30, 0, 30, 28);
+		bool checked = false;
+		ASSERT_TRUE(run.run(p, nullptr, [&](ModelImpl & m) {
+			m.minElementsPerThread = 1;
+			ASSERT_TRUE(m.postStepEvaluationLocal);
+			ASSERT_FALSE(m.postStepElements.empty());
+			ASSERT_FALSE(m.postStepPrimaryElements.empty());
+			// moisture that no material holds, in two elements of the whole update and one of the
+			// primary states: the first of the whole update is named (they come first)
+			const std::vector<double> saved = m.m_y;
+			const unsigned int n = m.equationsPerElement();
+			m.m_y.assign(m.initialStates(), m.initialStates() + m.unknownCount());
+			const unsigned int bad[] = { m.postStepElements[m.postStepElements.size()/2], m.postStepElements.back(),
+										 m.postStepPrimaryElements.front() };
+			for (unsigned int e : bad)
+				m.m_y[e*n + 1] = 1e4;
+			VallornTest::expectKORException([&]() { m.updatePostStepOutputs(5.0); },
+				"Invalid states of element #" + std::to_string(bad[0]) + " after the accepted step at t=5 s.",
+				"[ModelImpl::stepCompleted]]");
+			m.m_y = saved;
+			m.m_timeChanged = true;
+			checked = true;
+		}));
+		EXPECT_TRUE(checked);
+		for (const char * name : NAMES) {
+			std::unique_ptr<MORVA::Morva> f = run.result(name);
+			for (double t : { 20.0, 40.0, 60.0 })
+				results[k].push_back(run.valuesAt(*f, t));
+		}
+	}
+	ASSERT_EQ(results[0].size(), results[1].size());
+	for (std::size_t i = 0; i < results[0].size(); ++i)
+		EXPECT_TRUE(results[0][i] == results[1][i]) << NAMES[i/3] << ", row " << i % 3;
+}

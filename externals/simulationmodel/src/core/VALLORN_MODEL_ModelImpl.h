@@ -932,6 +932,11 @@ public:
 		fluxes follow from the states of a side's own elements.
 	*/
 	bool								postStepEvaluationLocal = false;
+	/*! The states of postStepElements and postStepPrimaryElements, the fluxes of postStepSides
+		and the output quantities of postStepElements at the accepted states m_y of time t.
+		Throws KOR::Exception naming the first element whose states cannot be computed.
+	*/
+	void updatePostStepOutputs(double t);
 	/*! Elements whose states the time-reduced outputs read (directly or through their sides), ascending. */
 	std::vector<unsigned int>			postStepElements;
 	/*! Elements, not in postStepElements, of which the time-reduced outputs read primary states

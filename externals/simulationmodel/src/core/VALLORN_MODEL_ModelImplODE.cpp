@@ -38,6 +38,7 @@
 #include <cstring>
 #include <ostream>
 #include <exception>
+#include <limits>
 
 #include <omp.h>
 
@@ -546,31 +547,9 @@ void ModelImpl::stepCompleted(double t, const double * y) {
 		// the elements and sides of the time-reduced outputs only, in the order of a full update
 		// (states, module preparation, fluxes); the other elements keep the states of the last
 		// evaluation, so the next evaluation must update every element
-		const unsigned int n = balanceEquationCount;
-		for (unsigned int e : postStepElements) {
-			const int res = balanceEquationModule->updateStates(e, m_y.data() + static_cast<std::size_t>(e) * n);
-			if (res != 0)
-				throw KOR::Exception(KOR::FormatText(MSG_POST_STEP_STATES).arg(e).arg(t), STEP_COMPLETED_FUNC_ID);
-		}
-		const unsigned int primaryCount = static_cast<unsigned int>(postStepPrimaryElements.size());
-		const unsigned int failed = balanceEquationModule->updatePrimaryStatesList(postStepPrimaryElements.data(),
-																				   primaryCount, m_y.data(), n);
-		if (failed < primaryCount)
-			throw KOR::Exception(KOR::FormatText(MSG_POST_STEP_STATES).arg(postStepPrimaryElements[failed]).arg(t),
-								 STEP_COMPLETED_FUNC_ID);
-		for (std::unique_ptr<AbstractModuleFlux> & f : fluxModules)
-			f->prepareEvaluation();
-		for (unsigned int s : postStepSides) {
-			const bool boundary = sides[s].assignedInterface != nullptr;
-			for (std::unique_ptr<AbstractModuleFlux> & f : fluxModules)
-				if (f->isBoundaryFlux() == boundary)
-					f->updateFlux(s);
-			sumSideFluxes(s);
-		}
+		updatePostStepOutputs(t);
 		m_timeChanged = true;
 		++postStepLocalEvaluations;
-		for (unsigned int e : postStepElements)
-			balanceEquationModule->updateOutputQuantities(e);
 		for (std::unique_ptr<AbstractModuleFlux> & f : fluxModules)
 			for (unsigned int s : postStepSides)
 				f->updateOutputQuantities(s);
@@ -586,6 +565,121 @@ void ModelImpl::stepCompleted(double t, const double * y) {
 	if (integrate)
 		integrateTimeReducedOutputs(t);
 	lastStepTime = t;
+}
+
+
+void ModelImpl::updatePostStepOutputs(double t) {
+	// on the evaluation's team where it has work for each thread: the states of the accepted step
+	// lie in the caches of the threads that evaluated them, and a loop of one thread fetched
+	// them from there (with 8 threads it took 1.6 times as long as with one). Every element and
+	// side is computed by the same functions as in the calling thread, so the values do not
+	// depend on the team; a failure names the first failing element, as the element order would.
+	const unsigned int n = balanceEquationCount;
+	AbstractModuleBE & be = *balanceEquationModule;
+	const std::size_t work = postStepElements.size() + postStepPrimaryElements.size();
+	const unsigned int POST_STEP_ELEMENTS_PER_THREAD = 16;
+	const int teamSize = std::min(evaluationTeamSize(m_elementCount, minElementsPerThread),
+		static_cast<int>(std::max<std::size_t>(1, work/POST_STEP_ELEMENTS_PER_THREAD)));
+	const unsigned int NONE = std::numeric_limits<unsigned int>::max();
+	unsigned int failedElement = NONE;		// smallest failing element of postStepElements
+	unsigned int failedPrimary = NONE;		// smallest failing element of postStepPrimaryElements
+	std::exception_ptr error;
+	volatile bool failed = false;
+	auto region = [&]() {
+		unsigned int first = 0, last = 0;
+		evaluationChunk(omp_get_num_threads(), omp_get_thread_num(), first, last);
+		const auto range = [first, last](const std::vector<unsigned int> & list) {
+			const auto a = std::lower_bound(list.begin(), list.end(), first);
+			return std::make_pair(a, std::lower_bound(a, list.end(), last));
+		};
+		const auto fail = [&](unsigned int & slot, unsigned int e) {
+			#pragma omp critical(VALLORN_MODEL_ModelImplODE_postStep)
+			{
+				slot = std::min(slot, e);
+				failed = true;
+			}
+		};
+		const auto keep = [&]() {
+			#pragma omp critical(VALLORN_MODEL_ModelImplODE_postStep)
+			{
+				if (!error)
+					error = std::current_exception();
+				failed = true;
+			}
+		};
+		const auto elements = range(postStepElements);
+		try {
+			for (auto e = elements.first; e != elements.second; ++e)
+				if (be.updateStates(*e, m_y.data() + static_cast<std::size_t>(*e) * n) != 0) {
+					fail(failedElement, *e);
+					break;
+				}
+			const auto primary = range(postStepPrimaryElements);
+			const unsigned int count = static_cast<unsigned int>(primary.second - primary.first);
+			if (count > 0) {
+				const unsigned int * list = &*primary.first;
+				const unsigned int k = be.updatePrimaryStatesList(list, count, m_y.data(), n);
+				if (k < count)
+					fail(failedPrimary, list[k]);
+			}
+		}
+		catch (...) {
+			keep();
+		}
+		#pragma omp barrier
+		#pragma omp master
+		if (!failed) {
+			try {
+				for (std::unique_ptr<AbstractModuleFlux> & f : fluxModules)
+					f->prepareEvaluation();
+			}
+			catch (...) {
+				keep();
+			}
+		}
+		#pragma omp barrier
+		if (!failed) {
+			// the sides in equal shares (each by itself: any share gives the same values)
+			const std::size_t sideCount = postStepSides.size();
+			const std::size_t threads = static_cast<std::size_t>(omp_get_num_threads());
+			const std::size_t me = static_cast<std::size_t>(omp_get_thread_num());
+			try {
+				for (std::size_t k = sideCount*me/threads; k < sideCount*(me + 1)/threads; ++k) {
+					const unsigned int s = postStepSides[k];
+					const bool boundary = sides[s].assignedInterface != nullptr;
+					for (std::unique_ptr<AbstractModuleFlux> & f : fluxModules)
+						if (f->isBoundaryFlux() == boundary)
+							f->updateFlux(s);
+					sumSideFluxes(s);
+				}
+			}
+			catch (...) {
+				keep();
+			}
+		}
+		// the element outputs may read the fluxes of the element's sides
+		#pragma omp barrier
+		if (!failed) {
+			try {
+				for (auto e = elements.first; e != elements.second; ++e)
+					be.updateOutputQuantities(*e);
+			}
+			catch (...) {
+				keep();
+			}
+		}
+	};
+	if (teamSize == 1 && !omp_in_parallel())
+		region();
+	else {
+		#pragma omp parallel num_threads(teamSize)
+		region();
+	}
+	if (failedElement != NONE || failedPrimary != NONE)
+		throw KOR::Exception(KOR::FormatText(MSG_POST_STEP_STATES).arg(failedElement != NONE ? failedElement : failedPrimary)
+							 .arg(t), STEP_COMPLETED_FUNC_ID);
+	if (error)
+		std::rethrow_exception(error);
 }
 
 
