@@ -444,11 +444,13 @@ int ModelImpl::ydot(double * ydot) {
 		for (std::unique_ptr<AbstractModuleFlux> & f : fluxModules)
 			(f->isBoundaryFlux() ? boundaryFluxModules : internalFluxModules).push_back(f.get());
 		generalFluxSides.clear();
+		generalFluxOwners.clear();
 	}
 	// the plain side records hold row positions: new lists also for tables laid out anew
 	if (plainFluxSides.size() + generalFluxSides.size() != sides.size()
 		|| plainListStates != elementStates.values() || plainListFluxes != sideFluxes.values())
 		setupFluxSideLists();
+	assert(generalFluxOwners.size() == generalFluxSides.size());
 	const int teamSize = evaluationTeamSize(m_elementCount, minElementsPerThread);
 	const bool serial = teamSize == 1 && !omp_in_parallel();
 	const unsigned int n = balanceEquationCount;

@@ -327,6 +327,7 @@ void ModelImpl::setupDataStorage() {
 	// the flux loop's side records hold row positions of these tables
 	plainFluxSides.clear();
 	generalFluxSides.clear();
+	generalFluxOwners.clear();
 
 	balanceSideBegin.assign(1, 0);
 	balanceSides.clear();
