@@ -744,13 +744,17 @@ void ModelImpl::setupFluxSideLists() {
 		plainFluxSides.push_back(makePlainSide(d, *this));
 	}
 	// each thread takes the entries its elements own (the side order sorts them so already,
-	// unless a table was laid out in another order)
-	std::stable_sort(plainFluxSides.begin(), plainFluxSides.end(), [](const PlainSide & a, const PlainSide & b) {
+	// unless a table was laid out in another order; a sort would need a copy of the list)
+	const auto plainBefore = [](const PlainSide & a, const PlainSide & b) {
 		return std::min(a.left, a.right) < std::min(b.left, b.right);
-	});
-	std::stable_sort(generalFluxSides.begin(), generalFluxSides.end(), [&](unsigned int a, unsigned int b) {
+	};
+	if (!std::is_sorted(plainFluxSides.begin(), plainFluxSides.end(), plainBefore))
+		std::stable_sort(plainFluxSides.begin(), plainFluxSides.end(), plainBefore);
+	const auto generalBefore = [&](unsigned int a, unsigned int b) {
 		return sideOwnerElement(sides[a]) < sideOwnerElement(sides[b]);
-	});
+	};
+	if (!std::is_sorted(generalFluxSides.begin(), generalFluxSides.end(), generalBefore))
+		std::stable_sort(generalFluxSides.begin(), generalFluxSides.end(), generalBefore);
 	for (unsigned int s : generalFluxSides)
 		generalFluxOwners.push_back(sideOwnerElement(sides[s]));
 }
