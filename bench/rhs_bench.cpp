@@ -16,8 +16,9 @@
 	on another core does not enter the figures. With "--threads=N" (N > 1) the
 	evaluation runs on a team of N threads and the process is not pinned: the
 	figure then shows how the right-hand side divides among the threads.
-	"--project=FILE" takes a project file in place of an example (run where it
-	lies, e.g. bench/Section100x100/Section100x100.v6p).
+	"--project=FILE" takes a project file in place of an example (read where it
+	lies, e.g. bench/Section100x100/Section100x100.v6p; its run folders go to the
+	temporary work directory).
 
 	Only the model's public interface is used, so the same source builds against
 	an older tree for a comparison.
@@ -124,7 +125,11 @@ int main(int argc, char * argv[]) {
 			throw std::runtime_error("No example project '" + project + "'.");
 		const std::string executable = fs::absolute(argv[0]).string();
 		const std::string threadOption = "--num-threads=" + std::to_string(threads);
+		// a project in place writes its run folders into the work directory, not beside itself
+		const std::string outputOption = "--output-dir=" + (workDir / "run").string();
 		std::vector<const char *> args{ executable.c_str(), threadOption.c_str(), project.c_str() };
+		if (!projectFile.empty())
+			args.insert(args.end() - 1, outputOption.c_str());
 		KOR::SolverArgsParser parser;
 		parser.parse(static_cast<int>(args.size()), args.data());
 		if (parser.handleErrors(std::cerr))
