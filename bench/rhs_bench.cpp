@@ -13,12 +13,18 @@
 
 	The process pins itself to one processor (the one it was started on, or the
 	one of "--cpu=N"), so that a migration between processors or a cold cache
-	on another core does not enter the figures.
+	on another core does not enter the figures. With "--threads=N" (N > 1) the
+	evaluation runs on a team of N threads and the process is not pinned: the
+	figure then shows how the right-hand side divides among the threads.
+	"--project=FILE" takes a project file in place of an example (read where it
+	lies, e.g. bench/Section100x100/Section100x100.v6p; its run folders go to the
+	temporary work directory).
 
 	Only the model's public interface is used, so the same source builds against
 	an older tree for a comparison.
 
-	Usage: rhs_bench [--example=NAME] [--evaluations=N] [--repetitions=R] [--cpu=N]
+	Usage: rhs_bench [--example=NAME | --project=FILE] [--evaluations=N] [--repetitions=R]
+					 [--cpu=N] [--threads=N]
 */
 #include <algorithm>
 #include <chrono>
@@ -81,6 +87,8 @@ int main(int argc, char * argv[]) {
 	unsigned int evaluations = 0;	// 0: ELEMENT_EVALUATIONS/elements
 	unsigned int repetitions = 15;
 	int cpu = -1;
+	int threads = 1;
+	std::string projectFile;
 	for (int i = 1; i < argc; ++i) {
 		const std::string a = argv[i];
 		if (a.rfind("--example=", 0) == 0)
@@ -91,22 +99,37 @@ int main(int argc, char * argv[]) {
 			repetitions = static_cast<unsigned int>(std::max(1, std::atoi(a.c_str() + 14)));
 		else if (a.rfind("--cpu=", 0) == 0)
 			cpu = std::atoi(a.c_str() + 6);
+		else if (a.rfind("--threads=", 0) == 0)
+			threads = std::max(1, std::atoi(a.c_str() + 10));
+		else if (a.rfind("--project=", 0) == 0)
+			projectFile = fs::absolute(a.substr(10)).string();
 		else {
-			std::cerr << "Usage: rhs_bench [--example=NAME] [--evaluations=N] [--repetitions=R] [--cpu=N]\n";
+			std::cerr << "Usage: rhs_bench [--example=NAME | --project=FILE] [--evaluations=N] [--repetitions=R]"
+						 " [--cpu=N] [--threads=N]\n";
 			return 1;
 		}
 	}
-	const int pinned = pinToProcessor(cpu);
+	const int pinned = threads == 1 ? pinToProcessor(cpu) : -1;
 	const fs::path workDir = fs::temp_directory_path() / ("rhs_bench_" + std::to_string(::getpid()));
 	int exitCode = 0;
 	try {
 		fs::create_directories(workDir);
-		VallornTest::copyExampleTree(EXAMPLES_DIR, workDir / "examples");
-		const std::string project = (workDir / "examples" / example / (example + ".v6p")).string();
+		std::string project = projectFile;
+		if (project.empty()) {
+			VallornTest::copyExampleTree(EXAMPLES_DIR, workDir / "examples");
+			project = (workDir / "examples" / example / (example + ".v6p")).string();
+		}
+		else
+			example = fs::path(project).stem().string();
 		if (!fs::exists(project))
 			throw std::runtime_error("No example project '" + project + "'.");
 		const std::string executable = fs::absolute(argv[0]).string();
-		std::vector<const char *> args{ executable.c_str(), "--num-threads=1", project.c_str() };
+		const std::string threadOption = "--num-threads=" + std::to_string(threads);
+		// a project in place writes its run folders into the work directory, not beside itself
+		const std::string outputOption = "--output-dir=" + (workDir / "run").string();
+		std::vector<const char *> args{ executable.c_str(), threadOption.c_str(), project.c_str() };
+		if (!projectFile.empty())
+			args.insert(args.end() - 1, outputOption.c_str());
 		KOR::SolverArgsParser parser;
 		parser.parse(static_cast<int>(args.size()), args.data());
 		if (parser.handleErrors(std::cerr))
@@ -115,7 +138,7 @@ int main(int argc, char * argv[]) {
 		VALLORN_MODEL::Model model;
 		model.setupDirectories(parser, parser.m_executablePath, parser.m_projectFile);
 		KOR::MessageHandlerStore::instance().messageHandler()->setConsoleVerbosityLevel(0);
-		omp_set_num_threads(1);
+		omp_set_num_threads(threads);
 		model.init(parser);
 		VALLORN_MODEL::ModelImpl & m = *model.impl();
 
@@ -148,9 +171,11 @@ int main(int argc, char * argv[]) {
 		std::sort(seconds.begin(), seconds.end());
 		const double median = seconds[seconds.size()/2];
 		const double best = seconds.front();
-		std::printf("rhs_bench: example %s, %u elements, %u unknowns, 1 thread, %u x %u evaluations\n",
-					example.c_str(), elements, n, repetitions, evaluations);
-		if (pinned >= 0)
+		std::printf("rhs_bench: example %s, %u elements, %u unknowns, %d thread%s, %u x %u evaluations\n",
+					example.c_str(), elements, n, threads, threads == 1 ? "" : "s", repetitions, evaluations);
+		if (threads > 1)
+			std::printf("  not pinned (a team of %d threads)\n", threads);
+		else if (pinned >= 0)
 			std::printf("  pinned to processor %d\n", pinned);
 		else
 			std::printf("  not pinned (the processor affinity could not be set)\n");

@@ -170,6 +170,17 @@ class ModuleModelInterface;
 */
 PlainSide makePlainSide(const SideData & s, const ModuleModelInterface & model);
 
+/*! The element whose evaluating thread computes the side's fluxes: the lower-numbered of its
+	elements (cells without material do not count), element 0 for a side without elements.
+*/
+inline unsigned int sideOwnerElement(const SideData & s) {
+	const int left = s.elementLeft != nullptr ? s.elementLeft->n : -1;
+	const int right = s.elementRight != nullptr ? s.elementRight->n : -1;
+	if (left >= 0 && (right < 0 || left <= right))
+		return static_cast<unsigned int>(left);
+	return right >= 0 ? static_cast<unsigned int>(right) : 0u;
+}
+
 
 /*! Copies the numbers and materials of the side's elements into the side (after the elements
 	got their numbers and materials).

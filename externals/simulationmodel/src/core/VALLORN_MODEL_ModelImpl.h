@@ -556,6 +556,20 @@ public:
 		elements than twice this number evaluates in the calling thread.
 	*/
 	unsigned int					minElementsPerThread = 200;
+	/*! The contiguous element range [first, last) that thread thread of a team of team threads
+		evaluates (the model's elements and balance module in evaluationChunk() below): the
+		thread's states, derivatives and (with sideOwnerElement()) side fluxes then lie in one
+		part of memory, apart from the other threads' parts. Only who computes depends on the
+		team, never a value.
+	*/
+	void evaluationChunk(int team, int thread, unsigned int & first, unsigned int & last) const;
+	/*! The range of evaluationChunk() for elementCount elements in state blocks of stateBlock
+		elements: every thread the same number of whole state blocks, give or take one (the
+		blocks must lie at fixed positions), in runs of 8 elements or more (whole cache lines
+		of the derivatives) where each thread has enough of them.
+	*/
+	static void evaluationChunk(unsigned int elementCount, unsigned int stateBlock, int team, int thread,
+								unsigned int & first, unsigned int & last);
 
 	// *** Progress ***
 
@@ -892,8 +906,10 @@ public:
 	bool								m_ignoreInputChanges = false;
 	/*! Restart: the block lies at the end time, there is nothing to continue. */
 	bool								m_continuationFinished = false;
-	/*! All side numbers in tiles of the grid (by the side's first element; side order within a
-		tile): the order of the flux loop of ydot(), set by setupDataStorage().
+	/*! All side numbers in the order of their owner elements (sideOwnerElement(); side order
+		for the same owner): the order of the flux loop of ydot() and of the side flux rows in
+		memory, set by setupDataStorage(). The thread that evaluates a range of elements finds
+		their sides' fluxes together, in a part of memory no other thread writes.
 	*/
 	std::vector<unsigned int>			sideEvaluationOrder;
 	/*! The flux loop's split of sideEvaluationOrder (same order within each part), set by ydot()
@@ -904,6 +920,8 @@ public:
 	*/
 	std::vector<PlainSide>				plainFluxSides;
 	std::vector<unsigned int>			generalFluxSides;
+	/*! The owner element (sideOwnerElement()) of each entry of generalFluxSides. */
+	std::vector<unsigned int>			generalFluxOwners;
 	/*! The value arrays of elementStates and sideFluxes when the lists were built. */
 	const double *						plainListStates = nullptr;
 	const double *						plainListFluxes = nullptr;
@@ -914,6 +932,14 @@ public:
 		fluxes follow from the states of a side's own elements.
 	*/
 	bool								postStepEvaluationLocal = false;
+	/*! The states of postStepElements and postStepPrimaryElements, the fluxes of postStepSides
+		and the output quantities of postStepElements at the accepted states m_y of time t.
+		Throws KOR::Exception naming the first element whose states cannot be computed.
+	*/
+	void updatePostStepOutputs(double t);
+	/*! Sorts the flux modules into internalFluxModules and boundaryFluxModules (when the lists are not
+		those of fluxModules any more); new lists clear the side lists that depend on them. */
+	void updateFluxModuleLists();
 	/*! Elements whose states the time-reduced outputs read (directly or through their sides), ascending. */
 	std::vector<unsigned int>			postStepElements;
 	/*! Elements, not in postStepElements, of which the time-reduced outputs read primary states

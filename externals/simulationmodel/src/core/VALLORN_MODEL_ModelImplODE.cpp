@@ -3,12 +3,17 @@
 	Times and sizes of the integration, the time and state setters, the
 	evaluation of the time derivatives and the work after every accepted step.
 
-	ydot() evaluates in two OpenMP parallel regions: the first brings element
-	states, fluxes and sources to the current states (full update after a time
-	change, partial update of the changed elements after a state change), the
-	second computes the derivatives of all elements. Work is shared out by static
-	scheduling, so each element and side is written by exactly one thread.
-	Barriers separate state update, module preparation, flux and source update.
+	ydot() evaluates in one OpenMP parallel region: it brings element states,
+	fluxes and sources to the current states (full update after a time change,
+	partial update of the changed elements after a state change), then computes
+	the derivatives of all elements. Each thread owns one contiguous range of
+	elements (ModelImpl::evaluationChunk()) through all stages: their states,
+	the fluxes of the sides they own (sideOwnerElement(), stored together in the
+	side order), their sources and derivatives. A thread thus reads and writes
+	its own part of memory; only the sides at the edges of its range are read by
+	a neighbour. Each element and side is written by exactly one thread, from
+	values that do not depend on who computes them. Barriers separate state
+	update, module preparation, flux, source and derivative update.
 
 	A region's team has the thread count of the run, but no more threads than
 	the elements keep busy (minElementsPerThread each): the barriers of a team
@@ -34,6 +39,7 @@
 #include <ostream>
 #include <set>
 #include <exception>
+#include <limits>
 
 #include <omp.h>
 
@@ -76,7 +82,7 @@ static const char * const SIDE_LOCAL_FLUX_MODULES[] = {
 namespace {
 
 /*! Elements per block of the derivative loop. */
-const int DERIVATIVE_BLOCK = 32;
+const unsigned int DERIVATIVE_BLOCK = 32;
 /*! Sides per block of the flux loop's plain sides: long enough that a module's loop pays for
 	its call, short enough that the block's element rows stay in the first-level cache
 	between the modules.
@@ -162,24 +168,62 @@ inline bool blockChanged(const double * a, const double * b, unsigned int n) {
 }
 
 
-/*! The variable update of the first region, run by every thread of the team (the worksharing
-	loops bind to the enclosing region). Returns 0, or 1/2 for recoverable/unrecoverable state
-	errors, identically in all threads. Exceptions are recorded in failure, never thrown.
+/*! What one thread of the evaluation team computes: its elements (ModelImpl::evaluationChunk())
+	and the entries of the flux loop's side lists that these elements own.
+*/
+struct EvaluationShare {
+	unsigned int	firstElement = 0;
+	unsigned int	lastElement = 0;
+	std::size_t		firstPlain = 0;
+	std::size_t		lastPlain = 0;
+	std::size_t		firstGeneral = 0;
+	std::size_t		lastGeneral = 0;
+
+	/*! The share of the calling thread of the current team (the whole model outside a team). */
+	explicit EvaluationShare(const ModelImpl & m) {
+		m.evaluationChunk(omp_get_num_threads(), omp_get_thread_num(), firstElement, lastElement);
+		// the side lists are sorted by owner element: the thread's entries lie together
+		const std::vector<PlainSide> & plain = m.plainFluxSides;
+		const auto plainOwnerBelow = [](const PlainSide & p, unsigned int e) { return std::min(p.left, p.right) < e; };
+		firstPlain = static_cast<std::size_t>(std::lower_bound(plain.begin(), plain.end(), firstElement, plainOwnerBelow)
+											  - plain.begin());
+		lastPlain = static_cast<std::size_t>(std::lower_bound(plain.begin() + static_cast<std::ptrdiff_t>(firstPlain),
+															  plain.end(), lastElement, plainOwnerBelow) - plain.begin());
+		const std::vector<unsigned int> & owners = m.generalFluxOwners;
+		firstGeneral = static_cast<std::size_t>(std::lower_bound(owners.begin(), owners.end(), firstElement) - owners.begin());
+		lastGeneral = static_cast<std::size_t>(std::lower_bound(owners.begin() + static_cast<std::ptrdiff_t>(firstGeneral),
+																owners.end(), lastElement) - owners.begin());
+		// the last thread also takes sides whose owner lies beyond the elements (none in a set-up
+		// model), so that every side is evaluated
+		if (lastElement >= m.m_elementCount) {
+			lastPlain = plain.size();
+			lastGeneral = owners.size();
+		}
+	}
+};
+
+
+/*! The variable update, run by every thread of the team on its share. Returns 0, or 1/2 for
+	recoverable/unrecoverable state errors, identically in all threads. Exceptions are recorded
+	in failure, never thrown.
 	\param errorBits Shared or-combination of the state error bits (0 on entry).
 */
-int updateVariables(ModelImpl & m, UpdateMode mode, RegionFailure & failure, int & errorBits) {
+int updateVariables(ModelImpl & m, UpdateMode mode, const EvaluationShare & share, RegionFailure & failure,
+					int & errorBits)
+{
 	const int elementCount = static_cast<int>(m.m_elementCount);
 	const unsigned int n = m.balanceEquationCount;
 	const unsigned int sourceCount = m.sourceCount;
 	AbstractModuleBE & be = *m.balanceEquationModule;
 
 	// 1. element states, in blocks of the module's size (fixed element ranges, so that the
-	// states do not depend on the thread count)
+	// states do not depend on the thread count; the thread's range holds whole blocks)
 	int bits = 0;
 	const int block = static_cast<int>(std::min(std::max(be.stateBlockSize(), 1u), AbstractModuleBE::MAX_STATE_BLOCK));
-	const int blockCount = (elementCount + block - 1)/block;
-	#pragma omp for schedule(static)
-	for (int b = 0; b < blockCount; ++b) {
+	// (a thread's range starts at a block: no block is shared between two threads)
+	assert(share.firstElement % static_cast<unsigned int>(block) == 0);
+	const int blockEnd = (static_cast<int>(share.lastElement) + block - 1)/block;
+	for (int b = static_cast<int>(share.firstElement)/block; b < blockEnd; ++b) {
 		if (failure.failed)
 			continue;
 		unsigned int elements[AbstractModuleBE::MAX_STATE_BLOCK];
@@ -229,15 +273,13 @@ int updateVariables(ModelImpl & m, UpdateMode mode, RegionFailure & failure, int
 	// only lower-priority fluxes of the same side); then every other side by itself. Each side
 	// is written by one thread from the states of its elements alone, so neither the block
 	// partition nor the thread count enters the values.
+	// The thread takes the sides its elements own.
 	const std::vector<AbstractModuleFlux *> & internalModules = m.internalFluxModules;
-	const int plainCount = static_cast<int>(m.plainFluxSides.size());
-	const int plainBlockCount = (plainCount + PLAIN_SIDE_BLOCK - 1)/PLAIN_SIDE_BLOCK;
-	#pragma omp for schedule(static) nowait
-	for (int b = 0; b < plainBlockCount; ++b) {
+	for (std::size_t b = share.firstPlain; b < share.lastPlain; b += PLAIN_SIDE_BLOCK) {
 		if (statesFailed || failure.failed)
-			continue;
-		const PlainSide * block = m.plainFluxSides.data() + static_cast<std::size_t>(b)*PLAIN_SIDE_BLOCK;
-		const unsigned int count = static_cast<unsigned int>(std::min(PLAIN_SIDE_BLOCK, plainCount - b*PLAIN_SIDE_BLOCK));
+			break;
+		const PlainSide * block = m.plainFluxSides.data() + b;
+		const unsigned int count = static_cast<unsigned int>(std::min<std::size_t>(PLAIN_SIDE_BLOCK, share.lastPlain - b));
 		try {
 			for (AbstractModuleFlux * f : internalModules)
 				f->updatePlainFluxes(block, count);
@@ -247,12 +289,10 @@ int updateVariables(ModelImpl & m, UpdateMode mode, RegionFailure & failure, int
 			failure.catchCurrent();
 		}
 	}
-	const int sideCount = static_cast<int>(m.generalFluxSides.size());
-	#pragma omp for schedule(static)
-	for (int k = 0; k < sideCount; ++k) {
+	for (std::size_t k = share.firstGeneral; k < share.lastGeneral; ++k) {
 		if (statesFailed || failure.failed)
-			continue;
-		const unsigned int s = m.generalFluxSides[static_cast<std::size_t>(k)];
+			break;
+		const unsigned int s = m.generalFluxSides[k];
 		try {
 			const std::vector<AbstractModuleFlux *> & modules = m.sides[s].assignedInterface != nullptr
 				? m.boundaryFluxModules : m.internalFluxModules;
@@ -264,7 +304,8 @@ int updateVariables(ModelImpl & m, UpdateMode mode, RegionFailure & failure, int
 			failure.catchCurrent();
 		}
 	}
-	// (implicit barrier of the loop)
+	// the sources and derivatives of an element read the fluxes of sides that a neighbour owns
+	#pragma omp barrier
 
 	// 5. sources; without source slots beside the summation slots every source slot and sum
 	// stays 0 (the slots of the updated elements were cleared above), so there is nothing to
@@ -272,19 +313,19 @@ int updateVariables(ModelImpl & m, UpdateMode mode, RegionFailure & failure, int
 	// (the same in every thread: the loop and its barrier are left out together)
 	const bool noSources = sourceCount <= m.balanceEquationCount;
 	if (!noSources) {
-		#pragma omp for schedule(static)
-		for (int e = 0; e < elementCount; ++e) {
+		for (unsigned int e = share.firstElement; e < share.lastElement; ++e) {
 			if (statesFailed || failure.failed)
-				continue;
+				break;
 			try {
 				for (std::unique_ptr<AbstractModuleSource> & src : m.sourceModules)
-					src->updateSources(static_cast<unsigned int>(e));
-				m.sumElementSources(static_cast<unsigned int>(e));
+					src->updateSources(e);
+				m.sumElementSources(e);
 			}
 			catch (...) {
 				failure.catchCurrent();
 			}
 		}
+		#pragma omp barrier
 	}
 	if (statesFailed)
 		return (errorBits & 2) ? 2 : 1;
@@ -398,27 +439,22 @@ int ModelImpl::ydot(double * ydot) {
 	// barriers. A one-thread team runs in the calling thread, unless an enclosing active region
 	// exists (whose team the orphaned worksharing constructs would bind to).
 	const UpdateMode mode = m_timeChanged ? UM_FULL : (m_statesChanged ? UM_PARTIAL : UM_NONE);
-	if (internalFluxModules.size() + boundaryFluxModules.size() != fluxModules.size()) {
-		internalFluxModules.clear();
-		boundaryFluxModules.clear();
-		for (std::unique_ptr<AbstractModuleFlux> & f : fluxModules)
-			(f->isBoundaryFlux() ? boundaryFluxModules : internalFluxModules).push_back(f.get());
-		generalFluxSides.clear();
-	}
+	updateFluxModuleLists();
 	// the plain side records hold row positions: new lists also for tables laid out anew
 	if (plainFluxSides.size() + generalFluxSides.size() != sides.size()
 		|| plainListStates != elementStates.values() || plainListFluxes != sideFluxes.values())
 		setupFluxSideLists();
+	assert(generalFluxOwners.size() == generalFluxSides.size());
 	const int teamSize = evaluationTeamSize(m_elementCount, minElementsPerThread);
 	const bool serial = teamSize == 1 && !omp_in_parallel();
-	const int elementCount = static_cast<int>(m_elementCount);
 	const unsigned int n = balanceEquationCount;
 	const int direction = m_adiDirection;
 	AbstractModuleBE & be = *balanceEquationModule;
 	auto region = [&]() {
+		const EvaluationShare share(*this);
 		int res = 0;
 		if (mode != UM_NONE) {
-			res = updateVariables(*this, mode, failure, errorBits);
+			res = updateVariables(*this, mode, share, failure, errorBits);
 			if (res != 0) {
 				#pragma omp critical(VALLORN_MODEL_ModelImplODE_result)
 				result = res;
@@ -428,15 +464,12 @@ int ModelImpl::ydot(double * ydot) {
 		// the update: every thread takes the same way here
 		if (res != 0 || failure.failed)
 			return;
-		// blocks of elements (each element's derivatives depend on its own sides only, so the
-		// values do not depend on how the blocks are shared out)
-		const int blockCount = (elementCount + DERIVATIVE_BLOCK - 1)/DERIVATIVE_BLOCK;
-		#pragma omp for schedule(static)
-		for (int b = 0; b < blockCount; ++b) {
+		// the thread's elements, in blocks (each element's derivatives depend on its own sides
+		// only, so the values do not depend on how the elements are shared out)
+		for (unsigned int first = share.firstElement; first < share.lastElement; first += DERIVATIVE_BLOCK) {
 			if (failure.failed)
-				continue;
-			const unsigned int first = static_cast<unsigned int>(b*DERIVATIVE_BLOCK);
-			const unsigned int last = static_cast<unsigned int>(std::min(elementCount, (b + 1)*DERIVATIVE_BLOCK));
+				break;
+			const unsigned int last = std::min(share.lastElement, first + DERIVATIVE_BLOCK);
 			try {
 				be.updateYdotRange(first, last, m_ydot.data(), direction);
 				// a loop, not std::copy: for the few unknowns of a block the library's block copy
@@ -510,45 +543,9 @@ void ModelImpl::stepCompleted(double t, const double * y) {
 		// the elements and sides of the time-reduced outputs only, in the order of a full update
 		// (states, module preparation, fluxes); the other elements keep the states of the last
 		// evaluation, so the next evaluation must update every element
-		const unsigned int n = balanceEquationCount;
-		AbstractModuleBE & be = *balanceEquationModule;
-		// all elements in one block (the module's vectorised loops), the same values as one by one
-		const unsigned int elementCount = static_cast<unsigned int>(postStepElements.size());
-		for (unsigned int i = 0; i < elementCount; ++i)
-			postStepElementRows[i] = m_y.data() + static_cast<std::size_t>(postStepElements[i]) * n;
-		if (elementCount > 0 && be.updateStatesBlock(postStepElements.data(), postStepElementRows.data(), elementCount) != 0) {
-			// the failed element, named
-			for (unsigned int e : postStepElements)
-				if (be.updateStates(e, m_y.data() + static_cast<std::size_t>(e) * n) != 0)
-					throw KOR::Exception(KOR::FormatText(MSG_POST_STEP_STATES).arg(e).arg(t), STEP_COMPLETED_FUNC_ID);
-		}
-		const unsigned int primaryCount = static_cast<unsigned int>(postStepPrimaryElements.size());
-		const unsigned int failed = postStepPrimarySlot >= 0
-			? be.updatePrimaryStateList(static_cast<unsigned int>(postStepPrimarySlot), postStepPrimaryElements.data(),
-										primaryCount, m_y.data(), n)
-			: be.updatePrimaryStatesList(postStepPrimaryElements.data(), primaryCount, m_y.data(), n);
-		if (failed < primaryCount)
-			throw KOR::Exception(KOR::FormatText(MSG_POST_STEP_STATES).arg(postStepPrimaryElements[failed]).arg(t),
-								 STEP_COMPLETED_FUNC_ID);
-		for (std::unique_ptr<AbstractModuleFlux> & f : fluxModules)
-			f->prepareEvaluation();
-		// the module lists of ydot(), in the order of fluxModules
-		if (internalFluxModules.size() + boundaryFluxModules.size() != fluxModules.size()) {
-			internalFluxModules.clear();
-			boundaryFluxModules.clear();
-			for (std::unique_ptr<AbstractModuleFlux> & f : fluxModules)
-				(f->isBoundaryFlux() ? boundaryFluxModules : internalFluxModules).push_back(f.get());
-			generalFluxSides.clear();
-		}
-		for (unsigned int s : postStepSides) {
-			for (AbstractModuleFlux * f : sides[s].assignedInterface != nullptr ? boundaryFluxModules : internalFluxModules)
-				f->updateFlux(s);
-			sumSideFluxes(s);
-		}
+		updatePostStepOutputs(t);
 		m_timeChanged = true;
 		++postStepLocalEvaluations;
-		for (unsigned int e : postStepElements)
-			balanceEquationModule->updateOutputQuantities(e);
 		for (std::unique_ptr<AbstractModuleFlux> & f : fluxModules)
 			for (unsigned int s : postStepSides)
 				f->updateOutputQuantities(s);
@@ -567,9 +564,179 @@ void ModelImpl::stepCompleted(double t, const double * y) {
 }
 
 
+void ModelImpl::updateFluxModuleLists() {
+	// the internal and boundary flux modules, each in the order of fluxModules
+	if (internalFluxModules.size() + boundaryFluxModules.size() == fluxModules.size())
+		return;
+	internalFluxModules.clear();
+	boundaryFluxModules.clear();
+	for (std::unique_ptr<AbstractModuleFlux> & f : fluxModules)
+		(f->isBoundaryFlux() ? boundaryFluxModules : internalFluxModules).push_back(f.get());
+	generalFluxSides.clear();
+	generalFluxOwners.clear();
+}
+
+
+void ModelImpl::updatePostStepOutputs(double t) {
+	// on the evaluation's team where it has work for each thread: the states of the accepted step
+	// lie in the caches of the threads that evaluated them, and a loop of one thread fetched
+	// them from there (with 8 threads it took 1.6 times as long as with one). Every element and
+	// side is computed by the same functions as in the calling thread, so the values do not
+	// depend on the team; a failure names the first failing element, as the element order would.
+	const unsigned int n = balanceEquationCount;
+	AbstractModuleBE & be = *balanceEquationModule;
+	const std::size_t work = postStepElements.size() + postStepPrimaryElements.size();
+	const unsigned int POST_STEP_ELEMENTS_PER_THREAD = 16;
+	const int teamSize = std::min(evaluationTeamSize(m_elementCount, minElementsPerThread),
+		static_cast<int>(std::max<std::size_t>(1, work/POST_STEP_ELEMENTS_PER_THREAD)));
+	const unsigned int NONE = std::numeric_limits<unsigned int>::max();
+	unsigned int failedElement = NONE;		// smallest failing element of postStepElements
+	unsigned int failedPrimary = NONE;		// smallest failing element of postStepPrimaryElements
+	std::exception_ptr error;
+	volatile bool failed = false;
+	updateFluxModuleLists();
+	auto region = [&]() {
+		unsigned int first = 0, last = 0;
+		evaluationChunk(omp_get_num_threads(), omp_get_thread_num(), first, last);
+		const auto range = [first, last](const std::vector<unsigned int> & list) {
+			const auto a = std::lower_bound(list.begin(), list.end(), first);
+			return std::make_pair(a, std::lower_bound(a, list.end(), last));
+		};
+		const auto fail = [&](unsigned int & slot, unsigned int e) {
+			#pragma omp critical(VALLORN_MODEL_ModelImplODE_postStep)
+			{
+				slot = std::min(slot, e);
+				failed = true;
+			}
+		};
+		const auto keep = [&]() {
+			#pragma omp critical(VALLORN_MODEL_ModelImplODE_postStep)
+			{
+				if (!error)
+					error = std::current_exception();
+				failed = true;
+			}
+		};
+		const auto elements = range(postStepElements);
+		try {
+			// the thread's elements in one block (the module's vectorised loops), the same
+			// values as one by one; on a failure the element is found one by one
+			const unsigned int elementCount = static_cast<unsigned int>(elements.second - elements.first);
+			if (elementCount > 0) {
+				const std::size_t offset = static_cast<std::size_t>(elements.first - postStepElements.begin());
+				for (std::size_t i = offset; i < offset + elementCount; ++i)
+					postStepElementRows[i] = m_y.data() + static_cast<std::size_t>(postStepElements[i]) * n;
+				if (be.updateStatesBlock(postStepElements.data() + offset, postStepElementRows.data() + offset,
+										 elementCount) != 0)
+				{
+					for (auto e = elements.first; e != elements.second; ++e)
+						if (be.updateStates(*e, m_y.data() + static_cast<std::size_t>(*e) * n) != 0) {
+							fail(failedElement, *e);
+							break;
+						}
+				}
+			}
+			const auto primary = range(postStepPrimaryElements);
+			const unsigned int count = static_cast<unsigned int>(primary.second - primary.first);
+			if (count > 0) {
+				const unsigned int * list = &*primary.first;
+				const unsigned int k = postStepPrimarySlot >= 0
+					? be.updatePrimaryStateList(static_cast<unsigned int>(postStepPrimarySlot), list, count, m_y.data(), n)
+					: be.updatePrimaryStatesList(list, count, m_y.data(), n);
+				if (k < count)
+					fail(failedPrimary, list[k]);
+			}
+		}
+		catch (...) {
+			keep();
+		}
+		#pragma omp barrier
+		#pragma omp master
+		if (!failed) {
+			try {
+				for (std::unique_ptr<AbstractModuleFlux> & f : fluxModules)
+					f->prepareEvaluation();
+			}
+			catch (...) {
+				keep();
+			}
+		}
+		#pragma omp barrier
+		if (!failed) {
+			// the sides in equal shares (each by itself: any share gives the same values)
+			const std::size_t sideCount = postStepSides.size();
+			const std::size_t threads = static_cast<std::size_t>(omp_get_num_threads());
+			const std::size_t me = static_cast<std::size_t>(omp_get_thread_num());
+			try {
+				for (std::size_t k = sideCount*me/threads; k < sideCount*(me + 1)/threads; ++k) {
+					const unsigned int s = postStepSides[k];
+					for (AbstractModuleFlux * f : sides[s].assignedInterface != nullptr ? boundaryFluxModules
+																						 : internalFluxModules)
+						f->updateFlux(s);
+					sumSideFluxes(s);
+				}
+			}
+			catch (...) {
+				keep();
+			}
+		}
+		// the element outputs may read the fluxes of the element's sides
+		#pragma omp barrier
+		if (!failed) {
+			try {
+				for (auto e = elements.first; e != elements.second; ++e)
+					be.updateOutputQuantities(*e);
+			}
+			catch (...) {
+				keep();
+			}
+		}
+	};
+	if (teamSize == 1 && !omp_in_parallel())
+		region();
+	else {
+		#pragma omp parallel num_threads(teamSize)
+		region();
+	}
+	if (failedElement != NONE || failedPrimary != NONE)
+		throw KOR::Exception(KOR::FormatText(MSG_POST_STEP_STATES).arg(failedElement != NONE ? failedElement : failedPrimary)
+							 .arg(t), STEP_COMPLETED_FUNC_ID);
+	if (error)
+		std::rethrow_exception(error);
+}
+
+
+void ModelImpl::evaluationChunk(int team, int thread, unsigned int & first, unsigned int & last) const {
+	const unsigned int block = balanceEquationModule != nullptr ? balanceEquationModule->stateBlockSize() : 1u;
+	evaluationChunk(m_elementCount, block, team, thread, first, last);
+}
+
+
+void ModelImpl::evaluationChunk(unsigned int elementCount, unsigned int stateBlock, int team, int thread,
+								unsigned int & first, unsigned int & last)
+{
+	const std::size_t block = std::min(std::max(stateBlock, 1u), AbstractModuleBE::MAX_STATE_BLOCK);
+	const std::size_t threads = static_cast<std::size_t>(std::max(team, 1));
+	const std::size_t t = static_cast<std::size_t>(std::min(std::max(thread, 0), std::max(team, 1) - 1));
+	// runs of whole cache lines of the derivatives (8 doubles of one unknown, or more), where
+	// each thread gets several: a line written by two threads passes between their caches at
+	// every evaluation
+	const std::size_t LINE_ELEMENTS = 8;
+	std::size_t grain = block;
+	while (grain % LINE_ELEMENTS != 0)
+		grain += block;
+	if (elementCount/grain < 4*threads)
+		grain = block;
+	const std::size_t grains = (elementCount + grain - 1)/grain;
+	first = static_cast<unsigned int>(std::min<std::size_t>(elementCount, grains*t/threads*grain));
+	last = static_cast<unsigned int>(std::min<std::size_t>(elementCount, grains*(t + 1)/threads*grain));
+}
+
+
 void ModelImpl::setupFluxSideLists() {
 	plainFluxSides.clear();
 	generalFluxSides.clear();
+	generalFluxOwners.clear();
 	plainListStates = elementStates.values();
 	plainListFluxes = sideFluxes.values();
 	bool sideLocal = true;
@@ -588,6 +755,7 @@ void ModelImpl::setupFluxSideLists() {
 		sideEvaluationOrder.end(), [&](unsigned int s) { return isPlain(sides[s]); }));
 	plainFluxSides.reserve(plainCount);
 	generalFluxSides.reserve(sideEvaluationOrder.size() - plainCount);
+	generalFluxOwners.reserve(sideEvaluationOrder.size() - plainCount);
 	for (unsigned int s : sideEvaluationOrder) {
 		const SideData & d = sides[s];
 		if (!isPlain(d)) {
@@ -596,6 +764,20 @@ void ModelImpl::setupFluxSideLists() {
 		}
 		plainFluxSides.push_back(makePlainSide(d, *this));
 	}
+	// each thread takes the entries its elements own (the side order sorts them so already,
+	// unless a table was laid out in another order; a sort would need a copy of the list)
+	const auto plainBefore = [](const PlainSide & a, const PlainSide & b) {
+		return std::min(a.left, a.right) < std::min(b.left, b.right);
+	};
+	if (!std::is_sorted(plainFluxSides.begin(), plainFluxSides.end(), plainBefore))
+		std::stable_sort(plainFluxSides.begin(), plainFluxSides.end(), plainBefore);
+	const auto generalBefore = [&](unsigned int a, unsigned int b) {
+		return sideOwnerElement(sides[a]) < sideOwnerElement(sides[b]);
+	};
+	if (!std::is_sorted(generalFluxSides.begin(), generalFluxSides.end(), generalBefore))
+		std::stable_sort(generalFluxSides.begin(), generalFluxSides.end(), generalBefore);
+	for (unsigned int s : generalFluxSides)
+		generalFluxOwners.push_back(sideOwnerElement(sides[s]));
 }
 
 

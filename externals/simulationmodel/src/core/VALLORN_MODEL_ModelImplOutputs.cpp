@@ -1281,13 +1281,10 @@ void ModelImpl::commitOutputRow(OutputData & od) {
 void ModelImpl::updateElementOutputQuantities() {
 	AbstractModuleBE & be = *balanceEquationModule;
 	const int elementCount = static_cast<int>(m_elementCount);
-	// the element blocks and the team of the evaluation's state update, which leaves every
-	// block's states in the cache of the processor that computed them: a loop of one thread
-	// fetches them all from the caches of the others (with 8 threads that loop took 7 times
-	// as long as with one). Each element writes only its own states, so the values do not
-	// depend on the team.
-	const int block = static_cast<int>(std::min(std::max(be.stateBlockSize(), 1u), AbstractModuleBE::MAX_STATE_BLOCK));
-	const int blockCount = (elementCount + block - 1)/block;
+	// the element ranges and the team of the evaluation, which leaves every range's states in
+	// the cache of the processor that computed them: a loop of one thread fetches them all
+	// from the caches of the others (with 8 threads that loop took 7 times as long as with
+	// one). Each element writes only its own states, so the values do not depend on the team.
 	const int useful = static_cast<int>(std::max(1u, m_elementCount / std::max(1u, minElementsPerThread)));
 	const int teamSize = std::min(omp_get_max_threads(), useful);
 	if (teamSize <= 1 || omp_in_parallel()) {
@@ -1297,11 +1294,13 @@ void ModelImpl::updateElementOutputQuantities() {
 	}
 	// an exception never leaves the region: the first one is kept and thrown after it
 	std::exception_ptr failure;
-	#pragma omp parallel for schedule(static) num_threads(teamSize)
-	for (int b = 0; b < blockCount; ++b) {
+	#pragma omp parallel num_threads(teamSize)
+	{
+		unsigned int first = 0, last = 0;
+		evaluationChunk(omp_get_num_threads(), omp_get_thread_num(), first, last);
 		try {
-			for (int e = b*block; e < std::min(elementCount, (b + 1)*block); ++e)
-				be.updateOutputQuantities(static_cast<unsigned int>(e));
+			for (unsigned int e = first; e < last; ++e)
+				be.updateOutputQuantities(e);
 		}
 		catch (...) {
 			#pragma omp critical(VALLORN_MODEL_ModelImplOutputs_failure)

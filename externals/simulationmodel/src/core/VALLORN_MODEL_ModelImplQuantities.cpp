@@ -302,31 +302,20 @@ void ModelImpl::setupDataStorage() {
 	elementSources.assign(m_elementCount, std::vector<double>(sourceCount, 0.0));
 	elementSourceSums.assign(m_elementCount, std::vector<double>(n, 0.0));
 
-	// the flux loop of the evaluation walks the sides tile by tile: the side table runs column
-	// by column, the element table row by row, so that a walk in the order of either fetches
-	// the data of far-apart objects at every side of a 2D or 3D grid; within a tile of
-	// SIDE_TILE x SIDE_TILE cells (by the first element of each side) both lie close together
-	const unsigned int SIDE_TILE = 16;
-	struct TileKey {
-		int k, j, i;
-		bool operator<(const TileKey & o) const {
-			return k != o.k ? k < o.k : (j != o.j ? j < o.j : i < o.i);
-		}
-	};
-	std::vector<TileKey> keys(sides.size());
-	for (unsigned int s = 0; s < sides.size(); ++s) {
-		const SideData & d = sides[s];
-		const ElementData * e = d.elementLeft;
-		if (e == nullptr || (d.elementRight != nullptr && d.elementRight->n < e->n))
-			e = d.elementRight;
-		keys[s] = e == nullptr ? TileKey{ 0, 0, 0 }
-							   : TileKey{ e->k, e->j / static_cast<int>(SIDE_TILE), e->i / static_cast<int>(SIDE_TILE) };
-	}
+	// the flux loop of the evaluation walks the sides in the order of their owner elements (the
+	// side table runs column by column, the element table row by row): a thread that evaluates
+	// a range of elements then computes the fluxes of their sides, stored one after the other
+	// in a part of the flux table that no other thread writes, from the states it has just
+	// computed itself; the derivatives of its elements read them there again. Only the sides
+	// at the edges of the range lie between two threads.
+	std::vector<unsigned int> owners(sides.size());
+	for (unsigned int s = 0; s < sides.size(); ++s)
+		owners[s] = sideOwnerElement(sides[s]);
 	sideEvaluationOrder.resize(sides.size());
 	for (unsigned int s = 0; s < sides.size(); ++s)
 		sideEvaluationOrder[s] = s;
 	std::stable_sort(sideEvaluationOrder.begin(), sideEvaluationOrder.end(),
-					 [&](unsigned int a, unsigned int b) { return keys[a] < keys[b]; });
+					 [&](unsigned int a, unsigned int b) { return owners[a] < owners[b]; });
 
 	// one value row per side: boundary sides hold the boundary-flux slots, internal sides the
 	// flux slots; every module addresses them as sideFluxes[side][slot]. They lie in the order
@@ -338,6 +327,7 @@ void ModelImpl::setupDataStorage() {
 	// the flux loop's side records hold row positions of these tables
 	plainFluxSides.clear();
 	generalFluxSides.clear();
+	generalFluxOwners.clear();
 
 	balanceSideBegin.assign(1, 0);
 	balanceSides.clear();
