@@ -252,7 +252,19 @@ void HermiteTable::buildDirectGrid() {
 	// cells per cubic cell, so that most grid cells lie inside one cubic cell there too
 	const std::size_t cells = std::min(std::max<std::size_t>(DIRECT_REFINEMENT * cellCount(), MIN_DIRECT_CELLS),
 									   MAX_DIRECT_CELLS);
-	const double width = m_xMax - m_xMin;
+	// a last interval wider than all the others together (the Kirchhoff potential's linear
+	// extension far beyond saturation spans 20 m3/m3 after 0.3 m3/m3 of crowded knots) would
+	// leave the grid too coarse for the rest: the grid then ends a little beyond that interval's
+	// start, and value() maps every x above the grid to its last cell, which lies inside the
+	// interval's single cubic cell
+	double width = m_xMax - m_xMin;
+	const Interval & last = m_intervals.back();
+	if (m_intervals.size() > 1 && last.cells == 1 && cells > 2 && m_xMax - last.x0 > last.x0 - m_xMin) {
+		const double shorter = (last.x0 - m_xMin) * static_cast<double>(cells) / static_cast<double>(cells - 2);
+		// the grid index of xMax must stay far inside the integer conversion of value()
+		if ((m_xMax - m_xMin) / shorter * static_cast<double>(cells) < 0x1p52)
+			width = shorter;
+	}
 	m_directScale = static_cast<double>(cells) / width;
 	m_directCells = cells;
 	m_direct.assign(cells, NO_DIRECT_CELL);
@@ -262,7 +274,9 @@ void HermiteTable::buildDirectGrid() {
 		+ 8 * std::numeric_limits<double>::epsilon() * std::max(std::fabs(m_xMin), std::fabs(m_xMax));
 	for (std::size_t g = 0; g < cells; ++g) {
 		const double lo = std::max(m_xMin, m_xMin + static_cast<double>(g) / m_directScale - margin);
-		const double hi = std::min(m_xMax, m_xMin + static_cast<double>(g + 1) / m_directScale + margin);
+		// the last cell takes every x up to the end of the range (value() clamps g)
+		const double hi = (g + 1 == cells) ? m_xMax
+										   : std::min(m_xMax, m_xMin + static_cast<double>(g + 1) / m_directScale + margin);
 		// the interval and the cell are monotonic in x: equal at both ends, equal between them
 		const unsigned int k = intervalIndex(lo);
 		if (intervalIndex(hi) != k)
