@@ -50,7 +50,7 @@ void HermiteTable::clear() {
 	m_lastInterval = 0;
 	m_subStart.clear();
 	m_subInterval.clear();
-	m_cellCoordinates.clear();
+	m_cells.clear();
 	m_direct.clear();
 	m_directScale = 0;
 	m_directCells = 0;
@@ -244,10 +244,15 @@ void HermiteTable::buildIndex() {
 
 
 void HermiteTable::buildDirectGrid() {
-	m_cellCoordinates.assign(cellCount(), CellCoordinate{0, 0, 0});
+	m_cells.assign(cellCount(), CellRecord{{0, 0, 0, 0}, 0, 0, 0});
 	for (const Interval & iv : m_intervals)
-		for (std::uint32_t i = 0; i < iv.cells; ++i)
-			m_cellCoordinates[iv.firstCell + i] = CellCoordinate{iv.x0, iv.cellsPerUnit, static_cast<double>(i)};
+		for (std::uint32_t i = 0; i < iv.cells; ++i) {
+			CellRecord & r = m_cells[iv.firstCell + i];
+			std::copy_n(m_coefficients.data() + 4 * static_cast<std::size_t>(iv.firstCell + i), 4, r.c);
+			r.x0 = iv.x0;
+			r.cellsPerUnit = iv.cellsPerUnit;
+			r.cell = static_cast<double>(i);
+		}
 	// where the knots crowd, the cubic cells are far narrower than their mean width: many grid
 	// cells per cubic cell, so that most grid cells lie inside one cubic cell there too
 	const std::size_t cells = std::min(std::max<std::size_t>(DIRECT_REFINEMENT * cellCount(), MIN_DIRECT_CELLS),

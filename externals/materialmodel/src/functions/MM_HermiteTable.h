@@ -126,18 +126,21 @@ private:
 	/*! Builds the direct grid of cells (m_direct). */
 	void buildDirectGrid();
 
-	/*! Of a cubic cell: its interval's start and scale and its position in the interval, so that
-		value() computes the local coordinate that the search gives, without the search.
+	/*! Of a cubic cell: its polynomial, and its interval's start and scale and its position in
+		the interval, so that value() computes the local coordinate that the search gives, without
+		the search. One cache line, so that a direct lookup waits for two loads (grid, cell), not
+		three.
 	*/
-	struct CellCoordinate {
+	struct alignas(64) CellRecord {
+		double	c[4];
 		double	x0;
 		double	cellsPerUnit;
 		double	cell;
 	};
 	/*! Mark of a direct-grid cell that spans more than one cubic cell. */
 	static constexpr std::uint32_t NO_DIRECT_CELL = 0xFFFFFFFFu;
-	/*! Per cubic cell its coordinate. */
-	std::vector<CellCoordinate>	m_cellCoordinates;
+	/*! Per cubic cell its record. */
+	std::vector<CellRecord>		m_cells;
 	/*! Uniform grid over the range, finer than the cubic cells: per grid cell the cubic cell that
 		holds all of it, or NO_DIRECT_CELL.
 	*/
@@ -220,10 +223,9 @@ inline double HermiteTable::value(double x) const {
 		g = m_directCells - 1;
 	const std::uint32_t cell = m_direct[g];
 	if (cell != NO_DIRECT_CELL) {
-		const CellCoordinate & d = m_cellCoordinates[cell];
-		const double t = (x - d.x0) * d.cellsPerUnit - d.cell;
-		const double * c = m_coefficients.data() + 4 * static_cast<std::size_t>(cell);
-		return c[0] + t*(c[1] + t*(c[2] + t*c[3]));
+		const CellRecord & r = m_cells[cell];
+		const double t = (x - r.x0) * r.cellsPerUnit - r.cell;
+		return r.c[0] + t*(r.c[1] + t*(r.c[2] + t*r.c[3]));
 	}
 	return searchedValue(x);
 }
