@@ -106,7 +106,7 @@ protected:
 		double	ml;			///< Its unfrozen part, kg/m3.
 		double	theta;		///< Liquid content, m3/m3.
 		double	T;			///< Temperature, K.
-		double	pl;			///< Liquid pressure of a porous material, Pa.
+		double	pl;			///< Liquid pressure of a porous material (-1e100 otherwise), Pa.
 		double	exponent;	///< ln of the relative humidity of a porous material (0 otherwise).
 		int		kind;		///< Kind.
 	};
