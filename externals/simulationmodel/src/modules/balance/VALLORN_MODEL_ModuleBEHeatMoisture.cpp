@@ -245,8 +245,12 @@ STATE_KERNEL int ModuleBEHeatMoisture::stageStates(unsigned int element, const d
 	const char * const FUNC_ID = "[ModuleBEHeatMoisture::updateStates]";
 	ModuleModelInterface & model = *moduleModel();
 	const ModuleSettings & set = model.m_settings;
-	const MM::Material & mat = *(*model.m_elementTable)[element].mat;
+	const ElementData & elem = (*model.m_elementTable)[element];
+	const MM::Material & mat = *elem.mat;
 	ValueRow st = model.elementStates[element];
+	s.elem = &elem;
+	s.row = st.data();
+	s.rowSize = st.size();
 
 	double E = y[0];
 	double m = y[1];
@@ -323,12 +327,12 @@ STATE_KERNEL int ModuleBEHeatMoisture::stageStates(unsigned int element, const d
 }
 
 
-STATE_KERNEL void ModuleBEHeatMoisture::completeStates(unsigned int element, const StagedStates & s, double expOfExponent) {
+STATE_KERNEL void ModuleBEHeatMoisture::completeStates(const StagedStates & s, double expOfExponent) {
 	ModuleModelInterface & model = *moduleModel();
 	const ModuleSettings & set = model.m_settings;
-	const ElementData & elem = (*model.m_elementTable)[element];
+	const ElementData & elem = *s.elem;
 	const MM::Material & mat = *elem.mat;
-	ValueRow st = model.elementStates[element];
+	ValueRow st(s.row, s.rowSize);
 	const double T = s.T;
 	const double m = s.m;
 	const double ml = s.ml;
@@ -393,7 +397,7 @@ int ModuleBEHeatMoisture::updateStates(unsigned int element, const double * y) {
 	double x[VECTOR_EXP_LANES] = {};
 	x[0] = s.exponent;
 	vectorExp(x, VECTOR_EXP_LANES);
-	completeStates(element, s, x[0]);
+	completeStates(s, x[0]);
 	return 0;
 }
 
@@ -428,7 +432,7 @@ int ModuleBEHeatMoisture::updateStatesBlock(const unsigned int * elements, const
 		vectorExp(x, lanes);
 		for (unsigned int i = 0; i < c; ++i)
 			if (res[i] == 0)
-				completeStates(elements[first + i], s[i], x[i]);
+				completeStates(s[i], x[i]);
 	}
 	return bits;
 }
