@@ -21,7 +21,10 @@
 	A lookup finds its cell in one step for most points: a fine uniform grid over
 	the range holds, per grid cell lying inside one cubic cell, that cell (with
 	the coordinates that give the same local position as the search); only grid
-	cells across a cell end take the search through the knots.
+	cells across a cell end take the search through the knots. Where the range
+	ends in one interval wider than all the others together (the straight
+	extension of the Kirchhoff potential beyond saturation), the grid stops just
+	inside it, and its last grid cell stands for the whole of it.
 
 	Evaluation allocates nothing, makes no virtual call and may run in many
 	threads on the same (const) table.
