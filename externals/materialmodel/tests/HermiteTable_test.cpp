@@ -146,6 +146,14 @@ INSTANTIATE_TEST_SUITE_P(Layouts, HermiteTableKinks, ::testing::Values(
 		return x; } },
 	KnotLayout{ "OneTinyIntervalInAWideRange", [] {
 		return std::vector<double>{ 0, 0.4, 0.4 + 1e-6, 1 }; } },
+	// as the Kirchhoff potential over the moisture content: crowded knots up to saturation, then
+	// one straight extension far wider than all of them (the uniform grid stops short of it)
+	KnotLayout{ "CrowdedThenOneWideLastInterval", [] {
+		std::vector<double> x(1, 0.0);
+		for (int k = 1; k <= 1000; ++k)
+			x.push_back(0.3 * (1 - std::pow(0.993, k)));
+		x.push_back(20);
+		return x; } },
 	KnotLayout{ "FarFromZero", [] {
 		std::vector<double> x;
 		for (int k = 0; k <= 40; ++k)

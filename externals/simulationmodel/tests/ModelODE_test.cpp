@@ -274,9 +274,11 @@ TEST_F(HeatWall, ExceptionInParallelRegionIsRethrownWrapped) {
 		EXPECT_TRUE(VallornTest::stackHas(ex, "Flux failed."));
 		// the flags were cleared: the model is usable again once the module is gone
 		EXPECT_FALSE(m.m_timeChanged);
-		m.fluxModules.pop_back();
 
-		m.fluxModules.emplace_back(new FailingFlux(side, false));
+		// the same module now fails with a standard exception (the model keeps its list of
+		// flux modules while their number stays the same: a module swapped for another one
+		// would leave it pointing at the deleted one)
+		static_cast<FailingFlux &>(*m.fluxModules.back()).m_kor = false;
 		m.setTime(threads + 100);
 		VallornTest::expectKORException([&]() { m.ydot(nullptr); },
 			"Found some issues in math code or physics code, set breakpoint here for debugging!\nbad value",

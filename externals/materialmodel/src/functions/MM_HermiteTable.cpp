@@ -50,7 +50,7 @@ void HermiteTable::clear() {
 	m_lastInterval = 0;
 	m_subStart.clear();
 	m_subInterval.clear();
-	m_cellCoordinates.clear();
+	m_cells.clear();
 	m_direct.clear();
 	m_directScale = 0;
 	m_directCells = 0;
@@ -244,15 +244,32 @@ void HermiteTable::buildIndex() {
 
 
 void HermiteTable::buildDirectGrid() {
-	m_cellCoordinates.assign(cellCount(), CellCoordinate{0, 0, 0});
+	m_cells.assign(cellCount(), CellRecord{{0, 0, 0, 0}, 0, 0, 0});
 	for (const Interval & iv : m_intervals)
-		for (std::uint32_t i = 0; i < iv.cells; ++i)
-			m_cellCoordinates[iv.firstCell + i] = CellCoordinate{iv.x0, iv.cellsPerUnit, static_cast<double>(i)};
+		for (std::uint32_t i = 0; i < iv.cells; ++i) {
+			CellRecord & r = m_cells[iv.firstCell + i];
+			std::copy_n(m_coefficients.data() + 4 * static_cast<std::size_t>(iv.firstCell + i), 4, r.c);
+			r.x0 = iv.x0;
+			r.cellsPerUnit = iv.cellsPerUnit;
+			r.cell = static_cast<double>(i);
+		}
 	// where the knots crowd, the cubic cells are far narrower than their mean width: many grid
 	// cells per cubic cell, so that most grid cells lie inside one cubic cell there too
 	const std::size_t cells = std::min(std::max<std::size_t>(DIRECT_REFINEMENT * cellCount(), MIN_DIRECT_CELLS),
 									   MAX_DIRECT_CELLS);
-	const double width = m_xMax - m_xMin;
+	// a last interval wider than all the others together (the Kirchhoff potential's linear
+	// extension far beyond saturation spans 20 m3/m3 after 0.3 m3/m3 of crowded knots) would
+	// leave the grid too coarse for the rest: the grid then ends a little beyond that interval's
+	// start, and value() maps every x above the grid to its last cell, which lies inside the
+	// interval's single cubic cell
+	double width = m_xMax - m_xMin;
+	const Interval & last = m_intervals.back();
+	if (m_intervals.size() > 1 && last.cells == 1 && cells > 2 && m_xMax - last.x0 > last.x0 - m_xMin) {
+		const double shorter = (last.x0 - m_xMin) * static_cast<double>(cells) / static_cast<double>(cells - 2);
+		// the grid index of xMax must stay far inside the integer conversion of value()
+		if ((m_xMax - m_xMin) / shorter * static_cast<double>(cells) < 0x1p52)
+			width = shorter;
+	}
 	m_directScale = static_cast<double>(cells) / width;
 	m_directCells = cells;
 	m_direct.assign(cells, NO_DIRECT_CELL);
@@ -272,7 +289,9 @@ void HermiteTable::buildDirectGrid() {
 	std::size_t kHi = 0;
 	for (std::size_t g = 0; g < cells; ++g) {
 		const double lo = std::max(m_xMin, m_xMin + static_cast<double>(g) / m_directScale - margin);
-		const double hi = std::min(m_xMax, m_xMin + static_cast<double>(g + 1) / m_directScale + margin);
+		// the last cell takes every x up to the end of the range (value() clamps g)
+		const double hi = (g + 1 == cells) ? m_xMax
+										   : std::min(m_xMax, m_xMin + static_cast<double>(g + 1) / m_directScale + margin);
 		// the interval and the cell are monotonic in x: equal at both ends, equal between them
 		stepTo(kLo, lo);
 		stepTo(kHi, hi);

@@ -21,7 +21,10 @@
 	A lookup finds its cell in one step for most points: a fine uniform grid over
 	the range holds, per grid cell lying inside one cubic cell, that cell (with
 	the coordinates that give the same local position as the search); only grid
-	cells across a cell end take the search through the knots.
+	cells across a cell end take the search through the knots. Where the range
+	ends in one interval wider than all the others together (the straight
+	extension of the Kirchhoff potential beyond saturation), the grid stops just
+	inside it, and its last grid cell stands for the whole of it.
 
 	Evaluation allocates nothing, makes no virtual call and may run in many
 	threads on the same (const) table.
@@ -126,18 +129,21 @@ private:
 	/*! Builds the direct grid of cells (m_direct). */
 	void buildDirectGrid();
 
-	/*! Of a cubic cell: its interval's start and scale and its position in the interval, so that
-		value() computes the local coordinate that the search gives, without the search.
+	/*! Of a cubic cell: its polynomial, and its interval's start and scale and its position in
+		the interval, so that value() computes the local coordinate that the search gives, without
+		the search. One cache line, so that a direct lookup waits for two loads (grid, cell), not
+		three.
 	*/
-	struct CellCoordinate {
+	struct alignas(64) CellRecord {
+		double	c[4];
 		double	x0;
 		double	cellsPerUnit;
 		double	cell;
 	};
 	/*! Mark of a direct-grid cell that spans more than one cubic cell. */
 	static constexpr std::uint32_t NO_DIRECT_CELL = 0xFFFFFFFFu;
-	/*! Per cubic cell its coordinate. */
-	std::vector<CellCoordinate>	m_cellCoordinates;
+	/*! Per cubic cell its record. */
+	std::vector<CellRecord>		m_cells;
 	/*! Uniform grid over the range, finer than the cubic cells: per grid cell the cubic cell that
 		holds all of it, or NO_DIRECT_CELL.
 	*/
@@ -220,10 +226,9 @@ inline double HermiteTable::value(double x) const {
 		g = m_directCells - 1;
 	const std::uint32_t cell = m_direct[g];
 	if (cell != NO_DIRECT_CELL) {
-		const CellCoordinate & d = m_cellCoordinates[cell];
-		const double t = (x - d.x0) * d.cellsPerUnit - d.cell;
-		const double * c = m_coefficients.data() + 4 * static_cast<std::size_t>(cell);
-		return c[0] + t*(c[1] + t*(c[2] + t*c[3]));
+		const CellRecord & r = m_cells[cell];
+		const double t = (x - r.x0) * r.cellsPerUnit - r.cell;
+		return r.c[0] + t*(r.c[1] + t*(r.c[2] + t*r.c[3]));
 	}
 	return searchedValue(x);
 }

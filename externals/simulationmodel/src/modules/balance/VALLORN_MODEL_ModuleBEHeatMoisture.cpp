@@ -14,6 +14,7 @@
 #include <MM_Material.h>
 
 #include "VALLORN_MODEL_DirectionalProperties.h"
+#include "VALLORN_MODEL_ModuleBEMoistureCoefficients.h"
 #include "VALLORN_MODEL_VectorExp.h"
 
 namespace VALLORN_MODEL {
@@ -36,6 +37,16 @@ const double RV = 461.89;
 /*! Value of a state that does not exist in the element (as in the moisture module). */
 const double NOT_EXISTING = -1e100;
 const unsigned int ICE_LEVELS = 400;
+
+/*	The two halves of the element state update are compiled into the loops of updateStates()
+	and updateStatesBlock(): a call per element and half would cost a tenth of the states, and
+	inline the module's slots and settings stay in registers across the elements.
+*/
+#if defined(__GNUC__)
+#define STATE_KERNEL __attribute__((always_inline)) inline
+#else
+#define STATE_KERNEL inline
+#endif
 
 typedef MM::MaterialIdentification MI;
 inline bool hasFlag(const MM::Material & m, int flag) { return (m.m_identification.m_flags & flag) != 0; }
@@ -230,12 +241,16 @@ void ModuleBEHeatMoisture::setInitialConditions(unsigned int element, double * y
 }
 
 
-int ModuleBEHeatMoisture::stageStates(unsigned int element, const double * y, StagedStates & s) const {
+STATE_KERNEL int ModuleBEHeatMoisture::stageStates(unsigned int element, const double * y, StagedStates & s) const {
 	const char * const FUNC_ID = "[ModuleBEHeatMoisture::updateStates]";
 	ModuleModelInterface & model = *moduleModel();
 	const ModuleSettings & set = model.m_settings;
-	const MM::Material & mat = *(*model.m_elementTable)[element].mat;
+	const ElementData & elem = (*model.m_elementTable)[element];
+	const MM::Material & mat = *elem.mat;
 	ValueRow st = model.elementStates[element];
+	s.elem = &elem;
+	s.row = st.data();
+	s.rowSize = st.size();
 
 	double E = y[0];
 	double m = y[1];
@@ -293,6 +308,7 @@ int ModuleBEHeatMoisture::stageStates(unsigned int element, const double * y, St
 	s.ml = ml;
 	s.theta = theta;
 	s.T = T;
+	s.pl = NOT_EXISTING;
 	s.exponent = 0;
 	// the liquid pressure and the exponent of the relative humidity (Kelvin's law), as
 	// computeMoistureStates() has them
@@ -311,12 +327,12 @@ int ModuleBEHeatMoisture::stageStates(unsigned int element, const double * y, St
 }
 
 
-void ModuleBEHeatMoisture::completeStates(unsigned int element, const StagedStates & s, double expOfExponent) {
+STATE_KERNEL void ModuleBEHeatMoisture::completeStates(const StagedStates & s, double expOfExponent) {
 	ModuleModelInterface & model = *moduleModel();
 	const ModuleSettings & set = model.m_settings;
-	const ElementData & elem = (*model.m_elementTable)[element];
+	const ElementData & elem = *s.elem;
 	const MM::Material & mat = *elem.mat;
-	ValueRow st = model.elementStates[element];
+	ValueRow st(s.row, s.rowSize);
 	const double T = s.T;
 	const double m = s.m;
 	const double ml = s.ml;
@@ -381,7 +397,7 @@ int ModuleBEHeatMoisture::updateStates(unsigned int element, const double * y) {
 	double x[VECTOR_EXP_LANES] = {};
 	x[0] = s.exponent;
 	vectorExp(x, VECTOR_EXP_LANES);
-	completeStates(element, s, x[0]);
+	completeStates(s, x[0]);
 	return 0;
 }
 
@@ -416,7 +432,7 @@ int ModuleBEHeatMoisture::updateStatesBlock(const unsigned int * elements, const
 		vectorExp(x, lanes);
 		for (unsigned int i = 0; i < c; ++i)
 			if (res[i] == 0)
-				completeStates(elements[first + i], s[i], x[i]);
+				completeStates(s[i], x[i]);
 	}
 	return bits;
 }

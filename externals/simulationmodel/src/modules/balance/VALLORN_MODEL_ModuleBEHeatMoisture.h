@@ -113,16 +113,21 @@ protected:
 		double	ml;			///< Its unfrozen part, kg/m3.
 		double	theta;		///< Liquid content, m3/m3.
 		double	T;			///< Temperature, K.
-		double	pl;			///< Liquid pressure of a porous material, Pa.
+		double	pl;			///< Liquid pressure of a porous material (-1e100 otherwise), Pa.
 		double	exponent;	///< ln of the relative humidity of a porous material (0 otherwise).
 		int		kind;		///< Kind.
+		const ElementData *	elem;		///< The element.
+		double *			row;		///< Its row of states.
+		std::size_t			rowSize;	///< Length of the row.
 	};
 	/*! First part of updateStates(): writes the ice mass density (with UseIce) and fills s;
 		returns the failure bits of updateStates() (then s is incomplete).
 	*/
 	int stageStates(unsigned int element, const double * y, StagedStates & s) const;
-	/*! Second part of updateStates(): every state from s, with expOfExponent = exp(s.exponent). */
-	void completeStates(unsigned int element, const StagedStates & s, double expOfExponent);
+	/*! Second part of updateStates(): every state of the element of s from s, with
+		expOfExponent = exp(s.exponent).
+	*/
+	void completeStates(const StagedStates & s, double expOfExponent);
 
 	/*! True where the primary states of isPrimaryState() exist: no UseIce, and the module is not a
 		derived one (whose states may follow from more than its own two unknowns).

@@ -14,6 +14,7 @@
 #include <VALLORN_KeywordList.h>
 
 #include "VALLORN_MODEL_DirectionalProperties.h"
+#include "VALLORN_MODEL_ModuleBEMoistureCoefficients.h"
 
 namespace VALLORN_MODEL {
 
@@ -257,51 +258,6 @@ int ModuleBEMoisture::updateStates(unsigned int element, const double * y) {
 void ModuleBEMoisture::updateTransportCoefficients(unsigned int element) {
 	ModuleModelInterface & m = *moduleModel();
 	storeTransportCoefficients(m, *(*m.m_elementTable)[element].mat, m.elementStates[element]);
-}
-
-
-void ModuleBEMoisture::storeTransportCoefficients(const ModuleModelInterface & m, const MM::Material & mat,
-												  ValueRow st) const
-{
-	const MM::MoistureTransport & mt = mat.m_moistureTransport[0];
-	const double theta = m.m_settings.useIce ? st[m_slotLiquidMassDensity]/1000 : st[m_slotLiquidContent];
-
-	// Air layers and materials without liquid transport have no Kirchhoff potential and no
-	// liquid conductivity function: their liquid coefficients do not exist.
-	if (hasFlag(mat, MI::WATER_TIGHT) || hasFlag(mat, MI::AIR) || !mt.usesKirchhoffPotential()) {
-		st[m_slotKirchhoffPotentialLiquidFlux] = NOT_EXISTING;
-		st[m_slotLiquidPermeability] = NOT_EXISTING;
-	}
-	else {
-		const bool tab = m_tabulatedFunctions;
-		const double K = tab ? mt.kirchhoffPotentialTabulated(theta) : mt.kirchhoffPotential(theta);
-		double Kl = 0;
-		if (mt.m_liquidModel == MM::MoistureTransport::LM_KL_FUNCTION)
-			Kl = tab ? mt.KlTabulated(theta) : mt.Kl(theta);
-		else if (theta != 0) {
-			const double thetaPrev = theta - 1e-10;
-			const double Kprev = tab ? mt.kirchhoffPotentialTabulated(thetaPrev) : mt.kirchhoffPotential(thetaPrev);
-			const double pc = st[m_slotCapillaryPressure];
-			const double plPrev = tab ? mat.m_moistureStorage.pl_ThetalTabulated(thetaPrev, m.m_settings.isothermalTRef, pc)
-									  : mat.m_moistureStorage.pl_Thetal(thetaPrev, m.m_settings.isothermalTRef, pc);
-			const double denom = std::min(plPrev, -1.0) - pc;
-			if (denom != 0)
-				Kl = (Kprev - K)/denom;
-			else if (mt.hasKlFunction())
-				// near saturation both pressures are clipped to -1 Pa: take the conductivity function
-				Kl = tab ? mt.KlTabulated(theta) : mt.Kl(theta);
-			else {
-				// no conductivity function: slope over the unclipped liquid pressures
-				const double denomUnclipped = plPrev - st[m_slotLiquidPressure];
-				Kl = (denomUnclipped != 0) ? (Kprev - K)/denomUnclipped : 0.0;
-			}
-		}
-		st[m_slotKirchhoffPotentialLiquidFlux] = K;
-		st[m_slotLiquidPermeability] = Kl;
-	}
-	st[m_slotVaporPermeability] = hasFlag(mat, MI::VAPOR_TIGHT) ? NOT_EXISTING
-								  : m_tabulatedFunctions ? mt.KvTabulated(theta, st[m_slotRelativeHumidity])
-								  : mt.Kv(theta, st[m_slotRelativeHumidity]);
 }
 
 

@@ -50,9 +50,10 @@ public:
 	/*! Kirchhoff potential, liquid and vapour permeability of the element. */
 	virtual void updateTransportCoefficients(unsigned int element);
 	/*! The coefficients of ModuleBEMoisture::updateTransportCoefficients() of an element of
-		material mat into its row st (for callers that hold both already).
+		material mat into its row st (for callers that hold both already). Inline, defined in
+		VALLORN_MODEL_ModuleBEMoistureCoefficients.h.
 	*/
-	void storeTransportCoefficients(const ModuleModelInterface & m, const MM::Material & mat, ValueRow st) const;
+	inline void storeTransportCoefficients(const ModuleModelInterface & m, const MM::Material & mat, ValueRow st) const;
 
 	/*! Initial moisture mass density [kg/m3] of the element at temperature T [K] from its initial
 		condition (MoistureContent, MoistureMass, MoistureMassByMass, RelativeHumidity,
