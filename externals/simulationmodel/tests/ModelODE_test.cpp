@@ -275,10 +275,11 @@ TEST_F(HeatWall, ExceptionInParallelRegionIsRethrownWrapped) {
 		// the flags were cleared: the model is usable again once the module is gone
 		EXPECT_FALSE(m.m_timeChanged);
 
-		// the same module now fails with a standard exception (the model keeps its list of
-		// flux modules while their number stays the same: a module swapped for another one
-		// would leave it pointing at the deleted one)
-		static_cast<FailingFlux &>(*m.fluxModules.back()).m_kor = false;
+		// swapped for a module that fails with a standard exception: the model sorts its
+		// flux modules anew although their number stayed the same (it used to call the
+		// deleted module)
+		m.fluxModules.pop_back();
+		m.fluxModules.emplace_back(new FailingFlux(side, false));
 		m.setTime(threads + 100);
 		VallornTest::expectKORException([&]() { m.ydot(nullptr); },
 			"Found some issues in math code or physics code, set breakpoint here for debugging!\nbad value",

@@ -620,11 +620,13 @@ public:
 	/*! Source modules in evaluation order (owned). */
 	std::vector<std::unique_ptr<AbstractModuleSource> >	sourceModules;
 	/*! The internal and the boundary flux modules of fluxModules, each in evaluation order
-		(not owned): the flux loop of ydot() walks the list of a side's kind, set by ydot() when
-		their sizes do not add up to that of fluxModules.
+		(not owned): the flux loop of ydot() walks the list of a side's kind, sorted anew by
+		updateFluxModuleLists() when fluxModules no longer holds the modules of sortedFluxModules.
 	*/
 	std::vector<AbstractModuleFlux *>					internalFluxModules;
 	std::vector<AbstractModuleFlux *>					boundaryFluxModules;
+	/*! The modules of fluxModules when the two lists above were sorted (not owned). */
+	std::vector<const AbstractModuleFlux *>				sortedFluxModules;
 	/*! Balance-equation ids in the order of the unknowns of an element. */
 	std::vector<unsigned int>				balanceEquationIds;
 	/*! Position of each id in balanceEquationIds. */

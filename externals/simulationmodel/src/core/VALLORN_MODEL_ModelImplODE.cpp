@@ -565,13 +565,20 @@ void ModelImpl::stepCompleted(double t, const double * y) {
 
 
 void ModelImpl::updateFluxModuleLists() {
-	// the internal and boundary flux modules, each in the order of fluxModules
-	if (internalFluxModules.size() + boundaryFluxModules.size() == fluxModules.size())
+	// the internal and boundary flux modules, each in the order of fluxModules; the modules
+	// themselves are compared, as a module replaced by another leaves their number unchanged
+	bool current = sortedFluxModules.size() == fluxModules.size();
+	for (std::size_t i = 0; current && i < fluxModules.size(); ++i)
+		current = sortedFluxModules[i] == fluxModules[i].get();
+	if (current)
 		return;
+	sortedFluxModules.clear();
 	internalFluxModules.clear();
 	boundaryFluxModules.clear();
-	for (std::unique_ptr<AbstractModuleFlux> & f : fluxModules)
+	for (std::unique_ptr<AbstractModuleFlux> & f : fluxModules) {
+		sortedFluxModules.push_back(f.get());
 		(f->isBoundaryFlux() ? boundaryFluxModules : internalFluxModules).push_back(f.get());
+	}
 	generalFluxSides.clear();
 	generalFluxOwners.clear();
 }
