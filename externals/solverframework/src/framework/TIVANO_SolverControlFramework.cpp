@@ -220,7 +220,7 @@ void SolverControlFramework::run(double t0) {
 
 	// the buffer for the model's own state in restart blocks, sized once for the run
 	m_modelDataBuffer.assign(m_model->serializationSize()/8, 0.0);
-	m_pendingRestartBytes.clear();
+	clearPendingRestartBlocks();
 	m_restartFileWritten = false;
 	m_restartHeader.clear();
 	RestartFile::appendHeader(m_restartHeader, m_model->restartInputs());

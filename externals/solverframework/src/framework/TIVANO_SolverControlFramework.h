@@ -128,6 +128,10 @@ public:
 		rows is not reported (the failure is), and the restart file keeps its last block.
 	*/
 	void writeBlocksAfterFailure();
+	/*! Writes the checksums of the kept blocks that have none yet into their places. */
+	void completePendingChecksums();
+	/*! Drops the kept blocks. */
+	void clearPendingRestartBlocks();
 	/*! Reads one restart block: mode -1 the last block, mode -2 the last block before
 		time T [s] (the first block for T at or before it, the last block for T after
 		all blocks). Every block passed is also written to copyStream when given.
@@ -227,8 +231,12 @@ protected:
 		run starts).
 	*/
 	std::vector<char>		m_restartHeader;
-	/*! Restart blocks not yet written, as they go into the file. */
+	/*! Restart blocks not yet written, as they go into the file (their checksums are filled
+		in just before the write).
+	*/
 	std::vector<char>		m_pendingRestartBytes;
+	/*! Offsets in m_pendingRestartBytes of the blocks whose checksum is still to be computed. */
+	std::vector<std::size_t>	m_pendingRestartBlockOffsets;
 	/*! Time since the restart file was last written. */
 	KOR::WallClockTimer		m_restartWriteTimer;
 	/*! Set once the restart file was written in the current run: the first block goes to

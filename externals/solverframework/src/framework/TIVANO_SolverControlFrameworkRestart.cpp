@@ -221,8 +221,10 @@ void SolverControlFramework::appendRestartInfo(double t, const double * y) {
 	const unsigned int n = m_model->unknownCount();
 	const std::size_t modelWords = m_model->serializationSize()/8;
 	const std::uint32_t m = static_cast<std::uint32_t>(n + modelWords);
-	if (restartFileMode != 2)
+	if (restartFileMode != 2) {
 		m_pendingRestartBytes.clear();
+		m_pendingRestartBlockOffsets.clear();
+	}
 	const std::size_t offset = m_pendingRestartBytes.size();
 	// the capacity stays between blocks: resize() allocates only for a bigger block or,
 	// in mode 2, for more blocks than ever kept before
@@ -240,12 +242,39 @@ void SolverControlFramework::appendRestartInfo(double t, const double * y) {
 		m_model->serialize(&dataPtr);
 		std::memcpy(block + BLOCK_HEADER_SIZE + n*sizeof(double), m_modelDataBuffer.data(), modelWords*sizeof(double));
 	}
-	const std::uint64_t checksum = RestartFile::hash(block, static_cast<std::size_t>(BLOCK_HEADER_SIZE + 8*std::uint64_t(m)));
-	std::memcpy(block + BLOCK_HEADER_SIZE + 8*std::uint64_t(m), &checksum, sizeof(checksum));
+	// the checksum is computed when the block goes to disk (writePendingRestartBlocks()):
+	// at one block per output hour most replaced blocks never reach the file, and the byte
+	// chain of the hash over a large model's block costs more than the step's vector work
+	m_pendingRestartBlockOffsets.push_back(offset);
 
 	if (m_restartFileWritten && m_restartWriteTimer.elapsed() < restartMinWriteInterval*1000)
 		return;
 	writePendingRestartBlocks();
+}
+
+
+void SolverControlFramework::completePendingChecksums() {
+	// the blocks are independent: several kept blocks (mode 2) are hashed on the team, each
+	// one byte by byte as the file layout defines it
+	const int count = static_cast<int>(m_pendingRestartBlockOffsets.size());
+	char * const bytes = m_pendingRestartBytes.data();
+	const std::size_t * const offsets = m_pendingRestartBlockOffsets.data();
+#pragma omp parallel for schedule(dynamic, 1) if(count > 1)
+	for (int b = 0; b < count; ++b) {
+		char * block = bytes + offsets[b];
+		std::uint32_t m = 0;
+		std::memcpy(&m, block + sizeof(double), sizeof(m));
+		const std::size_t hashed = static_cast<std::size_t>(BLOCK_HEADER_SIZE + 8*std::uint64_t(m));
+		const std::uint64_t checksum = RestartFile::hash(block, hashed);
+		std::memcpy(block + hashed, &checksum, sizeof(checksum));
+	}
+	m_pendingRestartBlockOffsets.clear();
+}
+
+
+void SolverControlFramework::clearPendingRestartBlocks() {
+	m_pendingRestartBytes.clear();
+	m_pendingRestartBlockOffsets.clear();
 }
 
 
@@ -266,6 +295,7 @@ void SolverControlFramework::writePendingRestartBlocks() {
 	m_model->flushOutputs();
 	if (!restartFilename.isValid() || m_pendingRestartBytes.empty())
 		return;
+	completePendingChecksums();
 	m_restartFileWritten = true;
 	m_restartWriteTimer.start();
 
@@ -297,7 +327,7 @@ void SolverControlFramework::writePendingRestartBlocks() {
 	std::ofstream out;
 	std::ios_base::openmode mode = std::ios_base::binary | (append ? std::ios_base::app : std::ios_base::trunc);
 	if (!KOR::openOutputFile(out, target, mode)) {
-		m_pendingRestartBytes.clear();
+		clearPendingRestartBlocks();
 		KOR::message(KOR::FormatText(MSG_CANNOT_OPEN_FOR_WRITING).arg(restartFilename), KOR::MSG_WARNING, FUNC_ID, 1);
 		return;
 	}
@@ -307,7 +337,7 @@ void SolverControlFramework::writePendingRestartBlocks() {
 	if (!append || sizeBefore == 0)
 		out.write(m_restartHeader.data(), static_cast<std::streamsize>(m_restartHeader.size()));
 	out.write(m_pendingRestartBytes.data(), static_cast<std::streamsize>(m_pendingRestartBytes.size()));
-	m_pendingRestartBytes.clear();
+	clearPendingRestartBlocks();
 	out.close();
 	std::error_code ec;
 	if (!out) {
