@@ -27,6 +27,7 @@
 #include <KOR_UnitList.h>
 
 #include <TIVANO_IntegratorInterface.h>
+#include <TIVANO_IntegratorSundialsCVODE.h>
 #include <TIVANO_ModelInterface.h>
 
 #include <VALLORN_ArgParser.h>
@@ -323,6 +324,19 @@ void SolverMainWindow::onNewLastLine(QString line) {
 }
 
 
+void SolverMainWindow::showResultTabs() {
+	m_tabWidget->setTabEnabled(m_tabWidget->indexOf(m_tabSolverStats), true);
+	const int geometry = m_solverThread->framework().profileSetup().geometryType;
+	const int profilesTab = m_tabWidget->indexOf(m_tab1DProfiles);
+	if (geometry == 0 || geometry == 1) {
+		m_tabWidget->setTabEnabled(profilesTab, true);
+		m_tabWidget->setCurrentIndex(profilesTab);
+	}
+	else if (profilesTab >= 0)
+		m_tabWidget->removeTab(profilesTab);
+}
+
+
 void SolverMainWindow::onCacheUpdated() {
 	MonitoringSolverFramework & fw = m_solverThread->framework();
 	QMutexLocker lock(&fw.m_cacheMutex);
@@ -333,17 +347,8 @@ void SolverMainWindow::onCacheUpdated() {
 	m_errTestFails.push_back(fw.m_errTestFails);
 	const QString statistics = QString::fromStdString(fw.m_statisticsText);
 
-	if (m_rawStepSizes.size() == 2) {
-		m_tabWidget->setTabEnabled(m_tabWidget->indexOf(m_tabSolverStats), true);
-		const int geometry = fw.profileSetup().geometryType;
-		const int profilesTab = m_tabWidget->indexOf(m_tab1DProfiles);
-		if (geometry == 0 || geometry == 1) {
-			m_tabWidget->setTabEnabled(profilesTab, true);
-			m_tabWidget->setCurrentIndex(profilesTab);
-		}
-		else if (profilesTab >= 0)
-			m_tabWidget->removeTab(profilesTab);
-	}
+	if (m_rawStepSizes.size() == 2)
+		showResultTabs();
 
 	double t = fw.m_simTime;
 	KOR::UnitList::instance().convert(KOR::Unit("s"), m_displayTimeUnit, t);
@@ -410,11 +415,17 @@ void SolverMainWindow::onSolverThreadFinished() {
 		close();
 		return;
 	}
-	if (fw.m_integrator != nullptr && fw.m_steps != 0) {
+	// a run shorter than the cache's update interval has filled the cache never before: its
+	// integrator's own step counter tells whether there is anything to show
+	const TIVANO::IntegratorSundialsCVODE * cvode = dynamic_cast<const TIVANO::IntegratorSundialsCVODE *>(fw.m_integrator);
+	if (fw.m_integrator != nullptr && (fw.m_steps != 0 || (cvode != nullptr && cvode->counter(0) != 0))) {
 		fw.m_lastUpdateTime = MonitoringSolverFramework::FORCED_UPDATE;
 		fw.setAbortRequested(false);
 		fw.writeProgress(fw.m_integrator->t(), false);
 		onCacheUpdated();
+		// the tabs wait for a second update during the run; after it the first is enough
+		if (m_rawStepSizes.size() == 1)
+			showResultTabs();
 	}
 }
 

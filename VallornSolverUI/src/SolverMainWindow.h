@@ -96,6 +96,10 @@ protected:
 
 private:
 	void buildForm();
+	/*! Enables the statistics tab and shows the profiles tab (removes it for a geometry
+		without profiles): once the run has data for them.
+	*/
+	void showResultTabs();
 	/*! Asks the running thread to abort. */
 	void requestAbort();
 	/*! Shows the end of the console log in a full page, with its first column. The scroll range

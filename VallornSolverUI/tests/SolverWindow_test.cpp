@@ -118,12 +118,17 @@ TEST(SolverWindow, Wall1DRunProfilesCountersAndThrottledCache) {
 	EXPECT_EQ(QString::fromStdString(w.m_solverThread->framework().m_statisticsText).indexOf("gui probe"), -1);
 
 	// no two cache updates within 300 ms, the first not before 300 ms; a run of a second
-	// or more gives at least two (a faster one may give only the first)
-	ASSERT_GE(emitted.size(), 1u);
+	// or more gives at least two (a faster one may give only the first, one of less than
+	// 300 ms none: the window then fills the cache once after the run, and shows its
+	// statistics and profiles all the same)
 	if (runTime >= 1000) {
 		EXPECT_GE(emitted.size(), 2u) << "run of " << runTime << " ms";
 	}
-	EXPECT_GE(emitted.front(), 300);
+	EXPECT_TRUE(w.m_tabWidget->isTabEnabled(SolverMainWindow::TAB_STATISTICS)) << "run of " << runTime << " ms";
+	EXPECT_EQ(w.m_tabWidget->currentWidget(), w.m_tab1DProfiles) << "run of " << runTime << " ms";
+	if (!emitted.empty()) {
+		EXPECT_GE(emitted.front(), 300);
+	}
 	for (std::size_t i = 1; i < emitted.size(); ++i)
 		EXPECT_GE(emitted[i] - emitted[i - 1], 300) << "updates " << i - 1 << " and " << i;
 
