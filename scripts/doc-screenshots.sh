@@ -45,6 +45,11 @@ PICTURES=(
   "journey_J2_09_project_check.png             docs/images/user-guide/12-project-check.png"
   "journey_J2_10_simulation_page.png           docs/images/user-guide/13-simulation-page.png"
   "journey_J2_12_assessment_report.png         docs/images/user-guide/14-assessment-report.png"
+  "journey_J17_03_wizard_preview.png           docs/images/user-guide/15-2d-wizard-geometry.png"
+  "journey_J17_02_brick_drawn.png              docs/images/user-guide/16-2d-drawing.png"
+  "journey_J17_05_interfaces_assigned.png      docs/images/user-guide/17-2d-interfaces.png"
+  "journey_J17_06_automatic_grid.png           docs/images/user-guide/18-2d-automatic-grid.png"
+  "journey_J17_07_grid.png                     docs/images/user-guide/19-2d-grid.png"
 )
 
 rc=0
