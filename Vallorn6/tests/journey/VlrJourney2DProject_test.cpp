@@ -243,6 +243,9 @@ TEST_F(Journey2DProject, J17_wizard2DProjectDrawnGriddedAssignedCheckedRunAndRep
 		EXPECT_EQ(a.m_reference, s.name);
 		EXPECT_EQ(a.m_location, s.side);
 	}
+	// a click beside the construction clears the selection: the assigned sides show
+	QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
+	QTRY_COMPARE(view->m_selectionRect.left, VlrConstructionGraphicsView::NO_SELECTION);
 	screenshot("J17_05_interfaces_assigned");
 
 	// the construction view's "Automatic grid generation", in both directions
