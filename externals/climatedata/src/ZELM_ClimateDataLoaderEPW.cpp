@@ -41,10 +41,44 @@ const char * const TXT_DUPLICATE			= " The line repeats the hour of the line bef
 const char * const TXT_GAP					= " Hours before it are missing, or lines are out of order.";
 const char * const MSG_LEAP_DAY_INCOMPLETE	= "Line %1 of '%2': 29 February holds %3 lines instead of 24, one per hour in order.";
 const char * const MSG_LEAP_DAY_SKIPPED		= "The 24 lines of 29 February in '%1' were skipped: the climate data use a year of 365 days.";
+const char * const MSG_LINE_MISSING			= "Line %1 of '%2' is missing: the file ends after %3 data lines, but the year has "
+											  "8760 hours, one data line each (the first hour missing is month %4, day %5, hour %6).";
+const char * const MSG_TOO_FEW_FIELDS		= "Line %1 of '%2' holds %3 comma-separated fields, a data line at least 35: field %4 "
+											  "(%5) and the fields after it are missing. Found: '%6'.";
+const char * const MSG_EMPTY_LINE			= "Line %1 of '%2' is empty, where the data line of month %3, day %4, hour %5 belongs.";
+const char * const MSG_FIELD_NOT_A_NUMBER	= "Line %1 of '%2', field %3 (%4): found '%5', which is not a number.";
+const char * const MSG_FIELD_EMPTY			= "Line %1 of '%2', field %3 (%4) is empty; a number belongs there.";
+const char * const MSG_LINES_AFTER_YEAR		= "'%1' holds %2 more line(s) after the 8760 hours of the year, from line %3 on "
+											  "('%4'); they were not read.";
+
+/*! Names of the fields of a data line (counted from 1), as the format gives them. */
+const char * const FIELD_NAMES[] = {
+	"year", "month", "day", "hour", "minute", "data source and uncertainty flags", "dry bulb temperature",
+	"dew point temperature", "relative humidity", "atmospheric station pressure",
+	"extraterrestrial horizontal radiation", "extraterrestrial direct normal radiation",
+	"horizontal infrared radiation intensity", "global horizontal radiation", "direct normal radiation",
+	"diffuse horizontal radiation", "global horizontal illuminance", "direct normal illuminance",
+	"diffuse horizontal illuminance", "zenith luminance", "wind direction", "wind speed", "total sky cover",
+	"opaque sky cover", "visibility", "ceiling height", "present weather observation", "present weather codes",
+	"precipitable water", "aerosol optical depth", "snow depth", "days since last snowfall", "albedo",
+	"liquid precipitation depth", "liquid precipitation quantity"
+};
+
+/*! Longest part of a line quoted in a message. */
+const std::size_t QUOTED_LINE_LENGTH = 120;
 
 /*! Minimum number of fields of the location line and of a data line. */
 const std::size_t LOCATION_FIELDS = 10;
 const std::size_t DATA_FIELDS = 35;
+
+static_assert(sizeof(FIELD_NAMES) / sizeof(FIELD_NAMES[0]) == DATA_FIELDS, "one name per field of a data line");
+
+/*! The line as a message quotes it: its start when it is long. */
+std::string quotedLine(const std::string & line) {
+	if (line.size() <= QUOTED_LINE_LENGTH)
+		return line;
+	return line.substr(0, QUOTED_LINE_LENGTH) + "...";
+}
 
 /*! A data field, the quantity it fills and the value that marks a missing entry. */
 struct EPWField {
@@ -135,13 +169,30 @@ double number(const std::string & field) {
 	return KOR::string2val<double>(KOR::trimmedCopy(field));
 }
 
+/*! The number of data field i (from 0) of a line. A field that is empty or no number throws
+	the conversion failure extended by a message that names line, field and what it holds.
+*/
+double fieldNumber(const std::vector<std::string> & fields, unsigned int i, unsigned int lineNo, const KOR::Path & fname) {
+	try {
+		return number(fields[i]);
+	}
+	catch (KOR::Exception & ex) {
+		const std::string found = KOR::trimmedCopy(fields[i]);
+		if (found.empty())
+			throw KOR::Exception(ex, KOR::FormatText(MSG_FIELD_EMPTY).arg(lineNo).arg(fname).arg(i + 1)
+								 .arg(FIELD_NAMES[i]), FUNC_ID_EPW);
+		throw KOR::Exception(ex, KOR::FormatText(MSG_FIELD_NOT_A_NUMBER).arg(lineNo).arg(fname).arg(i + 1)
+							 .arg(FIELD_NAMES[i]).arg(quotedLine(found)), FUNC_ID_EPW);
+	}
+}
+
 /*! The finite number of a data field, or MISSING_VALUE for its missing marker.
 	Throws for a field that is no number or not finite (naming field, line and file).
 */
 double dataValue(const std::vector<std::string> & fields, const EPWField & f, unsigned int lineNo,
 				 const KOR::Path & fname)
 {
-	double val = number(fields[f.field]);
+	double val = fieldNumber(fields, f.field, lineNo, fname);
 	if (!std::isfinite(val))
 		throw KOR::Exception(KOR::FormatText(MSG_NOT_FINITE).arg(KOR::trimmedCopy(fields[f.field]))
 							 .arg(f.field + 1).arg(lineNo).arg(fname), FUNC_ID_EPW);
@@ -236,12 +287,26 @@ void ClimateDataLoader::readClimateDataEPW(const KOR::Path & fname, bool headerO
 		int previousHour = -2;		// hour of the year of the line before (-2: none yet)
 		for (unsigned int i = 0; i < HOURS_PER_YEAR; ) {
 			fields.clear();
-			if (readCounted(line)) {
+			const bool haveLine = readCounted(line);
+			if (haveLine) {
 				KOR::trimInPlace(line);
-				KOR::splitCSVLine(line, fields);
+				if (!line.empty())
+					KOR::splitCSVLine(line, fields);
 			}
-			if (fields.size() < DATA_FIELDS)
-				throw KOR::Exception(KOR::FormatText(MSG_ERROR_HOUR).arg(fname).arg(i), FUNC_ID);
+			if (fields.size() < DATA_FIELDS) {
+				// where and what: the line number, the first field missing and the line as found
+				unsigned int em, ed, eh;
+				calendarHour(i, em, ed, eh);
+				std::string where;
+				if (!haveLine)
+					where = KOR::FormatText(MSG_LINE_MISSING).arg(lineNo).arg(fname).arg(i + leapDayLines).arg(em).arg(ed).arg(eh).str();
+				else if (line.empty())
+					where = KOR::FormatText(MSG_EMPTY_LINE).arg(lineNo).arg(fname).arg(em).arg(ed).arg(eh).str();
+				else
+					where = KOR::FormatText(MSG_TOO_FEW_FIELDS).arg(lineNo).arg(fname).arg(fields.size())
+							.arg(fields.size() + 1).arg(FIELD_NAMES[fields.size()]).arg(quotedLine(line)).str();
+				throw KOR::Exception(KOR::Exception(where, FUNC_ID), KOR::FormatText(MSG_ERROR_HOUR).arg(fname).arg(i), FUNC_ID);
+			}
 			const int month = calendarField(fields[MONTH_FIELD]);
 			const int day = calendarField(fields[DAY_FIELD]);
 			const int hour = calendarField(fields[HOUR_FIELD]);
@@ -274,8 +339,15 @@ void ClimateDataLoader::readClimateDataEPW(const KOR::Path & fname, bool headerO
 			}
 			previousHour = found;
 			try {
-				if (m_startYear == -9999)
-					m_startYear = KOR::string2val<int>(fields[0]);
+				if (m_startYear == -9999) {
+					try {
+						m_startYear = KOR::string2val<int>(fields[0]);
+					}
+					catch (KOR::Exception & ex) {
+						throw KOR::Exception(ex, KOR::FormatText(MSG_FIELD_NOT_A_NUMBER).arg(lineNo).arg(fname).arg(1)
+											 .arg(FIELD_NAMES[0]).arg(quotedLine(KOR::trimmedCopy(fields[0]))), FUNC_ID);
+					}
+				}
 				for (const EPWField & f : EPW_FIELDS) {
 					const double val = dataValue(fields, f, lineNo, fname);
 					if (f.quantity < 0)
@@ -292,6 +364,21 @@ void ClimateDataLoader::readClimateDataEPW(const KOR::Path & fname, bool headerO
 		}
 		if (leapDayLines == 24)
 			KOR::message(KOR::FormatText(MSG_LEAP_DAY_SKIPPED).arg(fname), KOR::MSG_WARNING, FUNC_ID, 1);
+		// lines after the year (stray lines, a repeated last hour, a second year) are not read,
+		// but not without a word; blank lines at the end are no data
+		unsigned int firstUnread = 0, unread = 0;
+		std::string firstUnreadText;
+		while (readCounted(line)) {
+			if (detail::isBlankLine(line))
+				continue;
+			if (unread++ == 0) {
+				firstUnread = lineNo;
+				firstUnreadText = KOR::trimmedCopy(line);
+			}
+		}
+		if (unread > 0)
+			KOR::message(KOR::FormatText(MSG_LINES_AFTER_YEAR).arg(fname).arg(unread).arg(firstUnread)
+						 .arg(quotedLine(firstUnreadText)), KOR::MSG_WARNING, FUNC_ID, 1);
 		updateQuantityFlags();
 	}
 	catch (KOR::Exception & ex) {

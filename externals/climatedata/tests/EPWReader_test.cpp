@@ -150,10 +150,12 @@ TEST(EPWReader, ShortAndBrokenFiles) {
 	ClimateDataLoader l;
 	const std::string fname = dir.writeFile("short.epw", epw(8000));
 	KOR::Exception ex = VallornTest::catchKORException([&]() { l.readClimateDataEPW(fname, false); });
-	ASSERT_EQ(ex.messageStack().size(), 2u);
-	EXPECT_EQ(ex.messageStack()[0].m_what, "Error reading file '" + fname + "' for hour 8000.");
-	EXPECT_EQ(ex.messageStack()[1].m_what, "Error reading file '" + fname + "'.");
-	EXPECT_EQ(ex.messageStack()[1].m_where, FID);
+	ASSERT_EQ(ex.messageStack().size(), 3u);
+	EXPECT_EQ(ex.messageStack()[0].m_what, "Line 8009 of '" + fname + "' is missing: the file ends after 8000 data "
+			  "lines, but the year has 8760 hours, one data line each (the first hour missing is month 11, day 30, hour 9).");
+	EXPECT_EQ(ex.messageStack()[1].m_what, "Error reading file '" + fname + "' for hour 8000.");
+	EXPECT_EQ(ex.messageStack()[2].m_what, "Error reading file '" + fname + "'.");
+	EXPECT_EQ(ex.messageStack()[2].m_where, FID);
 
 	// a field that is no number: the hour and the file are named
 	std::string broken = epw(8760);
@@ -417,4 +419,158 @@ TEST(EPWReader, LeapDayIsSkippedWithOneNote) {
 		ASSERT_DOUBLE_EQ(l.m_data[ClimateDataLoader::CQ_TEMPERATURE][i], temperature(i)) << "hour " << i;
 	EXPECT_EQ(log.count(KOR::MSG_WARNING, "The 24 lines of 29 February in '" + fname +
 						"' were skipped: the climate data use a year of 365 days."), 1u);
+}
+
+
+namespace {
+
+/*! A data line of epw() cut after its first n fields. */
+std::string firstFields(const std::string & line, unsigned int n) {
+	std::size_t end = 0;
+	for (unsigned int k = 0; k < n; ++k)
+		end = line.find(',', end) + 1;
+	return line.substr(0, end - 1);
+}
+
+/*! A data line of epw() with field k (from 0) replaced. */
+std::string withField(const std::string & line, unsigned int k, const std::string & text) {
+	std::size_t start = 0;
+	for (unsigned int i = 0; i < k; ++i)
+		start = line.find(',', start) + 1;
+	return line.substr(0, start) + text + line.substr(line.find(',', start));
+}
+
+/*! A data line fault: the file's lines are changed; the reader refuses the file with the
+	hour of the line (the reader's own text), and in addition a text that names the file's
+	line, the field and what it holds (%1 the file, %2 the start of the line as found).
+*/
+struct LineCase {
+	const char *	name;
+	std::function<void(std::vector<std::string> &)> change;
+	unsigned int	hour;
+	std::string		detail;
+	std::string		conversion;	///< the conversion failure that comes first, if any
+};
+
+std::ostream & operator<<(std::ostream & os, const LineCase & c) { return os << c.name; }
+
+class EPWDataLine : public ::testing::TestWithParam<LineCase> {};
+
+/*! A line as messages quote it: without its line end and surrounding blanks, cut after 120
+	characters.
+*/
+std::string quoted(std::string line) {
+	while (!line.empty() && (line.back() == '\r' || line.back() == ' '))
+		line.pop_back();
+	return line.size() > 120 ? line.substr(0, 120) + "..." : line;
+}
+
+/*! Line 29 of epw()'s file holds hour 20 (1 January, 21:00). */
+const std::size_t LINE_29 = 28;
+
+} // namespace
+
+
+TEST_P(EPWDataLine, IsRefusedNamingLineFieldAndWhatItHolds) {
+	VallornTest::TempDir dir;
+	std::vector<std::string> lines = splitLines(epw(8760));
+	GetParam().change(lines);
+	const std::string fname = dir.writeFile("line.epw", joinLines(lines));
+	ClimateDataLoader l;
+	KOR::Exception ex = VallornTest::catchKORException([&]() { l.readClimateData(fname, false); });
+	const std::vector<KOR::Exception::MsgInfo> & stack = ex.messageStack();
+	// innermost first: the conversion failure (when there is one), where and what, the hour
+	// and the file (the reader's texts), the loader's text
+	std::vector<std::string> expected;
+	if (!GetParam().conversion.empty())
+		expected.push_back(GetParam().conversion);
+	expected.push_back(KOR::FormatText(GetParam().detail).arg(fname).arg(quoted(lines[LINE_29])).str());
+	expected.push_back(KOR::FormatText("Error reading file '%1' for hour %2.").arg(fname).arg(GetParam().hour).str());
+	expected.push_back("Error reading file '" + fname + "'.");
+	expected.push_back("Error reading climate data file.");
+	ASSERT_EQ(stack.size(), expected.size()) << VallornTest::stackText(ex);
+	for (std::size_t i = 0; i < expected.size(); ++i)
+		EXPECT_EQ(stack[i].m_what, expected[i]) << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, EPWDataLine, ::testing::Values(
+	LineCase{ "last line missing", [](std::vector<std::string> & l) { l.pop_back(); }, 8759,
+			  "Line 8768 of '%1' is missing: the file ends after 8759 data lines, but the year has 8760 hours, one data "
+			  "line each (the first hour missing is month 12, day 31, hour 24).", "" },
+	LineCase{ "cut after field 15", [](std::vector<std::string> & l) { l[LINE_29] = firstFields(l[LINE_29], 15); }, 20,
+			  "Line 29 of '%1' holds 15 comma-separated fields, a data line at least 35: field 16 (diffuse horizontal "
+			  "radiation) and the fields after it are missing. Found: '%2'.", "" },
+	LineCase{ "semicolons", [](std::vector<std::string> & l) {
+				  std::replace(l[LINE_29].begin(), l[LINE_29].end(), ',', ';'); }, 20,
+			  "Line 29 of '%1' holds 1 comma-separated fields, a data line at least 35: field 2 (month) and the fields "
+			  "after it are missing. Found: '%2'.", "" },
+	LineCase{ "empty line", [](std::vector<std::string> & l) { l[LINE_29] = " \r"; }, 20,
+			  "Line 29 of '%1' is empty, where the data line of month 1, day 1, hour 21 belongs.", "" },
+	LineCase{ "field 7 empty", [](std::vector<std::string> & l) { l[LINE_29] = withField(l[LINE_29], 6, ""); }, 20,
+			  "Line 29 of '%1', field 7 (dry bulb temperature) is empty; a number belongs there.",
+			  "Could not convert '' into value." },
+	LineCase{ "a word in field 10", [](std::vector<std::string> & l) { l[LINE_29] = withField(l[LINE_29], 9, "high"); }, 20,
+			  "Line 29 of '%1', field 10 (atmospheric station pressure): found 'high', which is not a number.",
+			  "Could not convert 'high' into value." },
+	LineCase{ "a word in the rain", [](std::vector<std::string> & l) { l[LINE_29] = withField(l[LINE_29], 33, " wet "); }, 20,
+			  "Line 29 of '%1', field 34 (liquid precipitation depth): found 'wet', which is not a number.",
+			  "Could not convert 'wet' into value." },
+	LineCase{ "a year that is no number", [](std::vector<std::string> & l) {
+				  l[FIRST_DATA_LINE] = withField(l[FIRST_DATA_LINE], 0, "MMIX"); }, 0,
+			  "Line 9 of '%1', field 1 (year): found 'MMIX', which is not a number.",
+			  "Could not convert 'MMIX' into value." }
+), [](const ::testing::TestParamInfo<LineCase> & info) {
+	std::string n = info.param.name;
+	std::replace(n.begin(), n.end(), ' ', '_');
+	return n;
+});
+
+
+TEST(EPWReader, LinesAfterTheYearAreNotReadWithOneWarning) {
+	// the reader takes the 8760 hours; whatever follows is named once: its first line and
+	// how many lines were not read (blank lines at the end are no data)
+	struct Case {
+		const char *	name;
+		std::function<void(std::vector<std::string> &)> change;
+		unsigned int	unread;		///< 0: no warning
+		const char *	firstUnread;
+	};
+	const Case cases[] = {
+		{ "two lines of garbage", [](std::vector<std::string> & l) {
+			  l.push_back("this is not an EPW line");
+			  l.push_back("2023,13,40,99,60,x,1e30"); }, 2, "this is not an EPW line" },
+		{ "31 December 24:00 once more", [](std::vector<std::string> & l) { l.push_back(l.back()); }, 1, nullptr },
+		{ "a second year", [](std::vector<std::string> & l) {
+			  const std::vector<std::string> year(l.begin() + FIRST_DATA_LINE, l.end());
+			  l.insert(l.end(), year.begin(), year.end()); }, 8760, nullptr },
+		{ "blank lines after garbage", [](std::vector<std::string> & l) {
+			  l.push_back(""); l.push_back("x"); l.push_back(" \r"); l.push_back("y"); }, 2, "x" },
+		{ "blank lines only", [](std::vector<std::string> & l) { l.push_back(""); l.push_back("\t \r"); }, 0, nullptr },
+	};
+	VallornTest::TempDir dir;
+	const std::vector<std::string> year = splitLines(epw(8760));
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.name);
+		std::vector<std::string> lines = year;
+		c.change(lines);
+		const std::string fname = dir.writeFile("after.epw", joinLines(lines));
+		VallornTest::CapturingMessageHandler log;
+		ClimateDataLoader l;
+		l.readClimateData(fname, false);
+		ASSERT_EQ(l.m_data[ClimateDataLoader::CQ_TEMPERATURE].size(), 8760u);
+		for (unsigned int i = 0; i < 8760; i += 97)
+			ASSERT_DOUBLE_EQ(l.m_data[ClimateDataLoader::CQ_TEMPERATURE][i], temperature(i)) << "hour " << i;
+		EXPECT_EQ(l.m_startYear, 2009);
+		if (c.unread == 0) {
+			EXPECT_EQ(log.count(KOR::MSG_WARNING), 0u);
+			continue;
+		}
+		// the first line after the year is line 8769; blank ones before it are skipped
+		const unsigned int firstLine = c.firstUnread != nullptr && std::string(c.firstUnread) == "x" ? 8770 : 8769;
+		const std::string shown = c.firstUnread != nullptr ? c.firstUnread : quoted(lines[firstLine - 1]);
+		EXPECT_EQ(log.count(KOR::MSG_WARNING), 1u);
+		EXPECT_EQ(log.count(KOR::MSG_WARNING, KOR::FormatText("'%1' holds %2 more line(s) after the 8760 hours of the "
+							"year, from line %3 on ('%4'); they were not read.").arg(fname).arg(c.unread)
+							.arg(firstLine).arg(shown).str()), 1u);
+	}
 }
