@@ -245,6 +245,13 @@ public:
 						   std::vector<double> & timePoints, std::vector<double> & values,
 						   std::string & comment, std::string & quantityName, KOR::Unit & unit,
 						   std::string & errorLine);
+	/*! Same as above; also gives the line number (from 1) of the data line of every point, so
+		that a message about a value can name the line it stands in.
+	*/
+	static int readCCDFile(const KOR::Path & fname,
+						   std::vector<double> & timePoints, std::vector<double> & values,
+						   std::string & comment, std::string & quantityName, KOR::Unit & unit,
+						   std::string & errorLine, std::vector<unsigned int> & lineNumbers);
 
 	/*! Writes a one-quantity climate text file (".ccd") that readCCDFile() reads back:
 		the comment lines as "# " lines (one "# " line for an empty comment), an empty line,

@@ -141,6 +141,16 @@ int ClimateDataLoader::readCCDFile(const KOR::Path & fname,
 								   std::string & comment, std::string & quantityName, KOR::Unit & unit,
 								   std::string & errorLine)
 {
+	std::vector<unsigned int> lineNumbers;
+	return readCCDFile(fname, timePoints, values, comment, quantityName, unit, errorLine, lineNumbers);
+}
+
+
+int ClimateDataLoader::readCCDFile(const KOR::Path & fname,
+								   std::vector<double> & timePoints, std::vector<double> & values,
+								   std::string & comment, std::string & quantityName, KOR::Unit & unit,
+								   std::string & errorLine, std::vector<unsigned int> & lineNumbers)
+{
 	const char * const FUNC_ID = "[ClimateDataLoader::readCCDFile]";
 	std::ifstream in;
 	if (!KOR::openInputFile(in, fname))
@@ -150,6 +160,7 @@ int ClimateDataLoader::readCCDFile(const KOR::Path & fname,
 	quantityName.clear();
 	timePoints.clear();
 	values.clear();
+	lineNumbers.clear();
 
 	// *** leading comment lines and header line ***
 	std::string line;
@@ -219,6 +230,7 @@ int ClimateDataLoader::readCCDFile(const KOR::Path & fname,
 		}
 		timePoints.push_back(tp);
 		values.push_back(value);
+		lineNumbers.push_back(lineNo);
 	}
 	return RR_SUCCESS;
 }

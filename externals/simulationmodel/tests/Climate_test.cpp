@@ -1036,3 +1036,108 @@ TEST(ClimateGapTest, NightRadiationNoRainAndQuantitiesNotTaken) {
 		EXPECT_EQ(log.count(KOR::MSG_WARNING), 0u);
 	}
 }
+
+
+/*	A value of a data file that a run must not take is named by its line as well: the
+	hour alone leaves the user to count lines, and -9999 (the missing-value marker of the
+	location climate) is a value like any other in such a file.
+*/
+TEST(ClimatePlausibilityTest, ImplausibleValuesOfDataFilesNameTheirLine) {
+	struct Case {
+		const char *	name;
+		std::function<std::string(const VallornTest::TempDir &)> file;	// the data file of a condition "C"
+		const char *	type;
+		std::string		line;		// expected, the file included by "@"
+		bool			marker;		// the note on -9999 follows
+	};
+	const Case cases[] = {
+		{ "rain -9999 (line 112, hour 108)", [](const VallornTest::TempDir & d) { return rainFile(d, "r.ccd", 365, 108, "-9999"); },
+		  "RainFluxHorizontal", "Line 112 of '@' gives it: field 3 (RainFluxHorizontal) holds -9999 kg/m2h.", true },
+		{ "rain 1e30 in the first line", [](const VallornTest::TempDir & d) { return rainFile(d, "r.ccd", 365, 0, "1e30"); },
+		  "RainFluxHorizontal", "Line 4 of '@' gives it: field 3 (RainFluxHorizontal) holds 1e+30 kg/m2h.", false },
+		{ "temperature at the end of a cyclic year (moved to its start)", [](const VallornTest::TempDir & d) {
+			  // hours written as "0 h:00:00", the last at exactly one year
+			  std::string text = "Temperature C\n# hourly, at the end of each hour\n";
+			  for (unsigned int h = 1; h <= 8760; ++h)
+				  text += "0 " + std::to_string(h) + ":00:00 " + (h == 8760 ? "150" : "10") + "\n";
+			  return d.writeFile("t.ccd", text); },
+		  "Temperature", "Line 8762 of '@' gives it: field 3 (Temperature) holds 150 C.", false },
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.name);
+		VallornTest::TempDir data;
+		const std::string file = c.file(data);
+		ClimateProject p("", tabulated("C", c.type, file, true), "");
+		KOR::Exception ex = VallornTest::catchKORException([&]() { (*p).setupClimateData(); });
+		const std::vector<KOR::Exception::MsgInfo> & stack = ex.messageStack();
+		ASSERT_EQ(stack.size(), 2u) << VallornTest::stackText(ex);
+		// the range message first, then the line
+		EXPECT_NE(stack[0].m_what.find("Climate condition 'C' (" + std::string(c.type) + ", file '" + file + "')"),
+				  std::string::npos) << stack[0].m_what;
+		EXPECT_NE(stack[0].m_what.find("lies outside the plausible range"), std::string::npos) << stack[0].m_what;
+		std::string line = c.line;
+		line.replace(line.find('@'), 1, file);
+		if (c.marker)
+			line += " -9999 marks a missing value in location climate data; a data file of a climate condition "
+					"holds a value at every time point it lists.";
+		EXPECT_EQ(stack[1].m_what, line);
+	}
+}
+
+
+/*	A data file may hold sparse time points, but a jump in an evenly spaced series is mostly
+	lost lines: the interpolation across it would invent the values between. It is named by
+	one warning; the run goes on.
+*/
+TEST(ClimateCoverageTest, AJumpInTheSpacingOfADataFileIsNamedByOneWarning) {
+	// hourly rain, at the middle of each hour, of a year; lines 4 + h
+	auto hourly = [](const std::vector<std::pair<unsigned int, unsigned int> > & deleted) {
+		std::string text = "# rain\nRainFluxHorizontal kg/m2h\n\n";
+		for (unsigned int h = 0; h < 8760; ++h) {
+			bool skip = false;
+			for (const auto & d : deleted)
+				skip = skip || (h >= d.first && h < d.second);
+			if (!skip)
+				text += std::to_string(h / 24) + " " + std::to_string(h % 24) + ":30:00 0.2\n";
+		}
+		return text;
+	};
+	struct Case {
+		const char *	name;
+		std::string		text;
+		std::string		warning;	// empty: none; the file by "@"
+	};
+	const Case cases[] = {
+		{ "day 1 06:30 to day 59 23:30 deleted", hourly({ { 30, 1440 } }),
+		  "Climate condition 'R' (file '@'): the time points step from line 33 (day 1, 05:30:00) to line 34 (day 60, "
+		  "00:30:00) by 58.7917 d, where the file's usual step is 1 h (1 such step(s) in the file). The values in between "
+		  "are interpolated linearly; look whether lines are missing there." },
+		{ "two days deleted in two places", hourly({ { 100, 148 }, { 5000, 5026 } }),
+		  "Climate condition 'R' (file '@'): the time points step from line 103 (day 4, 03:30:00) to line 104 (day 6, "
+		  "04:30:00) by 2.04167 d, where the file's usual step is 1 h (2 such step(s) in the file). The values in "
+		  "between are interpolated linearly; look whether lines are missing there." },
+		{ "23 lines deleted: a step of 24 usual steps", hourly({ { 100, 123 } }), "" },
+		{ "the whole year", hourly({}), "" },
+		{ "monthly values", "RainFluxHorizontal kg/m2h\n0 00:00:00 0.1\n31 00:00:00 0.2\n59 00:00:00 0.1\n90 00:00:00 0\n"
+		  "120 00:00:00 0.3\n151 00:00:00 0.1\n181 00:00:00 0\n212 00:00:00 0.2\n243 00:00:00 0.1\n273 00:00:00 0\n"
+		  "304 00:00:00 0.1\n334 00:00:00 0.2\n", "" },
+		{ "two points", "RainFluxHorizontal kg/m2h\n0 00:00:00 0.1\n364 00:00:00 0.1\n", "" },
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.name);
+		VallornTest::TempDir data;
+		const std::string file = data.writeFile("r.ccd", c.text);
+		ClimateProject p("", tabulated("R", "RainFluxHorizontal", file, true), "");
+		VallornTest::CapturingMessageHandler capture;
+		ASSERT_NO_THROW((*p).setupClimateData());
+		std::string warning = c.warning;
+		if (!warning.empty())
+			warning.replace(warning.find('@'), 1, file);
+		EXPECT_EQ(capture.count(KOR::MSG_WARNING), warning.empty() ? 0u : 1u);
+		for (const auto & e : capture.entries) {
+			if (e.type == KOR::MSG_WARNING) {
+				EXPECT_EQ(e.text, warning);
+			}
+		}
+	}
+}

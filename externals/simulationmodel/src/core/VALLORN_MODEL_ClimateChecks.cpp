@@ -33,6 +33,9 @@ const char * const ERR_IMPLAUSIBLE		= "%1: %2 %3 %4%5 lies outside the plausible
 										  "Correct the value or choose other climate data.";
 const char * const TXT_AT_HOURLY		= " in hour %1 of the year (day %2, %3 to %4)";
 const char * const TXT_AT_TIME			= " at hour %1 (%2)";
+const char * const TXT_DATA_LINE		= "Line %1 of '%2' gives it: field 3 (%3) holds %4 %5.";
+const char * const TXT_MARKER_IN_FILE	= " -9999 marks a missing value in location climate data; a data file of a climate "
+										  "condition holds a value at every time point it lists.";
 const char * const TXT_CONSTANT			= "constant value";
 const char * const TXT_VALUE			= "value";
 const char * const ERR_ALBEDO			= "The ground albedo %1 lies outside the plausible range 0 to 1 (the share of the "
@@ -89,6 +92,15 @@ const double MAX_GAP_HOURS = 6;
 */
 const double MAX_RADIATION_GAP_HOURS = 3;
 const char * const TXT_END_OF_RUN		= "the end of the run at %1";
+const char * const WARN_DATA_GAP		= "Climate condition '%1' (file '%2'): the time points step from line %3 (%4) to "
+										  "line %5 (%6) by %7, where the file's usual step is %8 (%9 such step(s) in the "
+										  "file). The values in between are interpolated linearly; look whether lines "
+										  "are missing there.";
+/*! A step between the time points of a data file larger than this many usual steps is
+	named, in files of at least MIN_STEPS steps (fewer give no usual step).
+*/
+const double GAP_FACTOR = 24;
+const std::size_t MIN_STEPS = 8;
 
 /*! Seconds of one 365-day year. */
 const double YEAR = ZELM::ClimateDataLoader::SECONDS_PER_YEAR;
@@ -178,6 +190,20 @@ std::string dayTimeText(double t) {
 /*! A time as hour and day: " at hour 108.5 (day 4, 12:30:00)". */
 std::string timeText(double t) {
 	return KOR::FormatText(TXT_AT_TIME).arg(numberText(t / 3600)).arg(dayTimeText(t)).str();
+}
+
+/*! The index of the point of a data file at time point t (s) of a condition's data, the size
+	of the lines when there is none. Cyclic data whose last point lies at the end of the year
+	hold it at time 0.
+*/
+std::size_t lineOfTimePoint(const DataFileLines & lines, double t) {
+	const std::vector<double> & tp = lines.timePoints;
+	const std::vector<double>::const_iterator it = std::lower_bound(tp.begin(), tp.end(), t - TIME_TOLERANCE);
+	if (it != tp.end() && std::fabs(*it - t) <= TIME_TOLERANCE)
+		return static_cast<std::size_t>(it - tp.begin());
+	if (std::fabs(t) <= TIME_TOLERANCE && !tp.empty() && std::fabs(tp.back() - YEAR) <= TIME_TOLERANCE)
+		return tp.size() - 1;
+	return lines.lineNumbers.size();
 }
 
 /*! A duration in h, or in d from two days on. */
@@ -376,6 +402,13 @@ void checkLocationClimateCoverage(const ZELM::ClimateDataLoader & loader, const 
 
 
 void checkClimateConditionValues(const VALLORN::ClimateCond & cc, const std::string & file) {
+	checkClimateConditionValues(cc, file, DataFileLines());
+}
+
+
+void checkClimateConditionValues(const VALLORN::ClimateCond & cc, const std::string & file,
+								 const DataFileLines & lines)
+{
 	const CheckedQuantity * q = checkedQuantity(cc.m_type);
 	if (q == nullptr)
 		return;
@@ -398,10 +431,46 @@ void checkClimateConditionValues(const VALLORN::ClimateCond & cc, const std::str
 		for (std::size_t i = 0; i < y.size(); ++i) {
 			if (plausible(q->loaderQuantity, toMessageUnit(*q, y[i])))
 				continue;
-			refuse(KOR::FormatText(SRC_CONDITION_FILE).arg(cc.m_name).arg(keyword).arg(file).str(), TXT_VALUE, y[i],
-				   i < x.size() ? timeText(x[i]) : std::string());
+			const std::string source = KOR::FormatText(SRC_CONDITION_FILE).arg(cc.m_name).arg(keyword).arg(file).str();
+			const std::string at = i < x.size() ? timeText(x[i]) : std::string();
+			const std::size_t k = i < x.size() ? lineOfTimePoint(lines, x[i]) : lines.lineNumbers.size();
+			if (k >= lines.lineNumbers.size() || k >= lines.values.size())
+				refuse(source, TXT_VALUE, y[i], at);
+			// the line that holds the value, as the file gives it
+			std::string where = KOR::FormatText(TXT_DATA_LINE).arg(lines.lineNumbers[k]).arg(file)
+								.arg(lines.quantity).arg(numberText(lines.values[k])).arg(lines.unit).str();
+			if (Loader::isMissing(lines.values[k]))
+				where += TXT_MARKER_IN_FILE;
+			const KOR::Exception implausible(KOR::FormatText(ERR_IMPLAUSIBLE).arg(source).arg(TXT_VALUE)
+											 .arg(numberText(toMessageUnit(*q, y[i]))).arg(q->unit).arg(at)
+											 .arg(numberText(r.first)).arg(numberText(r.second)), FUNC_ID);
+			throw KOR::Exception(implausible, where, FUNC_ID);
 		}
 	}
+}
+
+
+void warnDataFileGaps(const VALLORN::ClimateCond & cc, const std::string & file, const DataFileLines & lines) {
+	const std::vector<double> & tp = lines.timePoints;
+	if (tp.size() < MIN_STEPS + 1 || lines.lineNumbers.size() != tp.size())
+		return;
+	std::vector<double> steps(tp.size() - 1);
+	for (std::size_t i = 0; i + 1 < tp.size(); ++i)
+		steps[i] = tp[i + 1] - tp[i];
+	std::vector<double> sorted = steps;
+	std::nth_element(sorted.begin(), sorted.begin() + static_cast<std::ptrdiff_t>(sorted.size() / 2), sorted.end());
+	const double usual = sorted[sorted.size() / 2];
+	std::size_t first = steps.size(), count = 0;
+	for (std::size_t i = 0; i < steps.size(); ++i)
+		if (steps[i] > GAP_FACTOR * usual) {
+			if (count++ == 0)
+				first = i;
+		}
+	if (count == 0)
+		return;
+	KOR::message(KOR::FormatText(WARN_DATA_GAP).arg(cc.m_name).arg(file).arg(lines.lineNumbers[first])
+				 .arg(dayTimeText(tp[first])).arg(lines.lineNumbers[first + 1]).arg(dayTimeText(tp[first + 1]))
+				 .arg(durationText(steps[first])).arg(durationText(usual)).arg(count), KOR::MSG_WARNING, FUNC_ID, 1);
 }
 
 

@@ -11,6 +11,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 namespace ZELM {
 class ClimateDataLoader;
@@ -77,6 +78,36 @@ void checkLocationClimateCoverage(const ZELM::ClimateDataLoader & loader, const 
 	the value with its unit and, for data, its time.
 */
 void checkClimateConditionValues(const VALLORN::ClimateCond & cc, const std::string & file);
+
+/*! Where the points of a tabulated climate condition stand in its data file: the time point
+	(s) and the line (from 1) of every point as read, in the file's order. Empty when the
+	reader gives no lines.
+*/
+struct DataFileLines {
+	std::vector<double>			timePoints;
+	std::vector<unsigned int>	lineNumbers;
+	std::string					quantity;	///< the quantity name of the file
+	std::string					unit;		///< the unit of its values
+	std::vector<double>			values;		///< the values as the file gives them
+};
+
+/*! As above; a refused data point is named by its line in the data file as well (by its time
+	point; for cyclic data the point moved from the end of the year to its start is the last
+	line), with the value as the line gives it.
+*/
+void checkClimateConditionValues(const VALLORN::ClimateCond & cc, const std::string & file,
+								 const DataFileLines & lines);
+
+/*! Warns when the time points of a data file jump: a step more than 24 times the
+	usual step (the median), in a file of at least 8 steps. A file may hold sparse
+	time points by design, but in an evenly spaced series such a step is mostly lines lost,
+	and the linear interpolation across it invents the values in between. One warning names
+	the first such step by its lines and times, the usual step and the number of such steps.
+	\param cc The condition (named in the message).
+	\param file Its data file.
+	\param lines The points of the file with their lines (nothing is checked without lines).
+*/
+void warnDataFileGaps(const VALLORN::ClimateCond & cc, const std::string & file, const DataFileLines & lines);
 
 /*! Checks that the data of a tabulated climate condition cover the run. Without Cyclic the
 	data must begin at the latest at the run's start and end at the earliest at its end;

@@ -111,7 +111,9 @@ static const VALLORN::ClimateCond::condition_t LOCATION_CONDITIONS[] = {
 	\param startYear The project's start year.
 	Throws KOR::Exception for an unknown extension and for reader errors.
 */
-static void readTabulatedClimateData(VALLORN::ClimateCond & cc, const KOR::Path & fullPath, int startYear) {
+static void readTabulatedClimateData(VALLORN::ClimateCond & cc, const KOR::Path & fullPath, int startYear,
+									 DataFileLines & lines)
+{
 	const char * const FUNC_ID = "[ModelImpl::setupClimateData]";
 	const std::string ext = KOR::toLowerCopy(fullPath.extension());
 
@@ -124,7 +126,8 @@ static void readTabulatedClimateData(VALLORN::ClimateCond & cc, const KOR::Path 
 
 	if (ext == "ccd") {
 		std::string comment;
-		result = ZELM::ClimateDataLoader::readCCDFile(fullPath, timePoints, values, comment, quantityName, unit, errorLine);
+		result = ZELM::ClimateDataLoader::readCCDFile(fullPath, timePoints, values, comment, quantityName, unit, errorLine,
+													  lines.lineNumbers);
 	}
 	else if (ext.compare(0, 3, "csv") == 0 || ext.compare(0, 3, "tsv") == 0) {
 		result = ZELM::ClimateDataLoader::readCSVDataColumn(fullPath, timePoints, values, quantityName, unit, errorLine);
@@ -154,6 +157,12 @@ static void readTabulatedClimateData(VALLORN::ClimateCond & cc, const KOR::Path 
 		throw KOR::Exception(ex, KOR::FormatText(ERR_CLIMATE_FILE_UNIT).arg(fullPath.str()), FUNC_ID);
 	}
 
+	if (!lines.lineNumbers.empty()) {
+		lines.timePoints = timePoints;
+		lines.values = values;
+		lines.quantity = quantityName;
+		lines.unit = unit.name();
+	}
 	cc.setData(startYear, timePoints, values, quantityName, unit);
 }
 
@@ -315,11 +324,12 @@ void ModelImpl::setupClimateData() {
 		for (VALLORN::ClimateCond & cc : climateConds) {
 			const bool tabulated = cc.m_kind == VALLORN::ClimateCond::K_TabulatedData;
 			KOR::Path fullPath;
+			DataFileLines lines;
 			if (tabulated) {
 				try {
 					fullPath = cc.m_filename.withReplacedPlaceholders(project.placeholders);
 					KOR::message(KOR::FormatText(MSG_CCD_FILE).arg(cc.m_filename), KOR::MSG_PROGRESS, FUNC_ID, 1);
-					readTabulatedClimateData(cc, fullPath, startYear);
+					readTabulatedClimateData(cc, fullPath, startYear, lines);
 				}
 				catch (KOR::Exception & ex) {
 					// the file as it was looked for, placeholders resolved where they could be
@@ -333,7 +343,9 @@ void ModelImpl::setupClimateData() {
 			}
 			cc.prepareCalculation();
 			// values as the run takes them (shift and clipping applied)
-			checkClimateConditionValues(cc, fullPath.str());
+			checkClimateConditionValues(cc, fullPath.str(), lines);
+			if (tabulated)
+				warnDataFileGaps(cc, fullPath.str(), lines);
 			if (tabulated && !cc.isFlagOn(VALLORN::ClimateCond::F_Cyclic) && !cc.m_data.empty() &&
 				std::fabs(cc.m_data.x().back() - simulationEnd) < DATA_END_TOLERANCE)
 			{
