@@ -1062,7 +1062,7 @@ void MainWindow::on_pushButtonSave_clicked() {
 	catch (std::exception & ex) {	// KOR::Exception included
 		// a value the solver would refuse: its line is shown marked, where it can be mended
 		const Writer::Implausible bad = Writer::firstImplausible(plan, input);
-		if (bad.found && bad.line > 0)
+		if (bad.found && bad.line > 0 && bad.file == input)
 			markLine(bad.line);
 		QMessageBox::critical(this, tr("Cannot save climate file"), messageText(ex));
 		return;

@@ -107,9 +107,9 @@ void checkPlausible(const SavePlan & plan, const QString & target, const QString
 	const std::pair<double, double> range = L::plausibleRange(q);
 	std::string source;
 	if (bad.line > 0 && bad.field > 0)
-		source = KOR::FormatText(MSG_EPW_LINE).arg(bad.line).arg(bad.field).arg(inputFile.toStdString()).str();
+		source = KOR::FormatText(MSG_EPW_LINE).arg(bad.line).arg(bad.field).arg(bad.file.toStdString()).str();
 	else if (bad.line > 0)
-		source = KOR::FormatText(MSG_TEXT_LINE).arg(bad.line).arg(inputFile.toStdString()).str();
+		source = KOR::FormatText(MSG_TEXT_LINE).arg(bad.line).arg(bad.file.toStdString()).str();
 	if (c.m_dataTimePoints.empty()) {
 		char from[8], to[8];
 		std::snprintf(from, sizeof(from), "%02u:00", static_cast<unsigned int>(i % 24));
@@ -332,7 +332,14 @@ Implausible firstImplausible(const SavePlan & plan, const QString & inputFile) {
 	}
 	if (!res.found)
 		return res;
-	if (QFileInfo(inputFile).suffix().compare("epw", Qt::CaseInsensitive) == 0) {
+	res.file = inputFile;
+	if (res.quantity == L::CQ_RAIN && !plan.rainFile.isEmpty()) {
+		// the rain of a separate one-quantity file: named by its own lines
+		res.file = plan.rainFile;
+		if (res.row < plan.rainLines.size())
+			res.line = static_cast<int>(plan.rainLines[res.row]);
+	}
+	else if (QFileInfo(inputFile).suffix().compare("epw", Qt::CaseInsensitive) == 0) {
 		if (c.m_dataTimePoints.empty()) {
 			res.line = epwLineOfHour(inputFile, res.row);
 			if (res.line > 0)

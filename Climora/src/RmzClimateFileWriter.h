@@ -59,6 +59,11 @@ struct SavePlan {
 	QStringList					notes;
 	/*! Read from a file of a known format (only the container is written). */
 	bool						knownFormat = false;
+	/*! The one-quantity file the container's rain comes from (empty when it comes from the
+		input file) and the line (from 1) of each of its hourly values.
+	*/
+	QString						rainFile;
+	std::vector<unsigned int>	rainLines;
 };
 
 /*! Checks a described climate text file and prepares what the save action writes.
@@ -102,12 +107,15 @@ struct Implausible {
 	*/
 	int				line = 0;
 	int				field = 0;
+	/*! The file that holds that line: the input file, or the rain file of the plan. */
+	QString			file;
 };
 
 /*! Finds the earliest row of the plan's container with a value outside the plausible range
 	of its quantity (ZELM::ClimateDataLoader::plausibleRange(), missing values aside), and the
 	line of the input file it comes from: for an EPW file by its month, day and hour fields,
-	for a described text file by the parser's lines.
+	for a described text file by the parser's lines; a rain value of the plan's rain file by
+	that file's lines.
 */
 Implausible firstImplausible(const SavePlan & plan, const QString & inputFile);
 

@@ -2,6 +2,7 @@
 #include "RmzStationConversion.h"
 
 #include <cmath>
+#include <cstdio>
 
 #include <QDir>
 #include <QFile>
@@ -60,14 +61,17 @@ int kindOfKeyword(const QString & keyword) {
 	return -1;
 }
 
-/*! The rain series of a one-quantity file in l/m2h, one value per hour of the year. */
-std::vector<double> hourlyRain(const QString & file) {
+/*! The rain series of a one-quantity file in l/m2h, one value per hour of the year, and the
+	line of the file of each value.
+*/
+std::vector<double> hourlyRain(const QString & file, std::vector<unsigned int> & lines) {
 	std::vector<double> timePoints, values;
 	std::string comment, quantity, errorLine;
 	KOR::Unit unit;
 	int result = 0;
 	try {
-		result = ZELM::ClimateDataLoader::readCCDFile(KOR::Path(str(file)), timePoints, values, comment, quantity, unit, errorLine);
+		result = ZELM::ClimateDataLoader::readCCDFile(KOR::Path(str(file)), timePoints, values, comment, quantity, unit,
+													  errorLine, lines);
 	}
 	catch (KOR::Exception & ex) {
 		throw KOR::Exception(ex, KOR::FormatText(MSG_RAIN_FILE).arg(str(file)).arg(ex.what()), FUNC_ID_CONVERT);
@@ -215,6 +219,12 @@ QString containerComment(const RmzStationDescription & station, bool hasRain) {
 
 
 ZELM::ClimateDataLoader convert(const RmzStationDescription & station) {
+	std::vector<unsigned int> rainLines;
+	return convert(station, rainLines);
+}
+
+
+ZELM::ClimateDataLoader convert(const RmzStationDescription & station, std::vector<unsigned int> & rainLines) {
 	const char * const FUNC_ID = FUNC_ID_CONVERT;
 	RmzLocation location = station.location;
 	const QString reason = RmzClimateConverter::checkLocation(location);
@@ -235,7 +245,7 @@ ZELM::ClimateDataLoader convert(const RmzStationDescription & station) {
 		throw KOR::Exception(KOR::FormatText(MSG_NOT_HOURLY_YEAR).arg(str(station.sourceFile)), FUNC_ID);
 	c.m_skyCover.clear();
 	if (!station.rainFile.isEmpty())
-		c.m_data[ZELM::ClimateDataLoader::CQ_RAIN] = hourlyRain(station.rainFile);
+		c.m_data[ZELM::ClimateDataLoader::CQ_RAIN] = hourlyRain(station.rainFile, rainLines);
 
 	bool hasRain = false;
 	for (double v : c.m_data[ZELM::ClimateDataLoader::CQ_RAIN])
@@ -254,7 +264,8 @@ ZELM::ClimateDataLoader convert(const RmzStationDescription & station) {
 ZELM::ClimateDataLoader convertAndWrite(const QString & descriptionFile, const QString & targetFile) {
 	const RmzStationDescription station = readDescription(descriptionFile);
 	RmzClimateFileWriter::SavePlan plan;
-	plan.container = convert(station);
+	plan.container = convert(station, plan.rainLines);
+	plan.rainFile = station.rainFile;
 	plan.location = station.location;
 	plan.knownFormat = true;
 	RmzClimateFileWriter::chooseTargets(plan, RmzClimateFileWriter::OnlyC6b, targetFile);
@@ -277,9 +288,14 @@ YearlyFigures yearlyFigures(const ZELM::ClimateDataLoader & c) {
 	std::size_t count[L::NUM_CQ] = {};
 	double * const sums[L::NUM_CQ] = { &f.temperature, &f.relativeHumidity, nullptr, nullptr, nullptr, &f.windVelocity,
 									   &f.counterRadiation, nullptr, nullptr };
+	f.hours = n;
 	for (std::size_t k = 0; k < n; ++k) {
 		for (unsigned int q = 0; q < L::NUM_CQ; ++q) {
-			if (sums[q] == nullptr || k >= c.m_data[q].size() || L::isMissing(c.m_data[q][k]))
+			if (k >= c.m_data[q].size() || L::isMissing(c.m_data[q][k])) {
+				++f.missing[q];
+				continue;
+			}
+			if (sums[q] == nullptr)
 				continue;
 			*sums[q] += c.m_data[q][k];
 			++count[q];
@@ -287,6 +303,8 @@ YearlyFigures yearlyFigures(const ZELM::ClimateDataLoader & c) {
 		model.updateSunPosition(model.equationOfTime(model.localMeanTime(k * SECONDS_PER_HOUR + SECONDS_PER_HOUR / 2)));
 		const double h = model.m_elevationAngle;
 		const double diffuse = c.m_data[L::CQ_DIFFUSE_RADIATION][k], direct = c.m_data[L::CQ_DIRECT_RADIATION][k];
+		if (L::isMissing(diffuse) || L::isMissing(direct))
+			++f.radiationMissing;
 		if (!L::isMissing(diffuse))
 			f.globalRadiation += diffuse;
 		if (h > 0 && !L::isMissing(direct))
@@ -303,6 +321,64 @@ YearlyFigures yearlyFigures(const ZELM::ClimateDataLoader & c) {
 	f.globalRadiation /= 1000;	// Wh/m2 to kWh/m2
 	f.rain = anyRain ? rain : -1;
 	return f;
+}
+
+
+namespace {
+
+const char * const TXT_SUMMARY_HEAD		= "%1: %2\n";
+const char * const TXT_PART_OF_YEAR		= " (of %1 h, %2 h missing)";
+const char * const TXT_RADIATION_PART	= " (of %1 h, direct or diffuse radiation missing in %2 h)";
+const char * const TXT_MISSING_HEAD		= "  missing values (of %1 h): ";
+const char * const TXT_NO_VALUE			= "no %1 data";
+
+/*! Names of the quantities in the summary (index component_t). */
+const char * const SUMMARY_NAMES[ZELM::ClimateDataLoader::NUM_CQ] = {
+	"temperature", "relative humidity", "direct radiation", "diffuse radiation", "wind direction",
+	"wind velocity", "counter radiation", "air pressure", "rain"
+};
+
+/*! A number with a fixed count of decimals. */
+std::string fixed(double v, int decimals) {
+	char buf[64];
+	std::snprintf(buf, sizeof(buf), "%.*f", decimals, v);
+	return buf;
+}
+
+/*! "mean temperature 9.4 C", with the hours it is of when some are missing, or "no
+	temperature data" when all are.
+*/
+std::string meanText(const YearlyFigures & f, unsigned int q, const char * what, double value, int decimals,
+					 const char * unit)
+{
+	if (f.missing[q] >= f.hours)
+		return KOR::FormatText(TXT_NO_VALUE).arg(SUMMARY_NAMES[q]).str();
+	std::string text = std::string(what) + " " + fixed(value, decimals) + " " + unit;
+	if (f.missing[q] > 0)
+		text += KOR::FormatText(TXT_PART_OF_YEAR).arg(f.hours - f.missing[q]).arg(f.missing[q]).str();
+	return text;
+}
+
+} // namespace
+
+
+std::string summaryText(const QString & target, const ZELM::ClimateDataLoader & c) {
+	typedef ZELM::ClimateDataLoader L;
+	const YearlyFigures f = yearlyFigures(c);
+	std::string text = KOR::FormatText(TXT_SUMMARY_HEAD).arg(str(target)).arg(c.m_city).str();
+	text += "  " + meanText(f, L::CQ_TEMPERATURE, "mean temperature", f.temperature, 1, "C");
+	text += ", " + meanText(f, L::CQ_RELATIVE_HUMIDITY, "mean relative humidity", f.relativeHumidity, 1, "%");
+	text += ", global radiation " + fixed(f.globalRadiation, 0) + " kWh/m2";
+	if (f.radiationMissing > 0)
+		text += KOR::FormatText(TXT_RADIATION_PART).arg(f.hours - f.radiationMissing).arg(f.radiationMissing).str();
+	text += ",\n  " + meanText(f, L::CQ_LONGWAVE_COUNTER_RADIATION, "mean counter radiation", f.counterRadiation, 0, "W/m2");
+	text += ", " + meanText(f, L::CQ_WIND_VELOCITY, "mean wind velocity", f.windVelocity, 1, "m/s");
+	text += ", " + (f.rain < 0 ? std::string("no rain data")
+							   : meanText(f, L::CQ_RAIN, "rain", f.rain, 0, "mm"));
+	text += "\n" + KOR::FormatText(TXT_MISSING_HEAD).arg(f.hours).str();
+	for (unsigned int q = 0; q < L::NUM_CQ; ++q)
+		text += std::string(q > 0 ? ", " : "") + SUMMARY_NAMES[q] + " " + std::to_string(f.missing[q]);
+	return text + "\n";
 }
 
 } // namespace RmzStationConversion

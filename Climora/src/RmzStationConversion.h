@@ -30,6 +30,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstddef>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -77,6 +79,10 @@ QString containerComment(const RmzStationDescription & station, bool hasRain);
 	location record cannot be stored.
 */
 ZELM::ClimateDataLoader convert(const RmzStationDescription & station);
+/*! As above; also gives the line of the rain file of each hourly rain value (empty without
+	a rain file).
+*/
+ZELM::ClimateDataLoader convert(const RmzStationDescription & station, std::vector<unsigned int> & rainLines);
 
 /*! Converts a station and writes the container (replaced only when complete).
 	\return The container written.
@@ -97,8 +103,21 @@ struct YearlyFigures {
 	double	counterRadiation = 0;
 	double	windVelocity = 0;
 	double	rain = -1;
+	/*! The hours of the data, and per quantity (ZELM::ClimateDataLoader::component_t) the
+		hours without a value: a mean or sum is one of the other hours only.
+	*/
+	std::size_t	hours = 0;
+	std::size_t	missing[ZELM::ClimateDataLoader::NUM_CQ] = {};
+	/*! Hours in which the direct or the diffuse radiation is missing (global radiation). */
+	std::size_t	radiationMissing = 0;
 };
 YearlyFigures yearlyFigures(const ZELM::ClimateDataLoader & container);
+
+/*! The summary that ClimoraConvert prints of a container written: the target and the city,
+	the yearly figures, and the number of missing values of each quantity. A figure that is
+	not one of the whole year says of how many hours it is, or that there is no value.
+*/
+std::string summaryText(const QString & target, const ZELM::ClimateDataLoader & container);
 
 } // namespace RmzStationConversion
 

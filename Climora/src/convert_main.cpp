@@ -66,15 +66,7 @@ int main(int argc, char * argv[]) {
 							   QString::fromStdString(parser.m_args[2]) };
 	try {
 		const ZELM::ClimateDataLoader c = RmzStationConversion::convertAndWrite(args[1], args[2]);
-		const RmzStationConversion::YearlyFigures f = RmzStationConversion::yearlyFigures(c);
-		std::printf("%s: %s\n", args[2].toLocal8Bit().constData(), c.m_city.c_str());
-		std::printf("  mean temperature %.1f C, mean relative humidity %.1f %%, global radiation %.0f kWh/m2,\n"
-					"  mean counter radiation %.0f W/m2, mean wind velocity %.1f m/s, ",
-					f.temperature, f.relativeHumidity, f.globalRadiation, f.counterRadiation, f.windVelocity);
-		if (f.rain < 0)
-			std::printf("no rain data\n");
-		else
-			std::printf("rain %.0f mm\n", f.rain);
+		std::fputs(RmzStationConversion::summaryText(args[2], c).c_str(), stdout);
 	}
 	catch (KOR::Exception & ex) {
 		std::fprintf(stderr, "ClimoraConvert: %s\n", ex.msgStack().c_str());

@@ -5,6 +5,10 @@
 */
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -221,4 +225,135 @@ TEST(RmzStationConversion, YearlyMeansLeaveMissingValuesOut) {
 	EXPECT_DOUBLE_EQ(f.temperature, 10);
 	EXPECT_DOUBLE_EQ(f.relativeHumidity, 70);
 	EXPECT_DOUBLE_EQ(f.globalRadiation, 0);
+}
+
+
+/*	What cannot be read in the weather file or the rain file is named where it stands: the
+	file, the line and, in the weather file, the field; nothing is written.
+*/
+TEST(RmzStationConversion, UnreadableAndImplausibleValuesAreNamedInTheirFile) {
+	struct Case {
+		const char *	name;
+		std::function<void(const VallornTest::TempDir &)> make;	// writes w.epw and, with a rain file, r.ccd
+		bool			rainFile;
+		std::vector<std::string> expected;	// parts of the message; '@' the weather file, '#' the rain file
+	};
+	const std::string rainSource = VALLORN_EXAMPLES_DIR "/ExteriorWall/climate/Vallornheim_Rain.ccd";
+	auto rainWith = [rainSource](const VallornTest::TempDir & dir, int line, const std::string & value) {
+		std::string text = VallornTest::TempDir::readFile(rainSource);
+		std::size_t start = 0;
+		for (int n = 1; n < line; ++n)
+			start = text.find('\n', start) + 1;
+		const std::size_t last = text.find_last_of(' ', text.find('\n', start));
+		text.replace(last + 1, text.find('\n', start) - last - 1, value);
+		dir.writeFile("r.ccd", text);
+	};
+	const Case cases[] = {
+		{ "a word in the temperature", [](const VallornTest::TempDir & d) { patchedExampleEPW(d, 29, 7, "abc"); }, false,
+		  { "Could not convert 'abc' into value.",
+			"Line 29 of '@', field 7 (dry bulb temperature): found 'abc', which is not a number.",
+			"Error reading file '@' for hour 20.", "Cannot convert the weather file '@'." } },
+		{ "an empty pressure field", [](const VallornTest::TempDir & d) { patchedExampleEPW(d, 30, 10, ""); }, false,
+		  { "Line 30 of '@', field 10 (atmospheric station pressure) is empty; a number belongs there.",
+			"Error reading file '@' for hour 21." } },
+		{ "rain 1e30 in line 20 of the rain file", [rainWith](const VallornTest::TempDir & d) {
+			  patchedExampleEPW(d, 1, 1, "LOCATION");
+			  rainWith(d, 20, "1e30"); }, true,
+		  { "row 14 (hour 13 of the year, day 0, 13:00 to 14:00), column 'rain' (line 20 of '#') holds 1e+30 mm/h, "
+			"outside the plausible range 0 to 100 mm/h" } },
+		{ "rain -5 in the last line of the rain file", [rainWith](const VallornTest::TempDir & d) {
+			  patchedExampleEPW(d, 1, 1, "LOCATION");
+			  rainWith(d, 8766, "-5"); }, true,
+		  { "row 8760 (hour 8759 of the year, day 364, 23:00 to 24:00), column 'rain' (line 8766 of '#') holds -5 mm/h" } },
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.name);
+		VallornTest::TempDir dir;
+		c.make(dir);
+		const std::string station = dir.writeFile("t.station", EPW_STATION + (c.rainFile ? "RAIN_FILE=r.ccd\n" : ""));
+		const QString target = QString::fromStdString(dir.path("t.c6b"));
+		KOR::Exception ex = VallornTest::catchKORException([&] {
+			RmzStationConversion::convertAndWrite(QString::fromStdString(station), target); });
+		const std::string text = VallornTest::stackText(ex);
+		for (std::string part : c.expected) {
+			for (std::size_t at; (at = part.find('@')) != std::string::npos; )
+				part.replace(at, 1, dir.path("w.epw"));
+			for (std::size_t at; (at = part.find('#')) != std::string::npos; )
+				part.replace(at, 1, dir.path("r.ccd"));
+			EXPECT_NE(text.find(part), std::string::npos) << part << "\n" << text;
+		}
+		EXPECT_EQ(text.find("w.epw')"), std::string::npos) << "the weather file is not blamed for the rain: " << text;
+		EXPECT_FALSE(QFileInfo::exists(target));
+		EXPECT_EQ(QDir(QString::fromStdString(dir.m_path.string())).entryList(QDir::Files | QDir::Hidden).size(),
+				  c.rainFile ? 3 : 2) << "no temporary left";
+	}
+}
+
+
+/*	The summary of a container says how many values of each quantity are missing, and a
+	figure that is not one of the whole year says of how many hours it is.
+*/
+TEST(RmzStationConversion, SummaryCountsMissingValuesAndSaysWhatAMeanIsOf) {
+	typedef ZELM::ClimateDataLoader L;
+	struct Case {
+		const char *	name;
+		std::function<void(L &)> change;
+		std::string		expected;
+	};
+	const Case cases[] = {
+		{ "complete", [](L &) {},
+		  "t.c6b: Testville\n"
+		  "  mean temperature 9.4 C, mean relative humidity 70.0 %, global radiation 876 kWh/m2,\n"
+		  "  mean counter radiation 300 W/m2, mean wind velocity 3.0 m/s, rain 876 mm\n"
+		  "  missing values (of 8760 h): temperature 0, relative humidity 0, direct radiation 0, diffuse radiation 0, "
+		  "wind direction 0, wind velocity 0, counter radiation 0, air pressure 0, rain 0\n" },
+		{ "temperature of the first 4392 h missing", [](L & c) {
+			  for (int k = 0; k < 4392; ++k)
+				  c.m_data[L::CQ_TEMPERATURE][k] = L::MISSING_VALUE; },
+		  "t.c6b: Testville\n"
+		  "  mean temperature 15.0 C (of 4368 h, 4392 h missing), mean relative humidity 70.0 %, global radiation 876 kWh/m2,\n"
+		  "  mean counter radiation 300 W/m2, mean wind velocity 3.0 m/s, rain 876 mm\n"
+		  "  missing values (of 8760 h): temperature 4392, relative humidity 0, direct radiation 0, diffuse radiation 0, "
+		  "wind direction 0, wind velocity 0, counter radiation 0, air pressure 0, rain 0\n" },
+		{ "no humidity, no rain, some radiation and wind missing", [](L & c) {
+			  c.m_data[L::CQ_RELATIVE_HUMIDITY].assign(L::HOURS_PER_YEAR, L::MISSING_VALUE);
+			  c.m_data[L::CQ_RAIN].assign(L::HOURS_PER_YEAR, L::MISSING_VALUE);
+			  for (int k = 0; k < 760; ++k)
+				  c.m_data[L::CQ_DIFFUSE_RADIATION][k] = L::MISSING_VALUE;
+			  for (int k = 0; k < 10; ++k) {
+				  c.m_data[L::CQ_DIRECT_RADIATION][k] = L::MISSING_VALUE;	// 10 hours within the 760
+				  c.m_data[L::CQ_WIND_VELOCITY][8000 + k] = L::MISSING_VALUE;
+			  } },
+		  "t.c6b: Testville\n"
+		  "  mean temperature 9.4 C, no relative humidity data, global radiation 800 kWh/m2 (of 8000 h, direct or diffuse "
+		  "radiation missing in 760 h),\n"
+		  "  mean counter radiation 300 W/m2, mean wind velocity 3.0 m/s (of 8750 h, 10 h missing), no rain data\n"
+		  "  missing values (of 8760 h): temperature 0, relative humidity 8760, direct radiation 10, diffuse radiation 760, "
+		  "wind direction 0, wind velocity 10, counter radiation 0, air pressure 0, rain 8760\n" },
+		{ "rain partly missing", [](L & c) {
+			  for (int k = 100; k < 200; ++k)
+				  c.m_data[L::CQ_RAIN][k] = L::MISSING_VALUE; },
+		  "t.c6b: Testville\n"
+		  "  mean temperature 9.4 C, mean relative humidity 70.0 %, global radiation 876 kWh/m2,\n"
+		  "  mean counter radiation 300 W/m2, mean wind velocity 3.0 m/s, rain 866 mm (of 8660 h, 100 h missing)\n"
+		  "  missing values (of 8760 h): temperature 0, relative humidity 0, direct radiation 0, diffuse radiation 0, "
+		  "wind direction 0, wind velocity 0, counter radiation 0, air pressure 0, rain 100\n" },
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.name);
+		// independent figures: 3.8 C in the first 4392 h, 15 C after (mean of the year 9.4 C),
+		// 100 W/m2 diffuse and no direct radiation (876 kWh/m2), 0.1 mm/h of rain (876 mm)
+		L d;
+		d.m_city = "Testville";
+		d.m_latitudeInDegree = 50.5;
+		d.m_longitudeInDegree = 9;
+		d.m_timeZone = 1;
+		const double values[L::NUM_CQ] = { 0, 70, 0, 100, 180, 3, 300, 101325, 0.1 };
+		for (unsigned int q = 0; q < L::NUM_CQ; ++q)
+			d.m_data[q].assign(L::HOURS_PER_YEAR, values[q]);
+		for (unsigned int k = 0; k < L::HOURS_PER_YEAR; ++k)
+			d.m_data[L::CQ_TEMPERATURE][k] = k < 4392 ? (9.4 * 8760 - 15 * 4368) / 4392 : 15;
+		c.change(d);
+		EXPECT_EQ(RmzStationConversion::summaryText("t.c6b", d), c.expected);
+	}
 }
