@@ -49,6 +49,12 @@ const char * const MSG_IMPLAUSIBLE		= "The container '%1' is not written: row %2
 const char * const MSG_IMPLAUSIBLE_AT	= "The container '%1' is not written: row %2 (at %3 s), column '%4'%9 holds %5 %6, "
 										  "outside the plausible range %7 to %8 %6 that the solver accepts. Mend the value "
 										  "and write the container again.";
+const char * const MSG_UNRECORDED		= "The container '%1' holds %2 value(s) beyond what weather stations record (air "
+										  "temperature -90 to 60 C, air pressure 30000 to 110000 Pa), the first in %3, column "
+										  "'%4'%5: %6 %7. It is written, as the solver takes values within the plausible "
+										  "range; look whether the weather data are right.";
+const char * const MSG_ROW_HOUR			= "row %1 (hour %2 of the year, day %3, %4 to %5)";
+const char * const MSG_ROW_AT			= "row %1 (at %2 s)";
 const char * const MSG_EPW_LINE			= " (line %1, field %2 of '%3')";
 const char * const MSG_TEXT_LINE		= " (line %1 of '%2')";
 
@@ -123,6 +129,31 @@ void checkPlausible(const SavePlan & plan, const QString & target, const QString
 	throw KOR::Exception(KOR::FormatText(MSG_IMPLAUSIBLE_AT).arg(target.toStdString()).arg(i + 1)
 						 .arg(numberText(t)).arg(QUANTITY_NAMES[q]).arg(numberText(bad.value)).arg(QUANTITY_UNITS[q])
 						 .arg(numberText(range.first)).arg(numberText(range.second)).arg(source), funcId);
+}
+
+/*! Range of the values of a quantity that weather stations record (bounds included): the air
+	temperature from the coldest to the hottest air measured, the air pressure from that at the
+	highest stations to the highest measured at sea level; the plausible range of the others.
+*/
+std::pair<double, double> recordedRange(unsigned int quantity) {
+	if (quantity == ZELM::ClimateDataLoader::CQ_TEMPERATURE)
+		return std::make_pair(-90.0, 60.0);
+	if (quantity == ZELM::ClimateDataLoader::CQ_AIR_PRESSURE)
+		return std::make_pair(30000.0, 110000.0);
+	return ZELM::ClimateDataLoader::plausibleRange(quantity);
+}
+
+/*! "row 14 (hour 13 of the year, day 0, 13:00 to 14:00)", or "row 5 (at 3600 s)" for data
+	with time points.
+*/
+std::string rowText(const ZELM::ClimateDataLoader & c, std::size_t i) {
+	if (c.m_dataTimePoints.empty()) {
+		char from[8], to[8];
+		std::snprintf(from, sizeof(from), "%02u:00", static_cast<unsigned int>(i % 24));
+		std::snprintf(to, sizeof(to), "%02u:00", static_cast<unsigned int>(i % 24 + 1));
+		return KOR::FormatText(MSG_ROW_HOUR).arg(i + 1).arg(i).arg(static_cast<unsigned int>(i / 24)).arg(from).arg(to).str();
+	}
+	return KOR::FormatText(MSG_ROW_AT).arg(i + 1).arg(numberText(i < c.m_dataTimePoints.size() ? c.m_dataTimePoints[i] : 0)).str();
 }
 
 /*! The same file, also when one of the names does not exist yet. */
@@ -313,21 +344,28 @@ void chooseTargets(SavePlan & plan, SaveMode mode, const QString & chosenFile) {
 
 
 Implausible firstImplausible(const SavePlan & plan, const QString & inputFile) {
+	return firstOutside(plan, inputFile, &ZELM::ClimateDataLoader::plausibleRange);
+}
+
+
+Implausible firstOutside(const SavePlan & plan, const QString & inputFile, std::pair<double, double> (*rangeOf)(unsigned int)) {
 	typedef ZELM::ClimateDataLoader L;
 	const L & c = plan.container;
 	Implausible res;
 	for (unsigned int q = 0; q < L::NUM_CQ; ++q) {
-		const std::pair<double, double> range = L::plausibleRange(q);
+		const std::pair<double, double> range = rangeOf(q);
 		const std::vector<double> & d = c.m_data[q];
-		for (std::size_t i = 0; i < d.size() && (!res.found || i < res.row); ++i) {
+		for (std::size_t i = 0; i < d.size(); ++i) {
 			const double v = d[i];
 			if (L::isMissing(v) || (v >= range.first && v <= range.second))
+				continue;
+			++res.count;
+			if (res.found && i >= res.row)
 				continue;
 			res.found = true;
 			res.row = i;
 			res.quantity = q;
 			res.value = v;
-			break;
 		}
 	}
 	if (!res.found)
@@ -349,6 +387,20 @@ Implausible firstImplausible(const SavePlan & plan, const QString & inputFile) {
 	else if (!plan.knownFormat && res.row < plan.parsed.lineNumbers.size())
 		res.line = plan.parsed.lineNumbers[res.row] + 1;
 	return res;
+}
+
+
+std::string unrecordedValuesText(const SavePlan & plan, const QString & target, const QString & inputFile) {
+	const Implausible u = firstOutside(plan, inputFile, &recordedRange);
+	if (!u.found)
+		return std::string();
+	std::string source;
+	if (u.line > 0 && u.field > 0)
+		source = KOR::FormatText(MSG_EPW_LINE).arg(u.line).arg(u.field).arg(u.file.toStdString()).str();
+	else if (u.line > 0)
+		source = KOR::FormatText(MSG_TEXT_LINE).arg(u.line).arg(u.file.toStdString()).str();
+	return KOR::FormatText(MSG_UNRECORDED).arg(target.toStdString()).arg(u.count).arg(rowText(plan.container, u.row))
+		.arg(QUANTITY_NAMES[u.quantity]).arg(source).arg(numberText(u.value)).arg(QUANTITY_UNITS[u.quantity]).str();
 }
 
 

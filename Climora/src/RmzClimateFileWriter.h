@@ -109,6 +109,8 @@ struct Implausible {
 	int				field = 0;
 	/*! The file that holds that line: the input file, or the rain file of the plan. */
 	QString			file;
+	/*! Number of values outside their range (all quantities). */
+	std::size_t		count = 0;
 };
 
 /*! Finds the earliest row of the plan's container with a value outside the plausible range
@@ -118,6 +120,16 @@ struct Implausible {
 	that file's lines.
 */
 Implausible firstImplausible(const SavePlan & plan, const QString & inputFile);
+
+/*! As firstImplausible(), for the range of each quantity that the function gives. */
+Implausible firstOutside(const SavePlan & plan, const QString & inputFile, std::pair<double, double> (*rangeOf)(unsigned int));
+
+/*! A note on the values of the plan's container that lie within the plausible range, so that
+	the solver takes them, but beyond what weather stations record: an air temperature below
+	-90 C or above 60 C, an air pressure below 30000 Pa or above 110000 Pa. It gives their
+	number and the first by row, column, source line and value; empty when there is none.
+*/
+std::string unrecordedValuesText(const SavePlan & plan, const QString & target, const QString & inputFile);
 
 /*! Writes the files of a plan.
 	\param inputFile The climate text file; it is never a target.

@@ -10,6 +10,7 @@
 
 #include "KOR_Exception.h"
 #include "KOR_FormatText.h"
+#include "KOR_MessageHandler.h"
 #include "KOR_UnitVector.h"
 
 #include "ZELM_SolarRadiationModel.h"
@@ -270,6 +271,9 @@ ZELM::ClimateDataLoader convertAndWrite(const QString & descriptionFile, const Q
 	plan.knownFormat = true;
 	RmzClimateFileWriter::chooseTargets(plan, RmzClimateFileWriter::OnlyC6b, targetFile);
 	RmzClimateFileWriter::write(plan, station.sourceFile);
+	const std::string unrecorded = RmzClimateFileWriter::unrecordedValuesText(plan, plan.targets.front().path, station.sourceFile);
+	if (!unrecorded.empty())
+		KOR::message(unrecorded, KOR::MSG_WARNING, FUNC_ID_CONVERT, 1);
 	return plan.container;
 }
 

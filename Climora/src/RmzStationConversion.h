@@ -84,7 +84,9 @@ ZELM::ClimateDataLoader convert(const RmzStationDescription & station);
 */
 ZELM::ClimateDataLoader convert(const RmzStationDescription & station, std::vector<unsigned int> & rainLines);
 
-/*! Converts a station and writes the container (replaced only when complete).
+/*! Converts a station and writes the container (replaced only when complete). Values that
+	the solver takes but no weather station records are named by a warning
+	(RmzClimateFileWriter::unrecordedValuesText()).
 	\return The container written.
 	Throws the exceptions of convert() and of RmzClimateFileWriter::write().
 */

@@ -357,3 +357,45 @@ TEST(RmzStationConversion, SummaryCountsMissingValuesAndSaysWhatAMeanIsOf) {
 		EXPECT_EQ(RmzStationConversion::summaryText("t.c6b", d), c.expected);
 	}
 }
+
+
+/*	Values the solver takes but no weather station records (an air pressure of 0 Pa, air of
+	80 C) are written, with a note that names the first of them where it stands.
+*/
+TEST(RmzStationConversion, ValuesBeyondTheWeatherRecordsAreWrittenWithANote) {
+	struct Case {
+		const char *	name;
+		int				field;
+		const char *	value;
+		std::string		first;	// empty: no note; the weather file by '@'
+	};
+	const Case cases[] = {
+		{ "air pressure 0 Pa", 10, "0", "column 'air pressure' (line 30, field 10 of '@'): 0 Pa." },
+		{ "air pressure 2000 Pa", 10, "2000", "column 'air pressure' (line 30, field 10 of '@'): 2000 Pa." },
+		{ "air pressure 120000 Pa", 10, "120000", "column 'air pressure' (line 30, field 10 of '@'): 120000 Pa." },
+		{ "air temperature 80 C", 7, "80", "column 'air temperature' (line 30, field 7 of '@'): 80 C." },
+		{ "air temperature -95 C", 7, "-95", "column 'air temperature' (line 30, field 7 of '@'): -95 C." },
+		{ "air pressure 35000 Pa (a high station)", 10, "35000", "" },
+		{ "air temperature 55 C", 7, "55", "" },
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.name);
+		VallornTest::TempDir dir;
+		const std::string epw = patchedExampleEPW(dir, 30, c.field, c.value);
+		const std::string station = dir.writeFile("t.station", EPW_STATION);
+		const QString target = QString::fromStdString(dir.path("t.c6b"));
+		VallornTest::CapturingMessageHandler log;
+		RmzStationConversion::convertAndWrite(QString::fromStdString(station), target);
+		EXPECT_TRUE(QFileInfo::exists(target));
+		if (c.first.empty()) {
+			EXPECT_EQ(log.count(KOR::MSG_WARNING), 0u);
+			continue;
+		}
+		std::string first = c.first;
+		first.replace(first.find('@'), 1, epw);
+		EXPECT_EQ(log.count(KOR::MSG_WARNING, "The container '" + target.toStdString() + "' holds 1 value(s) beyond what "
+							"weather stations record (air temperature -90 to 60 C, air pressure 30000 to 110000 Pa), the "
+							"first in row 22 (hour 21 of the year, day 0, 21:00 to 22:00), " + first + " It is written, as "
+							"the solver takes values within the plausible range; look whether the weather data are right."), 1u);
+	}
+}
