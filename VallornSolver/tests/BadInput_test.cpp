@@ -65,6 +65,8 @@ class BadInputTest : public ::testing::TestWithParam<BadInputCase> {};
 struct SolverRun {
 	int				status = -1;
 	std::string		output;
+	/*! Files in the results and var folders of the run's output folder after the run. */
+	std::size_t		writtenFiles = 0;
 };
 
 /*! The solver's output and exit status for the examples copied and changed by prepare
@@ -90,6 +92,13 @@ SolverRun runPrepared(const char * example, const std::function<bool(const fs::p
 							"' -x --num-threads=1 '" + example + ".v6p' < /dev/null > '" + out.string() + "' 2>&1";
 	run.status = VallornTest::runGuarded(cmd, dir);
 	run.output = readText(out);
+	for (const char * sub : { "results", "var" }) {
+		const fs::path folder = dir / example / sub;
+		std::error_code ec;
+		if (fs::is_directory(folder, ec))
+			for (const fs::directory_entry & e : fs::recursive_directory_iterator(folder, ec))
+				run.writtenFiles += e.is_regular_file() ? 1 : 0;
+	}
 	return run;
 }
 
@@ -116,6 +125,7 @@ void expectRefusedAtSetup(const SolverRun & run) {
 	EXPECT_EQ(WEXITSTATUS(run.status), 1) << run.output;
 	EXPECT_NE(run.output.find("Critical error, simulation aborted."), std::string::npos) << run.output;
 	EXPECT_EQ(run.output.find("Running solver from time"), std::string::npos) << "refused before the first step";
+	EXPECT_EQ(run.writtenFiles, 0u) << "no result or state file of a refused run";
 }
 
 } // namespace
@@ -197,7 +207,31 @@ INSTANTIATE_TEST_SUITE_P(Solver, BadInputTest, ::testing::Values(
 	BadInputCase{ "ClimateHourRepeated", "ExteriorWall", "ExteriorWall/climate/Vallornheim.epw",
 		"\n2023,1,1,13,60,", "\n2023,1,1,12,60,",
 		"Line 21 of 'climate/Vallornheim.epw' holds month 1, day 1, hour 12, but month 1, day 1, hour 13 belongs there. "
-		"The data lines must hold every hour of the year once, in order. The line repeats the hour of the line before it." }
+		"The data lines must hold every hour of the year once, in order. The line repeats the hour of the line before it." },
+	// weather lines that cannot be read: refused with the line, the field and what it holds
+	BadInputCase{ "ClimateLastLineMissing", "ExteriorWall", "ExteriorWall/climate/Vallornheim.epw",
+		"\n2023,12,31,24,60,?9?9?9?9E0?9?9?9?9?9?9?9?9?9?9?9?9?9?9?9*9*9?9?9?9,3.1,3.1,100,97947,0,0,303,0,0,0,0,0,0,9999,198,"
+		"4.5,10,9,8.0,300,0,919999999,11,0.081,0,3,0.20,1.7,1.0\n", "\n",
+		"Line 8768 of 'climate/Vallornheim.epw' is missing: the file ends after 8759 data lines, but the year has 8760 "
+		"hours, one data line each (the first hour missing is month 12, day 31, hour 24).\n"
+		"Error reading file 'climate/Vallornheim.epw' for hour 8759." },
+	BadInputCase{ "ClimateLineCutAfterField15", "ExteriorWall", "ExteriorWall/climate/Vallornheim.epw",
+		"\n2023,1,1,21,60,?9?9?9?9E0?9?9?9?9?9?9?9?9?9?9?9?9?9?9?9*9*9?9?9?9,4.9,1.9,81,98588,0,0,301,0,0,0,0,0,0,9999,251,"
+		"8.6,9,8,16.5,600,0,999999999,10,0.081,0,88,0.20,0.0,1.0\n",
+		"\n2023,1,1,21,60,?9?9?9?9E0?9?9?9?9?9?9?9?9?9?9?9?9?9?9?9*9*9?9?9?9,4.9,1.9,81,98588,0,0,301,0,0\n",
+		"Line 29 of 'climate/Vallornheim.epw' holds 15 comma-separated fields, a data line at least 35: field 16 (diffuse "
+		"horizontal radiation) and the fields after it are missing. Found: '2023,1,1,21,60,?9?9?9?9E0?9?9?9?9?9?9?9?9?9?9?9?9"
+		"?9?9?9*9*9?9?9?9,4.9,1.9,81,98588,0,0,301,0,0'.\nError reading file 'climate/Vallornheim.epw' for hour 20." },
+	BadInputCase{ "ClimateTemperatureFieldEmpty", "ExteriorWall", "ExteriorWall/climate/Vallornheim.epw",
+		"\n2023,1,1,21,60,?9?9?9?9E0?9?9?9?9?9?9?9?9?9?9?9?9?9?9?9*9*9?9?9?9,4.9,",
+		"\n2023,1,1,21,60,?9?9?9?9E0?9?9?9?9?9?9?9?9?9?9?9?9?9?9?9*9*9?9?9?9,,",
+		"Line 29 of 'climate/Vallornheim.epw', field 7 (dry bulb temperature) is empty; a number belongs there.\n"
+		"Error reading file 'climate/Vallornheim.epw' for hour 20." },
+	BadInputCase{ "ClimateRainFileMissingMarker", "ExteriorWall", "ExteriorWall/climate/Vallornheim_Rain.ccd",
+		"\n4 05:30:00 0.0\n", "\n4 05:30:00 -9999\n",
+		"value -9999 mm/h at hour 101.5 (day 4, 05:30:00) lies outside the plausible range 0 to 100 mm/h. Correct the value "
+		"or choose other climate data.\nLine 108 of 'climate/Vallornheim_Rain.ccd' gives it: field 3 (RainFluxHorizontal) "
+		"holds -9999 kg/m2h. -9999 marks a missing value in location climate data" }
 ), [](const ::testing::TestParamInfo<BadInputCase> & info) { return std::string(info.param.name); });
 
 
