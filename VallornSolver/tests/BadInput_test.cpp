@@ -219,7 +219,7 @@ INSTANTIATE_TEST_SUITE_P(Solver, BadInputTest, ::testing::Values(
 		"\n2023,1,1,21,60,?9?9?9?9E0?9?9?9?9?9?9?9?9?9?9?9?9?9?9?9*9*9?9?9?9,4.9,1.9,81,98588,0,0,301,0,0,0,0,0,0,9999,251,"
 		"8.6,9,8,16.5,600,0,999999999,10,0.081,0,88,0.20,0.0,1.0\n",
 		"\n2023,1,1,21,60,?9?9?9?9E0?9?9?9?9?9?9?9?9?9?9?9?9?9?9?9*9*9?9?9?9,4.9,1.9,81,98588,0,0,301,0,0\n",
-		"Line 29 of 'climate/Vallornheim.epw' holds 15 comma-separated fields, a data line at least 35: field 16 (diffuse "
+		"Line 29 of 'climate/Vallornheim.epw' holds 15 comma-separated field(s), a data line at least 35: field 16 (diffuse "
 		"horizontal radiation) and the fields after it are missing. Found: '2023,1,1,21,60,?9?9?9?9E0?9?9?9?9?9?9?9?9?9?9?9?9"
 		"?9?9?9*9*9?9?9?9,4.9,1.9,81,98588,0,0,301,0,0'.\nError reading file 'climate/Vallornheim.epw' for hour 20." },
 	BadInputCase{ "ClimateTemperatureFieldEmpty", "ExteriorWall", "ExteriorWall/climate/Vallornheim.epw",

@@ -43,7 +43,7 @@ const char * const MSG_LEAP_DAY_INCOMPLETE	= "Line %1 of '%2': 29 February holds
 const char * const MSG_LEAP_DAY_SKIPPED		= "The 24 lines of 29 February in '%1' were skipped: the climate data use a year of 365 days.";
 const char * const MSG_LINE_MISSING			= "Line %1 of '%2' is missing: the file ends after %3 data lines, but the year has "
 											  "8760 hours, one data line each (the first hour missing is month %4, day %5, hour %6).";
-const char * const MSG_TOO_FEW_FIELDS		= "Line %1 of '%2' holds %3 comma-separated fields, a data line at least 35: field %4 "
+const char * const MSG_TOO_FEW_FIELDS		= "Line %1 of '%2' holds %3 comma-separated field(s), a data line at least 35: field %4 "
 											  "(%5) and the fields after it are missing. Found: '%6'.";
 const char * const MSG_EMPTY_LINE			= "Line %1 of '%2' is empty, where the data line of month %3, day %4, hour %5 belongs.";
 const char * const MSG_FIELD_NOT_A_NUMBER	= "Line %1 of '%2', field %3 (%4): found '%5', which is not a number.";

@@ -498,11 +498,11 @@ INSTANTIATE_TEST_SUITE_P(Faults, EPWDataLine, ::testing::Values(
 			  "Line 8768 of '%1' is missing: the file ends after 8759 data lines, but the year has 8760 hours, one data "
 			  "line each (the first hour missing is month 12, day 31, hour 24).", "" },
 	LineCase{ "cut after field 15", [](std::vector<std::string> & l) { l[LINE_29] = firstFields(l[LINE_29], 15); }, 20,
-			  "Line 29 of '%1' holds 15 comma-separated fields, a data line at least 35: field 16 (diffuse horizontal "
+			  "Line 29 of '%1' holds 15 comma-separated field(s), a data line at least 35: field 16 (diffuse horizontal "
 			  "radiation) and the fields after it are missing. Found: '%2'.", "" },
 	LineCase{ "semicolons", [](std::vector<std::string> & l) {
 				  std::replace(l[LINE_29].begin(), l[LINE_29].end(), ',', ';'); }, 20,
-			  "Line 29 of '%1' holds 1 comma-separated fields, a data line at least 35: field 2 (month) and the fields "
+			  "Line 29 of '%1' holds 1 comma-separated field(s), a data line at least 35: field 2 (month) and the fields "
 			  "after it are missing. Found: '%2'.", "" },
 	LineCase{ "empty line", [](std::vector<std::string> & l) { l[LINE_29] = " \r"; }, 20,
 			  "Line 29 of '%1' is empty, where the data line of month 1, day 1, hour 21 belongs.", "" },
