@@ -67,6 +67,15 @@ TEST(OneQuantityFiles, CCDFile) {
 	EXPECT_EQ(r.comment, "Outdoor temperature\nmeasured at the station\n");
 	EXPECT_EQ(r.quantity, "TEMPER");
 	EXPECT_EQ(r.unit.name(), "C");
+
+	// the lines of the points, counted over the whole file (comment and blank lines included)
+	std::vector<double> tp, values;
+	std::string comment, quantity, errorLine;
+	KOR::Unit unit;
+	std::vector<unsigned int> lines;
+	ASSERT_EQ(ClimateDataLoader::readCCDFile(fname, tp, values, comment, quantity, unit, errorLine, lines), 0);
+	EXPECT_EQ(lines, std::vector<unsigned int>({ 8, 10, 11 }));
+	EXPECT_EQ(tp, r.tp);
 }
 
 
