@@ -26,6 +26,8 @@
 
 #include <Wendle_BrowseFilenameWidget.h>
 
+#include <VALLORN_FMI_UnitLibraries.h>
+
 #include "FMUImporter.h"
 #include "VlrFMIExportDialog.h"
 #include "VlrFMUExport.h"
@@ -48,7 +50,7 @@ protected:
 		// the co-simulation library and the libraries it needs, as installed beside the program
 		const QDir built(VALLORN_FMI_LIBRARY_DIR);
 		QStringList files = { VlrFMUExport::LINUX_LIBRARY };
-		for (const std::string & name : VALLORN_FMI::bundledLibraryFiles())
+		for (const std::string & name : VALLORN_FMI::bundledLibraryFiles(built.filePath(VlrFMUExport::LINUX_LIBRARY).toStdString()))
 			files << QString::fromStdString(name);
 		for (const QString & f : files)
 			ASSERT_TRUE(QFile::copy(built.filePath(f), m_installDir + "/" + f)) << f.toStdString();

@@ -6,18 +6,21 @@
 	- modelDescription.xml: the variables that the library offers for this project, numbered by
 	  the library's own code after the project was set up as the library sets it up, and the
 	  unit's guid;
-	- binaries/linux64/VallornSolverFMI.so: a copy of the library, with the package's shared
-	  libraries it needs (found beside it, names set by the build) next to it;
+	- binaries/linux64/VallornSolverFMI.so: a copy of the library, with every library it needs
+	  beyond the C and C++ runtime next to it (found beside the library, where the build puts
+	  them: VALLORN_FMI_UnitLibraries.h), so that the unit loads where none of them is installed;
 	- resources/Project.v6p: the project, its material and climate files referring to the copies
 	  in resources/materials and resources/climate ("${Project Directory}/...");
 	- resources/guid.txt: the unit's guid, derived from the model description and the resources
 	  (VALLORN_FMI_UnitGuid.h), which the library compares with the importer's.
 	Zipping the tree (a standard zip with the three entries at its top) gives the unit file;
-	scripts/pack-fmu.sh does both.
+	scripts/pack-fmu.sh does both. The unit is meant for others whatever the packer's umask:
+	folders and the libraries get the mode 0755, every other file 0644.
 
 	Exit code 0 on success (or after help and version), 1 with a message on standard error when
 	packing fails, 2 for a refused command line.
 */
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -45,6 +48,7 @@
 #include "VALLORN_FMI_ModelDescription.h"
 #include "VALLORN_FMI_ProjectUnit.h"
 #include "VALLORN_FMI_UnitGuid.h"
+#include "VALLORN_FMI_UnitLibraries.h"
 #include "VALLORN_FMI_Variables.h"
 
 namespace fs = std::filesystem;
@@ -67,6 +71,7 @@ const char * const MSG_MISSING_FILE		= "File '%1' referenced by '%2' of the proj
 const char * const MSG_COPY_FAILED		= "Cannot copy '%1' to '%2': %3";
 const char * const MSG_READ_FAILED		= "Cannot read project file '%1': %2";
 const char * const MSG_WRITE_FAILED		= "Cannot write '%1'.";
+const char * const MSG_MODE_FAILED		= "Cannot set the mode of '%1': %2";
 const char * const MSG_FAILED			= "Packing the co-simulation unit failed.";
 
 const char * const RESOURCE_PREFIX		= "${Project Directory}/";
@@ -130,6 +135,31 @@ TiXmlElement * findElement(TiXmlElement * e, const std::string & name) {
 std::string nameAttribute(const TiXmlElement * e) {
 	const char * n = e->Attribute("name");
 	return n == nullptr ? std::string() : std::string(n);
+}
+
+/*! Gives the tree the modes of an archive for others: folders and the files below binaries/
+	0755, every other file 0644.
+*/
+void setModes(const fs::path & unitDir) {
+	const fs::perms executable = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+								 fs::perms::others_read | fs::perms::others_exec;
+	const fs::perms readable = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+							   fs::perms::others_read;
+	const fs::path binaries = unitDir / "binaries";
+	std::error_code ec;
+	auto set = [&](const fs::path & p, fs::perms mode) {
+		fs::permissions(p, mode, fs::perm_options::replace, ec);
+		if (ec)
+			throw KOR::Exception(KOR::FormatText(MSG_MODE_FAILED).arg(p.string()).arg(ec.message()), FUNC_ID);
+	};
+	set(unitDir, executable);
+	for (fs::recursive_directory_iterator it(unitDir), end; it != end; ++it) {
+		const fs::path & p = it->path();
+		if (it->is_symlink())
+			continue;
+		const bool underBinaries = std::mismatch(binaries.begin(), binaries.end(), p.begin(), p.end()).first == binaries.end();
+		set(p, it->is_directory() || underBinaries ? executable : readable);
+	}
 }
 
 /*! Writes the unit's tree. */
@@ -211,19 +241,19 @@ void pack(const fs::path & projectFile, const fs::path & library, const fs::path
 	if (!doc.SaveFile(packedProject.string().c_str()))
 		throw KOR::Exception(KOR::FormatText(MSG_WRITE_FAILED).arg(packedProject.string()), FUNC_ID);
 
-	// the library
+	// the library with the libraries it needs (beside the library's file, a link followed)
+	const fs::path realLibrary = fs::canonical(library);
+	const std::vector<std::string> libraries = VALLORN_FMI::bundledLibraryFiles(realLibrary.string());
 	const fs::path binaries = unitDir / "binaries" / "linux64";
 	fs::create_directories(binaries);
 	std::error_code ec;
 	const fs::path libraryCopy = binaries / (std::string(VALLORN_FMI::MODEL_IDENTIFIER) + ".so");
-	fs::copy_file(library, libraryCopy, fs::copy_options::overwrite_existing, ec);
+	fs::copy_file(realLibrary, libraryCopy, fs::copy_options::overwrite_existing, ec);
 	if (ec)
-		throw KOR::Exception(KOR::FormatText(MSG_COPY_FAILED).arg(library.string()).arg(libraryCopy.string())
+		throw KOR::Exception(KOR::FormatText(MSG_COPY_FAILED).arg(realLibrary.string()).arg(libraryCopy.string())
 							 .arg(ec.message()), FUNC_ID);
-	for (const std::string & name : VALLORN_FMI::bundledLibraryFiles()) {
-		const fs::path source = library.parent_path() / name;
-		if (!fs::is_regular_file(source))
-			throw KOR::Exception(KOR::FormatText(MSG_NO_LIBRARY).arg(source.string()), FUNC_ID);
+	for (const std::string & name : libraries) {
+		const fs::path source = realLibrary.parent_path() / name;
 		fs::copy_file(source, binaries / name, fs::copy_options::overwrite_existing, ec);
 		if (ec)
 			throw KOR::Exception(KOR::FormatText(MSG_COPY_FAILED).arg(source.string()).arg((binaries / name).string())
@@ -236,6 +266,7 @@ void pack(const fs::path & projectFile, const fs::path & library, const fs::path
 	info.description = unit.description;
 	info.stopTime = unit.stopTime;
 	VALLORN_FMI::writeUnitDescription(info, variables, unitDir.string());
+	setModes(unitDir);
 }
 
 } // namespace

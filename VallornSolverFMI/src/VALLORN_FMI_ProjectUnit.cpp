@@ -2,7 +2,6 @@
 #include "VALLORN_FMI_ProjectUnit.h"
 
 #include <filesystem>
-#include <sstream>
 
 #include <KOR_Path.h>
 
@@ -30,17 +29,6 @@ ProjectUnit projectUnit(const std::string & projectFile, const std::string & scr
 	TIVANO::ModelInterface * mi = model.modelInterface();
 	unit.stopTime = mi->endTime() - mi->startTime();
 	return unit;
-}
-
-
-std::vector<std::string> bundledLibraryFiles() {
-	std::vector<std::string> names;
-	std::istringstream list(VALLORN_FMI_BUNDLED_LIBRARIES);
-	std::string name;
-	while (std::getline(list, name, ':'))
-		if (!name.empty())
-			names.push_back(name);
-	return names;
 }
 
 } // namespace VALLORN_FMI

@@ -35,9 +35,6 @@ struct ProjectUnit {
 */
 ProjectUnit projectUnit(const std::string & projectFile, const std::string & scratchDirectory);
 
-/*! File names of the package's shared libraries that the library needs beside it. */
-std::vector<std::string> bundledLibraryFiles();
-
 } // namespace VALLORN_FMI
 
 #endif // VALLORN_FMI_ProjectUnitH

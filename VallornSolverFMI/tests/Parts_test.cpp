@@ -1,8 +1,10 @@
 /*	The parts of the co-simulation library that need no model: resource locations, the
-	model description text and the unit's guid.
+	model description text, the unit's guid and the libraries a unit carries.
 */
+#include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <set>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -12,6 +14,7 @@
 #include "VALLORN_FMI_FileURI.h"
 #include "VALLORN_FMI_ModelDescription.h"
 #include "VALLORN_FMI_UnitGuid.h"
+#include "VALLORN_FMI_UnitLibraries.h"
 
 #include <KOR_Exception.h>
 
@@ -194,4 +197,105 @@ TEST(UnitGuid, UnreadableGuidFilesAreNamed) {
 	// a line end of either kind is no part of the guid
 	dir.writeFile("guid.txt", "{5c0e9a47-3b1d-4f62-9e8a-7d21c4b6f013}\r\n");
 	EXPECT_EQ(VALLORN_FMI::readUnitGuid(dir.m_path.string()), "{5c0e9a47-3b1d-4f62-9e8a-7d21c4b6f013}");
+}
+
+
+// --- the libraries a unit carries ---------------------------------------------------------------
+
+/*! The NEEDED entries and the run path as binutils' readelf shows them. */
+VALLORN_FMI::DynamicSection readelf(const std::string & file) {
+	VALLORN_FMI::DynamicSection d;
+	FILE * p = ::popen(("readelf -d '" + file + "'").c_str(), "r");
+	if (p == nullptr)
+		return d;
+	char line[4096];
+	while (std::fgets(line, sizeof(line), p) != nullptr) {
+		const std::string l(line);
+		const std::string::size_type open = l.find('['), close = l.rfind(']');
+		if (open == std::string::npos || close == std::string::npos)
+			continue;
+		const std::string value = l.substr(open + 1, close - open - 1);
+		if (l.find("(NEEDED)") != std::string::npos)
+			d.needed.push_back(value);
+		else if (l.find("(RUNPATH)") != std::string::npos || l.find("(RPATH)") != std::string::npos)
+			d.runPath = value;
+	}
+	::pclose(p);
+	return d;
+}
+
+
+TEST(UnitLibraries, DynamicSectionsReadAsReadelfShowsThem) {
+	const std::filesystem::path folder = std::filesystem::path(VALLORN_FMI_LIBRARY).parent_path();
+	// the library, a copy beside it, a system library without a run path, a program
+	for (const std::string & file : { std::string(VALLORN_FMI_LIBRARY), (folder / "libklu.so.1").string(),
+									  (folder / "libfoundation.so.6").string(), std::string(VALLORN_SYSTEM_LIBRARY),
+									  std::string(VALLORN_PACKER_EXE) }) {
+		SCOPED_TRACE(file);
+		const VALLORN_FMI::DynamicSection expected = readelf(file);
+		ASSERT_FALSE(expected.needed.empty());
+		const VALLORN_FMI::DynamicSection d = VALLORN_FMI::dynamicSection(file);
+		EXPECT_EQ(d.needed, expected.needed);
+		EXPECT_EQ(d.runPath, expected.runPath);
+	}
+}
+
+
+TEST(UnitLibraries, LibraryNeedsItsFolderAndTheRuntimeOnly) {
+	const std::vector<std::string> files = VALLORN_FMI::bundledLibraryFiles(VALLORN_FMI_LIBRARY);
+	const std::set<std::string> names(files.begin(), files.end());
+	EXPECT_EQ(names.size(), files.size()) << "a library listed twice";
+	// the package's own, those it links and those these link (libamd through libklu through the KLU solver)
+	for (const char * n : { "libfoundation.so.6", "libresultfiles.so.6", "libsundials_cvode.so.6", "libtinyxml.so.2.6.2",
+							"libgomp.so.1", "libklu.so.1", "libamd.so.2", "libsuitesparseconfig.so.5" })
+		EXPECT_EQ(names.count(n), 1u) << n;
+	const std::filesystem::path folder = std::filesystem::path(VALLORN_FMI_LIBRARY).parent_path();
+	for (const std::string & n : files) {
+		SCOPED_TRACE(n);
+		EXPECT_FALSE(VALLORN_FMI::isRuntimeLibrary(n));
+		// every one beside the library, finding the others there
+		EXPECT_EQ(VALLORN_FMI::dynamicSection((folder / n).string()).runPath, "$ORIGIN");
+	}
+	EXPECT_EQ(VALLORN_FMI::dynamicSection(VALLORN_FMI_LIBRARY).runPath, "$ORIGIN");
+}
+
+
+TEST(UnitLibraries, RuntimeIsTheCAndCxxRuntimeAlone) {
+	const struct { const char * name; bool runtime; } CASES[] = {
+		{ "libc.so.6", true }, { "libm.so.6", true }, { "libmvec.so.1", true }, { "libstdc++.so.6", true },
+		{ "libgcc_s.so.1", true }, { "libpthread.so.0", true }, { "libdl.so.2", true }, { "librt.so.1", true },
+		{ "ld-linux-x86-64.so.2", true }, { "libc.so", true },
+		// names that begin like a runtime library
+		{ "libcrypt.so.1", false }, { "libmagic.so.1", false }, { "librtmp.so.1", false }, { "libcolamd.so.2", false },
+		{ "libdl-extra.so.2", false }, { "libm.so6", false }, { "libgomp.so.1", false }, { "libc", false } };
+	for (const auto & c : CASES)
+		EXPECT_EQ(VALLORN_FMI::isRuntimeLibrary(c.name), c.runtime) << c.name;
+}
+
+
+TEST(UnitLibraries, WhatTheFolderLacksOrCannotReadIsNamed) {
+	VallornTest::TempDir dir("vallorn_unitlibs");
+	// the library alone: the first library it needs beyond the runtime is missing
+	const std::string alone = dir.path("VallornSolverFMI.so");
+	std::filesystem::copy_file(VALLORN_FMI_LIBRARY, alone);
+	const std::string first = VALLORN_FMI::dynamicSection(VALLORN_FMI_LIBRARY).needed.front();
+	ASSERT_FALSE(VALLORN_FMI::isRuntimeLibrary(first));
+	// a text file, a cut file and a missing file in place of a library
+	const std::string text = dir.writeFile("text.so", "not a library\n");
+	const std::string cut = dir.writeFile("cut.so", VallornTest::TempDir::readFile(VALLORN_FMI_LIBRARY).substr(0, 100));
+	const struct { std::string file; std::string message; } CASES[] = {
+		{ alone, "needs the library '" + first + "', which is not beside '" + alone + "'" },
+		{ text, "'" + text + "' is not a 64-bit shared library" },
+		{ cut, "'" + cut + "' is not a 64-bit shared library" },
+		{ dir.path("missing.so"), "Cannot read the shared library '" + dir.path("missing.so") + "'" } };
+	for (const auto & c : CASES) {
+		SCOPED_TRACE(c.file);
+		try {
+			VALLORN_FMI::bundledLibraryFiles(c.file);
+			ADD_FAILURE() << "no exception";
+		}
+		catch (KOR::Exception & ex) {
+			EXPECT_NE(ex.msgStack().find(c.message), std::string::npos) << ex.msgStack();
+		}
+	}
 }

@@ -19,6 +19,7 @@
 
 #include <VALLORN_FMI_ModelDescription.h>
 #include <VALLORN_FMI_UnitGuid.h>
+#include <VALLORN_FMI_UnitLibraries.h>
 #include <VALLORN_Project.h>
 
 #include <Wendle_ProcessLauncher.h>
@@ -91,7 +92,8 @@ QString VlrFMUExport::findLibraryDirectory(const QString & installDir, QString &
 		notFound = Wendle::ProcessLauncher::searchedPlacesText(candidates, false);
 		return QString();
 	}
-	return QFileInfo(library).absolutePath();
+	// the folder of the file itself: its libraries lie beside it, not beside a link to it
+	return QFileInfo(QFileInfo(library).canonicalFilePath()).absolutePath();
 }
 
 
@@ -235,7 +237,16 @@ bool VlrFMUExport::write(const QString & modelName, const QString & targetFile, 
 		error = tr("Cannot copy file '%1' --> '%2'.").arg(library, linuxDir);
 		return false;
 	}
-	for (const std::string & name : VALLORN_FMI::bundledLibraryFiles()) {
+	std::vector<std::string> bundled;
+	try {
+		bundled = VALLORN_FMI::bundledLibraryFiles(library.toStdString());
+	}
+	catch (KOR::Exception & ex) {
+		error = tr("Error copying VALLORN FMI library '%1' into FMU directory structure (file missing?).").arg(library)
+				+ "\n" + QString::fromStdString(ex.msgStack());
+		return false;
+	}
+	for (const std::string & name : bundled) {
 		const QString source = install.filePath(QString::fromStdString(name));
 		if (!QFileInfo(source).isFile() || !copyFile(source, linuxDir + "/" + QString::fromStdString(name))) {
 			error = tr("Error copying VALLORN FMI library '%1' into FMU directory structure (file missing?).").arg(source);
