@@ -33,10 +33,31 @@ foreach(_lib ${VALLORN_INSTALLED_LIBRARIES})
   endif()
 endforeach()
 
-# the co-simulation library, where the main program's unit export looks for it (beside the
-# libraries it needs, which it finds in its own folder)
+# the co-simulation library with every library it needs beyond the C and C++ runtime, as a unit
+# carries them (each with the run path $ORIGIN), in a folder of their own so that the programs
+# keep the system's libraries; the main program's unit export and the packer take
+# <libdir>/vallorn/VallornSolverFMI.so, a link into that folder, and copy its folder's libraries
 if(TARGET VallornSolverFMI)
-  install(TARGETS VallornSolverFMI LIBRARY DESTINATION ${VALLORN_INSTALL_LIBDIR})
+  get_property(_fmi_unit_command GLOBAL PROPERTY VALLORN_FMI_UNIT_LIBRARIES_COMMAND)
+  get_property(_fmi_unit_script GLOBAL PROPERTY VALLORN_FMI_UNIT_LIBRARIES_SCRIPT)
+  install(CODE "
+    set(_dir \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${VALLORN_INSTALL_LIBDIR}\")
+    message(STATUS \"Installing: \${_dir}/fmu\")
+    execute_process(COMMAND ${_fmi_unit_command} \"-DDESTINATION=\${_dir}/fmu\" -P ${_fmi_unit_script}
+                    RESULT_VARIABLE _rc OUTPUT_QUIET)
+    if(NOT _rc EQUAL 0)
+      message(FATAL_ERROR \"The co-simulation library and its libraries could not be installed into \${_dir}/fmu\")
+    endif()
+    # as the other installed libraries: stripped when the install strips (the Debian package), mode 0644
+    file(GLOB _files \"\${_dir}/fmu/*\")
+    foreach(_file \${_files})
+      if(CMAKE_INSTALL_DO_STRIP)
+        execute_process(COMMAND \"${CMAKE_STRIP}\" --strip-unneeded \"\${_file}\")
+      endif()
+      file(CHMOD \"\${_file}\" PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+    endforeach()
+    file(REMOVE \"\${_dir}/VallornSolverFMI.so\")
+    file(CREATE_LINK fmu/VallornSolverFMI.so \"\${_dir}/VallornSolverFMI.so\" SYMBOLIC)")
 endif()
 
 # The data of the main program, where it looks for it (Wendle::Directories: <prefix>/share/<program>
@@ -116,7 +137,8 @@ set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # the package's own libraries are found in the package's private library folder
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS
-    ${CMAKE_BINARY_DIR}/_CPack_Packages/Linux/DEB/${CPACK_PACKAGE_NAME}-${PROJECT_VERSION}-Linux/usr/${VALLORN_INSTALL_LIBDIR})
+    ${CMAKE_BINARY_DIR}/_CPack_Packages/Linux/DEB/${CPACK_PACKAGE_NAME}-${PROJECT_VERSION}-Linux/usr/${VALLORN_INSTALL_LIBDIR}
+    ${CMAKE_BINARY_DIR}/_CPack_Packages/Linux/DEB/${CPACK_PACKAGE_NAME}-${PROJECT_VERSION}-Linux/usr/${VALLORN_INSTALL_LIBDIR}/fmu)
 # private libraries: no shlibs file, no ldconfig in maintainer scripts
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS OFF)
 set(CPACK_STRIP_FILES ON)

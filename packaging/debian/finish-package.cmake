@@ -3,7 +3,8 @@
 # tree. "cmake --install" trees stay as they are (uncompressed manual pages, which man reads too).
 # - manual pages compressed (gzip -9n: no name, no time stamp, so the same page gives the same bytes);
 # - usr/share/doc/<package>/copyright and changelog.gz (the changelog of a native package, one entry
-#   per version).
+#   per version);
+# - the lintian override for the libraries that the co-simulation units carry.
 
 set(_root "${CPACK_TEMPORARY_INSTALL_DIRECTORY}")
 if(NOT IS_DIRECTORY "${_root}/usr")
@@ -35,3 +36,15 @@ if(NOT _rc EQUAL 0)
   message(FATAL_ERROR "finish-package: cannot compress the changelog")
 endif()
 file(CHMOD "${_doc}/copyright" "${_doc}/changelog.gz" PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+
+# The co-simulation library's folder holds copies of the libraries a co-simulation unit carries,
+# TinyXML among them, so that the units the package writes load where these are not installed;
+# the programs themselves use the system's libraries.
+set(_overrides "${_root}/usr/share/lintian/overrides")
+file(MAKE_DIRECTORY "${_overrides}")
+file(WRITE "${_overrides}/${CPACK_PACKAGE_NAME}"
+"# Co-simulation units carry the libraries they need, so that they load where these are not
+# installed (usr/share/doc/${CPACK_PACKAGE_NAME}/co-simulation-units.md); the programs use the system's.
+${CPACK_PACKAGE_NAME}: embedded-library tinyxml [usr/lib/vallorn/fmu/libtinyxml.so.*]
+")
+file(CHMOD "${_overrides}/${CPACK_PACKAGE_NAME}" PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
