@@ -23,7 +23,7 @@ for p in "${PROGRAMS[@]}"; do
   [ -x "$P/bin/$p" ] || fail "program $p not installed in bin"
 done
 [ -f "$P/lib/vallorn/VallornSolverFMI.so" ] || fail "co-simulation library VallornSolverFMI.so not installed in lib/vallorn"
-for f in "$P"/bin/* "$P"/lib/vallorn/*.so*; do
+for f in "$P"/bin/* "$P"/lib/vallorn/*.so* "$P"/lib/vallorn/fmu/*; do
   [ -L "$f" ] && continue
   out=$(ldd "$f" 2>&1)
   if echo "$out" | grep -q "not found"; then
@@ -62,6 +62,20 @@ cp -r "$P/share/Vallorn6/data/examples/Wall1D" "$P/share/Vallorn6/data/examples/
 expect_output "VallornSolverUI --close-on-exit Wall1D" 0 "Solver thread has finished." \
   "$P/bin/VallornSolverUI" --close-on-exit "$WORK/run/Wall1D/Wall1D.v6p"
 [ -f "$WORK/run/Wall1D/Wall1D/results/Heat flux inside.v6o" ] || fail "VallornSolverUI wrote no results"
+# the installed packer writes a unit with the installed co-simulation library (a link into
+# lib/vallorn/fmu) and every library of that folder, each finding the others beside itself
+mkdir -p "$WORK/pack"
+cp -r "$P/share/Vallorn6/data/examples/Wall1D" "$P/share/Vallorn6/data/examples/materials" "$WORK/pack/"
+expect_output "VallornFMUPacker Wall1D" 0 "" \
+  "$P/bin/VallornFMUPacker" "$WORK/pack/Wall1D/Wall1D.v6p" "$P/lib/vallorn/VallornSolverFMI.so" "$WORK/pack/unit"
+packed=$(cd "$WORK/pack/unit/binaries/linux64" 2>/dev/null && ls)
+installed=$(cd "$P/lib/vallorn/fmu" && ls)
+[ -n "$packed" ] && [ "$packed" = "$installed" ] \
+  || fail "the packed unit's binaries ($(echo $packed)) are not those of lib/vallorn/fmu ($(echo $installed))"
+for f in "$WORK"/pack/unit/binaries/linux64/*; do
+  runpath=$(readelf -d "$f" | sed -n 's/.*(RUNPATH).*\[\(.*\)\]/\1/p')
+  [ "$runpath" = '$ORIGIN' ] || fail "packed $(basename "$f") has the run path '$runpath', expected \$ORIGIN"
+done
 # the climate data manager has no option that ends it: it runs until it is stopped
 timeout 5 "$P/bin/Climora" > "$WORK/climora.log" 2>&1; rc=$?
 [ "$rc" -eq 124 ] || fail "Climora ended by itself with exit code $rc: $(cat "$WORK/climora.log")"
