@@ -68,8 +68,9 @@ bool closeOnExitRequested(const VALLORN::ArgParser & args) {
 // The exit codes as the help page and the man page list them.
 const char * const EXIT_STATUS_TEXT =
 	"0  the run completed, or an informational option was answered\n"
-	"1  an error stopped the run (an option's value, project, material or climate data), or it was aborted\n"
-	"2  the command line was refused (an unknown option, a value without '=')\n";
+	"1  an error stopped the run (an option's value, project, material or climate data)\n"
+	"2  the command line was refused (an unknown option, a value without '=')\n"
+	"3  the user stopped the run (Abort, or Close while it ran)\n";
 
 } // namespace
 

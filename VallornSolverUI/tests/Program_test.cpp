@@ -1,5 +1,6 @@
 /*	The built program VallornSolverUI run as a user runs it, headless: the examples give the
-	console solver's results, also under a German locale, and failures end with exit code 1.
+	console solver's results, also under a German locale, failures end with exit code 1 and
+	the user's Abort with 3.
 	The start-up dialogs (help, version, option and set-up errors) are driven in process.
 */
 #include <algorithm>
@@ -13,6 +14,8 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QPushButton>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -297,4 +300,45 @@ TEST(Program, FolderHeldByAnotherSolverIsRefusedWithTheHolderNamed) {
 	// nothing of the running solver's was touched
 	EXPECT_FALSE(fs::exists(example.outputDir() / "log" / "screenlog.txt"));
 	EXPECT_TRUE(fileNames(example.results()).empty());
+}
+
+
+// The user's Abort ends the program with an exit code of its own (3), which a caller tells from a
+// failure (1); the screen log says so in its last line, with the time the run reached.
+TEST(Program, AbortEndsWithTheExitCodeOfAStop) {
+	ExampleCopy example("ExteriorWall");
+	std::vector<std::string> storage = { "VallornSolverUI", "--num-threads=1", example.project() };
+	std::vector<char *> argv;
+	for (std::string & w : storage)
+		argv.push_back(&w[0]);
+	argv.push_back(nullptr);
+	// as the user: Abort once the run shows progress, Close once it has ended
+	enum { RUNNING, ABORTED, CLOSED } step = RUNNING;
+	QTimer user;
+	user.setInterval(20);
+	QObject::connect(&user, &QTimer::timeout, [&]() {
+		for (QWidget * top : QApplication::topLevelWidgets()) {
+			SolverMainWindow * w = qobject_cast<SolverMainWindow *>(top);
+			if (w == nullptr || !w->isVisible())
+				continue;
+			if (step == RUNNING && w->m_rawTimes.size() >= 2) {
+				QTest::mouseClick(w->m_pushButtonAbort, Qt::LeftButton);
+				step = ABORTED;
+			}
+			else if (step == ABORTED && !w->m_solverThread->isRunning() && !w->m_pushButtonAbort->isEnabled()) {
+				QTest::mouseClick(w->m_pushButtonClose, Qt::LeftButton);
+				step = CLOSED;
+			}
+		}
+	});
+	user.start();
+	const int exitCode = runSolverUI(*qobject_cast<QApplication *>(qApp), static_cast<int>(storage.size()), argv.data());
+	user.stop();
+	ASSERT_EQ(step, CLOSED);
+	EXPECT_EQ(exitCode, SolverMainWindow::EXIT_CODE_ABORTED);
+	EXPECT_EQ(exitCode, 3);
+	const std::string log = VallornTest::TempDir::readFile(example.outputDir() / "log" / "screenlog.txt");
+	const std::size_t last = log.rfind("Solver thread has finished. Run aborted at t=");
+	ASSERT_NE(last, std::string::npos) << log.substr(log.size() > 3000 ? log.size() - 3000 : 0);
+	EXPECT_EQ(log.find('\n', last), log.size() - 1) << "not the last line";
 }
