@@ -21,6 +21,11 @@
 
 #include <gui/VallornGuiTestSupport.h>
 
+#include <csignal>
+#include <cstdlib>
+
+#include <fcntl.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <KOR_Path.h>
@@ -341,4 +346,46 @@ TEST(Program, AbortEndsWithTheExitCodeOfAStop) {
 	const std::size_t last = log.rfind("Solver thread has finished. Run aborted at t=");
 	ASSERT_NE(last, std::string::npos) << log.substr(log.size() > 3000 ? log.size() - 3000 : 0);
 	EXPECT_EQ(log.find('\n', last), log.size() - 1) << "not the last line";
+}
+
+
+// A reader of the program's standard output that goes away (the main program that started it
+// ended, a closed terminal) ends its console output, not its run: it completes with exit code 0
+// and its summary. The child starts with SIGPIPE at its default, as from a shell.
+TEST(Program, ReaderOfTheOutputGoneTheRunCompletes) {
+	ExampleCopy example("Wall1D");
+	const std::string project = example.project();
+	const std::string program = VALLORN_SOLVERUI_EXE;
+	const std::vector<const char *> argv = { program.c_str(), "-x", "--num-threads=1", project.c_str(), nullptr };
+	int out[2];
+	ASSERT_EQ(::pipe(out), 0);
+	const pid_t pid = ::fork();
+	ASSERT_GE(pid, 0);
+	if (pid == 0) {
+		::signal(SIGPIPE, SIG_DFL);
+		::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+		const int nullDev = ::open("/dev/null", O_RDWR);
+		if (nullDev < 0)
+			::_exit(126);
+		::dup2(nullDev, STDIN_FILENO);
+		::dup2(out[1], STDOUT_FILENO);
+		::dup2(nullDev, STDERR_FILENO);
+		::close(out[0]);
+		::close(out[1]);
+		::execv(program.c_str(), const_cast<char * const *>(argv.data()));
+		::_exit(127);
+	}
+	::close(out[1]);
+	// the first bytes, then the reader is gone
+	char buf[64];
+	EXPECT_GT(::read(out[0], buf, sizeof(buf)), 0);
+	::close(out[0]);
+	int status = 0;
+	bool ended = false;
+	ASSERT_TRUE(VallornGuiTest::waitFor([&]() { return ended || (ended = ::waitpid(pid, &status, WNOHANG) == pid); }, 240000));
+	EXPECT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+	EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 0);
+	EXPECT_TRUE(fs::is_regular_file(example.outputDir() / "log" / "summary.txt"));
+	const std::string log = VallornTest::TempDir::readFile(example.outputDir() / "log" / "screenlog.txt");
+	EXPECT_NE(log.find("Solver thread has finished."), std::string::npos) << log.substr(log.size() > 3000 ? log.size() - 3000 : 0);
 }
