@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -231,6 +232,28 @@ const ConcurrentCase CONCURRENT_CASES[] = {
 
 class ConcurrentCleanUp : public ::testing::TestWithParam<ConcurrentCase> {};
 
+/*! A temporary directory in memory (/dev/shm) where there is one, else in the temporary folder:
+	the saves' synchronisations to the disk cost nothing there, which lets more saves meet the
+	other process's clean-up in the same time. Removed with its content.
+*/
+struct MemoryDir {
+	MemoryDir() {
+		std::error_code ec;
+		const fs::path base = fs::is_directory("/dev/shm", ec) && ::access("/dev/shm", W_OK | X_OK) == 0
+			? fs::path("/dev/shm") : fs::temp_directory_path();
+		std::string tmpl = (base / "kor_safefile_XXXXXX").string();
+		if (::mkdtemp(&tmpl[0]) == nullptr)
+			throw std::runtime_error("cannot create temporary directory");
+		m_path = tmpl;
+	}
+	~MemoryDir() {
+		std::error_code ec;
+		fs::remove_all(m_path, ec);
+	}
+	std::string path(const std::string & name) const { return (m_path / name).string(); }
+	fs::path	m_path;
+};
+
 } // namespace
 
 // One process saves a project 20000 times while another opens it and cleans up leftovers of
@@ -238,8 +261,12 @@ class ConcurrentCleanUp : public ::testing::TestWithParam<ConcurrentCase> {};
 // can: no save fails, every read finds a complete file, and no temporary file stays behind.
 TEST_P(ConcurrentCleanUp, EverySaveSucceedsBesideAnotherProgramsCleanUp) {
 	const int SAVES = 20000;
-	VallornTest::TempDir dir("kor_safefile");
-	const std::string f = dir.writeFile("Wall.v6p", versionContent(0));
+	MemoryDir dir;
+	const std::string f = dir.path("Wall.v6p");
+	{
+		std::ofstream first(f, std::ios::binary);
+		first << versionContent(0);
+	}
 	const std::string report = dir.path("reader.txt");
 	int stop[2];
 	ASSERT_EQ(::pipe(stop), 0);
