@@ -167,7 +167,9 @@ int runSolver(int argc, char * argv[], bool & pauseOnExit) {
 	args.m_manManualName = "Vallorn Manual";
 	args.m_manLongDescription =
 		"Runs one simulation of the coupled heat, air, moisture, salt and pollutant transport of one "
-		"project file and writes its results, logs and restart file into the output folder.";
+		"project file and writes its results, logs and restart file into the output folder. When the reader of "
+		"its standard output goes away (a closed terminal, a pipe into head, a program that started it and "
+		"ended), the run goes on without console output; log/screenlog.txt keeps every message.";
 	args.m_manSections = { { "FILES", MAN_FILES }, { "ENVIRONMENT", MAN_ENVIRONMENT } };
 	pauseOnExit = !closeOnExitRequested(args);
 

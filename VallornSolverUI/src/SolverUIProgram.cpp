@@ -85,7 +85,9 @@ int answerWithoutWindow(int argc, char * argv[], std::ostream & out, std::ostrea
 	args.m_manLongDescription =
 		"Runs the simulation of one project file as the console solver VallornSolver does, with its options, "
 		"in a window that shows the console output, live one-dimensional profiles and the solver statistics, "
-		"with Abort and Close. The results go into the same output folder as the console solver's.";
+		"with Abort and Close. The results go into the same output folder as the console solver's. A run "
+		"stopped with Abort, or with Close while it runs, ends the program with exit code 3. When the reader of "
+		"its standard output goes away, the run goes on; log/screenlog.txt keeps every message.";
 	args.m_manSections = {
 		{ "FILES", ".IP \"<project>/\" 4\nThe output folder, as for \\fBVallornSolver\\fR(1): results/*.v6o, "
 				   "log/screenlog.txt, var/restart.bin.\n" },
