@@ -10,6 +10,9 @@
 	current step, with a last restart block and complete result rows; a second
 	signal ends the program at once.
 
+	SIGPIPE is ignored: when the reader of standard output goes away, the console
+	output ends and the run goes on; log/screenlog.txt keeps every message.
+
 	Exit code 0 after success, an informational option or a continuation of a run
 	that is already complete, 1 after an error that stops the run (a wrong option
 	value among them), 2 for a command line it refuses (an unknown option, a value
@@ -164,7 +167,9 @@ int runSolver(int argc, char * argv[], bool & pauseOnExit) {
 	args.m_manManualName = "Vallorn Manual";
 	args.m_manLongDescription =
 		"Runs one simulation of the coupled heat, air, moisture, salt and pollutant transport of one "
-		"project file and writes its results, logs and restart file into the output folder.";
+		"project file and writes its results, logs and restart file into the output folder. When the reader of "
+		"its standard output goes away (a closed terminal, a pipe into head, a program that started it and "
+		"ended), the run goes on without console output; log/screenlog.txt keeps every message.";
 	args.m_manSections = { { "FILES", MAN_FILES }, { "ENVIRONMENT", MAN_ENVIRONMENT } };
 	pauseOnExit = !closeOnExitRequested(args);
 
@@ -260,6 +265,9 @@ int runSolver(int argc, char * argv[], bool & pauseOnExit) {
 
 int main(int argc, char * argv[]) {
 	KOR::ignoreFileSizeLimitSignal();
+	// a reader of standard output that goes away (a closed terminal, "| head", a main program
+	// that ended) ends the console output, not the run: the screen log keeps everything
+	KOR::ignoreBrokenPipeSignal();
 	VALLORN::restartWithWaitPolicy(argv);
 	KOR::MessageHandler::setupUtf8Console();
 	bool pauseOnExit = true;

@@ -10,7 +10,11 @@
 #include <utility>
 #include <vector>
 
+#include <csignal>
+
+#include <fcntl.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -19,6 +23,8 @@
 #include <VallornProgramSupport.h>
 #include <VallornTestData.h>
 #include <VallornTestSupport.h>
+
+#include "SolverChild.h"
 
 #include <VALLORN_ThreadCount.h>
 
@@ -568,4 +574,80 @@ TEST(VallornSolverTest, UncoveredElementsAreNamedOnce) {
 	const RunResult clean = runSolver({ "-x", "-t", project.string() }, work.m_path);
 	EXPECT_EQ(clean.exitCode, 0) << clean.output;
 	EXPECT_FALSE(contains(clean.output, "without material assignment")) << clean.output;
+}
+
+
+/*! A reader of the solver's standard output that goes away early ("VallornSolver -x … | head -c 200",
+	a closed terminal, a main program that ended) ends the console output, not the run: the run
+	completes with exit code 0, its summary and a screen log as complete as that of a run on a file.
+	The child starts with SIGPIPE at its default, as from a shell, whatever this process does.
+*/
+TEST(VallornSolverTest, ReaderOfTheOutputGoneTheRunCompletes) {
+	VallornTest::TempDir work;
+	VallornTest::copyExampleTree(fs::path(VALLORN_EXAMPLES_DIR) / "Wall1D", work.m_path / "Wall1D");
+	VallornTest::copyExampleTree(VALLORN_EXAMPLE_MATERIALS, work.m_path / "materials");
+	const std::string project = (work.m_path / "Wall1D/Wall1D.v6p").string();
+	const std::string errFile = (work.m_path / "stderr.txt").string();
+
+	int out[2];
+	ASSERT_EQ(::pipe(out), 0);
+	const std::vector<const char *> argv = { SOLVER, "-x", "--num-threads=1", project.c_str(), nullptr };
+	const pid_t pid = ::fork();
+	ASSERT_GE(pid, 0);
+	if (pid == 0) {
+		::signal(SIGPIPE, SIG_DFL);
+		const int err = ::open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+		const int nullIn = ::open("/dev/null", O_RDONLY);
+		if (err < 0 || nullIn < 0)
+			::_exit(126);
+		::dup2(nullIn, STDIN_FILENO);
+		::dup2(out[1], STDOUT_FILENO);
+		::dup2(err, STDERR_FILENO);
+		::close(out[0]);
+		::close(out[1]);
+		::execv(SOLVER, const_cast<char * const *>(argv.data()));
+		::_exit(127);
+	}
+	::close(out[1]);
+	// as head -c 200: the first 200 bytes, then the reader is gone
+	std::string head;
+	char buf[200];
+	while (head.size() < sizeof(buf)) {
+		const ssize_t n = ::read(out[0], buf, sizeof(buf) - head.size());
+		if (n <= 0)
+			break;
+		head.append(buf, static_cast<std::size_t>(n));
+	}
+	::close(out[0]);
+	EXPECT_EQ(head.size(), sizeof(buf));
+	EXPECT_EQ(head.compare(0, 24, "VALLORN 6 Solver - Paral"), 0) << head;
+
+	int status = 0;
+	ASSERT_TRUE(SolverChild::waitFor(pid, 240000, status)) << "the solver did not end";
+	EXPECT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+	EXPECT_EQ(SolverChild::exitCode(status), 0) << VallornTest::TempDir::readFile(errFile);
+	const fs::path log = work.m_path / "Wall1D/Wall1D/log";
+	EXPECT_TRUE(fs::is_regular_file(log / "summary.txt"));
+	// the screen log has the run to its end: the closing statistics after the last progress line
+	const std::string screenlog = VallornTest::TempDir::readFile(log / "screenlog.txt");
+	EXPECT_TRUE(contains(screenlog, "Model: output-only evaluations after steps")) << screenlog.substr(screenlog.size() > 3000 ? screenlog.size() - 3000 : 0);
+	EXPECT_FALSE(contains(screenlog, "[Error")) << screenlog;
+	EXPECT_EQ(VallornTest::TempDir::readFile(errFile), "");
+	// and its results are those of a run whose output goes to a file
+	VallornTest::TempDir plain;
+	VallornTest::copyExampleTree(fs::path(VALLORN_EXAMPLES_DIR) / "Wall1D", plain.m_path / "Wall1D");
+	VallornTest::copyExampleTree(VALLORN_EXAMPLE_MATERIALS, plain.m_path / "materials");
+	const RunResult reference = runSolver({ "-x", "--num-threads=1", "Wall1D/Wall1D.v6p" }, plain.m_path);
+	ASSERT_EQ(reference.exitCode, 0) << reference.output;
+	std::size_t compared = 0;
+	for (const fs::directory_entry & e : fs::directory_iterator(plain.m_path / "Wall1D/Wall1D/results")) {
+		if (e.path().extension() != ".v6o")
+			continue;
+		SCOPED_TRACE(e.path().filename().string());
+		const std::vector<std::vector<double> > expected = VallornTest::resultFileRows(e.path());
+		ASSERT_FALSE(expected.empty());
+		EXPECT_EQ(VallornTest::resultFileRows(work.m_path / "Wall1D/Wall1D/results" / e.path().filename()), expected);
+		++compared;
+	}
+	EXPECT_GT(compared, 5u);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -89,6 +90,20 @@ SolverMainWindow::SolverMainWindow(QWidget * parent) :
 	connect(m_tabWidget, &QTabWidget::currentChanged, this, [this](int index) {
 		if (index == m_tabWidget->indexOf(m_tabLogfile) && m_consoleFollowsEnd)
 			scrollConsoleToEnd();
+		updateStatusLineVisibility();
+	});
+	// the console follows its end as a terminal does: the user's own scrolling (scroll bar,
+	// wheel, keys; all of them trigger an action of the bar) decides whether it follows, and
+	// while it follows every change of the range (new lines, a resize by the window manager,
+	// a horizontal scroll bar that comes or goes, the page shown again) keeps the end in view
+	QScrollBar * consoleBar = m_textBrowserConsoleLog->verticalScrollBar();
+	connect(consoleBar, &QAbstractSlider::actionTriggered, this, [this, consoleBar](int) {
+		// emitted before the value moves: the slider position is where the user goes
+		m_consoleFollowsEnd = consoleBar->sliderPosition() >= consoleBar->maximum();
+	});
+	connect(consoleBar, &QAbstractSlider::rangeChanged, this, [this, consoleBar](int, int maximum) {
+		if (m_consoleFollowsEnd)
+			consoleBar->setValue(maximum);
 	});
 	connect(m_messageHandler, &GUIMessageHandler::lastLineOfMessage, this, &SolverMainWindow::onNewLastLine);
 	KOR::MessageHandlerStore::instance().setMessageHandler(m_messageHandler);
@@ -107,6 +122,10 @@ SolverMainWindow::SolverMainWindow(QWidget * parent) :
 	// log lines keep their columns and indentation: scrolled, not wrapped
 	m_textBrowserConsoleLog->setLineWrapMode(QPlainTextEdit::NoWrap);
 	m_plainTextEditCurrentStats->setFont(QFont("Consolas", 9));
+	m_labelStatus->setFont(QFont("Consolas", 10));
+	m_labelStatus->installEventFilter(this);
+	m_textBrowserConsoleLog->installEventFilter(this);
+	updateStatusLineVisibility();
 
 	m_diagramTimeSteps->setY2AxisVisible(false);
 	m_diagramTimeSteps->m_xAxis->setLabel(tr("Simulation time [%1]").arg("s"));
@@ -244,6 +263,13 @@ void SolverMainWindow::buildForm() {
 
 	QHBoxLayout * buttons = new QHBoxLayout;
 	buttons->setObjectName("horizontalLayout");
+	// the status line: the last line of the output, where no profile view shows it; it takes
+	// the room left of the buttons and never widens the window (a longer line is elided)
+	m_labelStatus = new QLabel(this);
+	m_labelStatus->setObjectName("labelStatus");
+	m_labelStatus->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+	m_labelStatus->setTextInteractionFlags(Qt::TextSelectableByMouse);
+	buttons->addWidget(m_labelStatus, 1);
 	buttons->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
 	m_pushButtonAbort = new QPushButton(tr("Abort"), this);
 	m_pushButtonAbort->setObjectName("pushButtonAbort");
@@ -297,14 +323,13 @@ void SolverMainWindow::setupAndRunSolver(VALLORN::ArgParser & args) {
 
 
 void SolverMainWindow::onNewMessage(QString html) {
-	QScrollBar * bar = m_textBrowserConsoleLog->verticalScrollBar();
-	// a hidden console keeps the user's choice; its scroll range is not that of the shown view
-	const bool visible = m_textBrowserConsoleLog->isVisible();
-	if (visible)
-		m_consoleFollowsEnd = bar->value() == bar->maximum();
 	m_textBrowserConsoleLog->appendHtml(html);
-	if (visible && m_consoleFollowsEnd)
+	// the range has followed the new line already; this keeps the end also where the view
+	// had been moved without the user (the text cursor brought into view when shown)
+	if (m_consoleFollowsEnd) {
+		QScrollBar * bar = m_textBrowserConsoleLog->verticalScrollBar();
 		bar->setValue(bar->maximum());
+	}
 }
 
 
@@ -321,6 +346,55 @@ void SolverMainWindow::scrollConsoleToEnd() {
 
 void SolverMainWindow::onNewLastLine(QString line) {
 	m_widget1DProfiles->setLastLine(line);
+	const QString labelled = Solver1DProfileView::progressText(line);
+	m_statusText = labelled.isEmpty() ? line : labelled;
+	showStatusText();
+}
+
+
+void SolverMainWindow::showStatusText() {
+	const int room = m_labelStatus->contentsRect().width();
+	const QString shown = room > 0 ? m_labelStatus->fontMetrics().elidedText(m_statusText, Qt::ElideRight, room)
+								   : m_statusText;
+	m_labelStatus->setText(shown);
+	m_labelStatus->setToolTip(shown == m_statusText ? QString() : m_statusText);
+}
+
+
+void SolverMainWindow::updateStatusLineVisibility() {
+	// the profile view has a status line of its own
+	const bool profilesShown = m_tabWidget->indexOf(m_tab1DProfiles) >= 0 && m_tabWidget->currentWidget() == m_tab1DProfiles;
+	m_labelStatus->setVisible(!profilesShown);
+}
+
+
+bool SolverMainWindow::eventFilter(QObject * watched, QEvent * e) {
+	if (watched == m_labelStatus && e->type() == QEvent::Resize)
+		showStatusText();
+	// the keys scroll the console as the scroll bar does (the read-only view would move a
+	// cursor the user does not see), so that they decide about following as the bar does
+	if (watched == m_textBrowserConsoleLog && e->type() == QEvent::KeyPress) {
+		const QKeyEvent * key = static_cast<const QKeyEvent *>(e);
+		const QAbstractSlider::SliderAction action = consoleKeyAction(key->key());
+		if (action != QAbstractSlider::SliderNoAction && (key->modifiers() & ~(Qt::ControlModifier | Qt::KeypadModifier)) == 0) {
+			m_textBrowserConsoleLog->verticalScrollBar()->triggerAction(action);
+			return true;
+		}
+	}
+	return QDialog::eventFilter(watched, e);
+}
+
+
+QAbstractSlider::SliderAction SolverMainWindow::consoleKeyAction(int key) {
+	switch (key) {
+		case Qt::Key_Up :		return QAbstractSlider::SliderSingleStepSub;
+		case Qt::Key_Down :		return QAbstractSlider::SliderSingleStepAdd;
+		case Qt::Key_PageUp :	return QAbstractSlider::SliderPageStepSub;
+		case Qt::Key_PageDown :	return QAbstractSlider::SliderPageStepAdd;
+		case Qt::Key_Home :		return QAbstractSlider::SliderToMinimum;
+		case Qt::Key_End :		return QAbstractSlider::SliderToMaximum;
+		default :				return QAbstractSlider::SliderNoAction;
+	}
 }
 
 
@@ -334,6 +408,7 @@ void SolverMainWindow::showResultTabs() {
 	}
 	else if (profilesTab >= 0)
 		m_tabWidget->removeTab(profilesTab);
+	updateStatusLineVisibility();
 }
 
 
@@ -398,6 +473,7 @@ void SolverMainWindow::onSolverThreadFinished() {
 	// a run that ended on the user's abort says so on the status line, with the time reached;
 	// the flag alone is not enough: a run may complete while the request is on its way
 	if (fw.abortRequested() && m_solverThread->failed()) {
+		m_exitCode = EXIT_CODE_ABORTED;
 		TIVANO::ModelInterface * model = m_solverThread->model().modelInterface();
 		if (fw.m_integrator != nullptr && model != nullptr) {
 			const double t = fw.m_integrator->t();

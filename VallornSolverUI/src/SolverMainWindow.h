@@ -10,11 +10,13 @@
 
 #include <vector>
 
+#include <QAbstractSlider>
 #include <QDialog>
 
 #include <KOR_StopWatch.h>
 #include <KOR_UnitVector.h>
 
+class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -47,8 +49,13 @@ public:
 	*/
 	void setupAndRunSolver(VALLORN::ArgParser & args);
 
-	/*! 0 after a completed run or the restart listing, 1 after a failed or aborted run (and
-		while no run has ended).
+	/*! Exit code of the program after a run that the user stopped (Abort, or Close during
+		the run): a code of its own, so that a caller tells a stop from a failure.
+	*/
+	static constexpr int EXIT_CODE_ABORTED = 3;
+
+	/*! 0 after a completed run or the restart listing, EXIT_CODE_ABORTED after a run the user
+		stopped, 1 after a failed run (and while no run has ended).
 	*/
 	int exitCode() const { return m_exitCode; }
 
@@ -67,6 +74,10 @@ public:
 	QLEVChartWidget *		m_diagramTimeSteps;
 	QLEVChartWidget *		m_diagramFails;
 	QPlainTextEdit *		m_plainTextEditCurrentStats;
+	/*! The status line beside the buttons: the output's last line, shown while no profile
+		view (which has its own) is on screen.
+	*/
+	QLabel *				m_labelStatus;
 	QPushButton *			m_pushButtonAbort;
 	QPushButton *			m_pushButtonClose;
 
@@ -93,6 +104,10 @@ public slots:
 protected:
 	/*! Refused while the thread runs (behaves as Close then). */
 	void closeEvent(QCloseEvent * e) override;
+	/*! The status line's text fitted anew when its room changes; the console's navigation
+		keys scroll it through its scroll bar.
+	*/
+	bool eventFilter(QObject * watched, QEvent * e) override;
 
 private:
 	void buildForm();
@@ -107,10 +122,20 @@ private:
 		the end is brought into view through the cursor, not the range.
 	*/
 	void scrollConsoleToEnd();
+	/*! The status line's text, elided to its room (the whole line as its tool tip then). */
+	void showStatusText();
+	/*! Shows the status line unless the profile view is the current tab. */
+	void updateStatusLineVisibility();
+	/*! The scroll bar action of a navigation key in the console (SliderNoAction for others). */
+	static QAbstractSlider::SliderAction consoleKeyAction(int key);
 
 	bool					m_closeRequested = false;
-	/*! True while the console follows new output (the user has not scrolled up). */
+	/*! True while the console follows new output: the user has not scrolled up, or has scrolled
+		back to the end.
+	*/
 	bool					m_consoleFollowsEnd = true;
+	/*! The whole text of the status line. */
+	QString					m_statusText;
 	KOR::Unit				m_displayTimeUnit;
 	KOR::Unit				m_displayStepUnit;
 	KOR::WallClockTimer		m_redrawTimer;

@@ -68,8 +68,9 @@ bool closeOnExitRequested(const VALLORN::ArgParser & args) {
 // The exit codes as the help page and the man page list them.
 const char * const EXIT_STATUS_TEXT =
 	"0  the run completed, or an informational option was answered\n"
-	"1  an error stopped the run (an option's value, project, material or climate data), or it was aborted\n"
-	"2  the command line was refused (an unknown option, a value without '=')\n";
+	"1  an error stopped the run (an option's value, project, material or climate data)\n"
+	"2  the command line was refused (an unknown option, a value without '=')\n"
+	"3  the user stopped the run (Abort, or Close while it ran)\n";
 
 } // namespace
 
@@ -84,7 +85,9 @@ int answerWithoutWindow(int argc, char * argv[], std::ostream & out, std::ostrea
 	args.m_manLongDescription =
 		"Runs the simulation of one project file as the console solver VallornSolver does, with its options, "
 		"in a window that shows the console output, live one-dimensional profiles and the solver statistics, "
-		"with Abort and Close. The results go into the same output folder as the console solver's.";
+		"with Abort and Close. The results go into the same output folder as the console solver's. A run "
+		"stopped with Abort, or with Close while it runs, ends the program with exit code 3. When the reader of "
+		"its standard output goes away, the run goes on; log/screenlog.txt keeps every message.";
 	args.m_manSections = {
 		{ "FILES", ".IP \"<project>/\" 4\nThe output folder, as for \\fBVallornSolver\\fR(1): results/*.v6o, "
 				   "log/screenlog.txt, var/restart.bin.\n" },

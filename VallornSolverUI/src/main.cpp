@@ -15,6 +15,9 @@
 
 int main(int argc, char * argv[]) {
 	KOR::ignoreFileSizeLimitSignal();
+	// a reader of standard output that goes away (a closed terminal, "| head", a main program
+	// that ended) ends the console output, not the run: the screen log keeps everything
+	KOR::ignoreBrokenPipeSignal();
 	// the OpenMP team spins for a bounded time before it sleeps (see VALLORN_ThreadCount.h)
 	VALLORN::restartWithWaitPolicy(argv);
 	// help, version and a refused command line need no display: answered before the application object

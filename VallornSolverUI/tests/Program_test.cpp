@@ -1,5 +1,6 @@
 /*	The built program VallornSolverUI run as a user runs it, headless: the examples give the
-	console solver's results, also under a German locale, and failures end with exit code 1.
+	console solver's results, also under a German locale, failures end with exit code 1 and
+	the user's Abort with 3.
 	The start-up dialogs (help, version, option and set-up errors) are driven in process.
 */
 #include <algorithm>
@@ -13,11 +14,18 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QPushButton>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <gui/VallornGuiTestSupport.h>
 
+#include <csignal>
+#include <cstdlib>
+
+#include <fcntl.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <KOR_Path.h>
@@ -297,4 +305,87 @@ TEST(Program, FolderHeldByAnotherSolverIsRefusedWithTheHolderNamed) {
 	// nothing of the running solver's was touched
 	EXPECT_FALSE(fs::exists(example.outputDir() / "log" / "screenlog.txt"));
 	EXPECT_TRUE(fileNames(example.results()).empty());
+}
+
+
+// The user's Abort ends the program with an exit code of its own (3), which a caller tells from a
+// failure (1); the screen log says so in its last line, with the time the run reached.
+TEST(Program, AbortEndsWithTheExitCodeOfAStop) {
+	ExampleCopy example("ExteriorWall");
+	std::vector<std::string> storage = { "VallornSolverUI", "--num-threads=1", example.project() };
+	std::vector<char *> argv;
+	for (std::string & w : storage)
+		argv.push_back(&w[0]);
+	argv.push_back(nullptr);
+	// as the user: Abort once the run shows progress, Close once it has ended
+	enum { RUNNING, ABORTED, CLOSED } step = RUNNING;
+	QTimer user;
+	user.setInterval(20);
+	QObject::connect(&user, &QTimer::timeout, [&]() {
+		for (QWidget * top : QApplication::topLevelWidgets()) {
+			SolverMainWindow * w = qobject_cast<SolverMainWindow *>(top);
+			if (w == nullptr || !w->isVisible())
+				continue;
+			if (step == RUNNING && w->m_rawTimes.size() >= 2) {
+				QTest::mouseClick(w->m_pushButtonAbort, Qt::LeftButton);
+				step = ABORTED;
+			}
+			else if (step == ABORTED && !w->m_solverThread->isRunning() && !w->m_pushButtonAbort->isEnabled()) {
+				QTest::mouseClick(w->m_pushButtonClose, Qt::LeftButton);
+				step = CLOSED;
+			}
+		}
+	});
+	user.start();
+	const int exitCode = runSolverUI(*qobject_cast<QApplication *>(qApp), static_cast<int>(storage.size()), argv.data());
+	user.stop();
+	ASSERT_EQ(step, CLOSED);
+	EXPECT_EQ(exitCode, SolverMainWindow::EXIT_CODE_ABORTED);
+	EXPECT_EQ(exitCode, 3);
+	const std::string log = VallornTest::TempDir::readFile(example.outputDir() / "log" / "screenlog.txt");
+	const std::size_t last = log.rfind("Solver thread has finished. Run aborted at t=");
+	ASSERT_NE(last, std::string::npos) << log.substr(log.size() > 3000 ? log.size() - 3000 : 0);
+	EXPECT_EQ(log.find('\n', last), log.size() - 1) << "not the last line";
+}
+
+
+// A reader of the program's standard output that goes away (the main program that started it
+// ended, a closed terminal) ends its console output, not its run: it completes with exit code 0
+// and its summary. The child starts with SIGPIPE at its default, as from a shell.
+TEST(Program, ReaderOfTheOutputGoneTheRunCompletes) {
+	ExampleCopy example("Wall1D");
+	const std::string project = example.project();
+	const std::string program = VALLORN_SOLVERUI_EXE;
+	const std::vector<const char *> argv = { program.c_str(), "-x", "--num-threads=1", project.c_str(), nullptr };
+	int out[2];
+	ASSERT_EQ(::pipe(out), 0);
+	const pid_t pid = ::fork();
+	ASSERT_GE(pid, 0);
+	if (pid == 0) {
+		::signal(SIGPIPE, SIG_DFL);
+		::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+		const int nullDev = ::open("/dev/null", O_RDWR);
+		if (nullDev < 0)
+			::_exit(126);
+		::dup2(nullDev, STDIN_FILENO);
+		::dup2(out[1], STDOUT_FILENO);
+		::dup2(nullDev, STDERR_FILENO);
+		::close(out[0]);
+		::close(out[1]);
+		::execv(program.c_str(), const_cast<char * const *>(argv.data()));
+		::_exit(127);
+	}
+	::close(out[1]);
+	// the first bytes, then the reader is gone
+	char buf[64];
+	EXPECT_GT(::read(out[0], buf, sizeof(buf)), 0);
+	::close(out[0]);
+	int status = 0;
+	bool ended = false;
+	ASSERT_TRUE(VallornGuiTest::waitFor([&]() { return ended || (ended = ::waitpid(pid, &status, WNOHANG) == pid); }, 240000));
+	EXPECT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+	EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 0);
+	EXPECT_TRUE(fs::is_regular_file(example.outputDir() / "log" / "summary.txt"));
+	const std::string log = VallornTest::TempDir::readFile(example.outputDir() / "log" / "screenlog.txt");
+	EXPECT_NE(log.find("Solver thread has finished."), std::string::npos) << log.substr(log.size() > 3000 ? log.size() - 3000 : 0);
 }

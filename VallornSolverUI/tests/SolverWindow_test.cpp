@@ -234,7 +234,7 @@ TEST(SolverWindow, AbortKeepsTheWindowOpenAndSeriesFollowTheArrays) {
 	EXPECT_TRUE(console.contains("Simulation aborted on user request."));
 	EXPECT_TRUE(console.contains("Critical error, simulation aborted."));
 	EXPECT_TRUE(w.isVisible());
-	EXPECT_EQ(w.exitCode(), 1);
+	EXPECT_EQ(w.exitCode(), SolverMainWindow::EXIT_CODE_ABORTED);
 	EXPECT_FALSE(w.m_pushButtonAbort->isEnabled());
 	// the final forced update added the point of the time reached: the last point, after those
 	// of the updates that arrived meanwhile (the more, the slower the run and the redraws)
@@ -286,7 +286,7 @@ TEST(SolverWindow, CloseDuringTheRunClosesAfterTheThread) {
 	EXPECT_FALSE(w.isVisible());
 	EXPECT_TRUE(run.console().contains("Signaling solver thread to abort."));
 	EXPECT_TRUE(run.console().contains("Simulation aborted on user request."));
-	EXPECT_EQ(w.exitCode(), 1);
+	EXPECT_EQ(w.exitCode(), SolverMainWindow::EXIT_CODE_ABORTED);
 }
 
 
@@ -432,10 +432,11 @@ TEST(SolverWindow, FirstPointUnitsAndConsoleFollowing) {
 		w.onNewMessage(QString("line %1").arg(i));
 	ASSERT_GT(bar->maximum(), 0);
 	EXPECT_EQ(bar->value(), bar->maximum());
-	bar->setValue(0);
+	// the user's scrolling acts through the bar (the wheel, keys and clicks: SolverConsole_test.cpp)
+	bar->triggerAction(QAbstractSlider::SliderToMinimum);
 	w.onNewMessage("while scrolled up");
 	EXPECT_EQ(bar->value(), 0);
-	bar->setValue(bar->maximum());
+	bar->triggerAction(QAbstractSlider::SliderToMaximum);
 	w.onNewMessage("back at the end");
 	EXPECT_EQ(bar->value(), bar->maximum());
 }

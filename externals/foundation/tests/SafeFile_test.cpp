@@ -1,12 +1,17 @@
 /*	Tests of KOR::replaceFileSafely: the new content arrives complete, a failing writer
 	leaves the old file byte for byte, no temporary file stays behind, links and access
 	bits are kept; a write beyond the file-size limit is an error, not the end of the
-	process; leftovers of killed saves go, the temporary file of a running save stays.
+	process; leftovers of killed saves go, the temporary file of a running save stays, also
+	beside another process that cleans up leftovers all the while.
 */
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 
@@ -192,3 +197,129 @@ TEST(ReplaceFileSafely, NewFilesFollowTheUmask) {
 	}
 	::umask(saved);
 }
+
+
+namespace {
+
+/*! Content of the saved file in its version n: 2 kB, the version on its first and its last line. */
+std::string versionContent(int n) {
+	const std::string stamp = "version " + std::to_string(n) + "\n";
+	std::string text = stamp;
+	text.append(2048 - 2 * stamp.size(), static_cast<char>('a' + n % 26));
+	return text + stamp;
+}
+
+/*! True when the text is one complete version (what a reader of the file may ever see). */
+bool isCompleteVersion(const std::string & text) {
+	const std::size_t firstEnd = text.find('\n');
+	if (text.size() != 2048 || firstEnd == std::string::npos || text.compare(0, 8, "version ") != 0)
+		return false;
+	const std::string stamp = text.substr(0, firstEnd + 1);
+	return text.compare(text.size() - stamp.size(), stamp.size(), stamp) == 0;
+}
+
+struct ConcurrentCase {
+	const char *				name;
+	KOR::TemporaryFileMethod	method;
+};
+
+std::ostream & operator<<(std::ostream & os, const ConcurrentCase & c) { return os << c.name; }
+
+const ConcurrentCase CONCURRENT_CASES[] = {
+	{ "Unnamed", KOR::TemporaryFileMethod::Unnamed },
+	{ "Named", KOR::TemporaryFileMethod::Named }
+};
+
+class ConcurrentCleanUp : public ::testing::TestWithParam<ConcurrentCase> {};
+
+/*! A temporary directory in memory (/dev/shm) where there is one, else in the temporary folder:
+	the saves' synchronisations to the disk cost nothing there, which lets more saves meet the
+	other process's clean-up in the same time. Removed with its content.
+*/
+struct MemoryDir {
+	MemoryDir() {
+		std::error_code ec;
+		const fs::path base = fs::is_directory("/dev/shm", ec) && ::access("/dev/shm", W_OK | X_OK) == 0
+			? fs::path("/dev/shm") : fs::temp_directory_path();
+		std::string tmpl = (base / "kor_safefile_XXXXXX").string();
+		if (::mkdtemp(&tmpl[0]) == nullptr)
+			throw std::runtime_error("cannot create temporary directory");
+		m_path = tmpl;
+	}
+	~MemoryDir() {
+		std::error_code ec;
+		fs::remove_all(m_path, ec);
+	}
+	std::string path(const std::string & name) const { return (m_path / name).string(); }
+	fs::path	m_path;
+};
+
+} // namespace
+
+// One process saves a project 20000 times while another opens it and cleans up leftovers of
+// killed saves (as a second program does when it opens or saves the same project) as fast as it
+// can: no save fails, every read finds a complete file, and no temporary file stays behind.
+TEST_P(ConcurrentCleanUp, EverySaveSucceedsBesideAnotherProgramsCleanUp) {
+	const int SAVES = 20000;
+	MemoryDir dir;
+	const std::string f = dir.path("Wall.v6p");
+	{
+		std::ofstream first(f, std::ios::binary);
+		first << versionContent(0);
+	}
+	const std::string report = dir.path("reader.txt");
+	int stop[2];
+	ASSERT_EQ(::pipe(stop), 0);
+	const pid_t reader = ::fork();
+	ASSERT_GE(reader, 0);
+	if (reader == 0) {
+		// the other program: open the file, clean up, until the saving one closes the pipe
+		::close(stop[1]);
+		::fcntl(stop[0], F_SETFL, O_NONBLOCK);
+		long rounds = 0, incomplete = 0;
+		std::string bad;
+		char byte;
+		while (::read(stop[0], &byte, 1) < 0 && errno == EAGAIN) {
+			const std::string text = VallornTest::TempDir::readFile(f);
+			if (!isCompleteVersion(text) && ++incomplete == 1)
+				bad = text.substr(0, 40);
+			KOR::removeStaleTemporaryFiles(KOR::Path(f));
+			++rounds;
+		}
+		FILE * out = std::fopen(report.c_str(), "w");
+		if (out == nullptr)
+			::_exit(4);
+		std::fprintf(out, "%ld %ld %s", rounds, incomplete, bad.c_str());
+		std::fclose(out);
+		::_exit(0);
+	}
+	::close(stop[0]);
+	int failures = 0;
+	std::string firstFailure;
+	for (int n = 1; n <= SAVES; ++n) {
+		try {
+			KOR::replaceFileSafely(KOR::Path(f), [n](std::ostream & out) { out << versionContent(n); }, GetParam().method);
+		}
+		catch (KOR::Exception & ex) {
+			if (++failures == 1)
+				firstFailure = ex.what();
+		}
+	}
+	::close(stop[1]);
+	int status = 0;
+	ASSERT_EQ(::waitpid(reader, &status, 0), reader);
+	ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "reader status " << status;
+
+	EXPECT_EQ(failures, 0) << "first: " << firstFailure;
+	EXPECT_EQ(VallornTest::TempDir::readFile(f), versionContent(SAVES));
+	long rounds = 0, incomplete = 0;
+	std::istringstream readerReport(VallornTest::TempDir::readFile(report));
+	readerReport >> rounds >> incomplete;
+	// the other program ran beside the saves all the while
+	EXPECT_GT(rounds, 100);
+	EXPECT_EQ(incomplete, 0) << readerReport.str();
+	EXPECT_EQ(entries(dir.m_path), (std::vector<std::string>{ "Wall.v6p", "reader.txt" }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Methods, ConcurrentCleanUp, ::testing::ValuesIn(CONCURRENT_CASES),
+						 [](const ::testing::TestParamInfo<ConcurrentCase> & i) { return std::string(i.param.name); });

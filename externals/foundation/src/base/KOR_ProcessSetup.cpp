@@ -11,4 +11,9 @@ void ignoreFileSizeLimitSignal() {
 #endif
 }
 
+
+void ignoreBrokenPipeSignal() {
+	std::signal(SIGPIPE, SIG_IGN);
+}
+
 } // namespace KOR

@@ -1,12 +1,21 @@
-/*	Safe replacement of files: temporary file, fsync, rename, fsync of the directory. */
+/*	Safe replacement of files: temporary file, fsync, rename, fsync of the directory.
+
+	The temporary file never has a name that the clean-up of leftovers matches while it is
+	unlocked: it is created without a name (O_TMPFILE), locked, written and synchronised, and
+	only then linked under a leftover name, from which it is renamed over the target. Where the
+	file system has no unnamed files, it is created under a name of another pattern, locked,
+	and then linked under a leftover name (the first name removed).
+*/
 #include "KOR_SafeFile.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <ostream>
+#include <random>
 #include <streambuf>
 #include <string>
 #include <vector>
@@ -38,6 +47,12 @@ static const char * const UMASK_FIELD = "Umask:";
 static const std::size_t UMASK_FIELD_LENGTH = 6;
 /*! Size of the write buffer of the temporary file's stream. */
 static const std::size_t WRITE_BUFFER_SIZE = 64 * 1024;
+/*! The folder of the process's open files, through which an unnamed file is linked. */
+static const char * const PROC_FD_DIR = "/proc/self/fd";
+/*! Attempts to find a free leftover name before the save gives up. */
+static const int LINK_ATTEMPTS = 100;
+/*! Letters of the chosen part of a temporary file's name. */
+static const char NAME_LETTERS[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 
 namespace {
 
@@ -102,12 +117,54 @@ struct TemporaryFile {
 };
 
 /*! Beginning of the names of the temporary files of target (".<name>.tmp"), followed by
-	TEMP_SUFFIX_LENGTH characters that mkostemp() chooses.
+	TEMP_SUFFIX_LENGTH chosen characters: the names that removeStaleTemporaryFiles() matches.
+	A file gets such a name only while its writer holds its lock.
 */
 std::string temporaryPrefix(const fs::path & targetPath) {
 	return "." + targetPath.filename().string() + ".tmp";
 }
 const std::size_t TEMP_SUFFIX_LENGTH = 6;
+
+/*! Beginning of the name under which a file is created where the file system has no unnamed
+	files (".<name>.new", then six characters that mkostemp() chooses): of another length and
+	form than a leftover name, so that the clean-up never takes it before it is locked.
+*/
+std::string creationPrefix(const fs::path & targetPath) {
+	return "." + targetPath.filename().string() + ".new";
+}
+
+/*! TEMP_SUFFIX_LENGTH letters chosen at random. */
+std::string randomSuffix() {
+	static thread_local std::mt19937 engine(std::random_device{}() ^ static_cast<unsigned int>(::getpid()));
+	std::uniform_int_distribution<std::size_t> letter(0, sizeof(NAME_LETTERS) - 2);
+	std::string suffix(TEMP_SUFFIX_LENGTH, 'x');
+	for (char & c : suffix)
+		c = NAME_LETTERS[letter(engine)];
+	return suffix;
+}
+
+/*! Links the file open as fd (through its /proc entry when it has no name, else from its name)
+	under a new leftover name of the target in dir; never replaces an existing name.
+	\return the new name, empty with errno set when it could not be linked.
+*/
+std::string linkUnderLeftoverName(int fd, const std::string & from, const std::string & dir, const fs::path & targetPath) {
+	const std::string source = from.empty() ? std::string(PROC_FD_DIR) + "/" + std::to_string(fd) : from;
+	const int flags = from.empty() ? AT_SYMLINK_FOLLOW : 0;
+	for (int attempt = 0; attempt < LINK_ATTEMPTS; ++attempt) {
+		const std::string name = dir + "/" + temporaryPrefix(targetPath) + randomSuffix();
+		if (::linkat(AT_FDCWD, source.c_str(), AT_FDCWD, name.c_str(), flags) == 0)
+			return name;
+		if (errno != EEXIST)
+			return std::string();
+	}
+	errno = EEXIST;
+	return std::string();
+}
+
+/*! True for the errors of open(O_TMPFILE) on a kernel or file system without unnamed files. */
+bool unnamedFilesUnsupported(int error) {
+	return error == EOPNOTSUPP || error == EISDIR || error == EINVAL;
+}
 
 /*! The file a path names after following symbolic links (the path itself when it is
 	none); a link into a missing file gives the missing file's path.
@@ -189,6 +246,13 @@ unsigned int replacementFileMode(const std::string & path) {
 
 
 void replaceFileSafely(const Path & path, const std::function<void(std::ostream &)> & writer) {
+	replaceFileSafely(path, writer, TemporaryFileMethod::Unnamed);
+}
+
+
+void replaceFileSafely(const Path & path, const std::function<void(std::ostream &)> & writer,
+					   TemporaryFileMethod method)
+{
 	const std::string target = resolveLinks(path.str());
 	fs::path targetPath(target);
 	std::string dir = targetPath.parent_path().string();
@@ -200,19 +264,43 @@ void replaceFileSafely(const Path & path, const std::function<void(std::ostream 
 	removeStaleTemporaryFiles(Path(target));
 
 	TemporaryFile tmp;
-	std::string pattern = dir + "/" + temporaryPrefix(targetPath) + std::string(TEMP_SUFFIX_LENGTH, 'X');
-	std::vector<char> name(pattern.begin(), pattern.end());
-	name.push_back('\0');
-	tmp.fd = ::mkostemp(name.data(), O_CLOEXEC); // O_EXCL: never an existing file
-	if (tmp.fd < 0)
-		throw Exception(FormatText(MSG_TEMP_FAILED).arg(target).arg(std::strerror(errno)).str(), FUNC_ID_REPLACE);
-	tmp.path = name.data();
-	// held until the file has its final name, so that another program's clean-up of
-	// leftovers (removeStaleTemporaryFiles()) leaves it alone
+	// Another program's clean-up of leftovers (removeStaleTemporaryFiles(), at its save or when
+	// it opens the file) removes every file of the leftover names whose lock it can take. So the
+	// file gets such a name only once it is locked: it is created without a name, or under a
+	// name of another form. The lock is held until the file has its final name.
+	const bool unnamed = method == TemporaryFileMethod::Unnamed;
+	if (unnamed) {
+		// an unnamed file gets its name through its entry in /proc
+		if (::access(PROC_FD_DIR, X_OK) == 0) {
+			tmp.fd = ::open(dir.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+			if (tmp.fd < 0 && !unnamedFilesUnsupported(errno))
+				throw Exception(FormatText(MSG_TEMP_FAILED).arg(target).arg(std::strerror(errno)).str(), FUNC_ID_REPLACE);
+		}
+	}
+	if (tmp.fd < 0) {
+		std::string pattern = dir + "/" + creationPrefix(targetPath) + std::string(TEMP_SUFFIX_LENGTH, 'X');
+		std::vector<char> name(pattern.begin(), pattern.end());
+		name.push_back('\0');
+		tmp.fd = ::mkostemp(name.data(), O_CLOEXEC); // O_EXCL: never an existing file
+		if (tmp.fd < 0)
+			throw Exception(FormatText(MSG_TEMP_FAILED).arg(target).arg(std::strerror(errno)).str(), FUNC_ID_REPLACE);
+		tmp.path = name.data();
+	}
+	// nobody else can hold the lock of a file that only this process knows
 	if (::flock(tmp.fd, LOCK_EX | LOCK_NB) != 0)
 		throw Exception(FormatText(MSG_TEMP_FAILED).arg(target).arg(std::strerror(errno)).str(), FUNC_ID_REPLACE);
 	if (::fchmod(tmp.fd, mode) != 0)
 		throw Exception(FormatText(MSG_TEMP_FAILED).arg(target).arg(std::strerror(errno)).str(), FUNC_ID_REPLACE);
+	if (!tmp.path.empty()) {
+		// locked now: under a leftover name, so that a save killed while it writes leaves a
+		// file that the next clean-up removes (a file system without hard links keeps the
+		// first name)
+		const std::string leftoverName = linkUnderLeftoverName(tmp.fd, tmp.path, dir, targetPath);
+		if (!leftoverName.empty()) {
+			::unlink(tmp.path.c_str());
+			tmp.path = leftoverName;
+		}
+	}
 
 	{
 		FdStreamBuf buf(tmp.fd);
@@ -226,6 +314,12 @@ void replaceFileSafely(const Path & path, const std::function<void(std::ostream 
 	}
 	if (::fsync(tmp.fd) != 0)
 		throw Exception(FormatText(MSG_WRITE_FAILED).arg(target).arg(std::strerror(errno)).str(), FUNC_ID_REPLACE);
+	if (tmp.path.empty()) {
+		// complete and locked: a name at last (rename() could replace a file, a link never does)
+		tmp.path = linkUnderLeftoverName(tmp.fd, std::string(), dir, targetPath);
+		if (tmp.path.empty())
+			throw Exception(FormatText(MSG_TEMP_FAILED).arg(target).arg(std::strerror(errno)).str(), FUNC_ID_REPLACE);
+	}
 	if (::rename(tmp.path.c_str(), target.c_str()) != 0)
 		throw Exception(FormatText(MSG_RENAME_FAILED).arg(target).arg(std::strerror(errno)).str(), FUNC_ID_REPLACE);
 	tmp.renamed = true;

@@ -1,6 +1,7 @@
 /*	Message routing to console and log file. */
 #include "KOR_MessageHandler.h"
 
+#include <atomic>
 #include <cstdio>
 #include <ctime>
 #include <fstream>
@@ -35,6 +36,12 @@ static MessageHandlerStore * g_store = nullptr;
 	destructors of other static objects) have no handler left and are dropped.
 */
 static bool g_storeDestroyed = false;
+
+/*! Set once a write to standard output failed (a pipe whose reader has gone, a full disk
+	behind a redirection): from then on there is no console, and nothing more is written there.
+	The log file keeps every message either way.
+*/
+static std::atomic<bool> g_consoleLost(false);
 
 /*! Size of the time-stamp buffer kept on the stack; longer formats get a heap buffer. */
 static const std::size_t TIME_STAMP_STACK_BUFFER_SIZE = 1024;
@@ -226,9 +233,15 @@ void MessageHandler::closeLogFile() {
 
 
 void MessageHandler::printConsole(const std::string & text) {
+	if (g_consoleLost.load())
+		return;
 	// the Linux console takes UTF-8 bytes as they are
 	std::fwrite(text.data(), 1, text.size(), stdout);
 	std::fflush(stdout);
+	if (std::ferror(stdout) != 0) {
+		g_consoleLost = true;
+		std::clearerr(stdout);
+	}
 }
 
 
@@ -240,7 +253,7 @@ void MessageHandler::setupUtf8Console() {
 void MessageHandler::setConsoleTextColor(int textAttribute) {
 	// asked every time: standard output may be redirected while the program runs, and a
 	// file or pipe must not receive escape sequences
-	if (::isatty(STDOUT_FILENO) == 0)
+	if (g_consoleLost.load() || ::isatty(STDOUT_FILENO) == 0)
 		return;
 	// map the attribute bits (8 intensity, 4 red, 2 green, 1 blue) to an ANSI colour
 	int ansi = 30 + ((textAttribute & 4) ? 1 : 0) + ((textAttribute & 2) ? 2 : 0) + ((textAttribute & 1) ? 4 : 0);
