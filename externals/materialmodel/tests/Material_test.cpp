@@ -293,6 +293,9 @@ TEST(Material, ValuesBeyondAnyMaterialAreRefused) {
 		  "Parameter THETA_EFF = 0.5 m3/m3 is larger than the open porosity THETA_POR = 0.32 m3/m3: "
 		  "no material holds more water than its pores." },
 		{ "Porosity_15.m6", "THETA_POR = 32 Vol%\nTHETA_EFF = 0.3200005 m3/m3\n", "" },
+		{ "Porosity_20.m6", "THETA_POR = 32 Vol%\nTHETA_EFF = 0.320002 m3/m3\n",
+		  "Parameter THETA_EFF = 0.320002 m3/m3 is larger than the open porosity THETA_POR = 0.32 m3/m3: "
+		  "no material holds more water than its pores." },
 		{ "Porosity_16.m6", "THETA_POR = 0.32 m3/m3\nTHETA_EFF = 0.25 m3/m3\n" + storage + "Theta_l(pC)_de\n0 5 12\n0.9 0.1 0\n",
 		  "Value 1 of the y values of function Theta_l(pC)_de is 0.9 m3/m3, larger than the open porosity "
 		  "THETA_POR = 0.32 m3/m3: no material holds more water than its pores." },
