@@ -119,7 +119,9 @@ SolverRun runChanged(const char * example, const char * changedFile, const std::
 	return runPrepared(example, [&](const fs::path & work) { return replaceInFile(work / changedFile, from, to); });
 }
 
-/*! Refused at set-up: exit code 1, the solver's abort line, and no step computed. */
+/*! Refused at set-up: exit code 1, the solver's abort line, no step computed and no result
+	or state file written.
+*/
 void expectRefusedAtSetup(const SolverRun & run) {
 	ASSERT_TRUE(WIFEXITED(run.status)) << run.output;
 	EXPECT_EQ(WEXITSTATUS(run.status), 1) << run.output;
@@ -303,6 +305,13 @@ std::vector<InputValueCase> inputValueCases() {
 		// initial conditions
 		{ "InitialRelativeHumidityAbove100", "Wall1D", WALL, P("Value", "%", "80"), P("Value", "%", "150"),
 		  { "Initial condition 'Initial relative humidity' has an invalid relative humidity (> 100 %)." } },
+		// temperatures beyond those of air (1e6 C ran at the upper temperature limit, 150 C failed
+		// in the integrator); the warning of a high temperature stays
+		{ "InitialTemperatureAbsurd", "Wall1D", WALL, P("Value", "C", "20"), P("Value", "C", "1e6"),
+		  { "Initial condition 'Initial temperature' has probably an invalid temperature (>= 100 C).",
+		    "Initial condition 'Initial temperature' has a temperature of 1e+06 C, outside the range of air temperatures from -100 to 100 C." } },
+		{ "InitialTemperatureAboveAirRange", "Wall1D", WALL, P("Value", "C", "20"), P("Value", "C", "150"),
+		  { "Initial condition 'Initial temperature' has a temperature of 150 C, outside the range of air temperatures from -100 to 100 C." } },
 		{ "InitialPollutantNegative", "VOCEmission1D", "VOCEmission1D/VOCEmission1D.v6p", P("Value", "kg/m3", "0.005"), P("Value", "kg/m3", "-0.005"),
 		  { "Initial condition 'Toluene in the board' has an invalid mass density (< 0 kg/m3)." } },
 		// simulation interval, solver settings, output intervals
@@ -327,6 +336,10 @@ std::vector<InputValueCase> inputValueCases() {
 		  { "y-steps vector contains negative or zero width" } },
 		{ "GridStepAbsurd", "Section2D", "Section2D/Section2D.v6p", "18.6265 23.283 29.1039", "18.6265 1e308 29.1039",
 		  { "y-step 28 is 1e+305 m, larger than the limit of 10 km.", "Disc has invalid parameters." } },
+		// a first step of 1e-300 mm for 0.1 mm (it failed in the integrator at t = 0 without naming it)
+		{ "GridStepTiny", "Wall1D", WALL, "<XSteps unit=\"mm\">0.1 0.15", "<XSteps unit=\"mm\">1e-300 0.15",
+		  { "Invalid discretization found in section 'Discretization', x-step 1 is 1e-303 m, smaller than the limit of 0.001 mm.",
+		    "Disc has invalid parameters." } },
 		{ "GridExtentAbsurd", "Wall1D", WALL, WALL_DEPTH, "<YSteps unit=\"m\">6000 6000</YSteps>\n\t\t<ZSteps unit=\"m\">1</ZSteps>",
 		  { "the construction extends 12000 m in y, more than the limit of 10 km." } },
 		{ "GridBeyondNumbering", "Wall1D", WALL, WALL_DEPTH, steps("YSteps", 20000) + steps("ZSteps", 20000),
@@ -352,6 +365,18 @@ std::vector<InputValueCase> inputValueCases() {
 		  { "Parameter AW = 3000 (base units) lies outside its physical range", BRICK_ERROR } },
 		{ "MaterialConductivityTableNegative", "Wall1D", BRICK, "      0.6              0.74", "      -0.6             0.74",
 		  { "Value 1 of the y values of function lambda(Theta_l) is -0.6, outside its physical range", BRICK_ERROR } },
+		// more water than the pores hold: the effective saturation and a storage function value
+		{ "MaterialSaturationAbovePorosity", "Wall1D", BRICK, "THETA_EFF                = 0.25 m3/m3", "THETA_EFF                = 0.5 m3/m3",
+		  { "Parameter THETA_EFF = 0.5 m3/m3 is larger than the open porosity THETA_POR = 0.32 m3/m3", BRICK_ERROR } },
+		{ "MaterialStorageTableAbovePorosity", "Wall1D", BRICK, "      0.25             0.249            0.246",
+		  "      0.9              0.249            0.246",
+		  { "Value 1 of the y values of function Theta_l(pC)_de is 0.9 m3/m3, larger than the open porosity THETA_POR = 0.32 m3/m3",
+		    BRICK_ERROR } },
+		// salt database: a negative kinetics exponent (the run crawled without end)
+		{ "SaltKineticsExponentNegative", "SaltDrying1D", "SaltDrying1D/NaCl.sdb", "Kinetics\n  1e-2 1.0\n  1e-2 1.0",
+		  "Kinetics\n  1e-2 1.0\n  1e-2 -0.0001",
+		  { "Kinetics parameter g_sol of salt 'Halite' is -0.0001: the exponent must be greater than 0.",
+		    "Error reading salt database file 'NaCl.sdb'." } },
 		{ "MaterialLiquidConductivityTableNaN", "Wall1D", BRICK, "      -22.23           -21.23", "      nan              -21.23",
 		  { "'nan' at character pos #6 is not a valid number.", "lgKl(Theta_l)", BRICK_ERROR } },
 	};

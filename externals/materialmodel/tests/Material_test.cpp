@@ -261,6 +261,7 @@ TEST(Material, ValuesBeyondAnyMaterialAreRefused) {
 		std::string innermost;	///< empty: read without error
 	};
 	const std::string heat = "[HEAT_TRANSPORT]\nFUNCTION = ";
+	const std::string storage = "[MOISTURE_STORAGE]\nFUNCTION = ";
 	const Case cases[] = {
 		{ "Rho_1.m6", "RHO = 25000 kg/m3\n", "" },
 		{ "Rho_2.m6", "RHO = 25001 kg/m3\n",
@@ -286,6 +287,26 @@ TEST(Material, ValuesBeyondAnyMaterialAreRefused) {
 		{ "LambdaTable_13.m6", heat + "lambda(T)\n-20 40\n0.6 1e9\n",
 		  "Value 2 of the y values of function lambda(T) is 1e+09, outside its physical range: "
 		  "thermal conductivity > 0 and <= 1e+05 W/mK." },
+		// no moisture content above the open porosity (the rounding of converted values aside);
+		// functions given relative to THETA_EFF run up to 1 and are scaled to it
+		{ "Porosity_14.m6", "THETA_POR = 0.32 m3/m3\nTHETA_EFF = 0.5 m3/m3\n",
+		  "Parameter THETA_EFF = 0.5 m3/m3 is larger than the open porosity THETA_POR = 0.32 m3/m3: "
+		  "no material holds more water than its pores." },
+		{ "Porosity_15.m6", "THETA_POR = 32 Vol%\nTHETA_EFF = 0.3200005 m3/m3\n", "" },
+		{ "Porosity_20.m6", "THETA_POR = 32 Vol%\nTHETA_EFF = 0.320002 m3/m3\n",
+		  "Parameter THETA_EFF = 0.320002 m3/m3 is larger than the open porosity THETA_POR = 0.32 m3/m3: "
+		  "no material holds more water than its pores." },
+		{ "Porosity_16.m6", "THETA_POR = 0.32 m3/m3\nTHETA_EFF = 0.25 m3/m3\n" + storage + "Theta_l(pC)_de\n0 5 12\n0.9 0.1 0\n",
+		  "Value 1 of the y values of function Theta_l(pC)_de is 0.9 m3/m3, larger than the open porosity "
+		  "THETA_POR = 0.32 m3/m3: no material holds more water than its pores." },
+		{ "Porosity_17.m6", "THETA_POR = 0.32 m3/m3\nTHETA_EFF = 0.25 m3/m3\n" + storage + "pC(Theta_l)_de\n0 0.1 0.33\n12 5 0\n",
+		  "Value 3 of the x values of function pC(Theta_l)_de is 0.33 m3/m3, larger than the open porosity "
+		  "THETA_POR = 0.32 m3/m3: no material holds more water than its pores." },
+		{ "Porosity_18.m6", "THETA_POR = 0.32 m3/m3\nTHETA_EFF = 0.25 m3/m3\n" + storage + "Theta_l(RH)\n0 0.8 1\n0 0.05 0.5\n",
+		  "Value 3 of the y values of function Theta_l(RH) is 0.5 m3/m3, larger than the open porosity "
+		  "THETA_POR = 0.32 m3/m3: no material holds more water than its pores." },
+		{ "Porosity_19.m6", "THETA_POR = 0.32 m3/m3\nTHETA_EFF = 0.32 m3/m3\n" + storage +
+		  "Theta_l(pC)_de\n0 5 12\n1 0.1 0\nFUNCTION = pC(Theta_l)_de\n0 0.1 1\n12 5 0\n", "" },
 	};
 	for (const Case & c : cases) {
 		SCOPED_TRACE(c.name);

@@ -136,6 +136,12 @@ TEST(Disc, checkAndGeometry) {
 		{ {0.1}, {1}, {0.5, 2e4},	"Invalid discretization found in section 'Discretization', z-step 2 is 20000 m, larger than the limit of 10 km.", Disc::G_3D },
 		{ {6000, 6000}, {1}, {1},	"Invalid discretization found in section 'Discretization', the construction extends 12000 m in x, more than the limit of 10 km.", Disc::G_2D },
 		{ {0.1}, {1e4, 1e4, 1e4}, {1}, "Invalid discretization found in section 'Discretization', the construction extends 30000 m in y, more than the limit of 10 km.", Disc::G_2D },
+		// no element thinner than 1 um: less is a unit or typing error that ends the integration
+		{ {1e-6, 0.1}, {1e-6}, {1e-6, 1},	nullptr, Disc::G_3D },
+		{ {1e-303, 0.1}, {1}, {1},	"Invalid discretization found in section 'Discretization', x-step 1 is 1e-303 m, smaller than the limit of 0.001 mm.", Disc::G_2D },
+		{ {0.1}, {1, 9.99e-7}, {1},	"Invalid discretization found in section 'Discretization', y-step 2 is 9.99e-07 m, smaller than the limit of 0.001 mm.", Disc::G_2D },
+		{ {0.1}, {1}, {0.5, 1e-9},	"Invalid discretization found in section 'Discretization', z-step 2 is 1e-09 m, smaller than the limit of 0.001 mm.", Disc::G_3D },
+		{ {0.1}, {1}, {1e-9},		"Invalid discretization found in section 'Discretization', z-step 1 is 1e-09 m, smaller than the limit of 0.001 mm.", Disc::G_2D },
 	};
 	for (const Case & c : cases) {
 		SCOPED_TRACE(c.msg == nullptr ? "valid" : c.msg);

@@ -142,3 +142,37 @@ TEST(InitialCond, ImplausibleTemperaturesOnlyWarn) {
 		}
 	}
 }
+
+TEST(InitialCond, TemperaturesOutsideTheAirRangeAreRefused) {
+	// beyond -100 ... 100 C the run started from an energy its states cannot show (1e6 C ran to
+	// the end at the upper temperature limit); the warning of a high temperature comes first
+	struct Case { double value; const char * unit; const char * error; const char * warning; };
+	const char * const HIGH = "Initial condition 'IC' has probably an invalid temperature (>= 100 C).";
+	const char * const LOW = "Initial condition 'IC' has probably an invalid temperature (<= -50 C).";
+	const Case cases[] = {
+		{ 1e6, "C", "Initial condition 'IC' has a temperature of 1e+06 C, outside the range of air temperatures from -100 to 100 C.", HIGH },
+		{ 150, "C", "Initial condition 'IC' has a temperature of 150 C, outside the range of air temperatures from -100 to 100 C.", HIGH },
+		{ 100.01, "C", "Initial condition 'IC' has a temperature of 100.01 C, outside the range of air temperatures from -100 to 100 C.", HIGH },
+		{ -100.5, "C", "Initial condition 'IC' has a temperature of -100.5 C, outside the range of air temperatures from -100 to 100 C.", LOW },
+		{ 173, "K", "Initial condition 'IC' has a temperature of -100.15 C, outside the range of air temperatures from -100 to 100 C.", LOW },
+		{ 100, "C", nullptr, HIGH },
+		{ 373.15, "K", nullptr, HIGH },
+		{ -100, "C", nullptr, LOW },
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(std::to_string(c.value) + " " + c.unit);
+		VallornTest::CapturingMessageHandler rec;
+		const InitialCond ic = initialCond(InitialCond::C_Temperature, c.value, c.unit);
+		if (c.error == nullptr) {
+			EXPECT_NO_THROW(ic.checkParameters());
+		}
+		else {
+			KOR::Exception ex = catchKORException([&] { ic.checkParameters(); });
+			EXPECT_EQ(stackTexts(ex), std::vector<std::string>{c.error});
+			EXPECT_EQ(ex.messageStack().back().m_where, "[InitialCond::checkParameters]");
+		}
+		const auto warnings = rec.ofType(KOR::MSG_WARNING);
+		ASSERT_EQ(warnings.size(), 1u);
+		EXPECT_EQ(warnings[0].text, c.warning);
+	}
+}

@@ -3,12 +3,33 @@
 
 #include <sstream>
 
+#include <KOR_FormatText.h>
 #include <KOR_StringUtils.h>
 
 #include "SALT_LIB_SaltLibrary.h"
 #include "SALT_LIB_TextUtils.h"
 
 namespace SALT_LIB {
+
+namespace {
+
+const char * const MSG_KINETICS_NEGATIVE	= "[SaltBaseData::read]  Kinetics parameter %1 of salt '%2' is %3: it must not be negative.\n";
+const char * const MSG_KINETICS_EXPONENT	= "[SaltBaseData::read]  Kinetics parameter %1 of salt '%2' is %3: the exponent must be greater than 0.\n";
+
+/*! Appends the refusal of a kinetics parameter that is given and out of its range; false then.
+	A negative rate constant crystallises against the driving force. An exponent of 0 or below
+	makes the rate jump or grow without bound at saturation, where the integration then crawls
+	for ever.
+*/
+bool requirePlausibleKinetics(const char * parameter, double v, bool exponent, const std::string & salt, std::string & errmsg) {
+	if (!isGiven(v) || (exponent ? v > 0 : v >= 0))
+		return true;
+	errmsg += KOR::FormatText(exponent ? MSG_KINETICS_EXPONENT : MSG_KINETICS_NEGATIVE).arg(parameter).arg(salt).arg(v).str();
+	return false;
+}
+
+} // namespace
+
 
 bool readEntryHead(const std::vector<std::string> & lines, const char * funcId, std::string & name,
 				   std::string & dissociation, std::string & errmsg)
@@ -99,6 +120,11 @@ bool SaltBaseData::read(const std::string & entry, std::string & errmsg) {
 					m_gsol = v;
 			}
 			i += 2;
+			if (!requirePlausibleKinetics("K_p", m_Kp, false, m_name, errmsg) ||
+				!requirePlausibleKinetics("g_p", m_gp, true, m_name, errmsg) ||
+				!requirePlausibleKinetics("K_sol", m_Ksol, false, m_name, errmsg) ||
+				!requirePlausibleKinetics("g_sol", m_gsol, true, m_name, errmsg))
+				return false;
 		}
 		else {
 			errmsg += "[SaltBaseData::read]  Expected keyword 'Function' or 'Kinetics' in line '" + line + "'.\n";

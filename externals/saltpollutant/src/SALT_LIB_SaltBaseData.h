@@ -23,8 +23,9 @@ class SaltBaseData {
 public:
 	/*! Reads one entry: "ENTITY" and the name; the dissociation string; molar mass and two
 		further values; then optional sections "Anhydrate <name>", "Function Hdiss" (x and y
-		lines) and "Kinetics" (a line with K_p and g_p, a line with K_sol and g_sol, taken
-		without checks). On failure appends the reason to errmsg.
+		lines) and "Kinetics" (a line with K_p and g_p, a line with K_sol and g_sol; a value
+		may be missing; a negative rate constant or an exponent of 0 or below is refused).
+		On failure appends the reason to errmsg.
 		A non-number in a spline line makes KOR::string2valueVector throw KOR::Exception.
 	*/
 	bool read(const std::string & entry, std::string & errmsg);

@@ -187,6 +187,25 @@ const ReadCase READ_CASES[] = {
 	  "[SaltBaseData::read]  Missing data in 'Kinetics' section!\n"
 	  "[SALT_LIB::read_table]  Error reading entry from in data base table: 'SALT_BASE_DATA'. Entry was:\n"
 	  "ENTITY Halite\n1 Na+ 1 Cl-\n58.4 2165 0\nKinetics\n1e-7 1\n\n" },
+	// kinetics: a negative rate constant, or an exponent of 0 or below (the rate jumps or grows
+	// without bound at saturation and the run crawls for ever)
+	{ "KineticsNegativeDissolutionExponent", "TABLE SALT_BASE_DATA\nENTITY Halite\n1 Na+ 1 Cl-\n58.4 2165 0\nKinetics\n1e-2 1.0\n1e-2 -0.0001\n", false,
+	  "[SaltBaseData::read]  Kinetics parameter g_sol of salt 'Halite' is -0.0001: the exponent must be greater than 0.\n"
+	  "[SALT_LIB::read_table]  Error reading entry from in data base table: 'SALT_BASE_DATA'. Entry was:\n"
+	  "ENTITY Halite\n1 Na+ 1 Cl-\n58.4 2165 0\nKinetics\n1e-2 1.0\n1e-2 -0.0001\n\n" },
+	{ "KineticsZeroPrecipitationExponent", "TABLE SALT_BASE_DATA\nENTITY Halite\n1 Na+ 1 Cl-\n58.4 2165 0\nKinetics\n1e-2 0\n1e-2 1.0\n", false,
+	  "[SaltBaseData::read]  Kinetics parameter g_p of salt 'Halite' is 0: the exponent must be greater than 0.\n"
+	  "[SALT_LIB::read_table]  Error reading entry from in data base table: 'SALT_BASE_DATA'. Entry was:\n"
+	  "ENTITY Halite\n1 Na+ 1 Cl-\n58.4 2165 0\nKinetics\n1e-2 0\n1e-2 1.0\n\n" },
+	{ "KineticsNegativePrecipitationRate", "TABLE SALT_BASE_DATA\nENTITY Halite\n1 Na+ 1 Cl-\n58.4 2165 0\nKinetics\n-1e-7 1\n2e-7 1\n", false,
+	  "[SaltBaseData::read]  Kinetics parameter K_p of salt 'Halite' is -1e-07: it must not be negative.\n"
+	  "[SALT_LIB::read_table]  Error reading entry from in data base table: 'SALT_BASE_DATA'. Entry was:\n"
+	  "ENTITY Halite\n1 Na+ 1 Cl-\n58.4 2165 0\nKinetics\n-1e-7 1\n2e-7 1\n\n" },
+	{ "KineticsNegativeDissolutionRate", "TABLE SALT_BASE_DATA\nENTITY Halite\n1 Na+ 1 Cl-\n58.4 2165 0\nKinetics\n1e-7 1\n-2e-7 1\n", false,
+	  "[SaltBaseData::read]  Kinetics parameter K_sol of salt 'Halite' is -2e-07: it must not be negative.\n"
+	  "[SALT_LIB::read_table]  Error reading entry from in data base table: 'SALT_BASE_DATA'. Entry was:\n"
+	  "ENTITY Halite\n1 Na+ 1 Cl-\n58.4 2165 0\nKinetics\n1e-7 1\n-2e-7 1\n\n" },
+	{ "KineticsSmallExponentAndZeroRate", "TABLE SALT_BASE_DATA\nENTITY Halite\n1 Na+ 1 Cl-\n58.4 2165 0\nKinetics\n0 0.1\n2e-7 0.5\n", true, "" },
 	{ "BaseDataUnknownSection", "TABLE SALT_BASE_DATA\nENTITY Halite\n1 Na+ 1 Cl-\n58.4 2165 0\nHydrate 10\n", false,
 	  "[SaltBaseData::read]  Expected keyword 'Function' or 'Kinetics' in line 'Hydrate 10'.\n"
 	  "[SALT_LIB::read_table]  Error reading entry from in data base table: 'SALT_BASE_DATA'. Entry was:\n"

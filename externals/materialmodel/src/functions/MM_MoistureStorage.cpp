@@ -461,24 +461,30 @@ void MoistureStorage::prepareStorageFunction(const Material & mat, bool moisture
 void MoistureStorage::denormalize(const Material & mat) {
 	const char * const FUNC_ID = "[MoistureStorage::denormalize]";
 	const double thetaEff = mat.m_paraStorage[Material::MP_THETA_EFF].m_value;
-	KOR::LinearSpline & f0 = m_functions[F_Thetal_pC_de];
-	if (!f0.empty() &&
-		std::fabs(f0.x().front()) <= CHECK_TOLERANCE &&
-		std::fabs(f0.y().front() - 1) <= CHECK_TOLERANCE &&
-		std::fabs(f0.y().back()) <= CHECK_TOLERANCE)
-	{
-		scaleSplineValues(f0, thetaEff, false);
+	if (isNormalised(F_Thetal_pC_de)) {
+		scaleSplineValues(m_functions[F_Thetal_pC_de], thetaEff, false);
 		KOR::message(MSG_DENORM_THETAL_PC, KOR::MSG_PROGRESS, FUNC_ID, 2);
 	}
-	KOR::LinearSpline & f1 = m_functions[F_pC_Thetal_de];
-	if (!f1.empty() &&
-		std::fabs(f1.x().front()) <= CHECK_TOLERANCE &&
-		std::fabs(f1.x().back() - 1) <= CHECK_TOLERANCE &&
-		std::fabs(f1.y().back()) <= CHECK_TOLERANCE)
-	{
-		scaleSplineValues(f1, thetaEff, true);
+	if (isNormalised(F_pC_Thetal_de)) {
+		scaleSplineValues(m_functions[F_pC_Thetal_de], thetaEff, true);
 		KOR::message(MSG_DENORM_PC_THETAL, KOR::MSG_PROGRESS, FUNC_ID, 2);
 	}
+}
+
+
+bool MoistureStorage::isNormalised(int function) const {
+	const KOR::LinearSpline & f = m_functions[function];
+	if (f.empty())
+		return false;
+	if (function == F_Thetal_pC_de)
+		return std::fabs(f.x().front()) <= CHECK_TOLERANCE &&
+			   std::fabs(f.y().front() - 1) <= CHECK_TOLERANCE &&
+			   std::fabs(f.y().back()) <= CHECK_TOLERANCE;
+	if (function == F_pC_Thetal_de)
+		return std::fabs(f.x().front()) <= CHECK_TOLERANCE &&
+			   std::fabs(f.x().back() - 1) <= CHECK_TOLERANCE &&
+			   std::fabs(f.y().back()) <= CHECK_TOLERANCE;
+	return false;
 }
 
 

@@ -115,6 +115,10 @@ public:
 
 	/*! Scales normalised Theta_l(pC) and pC(Theta_l) functions by THETA_EFF. Throws. */
 	void denormalize(const Material & mat);
+	/*! True when the function (F_Thetal_pC_de or F_pC_Thetal_de) is given relative to THETA_EFF,
+		that is, when denormalize() scales it: its moisture contents then run from 0 to 1.
+	*/
+	bool isNormalised(int function) const;
 	/*! Warns about functions that do not fit THETA_EFF or have the wrong slope sign. */
 	void checkLimits(const Material & mat) const;
 	/*! Warns when Theta_l(pC) and pC(Theta_l) are not inverse to each other. */

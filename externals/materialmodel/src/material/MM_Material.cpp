@@ -51,6 +51,14 @@ const char * const MSG_PARAMETER_TOO_LARGE	= "Parameter %1 (=%2) should be <= %3
 const char * const MSG_PARAMETER_OUT_OF_RANGE	= "Parameter %1 = %2 (base units) lies outside its physical range: it must be %3.";
 const char * const MSG_PARAMETER_NOT_FINITE		= "Parameter %1 is not a finite number.";
 const char * const MSG_TABLE_OUT_OF_RANGE		= "Value %1 of the %2 values of function %3 is %4, outside its physical range: %5.";
+const char * const MSG_EFF_ABOVE_POR				= "Parameter THETA_EFF = %1 m3/m3 is larger than the open porosity THETA_POR = "
+												  "%2 m3/m3: no material holds more water than its pores.";
+const char * const MSG_TABLE_ABOVE_POR			= "Value %1 of the %2 values of function %3 is %4 m3/m3, larger than the open "
+												  "porosity THETA_POR = %5 m3/m3: no material holds more water than its pores.";
+/*! Moisture contents up to this much above the open porosity, in m3/m3, count as equal to it:
+	the rounding of values converted from other units or written with few digits.
+*/
+const double POROSITY_TOLERANCE					= 1e-6;
 /*! Largest magnitude of a capillary pressure exponent log10(pC / Pa) in a table. */
 const double MAX_LOG10_PC						= 15;
 /*! Upper limits of the base parameters: beyond any material (osmium has 22 590 kg/m3,
@@ -368,14 +376,14 @@ void Material::checkBaseParameterRanges() const {
 	// moisture storage tables: capillary pressures as log10(pC / Pa), moisture contents and
 	// relative humidities as fractions; 10^MAX_LOG10_PC Pa lies far beyond any suction that
 	// a pore can hold, and larger exponents overflow when the pressure is computed
-	struct Axis { int function; bool x; double low; double high; const char * meaning; };
+	struct Axis { int function; bool x; double low; double high; const char * meaning; bool moistureContent; };
 	const Axis axes[] = {
-		{ MoistureStorage::F_Thetal_pC_de, true,  -MAX_LOG10_PC, MAX_LOG10_PC, "log10(pC) within -15 to 15" },
-		{ MoistureStorage::F_Thetal_pC_de, false, 0, 1, "moisture content 0 to 1 m3/m3" },
-		{ MoistureStorage::F_pC_Thetal_de, true,  0, 1, "moisture content 0 to 1 m3/m3" },
-		{ MoistureStorage::F_pC_Thetal_de, false, -MAX_LOG10_PC, MAX_LOG10_PC, "log10(pC) within -15 to 15" },
-		{ MoistureStorage::F_Thetal_RH, true,  0, 1, "relative humidity 0 to 1" },
-		{ MoistureStorage::F_Thetal_RH, false, 0, 1, "moisture content 0 to 1 m3/m3" },
+		{ MoistureStorage::F_Thetal_pC_de, true,  -MAX_LOG10_PC, MAX_LOG10_PC, "log10(pC) within -15 to 15", false },
+		{ MoistureStorage::F_Thetal_pC_de, false, 0, 1, "moisture content 0 to 1 m3/m3", true },
+		{ MoistureStorage::F_pC_Thetal_de, true,  0, 1, "moisture content 0 to 1 m3/m3", true },
+		{ MoistureStorage::F_pC_Thetal_de, false, -MAX_LOG10_PC, MAX_LOG10_PC, "log10(pC) within -15 to 15", false },
+		{ MoistureStorage::F_Thetal_RH, true,  0, 1, "relative humidity 0 to 1", false },
+		{ MoistureStorage::F_Thetal_RH, false, 0, 1, "moisture content 0 to 1 m3/m3", true },
 	};
 	for (const Axis & a : axes) {
 		const KOR::LinearSpline & f = m_moistureStorage.m_functions[a.function];
@@ -385,6 +393,27 @@ void Material::checkBaseParameterRanges() const {
 				throw KOR::Exception(KOR::FormatText(MSG_TABLE_OUT_OF_RANGE).arg(static_cast<unsigned int>(i + 1))
 									 .arg(a.x ? "x" : "y").arg(KeywordList::Keyword("MoistureStorage::Functions", a.function))
 									 .arg(values[i]).arg(a.meaning), FUNC_ID);
+	}
+
+	// no moisture content above the open porosity: THETA_EFF, and the moisture contents of the
+	// storage functions (those given relative to THETA_EFF are scaled by it, and so stay below)
+	const KOR::Parameter & por = m_paraStorage[MP_THETA_POR];
+	if (!por.m_name.empty()) {
+		const double limit = por.m_value + POROSITY_TOLERANCE;
+		const KOR::Parameter & eff = m_paraStorage[MP_THETA_EFF];
+		if (!eff.m_name.empty() && eff.m_value > limit)
+			throw KOR::Exception(KOR::FormatText(MSG_EFF_ABOVE_POR).arg(eff.m_value).arg(por.m_value), FUNC_ID);
+		for (const Axis & a : axes) {
+			if (!a.moistureContent || m_moistureStorage.isNormalised(a.function))
+				continue;
+			const KOR::LinearSpline & f = m_moistureStorage.m_functions[a.function];
+			const std::vector<double> & values = a.x ? f.x() : f.y();
+			for (std::size_t i = 0; i < values.size(); ++i)
+				if (values[i] > limit)
+					throw KOR::Exception(KOR::FormatText(MSG_TABLE_ABOVE_POR).arg(static_cast<unsigned int>(i + 1))
+										 .arg(a.x ? "x" : "y").arg(KeywordList::Keyword("MoistureStorage::Functions", a.function))
+										 .arg(values[i]).arg(por.m_value), FUNC_ID);
+		}
 	}
 
 	// thermal conductivity tables of every direction: a conductivity of zero or below lets

@@ -246,8 +246,9 @@ private:
 	/*! Computes the capability bits from the sections and flags. */
 	int computeCapabilities() const;
 	/*! Refuses base parameters outside their physical ranges (porosity above 1, densities,
-		capacities or conductivities not positive, negative transport coefficients) and any
-		that is not a finite number. Throws KOR::Exception ("[Material::checkBaseParameterRanges]").
+		capacities or conductivities not positive, negative transport coefficients), any
+		that is not a finite number, and THETA_EFF or storage function moisture contents above
+		THETA_POR. Throws KOR::Exception ("[Material::checkBaseParameterRanges]").
 	*/
 	void checkBaseParameterRanges() const;
 };

@@ -37,6 +37,8 @@ const char * const MSG_MASS_BY_MASS		= "Initial condition '%1' has an invalid ma
 const char * const MSG_RH_NEGATIVE		= "Initial condition '%1' has an invalid relative humidity (< 0 %%).";
 const char * const MSG_BELOW_ABSOLUTE_ZERO	= "Initial condition '%1' has a temperature below absolute zero (%2 K).";
 const char * const MSG_NOT_FINITE			= "Initial condition '%1' has a value that is not a finite number.";
+const char * const MSG_TEMPERATURE_IMPLAUSIBLE	= "Initial condition '%1' has a temperature of %2 C, outside the range of "
+												  "air temperatures from %3 to %4 C.";
 const char * const MSG_RH_ABOVE_ONE		= "Initial condition '%1' has an invalid relative humidity (> 100 %%).";
 const char * const MSG_PC				= "Initial condition '%1' has an invalid capillary pressure (>= 0 Pa).";
 const char * const MSG_MASS_DENSITY		= "Initial condition '%1' has an invalid mass density (< 0 kg/m3).";
@@ -46,6 +48,14 @@ const char * const MSG_NO_TYPE			= "Initial condition '%1' does not have a valid
 const double TEMPERATURE_LOW_LIMIT = 273.15 - 50;
 /*! 100 C in K. */
 const double TEMPERATURE_HIGH_LIMIT = 373.15;
+/*! The plausible air temperatures of the climate data, in C: a construction does not start
+	outside them, and the material functions are not made for such states (1e6 C ran to the
+	end with the surfaces shown at the upper temperature limit).
+*/
+const double PLAUSIBLE_TEMPERATURE_MIN = -100;
+const double PLAUSIBLE_TEMPERATURE_MAX = 100;
+/*! 0 C in K. */
+const double ZERO_CELSIUS = 273.15;
 /*! Verbosity level of the warnings. */
 const int WARNING_LEVEL = 1;
 
@@ -105,6 +115,10 @@ void InitialCond::checkParameters() const {
 				KOR::message(KOR::FormatText(MSG_TEMPERATURE_LOW).arg(m_name), KOR::MSG_WARNING, FUNC_ID, WARNING_LEVEL);
 			if (v >= TEMPERATURE_HIGH_LIMIT)
 				KOR::message(KOR::FormatText(MSG_TEMPERATURE_HIGH).arg(m_name), KOR::MSG_WARNING, FUNC_ID, WARNING_LEVEL);
+			// compared in K, as a value given in C was converted (100 C is 373.15 K and passes)
+			if (v < PLAUSIBLE_TEMPERATURE_MIN + ZERO_CELSIUS || v > PLAUSIBLE_TEMPERATURE_MAX + ZERO_CELSIUS)
+				throw KOR::Exception(KOR::FormatText(MSG_TEMPERATURE_IMPLAUSIBLE).arg(m_name).arg(v - ZERO_CELSIUS)
+					.arg(PLAUSIBLE_TEMPERATURE_MIN).arg(PLAUSIBLE_TEMPERATURE_MAX), FUNC_ID);
 			break;
 		case C_MoistureContent :
 		case C_SolutionContent :

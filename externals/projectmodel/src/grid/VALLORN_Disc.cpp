@@ -29,6 +29,8 @@ const char * const MSG_Y_NONPOSITIVE		= "Invalid discretization found in section
 const char * const MSG_Z_NONPOSITIVE		= "Invalid discretization found in section 'Discretization', z-steps vector contains negative or zero width.";
 const char * const MSG_STEP_TOO_LARGE		= "Invalid discretization found in section 'Discretization', %1-step %2 is %3 m, "
 											  "larger than the limit of %4 km.";
+const char * const MSG_STEP_TOO_SMALL		= "Invalid discretization found in section 'Discretization', %1-step %2 is %3 m, "
+											  "smaller than the limit of %4 mm.";
 const char * const MSG_EXTENT_TOO_LARGE		= "Invalid discretization found in section 'Discretization', the construction "
 											  "extends %1 m in %2, more than the limit of %3 km.";
 const char * const MSG_INVALID_DISC			= "Disc has invalid parameters.";
@@ -61,11 +63,25 @@ void readSteps(const TiXmlElement * e, KOR::UnitVector & steps) {
 */
 const double MAX_CONSTRUCTION_EXTENT = 10000;
 
-/*! Throws when a step or the sum of the steps of one direction exceeds the construction limit. */
+/*! No element of a construction is thinner than this, in m: the thinnest layers (paint films,
+	foils) are some 10 um thick, and a porous material is no continuum below the size of its
+	pores. A narrower step is a typing or unit error (1e-300 mm), whose heat and moisture
+	capacities vanish beside its conductances so that the integration fails at its first step.
+*/
+const double MIN_ELEMENT_WIDTH = 1e-6;
+
+/*! Throws when a step lies below the element limit, or a step or the sum of the steps of one
+	direction exceeds the construction limit. A single width of exactly 0 (the rotation-symmetric
+	z direction) passes.
+*/
 void requirePlausibleExtent(const KOR::UnitVector & steps, const char * direction, const char * funcId) {
 	double extent = 0;
+	const bool rotationSymmetric = steps.m_values.size() == 1 && steps.m_values[0] == 0;
 	for (std::size_t i = 0; i < steps.m_values.size(); ++i) {
 		const double w = steps.m_values[i];
+		if (w < MIN_ELEMENT_WIDTH && !rotationSymmetric)
+			throw KOR::Exception(KOR::FormatText(MSG_STEP_TOO_SMALL).arg(direction)
+				.arg(static_cast<unsigned int>(i + 1)).arg(w).arg(MIN_ELEMENT_WIDTH * 1000), funcId);
 		if (w > MAX_CONSTRUCTION_EXTENT)
 			throw KOR::Exception(KOR::FormatText(MSG_STEP_TOO_LARGE).arg(direction)
 				.arg(static_cast<unsigned int>(i + 1)).arg(w).arg(MAX_CONSTRUCTION_EXTENT / 1000), funcId);
