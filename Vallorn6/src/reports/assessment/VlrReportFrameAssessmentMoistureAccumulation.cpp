@@ -313,7 +313,8 @@ void VlrReportFrameAssessmentMoistureAccumulation::update(QPaintDevice * paintDe
 	m_text.setText(text);
 	addItem(new Wendle::ReportFrameItemTextFrame(&m_text, paintDevice, width, 2 * s, 3 * s, false));
 
-	const bool fromTotal = settings->m_moistAccumulationFromTotal;
+	// the reading the assessment page shows
+	const bool fromTotal = out.readsTotalConstruction(*settings);
 	// the solver integrates the moisture over the elements' volumes, that is over the wall's
 	// cross-section (its y and z steps); the report gives the mass per square metre of wall
 	const double area = moistureAccumulationCrossSection(report->m_project->discretization);
@@ -404,7 +405,7 @@ void VlrReportFrameAssessmentMoistureAccumulation::update(QPaintDevice * paintDe
 			addItem(massChart(paintDevice, width, s, startYear, hourlyTime, hourlySum));
 	}
 
-	if (settings->m_singleMoistAccumulationOutput && checked) {
+	if (out.showsLayerContents(*settings) && checked) {
 		m_layerHeading.setText(QString("<h3>%1</h3>").arg(tr("Moisture content over time for all layers.")));
 		addItem(new Wendle::ReportFrameItemTextFrame(&m_layerHeading, paintDevice, width, 2 * s, 3 * s, false));
 		QFont font = m_layerHeading.fontOfCurrentBlock();

@@ -72,26 +72,19 @@ void VlrReportPreviewMoistAccumulationSettingsWidget::setup(VlrReportSettings * 
 		return;
 	}
 	setEnabled(true);
-	m_totalConstruction->setChecked(true);
-	m_showLayers->setChecked(false);
-	m_layers->setEnabled(false);
-	if (settings->m_moistAccumulationFromTotal)
+	// the reading the frame takes: a project without single-layer outputs is read as a whole
+	const bool fromTotal = outputHelper->readsTotalConstruction(*settings);
+	if (fromTotal)
 		m_totalConstruction->setChecked(true);
 	else
 		m_layerSelection->setChecked(true);
-	m_showLayers->setChecked(settings->m_singleMoistAccumulationOutput);
+	m_showLayers->setChecked(outputHelper->showsLayerContents(*settings));
 	m_percentage->setValue(settings->m_moistureAccumulationCheckPercentage);
-	m_layerSelection->setEnabled(true);
-	m_showLayers->setEnabled(true);
+	const bool layers = outputHelper->m_hasSingleMoistureAccumulation;
+	m_layerSelection->setEnabled(layers);
+	m_showLayers->setEnabled(layers);
 	// a reading by layers offers its layers to choose from
-	m_layers->setEnabled(!settings->m_moistAccumulationFromTotal);
-	if (!outputHelper->m_hasSingleMoistureAccumulation) {
-		m_totalConstruction->setChecked(true);
-		m_layerSelection->setEnabled(false);
-		m_showLayers->setChecked(false);
-		m_showLayers->setEnabled(false);
-		m_layers->setEnabled(false);
-	}
+	m_layers->setEnabled(!fromTotal);
 	const std::size_t ranges = projectHelper->m_materialRanges1D.size();
 	for (const VlrReportOutputData & r : outputHelper->m_outputData) {
 		if (r.m_layerIndex < 0 || std::size_t(r.m_layerIndex) >= ranges)
