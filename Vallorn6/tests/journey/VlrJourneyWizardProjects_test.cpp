@@ -286,6 +286,7 @@ TEST_F(JourneyWizardProjects, aRoofMadeAfterALayerCheckedWallGetsItsMoistureChec
 	EXPECT_EQ(handler.project().assessment.m_assessmentTypes.count(VALLORN::Assessment::AT_MoistureAccumulationSingle), 1u);
 	EXPECT_FALSE(reportSettings.m_moistAccumulationFromTotal) << "the wizard changes no report setting";
 	EXPECT_TRUE(reportSettings.m_singleMoistAccumulationOutput) << "the wizard changes no report setting";
+	saveAs(m_tmp.filePath("wall/wall.v6p"));
 	ASSERT_TRUE(handler.closeProject(m_window.get()));
 
 	// then a roof: one layer of clay brick, every other choice as offered
