@@ -227,8 +227,9 @@ TEST_F(MouldFrameSketch, markerAtTheInnerSurface) {
 		EXPECT_EQ(setup.m_markers[0].m_label, QString("Mould check"));
 		EXPECT_EQ(setup.m_markers[0].m_pen.color(), QColor("aqua"));
 		EXPECT_EQ(setup.m_options, 7);
-		// title, introduction, sketch, caption, the data message
-		EXPECT_EQ(frame.items().size(), 5u);
+		// title, introduction, sketch, the legend of its numbered layers, caption, the data message
+		EXPECT_TRUE(frame.sketchHelper().numbersLayers());
+		EXPECT_EQ(frame.items().size(), 6u);
 	}
 }
 

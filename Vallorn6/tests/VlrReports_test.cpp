@@ -705,7 +705,16 @@ TEST_F(AssessmentPageTest, moistureOptionsAndLayerSelection) {
 	VlrReportPreviewMoistAccumulationSettingsWidget * w = page->m_moisture;
 	EXPECT_TRUE(w->isEnabled());
 	ASSERT_EQ(w->m_layers->count(), 4);
-	EXPECT_EQ(w->m_layers->item(1)->text(), "1 - " + QString::fromStdString(report.m_projectHelper.m_materialRanges1D[1].name));
+	// numbered and named along the construction, as the charts of the layers and the sketch
+	// (the material ranges are ordered by name: this construction's differ)
+	const std::vector<VlrReportLayer> & layers = report.m_projectHelper.m_layers;
+	ASSERT_EQ(layers.size(), 4u);
+	bool otherOrder = false;
+	for (int i = 0; i < 4; ++i) {
+		EXPECT_EQ(w->m_layers->item(i)->text(), QString("%1 - %2").arg(i).arg(QString::fromStdString(layers[std::size_t(i)].name)));
+		otherOrder = otherOrder || report.m_projectHelper.m_materialRanges1D[std::size_t(i)].name != layers[std::size_t(i)].name;
+	}
+	EXPECT_TRUE(otherOrder) << "a construction whose layers are not in the order of their names";
 	EXPECT_FALSE(w->m_layers->isEnabled());
 	// showing the settings again stores and signals nothing, and lists the layers once
 	emit page->settingsChanged();

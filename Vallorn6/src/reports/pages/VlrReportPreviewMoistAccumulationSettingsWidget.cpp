@@ -80,17 +80,19 @@ void VlrReportPreviewMoistAccumulationSettingsWidget::setup(VlrReportSettings * 
 		m_layerSelection->setChecked(true);
 	m_showLayers->setChecked(outputHelper->showsLayerContents(*settings));
 	m_percentage->setValue(settings->m_moistureAccumulationCheckPercentage);
-	const bool layers = outputHelper->m_hasSingleMoistureAccumulation;
-	m_layerSelection->setEnabled(layers);
-	m_showLayers->setEnabled(layers);
+	const bool byLayers = outputHelper->m_hasSingleMoistureAccumulation;
+	m_layerSelection->setEnabled(byLayers);
+	m_showLayers->setEnabled(byLayers);
 	// a reading by layers offers its layers to choose from
 	m_layers->setEnabled(!fromTotal);
-	const std::size_t ranges = projectHelper->m_materialRanges1D.size();
+	// the layers along the construction, numbered and named as the charts of the layers and the
+	// sketch number them (the material ranges are ordered by material name)
+	const std::vector<VlrReportLayer> & layers = projectHelper->m_layers;
 	for (const VlrReportOutputData & r : outputHelper->m_outputData) {
-		if (r.m_layerIndex < 0 || std::size_t(r.m_layerIndex) >= ranges)
+		if (r.m_layerIndex < 0 || std::size_t(r.m_layerIndex) >= layers.size())
 			continue;
 		QListWidgetItem * item = new QListWidgetItem(
-			QString("%1 - %2").arg(r.m_layerIndex).arg(QString::fromStdString(projectHelper->m_materialRanges1D[std::size_t(r.m_layerIndex)].name)),
+			QString("%1 - %2").arg(r.m_layerIndex).arg(QString::fromStdString(layers[std::size_t(r.m_layerIndex)].name)),
 			m_layers);
 		item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
 		item->setCheckState(r.m_selected ? Qt::Checked : Qt::Unchecked);
