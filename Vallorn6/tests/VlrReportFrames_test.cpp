@@ -383,8 +383,16 @@ TEST_F(ReportFramesPrint, sketchNamesEveryLayerWhole) {
 				  "0 - Brick<br>1 - Lime plaster (example) [103] &amp; &lt;lime&gt;");
 		EXPECT_EQ(setup.m_layers[0].m_name, "0");
 		EXPECT_EQ(setup.m_layers[1].m_name, "1");
+		// counted from the last end, the outside of this construction
+		setup.m_layers[0].m_name = "Brick";
+		setup.m_layers[1].m_name = "Plaster";
+		EXPECT_EQ(VlrReportFrameConstructionView1DHelper::numberLayers(setup, &image, 480, true),
+				  "0 - Plaster<br>1 - Brick");
+		EXPECT_EQ(setup.m_layers[0].m_name, "1");
+		EXPECT_EQ(setup.m_layers[1].m_name, "0");
 		// a sketch without names (the conditions' sketches) keeps them as they are
 		setup.m_layers[0].m_name = "Brick";
+		setup.m_layers[1].m_name = "Plaster";
 		setup.m_options = Wendle::ConstructionViewSetup1D::ShowDimensions;
 		EXPECT_EQ(VlrReportFrameConstructionView1DHelper::numberLayers(setup, &image, 480), QString());
 		EXPECT_EQ(setup.m_layers[0].m_name, "Brick");

@@ -742,6 +742,42 @@ TEST_F(AssessmentPageTest, moistureOptionsAndLayerSelection) {
 	VallornGuiTest::screenshot(&preview, "report_preview_assessment_settings");
 }
 
+// A construction whose outside is its last end counts its layers from there: the list goes
+// from the outside in, each item still selecting its own layer's record.
+TEST_F(AssessmentPageTest, layersAreCountedFromTheOutside) {
+	// the wall's two interfaces change ends: the outside on the right
+	std::vector<VALLORN::Assignment *> ends;
+	for (VALLORN::Assignment & a : handler().project().assignments.m_assignments)
+		if (a.m_type == VALLORN::Assignment::AT_Interface)
+			ends.push_back(&a);
+	ASSERT_EQ(ends.size(), 2u);
+	std::swap(ends[0]->m_reference, ends[1]->m_reference);
+	for (VALLORN::Interface & i : handler().project().conditions.interfaces)
+		i.m_otherSideType = i.m_name == "Outside" ? VALLORN::Interface::OS_SideOutdoor : VALLORN::Interface::OS_SideIndoor;
+	ReportOn<VlrReportOutput1D> report(*m_reportSettings, handler().project());
+	VlrReportProjectHelper & helper = report.m_projectHelper;
+	ASSERT_EQ(helper.m_leftInterfaceSide, VlrReportProjectHelper::S_Indoor);
+	ASSERT_EQ(helper.m_rightInterfaceSide, VlrReportProjectHelper::S_Outdoor);
+	ASSERT_TRUE(helper.layersFromLastEnd());
+	Wendle::ReportPreview preview(&report, &report.m_data);
+	VlrReportOutput1DAssessmentPageWidget * page = new VlrReportOutput1DAssessmentPageWidget(&preview, &report);
+	preview.addPage("Assessment settings", page);
+	VlrReportPreviewMoistAccumulationSettingsWidget * w = page->m_moisture;
+	ASSERT_EQ(w->m_layers->count(), 4);
+	for (int number = 0; number < 4; ++number) {
+		const int index = 3 - number;
+		EXPECT_EQ(w->m_layers->item(number)->text(),
+				  QString("%1 - %2").arg(number).arg(QString::fromStdString(helper.m_layers[std::size_t(index)].name)));
+		EXPECT_EQ(w->m_layers->item(number)->data(Qt::UserRole).toInt(), index);
+		EXPECT_EQ(helper.layerNumber(index), number);
+	}
+	// outdoors at both ends, or at neither: counted from the first end
+	helper.m_leftInterfaceSide = VlrReportProjectHelper::S_Outdoor;
+	EXPECT_EQ(helper.layerNumber(0), 0);
+	helper.m_leftInterfaceSide = helper.m_rightInterfaceSide = VlrReportProjectHelper::S_Other;
+	EXPECT_EQ(helper.layerNumber(3), 3);
+}
+
 TEST_F(AssessmentPageTest, aReadingByLayersShowsItsLayersToChooseFrom) {
 	m_reportSettings->m_moistAccumulationFromTotal = false;
 	m_reportSettings->m_singleMoistAccumulationOutput = true;

@@ -114,7 +114,8 @@ void VlrReportFrameAssessmentFrostRisk::update(QPaintDevice * paintDevice, doubl
 		double offset = 0;
 		for (std::size_t i = 0; i < cellMaterials.size() && cellMaterials[i].empty(); ++i)
 			offset += steps[i];
-		const QString legend = VlrReportFrameConstructionView1DHelper::numberLayers(setup, paintDevice, width);
+		const QString legend = VlrReportFrameConstructionView1DHelper::numberLayers(setup, paintDevice, width,
+																					helper.layersFromLastEnd());
 		setup.m_rangePen = QPen(QColor("aqua"), 0.5, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
 		setup.m_rangeBrush = Qt::NoBrush;
 		for (int i = 0; i < k; ++i) {

@@ -40,18 +40,19 @@ bool VlrReportFrameConstructionView1DHelper::namesFit(const QVector<Wendle::Cons
 
 
 QString VlrReportFrameConstructionView1DHelper::numberLayers(Wendle::ConstructionViewSetup1D & setup,
-															 QPaintDevice * paintDevice, double width)
+															 QPaintDevice * paintDevice, double width, bool fromLastEnd)
 {
 	// names too long for their layers are not shortened: numbers in the layers, the names
 	// whole in a legend
 	if (!(setup.m_options & Wendle::ConstructionViewSetup1D::ShowLayerNames) || namesFit(setup.m_layers, paintDevice, width))
 		return QString();
 	QStringList legend;
-	for (int i = 0; i < setup.m_layers.size(); ++i) {
-		Wendle::ConstructionLayer & layer = setup.m_layers[i];
+	const int n = setup.m_layers.size();
+	for (int number = 0; number < n; ++number) {
+		Wendle::ConstructionLayer & layer = setup.m_layers[fromLastEnd ? n - 1 - number : number];
 		if (!layer.m_name.isEmpty())
-			legend << QString("%1 - %2").arg(i).arg(layer.m_name.toHtmlEscaped());
-		layer.m_name = QString::number(i);
+			legend << QString("%1 - %2").arg(number).arg(layer.m_name.toHtmlEscaped());
+		layer.m_name = QString::number(number);
 	}
 	return legend.join("<br>");
 }
@@ -141,7 +142,7 @@ void VlrReportFrameConstructionView1DHelper::update(Wendle::ReportFrameBase * fr
 		}
 	}
 
-	const QString legend = numberLayers(m_setup, paintDevice, width);
+	const QString legend = numberLayers(m_setup, paintDevice, width, helper.layersFromLastEnd());
 	m_numbered = !legend.isEmpty();
 
 	const double a = m_report->spacing(m_report->m_spacing2);

@@ -3,8 +3,8 @@
 	"right" ("bottom" and "top" for a construction along y) or, where an interface lies,
 	"inside", "outside", "detailed" or "external"; optional marker lines and a marked range.
 	Layer names that do not fit whole into their layers are not shortened: the layers then
-	show their numbers (counted from the left or bottom end from 0, as the moisture charts and
-	the assessment page number them) and a legend below the sketch names each one.
+	show their numbers (counted from 0 from the outside end, as the moisture charts and the
+	assessment page number them) and a legend below the sketch names each one.
 */
 #ifndef VlrReportFrameConstructionView1DHelperH
 #define VlrReportFrameConstructionView1DHelperH
@@ -63,9 +63,12 @@ public:
 	static bool namesFit(const QVector<Wendle::ConstructionLayer> & layers, QPaintDevice * paintDevice, double width);
 	/*! When the names of a sketch with names do not all fit (namesFit()), gives every layer its
 		number from 0 in place of its name and returns the legend, one "number - name" line per
-		named layer (HTML, lines joined by line breaks); else changes nothing and returns "".
+		named layer in the order of the numbers (HTML, lines joined by line breaks); else changes
+		nothing and returns "".
+		\param fromLastEnd The layers are counted from the last (right) one.
 	*/
-	static QString numberLayers(Wendle::ConstructionViewSetup1D & setup, QPaintDevice * paintDevice, double width);
+	static QString numberLayers(Wendle::ConstructionViewSetup1D & setup, QPaintDevice * paintDevice, double width,
+								bool fromLastEnd = false);
 
 	std::string		m_leftInterfaceName;
 	std::string		m_rightInterfaceName;

@@ -1,5 +1,6 @@
 #include "VlrReportPreviewMoistAccumulationSettingsWidget.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <QCheckBox>
@@ -85,14 +86,21 @@ void VlrReportPreviewMoistAccumulationSettingsWidget::setup(VlrReportSettings * 
 	m_showLayers->setEnabled(byLayers);
 	// a reading by layers offers its layers to choose from
 	m_layers->setEnabled(!fromTotal);
-	// the layers along the construction, numbered and named as the charts of the layers and the
-	// sketch number them (the material ranges are ordered by material name)
+	// the layers along the construction from the outside in, numbered and named as the charts of
+	// the layers and the sketch number them (the material ranges are ordered by material name)
 	const std::vector<VlrReportLayer> & layers = projectHelper->m_layers;
-	for (const VlrReportOutputData & r : outputHelper->m_outputData) {
-		if (r.m_layerIndex < 0 || std::size_t(r.m_layerIndex) >= layers.size())
-			continue;
+	std::vector<const VlrReportOutputData *> records;
+	for (const VlrReportOutputData & r : outputHelper->m_outputData)
+		if (r.m_layerIndex >= 0 && std::size_t(r.m_layerIndex) < layers.size())
+			records.push_back(&r);
+	std::stable_sort(records.begin(), records.end(), [projectHelper](const VlrReportOutputData * a, const VlrReportOutputData * b) {
+		return projectHelper->layerNumber(a->m_layerIndex) < projectHelper->layerNumber(b->m_layerIndex);
+	});
+	for (const VlrReportOutputData * record : records) {
+		const VlrReportOutputData & r = *record;
 		QListWidgetItem * item = new QListWidgetItem(
-			QString("%1 - %2").arg(r.m_layerIndex).arg(QString::fromStdString(layers[std::size_t(r.m_layerIndex)].name)),
+			QString("%1 - %2").arg(projectHelper->layerNumber(r.m_layerIndex))
+				.arg(QString::fromStdString(layers[std::size_t(r.m_layerIndex)].name)),
 			m_layers);
 		item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
 		item->setCheckState(r.m_selected ? Qt::Checked : Qt::Unchecked);
