@@ -171,8 +171,13 @@ MainWindow::MainWindow(QWidget * parent) :
 			statusBar()->clearMessage();
 	});
 	for (QRadioButton * r : { m_ui->radioButtonTab, m_ui->radioButtonSpace, m_ui->radioButtonComma, m_ui->radioButtonSemicolon, m_ui->radioButtonOther })
-		connect(r, &QRadioButton::toggled, this, [this](bool) { updateColumnMarks(); showCursor(); });
-	connect(m_ui->lineEditDivider, &QLineEdit::textChanged, this, [this]() { showCursor(); });
+		connect(r, &QRadioButton::toggled, this, [this](bool checked) {
+			updateColumnMarks();
+			showCursor();
+			if (checked)
+				updateFormatMessage();	// the fields lie elsewhere
+		});
+	connect(m_ui->lineEditDivider, &QLineEdit::textChanged, this, [this]() { showCursor(); updateFormatMessage(); });
 	connect(m_ui->lineEditDivider, &QLineEdit::textEdited, m_ui->radioButtonOther, [this]() { m_ui->radioButtonOther->setChecked(true); });
 
 	RmzNumberedEditor * editor = m_ui->plainTextEditClimateFile;
@@ -768,6 +773,8 @@ void MainWindow::on_spinBoxFirstDataRow_valueChanged(int value) {
 	m_ui->plainTextEditClimateFile->setHeaderRows(0, value, QColor(RmzNumberedEditor::HEADER_COLOUR));
 	m_ui->plainTextEditHeader->setPlainText(QStringList(m_lines.mid(0, value)).join('\n'));
 	updateColumnMarks();
+	// the data begin at another line
+	updateFormatMessage();
 }
 
 
@@ -848,8 +855,19 @@ void MainWindow::updateColumnMarks() {
 
 
 void MainWindow::updateFormatMessage() {
+	// "possible" only when Save gets as far as the location: the same checks on the same lines
 	QString reason;
-	if (checkContainerPossible(reason))
+	const QString fname = m_ui->widgetClimateFile->filename();
+	try {
+		if (RmzClimateFileWriter::isKnownFormat(fname))
+			RmzClimateFileWriter::checkKnownFormat(fname);
+		else if (checkContainerPossible(reason))
+			RmzClimateFileWriter::checkData(formatSpecification(), m_lines, location(), RmzClimateFileWriter::OnlyC6b);
+	}
+	catch (std::exception & ex) {	// KOR::Exception included
+		reason = messageText(ex).replace('\n', ' ');
+	}
+	if (reason.isEmpty())
 		m_ui->labelFormatMessage->setText(tr("c6b file possible"));
 	else
 		m_ui->labelFormatMessage->setText(tr("No c6b file possible: '%1'").arg(reason));
@@ -894,6 +912,7 @@ void MainWindow::on_radioButtonColumnBased_toggled(bool checked) {
 	m_ui->spinBoxColumnWidth->setEnabled(checked);
 	updateColumnMarks();
 	showCursor();
+	updateFormatMessage();
 }
 
 

@@ -41,6 +41,7 @@ const char * const MSG_NO_CONVERSION	= QT_TRANSLATE_NOOP("MainWindow", "No clima
 const char * const MSG_NO_VALID_DATA	= QT_TRANSLATE_NOOP("MainWindow", "Data file doesn't contain any valid climate data");
 const char * const MSG_NOT_ENOUGH		= QT_TRANSLATE_NOOP("MainWindow", "Not enough data");
 const char * const MSG_NO_CONTAINER		= QT_TRANSLATE_NOOP("MainWindow", "Not enough data for a c6b format file");
+const char * const MSG_NO_TIME_COLUMN	= QT_TRANSLATE_NOOP("MainWindow", "No time column: describe the column of the time points (climate type \"Time\").");
 const char * const MSG_KNOWN_NO_CCD		= QT_TRANSLATE_NOOP("MainWindow", "A climate file of a known format is converted into a climate container only; choose a save type with a c6b file.");
 const char * const MSG_KNOWN_UNREADABLE	= "Cannot read the climate file '%1'.";
 const char * const MSG_IMPLAUSIBLE		= "The container '%1' is not written: row %2 (hour %3 of the year, day %4, %5 to %6), "
@@ -271,44 +272,89 @@ bool isKnownFormat(const QString & file) {
 }
 
 
+namespace {
+
+const char * const FUNC_ID_PREPARE = "[RmzClimateFileWriter::prepare]";
+
+KOR::Exception prepareFailure(const char * text) {
+	return KOR::Exception(QCoreApplication::translate("MainWindow", text).toStdString(), FUNC_ID_PREPARE);
+}
+
+/*! The checks of prepare() before the location's: the specification, a time column, the
+	parse of the lines, two values in every series and what a container needs.
+*/
+RmzParsedData parsedForSave(const RmzFormatSpecification & spec, const QStringList & lines, SaveMode mode) {
+	if (!spec.isValid())
+		throw prepareFailure(MSG_NO_CONVERSION);
+	// without one every line would be the time point 0
+	bool timeColumn = false;
+	for (const RmzColumnSpecification & c : spec.columns)
+		timeColumn = timeColumn || c.kind == ClimateKind::Time;
+	if (!timeColumn)
+		throw prepareFailure(MSG_NO_TIME_COLUMN);
+	RmzParsedData parsed;
+	try {
+		RmzTextParser parser(spec);
+		parsed = parser.parseLines(lines);
+	}
+	catch (KOR::Exception & ex) {
+		throw KOR::Exception(ex, ex.what(), FUNC_ID_PREPARE);
+	}
+	if (parsed.series.empty())
+		throw prepareFailure(MSG_NO_VALID_DATA);
+	for (const auto & s : parsed.series)
+		if (s.second.m_values.size() < 2)
+			throw prepareFailure(MSG_NOT_ENOUGH);
+	QString reason;
+	if (mode != AllToCCD && !RmzClimateConverter::checkContainerPossible(spec, reason))
+		throw prepareFailure(MSG_NO_CONTAINER);
+	return parsed;
+}
+
+/*! The container data of parsed series, the converter's exceptions under prepare's id. */
+ZELM::ClimateDataLoader containerFor(const RmzParsedData & parsed, const RmzLocation & location) {
+	try {
+		return RmzClimateConverter::containerData(parsed, location);
+	}
+	catch (KOR::Exception & ex) {
+		throw KOR::Exception(ex, ex.what(), FUNC_ID_PREPARE);
+	}
+}
+
+} // namespace
+
+
 SavePlan prepare(const RmzFormatSpecification & spec, const QString & inputFile, const RmzLocation & location,
 				 SaveMode mode)
 {
-	const char * const FUNC_ID = "[RmzClimateFileWriter::prepare]";
-	auto fail = [&](const char * text) {
-		return KOR::Exception(QCoreApplication::translate("MainWindow", text).toStdString(), FUNC_ID);
-	};
-	if (!spec.isValid())
-		throw fail(MSG_NO_CONVERSION);
 	SavePlan plan;
+	plan.parsed = parsedForSave(spec, RmzTextParser::readLines(KOR::Path(inputFile.toStdString())), mode);
+	const QString reason = RmzClimateConverter::checkLocation(location);
+	if (!reason.isEmpty())
+		throw KOR::Exception(reason.toStdString(), FUNC_ID_PREPARE);
+	plan.location = location;
+	if (mode != AllToCCD)
+		plan.container = containerFor(plan.parsed, location);
+	return plan;
+}
+
+
+void checkData(const RmzFormatSpecification & spec, const QStringList & lines, const RmzLocation & location, SaveMode mode) {
+	const RmzParsedData parsed = parsedForSave(spec, lines, mode);
+	if (mode != AllToCCD)
+		containerFor(parsed, location);
+}
+
+
+void checkKnownFormat(const QString & inputFile) {
+	ZELM::ClimateDataLoader container;
 	try {
-		RmzTextParser parser(spec);
-		plan.parsed = parser.parse(KOR::Path(inputFile.toStdString()));
+		container.readClimateData(KOR::Path(inputFile.toStdString()), false);
 	}
 	catch (KOR::Exception & ex) {
-		throw KOR::Exception(ex, ex.what(), FUNC_ID);
+		throw KOR::Exception(ex, KOR::FormatText(MSG_KNOWN_UNREADABLE).arg(inputFile.toStdString()),
+							 "[RmzClimateFileWriter::checkKnownFormat]");
 	}
-	if (plan.parsed.series.empty())
-		throw fail(MSG_NO_VALID_DATA);
-	for (const auto & s : plan.parsed.series)
-		if (s.second.m_values.size() < 2)
-			throw fail(MSG_NOT_ENOUGH);
-	QString reason;
-	if (mode != AllToCCD && !RmzClimateConverter::checkContainerPossible(spec, reason))
-		throw fail(MSG_NO_CONTAINER);
-	reason = RmzClimateConverter::checkLocation(location);
-	if (!reason.isEmpty())
-		throw KOR::Exception(reason.toStdString(), FUNC_ID);
-	plan.location = location;
-	if (mode != AllToCCD) {
-		try {
-			plan.container = RmzClimateConverter::containerData(plan.parsed, location);
-		}
-		catch (KOR::Exception & ex) {
-			throw KOR::Exception(ex, ex.what(), FUNC_ID);
-		}
-	}
-	return plan;
 }
 
 

@@ -71,13 +71,26 @@ struct SavePlan {
 	\param inputFile The climate text file.
 	The targets are chosen afterwards, by chooseTargets().
 	Throws KOR::Exception ("[RmzClimateFileWriter::prepare]") whose message is the text
-	for the user: "No climate data for conversion selected!", "Data file doesn't contain
+	for the user: "No climate data for conversion selected!", "No time column: ...", "Data file doesn't contain
 	any valid climate data", "Not enough data", "Not enough data for a c6b format file"
 	(for the modes with a container), the parser's cell and time errors, the location
 	check's reason.
 */
 SavePlan prepare(const RmzFormatSpecification & spec, const QString & inputFile, const RmzLocation & location,
 				 SaveMode mode);
+
+/*! The checks of prepare() that need no file and no valid location, on the lines of a
+	climate text file as RmzTextParser::readLines() gives them: whether the save of that mode
+	gets as far as the location's check. The location enters only the derived radiation.
+	Throws KOR::Exception as prepare() does.
+*/
+void checkData(const RmzFormatSpecification & spec, const QStringList & lines, const RmzLocation & location, SaveMode mode);
+
+/*! Reads a climate file of a known format with the climate reader, as
+	prepareKnownFormat() does; throws KOR::Exception ("[RmzClimateFileWriter::checkKnownFormat]")
+	for a file the reader refuses.
+*/
+void checkKnownFormat(const QString & inputFile);
 
 /*! Prepares the save of a climate file of a known format ("epw", "wac", "c6b"), read
 	with the climate reader: the container with the location of the meta data page.

@@ -11,6 +11,8 @@
 */
 #include "RmzFormatSpecification.h"
 
+#include <algorithm>
+
 #include <cstring>
 
 #include <QCoreApplication>
@@ -94,6 +96,11 @@ RmzColumnSpecification RmzFormatSpecification::column(int index) const {
 QStringList RmzFormatSpecification::timeFormats() {
 	return QStringList() << "dd.MM.yyyy hh:mm" << "dd.MM.yyyy hh:mm:ss" << "yyyy-MM-dd hh:mm" << "yyyy-MM-ddThh:mm:ss"
 						 << "MM/dd/yyyy hh:mm" << "dd.MM.yyyy" << "yyyy-MM-dd" << "MM/dd/yyyy" << "hh:mm" << "hh:mm:ss";
+}
+
+
+int RmzFormatSpecification::timeFormatParts(const QString & format) {
+	return std::max(1, format.split(' ', Qt::SkipEmptyParts).size());
 }
 
 

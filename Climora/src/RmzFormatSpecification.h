@@ -33,6 +33,9 @@ public:
 	QString		unitName;
 	/*! For a time column in "Format": the form of its texts, e.g. "dd.MM.yyyy hh:mm" (see
 		RmzTextParser::timeFromText()); empty: dates and clock times recognised by their form.
+		A form of several parts separated by blanks reads as many parts of the line from the
+		column's start (see RmzFormatSpecification::timeFormatParts()): a date and a clock
+		time in two columns of the file make one time column.
 	*/
 	QString		timeFormat;
 };
@@ -80,6 +83,12 @@ public:
 		\return An empty text when it may, else the reason.
 	*/
 	QString checkColumn(int start, int width, int kind, const QString & unitName, KOR::Unit & unit) const;
+
+	/*! Number of parts of a time format, separated by blanks ("dd.MM.yyyy hh:mm" has two);
+		1 for an empty format. A time column reads that many fields (divider format) or
+		blank-separated words (column format) from its start.
+	*/
+	static int timeFormatParts(const QString & format);
 
 	/*! Checks the time format of a time column in "Format": empty, or a form that holds the
 		day and the month together or neither, the year only with them, and at least a date

@@ -221,10 +221,13 @@ RmzTextParser::RmzTextParser(const RmzFormatSpecification & spec, QObject * pare
 	m_spec(spec)
 {
 	for (int i = 0; i < m_spec.columns.size(); ++i) {
-		if (m_spec.columns[i].kind == ClimateKind::Time)
+		const RmzColumnSpecification & c = m_spec.columns[i];
+		if (c.kind == ClimateKind::Time)
 			m_timeColumns.push_back(i);
 		else
 			m_dataColumns.push_back(i);
+		m_cellParts.push_back(c.kind == ClimateKind::Time && c.unitName == FORMAT_UNIT
+							  ? RmzFormatSpecification::timeFormatParts(c.timeFormat) : 1);
 	}
 }
 
@@ -261,11 +264,40 @@ QStringList RmzTextParser::readLines(const KOR::Path & path) {
 }
 
 
-QStringList RmzTextParser::splitFields(const QString & line, int divider) {
+QStringList RmzTextParser::splitFields(const QString & line, int divider, int maxFields) {
 	const QString trimmed = line.trimmed();
-	if (divider == ' ')
-		return trimmed.split(QRegularExpression("[ \\t]+"));
-	return trimmed.split(QChar(divider));
+	if (maxFields < 0) {
+		if (divider == ' ')
+			return trimmed.split(QRegularExpression("[ \\t]+"));
+		return trimmed.split(QChar(divider));
+	}
+	// the first fields only: a line of millions of fields is not cut whole for a few columns
+	QStringList fields;
+	const int n = trimmed.size();
+	int i = 0;
+	while (fields.size() < maxFields) {
+		int j = i;
+		if (divider == ' ') {
+			while (j < n && !isBlank(trimmed[j]))
+				++j;
+			fields << trimmed.mid(i, j - i);
+			while (j < n && isBlank(trimmed[j]))
+				++j;
+			if (j >= n)
+				break;
+			i = j;
+		}
+		else {
+			j = trimmed.indexOf(QChar(divider), i);
+			if (j < 0) {
+				fields << trimmed.mid(i);
+				break;
+			}
+			fields << trimmed.mid(i, j - i);
+			i = j + 1;
+		}
+	}
+	return fields;
 }
 
 
@@ -292,22 +324,42 @@ RmzCellTable RmzTextParser::splitColumns(const QStringList & lines) const {
 	const int nColumns = m_spec.columns.size();
 	for (int c = 0; c < nColumns; ++c)
 		table.cells.append(QStringList());
+	int fieldsNeeded = 0;
+	for (int c = 0; c < nColumns; ++c)
+		fieldsNeeded = std::max(fieldsNeeded, m_spec.columns[c].start + m_cellParts[static_cast<std::size_t>(c)]);
 	for (int i = std::max(0, m_spec.firstDataRow); i < lines.size(); ++i) {
 		const QString & line = lines[i];
 		if (line.trimmed().isEmpty())
 			continue;
 		table.lineNumbers.push_back(i);
 		if (m_spec.type == RmzFormatSpecification::DividerFormat) {
-			const QStringList fields = splitFields(line, m_spec.divider);
+			const QStringList fields = splitFields(line, m_spec.divider, fieldsNeeded);
 			for (int c = 0; c < nColumns; ++c) {
 				const int f = m_spec.columns[c].start;
-				table.cells[c].append(f >= 0 && f < fields.size() ? fields[f].trimmed() : QString());
+				const int parts = m_cellParts[static_cast<std::size_t>(c)];
+				if (parts == 1) {
+					table.cells[c].append(f >= 0 && f < fields.size() ? fields[f].trimmed() : QString());
+					continue;
+				}
+				// a date and a clock time in fields side by side: one text, as the format writes it
+				QStringList words;
+				for (int i = f; i >= 0 && i < fields.size() && i < f + parts; ++i)
+					words << fields[i].trimmed();
+				table.cells[c].append(words.join(' '));
 			}
 		}
 		else {
 			for (int c = 0; c < nColumns; ++c) {
 				const RmzColumnSpecification & col = m_spec.columns[c];
-				table.cells[c].append(line.mid(col.start, col.width).trimmed());
+				const int parts = m_cellParts[static_cast<std::size_t>(c)];
+				if (parts == 1) {
+					table.cells[c].append(line.mid(col.start, col.width).trimmed());
+					continue;
+				}
+				// the words of a date and a clock time from the column's start on, whatever
+				// blanks or tabulators lie between them
+				const QStringList words = line.mid(col.start).simplified().split(' ', Qt::SkipEmptyParts);
+				table.cells[c].append(QStringList(words.mid(0, parts)).join(' '));
 			}
 		}
 	}
@@ -316,6 +368,11 @@ RmzCellTable RmzTextParser::splitColumns(const QStringList & lines) const {
 
 
 RmzParsedData RmzTextParser::parse(const KOR::Path & path) const {
+	return parseLines(readLines(path));
+}
+
+
+RmzParsedData RmzTextParser::parseLines(const QStringList & lines) const {
 	const char * const FUNC_ID = FUNC_ID_PARSE;
 	if (!m_spec.isValid())
 		throw KOR::Exception(MSG_INVALID_SPEC, FUNC_ID);
@@ -326,7 +383,6 @@ RmzParsedData RmzTextParser::parse(const KOR::Path & path) const {
 								 .arg(RmzClimateDescription(m_spec.columns[c].kind).name.toStdString()), FUNC_ID);
 
 	RmzParsedData result;
-	const QStringList lines = readLines(path);
 	if (lines.isEmpty())
 		return result;
 	const RmzCellTable table = splitColumns(lines);

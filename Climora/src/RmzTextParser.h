@@ -93,6 +93,9 @@ public:
 	*/
 	RmzParsedData parse(const KOR::Path & path) const;
 
+	/*! Parses the lines of a file as readLines() gives them, as parse() does. */
+	RmzParsedData parseLines(const QStringList & lines) const;
+
 	/*! Seconds of the year of a date or time text in a time format (see
 		RmzFormatSpecification::checkTimeFormat()): yyyy four digits, MM, dd and hh one or two,
 		mm and ss two; other characters stand for themselves, a blank for a run of blanks.
@@ -118,8 +121,9 @@ public:
 	/*! The fields of a line in the divider format: the trimmed line cut at every divider,
 		empty fields kept; a blank divider (32) takes every run of blanks and tabulators
 		as one divider.
+		\param maxFields The first fields only (all when negative).
 	*/
-	static QStringList splitFields(const QString & line, int divider);
+	static QStringList splitFields(const QString & line, int divider, int maxFields = -1);
 
 	/*! The zero-based field of the divider format in which a character position of the
 		line as shown lies (positions in leading blanks give field 0).
@@ -132,6 +136,8 @@ private:
 	std::vector<int>		m_timeColumns;
 	/*! Indexes of the data columns, in column order. */
 	std::vector<int>		m_dataColumns;
+	/*! Per column: the fields or words its cell takes (several for a date and a clock time). */
+	std::vector<int>		m_cellParts;
 };
 
 #endif // RmzTextParserH

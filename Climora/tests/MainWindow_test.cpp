@@ -488,6 +488,119 @@ TEST_F(ClimoraWindow, DateAndTimeColumnsAreDescribedByTheirTimeFormat) {
 	EXPECT_EQ(values, (std::vector<double>{ 12.5, 13, 11 }));
 }
 
+// dd.mm.yyyy<TAB>hh:mm data with column 0 given Time / Format "dd.MM.yyyy hh:mm": the format
+// takes both fields, the status line says a container is possible, and Save writes it with the
+// time points of date and clock time; the format file keeps the format and reads back the same.
+TEST_F(ClimoraWindow, ADateAndTimeFormatTakesBothColumnsAndSaves) {
+	const QString input = fixture("dated.txt", "Datum\tZeit\tT\tRH\n01.01.2023\t01:00\t12.5\t80\n"
+											   "01.01.2023\t02:00\t13\t81\n02.01.2023\t00:30\t11\t82\n");
+	openFile(input);
+	QTest::mouseClick(ui().radioButton_2, Qt::LeftButton);
+	QTest::mouseClick(ui().radioButtonTab, Qt::LeftButton);
+	ui().spinBoxFirstDataRow->setValue(1);
+	selectInEditor(1, 0, 0);
+	choose(ui().comboBoxClimateType, RmzClimateDescription(ClimateKind::Time).name);
+	choose(ui().comboBoxUnit, "Format");
+	choose(ui().comboBoxTimeFormat, "dd.MM.yyyy hh:mm");
+	QTest::mouseClick(ui().pushButtonAdd, Qt::LeftButton);
+	ASSERT_EQ(ui().tableWidgetColumns->rowCount(), 1);
+	EXPECT_EQ(tableRow(0), QStringList({ "0", "1", "Time", "Format dd.MM.yyyy hh:mm", "" }));
+	EXPECT_EQ(ui().labelFormatMessage->text(), "No c6b file possible: 'No temperature data.'");
+	addColumn(1, 17, 0, ClimateKind::Temperature, "\u00b0C", "T");
+	addColumn(1, 22, 0, ClimateKind::RelativeHumidity, "%", "RH");
+	EXPECT_EQ(tableRow(1)[0], "2");
+	EXPECT_EQ(tableRow(2)[0], "3");
+	EXPECT_EQ(ui().labelFormatMessage->text(), "c6b file possible");
+	QApplication::processEvents();
+	VallornGuiTest::screenshot(&m_window, "Climora_MainWindow_DateTimeFormat");
+
+	// the format file keeps the two-part format and gives the same table back
+	const QString formatFile = QString::fromStdString(m_dir.path("dated_format.txt"));
+	handleModalSequence([&] { QTest::mouseClick(ui().pushButtonSaveFormat, Qt::LeftButton); }, { chooseFile(formatFile) });
+	ui().tableWidgetColumns->setRowCount(0);
+	handleModalSequence([&] { QTest::mouseClick(ui().pushButtonLoadFormat, Qt::LeftButton); }, { chooseFile(formatFile) });
+	ASSERT_EQ(ui().tableWidgetColumns->rowCount(), 3);
+	EXPECT_EQ(tableRow(0), QStringList({ "0", "1", "Time", "Format dd.MM.yyyy hh:mm", "" }));
+	EXPECT_EQ(ui().labelFormatMessage->text(), "c6b file possible");
+
+	fillMetaData();
+	ASSERT_TRUE(ui().pushButtonSave->isEnabled()) << ui().labelErrorMessage->text().toStdString();
+	choose(ui().comboBoxSaveType, "only c6b file, rest neglected");
+	const QString target = QString::fromStdString(m_dir.path("Dated"));
+	QString title, text;
+	handleModalSequence([&] { QTest::mouseClick(ui().pushButtonSave, Qt::LeftButton); },
+						{ chooseFile(target), answerBox(title, text) });
+	EXPECT_EQ(title, "Climate files written");
+	EXPECT_EQ(text, "Files written:\n" + target + ".c6b");
+	ZELM::ClimateDataLoader c;
+	c.readClimateData(KOR::Path(target.toStdString() + ".c6b"), false);
+	EXPECT_EQ(c.m_dataTimePoints, (std::vector<double>{ 3600, 7200, 86400 + 1800 }));
+	EXPECT_EQ(c.m_data[ZELM::ClimateDataLoader::CQ_TEMPERATURE], (std::vector<double>{ 12.5, 13, 11 }));
+	EXPECT_EQ(c.m_data[ZELM::ClimateDataLoader::CQ_RELATIVE_HUMIDITY], (std::vector<double>{ 80, 81, 82 }));
+}
+
+// The status line says "c6b file possible" exactly when Save writes the container: a described
+// table whose file gives no container shows Save's reason, and Save refuses with it.
+TEST_F(ClimoraWindow, TheStatusLineSaysPossibleOnlyWhenSaveSucceeds) {
+	struct Case {
+		const char *	name;
+		std::string		content;
+		const char *	format;		///< the format file loaded
+		QString			status;		///< the status line; Save's refusal holds the reason quoted in it
+	};
+	// divider format, blanks; hour, temperature, humidity; or temperature and humidity only
+	const char * const withTime = "1 0 32\n3\n0 0 1 h 0\n1 1 1 C 0\n2 2 1 % 0\n";
+	const char * const withoutTime = "1 0 32\n2\n1 0 1 C 0\n2 1 1 % 0\n";
+	const char * const columnsWithTime = "0 0\n3\n0 0 3 h 0\n1 4 3 C 0\n2 8 3 % 0\n";
+	std::string longLine;
+	for (int i = 0; i < 5000000; ++i)
+		longLine += "1.5 ";
+	const Case cases[] = {
+		{ "hours", "1 12.5 80\n2 13 81\n", withTime, "c6b file possible" },
+		{ "no time column", "12.5 80\n13 81\n", withoutTime,
+		  "No c6b file possible: 'No time column: describe the column of the time points (climate type \"Time\").'" },
+		{ "one data line", "1 12.5 80\n", withTime,
+		  "No c6b file possible: 'Not enough data'" },
+		{ "one line of 20 MB", longLine, columnsWithTime, "No c6b file possible: 'Not enough data'" },
+		{ "times not rising", "2 12.5 80\n1 13 81\n", withTime,
+		  "No c6b file possible: 'Line 1: the time point 3600 s is not after the time point 7200 s of line 0.'" },
+	};
+	fillMetaData();
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.name);
+		const QString formatFile = fixture("format.txt", c.format);
+		// the format first: a file of one line leaves the format buttons disabled
+		if (!ui().pushButtonLoadFormat->isEnabled())
+			openFile(fixture("two.txt", "1 12.5 80\n2 13 81\n"));
+		ui().tabWidget->setCurrentWidget(ui().tabSingleFile);
+		handleModalSequence([&] { QTest::mouseClick(ui().pushButtonLoadFormat, Qt::LeftButton); }, { chooseFile(formatFile) });
+		ASSERT_GE(ui().tableWidgetColumns->rowCount(), 2);
+		openFile(fixture("data.txt", c.content));
+		EXPECT_EQ(ui().labelFormatMessage->text(), c.status);
+
+		QTest::mouseClick(ui().pushButtonFinish, Qt::LeftButton);
+		type(ui().lineEditCity, "Vallornheim");
+		ASSERT_TRUE(ui().pushButtonSave->isEnabled()) << ui().labelErrorMessage->text().toStdString();
+		choose(ui().comboBoxSaveType, "only c6b file, rest neglected");
+		const QString target = QString::fromStdString(m_dir.path("Status"));
+		std::filesystem::remove(target.toStdString() + ".c6b");
+		QString title, text;
+		if (c.status == "c6b file possible") {
+			handleModalSequence([&] { QTest::mouseClick(ui().pushButtonSave, Qt::LeftButton); },
+								{ chooseFile(target), answerBox(title, text) });
+			EXPECT_EQ(title, "Climate files written");
+			EXPECT_TRUE(std::filesystem::exists(target.toStdString() + ".c6b"));
+		}
+		else {
+			handleModalSequence([&] { QTest::mouseClick(ui().pushButtonSave, Qt::LeftButton); }, { answerBox(title, text) });
+			EXPECT_EQ(title, "Cannot save climate file");
+			const QString reason = c.status.mid(c.status.indexOf('\'') + 1).chopped(1);
+			EXPECT_TRUE(text.replace('\n', ' ').contains(reason)) << text.toStdString() << " / " << reason.toStdString();
+			EXPECT_FALSE(std::filesystem::exists(target.toStdString() + ".c6b"));
+		}
+	}
+}
+
 // The editor shows a bounded preview, so that a huge line or file does not hold the window (a
 // file of one line of 20 MB took minutes); a file that is no text is refused at once.
 TEST_F(ClimoraWindow, LongLinesAndLongFilesArePreviewedAndBinaryFilesRefused) {

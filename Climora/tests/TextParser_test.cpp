@@ -327,3 +327,74 @@ TEST(RmzTextParser, DateAndTimeColumnsFormOneTimePointAndLeapDayLinesAreLeftOut)
 									"Line 1, column 1 (Time): '01.01.2023 02:00' does not have the time format "
 									"yyyy-MM-ddThh:mm:ss.", "[RmzTextParser::parse]");
 }
+
+
+// A date-time format of two blank-separated parts in one time column takes the date and the
+// clock time from the two columns of the file where they stand: two fields of a divider format
+// (tabulators, semicolons or runs of blanks between them), two words from the column's start
+// in the column format, whatever width the column was given.
+struct TwoPartCase {
+	const char *	name;
+	int				type;		///< RmzFormatSpecification::type_t
+	int				divider;
+	int				start;		///< of the time column (field or character)
+	int				width;		///< of the time column (characters; 1 in the divider format)
+	std::string		first;		///< the first data line
+	std::string		second;
+};
+
+class RmzTextParserTwoPartFormat : public ::testing::TestWithParam<TwoPartCase> {};
+
+TEST_P(RmzTextParserTwoPartFormat, DateAndClockTimeInTwoColumnsMakeOneTimePoint) {
+	const TwoPartCase & c = GetParam();
+	RmzFormatSpecification s;
+	s.type = c.type;
+	s.divider = c.divider;
+	s.firstDataRow = 1;
+	s.addColumn(c.start, c.width, ClimateKind::Time, KOR::Unit(std::string("h")), "Format", "dd.MM.yyyy hh:mm");
+	const bool divided = c.type == RmzFormatSpecification::DividerFormat;
+	// the temperature after the date and the time: the third field, or the characters 17 to 20
+	s.addColumn(divided ? 2 : 17, divided ? 1 : 4, ClimateKind::Temperature, KOR::Unit(std::string("C")), "C");
+	const RmzParsedData d = RmzTextParser(s).parseLines(QStringList{ "Date Time T", QString::fromStdString(c.first),
+																	 QString::fromStdString(c.second) });
+	EXPECT_EQ(values(d, ClimateKind::Time), (std::vector<double>{ HOUR, DAY + 30 * 60 }));
+	EXPECT_EQ(values(d, ClimateKind::Temperature), (std::vector<double>{ 12.5, -3 }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RmzTextParserTwoPartFormat, ::testing::Values(
+	TwoPartCase{ "Tabulators", RmzFormatSpecification::DividerFormat, '\t', 0, 1, "01.01.2023\t01:00\t12.5",
+				 "02.01.2023\t00:30\t-3" },
+	TwoPartCase{ "Semicolons", RmzFormatSpecification::DividerFormat, ';', 0, 1, "01.01.2023;01:00;12.5",
+				 "02.01.2023;00:30;-3" },
+	TwoPartCase{ "BlankRuns", RmzFormatSpecification::DividerFormat, ' ', 0, 1, "01.01.2023   01:00  12.5",
+				 "02.01.2023 \t00:30  -3" },
+	TwoPartCase{ "ColumnsOfTheDateOnly", RmzFormatSpecification::ColumnFormat, 0, 0, 10, "01.01.2023 01:00 12.5",
+				 "02.01.2023 00:30 -3.0" },
+	TwoPartCase{ "ColumnsOverBoth", RmzFormatSpecification::ColumnFormat, 0, 0, 16, "01.01.2023 01:00 12.5",
+				 "02.01.2023 00:30 -3.0" }
+), [](const ::testing::TestParamInfo<TwoPartCase> & i) { return std::string(i.param.name); });
+
+TEST(RmzTextParser, TwoPartFormatWithoutItsSecondFieldNamesTheCell) {
+	RmzFormatSpecification s;
+	s.type = RmzFormatSpecification::DividerFormat;
+	s.divider = '\t';
+	s.addColumn(0, 1, ClimateKind::Time, KOR::Unit(std::string("h")), "Format", "dd.MM.yyyy hh:mm");
+	s.addColumn(1, 1, ClimateKind::Temperature, KOR::Unit(std::string("C")), "C");
+	VallornTest::expectKORException([&] { RmzTextParser(s).parseLines(QStringList{ "01.01.2023" }); },
+									"Line 0, column 1 (Time): '01.01.2023' does not have the time format dd.MM.yyyy hh:mm.",
+									"[RmzTextParser::parse]");
+	EXPECT_EQ(RmzFormatSpecification::timeFormatParts("dd.MM.yyyy hh:mm"), 2);
+	EXPECT_EQ(RmzFormatSpecification::timeFormatParts("yyyy-MM-ddThh:mm:ss"), 1);
+	EXPECT_EQ(RmzFormatSpecification::timeFormatParts(""), 1);
+}
+
+// The first fields of a line are those of the whole line cut, for every divider and limit.
+TEST(RmzTextParser, FirstFieldsAreThoseOfTheWholeLine) {
+	const std::pair<QString, int> lines[] = { { "  1;22;;333;", ';' }, { " 1  22\t 333 ", ' ' }, { "a\tb\t\tc", '\t' },
+											  { "", ';' }, { "   ", ' ' } };
+	for (const auto & l : lines) {
+		const QStringList all = RmzTextParser::splitFields(l.first, l.second);
+		for (int n = 0; n <= all.size() + 1; ++n)
+			EXPECT_EQ(RmzTextParser::splitFields(l.first, l.second, n), all.mid(0, n)) << l.first.toStdString() << " " << n;
+	}
+}

@@ -227,8 +227,9 @@ TEST_F(MouldFrameSketch, markerAtTheInnerSurface) {
 		EXPECT_EQ(setup.m_markers[0].m_label, QString("Mould check"));
 		EXPECT_EQ(setup.m_markers[0].m_pen.color(), QColor("aqua"));
 		EXPECT_EQ(setup.m_options, 7);
-		// title, introduction, sketch, caption, the data message
-		EXPECT_EQ(frame.items().size(), 5u);
+		// title, introduction, sketch, the legend of its numbered layers, caption, the data message
+		EXPECT_TRUE(frame.sketchHelper().numbersLayers());
+		EXPECT_EQ(frame.items().size(), 6u);
 	}
 }
 
@@ -396,5 +397,61 @@ TEST_F(MoistureAccumulation1DPrint, massesPerSquareMetreOfWall) {
 		if (text.empty())
 			GTEST_SKIP() << "pdftotext missing";
 		EXPECT_TRUE(contains(text, c.line)) << "missing: " << c.line << "\n" << text;
+	}
+}
+
+/*	The reading the assessment page shows is the one the frame takes: a project without
+	single-layer outputs is assessed over the whole construction, whatever reading by layers
+	the program's report settings keep from an earlier project; the settings stay as they are.
+*/
+TEST_F(MoistureAccumulation1DPrint, aProjectWithoutLayerOutputsIsAssessedAsAWhole) {
+	struct Case {
+		const char *	name;
+		bool			fromTotal;		///< the stored reading
+		bool			showLayers;		///< the stored "Show content of all layers"
+	};
+	const Case cases[] = {
+		{ "total", true, false },
+		{ "layers, from an earlier project", false, true },
+	};
+	load(copyExample(m_tmp.m_path, "Wall1D"));
+	VALLORN::Project & p = handler().project();
+	p.assessment.m_assessmentTypes = {VALLORN::Assessment::AT_MoistureAccumulation};
+	VlrReportSettings & s = *m_settings->m_reportSettings;
+	s.m_frames = {RF_MoistureAccumulation};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.name);
+		s.m_moistAccumulationFromTotal = c.fromTotal;
+		s.m_singleMoistAccumulationOutput = c.showLayers;
+		ReportOn<VlrReportOutput1D> report(s, p);
+		VlrReportOutputHelper & out = report.m_outputHelper;
+		out.m_hasHeatBalance = true;
+		out.m_hasMoistureBalance = true;
+		out.m_hasMoistureAccumulation = true;
+		out.m_hasSingleMoistureAccumulation = false;
+		out.m_restartTime = 31536000.0;
+		out.m_simulationDuration = 31536000.0;
+		out.m_simulationFinished = true;
+		out.m_resultsDirectory = KOR::Path(m_tmp.path("none"));
+		out.m_outputData.clear();
+		VlrReportOutputData r;
+		r.m_kind = 0;
+		r.m_layerIndex = -1;
+		r.m_yearly = true;
+		const std::vector<double> t = {0, 31536000.0}, v = {2.0, 2.02};
+		r.m_timePoints = KOR::UnitVector(t.begin(), t.end(), KOR::Unit("s"));
+		r.m_values = KOR::UnitVector(v.begin(), v.end(), KOR::Unit("kg/m2"));
+		out.m_outputData.push_back(r);
+		EXPECT_TRUE(out.readsTotalConstruction(s));
+		EXPECT_FALSE(out.showsLayerContents(s));
+		const std::string text = QString::fromStdString(printToPdf(report, QString::fromStdString(m_tmp.path("whole.pdf"))))
+			.simplified().toStdString();
+		if (text.empty())
+			GTEST_SKIP() << "pdftotext missing";
+		EXPECT_TRUE(contains(text, "Year 1: 1.00 % (2.000 kg/m\u00b2 to 2.020 kg/m\u00b2)")) << text;
+		EXPECT_FALSE(contains(text, "no data available")) << text;
+		EXPECT_FALSE(contains(text, "Moisture content over time for all layers.")) << text;
+		EXPECT_EQ(s.m_moistAccumulationFromTotal, c.fromTotal) << "the report changes no setting";
+		EXPECT_EQ(s.m_singleMoistAccumulationOutput, c.showLayers);
 	}
 }

@@ -14,6 +14,7 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QLocale>
+#include <QPaintEngine>
 #include <QRegularExpression>
 #include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
@@ -302,6 +303,147 @@ void thickenMineralWool(VALLORN::Project & p) {
 				p.discretization.m_xSteps.m_values[i] *= 7;
 }
 
+namespace {
+
+/*! A paint device that draws nothing and keeps every text drawn on it, as the painter hands
+	it over (after any shortening), with the metrics of an image of the same resolution.
+*/
+class TextRecordingDevice : public QPaintDevice {
+public:
+	explicit TextRecordingDevice(const QImage & like) : m_like(like) {}
+	QPaintEngine * paintEngine() const override { return &m_engine; }
+	const QStringList & texts() const { return m_engine.m_texts; }
+
+protected:
+	int metric(PaintDeviceMetric m) const override {
+		switch (m) {
+			case PdmWidth:				return m_like.width();
+			case PdmHeight:				return m_like.height();
+			case PdmWidthMM:			return m_like.widthMM();
+			case PdmHeightMM:			return m_like.heightMM();
+			case PdmNumColors:			return m_like.colorCount();
+			case PdmDepth:				return m_like.depth();
+			case PdmDpiX:				return m_like.logicalDpiX();
+			case PdmDpiY:				return m_like.logicalDpiY();
+			case PdmPhysicalDpiX:		return m_like.physicalDpiX();
+			case PdmPhysicalDpiY:		return m_like.physicalDpiY();
+			case PdmDevicePixelRatio:	return 1;
+			default:					return QPaintDevice::metric(m);
+		}
+	}
+
+private:
+	struct Engine : public QPaintEngine {
+		Engine() : QPaintEngine(QPaintEngine::AllFeatures) {}
+		bool begin(QPaintDevice *) override { return true; }
+		bool end() override { return true; }
+		void updateState(const QPaintEngineState &) override {}
+		void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override {}
+		void drawPath(const QPainterPath &) override {}
+		void drawPolygon(const QPointF *, int, PolygonDrawMode) override {}
+		void drawRects(const QRectF *, int) override {}
+		void drawLines(const QLineF *, int) override {}
+		void drawEllipse(const QRectF &) override {}
+		void drawTextItem(const QPointF &, const QTextItem & item) override { m_texts << item.text(); }
+		Type type() const override { return QPaintEngine::User; }
+		QStringList m_texts;
+	};
+	QImage			m_like;
+	mutable Engine	m_engine;
+};
+
+} // namespace
+
+/*	The construction sketch names every layer whole: a name that fits stands in its layer, and
+	when one does not, the layers show their numbers from the left (as the charts of the layers
+	and the assessment page number them) and a legend below names each; no text is shortened.
+	Measured by what the sketch draws, at the preview's and the printer's resolution.
+*/
+TEST_F(ReportFramesPrint, sketchNamesEveryLayerWhole) {
+	struct Case {
+		const char *	example;
+		bool			numbered;	///< some name is too long for its layer at 170 mm
+	};
+	const Case cases[] = { { "ExteriorWall", true }, { "Wall1D", true } };
+	// names that fit stay in their layers, with nothing below; one that does not numbers them all
+	{
+		QImage image = imageAtDpi(10, 10, Wendle::ReportPreview::PREVIEW_DPI);
+		Wendle::ConstructionViewSetup1D setup;
+		for (const char * name : { "Brick", "Plaster" }) {
+			Wendle::ConstructionLayer layer;
+			layer.m_width = 0.2;
+			layer.m_name = name;
+			setup.m_layers.append(layer);
+		}
+		EXPECT_EQ(VlrReportFrameConstructionView1DHelper::numberLayers(setup, &image, 480), QString());
+		EXPECT_EQ(setup.m_layers[0].m_name, "Brick");
+		setup.m_layers[1].m_width = 0.01;
+		setup.m_layers[1].m_name = "Lime plaster (example) [103] & <lime>";
+		EXPECT_EQ(VlrReportFrameConstructionView1DHelper::numberLayers(setup, &image, 480),
+				  "0 - Brick<br>1 - Lime plaster (example) [103] &amp; &lt;lime&gt;");
+		EXPECT_EQ(setup.m_layers[0].m_name, "0");
+		EXPECT_EQ(setup.m_layers[1].m_name, "1");
+		// counted from the last end, the outside of this construction
+		setup.m_layers[0].m_name = "Brick";
+		setup.m_layers[1].m_name = "Plaster";
+		EXPECT_EQ(VlrReportFrameConstructionView1DHelper::numberLayers(setup, &image, 480, true),
+				  "0 - Plaster<br>1 - Brick");
+		EXPECT_EQ(setup.m_layers[0].m_name, "1");
+		EXPECT_EQ(setup.m_layers[1].m_name, "0");
+		// a sketch without names (the conditions' sketches) keeps them as they are
+		setup.m_layers[0].m_name = "Brick";
+		setup.m_layers[1].m_name = "Plaster";
+		setup.m_options = Wendle::ConstructionViewSetup1D::ShowDimensions;
+		EXPECT_EQ(VlrReportFrameConstructionView1DHelper::numberLayers(setup, &image, 480), QString());
+		EXPECT_EQ(setup.m_layers[0].m_name, "Brick");
+	}
+	for (const Case & c : cases) {
+		VALLORN::Project & p = loadExample(c.example, {RF_Construction});
+		ReportOn<VlrReportInput1D> report(settings(), p);
+		const std::vector<VlrReportLayer> & layers = report.m_projectHelper.m_layers;
+		ASSERT_GE(layers.size(), 2u) << c.example;
+		for (int dpi : {Wendle::ReportPreview::PREVIEW_DPI, 1200}) {
+			SCOPED_TRACE(std::string(c.example) + " at " + std::to_string(dpi) + " dpi");
+			QImage image = imageAtDpi(10, 10, dpi);
+			const double width = 170 / 25.4 * dpi;
+			VlrReportFrameConstruction1D frame(&report, report.textDocument());
+			frame.update(&image, width);
+			Wendle::ReportFrameItemConstructionView * sketch = nullptr;
+			QStringList written;		// the plain texts of the frame's text items
+			for (const std::unique_ptr<Wendle::ReportFrameItemBase> & item : frame.items()) {
+				if (sketch == nullptr)
+					sketch = dynamic_cast<Wendle::ReportFrameItemConstructionView *>(item.get());
+				QList<Wendle::SemanticBlock> blocks;
+				item->appendSemanticBlocks(blocks);
+				for (const Wendle::SemanticBlock & b : blocks)
+					if (b.kind == Wendle::SemanticBlock::Text)
+						written << b.description;
+			}
+			ASSERT_NE(sketch, nullptr);
+			TextRecordingDevice device(image);
+			{
+				QPainter painter(&device);
+				sketch->drawItem(&painter, QPointF(0, 0));
+			}
+			const QStringList drawn = device.texts();
+			for (const QString & t : drawn) {
+				EXPECT_FALSE(t.contains(QChar(0x2026))) << "shortened: " << t.toStdString();
+				EXPECT_FALSE(t.contains("...")) << "shortened: " << t.toStdString();
+			}
+			for (std::size_t i = 0; i < layers.size(); ++i) {
+				const QString name = QString::fromStdString(layers[i].name);
+				const QString number = QString::number(i);
+				if (c.numbered) {
+					EXPECT_TRUE(drawn.contains(number)) << number.toStdString() << " not in the sketch";
+					EXPECT_TRUE(written.join("\n").contains(number + " - " + name)) << name.toStdString() << " not in the legend";
+				}
+				else
+					EXPECT_TRUE(drawn.contains(name)) << name.toStdString() << " not in the sketch";
+			}
+		}
+	}
+}
+
 TEST_F(ReportFramesPrint, thermalValuesStayOnOneLineWithTheirUnit) {
 	// the exterior wall with 420 mm of mineral wool in place of 60 mm, R above 10 m2K/W, between
 	// standard outdoor and indoor climates, on a German page (decimal comma)
@@ -573,7 +715,7 @@ INSTANTIATE_TEST_SUITE_P(InputFrames, NumberFrames, ::testing::Values(
 					 {RF_ClimateDescription, RF_ClimateAdditional}, nullptr}),
 	[](const ::testing::TestParamInfo<NumberFramesCase> & info) { return std::string(info.param.name); });
 
-TEST_F(ReportFramesPrint, aLayerTooThinForItsNameLeavesItToTheMaterialsTable) {
+TEST_F(ReportFramesPrint, aLayerTooThinForItsNameIsNamedInTheLegend) {
 	// the emission example: 16 mm of board beside 2.5 m of room air, a sliver in the sketch
 	loadExample("VOCEmission1D", {RF_Construction});
 	ReportOn<VlrReportInput1D> report(settings(), handler().project());
@@ -586,10 +728,12 @@ TEST_F(ReportFramesPrint, aLayerTooThinForItsNameLeavesItToTheMaterialsTable) {
 			++n;
 		return n;
 	};
-	// the room air named in its layer and in the materials table; the board in the table only,
-	// not drawn over the layer borders of its sliver
+	// the board's name does not fit its sliver: both layers numbered, named in the legend below
+	// the sketch and in the materials table, no name drawn over the layer borders
 	EXPECT_EQ(count("RoomAir"), 2) << text;
-	EXPECT_EQ(count("ParticleBoard"), 1) << text;
+	EXPECT_EQ(count("ParticleBoard"), 2) << text;
+	EXPECT_TRUE(contains(text, "0 - ParticleBoard")) << text;
+	EXPECT_TRUE(contains(text, "1 - RoomAir")) << text;
 	EXPECT_LT(text.find("RoomAir"), text.find("Materials")) << text;
 }
 
@@ -627,9 +771,11 @@ TEST_F(ReportFramesPrint, constructionAlongYSaysBottomAndTop) {
 	helper.update(&frame, &device, 800, false);
 	EXPECT_EQ(helper.setup().m_leftLabel, QString("inside"));
 	EXPECT_EQ(helper.setup().m_rightLabel, QString("detailed"));
-	EXPECT_EQ(frame.items().size(), 1u);
+	// at 800 pixels the names do not all fit: numbers in the layers, the legend below
+	EXPECT_TRUE(helper.numbersLayers());
+	EXPECT_EQ(frame.items().size(), 2u);
 	ASSERT_EQ(helper.setup().m_layers.size(), 4);
-	EXPECT_EQ(helper.setup().m_layers[1].m_name, QString("ClayBrick"));
+	EXPECT_EQ(helper.setup().m_layers[1].m_name, QString("1"));
 	EXPECT_EQ(helper.setup().m_layers[1].m_color, QColor("#b04a2a"));
 	EXPECT_EQ(helper.setup().m_layers[1].m_materialIndex, 1);
 }

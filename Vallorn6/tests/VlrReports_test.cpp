@@ -705,7 +705,16 @@ TEST_F(AssessmentPageTest, moistureOptionsAndLayerSelection) {
 	VlrReportPreviewMoistAccumulationSettingsWidget * w = page->m_moisture;
 	EXPECT_TRUE(w->isEnabled());
 	ASSERT_EQ(w->m_layers->count(), 4);
-	EXPECT_EQ(w->m_layers->item(1)->text(), "1 - " + QString::fromStdString(report.m_projectHelper.m_materialRanges1D[1].name));
+	// numbered and named along the construction, as the charts of the layers and the sketch
+	// (the material ranges are ordered by name: this construction's differ)
+	const std::vector<VlrReportLayer> & layers = report.m_projectHelper.m_layers;
+	ASSERT_EQ(layers.size(), 4u);
+	bool otherOrder = false;
+	for (int i = 0; i < 4; ++i) {
+		EXPECT_EQ(w->m_layers->item(i)->text(), QString("%1 - %2").arg(i).arg(QString::fromStdString(layers[std::size_t(i)].name)));
+		otherOrder = otherOrder || report.m_projectHelper.m_materialRanges1D[std::size_t(i)].name != layers[std::size_t(i)].name;
+	}
+	EXPECT_TRUE(otherOrder) << "a construction whose layers are not in the order of their names";
 	EXPECT_FALSE(w->m_layers->isEnabled());
 	// showing the settings again stores and signals nothing, and lists the layers once
 	emit page->settingsChanged();
@@ -731,6 +740,42 @@ TEST_F(AssessmentPageTest, moistureOptionsAndLayerSelection) {
 	EXPECT_EQ(changed.count(), 4);
 	EXPECT_TRUE(report.m_outputHelper.m_outputData[4].m_selected);
 	VallornGuiTest::screenshot(&preview, "report_preview_assessment_settings");
+}
+
+// A construction whose outside is its last end counts its layers from there: the list goes
+// from the outside in, each item still selecting its own layer's record.
+TEST_F(AssessmentPageTest, layersAreCountedFromTheOutside) {
+	// the wall's two interfaces change ends: the outside on the right
+	std::vector<VALLORN::Assignment *> ends;
+	for (VALLORN::Assignment & a : handler().project().assignments.m_assignments)
+		if (a.m_type == VALLORN::Assignment::AT_Interface)
+			ends.push_back(&a);
+	ASSERT_EQ(ends.size(), 2u);
+	std::swap(ends[0]->m_reference, ends[1]->m_reference);
+	for (VALLORN::Interface & i : handler().project().conditions.interfaces)
+		i.m_otherSideType = i.m_name == "Outside" ? VALLORN::Interface::OS_SideOutdoor : VALLORN::Interface::OS_SideIndoor;
+	ReportOn<VlrReportOutput1D> report(*m_reportSettings, handler().project());
+	VlrReportProjectHelper & helper = report.m_projectHelper;
+	ASSERT_EQ(helper.m_leftInterfaceSide, VlrReportProjectHelper::S_Indoor);
+	ASSERT_EQ(helper.m_rightInterfaceSide, VlrReportProjectHelper::S_Outdoor);
+	ASSERT_TRUE(helper.layersFromLastEnd());
+	Wendle::ReportPreview preview(&report, &report.m_data);
+	VlrReportOutput1DAssessmentPageWidget * page = new VlrReportOutput1DAssessmentPageWidget(&preview, &report);
+	preview.addPage("Assessment settings", page);
+	VlrReportPreviewMoistAccumulationSettingsWidget * w = page->m_moisture;
+	ASSERT_EQ(w->m_layers->count(), 4);
+	for (int number = 0; number < 4; ++number) {
+		const int index = 3 - number;
+		EXPECT_EQ(w->m_layers->item(number)->text(),
+				  QString("%1 - %2").arg(number).arg(QString::fromStdString(helper.m_layers[std::size_t(index)].name)));
+		EXPECT_EQ(w->m_layers->item(number)->data(Qt::UserRole).toInt(), index);
+		EXPECT_EQ(helper.layerNumber(index), number);
+	}
+	// outdoors at both ends, or at neither: counted from the first end
+	helper.m_leftInterfaceSide = VlrReportProjectHelper::S_Outdoor;
+	EXPECT_EQ(helper.layerNumber(0), 0);
+	helper.m_leftInterfaceSide = helper.m_rightInterfaceSide = VlrReportProjectHelper::S_Other;
+	EXPECT_EQ(helper.layerNumber(3), 3);
 }
 
 TEST_F(AssessmentPageTest, aReadingByLayersShowsItsLayersToChooseFrom) {

@@ -69,6 +69,17 @@ public:
 	/*! The element widths in m along a 1D construction; empty for other project types. */
 	KOR::UnitVector constructionSteps1D() const;
 
+	/*! True when the layers of a 1D construction are counted from its last (right, top) end:
+		that end is outdoors and the first is not.
+	*/
+	bool layersFromLastEnd() const { return m_rightInterfaceSide == S_Outdoor && m_leftInterfaceSide != S_Outdoor; }
+	/*! The number the reports show for the layer of an index of m_layers (the solver's layer
+		index): counted from 0 from the outside end, from the first end when that is not known.
+	*/
+	int layerNumber(int layerIndex) const {
+		return layersFromLastEnd() ? int(m_layers.size()) - 1 - layerIndex : layerIndex;
+	}
+
 	const VALLORN::Project *						m_project = nullptr;
 	/*! Assignments by Assignment::type_t, in project order; materials merged. */
 	std::vector<VALLORN::Assignment>				m_assignments[VALLORN::Assignment::NUM_AT];

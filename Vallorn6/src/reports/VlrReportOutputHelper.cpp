@@ -12,6 +12,7 @@
 #include <VALLORN_Project.h>
 
 #include "VlrProjectHandler.h"
+#include "VlrReportSettings.h"
 
 const char * const VlrReportOutputHelper::YEARLY_FILE = "Internal_MoistMassIntegral.v6o";
 const char * const VlrReportOutputHelper::HOURLY_FILE = "Internal_MoistMassIntegral_1h.v6o";
@@ -121,6 +122,16 @@ void VlrReportOutputHelper::readSeries(VlrReportOutputData & record) {
 		m_notes << tr("Result file '%1' could not be read: %2")
 				   .arg(QString::fromStdString(record.m_fileName), QString::fromStdString(ex.what()));
 	}
+}
+
+
+bool VlrReportOutputHelper::readsTotalConstruction(const VlrReportSettings & settings) const {
+	return settings.m_moistAccumulationFromTotal || !m_hasSingleMoistureAccumulation;
+}
+
+
+bool VlrReportOutputHelper::showsLayerContents(const VlrReportSettings & settings) const {
+	return settings.m_singleMoistAccumulationOutput && m_hasSingleMoistureAccumulation;
 }
 
 

@@ -19,6 +19,8 @@ namespace VALLORN {
 	class Project;
 }
 
+class VlrReportSettings;
+
 /*! One moisture-mass series of one result file. */
 struct VlrReportOutputData {
 	/*! 0 whole construction, 1 single layer. */
@@ -68,6 +70,17 @@ public:
 
 	/*! Text for the user of the state of the run, "" when its results are complete. */
 	QString stateText() const;
+
+	/*! Whether the moisture accumulation check reads the whole construction: as the report
+		settings ask, and always for a project without single-layer outputs, which has no
+		layers to read. The assessment page shows this value and the frame reads it, so that
+		what the page shows is what the report assesses; the settings stay as they are.
+	*/
+	bool readsTotalConstruction(const VlrReportSettings & settings) const;
+	/*! Whether the moisture content of every layer is charted: as the settings ask, for a
+		project with single-layer outputs only.
+	*/
+	bool showsLayerContents(const VlrReportSettings & settings) const;
 
 	const VALLORN::Project *			m_project = nullptr;
 	bool								m_hasHeatBalance = false;

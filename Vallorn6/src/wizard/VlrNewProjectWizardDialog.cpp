@@ -23,7 +23,6 @@
 #include "VlrNewProjectWPOutputs.h"
 #include "VlrNewProjectWizardWatermark.h"
 #include "VlrOutputCoordinates.h"
-#include "VlrReportSettings.h"
 #include "VlrScreenFit.h"
 #include "VlrSettings.h"
 
@@ -162,21 +161,7 @@ void VlrNewProjectWizardDialog::accept() {
 		return;
 	}
 	*m_target = copy;
-	applyAssessmentChoice(copy);
 	QWizard::accept();
-}
-
-
-void VlrNewProjectWizardDialog::applyAssessmentChoice(const VALLORN::Project & project) {
-	// the moistening check of each single layer is a way of reading the results: the
-	// assessment report takes its layer selection and shows every layer's moisture content
-	// (the whole construction's check, when asked for too, stays one click away)
-	const std::set<VALLORN::Assessment::AssessmentType> & types = project.assessment.m_assessmentTypes;
-	VlrReportSettings * settings = VlrSettings::instance().m_reportSettings;
-	if (settings == nullptr || types.count(VALLORN::Assessment::AT_MoistureAccumulationSingle) == 0)
-		return;
-	settings->m_singleMoistAccumulationOutput = true;
-	settings->m_moistAccumulationFromTotal = false;
 }
 
 

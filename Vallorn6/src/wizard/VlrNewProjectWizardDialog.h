@@ -49,10 +49,6 @@ public:
 
 	/*! Writes everything the pages hold into the project (in the fixed order). */
 	void buildProject(VALLORN::Project & project) const;
-	/*! Makes the assessment report read the project as its assessment page asked: with the
-		check of each single layer, by layers, each layer's moisture content shown.
-	*/
-	static void applyAssessmentChoice(const VALLORN::Project & project);
 
 	VlrNewProjectWPInfo *				m_pageInfo = nullptr;
 	VlrNewProjectWPCalculationType *	m_pageCalculation = nullptr;

@@ -4,8 +4,11 @@
 	layer asked for. Each project is saved with File, Save as and opened again with File, Open:
 	it opens as it was saved, without a question and without a change (an offer to convert its
 	outputs would be answered and leave a step on the undo stack); its input data report shows
-	the description, and the assessment report reads by layers where each layer is checked: the
-	wall, run with the console solver, gets an assessment report that offers its two layers.
+	the description. The check of each single layer goes into the project only: the wizard
+	changes no report setting. The wall, run with the console solver, gets an assessment report
+	that checks it and offers its two layers, read by layers once the user chooses so.
+	A roof made after such a wall, with the wizard's defaults, gets its moisture check too,
+	whatever reading by layers the program keeps from the wall.
 */
 #include <QAction>
 #include <QCheckBox>
@@ -62,6 +65,13 @@ const GeometryCase GEOMETRIES[] = {
 	{ VlrNewProjectWPGeometry::GT_3DRotationSymmetric, "dome", false }
 };
 
+/*! What the user chooses in the wizard besides the geometry type. */
+struct WizardChoice {
+	std::vector<const char *>	materials;	///< imported from the database, in order
+	int							layers;		///< layers (cells in each direction the type offers)
+	bool						eachLayer;	///< "Check for each single layer" clicked
+};
+
 class JourneyWizardProjects : public VlrJourney::JourneyFixture {
 protected:
 	static void next(QWizard * w) { QTest::mouseClick(w->button(QWizard::NextButton), Qt::LeftButton); }
@@ -77,8 +87,15 @@ protected:
 		return nullptr;
 	}
 
-	/*! The wizard from File, New project, driven page by page for the geometry case. */
+	/*! The wizard from File, New project, driven page by page for the geometry case: two
+		layers of the two materials, each layer checked where the type offers it.
+	*/
 	void makeProject(const GeometryCase & g, const QString & description) {
+		makeProject(g, description, WizardChoice{ { MATERIALS[0], MATERIALS[1] }, 2, g.layered });
+	}
+
+	/*! The wizard from File, New project, driven page by page as chosen. */
+	void makeProject(const GeometryCase & g, const QString & description, const WizardChoice & choice) {
 		VallornGuiTest::runModals([&]() { m_window->action("actionFileNew")->trigger(); }, [&](QWidget * m) {
 			VlrNewProjectWizardDialog * w = qobject_cast<VlrNewProjectWizardDialog *>(m);
 			ASSERT_NE(w, nullptr) << m->windowTitle().toStdString();
@@ -95,7 +112,7 @@ protected:
 				[&](QWidget * dbWindow) {
 					VlrMaterialDBWidget * db = qobject_cast<VlrMaterialDBWidget *>(dbWindow);
 					ASSERT_NE(db, nullptr) << dbWindow->windowTitle().toStdString();
-					for (const char * material : MATERIALS)
+					for (const char * material : choice.materials)
 						EXPECT_TRUE(importFromBrowser(db, material, true)) << material;
 					db->reject();
 				});
@@ -105,19 +122,21 @@ protected:
 			const int index = type->findData(g.type);
 			ASSERT_GE(index, 0) << g.name;
 			type->setCurrentIndex(index);
-			// two layers (two cells in each direction the type offers), so that the grid is
+			// the layers (cells in each direction the type offers): two, so that the grid is
 			// discretised and the reports have a construction to show
 			for (QSpinBox * count : { w->m_pageGeometry->spinBoxColumnCount, w->m_pageGeometry->spinBoxRowCount }) {
 				if (!count->isEnabled())
 					continue;
 				count->setFocus();
-				while (count->value() < 2)
+				while (count->value() < choice.layers)
 					QTest::keyClick(count, Qt::Key_Up);
 			}
 			// the second layer of the second material (the table offers the first for each)
 			QTableWidget * layers = w->m_pageGeometry->tableWidgetLayers;
 			if (g.layered) {
-				ASSERT_EQ(layers->rowCount(), 2);
+				ASSERT_EQ(layers->rowCount(), choice.layers);
+			}
+			if (g.layered && choice.layers >= 2 && choice.materials.size() >= 2) {
 				QComboBox * material = editCell<QComboBox>(layers, 1, 1);
 				ASSERT_NE(material, nullptr);
 				ASSERT_EQ(material->count(), 2);
@@ -134,7 +153,7 @@ protected:
 			ASSERT_EQ(w->currentPage(), w->m_pageAssessments) << w->currentPage()->title().toStdString();
 			QCheckBox * single = w->m_pageAssessments->checkBoxAssMoisteningSingle;
 			EXPECT_EQ(single->isEnabled(), g.layered) << g.name;
-			if (g.layered) {
+			if (choice.eachLayer) {
 				QTest::mouseClick(single, Qt::LeftButton, Qt::NoModifier, QPoint(8, single->height() / 2));
 				EXPECT_TRUE(single->isChecked());
 			}
@@ -206,13 +225,14 @@ TEST_F(JourneyWizardProjects, J12_everyGeometryTypeSavesReopensUnchangedAndRepor
 			}));
 		}
 
-		// the single-layer check: in the project, and the assessment report reads by layers
+		// the single-layer check: in the project, and in no report setting
 		const bool single = p.assessment.m_assessmentTypes.count(VALLORN::Assessment::AT_MoistureAccumulationSingle) != 0;
 		EXPECT_EQ(single, g.layered);
-		EXPECT_EQ(reportSettings.m_singleMoistAccumulationOutput, g.layered);
-		EXPECT_EQ(reportSettings.m_moistAccumulationFromTotal, !g.layered) << "by layers when each layer is checked";
+		EXPECT_FALSE(reportSettings.m_singleMoistAccumulationOutput) << "the wizard changes no report setting";
+		EXPECT_TRUE(reportSettings.m_moistAccumulationFromTotal) << "the wizard changes no report setting";
 
-		// the wall run: its assessment report offers the two layers, read by layers
+		// the wall run: its assessment report checks it and offers the two layers, read by
+		// layers when the user chooses "Layer selection"
 		if (g.type != VlrNewProjectWPGeometry::GT_1DVertical)
 			continue;
 		ASSERT_NE(showSimulationStartPage(), nullptr);
@@ -227,9 +247,17 @@ TEST_F(JourneyWizardProjects, J12_everyGeometryTypeSavesReopensUnchangedAndRepor
 				preview->findChild<VlrReportPreviewMoistAccumulationSettingsWidget *>();
 			ASSERT_NE(moisture, nullptr);
 			EXPECT_TRUE(moisture->isEnabled());
-			EXPECT_TRUE(moisture->m_layerSelection->isChecked());
-			EXPECT_TRUE(moisture->m_showLayers->isChecked());
+			EXPECT_TRUE(moisture->m_totalConstruction->isChecked());
+			EXPECT_TRUE(moisture->m_layerSelection->isEnabled());
+			EXPECT_TRUE(moisture->m_showLayers->isEnabled());
+			EXPECT_FALSE(moisture->m_layers->isEnabled());
+			QTest::mouseClick(moisture->m_layerSelection, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+			QTest::mouseClick(moisture->m_showLayers, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+			EXPECT_FALSE(reportSettings.m_moistAccumulationFromTotal);
+			EXPECT_TRUE(reportSettings.m_singleMoistAccumulationOutput);
 			EXPECT_TRUE(moisture->m_layers->isEnabled());
+			QTRY_VERIFY_WITH_TIMEOUT(VlrJourney::reportText(report).contains("Moisture content over time for all layers."), 30000);
+			EXPECT_FALSE(VlrJourney::reportText(report).contains("no data available"));
 			ASSERT_EQ(moisture->m_layers->count(), 2);
 			for (int i = 0; i < 2; ++i)
 				EXPECT_EQ(moisture->m_layers->item(i)->checkState(), Qt::Checked) << i;
@@ -242,6 +270,67 @@ TEST_F(JourneyWizardProjects, J12_everyGeometryTypeSavesReopensUnchangedAndRepor
 			screenshot(preview, "J12_assessment_report_layers");
 		}));
 	}
+}
+
+TEST_F(JourneyWizardProjects, aRoofMadeAfterALayerCheckedWallGetsItsMoistureCheck) {
+	VlrProjectHandler & handler = m_window->m_projectHandler;
+	VlrReportSettings & reportSettings = *VlrSettings::instance().m_reportSettings;
+	// the program's report settings as the assessment report of a wall read by layers left them
+	reportSettings.m_moistAccumulationFromTotal = false;
+	reportSettings.m_singleMoistAccumulationOutput = true;
+
+	// a wall with the check of each single layer
+	makeProject(GEOMETRIES[0], "A wall checked layer by layer");
+	ASSERT_FALSE(HasFailure());
+	ASSERT_TRUE(handler.isValid());
+	EXPECT_EQ(handler.project().assessment.m_assessmentTypes.count(VALLORN::Assessment::AT_MoistureAccumulationSingle), 1u);
+	EXPECT_FALSE(reportSettings.m_moistAccumulationFromTotal) << "the wizard changes no report setting";
+	EXPECT_TRUE(reportSettings.m_singleMoistAccumulationOutput) << "the wizard changes no report setting";
+	saveAs(m_tmp.filePath("wall/wall.v6p"));
+	ASSERT_TRUE(handler.closeProject(m_window.get()));
+
+	// then a roof: one layer of clay brick, every other choice as offered
+	const GeometryCase roof = GEOMETRIES[1];
+	ASSERT_EQ(roof.type, VlrNewProjectWPGeometry::GT_1DHorizontal);
+	makeProject(roof, "A roof", WizardChoice{ { MATERIALS[1] }, 1, false });
+	ASSERT_FALSE(HasFailure());
+	ASSERT_TRUE(handler.isValid());
+	const std::set<VALLORN::Assessment::AssessmentType> & types = handler.project().assessment.m_assessmentTypes;
+	EXPECT_EQ(types.count(VALLORN::Assessment::AT_MoistureAccumulation), 1u);
+	EXPECT_EQ(types.count(VALLORN::Assessment::AT_MoistureAccumulationSingle), 0u);
+	const QString file = m_tmp.filePath("roof/roof.v6p");
+	saveAs(file);
+	ASSERT_EQ(handler.projectFile(), file);
+	ASSERT_NE(showSimulationStartPage(), nullptr);
+	const VlrJourney::SolverEnd end = runSolverFromStartPage(false, false);
+	ASSERT_TRUE(end.ended);
+	ASSERT_EQ(end.exitCode, 0) << screenLog(file).toStdString();
+
+	// its assessment report checks the whole roof, as its settings page shows
+	ASSERT_TRUE(withReportPreview("actionReportsOutputData", [&](QDialog * preview, Wendle::Report * report) {
+		const QString text = VlrJourney::reportText(report);
+		EXPECT_TRUE(text.contains("Moisture accumulation check")) << text.toStdString();
+		EXPECT_TRUE(text.contains("Calculation finished")) << text.toStdString();
+		EXPECT_TRUE(text.contains("Year 1:")) << text.toStdString();
+		EXPECT_FALSE(text.contains("no data available")) << text.toStdString();
+		EXPECT_FALSE(text.contains("Moisture content over time for all layers.")) << text.toStdString();
+		VlrReportPreviewMoistAccumulationSettingsWidget * moisture =
+			preview->findChild<VlrReportPreviewMoistAccumulationSettingsWidget *>();
+		ASSERT_NE(moisture, nullptr);
+		EXPECT_TRUE(moisture->isEnabled());
+		EXPECT_TRUE(moisture->m_totalConstruction->isChecked());
+		EXPECT_FALSE(moisture->m_layerSelection->isEnabled());
+		EXPECT_FALSE(moisture->m_showLayers->isChecked());
+		if (QTabWidget * pages = preview->findChild<QTabWidget *>()) {
+			for (int i = 0; i < pages->count(); ++i)
+				if (pages->tabText(i) == "Assessment settings")
+					pages->setCurrentIndex(i);
+		}
+		screenshot(preview, "J12_roof_after_wall_assessment");
+	}));
+	// the wall's reading stays the program's for the next wall
+	EXPECT_FALSE(reportSettings.m_moistAccumulationFromTotal);
+	EXPECT_TRUE(reportSettings.m_singleMoistAccumulationOutput);
 }
 
 } // namespace

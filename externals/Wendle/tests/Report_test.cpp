@@ -95,6 +95,7 @@ struct ItemShape {
 	bool	heading = false;
 	double	rowHeight = 0;		///< breaks every row (0: none)
 	double	headerHeight = 0;	///< repeated header rows
+	bool	breakAtEnd = false;	///< a break also at the bottom of the last row, as a text has
 };
 
 /*! An item of a given shape: a heading, a drawing, a text or a table. */
@@ -110,6 +111,8 @@ public:
 		if (m_shape.rowHeight > 0)
 			for (int i = 1; i * m_shape.rowHeight < m_shape.height - 1e-9; ++i)
 				m_breaks << i * m_shape.rowHeight * h;
+		if (m_shape.breakAtEnd)
+			m_breaks << m_shape.height * h;
 	}
 	QList<double> breakPositions() const override { return m_breaks; }
 	double repeatedHeaderHeight() const override { return m_shape.headerHeight * m_paintDevice->height(); }
@@ -368,6 +371,58 @@ TEST(Report, HeadingsGoWithTheStartOfWhatTheyHead) {
 	ASSERT_EQ(pages[2].size(), 1u);
 	EXPECT_DOUBLE_EQ(pages[2][0].sliceTop, 950);
 	EXPECT_DOUBLE_EQ(pages[2][0].sliceHeight, 30);
+}
+
+// No line alone: a text or table cut at a page's end carries two of its lines (rows) into
+// its last piece, and a last page that would hold one line alone takes the item before it
+// along, when the pages stay as many.
+TEST(Report, NoLineIsLeftAlone) {
+	auto filler = [](double h) { return ItemShape{h}; };
+	auto text = [](double h) { return ItemShape{h, true, false, 0.1, 0, true}; };
+	const ItemShape line{0.03, false, false, 0.03, 0, true};
+	struct Case {
+		const char *				name;
+		std::vector<ItemShape>		items;
+		std::vector<std::size_t>	firstPages;		///< page of each item's first piece
+		std::size_t					lastPagePieces;
+	};
+	const Case cases[] = {
+		{"a text cut with one line left keeps two for the next page", {filler(0.5), text(0.6)}, {0, 0}, 1},
+		{"a last line takes the drawing before it along", {filler(0.5), filler(0.48), line}, {0, 1, 1}, 2},
+		{"a last line takes the table before it along", {filler(0.6), text(0.4), line}, {0, 1, 1}, 2},
+		{"a last line that fits stays", {filler(0.5), line}, {0, 0}, 2},
+		{"a drawing alone on the last page stays", {filler(0.9), filler(0.3)}, {0, 1}, 1},
+		{"a last line after a page-high drawing stays alone", {filler(0.5), filler(1.0), line}, {0, 1, 2}, 1},
+	};
+	QImage device(1000, 1000, QImage::Format_RGB32);
+	for (const Case & c : cases) {
+		ShapedReport report(c.items);
+		report.setFrames();
+		report.updateFrames(&device, 1000);
+		const auto pages = report.paginate(1000);
+		std::vector<std::size_t> firstPages;
+		std::vector<const ReportFrameItemBase *> seen;
+		for (std::size_t p = 0; p < pages.size(); ++p)
+			for (const ReportPagePiece & piece : pages[p]) {
+				EXPECT_LE(piece.y + piece.headerHeight + piece.sliceHeight, 1000 + 1e-6) << c.name;
+				if (std::find(seen.begin(), seen.end(), piece.item) == seen.end()) {
+					seen.push_back(piece.item);
+					firstPages.push_back(p);
+				}
+			}
+		EXPECT_EQ(firstPages, c.firstPages) << c.name;
+		EXPECT_EQ(pages.back().size(), c.lastPagePieces) << c.name;
+	}
+	// the cut text: four lines below the drawing, two on the next page
+	ShapedReport report({filler(0.5), text(0.6)});
+	report.setFrames();
+	report.updateFrames(&device, 1000);
+	const auto pages = report.paginate(1000);
+	ASSERT_EQ(pages.size(), 2u);
+	ASSERT_EQ(pages[1].size(), 1u);
+	EXPECT_NEAR(pages[0][1].sliceHeight, 400, 1e-6);
+	EXPECT_NEAR(pages[1][0].sliceTop, 400, 1e-6);
+	EXPECT_NEAR(pages[1][0].sliceHeight, 200, 1e-6);
 }
 
 TEST(Report, OnlyHeadingsKeepWithTheNextItem) {

@@ -10,6 +10,7 @@
 #include <V2D_ReportFrameItemConstruction2DView.h>
 #include <Wendle_ConstructionView.h>
 
+#include "VlrReportFrameConstructionView1DHelper.h"
 #include "VlrReportFrameConventions.h"
 #include "VlrReportFrostAssessment.h"
 #include "VlrReportKinds.h"
@@ -113,6 +114,8 @@ void VlrReportFrameAssessmentFrostRisk::update(QPaintDevice * paintDevice, doubl
 		double offset = 0;
 		for (std::size_t i = 0; i < cellMaterials.size() && cellMaterials[i].empty(); ++i)
 			offset += steps[i];
+		const QString legend = VlrReportFrameConstructionView1DHelper::numberLayers(setup, paintDevice, width,
+																					helper.layersFromLastEnd());
 		setup.m_rangePen = QPen(QColor("aqua"), 0.5, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
 		setup.m_rangeBrush = Qt::NoBrush;
 		for (int i = 0; i < k; ++i) {
@@ -121,6 +124,10 @@ void VlrReportFrameAssessmentFrostRisk::update(QPaintDevice * paintDevice, doubl
 			setup.m_rangeStart = pos - offset;
 			setup.m_rangeEnd = pos - offset + thickness;
 			addItem(new Wendle::ReportFrameItemConstructionView(setup, paintDevice, width, true, 2 * m_s, m_s, false));
+		}
+		if (!legend.isEmpty()) {
+			m_layerLegend.setText(legend);
+			addItem(new Wendle::ReportFrameItemTextFrame(&m_layerLegend, paintDevice, width, m_s, 0, false));
 		}
 		m_footnote.setText(tr("In the construction drawings above, the areas with frost risk are outlined in light blue. "
 							  "Each drawing shows an area."));

@@ -1,5 +1,6 @@
 #include "VlrReportFrameAssessmentMoistureAccumulation.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cmath>
 #include <limits>
@@ -313,7 +314,8 @@ void VlrReportFrameAssessmentMoistureAccumulation::update(QPaintDevice * paintDe
 	m_text.setText(text);
 	addItem(new Wendle::ReportFrameItemTextFrame(&m_text, paintDevice, width, 2 * s, 3 * s, false));
 
-	const bool fromTotal = settings->m_moistAccumulationFromTotal;
+	// the reading the assessment page shows
+	const bool fromTotal = out.readsTotalConstruction(*settings);
 	// the solver integrates the moisture over the elements' volumes, that is over the wall's
 	// cross-section (its y and z steps); the report gives the mass per square metre of wall
 	const double area = moistureAccumulationCrossSection(report->m_project->discretization);
@@ -404,20 +406,28 @@ void VlrReportFrameAssessmentMoistureAccumulation::update(QPaintDevice * paintDe
 			addItem(massChart(paintDevice, width, s, startYear, hourlyTime, hourlySum));
 	}
 
-	if (settings->m_singleMoistAccumulationOutput && checked) {
+	if (out.showsLayerContents(*settings) && checked) {
 		m_layerHeading.setText(QString("<h3>%1</h3>").arg(tr("Moisture content over time for all layers.")));
 		addItem(new Wendle::ReportFrameItemTextFrame(&m_layerHeading, paintDevice, width, 2 * s, 3 * s, false));
 		QFont font = m_layerHeading.fontOfCurrentBlock();
-		const std::vector<VlrReportLayer> & layers = report->m_projectHelper.m_layers;
-		for (const VlrReportOutputData & r : out.m_outputData) {
-			if (!isLayerRecord(r))
-				continue;
+		const VlrReportProjectHelper & helper = report->m_projectHelper;
+		const std::vector<VlrReportLayer> & layers = helper.m_layers;
+		// from the outside in, numbered so, as the sketch and the assessment page number them
+		std::vector<const VlrReportOutputData *> records;
+		for (const VlrReportOutputData & r : out.m_outputData)
+			if (isLayerRecord(r))
+				records.push_back(&r);
+		std::stable_sort(records.begin(), records.end(), [&helper](const VlrReportOutputData * a, const VlrReportOutputData * b) {
+			return helper.layerNumber(a->m_layerIndex) < helper.layerNumber(b->m_layerIndex);
+		});
+		for (const VlrReportOutputData * record : records) {
+			const VlrReportOutputData & r = *record;
 			const std::vector<double> t = secondsOf(r);
 			PLV::ReportFrameItemTimeLineDataChart * chart = massChart(
 				paintDevice, width, s, startYear, KOR::UnitVector(t.begin(), t.end(), KOR::Unit("s")), perArea(r.m_values, area));
 			const QString name = std::size_t(r.m_layerIndex) < layers.size()
 								 ? QString::fromStdString(layers[std::size_t(r.m_layerIndex)].name) : QString();
-			chart->setChartTitle(QString("%1 - %2").arg(r.m_layerIndex).arg(name), &font);
+			chart->setChartTitle(QString("%1 - %2").arg(helper.layerNumber(r.m_layerIndex)).arg(name), &font);
 			addItem(chart);
 		}
 	}

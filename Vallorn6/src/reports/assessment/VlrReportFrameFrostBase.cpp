@@ -27,6 +27,7 @@ VlrReportFrameFrostBase::VlrReportFrameFrostBase(Wendle::Report * report, QTextD
 	m_text(textDocument),
 	m_table(true, QSize()),
 	m_footnote(textDocument),
+	m_layerLegend(textDocument),
 	m_state(textDocument),
 	m_figures(textDocument)
 {

@@ -40,6 +40,8 @@ protected:
 	Wendle::TextFrame	m_text;
 	Wendle::Table		m_table;
 	Wendle::TextFrame	m_footnote;
+	/*! The names of the numbered layers of the sketches. */
+	Wendle::TextFrame	m_layerLegend;
 	/*! Why the results could not be looked for (no output directory). */
 	Wendle::TextFrame	m_state;
 	/*! The figures of the check (longest time the criterion held). */

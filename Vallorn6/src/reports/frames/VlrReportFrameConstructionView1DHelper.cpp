@@ -2,8 +2,11 @@
 
 #include <cassert>
 
+#include <QFontMetricsF>
+
 #include <VALLORN_Project.h>
 #include <Wendle_ReportFrame.h>
+#include <Wendle_ReportText.h>
 
 #include "VlrReportBase.h"
 #include "VlrReportSettings.h"
@@ -13,6 +16,45 @@ VlrReportFrameConstructionView1DHelper::VlrReportFrameConstructionView1DHelper(V
 	m_report(report),
 	m_document(textDocument)
 {
+}
+
+
+VlrReportFrameConstructionView1DHelper::~VlrReportFrameConstructionView1DHelper() = default;
+
+
+bool VlrReportFrameConstructionView1DHelper::namesFit(const QVector<Wendle::ConstructionLayer> & layers,
+													  QPaintDevice * paintDevice, double width)
+{
+	double total = 0;
+	for (const Wendle::ConstructionLayer & l : layers)
+		total += l.m_width;
+	if (total <= 0)
+		return true;
+	// the font the sketch is drawn in: the painter's default on the device
+	const QFontMetricsF fm(QFont(), paintDevice);
+	for (const Wendle::ConstructionLayer & l : layers)
+		if (fm.horizontalAdvance(l.m_name) > l.m_width * width / total - 4)
+			return false;
+	return true;
+}
+
+
+QString VlrReportFrameConstructionView1DHelper::numberLayers(Wendle::ConstructionViewSetup1D & setup,
+															 QPaintDevice * paintDevice, double width, bool fromLastEnd)
+{
+	// names too long for their layers are not shortened: numbers in the layers, the names
+	// whole in a legend
+	if (!(setup.m_options & Wendle::ConstructionViewSetup1D::ShowLayerNames) || namesFit(setup.m_layers, paintDevice, width))
+		return QString();
+	QStringList legend;
+	const int n = setup.m_layers.size();
+	for (int number = 0; number < n; ++number) {
+		Wendle::ConstructionLayer & layer = setup.m_layers[fromLastEnd ? n - 1 - number : number];
+		if (!layer.m_name.isEmpty())
+			legend << QString("%1 - %2").arg(number).arg(layer.m_name.toHtmlEscaped());
+		layer.m_name = QString::number(number);
+	}
+	return legend.join("<br>");
 }
 
 
@@ -100,6 +142,15 @@ void VlrReportFrameConstructionView1DHelper::update(Wendle::ReportFrameBase * fr
 		}
 	}
 
+	const QString legend = numberLayers(m_setup, paintDevice, width, helper.layersFromLastEnd());
+	m_numbered = !legend.isEmpty();
+
 	const double a = m_report->spacing(m_report->m_spacing2);
 	frame->addItem(new Wendle::ReportFrameItemConstructionView(m_setup, paintDevice, width, inX, a, 0, splittable));
+	if (m_numbered) {
+		if (!m_legend)
+			m_legend.reset(new Wendle::TextFrame(m_document));
+		m_legend->setText(legend);
+		frame->addItem(new Wendle::ReportFrameItemTextFrame(m_legend.get(), paintDevice, width, a, 0, false));
+	}
 }

@@ -1,5 +1,6 @@
 #include "VlrReportPreviewMoistAccumulationSettingsWidget.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <QCheckBox>
@@ -72,32 +73,34 @@ void VlrReportPreviewMoistAccumulationSettingsWidget::setup(VlrReportSettings * 
 		return;
 	}
 	setEnabled(true);
-	m_totalConstruction->setChecked(true);
-	m_showLayers->setChecked(false);
-	m_layers->setEnabled(false);
-	if (settings->m_moistAccumulationFromTotal)
+	// the reading the frame takes: a project without single-layer outputs is read as a whole
+	const bool fromTotal = outputHelper->readsTotalConstruction(*settings);
+	if (fromTotal)
 		m_totalConstruction->setChecked(true);
 	else
 		m_layerSelection->setChecked(true);
-	m_showLayers->setChecked(settings->m_singleMoistAccumulationOutput);
+	m_showLayers->setChecked(outputHelper->showsLayerContents(*settings));
 	m_percentage->setValue(settings->m_moistureAccumulationCheckPercentage);
-	m_layerSelection->setEnabled(true);
-	m_showLayers->setEnabled(true);
+	const bool byLayers = outputHelper->m_hasSingleMoistureAccumulation;
+	m_layerSelection->setEnabled(byLayers);
+	m_showLayers->setEnabled(byLayers);
 	// a reading by layers offers its layers to choose from
-	m_layers->setEnabled(!settings->m_moistAccumulationFromTotal);
-	if (!outputHelper->m_hasSingleMoistureAccumulation) {
-		m_totalConstruction->setChecked(true);
-		m_layerSelection->setEnabled(false);
-		m_showLayers->setChecked(false);
-		m_showLayers->setEnabled(false);
-		m_layers->setEnabled(false);
-	}
-	const std::size_t ranges = projectHelper->m_materialRanges1D.size();
-	for (const VlrReportOutputData & r : outputHelper->m_outputData) {
-		if (r.m_layerIndex < 0 || std::size_t(r.m_layerIndex) >= ranges)
-			continue;
+	m_layers->setEnabled(!fromTotal);
+	// the layers along the construction from the outside in, numbered and named as the charts of
+	// the layers and the sketch number them (the material ranges are ordered by material name)
+	const std::vector<VlrReportLayer> & layers = projectHelper->m_layers;
+	std::vector<const VlrReportOutputData *> records;
+	for (const VlrReportOutputData & r : outputHelper->m_outputData)
+		if (r.m_layerIndex >= 0 && std::size_t(r.m_layerIndex) < layers.size())
+			records.push_back(&r);
+	std::stable_sort(records.begin(), records.end(), [projectHelper](const VlrReportOutputData * a, const VlrReportOutputData * b) {
+		return projectHelper->layerNumber(a->m_layerIndex) < projectHelper->layerNumber(b->m_layerIndex);
+	});
+	for (const VlrReportOutputData * record : records) {
+		const VlrReportOutputData & r = *record;
 		QListWidgetItem * item = new QListWidgetItem(
-			QString("%1 - %2").arg(r.m_layerIndex).arg(QString::fromStdString(projectHelper->m_materialRanges1D[std::size_t(r.m_layerIndex)].name)),
+			QString("%1 - %2").arg(projectHelper->layerNumber(r.m_layerIndex))
+				.arg(QString::fromStdString(layers[std::size_t(r.m_layerIndex)].name)),
 			m_layers);
 		item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
 		item->setCheckState(r.m_selected ? Qt::Checked : Qt::Unchecked);

@@ -129,15 +129,30 @@ double headingGroupHeight(const std::vector<ReportFrameItemBase *> & items, std:
 	return need;
 }
 
-} // namespace
+/*! Lines (rows) of an item below a position inside it: one more than its breaks between
+	the position and the item's end.
+*/
+int linesBelow(const ReportFrameItemBase * item, double position) {
+	const double h = item->currentRect().height();
+	int lines = 1;
+	for (double b : item->breakPositions())
+		if (b > position + 1e-9 && b < h - 1e-9)
+			++lines;
+	return lines;
+}
 
-std::vector<std::vector<ReportPagePiece>> Report::paginate(double pageHeight) const {
-	std::vector<ReportFrameItemBase *> items;
-	for (const auto & f : m_frames)
-		if (m_settings->hasFrameId(f.first))
-			for (ReportFrameItemBase * item : f.second->allItems())
-				items.push_back(item);
+/*! True when the item is one line (or row) of text: it has breaks, and none inside it. */
+bool singleLine(const ReportFrameItemBase * item) {
+	return !item->breakPositions().isEmpty() && linesBelow(item, 0) == 1;
+}
 
+/*! Places the items on pages; the item at keepIndex (none when out of range) keeps with
+	the next item as a heading does.
+*/
+std::vector<std::vector<ReportPagePiece>> layOut(const std::vector<ReportFrameItemBase *> & items, double pageHeight,
+												std::size_t keepIndex)
+{
+	auto keeps = [&](std::size_t i) { return items[i]->keepsWithNext() || i == keepIndex; };
 	std::vector<std::vector<ReportPagePiece>> pages(1);
 	double y = 0;
 	auto newPage = [&]() {
@@ -154,7 +169,7 @@ std::vector<std::vector<ReportPagePiece>> Report::paginate(double pageHeight) co
 			y += item->spaceBefore();
 		const bool startsHere = belowHeading;
 		// a heading goes to the next page with the start of what it heads
-		if (item->keepsWithNext() && !startsHere && y > 0 && y + headingGroupHeight(items, i, pageHeight) > pageHeight)
+		if (keeps(i) && !startsHere && y > 0 && y + headingGroupHeight(items, i, pageHeight) > pageHeight)
 			newPage();
 		if (y + h > pageHeight && y > 0 && !item->isSplittable() && !startsHere)
 			newPage(); // moves whole
@@ -185,6 +200,16 @@ std::vector<std::vector<ReportPagePiece>> Report::paginate(double pageHeight) co
 						if (b >= least)
 							best = std::max(best, b);
 					}
+				// no widow: the piece that ends the item holds two of its lines, when this page
+				// keeps a line of it all the same
+				if (best > 0 && linesBelow(item, best) == 1) {
+					double earlier = -1;
+					for (double b : breaks)
+						if (b > top && b < best && b >= least)
+							earlier = std::max(earlier, b);
+					if (earlier > 0)
+						best = earlier;
+				}
 				if (best > 0)
 					cut = best;
 				else if (moveOn) {
@@ -203,13 +228,39 @@ std::vector<std::vector<ReportPagePiece>> Report::paginate(double pageHeight) co
 			newPage();
 		}
 		y += item->spaceAfter();
-		belowHeading = item->keepsWithNext() && y < pageHeight && !pages.back().empty() &&
+		belowHeading = keeps(i) && y < pageHeight && !pages.back().empty() &&
 					   pages.back().back().item == item;
 		if (y >= pageHeight)
 			newPage();
 	}
 	if (pages.size() > 1 && pages.back().empty())
 		pages.pop_back();
+	return pages;
+}
+
+} // namespace
+
+std::vector<std::vector<ReportPagePiece>> Report::paginate(double pageHeight) const {
+	std::vector<ReportFrameItemBase *> items;
+	for (const auto & f : m_frames)
+		if (m_settings->hasFrameId(f.first))
+			for (ReportFrameItemBase * item : f.second->allItems())
+				items.push_back(item);
+	std::vector<std::vector<ReportPagePiece>> pages = layOut(items, pageHeight, items.size());
+	// a last page of one line alone: the item before it goes along, when that keeps the pages
+	// as many and the line whole
+	const std::vector<ReportPagePiece> & last = pages.back();
+	const std::size_t n = items.size();
+	if (pages.size() > 1 && n >= 2 && last.size() == 1 && last[0].item == items[n - 1] && last[0].sliceTop == 0 &&
+		singleLine(items[n - 1]) && !items[n - 2]->keepsWithNext())
+	{
+		std::vector<std::vector<ReportPagePiece>> kept = layOut(items, pageHeight, n - 2);
+		const std::vector<ReportPagePiece> & end = kept.back();
+		const bool whole = end.size() > 1 && end.back().item == items[n - 1] && end.back().sliceTop == 0 &&
+						   end.back().sliceHeight >= items[n - 1]->currentRect().height() - 1e-9;
+		if (whole && kept.size() <= pages.size())
+			return kept;
+	}
 	return pages;
 }
 
