@@ -9,6 +9,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -28,6 +29,9 @@
 #include <Wendle_SimulationQueueWidget.h>
 #include <Wendle_ValidatingLineEdit.h>
 
+#include <csignal>
+
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <KOR_Path.h>
@@ -37,7 +41,7 @@
 #include "VlrSimulationRunRequestDialog.h"
 #include "VlrSimulationTestSupport.h"
 #include "VlrSolverOutputWindow.h"
-#include "VlrSolverRun.h"
+#include <Wendle_ProcessRun.h>
 
 namespace {
 
@@ -267,6 +271,48 @@ TEST_F(SimulationStartTest, folderOfARunningSolverIsNeitherClearedNorStartedAgai
 }
 
 
+/*	A solver that takes the folder while the run request dialog is open (another program, the
+	queue, a shell): a fresh start with "Clear result directory" refuses, names the solver's
+	process and removes nothing, and no solver is started.
+*/
+TEST_F(SimulationStartTest, clearingRefusesAFolderASolverTookWhileTheDialogWasOpen) {
+	openProject(projectFile());
+	const QStringList files = { "/results/T.v6o", "/log/screenlog.txt", "/var/restart.bin" };
+	for (const QString & f : files)
+		writeFile(outputDir() + f);
+	VALLORN_MODEL::OutputFolderLock other;
+	QStringList messages;
+	bool dialogSeen = false;
+	VallornGuiTest::runModals([&]() { QTest::mouseClick(child<QPushButton>("pushButtonStart"), Qt::LeftButton); },
+							  [&](QWidget * modal) {
+		if (VlrSimulationRunRequestDialog * d = qobject_cast<VlrSimulationRunRequestDialog *>(modal)) {
+			dialogSeen = true;
+			// the solver starts while the user reads the question
+			other.acquire(KOR::Path(outputDir().toStdString()));
+			QCheckBox * box = d->findChild<QCheckBox *>("checkBoxClearResultDir");
+			if (!box->isChecked())
+				QTest::mouseClick(box, Qt::LeftButton);
+			QTest::mouseClick(d->findChild<QPushButton *>("pushButtonStart"), Qt::LeftButton);
+		}
+		else if (QMessageBox * box = qobject_cast<QMessageBox *>(modal)) {
+			messages << box->text();
+			box->button(QMessageBox::Ok)->click();
+		}
+		else
+			modal->close();
+	});
+	EXPECT_TRUE(dialogSeen);
+	ASSERT_EQ(messages.size(), 1);
+	EXPECT_TRUE(messages[0].contains(QString("A solver (process %1) is running on this project").arg(::getpid())))
+		<< messages[0].toStdString();
+	EXPECT_TRUE(messages[0].contains("Nothing was removed.")) << messages[0].toStdString();
+	for (const QString & f : files)
+		EXPECT_TRUE(QFileInfo(outputDir() + f).isFile()) << f.toStdString();
+	EXPECT_FALSE(waitForStart(300).started);
+	EXPECT_TRUE(other.isHeld());
+}
+
+
 TEST_F(SimulationStartTest, missingProgramIsReportedAndNothingStarts) {
 	openProject(projectFile());
 	QFile::remove(m_installDir + "/VallornSolverUI");
@@ -301,7 +347,11 @@ TEST_F(SimulationStartTest, bothSolversOfABuildTreeAreFoundAndStarted) {
 		EXPECT_EQ(startWidget()->solverExecutable(), expected);
 		const QString shown = child<QLineEdit>("lineEditCmdLine")->text();
 		EXPECT_TRUE(shown.startsWith(expected + " ") || shown.startsWith("'" + expected + "' ")) << shown.toStdString();
-		QTest::mouseClick(child<QPushButton>("pushButtonStart"), Qt::LeftButton);
+		// the first run has made the output folder (its output file is in there): the second asks
+		if (QFileInfo(outputDir()).isDir())
+			clickStart(child<QPushButton>("pushButtonStart"), "pushButtonStart", false);
+		else
+			QTest::mouseClick(child<QPushButton>("pushButtonStart"), Qt::LeftButton);
 		const StubStart s = waitForStart();
 		ASSERT_TRUE(s.started);
 		EXPECT_EQ(s.args.last(), projectFile());
@@ -489,19 +539,35 @@ struct RunEndCase {
 	const char *	output;			///< what the solver writes
 	bool			windowStays;	///< the output window is open after the end
 	const char *	status;			///< part of the page's state line after the end
-	const char *	error;			///< the page's error text (null: none shown)
+	const char *	error;			///< the page's error text (null: none shown; no error style)
+	const char *	screenLog;		///< what the solver writes into its screen log (null: nothing)
 };
 
 const RunEndCase RUN_END_CASES[] = {
 	{ "consoleSuccessKeepsWindow", false, false, 0, "Integrating\nstep 1\nstep 2\n", true,
-	  "'Wall.v6p' has finished successfully (exit code 0)", nullptr },
+	  "'Wall.v6p' has finished successfully (exit code 0)", nullptr, nullptr },
 	{ "consoleSuccessClosesWindowOnExit", false, true, 0, "Integrating\nstep 1\n", false,
-	  "'Wall.v6p' has finished successfully (exit code 0)", nullptr },
+	  "'Wall.v6p' has finished successfully (exit code 0)", nullptr, nullptr },
 	{ "consoleFailureKeepsWindowDespiteCloseOnExit", false, true, 1,
 	  "Project read successfully.\n  Reading material file 'Brick.m6'.\r\nCannot open file: '../materials/Brick.m6'\nCritical error, simulation aborted.\n",
-	  true, "'Wall.v6p' has failed (exit code 1)", "Cannot open file: '../materials/Brick.m6'\nCritical error, simulation aborted." },
-	{ "graphicalFailureShowsErrorWithoutWindow", true, false, 3, "Project file 'Wall.v6p' cannot be set up.\n", false,
-	  "'Wall.v6p' has failed (exit code 3)", "Project file 'Wall.v6p' cannot be set up." },
+	  true, "'Wall.v6p' has failed (exit code 1)", "Cannot open file: '../materials/Brick.m6'\nCritical error, simulation aborted.",
+	  nullptr },
+	{ "graphicalFailureShowsErrorWithoutWindow", true, false, 4, "Project file 'Wall.v6p' cannot be set up.\n", false,
+	  "'Wall.v6p' has failed (exit code 4)", "Project file 'Wall.v6p' cannot be set up.", nullptr },
+	// the user's stops: no failure, the way on shown
+	{ "graphicalAbortByExitCode", true, false, 3, "Solver thread has finished. Run aborted.\n", false,
+	  "'Wall.v6p' was stopped. Continue it with Start simulation and Continue.", nullptr, nullptr },
+	{ "graphicalAbortFromTheScreenLog", true, false, 1, "  progress\n", false,
+	  "'Wall.v6p' was stopped at t=864000 (11.01. 00:00). Continue it with Start simulation and Continue.", nullptr,
+	  "Solver thread has finished. Run aborted at t=864000 (11.01. 00:00).\n" },
+	{ "consoleStoppedBySigterm", false, false, 143, "  progress\nStopped by signal 15; continue the run with --restart.\n", true,
+	  "'Wall.v6p' was stopped. Continue it with Start simulation and Continue.", nullptr, nullptr },
+	{ "consoleStoppedBySigint", false, true, 130, "  progress\nStopped by signal 2; continue the run with --restart.\n", true,
+	  "'Wall.v6p' was stopped. Continue it with Start simulation and Continue.", nullptr, nullptr },
+	// an earlier Abort in the log does not make a later failure a stop
+	{ "failureAfterAnEarlierAbortIsAFailure", true, false, 1, "Cannot read the climate file.\n", false,
+	  "'Wall.v6p' has failed (exit code 1)", "Cannot read the climate file.",
+	  "Solver thread has finished. Run aborted at t=864000 (11.01. 00:00).\nSolver thread has finished.\n" },
 };
 
 class SimulationRunEndCases : public SimulationStartTest, public ::testing::WithParamInterface<RunEndCase> {};
@@ -584,8 +650,11 @@ TEST_P(SimulationRunEndCases, endShownOnPageAndInOutputWindow) {
 	qputenv("VALLORN_STUB_OUTPUT", c.output);
 	qputenv("VALLORN_STUB_EXIT_CODE", QByteArray::number(c.exitCode));
 	qputenv("VALLORN_STUB_WAIT_MS", "1500");
+	if (c.screenLog != nullptr)
+		qputenv("VALLORN_STUB_SCREENLOG", c.screenLog);
 	QSignalSpy finished(page, &VlrSimulationStartWidget::solverFinished);
 	QTest::mouseClick(child<QPushButton>("pushButtonStart"), Qt::LeftButton);
+	qunsetenv("VALLORN_STUB_SCREENLOG");
 	qunsetenv("VALLORN_STUB_OUTPUT");
 	qunsetenv("VALLORN_STUB_EXIT_CODE");
 	qunsetenv("VALLORN_STUB_WAIT_MS");
@@ -607,6 +676,7 @@ TEST_P(SimulationRunEndCases, endShownOnPageAndInOutputWindow) {
 	EXPECT_EQ(finished.first().at(0).toLongLong(), pid);
 	EXPECT_EQ(finished.first().at(1).toInt(), c.exitCode);
 	EXPECT_TRUE(status->text().contains(c.status)) << status->text().toStdString();
+	EXPECT_EQ(status->styleSheet().contains("#800000"), c.error != nullptr) << "the error style for a failure only";
 	EXPECT_EQ(error->isVisibleTo(page), c.error != nullptr);
 	if (c.error != nullptr) {
 		// the failure's own lines, not the progress before them
@@ -654,9 +724,12 @@ TEST_F(SimulationStartTest, stopButtonEndsTheRunningSolver) {
 	ASSERT_TRUE(stop->isEnabled());
 	QTest::mouseClick(stop, Qt::LeftButton);
 	ASSERT_TRUE(finished.count() == 1 || finished.wait(30000)) << "the solver did not stop";
-	EXPECT_TRUE(child<QLabel>("labelRunStatus")->text().contains("'Wall.v6p' was stopped"))
-		<< child<QLabel>("labelRunStatus")->text().toStdString();
+	QLabel * status = child<QLabel>("labelRunStatus");
+	EXPECT_TRUE(status->text().contains("'Wall.v6p' was stopped. Continue it with Start simulation and Continue."))
+		<< status->text().toStdString();
+	EXPECT_TRUE(status->styleSheet().isEmpty()) << "a stop is told in the page's normal colour";
 	EXPECT_FALSE(child<QPlainTextEdit>("textRunError")->isVisibleTo(page)) << "a stop is no error";
+	EXPECT_EQ(window->statusText(), status->text());
 }
 
 
@@ -694,30 +767,42 @@ TEST_F(SimulationStartTest, relativeProjectPathIsHeldAbsoluteAndReachesTheSolver
 }
 
 
-/*	Closing the program while a solver it started still runs asks first: No keeps both, Yes
-	closes the program and stops the solver, which would otherwise die unseen with it.
+/*	A solver started from the page is independent of the program: closing the program asks
+	nothing, sends the solver nothing, and the solver runs on in a session of its own with
+	its output in the output folder's log.
 */
-TEST_F(SimulationStartTest, closingWithARunningSolverAsksAndStopsIt) {
+TEST_F(SimulationStartTest, closingLeavesThePagesRunsRunning) {
 	openProject(projectFile());
 	VlrSimulationStartWidget * page = startWidget();
+	QRadioButton * console = child<QRadioButton>("radioButtonConsoleSolver");
+	QTest::mouseClick(console, Qt::LeftButton, Qt::NoModifier, QPoint(8, console->height() / 2));
 	qputenv("VALLORN_STUB_WAIT_MS", "600000");
+	qputenv("VALLORN_STUB_OUTPUT", "started\n");
 	QTest::mouseClick(child<QPushButton>("pushButtonStart"), Qt::LeftButton);
 	qunsetenv("VALLORN_STUB_WAIT_MS");
+	qunsetenv("VALLORN_STUB_OUTPUT");
 	ASSERT_TRUE(waitForStart().started);
 	ASSERT_NE(page->lastRun(), nullptr);
-	const Wendle::ProcessHandle solver{ page->lastRun()->pid(), Wendle::ProcessLauncher::processStartTime(page->lastRun()->pid()) };
+	const qint64 pid = page->lastRun()->pid();
+	const Wendle::ProcessHandle solver{ pid, Wendle::ProcessLauncher::processStartTime(pid) };
 	EXPECT_EQ(page->runningProjects(), QStringList{ projectFile() });
+	EXPECT_EQ(::getsid(pid_t(pid)), pid_t(pid)) << "the solver leads a session of its own";
+	EXPECT_NE(::getpgid(pid_t(pid)), ::getpgrp());
+	EXPECT_TRUE(waitUntil([&]() { return page->outputWindow() != nullptr && page->outputWindow()->outputText().contains("started"); }, 10000));
+	QFile out(outputDir() + "/log/solver_output.txt");
+	ASSERT_TRUE(out.open(QIODevice::ReadOnly)) << "the output goes where it outlives the program";
+	EXPECT_EQ(out.readAll(), QByteArray("started\n"));
 
-	QString text = VallornGuiTest::answerNextMessageBox([&]() { m_window->close(); }, QMessageBox::No);
-	EXPECT_TRUE(text.contains("A solver is still running on: Wall.v6p.")) << text.toStdString();
-	EXPECT_TRUE(m_window->isVisible());
-	EXPECT_TRUE(Wendle::ProcessLauncher::isRunning(solver));
-
-	text = VallornGuiTest::answerNextMessageBox([&]() { m_window->close(); }, QMessageBox::Yes);
-	EXPECT_FALSE(text.isEmpty());
+	const VallornGuiTest::MessageBoxSeen seen = VallornGuiTest::watchNextMessageBox([&]() { m_window->close(); },
+																				 QMessageBox::No, nullptr, 300);
+	EXPECT_FALSE(seen.appeared) << seen.text.toStdString();
 	EXPECT_FALSE(m_window->isVisible());
 	m_window.reset();
-	EXPECT_FALSE(Wendle::ProcessLauncher::isRunning(solver)) << "the solver ended with the program";
+	EXPECT_TRUE(Wendle::ProcessLauncher::isRunning(solver)) << "the solver runs on after the program";
+	// the test ends it (it is still this process' child)
+	::kill(pid_t(pid), SIGKILL);
+	int st = 0;
+	EXPECT_EQ(::waitpid(pid_t(pid), &st, 0), pid_t(pid));
 }
 
 

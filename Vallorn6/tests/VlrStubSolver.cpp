@@ -3,11 +3,15 @@
 	(written beside and renamed, so a reader never sees half a record), and ends, after
 	VALLORN_STUB_WAIT_MS milliseconds when that is given (a program that goes on running).
 	It writes VALLORN_STUB_OUTPUT to its standard output and ends with the exit code
-	VALLORN_STUB_EXIT_CODE when these are given (a solver's text and a failed run).
+	VALLORN_STUB_EXIT_CODE when these are given (a solver's text and a failed run), and
+	appends VALLORN_STUB_SCREENLOG to the screen log of the project (the last argument) when
+	that is given.
 */
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+
+#include <sys/stat.h>
 
 #include <sys/resource.h>
 #include <unistd.h>
@@ -34,6 +38,16 @@ int main(int argc, char * argv[]) {
 	if (const char * text = std::getenv("VALLORN_STUB_OUTPUT")) {
 		std::fputs(text, stdout);
 		std::fflush(stdout);
+	}
+	if (const char * log = std::getenv("VALLORN_STUB_SCREENLOG")) {
+		std::string dir = argv[argc - 1];
+		dir = dir.substr(0, dir.rfind('.'));
+		mkdir(dir.c_str(), 0755);
+		mkdir((dir + "/log").c_str(), 0755);
+		if (FILE * l = std::fopen((dir + "/log/screenlog.txt").c_str(), "a")) {
+			std::fputs(log, l);
+			std::fclose(l);
+		}
 	}
 	if (const char * wait = std::getenv("VALLORN_STUB_WAIT_MS"))
 		usleep(static_cast<useconds_t>(std::atoi(wait)) * 1000);

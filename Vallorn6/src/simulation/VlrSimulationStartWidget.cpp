@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -18,11 +19,15 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <KOR_Exception.h>
+#include <KOR_MessageHandler.h>
 #include <KOR_Path.h>
 
 #include <VALLORN_MODEL_OutputFolderLock.h>
 
+#include <Wendle_Directories.h>
 #include <Wendle_ProcessLauncher.h>
+#include <Wendle_ProcessRun.h>
 #include <Wendle_SimulationQueueWidget.h>
 #include <Wendle_ValidatingLineEdit.h>
 
@@ -35,7 +40,7 @@
 #include "VlrSettings.h"
 #include "VlrSimulationRunRequestDialog.h"
 #include "VlrSolverOutputWindow.h"
-#include "VlrSolverRun.h"
+#include "VlrSolverRunText.h"
 
 const char * const VlrSimulationStartWidget::CONSOLE_SOLVER = "VallornSolver";
 const char * const VlrSimulationStartWidget::GRAPHICAL_SOLVER = "VallornSolverUI";
@@ -63,6 +68,9 @@ void showSolverError(QWidget * parent, const QString & title, const QString & te
 
 /*! Colour of the state line and error text of a failed run (the error colour of the dialogs). */
 const char * const RUN_ERROR_COLOR = "#800000";
+/*! Function id of the page's lines in the log window. */
+const char * const FUNC_ID_RUN_END = "[VlrSimulationStartWidget::onRunFinished]";
+
 /*! Lines of the error text shown without scrolling (a failure's messages are a few lines). */
 const int RUN_ERROR_VISIBLE_LINES = 8;
 
@@ -256,19 +264,42 @@ VlrSimulationStartWidget::~VlrSimulationStartWidget() {
 }
 
 
-VlrSolverRun * VlrSimulationStartWidget::lastRun() const {
+Wendle::ProcessRun * VlrSimulationStartWidget::lastRun() const {
 	return m_lastRun;
 }
 
 
+Wendle::ProcessRun * VlrSimulationStartWidget::lastRunOf(const QString & projectFile) const {
+	if (projectFile.isEmpty())
+		return nullptr;
+	const QString project = QDir::cleanPath(QFileInfo(projectFile).absoluteFilePath());
+	Wendle::ProcessRun * last = nullptr;
+	// children in the order of their creation
+	for (Wendle::ProcessRun * run : findChildren<Wendle::ProcessRun *>(QString(), Qt::FindDirectChildrenOnly))
+		if (run->projectFile() == project)
+			last = run;
+	return last;
+}
+
+
 VlrSolverOutputWindow * VlrSimulationStartWidget::outputWindow() const {
-	return m_outputWindow;
+	return outputWindowOf(m_lastRun);
+}
+
+
+VlrSolverOutputWindow * VlrSimulationStartWidget::outputWindowOf(const Wendle::ProcessRun * run) const {
+	if (run == nullptr)
+		return nullptr;
+	for (VlrSolverOutputWindow * w : findChildren<VlrSolverOutputWindow *>(QString(), Qt::FindDirectChildrenOnly))
+		if (w->run() == run && w->isVisible())
+			return w;
+	return nullptr;
 }
 
 
 QStringList VlrSimulationStartWidget::runningProjects() const {
 	QStringList projects;
-	for (const VlrSolverRun * run : findChildren<VlrSolverRun *>(QString(), Qt::FindDirectChildrenOnly))
+	for (const Wendle::ProcessRun * run : findChildren<Wendle::ProcessRun *>(QString(), Qt::FindDirectChildrenOnly))
 		if (run->isRunning())
 			projects << run->projectFile();
 	return projects;
@@ -428,11 +459,8 @@ void VlrSimulationStartWidget::startSimulation(int startMode) {
 		if (startMode == StartNew) {
 			// only a run's own directory is cleared, and only when the user asked for it
 			const bool isRunDir = (outputDir / "results").exists() && (outputDir / "log").exists();
-			if (m_runRequestDialog->clearResultDir() && isRunDir && !outputDir.remove()) {
-				showSolverError(this, tr("Solver error"),
-								tr("Cannot remove result directory '%1', maybe files are still being used?").arg(outputDirText));
+			if (m_runRequestDialog->clearResultDir() && isRunDir && !clearOutputFolder(outputDirText))
 				return;
-			}
 		}
 		else if (startMode == StartContinue) {
 			args << "--restart";
@@ -447,19 +475,18 @@ void VlrSimulationStartWidget::startSimulation(int startMode) {
 
 	const bool graphical = m_radioButtonGraphicalSolver->isChecked();
 	emit solverStartRequested(m_solverExecutable, args);
-	VlrSolverRun * run = startSolverRun(projectFile, args, graphical);
+	Wendle::ProcessRun * run = startSolverRun(projectFile, args);
 	if (run == nullptr) {
 		showSolverError(this, tr("Error running solver"), tr("Could not start solver executable '%1'.").arg(m_solverExecutable));
 		return;
 	}
 	// a test run with "close on exit" shows its screen log when it has ended
 	const bool showLogAfter = startMode == StartTestInit && !graphical && m_checkBoxCloseOnExit->isChecked();
-	connect(run, &VlrSolverRun::finished, this, [this, run, showLogAfter]() { onRunFinished(run, showLogAfter); });
+	connect(run, &Wendle::ProcessRun::finished, this, [this, run, showLogAfter]() { onRunFinished(run, showLogAfter); });
 	if (!graphical) {
-		if (m_outputWindow)
-			m_outputWindow->close();
-		m_outputWindow = new VlrSolverOutputWindow(run, m_checkBoxCloseOnExit->isChecked(), this);
-		m_outputWindow->show();
+		// every run has its own window: the windows of other runs stay
+		VlrSolverOutputWindow * window = new VlrSolverOutputWindow(run, m_checkBoxCloseOnExit->isChecked(), this);
+		window->show();
 	}
 	updateRunStatus();
 	emit solverStarted(run->pid());
@@ -499,15 +526,65 @@ bool VlrSimulationStartWidget::projectCheckAllowsStart() {
 }
 
 
-VlrSolverRun * VlrSimulationStartWidget::startSolverRun(const QString & projectFile, const QStringList & args, bool graphical) {
+bool VlrSimulationStartWidget::clearOutputFolder(const QString & outputDir) {
+	// the folder's lock keeps every solver out while the folder is cleared: one that holds
+	// it is running there, and its folder is not touched
+	VALLORN_MODEL::OutputFolderLock lock;
+	try {
+		lock.acquire(KOR::Path(outputDir.toStdString()));
+	}
+	catch (KOR::Exception & ex) {
+		long holderPid = 0;
+		VALLORN_MODEL::OutputFolderLock::isLocked(KOR::Path(outputDir.toStdString()), holderPid);
+		const QString text = holderPid > 0
+			? tr("A solver (process %1) is running on this project and writing into its output folder '%2'. "
+				 "Nothing was removed. Wait until that run has ended, or stop it, before you start the simulation afresh.")
+				  .arg(holderPid).arg(outputDir)
+			: tr("The output folder '%1' cannot be cleared: %2. Nothing was removed.").arg(outputDir, QString::fromStdString(ex.what()));
+		showSolverError(this, tr("Simulation already running"), text);
+		return false;
+	}
+	// everything but the lock file, which is held
+	QDir dir(outputDir);
+	bool ok = true;
+	for (const QFileInfo & entry : dir.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+		if (entry.fileName() == VALLORN_MODEL::OutputFolderLock::LOCK_FILE_NAME)
+			continue;
+		const bool removed = entry.isDir() && !entry.isSymLink() ? QDir(entry.filePath()).removeRecursively()
+																  : QFile::remove(entry.filePath());
+		ok = ok && removed;
+	}
+	lock.release();
+	if (!ok)
+		showSolverError(this, tr("Solver error"),
+						tr("Cannot remove result directory '%1', maybe files are still being used?").arg(outputDir));
+	return ok;
+}
+
+
+Wendle::ProcessRun * VlrSimulationStartWidget::startSolverRun(const QString & projectFile, const QStringList & args) {
 	dropEndedRuns();
 	// the solver runs in the project's folder: it gets the project file by its absolute path,
 	// whatever the main program's own working directory is
 	const QFileInfo project(projectFile);
+	const QString absoluteProject = QDir::cleanPath(project.absoluteFilePath());
 	QStringList arguments = args;
-	arguments << QDir::cleanPath(project.absoluteFilePath());
-	VlrSolverRun * run = new VlrSolverRun(QDir::cleanPath(project.absoluteFilePath()), m_solverExecutable, graphical, this);
-	if (!run->start(arguments, project.absolutePath(), Wendle::ProcessLauncher::DEFAULT_NICE_INCREMENT)) {
+	arguments << absoluteProject;
+	Wendle::ProcessRun * run = new Wendle::ProcessRun(m_solverExecutable, arguments, this);
+	run->setProjectFile(absoluteProject);
+	run->setWorkingDirectory(project.absolutePath());
+	run->setNiceIncrement(Wendle::ProcessLauncher::DEFAULT_NICE_INCREMENT);
+	// independent of the main program: no signal to it or its terminal reaches the solver,
+	// which goes on when the program ends; its output goes where it outlives the program
+	run->setOwnSession(true);
+	QString outputFile = solverOutputFile(absoluteProject);
+	if (!QDir().mkpath(QFileInfo(outputFile).absolutePath())) {
+		// a file where the output folder belongs (a set-up test starts all the same)
+		outputFile = QDir(Wendle::Directories::tmpDir()).filePath(
+			QString("solver_output_%1_%2.txt").arg(QCoreApplication::applicationPid()).arg(quintptr(run)));
+	}
+	run->setOutputFile(outputFile);
+	if (!run->start()) {
 		delete run;
 		return nullptr;
 	}
@@ -516,9 +593,20 @@ VlrSolverRun * VlrSimulationStartWidget::startSolverRun(const QString & projectF
 }
 
 
-void VlrSimulationStartWidget::onRunFinished(VlrSolverRun * run, bool showScreenLogAfter) {
-	if (run == m_lastRun)
+void VlrSimulationStartWidget::onRunFinished(Wendle::ProcessRun * run, bool showScreenLogAfter) {
+	const QString projectFile = VlrProjectHandler::hasInstance() ? VlrProjectHandler::instance().projectFile() : QString();
+	if (lastRunOf(projectFile) == run)
 		updateRunStatus();
+	else if (lastRunOf(run->projectFile()) == run) {
+		// the run of a project that is no longer open: its end in the log window
+		const QString text = solverRunStatusText(*run);
+		if (solverRunFailed(*run)) {
+			const QString error = solverRunErrorText(*run);
+			KOR::message((error.isEmpty() ? text : text + "\n" + error).toStdString(), KOR::MSG_WARNING, FUNC_ID_RUN_END, 0);
+		}
+		else
+			KOR::message((text + "\n").toStdString(), KOR::MSG_PROGRESS, FUNC_ID_RUN_END, 0);
+	}
 	emit solverFinished(run->pid(), run->exitCode());
 	if (showScreenLogAfter)
 		showScreenLog(run->projectFile());
@@ -529,40 +617,44 @@ void VlrSimulationStartWidget::updateRunStatus() {
 	// the page speaks of the open project: the run of another one goes on in its own window
 	// (also while the program closes, after its project handler has gone)
 	const QString projectFile = VlrProjectHandler::hasInstance() ? VlrProjectHandler::instance().projectFile() : QString();
-	const bool ofThisProject = m_lastRun && !projectFile.isEmpty() &&
-							   m_lastRun->projectFile() == QDir::cleanPath(QFileInfo(projectFile).absoluteFilePath());
-	m_pushButtonShowSolverOutput->setEnabled(ofThisProject && !m_lastRun->isGraphical());
-	if (!ofThisProject) {
+	Wendle::ProcessRun * run = lastRunOf(projectFile);
+	m_pushButtonShowSolverOutput->setEnabled(run != nullptr && !isGraphicalSolverRun(*run));
+	if (run == nullptr) {
 		m_labelRunStatus->setText(tr("No simulation has been started yet."));
 		m_labelRunStatus->setStyleSheet(QString());
 		m_textRunError->clear();
 		m_textRunError->setVisible(false);
 		return;
 	}
-	m_labelRunStatus->setText(VlrSolverOutputWindow::runStatusText(*m_lastRun));
-	const bool failed = m_lastRun->hasEnded() && !m_lastRun->succeeded();
+	m_labelRunStatus->setText(solverRunStatusText(*run));
+	// a run the user stopped is told in the page's normal colour
+	const bool failed = solverRunFailed(*run);
 	m_labelRunStatus->setStyleSheet(failed ? QString("color: %1; font-weight: bold;").arg(RUN_ERROR_COLOR) : QString());
-	const QString error = failed && !m_lastRun->stopRequested() ? m_lastRun->errorText() : QString();
+	const QString error = failed ? solverRunErrorText(*run) : QString();
 	m_textRunError->setPlainText(error);
 	m_textRunError->setVisible(!error.isEmpty());
 }
 
 
 void VlrSimulationStartWidget::on_pushButtonShowSolverOutput_clicked() {
-	if (!m_lastRun || m_lastRun->isGraphical())
+	const QString projectFile = VlrProjectHandler::hasInstance() ? VlrProjectHandler::instance().projectFile() : QString();
+	Wendle::ProcessRun * run = lastRunOf(projectFile);
+	if (run == nullptr || isGraphicalSolverRun(*run))
 		return;
-	if (!m_outputWindow || m_outputWindow->run() != m_lastRun)
-		m_outputWindow = new VlrSolverOutputWindow(m_lastRun, false, this);
-	m_outputWindow->show();
-	m_outputWindow->raise();
-	m_outputWindow->activateWindow();
+	VlrSolverOutputWindow * window = outputWindowOf(run);
+	if (window == nullptr)
+		window = new VlrSolverOutputWindow(run, false, this);
+	window->show();
+	window->raise();
+	window->activateWindow();
 }
 
 
 void VlrSimulationStartWidget::dropEndedRuns() {
+	// a run stays while it goes, while its window is open and while it is the last run of its project
 	const QList<VlrSolverOutputWindow *> windows = findChildren<VlrSolverOutputWindow *>(QString(), Qt::FindDirectChildrenOnly);
-	for (VlrSolverRun * run : findChildren<VlrSolverRun *>(QString(), Qt::FindDirectChildrenOnly)) {
-		if (!run->hasEnded() || run == m_lastRun)
+	for (Wendle::ProcessRun * run : findChildren<Wendle::ProcessRun *>(QString(), Qt::FindDirectChildrenOnly)) {
+		if (!run->hasEnded() || run == m_lastRun || lastRunOf(run->projectFile()) == run)
 			continue;
 		bool shown = false;
 		for (VlrSolverOutputWindow * w : windows)

@@ -2,14 +2,20 @@
 	options, shows the command line and starts the solver on the saved project.
 
 	The solver is started as a separate program with an argument list (no shell), at
-	lowered priority, and followed until it ends: the page shows that a run is going and
-	how it ended (the exit code, and the solver's error text when it failed); the console
-	solver's output is shown in a window of its own while it runs. A run starts only after
+	lowered priority, in a session of its own: it is independent of the main program (no
+	signal to the program or its terminal reaches it, and it goes on when the program ends
+	or is killed); its output goes into the file "log/solver_output.txt" of the output
+	folder. While the program runs, the page follows it until it ends: it shows that a run
+	is going and how it ended (the exit code, the solver's error text when it failed, a stop
+	by the user with the way on); the console solver's output is shown in a window of its
+	own while it runs, one window per run. The end of a run of another project than the
+	open one is told in the log window. A run starts only after
 	the project check: errors stop it, warnings are shown with the choice to start anyway
 	(the solver would otherwise end on the first error, far from where the user could mend
 	it). An existing output directory is
-	continued or started afresh after asking the user; it is removed only when the user
-	asked for a clear start and it holds a run's "results" and "log".
+	continued or started afresh after asking the user; it is cleared only when the user
+	asked for a clear start and it holds a run's "results" and "log", and only while the page
+	holds the folder's lock (a solver started meanwhile keeps its folder).
 */
 #ifndef VlrSimulationStartWidgetH
 #define VlrSimulationStartWidgetH
@@ -17,6 +23,8 @@
 #include <QPointer>
 #include <QStringList>
 #include <QWidget>
+
+#include <Wendle_ProcessRun.h>
 
 class QCheckBox;
 class QComboBox;
@@ -35,7 +43,6 @@ namespace Wendle {
 
 class VlrSimulationRunRequestDialog;
 class VlrSolverOutputWindow;
-class VlrSolverRun;
 
 /*! Start page of a run: solver choice, options, command line and start. */
 class VlrSimulationStartWidget : public QWidget {
@@ -65,12 +72,18 @@ public:
 	/*! The start sequence for the mode; every failure is shown in a message box. */
 	void startSimulation(int startMode);
 
-	/*! The run started last (null before the first start); it stays until the next start. */
-	VlrSolverRun * lastRun() const;
+	/*! The run started last (null before the first start). */
+	Wendle::ProcessRun * lastRun() const;
+	/*! The run of the project started last (null when there is none). */
+	Wendle::ProcessRun * lastRunOf(const QString & projectFile) const;
 	/*! The output window of the last run while it is open (console solver only). */
 	VlrSolverOutputWindow * outputWindow() const;
-	/*! The project files of the runs started here that still go (the program's end stops them). */
+	/*! The output window of the run while it is open. */
+	VlrSolverOutputWindow * outputWindowOf(const Wendle::ProcessRun * run) const;
+	/*! The project files of the runs started here that still go (they go on after the program's end). */
 	QStringList runningProjects() const;
+	/*! The simulation queue of the page. */
+	Wendle::SimulationQueueWidget * simulationQueue() const { return m_widgetSimulationQueue; }
 
 	/*! The project check before a run is started: without findings true; with errors the
 		check's window says that the run was not started, and false; with warnings or
@@ -109,7 +122,7 @@ public slots:
 	void on_radioButtonGraphicalSolver_toggled(bool checked);
 	void on_pushButtonShowScreenLog_clicked();
 	void on_lineEditNumThreads_editingFinished();
-	/*! Shows the output window of the last console run (again). */
+	/*! Shows the output window of the last console run of the open project (again). */
 	void on_pushButtonShowSolverOutput_clicked();
 
 private:
@@ -117,11 +130,18 @@ private:
 		arguments followed by the (absolute) project file, as a run the page follows.
 		\return the run (a child of the page); null when the program could not be started.
 	*/
-	VlrSolverRun * startSolverRun(const QString & projectFile, const QStringList & args, bool graphical);
-	/*! The end of a run: the state line, the error text, the test run's screen log. */
-	void onRunFinished(VlrSolverRun * run, bool showScreenLogAfter);
-	/*! The state line and error text of the last run. */
+	Wendle::ProcessRun * startSolverRun(const QString & projectFile, const QStringList & args);
+	/*! The end of a run: the state line and error text for the open project, a line in the
+		log window for another one, the test run's screen log.
+	*/
+	void onRunFinished(Wendle::ProcessRun * run, bool showScreenLogAfter);
+	/*! The state line and error text of the open project's last run. */
 	void updateRunStatus();
+	/*! Clears the output folder while holding its lock; false after a message when another
+		solver holds it or the folder cannot be cleared (then nothing, or only what could
+		be, was removed).
+	*/
+	bool clearOutputFolder(const QString & outputDir);
 	/*! The screen log of the project in the log file dialog. */
 	void showScreenLog(const QString & projectFile);
 	/*! Removes ended runs that neither are the last one nor have an open window. */
@@ -158,10 +178,8 @@ private:
 	QString							m_solverNotFound;
 	/*! Created on first need, kept. */
 	VlrSimulationRunRequestDialog *	m_runRequestDialog = nullptr;
-	/*! The run started last (a child of the page). */
-	QPointer<VlrSolverRun>			m_lastRun;
-	/*! The output window of the last run, while open. */
-	QPointer<VlrSolverOutputWindow>	m_outputWindow;
+	/*! The run started last (a child of the page, as all its runs). */
+	QPointer<Wendle::ProcessRun>	m_lastRun;
 };
 
 #endif // VlrSimulationStartWidgetH

@@ -10,7 +10,9 @@
 #include <QTextCursor>
 #include <QVBoxLayout>
 
-#include "VlrSolverRun.h"
+#include <Wendle_ProcessRun.h>
+
+#include "VlrSolverRunText.h"
 
 namespace {
 
@@ -20,7 +22,7 @@ const char * const ERROR_COLOR = "#800000";
 } // namespace
 
 
-VlrSolverOutputWindow::VlrSolverOutputWindow(VlrSolverRun * run, bool closeOnSuccess, QWidget * parent) :
+VlrSolverOutputWindow::VlrSolverOutputWindow(Wendle::ProcessRun * run, bool closeOnSuccess, QWidget * parent) :
 	QDialog(parent, Qt::Window),
 	m_run(run),
 	m_closeOnSuccess(closeOnSuccess)
@@ -45,6 +47,18 @@ VlrSolverOutputWindow::VlrSolverOutputWindow(VlrSolverRun * run, bool closeOnSuc
 	m_plainTextEditOutput->setMaximumBlockCount(MAX_SHOWN_LINES);
 	m_plainTextEditOutput->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
 	layout->addWidget(m_plainTextEditOutput, 1);
+	// the user's own scrolling decides whether the view follows: at the end it does, above
+	// it does not (the slider position is the one the action leads to)
+	QScrollBar * bar = m_plainTextEditOutput->verticalScrollBar();
+	connect(bar, &QScrollBar::actionTriggered, this, [this, bar]() {
+		m_followEnd = bar->sliderPosition() >= bar->maximum();
+	});
+	connect(bar, &QScrollBar::sliderReleased, this, [this, bar]() { m_followEnd = bar->value() >= bar->maximum(); });
+	// the range grows when the view lays out new lines, later than they were added
+	connect(bar, &QScrollBar::rangeChanged, this, [this]() {
+		if (m_followEnd)
+			scrollToEnd();
+	});
 
 	QHBoxLayout * buttons = new QHBoxLayout;
 	buttons->addStretch(1);
@@ -67,8 +81,8 @@ VlrSolverOutputWindow::VlrSolverOutputWindow(VlrSolverRun * run, bool closeOnSuc
 
 	// what the run wrote before the window was made, then what follows
 	appendOutput(run->output());
-	connect(run, &VlrSolverRun::outputReceived, this, &VlrSolverOutputWindow::appendOutput);
-	connect(run, &VlrSolverRun::finished, this, &VlrSolverOutputWindow::onFinished);
+	connect(run, &Wendle::ProcessRun::outputReceived, this, &VlrSolverOutputWindow::appendOutput);
+	connect(run, &Wendle::ProcessRun::finished, this, &VlrSolverOutputWindow::onFinished);
 	updateStatus();
 	resize(900, 560);
 }
@@ -84,42 +98,20 @@ QString VlrSolverOutputWindow::statusText() const {
 }
 
 
-QString VlrSolverOutputWindow::runStatusText(const VlrSolverRun & run) {
-	const QString project = QFileInfo(run.projectFile()).fileName();
-	if (run.isRunning()) {
-		if (run.stopRequested())
-			return tr("The solver on '%1' has been asked to stop (process %2).").arg(project).arg(run.pid());
-		return run.isGraphical()
-			? tr("The graphical solver is running on '%1' (process %2).").arg(project).arg(run.pid())
-			: tr("The console solver is running on '%1' (process %2).").arg(project).arg(run.pid());
-	}
-	if (run.pid() == 0)
-		return tr("The solver could not be started: %1").arg(run.errorString());
-	if (run.stopRequested())
-		return tr("The solver run on '%1' was stopped.").arg(project);
-	if (run.exitCode() == VlrSolverRun::EXIT_CODE_ABNORMAL)
-		return tr("The solver run on '%1' ended abnormally: %2").arg(project, run.errorString());
-	if (run.exitCode() == 0)
-		return tr("The solver run on '%1' has finished successfully (exit code 0).").arg(project);
-	return tr("The solver run on '%1' has failed (exit code %2).").arg(project).arg(run.exitCode());
-}
-
-
 void VlrSolverOutputWindow::appendOutput(const QString & text) {
 	if (text.isEmpty())
 		return;
-	// the view follows the end unless the user has scrolled up to read
-	QScrollBar * bar = m_plainTextEditOutput->verticalScrollBar();
-	const bool atEnd = bar->value() == bar->maximum();
 	QTextCursor c(m_plainTextEditOutput->document());
 	c.movePosition(QTextCursor::End);
 	c.insertText(text);
-	if (atEnd) {
-		// the scroll range grows only when the view lays out the new lines: the view's own
-		// cursor at the end keeps the last line in view once it has
-		m_plainTextEditOutput->moveCursor(QTextCursor::End);
-		m_plainTextEditOutput->ensureCursorVisible();
-	}
+	if (m_followEnd)
+		scrollToEnd();
+}
+
+
+void VlrSolverOutputWindow::scrollToEnd() {
+	QScrollBar * bar = m_plainTextEditOutput->verticalScrollBar();
+	bar->setValue(bar->maximum());
 }
 
 
@@ -137,7 +129,8 @@ void VlrSolverOutputWindow::updateStatus() {
 		m_labelStatus->clear();
 		return;
 	}
-	m_labelStatus->setText(runStatusText(*m_run));
-	const bool failed = m_run->hasEnded() && !m_run->succeeded();
+	m_labelStatus->setText(solverRunStatusText(*m_run));
+	// a run the user stopped is no failure
+	const bool failed = solverRunFailed(*m_run);
 	m_labelStatus->setStyleSheet(failed ? QString("color: %1; font-weight: bold;").arg(ERROR_COLOR) : QString());
 }

@@ -3,8 +3,11 @@
 
 	The console solver writes to its standard output only; on a desktop without a terminal
 	window of its own, this window is where the user sees its progress and its error text.
+	As a terminal does, the view follows the end of the output while it is at the end; the
+	user who scrolls up to read stays where he is, and the view follows again once he has
+	scrolled back to the end.
 	With "close on exit" the window closes itself after a successful run; a failed run keeps
-	its window open, so that its error text stays readable.
+	its window open, so that its error text stays readable. Every run has a window of its own.
 */
 #ifndef VlrSolverOutputWindowH
 #define VlrSolverOutputWindowH
@@ -12,11 +15,12 @@
 #include <QDialog>
 #include <QPointer>
 
+#include <Wendle_ProcessRun.h>
+
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 
-class VlrSolverRun;
 
 /*! Shows the output and the state of one solver run (not owned). */
 class VlrSolverOutputWindow : public QDialog {
@@ -28,25 +32,28 @@ public:
 	/*! A window following the run, which has been started already or has ended.
 		\param closeOnSuccess The window closes itself when the run ends with exit code 0.
 	*/
-	VlrSolverOutputWindow(VlrSolverRun * run, bool closeOnSuccess, QWidget * parent);
+	VlrSolverOutputWindow(Wendle::ProcessRun * run, bool closeOnSuccess, QWidget * parent);
 
 	/*! The run shown (null once it was destroyed). */
-	VlrSolverRun * run() const { return m_run; }
+	Wendle::ProcessRun * run() const { return m_run; }
 	/*! The text of the output view. */
 	QString outputText() const;
 	/*! The text of the state line. */
 	QString statusText() const;
-
-	/*! The state line for a run: running (with its process) or ended (with its exit code). */
-	static QString runStatusText(const VlrSolverRun & run);
+	/*! True while the view follows the end of the output. */
+	bool followsEnd() const { return m_followEnd; }
 
 private:
 	void appendOutput(const QString & text);
 	void onFinished();
 	void updateStatus();
+	/*! Shows the end of the output. */
+	void scrollToEnd();
 
-	QPointer<VlrSolverRun>	m_run;
+	QPointer<Wendle::ProcessRun>	m_run;
 	bool					m_closeOnSuccess;
+	/*! The view shows the end: new output keeps it there (see above). */
+	bool					m_followEnd = true;
 	QLabel *				m_labelStatus;
 	QPlainTextEdit *		m_plainTextEditOutput;
 	QPushButton *			m_pushButtonStop;

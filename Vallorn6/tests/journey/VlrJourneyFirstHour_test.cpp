@@ -61,7 +61,7 @@
 #include "VlrOutputListWidget.h"
 #include "VlrSimulationStartWidget.h"
 #include "VlrSolverOutputWindow.h"
-#include "VlrSolverRun.h"
+#include <Wendle_ProcessRun.h>
 #include "VlrWorkerQueue.h"
 
 using namespace VlrJourney;
@@ -161,7 +161,7 @@ TEST_F(JourneyFirstHour, J8_relativeProjectPathRunsWithBothSolvers) {
 		}
 		ASSERT_TRUE(end.ended) << "the solver did not end";
 		ASSERT_EQ(end.exitCode, 0) << page->lastRun()->output().toStdString() << screenLog(project).toStdString();
-		VlrSolverRun * run = page->lastRun();
+		Wendle::ProcessRun * run = page->lastRun();
 		ASSERT_NE(run, nullptr);
 		EXPECT_EQ(run->projectFile(), absolute);
 		EXPECT_FALSE(run->output().contains("does not exist")) << run->output().toStdString();
@@ -185,10 +185,10 @@ TEST_F(JourneyFirstHour, J9_consoleSolverOutputShownAndItsEndOnThePage) {
 	bool shownWhileRunning = false;
 	QString statusWhileRunning;
 	QMetaObject::Connection watch = QObject::connect(page, &VlrSimulationStartWidget::solverStarted, page, [&]() {
-		VlrSolverRun * run = page->lastRun();
+		Wendle::ProcessRun * run = page->lastRun();
 		VlrSolverOutputWindow * window = page->outputWindow();
 		ASSERT_TRUE(run != nullptr && window != nullptr) << "the console run has no output window";
-		QObject::connect(run, &VlrSolverRun::outputReceived, window, [&, run, window]() {
+		QObject::connect(run, &Wendle::ProcessRun::outputReceived, window, [&, run, window]() {
 			if (shownWhileRunning || !run->isRunning())
 				return;
 			if (window->isVisible() && window->outputText().contains("VALLORN 6 Solver")) {

@@ -47,7 +47,7 @@
 #include "VlrSettings.h"
 #include "VlrSimulationRunRequestDialog.h"
 #include "VlrSimulationStartWidget.h"
-#include "VlrSolverRun.h"
+#include <Wendle_ProcessRun.h>
 #include "VlrWorkerQueue.h"
 
 /*! The program's resources, as its main() loads them (outside any namespace). */
@@ -407,7 +407,7 @@ SolverEnd waitForRunEnd(VlrSimulationStartWidget * page, qint64 pid, int timeout
 	SolverEnd end;
 	end.started = pid > 0;
 	end.pid = pid;
-	VlrSolverRun * run = page->lastRun();
+	Wendle::ProcessRun * run = page->lastRun();
 	EXPECT_TRUE(run != nullptr && run->pid() == pid) << "the page does not follow the run it started";
 	if (run == nullptr || run->pid() != pid)
 		return end;

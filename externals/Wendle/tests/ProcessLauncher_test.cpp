@@ -132,42 +132,9 @@ TEST_F(ProcessLauncherTest, DetachedArgumentsDirectoryAndPriority) {
 	expectProbeRun(record, wd);
 }
 
-TEST_F(ProcessLauncherTest, AttachedJobArgumentsAndExitCode) {
-	const QString record = file(QStringLiteral("rec.txt"));
-	const QString wd = workDir();
-	std::unique_ptr<Wendle::ProcessJob> job(ProcessLauncher::start(
-		QStringLiteral(LAUNCHER_PROBE), probeArgs(record, QStringLiteral("-"), 3, AWKWARD_ARGS), wd));
-	QSignalSpy spy(job.get(), &Wendle::ProcessJob::finished);
-	ASSERT_TRUE(spy.wait(10000));
-	EXPECT_EQ(spy.at(0).at(0).toInt(), 3);
-	EXPECT_FALSE(job->isRunning());
-	expectProbeRun(record, wd);
-}
-
-TEST_F(ProcessLauncherTest, TerminateStopsAJob) {
-	const QString record = file(QStringLiteral("rec.txt"));
-	const QString hold = file(QStringLiteral("hold"));
-	QFile(hold).open(QIODevice::WriteOnly);
-	std::unique_ptr<Wendle::ProcessJob> job(ProcessLauncher::start(
-		QStringLiteral(LAUNCHER_PROBE), probeArgs(record, hold, 0, {}), QString()));
-	ProbeRecord rec;
-	ASSERT_TRUE(readRecord(record, rec));
-	EXPECT_TRUE(job->isRunning());
-	EXPECT_TRUE(ProcessLauncher::isRunning(job->handle()));
-	QSignalSpy spy(job.get(), &Wendle::ProcessJob::finished);
-	job->terminate();
-	ASSERT_TRUE(spy.wait(10000));
-	EXPECT_EQ(spy.at(0).at(0).toInt(), Wendle::ProcessJob::EXIT_CODE_ABNORMAL);
-}
-
 TEST_F(ProcessLauncherTest, MissingProgram) {
 	EXPECT_FALSE(ProcessLauncher::startDetached(file(QStringLiteral("no such program")), {}, QString()).isValid());
 	EXPECT_FALSE(ProcessLauncher::startDetached(QStringLiteral("vallorn-no-such-program"), {}, QString(), 0).isValid());
-	std::unique_ptr<Wendle::ProcessJob> job(ProcessLauncher::start(file(QStringLiteral("nope")), {}, QString()));
-	QSignalSpy spy(job.get(), &Wendle::ProcessJob::finished);
-	ASSERT_TRUE(spy.wait(5000));
-	EXPECT_EQ(spy.at(0).at(0).toInt(), Wendle::ProcessJob::EXIT_CODE_ABNORMAL);
-	EXPECT_FALSE(job->errorString().isEmpty());
 }
 
 TEST_F(ProcessLauncherTest, IsRunningFollowsTheProcess) {

@@ -2,9 +2,12 @@
 	one after another with each project file as one argument, statuses, Stop, and the
 	column state. The started program is the launcher probe, which records its arguments.
 */
+#include <memory>
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QTableWidget>
@@ -135,4 +138,32 @@ TEST_F(QueueTest, columnStateRestored) {
 	EXPECT_EQ(other.findChild<QTableWidget *>("tableWidgetProjects")->horizontalHeader()->sectionSize(0), 123);
 	other.setProjectColumnState(QByteArray());		// nothing stored: defaults kept
 	EXPECT_EQ(other.findChild<QTableWidget *>("tableWidgetProjects")->horizontalHeader()->sectionSize(0), 123);
+}
+
+
+/*	The queue's run belongs to the program: when the queue goes with a run still going, the
+	solver is asked to stop (SIGTERM, after which the console solver writes its restart block
+	and ends) and waited for, never killed first.
+*/
+TEST_F(QueueTest, endOfTheQueueWithARunStopsItWithSigterm) {
+	const QString hold = m_tmp.filePath("hold");
+	QFile(hold).open(QIODevice::WriteOnly);
+	qputenv("LAUNCHER_PROBE_ON_TERM", "143");
+	std::unique_ptr<Wendle::SimulationQueueWidget> queue(new Wendle::SimulationQueueWidget);
+	queue->setExecutable(LAUNCHER_PROBE);
+	queue->setArgumentTemplate("%PROJECT%.rec " + hold + " 0");
+	queue->addProject(project("one.v6p"));
+	queue->runQueue();
+	qunsetenv("LAUNCHER_PROBE_ON_TERM");
+	QElapsedTimer t;
+	t.start();
+	while (!QFile::exists(project("one.v6p") + ".rec.session") && t.elapsed() < 30000)
+		QTest::qWait(20);
+	ASSERT_TRUE(queue->isRunning());
+	EXPECT_EQ(queue->runningProject(), project("one.v6p"));
+	ASSERT_NE(queue->currentRun(), nullptr);
+	const qint64 pid = queue->currentRun()->pid();
+	queue.reset();
+	EXPECT_TRUE(QFile::exists(project("one.v6p") + ".rec.term")) << "the solver got SIGTERM";
+	EXPECT_FALSE(QFileInfo::exists(QString("/proc/%1").arg(pid))) << "and was waited for";
 }

@@ -9,6 +9,8 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QProgressDialog>
+#include <QPushButton>
+#include <QStatusBar>
 #include <QTabBar>
 #include <QTextStream>
 #include <QToolButton>
@@ -22,6 +24,7 @@
 #include <MM_Utils.h>
 
 #include <Wendle_Directories.h>
+#include <Wendle_SimulationQueueWidget.h>
 
 #include "VlrButtonBar.h"
 #include "VlrCCBCListWidget.h"
@@ -775,20 +778,43 @@ void VlrMainWindow::showEvent(QShowEvent * event) {
 
 void VlrMainWindow::closeEvent(QCloseEvent * event) {
 	setFocus();
-	// the program follows the solvers it started: its end stops them
-	const QStringList running = m_simulationView != nullptr ? m_simulationView->startWidget()->runningProjects() : QStringList();
-	if (!running.isEmpty()) {
-		QStringList names;
-		for (const QString & p : running)
-			names << QFileInfo(p).fileName();
-		const QMessageBox::StandardButton answer = QMessageBox::question(this, tr("Solver still running"),
-			tr("A solver is still running on: %1.\nClosing the program stops it; the run can be continued later "
-			   "from its last restart file. Close the program?").arg(names.join(", ")),
-			QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
-		if (answer != QMessageBox::Yes) {
+	// runs started from the simulation page are independent of the program and go on; the
+	// queue belongs to the program (it starts the next project) and ends with it
+	Wendle::SimulationQueueWidget * queue =
+		m_simulationView != nullptr ? m_simulationView->startWidget()->simulationQueue() : nullptr;
+	if (queue != nullptr && queue->isRunning()) {
+		if (m_closeAfterQueueStop) {
+			// still waiting for the queue's solver to end after its stop
 			event->ignore();
 			return;
 		}
+		QMessageBox box(QMessageBox::Question, tr("Simulation queue running"),
+						tr("The simulation queue is running '%1'.\nClosing the program stops the queue: the solver "
+						   "stops after its current step and writes a restart file, from which the run can be "
+						   "continued later with Start simulation and Continue.")
+							.arg(QFileInfo(queue->runningProject()).fileName()),
+						QMessageBox::NoButton, this);
+		QPushButton * stop = box.addButton(tr("Stop the queue"), QMessageBox::AcceptRole);
+		stop->setObjectName("pushButtonStopQueue");
+		box.addButton(QMessageBox::Cancel);
+		box.setDefaultButton(QMessageBox::Cancel);
+		box.exec();
+		if (box.clickedButton() != stop) {
+			event->ignore();
+			return;
+		}
+		// the window closes when the solver has ended (SIGTERM, the kill only after the grace)
+		m_closeAfterQueueStop = true;
+		connect(queue, &Wendle::SimulationQueueWidget::queueFinished, this, [this]() {
+			if (m_closeAfterQueueStop) {
+				m_closeAfterQueueStop = false;
+				close();
+			}
+		}, Qt::QueuedConnection);
+		statusBar()->showMessage(tr("Waiting for the solver of the simulation queue to stop..."));
+		queue->stop();
+		event->ignore();
+		return;
 	}
 	VlrSettings & settings = VlrSettings::instance();
 	if (m_projectHandler.isValid()) {

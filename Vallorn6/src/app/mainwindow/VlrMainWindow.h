@@ -215,6 +215,10 @@ private:
 	static constexpr QSize				FIRST_START_SIZE{1087, 689};
 	/*! True until the first show when no geometry was restored. */
 	bool								m_firstSizePending = false;
+	/*! The user chose to stop the simulation queue and close: the window closes once the
+		queue's solver has ended.
+	*/
+	bool								m_closeAfterQueueStop = false;
 	QMenu *								m_recentProjectsMenu = nullptr;
 	QList<QAction *>					m_recentProjectActions;
 	/*! The program's worker queue. */

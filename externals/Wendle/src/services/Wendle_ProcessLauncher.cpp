@@ -106,33 +106,6 @@ bool ProcessLauncher::startDetachedUnlessRunning(ProcessHandle & held, const QSt
 	return held.isValid();
 }
 
-ProcessJob * ProcessLauncher::start(const QString & programPath, const QStringList & arguments,
-									const QString & workingDirectory, int niceIncrement, QObject * parent) {
-	ProcessJob * job = new ProcessJob(parent);
-	const QString program = resolveProgram(programPath);
-	QStringList runArgs;
-	QString runProgram = commandFor(program, arguments, niceIncrement, runArgs);
-	if (!workingDirectory.isEmpty())
-		job->m_process->setWorkingDirectory(workingDirectory);
-	job->m_process->setProcessChannelMode(QProcess::ForwardedChannels);
-	job->m_running = true;
-	if (!isExecutableFile(program)) {
-		// report the failure from the event loop, as a start failure of QProcess would be
-		job->m_error = QObject::tr("Cannot run '%1'.").arg(programPath);
-		QMetaObject::invokeMethod(job, [job]() {
-			job->m_running = false;
-			emit job->finished(ProcessJob::EXIT_CODE_ABNORMAL);
-		}, Qt::QueuedConnection);
-		return job;
-	}
-	job->m_process->start(runProgram, runArgs);
-	if (job->m_process->waitForStarted()) {
-		job->m_handle.pid = job->m_process->processId();
-		job->m_handle.startTime = processStartTime(job->m_handle.pid);
-	}
-	return job;
-}
-
 bool ProcessLauncher::isRunning(const ProcessHandle & handle) {
 	if (!handle.isValid())
 		return false;
@@ -219,37 +192,5 @@ QString ProcessLauncher::firstExistingFile(const QStringList & candidates) {
 	return QString();
 }
 
-
-ProcessJob::ProcessJob(QObject * parent) : QObject(parent), m_process(new QProcess(this)) {
-	connect(m_process, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), this, &ProcessJob::onFinished);
-	connect(m_process, &QProcess::errorOccurred, this, &ProcessJob::onError);
-}
-
-void ProcessJob::terminate() {
-	if (m_process->state() != QProcess::NotRunning)
-		m_process->terminate();
-}
-
-void ProcessJob::onFinished(int exitCode, QProcess::ExitStatus status) {
-	if (!m_running)
-		return;
-	m_running = false;
-	if (status == QProcess::CrashExit) {
-		if (m_error.isEmpty())
-			m_error = m_process->errorString();
-		emit finished(EXIT_CODE_ABNORMAL);
-	}
-	else
-		emit finished(exitCode);
-}
-
-void ProcessJob::onError(QProcess::ProcessError error) {
-	m_error = m_process->errorString();
-	// a program that never started sends no finished() of its own
-	if (error == QProcess::FailedToStart && m_running) {
-		m_running = false;
-		emit finished(EXIT_CODE_ABNORMAL);
-	}
-}
 
 } // namespace Wendle

@@ -16,7 +16,6 @@
 
 #include <functional>
 
-#include <QObject>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -32,8 +31,6 @@ struct ProcessHandle {
 	/*! True when the handle names a process that was started. */
 	bool isValid() const { return pid > 0; }
 };
-
-class ProcessJob;
 
 /*! Starts programs with argument lists at lowered priority, and tells whether they run. */
 class ProcessLauncher {
@@ -63,13 +60,6 @@ public:
 	static bool startDetachedUnlessRunning(ProcessHandle & held, const QString & program,
 										   const QStringList & arguments, const QString & workingDirectory,
 										   int niceIncrement = DEFAULT_NICE_INCREMENT);
-
-	/*! Starts the program attached to the caller, for queues of runs with a Stop button.
-		Same arguments as startDetached(); the job belongs to the parent.
-	*/
-	static ProcessJob * start(const QString & program, const QStringList & arguments,
-							  const QString & workingDirectory, int niceIncrement = DEFAULT_NICE_INCREMENT,
-							  QObject * parent = nullptr);
 
 	/*! True while the process named by the handle runs: its /proc entry exists, its state
 		is not zombie or dead, and its start time is the one recorded at launch.
@@ -126,40 +116,6 @@ public:
 		what was asked to run, for tests that show that something is not started.
 	*/
 	static void setDetachedStartObserver(DetachedStartObserver observer);
-};
-
-/*! A program started attached by ProcessLauncher::start(): tells when it ends and can stop it. */
-class ProcessJob : public QObject {
-	Q_OBJECT
-public:
-	/*! Exit code reported by finished() when the program crashed, was killed or did not start. */
-	static constexpr int EXIT_CODE_ABNORMAL = -1;
-
-	/*! True until finished() was sent. */
-	bool isRunning() const { return m_running; }
-	/*! Handle of the running process (invalid when it did not start). */
-	ProcessHandle handle() const { return m_handle; }
-	/*! Description of the last error (start failure or crash), empty otherwise. */
-	QString errorString() const { return m_error; }
-
-public slots:
-	/*! Asks the program to end (SIGTERM); finished() follows when it has ended. */
-	void terminate();
-
-signals:
-	/*! The program ended with this exit code (EXIT_CODE_ABNORMAL: crashed, killed or not started). */
-	void finished(int exitCode);
-
-private:
-	friend class ProcessLauncher;
-	explicit ProcessJob(QObject * parent);
-	void onFinished(int exitCode, QProcess::ExitStatus status);
-	void onError(QProcess::ProcessError error);
-
-	QProcess *		m_process;		///< owned as child
-	ProcessHandle	m_handle;
-	bool			m_running = false;
-	QString			m_error;
 };
 
 } // namespace Wendle

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "Wendle_ProcessLauncher.h"
+#include "Wendle_ProcessRun.h"
 
 namespace Wendle {
 
@@ -133,8 +134,18 @@ void SimulationQueueWidget::runQueue() {
 
 void SimulationQueueWidget::stop() {
 	m_stopped = true;
-	if (m_job != nullptr)
-		m_job->terminate();
+	if (m_run != nullptr) {
+		m_run->requestStop();
+		setStatus(m_runningRow, tr("Stopping"));
+		m_stopButton->setEnabled(false);
+	}
+}
+
+
+QString SimulationQueueWidget::runningProject() const {
+	if (m_run == nullptr || m_runningRow < 0 || m_runningRow >= m_table->rowCount())
+		return QString();
+	return m_table->item(m_runningRow, ColProject)->data(PROJECT_ROLE).toString();
 }
 
 
@@ -147,25 +158,33 @@ void SimulationQueueWidget::startRow(int row) {
 	}
 	const QString project = m_table->item(row, ColProject)->data(PROJECT_ROLE).toString();
 	m_runningRow = row;
-	ProcessJob * job = ProcessLauncher::start(m_executable, argumentsFor(project), QFileInfo(project).absolutePath(),
-											  ProcessLauncher::DEFAULT_NICE_INCREMENT, this);
-	m_job = job;
+	ProcessRun * run = new ProcessRun(m_executable, argumentsFor(project), this);
+	run->setProjectFile(project);
+	run->setWorkingDirectory(QFileInfo(project).absolutePath());
+	run->setNiceIncrement(ProcessLauncher::DEFAULT_NICE_INCREMENT);
+	if (!run->start()) {
+		setStatus(row, tr("Failed: %1").arg(run->errorString()));
+		delete run;
+		startRow(row + 1);
+		return;
+	}
+	m_run = run;
 	setStatus(row, tr("Running"));
 	updateButtons();
-	connect(job, &ProcessJob::finished, this, &SimulationQueueWidget::onJobFinished);
+	connect(run, &ProcessRun::finished, this, &SimulationQueueWidget::onJobFinished);
 }
 
 
 void SimulationQueueWidget::onJobFinished(int exitCode) {
 	const int row = m_runningRow;
-	ProcessJob * job = m_job;
-	m_job = nullptr;
+	ProcessRun * job = m_run;
+	m_run = nullptr;
 	if (row >= 0 && row < m_table->rowCount()) {
 		if (m_stopped)
 			setStatus(row, tr("Stopped"));
 		else if (exitCode == 0)
 			setStatus(row, tr("Finished"));
-		else if (exitCode == ProcessJob::EXIT_CODE_ABNORMAL)
+		else if (exitCode == ProcessRun::EXIT_CODE_ABNORMAL)
 			setStatus(row, tr("Failed: %1").arg(job != nullptr ? job->errorString() : QString()));
 		else
 			setStatus(row, tr("Failed (exit code %1)").arg(exitCode));

@@ -4,6 +4,11 @@
 	at blanks; "%PROJECT%" in an argument stands for the project file, which so stays one
 	argument whatever it holds (blanks, quotes, "$(...)"). No shell is involved. The table
 	shows the state of each row; Stop ends the running project and the queue.
+
+	The queue's runs belong to the program that shows it (it must be there to start the
+	next project): Stop, and the end of the widget with a run going, ask the solver to stop
+	(SIGTERM: the console solver ends after its step with a restart block, from which the
+	run can be continued), and kill it only when it has not ended after the stop grace.
 */
 #ifndef Wendle_SimulationQueueWidgetH
 #define Wendle_SimulationQueueWidgetH
@@ -12,7 +17,7 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "Wendle_ProcessLauncher.h"
+#include "Wendle_ProcessRun.h"
 
 class QPushButton;
 class QTableWidget;
@@ -49,7 +54,11 @@ public:
 	/*! The arguments a project is started with. */
 	QStringList argumentsFor(const QString & projectFile) const;
 	/*! True while a project of the queue runs. */
-	bool isRunning() const { return m_job != nullptr; }
+	bool isRunning() const { return m_run != nullptr; }
+	/*! The project file that runs now; empty while the queue does not run. */
+	QString runningProject() const;
+	/*! The run of the project that runs now (null while the queue does not run). */
+	ProcessRun * currentRun() const { return m_run; }
 
 signals:
 	/*! The queue ran to its end or was stopped. */
@@ -84,7 +93,7 @@ private:
 	QString					m_argumentTemplate;
 	QString					m_currentProject;
 	QString					m_displayBasePath;
-	QPointer<ProcessJob>	m_job;
+	QPointer<ProcessRun>	m_run;
 	int						m_runningRow = -1;
 	bool					m_stopped = false;
 };
