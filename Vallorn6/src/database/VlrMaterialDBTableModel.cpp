@@ -14,6 +14,7 @@
 
 #include <VALLORN_Project.h>
 
+#include "VlrMaterialCategoryText.h"
 #include "VlrMaterialDBEntry.h"
 #include "VlrProjectHandler.h"
 #include "VlrSettings.h"
@@ -134,16 +135,7 @@ QString VlrMaterialDBTableModel::columnKeyName(int column) {
 
 
 QString VlrMaterialDBTableModel::categoryDescription(int categoryId) {
-	static const char * const TEXTS[] = {
-		QT_TR_NOOP("Invalid Category"), QT_TR_NOOP("Coating"), QT_TR_NOOP("Plaster and mortar"),
-		QT_TR_NOOP("Building brick"), QT_TR_NOOP("Natural stones"), QT_TR_NOOP("Concrete containing building materials"),
-		QT_TR_NOOP("Insulation materials"), QT_TR_NOOP("Building boards"), QT_TR_NOOP("Timber"),
-		QT_TR_NOOP("Natural materials"), QT_TR_NOOP("Soil"), QT_TR_NOOP("Cladding panels and ceramic tiles"),
-		QT_TR_NOOP("Foils and waterproofing products"), QT_TR_NOOP("Miscellaneous")
-	};
-	if (categoryId < 0 || categoryId >= int(sizeof(TEXTS) / sizeof(TEXTS[0])))
-		return QString();
-	return tr(TEXTS[categoryId]);
+	return materialCategoryDescription(categoryId);
 }
 
 

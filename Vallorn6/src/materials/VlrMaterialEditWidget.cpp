@@ -34,8 +34,8 @@
 #include <Wendle_ValidatingLineEdit.h>
 
 #include "VlrDateFromString.h"
+#include "VlrMaterialCategoryText.h"
 #include "VlrMaterialChartTableWidget.h"
-#include "VlrMaterialDBTableModel.h"
 #include "VlrMaterialErrorOrWarningDialog.h"
 #include "VlrQuantityTableView.h"
 #include "VlrSettings.h"
@@ -284,7 +284,7 @@ VlrMaterialEditWidget::VlrMaterialEditWidget(QWidget * parent) :
 	// categories 1 to 13 of the material model, named as the database list names them (one
 	// name for one category); no entry current means category 0
 	for (int id = MM::MaterialCategory::COATING; id < MM::MaterialCategory::NUM_CATEGORIES; ++id)
-		m_category->addItem(VlrMaterialDBTableModel::categoryDescription(id), id);
+		m_category->addItem(materialCategoryDescription(id), id);
 	m_category->setCurrentIndex(-1);
 
 	m_table->verticalHeader()->hide();
