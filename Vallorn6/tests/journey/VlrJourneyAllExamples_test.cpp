@@ -78,30 +78,13 @@ protected:
 		}
 		return project;
 	}
-
-	/*! Cuts the simulation time of the project file (the first duration of its simulation parameters). */
-	static void setDuration(const QString & project, const QString & duration) {
-		QString text = readText(project);
-		const int begin = text.indexOf("<SimulationParameter>");
-		const int end = text.indexOf("</SimulationParameter>");
-		ASSERT_TRUE(begin >= 0 && end > begin) << project.toStdString();
-		QString part = text.mid(begin, end - begin);
-		const QRegularExpression re("<KOR:Parameter name=\"Duration\" unit=\"[^\"]*\">[^<]*</KOR:Parameter>");
-		ASSERT_TRUE(re.match(part).hasMatch()) << "no duration in " << project.toStdString();
-		part.replace(re.match(part).capturedStart(), re.match(part).capturedLength(),
-					 "<KOR:Parameter name=\"Duration\" unit=\"d\">" + duration + "</KOR:Parameter>");
-		text.replace(begin, end - begin, part);
-		QFile f(project);
-		ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-		f.write(text.toUtf8());
-	}
 };
 
 
 TEST_P(JourneyAllExamples, opensCleanAndRunsWithoutPathChange) {
 	const ExampleRun & run = GetParam();
 	const QString project = copyWithNeighbours(run.example);
-	setDuration(project, "2");
+	setProjectDuration(project, "2");
 	if (HasFatalFailure())
 		return;
 	openProjectFromFileMenu(project);

@@ -22,6 +22,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
@@ -232,17 +233,25 @@ VlrSimulationStartWidget * JourneyFixture::showSimulationStartPage() {
 
 SolverEnd JourneyFixture::runSolverFromStartPage(bool graphical, bool closeOnExit) {
 	SolverEnd end;
+	const qint64 pid = startSolverFromStartPage(graphical, closeOnExit);
+	if (pid <= 0)
+		return end;
+	return waitForRunEnd(m_window->findChild<VlrSimulationStartWidget *>(), pid, SOLVER_TIMEOUT_MS);
+}
+
+
+qint64 JourneyFixture::startSolverFromStartPage(bool graphical, bool closeOnExit) {
 	VlrSimulationStartWidget * page = m_window->findChild<VlrSimulationStartWidget *>();
 	EXPECT_NE(page, nullptr);
 	if (page == nullptr)
-		return end;
+		return 0;
 	QRadioButton * console = page->findChild<QRadioButton *>("radioButtonConsoleSolver");
 	QRadioButton * gui = page->findChild<QRadioButton *>("radioButtonGraphicalSolver");
 	QCheckBox * close = page->findChild<QCheckBox *>("checkBoxCloseOnExit");
 	QPushButton * start = page->findChild<QPushButton *>("pushButtonStart");
 	EXPECT_TRUE(console && gui && close && start);
 	if (!(console && gui && close && start))
-		return end;
+		return 0;
 	// the box can be changed while the console solver is chosen
 	QTest::mouseClick(console, Qt::LeftButton, Qt::NoModifier, QPoint(8, console->height() / 2));
 	EXPECT_TRUE(console->isChecked());
@@ -302,9 +311,8 @@ SolverEnd JourneyFixture::runSolverFromStartPage(bool graphical, bool closeOnExi
 		started.wait(5000);
 	EXPECT_EQ(started.count(), 1) << "the simulation view started no solver";
 	if (started.isEmpty())
-		return end;
-	end = waitForRunEnd(page, started.first().first().toLongLong(), SOLVER_TIMEOUT_MS);
-	return end;
+		return 0;
+	return started.first().first().toLongLong();
 }
 
 
@@ -400,6 +408,26 @@ QString reportText(Wendle::Report * report) {
 				texts << t;
 		}
 	return texts.join("\n");
+}
+
+
+void setProjectDuration(const QString & project, const QString & days) {
+	QFile in(project);
+	ASSERT_TRUE(in.open(QIODevice::ReadOnly)) << project.toStdString();
+	QString text = QString::fromUtf8(in.readAll());
+	in.close();
+	const int begin = text.indexOf("<SimulationParameter>");
+	const int end = text.indexOf("</SimulationParameter>");
+	ASSERT_TRUE(begin >= 0 && end > begin) << project.toStdString();
+	QString part = text.mid(begin, end - begin);
+	const QRegularExpression re("<KOR:Parameter name=\"Duration\" unit=\"[^\"]*\">[^<]*</KOR:Parameter>");
+	const QRegularExpressionMatch m = re.match(part);
+	ASSERT_TRUE(m.hasMatch()) << "no duration in " << project.toStdString();
+	part.replace(m.capturedStart(), m.capturedLength(), "<KOR:Parameter name=\"Duration\" unit=\"d\">" + days + "</KOR:Parameter>");
+	text.replace(begin, end - begin, part);
+	QFile out(project);
+	ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+	out.write(text.toUtf8());
 }
 
 

@@ -6,7 +6,8 @@
 	of the run read back.
 
 	The simulation view follows the solver it starts and tells its end with the exit code; the
-	journeys wait for that. Programs that other views start detached are no children of the
+	journeys wait for that. The solver runs in a session of its own: when the program that
+	started it ends first, it becomes the child of the test process (the subreaper, below). Programs that other views start detached are no children of the
 	test: the test process becomes the subreaper of what it starts (prctl
 	PR_SET_CHILD_SUBREAPER), which makes a detached program its child once the launcher's
 	helper process has ended; its end and exit code are then taken with waitpid.
@@ -97,6 +98,10 @@ protected:
 		on PATH (with a note on the output), so that the journey is not stopped by the lookup.
 	*/
 	SolverEnd runSolverFromStartPage(bool graphical, bool closeOnExit);
+	/*! As runSolverFromStartPage(), without waiting for the end: the process id of the started
+		solver (0 when none was started).
+	*/
+	qint64 startSolverFromStartPage(bool graphical, bool closeOnExit);
 
 	/*! Opens the report preview of a Reports menu action and calls inspect with the report
 		while the preview is shown; then closes the preview. False when no preview appeared.
@@ -149,6 +154,11 @@ private:
 
 /*! The text of every item a report lays out (its tables as tab-separated lines), in order. */
 QString reportText(Wendle::Report * report);
+
+/*! Cuts the simulation time of the project file to the days given (the first duration of its
+	simulation parameters), as journeys do that need no whole year.
+*/
+void setProjectDuration(const QString & project, const QString & days);
 
 /*! Waits until the process (a child of this process, see above) ends; its end. */
 SolverEnd waitForProcess(qint64 pid, int timeoutMs);
