@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -578,7 +579,8 @@ Wendle::ProcessRun * VlrSimulationStartWidget::startSolverRun(const QString & pr
 	// which goes on when the program ends; its output goes where it outlives the program
 	run->setOwnSession(true);
 	QString outputFile = solverOutputFile(absoluteProject);
-	if (!QDir().mkpath(QFileInfo(outputFile).absolutePath())) {
+	const bool temporaryOutput = !QDir().mkpath(QFileInfo(outputFile).absolutePath());
+	if (temporaryOutput) {
 		// a file where the output folder belongs (a set-up test starts all the same)
 		outputFile = QDir(Wendle::Directories::tmpDir()).filePath(
 			QString("solver_output_%1_%2.txt").arg(QCoreApplication::applicationPid()).arg(quintptr(run)));
@@ -587,6 +589,10 @@ Wendle::ProcessRun * VlrSimulationStartWidget::startSolverRun(const QString & pr
 	if (!run->start()) {
 		delete run;
 		return nullptr;
+	}
+	if (temporaryOutput) {
+		// the run has read it whole when it tells its end
+		connect(run, &Wendle::ProcessRun::finished, run, [outputFile]() { QFile::remove(outputFile); });
 	}
 	m_lastRun = run;
 	return run;
