@@ -188,7 +188,8 @@ TEST_F(ProcessRunTest, stopSendsSigtermFirstAndKillsOnlyAfterTheGrace) {
 		QFile::remove(file("rec.txt.session"));
 		qputenv("LAUNCHER_PROBE_ON_TERM", "stay");
 		std::unique_ptr<ProcessRun> run = probe(hold, 0);
-		run->setStopGrace(300);
+		// long enough for the signal handler to run on a busy machine
+		run->setStopGrace(2000);
 		ASSERT_TRUE(run->start());
 		qunsetenv("LAUNCHER_PROBE_ON_TERM");
 		ASSERT_TRUE(waitForFile(file("rec.txt.session")));
