@@ -8,7 +8,7 @@
 	that plays the main program and reports the solver's process id); the solver, whose
 	parent it was, becomes the child of the test process when it dies.
 
-	J15: two console runs of two projects at once: ExteriorWall runs while a copy whose climate
+	J15: two console runs of two projects at once: ExteriorWall (two years) runs while a copy whose climate
 	file lacks 7 hours of air temperature fails at its set-up. Each run has its own output
 	window; the page shows the end of the open project's run (exit code 1 and the solver's
 	error text), the log window the end of the other one (exit code 0), and both windows show
@@ -62,6 +62,8 @@ const char * const ENV_PROGRAM_PID_FILE = "VALLORN_J14_PID_FILE";
 
 /*! Days of ExteriorWall in J14: enough to run on after the program, short for a test. */
 const char * const J14_DAYS = "60";
+/*! Days of ExteriorWall's run in J15, which goes on while the other one starts and fails. */
+const char * const J15_DAYS = "730";
 /*! Days of ExteriorWall in J16: the run goes on while the user answers the question. */
 const char * const J16_DAYS = "730";
 
@@ -222,6 +224,9 @@ TEST_F(JourneyIndependentRuns, J14_solverRunsOnWhenTheProgramIsKilled) {
 TEST_F(JourneyIndependentRuns, J15_twoConsoleRunsEachWithItsWindowAndEnd) {
 	m_stepPrefix = "J15_";
 	const QString good = copyExample("ExteriorWall");
+	// two years: the run still goes when the second one has started and ended
+	setProjectDuration(good, J15_DAYS);
+	ASSERT_FALSE(HasFatalFailure());
 	// a copy whose climate lacks 7 hours of air temperature: the solver's set-up refuses it
 	const QString brokenDir = m_tmp.filePath("Broken");
 	ASSERT_TRUE(QDir().mkpath(brokenDir + "/climate"));
@@ -297,7 +302,7 @@ TEST_F(JourneyIndependentRuns, J15_twoConsoleRunsEachWithItsWindowAndEnd) {
 	screenshot("J15_04_page_and_log");
 	const ResultSeries r = readResult(good, "Surface temperature inside.v6o");
 	ASSERT_FALSE(r.times.empty());
-	EXPECT_DOUBLE_EQ(r.times.back(), 365 * DAY);
+	EXPECT_DOUBLE_EQ(r.times.back(), std::stod(J15_DAYS) * DAY);
 }
 
 
