@@ -30,6 +30,7 @@
 #include <VallornExampleCopy.h>
 #include <VallornTestSupport.h>
 
+#include "ExampleReferences.h"
 #include "SolverChild.h"
 
 namespace fs = std::filesystem;
@@ -844,5 +845,104 @@ TEST_F(ContinuationTest, ForgedRestartFilesAreRefusedOrStopWithoutWritingResults
 		EXPECT_EQ(run(true), 1) << m_output;
 		EXPECT_NE(m_output.find(c.message), std::string::npos) << m_output;
 		EXPECT_TRUE(snapshot(results()) == before) << "a result file changed";
+	}
+}
+
+
+/*! A header field of a result file ("TIME_TYPE", "QUANTITY_KW", "VALUE_UNIT"), empty without it. */
+std::string headerField(const fs::path & file, const std::string & key) {
+	std::istringstream in(fileBytes(file));
+	std::string line;
+	while (std::getline(in, line) && !line.empty()) {
+		if (line.compare(0, key.size(), key) != 0 || line.find('=') == std::string::npos)
+			continue;
+		const std::size_t value = line.find_first_not_of(' ', line.find('=') + 1);
+		const std::size_t end = line.find_last_not_of(' ');
+		return value == std::string::npos ? std::string() : line.substr(value, end + 1 - value);
+	}
+	return std::string();
+}
+
+
+TEST_F(ContinuationTest, FinishedRunContinuedToALaterEndGivesTheMeansAndIntegralsOfAnUninterruptedRun) {
+	// the last step of a run ends after its end time; the block of the end time holds the states
+	// of that time, and the time integrals must be those of that time as well, or the first mean
+	// and integral after it count the end of the step twice
+	struct Case { const char * example; const char * first; const char * then; };
+	const Case cases[] = {
+		{ "Wall1D", "1", "2" },
+		{ "ExteriorWall", "5", "12" },
+		{ "ExteriorWall", "10", "20" },
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(std::string(c.example) + " " + c.first + " d, then " + c.then + " d");
+		copyExamples(m_work.m_path / c.example);
+		const fs::path saved = m_dir;
+		m_dir = m_work.m_path / c.example / c.example;
+		m_example = c.example;
+		m_project = m_example + ".v6p";
+		// the heat flux inside integrated as well, beside its hourly means
+		const fs::path project = m_dir / m_project;
+		const std::string text = fileBytes(project);
+		const std::size_t file = text.find("<OutputFile name=\"Heat flux inside\">");
+		ASSERT_NE(file, std::string::npos);
+		const std::size_t fileEnd = text.find("</OutputFile>", file) + 13;
+		std::string integral = text.substr(file, fileEnd - file);
+		for (const auto & edit : { std::make_pair("\"Heat flux inside\"", "\"Heat flux inside in total\""),
+								   std::make_pair("unit=\"W/m2\"", "unit=\"kJ/m2\""),
+								   std::make_pair("<TimeType>Mean<", "<TimeType>Integral<") }) {
+			const std::size_t pos = integral.find(edit.first);
+			ASSERT_NE(pos, std::string::npos) << edit.first;
+			integral.replace(pos, std::strlen(edit.first), edit.second);
+		}
+		std::ofstream(project, std::ios::binary) << text.substr(0, fileEnd) << "\n\t\t\t" << integral << text.substr(fileEnd);
+		const std::string assigned = fileBytes(project);
+		const std::size_t use = assigned.find("<Reference>Heat flux inside</Reference>");
+		ASSERT_NE(use, std::string::npos);
+		const std::size_t begin = assigned.rfind("<Assignment ", use);
+		const std::string assignment = assigned.substr(begin, assigned.find("</Assignment>", use) + 13 - begin);
+		std::string copy = assignment;
+		copy.replace(copy.find("Heat flux inside"), 16, "Heat flux inside in total");
+		replaceIn(project, assignment, assignment + "\n\t\t" + copy);
+
+		setDuration(c.then);
+		const auto reference = uninterruptedResults();
+		setDuration(c.first);
+		ASSERT_EQ(run(false), 0) << m_output;
+		setDuration(c.then);
+		ASSERT_EQ(run(true), 0) << m_output;
+		const double end = std::stod(c.first) * 24;	// hours, the time unit of the files
+		std::size_t compared = 0;
+		for (const auto & ref : reference) {
+			const fs::path f = results() / ref.first;
+			const std::string timeType = headerField(f, "TIME_TYPE");
+			if (timeType != "MEAN" && timeType != "INTEGRAL")
+				continue;
+			SCOPED_TRACE(ref.first);
+			const std::vector<std::vector<double> > rows = rowsOf(f);
+			ASSERT_EQ(rows.size(), ref.second.size());
+			const VallornTest::ReferenceTolerance tol =
+				VallornTest::referenceTolerance(headerField(f, "QUANTITY_KW"), headerField(f, "VALUE_UNIT"));
+			double largest = 0;
+			for (const std::vector<double> & r : ref.second)
+				for (std::size_t j = 1; j < r.size(); ++j)
+					largest = std::max(largest, std::fabs(r[j]));
+			// the row of the old end, and the first two after it
+			for (std::size_t i = 0; i < rows.size(); ++i) {
+				if (!(rows[i][0] >= end && rows[i][0] <= end + 2))
+					continue;
+				ASSERT_EQ(rows[i].size(), ref.second[i].size());
+				EXPECT_EQ(rows[i][0], ref.second[i][0]);
+				for (std::size_t j = 1; j < rows[i].size(); ++j) {
+					const double expected = ref.second[i][j];
+					EXPECT_NEAR(rows[i][j], expected, tol.abs + tol.rel * std::fabs(expected) + tol.range * largest)
+						<< "row at " << rows[i][0] << " h, column " << j;
+				}
+				++compared;
+			}
+		}
+		// the hourly means of the example and the integral
+		EXPECT_GE(compared, 3u * 3u);
+		m_dir = saved;
 	}
 }

@@ -4,7 +4,10 @@
 	The start-up dialogs (help, version, option and set-up errors) are driven in process.
 */
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -33,6 +36,7 @@
 #include <VALLORN_MODEL_OutputFolderLock.h>
 #include <VALLORN_ThreadCount.h>
 
+#include "ExampleReferences.h"
 #include "SolverUIProgram.h"
 #include "SolverUITestSupport.h"
 
@@ -114,6 +118,60 @@ TEST_P(ProgramExamples, HeadlessRunGivesTheConsoleSolversResults) {
 
 INSTANTIATE_TEST_SUITE_P(Examples, ProgramExamples, ::testing::Values("Wall1D", "ExteriorWall"),
 						 [](const ::testing::TestParamInfo<std::string> & i) { return i.param; });
+
+
+/*! Sets the duration of the simulation interval of a project file in days. */
+void setDurationDays(const std::string & project, const std::string & days) {
+	std::ifstream in(project, std::ios::binary);
+	std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+	const std::string key = "<KOR:Parameter name=\"Duration\" unit=\"";
+	const std::size_t pos = text.find(key);
+	ASSERT_NE(pos, std::string::npos);
+	text.replace(pos, text.find("</KOR:Parameter>", pos) - pos, key + "d\">" + days);
+	std::ofstream(project, std::ios::binary) << text;
+}
+
+
+// A finished run continued to a later end: the first means after the old end are those of an
+// uninterrupted run (the last step of the first run went past its end).
+TEST(Program, FinishedRunContinuedToALaterEndGivesTheUninterruptedMeans) {
+	ExampleCopy gui("Wall1D");
+	ExampleCopy console("Wall1D");
+	setDurationDays(gui.project(), "1");
+	setDurationDays(console.project(), "2");
+	const ProcessResult first = runProgram(VALLORN_SOLVERUI_EXE, { "-x", "--num-threads=1", QString::fromStdString(gui.project()) });
+	ASSERT_EQ(first.exitCode, 0) << first.output.right(3000).toStdString();
+	setDurationDays(gui.project(), "2");
+	const ProcessResult continued = runProgram(VALLORN_SOLVERUI_EXE,
+		{ "-x", "--num-threads=1", "--restart", QString::fromStdString(gui.project()) });
+	ASSERT_EQ(continued.exitCode, 0) << continued.output.right(3000).toStdString();
+	const ProcessResult c = runProgram(VALLORN_SOLVER_EXE, { "-x", "--num-threads=1", QString::fromStdString(console.project()) });
+	ASSERT_EQ(c.exitCode, 0) << c.output.right(3000).toStdString();
+	struct Mean { const char * file; const char * keyword; const char * unit; };
+	const Mean means[] = {
+		{ "Heat flux inside.v6o", "FluxHeatConduction", "W/m2" },
+		{ "Heat flux outside.v6o", "FluxHeatConduction", "W/m2" },
+		{ "Vapour flux inside.v6o", "FluxVaporDiffusion", "g/m2h" },
+		{ "Vapour flux outside.v6o", "FluxVaporDiffusion", "g/m2h" },
+	};
+	for (const Mean & m : means) {
+		SCOPED_TRACE(m.file);
+		const std::vector<std::vector<double> > a = VallornTest::resultFileRows(gui.results() / m.file);
+		const std::vector<std::vector<double> > b = VallornTest::resultFileRows(console.results() / m.file);
+		ASSERT_EQ(a.size(), 49u);
+		ASSERT_EQ(b.size(), 49u);
+		double largest = 0;
+		for (const std::vector<double> & r : b)
+			largest = std::max(largest, std::fabs(r.at(1)));
+		const VallornTest::ReferenceTolerance tol = VallornTest::referenceTolerance(m.keyword, m.unit);
+		// the row of the old end (24 h) and the two after it
+		for (std::size_t i = 24; i <= 26; ++i) {
+			ASSERT_EQ(a[i].size(), 2u);
+			EXPECT_EQ(a[i][0], b[i][0]);
+			EXPECT_NEAR(a[i][1], b[i][1], tol.abs + tol.rel * std::fabs(b[i][1]) + tol.range * largest) << "row at " << a[i][0] << " h";
+		}
+	}
+}
 
 
 // Qt takes its locale from LANG (the C library may lack it): numbers are written the same.

@@ -592,11 +592,12 @@ TEST(PhysicsMoisture, TimeReducedOutputsOfTheOutputElementsAloneEqualThoseOfACom
 			results[complete].push_back(rows);
 		}
 	}
-	// one complete evaluation per output time (49) in both runs, and one per step in the other
+	// one complete evaluation per output time (49) in both runs, one at the end time for the
+	// final restart block (the last step ends after it), and one per step in the other
 	EXPECT_GT(localEvaluations[0], 49u);
-	EXPECT_EQ(completeEvaluations[0], 49u);
+	EXPECT_EQ(completeEvaluations[0], 50u);
 	EXPECT_EQ(localEvaluations[1], 0u);
-	EXPECT_EQ(completeEvaluations[1], 49u + localEvaluations[0]);
+	EXPECT_EQ(completeEvaluations[1], 50u + localEvaluations[0]);
 	for (std::size_t k = 0; k < results[0].size(); ++k) {
 		SCOPED_TRACE(NAMES[k]);
 		ASSERT_EQ(results[0][k].size(), 49u);

@@ -284,8 +284,8 @@ TEST(RestartFile, BlocksPerWritingMode) {
 	const Case cases[] = {
 		{ 0, { 1.0 } },
 		{ 1, { 1.0 } },
-		// after every step with outputs, at the end both the checkpoint and the final block
-		{ 2, { 0.25, 0.5, 0.75, 1.0, 1.0 } }
+		// after every step with outputs, at the end the final block alone
+		{ 2, { 0.25, 0.5, 0.75, 1.0 } }
 	};
 	for (const Case & c : cases) {
 		SCOPED_TRACE(c.mode);
@@ -307,6 +307,55 @@ TEST(RestartFile, BlocksPerWritingMode) {
 			EXPECT_EQ(blocks[k].m_words[2], 42.0);
 		}
 		EXPECT_EQ(r.model.m_checkpoints, 1u) << "one checkpoint: the end time";
+	}
+}
+
+
+/*! Decay model whose own state is the time of its last step, as a model's time integrals run
+	to the end of its last step; ownStateBackTo() takes it back and notes the times it gets.
+*/
+class StepTimeDecayModel : public DecayModel {
+public:
+	explicit StepTimeDecayModel(const std::vector<double> & k) : DecayModel(k) { m_ownStateWords = 1; }
+	void stepCompleted(double t, const double * y) override {
+		DecayModel::stepCompleted(t, y);
+		m_ownState = t;
+	}
+	void ownStateBackTo(double t, const double * /*y*/) override {
+		m_backTo.push_back(t);
+		m_ownState = t;
+	}
+	std::vector<double> m_backTo;
+};
+
+
+TEST(RestartFile, FinalBlockHoldsTheOwnStateOfTheEndTime) {
+	// steps of 0.3 end at 1.2, after the end time 1: the final block is taken at 1 with the
+	// model's own state taken back to 1, and no block lies after the end; steps of 0.125 end
+	// at the end time itself, where nothing is taken back
+	struct Case { double dt; int mode; std::vector<double> backTo; };
+	const Case cases[] = {
+		{ 0.3, 1, { 1.0 } },
+		{ 0.3, 2, { 1.0 } },
+		{ 0.125, 1, {} },
+		{ 0.125, 2, {} },
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(std::to_string(c.dt) + " mode " + std::to_string(c.mode));
+		TempDir dir;
+		EulerRunOf<StepTimeDecayModel> r;
+		r.model.m_dt0 = c.dt;
+		r.run(dir.path("restart.bin"), c.mode);
+		ASSERT_FALSE(r.model.m_stepCompletedTimes.empty());
+		EXPECT_GE(r.model.m_stepCompletedTimes.back(), 1.0);
+		EXPECT_EQ(r.model.m_backTo, c.backTo);
+		const std::vector<Block> blocks = readBlocks(dir.path("restart.bin"));
+		ASSERT_FALSE(blocks.empty());
+		for (const Block & b : blocks)
+			EXPECT_LE(b.m_t, 1.0);
+		EXPECT_EQ(blocks.back().m_t, 1.0);
+		ASSERT_EQ(blocks.back().m_words.size(), 3u);
+		EXPECT_EQ(blocks.back().m_words[2], 1.0) << "the own state of the block's time";
 	}
 }
 
@@ -587,8 +636,8 @@ TEST(RestartFile, BackupKeepsAllBlocksInAppendMode) {
 	const std::string path = dir.path("restart.bin");
 	EulerRun r;
 	r.run(path, 2, 0);
-	EXPECT_EQ(readBlocks(path).size(), 5u) << "the backup must not take blocks away";
-	EXPECT_EQ(readBlocks(path + ".bak").size(), 4u) << "the backup holds all blocks before the last one";
+	EXPECT_EQ(readBlocks(path).size(), 4u) << "the backup must not take blocks away";
+	EXPECT_EQ(readBlocks(path + ".bak").size(), 3u) << "the backup holds all blocks before the last one";
 
 	TempDir dir1;
 	EulerRun r1;

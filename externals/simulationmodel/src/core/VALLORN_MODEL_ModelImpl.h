@@ -426,6 +426,12 @@ public:
 		Throws the exceptions of ydot() and of the modules.
 	*/
 	void stepCompleted(double t, const double * y) override;
+	/*! When the last step ended after t (model time, s): brings the time reduction of every
+		output back to t with the states y of t (see ModelInterface). The running minima and
+		maxima keep the values of the whole step, which the outputs of t have reset already
+		where t is an output time. Throws the exceptions of ydot() and of the modules.
+	*/
+	void ownStateBackTo(double t, const double * y) override;
 	/*! Chooses how stepCompleted() evaluates the time-reduced outputs: fills postStepElements and
 		postStepSides and sets postStepEvaluationLocal. Call after the outputs are resolved.
 	*/
@@ -840,6 +846,11 @@ public:
 		kept: the integrals of a mean, the reset of a minimum or maximum.
 	*/
 	void commitOutputRow(OutputData & od);
+	/*! The output quantities of every module at the current evaluation: the balance equation's
+		of every element (updateElementOutputQuantities()), the flux modules' of every side and
+		the source modules' of every element.
+	*/
+	void updateModuleOutputQuantities();
 	/*! The balance-equation module's output quantities of every element, in the element
 		blocks and team of ydot()'s state update. Throws what the module throws.
 	*/

@@ -465,7 +465,8 @@ void ModelImpl::checkContinuationBlockTime() {
 	const double t = m_continuationTime;
 	// the model's own state in the order serialize() writes it: per time-reduced output its
 	// integrals, last values and integrals at the last output (n words each), then the
-	// time of its last output (set by the means only; -1 before their first output)
+	// time of its last output (moved on by the means only: the other time types keep the
+	// start time of their run; -1 before the first output)
 	std::size_t offset = unknownCount();
 	for (std::size_t i = 0; i < outputData.size(); ++i) {
 		const OutputData & od = outputData[i];
@@ -477,7 +478,7 @@ void ModelImpl::checkContinuationBlockTime() {
 			return;	// refused by the size check before
 		const double lastOutput = m_continuationBlock[offset];
 		++offset;
-		if (lastOutput < 0)
+		if (lastOutput < 0 || od.timeType != VALLORN::OutputFile::OTT_Mean)
 			continue;
 		const VALLORN::OutputGrid * grid = project.outputs.files[i].m_grid;
 		const double next = grid != nullptr ? grid->nextOutputTime(lastOutput + start) - start : nextOutputTime(lastOutput);
@@ -1313,8 +1314,7 @@ void ModelImpl::updateElementOutputQuantities() {
 }
 
 
-void ModelImpl::writeOutputData(bool force) {
-	// output quantities of the modules
+void ModelImpl::updateModuleOutputQuantities() {
 	if (balanceEquationModule != nullptr)
 		updateElementOutputQuantities();
 	for (auto & m : fluxModules)
@@ -1323,6 +1323,27 @@ void ModelImpl::writeOutputData(bool force) {
 	for (auto & m : sourceModules)
 		for (unsigned int e = 0; e < elements.size(); ++e)
 			m->updateOutputQuantities(e);
+}
+
+
+void ModelImpl::ownStateBackTo(double t, const double * y) {
+	if (!timeReductionActive || lastStepTime == -1 || !(t < lastStepTime))
+		return;
+	// the model at (t, y), as for the outputs of t; a step back from the end of the last step
+	// takes the trapezoid of the part after t off the integrals, which then hold the integrals
+	// the rows of t were computed from (timeIntegralOutput()), and the values of t become the
+	// values of the last step
+	setTime(t);
+	setY(y);
+	ydot(nullptr);
+	++outsideRhsEvaluations;
+	updateModuleOutputQuantities();
+	integrateTimeReducedOutputs(t);
+}
+
+
+void ModelImpl::writeOutputData(bool force) {
+	updateModuleOutputQuantities();
 
 	const double x = m_t + project.init.interval.m_para[VALLORN::Interval::P_Start].m_value;
 	// A value that is no finite number (a diverging solution, a forged restart file) must not

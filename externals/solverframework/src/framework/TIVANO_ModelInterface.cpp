@@ -34,6 +34,9 @@ std::string ModelInterface::simTimeToDateText(double t) const {
 void ModelInterface::stepCompleted(double /*t*/, const double * /*y*/) {
 }
 
+void ModelInterface::ownStateBackTo(double /*t*/, const double * /*y*/) {
+}
+
 LESInterface * ModelInterface::lesInterface() {
 	return nullptr;
 }

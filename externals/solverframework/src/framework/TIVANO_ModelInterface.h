@@ -102,6 +102,13 @@ public:
 		once when the run loop starts. Default: does nothing.
 	*/
 	virtual void stepCompleted(double t, const double * y);
+	/*! Called by the run loop when its last step ended after the end time t [s], once the outputs
+		of t are written and before the final restart block is taken at t with the states y of t:
+		the model brings its own state (serialize()) back to t, as if the step had ended there.
+		A continuation to a later end then counts the part of the step after t once, not twice.
+		Default: does nothing.
+	*/
+	virtual void ownStateBackTo(double t, const double * y);
 
 	/*! The model's linear equation solver (owned by the model), or nullptr for the framework's default. */
 	virtual LESInterface * lesInterface();

@@ -285,10 +285,11 @@ void SolverControlFramework::run(double t0) {
 			}
 
 			// the clock only at output times (a reading costs more than the rest of this test)
+			// (the step that reaches the end time gets the final block below, at the end time)
 			if ((outputsWritten && m_checkpointTimer.elapsed() >= checkpointIntervalMs) || t >= tEnd) {
 				m_model->restartCheckpoint(checkpointIntervalMs);
 				m_checkpointTimer.start();
-				if (restartFileMode != 0)
+				if (restartFileMode != 0 && t < tEnd)
 					appendRestartInfo(t, y);
 			}
 
@@ -312,7 +313,11 @@ void SolverControlFramework::run(double t0) {
 				}
 				continue;
 			}
-			// the final block is written in every mode, at the end time itself
+			// the final block is written in every mode, at the end time itself: the states of the
+			// end time and, when the step went past it, the model's own state taken back to it (its
+			// time integrals ran to the end of the step)
+			if (t > tEnd)
+				m_model->ownStateBackTo(tEnd, m_integrator->y_out(tEnd));
 			appendRestartInfo(tEnd, m_integrator->y_out(tEnd));
 			writePendingRestartBlocks();
 			break;
