@@ -168,6 +168,9 @@ void ModelImpl::setupCalculation(const KOR::SolverArgsParser & args) {
 		}
 		catch (KOR::Exception &) {
 		}
+		// a continuation changes no file before it is accepted (setupOutputs()): what the set-up
+		// writes before is written aside until then
+		m_stagedFiles.setActive(args.m_restart);
 		setupSolverParameter(args);
 		setupSaltModel();
 		setupEquations();
@@ -183,8 +186,11 @@ void ModelImpl::setupCalculation(const KOR::SolverArgsParser & args) {
 		setupDiscretization();
 		setupDataStorage();
 		setupOutputs(args.m_restart);
-		if (m_continuationFinished)
+		if (m_continuationFinished) {
+			m_stagedFiles.discard();
 			return;	// a finished run: nothing to compute, no file to touch
+		}
+		m_stagedFiles.install();
 		setupPostStepEvaluation();
 
 		// progress file, truncated also on a restart
@@ -223,6 +229,7 @@ void ModelImpl::setupCalculation(const KOR::SolverArgsParser & args) {
 		throw KOR::Exception(inProject, MSG_SETUP_ERROR, FUNC_ID);
 	}
 	catch (KOR::Exception & ex) {
+		m_stagedFiles.discard();
 		// the checks name parameter and object, material errors their file; the project
 		// file is named here
 		const KOR::Exception inProject(ex, KOR::FormatText(MSG_SETUP_OF_PROJECT)

@@ -70,6 +70,7 @@
 #include "VALLORN_MODEL_Directories.h"
 #include "VALLORN_MODEL_ElementData.h"
 #include "VALLORN_MODEL_OutputData.h"
+#include "VALLORN_MODEL_StagedFiles.h"
 #include "VALLORN_MODEL_Salts.h"
 #include "VALLORN_MODEL_AbstractModuleBE.h"
 #include "VALLORN_MODEL_ModuleModelInterface.h"
@@ -885,6 +886,11 @@ public:
 		the file that cannot be written.
 	*/
 	void flushOutputs() override;
+
+	/*! Files that the set-up of a continuation writes before the continuation is accepted
+		(the generated climate series, the geometry summary): kept aside until then.
+	*/
+	StagedFiles							m_stagedFiles;
 
 	/*! Row blocks of the result files (setOutputRowBlocks()). */
 	bool								m_outputRowBlocks = false;

@@ -359,7 +359,8 @@ void ModelImpl::setupClimateData() {
 
 	// interface climate models complete their climate data
 	VALLORN::ClimateDataExport exportRequest;
-	exportRequest.m_directory = directories.m_varDir.str();
+	// (aside while a continuation is not yet accepted)
+	exportRequest.m_directory = m_stagedFiles.folderFor(directories.m_varDir).str();
 	for (const VALLORN::Interface & iface : project.conditions.interfaces) {
 		VALLORN::InterfaceModelBase * model = iface.interfaceModel();
 		if (model == nullptr)

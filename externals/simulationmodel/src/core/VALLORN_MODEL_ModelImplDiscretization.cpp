@@ -712,7 +712,8 @@ void ModelImpl::writeGeometryInfo() {
 			fieldConditionRows.push_back(std::make_pair(fc.m_name, it->second / depth));
 	}
 
-	const KOR::Path fname = directories.m_logDir / GEOMETRY_INFO_FILE;
+	// (aside while a continuation is not yet accepted)
+	const KOR::Path fname = m_stagedFiles.folderFor(directories.m_logDir) / GEOMETRY_INFO_FILE;
 	std::ofstream out;
 	if (!KOR::openOutputFile(out, fname))
 		throw KOR::Exception(KOR::FormatText(MSG_CANNOT_OPEN_FILE).arg(fname), FUNC_ID);

@@ -131,9 +131,14 @@ static const char * const ERR_RESULT_FILE_SHORT		= "Result file '%1' ends early:
 	"output schedule has a row at %3 (the restart file continues from %4), so the results would have a gap. "
 	"The run cannot be continued; no file was changed. Start the run anew.";
 static const char * const TEXT_NO_ROW				= "no row";
+// The start of a run in messages (a duration text would give "0 ms").
+static const char * const TEXT_START_TIME			= "0 s";
 static const char * const ERR_RESULT_FILE_ORDER		= "Result file '%1' has its rows out of order: row %2 is at %3, "
 	"which does not follow the time of the row before it (%4). The run cannot be continued; no file was changed. "
 	"Start the run anew.";
+static const char * const ERR_RESULT_FILE_FIRST_ROW	= "Result file '%1' does not begin where its output schedule does: "
+	"its first row is at %2, but the schedule has its first row at %3 (the start of the run, or the first output time "
+	"after it), so the results would have a gap. The run cannot be continued; no file was changed. Start the run anew.";
 static const char * const ERR_RESULT_FILE_GAP		= "Result file '%1' misses rows: row %2 is at %3, %4 after the row before it, "
 	"while the rows around it are %5 apart, so the results would have a gap. The run cannot be continued; "
 	"no file was changed. Start the run anew.";
@@ -255,6 +260,8 @@ static void checkOutputRowCount(const VALLORN::OutputGrid & g, double start, dou
 
 /*! A duration as shown in messages ("9.000 d"). */
 static std::string timeText(double seconds) {
+	if (seconds == 0)
+		return TEXT_START_TIME;
 	std::string text = KOR::Time::durationText(seconds);
 	KOR::trimInPlace(text, " ");
 	return text;
@@ -536,6 +543,21 @@ void ModelImpl::checkRowsUpToContinuation(const KOR::Path & file, const std::vec
 	if (fault.kind == RowTimesFault::RTF_Gap)
 		throw KOR::Exception(KOR::FormatText(ERR_RESULT_FILE_GAP).arg(file).arg(row)
 							 .arg(timeText(rowTimes[fault.row] - start)).arg(timeText(fault.step)).arg(timeText(fault.regular)), FUNC_ID);
+
+	// the first row at the start of the run, or at the grid's first output time after it
+	const double first = grid != nullptr && !grid->isActive(start) ? grid->nextOutputTime(start) : start;
+	if (std::isfinite(first) && first <= start + m_continuationTime + TIME_TOLERANCE_ROWS) {
+		if (rowTimes.empty())
+			throw KOR::Exception(KOR::FormatText(ERR_RESULT_FILE_SHORT).arg(file).arg(TEXT_NO_ROW)
+								 .arg(timeText(first - start)).arg(timeText(m_continuationTime)), FUNC_ID);
+		const double after = grid != nullptr ? grid->nextOutputTime(first) : nextOutputTime(first - start) + start;
+		double tolerance = MIN_ROW_TIME_TOLERANCE;
+		if (std::isfinite(after) && after > first)
+			tolerance = std::max(tolerance, 0.5 * (after - first));
+		if (std::fabs(rowTimes.front() - first) > tolerance)
+			throw KOR::Exception(KOR::FormatText(ERR_RESULT_FILE_FIRST_ROW).arg(file)
+								 .arg(timeText(rowTimes.front() - start)).arg(timeText(first - start)), FUNC_ID);
+	}
 
 	const double lastRow = rowTimes.empty() ? -std::numeric_limits<double>::infinity() : rowTimes.back();
 	const double expected = lastScheduledRow(grid);
