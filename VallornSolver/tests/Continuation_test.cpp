@@ -60,6 +60,33 @@ std::map<std::string, std::string> snapshot(const fs::path & dir) {
 	return files;
 }
 
+/*! A time long before any run of a test, given to files to see whether a run rewrites them. */
+const fs::file_time_type OLD_TIME = fs::file_time_type::clock::now() - std::chrono::hours(24 * 365);
+
+/*! Gives every regular file below a directory OLD_TIME as its modification time. */
+void ageFiles(const fs::path & dir) {
+	for (const fs::directory_entry & e : fs::recursive_directory_iterator(dir))
+		if (e.is_regular_file())
+			fs::last_write_time(e.path(), OLD_TIME);
+}
+
+/*! Every regular file below a directory with its content and whether it still has OLD_TIME, by
+	path relative to it; the screen log and the lock file are left out (a refused run records
+	itself there).
+*/
+std::map<std::string, std::pair<std::string, bool> > folderState(const fs::path & dir) {
+	std::map<std::string, std::pair<std::string, bool> > files;
+	for (const fs::directory_entry & e : fs::recursive_directory_iterator(dir)) {
+		if (!e.is_regular_file())
+			continue;
+		const std::string name = fs::relative(e.path(), dir).string();
+		if (name == "log/screenlog.txt" || name == "solver.lock")
+			continue;
+		files[name] = std::make_pair(fileBytes(e.path()), fs::last_write_time(e.path()) == OLD_TIME);
+	}
+	return files;
+}
+
 /*! Data rows of an ASCII result file (time first); a row without its line end counts too. */
 std::vector<std::vector<double> > rowsOf(const fs::path & file) {
 	std::istringstream in(fileBytes(file));
@@ -569,6 +596,18 @@ TEST_F(ContinuationTest, ResultFilesWithoutTheirRowsUpToTheRestartTimeAreRefused
 	ASSERT_FALSE(files.empty());
 	const fs::path watched = results() / WATCHED_FILE;
 
+	// the first data lines of every file removed (the yearly files of the assessments hold one)
+	auto dropFirstRows = [&](std::size_t count) {
+		for (const fs::path & f : files) {
+			std::string b = fileBytes(f);
+			const std::size_t rows = b.find("\n\n") + 2;
+			std::size_t end = rows;
+			for (std::size_t i = 0; i < count && end < b.size(); ++i)
+				end = b.find('\n', end) + 1;
+			b.erase(rows, end - rows);
+			std::ofstream(f, std::ios::binary) << b;
+		}
+	};
 	// the data line of hour 121 (the files count in hours) removed or written twice
 	auto editRowAt121h = [](const fs::path & f, bool twice) {
 		std::string b = fileBytes(f);
@@ -623,22 +662,38 @@ TEST_F(ContinuationTest, ResultFilesWithoutTheirRowsUpToTheRestartTimeAreRefused
 			const std::string b = fileBytes(watched);
 			std::ofstream(watched, std::ios::binary) << b.substr(0, b.find("\n\n") + 2);
 		  }, "Heat flux inside.v6o' ends early: its last row before the restart time is at no row" },
+		{ "the row at 0 h deleted from every file", [&] { dropFirstRows(1); },
+		  "Result file 'ExteriorWall/results/Temperature profile.v6o' does not begin where its output schedule does: "
+		  "its first row is at 1.000 h, but the schedule has its first row at 0 s (the start of the run, or the first "
+		  "output time after it), so the results would have a gap." },
+		{ "the rows at 0 h and 1 h deleted from every file", [&] { dropFirstRows(2); },
+		  "Result file 'ExteriorWall/results/Temperature profile.v6o' does not begin where its output schedule does: "
+		  "its first row is at 2.000 h, but the schedule has its first row at 0 s" },
+		{ "the row at 0 h deleted from one file", [&] {
+			std::string b = fileBytes(watched);
+			const std::size_t rows = b.find("\n\n") + 2;
+			b.erase(rows, b.find('\n', rows) + 1 - rows);
+			std::ofstream(watched, std::ios::binary) << b;
+		  }, "Heat flux inside.v6o' does not begin where its output schedule does: its first row is at 1.000 h" },
+		{ "the only row of the yearly files deleted", [&] {
+			for (const fs::path & f : files)
+				if (rowsOf(f).size() == 1) {
+					const std::string b = fileBytes(f);
+					std::ofstream(f, std::ios::binary) << b.substr(0, b.find("\n\n") + 2);
+				}
+		  }, "ends early: its last row before the restart time is at no row, but its output schedule has a row at 0 s" },
 	};
 	for (const Case & c : cases) {
 		SCOPED_TRACE(c.name);
 		c.damage();
-		auto damaged = snapshot(root());
+		ageFiles(root());
+		const auto damaged = folderState(root());
 		EXPECT_EQ(run(true), 1) << m_output;
 		EXPECT_NE(m_output.find(c.message), std::string::npos) << m_output;
 		EXPECT_NE(m_output.find("The run cannot be continued; no file was changed. Start the run anew."), std::string::npos)
 			<< m_output;
-		// nothing changed but the screen log and the lock file's process id
-		auto after = snapshot(root());
-		for (const char * f : { "log/screenlog.txt", "solver.lock" }) {
-			after.erase(f);
-			damaged.erase(f);
-		}
-		EXPECT_TRUE(after == damaged) << "files changed by a refused continuation";
+		// nothing changed, nothing rewritten, but the screen log and the lock file's process id
+		EXPECT_TRUE(folderState(root()) == damaged) << "files changed by a refused continuation";
 		EXPECT_EQ(fileBytes(restartFile()), restart);
 		// back to the complete ten-day run
 		for (const fs::path & f : files)
@@ -945,4 +1000,81 @@ TEST_F(ContinuationTest, FinishedRunContinuedToALaterEndGivesTheMeansAndIntegral
 		EXPECT_GE(compared, 3u * 3u);
 		m_dir = saved;
 	}
+}
+
+
+TEST_F(ContinuationTest, RefusedContinuationWritesNoFileOfTheOutputFolder) {
+	// the set-up writes files of its own before the continuation is checked (the indoor climate
+	// generated from the outdoor one into var/, the geometry summary into log/): a refused
+	// continuation must leave them, as every other file, as they were
+	ASSERT_EQ(run(false), 0) << m_output;
+	setDuration("20");
+	ASSERT_TRUE(fs::exists(root() / "var" / "Inside_IndoorRelativeHumidityWTA.ccd"));
+	const auto finished = snapshot(root());
+	const fs::path epw = m_dir / "climate" / "Vallornheim.epw";
+	const fs::path brick = m_work.m_path / "materials" / "ClayBrick_101.m6";
+	struct Case {
+		const char * name;
+		std::function<void()> change;
+		std::function<void()> undo;
+		const char * message;
+	};
+	const std::string epwBytes = fileBytes(epw);
+	const std::string brickBytes = fileBytes(brick);
+	const std::string restartBytes = fileBytes(restartFile());
+	const std::vector<Case> cases = {
+		{ "the outdoor temperature of one hour 10 K higher", [&] {
+			// the 101st line, dry-bulb temperature (field 7)
+			std::string b = epwBytes;
+			std::size_t pos = 0;
+			for (int i = 0; i < 100; ++i)
+				pos = b.find('\n', pos) + 1;
+			for (int f = 0; f < 6; ++f)
+				pos = b.find(',', pos) + 1;
+			const std::size_t end = b.find(',', pos);
+			b.replace(pos, end - pos, std::to_string(std::stod(b.substr(pos, end - pos)) + 10));
+			std::ofstream(epw, std::ios::binary) << b;
+		  }, [&] { std::ofstream(epw, std::ios::binary) << epwBytes; },
+		  "Restart file 'ExteriorWall/var/restart.bin' was written for other inputs: the climate data file "
+		  "'Vallornheim.epw' has changed." },
+		{ "the conductivity of the brick changed", [&] { replaceIn(brick, "= 0.6 W/mK", "= 0.7 W/mK"); },
+		  [&] { std::ofstream(brick, std::ios::binary) << brickBytes; },
+		  "the material file 'ClayBrick_101.m6' has changed" },
+		{ "a damaged restart block", [&] {
+			std::string b = restartBytes;
+			b[b.size() - 20] ^= 0x10;
+			std::ofstream(restartFile(), std::ios::binary) << b;
+		  }, [] {}, "is damaged: its checksum does not match" },
+		{ "the first row deleted from a result file", [&] {
+			const fs::path f = results() / WATCHED_FILE;
+			std::string b = fileBytes(f);
+			const std::size_t rows = b.find("\n\n") + 2;
+			b.erase(rows, b.find('\n', rows) + 1 - rows);
+			std::ofstream(f, std::ios::binary) << b;
+		  }, [] {}, "does not begin where its output schedule does" },
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.name);
+		c.change();
+		ageFiles(root());
+		const auto before = folderState(root());
+		EXPECT_EQ(run(true), 1) << m_output;
+		EXPECT_NE(m_output.find(c.message), std::string::npos) << m_output;
+		EXPECT_TRUE(folderState(root()) == before) << "a file of the output folder was written";
+		// back to the finished ten-day run
+		c.undo();
+		for (const auto & f : finished)
+			std::ofstream(root() / f.first, std::ios::binary) << f.second;
+	}
+	// accepted, the continuation writes them anew
+	ageFiles(root());
+	ASSERT_EQ(run(true), 0) << m_output;
+	const auto after = folderState(root());
+	for (const char * f : { "var/Inside_IndoorRelativeHumidityWTA.ccd", "var/Inside_IndoorTemperatureWTA.ccd",
+							"log/GeometryInfo.txt" }) {
+		ASSERT_EQ(after.count(f), 1u) << f;
+		EXPECT_FALSE(after.at(f).second) << f << " not written by the accepted continuation";
+		EXPECT_EQ(after.at(f).first, finished.at(f)) << f;
+	}
+	EXPECT_EQ(rowsOf(results() / WATCHED_FILE).size(), 2 * ROWS_OF_THE_RUN - 1);
 }
