@@ -53,6 +53,7 @@
 
 #include "VALLORN_MODEL_BCFluxRoutines.h"
 #include "VALLORN_MODEL_ModuleBEAir.h"
+#include "VALLORN_MODEL_TeamFailure.h"
 
 namespace VALLORN_MODEL {
 
@@ -96,40 +97,33 @@ enum UpdateMode {
 	UM_FULL			///< The time changed: every element gets new states.
 };
 
-/*! The first failure of an evaluation, shared by the threads of a parallel region. */
-struct RegionFailure {
-	/*! The first exception caught (wrapped), null when none. */
-	std::exception_ptr	error;
-	/*! Set together with error; read by the threads to skip the rest of the work. */
-	volatile bool		failed = false;
-
-	/*! Stores the currently handled exception, wrapped, when no other is stored yet.
-		Call from inside a catch block.
-	*/
-	void catchCurrent() {
-		std::exception_ptr wrapped;
-		try {
-			throw;
-		}
-		catch (KOR::Exception & ex) {
-			wrapped = std::make_exception_ptr(KOR::Exception(ex, MSG_ERROR_UPDATING, UPDATE_VARIABLES_FUNC_ID));
-		}
-		catch (std::exception & ex) {
-			wrapped = std::make_exception_ptr(KOR::Exception(KOR::FormatText(MSG_MATH_OR_PHYSICS).arg(ex.what()),
-															 UPDATE_VARIABLES_FUNC_ID));
-		}
-		catch (...) {
-			wrapped = std::make_exception_ptr(KOR::Exception(KOR::FormatText(MSG_MATH_OR_PHYSICS).arg(MSG_UNKNOWN_EXCEPTION),
-															 UPDATE_VARIABLES_FUNC_ID));
-		}
-		#pragma omp critical(VALLORN_MODEL_ModelImplODE_failure)
-		{
-			if (!failed) {
-				error = wrapped;
-				failed = true;
-			}
-		}
+/*! The currently handled exception, wrapped as an error of the variable update. Call from
+	inside a catch block.
+*/
+std::exception_ptr wrappedCurrentException() {
+	try {
+		throw;
 	}
+	catch (KOR::Exception & ex) {
+		return std::make_exception_ptr(KOR::Exception(ex, MSG_ERROR_UPDATING, UPDATE_VARIABLES_FUNC_ID));
+	}
+	catch (std::exception & ex) {
+		return std::make_exception_ptr(KOR::Exception(KOR::FormatText(MSG_MATH_OR_PHYSICS).arg(ex.what()),
+													  UPDATE_VARIABLES_FUNC_ID));
+	}
+	catch (...) {
+		return std::make_exception_ptr(KOR::Exception(KOR::FormatText(MSG_MATH_OR_PHYSICS).arg(MSG_UNKNOWN_EXCEPTION),
+													  UPDATE_VARIABLES_FUNC_ID));
+	}
+}
+
+
+/*! The first failure of an evaluation, shared by the threads of its region: exceptions are
+	kept wrapped as errors of the variable update.
+*/
+struct RegionFailure : TeamFailure {
+	/*! Keeps the currently handled exception, wrapped. Call from inside a catch block. */
+	void catchCurrent() { keep(wrappedCurrentException()); }
 };
 
 
@@ -224,7 +218,7 @@ int updateVariables(ModelImpl & m, UpdateMode mode, const EvaluationShare & shar
 	assert(share.firstElement % static_cast<unsigned int>(block) == 0);
 	const int blockEnd = (static_cast<int>(share.lastElement) + block - 1)/block;
 	for (int b = static_cast<int>(share.firstElement)/block; b < blockEnd; ++b) {
-		if (failure.failed)
+		if (failure.failed())
 			continue;
 		unsigned int elements[AbstractModuleBE::MAX_STATE_BLOCK];
 		const double * ys[AbstractModuleBE::MAX_STATE_BLOCK];
@@ -254,7 +248,7 @@ int updateVariables(ModelImpl & m, UpdateMode mode, const EvaluationShare & shar
 
 	// 2. module preparation (single-threaded)
 	#pragma omp master
-	if (!statesFailed && !failure.failed) {
+	if (!statesFailed && !failure.failed()) {
 		try {
 			for (std::unique_ptr<AbstractModuleFlux> & f : m.fluxModules)
 				f->prepareEvaluation();
@@ -276,7 +270,7 @@ int updateVariables(ModelImpl & m, UpdateMode mode, const EvaluationShare & shar
 	// The thread takes the sides its elements own.
 	const std::vector<AbstractModuleFlux *> & internalModules = m.internalFluxModules;
 	for (std::size_t b = share.firstPlain; b < share.lastPlain; b += PLAIN_SIDE_BLOCK) {
-		if (statesFailed || failure.failed)
+		if (statesFailed || failure.failed())
 			break;
 		const PlainSide * block = m.plainFluxSides.data() + b;
 		const unsigned int count = static_cast<unsigned int>(std::min<std::size_t>(PLAIN_SIDE_BLOCK, share.lastPlain - b));
@@ -290,7 +284,7 @@ int updateVariables(ModelImpl & m, UpdateMode mode, const EvaluationShare & shar
 		}
 	}
 	for (std::size_t k = share.firstGeneral; k < share.lastGeneral; ++k) {
-		if (statesFailed || failure.failed)
+		if (statesFailed || failure.failed())
 			break;
 		const unsigned int s = m.generalFluxSides[k];
 		try {
@@ -314,7 +308,7 @@ int updateVariables(ModelImpl & m, UpdateMode mode, const EvaluationShare & shar
 	const bool noSources = sourceCount <= m.balanceEquationCount;
 	if (!noSources) {
 		for (unsigned int e = share.firstElement; e < share.lastElement; ++e) {
-			if (statesFailed || failure.failed)
+			if (statesFailed || failure.failed())
 				break;
 			try {
 				for (std::unique_ptr<AbstractModuleSource> & src : m.sourceModules)
@@ -462,12 +456,12 @@ int ModelImpl::ydot(double * ydot) {
 		}
 		// res is the same in every thread, and a failure is recorded before the last barrier of
 		// the update: every thread takes the same way here
-		if (res != 0 || failure.failed)
+		if (res != 0 || failure.failed())
 			return;
 		// the thread's elements, in blocks (each element's derivatives depend on its own sides
 		// only, so the values do not depend on how the elements are shared out)
 		for (unsigned int first = share.firstElement; first < share.lastElement; first += DERIVATIVE_BLOCK) {
-			if (failure.failed)
+			if (failure.failed())
 				break;
 			const unsigned int last = std::min(share.lastElement, first + DERIVATIVE_BLOCK);
 			try {
@@ -495,16 +489,15 @@ int ModelImpl::ydot(double * ydot) {
 		m_timeChanged = false;
 		m_statesChanged = false;
 	}
-	if (failure.error)
-		std::rethrow_exception(failure.error);
+	if (failure.error())
+		std::rethrow_exception(failure.error());
 	if (result != 0)
 		return result;
 	try {
 		m_feedback.writeFeedbackIfDue(m_t);
 	}
 	catch (...) {
-		failure.catchCurrent();
-		std::rethrow_exception(failure.error);
+		std::rethrow_exception(wrappedCurrentException());
 	}
 	return 0;
 }
@@ -584,132 +577,193 @@ void ModelImpl::updateFluxModuleLists() {
 }
 
 
+namespace {
+
+/*! The first failure of the post-step evaluation: the smallest element of either list whose
+	states cannot be updated, or the first exception (kept as it is).
+*/
+struct PostStepFailure : TeamFailure {
+	static constexpr unsigned int NONE = std::numeric_limits<unsigned int>::max();
+	/*! Smallest failing element of postStepElements. */
+	unsigned int	element = NONE;
+	/*! Smallest failing element of postStepPrimaryElements. */
+	unsigned int	primary = NONE;
+
+	/*! Notes element e as failing in slot (element or primary). */
+	void atElement(unsigned int & slot, unsigned int e) {
+		#pragma omp critical(VALLORN_MODEL_ModelImplODE_postStep)
+		slot = std::min(slot, e);
+		raise();
+	}
+	/*! Keeps the currently handled exception. Call from inside a catch block. */
+	void catchCurrent() { keep(std::current_exception()); }
+};
+
+
+/*! The post-step elements of one thread: the positions in postStepElements and
+	postStepPrimaryElements of the elements of its evaluation range (ModelImpl::evaluationChunk()).
+*/
+struct PostStepShare {
+	std::size_t	firstElement = 0;
+	std::size_t	lastElement = 0;
+	std::size_t	firstPrimary = 0;
+	std::size_t	lastPrimary = 0;
+
+	/*! Every post-step element: the share of a thread that is the whole team. */
+	explicit PostStepShare(const ModelImpl & m) :
+		lastElement(m.postStepElements.size()), lastPrimary(m.postStepPrimaryElements.size())
+	{}
+	/*! The share of the calling thread of the current team. */
+	PostStepShare(const ModelImpl & m, int team, int thread) {
+		unsigned int first = 0, last = 0;
+		m.evaluationChunk(team, thread, first, last);
+		// the lists are sorted: the thread's elements lie together
+		const auto range = [first, last](const std::vector<unsigned int> & list, std::size_t & a, std::size_t & b) {
+			const auto from = std::lower_bound(list.begin(), list.end(), first);
+			a = static_cast<std::size_t>(from - list.begin());
+			b = static_cast<std::size_t>(std::lower_bound(from, list.end(), last) - list.begin());
+		};
+		range(m.postStepElements, firstElement, lastElement);
+		range(m.postStepPrimaryElements, firstPrimary, lastPrimary);
+	}
+};
+
+
+/*! The states of the thread's post-step elements in one block (the module's vectorised loops,
+	the same values as one by one; after a failure the failing element is found one by one), then
+	the primary states of its primary elements.
+*/
+void updatePostStepStates(ModelImpl & m, const PostStepShare & share, PostStepFailure & failure) {
+	const unsigned int n = m.balanceEquationCount;
+	AbstractModuleBE & be = *m.balanceEquationModule;
+	const double * y = m.m_y.data();
+	try {
+		const std::vector<unsigned int> & elements = m.postStepElements;
+		const unsigned int count = static_cast<unsigned int>(share.lastElement - share.firstElement);
+		if (count > 0) {
+			for (std::size_t i = share.firstElement; i < share.lastElement; ++i)
+				m.postStepElementRows[i] = y + static_cast<std::size_t>(elements[i]) * n;
+			if (be.updateStatesBlock(elements.data() + share.firstElement, m.postStepElementRows.data() + share.firstElement,
+									 count) != 0)
+			{
+				for (std::size_t i = share.firstElement; i < share.lastElement; ++i)
+					if (be.updateStates(elements[i], y + static_cast<std::size_t>(elements[i]) * n) != 0) {
+						failure.atElement(failure.element, elements[i]);
+						break;
+					}
+			}
+		}
+		const unsigned int primaryCount = static_cast<unsigned int>(share.lastPrimary - share.firstPrimary);
+		if (primaryCount > 0) {
+			const unsigned int * list = m.postStepPrimaryElements.data() + share.firstPrimary;
+			// one primary state read by the outputs: the module may find it alone, with less work
+			const unsigned int k = m.postStepPrimarySlot >= 0
+				? be.updateOnePrimaryState(static_cast<unsigned int>(m.postStepPrimarySlot), list, primaryCount, y, n)
+				: be.updatePrimaryStatesList(list, primaryCount, y, n);
+			if (k < primaryCount)
+				failure.atElement(failure.primary, list[k]);
+		}
+	}
+	catch (...) {
+		failure.catchCurrent();
+	}
+}
+
+
+/*! The fluxes of the post-step sides, in equal shares of the team (each side by itself: any
+	share gives the same values).
+*/
+void updatePostStepFluxes(ModelImpl & m, PostStepFailure & failure) {
+	const std::vector<unsigned int> & sides = m.postStepSides;
+	const std::size_t threads = static_cast<std::size_t>(omp_get_num_threads());
+	const std::size_t me = static_cast<std::size_t>(omp_get_thread_num());
+	try {
+		for (std::size_t k = sides.size()*me/threads; k < sides.size()*(me + 1)/threads; ++k) {
+			const unsigned int s = sides[k];
+			for (AbstractModuleFlux * f : m.sides[s].assignedInterface != nullptr ? m.boundaryFluxModules
+																				  : m.internalFluxModules)
+				f->updateFlux(s);
+			m.sumSideFluxes(s);
+		}
+	}
+	catch (...) {
+		failure.catchCurrent();
+	}
+}
+
+
+/*! The output quantities of the thread's post-step elements, which may read the fluxes of their sides. */
+void updatePostStepElementOutputs(ModelImpl & m, const PostStepShare & share, PostStepFailure & failure) {
+	AbstractModuleBE & be = *m.balanceEquationModule;
+	try {
+		for (std::size_t i = share.firstElement; i < share.lastElement; ++i)
+			be.updateOutputQuantities(m.postStepElements[i]);
+	}
+	catch (...) {
+		failure.catchCurrent();
+	}
+}
+
+} // namespace
+
+
 void ModelImpl::updatePostStepOutputs(double t) {
 	// on the evaluation's team where it has work for each thread: the states of the accepted step
 	// lie in the caches of the threads that evaluated them, and a loop of one thread fetched
 	// them from there (with 8 threads it took 1.6 times as long as with one). Every element and
 	// side is computed by the same functions as in the calling thread, so the values do not
 	// depend on the team; a failure names the first failing element, as the element order would.
-	const unsigned int n = balanceEquationCount;
-	AbstractModuleBE & be = *balanceEquationModule;
 	const std::size_t work = postStepElements.size() + postStepPrimaryElements.size();
 	const unsigned int POST_STEP_ELEMENTS_PER_THREAD = 16;
 	const int teamSize = std::min(evaluationTeamSize(m_elementCount, minElementsPerThread),
 		static_cast<int>(std::max<std::size_t>(1, work/POST_STEP_ELEMENTS_PER_THREAD)));
-	const unsigned int NONE = std::numeric_limits<unsigned int>::max();
-	unsigned int failedElement = NONE;		// smallest failing element of postStepElements
-	unsigned int failedPrimary = NONE;		// smallest failing element of postStepPrimaryElements
-	std::exception_ptr error;
-	volatile bool failed = false;
+	PostStepFailure failure;
 	updateFluxModuleLists();
-	auto region = [&]() {
-		unsigned int first = 0, last = 0;
-		evaluationChunk(omp_get_num_threads(), omp_get_thread_num(), first, last);
-		const auto range = [first, last](const std::vector<unsigned int> & list) {
-			const auto a = std::lower_bound(list.begin(), list.end(), first);
-			return std::make_pair(a, std::lower_bound(a, list.end(), last));
-		};
-		const auto fail = [&](unsigned int & slot, unsigned int e) {
-			#pragma omp critical(VALLORN_MODEL_ModelImplODE_postStep)
-			{
-				slot = std::min(slot, e);
-				failed = true;
-			}
-		};
-		const auto keep = [&]() {
-			#pragma omp critical(VALLORN_MODEL_ModelImplODE_postStep)
-			{
-				if (!error)
-					error = std::current_exception();
-				failed = true;
-			}
-		};
-		const auto elements = range(postStepElements);
+	// states, module preparation, fluxes, element outputs; after a failure the rest is skipped
+	const auto prepareFluxModules = [&]() {
 		try {
-			// the thread's elements in one block (the module's vectorised loops), the same
-			// values as one by one; on a failure the element is found one by one
-			const unsigned int elementCount = static_cast<unsigned int>(elements.second - elements.first);
-			if (elementCount > 0) {
-				const std::size_t offset = static_cast<std::size_t>(elements.first - postStepElements.begin());
-				for (std::size_t i = offset; i < offset + elementCount; ++i)
-					postStepElementRows[i] = m_y.data() + static_cast<std::size_t>(postStepElements[i]) * n;
-				if (be.updateStatesBlock(postStepElements.data() + offset, postStepElementRows.data() + offset,
-										 elementCount) != 0)
-				{
-					for (auto e = elements.first; e != elements.second; ++e)
-						if (be.updateStates(*e, m_y.data() + static_cast<std::size_t>(*e) * n) != 0) {
-							fail(failedElement, *e);
-							break;
-						}
-				}
-			}
-			const auto primary = range(postStepPrimaryElements);
-			const unsigned int count = static_cast<unsigned int>(primary.second - primary.first);
-			if (count > 0) {
-				const unsigned int * list = &*primary.first;
-				const unsigned int k = postStepPrimarySlot >= 0
-					? be.updatePrimaryStateList(static_cast<unsigned int>(postStepPrimarySlot), list, count, m_y.data(), n)
-					: be.updatePrimaryStatesList(list, count, m_y.data(), n);
-				if (k < count)
-					fail(failedPrimary, list[k]);
-			}
+			for (std::unique_ptr<AbstractModuleFlux> & f : fluxModules)
+				f->prepareEvaluation();
 		}
 		catch (...) {
-			keep();
-		}
-		#pragma omp barrier
-		#pragma omp master
-		if (!failed) {
-			try {
-				for (std::unique_ptr<AbstractModuleFlux> & f : fluxModules)
-					f->prepareEvaluation();
-			}
-			catch (...) {
-				keep();
-			}
-		}
-		#pragma omp barrier
-		if (!failed) {
-			// the sides in equal shares (each by itself: any share gives the same values)
-			const std::size_t sideCount = postStepSides.size();
-			const std::size_t threads = static_cast<std::size_t>(omp_get_num_threads());
-			const std::size_t me = static_cast<std::size_t>(omp_get_thread_num());
-			try {
-				for (std::size_t k = sideCount*me/threads; k < sideCount*(me + 1)/threads; ++k) {
-					const unsigned int s = postStepSides[k];
-					for (AbstractModuleFlux * f : sides[s].assignedInterface != nullptr ? boundaryFluxModules
-																						 : internalFluxModules)
-						f->updateFlux(s);
-					sumSideFluxes(s);
-				}
-			}
-			catch (...) {
-				keep();
-			}
-		}
-		// the element outputs may read the fluxes of the element's sides
-		#pragma omp barrier
-		if (!failed) {
-			try {
-				for (auto e = elements.first; e != elements.second; ++e)
-					be.updateOutputQuantities(*e);
-			}
-			catch (...) {
-				keep();
-			}
+			failure.catchCurrent();
 		}
 	};
-	if (teamSize == 1 && !omp_in_parallel())
-		region();
-	else {
-		#pragma omp parallel num_threads(teamSize)
-		region();
+	if (teamSize == 1 && !omp_in_parallel()) {
+		// in the calling thread, without the barriers of a team
+		const PostStepShare share(*this);
+		updatePostStepStates(*this, share, failure);
+		if (!failure.failed())
+			prepareFluxModules();
+		if (!failure.failed())
+			updatePostStepFluxes(*this, failure);
+		if (!failure.failed())
+			updatePostStepElementOutputs(*this, share, failure);
 	}
-	if (failedElement != NONE || failedPrimary != NONE)
-		throw KOR::Exception(KOR::FormatText(MSG_POST_STEP_STATES).arg(failedElement != NONE ? failedElement : failedPrimary)
+	else {
+		// every thread passes every barrier, also after a failure
+		#pragma omp parallel num_threads(teamSize)
+		{
+			const PostStepShare share(*this, omp_get_num_threads(), omp_get_thread_num());
+			updatePostStepStates(*this, share, failure);
+			#pragma omp barrier
+			#pragma omp master
+			if (!failure.failed())
+				prepareFluxModules();
+			#pragma omp barrier
+			if (!failure.failed())
+				updatePostStepFluxes(*this, failure);
+			#pragma omp barrier
+			if (!failure.failed())
+				updatePostStepElementOutputs(*this, share, failure);
+		}
+	}
+	if (failure.element != PostStepFailure::NONE || failure.primary != PostStepFailure::NONE)
+		throw KOR::Exception(KOR::FormatText(MSG_POST_STEP_STATES)
+							 .arg(failure.element != PostStepFailure::NONE ? failure.element : failure.primary)
 							 .arg(t), STEP_COMPLETED_FUNC_ID);
-	if (error)
-		std::rethrow_exception(error);
+	if (failure.error())
+		std::rethrow_exception(failure.error());
 }
 
 

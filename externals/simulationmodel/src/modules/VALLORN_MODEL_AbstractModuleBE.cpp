@@ -40,7 +40,7 @@ unsigned int AbstractModuleBE::updatePrimaryStatesList(const unsigned int * elem
 }
 
 
-unsigned int AbstractModuleBE::updatePrimaryStateList(unsigned int /*slot*/, const unsigned int * elements,
+unsigned int AbstractModuleBE::updateOnePrimaryState(unsigned int /*slot*/, const unsigned int * elements,
 													  unsigned int count, const double * y, unsigned int n)
 {
 	return updatePrimaryStatesList(elements, count, y, n);

@@ -89,8 +89,8 @@ public:
 		with less work than all of them. Returns as updatePrimaryStatesList(). Allocates nothing.
 		Base: updatePrimaryStatesList().
 	*/
-	virtual unsigned int updatePrimaryStateList(unsigned int slot, const unsigned int * elements, unsigned int count,
-												const double * y, unsigned int n);
+	virtual unsigned int updateOnePrimaryState(unsigned int slot, const unsigned int * elements, unsigned int count,
+											   const double * y, unsigned int n);
 
 	/*! The initial condition of the element whose type is in types; of several the one assigned
 		last. Returns nullptr when none matches and required is false; throws KOR::Exception

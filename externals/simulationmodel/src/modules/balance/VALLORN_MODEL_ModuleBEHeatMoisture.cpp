@@ -546,11 +546,11 @@ unsigned int ModuleBEHeatMoisture::updatePrimaryStatesList(const unsigned int * 
 }
 
 
-unsigned int ModuleBEHeatMoisture::updatePrimaryStateList(unsigned int slot, const unsigned int * elements,
-														  unsigned int count, const double * y, unsigned int n)
+unsigned int ModuleBEHeatMoisture::updateOnePrimaryState(unsigned int slot, const unsigned int * elements,
+														 unsigned int count, const double * y, unsigned int n)
 {
 	if (slot != m_slotIceCriteriaDIN4108_3 || !primaryStatesApply())
-		return ModuleBEMoisture::updatePrimaryStateList(slot, elements, count, y, n);
+		return ModuleBEMoisture::updateOnePrimaryState(slot, elements, count, y, n);
 	// the rule of updatePrimaryStatesList() for the criterion: where thetalOf() leaves the
 	// content as it is (neither air nor moisture-tight, between 0 and THETA_EFF or above it
 	// without robustness), the liquid volume ratio follows from m alone, and the temperature

@@ -77,8 +77,8 @@ public:
 		other one takes updatePrimaryStatesList()). Other slots: updatePrimaryStatesList().
 		Allocates at its first call only (the materials' THETA_EFF per element).
 	*/
-	unsigned int updatePrimaryStateList(unsigned int slot, const unsigned int * elements, unsigned int count,
-										const double * y, unsigned int n) override;
+	unsigned int updateOnePrimaryState(unsigned int slot, const unsigned int * elements, unsigned int count,
+									   const double * y, unsigned int n) override;
 
 	/*! Builds the ice mapping functions of every material. Throws KOR::Exception
 		("[ModuleBEHeatMoisture::iceModelInit]").
@@ -149,7 +149,7 @@ protected:
 
 	/*! Per material: 401 splines energy density -> temperature (built by iceModelInit). */
 	std::map<const MM::Material *, std::vector<KOR::LinearSpline> >	m_iceMappingFunctions;
-	/*! Per element: THETA_EFF of its material where updatePrimaryStateList() finds the ice
+	/*! Per element: THETA_EFF of its material where updateOnePrimaryState() finds the ice
 		criterion from the unknowns directly (neither air nor moisture-tight), else -1; built at
 		its first call for the element table.
 	*/
