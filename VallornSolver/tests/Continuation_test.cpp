@@ -723,6 +723,24 @@ TEST_F(ContinuationTest, ChangedOutputGridContinuesAcrossTheChange) {
 }
 
 
+TEST_F(ContinuationTest, OutputGridStartedLaterContinuesFilesThatBeginAtTheStart) {
+	// a file begins at the start of the run, or at its grid's first output time: a grid that now
+	// starts half an hour later leaves the files of the first run (rows from 0 h) continuable
+	ASSERT_EQ(run(false), 0) << m_output;
+	replaceIn(m_dir / m_project, "<OutputGrid name=\"hourly\">\n\t\t\t\t<Interval>\n",
+			  "<OutputGrid name=\"hourly\">\n\t\t\t\t<Interval>\n"
+			  "\t\t\t\t\t<KOR:Parameter name=\"Start\" unit=\"h\">0.5</KOR:Parameter>\n");
+	setDuration("12");
+	ASSERT_EQ(run(true), 0) << m_output;
+	const std::vector<std::vector<double> > rows = rowsOf(results() / WATCHED_FILE);
+	ASSERT_EQ(rows.size(), ROWS_OF_THE_RUN + 48);
+	EXPECT_EQ(rows.front()[0], 0.0);
+	EXPECT_EQ(rows[ROWS_OF_THE_RUN - 1][0], 240.0);
+	EXPECT_EQ(rows[ROWS_OF_THE_RUN][0], 240.5);
+	EXPECT_EQ(rows.back()[0], 287.5);
+}
+
+
 TEST_F(ContinuationTest, ControlledHeatingContinuesAsTheUninterruptedRun) {
 	// the wall under constant climates with a controlled heater in the brick (the 10 mm element
 	// 43, 165 mm to 175 mm from the outside) and its sensor at the outer surface (element 3,

@@ -554,7 +554,8 @@ void ModelImpl::checkRowsUpToContinuation(const KOR::Path & file, const std::vec
 		double tolerance = MIN_ROW_TIME_TOLERANCE;
 		if (std::isfinite(after) && after > first)
 			tolerance = std::max(tolerance, 0.5 * (after - first));
-		if (std::fabs(rowTimes.front() - first) > tolerance)
+		// (a row at the start itself is written by a grid that was changed since)
+		if (std::fabs(rowTimes.front() - first) > tolerance && std::fabs(rowTimes.front() - start) > MIN_ROW_TIME_TOLERANCE)
 			throw KOR::Exception(KOR::FormatText(ERR_RESULT_FILE_FIRST_ROW).arg(file)
 								 .arg(timeText(rowTimes.front() - start)).arg(timeText(first - start)), FUNC_ID);
 	}
