@@ -13,11 +13,15 @@
 #include <sys/wait.h>
 
 #include <QDirIterator>
+#include <QFileDevice>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+
+#include <quazip.h>
+#include <quazipfileinfo.h>
 
 #include <VallornGuiTestSupport.h>
 #include <VallornTestSupport.h>
@@ -295,6 +299,38 @@ TEST_F(FMUExportTest, unitGetsTheModeOfTheUmaskAReplacedOneKeepsItsMode) {
 		std::filesystem::permissions(target.toStdString(), std::filesystem::perms(0640));
 		EXPECT_EQ(exportUnder(target, mask), std::filesystem::perms(0640));
 	}
+}
+
+TEST_F(FMUExportTest, entriesCarryTheModesOfAnArchiveForOthersUnderAPrivateUmask) {
+	VlrFMUExport ex;
+	QString error;
+	ASSERT_TRUE(prepare(ex, error)) << error.toStdString();
+	const QString target = m_out + "/Private.fmu";
+	const mode_t saved = ::umask(077);
+	const bool written = ex.write("Wall", target, m_installDir, QString(), error);
+	::umask(saved);
+	ASSERT_TRUE(written) << error.toStdString();
+
+	const QFileDevice::Permissions ALL = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+		QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
+		QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+	const QFileDevice::Permissions READABLE = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+		QFileDevice::ReadOther;
+	const QFileDevice::Permissions EXECUTABLE = READABLE | QFileDevice::ExeOwner | QFileDevice::ExeGroup | QFileDevice::ExeOther;
+	QuaZip zip(target);
+	ASSERT_TRUE(zip.open(QuaZip::mdUnzip)) << target.toStdString();
+	int entries = 0, libraries = 0;
+	for (bool more = zip.goToFirstFile(); more; more = zip.goToNextFile()) {
+		QuaZipFileInfo64 info;
+		ASSERT_TRUE(zip.getCurrentFileInfo(&info));
+		const bool folder = info.name.endsWith('/');
+		const bool library = info.name.startsWith("binaries/") && !folder;
+		libraries += library ? 1 : 0;
+		++entries;
+		EXPECT_EQ(info.getPermissions() & ALL, folder || library ? EXECUTABLE : READABLE) << info.name.toStdString();
+	}
+	EXPECT_GT(entries, 3);
+	EXPECT_GT(libraries, 1) << "the unit's library and the libraries it needs";
 }
 
 /*! An export that must fail: what is changed, and the start of the message. */

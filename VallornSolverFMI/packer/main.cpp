@@ -49,6 +49,7 @@
 #include "VALLORN_FMI_ProjectUnit.h"
 #include "VALLORN_FMI_UnitGuid.h"
 #include "VALLORN_FMI_UnitLibraries.h"
+#include "VALLORN_FMI_UnitModes.h"
 #include "VALLORN_FMI_Variables.h"
 
 namespace fs = std::filesystem;
@@ -71,7 +72,6 @@ const char * const MSG_MISSING_FILE		= "File '%1' referenced by '%2' of the proj
 const char * const MSG_COPY_FAILED		= "Cannot copy '%1' to '%2': %3";
 const char * const MSG_READ_FAILED		= "Cannot read project file '%1': %2";
 const char * const MSG_WRITE_FAILED		= "Cannot write '%1'.";
-const char * const MSG_MODE_FAILED		= "Cannot set the mode of '%1': %2";
 const char * const MSG_FAILED			= "Packing the co-simulation unit failed.";
 
 const char * const RESOURCE_PREFIX		= "${Project Directory}/";
@@ -135,31 +135,6 @@ TiXmlElement * findElement(TiXmlElement * e, const std::string & name) {
 std::string nameAttribute(const TiXmlElement * e) {
 	const char * n = e->Attribute("name");
 	return n == nullptr ? std::string() : std::string(n);
-}
-
-/*! Gives the tree the modes of an archive for others: folders and the files below binaries/
-	0755, every other file 0644.
-*/
-void setModes(const fs::path & unitDir) {
-	const fs::perms executable = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
-								 fs::perms::others_read | fs::perms::others_exec;
-	const fs::perms readable = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
-							   fs::perms::others_read;
-	const fs::path binaries = unitDir / "binaries";
-	std::error_code ec;
-	auto set = [&](const fs::path & p, fs::perms mode) {
-		fs::permissions(p, mode, fs::perm_options::replace, ec);
-		if (ec)
-			throw KOR::Exception(KOR::FormatText(MSG_MODE_FAILED).arg(p.string()).arg(ec.message()), FUNC_ID);
-	};
-	set(unitDir, executable);
-	for (fs::recursive_directory_iterator it(unitDir), end; it != end; ++it) {
-		const fs::path & p = it->path();
-		if (it->is_symlink())
-			continue;
-		const bool underBinaries = std::mismatch(binaries.begin(), binaries.end(), p.begin(), p.end()).first == binaries.end();
-		set(p, it->is_directory() || underBinaries ? executable : readable);
-	}
 }
 
 /*! Writes the unit's tree. */
@@ -266,7 +241,7 @@ void pack(const fs::path & projectFile, const fs::path & library, const fs::path
 	info.description = unit.description;
 	info.stopTime = unit.stopTime;
 	VALLORN_FMI::writeUnitDescription(info, variables, unitDir.string());
-	setModes(unitDir);
+	VALLORN_FMI::setUnitModes(unitDir.string());
 }
 
 } // namespace

@@ -20,6 +20,7 @@
 #include <VALLORN_FMI_ModelDescription.h>
 #include <VALLORN_FMI_UnitGuid.h>
 #include <VALLORN_FMI_UnitLibraries.h>
+#include <VALLORN_FMI_UnitModes.h>
 #include <VALLORN_Project.h>
 
 #include <Wendle_ProcessLauncher.h>
@@ -268,6 +269,15 @@ bool VlrFMUExport::write(const QString & modelName, const QString & targetFile, 
 			error = tr("Cannot copy file '%1' --> '%2'.").arg(thumbnail, work.filePath("model.png"));
 			return false;
 		}
+	}
+
+	// the modes of an archive for others, whatever the user's umask
+	try {
+		VALLORN_FMI::setUnitModes(work.path().toStdString());
+	}
+	catch (KOR::Exception & ex) {
+		error = tr("Cannot set the file modes of the unit:\n%1").arg(QString::fromStdString(ex.msgStack()));
+		return false;
 	}
 
 	// the archive: complete beside the target first, then put in its place
