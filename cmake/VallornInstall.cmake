@@ -7,6 +7,8 @@
 # package of the same tree.
 
 include(GNUInstallDirs)
+# the Debian package's name, also the name of the one documentation folder share/doc/<name>
+set(VALLORN_PACKAGE_NAME vallorn)
 file(RELATIVE_PATH _vallorn_bin_to_lib ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_PREFIX}/${VALLORN_INSTALL_LIBDIR})
 
 # the programs a user runs; each finds the package's libraries in the library folder beside its own
@@ -92,9 +94,12 @@ install(CODE "
   file(CREATE_LINK \"${_vallorn_examples_link_target}\" \"\${_dir}/examples\" SYMBOLIC)
   message(STATUS \"Installing: \${_dir}/examples -> ${_vallorn_examples_link_target}\")")
 
-install(DIRECTORY ${PROJECT_SOURCE_DIR}/docs/ DESTINATION ${CMAKE_INSTALL_DOCDIR}
+# the documentation in the package's one documentation folder, beside the package's copyright
+# and changelog (share/doc/<package name>, not the project name's folder)
+set(VALLORN_INSTALL_DOCDIR ${CMAKE_INSTALL_DATADIR}/doc/${VALLORN_PACKAGE_NAME})
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/docs/ DESTINATION ${VALLORN_INSTALL_DOCDIR}
         PATTERN tools EXCLUDE PATTERN tests EXCLUDE PATTERN "*.cmake" EXCLUDE PATTERN CMakeLists.txt EXCLUDE)
-install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${VALLORN_INSTALL_DOCDIR})
 
 # desktop entries with their icons, and the project file type that opens in Vallorn6
 if(VALLORN_BUILD_GUI)
@@ -116,7 +121,7 @@ endif()
 # so that a packager sets it without editing this file.
 set(VALLORN_PACKAGE_MAINTAINER "Vallorn developers <vallorn@vallorn.org>" CACHE STRING
     "Maintainer (name and address) of the Debian package")
-set(CPACK_PACKAGE_NAME vallorn)
+set(CPACK_PACKAGE_NAME ${VALLORN_PACKAGE_NAME})
 set(CPACK_PACKAGE_VENDOR "Vallorn")
 set(CPACK_PACKAGE_CONTACT "${VALLORN_PACKAGE_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY

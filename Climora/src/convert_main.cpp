@@ -14,6 +14,7 @@
 #include <QStringList>
 
 #include "KOR_ArgParser.h"
+#include "KOR_ProgramDescription.h"
 #include "KOR_Exception.h"
 #include "KOR_ProcessSetup.h"
 
@@ -35,23 +36,25 @@ const char * const EXIT_STATUS_TEXT =
 int main(int argc, char * argv[]) {
 	KOR::ignoreFileSizeLimitSignal();
 	KOR::ArgParser parser;
-	parser.m_appname = "ClimoraConvert";
-	parser.m_syntaxArguments = "<station description file> <target .c6b file>";
-	parser.m_manVersionString = VALLORN_PROJECT_VERSION;
-	parser.m_exitStatusText = EXIT_STATUS_TEXT;
-	parser.m_manManualName = "Vallorn Manual";
-	parser.m_manShortDescription = "Converts the weather file of a station into a Vallorn climate container.";
-	parser.m_manLongDescription =
+	KOR::ProgramDescription d;
+	d.name = "ClimoraConvert";
+	d.version = VALLORN_PROJECT_VERSION;
+	d.syntaxArguments = "<station description file> <target .c6b file>";
+	d.exitStatus = EXIT_STATUS_TEXT;
+	d.shortDescription = "Converts the weather file of a station into a Vallorn climate container.";
+	d.longDescription =
 		"Reads a station description file (the weather file it names, how to read its columns, the location "
 		"record), checks the values against the ranges the solver accepts, writes the climate container and "
 		"prints its yearly figures.";
-	parser.m_manSections = {
+	d.manSections = {
 		{ "FILES", ".IP \"<station description file>\" 4\nNames the weather file and describes its columns "
 				   "and the location.\n"
 				   ".IP \"<target .c6b file>\" 4\nThe climate container written; replaced only when the "
 				   "conversion succeeded.\n" },
 		{ "SEE ALSO", "\\fBClimora\\fR(1)\n" } };
-	parser.addVersionFlag(std::string("ClimoraConvert ") + VALLORN_PROJECT_VERSION);
+	KOR::describeProgram(parser, d);
+	parser.m_maxArguments = 2;
+	parser.m_extraArgumentText = "Argument '%1' is one too many: the station description is '%2'.";
 	parser.parse(argc, argv);
 	const int answered = parser.answerInformationalOptions(std::cout, std::cerr);
 	if (answered >= 0)

@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include <KOR_ArgParser.h>
+#include <KOR_ProgramDescription.h>
 #include <KOR_MessageHandler.h>
 
 #include <Wendle_AutoUpdater.h>
@@ -33,22 +34,21 @@ namespace {
 const char * const EXIT_STATUS_TEXT =
 	"0  the program was closed, or an informational option was answered\n"
 	"1  the main window could not be created, or there is no display to show it on\n"
-	"2  the command line was refused (an unknown option, a value without '=')\n";
+	"2  the command line was refused (an unknown option, a value without '=', a second project file)\n";
 
 /*! The program's options, texts and exit codes on the parser. */
 void addProgramOptions(KOR::ArgParser & argParser) {
 	Wendle::Settings::addCommandLineOptions(argParser);
-	argParser.addVersionFlag(std::string("Vallorn6 ") + VERSION);
-	argParser.m_appname = "Vallorn6";
-	argParser.m_manVersionString = VERSION;
-	argParser.m_exitStatusText = EXIT_STATUS_TEXT;
-	argParser.m_manManualName = "Vallorn Manual";
-	argParser.m_manShortDescription = "The main program of Vallorn: projects, constructions, climate, runs and reports.";
-	argParser.m_manLongDescription =
+	KOR::ProgramDescription d;
+	d.name = "Vallorn6";
+	d.version = VERSION;
+	d.exitStatus = EXIT_STATUS_TEXT;
+	d.shortDescription = "The main program of Vallorn: projects, constructions, climate, runs and reports.";
+	d.longDescription =
 		"Builds and edits Vallorn projects (constructions of layers or material rectangles, materials, climate "
 		"and boundary conditions, outputs), checks them, runs them with the console or graphical solver and "
 		"turns their results into assessment reports. A project file given on the command line is opened.";
-	argParser.m_manSections = {
+	d.manSections = {
 		{ "FILES", ".IP \"~/.config/KOR/Vallorn 6.1.conf\" 4\nThe program's settings.\n"
 				   ".IP \"~/.local/share/Vallorn6/\" 4\nThe user's material and climate databases and the "
 				   "program's log file.\n"
@@ -58,6 +58,10 @@ void addProgramOptions(KOR::ArgParser & argParser) {
 						 "version need none.\n"
 						 ".IP \"XDG_CONFIG_HOME, XDG_DATA_HOME\" 4\nWhere the settings and the user's data go.\n" },
 		{ "SEE ALSO", "\\fBVallornSolver\\fR(1), \\fBVallornSolverUI\\fR(1), \\fBClimora\\fR(1)\n" } };
+	KOR::describeProgram(argParser, d);
+	// one project opens at the start: a second one would be ignored without a word
+	argParser.m_maxArguments = 1;
+	argParser.m_extraArgumentText = "Argument '%1' is one too many: the project '%2' opens; open further projects from the window.";
 }
 
 } // namespace

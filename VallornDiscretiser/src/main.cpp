@@ -12,7 +12,7 @@
 
 	Exit codes: 0 after success or help/man page/version; 1 for a missing or unreadable project,
 	an invalid mode, width or range and every other error; 2 for a refused command line (an
-	unknown option, a value without '='); 1, 2, 3, 4 for a badly formed selection;
+	unknown option, a value without '=', a second file name); 1, 2, 3, 4 for a badly formed selection;
 	5, 6, 7 for an invalid stretch factor x, y, z; 8 for a project with an empty step vector;
 	10 for an invalid level of detail. Before it ends, the program waits for one key press unless
 	"close-on-exit" is given; it never waits when standard input is not a terminal.
@@ -37,6 +37,7 @@
 #include <unistd.h>
 
 #include <KOR_ArgParser.h>
+#include <KOR_ProgramDescription.h>
 
 #include <VALLORN_ProjectVersion.h>
 
@@ -71,8 +72,8 @@ const char * const EXIT_STATUS_TEXT =
 	"0   the grid was written, or an informational option was answered\n"
 	"1   a missing or unreadable project, an invalid mode, width or range, a selection without two\n"
 	"    coordinates, every other error\n"
-	"2   the command line was refused (an unknown option, a value without '='), or the selection's\n"
-	"    first coordinate lacks its three numbers\n"
+	"2   the command line was refused (an unknown option, a value without '=', a second file\n"
+	"    name), or the selection's first coordinate lacks its three numbers\n"
 	"3   the selection's second coordinate lacks its three numbers\n"
 	"4   a selection coordinate that is no whole number\n"
 	"5   an invalid stretch factor in x (6: in y, 7: in z)\n"
@@ -81,6 +82,7 @@ const char * const EXIT_STATUS_TEXT =
 
 const char * const MSG_BANNER				= "VALLORN 6 Project Discretiser/Grid Generator, Version 2.1\n";
 const char * const MSG_MISSING_PROJECT		= "Missing project file specification.";
+const char * const MSG_EXTRA_ARGUMENT		= "Argument '%1' is one too many; to write another file use --output-file=%1";
 const char * const MSG_NO_PROJECT_FILE		= "Project file '%1' does not exist or is not accessible.";
 const char * const MSG_READ_FAILED			= "Failed to read project file '%1' from given file path.";
 const char * const MSG_AUTO_MODE			= "Using automatic discretization.\n";
@@ -195,18 +197,23 @@ void registerOptions(KOR::ArgParser & args) {
 					   CMD::KeywordList::Description(FLAGS_CATEGORY, i),
 					   CMD::KeywordList::DescriptionValue(FLAGS_CATEGORY, i),
 					   CMD::KeywordList::DefaultValue(FLAGS_CATEGORY, i));
-	args.addVersionFlag(std::string("VallornDiscretiser ") + PROGRAM_VERSION + " (Vallorn " + VALLORN_PROJECT_VERSION + ")\n" +
-						KOR::trimmedCopy(MSG_BANNER, "\n"));
-	args.m_appname = "VallornDiscretiser";
-	args.m_syntaxArguments = "[flags] [options] <project file>";
-	args.m_exitStatusText = EXIT_STATUS_TEXT;
-	args.m_manVersionString = PROGRAM_VERSION;
-	args.m_manManualName = "Vallorn Manual";
-	args.m_manShortDescription = "Generates the construction grid of a Vallorn project file.";
-	args.m_manLongDescription =
+	KOR::ProgramDescription d;
+	d.name = "VallornDiscretiser";
+	d.version = PROGRAM_VERSION;
+	d.versionText = std::string("VallornDiscretiser ") + PROGRAM_VERSION + " (Vallorn " + VALLORN_PROJECT_VERSION + ")\n" +
+					KOR::trimmedCopy(MSG_BANNER, "\n");
+	d.syntaxArguments = "[flags] [options] <project file>";
+	d.exitStatus = EXIT_STATUS_TEXT;
+	d.shortDescription = "Generates the construction grid of a Vallorn project file.";
+	d.longDescription =
 		"Reads the project file, joins neighbouring grid lines of the selected range that hold the same "
 		"assignments, discretises the range again (automatically, with variable steps from the chosen sides or "
 		"equidistantly) and writes the project back, to the project file itself or to the output file.";
+	KOR::describeProgram(args, d);
+	// one project file: the project is written elsewhere only with the output file option, a
+	// second file name would be ignored and the project file itself overwritten
+	args.m_maxArguments = 1;
+	args.m_extraArgumentText = MSG_EXTRA_ARGUMENT;
 }
 
 

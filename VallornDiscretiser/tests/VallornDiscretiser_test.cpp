@@ -405,6 +405,42 @@ TEST_F(Discretiser, aFailedWriteLeavesTheProjectUnchanged) {
 }
 
 
+/*! A command line the program would not carry out as written is refused (exit code 2) before
+	the project is read: a second file name (which would be ignored and the project itself
+	overwritten) with the hint to the output file option, an unknown option by its name.
+*/
+TEST_F(Discretiser, refusesASecondFileNameAndUnknownOptionsAndLeavesTheProject) {
+	write(TWO_LAYERS);
+	const std::string out = m_dir.path("out.v6p");
+	struct Case {
+		std::vector<std::string>	args;
+		std::string					message;
+	};
+	const Case cases[] = {
+		{ { "-q", m_project, out },
+		  "VallornDiscretiser: Argument '" + out + "' is one too many; to write another file use --output-file=" + out + "\n" },
+		{ { "-q", m_project, "-l=2", out, "other.v6p" }, "Argument 'other.v6p' is one too many" },
+		{ { "-q", "--bogus", m_project }, "VallornDiscretiser: Unknown option '--bogus'.\n" }
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.message);
+		const RunResult r = run(c.args, false);
+		EXPECT_EQ(r.exitCode, 2) << r.output;
+		EXPECT_TRUE(contains(r.output, c.message)) << r.output;
+		EXPECT_TRUE(contains(r.output, "Try 'VallornDiscretiser --help' for the options.")) << r.output;
+		EXPECT_FALSE(contains(r.output, "Writing project")) << r.output;
+		EXPECT_EQ(VallornTest::TempDir::readFile(m_project), m_original);
+		EXPECT_FALSE(fs::exists(out));
+		EXPECT_TRUE(strayFiles().empty());
+	}
+	// the output file option writes the other file
+	const RunResult r = run({ "-q", "--output-file=" + out, m_project }, false);
+	EXPECT_EQ(r.exitCode, 0) << r.output;
+	EXPECT_TRUE(fs::exists(out));
+	EXPECT_EQ(VallornTest::TempDir::readFile(m_project), m_original);
+}
+
+
 TEST_F(Discretiser, helpAndManPageEndWithZero) {
 	write(TWO_LAYERS);
 	const RunResult help = run({"--help"}, false);

@@ -42,6 +42,7 @@
 #include <KOR_FormatText.h>
 #include <KOR_MessageHandler.h>
 #include <KOR_Path.h>
+#include <KOR_ProgramDescription.h>
 #include <KOR_StringUtils.h>
 
 #include <TIVANO_SolverControlFramework.h>
@@ -77,8 +78,8 @@ const int EXIT_CODE_SIGNAL_BASE			= 128;
 // The man page's FILES and ENVIRONMENT sections (troff).
 const char * const MAN_FILES =
 	".IP \"<project>/\" 4\n"
-	"The output folder: the project file's path without its extension, or below the folder of "
-	"\\fB\\-\\-output\\-dir\\fR.\n"
+	"The output folder: the project file's path without its extension, or the folder given with "
+	"\\fB\\-\\-output\\-dir\\fR itself (a relative one counts from the project file's folder).\n"
 	".IP \"<project>/results/*.v6o\" 4\nOne result file per output of the project.\n"
 	".IP \"<project>/log/screenlog.txt\" 4\nThe run's console listing; \\fBsummary.txt\\fR beside it holds "
 	"the solver statistics.\n"
@@ -162,15 +163,18 @@ int runSolver(int argc, char * argv[], bool & pauseOnExit) {
 		pauseOnExit = !closeOnExitRequested(args);
 		throw;
 	}
-	args.m_manVersionString = PROGRAM_VERSION;
-	args.m_exitStatusText = EXIT_STATUS_TEXT;
-	args.m_manManualName = "Vallorn Manual";
-	args.m_manLongDescription =
+	KOR::ProgramDescription d;
+	d.version = PROGRAM_VERSION;
+	d.exitStatus = EXIT_STATUS_TEXT;
+	d.longDescription =
 		"Runs one simulation of the coupled heat, air, moisture, salt and pollutant transport of one "
 		"project file and writes its results, logs and restart file into the output folder. When the reader of "
 		"its standard output goes away (a closed terminal, a pipe into head, a program that started it and "
 		"ended), the run goes on without console output; log/screenlog.txt keeps every message.";
-	args.m_manSections = { { "FILES", MAN_FILES }, { "ENVIRONMENT", MAN_ENVIRONMENT } };
+	d.manSections = { { "FILES", MAN_FILES }, { "ENVIRONMENT", MAN_ENVIRONMENT } };
+	// the solver options answer --version with the version listing
+	d.versionFlag = false;
+	KOR::describeProgram(args, d);
 	pauseOnExit = !closeOnExitRequested(args);
 
 	// a misspelt option or a value after a blank would run another simulation than the one

@@ -46,6 +46,9 @@ static const char * const MSG_VALUE_AFTER_BLANK_KEPT	= "Option '%1' is followed 
 ArgParser::ArgParser() {
 	m_appname = PROGRAM_NAME;
 	m_manShortDescription = PROGRAM_DESCRIPTION;
+	// one project file: a second one is refused, it would not be run
+	m_maxArguments = 1;
+	m_extraArgumentText = MSG_EXTRA_ARGUMENT;
 
 	// Continuing from an arbitrary restart time is not offered by this program.
 	removeOption(keyword(OPT_RESTART_FROM));
@@ -158,9 +161,8 @@ void ArgParser::addOptionWarnings(const std::vector<std::string> & valueWarnings
 												   : KOR::FormatText(MSG_OPTION_LEFT_CLOSEST).arg(word).arg(closest).str());
 	}
 	m_optionWarnings.insert(m_optionWarnings.end(), valueWarnings.begin(), valueWarnings.end());
-	// m_args[0] is the program, m_args[1] the project file
-	for (std::size_t i = 2; i < m_args.size(); ++i)
-		m_optionWarnings.push_back(KOR::FormatText(MSG_EXTRA_ARGUMENT).arg(m_args[i]).arg(m_args[1]).str());
+	const std::vector<std::string> extra = extraArgumentErrors();
+	m_optionWarnings.insert(m_optionWarnings.end(), extra.begin(), extra.end());
 }
 
 

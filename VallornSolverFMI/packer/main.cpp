@@ -35,6 +35,7 @@
 #include <tinyxml.h>
 
 #include <KOR_ArgParser.h>
+#include <KOR_ProgramDescription.h>
 #include <KOR_Exception.h>
 #include <KOR_FormatText.h>
 #include <KOR_MessageHandler.h>
@@ -250,23 +251,25 @@ void pack(const fs::path & projectFile, const fs::path & library, const fs::path
 int main(int argc, char * argv[]) {
 	KOR::ignoreFileSizeLimitSignal();
 	KOR::ArgParser args;
-	args.m_appname = "VallornFMUPacker";
-	args.m_syntaxArguments = "<project.v6p> <VallornSolverFMI.so> <unit directory>";
-	args.m_manVersionString = VALLORN_PROJECT_VERSION;
-	args.m_exitStatusText = EXIT_STATUS_TEXT;
-	args.m_manManualName = "Vallorn Manual";
-	args.m_manShortDescription = "Writes the tree of an FMI 2.0 co-simulation unit for a Vallorn project.";
-	args.m_manLongDescription =
+	KOR::ProgramDescription d;
+	d.name = "VallornFMUPacker";
+	d.version = VALLORN_PROJECT_VERSION;
+	d.syntaxArguments = "<project.v6p> <VallornSolverFMI.so> <unit directory>";
+	d.exitStatus = EXIT_STATUS_TEXT;
+	d.shortDescription = "Writes the tree of an FMI 2.0 co-simulation unit for a Vallorn project.";
+	d.longDescription =
 		"Writes into the unit directory (new, or empty) the model description with the variables the "
 		"co-simulation library offers for the project, a copy of the library with the libraries it needs, and "
 		"the project with copies of its material and climate files. Zipping the tree gives the unit (.fmu).";
-	args.m_manSections = {
+	d.manSections = {
 		{ "FILES", ".IP \"<unit directory>/modelDescription.xml\" 4\nThe unit's variables.\n"
 				   ".IP \"<unit directory>/binaries/linux64/\" 4\nThe co-simulation library.\n"
 				   ".IP \"<unit directory>/resources/Project.v6p\" 4\nThe project, its materials and climate "
 				   "files beside it.\n" },
 		{ "SEE ALSO", "\\fBVallornSolver\\fR(1), \\fBVallorn6\\fR(1)\n" } };
-	args.addVersionFlag(std::string("VallornFMUPacker ") + VALLORN_PROJECT_VERSION);
+	KOR::describeProgram(args, d);
+	args.m_maxArguments = 3;
+	args.m_extraArgumentText = "Argument '%1' is one too many: the project is '%2'.";
 	args.parse(argc, argv);
 	const int answered = args.answerInformationalOptions(std::cout, std::cerr);
 	if (answered >= 0)

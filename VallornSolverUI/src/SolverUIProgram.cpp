@@ -12,6 +12,7 @@
 #include <KOR_Exception.h>
 #include <KOR_FormatText.h>
 #include <KOR_MessageHandler.h>
+#include <KOR_ProgramDescription.h>
 
 #include <TIVANO_SolverControlFramework.h>
 
@@ -72,29 +73,37 @@ const char * const EXIT_STATUS_TEXT =
 	"2  the command line was refused (an unknown option, a value without '=')\n"
 	"3  the user stopped the run (Abort, or Close while it ran)\n";
 
-} // namespace
-
-
-int answerWithoutWindow(int argc, char * argv[], std::ostream & out, std::ostream & err) {
-	VALLORN::ArgParser args;
-	args.m_appname = PROGRAM_NAME;
-	args.m_manVersionString = VALLORN::SOLVER_VERSION;
-	args.m_exitStatusText = EXIT_STATUS_TEXT;
-	args.m_manManualName = "Vallorn Manual";
-	args.m_manShortDescription = "Runs one simulation of a Vallorn project under a window with live charts.";
-	args.m_manLongDescription =
+/*! The program's texts on its parser (help, man page). */
+void describeSolverUI(VALLORN::ArgParser & args) {
+	KOR::ProgramDescription d;
+	d.name = PROGRAM_NAME;
+	d.version = VALLORN::SOLVER_VERSION;
+	d.exitStatus = EXIT_STATUS_TEXT;
+	d.shortDescription = "Runs one simulation of a Vallorn project under a window with live charts.";
+	d.longDescription =
 		"Runs the simulation of one project file as the console solver VallornSolver does, with its options, "
 		"in a window that shows the console output, live one-dimensional profiles and the solver statistics, "
 		"with Abort and Close. The results go into the same output folder as the console solver's. A run "
 		"stopped with Abort, or with Close while it runs, ends the program with exit code 3. When the reader of "
 		"its standard output goes away, the run goes on; log/screenlog.txt keeps every message.";
-	args.m_manSections = {
+	d.manSections = {
 		{ "FILES", ".IP \"<project>/\" 4\nThe output folder, as for \\fBVallornSolver\\fR(1): results/*.v6o, "
 				   "log/screenlog.txt, var/restart.bin.\n" },
 		{ "ENVIRONMENT", ".IP OMP_NUM_THREADS 4\nThe thread count when \\fB\\-\\-num\\-threads\\fR is not given.\n"
 						 ".IP \"DISPLAY, QT_QPA_PLATFORM\" 4\nThe display of the window; help, man page and version "
 						 "need none.\n" },
 		{ "SEE ALSO", "\\fBVallornSolver\\fR(1), \\fBVallorn6\\fR(1)\n" } };
+	// the solver options answer --version with the version listing
+	d.versionFlag = false;
+	KOR::describeProgram(args, d);
+}
+
+} // namespace
+
+
+int answerWithoutWindow(int argc, char * argv[], std::ostream & out, std::ostream & err) {
+	VALLORN::ArgParser args;
+	describeSolverUI(args);
 	try {
 		args.parse(argc, argv);
 	}
@@ -136,7 +145,7 @@ int runSolverUI(QApplication & app, int argc, char * argv[]) {
 	} defaultHandlerAtEnd;
 
 	VALLORN::ArgParser args;
-	args.m_appname = PROGRAM_NAME;
+	describeSolverUI(args);
 	try {
 		args.parse(argc, argv);
 	}
@@ -149,7 +158,6 @@ int runSolverUI(QApplication & app, int argc, char * argv[]) {
 		return 1;
 	}
 	const bool closeOnExit = closeOnExitRequested(args);
-	args.m_manVersionString = VALLORN::SOLVER_VERSION;
 
 	// the command line as understood, when asked for, goes into the console
 	std::stringstream standardFlags;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include <KOR_ArgParser.h>
+#include <KOR_ProgramDescription.h>
 #include <KOR_FormatText.h>
 #include <KOR_ProcessSetup.h>
 
@@ -46,16 +47,17 @@ const char * const EXIT_STATUS_TEXT =
 
 /*! The program's options on the parser. */
 void addOptions(KOR::ArgParser & args) {
-	args.m_appname = "VallornValidate";
-	args.m_syntaxArguments = "[options] [case folder ...]";
-	args.m_manVersionString = VALLORN_PROJECT_VERSION;
-	args.m_exitStatusText = EXIT_STATUS_TEXT;
 	args.addOption(0, OPT_SOLVER, "Console solver to run (default: the one built with this program).", "PATH", "");
 	args.addOption(0, OPT_WORK, "Run copies of the cases in DIR instead of the case folders themselves.", "DIR", "");
 	args.addOption(0, OPT_NO_RUN, "Do not run the solver; compare the results already there.", "true|false", "false");
 	args.addOption(0, OPT_DETAILS, "Print every compared point after the summary.", "true|false", "false");
 	args.addOption(0, OPT_EXPORT, "Write the profiles and reference points as TSV files (for the plots).", "DIR", "");
-	args.addVersionFlag(std::string("VallornValidate ") + VALLORN_PROJECT_VERSION);
+	KOR::ProgramDescription d;
+	d.name = "VallornValidate";
+	d.version = VALLORN_PROJECT_VERSION;
+	d.syntaxArguments = "[options] [case folder ...]";
+	d.exitStatus = EXIT_STATUS_TEXT;
+	KOR::describeProgram(args, d);
 }
 
 const char * const MSG_NO_CASES			= "No validation case (folder with '%1') found below '%2'.";

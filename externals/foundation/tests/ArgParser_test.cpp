@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <limits>
 #include <map>
 #include <sstream>
 #include <string>
@@ -442,6 +443,54 @@ TEST_F(ArgParserTest, MistakesAreNamedAndRefusedBeforeTheAnswers) {
 			EXPECT_NE(out.str().find("Exit status:\n0  done\n2  the command line was refused\n"), std::string::npos) << out.str();
 		}
 	}
+}
+
+
+/*! A positional argument beyond the count the program takes is refused with the program's
+	sentence, which names it (and the first argument); options between the arguments do not
+	count, and without a count any number is taken.
+*/
+TEST(ArgParser, ArgumentsBeyondTheProgramsCountAreRefused) {
+	const std::size_t ANY = std::numeric_limits<std::size_t>::max();
+	struct Case {
+		std::size_t					maxArguments;
+		std::vector<std::string>	argv;
+		std::vector<std::string>	errors;
+	};
+	const Case cases[] = {
+		{ ANY, { "tool", "a", "b", "c" }, {} },
+		{ 1, { "tool", "in.v6p" }, {} },
+		{ 1, { "tool" }, {} },
+		{ 1, { "tool", "-a", "in.v6p", "out.v6p" }, { "Argument 'out.v6p' is one too many; write --output=out.v6p (in 'in.v6p')." } },
+		{ 1, { "tool", "in.v6p", "x", "--output=o", "y" },
+		  { "Argument 'x' is one too many; write --output=x (in 'in.v6p').",
+			"Argument 'y' is one too many; write --output=y (in 'in.v6p')." } },
+		{ 0, { "tool", "x" }, { "Argument 'x' is one too many; write --output=x (in 'x')." } },
+		// after an unknown option
+		{ 2, { "tool", "--bogus", "a", "b", "c" },
+		  { "Unknown option '--bogus'.", "Argument 'c' is one too many; write --output=c (in 'a')." } }
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.argv.back());
+		KOR::ArgParser p;
+		p.m_appname = "tool";
+		p.addOption('a', "all", "Process all files.", "true|false", "false");
+		p.addOption('o', "output", "Output file name.", "file", "");
+		p.m_maxArguments = c.maxArguments;
+		p.m_extraArgumentText = "Argument '%1' is one too many; write --output=%1 (in '%2').";
+		parseArgs(p, c.argv);
+		EXPECT_EQ(p.usageErrors(), c.errors);
+		std::ostringstream out, err;
+		EXPECT_EQ(p.answerInformationalOptions(out, err), c.errors.empty() ? -1 : int(KOR::ArgParser::EXIT_USAGE_ERROR));
+		if (!c.errors.empty()) {
+			EXPECT_NE(err.str().find("tool: " + c.errors.back() + "\n"), std::string::npos) << err.str();
+		}
+	}
+	// the parser's own sentence, without a program's
+	KOR::ArgParser plain;
+	plain.m_maxArguments = 1;
+	parseArgs(plain, { "tool", "a", "b" });
+	EXPECT_EQ(plain.usageErrors(), std::vector<std::string>{ "Argument 'b' is one too many." });
 }
 
 

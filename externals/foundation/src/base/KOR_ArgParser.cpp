@@ -288,6 +288,18 @@ std::vector<std::string> ArgParser::usageErrors() const {
 		errors.push_back(FormatText(MSG_USAGE_NO_VALUE).arg(name)
 						 .arg(o.m_descriptionValue.empty() ? std::string("value") : o.m_descriptionValue).str());
 	}
+	const std::vector<std::string> extra = extraArgumentErrors();
+	errors.insert(errors.end(), extra.begin(), extra.end());
+	return errors;
+}
+
+
+std::vector<std::string> ArgParser::extraArgumentErrors() const {
+	std::vector<std::string> errors;
+	// m_args[0] is the program
+	for (std::size_t i = 1; i < m_args.size(); ++i)
+		if (i - 1 >= m_maxArguments)
+			errors.push_back(FormatText(m_extraArgumentText).arg(m_args[i]).arg(m_args[1]).str());
 	return errors;
 }
 

@@ -27,7 +27,9 @@
 #ifndef KOR_ArgParserH
 #define KOR_ArgParserH
 
+#include <cstddef>
 #include <iosfwd>
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -151,7 +153,8 @@ public:
 
 	/*! The mistakes of the parsed command line, one sentence each: every option left (with
 		the registered option it most likely means), every value option given without a value
-		("--name" or "--name value" instead of "--name=value"). Empty for a sound command line.
+		("--name" or "--name value" instead of "--name=value"), every positional argument beyond
+		m_maxArguments (extraArgumentErrors()). Empty for a sound command line.
 	*/
 	virtual std::vector<std::string> usageErrors() const;
 
@@ -173,6 +176,15 @@ eturn true when there was a mistake: the program ends with
 		\return the exit code, or -1 when the program goes on.
 	*/
 	int answerInformationalOptions(std::ostream & out, std::ostream & err) const;
+
+	/*! The number of positional arguments the program takes (after the program name); each
+		further one is a mistake (usageErrors()). Unlimited unless the program sets it.
+	*/
+	std::size_t					m_maxArguments = std::numeric_limits<std::size_t>::max();
+	/*! The sentence for a positional argument beyond m_maxArguments: %1 is that argument,
+		%2 the first positional argument. A program names here what the user likely meant.
+	*/
+	std::string					m_extraArgumentText = "Argument '%1' is one too many.";
 
 	/*! Application name used in help, man page and messages. */
 	std::string					m_appname;
@@ -209,6 +221,9 @@ eturn true when there was a mistake: the program ends with
 	std::vector<std::string>	m_optionsWithoutValue;
 
 protected:
+	/*! One sentence (m_extraArgumentText) per positional argument beyond m_maxArguments. */
+	std::vector<std::string> extraArgumentErrors() const;
+
 	/*! Writes the "Flags:" section (nothing when there are no flags). */
 	void printFlags(std::ostream & out, unsigned int lineWidth, unsigned int descriptionColumn) const;
 	/*! Writes the "Exit status:" section (nothing when m_exitStatusText is empty). */
