@@ -198,10 +198,11 @@ void pointsWithValue(const RmzParsedData & parsed, int kind, std::vector<double>
 		}
 }
 
-/*! Removes files, quietly. */
+/*! Removes files, quietly; an empty name (a target that had no old file) is skipped. */
 void removeAll(const QStringList & files) {
 	for (const QString & f : files)
-		QFile::remove(f);
+		if (!f.isEmpty())
+			QFile::remove(f);
 }
 
 /*! Renames over an existing file (atomic on one file system). */

@@ -1,9 +1,9 @@
 # Converts every station description below STATIONS_DIR into a climate container below
 # OUT_DIR, at the same relative place (stations/USA/Miami_Florida.station gives
 # OUT_DIR/USA/Miami_Florida.c6b), with the converter CONVERTER (ClimoraConvert).
-# With COMPARE_DIR the containers are made twice and must be identical to each other and
-# to the containers of COMPARE_DIR (the shipped climate database), which must hold no other
-# containers.
+# With COMPARE_DIR the containers are made twice (each conversion silent on standard error)
+# and must be identical to each other and to the containers of COMPARE_DIR (the shipped
+# climate database), which must hold no other containers.
 #
 #   cmake -DCONVERTER=<ClimoraConvert> -DSTATIONS_DIR=<dir> -DOUT_DIR=<dir> [-DCOMPARE_DIR=<dir>] -P ConvertStations.cmake
 foreach(var CONVERTER STATIONS_DIR OUT_DIR)
@@ -27,6 +27,10 @@ function(convert_all target_dir)
                     RESULT_VARIABLE _rc OUTPUT_VARIABLE _out ERROR_VARIABLE _err)
     if(NOT _rc EQUAL 0)
       message(FATAL_ERROR "Converting ${_station} failed (${_rc}):\n${_out}${_err}")
+    endif()
+    # a conversion that succeeds reports nothing on standard error (checked with COMPARE_DIR)
+    if(DEFINED COMPARE_DIR AND NOT _err STREQUAL "")
+      message(FATAL_ERROR "Converting ${_station} succeeded but wrote to standard error:\n${_err}")
     endif()
     message(STATUS "${_out}")
   endforeach()
