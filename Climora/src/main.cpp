@@ -51,7 +51,7 @@ int main(int argc, char * argv[]) {
 		{ "SEE ALSO", "\\fBClimoraConvert\\fR(1), \\fBVallorn6\\fR(1)\n" } };
 	KOR::describeProgram(args, d);
 	args.m_maxArguments = 0;
-	args.m_extraArgumentText = "The climate files are opened from the window; '%1' is no option.";
+	args.m_extraArgumentText = "Argument '%1' is one too many: the climate files are opened from the window.";
 	// the toolkit's own options (-platform, -style, ...) are the application object's
 	const std::vector<char *> own = Wendle::withoutToolkitOptions(argc, argv);
 	args.parse(static_cast<int>(own.size()), own.data());

@@ -827,9 +827,13 @@ TEST_F(ClimoraWindow, DividerOptionsFitLaptopAndDesktopScreens) {
 	const QStringList lines = VallornGuiTest::clippedOnScreens(&m_window, {});
 	EXPECT_TRUE(lines.isEmpty()) << lines.join("\n").toStdString();
 	m_window.resize(VallornGuiTest::SCREEN_CASES[0].room());
-	QApplication::processEvents();
-	// the status line lies inside the window, at its bottom
+	// the status line lies inside the window, at its bottom (once the window has taken the size)
 	QStatusBar * status = m_window.statusBar();
+	const int room = VallornGuiTest::SCREEN_CASES[0].room().height();
+	VallornGuiTest::waitFor([&]() {
+		return status->isVisible() && status->mapTo(&m_window, QPoint(0, status->height())).y() <= m_window.height()
+			   && m_window.height() <= room;
+	}, VallornGuiTest::LAYOUT_SETTLE_TIMEOUT_MS);
 	EXPECT_TRUE(status->isVisible());
 	EXPECT_LE(status->mapTo(&m_window, QPoint(0, status->height())).y(), m_window.height());
 	EXPECT_LE(m_window.height(), VallornGuiTest::SCREEN_CASES[0].room().height());

@@ -95,6 +95,12 @@ const ScreenCase SCREENS[] = {
 /*! Room a desktop takes from the screen (panel) and a window manager's frame. */
 const int DESKTOP_ALLOWANCE = 40;
 
+/*! How long a check waits for the state it checks (the layouts settled after a resize, a
+	page change or the window manager's answer; a field filled): generous, for a busy machine.
+	A check that holds at once does not wait; one that never holds fails after this time.
+*/
+const int SETTLE_MS = VallornGuiTest::LAYOUT_SETTLE_TIMEOUT_MS;
+
 /*! Findings not mended yet, as "<window>|<object name>|<text>", each with its reason; the
 	text "*" stands for any (a path that changes from run to run).
 */
@@ -189,9 +195,23 @@ protected:
 	}
 	/*! The room a window has on the screen of the case. */
 	QSize room() const { return GetParam().screen - QSize(DESKTOP_ALLOWANCE, DESKTOP_ALLOWANCE); }
-	/*! Adds the findings in the window, under the name where. */
+	/*! Adds the findings in the window, under the name where, once the window's layouts have
+		settled: a finding of a layout still on its way (a size the window manager has not
+		answered yet, a page whose new size has not reached its scroll area) goes away, one
+		that stays is reported after SETTLE_MS.
+	*/
 	void check(QWidget * window, const QString & where) {
+		// the layouts asked for so far are made first: a window is not judged by the geometry
+		// it had before the last change
+		QApplication::sendPostedEvents();
 		QApplication::processEvents();
+		QStringList found;
+		waitUntil([&]() { found = findings(window, where); return found.isEmpty(); }, SETTLE_MS);
+		m_found << found;
+	}
+	/*! The findings in the window as it is now, under the name where. */
+	QStringList findings(QWidget * window, const QString & where) const {
+		QStringList found;
 		// known findings hold for every page of a window (a tab row looks the same on each)
 		const QString window_ = where.section('/', 0, 0);
 		const QSize screenRoom = window->screen()->availableGeometry().size();
@@ -201,7 +221,7 @@ protected:
 			const std::string anyText = (window_ + "|" + c.objectName + "|*").toStdString();
 			const bool squeezed = smallScreen && (SQUEEZED_ON_A_SMALL_SCREEN.count(key) > 0 || SQUEEZED_ON_A_SMALL_SCREEN.count(anyText) > 0);
 			if (KNOWN.count(key) == 0 && KNOWN.count(anyText) == 0 && !squeezed)
-				m_found << where + ": " + VallornGuiTest::describe({c}) + "  [" + QString::fromStdString(key) + "]";
+				found << where + ": " + VallornGuiTest::describe({c}) + "  [" + QString::fromStdString(key) + "]";
 		}
 		// (where asked) a table shows three rows (or the rows it has), not a row and a half
 		for (QTableView * t : window->findChildren<QTableView *>()) {
@@ -210,7 +230,7 @@ protected:
 			const int rows = t->model()->rowCount() == 0 ? 3 : std::min(3, t->model()->rowCount());
 			const int needs = rows * t->verticalHeader()->defaultSectionSize();
 			if (t->viewport()->height() < needs)
-				m_found << QString("%1: table %2 shows %3 px of rows, needs %4 for %5 rows")
+				found << QString("%1: table %2 shows %3 px of rows, needs %4 for %5 rows")
 							.arg(where, t->objectName()).arg(t->viewport()->height()).arg(needs).arg(rows);
 		}
 		// the window fits the screen of the case: the main window at the size the test gave it,
@@ -222,15 +242,16 @@ protected:
 		const QSize needs = window != m_window.get() && largerScreen ? window->minimumSizeHint()
 																	   : window->size().expandedTo(window->minimumSizeHint());
 		if ((needs.width() > room().width() || needs.height() > room().height()) && KNOWN.count(key) == 0)
-			m_found << QString("%1: window %2x%3 does not fit %4x%5").arg(where).arg(needs.width()).arg(needs.height())
+			found << QString("%1: window %2x%3 does not fit %4x%5").arg(where).arg(needs.width()).arg(needs.height())
 						.arg(room().width()).arg(room().height());
 		// (its size with the frame: where it goes is the window manager's choice)
 		const QRect screen = window->screen()->availableGeometry();
 		const QSize framed = window->frameGeometry().size();
 		if (window != m_window.get() && screen.width() >= room().width() && screen.height() >= room().height()
 			&& (framed.width() > screen.width() || framed.height() > screen.height()) && KNOWN.count(key) == 0)
-			m_found << QString("%1: window %2x%3 larger than the screen %4x%5").arg(where).arg(framed.width()).arg(framed.height())
+			found << QString("%1: window %2x%3 larger than the screen %4x%5").arg(where).arg(framed.width()).arg(framed.height())
 						.arg(screen.width()).arg(screen.height());
+		return found;
 	}
 	/*! Every page of each tab widget in the window, checked one after the other; with a
 		screenshot name, each page is saved as <name>_<page> (with VALLORN_SCREENSHOT_DIR set).
@@ -316,11 +337,16 @@ TEST_P(ClippedTexts, DockTabsWholeWhenTheDockAreaIsNarrowed) {
 		if (m_window->dockWidgetArea(d) == Qt::RightDockWidgetArea && d->toggleViewAction()->isChecked())
 			right << d;
 	ASSERT_GE(right.size(), 10);
-	int titles = 0;
-	for (QTabBar * bar : m_window->findChildren<QTabBar *>(QString(), Qt::FindDirectChildrenOnly))
-		if (bar->isVisible())
-			titles += bar->count();
-	EXPECT_EQ(titles, right.size()) << "every dock of the right area in a tab row";
+	auto titles = [this]() {
+		int n = 0;
+		for (QTabBar * bar : m_window->findChildren<QTabBar *>(QString(), Qt::FindDirectChildrenOnly))
+			if (bar->isVisible())
+				n += bar->count();
+		return n;
+	};
+	// (the tab rows are made once the page's layout has settled)
+	waitUntil([&]() { return titles() == right.size(); }, SETTLE_MS);
+	EXPECT_EQ(titles(), right.size()) << "every dock of the right area in a tab row";
 	check(m_window.get(), "docks");
 	VallornGuiTest::screenshot(m_window.get(), QString("clipped-texts_%1_docks").arg(GetParam().name));
 	// the area's edge dragged as far to the right as it goes
@@ -744,6 +770,8 @@ TEST_P(ClippedTexts, AddUserClimate) {
 			// without a remote station's data beside them the tabs take the dialog's width
 			QWidget * data = d->findChild<QWidget *>("groupBoxData");
 			if (data != nullptr && !data->isVisible()) {
+				// (once the dialog's layout has given the tabs their room)
+				waitUntil([&]() { return tabs->width() >= d->width() - 40; }, SETTLE_MS);
 				EXPECT_GE(tabs->width(), d->width() - 40) << qPrintable(where);
 			}
 		}
@@ -754,10 +782,10 @@ TEST_P(ClippedTexts, AddUserClimate) {
 		field->setFocus();
 		QTest::keyClicks(field, VALLORN_SOURCE_DIR "/data/examples/ExteriorWall/climate/Vallornheim.epw");
 		QTest::keyClick(field, Qt::Key_Tab);
-		QApplication::processEvents();
 		QLineEdit * city = d->findChild<QLineEdit *>("lineEditCity");
 		ASSERT_NE(city, nullptr) << qPrintable(where);
-		EXPECT_FALSE(city->text().isEmpty()) << qPrintable(where);
+		// the file is read and its location filled in after the path was left
+		EXPECT_TRUE(waitUntil([city]() { return !city->text().isEmpty(); }, SETTLE_MS)) << qPrintable(where);
 		check(d, where + "/file-chosen");
 		VallornGuiTest::screenshot(d, QString("clipped-texts_%1_%2").arg(GetParam().name, where));
 	};
@@ -838,6 +866,9 @@ TEST_P(ClippedTexts, NewProjectWizardToTheLastPage) {
 				const QSize screen = wizard->screen()->availableGeometry().size();
 				if (screen.width() >= room().width() && screen.height() >= room().height()) {
 					QWizardPage * page = wizard->currentPage();
+					// (once the wizard's layout has given the page its size)
+					waitUntil([page]() { return page->width() >= page->minimumSizeHint().width()
+												&& page->height() >= page->minimumSizeHint().height(); }, SETTLE_MS);
 					EXPECT_GE(page->width(), page->minimumSizeHint().width()) << qPrintable(where);
 					EXPECT_GE(page->height(), page->minimumSizeHint().height()) << qPrintable(where);
 				}
@@ -933,34 +964,52 @@ TEST_F(WindowSizes, ConstructionToolsAllShownAtTheFirstStartSize) {
 	for (int points : {9, 12}) {
 		setPoints(points);
 		showPage("actionViewShowConstruction", QSize(1087, 689));
-		// the first-start width, or the window's narrowest where the whole dock titles need
-		// more; on a laptop screen in any case
-		EXPECT_EQ(m_window->width(), std::max(1087, m_window->minimumSizeHint().width())) << points;
-		EXPECT_LE(m_window->width(), 1366 - DESKTOP_ALLOWANCE) << points;
 		QWidget * bar = m_window->findChild<QWidget *>("widgetToolBarButtons");
 		ASSERT_NE(bar, nullptr);
 		ASSERT_TRUE(bar->isVisible());
-		std::vector<QRect> placed;
-		int tools = 0;
-		for (QAbstractButton * b : bar->findChildren<QAbstractButton *>()) {
-			const QString text = b->text();
-			EXPECT_TRUE(b->isVisible()) << points << " pt: " << text.toStdString();
-			EXPECT_TRUE(bar->rect().contains(b->geometry())) << points << " pt: " << text.toStdString();
-			EXPECT_GE(b->width(), b->sizeHint().width()) << points << " pt: " << text.toStdString();
-			for (const QRect & r : placed)
-				EXPECT_FALSE(r.intersects(b->geometry())) << points << " pt: " << text.toStdString();
-			placed.push_back(b->geometry());
-			if (qobject_cast<QToolButton *>(b) != nullptr) {
-				++tools;
-				EXPECT_NE(b->objectName(), "toolButtonOverflow");
-			}
-		}
-		EXPECT_EQ(tools, 22) << points;
-		// the bar grew with its rows: the construction view starts below them
 		QWidget * view = m_window->findChild<QWidget *>("graphicsView");
 		ASSERT_NE(view, nullptr);
-		EXPECT_GT(view->mapTo(m_window.get(), QPoint(0, 0)).y(), bar->mapTo(m_window.get(), QPoint(0, bar->height() - 1)).y())
-			<< points;
+		// what is wrong with the window as it is now
+		auto problems = [&]() {
+			QStringList found;
+			// the first-start width, or the window's narrowest where the whole dock titles need
+			// more; on a laptop screen in any case
+			const int width = std::max(1087, m_window->minimumSizeHint().width());
+			if (m_window->width() != width)
+				found << QString("window %1 px wide, expected %2").arg(m_window->width()).arg(width);
+			if (m_window->width() > 1366 - DESKTOP_ALLOWANCE)
+				found << QString("window %1 px wide, wider than a laptop screen").arg(m_window->width());
+			std::vector<QRect> placed;
+			int tools = 0;
+			for (QAbstractButton * b : bar->findChildren<QAbstractButton *>()) {
+				const QString text = b->text();
+				if (!b->isVisible())
+					found << text + ": hidden";
+				if (!bar->rect().contains(b->geometry()))
+					found << text + ": beyond the bar";
+				if (b->width() < b->sizeHint().width())
+					found << QString("%1: %2 px wide, needs %3").arg(text).arg(b->width()).arg(b->sizeHint().width());
+				for (const QRect & r : placed)
+					if (r.intersects(b->geometry()))
+						found << text + ": over another tool";
+				placed.push_back(b->geometry());
+				if (qobject_cast<QToolButton *>(b) != nullptr) {
+					++tools;
+					if (b->objectName() == "toolButtonOverflow")
+						found << "an overflow menu";
+				}
+			}
+			if (tools != 22)
+				found << QString("%1 tools, expected 22").arg(tools);
+			// the bar grew with its rows: the construction view starts below them
+			if (view->mapTo(m_window.get(), QPoint(0, 0)).y() <= bar->mapTo(m_window.get(), QPoint(0, bar->height() - 1)).y())
+				found << "the construction view starts within the tool bar";
+			return found;
+		};
+		// (once the window has its size and the bar its rows)
+		QStringList found;
+		waitUntil([&]() { found = problems(); return found.isEmpty(); }, SETTLE_MS);
+		EXPECT_TRUE(found.isEmpty()) << points << " pt:\n" << found.join("\n").toStdString();
 	}
 }
 
@@ -970,19 +1019,32 @@ TEST_F(WindowSizes, SimulationTabRowsBelowTheMenuBarAt1400x800) {
 	for (int points : {9, 12}) {
 		setPoints(points);
 		showPage("actionViewShowSimulationView", QSize(1400, 800));
-		EXPECT_LE(m_window->height(), 800) << points;
-		const int menuBottom = m_window->menuBar()->geometry().bottom();
-		int rows = 0;
-		for (QTabWidget * tabs : m_window->findChildren<QTabWidget *>()) {
-			if (!tabs->isVisible())
-				continue;
-			QTabBar * bar = tabs->tabBar();
-			++rows;
-			const int top = bar->mapTo(m_window.get(), QPoint(0, 0)).y();
-			EXPECT_GT(top, menuBottom) << points << " pt: " << tabs->objectName().toStdString();
-			EXPECT_GE(bar->height(), bar->sizeHint().height()) << points << " pt: " << tabs->objectName().toStdString();
-		}
-		EXPECT_GE(rows, 2) << points;
+		// what is wrong with the window as it is now
+		auto problems = [&]() {
+			QStringList found;
+			if (m_window->height() > 800)
+				found << QString("window %1 px high").arg(m_window->height());
+			const int menuBottom = m_window->menuBar()->geometry().bottom();
+			int rows = 0;
+			for (QTabWidget * tabs : m_window->findChildren<QTabWidget *>()) {
+				if (!tabs->isVisible())
+					continue;
+				QTabBar * bar = tabs->tabBar();
+				++rows;
+				if (bar->mapTo(m_window.get(), QPoint(0, 0)).y() <= menuBottom)
+					found << tabs->objectName() + ": tab row not below the menu bar";
+				if (bar->height() < bar->sizeHint().height())
+					found << QString("%1: tab row %2 px high, needs %3").arg(tabs->objectName()).arg(bar->height())
+								.arg(bar->sizeHint().height());
+			}
+			if (rows < 2)
+				found << QString("%1 tab rows, expected 2 at least").arg(rows);
+			return found;
+		};
+		// (once the window has its size and the page its layout)
+		QStringList found;
+		waitUntil([&]() { found = problems(); return found.isEmpty(); }, SETTLE_MS);
+		EXPECT_TRUE(found.isEmpty()) << points << " pt:\n" << found.join("\n").toStdString();
 	}
 }
 

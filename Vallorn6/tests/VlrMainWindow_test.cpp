@@ -641,7 +641,9 @@ TEST_F(MainWindowTest, firstStartWindowHasItsFirstSizeAlsoWithAProject) {
 	// the docks need some height of their own; in width no more than their tab rows with the
 	// whole titles, which leaves the window inside a laptop screen (1366 less a frame)
 	openProject();
-	QApplication::processEvents();
+	// (once the window's layout has taken the docks' titles)
+	VallornGuiTest::waitFor([this]() { return m_window->width() == std::max(1087, m_window->minimumSizeHint().width()); },
+							VallornGuiTest::LAYOUT_SETTLE_TIMEOUT_MS);
 	EXPECT_EQ(m_window->width(), std::max(1087, m_window->minimumSizeHint().width()));
 	EXPECT_LE(m_window->width(), 1366 - 40);
 }

@@ -419,7 +419,9 @@ TEST_F(PropertiesTest, aLongClimateFileReferenceLeavesEveryPreviewChartWhole) {
 	ASSERT_EQ(climateChild<QTabWidget>("tabWidget")->currentIndex(), 1);
 	m_window->resize(1600, 1000);
 	QTRY_VERIFY(climateChild<QwtPlot>("widgetChartTemperature")->isVisible());
-	QApplication::processEvents();
+	// (once the page's layout has given the climate side its width)
+	VallornGuiTest::waitFor([this]() { return climate()->width() >= climate()->minimumSizeHint().width(); },
+							VallornGuiTest::LAYOUT_SETTLE_TIMEOUT_MS);
 
 	EXPECT_GE(climate()->width(), climate()->minimumSizeHint().width()) << "the climate side is not clipped";
 	QWidget * preview = climateChild<QWidget>("groupBoxPreview");

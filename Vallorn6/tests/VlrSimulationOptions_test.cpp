@@ -145,7 +145,9 @@ TEST_F(SimulationOptionsTest, viewShowsBothPagesAndHidesEnergyTolerance) {
 	EXPECT_FALSE(child<QWidget>("lineEditAbsTolEnergy")->isVisible());
 	EXPECT_TRUE(child<QWidget>("lineEditAbsTolMoisture")->isVisible());
 	EXPECT_EQ(child<QLineEdit>("lineEditRelTol")->text().toDouble(), settings().m_para[S::P_RelTol].m_value);
-	QApplication::processEvents();
+	// (once the page's layout has settled)
+	VallornGuiTest::waitFor([this]() { return m_window->width() <= 1400 && child<QWidget>("widget_4")->width() >= 400; },
+							VallornGuiTest::LAYOUT_SETTLE_TIMEOUT_MS);
 	EXPECT_LE(m_window->width(), 1400);
 	EXPECT_GE(child<QWidget>("widget_4")->width(), 400);
 	VallornGuiTest::screenshot(m_window.get(), "simulation-view-solver-options");

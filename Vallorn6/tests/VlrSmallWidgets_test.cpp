@@ -74,7 +74,8 @@ TEST(ToolBarTest, toolButtonsLeftActionButtonsRightAndFollowingTheirAction) {
 	EXPECT_LE(runButton->x(), bar.width());
 	EXPECT_GE(runButton->x(), toolAt(0)->geometry().right());
 	bar.resize(600, bar.height());
-	QApplication::processEvents();
+	// (once the bar has laid its tools out in one row again)
+	VallornGuiTest::waitFor([&]() { return bar.height() == oneRow; }, VallornGuiTest::LAYOUT_SETTLE_TIMEOUT_MS);
 	EXPECT_EQ(bar.height(), oneRow);
 
 	QSignalSpy triggered(&run, &QAction::triggered);

@@ -26,11 +26,11 @@ done
 for f in "$P"/bin/* "$P"/lib/vallorn/*.so* "$P"/lib/vallorn/fmu/*; do
   [ -L "$f" ] && continue
   out=$(ldd "$f" 2>&1)
-  if echo "$out" | grep -q "not found"; then
-    fail "$f: libraries not found: $(echo "$out" | grep 'not found' | tr -s ' \t' ' ')"
+  if [[ $out == *"not found"* ]]; then
+    fail "$f: libraries not found: $(grep 'not found' <<< "$out" | tr -s ' \t' ' ')"
   fi
-  if echo "$out" | grep -qF -e "$BUILD" -e "$SOURCE" -e "$WORK/first"; then
-    fail "$f: libraries taken from outside the moved tree: $(echo "$out" | grep -F -e "$BUILD" -e "$SOURCE" -e "$WORK/first" | tr -s ' \t' ' ')"
+  if [[ $out == *"$BUILD"* || $out == *"$SOURCE"* || $out == *"$WORK/first"* ]]; then
+    fail "$f: libraries taken from outside the moved tree: $(grep -F -e "$BUILD" -e "$SOURCE" -e "$WORK/first" <<< "$out" | tr -s ' \t' ' ')"
   fi
 done
 # the package's own libraries come from the moved tree
@@ -49,7 +49,7 @@ expect_output() {  # <name> <expected exit code> <text> <command...>
   local out rc
   out=$(timeout 60 "$@" 2>&1); rc=$?
   [ "$rc" -eq "$code" ] || fail "$name: exit code $rc, expected $code: $out"
-  echo "$out" | grep -qF "$text" || fail "$name: output lacks '$text': $out"
+  [[ $out == *"$text"* ]] || fail "$name: output lacks '$text': $out"
 }
 expect_output "Vallorn6 --help" 0 "Syntax: Vallorn6" "$P/bin/Vallorn6" --help
 expect_output "VallornSolver --version" 0 "VALLORN 6 Solver" "$P/bin/VallornSolver" --version
@@ -105,7 +105,8 @@ for p in "$P"/bin/*; do
   elif command -v man > /dev/null; then
     out=$(MANWIDTH=80 man -l "$page" 2>&1 >/dev/null); rc=$?
     [ "$rc" -eq 0 ] && [ -z "$out" ] || fail "man -l $page: exit code $rc: $out"
-    MANWIDTH=80 man -l "$page" 2>/dev/null | grep -q "EXIT STATUS" || fail "$page has no EXIT STATUS section"
+    rendered=$(MANWIDTH=80 man -l "$page" 2>/dev/null)
+    [[ $rendered == *"EXIT STATUS"* ]] || fail "$page has no EXIT STATUS section"
   else
     fail "man is not installed: the manual pages cannot be checked"
   fi

@@ -79,7 +79,7 @@ RESULT="$WORK/projects/Wall1D/Wall1D/results/Heat flux inside.v6o"
 # conductivities (lime plaster 20 mm, clay brick 240 mm, mineral wool 100 mm, lime plaster 15 mm;
 # he = 25, hi = 8 W/m2K; Ti - Te = 20 K). The computed wall differs from this dry, constant-
 # conductivity wall by its moisture and the conductivity functions of the materials: a few percent.
-lambda() { sed -n 's/^ *LAMBDA *= *\([0-9.eE+-]*\) W\/mK.*/\1/p' "$WORK/projects/materials/$1" | head -1; }
+lambda() { sed -n 's/^ *LAMBDA *= *\([0-9.eE+-]*\) W\/mK.*/\1/;T;p;q' "$WORK/projects/materials/$1"; }
 LP=$(lambda LimePlaster_103.m6); CB=$(lambda ClayBrick_101.m6); MW=$(lambda MineralWool_102.m6)
 awk -v lp="$LP" -v cb="$CB" -v mw="$MW" '
   /^[0-9]/ && NF >= 2 { rows++; t[rows] = $1; q = $2 }

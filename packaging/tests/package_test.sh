@@ -6,7 +6,7 @@
 # with the package's version, and the desktop entries, icons, the project file type, the manual
 # pages, the material and climate databases, the examples and the help pages are inside. Last,
 # lintian: an error fails the test (the warnings kept are listed in docs/installing.md).
-#   package_test.sh <build dir> <source dir> <version> <CLI_CHECKS: ON|OFF>
+#   package_test.sh <build dir> <source dir> <version> <CLI_CHECKS: ON|OFF> <release date>
 # With CLI_CHECKS=OFF a program without the option --version or without a manual page is a note
 # in the output, not a failure (the programs get both in one change; then the option's default
 # turns ON).
@@ -15,6 +15,7 @@ BUILD=$(cd "$1" && pwd)
 SOURCE=$(cd "$2" && pwd)
 VERSION=$3
 CLI_CHECKS=$4
+RELEASE_DATE=$5
 # seconds a program may take to answer --version: without a display nothing takes long; a
 # program that does not know the option yet runs until it is stopped
 if [ "$CLI_CHECKS" = "ON" ]; then VERSION_TIMEOUT=60; else VERSION_TIMEOUT=5; fi
@@ -73,8 +74,8 @@ declare -A needed_packages=() owner_of=()
 for f in "$U"/bin/* "$LIBDIR"/*.so*; do
   [ -L "$f" ] && continue
   resolved=$(ldd "$f" 2>&1)
-  if echo "$resolved" | grep -q "not found"; then
-    fail "$(basename "$f"): libraries not found in the unpacked package: $(echo "$resolved" | grep 'not found' | tr -s ' \t' ' ')"
+  if [[ $resolved == *"not found"* ]]; then
+    fail "$(basename "$f"): libraries not found in the unpacked package: $(grep 'not found' <<< "$resolved" | tr -s ' \t' ' ')"
   fi
   for name in $(readelf -d "$f" | sed -n 's/.*(NEEDED).*Shared library: \[\(.*\)\]/\1/p'); do
     lib=$(echo "$resolved" | awk -v n="$name" '$1 == n && $2 == "=>" { print $3 }')
@@ -82,8 +83,8 @@ for f in "$U"/bin/* "$LIBDIR"/*.so*; do
     case "$lib" in "$ROOT"/*) continue ;; esac
     # dpkg -S reads the whole package database: once per library
     if [ -z "${owner_of[$lib]+set}" ]; then
-      owner=$(dpkg -S "$lib" 2>/dev/null | head -n1 | cut -d: -f1)
-      [ -z "$owner" ] && owner=$(dpkg -S "$(realpath "$lib")" 2>/dev/null | head -n1 | cut -d: -f1)
+      owner=$(dpkg -S "$lib" 2>/dev/null | sed -n '1s/:.*//p')
+      [ -z "$owner" ] && owner=$(dpkg -S "$(realpath "$lib")" 2>/dev/null | sed -n '1s/:.*//p')
       owner_of[$lib]=$owner
     fi
     owner=${owner_of[$lib]}
@@ -96,7 +97,7 @@ for f in "$U"/bin/* "$LIBDIR"/*.so*; do
 done
 depends_names=" $(echo "$DEPENDS" | tr ',|' '\n\n' | sed 's/(.*//; s/:.*//; s/[[:space:]]//g' | tr '\n' ' ') "
 for p in "${!needed_packages[@]}"; do
-  echo "$depends_names" | grep -qF " $p " || fail "the programs need $p, which the dependencies ($DEPENDS) do not name"
+  [[ $depends_names == *" $p "* ]] || fail "the programs need $p, which the dependencies ($DEPENDS) do not name"
 done
 
 # every program starts from the unpacked root (its libraries found inside it) and answers
@@ -109,9 +110,9 @@ for p in "${PROGRAMS[@]}"; do
   [ -x "$U/bin/$p" ] || { fail "program $p not in usr/bin"; continue; }
   # a program that does not know the option yet starts its window and is stopped
   out=$(cd "$WORK" && timeout "$VERSION_TIMEOUT" "$U/bin/$p" --version < /dev/null 2>&1); rc=$?
-  if [ "$rc" -eq 127 ] || echo "$out" | grep -q "error while loading shared libraries"; then
+  if [ "$rc" -eq 127 ] || [[ $out == *"error while loading shared libraries"* ]]; then
     fail "$p does not start from the unpacked package: $out"
-  elif [ "$rc" -ne 0 ] || ! echo "$out" | grep -qF "$VERSION"; then
+  elif [ "$rc" -ne 0 ] || [[ $out != *"$VERSION"* ]]; then
     if [ "$CLI_CHECKS" = "ON" ]; then
       fail "$p --version: exit code $rc, expected 0 and the version $VERSION: $out"
     else
@@ -129,6 +130,9 @@ ls "$MAN"/*.1 > /dev/null 2>&1 && fail "uncompressed manual pages in usr/share/m
 for page in $pages; do
   out=$(MANWIDTH=80 man -l "$page" 2>&1 > /dev/null) || fail "$(basename "$page") does not render: $out"
   [ -z "$out" ] || fail "$(basename "$page") renders with warnings: $out"
+  # the header's date is the release date
+  header=$(zcat "$page" | sed -n 1p)
+  [[ $header == ".TH \""*"\" 1 \"$RELEASE_DATE\" \""* ]] || fail "$(basename "$page"): header '$header', expected the date $RELEASE_DATE"
 done
 for p in "${PROGRAMS[@]}"; do
   if [ ! -f "$MAN/$p.1.gz" ]; then
@@ -171,6 +175,12 @@ done
 [ -f "$U/share/vallorn/examples/Wall1D/Wall1D.v6p" ] || fail "usr/share/vallorn/examples does not lead to the examples"
 for page in help_index_en.html ProjectChecks/ProjectChecks_en.html pdf/ClimateData_en.pdf pdf/MaterialEditor_en.pdf; do
   [ -s "$S/resources/help/$page" ] || fail "help page $page missing in usr/share/Vallorn6/resources/help"
+done
+# one documentation folder, the package's: the user documentation beside copyright and changelog
+doc_folders=$(cd "$U/share/doc" && echo *)
+[ "$doc_folders" = "vallorn" ] || fail "documentation folders in usr/share/doc: '$doc_folders', expected only 'vallorn'"
+for f in README.md installing.md output-files.md; do
+  [ -f "$U/share/doc/vallorn/$f" ] || fail "documentation $f missing in usr/share/doc/vallorn"
 done
 [ -f "$U/share/doc/vallorn/copyright" ] || fail "usr/share/doc/vallorn/copyright missing"
 [ -f "$U/share/doc/vallorn/changelog.gz" ] || fail "usr/share/doc/vallorn/changelog.gz missing"

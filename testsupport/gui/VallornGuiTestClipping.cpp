@@ -294,11 +294,23 @@ QString describe(const QList<ClippedText> & clipped) {
 }
 
 
+/*! Adds the findings not known, once the window's layouts have settled: the layouts asked for
+	are made first, and a finding of a layout still on its way (a size the window manager has
+	not answered yet, a page whose new size has not reached its scroll area) goes away; one
+	that stays is added after LAYOUT_SETTLE_TIMEOUT_MS.
+*/
 static void addUnknown(QStringList & lines, QWidget * window, const QString & where, const QStringList & known) {
+	QApplication::sendPostedEvents();
 	QApplication::processEvents();
-	for (const ClippedText & c : clippedTexts(window))
-		if (!known.contains(c.objectName + QLatin1Char('|') + c.text) && !known.contains(c.objectName + QStringLiteral("|*")))
-			lines << where + QStringLiteral(": ") + describe({c});
+	QStringList found;
+	waitFor([&]() {
+		found.clear();
+		for (const ClippedText & c : clippedTexts(window))
+			if (!known.contains(c.objectName + QLatin1Char('|') + c.text) && !known.contains(c.objectName + QStringLiteral("|*")))
+				found << where + QStringLiteral(": ") + describe({c});
+		return found.isEmpty();
+	}, LAYOUT_SETTLE_TIMEOUT_MS);
+	lines << found;
 }
 
 

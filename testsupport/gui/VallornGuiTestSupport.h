@@ -41,6 +41,12 @@ namespace VallornGuiTest {
 */
 const int DEFAULT_MODAL_TIMEOUT_MS = 30000;
 
+/*! Longest time a check waits for the layouts of a window to settle (after a resize, a page
+	change, the window manager's answer) before it reports what it finds: generous for a
+	loaded machine; a check that holds at once does not wait.
+*/
+const int LAYOUT_SETTLE_TIMEOUT_MS = 20000;
+
 /*! What watchNextMessageBox() saw. */
 struct MessageBoxSeen {
 	bool		appeared = false;
