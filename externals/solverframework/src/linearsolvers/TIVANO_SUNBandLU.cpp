@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <type_traits>
 #include <new>
 #include <utility>
 #include <vector>
@@ -22,23 +23,26 @@ namespace {
 //
 // Step k exchanges row k and the pivot row in the columns k ... k + smu, stores
 // the negated multipliers below the diagonal and updates the columns right of k.
-// For the common bandwidths the loops over the band have fixed lengths
-// (templates), and the pivot search selects without branches: which row wins
-// changes from column to column and would be mispredicted. Both forms do the same
-// operations in the same order on every value.
+// Both forms share the pivot step (pivotStep()); for the common bandwidths the loops
+// over the band have fixed lengths (templates). The pivot search selects without
+// branches: which row wins changes from column to column and would be mispredicted.
+// Both forms do the same operations in the same order on every value.
 
-/*! Factorisation step k for lower bandwidth ML and stored upper bandwidth SMU,
-	away from the last max(ML, SMU) columns; inv, when given, receives the reciprocal of
-	the pivot. \return false for a zero pivot.
+/*! The pivot of step k: in column k (colK from the diagonal down, row k + i at colK[i], rows
+	entries below the diagonal) the largest magnitude, the upper row on ties, selected without
+	branches; records its row, exchanges it with the diagonal and stores the reciprocal in inv
+	(when given). Rows is the row count's type: a std::integral_constant for the fixed
+	bandwidths (the search gets a fixed length), an index otherwise.
+	\param mult Receives the factor of the negated multipliers, -1/pivot.
+	\return the pivot's row offset p (row k + p), or -1 for a zero pivot.
 */
-template <int ML, int SMU>
-inline bool factorColumnFixed(realtype * const * cols, sunindextype k, sunindextype * pivots, realtype * inv) {
-	// column k from the diagonal down: row k + i at colK[i]
-	realtype * const colK = cols[k] + SMU;
-	// pivot: largest magnitude, the upper row on ties
+template <typename Rows>
+inline sunindextype pivotStep(realtype * const colK, const Rows rows, sunindextype k, sunindextype * pivots,
+							  realtype * inv, realtype & mult)
+{
 	sunindextype p = 0;
 	realtype maxAbs = std::fabs(colK[0]);
-	for (int i=1; i<=ML; ++i) {
+	for (sunindextype i=1; i<=rows; ++i) {
 		const realtype v = std::fabs(colK[i]);
 		const bool larger = v > maxAbs;
 		maxAbs = larger ? v : maxAbs;
@@ -47,13 +51,27 @@ inline bool factorColumnFixed(realtype * const * cols, sunindextype k, sunindext
 	pivots[k] = k + p;
 	const realtype pivot = colK[p];
 	if (pivot == 0)
-		return false;
+		return -1;
 	colK[p] = colK[0];
 	colK[0] = pivot;
-	// negated multipliers
-	const realtype mult = -1/pivot;
+	mult = -1/pivot;
 	if (inv != nullptr)
 		inv[k] = -mult;
+	return p;
+}
+
+/*! Factorisation step k for lower bandwidth ML and stored upper bandwidth SMU,
+	away from the last max(ML, SMU) columns; inv, when given, receives the reciprocal of
+	the pivot. \return false for a zero pivot.
+*/
+template <int ML, int SMU>
+inline bool factorColumnFixed(realtype * const * cols, sunindextype k, sunindextype * pivots, realtype * inv) {
+	realtype * const colK = cols[k] + SMU;
+	realtype mult;
+	const sunindextype p = pivotStep(colK, std::integral_constant<sunindextype, ML>(), k, pivots, inv, mult);
+	if (p < 0)
+		return false;
+	// the negated multipliers, held apart from the columns they update
 	realtype l[ML + 1];
 	for (int i=1; i<=ML; ++i)
 		l[i] = (colK[i] *= mult);
@@ -77,24 +95,11 @@ inline bool factorColumnPlain(realtype * const * cols, sunindextype n, sunindext
 {
 	realtype * const colK = cols[k] + smu;
 	const sunindextype rows = std::min(n - 1, k + ml) - k;
-	sunindextype p = 0;
-	realtype maxAbs = std::fabs(colK[0]);
-	for (sunindextype i=1; i<=rows; ++i) {
-		const realtype v = std::fabs(colK[i]);
-		if (v > maxAbs) {
-			maxAbs = v;
-			p = i;
-		}
-	}
-	pivots[k] = k + p;
-	const realtype pivot = colK[p];
-	if (pivot == 0)
+	realtype mult;
+	const sunindextype p = pivotStep(colK, rows, k, pivots, inv, mult);
+	if (p < 0)
 		return false;
-	colK[p] = colK[0];
-	colK[0] = pivot;
-	const realtype mult = -1/pivot;
-	if (inv != nullptr)
-		inv[k] = -mult;
+	// the negated multipliers
 	for (sunindextype i=1; i<=rows; ++i)
 		colK[i] *= mult;
 	const sunindextype lastCol = std::min(k + smu, n - 1);
