@@ -779,7 +779,11 @@ TEST_P(ClippedTexts, AddUserClimate) {
 		ASSERT_NE(path, nullptr) << qPrintable(where);
 		QLineEdit * field = path->findChild<QLineEdit *>();
 		ASSERT_NE(field, nullptr) << qPrintable(where);
+		// the dialog active, as the one the user types in: the field leaves its focus (and
+		// reads the file) only in the active window, which the window manager may make so later
+		ASSERT_TRUE(VallornGuiTest::activate(d, SETTLE_MS)) << qPrintable(where);
 		field->setFocus();
+		ASSERT_TRUE(waitUntil([field]() { return field->hasFocus(); }, SETTLE_MS)) << qPrintable(where);
 		QTest::keyClicks(field, VALLORN_SOURCE_DIR "/data/examples/ExteriorWall/climate/Vallornheim.epw");
 		QTest::keyClick(field, Qt::Key_Tab);
 		QLineEdit * city = d->findChild<QLineEdit *>("lineEditCity");
