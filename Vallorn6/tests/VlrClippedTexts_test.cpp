@@ -624,9 +624,12 @@ TEST_P(ClippedTexts, MaterialDatabase) {
 										 [&](VlrMaterialDBWidget * d) {
 		EXPECT_TRUE(d->windowState().testFlag(Qt::WindowMaximized));
 		// maximized on the screen of the case (the offscreen platform's is smaller)
+		// (a window manager answers the restore and the new size in its own time: the size
+		// is given once the window is restored, and the checks wait until it has taken it)
 		d->setWindowState(Qt::WindowNoState);
+		waitUntil([d]() { return !d->isMaximized(); }, SETTLE_MS);
 		d->resize(room());
-		QApplication::processEvents();
+		waitUntil([&]() { return d->size() == room(); }, SETTLE_MS);
 		check(d, "material-db");
 		ASSERT_GE(d->m_proxyModel->rowCount(), 10);
 		// a material as a click selects it, with its properties beside the table
