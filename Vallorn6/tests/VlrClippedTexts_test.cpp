@@ -623,14 +623,30 @@ TEST_P(ClippedTexts, MaterialDatabase) {
 	withModalDialog<VlrMaterialDBWidget>(db, [&]() { m_window->action("actionViewMaterialDatabase")->trigger(); },
 										 [&](VlrMaterialDBWidget * d) {
 		EXPECT_TRUE(d->windowState().testFlag(Qt::WindowMaximized));
-		// maximized on the screen of the case (the offscreen platform's is smaller)
-		// (a window manager answers the restore and the new size in its own time: the size
-		// is given once the window is restored, and the checks wait until it has taken it)
-		d->setWindowState(Qt::WindowNoState);
-		waitUntil([d]() { return !d->isMaximized(); }, SETTLE_MS);
-		d->resize(room());
-		waitUntil([&]() { return d->size() == room(); }, SETTLE_MS);
-		check(d, "material-db");
+		// maximized on the screen of the case (the offscreen platform's is smaller): the room
+		// of the case. A window manager carries out the maximization asked for at the opening,
+		// and the restore, in its own time, also after the new size: the restore and the size
+		// are asked for again until the window has them, and each check waits for that and
+		// for the layout
+		auto checkAtRoom = [&](const QString & where) {
+			QApplication::sendPostedEvents();
+			QApplication::processEvents();
+			QStringList found;
+			const bool atRoom = waitUntil([&]() {
+				if (d->isMaximized())
+					d->setWindowState(Qt::WindowNoState);
+				else if (d->size() != room())
+					d->resize(room());
+				found = findings(d, where);
+				return !d->isMaximized() && d->size() == room() && found.isEmpty();
+			}, SETTLE_MS);
+			if (!atRoom && found.isEmpty())
+				m_found << QString("%1: the window is %2x%3, not at the room %4x%5").arg(where).arg(d->width())
+							.arg(d->height()).arg(room().width()).arg(room().height());
+			for (const QString & f : found)
+				m_found << QString("%1 (window %2x%3)").arg(f).arg(d->width()).arg(d->height());
+		};
+		checkAtRoom("material-db");
 		ASSERT_GE(d->m_proxyModel->rowCount(), 10);
 		// a material as a click selects it, with its properties beside the table
 		const QRect cell = d->tableViewMaterialDB->visualRect(d->m_proxyModel->index(0, VlrMaterialDBTableModel::Col_Name));
@@ -638,17 +654,17 @@ TEST_P(ClippedTexts, MaterialDatabase) {
 		ASSERT_TRUE(d->checkBoxShowMateriaData->isEnabled());
 		d->checkBoxShowMateriaData->click();
 		ASSERT_TRUE(d->groupBoxMaterialView->isVisible());
-		check(d, "material-db/properties");
+		checkAtRoom("material-db/properties");
 		VallornGuiTest::screenshot(d, QString("clipped-texts_%1_material-db").arg(GetParam().name));
 		// every function in each chart of the properties pane
 		for (QComboBox * choice : d->widgetChartView->m_comboBox)
 			for (int k = 0; k < choice->count(); ++k) {
 				choice->setCurrentIndex(k);
-				check(d, "material-db/properties/" + choice->objectName() + "[" + choice->itemText(k) + "]");
+				checkAtRoom("material-db/properties/" + choice->objectName() + "[" + choice->itemText(k) + "]");
 			}
 		d->checkBoxSearchSimilar->click();
 		ASSERT_TRUE(d->widgetSimilarMaterialFilter->isVisible());
-		check(d, "material-db/similar");
+		checkAtRoom("material-db/similar");
 		VallornGuiTest::screenshot(d, QString("clipped-texts_%1_material-db-similar").arg(GetParam().name));
 		d->checkBoxSearchSimilar->click();
 		d->checkBoxShowMateriaData->click();
