@@ -17,12 +17,17 @@ set(EXAMPLE ${PREFIX}/${CMAKE_INSTALL_DATADIR}/vallorn/examples/Wall1D/Wall1D.v6
 foreach(f ${SOLVER} ${EXAMPLE}
           ${PREFIX}/${CMAKE_INSTALL_MANDIR}/man1/VallornSolver.1
           ${PREFIX}/${CMAKE_INSTALL_DATADIR}/vallorn/examples/materials/ClayBrick_101.m6
-          ${PREFIX}/${CMAKE_INSTALL_DATADIR}/doc/Vallorn/README.md
-          ${PREFIX}/${CMAKE_INSTALL_DATADIR}/doc/Vallorn/validation.md)
+          ${PREFIX}/${CMAKE_INSTALL_DATADIR}/doc/vallorn/README.md
+          ${PREFIX}/${CMAKE_INSTALL_DATADIR}/doc/vallorn/validation.md)
   if(NOT EXISTS ${f})
     message(FATAL_ERROR "not installed: ${f}")
   endif()
 endforeach()
+# one documentation folder, the package's
+file(GLOB _doc_folders RELATIVE ${PREFIX}/${CMAKE_INSTALL_DATADIR}/doc ${PREFIX}/${CMAKE_INSTALL_DATADIR}/doc/*)
+if(NOT _doc_folders STREQUAL "vallorn")
+  message(FATAL_ERROR "documentation folders in share/doc: '${_doc_folders}', expected only 'vallorn'")
+endif()
 file(GLOB libs ${PREFIX}/${CMAKE_INSTALL_LIBDIR}/vallorn/libfoundation.so*)
 if(NOT libs)
   message(FATAL_ERROR "the foundation library is not installed in ${PREFIX}/${CMAKE_INSTALL_LIBDIR}/vallorn")
