@@ -24,18 +24,13 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
-#include <QDir>
-#include <QFileDialog>
 #include <QGraphicsView>
 #include <QLabel>
-#include <QLineEdit>
 #include <QListWidget>
-#include <QMimeData>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
-#include <QTreeWidget>
 #include <QWizard>
 
 #include <VALLORN_Project.h>
@@ -52,12 +47,10 @@
 #include "VlrInput2DConstructionDialog.h"
 #include "VlrInterfaceListWidget.h"
 #include "VlrJourneySupport.h"
+#include "VlrJourneyWizardSteps.h"
 #include "VlrMaterialCheckDialog.h"
-#include "VlrMaterialDBTestEntry.h"
-#include "VlrMaterialDBWidget.h"
 #include "VlrNewProjectWPGeometry.h"
 #include "VlrNewProjectWPLocation.h"
-#include "VlrNewProjectWPMaterials.h"
 #include "VlrNewProjectWizardDialog.h"
 #include "VlrSimulationStartWidget.h"
 
@@ -95,10 +88,8 @@ double meanBetween(const std::vector<double> & times, const std::vector<double> 
 	return n == 0 ? std::nan("") : sum / n;
 }
 
-class Journey2DProject : public VlrJourney::JourneyFixture {
+class Journey2DProject : public VlrJourney::WizardJourneyFixture {
 protected:
-	static void next(QWizard * w) { QTest::mouseClick(w->button(QWizard::NextButton), Qt::LeftButton); }
-
 	/*! The tool button of an action in a widget's tool bars, as the user sees it. */
 	static QToolButton * toolButton(QWidget * parent, QAction * action) {
 		for (QToolButton * b : parent->findChildren<QToolButton *>())
@@ -122,22 +113,11 @@ TEST_F(Journey2DProject, J17_wizard2DProjectDrawnGriddedAssignedCheckedRunAndRep
 		next(w);
 		next(w);
 		ASSERT_EQ(w->currentPage(), w->m_pageLocation);
-		QTreeWidget * tree = w->m_pageLocation->widgetTreeSelectorDatabase->treeWidget();
-		const QList<QTreeWidgetItem *> found = tree->findItems(STATION, Qt::MatchExactly | Qt::MatchRecursive, 1);
-		ASSERT_EQ(found.size(), 1) << STATION;
-		tree->scrollToItem(found.first());
-		QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier,
-						  QPoint(tree->columnViewportPosition(1) + 20, tree->visualItemRect(found.first()).center().y()));
+		chooseStation(w->m_pageLocation->widgetTreeSelectorDatabase->treeWidget(), STATION);
 		next(w);
 
 		ASSERT_EQ(w->currentPage(), w->m_pageMaterials);
-		VallornGuiTest::runModals([w]() { QTest::mouseClick(w->m_pageMaterials->pushButtonOpenMaterialDB, Qt::LeftButton); },
-			[&](QWidget * dbWindow) {
-				VlrMaterialDBWidget * db = qobject_cast<VlrMaterialDBWidget *>(dbWindow);
-				ASSERT_NE(db, nullptr) << dbWindow->windowTitle().toStdString();
-				EXPECT_TRUE(importFromBrowser(db, BRICK_FILE, true));
-				db->reject();
-			});
+		takeMaterials(w, { BRICK_FILE });
 		next(w);
 
 		ASSERT_EQ(w->currentPage(), w->m_pageGeometry);
@@ -159,17 +139,7 @@ TEST_F(Journey2DProject, J17_wizard2DProjectDrawnGriddedAssignedCheckedRunAndRep
 				brickName = list->item(0)->text();
 				QWidget * vp = input->findChild<QGraphicsView *>("graphicsView")->viewport();
 				// the brick dragged from the list onto the drawing; its size dialog confirmed as offered
-				const QPoint at = vp->rect().center();
-				QMimeData mime;
-				mime.setText(brickName);
-				EXPECT_TRUE(VallornGuiTest::handleNextDialog([&]() {
-					QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-					QApplication::sendEvent(vp, &enter);
-					QDragMoveEvent move(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-					QApplication::sendEvent(vp, &move);
-					QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-					QApplication::sendEvent(vp, &drop);
-				}, [](QDialog * size) { EXPECT_EQ(size->windowTitle(), QString("Rectangle Size")); }, true));
+				dropMaterial(vp, brickName, vp->rect().center());
 				ASSERT_EQ(input->rectangles().size(), 1u);
 				screenshot(input, "J17_02_brick_drawn");
 				QTest::mouseClick(input->findChild<QDialogButtonBox *>("buttonBox")->button(QDialogButtonBox::Ok), Qt::LeftButton);
@@ -190,15 +160,7 @@ TEST_F(Journey2DProject, J17_wizard2DProjectDrawnGriddedAssignedCheckedRunAndRep
 
 	// File, Save as
 	const QString projectFile = m_tmp.filePath("Brick section/Brick section.v6p");
-	QDir().mkpath(QFileInfo(projectFile).absolutePath());
-	VallornGuiTest::runModals([&]() { m_window->action("actionFileSaveAs")->trigger(); }, [&](QWidget * m) {
-		if (QFileDialog * fd = qobject_cast<QFileDialog *>(m)) {
-			fd->findChild<QLineEdit *>("fileNameEdit")->setText(projectFile);
-			static_cast<QDialog *>(fd)->accept();
-		}
-		else
-			ADD_FAILURE() << "unexpected window " << m->windowTitle().toStdString();
-	});
+	saveAs(projectFile);
 	ASSERT_EQ(handler.projectFile(), projectFile);
 
 	// the interfaces: the wizard made an outdoor and an indoor one and assigned neither

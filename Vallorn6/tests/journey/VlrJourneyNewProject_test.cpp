@@ -50,6 +50,7 @@
 #include "VlrConstructionWidget.h"
 #include "VlrInput2DConstructionDialog.h"
 #include "VlrJourneySupport.h"
+#include "VlrJourneyWizardSteps.h"
 #include "VlrMaterialCheckDialog.h"
 #include "VlrMaterialDBTestEntry.h"
 #include "VlrMaterialDBWidget.h"
@@ -118,32 +119,14 @@ double nightMean(const std::vector<double> & times, const std::vector<double> & 
 	return n == 0 ? std::nan("") : sum / n;
 }
 
-class JourneyNewProject : public VlrJourney::JourneyFixture {
+class JourneyNewProject : public VlrJourney::WizardJourneyFixture {
 protected:
-	static void next(QWizard * w) { QTest::mouseClick(w->button(QWizard::NextButton), Qt::LeftButton); }
-
-	/*! The material database dialog opened by the materials page's button; takes one material. */
+	/*! One material from the database; the dialog photographed when a name is given. */
 	void takeMaterial(VlrNewProjectWizardDialog * w, const QString & file, const QString & screenshotName = QString()) {
-		VallornGuiTest::runModals([w]() { QTest::mouseClick(w->m_pageMaterials->pushButtonOpenMaterialDB, Qt::LeftButton); },
-			[&](QWidget * m) {
-				VlrMaterialDBWidget * db = qobject_cast<VlrMaterialDBWidget *>(m);
-				ASSERT_NE(db, nullptr) << m->windowTitle().toStdString();
-				EXPECT_TRUE(importFromBrowser(db, file, true)) << file.toStdString();
-				if (!screenshotName.isEmpty())
-					screenshot(db, screenshotName);
-				db->reject();
-			});
-	}
-
-	/*! Double-clicks a cell of the layer table; the editor of type T that opens in it. */
-	template <typename T> static T * editCell(QTableWidget * t, int row, int column) {
-		const QRect r = t->visualRect(t->model()->index(row, column));
-		QTest::mouseClick(t->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
-		QTest::mouseDClick(t->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
-		for (T * e : t->viewport()->findChildren<T *>())
-			if (e->isVisible() && e->geometry().intersects(r))
-				return e;
-		return nullptr;
+		takeMaterials(w, { file }, [&](VlrMaterialDBWidget * db) {
+			if (!screenshotName.isEmpty())
+				screenshot(db, screenshotName);
+		});
 	}
 };
 
@@ -173,9 +156,7 @@ TEST_F(JourneyNewProject, J2_wizardProjectWithBuiltInStationAndDatabaseLayersChe
 		const QList<QTreeWidgetItem *> found = tree->findItems(STATION, Qt::MatchExactly | Qt::MatchRecursive, 1);
 		ASSERT_EQ(found.size(), 1) << STATION;
 		EXPECT_EQ(found.first()->parent()->text(0), QString("Made up"));
-		tree->scrollToItem(found.first());
-		QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier,
-						  QPoint(tree->columnViewportPosition(1) + 20, tree->visualItemRect(found.first()).center().y()));
+		chooseStation(tree, STATION);
 		EXPECT_EQ(location->widgetTreeSelectorDatabase->currentClimate().m_name, STATION);
 		screenshot(w, "J2_02_location");
 		next(w);
@@ -241,15 +222,7 @@ TEST_F(JourneyNewProject, J2_wizardProjectWithBuiltInStationAndDatabaseLayersChe
 
 	// File, Save as: the file dialog gets the name
 	const QString projectFile = m_tmp.filePath("Vallornheim wall/Vallornheim wall.v6p");
-	QDir().mkpath(QFileInfo(projectFile).absolutePath());
-	VallornGuiTest::runModals([&]() { m_window->action("actionFileSaveAs")->trigger(); }, [&](QWidget * m) {
-		if (QFileDialog * fd = qobject_cast<QFileDialog *>(m)) {
-			fd->findChild<QLineEdit *>("fileNameEdit")->setText(projectFile);
-			static_cast<QDialog *>(fd)->accept();
-		}
-		else
-			ADD_FAILURE() << "unexpected window " << m->windowTitle().toStdString();
-	});
+	saveAs(projectFile);
 	ASSERT_EQ(handler.projectFile(), projectFile);
 	ASSERT_FALSE(handler.isModified());
 
@@ -382,12 +355,7 @@ TEST_F(JourneyNewProject, J11_oneBrickIn2DInputGivesPreviewAndGridOfThatBrick) {
 		next(w);
 		next(w);
 		ASSERT_EQ(w->currentPage(), w->m_pageLocation);
-		QTreeWidget * tree = w->m_pageLocation->widgetTreeSelectorDatabase->treeWidget();
-		const QList<QTreeWidgetItem *> found = tree->findItems(STATION, Qt::MatchExactly | Qt::MatchRecursive, 1);
-		ASSERT_EQ(found.size(), 1) << STATION;
-		tree->scrollToItem(found.first());
-		QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier,
-						  QPoint(tree->columnViewportPosition(1) + 20, tree->visualItemRect(found.first()).center().y()));
+		chooseStation(w->m_pageLocation->widgetTreeSelectorDatabase->treeWidget(), STATION);
 		next(w);
 		ASSERT_EQ(w->currentPage(), w->m_pageMaterials);
 		takeMaterial(w, "ClayBrick_101");
@@ -415,17 +383,7 @@ TEST_F(JourneyNewProject, J11_oneBrickIn2DInputGivesPreviewAndGridOfThatBrick) {
 				viewport = vp->size();
 				// the brick dragged from the list onto the middle of the drawing arrives as a drop;
 				// its size dialog is confirmed as offered
-				const QPoint at = vp->rect().center();
-				QMimeData mime;
-				mime.setText(brickName);
-				EXPECT_TRUE(VallornGuiTest::handleNextDialog([&]() {
-					QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-					QApplication::sendEvent(vp, &enter);
-					QDragMoveEvent move(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-					QApplication::sendEvent(vp, &move);
-					QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-					QApplication::sendEvent(vp, &drop);
-				}, [](QDialog * size) { EXPECT_EQ(size->windowTitle(), QString("Rectangle Size")); }, true));
+				dropMaterial(vp, brickName, vp->rect().center());
 				ASSERT_EQ(input->rectangles().size(), 1u);
 				const VlrInput2DConstructionDialog::MaterialRect & r = input->rectangles().front();
 				EXPECT_DOUBLE_EQ(r.width, BRICK);

@@ -31,6 +31,7 @@
 #include <Wendle_RichTextEditWidget.h>
 
 #include "VlrJourneySupport.h"
+#include "VlrJourneyWizardSteps.h"
 #include "VlrMaterialDBTestEntry.h"
 #include "VlrMaterialDBWidget.h"
 #include "VlrNewProjectWPAssessments.h"
@@ -72,21 +73,8 @@ struct WizardChoice {
 	bool						eachLayer;	///< "Check for each single layer" clicked
 };
 
-class JourneyWizardProjects : public VlrJourney::JourneyFixture {
+class JourneyWizardProjects : public VlrJourney::WizardJourneyFixture {
 protected:
-	static void next(QWizard * w) { QTest::mouseClick(w->button(QWizard::NextButton), Qt::LeftButton); }
-
-	/*! Double-clicks a cell of the table; the editor of type T that opens in it. */
-	template <typename T> static T * editCell(QTableWidget * t, int row, int column) {
-		const QRect r = t->visualRect(t->model()->index(row, column));
-		QTest::mouseClick(t->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
-		QTest::mouseDClick(t->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
-		for (T * e : t->viewport()->findChildren<T *>())
-			if (e->isVisible() && e->geometry().intersects(r))
-				return e;
-		return nullptr;
-	}
-
 	/*! The wizard from File, New project, driven page by page for the geometry case: two
 		layers of the two materials, each layer checked where the type offers it.
 	*/
@@ -108,14 +96,7 @@ protected:
 			next(w);		// hygrothermal, as offered
 			next(w);		// the location as offered
 			ASSERT_EQ(w->currentPage(), w->m_pageMaterials);
-			VallornGuiTest::runModals([w]() { QTest::mouseClick(w->m_pageMaterials->pushButtonOpenMaterialDB, Qt::LeftButton); },
-				[&](QWidget * dbWindow) {
-					VlrMaterialDBWidget * db = qobject_cast<VlrMaterialDBWidget *>(dbWindow);
-					ASSERT_NE(db, nullptr) << dbWindow->windowTitle().toStdString();
-					for (const char * material : choice.materials)
-						EXPECT_TRUE(importFromBrowser(db, material, true)) << material;
-					db->reject();
-				});
+			takeMaterials(w, std::vector<QString>(choice.materials.begin(), choice.materials.end()));
 			next(w);
 			ASSERT_EQ(w->currentPage(), w->m_pageGeometry);
 			QComboBox * type = w->m_pageGeometry->comboBoxGeometryType;
@@ -158,17 +139,6 @@ protected:
 				EXPECT_TRUE(single->isChecked());
 			}
 			QTest::mouseClick(w->button(QWizard::FinishButton), Qt::LeftButton);
-		});
-	}
-
-	/*! File, Save as, the name typed into the file dialog. */
-	void saveAs(const QString & file) {
-		QDir().mkpath(QFileInfo(file).absolutePath());
-		VallornGuiTest::runModals([&]() { m_window->action("actionFileSaveAs")->trigger(); }, [&](QWidget * m) {
-			QFileDialog * fd = qobject_cast<QFileDialog *>(m);
-			ASSERT_NE(fd, nullptr) << m->windowTitle().toStdString();
-			fd->findChild<QLineEdit *>("fileNameEdit")->setText(file);
-			static_cast<QDialog *>(fd)->accept();
 		});
 	}
 };
