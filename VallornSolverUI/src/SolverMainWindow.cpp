@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include <QCloseEvent>
-#include <QKeyEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -35,6 +34,8 @@
 #include <VALLORN_Version.h>
 
 #include <VALLORN_MODEL_Directories.h>
+
+#include <Wendle_TextEndFollower.h>
 
 #include "GUIMessageHandler.h"
 #include "qlevchartwidget.h"
@@ -82,28 +83,16 @@ SolverMainWindow::SolverMainWindow(QWidget * parent) :
 	m_displayStepUnit("s")
 {
 	buildForm();
+	m_consoleFollower = new Wendle::TextEndFollower(m_textBrowserConsoleLog);
 	m_redrawTimer.setIntervalLength(REDRAW_INTERVAL);
 
 	m_messageHandler = new GUIMessageHandler(this);
 	connect(m_messageHandler, &GUIMessageHandler::newMessage, this, &SolverMainWindow::onNewMessage);
 	// back on the console: its end, unless the user had scrolled up
 	connect(m_tabWidget, &QTabWidget::currentChanged, this, [this](int index) {
-		if (index == m_tabWidget->indexOf(m_tabLogfile) && m_consoleFollowsEnd)
+		if (index == m_tabWidget->indexOf(m_tabLogfile) && m_consoleFollower->follows())
 			scrollConsoleToEnd();
 		updateStatusLineVisibility();
-	});
-	// the console follows its end as a terminal does: the user's own scrolling (scroll bar,
-	// wheel, keys; all of them trigger an action of the bar) decides whether it follows, and
-	// while it follows every change of the range (new lines, a resize by the window manager,
-	// a horizontal scroll bar that comes or goes, the page shown again) keeps the end in view
-	QScrollBar * consoleBar = m_textBrowserConsoleLog->verticalScrollBar();
-	connect(consoleBar, &QAbstractSlider::actionTriggered, this, [this, consoleBar](int) {
-		// emitted before the value moves: the slider position is where the user goes
-		m_consoleFollowsEnd = consoleBar->sliderPosition() >= consoleBar->maximum();
-	});
-	connect(consoleBar, &QAbstractSlider::rangeChanged, this, [this, consoleBar](int, int maximum) {
-		if (m_consoleFollowsEnd)
-			consoleBar->setValue(maximum);
 	});
 	connect(m_messageHandler, &GUIMessageHandler::lastLineOfMessage, this, &SolverMainWindow::onNewLastLine);
 	KOR::MessageHandlerStore::instance().setMessageHandler(m_messageHandler);
@@ -124,7 +113,6 @@ SolverMainWindow::SolverMainWindow(QWidget * parent) :
 	m_plainTextEditCurrentStats->setFont(QFont("Consolas", 9));
 	m_labelStatus->setFont(QFont("Consolas", 10));
 	m_labelStatus->installEventFilter(this);
-	m_textBrowserConsoleLog->installEventFilter(this);
 	updateStatusLineVisibility();
 
 	m_diagramTimeSteps->setY2AxisVisible(false);
@@ -326,10 +314,7 @@ void SolverMainWindow::onNewMessage(QString html) {
 	m_textBrowserConsoleLog->appendHtml(html);
 	// the range has followed the new line already; this keeps the end also where the view
 	// had been moved without the user (the text cursor brought into view when shown)
-	if (m_consoleFollowsEnd) {
-		QScrollBar * bar = m_textBrowserConsoleLog->verticalScrollBar();
-		bar->setValue(bar->maximum());
-	}
+	m_consoleFollower->keepEnd();
 }
 
 
@@ -340,7 +325,7 @@ void SolverMainWindow::scrollConsoleToEnd() {
 	log->moveCursor(QTextCursor::End);
 	log->ensureCursorVisible();
 	log->horizontalScrollBar()->setValue(0);
-	m_consoleFollowsEnd = true;
+	m_consoleFollower->scrollToEnd();
 }
 
 
@@ -371,30 +356,7 @@ void SolverMainWindow::updateStatusLineVisibility() {
 bool SolverMainWindow::eventFilter(QObject * watched, QEvent * e) {
 	if (watched == m_labelStatus && e->type() == QEvent::Resize)
 		showStatusText();
-	// the keys scroll the console as the scroll bar does (the read-only view would move a
-	// cursor the user does not see), so that they decide about following as the bar does
-	if (watched == m_textBrowserConsoleLog && e->type() == QEvent::KeyPress) {
-		const QKeyEvent * key = static_cast<const QKeyEvent *>(e);
-		const QAbstractSlider::SliderAction action = consoleKeyAction(key->key());
-		if (action != QAbstractSlider::SliderNoAction && (key->modifiers() & ~(Qt::ControlModifier | Qt::KeypadModifier)) == 0) {
-			m_textBrowserConsoleLog->verticalScrollBar()->triggerAction(action);
-			return true;
-		}
-	}
 	return QDialog::eventFilter(watched, e);
-}
-
-
-QAbstractSlider::SliderAction SolverMainWindow::consoleKeyAction(int key) {
-	switch (key) {
-		case Qt::Key_Up :		return QAbstractSlider::SliderSingleStepSub;
-		case Qt::Key_Down :		return QAbstractSlider::SliderSingleStepAdd;
-		case Qt::Key_PageUp :	return QAbstractSlider::SliderPageStepSub;
-		case Qt::Key_PageDown :	return QAbstractSlider::SliderPageStepAdd;
-		case Qt::Key_Home :		return QAbstractSlider::SliderToMinimum;
-		case Qt::Key_End :		return QAbstractSlider::SliderToMaximum;
-		default :				return QAbstractSlider::SliderNoAction;
-	}
 }
 
 
@@ -485,7 +447,7 @@ void SolverMainWindow::onSolverThreadFinished() {
 	}
 	else
 		KOR::message(MSG_FINISHED, KOR::MSG_PROGRESS, FUNC_ID_BUTTON, -1);
-	if (m_consoleFollowsEnd && m_textBrowserConsoleLog->isVisible())
+	if (m_consoleFollower->follows() && m_textBrowserConsoleLog->isVisible())
 		scrollConsoleToEnd();
 	if (m_closeRequested) {
 		close();

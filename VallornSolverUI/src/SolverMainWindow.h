@@ -10,7 +10,6 @@
 
 #include <vector>
 
-#include <QAbstractSlider>
 #include <QDialog>
 
 #include <KOR_StopWatch.h>
@@ -27,6 +26,10 @@ class QLEVChartWidget;
 class QLEVDefaultChartSeries;
 class Solver1DProfileView;
 class SolverThread;
+
+namespace Wendle {
+	class TextEndFollower;
+}
 
 namespace VALLORN {
 	class ArgParser;
@@ -126,14 +129,10 @@ private:
 	void showStatusText();
 	/*! Shows the status line unless the profile view is the current tab. */
 	void updateStatusLineVisibility();
-	/*! The scroll bar action of a navigation key in the console (SliderNoAction for others). */
-	static QAbstractSlider::SliderAction consoleKeyAction(int key);
 
 	bool					m_closeRequested = false;
-	/*! True while the console follows new output: the user has not scrolled up, or has scrolled
-		back to the end.
-	*/
-	bool					m_consoleFollowsEnd = true;
+	/*! The console follows new output unless the user scrolled up. */
+	Wendle::TextEndFollower *	m_consoleFollower = nullptr;
 	/*! The whole text of the status line. */
 	QString					m_statusText;
 	KOR::Unit				m_displayTimeUnit;

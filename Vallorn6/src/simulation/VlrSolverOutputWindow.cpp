@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QTextCursor>
 #include <QVBoxLayout>
 
@@ -47,18 +46,7 @@ VlrSolverOutputWindow::VlrSolverOutputWindow(Wendle::ProcessRun * run, bool clos
 	m_plainTextEditOutput->setMaximumBlockCount(MAX_SHOWN_LINES);
 	m_plainTextEditOutput->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
 	layout->addWidget(m_plainTextEditOutput, 1);
-	// the user's own scrolling decides whether the view follows: at the end it does, above
-	// it does not (the slider position is the one the action leads to)
-	QScrollBar * bar = m_plainTextEditOutput->verticalScrollBar();
-	connect(bar, &QScrollBar::actionTriggered, this, [this, bar]() {
-		m_followEnd = bar->sliderPosition() >= bar->maximum();
-	});
-	connect(bar, &QScrollBar::sliderReleased, this, [this, bar]() { m_followEnd = bar->value() >= bar->maximum(); });
-	// the range grows when the view lays out new lines, later than they were added
-	connect(bar, &QScrollBar::rangeChanged, this, [this]() {
-		if (m_followEnd)
-			scrollToEnd();
-	});
+	m_follower = new Wendle::TextEndFollower(m_plainTextEditOutput);
 
 	QHBoxLayout * buttons = new QHBoxLayout;
 	buttons->addStretch(1);
@@ -104,14 +92,7 @@ void VlrSolverOutputWindow::appendOutput(const QString & text) {
 	QTextCursor c(m_plainTextEditOutput->document());
 	c.movePosition(QTextCursor::End);
 	c.insertText(text);
-	if (m_followEnd)
-		scrollToEnd();
-}
-
-
-void VlrSolverOutputWindow::scrollToEnd() {
-	QScrollBar * bar = m_plainTextEditOutput->verticalScrollBar();
-	bar->setValue(bar->maximum());
+	m_follower->keepEnd();
 }
 
 

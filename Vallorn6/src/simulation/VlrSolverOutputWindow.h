@@ -16,6 +16,7 @@
 #include <QPointer>
 
 #include <Wendle_ProcessRun.h>
+#include <Wendle_TextEndFollower.h>
 
 class QLabel;
 class QPlainTextEdit;
@@ -41,21 +42,19 @@ public:
 	/*! The text of the state line. */
 	QString statusText() const;
 	/*! True while the view follows the end of the output. */
-	bool followsEnd() const { return m_followEnd; }
+	bool followsEnd() const { return m_follower->follows(); }
 
 private:
 	void appendOutput(const QString & text);
 	void onFinished();
 	void updateStatus();
-	/*! Shows the end of the output. */
-	void scrollToEnd();
 
 	QPointer<Wendle::ProcessRun>	m_run;
 	bool					m_closeOnSuccess;
-	/*! The view shows the end: new output keeps it there (see above). */
-	bool					m_followEnd = true;
 	QLabel *				m_labelStatus;
 	QPlainTextEdit *		m_plainTextEditOutput;
+	/*! The view follows the end of the output unless the user scrolled up. */
+	Wendle::TextEndFollower *	m_follower;
 	QPushButton *			m_pushButtonStop;
 	QPushButton *			m_pushButtonClose;
 };
